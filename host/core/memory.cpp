@@ -1,0 +1,49 @@
+#include "kz_memory.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstdint>
+
+namespace {
+constexpr std::uint64_t kLiveMark = 0x4b5a4d454d4c4956ull;
+constexpr std::uint64_t kFreedMark = 0x4b5a4d454d465245ull;
+struct alignas(std::max_align_t) Header {
+  std::uint64_t mark;
+  std::size_t size;
+};
+int failuresPending = 0;
+long liveBlocks = 0;
+long allocationCalls = 0;
+}  // namespace
+
+void* MyAllocate(std::size_t size) {
+  ++allocationCalls;
+  if (failuresPending > 0) {
+    --failuresPending;
+    return nullptr;
+  }
+  auto* header = static_cast<Header*>(std::malloc(sizeof(Header) + size));
+  if (!header) return nullptr;
+  header->mark = kLiveMark;
+  header->size = size;
+  ++liveBlocks;
+  return header + 1;
+}
+
+void MyFree(void* block) {
+  if (!block) return;
+  Header* header = static_cast<Header*>(block) - 1;
+  if (header->mark != kLiveMark) {
+    std::fprintf(stderr, "vlnexp: MyFree of a block the host allocator did not hand out\n");
+    std::abort();
+  }
+  header->mark = kFreedMark;
+  --liveBlocks;
+  std::free(header);
+}
+
+namespace host_test {
+void FailNextAllocations(int count) { failuresPending = count < 0 ? 0 : count; }
+long LiveBlocks() { return liveBlocks; }
+long AllocationCalls() { return allocationCalls; }
+}  // namespace host_test

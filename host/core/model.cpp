@@ -1,0 +1,283 @@
+#include "kz_model.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "kz_diagnostic.h"
+#include "kz_journal.h"
+
+int KZ_ModelType::m_stLastGroup = 0;
+
+namespace {
+void Record(JournalEntry::Kind kind, const KZ_Containable* owner, int a = 0, int b = 0,
+            const KZ_Containable* object = nullptr, std::string name = {}) {
+  JournalEntry e{kind};
+  e.owner = owner;
+  e.object = object;
+  e.a = a;
+  e.b = b;
+  e.name = std::move(name);
+  Journal::Add(std::move(e));
+}
+}  // namespace
+
+void KZ_Container::InitialiseInternalIndexSet(KZ_Set& set, KZ_Value* value, int pass) {
+  if (!value || !value->value().IsSet()) {
+    host::Diagnose("internal index set %s given a value that is not a set", set.PathFrom(nullptr).c_str());
+    return;
+  }
+  JournalEntry e(JournalEntry::kInitIndexSet);
+  e.object = &set;
+  e.owner = this;
+  e.value = value->value();
+  e.valueKind = value->kind();
+  e.context = value->context();
+  e.level = value->level();
+  e.ordinal = value->ordinal();
+  e.a = pass;
+  Journal::Add(std::move(e));
+  set.AssignUser(value->value());  // computed by its type: nothing overrides it
+}
+
+KZ_ModelType::~KZ_ModelType() = default;
+
+int KZ_ModelType::ColumnOf(const KZ_Containable* term) {
+  static std::unordered_map<const KZ_Containable*, int> columns;
+  auto [at, added] = columns.try_emplace(term, static_cast<int>(columns.size()));
+  return at->second;
+}
+
+void KZ_ModelType::SetGroupLimits(int block) {
+  m_stLastGroup = std::max(m_stLastGroup, block);
+  Record(JournalEntry::kSetGroupLimits, this, block);
+}
+
+void KZ_ModelType::AddNonZero(KZ_VarParam& term) { Record(JournalEntry::kAddNonZero, this, 0, 0, &term); }
+
+void KZ_ModelType::AddNonZero(KZ_SetIter& index) {
+  JournalEntry e(JournalEntry::kAddNonZero);
+  e.owner = this;
+  e.value = YWValue(index.Current().c_str());
+  Journal::Add(std::move(e));
+}
+
+void KZ_ModelType::AddConditional() {
+  Record(JournalEntry::kAddConditional, this);
+  ++pendingConditionals_;
+}
+
+int KZ_ModelType::SetLocalEqnCount(int count) {
+  localEqnCount_ = count;
+  Record(JournalEntry::kSetLocalEqnCount, this, count);
+  return count;
+}
+
+void KZ_ModelType::SetCursorLimits(const int* rowsEnd, const int* colsEnd) {
+  rowsEnd_ = rowsEnd;
+  colsEnd_ = colsEnd;
+  cursorOverrun_ = false;
+}
+
+void KZ_ModelType::ResetRecorder() {
+  SettleConditionals(false);
+  equations_.clear();
+  conditions_.clear();
+  elseOpen_.clear();
+  openCondition_ = -1;
+  Record(JournalEntry::kResetExpressions, this);
+}
+
+// An AddConditional ends a THEN branch when the condition itself follows,
+// and an ELSE branch otherwise.
+void KZ_ModelType::SettleConditionals(bool beforeCondExpress) {
+  int closes = pendingConditionals_ - (beforeCondExpress ? 1 : 0);
+  for (; closes > 0 && !elseOpen_.empty(); --closes) elseOpen_.pop_back();
+  pendingConditionals_ = 0;
+}
+
+void KZ_ModelType::AddEquation(const char* name, int& counter, int block) {
+  SettleConditionals(false);
+  RecordedEquation equation;
+  equation.name = name ? name : "";
+  equation.index = counter;
+  equation.block = block;
+  for (int c : elseOpen_) equation.guards.push_back({c, false});
+  equations_.push_back(std::move(equation));
+  Record(JournalEntry::kAddEquation, this, counter, block, nullptr, name ? name : "");
+  ++counter;
+}
+
+std::vector<ExprToken>* KZ_ModelType::TokensFor(int e) {
+  if (openCondition_ >= 0) return &conditions_[openCondition_].tokens;
+  for (auto it = equations_.rbegin(); it != equations_.rend(); ++it)
+    if (it->index == e) return &it->tokens;
+  host::Diagnose("expression token for equation %d, which was never added", e);
+  return nullptr;
+}
+
+void KZ_ModelType::RecordOp(EOp op, int e) {
+  SettleConditionals(false);
+  Record(JournalEntry::kAddOp, this, op, e);
+  if (auto* tokens = TokensFor(e)) tokens->push_back({ExprToken::kOp, op});
+}
+
+void KZ_ModelType::RecordToken(ExprToken token, int e) {
+  SettleConditionals(false);
+  JournalEntry entry(JournalEntry::kAddTerm);
+  entry.owner = this;
+  entry.b = e;
+  switch (token.kind) {
+    case ExprToken::kReal: entry.value = YWValue(token.real); break;
+    case ExprToken::kInteger: entry.value = YWValue(token.integer); break;
+    default: entry.value = YWValue(token.text.c_str()); break;
+  }
+  Journal::Add(std::move(entry));
+  if (auto* tokens = TokensFor(e)) tokens->push_back(std::move(token));
+}
+
+void KZ_ModelType::RecordCursorTerm(ExprToken token, int*& rows, int*& cols, int e) {
+  SettleConditionals(false);
+  JournalEntry entry(JournalEntry::kAddTerm);
+  entry.owner = this;
+  entry.object = token.term;
+  entry.b = e;
+  if (token.kind == ExprToken::kIndex) entry.value = YWValue(token.text.c_str());
+  bool writes = openCondition_ < 0;
+  entry.a = writes;
+  Journal::Add(std::move(entry));
+  if (writes) {
+    if ((rowsEnd_ && rows >= rowsEnd_) || (colsEnd_ && cols >= colsEnd_)) {
+      if (!cursorOverrun_)
+        host::Diagnose("%s: Jacobian pattern written past the storage the counting pass sized",
+                       PathFrom(nullptr).c_str());
+      cursorOverrun_ = true;
+    } else {
+      *rows++ = e;
+      *cols++ = token.term ? ColumnOf(token.term) : -1;
+    }
+  }
+  if (auto* tokens = TokensFor(e)) tokens->push_back(std::move(token));
+}
+
+void KZ_ModelType::RecordCondExpress(int first, const char* name, int depth) {
+  SettleConditionals(true);
+  int id = static_cast<int>(conditions_.size());
+  conditions_.push_back({name ? name : "", first, depth, -1, {}});
+  // The THEN branch is the run of latest equations at or above `first` that
+  // share the current ELSE context.
+  for (auto it = equations_.rbegin(); it != equations_.rend(); ++it) {
+    if (it->index < first) break;
+    std::vector<int> context;
+    for (const auto& g : it->guards)
+      if (!g.thenBranch) context.push_back(g.condition);
+    // Guards of conditions declared inside this branch are not part of the context.
+    std::erase_if(context, [&](int c) {
+      return std::find(elseOpen_.begin(), elseOpen_.end(), c) == elseOpen_.end() &&
+             conditions_[c].depth > depth;
+    });
+    if (context != elseOpen_) break;
+    it->guards.push_back({id, true});
+  }
+  openCondition_ = id;
+  Record(JournalEntry::kAddCondExpress, this, first, depth, nullptr, name ? name : "");
+}
+
+void KZ_ModelType::RecordEndCondExpress(int e) {
+  SettleConditionals(false);
+  if (openCondition_ < 0) {
+    host::Diagnose("EndCondExpress without AddCondExpress");
+    return;
+  }
+  conditions_[openCondition_].last = e;
+  elseOpen_.push_back(openCondition_);
+  openCondition_ = -1;
+  Record(JournalEntry::kEndCondExpress, this, 0, e);
+}
+
+template <class Base>
+void KZ_ExpressionRecorder<Base>::ResetExpressions() { this->ResetRecorder(); }
+
+template <class Base>
+void KZ_ExpressionRecorder<Base>::AddTerm(const char* text, int e) {
+  ExprToken t{ExprToken::kText};
+  t.text = text ? text : "";
+  this->RecordToken(std::move(t), e);
+}
+
+template <class Base>
+void KZ_ExpressionRecorder<Base>::AddTerm(double value, int e) {
+  ExprToken t{ExprToken::kReal};
+  t.real = value;
+  this->RecordToken(std::move(t), e);
+}
+
+template <class Base>
+void KZ_ExpressionRecorder<Base>::AddTerm(int value, int e) {
+  ExprToken t{ExprToken::kInteger};
+  t.integer = value;
+  this->RecordToken(std::move(t), e);
+}
+
+template <class Base>
+void KZ_ExpressionRecorder<Base>::AddSet(const KZ_SetValue& value, int e) {
+  ExprToken t{ExprToken::kText};
+  t.text = value.Text();
+  this->RecordToken(std::move(t), e);
+}
+
+template <class Base>
+void KZ_ExpressionRecorder<Base>::AddTerm(KZ_VarParam& term, int*& rows, int*& cols, int e) {
+  ExprToken t{ExprToken::kTerm};
+  t.term = &term;
+  this->RecordCursorTerm(std::move(t), rows, cols, e);
+}
+
+template <class Base>
+void KZ_ExpressionRecorder<Base>::AddTerm(KZ_IntegerSetIter& index, int*& rows, int*& cols, int e) {
+  ExprToken t{ExprToken::kIndex};
+  t.real = index.v();
+  t.text = index.Current();
+  this->RecordCursorTerm(std::move(t), rows, cols, e);
+}
+
+template <class Base>
+void KZ_ExpressionRecorder<Base>::AddTerm(KZ_StringSetIter& index, int*& rows, int*& cols, int e) {
+  ExprToken t{ExprToken::kIndex};
+  t.text = index.Current();
+  this->RecordCursorTerm(std::move(t), rows, cols, e);
+}
+
+template <class Base>
+void KZ_ExpressionRecorder<Base>::AddProcExpression(KZ_ProcedureType* procedure, int output, int e,
+                                                    const char* name) {
+  ExprToken t{ExprToken::kProc};
+  t.procedure = procedure;
+  t.code = output;
+  t.text = name ? name : "";
+  this->RecordToken(std::move(t), e);
+}
+
+template class KZ_ExpressionRecorder<KZ_ModelType>;
+template class KZ_ExpressionRecorder<KZ_PortType>;
+template class KZ_ExpressionRecorder<KZ_StructureType>;
+
+KZ_AssignStatus KZ_StructureType::Assign(KZ_Value* value) { return KZ_VarParamProp::Assign(value); }
+
+KZ_Script::KZ_Script(const char* const* table, int index, int total)
+    : table_(table), index_(index), total_(total) {}
+
+const char16_t* KZ_Script::Script(const KZ_Script* scripts, const char16_t* name, int index) {
+  static const char16_t empty[] = u"";
+  if (!scripts || !name) return empty;
+  for (const KZ_Script* s = scripts; s->index_ != -1; ++s) {
+    const char* own = s->table_[0];
+    const char16_t* n = name;
+    while (*own && *n && (*own | 0x20) == (static_cast<char>(*n) | 0x20)) ++own, ++n;
+    if (*own || *n) continue;
+    if (s->text_.empty())
+      for (const char* const* line = s->table_ + 1; *line; ++line)
+        for (const char* c = *line; *c; ++c) s->text_ += static_cast<char16_t>(static_cast<unsigned char>(*c));
+    return s->text_.c_str();
+  }
+  return empty;
+}

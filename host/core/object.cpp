@@ -1,0 +1,203 @@
+#include "kz_object.h"
+
+#include <algorithm>
+#include <new>
+#include <unordered_set>
+
+#include "kz_diagnostic.h"
+#include "kz_journal.h"
+#include "kz_memory.h"
+
+namespace {
+std::unordered_set<const KZ_Containable*>& LiveObjects() {
+  static std::unordered_set<const KZ_Containable*> live;
+  return live;
+}
+}  // namespace
+
+unsigned long KZ_PtrVectorObject::AddRef() { return ++references_; }
+
+unsigned long KZ_PtrVectorObject::Release() {
+  if (references_ == 0) {
+    host::Diagnose("Release of an object that holds no reference");
+    return 0;
+  }
+  if (--references_ == 0) {
+    delete this;
+    return 0;
+  }
+  return references_;
+}
+
+void* KZ_PtrVectorObject::operator new(std::size_t size) {
+  void* block = MyAllocate(size);
+  if (!block) throw std::bad_alloc();
+  return block;
+}
+
+void KZ_PtrVectorObject::operator delete(void* block) { MyFree(block); }
+
+KZ_Containable::KZ_Containable() { LiveObjects().insert(this); }
+KZ_Containable::KZ_Containable(const KZ_Containable&) : KZ_Update() { LiveObjects().insert(this); }
+KZ_Containable& KZ_Containable::operator=(const KZ_Containable&) { return *this; }
+
+KZ_Containable::~KZ_Containable() {
+  if (owner_) owner_->RemoveMember(this);
+  for (KZ_Containable* member : members_)
+    if (member->owner_ == this) member->owner_ = nullptr;
+  LiveObjects().erase(this);
+}
+
+bool KZ_Containable::IsLive(const KZ_Containable* object) { return LiveObjects().count(object) != 0; }
+
+void KZ_Containable::RemoveMember(KZ_Containable* member) { std::erase(members_, member); }
+
+KZ_Containable* KZ_Containable::FindProperty(const char* name) const {
+  for (KZ_Containable* member : members_)
+    if (member->elementIndex_.empty() && CompareNoCase(member->Name(), name) == 0) return member;
+  return nullptr;
+}
+
+KZ_Containable* KZ_Containable::FindPath(const std::string& path) {
+  KZ_Containable* at = this;
+  size_t i = 0;
+  while (at && i < path.size()) {
+    if (path[i] == '.') {
+      ++i;
+      continue;
+    }
+    if (path[i] == '(') {
+      size_t close = path.find(')', i);
+      if (close == std::string::npos) return nullptr;
+      std::vector<std::string> index;
+      std::string inside = path.substr(i + 1, close - i - 1), part;
+      for (char c : inside + ",") {
+        if (c == ',') {
+          size_t b = part.find_first_not_of(' '), e = part.find_last_not_of(' ');
+          index.push_back(b == std::string::npos ? "" : part.substr(b, e - b + 1));
+          part.clear();
+        } else {
+          part += c;
+        }
+      }
+      KZ_Containable* element = nullptr;
+      for (KZ_Containable* member : at->members_) {
+        const auto& own = member->elementIndex_;
+        if (own.size() == index.size() &&
+            std::equal(own.begin(), own.end(), index.begin(), [](const auto& x, const auto& y) {
+              return CompareNoCase(x.c_str(), y.c_str()) == 0;
+            })) {
+          element = member;
+          break;
+        }
+      }
+      at = element;
+      i = close + 1;
+      continue;
+    }
+    size_t end = path.find_first_of(".(", i);
+    if (end == std::string::npos) end = path.size();
+    at = at->FindProperty(path.substr(i, end - i).c_str());
+    i = end;
+  }
+  return at;
+}
+
+std::string KZ_Containable::PathFrom(const KZ_Containable* root) const {
+  if (this == root) return "";
+  if (!owner_) return name_;
+  std::string parent = owner_->PathFrom(root);
+  if (derivative_) return "$" + parent;
+  if (!elementIndex_.empty()) {
+    std::string index;
+    for (const auto& part : elementIndex_) index += (index.empty() ? "" : ", ") + part;
+    return parent + "(" + index + ")";
+  }
+  return parent.empty() ? name_ : parent + "." + name_;
+}
+
+KZ_COMPONENTLISTNAME* KZ_Containable::ComponentList() { return nullptr; }
+bool KZ_Containable::IsConnected() { return false; }
+
+void KZ_Containable::ExternalsMap(const char* name) {
+  externalsMap_ = name ? name : "";
+  JournalEntry e(JournalEntry::kExternalsMap);
+  e.object = this;
+  e.name = externalsMap_;
+  Journal::Add(std::move(e));
+}
+
+void KZ_Containable::SetElementIndex(std::vector<std::string> index) { elementIndex_ = std::move(index); }
+
+void KZ_Containable::SetOwnerAndName(KZ_Containable* owner, const char* name, bool derivative) {
+  if (owner_ && owner_ != owner) owner_->RemoveMember(this);
+  if (owner && owner_ != owner) owner->members_.push_back(this);
+  owner_ = owner;
+  name_ = name ? name : "";
+  derivative_ = derivative;
+}
+
+void KZ_Containable::Register(KZ_Containable* owner, const char* name, const char* description,
+                              int direction, bool flag, const char* how) {
+  if (!name || !*name) host::Diagnose("a member registered without a name");
+  if (owner && owner->FindProperty(name ? name : "") && owner->FindProperty(name) != this)
+    host::Diagnose("member \"%s\" registered twice", name);
+  SetOwnerAndName(owner, name);
+  description_ = description ? std::optional<std::string>(description) : std::nullopt;
+  direction_ = direction;
+  JournalEntry e(JournalEntry::kRegister);
+  e.object = this;
+  e.owner = owner;
+  e.name = name_;
+  e.description = description_;
+  e.a = direction;
+  e.b = flag;
+  e.text = how;
+  Journal::Add(std::move(e));
+}
+
+KZ_AssignStatus KZ_VarParamProp::Assign(KZ_Value* value) {
+  if (!value) {
+    host::Diagnose("Assign of a null value to %s", PathFrom(nullptr).c_str());
+    return KZ_AssignRefused;
+  }
+  bool applies = source_ == kSystem || (source_ == kAssigned && value->context() <= context_);
+  JournalEntry e(JournalEntry::kAssign);
+  e.object = this;
+  e.value = value->value();
+  e.valueKind = value->kind();
+  e.context = value->context();
+  e.level = value->level();
+  e.ordinal = value->ordinal();
+  e.a = applies;
+  Journal::Add(std::move(e));
+  if (!applies) return KZ_AssignOverruled;
+  source_ = kAssigned;
+  context_ = value->context();
+  Apply(value->value());
+  return KZ_AssignDone;
+}
+
+void KZ_VarParamProp::AssignUser(const YWValue& value) {
+  source_ = kUser;
+  Apply(value);
+}
+
+void KZ_VarParamProp::SetSystemValue(const YWValue& value) {
+  source_ = kSystem;
+  Apply(value);
+}
+
+KZ_Type* KZ_Type::AddProperty(KZ_Containable* owner, const char* name, const char* description,
+                              KZ_Direction direction, bool flag) {
+  Register(owner, name, description, direction, flag, "");
+  return this;
+}
+
+void KZ_Type::HostPortType(KZ_HostPortType type) {
+  hostPortType_ = type;
+  JournalEntry e(JournalEntry::kHostPortType);
+  e.object = this;
+  e.a = type;
+  Journal::Add(std::move(e));
+}

@@ -1,0 +1,94 @@
+#include "kz_set.h"
+
+#include <algorithm>
+
+#include "kz_array.h"
+#include "kz_diagnostic.h"
+
+KZ_Set::~KZ_Set() {
+  for (KZ_Matrix* array : bound_) array->Unbind(this);
+}
+
+void KZ_Set::Apply(const YWValue& value) {
+  if (!value.IsSet()) {
+    host::Diagnose("%s is a set and cannot take the value \"%s\"", PathFrom(nullptr).c_str(),
+                   value.Text().c_str());
+    return;
+  }
+  bool textSet = set_.ValueType() == YWValue::kTextSet;
+  if (value.SetSize() > 0 && value.HasTextElements() != textSet) {
+    // An integer set given text elements (or the reverse) keeps its kind.
+    KZ_SetValue converted(set_.ValueType());
+    for (int i = 0; i < value.SetSize(); ++i) {
+      if (textSet)
+        converted += KZ_StrSetValue((std::to_string(value.Integer(i)) + "\"").c_str());
+      else
+        converted += KZ_IntSetValue((std::string(value.String(i)) + "\"").c_str());
+    }
+    set_ = converted;
+  } else {
+    unsigned short kind = set_.ValueType();
+    set_ = KZ_SetValue(value);
+    if (set_.SetSize() == 0) set_ = KZ_SetValue(kind);
+  }
+  value_ = set_;
+  std::vector<KZ_Matrix*> bound = bound_;
+  for (KZ_Matrix* array : bound) array->Follow();
+}
+
+void KZ_Set::Bind(KZ_Matrix* array) {
+  if (std::find(bound_.begin(), bound_.end(), array) == bound_.end()) bound_.push_back(array);
+}
+
+void KZ_Set::Unbind(KZ_Matrix* array) { std::erase(bound_, array); }
+
+const char* KZ_STRINGSET::KZ_ContainerId() { return "StringSet\tV7.2"; }
+const char* KZ_INTEGERSET::KZ_ContainerId() { return "IntegerSet\tV7.2"; }
+
+KZ_IntegerSetIter::KZ_IntegerSetIter(const YWValue& set) {
+  for (int i = 0; i < set.SetSize(); ++i) elements_.push_back(set.Integer(i));
+}
+
+int KZ_IntegerSetIter::v() const {
+  if (position_ < 0 || position_ >= Elements()) {
+    host::Diagnose("integer set iterator read outside its set");
+    return 0;
+  }
+  return elements_[position_];
+}
+
+KZ_StringSetIter::KZ_StringSetIter(const YWValue& set) {
+  for (int i = 0; i < set.SetSize(); ++i)
+    elements_.push_back(set.HasTextElements() ? set.String(i) : std::to_string(set.Integer(i)));
+}
+
+const char* KZ_StringSetIter::v() const {
+  if (position_ < 0 || position_ >= Elements()) {
+    host::Diagnose("string set iterator read outside its set");
+    return "";
+  }
+  return elements_[position_].c_str();
+}
+
+KZ_SetValue KZ_ComponentListOption::v() const {
+  if (value_.IsSet()) return KZ_SetValue(value_);
+  return KZ_StrSetValue(nullptr);
+}
+
+KZ_ComponentListOption& KZ_ComponentListOptionArray::operator()(const char* name) {
+  for (auto& [key, option] : options_)
+    if (CompareNoCase(key.c_str(), name) == 0) return *option;
+  return empty_;
+}
+
+void KZ_ComponentListOptionArray::Set(const char* name, const YWValue& value, KZ_Containable* owner) {
+  auto& option = options_[name];
+  if (!option) {
+    option = std::make_unique<KZ_ComponentListOption>();
+    option->SetOwnerAndName(owner, name);
+  }
+  option->AssignUser(value.IsSet() ? value : YWValue(KZ_StrSetValue((std::string(value.Text()) + "\"").c_str())));
+}
+
+KZ_COMPONENTLISTNAME::KZ_COMPONENTLISTNAME() { components_.SetOwnerAndName(this, "COMPONENTS"); }
+const char* KZ_COMPONENTLISTNAME::KZ_ContainerId() { return "ComponentListName\tV7.2"; }

@@ -1,0 +1,265 @@
+#include "kz_value.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+
+#include "kz_diagnostic.h"
+
+int CompareNoCase(const char* a, const char* b) {
+  if (!a) a = "";
+  if (!b) b = "";
+  for (;; ++a, ++b) {
+    unsigned char ca = static_cast<unsigned char>(*a), cb = static_cast<unsigned char>(*b);
+    if (ca >= 'A' && ca <= 'Z') ca = static_cast<unsigned char>(ca - 'A' + 'a');
+    if (cb >= 'A' && cb <= 'Z') cb = static_cast<unsigned char>(cb - 'A' + 'a');
+    if (ca != cb) return ca < cb ? -1 : 1;
+    if (ca == 0) return 0;
+  }
+}
+
+YWValue::YWValue(int value) : type_(kInteger), integer_(value) {}
+YWValue::YWValue(double value) : type_(kReal), real_(value) {}
+YWValue::YWValue(const char* text) : type_(kText), text_(text ? text : "") {}
+YWValue::YWValue(bool value) : type_(kLogical), integer_(value ? 1 : 0) {}
+YWValue::YWValue(KZ_SpecType spec) : type_(kSpec), integer_(spec) {}
+
+int YWValue::Integer() const {
+  switch (type_) {
+    case kInteger: case kLogical: case kSpec: return integer_;
+    case kReal: return static_cast<int>(real_);
+    case kText: return std::atoi(text_.c_str());
+    default: return 0;
+  }
+}
+
+double YWValue::Real() const {
+  switch (type_) {
+    case kReal: return real_;
+    case kInteger: case kLogical: case kSpec: return integer_;
+    case kText: return std::strtod(text_.c_str(), nullptr);
+    default: return 0.0;
+  }
+}
+
+const char* YWValue::String() const { return type_ == kText ? text_.c_str() : ""; }
+
+bool YWValue::Logical() const { return Integer() != 0; }
+
+int YWValue::SetSize() const {
+  if (!IsSet()) return 0;
+  return static_cast<int>(HasTextElements() ? texts_.size() : integers_.size());
+}
+
+int YWValue::Integer(int position) const {
+  if (position < 0 || position >= SetSize()) {
+    host::Diagnose("set element %d asked of a set with %d elements", position, SetSize());
+    return 0;
+  }
+  return HasTextElements() ? std::atoi(texts_[position].c_str()) : integers_[position];
+}
+
+const char* YWValue::String(int position) const {
+  if (position < 0 || position >= SetSize() || !HasTextElements()) {
+    if (position < 0 || position >= SetSize())
+      host::Diagnose("set element %d asked of a set with %d elements", position, SetSize());
+    return "";
+  }
+  return texts_[position].c_str();
+}
+
+void YWValue::AddText(const std::string& element) {
+  if (type_ == kSet) type_ = kTextSet;
+  for (const auto& t : texts_)
+    if (CompareNoCase(t.c_str(), element.c_str()) == 0) return;
+  texts_.push_back(element);
+}
+
+void YWValue::AddInteger(int element) {
+  if (type_ == kSet) type_ = kIntegerSet;
+  auto at = std::lower_bound(integers_.begin(), integers_.end(), element);
+  if (at == integers_.end() || *at != element) integers_.insert(at, element);
+}
+
+namespace {
+bool SameElementKind(const YWValue& a, const YWValue& b) {
+  return a.SetSize() == 0 || b.SetSize() == 0 || a.HasTextElements() == b.HasTextElements();
+}
+}  // namespace
+
+YWValue& YWValue::operator+=(const YWValue& other) {
+  if (!IsSet() || !other.IsSet()) {
+    host::Diagnose("set union of a value that is not a set");
+    return *this;
+  }
+  if (!SameElementKind(*this, other)) {
+    host::Diagnose("set union of an integer set and a text set");
+    return *this;
+  }
+  if (type_ == kSet && other.type_ != kSet) type_ = other.type_;
+  for (const auto& t : other.texts_) AddText(t);
+  for (int i : other.integers_) AddInteger(i);
+  return *this;
+}
+
+YWValue& YWValue::operator-=(const YWValue& other) {
+  if (!IsSet() || !other.IsSet()) {
+    host::Diagnose("set difference of a value that is not a set");
+    return *this;
+  }
+  std::erase_if(texts_, [&](const std::string& t) { return other >= t.c_str(); });
+  std::erase_if(integers_, [&](int i) { return other >= i; });
+  return *this;
+}
+
+YWValue& YWValue::operator*=(const YWValue& other) {
+  if (!IsSet() || !other.IsSet()) {
+    host::Diagnose("set intersection of a value that is not a set");
+    return *this;
+  }
+  std::erase_if(texts_, [&](const std::string& t) { return !(other >= t.c_str()); });
+  std::erase_if(integers_, [&](int i) { return !(other >= i); });
+  return *this;
+}
+
+bool YWValue::operator>=(const char* element) const {
+  if (!IsSet() || !element) return false;
+  for (const auto& t : texts_)
+    if (CompareNoCase(t.c_str(), element) == 0) return true;
+  if (!integers_.empty()) {
+    int value = 0;
+    const char* end = element + std::strlen(element);
+    auto [ptr, ec] = std::from_chars(element, end, value);
+    if (ec == std::errc() && ptr == end) return *this >= value;
+  }
+  return false;
+}
+
+bool YWValue::operator>=(int element) const {
+  if (!IsSet()) return false;
+  if (std::binary_search(integers_.begin(), integers_.end(), element)) return true;
+  return std::any_of(texts_.begin(), texts_.end(),
+                     [&](const std::string& t) { return t == std::to_string(element); });
+}
+
+bool YWValue::operator==(const YWValue& other) const {
+  if (IsSet() != other.IsSet()) return false;
+  if (IsSet()) {
+    if (SetSize() != other.SetSize()) return false;
+    for (const auto& t : texts_)
+      if (!(other >= t.c_str())) return false;
+    for (int i : integers_)
+      if (!(other >= i)) return false;
+    return true;
+  }
+  if (type_ == kText || other.type_ == kText)
+    return type_ == other.type_ && text_ == other.text_;
+  if (type_ == kNone || other.type_ == kNone) return type_ == other.type_;
+  return Real() == other.Real();
+}
+
+void YWValue::Clear(int) {
+  texts_.clear();
+  integers_.clear();
+}
+
+std::string YWValue::Text() const {
+  switch (type_) {
+    case kInteger: case kSpec: return std::to_string(integer_);
+    case kLogical: return integer_ ? "TRUE" : "FALSE";
+    case kReal: {
+      char buffer[40];
+      std::snprintf(buffer, sizeof buffer, "%.17g", real_);
+      return buffer;
+    }
+    case kText: return text_;
+    case kNone: return "";
+    default: {
+      std::string literal;
+      for (const auto& t : texts_) literal += t + "\"";
+      for (int i : integers_) literal += std::to_string(i) + "\"";
+      return literal;
+    }
+  }
+}
+
+KZ_SetValue::KZ_SetValue(const YWValue& value) : YWValue(value) {
+  if (!IsSet()) {
+    host::Diagnose("a value that is not a set used as a set");
+    *this = KZ_SetValue();
+  }
+}
+
+namespace {
+std::vector<std::string> LiteralElements(const char* literal) {
+  std::vector<std::string> elements;
+  if (!literal) return elements;
+  std::string current;
+  for (const char* c = literal; *c; ++c) {
+    if (*c == '"') {
+      elements.push_back(current);
+      current.clear();
+    } else {
+      current += *c;
+    }
+  }
+  if (!current.empty()) elements.push_back(current);
+  return elements;
+}
+
+bool ParseInteger(const std::string& text, int& value) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc() && ptr == end && !text.empty();
+}
+}  // namespace
+
+KZ_StrSetValue::KZ_StrSetValue(const char* literal) : KZ_SetValue(kTextSet) {
+  for (const auto& element : LiteralElements(literal)) AddText(element);
+}
+
+KZ_IntSetValue::KZ_IntSetValue(const char* literal) : KZ_SetValue(kIntegerSet) {
+  int previous = 0;
+  bool havePrevious = false;
+  for (const auto& element : LiteralElements(literal)) {
+    int value = 0;
+    if (element.size() > 1 && element[0] == ':' && havePrevious &&
+        ParseInteger(element.substr(1), value)) {
+      for (long i = static_cast<long>(previous) + 1; i <= value; ++i) AddInteger(static_cast<int>(i));
+      havePrevious = false;
+    } else if (ParseInteger(element, value)) {
+      AddInteger(value);
+      previous = value;
+      havePrevious = true;
+    } else {
+      host::Diagnose("integer set literal element \"%s\" is not an integer", element.c_str());
+    }
+  }
+}
+
+KZ_IntSetValue::KZ_IntSetValue(int first, int last) : KZ_SetValue(kIntegerSet) {
+  for (long i = first; i <= last; ++i) AddInteger(static_cast<int>(i));
+}
+
+KZ_Concat::KZ_Concat(const char* a, const char* b) : text_(a ? a : "") { text_ += b ? b : ""; }
+
+KZ_Value::KZ_Value(double v, unsigned int) : KZ_Value(kReal, YWValue(v), false, 0, 0, 0) {}
+KZ_Value::KZ_Value(int v, unsigned int) : KZ_Value(kInteger, YWValue(v), false, 0, 0, 0) {}
+KZ_Value::KZ_Value(const char* t, unsigned int) : KZ_Value(kText, YWValue(t), false, 0, 0, 0) {}
+KZ_Value::KZ_Value(const KZ_SetValue& s, unsigned int) : KZ_Value(kSetValue, s, false, 0, 0, 0) {}
+
+KZ_Value::KZ_Value(double v, int c, int l, int o) : KZ_Value(kReal, YWValue(v), true, c, l, o) {}
+KZ_Value::KZ_Value(int v, int c, int l, int o) : KZ_Value(kInteger, YWValue(v), true, c, l, o) {}
+KZ_Value::KZ_Value(const char* t, int c, int l, int o) : KZ_Value(kText, YWValue(t), true, c, l, o) {}
+KZ_Value::KZ_Value(bool v, int c, int l, int o) : KZ_Value(kLogical, YWValue(v), true, c, l, o) {}
+KZ_Value::KZ_Value(const KZ_SetValue& s, int c, int l, int o) : KZ_Value(kSetValue, s, true, c, l, o) {}
+KZ_Value::KZ_Value(const YWValue& v, int c, int l, int o) : KZ_Value(kGeneral, v, true, c, l, o) {}
+KZ_Value::KZ_Value(KZ_SpecType s, int c, int l, int o)
+    : KZ_Value(kSpecification, YWValue(s), true, c, l, o) {}
+
+const char* KZ_Value::KindName(Kind kind) {
+  static const char* const names[] = {"real", "integer", "text", "logical", "set", "general",
+                                      "specification"};
+  return names[kind];
+}

@@ -1,0 +1,61 @@
+// Set-indexed arrays. Elements follow the sets the array is bound to: an
+// element is created through NewElement when its index enters a set, also in
+// the middle of an assignment run, and destroyed when the index leaves.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "kz_set.h"
+
+class KZ_Matrix : public KZ_Type {
+ public:
+  KZ_Matrix() = default;
+  KZ_Matrix(const KZ_Matrix& other);
+  KZ_Matrix& operator=(const KZ_Matrix& other);
+  ~KZ_Matrix() override;
+  static const char* KZ_ContainerId();
+  const char* KZ_DefaultDESCRIPTION() const override { return KZ_ContainerId(); }
+  bool IsAnArray() const override { return true; }
+
+  virtual KZ_Type* NewElement() { return nullptr; }
+  virtual int NewElements();
+  virtual KZ_Type* CreateMissingArrayElement(const char* index);
+
+  int Dimensions() const { return static_cast<int>(sets_.size()); }
+  int ElementCount() const { return static_cast<int>(elements_.size()); }
+  KZ_Type* ElementAt(int position) const { return elements_[position].object; }
+
+  // Brings the elements in step with the bound sets.
+  void Follow();
+  void Unbind(KZ_Set* set);
+
+  // The element for one index per position, or null outside the sets.
+  KZ_Type* FindIndex(const std::vector<std::string>& index) const;
+  // What the element operator hands back: stops, naming the member, when the
+  // element is missing, since the library never checks.
+  KZ_Type* Found(KZ_Type* element) const;
+
+ protected:
+  void Bind(std::vector<KZ_Set*> sets);
+
+ private:
+  struct Element {
+    std::vector<std::string> index;
+    KZ_Type* object;
+  };
+  void DestroyElements();
+  std::vector<KZ_Set*> sets_;
+  std::vector<Element> elements_;
+};
+
+class KZ_BASE_I : public KZ_Matrix {
+ public:
+  void SetDim(KZ_Set& set) { Bind({&set}); }
+  KZ_Type* Find(int i) const;
+};
+
+class KZ_BASE_S : public KZ_Matrix {
+ public:
+  void SetDim(KZ_Set& set) { Bind({&set}); }
+  KZ_Type* Find(const char* s) const;
+};

@@ -1,0 +1,11 @@
+// How the host reports bad input to its API: a message on stderr. A fatal
+// diagnostic stops the process, as the host does on what the library never
+// checks (an unlinked reference, a missing array element).
+#pragma once
+
+namespace host {
+void Diagnose(const char* format, ...) __attribute__((format(printf, 1, 2)));
+[[noreturn]] void Fatal(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Diagnostics so far; tests read it to see that bad input was reported.
+int DiagnosticCount();
+}  // namespace host

@@ -1,0 +1,193 @@
+// Model, port and structure types and the host's equation services.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "kz_set.h"
+
+class KZ_ProcedureType;
+
+class KZ_EquationType {
+ public:
+  virtual ~KZ_EquationType() = default;
+};
+
+// The expression interface: every token of an equation is one call.
+class KZ_ModelExtensions {
+ public:
+  virtual ~KZ_ModelExtensions() = default;
+  virtual int Compatibility() = 0;
+  virtual void ResetExpressions() = 0;
+  virtual void AddOp(EOp op, int e) = 0;
+  virtual void AddTerm(KZ_StrSetValue& value, int e) = 0;
+  virtual void AddTerm(KZ_IntSetValue& value, int e) = 0;
+  virtual void AddTerm(KZ_SetValue& value, int e) = 0;
+  virtual void AddTerm(KZ_SpecType value, int e) = 0;
+  virtual void AddTerm(const char* text, int e) = 0;
+  virtual void AddTerm(double value, int e) = 0;
+  virtual void AddTerm(int value, int e) = 0;
+  virtual void AddTerm(KZ_VarParam& term, int*& rows, int*& cols, int e) = 0;
+  virtual void AddTerm(KZ_IntegerSetIter& index, int*& rows, int*& cols, int e) = 0;
+  virtual void AddTerm(KZ_StringSetIter& index, int*& rows, int*& cols, int e) = 0;
+  virtual void AddCondExpress(int first, const char* name, int depth) = 0;
+  virtual void EndCondExpress(int e) = 0;
+  virtual void AddProcExpression(KZ_ProcedureType* procedure, int output, int e, const char* name) = 0;
+};
+class KZ_ModelDiscontinuity {
+ public:
+  virtual ~KZ_ModelDiscontinuity() = default;
+};
+class KZ_ModelExtensions2 {
+ public:
+  virtual ~KZ_ModelExtensions2() = default;
+};
+
+// One token of a recorded expression.
+struct ExprToken {
+  enum Kind { kOp, kTerm, kIndex, kReal, kInteger, kText, kProc } kind;
+  int code = 0;                     // kOp: the EOp; kProc: the output number
+  KZ_VarParam* term = nullptr;      // kTerm
+  KZ_ProcedureType* procedure = nullptr;  // kProc
+  double real = 0.0;                // kReal, kIndex (the loop index value)
+  int integer = 0;                  // kInteger
+  std::string text;                 // kText; kIndex: the index as text
+};
+
+// A run-time condition as the host recorded it.
+struct RecordedCondition {
+  std::string name;
+  int first = 0, depth = 0, last = -1;
+  std::vector<ExprToken> tokens;
+};
+
+// An equation as the host recorded it, with the run-time branches it lies in.
+struct RecordedEquation {
+  std::string name;
+  int index = 0, block = 0;
+  std::vector<ExprToken> tokens;
+  struct Guard {
+    int condition;  // position in Conditions()
+    bool thenBranch;
+  };
+  std::vector<Guard> guards;
+};
+
+class KZ_Container : public KZ_Type {
+ public:
+  virtual long ExecuteAssignments(int level, int context) { return 0; }
+  void InitialiseInternalIndexSet(KZ_Set& set, KZ_Value* value, int pass);
+};
+
+class KZ_ModelType : public KZ_Container {
+ public:
+  ~KZ_ModelType() override;
+  bool IsModelType() const override { return true; }
+  virtual int SetUpEquations() { return SetLocalEqnCount(0); }
+
+  static int m_stLastGroup;
+  int m_nonZeroCount = 0;
+
+  // Counting pass.
+  void SetGroupLimits(int block);
+  void AddNonZero(KZ_VarParam& term);
+  void AddNonZero(KZ_SetIter& index);
+  void AddConditional();
+  int SetLocalEqnCount(int count);
+  int LocalEqnCount() const { return localEqnCount_; }
+
+  // Expression pass.
+  void AddEquation(const char* name, int& counter, int block);
+  // Limits of the storage behind the rows and cols cursors; a term that would
+  // write past them is refused and reported.
+  void SetCursorLimits(const int* rowsEnd, const int* colsEnd);
+  bool CursorOverrun() const { return cursorOverrun_; }
+
+  const std::vector<RecordedEquation>& Equations() const { return equations_; }
+  const std::vector<RecordedCondition>& Conditions() const { return conditions_; }
+
+  // Column the host gives a term in the Jacobian pattern.
+  static int ColumnOf(const KZ_Containable* term);
+
+ protected:
+  // The expression recorder behind KZ_ModelExtensions.
+  void ResetRecorder();
+  void RecordOp(EOp op, int e);
+  void RecordToken(ExprToken token, int e);
+  void RecordCursorTerm(ExprToken token, int*& rows, int*& cols, int e);
+  void RecordCondExpress(int first, const char* name, int depth);
+  void RecordEndCondExpress(int e);
+
+ private:
+  void SettleConditionals(bool beforeCondExpress);
+  std::vector<ExprToken>* TokensFor(int e);
+  int localEqnCount_ = 0;
+  std::vector<RecordedEquation> equations_;
+  std::vector<RecordedCondition> conditions_;
+  std::vector<int> elseOpen_;   // conditions whose ELSE branch is being emitted
+  int pendingConditionals_ = 0;
+  int openCondition_ = -1;      // condition whose tokens are being emitted
+  const int* rowsEnd_ = nullptr;
+  const int* colsEnd_ = nullptr;
+  bool cursorOverrun_ = false;
+};
+
+// Implements the expression interface for one kind of type.
+template <class Base>
+class KZ_ExpressionRecorder : public Base, public KZ_ModelExtensions {
+ public:
+  int Compatibility() override { return 6; }
+  void ResetExpressions() override;
+  void AddOp(EOp op, int e) override { this->RecordOp(op, e); }
+  void AddTerm(KZ_StrSetValue& value, int e) override { AddSet(value, e); }
+  void AddTerm(KZ_IntSetValue& value, int e) override { AddSet(value, e); }
+  void AddTerm(KZ_SetValue& value, int e) override { AddSet(value, e); }
+  void AddTerm(KZ_SpecType value, int e) override { AddTerm(static_cast<int>(value), e); }
+  void AddTerm(const char* text, int e) override;
+  void AddTerm(double value, int e) override;
+  void AddTerm(int value, int e) override;
+  void AddTerm(KZ_VarParam& term, int*& rows, int*& cols, int e) override;
+  void AddTerm(KZ_IntegerSetIter& index, int*& rows, int*& cols, int e) override;
+  void AddTerm(KZ_StringSetIter& index, int*& rows, int*& cols, int e) override;
+  void AddCondExpress(int first, const char* name, int depth) override {
+    this->RecordCondExpress(first, name, depth);
+  }
+  void EndCondExpress(int e) override { this->RecordEndCondExpress(e); }
+  void AddProcExpression(KZ_ProcedureType* procedure, int output, int e, const char* name) override;
+
+ private:
+  void AddSet(const KZ_SetValue& value, int e);
+};
+
+class KZ_ModelTypeEx : public KZ_ExpressionRecorder<KZ_ModelType>,
+                       public KZ_ModelDiscontinuity,
+                       public KZ_ModelExtensions2 {};
+class KZ_ModelTypeEx2 : public KZ_ModelTypeEx {};
+
+class KZ_PortType : public KZ_ModelType {
+ public:
+  virtual bool IsAPort() const { return true; }
+};
+class KZ_PortTypeEx : public KZ_ExpressionRecorder<KZ_PortType> {};
+
+class KZ_StructureType : public KZ_ModelType {
+ public:
+  // Names the global structure that a structure reference stands for.
+  KZ_AssignStatus Assign(KZ_Value* value) override;
+};
+class KZ_StructureTypeEx : public KZ_ExpressionRecorder<KZ_StructureType>,
+                           public KZ_ModelDiscontinuity {};
+
+// Scripts: a table of lines and the host's lookup by name.
+class KZ_Script {
+ public:
+  KZ_Script(const char* const* table, int index, int total);
+  static const char16_t* Script(const KZ_Script* scripts, const char16_t* name, int index);
+  const char* const* Table() const { return table_; }
+  int Index() const { return index_; }
+
+ private:
+  const char* const* table_;
+  int index_;
+  int total_;
+  mutable std::u16string text_;
+};

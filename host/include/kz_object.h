@@ -1,0 +1,143 @@
+// The host's object chain: reference counting, containment, registration and
+// assignment. Every object of the model library sits on this chain.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kz_value.h"
+
+class KZ_COMPONENTLISTNAME;
+class KZ_EquationType;
+class KZ_Type;
+
+enum KZ_Direction : int { KZ_DirNone = 0, KZ_DirInput = 4, KZ_DirOutput = 8 };
+enum KZ_HostPortType : int {};
+enum KZ_AssignStatus : int { KZ_AssignDone = 0, KZ_AssignOverruled = 1, KZ_AssignRefused = 2 };
+
+struct IUnknown {
+  virtual unsigned long AddRef() = 0;
+  virtual unsigned long Release() = 0;
+  virtual ~IUnknown() = default;
+};
+
+struct IDispatch : IUnknown {};
+
+class KZ_PtrVectorObject : public IDispatch {
+ public:
+  unsigned long AddRef() override;
+  unsigned long Release() override;  // destroys the object when the count reaches zero
+  unsigned long RefCount() const { return references_; }
+
+  // Host objects live in the host allocator whichever module deletes them.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block);
+  static void* operator new(std::size_t, void* place) { return place; }
+  static void operator delete(void*, void*) {}
+
+ private:
+  unsigned long references_ = 0;
+};
+
+class KZ_Update : public KZ_PtrVectorObject {};
+
+class KZ_Containable : public KZ_Update {
+ public:
+  KZ_Containable();
+  KZ_Containable(const KZ_Containable& other);
+  KZ_Containable& operator=(const KZ_Containable& other);
+  ~KZ_Containable() override;
+
+  KZ_Containable* Owner() const { return owner_; }
+  const char* Name() const { return name_.c_str(); }
+  // Null when the member was registered without a description.
+  const char* Description() const { return description_ ? description_->c_str() : nullptr; }
+  int DirectionValue() const { return direction_; }
+  int HostPortTypeValue() const { return hostPortType_; }
+
+  // Members registered with this object as owner, in registration order.
+  const std::vector<KZ_Containable*>& RegisteredMembers() const { return members_; }
+  KZ_Containable* FindProperty(const char* name) const;
+  // Follows a member path such as "IN_WS.W" or "Z(WATER)".
+  KZ_Containable* FindPath(const std::string& path);
+
+  // The member path from `root` (exclusive): "IN_WS.W", "Z(WATER)", "$X", "W.SPEC".
+  std::string PathFrom(const KZ_Containable* root) const;
+
+  virtual KZ_COMPONENTLISTNAME* ComponentList();
+  virtual bool IsConnected();
+  virtual void ExternalsMap(const char* name);
+  const char* ExternalsMapName() const { return externalsMap_.c_str(); }
+
+  // Whether the object still exists; the journal uses it to render paths.
+  static bool IsLive(const KZ_Containable* object);
+
+  // Host bookkeeping used by arrays and attributes.
+  void SetElementIndex(std::vector<std::string> index);
+  const std::vector<std::string>& ElementIndex() const { return elementIndex_; }
+  void SetOwnerAndName(KZ_Containable* owner, const char* name, bool derivative = false);
+
+ protected:
+  void Register(KZ_Containable* owner, const char* name, const char* description, int direction,
+                bool flag, const char* how);
+  void RemoveMember(KZ_Containable* member);
+
+ private:
+  friend class KZ_Type;
+  KZ_Containable* owner_ = nullptr;
+  std::string name_;
+  std::optional<std::string> description_;
+  int direction_ = 0;
+  int hostPortType_ = -1;
+  bool derivative_ = false;
+  std::vector<std::string> elementIndex_;
+  std::vector<KZ_Containable*> members_;
+  std::string externalsMap_;
+};
+
+// Something that takes values: the member itself or an attribute of it.
+// Precedence: a value given by the user is never overwritten by a default
+// assignment; between default assignments, one made in a smaller context
+// (an owning instance) wins over one made in a larger context (the type's own
+// instance); at the same context the later assignment wins. The flowsheet
+// passes each instance's depth in the containment tree as its context.
+class KZ_VarParamProp : public KZ_Containable {
+ public:
+  virtual KZ_AssignStatus Assign(KZ_Value* value);
+  // A value given by the user (the flowsheet).
+  void AssignUser(const YWValue& value);
+  const YWValue& Value() const { return value_; }
+  bool IsUserGiven() const { return source_ == kUser; }
+  bool IsAssigned() const { return source_ != kSystem; }
+
+ protected:
+  // Stores a value; sets and arrays override it to follow the change.
+  virtual void Apply(const YWValue& value) { value_ = value; }
+  // A system default: the starting value, beaten by any assignment.
+  void SetSystemValue(const YWValue& value);
+  YWValue value_;
+
+ private:
+  enum Source { kSystem, kAssigned, kUser } source_ = kSystem;
+  int context_ = 0;
+};
+
+class KZ_Type : public KZ_VarParamProp {
+ public:
+  KZ_Type* AddProperty(KZ_Containable* owner, const char* name, const char* description,
+                       KZ_Direction direction, bool flag);
+  virtual void HostPortType(KZ_HostPortType type);
+
+  virtual void SetDims() {}
+  virtual const char* KZ_DefaultDESCRIPTION() const { return ""; }
+  virtual bool ContainerDerivesFrom(const char* name) const { return false; }
+  virtual int PortCount() { return 0; }
+  virtual KZ_Type* GetPort(int) { return nullptr; }
+  virtual int JacPattern(int*& rows, int*& cols, KZ_EquationType** types) { return 0; }
+  virtual int Jacobian(double*, int, int) { return 0; }
+  virtual int Residuals(double*, int, int) { return 0; }
+
+  // The kinds the host tells apart; answered by the classes that are them.
+  virtual bool IsModelType() const { return false; }
+  virtual bool IsAnArray() const { return false; }
+};

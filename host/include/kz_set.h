@@ -1,0 +1,115 @@
+// Set members, set iterators and the component list.
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kz_varparam.h"
+
+class KZ_Matrix;
+
+class KZ_Set : public KZ_VarParam {
+ public:
+  ~KZ_Set() override;
+  const KZ_SetValue& v() const { return set_; }
+  const KZ_SetValue& fv() const { return set_; }
+  operator const KZ_SetValue&() const { return set_; }
+
+  // Arrays bound to this set follow its value.
+  void Bind(KZ_Matrix* array);
+  void Unbind(KZ_Matrix* array);
+
+ protected:
+  explicit KZ_Set(unsigned short kind) : set_(kind) { value_ = set_; }
+  void Apply(const YWValue& value) override;
+
+ private:
+  KZ_SetValue set_;
+  std::vector<KZ_Matrix*> bound_;
+};
+
+class KZ_STRINGSET : public KZ_Set {
+ public:
+  explicit KZ_STRINGSET(bool complete = true) : KZ_Set(YWValue::kTextSet) {}
+  static const char* KZ_ContainerId();
+};
+
+class KZ_INTEGERSET : public KZ_Set {
+ public:
+  KZ_INTEGERSET() : KZ_Set(YWValue::kIntegerSet) {}
+  static const char* KZ_ContainerId();
+};
+
+// Iterators copy the set they walk, so a temporary set value may be given.
+class KZ_SetIter {
+ public:
+  virtual ~KZ_SetIter() = default;
+  bool Next() { return ++position_ < Elements(); }
+  void Reset() { position_ = -1; }
+  virtual int Elements() const = 0;
+  int Position() const { return position_; }
+  // The current element as text, for the journal.
+  virtual std::string Current() const = 0;
+
+ protected:
+  int position_ = -1;
+};
+
+class KZ_IntegerSetIter : public KZ_SetIter {
+ public:
+  explicit KZ_IntegerSetIter(const YWValue& set);
+  int v() const;
+  int fv() const { return v(); }
+  int Elements() const override { return static_cast<int>(elements_.size()); }
+  std::string Current() const override { return std::to_string(v()); }
+
+ private:
+  std::vector<int> elements_;
+};
+
+class KZ_StringSetIter : public KZ_SetIter {
+ public:
+  explicit KZ_StringSetIter(const YWValue& set);
+  const char* v() const;
+  const char* fv() const { return v(); }
+  int Elements() const override { return static_cast<int>(elements_.size()); }
+  std::string Current() const override { return v(); }
+
+ private:
+  std::vector<std::string> elements_;
+};
+
+class KZ_ComponentListOption : public KZ_Attribute {
+ public:
+  KZ_SetValue v() const;
+  KZ_SetValue fv() const { return v(); }
+};
+
+// The options of a component list, by name; a missing option reads as empty.
+class KZ_ComponentListOptionArray {
+ public:
+  KZ_ComponentListOption& operator()(const char* name);
+  void Set(const char* name, const YWValue& value, KZ_Containable* owner);
+
+ private:
+  std::map<std::string, std::unique_ptr<KZ_ComponentListOption>> options_;
+  KZ_ComponentListOption empty_;
+};
+
+// A component list: its component names and its options.
+class KZ_COMPONENTLISTNAME : public KZ_Type {
+ public:
+  KZ_COMPONENTLISTNAME();
+  static const char* KZ_ContainerId();
+  KZ_COMPONENTLISTNAME& operator*() { return *this; }
+  operator KZ_STRINGSET&() { return components_; }
+  KZ_STRINGSET& Components() { return components_; }
+  const KZ_SetValue& v() const { return components_.v(); }
+  const KZ_SetValue& fv() const { return components_.fv(); }
+  KZ_ComponentListOptionArray& Options() { return options_; }
+
+ private:
+  KZ_STRINGSET components_;
+  KZ_ComponentListOptionArray options_;
+};

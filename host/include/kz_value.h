@@ -1,0 +1,154 @@
+// Host values: the general value YWValue, set values and the tagged KZ_Value.
+//
+// Set literals: each element is followed by a double quote ("Off\"On\"").
+// In an integer literal an element ":last" after "first" makes a range
+// ("1\":4\"" is 1 to 4). A null literal is the empty set. Trailing text with
+// no closing quote is one more element, so a bare "0" is the set {"0"}.
+// String sets keep their stored order and drop later duplicates ignoring
+// case; integer sets iterate in ascending order. A union appends the new
+// elements in order.
+#pragma once
+#include <string>
+#include <vector>
+
+// A specification value: 1, 2, 4 or 8. Their meaning is the solver's.
+enum KZ_SpecType : int {};
+
+// Operator codes of the expression interface.
+enum EOp : int {
+  opEnd = 0, opUnaryPlus = 1, opAnd = 5, opOr = 6, opEqual = 8, opGreater = 9,
+  opLess = 10, opGreaterEqual = 11, opLessEqual = 12, opNotEqual = 13,
+  opNegate = 15, opUnary17 = 17, opTruncate = 18, opPlus = 19, opMinus = 20,
+  opTimes = 21, opDivide = 22, opPower = 24, opSqrt = 35, opExp = 36, opLn = 37,
+  opAbs = 39, opSqr = 40, opSigma = 44, opProduct = 45, opSetMax = 46,
+  opSetMin = 47, opTime = 55, opDelay = 57, opMax = 98, opMin = 99
+};
+
+// Compares ASCII text ignoring case, independent of the locale; 0 when equal,
+// otherwise the sign of the first difference of the lower-cased bytes.
+int CompareNoCase(const char* a, const char* b);
+
+class YWValue {
+ public:
+  // Type codes answered by ValueType().
+  enum : unsigned short {
+    kNone = 0, kInteger = 2, kReal = 3, kSpec = 4, kText = 5, kLogical = 6,
+    kSet = 8, kIntegerSet = 10, kTextSet = 13
+  };
+
+  YWValue() = default;
+  explicit YWValue(int value);
+  explicit YWValue(double value);
+  explicit YWValue(const char* text);
+  explicit YWValue(bool value);
+  explicit YWValue(KZ_SpecType spec);
+
+  unsigned short ValueType() const { return type_; }
+  bool IsSet() const { return (type_ & kSet) != 0; }
+  bool HasTextElements() const { return IsSet() && (type_ & 5) != 0; }
+
+  int Integer() const;
+  int Integer(int position) const;
+  double Real() const;
+  const char* String() const;
+  const char* String(int position) const;
+  bool Logical() const;
+  int SetSize() const;
+
+  // Set algebra; a set with no elements yet takes the element kind of the other.
+  YWValue& operator+=(const YWValue& other);  // union
+  YWValue& operator-=(const YWValue& other);  // difference
+  YWValue& operator*=(const YWValue& other);  // intersection
+  bool operator>=(const char* element) const;  // membership, ignoring case
+  bool operator>=(int element) const;
+  bool operator==(const YWValue& other) const;
+  bool operator!=(const YWValue& other) const { return !(*this == other); }
+
+  // 0 when the two texts are equal ignoring case.
+  static int CompareCI(const char* a, const char* b) { return CompareNoCase(a, b); }
+
+  // Empties a set, keeping its element kind.
+  void Clear(int);
+
+  // The value as text: numbers as written, sets as their literal.
+  std::string Text() const;
+
+ protected:
+  friend class KZ_IntegerSetIter;
+  friend class KZ_StringSetIter;
+  void AddText(const std::string& element);
+  void AddInteger(int element);
+
+  unsigned short type_ = kNone;
+  int integer_ = 0;
+  double real_ = 0.0;
+  std::string text_;
+  std::vector<std::string> texts_;  // elements of a text set, stored order
+  std::vector<int> integers_;       // elements of an integer set, ascending
+};
+
+class KZ_SetValue : public YWValue {
+ public:
+  KZ_SetValue() { type_ = kSet; }
+  // An empty set of the given kind code (8 for an untyped set).
+  explicit KZ_SetValue(unsigned short kind) { type_ = kind; }
+  KZ_SetValue(const YWValue& value);  // NOLINT: a general value that holds a set
+};
+
+class KZ_StrSetValue : public KZ_SetValue {
+ public:
+  explicit KZ_StrSetValue(const char* literal);
+};
+
+class KZ_IntSetValue : public KZ_SetValue {
+ public:
+  explicit KZ_IntSetValue(const char* literal);
+  KZ_IntSetValue(int first, int last);
+};
+
+// Text concatenation for assignments that build option names.
+class KZ_Concat {
+ public:
+  KZ_Concat(const char* a, const char* b);
+  operator const char*() const { return text_.c_str(); }
+ private:
+  std::string text_;
+};
+
+// A value handed to the host: plain (value, 0) for defaults, or tagged with
+// the assignment's context, level and ordinal.
+class KZ_Value {
+ public:
+  enum Kind { kReal, kInteger, kText, kLogical, kSetValue, kGeneral, kSpecification };
+
+  KZ_Value(double value, unsigned int);
+  KZ_Value(int value, unsigned int);
+  KZ_Value(const char* text, unsigned int);
+  KZ_Value(const KZ_SetValue& set, unsigned int);
+
+  KZ_Value(double value, int context, int level, int ordinal);
+  KZ_Value(int value, int context, int level, int ordinal);
+  KZ_Value(const char* text, int context, int level, int ordinal);
+  KZ_Value(bool value, int context, int level, int ordinal);
+  KZ_Value(const KZ_SetValue& set, int context, int level, int ordinal);
+  KZ_Value(const YWValue& value, int context, int level, int ordinal);
+  KZ_Value(KZ_SpecType spec, int context, int level, int ordinal);
+
+  Kind kind() const { return kind_; }
+  const YWValue& value() const { return value_; }
+  bool tagged() const { return tagged_; }
+  int context() const { return context_; }
+  int level() const { return level_; }
+  int ordinal() const { return ordinal_; }
+
+  static const char* KindName(Kind kind);
+
+ private:
+  KZ_Value(Kind kind, YWValue value, bool tagged, int context, int level, int ordinal)
+      : kind_(kind), value_(std::move(value)), tagged_(tagged), context_(context),
+        level_(level), ordinal_(ordinal) {}
+  Kind kind_;
+  YWValue value_;
+  bool tagged_;
+  int context_, level_, ordinal_;
+};

@@ -1,0 +1,194 @@
+// Variables, parameters and their attributes.
+#pragma once
+#include "kz_object.h"
+
+// An attribute of a member (SPEC, LOWER, UPPER, RECORD, VALID, ...).
+class KZ_Attribute : public KZ_VarParamProp {
+ public:
+  void Initialise(KZ_Containable* owner, const char* name, const YWValue& value);
+  void SetDefault(const YWValue& value) { SetSystemValue(value); }
+};
+
+class KZ_SpecVarParamProp : public KZ_Attribute {
+ public:
+  KZ_SpecType v() const { return KZ_SpecType(value_.Integer()); }
+  KZ_SpecType fv() const { return v(); }
+};
+
+class KZ_LogicalVarParamProp : public KZ_Attribute {
+ public:
+  bool v() const { return value_.Logical(); }
+  bool fv() const { return v(); }
+};
+
+class KZ_VarParam : public KZ_Type {
+ public:
+  virtual int KZ_PQCol() { return 0; }
+  virtual int KZ_PQRow() { return 0; }
+  virtual bool IsSolverVariable() const { return false; }
+  // Asks the type's default accessors and units-table position once and
+  // stores what they answer.
+  void InitializeSystemAttributes();
+  int UnitsRow() const { return unitsRow_; }
+  int UnitsColumn() const { return unitsColumn_; }
+  // Current value as a number, for the host's evaluator.
+  virtual double Real() const { return value_.Real(); }
+  virtual void SetReal(double value) { value_ = YWValue(value); }
+
+ protected:
+  virtual void InitializeDefaults() {}
+  static YWValue Read(const KZ_Value* value) { return value ? value->value() : YWValue(); }
+
+ private:
+  int unitsRow_ = 0, unitsColumn_ = 0;
+};
+
+class KZ_Variable;
+
+// The time derivative $X of a variable.
+class KZ_Derivative : public KZ_VarParam {
+ public:
+  bool IsSolverVariable() const override { return true; }
+};
+
+class KZ_Variable : public KZ_VarParam {
+ public:
+  KZ_Variable();
+  KZ_SpecVarParamProp& SPEC() { return spec_; }
+  KZ_Derivative& DERIVATIVE() { return derivative_; }
+  bool IsSolverVariable() const override { return true; }
+
+  virtual KZ_Value* KZ_DefaultVALUE();
+  virtual KZ_Value* KZ_DefaultSPEC();
+  virtual KZ_Value* KZ_DefaultDERIVATIVE();
+
+ protected:
+  void InitializeDefaults() override;
+
+ private:
+  KZ_SpecVarParamProp spec_;
+  KZ_Derivative derivative_;
+};
+
+class KZ_REALVARIABLE : public KZ_Variable {
+ public:
+  explicit KZ_REALVARIABLE(bool complete = true);
+  static const char* KZ_ContainerId();
+
+  double v() const { return value_.Real(); }
+  double fv() const { return v(); }
+
+  KZ_Attribute& LOWER() { return lower_; }
+  KZ_Attribute& UPPER() { return upper_; }
+  KZ_Attribute& SCALE() { return scale_; }
+  KZ_Attribute& RECORD() { return record_; }
+  KZ_Attribute& PHYSICALQUANTITY() { return quantity_; }
+  KZ_Attribute& BASEUOMNAME() { return unit_; }
+  KZ_LogicalVarParamProp& ISCONNECTED() { return connected_; }
+  KZ_LogicalVarParamProp& ISMATCHED() { return matched_; }
+  KZ_LogicalVarParamProp& ISCONNECTEDASOUTPUT() { return connectedAsOutput_; }
+
+  virtual KZ_Value* KZ_DefaultLOWER();
+  virtual KZ_Value* KZ_DefaultUPPER();
+  virtual KZ_Value* KZ_DefaultSCALE();
+  virtual KZ_Value* KZ_DefaultPHYSICALQUANTITY();
+  virtual KZ_Value* KZ_DefaultBASEUOMNAME();
+  virtual KZ_Value* KZ_DefaultRECORD();
+  virtual KZ_Value* KZ_DefaultISCONNECTED();
+  virtual KZ_Value* KZ_DefaultISMATCHED();
+  virtual KZ_Value* KZ_DefaultISCONNECTEDASOUTPUT();
+
+ protected:
+  void InitializeDefaults() override;
+
+ private:
+  KZ_Attribute lower_, upper_, scale_, record_, quantity_, unit_;
+  KZ_LogicalVarParamProp connected_, matched_, connectedAsOutput_;
+};
+
+class KZ_STRINGPARAMETER : public KZ_VarParam {
+ public:
+  explicit KZ_STRINGPARAMETER(bool complete = true);
+  static const char* KZ_ContainerId();
+  const char* v() const { return value_.String(); }
+  const char* fv() const { return v(); }
+  KZ_Attribute& VALID() { return valid_; }
+
+  virtual KZ_Value* KZ_DefaultVALUE();
+  virtual KZ_Value* KZ_DefaultTAG();
+  virtual KZ_Value* KZ_DefaultVALID();
+  virtual KZ_Value* KZ_VALIDValue();
+
+ protected:
+  void InitializeDefaults() override;
+
+ private:
+  KZ_Attribute valid_;
+};
+
+class KZ_REALPARAMETER : public KZ_VarParam {
+ public:
+  explicit KZ_REALPARAMETER(bool complete = true);
+  static const char* KZ_ContainerId();
+  double v() const { return value_.Real(); }
+  double fv() const { return v(); }
+  KZ_Attribute& LOWER() { return lower_; }
+  KZ_Attribute& UPPER() { return upper_; }
+  KZ_Attribute& PHYSICALQUANTITY() { return quantity_; }
+  KZ_Attribute& BASEUOMNAME() { return unit_; }
+
+  virtual KZ_Value* KZ_DefaultVALUE();
+  virtual KZ_Value* KZ_DefaultLOWER();
+  virtual KZ_Value* KZ_DefaultPHYSICALQUANTITY();
+  virtual KZ_Value* KZ_DefaultBASEUOMNAME();
+  virtual KZ_Value* KZ_DefaultTAG();
+  virtual KZ_Value* KZ_DefaultUNITS();
+  virtual KZ_Value* KZ_DefaultUPPER();
+  virtual KZ_Value* KZ_DefaultINTEGERPHYSICALQUANTITY();
+
+ protected:
+  void InitializeDefaults() override;
+
+ private:
+  KZ_Attribute lower_, upper_, quantity_, unit_;
+};
+
+class KZ_INTEGERPARAMETER : public KZ_VarParam {
+ public:
+  explicit KZ_INTEGERPARAMETER(bool complete = true);
+  static const char* KZ_ContainerId();
+  int v() const { return value_.Integer(); }
+  int fv() const { return v(); }
+  KZ_Attribute& LOWER() { return lower_; }
+  KZ_Attribute& UPPER() { return upper_; }
+
+  virtual KZ_Value* KZ_DefaultVALUE();
+  virtual KZ_Value* KZ_DefaultLOWER();
+  virtual KZ_Value* KZ_DefaultTAG();
+  virtual KZ_Value* KZ_DefaultUPPER();
+
+ protected:
+  void InitializeDefaults() override;
+
+ private:
+  KZ_Attribute lower_, upper_;
+};
+
+class KZ_LOGICALPARAMETER : public KZ_VarParam {
+ public:
+  explicit KZ_LOGICALPARAMETER(bool complete = true);
+  static const char* KZ_ContainerId();
+  bool v() const { return value_.Logical(); }
+  bool fv() const { return v(); }
+  virtual KZ_Value* KZ_DefaultVALUE();
+
+ protected:
+  void InitializeDefaults() override;
+};
+
+// A logical parameter whose default is FALSE (a port's connection flag).
+class KZ_FalseLOGICALPARAMETER : public KZ_LOGICALPARAMETER {
+ public:
+  explicit KZ_FalseLOGICALPARAMETER(bool complete = true);
+  KZ_Value* KZ_DefaultVALUE() override;
+};

@@ -1,0 +1,105 @@
+// Stand-in for the sibling system library: generic bases, the multi-position
+// array bases and the length parameter.
+#pragma once
+#include "kz_array.h"
+#include "kz_model.h"
+
+namespace sibling_test {
+// Makes every generic base's SetUpEquations return `result` (0 restores).
+void SetBaseSetUpResult(int result);
+}  // namespace sibling_test
+
+// What every generic base holds: its component list, registered first.
+template <class Host>
+class KZ_GenericBase : public Host {
+ public:
+  explicit KZ_GenericBase(bool complete);
+  void Construct();
+  void SetDims() override {}
+  long ExecuteAssignments(int level, int context) override { return 0; }
+  int SetUpEquations() override;
+  int JacPattern(int*& rows, int*& cols, KZ_EquationType** types) override { return 0; }
+  KZ_COMPONENTLISTNAME* ComponentList() override { return &componentList_; }
+  KZ_COMPONENTLISTNAME& COMPONENTLIST() { return componentList_; }
+
+ private:
+  KZ_COMPONENTLISTNAME componentList_;
+};
+
+class KZ_GENERICMODEL : public KZ_GenericBase<KZ_ModelTypeEx2> {
+ public:
+  explicit KZ_GENERICMODEL(bool complete = true) : KZ_GenericBase(complete) {}
+  static const char* KZ_ContainerId() { return "Model GENERICMODEL\tV7.2"; }
+  const char* KZ_DefaultDESCRIPTION() const override { return KZ_ContainerId(); }
+  bool ContainerDerivesFrom(const char* name) const override;
+};
+
+class KZ_GENERICSTREAM : public KZ_GenericBase<KZ_ModelTypeEx2> {
+ public:
+  explicit KZ_GENERICSTREAM(bool complete = true) : KZ_GenericBase(complete) {}
+  static const char* KZ_ContainerId() { return "Model GENERICSTREAM\tV7.2"; }
+  const char* KZ_DefaultDESCRIPTION() const override { return KZ_ContainerId(); }
+  bool ContainerDerivesFrom(const char* name) const override;
+};
+
+class KZ_GENERICSTRUCTURE : public KZ_GenericBase<KZ_StructureTypeEx> {
+ public:
+  explicit KZ_GENERICSTRUCTURE(bool complete = true) : KZ_GenericBase(complete) {}
+  static const char* KZ_ContainerId() { return "Structure GENERICSTRUCTURE\tV7.2"; }
+  const char* KZ_DefaultDESCRIPTION() const override { return KZ_ContainerId(); }
+  bool ContainerDerivesFrom(const char* name) const override;
+};
+
+// A port; its connection flag tells whether it is connected.
+class KZ_GENERICPORT : public KZ_GenericBase<KZ_PortTypeEx> {
+ public:
+  explicit KZ_GENERICPORT(bool complete = true);
+  void Construct();
+  static const char* KZ_ContainerId() { return "Port GENERICPORT\tV7.2"; }
+  const char* KZ_DefaultDESCRIPTION() const override { return KZ_ContainerId(); }
+  bool ContainerDerivesFrom(const char* name) const override;
+  bool IsConnected() override { return connected_.v(); }
+  KZ_FalseLOGICALPARAMETER& CONNECTED() { return connected_; }
+
+ private:
+  KZ_FalseLOGICALPARAMETER connected_;
+};
+
+class KZ_BASE_II : public KZ_Matrix {
+ public:
+  void SetDim(KZ_Set& a, KZ_Set& b) { Bind({&a, &b}); }
+  KZ_Type* Find(int a, int b) const;
+};
+class KZ_BASE_IS : public KZ_Matrix {
+ public:
+  void SetDim(KZ_Set& a, KZ_Set& b) { Bind({&a, &b}); }
+  KZ_Type* Find(int a, const char* b) const;
+};
+class KZ_BASE_SI : public KZ_Matrix {
+ public:
+  void SetDim(KZ_Set& a, KZ_Set& b) { Bind({&a, &b}); }
+  KZ_Type* Find(const char* a, int b) const;
+};
+class KZ_BASE_SS : public KZ_Matrix {
+ public:
+  void SetDim(KZ_Set& a, KZ_Set& b) { Bind({&a, &b}); }
+  KZ_Type* Find(const char* a, const char* b) const;
+};
+class KZ_BASE_ISS : public KZ_Matrix {
+ public:
+  void SetDim(KZ_Set& a, KZ_Set& b, KZ_Set& c) { Bind({&a, &b, &c}); }
+  KZ_Type* Find(int a, const char* b, const char* c) const;
+};
+class KZ_BASE_SIS : public KZ_Matrix {
+ public:
+  void SetDim(KZ_Set& a, KZ_Set& b, KZ_Set& c) { Bind({&a, &b, &c}); }
+  KZ_Type* Find(const char* a, int b, const char* c) const;
+};
+
+class KZ_LENGTHPARAMETER : public KZ_REALPARAMETER {
+ public:
+  explicit KZ_LENGTHPARAMETER(bool complete = true);
+  KZ_Value* KZ_DefaultVALUE() override;
+  KZ_Value* KZ_DefaultPHYSICALQUANTITY() override;
+  KZ_Value* KZ_DefaultBASEUOMNAME() override;
+};
