@@ -39,6 +39,11 @@ void KZ_Container::InitialiseInternalIndexSet(KZ_Set& set, KZ_Value* value, int 
   set.AssignUser(value->value());  // computed by its type: nothing overrides it
 }
 
+KZ_ModelType::KZ_ModelType(const KZ_ModelType& other) : KZ_Container(other) {}
+KZ_ModelType& KZ_ModelType::operator=(const KZ_ModelType& other) {
+  KZ_Container::operator=(other);
+  return *this;
+}
 KZ_ModelType::~KZ_ModelType() = default;
 
 int KZ_ModelType::ColumnOf(const KZ_Containable* term) {
@@ -265,6 +270,8 @@ KZ_AssignStatus KZ_StructureType::Assign(KZ_Value* value) { return KZ_VarParamPr
 
 KZ_Script::KZ_Script(const char* const* table, int index, int total)
     : table_(table), index_(index), total_(total) {}
+
+KZ_Script::~KZ_Script() = default;
 
 const char16_t* KZ_Script::Script(const KZ_Script* scripts, const char16_t* name, int index) {
   static const char16_t empty[] = u"";

@@ -5,6 +5,14 @@
 #include "kz_array.h"
 #include "kz_diagnostic.h"
 
+KZ_Set::KZ_Set(const KZ_Set& other) : KZ_VarParam(other), set_(other.set_) {}
+
+KZ_Set& KZ_Set::operator=(const KZ_Set& other) {
+  KZ_VarParam::operator=(other);
+  Apply(other.set_);
+  return *this;
+}
+
 KZ_Set::~KZ_Set() {
   for (KZ_Matrix* array : bound_) array->Unbind(this);
 }
@@ -49,6 +57,8 @@ KZ_IntegerSetIter::KZ_IntegerSetIter(const YWValue& set) {
   for (int i = 0; i < set.SetSize(); ++i) elements_.push_back(set.Integer(i));
 }
 
+KZ_IntegerSetIter::~KZ_IntegerSetIter() = default;
+
 int KZ_IntegerSetIter::v() const {
   if (position_ < 0 || position_ >= Elements()) {
     host::Diagnose("integer set iterator read outside its set");
@@ -62,6 +72,8 @@ KZ_StringSetIter::KZ_StringSetIter(const YWValue& set) {
     elements_.push_back(set.HasTextElements() ? set.String(i) : std::to_string(set.Integer(i)));
 }
 
+KZ_StringSetIter::~KZ_StringSetIter() = default;
+
 const char* KZ_StringSetIter::v() const {
   if (position_ < 0 || position_ >= Elements()) {
     host::Diagnose("string set iterator read outside its set");
@@ -73,6 +85,12 @@ const char* KZ_StringSetIter::v() const {
 KZ_SetValue KZ_ComponentListOption::v() const {
   if (value_.IsSet()) return KZ_SetValue(value_);
   return KZ_StrSetValue(nullptr);
+}
+
+KZ_ComponentListOptionArray::KZ_ComponentListOptionArray() = default;
+KZ_ComponentListOptionArray::~KZ_ComponentListOptionArray() = default;
+KZ_ComponentListOptionArray& KZ_ComponentListOptionArray::operator=(const KZ_ComponentListOptionArray&) {
+  return *this;  // options belong to the flowsheet's list, not to copies
 }
 
 KZ_ComponentListOption& KZ_ComponentListOptionArray::operator()(const char* name) {
@@ -91,4 +109,10 @@ void KZ_ComponentListOptionArray::Set(const char* name, const YWValue& value, KZ
 }
 
 KZ_COMPONENTLISTNAME::KZ_COMPONENTLISTNAME() { components_.SetOwnerAndName(this, "COMPONENTS"); }
+KZ_COMPONENTLISTNAME::~KZ_COMPONENTLISTNAME() = default;
+KZ_COMPONENTLISTNAME& KZ_COMPONENTLISTNAME::operator=(const KZ_COMPONENTLISTNAME& other) {
+  KZ_Type::operator=(other);
+  components_ = other.components_;
+  return *this;
+}
 const char* KZ_COMPONENTLISTNAME::KZ_ContainerId() { return "ComponentListName\tV7.2"; }

@@ -19,6 +19,13 @@ int CompareNoCase(const char* a, const char* b) {
   }
 }
 
+YWValue::YWValue() = default;
+YWValue::YWValue(const YWValue& other) = default;
+YWValue::YWValue(YWValue&& other) noexcept = default;
+YWValue& YWValue::operator=(const YWValue& other) = default;
+YWValue& YWValue::operator=(YWValue&& other) noexcept = default;
+YWValue::~YWValue() = default;
+
 YWValue::YWValue(int value) : type_(kInteger), integer_(value) {}
 YWValue::YWValue(double value) : type_(kReal), real_(value) {}
 YWValue::YWValue(const char* text) : type_(kText), text_(text ? text : "") {}
@@ -243,6 +250,7 @@ KZ_IntSetValue::KZ_IntSetValue(int first, int last) : KZ_SetValue(kIntegerSet) {
 }
 
 KZ_Concat::KZ_Concat(const char* a, const char* b) : text_(a ? a : "") { text_ += b ? b : ""; }
+KZ_Concat::~KZ_Concat() = default;
 
 KZ_Value::KZ_Value(double v, unsigned int) : KZ_Value(kReal, YWValue(v), false, 0, 0, 0) {}
 KZ_Value::KZ_Value(int v, unsigned int) : KZ_Value(kInteger, YWValue(v), false, 0, 0, 0) {}

@@ -80,6 +80,9 @@ class KZ_Container : public KZ_Type {
 
 class KZ_ModelType : public KZ_Container {
  public:
+  KZ_ModelType() = default;
+  KZ_ModelType(const KZ_ModelType& other);
+  KZ_ModelType& operator=(const KZ_ModelType& other);
   ~KZ_ModelType() override;
   bool IsModelType() const override { return true; }
   virtual int SetUpEquations() { return SetLocalEqnCount(0); }
@@ -181,6 +184,9 @@ class KZ_StructureTypeEx : public KZ_ExpressionRecorder<KZ_StructureType>,
 class KZ_Script {
  public:
   KZ_Script(const char* const* table, int index, int total);
+  KZ_Script(const KZ_Script&) = delete;
+  KZ_Script& operator=(const KZ_Script&) = delete;
+  ~KZ_Script();
   static const char16_t* Script(const KZ_Script* scripts, const char16_t* name, int index);
   const char* const* Table() const { return table_; }
   int Index() const { return index_; }

@@ -11,6 +11,8 @@ class KZ_Matrix;
 
 class KZ_Set : public KZ_VarParam {
  public:
+  KZ_Set(const KZ_Set& other);
+  KZ_Set& operator=(const KZ_Set& other);
   ~KZ_Set() override;
   const KZ_SetValue& v() const { return set_; }
   const KZ_SetValue& fv() const { return set_; }
@@ -44,6 +46,9 @@ class KZ_INTEGERSET : public KZ_Set {
 // Iterators copy the set they walk, so a temporary set value may be given.
 class KZ_SetIter {
  public:
+  KZ_SetIter() = default;
+  KZ_SetIter(const KZ_SetIter&) = delete;
+  KZ_SetIter& operator=(const KZ_SetIter&) = delete;
   virtual ~KZ_SetIter() = default;
   bool Next() { return ++position_ < Elements(); }
   void Reset() { position_ = -1; }
@@ -59,6 +64,7 @@ class KZ_SetIter {
 class KZ_IntegerSetIter : public KZ_SetIter {
  public:
   explicit KZ_IntegerSetIter(const YWValue& set);
+  ~KZ_IntegerSetIter() override;
   int v() const;
   int fv() const { return v(); }
   int Elements() const override { return static_cast<int>(elements_.size()); }
@@ -71,6 +77,7 @@ class KZ_IntegerSetIter : public KZ_SetIter {
 class KZ_StringSetIter : public KZ_SetIter {
  public:
   explicit KZ_StringSetIter(const YWValue& set);
+  ~KZ_StringSetIter() override;
   const char* v() const;
   const char* fv() const { return v(); }
   int Elements() const override { return static_cast<int>(elements_.size()); }
@@ -89,6 +96,10 @@ class KZ_ComponentListOption : public KZ_Attribute {
 // The options of a component list, by name; a missing option reads as empty.
 class KZ_ComponentListOptionArray {
  public:
+  KZ_ComponentListOptionArray();
+  KZ_ComponentListOptionArray(const KZ_ComponentListOptionArray&) = delete;
+  KZ_ComponentListOptionArray& operator=(const KZ_ComponentListOptionArray&);
+  ~KZ_ComponentListOptionArray();
   KZ_ComponentListOption& operator()(const char* name);
   void Set(const char* name, const YWValue& value, KZ_Containable* owner);
 
@@ -101,6 +112,8 @@ class KZ_ComponentListOptionArray {
 class KZ_COMPONENTLISTNAME : public KZ_Type {
  public:
   KZ_COMPONENTLISTNAME();
+  KZ_COMPONENTLISTNAME& operator=(const KZ_COMPONENTLISTNAME& other);
+  ~KZ_COMPONENTLISTNAME() override;
   static const char* KZ_ContainerId();
   KZ_COMPONENTLISTNAME& operator*() { return *this; }
   operator KZ_STRINGSET&() { return components_; }

@@ -1,5 +1,8 @@
 // Host values: the general value YWValue, set values and the tagged KZ_Value.
 //
+// Host classes keep their special members out of line: memory that a host
+// object owns is taken and given back inside the host, never across modules.
+//
 // Set literals: each element is followed by a double quote ("Off\"On\"").
 // In an integer literal an element ":last" after "first" makes a range
 // ("1\":4\"" is 1 to 4). A null literal is the empty set. Trailing text with
@@ -36,7 +39,12 @@ class YWValue {
     kSet = 8, kIntegerSet = 10, kTextSet = 13
   };
 
-  YWValue() = default;
+  YWValue();
+  YWValue(const YWValue& other);
+  YWValue(YWValue&& other) noexcept;
+  YWValue& operator=(const YWValue& other);
+  YWValue& operator=(YWValue&& other) noexcept;
+  ~YWValue();
   explicit YWValue(int value);
   explicit YWValue(double value);
   explicit YWValue(const char* text);
@@ -110,6 +118,9 @@ class KZ_IntSetValue : public KZ_SetValue {
 class KZ_Concat {
  public:
   KZ_Concat(const char* a, const char* b);
+  KZ_Concat(const KZ_Concat&) = delete;
+  KZ_Concat& operator=(const KZ_Concat&) = delete;
+  ~KZ_Concat();
   operator const char*() const { return text_.c_str(); }
  private:
   std::string text_;

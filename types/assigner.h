@@ -1,0 +1,39 @@
+// Runs a type's assignment statements: every value is handed to the host
+// tagged with the context, the level and the statement's ordinal.
+//
+//   template <class A> void KZ_WORKSTREAM::Statements(A& a) {
+//     a.Set(1, SPEED, 3600);
+//     if (LogicalNot(a.Val(IN_WS.CONNECTED()))) { a.Spec(2, W, 4); ... }
+//   }
+#pragma once
+#include "kz_model.h"
+
+class Assigner {
+ public:
+  Assigner(KZ_Container& self, int level, int context) : self_(self), level_(level), context_(context) {}
+  void SetPass(int pass) { pass_ = pass; }
+
+  // The value's kind is that of the C++ value: 3600 is an integer, 3600.0 a real.
+  template <class V>
+  void Set(int ordinal, KZ_VarParamProp& target, const V& value) {
+    KZ_Value tagged(value, context_, level_, ordinal);
+    target.Assign(&tagged);
+  }
+  // A specification (1, 2, 4 or 8) of a variable.
+  void Spec(int ordinal, KZ_Variable& variable, int specification) {
+    Set(ordinal, variable.SPEC(), KZ_SpecType(specification));
+  }
+  void IndexSet(int ordinal, KZ_Set& set, const KZ_SetValue& value) {
+    KZ_Value tagged(value, context_, level_, ordinal);
+    self_.InitialiseInternalIndexSet(set, &tagged, pass_);
+  }
+
+  template <class X>
+  static decltype(auto) Val(X& x) { return x.v(); }
+
+ private:
+  KZ_Container& self_;
+  int level_;
+  int context_;
+  int pass_ = 0;
+};

@@ -1,0 +1,176 @@
+// The two walkers over a type's one equation description.
+//
+// A type writes its equations once, as `template <class W> void Equations(W& w)`:
+//   w.Eq(k, N, [&] { w.Op(opMinus); w.Var(W); w.Var(IN_WS.W); });
+// k is the block index, N the statement number ("KZ_Eqn" N) or the
+// equation's own name. Tokens are given exactly as the host receives them.
+// Structure:
+//   w.ForI(set, [&](KZ_IntegerSetIter& i) {...}) / w.ForS(...)   loops
+//   w.AggI(opSigma, set, [&](KZ_IntegerSetIter& i) {...}) / AggS  aggregates
+//   w.When(N, cond, then, otherwise)                               run-time condition N
+//   plain C++ `if` on w.Val(...) for structural conditions
+// The counting pass (SetUpEquations) and the expression pass (JacPattern)
+// walk the same description, so they agree by construction. Neither
+// allocates: iterators and names live on the stack.
+#pragma once
+#include <cstdio>
+
+#include "kz_model.h"
+
+// Reads values the way each pass must: v() while counting, fv() while
+// building expressions.
+struct ReadsCurrent {
+  template <class X>
+  static decltype(auto) Val(X& x) { return x.v(); }
+};
+struct ReadsConstant {
+  template <class X>
+  static decltype(auto) Val(const X& x) { return x.fv(); }
+};
+
+class CountPass : public ReadsCurrent {
+ public:
+  CountPass(KZ_ModelType& model, int base, int count) : model_(model), base_(base), count_(count) {}
+  int Count() const { return count_; }
+
+  template <class Body>
+  void Eq(int block, int, Body body) { Equation(block, body); }
+  template <class Body>
+  void Eq(int block, const char*, Body body) { Equation(block, body); }
+
+  void Op(EOp) {}
+  void Var(KZ_VarParam& term) { model_.AddNonZero(term); }
+  void Der(KZ_Variable& variable) { model_.AddNonZero(variable.DERIVATIVE()); }
+  void Idx(KZ_IntegerSetIter& index) { model_.AddNonZero(index); }
+  void Real(double) {}
+  void Int(int) {}
+  void Text(const char*) {}
+
+  template <class Body>
+  void ForI(const YWValue& set, Body body) { Loop<KZ_IntegerSetIter>(set, body); }
+  template <class Body>
+  void ForS(const YWValue& set, Body body) { Loop<KZ_StringSetIter>(set, body); }
+  template <class Body>
+  void AggI(EOp, const YWValue& set, Body body) { Loop<KZ_IntegerSetIter>(set, body); }
+  template <class Body>
+  void AggS(EOp, const YWValue& set, Body body) { Loop<KZ_StringSetIter>(set, body); }
+
+  // Both branches exist; the condition itself declares no non-zeros.
+  template <class Condition, class Then, class Otherwise>
+  void When(int, Condition, Then then, Otherwise otherwise) {
+    int saved = count_;
+    then();
+    model_.AddConditional();
+    count_ = saved;
+    otherwise();
+    model_.AddConditional();
+  }
+
+  KZ_ModelType& Model() { return model_; }
+  int Base() const { return base_; }
+  // A procedure-call statement adds its equations to the running count.
+  int& Counter() { return count_; }
+
+ private:
+  template <class Body>
+  void Equation(int block, Body& body) {
+    model_.SetGroupLimits(base_ + block);
+    ++count_;
+    body();
+  }
+  template <class Iter, class Body>
+  void Loop(const YWValue& set, Body& body) {
+    Iter index(set);
+    while (index.Next()) body(index);
+  }
+
+  KZ_ModelType& model_;
+  int base_;
+  int count_;
+};
+
+class ExpressionPass : public ReadsConstant {
+ public:
+  ExpressionPass(KZ_ModelType& model, KZ_ModelExtensions& host, int*& rows, int*& cols, int counter,
+                 int base)
+      : model_(model), host_(host), rows_(rows), cols_(cols), counter_(counter), base_(base) {}
+  int Counter() const { return counter_; }
+
+  template <class Body>
+  void Eq(int block, int statement, Body body) {
+    char name[24];
+    std::snprintf(name, sizeof name, "KZ_Eqn%d", statement);
+    Equation(block, name, body);
+  }
+  template <class Body>
+  void Eq(int block, const char* name, Body body) { Equation(block, name, body); }
+
+  void Op(EOp op) { host_.AddOp(op, Index()); }
+  void Var(KZ_VarParam& term) { host_.AddTerm(term, rows_, cols_, Index()); }
+  void Der(KZ_Variable& variable) { host_.AddTerm(variable.DERIVATIVE(), rows_, cols_, Index()); }
+  void Idx(KZ_IntegerSetIter& index) { host_.AddTerm(index, rows_, cols_, Index()); }
+  void Real(double value) { host_.AddTerm(value, Index()); }
+  void Int(int value) { host_.AddTerm(value, Index()); }
+  void Text(const char* text) { host_.AddTerm(text, Index()); }
+
+  template <class Body>
+  void ForI(const YWValue& set, Body body) { Loop<KZ_IntegerSetIter>(set, body); }
+  template <class Body>
+  void ForS(const YWValue& set, Body body) { Loop<KZ_StringSetIter>(set, body); }
+  template <class Body>
+  void AggI(EOp op, const YWValue& set, Body body) { Aggregate<KZ_IntegerSetIter>(op, set, body); }
+  template <class Body>
+  void AggS(EOp op, const YWValue& set, Body body) { Aggregate<KZ_StringSetIter>(op, set, body); }
+
+  // THEN, the condition (tagged with the last THEN equation), then ELSE on
+  // the same equation numbers.
+  template <class Condition, class Then, class Otherwise>
+  void When(int number, Condition condition, Then then, Otherwise otherwise) {
+    int saved = counter_;
+    ++depth_;
+    then();
+    model_.AddConditional();
+    char name[24];
+    std::snprintf(name, sizeof name, "KZ_If%d", number);
+    host_.AddCondExpress(saved, name, depth_);
+    condition();
+    host_.EndCondExpress(Index());
+    counter_ = saved;
+    otherwise();
+    model_.AddConditional();
+    --depth_;
+  }
+
+  KZ_ModelType& Model() { return model_; }
+  int Base() const { return base_; }
+  int& CounterRef() { return counter_; }
+  int*& Rows() { return rows_; }
+  int*& Cols() { return cols_; }
+
+ private:
+  int Index() const { return counter_ - 1; }
+  template <class Body>
+  void Equation(int block, const char* name, Body& body) {
+    model_.AddEquation(name, counter_, base_ + block);
+    body();
+  }
+  template <class Iter, class Body>
+  void Loop(const YWValue& set, Body& body) {
+    Iter index(set);
+    while (index.Next()) body(index);
+  }
+  template <class Iter, class Body>
+  void Aggregate(EOp op, const YWValue& set, Body& body) {
+    Op(op);
+    Loop<Iter>(set, body);
+    Op(opEnd);
+  }
+
+  KZ_ModelType& model_;
+  KZ_ModelExtensions& host_;
+  int*& rows_;
+  int*& cols_;
+  int counter_;
+  int base_;
+  int depth_ = 0;
+};

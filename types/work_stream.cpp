@@ -1,0 +1,44 @@
+#include "types/work_stream.h"
+
+#include "frame/value_helpers.h"
+
+const char* KZ_WORKSTREAM::KZ_ContainerId() { return "Model WORKSTREAM\tV7.2"; }
+
+MemberList KZ_WORKSTREAM::Members() {
+  static const MemberRow rows[] = {
+      Row<&KZ_WORKSTREAM::IN_WS>("IN_WS", "Input, (Optional)", KZ_DirInput, 2),
+      Row<&KZ_WORKSTREAM::OUT_WS>("OUT_WS", "Output, (Optional)", KZ_DirOutput, 2),
+      Row<&KZ_WORKSTREAM::W>("W", "Power"),
+      Row<&KZ_WORKSTREAM::SPEED>("SPEED", "Driver speed"),
+  };
+  return rows;
+}
+
+void KZ_WORKSTREAM::SetDims() { KZ_GENERICSTREAM::SetDims(); }
+
+template <class A>
+void KZ_WORKSTREAM::GlobalDefaults(A&) {}
+template <class A>
+void KZ_WORKSTREAM::IndexSets(A&) {}
+
+template <class A>
+void KZ_WORKSTREAM::Statements(A& a) {
+  a.Set(1, SPEED, 3600);
+  if (LogicalNot(a.Val(IN_WS.CONNECTED()))) {
+    a.Spec(2, W, 4);
+    a.Spec(3, SPEED, 4);
+  } else {
+    a.Spec(4, W, 1);
+    a.Spec(5, SPEED, 1);
+  }
+}
+
+template <class Walk>
+void KZ_WORKSTREAM::Equations(Walk& w) {
+  w.Eq(1, 1, [&] { w.Op(opMinus); w.Var(W); w.Var(IN_WS.W); });
+  w.Eq(2, 2, [&] { w.Op(opMinus); w.Var(OUT_WS.W); w.Var(W); });
+  w.Eq(3, 3, [&] { w.Op(opMinus); w.Var(SPEED); w.Var(IN_WS.SPEED); });
+  w.Eq(4, 4, [&] { w.Op(opMinus); w.Var(OUT_WS.SPEED); w.Var(SPEED); });
+}
+
+KZ_DEFINE_PROTOCOL(KZ_WORKSTREAM, KZ_GENERICSTREAM)
