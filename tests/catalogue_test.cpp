@@ -1,0 +1,527 @@
+// The variable and parameter type catalogues: the defaults each type answers,
+// which static answers them, literal kinds, valid lists and construction.
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "types/parameter_types.h"
+#include "types/variable_types.h"
+
+namespace {
+
+template <class T, class Base = KZ_REALVARIABLE>
+std::unique_ptr<Base> Make(bool complete) {
+  return std::unique_ptr<Base>(new T(complete));
+}
+
+// Every type of both tables, listed from the tables themselves.
+struct VariableRow {
+  const char* type;
+  std::unique_ptr<KZ_REALVARIABLE> (*make)(bool);
+};
+const VariableRow kAllVariableTypes[] = {
+#define VARTYPE(NAME, BASE, ...) {#NAME, Make<KZ_##NAME>},
+#include "types/variable_types.def"
+};
+static_assert(std::size(kAllVariableTypes) == 188);
+
+template <class T>
+std::unique_ptr<KZ_STRINGPARAMETER> MakeIfString(bool complete) {
+  if constexpr (std::is_base_of_v<KZ_STRINGPARAMETER, T>)
+    return Make<T, KZ_STRINGPARAMETER>(complete);
+  else
+    return nullptr;
+}
+struct StringRow {
+  const char* type;
+  std::unique_ptr<KZ_STRINGPARAMETER> (*make)(bool);  // null result: not a string type
+};
+const StringRow kAllParameterTypes[] = {
+#define PARAMTYPE(NAME, BASE, ...) {#NAME, MakeIfString<KZ_##NAME>},
+#include "types/parameter_types.def"
+};
+static_assert(std::size(kAllParameterTypes) == 89);
+
+// ------------------------------------------------------------ variable types
+
+struct VariableDefaults {
+  const char* type;
+  std::unique_ptr<KZ_REALVARIABLE> (*make)(bool);
+  double value, lower, upper;
+  const char* quantity;  // null: quantity, unit and units-table position are the host's
+  const char* unit;
+  int row, column;
+};
+
+const VariableDefaults kVariableDefaults[] = {
+    {"CONC_MASS", Make<KZ_CONC_MASS>, 10, 0, 5e5, "MassDensity", "kg/m3", 3, 1},
+    {"DENS_MASS_LIQ", Make<KZ_DENS_MASS_LIQ>, 1000, 1e-30, 5e5, "MassDensity", "kg/m3", 3, 1},
+    {"DENS_MASS_SOL", Make<KZ_DENS_MASS_SOL>, 2000, 250, 5e5, "MassDensity", "kg/m3", 3, 1},
+    {"ENTR_MOL_VAP", Make<KZ_ENTR_MOL_VAP>, 0, -10000, 10000, "MolarEntropy", "kJ/kmol/K", 15, 7},
+    {"GIBBS_MOL", Make<KZ_GIBBS_MOL>, 0.05, -1000, 1000, "MolarEnthalpy", "GJ/kmol", 39, 11},
+    {"GIBBS_MOL_VAP", Make<KZ_GIBBS_MOL_VAP>, 0.05, -1000, 1000, "MolarEnthalpy", "GJ/kmol", 39, 11},
+    {"MASSFRACTION_WIDE", Make<KZ_MASSFRACTION_WIDE>, 0.5, 0, 1e30, "MassFraction", "kg/kg", 85, 1},
+    {"MOLEFRACTION_WIDE", Make<KZ_MOLEFRACTION_WIDE>, 0.5, 0, 1e30, "MoleFraction", "kmol/kmol", 85, 1},
+    {"VAPFRACTION_WIDE", Make<KZ_VAPFRACTION_WIDE>, 0.5, -1, 1001, "MoleFraction", "kmol/kmol", 85, 1},
+    {"FLOW_MASS_LIQ_REV", Make<KZ_FLOW_MASS_LIQ_REV>, 1000, -1e10, 1e10, "MassFlow", "kg/hr", 10, 3},
+    {"FLOW_MOL_", Make<KZ_FLOW_MOL_>, 10, -1e30, 1e30, "MoleFlow", "kmol/hr", 11, 3},
+    {"PERCENT", Make<KZ_PERCENT>, 50, 0, 100, "Percent", "%", 85, 2},
+    {"MOLE_PERCENT", Make<KZ_MOLE_PERCENT>, 50, 0, 100, "MolePercent", "%", 0, 0},
+    {"POWER_ELECTRIC", Make<KZ_POWER_ELECTRIC>, 10, -1e8, 1e8, "ElectricPower", "kW", 47, 2},
+    {"MOLWEIGHT", Make<KZ_MOLWEIGHT>, 75, 1e-5, 1e10, "MolarWeight", "kg/kmol", 0, 0},
+    {"PRESS_DROP_COEFF", Make<KZ_PRESS_DROP_COEFF>, 1, 0, 1e30, "PressureDropCoeff",
+     "m1.5 kg0.5/hr/bar0.5", 0, 0},
+    {"TEMPERATURE_ABS", Make<KZ_TEMPERATURE_ABS>, 300, 27, 5273, "AbsoluteTemperature", "K", 22, 1},
+    {"REFTEMP", Make<KZ_REFTEMP>, 1e6, 27, 1e6, "AbsoluteTemperature", "K", 22, 1},
+    {"TIME_", Make<KZ_TIME_>, 1e-4, 0, 10000, "Time", "hr", 24, 2},
+    {"VOL_MOL", Make<KZ_VOL_MOL>, 0.05, 2e-4, 1e30, "MolarVolume", "m3/kmol", 43, 1},
+    {"FRACTION", Make<KZ_FRACTION>, 0.5, 0, 1, nullptr, nullptr, 0, 0},
+    {"NEGATIVE", Make<KZ_NEGATIVE>, -1, -1e9, -1e-9, nullptr, nullptr, 0, 0},
+    {"NEG_SMALL", Make<KZ_NEG_SMALL>, -1, -500, 0, nullptr, nullptr, 0, 0},
+    {"POLATTRIBUTES", Make<KZ_POLATTRIBUTES>, 1, 0, 1e15, nullptr, nullptr, 0, 0},
+};
+
+TEST(VariableTypes, AnswerTheDefaultsOfTheirChain) {
+  KZ_REALVARIABLE host(false);
+  for (const auto& c : kVariableDefaults) {
+    SCOPED_TRACE(c.type);
+    auto v = c.make(true);
+    EXPECT_EQ(v->KZ_DefaultVALUE()->value().Real(), c.value);
+    EXPECT_EQ(v->KZ_DefaultLOWER()->value().Real(), c.lower);
+    EXPECT_EQ(v->KZ_DefaultUPPER()->value().Real(), c.upper);
+    if (c.quantity) {
+      EXPECT_STREQ(v->KZ_DefaultPHYSICALQUANTITY()->value().String(), c.quantity);
+      EXPECT_STREQ(v->KZ_DefaultBASEUOMNAME()->value().String(), c.unit);
+      EXPECT_EQ(v->KZ_PQRow(), c.row);
+      EXPECT_EQ(v->KZ_PQCol(), c.column);
+    } else {
+      EXPECT_EQ(v->KZ_DefaultPHYSICALQUANTITY(), host.KZ_DefaultPHYSICALQUANTITY());
+      EXPECT_EQ(v->KZ_DefaultBASEUOMNAME(), host.KZ_DefaultBASEUOMNAME());
+      EXPECT_EQ(v->KZ_PQRow(), host.KZ_PQRow());
+      EXPECT_EQ(v->KZ_PQCol(), host.KZ_PQCol());
+    }
+  }
+}
+
+// Every chain replaces the value and both bounds, and the value lies within
+// them; only COMPONENTATTRIBUTE keeps the host's bounds.
+TEST(VariableTypes, EveryTypeStartsWithinItsBounds) {
+  KZ_REALVARIABLE host(false);
+  for (const auto& row : kAllVariableTypes) {
+    SCOPED_TRACE(row.type);
+    auto v = row.make(true);
+    const bool hostBounds = std::string(row.type) == "COMPONENTATTRIBUTE";
+    EXPECT_EQ(v->KZ_DefaultLOWER() == host.KZ_DefaultLOWER(), hostBounds);
+    EXPECT_EQ(v->KZ_DefaultUPPER() == host.KZ_DefaultUPPER(), hostBounds);
+    EXPECT_NE(v->KZ_DefaultVALUE(), host.KZ_DefaultVALUE());
+    if (hostBounds) continue;
+    const double value = v->KZ_DefaultVALUE()->value().Real();
+    EXPECT_LE(v->KZ_DefaultLOWER()->value().Real(), value);
+    EXPECT_LE(value, v->KZ_DefaultUPPER()->value().Real());
+  }
+}
+
+// ------------------------------------------------ where each default lives
+
+enum Relation {
+  kShared,    // the very same static: the accessor is inherited
+  kOwnEqual,  // a static of its own that holds an equal value
+  kOwn,       // a static of its own
+};
+
+struct Where {
+  const char* what;
+  KZ_Value* tested;
+  KZ_Value* other;
+  Relation relation;
+};
+
+void ExpectRelation(const Where& w) {
+  SCOPED_TRACE(w.what);
+  if (w.relation == kShared) {
+    EXPECT_EQ(w.tested, w.other);
+    return;
+  }
+  EXPECT_NE(w.tested, w.other);
+  if (w.relation == kOwnEqual) {
+    EXPECT_EQ(w.tested->kind(), w.other->kind());
+    EXPECT_TRUE(w.tested->value() == w.other->value());
+  }
+}
+
+TEST(VariableTypes, InheritedDefaultsAreTheBasesObjects) {
+  KZ_REALVARIABLE host(false);
+  KZ_DENS_MASS densMass;
+  KZ_DENS_MASS_LIQ densMassLiq;
+  KZ_ENTR_MOL entrMol;
+  KZ_ENTR_MOL_VAP entrMolVap;
+  KZ_GIBBS_MOL gibbsMol;
+  KZ_GIBBS_MOL_VAP gibbsMolVap;
+  KZ_ACT_COEFF actCoeff;
+  KZ_ACT_COEFF_LIQ actCoeffLiq;
+  KZ_FRACTION fraction;
+  KZ_MASSFRACTION massFraction;
+  KZ_MASSFRACTION_WIDE massFractionWide, secondMassFractionWide;
+  KZ_FLOW_MASS flowMass;
+  KZ_FLOW_MASS_REV flowMassRev;
+  KZ_FLOW_MASS_LIQ_REV flowMassLiqRev;
+  KZ_ANGLE angle;
+  KZ_ANGLE_RAD angleRad;
+  KZ_COMPONENTATTRIBUTE componentAttribute;
+  KZ_POLATTRATES polAttRates;
+  KZ_CONC_MASS concMass;
+
+  const Where cases[] = {
+      {"DENS_MASS_LIQ value", densMassLiq.KZ_DefaultVALUE(), densMass.KZ_DefaultVALUE(), kShared},
+      {"DENS_MASS_LIQ upper", densMassLiq.KZ_DefaultUPPER(), densMass.KZ_DefaultUPPER(), kShared},
+      {"ENTR_MOL_VAP lower", entrMolVap.KZ_DefaultLOWER(), entrMol.KZ_DefaultLOWER(), kShared},
+      {"ENTR_MOL_VAP quantity", entrMolVap.KZ_DefaultPHYSICALQUANTITY(),
+       entrMol.KZ_DefaultPHYSICALQUANTITY(), kShared},
+      {"ENTR_MOL_VAP unit", entrMolVap.KZ_DefaultBASEUOMNAME(), entrMol.KZ_DefaultBASEUOMNAME(),
+       kShared},
+      {"ANGLE_RAD unit", angleRad.KZ_DefaultBASEUOMNAME(), angle.KZ_DefaultBASEUOMNAME(), kShared},
+      {"GIBBS_MOL_VAP value", gibbsMolVap.KZ_DefaultVALUE(), gibbsMol.KZ_DefaultVALUE(), kOwnEqual},
+      {"GIBBS_MOL_VAP lower", gibbsMolVap.KZ_DefaultLOWER(), gibbsMol.KZ_DefaultLOWER(), kOwnEqual},
+      {"GIBBS_MOL_VAP upper", gibbsMolVap.KZ_DefaultUPPER(), gibbsMol.KZ_DefaultUPPER(), kOwnEqual},
+      {"GIBBS_MOL_VAP quantity", gibbsMolVap.KZ_DefaultPHYSICALQUANTITY(),
+       gibbsMol.KZ_DefaultPHYSICALQUANTITY(), kOwnEqual},
+      {"GIBBS_MOL_VAP unit", gibbsMolVap.KZ_DefaultBASEUOMNAME(), gibbsMol.KZ_DefaultBASEUOMNAME(),
+       kOwnEqual},
+      {"ACT_COEFF_LIQ upper", actCoeffLiq.KZ_DefaultUPPER(), actCoeff.KZ_DefaultUPPER(), kOwnEqual},
+      {"FLOW_MASS_LIQ_REV lower", flowMassLiqRev.KZ_DefaultLOWER(), flowMassRev.KZ_DefaultLOWER(),
+       kOwnEqual},
+      {"FLOW_MASS_LIQ_REV quantity, two levels up", flowMassLiqRev.KZ_DefaultPHYSICALQUANTITY(),
+       flowMass.KZ_DefaultPHYSICALQUANTITY(), kShared},
+      {"MASSFRACTION_WIDE upper", massFractionWide.KZ_DefaultUPPER(), massFraction.KZ_DefaultUPPER(),
+       kOwn},
+      {"MASSFRACTION_WIDE quantity", massFractionWide.KZ_DefaultPHYSICALQUANTITY(),
+       massFraction.KZ_DefaultPHYSICALQUANTITY(), kShared},
+      {"MASSFRACTION_WIDE value", massFractionWide.KZ_DefaultVALUE(), fraction.KZ_DefaultVALUE(),
+       kShared},
+      {"MASSFRACTION_WIDE lower", massFractionWide.KZ_DefaultLOWER(), fraction.KZ_DefaultLOWER(),
+       kShared},
+      {"FRACTION quantity", fraction.KZ_DefaultPHYSICALQUANTITY(), host.KZ_DefaultPHYSICALQUANTITY(),
+       kShared},
+      {"COMPONENTATTRIBUTE lower", componentAttribute.KZ_DefaultLOWER(), host.KZ_DefaultLOWER(),
+       kShared},
+      {"COMPONENTATTRIBUTE value", componentAttribute.KZ_DefaultVALUE(), host.KZ_DefaultVALUE(), kOwn},
+      {"POLATTRATES scale", polAttRates.KZ_DefaultSCALE(), host.KZ_DefaultSCALE(), kOwn},
+      {"CONC_MASS scale", concMass.KZ_DefaultSCALE(), host.KZ_DefaultSCALE(), kShared},
+      {"second object", secondMassFractionWide.KZ_DefaultUPPER(), massFractionWide.KZ_DefaultUPPER(),
+       kShared},
+      {"second call", massFractionWide.KZ_DefaultUPPER(), massFractionWide.KZ_DefaultUPPER(), kShared},
+  };
+  for (const auto& w : cases) ExpectRelation(w);
+  EXPECT_EQ(polAttRates.KZ_DefaultSCALE()->value().Real(), 1000.0);
+  EXPECT_EQ(componentAttribute.KZ_DefaultVALUE()->value().Real(), 1e35);
+}
+
+TEST(ParameterTypes, InheritedDefaultsAreTheBasesObjects) {
+  KZ_STRINGPARAMETER hostString(false);
+  KZ_INTEGERPARAMETER hostInteger(false);
+  KZ_REALPARAMETER hostReal(false);
+  KZ_ONOFF onOff, secondOnOff;
+  KZ_STATUSTYPE statusType;
+  KZ_PHASETYPE_ZOVRXNRATE phase;
+  KZ_PHASETYPE_ZOVPLUGRXNRATE plugPhase;
+  KZ_RPHASEVAL rPhase;
+  KZ_VALIDSHORTPHASETYPE shortPhase;
+  KZ_COMPONENTS components;
+  KZ_INTEGERPARAMETER0_ZOVRXNBASECFG integer;
+  KZ_FLASHSMOOTHTOL smoothTol;
+  KZ_CPMASSPARAM cpMass;
+
+  const Where cases[] = {
+      {"ONOFF and STATUSTYPE lists", onOff.KZ_DefaultVALID(), statusType.KZ_DefaultVALID(), kOwnEqual},
+      {"ONOFF and STATUSTYPE values", onOff.KZ_DefaultVALUE(), statusType.KZ_DefaultVALUE(), kOwn},
+      {"PHASETYPE values", phase.KZ_DefaultVALUE(), plugPhase.KZ_DefaultVALUE(), kOwnEqual},
+      {"PHASETYPE lists", phase.KZ_DefaultVALID(), plugPhase.KZ_DefaultVALID(), kOwnEqual},
+      {"RPHASEVAL and VALIDSHORTPHASETYPE lists", rPhase.KZ_DefaultVALID(),
+       shortPhase.KZ_DefaultVALID(), kOwnEqual},
+      {"RPHASEVAL and VALIDSHORTPHASETYPE values", rPhase.KZ_DefaultVALUE(),
+       shortPhase.KZ_DefaultVALUE(), kOwn},
+      {"COMPONENTS value", components.KZ_DefaultVALUE(), hostString.KZ_DefaultVALUE(), kShared},
+      {"COMPONENTS list", components.KZ_DefaultVALID(), hostString.KZ_DefaultVALID(), kOwnEqual},
+      {"integer type value", integer.KZ_DefaultVALUE(), hostInteger.KZ_DefaultVALUE(), kOwnEqual},
+      {"integer type lower", integer.KZ_DefaultLOWER(), hostInteger.KZ_DefaultLOWER(), kShared},
+      {"integer type upper", integer.KZ_DefaultUPPER(), hostInteger.KZ_DefaultUPPER(), kShared},
+      {"FLASHSMOOTHTOL quantity", smoothTol.KZ_DefaultPHYSICALQUANTITY(),
+       hostReal.KZ_DefaultPHYSICALQUANTITY(), kShared},
+      {"CPMASSPARAM unit", cpMass.KZ_DefaultBASEUOMNAME(), hostReal.KZ_DefaultBASEUOMNAME(), kOwn},
+      {"second object", secondOnOff.KZ_DefaultVALID(), onOff.KZ_DefaultVALID(), kShared},
+      {"second call", onOff.KZ_DefaultVALUE(), onOff.KZ_DefaultVALUE(), kShared},
+  };
+  for (const auto& w : cases) ExpectRelation(w);
+}
+
+// --------------------------------------------------------------- literals
+
+TEST(Catalogues, DefaultsKeepTheKindOfTheirLiteral) {
+  KZ_DENS_MASS densMass;      // 1000
+  KZ_CAT_FRACTION catFraction;  // 0
+  KZ_TEMPERATURE temperature;
+  KZ_POLATTRATES polAttRates;
+  KZ_FLASHSMOOTHTOL smoothTol;  // lower 0
+  KZ_CPMASSPARAM cpMass;        // 1
+  KZ_TIMESCALERPARAMETER timeScaler;  // 3600
+  KZ_INTEGERPARAMETER0_ZOVRXNBASECFG integer;
+  KZ_ONOFF onOff;
+  const std::pair<KZ_Value*, KZ_Value::Kind> cases[] = {
+      {densMass.KZ_DefaultVALUE(), KZ_Value::kReal},
+      {catFraction.KZ_DefaultVALUE(), KZ_Value::kReal},
+      {catFraction.KZ_DefaultLOWER(), KZ_Value::kReal},
+      {temperature.KZ_DefaultPHYSICALQUANTITY(), KZ_Value::kText},
+      {polAttRates.KZ_DefaultSCALE(), KZ_Value::kReal},
+      {smoothTol.KZ_DefaultLOWER(), KZ_Value::kReal},
+      {cpMass.KZ_DefaultVALUE(), KZ_Value::kReal},
+      {timeScaler.KZ_DefaultVALUE(), KZ_Value::kReal},
+      {integer.KZ_DefaultVALUE(), KZ_Value::kInteger},
+      {onOff.KZ_DefaultVALUE(), KZ_Value::kText},
+      {onOff.KZ_DefaultVALID(), KZ_Value::kSetValue},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(cases[i].first->kind(), cases[i].second);
+    EXPECT_FALSE(cases[i].first->tagged());
+  }
+}
+
+// ----------------------------------------------------------- valid lists
+
+struct ValidList {
+  const char* type;
+  std::unique_ptr<KZ_STRINGPARAMETER> (*make)(bool);
+  const char* value;
+  std::vector<std::string> elements;  // in stored order
+};
+
+const ValidList kValidLists[] = {
+    {"ONOFF", Make<KZ_ONOFF, KZ_STRINGPARAMETER>, "Off", {"Off", "On"}},
+    {"STATUSTYPE", Make<KZ_STATUSTYPE, KZ_STRINGPARAMETER>, "On", {"Off", "On"}},
+    {"FRICTIONTYPE", Make<KZ_FRICTIONTYPE, KZ_STRINGPARAMETER>, "Beggs-Brill",
+     {"Angel-Welchon-Ros", "Beggs-Brill", "Darcy", "Dukler", "Ergun", "Hagedorn-Brown", "Quellmark",
+      "Lockhart-Martinelli", "Orkiszewski", "Slack"}},
+    {"POLKINETICSTYPE", Make<KZ_POLKINETICSTYPE, KZ_STRINGPARAMETER>, "Free-Radical",
+     {"", "Free-Radical", "Zeigler Natta"}},
+    {"KLLSPECTYPE_PROPS_LLE", Make<KZ_KLLSPECTYPE_PROPS_LLE, KZ_STRINGPARAMETER>, "Property method",
+     {"KLL correlation", "Property method", "Property method, rigorous"}},
+    {"PROPPHASETYPE_STRMSENSOR", Make<KZ_PROPPHASETYPE_STRMSENSOR, KZ_STRINGPARAMETER>, "Total",
+     {"1st liquid", "2nd liquid", "Liquid", "Total", "Vapor"}},
+    {"EXPORTFLASHTYPE", Make<KZ_EXPORTFLASHTYPE, KZ_STRINGPARAMETER>, "Pressure & enthalpy",
+     {"Do not flash stream", "Pressure & enthalpy", "Pressure & vapor fraction",
+      "Temperature & enthalpy", "Temperature & pressure", "Temperature & vapor fraction"}},
+    {"PRESUNITDEF", Make<KZ_PRESUNITDEF, KZ_STRINGPARAMETER>, "N/sqm",
+     {"atm", "atmg", "bar", "barg", "in-water", "kg/sqcm", "kg/sqcmg", "kPa", "lbf/sqft", "mbar",
+      "mm-water", "mmHg", "N/sqm", "psi", "psig", "torr"}},
+    {"VALIDFWPHASETYPE", Make<KZ_VALIDFWPHASETYPE, KZ_STRINGPARAMETER>, "Vapor-Liquid",
+     {"Liquid-FreeWater", "Liquid-Only", "Solid-Only", "Vapor-Liquid", "Vapor-Liquid-FreeWater",
+      "Vapor-Liquid-Liquid", "Vapor-Only"}},
+    {"RPHASEVAL", Make<KZ_RPHASEVAL, KZ_STRINGPARAMETER>, "L", {"L", "L1", "L2", "V"}},
+    {"VALIDSHORTPHASETYPE", Make<KZ_VALIDSHORTPHASETYPE, KZ_STRINGPARAMETER>, "V",
+     {"L", "L1", "L2", "V"}},
+};
+
+TEST(ParameterTypes, ValidListsKeepTheirStoredOrder) {
+  for (const auto& c : kValidLists) {
+    SCOPED_TRACE(c.type);
+    auto p = c.make(true);
+    const YWValue& list = p->KZ_DefaultVALID()->value();
+    ASSERT_EQ(list.SetSize(), static_cast<int>(c.elements.size()));
+    for (int i = 0; i < list.SetSize(); ++i) EXPECT_EQ(list.String(i), c.elements[i]) << i;
+    EXPECT_STREQ(p->KZ_DefaultVALUE()->value().String(), c.value);
+  }
+}
+
+// A string type has a default exactly when its list has elements, and the
+// default is one of them, spelled alike.
+TEST(ParameterTypes, EveryStringDefaultIsAnElementOfItsList) {
+  KZ_STRINGPARAMETER host(false);
+  int stringTypes = 0;
+  for (const auto& row : kAllParameterTypes) {
+    auto p = row.make(true);
+    if (!p) continue;
+    ++stringTypes;
+    SCOPED_TRACE(row.type);
+    const YWValue& list = p->KZ_DefaultVALID()->value();
+    EXPECT_TRUE(list.IsSet());
+    EXPECT_NE(p->KZ_DefaultVALID(), host.KZ_DefaultVALID());
+    const bool ownDefault = p->KZ_DefaultVALUE() != host.KZ_DefaultVALUE();
+    EXPECT_EQ(ownDefault, list.SetSize() > 0);
+    if (!ownDefault) continue;
+    const std::string value = p->KZ_DefaultVALUE()->value().String();
+    bool found = false;
+    for (int i = 0; i < list.SetSize(); ++i) found = found || value == list.String(i);
+    EXPECT_TRUE(found) << value;
+  }
+  EXPECT_EQ(stringTypes, 85);
+}
+
+TEST(ParameterTypes, EmptyListTypesKeepTheHostDefault) {
+  KZ_STRINGPARAMETER host(false);
+  std::unique_ptr<KZ_STRINGPARAMETER> (*const types[])(bool) = {
+      Make<KZ_COMPONENTS, KZ_STRINGPARAMETER>,
+      Make<KZ_SUBSTREAMNAMESTYPE, KZ_STRINGPARAMETER>,
+      Make<KZ_SOLVENTTYPE_MATERIALSTREAM, KZ_STRINGPARAMETER>,
+      Make<KZ_SOLVENTTYPE_POLYMERSTREAM, KZ_STRINGPARAMETER>,
+  };
+  for (size_t i = 0; i < std::size(types); ++i) {
+    SCOPED_TRACE(i);
+    auto p = types[i](true);
+    EXPECT_EQ(p->KZ_DefaultVALUE(), host.KZ_DefaultVALUE());
+    EXPECT_NE(p->KZ_DefaultVALID(), host.KZ_DefaultVALID());
+    EXPECT_TRUE(p->KZ_DefaultVALID()->value().IsSet());
+    EXPECT_EQ(p->KZ_DefaultVALID()->value().SetSize(), 0);
+    EXPECT_EQ(p->VALID().Value().SetSize(), 0);
+    EXPECT_TRUE(p->Value() == host.Value());
+  }
+}
+
+// ------------------------------------------ real and integer parameters
+
+struct RealParameter {
+  const char* type;
+  std::unique_ptr<KZ_REALPARAMETER> (*make)(bool);
+  double value, lower, upper;
+  const char* description;  // null: the host's
+  const char* quantity;     // null: quantity, unit and position are the host's
+  const char* unit;
+  int row, column;
+};
+
+const RealParameter kRealParameters[] = {
+    {"TIMESCALERPARAMETER", Make<KZ_TIMESCALERPARAMETER, KZ_REALPARAMETER>, 3600, 1e-9, 1e9,
+     "Seconds per model time unit", nullptr, nullptr, 0, 0},
+    {"FLASHSMOOTHTOL", Make<KZ_FLASHSMOOTHTOL, KZ_REALPARAMETER>, 1e-6, 0, 0.1, nullptr, nullptr,
+     nullptr, 0, 0},
+    {"CPMASSPARAM", Make<KZ_CPMASSPARAM, KZ_REALPARAMETER>, 1, 1e-30, 1e10, nullptr,
+     "MassHeatCapacity", "kJ/kg/K", 49, 6},
+};
+
+TEST(ParameterTypes, RealTypesAnswerTheirDefaults) {
+  KZ_REALPARAMETER host(false);
+  for (const auto& c : kRealParameters) {
+    SCOPED_TRACE(c.type);
+    auto p = c.make(true);
+    EXPECT_EQ(p->KZ_DefaultVALUE()->value().Real(), c.value);
+    EXPECT_EQ(p->KZ_DefaultLOWER()->value().Real(), c.lower);
+    EXPECT_EQ(p->KZ_DefaultUPPER()->value().Real(), c.upper);
+    EXPECT_STREQ(p->KZ_DefaultDESCRIPTION(),
+                 c.description ? c.description : host.KZ_DefaultDESCRIPTION());
+    if (c.quantity) {
+      EXPECT_STREQ(p->KZ_DefaultPHYSICALQUANTITY()->value().String(), c.quantity);
+      EXPECT_STREQ(p->KZ_DefaultBASEUOMNAME()->value().String(), c.unit);
+      EXPECT_EQ(p->KZ_PQRow(), c.row);
+      EXPECT_EQ(p->KZ_PQCol(), c.column);
+    } else {
+      EXPECT_EQ(p->KZ_DefaultPHYSICALQUANTITY(), host.KZ_DefaultPHYSICALQUANTITY());
+      EXPECT_EQ(p->KZ_DefaultBASEUOMNAME(), host.KZ_DefaultBASEUOMNAME());
+      EXPECT_EQ(p->KZ_PQRow(), host.KZ_PQRow());
+      EXPECT_EQ(p->KZ_PQCol(), host.KZ_PQCol());
+    }
+  }
+}
+
+TEST(ParameterTypes, IntegerTypeReplacesOnlyItsValue) {
+  KZ_INTEGERPARAMETER host(false);
+  KZ_INTEGERPARAMETER0_ZOVRXNBASECFG p;
+  EXPECT_EQ(p.KZ_DefaultVALUE()->kind(), KZ_Value::kInteger);
+  EXPECT_EQ(p.KZ_DefaultVALUE()->value().Integer(), 0);
+  EXPECT_EQ(p.KZ_DefaultLOWER(), host.KZ_DefaultLOWER());
+  EXPECT_EQ(p.KZ_DefaultUPPER(), host.KZ_DefaultUPPER());
+  EXPECT_STREQ(p.KZ_DefaultDESCRIPTION(), host.KZ_DefaultDESCRIPTION());
+  EXPECT_EQ(p.v(), 0);
+}
+
+// ----------------------------------------------------------- construction
+
+// Built with false, a type leaves every attribute as its host base built with
+// false leaves it: no class of the chain initialises. Built with true, it
+// holds the defaults of the most derived class, so initialisation ran after
+// the whole chain was in place (two and three library classes deep).
+struct Construction {
+  const char* type;
+  std::unique_ptr<KZ_VarParam> (*make)(bool);
+  std::unique_ptr<KZ_VarParam> (*makeHost)(bool);
+  std::vector<std::pair<const char*, YWValue>> complete;  // "" names the value itself
+  int row, column;
+};
+
+const Construction kConstructions[] = {
+    {"MASSFRACTION_WIDE",
+     Make<KZ_MASSFRACTION_WIDE, KZ_VarParam>,
+     Make<KZ_REALVARIABLE, KZ_VarParam>,
+     {{"", YWValue(0.5)},
+      {"LOWER", YWValue(0.0)},
+      {"UPPER", YWValue(1e30)},
+      {"PHYSICALQUANTITY", YWValue("MassFraction")},
+      {"BASEUOMNAME", YWValue("kg/kg")}},
+     85,
+     1},
+    {"FLOW_MASS_LIQ_REV",
+     Make<KZ_FLOW_MASS_LIQ_REV, KZ_VarParam>,
+     Make<KZ_REALVARIABLE, KZ_VarParam>,
+     {{"", YWValue(1000.0)},
+      {"LOWER", YWValue(-1e10)},
+      {"UPPER", YWValue(1e10)},
+      {"PHYSICALQUANTITY", YWValue("MassFlow")},
+      {"BASEUOMNAME", YWValue("kg/hr")}},
+     10,
+     3},
+    {"ONOFF",
+     Make<KZ_ONOFF, KZ_VarParam>,
+     Make<KZ_STRINGPARAMETER, KZ_VarParam>,
+     {{"", YWValue("Off")}, {"VALID", KZ_StrSetValue("Off\"On\"")}},
+     0,
+     0},
+    {"CPMASSPARAM",
+     Make<KZ_CPMASSPARAM, KZ_VarParam>,
+     Make<KZ_REALPARAMETER, KZ_VarParam>,
+     {{"", YWValue(1.0)},
+      {"LOWER", YWValue(1e-30)},
+      {"UPPER", YWValue(1e10)},
+      {"PHYSICALQUANTITY", YWValue("MassHeatCapacity")},
+      {"BASEUOMNAME", YWValue("kJ/kg/K")}},
+     49,
+     6},
+    {"TIMESCALERPARAMETER",
+     Make<KZ_TIMESCALERPARAMETER, KZ_VarParam>,
+     Make<KZ_REALPARAMETER, KZ_VarParam>,
+     {{"", YWValue(3600.0)}, {"LOWER", YWValue(1e-9)}, {"UPPER", YWValue(1e9)}},
+     0,
+     0},
+};
+
+const YWValue* Attribute(KZ_VarParam& object, const char* name) {
+  if (!*name) return &object.Value();
+  auto* attribute = static_cast<KZ_VarParamProp*>(object.FindProperty(name));
+  return attribute ? &attribute->Value() : nullptr;
+}
+
+TEST(Catalogues, ConstructionInitialisesOnlyWhenComplete) {
+  for (const auto& c : kConstructions) {
+    SCOPED_TRACE(c.type);
+    auto partial = c.make(false);
+    auto host = c.makeHost(false);
+    auto complete = c.make(true);
+    for (const auto& [name, expected] : c.complete) {
+      SCOPED_TRACE(name);
+      const YWValue* untouched = Attribute(*partial, name);
+      const YWValue* initial = Attribute(*host, name);
+      const YWValue* value = Attribute(*complete, name);
+      ASSERT_TRUE(untouched && initial && value);
+      EXPECT_TRUE(*untouched == *initial) << untouched->Text();
+      EXPECT_TRUE(*value == expected) << value->Text();
+    }
+    EXPECT_EQ(partial->UnitsRow(), host->UnitsRow());
+    EXPECT_EQ(partial->UnitsColumn(), host->UnitsColumn());
+    EXPECT_EQ(complete->UnitsRow(), c.row);
+    EXPECT_EQ(complete->UnitsColumn(), c.column);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// Row machinery of the variable and parameter type tables.
+//
+// A row names a type, its base and the defaults the type replaces, e.g.
+//   VARTYPE(POWER, REALVARIABLE, VALUE(10.0), LOWER(-1e8), UPPER(1e8),
+//           QTY("Power"), UOM("kW"), ROWCOL(19, 3))
+// Items:
+//   VALUE, LOWER, UPPER, SCALE  the constant of that default: a real, or a
+//                               parameter's text or integer default
+//   QTY, UOM                    physical quantity and base unit (texts)
+//   ROWCOL(row, col)            position in the host's units table
+//   VALID(literal)              valid list as a set literal, nullptr for none
+//   DESCRIPTION(text)           the type's description
+// An accessor without an item is answered by the base. Every replaced default
+// lives in a function-local static of its own accessor, defined out of line.
+//
+// Each item X(args) is looked up by pasting: KZ_ITEM_X gives its kind and
+// arguments, KZ_DECLARE_<kind> writes the member declaration and
+// KZ_DEFINE_<kind> its out-of-line definition.
+#pragma once
+#include <type_traits>
+
+#include "kz_varparam.h"
+
+// The class of one row, and the definitions of its members.
+#define KZ_CATALOGUE_CLASS(NAME, BASE, ...)           \
+  class KZ_##NAME : public KZ_##BASE {                \
+   public:                                            \
+    explicit KZ_##NAME(bool complete = true);         \
+    ~KZ_##NAME() override;                            \
+    KZ_##NAME& operator=(const KZ_##NAME&) = default; \
+    KZ_##NAME& operator*() { return *this; }          \
+    KZ_EACH_ITEM(KZ_DECLARE, KZ_##NAME, __VA_ARGS__)  \
+  };
+
+#define KZ_CATALOGUE_MEMBERS(NAME, BASE, ...)              \
+  KZ_##NAME::KZ_##NAME(bool complete) : KZ_##BASE(false) { \
+    if (complete) InitializeSystemAttributes();            \
+  }                                                        \
+  KZ_##NAME::~KZ_##NAME() = default;                       \
+  KZ_EACH_ITEM(KZ_DEFINE, KZ_##NAME, __VA_ARGS__)
+
+// Applies M(Class, item) to each item of a row.
+#define KZ_EACH_ITEM(M, C, ...) __VA_OPT__(KZ_EACH_1(M, C, __VA_ARGS__))
+#define KZ_EACH_1(M, C, X, ...) M(C, X) __VA_OPT__(KZ_EACH_2(M, C, __VA_ARGS__))
+#define KZ_EACH_2(M, C, X, ...) M(C, X) __VA_OPT__(KZ_EACH_3(M, C, __VA_ARGS__))
+#define KZ_EACH_3(M, C, X, ...) M(C, X) __VA_OPT__(KZ_EACH_4(M, C, __VA_ARGS__))
+#define KZ_EACH_4(M, C, X, ...) M(C, X) __VA_OPT__(KZ_EACH_5(M, C, __VA_ARGS__))
+#define KZ_EACH_5(M, C, X, ...) M(C, X) __VA_OPT__(KZ_EACH_6(M, C, __VA_ARGS__))
+#define KZ_EACH_6(M, C, X, ...) M(C, X) __VA_OPT__(KZ_EACH_7(M, C, __VA_ARGS__))
+#define KZ_EACH_7(M, C, X, ...) M(C, X) __VA_OPT__(KZ_EACH_8(M, C, __VA_ARGS__))
+#define KZ_EACH_8(M, C, X, ...) \
+  M(C, X) __VA_OPT__(static_assert(false, "a catalogue row has at most eight items");)
+
+#define KZ_DECLARE(C, X) KZ_APPLY(KZ_DECLARE_, C, KZ_ITEM_##X)
+#define KZ_DEFINE(C, X) KZ_APPLY(KZ_DEFINE_, C, KZ_ITEM_##X)
+#define KZ_APPLY(Verb, C, ...) KZ_APPLY_KIND(Verb, C, __VA_ARGS__)
+#define KZ_APPLY_KIND(Verb, C, Kind, ...) Verb##Kind(C, __VA_ARGS__)
+
+#define KZ_ITEM_VALUE(value) DEFAULT, KZ_DefaultVALUE, value
+#define KZ_ITEM_LOWER(value) DEFAULT, KZ_DefaultLOWER, value
+#define KZ_ITEM_UPPER(value) DEFAULT, KZ_DefaultUPPER, value
+#define KZ_ITEM_SCALE(value) DEFAULT, KZ_DefaultSCALE, value
+#define KZ_ITEM_QTY(text) DEFAULT, KZ_DefaultPHYSICALQUANTITY, text
+#define KZ_ITEM_UOM(text) DEFAULT, KZ_DefaultBASEUOMNAME, text
+#define KZ_ITEM_VALID(literal) VALID, literal
+#define KZ_ITEM_ROWCOL(row, col) ROWCOL, row, col
+#define KZ_ITEM_DESCRIPTION(text) DESCRIPTION, text
+
+#define KZ_DECLARE_DEFAULT(C, Accessor, value) KZ_Value* Accessor() override;
+#define KZ_DECLARE_VALID(C, literal) KZ_Value* KZ_DefaultVALID() override;
+#define KZ_DECLARE_ROWCOL(C, row, col) \
+  int KZ_PQRow() override;             \
+  int KZ_PQCol() override;
+#define KZ_DECLARE_DESCRIPTION(C, text) const char* KZ_DefaultDESCRIPTION() const override;
+
+// The literal's own type picks the host constructor: a real, an int or a text.
+// An integer literal belongs to integer parameters only, so a real written as
+// 1000 instead of 1000.0 fails here.
+#define KZ_DEFINE_DEFAULT(C, Accessor, value)                                            \
+  KZ_Value* C::Accessor() {                                                              \
+    static_assert(std::is_integral_v<decltype(value)> ==                                 \
+                      std::is_base_of_v<KZ_INTEGERPARAMETER, C>,                         \
+                  "integer literals are for integer parameters, reals are written 1.0"); \
+    static KZ_Value Default(value, 0u);                                                  \
+    return &Default;                                                                     \
+  }
+#define KZ_DEFINE_VALID(C, literal)       \
+  KZ_Value* C::KZ_DefaultVALID() {        \
+    static KZ_StrSetValue Value(literal); \
+    static KZ_Value Default(Value, 0u);   \
+    return &Default;                      \
+  }
+#define KZ_DEFINE_ROWCOL(C, row, col) \
+  int C::KZ_PQRow() { return row; }   \
+  int C::KZ_PQCol() { return col; }
+#define KZ_DEFINE_DESCRIPTION(C, text) \
+  const char* C::KZ_DefaultDESCRIPTION() const { return text; }
