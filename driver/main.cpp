@@ -1,1 +1,131 @@
-int main() { return 0; }
+// vlnexp: loads the model library, creates one type through its factory,
+// applies the options, runs the set-up sequence and prints the transcript.
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "kz_flowsheet.h"
+#include "transcript.h"
+
+namespace {
+const char kUsage[] =
+    "usage: vlnexp [--lib PATH] TYPE [--set NAME=VALUE ...]\n"
+    "\n"
+    "Loads the model library (default: libTavrelo240_1.so beside this program's\n"
+    "lib folder), creates TYPE through its exported TYPEFactory, applies the\n"
+    "options, runs SetDims, ExecuteAssignments, SetUpEquations and JacPattern,\n"
+    "and prints three sections:\n"
+    "  Members      every registration: path, description, direction, port type\n"
+    "  Assignments  ordinal, target path, value kind, value (overruled ones marked)\n"
+    "  Equations    one per line in written form: \"name\", block k: tokens\n"
+    "               (blocks counted from the instance's first block; WHEN N: and\n"
+    "               OTHERWISE show run-time conditions, their branches indented)\n"
+    "\n"
+    "Options, each --set NAME=VALUE naming a member path of the instance:\n"
+    "  --set IN_WS.CONNECTED=true         a parameter or connection flag\n"
+    "  --set W=12.5  --set W.SPEC=4       a variable's value or attribute\n"
+    "  --set ComponentList=WATER,ETHANOL  the component list (everything held too)\n"
+    "  --set ComponentList.PSD=1,2,3      a component-list option, as a set\n";
+
+std::string DefaultLibrary(const char* program) {
+  std::string path = program;
+  size_t slash = path.rfind('/');
+  std::string dir = slash == std::string::npos ? "." : path.substr(0, slash);
+  return dir + "/../lib/libTavrelo240_1.so";
+}
+
+bool ApplyOption(Flowsheet& flowsheet, KZ_ModelType* instance, const std::string& option) {
+  size_t equals = option.find('=');
+  if (equals == std::string::npos || equals == 0) {
+    std::fprintf(stderr, "vlnexp: --set wants NAME=VALUE, not \"%s\"\n", option.c_str());
+    return false;
+  }
+  std::string name = option.substr(0, equals), value = option.substr(equals + 1);
+  std::vector<std::string> items;
+  for (size_t start = 0; start <= value.size();) {
+    size_t comma = value.find(',', start);
+    if (comma == std::string::npos) comma = value.size();
+    if (comma > start) items.push_back(value.substr(start, comma - start));
+    start = comma + 1;
+  }
+  const std::string list = "ComponentList";
+  if (name == list) {
+    flowsheet.SetComponents(instance, items);
+    return true;
+  }
+  if (name.rfind(list + ".", 0) == 0) {
+    std::string literal;
+    for (const auto& item : items) literal += item + "\"";
+    flowsheet.SetComponentOption(instance, name.substr(list.size() + 1), KZ_StrSetValue(literal.c_str()));
+    return true;
+  }
+  return flowsheet.SetValue(instance, name, value);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string library = DefaultLibrary(argv[0]), type;
+  std::vector<std::string> options;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if ((arg == "--lib" || arg == "--set") && i + 1 >= argc) {
+      std::fprintf(stderr, "vlnexp: %s needs a value\n%s", arg.c_str(), kUsage);
+      return 2;
+    }
+    if (arg == "--lib") {
+      library = argv[++i];
+    } else if (arg == "--set") {
+      options.push_back(argv[++i]);
+    } else if (!arg.empty() && arg[0] == '-') {
+      std::fprintf(stderr, "vlnexp: unknown option %s\n%s", arg.c_str(), kUsage);
+      return 2;
+    } else if (type.empty()) {
+      type = arg;
+    } else {
+      std::fprintf(stderr, "vlnexp: one type at a time (got %s and %s)\n", type.c_str(), arg.c_str());
+      return 2;
+    }
+  }
+  if (type.empty()) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+
+  void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle) {
+    std::fprintf(stderr, "vlnexp: cannot load %s: %s\n", library.c_str(), dlerror());
+    return 1;
+  }
+  using Factory = KZ_ModelType* (*)();
+  auto factory = reinterpret_cast<Factory>(dlsym(handle, (type + "Factory").c_str()));
+  if (!factory) {
+    std::fprintf(stderr, "vlnexp: %s has no type %s (no %sFactory)\n", library.c_str(), type.c_str(),
+                 type.c_str());
+    return 1;
+  }
+
+  int status = 0;
+  {
+    Flowsheet flowsheet;
+    KZ_ModelType* instance = flowsheet.Add(type.c_str(), factory());
+    if (!instance) {
+      std::fprintf(stderr, "vlnexp: %sFactory made no instance\n", type.c_str());
+      return 1;
+    }
+    for (const auto& option : options)
+      if (!ApplyOption(flowsheet, instance, option)) status = 2;
+    if (status == 0) {
+      if (!flowsheet.SetUp(instance)) status = 1;
+      PrintTranscript(stdout, flowsheet, instance);
+    }
+  }
+  dlclose(handle);
+  return status;
+}

@@ -1,0 +1,89 @@
+#include "transcript.h"
+
+#include <algorithm>
+#include <string>
+
+#include "kz_evaluator.h"
+#include "kz_journal.h"
+
+namespace {
+bool InTree(const KZ_Containable* object, const KZ_Containable* root) {
+  for (; object; object = object->Owner())
+    if (object == root) return true;
+  return false;
+}
+
+std::string Quoted(const char* text) { return text ? "\"" + std::string(text) + "\"" : "(none)"; }
+
+void PrintMembers(std::FILE* out, KZ_ModelType* root) {
+  std::fputs("Members:\n", out);
+  for (const auto& e : Journal::Entries()) {
+    if (e.kind != JournalEntry::kRegister || !InTree(e.object, root)) continue;
+    std::fprintf(out, "  %s  %s  direction %d", e.PathFrom(root).c_str(),
+                 Quoted(e.description ? e.description->c_str() : nullptr).c_str(), e.a);
+    int portType = KZ_Containable::IsLive(e.object) ? e.object->HostPortTypeValue() : -1;
+    if (portType >= 0) std::fprintf(out, "  port type %d", portType);
+    std::fputc('\n', out);
+  }
+}
+
+void PrintAssignments(std::FILE* out, KZ_ModelType* root) {
+  std::fputs("Assignments:\n", out);
+  for (const auto& e : Journal::Entries()) {
+    bool set = e.kind == JournalEntry::kInitIndexSet;
+    if ((e.kind != JournalEntry::kAssign && !set) || !InTree(e.object, root)) continue;
+    std::string value = e.value.Text();
+    if (e.value.ValueType() == YWValue::kText) value = Quoted(value.c_str());
+    std::string note = set ? "  (index set, pass " + std::to_string(e.a) + ")" : e.a ? "" : "  (overruled)";
+    std::fprintf(out, "  %d  %s  %s  %s%s\n", e.ordinal, e.PathFrom(root).c_str(),
+                 KZ_Value::KindName(KZ_Value::Kind(e.valueKind)), value.c_str(), note.c_str());
+  }
+}
+
+// The run-time branches an equation lies in, outermost first.
+std::vector<RecordedEquation::Guard> Branches(const KZ_ModelType& model, const RecordedEquation& eq) {
+  auto guards = eq.guards;
+  std::stable_sort(guards.begin(), guards.end(), [&](const auto& a, const auto& b) {
+    return model.Conditions()[a.condition].depth < model.Conditions()[b.condition].depth;
+  });
+  return guards;
+}
+
+void PrintEquations(std::FILE* out, const KZ_ModelType& model, int firstBlock, const KZ_Containable* root) {
+  std::vector<RecordedEquation::Guard> open;
+  for (const auto& eq : model.Equations()) {
+    auto branches = Branches(model, eq);
+    size_t common = 0;
+    while (common < open.size() && common < branches.size() &&
+           open[common].condition == branches[common].condition &&
+           open[common].thenBranch == branches[common].thenBranch)
+      ++common;
+    for (size_t i = common; i < branches.size(); ++i) {
+      std::string indent(2 * (i + 1), ' ');
+      const auto& condition = model.Conditions()[branches[i].condition];
+      if (branches[i].thenBranch) {
+        std::string number = condition.name.rfind("KZ_If", 0) == 0 ? condition.name.substr(5) : condition.name;
+        std::fprintf(out, "%sWHEN %s: %s\n", indent.c_str(), number.c_str(),
+                     host::RenderTokens(condition.tokens, root).c_str());
+      } else {
+        std::fprintf(out, "%sOTHERWISE\n", indent.c_str());
+      }
+    }
+    open = branches;
+    std::string indent(2 * (branches.size() + 1), ' ');
+    std::fprintf(out, "%s\"%s\", block %d: %s\n", indent.c_str(), eq.name.c_str(), eq.block - firstBlock,
+                 host::RenderTokens(eq.tokens, root).c_str());
+  }
+}
+}  // namespace
+
+void PrintTranscript(std::FILE* out, const Flowsheet& flowsheet, KZ_ModelType* instance) {
+  PrintMembers(out, instance);
+  PrintAssignments(out, instance);
+  std::fputs("Equations:\n", out);
+  for (KZ_ModelType* model : Flowsheet::Tree(instance)) {
+    if (model->Equations().empty()) continue;
+    if (model != instance) std::fprintf(out, " of %s:\n", model->PathFrom(instance).c_str());
+    PrintEquations(out, *model, flowsheet.FirstBlock(model), model);
+  }
+}

@@ -1,0 +1,3 @@
+// The classes of the types listed in frame/library_types.def.
+#pragma once
+#include "types/work_stream.h"
