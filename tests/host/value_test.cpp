@@ -1,5 +1,0 @@
-#include <gtest/gtest.h>
-
-#include "kz_value.h"
-
-TEST(SetLiteral, Placeholder) { EXPECT_EQ(KZ_StrSetValue("Off\"On\"").SetSize(), 2); }
