@@ -12,7 +12,7 @@
 //   };
 //
 // and in its .cpp: KZ_ContainerId, Members() (the member table), SetDims and
-// the descriptions GlobalDefaults, IndexSets, Statements and Equations, then
+// the descriptions GlobalDefaults, IndexSets, Statements and EquationSection, then
 // KZ_DEFINE_PROTOCOL(KZ_WORKSTREAM, KZ_GENERICSTREAM) for the rest.
 #pragma once
 #include <type_traits>
@@ -57,7 +57,7 @@ T MakeMember() {
   template <class A>                                                                     \
   void Statements(A& a);                                                                 \
   template <class Walk>                                                                  \
-  void Equations(Walk& w);                                                                  \
+  void EquationSection(Walk& w);                                                                  \
   static MemberList Members();
 
 // The object tail of every class level.
@@ -97,7 +97,7 @@ struct Protocol {
     self.m_firstBlock = KZ_ModelType::m_stLastGroup;
     self.m_localEqnCount = 0;
     CountPass w(self, self.m_firstBlock, n);
-    self.Equations(w);
+    self.EquationSection(w);
     self.m_localEqnCount = w.Count() - n;
     return self.SetLocalEqnCount(w.Count());
   }
@@ -112,7 +112,7 @@ struct Protocol {
     }
     int* start = rows;
     ExpressionPass w(self, host, rows, cols, counter, self.m_firstBlock);
-    self.Equations(w);
+    self.EquationSection(w);
     self.m_localNonZeroCount = static_cast<int>(rows - start);
     return w.Counter();
   }

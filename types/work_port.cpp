@@ -19,6 +19,6 @@ void KZ_WORKPORT::IndexSets(A&) {}
 template <class A>
 void KZ_WORKPORT::Statements(A&) {}
 template <class Walk>
-void KZ_WORKPORT::Equations(Walk&) {}
+void KZ_WORKPORT::EquationSection(Walk&) {}
 
 KZ_DEFINE_PROTOCOL(KZ_WORKPORT, KZ_GENERICPORT)

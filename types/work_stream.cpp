@@ -34,7 +34,7 @@ void KZ_WORKSTREAM::Statements(A& a) {
 }
 
 template <class Walk>
-void KZ_WORKSTREAM::Equations(Walk& w) {
+void KZ_WORKSTREAM::EquationSection(Walk& w) {
   w.Eq(1, 1, [&] { w.Op(opMinus); w.Var(W); w.Var(IN_WS.W); });
   w.Eq(2, 2, [&] { w.Op(opMinus); w.Var(OUT_WS.W); w.Var(W); });
   w.Eq(3, 3, [&] { w.Op(opMinus); w.Var(SPEED); w.Var(IN_WS.SPEED); });

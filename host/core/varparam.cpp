@@ -10,6 +10,7 @@ void KZ_Attribute::Initialise(KZ_Containable* owner, const char* name, const YWV
 }
 
 void KZ_VarParam::InitializeSystemAttributes() {
+  ++initializations_;
   unitsRow_ = KZ_PQRow();
   unitsColumn_ = KZ_PQCol();
   InitializeDefaults();

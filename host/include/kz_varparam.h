@@ -30,6 +30,8 @@ class KZ_VarParam : public KZ_Type {
   // stores what they answer.
   void InitializeSystemAttributes();
   int UnitsRow() const { return unitsRow_; }
+  // How often InitializeSystemAttributes ran on this object.
+  int InitializationCount() const { return initializations_; }
   int UnitsColumn() const { return unitsColumn_; }
   // Current value as a number, for the host's evaluator.
   virtual double Real() const { return value_.Real(); }
@@ -41,6 +43,7 @@ class KZ_VarParam : public KZ_Type {
 
  private:
   int unitsRow_ = 0, unitsColumn_ = 0;
+  int initializations_ = 0;
 };
 
 class KZ_Variable;

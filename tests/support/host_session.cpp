@@ -1,0 +1,60 @@
+#include "support/host_session.h"
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <sys/wait.h>
+
+KZ_ModelType* CreateByFactory(const std::string& type) {
+  static void* library = dlopen(TAVRELO_LIBRARY_PATH, RTLD_NOW | RTLD_NOLOAD);
+  if (!library) library = dlopen(TAVRELO_LIBRARY_PATH, RTLD_NOW);
+  using Factory = KZ_ModelType* (*)();
+  auto factory = reinterpret_cast<Factory>(dlsym(library, (type + "Factory").c_str()));
+  return factory ? factory() : nullptr;
+}
+
+std::vector<JournalEntry> EntriesIn(const KZ_Containable* root, JournalEntry::Kind kind) {
+  std::vector<JournalEntry> found;
+  for (const auto& e : Journal::Entries()) {
+    if (e.kind != kind) continue;
+    for (const KZ_Containable* at = e.object ? e.object : e.owner; at; at = at->Owner())
+      if (at == root) {
+        found.push_back(e);
+        break;
+      }
+  }
+  return found;
+}
+
+std::vector<std::string> RunDriver(const std::string& arguments, int* exitCode) {
+  std::string command = std::string(VLNEXP_DRIVER_PATH) + " --lib " + TAVRELO_LIBRARY_PATH + " " + arguments;
+  std::vector<std::string> lines;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return lines;
+  char buffer[4096];
+  std::string current;
+  while (fgets(buffer, sizeof buffer, pipe)) {
+    current += buffer;
+    if (!current.empty() && current.back() == '\n') {
+      current.pop_back();
+      lines.push_back(current);
+      current.clear();
+    }
+  }
+  int status = pclose(pipe);
+  if (exitCode) *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return lines;
+}
+
+std::vector<std::string> Section(const std::vector<std::string>& transcript, const std::string& heading) {
+  std::vector<std::string> lines;
+  bool inside = false;
+  for (const auto& line : transcript) {
+    if (!line.empty() && line[0] != ' ') {
+      inside = line == heading;
+      continue;
+    }
+    if (inside) lines.push_back(line);
+  }
+  return lines;
+}

@@ -1,0 +1,20 @@
+// Drives the built library as the host does: types are created through their
+// exported factories, found by name in the loaded library.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "kz_flowsheet.h"
+#include "kz_journal.h"
+
+// The exported factory of a type, or null when the library has none.
+KZ_ModelType* CreateByFactory(const std::string& type);
+
+// Journal entries of one kind whose object lies in `root`'s tree.
+std::vector<JournalEntry> EntriesIn(const KZ_Containable* root, JournalEntry::Kind kind);
+
+// The transcript lines of the host driver run on the built library.
+std::vector<std::string> RunDriver(const std::string& arguments, int* exitCode = nullptr);
+
+// The lines of the driver's transcript section ("Members:", "Assignments:", "Equations:").
+std::vector<std::string> Section(const std::vector<std::string>& transcript, const std::string& heading);
