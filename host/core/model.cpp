@@ -85,6 +85,7 @@ void KZ_ModelType::SetCursorLimits(const int* rowsEnd, const int* colsEnd) {
 
 void KZ_ModelType::ResetRecorder() {
   SettleConditionals(false);
+  procedureCalls_.reset();
   equations_.clear();
   conditions_.clear();
   elseOpen_.clear();

@@ -1,11 +1,13 @@
 // Model, port and structure types and the host's equation services.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "kz_set.h"
 
 class KZ_ProcedureType;
+class KZ_ProcedureCalls;
 
 class KZ_EquationType {
  public:
@@ -104,6 +106,11 @@ class KZ_ModelType : public KZ_Container {
   // write past them is refused and reported.
   void SetCursorLimits(const int* rowsEnd, const int* colsEnd);
   bool CursorOverrun() const { return cursorOverrun_; }
+  // Procedure-call statements (kz_procedure.h): the model holds their
+  // equation objects and call records, which keep each declaration alive.
+  void AddEquation(KZ_EquationType* equation, int& counter, int block);
+  void AddProcCall(KZ_ProcedureType* procedure, int block);
+  KZ_ProcedureCalls& ProcedureCalls();
 
   const std::vector<RecordedEquation>& Equations() const { return equations_; }
   const std::vector<RecordedCondition>& Conditions() const { return conditions_; }
@@ -132,6 +139,7 @@ class KZ_ModelType : public KZ_Container {
   const int* rowsEnd_ = nullptr;
   const int* colsEnd_ = nullptr;
   bool cursorOverrun_ = false;
+  std::shared_ptr<KZ_ProcedureCalls> procedureCalls_;
 };
 
 // Implements the expression interface for one kind of type.

@@ -109,6 +109,13 @@ class KZ_VarParamProp : public KZ_Containable {
   const YWValue& Value() const { return value_; }
   bool IsUserGiven() const { return source_ == kUser; }
   bool IsAssigned() const { return source_ != kSystem; }
+  // The current value as procedure calls read and set it (kz_procedure.h).
+  int Integer() const;
+  const char* String() const;
+  void SetCurrentValue(double value);
+  void SetCurrentValue(const char* text);
+  // Whether the current value comes from an assignment of a type.
+  bool IsDefaultAssignment() const { return source_ == kAssigned; }
 
  protected:
   // Stores a value; sets and arrays override it to follow the change.

@@ -121,6 +121,9 @@ class KZ_COMPONENTLISTNAME : public KZ_Type {
   const KZ_SetValue& v() const { return components_.v(); }
   const KZ_SetValue& fv() const { return components_.fv(); }
   KZ_ComponentListOptionArray& Options() { return options_; }
+  // Bracket a routine call made for this list (kz_procedure.h).
+  void BeginPropertiesCall();
+  void EndPropertiesCall();
 
  private:
   KZ_STRINGSET components_;

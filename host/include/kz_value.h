@@ -145,6 +145,9 @@ class KZ_Value {
   KZ_Value(const YWValue& value, int context, int level, int ordinal);
   KZ_Value(KZ_SpecType spec, int context, int level, int ordinal);
 
+  // Makes the value a real, keeping the tag (kz_procedure.h).
+  void ResetValue(double value);
+
   Kind kind() const { return kind_; }
   const YWValue& value() const { return value_; }
   bool tagged() const { return tagged_; }

@@ -1,0 +1,129 @@
+// Routine libraries: found by name ignoring case on the host's search path,
+// loaded once with dlopen, and their routines resolved by symbol.
+#include <dirent.h>
+#include <dlfcn.h>
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "kz_procedure.h"
+
+// The host's record of one routine: its library and symbol, and where and for
+// which interface version it was last resolved.
+struct DLLFunction {
+  std::string library;  // lower case
+  std::string symbol;
+  void* address = nullptr;
+  int version = 0;
+};
+
+namespace {
+// A library may tell which interface versions it serves, as a bit mask
+// (bit v for version v); one that does not serves them all.
+constexpr const char* kVersionQuery = "vlnexp_RoutineInterfaces";
+
+std::vector<std::string>& SearchPath() {
+  static std::vector<std::string> path;
+  return path;
+}
+std::map<std::string, void*>& Loaded() {
+  static std::map<std::string, void*> loaded;
+  return loaded;
+}
+// Records keep their addresses for the life of the process.
+std::deque<DLLFunction>& Records() {
+  static std::deque<DLLFunction> records;
+  return records;
+}
+
+std::string Lower(const char* text) {
+  std::string lower = text ? text : "";
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
+}
+
+std::string FindFile(const std::string& library) {
+  const std::string withPrefix = "lib" + library + ".so", plain = library + ".so";
+  for (const std::string& directory : SearchPath()) {
+    DIR* dir = opendir(directory.c_str());
+    if (!dir) continue;
+    std::string found;
+    while (dirent* entry = readdir(dir)) {
+      std::string name = Lower(entry->d_name);
+      if (name == withPrefix || name == plain) {
+        found = directory + "/" + entry->d_name;
+        break;
+      }
+    }
+    closedir(dir);
+    if (!found.empty()) return found;
+  }
+  return {};
+}
+
+DLLFunction* RecordFor(const char* library, const char* symbol) {
+  std::string key = Lower(library);
+  for (DLLFunction& record : Records())
+    if (record.library == key && record.symbol == (symbol ? symbol : "")) return &record;
+  Records().push_back({key, symbol ? symbol : ""});
+  return &Records().back();
+}
+}  // namespace
+
+void KZ_RoutineLibraries::SetSearchPath(const char* directories) {
+  SearchPath().clear();
+  std::string all = directories ? directories : "", part;
+  for (char c : all + ":") {
+    if (c != ':') {
+      part += c;
+    } else if (!part.empty()) {
+      SearchPath().push_back(part);
+      part.clear();
+    }
+  }
+}
+
+void* KZ_RoutineLibraries::Handle(const char* library) {
+  std::string key = Lower(library);
+  if (key.empty()) return nullptr;
+  auto at = Loaded().find(key);
+  if (at != Loaded().end()) return at->second;
+  std::string file = FindFile(key);
+  if (file.empty()) return nullptr;
+  void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle) Loaded()[key] = handle;
+  return handle;
+}
+
+void KZ_RoutineLibraries::UnloadAll() {
+  for (auto& [name, handle] : Loaded()) dlclose(handle);
+  Loaded().clear();
+  for (DLLFunction& record : Records()) record.address = nullptr;
+}
+
+int KZ_ProcedureType::EnsureCompatibleDLLLoaded(int version) {
+  if (!m_dllFunction) m_dllFunction = RecordFor(DLLName(), ProcedureName());
+  DLLFunction& function = *m_dllFunction;
+  void* library = KZ_RoutineLibraries::Handle(DLLName());
+  if (!library) return kLibraryNotFound;
+  if (auto* serves = reinterpret_cast<int32_t (*)()>(dlsym(library, kVersionQuery)))
+    if (version < 0 || version > 30 || !(serves() & (1 << version))) return kVersionRefused;
+  if (!function.address) function.address = dlsym(library, function.symbol.c_str());
+  if (!function.address) return kRoutineNotFound;
+  function.version = version;
+  return 0;
+}
+
+KZ_Routine14* KZ_ProcedureType::GetProcedureAddress(DLLFunction* function) {
+  if (!function || !function->address || function->version == 4) return nullptr;
+  return reinterpret_cast<KZ_Routine14*>(function->address);
+}
+
+KZ_Routine16* KZ_ProcedureType::GetProcedure13Address(DLLFunction* function) {
+  if (!function || !function->address || function->version != 4) return nullptr;
+  return reinterpret_cast<KZ_Routine16*>(function->address);
+}
