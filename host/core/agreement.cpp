@@ -1,0 +1,294 @@
+#include "kz_agreement.h"
+
+#include <set>
+
+#include "kz_journal.h"
+
+namespace host {
+namespace {
+
+using Kind = JournalEntry::Kind;
+
+// One step of a pass: an equation (or, in the expression pass, a whole
+// procedure call) with its non-zeros, or an AddConditional.
+struct Item {
+  bool conditional = false;
+  int block = 0;
+  std::string label;  // how messages name it
+  std::vector<const JournalEntry*> terms;
+  const KZ_ProcedureType* procedure = nullptr;
+  int index = 0;  // expression pass: the equation index
+};
+
+bool IsExpressionKind(Kind kind) {
+  return kind == JournalEntry::kResetExpressions || kind == JournalEntry::kAddEquation ||
+         kind == JournalEntry::kAddOp || kind == JournalEntry::kAddTerm ||
+         kind == JournalEntry::kAddCondExpress || kind == JournalEntry::kEndCondExpress;
+}
+
+std::string Quote(const std::string& text) { return "\"" + text + "\""; }
+
+std::string TermText(const JournalEntry& term, const KZ_Containable* root) {
+  if (!term.object) return "#" + term.value.Text();
+  return term.PathFrom(root);
+}
+
+std::string TermList(const std::vector<const JournalEntry*>& terms, const KZ_Containable* root) {
+  std::string text = "[";
+  for (size_t i = 0; i < terms.size(); ++i) text += (i ? ", " : "") + TermText(*terms[i], root);
+  return text + "]";
+}
+
+bool SameTerm(const JournalEntry& a, const JournalEntry& b) {
+  if (a.object || b.object) return a.object == b.object;
+  return a.value.Text() == b.value.Text();
+}
+
+struct Passes {
+  std::vector<const JournalEntry*> counting, expression;
+  bool haveExpression = false;
+};
+
+Passes FindPasses(const KZ_ModelType& model) {
+  std::vector<const JournalEntry*> own;
+  for (const auto& e : Journal::Entries())
+    if (e.owner == &model) own.push_back(&e);
+  Passes passes;
+  size_t reset = own.size();
+  for (size_t i = own.size(); i-- > 0;)
+    if (own[i]->kind == JournalEntry::kResetExpressions) {
+      reset = i;
+      break;
+    }
+  if (reset == own.size()) return passes;
+  passes.haveExpression = true;
+  passes.expression.assign(own.begin() + static_cast<long>(reset) + 1, own.end());
+  while (reset > 0 && own[reset - 1]->kind == JournalEntry::kResetExpressions) --reset;
+  size_t start = reset;
+  while (start > 0 && !IsExpressionKind(own[start - 1]->kind)) --start;
+  // A counting pass opens with the base's SetLocalEqnCount or a SetGroupLimits;
+  // AddConditional calls before that close the previous expression pass.
+  while (start < reset && own[start]->kind != JournalEntry::kSetLocalEqnCount &&
+         own[start]->kind != JournalEntry::kSetGroupLimits)
+    ++start;
+  passes.counting.assign(own.begin() + static_cast<long>(start), own.begin() + static_cast<long>(reset));
+  return passes;
+}
+
+class Checker {
+ public:
+  Checker(const KZ_ModelType& model, PassAgreement& result) : model_(model), result_(result) {}
+
+  void Run(const Passes& passes, int procedureNonZeros) {
+    std::vector<Item> counted = CountingItems(passes.counting);
+    std::vector<Item> expressed = ExpressionItems(passes.expression);
+    CompareItems(counted, expressed);
+    if (procedureTerms_ != procedureNonZeros)
+      Add("procedure calls: the counting pass added " + std::to_string(procedureNonZeros) +
+          " non-zeros to m_nonZeroCount, the expression pass wrote " + std::to_string(procedureTerms_) +
+          " terms for them");
+    result_.countedNonZeros += procedureNonZeros;
+    if (result_.countedEquations != result_.expressedEquations)
+      Add("equation count: SetLocalEqnCount was given " + std::to_string(result_.countedEquations) +
+          ", the expression pass ends with counter " + std::to_string(result_.expressedEquations));
+    if (result_.countedNonZeros != result_.expressedNonZeros)
+      Add("non-zero count: the counting pass declares " + std::to_string(result_.countedNonZeros) +
+          ", the expression pass writes " + std::to_string(result_.expressedNonZeros));
+    CompareBranches();
+  }
+
+ private:
+  void Add(std::string message) { result_.mismatches.push_back(std::move(message)); }
+
+  std::vector<Item> CountingItems(const std::vector<const JournalEntry*>& entries) {
+    std::vector<Item> items;
+    bool seenCount = false;
+    int equations = 0;
+    for (const JournalEntry* e : entries) {
+      switch (e->kind) {
+        case JournalEntry::kSetGroupLimits:
+          items.push_back({false, e->a, "counted equation " + std::to_string(++equations) + " (block " +
+                                            std::to_string(e->a) + ")"});
+          break;
+        case JournalEntry::kAddNonZero:
+          ++result_.countedNonZeros;
+          if (items.empty() || items.back().conditional)
+            Add("AddNonZero of " + TermText(*e, &model_) + " outside an equation of the counting pass");
+          else
+            items.back().terms.push_back(e);
+          break;
+        case JournalEntry::kAddConditional: items.push_back({true, 0, "AddConditional"}); break;
+        case JournalEntry::kSetLocalEqnCount:
+          seenCount = true;
+          result_.countedEquations = e->a;
+          break;
+        default: break;
+      }
+    }
+    if (!seenCount) Add("no counting pass (SetLocalEqnCount) recorded before the expression pass");
+    return items;
+  }
+
+  std::vector<Item> ExpressionItems(const std::vector<const JournalEntry*>& entries) {
+    const auto& recorded = model_.Equations();
+    std::vector<Item> items;
+    size_t added = 0;
+    Item* current = nullptr;
+    for (const JournalEntry* e : entries) {
+      if (e->kind == JournalEntry::kAddEquation) {
+        Item item{false, e->b, "equation " + Quote(e->name) + " (index " + std::to_string(e->a) + ")"};
+        item.index = e->a;
+        if (added < recorded.size() && !recorded[added].tokens.empty() &&
+            recorded[added].tokens[0].kind == ExprToken::kProc)
+          item.procedure = recorded[added].tokens[0].procedure;
+        ++added;
+        result_.expressedEquations = e->a + 1;
+        items.push_back(std::move(item));
+        current = &items.back();
+      } else if (e->kind == JournalEntry::kAddConditional) {
+        items.push_back({true, 0, "AddConditional"});
+        current = nullptr;
+      } else if (e->kind == JournalEntry::kAddTerm && e->a == 1) {
+        ++result_.expressedNonZeros;
+        if (!current) {
+          Add("term " + TermText(*e, &model_) + " wrote the cursors outside an equation");
+          continue;
+        }
+        if (e->b != current->index)
+          Add(current->label + ": term " + TermText(*e, &model_) + " carries equation index " +
+              std::to_string(e->b));
+        current->terms.push_back(e);
+      }
+    }
+    items = MergeProcedureCalls(std::move(items));
+    for (const auto& item : items)
+      if (item.procedure) procedureTerms_ += static_cast<int>(item.terms.size());
+    return items;
+  }
+
+  // The equations of one procedure call become one item, as the counting pass
+  // declares a call with one SetGroupLimits.
+  static std::vector<Item> MergeProcedureCalls(std::vector<Item> items) {
+    std::vector<Item> merged;
+    for (auto& item : items) {
+      if (item.procedure && !merged.empty() && merged.back().procedure == item.procedure &&
+          merged.back().block == item.block) {
+        Item& call = merged.back();
+        call.terms.insert(call.terms.end(), item.terms.begin(), item.terms.end());
+        continue;
+      }
+      if (item.procedure) item.label = "procedure call " + item.label;
+      merged.push_back(std::move(item));
+    }
+    return merged;
+  }
+
+  bool Matches(const Item& c, const Item& x) const {
+    if (c.conditional || x.conditional) return c.conditional == x.conditional;
+    if (c.block != x.block) return false;
+    if (x.procedure) return c.terms.empty();
+    if (c.terms.size() != x.terms.size()) return false;
+    for (size_t i = 0; i < c.terms.size(); ++i)
+      if (!SameTerm(*c.terms[i], *x.terms[i])) return false;
+    return true;
+  }
+
+  // Steps that agree at the start and at the end are set aside, so a step
+  // that only one pass has is named as such; the rest is compared in order.
+  void CompareItems(const std::vector<Item>& counted, const std::vector<Item>& expressed) {
+    size_t head = 0;
+    while (head < counted.size() && head < expressed.size() && Matches(counted[head], expressed[head])) ++head;
+    size_t cEnd = counted.size(), xEnd = expressed.size();
+    while (cEnd > head && xEnd > head && Matches(counted[cEnd - 1], expressed[xEnd - 1])) --cEnd, --xEnd;
+    size_t n = std::min(cEnd, xEnd) - head;
+    for (size_t k = 0; k < n; ++k) {
+      const Item& c = counted[head + k];
+      const Item& x = expressed[head + k];
+      if (c.conditional != x.conditional) {
+        Add("the passes part at step " + std::to_string(head + k + 1) + ": " + c.label + " in the counting pass, " +
+            x.label + " in the expression pass");
+        return;
+      }
+      if (!c.conditional) CompareItem(c, x);
+    }
+    if (cEnd - head != xEnd - head) {
+      bool countingLonger = cEnd - head > xEnd - head;
+      const std::vector<Item>& items = countingLonger ? counted : expressed;
+      size_t from = head + n, to = countingLonger ? cEnd : xEnd;
+      std::string labels;
+      for (size_t k = from; k < to; ++k) labels += (k > from ? "; " : "") + Describe(items[k], countingLonger);
+      Add("the " + std::string(countingLonger ? "counting" : "expression") + " pass has " +
+          std::to_string(to - from) + " step(s) more than the " + (countingLonger ? "expression" : "counting") +
+          " pass: " + labels);
+    }
+  }
+
+  std::string Describe(const Item& item, bool counting) const {
+    if (item.conditional || (!counting && item.procedure)) return item.label;
+    return item.label + " " + TermList(item.terms, &model_);
+  }
+
+  void CompareItem(const Item& c, const Item& x) {
+    if (c.block != x.block)
+      Add(x.label + ": block " + std::to_string(x.block) + " in the expression pass, " + std::to_string(c.block) +
+          " in the counting pass");
+    if (!x.procedure) {
+      CompareTerms(c, x);
+    } else if (!c.terms.empty()) {
+      Add(x.label + ": the counting pass declares its non-zeros with AddNonZero " + TermList(c.terms, &model_));
+    }
+  }
+
+  void CompareTerms(const Item& c, const Item& x) {
+    if (c.terms.size() != x.terms.size()) {
+      Add(x.label + ": the counting pass declares " + TermList(c.terms, &model_) + ", the expression pass writes " +
+          TermList(x.terms, &model_));
+      return;
+    }
+    for (size_t i = 0; i < c.terms.size(); ++i)
+      if (!SameTerm(*c.terms[i], *x.terms[i])) {
+        Add(x.label + ": non-zero " + std::to_string(i + 1) + " is " + TermText(*c.terms[i], &model_) +
+            " in the counting pass, " + TermText(*x.terms[i], &model_) + " in the expression pass");
+        return;
+      }
+  }
+
+  void CompareBranches() {
+    const auto& conditions = model_.Conditions();
+    for (size_t c = 0; c < conditions.size(); ++c) {
+      std::set<int> thenIndices, elseIndices;
+      for (const auto& equation : model_.Equations())
+        for (const auto& guard : equation.guards)
+          if (guard.condition == static_cast<int>(c))
+            (guard.thenBranch ? thenIndices : elseIndices).insert(equation.index);
+      if (thenIndices.size() != elseIndices.size())
+        Add("condition " + Quote(conditions[c].name) + ": THEN holds " + std::to_string(thenIndices.size()) +
+            " equation(s), OTHERWISE " + std::to_string(elseIndices.size()));
+    }
+  }
+
+  const KZ_ModelType& model_;
+  PassAgreement& result_;
+  int procedureTerms_ = 0;
+};
+
+}  // namespace
+
+std::string PassAgreement::Report() const {
+  std::string text;
+  for (const auto& m : mismatches) text += m + "\n";
+  return text;
+}
+
+PassAgreement CheckPassAgreement(const KZ_ModelType& model, std::optional<int> procedureNonZeros) {
+  PassAgreement result;
+  Passes passes = FindPasses(model);
+  if (!passes.haveExpression) {
+    result.mismatches.push_back("no expression pass (ResetExpressions) recorded for the instance");
+    return result;
+  }
+  Checker(model, result).Run(passes, procedureNonZeros.value_or(model.m_nonZeroCount));
+  return result;
+}
+
+}  // namespace host
