@@ -1,6 +1,7 @@
 #include "kz_array.h"
 
 #include "kz_diagnostic.h"
+#include "kz_refs.h"
 
 KZ_Matrix::KZ_Matrix(const KZ_Matrix& other) : KZ_Type(other) {}
 
@@ -92,6 +93,7 @@ void KZ_Matrix::Follow() {
     object->SetOwnerAndName(this, "");
     object->SetElementIndex(index);
     elements_.push_back({index, object});
+    HostLinks::LinkTree(*object);  // its SetDims may use its references
     if (object->IsModelType()) object->SetDims();
   }
 }
@@ -105,6 +107,21 @@ KZ_Type* KZ_Matrix::FindIndex(const std::vector<std::string>& index) const {
 KZ_Type* KZ_Matrix::Found(KZ_Type* element) const {
   if (!element) host::Fatal("%s: the element asked for does not exist", PathFrom(nullptr).c_str());
   return element;
+}
+
+int KZ_Matrix::PortCount(bool) const {
+  int ports = 0;
+  for (const auto& element : elements_) ports += dynamic_cast<const KZ_PortType*>(element.object) != nullptr;
+  return ports;
+}
+
+KZ_Type* KZ_Matrix::GetPort(int& index, bool) {
+  for (const auto& element : elements_) {
+    if (!dynamic_cast<KZ_PortType*>(element.object)) continue;
+    if (index == 0) return element.object;
+    --index;
+  }
+  return nullptr;
 }
 
 KZ_Type* KZ_BASE_I::Find(int i) const { return FindIndex({std::to_string(i)}); }

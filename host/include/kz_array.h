@@ -35,6 +35,13 @@ class KZ_Matrix : public KZ_Type {
   // element is missing, since the library never checks.
   KZ_Type* Found(KZ_Type* element) const;
 
+  // The elements that are ports, in element order: how many, and the one at
+  // `index`, which moves down past each port before it (null past the end).
+  using KZ_Type::PortCount;
+  using KZ_Type::GetPort;
+  int PortCount(bool flag) const;
+  KZ_Type* GetPort(int& index, bool flag);
+
  protected:
   void Bind(std::vector<KZ_Set*> sets);
 

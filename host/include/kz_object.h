@@ -134,6 +134,11 @@ class KZ_Type : public KZ_VarParamProp {
   KZ_Type* AddProperty(KZ_Containable* owner, const char* name, const char* description,
                        KZ_Direction direction, bool flag);
   virtual void HostPortType(KZ_HostPortType type);
+  // Direction and export marking set on a whole member, as a multiport does
+  // on its connection array; a member is exported once it has a port type.
+  void SetDirection(KZ_Direction direction) { direction_ = direction; }
+  bool IsToBeExported() const { return hostPortType_ >= 0; }
+  void UnsetIsToBeExported() { hostPortType_ = -1; }
 
   virtual void SetDims() {}
   virtual const char* KZ_DefaultDESCRIPTION() const { return ""; }

@@ -1,0 +1,359 @@
+#include "kz_refs.h"
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "kz_array.h"
+#include "kz_diagnostic.h"
+
+namespace {
+struct NoCase {
+  bool operator()(const std::string& a, const std::string& b) const {
+    return CompareNoCase(a.c_str(), b.c_str()) < 0;
+  }
+};
+
+// The flowsheet's globals and global structures, one reference held on each.
+template <class T>
+class Registry {
+ public:
+  T* Define(const char* name, T* object) {
+    object->AddRef();
+    T*& slot = objects_[name];
+    if (slot) slot->Release();
+    slot = object;
+    return object;
+  }
+  T* Find(const char* name) const {
+    auto at = objects_.find(name ? name : "");
+    return at == objects_.end() ? nullptr : at->second;
+  }
+  void Clear() {
+    auto objects = std::move(objects_);
+    objects_.clear();
+    for (auto& [name, object] : objects) object->Release();
+  }
+
+ private:
+  std::map<std::string, T*, NoCase> objects_;
+};
+
+Registry<KZ_Type>& Globals() {
+  static Registry<KZ_Type> globals;
+  return globals;
+}
+Registry<KZ_ModelType>& Structures() {
+  static Registry<KZ_ModelType> structures;
+  return structures;
+}
+
+std::string PathOf(const KZ_Containable* member) { return member->PathFrom(nullptr); }
+}  // namespace
+
+// ------------------------------------------------------------------ externals
+
+KZ_ExternalBase::KZ_ExternalBase(KZ_Containable*) {}
+KZ_ExternalBase::KZ_ExternalBase(const KZ_ExternalBase& other) : KZ_Containable(other) {}
+KZ_ExternalBase& KZ_ExternalBase::operator=(const KZ_ExternalBase& other) {
+  KZ_Containable::operator=(other);
+  return *this;  // the link belongs to the member's place, not to its value
+}
+KZ_ExternalBase::~KZ_ExternalBase() = default;
+
+KZ_ExternalBase* KZ_ExternalBase::AddProperty(KZ_Containable* owner, const char* name,
+                                              const char* description, KZ_Direction direction,
+                                              bool flag) {
+  Register(owner, name, description, direction, flag, "external");
+  return this;
+}
+
+KZ_Containable* KZ_ExternalBase::ExternalLink() const {
+  if (!link_ || !KZ_Containable::IsLive(link_))
+    host::Fatal("%s: external reference used before it was linked", PathOf(this).c_str());
+  return link_;
+}
+
+// ------------------------------------------------------------------- globals
+
+KZ_GlobalBase::KZ_GlobalBase(KZ_Containable*) {}
+KZ_GlobalBase::KZ_GlobalBase(const KZ_GlobalBase& other) : KZ_Containable(other) {}
+KZ_GlobalBase& KZ_GlobalBase::operator=(const KZ_GlobalBase& other) {
+  KZ_Containable::operator=(other);
+  return *this;
+}
+KZ_GlobalBase::~KZ_GlobalBase() = default;
+
+KZ_GlobalBase* KZ_GlobalBase::AddProperty(KZ_Containable* owner, const char* name,
+                                          const char* description, KZ_Direction direction,
+                                          bool flag) {
+  Register(owner, name, description, direction, flag, "global");
+  return this;
+}
+
+KZ_Type* KZ_GlobalBase::GlobalLink() const {
+  if (!link_ || !KZ_Containable::IsLive(link_))
+    host::Fatal("%s: global parameter used before it was linked", PathOf(this).c_str());
+  return link_;
+}
+
+// -------------------------------------------------------- global structures
+
+KZ_GlobalStructureRefBase::KZ_GlobalStructureRefBase(KZ_ModelType*) {}
+KZ_GlobalStructureRefBase::KZ_GlobalStructureRefBase(const KZ_GlobalStructureRefBase& other)
+    : KZ_STRINGPARAMETER(other) {}
+KZ_GlobalStructureRefBase& KZ_GlobalStructureRefBase::operator=(
+    const KZ_GlobalStructureRefBase& other) {
+  KZ_STRINGPARAMETER::operator=(other);
+  return *this;
+}
+KZ_GlobalStructureRefBase::~KZ_GlobalStructureRefBase() = default;
+
+KZ_Type* KZ_GlobalStructureRefBase::AddProperty(KZ_Containable* owner, const char* name,
+                                                const char* description, KZ_Direction direction,
+                                                bool flag) {
+  Register(owner, name, description, direction, flag, "globalstructure");
+  return this;
+}
+
+KZ_ModelType* KZ_GlobalStructureRefBase::Dereference() const {
+  const char* name = v();
+  KZ_ModelType* structure = Structures().Find(name);
+  if (!structure)
+    host::Fatal("%s: there is no global structure named \"%s\"", PathOf(this).c_str(), name);
+  if (!const_cast<KZ_GlobalStructureRefBase*>(this)->CheckCompatibleStructureType(structure))
+    host::Fatal("%s: the global structure \"%s\" is not of the type this member takes",
+                PathOf(this).c_str(), name);
+  return structure;
+}
+
+// ------------------------------------------------------------- virtual slots
+
+KZ_VirtualBase::KZ_VirtualBase(KZ_Type*) : KZ_STRINGPARAMETER(false) {}
+KZ_VirtualBase::KZ_VirtualBase(const KZ_VirtualBase& other) : KZ_STRINGPARAMETER(other) {}
+KZ_VirtualBase& KZ_VirtualBase::operator=(const KZ_VirtualBase& other) {
+  KZ_STRINGPARAMETER::operator=(other);
+  return *this;  // the object that fills a slot stays with that slot
+}
+KZ_VirtualBase::~KZ_VirtualBase() { HostLinks::FillVirtual(*this, nullptr); }
+
+KZ_Type* KZ_VirtualBase::AddProperty(KZ_Containable* owner, const char* name,
+                                     const char* description, KZ_Direction direction, bool flag) {
+  Register(owner, name, description, direction, flag, "virtual");
+  return this;
+}
+
+KZ_Type* KZ_VirtualBase::VirtualLink() const {
+  if (!link_) host::Fatal("%s: replaceable member used before it was filled", PathOf(this).c_str());
+  return link_;
+}
+
+// ----------------------------------------------------------------- multiport
+
+KZ_MULTIPORT_BaseType::KZ_MULTIPORT_BaseType() {
+  connectionNames_.SetOwnerAndName(nullptr, "ConnectionNames");
+}
+KZ_MULTIPORT_BaseType::KZ_MULTIPORT_BaseType(const KZ_MULTIPORT_BaseType& other)
+    : KZ_PortType(other), connectionNames_(other.connectionNames_) {}
+KZ_MULTIPORT_BaseType& KZ_MULTIPORT_BaseType::operator=(const KZ_MULTIPORT_BaseType& other) {
+  KZ_PortType::operator=(other);
+  connectionNames_ = other.connectionNames_;
+  return *this;
+}
+KZ_MULTIPORT_BaseType::~KZ_MULTIPORT_BaseType() = default;
+
+const char* KZ_MULTIPORT_BaseType::KZ_ContainerId() { return "Multiport\tV7.2"; }
+
+bool KZ_MULTIPORT_BaseType::ContainerDerivesFrom(const char* name) const {
+  return CompareNoCase(KZ_ContainerId(), name) == 0;
+}
+
+void KZ_MULTIPORT_BaseType::DumpStructure() {
+  std::function<void(const KZ_Containable&)> dump = [&](const KZ_Containable& at) {
+    for (const KZ_Containable* member : at.RegisteredMembers()) {
+      std::printf("%s\n", member->PathFrom(this).c_str());
+      dump(*member);
+    }
+  };
+  dump(*this);
+}
+
+// ------------------------------------------- externals over host classes
+
+#define HOST_EXTERNAL(T)                                                                    \
+  KZ_External<T>::KZ_External() : KZ_ExternalBase(nullptr) {}                              \
+  KZ_External<T>::KZ_External(const KZ_External& other) : KZ_ExternalBase(other) {}         \
+  KZ_External<T>& KZ_External<T>::operator=(const KZ_External& other) {                    \
+    KZ_ExternalBase::operator=(other);                                                     \
+    return *this;                                                                          \
+  }                                                                                        \
+  KZ_External<T>::~KZ_External() = default;                                                \
+  const char* KZ_External<T>::ExternalTypeName() { return T::KZ_ContainerId(); }
+
+HOST_EXTERNAL(KZ_INTEGERPARAMETER)
+HOST_EXTERNAL(KZ_STRINGPARAMETER)
+HOST_EXTERNAL(KZ_REALPARAMETER)
+HOST_EXTERNAL(KZ_STRINGSET)
+
+KZ_INTEGERPARAMETER& KZ_External<KZ_INTEGERPARAMETER>::operator*() {
+  return static_cast<KZ_INTEGERPARAMETER&>(*ExternalLink());
+}
+KZ_STRINGPARAMETER& KZ_External<KZ_STRINGPARAMETER>::operator*() {
+  return static_cast<KZ_STRINGPARAMETER&>(*ExternalLink());
+}
+
+// ------------------------------------------------------------------- linking
+
+void HostLinks::LinkExternal(KZ_ExternalBase& member, KZ_Containable* target) {
+  member.link_ = target;
+}
+
+namespace {
+// The target name that the externals map gives an external, or its own name.
+std::string MappedName(const std::string& map, const char* external) {
+  size_t start = 0;
+  while (start <= map.size()) {
+    size_t end = map.find(',', start);
+    if (end == std::string::npos) end = map.size();
+    std::string entry = map.substr(start, end - start);
+    size_t b = entry.find_first_not_of(' '), e = entry.find_last_not_of(' ');
+    entry = b == std::string::npos ? "" : entry.substr(b, e - b + 1);
+    size_t equals = entry.find('=');
+    std::string from = entry.substr(0, equals), to;
+    if (equals != std::string::npos) {
+      to = entry.substr(equals + 1);
+    } else {
+      const std::string suffix = "STREAM";
+      if (from.size() > suffix.size() &&
+          CompareNoCase(from.c_str() + from.size() - suffix.size(), suffix.c_str()) == 0)
+        to = from.substr(0, from.size() - suffix.size());
+    }
+    if (!to.empty() && CompareNoCase(from.c_str(), external) == 0) return to;
+    start = end + 1;
+  }
+  return external;
+}
+
+// The object whose members an instance's externals refer to.
+KZ_Containable* ParentOf(const KZ_Containable& instance) {
+  KZ_Containable* owner = instance.Owner();
+  auto* array = dynamic_cast<KZ_Matrix*>(owner);
+  return array ? array->Owner() : owner;
+}
+
+// The externals map that applies to an instance: its own or its array's.
+std::string ExternalsMapOf(const KZ_Containable& instance) {
+  std::string map = instance.ExternalsMapName();
+  if (auto* array = dynamic_cast<KZ_Matrix*>(instance.Owner())) {
+    if (!map.empty() && *array->ExternalsMapName()) map += ",";
+    map += array->ExternalsMapName();
+  }
+  return map;
+}
+}  // namespace
+
+int HostLinks::LinkExternalsByName(KZ_Containable& instance, KZ_Containable& parent) {
+  std::string map = ExternalsMapOf(instance);
+  int unlinked = 0;
+  for (KZ_Containable* member : instance.RegisteredMembers()) {
+    auto* external = dynamic_cast<KZ_ExternalBase*>(member);
+    if (!external) continue;
+    KZ_Containable* target = parent.FindProperty(MappedName(map, external->Name()).c_str());
+    // A replaceable member stands for the object that fills it.
+    if (auto* slot = dynamic_cast<KZ_VirtualBase*>(target)) target = slot->link_;
+    external->link_ = target;
+    if (!target) ++unlinked;
+  }
+  return unlinked;
+}
+
+KZ_Type* HostLinks::DefineGlobal(const char* name, KZ_Type* global) {
+  if (!name || !*name || !global) {
+    host::Diagnose("a global needs a name and an object");
+    return nullptr;
+  }
+  global->SetOwnerAndName(nullptr, name);
+  return Globals().Define(name, global);
+}
+
+KZ_Type* HostLinks::Global(const char* name) { return Globals().Find(name); }
+
+bool HostLinks::LinkGlobal(KZ_GlobalBase& member) {
+  KZ_Type* global = Global(member.Name());
+  if (!global) {
+    global = member.NewDefaultGlobal();
+    if (!global) {
+      host::Diagnose("%s: the global could not be created", PathOf(&member).c_str());
+      member.link_ = nullptr;
+      return false;
+    }
+    DefineGlobal(member.Name(), global);
+  }
+  member.link_ = global;
+  return true;
+}
+
+KZ_ModelType* HostLinks::DefineGlobalStructure(const char* name, KZ_ModelType* structure) {
+  if (!name || !*name || !structure) {
+    host::Diagnose("a global structure needs a name and an object");
+    return nullptr;
+  }
+  structure->SetOwnerAndName(nullptr, name);
+  return Structures().Define(name, structure);
+}
+
+KZ_ModelType* HostLinks::CreateGlobalStructure(KZ_GlobalStructureRefBase& reference, const char* name) {
+  if (!name || !*name) {
+    host::Diagnose("a global structure needs a name");
+    return nullptr;
+  }
+  KZ_ModelType* structure = reference.CreateDummyInstance();
+  if (!structure) {
+    host::Diagnose("%s: no structure could be created", PathOf(&reference).c_str());
+    return nullptr;
+  }
+  return DefineGlobalStructure(name, structure);
+}
+
+KZ_ModelType* HostLinks::GlobalStructure(const char* name) { return Structures().Find(name); }
+
+void HostLinks::FillVirtual(KZ_VirtualBase& slot, KZ_Type* object) {
+  if (object) {
+    object->AddRef();
+    object->SetOwnerAndName(slot.Owner(), slot.Name());
+  }
+  KZ_Type* old = slot.link_;
+  slot.link_ = object;
+  if (old) old->Release();
+}
+
+int HostLinks::LinkTree(KZ_Containable& root) {
+  int unlinked = 0;
+  if (KZ_Containable* parent = ParentOf(root)) unlinked += LinkExternalsByName(root, *parent);
+  // Filling a slot adds a member, so walk by position.
+  for (size_t i = 0; i < root.RegisteredMembers().size(); ++i) {
+    KZ_Containable* member = root.RegisteredMembers()[i];
+    if (dynamic_cast<KZ_ExternalBase*>(member)) {
+      if (!ParentOf(root)) ++unlinked;
+      continue;
+    }
+    if (auto* global = dynamic_cast<KZ_GlobalBase*>(member)) {
+      unlinked += !LinkGlobal(*global);
+      continue;
+    }
+    if (auto* slot = dynamic_cast<KZ_VirtualBase*>(member); slot && !slot->IsFilled()) {
+      if (KZ_Type* object = slot->NewDefaultVirtual())
+        FillVirtual(*slot, object);
+      else
+        ++unlinked;
+    }
+    unlinked += LinkTree(*member);
+  }
+  return unlinked;
+}
+
+void HostLinks::Clear() {
+  Globals().Clear();
+  Structures().Clear();
+}

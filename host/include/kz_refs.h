@@ -1,0 +1,244 @@
+// Reference members and the multiport base, and the host's linking of them.
+//
+// A reference member stands for an object outside its owner:
+//   KZ_ExternalBase            a member of the owner's parent, found by name
+//   KZ_GlobalBase              a flowsheet-wide global parameter, found by name
+//   KZ_GlobalStructureRefBase  a string parameter naming a global structure
+//   KZ_VirtualBase             a slot that the host fills with an object
+// The library derives one template from each and supplies what only it can:
+// the referenced type's name and the construction of default objects.
+// Dereferencing a reference the host has not linked stops the process with a
+// message naming the member, since the library never checks.
+//
+// Linking (HostLinks): the flowsheet links an instance's references before
+// its set-up sequence; arrays link each element they create before its SetDims.
+//   - An external links to the member of the same name of the owner's parent
+//     (for an array element, the array's owner). The text given to the
+//     ExternalsMap of the instance or of its array may rename targets: a list
+//     of entries "EXTERNAL=TARGET" separated by commas; a bare entry
+//     "<M>STREAM" stands for "<M>STREAM=<M>", the holding stream's member M
+//     ("TSTREAM" is the stream's T).
+//   - A global links to the flowsheet's global of the member's name; the first
+//     member to ask for a global that is not yet defined creates it with
+//     NewDefaultGlobal.
+//   - A global-structure reference resolves its value, a structure name, on
+//     every dereference, among the structures given to DefineGlobalStructure,
+//     and accepts only a structure that CheckCompatibleStructureType accepts.
+//   - An empty virtual slot is filled with the object its NewDefaultVirtual
+//     builds; FillVirtual puts in another one.
+#pragma once
+#include "kz_model.h"
+
+class KZ_ExternalBase : public KZ_Containable {
+ public:
+  explicit KZ_ExternalBase(KZ_Containable* owner = nullptr);
+  KZ_ExternalBase(const KZ_ExternalBase& other);
+  KZ_ExternalBase& operator=(const KZ_ExternalBase& other);
+  ~KZ_ExternalBase() override;
+
+  // Registers the member with its owner (journal text "external").
+  KZ_ExternalBase* AddProperty(KZ_Containable* owner, const char* name, const char* description,
+                               KZ_Direction direction, bool flag);
+  // The linked object; stops, naming the member, when there is none.
+  KZ_Containable* ExternalLink() const;
+  bool IsLinked() const { return link_ != nullptr; }
+  // The container id of the kind of object the member refers to.
+  virtual const char* ExternalTypeName() = 0;
+
+ private:
+  friend class HostLinks;
+  KZ_Containable* link_ = nullptr;
+};
+
+class KZ_GlobalBase : public KZ_Containable {
+ public:
+  explicit KZ_GlobalBase(KZ_Containable* owner = nullptr);
+  KZ_GlobalBase(const KZ_GlobalBase& other);
+  KZ_GlobalBase& operator=(const KZ_GlobalBase& other);
+  ~KZ_GlobalBase() override;
+
+  // Registers the member with its owner (journal text "global").
+  KZ_GlobalBase* AddProperty(KZ_Containable* owner, const char* name, const char* description,
+                             KZ_Direction direction, bool flag);
+  // The linked global; stops, naming the member, when there is none.
+  KZ_Type* GlobalLink() const;
+  bool IsLinked() const { return link_ != nullptr; }
+  // A new global of the member's type with its defaults, or null.
+  virtual KZ_Type* NewDefaultGlobal() = 0;
+
+ private:
+  friend class HostLinks;
+  KZ_Type* link_ = nullptr;
+};
+
+class KZ_GlobalStructureRefBase : public KZ_STRINGPARAMETER {
+ public:
+  explicit KZ_GlobalStructureRefBase(KZ_ModelType* model = nullptr);
+  KZ_GlobalStructureRefBase(const KZ_GlobalStructureRefBase& other);
+  KZ_GlobalStructureRefBase& operator=(const KZ_GlobalStructureRefBase& other);
+  ~KZ_GlobalStructureRefBase() override;
+
+  // Registers the member with its owner (journal text "globalstructure").
+  KZ_Type* AddProperty(KZ_Containable* owner, const char* name, const char* description,
+                       KZ_Direction direction, bool flag);
+  // The global structure that the value names; stops, naming the member, when
+  // there is none of that name or it is not of the member's type.
+  KZ_ModelType* Dereference() const;
+  // A new structure of the member's type, its members registered, or null.
+  virtual KZ_ModelType* CreateDummyInstance() = 0;
+  // Whether the structure is of the member's type or of one derived from it.
+  virtual bool CheckCompatibleStructureType(KZ_ModelType* structure) = 0;
+};
+
+class KZ_VirtualBase : public KZ_STRINGPARAMETER {
+ public:
+  explicit KZ_VirtualBase(KZ_Type* type = nullptr);
+  KZ_VirtualBase(const KZ_VirtualBase& other);
+  KZ_VirtualBase& operator=(const KZ_VirtualBase& other);
+  // Releases the object that fills the slot.
+  ~KZ_VirtualBase() override;
+
+  // Registers the slot with its owner (journal text "virtual").
+  KZ_Type* AddProperty(KZ_Containable* owner, const char* name, const char* description,
+                       KZ_Direction direction, bool flag);
+  // The object that fills the slot; stops, naming the member, when empty.
+  KZ_Type* VirtualLink() const;
+  bool IsFilled() const { return link_ != nullptr; }
+  // A new default object of the slot's base type, not linked, or null.
+  virtual KZ_Type* NewDefaultVirtual() = 0;
+  // The container id that stands for the slot's base type.
+  virtual const char* VirtualBaseType() = 0;
+
+ private:
+  friend class HostLinks;
+  KZ_Type* link_ = nullptr;
+};
+
+// A port that holds any number of named connection ports; the template over
+// the port type adds the connection array.
+class KZ_MULTIPORT_BaseType : public KZ_PortType {
+ public:
+  KZ_MULTIPORT_BaseType();
+  KZ_MULTIPORT_BaseType(const KZ_MULTIPORT_BaseType& other);
+  KZ_MULTIPORT_BaseType& operator=(const KZ_MULTIPORT_BaseType& other);
+  ~KZ_MULTIPORT_BaseType() override;
+  static const char* KZ_ContainerId();
+  const char* KZ_DefaultDESCRIPTION() const override { return KZ_ContainerId(); }
+  bool ContainerDerivesFrom(const char* name) const override;
+  virtual bool IsAMultiport() const { return true; }
+
+  // The multiport's own direction and export marking.
+  KZ_Direction Direction() const { return KZ_Direction(DirectionValue()); }
+  using KZ_Type::HostPortType;
+  KZ_HostPortType HostPortType() const { return KZ_HostPortType(HostPortTypeValue()); }
+
+  // The set of connection names; the connection array is indexed by it.
+  KZ_STRINGSET& ConnectionNames() { return connectionNames_; }
+
+  // The port's structure, one member path per line, to standard output.
+  virtual void DumpStructure();
+  // The multiport itself and its connection ports.
+  using KZ_Type::PortCount;
+  using KZ_Type::GetPort;
+  virtual int PortCount(bool flag) const = 0;
+  virtual KZ_Type* GetPort(int& index, bool flag) = 0;
+  // Adds a connection of that name and returns its port.
+  virtual KZ_PortType* CreateConnectionPort(const char* name, unsigned int tag) = 0;
+  // The connection port of that name, or null.
+  virtual KZ_PortType* FindConnectionPort(const char* name) = 0;
+
+ private:
+  KZ_STRINGSET connectionNames_;
+};
+
+// The four external references over host classes are the host's own.
+template <class T>
+class KZ_External;
+
+template <>
+class KZ_External<KZ_INTEGERPARAMETER> : public KZ_ExternalBase {
+ public:
+  KZ_External();
+  KZ_External(const KZ_External& other);
+  KZ_External& operator=(const KZ_External& other);
+  ~KZ_External() override;
+  const char* ExternalTypeName() override;
+  KZ_INTEGERPARAMETER& operator*();
+};
+
+template <>
+class KZ_External<KZ_STRINGPARAMETER> : public KZ_ExternalBase {
+ public:
+  KZ_External();
+  KZ_External(const KZ_External& other);
+  KZ_External& operator=(const KZ_External& other);
+  ~KZ_External() override;
+  const char* ExternalTypeName() override;
+  KZ_STRINGPARAMETER& operator*();
+};
+
+// The host gives no dereference of these two.
+template <>
+class KZ_External<KZ_REALPARAMETER> : public KZ_ExternalBase {
+ public:
+  KZ_External();
+  KZ_External(const KZ_External& other);
+  KZ_External& operator=(const KZ_External& other);
+  ~KZ_External() override;
+  const char* ExternalTypeName() override;
+};
+
+template <>
+class KZ_External<KZ_STRINGSET> : public KZ_ExternalBase {
+ public:
+  KZ_External();
+  KZ_External(const KZ_External& other);
+  KZ_External& operator=(const KZ_External& other);
+  ~KZ_External() override;
+  const char* ExternalTypeName() override;
+};
+
+// The host's linking of reference members, and the flowsheet's globals and
+// global structures. Objects handed over are held with one reference each
+// until Clear.
+class HostLinks {
+ public:
+  // Links one external member to a target (null unlinks it).
+  static void LinkExternal(KZ_ExternalBase& member, KZ_Containable* target);
+  // Links every external member of `instance` to the member of `parent` that
+  // its name (or the externals map) names; returns how many found no target
+  // and stay unlinked.
+  static int LinkExternalsByName(KZ_Containable& instance, KZ_Containable& parent);
+
+  // Defines a flowsheet global under a name, replacing one of that name, and
+  // returns it; null is refused.
+  static KZ_Type* DefineGlobal(const char* name, KZ_Type* global);
+  // The global of that name (case ignored), or null.
+  static KZ_Type* Global(const char* name);
+  // Links the member to the global of its name, creating that global with the
+  // member's NewDefaultGlobal when the flowsheet has none yet. False when it
+  // could not be created.
+  static bool LinkGlobal(KZ_GlobalBase& member);
+
+  // Defines a global structure under a name, replacing one of that name;
+  // null is refused.
+  static KZ_ModelType* DefineGlobalStructure(const char* name, KZ_ModelType* structure);
+  // Creates a structure of the reference's type (CreateDummyInstance) and
+  // defines it under the name; null when it could not be created.
+  static KZ_ModelType* CreateGlobalStructure(KZ_GlobalStructureRefBase& reference, const char* name);
+  // The global structure of that name (case ignored), or null.
+  static KZ_ModelType* GlobalStructure(const char* name);
+
+  // Fills the slot with the object (null empties it), releasing what filled
+  // it before. The slot holds one reference to the object; the object takes
+  // the slot's place in the owner's member paths.
+  static void FillVirtual(KZ_VirtualBase& slot, KZ_Type* object);
+
+  // Links every reference of `root` and of everything below it: externals by
+  // name, globals, empty virtual slots with their defaults. Links already made
+  // are made again by name. Returns how many references stay unlinked.
+  static int LinkTree(KZ_Containable& root);
+
+  // Releases the flowsheet's globals and global structures.
+  static void Clear();
+};
