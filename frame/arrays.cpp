@@ -1,0 +1,10 @@
+// The library's set-indexed array instances.
+#include "frame/arrays.h"
+
+#include "frame/library_types.h"
+#include "frame/port_types.h"
+#include "types/parameter_types.h"
+#include "types/variable_types.h"
+
+#define REFERENCED_TYPE(KIND, ID_CLASS, CLASS, ...) KZ_IF_ARRAY_##KIND(template class __VA_ARGS__;)
+#include "frame/referenced_types.def"

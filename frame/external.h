@@ -1,0 +1,42 @@
+// External references: a member of a model or structure type that stands for
+// an object outside the instance, as a rule a member of the model that holds
+// it. The owner registers the member, the host links it, and the owner
+// reaches the object through operator*.
+#pragma once
+#include "frame/arrays.h"
+#include "kz_refs.h"
+
+// The instances over the host's integer, real and string parameters and its
+// string set are the host's own (kz_refs.h).
+template <class T>
+class KZ_External : public KZ_ExternalBase {
+ public:
+  KZ_External() : KZ_ExternalBase(nullptr) {}
+  KZ_External(const KZ_External& other) : KZ_ExternalBase(other) {}
+  KZ_External& operator=(const KZ_External& other) {
+    KZ_ExternalBase::operator=(other);
+    return *this;
+  }
+  ~KZ_External() override;
+  // The container id of T's kind: T's own for a model, stream, port or
+  // structure type; the host class at the root of its kind otherwise (the
+  // real variable, the host parameter, the array, the multiport base), since
+  // only those declare one.
+  const char* ExternalTypeName() override;
+  // The linked object, as the host linked it.
+  T& operator*() { return static_cast<T&>(*ExternalLink()); }
+};
+
+template <class T>
+KZ_External<T>::~KZ_External() = default;
+
+template <class T>
+const char* KZ_External<T>::ExternalTypeName() {
+  return T::KZ_ContainerId();
+}
+
+// The library's instances (frame/external.cpp).
+#define REFERENCED_TYPE(KIND, ID_CLASS, CLASS, ...) \
+  class CLASS;                                      \
+  extern template class KZ_External<__VA_ARGS__>;
+#include "frame/referenced_types.def"

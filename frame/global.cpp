@@ -1,0 +1,8 @@
+// The library's global-parameter reference instances.
+#include "frame/global.h"
+
+#include "types/parameter_types.h"
+#include "types/variable_types.h"
+
+#define GLOBAL(NAME) template class KZ_Global<KZ_##NAME>;
+#include "frame/global.def"

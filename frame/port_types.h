@@ -1,0 +1,3 @@
+// The classes of the port types listed in frame/port_types.def.
+#pragma once
+#include "types/work_port.h"
