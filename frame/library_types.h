@@ -1,3 +1,4 @@
 // The classes of the types listed in frame/library_types.def.
 #pragma once
+#include "types/heat_stream.h"
 #include "types/work_stream.h"

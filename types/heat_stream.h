@@ -1,0 +1,12 @@
+// The heat stream: a heat flow from one block to another, equal at both
+// optional ports.
+#pragma once
+#include "types/heat_port.h"
+
+class KZ_HEATSTREAM : public KZ_GENERICSTREAM {
+  KZ_GENERATED_TYPE(KZ_HEATSTREAM, KZ_GENERICSTREAM)
+  KZ_HEATPORT IN_HS = MakeMember<KZ_HEATPORT>();
+  KZ_HEATPORT OUT_HS = MakeMember<KZ_HEATPORT>();
+  KZ_ENTHFLOW Q = MakeMember<KZ_ENTHFLOW>();
+  KZ_TYPE_TAIL
+};
