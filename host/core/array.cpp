@@ -124,5 +124,8 @@ KZ_Type* KZ_Matrix::GetPort(int& index, bool) {
   return nullptr;
 }
 
+void KZ_BASE_I::SetDim(KZ_Set& set) { Bind({&set}); }
+void KZ_BASE_S::SetDim(KZ_Set& set) { Bind({&set}); }
+
 KZ_Type* KZ_BASE_I::Find(int i) const { return FindIndex({std::to_string(i)}); }
 KZ_Type* KZ_BASE_S::Find(const char* s) const { return FindIndex({s ? s : ""}); }

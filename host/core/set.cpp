@@ -58,6 +58,7 @@ KZ_IntegerSetIter::KZ_IntegerSetIter(const YWValue& set) {
 }
 
 KZ_IntegerSetIter::~KZ_IntegerSetIter() = default;
+std::string KZ_IntegerSetIter::Current() const { return std::to_string(v()); }
 
 int KZ_IntegerSetIter::v() const {
   if (position_ < 0 || position_ >= Elements()) {
@@ -73,6 +74,7 @@ KZ_StringSetIter::KZ_StringSetIter(const YWValue& set) {
 }
 
 KZ_StringSetIter::~KZ_StringSetIter() = default;
+std::string KZ_StringSetIter::Current() const { return v(); }
 
 const char* KZ_StringSetIter::v() const {
   if (position_ < 0 || position_ >= Elements()) {

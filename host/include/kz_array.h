@@ -57,12 +57,12 @@ class KZ_Matrix : public KZ_Type {
 
 class KZ_BASE_I : public KZ_Matrix {
  public:
-  void SetDim(KZ_Set& set) { Bind({&set}); }
+  void SetDim(KZ_Set& set);
   KZ_Type* Find(int i) const;
 };
 
 class KZ_BASE_S : public KZ_Matrix {
  public:
-  void SetDim(KZ_Set& set) { Bind({&set}); }
+  void SetDim(KZ_Set& set);
   KZ_Type* Find(const char* s) const;
 };

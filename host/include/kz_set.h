@@ -68,7 +68,7 @@ class KZ_IntegerSetIter : public KZ_SetIter {
   int v() const;
   int fv() const { return v(); }
   int Elements() const override { return static_cast<int>(elements_.size()); }
-  std::string Current() const override { return std::to_string(v()); }
+  std::string Current() const override;
 
  private:
   std::vector<int> elements_;
@@ -81,7 +81,7 @@ class KZ_StringSetIter : public KZ_SetIter {
   const char* v() const;
   const char* fv() const { return v(); }
   int Elements() const override { return static_cast<int>(elements_.size()); }
-  std::string Current() const override { return v(); }
+  std::string Current() const override;
 
  private:
   std::vector<std::string> elements_;

@@ -53,6 +53,13 @@ std::string Text(int i) { return std::to_string(i); }
 std::string Text(const char* s) { return s ? s : ""; }
 }  // namespace
 
+void KZ_BASE_II::SetDim(KZ_Set& a, KZ_Set& b) { Bind({&a, &b}); }
+void KZ_BASE_IS::SetDim(KZ_Set& a, KZ_Set& b) { Bind({&a, &b}); }
+void KZ_BASE_SI::SetDim(KZ_Set& a, KZ_Set& b) { Bind({&a, &b}); }
+void KZ_BASE_SS::SetDim(KZ_Set& a, KZ_Set& b) { Bind({&a, &b}); }
+void KZ_BASE_ISS::SetDim(KZ_Set& a, KZ_Set& b, KZ_Set& c) { Bind({&a, &b, &c}); }
+void KZ_BASE_SIS::SetDim(KZ_Set& a, KZ_Set& b, KZ_Set& c) { Bind({&a, &b, &c}); }
+
 KZ_Type* KZ_BASE_II::Find(int a, int b) const { return FindIndex({Text(a), Text(b)}); }
 KZ_Type* KZ_BASE_IS::Find(int a, const char* b) const { return FindIndex({Text(a), Text(b)}); }
 KZ_Type* KZ_BASE_SI::Find(const char* a, int b) const { return FindIndex({Text(a), Text(b)}); }

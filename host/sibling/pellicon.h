@@ -67,32 +67,32 @@ class KZ_GENERICPORT : public KZ_GenericBase<KZ_PortTypeEx> {
 
 class KZ_BASE_II : public KZ_Matrix {
  public:
-  void SetDim(KZ_Set& a, KZ_Set& b) { Bind({&a, &b}); }
+  void SetDim(KZ_Set& a, KZ_Set& b);
   KZ_Type* Find(int a, int b) const;
 };
 class KZ_BASE_IS : public KZ_Matrix {
  public:
-  void SetDim(KZ_Set& a, KZ_Set& b) { Bind({&a, &b}); }
+  void SetDim(KZ_Set& a, KZ_Set& b);
   KZ_Type* Find(int a, const char* b) const;
 };
 class KZ_BASE_SI : public KZ_Matrix {
  public:
-  void SetDim(KZ_Set& a, KZ_Set& b) { Bind({&a, &b}); }
+  void SetDim(KZ_Set& a, KZ_Set& b);
   KZ_Type* Find(const char* a, int b) const;
 };
 class KZ_BASE_SS : public KZ_Matrix {
  public:
-  void SetDim(KZ_Set& a, KZ_Set& b) { Bind({&a, &b}); }
+  void SetDim(KZ_Set& a, KZ_Set& b);
   KZ_Type* Find(const char* a, const char* b) const;
 };
 class KZ_BASE_ISS : public KZ_Matrix {
  public:
-  void SetDim(KZ_Set& a, KZ_Set& b, KZ_Set& c) { Bind({&a, &b, &c}); }
+  void SetDim(KZ_Set& a, KZ_Set& b, KZ_Set& c);
   KZ_Type* Find(int a, const char* b, const char* c) const;
 };
 class KZ_BASE_SIS : public KZ_Matrix {
  public:
-  void SetDim(KZ_Set& a, KZ_Set& b, KZ_Set& c) { Bind({&a, &b, &c}); }
+  void SetDim(KZ_Set& a, KZ_Set& b, KZ_Set& c);
   KZ_Type* Find(const char* a, int b, const char* c) const;
 };
 
