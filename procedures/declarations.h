@@ -1,0 +1,13 @@
+// The library's procedure declarations, one class per row of declarations.def.
+#pragma once
+#include "procedures/declaration.h"
+
+#define KZ_PROC KZ_PROC_CLASS
+#include "procedures/declarations.def"
+#undef KZ_PROC
+
+// Their template instances are compiled once, into the library.
+#define KZ_PROC(NAME, NIN, NOUT, NDIMS, BASE, VER, ...) \
+  extern template class KZ_PROC_TEMPLATE(NAME, NIN, NOUT, NDIMS, BASE, VER);
+#include "procedures/declarations.def"
+#undef KZ_PROC
