@@ -1,0 +1,162 @@
+// The equation walkers on test-only types: both passes walk one description,
+// so conditions, loops and aggregates come out the same in each.
+#include <gtest/gtest.h>
+
+#include "frame/create.h"
+#include "kz_agreement.h"
+#include "kz_evaluator.h"
+#include "support/host_session.h"
+#include "support/walker_types.h"
+
+namespace {
+
+template <class T>
+T* AddInstance(Flowsheet& sheet) {
+  T* instance = CreateForHost<T>(true);
+  instance->AddRef();
+  sheet.Add("B1", instance);
+  return instance;
+}
+
+// The expression pass's calls on `owner`, from its ResetExpressions on.
+std::vector<JournalEntry::Kind> ExpressionCalls(const KZ_ModelType* owner, size_t count) {
+  std::vector<JournalEntry::Kind> kinds;
+  for (const auto& e : Journal::Entries()) {
+    if (e.owner != owner) continue;
+    if (e.kind == JournalEntry::kResetExpressions)
+      kinds.clear();
+    else
+      kinds.push_back(e.kind);
+  }
+  kinds.resize(std::min(count, kinds.size()));
+  return kinds;
+}
+
+TEST(SignalSelector, ThreeSignalsGiveFourEquationsThreeConditionsAndThirteenNonZeros) {
+  Journal::Clear();
+  Flowsheet sheet;
+  auto* selector = AddInstance<KZ_TESTSELECTOR>(sheet);
+  ASSERT_TRUE(sheet.SetValue(selector, "NSIGNAL", "3"));
+  ASSERT_TRUE(sheet.SetUp(selector));
+
+  EXPECT_EQ(sheet.EquationCount(selector), 4);
+  EXPECT_EQ(Journal::Of(JournalEntry::kAddNonZero, selector).size(), 13u);
+  EXPECT_EQ(selector->m_localNonZeroCount, 13);
+
+  const auto& equations = selector->Equations();
+  ASSERT_EQ(equations.size(), 7u);
+  const int base = selector->m_firstBlock;
+  for (int i = 0; i < 3; ++i) {
+    const auto& then = equations[2 * i];
+    const auto& otherwise = equations[2 * i + 1];
+    EXPECT_EQ(then.name, "KZ_Eqn1");
+    EXPECT_EQ(otherwise.name, "KZ_Eqn2");
+    EXPECT_EQ(then.index, i);
+    EXPECT_EQ(otherwise.index, i);
+    EXPECT_EQ(then.block, base + 1);
+    std::string n = std::to_string(i + 1);
+    EXPECT_EQ(host::RenderTokens(then.tokens, selector), "opMinus SIG(" + n + ") INPUT_(" + n + ")");
+    EXPECT_EQ(host::RenderTokens(otherwise.tokens, selector), "opUnaryPlus SIG(" + n + ")");
+    const auto& condition = selector->Conditions()[i];
+    EXPECT_EQ(condition.name, "KZ_If1");
+    EXPECT_EQ(condition.depth, 1);
+    EXPECT_EQ(condition.first, i);
+    EXPECT_EQ(condition.last, i);
+    EXPECT_EQ(host::RenderTokens(condition.tokens, selector), "opLess opAbs opMinus #" + n + " SELSIG 0.4");
+  }
+  EXPECT_EQ(equations[6].name, "KZ_Eqn3");
+  EXPECT_EQ(equations[6].index, 3);
+  EXPECT_EQ(equations[6].block, base + 2);
+  EXPECT_EQ(host::RenderTokens(equations[6].tokens, selector), "opMinus OUTPUT_ opSigma SIG(1) SIG(2) SIG(3) opEnd");
+
+  // One signal's calls, in the order the host receives them.
+  using E = JournalEntry;
+  const std::vector<E::Kind> oneSignal = {
+      E::kAddEquation, E::kAddOp,   E::kAddTerm, E::kAddTerm,        E::kAddConditional,
+      E::kAddCondExpress, E::kAddOp, E::kAddOp,  E::kAddOp,          E::kAddTerm,
+      E::kAddTerm,     E::kAddTerm, E::kEndCondExpress, E::kAddEquation, E::kAddOp,
+      E::kAddTerm,     E::kAddConditional};
+  EXPECT_EQ(ExpressionCalls(selector, oneSignal.size()), oneSignal);
+
+  auto agreement = host::CheckPassAgreement(*selector);
+  EXPECT_TRUE(agreement.Agrees()) << agreement.Report();
+}
+
+TEST(SignalSelector, IndexSetsAreComputedBeforeAndAfterTheStatements) {
+  Journal::Clear();
+  Flowsheet sheet;
+  auto* selector = AddInstance<KZ_TESTSELECTOR>(sheet);
+  ASSERT_TRUE(sheet.SetUp(selector));
+  auto sets = EntriesIn(selector, JournalEntry::kInitIndexSet);
+  ASSERT_EQ(sets.size(), 4u);
+  struct Expected {
+    const char* path;
+    int ordinal, pass, size;
+  };
+  const Expected expected[] = {{"KZ_INPUT__SET1", 1, 0, 0},
+                               {"KZ_SIG_SET1", 2, 0, 0},
+                               {"KZ_INPUT__SET1", 1, 1, 2},
+                               {"KZ_SIG_SET1", 2, 1, 2}};
+  for (size_t k = 0; k < sets.size(); ++k) {
+    EXPECT_EQ(sets[k].PathFrom(selector), expected[k].path);
+    EXPECT_EQ(sets[k].ordinal, expected[k].ordinal);
+    EXPECT_EQ(sets[k].a, expected[k].pass);
+    EXPECT_EQ(sets[k].value.SetSize(), expected[k].size);
+  }
+  // The arrays followed their sets within the same call.
+  EXPECT_EQ(selector->SIG.ElementCount(), 2);
+  EXPECT_EQ(sheet.EquationCount(selector), 3);
+}
+
+struct ProbeCase {
+  int items;
+  const char* total;
+};
+
+class Probe : public ::testing::TestWithParam<ProbeCase> {};
+
+TEST_P(Probe, NestedConditionsGuardEachBranchAndThePassesAgree) {
+  Journal::Clear();
+  Flowsheet sheet;
+  auto* probe = AddInstance<KZ_TESTPROBE>(sheet);
+  ASSERT_TRUE(sheet.SetValue(probe, "NITEMS", std::to_string(GetParam().items)));
+  ASSERT_TRUE(sheet.SetUp(probe));
+
+  const auto& eqs = probe->Equations();
+  ASSERT_EQ(eqs.size(), 6u);
+  EXPECT_EQ(host::RenderTokens(eqs[0].tokens, probe), "opPlus -1.0 X");
+  EXPECT_EQ(host::RenderTokens(eqs[1].tokens, probe), "opMinus $X Y");
+  EXPECT_EQ(host::RenderTokens(eqs[3].tokens, probe), "opMinus Y opTimes 0.0002777777777777778 X");
+  EXPECT_EQ(eqs[5].name, "Total");
+  EXPECT_EQ(host::RenderTokens(eqs[5].tokens, probe), GetParam().total);
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(eqs[k].index, 1) << k;
+  EXPECT_EQ(eqs[5].index, 2);
+
+  // Inner conditions close first; each carries the last THEN equation's index.
+  const auto& conditions = probe->Conditions();
+  ASSERT_EQ(conditions.size(), 3u);
+  const std::pair<const char*, int> order[] = {{"KZ_If3", 2}, {"KZ_If2", 1}, {"KZ_If4", 2}};
+  for (int c = 0; c < 3; ++c) {
+    EXPECT_EQ(conditions[c].name, order[c].first);
+    EXPECT_EQ(conditions[c].depth, order[c].second);
+    EXPECT_EQ(conditions[c].last, 1);
+  }
+  EXPECT_EQ(host::RenderTokens(conditions[0].tokens, probe), "opEqual MODE \"Fast\"");
+  EXPECT_EQ(host::RenderTokens(conditions[2].tokens, probe), "opLess Y 0");
+
+  // X above 0.5 and MODE "Fast" make exactly the first branch live.
+  host::Evaluator evaluator;
+  probe->X.SetReal(1.0);
+  const bool live[] = {true, true, false, false, false, true};
+  for (size_t k = 0; k < eqs.size(); ++k)
+    EXPECT_EQ(evaluator.IsActive(*probe, eqs[k]).value, live[k] ? 1.0 : 0.0) << eqs[k].name;
+
+  auto agreement = host::CheckPassAgreement(*probe);
+  EXPECT_TRUE(agreement.Agrees()) << agreement.Report();
+}
+
+INSTANTIATE_TEST_SUITE_P(Walker, Probe,
+                         ::testing::Values(ProbeCase{0, "opMinus Y opSigma opEnd"},
+                                           ProbeCase{2, "opMinus Y opSigma ITEM(1) ITEM(2) opEnd"}));
+
+}  // namespace
