@@ -1,0 +1,134 @@
+// Arrays follow the sets they are bound to: elements come through NewElement
+// as indices enter a set and go when they leave.
+#include <gtest/gtest.h>
+
+#include <new>
+
+#include "kz_array.h"
+#include "kz_diagnostic.h"
+#include "kz_memory.h"
+#include "pellicon.h"
+
+namespace {
+
+// Makes its elements the way the library's arrays do: storage from the host
+// allocator, null when there is none, then the complete constructor.
+template <class Base>
+class ParameterArray : public Base {
+ public:
+  KZ_Type* NewElement() override {
+    ++made;
+    void* storage = MyAllocate(sizeof(KZ_REALPARAMETER));
+    if (!storage) return nullptr;
+    return new (storage) KZ_REALPARAMETER(true);
+  }
+  int made = 0;
+};
+
+class ArrayOwner : public KZ_GENERICMODEL {
+ public:
+  ArrayOwner() {
+    N.AddProperty(this, "N", nullptr, KZ_DirNone, false);
+    P.AddProperty(this, "P", nullptr, KZ_DirNone, false);
+    NAMES.AddProperty(this, "NAMES", nullptr, KZ_DirNone, false);
+    S.AddProperty(this, "S", nullptr, KZ_DirNone, false);
+  }
+  void SetDims() override {
+    P.SetDim(N);
+    S.SetDim(NAMES);
+  }
+  void Give(KZ_Set& set, const KZ_SetValue& value) {
+    KZ_Value tagged(value, 0, 0, 1);
+    set.Assign(&tagged);
+  }
+  KZ_INTEGERSET N;
+  ParameterArray<KZ_BASE_I> P;
+  KZ_STRINGSET NAMES;
+  ParameterArray<KZ_BASE_S> S;
+};
+
+TEST(SetIndexedArray, ElementsFollowTheirSet) {
+  long live = host_test::LiveBlocks();
+  {
+    ArrayOwner m;
+    m.SetDims();
+    EXPECT_EQ(m.P.ElementCount(), 0);
+
+    m.Give(m.N, KZ_IntSetValue(1, 3));
+    EXPECT_EQ(m.P.ElementCount(), 3);
+    EXPECT_EQ(m.P.made, 3);
+    for (int i = 1; i <= 3; ++i) ASSERT_NE(m.P.Find(i), nullptr) << i;
+    EXPECT_EQ(m.P.Find(0), nullptr);
+    EXPECT_EQ(m.P.Find(4), nullptr);
+    EXPECT_EQ(m.P.Find(2)->PathFrom(&m), "P(2)");
+    EXPECT_EQ(m.FindPath("P(2)"), m.P.Find(2));
+    EXPECT_EQ(host_test::LiveBlocks(), live + 3);
+
+    KZ_Type* two = m.P.Find(2);
+    m.Give(m.N, KZ_IntSetValue("2\"3\"5\""));
+    EXPECT_EQ(m.P.Find(1), nullptr);
+    EXPECT_EQ(m.P.Find(2), two);  // an element that stays is the same object
+    EXPECT_NE(m.P.Find(5), nullptr);
+    EXPECT_EQ(m.P.made, 4);
+    EXPECT_EQ(host_test::LiveBlocks(), live + 3);
+
+    m.Give(m.N, KZ_IntSetValue(1, 0));
+    EXPECT_EQ(m.P.ElementCount(), 0);
+    EXPECT_EQ(host_test::LiveBlocks(), live);
+
+    m.Give(m.N, KZ_IntSetValue(1, 1));
+    EXPECT_EQ(m.P.ElementCount(), 1);
+  }
+  EXPECT_EQ(host_test::LiveBlocks(), live);  // the owner's end takes its elements
+}
+
+TEST(SetIndexedArray, AnElementIsThereWithinTheAssignmentThatAddsItsIndex) {
+  ArrayOwner m;
+  m.SetDims();
+  m.Give(m.NAMES, KZ_StrSetValue("SFLOW\"ZMOM\""));
+  KZ_Type* zmom = m.S.Find("zmom");  // an index is found ignoring case
+  ASSERT_NE(zmom, nullptr);
+  KZ_Value scale(2.5, 0, 0, 2);
+  EXPECT_EQ(zmom->Assign(&scale), KZ_AssignDone);
+  EXPECT_EQ(static_cast<KZ_REALPARAMETER*>(m.S.Find("ZMOM"))->v(), 2.5);
+  EXPECT_EQ(m.S.Find("ZMOM")->PathFrom(&m), "S(ZMOM)");
+  EXPECT_EQ(m.S.Find("MISSING"), nullptr);
+}
+
+TEST(SetIndexedArray, AFailedElementIsReportedAndMadeLater) {
+  ArrayOwner m;
+  m.SetDims();
+  int before = host::DiagnosticCount();
+  host_test::FailNextAllocations(1);
+  m.Give(m.N, KZ_IntSetValue(1, 1));
+  EXPECT_EQ(host::DiagnosticCount(), before + 1);
+  EXPECT_EQ(m.P.Find(1), nullptr);
+  m.Give(m.N, KZ_IntSetValue(1, 2));
+  EXPECT_NE(m.P.Find(1), nullptr);
+  EXPECT_NE(m.P.Find(2), nullptr);
+}
+
+TEST(SetIndexedArray, ASetThatGoesFirstTakesTheElements) {
+  long live = host_test::LiveBlocks();
+  ParameterArray<KZ_BASE_I> array;
+  {
+    KZ_INTEGERSET set;
+    array.SetDim(set);
+    set.AssignUser(KZ_IntSetValue(1, 2));
+    EXPECT_EQ(array.ElementCount(), 2);
+  }
+  EXPECT_EQ(array.ElementCount(), 0);
+  EXPECT_EQ(host_test::LiveBlocks(), live);
+}
+
+TEST(SetIndexedArrayDeathTest, AMissingElementStopsTheHostNamingTheArray) {
+  EXPECT_EXIT(
+      {
+        ArrayOwner m;
+        m.SetDims();
+        m.P.Found(m.P.Find(7));
+      },
+      ::testing::ExitedWithCode(70), "P: the element asked for does not exist");
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <new>
+
+#include "kz_diagnostic.h"
+#include "kz_memory.h"
+#include "kz_varparam.h"
+
+namespace {
+
+TEST(HostAllocator, InjectedFailuresReturnNullThenRecover) {
+  long live = host_test::LiveBlocks();
+  long calls = host_test::AllocationCalls();
+  host_test::FailNextAllocations(2);
+  EXPECT_EQ(MyAllocate(16), nullptr);
+  EXPECT_EQ(MyAllocate(16), nullptr);
+  void* block = MyAllocate(16);
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(host_test::AllocationCalls(), calls + 3);  // failed calls count too
+  EXPECT_EQ(host_test::LiveBlocks(), live + 1);
+  MyFree(block);
+  MyFree(nullptr);
+  EXPECT_EQ(host_test::LiveBlocks(), live);
+
+  host_test::FailNextAllocations(-3);  // nothing pending
+  block = MyAllocate(8);
+  EXPECT_NE(block, nullptr);
+  MyFree(block);
+}
+
+TEST(HostAllocator, HostObjectsLiveInItAndFailCleanly) {
+  long live = host_test::LiveBlocks();
+  host_test::FailNextAllocations(1);
+  EXPECT_THROW(new KZ_REALPARAMETER(true), std::bad_alloc);
+  EXPECT_EQ(host_test::LiveBlocks(), live);
+
+  auto* p = new KZ_REALPARAMETER(true);
+  EXPECT_EQ(host_test::LiveBlocks(), live + 1);
+  delete p;
+  EXPECT_EQ(host_test::LiveBlocks(), live);
+}
+
+TEST(ReferenceCounting, LastReleaseDestroys) {
+  long live = host_test::LiveBlocks();
+  auto* p = new KZ_REALPARAMETER(true);
+  EXPECT_EQ(p->AddRef(), 1u);
+  EXPECT_EQ(p->AddRef(), 2u);
+  EXPECT_EQ(p->Release(), 1u);
+  EXPECT_TRUE(KZ_Containable::IsLive(p));
+  EXPECT_EQ(p->Release(), 0u);
+  EXPECT_FALSE(KZ_Containable::IsLive(p));
+  EXPECT_EQ(host_test::LiveBlocks(), live);
+}
+
+TEST(ReferenceCounting, ReleaseWithoutReferenceIsReportedNotFatal) {
+  auto* p = new KZ_REALPARAMETER(true);
+  int before = host::DiagnosticCount();
+  EXPECT_EQ(p->Release(), 0u);
+  EXPECT_EQ(host::DiagnosticCount(), before + 1);
+  EXPECT_TRUE(KZ_Containable::IsLive(p));
+  delete p;
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "kz_diagnostic.h"
+#include "kz_journal.h"
+#include "pellicon.h"
+
+namespace {
+
+TEST(Registration, DescriptionNullStaysApartFromEmpty) {
+  struct Case {
+    const char* name;
+    const char* description;
+    KZ_Direction direction;
+  };
+  const Case cases[] = {
+      {"IN_WS", "Input, (Optional)", KZ_DirInput},
+      {"OUT_WS", "Output, (Optional)", KZ_DirOutput},
+      {"W", nullptr, KZ_DirNone},
+      {"SPEED", "", KZ_DirNone},
+  };
+  Journal::Clear();
+  KZ_GENERICMODEL owner;
+  KZ_REALVARIABLE members[4];
+  for (int i = 0; i < 4; ++i) {
+    const Case& c = cases[i];
+    EXPECT_EQ(members[i].AddProperty(&owner, c.name, c.description, c.direction, false), &members[i]);
+    if (c.description) {
+      EXPECT_STREQ(members[i].Description(), c.description);
+    } else {
+      EXPECT_EQ(members[i].Description(), nullptr) << c.name;
+    }
+    EXPECT_EQ(members[i].DirectionValue(), c.direction);
+    EXPECT_EQ(owner.FindProperty(c.name), &members[i]);
+  }
+  auto entries = Journal::Of(JournalEntry::kRegister, &owner);
+  ASSERT_EQ(entries.size(), 5u);
+  EXPECT_EQ(entries.front().name, "ComponentList");  // the generic base registers first
+  entries.erase(entries.begin());
+  for (int i = 0; i < 4; ++i) {
+    const Case& c = cases[i];
+    EXPECT_EQ(entries[i].object, &members[i]);
+    EXPECT_EQ(entries[i].name, c.name);
+    EXPECT_EQ(entries[i].a, c.direction);
+    EXPECT_EQ(entries[i].b, 0);
+    EXPECT_EQ(entries[i].text, "");
+    EXPECT_EQ(entries[i].description.has_value(), c.description != nullptr) << c.name;
+    if (c.description) {
+      EXPECT_EQ(*entries[i].description, c.description);
+    }
+  }
+  const auto& registered = owner.RegisteredMembers();
+  ASSERT_EQ(registered.size(), 5u);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(registered[i + 1], &members[i]);
+}
+
+TEST(Registration, FollowUpCallsAndPathsAreJournaled) {
+  Journal::Clear();
+  KZ_GENERICMODEL owner;
+  KZ_GENERICPORT port;
+  KZ_REALVARIABLE w;
+  w.AddProperty(&port, "W", nullptr, KZ_DirNone, false);
+  KZ_Type* registered = port.AddProperty(&owner, "IN_WS", "Input, (Optional)", KZ_DirInput, false);
+  registered->HostPortType(KZ_HostPortType(2));
+  registered->ExternalsMap("TSTREAM");
+  EXPECT_EQ(w.PathFrom(&owner), "IN_WS.W");
+  EXPECT_EQ(owner.FindPath("in_ws.w"), &w);
+  EXPECT_EQ(w.DERIVATIVE().PathFrom(&owner), "$IN_WS.W");
+  auto types = Journal::Of(JournalEntry::kHostPortType);
+  ASSERT_EQ(types.size(), 1u);
+  EXPECT_EQ(types[0].object, &port);
+  EXPECT_EQ(types[0].a, 2);
+  auto maps = Journal::Of(JournalEntry::kExternalsMap);
+  ASSERT_EQ(maps.size(), 1u);
+  EXPECT_EQ(maps[0].name, "TSTREAM");
+}
+
+TEST(Registration, BadNamesAreReported) {
+  KZ_GENERICMODEL owner;
+  KZ_REALVARIABLE a, b, c;
+  int before = host::DiagnosticCount();
+  a.AddProperty(&owner, "X", nullptr, KZ_DirNone, false);
+  b.AddProperty(&owner, "x", nullptr, KZ_DirNone, false);  // the same name ignoring case
+  EXPECT_EQ(host::DiagnosticCount(), before + 1);
+  c.AddProperty(&owner, nullptr, nullptr, KZ_DirNone, false);
+  EXPECT_EQ(host::DiagnosticCount(), before + 2);
+}
+
+// Counts every default accessor the host asks while it sets up the attributes.
+class CountingVariable : public KZ_REALVARIABLE {
+ public:
+  CountingVariable() : KZ_REALVARIABLE(false) { InitializeSystemAttributes(); }
+  explicit CountingVariable(bool complete) : KZ_REALVARIABLE(false) {
+    if (complete) InitializeSystemAttributes();
+  }
+  int KZ_PQRow() override {
+    Count("PQRow");
+    return 22;
+  }
+  int KZ_PQCol() override {
+    Count("PQCol");
+    return 4;
+  }
+#define COUNTED(Name, ...)                   \
+  KZ_Value* KZ_Default##Name() override {    \
+    Count(#Name);                            \
+    static KZ_Value Default(__VA_ARGS__);    \
+    return &Default;                         \
+  }
+  COUNTED(VALUE, 25.0, 0u)
+  COUNTED(SPEC, KZ_SpecType(2), 0, 0, 0)
+  COUNTED(DERIVATIVE, 0.5, 0u)
+  COUNTED(LOWER, -273.15, 0u)
+  COUNTED(UPPER, 5000.0, 0u)
+  COUNTED(SCALE, 100.0, 0u)
+  COUNTED(PHYSICALQUANTITY, "Temperature", 0u)
+  COUNTED(BASEUOMNAME, "C", 0u)
+  COUNTED(RECORD, true, 0, 0, 0)
+  COUNTED(ISCONNECTED, false, 0, 0, 0)
+  COUNTED(ISMATCHED, false, 0, 0, 0)
+  COUNTED(ISCONNECTEDASOUTPUT, false, 0, 0, 0)
+#undef COUNTED
+  std::map<std::string, int> asked;
+
+ private:
+  void Count(const char* name) { ++asked[name]; }
+};
+
+TEST(DefaultAccessors, EachIsAskedOnceAndItsAnswerKept) {
+  CountingVariable t;
+  EXPECT_EQ(t.InitializationCount(), 1);
+  const char* accessors[] = {"PQRow", "PQCol", "VALUE", "SPEC", "DERIVATIVE", "LOWER", "UPPER", "SCALE",
+                             "PHYSICALQUANTITY", "BASEUOMNAME", "RECORD", "ISCONNECTED", "ISMATCHED",
+                             "ISCONNECTEDASOUTPUT"};
+  for (const char* name : accessors) EXPECT_EQ(t.asked[name], 1) << name;
+  EXPECT_EQ(t.asked.size(), std::size(accessors));
+
+  EXPECT_EQ(t.UnitsRow(), 22);
+  EXPECT_EQ(t.UnitsColumn(), 4);
+  EXPECT_EQ(t.v(), 25.0);
+  EXPECT_EQ(t.SPEC().v(), KZ_SpecType(2));
+  EXPECT_EQ(t.DERIVATIVE().Real(), 0.5);
+  EXPECT_EQ(t.LOWER().Value().Real(), -273.15);
+  EXPECT_EQ(t.UPPER().Value().Real(), 5000.0);
+  EXPECT_EQ(t.SCALE().Value().Real(), 100.0);
+  EXPECT_STREQ(t.PHYSICALQUANTITY().Value().String(), "Temperature");
+  EXPECT_STREQ(t.BASEUOMNAME().Value().String(), "C");
+  EXPECT_TRUE(t.RECORD().Value().Logical());
+  // Defaults are not assignments: any assignment still beats them.
+  EXPECT_FALSE(t.IsAssigned());
+  EXPECT_FALSE(t.LOWER().IsAssigned());
+}
+
+TEST(DefaultAccessors, NoneAskedWithoutTheCompleteFlag) {
+  CountingVariable t(false);
+  EXPECT_EQ(t.InitializationCount(), 0);
+  EXPECT_TRUE(t.asked.empty());
+}
+
+}  // namespace
