@@ -96,7 +96,7 @@ struct Protocol {
     if (n < 0) return n;
     self.m_firstBlock = KZ_ModelType::m_stLastGroup;
     self.m_localEqnCount = 0;
-    CountPass w(self, self.m_firstBlock, n);
+    CountPass<T> w(self, self.m_firstBlock, n);
     self.EquationSection(w);
     self.m_localEqnCount = w.Count() - n;
     return self.SetLocalEqnCount(w.Count());
@@ -111,7 +111,7 @@ struct Protocol {
       return counter;
     }
     int* start = rows;
-    ExpressionPass w(self, host, rows, cols, counter, self.m_firstBlock);
+    ExpressionPass<T> w(self, host, rows, cols, counter, self.m_firstBlock);
     self.EquationSection(w);
     self.m_localNonZeroCount = static_cast<int>(rows - start);
     return w.Counter();

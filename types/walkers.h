@@ -4,6 +4,11 @@
 //   w.Eq(k, N, [&] { w.Op(opMinus); w.Var(W); w.Var(IN_WS.W); });
 // k is the block index, N the statement number ("KZ_Eqn" N) or the
 // equation's own name. Tokens are given exactly as the host receives them.
+// Procedure-call statements:
+//   w.template Call<KZProc_PCOPY1>(k, N, callId, flag, list, [&](auto& call) {
+//     call.Argument(X); call.Argument(Y); });
+// register the arguments on the declaration, once while counting and twice
+// (measuring, then recording) while building expressions.
 // Structure:
 //   w.ForI(set, [&](KZ_IntegerSetIter& i) {...}) / w.ForS(...)   loops
 //   w.AggI(opSigma, set, [&](KZ_IntegerSetIter& i) {...}) / AggS  aggregates
@@ -14,8 +19,12 @@
 // allocates: iterators and names live on the stack.
 #pragma once
 #include <cstdio>
+#include <type_traits>
 
+#include "frame/create.h"
+#include "kz_diagnostic.h"
 #include "kz_model.h"
+#include "procedures/caller_mode.h"
 
 // Reads values the way each pass must: v() while counting, fv() while
 // building expressions.
@@ -28,9 +37,10 @@ struct ReadsConstant {
   static decltype(auto) Val(const X& x) { return x.fv(); }
 };
 
+template <class Model>
 class CountPass : public ReadsCurrent {
  public:
-  CountPass(KZ_ModelType& model, int base, int count) : model_(model), base_(base), count_(count) {}
+  CountPass(Model& model, int base, int count) : model_(model), base_(base), count_(count) {}
   int Count() const { return count_; }
 
   template <class Body>
@@ -66,10 +76,18 @@ class CountPass : public ReadsCurrent {
     model_.AddConditional();
   }
 
-  KZ_ModelType& Model() { return model_; }
-  int Base() const { return base_; }
-  // A procedure-call statement adds its equations to the running count.
-  int& Counter() { return count_; }
+  // The declaration on the stack adds its equations to the count and its
+  // non-zeros to the model's counter.
+  template <class D, class Name, class Args>
+  void Call(int block, Name, int, int, KZ_COMPONENTLISTNAME* list, Args args) {
+    if constexpr (std::is_constructible_v<D, bool, int, KZ_COMPONENTLISTNAME*>) {
+      D call(true, CallerMode<D>::value, list);
+      Count(call, block, args);
+    } else {
+      D call(true, CallerMode<D>::value);
+      Count(call, block, args);
+    }
+  }
 
  private:
   template <class Body>
@@ -83,15 +101,21 @@ class CountPass : public ReadsCurrent {
     Iter index(set);
     while (index.Next()) body(index);
   }
+  template <class D, class Args>
+  void Count(D& call, int block, Args& args) {
+    args(call);
+    model_.m_nonZeroCount += call.NZAndEqnContribution(&model_, base_ + block, count_);
+  }
 
-  KZ_ModelType& model_;
+  Model& model_;
   int base_;
   int count_;
 };
 
+template <class Model>
 class ExpressionPass : public ReadsConstant {
  public:
-  ExpressionPass(KZ_ModelType& model, KZ_ModelExtensions& host, int*& rows, int*& cols, int counter,
+  ExpressionPass(Model& model, KZ_ModelExtensions& host, int*& rows, int*& cols, int counter,
                  int base)
       : model_(model), host_(host), rows_(rows), cols_(cols), counter_(counter), base_(base) {}
   int Counter() const { return counter_; }
@@ -141,11 +165,32 @@ class ExpressionPass : public ReadsConstant {
     --depth_;
   }
 
-  KZ_ModelType& Model() { return model_; }
-  int Base() const { return base_; }
-  int& CounterRef() { return counter_; }
-  int*& Rows() { return rows_; }
-  int*& Cols() { return cols_; }
+  // The declaration on the heap: two argument walks, its equations, and the
+  // statement's reference given up once the host holds the declaration.
+  template <class D, class Args>
+  void Call(int block, int statement, int callId, int flag, KZ_COMPONENTLISTNAME* list, Args args) {
+    char name[24];
+    std::snprintf(name, sizeof name, "KZ_Eqn%d", statement);
+    Call<D>(block, static_cast<const char*>(name), callId, flag, list, args);
+  }
+  template <class D, class Args>
+  void Call(int block, const char* name, int callId, int flag, KZ_COMPONENTLISTNAME* list, Args args) {
+    D* call;
+    if constexpr (std::is_constructible_v<D, bool, int, KZ_COMPONENTLISTNAME*>)
+      call = CreateForHost<D>(false, CallerMode<D>::value, list);
+    else
+      call = CreateForHost<D>(false, CallerMode<D>::value);
+    if (!call) {
+      host::Diagnose("%s: no memory for the procedure call \"%s\"", model_.PathFrom(nullptr).c_str(), name);
+      return;
+    }
+    for (int walk = 0; walk < 2; ++walk) {
+      args(*call);
+      call->LastArgument();
+    }
+    call->CreateEquationsAndSetGroup(base_ + block, callId, rows_, cols_, counter_, &model_, name, flag);
+    call->Release();
+  }
 
  private:
   int Index() const { return counter_ - 1; }
@@ -166,7 +211,7 @@ class ExpressionPass : public ReadsConstant {
     Op(opEnd);
   }
 
-  KZ_ModelType& model_;
+  Model& model_;
   KZ_ModelExtensions& host_;
   int*& rows_;
   int*& cols_;
