@@ -14,6 +14,7 @@ std::vector<StandInCall>& Log() {
 int failuresPending = 0;
 int failureKind = 0;
 double solutionMode = 1.0;
+double outputShift = 0.0;
 bool writeInputs = false;
 int32_t servedVersions = (1 << 1) | (1 << 2) | (1 << 4);
 
@@ -173,7 +174,7 @@ void Run(const Shape& shape, Arguments& a) {
         std::memcpy(slot.at, &v, 4);
       }
     }
-  for (size_t k = 0; k < outputWords.size(); ++k) a.buffer[outputWords[k]] = Output(shape.meaning, x, k);
+  for (size_t k = 0; k < outputWords.size(); ++k) a.buffer[outputWords[k]] = Output(shape.meaning, x, k) + outputShift;
   if (a.callType == 4 && a.derivatives) {
     const int in = static_cast<int>(x.size()), out = static_cast<int>(outputWords.size());
     if (a.form == 14) {
@@ -203,6 +204,7 @@ void standin_FailCalls(int32_t count, int32_t how) {
   standin::failureKind = how;
 }
 void standin_SetSolutionMode(double value) { standin::solutionMode = value; }
+void standin_ShiftOutputs(double shift) { standin::outputShift = shift; }
 void standin_WriteInputs(bool on) { standin::writeInputs = on; }
 void standin_ServeVersions(int32_t mask) { standin::servedVersions = mask; }
 int32_t vlnexp_RoutineInterfaces() { return standin::servedVersions; }

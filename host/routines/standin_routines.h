@@ -54,6 +54,8 @@ void standin_ClearLog();
 void standin_FailCalls(int32_t count, int32_t how);
 // The value the solution-mode routine returns.
 void standin_SetSolutionMode(double value);
+// Adds `shift` to every output a routine returns from now on (0 stops it).
+void standin_ShiftOutputs(double shift);
 // Routines write into their inputs (reals and integers + 1, texts
 // "WRITTEN") while this is on.
 void standin_WriteInputs(bool on);
