@@ -27,6 +27,11 @@ class Assigner {
     KZ_Value tagged(value, context_, level_, ordinal);
     self_.InitialiseInternalIndexSet(set, &tagged, pass_);
   }
+  // A general value that holds a set, e.g. an option's value intersected with another set.
+  void IndexSet(int ordinal, KZ_Set& set, const YWValue& value) {
+    KZ_Value tagged(value, context_, level_, ordinal);
+    self_.InitialiseInternalIndexSet(set, &tagged, pass_);
+  }
 
   template <class X>
   static decltype(auto) Val(X& x) { return x.v(); }

@@ -1,0 +1,13 @@
+#include "types/size_intervals.h"
+
+#include "kz_diagnostic.h"
+
+int SizeIntervals(long long count, const char* portType, const char* setting) {
+  if (count < 0) return 0;
+  if (count > kMaxSizeIntervals) {
+    host::Diagnose("%s: %lld size intervals from %s are more than the %d that can be built; none are built",
+                   portType, count, setting, kMaxSizeIntervals);
+    return 0;
+  }
+  return static_cast<int>(count);
+}
