@@ -5,6 +5,8 @@
 #include "frame/create.h"
 #include "kz_agreement.h"
 #include "kz_evaluator.h"
+#include "kz_memory.h"
+#include "kz_procedure.h"
 #include "support/host_session.h"
 #include "support/walker_types.h"
 
@@ -158,5 +160,36 @@ TEST_P(Probe, NestedConditionsGuardEachBranchAndThePassesAgree) {
 INSTANTIATE_TEST_SUITE_P(Walker, Probe,
                          ::testing::Values(ProbeCase{0, "opMinus Y opSigma opEnd"},
                                            ProbeCase{2, "opMinus Y opSigma ITEM(1) ITEM(2) opEnd"}));
+
+TEST(ProcedureStatement, CountedOnTheStackAndMadeOnTheHeapOnce) {
+  Journal::Clear();
+  long live = host_test::LiveBlocks();
+  {
+    Flowsheet sheet;
+    auto* caller = AddInstance<KZ_TESTCALLER>(sheet);
+    caller->SetDims();
+    caller->ExecuteAssignments(0, 0);
+    long calls = host_test::AllocationCalls();
+    KZ_ModelType::m_stLastGroup = 0;
+    int counted = caller->SetUpEquations();
+    EXPECT_EQ(host_test::AllocationCalls(), calls) << "the counting pass allocates nothing";
+    EXPECT_EQ(counted, 2);
+    EXPECT_GT(caller->m_nonZeroCount, 0);
+
+    std::vector<int> rows(caller->m_nonZeroCount + 2 + 4), cols(rows.size());
+    int* r = rows.data();
+    int* c = cols.data();
+    EXPECT_EQ(caller->JacPattern(r, c, nullptr), 2);
+    const auto& equations = caller->Equations();
+    ASSERT_EQ(equations.size(), 2u);
+    EXPECT_EQ(equations[0].name, "KZ_Eqn1");
+    EXPECT_EQ(equations[1].name, "Copy[1]");
+    EXPECT_EQ(equations[1].block, caller->m_firstBlock + 2);
+    EXPECT_EQ(r - rows.data(), 2 + caller->m_nonZeroCount);
+    auto agreement = host::CheckPassAgreement(*caller);
+    EXPECT_TRUE(agreement.Agrees()) << agreement.Report();
+  }
+  EXPECT_EQ(host_test::LiveBlocks(), live) << "the host's release frees the declaration";
+}
 
 }  // namespace

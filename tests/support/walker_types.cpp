@@ -1,6 +1,7 @@
 #include "support/walker_types.h"
 
 #include "frame/value_helpers.h"
+#include "procedures/declarations.h"
 
 // ------------------------------------------------------------ TESTSELECTOR
 
@@ -127,3 +128,38 @@ void KZ_TESTPROBE::EquationSection(Walk& w) {
 }
 
 KZ_DEFINE_PROTOCOL(KZ_TESTPROBE, KZ_GENERICMODEL)
+
+// --------------------------------------------------------------- TESTCALLER
+
+const char* KZ_TESTCALLER::KZ_ContainerId() { return "Model TESTCALLER\tV7.2"; }
+
+MemberList KZ_TESTCALLER::Members() {
+  static const MemberRow rows[] = {
+      Row<&KZ_TESTCALLER::X>("X", nullptr),
+      Row<&KZ_TESTCALLER::Y>("Y", nullptr),
+      Row<&KZ_TESTCALLER::Z>("Z", nullptr),
+  };
+  return rows;
+}
+
+void KZ_TESTCALLER::SetDims() { KZ_GENERICMODEL::SetDims(); }
+
+template <class A>
+void KZ_TESTCALLER::GlobalDefaults(A&) {}
+template <class A>
+void KZ_TESTCALLER::IndexSets(A&) {}
+template <class A>
+void KZ_TESTCALLER::Statements(A&) {}
+
+//   "KZ_Eqn1", block 1: opMinus Z X
+//   "Copy", block 2: CALL KZProc_PCOPY1 (X, Y)
+template <class Walk>
+void KZ_TESTCALLER::EquationSection(Walk& w) {
+  w.Eq(1, 1, [&] { w.Op(opMinus); w.Var(Z); w.Var(X); });
+  w.template Call<KZProc_PCOPY1>(2, "Copy", 4711, 1, nullptr, [&](auto& call) {
+    call.Argument(X);
+    call.Argument(Y);
+  });
+}
+
+KZ_DEFINE_PROTOCOL(KZ_TESTCALLER, KZ_GENERICMODEL)
