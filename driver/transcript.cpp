@@ -1,10 +1,16 @@
 #include "transcript.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "kz_evaluator.h"
 #include "kz_journal.h"
+#include "kz_procedure.h"
 
 namespace {
 bool InTree(const KZ_Containable* object, const KZ_Containable* root) {
@@ -49,9 +55,24 @@ std::vector<RecordedEquation::Guard> Branches(const KZ_ModelType& model, const R
   return guards;
 }
 
+// The declaration class behind a procedure equation, or null for an equation.
+KZ_ProcedureType* ProcedureOf(const RecordedEquation& eq) {
+  return !eq.tokens.empty() && eq.tokens[0].kind == ExprToken::kProc ? eq.tokens[0].procedure : nullptr;
+}
+
+std::string ClassName(const KZ_ProcedureType* procedure) {
+  const char* mangled = typeid(*procedure).name();
+  int status = 0;
+  std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                   &std::free);
+  return status == 0 && name ? name.get() : mangled;
+}
+
 void PrintEquations(std::FILE* out, const KZ_ModelType& model, int firstBlock, const KZ_Containable* root) {
   std::vector<RecordedEquation::Guard> open;
-  for (const auto& eq : model.Equations()) {
+  const auto& equations = model.Equations();
+  for (size_t at = 0; at < equations.size(); ++at) {
+    const auto& eq = equations[at];
     auto branches = Branches(model, eq);
     size_t common = 0;
     while (common < open.size() && common < branches.size() &&
@@ -71,6 +92,17 @@ void PrintEquations(std::FILE* out, const KZ_ModelType& model, int firstBlock, c
     }
     open = branches;
     std::string indent(2 * (branches.size() + 1), ' ');
+    if (KZ_ProcedureType* procedure = ProcedureOf(eq)) {
+      // A procedure-call statement: its class and the equations it made.
+      std::string made;
+      for (; at < equations.size() && ProcedureOf(equations[at]) == procedure; ++at)
+        made += " \"" + equations[at].name + "\"";
+      --at;
+      std::string statement = eq.name.substr(0, eq.name.rfind('['));
+      std::fprintf(out, "%s\"%s\", block %d: CALL %s:%s\n", indent.c_str(), statement.c_str(),
+                   eq.block - firstBlock, ClassName(procedure).c_str(), made.c_str());
+      continue;
+    }
     std::fprintf(out, "%s\"%s\", block %d: %s\n", indent.c_str(), eq.name.c_str(), eq.block - firstBlock,
                  host::RenderTokens(eq.tokens, root).c_str());
   }
