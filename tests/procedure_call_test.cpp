@@ -1,0 +1,395 @@
+// The routine call: when a routine is called, what it receives in both call
+// forms, the component-list bracket, residuals, write-back and failures.
+#include <algorithm>
+#include <cmath>
+
+#include "support/procedure_calls.h"
+
+namespace {
+
+using Calls = ProcedureTest;
+
+// A model with one PCOPY1 statement from IN to OUT.
+struct CopyModel {
+  ProcCallModel m;
+  KZ_REALVARIABLE& in = m.Variable("IN", 2.0);
+  KZ_REALVARIABLE& out = m.Variable("OUT", 5.0);
+  CopyModel() {
+    m.Call<KZProc_PCOPY1>(1, "KZ_Eqn160", 1600, 1, 0, [this](KZProc_PCOPY1& c) {
+      c.Argument(in);
+      c.Argument(out);
+    });
+    EXPECT_TRUE(m.SetUp());
+  }
+  KZ_ProcedureType& Held() { return *m.ProcedureCalls().Calls().at(0).procedure; }
+  int Residual(double* value) {
+    int index = 0;
+    return Held().Residuals(value, index);
+  }
+};
+
+// Two scalar inputs and one output on a routine of the given declaration.
+template <class D>
+struct TwoInputModel {
+  ProcCallModel m;
+  KZ_REALVARIABLE& x1 = m.Variable("X1", 2.0);
+  KZ_REALVARIABLE& x2 = m.Variable("X2", 3.0);
+  KZ_REALVARIABLE& eps = m.Variable("EPS", 1e-10);
+  KZ_REALVARIABLE& out = m.Variable("OUT", 0.0);
+  explicit TwoInputModel(bool third) {
+    m.Call<D>(1, "Call", 1, 0, 0, [this, third](D& c) {
+      c.Argument(x1);
+      c.Argument(x2);
+      if (third) c.Argument(eps);
+      c.Argument(out);
+    });
+    EXPECT_TRUE(m.SetUp());
+  }
+  D& Held() { return m.Held<D>(); }
+};
+
+TEST_F(Calls, UnchangedInputsReuseTheLastCall) {
+  CopyModel c;
+  double r = 0;
+  EXPECT_EQ(c.Residual(&r), 0);
+  EXPECT_DOUBLE_EQ(r, 5.0 - 2.0);
+  EXPECT_EQ(c.Residual(&r), 0);
+  EXPECT_EQ(tavrelo.Calls(), 1);
+  c.in.SetCurrentValue(4.0);
+  EXPECT_EQ(c.Residual(&r), 0);
+  EXPECT_DOUBLE_EQ(r, 5.0 - 4.0);
+  EXPECT_EQ(tavrelo.Calls(), 2);
+  EXPECT_EQ(tavrelo.Last().callType, KZ_ProcedureType::CallResiduals);
+  EXPECT_EQ(tavrelo.Last().form, 14);
+}
+
+TEST_F(Calls, AlwaysCallAndNoInputsCallEveryTime) {
+  TwoInputModel<KZProc_TSTALWAYS> always(false);
+  std::vector<double> r(1);
+  int index = 0;
+  always.Held().Residuals(r.data(), index);
+  always.Held().Residuals(r.data(), index);
+  EXPECT_EQ(tavrelo.Calls(), 2) << "the declaration's own AlwaysCall";
+  // Version 4 without derivatives: no index arrays.
+  EXPECT_EQ(tavrelo.Last().form, 16);
+  EXPECT_EQ(tavrelo.Last().derivativeCount, 0);
+  EXPECT_FALSE(tavrelo.Last().indexGiven);
+  EXPECT_EQ(always.Held().RowIndex(), nullptr);
+
+  tavrelo.Reset();
+  ProcCallModel m;
+  auto& mode = m.Variable("SOLMODE", 0.0);
+  m.Call<KZProc_PSOLMODE>(1, "KZ_Eqn1", 1, 0, 0, [&](KZProc_PSOLMODE& c) { c.Argument(mode); });
+  ASSERT_TRUE(m.SetUp());
+  tavrelo.SetSolutionMode(1.0);
+  index = 0;
+  m.ProcedureCalls().Residuals(r.data(), index);
+  EXPECT_DOUBLE_EQ(r[0], 0.0 - 1.0);
+  tavrelo.SetSolutionMode(3.0);
+  index = 0;
+  m.ProcedureCalls().Residuals(r.data(), index);
+  EXPECT_DOUBLE_EQ(r[0], 0.0 - 3.0) << "a declaration without inputs calls every time";
+  EXPECT_EQ(tavrelo.Calls(), 2);
+}
+
+TEST_F(Calls, PowerReturnsDerivativesInTheSixteenArgumentForm) {
+  TwoInputModel<KZProc_PPOW> pow(true);
+  std::vector<double> r(1), j(4);
+  int index = 0;
+  ASSERT_EQ(pow.Held().Residuals(r.data(), index), 0);
+  EXPECT_DOUBLE_EQ(r[0], 0.0 - 8.0) << "2 to the power 3";
+  index = 0;
+  ASSERT_EQ(pow.Held().Jacobian(j.data(), index), 0);
+  EXPECT_EQ(index, 4);
+  ASSERT_EQ(tavrelo.Calls(), 1) << "the Jacobian at the same point makes no call";
+  const StandInCall& call = tavrelo.Last();
+  EXPECT_EQ(call.form, 16);
+  EXPECT_EQ(call.callType, KZ_ProcedureType::CallDerivatives);
+  EXPECT_EQ(call.derivativeCount, 3);
+  ASSERT_TRUE(call.indexGiven);
+  EXPECT_EQ(std::vector<int>(call.rows, call.rows + 3), (std::vector<int>{1, 1, 1}));
+  EXPECT_EQ(std::vector<int>(call.cols, call.cols + 3), (std::vector<int>{1, 2, 3}));
+  // Residual derivatives: the negated routine derivatives.
+  EXPECT_DOUBLE_EQ(j[0], 1.0);
+  EXPECT_DOUBLE_EQ(j[1], -12.0);
+  EXPECT_DOUBLE_EQ(j[2], -8.0 * std::log(2.0));
+  EXPECT_DOUBLE_EQ(j[3], 0.0);
+  // Inputs of a declaration that marks none are never written back.
+  EXPECT_DOUBLE_EQ(pow.x1.v(), 2.0);
+}
+
+TEST_F(Calls, PreAndPostCallsAreMadeOnceUntilAnotherCall) {
+  ProcCallModel m;
+  auto& p = m.RealParameter("P", 1.0);
+  auto& a = m.Variable("A", 2.0);
+  auto& b = m.Variable("B", 3.0);
+  auto& y1 = m.Variable("Y1", 0.0);
+  auto& y2 = m.Variable("Y2", 0.0);
+  m.Call<KZProc_TSTDERIV>(1, "Call", 1, 0, 0, [&](KZProc_TSTDERIV& c) {
+    c.Argument(p);
+    c.Argument();
+    c.SetDimensionSize(2);
+    c.Element(a);
+    c.Element(b);
+    c.Argument();
+    c.SetDimensionSize(2);
+    c.Element(y1);
+    c.Element(y2);
+  });
+  ASSERT_TRUE(m.SetUp());
+  KZ_ProcedureCalls& calls = m.ProcedureCalls();
+  EXPECT_EQ(calls.Postcall(true), 0);
+  EXPECT_EQ(tavrelo.Calls(), 0) << "no post-call before any call";
+
+  std::vector<double> r(2);
+  int index = 0;
+  ASSERT_EQ(calls.Residuals(r.data(), index), 0);
+  ASSERT_EQ(tavrelo.Calls(), 1);
+  EXPECT_EQ(tavrelo.Last().callType, KZ_ProcedureType::CallDerivatives);
+
+  EXPECT_EQ(calls.Precall(true), 0);
+  ASSERT_EQ(tavrelo.Calls(), 2);
+  const StandInCall& pre = tavrelo.Last();
+  EXPECT_EQ(pre.callType, KZ_ProcedureType::CallPre);
+  ASSERT_TRUE(pre.derivativesGiven);
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(pre.derivativesOnEntry[k], 0.0) << "entry " << k;
+  calls.Precall(true);
+  EXPECT_EQ(tavrelo.Calls(), 2) << "a second pre-call in a row";
+
+  calls.Postcall(true);
+  calls.Postcall(true);
+  EXPECT_EQ(tavrelo.Calls(), 3);
+  EXPECT_EQ(tavrelo.Last().callType, KZ_ProcedureType::CallPost);
+  calls.Precall(true);
+  EXPECT_EQ(tavrelo.Calls(), 4) << "a post-call lets the next pre-call through";
+}
+
+TEST_F(Calls, RoutineReceivesTheLayoutAndTheGenericFunctionGivesTheResiduals) {
+  ProcCallModel m;
+  auto& name = m.StringParameter("NAME", "pump");
+  std::vector<KZ_VarParam*> reals;
+  for (int i = 0; i < 9; ++i) reals.push_back(&m.Variable(("R" + std::to_string(i)).c_str(), 0.5 * i - 1.0));
+  std::vector<KZ_REALVARIABLE*> out = {&m.Variable("O1", 1.0), &m.Variable("O2", 2.0), &m.Variable("O3", 3.0)};
+  m.Call<KZProc_PMANW>(1, "Manw", 9, 0, 7, [&](KZProc_PMANW& c) {
+    c.Argument("mode");
+    c.Argument(name);
+    for (auto* r : reals) c.Argument(*r);
+    c.Argument("units");
+    for (auto* o : out) c.Argument(*o);
+  });
+  ASSERT_TRUE(m.SetUp());
+  std::vector<double> r(3);
+  int index = 0;
+  ASSERT_EQ(m.ProcedureCalls().Residuals(r.data(), index), 0);
+  EXPECT_EQ(index, 3);
+
+  const StandInCall& call = tavrelo.Last();
+  EXPECT_EQ(std::vector<int>(call.offsets, call.offsets + call.offsetCount),
+            (std::vector<int>{1, 6, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 25, 26, 27}));
+  EXPECT_EQ(call.inputElements, 12);
+  EXPECT_EQ(call.outputElements, 3);
+  EXPECT_EQ(call.hostIntValue, 7);
+  ASSERT_EQ(call.textCount, 3);
+  EXPECT_STREQ(call.texts[0], "mode");
+  EXPECT_STREQ(call.texts[1], "pump");
+  EXPECT_STREQ(call.texts[2], "units");
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(call.buffer), 40), "mode" + std::string(36, ' '));
+
+  std::vector<double> x = {0, 0};
+  for (int i = 0; i < 9; ++i) x.push_back(0.5 * i - 1.0);
+  x.push_back(0);
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(r[k], out[k]->v() - Generic(k, x), 1e-12) << "output " << k;
+}
+
+// PresetOutputs hands the outputs' current values to the routine.
+TEST_F(Calls, PresetOutputsPacksTheOutputs) {
+  ProcCallModel m;
+  auto& y = m.Variable("Y", 42.0);
+  m.Call<KZProc_PPRBS>(1, "Prbs", 1, 0, 0, [&](KZProc_PPRBS& c) {
+    c.Argument("signal");
+    for (int i = 0; i < 5; ++i) c.Argument(1.0 + i);
+    c.Argument(y);
+  });
+  ASSERT_TRUE(m.SetUp());
+  EXPECT_EQ(m.ProcedureCalls().Precall(true), 0);
+  EXPECT_EQ(tavrelo.Last().callType, KZ_ProcedureType::CallPre);
+  EXPECT_EQ(tavrelo.Last().buffer[10], 42.0);
+}
+
+TEST_F(Calls, ComponentListBracketsEveryCallOfItsDeclaration) {
+  ProcCallModel m;
+  auto& t = m.Variable("T", 25.0);
+  auto& p = m.Variable("P", 1.0);
+  auto& z = m.Variable("Z", 1.0);
+  auto& ph = m.Variable("PH", 7.0);
+  m.Call<KZProc_PPH>(90, "KZ_Eqn118", 1180, 0, 0,
+                     [&](KZProc_PPH& c) {
+                       c.Argument(t);
+                       c.Argument(p);
+                       c.Argument();
+                       c.SetDimensionSize(1);
+                       c.Element(z);
+                       c.Argument(ph);
+                     },
+                     &m.List());
+  auto& in = m.Variable("IN", 1.0);
+  auto& out = m.Variable("OUT", 1.0);
+  m.Call<KZProc_PCOPY1>(91, "KZ_Eqn160", 1600, 1, 0, [&](KZProc_PCOPY1& c) {
+    c.Argument(in);
+    c.Argument(out);
+  });
+  ASSERT_TRUE(m.SetUp());
+  Journal::Clear();
+  std::vector<double> r(2);
+  int index = 0;
+  ASSERT_EQ(m.ProcedureCalls().Residuals(r.data(), index), 0);
+  EXPECT_EQ(qtr.Calls(), 1);
+  EXPECT_EQ(tavrelo.Calls(), 1);
+  auto begins = ProcedureEntries("BeginPropertiesCall"), ends = ProcedureEntries("EndPropertiesCall");
+  ASSERT_EQ(begins.size(), 1u) << "the copy call is not bracketed";
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(begins[0].object, &m.List());
+}
+
+TEST_F(Calls, LibrariesAreOneWhateverTheCaseOfTheirName) {
+  EXPECT_NE(KZ_RoutineLibraries::Handle("Tavrelo"), nullptr);
+  EXPECT_EQ(KZ_RoutineLibraries::Handle("Tavrelo"), KZ_RoutineLibraries::Handle("tavrelo"));
+  EXPECT_EQ(KZ_RoutineLibraries::Handle("TAVRELO"), KZ_RoutineLibraries::Handle("tavrelo"));
+  EXPECT_EQ(KZ_RoutineLibraries::Handle("nosuchlibrary"), nullptr);
+}
+
+// Every failure comes back as a negative result; residuals are not written
+// but the index still passes over them.
+TEST_F(Calls, FailuresAreReportedAndNothingIsWritten) {
+  struct Case {
+    const char* what;
+    std::function<void(RoutineLibrary&)> arrange;
+    int expected;
+  };
+  std::vector<Case> cases = {
+      {"failure flag left set", [](RoutineLibrary& l) { l.FailCalls(1, 1); }, KZ_ProcedureType::kRoutineFailed},
+      {"output not a number", [](RoutineLibrary& l) { l.FailCalls(1, 2); }, KZ_ProcedureType::kOutputsNotFinite},
+      {"version not served", [](RoutineLibrary& l) { l.ServeVersions(1 << 2); }, KZ_ProcedureType::kVersionRefused},
+  };
+  for (const Case& c : cases) {
+    tavrelo.Reset();
+    CopyModel copy;
+    c.arrange(tavrelo);
+    std::vector<double> r = {-9.0, -9.0};
+    int index = 0;
+    EXPECT_EQ(copy.Held().Residuals(r.data(), index), c.expected) << c.what;
+    EXPECT_EQ(index, 1) << c.what;
+    EXPECT_EQ(r[0], -9.0) << c.what;
+    // The failed call is not taken for a result: the next request calls again.
+    tavrelo.Reset();
+    EXPECT_EQ(copy.Held().Residuals(r.data(), index), 0) << c.what;
+    EXPECT_EQ(tavrelo.Calls(), 1) << c.what;
+    EXPECT_DOUBLE_EQ(r[1], 5.0 - 2.0) << c.what;
+  }
+
+  ProcCallModel m;
+  auto& in = m.Variable("IN", 1.0);
+  auto& out1 = m.Variable("OUT1", 1.0);
+  auto& out2 = m.Variable("OUT2", 1.0);
+  m.Call<KZProc_TSTNOLIBRARY>(1, "A", 1, 0, 0, [&](KZProc_TSTNOLIBRARY& c) {
+    c.Argument(in);
+    c.Argument(out1);
+  });
+  m.Call<KZProc_TSTNOROUTINE>(2, "B", 2, 0, 0, [&](KZProc_TSTNOROUTINE& c) {
+    c.Argument(in);
+    c.Argument(out2);
+  });
+  ASSERT_TRUE(m.SetUp());
+  std::vector<double> r(2);
+  int index = 0;
+  EXPECT_EQ(m.Held<KZProc_TSTNOLIBRARY>(0).Residuals(r.data(), index), KZ_ProcedureType::kLibraryNotFound);
+  EXPECT_EQ(m.Held<KZProc_TSTNOROUTINE>(1).Residuals(r.data(), index), KZ_ProcedureType::kRoutineNotFound);
+  EXPECT_EQ(index, 2);
+  index = 0;
+  EXPECT_EQ(m.ProcedureCalls().Residuals(r.data(), index), KZ_ProcedureType::kLibraryNotFound)
+      << "the host reports the first failure";
+  EXPECT_EQ(index, 2);
+
+  // A counting-mode object has no buffer to call with.
+  tavrelo.Reset();
+  KZProc_PCOPY1 counting(true, 0);
+  counting.Argument(in);
+  counting.Argument(out1);
+  index = 0;
+  EXPECT_EQ(counting.Residuals(r.data(), index), KZ_ProcedureType::kNotReady);
+  EXPECT_EQ(tavrelo.Calls(), 0);
+}
+
+// A controller told of every variable the write-back changes.
+struct Recorder : KZ_IncrementalUpdate {
+  std::vector<KZ_VarParam*> changed, declined;
+  bool IsVariableInUpdate(KZ_VarParam* v) override {
+    return std::find(declined.begin(), declined.end(), v) == declined.end();
+  }
+  void VariableChanged(KZ_VarParam* v, bool flag) override {
+    EXPECT_FALSE(flag);
+    changed.push_back(v);
+  }
+};
+
+TEST_F(Calls, WriteBackReachesOnlyMarkedSolverInputsThatChanged) {
+  ProcCallModel m;
+  auto& a = m.Variable("A", 1.0);
+  auto& text = m.StringParameter("TEXT", "t");
+  auto& b = m.Variable("B", 2.0);
+  auto& c = m.Variable("C", 3.0);
+  KZ_Value assigned(3.0, 1, 0, 4);
+  c.Assign(&assigned);
+  auto& fixed = m.RealParameter("F", 4.0);
+  auto& d = m.Variable("D", 5.0);
+  auto& out = m.Variable("OUT", 0.0);
+  m.Call<KZProc_TSTPOSTSET>(1, "Postset", 1, 0, 0, [&](KZProc_TSTPOSTSET& call) {
+    call.Argument(a);
+    call.Argument(5);  // a constant between inputs given by reference
+    call.Argument(text);
+    call.Argument();
+    call.SetDimensionSize(3);
+    call.Element(b);
+    call.Element(c);
+    call.Element(fixed);
+    call.Argument(d);  // a solver variable in a position not marked variable
+    call.Argument(out);
+  });
+  ASSERT_TRUE(m.SetUp());
+  Recorder controller;
+  KZ_ProcedureType::SetUpdateController(&controller);
+
+  std::vector<double> r(1);
+  int index = 0;
+  ASSERT_EQ(m.ProcedureCalls().Residuals(r.data(), index), 0);
+  EXPECT_TRUE(controller.changed.empty()) << "the routine changed nothing";
+
+  tavrelo.WriteInputs(true);
+  a.SetCurrentValue(1.5);
+  Journal::Clear();
+  index = 0;
+  ASSERT_EQ(m.ProcedureCalls().Residuals(r.data(), index), 0);
+  EXPECT_DOUBLE_EQ(a.v(), 2.5);
+  EXPECT_DOUBLE_EQ(b.v(), 3.0);
+  EXPECT_DOUBLE_EQ(c.v(), 4.0);
+  EXPECT_DOUBLE_EQ(fixed.v(), 4.0) << "a parameter is never written";
+  EXPECT_DOUBLE_EQ(d.v(), 5.0);
+  EXPECT_STREQ(text.v(), "t");
+  EXPECT_EQ(controller.changed, (std::vector<KZ_VarParam*>{&a, &b, &c}));
+  // A default-assigned variable takes the value through an assignment.
+  auto assigns = Journal::Of(JournalEntry::kAssign);
+  ASSERT_EQ(assigns.size(), 1u);
+  EXPECT_EQ(assigns[0].object, &c);
+  EXPECT_DOUBLE_EQ(assigns[0].value.Real(), 4.0);
+  EXPECT_FALSE(a.IsDefaultAssignment());
+
+  controller.changed.clear();
+  tavrelo.FailCalls(1, 1);
+  a.SetCurrentValue(7.0);
+  index = 0;
+  EXPECT_LT(m.ProcedureCalls().Residuals(r.data(), index), 0);
+  EXPECT_TRUE(controller.changed.empty()) << "no write-back after a failed call";
+  EXPECT_DOUBLE_EQ(a.v(), 7.0);
+}
+
+}  // namespace
