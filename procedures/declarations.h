@@ -11,3 +11,5 @@
   extern template class KZ_PROC_TEMPLATE(NAME, NIN, NOUT, NDIMS, BASE, VER);
 #include "procedures/declarations.def"
 #undef KZ_PROC
+
+#include "procedures/caller_modes.h"
