@@ -1,0 +1,315 @@
+// Jacobians of procedure calls: derivatives from the routine, and bounded
+// one-sided finite differences with their step table and clamp.
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "support/procedure_calls.h"
+
+namespace {
+
+constexpr double K = 1.79769313486231e308;
+
+using Jacobian = ProcedureTest;
+
+// PMANW with six solver inputs among its nine reals, the three others parameters.
+struct ManwModel {
+  ProcCallModel m;
+  std::vector<KZ_VarParam*> reals;
+  std::vector<KZ_REALVARIABLE*> out;
+  ManwModel() {
+    for (int i = 0; i < 9; ++i) {
+      std::string name = "R" + std::to_string(i);
+      reals.push_back(i % 3 == 2 ? static_cast<KZ_VarParam*>(&m.RealParameter(name.c_str(), 0.3 * i))
+                                 : &m.Variable(name.c_str(), 0.3 * i - 0.5));
+    }
+    for (const char* o : {"O1", "O2", "O3"}) out.push_back(&m.Variable(o, 1.0));
+    m.Call<KZProc_PMANW>(1, "Manw", 9, 0, 0, [this](KZProc_PMANW& c) {
+      c.Argument("a");
+      c.Argument("b");
+      for (auto* r : reals) c.Argument(*r);
+      c.Argument("c");
+      for (auto* o : out) c.Argument(*o);
+    });
+    EXPECT_TRUE(m.SetUp());
+  }
+  KZProc_PMANW& Held() { return m.Held<KZProc_PMANW>(); }
+  std::vector<double> X() const {
+    std::vector<double> x = {0, 0};
+    for (auto* r : reals) x.push_back(r->Real());
+    x.push_back(0);
+    return x;
+  }
+};
+
+TEST_F(Jacobian, FiniteDifferencesFollowTheRoutine) {
+  ManwModel manw;
+  auto& call = manw.Held();
+  std::vector<double> r(3), j(3 * 7 + 1, -5.0);
+  int index = 0;
+  ASSERT_EQ(call.Residuals(r.data(), index), 0);
+  ASSERT_EQ(tavrelo.Calls(), 1);
+  index = 0;
+  ASSERT_EQ(call.Jacobian(j.data(), index), 0);
+  EXPECT_EQ(index, 21);
+  EXPECT_EQ(j[21], -5.0) << "nothing past the call's rows";
+  EXPECT_EQ(tavrelo.Calls(), 1 + 6) << "one evaluation per solver input";
+
+  const std::vector<double> x = manw.X();
+  std::vector<int> solverColumns;  // input elements that are solver variables
+  for (int i = 0; i < 9; ++i)
+    if (i % 3 != 2) solverColumns.push_back(2 + i);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(j[k * 7], 1.0);
+    for (int c = 0; c < 6; ++c) {
+      int col = solverColumns[c];
+      EXPECT_NEAR(j[k * 7 + 1 + c], -GenericDerivative(k, col, x[col]), 1e-6) << "row " << k << " column " << c;
+    }
+  }
+
+  // The buffer is back at the point: neither a residual request nor a
+  // second Jacobian calls the routine, and they agree with the first.
+  std::vector<double> again(21);
+  index = 0;
+  ASSERT_EQ(call.Residuals(r.data(), index), 0);
+  index = 0;
+  ASSERT_EQ(call.Jacobian(again.data(), index), 0);
+  EXPECT_EQ(tavrelo.Calls(), 7);
+  EXPECT_EQ(std::vector<double>(j.begin(), j.begin() + 21), again);
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(r[k], manw.out[k]->v() - Generic(k, x), 1e-12);
+}
+
+TEST_F(Jacobian, RoutineDerivativesAreNegatedForSolverInputsOnly) {
+  ProcCallModel m;
+  auto& p = m.RealParameter("P", 0.7);
+  auto& a = m.Variable("A", 2.0);
+  auto& b = m.Variable("B", -1.5);
+  auto& y1 = m.Variable("Y1", 0.0);
+  auto& y2 = m.Variable("Y2", 0.0);
+  m.Call<KZProc_TSTDERIV>(1, "Call", 1, 0, 0, [&](KZProc_TSTDERIV& c) {
+    c.Argument(p);
+    c.Argument();
+    c.SetDimensionSize(2);
+    c.Element(a);
+    c.Element(b);
+    c.Argument();
+    c.SetDimensionSize(2);
+    c.Element(y1);
+    c.Element(y2);
+  });
+  ASSERT_TRUE(m.SetUp());
+  std::vector<double> j(6);
+  int index = 0;
+  ASSERT_EQ(m.ProcedureCalls().Jacobian(j.data(), index), 0);
+  EXPECT_EQ(index, 6);
+  EXPECT_EQ(tavrelo.Calls(), 1);
+  EXPECT_EQ(tavrelo.Last().callType, KZ_ProcedureType::CallDerivatives);
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(j[k * 3], 1.0);
+    EXPECT_DOUBLE_EQ(j[k * 3 + 1], -GenericDerivative(k, 1, 2.0));
+    EXPECT_DOUBLE_EQ(j[k * 3 + 2], -GenericDerivative(k, 2, -1.5));
+  }
+}
+
+// A copy from X to Y; its routine is the identity, so each perturbed call
+// shows the point the step chose.
+struct StepModel {
+  ProcCallModel m;
+  KZ_REALVARIABLE& x = m.Variable("X", 0.0);
+  KZ_REALVARIABLE& y = m.Variable("Y", 0.0);
+  StepModel(double value, double lower, double upper) {
+    x.SetCurrentValue(value);
+    x.LOWER().SetDefault(YWValue(lower));
+    x.UPPER().SetDefault(YWValue(upper));
+    m.Call<KZProc_PCOPY1>(1, "Copy", 1, 0, 0, [this](KZProc_PCOPY1& c) {
+      c.Argument(x);
+      c.Argument(y);
+    });
+    EXPECT_TRUE(m.SetUp());
+  }
+  // The Jacobian row [1, entry] after a residual request at the point.
+  std::vector<double> Row() {
+    std::vector<double> r(1), j(2);
+    int index = 0;
+    m.ProcedureCalls().Residuals(r.data(), index);
+    index = 0;
+    m.ProcedureCalls().Jacobian(j.data(), index);
+    return j;
+  }
+};
+
+TEST_F(Jacobian, StepIsScaledAndKeptWithinTheBounds) {
+  struct Case {
+    double x, lower, upper, point;
+  };
+  const Case cases[] = {
+      {0.5, -1e9, 1e9, 0.5 + 1e-6},      // base step
+      {1.0, -1e9, 1e9, 1.0 + 1e-6},      // scaled only above 1
+      {-3.0e6, -1e9, 1e9, -3.0e6 + 3.0}, // scaled by |x|
+      {0.0, -1.0, 5e-7, -1e-6},          // forward leaves the bounds: backward
+      {0.0, -5e-7, 5e-7, 5e-7},          // both leave: a tie goes to the upper bound
+      {0.0, -4e-7, 1e-7, -4e-7},         // both leave: the farther bound
+      {0.0, -1.0, 1e-6, 1e-6},           // the bound itself is inside
+  };
+  for (const Case& c : cases) {
+    tavrelo.Reset();
+    StepModel step(c.x, c.lower, c.upper);
+    std::vector<double> row = step.Row();
+    ASSERT_EQ(tavrelo.Calls(), 2) << c.x;
+    EXPECT_EQ(tavrelo.Last().inputs[0], c.point) << "x " << c.x << " in [" << c.lower << ", " << c.upper << "]";
+    EXPECT_DOUBLE_EQ(row[1], -1.0) << "identity: -(p - x) / (p - x)";
+    EXPECT_EQ(step.x.v(), c.x) << "the input gets its value back";
+  }
+}
+
+TEST_F(Jacobian, ZeroStepWritesZero) {
+  StepModel step(2.0, 2.0, 2.0);
+  std::vector<double> row = step.Row();
+  EXPECT_EQ(row[0], 1.0);
+  EXPECT_EQ(row[1], 0.0);
+  EXPECT_FALSE(std::isnan(row[1]));
+}
+
+// Where the quotient would pass K, the entry is K with the sign of -d/h.
+TEST_F(Jacobian, LargeDifferencesAreClamped) {
+  struct Case {
+    double lower, shift, entry;
+  };
+  const Case cases[] = {
+      {-1e9, 1e303, -K},            // h > 0, d > 0
+      {-1e9, -1e303, K},            // h > 0, d < 0
+      {-1.0, 1e303, K},             // backward step (upper bound 5e-7): h < 0, d > 0
+      {-1e9, 1e300, -1e300 / 1e-6}, // within K: the plain quotient
+  };
+  for (const Case& c : cases) {
+    tavrelo.Reset();
+    StepModel step(0.0, c.lower, c.lower == -1.0 ? 5e-7 : 1e9);
+    std::vector<double> r(1), j(2);
+    int index = 0;
+    step.m.ProcedureCalls().Residuals(r.data(), index);
+    tavrelo.ShiftOutputs(c.shift);
+    index = 0;
+    step.m.ProcedureCalls().Jacobian(j.data(), index);
+    EXPECT_EQ(j[1], c.entry) << "shift " << c.shift;
+  }
+  EXPECT_NE(K, DBL_MAX);
+}
+
+struct Controller : KZ_IncrementalUpdate {
+  KZ_VarParam* declined = nullptr;
+  bool IsVariableInUpdate(KZ_VarParam* v) override { return v != declined; }
+  void VariableChanged(KZ_VarParam*, bool) override {}
+};
+
+TEST_F(Jacobian, DeclinedInputsAndDefaultAssignmentsInThePass) {
+  ManwModel manw;
+  Controller controller;
+  controller.declined = manw.reals[1];
+  KZ_ProcedureType::SetUpdateController(&controller);
+  // R0 takes its value from an assignment: it is perturbed through one.
+  auto* r0 = static_cast<KZ_REALVARIABLE*>(manw.reals[0]);
+  KZ_Value assigned(-0.5, 1, 0, 2);
+  r0->Assign(&assigned);
+  std::vector<double> r(3), j(21);
+  int index = 0;
+  manw.Held().Residuals(r.data(), index);
+  Journal::Clear();
+  index = 0;
+  ASSERT_EQ(manw.Held().Jacobian(j.data(), index), 0);
+  EXPECT_EQ(tavrelo.Calls(), 1 + 5) << "no evaluation for the declined input";
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(j[k * 7 + 2], 0.0) << "row " << k;
+
+  auto assigns = Journal::Of(JournalEntry::kAssign);
+  ASSERT_EQ(assigns.size(), 1u);
+  EXPECT_EQ(assigns[0].object, r0);
+  EXPECT_DOUBLE_EQ(assigns[0].value.Real(), -0.5 + 1e-6);
+  EXPECT_EQ(r0->v(), -0.5);
+  EXPECT_TRUE(r0->IsDefaultAssignment());
+}
+
+TEST_F(Jacobian, FailedEvaluationsLeaveNoDerivativeBehind) {
+  // The first request fails: rows from the (empty) store, the failure returned.
+  {
+    ManwModel manw;
+    tavrelo.FailCalls(1, 1);
+    std::vector<double> j(21, -5.0);
+    int index = 0;
+    EXPECT_EQ(manw.Held().Jacobian(j.data(), index), KZ_ProcedureType::kRoutineFailed);
+    EXPECT_EQ(index, 21);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(j[k * 7], 1.0);
+      for (int c = 1; c < 7; ++c) EXPECT_EQ(j[k * 7 + c], 0.0) << "row " << k << " entry " << c;
+    }
+  }
+  // A perturbed evaluation fails: its column reads 0, the others stand, and
+  // the next request computes the differences again.
+  tavrelo.Reset();
+  ManwModel manw;
+  std::vector<double> r(3), j(21, -5.0), again(21);
+  int index = 0;
+  manw.Held().Residuals(r.data(), index);
+  tavrelo.FailCalls(1, 1);
+  index = 0;
+  EXPECT_EQ(manw.Held().Jacobian(j.data(), index), KZ_ProcedureType::kRoutineFailed);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(j[k * 7 + 1], 0.0) << "row " << k;
+  EXPECT_NE(j[2], 0.0);
+  EXPECT_TRUE(manw.Held().JacobianStale());
+  int before = tavrelo.Calls();
+  index = 0;
+  EXPECT_EQ(manw.Held().Jacobian(again.data(), index), 0);
+  EXPECT_EQ(tavrelo.Calls(), before + 6);
+  EXPECT_NE(again[1], 0.0);
+}
+
+TEST_F(Jacobian, CallsWithoutSolverInputsHaveOneEntryPerRow) {
+  ProcCallModel m;
+  auto& in = m.RealParameter("IN", 1.0);
+  auto& out = m.Variable("OUT", 0.0);
+  m.Call<KZProc_PCOPY1>(1, "Copy", 1, 0, 0, [&](KZProc_PCOPY1& c) {
+    c.Argument(in);
+    c.Argument(out);
+  });
+  auto& mode = m.Variable("MODE", 0.0);
+  m.Call<KZProc_PSOLMODE>(2, "Mode", 2, 0, 0, [&](KZProc_PSOLMODE& c) { c.Argument(mode); });
+  ASSERT_TRUE(m.SetUp());
+  EXPECT_EQ(m.ProcedureCalls().JacobianCount(), 2);
+  std::vector<double> j(3, -5.0);
+  int index = 0;
+  ASSERT_EQ(m.ProcedureCalls().Jacobian(j.data(), index), 0);
+  EXPECT_EQ(index, 2);
+  EXPECT_EQ(j, (std::vector<double>{1.0, 1.0, -5.0}));
+  EXPECT_EQ(tavrelo.Calls(), 2) << "one call each to reach the point, none for differences";
+}
+
+// A variable whose solver status the test switches after registration.
+class SwitchedVariable : public KZ_REALVARIABLE {
+ public:
+  SwitchedVariable() : KZ_REALVARIABLE(true) {}
+  bool IsSolverVariable() const override { return solver; }
+  bool solver = true;
+};
+
+// Rows keep the length that the pattern was given, whatever the variable
+// answers later.
+TEST_F(Jacobian, SolverStatusIsTheOneAtRegistration) {
+  ProcCallModel m;
+  SwitchedVariable x;
+  x.SetCurrentValue(1.0);
+  auto& y = m.Variable("Y", 0.0);
+  m.Call<KZProc_PCOPY1>(1, "Copy", 1, 0, 0, [&](KZProc_PCOPY1& c) {
+    c.Argument(x);
+    c.Argument(y);
+  });
+  ASSERT_TRUE(m.SetUp());
+  EXPECT_EQ(m.m_nonZeroCount, 2);
+  x.solver = false;
+  std::vector<double> j(3, -5.0);
+  int index = 0;
+  ASSERT_EQ(m.ProcedureCalls().Jacobian(j.data(), index), 0);
+  EXPECT_EQ(index, 2);
+  EXPECT_EQ(j[0], 1.0);
+  EXPECT_DOUBLE_EQ(j[1], -1.0);
+  EXPECT_EQ(j[2], -5.0);
+}
+
+}  // namespace
