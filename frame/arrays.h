@@ -14,10 +14,10 @@
   template <class T, class T2 = T>                                                     \
   class KZ_ARRAY_##SHAPE : public KZ_BASE_##SHAPE {                                    \
    public:                                                                             \
-    KZ_ARRAY_##SHAPE() = default;                                                      \
-    KZ_ARRAY_##SHAPE(const KZ_ARRAY_##SHAPE& other) = default;                         \
-    ~KZ_ARRAY_##SHAPE() override = default;                                            \
-    KZ_ARRAY_##SHAPE& operator=(const KZ_ARRAY_##SHAPE& other) = default;              \
+    KZ_ARRAY_##SHAPE();                                                                \
+    KZ_ARRAY_##SHAPE(const KZ_ARRAY_##SHAPE& other);                                   \
+    ~KZ_ARRAY_##SHAPE() override;                                                      \
+    KZ_ARRAY_##SHAPE& operator=(const KZ_ARRAY_##SHAPE& other);                        \
     KZ_ARRAY_##SHAPE& operator*() { return *this; }                                    \
     KZ_ARRAY_##SHAPE& v() { return *this; }                                            \
     /* A new element built complete, or null; the base owns it from then on. */       \
@@ -25,6 +25,16 @@
     /* The element at the index; the host stops, naming the array, on a missing one */ \
     T& operator() PARAMETERS { return static_cast<T&>(*Found(Find ARGUMENTS)); }      \
   };                                                                                   \
+  /* Defined out of line, so that every instance has them. */                         \
+  template <class T, class T2>                                                         \
+  KZ_ARRAY_##SHAPE<T, T2>::KZ_ARRAY_##SHAPE() = default;                               \
+  template <class T, class T2>                                                         \
+  KZ_ARRAY_##SHAPE<T, T2>::KZ_ARRAY_##SHAPE(const KZ_ARRAY_##SHAPE& other) = default;  \
+  template <class T, class T2>                                                         \
+  KZ_ARRAY_##SHAPE<T, T2>::~KZ_ARRAY_##SHAPE() = default;                              \
+  template <class T, class T2>                                                         \
+  KZ_ARRAY_##SHAPE<T, T2>& KZ_ARRAY_##SHAPE<T, T2>::operator=(                         \
+      const KZ_ARRAY_##SHAPE& other) = default;                                        \
   template <class T, class T2>                                                         \
   KZ_Type* KZ_ARRAY_##SHAPE<T, T2>::NewElement() {                                     \
     return NewDefaultObject<T>();                                                      \
