@@ -521,6 +521,9 @@ TEST(Catalogues, ConstructionInitialisesOnlyWhenComplete) {
     EXPECT_EQ(partial->UnitsColumn(), host->UnitsColumn());
     EXPECT_EQ(complete->UnitsRow(), c.row);
     EXPECT_EQ(complete->UnitsColumn(), c.column);
+    // Only the most derived constructor completes the object, once.
+    EXPECT_EQ(partial->InitializationCount(), 0);
+    EXPECT_EQ(complete->InitializationCount(), 1);
   }
 }
 
