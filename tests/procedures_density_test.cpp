@@ -1,0 +1,433 @@
+// Molar-weight, density, heat-capacity, petroleum-property and
+// true-composition declarations: their rows, and calls through the stand-in
+// routines of "qtr" and "Quillset".
+#include <string>
+#include <type_traits>
+
+#include "support/procedure_calls.h"
+
+namespace {
+
+// What a declaration class answers, gathered from the class and from a
+// counting object of it.
+struct Facts {
+  int inputs = 0, outputs = 0, dims = 0;
+  char base = '?';
+  int version = 0;
+  std::string library, symbol;
+  bool list = false;    // built with a component list, which it returns
+  std::string options;  // the options it answers true, in the row's words
+  std::vector<int> isVar, nDims, iTypes;
+};
+
+template <class D, int NIN, int NOUT, int NDIMS, class BASE, int VER>
+void TemplateFacts(const KZ_ProcedureTemplate<D, NIN, NOUT, NDIMS, BASE, VER>*, Facts& f) {
+  f.dims = NDIMS;
+  f.version = VER;
+  f.base = std::is_same_v<BASE, KZ_ProcedureType_F> ? 'F' : std::is_same_v<BASE, KZ_ProcedureType_C> ? 'C' : '?';
+}
+
+template <class D>
+std::string Options(D& call) {
+  std::string options;
+  auto add = [&](bool on, const char* name) {
+    if (on) options += options.empty() ? name : std::string(" ") + name;
+  };
+  add(!std::is_same_v<decltype(&D::Precall), int (KZ_ProcedureType::*)(bool)>, "Precall");
+  add(!std::is_same_v<decltype(&D::Postcall), int (KZ_ProcedureType::*)(bool)>, "Postcall");
+  add(call.PresetOutputs(), "PresetOutputs");
+  add(D::PostsetInputs(), "PostsetInputs");
+  add(D::AlwaysCall(), "AlwaysCall");
+  add(D::ReturnsDerivatives(), "ReturnsDerivatives");
+  return options;
+}
+
+template <class D>
+Facts Of() {
+  Facts f;
+  f.inputs = D::InputArgs();
+  f.outputs = D::OutputArgs();
+  TemplateFacts(static_cast<D*>(nullptr), f);
+  auto gather = [&](D& call) {
+    f.library = call.DLLName();
+    f.symbol = call.ProcedureName();
+    f.options = Options(call);
+  };
+  ProcCallModel m;
+  if constexpr (std::is_constructible_v<D, bool, int, KZ_COMPONENTLISTNAME*>) {
+    D call(true, 0, &m.List());
+    f.list = call.ComponentListName() == &m.List();
+    gather(call);
+  } else {
+    D call(true, 0);
+    f.list = call.ComponentListName() != nullptr;
+    gather(call);
+  }
+  for (int i = 0; i < D::TotalArgs(); ++i) {
+    if (i < D::InputArgs()) f.isVar.push_back(D::IsVariableInput(i));
+    f.nDims.push_back(D::Dimensions(i));
+    f.iTypes.push_back(D::Type(i));
+  }
+  return f;
+}
+
+struct Row {
+  const char* name;
+  Facts actual;
+  Facts expected;
+};
+
+const char* const kDerivatives = "ReturnsDerivatives";
+const char* const kLocal = "AlwaysCall ReturnsDerivatives";
+
+using Density = ProcedureTest;
+
+TEST_F(Density, EveryRowDeclaresWhatItsRoutineTakes) {
+  // name, {inputs, outputs, dims, base, version, library, symbol, list, options, bIsVar, nDims, iTypes}
+  const std::vector<Row> rows = {
+      {"PCP_MOL_LIQ", Of<KZProc_PCP_MOL_LIQ>(),
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidlcp", true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+      {"PCP_MOL_LIQP", Of<KZProc_PCP_MOL_LIQP>(),
+       {6, 1, 2, 'F', 2, "qtr", "YW55IF_gpipcp", true, "", {1, 1, 1, 1, 1, 1}, {0, 0, 1, 0, 1, 0, 0},
+        {4, 4, 4, 4, 4, 4, 4}}},
+      {"PCP_MOL_VAP", Of<KZProc_PCP_MOL_VAP>(),
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidvcp", true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+      {"PCV_MOL_LIQ", Of<KZProc_PCV_MOL_LIQ>(),
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidlcv", true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+      {"PCV_MOL_VAP", Of<KZProc_PCV_MOL_VAP>(),
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidvcv", true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+      {"PDENS_MASS_LIQ", Of<KZProc_PDENS_MASS_LIQ>(),
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidldx", true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+      {"PDENS_MASS_LIQL", Of<KZProc_PDENS_MASS_LIQL>(),
+       {3, 1, 0, 'F', 1, "Quillset", "YW55IF_qtrldx", false, kLocal, {1, 1, 0}, {0, 0, 0, 0}, {4, 4, 2, 4}}},
+      {"PDENS_MASS_NCSOLID", Of<KZProc_PDENS_MASS_NCSOLID>(),
+       {7, 1, 9, 'F', 4, "qtr", "VLN13_gpdens_mass_ncsolid", true, "", {1, 1, 1, 1, 1, 1, 1},
+        {0, 0, 1, 2, 2, 2, 2, 0}, {4, 4, 4, 4, 4, 4, 4, 4}}},
+      {"PDENS_MASS_SOL", Of<KZProc_PDENS_MASS_SOL>(),
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpisdx", true, "", {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+      {"PDENS_MASS_VAP", Of<KZProc_PDENS_MASS_VAP>(),
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidvdx", true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+      {"PDENS_MASS_WATL", Of<KZProc_PDENS_MASS_WATL>(),
+       {2, 1, 0, 'F', 1, "Quillset", "YW55IF_qtrwdx", false, kLocal, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
+      {"PDENS_MOL_CISOL", Of<KZProc_PDENS_MOL_CISOL>(),
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpismxci", true, "", {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+      {"PDENS_MOL_LIQ", Of<KZProc_PDENS_MOL_LIQ>(),
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidlmx", true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+      {"PDENS_MOL_LIQP", Of<KZProc_PDENS_MOL_LIQP>(),
+       {6, 1, 2, 'F', 2, "qtr", "YW55IF_gpipden", true, "", {1, 1, 1, 1, 1, 1}, {0, 0, 1, 0, 1, 0, 0},
+        {4, 4, 4, 4, 4, 4, 4}}},
+      {"PDENS_MOL_SOL", Of<KZProc_PDENS_MOL_SOL>(),
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpismxci", true, "", {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+      {"PDENS_MOL_SOL_PK", Of<KZProc_PDENS_MOL_SOL_PK>(),
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpismx", true, "", {0, 0, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+      {"PDENS_MOL_VAP", Of<KZProc_PDENS_MOL_VAP>(),
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidvmx", true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+      {"PDENS_MOL_VAPL", Of<KZProc_PDENS_MOL_VAPL>(),
+       {3, 1, 0, 'F', 1, "Quillset", "YW55IF_qtrvmx", false, kLocal, {1, 1, 1}, {0, 0, 0, 0}, {4, 4, 4, 4}}},
+      {"PDENS_MOL_VAPP", Of<KZProc_PDENS_MOL_VAPP>(),
+       {6, 1, 2, 'F', 2, "qtr", "YW55IF_gpipdenv", true, "", {1, 1, 1, 1, 1, 1}, {0, 0, 1, 0, 1, 0, 0},
+        {4, 4, 4, 4, 4, 4, 4}}},
+      {"PDENS_MOL_WAT", Of<KZProc_PDENS_MOL_WAT>(),
+       {2, 1, 0, 'F', 2, "qtr", "YW55IF_gpidlmw", true, kDerivatives, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
+      {"PMOLWEIGHT", Of<KZProc_PMOLWEIGHT>(),
+       {1, 1, 1, 'F', 2, "qtr", "YW55IF_gpi0wx", true, "", {1}, {1, 0}, {4, 4}}},
+      {"PMOLWEIGHTL", Of<KZProc_PMOLWEIGHTL>(),
+       {2, 1, 1, 'F', 1, "Quillset", "YW55IF_qtr0wx", false, kLocal, {1, 1}, {1, 0, 0}, {4, 4, 4}}},
+      {"PMOLWEIGHTS", Of<KZProc_PMOLWEIGHTS>(), {0, 1, 1, 'F', 2, "qtr", "YW55IF_gpizw0", true, "", {}, {1}, {4}}},
+      {"PMOLWEIGHTS_SEG", Of<KZProc_PMOLWEIGHTS_SEG>(),
+       {0, 1, 1, 'F', 2, "qtr", "YW55IF_gpizsp", true, "", {}, {1}, {4}}},
+      {"PPROPZ", Of<KZProc_PPROPZ>(), {2, 1, 1, 'F', 2, "qtr", "YW55IF_gpipz", true, "", {0, 1}, {0, 1, 0}, {5, 4, 4}}},
+      {"PPROPZPCT", Of<KZProc_PPROPZPCT>(),
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpipzu", true, "", {0, 1, 1}, {0, 1, 0, 0}, {5, 4, 4, 4}}},
+      {"PPROPZPPCT", Of<KZProc_PPROPZPPCT>(),
+       {4, 1, 1, 'F', 2, "qtr", "YW55IF_gpipzpu", true, "", {0, 1, 1, 1}, {0, 1, 0, 0, 0}, {5, 4, 4, 4, 4}}},
+      {"PPROPZTP", Of<KZProc_PPROPZTP>(),
+       {4, 1, 2, 'F', 2, "qtr", "YW55IF_gpipztp", true, "", {0, 1, 1, 1}, {0, 1, 0, 0, 1}, {5, 4, 4, 4, 4}}},
+      {"PTRUECMP2", Of<KZProc_PTRUECMP2>(),
+       {3, 5, 4, 'F', 2, "qtr", "YW55IF_gpitr2", true, "", {1, 1, 1}, {0, 0, 1, 1, 1, 1, 0, 0},
+        {4, 4, 4, 4, 4, 4, 4, 4}}},
+      {"PTRUECMPVLS", Of<KZProc_PTRUECMPVLS>(),
+       {3, 6, 4, 'F', 2, "qtr", "YW55IF_gpitrvls", true, "", {1, 1, 1}, {0, 0, 1, 1, 1, 1, 0, 0, 0},
+        {4, 4, 4, 4, 4, 4, 4, 4, 4}}},
+      {"PTRUECOMP", Of<KZProc_PTRUECOMP>(),
+       {3, 3, 2, 'F', 2, "qtr", "YW55IF_gpitru", true, "", {1, 1, 1}, {0, 0, 1, 1, 0, 0}, {4, 4, 4, 4, 4, 4}}},
+  };
+  EXPECT_EQ(rows.size(), 31u);
+  for (const Row& row : rows) {
+    const Facts &a = row.actual, &e = row.expected;
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(a.inputs, e.inputs);
+    EXPECT_EQ(a.outputs, e.outputs);
+    EXPECT_EQ(a.dims, e.dims);
+    EXPECT_EQ(a.base, e.base);
+    EXPECT_EQ(a.version, e.version);
+    EXPECT_EQ(a.library, e.library);
+    EXPECT_EQ(a.symbol, e.symbol);
+    EXPECT_EQ(a.list, e.list);
+    EXPECT_EQ(a.options, e.options);
+    EXPECT_EQ(a.isVar, e.isVar);
+    EXPECT_EQ(a.nDims, e.nDims);
+    EXPECT_EQ(a.iTypes, e.iTypes);
+    // Every library named here is one the host finds.
+    EXPECT_NE(KZ_RoutineLibraries::Handle(a.library.c_str()), nullptr);
+  }
+  // Positions past the inputs are no variable inputs, and past the arguments describe nothing.
+  EXPECT_FALSE(KZProc_PMOLWEIGHTS::IsVariableInput(0));
+  EXPECT_FALSE(KZProc_PMOLWEIGHT::IsVariableInput(1));
+  EXPECT_EQ(KZProc_PTRUECMPVLS::Dimensions(9), 0);
+  EXPECT_EQ(KZProc_PPROPZTP::Type(-1), 0);
+}
+
+std::vector<std::string> Names(const ProcCallModel& m) {
+  std::vector<std::string> names;
+  for (const auto& e : m.Equations()) names.push_back(e.name);
+  return names;
+}
+
+std::vector<double> Values(const std::vector<KZ_VarParam*>& variables) {
+  std::vector<double> values;
+  for (KZ_VarParam* v : variables) values.push_back(v->Real());
+  return values;
+}
+
+std::vector<KZ_VarParam*> Variables(ProcCallModel& m, const std::string& stem, int count, double first) {
+  std::vector<KZ_VarParam*> variables;
+  for (int i = 1; i <= count; ++i) variables.push_back(&m.Variable((stem + std::to_string(i)).c_str(), first + 0.1 * i));
+  return variables;
+}
+
+template <class D>
+void Array(D& call, const std::vector<KZ_VarParam*>& elements) {
+  call.Argument();
+  call.SetDimensionSize(static_cast<int>(elements.size()));
+  for (KZ_VarParam* e : elements) call.Element(*e);
+}
+
+// A declaration without inputs: the component molar weights of a stream.
+TEST_F(Density, MolarWeightsWithoutInputsCallTheRoutineOnEveryRequest) {
+  ProcCallModel m;
+  std::vector<KZ_VarParam*> mwc = Variables(m, "MWC", 3, 18.0);
+  m.Call<KZProc_PMOLWEIGHTS>(1, "KZ_Eqn200", 2000, 1, 0, [&](KZProc_PMOLWEIGHTS& c) { Array(c, mwc); }, &m.List());
+  ASSERT_TRUE(m.SetUp());
+  EXPECT_EQ(m.equationCount, 3);
+  EXPECT_EQ(m.m_nonZeroCount, 3) << "each equation holds its output element only";
+  EXPECT_EQ(Names(m), (std::vector<std::string>{"KZ_Eqn200[1_1]", "KZ_Eqn200[1_2]", "KZ_Eqn200[1_3]"}));
+
+  std::vector<double> r(3);
+  for (int request = 1; request <= 2; ++request) {
+    int index = 0;
+    ASSERT_EQ(m.ProcedureCalls().Residuals(r.data(), index), 0);
+    EXPECT_EQ(qtr.Calls(), request) << "with no input nothing can stand unchanged";
+    for (int k = 0; k < 3; ++k) EXPECT_DOUBLE_EQ(r[k], mwc[k]->Real() - Generic(k, {})) << "component " << k + 1;
+  }
+  const StandInCall& call = qtr.Last();
+  EXPECT_STREQ(call.symbol, "YW55IF_gpizw0");
+  EXPECT_EQ(call.form, 14);
+  EXPECT_EQ(call.inputElements, 0);
+  EXPECT_EQ(call.outputElements, 3);
+  // The offset and size lists begin with those of the output.
+  EXPECT_EQ(std::vector<int>(call.offsets, call.offsets + call.offsetCount), (std::vector<int>{1}));
+  EXPECT_EQ(std::vector<int>(call.dims, call.dims + call.dimCount), (std::vector<int>{3}));
+  EXPECT_EQ(ProcedureEntries("BeginPropertiesCall").size(), 2u);
+
+  std::vector<double> j(3, -1.0);
+  int index = 0;
+  ASSERT_EQ(m.ProcedureCalls().Jacobian(j.data(), index), 0);
+  EXPECT_EQ(index, 3);
+  EXPECT_EQ(j, (std::vector<double>{1.0, 1.0, 1.0}));
+  EXPECT_EQ(qtr.Calls(), 3);
+}
+
+// The temperature and pressure of the solid density are unmarked, yet they
+// count, pack and reach the routine as any input does.
+TEST_F(Density, UnmarkedSolidDensityInputsStillCountAndReachTheRoutine) {
+  ProcCallModel m;
+  auto& t = m.Variable("T", 40.0);
+  auto& p = m.Variable("P", 2.0);
+  std::vector<KZ_VarParam*> x = Variables(m, "X", 2, 0.3);
+  auto& rho = m.Variable("RHO", 30.0);
+  m.Call<KZProc_PDENS_MOL_SOL_PK>(2, "Rig_dens_mol_sol", 3200, 0, 0,
+                                  [&](KZProc_PDENS_MOL_SOL_PK& c) {
+                                    c.Argument(t);
+                                    c.Argument(p);
+                                    Array(c, x);
+                                    c.Argument(rho);
+                                  },
+                                  &m.List());
+  ASSERT_TRUE(m.SetUp());
+  EXPECT_EQ(m.m_nonZeroCount, 5) << "the output, T, P and both mole fractions";
+
+  std::vector<double> r(1), j(5);
+  int index = 0;
+  ASSERT_EQ(m.ProcedureCalls().Residuals(r.data(), index), 0);
+  const std::vector<double> inputs = {40.0, 2.0, x[0]->Real(), x[1]->Real()};
+  EXPECT_DOUBLE_EQ(r[0], 30.0 - Generic(0, inputs));
+  index = 0;
+  ASSERT_EQ(m.ProcedureCalls().Jacobian(j.data(), index), 0);
+  EXPECT_NEAR(j[1], -GenericDerivative(0, 0, 40.0), 1e-4) << "temperature";
+  EXPECT_NEAR(j[2], -GenericDerivative(0, 1, 2.0), 1e-4) << "pressure";
+}
+
+// The property name travels as a 40-character field; each element of the
+// array output gets its own equation.
+TEST_F(Density, PropertyArrayGivesOneEquationPerElement) {
+  for (int elements : {3, 0}) {
+    SCOPED_TRACE(elements);
+    qtr.Reset();
+    Journal::Clear();
+    ProcCallModel m;
+    std::vector<KZ_VarParam*> z = Variables(m, "Z", 2, 0.4);
+    auto& t = m.Variable("T", 120.0);
+    auto& p = m.RealParameter("P", 2.5);
+    std::vector<KZ_VarParam*> values = Variables(m, "V", elements, 7.0);
+    m.Call<KZProc_PPROPZTP>(4, "Props", 4400, 0, 0,
+                            [&](KZProc_PPROPZTP& c) {
+                              c.Argument("TBP");
+                              Array(c, z);
+                              c.Argument(t);
+                              c.Argument(p);
+                              Array(c, values);
+                            },
+                            &m.List());
+    ASSERT_TRUE(m.SetUp());
+    EXPECT_EQ(m.equationCount, elements);
+    EXPECT_EQ(m.m_nonZeroCount, elements * 4) << "the output, both mole fractions and T; not the name or P";
+    std::vector<std::string> names;
+    for (int e = 1; e <= elements; ++e) names.push_back("Props[1_" + std::to_string(e) + "]");
+    EXPECT_EQ(Names(m), names);
+    if (elements == 0) {
+      EXPECT_EQ(ProcedureEntries("AddProcCall").at(0).b, 0) << "no procedure for the host";
+      continue;
+    }
+
+    std::vector<double> r(elements);
+    int index = 0;
+    ASSERT_EQ(m.ProcedureCalls().Residuals(r.data(), index), 0);
+    const std::vector<double> inputs = {0.0, z[0]->Real(), z[1]->Real(), 120.0, 2.5};
+    for (int k = 0; k < elements; ++k) EXPECT_DOUBLE_EQ(r[k], values[k]->Real() - Generic(k, inputs)) << k;
+    const StandInCall& call = qtr.Last();
+    EXPECT_STREQ(call.symbol, "YW55IF_gpipztp");
+    ASSERT_EQ(call.textCount, 1);
+    EXPECT_STREQ(call.texts[0], "TBP");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(call.buffer), 40), "TBP" + std::string(37, ' '));
+    EXPECT_EQ(std::vector<int>(call.offsets, call.offsets + call.offsetCount), (std::vector<int>{1, 6, 8, 9, 10}));
+    EXPECT_EQ(std::vector<int>(call.dims, call.dims + call.dimCount), (std::vector<int>{2, elements}));
+  }
+}
+
+// The stream sensor's true composition: three array outputs over the
+// components, then three scalars, each keeping its output number.
+TEST_F(Density, TrueCompositionNamesSixOutputsAndTheirElements) {
+  struct Case {
+    int n;
+    std::vector<std::string> suffixes;
+  };
+  const std::vector<Case> cases = {
+      {2, {"[1_1]", "[1_2]", "[2_1]", "[2_2]", "[3_1]", "[3_2]", "[4]", "[5]", "[6]"}},
+      {1, {"[1_1]", "[2_1]", "[3_1]", "[4]", "[5]", "[6]"}},
+      {0, {"[4]", "[5]", "[6]"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.n);
+    qtr.Reset();
+    Journal::Clear();
+    ProcCallModel m;
+    auto& t = m.Variable("T", 60.0);
+    auto& p = m.Variable("P", 3.0);
+    std::vector<KZ_VarParam*> z = Variables(m, "Z", c.n, 0.2);
+    std::vector<KZ_VarParam*> y = Variables(m, "TRUE_Y", c.n, 0.1);
+    std::vector<KZ_VarParam*> x = Variables(m, "TRUE_X", c.n, 0.3);
+    std::vector<KZ_VarParam*> s = Variables(m, "TRUE_S", c.n, 0.5);
+    std::vector<KZ_VarParam*> scalars = {&m.Variable("TRUE_VF", 0.4), &m.Variable("TRUE_SF", 0.1),
+                                         &m.Variable("TRUEAPPRATIO", 1.2)};
+    m.Call<KZProc_PTRUECMPVLS>(82, "KZ_Eqn101", 90597368, 0, 0,
+                               [&](KZProc_PTRUECMPVLS& call) {
+                                 call.Argument(t);
+                                 call.Argument(p);
+                                 for (const auto* array : {&z, &y, &x, &s}) Array(call, *array);
+                                 for (KZ_VarParam* v : scalars) call.Argument(*v);
+                               },
+                               &m.List());
+    ASSERT_TRUE(m.SetUp());
+    const int n = c.n, equations = 3 * n + 3;
+    std::vector<std::string> names;
+    for (const std::string& suffix : c.suffixes) names.push_back("KZ_Eqn101" + suffix);
+    EXPECT_EQ(Names(m), names);
+    EXPECT_EQ(m.equationCount, equations);
+    EXPECT_EQ(m.m_nonZeroCount, equations * (1 + n + 2));
+    EXPECT_EQ(m.Equations().at(0).block, m.m_firstBlock + 82);
+    EXPECT_EQ(ProcedureEntries("Equation").at(0).b, 90597368);
+    EXPECT_EQ(m.Held<KZProc_PTRUECMPVLS>().BufferWords(), 4 * n + 5);
+
+    std::vector<double> r(equations);
+    int index = 0;
+    ASSERT_EQ(m.ProcedureCalls().Residuals(r.data(), index), 0);
+    EXPECT_EQ(index, equations);
+    std::vector<double> inputs = {60.0, 3.0};
+    for (double zi : Values(z)) inputs.push_back(zi);
+    std::vector<KZ_VarParam*> outputs;
+    for (const auto* array : {&y, &x, &s, &scalars}) outputs.insert(outputs.end(), array->begin(), array->end());
+    for (int k = 0; k < equations; ++k)
+      EXPECT_DOUBLE_EQ(r[k], outputs[k]->Real() - Generic(k, inputs)) << names[k];
+
+    const StandInCall& call = qtr.Last();
+    EXPECT_STREQ(call.symbol, "YW55IF_gpitrvls");
+    EXPECT_EQ(call.inputElements, n + 2);
+    EXPECT_EQ(call.outputElements, equations);
+    EXPECT_EQ(std::vector<int>(call.offsets, call.offsets + call.offsetCount),
+              (std::vector<int>{1, 2, 3, n + 3, 2 * n + 3, 3 * n + 3, 4 * n + 3, 4 * n + 4, 4 * n + 5}));
+    EXPECT_EQ(std::vector<int>(call.dims, call.dims + call.dimCount), (std::vector<int>{n, n, n, n}));
+  }
+}
+
+// A local property model: its routine is called on every request, always for
+// outputs and derivatives together; the phase number goes as an integer.
+class LocalModel : public ProcedureTest {
+ protected:
+  void SetUp() override {
+    ProcedureTest::SetUp();
+    quillset.Reset();
+  }
+  RoutineLibrary quillset{"Quillset"};
+};
+
+TEST_F(LocalModel, EvaluatorIsCalledOnEveryResidualRequest) {
+  ProcCallModel m;
+  auto& t = m.Variable("T", 35.0);
+  auto& dsid = m.Variable("DSID", 4.0);
+  auto& rhoml2 = m.Variable("RHOML2", 990.0);
+  m.Call<KZProc_PDENS_MASS_LIQL>(6, "Loc_dens_mass_liq2", 6100, 0, 0, [&](KZProc_PDENS_MASS_LIQL& c) {
+    c.Argument(t);
+    c.Argument(dsid);
+    c.Argument(2);
+    c.Argument(rhoml2);
+  });
+  ASSERT_TRUE(m.SetUp());
+  EXPECT_EQ(Names(m), (std::vector<std::string>{"Loc_dens_mass_liq2[1]"}));
+  EXPECT_EQ(m.m_nonZeroCount, 3) << "the output, T and DSID; never the phase number";
+
+  const std::vector<double> inputs = {35.0, 4.0, 2.0};
+  std::vector<double> r(1);
+  for (int request = 1; request <= 3; ++request) {
+    int index = 0;
+    ASSERT_EQ(m.ProcedureCalls().Residuals(r.data(), index), 0);
+    EXPECT_EQ(quillset.Calls(), request) << "unchanged inputs are called again";
+    EXPECT_DOUBLE_EQ(r[0], 990.0 - Generic(0, inputs));
+    const StandInCall& call = quillset.Last();
+    EXPECT_STREQ(call.symbol, "YW55IF_qtrldx");
+    EXPECT_EQ(call.form, 14);
+    EXPECT_EQ(call.callType, KZ_ProcedureType::CallDerivatives);
+    EXPECT_EQ(std::vector<double>(call.inputs, call.inputs + call.inputCount), inputs);
+  }
+  std::vector<double> j(3);
+  int index = 0;
+  ASSERT_EQ(m.ProcedureCalls().Jacobian(j.data(), index), 0);
+  EXPECT_EQ(quillset.Calls(), 4);
+  EXPECT_DOUBLE_EQ(j[0], 1.0);
+  EXPECT_DOUBLE_EQ(j[1], -GenericDerivative(0, 0, 35.0));
+  EXPECT_DOUBLE_EQ(j[2], -GenericDerivative(0, 1, 4.0));
+  EXPECT_TRUE(ProcedureEntries("BeginPropertiesCall").empty()) << "no component list to bracket with";
+  EXPECT_EQ(qtr.Calls(), 0);
+}
+
+}  // namespace
