@@ -1,0 +1,625 @@
+// The two-phase flash, bubble and dew point, local-parameter and
+// equilibrium-ratio declarations: their rows, and calls through the stand-in
+// routines of "qtr" and "Quillset".
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <type_traits>
+
+#include "support/procedure_calls.h"
+
+namespace {
+
+// ---- the rows
+
+enum Option : unsigned {
+  kPreset = 1,      // PresetOutputs
+  kPostset = 2,     // PostsetInputs
+  kAlways = 4,      // AlwaysCall
+  kDerivatives = 8, // ReturnsDerivatives
+  kPrePost = 16,    // Precall and Postcall of its own
+};
+
+struct Answers {
+  std::string library, symbol;
+  int inputs, outputs, ndims;
+  char base;
+  int version;
+  unsigned options;
+  int mode;
+  std::vector<int> isVar, dims, types;
+};
+
+template <class D, int NIN, int NOUT, int NDIMS, class BASE, int VER>
+Answers TemplateArguments(const KZ_ProcedureTemplate<D, NIN, NOUT, NDIMS, BASE, VER>*) {
+  return {"", "", NIN, NOUT, NDIMS, std::is_same_v<BASE, KZ_ProcedureType_F> ? 'F' : 'C', VER, 0, 0, {}, {}, {}};
+}
+
+// What declaration D answers, read from a counting object built as its callers build it.
+template <class D>
+Answers Answer(KZ_COMPONENTLISTNAME* list) {
+  Answers a = TemplateArguments(static_cast<const D*>(nullptr));
+  D call(true, CallerMode<D>::value, list);
+  EXPECT_EQ(call.ComponentListName(), list) << call.ProcedureName();
+  EXPECT_TRUE(call.Counting()) << call.ProcedureName();
+  EXPECT_EQ(D::InputArgs(), a.inputs);
+  EXPECT_EQ(D::TotalArgs(), a.inputs + a.outputs);
+  a.library = call.DLLName();
+  a.symbol = call.ProcedureName();
+  a.mode = call.Mode();
+  if (call.PresetOutputs()) a.options |= kPreset;
+  if (D::PostsetInputs()) a.options |= kPostset;
+  if (D::AlwaysCall()) a.options |= kAlways;
+  if (D::ReturnsDerivatives()) a.options |= kDerivatives;
+  // An own pre- and post-call goes to the routine call, which a counting
+  // object, having no buffer, refuses; the host's answer 0 without a call.
+  const int pre = call.Precall(true), post = call.Postcall(true);
+  EXPECT_EQ(pre, post) << a.symbol;
+  if (pre == KZ_ProcedureType::kNotReady) a.options |= kPrePost;
+  for (int i = 0; i < a.inputs; ++i) a.isVar.push_back(D::IsVariableInput(i));
+  for (int i = 0; i < a.inputs + a.outputs; ++i) {
+    a.dims.push_back(D::Dimensions(i));
+    a.types.push_back(D::Type(i));
+  }
+  return a;
+}
+
+std::vector<int> Repeat(int value, int count) { return std::vector<int>(count, value); }
+std::vector<int> Join(std::vector<int> a, const std::vector<int>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+struct Row {
+  const char* name;
+  Answers (*answer)(KZ_COMPONENTLISTNAME*);
+  Answers expected;
+};
+
+using Flash2Rows = ProcedureTest;
+
+TEST_F(Flash2Rows, EveryDeclarationAnswersItsRow) {
+  const unsigned kLocal = kPreset | kAlways | kPrePost;  // single-phase and entropy sets
+  const unsigned kLocalWriteBack = kPreset | kPostset | kAlways | kPrePost;
+  const std::vector<Row> rows = {
+      {"PBUBT", Answer<KZProc_PBUBT>,
+       {"qtr", "YW55IF_gpibtx", 2, 1, 1, 'F', 2, 0, 0, {1, 1}, {0, 1, 0}, {4, 4, 4}}},
+      {"PDEWT", Answer<KZProc_PDEWT>,
+       {"qtr", "YW55IF_gpidtx", 2, 1, 1, 'F', 2, 0, 0, {1, 1}, {0, 1, 0}, {4, 4, 4}}},
+      {"PFLASH", Answer<KZProc_PFLASH>,
+       {"qtr", "YW55IF_gpi2fe", 3, 5, 3, 'F', 2, kPreset, 100, {1, 1, 1}, {0, 0, 1, 1, 1, 0, 0, 0}, Repeat(4, 8)}},
+      {"PFLASH2W_PAR", Answer<KZProc_PFLASH2W_PAR>,
+       {"Quillset", "YW55IF_gpl2pw", 18, 1, 3, 'F', 1, kPostset | kPrePost, 10, Repeat(1, 18),
+        {0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Repeat(4, 19)}},
+      {"PFLASH2_PAR", Answer<KZProc_PFLASH2_PAR>,
+       {"Quillset", "YW55IF_gpl2pf", 13, 1, 3, 'F', 1, kLocalWriteBack, 10, Join(Repeat(1, 12), {0}),
+        {0, 0, 1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, Join(Repeat(4, 12), {2, 4})}},
+      {"PFLASHPH", Answer<KZProc_PFLASHPH>,
+       {"qtr", "YW55IF_gpi2ph", 3, 6, 3, 'F', 2, kPreset, 100, {1, 1, 1}, {0, 0, 1, 0, 0, 1, 1, 0, 0},
+        Repeat(4, 9)}},
+      {"PFLASHPHP", Answer<KZProc_PFLASHPHP>,
+       {"qtr", "YW55IF_gpip2ph", 6, 6, 4, 'F', 2, kPreset, 100, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 0, 0, 1, 1, 0, 0},
+        Repeat(4, 12)}},
+      {"PFLASHPV", Answer<KZProc_PFLASHPV>,
+       {"qtr", "YW55IF_gpi2pv", 3, 5, 3, 'F', 2, kPreset, 100, {1, 1, 1}, {0, 0, 1, 0, 1, 1, 0, 0}, Repeat(4, 8)}},
+      {"PFLASHPVP", Answer<KZProc_PFLASHPVP>,
+       {"qtr", "YW55IF_gpip2pv", 6, 5, 4, 'F', 2, kPreset, 100, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 0, 1, 1, 0, 0},
+        Repeat(4, 11)}},
+      {"PFLASHP_MOL", Answer<KZProc_PFLASHP_MOL>,
+       {"qtr", "YW55IF_gpipfl2", 6, 5, 4, 'F', 2, kPreset, 100, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 1, 1, 0, 0, 0},
+        Repeat(4, 11)}},
+      {"PFLASHTH", Answer<KZProc_PFLASHTH>,
+       {"qtr", "YW55IF_gpi2th", 3, 6, 3, 'F', 2, kPreset, 0, {1, 1, 1}, {0, 0, 1, 0, 0, 1, 1, 0, 0},
+        Repeat(4, 9)}},
+      {"PFLASHTV", Answer<KZProc_PFLASHTV>,
+       {"qtr", "YW55IF_gpi2tv", 3, 5, 3, 'F', 2, kPreset, 100, {1, 1, 1}, {0, 0, 1, 0, 1, 1, 0, 0}, Repeat(4, 8)}},
+      {"PFLASHTVP", Answer<KZProc_PFLASHTVP>,
+       {"qtr", "YW55IF_gpip2tv", 6, 5, 4, 'F', 2, kPreset, 100, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 0, 1, 1, 0, 0},
+        Repeat(4, 11)}},
+      {"PLIQUID_PAR", Answer<KZProc_PLIQUID_PAR>,
+       {"Quillset", "YW55IF_gpllpr", 3, 1, 1, 'F', 1, kLocal, 5, {1, 1, 1}, {0, 0, 1, 0}, Repeat(4, 4)}},
+      {"PLIQ_ENTR_PAR", Answer<KZProc_PLIQ_ENTR_PAR>,
+       {"Quillset", "YW55IF_gpllsp", 3, 1, 1, 'F', 1, kLocal, 5, {1, 1, 1}, {0, 0, 1, 0}, Repeat(4, 4)}},
+      {"PLLEKC_PAR", Answer<KZProc_PLLEKC_PAR>,
+       {"Quillset", "YW55IF_gplllekc", 17, 3, 4, 'F', 1, kLocalWriteBack, 20, Join(Repeat(1, 15), {0, 1}),
+        {0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}, Join(Repeat(4, 15), {5, 5, 4, 4, 4})}},
+      {"PLLE_PAR", Answer<KZProc_PLLE_PAR>,
+       {"Quillset", "YW55IF_gpllle", 15, 3, 3, 'F', 1, kLocalWriteBack, 0, Repeat(1, 15),
+        {0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Repeat(4, 18)}},
+      {"PLWE_PAR", Answer<KZProc_PLWE_PAR>,
+       {"Quillset", "YW55IF_gpllwe", 13, 1, 1, 'F', 1, kPostset | kPrePost, 10, Repeat(1, 13),
+        {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Repeat(4, 14)}},
+      {"PVAPOR_PAR", Answer<KZProc_PVAPOR_PAR>,
+       {"Quillset", "YW55IF_gplvpr", 3, 1, 1, 'F', 1, kLocal, 5, {1, 1, 1}, {0, 0, 1, 0}, Repeat(4, 4)}},
+      {"PVAP_ENTR_PAR", Answer<KZProc_PVAP_ENTR_PAR>,
+       {"Quillset", "YW55IF_gplvsp", 3, 1, 1, 'F', 1, kLocal, 5, {1, 1, 1}, {0, 0, 1, 0}, Repeat(4, 4)}},
+      {"PWAT_ENTR_PAR", Answer<KZProc_PWAT_ENTR_PAR>,
+       {"Quillset", "YW55IF_gplwsp", 2, 1, 0, 'F', 1, kLocal, 5, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
+      {"PWAT_PAR", Answer<KZProc_PWAT_PAR>,
+       {"Quillset", "YW55IF_gplwpr", 2, 1, 0, 'F', 1, kLocal, 0, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
+      {"PYKX", Answer<KZProc_PYKX>,
+       {"Quillset", "YW55IF_spykxD", 7, 1, 4, 'F', 1, kDerivatives, 0, {1, 1, 1, 0, 1, 1, 0},
+        {1, 1, 1, 0, 0, 0, 0, 1}, {4, 4, 4, 4, 4, 4, 5, 4}}},
+      {"PYKXL", Answer<KZProc_PYKXL>,
+       {"Quillset", "YW55IF_spykxl", 9, 1, 0, 'F', 1, kDerivatives | kAlways, 0, {1, 1, 1, 0, 1, 1, 0, 0, 0},
+        Repeat(0, 10), {4, 4, 4, 4, 4, 4, 5, 4, 2, 4}}},
+      {"PYKXP", Answer<KZProc_PYKXP>,
+       {"qtr", "YW55IF_spykxp", 10, 1, 5, 'F', 1, 0, 0, {1, 1, 1, 0, 1, 1, 1, 1, 1, 0},
+        {1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 1}, Join(Repeat(4, 9), {5, 4})}},
+      {"PYKX_MURPHREE", Answer<KZProc_PYKX_MURPHREE>,
+       {"Quillset", "YW55IF_spykx_murphreeD", 8, 1, 5, 'F', 1, kDerivatives, 0, {1, 1, 1, 0, 1, 1, 1, 0},
+        {1, 1, 1, 0, 1, 0, 0, 0, 1}, Join(Repeat(4, 7), {5, 4})}},
+      {"PYKX_MURPHREEL", Answer<KZProc_PYKX_MURPHREEL>,
+       {"Quillset", "YW55IF_spykx_murphreel", 10, 1, 0, 'F', 1, kDerivatives | kAlways, 0,
+        {1, 1, 1, 0, 1, 1, 1, 0, 0, 0}, Repeat(0, 11), {4, 4, 4, 4, 4, 4, 4, 5, 4, 2, 4}}},
+      {"PYKX_MURPHREE_WAT", Answer<KZProc_PYKX_MURPHREE_WAT>,
+       {"Quillset", "YW55IF_spykx_murphreew", 6, 1, 5, 'F', 1, 0, 0, Repeat(1, 6), {1, 1, 1, 1, 0, 0, 1},
+        Repeat(4, 7)}},
+      {"PYKX_WAT", Answer<KZProc_PYKX_WAT>,
+       {"Quillset", "YW55IF_spykxw", 5, 1, 4, 'F', 1, 0, 0, Repeat(1, 5), {1, 1, 1, 0, 0, 1}, Repeat(4, 6)}},
+  };
+  ASSERT_EQ(rows.size(), 29u);
+  ProcCallModel m;
+  for (const Row& row : rows) {
+    const Answers got = row.answer(&m.List());
+    const Answers& want = row.expected;
+    EXPECT_EQ(got.library, want.library) << row.name;
+    EXPECT_EQ(got.symbol, want.symbol) << row.name;
+    EXPECT_EQ(got.inputs, want.inputs) << row.name;
+    EXPECT_EQ(got.outputs, want.outputs) << row.name;
+    EXPECT_EQ(got.ndims, want.ndims) << row.name;
+    EXPECT_EQ(got.base, want.base) << row.name;
+    EXPECT_EQ(got.version, want.version) << row.name;
+    EXPECT_EQ(got.options, want.options) << row.name;
+    EXPECT_EQ(got.mode, want.mode) << row.name;
+    EXPECT_EQ(got.isVar, want.isVar) << row.name;
+    EXPECT_EQ(got.dims, want.dims) << row.name;
+    EXPECT_EQ(got.types, want.types) << row.name;
+  }
+  EXPECT_EQ(host_test::LiveBlocks(), liveBefore) << "counting objects leave nothing behind";
+}
+
+// ---- calls through the stand-in routines
+
+class Flash2Calls : public ProcedureTest {
+ protected:
+  void SetUp() override {
+    ProcedureTest::SetUp();
+    quillset.Reset();
+  }
+  RoutineLibrary quillset{"Quillset"};
+};
+
+using Vars = std::vector<KZ_VarParam*>;
+
+Vars Variables(ProcCallModel& m, const std::string& stem, const std::vector<double>& values) {
+  Vars vars;
+  for (size_t i = 0; i < values.size(); ++i)
+    vars.push_back(&m.Variable((stem + std::to_string(i + 1)).c_str(), values[i]));
+  return vars;
+}
+
+template <class D>
+void Array(D& call, const Vars& elements) {
+  call.Argument();
+  call.SetDimensionSize(static_cast<int>(elements.size()));
+  for (KZ_VarParam* e : elements) call.Element(*e);
+}
+
+std::vector<double> Values(const Vars& vars) {
+  std::vector<double> values;
+  for (KZ_VarParam* v : vars) values.push_back(v->Real());
+  return values;
+}
+
+std::vector<std::string> Names(const ProcCallModel& m) {
+  std::vector<std::string> names;
+  for (const auto& e : m.Equations()) names.push_back(e.name);
+  return names;
+}
+
+// The output words of a call as the routine found them on entry.
+std::vector<double> OutputsOnEntry(const StandInCall& call, int inputs, int elements) {
+  const int first = call.offsets[inputs] - 1;
+  return std::vector<double>(call.buffer + first, call.buffer + first + elements);
+}
+
+// A flash at given temperature and pressure with n components.
+struct FlashModel {
+  ProcCallModel m;
+  KZ_REALVARIABLE& t = m.Variable("T", 80.0);
+  KZ_REALVARIABLE& p = m.Variable("P", 1.5);
+  Vars z, y, x, scalars;
+  explicit FlashModel(int n) {
+    std::vector<double> zv, yv, xv;
+    for (int i = 0; i < n; ++i) {
+      zv.push_back(1.0 / n);
+      yv.push_back(0.1 + 0.2 * i);
+      xv.push_back(0.3 - 0.1 * i);
+    }
+    z = Variables(m, "Z", zv);
+    y = Variables(m, "Y", yv);
+    x = Variables(m, "X", xv);
+    scalars = {&m.Variable("VF", 0.4), &m.Variable("HV", -0.2), &m.Variable("HL", -0.3)};
+    m.Call<KZProc_PFLASH>(3, "Proc_flash", 3100, 0, CallerMode<KZProc_PFLASH>::value,
+                          [this](KZProc_PFLASH& c) {
+                            c.Argument(t);
+                            c.Argument(p);
+                            Array(c, z);
+                            Array(c, y);
+                            Array(c, x);
+                            for (KZ_VarParam* s : scalars) c.Argument(*s);
+                          },
+                          &m.List());
+  }
+  // The outputs in argument order: Y, X, VF, HV, HL.
+  Vars Outputs() const {
+    Vars out = y;
+    out.insert(out.end(), x.begin(), x.end());
+    out.insert(out.end(), scalars.begin(), scalars.end());
+    return out;
+  }
+};
+
+TEST_F(Flash2Calls, FlashGivesFiveOutputsAsEquationsForOneComponentAndForSeveral) {
+  struct Case {
+    int components;
+    std::vector<std::string> names;
+  };
+  const std::vector<Case> cases = {
+      {1, {"Proc_flash[1_1]", "Proc_flash[2_1]", "Proc_flash[3]", "Proc_flash[4]", "Proc_flash[5]"}},
+      {3,
+       {"Proc_flash[1_1]", "Proc_flash[1_2]", "Proc_flash[1_3]", "Proc_flash[2_1]", "Proc_flash[2_2]",
+        "Proc_flash[2_3]", "Proc_flash[3]", "Proc_flash[4]", "Proc_flash[5]"}},
+  };
+  for (const Case& c : cases) {
+    qtr.Reset();
+    const int n = c.components;
+    FlashModel f(n);
+    ASSERT_TRUE(f.m.SetUp()) << n;
+    EXPECT_EQ(f.m.equationCount, 2 * n + 3) << n;
+    EXPECT_EQ(f.m.m_nonZeroCount, (2 * n + 3) * (n + 3)) << n;
+    EXPECT_EQ(Names(f.m), c.names);
+    for (const auto& e : f.m.Equations()) EXPECT_EQ(e.block, f.m.m_firstBlock + 3) << e.name;
+    EXPECT_EQ(f.m.Held<KZProc_PFLASH>().Mode(), 100);
+
+    const Vars outputs = f.Outputs();
+    std::vector<double> r(outputs.size());
+    int index = 0;
+    ASSERT_EQ(f.m.ProcedureCalls().Residuals(r.data(), index), 0) << n;
+    EXPECT_EQ(index, 2 * n + 3);
+    const StandInCall& call = qtr.Last();
+    EXPECT_STREQ(call.symbol, "YW55IF_gpi2fe");
+    EXPECT_EQ(call.callType, KZ_ProcedureType::CallResiduals);
+    EXPECT_EQ(call.inputElements, n + 2);
+    EXPECT_EQ(call.outputElements, 2 * n + 3);
+    std::vector<double> in = {80.0, 1.5};
+    for (KZ_VarParam* v : f.z) in.push_back(v->Real());
+    for (size_t k = 0; k < outputs.size(); ++k)
+      EXPECT_NEAR(r[k], outputs[k]->Real() - Generic(static_cast<int>(k), in), 1e-12) << n << " output " << k;
+  }
+}
+
+// PresetOutputs: every call finds the outputs' current values in its output words.
+TEST_F(Flash2Calls, FlashRoutineFindsTheCurrentOutputs) {
+  FlashModel f(2);
+  ASSERT_TRUE(f.m.SetUp());
+  const Vars outputs = f.Outputs();
+  std::vector<double> r(outputs.size());
+  int index = 0;
+  ASSERT_EQ(f.m.ProcedureCalls().Residuals(r.data(), index), 0);
+  EXPECT_EQ(OutputsOnEntry(qtr.Last(), 3, 7), Values(outputs));
+
+  // New output values and a new state: the next call receives both.
+  f.scalars[0]->SetCurrentValue(0.55);
+  f.y[1]->SetCurrentValue(0.9);
+  f.t.SetCurrentValue(90.0);
+  index = 0;
+  ASSERT_EQ(f.m.ProcedureCalls().Residuals(r.data(), index), 0);
+  ASSERT_EQ(qtr.Calls(), 2);
+  EXPECT_EQ(OutputsOnEntry(qtr.Last(), 3, 7), Values(outputs));
+}
+
+// The vapour-liquid local parameter set: twelve variables, the integer
+// damping flag and the handle.
+struct Flash2ParModel {
+  ProcCallModel m;
+  KZ_REALVARIABLE& t = m.Variable("T", 70.0);
+  KZ_REALVARIABLE& p = m.Variable("P", 2.0);
+  Vars x = Variables(m, "X", {0.6, 0.4});
+  Vars y = Variables(m, "Y", {0.2, 0.8});
+  KZ_REALVARIABLE& lf = m.Variable("LF", 0.3);
+  Vars k = Variables(m, "K", {0.5, 1.5});
+  Vars properties = {&m.Variable("HL", -1.0),  &m.Variable("HV", -0.5), &m.Variable("RHOML", 800.0),
+                     &m.Variable("RHOV", 0.04), &m.Variable("MWL", 40.0), &m.Variable("MWV", 30.0)};
+  KZ_REALVARIABLE& dsid = m.Variable("DSID", 17.0);
+  int damping;
+
+  explicit Flash2ParModel(int flag) : damping(flag) {
+    m.Call<KZProc_PFLASH2_PAR>(3, "Loc_flash2_par", 3200, 1, CallerMode<KZProc_PFLASH2_PAR>::value,
+                               [this](KZProc_PFLASH2_PAR& c) {
+                                 c.Argument(t);
+                                 c.Argument(p);
+                                 Array(c, x);
+                                 Array(c, y);
+                                 c.Argument(lf);
+                                 Array(c, k);
+                                 for (KZ_VarParam* v : properties) c.Argument(*v);
+                                 c.Argument(damping);
+                                 c.Argument(dsid);
+                               },
+                               &m.List());
+  }
+  // The variable inputs' values, in argument order.
+  std::vector<double> VariableInputs() const {
+    std::vector<double> in = {t.v(), p.v()};
+    for (const Vars* v : {&x, &y}) for (KZ_VarParam* e : *v) in.push_back(e->Real());
+    in.push_back(lf.v());
+    for (const Vars* v : {&k, &properties}) for (KZ_VarParam* e : *v) in.push_back(e->Real());
+    return in;
+  }
+  // The input elements as the routine reads them.
+  std::vector<double> Inputs() const {
+    std::vector<double> in = VariableInputs();
+    in.push_back(damping);
+    return in;
+  }
+  int Residual(double& r) {
+    int index = 0;
+    return m.ProcedureCalls().Residuals(&r, index);
+  }
+};
+
+TEST_F(Flash2Calls, Flash2ParHandsTheIntegerDampingFlagAndCallsAtEveryRequest) {
+  for (int damping : {0, 1}) {
+    quillset.Reset();
+    Flash2ParModel f(damping);
+    ASSERT_TRUE(f.m.SetUp());
+    EXPECT_EQ(Names(f.m), (std::vector<std::string>{"Loc_flash2_par[1]"}));
+    EXPECT_EQ(ProcedureEntries("Equation").back().c, 1) << "the flag of a local-parameter call";
+    EXPECT_EQ(f.m.Held<KZProc_PFLASH2_PAR>().Mode(), 10);
+    // One output by 1 + 15 solver inputs: the flag is a constant.
+    EXPECT_EQ(f.m.m_nonZeroCount, 16);
+
+    double r = 0;
+    ASSERT_EQ(f.Residual(r), 0);
+    ASSERT_EQ(f.Residual(r), 0);
+    ASSERT_EQ(quillset.Calls(), 2) << "called again with nothing changed";
+    for (int i = 0; i < 2; ++i) {
+      const StandInCall& call = quillset.Call(i);
+      EXPECT_STREQ(call.symbol, "YW55IF_gpl2pf");
+      EXPECT_EQ(call.callType, KZ_ProcedureType::CallResiduals);
+      int32_t flag;
+      std::memcpy(&flag, reinterpret_cast<const char*>(call.buffer) + 8 * (call.offsets[12] - 1), sizeof flag);
+      EXPECT_EQ(flag, damping) << "an integer in its slot";
+      EXPECT_EQ(OutputsOnEntry(call, 13, 1), std::vector<double>{17.0}) << "the handle the variable holds";
+    }
+    EXPECT_NEAR(r, 17.0 - Generic(0, f.Inputs()), 1e-12);
+  }
+}
+
+// What the routine writes into its inputs reaches the solver variables; the
+// damping flag, a constant, is handed over unchanged at the next call.
+TEST_F(Flash2Calls, Flash2ParWritesBackVariablesButNotTheFlag) {
+  Flash2ParModel f(1);
+  ASSERT_TRUE(f.m.SetUp());
+  const std::vector<double> before = f.VariableInputs();
+  quillset.WriteInputs(true);
+  double r = 0;
+  ASSERT_EQ(f.Residual(r), 0);
+  const std::vector<double> after = f.VariableInputs();
+  for (size_t j = 0; j < before.size(); ++j) EXPECT_DOUBLE_EQ(after[j], before[j] + 1.0) << "input " << j;
+
+  quillset.WriteInputs(false);
+  ASSERT_EQ(f.Residual(r), 0);
+  const StandInCall& call = quillset.Last();
+  EXPECT_EQ(call.inputs[call.inputCount - 1], 1.0) << "the flag again, though the routine wrote 2 into its slot";
+  EXPECT_NEAR(r, 17.0 - Generic(0, f.Inputs()), 1e-12);
+
+  // Pre- and post-calls reach the routine and write nothing back.
+  quillset.WriteInputs(true);
+  EXPECT_EQ(f.m.ProcedureCalls().Precall(true), 0);
+  EXPECT_EQ(f.m.ProcedureCalls().Postcall(true), 0);
+  ASSERT_EQ(quillset.Calls(), 4);
+  EXPECT_EQ(quillset.Call(2).callType, KZ_ProcedureType::CallPre);
+  EXPECT_EQ(quillset.Call(3).callType, KZ_ProcedureType::CallPost);
+  EXPECT_EQ(f.VariableInputs(), after);
+}
+
+// The equilibrium residuals over n components: Y, X, EFF, the lock value 0,
+// T, P and VALIDPHASES; then, for the polymer form, ZMOMC, SFLOWC and SMOMC
+// before VALIDPHASES.
+struct EquilibriumModel {
+  ProcCallModel m;
+  Vars y = Variables(m, "Y", {0.3, 0.7});
+  Vars x = Variables(m, "X", {0.6, 0.4});
+  Vars eff = Variables(m, "EFF", {1.0, 0.9});
+  KZ_REALVARIABLE& t = m.Variable("T", 60.0);
+  KZ_REALVARIABLE& p = m.Variable("P", 1.2);
+  KZ_REALVARIABLE& zmom = m.Variable("ZMOMC", 0.05);
+  Vars sflow = Variables(m, "SFLOWC", {0.2, 0.1});
+  KZ_REALVARIABLE& smom = m.Variable("SMOMC", 3.0);
+  KZ_STRINGPARAMETER& phases = m.StringParameter("VALIDPHASES", "Vapor-Liquid");
+  Vars resid = Variables(m, "RESID", {0.0, 0.0});
+
+  template <class D>
+  void Build(bool polymer) {
+    m.Call<D>(3, "Rig_Equilibrium1a", 3300, 0, CallerMode<D>::value,
+              [this, polymer](D& c) {
+                Array(c, y);
+                Array(c, x);
+                Array(c, eff);
+                c.Argument(0.0);
+                c.Argument(t);
+                c.Argument(p);
+                if (polymer) {
+                  c.Argument(zmom);
+                  Array(c, sflow);
+                  c.Argument(smom);
+                }
+                c.Argument(phases);
+                Array(c, resid);
+              },
+              &m.List());
+  }
+  // Input elements as the routine reads them, and which of them are solver variables.
+  std::vector<double> Inputs(bool polymer) const {
+    std::vector<double> in;
+    for (const Vars* v : {&y, &x, &eff}) for (KZ_VarParam* e : *v) in.push_back(e->Real());
+    in.insert(in.end(), {0.0, t.v(), p.v()});
+    if (polymer) {
+      in.push_back(zmom.v());
+      for (KZ_VarParam* e : sflow) in.push_back(e->Real());
+      in.push_back(smom.v());
+    }
+    in.push_back(0.0);  // the text
+    return in;
+  }
+  static std::vector<bool> Solver(bool polymer) {
+    std::vector<bool> s = {1, 1, 1, 1, 1, 1, 0, 1, 1};
+    if (polymer) s.insert(s.end(), {1, 1, 1, 1});
+    s.push_back(0);
+    return s;
+  }
+};
+
+// PYKX: values and derivatives from one routine call per point.
+TEST_F(Flash2Calls, EquilibriumResidualsTakeTheirDerivativesFromTheRoutine) {
+  EquilibriumModel e;
+  e.Build<KZProc_PYKX>(false);
+  ASSERT_TRUE(e.m.SetUp());
+  EXPECT_EQ(Names(e.m), (std::vector<std::string>{"Rig_Equilibrium1a[1_1]", "Rig_Equilibrium1a[1_2]"}));
+  EXPECT_EQ(e.m.m_nonZeroCount, 2 * (3 * 2 + 3));
+
+  std::vector<double> r(2), j(2 * 9, -9.0);
+  int index = 0;
+  ASSERT_EQ(e.m.ProcedureCalls().Residuals(r.data(), index), 0);
+  index = 0;
+  ASSERT_EQ(e.m.ProcedureCalls().Jacobian(j.data(), index), 0);
+  EXPECT_EQ(index, 18);
+  ASSERT_EQ(quillset.Calls(), 1) << "the Jacobian at the residuals' point makes no call";
+  const StandInCall& call = quillset.Last();
+  EXPECT_STREQ(call.symbol, "YW55IF_spykxD");
+  EXPECT_EQ(call.callType, KZ_ProcedureType::CallDerivatives);
+  EXPECT_EQ(call.inputElements, 10);
+  ASSERT_TRUE(call.derivativesGiven);
+
+  const std::vector<double> in = e.Inputs(false);
+  const std::vector<bool> solver = EquilibriumModel::Solver(false);
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_NEAR(r[k], 0.0 - Generic(k, in), 1e-12) << k;
+    const double* row = &j[9 * k];
+    EXPECT_EQ(row[0], 1.0);
+    int c = 1;
+    for (size_t col = 0; col < in.size(); ++col) {
+      if (!solver[col]) continue;
+      EXPECT_NEAR(row[c++], -GenericDerivative(k, static_cast<int>(col), in[col]), 1e-12)
+          << "row " << k << " input " << col;
+    }
+  }
+
+  // A new point: one call again, for values and derivatives together.
+  e.t.SetCurrentValue(65.0);
+  index = 0;
+  ASSERT_EQ(e.m.ProcedureCalls().Jacobian(j.data(), index), 0);
+  EXPECT_EQ(quillset.Calls(), 2);
+  EXPECT_EQ(quillset.Last().callType, KZ_ProcedureType::CallDerivatives);
+  EXPECT_NEAR(j[7], -GenericDerivative(0, 7, 65.0), 1e-12) << "T's column of the first row";
+}
+
+// PYKXP: residuals only; the Jacobian by differences, one call per solver input.
+TEST_F(Flash2Calls, PolymerEquilibriumResidualsTakeFiniteDifferences) {
+  EquilibriumModel e;
+  e.Build<KZProc_PYKXP>(true);
+  ASSERT_TRUE(e.m.SetUp());
+  EXPECT_EQ(e.m.m_nonZeroCount, 2 * (3 * 2 + 2 + 5));
+
+  std::vector<double> r(2), j(2 * 13, -9.0);
+  int index = 0;
+  ASSERT_EQ(e.m.ProcedureCalls().Residuals(r.data(), index), 0);
+  const std::vector<double> in = e.Inputs(true);
+  for (int k = 0; k < 2; ++k) EXPECT_NEAR(r[k], 0.0 - Generic(k, in), 1e-12) << k;
+
+  index = 0;
+  ASSERT_EQ(e.m.ProcedureCalls().Jacobian(j.data(), index), 0);
+  EXPECT_EQ(index, 26);
+  EXPECT_EQ(quillset.Calls(), 0);
+  ASSERT_EQ(qtr.Calls(), 1 + 12) << "one evaluation per solver input";
+  for (int i = 0; i < qtr.Calls(); ++i) {
+    EXPECT_STREQ(qtr.Call(i).symbol, "YW55IF_spykxp");
+    EXPECT_EQ(qtr.Call(i).callType, KZ_ProcedureType::CallResiduals) << i;
+  }
+  const std::vector<bool> solver = EquilibriumModel::Solver(true);
+  for (int k = 0; k < 2; ++k) {
+    const double* row = &j[13 * k];
+    EXPECT_EQ(row[0], 1.0);
+    int c = 1;
+    for (size_t col = 0; col < in.size(); ++col) {
+      if (!solver[col]) continue;
+      const double x = in[col], h = std::fabs(x) > 1.0 ? 1e-6 * std::fabs(x) : 1e-6;
+      std::vector<double> moved = in;
+      moved[col] += h;
+      const double slope = (Generic(k, moved) - Generic(k, in)) / h;
+      EXPECT_NEAR(row[c++], -slope, 1e-6) << "row " << k << " input " << col;
+    }
+  }
+  EXPECT_EQ(e.Inputs(true), in) << "every input is set back";
+}
+
+// The key components reach the routine over "0" joined with KEYCOMPS: the
+// literal is a set of its own element, so an empty KEYCOMPS still gives one field.
+TEST_F(Flash2Calls, LiquidLiquidParHandsOneFieldPerKeyComponentSetElement) {
+  struct Case {
+    const char* keycomps;
+    std::vector<std::string> fields;
+  };
+  const std::vector<Case> cases = {{nullptr, {"0"}}, {"WATER\"BENZENE\"", {"0", "WATER", "BENZENE"}}};
+  for (const Case& c : cases) {
+    quillset.Reset();
+    ProcCallModel m;
+    YWValue keys = KZ_StrSetValue("0");
+    keys += KZ_StrSetValue(c.keycomps);
+    Vars reals;
+    for (int i = 0; i < 15; ++i) {
+      const int n = (i == 2 || i == 3 || i == 6) ? 2 : 1;
+      for (int e = 0; e < n; ++e)
+        reals.push_back(&m.Variable(("R" + std::to_string(i) + "_" + std::to_string(e)).c_str(), 0.1 * (i + e)));
+    }
+    auto& method = m.StringParameter("LIQIDMETHOD", "Key components");
+    std::vector<KZ_VarParam*> keycompsa;
+    for (int e = 0; e < keys.SetSize(); ++e)
+      keycompsa.push_back(&m.StringParameter(("KEYCOMPSA" + std::to_string(e)).c_str(), keys.String(e)));
+    Vars out = Variables(m, "OUT", {1.0, 2.0, 3.0});
+    m.Call<KZProc_PLLEKC_PAR>(7, "Loc_lle_par", 3400, 1, CallerMode<KZProc_PLLEKC_PAR>::value,
+                              [&](KZProc_PLLEKC_PAR& call) {
+                                size_t r = 0;
+                                for (int i = 0; i < 15; ++i) {
+                                  if (i == 2 || i == 3 || i == 6) {
+                                    Array(call, {reals[r], reals[r + 1]});
+                                    r += 2;
+                                  } else {
+                                    call.Argument(*reals[r++]);
+                                  }
+                                }
+                                call.Argument(method);
+                                Array(call, keycompsa);
+                                for (KZ_VarParam* o : out) call.Argument(*o);
+                              },
+                              &m.List());
+    ASSERT_TRUE(m.SetUp());
+    EXPECT_EQ(Names(m), (std::vector<std::string>{"Loc_lle_par[1]", "Loc_lle_par[2]", "Loc_lle_par[3]"}));
+    std::vector<double> res(3);
+    int index = 0;
+    ASSERT_EQ(m.ProcedureCalls().Residuals(res.data(), index), 0);
+    const StandInCall& call = quillset.Last();
+    EXPECT_STREQ(call.symbol, "YW55IF_gplllekc");
+    ASSERT_EQ(call.inputDimCount, 4);
+    EXPECT_EQ(call.dims[3], static_cast<int>(c.fields.size())) << "KEYCOMPSA's size";
+    ASSERT_EQ(call.textCount, static_cast<int>(c.fields.size()) + 1);
+    EXPECT_STREQ(call.texts[0], "Key components");
+    for (size_t f = 0; f < c.fields.size(); ++f) EXPECT_EQ(call.texts[f + 1], c.fields[f]);
+    EXPECT_EQ(OutputsOnEntry(call, 17, 3), (std::vector<double>{1.0, 2.0, 3.0}));
+  }
+}
+
+}  // namespace
