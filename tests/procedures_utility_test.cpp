@@ -1,0 +1,409 @@
+// The utility declarations: every row against its declaration, and calls
+// through the stand-in routines for what the template's own tests leave out:
+// PVORPLEX's pointer slots, PCOPYZ between lists of different lengths and
+// PKRXN_ELEC_INIT's write-back.
+#include <cstring>
+#include <map>
+#include <ostream>
+#include <string>
+#include <type_traits>
+
+#include "support/procedure_calls.h"
+
+namespace {
+
+enum Option : unsigned {
+  kPrecall = 1,
+  kPostcall = 2,
+  kPresetOutputs = 4,
+  kPostsetInputs = 8,
+  kAlwaysCall = 16,
+  kReturnsDerivatives = 32,
+};
+
+// What a declaration answers, compared field by field.
+struct Declaration {
+  int nin, nout, ndims;
+  char base;  // 'F' or 'C'
+  int version;
+  std::string library, symbol;
+  bool list;
+  unsigned options;
+  std::vector<int> isVar, dims, types;
+  int mode;  // the calling types' mode
+  bool operator==(const Declaration&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const std::vector<int>& v) {
+  for (size_t i = 0; i < v.size(); ++i) os << (i ? "," : "") << v[i];
+  return os;
+}
+std::ostream& operator<<(std::ostream& os, const Declaration& d) {
+  return os << d.nin << "/" << d.nout << "/" << d.ndims << " " << d.base << " v" << d.version << " \"" << d.library
+            << "\" \"" << d.symbol << "\" " << (d.list ? "LIST" : "NOLIST") << " options " << d.options << " isVar "
+            << d.isVar << " dims " << d.dims << " types " << d.types << " mode " << d.mode;
+}
+
+// The template arguments, from the one template instance the class derives from.
+template <class D, int NIN, int NOUT, int NDIMS, class B, int VER>
+Declaration TemplateArguments(const KZ_ProcedureTemplate<D, NIN, NOUT, NDIMS, B, VER>*) {
+  static_assert(std::is_same_v<B, KZ_ProcedureType_F> || std::is_same_v<B, KZ_ProcedureType_C>);
+  Declaration d{};
+  d.nin = NIN;
+  d.nout = NOUT;
+  d.ndims = NDIMS;
+  d.base = std::is_same_v<B, KZ_ProcedureType_C> ? 'C' : 'F';
+  d.version = VER;
+  return d;
+}
+
+template <class D>
+Declaration Describe(KZ_COMPONENTLISTNAME* list) {
+  Declaration d = TemplateArguments(static_cast<const D*>(nullptr));
+  auto answers = [&](D& call) {
+    d.library = call.DLLName();
+    d.symbol = call.ProcedureName();
+    d.list = list && call.ComponentListName() == list;
+    if (call.PresetOutputs()) d.options |= kPresetOutputs;
+  };
+  if constexpr (std::is_constructible_v<D, bool, int, KZ_COMPONENTLISTNAME*>) {
+    D call(true, 0, list);
+    answers(call);
+  } else {
+    D call(true, 0);
+    answers(call);
+  }
+  if constexpr (!std::is_same_v<decltype(&D::Precall), decltype(&KZ_ProcedureType::Precall)>) d.options |= kPrecall;
+  if constexpr (!std::is_same_v<decltype(&D::Postcall), decltype(&KZ_ProcedureType::Postcall)>) d.options |= kPostcall;
+  if (D::PostsetInputs()) d.options |= kPostsetInputs;
+  if (D::AlwaysCall()) d.options |= kAlwaysCall;
+  if (D::ReturnsDerivatives()) d.options |= kReturnsDerivatives;
+  for (int i = 0; i < d.nin; ++i) d.isVar.push_back(D::IsVariableInput(i));
+  for (int i = 0; i < d.nin + d.nout; ++i) {
+    d.dims.push_back(D::Dimensions(i));
+    d.types.push_back(D::Type(i));
+  }
+  d.mode = CallerMode<D>::value;
+  return d;
+}
+
+std::vector<int> Ones(int n) { return std::vector<int>(n, 1); }
+std::vector<int> Zeros(int n) { return std::vector<int>(n, 0); }
+
+class Utility : public ProcedureTest {
+ protected:
+  void SetUp() override {
+    ProcedureTest::SetUp();
+    zezedidev.Reset();
+  }
+  RoutineLibrary zezedidev{"Zezedidev"};
+};
+
+TEST_F(Utility, EveryDeclarationAnswersItsRow) {
+  ProcCallModel m;
+  KZ_COMPONENTLISTNAME* list = &m.List();
+#define DESCRIBED(NAME) {#NAME, Describe<KZProc_##NAME>(list)}
+  const std::map<std::string, Declaration> described = {
+      DESCRIBED(PAWCONESIMPSON), DESCRIBED(PAWTORUSSIMPSON), DESCRIBED(PCOPY1),           DESCRIBED(PCOPYZ),
+      DESCRIBED(PDBAND),         DESCRIBED(PEQRESID),        DESCRIBED(PGAUSS),           DESCRIBED(PINT),
+      DESCRIBED(PKEQ_ELEC),      DESCRIBED(PKRXN_ELEC),      DESCRIBED(PKRXN_ELEC_INIT),  DESCRIBED(PLIMIT),
+      DESCRIBED(PLMTD),          DESCRIBED(PMANW),           DESCRIBED(PPH),              DESCRIBED(PPHASEFAC),
+      DESCRIBED(PPOW),           DESCRIBED(PPRBS),           DESCRIBED(PREACTIONPIO_MOL), DESCRIBED(PREACTIONPZN_MOL),
+      DESCRIBED(PREACTIONP_MOL), DESCRIBED(PSALTRESID),      DESCRIBED(PSOLMODE),         DESCRIBED(PSPRMOD),
+      DESCRIBED(PVHORIZCONE),    DESCRIBED(PVOLHORIZTORVL),  DESCRIBED(PVORPLEX),
+  };
+#undef DESCRIBED
+
+  const unsigned derivatives = kReturnsDerivatives;
+  const std::map<std::string, Declaration> expected = {
+      // Stream copy and pH.
+      {"PCOPY1", {1, 1, 0, 'F', 1, "tavrelo", "YW55IF_spcopy1", false, 0, {0}, {0, 0}, {4, 4}, 0}},
+      {"PCOPYZ", {1, 1, 2, 'F', 1, "tavrelo", "YW55IF_spcopyz", false, 0, {1}, {1, 1}, {4, 4}, 0}},
+      {"PPH", {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpiph", true, 0, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}, 0}},
+      // PVORPLEX, PMANW and PPRBS.
+      {"PVORPLEX",
+       {12, 1, 10, 'C', 2, "Zezedidev", "spvorp", false, kPresetOutputs | kPrecall | kPostcall,
+        {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1},
+        {5, 5, 5, 5, 5, 5, 5, 4, 4, 4, 2, 4, 4}, 0}},
+      {"PMANW",
+       {12, 3, 0, 'F', 2, "tavrelo", "YW55IF_spmanw", false, kPrecall, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0},
+        Zeros(15), {5, 5, 4, 4, 4, 4, 4, 4, 4, 4, 4, 5, 4, 4, 4}, 0}},
+      {"PPRBS",
+       {6, 1, 0, 'F', 2, "tavrelo", "YW55IF_spprbs", false, kPresetOutputs | kPrecall, {1, 1, 1, 1, 1, 0}, Zeros(7),
+        {5, 4, 4, 4, 4, 4, 4}, 0}},
+      // Reactions.
+      {"PREACTIONP_MOL",
+       {6, 3, 9, 'F', 2, "qtr", "YW55IF_gpiprxn", true, kPrecall, Ones(6), {0, 0, 1, 1, 2, 1, 1, 1, 2},
+        {4, 4, 4, 4, 4, 5, 4, 4, 4}, 0}},
+      {"PREACTIONPIO_MOL",
+       {7, 4, 17, 'F', 2, "qtr", "YW55IF_gpiprio", true, 0, Ones(7), {0, 0, 1, 2, 3, 2, 1, 1, 2, 3, 2},
+        {4, 4, 4, 4, 4, 4, 5, 4, 4, 4, 4}, 0}},
+      {"PREACTIONPZN_MOL",
+       {8, 5, 19, 'F', 2, "qtr", "YW55IF_gpiprzn", true, 0, Ones(8), {0, 0, 1, 2, 3, 1, 2, 1, 1, 2, 3, 1, 2},
+        {4, 4, 4, 4, 4, 4, 4, 5, 4, 4, 4, 4, 4}, 0}},
+      // Power and solution mode.
+      {"PPOW", {3, 1, 0, 'F', 4, "Tavrelo", "VLN13_spPow", false, derivatives, Zeros(3), Zeros(4), {4, 4, 4, 4}, 0}},
+      {"PSOLMODE", {0, 1, 0, 'F', 2, "tavrelo", "YW55IF_spsolmod", false, 0, {}, {0}, {4}, 0}},
+      {"PSPRMOD", {0, 1, 0, 'F', 2, "tavrelo", "YW55IF_sprmod", false, 0, {}, {0}, {4}, 0}},
+      // Phase factor, limit and LMTD.
+      {"PPHASEFAC",
+       {2, 1, 0, 'F', 1, "Tavrelo", "YW55IF_spphasef", false, derivatives, {1, 1}, Zeros(3), {4, 4, 4}, 20}},
+      {"PLIMIT",
+       {3, 1, 0, 'F', 1, "tavrelo", "YW55IF_splim", false, derivatives | kPresetOutputs, {1, 0, 0}, Zeros(4),
+        {4, 4, 4, 4}, 0}},
+      {"PLMTD",
+       {5, 1, 0, 'F', 1, "tavrelo", "YW55IF_splmtd", false, derivatives, Zeros(5), Zeros(6), {4, 4, 4, 4, 5, 4}, 0}},
+      // Electrolytes.
+      {"PKEQ_ELEC", {2, 1, 1, 'F', 2, "qtr", "YW55IF_gpikeq_elec", true, 0, {1, 1}, {0, 1, 0}, {4, 4, 4}, 0}},
+      {"PEQRESID",
+       {5, 1, 3, 'F', 2, "qtr", "YW55IF_qtrEqResid", true, 0, Ones(5), {0, 0, 1, 1, 1, 0}, {4, 4, 4, 5, 4, 4}, 0}},
+      {"PSALTRESID",
+       {6, 1, 3, 'F', 2, "qtr", "YW55IF_qtrSaltResid", true, 0, Ones(6), {0, 0, 1, 1, 1, 0, 0},
+        {4, 4, 4, 5, 4, 4, 4}, 0}},
+      {"PKRXN_ELEC",
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpikrxn_elec", true, 0, Ones(3), {0, 0, 1, 0}, {4, 4, 4, 4}, 0}},
+      {"PKRXN_ELEC_INIT",
+       {4, 1, 1, 'F', 2, "qtr", "YW55IF_gpikrxn_init", true, kPostsetInputs, Ones(4), {0, 0, 0, 1, 0},
+        {4, 4, 4, 4, 4}, 0}},
+      // Cone and torus geometry.
+      {"PAWCONESIMPSON",
+       {6, 1, 0, 'F', 4, "tavrelo", "VLN13_spAWCSimpson", false, kAlwaysCall, Ones(6), Zeros(7),
+        {4, 4, 4, 4, 4, 2, 4}, 0}},
+      {"PAWTORUSSIMPSON",
+       {9, 1, 0, 'F', 4, "tavrelo", "VLN13_spAWTSimpson", false, kAlwaysCall, Ones(9), Zeros(10),
+        {4, 4, 4, 4, 4, 4, 4, 4, 2, 4}, 0}},
+      {"PVHORIZCONE",
+       {5, 1, 0, 'F', 4, "tavrelo", "VLN13_SPVHORIZCONE", false, 0, Ones(5), Zeros(6), {4, 4, 4, 4, 4, 4}, 0}},
+      {"PVOLHORIZTORVL",
+       {7, 1, 0, 'F', 4, "tavrelo", "VLN13_SPVVHORIZTOR", false, 0, Ones(7), Zeros(8), {4, 4, 4, 4, 4, 4, 2, 4}, 0}},
+      // PDBAND, PGAUSS and PINT.
+      {"PDBAND", {5, 1, 0, 'F', 2, "tavrelo", "YW55IF_spdband", false, kPrecall, Ones(5), Zeros(6), {4, 4, 4, 4, 4, 4}, 0}},
+      {"PGAUSS", {1, 1, 0, 'F', 2, "tavrelo", "YW55IF_spgauss", false, 0, {0}, {0, 0}, {4, 4}, 0}},
+      {"PINT", {1, 1, 0, 'F', 2, "tavrelo", "YW55IF_spint", false, 0, {1}, {0, 0}, {4, 4}, 0}},
+  };
+
+  ASSERT_EQ(expected.size(), 27u);
+  ASSERT_EQ(described.size(), expected.size());
+  for (const auto& [name, want] : expected) {
+    auto found = described.find(name);
+    ASSERT_NE(found, described.end()) << name;
+    const Declaration& got = found->second;
+    EXPECT_EQ(got, want) << "KZProc_" << name;
+    // The stand-in library holds the routine.
+    void* library = KZ_RoutineLibraries::Handle(want.library.c_str());
+    ASSERT_NE(library, nullptr) << name << ": " << want.library;
+    EXPECT_NE(dlsym(library, want.symbol.c_str()), nullptr) << name << ": " << want.symbol;
+  }
+}
+
+// Opens an array argument of `call` and gives its elements.
+template <class D, class V>
+void Array(D& call, const std::vector<V*>& elements) {
+  call.Argument();
+  call.SetDimensionSize(static_cast<int>(elements.size()));
+  for (V* e : elements) call.Element(*e);
+}
+
+template <class D>
+std::vector<int> WordOffsets(const D& call) {
+  std::vector<int> offsets;
+  for (int a = 0; a < D::TotalArgs(); ++a) offsets.push_back(call.GetOffset(a));
+  return offsets;
+}
+
+std::vector<std::string> Names(const ProcCallModel& m) {
+  std::vector<std::string> names;
+  for (const auto& e : m.Equations()) names.push_back(e.name);
+  return names;
+}
+
+// Where pointer slot `e` of the text array at `word` points.
+const char* Slot(const KZ_ProcedureType& call, int word, int e) {
+  const char* slot;
+  std::memcpy(&slot, reinterpret_cast<const char*>(call.m_buffer) + 8 * word + KZ_ProcedureType::kPointerSlotBytes * e,
+              sizeof slot);
+  return slot;
+}
+
+// A PVORPLEX call: a text constant; text arrays of 2, 1, 1, 1, 1 and 2 string
+// parameters; real arrays of 2, 1 and 1 variables; an integer parameter; a
+// real constant; an output array of two variables.
+struct VorplexModel {
+  ProcCallModel m;
+  std::vector<std::vector<KZ_VarParam*>> texts, reals;
+  KZ_INTEGERPARAMETER& n = m.IntegerParameter("N", 3);
+  std::vector<KZ_REALVARIABLE*> out = {&m.Variable("Y1", 10.0), &m.Variable("Y2", 20.0)};
+  VorplexModel() {
+    for (int a = 0; a < 6; ++a) {
+      texts.emplace_back();
+      for (int e = 1; e <= (a == 0 || a == 5 ? 2 : 1); ++e) {
+        const std::string text = std::string(1, char('A' + a)) + std::to_string(e);
+        texts.back().push_back(&m.StringParameter(text.c_str(), text.c_str()));
+      }
+    }
+    int number = 0;
+    for (int size : {2, 1, 1}) {
+      reals.emplace_back();
+      for (int e = 0; e < size; ++e, ++number)
+        reals.back().push_back(&m.Variable(("X" + std::to_string(number)).c_str(), 0.5 + 0.25 * number));
+    }
+    m.Call<KZProc_PVORPLEX>(1, "Vorplex", 1, 0, 0, [this](KZProc_PVORPLEX& c) {
+      c.Argument("vortex");
+      for (auto& array : texts) Array(c, array);
+      for (auto& array : reals) Array(c, array);
+      c.Argument(n);
+      c.Argument(0.5);
+      Array(c, out);
+    });
+  }
+};
+
+// Text arrays in the C convention: one 8-byte pointer slot per element, then
+// the 40-character fields (5 words each).
+const std::vector<int> kVorplexOffsets = {0, 5, 17, 23, 29, 35, 41, 53, 55, 56, 57, 58, 59};
+
+TEST_F(Utility, VorplexPointsEveryTextSlotAtItsOwnField) {
+  VorplexModel v;
+  ASSERT_TRUE(v.m.SetUp());
+  EXPECT_EQ(v.m.equationCount, 2);
+  EXPECT_EQ(v.m.m_nonZeroCount, 2 * 4 + 2) << "the four real variables are its solver inputs";
+  EXPECT_EQ(Names(v.m), (std::vector<std::string>{"Vorplex[1_1]", "Vorplex[1_2]"}));
+
+  auto& call = v.m.Held<KZProc_PVORPLEX>();
+  EXPECT_EQ(WordOffsets(call), kVorplexOffsets);
+  EXPECT_EQ(call.OutputWord(), 59);
+  EXPECT_EQ(call.BufferWords(), 61);
+  EXPECT_EQ(call.InputDimCount(), 9);
+  // Before any packing every slot points at its own array's fields, in order.
+  for (int a = 1; a <= 6; ++a) {
+    const int size = static_cast<int>(v.texts[a - 1].size());
+    const char* fields = reinterpret_cast<const char*>(call.m_buffer + call.GetOffset(a) + size);
+    for (int e = 0; e < size; ++e) EXPECT_EQ(Slot(call, call.GetOffset(a), e), fields + 40 * e) << a << "/" << e;
+  }
+
+  // Pre- and post-calls: none before any call, one for two pre-calls in a row.
+  KZ_ProcedureCalls& calls = v.m.ProcedureCalls();
+  EXPECT_EQ(calls.Postcall(true), 0);
+  EXPECT_EQ(zezedidev.Calls(), 0);
+  EXPECT_EQ(calls.Precall(true), 0);
+  EXPECT_EQ(calls.Precall(true), 0);
+  ASSERT_EQ(zezedidev.Calls(), 1);
+  const StandInCall& pre = zezedidev.Last();
+  EXPECT_EQ(pre.callType, KZ_ProcedureType::CallPre);
+  EXPECT_EQ(std::vector<int>(pre.offsets, pre.offsets + pre.offsetCount), kVorplexOffsets) << "offsets from 0";
+  EXPECT_EQ(std::vector<int>(pre.dims, pre.dims + pre.dimCount), (std::vector<int>{2, 1, 1, 1, 1, 2, 2, 1, 1, 2}));
+  EXPECT_EQ(pre.inputDimCount, 9);
+  EXPECT_EQ(pre.buffer[59], 10.0) << "the outputs' values reach the routine";
+  EXPECT_EQ(pre.buffer[60], 20.0);
+  // The routine reads every text through its slot (the log keeps eight).
+  std::vector<std::string> texts(pre.texts, pre.texts + pre.textCount);
+  EXPECT_EQ(texts, (std::vector<std::string>{"vortex", "A1", "A2", "B1", "C1", "D1", "E1", "F1"}));
+  EXPECT_EQ(calls.Postcall(true), 0);
+  ASSERT_EQ(zezedidev.Calls(), 2);
+  EXPECT_EQ(zezedidev.Last().callType, KZ_ProcedureType::CallPost);
+
+  // Residuals: text elements count as 0 in the generic function.
+  std::vector<double> r(2);
+  int index = 0;
+  ASSERT_EQ(calls.Residuals(r.data(), index), 0);
+  EXPECT_EQ(zezedidev.Calls(), 3);
+  std::vector<double> x(9, 0.0);
+  x.insert(x.end(), {0.5, 0.75, 1.0, 1.25, 3.0, 0.5});
+  for (int k = 0; k < 2; ++k) EXPECT_NEAR(r[k], v.out[k]->v() - Generic(k, x), 1e-12) << "element " << k;
+
+  // A copy's slots point into its own buffer, not its source's.
+  KZProc_PVORPLEX copy(call);
+  ASSERT_NE(copy.m_buffer, call.m_buffer);
+  const char* copied = reinterpret_cast<const char*>(copy.m_buffer + copy.GetOffset(6) + 2);
+  for (int e = 0; e < 2; ++e) EXPECT_EQ(Slot(copy, copy.GetOffset(6), e), copied + 40 * e);
+}
+
+TEST_F(Utility, CompositionCopyBetweenListsOfDifferentLengths) {
+  ProcCallModel m;
+  std::vector<KZ_VarParam*> in = {&m.Variable("IN1", 0.2), &m.Variable("IN2", 0.3), &m.Variable("IN3", 0.5)};
+  std::vector<KZ_VarParam*> out = {&m.Variable("OUT1", 1.0), &m.Variable("OUT2", 1.0)};
+  m.Call<KZProc_PCOPYZ>(144, "KZ_Eqn163", 1630, 1, 0, [&](KZProc_PCOPYZ& c) {
+    Array(c, in);
+    Array(c, out);
+  });
+  ASSERT_TRUE(m.SetUp());
+  EXPECT_EQ(m.equationCount, 2) << "one equation per outlet component";
+  EXPECT_EQ(m.m_nonZeroCount, 2 * 3 + 2);
+  EXPECT_EQ(Names(m), (std::vector<std::string>{"KZ_Eqn163[1_1]", "KZ_Eqn163[1_2]"}));
+
+  std::vector<double> r(2);
+  int index = 0;
+  ASSERT_EQ(m.ProcedureCalls().Residuals(r.data(), index), 0);
+  const StandInCall& call = tavrelo.Last();
+  EXPECT_EQ(std::vector<int>(call.dims, call.dims + call.dimCount), (std::vector<int>{3, 2}));
+  EXPECT_EQ(call.inputDimCount, 1);
+  EXPECT_DOUBLE_EQ(r[0], 1.0 - 0.2);
+  EXPECT_DOUBLE_EQ(r[1], 1.0 - 0.3);
+}
+
+// Told of every variable that a write-back changes.
+struct ChangeRecorder : KZ_IncrementalUpdate {
+  std::vector<KZ_VarParam*> changed;
+  bool IsVariableInUpdate(KZ_VarParam*) override { return true; }
+  void VariableChanged(KZ_VarParam* v, bool) override { changed.push_back(v); }
+};
+
+TEST_F(Utility, ElectrolyteInitWritesBackItsChangedSolverInputs) {
+  ProcCallModel m;
+  auto& t = m.Variable("T", 300.0);
+  auto& p = m.Variable("P", 1.5);
+  std::vector<KZ_VarParam*> x = {&m.Variable("X1", 0.2), &m.RealParameter("X2", 0.3), &m.Variable("X3", 0.5)};
+  auto& k = m.Variable("K", 0.0);
+  m.Call<KZProc_PKRXN_ELEC_INIT>(1, "Init", 1, 0, 0,
+                                 [&](KZProc_PKRXN_ELEC_INIT& c) {
+                                   c.Argument(t);
+                                   c.Argument(p);
+                                   c.Argument(0.7);  // a constant owns no variable
+                                   Array(c, x);
+                                   c.Argument(k);
+                                 },
+                                 &m.List());
+  ASSERT_TRUE(m.SetUp());
+  ChangeRecorder controller;
+  KZ_ProcedureType::SetUpdateController(&controller);
+  KZ_ProcedureCalls& calls = m.ProcedureCalls();
+  std::vector<double> r(1);
+  int index = 0;
+  ASSERT_EQ(calls.Residuals(r.data(), index), 0);
+  EXPECT_TRUE(controller.changed.empty()) << "the routine left its inputs alone";
+
+  // The routine adds 1 to every input slot: each solver variable takes its
+  // own slot's value; the parameter keeps its value.
+  qtr.WriteInputs(true);
+  t.SetCurrentValue(310.0);
+  Journal::Clear();
+  index = 0;
+  ASSERT_EQ(calls.Residuals(r.data(), index), 0);
+  EXPECT_NEAR(r[0], 0.0 - Generic(0, {310.0, 1.5, 0.7, 0.2, 0.3, 0.5}), 1e-12) << "from the inputs on entry";
+  EXPECT_DOUBLE_EQ(t.v(), 311.0);
+  EXPECT_DOUBLE_EQ(p.v(), 2.5);
+  EXPECT_DOUBLE_EQ(x[0]->Real(), 1.2);
+  EXPECT_DOUBLE_EQ(x[1]->Real(), 0.3);
+  EXPECT_DOUBLE_EQ(x[2]->Real(), 1.5);
+  EXPECT_EQ(controller.changed, (std::vector<KZ_VarParam*>{&t, &p, x[0], x[2]}));
+  auto begins = ProcedureEntries("BeginPropertiesCall");
+  ASSERT_EQ(begins.size(), 1u);
+  EXPECT_EQ(begins[0].object, &m.List());
+  EXPECT_EQ(ProcedureEntries("EndPropertiesCall").size(), 1u);
+
+  // A failed call writes nothing back.
+  controller.changed.clear();
+  qtr.FailCalls(1, 1);
+  t.SetCurrentValue(350.0);
+  index = 0;
+  EXPECT_LT(calls.Residuals(r.data(), index), 0);
+  EXPECT_TRUE(controller.changed.empty());
+  EXPECT_DOUBLE_EQ(t.v(), 350.0);
+  EXPECT_DOUBLE_EQ(p.v(), 2.5);
+
+  // A copy brackets its calls with the same list.
+  KZProc_PKRXN_ELEC_INIT copy(m.Held<KZProc_PKRXN_ELEC_INIT>());
+  EXPECT_EQ(copy.ComponentListName(), &m.List());
+}
+
+}  // namespace
