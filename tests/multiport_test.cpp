@@ -134,4 +134,17 @@ TYPED_TEST(Multiports, DumpStructureListsTheConnectionsAndTheirMembers) {
   EXPECT_NE(dump.find("CONNECTION(A).W\n"), std::string::npos) << dump;
 }
 
+// A stream port dimensions its arrays over flowsheet globals: the host links
+// a new connection's references before its SetDims runs.
+TEST(StreamPortMultiport, ANewConnectionIsLinkedToTheFlowsheetGlobalsBeforeItsSetDims) {
+  {
+    KZ_KZ_MIVEPORT multiport;
+    KZ_PortType* port = multiport.CreateConnectionPort("FEED", 0);
+    ASSERT_NE(port, nullptr);
+    EXPECT_EQ(typeid(*port), typeid(KZ_VEPORT));
+    EXPECT_EQ(&*static_cast<KZ_VEPORT*>(port)->NINTERVALSCI, HostLinks::Global("NINTERVALSCI"));
+  }
+  HostLinks::Clear();
+}
+
 }  // namespace
