@@ -68,6 +68,7 @@ TEST_F(Calls, AlwaysCallAndNoInputsCallEveryTime) {
   std::vector<double> r(1);
   int index = 0;
   always.Held().Residuals(r.data(), index);
+  index = 0;
   always.Held().Residuals(r.data(), index);
   EXPECT_EQ(tavrelo.Calls(), 2) << "the declaration's own AlwaysCall";
   // Version 4 without derivatives: no index arrays.
