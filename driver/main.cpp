@@ -28,7 +28,8 @@ const char kUsage[] =
     "  --set IN_WS.CONNECTED=true         a parameter or connection flag\n"
     "  --set W=12.5  --set W.SPEC=4       a variable's value or attribute\n"
     "  --set ComponentList=WATER,ETHANOL  the component list (everything held too)\n"
-    "  --set ComponentList.PSD=1,2,3      a component-list option, as a set\n";
+    "  --set ComponentList.PSD=1,2,3      a component-list option, as a set\n"
+    "  --set GLOBALPROPMODE=Local         a flowsheet global the type uses\n";
 
 std::string DefaultLibrary(const char* program) {
   std::string path = program;
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "vlnexp: %sFactory made no instance\n", type.c_str());
       return 1;
     }
+    flowsheet.Link(instance);  // the flowsheet's globals exist from here on
     for (const auto& option : options)
       if (!ApplyOption(flowsheet, instance, option)) status = 2;
     if (status == 0) {

@@ -7,6 +7,7 @@
 #include "kz_array.h"
 #include "kz_diagnostic.h"
 #include "kz_journal.h"
+#include "kz_refs.h"
 
 namespace {
 constexpr int kGuardWords = 8;
@@ -40,7 +41,10 @@ Flowsheet::Flowsheet() = default;
 
 Flowsheet::~Flowsheet() {
   for (auto it = instances_.rbegin(); it != instances_.rend(); ++it) it->instance->Release();
+  HostLinks::Clear();
 }
+
+int Flowsheet::Link(KZ_ModelType* instance) { return instance ? HostLinks::LinkTree(*instance) : 0; }
 
 KZ_ModelType* Flowsheet::Add(const char* name, KZ_ModelType* instance) {
   if (!instance) {
@@ -65,6 +69,11 @@ std::vector<KZ_ModelType*> Flowsheet::Tree(KZ_ModelType* root) {
 
 bool Flowsheet::SetValue(KZ_ModelType* instance, const std::string& path, const std::string& value) {
   KZ_Containable* target = instance ? instance->FindPath(path) : nullptr;
+  if (!target) {
+    size_t end = path.find_first_of(".(");
+    if (KZ_Type* global = HostLinks::Global(path.substr(0, end).c_str()))
+      target = end == std::string::npos ? global : global->FindPath(path.substr(end));
+  }
   auto* prop = dynamic_cast<KZ_VarParamProp*>(target);
   if (!prop) {
     host::Diagnose("no member \"%s\" to set", path.c_str());
@@ -156,6 +165,8 @@ int Flowsheet::EquationCount(const KZ_ModelType* instance) const {
 
 bool Flowsheet::SetUp(KZ_ModelType* root) {
   if (!root) return false;
+  int unlinked = Link(root);
+  if (unlinked > 0) host::Diagnose("%d reference(s) of %s stay unlinked", unlinked, root->PathFrom(nullptr).c_str());
   for (KZ_ModelType* model : Tree(root)) model->SetDims();
 
   // Owners first; what an owner's assignments create is driven in turn.

@@ -12,22 +12,30 @@ class Flowsheet {
   Flowsheet();
   Flowsheet(const Flowsheet&) = delete;
   Flowsheet& operator=(const Flowsheet&) = delete;
-  // Releases every instance the flowsheet holds.
+  // Releases every instance the flowsheet holds, then its globals and global
+  // structures.
   ~Flowsheet();
 
   // Takes over the reference a factory returned; null is refused.
   KZ_ModelType* Add(const char* name, KZ_ModelType* instance);
   KZ_ModelType* Find(const char* name) const;
 
+  // Links the references of the instance and of everything it holds:
+  // externals by name, globals (created with their defaults when the
+  // flowsheet has none yet), empty replaceable members with their defaults.
+  // Returns how many stay unlinked.
+  int Link(KZ_ModelType* instance);
+
   // The user's input. Each returns false, with a diagnostic, on bad input.
   // `path` is a member path relative to the instance: "IN_WS.CONNECTED",
-  // "W.SPEC", "Z(WATER)". Values are read by the member's kind.
+  // "W.SPEC", "Z(WATER)", or a flowsheet global by name ("GLOBALPROPMODE")
+  // once Link has made it. Values are read by the member's kind.
   bool SetValue(KZ_ModelType* instance, const std::string& path, const std::string& value);
   // Gives the component list of the instance and of everything it holds.
   void SetComponents(KZ_ModelType* instance, const std::vector<std::string>& names);
   void SetComponentOption(KZ_ModelType* instance, const std::string& option, const YWValue& value);
 
-  // SetDims, ExecuteAssignments, SetUpEquations and JacPattern on the
+  // Link, then SetDims, ExecuteAssignments, SetUpEquations and JacPattern on the
   // instance and on every instance it holds, owners first. Each instance's
   // context is its depth in the containment tree. Returns false when a pass
   // reports a failure or a cursor runs past its storage.
