@@ -172,7 +172,10 @@ TEST_F(Calls, RoutineReceivesTheLayoutAndTheGenericFunctionGivesTheResiduals) {
   for (int i = 0; i < 9; ++i) reals.push_back(&m.Variable(("R" + std::to_string(i)).c_str(), 0.5 * i - 1.0));
   std::vector<KZ_REALVARIABLE*> out = {&m.Variable("O1", 1.0), &m.Variable("O2", 2.0), &m.Variable("O3", 3.0)};
   m.Call<KZProc_PMANW>(1, "Manw", 9, 0, 7, [&](KZProc_PMANW& c) {
-    c.Argument("mode");
+    // A loop index's current text: the declaration keeps its own copy.
+    KZ_StringSetIter index(KZ_StrSetValue("mode\"other\""));
+    index.Next();
+    c.Argument(index);
     c.Argument(name);
     for (auto* r : reals) c.Argument(*r);
     c.Argument("units");

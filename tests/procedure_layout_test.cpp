@@ -150,7 +150,9 @@ TEST_F(Layout, TwoDimensionalArrayKeepsRegistrationOrder) {
   auto& v2 = m.Variable("V2", 0.0);
   KZProc_TSTARRAYS call(false, 0);
   auto args = [&](KZProc_TSTARRAYS& c) {
-    c.Argument(7);
+    KZ_IntegerSetIter index(KZ_IntSetValue(7, 9));
+    index.Next();
+    c.Argument(index);
     c.Argument();
     c.SetDimensionSize(2);
     c.SetDimensionSize(3);
