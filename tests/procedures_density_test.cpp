@@ -382,7 +382,7 @@ TEST_F(Density, TrueCompositionNamesSixOutputsAndTheirElements) {
 
 // A local property model: its routine is called on every request, always for
 // outputs and derivatives together; the phase number goes as an integer.
-class LocalModel : public ProcedureTest {
+class DensityLocal : public ProcedureTest {
  protected:
   void SetUp() override {
     ProcedureTest::SetUp();
@@ -391,7 +391,7 @@ class LocalModel : public ProcedureTest {
   RoutineLibrary quillset{"Quillset"};
 };
 
-TEST_F(LocalModel, EvaluatorIsCalledOnEveryResidualRequest) {
+TEST_F(DensityLocal, EvaluatorIsCalledOnEveryResidualRequest) {
   ProcCallModel m;
   auto& t = m.Variable("T", 35.0);
   auto& dsid = m.Variable("DSID", 4.0);
