@@ -113,14 +113,17 @@ class References : public ::testing::Test {
 
 // -------------------------------------------------------- container ids
 
+template <class T>
+const char* ExternalTypeNameOf() {
+  KZ_External<T> reference;
+  return reference.ExternalTypeName();
+}
+
 TEST(ExternalReferences, EveryInstanceReportsTheContainerIdOfItsKind) {
   int checked = 0;
-#define REFERENCED_TYPE(KIND, ID_CLASS, CLASS, ...)                                         \
-  {                                                                                         \
-    KZ_External<__VA_ARGS__> reference;                                                     \
-    EXPECT_STREQ(reference.ExternalTypeName(), ID_CLASS::KZ_ContainerId()) << #__VA_ARGS__; \
-    ++checked;                                                                              \
-  }
+#define REFERENCED_TYPE(KIND, ID_CLASS, CLASS, ...)                                     \
+  EXPECT_STREQ((ExternalTypeNameOf<__VA_ARGS__>()), ID_CLASS::KZ_ContainerId()) << #__VA_ARGS__; \
+  ++checked;
 #include "frame/referenced_types.def"
   EXPECT_EQ(checked, reference_counts::kReferencedTypes);
 }

@@ -44,23 +44,27 @@ void ExpectComplete(ReferencedKind kind, KZ_Type& object, const char* what) {
   }
 }
 
+// One slot over T: its base type's id, and a default object of T built complete.
+template <class T>
+void CheckSlot(ReferencedKind kind, const char* expectedId, const char* what) {
+  KZ_Virtual<T> slot;
+  EXPECT_STREQ(slot.VirtualBaseType(), expectedId) << what;
+  KZ_Type* object = slot.NewDefaultVirtual();
+  EXPECT_NE(object, nullptr) << what;
+  if (object) {
+    EXPECT_EQ(typeid(*object), typeid(T)) << what;
+    ExpectComplete(kind, *object, what);
+    EXPECT_EQ(object->RefCount(), 0u) << what;
+    delete object;
+  }
+  EXPECT_FALSE(slot.IsFilled()) << what;
+}
+
 TEST_F(VirtualSlots, EveryInstanceNamesTheIdOfItsKindAndBuildsItsOwnTypeComplete) {
   int checked = 0;
-#define REFERENCED_TYPE(KIND, ID_CLASS, CLASS, ...)                                 \
-  {                                                                                 \
-    KZ_Virtual<__VA_ARGS__> slot;                                                   \
-    EXPECT_STREQ(slot.VirtualBaseType(), ID_CLASS::KZ_ContainerId()) << #__VA_ARGS__; \
-    KZ_Type* object = slot.NewDefaultVirtual();                                     \
-    EXPECT_NE(object, nullptr) << #__VA_ARGS__;                                     \
-    if (object) {                                                                   \
-      EXPECT_EQ(typeid(*object), typeid(__VA_ARGS__)) << #__VA_ARGS__;              \
-      ExpectComplete(ReferencedKind::KIND, *object, #__VA_ARGS__);                  \
-      EXPECT_EQ(object->RefCount(), 0u) << #__VA_ARGS__;                            \
-      delete object;                                                                \
-    }                                                                               \
-    EXPECT_FALSE(slot.IsFilled()) << #__VA_ARGS__;                                  \
-    ++checked;                                                                      \
-  }
+#define REFERENCED_TYPE(KIND, ID_CLASS, CLASS, ...)                                              \
+  CheckSlot<__VA_ARGS__>(ReferencedKind::KIND, ID_CLASS::KZ_ContainerId(), #__VA_ARGS__);      \
+  ++checked;
 #include "frame/referenced_types.def"
   EXPECT_EQ(checked, reference_counts::kReferencedTypes);
 }
