@@ -2,175 +2,99 @@
 // true-composition declarations: their rows, and calls through the stand-in
 // routines of "qtr" and "Quillset".
 #include <string>
-#include <type_traits>
 
+#include "support/declaration_facts.h"
 #include "support/procedure_calls.h"
 
 namespace {
 
-// What a declaration class answers, gathered from the class and from a
-// counting object of it.
-struct Facts {
-  int inputs = 0, outputs = 0, dims = 0;
-  char base = '?';
-  int version = 0;
-  std::string library, symbol;
-  bool list = false;    // built with a component list, which it returns
-  std::string options;  // the options it answers true, in the row's words
-  std::vector<int> isVar, nDims, iTypes;
-};
-
-template <class D, int NIN, int NOUT, int NDIMS, class BASE, int VER>
-void TemplateFacts(const KZ_ProcedureTemplate<D, NIN, NOUT, NDIMS, BASE, VER>*, Facts& f) {
-  f.dims = NDIMS;
-  f.version = VER;
-  f.base = std::is_same_v<BASE, KZ_ProcedureType_F> ? 'F' : std::is_same_v<BASE, KZ_ProcedureType_C> ? 'C' : '?';
-}
-
-template <class D>
-std::string Options(D& call) {
-  std::string options;
-  auto add = [&](bool on, const char* name) {
-    if (on) options += options.empty() ? name : std::string(" ") + name;
-  };
-  add(!std::is_same_v<decltype(&D::Precall), int (KZ_ProcedureType::*)(bool)>, "Precall");
-  add(!std::is_same_v<decltype(&D::Postcall), int (KZ_ProcedureType::*)(bool)>, "Postcall");
-  add(call.PresetOutputs(), "PresetOutputs");
-  add(D::PostsetInputs(), "PostsetInputs");
-  add(D::AlwaysCall(), "AlwaysCall");
-  add(D::ReturnsDerivatives(), "ReturnsDerivatives");
-  return options;
-}
-
-template <class D>
-Facts Of() {
-  Facts f;
-  f.inputs = D::InputArgs();
-  f.outputs = D::OutputArgs();
-  TemplateFacts(static_cast<D*>(nullptr), f);
-  auto gather = [&](D& call) {
-    f.library = call.DLLName();
-    f.symbol = call.ProcedureName();
-    f.options = Options(call);
-  };
-  ProcCallModel m;
-  if constexpr (std::is_constructible_v<D, bool, int, KZ_COMPONENTLISTNAME*>) {
-    D call(true, 0, &m.List());
-    f.list = call.ComponentListName() == &m.List();
-    gather(call);
-  } else {
-    D call(true, 0);
-    f.list = call.ComponentListName() != nullptr;
-    gather(call);
-  }
-  for (int i = 0; i < D::TotalArgs(); ++i) {
-    if (i < D::InputArgs()) f.isVar.push_back(D::IsVariableInput(i));
-    f.nDims.push_back(D::Dimensions(i));
-    f.iTypes.push_back(D::Type(i));
-  }
-  return f;
-}
-
 struct Row {
   const char* name;
-  Facts actual;
-  Facts expected;
+  DeclarationFacts actual;
+  DeclarationFacts expected;
 };
 
-const char* const kDerivatives = "ReturnsDerivatives";
-const char* const kLocal = "AlwaysCall ReturnsDerivatives";
+constexpr unsigned kDerivatives = kReturnsDerivatives;
+constexpr unsigned kLocal = kAlwaysCall | kReturnsDerivatives;
 
 using Density = ProcedureTest;
 
 TEST_F(Density, EveryRowDeclaresWhatItsRoutineTakes) {
+  ProcCallModel m;
+  KZ_COMPONENTLISTNAME* list = &m.List();
   // name, {inputs, outputs, dims, base, version, library, symbol, list, options, bIsVar, nDims, iTypes}
   const std::vector<Row> rows = {
-      {"PCP_MOL_LIQ", Of<KZProc_PCP_MOL_LIQ>(),
+      {"PCP_MOL_LIQ", DescribeDeclaration<KZProc_PCP_MOL_LIQ>(list),
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidlcp", true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PCP_MOL_LIQP", Of<KZProc_PCP_MOL_LIQP>(),
-       {6, 1, 2, 'F', 2, "qtr", "YW55IF_gpipcp", true, "", {1, 1, 1, 1, 1, 1}, {0, 0, 1, 0, 1, 0, 0},
+      {"PCP_MOL_LIQP", DescribeDeclaration<KZProc_PCP_MOL_LIQP>(list),
+       {6, 1, 2, 'F', 2, "qtr", "YW55IF_gpipcp", true, 0, {1, 1, 1, 1, 1, 1}, {0, 0, 1, 0, 1, 0, 0},
         {4, 4, 4, 4, 4, 4, 4}}},
-      {"PCP_MOL_VAP", Of<KZProc_PCP_MOL_VAP>(),
+      {"PCP_MOL_VAP", DescribeDeclaration<KZProc_PCP_MOL_VAP>(list),
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidvcp", true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PCV_MOL_LIQ", Of<KZProc_PCV_MOL_LIQ>(),
+      {"PCV_MOL_LIQ", DescribeDeclaration<KZProc_PCV_MOL_LIQ>(list),
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidlcv", true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PCV_MOL_VAP", Of<KZProc_PCV_MOL_VAP>(),
+      {"PCV_MOL_VAP", DescribeDeclaration<KZProc_PCV_MOL_VAP>(list),
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidvcv", true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PDENS_MASS_LIQ", Of<KZProc_PDENS_MASS_LIQ>(),
+      {"PDENS_MASS_LIQ", DescribeDeclaration<KZProc_PDENS_MASS_LIQ>(list),
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidldx", true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PDENS_MASS_LIQL", Of<KZProc_PDENS_MASS_LIQL>(),
+      {"PDENS_MASS_LIQL", DescribeDeclaration<KZProc_PDENS_MASS_LIQL>(list),
        {3, 1, 0, 'F', 1, "Quillset", "YW55IF_qtrldx", false, kLocal, {1, 1, 0}, {0, 0, 0, 0}, {4, 4, 2, 4}}},
-      {"PDENS_MASS_NCSOLID", Of<KZProc_PDENS_MASS_NCSOLID>(),
-       {7, 1, 9, 'F', 4, "qtr", "VLN13_gpdens_mass_ncsolid", true, "", {1, 1, 1, 1, 1, 1, 1},
-        {0, 0, 1, 2, 2, 2, 2, 0}, {4, 4, 4, 4, 4, 4, 4, 4}}},
-      {"PDENS_MASS_SOL", Of<KZProc_PDENS_MASS_SOL>(),
-       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpisdx", true, "", {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PDENS_MASS_VAP", Of<KZProc_PDENS_MASS_VAP>(),
-       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidvdx", true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PDENS_MASS_WATL", Of<KZProc_PDENS_MASS_WATL>(),
-       {2, 1, 0, 'F', 1, "Quillset", "YW55IF_qtrwdx", false, kLocal, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
-      {"PDENS_MOL_CISOL", Of<KZProc_PDENS_MOL_CISOL>(),
-       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpismxci", true, "", {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PDENS_MOL_LIQ", Of<KZProc_PDENS_MOL_LIQ>(),
-       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidlmx", true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PDENS_MOL_LIQP", Of<KZProc_PDENS_MOL_LIQP>(),
-       {6, 1, 2, 'F', 2, "qtr", "YW55IF_gpipden", true, "", {1, 1, 1, 1, 1, 1}, {0, 0, 1, 0, 1, 0, 0},
-        {4, 4, 4, 4, 4, 4, 4}}},
-      {"PDENS_MOL_SOL", Of<KZProc_PDENS_MOL_SOL>(),
-       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpismxci", true, "", {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PDENS_MOL_SOL_PK", Of<KZProc_PDENS_MOL_SOL_PK>(),
-       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpismx", true, "", {0, 0, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PDENS_MOL_VAP", Of<KZProc_PDENS_MOL_VAP>(),
-       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidvmx", true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PDENS_MOL_VAPL", Of<KZProc_PDENS_MOL_VAPL>(),
-       {3, 1, 0, 'F', 1, "Quillset", "YW55IF_qtrvmx", false, kLocal, {1, 1, 1}, {0, 0, 0, 0}, {4, 4, 4, 4}}},
-      {"PDENS_MOL_VAPP", Of<KZProc_PDENS_MOL_VAPP>(),
-       {6, 1, 2, 'F', 2, "qtr", "YW55IF_gpipdenv", true, "", {1, 1, 1, 1, 1, 1}, {0, 0, 1, 0, 1, 0, 0},
-        {4, 4, 4, 4, 4, 4, 4}}},
-      {"PDENS_MOL_WAT", Of<KZProc_PDENS_MOL_WAT>(),
-       {2, 1, 0, 'F', 2, "qtr", "YW55IF_gpidlmw", true, kDerivatives, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
-      {"PMOLWEIGHT", Of<KZProc_PMOLWEIGHT>(),
-       {1, 1, 1, 'F', 2, "qtr", "YW55IF_gpi0wx", true, "", {1}, {1, 0}, {4, 4}}},
-      {"PMOLWEIGHTL", Of<KZProc_PMOLWEIGHTL>(),
-       {2, 1, 1, 'F', 1, "Quillset", "YW55IF_qtr0wx", false, kLocal, {1, 1}, {1, 0, 0}, {4, 4, 4}}},
-      {"PMOLWEIGHTS", Of<KZProc_PMOLWEIGHTS>(), {0, 1, 1, 'F', 2, "qtr", "YW55IF_gpizw0", true, "", {}, {1}, {4}}},
-      {"PMOLWEIGHTS_SEG", Of<KZProc_PMOLWEIGHTS_SEG>(),
-       {0, 1, 1, 'F', 2, "qtr", "YW55IF_gpizsp", true, "", {}, {1}, {4}}},
-      {"PPROPZ", Of<KZProc_PPROPZ>(), {2, 1, 1, 'F', 2, "qtr", "YW55IF_gpipz", true, "", {0, 1}, {0, 1, 0}, {5, 4, 4}}},
-      {"PPROPZPCT", Of<KZProc_PPROPZPCT>(),
-       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpipzu", true, "", {0, 1, 1}, {0, 1, 0, 0}, {5, 4, 4, 4}}},
-      {"PPROPZPPCT", Of<KZProc_PPROPZPPCT>(),
-       {4, 1, 1, 'F', 2, "qtr", "YW55IF_gpipzpu", true, "", {0, 1, 1, 1}, {0, 1, 0, 0, 0}, {5, 4, 4, 4, 4}}},
-      {"PPROPZTP", Of<KZProc_PPROPZTP>(),
-       {4, 1, 2, 'F', 2, "qtr", "YW55IF_gpipztp", true, "", {0, 1, 1, 1}, {0, 1, 0, 0, 1}, {5, 4, 4, 4, 4}}},
-      {"PTRUECMP2", Of<KZProc_PTRUECMP2>(),
-       {3, 5, 4, 'F', 2, "qtr", "YW55IF_gpitr2", true, "", {1, 1, 1}, {0, 0, 1, 1, 1, 1, 0, 0},
+      {"PDENS_MASS_NCSOLID", DescribeDeclaration<KZProc_PDENS_MASS_NCSOLID>(list),
+       {7, 1, 9, 'F', 4, "qtr", "VLN13_gpdens_mass_ncsolid", true, 0, {1, 1, 1, 1, 1, 1, 1}, {0, 0, 1, 2, 2, 2, 2, 0},
         {4, 4, 4, 4, 4, 4, 4, 4}}},
-      {"PTRUECMPVLS", Of<KZProc_PTRUECMPVLS>(),
-       {3, 6, 4, 'F', 2, "qtr", "YW55IF_gpitrvls", true, "", {1, 1, 1}, {0, 0, 1, 1, 1, 1, 0, 0, 0},
+      {"PDENS_MASS_SOL", DescribeDeclaration<KZProc_PDENS_MASS_SOL>(list),
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpisdx", true, 0, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+      {"PDENS_MASS_VAP", DescribeDeclaration<KZProc_PDENS_MASS_VAP>(list),
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidvdx", true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+      {"PDENS_MASS_WATL", DescribeDeclaration<KZProc_PDENS_MASS_WATL>(list),
+       {2, 1, 0, 'F', 1, "Quillset", "YW55IF_qtrwdx", false, kLocal, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
+      {"PDENS_MOL_CISOL", DescribeDeclaration<KZProc_PDENS_MOL_CISOL>(list),
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpismxci", true, 0, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+      {"PDENS_MOL_LIQ", DescribeDeclaration<KZProc_PDENS_MOL_LIQ>(list),
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidlmx", true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+      {"PDENS_MOL_LIQP", DescribeDeclaration<KZProc_PDENS_MOL_LIQP>(list),
+       {6, 1, 2, 'F', 2, "qtr", "YW55IF_gpipden", true, 0, {1, 1, 1, 1, 1, 1}, {0, 0, 1, 0, 1, 0, 0},
+        {4, 4, 4, 4, 4, 4, 4}}},
+      {"PDENS_MOL_SOL", DescribeDeclaration<KZProc_PDENS_MOL_SOL>(list),
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpismxci", true, 0, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+      {"PDENS_MOL_SOL_PK", DescribeDeclaration<KZProc_PDENS_MOL_SOL_PK>(list),
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpismx", true, 0, {0, 0, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+      {"PDENS_MOL_VAP", DescribeDeclaration<KZProc_PDENS_MOL_VAP>(list),
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidvmx", true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+      {"PDENS_MOL_VAPL", DescribeDeclaration<KZProc_PDENS_MOL_VAPL>(list),
+       {3, 1, 0, 'F', 1, "Quillset", "YW55IF_qtrvmx", false, kLocal, {1, 1, 1}, {0, 0, 0, 0}, {4, 4, 4, 4}}},
+      {"PDENS_MOL_VAPP", DescribeDeclaration<KZProc_PDENS_MOL_VAPP>(list),
+       {6, 1, 2, 'F', 2, "qtr", "YW55IF_gpipdenv", true, 0, {1, 1, 1, 1, 1, 1}, {0, 0, 1, 0, 1, 0, 0},
+        {4, 4, 4, 4, 4, 4, 4}}},
+      {"PDENS_MOL_WAT", DescribeDeclaration<KZProc_PDENS_MOL_WAT>(list),
+       {2, 1, 0, 'F', 2, "qtr", "YW55IF_gpidlmw", true, kDerivatives, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
+      {"PMOLWEIGHT", DescribeDeclaration<KZProc_PMOLWEIGHT>(list),
+       {1, 1, 1, 'F', 2, "qtr", "YW55IF_gpi0wx", true, 0, {1}, {1, 0}, {4, 4}}},
+      {"PMOLWEIGHTL", DescribeDeclaration<KZProc_PMOLWEIGHTL>(list),
+       {2, 1, 1, 'F', 1, "Quillset", "YW55IF_qtr0wx", false, kLocal, {1, 1}, {1, 0, 0}, {4, 4, 4}}},
+      {"PMOLWEIGHTS", DescribeDeclaration<KZProc_PMOLWEIGHTS>(list),
+       {0, 1, 1, 'F', 2, "qtr", "YW55IF_gpizw0", true, 0, {}, {1}, {4}}},
+      {"PMOLWEIGHTS_SEG", DescribeDeclaration<KZProc_PMOLWEIGHTS_SEG>(list),
+       {0, 1, 1, 'F', 2, "qtr", "YW55IF_gpizsp", true, 0, {}, {1}, {4}}},
+      {"PPROPZ", DescribeDeclaration<KZProc_PPROPZ>(list),
+       {2, 1, 1, 'F', 2, "qtr", "YW55IF_gpipz", true, 0, {0, 1}, {0, 1, 0}, {5, 4, 4}}},
+      {"PPROPZPCT", DescribeDeclaration<KZProc_PPROPZPCT>(list),
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpipzu", true, 0, {0, 1, 1}, {0, 1, 0, 0}, {5, 4, 4, 4}}},
+      {"PPROPZPPCT", DescribeDeclaration<KZProc_PPROPZPPCT>(list),
+       {4, 1, 1, 'F', 2, "qtr", "YW55IF_gpipzpu", true, 0, {0, 1, 1, 1}, {0, 1, 0, 0, 0}, {5, 4, 4, 4, 4}}},
+      {"PPROPZTP", DescribeDeclaration<KZProc_PPROPZTP>(list),
+       {4, 1, 2, 'F', 2, "qtr", "YW55IF_gpipztp", true, 0, {0, 1, 1, 1}, {0, 1, 0, 0, 1}, {5, 4, 4, 4, 4}}},
+      {"PTRUECMP2", DescribeDeclaration<KZProc_PTRUECMP2>(list),
+       {3, 5, 4, 'F', 2, "qtr", "YW55IF_gpitr2", true, 0, {1, 1, 1}, {0, 0, 1, 1, 1, 1, 0, 0},
+        {4, 4, 4, 4, 4, 4, 4, 4}}},
+      {"PTRUECMPVLS", DescribeDeclaration<KZProc_PTRUECMPVLS>(list),
+       {3, 6, 4, 'F', 2, "qtr", "YW55IF_gpitrvls", true, 0, {1, 1, 1}, {0, 0, 1, 1, 1, 1, 0, 0, 0},
         {4, 4, 4, 4, 4, 4, 4, 4, 4}}},
-      {"PTRUECOMP", Of<KZProc_PTRUECOMP>(),
-       {3, 3, 2, 'F', 2, "qtr", "YW55IF_gpitru", true, "", {1, 1, 1}, {0, 0, 1, 1, 0, 0}, {4, 4, 4, 4, 4, 4}}},
+      {"PTRUECOMP", DescribeDeclaration<KZProc_PTRUECOMP>(list),
+       {3, 3, 2, 'F', 2, "qtr", "YW55IF_gpitru", true, 0, {1, 1, 1}, {0, 0, 1, 1, 0, 0}, {4, 4, 4, 4, 4, 4}}},
   };
   EXPECT_EQ(rows.size(), 31u);
-  for (const Row& row : rows) {
-    const Facts &a = row.actual, &e = row.expected;
-    SCOPED_TRACE(row.name);
-    EXPECT_EQ(a.inputs, e.inputs);
-    EXPECT_EQ(a.outputs, e.outputs);
-    EXPECT_EQ(a.dims, e.dims);
-    EXPECT_EQ(a.base, e.base);
-    EXPECT_EQ(a.version, e.version);
-    EXPECT_EQ(a.library, e.library);
-    EXPECT_EQ(a.symbol, e.symbol);
-    EXPECT_EQ(a.list, e.list);
-    EXPECT_EQ(a.options, e.options);
-    EXPECT_EQ(a.isVar, e.isVar);
-    EXPECT_EQ(a.nDims, e.nDims);
-    EXPECT_EQ(a.iTypes, e.iTypes);
-    // Every library named here is one the host finds.
-    EXPECT_NE(KZ_RoutineLibraries::Handle(a.library.c_str()), nullptr);
-  }
+  for (const Row& row : rows) EXPECT_EQ(row.actual, row.expected) << row.name;
   // Positions past the inputs are no variable inputs, and past the arguments describe nothing.
   EXPECT_FALSE(KZProc_PMOLWEIGHTS::IsVariableInput(0));
   EXPECT_FALSE(KZProc_PMOLWEIGHT::IsVariableInput(1));

@@ -4,146 +4,96 @@
 #include <string>
 #include <type_traits>
 
+#include "support/declaration_facts.h"
 #include "support/procedure_calls.h"
 
 namespace {
 
-// What a declaration answers, from its class and from an object of it.
-struct Description {
-  std::string library, symbol;
-  int inputs, outputs, dims, version;
-  bool list, derivatives, always;
-  std::vector<int> isVar, nDims, types;
-  bool operator==(const Description&) const = default;
-};
-
-struct TemplateArguments {
-  int inputs, outputs, dims, version;
-  bool fortran;
-};
-template <class D, int NIN, int NOUT, int NDIMS, class BASE, int VER>
-TemplateArguments ArgumentsOf(const KZ_ProcedureTemplate<D, NIN, NOUT, NDIMS, BASE, VER>*) {
-  return {NIN, NOUT, NDIMS, VER, std::is_same_v<BASE, KZ_ProcedureType_F>};
-}
-
-// Describes D from a counting object built as a caller builds it (with the
-// model's component list where it takes one), and checks what every row shares.
-template <class D>
-Description DescribeObject(D& call, ProcCallModel& m, bool takesList) {
-  const TemplateArguments t = ArgumentsOf(static_cast<const D*>(nullptr));
-  EXPECT_TRUE(t.fortran) << "offsets from 1 and blank-padded texts";
-  EXPECT_EQ(call.ComponentListName(), takesList ? &m.List() : nullptr);
-  EXPECT_FALSE(D::PostsetInputs());
-  EXPECT_FALSE(call.PresetOutputs());
-  EXPECT_EQ(D::InputArgs(), t.inputs);
-  EXPECT_EQ(D::TotalArgs(), t.inputs + t.outputs);
-  EXPECT_EQ(call.EnsureCompatibleDLLLoaded(t.version), 0) << "the stand-in library serves the routine";
-
-  Description d{call.DLLName(), call.ProcedureName(), t.inputs, t.outputs, t.dims, t.version,
-                takesList, D::ReturnsDerivatives(), D::AlwaysCall(), {}, {}, {}};
-  for (int i = 0; i < t.inputs; ++i) d.isVar.push_back(D::IsVariableInput(i));
-  for (int i = 0; i < t.inputs + t.outputs; ++i) {
-    d.nDims.push_back(D::Dimensions(i));
-    d.types.push_back(D::Type(i));
-  }
-  return d;
-}
-
-template <class D>
-Description Describe(ProcCallModel& m) {
-  if constexpr (std::is_constructible_v<D, bool, int, KZ_COMPONENTLISTNAME*>) {
-    D call(true, 0, &m.List());
-    return DescribeObject(call, m, true);
-  } else {
-    D call(true, 0);
-    return DescribeObject(call, m, false);
-  }
-}
-
+// Rows are built with the model's component list where they take one.
 struct Row {
   const char* name;
-  Description (*describe)(ProcCallModel&);
-  Description expected;
+  DeclarationFacts (*describe)(KZ_COMPONENTLISTNAME*);
+  DeclarationFacts expected;
 };
 
 constexpr bool kList = true, kNoList = false;
-constexpr bool kDerivatives = true, kValues = false;
-constexpr bool kAlways = true, kSkip = false;
+constexpr unsigned kDerivatives = kReturnsDerivatives, kValues = 0;
+constexpr unsigned kAlways = kAlwaysCall, kSkip = 0;
 
 // The declaration table, argument lists from the first argument on.
 const std::vector<Row>& Rows() {
   static const std::vector<Row> rows = {
       // Rigorous phase enthalpies.
-      {"PENTH_MOL_LIQ", Describe<KZProc_PENTH_MOL_LIQ>,
-       {"qtr", "YW55IF_gpidlhx", 3, 1, 1, 2, kList, kDerivatives, kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PENTH_MOL_VAP", Describe<KZProc_PENTH_MOL_VAP>,
-       {"qtr", "YW55IF_gpidvhx", 3, 1, 1, 2, kList, kDerivatives, kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PENTH_MOL_WAT", Describe<KZProc_PENTH_MOL_WAT>,
-       {"qtr", "YW55IF_gpidlhw", 2, 1, 0, 2, kList, kDerivatives, kSkip, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
+      {"PENTH_MOL_LIQ", DescribeDeclaration<KZProc_PENTH_MOL_LIQ>,
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidlhx", kList, kDerivatives | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+      {"PENTH_MOL_VAP", DescribeDeclaration<KZProc_PENTH_MOL_VAP>,
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidvhx", kList, kDerivatives | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+      {"PENTH_MOL_WAT", DescribeDeclaration<KZProc_PENTH_MOL_WAT>,
+       {2, 1, 0, 'F', 2, "qtr", "YW55IF_gpidlhw", kList, kDerivatives | kSkip, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
       // Local-parameter enthalpy evaluators.
-      {"PENTH_MOL_LIQL", Describe<KZProc_PENTH_MOL_LIQL>,
-       {"Quillset", "YW55IF_qtrlex", 4, 1, 1, 1, kNoList, kDerivatives, kAlways, {1, 1, 1, 0}, {0, 1, 0, 0, 0},
+      {"PENTH_MOL_LIQL", DescribeDeclaration<KZProc_PENTH_MOL_LIQL>,
+       {4, 1, 1, 'F', 1, "Quillset", "YW55IF_qtrlex", kNoList, kDerivatives | kAlways, {1, 1, 1, 0}, {0, 1, 0, 0, 0},
         {4, 4, 4, 2, 4}}},
-      {"PENTH_MOL_VAPL", Describe<KZProc_PENTH_MOL_VAPL>,
-       {"Quillset", "YW55IF_qtrvex", 4, 1, 1, 1, kNoList, kDerivatives, kAlways, {1, 1, 1, 1}, {0, 0, 1, 0, 0},
+      {"PENTH_MOL_VAPL", DescribeDeclaration<KZProc_PENTH_MOL_VAPL>,
+       {4, 1, 1, 'F', 1, "Quillset", "YW55IF_qtrvex", kNoList, kDerivatives | kAlways, {1, 1, 1, 1}, {0, 0, 1, 0, 0},
         {4, 4, 4, 4, 4}}},
-      {"PENTH_MOL_WATL", Describe<KZProc_PENTH_MOL_WATL>,
-       {"Quillset", "YW55IF_qtrwex", 2, 1, 0, 1, kNoList, kDerivatives, kAlways, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
+      {"PENTH_MOL_WATL", DescribeDeclaration<KZProc_PENTH_MOL_WATL>,
+       {2, 1, 0, 'F', 1, "Quillset", "YW55IF_qtrwex", kNoList, kDerivatives | kAlways, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
       // Rigorous phase entropies.
-      {"PENTR_MOL_LIQ", Describe<KZProc_PENTR_MOL_LIQ>,
-       {"qtr", "YW55IF_gpidlsx", 3, 1, 1, 2, kList, kDerivatives, kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PENTR_MOL_VAP", Describe<KZProc_PENTR_MOL_VAP>,
-       {"qtr", "YW55IF_gpidvsx", 3, 1, 1, 2, kList, kDerivatives, kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PENTR_MOL_WAT", Describe<KZProc_PENTR_MOL_WAT>,
-       {"qtr", "YW55IF_gpidlsw", 2, 1, 0, 2, kList, kDerivatives, kSkip, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
+      {"PENTR_MOL_LIQ", DescribeDeclaration<KZProc_PENTR_MOL_LIQ>,
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidlsx", kList, kDerivatives | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+      {"PENTR_MOL_VAP", DescribeDeclaration<KZProc_PENTR_MOL_VAP>,
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidvsx", kList, kDerivatives | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+      {"PENTR_MOL_WAT", DescribeDeclaration<KZProc_PENTR_MOL_WAT>,
+       {2, 1, 0, 'F', 2, "qtr", "YW55IF_gpidlsw", kList, kDerivatives | kSkip, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
       // Local-parameter entropy evaluators: the liquid form has no phase number.
-      {"PENTR_MOL_LIQL", Describe<KZProc_PENTR_MOL_LIQL>,
-       {"Quillset", "YW55IF_qtrlsx", 3, 1, 1, 1, kNoList, kDerivatives, kAlways, {1, 1, 1}, {0, 1, 0, 0},
+      {"PENTR_MOL_LIQL", DescribeDeclaration<KZProc_PENTR_MOL_LIQL>,
+       {3, 1, 1, 'F', 1, "Quillset", "YW55IF_qtrlsx", kNoList, kDerivatives | kAlways, {1, 1, 1}, {0, 1, 0, 0},
         {4, 4, 4, 4}}},
-      {"PENTR_MOL_VAPL", Describe<KZProc_PENTR_MOL_VAPL>,
-       {"Quillset", "YW55IF_qtrvsx", 4, 1, 1, 1, kNoList, kDerivatives, kAlways, {1, 1, 1, 1}, {0, 0, 1, 0, 0},
+      {"PENTR_MOL_VAPL", DescribeDeclaration<KZProc_PENTR_MOL_VAPL>,
+       {4, 1, 1, 'F', 1, "Quillset", "YW55IF_qtrvsx", kNoList, kDerivatives | kAlways, {1, 1, 1, 1}, {0, 0, 1, 0, 0},
         {4, 4, 4, 4, 4}}},
-      {"PENTR_MOL_WATL", Describe<KZProc_PENTR_MOL_WATL>,
-       {"Quillset", "YW55IF_qtrwsx", 2, 1, 0, 1, kNoList, kDerivatives, kAlways, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
+      {"PENTR_MOL_WATL", DescribeDeclaration<KZProc_PENTR_MOL_WATL>,
+       {2, 1, 0, 'F', 1, "Quillset", "YW55IF_qtrwsx", kNoList, kDerivatives | kAlways, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
       // Polymer segment-based forms.
-      {"PENTH_MOL_LIQP", Describe<KZProc_PENTH_MOL_LIQP>,
-       {"qtr", "YW55IF_gpipenth", 6, 1, 2, 2, kList, kValues, kSkip, {1, 1, 1, 1, 1, 1}, {0, 0, 1, 0, 1, 0, 0},
+      {"PENTH_MOL_LIQP", DescribeDeclaration<KZProc_PENTH_MOL_LIQP>,
+       {6, 1, 2, 'F', 2, "qtr", "YW55IF_gpipenth", kList, kValues | kSkip, {1, 1, 1, 1, 1, 1}, {0, 0, 1, 0, 1, 0, 0},
         {4, 4, 4, 4, 4, 4, 4}}},
-      {"PENTH_MOL_VAPP", Describe<KZProc_PENTH_MOL_VAPP>,
-       {"qtr", "YW55IF_gpipenthv", 6, 1, 2, 2, kList, kValues, kSkip, {1, 1, 1, 1, 1, 1}, {0, 0, 1, 0, 1, 0, 0},
+      {"PENTH_MOL_VAPP", DescribeDeclaration<KZProc_PENTH_MOL_VAPP>,
+       {6, 1, 2, 'F', 2, "qtr", "YW55IF_gpipenthv", kList, kValues | kSkip, {1, 1, 1, 1, 1, 1}, {0, 0, 1, 0, 1, 0, 0},
         {4, 4, 4, 4, 4, 4, 4}}},
-      {"PENTR_MOL_LIQP", Describe<KZProc_PENTR_MOL_LIQP>,
-       {"qtr", "YW55IF_gpipent", 6, 1, 2, 2, kList, kValues, kSkip, {1, 1, 1, 1, 1, 1}, {0, 0, 1, 0, 1, 0, 0},
+      {"PENTR_MOL_LIQP", DescribeDeclaration<KZProc_PENTR_MOL_LIQP>,
+       {6, 1, 2, 'F', 2, "qtr", "YW55IF_gpipent", kList, kValues | kSkip, {1, 1, 1, 1, 1, 1}, {0, 0, 1, 0, 1, 0, 0},
         {4, 4, 4, 4, 4, 4, 4}}},
       // Solids.
-      {"PENTH_MOL_SOL", Describe<KZProc_PENTH_MOL_SOL>,
-       {"qtr", "YW55IF_gpisexci", 3, 1, 1, 2, kList, kValues, kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PENTH_MOL_CISOL", Describe<KZProc_PENTH_MOL_CISOL>,
-       {"qtr", "YW55IF_gpisexci", 3, 1, 1, 2, kList, kValues, kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PENTH_MOL_SOL_PK", Describe<KZProc_PENTH_MOL_SOL_PK>,
-       {"qtr", "YW55IF_gpisex", 3, 1, 1, 2, kList, kValues, kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PENTR_MOL_SOL", Describe<KZProc_PENTR_MOL_SOL>,
-       {"qtr", "YW55IF_gpissx", 3, 1, 1, 2, kList, kValues, kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+      {"PENTH_MOL_SOL", DescribeDeclaration<KZProc_PENTH_MOL_SOL>,
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpisexci", kList, kValues | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+      {"PENTH_MOL_CISOL", DescribeDeclaration<KZProc_PENTH_MOL_CISOL>,
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpisexci", kList, kValues | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+      {"PENTH_MOL_SOL_PK", DescribeDeclaration<KZProc_PENTH_MOL_SOL_PK>,
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpisex", kList, kValues | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+      {"PENTR_MOL_SOL", DescribeDeclaration<KZProc_PENTR_MOL_SOL>,
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpissx", kList, kValues | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
       // Non-conventional solid: version 4, four two-dimensional analyses.
-      {"PENTH_MASS_NCSOLID", Describe<KZProc_PENTH_MASS_NCSOLID>,
-       {"qtr", "VLN13_gpenth_mass_ncsolid", 7, 1, 9, 4, kList, kValues, kSkip, {1, 1, 1, 1, 1, 1, 1},
+      {"PENTH_MASS_NCSOLID", DescribeDeclaration<KZProc_PENTH_MASS_NCSOLID>,
+       {7, 1, 9, 'F', 4, "qtr", "VLN13_gpenth_mass_ncsolid", kList, kValues | kSkip, {1, 1, 1, 1, 1, 1, 1},
         {0, 0, 1, 2, 2, 2, 2, 0}, {4, 4, 4, 4, 4, 4, 4, 4}}},
       // Mixtures.
-      {"PENTH_MOL", Describe<KZProc_PENTH_MOL>,
-       {"qtr", "YW55IF_gpi2ex", 3, 1, 1, 2, kList, kValues, kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PENTR_MOL", Describe<KZProc_PENTR_MOL>,
-       {"qtr", "YW55IF_gpi2sx", 3, 1, 1, 2, kList, kValues, kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+      {"PENTH_MOL", DescribeDeclaration<KZProc_PENTH_MOL>,
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpi2ex", kList, kValues | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+      {"PENTR_MOL", DescribeDeclaration<KZProc_PENTR_MOL>,
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpi2sx", kList, kValues | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
       // Gibbs energies.
-      {"PGIBBS_MOL_LIQ", Describe<KZProc_PGIBBS_MOL_LIQ>,
-       {"qtr", "YW55IF_gpidlgx", 3, 1, 1, 2, kList, kDerivatives, kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PGIBBS_MOL_VAP", Describe<KZProc_PGIBBS_MOL_VAP>,
-       {"qtr", "YW55IF_gpidvgx", 3, 1, 1, 2, kList, kDerivatives, kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PGIBBS_MOL_SOL", Describe<KZProc_PGIBBS_MOL_SOL>,
-       {"qtr", "YW55IF_gpisgx", 3, 1, 1, 2, kList, kValues, kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PGIBB_MOL_SOL", Describe<KZProc_PGIBB_MOL_SOL>,
-       {"qtr", "YW55IF_gpisgx", 3, 1, 1, 2, kList, kValues, kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PGIBBS_MOL_IDLGAS", Describe<KZProc_PGIBBS_MOL_IDLGAS>,
-       {"qtr", "YW55IF_gpizgx_idlgas", 2, 1, 2, 2, kList, kValues, kSkip, {1, 1}, {0, 1, 1}, {4, 4, 4}}},
+      {"PGIBBS_MOL_LIQ", DescribeDeclaration<KZProc_PGIBBS_MOL_LIQ>,
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidlgx", kList, kDerivatives | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+      {"PGIBBS_MOL_VAP", DescribeDeclaration<KZProc_PGIBBS_MOL_VAP>,
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidvgx", kList, kDerivatives | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+      {"PGIBBS_MOL_SOL", DescribeDeclaration<KZProc_PGIBBS_MOL_SOL>,
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpisgx", kList, kValues | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+      {"PGIBB_MOL_SOL", DescribeDeclaration<KZProc_PGIBB_MOL_SOL>,
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpisgx", kList, kValues | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+      {"PGIBBS_MOL_IDLGAS", DescribeDeclaration<KZProc_PGIBBS_MOL_IDLGAS>,
+       {2, 1, 2, 'F', 2, "qtr", "YW55IF_gpizgx_idlgas", kList, kValues | kSkip, {1, 1}, {0, 1, 1}, {4, 4, 4}}},
   };
   return rows;
 }
@@ -162,25 +112,14 @@ TEST_F(Enthalpy, EveryRowAsDeclared) {
   ProcCallModel m;
   for (const Row& row : Rows()) {
     SCOPED_TRACE(row.name);
-    const Description d = row.describe(m);
-    EXPECT_EQ(d.library, row.expected.library);
-    EXPECT_EQ(d.symbol, row.expected.symbol);
-    EXPECT_EQ(d.inputs, row.expected.inputs);
-    EXPECT_EQ(d.outputs, row.expected.outputs);
-    EXPECT_EQ(d.dims, row.expected.dims);
-    EXPECT_EQ(d.version, row.expected.version);
-    EXPECT_EQ(d.list, row.expected.list);
-    EXPECT_EQ(d.derivatives, row.expected.derivatives);
-    EXPECT_EQ(d.always, row.expected.always);
-    EXPECT_EQ(d.isVar, row.expected.isVar);
-    EXPECT_EQ(d.nDims, row.expected.nDims);
-    EXPECT_EQ(d.types, row.expected.types);
+    EXPECT_EQ(row.describe(&m.List()), row.expected);
   }
   // Twins: distinct classes on one routine, with equal rows.
   EXPECT_FALSE((std::is_same_v<KZProc_PENTH_MOL_SOL, KZProc_PENTH_MOL_CISOL>));
   EXPECT_FALSE((std::is_same_v<KZProc_PGIBBS_MOL_SOL, KZProc_PGIBB_MOL_SOL>));
-  EXPECT_EQ(Describe<KZProc_PENTH_MOL_SOL>(m), Describe<KZProc_PENTH_MOL_CISOL>(m));
-  EXPECT_EQ(Describe<KZProc_PGIBBS_MOL_SOL>(m), Describe<KZProc_PGIBB_MOL_SOL>(m));
+  KZ_COMPONENTLISTNAME* list = &m.List();
+  EXPECT_EQ(DescribeDeclaration<KZProc_PENTH_MOL_SOL>(list), DescribeDeclaration<KZProc_PENTH_MOL_CISOL>(list));
+  EXPECT_EQ(DescribeDeclaration<KZProc_PGIBBS_MOL_SOL>(list), DescribeDeclaration<KZProc_PGIBB_MOL_SOL>(list));
 }
 
 // Residual and Jacobian of one call at the same inputs x (every input element,

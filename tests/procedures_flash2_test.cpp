@@ -4,65 +4,13 @@
 #include <cmath>
 #include <cstring>
 #include <string>
-#include <type_traits>
 
+#include "support/declaration_facts.h"
 #include "support/procedure_calls.h"
 
 namespace {
 
 // ---- the rows
-
-enum Option : unsigned {
-  kPreset = 1,      // PresetOutputs
-  kPostset = 2,     // PostsetInputs
-  kAlways = 4,      // AlwaysCall
-  kDerivatives = 8, // ReturnsDerivatives
-  kPrePost = 16,    // Precall and Postcall of its own
-};
-
-struct Answers {
-  std::string library, symbol;
-  int inputs, outputs, ndims;
-  char base;
-  int version;
-  unsigned options;
-  int mode;
-  std::vector<int> isVar, dims, types;
-};
-
-template <class D, int NIN, int NOUT, int NDIMS, class BASE, int VER>
-Answers TemplateArguments(const KZ_ProcedureTemplate<D, NIN, NOUT, NDIMS, BASE, VER>*) {
-  return {"", "", NIN, NOUT, NDIMS, std::is_same_v<BASE, KZ_ProcedureType_F> ? 'F' : 'C', VER, 0, 0, {}, {}, {}};
-}
-
-// What declaration D answers, read from a counting object built as its callers build it.
-template <class D>
-Answers Answer(KZ_COMPONENTLISTNAME* list) {
-  Answers a = TemplateArguments(static_cast<const D*>(nullptr));
-  D call(true, CallerMode<D>::value, list);
-  EXPECT_EQ(call.ComponentListName(), list) << call.ProcedureName();
-  EXPECT_TRUE(call.Counting()) << call.ProcedureName();
-  EXPECT_EQ(D::InputArgs(), a.inputs);
-  EXPECT_EQ(D::TotalArgs(), a.inputs + a.outputs);
-  a.library = call.DLLName();
-  a.symbol = call.ProcedureName();
-  a.mode = call.Mode();
-  if (call.PresetOutputs()) a.options |= kPreset;
-  if (D::PostsetInputs()) a.options |= kPostset;
-  if (D::AlwaysCall()) a.options |= kAlways;
-  if (D::ReturnsDerivatives()) a.options |= kDerivatives;
-  // An own pre- and post-call goes to the routine call, which a counting
-  // object, having no buffer, refuses; the host's answer 0 without a call.
-  const int pre = call.Precall(true), post = call.Postcall(true);
-  EXPECT_EQ(pre, post) << a.symbol;
-  if (pre == KZ_ProcedureType::kNotReady) a.options |= kPrePost;
-  for (int i = 0; i < a.inputs; ++i) a.isVar.push_back(D::IsVariableInput(i));
-  for (int i = 0; i < a.inputs + a.outputs; ++i) {
-    a.dims.push_back(D::Dimensions(i));
-    a.types.push_back(D::Type(i));
-  }
-  return a;
-}
 
 std::vector<int> Repeat(int value, int count) { return std::vector<int>(count, value); }
 std::vector<int> Join(std::vector<int> a, const std::vector<int>& b) {
@@ -70,112 +18,102 @@ std::vector<int> Join(std::vector<int> a, const std::vector<int>& b) {
   return a;
 }
 
+// Every row is built with the model's component list.
 struct Row {
   const char* name;
-  Answers (*answer)(KZ_COMPONENTLISTNAME*);
-  Answers expected;
+  DeclarationFacts (*describe)(KZ_COMPONENTLISTNAME*);
+  DeclarationFacts expected;
 };
 
 using Flash2Rows = ProcedureTest;
 
 TEST_F(Flash2Rows, EveryDeclarationAnswersItsRow) {
-  const unsigned kLocal = kPreset | kAlways | kPrePost;  // single-phase and entropy sets
-  const unsigned kLocalWriteBack = kPreset | kPostset | kAlways | kPrePost;
+  // Single-phase and entropy sets.
+  const unsigned kLocal = kPresetOutputs | kAlwaysCall | kPrecall | kPostcall;
+  const unsigned kLocalWriteBack = kPresetOutputs | kPostsetInputs | kAlwaysCall | kPrecall | kPostcall;
   const std::vector<Row> rows = {
-      {"PBUBT", Answer<KZProc_PBUBT>,
-       {"qtr", "YW55IF_gpibtx", 2, 1, 1, 'F', 2, 0, 0, {1, 1}, {0, 1, 0}, {4, 4, 4}}},
-      {"PDEWT", Answer<KZProc_PDEWT>,
-       {"qtr", "YW55IF_gpidtx", 2, 1, 1, 'F', 2, 0, 0, {1, 1}, {0, 1, 0}, {4, 4, 4}}},
-      {"PFLASH", Answer<KZProc_PFLASH>,
-       {"qtr", "YW55IF_gpi2fe", 3, 5, 3, 'F', 2, kPreset, 100, {1, 1, 1}, {0, 0, 1, 1, 1, 0, 0, 0}, Repeat(4, 8)}},
-      {"PFLASH2W_PAR", Answer<KZProc_PFLASH2W_PAR>,
-       {"Quillset", "YW55IF_gpl2pw", 18, 1, 3, 'F', 1, kPostset | kPrePost, 10, Repeat(1, 18),
-        {0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Repeat(4, 19)}},
-      {"PFLASH2_PAR", Answer<KZProc_PFLASH2_PAR>,
-       {"Quillset", "YW55IF_gpl2pf", 13, 1, 3, 'F', 1, kLocalWriteBack, 10, Join(Repeat(1, 12), {0}),
-        {0, 0, 1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, Join(Repeat(4, 12), {2, 4})}},
-      {"PFLASHPH", Answer<KZProc_PFLASHPH>,
-       {"qtr", "YW55IF_gpi2ph", 3, 6, 3, 'F', 2, kPreset, 100, {1, 1, 1}, {0, 0, 1, 0, 0, 1, 1, 0, 0},
-        Repeat(4, 9)}},
-      {"PFLASHPHP", Answer<KZProc_PFLASHPHP>,
-       {"qtr", "YW55IF_gpip2ph", 6, 6, 4, 'F', 2, kPreset, 100, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 0, 0, 1, 1, 0, 0},
-        Repeat(4, 12)}},
-      {"PFLASHPV", Answer<KZProc_PFLASHPV>,
-       {"qtr", "YW55IF_gpi2pv", 3, 5, 3, 'F', 2, kPreset, 100, {1, 1, 1}, {0, 0, 1, 0, 1, 1, 0, 0}, Repeat(4, 8)}},
-      {"PFLASHPVP", Answer<KZProc_PFLASHPVP>,
-       {"qtr", "YW55IF_gpip2pv", 6, 5, 4, 'F', 2, kPreset, 100, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 0, 1, 1, 0, 0},
-        Repeat(4, 11)}},
-      {"PFLASHP_MOL", Answer<KZProc_PFLASHP_MOL>,
-       {"qtr", "YW55IF_gpipfl2", 6, 5, 4, 'F', 2, kPreset, 100, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 1, 1, 0, 0, 0},
-        Repeat(4, 11)}},
-      {"PFLASHTH", Answer<KZProc_PFLASHTH>,
-       {"qtr", "YW55IF_gpi2th", 3, 6, 3, 'F', 2, kPreset, 0, {1, 1, 1}, {0, 0, 1, 0, 0, 1, 1, 0, 0},
-        Repeat(4, 9)}},
-      {"PFLASHTV", Answer<KZProc_PFLASHTV>,
-       {"qtr", "YW55IF_gpi2tv", 3, 5, 3, 'F', 2, kPreset, 100, {1, 1, 1}, {0, 0, 1, 0, 1, 1, 0, 0}, Repeat(4, 8)}},
-      {"PFLASHTVP", Answer<KZProc_PFLASHTVP>,
-       {"qtr", "YW55IF_gpip2tv", 6, 5, 4, 'F', 2, kPreset, 100, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 0, 1, 1, 0, 0},
-        Repeat(4, 11)}},
-      {"PLIQUID_PAR", Answer<KZProc_PLIQUID_PAR>,
-       {"Quillset", "YW55IF_gpllpr", 3, 1, 1, 'F', 1, kLocal, 5, {1, 1, 1}, {0, 0, 1, 0}, Repeat(4, 4)}},
-      {"PLIQ_ENTR_PAR", Answer<KZProc_PLIQ_ENTR_PAR>,
-       {"Quillset", "YW55IF_gpllsp", 3, 1, 1, 'F', 1, kLocal, 5, {1, 1, 1}, {0, 0, 1, 0}, Repeat(4, 4)}},
-      {"PLLEKC_PAR", Answer<KZProc_PLLEKC_PAR>,
-       {"Quillset", "YW55IF_gplllekc", 17, 3, 4, 'F', 1, kLocalWriteBack, 20, Join(Repeat(1, 15), {0, 1}),
-        {0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}, Join(Repeat(4, 15), {5, 5, 4, 4, 4})}},
-      {"PLLE_PAR", Answer<KZProc_PLLE_PAR>,
-       {"Quillset", "YW55IF_gpllle", 15, 3, 3, 'F', 1, kLocalWriteBack, 0, Repeat(1, 15),
-        {0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Repeat(4, 18)}},
-      {"PLWE_PAR", Answer<KZProc_PLWE_PAR>,
-       {"Quillset", "YW55IF_gpllwe", 13, 1, 1, 'F', 1, kPostset | kPrePost, 10, Repeat(1, 13),
-        {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Repeat(4, 14)}},
-      {"PVAPOR_PAR", Answer<KZProc_PVAPOR_PAR>,
-       {"Quillset", "YW55IF_gplvpr", 3, 1, 1, 'F', 1, kLocal, 5, {1, 1, 1}, {0, 0, 1, 0}, Repeat(4, 4)}},
-      {"PVAP_ENTR_PAR", Answer<KZProc_PVAP_ENTR_PAR>,
-       {"Quillset", "YW55IF_gplvsp", 3, 1, 1, 'F', 1, kLocal, 5, {1, 1, 1}, {0, 0, 1, 0}, Repeat(4, 4)}},
-      {"PWAT_ENTR_PAR", Answer<KZProc_PWAT_ENTR_PAR>,
-       {"Quillset", "YW55IF_gplwsp", 2, 1, 0, 'F', 1, kLocal, 5, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
-      {"PWAT_PAR", Answer<KZProc_PWAT_PAR>,
-       {"Quillset", "YW55IF_gplwpr", 2, 1, 0, 'F', 1, kLocal, 0, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
-      {"PYKX", Answer<KZProc_PYKX>,
-       {"Quillset", "YW55IF_spykxD", 7, 1, 4, 'F', 1, kDerivatives, 0, {1, 1, 1, 0, 1, 1, 0},
-        {1, 1, 1, 0, 0, 0, 0, 1}, {4, 4, 4, 4, 4, 4, 5, 4}}},
-      {"PYKXL", Answer<KZProc_PYKXL>,
-       {"Quillset", "YW55IF_spykxl", 9, 1, 0, 'F', 1, kDerivatives | kAlways, 0, {1, 1, 1, 0, 1, 1, 0, 0, 0},
-        Repeat(0, 10), {4, 4, 4, 4, 4, 4, 5, 4, 2, 4}}},
-      {"PYKXP", Answer<KZProc_PYKXP>,
-       {"qtr", "YW55IF_spykxp", 10, 1, 5, 'F', 1, 0, 0, {1, 1, 1, 0, 1, 1, 1, 1, 1, 0},
-        {1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 1}, Join(Repeat(4, 9), {5, 4})}},
-      {"PYKX_MURPHREE", Answer<KZProc_PYKX_MURPHREE>,
-       {"Quillset", "YW55IF_spykx_murphreeD", 8, 1, 5, 'F', 1, kDerivatives, 0, {1, 1, 1, 0, 1, 1, 1, 0},
-        {1, 1, 1, 0, 1, 0, 0, 0, 1}, Join(Repeat(4, 7), {5, 4})}},
-      {"PYKX_MURPHREEL", Answer<KZProc_PYKX_MURPHREEL>,
-       {"Quillset", "YW55IF_spykx_murphreel", 10, 1, 0, 'F', 1, kDerivatives | kAlways, 0,
-        {1, 1, 1, 0, 1, 1, 1, 0, 0, 0}, Repeat(0, 11), {4, 4, 4, 4, 4, 4, 4, 5, 4, 2, 4}}},
-      {"PYKX_MURPHREE_WAT", Answer<KZProc_PYKX_MURPHREE_WAT>,
-       {"Quillset", "YW55IF_spykx_murphreew", 6, 1, 5, 'F', 1, 0, 0, Repeat(1, 6), {1, 1, 1, 1, 0, 0, 1},
-        Repeat(4, 7)}},
-      {"PYKX_WAT", Answer<KZProc_PYKX_WAT>,
-       {"Quillset", "YW55IF_spykxw", 5, 1, 4, 'F', 1, 0, 0, Repeat(1, 5), {1, 1, 1, 0, 0, 1}, Repeat(4, 6)}},
+      {"PBUBT", DescribeDeclaration<KZProc_PBUBT>,
+       {2, 1, 1, 'F', 2, "qtr", "YW55IF_gpibtx", true, 0, {1, 1}, {0, 1, 0}, {4, 4, 4}, 0}},
+      {"PDEWT", DescribeDeclaration<KZProc_PDEWT>,
+       {2, 1, 1, 'F', 2, "qtr", "YW55IF_gpidtx", true, 0, {1, 1}, {0, 1, 0}, {4, 4, 4}, 0}},
+      {"PFLASH", DescribeDeclaration<KZProc_PFLASH>,
+       {3, 5, 3, 'F', 2, "qtr", "YW55IF_gpi2fe", true, kPresetOutputs, {1, 1, 1}, {0, 0, 1, 1, 1, 0, 0, 0},
+        Repeat(4, 8), 100}},
+      {"PFLASH2W_PAR", DescribeDeclaration<KZProc_PFLASH2W_PAR>,
+       {18, 1, 3, 'F', 1, "Quillset", "YW55IF_gpl2pw", true, kPostsetInputs | kPrecall | kPostcall, Repeat(1, 18),
+        {0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Repeat(4, 19), 10}},
+      {"PFLASH2_PAR", DescribeDeclaration<KZProc_PFLASH2_PAR>,
+       {13, 1, 3, 'F', 1, "Quillset", "YW55IF_gpl2pf", true, kLocalWriteBack, Join(Repeat(1, 12), {0}),
+        {0, 0, 1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, Join(Repeat(4, 12), {2, 4}), 10}},
+      {"PFLASHPH", DescribeDeclaration<KZProc_PFLASHPH>,
+       {3, 6, 3, 'F', 2, "qtr", "YW55IF_gpi2ph", true, kPresetOutputs, {1, 1, 1}, {0, 0, 1, 0, 0, 1, 1, 0, 0},
+        Repeat(4, 9), 100}},
+      {"PFLASHPHP", DescribeDeclaration<KZProc_PFLASHPHP>,
+       {6, 6, 4, 'F', 2, "qtr", "YW55IF_gpip2ph", true, kPresetOutputs, Repeat(1, 6),
+        {0, 0, 1, 0, 1, 0, 0, 0, 1, 1, 0, 0}, Repeat(4, 12), 100}},
+      {"PFLASHPV", DescribeDeclaration<KZProc_PFLASHPV>,
+       {3, 5, 3, 'F', 2, "qtr", "YW55IF_gpi2pv", true, kPresetOutputs, {1, 1, 1}, {0, 0, 1, 0, 1, 1, 0, 0},
+        Repeat(4, 8), 100}},
+      {"PFLASHPVP", DescribeDeclaration<KZProc_PFLASHPVP>,
+       {6, 5, 4, 'F', 2, "qtr", "YW55IF_gpip2pv", true, kPresetOutputs, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 0, 1, 1, 0, 0},
+        Repeat(4, 11), 100}},
+      {"PFLASHP_MOL", DescribeDeclaration<KZProc_PFLASHP_MOL>,
+       {6, 5, 4, 'F', 2, "qtr", "YW55IF_gpipfl2", true, kPresetOutputs, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 1, 1, 0, 0, 0},
+        Repeat(4, 11), 100}},
+      {"PFLASHTH", DescribeDeclaration<KZProc_PFLASHTH>,
+       {3, 6, 3, 'F', 2, "qtr", "YW55IF_gpi2th", true, kPresetOutputs, {1, 1, 1}, {0, 0, 1, 0, 0, 1, 1, 0, 0},
+        Repeat(4, 9), 0}},
+      {"PFLASHTV", DescribeDeclaration<KZProc_PFLASHTV>,
+       {3, 5, 3, 'F', 2, "qtr", "YW55IF_gpi2tv", true, kPresetOutputs, {1, 1, 1}, {0, 0, 1, 0, 1, 1, 0, 0},
+        Repeat(4, 8), 100}},
+      {"PFLASHTVP", DescribeDeclaration<KZProc_PFLASHTVP>,
+       {6, 5, 4, 'F', 2, "qtr", "YW55IF_gpip2tv", true, kPresetOutputs, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 0, 1, 1, 0, 0},
+        Repeat(4, 11), 100}},
+      {"PLIQUID_PAR", DescribeDeclaration<KZProc_PLIQUID_PAR>,
+       {3, 1, 1, 'F', 1, "Quillset", "YW55IF_gpllpr", true, kLocal, {1, 1, 1}, {0, 0, 1, 0}, Repeat(4, 4), 5}},
+      {"PLIQ_ENTR_PAR", DescribeDeclaration<KZProc_PLIQ_ENTR_PAR>,
+       {3, 1, 1, 'F', 1, "Quillset", "YW55IF_gpllsp", true, kLocal, {1, 1, 1}, {0, 0, 1, 0}, Repeat(4, 4), 5}},
+      {"PLLEKC_PAR", DescribeDeclaration<KZProc_PLLEKC_PAR>,
+       {17, 3, 4, 'F', 1, "Quillset", "YW55IF_gplllekc", true, kLocalWriteBack, Join(Repeat(1, 15), {0, 1}),
+        {0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}, Join(Repeat(4, 15), {5, 5, 4, 4, 4}), 20}},
+      {"PLLE_PAR", DescribeDeclaration<KZProc_PLLE_PAR>,
+       {15, 3, 3, 'F', 1, "Quillset", "YW55IF_gpllle", true, kLocalWriteBack, Repeat(1, 15),
+        {0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Repeat(4, 18), 0}},
+      {"PLWE_PAR", DescribeDeclaration<KZProc_PLWE_PAR>,
+       {13, 1, 1, 'F', 1, "Quillset", "YW55IF_gpllwe", true, kPostsetInputs | kPrecall | kPostcall, Repeat(1, 13),
+        {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Repeat(4, 14), 10}},
+      {"PVAPOR_PAR", DescribeDeclaration<KZProc_PVAPOR_PAR>,
+       {3, 1, 1, 'F', 1, "Quillset", "YW55IF_gplvpr", true, kLocal, {1, 1, 1}, {0, 0, 1, 0}, Repeat(4, 4), 5}},
+      {"PVAP_ENTR_PAR", DescribeDeclaration<KZProc_PVAP_ENTR_PAR>,
+       {3, 1, 1, 'F', 1, "Quillset", "YW55IF_gplvsp", true, kLocal, {1, 1, 1}, {0, 0, 1, 0}, Repeat(4, 4), 5}},
+      {"PWAT_ENTR_PAR", DescribeDeclaration<KZProc_PWAT_ENTR_PAR>,
+       {2, 1, 0, 'F', 1, "Quillset", "YW55IF_gplwsp", true, kLocal, {1, 1}, {0, 0, 0}, {4, 4, 4}, 5}},
+      {"PWAT_PAR", DescribeDeclaration<KZProc_PWAT_PAR>,
+       {2, 1, 0, 'F', 1, "Quillset", "YW55IF_gplwpr", true, kLocal, {1, 1}, {0, 0, 0}, {4, 4, 4}, 0}},
+      {"PYKX", DescribeDeclaration<KZProc_PYKX>,
+       {7, 1, 4, 'F', 1, "Quillset", "YW55IF_spykxD", true, kReturnsDerivatives, {1, 1, 1, 0, 1, 1, 0},
+        {1, 1, 1, 0, 0, 0, 0, 1}, {4, 4, 4, 4, 4, 4, 5, 4}, 0}},
+      {"PYKXL", DescribeDeclaration<KZProc_PYKXL>,
+       {9, 1, 0, 'F', 1, "Quillset", "YW55IF_spykxl", true, kReturnsDerivatives | kAlwaysCall,
+        {1, 1, 1, 0, 1, 1, 0, 0, 0}, Repeat(0, 10), {4, 4, 4, 4, 4, 4, 5, 4, 2, 4}, 0}},
+      {"PYKXP", DescribeDeclaration<KZProc_PYKXP>,
+       {10, 1, 5, 'F', 1, "qtr", "YW55IF_spykxp", true, 0, {1, 1, 1, 0, 1, 1, 1, 1, 1, 0},
+        {1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 1}, Join(Repeat(4, 9), {5, 4}), 0}},
+      {"PYKX_MURPHREE", DescribeDeclaration<KZProc_PYKX_MURPHREE>,
+       {8, 1, 5, 'F', 1, "Quillset", "YW55IF_spykx_murphreeD", true, kReturnsDerivatives, {1, 1, 1, 0, 1, 1, 1, 0},
+        {1, 1, 1, 0, 1, 0, 0, 0, 1}, Join(Repeat(4, 7), {5, 4}), 0}},
+      {"PYKX_MURPHREEL", DescribeDeclaration<KZProc_PYKX_MURPHREEL>,
+       {10, 1, 0, 'F', 1, "Quillset", "YW55IF_spykx_murphreel", true, kReturnsDerivatives | kAlwaysCall,
+        {1, 1, 1, 0, 1, 1, 1, 0, 0, 0}, Repeat(0, 11), {4, 4, 4, 4, 4, 4, 4, 5, 4, 2, 4}, 0}},
+      {"PYKX_MURPHREE_WAT", DescribeDeclaration<KZProc_PYKX_MURPHREE_WAT>,
+       {6, 1, 5, 'F', 1, "Quillset", "YW55IF_spykx_murphreew", true, 0, Repeat(1, 6), {1, 1, 1, 1, 0, 0, 1},
+        Repeat(4, 7), 0}},
+      {"PYKX_WAT", DescribeDeclaration<KZProc_PYKX_WAT>,
+       {5, 1, 4, 'F', 1, "Quillset", "YW55IF_spykxw", true, 0, Repeat(1, 5), {1, 1, 1, 0, 0, 1}, Repeat(4, 6), 0}},
   };
   ASSERT_EQ(rows.size(), 29u);
   ProcCallModel m;
-  for (const Row& row : rows) {
-    const Answers got = row.answer(&m.List());
-    const Answers& want = row.expected;
-    EXPECT_EQ(got.library, want.library) << row.name;
-    EXPECT_EQ(got.symbol, want.symbol) << row.name;
-    EXPECT_EQ(got.inputs, want.inputs) << row.name;
-    EXPECT_EQ(got.outputs, want.outputs) << row.name;
-    EXPECT_EQ(got.ndims, want.ndims) << row.name;
-    EXPECT_EQ(got.base, want.base) << row.name;
-    EXPECT_EQ(got.version, want.version) << row.name;
-    EXPECT_EQ(got.options, want.options) << row.name;
-    EXPECT_EQ(got.mode, want.mode) << row.name;
-    EXPECT_EQ(got.isVar, want.isVar) << row.name;
-    EXPECT_EQ(got.dims, want.dims) << row.name;
-    EXPECT_EQ(got.types, want.types) << row.name;
-  }
+  for (const Row& row : rows) EXPECT_EQ(row.describe(&m.List()), row.expected) << row.name;
   EXPECT_EQ(host_test::LiveBlocks(), liveBefore) << "counting objects leave nothing behind";
 }
 

@@ -2,61 +2,16 @@
 // expected description, and calls of a key-component flash, a local-parameter
 // flash and the K-value forms through their stand-in routines.
 #include <string>
-#include <type_traits>
 
+#include "support/declaration_facts.h"
 #include "support/procedure_calls.h"
 
 namespace {
 
-// Option answers, one bit each.
-constexpr unsigned kDerivatives = 1, kAlways = 2, kPreset = 4, kPostset = 8, kPre = 16, kPost = 32;
-
-struct Description {
-  std::string library, symbol;
-  bool onTemplate;  // NIN, NOUT, NDIMS, the F base and the interface version as expected
-  bool list;        // built with a component list and answering it
-  unsigned options;
-  int mode;
-  std::vector<int> isVar, dims, types;
-};
-
 struct Row {
   const char* name;
-  Description expected, declared;
+  DeclarationFacts declared, expected;
 };
-
-// What declaration D answers, built in counting mode as a caller would.
-template <class D, int NIN, int NOUT, int NDIMS, int VER>
-Row Declared(const char* name, Description expected, KZ_COMPONENTLISTNAME* list) {
-  Description d;
-  auto describe = [&](D& call) {
-    d.library = call.DLLName();
-    d.symbol = call.ProcedureName();
-    d.onTemplate = std::is_base_of_v<KZ_ProcedureTemplate<D, NIN, NOUT, NDIMS, KZ_ProcedureType_F, VER>, D> &&
-                   D::InputArgs() == NIN && D::OutputArgs() == NOUT;
-    d.list = call.ComponentListName() == list;
-    // A counting object has no buffer: an overridden pre- or post-call
-    // reaches the template and is refused, the host's default answers 0.
-    d.options = (D::ReturnsDerivatives() ? kDerivatives : 0) | (D::AlwaysCall() ? kAlways : 0) |
-                (call.PresetOutputs() ? kPreset : 0) | (D::PostsetInputs() ? kPostset : 0) |
-                (call.Precall(true) == KZ_ProcedureType::kNotReady ? kPre : 0) |
-                (call.Postcall(true) == KZ_ProcedureType::kNotReady ? kPost : 0);
-  };
-  d.mode = CallerMode<D>::value;
-  if constexpr (std::is_constructible_v<D, bool, int, KZ_COMPONENTLISTNAME*>) {
-    D call(true, d.mode, list);
-    describe(call);
-  } else {
-    D call(true, d.mode);
-    describe(call);
-  }
-  for (int i = 0; i < NIN; ++i) d.isVar.push_back(D::IsVariableInput(i));
-  for (int i = 0; i < NIN + NOUT; ++i) {
-    d.dims.push_back(D::Dimensions(i));
-    d.types.push_back(D::Type(i));
-  }
-  return {name, expected, d};
-}
 
 std::vector<int> Repeat(int value, int count) { return std::vector<int>(count, value); }
 std::vector<int> Reals(int count) { return Repeat(4, count); }
@@ -79,7 +34,7 @@ TEST_F(Flash3, EveryRowDeclaresItsRoutineArgumentsAndOptions) {
   ProcCallModel m;
   KZ_COMPONENTLISTNAME* list = &m.List();
   const bool held = true, none = false;
-  const unsigned par = kPreset | kPostset | kAlways | kPre | kPost;
+  const unsigned par = kPresetOutputs | kPostsetInputs | kAlwaysCall | kPrecall | kPostcall;
   // The local-parameter flashes: T, P, X1, X2, Y, LF1, LF2, K1, K2, then
   // eleven scalars, all variable; the damping literal is an integer.
   const auto parDims = Join({{0, 0, 1, 1, 1, 0, 0, 1, 1}, Repeat(0, 11), {0}});
@@ -88,140 +43,94 @@ TEST_F(Flash3, EveryRowDeclaresItsRoutineArgumentsAndOptions) {
   const auto text = [](const std::vector<int>& head, int outputs) { return Join({head, Reals(outputs)}); };
   std::vector<Row> rows = {
       // Vapour-liquid K-values.
-      Declared<KZProc_PKVALUES, 4, 1, 3, 2>(
-          "PKVALUES", {"qtr", "YW55IF_gpid0kx", true, held, kDerivatives, 0, {1, 1, 1, 1}, {0, 0, 1, 1, 1}, Reals(5)},
-          list),
-      Declared<KZProc_PKVALUESL, 4, 1, 1, 1>("PKVALUESL",
-                                             {"Quillset", "YW55IF_qtr0kx", true, none, kDerivatives | kAlways, 0,
-                                              {1, 1, 1, 0}, {0, 0, 0, 0, 1}, {4, 4, 4, 2, 4}},
-                                             list),
-      Declared<KZProc_PKVALUESP_MOL, 7, 1, 4, 2>("PKVALUESP_MOL",
-                                                 {"qtr", "YW55IF_gpipkvl", true, held, 0, 0, Repeat(1, 7),
-                                                  {0, 0, 1, 0, 1, 0, 1, 1}, Reals(8)},
-                                                 list),
+      {"PKVALUES", DescribeDeclaration<KZProc_PKVALUES>(list),
+       {4, 1, 3, 'F', 2, "qtr", "YW55IF_gpid0kx", held, kReturnsDerivatives, {1, 1, 1, 1}, {0, 0, 1, 1, 1}, Reals(5),
+        0}},
+      {"PKVALUESL", DescribeDeclaration<KZProc_PKVALUESL>(list),
+       {4, 1, 1, 'F', 1, "Quillset", "YW55IF_qtr0kx", none, kReturnsDerivatives | kAlwaysCall, {1, 1, 1, 0},
+        {0, 0, 0, 0, 1}, {4, 4, 4, 2, 4}, 0}},
+      {"PKVALUESP_MOL", DescribeDeclaration<KZProc_PKVALUESP_MOL>(list),
+       {7, 1, 4, 'F', 2, "qtr", "YW55IF_gpipkvl", held, 0, Repeat(1, 7), {0, 0, 1, 0, 1, 0, 1, 1}, Reals(8), 0}},
       // Key-component flashes.
-      Declared<KZProc_PFLASH3KC, 6, 8, 5, 2>("PFLASH3KC",
-                                             {"qtr", "YW55IF_gpi3fhkc", true, held, kPreset, 100, {1, 1, 1, 0, 0, 1},
-                                              {0, 0, 1, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0}, text({4, 4, 4, 5, 5, 5}, 8)},
-                                             list),
-      Declared<KZProc_PFLASH3PHKC, 6, 9, 5, 2>(
-          "PFLASH3PHKC",
-          {"qtr", "YW55IF_gpi3phkc", true, held, kPreset, 100, {1, 1, 1, 0, 0, 1},
-           {0, 0, 1, 0, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0}, text({4, 4, 4, 5, 5, 5}, 9)},
-          list),
-      Declared<KZProc_PFLASH3PVKC, 6, 8, 5, 2>("PFLASH3PVKC",
-                                               {"qtr", "YW55IF_gpi3pvkc", true, held, kPreset, 100, {1, 1, 1, 0, 0, 1},
-                                                {0, 0, 1, 0, 0, 1, 0, 1, 1, 1, 0, 0, 0, 0}, text({4, 4, 4, 5, 5, 5}, 8)},
-                                               list),
-      Declared<KZProc_PFLASH3THKC, 6, 9, 5, 2>(
-          "PFLASH3THKC",
-          {"qtr", "YW55IF_gpi3thkc", true, held, kPreset, 0, {1, 1, 1, 0, 0, 1},
-           {0, 0, 1, 0, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0}, text({4, 4, 4, 5, 5, 5}, 9)},
-          list),
-      Declared<KZProc_PFLASH3TVKC, 6, 8, 5, 2>("PFLASH3TVKC",
-                                               {"qtr", "YW55IF_gpi3tvkc", true, held, kPreset, 100, {1, 1, 1, 0, 0, 1},
-                                                {0, 0, 1, 0, 0, 1, 0, 1, 1, 1, 0, 0, 0, 0}, text({4, 4, 4, 5, 5, 5}, 8)},
-                                               list),
+      {"PFLASH3KC", DescribeDeclaration<KZProc_PFLASH3KC>(list),
+       {6, 8, 5, 'F', 2, "qtr", "YW55IF_gpi3fhkc", held, kPresetOutputs, {1, 1, 1, 0, 0, 1},
+        {0, 0, 1, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0}, text({4, 4, 4, 5, 5, 5}, 8), 100}},
+      {"PFLASH3PHKC", DescribeDeclaration<KZProc_PFLASH3PHKC>(list),
+       {6, 9, 5, 'F', 2, "qtr", "YW55IF_gpi3phkc", held, kPresetOutputs, {1, 1, 1, 0, 0, 1},
+        {0, 0, 1, 0, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0}, text({4, 4, 4, 5, 5, 5}, 9), 100}},
+      {"PFLASH3PVKC", DescribeDeclaration<KZProc_PFLASH3PVKC>(list),
+       {6, 8, 5, 'F', 2, "qtr", "YW55IF_gpi3pvkc", held, kPresetOutputs, {1, 1, 1, 0, 0, 1},
+        {0, 0, 1, 0, 0, 1, 0, 1, 1, 1, 0, 0, 0, 0}, text({4, 4, 4, 5, 5, 5}, 8), 100}},
+      {"PFLASH3THKC", DescribeDeclaration<KZProc_PFLASH3THKC>(list),
+       {6, 9, 5, 'F', 2, "qtr", "YW55IF_gpi3thkc", held, kPresetOutputs, {1, 1, 1, 0, 0, 1},
+        {0, 0, 1, 0, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0}, text({4, 4, 4, 5, 5, 5}, 9), 0}},
+      {"PFLASH3TVKC", DescribeDeclaration<KZProc_PFLASH3TVKC>(list),
+       {6, 8, 5, 'F', 2, "qtr", "YW55IF_gpi3tvkc", held, kPresetOutputs, {1, 1, 1, 0, 0, 1},
+        {0, 0, 1, 0, 0, 1, 0, 1, 1, 1, 0, 0, 0, 0}, text({4, 4, 4, 5, 5, 5}, 8), 100}},
       // Local-parameter flashes.
-      Declared<KZProc_PFLASH3KC_PAR, 23, 3, 6, 1>("PFLASH3KC_PAR",
-                                                  {"Quillset", "YW55IF_gpl3pfkc", true, held, par, 25,
-                                                   Join({parIsVar, {0, 1}}), Join({parDims, {0, 1}, Repeat(0, 3)}),
-                                                   Join({parTypes, {5, 5}, Reals(3)})},
-                                                  list),
-      Declared<KZProc_PFLASH3_PAR, 21, 3, 5, 1>(
-          "PFLASH3_PAR",
-          {"Quillset", "YW55IF_gpl3pf", true, held, par, 0, parIsVar, Join({parDims, Repeat(0, 3)}),
-           Join({parTypes, Reals(3)})},
-          list),
+      {"PFLASH3KC_PAR", DescribeDeclaration<KZProc_PFLASH3KC_PAR>(list),
+       {23, 3, 6, 'F', 1, "Quillset", "YW55IF_gpl3pfkc", held, par, Join({parIsVar, {0, 1}}),
+        Join({parDims, {0, 1}, Repeat(0, 3)}), Join({parTypes, {5, 5}, Reals(3)}), 25}},
+      {"PFLASH3_PAR", DescribeDeclaration<KZProc_PFLASH3_PAR>(list),
+       {21, 3, 5, 'F', 1, "Quillset", "YW55IF_gpl3pf", held, par, parIsVar, Join({parDims, Repeat(0, 3)}),
+        Join({parTypes, Reals(3)}), 0}},
       // Plain flashes.
-      Declared<KZProc_PFLASH3, 4, 8, 4, 2>("PFLASH3",
-                                           {"qtr", "YW55IF_gpi3fh", true, held, kPreset, 100, {1, 1, 1, 0},
-                                            {0, 0, 1, 0, 1, 1, 1, 0, 0, 0, 0, 0}, text({4, 4, 4, 5}, 8)},
-                                           list),
-      Declared<KZProc_PFLASH3PH, 4, 9, 4, 2>("PFLASH3PH",
-                                             {"qtr", "YW55IF_gpi3ph", true, held, kPreset, 100, {1, 1, 1, 0},
-                                              {0, 0, 1, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0}, text({4, 4, 4, 5}, 9)},
-                                             list),
-      Declared<KZProc_PFLASH3PV, 4, 8, 4, 2>("PFLASH3PV",
-                                             {"qtr", "YW55IF_gpi3pv", true, held, kPreset, 100, {1, 1, 1, 0},
-                                              {0, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0}, text({4, 4, 4, 5}, 8)},
-                                             list),
-      Declared<KZProc_PFLASH3TH, 4, 9, 4, 2>("PFLASH3TH",
-                                             {"qtr", "YW55IF_gpi3th", true, held, kPreset, 0, {1, 1, 1, 0},
-                                              {0, 0, 1, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0}, text({4, 4, 4, 5}, 9)},
-                                             list),
-      Declared<KZProc_PFLASH3TV, 4, 8, 4, 2>("PFLASH3TV",
-                                             {"qtr", "YW55IF_gpi3tv", true, held, kPreset, 100, {1, 1, 1, 0},
-                                              {0, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0}, text({4, 4, 4, 5}, 8)},
-                                             list),
+      {"PFLASH3", DescribeDeclaration<KZProc_PFLASH3>(list),
+       {4, 8, 4, 'F', 2, "qtr", "YW55IF_gpi3fh", held, kPresetOutputs, {1, 1, 1, 0},
+        {0, 0, 1, 0, 1, 1, 1, 0, 0, 0, 0, 0}, text({4, 4, 4, 5}, 8), 100}},
+      {"PFLASH3PH", DescribeDeclaration<KZProc_PFLASH3PH>(list),
+       {4, 9, 4, 'F', 2, "qtr", "YW55IF_gpi3ph", held, kPresetOutputs, {1, 1, 1, 0},
+        {0, 0, 1, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0}, text({4, 4, 4, 5}, 9), 100}},
+      {"PFLASH3PV", DescribeDeclaration<KZProc_PFLASH3PV>(list),
+       {4, 8, 4, 'F', 2, "qtr", "YW55IF_gpi3pv", held, kPresetOutputs, {1, 1, 1, 0},
+        {0, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0}, text({4, 4, 4, 5}, 8), 100}},
+      {"PFLASH3TH", DescribeDeclaration<KZProc_PFLASH3TH>(list),
+       {4, 9, 4, 'F', 2, "qtr", "YW55IF_gpi3th", held, kPresetOutputs, {1, 1, 1, 0},
+        {0, 0, 1, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0}, text({4, 4, 4, 5}, 9), 0}},
+      {"PFLASH3TV", DescribeDeclaration<KZProc_PFLASH3TV>(list),
+       {4, 8, 4, 'F', 2, "qtr", "YW55IF_gpi3tv", held, kPresetOutputs, {1, 1, 1, 0},
+        {0, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0}, text({4, 4, 4, 5}, 8), 100}},
       // Free-water K-values.
-      Declared<KZProc_PKVALUES_WAT, 4, 2, 2, 2>(
-          "PKVALUES_WAT", {"qtr", "YW55IF_gpikvw", true, held, 0, 0, {1, 1, 1, 1}, {0, 0, 1, 1, 0, 0}, Reals(6)},
-          list),
-      Declared<KZProc_PKVALUES_WATL, 3, 1, 0, 1>("PKVALUES_WATL",
-                                                 {"Quillset", "YW55IF_qtr0kw", true, none, kDerivatives | kAlways, 0,
-                                                  {1, 1, 1}, {0, 0, 0, 0}, Reals(4)},
-                                                 list),
-      Declared<KZProc_PKVALUESP_WAT, 7, 2, 3, 2>("PKVALUESP_WAT",
-                                                 {"qtr", "YW55IF_gpipkvw", true, held, 0, 0, Repeat(1, 7),
-                                                  {0, 0, 1, 0, 1, 0, 1, 0, 0}, Reals(9)},
-                                                 list),
+      {"PKVALUES_WAT", DescribeDeclaration<KZProc_PKVALUES_WAT>(list),
+       {4, 2, 2, 'F', 2, "qtr", "YW55IF_gpikvw", held, 0, {1, 1, 1, 1}, {0, 0, 1, 1, 0, 0}, Reals(6), 0}},
+      {"PKVALUES_WATL", DescribeDeclaration<KZProc_PKVALUES_WATL>(list),
+       {3, 1, 0, 'F', 1, "Quillset", "YW55IF_qtr0kw", none, kReturnsDerivatives | kAlwaysCall, {1, 1, 1}, {0, 0, 0, 0},
+        Reals(4), 0}},
+      {"PKVALUESP_WAT", DescribeDeclaration<KZProc_PKVALUESP_WAT>(list),
+       {7, 2, 3, 'F', 2, "qtr", "YW55IF_gpipkvw", held, 0, Repeat(1, 7), {0, 0, 1, 0, 1, 0, 1, 0, 0}, Reals(9), 0}},
       // Polymer flashes: no options, not even a preset of the outputs.
-      Declared<KZProc_PFLASH3P_MOL, 6, 8, 5, 2>("PFLASH3P_MOL",
-                                                {"qtr", "YW55IF_gpipfl3", true, held, 0, 100, Repeat(1, 6),
-                                                 {0, 0, 1, 0, 1, 0, 1, 1, 1, 0, 0, 0, 0, 0}, Reals(14)},
-                                                list),
-      Declared<KZProc_PFLASH3PHP, 6, 9, 5, 2>("PFLASH3PHP",
-                                              {"qtr", "YW55IF_gpip3ph", true, held, 0, 100, Repeat(1, 6),
-                                               {0, 0, 1, 0, 1, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0}, Reals(15)},
-                                              list),
-      Declared<KZProc_PFLASH3PVP, 6, 8, 5, 2>("PFLASH3PVP",
-                                              {"qtr", "YW55IF_gpip3pv", true, held, 0, 100, Repeat(1, 6),
-                                               {0, 0, 1, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0}, Reals(14)},
-                                              list),
-      Declared<KZProc_PFLASH3TVP, 6, 8, 5, 2>("PFLASH3TVP",
-                                              {"qtr", "YW55IF_gpip3tv", true, held, 0, 100, Repeat(1, 6),
-                                               {0, 0, 1, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0}, Reals(14)},
-                                              list),
+      {"PFLASH3P_MOL", DescribeDeclaration<KZProc_PFLASH3P_MOL>(list),
+       {6, 8, 5, 'F', 2, "qtr", "YW55IF_gpipfl3", held, 0, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 1, 1, 1, 0, 0, 0, 0, 0},
+        Reals(14), 100}},
+      {"PFLASH3PHP", DescribeDeclaration<KZProc_PFLASH3PHP>(list),
+       {6, 9, 5, 'F', 2, "qtr", "YW55IF_gpip3ph", held, 0, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0},
+        Reals(15), 100}},
+      {"PFLASH3PVP", DescribeDeclaration<KZProc_PFLASH3PVP>(list),
+       {6, 8, 5, 'F', 2, "qtr", "YW55IF_gpip3pv", held, 0, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0},
+        Reals(14), 100}},
+      {"PFLASH3TVP", DescribeDeclaration<KZProc_PFLASH3TVP>(list),
+       {6, 8, 5, 'F', 2, "qtr", "YW55IF_gpip3tv", held, 0, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0},
+        Reals(14), 100}},
       // Liquid-liquid K-values.
-      Declared<KZProc_PKLLVALUES, 4, 1, 3, 2>(
-          "PKLLVALUES",
-          {"qtr", "YW55IF_gpidkll", true, held, kDerivatives, 0, {1, 1, 1, 1}, {0, 0, 1, 1, 1}, Reals(5)}, list),
-      Declared<KZProc_PKLLVALUESL, 2, 1, 1, 1>(
-          "PKLLVALUESL",
-          {"Quillset", "YW55IF_qtrkll", true, none, kDerivatives | kAlways, 0, {1, 1}, {0, 0, 1}, Reals(3)}, list),
-      Declared<KZProc_PKLLVALUESP_MOL, 7, 1, 4, 2>("PKLLVALUESP_MOL",
-                                                   {"qtr", "YW55IF_gpipkll", true, held, 0, 0, Repeat(1, 7),
-                                                    {0, 0, 1, 0, 1, 0, 1, 1}, Reals(8)},
-                                                   list),
+      {"PKLLVALUES", DescribeDeclaration<KZProc_PKLLVALUES>(list),
+       {4, 1, 3, 'F', 2, "qtr", "YW55IF_gpidkll", held, kReturnsDerivatives, {1, 1, 1, 1}, {0, 0, 1, 1, 1}, Reals(5),
+        0}},
+      {"PKLLVALUESL", DescribeDeclaration<KZProc_PKLLVALUESL>(list),
+       {2, 1, 1, 'F', 1, "Quillset", "YW55IF_qtrkll", none, kReturnsDerivatives | kAlwaysCall, {1, 1}, {0, 0, 1},
+        Reals(3), 0}},
+      {"PKLLVALUESP_MOL", DescribeDeclaration<KZProc_PKLLVALUESP_MOL>(list),
+       {7, 1, 4, 'F', 2, "qtr", "YW55IF_gpipkll", held, 0, Repeat(1, 7), {0, 0, 1, 0, 1, 0, 1, 1}, Reals(8), 0}},
       // Liquid-water K-values.
-      Declared<KZProc_PKLWVALUES, 3, 1, 1, 2>(
-          "PKLWVALUES", {"qtr", "YW55IF_gpiklw", true, held, 0, 0, {1, 1, 1}, {0, 0, 1, 0}, Reals(4)}, list),
-      Declared<KZProc_PKLWVALUEL, 2, 1, 0, 1>(
-          "PKLWVALUEL",
-          {"Quillset", "YW55IF_qtrklw", true, none, kDerivatives | kAlways, 0, {1, 1}, {0, 0, 0}, Reals(3)}, list),
-      Declared<KZProc_PKLWVALUESP, 6, 1, 2, 2>("PKLWVALUESP",
-                                               {"qtr", "YW55IF_gpipklw", true, held, 0, 0, Repeat(1, 6),
-                                                {0, 0, 1, 0, 1, 0, 0}, Reals(7)},
-                                               list),
+      {"PKLWVALUES", DescribeDeclaration<KZProc_PKLWVALUES>(list),
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpiklw", held, 0, {1, 1, 1}, {0, 0, 1, 0}, Reals(4), 0}},
+      {"PKLWVALUEL", DescribeDeclaration<KZProc_PKLWVALUEL>(list),
+       {2, 1, 0, 'F', 1, "Quillset", "YW55IF_qtrklw", none, kReturnsDerivatives | kAlwaysCall, {1, 1}, {0, 0, 0},
+        Reals(3), 0}},
+      {"PKLWVALUESP", DescribeDeclaration<KZProc_PKLWVALUESP>(list),
+       {6, 1, 2, 'F', 2, "qtr", "YW55IF_gpipklw", held, 0, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 0}, Reals(7), 0}},
   };
   ASSERT_EQ(rows.size(), 28u);
-  for (const Row& row : rows) {
-    const Description &e = row.expected, &d = row.declared;
-    EXPECT_EQ(d.library, e.library) << row.name;
-    EXPECT_EQ(d.symbol, e.symbol) << row.name;
-    EXPECT_TRUE(d.onTemplate) << row.name << ": template arguments";
-    EXPECT_EQ(d.list, e.list) << row.name << ": component list";
-    EXPECT_EQ(d.options, e.options) << row.name << ": options";
-    EXPECT_EQ(d.mode, e.mode) << row.name << ": caller mode";
-    EXPECT_EQ(d.isVar, e.isVar) << row.name << ": bIsVar";
-    EXPECT_EQ(d.dims, e.dims) << row.name << ": nDims";
-    EXPECT_EQ(d.types, e.types) << row.name << ": iTypes";
-    // The routine library is found whatever the case of its name, and holds the routine.
-    void* library = KZ_RoutineLibraries::Handle(e.library.c_str());
-    ASSERT_NE(library, nullptr) << row.name;
-    EXPECT_NE(dlsym(library, e.symbol.c_str()), nullptr) << row.name;
-  }
+  for (const Row& row : rows) EXPECT_EQ(row.declared, row.expected) << row.name;
 }
 
 std::vector<std::string> Names(const ProcCallModel& m) {

@@ -6,90 +6,32 @@
 #include <cmath>
 #include <cstring>
 #include <string>
-#include <type_traits>
 
+#include "support/declaration_facts.h"
 #include "support/procedure_calls.h"
 
 namespace {
 
-enum Option : unsigned {
-  kPrecall = 1,
-  kPostcall = 2,
-  kPresetOutputs = 4,
-  kPostsetInputs = 8,
-  kAlwaysCall = 16,
-  kReturnsDerivatives = 32,
-  kCreateDerivatives = 64,
-  kNegateDerivatives = 128,
-};
 constexpr unsigned kNone = 0;
-constexpr unsigned kDerivativeTrio = kReturnsDerivatives | kCreateDerivatives | kNegateDerivatives;
 
-// What a declaration answers, compared as a whole.
-struct Description {
-  int inputs, outputs, dims, version;
-  bool fortran;
-  std::string library, symbol;
-  unsigned options;
-  std::vector<int> isVar, nDims, types;
-  bool operator==(const Description&) const = default;
-};
-
-template <class D, int NIN, int NOUT, int NDIMS, class BASE, int VER>
-Description TemplateArguments(const KZ_ProcedureTemplate<D, NIN, NOUT, NDIMS, BASE, VER>*) {
-  return {NIN, NOUT, NDIMS, VER, std::is_same_v<BASE, KZ_ProcedureType_F>, {}, {}, 0, {}, {}, {}};
-}
-
-// Describes D from a counting object built as its callers build it, with
-// mode 0 and the model's component list, and checks what every row shares.
-template <class D>
-Description Describe(ProcCallModel& m) {
-  static_assert(std::is_constructible_v<D, bool, int, KZ_COMPONENTLISTNAME*>, "built with a component list");
-  Description d = TemplateArguments(static_cast<const D*>(nullptr));
-  D call(true, 0, &m.List());
-  EXPECT_EQ(call.ComponentListName(), &m.List());
-  EXPECT_EQ(CallerMode<D>::value, 0);
-  EXPECT_EQ(D::InputArgs(), d.inputs);
-  EXPECT_EQ(D::OutputArgs(), d.outputs);
-  EXPECT_EQ(D::TotalArgs(), d.inputs + d.outputs);
-  EXPECT_EQ(call.EnsureCompatibleDLLLoaded(d.version), 0) << "the stand-in library serves the routine";
-  d.library = call.DLLName();
-  d.symbol = call.ProcedureName();
-
-  if constexpr (!std::is_same_v<decltype(&D::Precall), decltype(&KZ_ProcedureType::Precall)>) d.options |= kPrecall;
-  if constexpr (!std::is_same_v<decltype(&D::Postcall), decltype(&KZ_ProcedureType::Postcall)>) d.options |= kPostcall;
-  if constexpr (!std::is_same_v<decltype(&D::CreateDerivatives), decltype(&KZ_ProcedureType::CreateDerivatives)>)
-    d.options |= kCreateDerivatives;
-  if constexpr (!std::is_same_v<decltype(&D::NegateDerivatives), decltype(&KZ_ProcedureType::NegateDerivatives)>)
-    d.options |= kNegateDerivatives;
-  if (call.PresetOutputs()) d.options |= kPresetOutputs;
-  if (D::PostsetInputs()) d.options |= kPostsetInputs;
-  if (D::AlwaysCall()) d.options |= kAlwaysCall;
-  if (D::ReturnsDerivatives()) d.options |= kReturnsDerivatives;
-
-  for (int i = 0; i < d.inputs; ++i) d.isVar.push_back(D::IsVariableInput(i));
-  for (int i = 0; i < d.inputs + d.outputs; ++i) {
-    d.nDims.push_back(D::Dimensions(i));
-    d.types.push_back(D::Type(i));
-  }
-  return d;
-}
-
+// Rows are built with the model's component list.
 struct Row {
   const char* name;
-  Description (*describe)(ProcCallModel&);
-  Description expected;
+  DeclarationFacts (*describe)(KZ_COMPONENTLISTNAME*);
+  DeclarationFacts expected;
 };
 
-// Every declaration of the group is on the Fortran base, version 2, in "qtr".
-Description Qtr(int inputs, int outputs, int dims, const char* symbol, unsigned options, std::vector<int> isVar,
-                std::vector<int> nDims, std::vector<int> types) {
-  return {inputs, outputs, dims, 2, true, "qtr", symbol, options, std::move(isVar), std::move(nDims), std::move(types)};
+// Every declaration of the group is on the Fortran base, version 2, in "qtr",
+// takes the component list and is built with mode 0.
+DeclarationFacts Qtr(int inputs, int outputs, int dims, const char* symbol, unsigned options, std::vector<int> isVar,
+                     std::vector<int> nDims, std::vector<int> types) {
+  return {inputs, outputs, dims, 'F', 2, "qtr", symbol, true, options, std::move(isVar), std::move(nDims),
+          std::move(types), 0};
 }
 std::vector<int> Fours(int n) { return std::vector<int>(n, 4); }
 std::vector<int> Ones(int n) { return std::vector<int>(n, 1); }
 
-#define ROW(NAME, ...) {#NAME, Describe<KZProc_##NAME>, Qtr(__VA_ARGS__)}
+#define ROW(NAME, ...) {#NAME, DescribeDeclaration<KZProc_##NAME>, Qtr(__VA_ARGS__)}
 
 const std::vector<Row>& Rows() {
   static const std::vector<Row> rows = {
@@ -99,8 +41,8 @@ const std::vector<Row>& Rows() {
           {4, 4, 4, 4, 5, 4}),
       ROW(PACT_COEFF_LIQ_UNSYMMETRIC, 4, 1, 3, "YW55IF_gpiluax", kNone, Ones(4), {0, 0, 1, 1, 1}, {4, 4, 4, 5, 4}),
       // Fugacity coefficients.
-      ROW(PFUGA_LIQ, 3, 1, 2, "YW55IF_gpidlfu", kDerivativeTrio, Ones(3), {0, 0, 1, 1}, Fours(4)),
-      ROW(PFUGA_VAP, 3, 1, 2, "YW55IF_gpidvfu", kDerivativeTrio, Ones(3), {0, 0, 1, 1}, Fours(4)),
+      ROW(PFUGA_LIQ, 3, 1, 2, "YW55IF_gpidlfu", kReturnsDerivatives, Ones(3), {0, 0, 1, 1}, Fours(4)),
+      ROW(PFUGA_VAP, 3, 1, 2, "YW55IF_gpidvfu", kReturnsDerivatives, Ones(3), {0, 0, 1, 1}, Fours(4)),
       ROW(PFUGA_SOL, 3, 1, 2, "YW55IF_gpisfu", kNone, Ones(3), {0, 0, 1, 1}, Fours(4)),
       ROW(PFUGA_MOL_LIQP, 6, 1, 3, "YW55IF_gpipful", kNone, Ones(6), {0, 0, 1, 0, 1, 0, 1}, Fours(7)),
       ROW(PFUGA_MOL_VAPP, 6, 1, 3, "YW55IF_gpipfuv", kNone, Ones(6), {0, 0, 1, 0, 1, 0, 1}, Fours(7)),
@@ -108,7 +50,7 @@ const std::vector<Row>& Rows() {
       ROW(PLOG_RATIO_LIQ, 6, 2, 2, "YW55IF_gpiplrl", kNone, Ones(6), {0, 0, 1, 0, 1, 0, 0, 0}, Fours(8)),
       ROW(PLOG_RATIO_VAP, 6, 2, 2, "YW55IF_gpiplrv", kNone, Ones(6), {0, 0, 1, 0, 1, 0, 0, 0}, Fours(8)),
       // Surface tension.
-      ROW(PSURF_TENS, 3, 1, 1, "YW55IF_gpidltx", kDerivativeTrio, Ones(3), {0, 0, 1, 0}, Fours(4)),
+      ROW(PSURF_TENS, 3, 1, 1, "YW55IF_gpidltx", kReturnsDerivatives, Ones(3), {0, 0, 1, 0}, Fours(4)),
       ROW(PSURF_TENSY, 4, 1, 2, "YW55IF_gpiltxy", kNone, Ones(4), {0, 0, 1, 1, 0}, Fours(5)),
       // Vapour pressures.
       ROW(PVAP_PRESSURE, 2, 1, 1, "YW55IF_gpi0px", kNone, Ones(2), {0, 1, 0}, Fours(3)),
@@ -121,16 +63,16 @@ const std::vector<Row>& Rows() {
       ROW(PPARAMBIN, 2, 1, 2, "YW55IF_gpipb", kNone, {0, 0}, {0, 0, 2}, {5, 2, 4}),
       ROW(PPARAMBINT, 2, 1, 3, "YW55IF_gpipbt", kNone, {0, 0}, {0, 0, 3}, {5, 2, 4}),
       // Viscosities.
-      ROW(PVISC_LIQ, 3, 1, 1, "YW55IF_gpidlvx", kDerivativeTrio, Ones(3), {0, 0, 1, 0}, Fours(4)),
-      ROW(PVISC_VAP, 3, 1, 1, "YW55IF_gpidvvx", kDerivativeTrio, Ones(3), {0, 0, 1, 0}, Fours(4)),
+      ROW(PVISC_LIQ, 3, 1, 1, "YW55IF_gpidlvx", kReturnsDerivatives, Ones(3), {0, 0, 1, 0}, Fours(4)),
+      ROW(PVISC_VAP, 3, 1, 1, "YW55IF_gpidvvx", kReturnsDerivatives, Ones(3), {0, 0, 1, 0}, Fours(4)),
       ROW(PVISC_MOL_LIQP, 6, 1, 2, "YW55IF_gpipvisc", kNone, Ones(6), {0, 0, 1, 0, 1, 0, 0}, Fours(7)),
       // Thermal conductivities: the six-input form's symbol is upper case.
-      ROW(PCOND_LIQ, 3, 1, 1, "YW55IF_gpidlkx", kDerivativeTrio, Ones(3), {0, 0, 1, 0}, Fours(4)),
-      ROW(PCOND_VAP, 3, 1, 1, "YW55IF_gpidvkx", kDerivativeTrio, Ones(3), {0, 0, 1, 0}, Fours(4)),
+      ROW(PCOND_LIQ, 3, 1, 1, "YW55IF_gpidlkx", kReturnsDerivatives, Ones(3), {0, 0, 1, 0}, Fours(4)),
+      ROW(PCOND_VAP, 3, 1, 1, "YW55IF_gpidvkx", kReturnsDerivatives, Ones(3), {0, 0, 1, 0}, Fours(4)),
       ROW(PCOND_LIQP, 6, 1, 2, "YW55IF_GPIPLKX", kNone, Ones(6), {0, 0, 1, 0, 1, 0, 0}, Fours(7)),
       // Diffusion coefficients: vectors with derivatives, two-index arrays in mixed case.
-      ROW(PDIFFUS_LIQ, 3, 1, 2, "YW55IF_gpidldc", kDerivativeTrio, Ones(3), {0, 0, 1, 1}, Fours(4)),
-      ROW(PDIFFUS_VAP, 3, 1, 2, "YW55IF_gpidvdc", kDerivativeTrio, Ones(3), {0, 0, 1, 1}, Fours(4)),
+      ROW(PDIFFUS_LIQ, 3, 1, 2, "YW55IF_gpidldc", kReturnsDerivatives, Ones(3), {0, 0, 1, 1}, Fours(4)),
+      ROW(PDIFFUS_VAP, 3, 1, 2, "YW55IF_gpidvdc", kReturnsDerivatives, Ones(3), {0, 0, 1, 1}, Fours(4)),
       ROW(PDIFFUS_BIN_LIQ, 3, 1, 3, "YW55IF_gpDiffus_bin_liq", kNone, Ones(3), {0, 0, 1, 2}, Fours(4)),
       ROW(PDIFFUS_BIN_VAP, 3, 1, 3, "YW55IF_gpDiffus_bin_vap", kNone, Ones(3), {0, 0, 1, 2}, Fours(4)),
   };
@@ -145,18 +87,7 @@ TEST_F(Transport, EveryRowAsDeclared) {
   ProcCallModel m;
   for (const Row& row : Rows()) {
     SCOPED_TRACE(row.name);
-    const Description d = row.describe(m);
-    EXPECT_EQ(d.inputs, row.expected.inputs);
-    EXPECT_EQ(d.outputs, row.expected.outputs);
-    EXPECT_EQ(d.dims, row.expected.dims);
-    EXPECT_EQ(d.version, row.expected.version);
-    EXPECT_EQ(d.fortran, row.expected.fortran);
-    EXPECT_EQ(d.library, row.expected.library);
-    EXPECT_EQ(d.symbol, row.expected.symbol);
-    EXPECT_EQ(d.options, row.expected.options);
-    EXPECT_EQ(d.isVar, row.expected.isVar);
-    EXPECT_EQ(d.nDims, row.expected.nDims);
-    EXPECT_EQ(d.types, row.expected.types);
+    EXPECT_EQ(row.describe(&m.List()), row.expected);
   }
 }
 

@@ -4,88 +4,12 @@
 // PKRXN_ELEC_INIT's write-back.
 #include <cstring>
 #include <map>
-#include <ostream>
 #include <string>
-#include <type_traits>
 
+#include "support/declaration_facts.h"
 #include "support/procedure_calls.h"
 
 namespace {
-
-enum Option : unsigned {
-  kPrecall = 1,
-  kPostcall = 2,
-  kPresetOutputs = 4,
-  kPostsetInputs = 8,
-  kAlwaysCall = 16,
-  kReturnsDerivatives = 32,
-};
-
-// What a declaration answers, compared field by field.
-struct Declaration {
-  int nin, nout, ndims;
-  char base;  // 'F' or 'C'
-  int version;
-  std::string library, symbol;
-  bool list;
-  unsigned options;
-  std::vector<int> isVar, dims, types;
-  int mode;  // the calling types' mode
-  bool operator==(const Declaration&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const std::vector<int>& v) {
-  for (size_t i = 0; i < v.size(); ++i) os << (i ? "," : "") << v[i];
-  return os;
-}
-std::ostream& operator<<(std::ostream& os, const Declaration& d) {
-  return os << d.nin << "/" << d.nout << "/" << d.ndims << " " << d.base << " v" << d.version << " \"" << d.library
-            << "\" \"" << d.symbol << "\" " << (d.list ? "LIST" : "NOLIST") << " options " << d.options << " isVar "
-            << d.isVar << " dims " << d.dims << " types " << d.types << " mode " << d.mode;
-}
-
-// The template arguments, from the one template instance the class derives from.
-template <class D, int NIN, int NOUT, int NDIMS, class B, int VER>
-Declaration TemplateArguments(const KZ_ProcedureTemplate<D, NIN, NOUT, NDIMS, B, VER>*) {
-  static_assert(std::is_same_v<B, KZ_ProcedureType_F> || std::is_same_v<B, KZ_ProcedureType_C>);
-  Declaration d{};
-  d.nin = NIN;
-  d.nout = NOUT;
-  d.ndims = NDIMS;
-  d.base = std::is_same_v<B, KZ_ProcedureType_C> ? 'C' : 'F';
-  d.version = VER;
-  return d;
-}
-
-template <class D>
-Declaration Describe(KZ_COMPONENTLISTNAME* list) {
-  Declaration d = TemplateArguments(static_cast<const D*>(nullptr));
-  auto answers = [&](D& call) {
-    d.library = call.DLLName();
-    d.symbol = call.ProcedureName();
-    d.list = list && call.ComponentListName() == list;
-    if (call.PresetOutputs()) d.options |= kPresetOutputs;
-  };
-  if constexpr (std::is_constructible_v<D, bool, int, KZ_COMPONENTLISTNAME*>) {
-    D call(true, 0, list);
-    answers(call);
-  } else {
-    D call(true, 0);
-    answers(call);
-  }
-  if constexpr (!std::is_same_v<decltype(&D::Precall), decltype(&KZ_ProcedureType::Precall)>) d.options |= kPrecall;
-  if constexpr (!std::is_same_v<decltype(&D::Postcall), decltype(&KZ_ProcedureType::Postcall)>) d.options |= kPostcall;
-  if (D::PostsetInputs()) d.options |= kPostsetInputs;
-  if (D::AlwaysCall()) d.options |= kAlwaysCall;
-  if (D::ReturnsDerivatives()) d.options |= kReturnsDerivatives;
-  for (int i = 0; i < d.nin; ++i) d.isVar.push_back(D::IsVariableInput(i));
-  for (int i = 0; i < d.nin + d.nout; ++i) {
-    d.dims.push_back(D::Dimensions(i));
-    d.types.push_back(D::Type(i));
-  }
-  d.mode = CallerMode<D>::value;
-  return d;
-}
 
 std::vector<int> Ones(int n) { return std::vector<int>(n, 1); }
 std::vector<int> Zeros(int n) { return std::vector<int>(n, 0); }
@@ -102,8 +26,8 @@ class Utility : public ProcedureTest {
 TEST_F(Utility, EveryDeclarationAnswersItsRow) {
   ProcCallModel m;
   KZ_COMPONENTLISTNAME* list = &m.List();
-#define DESCRIBED(NAME) {#NAME, Describe<KZProc_##NAME>(list)}
-  const std::map<std::string, Declaration> described = {
+#define DESCRIBED(NAME) {#NAME, DescribeDeclaration<KZProc_##NAME>(list)}
+  const std::map<std::string, DeclarationFacts> described = {
       DESCRIBED(PAWCONESIMPSON), DESCRIBED(PAWTORUSSIMPSON), DESCRIBED(PCOPY1),           DESCRIBED(PCOPYZ),
       DESCRIBED(PDBAND),         DESCRIBED(PEQRESID),        DESCRIBED(PGAUSS),           DESCRIBED(PINT),
       DESCRIBED(PKEQ_ELEC),      DESCRIBED(PKRXN_ELEC),      DESCRIBED(PKRXN_ELEC_INIT),  DESCRIBED(PLIMIT),
@@ -115,7 +39,7 @@ TEST_F(Utility, EveryDeclarationAnswersItsRow) {
 #undef DESCRIBED
 
   const unsigned derivatives = kReturnsDerivatives;
-  const std::map<std::string, Declaration> expected = {
+  const std::map<std::string, DeclarationFacts> expected = {
       // Stream copy and pH.
       {"PCOPY1", {1, 1, 0, 'F', 1, "tavrelo", "YW55IF_spcopy1", false, 0, {0}, {0, 0}, {4, 4}, 0}},
       {"PCOPYZ", {1, 1, 2, 'F', 1, "tavrelo", "YW55IF_spcopyz", false, 0, {1}, {1, 1}, {4, 4}, 0}},
@@ -187,12 +111,7 @@ TEST_F(Utility, EveryDeclarationAnswersItsRow) {
   for (const auto& [name, want] : expected) {
     auto found = described.find(name);
     ASSERT_NE(found, described.end()) << name;
-    const Declaration& got = found->second;
-    EXPECT_EQ(got, want) << "KZProc_" << name;
-    // The stand-in library holds the routine.
-    void* library = KZ_RoutineLibraries::Handle(want.library.c_str());
-    ASSERT_NE(library, nullptr) << name << ": " << want.library;
-    EXPECT_NE(dlsym(library, want.symbol.c_str()), nullptr) << name << ": " << want.symbol;
+    EXPECT_EQ(found->second, want) << "KZProc_" << name;
   }
 }
 
