@@ -126,17 +126,7 @@ TEST_F(Calls, PreAndPostCallsAreMadeOnceUntilAnotherCall) {
   auto& b = m.Variable("B", 3.0);
   auto& y1 = m.Variable("Y1", 0.0);
   auto& y2 = m.Variable("Y2", 0.0);
-  m.Call<KZProc_TSTDERIV>(1, "Call", 1, 0, 0, [&](KZProc_TSTDERIV& c) {
-    c.Argument(p);
-    c.Argument();
-    c.SetDimensionSize(2);
-    c.Element(a);
-    c.Element(b);
-    c.Argument();
-    c.SetDimensionSize(2);
-    c.Element(y1);
-    c.Element(y2);
-  });
+  CallDerivatives(m, p, a, b, y1, y2);
   ASSERT_TRUE(m.SetUp());
   KZ_ProcedureCalls& calls = m.ProcedureCalls();
   EXPECT_EQ(calls.Postcall(true), 0);

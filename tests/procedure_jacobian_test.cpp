@@ -86,17 +86,7 @@ TEST_F(Jacobian, RoutineDerivativesAreNegatedForSolverInputsOnly) {
   auto& b = m.Variable("B", -1.5);
   auto& y1 = m.Variable("Y1", 0.0);
   auto& y2 = m.Variable("Y2", 0.0);
-  m.Call<KZProc_TSTDERIV>(1, "Call", 1, 0, 0, [&](KZProc_TSTDERIV& c) {
-    c.Argument(p);
-    c.Argument();
-    c.SetDimensionSize(2);
-    c.Element(a);
-    c.Element(b);
-    c.Argument();
-    c.SetDimensionSize(2);
-    c.Element(y1);
-    c.Element(y2);
-  });
+  CallDerivatives(m, p, a, b, y1, y2);
   ASSERT_TRUE(m.SetUp());
   std::vector<double> j(6);
   int index = 0;

@@ -6,7 +6,7 @@
 //   class KZ_WORKSTREAM : public KZ_GENERICSTREAM {
 //     KZ_GENERATED_TYPE(KZ_WORKSTREAM, KZ_GENERICSTREAM)
 //    public:
-//     KZ_WORKPORT IN_WS = MakeMember<KZ_WORKPORT>();
+//     KZ_MEMBER(IN_WS, KZ_WORKPORT);
 //     ...
 //     KZ_TYPE_TAIL
 //   };
@@ -31,6 +31,9 @@ T MakeMember() {
   else
     return T();
 }
+
+// Declares a member of a generated type: KZ_MEMBER(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>).
+#define KZ_MEMBER(NAME, ...) __VA_ARGS__ NAME = MakeMember<__VA_ARGS__>()
 
 #define KZ_GENERATED_TYPE(Self, Base)                                                    \
  public:                                                                                 \

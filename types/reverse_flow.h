@@ -19,10 +19,10 @@
 #include "types/variable_types.h"
 
 #define KZ_REVERSE_FLOW_MEMBERS                         \
-  KZ_FRACTION AVREV = MakeMember<KZ_FRACTION>();        \
-  KZ_TEMPERATURE TREV = MakeMember<KZ_TEMPERATURE>();   \
-  KZ_ENTH_MOL HREV = MakeMember<KZ_ENTH_MOL>();         \
-  KZ_ARRAY_S<KZ_MOLEFRACTION, KZ_MOLEFRACTION> ZREV = MakeMember<KZ_ARRAY_S<KZ_MOLEFRACTION, KZ_MOLEFRACTION>>();
+  KZ_MEMBER(AVREV, KZ_FRACTION);                        \
+  KZ_MEMBER(TREV, KZ_TEMPERATURE);                      \
+  KZ_MEMBER(HREV, KZ_ENTH_MOL);                         \
+  KZ_MEMBER(ZREV, KZ_ARRAY_S<KZ_MOLEFRACTION, KZ_MOLEFRACTION>);
 
 template <class Port>
 MemberList ReverseFlowMembers() {

@@ -157,6 +157,23 @@ class ProcCallModel : public KZ_GENERICMODEL {
   std::vector<std::unique_ptr<KZ_VarParam>> members_;
 };
 
+// The derivative test statement: a parameter, then the array (a, b) in,
+// the array (y1, y2) out.
+inline void CallDerivatives(ProcCallModel& m, KZ_VarParam& p, KZ_VarParam& a, KZ_VarParam& b, KZ_VarParam& y1,
+                            KZ_VarParam& y2) {
+  m.Call<KZProc_TSTDERIV>(1, "Call", 1, 0, 0, [&](KZProc_TSTDERIV& c) {
+    c.Argument(p);
+    c.Argument();
+    c.SetDimensionSize(2);
+    c.Element(a);
+    c.Element(b);
+    c.Argument();
+    c.SetDimensionSize(2);
+    c.Element(y1);
+    c.Element(y2);
+  });
+}
+
 // A loaded stand-in routine library and its services.
 class RoutineLibrary {
  public:
