@@ -1,0 +1,593 @@
+#include "procedures/procedure_engine.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "frame/create.h"
+#include "kz_model.h"
+#include "kz_varparam.h"
+
+namespace {
+constexpr unsigned kValueTag = 0x3E000000u;
+constexpr double kLargest = 1.79769313486231e308;  // the clamp of a finite difference
+constexpr double kBaseStep = 1e-6;
+constexpr int kText = 5;
+
+uint32_t Words(uint32_t bytes) { return (bytes + 7) >> 3; }
+
+template <class T>
+T* ObtainZeroed(long count) {
+  const std::size_t bytes = sizeof(T) * static_cast<std::size_t>(count > 0 ? count : 1);
+  void* block = AllocateForHost(bytes);
+  if (block) std::memset(block, 0, bytes);
+  return static_cast<T*>(block);
+}
+
+void SetInput(KZ_VarParam& v, double x, KZ_Value& value) {
+  if (v.IsDefaultAssignment()) {
+    value.ResetValue(x);
+    v.Assign(&value);
+  } else {
+    v.SetCurrentValue(x);
+  }
+}
+void Changed(KZ_VarParam& v) {
+  if (KZ_IncrementalUpdate* controller = KZ_ProcedureType::UpdateController()) controller->VariableChanged(&v, false);
+}
+
+// A 40-character field up to its first NUL, without trailing blanks.
+void CopyField(char* text, const char* field) {
+  int n = 0;
+  while (n < ConstProcValue::kTextWidth && field[n]) {
+    text[n] = field[n];
+    ++n;
+  }
+  while (n > 0 && text[n - 1] == ' ') --n;
+  text[n] = '\0';
+}
+
+// x plus a step of 1e-6, scaled by |x| above 1; backwards when that leaves
+// the bounds, else the farther bound.
+double PerturbedPoint(const KZ_VarParam& v, double x) {
+  double lower, upper;
+  KZ_ProcedureType::Bounds(v, lower, upper);
+  const double h = std::fabs(x) > 1.0 ? std::fabs(x) * kBaseStep : kBaseStep;
+  auto inside = [&](double point) { return lower <= point && point <= upper; };
+  if (inside(x + h)) return x + h;
+  if (inside(x - h)) return x - h;
+  return x - lower <= upper - x ? upper : lower;
+}
+
+// −d/h, clamped to ±K where the quotient would exceed it; 0 for a zero step
+// at which nothing moved.
+double Quotient(double d, double h) {
+  if (std::fabs(h) <= 1.0 && std::fabs(d) > std::fabs(h) * kLargest) return (h < 0) == (d < 0) ? -kLargest : kLargest;
+  if (h == 0.0) return 0.0;
+  return -d / h;
+}
+}  // namespace
+
+// ---- tables and conventions
+
+int KZ_ProcedureEngine::LanguageBaseIndex() const {
+  return shape_.fortran ? KZ_ProcedureType_F::LanguageBaseIndex() : KZ_ProcedureType_C::LanguageBaseIndex();
+}
+int KZ_ProcedureEngine::Dimensions(int argument) const {
+  return argument >= 0 && argument < shape_.inputs + shape_.outputs ? shape_.dims[argument] : 0;
+}
+int KZ_ProcedureEngine::Type(int argument) const {
+  return argument >= 0 && argument < shape_.inputs + shape_.outputs ? shape_.types[argument] : 0;
+}
+bool KZ_ProcedureEngine::ArgumentOpen() const {
+  return state_.argIndex >= 0 && state_.argIndex < shape_.inputs + shape_.outputs;
+}
+
+// ---- argument registration
+
+void KZ_ProcedureEngine::Argument(const char* text) { Constant().Set(text); }
+void KZ_ProcedureEngine::Argument(KZ_StringSetIter& index) { Constant().Set(index.v()); }
+void KZ_ProcedureEngine::Argument(int value) { Constant().Set(value); }
+void KZ_ProcedureEngine::Argument(KZ_IntegerSetIter& index) { Constant().Set(index.v()); }
+void KZ_ProcedureEngine::Argument(double value) { Constant().Set(value); }
+void KZ_ProcedureEngine::Argument(KZ_VarParam& variable) {
+  SetArg(true);
+  Element(variable);
+}
+void KZ_ProcedureEngine::Argument() { SetArg(true); }
+
+void KZ_ProcedureEngine::SetArg(bool byReference) {
+  KZ_ProcedureState& s = state_;
+  ++s.argIndex;
+  if (!ArgumentOpen()) return;
+  byReference_[s.argIndex] = byReference;
+  if (!s.sizingPass) return;
+  SetOffset(s.bufferWords);
+  s.dimsLeft = Dimensions(s.argIndex);
+  if (s.dimsLeft == 0)
+    s.bufferWords += Words(KZ_ProcedureType::TypeSize(Type(s.argIndex)));
+  else
+    s.elementCount = 1;
+  if (s.argIndex == shape_.inputs) s.inputDimCount = s.dimCount;
+}
+
+// Opens the next argument as a constant and gives its slot; an argument out
+// of the declaration's inputs gets a slot that nothing reads.
+ConstProcValue& KZ_ProcedureEngine::Constant() {
+  SetArg(false);
+  ++call_.m_inputElementCount;
+  const int a = state_.argIndex;
+  return a >= 0 && a < shape_.inputs ? constants_[a] : constants_[shape_.inputs];
+}
+
+void KZ_ProcedureEngine::SetDimensionSize(int size) {
+  KZ_ProcedureState& s = state_;
+  if (!s.sizingPass || !ArgumentOpen() || s.dimsLeft <= 0) return;
+  if (size < 0) size = 0;
+  dimSizes_[s.dimCount++] = size;
+  s.elementCount *= size;
+  if (--s.dimsLeft > 0) return;
+  const int type = Type(s.argIndex);
+  const uint32_t n = static_cast<uint32_t>(s.elementCount);
+  if (!shape_.fortran && type == kText) s.bufferWords += Words(KZ_ProcedureType::kPointerSlotBytes * n);
+  s.bufferWords += Words(n * KZ_ProcedureType::TypeSize(type));
+}
+
+void KZ_ProcedureEngine::Element(KZ_VarParam& variable) {
+  if (!ArgumentOpen()) return;
+  KZ_ProcedureType& c = call_;
+  if (state_.argIndex < shape_.inputs) {
+    if (state_.sizingPass) {
+      if (variable.IsSolverVariable()) ++c.m_solverInputCount;
+    } else if (c.m_inputVarCount < c.InputVarCapacity()) {
+      const bool solver = variable.IsSolverVariable();
+      c.m_variables[c.m_inputVarCount] = &variable;
+      c.m_inputIsSolver[c.m_inputVarCount] = solver;
+      if (solver) ++c.m_solverInputCount;
+    }
+    ++c.m_inputVarCount;
+    ++c.m_inputElementCount;
+  } else {
+    const long at = long(c.m_inputVarCount) + c.m_outputElementCount;
+    if (!state_.sizingPass && at < c.VariableCapacity()) c.m_variables[at] = &variable;
+    ++c.m_outputElementCount;
+  }
+}
+
+void KZ_ProcedureEngine::LastArgument() {
+  KZ_ProcedureState& s = state_;
+  if (!s.sizingPass) return;
+  shape_.derivatives(call_, false);
+  const int outputWord = GetOffset(shape_.inputs);
+  if (shape_.fortran)
+    call_.FinalizeConstruction(outputWord, s.bufferWords);
+  else
+    static_cast<KZ_ProcedureType_C&>(call_).FinalizeConstruction(outputWord, s.bufferWords);
+  call_.m_inputVarCount = call_.m_outputElementCount = call_.m_inputElementCount = 0;
+  call_.m_solverInputCount = 0;
+  s.argIndex = -1;
+  s.sizingPass = false;
+}
+
+void KZ_ProcedureEngine::SetOffset(int words) {
+  if (ArgumentOpen()) offsets_[state_.argIndex] = words + LanguageBaseIndex();
+}
+
+void KZ_ProcedureEngine::InitializeCStrings() {
+  int d = 0;
+  for (int a = 0; a < shape_.inputs; ++a) {
+    const int k = Dimensions(a);
+    if (k == 0) continue;
+    uint32_t n = 1;
+    for (int i = 0; i < k; ++i) n *= static_cast<uint32_t>(dimSizes_[d++]);
+    if (Type(a) != kText) continue;
+    char* slots = reinterpret_cast<char*>(call_.m_buffer + GetOffset(a));
+    char* fields = slots + 8 * Words(KZ_ProcedureType::kPointerSlotBytes * n);
+    for (uint32_t e = 0; e < n; ++e) {
+      char* field = fields + e * KZ_ProcedureType::TypeSize(kText);
+      std::memcpy(slots + e * KZ_ProcedureType::kPointerSlotBytes, &field, sizeof field);
+    }
+  }
+}
+
+// ---- packing
+
+void KZ_ProcedureEngine::PackInputVars() {
+  KZ_ProcedureState& s = state_;
+  s.dimCount = 0;
+  s.argIndex = 0;
+  call_.m_packCursor = call_.m_variables;
+  while (s.argIndex < shape_.inputs) {
+    const int a = s.argIndex;
+    switch (Type(a)) {
+      case 2: case 3: byReference_[a] ? PackVarInteger() : PackVal(constants_[a].Integer()); break;
+      case 4: byReference_[a] ? PackVarReal() : PackVal(constants_[a].Real()); break;
+      case 5: byReference_[a] ? PackVarString() : PackVal(constants_[a].String()); break;
+      default: ++s.argIndex; break;
+    }
+  }
+}
+
+bool KZ_ProcedureEngine::PackVal(int value) {
+  char* slot = reinterpret_cast<char*>(call_.m_buffer + GetOffset(state_.argIndex++));
+  int32_t held;
+  std::memcpy(&held, slot, sizeof held);
+  if (held != value) {
+    int32_t stored = value;
+    std::memcpy(slot, &stored, sizeof stored);
+    call_.m_inputsChanged = true;
+  }
+  return call_.m_inputsChanged;
+}
+bool KZ_ProcedureEngine::PackVal(double value) {
+  double& slot = call_.m_buffer[GetOffset(state_.argIndex++)];
+  if (!(slot == value)) {
+    slot = value;
+    call_.m_inputsChanged = true;
+  }
+  return call_.m_inputsChanged;
+}
+bool KZ_ProcedureEngine::PackVal(const char* text) {
+  double* field = call_.m_buffer + GetOffset(state_.argIndex++);
+  return shape_.fortran ? static_cast<KZ_ProcedureType_F&>(call_).PackStr(field, text)
+                        : static_cast<KZ_ProcedureType_C&>(call_).PackStr(field, text);
+}
+
+bool KZ_ProcedureEngine::PackVarInteger() { return PackVar(2); }
+bool KZ_ProcedureEngine::PackVarReal() { return PackVar(4); }
+bool KZ_ProcedureEngine::PackVarString() { return PackVar(kText); }
+
+// The current argument from its element variables, read as `type`.
+bool KZ_ProcedureEngine::PackVar(int type) {
+  KZ_ProcedureState& s = state_;
+  const int a = s.argIndex;
+  const int k = Dimensions(a);
+  if (k == 0) {
+    KZ_VarParam* v = call_.NextVariable();
+    if (!v) {
+      ++s.argIndex;
+      return call_.m_inputsChanged;
+    }
+    if (type == kText) return PackVal(v->String());
+    return type == 4 ? PackVal(v->Real()) : PackVal(v->Integer());
+  }
+  void* at = call_.m_buffer + GetOffset(a);
+  const int32_t* sizes = dimSizes_ + s.dimCount;
+  if (type == 4)
+    call_.PackRealArray(at, k, sizes);
+  else if (type != kText)
+    call_.PackIntegerArray(at, k, sizes);
+  else if (shape_.fortran)
+    static_cast<KZ_ProcedureType_F&>(call_).PackStringArray(at, k, sizes);
+  else
+    static_cast<KZ_ProcedureType_C&>(call_).PackStringArray(at, k, sizes);
+  ++s.argIndex;
+  s.dimCount += k;
+  return call_.m_inputsChanged;
+}
+
+void KZ_ProcedureEngine::PackOutputVars() {
+  double* outputs = call_.m_buffer + GetOffset(shape_.inputs);
+  for (int j = 0; j < call_.m_outputCount; ++j)
+    if (KZ_VarParam* v = call_.NextVariable()) outputs[j] = v->Real();
+}
+
+void KZ_ProcedureEngine::UnpackInputVars() {
+  KZ_ProcedureState& s = state_;
+  KZ_ProcedureType& c = call_;
+  s.dimCount = 0;
+  c.m_packCursor = c.m_variables;
+  KZ_Value value(0.0, kValueTag);
+  for (int a = 0; a < shape_.inputs; ++a) {
+    uint32_t n = 1;
+    for (int i = 0; i < Dimensions(a); ++i) n *= static_cast<uint32_t>(dimSizes_[s.dimCount++]);
+    if (!byReference_[a]) continue;
+    const bool marked = shape_.isVariable[a];
+    const char* at = reinterpret_cast<const char*>(c.m_buffer + GetOffset(a));
+    if (Type(a) == kText && !shape_.fortran && Dimensions(a) > 0)
+      at += 8 * Words(KZ_ProcedureType::kPointerSlotBytes * n);
+    for (uint32_t e = 0; e < n; ++e) {
+      const long index = c.m_packCursor - c.m_variables;
+      KZ_VarParam* v = c.NextVariable();
+      if (!marked || !v || !c.InputIsSolverVariable(index)) continue;
+      switch (Type(a)) {
+        case 2: case 3: {
+          int32_t held;
+          std::memcpy(&held, at + 4 * e, sizeof held);
+          if (v->Integer() != held) WriteBack(*v, double(held), value);
+          break;
+        }
+        case 4: {
+          double held;
+          std::memcpy(&held, at + 8 * e, sizeof held);
+          if (!(v->Real() == held)) WriteBack(*v, held, value);
+          break;
+        }
+        case 5: {
+          char text[ConstProcValue::kTextWidth + 1];
+          CopyField(text, at + ConstProcValue::kTextWidth * e);
+          if (text[0] && std::strcmp(v->String(), text) != 0) {
+            v->SetCurrentValue(text);
+            Changed(*v);
+          }
+          break;
+        }
+        default: break;
+      }
+    }
+  }
+  s.dimCount = 0;
+  s.argIndex = 0;
+}
+
+void KZ_ProcedureEngine::WriteBack(KZ_VarParam& v, double x, KZ_Value& value) {
+  SetInput(v, x, value);
+  Changed(v);
+}
+
+// ---- equations
+
+int KZ_ProcedureEngine::Contribution(KZ_ModelType& model, int block, int& count) {
+  model.SetGroupLimits(block);
+  count += call_.m_outputElementCount;
+  return call_.m_outputElementCount * call_.m_solverInputCount + call_.m_outputElementCount;
+}
+
+void KZ_ProcedureEngine::CreateEquations(int block, int callId, int*& rows, int*& cols, int& counter,
+                                         KZ_ModelType& model, KZ_ModelExtensions& expressions, const char* name,
+                                         int flag) {
+  KZ_ProcedureType& c = call_;
+  char suffix[1024];
+  suffix[0] = '[';
+  int position = 1, dim = state_.inputDimCount;
+  long output = c.m_inputVarCount;
+  for (int i = shape_.inputs; i < shape_.inputs + shape_.outputs; ++i) {
+    const int number = std::snprintf(suffix + 1, sizeof suffix - 1, "%d", i - shape_.inputs + 1);
+    char* tail = suffix + 1 + number;
+    long elements = 1;
+    for (int d = 0; d < Dimensions(i); ++d) elements *= dimSizes_[dim++];
+    for (long e = 1; e <= elements; ++e) {
+      if (Dimensions(i) > 0)
+        std::snprintf(tail, sizeof suffix - (tail - suffix), "_%ld]", e);
+      else
+        std::snprintf(tail, sizeof suffix - (tail - suffix), "]");
+      const int own = position++;
+      KZ_VarParam* outputVariable = output < c.VariableCapacity() ? c.m_variables[output] : nullptr;
+      ++output;
+      auto* equation = CreateForHost<KZ_ProcedureEquationType>(&c, own, callId, &model, name, counter, flag, suffix);
+      if (!equation) continue;
+      model.AddEquation(equation, counter, block);
+      const int index = counter - 1;
+      expressions.AddProcExpression(&c, own, index, name);
+      if (outputVariable) expressions.AddTerm(*outputVariable, rows, cols, index);
+      for (int v = 0; v < c.m_inputVarCount && v < c.InputVarCapacity(); ++v)
+        if (c.InputIsSolverVariable(v)) expressions.AddTerm(*c.m_variables[v], rows, cols, index);
+    }
+  }
+  model.AddProcCall(c.m_outputElementCount != 0 ? &c : nullptr, block);
+}
+
+// ---- solution
+
+int KZ_ProcedureEngine::Residuals(double* values, int& index) {
+  const int result = CallFn(KZ_ProcedureType::CallResiduals, true);
+  if (result < 0) {
+    index += call_.m_outputCount;
+    return result;
+  }
+  const double* results = call_.m_buffer + GetOffset(shape_.inputs);
+  for (int j = 0; j < call_.m_outputCount; ++j) {
+    KZ_VarParam* output = call_.OutputVar(j);
+    values[index++] = (output ? output->Real() : 0.0) - results[j];
+  }
+  return result;
+}
+
+int KZ_ProcedureEngine::Jacobian(double* values, int& index) {
+  if (!call_.m_derivativeMatrix) call_.m_derivativeMatrix = ObtainZeroed<double>(MatrixEntries());
+  const int result = CallFn(KZ_ProcedureType::CallJacobian, true);
+  if (result < 0 || shape_.returnsDerivatives || !state_.jacobianStale) {
+    CopyRows(values, index);
+    return result;
+  }
+  return FiniteDifferences(values, index, result);
+}
+
+int KZ_ProcedureEngine::CallFn(CallType type, bool flag) {
+  KZ_ProcedureType& c = call_;
+  if (!c.m_buffer) return KZ_ProcedureType::kNotReady;
+  switch (type) {
+    case KZ_ProcedureType::CallPre:
+      if (c.LastCall(KZ_ProcedureType::CallPre)) return 0;
+      for (int k = 0; c.m_derivatives && k < c.m_derivativeCount; ++k) c.m_derivatives[k] = 0.0;
+      c.m_inputsChanged = true;
+      break;
+    case KZ_ProcedureType::CallPost:
+      if (c.LastCall(KZ_ProcedureType::CallPost) || c.LastCall(KZ_ProcedureType::CallNone)) return 0;
+      c.m_inputsChanged = true;
+      break;
+    case KZ_ProcedureType::CallResiduals:
+    case KZ_ProcedureType::CallJacobian:
+      type = shape_.returnsDerivatives ? KZ_ProcedureType::CallDerivatives : KZ_ProcedureType::CallResiduals;
+      [[fallthrough]];
+    case KZ_ProcedureType::CallDerivatives:
+      c.m_inputsChanged = !(c.LastCall(type) && !shape_.alwaysCall && shape_.inputs != 0);
+      break;
+    default:
+      return 0;
+  }
+  PackInputVars();
+  if (!c.m_inputsChanged) return 0;
+  state_.jacobianStale = true;
+  if (shape_.presetOutputs(c)) PackOutputVars();
+
+  int32_t failure = 1, callType = type, hostInt = c.m_hostIntValue, spare = 0;
+  int result = c.EnsureCompatibleDLLLoaded(shape_.version);
+  if (result < 0) return result;
+  if (KZ_COMPONENTLISTNAME* list = c.ComponentListName()) list->BeginPropertiesCall();
+  double* buffer = c.m_buffer;
+  int32_t* inputOffsets = offsets_;
+  int32_t* outputOffsets = offsets_ + shape_.inputs;
+  int32_t* outputDims = dimSizes_ + state_.inputDimCount;
+  if (shape_.version == 4) {
+    BuildIndexArrays();
+    if (KZ_Routine16* routine = KZ_ProcedureType::GetProcedure13Address(c.m_dllFunction))
+      routine(&callType, buffer, dimSizes_, buffer, outputDims, inputOffsets, outputOffsets, &c.m_hostIntArg,
+              c.m_hostRealArray, &hostInt, &c.m_derivativeCount, state_.rowIndex, state_.colIndex, &spare,
+              c.m_derivatives, &failure);
+  } else {
+    if (KZ_Routine14* routine = KZ_ProcedureType::GetProcedureAddress(c.m_dllFunction))
+      routine(buffer, dimSizes_, buffer, outputDims, inputOffsets, outputOffsets, &failure, &c.m_hostIntArg,
+              c.m_hostRealArray, &hostInt, c.m_derivatives, &c.m_outputElementCount, &c.m_inputElementCount,
+              &callType);
+  }
+  if (KZ_COMPONENTLISTNAME* list = c.ComponentListName()) list->EndPropertiesCall();
+  result = c.CheckIFailAndOutputs(failure, type, flag);
+  if (result < 0) return result;
+  if ((c.LastCall(KZ_ProcedureType::CallResiduals) || c.LastCall(KZ_ProcedureType::CallDerivatives)) &&
+      shape_.postsetInputs)
+    UnpackInputVars();
+  if (c.LastCall(KZ_ProcedureType::CallDerivatives)) shape_.derivatives(c, true);
+  return result;
+}
+
+long KZ_ProcedureEngine::MatrixEntries() const {
+  return long(call_.m_inputElementCount) * call_.m_outputElementCount;
+}
+
+// Calls `each(column, variable)` for every input element: its column in the
+// derivative matrix, and its index in m_variables (-1 for a constant).
+template <class Each>
+void KZ_ProcedureEngine::ForEachInputElement(Each each) const {
+  int dim = 0, column = 0, variable = 0;
+  for (int a = 0; a < shape_.inputs; ++a) {
+    long n = 1;
+    for (int d = 0; d < Dimensions(a); ++d) n *= dimSizes_[dim++];
+    if (!byReference_[a]) {
+      each(column++, -1);
+      continue;
+    }
+    for (long e = 0; e < n; ++e) each(column++, variable++);
+  }
+}
+
+// Each row: 1 for its output, then the stored derivative of every solver input.
+void KZ_ProcedureEngine::CopyRows(double* values, int& index) const {
+  const double* matrix = call_.m_derivativeMatrix;
+  const long columns = call_.m_inputElementCount;
+  for (int j = 0; j < call_.m_outputCount; ++j) {
+    values[index++] = 1.0;
+    ForEachInputElement([&](int column, int variable) {
+      if (!call_.InputIsSolverVariable(variable)) return;
+      values[index++] = matrix && column < columns ? matrix[j * columns + column] : 0.0;
+    });
+  }
+}
+
+// One-sided differences over the solver inputs, bounded by their limits.
+int KZ_ProcedureEngine::FiniteDifferences(double* values, int& index, int result) {
+  KZ_ProcedureType& c = call_;
+  KZ_ProcedureState& s = state_;
+  const int outputs = c.m_outputCount;
+  const int solverInputs = c.m_solverInputCount;
+  const int stride = 1 + solverInputs;
+  double* results = c.m_buffer + GetOffset(shape_.inputs);
+  if (!s.savedOutputs) s.savedOutputs = ObtainZeroed<double>(outputs);
+  if (!s.savedOutputs) {
+    CopyRows(values, index);
+    return KZ_ProcedureType::kOutOfMemory;
+  }
+  std::memcpy(s.savedOutputs, results, sizeof(double) * outputs);
+
+  KZ_Value value(0.0, kValueTag);
+  bool complete = true;
+  int column = 0;
+  ForEachInputElement([&](int, int variable) {
+    if (!c.InputIsSolverVariable(variable) || column >= solverInputs) return;
+    KZ_VarParam& v = *c.m_variables[variable];
+    auto entry = [&](int row) -> double& { return values[index + row * stride + 1 + column]; };
+    KZ_IncrementalUpdate* controller = KZ_ProcedureType::UpdateController();
+    if (controller && !controller->IsVariableInUpdate(&v)) {
+      for (int j = 0; j < outputs; ++j) entry(j) = 0.0;
+      ++column;
+      return;
+    }
+    const double x = v.Real();
+    const double p = PerturbedPoint(v, x);
+    const double h = p - x;
+    SetInput(v, p, value);
+    const int r = CallFn(KZ_ProcedureType::CallResiduals, true);
+    v.SetCurrentValue(x);
+    if (r < 0) {
+      // No derivative from a failed evaluation: its column reads 0 and the
+      // next request tries again.
+      if (result >= 0) result = r;
+      complete = false;
+      for (int j = 0; j < outputs; ++j) entry(j) = 0.0;
+      ++column;
+      return;
+    }
+    for (int j = 0; j < outputs; ++j) entry(j) = Quotient(results[j] - s.savedOutputs[j], h);
+    ++column;
+  });
+  for (int j = 0; j < outputs; ++j) values[index + j * stride] = 1.0;
+  StoreRows(values + index, stride);
+  index += outputs * stride;
+
+  PackInputVars();
+  std::memcpy(results, s.savedOutputs, sizeof(double) * outputs);
+  if (complete) s.jacobianStale = false;
+  return result;
+}
+
+void KZ_ProcedureEngine::StoreRows(const double* rows, int stride) {
+  double* matrix = call_.m_derivativeMatrix;
+  if (!matrix) return;
+  const long columns = call_.m_inputElementCount;
+  for (int j = 0; j < call_.m_outputCount; ++j) {
+    int c = 0;
+    ForEachInputElement([&](int column, int variable) {
+      if (!call_.InputIsSolverVariable(variable)) return;
+      if (column < columns) matrix[j * columns + column] = rows[j * stride + 1 + c];
+      ++c;
+    });
+  }
+}
+
+// Version 4: the derivative entries in coordinate form, output-major, built
+// once; sized for every entry written as well as for the routine's count.
+void KZ_ProcedureEngine::BuildIndexArrays() {
+  KZ_ProcedureState& s = state_;
+  if (s.rowIndex || call_.m_derivativeCount == 0) return;
+  const long written = MatrixEntries();
+  const long size = written > call_.m_derivativeCount ? written : call_.m_derivativeCount;
+  s.rowIndex = ObtainZeroed<int32_t>(size);
+  s.colIndex = ObtainZeroed<int32_t>(size);
+  if (!s.rowIndex || !s.colIndex) {
+    ReleaseWorkArrays(s);
+    return;
+  }
+  long k = 0;
+  for (int i = 0; i < call_.m_outputElementCount; ++i)
+    for (int j = 0; j < call_.m_inputElementCount; ++j, ++k) {
+      s.rowIndex[k] = i + 1;
+      s.colIndex[k] = j + 1;
+    }
+}
+
+// ---- storage
+
+void KZ_ProcedureEngine::ReleaseWorkArrays(KZ_ProcedureState& state) {
+  FreeForHost(state.savedOutputs);
+  FreeForHost(state.rowIndex);
+  FreeForHost(state.colIndex);
+  state.savedOutputs = nullptr;
+  state.rowIndex = state.colIndex = nullptr;
+}
+
+void KZ_ProcedureEngine::Copied() {
+  state_.savedOutputs = nullptr;
+  state_.rowIndex = state_.colIndex = nullptr;
+  state_.jacobianStale = true;
+  if (!shape_.fortran && call_.m_buffer) InitializeCStrings();
+}

@@ -1,0 +1,131 @@
+// The work of every procedure declaration, compiled once: argument
+// registration, the buffer layout, packing, equations, routine calls and
+// derivatives. KZ_ProcedureTemplate (procedure_template.h) keeps each
+// declaration's class, tables and storage, and hands them to an engine for
+// each operation.
+#pragma once
+#include <cstdint>
+
+#include "kz_procedure.h"
+
+class KZ_IntegerSetIter;
+class KZ_StringSetIter;
+class KZ_ModelType;
+class KZ_ModelExtensions;
+
+// What a declaration is: its argument counts, convention, interface version,
+// tables and options, as its class answers them.
+struct KZ_ProcedureShape {
+  int inputs, outputs;
+  int version;                  // 1, 2 or 4
+  bool fortran;                 // the F convention, else C
+  const bool* isVariable;       // per input
+  const unsigned char* dims;    // per argument
+  const unsigned char* types;   // per argument
+  bool returnsDerivatives, alwaysCall, postsetInputs;
+  // The declaration's PresetOutputs, and its CreateDerivatives (negate
+  // false) or NegateDerivatives (true).
+  bool (*presetOutputs)(KZ_ProcedureType& call);
+  void (*derivatives)(KZ_ProcedureType& call, bool negate);
+};
+
+// The scalar state of one declaration object beside its host base.
+struct KZ_ProcedureState {
+  int32_t elementCount = 1;
+  int32_t dimsLeft = 0;
+  int32_t dimCount = 0;
+  int32_t inputDimCount = 0;
+  int32_t argIndex = -1;
+  int32_t bufferWords = 0;
+  bool sizingPass = true;
+  bool jacobianStale = true;
+  // Work arrays from the host allocator, obtained when first needed.
+  double* savedOutputs = nullptr;
+  int32_t* rowIndex = nullptr;
+  int32_t* colIndex = nullptr;
+};
+
+// The storage of one declaration object, its arrays sized by its shape:
+// dimension sizes (one more than the dimensions), offsets and by-reference
+// flags (one per argument), constants (one per input, and one that nothing reads).
+struct KZ_ProcedureStorage {
+  KZ_ProcedureState& state;
+  int32_t* dimSizes;
+  int32_t* offsets;
+  bool* byReference;
+  ConstProcValue* constants;
+};
+
+// The operations of KZ_ProcedureTemplate on one object; see there.
+class KZ_ProcedureEngine {
+ public:
+  using CallType = KZ_ProcedureType::CallType;
+
+  KZ_ProcedureEngine(KZ_ProcedureType& call, const KZ_ProcedureShape& shape, const KZ_ProcedureStorage& storage)
+      : call_(call), shape_(shape), state_(storage.state), dimSizes_(storage.dimSizes), offsets_(storage.offsets),
+        byReference_(storage.byReference), constants_(storage.constants) {}
+
+  static void ReleaseWorkArrays(KZ_ProcedureState& state);
+
+  void Argument(const char* text);
+  void Argument(KZ_StringSetIter& index);
+  void Argument(int value);
+  void Argument(KZ_IntegerSetIter& index);
+  void Argument(double value);
+  void Argument(KZ_VarParam& variable);
+  void Argument();
+  void SetDimensionSize(int size);
+  void Element(KZ_VarParam& variable);
+  void LastArgument();
+
+  void SetOffset(int words);
+  int GetOffset(int argument) const { return offsets_[argument] - LanguageBaseIndex(); }
+  void InitializeCStrings();
+
+  void PackInputVars();
+  bool PackVal(int value);
+  bool PackVal(double value);
+  bool PackVal(const char* text);
+  bool PackVarInteger();
+  bool PackVarReal();
+  bool PackVarString();
+  void PackOutputVars();
+  void UnpackInputVars();
+
+  int Contribution(KZ_ModelType& model, int block, int& count);
+  void CreateEquations(int block, int callId, int*& rows, int*& cols, int& counter, KZ_ModelType& model,
+                       KZ_ModelExtensions& expressions, const char* name, int flag);
+
+  int Residuals(double* values, int& index);
+  int Jacobian(double* values, int& index);
+  int CallFn(CallType type, bool flag);
+
+  // After the storage was copied from another object: this one obtains its
+  // own work arrays when it needs them.
+  void Copied();
+
+ private:
+  int LanguageBaseIndex() const;
+  int Dimensions(int argument) const;
+  int Type(int argument) const;
+  bool ArgumentOpen() const;
+  void SetArg(bool byReference);
+  ConstProcValue& Constant();
+  bool PackVar(int type);
+  void WriteBack(KZ_VarParam& v, double x, KZ_Value& value);
+  long MatrixEntries() const;
+  template <class Each>
+  void ForEachInputElement(Each each) const;
+  void CopyRows(double* values, int& index) const;
+  int FiniteDifferences(double* values, int& index, int result);
+  void StoreRows(const double* rows, int stride);
+  void BuildIndexArrays();
+
+  KZ_ProcedureType& call_;
+  KZ_ProcedureShape shape_;
+  KZ_ProcedureState& state_;
+  int32_t* dimSizes_;
+  int32_t* offsets_;
+  bool* byReference_;
+  ConstProcValue* constants_;
+};
