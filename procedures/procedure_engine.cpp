@@ -1,5 +1,6 @@
 #include "procedures/procedure_engine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -564,7 +565,7 @@ void KZ_ProcedureEngine::BuildIndexArrays() {
   s.rowIndex = ObtainZeroed<int32_t>(size);
   s.colIndex = ObtainZeroed<int32_t>(size);
   if (!s.rowIndex || !s.colIndex) {
-    ReleaseWorkArrays(s);
+    ReleaseWorkArrays();
     return;
   }
   long k = 0;
@@ -577,17 +578,25 @@ void KZ_ProcedureEngine::BuildIndexArrays() {
 
 // ---- storage
 
-void KZ_ProcedureEngine::ReleaseWorkArrays(KZ_ProcedureState& state) {
-  FreeForHost(state.savedOutputs);
-  FreeForHost(state.rowIndex);
-  FreeForHost(state.colIndex);
-  state.savedOutputs = nullptr;
-  state.rowIndex = state.colIndex = nullptr;
+void KZ_ProcedureEngine::ReleaseWorkArrays() {
+  KZ_ProcedureState& s = state_;
+  FreeForHost(s.savedOutputs);
+  FreeForHost(s.rowIndex);
+  FreeForHost(s.colIndex);
+  s.savedOutputs = nullptr;
+  s.rowIndex = s.colIndex = nullptr;
 }
 
-void KZ_ProcedureEngine::Copied() {
+void KZ_ProcedureEngine::CopyFrom(const KZ_ProcedureEngine& other) {
+  ReleaseWorkArrays();
+  state_ = other.state_;
   state_.savedOutputs = nullptr;
   state_.rowIndex = state_.colIndex = nullptr;
   state_.jacobianStale = true;
+  const int arguments = shape_.inputs + shape_.outputs;
+  std::copy_n(other.dimSizes_, shape_.dimSizes + 1, dimSizes_);
+  std::copy_n(other.offsets_, arguments, offsets_);
+  std::copy_n(other.byReference_, arguments, byReference_);
+  std::copy_n(other.constants_, shape_.inputs + 1, constants_);
   if (!shape_.fortran && call_.m_buffer) InitializeCStrings();
 }

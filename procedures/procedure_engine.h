@@ -17,6 +17,7 @@ class KZ_ModelExtensions;
 // tables and options, as its class answers them.
 struct KZ_ProcedureShape {
   int inputs, outputs;
+  int dimSizes;                 // dimension sizes over all arguments
   int version;                  // 1, 2 or 4
   bool fortran;                 // the F convention, else C
   const bool* isVariable;       // per input
@@ -65,7 +66,6 @@ class KZ_ProcedureEngine {
       : call_(call), shape_(shape), state_(storage.state), dimSizes_(storage.dimSizes), offsets_(storage.offsets),
         byReference_(storage.byReference), constants_(storage.constants) {}
 
-  static void ReleaseWorkArrays(KZ_ProcedureState& state);
 
   void Argument(const char* text);
   void Argument(KZ_StringSetIter& index);
@@ -100,9 +100,10 @@ class KZ_ProcedureEngine {
   int Jacobian(double* values, int& index);
   int CallFn(CallType type, bool flag);
 
-  // After the storage was copied from another object: this one obtains its
-  // own work arrays when it needs them.
-  void Copied();
+  // Takes the layout, values and variables of another object of the same
+  // declaration; this one obtains its own work arrays when it needs them.
+  void CopyFrom(const KZ_ProcedureEngine& other);
+  void ReleaseWorkArrays();
 
  private:
   int LanguageBaseIndex() const;

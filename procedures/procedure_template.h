@@ -45,19 +45,15 @@ class KZ_ProcedureTemplate : public BASE {
   KZ_ProcedureTemplate() = default;
   // A copy takes the layout, values and variables; its finite-difference and
   // index work arrays are obtained again when it needs them.
-  KZ_ProcedureTemplate(const KZ_ProcedureTemplate& other) : BASE(other), m_storage(other.m_storage) {
-    Engine().Copied();
-  }
+  KZ_ProcedureTemplate(const KZ_ProcedureTemplate& other) : BASE(other) { m_engine.CopyFrom(other.m_engine); }
   KZ_ProcedureTemplate& operator=(const KZ_ProcedureTemplate& other) {
     if (this != &other) {
       BASE::operator=(other);
-      KZ_ProcedureEngine::ReleaseWorkArrays(m_storage.state);
-      m_storage = other.m_storage;
-      Engine().Copied();
+      m_engine.CopyFrom(other.m_engine);
     }
     return *this;
   }
-  ~KZ_ProcedureTemplate() override { KZ_ProcedureEngine::ReleaseWorkArrays(m_storage.state); }
+  ~KZ_ProcedureTemplate() override { m_engine.ReleaseWorkArrays(); }
 
   static int InputArgs() { return NIN; }
   static int OutputArgs() { return NOUT; }
@@ -65,24 +61,24 @@ class KZ_ProcedureTemplate : public BASE {
 
   // ---- argument registration, in declaration order, inputs first
 
-  void Argument(const char* text) { Engine().Argument(text); }
-  void Argument(KZ_StringSetIter& index) { Engine().Argument(index); }
-  void Argument(int value) { Engine().Argument(value); }
-  void Argument(KZ_IntegerSetIter& index) { Engine().Argument(index); }
-  void Argument(double value) { Engine().Argument(value); }
-  void Argument(KZ_VarParam& variable) { Engine().Argument(variable); }
+  void Argument(const char* text) { m_engine.Argument(text); }
+  void Argument(KZ_StringSetIter& index) { m_engine.Argument(index); }
+  void Argument(int value) { m_engine.Argument(value); }
+  void Argument(KZ_IntegerSetIter& index) { m_engine.Argument(index); }
+  void Argument(double value) { m_engine.Argument(value); }
+  void Argument(KZ_VarParam& variable) { m_engine.Argument(variable); }
   // Opens an array argument: its sizes (SetDimensionSize) and its elements
   // (Element, first index fastest) follow.
-  void Argument() { Engine().Argument(); }
-  void SetDimensionSize(int size) { Engine().SetDimensionSize(size); }
-  void Element(KZ_VarParam& variable) { Engine().Element(variable); }
+  void Argument() { m_engine.Argument(); }
+  void SetDimensionSize(int size) { m_engine.SetDimensionSize(size); }
+  void Element(KZ_VarParam& variable) { m_engine.Element(variable); }
 
   // Ends a walk over the argument list. After the measuring walk the host
   // sizes the buffer and the variables; the recording walk then stores the
   // element variables and takes each input's solver-variable status.
-  void LastArgument() { Engine().LastArgument(); }
+  void LastArgument() { m_engine.LastArgument(); }
 
-  void SetOffset(int words) { Engine().SetOffset(words); }
+  void SetOffset(int words) { m_engine.SetOffset(words); }
   const int32_t* GetOffsets(int argument) const { return m_storage.offsets + argument; }
   int GetOffset(int argument) const { return m_storage.offsets[argument] - BASE::LanguageBaseIndex(); }
 
@@ -92,53 +88,53 @@ class KZ_ProcedureTemplate : public BASE {
   bool ByReference(int argument) const { return m_storage.byReference[argument]; }
 
   // C convention: points each pointer slot of every text array input at its field.
-  void InitializeCStrings() { Engine().InitializeCStrings(); }
+  void InitializeCStrings() { m_engine.InitializeCStrings(); }
 
   // ---- packing
 
-  void PackInputVars() { Engine().PackInputVars(); }
-  bool PackVal(int value) { return Engine().PackVal(value); }
-  bool PackVal(double value) { return Engine().PackVal(value); }
-  bool PackVal(const char* text) { return Engine().PackVal(text); }
-  bool PackVarInteger() { return Engine().PackVarInteger(); }
-  bool PackVarReal() { return Engine().PackVarReal(); }
-  bool PackVarString() { return Engine().PackVarString(); }
+  void PackInputVars() { m_engine.PackInputVars(); }
+  bool PackVal(int value) { return m_engine.PackVal(value); }
+  bool PackVal(double value) { return m_engine.PackVal(value); }
+  bool PackVal(const char* text) { return m_engine.PackVal(text); }
+  bool PackVarInteger() { return m_engine.PackVarInteger(); }
+  bool PackVarReal() { return m_engine.PackVarReal(); }
+  bool PackVarString() { return m_engine.PackVarString(); }
   // Writes the outputs' current values into the output words; directly after
   // PackInputVars, whose cursor it continues.
-  void PackOutputVars() { Engine().PackOutputVars(); }
+  void PackOutputVars() { m_engine.PackOutputVars(); }
   // Writes input values that the routine changed back into the calling
   // model's solver variables, where the declaration marks the input.
-  void UnpackInputVars() { Engine().UnpackInputVars(); }
+  void UnpackInputVars() { m_engine.UnpackInputVars(); }
 
   // ---- equations
 
   // Counting pass: selects the block, adds the call's equations to `count`
   // and returns its Jacobian non-zeros.
   int NZAndEqnContribution(KZ_ModelTypeEx* model, int block, int& count) {
-    return Engine().Contribution(*model, block, count);
+    return m_engine.Contribution(*model, block, count);
   }
   int NZAndEqnContribution(KZ_StructureTypeEx* model, int block, int& count) {
-    return Engine().Contribution(*model, block, count);
+    return m_engine.Contribution(*model, block, count);
   }
 
   // Expression pass: one equation per output element, named from `name` and
   // the suffix "[output]" or "[output_element]".
   void CreateEquationsAndSetGroup(int block, int callId, int*& rows, int*& cols, int& counter,
                                   KZ_ModelTypeEx* model, const char* name, int flag) {
-    Engine().CreateEquations(block, callId, rows, cols, counter, *model, *model, name, flag);
+    m_engine.CreateEquations(block, callId, rows, cols, counter, *model, *model, name, flag);
   }
   void CreateEquationsAndSetGroup(int block, int callId, int*& rows, int*& cols, int& counter,
                                   KZ_StructureTypeEx* model, const char* name, int flag) {
-    Engine().CreateEquations(block, callId, rows, cols, counter, *model, *model, name, flag);
+    m_engine.CreateEquations(block, callId, rows, cols, counter, *model, *model, name, flag);
   }
 
   // ---- solution
 
-  int Residuals(double* values, int& index) override { return Engine().Residuals(values, index); }
-  int Jacobian(double* values, int& index) override { return Engine().Jacobian(values, index); }
+  int Residuals(double* values, int& index) override { return m_engine.Residuals(values, index); }
+  int Jacobian(double* values, int& index) override { return m_engine.Jacobian(values, index); }
   // Makes at most one routine call and leaves its results in the buffer: 0
   // when no call was needed, else the host's check of the call.
-  int CallFn(CallType type, bool flag) { return Engine().CallFn(type, flag); }
+  int CallFn(CallType type, bool flag) { return m_engine.CallFn(type, flag); }
 
   // Read-only views for the host's driver and tests.
   int InputDimCount() const { return m_storage.state.inputDimCount; }
@@ -158,12 +154,9 @@ class KZ_ProcedureTemplate : public BASE {
     else
       static_cast<D&>(call).CreateDerivatives();
   }
-  KZ_ProcedureEngine Engine() {
-    const KZ_ProcedureShape shape{NIN, NOUT, VER, BASE::IsFortran(), D::bIsVar.data(), D::nDims.data(),
-                                  D::iTypes.data(), D::ReturnsDerivatives(), D::AlwaysCall(), D::PostsetInputs(),
-                                  &PresetsOutputs, &Derivatives};
-    S& s = m_storage;
-    return KZ_ProcedureEngine(*this, shape, {s.state, s.dimSizes, s.offsets, s.byReference, s.constants});
+  static KZ_ProcedureShape Shape() {
+    return {NIN, NOUT, NDIMS, VER, BASE::IsFortran(), D::bIsVar.data(), D::nDims.data(), D::iTypes.data(),
+            D::ReturnsDerivatives(), D::AlwaysCall(), D::PostsetInputs(), &PresetsOutputs, &Derivatives};
   }
 
   // The storage the declaration's sizes fix.
@@ -174,4 +167,8 @@ class KZ_ProcedureTemplate : public BASE {
     bool byReference[NIN + NOUT] = {};
     ConstProcValue constants[NIN + 1];
   } m_storage;
+  // Works on this object's storage, a copy's on the copy's.
+  KZ_ProcedureEngine m_engine{*this, Shape(),
+                              {m_storage.state, m_storage.dimSizes, m_storage.offsets, m_storage.byReference,
+                               m_storage.constants}};
 };
