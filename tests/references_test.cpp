@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -120,12 +121,18 @@ const char* ExternalTypeNameOf() {
 }
 
 TEST(ExternalReferences, EveryInstanceReportsTheContainerIdOfItsKind) {
-  int checked = 0;
-#define REFERENCED_TYPE(KIND, ID_CLASS, CLASS, ...)                                     \
-  EXPECT_STREQ((ExternalTypeNameOf<__VA_ARGS__>()), ID_CLASS::KZ_ContainerId()) << #__VA_ARGS__; \
-  ++checked;
+  struct Instance {
+    const char* what;
+    const char* (*reported)();
+    const char* (*expected)();
+  };
+  const Instance instances[] = {
+#define REFERENCED_TYPE(KIND, ID_CLASS, CLASS, ...) \
+  {#__VA_ARGS__, ExternalTypeNameOf<__VA_ARGS__>, ID_CLASS::KZ_ContainerId},
 #include "frame/referenced_types.def"
-  EXPECT_EQ(checked, reference_counts::kReferencedTypes);
+  };
+  EXPECT_EQ(std::size(instances), size_t(reference_counts::kReferencedTypes));
+  for (const Instance& i : instances) EXPECT_STREQ(i.reported(), i.expected()) << i.what;
 }
 
 TEST(ExternalReferences, OnlyModelStreamPortAndStructureTypesReportTheirOwnId) {

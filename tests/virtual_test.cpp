@@ -44,20 +44,26 @@ void ExpectComplete(ReferencedKind kind, KZ_Type& object, const char* what) {
   }
 }
 
-// One slot over T: its base type's id, and a default object of T built complete.
-template <class T>
-void CheckSlot(ReferencedKind kind, const char* expectedId, const char* what) {
-  KZ_Virtual<T> slot;
+// A slot: its base type's id, and a default object of `type` built complete.
+void CheckSlot(KZ_VirtualBase& slot, const std::type_info& type, ReferencedKind kind, const char* expectedId,
+               const char* what) {
   EXPECT_STREQ(slot.VirtualBaseType(), expectedId) << what;
   KZ_Type* object = slot.NewDefaultVirtual();
   EXPECT_NE(object, nullptr) << what;
   if (object) {
-    EXPECT_EQ(typeid(*object), typeid(T)) << what;
+    EXPECT_EQ(typeid(*object), type) << what;
     ExpectComplete(kind, *object, what);
     EXPECT_EQ(object->RefCount(), 0u) << what;
     delete object;
   }
   EXPECT_FALSE(slot.IsFilled()) << what;
+}
+
+// The slot over T.
+template <class T>
+void CheckSlot(ReferencedKind kind, const char* expectedId, const char* what) {
+  KZ_Virtual<T> slot;
+  CheckSlot(slot, typeid(T), kind, expectedId, what);
 }
 
 TEST_F(VirtualSlots, EveryInstanceNamesTheIdOfItsKindAndBuildsItsOwnTypeComplete) {

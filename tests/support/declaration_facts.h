@@ -55,6 +55,26 @@ inline std::ostream& operator<<(std::ostream& os, const DeclarationFacts& d) {
   return os << " mode " << d.callerMode << (d.served ? " served" : " not served");
 }
 
+// What a declaration's class answers without an object: gathered by the thin
+// template below, checked and described by one function.
+struct DeclarationClass {
+  DeclarationFacts templateArguments;
+  bool takesList;
+  bool ownPrecall, ownPostcall;                       // declared by the class, not the host base's
+  bool createsDerivatives, negatesDerivatives;        // likewise
+  bool postsetInputs, alwaysCall, returnsDerivatives;
+  int inputArgs, outputArgs, totalArgs;
+  bool (*isVariableInput)(int);
+  int (*dimensions)(int);
+  int (*type)(int);
+};
+
+// Describes a declaration from its class and a counting object built as its
+// callers build it (`presetOutputs` is that object's answer), and checks what
+// holds for every declaration.
+DeclarationFacts DescribeDeclaration(const DeclarationClass& c, KZ_ProcedureType& call, bool presetOutputs,
+                                     KZ_COMPONENTLISTNAME* list);
+
 // The template arguments, from the one template instance the class derives from.
 template <class D, int NIN, int NOUT, int NDIMS, class BASE, int VER>
 DeclarationFacts DeclarationTemplateArguments(const KZ_ProcedureTemplate<D, NIN, NOUT, NDIMS, BASE, VER>*) {
@@ -69,54 +89,31 @@ DeclarationFacts DeclarationTemplateArguments(const KZ_ProcedureTemplate<D, NIN,
 }
 
 // Describes D from a counting object built as its callers build it (with
-// `list` where it takes one), and checks what holds for every declaration.
+// `list` where it takes one).
 template <class D>
 DeclarationFacts DescribeDeclaration(KZ_COMPONENTLISTNAME* list) {
-  DeclarationFacts d = DeclarationTemplateArguments(static_cast<const D*>(nullptr));
   constexpr bool takesList = std::is_constructible_v<D, bool, int, KZ_COMPONENTLISTNAME*>;
-  auto answers = [&](D& call) {
-    d.library = call.DLLName();
-    d.symbol = call.ProcedureName();
-    d.takesList = takesList;
-    d.callerMode = call.Mode();
-    EXPECT_EQ(call.ComponentListName(), takesList ? list : nullptr) << d.symbol;
-    EXPECT_TRUE(call.Counting()) << d.symbol;
-    if (call.PresetOutputs()) d.options |= kPresetOutputs;
-    // A counting object has no buffer: an own pre- or post-call reaches the
-    // routine call and is refused, the host's default answers 0.
-    constexpr bool ownPrecall = !std::is_same_v<decltype(&D::Precall), decltype(&KZ_ProcedureType::Precall)>;
-    constexpr bool ownPostcall = !std::is_same_v<decltype(&D::Postcall), decltype(&KZ_ProcedureType::Postcall)>;
-    EXPECT_EQ(call.Precall(true), ownPrecall ? KZ_ProcedureType::kNotReady : 0) << d.symbol;
-    EXPECT_EQ(call.Postcall(true), ownPostcall ? KZ_ProcedureType::kNotReady : 0) << d.symbol;
-    if (ownPrecall) d.options |= kPrecall;
-    if (ownPostcall) d.options |= kPostcall;
-    d.served = call.EnsureCompatibleDLLLoaded(d.version) == 0;
-  };
+  const DeclarationClass c{
+      DeclarationTemplateArguments(static_cast<const D*>(nullptr)),
+      takesList,
+      !std::is_same_v<decltype(&D::Precall), decltype(&KZ_ProcedureType::Precall)>,
+      !std::is_same_v<decltype(&D::Postcall), decltype(&KZ_ProcedureType::Postcall)>,
+      !std::is_same_v<decltype(&D::CreateDerivatives), decltype(&KZ_ProcedureType::CreateDerivatives)>,
+      !std::is_same_v<decltype(&D::NegateDerivatives), decltype(&KZ_ProcedureType::NegateDerivatives)>,
+      D::PostsetInputs(),
+      D::AlwaysCall(),
+      D::ReturnsDerivatives(),
+      D::InputArgs(),
+      D::OutputArgs(),
+      D::TotalArgs(),
+      &D::IsVariableInput,
+      &D::Dimensions,
+      &D::Type};
   if constexpr (takesList) {
     D call(true, CallerMode<D>::value, list);
-    answers(call);
+    return DescribeDeclaration(c, call, call.PresetOutputs(), list);
   } else {
     D call(true, CallerMode<D>::value);
-    answers(call);
+    return DescribeDeclaration(c, call, call.PresetOutputs(), list);
   }
-  if (D::PostsetInputs()) d.options |= kPostsetInputs;
-  if (D::AlwaysCall()) d.options |= kAlwaysCall;
-  if (D::ReturnsDerivatives()) d.options |= kReturnsDerivatives;
-  // Returning derivatives brings the host's readying and negating of them.
-  constexpr bool createsDerivatives =
-      !std::is_same_v<decltype(&D::CreateDerivatives), decltype(&KZ_ProcedureType::CreateDerivatives)>;
-  constexpr bool negatesDerivatives =
-      !std::is_same_v<decltype(&D::NegateDerivatives), decltype(&KZ_ProcedureType::NegateDerivatives)>;
-  EXPECT_EQ(createsDerivatives, D::ReturnsDerivatives()) << d.symbol;
-  EXPECT_EQ(negatesDerivatives, D::ReturnsDerivatives()) << d.symbol;
-
-  EXPECT_EQ(D::InputArgs(), d.inputs) << d.symbol;
-  EXPECT_EQ(D::OutputArgs(), d.outputs) << d.symbol;
-  EXPECT_EQ(D::TotalArgs(), d.inputs + d.outputs) << d.symbol;
-  for (int i = 0; i < d.inputs; ++i) d.isVar.push_back(D::IsVariableInput(i));
-  for (int i = 0; i < d.inputs + d.outputs; ++i) {
-    d.nDims.push_back(D::Dimensions(i));
-    d.types.push_back(D::Type(i));
-  }
-  return d;
 }
