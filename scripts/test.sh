@@ -1,11 +1,24 @@
 #!/usr/bin/env bash
 # Builds the project twice (plain, and with AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs every test in both.
+# UndefinedBehaviorSanitizer) and runs every test in both, printing the wall
+# time of each build and of each test run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
-"$root/scripts/build.sh" "$root/build"
-ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
-"$root/scripts/build.sh" "$root/build-sanitize" -DTAVRELO_SANITIZE=ON
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+
+# Runs a step and prints how long it took.
+timed() {
+  local what=$1 start
+  shift
+  start=$(date +%s%N)
+  "$@"
+  printf '== %s: %.1f s\n' "$what" "$(( ($(date +%s%N) - start) / 1000000 ))e-3"
+}
+
+begin=$(date +%s%N)
+timed "plain build" "$root/scripts/build.sh" "$root/build"
+timed "plain tests" ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
+timed "sanitizer build" "$root/scripts/build.sh" "$root/build-sanitize" -DTAVRELO_SANITIZE=ON
+timed "sanitizer tests" env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs"
+printf '== all: %.1f s\n' "$(( ($(date +%s%N) - begin) / 1000000 ))e-3"
