@@ -1,8 +1,9 @@
 // The library's set-indexed array instances.
-#include "frame/arrays.h"
+#include "frame/array_members.h"
 
 #include "frame/library_types.h"
 #include "frame/port_types.h"
+#include "frame/referenced_kinds.h"
 #include "types/parameter_types.h"
 #include "types/variable_types.h"
 

@@ -3,11 +3,25 @@
 // set). The host's or the sibling's base does the array work: it binds the
 // sets (SetDim), keeps the elements and finds them (Find). The template adds
 // how to build an element (NewElement) and the element operator.
+//
+// Only the element operator is defined here. The other members are defined
+// in frame/array_members.h, for the files that make instances: the library
+// makes every array of its tables (frame/arrays.cpp), so a file that uses an
+// array includes no table and makes no instance of its own.
 #pragma once
-#include "frame/default_object.h"
-#include "frame/referenced_kinds.h"
 #include "kz_array.h"
 #include "pellicon.h"
+
+// KZ_ARRAY_SHAPES(X) applies X(SHAPE, PARAMETERS, ARGUMENTS) to every shape.
+#define KZ_ARRAY_SHAPES(X)                                \
+  X(I, (int i), (i))                                      \
+  X(S, (const char* s), (s))                              \
+  X(II, (int a, int b), (a, b))                           \
+  X(IS, (int a, const char* b), (a, b))                   \
+  X(SI, (const char* a, int b), (a, b))                   \
+  X(SS, (const char* a, const char* b), (a, b))           \
+  X(ISS, (int a, const char* b, const char* c), (a, b, c)) \
+  X(SIS, (const char* a, int b, const char* c), (a, b, c))
 
 // Every instance names its element type twice: KZ_ARRAY_S<T, T>.
 #define KZ_DECLARE_ARRAY_SHAPE(SHAPE, PARAMETERS, ARGUMENTS)                           \
@@ -24,33 +38,6 @@
     KZ_Type* NewElement() override;                                                    \
     /* The element at the index; the host stops, naming the array, on a missing one */ \
     T& operator() PARAMETERS { return static_cast<T&>(*Found(Find ARGUMENTS)); }      \
-  };                                                                                   \
-  /* Defined out of line, so that every instance has them. */                         \
-  template <class T, class T2>                                                         \
-  KZ_ARRAY_##SHAPE<T, T2>::KZ_ARRAY_##SHAPE() = default;                               \
-  template <class T, class T2>                                                         \
-  KZ_ARRAY_##SHAPE<T, T2>::KZ_ARRAY_##SHAPE(const KZ_ARRAY_##SHAPE& other) = default;  \
-  template <class T, class T2>                                                         \
-  KZ_ARRAY_##SHAPE<T, T2>::~KZ_ARRAY_##SHAPE() = default;                              \
-  template <class T, class T2>                                                         \
-  KZ_ARRAY_##SHAPE<T, T2>& KZ_ARRAY_##SHAPE<T, T2>::operator=(                         \
-      const KZ_ARRAY_##SHAPE& other) = default;                                        \
-  template <class T, class T2>                                                         \
-  KZ_Type* KZ_ARRAY_##SHAPE<T, T2>::NewElement() {                                     \
-    return NewDefaultObject<T>();                                                      \
-  }
-
-KZ_DECLARE_ARRAY_SHAPE(I, (int i), (i))
-KZ_DECLARE_ARRAY_SHAPE(S, (const char* s), (s))
-KZ_DECLARE_ARRAY_SHAPE(II, (int a, int b), (a, b))
-KZ_DECLARE_ARRAY_SHAPE(IS, (int a, const char* b), (a, b))
-KZ_DECLARE_ARRAY_SHAPE(SI, (const char* a, int b), (a, b))
-KZ_DECLARE_ARRAY_SHAPE(SS, (const char* a, const char* b), (a, b))
-KZ_DECLARE_ARRAY_SHAPE(ISS, (int a, const char* b, const char* c), (a, b, c))
-KZ_DECLARE_ARRAY_SHAPE(SIS, (const char* a, int b, const char* c), (a, b, c))
+  };
+KZ_ARRAY_SHAPES(KZ_DECLARE_ARRAY_SHAPE)
 #undef KZ_DECLARE_ARRAY_SHAPE
-
-// The library's instances (frame/arrays.cpp).
-#define REFERENCED_TYPE(KIND, ID_CLASS, CLASS, ...) \
-  KZ_IF_ARRAY_##KIND(class CLASS; extern template class __VA_ARGS__;)
-#include "frame/referenced_types.def"

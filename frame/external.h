@@ -2,8 +2,11 @@
 // an object outside the instance, as a rule a member of the model that holds
 // it. The owner registers the member, the host links it, and the owner
 // reaches the object through operator*.
+//
+// The members that make an instance are defined where the library makes its
+// instances (frame/external.cpp), one over every type it defines and every
+// array it builds: a file that holds an external includes no table.
 #pragma once
-#include "frame/arrays.h"
 #include "kz_refs.h"
 
 // The instances over the host's integer, real and string parameters and its
@@ -11,8 +14,8 @@
 template <class T>
 class KZ_External : public KZ_ExternalBase {
  public:
-  KZ_External() : KZ_ExternalBase(nullptr) {}
-  KZ_External(const KZ_External& other) : KZ_ExternalBase(other) {}
+  KZ_External();
+  KZ_External(const KZ_External& other);
   KZ_External& operator=(const KZ_External& other) {
     KZ_ExternalBase::operator=(other);
     return *this;
@@ -26,17 +29,3 @@ class KZ_External : public KZ_ExternalBase {
   // The linked object, as the host linked it.
   T& operator*() { return static_cast<T&>(*ExternalLink()); }
 };
-
-template <class T>
-KZ_External<T>::~KZ_External() = default;
-
-template <class T>
-const char* KZ_External<T>::ExternalTypeName() {
-  return T::KZ_ContainerId();
-}
-
-// The library's instances (frame/external.cpp).
-#define REFERENCED_TYPE(KIND, ID_CLASS, CLASS, ...) \
-  class CLASS;                                      \
-  extern template class KZ_External<__VA_ARGS__>;
-#include "frame/referenced_types.def"

@@ -2,14 +2,16 @@
 // global (a parameter, set or variable of type T) that many instances share.
 // The host links it to the flowsheet's global; the declaring type assigns the
 // global's default and reads it through operator*.
+//
+// The members that make an instance are defined where the library makes its
+// instances (frame/global.cpp): a file that holds a global includes no table.
 #pragma once
-#include "frame/default_object.h"
 #include "kz_refs.h"
 
 template <class T>
 class KZ_Global : public KZ_GlobalBase {
  public:
-  KZ_Global() : KZ_GlobalBase(nullptr) {}
+  KZ_Global();
   KZ_Global& operator=(const KZ_Global& other) {
     KZ_GlobalBase::operator=(other);
     return *this;
@@ -21,17 +23,3 @@ class KZ_Global : public KZ_GlobalBase {
   // host allocator has no room. It belongs to the caller.
   KZ_Type* NewDefaultGlobal() override;
 };
-
-template <class T>
-KZ_Global<T>::~KZ_Global() = default;
-
-template <class T>
-KZ_Type* KZ_Global<T>::NewDefaultGlobal() {
-  return NewDefaultObject<T>();
-}
-
-// The library's instances (frame/global.cpp).
-#define GLOBAL(NAME) \
-  class KZ_##NAME;   \
-  extern template class KZ_Global<KZ_##NAME>;
-#include "frame/global.def"

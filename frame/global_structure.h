@@ -2,15 +2,18 @@
 // structure of type S (or of a type derived from S) that many models share.
 // The host resolves the name; the model reaches the structure through
 // operator* or the conversion to S&.
+//
+// The members that make an instance are defined in
+// frame/global_structure_members.h, for the files that make instances: the
+// library makes one per structure type (frame/global_structure.cpp), so a file
+// that holds a reference includes no table.
 #pragma once
-#include "frame/default_object.h"
-#include "frame/referenced_kinds.h"
 #include "kz_refs.h"
 
 template <class S>
 class KZ_GLOBALSTRUCTUREREFNAME : public KZ_GlobalStructureRefBase {
  public:
-  KZ_GLOBALSTRUCTUREREFNAME() : KZ_GlobalStructureRefBase(nullptr) {}
+  KZ_GLOBALSTRUCTUREREFNAME();
   KZ_GLOBALSTRUCTUREREFNAME& operator=(const KZ_GLOBALSTRUCTUREREFNAME& other) {
     KZ_GlobalStructureRefBase::operator=(other);
     return *this;
@@ -25,22 +28,3 @@ class KZ_GLOBALSTRUCTUREREFNAME : public KZ_GlobalStructureRefBase {
   // Whether the structure is an S or of a type derived from S.
   bool CheckCompatibleStructureType(KZ_ModelType* structure) override;
 };
-
-template <class S>
-KZ_GLOBALSTRUCTUREREFNAME<S>::~KZ_GLOBALSTRUCTUREREFNAME() = default;
-
-template <class S>
-KZ_ModelType* KZ_GLOBALSTRUCTUREREFNAME<S>::CreateDummyInstance() {
-  return NewDefaultObject<S>();
-}
-
-template <class S>
-bool KZ_GLOBALSTRUCTUREREFNAME<S>::CheckCompatibleStructureType(KZ_ModelType* structure) {
-  return structure && structure->ContainerDerivesFrom(S::KZ_ContainerId());
-}
-
-// The library's instances, one per structure type (frame/global_structure.cpp).
-#define LIBRARY_TYPE(NAME, KIND) \
-  KZ_IF_STRUCTURE_##KIND(class KZ_##NAME; extern template class KZ_GLOBALSTRUCTUREREFNAME<KZ_##NAME>;)
-#include "frame/library_types.def"
-#undef LIBRARY_TYPE

@@ -85,7 +85,6 @@ KZ_PortType* KZ_MULTIPORT<P>::FindConnectionPort(const char* name) {
 
 // The companions of each port type of frame/port_types.def.
 #define KZ_DECLARE_COMPANION(PREFIX, NAME)                                \
-  class KZ_##NAME;                                                        \
   class KZ_KZ_##PREFIX##NAME : public KZ_MULTIPORT<KZ_##NAME> {           \
    public:                                                                \
     KZ_KZ_##PREFIX##NAME();                                               \
@@ -94,6 +93,7 @@ KZ_PortType* KZ_MULTIPORT<P>::FindConnectionPort(const char* name) {
     KZ_KZ_##PREFIX##NAME& operator*() { return *this; }                   \
   };
 #define PORT_TYPE(NAME)                                \
+  class KZ_##NAME;                                     \
   extern template class KZ_MULTIPORT<KZ_##NAME>;       \
   KZ_DECLARE_COMPANION(MI, NAME)                       \
   KZ_DECLARE_COMPANION(MO, NAME)                       \

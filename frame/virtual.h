@@ -2,8 +2,11 @@
 // string parameter of its owner; the host fills it with the default T the
 // slot builds or with an object of a type derived from T, and the owner
 // reaches that object through operator*.
+//
+// The members that make an instance are defined where the library makes its
+// instances (frame/virtual.cpp), one over every type it defines and every
+// array it builds: a file that holds a slot includes no table.
 #pragma once
-#include "frame/arrays.h"
 #include "kz_refs.h"
 
 template <class T>
@@ -23,27 +26,3 @@ class KZ_Virtual : public KZ_VirtualBase {
   // The container id that stands for T, as for the external references.
   const char* VirtualBaseType() override;
 };
-
-template <class T>
-KZ_Virtual<T>::KZ_Virtual() : KZ_VirtualBase(nullptr) {
-  KZ_STRINGPARAMETER::InitializeSystemAttributes();
-}
-
-template <class T>
-KZ_Virtual<T>::~KZ_Virtual() = default;
-
-template <class T>
-KZ_Type* KZ_Virtual<T>::NewDefaultVirtual() {
-  return NewDefaultObject<T>();
-}
-
-template <class T>
-const char* KZ_Virtual<T>::VirtualBaseType() {
-  return T::KZ_ContainerId();
-}
-
-// The library's instances (frame/virtual.cpp).
-#define REFERENCED_TYPE(KIND, ID_CLASS, CLASS, ...) \
-  class CLASS;                                      \
-  extern template class KZ_Virtual<__VA_ARGS__>;
-#include "frame/referenced_types.def"

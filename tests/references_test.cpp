@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "frame/array_members.h"
 #include "frame/external.h"
 #include "frame/global.h"
-#include "frame/global_structure.h"
+#include "frame/global_structure_members.h"
 #include "frame/library_types.h"
 #include "frame/multiport.h"
 #include "frame/port_types.h"
