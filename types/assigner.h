@@ -1,7 +1,7 @@
 // Runs a type's assignment statements: every value is handed to the host
 // tagged with the context, the level and the statement's ordinal.
 //
-//   template <class A> void KZ_WORKSTREAM::Statements(A& a) {
+//   void KZ_WORKSTREAM::Statements(Assigner& a) {
 //     a.Set(1, SPEED, 3600);
 //     if (LogicalNot(a.Val(IN_WS.CONNECTED()))) { a.Spec(2, W, 4); ... }
 //   }

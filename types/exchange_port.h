@@ -7,14 +7,17 @@
 #include "types/protocol.h"
 #include "types/variable_types.h"
 
+#define KZ_MOLEFRACTIONPORT_SI_MEMBERS(M)            \
+  M(EXPORTAS, KZ_EXPORTPARAM)                       \
+  M(F, KZ_NOTYPE, "Molar flow rate")                \
+  M(T, KZ_NOTYPE, "Temperature")                    \
+  M(P, KZ_NOTYPE, "Pressure")                       \
+  M(H, KZ_NOTYPE, "Molar enthalpy")                 \
+  M(V, KZ_NOTYPE, "Molar volume")                   \
+  M(Z, KZ_ARRAY_S<KZ_NOTYPE>, "Mole fractions")
+
 class KZ_MOLEFRACTIONPORT_SI : public KZ_GENERICPORT {
   KZ_GENERATED_TYPE(KZ_MOLEFRACTIONPORT_SI, KZ_GENERICPORT)
-  KZ_MEMBER(EXPORTAS, KZ_EXPORTPARAM);
-  KZ_MEMBER(F, KZ_NOTYPE);
-  KZ_MEMBER(T, KZ_NOTYPE);
-  KZ_MEMBER(P, KZ_NOTYPE);
-  KZ_MEMBER(H, KZ_NOTYPE);
-  KZ_MEMBER(V, KZ_NOTYPE);
-  KZ_MEMBER(Z, KZ_ARRAY_S<KZ_NOTYPE, KZ_NOTYPE>);
-  KZ_TYPE_TAIL
+  void SetDims() override;
+  void Statements(Assigner& a);
 };

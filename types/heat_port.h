@@ -4,8 +4,8 @@
 #include "types/protocol.h"
 #include "types/variable_types.h"
 
+#define KZ_HEATPORT_MEMBERS(M) M(Q, KZ_ENTHFLOW, "Heat flow rate")
+
 class KZ_HEATPORT : public KZ_GENERICPORT {
   KZ_GENERATED_TYPE(KZ_HEATPORT, KZ_GENERICPORT)
-  KZ_MEMBER(Q, KZ_ENTHFLOW);
-  KZ_TYPE_TAIL
 };

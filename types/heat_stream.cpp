@@ -4,25 +4,8 @@
 
 const char* KZ_HEATSTREAM::KZ_ContainerId() { return "Model HEATSTREAM\tV7.2"; }
 
-MemberList KZ_HEATSTREAM::Members() {
-  static const MemberRow rows[] = {
-      Row<&KZ_HEATSTREAM::IN_HS>("IN_HS", "Input, (Optional)", KZ_DirInput, 2),
-      Row<&KZ_HEATSTREAM::OUT_HS>("OUT_HS", "Output, (Optional)", KZ_DirOutput, 2),
-      Row<&KZ_HEATSTREAM::Q>("Q", "Heat flow rate"),
-  };
-  return rows;
-}
-
-void KZ_HEATSTREAM::SetDims() { KZ_GENERICSTREAM::SetDims(); }
-
-template <class A>
-void KZ_HEATSTREAM::GlobalDefaults(A&) {}
-template <class A>
-void KZ_HEATSTREAM::IndexSets(A&) {}
-
 // The heat flow must be given while nothing feeds the inlet.
-template <class A>
-void KZ_HEATSTREAM::Statements(A& a) {
+void KZ_HEATSTREAM::Statements(Assigner& a) {
   if (LogicalNot(a.Val(IN_HS.CONNECTED())))
     a.Spec(1, Q, 4);
   else

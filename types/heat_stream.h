@@ -3,10 +3,14 @@
 #pragma once
 #include "types/heat_port.h"
 
+#define KZ_HEATSTREAM_MEMBERS(M)                            \
+  M(IN_HS, KZ_HEATPORT, "Input, (Optional)", InPort(2))    \
+  M(OUT_HS, KZ_HEATPORT, "Output, (Optional)", OutPort(2)) \
+  M(Q, KZ_ENTHFLOW, "Heat flow rate")
+
 class KZ_HEATSTREAM : public KZ_GENERICSTREAM {
   KZ_GENERATED_TYPE(KZ_HEATSTREAM, KZ_GENERICSTREAM)
-  KZ_MEMBER(IN_HS, KZ_HEATPORT);
-  KZ_MEMBER(OUT_HS, KZ_HEATPORT);
-  KZ_MEMBER(Q, KZ_ENTHFLOW);
-  KZ_TYPE_TAIL
+  void Statements(Assigner& a);
+  template <class Walk>
+  void EquationSection(Walk& w);
 };

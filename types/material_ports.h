@@ -6,30 +6,35 @@
 #include "types/protocol.h"
 #include "types/variable_types.h"
 
+#define KZ_MAINPORT_MEMBERS(M)                             \
+  M(F, KZ_FLOW_MOL, "Molar flow rate")                     \
+  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Mole fractions")      \
+  M(T, KZ_TEMPERATURE, "Temperature")                      \
+  M(P, KZ_PRESSURE, "Pressure")                            \
+  M(H, KZ_ENTH_MOL, "Molar enthalpy")
+
 class KZ_MAINPORT : public KZ_GENERICPORT {
   KZ_GENERATED_TYPE(KZ_MAINPORT, KZ_GENERICPORT)
-  KZ_MEMBER(F, KZ_FLOW_MOL);
-  KZ_MEMBER(Z, KZ_ARRAY_S<KZ_MOLEFRACTION, KZ_MOLEFRACTION>);
-  KZ_MEMBER(T, KZ_TEMPERATURE);
-  KZ_MEMBER(P, KZ_PRESSURE);
-  KZ_MEMBER(H, KZ_ENTH_MOL);
-  KZ_TYPE_TAIL
+  void SetDims() override;
+  void Statements(Assigner& a);
 };
+
+#define KZ_MOLEFRACTIONPORT_MEMBERS(M) M(V, KZ_VOL_MOL, "Molar Volume")
 
 class KZ_MOLEFRACTIONPORT : public KZ_MAINPORT {
   KZ_GENERATED_TYPE(KZ_MOLEFRACTIONPORT, KZ_MAINPORT)
-  KZ_MEMBER(V, KZ_VOL_MOL);
-  KZ_TYPE_TAIL
 };
+
+#define KZ_MATERIALPORT_MEMBERS(M) M(AV, KZ_FRACTION)
 
 class KZ_MATERIALPORT : public KZ_MOLEFRACTIONPORT {
   KZ_GENERATED_TYPE(KZ_MATERIALPORT, KZ_MOLEFRACTIONPORT)
-  KZ_MEMBER(AV, KZ_FRACTION);
-  KZ_TYPE_TAIL
+  void Statements(Assigner& a);
 };
+
+#define KZ_MATERIALPORTR_MEMBERS(M) M(SLIP, KZ_NOTYPE)
 
 class KZ_MATERIALPORTR : public KZ_MATERIALPORT {
   KZ_GENERATED_TYPE(KZ_MATERIALPORTR, KZ_MATERIALPORT)
-  KZ_MEMBER(SLIP, KZ_NOTYPE);
-  KZ_TYPE_TAIL
+  void Statements(Assigner& a);
 };

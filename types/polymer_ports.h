@@ -5,30 +5,34 @@
 #include "types/material_ports.h"
 #include "types/reverse_flow.h"
 
+#define KZ_MATERIALPORTRP_MEMBERS(M)                \
+  M(SEGMENTS, KZ_STRINGSET)                         \
+  M(SITES, KZ_INTEGERSET)                           \
+  M(ATTS, KZ_STRINGSET)                             \
+  M(SEGATTS, KZ_STRINGSET)                          \
+  M(SITEATTS, KZ_STRINGSET)                         \
+  M(SITESEGATTS, KZ_STRINGSET)                      \
+  M(CATATTS, KZ_STRINGSET)                          \
+  M(CATSITEATTS, KZ_STRINGSET)                      \
+  M(POLSCALAR, KZ_ARRAY_S<KZ_POLATTRIBUTES>)        \
+  M(POLSEG, KZ_ARRAY_SS<KZ_POLATTRIBUTES>)          \
+  M(POLSITE, KZ_ARRAY_IS<KZ_POLATTRIBUTES>)         \
+  M(POLSITESEG, KZ_ARRAY_SIS<KZ_POLATTRIBUTES>)     \
+  M(CATSCALAR, KZ_ARRAY_S<KZ_POLATTRIBUTES>)        \
+  M(CATSITE, KZ_ARRAY_IS<KZ_POLATTRIBUTES>)         \
+  M(RSET, KZ_INTEGERSET)                            \
+  M(W, KZ_ARRAY_I<KZ_POS_LARGE>)
+
 class KZ_MATERIALPORTRP : public KZ_MATERIALPORTR {
   KZ_GENERATED_TYPE(KZ_MATERIALPORTRP, KZ_MATERIALPORTR)
-  using Attributes = KZ_POLATTRIBUTES;
-  KZ_MEMBER(SEGMENTS, KZ_STRINGSET);
-  KZ_MEMBER(SITES, KZ_INTEGERSET);
-  KZ_MEMBER(ATTS, KZ_STRINGSET);
-  KZ_MEMBER(SEGATTS, KZ_STRINGSET);
-  KZ_MEMBER(SITEATTS, KZ_STRINGSET);
-  KZ_MEMBER(SITESEGATTS, KZ_STRINGSET);
-  KZ_MEMBER(CATATTS, KZ_STRINGSET);
-  KZ_MEMBER(CATSITEATTS, KZ_STRINGSET);
-  KZ_MEMBER(POLSCALAR, KZ_ARRAY_S<Attributes, Attributes>);
-  KZ_MEMBER(POLSEG, KZ_ARRAY_SS<Attributes, Attributes>);
-  KZ_MEMBER(POLSITE, KZ_ARRAY_IS<Attributes, Attributes>);
-  KZ_MEMBER(POLSITESEG, KZ_ARRAY_SIS<Attributes, Attributes>);
-  KZ_MEMBER(CATSCALAR, KZ_ARRAY_S<Attributes, Attributes>);
-  KZ_MEMBER(CATSITE, KZ_ARRAY_IS<Attributes, Attributes>);
-  KZ_MEMBER(RSET, KZ_INTEGERSET);
-  KZ_MEMBER(W, KZ_ARRAY_I<KZ_POS_LARGE, KZ_POS_LARGE>);
-  KZ_TYPE_TAIL
+  void SetDims() override;
+  void Statements(Assigner& a);
 };
+
+#define KZ_MATERIALPORTRPREV_MEMBERS(M) KZ_REVERSE_FLOW_MEMBERS(M)
 
 class KZ_MATERIALPORTRPREV : public KZ_MATERIALPORTRP {
   KZ_GENERATED_TYPE(KZ_MATERIALPORTRPREV, KZ_MATERIALPORTRP)
-  KZ_REVERSE_FLOW_MEMBERS
-  KZ_TYPE_TAIL
+  void SetDims() override;
+  void Statements(Assigner& a);
 };

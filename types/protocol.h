@@ -1,40 +1,26 @@
 // What every generated model, stream, port and structure type does, written
-// once. A type declares its members in member order, lists them in a member
-// table, and describes its assignments and equations once; the operations of
-// the protocol below run those descriptions.
+// once. A type writes its member list, its assignments and its equations once
+// each; the operations below run them. types/README.md is the guide.
 //
+//   #define KZ_WORKSTREAM_MEMBERS(M) M(IN_WS, KZ_WORKPORT, "Input, (Optional)", InPort(2)) ...
 //   class KZ_WORKSTREAM : public KZ_GENERICSTREAM {
 //     KZ_GENERATED_TYPE(KZ_WORKSTREAM, KZ_GENERICSTREAM)
-//    public:
-//     KZ_MEMBER(IN_WS, KZ_WORKPORT);
-//     ...
-//     KZ_TYPE_TAIL
+//     void Statements(Assigner& a);
+//     template <class Walk> void EquationSection(Walk& w);
 //   };
 //
-// and in its .cpp: KZ_ContainerId, Members() (the member table), SetDims and
-// the descriptions GlobalDefaults, IndexSets, Statements and EquationSection, then
-// KZ_DEFINE_PROTOCOL(KZ_WORKSTREAM, KZ_GENERICSTREAM) for the rest.
+// and in its .cpp: KZ_ContainerId, the descriptions it declared, then
+// KZ_DEFINE_PROTOCOL(KZ_WORKSTREAM, KZ_GENERICSTREAM).
 #pragma once
-#include <type_traits>
+#include <concepts>
 
 #include "kz_model.h"
 #include "types/assigner.h"
-#include "types/member_table.h"
+#include "types/member_list.h"
 #include "types/walkers.h"
 
-// Members that take the complete flag are built complete; arrays, references,
-// integer sets and component lists with their default constructors.
-template <class T>
-T MakeMember() {
-  if constexpr (std::is_constructible_v<T, bool>)
-    return T(true);
-  else
-    return T();
-}
-
-// Declares a member of a generated type: KZ_MEMBER(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>).
-#define KZ_MEMBER(NAME, ...) __VA_ARGS__ NAME = MakeMember<__VA_ARGS__>()
-
+// The operations of a generated type, its members from Self_MEMBERS, and the
+// object tail of its class level.
 #define KZ_GENERATED_TYPE(Self, Base)                                                    \
  public:                                                                                 \
   explicit Self(bool complete = true);                                                   \
@@ -43,7 +29,6 @@ T MakeMember() {
   static const char* KZ_ContainerId();                                                   \
   void Construct();                                                                      \
   long ExecuteAssignments0(int level, int context, long);                                \
-  void SetDims() override;                                                               \
   const char* KZ_DefaultDESCRIPTION() const override { return KZ_ContainerId(); }        \
   bool ContainerDerivesFrom(const char* name) const override;                            \
   int JacPattern(int*& rows, int*& cols, KZ_EquationType** types) override;              \
@@ -53,27 +38,56 @@ T MakeMember() {
     return ExecuteAssignments0(level, context, 0);                                       \
   }                                                                                      \
   int SetUpEquations() override;                                                         \
-  template <class A>                                                                     \
-  void GlobalDefaults(A& a);                                                             \
-  template <class A>                                                                     \
-  void IndexSets(A& a);                                                                  \
-  template <class A>                                                                     \
-  void Statements(A& a);                                                                 \
-  template <class Walk>                                                                  \
-  void EquationSection(Walk& w);                                                                  \
-  static MemberList Members();
-
-// The object tail of every class level.
-#define KZ_TYPE_TAIL              \
-  int m_firstBlock = 0;           \
-  int m_localEqnCount = 0;        \
+  static const MemberRow* MemberRows();                                                  \
+  Self##_MEMBERS(KZ_MEMBER_FIELD)                                                        \
+  int m_firstBlock = 0;                                                                  \
+  int m_localEqnCount = 0;                                                               \
   int m_localNonZeroCount = 0;
+
+// The member itself, or for an external reference the object it is linked to.
+template <class X>
+X& Ref(X& member) {
+  return member;
+}
+template <class T>
+T& Ref(KZ_External<T>& external) {
+  if constexpr (requires(KZ_External<T>& e) { *e; })
+    return *external;
+  else
+    return static_cast<T&>(*external.ExternalLink());
+}
+
+// The one-element set {1} when `condition` holds, else the empty set: the
+// internal index set of a conditional member, and the loop over it.
+inline KZ_IntSetValue OneIf(bool condition) { return KZ_IntSetValue(1, condition ? 1 : 0); }
+
+// Whether a text equals a literal, ignoring case.
+inline bool TextIs(const char* text, const char* literal) { return YWValue::CompareCI(text, literal) == 0; }
+
+// Whether T itself, not a base, declares a description: a type that has no
+// global defaults, index sets, statements or equations says nothing.
+template <class T>
+concept DeclaresOwnGlobalDefaults = requires {
+  { &T::GlobalDefaults } -> std::same_as<void (T::*)(Assigner&)>;
+};
+template <class T>
+concept DeclaresOwnIndexSets = requires {
+  { &T::IndexSets } -> std::same_as<void (T::*)(Assigner&)>;
+};
+template <class T>
+concept DeclaresOwnStatements = requires {
+  { &T::Statements } -> std::same_as<void (T::*)(Assigner&)>;
+};
+template <class T, class Walk>
+concept DeclaresOwnEquationSection = requires {
+  { &T::template EquationSection<Walk> } -> std::same_as<void (T::*)(Walk&)>;
+};
 
 template <class T, class Base>
 struct Protocol {
   static void Construct(T& self) {
     self.Base::Construct();
-    RegisterMembers(&self, T::Members());
+    RegisterMembers(&self, T::MemberRows());
   }
 
   static bool DerivesFrom(const T& self, const char* name) {
@@ -85,12 +99,12 @@ struct Protocol {
   static long ExecuteAssignments(T& self, int level, int context) {
     long result = self.Base::ExecuteAssignments(level - 1, context);
     Assigner a(self, level, context);
-    self.GlobalDefaults(a);
+    if constexpr (DeclaresOwnGlobalDefaults<T>) self.GlobalDefaults(a);
     for (int pass = 0;; pass = 1) {
       a.SetPass(pass);
-      self.IndexSets(a);
+      if constexpr (DeclaresOwnIndexSets<T>) self.IndexSets(a);
       if (pass != 0) return result;
-      self.Statements(a);
+      if constexpr (DeclaresOwnStatements<T>) self.Statements(a);
     }
   }
 
@@ -100,7 +114,7 @@ struct Protocol {
     self.m_firstBlock = KZ_ModelType::m_stLastGroup;
     self.m_localEqnCount = 0;
     CountPass<T> w(self, self.m_firstBlock, n);
-    self.EquationSection(w);
+    if constexpr (DeclaresOwnEquationSection<T, CountPass<T>>) self.EquationSection(w);
     self.m_localEqnCount = w.Count() - n;
     return self.SetLocalEqnCount(w.Count());
   }
@@ -115,16 +129,23 @@ struct Protocol {
     }
     int* start = rows;
     ExpressionPass<T> w(self, host, rows, cols, counter, self.m_firstBlock);
-    self.EquationSection(w);
+    if constexpr (DeclaresOwnEquationSection<T, ExpressionPass<T>>) self.EquationSection(w);
     self.m_localNonZeroCount = static_cast<int>(rows - start);
     return w.Counter();
   }
 };
 
-// Defines the protocol's operations of a type from its descriptions.
+// Defines the protocol's operations of a type from its member list and its
+// descriptions; stands after the descriptions in the type's .cpp.
 #define KZ_DEFINE_PROTOCOL(Self, Base)                                                       \
   Self::Self(bool complete) : Base(false) {                                                  \
     if (complete) Construct();                                                               \
+  }                                                                                          \
+  const MemberRow* Self::MemberRows() {                                                      \
+    using KzSelf = Self;                                                                     \
+    static constexpr MemberRow rows[] = {Self##_MEMBERS(KZ_MEMBER_ROW) MemberRow{}};         \
+    static_assert(FirstMisplacedMember(rows) == -1, "a member out of order (member_list.h)");   \
+    return rows;                                                                             \
   }                                                                                          \
   void Self::Construct() { Protocol<Self, Base>::Construct(*this); }                         \
   bool Self::ContainerDerivesFrom(const char* name) const {                                  \
@@ -137,3 +158,10 @@ struct Protocol {
   int Self::JacPattern(int*& rows, int*& cols, KZ_EquationType** types) {                    \
     return Protocol<Self, Base>::JacPattern(*this, rows, cols, types);                       \
   }
+
+// A part of a large equation section kept in a file of its own: a member
+// template of the type, declared in its header, defined in that file and
+// compiled there for both equation passes.
+#define KZ_EQUATION_PART(Self, Part)            \
+  template void Self::Part(CountPass<Self>&);   \
+  template void Self::Part(ExpressionPass<Self>&);

@@ -4,12 +4,7 @@
 // reverse composition evenly over the components, and the molar flow F may
 // turn negative.
 //
-//   class KZ_MATERIALPORTREV : public KZ_MATERIALPORT {
-//     KZ_GENERATED_TYPE(KZ_MATERIALPORTREV, KZ_MATERIALPORT)
-//     KZ_REVERSE_FLOW_MEMBERS
-//     KZ_TYPE_TAIL
-//   };
-//   Members(): return ReverseFlowMembers<KZ_MATERIALPORTREV>();
+//   #define KZ_MATERIALPORTREV_MEMBERS(M) KZ_REVERSE_FLOW_MEMBERS(M)
 //   SetDims(): DimensionReverseFlow(*this), then the base's SetDims.
 //   Statements(a): AssignReverseFlow(a, *this).
 #pragma once
@@ -18,22 +13,11 @@
 #include "types/protocol.h"
 #include "types/variable_types.h"
 
-#define KZ_REVERSE_FLOW_MEMBERS                         \
-  KZ_MEMBER(AVREV, KZ_FRACTION);                        \
-  KZ_MEMBER(TREV, KZ_TEMPERATURE);                      \
-  KZ_MEMBER(HREV, KZ_ENTH_MOL);                         \
-  KZ_MEMBER(ZREV, KZ_ARRAY_S<KZ_MOLEFRACTION, KZ_MOLEFRACTION>);
-
-template <class Port>
-MemberList ReverseFlowMembers() {
-  static const MemberRow rows[] = {
-      Row<&Port::AVREV>("AVREV", nullptr),
-      Row<&Port::TREV>("TREV", nullptr),
-      Row<&Port::HREV>("HREV", nullptr),
-      Row<&Port::ZREV>("ZREV", nullptr),
-  };
-  return rows;
-}
+#define KZ_REVERSE_FLOW_MEMBERS(M) \
+  M(AVREV, KZ_FRACTION)            \
+  M(TREV, KZ_TEMPERATURE)          \
+  M(HREV, KZ_ENTH_MOL)             \
+  M(ZREV, KZ_ARRAY_S<KZ_MOLEFRACTION>)
 
 template <class Port>
 void DimensionReverseFlow(Port& port) {
@@ -41,8 +25,8 @@ void DimensionReverseFlow(Port& port) {
 }
 
 // Ordinals 1 to 3 of the class level.
-template <class A, class Port>
-void AssignReverseFlow(A& a, Port& port) {
+template <class Port>
+void AssignReverseFlow(Assigner& a, Port& port) {
   a.Set(1, port.AVREV, 1.0);
   const KZ_SetValue& names = a.Val(port.ComponentList()->Components());
   KZ_StringSetIter c(names);

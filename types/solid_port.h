@@ -2,61 +2,39 @@
 // its mass-based state, its particle size distribution and its component
 // attributes. Its assignments read the component list's options.
 #pragma once
+#include "types/component_attributes.h"
 #include "types/material_ports.h"
 #include "types/parameter_types.h"
 
+// Component attributes: each array is indexed by the components that carry
+// the attribute, then by the attribute's elements. Analyses: indexed by the
+// components analysed, then by the analysis's items.
+#define KZ_SOLID_ATTRIBUTE(M, NAME)                        \
+  M(NAME, KZ_ARRAY_SS<KZ_COMPONENTATTRIBUTE>, #NAME)       \
+  M(KZ_##NAME##_SET1, KZ_STRINGSET)
+#define KZ_SOLID_ANALYSIS(M, NAME) KZ_SOLID_ATTRIBUTE(M, NAME) M(KZ_##NAME##_SET2, KZ_STRINGSET)
+
+#define KZ_SOLIDPORT_MEMBERS(M)                                      \
+  M(SUBSTREAMTYPE, KZ_SUBSTREAMTYPES, "Substream type")              \
+  M(SUBSTREAMNAME, KZ_SUBSTREAMNAMESTYPE, "Substream Name")          \
+  M(FM, KZ_FLOW_MASS, "Mass flow rate")                              \
+  M(ZM, KZ_ARRAY_S<KZ_MASSFRACTION>, "Mass fractions")               \
+  M(VM, KZ_VOL_MASS, "Mass specific volume")                         \
+  M(HM, KZ_ENTH_MASS, "Mass specific enthalpy")                      \
+  M(PSDNAME, KZ_STRINGPARAMETER, "Name of the PSD")                  \
+  M(NINTERVALS, KZ_INTEGERPARAMETER, "Number of PSD intervals")      \
+  M(INTERVALS, KZ_INTEGERSET)                                        \
+  M(INTERVALS1, KZ_INTEGERSET)                                       \
+  M(SIZES, KZ_ARRAY_I<KZ_LENGTHPARAMETER>, "PSD size range")         \
+  M(PSDZW, KZ_ARRAY_I<KZ_FRACTION>, "PSD weight fractions")          \
+  M(CAUSRELEMENTS, KZ_STRINGSET, "Names of Comp. Attr. Elements")    \
+  KZ_COMPONENT_ATTRIBUTES(KZ_SOLID_ATTRIBUTE, M)                     \
+  KZ_SOLID_ATTRIBUTE(M, CACLASS0)                                    \
+  KZ_ANALYSES(KZ_SOLID_ANALYSIS, M)
+
 class KZ_SOLIDPORT : public KZ_MOLEFRACTIONPORT {
   KZ_GENERATED_TYPE(KZ_SOLIDPORT, KZ_MOLEFRACTIONPORT)
-  using AttributeArray = KZ_ARRAY_SS<KZ_COMPONENTATTRIBUTE, KZ_COMPONENTATTRIBUTE>;
-  KZ_MEMBER(SUBSTREAMTYPE, KZ_SUBSTREAMTYPES);
-  KZ_MEMBER(SUBSTREAMNAME, KZ_SUBSTREAMNAMESTYPE);
-  KZ_MEMBER(FM, KZ_FLOW_MASS);
-  KZ_MEMBER(ZM, KZ_ARRAY_S<KZ_MASSFRACTION, KZ_MASSFRACTION>);
-  KZ_MEMBER(VM, KZ_VOL_MASS);
-  KZ_MEMBER(HM, KZ_ENTH_MASS);
-  KZ_MEMBER(PSDNAME, KZ_STRINGPARAMETER);
-  KZ_MEMBER(NINTERVALS, KZ_INTEGERPARAMETER);
-  KZ_MEMBER(INTERVALS, KZ_INTEGERSET);
-  KZ_MEMBER(INTERVALS1, KZ_INTEGERSET);
-  KZ_MEMBER(SIZES, KZ_ARRAY_I<KZ_LENGTHPARAMETER, KZ_LENGTHPARAMETER>);
-  KZ_MEMBER(PSDZW, KZ_ARRAY_I<KZ_FRACTION, KZ_FRACTION>);
-  KZ_MEMBER(CAUSRELEMENTS, KZ_STRINGSET);
-  // Component attributes: each array is indexed by the components that carry
-  // the attribute, then by the attribute's elements.
-  KZ_MEMBER(CAUSR1, AttributeArray);
-  KZ_MEMBER(KZ_CAUSR1_SET1, KZ_STRINGSET);
-  KZ_MEMBER(CAUSR2, AttributeArray);
-  KZ_MEMBER(KZ_CAUSR2_SET1, KZ_STRINGSET);
-  KZ_MEMBER(CAUSR3, AttributeArray);
-  KZ_MEMBER(KZ_CAUSR3_SET1, KZ_STRINGSET);
-  KZ_MEMBER(CAUSR4, AttributeArray);
-  KZ_MEMBER(KZ_CAUSR4_SET1, KZ_STRINGSET);
-  KZ_MEMBER(CAUSR5, AttributeArray);
-  KZ_MEMBER(KZ_CAUSR5_SET1, KZ_STRINGSET);
-  KZ_MEMBER(CAUSRA, AttributeArray);
-  KZ_MEMBER(KZ_CAUSRA_SET1, KZ_STRINGSET);
-  KZ_MEMBER(CAUSRB, AttributeArray);
-  KZ_MEMBER(KZ_CAUSRB_SET1, KZ_STRINGSET);
-  KZ_MEMBER(CAUSRC, AttributeArray);
-  KZ_MEMBER(KZ_CAUSRC_SET1, KZ_STRINGSET);
-  KZ_MEMBER(CAUSRD, AttributeArray);
-  KZ_MEMBER(KZ_CAUSRD_SET1, KZ_STRINGSET);
-  KZ_MEMBER(CAUSRE, AttributeArray);
-  KZ_MEMBER(KZ_CAUSRE_SET1, KZ_STRINGSET);
-  KZ_MEMBER(CACLASS0, AttributeArray);
-  KZ_MEMBER(KZ_CACLASS0_SET1, KZ_STRINGSET);
-  // Analyses: indexed by the components analysed, then by the analysis's items.
-  KZ_MEMBER(PROXANAL, AttributeArray);
-  KZ_MEMBER(KZ_PROXANAL_SET1, KZ_STRINGSET);
-  KZ_MEMBER(KZ_PROXANAL_SET2, KZ_STRINGSET);
-  KZ_MEMBER(ULTANAL, AttributeArray);
-  KZ_MEMBER(KZ_ULTANAL_SET1, KZ_STRINGSET);
-  KZ_MEMBER(KZ_ULTANAL_SET2, KZ_STRINGSET);
-  KZ_MEMBER(SULFANAL, AttributeArray);
-  KZ_MEMBER(KZ_SULFANAL_SET1, KZ_STRINGSET);
-  KZ_MEMBER(KZ_SULFANAL_SET2, KZ_STRINGSET);
-  KZ_MEMBER(GENANAL, AttributeArray);
-  KZ_MEMBER(KZ_GENANAL_SET1, KZ_STRINGSET);
-  KZ_MEMBER(KZ_GENANAL_SET2, KZ_STRINGSET);
-  KZ_TYPE_TAIL
+  void SetDims() override;
+  void IndexSets(Assigner& a);
+  void Statements(Assigner& a);
 };

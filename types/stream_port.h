@@ -3,71 +3,67 @@
 // the component attributes and the number of size intervals.
 #pragma once
 #include "frame/global.h"
+#include "types/component_attributes.h"
 #include "types/polymer_ports.h"
+
+// The arrays of a family, over the substreams, the components that carry the
+// attribute or analysis and its elements or items.
+#define KZ_VEPORT_ATTRIBUTE(M, NAME) M(NAME, KZ_ARRAY_ISS<KZ_COMPONENTATTRIBUTE>, #NAME " attributes")
+#define KZ_VEPORT_ANALYSIS(M, NAME) M(NAME, KZ_ARRAY_ISS<KZ_COMPONENTATTRIBUTE>, #NAME)
+
+#define KZ_VEPORT_MEMBERS(M)                                                                  \
+  M(CAUSR1COMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSR1 attribute")                 \
+  M(CAUSR2COMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSR2 attribute")                 \
+  M(CAUSR3COMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSR3 attribute")                 \
+  M(CAUSR4COMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSR4 attribute")                 \
+  M(CAUSR5COMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSR5 attribute")                 \
+  M(CAUSRACOMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSRA attribute")                 \
+  M(CAUSRATTS, KZ_Global<KZ_STRINGSET>)                                                       \
+  M(CAUSRBCOMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSRB attribute")                 \
+  M(CAUSRCCOMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSRC attribute")                 \
+  M(CAUSRDCOMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSRD attribute")                 \
+  M(CAUSRECOMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSRE attribute")                 \
+  M(GENANALATTS, KZ_Global<KZ_STRINGSET>)                                                     \
+  M(GENANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with GENANAL attribute")               \
+  M(NINTERVALSCI, KZ_Global<KZ_INTEGERPARAMETER>, "Number of intervals for CI substreams")    \
+  M(NINTERVALSNC, KZ_Global<KZ_INTEGERPARAMETER>, "Number of intervals for NC substreams")    \
+  M(PROXANALATTS, KZ_Global<KZ_STRINGSET>)                                                    \
+  M(PROXANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with PROXANAL attribute")             \
+  M(SULFANALATTS, KZ_Global<KZ_STRINGSET>)                                                    \
+  M(SULFANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with SULFANAL attribute")             \
+  M(ULTANALATTS, KZ_Global<KZ_STRINGSET>)                                                     \
+  M(ULTANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with ULTANAL attribute")               \
+  /* The substreams, their component lists and size-distribution switches, */                 \
+  /* given by the holding stream. */                                                          \
+  M(NCSOLIDS, KZ_COMPONENTLISTNAME)                                                           \
+  M(CISOLIDS, KZ_COMPONENTLISTNAME)                                                           \
+  M(NCSOLID, KZ_INTEGERSET)                                                                   \
+  M(CISOLID, KZ_INTEGERSET)                                                                   \
+  M(PSDCI, KZ_INTEGERPARAMETER)                                                               \
+  M(PSDNC, KZ_INTEGERPARAMETER)                                                               \
+  /* NC substreams. */                                                                        \
+  M(T_NC, KZ_ARRAY_I<KZ_TEMPERATURE>, "Temperature")                                          \
+  M(FM_NC, KZ_ARRAY_I<KZ_FLOW_MASS>, "Mass flow rate")                                        \
+  M(ZM_NC, KZ_ARRAY_IS<KZ_MASSFRACTION>, "Mass fractions")                                    \
+  M(VM_NC, KZ_ARRAY_I<KZ_VOL_MASS>, "Mass specific volume")                                   \
+  M(HM_NC, KZ_ARRAY_I<KZ_ENTH_MASS>, "Mass specific enthalpy")                                \
+  M(PSD_NC, KZ_ARRAY_II<KZ_MASSFRACTION>, "PSD weight fractions")                             \
+  M(KZ_PSD_NC_SET2, KZ_INTEGERSET)                                                            \
+  KZ_ANALYSES(KZ_VEPORT_ANALYSIS, M)                                                          \
+  /* CI substreams. */                                                                        \
+  M(T_CI, KZ_ARRAY_I<KZ_TEMPERATURE>, "Temperature")                                          \
+  M(F_CI, KZ_ARRAY_I<KZ_FLOW_MOL>, "Molar flow rate")                                         \
+  M(Z_CI, KZ_ARRAY_IS<KZ_MOLEFRACTION>, "Mole fractions")                                     \
+  M(V_CI, KZ_ARRAY_I<KZ_VOL_MOL>, "Molar volume")                                             \
+  M(H_CI, KZ_ARRAY_I<KZ_ENTH_MOL>, "Molar enthalpy")                                          \
+  M(PSD_CI, KZ_ARRAY_II<KZ_MASSFRACTION>, "PSD weight fractions")                             \
+  M(KZ_PSD_CI_SET2, KZ_INTEGERSET)                                                            \
+  KZ_COMPONENT_ATTRIBUTES(KZ_VEPORT_ATTRIBUTE, M)
 
 class KZ_VEPORT : public KZ_MATERIALPORTRPREV {
   KZ_GENERATED_TYPE(KZ_VEPORT, KZ_MATERIALPORTRPREV)
-  using Names = KZ_Global<KZ_STRINGSET>;
-  using Count = KZ_Global<KZ_INTEGERPARAMETER>;
-  using AttributeArray = KZ_ARRAY_ISS<KZ_COMPONENTATTRIBUTE, KZ_COMPONENTATTRIBUTE>;
-  KZ_MEMBER(CAUSR1COMPS, Names);
-  KZ_MEMBER(CAUSR2COMPS, Names);
-  KZ_MEMBER(CAUSR3COMPS, Names);
-  KZ_MEMBER(CAUSR4COMPS, Names);
-  KZ_MEMBER(CAUSR5COMPS, Names);
-  KZ_MEMBER(CAUSRACOMPS, Names);
-  KZ_MEMBER(CAUSRATTS, Names);
-  KZ_MEMBER(CAUSRBCOMPS, Names);
-  KZ_MEMBER(CAUSRCCOMPS, Names);
-  KZ_MEMBER(CAUSRDCOMPS, Names);
-  KZ_MEMBER(CAUSRECOMPS, Names);
-  KZ_MEMBER(GENANALATTS, Names);
-  KZ_MEMBER(GENANALCOMPS, Names);
-  KZ_MEMBER(NINTERVALSCI, Count);
-  KZ_MEMBER(NINTERVALSNC, Count);
-  KZ_MEMBER(PROXANALATTS, Names);
-  KZ_MEMBER(PROXANALCOMPS, Names);
-  KZ_MEMBER(SULFANALATTS, Names);
-  KZ_MEMBER(SULFANALCOMPS, Names);
-  KZ_MEMBER(ULTANALATTS, Names);
-  KZ_MEMBER(ULTANALCOMPS, Names);
-  // The substreams, their component lists and size-distribution switches,
-  // given by the holding stream.
-  KZ_MEMBER(NCSOLIDS, KZ_COMPONENTLISTNAME);
-  KZ_MEMBER(CISOLIDS, KZ_COMPONENTLISTNAME);
-  KZ_MEMBER(NCSOLID, KZ_INTEGERSET);
-  KZ_MEMBER(CISOLID, KZ_INTEGERSET);
-  KZ_MEMBER(PSDCI, KZ_INTEGERPARAMETER);
-  KZ_MEMBER(PSDNC, KZ_INTEGERPARAMETER);
-  // NC substreams.
-  KZ_MEMBER(T_NC, KZ_ARRAY_I<KZ_TEMPERATURE, KZ_TEMPERATURE>);
-  KZ_MEMBER(FM_NC, KZ_ARRAY_I<KZ_FLOW_MASS, KZ_FLOW_MASS>);
-  KZ_MEMBER(ZM_NC, KZ_ARRAY_IS<KZ_MASSFRACTION, KZ_MASSFRACTION>);
-  KZ_MEMBER(VM_NC, KZ_ARRAY_I<KZ_VOL_MASS, KZ_VOL_MASS>);
-  KZ_MEMBER(HM_NC, KZ_ARRAY_I<KZ_ENTH_MASS, KZ_ENTH_MASS>);
-  KZ_MEMBER(PSD_NC, KZ_ARRAY_II<KZ_MASSFRACTION, KZ_MASSFRACTION>);
-  KZ_MEMBER(KZ_PSD_NC_SET2, KZ_INTEGERSET);
-  KZ_MEMBER(PROXANAL, AttributeArray);
-  KZ_MEMBER(ULTANAL, AttributeArray);
-  KZ_MEMBER(SULFANAL, AttributeArray);
-  KZ_MEMBER(GENANAL, AttributeArray);
-  // CI substreams.
-  KZ_MEMBER(T_CI, KZ_ARRAY_I<KZ_TEMPERATURE, KZ_TEMPERATURE>);
-  KZ_MEMBER(F_CI, KZ_ARRAY_I<KZ_FLOW_MOL, KZ_FLOW_MOL>);
-  KZ_MEMBER(Z_CI, KZ_ARRAY_IS<KZ_MOLEFRACTION, KZ_MOLEFRACTION>);
-  KZ_MEMBER(V_CI, KZ_ARRAY_I<KZ_VOL_MOL, KZ_VOL_MOL>);
-  KZ_MEMBER(H_CI, KZ_ARRAY_I<KZ_ENTH_MOL, KZ_ENTH_MOL>);
-  KZ_MEMBER(PSD_CI, KZ_ARRAY_II<KZ_MASSFRACTION, KZ_MASSFRACTION>);
-  KZ_MEMBER(KZ_PSD_CI_SET2, KZ_INTEGERSET);
-  KZ_MEMBER(CAUSR1, AttributeArray);
-  KZ_MEMBER(CAUSR2, AttributeArray);
-  KZ_MEMBER(CAUSR3, AttributeArray);
-  KZ_MEMBER(CAUSR4, AttributeArray);
-  KZ_MEMBER(CAUSR5, AttributeArray);
-  KZ_MEMBER(CAUSRA, AttributeArray);
-  KZ_MEMBER(CAUSRB, AttributeArray);
-  KZ_MEMBER(CAUSRC, AttributeArray);
-  KZ_MEMBER(CAUSRD, AttributeArray);
-  KZ_MEMBER(CAUSRE, AttributeArray);
-  KZ_TYPE_TAIL
+  void SetDims() override;
+  void GlobalDefaults(Assigner& a);
+  void IndexSets(Assigner& a);
+  void Statements(Assigner& a);
 };

@@ -4,9 +4,8 @@
 //   w.Eq(k, N, [&] { w.Op(opMinus); w.Var(W); w.Var(IN_WS.W); });
 // k is the block index, N the statement number ("KZ_Eqn" N) or the
 // equation's own name. Tokens are given exactly as the host receives them.
-// Procedure-call statements:
-//   w.template Call<KZProc_PCOPY1>(k, N, callId, flag, list, [&](auto& call) {
-//     call.Argument(X); call.Argument(Y); });
+// Procedure-call statements (types/call_arguments.h):
+//   w.Call(Decl<KZProc_PCOPY1>, k, N, callId, flag, list, X, Y);
 // register the arguments on the declaration, once while counting and twice
 // (measuring, then recording) while building expressions.
 // Structure:
@@ -24,7 +23,7 @@
 #include "frame/create.h"
 #include "kz_diagnostic.h"
 #include "kz_model.h"
-#include "procedures/caller_mode.h"
+#include "types/call_arguments.h"
 
 // Reads values the way each pass must: v() while counting, fv() while
 // building expressions.
@@ -78,15 +77,11 @@ class CountPass : public ReadsCurrent {
 
   // The declaration on the stack adds its equations to the count and its
   // non-zeros to the model's counter.
-  template <class D, class Name, class Args>
-  void Call(int block, Name, int, int, KZ_COMPONENTLISTNAME* list, Args args) {
-    if constexpr (std::is_constructible_v<D, bool, int, KZ_COMPONENTLISTNAME*>) {
-      D call(true, CallerMode<D>::value, list);
-      Count(call, block, args);
-    } else {
-      D call(true, CallerMode<D>::value);
-      Count(call, block, args);
-    }
+  template <class D, class Name, class... Args>
+  void Call(DeclTag<D> decl, int block, Name, int, int, KZ_COMPONENTLISTNAME* list, Args&&... args) {
+    D call = MakeDeclaration<D>(decl.mode, list);
+    PassArguments(call, *this, args...);
+    model_.m_nonZeroCount += call.NZAndEqnContribution(&model_, base_ + block, count_);
   }
 
  private:
@@ -100,11 +95,6 @@ class CountPass : public ReadsCurrent {
   void Loop(const YWValue& set, Body& body) {
     Iter index(set);
     while (index.Next()) body(index);
-  }
-  template <class D, class Args>
-  void Count(D& call, int block, Args& args) {
-    args(call);
-    model_.m_nonZeroCount += call.NZAndEqnContribution(&model_, base_ + block, count_);
   }
 
   Model& model_;
@@ -167,25 +157,23 @@ class ExpressionPass : public ReadsConstant {
 
   // The declaration on the heap: two argument walks, its equations, and the
   // statement's reference given up once the host holds the declaration.
-  template <class D, class Args>
-  void Call(int block, int statement, int callId, int flag, KZ_COMPONENTLISTNAME* list, Args args) {
+  template <class D, class... Args>
+  void Call(DeclTag<D> decl, int block, int statement, int callId, int flag, KZ_COMPONENTLISTNAME* list,
+            Args&&... args) {
     char name[24];
     std::snprintf(name, sizeof name, "KZ_Eqn%d", statement);
-    Call<D>(block, static_cast<const char*>(name), callId, flag, list, args);
+    Call(decl, block, static_cast<const char*>(name), callId, flag, list, args...);
   }
-  template <class D, class Args>
-  void Call(int block, const char* name, int callId, int flag, KZ_COMPONENTLISTNAME* list, Args args) {
-    D* call;
-    if constexpr (std::is_constructible_v<D, bool, int, KZ_COMPONENTLISTNAME*>)
-      call = CreateForHost<D>(false, CallerMode<D>::value, list);
-    else
-      call = CreateForHost<D>(false, CallerMode<D>::value);
+  template <class D, class... Args>
+  void Call(DeclTag<D> decl, int block, const char* name, int callId, int flag, KZ_COMPONENTLISTNAME* list,
+            Args&&... args) {
+    D* call = CreateDeclaration<D>(decl.mode, list);
     if (!call) {
       host::Diagnose("%s: no memory for the procedure call \"%s\"", model_.PathFrom(nullptr).c_str(), name);
       return;
     }
     for (int walk = 0; walk < 2; ++walk) {
-      args(*call);
+      PassArguments(*call, *this, args...);
       call->LastArgument();
     }
     call->CreateEquationsAndSetGroup(base_ + block, callId, rows_, cols_, counter_, &model_, name, flag);

@@ -4,9 +4,10 @@
 #include "types/protocol.h"
 #include "types/variable_types.h"
 
+#define KZ_WORKPORT_MEMBERS(M) \
+  M(W, KZ_POWER, "Power")      \
+  M(SPEED, KZ_VEL_ANGULAR, "Driver speed")
+
 class KZ_WORKPORT : public KZ_GENERICPORT {
   KZ_GENERATED_TYPE(KZ_WORKPORT, KZ_GENERICPORT)
-  KZ_MEMBER(W, KZ_POWER);
-  KZ_MEMBER(SPEED, KZ_VEL_ANGULAR);
-  KZ_TYPE_TAIL
 };

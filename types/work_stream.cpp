@@ -4,25 +4,7 @@
 
 const char* KZ_WORKSTREAM::KZ_ContainerId() { return "Model WORKSTREAM\tV7.2"; }
 
-MemberList KZ_WORKSTREAM::Members() {
-  static const MemberRow rows[] = {
-      Row<&KZ_WORKSTREAM::IN_WS>("IN_WS", "Input, (Optional)", KZ_DirInput, 2),
-      Row<&KZ_WORKSTREAM::OUT_WS>("OUT_WS", "Output, (Optional)", KZ_DirOutput, 2),
-      Row<&KZ_WORKSTREAM::W>("W", "Power"),
-      Row<&KZ_WORKSTREAM::SPEED>("SPEED", "Driver speed"),
-  };
-  return rows;
-}
-
-void KZ_WORKSTREAM::SetDims() { KZ_GENERICSTREAM::SetDims(); }
-
-template <class A>
-void KZ_WORKSTREAM::GlobalDefaults(A&) {}
-template <class A>
-void KZ_WORKSTREAM::IndexSets(A&) {}
-
-template <class A>
-void KZ_WORKSTREAM::Statements(A& a) {
+void KZ_WORKSTREAM::Statements(Assigner& a) {
   a.Set(1, SPEED, 3600);
   if (LogicalNot(a.Val(IN_WS.CONNECTED()))) {
     a.Spec(2, W, 4);

@@ -3,11 +3,15 @@
 #pragma once
 #include "types/work_port.h"
 
+#define KZ_WORKSTREAM_MEMBERS(M)                             \
+  M(IN_WS, KZ_WORKPORT, "Input, (Optional)", InPort(2))     \
+  M(OUT_WS, KZ_WORKPORT, "Output, (Optional)", OutPort(2))  \
+  M(W, KZ_POWER, "Power")                                   \
+  M(SPEED, KZ_VEL_ANGULAR, "Driver speed")
+
 class KZ_WORKSTREAM : public KZ_GENERICSTREAM {
   KZ_GENERATED_TYPE(KZ_WORKSTREAM, KZ_GENERICSTREAM)
-  KZ_MEMBER(IN_WS, KZ_WORKPORT);
-  KZ_MEMBER(OUT_WS, KZ_WORKPORT);
-  KZ_MEMBER(W, KZ_POWER);
-  KZ_MEMBER(SPEED, KZ_VEL_ANGULAR);
-  KZ_TYPE_TAIL
+  void Statements(Assigner& a);
+  template <class Walk>
+  void EquationSection(Walk& w);
 };

@@ -88,6 +88,8 @@ class KZ_ModelType : public KZ_Container {
   ~KZ_ModelType() override;
   bool IsModelType() const override { return true; }
   virtual int SetUpEquations() { return SetLocalEqnCount(0); }
+  // The text of the named script; a type without scripts has none (empty).
+  virtual const char16_t* Script(const char16_t* name, int index) { return u""; }
 
   static int m_stLastGroup;
   int m_nonZeroCount = 0;
@@ -198,6 +200,7 @@ class KZ_Script {
   static const char16_t* Script(const KZ_Script* scripts, const char16_t* name, int index);
   const char* const* Table() const { return table_; }
   int Index() const { return index_; }
+  int Total() const { return total_; }
 
  private:
   const char* const* table_;

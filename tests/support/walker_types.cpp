@@ -7,36 +7,18 @@
 
 const char* KZ_TESTSELECTOR::KZ_ContainerId() { return "Model TESTSELECTOR\tV7.2"; }
 
-MemberList KZ_TESTSELECTOR::Members() {
-  static const MemberRow rows[] = {
-      Row<&KZ_TESTSELECTOR::NSIGNAL>("NSIGNAL", "Number of signals"),
-      Row<&KZ_TESTSELECTOR::SELSIG>("SELSIG", "Selected signal"),
-      Row<&KZ_TESTSELECTOR::INPUT_>("INPUT_", nullptr),
-      IndexSetRow<&KZ_TESTSELECTOR::KZ_INPUT__SET1>("KZ_INPUT__SET1", "INPUT_"),
-      Row<&KZ_TESTSELECTOR::SIG>("SIG", nullptr),
-      IndexSetRow<&KZ_TESTSELECTOR::KZ_SIG_SET1>("KZ_SIG_SET1", "SIG"),
-      Row<&KZ_TESTSELECTOR::OUTPUT_>("OUTPUT_", nullptr),
-  };
-  return rows;
-}
-
 void KZ_TESTSELECTOR::SetDims() {
   (*INPUT_).SetDim(KZ_INPUT__SET1);
   (*SIG).SetDim(KZ_SIG_SET1);
   KZ_GENERICMODEL::SetDims();
 }
 
-template <class A>
-void KZ_TESTSELECTOR::GlobalDefaults(A&) {}
-
-template <class A>
-void KZ_TESTSELECTOR::IndexSets(A& a) {
+void KZ_TESTSELECTOR::IndexSets(Assigner& a) {
   a.IndexSet(1, KZ_INPUT__SET1, KZ_IntSetValue(1, a.Val(NSIGNAL)));
   a.IndexSet(2, KZ_SIG_SET1, KZ_IntSetValue(1, a.Val(NSIGNAL)));
 }
 
-template <class A>
-void KZ_TESTSELECTOR::Statements(A& a) {
+void KZ_TESTSELECTOR::Statements(Assigner& a) {
   a.Set(3, NSIGNAL, 2);
   a.Set(4, SELSIG, 1.0);
 }
@@ -62,31 +44,16 @@ KZ_DEFINE_PROTOCOL(KZ_TESTSELECTOR, KZ_GENERICMODEL)
 
 const char* KZ_TESTPROBE::KZ_ContainerId() { return "Model TESTPROBE\tV7.2"; }
 
-MemberList KZ_TESTPROBE::Members() {
-  static const MemberRow rows[] = {
-      Row<&KZ_TESTPROBE::MODE>("MODE", nullptr),
-      Row<&KZ_TESTPROBE::NITEMS>("NITEMS", nullptr),
-      Row<&KZ_TESTPROBE::X>("X", nullptr),
-      Row<&KZ_TESTPROBE::Y>("Y", nullptr),
-      Row<&KZ_TESTPROBE::ITEM>("ITEM", nullptr),
-      IndexSetRow<&KZ_TESTPROBE::KZ_ITEM_SET1>("KZ_ITEM_SET1", "ITEM"),
-  };
-  return rows;
-}
-
 void KZ_TESTPROBE::SetDims() {
   (*ITEM).SetDim(KZ_ITEM_SET1);
   KZ_GENERICMODEL::SetDims();
 }
 
-template <class A>
-void KZ_TESTPROBE::GlobalDefaults(A&) {}
-template <class A>
-void KZ_TESTPROBE::IndexSets(A& a) {
+void KZ_TESTPROBE::IndexSets(Assigner& a) {
   a.IndexSet(1, KZ_ITEM_SET1, KZ_IntSetValue(1, a.Val(NITEMS)));
 }
-template <class A>
-void KZ_TESTPROBE::Statements(A& a) {
+
+void KZ_TESTPROBE::Statements(Assigner& a) {
   a.Set(2, MODE, "Fast");
 }
 
@@ -133,33 +100,12 @@ KZ_DEFINE_PROTOCOL(KZ_TESTPROBE, KZ_GENERICMODEL)
 
 const char* KZ_TESTCALLER::KZ_ContainerId() { return "Model TESTCALLER\tV7.2"; }
 
-MemberList KZ_TESTCALLER::Members() {
-  static const MemberRow rows[] = {
-      Row<&KZ_TESTCALLER::X>("X", nullptr),
-      Row<&KZ_TESTCALLER::Y>("Y", nullptr),
-      Row<&KZ_TESTCALLER::Z>("Z", nullptr),
-  };
-  return rows;
-}
-
-void KZ_TESTCALLER::SetDims() { KZ_GENERICMODEL::SetDims(); }
-
-template <class A>
-void KZ_TESTCALLER::GlobalDefaults(A&) {}
-template <class A>
-void KZ_TESTCALLER::IndexSets(A&) {}
-template <class A>
-void KZ_TESTCALLER::Statements(A&) {}
-
 //   "KZ_Eqn1", block 1: opMinus Z X
 //   "Copy", block 2: CALL KZProc_PCOPY1 (X, Y)
 template <class Walk>
 void KZ_TESTCALLER::EquationSection(Walk& w) {
   w.Eq(1, 1, [&] { w.Op(opMinus); w.Var(Z); w.Var(X); });
-  w.template Call<KZProc_PCOPY1>(2, "Copy", 4711, 1, nullptr, [&](auto& call) {
-    call.Argument(X);
-    call.Argument(Y);
-  });
+  w.Call(Decl<KZProc_PCOPY1>, 2, "Copy", 4711, 1, nullptr, X, Y);
 }
 
 KZ_DEFINE_PROTOCOL(KZ_TESTCALLER, KZ_GENERICMODEL)

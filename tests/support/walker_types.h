@@ -7,37 +7,52 @@
 #include "types/protocol.h"
 
 // N signals; the one whose number is nearest SELSIG is passed to OUTPUT_.
+#define KZ_TESTSELECTOR_MEMBERS(M)                      \
+  M(NSIGNAL, KZ_INTEGERPARAMETER, "Number of signals")  \
+  M(SELSIG, KZ_REALVARIABLE, "Selected signal")         \
+  M(INPUT_, KZ_ARRAY_I<KZ_REALVARIABLE>)                \
+  M(KZ_INPUT__SET1, KZ_INTEGERSET)                      \
+  M(SIG, KZ_ARRAY_I<KZ_REALVARIABLE>)                   \
+  M(KZ_SIG_SET1, KZ_INTEGERSET)                         \
+  M(OUTPUT_, KZ_REALVARIABLE)
+
 class KZ_TESTSELECTOR : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_TESTSELECTOR, KZ_GENERICMODEL)
-  KZ_MEMBER(NSIGNAL, KZ_INTEGERPARAMETER);
-  KZ_MEMBER(SELSIG, KZ_REALVARIABLE);
-  KZ_MEMBER(INPUT_, KZ_ARRAY_I<KZ_REALVARIABLE>);
-  KZ_MEMBER(KZ_INPUT__SET1, KZ_INTEGERSET);
-  KZ_MEMBER(SIG, KZ_ARRAY_I<KZ_REALVARIABLE>);
-  KZ_MEMBER(KZ_SIG_SET1, KZ_INTEGERSET);
-  KZ_MEMBER(OUTPUT_, KZ_REALVARIABLE);
-  KZ_TYPE_TAIL
+  void SetDims() override;
+  void IndexSets(Assigner& a);
+  void Statements(Assigner& a);
+  template <class Walk>
+  void EquationSection(Walk& w);
 };
 
 // A run-time condition inside both branches of another, a structural
 // condition, an aggregate over a set that may be empty, a derivative and
 // literals of both kinds.
+#define KZ_TESTPROBE_MEMBERS(M)          \
+  M(MODE, KZ_STRINGPARAMETER)            \
+  M(NITEMS, KZ_INTEGERPARAMETER)         \
+  M(X, KZ_REALVARIABLE)                  \
+  M(Y, KZ_REALVARIABLE)                  \
+  M(ITEM, KZ_ARRAY_I<KZ_REALVARIABLE>)   \
+  M(KZ_ITEM_SET1, KZ_INTEGERSET)
+
 class KZ_TESTPROBE : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_TESTPROBE, KZ_GENERICMODEL)
-  KZ_MEMBER(MODE, KZ_STRINGPARAMETER);
-  KZ_MEMBER(NITEMS, KZ_INTEGERPARAMETER);
-  KZ_MEMBER(X, KZ_REALVARIABLE);
-  KZ_MEMBER(Y, KZ_REALVARIABLE);
-  KZ_MEMBER(ITEM, KZ_ARRAY_I<KZ_REALVARIABLE>);
-  KZ_MEMBER(KZ_ITEM_SET1, KZ_INTEGERSET);
-  KZ_TYPE_TAIL
+  void SetDims() override;
+  void IndexSets(Assigner& a);
+  void Statements(Assigner& a);
+  template <class Walk>
+  void EquationSection(Walk& w);
 };
 
 // An equation and a procedure-call statement: Y copied from X.
+#define KZ_TESTCALLER_MEMBERS(M) \
+  M(X, KZ_REALVARIABLE)          \
+  M(Y, KZ_REALVARIABLE)          \
+  M(Z, KZ_REALVARIABLE)
+
 class KZ_TESTCALLER : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_TESTCALLER, KZ_GENERICMODEL)
-  KZ_MEMBER(X, KZ_REALVARIABLE);
-  KZ_MEMBER(Y, KZ_REALVARIABLE);
-  KZ_MEMBER(Z, KZ_REALVARIABLE);
-  KZ_TYPE_TAIL
+  template <class Walk>
+  void EquationSection(Walk& w);
 };
