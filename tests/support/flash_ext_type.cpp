@@ -1,0 +1,27 @@
+#include "support/flash_statements.h"
+#include "support/flash_types.h"
+
+namespace {
+constexpr TestFlashCallIds kCallIds{201, 202, 203, 204, 205, 206};
+}  // namespace
+
+const char* KZ_TESTFLASH_EXT::KZ_ContainerId() { return "Model TESTFLASH_EXT\tV7.2"; }
+
+// X and Y are the holder's arrays.
+void KZ_TESTFLASH_EXT::SetDims() {
+  KZ_COMPONENTLISTNAME& list = *ComponentList();
+  (*EFF).SetDim(list);
+  (*RESID).SetDim(list);
+  (*KIJ).SetDim(list, list);
+  KZ_GENERICMODEL::SetDims();
+}
+
+void KZ_TESTFLASH_EXT::GlobalDefaults(Assigner& a) { TestFlashGlobalDefaults(*this, a); }
+void KZ_TESTFLASH_EXT::Statements(Assigner& a) { TestFlashStatements(*this, a); }
+
+template <class Walk>
+void KZ_TESTFLASH_EXT::EquationSection(Walk& w) {
+  TestFlashEquations(*this, w, kCallIds);
+}
+
+KZ_DEFINE_PROTOCOL(KZ_TESTFLASH_EXT, KZ_GENERICMODEL)

@@ -1,0 +1,74 @@
+// The statements both forms of the test flash share, written once as
+// function templates over the form M: every member that one form holds as an
+// external reference is read through Ref at each use. The call identifiers
+// are each form's own.
+#pragma once
+#include "procedures/declarations.h"
+#include "types/protocol.h"
+
+struct TestFlashCallIds {
+  int equilibrium3, equilibrium4, enthalpy, parameters, localParameters, localEquilibrium;
+};
+
+// Ordinals 1 to 3.
+template <class M>
+void TestFlashGlobalDefaults(M& m, Assigner& a) {
+  a.Set(1, *m.GLOBALPROPMODE, "Rigorous");
+  a.Set(2, *m.T_MAX, 1995.0);
+  a.Set(3, *m.T_MIN, -214.0);
+}
+
+// Ordinals 4 to 8: the mode from its global, the temperature's bounds from
+// the global limits, every efficiency given as 1.
+template <class M>
+void TestFlashStatements(M& m, Assigner& a) {
+  a.Set(4, m.PROPMODE, a.Val(*m.GLOBALPROPMODE));
+  a.Set(5, Ref(m.T).LOWER(), a.Val(*m.T_MIN));
+  a.Set(6, Ref(m.T).UPPER(), a.Val(*m.T_MAX));
+  const KZ_SetValue& names = a.Val(*m.ComponentList());
+  KZ_StringSetIter i(names);
+  while (i.Next()) a.Spec(7, m.EFF(a.Val(i)), 4);
+  KZ_StringSetIter j(names);
+  while (j.Next()) a.Set(8, m.EFF(a.Val(j)), 1.0);
+}
+
+//   "Phase_fractions", block 1: 1 = VF + LF
+//   "Equilibrium3", block 2:     CALL PPHASEFAC (LF, LFACTOR -> ZFACTOR)
+//   "Equilibrium4", block 2:     CALL PPHASEFAC (VF, VFACTOR -> ZFACTOR)
+//   "Equilibrium5", block 2:     ZFACTOR = 1
+//   PROPMODE "Rigorous":
+//     "Rig_enth_mol_vap", block 3: CALL PENTH_MOL_VAP (T, P, Y(*) -> HV)
+//     "KZ_Eqn6", block 3:          CALL PPARAMBIN ("NRTL", 1 -> KIJ(*, *))
+//   otherwise:
+//     "Loc_vapor_par", block 3:    CALL PVAPOR_PAR (T, P, Y(*) -> DSID), flag 1
+//     for each component i:
+//       "Loc_Equilibrium1a", block 3: CALL PYKXL (Y(i), X(i), EFF(i), 0.0, T, P, i, DSID, 1 -> RESID(i))
+//   EFFTYPE not "Vaporization", for each component i:
+//     "Murphree", block 3: Y(i) = EFF(i) * X(i)
+template <class M, class Walk>
+void TestFlashEquations(M& m, Walk& w, const TestFlashCallIds& ids) {
+  KZ_COMPONENTLISTNAME& list = *m.ComponentList();
+  w.Eq(1, "Phase_fractions", [&] { w.Op(opMinus); w.Real(1.0); w.Op(opPlus); w.Var(Ref(m.VF)); w.Var(Ref(m.LF)); });
+  w.Call(Decl<KZProc_PPHASEFAC>, 2, "Equilibrium3", ids.equilibrium3, 0, nullptr, Ref(m.LF), m.LFACTOR, m.ZFACTOR);
+  w.Call(Decl<KZProc_PPHASEFAC>, 2, "Equilibrium4", ids.equilibrium4, 0, nullptr, Ref(m.VF), m.VFACTOR, m.ZFACTOR);
+  w.Eq(2, "Equilibrium5", [&] { w.Op(opPlus); w.Real(-1.0); w.Var(m.ZFACTOR); });
+  if (TextIs(w.Val(m.PROPMODE), "Rigorous")) {
+    w.Call(Decl<KZProc_PENTH_MOL_VAP>, 3, "Rig_enth_mol_vap", ids.enthalpy, 0, &list, Ref(m.T), Ref(m.P),
+           Over(Ref(m.Y), list), m.HV);
+    w.Call(Decl<KZProc_PPARAMBIN>, 3, 6, ids.parameters, 0, &list, "NRTL", 1, Over(m.KIJ, list, list));
+  } else {
+    w.Call(Decl<KZProc_PVAPOR_PAR>, 3, "Loc_vapor_par", ids.localParameters, 1, &list, Ref(m.T), Ref(m.P),
+           Over(Ref(m.Y), list), m.DSID);
+    w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
+      const char* c = w.Val(i);
+      w.Call(Decl<KZProc_PYKXL>, 3, "Loc_Equilibrium1a", ids.localEquilibrium, 0, &list, Ref(m.Y)(c), Ref(m.X)(c),
+             m.EFF(c), 0.0, Ref(m.T), Ref(m.P), i, m.DSID, 1, m.RESID(c));
+    });
+  }
+  if (!TextIs(w.Val(Ref(m.EFFTYPE)), "Vaporization")) {
+    w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
+      const char* c = w.Val(i);
+      w.Eq(3, "Murphree", [&] { w.Op(opMinus); w.Var(Ref(m.Y)(c)); w.Op(opTimes); w.Var(m.EFF(c)); w.Var(Ref(m.X)(c)); });
+    });
+  }
+}

@@ -1,0 +1,5 @@
+#include "support/member_types.h"
+
+const char* KZ_TESTMEMBERS::KZ_ContainerId() { return "Model TESTMEMBERS\tV7.2"; }
+
+KZ_DEFINE_PROTOCOL(KZ_TESTMEMBERS, KZ_GENERICMODEL)
