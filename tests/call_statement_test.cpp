@@ -11,9 +11,7 @@ namespace {
 struct CallStatements : ProcedureTest {
   void SetUp() override {
     ProcedureTest::SetUp();
-    calls = CreateForHost<KZ_TESTARRAYCALLS>(true);
-    calls->AddRef();
-    sheet.Add("C", calls);
+    calls = AddInstance<KZ_TESTARRAYCALLS>(sheet, "C");
     sheet.SetComponents(calls, {"A", "B", "C"});
     ASSERT_TRUE(sheet.SetUp(calls));
   }

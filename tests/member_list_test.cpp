@@ -38,13 +38,14 @@ int Misplaced(const std::vector<Row>& rows) {
   return FirstMisplacedMember(table.data());
 }
 
+struct OrderCase {
+  const char* what;
+  std::vector<Row> rows;
+  int misplaced;
+};
+
 TEST(MemberOrder, GlobalsThenExternalsEachSortedIgnoringCaseThenTheRest) {
-  struct Case {
-    const char* what;
-    std::vector<Row> rows;
-    int misplaced;
-  };
-  const Case cases[] = {
+  const OrderCase cases[] = {
       {"a property sub-model's order",
        {{"GLOBALFLASHBASIS", G}, {"P_MAX", G}, {"P_MIN", G}, {"T_MAX", G}, {"EFFTYPE", E}, {"HL", E},
         {"T", E}, {"X", E}, {"Z", O}, {"VFR", O}, {"EFF", O}},
@@ -61,16 +62,11 @@ TEST(MemberOrder, GlobalsThenExternalsEachSortedIgnoringCaseThenTheRest) {
       {"externals out of order", {{"P_MAX", G}, {"X", E}, {"T", E}}, 2},
       {"a port among the externals", {{"IN_F", E, 1}}, 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(Misplaced(c.rows), c.misplaced) << c.what;
+  for (const OrderCase& c : cases) EXPECT_EQ(Misplaced(c.rows), c.misplaced) << c.what;
 }
 
 TEST(MemberOrder, AnIndexSetFollowsTheArrayItIndexes) {
-  struct Case {
-    const char* what;
-    std::vector<Row> rows;
-    int misplaced;
-  };
-  const Case cases[] = {
+  const OrderCase cases[] = {
       {"both positions", {{"GRID", O}, {"KZ_GRID_SET1", O}, {"KZ_GRID_SET2", O}, {"Q", O}}, -1},
       {"the second position only", {{"SHIFT", O}, {"KZ_SHIFT_SET2", O}}, -1},
       {"an array whose name ends in an underscore", {{"INPUT_", O}, {"KZ_INPUT__SET1", O}}, -1},
@@ -79,7 +75,7 @@ TEST(MemberOrder, AnIndexSetFollowsTheArrayItIndexes) {
       {"of another array", {{"GRID", O}, {"KZ_GRIDS_SET1", O}}, 1},
       {"of an array that is a prefix", {{"GRIDS", O}, {"KZ_GRID_SET1", O}}, 1},
   };
-  for (const Case& c : cases) EXPECT_EQ(Misplaced(c.rows), c.misplaced) << c.what;
+  for (const OrderCase& c : cases) EXPECT_EQ(Misplaced(c.rows), c.misplaced) << c.what;
 }
 
 TEST(MemberOrder, IndexSetsAreKnownByTheirNames) {

@@ -6,21 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "frame/create.h"
 #include "kz_agreement.h"
 #include "support/host_session.h"
 #include "support/scripted_type.h"
 #include "support/spread_type.h"
 
 namespace {
-
-template <class T>
-T* AddInstance(Flowsheet& sheet) {
-  T* instance = CreateForHost<T>(true);
-  instance->AddRef();
-  sheet.Add("B1", instance);
-  return instance;
-}
 
 TEST(SpreadSection, PartsFromTwoFilesAreOneDescriptionInStatementOrder) {
   struct Case {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "frame/create.h"
 #include "kz_agreement.h"
 #include "kz_evaluator.h"
 #include "kz_procedure.h"
@@ -24,9 +23,7 @@ struct FlashForms : ::testing::Test {
   }
   template <class T>
   T* Add(const char* name) {
-    T* instance = CreateForHost<T>(true);
-    instance->AddRef();
-    sheet.Add(name, instance);
+    T* instance = AddInstance<T>(sheet, name);
     sheet.SetComponents(instance, {"WATER", "ETHANOL"});
     return instance;
   }

@@ -2,7 +2,6 @@
 // so conditions, loops and aggregates come out the same in each.
 #include <gtest/gtest.h>
 
-#include "frame/create.h"
 #include "kz_agreement.h"
 #include "kz_evaluator.h"
 #include "kz_memory.h"
@@ -11,14 +10,6 @@
 #include "support/walker_types.h"
 
 namespace {
-
-template <class T>
-T* AddInstance(Flowsheet& sheet) {
-  T* instance = CreateForHost<T>(true);
-  instance->AddRef();
-  sheet.Add("B1", instance);
-  return instance;
-}
 
 // The expression pass's calls on `owner`, from its ResetExpressions on.
 std::vector<JournalEntry::Kind> ExpressionCalls(const KZ_ModelType* owner, size_t count) {

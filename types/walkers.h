@@ -1,6 +1,6 @@
 // The two walkers over a type's one equation description.
 //
-// A type writes its equations once, as `template <class W> void EquationSection(W& w)`:
+// A type writes its equations once, as `template <class Walk> void EquationSection(Walk& w)`:
 //   w.Eq(k, N, [&] { w.Op(opMinus); w.Var(W); w.Var(IN_WS.W); });
 // k is the block index, N the statement number ("KZ_Eqn" N) or the
 // equation's own name. Tokens are given exactly as the host receives them.
@@ -18,9 +18,7 @@
 // allocates: iterators and names live on the stack.
 #pragma once
 #include <cstdio>
-#include <type_traits>
 
-#include "frame/create.h"
 #include "kz_diagnostic.h"
 #include "kz_model.h"
 #include "types/call_arguments.h"

@@ -4,11 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "frame/create.h"
 #include "kz_flowsheet.h"
 #include "kz_journal.h"
 
 // The exported factory of a type, or null when the library has none.
 KZ_ModelType* CreateByFactory(const std::string& type);
+
+// A new complete instance of a type, held by the flowsheet under `name`.
+template <class T>
+T* AddInstance(Flowsheet& sheet, const char* name = "B1") {
+  T* instance = CreateForHost<T>(true);
+  instance->AddRef();
+  sheet.Add(name, instance);
+  return instance;
+}
 
 // Journal entries of one kind whose object lies in `root`'s tree.
 std::vector<JournalEntry> EntriesIn(const KZ_Containable* root, JournalEntry::Kind kind);
