@@ -7,14 +7,13 @@ namespace {
 
 // The intervals of one kind of substream's size distribution: its switch
 // times the flowsheet-wide interval count, formed without overflow.
-template <class A>
-int DistributionIntervals(A& a, KZ_INTEGERPARAMETER& psd, KZ_INTEGERPARAMETER& intervals, const char* setting) {
+int DistributionIntervals(Assigner& a, KZ_INTEGERPARAMETER& psd, KZ_INTEGERPARAMETER& intervals, const char* setting) {
   return SizeIntervals(static_cast<long long>(a.Val(psd)) * a.Val(intervals), "VEPORT", setting);
 }
 
 // Each substream's composition starts even over its component list.
-template <class A, class Fractions>
-void StartEvenComposition(A& a, int ordinal, KZ_INTEGERSET& substreams, KZ_COMPONENTLISTNAME& list,
+template <class Fractions>
+void StartEvenComposition(Assigner& a, int ordinal, KZ_INTEGERSET& substreams, KZ_COMPONENTLISTNAME& list,
                           Fractions& fractions) {
   KZ_IntegerSetIter i(a.Val(substreams));
   while (i.Next()) {
@@ -25,8 +24,8 @@ void StartEvenComposition(A& a, int ordinal, KZ_INTEGERSET& substreams, KZ_COMPO
 }
 
 // Each substream's size distribution starts even over its intervals.
-template <class A, class Fractions>
-void StartEvenDistribution(A& a, int ordinal, KZ_INTEGERSET& substreams, KZ_INTEGERPARAMETER& psd,
+template <class Fractions>
+void StartEvenDistribution(Assigner& a, int ordinal, KZ_INTEGERSET& substreams, KZ_INTEGERPARAMETER& psd,
                            KZ_INTEGERPARAMETER& intervals, const char* setting, Fractions& fractions) {
   KZ_IntegerSetIter i(a.Val(substreams));
   while (i.Next()) {
