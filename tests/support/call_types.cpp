@@ -1,5 +1,7 @@
 #include "support/call_types.h"
 
+#include "frame/array_members.h"
+
 #include "procedures/declarations.h"
 
 const char* KZ_TESTARRAYCALLS::KZ_ContainerId() { return "Model TESTARRAYCALLS\tV7.2"; }

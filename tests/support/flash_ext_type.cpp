@@ -1,5 +1,7 @@
-#include "support/flash_statements.h"
 #include "support/flash_types.h"
+
+#include "frame/array_members.h"
+#include "support/flash_statements.h"
 
 namespace {
 constexpr TestFlashCallIds kCallIds{201, 202, 203, 204, 205, 206};

@@ -1,5 +1,7 @@
-#include "support/flash_statements.h"
 #include "support/flash_types.h"
+
+#include "frame/array_members.h"
+#include "support/flash_statements.h"
 
 namespace {
 constexpr TestFlashCallIds kCallIds{101, 102, 103, 104, 105, 106};

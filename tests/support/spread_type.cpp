@@ -1,5 +1,7 @@
 #include "support/spread_type.h"
 
+#include "frame/array_members.h"
+
 const char* KZ_TESTSPREAD::KZ_ContainerId() { return "Model TESTSPREAD\tV7.2"; }
 
 void KZ_TESTSPREAD::SetDims() {
