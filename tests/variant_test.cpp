@@ -142,6 +142,13 @@ TEST_F(FlashForms, TheVariantActsOnTheObjectsItsReferencesAreBoundTo) {
     EXPECT_EQ(bounds[i].context, expectedBounds[i].context) << i;
     EXPECT_EQ(bounds[i].value.Real(), expectedBounds[i].value) << i;
   }
+  // Only the plain form gives its liquid an even composition.
+  std::vector<std::string> compositions;
+  for (const auto& e : Journal::Of(JournalEntry::kAssign))
+    if (e.ordinal == 9) compositions.push_back(e.PathFrom(plain) + " " + std::to_string(e.value.Real()));
+  const std::vector<std::string> even = {"X(WATER) 0.500000", "X(ETHANOL) 0.500000"};
+  EXPECT_EQ(compositions, even);
+  EXPECT_FALSE(holder->X("WATER").IsAssigned());
 }
 
 }  // namespace

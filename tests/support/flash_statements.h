@@ -3,6 +3,7 @@
 // external reference is read through Ref at each use. The call identifiers
 // are each form's own.
 #pragma once
+#include "frame/value_helpers.h"
 #include "procedures/declarations.h"
 #include "types/protocol.h"
 
@@ -18,8 +19,9 @@ void TestFlashGlobalDefaults(M& m, Assigner& a) {
   a.Set(3, *m.T_MIN, -214.0);
 }
 
-// Ordinals 4 to 8: the mode from its global, the temperature's bounds from
-// the global limits, every efficiency given as 1.
+// Ordinals 4 to 9: the mode from its global, the temperature's bounds from
+// the global limits, every efficiency given as 1, and in the plain form only
+// (the bound form's composition is its holder's) an even liquid composition.
 template <class M>
 void TestFlashStatements(M& m, Assigner& a) {
   a.Set(4, m.PROPMODE, a.Val(*m.GLOBALPROPMODE));
@@ -30,6 +32,10 @@ void TestFlashStatements(M& m, Assigner& a) {
   while (i.Next()) a.Spec(7, m.EFF(a.Val(i)), 4);
   KZ_StringSetIter j(names);
   while (j.Next()) a.Set(8, m.EFF(a.Val(j)), 1.0);
+  if constexpr (!M::kBound) {
+    KZ_StringSetIter k(names);
+    while (k.Next()) a.Set(9, m.X(a.Val(k)), 1.0 / static_cast<double>(ValueSetSize(names)));
+  }
 }
 
 //   "Phase_fractions", block 1: 1 = VF + LF

@@ -41,6 +41,7 @@
 
 class KZ_TESTFLASH : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_TESTFLASH, KZ_GENERICMODEL)
+  static constexpr bool kBound = false;
   void SetDims() override;
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
@@ -62,6 +63,7 @@ class KZ_TESTFLASH : public KZ_GENERICMODEL {
 
 class KZ_TESTFLASH_EXT : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_TESTFLASH_EXT, KZ_GENERICMODEL)
+  static constexpr bool kBound = true;
   void SetDims() override;
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
