@@ -28,35 +28,50 @@ Port* AddPort(Flowsheet& sheet) {
 
 // A material port over `count` components: its composition is an array over
 // the component list, each element assigned its starting share.
-void Components(benchmark::State& state) {
-  std::vector<std::string> names;
-  for (int i = 0; i < state.range(0); ++i) names.push_back("C" + std::to_string(i));
-  for (auto _ : state) {
-    Flowsheet sheet;
-    auto* port = AddPort<KZ_MATERIALPORT>(sheet);
-    sheet.SetComponents(port, names);
-    if (!sheet.SetUp(port)) state.SkipWithError("set-up failed");
-    HostLinks::Clear();
-    Journal::Clear();
-  }
+bool SetUpComponents(const std::vector<std::string>& names) {
+  Flowsheet sheet;
+  auto* port = AddPort<KZ_MATERIALPORT>(sheet);
+  sheet.SetComponents(port, names);
+  return sheet.SetUp(port);
 }
 
 // A solid port with `count` size intervals given by the user: its size and
 // weight-fraction arrays run over the intervals.
-void Intervals(benchmark::State& state) {
-  const std::string count = std::to_string(state.range(0));
-  for (auto _ : state) {
-    Flowsheet sheet;
-    auto* port = AddPort<KZ_SOLIDPORT>(sheet);
-    sheet.SetComponents(port, {"COAL"});
-    if (!sheet.SetValue(port, "NINTERVALS", count) || !sheet.SetUp(port)) state.SkipWithError("set-up failed");
-    HostLinks::Clear();
-    Journal::Clear();
-  }
+bool SetUpIntervals(const std::string& count) {
+  Flowsheet sheet;
+  auto* port = AddPort<KZ_SOLIDPORT>(sheet);
+  sheet.SetComponents(port, {"COAL"});
+  return sheet.SetValue(port, "NINTERVALS", count) && sheet.SetUp(port);
 }
 
-BENCHMARK(Components)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(Intervals)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// Runs one set-up before the timed ones, so that the heap has grown to its
+// size and each timed run measures the set-up, not the first touch of memory.
+template <class SetUp>
+void Measure(benchmark::State& state, SetUp setUp) {
+  auto once = [&] {
+    bool ok = setUp();
+    HostLinks::Clear();
+    Journal::Clear();
+    return ok;
+  };
+  if (!once()) state.SkipWithError("set-up failed");
+  for (auto _ : state)
+    if (!once()) state.SkipWithError("set-up failed");
+}
+
+void Components(benchmark::State& state) {
+  std::vector<std::string> names;
+  for (int i = 0; i < state.range(0); ++i) names.push_back("C" + std::to_string(i));
+  Measure(state, [&] { return SetUpComponents(names); });
+}
+
+void Intervals(benchmark::State& state) {
+  const std::string count = std::to_string(state.range(0));
+  Measure(state, [&] { return SetUpIntervals(count); });
+}
+
+BENCHMARK(Components)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(Intervals)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // Keeps the time per iteration of every run for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -64,7 +79,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs)
-      if (!run.error_occurred) seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (!run.error_occurred) seconds[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
   }
   std::map<std::string, double> seconds;
 };

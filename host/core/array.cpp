@@ -29,8 +29,11 @@ KZ_Type* KZ_Matrix::CreateMissingArrayElement(const char* index) {
 }
 
 void KZ_Matrix::DestroyElements() {
-  for (auto& element : elements_) delete element.object;
+  // Last first: each element leaves the member list at its end.
+  for (auto it = elements_.rbegin(); it != elements_.rend(); ++it) delete it->object;
   elements_.clear();
+  positions_.clear();
+  unmade_.clear();
 }
 
 void KZ_Matrix::Unbind(KZ_Set* set) {
@@ -62,51 +65,83 @@ std::vector<std::vector<std::string>> Product(const std::vector<KZ_Set*>& sets) 
   return product;
 }
 
-bool SameIndex(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (CompareNoCase(a[i].c_str(), b[i].c_str()) != 0) return false;
-  return true;
+// An index as a table key: each position's text in lower case, after its length.
+std::string Key(const std::vector<std::string>& index) {
+  std::string key;
+  for (const auto& part : index) {
+    key += std::to_string(part.size()) + ':';
+    for (char c : part) key += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return key;
+}
+
+std::string Joined(const std::vector<std::string>& index) {
+  std::string text;
+  for (const auto& part : index) text += (text.empty() ? "" : ", ") + part;
+  return text;
+}
+
+// Every component list in the object's tree becomes a copy of `list`.
+void GiveComponentList(KZ_Containable& object, const KZ_COMPONENTLISTNAME& list) {
+  if (KZ_COMPONENTLISTNAME* own = object.ComponentList(); own && own != &list) own->TakeOver(list);
+  for (KZ_Containable* member : object.RegisteredMembers()) GiveComponentList(*member, list);
+}
+
+const KZ_COMPONENTLISTNAME* OwnersComponentList(const KZ_Containable& array) {
+  for (KZ_Containable* at = array.Owner(); at; at = at->Owner())
+    if (KZ_COMPONENTLISTNAME* list = at->ComponentList()) return list;
+  return nullptr;
 }
 }  // namespace
 
 void KZ_Matrix::Follow() {
   if (sets_.empty()) return;
   auto wanted = Product(sets_);
+  std::unordered_set<std::string> wantedKeys;
+  wantedKeys.reserve(wanted.size());
+  for (const auto& index : wanted) wantedKeys.insert(Key(index));
   std::vector<Element> kept;
-  for (auto& element : elements_) {
-    bool stays = false;
-    for (const auto& index : wanted) stays = stays || SameIndex(index, element.index);
-    if (stays)
-      kept.push_back(element);
-    else
-      delete element.object;
-  }
+  std::vector<KZ_Type*> gone;
+  for (auto& element : elements_)
+    (wantedKeys.count(Key(element.index)) ? kept.push_back(element) : gone.push_back(element.object));
   elements_ = std::move(kept);
-  for (const auto& index : wanted) {
-    if (FindIndex(index)) continue;
-    KZ_Type* object = NewElement();
-    if (!object) {
-      host::Diagnose("%s: no element could be made", PathFrom(nullptr).c_str());
-      continue;
-    }
-    object->SetOwnerAndName(this, "");
-    object->SetElementIndex(index);
-    elements_.push_back({index, object});
-    HostLinks::LinkTree(*object);  // its SetDims may use its references
-    if (object->IsModelType()) object->SetDims();
+  for (auto it = gone.rbegin(); it != gone.rend(); ++it) delete *it;
+  positions_.clear();
+  for (size_t i = 0; i < elements_.size(); ++i) positions_[Key(elements_[i].index)] = i;
+  unmade_.clear();
+  for (const auto& index : wanted)
+    if (!positions_.count(Key(index))) MakeElement(index);
+}
+
+bool KZ_Matrix::MakeElement(const std::vector<std::string>& index) {
+  const std::string key = Key(index);
+  KZ_Type* object = NewElement();
+  if (!object) {
+    host::OutOfMemory("%s: no element (%s) could be made", PathFrom(nullptr).c_str(), Joined(index).c_str());
+    unmade_.insert(key);
+    return false;
   }
+  unmade_.erase(key);
+  object->SetOwnerAndName(this, "");
+  object->SetElementIndex(index);
+  positions_[key] = elements_.size();
+  elements_.push_back({index, object});
+  if (const KZ_COMPONENTLISTNAME* list = OwnersComponentList(*this)) GiveComponentList(*object, *list);
+  HostLinks::LinkTree(*object);  // its SetDims may use its references
+  if (object->IsModelType()) object->SetDims();
+  return true;
 }
 
 KZ_Type* KZ_Matrix::FindIndex(const std::vector<std::string>& index) const {
-  for (const auto& element : elements_)
-    if (SameIndex(element.index, index)) return element.object;
+  if (auto at = positions_.find(Key(index)); at != positions_.end()) return elements_[at->second].object;
+  lastMissed_ = index;
   return nullptr;
 }
 
-KZ_Type* KZ_Matrix::Found(KZ_Type* element) const {
-  if (!element) host::Fatal("%s: the element asked for does not exist", PathFrom(nullptr).c_str());
-  return element;
+KZ_Type* KZ_Matrix::Found(KZ_Type* element) {
+  if (element) return element;
+  if (unmade_.count(Key(lastMissed_)) && MakeElement(lastMissed_)) return elements_.back().object;
+  host::Fatal("%s: the element asked for does not exist", PathFrom(nullptr).c_str());
 }
 
 int KZ_Matrix::PortCount(bool) const {

@@ -6,6 +6,7 @@
 
 namespace {
 int diagnostics = 0;
+int outOfMemory = 0;
 void Print(const char* format, va_list args) {
   std::fputs("vlnexp: ", stderr);
   std::vfprintf(stderr, format, args);
@@ -30,5 +31,15 @@ void Fatal(const char* format, ...) {
   std::exit(70);
 }
 
+void OutOfMemory(const char* format, ...) {
+  ++diagnostics;
+  ++outOfMemory;
+  va_list args;
+  va_start(args, format);
+  Print(format, args);
+  va_end(args);
+}
+
 int DiagnosticCount() { return diagnostics; }
+int OutOfMemoryCount() { return outOfMemory; }
 }  // namespace host

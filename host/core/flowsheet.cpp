@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_set>
 
 #include "kz_array.h"
 #include "kz_diagnostic.h"
@@ -170,13 +171,12 @@ bool Flowsheet::SetUp(KZ_ModelType* root) {
   for (KZ_ModelType* model : Tree(root)) model->SetDims();
 
   // Owners first; what an owner's assignments create is driven in turn.
-  std::vector<KZ_ModelType*> done;
+  std::unordered_set<KZ_ModelType*> done;
   for (bool more = true; more;) {
     more = false;
     for (KZ_ModelType* model : Tree(root)) {
-      if (std::find(done.begin(), done.end(), model) != done.end()) continue;
+      if (!done.insert(model).second) continue;
       model->ExecuteAssignments(0, Depth(model, root));
-      done.push_back(model);
       more = true;
       break;
     }

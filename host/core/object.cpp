@@ -1,6 +1,7 @@
 #include "kz_object.h"
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 #include <unordered_set>
 
@@ -35,7 +36,10 @@ void* KZ_PtrVectorObject::operator new(std::size_t size) {
   return block;
 }
 
+void* KZ_PtrVectorObject::operator new(std::size_t size, const std::nothrow_t&) noexcept { return MyAllocate(size); }
+
 void KZ_PtrVectorObject::operator delete(void* block) { MyFree(block); }
+void KZ_PtrVectorObject::operator delete(void* block, const std::nothrow_t&) noexcept { MyFree(block); }
 
 KZ_Containable::KZ_Containable() { LiveObjects().insert(this); }
 KZ_Containable::KZ_Containable(const KZ_Containable&) : KZ_Update() { LiveObjects().insert(this); }
@@ -50,7 +54,11 @@ KZ_Containable::~KZ_Containable() {
 
 bool KZ_Containable::IsLive(const KZ_Containable* object) { return LiveObjects().count(object) != 0; }
 
-void KZ_Containable::RemoveMember(KZ_Containable* member) { std::erase(members_, member); }
+// From the end: arrays give their elements back last first.
+void KZ_Containable::RemoveMember(KZ_Containable* member) {
+  auto at = std::find(members_.rbegin(), members_.rend(), member);
+  if (at != members_.rend()) members_.erase(std::next(at).base());
+}
 
 KZ_Containable* KZ_Containable::FindProperty(const char* name) const {
   for (KZ_Containable* member : members_)

@@ -1,6 +1,7 @@
 #include "kz_set.h"
 
 #include <algorithm>
+#include <new>
 
 #include "kz_array.h"
 #include "kz_diagnostic.h"
@@ -101,13 +102,26 @@ KZ_ComponentListOption& KZ_ComponentListOptionArray::operator()(const char* name
   return empty_;
 }
 
-void KZ_ComponentListOptionArray::Set(const char* name, const YWValue& value, KZ_Containable* owner) {
-  auto& option = options_[name];
-  if (!option) {
-    option = std::make_unique<KZ_ComponentListOption>();
-    option->SetOwnerAndName(owner, name);
+bool KZ_ComponentListOptionArray::Set(const char* name, const YWValue& value, KZ_Containable* owner) {
+  KZ_ComponentListOption* option = &(*this)(name);
+  if (option == &empty_) {
+    std::unique_ptr<KZ_ComponentListOption> made(new (std::nothrow) KZ_ComponentListOption);
+    if (!made) {
+      host::OutOfMemory("the component-list option %s could not be made", name);
+      return false;
+    }
+    made->SetOwnerAndName(owner, name);
+    option = made.get();
+    options_[name] = std::move(made);
   }
   option->AssignUser(value.IsSet() ? value : YWValue(KZ_StrSetValue((std::string(value.Text()) + "\"").c_str())));
+  return true;
+}
+
+bool KZ_ComponentListOptionArray::CopyFrom(const KZ_ComponentListOptionArray& other, KZ_Containable* owner) {
+  for (const auto& [name, option] : other.options_)
+    if (!Set(name.c_str(), option->Value(), owner)) return false;
+  return true;
 }
 
 KZ_COMPONENTLISTNAME::KZ_COMPONENTLISTNAME() { components_.SetOwnerAndName(this, "COMPONENTS"); }
@@ -118,3 +132,8 @@ KZ_COMPONENTLISTNAME& KZ_COMPONENTLISTNAME::operator=(const KZ_COMPONENTLISTNAME
   return *this;
 }
 const char* KZ_COMPONENTLISTNAME::KZ_ContainerId() { return "ComponentListName\tV7.2"; }
+
+bool KZ_COMPONENTLISTNAME::TakeOver(const KZ_COMPONENTLISTNAME& other) {
+  components_.AssignUser(other.components_.v());
+  return options_.CopyFrom(other.options_, this);
+}

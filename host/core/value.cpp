@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <unordered_set>
 
 #include "kz_diagnostic.h"
 
@@ -76,17 +77,35 @@ const char* YWValue::String(int position) const {
   return texts_[position].c_str();
 }
 
-void YWValue::AddText(const std::string& element) {
-  if (type_ == kSet) type_ = kTextSet;
-  for (const auto& t : texts_)
-    if (CompareNoCase(t.c_str(), element.c_str()) == 0) return;
-  texts_.push_back(element);
+namespace {
+// A text as it compares ignoring case: ASCII letters in lower case.
+std::string Folded(const std::string& text) {
+  std::string folded = text;
+  for (char& c : folded)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return folded;
 }
 
-void YWValue::AddInteger(int element) {
-  if (type_ == kSet) type_ = kIntegerSet;
-  auto at = std::lower_bound(integers_.begin(), integers_.end(), element);
-  if (at == integers_.end() || *at != element) integers_.insert(at, element);
+std::unordered_set<std::string> FoldedSet(const std::vector<std::string>& texts) {
+  std::unordered_set<std::string> folded;
+  folded.reserve(texts.size());
+  for (const auto& t : texts) folded.insert(Folded(t));
+  return folded;
+}
+}  // namespace
+
+void YWValue::AddTexts(const std::vector<std::string>& elements) {
+  if (type_ == kSet && !elements.empty()) type_ = kTextSet;
+  std::unordered_set<std::string> present = FoldedSet(texts_);
+  for (const auto& element : elements)
+    if (present.insert(Folded(element)).second) texts_.push_back(element);
+}
+
+void YWValue::AddIntegers(const std::vector<int>& elements) {
+  if (type_ == kSet && !elements.empty()) type_ = kIntegerSet;
+  integers_.insert(integers_.end(), elements.begin(), elements.end());
+  std::sort(integers_.begin(), integers_.end());
+  integers_.erase(std::unique(integers_.begin(), integers_.end()), integers_.end());
 }
 
 namespace {
@@ -105,8 +124,8 @@ YWValue& YWValue::operator+=(const YWValue& other) {
     return *this;
   }
   if (type_ == kSet && other.type_ != kSet) type_ = other.type_;
-  for (const auto& t : other.texts_) AddText(t);
-  for (int i : other.integers_) AddInteger(i);
+  AddTexts(other.texts_);
+  AddIntegers(other.integers_);
   return *this;
 }
 
@@ -115,8 +134,7 @@ YWValue& YWValue::operator-=(const YWValue& other) {
     host::Diagnose("set difference of a value that is not a set");
     return *this;
   }
-  std::erase_if(texts_, [&](const std::string& t) { return other >= t.c_str(); });
-  std::erase_if(integers_, [&](int i) { return other >= i; });
+  RemoveIf(other, true);
   return *this;
 }
 
@@ -125,9 +143,18 @@ YWValue& YWValue::operator*=(const YWValue& other) {
     host::Diagnose("set intersection of a value that is not a set");
     return *this;
   }
-  std::erase_if(texts_, [&](const std::string& t) { return !(other >= t.c_str()); });
-  std::erase_if(integers_, [&](int i) { return !(other >= i); });
+  RemoveIf(other, false);
   return *this;
+}
+
+void YWValue::RemoveIf(const YWValue& other, bool contained) {
+  const std::unordered_set<std::string> otherTexts = FoldedSet(other.texts_);
+  std::erase_if(texts_, [&](const std::string& t) {
+    bool inOther = otherTexts.count(Folded(t)) != 0;
+    if (!inOther && !other.integers_.empty()) inOther = other >= t.c_str();
+    return inOther == contained;
+  });
+  std::erase_if(integers_, [&](int i) { return (other >= i) == contained; });
 }
 
 bool YWValue::operator>=(const char* element) const {
@@ -154,11 +181,9 @@ bool YWValue::operator==(const YWValue& other) const {
   if (IsSet() != other.IsSet()) return false;
   if (IsSet()) {
     if (SetSize() != other.SetSize()) return false;
-    for (const auto& t : texts_)
-      if (!(other >= t.c_str())) return false;
-    for (int i : integers_)
-      if (!(other >= i)) return false;
-    return true;
+    YWValue common = *this;
+    common *= other;
+    return common.SetSize() == SetSize();
   }
   if (type_ == kText || other.type_ == kText)
     return type_ == other.type_ && text_ == other.text_;
@@ -223,30 +248,32 @@ bool ParseInteger(const std::string& text, int& value) {
 }  // namespace
 
 KZ_StrSetValue::KZ_StrSetValue(const char* literal) : KZ_SetValue(kTextSet) {
-  for (const auto& element : LiteralElements(literal)) AddText(element);
+  AddTexts(LiteralElements(literal));
 }
 
 KZ_IntSetValue::KZ_IntSetValue(const char* literal) : KZ_SetValue(kIntegerSet) {
   int previous = 0;
   bool havePrevious = false;
+  std::vector<int> elements;
   for (const auto& element : LiteralElements(literal)) {
     int value = 0;
     if (element.size() > 1 && element[0] == ':' && havePrevious &&
         ParseInteger(element.substr(1), value)) {
-      for (long i = static_cast<long>(previous) + 1; i <= value; ++i) AddInteger(static_cast<int>(i));
+      for (long i = static_cast<long>(previous) + 1; i <= value; ++i) elements.push_back(static_cast<int>(i));
       havePrevious = false;
     } else if (ParseInteger(element, value)) {
-      AddInteger(value);
+      elements.push_back(value);
       previous = value;
       havePrevious = true;
     } else {
       host::Diagnose("integer set literal element \"%s\" is not an integer", element.c_str());
     }
   }
+  AddIntegers(elements);
 }
 
 KZ_IntSetValue::KZ_IntSetValue(int first, int last) : KZ_SetValue(kIntegerSet) {
-  for (long i = first; i <= last; ++i) AddInteger(static_cast<int>(i));
+  for (long i = first; i <= last; ++i) integers_.push_back(static_cast<int>(i));
 }
 
 KZ_Concat::KZ_Concat(const char* a, const char* b) : text_(a ? a : "") { text_ += b ? b : ""; }

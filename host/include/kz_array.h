@@ -1,8 +1,15 @@
 // Set-indexed arrays. Elements follow the sets the array is bound to: an
 // element is created through NewElement when its index enters a set, also in
-// the middle of an assignment run, and destroyed when the index leaves.
+// the middle of an assignment run, and destroyed when the index leaves. A new
+// element that holds component lists gets the list of the array's owner.
+// Elements are found by index through a table, so arrays of tens of thousands
+// of elements follow their sets in linear time. An element that could not be
+// made for want of memory is reported; Find answers null for it, and the
+// element operator makes it again.
 #pragma once
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "kz_set.h"
@@ -31,9 +38,10 @@ class KZ_Matrix : public KZ_Type {
 
   // The element for one index per position, or null outside the sets.
   KZ_Type* FindIndex(const std::vector<std::string>& index) const;
-  // What the element operator hands back: stops, naming the member, when the
-  // element is missing, since the library never checks.
-  KZ_Type* Found(KZ_Type* element) const;
+  // What the element operator hands back for what Find answered: an element
+  // that could not be made is made now; one that is still missing stops the
+  // host, naming the member, since the library never checks.
+  KZ_Type* Found(KZ_Type* element);
 
   // The elements that are ports, in element order: how many, and the one at
   // `index`, which moves down past each port before it (null past the end).
@@ -50,9 +58,15 @@ class KZ_Matrix : public KZ_Type {
     std::vector<std::string> index;
     KZ_Type* object;
   };
+  // Makes the element of an index and binds it in; false when NewElement
+  // gives none.
+  bool MakeElement(const std::vector<std::string>& index);
   void DestroyElements();
   std::vector<KZ_Set*> sets_;
   std::vector<Element> elements_;
+  std::unordered_map<std::string, size_t> positions_;  // by index key
+  std::unordered_set<std::string> unmade_;  // keys of elements that could not be made
+  mutable std::vector<std::string> lastMissed_;  // the index of the last search that failed
 };
 
 class KZ_BASE_I : public KZ_Matrix {

@@ -6,6 +6,11 @@
 namespace host {
 void Diagnose(const char* format, ...) __attribute__((format(printf, 1, 2)));
 [[noreturn]] void Fatal(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Reports something the host could not make for want of memory; the set-up
+// that is running fails (Flowsheet::SetUp), even where the host recovers.
+void OutOfMemory(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Diagnostics so far; tests read it to see that bad input was reported.
 int DiagnosticCount();
+// Reports of OutOfMemory so far.
+int OutOfMemoryCount();
 }  // namespace host

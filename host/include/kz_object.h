@@ -1,6 +1,7 @@
 // The host's object chain: reference counting, containment, registration and
 // assignment. Every object of the model library sits on this chain.
 #pragma once
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,8 +31,12 @@ class KZ_PtrVectorObject : public IDispatch {
   unsigned long RefCount() const { return references_; }
 
   // Host objects live in the host allocator whichever module deletes them.
+  // The plain form throws std::bad_alloc when there is no memory; the host's
+  // own code uses the nothrow form and reports.
   static void* operator new(std::size_t size);
+  static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
   static void operator delete(void* block);
+  static void operator delete(void* block, const std::nothrow_t&) noexcept;
   static void* operator new(std::size_t, void* place) { return place; }
   static void operator delete(void*, void*) {}
 

@@ -101,7 +101,11 @@ class KZ_ComponentListOptionArray {
   KZ_ComponentListOptionArray& operator=(const KZ_ComponentListOptionArray&);
   ~KZ_ComponentListOptionArray();
   KZ_ComponentListOption& operator()(const char* name);
-  void Set(const char* name, const YWValue& value, KZ_Containable* owner);
+  // Gives the option a value (a set, or one element); false, reported, when
+  // no memory could be had for a new option.
+  bool Set(const char* name, const YWValue& value, KZ_Containable* owner);
+  // Gives every option of `other` to this array.
+  bool CopyFrom(const KZ_ComponentListOptionArray& other, KZ_Containable* owner);
 
  private:
   std::map<std::string, std::unique_ptr<KZ_ComponentListOption>> options_;
@@ -121,6 +125,9 @@ class KZ_COMPONENTLISTNAME : public KZ_Type {
   const KZ_SetValue& v() const { return components_.v(); }
   const KZ_SetValue& fv() const { return components_.fv(); }
   KZ_ComponentListOptionArray& Options() { return options_; }
+  // Takes the components and options of another list, as a sub-model takes
+  // its owner's; false when an option could not be made.
+  bool TakeOver(const KZ_COMPONENTLISTNAME& other);
   // Bracket a routine call made for this list (kz_procedure.h).
   void BeginPropertiesCall();
   void EndPropertiesCall();

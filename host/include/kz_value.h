@@ -84,8 +84,12 @@ class YWValue {
  protected:
   friend class KZ_IntegerSetIter;
   friend class KZ_StringSetIter;
-  void AddText(const std::string& element);
-  void AddInteger(int element);
+  // Adds the elements not yet in the set: texts ignoring case, in order;
+  // integers kept ascending.
+  void AddTexts(const std::vector<std::string>& elements);
+  void AddIntegers(const std::vector<int>& elements);
+  // Removes the elements that are (or are not) in `other`.
+  void RemoveIf(const YWValue& other, bool contained);
 
   unsigned short type_ = kNone;
   int integer_ = 0;
