@@ -1,6 +1,8 @@
 // vlnexp: loads the model library, creates one type through its factory,
 // applies the options, runs the set-up sequence and prints the transcript.
 #include <dlfcn.h>
+#include <link.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -14,8 +16,10 @@ namespace {
 const char kUsage[] =
     "usage: vlnexp [--lib PATH] TYPE [--set NAME=VALUE ...]\n"
     "\n"
-    "Loads the model library (default: libTavrelo240_1.so beside this program's\n"
-    "lib folder), creates TYPE through its exported TYPEFactory, applies the\n"
+    "Loads the model library (default: libTavrelo240_1.so in this program's lib\n"
+    "folder; a PATH without a folder is looked for in the current directory, then\n"
+    "beside this program and in its lib folder), creates TYPE through its\n"
+    "exported TYPEFactory, applies the\n"
     "options, runs SetDims, ExecuteAssignments, SetUpEquations and JacPattern,\n"
     "and prints three sections:\n"
     "  Members      every registration: path, description, direction, port type\n"
@@ -31,11 +35,39 @@ const char kUsage[] =
     "  --set ComponentList.PSD=1,2,3      a component-list option, as a set\n"
     "  --set GLOBALPROPMODE=Local         a flowsheet global the type uses\n";
 
-std::string DefaultLibrary(const char* program) {
+std::string ProgramDirectory(const char* program) {
   std::string path = program;
   size_t slash = path.rfind('/');
-  std::string dir = slash == std::string::npos ? "." : path.substr(0, slash);
-  return dir + "/../lib/libTavrelo240_1.so";
+  return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+std::string DefaultLibrary(const char* program) { return ProgramDirectory(program) + "/../lib/libTavrelo240_1.so"; }
+
+// A library named without a folder is looked for in the current directory,
+// then beside this program and in its lib folder; a path is taken as given.
+std::string FindLibrary(const std::string& name, const char* program) {
+  if (name.find('/') != std::string::npos) return name;
+  const std::string directory = ProgramDirectory(program);
+  for (const std::string& candidate : {"./" + name, directory + "/" + name, directory + "/../lib/" + name})
+    if (access(candidate.c_str(), F_OK) == 0) return candidate;
+  return {};
+}
+
+bool IsFunction(void* address) {
+  Dl_info info;
+  void* entry = nullptr;
+  if (!dladdr1(address, &info, &entry, RTLD_DL_SYMENT) || !entry) return false;
+  const int type = ELF64_ST_TYPE(static_cast<const ElfW(Sym)*>(entry)->st_info);
+  return type == STT_FUNC || type == STT_GNU_IFUNC;
+}
+
+// The exit status, made non-zero when standard output could not be written.
+int Finish(int status) {
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) || std::fclose(stdout) != 0) {
+    std::fputs("vlnexp: the output could not be written\n", stderr);
+    return status == 0 ? 1 : status;
+  }
+  return status;
 }
 
 bool ApplyOption(Flowsheet& flowsheet, KZ_ModelType* instance, const std::string& option) {
@@ -45,23 +77,15 @@ bool ApplyOption(Flowsheet& flowsheet, KZ_ModelType* instance, const std::string
     return false;
   }
   std::string name = option.substr(0, equals), value = option.substr(equals + 1);
-  std::vector<std::string> items;
-  for (size_t start = 0; start <= value.size();) {
-    size_t comma = value.find(',', start);
-    if (comma == std::string::npos) comma = value.size();
-    if (comma > start) items.push_back(value.substr(start, comma - start));
-    start = comma + 1;
-  }
   const std::string list = "ComponentList";
-  if (name == list) {
-    flowsheet.SetComponents(instance, items);
-    return true;
-  }
+  std::vector<std::string> items;
+  if (name == list)
+    return Flowsheet::ListItems(value, "the component list", items) && flowsheet.SetComponents(instance, items);
   if (name.rfind(list + ".", 0) == 0) {
+    if (!Flowsheet::ListItems(value, "the option value", items)) return false;
     std::string literal;
     for (const auto& item : items) literal += item + "\"";
-    flowsheet.SetComponentOption(instance, name.substr(list.size() + 1), KZ_StrSetValue(literal.c_str()));
-    return true;
+    return flowsheet.SetComponentOption(instance, name.substr(list.size() + 1), KZ_StrSetValue(literal.c_str()));
   }
   return flowsheet.SetValue(instance, name, value);
 }
@@ -74,7 +98,7 @@ int main(int argc, char** argv) {
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::fputs(kUsage, stdout);
-      return 0;
+      return Finish(0);
     }
     if ((arg == "--lib" || arg == "--set") && i + 1 >= argc) {
       std::fprintf(stderr, "vlnexp: %s needs a value\n%s", arg.c_str(), kUsage);
@@ -82,6 +106,17 @@ int main(int argc, char** argv) {
     }
     if (arg == "--lib") {
       library = argv[++i];
+      if (library.empty()) {
+        std::fputs("vlnexp: --lib was given an empty path\n", stderr);
+        return 2;
+      }
+      std::string found = FindLibrary(library, argv[0]);
+      if (found.empty()) {
+        std::fprintf(stderr, "vlnexp: no %s in the current directory, nor beside this program or in its lib folder\n",
+                     library.c_str());
+        return 1;
+      }
+      library = found;
     } else if (arg == "--set") {
       options.push_back(argv[++i]);
     } else if (!arg.empty() && arg[0] == '-') {
@@ -105,12 +140,17 @@ int main(int argc, char** argv) {
     return 1;
   }
   using Factory = KZ_ModelType* (*)();
-  auto factory = reinterpret_cast<Factory>(dlsym(handle, (type + "Factory").c_str()));
-  if (!factory) {
+  void* symbol = dlsym(handle, (type + "Factory").c_str());
+  if (!symbol) {
     std::fprintf(stderr, "vlnexp: %s has no type %s (no %sFactory)\n", library.c_str(), type.c_str(),
                  type.c_str());
     return 1;
   }
+  if (!IsFunction(symbol)) {
+    std::fprintf(stderr, "vlnexp: %sFactory in %s is not a function\n", type.c_str(), library.c_str());
+    return 1;
+  }
+  auto factory = reinterpret_cast<Factory>(symbol);
 
   int status = 0;
   {
@@ -129,5 +169,5 @@ int main(int argc, char** argv) {
     }
   }
   dlclose(handle);
-  return status;
+  return Finish(status);
 }

@@ -33,9 +33,13 @@ void PrintMembers(std::FILE* out, KZ_ModelType* root) {
   }
 }
 
-void PrintAssignments(std::FILE* out, KZ_ModelType* root) {
+// The assignments of the set-up's last round (SetDims and the assignments run
+// again when the assignments name a global structure that SetDims read).
+void PrintAssignments(std::FILE* out, KZ_ModelType* root, size_t from) {
   std::fputs("Assignments:\n", out);
-  for (const auto& e : Journal::Entries()) {
+  const auto& entries = Journal::Entries();
+  for (size_t i = from; i < entries.size(); ++i) {
+    const JournalEntry& e = entries[i];
     bool set = e.kind == JournalEntry::kInitIndexSet;
     if ((e.kind != JournalEntry::kAssign && !set) || !InTree(e.object, root)) continue;
     std::string value = e.value.Text();
@@ -111,7 +115,7 @@ void PrintEquations(std::FILE* out, const KZ_ModelType& model, int firstBlock, c
 
 void PrintTranscript(std::FILE* out, const Flowsheet& flowsheet, KZ_ModelType* instance) {
   PrintMembers(out, instance);
-  PrintAssignments(out, instance);
+  PrintAssignments(out, instance, flowsheet.AssignmentsStart());
   std::fputs("Equations:\n", out);
   for (KZ_ModelType* model : Flowsheet::Tree(instance)) {
     if (model->Equations().empty()) continue;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <unordered_set>
 
 #include "kz_array.h"
@@ -25,17 +26,6 @@ int Depth(const KZ_Containable* object, const KZ_Containable* root) {
   return depth;
 }
 
-bool ParseReal(const std::string& text, double& value) {
-  char* end = nullptr;
-  value = std::strtod(text.c_str(), &end);
-  return !text.empty() && end && *end == '\0';
-}
-
-bool ParseLogical(const std::string& text, bool& value) {
-  if (CompareNoCase(text.c_str(), "true") == 0 || text == "1") return value = true, true;
-  if (CompareNoCase(text.c_str(), "false") == 0 || text == "0") return value = false, true;
-  return false;
-}
 }  // namespace
 
 Flowsheet::Flowsheet() = default;
@@ -68,83 +58,6 @@ std::vector<KZ_ModelType*> Flowsheet::Tree(KZ_ModelType* root) {
   return found;
 }
 
-bool Flowsheet::SetValue(KZ_ModelType* instance, const std::string& path, const std::string& value) {
-  KZ_Containable* target = instance ? instance->FindPath(path) : nullptr;
-  if (!target) {
-    size_t end = path.find_first_of(".(");
-    if (KZ_Type* global = HostLinks::Global(path.substr(0, end).c_str()))
-      target = end == std::string::npos ? global : global->FindPath(path.substr(end));
-  }
-  auto* prop = dynamic_cast<KZ_VarParamProp*>(target);
-  if (!prop) {
-    host::Diagnose("no member \"%s\" to set", path.c_str());
-    return false;
-  }
-  const YWValue& current = prop->Value();
-  double real = 0.0;
-  bool logical = false;
-  if (current.IsSet()) {
-    std::string literal;
-    for (size_t start = 0; start <= value.size();) {
-      size_t comma = value.find(',', start);
-      if (comma == std::string::npos) comma = value.size();
-      if (comma > start) literal += value.substr(start, comma - start) + "\"";
-      start = comma + 1;
-    }
-    if (current.ValueType() == YWValue::kIntegerSet)
-      prop->AssignUser(KZ_IntSetValue(literal.c_str()));
-    else
-      prop->AssignUser(KZ_StrSetValue(literal.c_str()));
-    return true;
-  }
-  switch (current.ValueType()) {
-    case YWValue::kLogical:
-      if (!ParseLogical(value, logical)) break;
-      prop->AssignUser(YWValue(logical));
-      return true;
-    case YWValue::kText: {
-      if (auto* parameter = dynamic_cast<KZ_STRINGPARAMETER*>(prop)) {
-        const YWValue& valid = parameter->VALID().Value();
-        if (valid.SetSize() > 0 && !(valid >= value.c_str())) {
-          host::Diagnose("\"%s\" is not one of the valid values of %s: %s", value.c_str(), path.c_str(),
-                         valid.Text().c_str());
-          return false;
-        }
-      }
-      prop->AssignUser(YWValue(value.c_str()));
-      return true;
-    }
-    case YWValue::kSpec:
-      if (!ParseReal(value, real)) break;
-      prop->AssignUser(YWValue(KZ_SpecType(static_cast<int>(real))));
-      return true;
-    case YWValue::kInteger:
-      if (!ParseReal(value, real) || real != static_cast<int>(real)) break;
-      prop->AssignUser(YWValue(static_cast<int>(real)));
-      return true;
-    default:
-      if (!ParseReal(value, real)) break;
-      prop->AssignUser(YWValue(real));
-      return true;
-  }
-  host::Diagnose("\"%s\" is not a value %s can take", value.c_str(), path.c_str());
-  return false;
-}
-
-void Flowsheet::SetComponents(KZ_ModelType* instance, const std::vector<std::string>& names) {
-  std::string literal;
-  for (const auto& name : names) literal += name + "\"";
-  for (KZ_ModelType* model : Tree(instance))
-    if (KZ_COMPONENTLISTNAME* list = model->ComponentList())
-      list->Components().AssignUser(KZ_StrSetValue(literal.c_str()));
-}
-
-void Flowsheet::SetComponentOption(KZ_ModelType* instance, const std::string& option, const YWValue& value) {
-  for (KZ_ModelType* model : Tree(instance))
-    if (KZ_COMPONENTLISTNAME* list = model->ComponentList())
-      list->Options().Set(option.c_str(), value, list);
-}
-
 Flowsheet::Pattern& Flowsheet::PatternOf(const KZ_ModelType* instance) {
   for (auto& pattern : patterns_)
     if (pattern.instance == instance) return pattern;
@@ -164,25 +77,58 @@ int Flowsheet::EquationCount(const KZ_ModelType* instance) const {
   return 0;
 }
 
-bool Flowsheet::SetUp(KZ_ModelType* root) {
-  if (!root) return false;
-  int unlinked = Link(root);
-  if (unlinked > 0) host::Diagnose("%d reference(s) of %s stay unlinked", unlinked, root->PathFrom(nullptr).c_str());
-  for (KZ_ModelType* model : Tree(root)) model->SetDims();
+void Flowsheet::DimensionAndAssign(KZ_ModelType* root) {
+  constexpr int kRounds = 8;
+  for (int round = 1;; ++round) {
+    assignmentsStart_ = Journal::Entries().size();
+    HostLinks::WatchStructureNames(true);
+    for (KZ_ModelType* model : Tree(root)) model->SetDims();
+    HostLinks::WatchStructureNames(false);
 
-  // Owners first; what an owner's assignments create is driven in turn.
-  std::unordered_set<KZ_ModelType*> done;
-  for (bool more = true; more;) {
-    more = false;
-    for (KZ_ModelType* model : Tree(root)) {
-      if (!done.insert(model).second) continue;
-      model->ExecuteAssignments(0, Depth(model, root));
-      more = true;
-      break;
+    // Owners first; what an owner's assignments create is driven in turn.
+    std::unordered_set<KZ_ModelType*> done;
+    for (bool more = true; more;) {
+      more = false;
+      for (KZ_ModelType* model : Tree(root)) {
+        if (!done.insert(model).second) continue;
+        model->ExecuteAssignments(0, Depth(model, root));
+        more = true;
+        break;
+      }
+    }
+    if (!HostLinks::StructureNamesChanged()) return;
+    if (round == kRounds) {
+      host::Diagnose("%s: the global structures named by its assignments still change after %d rounds",
+                     root->PathFrom(nullptr).c_str(), kRounds);
+      return;
     }
   }
+}
 
-  bool ok = true;
+// The texts the user gave, checked against the valid lists the assignments
+// have given since.
+bool Flowsheet::UserTextsValid(KZ_ModelType* root) {
+  bool valid = true;
+  std::function<void(KZ_Containable&)> check = [&](KZ_Containable& object) {
+    auto* parameter = dynamic_cast<KZ_STRINGPARAMETER*>(&object);
+    if (parameter && parameter->IsUserGiven() && !ValidText(*parameter, parameter->v(), parameter->PathFrom(root)))
+      valid = false;
+    for (KZ_Containable* member : object.RegisteredMembers()) check(*member);
+  };
+  check(*root);
+  return valid;
+}
+
+bool Flowsheet::SetUp(KZ_ModelType* root) {
+  if (!root) return false;
+  const int outOfMemory = host::OutOfMemoryCount();
+  if (int unlinked = Link(root); unlinked > 0) {
+    host::Diagnose("%d reference(s) of %s stay unlinked: it is not set up", unlinked,
+                   root->PathFrom(nullptr).c_str());
+    return false;
+  }
+  DimensionAndAssign(root);
+  bool ok = UserTextsValid(root);
   KZ_ModelType::m_stLastGroup = 0;
   auto tree = Tree(root);
   for (KZ_ModelType* model : tree) {
@@ -220,6 +166,10 @@ bool Flowsheet::SetUp(KZ_ModelType* root) {
       ok = false;
     }
     model->SetCursorLimits(nullptr, nullptr);
+  }
+  if (host::OutOfMemoryCount() != outOfMemory) {
+    host::Diagnose("%s: the host ran out of memory while setting it up", root->PathFrom(nullptr).c_str());
+    ok = false;
   }
   return ok;
 }

@@ -267,8 +267,6 @@ template class KZ_ExpressionRecorder<KZ_ModelType>;
 template class KZ_ExpressionRecorder<KZ_PortType>;
 template class KZ_ExpressionRecorder<KZ_StructureType>;
 
-KZ_AssignStatus KZ_StructureType::Assign(KZ_Value* value) { return KZ_VarParamProp::Assign(value); }
-
 KZ_Script::KZ_Script(const char* const* table, int index, int total)
     : table_(table), index_(index), total_(total) {}
 

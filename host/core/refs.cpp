@@ -50,6 +50,19 @@ Registry<KZ_ModelType>& Structures() {
 }
 
 std::string PathOf(const KZ_Containable* member) { return member->PathFrom(nullptr); }
+
+// The reference that last yielded a structure, and that structure.
+struct Reached {
+  const KZ_GlobalStructureRefBase* reference = nullptr;
+  const KZ_ModelType* structure = nullptr;
+} reached;
+
+// The names that references held when they were read while watching.
+bool watching = false;
+std::map<const KZ_GlobalStructureRefBase*, std::string>& NamesRead() {
+  static std::map<const KZ_GlobalStructureRefBase*, std::string> names;
+  return names;
+}
 }  // namespace
 
 // ------------------------------------------------------------------ externals
@@ -108,7 +121,11 @@ KZ_GlobalStructureRefBase& KZ_GlobalStructureRefBase::operator=(
   KZ_STRINGPARAMETER::operator=(other);
   return *this;
 }
-KZ_GlobalStructureRefBase::~KZ_GlobalStructureRefBase() = default;
+KZ_GlobalStructureRefBase::~KZ_GlobalStructureRefBase() {
+  if (reached.reference == this) reached = {};
+  NamesRead().erase(this);
+  if (standIn_) standIn_->Release();
+}
 
 KZ_Type* KZ_GlobalStructureRefBase::AddProperty(KZ_Containable* owner, const char* name,
                                                 const char* description, KZ_Direction direction,
@@ -119,13 +136,31 @@ KZ_Type* KZ_GlobalStructureRefBase::AddProperty(KZ_Containable* owner, const cha
 
 KZ_ModelType* KZ_GlobalStructureRefBase::Dereference() const {
   const char* name = v();
-  KZ_ModelType* structure = Structures().Find(name);
+  if (watching) NamesRead().emplace(this, name);
+  KZ_ModelType* structure = *name ? Structures().Find(name) : standIn_;
+  if (!*name && !structure)
+    host::Fatal("%s: global-structure reference used before it was linked", PathOf(this).c_str());
   if (!structure)
     host::Fatal("%s: there is no global structure named \"%s\"", PathOf(this).c_str(), name);
-  if (!const_cast<KZ_GlobalStructureRefBase*>(this)->CheckCompatibleStructureType(structure))
+  if (structure != standIn_ && !const_cast<KZ_GlobalStructureRefBase*>(this)->CheckCompatibleStructureType(structure))
     host::Fatal("%s: the global structure \"%s\" is not of the type this member takes",
                 PathOf(this).c_str(), name);
+  reached = {this, structure};
   return structure;
+}
+
+KZ_AssignStatus KZ_StructureType::Assign(KZ_Value* value) {
+  if (reached.structure != this || !KZ_Containable::IsLive(reached.reference)) {
+    host::Diagnose("%s: a structure is named only through the reference that has just yielded it",
+                   PathOf(this).c_str());
+    return KZ_AssignRefused;
+  }
+  auto* reference = const_cast<KZ_GlobalStructureRefBase*>(reached.reference);
+  if (!value || value->value().ValueType() != YWValue::kText) {
+    host::Diagnose("%s: a global structure is named by a text", PathOf(reference).c_str());
+    return KZ_AssignRefused;
+  }
+  return reference->Assign(value);
 }
 
 // ------------------------------------------------------------- virtual slots
@@ -318,6 +353,16 @@ KZ_ModelType* HostLinks::CreateGlobalStructure(KZ_GlobalStructureRefBase& refere
 
 KZ_ModelType* HostLinks::GlobalStructure(const char* name) { return Structures().Find(name); }
 
+void HostLinks::WatchStructureNames(bool watch) { watching = watch; }
+
+bool HostLinks::StructureNamesChanged() {
+  bool changed = false;
+  for (const auto& [reference, name] : NamesRead())
+    changed = changed || CompareNoCase(reference->v(), name.c_str()) != 0;
+  NamesRead().clear();
+  return changed;
+}
+
 void HostLinks::FillVirtual(KZ_VirtualBase& slot, KZ_Type* object) {
   if (object) {
     object->AddRef();
@@ -340,6 +385,15 @@ int HostLinks::LinkTree(KZ_Containable& root) {
     }
     if (auto* global = dynamic_cast<KZ_GlobalBase*>(member)) {
       unlinked += !LinkGlobal(*global);
+      continue;
+    }
+    if (auto* reference = dynamic_cast<KZ_GlobalStructureRefBase*>(member)) {
+      if (!reference->standIn_ && (reference->standIn_ = reference->CreateDummyInstance()))
+        reference->standIn_->AddRef();
+      if (!reference->standIn_) {
+        host::OutOfMemory("%s: no structure could be made to stand in", PathOf(reference).c_str());
+        ++unlinked;
+      }
       continue;
     }
     if (auto* slot = dynamic_cast<KZ_VirtualBase*>(member); slot && !slot->IsFilled()) {

@@ -26,20 +26,39 @@ class Flowsheet {
   // Returns how many stay unlinked.
   int Link(KZ_ModelType* instance);
 
-  // The user's input. Each returns false, with a diagnostic, on bad input.
+  // The user's input. Each returns false, with a diagnostic, on bad input,
+  // and then changes nothing.
   // `path` is a member path relative to the instance: "IN_WS.CONNECTED",
-  // "W.SPEC", "Z(WATER)", or a flowsheet global by name ("GLOBALPROPMODE")
-  // once Link has made it. Values are read by the member's kind.
+  // "W.SPEC", "Z(WATER)"; no part of it may be empty. A global reference on
+  // the way ("NINTERVALSNC"), or a first name that is no member, stands for
+  // the flowsheet's global of that name once Link has made it. It names a
+  // variable, parameter, set or attribute, never a port, sub-model, array or
+  // the instance. Values are read by the member's kind: a real is finite; an
+  // integer whole and within an int; a specification 1, 2, 4 or 8; a text one
+  // of the member's valid values where it has any (checked again once the
+  // set-up has assigned the valid lists); a set a list split at commas.
   bool SetValue(KZ_ModelType* instance, const std::string& path, const std::string& value);
-  // Gives the component list of the instance and of everything it holds.
-  void SetComponents(KZ_ModelType* instance, const std::vector<std::string>& names);
-  void SetComponentOption(KZ_ModelType* instance, const std::string& option, const YWValue& value);
+  // Gives the component list of the instance and of everything it holds; a
+  // name may be neither empty nor hold the set-literal quote '"'.
+  bool SetComponents(KZ_ModelType* instance, const std::vector<std::string>& names);
+  // False also when no memory could be had for the option.
+  bool SetComponentOption(KZ_ModelType* instance, const std::string& option, const YWValue& value);
+  // The items of a list "A,B,C" ("" is no item); false, reported as `what`,
+  // when an item is empty or holds '"'.
+  static bool ListItems(const std::string& value, const char* what, std::vector<std::string>& items);
 
   // Link, then SetDims, ExecuteAssignments, SetUpEquations and JacPattern on the
   // instance and on every instance it holds, owners first. Each instance's
-  // context is its depth in the containment tree. Returns false when a pass
-  // reports a failure or a cursor runs past its storage.
+  // context is its depth in the containment tree. When the assignments name
+  // a global structure that SetDims read through a reference, SetDims and the
+  // assignments run again, until the names stay. Returns false, with a
+  // diagnostic, when a reference stays unlinked (nothing is set up then), a
+  // text the user gave is not in its valid list once the assignments have
+  // run, a pass reports a failure, a cursor runs past its storage, or the
+  // host ran out of memory on the way.
   bool SetUp(KZ_ModelType* instance);
+  // Where in the journal the last round of assignments of a SetUp began.
+  size_t AssignmentsStart() const { return assignmentsStart_; }
 
   // The instance and every model-type object it holds, owners first.
   static std::vector<KZ_ModelType*> Tree(KZ_ModelType* root);
@@ -60,6 +79,10 @@ class Flowsheet {
     std::vector<int> rows, cols;
   };
   Pattern& PatternOf(const KZ_ModelType* instance);
+  static bool ValidText(KZ_VarParamProp& member, const char* text, const std::string& path);
+  void DimensionAndAssign(KZ_ModelType* root);
+  bool UserTextsValid(KZ_ModelType* root);
   std::vector<Entry> instances_;
   std::vector<Pattern> patterns_;
+  size_t assignmentsStart_ = 0;
 };

@@ -184,8 +184,11 @@ class KZ_PortTypeEx : public KZ_ExpressionRecorder<KZ_PortType> {};
 
 class KZ_StructureType : public KZ_ModelType {
  public:
-  // Names the global structure that a structure reference stands for.
+  // Names, for the global-structure reference that has just yielded this
+  // structure, the global structure it stands for (kz_refs.h).
   KZ_AssignStatus Assign(KZ_Value* value) override;
+  // The name the structure is defined under; "" for a stand-in.
+  const char* v() const { return Name(); }
 };
 class KZ_StructureTypeEx : public KZ_ExpressionRecorder<KZ_StructureType>,
                            public KZ_ModelDiscontinuity {};

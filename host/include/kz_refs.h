@@ -24,6 +24,12 @@
 //   - A global-structure reference resolves its value, a structure name, on
 //     every dereference, among the structures given to DefineGlobalStructure,
 //     and accepts only a structure that CheckCompatibleStructureType accepts.
+//     Linking gives it a structure of its own type (CreateDummyInstance) that
+//     stands in while it names none, so that a model may read it before its
+//     assignments name it. KZ_StructureType::Assign on the structure a
+//     reference has just yielded names that structure for the reference: the
+//     text is assigned to the reference, with its tag. KZ_StructureType::v()
+//     is the name the structure is defined under ("" for a stand-in).
 //   - An empty virtual slot is filled with the object its NewDefaultVirtual
 //     builds; FillVirtual puts in another one.
 #pragma once
@@ -81,13 +87,18 @@ class KZ_GlobalStructureRefBase : public KZ_STRINGPARAMETER {
   // Registers the member with its owner (journal text "globalstructure").
   KZ_Type* AddProperty(KZ_Containable* owner, const char* name, const char* description,
                        KZ_Direction direction, bool flag);
-  // The global structure that the value names; stops, naming the member, when
-  // there is none of that name or it is not of the member's type.
+  // The global structure that the value names, or the stand-in while the
+  // value is empty; stops, naming the member, when there is none of that
+  // name, it is not of the member's type, or the stand-in was never made.
   KZ_ModelType* Dereference() const;
   // A new structure of the member's type, its members registered, or null.
   virtual KZ_ModelType* CreateDummyInstance() = 0;
   // Whether the structure is of the member's type or of one derived from it.
   virtual bool CheckCompatibleStructureType(KZ_ModelType* structure) = 0;
+
+ private:
+  friend class HostLinks;
+  KZ_ModelType* standIn_ = nullptr;  // one reference held
 };
 
 class KZ_VirtualBase : public KZ_STRINGPARAMETER {
@@ -228,6 +239,11 @@ class HostLinks {
   static KZ_ModelType* CreateGlobalStructure(KZ_GlobalStructureRefBase& reference, const char* name);
   // The global structure of that name (case ignored), or null.
   static KZ_ModelType* GlobalStructure(const char* name);
+  // While watching, every global-structure reference that is dereferenced is
+  // noted with the name it holds then (the first time).
+  static void WatchStructureNames(bool watch);
+  // Whether a noted reference now holds another name; forgets the notes.
+  static bool StructureNamesChanged();
 
   // Fills the slot with the object (null empties it), releasing what filled
   // it before. The slot holds one reference to the object; the object takes
@@ -235,8 +251,9 @@ class HostLinks {
   static void FillVirtual(KZ_VirtualBase& slot, KZ_Type* object);
 
   // Links every reference of `root` and of everything below it: externals by
-  // name, globals, empty virtual slots with their defaults. Links already made
-  // are made again by name. Returns how many references stay unlinked.
+  // name, globals, empty virtual slots with their defaults, global-structure
+  // references with their stand-ins. Links already made are made again by
+  // name. Returns how many references stay unlinked.
   static int LinkTree(KZ_Containable& root);
 
   // Releases the flowsheet's globals and global structures.

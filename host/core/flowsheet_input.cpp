@@ -1,0 +1,217 @@
+// The user's input to a flowsheet: member values by path, component lists
+// and component-list options. Everything is checked before it is applied.
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+#include "kz_array.h"
+#include "kz_diagnostic.h"
+#include "kz_flowsheet.h"
+#include "kz_refs.h"
+
+namespace {
+
+// The steps of a member path: names and index lists ("IN_WS", "W", "(WATER)").
+// Empty when the path has an empty part: "", ".", "A..B", "A.", "Z()", "Z(A,)".
+std::vector<std::string> PathSteps(const std::string& path) {
+  std::vector<std::string> steps;
+  bool wantName = true;  // at the start and after a '.'
+  for (size_t i = 0; i < path.size();) {
+    if (path[i] == '.') {
+      if (wantName) return {};
+      wantName = true;
+      ++i;
+    } else if (path[i] == '(') {
+      size_t close = path.find(')', i);
+      if (wantName || close == std::string::npos) return {};
+      std::string index = path.substr(i + 1, close - i - 1);
+      for (size_t start = 0; start <= index.size();) {
+        size_t comma = std::min(index.find(',', start), index.size());
+        if (index.find_first_not_of(' ', start) >= comma) return {};
+        start = comma + 1;
+      }
+      steps.push_back(path.substr(i, close - i + 1));
+      i = close + 1;
+    } else {
+      size_t end = std::min(path.find_first_of(".()", i), path.size());
+      if (!wantName || end == i) return {};
+      steps.push_back(path.substr(i, end - i));
+      wantName = false;
+      i = end;
+    }
+  }
+  return wantName ? std::vector<std::string>{} : steps;
+}
+
+// A global reference stands for the flowsheet's global of its name.
+KZ_Containable* ThroughGlobal(KZ_Containable* member) {
+  auto* reference = dynamic_cast<KZ_GlobalBase*>(member);
+  return reference ? HostLinks::Global(reference->Name()) : member;
+}
+
+// What the path names below the instance; a path whose first name is no
+// member may name a flowsheet global.
+KZ_Containable* Resolve(KZ_ModelType* instance, const std::vector<std::string>& steps) {
+  KZ_Containable* at = instance;
+  for (size_t i = 0; at && i < steps.size(); ++i) {
+    KZ_Containable* next = at->FindPath(steps[i]);
+    if (!next && i == 0) next = HostLinks::Global(steps[i].c_str());
+    at = ThroughGlobal(next);
+  }
+  return at;
+}
+
+// Values are given to variables, parameters, sets and attributes; not to a
+// port, a sub-model, an array, a reference or the instance itself.
+KZ_VarParamProp* Settable(KZ_Containable* member) {
+  if (dynamic_cast<KZ_Matrix*>(member)) return nullptr;
+  if (auto* value = dynamic_cast<KZ_VarParam*>(member)) return value;
+  return dynamic_cast<KZ_Attribute*>(member);
+}
+
+// A finite number written in full: "nan", "inf" and "1e999" are refused.
+bool ParseReal(const std::string& text, double& value) {
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtod(text.c_str(), &end);
+  return !text.empty() && end && *end == '\0' && std::isfinite(value);
+}
+
+// A whole number within the range of an int.
+bool ParseWhole(const std::string& text, int& value) {
+  double real = 0.0;
+  if (!ParseReal(text, real) || real != std::trunc(real) || real < INT_MIN || real > INT_MAX) return false;
+  value = static_cast<int>(real);
+  return true;
+}
+
+bool ParseSpecification(const std::string& text, int& value) {
+  return ParseWhole(text, value) && (value == 1 || value == 2 || value == 4 || value == 8);
+}
+
+bool ParseLogical(const std::string& text, bool& value) {
+  if (CompareNoCase(text.c_str(), "true") == 0 || text == "1") return value = true, true;
+  if (CompareNoCase(text.c_str(), "false") == 0 || text == "0") return value = false, true;
+  return false;
+}
+
+std::string Literal(const std::vector<std::string>& items) {
+  std::string literal;
+  for (const auto& item : items) literal += item + "\"";
+  return literal;
+}
+
+}  // namespace
+
+bool Flowsheet::ListItems(const std::string& value, const char* what, std::vector<std::string>& items) {
+  items.clear();
+  if (value.empty()) return true;
+  for (size_t start = 0; start <= value.size();) {
+    size_t comma = std::min(value.find(',', start), value.size());
+    items.push_back(value.substr(start, comma - start));
+    start = comma + 1;
+  }
+  for (const auto& item : items)
+    if (item.empty() || item.find('"') != std::string::npos) {
+      host::Diagnose("%s \"%s\" holds %s", what, value.c_str(),
+                     item.empty() ? "an empty name" : "a name with a double quote");
+      return false;
+    }
+  return true;
+}
+
+bool Flowsheet::SetValue(KZ_ModelType* instance, const std::string& path, const std::string& value) {
+  std::vector<std::string> steps = PathSteps(path);
+  if (steps.empty()) {
+    host::Diagnose("\"%s\" is not a member path: a part of it is empty", path.c_str());
+    return false;
+  }
+  KZ_Containable* member = Resolve(instance, steps);
+  KZ_VarParamProp* prop = Settable(member);
+  if (!prop) {
+    if (member)
+      host::Diagnose("%s takes no value: give one to a variable, parameter, set or attribute", path.c_str());
+    else
+      host::Diagnose("no member \"%s\" to set", path.c_str());
+    return false;
+  }
+  const YWValue& current = prop->Value();
+  double real = 0.0;
+  int whole = 0;
+  bool logical = false;
+  if (current.IsSet()) {
+    std::vector<std::string> items;
+    if (!ListItems(value, "the set value", items)) return false;
+    if (current.ValueType() == YWValue::kIntegerSet) {
+      for (const auto& item : items)
+        if (!ParseWhole(item, whole)) {
+          host::Diagnose("\"%s\" is not an integer, as the elements of %s are", item.c_str(), path.c_str());
+          return false;
+        }
+      prop->AssignUser(KZ_IntSetValue(Literal(items).c_str()));
+    } else {
+      prop->AssignUser(KZ_StrSetValue(Literal(items).c_str()));
+    }
+    return true;
+  }
+  switch (current.ValueType()) {
+    case YWValue::kLogical:
+      if (!ParseLogical(value, logical)) break;
+      prop->AssignUser(YWValue(logical));
+      return true;
+    case YWValue::kText:
+      if (!ValidText(*prop, value.c_str(), path)) return false;
+      prop->AssignUser(YWValue(value.c_str()));
+      return true;
+    case YWValue::kSpec:
+      if (!ParseSpecification(value, whole)) {
+        host::Diagnose("\"%s\" is not a specification (1, 2, 4 or 8) for %s", value.c_str(), path.c_str());
+        return false;
+      }
+      prop->AssignUser(YWValue(KZ_SpecType(whole)));
+      return true;
+    case YWValue::kInteger:
+      if (!ParseWhole(value, whole)) break;
+      prop->AssignUser(YWValue(whole));
+      return true;
+    default:
+      if (!ParseReal(value, real)) break;
+      prop->AssignUser(YWValue(real));
+      return true;
+  }
+  host::Diagnose("\"%s\" is not a value %s can take", value.c_str(), path.c_str());
+  return false;
+}
+
+bool Flowsheet::ValidText(KZ_VarParamProp& member, const char* text, const std::string& path) {
+  auto* parameter = dynamic_cast<KZ_STRINGPARAMETER*>(&member);
+  if (!parameter) return true;
+  const YWValue& valid = parameter->VALID().Value();
+  if (valid.SetSize() == 0 || valid >= text) return true;
+  host::Diagnose("\"%s\" is not one of the valid values of %s: %s", text, path.c_str(), valid.Text().c_str());
+  return false;
+}
+
+bool Flowsheet::SetComponents(KZ_ModelType* instance, const std::vector<std::string>& names) {
+  for (const auto& name : names)
+    if (name.empty() || name.find('"') != std::string::npos) {
+      host::Diagnose("a component name may be neither empty nor hold a double quote: \"%s\"", name.c_str());
+      return false;
+    }
+  const KZ_StrSetValue components(Literal(names).c_str());
+  for (KZ_ModelType* model : Tree(instance))
+    if (KZ_COMPONENTLISTNAME* list = model->ComponentList()) list->Components().AssignUser(components);
+  return true;
+}
+
+bool Flowsheet::SetComponentOption(KZ_ModelType* instance, const std::string& option, const YWValue& value) {
+  if (option.empty()) {
+    host::Diagnose("a component-list option needs a name");
+    return false;
+  }
+  for (KZ_ModelType* model : Tree(instance))
+    if (KZ_COMPONENTLISTNAME* list = model->ComponentList())
+      if (!list->Options().Set(option.c_str(), value, list)) return false;
+  return true;
+}
