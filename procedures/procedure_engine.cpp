@@ -1,11 +1,13 @@
 #include "procedures/procedure_engine.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "frame/create.h"
+#include "kz_diagnostic.h"
 #include "kz_model.h"
 #include "kz_varparam.h"
 
@@ -328,16 +330,27 @@ void KZ_ProcedureEngine::WriteBack(KZ_VarParam& v, double x, KZ_Value& value) {
 
 // ---- equations
 
+// The non-zeros are formed in 64 bits: a call too large for the model's
+// counter is refused and adds nothing.
 int KZ_ProcedureEngine::Contribution(KZ_ModelType& model, int block, int& count) {
   model.SetGroupLimits(block);
+  const long long outputs = call_.m_outputElementCount;
+  const long long nonZeros = outputs * call_.m_solverInputCount + outputs;
+  state_.failed = nonZeros > INT_MAX;
+  if (state_.failed) {
+    host::Diagnose("%s: the procedure call %s has %lld Jacobian non-zeros, more than the count can hold",
+                   model.PathFrom(nullptr).c_str(), call_.ProcedureName(), nonZeros);
+    return 0;
+  }
   count += call_.m_outputElementCount;
-  return call_.m_outputElementCount * call_.m_solverInputCount + call_.m_outputElementCount;
+  return static_cast<int>(nonZeros);
 }
 
 void KZ_ProcedureEngine::CreateEquations(int block, int callId, int*& rows, int*& cols, int& counter,
                                          KZ_ModelType& model, KZ_ModelExtensions& expressions, const char* name,
                                          int flag) {
   KZ_ProcedureType& c = call_;
+  state_.failed = false;
   char suffix[1024];
   suffix[0] = '[';
   int position = 1, dim = state_.inputDimCount;
@@ -356,7 +369,14 @@ void KZ_ProcedureEngine::CreateEquations(int block, int callId, int*& rows, int*
       KZ_VarParam* outputVariable = output < c.VariableCapacity() ? c.m_variables[output] : nullptr;
       ++output;
       auto* equation = CreateForHost<KZ_ProcedureEquationType>(&c, own, callId, &model, name, counter, flag, suffix);
-      if (!equation) continue;
+      if (!equation) {
+        // The pass cannot give the host every equation it counted.
+        host::Diagnose("%s: no memory for equation %s%s of the procedure call %s", model.PathFrom(nullptr).c_str(),
+                       name, suffix, c.ProcedureName());
+        state_.failed = true;
+        model.AddProcCall(&c, block);
+        return;
+      }
       model.AddEquation(equation, counter, block);
       const int index = counter - 1;
       expressions.AddProcExpression(&c, own, index, name);

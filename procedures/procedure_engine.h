@@ -40,6 +40,9 @@ struct KZ_ProcedureState {
   int32_t bufferWords = 0;
   bool sizingPass = true;
   bool jacobianStale = true;
+  // The last counting or expression request could not be served: the
+  // non-zeros do not fit an int, or an equation object could not be made.
+  bool failed = false;
   // Work arrays from the host allocator, obtained when first needed.
   double* savedOutputs = nullptr;
   int32_t* rowIndex = nullptr;
@@ -95,6 +98,7 @@ class KZ_ProcedureEngine {
   int Contribution(KZ_ModelType& model, int block, int& count);
   void CreateEquations(int block, int callId, int*& rows, int*& cols, int& counter, KZ_ModelType& model,
                        KZ_ModelExtensions& expressions, const char* name, int flag);
+  bool Failed() const { return state_.failed; }
 
   int Residuals(double* values, int& index);
   int Jacobian(double* values, int& index);

@@ -127,6 +127,9 @@ class KZ_ProcedureTemplate : public BASE {
                                   KZ_StructureTypeEx* model, const char* name, int flag) {
     m_engine.CreateEquations(block, callId, rows, cols, counter, *model, *model, name, flag);
   }
+  // Whether the last of the two above failed, as it reported: the pass that
+  // made the request fails.
+  bool Failed() const { return m_engine.Failed(); }
 
   // ---- solution
 

@@ -115,6 +115,7 @@ struct Protocol {
     self.m_localEqnCount = 0;
     CountPass<T> w(self, self.m_firstBlock, n);
     if constexpr (DeclaresOwnEquationSection<T, CountPass<T>>) self.EquationSection(w);
+    if (w.Failed()) return -1;
     self.m_localEqnCount = w.Count() - n;
     return self.SetLocalEqnCount(w.Count());
   }
@@ -131,7 +132,7 @@ struct Protocol {
     ExpressionPass<T> w(self, host, rows, cols, counter, self.m_firstBlock);
     if constexpr (DeclaresOwnEquationSection<T, ExpressionPass<T>>) self.EquationSection(w);
     self.m_localNonZeroCount = static_cast<int>(rows - start);
-    return w.Counter();
+    return w.Failed() ? -1 : w.Counter();
   }
 };
 

@@ -39,6 +39,8 @@ class CountPass : public ReadsCurrent {
  public:
   CountPass(Model& model, int base, int count) : model_(model), base_(base), count_(count) {}
   int Count() const { return count_; }
+  // A procedure call was refused (its non-zeros do not fit an int).
+  bool Failed() const { return failed_; }
 
   template <class Body>
   void Eq(int block, int, Body body) { Equation(block, body); }
@@ -80,6 +82,7 @@ class CountPass : public ReadsCurrent {
     D call = MakeDeclaration<D>(decl.mode, list);
     PassArguments(call, *this, args...);
     model_.m_nonZeroCount += call.NZAndEqnContribution(&model_, base_ + block, count_);
+    failed_ = failed_ || call.Failed();
   }
 
  private:
@@ -98,6 +101,7 @@ class CountPass : public ReadsCurrent {
   Model& model_;
   int base_;
   int count_;
+  bool failed_ = false;
 };
 
 template <class Model>
@@ -107,6 +111,8 @@ class ExpressionPass : public ReadsConstant {
                  int base)
       : model_(model), host_(host), rows_(rows), cols_(cols), counter_(counter), base_(base) {}
   int Counter() const { return counter_; }
+  // A procedure call could not give every equation it counted.
+  bool Failed() const { return failed_; }
 
   template <class Body>
   void Eq(int block, int statement, Body body) {
@@ -168,6 +174,7 @@ class ExpressionPass : public ReadsConstant {
     D* call = CreateDeclaration<D>(decl.mode, list);
     if (!call) {
       host::Diagnose("%s: no memory for the procedure call \"%s\"", model_.PathFrom(nullptr).c_str(), name);
+      failed_ = true;
       return;
     }
     for (int walk = 0; walk < 2; ++walk) {
@@ -175,6 +182,7 @@ class ExpressionPass : public ReadsConstant {
       call->LastArgument();
     }
     call->CreateEquationsAndSetGroup(base_ + block, callId, rows_, cols_, counter_, &model_, name, flag);
+    failed_ = failed_ || call->Failed();
     call->Release();
   }
 
@@ -204,4 +212,5 @@ class ExpressionPass : public ReadsConstant {
   int counter_;
   int base_;
   int depth_ = 0;
+  bool failed_ = false;
 };

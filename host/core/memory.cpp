@@ -12,6 +12,7 @@ struct alignas(std::max_align_t) Header {
   std::size_t size;
 };
 int failuresPending = 0;
+long failAfter = -1;
 long liveBlocks = 0;
 long allocationCalls = 0;
 }  // namespace
@@ -22,6 +23,7 @@ void* MyAllocate(std::size_t size) {
     --failuresPending;
     return nullptr;
   }
+  if (failAfter >= 0 && failAfter-- == 0) return nullptr;
   auto* header = static_cast<Header*>(std::malloc(sizeof(Header) + size));
   if (!header) return nullptr;
   header->mark = kLiveMark;
@@ -44,6 +46,7 @@ void MyFree(void* block) {
 
 namespace host_test {
 void FailNextAllocations(int count) { failuresPending = count < 0 ? 0 : count; }
+void FailAllocationAfter(long skip) { failAfter = skip < 0 ? -1 : skip; }
 long LiveBlocks() { return liveBlocks; }
 long AllocationCalls() { return allocationCalls; }
 }  // namespace host_test

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "kz_diagnostic.h"
 #include "kz_memory.h"
 #include "kz_procedure.h"
 #include "kz_varparam.h"
@@ -159,6 +160,7 @@ void KZ_ProcedureType::FinalizeConstruction(int outputWord, int bufferWords) {
   m_variables = Obtain<KZ_VarParam*>(long(m_inputVarCount) + m_outputElementCount);
   m_inputIsSolver = Obtain<bool>(m_inputVarCount);
   if (!m_buffer || !m_variables || !m_inputIsSolver) {
+    host::OutOfMemory("procedure %s: no memory for its argument buffer", ProcedureName());
     MyFree(m_buffer);
     MyFree(m_variables);
     MyFree(m_inputIsSolver);
@@ -188,6 +190,7 @@ void KZ_ProcedureType::HandleDerivatives(bool negate) {
     MyFree(m_derivatives);
     m_derivatives = Obtain<double>(entries);
     m_derivativeCount = m_derivatives ? static_cast<int32_t>(entries) : 0;
+    if (!m_derivatives) host::OutOfMemory("procedure %s: no memory for its derivatives", ProcedureName());
     return;
   }
   if (!m_derivatives) return;

@@ -1,0 +1,124 @@
+// Every type with an exported factory, every port type and a procedure-call
+// statement, created and set up over two components while the k-th
+// allocation fails, for every k: no run crashes or leaks a block, and a run
+// that reports success has the transcript of the run that failed nothing.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame/create.h"
+#include "frame/library_types.h"
+#include "frame/port_types.h"
+#include "kz_evaluator.h"
+#include "kz_flowsheet.h"
+#include "kz_journal.h"
+#include "kz_memory.h"
+#include "kz_refs.h"
+#include "support/host_session.h"
+#include "support/walker_types.h"
+
+namespace {
+
+struct Subject {
+  std::string name;
+  std::function<KZ_ModelType*()> create;  // with one reference taken, or null
+};
+
+void PrintTo(const Subject& subject, std::ostream* out) { *out << subject.name; }
+
+template <class T>
+KZ_ModelType* CreateWithReference() {
+  T* instance = CreateForHost<T>(true);
+  if (instance) instance->AddRef();
+  return instance;
+}
+
+std::vector<Subject> Subjects() {
+  std::vector<Subject> subjects = {
+#define LIBRARY_TYPE(NAME, KIND) {#NAME, [] { return CreateByFactory(#NAME); }},
+#include "frame/library_types.def"
+#define PORT_TYPE(NAME) {#NAME, CreateWithReference<KZ_##NAME>},
+#include "frame/port_types.def"
+  };
+  subjects.push_back({"TESTCALLER", CreateWithReference<KZ_TESTCALLER>});
+  return subjects;
+}
+
+// What the host was told, in order, as paths and values: registrations,
+// assignments, index sets, and every equation in written form.
+std::string Transcript(KZ_ModelType* root) {
+  std::string text;
+  for (const JournalEntry& e : Journal::Entries()) {
+    switch (e.kind) {
+      case JournalEntry::kRegister:
+        text += "R " + e.PathFrom(root) + " " + e.description.value_or("-") + " " + std::to_string(e.a) + "\n";
+        break;
+      case JournalEntry::kAssign:
+      case JournalEntry::kInitIndexSet:
+        text += "A " + e.PathFrom(root) + " " + std::to_string(e.ordinal) + " " + e.value.Text() + " " +
+                std::to_string(e.a) + "\n";
+        break;
+      default:
+        break;
+    }
+  }
+  for (KZ_ModelType* model : Flowsheet::Tree(root))
+    for (const RecordedEquation& eq : model->Equations())
+      text += "E " + model->PathFrom(root) + " " + eq.name + " " + std::to_string(eq.block) + ": " +
+              host::RenderTokens(eq.tokens, model) + "\n";
+  return text;
+}
+
+struct Outcome {
+  bool made = false, setUp = false;
+  std::string transcript;
+};
+
+Outcome SetUpOnce(const Subject& subject) {
+  Journal::Clear();
+  Outcome outcome;
+  Flowsheet sheet;
+  KZ_ModelType* instance = sheet.Add("X", subject.create());
+  outcome.made = instance != nullptr;
+  if (!instance) return outcome;
+  outcome.setUp = sheet.SetComponents(instance, {"WATER", "METHANE"}) && sheet.SetUp(instance);
+  if (outcome.setUp) outcome.transcript = Transcript(instance);
+  return outcome;
+}
+
+class AllocationWalk : public ::testing::TestWithParam<Subject> {
+ protected:
+  void TearDown() override {
+    host_test::FailAllocationAfter(-1);
+    HostLinks::Clear();
+  }
+};
+
+TEST_P(AllocationWalk, EveryFailedAllocationFailsCleanly) {
+  const Subject& subject = GetParam();
+  const long live = host_test::LiveBlocks();
+  const long before = host_test::AllocationCalls();
+  const Outcome unfailed = SetUpOnce(subject);
+  const long allocations = host_test::AllocationCalls() - before;
+  ASSERT_TRUE(unfailed.made && unfailed.setUp) << subject.name << " does not set up without failures";
+  ASSERT_EQ(host_test::LiveBlocks(), live);
+  ASSERT_GT(allocations, 0);
+
+  for (long k = 0; k < allocations; ++k) {
+    host_test::FailAllocationAfter(k);
+    const Outcome outcome = SetUpOnce(subject);
+    host_test::FailAllocationAfter(-1);
+    EXPECT_EQ(host_test::LiveBlocks(), live) << subject.name << ": allocation " << k << " failed";
+    if (outcome.setUp) {
+      EXPECT_EQ(outcome.transcript, unfailed.transcript)
+          << subject.name << ": allocation " << k << " failed, yet the set-up reports success";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, AllocationWalk, ::testing::ValuesIn(Subjects()),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
