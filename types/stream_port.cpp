@@ -6,9 +6,11 @@
 namespace {
 
 // The intervals of one kind of substream's size distribution: its switch
-// times the flowsheet-wide interval count, formed without overflow.
+// times the flowsheet-wide interval count, formed without overflow. A
+// negative switch or count gives none, also when both are negative.
 int DistributionIntervals(Assigner& a, KZ_INTEGERPARAMETER& psd, KZ_INTEGERPARAMETER& intervals, const char* setting) {
-  return SizeIntervals(static_cast<long long>(a.Val(psd)) * a.Val(intervals), "VEPORT", setting);
+  const long long on = a.Val(psd), count = a.Val(intervals);
+  return SizeIntervals(on < 0 || count < 0 ? -1 : on * count, "VEPORT", setting);
 }
 
 // Each substream's composition starts even over its component list.

@@ -1,0 +1,95 @@
+// The driver as a user runs it: input it refuses with a message and a
+// failing exit, where it looks for a library given by name, and output it
+// cannot write.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct Result {
+  int exitCode = -1;
+  std::string output;  // standard output and standard error
+};
+
+// Runs a command with its standard error, and then `redirect` of its output.
+Result Shell(const std::string& command, const std::string& redirect = "") {
+  Result result;
+  FILE* pipe = popen((command + " 2>&1" + redirect).c_str(), "r");
+  if (!pipe) return result;
+  char buffer[4096];
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) result.output.append(buffer, n);
+  int status = pclose(pipe);
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+std::string Driver() { return VLNEXP_DRIVER_PATH; }
+std::string Library() { return std::string(" --lib ") + TAVRELO_LIBRARY_PATH + " "; }
+
+TEST(Driver, RefusesBadInputWithAMessageAndAFailingExit) {
+  struct Case {
+    std::string arguments;
+    const char* message;
+  };
+  const Case cases[] = {
+      {Library() + "WORKSTREAM --set W.SPEC=1e10", "is not a specification"},
+      {Library() + "WORKSTREAM --set W.SPEC=nan", "is not a specification"},
+      {Library() + "WORKSTREAM --set W.SPEC=4.7", "is not a specification"},
+      {Library() + "WORKSTREAM --set W=nan", "is not a value W can take"},
+      {Library() + "WORKSTREAM --set W=inf", "is not a value W can take"},
+      {Library() + "WORKSTREAM --set W=1e999", "is not a value W can take"},
+      {Library() + "WORKSTREAM --set IN_WS=3", "IN_WS takes no value"},
+      {Library() + "WORKSTREAM --set .=3", "is not a member path"},
+      {Library() + "WORKSTREAM --set IN_WS..W=3", "is not a member path"},
+      {Library() + "WORKSTREAM --set IN_WS.=3", "is not a member path"},
+      {Library() + "WORKSTREAM --set ComponentList=WATER,,METHANE", "an empty name"},
+      {Library() + "WORKSTREAM --set 'ComponentList=WA\"TER'", "a double quote"},
+      {Library() + "WORKSTREAM --set 'ComponentList.PSD=1,\"'", "a double quote"},
+      {" --lib '' WORKSTREAM", "empty path"},
+      {" --lib no_such_library.so WORKSTREAM", "no no_such_library.so in the current directory"},
+      {std::string(" --lib ") + DATA_FACTORY_PATH + " DATA", "DATAFactory in"},
+  };
+  for (const Case& c : cases) {
+    Result result = Shell(Driver() + c.arguments);
+    EXPECT_NE(result.exitCode, 0) << c.arguments;
+    EXPECT_NE(result.output.find(c.message), std::string::npos) << c.arguments << "\n" << result.output;
+    EXPECT_EQ(result.output.find("Members:"), std::string::npos) << c.arguments << ": no transcript";
+  }
+}
+
+TEST(Driver, ALibraryGivenByNameIsLookedForHereFirstThenBesideTheDriver) {
+  namespace fs = std::filesystem;
+  const fs::path here = fs::temp_directory_path() / ("vlnexp_lookup_" + std::to_string(getpid()));
+  fs::create_directories(here);
+  const std::string name = fs::path(TAVRELO_LIBRARY_PATH).filename();
+
+  // Nothing of that name here: the one beside the driver (in its lib folder).
+  Result beside = Shell("cd " + here.string() + " && " + Driver() + " --lib " + name + " WORKSTREAM");
+  EXPECT_EQ(beside.exitCode, 0) << beside.output;
+  EXPECT_NE(beside.output.find("KZ_Eqn1"), std::string::npos);
+
+  // A library of that name here is taken first: it has no WORKSTREAM.
+  fs::copy_file(DATA_FACTORY_PATH, here / name);
+  Result first = Shell("cd " + here.string() + " && " + Driver() + " --lib " + name + " WORKSTREAM");
+  EXPECT_NE(first.exitCode, 0);
+  EXPECT_NE(first.output.find("./" + name + " has no type WORKSTREAM"), std::string::npos) << first.output;
+  fs::remove_all(here);
+}
+
+TEST(Driver, OutputThatCannotBeWrittenFailsTheRun) {
+  for (const char* redirect : {" >/dev/full", " >&-"}) {
+    for (const std::string& arguments : {Library() + "WORKSTREAM", std::string(" --help")}) {
+      Result result = Shell(Driver() + arguments, redirect);
+      EXPECT_NE(result.exitCode, 0) << arguments << redirect;
+      EXPECT_NE(result.output.find("the output could not be written"), std::string::npos) << arguments << redirect;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+// The user's input through the flowsheet: values the host refuses, globals
+// set through a port's reference member, texts checked again once the valid
+// lists are assigned, component names, and interval counts of the stream port.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/create.h"
+#include "kz_diagnostic.h"
+#include "kz_flowsheet.h"
+#include "kz_journal.h"
+#include "kz_memory.h"
+#include "kz_refs.h"
+#include "support/host_session.h"
+#include "types/solid_port.h"
+#include "types/stream_port.h"
+
+namespace {
+
+struct FlowsheetInput : ::testing::Test {
+  void SetUp() override {
+    Journal::Clear();
+    HostLinks::Clear();
+  }
+  void TearDown() override { HostLinks::Clear(); }
+
+  template <class T>
+  T* Add() {
+    T* instance = CreateForHost<T>(true);
+    instance->AddRef();
+    sheet.Add("X", instance);
+    return instance;
+  }
+  Flowsheet sheet;
+};
+
+TEST_F(FlowsheetInput, ValuesOutsideWhatAMemberTakesAreRefusedAndChangeNothing) {
+  KZ_ModelType* ws = sheet.Add("WS", CreateByFactory("WORKSTREAM"));
+  auto* port = Add<KZ_VEPORT>();
+  sheet.Link(port);
+  struct Case {
+    KZ_ModelType* instance;
+    const char* path;
+    const char* value;
+  };
+  const Case refused[] = {
+      {ws, "W.SPEC", "1e10"}, {ws, "W.SPEC", "nan"},   {ws, "W.SPEC", "4.7"},  {ws, "W.SPEC", "3"},
+      {ws, "W", "nan"},       {ws, "W", "inf"},        {ws, "W", "-inf"},      {ws, "W", "1e999"},
+      {ws, "W", ""},          {ws, "W", "12.5kg"},     {ws, "IN_WS", "3"},     {ws, ".", "3"},
+      {ws, "IN_WS..W", "3"},  {ws, "IN_WS.", "3"},     {ws, ".W", "3"},        {ws, "", "3"},
+      {port, "PSDNC", "4.7"}, {port, "PSDNC", "1e10"}, {port, "PSDNC", "nan"}, {port, "Z(,)", "0.5"},
+      {port, "NCSOLID", "1,,2"}, {port, "NCSOLID", "1,x"}, {port, "CAUSRATTS", "A\"B"},
+  };
+  for (const Case& c : refused) {
+    KZ_Containable* member = c.instance->FindPath(c.path);
+    auto* prop = dynamic_cast<KZ_VarParamProp*>(member);
+    const std::string before = prop ? prop->Value().Text() : "";
+    const int diagnostics = host::DiagnosticCount();
+    EXPECT_FALSE(sheet.SetValue(c.instance, c.path, c.value)) << c.path << "=" << c.value;
+    EXPECT_EQ(host::DiagnosticCount(), diagnostics + 1) << c.path << "=" << c.value;
+    if (prop) {
+      EXPECT_EQ(prop->Value().Text(), before) << c.path << "=" << c.value;
+    }
+  }
+
+  struct Accepted {
+    KZ_ModelType* instance;
+    const char* path;
+    const char* value;
+    const char* stored;
+  };
+  const Accepted accepted[] = {
+      {ws, "W.SPEC", "8", "8"},  {ws, "W.SPEC", "1.0", "1"}, {ws, "W", "-12.5", "-12.5"},
+      {ws, "W", "1e-999", "0"},  {port, "PSDNC", "2e3", "2000"}, {port, "NCSOLID", "2,1", "1\"2\""},
+  };
+  for (const Accepted& c : accepted) {
+    ASSERT_TRUE(sheet.SetValue(c.instance, c.path, c.value)) << c.path << "=" << c.value;
+    EXPECT_EQ(dynamic_cast<KZ_VarParamProp*>(c.instance->FindPath(c.path))->Value().Text(), c.stored) << c.path;
+  }
+}
+
+TEST_F(FlowsheetInput, AGlobalIsSetThroughThePortsReferenceOfItsName) {
+  auto* port = Add<KZ_VEPORT>();
+  sheet.Link(port);  // the flowsheet's globals exist from here on
+  ASSERT_TRUE(sheet.SetValue(port, "NINTERVALSNC", "3"));
+  ASSERT_TRUE(sheet.SetValue(port, "NCSOLID", "1"));
+  ASSERT_TRUE(sheet.SetValue(port, "PSDNC", "1"));
+  ASSERT_TRUE(sheet.SetUp(port));
+  EXPECT_EQ(HostLinks::Global("NINTERVALSNC")->Value().Integer(), 3) << "the user's value beats the default 10";
+  EXPECT_EQ(port->KZ_PSD_NC_SET2.v().Text(), "1\"2\"3\"");
+  EXPECT_EQ(port->PSD_NC.ElementCount(), 3);
+}
+
+// A negative switch or interval count builds no intervals, with a message;
+// both negative make a positive product that built intervals of weight -1/3.
+TEST_F(FlowsheetInput, ANegativeSwitchOrIntervalCountGivesNoIntervals) {
+  struct Case {
+    const char* psd;
+    const char* intervals;
+    int built;
+    bool reported;
+  };
+  for (const Case& c : {Case{"1", "3", 3, false}, Case{"-1", "3", 0, true}, Case{"1", "-3", 0, true},
+                        Case{"-1", "-3", 0, true}, Case{"0", "-3", 0, true}}) {
+    Flowsheet local;
+    auto* port = CreateForHost<KZ_VEPORT>(true);
+    port->AddRef();
+    local.Add("X", port);
+    local.Link(port);
+    ASSERT_TRUE(local.SetValue(port, "NCSOLID", "1"));
+    ASSERT_TRUE(local.SetValue(port, "PSDNC", c.psd));
+    ASSERT_TRUE(local.SetValue(port, "NINTERVALSNC", c.intervals));
+    const int diagnostics = host::DiagnosticCount();
+    EXPECT_TRUE(local.SetUp(port));
+    const std::string which = std::string(c.psd) + " x " + c.intervals;
+    EXPECT_EQ(port->KZ_PSD_NC_SET2.v().SetSize(), c.built) << which;
+    EXPECT_EQ(port->PSD_NC.ElementCount(), c.built) << which;
+    EXPECT_EQ(host::DiagnosticCount() > diagnostics, c.reported) << which;
+    for (int i = 1; i <= c.built; ++i) EXPECT_DOUBLE_EQ(port->PSD_NC(1, i).v(), 1.0 / 3) << which;
+  }
+}
+
+// The valid list of SUBSTREAMNAME comes from a component-list option in the
+// assignments, after the user's value was taken.
+TEST_F(FlowsheetInput, AUserTextIsCheckedAgainstTheValidListTheAssignmentsGive) {
+  for (const char* name : {"CI1", "XX"}) {
+    Flowsheet local;
+    auto* port = CreateForHost<KZ_SOLIDPORT>(true);
+    port->AddRef();
+    local.Add("X", port);
+    ASSERT_TRUE(local.SetComponentOption(port, "SUBSTREAM-NAMES", KZ_StrSetValue("CI1\"NC1\"")));
+    ASSERT_TRUE(local.SetValue(port, "SUBSTREAMNAME", name)) << "no valid list yet";
+    const int diagnostics = host::DiagnosticCount();
+    const bool valid = std::string(name) == "CI1";
+    EXPECT_EQ(local.SetUp(port), valid) << name;
+    EXPECT_EQ(host::DiagnosticCount() > diagnostics, !valid) << name;
+  }
+}
+
+TEST_F(FlowsheetInput, ComponentNamesAreNeitherEmptyNorQuoted) {
+  auto* port = Add<KZ_SOLIDPORT>();
+  ASSERT_TRUE(sheet.SetComponents(port, {"WATER", "METHANE"}));
+  for (const std::vector<std::string>& names :
+       {std::vector<std::string>{"WATER", ""}, {"WA\"TER"}, {"\""}, {"A", "B\"C\"D"}}) {
+    const int diagnostics = host::DiagnosticCount();
+    EXPECT_FALSE(sheet.SetComponents(port, names)) << names.back();
+    EXPECT_EQ(host::DiagnosticCount(), diagnostics + 1);
+    EXPECT_EQ(port->ComponentList()->v().Text(), "WATER\"METHANE\"") << "unchanged";
+  }
+  std::vector<std::string> items;
+  EXPECT_TRUE(Flowsheet::ListItems("", "the list", items));
+  EXPECT_TRUE(items.empty());
+  EXPECT_FALSE(Flowsheet::ListItems("A,", "the list", items));
+  EXPECT_FALSE(Flowsheet::ListItems(",A", "the list", items));
+}
+
+TEST_F(FlowsheetInput, AComponentOptionWithoutMemoryIsReportedNotThrown) {
+  auto* port = Add<KZ_SOLIDPORT>();
+  const long live = host_test::LiveBlocks();
+  const int outOfMemory = host::OutOfMemoryCount();
+  host_test::FailNextAllocations(1);
+  EXPECT_FALSE(sheet.SetComponentOption(port, "CAUSR1", KZ_StrSetValue("COAL\"")));
+  EXPECT_EQ(host::OutOfMemoryCount(), outOfMemory + 1);
+  EXPECT_EQ(host_test::LiveBlocks(), live);
+  EXPECT_EQ(port->ComponentList()->Options()("CAUSR1").v().SetSize(), 0);
+  EXPECT_TRUE(sheet.SetComponentOption(port, "CAUSR1", KZ_StrSetValue("COAL\"")));
+}
+
+}  // namespace
