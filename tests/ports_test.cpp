@@ -468,7 +468,7 @@ TEST_F(StreamPortTest, DistributionSizeIsFormedWithoutOverflow) {
     bool reported;
   };
   const Case cases[] = {
-      {0, 10, 0, false}, {1, 10, 10, false}, {2, 3, 6, false},       {-1, 10, 0, false},
+      {0, 10, 0, false}, {1, 10, 10, false}, {2, 3, 6, false},       {-1, 10, 0, true},
       {1, 10000, 10000, false}, {1, 10001, 0, true}, {4, 1073741825, 0, true},  // 2^32 + 4 wraps to 4 in 32 bits
       {65536, 65536, 0, true},
   };
