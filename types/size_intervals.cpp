@@ -3,10 +3,7 @@
 #include "kz_diagnostic.h"
 
 int SizeIntervals(long long count, const char* portType, const char* setting) {
-  if (count < 0) {
-    host::Diagnose("%s: a negative %s gives no size intervals", portType, setting);
-    return 0;
-  }
+  if (count < 0) return 0;
   if (count > kMaxSizeIntervals) {
     host::Diagnose("%s: %lld size intervals from %s are more than the %d that can be built; none are built",
                    portType, count, setting, kMaxSizeIntervals);

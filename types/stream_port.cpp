@@ -1,6 +1,7 @@
 #include "types/stream_port.h"
 
 #include "frame/value_helpers.h"
+#include "kz_diagnostic.h"
 #include "types/size_intervals.h"
 
 namespace {
@@ -10,7 +11,12 @@ namespace {
 // negative switch or count gives none, also when both are negative.
 int DistributionIntervals(Assigner& a, KZ_INTEGERPARAMETER& psd, KZ_INTEGERPARAMETER& intervals, const char* setting) {
   const long long on = a.Val(psd), count = a.Val(intervals);
-  return SizeIntervals(on < 0 || count < 0 ? -1 : on * count, "VEPORT", setting);
+  if (on < 0 || count < 0) {
+    host::Diagnose("VEPORT: %s is %lld x %lld; a negative switch or count gives no size intervals", setting, on,
+                   count);
+    return 0;
+  }
+  return SizeIntervals(on * count, "VEPORT", setting);
 }
 
 // Each substream's composition starts even over its component list.
