@@ -1,5 +1,9 @@
 // Procedure-call statements in the counting and expression passes: blocks,
 // equation names, positions, non-zeros, and the declaration's lifetime.
+#include <climits>
+
+#include "kz_agreement.h"
+#include "kz_diagnostic.h"
 #include "support/procedure_calls.h"
 
 namespace {
@@ -175,6 +179,36 @@ TEST_F(Equations, CallWithoutOutputElementsRegistersNoProcedure) {
   EXPECT_EQ(calls[0].b, 0) << "a null procedure";
   EXPECT_EQ(calls[0].a, m.m_firstBlock + 2);
   EXPECT_EQ(host_test::LiveBlocks(), live) << "nothing holds the declaration: it is gone";
+  auto agreement = host::CheckPassAgreement(m);
+  EXPECT_TRUE(agreement.Agrees()) << "the counted block is the call's, which has no equation\n"
+                                  << agreement.Report();
+}
+
+// A call's non-zeros, outputs x (solver inputs + 1), must fit the model's
+// int counter: one that does not is refused and adds nothing.
+TEST_F(Equations, NonZerosBeyondAnIntAreRefused) {
+  struct Case {
+    int outputs, solverInputs;
+    int nonZeros;
+    bool refused;
+  };
+  const Case cases[] = {
+      {46340, 46340, 2147441940, false}, {46341, 46340, 0, true},
+      {1, INT_MAX - 1, INT_MAX, false},  {2, INT_MAX / 2, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.outputs << " x " << c.solverInputs);
+    ProcCallModel m;
+    KZProc_PCOPY1 call(true, 0);
+    call.m_outputElementCount = c.outputs;
+    call.m_solverInputCount = c.solverInputs;
+    int count = 0;
+    const int diagnostics = host::DiagnosticCount();
+    EXPECT_EQ(call.NZAndEqnContribution(&m, 1, count), c.nonZeros);
+    EXPECT_EQ(call.Failed(), c.refused);
+    EXPECT_EQ(count, c.refused ? 0 : c.outputs);
+    EXPECT_EQ(host::DiagnosticCount() - diagnostics, c.refused ? 1 : 0);
+  }
 }
 
 // The host's equations and call record keep the declaration after the

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kz_agreement.h"
+#include "kz_diagnostic.h"
 #include "kz_evaluator.h"
 #include "kz_memory.h"
 #include "kz_procedure.h"
@@ -181,6 +182,40 @@ TEST(ProcedureStatement, CountedOnTheStackAndMadeOnTheHeapOnce) {
     EXPECT_TRUE(agreement.Agrees()) << agreement.Report();
   }
   EXPECT_EQ(host_test::LiveBlocks(), live) << "the host's release frees the declaration";
+}
+
+// Each allocation of the expression pass failing in turn: the declaration or
+// the equation object of its one output fails the pass with a negative
+// result; an argument buffer of the host is reported as out of memory. No
+// failure goes unreported.
+TEST(ProcedureStatement, AnAllocationThatFailsInTheExpressionPassIsNeverSilent) {
+  Journal::Clear();
+  Flowsheet sheet;
+  auto* caller = AddInstance<KZ_TESTCALLER>(sheet);
+  caller->SetDims();
+  caller->ExecuteAssignments(0, 0);
+  KZ_ModelType::m_stLastGroup = 0;
+  ASSERT_EQ(caller->SetUpEquations(), 2);
+  std::vector<int> rows(caller->m_nonZeroCount + 8), cols(rows.size());
+  auto express = [&] {
+    int* r = rows.data();
+    int* c = cols.data();
+    return caller->JacPattern(r, c, nullptr);
+  };
+  const long before = host_test::AllocationCalls();
+  ASSERT_EQ(express(), 2);
+  const long allocations = host_test::AllocationCalls() - before;
+  int failedPasses = 0;
+  for (long k = 0; k < allocations; ++k) {
+    const int outOfMemory = host::OutOfMemoryCount(), diagnostics = host::DiagnosticCount();
+    host_test::FailAllocationAfter(k);
+    const int result = express();
+    host_test::FailAllocationAfter(-1);
+    EXPECT_NE(result < 0, host::OutOfMemoryCount() > outOfMemory) << "allocation " << k;
+    EXPECT_GT(host::DiagnosticCount(), diagnostics) << "allocation " << k;
+    failedPasses += result < 0;
+  }
+  EXPECT_EQ(failedPasses, 2) << "the declaration and the equation object";
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ struct Item {
   std::string label;  // how messages name it
   std::vector<const JournalEntry*> terms;
   const KZ_ProcedureType* procedure = nullptr;
-  int index = 0;  // expression pass: the equation index
+  bool emptyCall = false;  // expression pass: a procedure call without output elements
+  int index = 0;           // expression pass: the equation index
 };
 
 bool IsExpressionKind(Kind kind) {
@@ -148,6 +149,12 @@ class Checker {
       } else if (e->kind == JournalEntry::kAddConditional) {
         items.push_back({true, 0, "AddConditional"});
         current = nullptr;
+      } else if (e->kind == JournalEntry::kProcedure && e->name == "AddProcCall" && e->b == 0) {
+        // Its outputs have no element: no equation, one step of the counting pass.
+        Item call{false, e->a, "procedure call without output elements (block " + std::to_string(e->a) + ")"};
+        call.emptyCall = true;
+        items.push_back(std::move(call));
+        current = nullptr;
       } else if (e->kind == JournalEntry::kAddTerm && e->a == 1) {
         ++result_.expressedNonZeros;
         if (!current) {
@@ -186,7 +193,7 @@ class Checker {
   bool Matches(const Item& c, const Item& x) const {
     if (c.conditional || x.conditional) return c.conditional == x.conditional;
     if (c.block != x.block) return false;
-    if (x.procedure) return c.terms.empty();
+    if (x.procedure || x.emptyCall) return c.terms.empty();
     if (c.terms.size() != x.terms.size()) return false;
     for (size_t i = 0; i < c.terms.size(); ++i)
       if (!SameTerm(*c.terms[i], *x.terms[i])) return false;
@@ -224,7 +231,7 @@ class Checker {
   }
 
   std::string Describe(const Item& item, bool counting) const {
-    if (item.conditional || (!counting && item.procedure)) return item.label;
+    if (item.conditional || (!counting && (item.procedure || item.emptyCall))) return item.label;
     return item.label + " " + TermList(item.terms, &model_);
   }
 
@@ -232,7 +239,7 @@ class Checker {
     if (c.block != x.block)
       Add(x.label + ": block " + std::to_string(x.block) + " in the expression pass, " + std::to_string(c.block) +
           " in the counting pass");
-    if (!x.procedure) {
+    if (!x.procedure && !x.emptyCall) {
       CompareTerms(c, x);
     } else if (!c.terms.empty()) {
       Add(x.label + ": the counting pass declares its non-zeros with AddNonZero " + TermList(c.terms, &model_));

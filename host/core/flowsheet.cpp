@@ -77,7 +77,7 @@ int Flowsheet::EquationCount(const KZ_ModelType* instance) const {
   return 0;
 }
 
-void Flowsheet::DimensionAndAssign(KZ_ModelType* root) {
+bool Flowsheet::DimensionAndAssign(KZ_ModelType* root) {
   constexpr int kRounds = 8;
   for (int round = 1;; ++round) {
     assignmentsStart_ = Journal::Entries().size();
@@ -96,11 +96,11 @@ void Flowsheet::DimensionAndAssign(KZ_ModelType* root) {
         break;
       }
     }
-    if (!HostLinks::StructureNamesChanged()) return;
+    if (!HostLinks::StructureNamesChanged()) return true;
     if (round == kRounds) {
       host::Diagnose("%s: the global structures named by its assignments still change after %d rounds",
                      root->PathFrom(nullptr).c_str(), kRounds);
-      return;
+      return false;
     }
   }
 }
@@ -127,8 +127,8 @@ bool Flowsheet::SetUp(KZ_ModelType* root) {
                    root->PathFrom(nullptr).c_str());
     return false;
   }
-  DimensionAndAssign(root);
-  bool ok = UserTextsValid(root);
+  bool ok = DimensionAndAssign(root);
+  ok = UserTextsValid(root) && ok;
   KZ_ModelType::m_stLastGroup = 0;
   auto tree = Tree(root);
   for (KZ_ModelType* model : tree) {

@@ -13,7 +13,8 @@
 // both branches of every run-time condition hold the same number of equations.
 // A procedure call is one SetGroupLimits without non-zeros in the counting
 // pass, and the run of equations that start with its procedure token in the
-// expression pass; its non-zeros go to m_nonZeroCount instead.
+// expression pass (or, when its outputs have no element, its AddProcCall of
+// no procedure); its non-zeros go to m_nonZeroCount instead.
 #pragma once
 #include <optional>
 #include <string>

@@ -51,11 +51,12 @@ class Flowsheet {
   // instance and on every instance it holds, owners first. Each instance's
   // context is its depth in the containment tree. When the assignments name
   // a global structure that SetDims read through a reference, SetDims and the
-  // assignments run again, until the names stay. Returns false, with a
-  // diagnostic, when a reference stays unlinked (nothing is set up then), a
-  // text the user gave is not in its valid list once the assignments have
-  // run, a pass reports a failure, a cursor runs past its storage, or the
-  // host ran out of memory on the way.
+  // assignments run again, until the names stay (eight rounds at most).
+  // Returns false, with a diagnostic, when a reference stays unlinked
+  // (nothing is set up then), the names do not settle, a text the user gave
+  // is not in its valid list once the assignments have run, a pass reports a
+  // failure, a cursor runs past its storage, or the host ran out of memory
+  // on the way.
   bool SetUp(KZ_ModelType* instance);
   // Where in the journal the last round of assignments of a SetUp began.
   size_t AssignmentsStart() const { return assignmentsStart_; }
@@ -80,7 +81,8 @@ class Flowsheet {
   };
   Pattern& PatternOf(const KZ_ModelType* instance);
   static bool ValidText(KZ_VarParamProp& member, const char* text, const std::string& path);
-  void DimensionAndAssign(KZ_ModelType* root);
+  // False when the names still change after a number of rounds.
+  bool DimensionAndAssign(KZ_ModelType* root);
   bool UserTextsValid(KZ_ModelType* root);
   std::vector<Entry> instances_;
   std::vector<Pattern> patterns_;

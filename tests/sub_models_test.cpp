@@ -1,0 +1,214 @@
+// What the host gives the sub-models that assignments create and the global
+// structures that assignments name: a created element takes its owner's
+// component list; a global-structure reference reads a stand-in until an
+// assignment names it, is named through the structure it yields, and a
+// SetDims that read it runs again once it is named.
+#include <gtest/gtest.h>
+
+#include "frame/arrays.h"
+#include "frame/global_structure.h"
+#include "kz_diagnostic.h"
+#include "kz_flowsheet.h"
+#include "kz_journal.h"
+#include "kz_memory.h"
+#include "kz_refs.h"
+#include "pellicon.h"
+#include "types/variable_types.h"
+
+namespace {
+
+// ------------------------------------------------------------ test types
+
+// A phase: one mole fraction per component of its own list.
+class TestPhase : public KZ_GENERICMODEL {
+ public:
+  explicit TestPhase(bool complete = true) : KZ_GENERICMODEL(false) {
+    if (complete) Construct();
+  }
+  void Construct() {
+    KZ_GENERICMODEL::Construct();
+    X.AddProperty(this, "X", nullptr, KZ_DirNone, false);
+  }
+  void SetDims() override { X.SetDim(*ComponentList()); }
+  KZ_ARRAY_S<KZ_MOLEFRACTION> X;
+};
+
+// Holds the phase while ON is 1: its assignments give the index set.
+class TestHolder : public KZ_GENERICMODEL {
+ public:
+  TestHolder() : KZ_GENERICMODEL(false) {
+    KZ_GENERICMODEL::Construct();
+    ON.AddProperty(this, "ON", nullptr, KZ_DirNone, false);
+    KZ_PHASE_SET1.AddProperty(this, "KZ_PHASE_SET1", nullptr, KZ_DirNone, false);
+    PHASE.AddProperty(this, "PHASE", nullptr, KZ_DirNone, false);
+  }
+  void SetDims() override { PHASE.SetDim(KZ_PHASE_SET1); }
+  long ExecuteAssignments(int level, int context) override {
+    KZ_Value phases(KZ_IntSetValue(1, ON.v()), context, level, 1);
+    InitialiseInternalIndexSet(KZ_PHASE_SET1, &phases, 0);
+    return 0;
+  }
+  KZ_INTEGERPARAMETER ON{true};
+  KZ_INTEGERSET KZ_PHASE_SET1;
+  KZ_ARRAY_I<TestPhase> PHASE;
+};
+
+// A reaction configuration: its set of reaction names.
+class TestReactions : public KZ_GENERICSTRUCTURE {
+ public:
+  explicit TestReactions(bool complete = true) : KZ_GENERICSTRUCTURE(false) {
+    if (complete) Construct();
+  }
+  void Construct() {
+    KZ_GENERICSTRUCTURE::Construct();
+    RXNSET.AddProperty(this, "RXNSET", nullptr, KZ_DirNone, false);
+  }
+  static const char* KZ_ContainerId() { return "Structure TESTREACTIONS\tV7.2"; }
+  bool ContainerDerivesFrom(const char* name) const override {
+    return CompareNoCase(KZ_ContainerId(), name) == 0 || KZ_GENERICSTRUCTURE::ContainerDerivesFrom(name);
+  }
+  KZ_STRINGSET RXNSET;
+};
+
+// A rate law: one rate per reaction of the configuration it names.
+class TestRateLaw : public KZ_GENERICMODEL {
+ public:
+  TestRateLaw() : KZ_GENERICMODEL(false) {
+    KZ_GENERICMODEL::Construct();
+    IRXNCFG.AddProperty(this, "IRXNCFG", nullptr, KZ_DirNone, false);
+    RATE.AddProperty(this, "RATE", nullptr, KZ_DirNone, false);
+  }
+  void SetDims() override { RATE.SetDim((*IRXNCFG).RXNSET); }
+  KZ_GLOBALSTRUCTUREREFNAME<TestReactions> IRXNCFG;
+  KZ_ARRAY_S<KZ_REACTION> RATE;
+};
+
+// Hands the configuration it names down to its rate law; `next` picks the
+// name it hands down from the one the law holds (its own by default).
+class TestReactor : public KZ_GENERICMODEL {
+ public:
+  TestReactor() : KZ_GENERICMODEL(false) {
+    KZ_GENERICMODEL::Construct();
+    IRXNCFG.AddProperty(this, "IRXNCFG", nullptr, KZ_DirNone, false);
+    LAW.AddProperty(this, "LAW", nullptr, KZ_DirNone, false);
+  }
+  long ExecuteAssignments(int level, int context) override {
+    const char* name = next ? next((*LAW.IRXNCFG).v()) : (*IRXNCFG).v();
+    KZ_Value value(name, context, level, 1);
+    (*LAW.IRXNCFG).Assign(&value);
+    return 0;
+  }
+  KZ_GLOBALSTRUCTUREREFNAME<TestReactions> IRXNCFG;
+  TestRateLaw LAW;
+  const char* (*next)(const char* held) = nullptr;
+};
+
+template <class T>
+T* Add(Flowsheet& sheet, T* instance) {
+  instance->AddRef();
+  sheet.Add("X", instance);
+  return instance;
+}
+
+class SubModels : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Journal::Clear();
+    HostLinks::Clear();
+  }
+  void TearDown() override { HostLinks::Clear(); }
+  KZ_ModelType* DefineReactions(const char* name, const char* reactions) {
+    auto* structure = new TestReactions(true);
+    structure->RXNSET.AssignUser(KZ_StrSetValue(reactions));
+    return HostLinks::DefineGlobalStructure(name, structure);
+  }
+};
+
+// ------------------------------------------------------------------ tests
+
+TEST_F(SubModels, AnElementMadeByTheAssignmentsTakesItsOwnersComponentList) {
+  Flowsheet sheet;
+  auto* holder = Add(sheet, new TestHolder);
+  ASSERT_TRUE(sheet.SetComponents(holder, {"WATER", "METHANE", "ETHANE"}));
+  ASSERT_TRUE(sheet.SetComponentOption(holder, "CAUSR1", KZ_StrSetValue("ETHANE\"")));
+  ASSERT_TRUE(sheet.SetValue(holder, "ON", "1"));
+  ASSERT_TRUE(sheet.SetUp(holder));
+  ASSERT_EQ(holder->PHASE.ElementCount(), 1);
+  TestPhase& phase = holder->PHASE(1);
+  EXPECT_EQ(phase.ComponentList()->v().Text(), "WATER\"METHANE\"ETHANE\"");
+  EXPECT_EQ(phase.ComponentList()->Options()("CAUSR1").v().Text(), "ETHANE\"");
+  EXPECT_EQ(phase.X.ElementCount(), 3) << "its SetDims ran over the components it was given";
+  EXPECT_NE(phase.X.Find("METHANE"), nullptr);
+}
+
+TEST_F(SubModels, AStructureReferenceIsReadBeforeItIsNamedWithoutStopping) {
+  Flowsheet sheet;
+  auto* law = Add(sheet, new TestRateLaw);
+  DefineReactions("R1", "A\"B\"");
+  ASSERT_TRUE(sheet.SetUp(law));
+  EXPECT_STREQ((*law->IRXNCFG).v(), "") << "a stand-in, not a defined structure";
+  EXPECT_NE(&*law->IRXNCFG, HostLinks::GlobalStructure("R1"));
+  EXPECT_EQ(law->RATE.ElementCount(), 0);
+}
+
+TEST_F(SubModels, AParentNamesItsChildsStructureAndTheChildDimensionsOverIt) {
+  Flowsheet sheet;
+  auto* reactor = Add(sheet, new TestReactor);
+  KZ_ModelType* reactions = DefineReactions("R1", "A\"B\"C\"");
+  sheet.Link(reactor);
+  ASSERT_TRUE(sheet.SetValue(reactor, "IRXNCFG", "r1"));
+  ASSERT_TRUE(sheet.SetUp(reactor));
+  EXPECT_STREQ(reactor->LAW.IRXNCFG.v(), "R1");
+  EXPECT_EQ(&*reactor->LAW.IRXNCFG, reactions);
+  EXPECT_EQ(reactor->LAW.RATE.ElementCount(), 3) << "SetDims ran again once the name was given";
+
+  // The last round's assignment, as the transcript shows it: once, tagged.
+  std::vector<JournalEntry> named;
+  const auto& entries = Journal::Entries();
+  for (size_t i = sheet.AssignmentsStart(); i < entries.size(); ++i)
+    if (entries[i].kind == JournalEntry::kAssign) named.push_back(entries[i]);
+  ASSERT_EQ(named.size(), 1u);
+  EXPECT_EQ(named[0].PathFrom(reactor), "LAW.IRXNCFG");
+  EXPECT_EQ(named[0].value.Text(), "R1");
+  EXPECT_EQ(named[0].ordinal, 1);
+  EXPECT_EQ(named[0].context, 0);
+}
+
+TEST_F(SubModels, NamesThatNeverSettleFailTheSetUp) {
+  Flowsheet sheet;
+  auto* reactor = Add(sheet, new TestReactor);
+  DefineReactions("R1", "A\"");
+  DefineReactions("R2", "B\"C\"");
+  reactor->next = [](const char* held) { return CompareNoCase(held, "R1") == 0 ? "R2" : "R1"; };
+  const int diagnostics = host::DiagnosticCount();
+  EXPECT_FALSE(sheet.SetUp(reactor));
+  EXPECT_EQ(host::DiagnosticCount(), diagnostics + 1);
+}
+
+TEST_F(SubModels, AStructureIsNamedOnlyThroughTheReferenceThatJustYieldedIt) {
+  Flowsheet sheet;
+  auto* reactor = Add(sheet, new TestReactor);
+  KZ_ModelType* reactions = DefineReactions("R1", "A\"");
+  ASSERT_TRUE(sheet.SetUp(reactor));
+  KZ_Value name("R1", 0, 0, 1);
+  (*reactor->IRXNCFG);  // yields the reactor's stand-in
+  const int diagnostics = host::DiagnosticCount();
+  EXPECT_EQ(static_cast<KZ_StructureType*>(reactions)->Assign(&name), KZ_AssignRefused);
+  EXPECT_EQ(host::DiagnosticCount(), diagnostics + 1);
+  KZ_Value notText(2, 0, 0, 1);
+  EXPECT_EQ((*reactor->IRXNCFG).Assign(&notText), KZ_AssignRefused);
+  EXPECT_STREQ(reactor->IRXNCFG.v(), "");
+}
+
+TEST_F(SubModels, AStandInThatCannotBeMadeLeavesTheReferenceUnlinked) {
+  const long live = host_test::LiveBlocks();
+  {
+    Flowsheet sheet;
+    auto* law = Add(sheet, new TestRateLaw);
+    host_test::FailNextAllocations(1);
+    EXPECT_FALSE(sheet.SetUp(law)) << "not set up, and not stopped either";
+  }
+  EXPECT_EQ(host_test::LiveBlocks(), live);
+}
+
+}  // namespace
