@@ -5,8 +5,8 @@
 // SetDims that read it runs again once it is named.
 #include <gtest/gtest.h>
 
-#include "frame/arrays.h"
-#include "frame/global_structure.h"
+#include "frame/array_members.h"
+#include "frame/global_structure_members.h"
 #include "kz_diagnostic.h"
 #include "kz_flowsheet.h"
 #include "kz_journal.h"
