@@ -27,14 +27,13 @@ void KZ_Set::Apply(const YWValue& value) {
   bool textSet = set_.ValueType() == YWValue::kTextSet;
   if (value.SetSize() > 0 && value.HasTextElements() != textSet) {
     // An integer set given text elements (or the reverse) keeps its kind.
-    KZ_SetValue converted(set_.ValueType());
-    for (int i = 0; i < value.SetSize(); ++i) {
-      if (textSet)
-        converted += KZ_StrSetValue((std::to_string(value.Integer(i)) + "\"").c_str());
-      else
-        converted += KZ_IntSetValue((std::string(value.String(i)) + "\"").c_str());
-    }
-    set_ = converted;
+    std::string literal;
+    for (int i = 0; i < value.SetSize(); ++i)
+      literal += (textSet ? std::to_string(value.Integer(i)) : std::string(value.String(i))) + "\"";
+    if (textSet)
+      set_ = KZ_StrSetValue(literal.c_str());
+    else
+      set_ = KZ_IntSetValue(literal.c_str());
   } else {
     unsigned short kind = set_.ValueType();
     set_ = KZ_SetValue(value);

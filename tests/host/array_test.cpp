@@ -108,6 +108,23 @@ TEST(SetIndexedArray, AFailedElementIsReportedAndMadeLater) {
   EXPECT_NE(m.P.Find(2), nullptr);
 }
 
+// The element operator cannot take no for an answer: an element that could
+// not be made is made when it asks for it, and the failure stays reported.
+TEST(SetIndexedArray, TheElementOperatorMakesAnElementThatFailedBefore) {
+  ArrayOwner m;
+  m.SetDims();
+  const int outOfMemory = host::OutOfMemoryCount();
+  host_test::FailNextAllocations(1);
+  m.Give(m.N, KZ_IntSetValue(1, 2));
+  EXPECT_EQ(host::OutOfMemoryCount(), outOfMemory + 1);
+  EXPECT_EQ(m.P.Find(1), nullptr);
+  KZ_Type* made = m.P.Found(m.P.Find(1));
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(m.P.Find(1), made);
+  EXPECT_EQ(made->Owner(), &m.P);
+  EXPECT_EQ(m.P.ElementCount(), 2);
+}
+
 TEST(SetIndexedArray, ASetThatGoesFirstTakesTheElements) {
   long live = host_test::LiveBlocks();
   ParameterArray<KZ_BASE_I> array;
