@@ -5,5 +5,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 dir=$1
 shift
 "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE= "$@" >/dev/null
+# A compiler cache, where the machine has one, shares objects between build trees.
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE= "${launcher[@]}" "$@" >/dev/null
 cmake --build "$dir"
