@@ -150,8 +150,8 @@ class KZ_ProcedureTemplate : public BASE {
   const int32_t* ColIndex() const { return m_storage.state.colIndex; }
 
  private:
-  static bool PresetsOutputs(KZ_ProcedureType& call) { return static_cast<D&>(call).PresetOutputs(); }
-  static void Derivatives(KZ_ProcedureType& call, bool negate) {
+  static bool PresetOutputsOf(KZ_ProcedureType& call) { return static_cast<D&>(call).PresetOutputs(); }
+  static void DerivativesOf(KZ_ProcedureType& call, bool negate) {
     if (negate)
       static_cast<D&>(call).NegateDerivatives();
     else
@@ -159,11 +159,11 @@ class KZ_ProcedureTemplate : public BASE {
   }
   static KZ_ProcedureShape Shape() {
     return {NIN, NOUT, NDIMS, VER, BASE::IsFortran(), D::bIsVar.data(), D::nDims.data(), D::iTypes.data(),
-            D::ReturnsDerivatives(), D::AlwaysCall(), D::PostsetInputs(), &PresetsOutputs, &Derivatives};
+            D::ReturnsDerivatives(), D::AlwaysCall(), D::PostsetInputs(), &PresetOutputsOf, &DerivativesOf};
   }
 
   // The storage the declaration's sizes fix.
-  struct S {
+  struct Storage {
     KZ_ProcedureState state;
     int32_t dimSizes[NDIMS + 1] = {};
     int32_t offsets[NIN + NOUT] = {};
