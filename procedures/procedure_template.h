@@ -8,7 +8,9 @@
 // CreateDerivatives, NegateDerivatives) by name through D: the declaration's
 // own where it declares one, else the host base's. It holds the storage that
 // its sizes fix; every operation is the work of one KZ_ProcedureEngine
-// (procedure_engine.h), compiled once for all declarations.
+// (procedure_engine.h), compiled once for all declarations. The members are
+// defined outside the class, so that a file that calls a declaration whose
+// instance the library makes (declarations.h) compiles none of them.
 //
 // Arguments are numbered from 0, inputs first. A call's arguments are laid out
 // in one buffer of 8-byte words, each argument from a word boundary: an integer
@@ -42,125 +44,103 @@ class KZ_ProcedureTemplate : public BASE {
  public:
   using CallType = KZ_ProcedureType::CallType;
 
-  KZ_ProcedureTemplate() = default;
+  KZ_ProcedureTemplate();
   // A copy takes the layout, values and variables; its finite-difference and
   // index work arrays are obtained again when it needs them.
-  KZ_ProcedureTemplate(const KZ_ProcedureTemplate& other) : BASE(other) { m_engine.CopyFrom(other.m_engine); }
-  KZ_ProcedureTemplate& operator=(const KZ_ProcedureTemplate& other) {
-    if (this != &other) {
-      BASE::operator=(other);
-      m_engine.CopyFrom(other.m_engine);
-    }
-    return *this;
-  }
-  ~KZ_ProcedureTemplate() override { m_engine.ReleaseWorkArrays(); }
+  KZ_ProcedureTemplate(const KZ_ProcedureTemplate& other);
+  KZ_ProcedureTemplate& operator=(const KZ_ProcedureTemplate& other);
+  ~KZ_ProcedureTemplate() override;
 
-  static int InputArgs() { return NIN; }
-  static int OutputArgs() { return NOUT; }
-  static int TotalArgs() { return NIN + NOUT; }
+  static int InputArgs();
+  static int OutputArgs();
+  static int TotalArgs();
 
   // ---- argument registration, in declaration order, inputs first
 
-  void Argument(const char* text) { m_engine.Argument(text); }
-  void Argument(KZ_StringSetIter& index) { m_engine.Argument(index); }
-  void Argument(int value) { m_engine.Argument(value); }
-  void Argument(KZ_IntegerSetIter& index) { m_engine.Argument(index); }
-  void Argument(double value) { m_engine.Argument(value); }
-  void Argument(KZ_VarParam& variable) { m_engine.Argument(variable); }
+  void Argument(const char* text);
+  void Argument(KZ_StringSetIter& index);
+  void Argument(int value);
+  void Argument(KZ_IntegerSetIter& index);
+  void Argument(double value);
+  void Argument(KZ_VarParam& variable);
   // Opens an array argument: its sizes (SetDimensionSize) and its elements
   // (Element, first index fastest) follow.
-  void Argument() { m_engine.Argument(); }
-  void SetDimensionSize(int size) { m_engine.SetDimensionSize(size); }
-  void Element(KZ_VarParam& variable) { m_engine.Element(variable); }
+  void Argument();
+  void SetDimensionSize(int size);
+  void Element(KZ_VarParam& variable);
 
   // Ends a walk over the argument list. After the measuring walk the host
   // sizes the buffer and the variables; the recording walk then stores the
   // element variables and takes each input's solver-variable status.
-  void LastArgument() { m_engine.LastArgument(); }
+  void LastArgument();
 
-  void SetOffset(int words) { m_engine.SetOffset(words); }
-  const int32_t* GetOffsets(int argument) const { return m_storage.offsets + argument; }
-  int GetOffset(int argument) const { return m_storage.offsets[argument] - BASE::LanguageBaseIndex(); }
+  void SetOffset(int words);
+  const int32_t* GetOffsets(int argument) const;
+  int GetOffset(int argument) const;
 
-  int GetIntegerArg(int argument) const { return m_storage.constants[argument].Integer(); }
-  double GetRealArg(int argument) const { return m_storage.constants[argument].Real(); }
-  const char* GetStringArg(int argument) const { return m_storage.constants[argument].String(); }
-  bool ByReference(int argument) const { return m_storage.byReference[argument]; }
+  int GetIntegerArg(int argument) const;
+  double GetRealArg(int argument) const;
+  const char* GetStringArg(int argument) const;
+  bool ByReference(int argument) const;
 
   // C convention: points each pointer slot of every text array input at its field.
-  void InitializeCStrings() { m_engine.InitializeCStrings(); }
+  void InitializeCStrings();
 
   // ---- packing
 
-  void PackInputVars() { m_engine.PackInputVars(); }
-  bool PackVal(int value) { return m_engine.PackVal(value); }
-  bool PackVal(double value) { return m_engine.PackVal(value); }
-  bool PackVal(const char* text) { return m_engine.PackVal(text); }
-  bool PackVarInteger() { return m_engine.PackVarInteger(); }
-  bool PackVarReal() { return m_engine.PackVarReal(); }
-  bool PackVarString() { return m_engine.PackVarString(); }
+  void PackInputVars();
+  bool PackVal(int value);
+  bool PackVal(double value);
+  bool PackVal(const char* text);
+  bool PackVarInteger();
+  bool PackVarReal();
+  bool PackVarString();
   // Writes the outputs' current values into the output words; directly after
   // PackInputVars, whose cursor it continues.
-  void PackOutputVars() { m_engine.PackOutputVars(); }
+  void PackOutputVars();
   // Writes input values that the routine changed back into the calling
   // model's solver variables, where the declaration marks the input.
-  void UnpackInputVars() { m_engine.UnpackInputVars(); }
+  void UnpackInputVars();
 
   // ---- equations
 
   // Counting pass: selects the block, adds the call's equations to `count`
   // and returns its Jacobian non-zeros.
-  int NZAndEqnContribution(KZ_ModelTypeEx* model, int block, int& count) {
-    return m_engine.Contribution(*model, block, count);
-  }
-  int NZAndEqnContribution(KZ_StructureTypeEx* model, int block, int& count) {
-    return m_engine.Contribution(*model, block, count);
-  }
+  int NZAndEqnContribution(KZ_ModelTypeEx* model, int block, int& count);
+  int NZAndEqnContribution(KZ_StructureTypeEx* model, int block, int& count);
 
   // Expression pass: one equation per output element, named from `name` and
   // the suffix "[output]" or "[output_element]".
   void CreateEquationsAndSetGroup(int block, int callId, int*& rows, int*& cols, int& counter,
-                                  KZ_ModelTypeEx* model, const char* name, int flag) {
-    m_engine.CreateEquations(block, callId, rows, cols, counter, *model, *model, name, flag);
-  }
+                                  KZ_ModelTypeEx* model, const char* name, int flag);
   void CreateEquationsAndSetGroup(int block, int callId, int*& rows, int*& cols, int& counter,
-                                  KZ_StructureTypeEx* model, const char* name, int flag) {
-    m_engine.CreateEquations(block, callId, rows, cols, counter, *model, *model, name, flag);
-  }
+                                  KZ_StructureTypeEx* model, const char* name, int flag);
   // Whether the last of the two above failed, as it reported: the pass that
   // made the request fails.
-  bool Failed() const { return m_engine.Failed(); }
+  bool Failed() const;
 
   // ---- solution
 
-  int Residuals(double* values, int& index) override { return m_engine.Residuals(values, index); }
-  int Jacobian(double* values, int& index) override { return m_engine.Jacobian(values, index); }
+  int Residuals(double* values, int& index) override;
+  int Jacobian(double* values, int& index) override;
   // Makes at most one routine call and leaves its results in the buffer: 0
   // when no call was needed, else the host's check of the call.
-  int CallFn(CallType type, bool flag) { return m_engine.CallFn(type, flag); }
+  int CallFn(CallType type, bool flag);
 
   // Read-only views for the host's driver and tests.
-  int InputDimCount() const { return m_storage.state.inputDimCount; }
-  int DimCount() const { return m_storage.state.dimCount; }
-  const int32_t* DimSizes() const { return m_storage.dimSizes; }
-  int BufferWordsLaidOut() const { return m_storage.state.bufferWords; }
-  bool SizingPass() const { return m_storage.state.sizingPass; }
-  bool JacobianStale() const { return m_storage.state.jacobianStale; }
-  const int32_t* RowIndex() const { return m_storage.state.rowIndex; }
-  const int32_t* ColIndex() const { return m_storage.state.colIndex; }
+  int InputDimCount() const;
+  int DimCount() const;
+  const int32_t* DimSizes() const;
+  int BufferWordsLaidOut() const;
+  bool SizingPass() const;
+  bool JacobianStale() const;
+  const int32_t* RowIndex() const;
+  const int32_t* ColIndex() const;
 
  private:
-  static bool PresetOutputsOf(KZ_ProcedureType& call) { return static_cast<D&>(call).PresetOutputs(); }
-  static void DerivativesOf(KZ_ProcedureType& call, bool negate) {
-    if (negate)
-      static_cast<D&>(call).NegateDerivatives();
-    else
-      static_cast<D&>(call).CreateDerivatives();
-  }
-  static KZ_ProcedureShape Shape() {
-    return {NIN, NOUT, NDIMS, VER, BASE::IsFortran(), D::bIsVar.data(), D::nDims.data(), D::iTypes.data(),
-            D::ReturnsDerivatives(), D::AlwaysCall(), D::PostsetInputs(), &PresetOutputsOf, &DerivativesOf};
-  }
+  static bool PresetOutputsOf(KZ_ProcedureType& call);
+  static void DerivativesOf(KZ_ProcedureType& call, bool negate);
+  static KZ_ProcedureShape Shape();
 
   // The storage the declaration's sizes fix.
   struct Storage {
@@ -175,3 +155,113 @@ class KZ_ProcedureTemplate : public BASE {
                               {m_storage.state, m_storage.dimSizes, m_storage.offsets, m_storage.byReference,
                                m_storage.constants}};
 };
+
+#define KZ_PROCEDURE_MEMBER template <class D, int NIN, int NOUT, int NDIMS, class BASE, int VER>
+#define KZ_PROCEDURE KZ_ProcedureTemplate<D, NIN, NOUT, NDIMS, BASE, VER>
+
+KZ_PROCEDURE_MEMBER KZ_PROCEDURE::KZ_ProcedureTemplate() = default;
+KZ_PROCEDURE_MEMBER KZ_PROCEDURE::KZ_ProcedureTemplate(const KZ_ProcedureTemplate& other) : BASE(other) {
+  m_engine.CopyFrom(other.m_engine);
+}
+KZ_PROCEDURE_MEMBER KZ_PROCEDURE& KZ_PROCEDURE::operator=(const KZ_ProcedureTemplate& other) {
+  if (this != &other) {
+    BASE::operator=(other);
+    m_engine.CopyFrom(other.m_engine);
+  }
+  return *this;
+}
+KZ_PROCEDURE_MEMBER KZ_PROCEDURE::~KZ_ProcedureTemplate() { m_engine.ReleaseWorkArrays(); }
+
+KZ_PROCEDURE_MEMBER int KZ_PROCEDURE::InputArgs() { return NIN; }
+KZ_PROCEDURE_MEMBER int KZ_PROCEDURE::OutputArgs() { return NOUT; }
+KZ_PROCEDURE_MEMBER int KZ_PROCEDURE::TotalArgs() { return NIN + NOUT; }
+
+KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::Argument(const char* text) { m_engine.Argument(text); }
+KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::Argument(KZ_StringSetIter& index) { m_engine.Argument(index); }
+KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::Argument(int value) { m_engine.Argument(value); }
+KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::Argument(KZ_IntegerSetIter& index) { m_engine.Argument(index); }
+KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::Argument(double value) { m_engine.Argument(value); }
+KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::Argument(KZ_VarParam& variable) { m_engine.Argument(variable); }
+KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::Argument() { m_engine.Argument(); }
+KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::SetDimensionSize(int size) { m_engine.SetDimensionSize(size); }
+KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::Element(KZ_VarParam& variable) { m_engine.Element(variable); }
+KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::LastArgument() { m_engine.LastArgument(); }
+
+KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::SetOffset(int words) { m_engine.SetOffset(words); }
+KZ_PROCEDURE_MEMBER const int32_t* KZ_PROCEDURE::GetOffsets(int argument) const {
+  return m_storage.offsets + argument;
+}
+KZ_PROCEDURE_MEMBER int KZ_PROCEDURE::GetOffset(int argument) const {
+  return m_storage.offsets[argument] - BASE::LanguageBaseIndex();
+}
+KZ_PROCEDURE_MEMBER int KZ_PROCEDURE::GetIntegerArg(int argument) const {
+  return m_storage.constants[argument].Integer();
+}
+KZ_PROCEDURE_MEMBER double KZ_PROCEDURE::GetRealArg(int argument) const {
+  return m_storage.constants[argument].Real();
+}
+KZ_PROCEDURE_MEMBER const char* KZ_PROCEDURE::GetStringArg(int argument) const {
+  return m_storage.constants[argument].String();
+}
+KZ_PROCEDURE_MEMBER bool KZ_PROCEDURE::ByReference(int argument) const { return m_storage.byReference[argument]; }
+KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::InitializeCStrings() { m_engine.InitializeCStrings(); }
+
+KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::PackInputVars() { m_engine.PackInputVars(); }
+KZ_PROCEDURE_MEMBER bool KZ_PROCEDURE::PackVal(int value) { return m_engine.PackVal(value); }
+KZ_PROCEDURE_MEMBER bool KZ_PROCEDURE::PackVal(double value) { return m_engine.PackVal(value); }
+KZ_PROCEDURE_MEMBER bool KZ_PROCEDURE::PackVal(const char* text) { return m_engine.PackVal(text); }
+KZ_PROCEDURE_MEMBER bool KZ_PROCEDURE::PackVarInteger() { return m_engine.PackVarInteger(); }
+KZ_PROCEDURE_MEMBER bool KZ_PROCEDURE::PackVarReal() { return m_engine.PackVarReal(); }
+KZ_PROCEDURE_MEMBER bool KZ_PROCEDURE::PackVarString() { return m_engine.PackVarString(); }
+KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::PackOutputVars() { m_engine.PackOutputVars(); }
+KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::UnpackInputVars() { m_engine.UnpackInputVars(); }
+
+KZ_PROCEDURE_MEMBER int KZ_PROCEDURE::NZAndEqnContribution(KZ_ModelTypeEx* model, int block, int& count) {
+  return m_engine.Contribution(*model, block, count);
+}
+KZ_PROCEDURE_MEMBER int KZ_PROCEDURE::NZAndEqnContribution(KZ_StructureTypeEx* model, int block, int& count) {
+  return m_engine.Contribution(*model, block, count);
+}
+KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::CreateEquationsAndSetGroup(int block, int callId, int*& rows, int*& cols,
+                                                                  int& counter, KZ_ModelTypeEx* model,
+                                                                  const char* name, int flag) {
+  m_engine.CreateEquations(block, callId, rows, cols, counter, *model, *model, name, flag);
+}
+KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::CreateEquationsAndSetGroup(int block, int callId, int*& rows, int*& cols,
+                                                                  int& counter, KZ_StructureTypeEx* model,
+                                                                  const char* name, int flag) {
+  m_engine.CreateEquations(block, callId, rows, cols, counter, *model, *model, name, flag);
+}
+KZ_PROCEDURE_MEMBER bool KZ_PROCEDURE::Failed() const { return m_engine.Failed(); }
+
+KZ_PROCEDURE_MEMBER int KZ_PROCEDURE::Residuals(double* values, int& index) {
+  return m_engine.Residuals(values, index);
+}
+KZ_PROCEDURE_MEMBER int KZ_PROCEDURE::Jacobian(double* values, int& index) { return m_engine.Jacobian(values, index); }
+KZ_PROCEDURE_MEMBER int KZ_PROCEDURE::CallFn(CallType type, bool flag) { return m_engine.CallFn(type, flag); }
+
+KZ_PROCEDURE_MEMBER int KZ_PROCEDURE::InputDimCount() const { return m_storage.state.inputDimCount; }
+KZ_PROCEDURE_MEMBER int KZ_PROCEDURE::DimCount() const { return m_storage.state.dimCount; }
+KZ_PROCEDURE_MEMBER const int32_t* KZ_PROCEDURE::DimSizes() const { return m_storage.dimSizes; }
+KZ_PROCEDURE_MEMBER int KZ_PROCEDURE::BufferWordsLaidOut() const { return m_storage.state.bufferWords; }
+KZ_PROCEDURE_MEMBER bool KZ_PROCEDURE::SizingPass() const { return m_storage.state.sizingPass; }
+KZ_PROCEDURE_MEMBER bool KZ_PROCEDURE::JacobianStale() const { return m_storage.state.jacobianStale; }
+KZ_PROCEDURE_MEMBER const int32_t* KZ_PROCEDURE::RowIndex() const { return m_storage.state.rowIndex; }
+KZ_PROCEDURE_MEMBER const int32_t* KZ_PROCEDURE::ColIndex() const { return m_storage.state.colIndex; }
+
+KZ_PROCEDURE_MEMBER bool KZ_PROCEDURE::PresetOutputsOf(KZ_ProcedureType& call) {
+  return static_cast<D&>(call).PresetOutputs();
+}
+KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::DerivativesOf(KZ_ProcedureType& call, bool negate) {
+  if (negate)
+    static_cast<D&>(call).NegateDerivatives();
+  else
+    static_cast<D&>(call).CreateDerivatives();
+}
+KZ_PROCEDURE_MEMBER KZ_ProcedureShape KZ_PROCEDURE::Shape() {
+  return {NIN, NOUT, NDIMS, VER, BASE::IsFortran(), D::bIsVar.data(), D::nDims.data(), D::iTypes.data(),
+          D::ReturnsDerivatives(), D::AlwaysCall(), D::PostsetInputs(), &PresetOutputsOf, &DerivativesOf};
+}
+
+#undef KZ_PROCEDURE_MEMBER
+#undef KZ_PROCEDURE
