@@ -233,8 +233,7 @@ TEST(Resources, ContentDocumentBytes) {
   EXPECT_EQ(carried, expected);
 
   // The Windows build compiles the document from this file.
-  const auto file = std::filesystem::path(__FILE__).parent_path().parent_path() / "frame" /
-                    "resources" / "content.xml";
+  const auto file = std::filesystem::path(TAVRELO_SOURCE_DIR) / "frame" / "resources" / "content.xml";
   std::ifstream in(file, std::ios::binary);
   ASSERT_TRUE(in) << file;
   const std::string stored{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
