@@ -409,7 +409,8 @@ int KZ_ProcedureEngine::Jacobian(double* values, int& index) {
   const int result = CallFn(KZ_ProcedureType::CallJacobian, true);
   if (result < 0 || shape_.returnsDerivatives || !state_.jacobianStale) {
     CopyRows(values, index);
-    return result;
+    // Without a matrix the rows hold no derivative.
+    return result < 0 || call_.m_derivativeMatrix ? result : KZ_ProcedureType::kOutOfMemory;
   }
   return FiniteDifferences(values, index, result);
 }
@@ -437,6 +438,9 @@ int KZ_ProcedureEngine::CallFn(CallType type, bool flag) {
     default:
       return 0;
   }
+  // Version 4 hands the routine the indices of its derivative entries: without
+  // them no call is made, and the buffer keeps the inputs of the last call.
+  if (shape_.version == 4 && !BuildIndexArrays()) return KZ_ProcedureType::kOutOfMemory;
   PackInputVars();
   if (!c.m_inputsChanged) return 0;
   state_.jacobianStale = true;
@@ -451,7 +455,6 @@ int KZ_ProcedureEngine::CallFn(CallType type, bool flag) {
   int32_t* outputOffsets = offsets_ + shape_.inputs;
   int32_t* outputDims = dimSizes_ + state_.inputDimCount;
   if (shape_.version == 4) {
-    BuildIndexArrays();
     if (KZ_Routine16* routine = KZ_ProcedureType::GetProcedure13Address(c.m_dllFunction))
       routine(&callType, buffer, dimSizes_, buffer, outputDims, inputOffsets, outputOffsets, &c.m_hostIntArg,
               c.m_hostRealArray, &hostInt, &c.m_derivativeCount, state_.rowIndex, state_.colIndex, &spare,
@@ -557,7 +560,8 @@ int KZ_ProcedureEngine::FiniteDifferences(double* values, int& index, int result
 
   PackInputVars();
   std::memcpy(results, s.savedOutputs, sizeof(double) * outputs);
-  if (complete) s.jacobianStale = false;
+  // Rows that could not be stored are computed again on the next request.
+  if (complete && c.m_derivativeMatrix) s.jacobianStale = false;
   return result;
 }
 
@@ -577,16 +581,19 @@ void KZ_ProcedureEngine::StoreRows(const double* rows, int stride) {
 
 // Version 4: the derivative entries in coordinate form, output-major, built
 // once; sized for every entry written as well as for the routine's count.
-void KZ_ProcedureEngine::BuildIndexArrays() {
+// False when they are needed and could not be obtained.
+bool KZ_ProcedureEngine::BuildIndexArrays() {
   KZ_ProcedureState& s = state_;
-  if (s.rowIndex || call_.m_derivativeCount == 0) return;
+  if (s.rowIndex || call_.m_derivativeCount == 0) return true;
   const long written = MatrixEntries();
   const long size = written > call_.m_derivativeCount ? written : call_.m_derivativeCount;
   s.rowIndex = ObtainZeroed<int32_t>(size);
   s.colIndex = ObtainZeroed<int32_t>(size);
   if (!s.rowIndex || !s.colIndex) {
-    ReleaseWorkArrays();
-    return;
+    FreeForHost(s.rowIndex);
+    FreeForHost(s.colIndex);
+    s.rowIndex = s.colIndex = nullptr;
+    return false;
   }
   long k = 0;
   for (int i = 0; i < call_.m_outputElementCount; ++i)
@@ -594,6 +601,7 @@ void KZ_ProcedureEngine::BuildIndexArrays() {
       s.rowIndex[k] = i + 1;
       s.colIndex[k] = j + 1;
     }
+  return true;
 }
 
 // ---- storage

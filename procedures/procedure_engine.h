@@ -124,7 +124,7 @@ class KZ_ProcedureEngine {
   void CopyRows(double* values, int& index) const;
   int FiniteDifferences(double* values, int& index, int result);
   void StoreRows(const double* rows, int stride);
-  void BuildIndexArrays();
+  bool BuildIndexArrays();
 
   KZ_ProcedureType& call_;
   KZ_ProcedureShape shape_;

@@ -251,6 +251,86 @@ TEST_F(Jacobian, FailedEvaluationsLeaveNoDerivativeBehind) {
   EXPECT_NE(again[1], 0.0);
 }
 
+// Each allocation of a first Jacobian request fails in turn: the derivative
+// matrix, the saved outputs of the differences, the index arrays of a version 4
+// routine. The request reports the failure, or gives the rows it gives without
+// one; it never reports success over storage it lacks, and the next request
+// gives the rows in full.
+TEST_F(Jacobian, StorageThatCannotBeObtainedIsReported) {
+  struct Case {
+    const char* what;
+    std::function<void(ProcCallModel&)> build;
+    int reported;       // allocations whose failure the request reports
+    bool indexArrays;   // every routine call receives the index arrays
+  };
+  const Case cases[] = {
+      {"finite differences: the saved outputs",
+       [](ProcCallModel& m) {
+         auto& in = m.Variable("IN", 2.0);
+         auto& out = m.Variable("OUT", 0.0);
+         m.Call<KZProc_PCOPY1>(1, "Copy", 1, 0, 0, [&](KZProc_PCOPY1& c) {
+           c.Argument(in);
+           c.Argument(out);
+         });
+       },
+       1, false},
+      {"routine derivatives: the row and the column indices",
+       [](ProcCallModel& m) {
+         auto& base = m.Variable("X1", 2.0);
+         auto& power = m.Variable("X2", 3.0);
+         auto& floor = m.Variable("EPS", 1e-10);
+         auto& out = m.Variable("OUT", 0.0);
+         m.Call<KZProc_PPOW>(1, "Pow", 1, 0, 0, [&](KZProc_PPOW& c) {
+           c.Argument(base);
+           c.Argument(power);
+           c.Argument(floor);
+           c.Argument(out);
+         });
+       },
+       2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto jacobian = [](ProcCallModel& m, std::vector<double>& rows) {
+      int index = 0;
+      return m.ProcedureCalls().Jacobian(rows.data(), index);
+    };
+    std::vector<double> expected;
+    long allocations = 0;
+    {
+      ProcCallModel m;
+      c.build(m);
+      ASSERT_TRUE(m.SetUp());
+      expected.assign(m.ProcedureCalls().JacobianCount(), -5.0);
+      const long before = host_test::AllocationCalls();
+      ASSERT_EQ(jacobian(m, expected), 0);
+      allocations = host_test::AllocationCalls() - before;
+    }
+    int reported = 0;
+    for (long k = 0; k < allocations; ++k) {
+      tavrelo.Reset();
+      ProcCallModel m;
+      c.build(m);
+      ASSERT_TRUE(m.SetUp());
+      std::vector<double> rows(expected.size(), -5.0), again(expected.size(), -5.0);
+      host_test::FailAllocationAfter(k);
+      const int result = jacobian(m, rows);
+      host_test::FailAllocationAfter(-1);
+      if (result == 0) {
+        EXPECT_EQ(rows, expected) << "allocation " << k;
+      } else {
+        EXPECT_EQ(result, KZ_ProcedureType::kOutOfMemory) << "allocation " << k;
+        ++reported;
+      }
+      EXPECT_EQ(jacobian(m, again), 0) << "allocation " << k;
+      EXPECT_EQ(again, expected) << "allocation " << k;
+      for (int i = 0; i < tavrelo.Calls(); ++i)
+        EXPECT_EQ(tavrelo.Call(i).indexGiven, c.indexArrays) << "allocation " << k << ", call " << i;
+    }
+    EXPECT_EQ(reported, c.reported);
+  }
+}
+
 TEST_F(Jacobian, CallsWithoutSolverInputsHaveOneEntryPerRow) {
   ProcCallModel m;
   auto& in = m.RealParameter("IN", 1.0);

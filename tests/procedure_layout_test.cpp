@@ -188,6 +188,87 @@ TEST_F(Layout, TwoDimensionalArrayKeepsRegistrationOrder) {
   EXPECT_STREQ(seen.texts[0], "label");
 }
 
+// A copy and an assigned object take the constants, by-reference marks,
+// sizes and offsets of their source, so the routine receives from them what it
+// receives from the source; each obtains and frees its own work arrays.
+TEST_F(Layout, CopiesAndAssignmentsCallTheRoutineWithTheSourcesArguments) {
+  ProcCallModel m;
+  std::vector<KZ_VarParam*> x;  // X(i, j), the first index fastest
+  for (int j = 1; j <= 3; ++j)
+    for (int i = 1; i <= 2; ++i)
+      x.push_back(&m.Variable(("X" + std::to_string(i) + std::to_string(j)).c_str(), 10.0 * i + j));
+  auto& s = m.Variable("S", 0.0);
+  auto& v1 = m.Variable("V1", 0.0);
+  auto& v2 = m.Variable("V2", 0.0);
+  auto build = [&](KZProc_TSTARRAYS& call, int integer, const char* text, double real, int columns) {
+    for (int walk = 0; walk < 2; ++walk) {
+      call.Argument(integer);
+      call.Argument();
+      call.SetDimensionSize(2);
+      call.SetDimensionSize(columns);
+      for (int e = 0; e < 2 * columns; ++e) call.Element(*x[e]);
+      call.Argument(text);
+      call.Argument(real);
+      call.Argument(s);
+      call.Argument();
+      call.SetDimensionSize(2);
+      call.Element(v1);
+      call.Element(v2);
+      call.LastArgument();
+    }
+  };
+  const long live = host_test::LiveBlocks();
+  {
+    KZProc_TSTARRAYS source(false, 0);
+    build(source, 7, "label", 0.5, 3);
+    std::vector<double> rows(3 * 7);
+    int index = 0;
+    ASSERT_EQ(source.Jacobian(rows.data(), index), 0);  // the source holds work arrays
+
+    // Another layout with work arrays of its own, then assigned the source.
+    KZProc_TSTARRAYS assigned(false, 0);
+    build(assigned, 9, "other", 0.25, 1);
+    index = 0;
+    ASSERT_EQ(assigned.Jacobian(rows.data(), index), 0);
+    assigned = source;
+    KZProc_TSTARRAYS& same = assigned;
+    assigned = same;
+    KZProc_TSTARRAYS copy(source);
+
+    for (KZProc_TSTARRAYS* call : {&copy, &assigned}) {
+      SCOPED_TRACE(call == &copy ? "copy" : "assigned");
+      EXPECT_EQ(call->GetIntegerArg(0), 7);
+      EXPECT_STREQ(call->GetStringArg(2), "label");
+      EXPECT_EQ(call->GetRealArg(3), 0.5);
+      std::vector<bool> byReference;
+      for (int a = 0; a < KZProc_TSTARRAYS::TotalArgs(); ++a) byReference.push_back(call->ByReference(a));
+      EXPECT_EQ(byReference, (std::vector<bool>{false, true, false, false, true, true}));
+      EXPECT_EQ(std::vector<int>(call->DimSizes(), call->DimSizes() + 3), (std::vector<int>{2, 3, 2}));
+      EXPECT_EQ(call->InputDimCount(), 2);
+      EXPECT_EQ(WordOffsets(*call), (std::vector<int>{0, 1, 7, 12, 13, 14}));
+      EXPECT_TRUE(call->JacobianStale()) << "no derivatives are taken over";
+
+      // A new point: the routine receives the source's constants and elements.
+      x[0]->SetCurrentValue(x[0]->Real() + 1.0);
+      std::vector<double> values(3);
+      index = 0;
+      const int calls = tavrelo.Calls();
+      ASSERT_EQ(call->Residuals(values.data(), index), 0);
+      ASSERT_EQ(tavrelo.Calls(), calls + 1);
+      const StandInCall& seen = tavrelo.Last();
+      EXPECT_EQ(std::vector<double>(seen.inputs, seen.inputs + seen.inputCount),
+                (std::vector<double>{7, x[0]->Real(), 21, 12, 22, 13, 23, 0, 0.5}));
+      ASSERT_EQ(seen.textCount, 1);
+      EXPECT_STREQ(seen.texts[0], "label");
+      EXPECT_EQ(std::vector<int>(seen.dims, seen.dims + seen.dimCount), (std::vector<int>{2, 3, 2}));
+      index = 0;
+      EXPECT_EQ(call->Jacobian(rows.data(), index), 0);
+      EXPECT_EQ(index, 3 * 7);
+    }
+  }
+  EXPECT_EQ(host_test::LiveBlocks(), live) << "each object freed its own blocks, the assigned one those it replaced";
+}
+
 TEST_F(Layout, CountingPassCountsWithoutStorage) {
   ProcCallModel m;
   ManwMembers(m);
