@@ -63,7 +63,8 @@ TEST_F(Jacobian, FiniteDifferencesFollowTheRoutine) {
     EXPECT_EQ(j[k * 7], 1.0);
     for (int c = 0; c < 6; ++c) {
       int col = solverColumns[c];
-      EXPECT_NEAR(j[k * 7 + 1 + c], -GenericDerivative(k, col, x[col]), 1e-6) << "row " << k << " column " << c;
+      EXPECT_NEAR(j[k * 7 + 1 + c], -GenericDifference(k, x, col), DifferenceTolerance(k, x, col))
+          << "row " << k << " column " << c;
     }
   }
 

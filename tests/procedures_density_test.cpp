@@ -188,8 +188,8 @@ TEST_F(Density, UnmarkedSolidDensityInputsStillCountAndReachTheRoutine) {
   EXPECT_DOUBLE_EQ(r[0], 30.0 - Generic(0, inputs));
   index = 0;
   ASSERT_EQ(m.ProcedureCalls().Jacobian(j.data(), index), 0);
-  EXPECT_NEAR(j[1], -GenericDerivative(0, 0, 40.0), 1e-4) << "temperature";
-  EXPECT_NEAR(j[2], -GenericDerivative(0, 1, 2.0), 1e-4) << "pressure";
+  EXPECT_NEAR(j[1], -GenericDifference(0, inputs, 0), DifferenceTolerance(0, inputs, 0)) << "temperature";
+  EXPECT_NEAR(j[2], -GenericDifference(0, inputs, 1), DifferenceTolerance(0, inputs, 1)) << "pressure";
 }
 
 // The property name travels as a 40-character field; each element of the

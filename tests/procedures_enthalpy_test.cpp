@@ -251,9 +251,9 @@ TEST_F(Enthalpy, PolymerFormDifferentiatesNumerically) {
   int at = 1;
   for (size_t e = 0; e < inputs.size(); ++e) {
     if (!solver[e]) continue;
-    // A forward step of 1e-6, relative above 1, on a quadratic.
-    const double step = 1e-6 * std::max(1.0, std::fabs(inputs[e]));
-    EXPECT_NEAR(j[at++], -GenericDerivative(0, static_cast<int>(e), inputs[e]), step) << "element " << e;
+    const int column = static_cast<int>(e);
+    EXPECT_NEAR(j[at++], -GenericDifference(0, inputs, column), DifferenceTolerance(0, inputs, column))
+        << "element " << e;
   }
   // Back at the point: the residual stands, and the entries are reused.
   index = 0;

@@ -494,11 +494,9 @@ TEST_F(Flash2Calls, PolymerEquilibriumResidualsTakeFiniteDifferences) {
     int c = 1;
     for (size_t col = 0; col < in.size(); ++col) {
       if (!solver[col]) continue;
-      const double x = in[col], h = std::fabs(x) > 1.0 ? 1e-6 * std::fabs(x) : 1e-6;
-      std::vector<double> moved = in;
-      moved[col] += h;
-      const double slope = (Generic(k, moved) - Generic(k, in)) / h;
-      EXPECT_NEAR(row[c++], -slope, 1e-6) << "row " << k << " input " << col;
+      const int column = static_cast<int>(col);
+      EXPECT_NEAR(row[c++], -GenericDifference(k, in, column), DifferenceTolerance(k, in, column))
+          << "row " << k << " input " << col;
     }
   }
   EXPECT_EQ(e.Inputs(true), in) << "every input is set back";

@@ -166,8 +166,8 @@ void ExpectLogRatioCall(const RoutineLibrary& qtr, const char* symbol) {
     int at = 1;
     for (size_t e = 0; e < inputs.size(); ++e) {
       if (!solver[e]) continue;
-      const double step = 1e-6 * std::max(1.0, std::fabs(inputs[e]));
-      EXPECT_NEAR(row[at++], -GenericDerivative(k, static_cast<int>(e), inputs[e]), step)
+      const int column = static_cast<int>(e);
+      EXPECT_NEAR(row[at++], -GenericDifference(k, inputs, column), DifferenceTolerance(k, inputs, column))
           << "output " << k + 1 << ", element " << e;
     }
   }

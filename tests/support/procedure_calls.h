@@ -5,7 +5,10 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -218,6 +221,23 @@ inline double Generic(int k, const std::vector<double>& x) {
   return f;
 }
 inline double GenericDerivative(int k, int j, double xj) { return standin::W(k, j) * (1.0 + 2.0 * standin::kQ * xj); }
+
+// The step of a one-sided difference over an input without bounds: 1e-6,
+// scaled by |x| above 1.
+inline double DifferenceStep(double x) { return std::fabs(x) > 1.0 ? 1e-6 * std::fabs(x) : 1e-6; }
+// The quotient of that difference for output k of the generic function over
+// input element j of x: the slope of a quadratic from x to x + h is its
+// derivative at x + h / 2.
+inline double GenericDifference(int k, const std::vector<double>& x, int j) {
+  return GenericDerivative(k, j, x[j] + DifferenceStep(x[j]) / 2);
+}
+// The rounding of that quotient: a few units in the last place of the output,
+// over the step. A step twice or half as large moves the quotient by w q h / 2,
+// more than this for the first inputs and for those far from 0.
+inline double DifferenceTolerance(int k, const std::vector<double>& x, int j) {
+  const double output = std::max(1.0, std::fabs(Generic(k, x)));
+  return 8 * std::numeric_limits<double>::epsilon() * output / DifferenceStep(x[j]);
+}
 
 // Every test starts with the routine libraries found, their logs empty and
 // nothing left in the journal.
