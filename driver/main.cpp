@@ -33,7 +33,11 @@ const char kUsage[] =
     "  --set W=12.5  --set W.SPEC=4       a variable's value or attribute\n"
     "  --set ComponentList=WATER,ETHANOL  the component list (everything held too)\n"
     "  --set ComponentList.PSD=1,2,3      a component-list option, as a set\n"
-    "  --set GLOBALPROPMODE=Local         a flowsheet global the type uses\n";
+    "  --set GLOBALPROPMODE=Local         a flowsheet global the type uses\n"
+    "\n"
+    "Exit status: 0 when the set-up ran; 1 when the library, the type or its\n"
+    "set-up failed, or the output could not be written; 2 for a usage error or an\n"
+    "option the instance refuses.\n";
 
 std::string ProgramDirectory(const char* program) {
   std::string path = program;

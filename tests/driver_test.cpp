@@ -13,7 +13,7 @@
 namespace {
 
 struct Result {
-  int exitCode = -1;
+  int exitCode = -1;  // -1: ended by a signal, never an exit code a test expects
   std::string output;  // standard output and standard error
 };
 
@@ -32,32 +32,45 @@ Result Shell(const std::string& command, const std::string& redirect = "") {
 std::string Driver() { return VLNEXP_DRIVER_PATH; }
 std::string Library() { return std::string(" --lib ") + TAVRELO_LIBRARY_PATH + " "; }
 
-TEST(Driver, RefusesBadInputWithAMessageAndAFailingExit) {
+// The exit statuses the driver's help promises.
+constexpr int kFailed = 1;    // the library, the type or its set-up failed
+constexpr int kRefused = 2;   // a usage error, or an option the instance refuses
+
+TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
   struct Case {
     std::string arguments;
+    int exitCode;
     const char* message;
   };
   const Case cases[] = {
-      {Library() + "WORKSTREAM --set W.SPEC=1e10", "is not a specification"},
-      {Library() + "WORKSTREAM --set W.SPEC=nan", "is not a specification"},
-      {Library() + "WORKSTREAM --set W.SPEC=4.7", "is not a specification"},
-      {Library() + "WORKSTREAM --set W=nan", "is not a value W can take"},
-      {Library() + "WORKSTREAM --set W=inf", "is not a value W can take"},
-      {Library() + "WORKSTREAM --set W=1e999", "is not a value W can take"},
-      {Library() + "WORKSTREAM --set IN_WS=3", "IN_WS takes no value"},
-      {Library() + "WORKSTREAM --set .=3", "is not a member path"},
-      {Library() + "WORKSTREAM --set IN_WS..W=3", "is not a member path"},
-      {Library() + "WORKSTREAM --set IN_WS.=3", "is not a member path"},
-      {Library() + "WORKSTREAM --set ComponentList=WATER,,METHANE", "an empty name"},
-      {Library() + "WORKSTREAM --set 'ComponentList=WA\"TER'", "a double quote"},
-      {Library() + "WORKSTREAM --set 'ComponentList.PSD=1,\"'", "a double quote"},
-      {" --lib '' WORKSTREAM", "empty path"},
-      {" --lib no_such_library.so WORKSTREAM", "no no_such_library.so in the current directory"},
-      {std::string(" --lib ") + DATA_FACTORY_PATH + " DATA", "DATAFactory in"},
+      {Library() + "WORKSTREAM --set W.SPEC=1e10", kRefused, "is not a specification"},
+      {Library() + "WORKSTREAM --set W.SPEC=nan", kRefused, "is not a specification"},
+      {Library() + "WORKSTREAM --set W.SPEC=4.7", kRefused, "is not a specification"},
+      {Library() + "WORKSTREAM --set W=nan", kRefused, "is not a value W can take"},
+      {Library() + "WORKSTREAM --set W=inf", kRefused, "is not a value W can take"},
+      {Library() + "WORKSTREAM --set W=1e999", kRefused, "is not a value W can take"},
+      {Library() + "WORKSTREAM --set W=abc", kRefused, "\"abc\" is not a value W can take"},
+      {Library() + "WORKSTREAM --set NOSUCH=1", kRefused, "no member \"NOSUCH\" to set"},
+      {Library() + "WORKSTREAM --set W", kRefused, "--set wants NAME=VALUE, not \"W\""},
+      {Library() + "WORKSTREAM --set IN_WS=3", kRefused, "IN_WS takes no value"},
+      {Library() + "WORKSTREAM --set .=3", kRefused, "is not a member path"},
+      {Library() + "WORKSTREAM --set IN_WS..W=3", kRefused, "is not a member path"},
+      {Library() + "WORKSTREAM --set IN_WS.=3", kRefused, "is not a member path"},
+      {Library() + "WORKSTREAM --set ComponentList=WATER,,METHANE", kRefused, "an empty name"},
+      {Library() + "WORKSTREAM --set 'ComponentList=WA\"TER'", kRefused, "a double quote"},
+      {Library() + "WORKSTREAM --set 'ComponentList.PSD=1,\"'", kRefused, "a double quote"},
+      {Library() + "WORKSTREAM --bogus", kRefused, "unknown option --bogus\nusage: vlnexp"},
+      {Library() + "WORKSTREAM --set", kRefused, "--set needs a value\nusage: vlnexp"},
+      {Library() + "WORKSTREAM HEATSTREAM", kRefused, "one type at a time (got WORKSTREAM and HEATSTREAM)"},
+      {Library(), kRefused, "usage: vlnexp"},
+      {" --lib '' WORKSTREAM", kRefused, "empty path"},
+      {Library() + "NOSUCHTYPE", kFailed, "has no type NOSUCHTYPE (no NOSUCHTYPEFactory)"},
+      {" --lib no_such_library.so WORKSTREAM", kFailed, "no no_such_library.so in the current directory"},
+      {std::string(" --lib ") + DATA_FACTORY_PATH + " DATA", kFailed, "DATAFactory in"},
   };
   for (const Case& c : cases) {
     Result result = Shell(Driver() + c.arguments);
-    EXPECT_NE(result.exitCode, 0) << c.arguments;
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output;
     EXPECT_NE(result.output.find(c.message), std::string::npos) << c.arguments << "\n" << result.output;
     EXPECT_EQ(result.output.find("Members:"), std::string::npos) << c.arguments << ": no transcript";
   }
@@ -77,7 +90,7 @@ TEST(Driver, ALibraryGivenByNameIsLookedForHereFirstThenBesideTheDriver) {
   // A library of that name here is taken first: it has no WORKSTREAM.
   fs::copy_file(DATA_FACTORY_PATH, here / name);
   Result first = Shell("cd " + here.string() + " && " + Driver() + " --lib " + name + " WORKSTREAM");
-  EXPECT_NE(first.exitCode, 0);
+  EXPECT_EQ(first.exitCode, kFailed);
   EXPECT_NE(first.output.find("./" + name + " has no type WORKSTREAM"), std::string::npos) << first.output;
   fs::remove_all(here);
 }
@@ -86,7 +99,7 @@ TEST(Driver, OutputThatCannotBeWrittenFailsTheRun) {
   for (const char* redirect : {" >/dev/full", " >&-"}) {
     for (const std::string& arguments : {Library() + "WORKSTREAM", std::string(" --help")}) {
       Result result = Shell(Driver() + arguments, redirect);
-      EXPECT_NE(result.exitCode, 0) << arguments << redirect;
+      EXPECT_EQ(result.exitCode, kFailed) << arguments << redirect;
       EXPECT_NE(result.output.find("the output could not be written"), std::string::npos) << arguments << redirect;
     }
   }
