@@ -396,20 +396,26 @@ TEST_F(StreamPortTest, TwentySevenOrdinalsInOrder) {
   struct Expected {
     int ordinal;
     KZ_Value::Kind kind;
-    std::string value;
-    int count;  // assignments of that ordinal in the first pass
+    std::string value;  // a set or an integer as the host writes it
+    int count;          // assignments of that ordinal in the first pass
+    double real = 0;    // a real: the number
   };
+  const auto real = KZ_Value::kReal;
   const Expected expected[] = {
-      {1, KZ_Value::kSetValue, "", 1},      {7, KZ_Value::kSetValue, kTenElements, 1},
+      {1, KZ_Value::kSetValue, "", 1},
+      {7, KZ_Value::kSetValue, kTenElements, 1},
       {12, KZ_Value::kSetValue, kGenanalItems, 1},
-      {14, KZ_Value::kInteger, "10", 1},   {15, KZ_Value::kInteger, "10", 1},
+      {14, KZ_Value::kInteger, "10", 1},
+      {15, KZ_Value::kInteger, "10", 1},
       {16, KZ_Value::kSetValue, "ASH\"FC\"MOISTURE\"VM\"", 1},
       {18, KZ_Value::kSetValue, "ORGANIC\"PYRITIC\"SULFATE\"", 1},
       {20, KZ_Value::kSetValue, "ASH\"CARBON\"CHLORINE\"HYDROGEN\"NITROGEN\"OXYGEN\"SULFUR\"", 1},
       {21, KZ_Value::kSetValue, "", 1},
       {22, KZ_Value::kSetValue, "1\"2\"3\"4\"5\"6\"7\"8\"9\"10\"", 1},
-      {24, KZ_Value::kReal, "0.25", 4},    {25, KZ_Value::kReal, "0.10000000000000001", 10},
-      {26, KZ_Value::kReal, "0.5", 2},     {27, KZ_Value::kReal, "0.10000000000000001", 10},
+      {24, real, "", 4, 1.0 / 4},   // four NC components
+      {25, real, "", 10, 1.0 / 10},  // ten NC intervals
+      {26, real, "", 2, 1.0 / 2},   // two CI components
+      {27, real, "", 10, 1.0 / 10},  // ten CI intervals
   };
   for (const Expected& x : expected) {
     SCOPED_TRACE(x.ordinal);
@@ -418,7 +424,10 @@ TEST_F(StreamPortTest, TwentySevenOrdinalsInOrder) {
       if (own[i].ordinal == x.ordinal) {
         ++count;
         EXPECT_EQ(own[i].valueKind, x.kind);
-        EXPECT_EQ(own[i].value.Text(), x.value);
+        if (x.kind == real)
+          EXPECT_EQ(own[i].value.Real(), x.real);
+        else
+          EXPECT_EQ(own[i].value.Text(), x.value);
       }
     EXPECT_EQ(count, x.count);
   }

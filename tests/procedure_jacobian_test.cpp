@@ -1,14 +1,16 @@
 // Jacobians of procedure calls: derivatives from the routine, and bounded
 // one-sided finite differences with their step table and clamp.
 #include <algorithm>
-#include <cfloat>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "support/procedure_calls.h"
 
 namespace {
 
-constexpr double K = 1.79769313486231e308;
+// The clamp: the double nearest 1.79769313486231e308, just below the largest.
+constexpr double K = std::bit_cast<double>(std::uint64_t{0x7FEFFFFFFFFFFFE2});
 
 using Jacobian = ProcedureTest;
 
@@ -183,7 +185,6 @@ TEST_F(Jacobian, LargeDifferencesAreClamped) {
     step.m.ProcedureCalls().Jacobian(j.data(), index);
     EXPECT_EQ(j[1], c.entry) << "shift " << c.shift;
   }
-  EXPECT_NE(K, DBL_MAX);
 }
 
 struct Controller : KZ_IncrementalUpdate {

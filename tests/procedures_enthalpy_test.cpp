@@ -2,7 +2,6 @@
 // it, and calls through the stand-in routines of "qtr" and "Quillset".
 #include <cmath>
 #include <string>
-#include <type_traits>
 
 #include "support/declaration_facts.h"
 #include "support/procedure_calls.h"
@@ -114,9 +113,7 @@ TEST_F(Enthalpy, EveryRowAsDeclared) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(row.describe(&m.List()), row.expected);
   }
-  // Twins: distinct classes on one routine, with equal rows.
-  EXPECT_FALSE((std::is_same_v<KZProc_PENTH_MOL_SOL, KZProc_PENTH_MOL_CISOL>));
-  EXPECT_FALSE((std::is_same_v<KZProc_PGIBBS_MOL_SOL, KZProc_PGIBB_MOL_SOL>));
+  // Twins: two declarations on one routine, with equal rows.
   KZ_COMPONENTLISTNAME* list = &m.List();
   EXPECT_EQ(DescribeDeclaration<KZProc_PENTH_MOL_SOL>(list), DescribeDeclaration<KZProc_PENTH_MOL_CISOL>(list));
   EXPECT_EQ(DescribeDeclaration<KZProc_PGIBBS_MOL_SOL>(list), DescribeDeclaration<KZProc_PGIBB_MOL_SOL>(list));

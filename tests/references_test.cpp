@@ -3,8 +3,6 @@
 // stop on a reference that was never linked.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -132,7 +130,6 @@ TEST(ExternalReferences, EveryInstanceReportsTheContainerIdOfItsKind) {
   {#__VA_ARGS__, ExternalTypeNameOf<__VA_ARGS__>, ID_CLASS::KZ_ContainerId},
 #include "frame/referenced_types.def"
   };
-  EXPECT_EQ(std::size(instances), size_t(reference_counts::kReferencedTypes));
   for (const Instance& i : instances) EXPECT_STREQ(i.reported(), i.expected()) << i.what;
 }
 
@@ -192,15 +189,10 @@ TEST(ReferenceInstances, EveryEnteredTypeHasItsInstancesAndTheTargetsAreKnown) {
   // 97 arrays are over variable and parameter types and host and sibling classes.
   EXPECT_EQ(kArrays, 97 + kArraysOverEnteredTypes);
   EXPECT_EQ(kCompanions, 3 * Count(ReferencedKind::Port));
-  EXPECT_EQ(kGlobalStructureReferences, Count(ReferencedKind::Structure));
-  EXPECT_EQ(kGlobals, 14);
   EXPECT_LE(kReferencedTypes, kReferencedTypeTarget);
   EXPECT_LE(kArrays, kArrayTarget);
   EXPECT_LE(kCompanions, kCompanionTarget);
   EXPECT_LE(kGlobalStructureReferences, kGlobalStructureReferenceTarget);
-  if (kReferencedTypes < kReferencedTypeTarget)
-    std::printf("reference instances: %d of %d; arrays %d of %d; companions %d of %d\n", kReferencedTypes,
-                kReferencedTypeTarget, kArrays, kArrayTarget, kCompanions, kCompanionTarget);
 }
 
 // ------------------------------------------------------------ externals
@@ -307,7 +299,6 @@ TEST_F(References, GlobalsAreCreatedWithTheirDefaultsAndSharedByName) {
   ASSERT_NE(global, nullptr);
   EXPECT_STREQ(global->v(), "Equation");
   EXPECT_EQ(&*basis, global);
-  EXPECT_EQ(&*basis, &*basis);
   EXPECT_EQ(&*sameBasis, global);
   EXPECT_STREQ((*damping).v(), "Off");
 

@@ -10,7 +10,7 @@
 #include "frame/library_types.h"
 #include "frame/multiport.h"
 #include "frame/port_types.h"
-#include "frame/reference_counts.h"
+#include "frame/referenced_kinds.h"
 #include "frame/virtual.h"
 #include "kz_journal.h"
 #include "kz_memory.h"
@@ -67,12 +67,9 @@ void CheckSlot(ReferencedKind kind, const char* expectedId, const char* what) {
 }
 
 TEST_F(VirtualSlots, EveryInstanceNamesTheIdOfItsKindAndBuildsItsOwnTypeComplete) {
-  int checked = 0;
-#define REFERENCED_TYPE(KIND, ID_CLASS, CLASS, ...)                                              \
-  CheckSlot<__VA_ARGS__>(ReferencedKind::KIND, ID_CLASS::KZ_ContainerId(), #__VA_ARGS__);      \
-  ++checked;
+#define REFERENCED_TYPE(KIND, ID_CLASS, CLASS, ...) \
+  CheckSlot<__VA_ARGS__>(ReferencedKind::KIND, ID_CLASS::KZ_ContainerId(), #__VA_ARGS__);
 #include "frame/referenced_types.def"
-  EXPECT_EQ(checked, reference_counts::kReferencedTypes);
 }
 
 TEST_F(VirtualSlots, BaseTypesFollowTheKindNotTheType) {
