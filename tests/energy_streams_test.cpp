@@ -109,6 +109,19 @@ const StreamType& TypeNamed(const std::string& type) {
   throw std::out_of_range(type);
 }
 
+// The object tail of either stream: first block, local equations, local non-zeros.
+struct Tail {
+  int& firstBlock;
+  int& equations;
+  int& nonZeros;
+};
+Tail TailOf(KZ_ModelType& stream) {
+  if (auto* ws = dynamic_cast<KZ_WORKSTREAM*>(&stream))
+    return {ws->m_firstBlock, ws->m_localEqnCount, ws->m_localNonZeroCount};
+  auto& hs = dynamic_cast<KZ_HEATSTREAM&>(stream);
+  return {hs.m_firstBlock, hs.m_localEqnCount, hs.m_localNonZeroCount};
+}
+
 struct EnergyStreams : ::testing::Test {
   void SetUp() override { Journal::Clear(); }
   KZ_ModelType* Create(const char* type) {
@@ -218,6 +231,10 @@ TEST_F(EnergyStreams, EquationsInTheirBlocksAgreeAcrossThePasses) {
     const int n = static_cast<int>(t.equations.size());
     const int first = flowsheet.FirstBlock(stream);
     EXPECT_EQ(flowsheet.EquationCount(stream), n);
+    const Tail tail = TailOf(*stream);
+    EXPECT_EQ(tail.firstBlock, first);
+    EXPECT_EQ(tail.equations, n);
+    EXPECT_EQ(tail.nonZeros, 2 * n);
 
     std::vector<std::string> written;
     std::vector<const KZ_Containable*> terms;
@@ -283,13 +300,14 @@ TEST_F(EnergyStreams, BaseCountsArePassedOnAndNeitherPassAllocates) {
     KZ_ModelType* stream = Create(t.type);
     ASSERT_NE(stream, nullptr);
     KZ_ModelType& inlet = Port(*stream, t.inlet);
+    TailOf(*stream).firstBlock = 41;
     sibling_test::SetBaseSetUpResult(-3);
     const int streamResult = stream->SetUpEquations(), portResult = inlet.SetUpEquations();
     sibling_test::SetBaseSetUpResult(0);
     EXPECT_EQ(streamResult, -3);
     EXPECT_EQ(portResult, -3);
+    EXPECT_EQ(TailOf(*stream).firstBlock, 41);
     EXPECT_TRUE(Journal::Of(JournalEntry::kSetGroupLimits, stream).empty());
-    EXPECT_TRUE(stream->Equations().empty());
 
     EXPECT_EQ(inlet.SetUpEquations(), 0);
     int portRows[1], portCols[1];

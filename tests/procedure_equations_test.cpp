@@ -5,6 +5,7 @@
 #include "kz_agreement.h"
 #include "kz_diagnostic.h"
 #include "support/procedure_calls.h"
+#include "support/test_helpers.h"
 
 namespace {
 
@@ -16,12 +17,6 @@ std::vector<std::string> TermPaths(const RecordedEquation& equation, const KZ_Co
   for (const ExprToken& t : equation.tokens)
     if (t.kind == ExprToken::kTerm) paths.push_back(t.term->PathFrom(root));
   return paths;
-}
-
-std::vector<std::string> Names(const ProcCallModel& m) {
-  std::vector<std::string> names;
-  for (const auto& e : m.Equations()) names.push_back(e.name);
-  return names;
 }
 
 // The sensor's pH call: temperature, pressure and a 4-component composition.
@@ -120,7 +115,7 @@ TEST_F(Equations, ArrayOutputNamesEveryElement) {
   ASSERT_TRUE(m.SetUp());
   EXPECT_EQ(m.equationCount, 3);
   EXPECT_EQ(m.m_nonZeroCount, 12);
-  EXPECT_EQ(Names(m), (std::vector<std::string>{"KZ_Eqn163[1_1]", "KZ_Eqn163[1_2]", "KZ_Eqn163[1_3]"}));
+  EXPECT_EQ(EquationNames(m), (std::vector<std::string>{"KZ_Eqn163[1_1]", "KZ_Eqn163[1_2]", "KZ_Eqn163[1_3]"}));
   for (int e = 0; e < 3; ++e) {
     std::string own = "OUT" + std::to_string(e);
     EXPECT_EQ(TermPaths(m.Equations()[e], &m), (std::vector<std::string>{own, "IN0", "IN1", "IN2"}));
@@ -150,7 +145,7 @@ TEST_F(Equations, PositionsRunOverAllOutputs) {
     for (auto* e : v) c.Element(*e);
   });
   ASSERT_TRUE(m.SetUp());
-  EXPECT_EQ(Names(m), (std::vector<std::string>{"Outputs[1]", "Outputs[2_1]", "Outputs[2_2]", "Outputs[2_3]"}));
+  EXPECT_EQ(EquationNames(m), (std::vector<std::string>{"Outputs[1]", "Outputs[2_1]", "Outputs[2_2]", "Outputs[2_3]"}));
   std::vector<int> positions;
   for (const auto& e : ProcedureEntries("Equation")) positions.push_back(e.a);
   EXPECT_EQ(positions, (std::vector<int>{1, 2, 3, 4}));
@@ -239,7 +234,7 @@ TEST_F(Equations, ModeReachesTheHostInBothPasses) {
   m.Call<KZProc_PSOLMODE>(1, "KZ_Eqn119", 1190, 0, 20, [&](KZProc_PSOLMODE& c) { c.Argument(out); });
   ASSERT_TRUE(m.SetUp());
   EXPECT_EQ(m.m_nonZeroCount, 1);
-  EXPECT_EQ(Names(m), (std::vector<std::string>{"KZ_Eqn119[1]"}));
+  EXPECT_EQ(EquationNames(m), (std::vector<std::string>{"KZ_Eqn119[1]"}));
   auto& held = m.Held<KZProc_PSOLMODE>();
   EXPECT_EQ(held.Mode(), 20);
   std::vector<double> r(1);

@@ -5,14 +5,9 @@
 
 #include "support/declaration_facts.h"
 #include "support/procedure_calls.h"
+#include "support/test_helpers.h"
 
 namespace {
-
-struct Row {
-  const char* name;
-  DeclarationFacts actual;
-  DeclarationFacts expected;
-};
 
 constexpr unsigned kDerivatives = kReturnsDerivatives;
 constexpr unsigned kLocal = kAlwaysCall | kReturnsDerivatives;
@@ -23,95 +18,83 @@ TEST_F(Density, EveryRowDeclaresWhatItsRoutineTakes) {
   ProcCallModel m;
   KZ_COMPONENTLISTNAME* list = &m.List();
   // name, {inputs, outputs, dims, base, version, library, symbol, list, options, bIsVar, nDims, iTypes}
-  const std::vector<Row> rows = {
-      {"PCP_MOL_LIQ", DescribeDeclaration<KZProc_PCP_MOL_LIQ>(list),
+  const std::vector<DeclarationRow> rows = {
+      {"PCP_MOL_LIQ", DescribeDeclaration<KZProc_PCP_MOL_LIQ>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidlcp", true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PCP_MOL_LIQP", DescribeDeclaration<KZProc_PCP_MOL_LIQP>(list),
+      {"PCP_MOL_LIQP", DescribeDeclaration<KZProc_PCP_MOL_LIQP>,
        {6, 1, 2, 'F', 2, "qtr", "YW55IF_gpipcp", true, 0, {1, 1, 1, 1, 1, 1}, {0, 0, 1, 0, 1, 0, 0},
         {4, 4, 4, 4, 4, 4, 4}}},
-      {"PCP_MOL_VAP", DescribeDeclaration<KZProc_PCP_MOL_VAP>(list),
+      {"PCP_MOL_VAP", DescribeDeclaration<KZProc_PCP_MOL_VAP>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidvcp", true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PCV_MOL_LIQ", DescribeDeclaration<KZProc_PCV_MOL_LIQ>(list),
+      {"PCV_MOL_LIQ", DescribeDeclaration<KZProc_PCV_MOL_LIQ>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidlcv", true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PCV_MOL_VAP", DescribeDeclaration<KZProc_PCV_MOL_VAP>(list),
+      {"PCV_MOL_VAP", DescribeDeclaration<KZProc_PCV_MOL_VAP>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidvcv", true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PDENS_MASS_LIQ", DescribeDeclaration<KZProc_PDENS_MASS_LIQ>(list),
+      {"PDENS_MASS_LIQ", DescribeDeclaration<KZProc_PDENS_MASS_LIQ>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidldx", true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PDENS_MASS_LIQL", DescribeDeclaration<KZProc_PDENS_MASS_LIQL>(list),
+      {"PDENS_MASS_LIQL", DescribeDeclaration<KZProc_PDENS_MASS_LIQL>,
        {3, 1, 0, 'F', 1, "Quillset", "YW55IF_qtrldx", false, kLocal, {1, 1, 0}, {0, 0, 0, 0}, {4, 4, 2, 4}}},
-      {"PDENS_MASS_NCSOLID", DescribeDeclaration<KZProc_PDENS_MASS_NCSOLID>(list),
+      {"PDENS_MASS_NCSOLID", DescribeDeclaration<KZProc_PDENS_MASS_NCSOLID>,
        {7, 1, 9, 'F', 4, "qtr", "VLN13_gpdens_mass_ncsolid", true, 0, {1, 1, 1, 1, 1, 1, 1}, {0, 0, 1, 2, 2, 2, 2, 0},
         {4, 4, 4, 4, 4, 4, 4, 4}}},
-      {"PDENS_MASS_SOL", DescribeDeclaration<KZProc_PDENS_MASS_SOL>(list),
+      {"PDENS_MASS_SOL", DescribeDeclaration<KZProc_PDENS_MASS_SOL>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpisdx", true, 0, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PDENS_MASS_VAP", DescribeDeclaration<KZProc_PDENS_MASS_VAP>(list),
+      {"PDENS_MASS_VAP", DescribeDeclaration<KZProc_PDENS_MASS_VAP>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidvdx", true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PDENS_MASS_WATL", DescribeDeclaration<KZProc_PDENS_MASS_WATL>(list),
+      {"PDENS_MASS_WATL", DescribeDeclaration<KZProc_PDENS_MASS_WATL>,
        {2, 1, 0, 'F', 1, "Quillset", "YW55IF_qtrwdx", false, kLocal, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
-      {"PDENS_MOL_CISOL", DescribeDeclaration<KZProc_PDENS_MOL_CISOL>(list),
+      {"PDENS_MOL_CISOL", DescribeDeclaration<KZProc_PDENS_MOL_CISOL>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpismxci", true, 0, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PDENS_MOL_LIQ", DescribeDeclaration<KZProc_PDENS_MOL_LIQ>(list),
+      {"PDENS_MOL_LIQ", DescribeDeclaration<KZProc_PDENS_MOL_LIQ>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidlmx", true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PDENS_MOL_LIQP", DescribeDeclaration<KZProc_PDENS_MOL_LIQP>(list),
+      {"PDENS_MOL_LIQP", DescribeDeclaration<KZProc_PDENS_MOL_LIQP>,
        {6, 1, 2, 'F', 2, "qtr", "YW55IF_gpipden", true, 0, {1, 1, 1, 1, 1, 1}, {0, 0, 1, 0, 1, 0, 0},
         {4, 4, 4, 4, 4, 4, 4}}},
-      {"PDENS_MOL_SOL", DescribeDeclaration<KZProc_PDENS_MOL_SOL>(list),
+      {"PDENS_MOL_SOL", DescribeDeclaration<KZProc_PDENS_MOL_SOL>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpismxci", true, 0, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PDENS_MOL_SOL_PK", DescribeDeclaration<KZProc_PDENS_MOL_SOL_PK>(list),
+      {"PDENS_MOL_SOL_PK", DescribeDeclaration<KZProc_PDENS_MOL_SOL_PK>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpismx", true, 0, {0, 0, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PDENS_MOL_VAP", DescribeDeclaration<KZProc_PDENS_MOL_VAP>(list),
+      {"PDENS_MOL_VAP", DescribeDeclaration<KZProc_PDENS_MOL_VAP>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidvmx", true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PDENS_MOL_VAPL", DescribeDeclaration<KZProc_PDENS_MOL_VAPL>(list),
+      {"PDENS_MOL_VAPL", DescribeDeclaration<KZProc_PDENS_MOL_VAPL>,
        {3, 1, 0, 'F', 1, "Quillset", "YW55IF_qtrvmx", false, kLocal, {1, 1, 1}, {0, 0, 0, 0}, {4, 4, 4, 4}}},
-      {"PDENS_MOL_VAPP", DescribeDeclaration<KZProc_PDENS_MOL_VAPP>(list),
+      {"PDENS_MOL_VAPP", DescribeDeclaration<KZProc_PDENS_MOL_VAPP>,
        {6, 1, 2, 'F', 2, "qtr", "YW55IF_gpipdenv", true, 0, {1, 1, 1, 1, 1, 1}, {0, 0, 1, 0, 1, 0, 0},
         {4, 4, 4, 4, 4, 4, 4}}},
-      {"PDENS_MOL_WAT", DescribeDeclaration<KZProc_PDENS_MOL_WAT>(list),
+      {"PDENS_MOL_WAT", DescribeDeclaration<KZProc_PDENS_MOL_WAT>,
        {2, 1, 0, 'F', 2, "qtr", "YW55IF_gpidlmw", true, kDerivatives, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
-      {"PMOLWEIGHT", DescribeDeclaration<KZProc_PMOLWEIGHT>(list),
+      {"PMOLWEIGHT", DescribeDeclaration<KZProc_PMOLWEIGHT>,
        {1, 1, 1, 'F', 2, "qtr", "YW55IF_gpi0wx", true, 0, {1}, {1, 0}, {4, 4}}},
-      {"PMOLWEIGHTL", DescribeDeclaration<KZProc_PMOLWEIGHTL>(list),
+      {"PMOLWEIGHTL", DescribeDeclaration<KZProc_PMOLWEIGHTL>,
        {2, 1, 1, 'F', 1, "Quillset", "YW55IF_qtr0wx", false, kLocal, {1, 1}, {1, 0, 0}, {4, 4, 4}}},
-      {"PMOLWEIGHTS", DescribeDeclaration<KZProc_PMOLWEIGHTS>(list),
+      {"PMOLWEIGHTS", DescribeDeclaration<KZProc_PMOLWEIGHTS>,
        {0, 1, 1, 'F', 2, "qtr", "YW55IF_gpizw0", true, 0, {}, {1}, {4}}},
-      {"PMOLWEIGHTS_SEG", DescribeDeclaration<KZProc_PMOLWEIGHTS_SEG>(list),
+      {"PMOLWEIGHTS_SEG", DescribeDeclaration<KZProc_PMOLWEIGHTS_SEG>,
        {0, 1, 1, 'F', 2, "qtr", "YW55IF_gpizsp", true, 0, {}, {1}, {4}}},
-      {"PPROPZ", DescribeDeclaration<KZProc_PPROPZ>(list),
+      {"PPROPZ", DescribeDeclaration<KZProc_PPROPZ>,
        {2, 1, 1, 'F', 2, "qtr", "YW55IF_gpipz", true, 0, {0, 1}, {0, 1, 0}, {5, 4, 4}}},
-      {"PPROPZPCT", DescribeDeclaration<KZProc_PPROPZPCT>(list),
+      {"PPROPZPCT", DescribeDeclaration<KZProc_PPROPZPCT>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpipzu", true, 0, {0, 1, 1}, {0, 1, 0, 0}, {5, 4, 4, 4}}},
-      {"PPROPZPPCT", DescribeDeclaration<KZProc_PPROPZPPCT>(list),
+      {"PPROPZPPCT", DescribeDeclaration<KZProc_PPROPZPPCT>,
        {4, 1, 1, 'F', 2, "qtr", "YW55IF_gpipzpu", true, 0, {0, 1, 1, 1}, {0, 1, 0, 0, 0}, {5, 4, 4, 4, 4}}},
-      {"PPROPZTP", DescribeDeclaration<KZProc_PPROPZTP>(list),
+      {"PPROPZTP", DescribeDeclaration<KZProc_PPROPZTP>,
        {4, 1, 2, 'F', 2, "qtr", "YW55IF_gpipztp", true, 0, {0, 1, 1, 1}, {0, 1, 0, 0, 1}, {5, 4, 4, 4, 4}}},
-      {"PTRUECMP2", DescribeDeclaration<KZProc_PTRUECMP2>(list),
+      {"PTRUECMP2", DescribeDeclaration<KZProc_PTRUECMP2>,
        {3, 5, 4, 'F', 2, "qtr", "YW55IF_gpitr2", true, 0, {1, 1, 1}, {0, 0, 1, 1, 1, 1, 0, 0},
         {4, 4, 4, 4, 4, 4, 4, 4}}},
-      {"PTRUECMPVLS", DescribeDeclaration<KZProc_PTRUECMPVLS>(list),
+      {"PTRUECMPVLS", DescribeDeclaration<KZProc_PTRUECMPVLS>,
        {3, 6, 4, 'F', 2, "qtr", "YW55IF_gpitrvls", true, 0, {1, 1, 1}, {0, 0, 1, 1, 1, 1, 0, 0, 0},
         {4, 4, 4, 4, 4, 4, 4, 4, 4}}},
-      {"PTRUECOMP", DescribeDeclaration<KZProc_PTRUECOMP>(list),
+      {"PTRUECOMP", DescribeDeclaration<KZProc_PTRUECOMP>,
        {3, 3, 2, 'F', 2, "qtr", "YW55IF_gpitru", true, 0, {1, 1, 1}, {0, 0, 1, 1, 0, 0}, {4, 4, 4, 4, 4, 4}}},
   };
   EXPECT_EQ(rows.size(), 31u);
-  for (const Row& row : rows) EXPECT_EQ(row.actual, row.expected) << row.name;
+  ExpectRows(rows, list);
   // Positions past the inputs are no variable inputs, and past the arguments describe nothing.
   EXPECT_FALSE(KZProc_PMOLWEIGHTS::IsVariableInput(0));
   EXPECT_FALSE(KZProc_PMOLWEIGHT::IsVariableInput(1));
   EXPECT_EQ(KZProc_PTRUECMPVLS::Dimensions(9), 0);
   EXPECT_EQ(KZProc_PPROPZTP::Type(-1), 0);
-}
-
-std::vector<std::string> Names(const ProcCallModel& m) {
-  std::vector<std::string> names;
-  for (const auto& e : m.Equations()) names.push_back(e.name);
-  return names;
-}
-
-std::vector<double> Values(const std::vector<KZ_VarParam*>& variables) {
-  std::vector<double> values;
-  for (KZ_VarParam* v : variables) values.push_back(v->Real());
-  return values;
 }
 
 std::vector<KZ_VarParam*> Variables(ProcCallModel& m, const std::string& stem, int count, double first) {
@@ -120,22 +103,16 @@ std::vector<KZ_VarParam*> Variables(ProcCallModel& m, const std::string& stem, i
   return variables;
 }
 
-template <class D>
-void Array(D& call, const std::vector<KZ_VarParam*>& elements) {
-  call.Argument();
-  call.SetDimensionSize(static_cast<int>(elements.size()));
-  for (KZ_VarParam* e : elements) call.Element(*e);
-}
-
 // A declaration without inputs: the component molar weights of a stream.
 TEST_F(Density, MolarWeightsWithoutInputsCallTheRoutineOnEveryRequest) {
   ProcCallModel m;
   std::vector<KZ_VarParam*> mwc = Variables(m, "MWC", 3, 18.0);
-  m.Call<KZProc_PMOLWEIGHTS>(1, "KZ_Eqn200", 2000, 1, 0, [&](KZProc_PMOLWEIGHTS& c) { Array(c, mwc); }, &m.List());
+  m.Call<KZProc_PMOLWEIGHTS>(
+      1, "KZ_Eqn200", 2000, 1, 0, [&](KZProc_PMOLWEIGHTS& c) { ArrayArgument(c, mwc); }, &m.List());
   ASSERT_TRUE(m.SetUp());
   EXPECT_EQ(m.equationCount, 3);
   EXPECT_EQ(m.m_nonZeroCount, 3) << "each equation holds its output element only";
-  EXPECT_EQ(Names(m), (std::vector<std::string>{"KZ_Eqn200[1_1]", "KZ_Eqn200[1_2]", "KZ_Eqn200[1_3]"}));
+  EXPECT_EQ(EquationNames(m), (std::vector<std::string>{"KZ_Eqn200[1_1]", "KZ_Eqn200[1_2]", "KZ_Eqn200[1_3]"}));
 
   std::vector<double> r(3);
   for (int request = 1; request <= 2; ++request) {
@@ -174,7 +151,7 @@ TEST_F(Density, UnmarkedSolidDensityInputsStillCountAndReachTheRoutine) {
                                   [&](KZProc_PDENS_MOL_SOL_PK& c) {
                                     c.Argument(t);
                                     c.Argument(p);
-                                    Array(c, x);
+                                    ArrayArgument(c, x);
                                     c.Argument(rho);
                                   },
                                   &m.List());
@@ -207,10 +184,10 @@ TEST_F(Density, PropertyArrayGivesOneEquationPerElement) {
     m.Call<KZProc_PPROPZTP>(4, "Props", 4400, 0, 0,
                             [&](KZProc_PPROPZTP& c) {
                               c.Argument("TBP");
-                              Array(c, z);
+                              ArrayArgument(c, z);
                               c.Argument(t);
                               c.Argument(p);
-                              Array(c, values);
+                              ArrayArgument(c, values);
                             },
                             &m.List());
     ASSERT_TRUE(m.SetUp());
@@ -218,7 +195,7 @@ TEST_F(Density, PropertyArrayGivesOneEquationPerElement) {
     EXPECT_EQ(m.m_nonZeroCount, elements * 4) << "the output, both mole fractions and T; not the name or P";
     std::vector<std::string> names;
     for (int e = 1; e <= elements; ++e) names.push_back("Props[1_" + std::to_string(e) + "]");
-    EXPECT_EQ(Names(m), names);
+    EXPECT_EQ(EquationNames(m), names);
     if (elements == 0) {
       EXPECT_EQ(ProcedureEntries("AddProcCall").at(0).b, 0) << "no procedure for the host";
       continue;
@@ -268,7 +245,7 @@ TEST_F(Density, TrueCompositionNamesSixOutputsAndTheirElements) {
                                [&](KZProc_PTRUECMPVLS& call) {
                                  call.Argument(t);
                                  call.Argument(p);
-                                 for (const auto* array : {&z, &y, &x, &s}) Array(call, *array);
+                                 for (const auto* array : {&z, &y, &x, &s}) ArrayArgument(call, *array);
                                  for (KZ_VarParam* v : scalars) call.Argument(*v);
                                },
                                &m.List());
@@ -276,7 +253,7 @@ TEST_F(Density, TrueCompositionNamesSixOutputsAndTheirElements) {
     const int n = c.n, equations = 3 * n + 3;
     std::vector<std::string> names;
     for (const std::string& suffix : c.suffixes) names.push_back("KZ_Eqn101" + suffix);
-    EXPECT_EQ(Names(m), names);
+    EXPECT_EQ(EquationNames(m), names);
     EXPECT_EQ(m.equationCount, equations);
     EXPECT_EQ(m.m_nonZeroCount, equations * (1 + n + 2));
     EXPECT_EQ(m.Equations().at(0).block, m.m_firstBlock + 82);
@@ -327,7 +304,7 @@ TEST_F(DensityLocal, EvaluatorIsCalledOnEveryResidualRequest) {
     c.Argument(rhoml2);
   });
   ASSERT_TRUE(m.SetUp());
-  EXPECT_EQ(Names(m), (std::vector<std::string>{"Loc_dens_mass_liq2[1]"}));
+  EXPECT_EQ(EquationNames(m), (std::vector<std::string>{"Loc_dens_mass_liq2[1]"}));
   EXPECT_EQ(m.m_nonZeroCount, 3) << "the output, T and DSID; never the phase number";
 
   const std::vector<double> inputs = {35.0, 4.0, 2.0};

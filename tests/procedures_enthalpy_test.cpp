@@ -8,20 +8,14 @@
 
 namespace {
 
-// Rows are built with the model's component list where they take one.
-struct Row {
-  const char* name;
-  DeclarationFacts (*describe)(KZ_COMPONENTLISTNAME*);
-  DeclarationFacts expected;
-};
-
 constexpr bool kList = true, kNoList = false;
 constexpr unsigned kDerivatives = kReturnsDerivatives, kValues = 0;
 constexpr unsigned kAlways = kAlwaysCall, kSkip = 0;
 
-// The declaration table, argument lists from the first argument on.
-const std::vector<Row>& Rows() {
-  static const std::vector<Row> rows = {
+// The declaration table, argument lists from the first argument on; rows are
+// built with the model's component list where they take one.
+const std::vector<DeclarationRow>& Rows() {
+  static const std::vector<DeclarationRow> rows = {
       // Rigorous phase enthalpies.
       {"PENTH_MOL_LIQ", DescribeDeclaration<KZProc_PENTH_MOL_LIQ>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidlhx", kList, kDerivatives | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
@@ -109,10 +103,7 @@ class Enthalpy : public ProcedureTest {
 TEST_F(Enthalpy, EveryRowAsDeclared) {
   ASSERT_EQ(Rows().size(), 27u);
   ProcCallModel m;
-  for (const Row& row : Rows()) {
-    SCOPED_TRACE(row.name);
-    EXPECT_EQ(row.describe(&m.List()), row.expected);
-  }
+  ExpectRows(Rows(), &m.List());
   // Twins: two declarations on one routine, with equal rows.
   KZ_COMPONENTLISTNAME* list = &m.List();
   EXPECT_EQ(DescribeDeclaration<KZProc_PENTH_MOL_SOL>(list), DescribeDeclaration<KZProc_PENTH_MOL_CISOL>(list));

@@ -7,23 +7,12 @@
 
 #include "support/declaration_facts.h"
 #include "support/procedure_calls.h"
+#include "support/test_helpers.h"
 
 namespace {
 
 // ---- the rows
 
-std::vector<int> Repeat(int value, int count) { return std::vector<int>(count, value); }
-std::vector<int> Join(std::vector<int> a, const std::vector<int>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-// Every row is built with the model's component list.
-struct Row {
-  const char* name;
-  DeclarationFacts (*describe)(KZ_COMPONENTLISTNAME*);
-  DeclarationFacts expected;
-};
 
 using Flash2Rows = ProcedureTest;
 
@@ -31,7 +20,8 @@ TEST_F(Flash2Rows, EveryDeclarationAnswersItsRow) {
   // Single-phase and entropy sets.
   const unsigned kLocal = kPresetOutputs | kAlwaysCall | kPrecall | kPostcall;
   const unsigned kLocalWriteBack = kPresetOutputs | kPostsetInputs | kAlwaysCall | kPrecall | kPostcall;
-  const std::vector<Row> rows = {
+  // Every row is built with the model's component list.
+  const std::vector<DeclarationRow> rows = {
       {"PBUBT", DescribeDeclaration<KZProc_PBUBT>,
        {2, 1, 1, 'F', 2, "qtr", "YW55IF_gpibtx", true, 0, {1, 1}, {0, 1, 0}, {4, 4, 4}, 0}},
       {"PDEWT", DescribeDeclaration<KZProc_PDEWT>,
@@ -43,8 +33,8 @@ TEST_F(Flash2Rows, EveryDeclarationAnswersItsRow) {
        {18, 1, 3, 'F', 1, "Quillset", "YW55IF_gpl2pw", true, kPostsetInputs | kPrecall | kPostcall, Repeat(1, 18),
         {0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Repeat(4, 19), 10}},
       {"PFLASH2_PAR", DescribeDeclaration<KZProc_PFLASH2_PAR>,
-       {13, 1, 3, 'F', 1, "Quillset", "YW55IF_gpl2pf", true, kLocalWriteBack, Join(Repeat(1, 12), {0}),
-        {0, 0, 1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, Join(Repeat(4, 12), {2, 4}), 10}},
+       {13, 1, 3, 'F', 1, "Quillset", "YW55IF_gpl2pf", true, kLocalWriteBack, Join({Repeat(1, 12), {0}}),
+        {0, 0, 1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, Join({Repeat(4, 12), {2, 4}}), 10}},
       {"PFLASHPH", DescribeDeclaration<KZProc_PFLASHPH>,
        {3, 6, 3, 'F', 2, "qtr", "YW55IF_gpi2ph", true, kPresetOutputs, {1, 1, 1}, {0, 0, 1, 0, 0, 1, 1, 0, 0},
         Repeat(4, 9), 100}},
@@ -74,8 +64,8 @@ TEST_F(Flash2Rows, EveryDeclarationAnswersItsRow) {
       {"PLIQ_ENTR_PAR", DescribeDeclaration<KZProc_PLIQ_ENTR_PAR>,
        {3, 1, 1, 'F', 1, "Quillset", "YW55IF_gpllsp", true, kLocal, {1, 1, 1}, {0, 0, 1, 0}, Repeat(4, 4), 5}},
       {"PLLEKC_PAR", DescribeDeclaration<KZProc_PLLEKC_PAR>,
-       {17, 3, 4, 'F', 1, "Quillset", "YW55IF_gplllekc", true, kLocalWriteBack, Join(Repeat(1, 15), {0, 1}),
-        {0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}, Join(Repeat(4, 15), {5, 5, 4, 4, 4}), 20}},
+       {17, 3, 4, 'F', 1, "Quillset", "YW55IF_gplllekc", true, kLocalWriteBack, Join({Repeat(1, 15), {0, 1}}),
+        {0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}, Join({Repeat(4, 15), {5, 5, 4, 4, 4}}), 20}},
       {"PLLE_PAR", DescribeDeclaration<KZProc_PLLE_PAR>,
        {15, 3, 3, 'F', 1, "Quillset", "YW55IF_gpllle", true, kLocalWriteBack, Repeat(1, 15),
         {0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Repeat(4, 18), 0}},
@@ -98,10 +88,10 @@ TEST_F(Flash2Rows, EveryDeclarationAnswersItsRow) {
         {1, 1, 1, 0, 1, 1, 0, 0, 0}, Repeat(0, 10), {4, 4, 4, 4, 4, 4, 5, 4, 2, 4}, 0}},
       {"PYKXP", DescribeDeclaration<KZProc_PYKXP>,
        {10, 1, 5, 'F', 1, "qtr", "YW55IF_spykxp", true, 0, {1, 1, 1, 0, 1, 1, 1, 1, 1, 0},
-        {1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 1}, Join(Repeat(4, 9), {5, 4}), 0}},
+        {1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 1}, Join({Repeat(4, 9), {5, 4}}), 0}},
       {"PYKX_MURPHREE", DescribeDeclaration<KZProc_PYKX_MURPHREE>,
        {8, 1, 5, 'F', 1, "Quillset", "YW55IF_spykx_murphreeD", true, kReturnsDerivatives, {1, 1, 1, 0, 1, 1, 1, 0},
-        {1, 1, 1, 0, 1, 0, 0, 0, 1}, Join(Repeat(4, 7), {5, 4}), 0}},
+        {1, 1, 1, 0, 1, 0, 0, 0, 1}, Join({Repeat(4, 7), {5, 4}}), 0}},
       {"PYKX_MURPHREEL", DescribeDeclaration<KZProc_PYKX_MURPHREEL>,
        {10, 1, 0, 'F', 1, "Quillset", "YW55IF_spykx_murphreel", true, kReturnsDerivatives | kAlwaysCall,
         {1, 1, 1, 0, 1, 1, 1, 0, 0, 0}, Repeat(0, 11), {4, 4, 4, 4, 4, 4, 4, 5, 4, 2, 4}, 0}},
@@ -113,7 +103,7 @@ TEST_F(Flash2Rows, EveryDeclarationAnswersItsRow) {
   };
   ASSERT_EQ(rows.size(), 29u);
   ProcCallModel m;
-  for (const Row& row : rows) EXPECT_EQ(row.describe(&m.List()), row.expected) << row.name;
+  ExpectRows(rows, &m.List());
   EXPECT_EQ(host_test::LiveBlocks(), liveBefore) << "counting objects leave nothing behind";
 }
 
@@ -135,25 +125,6 @@ Vars Variables(ProcCallModel& m, const std::string& stem, const std::vector<doub
   for (size_t i = 0; i < values.size(); ++i)
     vars.push_back(&m.Variable((stem + std::to_string(i + 1)).c_str(), values[i]));
   return vars;
-}
-
-template <class D>
-void Array(D& call, const Vars& elements) {
-  call.Argument();
-  call.SetDimensionSize(static_cast<int>(elements.size()));
-  for (KZ_VarParam* e : elements) call.Element(*e);
-}
-
-std::vector<double> Values(const Vars& vars) {
-  std::vector<double> values;
-  for (KZ_VarParam* v : vars) values.push_back(v->Real());
-  return values;
-}
-
-std::vector<std::string> Names(const ProcCallModel& m) {
-  std::vector<std::string> names;
-  for (const auto& e : m.Equations()) names.push_back(e.name);
-  return names;
 }
 
 // The output words of a call as the routine found them on entry.
@@ -183,9 +154,9 @@ struct FlashModel {
                           [this](KZProc_PFLASH& c) {
                             c.Argument(t);
                             c.Argument(p);
-                            Array(c, z);
-                            Array(c, y);
-                            Array(c, x);
+                            ArrayArgument(c, z);
+                            ArrayArgument(c, y);
+                            ArrayArgument(c, x);
                             for (KZ_VarParam* s : scalars) c.Argument(*s);
                           },
                           &m.List());
@@ -217,7 +188,7 @@ TEST_F(Flash2Calls, FlashGivesFiveOutputsAsEquationsForOneComponentAndForSeveral
     ASSERT_TRUE(f.m.SetUp()) << n;
     EXPECT_EQ(f.m.equationCount, 2 * n + 3) << n;
     EXPECT_EQ(f.m.m_nonZeroCount, (2 * n + 3) * (n + 3)) << n;
-    EXPECT_EQ(Names(f.m), c.names);
+    EXPECT_EQ(EquationNames(f.m), c.names);
     for (const auto& e : f.m.Equations()) EXPECT_EQ(e.block, f.m.m_firstBlock + 3) << e.name;
     EXPECT_EQ(f.m.Held<KZProc_PFLASH>().Mode(), 100);
 
@@ -278,10 +249,10 @@ struct Flash2ParModel {
                                [this](KZProc_PFLASH2_PAR& c) {
                                  c.Argument(t);
                                  c.Argument(p);
-                                 Array(c, x);
-                                 Array(c, y);
+                                 ArrayArgument(c, x);
+                                 ArrayArgument(c, y);
                                  c.Argument(lf);
-                                 Array(c, k);
+                                 ArrayArgument(c, k);
                                  for (KZ_VarParam* v : properties) c.Argument(*v);
                                  c.Argument(damping);
                                  c.Argument(dsid);
@@ -313,7 +284,7 @@ TEST_F(Flash2Calls, Flash2ParHandsTheIntegerDampingFlagAndCallsAtEveryRequest) {
     quillset.Reset();
     Flash2ParModel f(damping);
     ASSERT_TRUE(f.m.SetUp());
-    EXPECT_EQ(Names(f.m), (std::vector<std::string>{"Loc_flash2_par[1]"}));
+    EXPECT_EQ(EquationNames(f.m), (std::vector<std::string>{"Loc_flash2_par[1]"}));
     EXPECT_EQ(ProcedureEntries("Equation").back().c, 1) << "the flag of a local-parameter call";
     EXPECT_EQ(f.m.Held<KZProc_PFLASH2_PAR>().Mode(), 10);
     // One output by 1 + 15 solver inputs: the flag is a constant.
@@ -384,19 +355,19 @@ struct EquilibriumModel {
   void Build(bool polymer) {
     m.Call<D>(3, "Rig_Equilibrium1a", 3300, 0, CallerMode<D>::value,
               [this, polymer](D& c) {
-                Array(c, y);
-                Array(c, x);
-                Array(c, eff);
+                ArrayArgument(c, y);
+                ArrayArgument(c, x);
+                ArrayArgument(c, eff);
                 c.Argument(0.0);
                 c.Argument(t);
                 c.Argument(p);
                 if (polymer) {
                   c.Argument(zmom);
-                  Array(c, sflow);
+                  ArrayArgument(c, sflow);
                   c.Argument(smom);
                 }
                 c.Argument(phases);
-                Array(c, resid);
+                ArrayArgument(c, resid);
               },
               &m.List());
   }
@@ -426,7 +397,7 @@ TEST_F(Flash2Calls, EquilibriumResidualsTakeTheirDerivativesFromTheRoutine) {
   EquilibriumModel e;
   e.Build<KZProc_PYKX>(false);
   ASSERT_TRUE(e.m.SetUp());
-  EXPECT_EQ(Names(e.m), (std::vector<std::string>{"Rig_Equilibrium1a[1_1]", "Rig_Equilibrium1a[1_2]"}));
+  EXPECT_EQ(EquationNames(e.m), (std::vector<std::string>{"Rig_Equilibrium1a[1_1]", "Rig_Equilibrium1a[1_2]"}));
   EXPECT_EQ(e.m.m_nonZeroCount, 2 * (3 * 2 + 3));
 
   std::vector<double> r(2), j(2 * 9, -9.0);
@@ -531,19 +502,19 @@ TEST_F(Flash2Calls, LiquidLiquidParHandsOneFieldPerKeyComponentSetElement) {
                                 size_t r = 0;
                                 for (int i = 0; i < 15; ++i) {
                                   if (i == 2 || i == 3 || i == 6) {
-                                    Array(call, {reals[r], reals[r + 1]});
+                                    ArrayArgument(call, Vars{reals[r], reals[r + 1]});
                                     r += 2;
                                   } else {
                                     call.Argument(*reals[r++]);
                                   }
                                 }
                                 call.Argument(method);
-                                Array(call, keycompsa);
+                                ArrayArgument(call, keycompsa);
                                 for (KZ_VarParam* o : out) call.Argument(*o);
                               },
                               &m.List());
     ASSERT_TRUE(m.SetUp());
-    EXPECT_EQ(Names(m), (std::vector<std::string>{"Loc_lle_par[1]", "Loc_lle_par[2]", "Loc_lle_par[3]"}));
+    EXPECT_EQ(EquationNames(m), (std::vector<std::string>{"Loc_lle_par[1]", "Loc_lle_par[2]", "Loc_lle_par[3]"}));
     std::vector<double> res(3);
     int index = 0;
     ASSERT_EQ(m.ProcedureCalls().Residuals(res.data(), index), 0);

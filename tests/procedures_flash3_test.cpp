@@ -5,21 +5,10 @@
 
 #include "support/declaration_facts.h"
 #include "support/procedure_calls.h"
+#include "support/test_helpers.h"
 
 namespace {
 
-struct Row {
-  const char* name;
-  DeclarationFacts declared, expected;
-};
-
-std::vector<int> Repeat(int value, int count) { return std::vector<int>(count, value); }
-std::vector<int> Reals(int count) { return Repeat(4, count); }
-std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
-  std::vector<int> joined;
-  for (const auto& p : parts) joined.insert(joined.end(), p.begin(), p.end());
-  return joined;
-}
 
 class Flash3 : public ProcedureTest {
  protected:
@@ -38,105 +27,99 @@ TEST_F(Flash3, EveryRowDeclaresItsRoutineArgumentsAndOptions) {
   // The local-parameter flashes: T, P, X1, X2, Y, LF1, LF2, K1, K2, then
   // eleven scalars, all variable; the damping literal is an integer.
   const auto parDims = Join({{0, 0, 1, 1, 1, 0, 0, 1, 1}, Repeat(0, 11), {0}});
-  const auto parTypes = Join({Reals(20), {2}});
+  const auto parTypes = Join({Repeat(4, 20), {2}});
   const auto parIsVar = Join({Repeat(1, 20), {0}});
-  const auto text = [](const std::vector<int>& head, int outputs) { return Join({head, Reals(outputs)}); };
-  std::vector<Row> rows = {
+  const auto text = [](const std::vector<int>& head, int outputs) { return Join({head, Repeat(4, outputs)}); };
+  const std::vector<DeclarationRow> rows = {
       // Vapour-liquid K-values.
-      {"PKVALUES", DescribeDeclaration<KZProc_PKVALUES>(list),
-       {4, 1, 3, 'F', 2, "qtr", "YW55IF_gpid0kx", held, kReturnsDerivatives, {1, 1, 1, 1}, {0, 0, 1, 1, 1}, Reals(5),
-        0}},
-      {"PKVALUESL", DescribeDeclaration<KZProc_PKVALUESL>(list),
+      {"PKVALUES", DescribeDeclaration<KZProc_PKVALUES>,
+       {4, 1, 3, 'F', 2, "qtr", "YW55IF_gpid0kx", held, kReturnsDerivatives, {1, 1, 1, 1}, {0, 0, 1, 1, 1},
+        Repeat(4, 5), 0}},
+      {"PKVALUESL", DescribeDeclaration<KZProc_PKVALUESL>,
        {4, 1, 1, 'F', 1, "Quillset", "YW55IF_qtr0kx", none, kReturnsDerivatives | kAlwaysCall, {1, 1, 1, 0},
         {0, 0, 0, 0, 1}, {4, 4, 4, 2, 4}, 0}},
-      {"PKVALUESP_MOL", DescribeDeclaration<KZProc_PKVALUESP_MOL>(list),
-       {7, 1, 4, 'F', 2, "qtr", "YW55IF_gpipkvl", held, 0, Repeat(1, 7), {0, 0, 1, 0, 1, 0, 1, 1}, Reals(8), 0}},
+      {"PKVALUESP_MOL", DescribeDeclaration<KZProc_PKVALUESP_MOL>,
+       {7, 1, 4, 'F', 2, "qtr", "YW55IF_gpipkvl", held, 0, Repeat(1, 7), {0, 0, 1, 0, 1, 0, 1, 1}, Repeat(4, 8), 0}},
       // Key-component flashes.
-      {"PFLASH3KC", DescribeDeclaration<KZProc_PFLASH3KC>(list),
+      {"PFLASH3KC", DescribeDeclaration<KZProc_PFLASH3KC>,
        {6, 8, 5, 'F', 2, "qtr", "YW55IF_gpi3fhkc", held, kPresetOutputs, {1, 1, 1, 0, 0, 1},
         {0, 0, 1, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0}, text({4, 4, 4, 5, 5, 5}, 8), 100}},
-      {"PFLASH3PHKC", DescribeDeclaration<KZProc_PFLASH3PHKC>(list),
+      {"PFLASH3PHKC", DescribeDeclaration<KZProc_PFLASH3PHKC>,
        {6, 9, 5, 'F', 2, "qtr", "YW55IF_gpi3phkc", held, kPresetOutputs, {1, 1, 1, 0, 0, 1},
         {0, 0, 1, 0, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0}, text({4, 4, 4, 5, 5, 5}, 9), 100}},
-      {"PFLASH3PVKC", DescribeDeclaration<KZProc_PFLASH3PVKC>(list),
+      {"PFLASH3PVKC", DescribeDeclaration<KZProc_PFLASH3PVKC>,
        {6, 8, 5, 'F', 2, "qtr", "YW55IF_gpi3pvkc", held, kPresetOutputs, {1, 1, 1, 0, 0, 1},
         {0, 0, 1, 0, 0, 1, 0, 1, 1, 1, 0, 0, 0, 0}, text({4, 4, 4, 5, 5, 5}, 8), 100}},
-      {"PFLASH3THKC", DescribeDeclaration<KZProc_PFLASH3THKC>(list),
+      {"PFLASH3THKC", DescribeDeclaration<KZProc_PFLASH3THKC>,
        {6, 9, 5, 'F', 2, "qtr", "YW55IF_gpi3thkc", held, kPresetOutputs, {1, 1, 1, 0, 0, 1},
         {0, 0, 1, 0, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0}, text({4, 4, 4, 5, 5, 5}, 9), 0}},
-      {"PFLASH3TVKC", DescribeDeclaration<KZProc_PFLASH3TVKC>(list),
+      {"PFLASH3TVKC", DescribeDeclaration<KZProc_PFLASH3TVKC>,
        {6, 8, 5, 'F', 2, "qtr", "YW55IF_gpi3tvkc", held, kPresetOutputs, {1, 1, 1, 0, 0, 1},
         {0, 0, 1, 0, 0, 1, 0, 1, 1, 1, 0, 0, 0, 0}, text({4, 4, 4, 5, 5, 5}, 8), 100}},
       // Local-parameter flashes.
-      {"PFLASH3KC_PAR", DescribeDeclaration<KZProc_PFLASH3KC_PAR>(list),
+      {"PFLASH3KC_PAR", DescribeDeclaration<KZProc_PFLASH3KC_PAR>,
        {23, 3, 6, 'F', 1, "Quillset", "YW55IF_gpl3pfkc", held, par, Join({parIsVar, {0, 1}}),
-        Join({parDims, {0, 1}, Repeat(0, 3)}), Join({parTypes, {5, 5}, Reals(3)}), 25}},
-      {"PFLASH3_PAR", DescribeDeclaration<KZProc_PFLASH3_PAR>(list),
+        Join({parDims, {0, 1}, Repeat(0, 3)}), Join({parTypes, {5, 5}, Repeat(4, 3)}), 25}},
+      {"PFLASH3_PAR", DescribeDeclaration<KZProc_PFLASH3_PAR>,
        {21, 3, 5, 'F', 1, "Quillset", "YW55IF_gpl3pf", held, par, parIsVar, Join({parDims, Repeat(0, 3)}),
-        Join({parTypes, Reals(3)}), 0}},
+        Join({parTypes, Repeat(4, 3)}), 0}},
       // Plain flashes.
-      {"PFLASH3", DescribeDeclaration<KZProc_PFLASH3>(list),
+      {"PFLASH3", DescribeDeclaration<KZProc_PFLASH3>,
        {4, 8, 4, 'F', 2, "qtr", "YW55IF_gpi3fh", held, kPresetOutputs, {1, 1, 1, 0},
         {0, 0, 1, 0, 1, 1, 1, 0, 0, 0, 0, 0}, text({4, 4, 4, 5}, 8), 100}},
-      {"PFLASH3PH", DescribeDeclaration<KZProc_PFLASH3PH>(list),
+      {"PFLASH3PH", DescribeDeclaration<KZProc_PFLASH3PH>,
        {4, 9, 4, 'F', 2, "qtr", "YW55IF_gpi3ph", held, kPresetOutputs, {1, 1, 1, 0},
         {0, 0, 1, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0}, text({4, 4, 4, 5}, 9), 100}},
-      {"PFLASH3PV", DescribeDeclaration<KZProc_PFLASH3PV>(list),
+      {"PFLASH3PV", DescribeDeclaration<KZProc_PFLASH3PV>,
        {4, 8, 4, 'F', 2, "qtr", "YW55IF_gpi3pv", held, kPresetOutputs, {1, 1, 1, 0},
         {0, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0}, text({4, 4, 4, 5}, 8), 100}},
-      {"PFLASH3TH", DescribeDeclaration<KZProc_PFLASH3TH>(list),
+      {"PFLASH3TH", DescribeDeclaration<KZProc_PFLASH3TH>,
        {4, 9, 4, 'F', 2, "qtr", "YW55IF_gpi3th", held, kPresetOutputs, {1, 1, 1, 0},
         {0, 0, 1, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0}, text({4, 4, 4, 5}, 9), 0}},
-      {"PFLASH3TV", DescribeDeclaration<KZProc_PFLASH3TV>(list),
+      {"PFLASH3TV", DescribeDeclaration<KZProc_PFLASH3TV>,
        {4, 8, 4, 'F', 2, "qtr", "YW55IF_gpi3tv", held, kPresetOutputs, {1, 1, 1, 0},
         {0, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0}, text({4, 4, 4, 5}, 8), 100}},
       // Free-water K-values.
-      {"PKVALUES_WAT", DescribeDeclaration<KZProc_PKVALUES_WAT>(list),
-       {4, 2, 2, 'F', 2, "qtr", "YW55IF_gpikvw", held, 0, {1, 1, 1, 1}, {0, 0, 1, 1, 0, 0}, Reals(6), 0}},
-      {"PKVALUES_WATL", DescribeDeclaration<KZProc_PKVALUES_WATL>(list),
+      {"PKVALUES_WAT", DescribeDeclaration<KZProc_PKVALUES_WAT>,
+       {4, 2, 2, 'F', 2, "qtr", "YW55IF_gpikvw", held, 0, {1, 1, 1, 1}, {0, 0, 1, 1, 0, 0}, Repeat(4, 6), 0}},
+      {"PKVALUES_WATL", DescribeDeclaration<KZProc_PKVALUES_WATL>,
        {3, 1, 0, 'F', 1, "Quillset", "YW55IF_qtr0kw", none, kReturnsDerivatives | kAlwaysCall, {1, 1, 1}, {0, 0, 0, 0},
-        Reals(4), 0}},
-      {"PKVALUESP_WAT", DescribeDeclaration<KZProc_PKVALUESP_WAT>(list),
-       {7, 2, 3, 'F', 2, "qtr", "YW55IF_gpipkvw", held, 0, Repeat(1, 7), {0, 0, 1, 0, 1, 0, 1, 0, 0}, Reals(9), 0}},
+        Repeat(4, 4), 0}},
+      {"PKVALUESP_WAT", DescribeDeclaration<KZProc_PKVALUESP_WAT>,
+       {7, 2, 3, 'F', 2, "qtr", "YW55IF_gpipkvw", held, 0, Repeat(1, 7), {0, 0, 1, 0, 1, 0, 1, 0, 0}, Repeat(4, 9), 0}},
       // Polymer flashes: no options, not even a preset of the outputs.
-      {"PFLASH3P_MOL", DescribeDeclaration<KZProc_PFLASH3P_MOL>(list),
+      {"PFLASH3P_MOL", DescribeDeclaration<KZProc_PFLASH3P_MOL>,
        {6, 8, 5, 'F', 2, "qtr", "YW55IF_gpipfl3", held, 0, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 1, 1, 1, 0, 0, 0, 0, 0},
-        Reals(14), 100}},
-      {"PFLASH3PHP", DescribeDeclaration<KZProc_PFLASH3PHP>(list),
+        Repeat(4, 14), 100}},
+      {"PFLASH3PHP", DescribeDeclaration<KZProc_PFLASH3PHP>,
        {6, 9, 5, 'F', 2, "qtr", "YW55IF_gpip3ph", held, 0, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0},
-        Reals(15), 100}},
-      {"PFLASH3PVP", DescribeDeclaration<KZProc_PFLASH3PVP>(list),
+        Repeat(4, 15), 100}},
+      {"PFLASH3PVP", DescribeDeclaration<KZProc_PFLASH3PVP>,
        {6, 8, 5, 'F', 2, "qtr", "YW55IF_gpip3pv", held, 0, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0},
-        Reals(14), 100}},
-      {"PFLASH3TVP", DescribeDeclaration<KZProc_PFLASH3TVP>(list),
+        Repeat(4, 14), 100}},
+      {"PFLASH3TVP", DescribeDeclaration<KZProc_PFLASH3TVP>,
        {6, 8, 5, 'F', 2, "qtr", "YW55IF_gpip3tv", held, 0, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0},
-        Reals(14), 100}},
+        Repeat(4, 14), 100}},
       // Liquid-liquid K-values.
-      {"PKLLVALUES", DescribeDeclaration<KZProc_PKLLVALUES>(list),
-       {4, 1, 3, 'F', 2, "qtr", "YW55IF_gpidkll", held, kReturnsDerivatives, {1, 1, 1, 1}, {0, 0, 1, 1, 1}, Reals(5),
-        0}},
-      {"PKLLVALUESL", DescribeDeclaration<KZProc_PKLLVALUESL>(list),
+      {"PKLLVALUES", DescribeDeclaration<KZProc_PKLLVALUES>,
+       {4, 1, 3, 'F', 2, "qtr", "YW55IF_gpidkll", held, kReturnsDerivatives, {1, 1, 1, 1}, {0, 0, 1, 1, 1},
+        Repeat(4, 5), 0}},
+      {"PKLLVALUESL", DescribeDeclaration<KZProc_PKLLVALUESL>,
        {2, 1, 1, 'F', 1, "Quillset", "YW55IF_qtrkll", none, kReturnsDerivatives | kAlwaysCall, {1, 1}, {0, 0, 1},
-        Reals(3), 0}},
-      {"PKLLVALUESP_MOL", DescribeDeclaration<KZProc_PKLLVALUESP_MOL>(list),
-       {7, 1, 4, 'F', 2, "qtr", "YW55IF_gpipkll", held, 0, Repeat(1, 7), {0, 0, 1, 0, 1, 0, 1, 1}, Reals(8), 0}},
+        Repeat(4, 3), 0}},
+      {"PKLLVALUESP_MOL", DescribeDeclaration<KZProc_PKLLVALUESP_MOL>,
+       {7, 1, 4, 'F', 2, "qtr", "YW55IF_gpipkll", held, 0, Repeat(1, 7), {0, 0, 1, 0, 1, 0, 1, 1}, Repeat(4, 8), 0}},
       // Liquid-water K-values.
-      {"PKLWVALUES", DescribeDeclaration<KZProc_PKLWVALUES>(list),
-       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpiklw", held, 0, {1, 1, 1}, {0, 0, 1, 0}, Reals(4), 0}},
-      {"PKLWVALUEL", DescribeDeclaration<KZProc_PKLWVALUEL>(list),
+      {"PKLWVALUES", DescribeDeclaration<KZProc_PKLWVALUES>,
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpiklw", held, 0, {1, 1, 1}, {0, 0, 1, 0}, Repeat(4, 4), 0}},
+      {"PKLWVALUEL", DescribeDeclaration<KZProc_PKLWVALUEL>,
        {2, 1, 0, 'F', 1, "Quillset", "YW55IF_qtrklw", none, kReturnsDerivatives | kAlwaysCall, {1, 1}, {0, 0, 0},
-        Reals(3), 0}},
-      {"PKLWVALUESP", DescribeDeclaration<KZProc_PKLWVALUESP>(list),
-       {6, 1, 2, 'F', 2, "qtr", "YW55IF_gpipklw", held, 0, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 0}, Reals(7), 0}},
+        Repeat(4, 3), 0}},
+      {"PKLWVALUESP", DescribeDeclaration<KZProc_PKLWVALUESP>,
+       {6, 1, 2, 'F', 2, "qtr", "YW55IF_gpipklw", held, 0, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 0}, Repeat(4, 7), 0}},
   };
   ASSERT_EQ(rows.size(), 28u);
-  for (const Row& row : rows) EXPECT_EQ(row.declared, row.expected) << row.name;
-}
-
-std::vector<std::string> Names(const ProcCallModel& m) {
-  std::vector<std::string> names;
-  for (const auto& e : m.Equations()) names.push_back(e.name);
-  return names;
+  ExpectRows(rows, list);
 }
 
 // A pressure-enthalpy key-component flash over two components, with the key
@@ -176,7 +159,7 @@ TEST_F(Flash3, KeyComponentFlashHasNineOutputsAndPassesItsTextsByReference) {
   // 3n + 6 equations; the texts are parameters, so P, H and Z give the non-zeros.
   EXPECT_EQ(m.equationCount, 12);
   EXPECT_EQ(m.m_nonZeroCount, 12 * 5);
-  EXPECT_EQ(Names(m), (std::vector<std::string>{"Proc_flashPHKC[1]", "Proc_flashPHKC[2]", "Proc_flashPHKC[3_1]",
+  EXPECT_EQ(EquationNames(m), (std::vector<std::string>{"Proc_flashPHKC[1]", "Proc_flashPHKC[2]", "Proc_flashPHKC[3_1]",
                                                 "Proc_flashPHKC[3_2]", "Proc_flashPHKC[4_1]", "Proc_flashPHKC[4_2]",
                                                 "Proc_flashPHKC[5_1]", "Proc_flashPHKC[5_2]", "Proc_flashPHKC[6]",
                                                 "Proc_flashPHKC[7]", "Proc_flashPHKC[8]", "Proc_flashPHKC[9]"}));
@@ -267,7 +250,8 @@ struct LocalParameterFlash {
 TEST_F(Flash3, LocalParameterFlashPreAndPostCallsAndWritesBackItsState) {
   LocalParameterFlash f(1);
   ASSERT_TRUE(f.m.SetUp());
-  EXPECT_EQ(Names(f.m), (std::vector<std::string>{"Loc_flash3_par[1]", "Loc_flash3_par[2]", "Loc_flash3_par[3]"}));
+  EXPECT_EQ(EquationNames(f.m),
+            (std::vector<std::string>{"Loc_flash3_par[1]", "Loc_flash3_par[2]", "Loc_flash3_par[3]"}));
   EXPECT_EQ(f.m.m_nonZeroCount, 3 * (24 + 1)) << "every real input but the vapour density";
   EXPECT_EQ(ProcedureEntries("Equation").back().c, 1) << "the flag of the local-parameter call";
   EXPECT_EQ(f.Held().Mode(), 25);
@@ -375,7 +359,7 @@ TEST_F(Flash3, KValueArrayOutputRunsOverTheComponentList) {
                              array(c, k2);
                            });
   ASSERT_TRUE(m.SetUp());
-  EXPECT_EQ(Names(m), (std::vector<std::string>{"Rig_kvalues1[1_1]", "Rig_kvalues1[1_2]", "Rig_kvalues1[1_3]",
+  EXPECT_EQ(EquationNames(m), (std::vector<std::string>{"Rig_kvalues1[1_1]", "Rig_kvalues1[1_2]", "Rig_kvalues1[1_3]",
                                                 "Loc_kvalues2[1_1]", "Loc_kvalues2[1_2]", "Loc_kvalues2[1_3]"}));
   EXPECT_EQ(m.m_nonZeroCount, 3 * (2 * 3 + 3) + 3 * 4);
 

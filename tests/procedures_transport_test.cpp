@@ -9,17 +9,11 @@
 
 #include "support/declaration_facts.h"
 #include "support/procedure_calls.h"
+#include "support/test_helpers.h"
 
 namespace {
 
 constexpr unsigned kNone = 0;
-
-// Rows are built with the model's component list.
-struct Row {
-  const char* name;
-  DeclarationFacts (*describe)(KZ_COMPONENTLISTNAME*);
-  DeclarationFacts expected;
-};
 
 // Every declaration of the group is on the Fortran base, version 2, in "qtr",
 // takes the component list and is built with mode 0.
@@ -28,53 +22,52 @@ DeclarationFacts Qtr(int inputs, int outputs, int dims, const char* symbol, unsi
   return {inputs, outputs, dims, 'F', 2, "qtr", symbol, true, options, std::move(isVar), std::move(nDims),
           std::move(types), 0};
 }
-std::vector<int> Fours(int n) { return std::vector<int>(n, 4); }
-std::vector<int> Ones(int n) { return std::vector<int>(n, 1); }
 
 #define ROW(NAME, ...) {#NAME, DescribeDeclaration<KZProc_##NAME>, Qtr(__VA_ARGS__)}
 
-const std::vector<Row>& Rows() {
-  static const std::vector<Row> rows = {
+// Rows are built with the model's component list.
+const std::vector<DeclarationRow>& Rows() {
+  static const std::vector<DeclarationRow> rows = {
       // Liquid activity coefficients.
-      ROW(PACT_COEFF_LIQ, 3, 1, 2, "YW55IF_gpilax", kNone, Ones(3), {0, 0, 1, 1}, Fours(4)),
-      ROW(PACT_COEFF_LIQ_INIT, 5, 1, 3, "YW55IF_gpiluaxini", kPostsetInputs, Ones(5), {1, 0, 0, 1, 1, 0},
+      ROW(PACT_COEFF_LIQ, 3, 1, 2, "YW55IF_gpilax", kNone, Repeat(1, 3), {0, 0, 1, 1}, Repeat(4, 4)),
+      ROW(PACT_COEFF_LIQ_INIT, 5, 1, 3, "YW55IF_gpiluaxini", kPostsetInputs, Repeat(1, 5), {1, 0, 0, 1, 1, 0},
           {4, 4, 4, 4, 5, 4}),
-      ROW(PACT_COEFF_LIQ_UNSYMMETRIC, 4, 1, 3, "YW55IF_gpiluax", kNone, Ones(4), {0, 0, 1, 1, 1}, {4, 4, 4, 5, 4}),
+      ROW(PACT_COEFF_LIQ_UNSYMMETRIC, 4, 1, 3, "YW55IF_gpiluax", kNone, Repeat(1, 4), {0, 0, 1, 1, 1}, {4, 4, 4, 5, 4}),
       // Fugacity coefficients.
-      ROW(PFUGA_LIQ, 3, 1, 2, "YW55IF_gpidlfu", kReturnsDerivatives, Ones(3), {0, 0, 1, 1}, Fours(4)),
-      ROW(PFUGA_VAP, 3, 1, 2, "YW55IF_gpidvfu", kReturnsDerivatives, Ones(3), {0, 0, 1, 1}, Fours(4)),
-      ROW(PFUGA_SOL, 3, 1, 2, "YW55IF_gpisfu", kNone, Ones(3), {0, 0, 1, 1}, Fours(4)),
-      ROW(PFUGA_MOL_LIQP, 6, 1, 3, "YW55IF_gpipful", kNone, Ones(6), {0, 0, 1, 0, 1, 0, 1}, Fours(7)),
-      ROW(PFUGA_MOL_VAPP, 6, 1, 3, "YW55IF_gpipfuv", kNone, Ones(6), {0, 0, 1, 0, 1, 0, 1}, Fours(7)),
+      ROW(PFUGA_LIQ, 3, 1, 2, "YW55IF_gpidlfu", kReturnsDerivatives, Repeat(1, 3), {0, 0, 1, 1}, Repeat(4, 4)),
+      ROW(PFUGA_VAP, 3, 1, 2, "YW55IF_gpidvfu", kReturnsDerivatives, Repeat(1, 3), {0, 0, 1, 1}, Repeat(4, 4)),
+      ROW(PFUGA_SOL, 3, 1, 2, "YW55IF_gpisfu", kNone, Repeat(1, 3), {0, 0, 1, 1}, Repeat(4, 4)),
+      ROW(PFUGA_MOL_LIQP, 6, 1, 3, "YW55IF_gpipful", kNone, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 1}, Repeat(4, 7)),
+      ROW(PFUGA_MOL_VAPP, 6, 1, 3, "YW55IF_gpipfuv", kNone, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 1}, Repeat(4, 7)),
       // Log ratios: two scalar outputs.
-      ROW(PLOG_RATIO_LIQ, 6, 2, 2, "YW55IF_gpiplrl", kNone, Ones(6), {0, 0, 1, 0, 1, 0, 0, 0}, Fours(8)),
-      ROW(PLOG_RATIO_VAP, 6, 2, 2, "YW55IF_gpiplrv", kNone, Ones(6), {0, 0, 1, 0, 1, 0, 0, 0}, Fours(8)),
+      ROW(PLOG_RATIO_LIQ, 6, 2, 2, "YW55IF_gpiplrl", kNone, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 0, 0}, Repeat(4, 8)),
+      ROW(PLOG_RATIO_VAP, 6, 2, 2, "YW55IF_gpiplrv", kNone, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 0, 0}, Repeat(4, 8)),
       // Surface tension.
-      ROW(PSURF_TENS, 3, 1, 1, "YW55IF_gpidltx", kReturnsDerivatives, Ones(3), {0, 0, 1, 0}, Fours(4)),
-      ROW(PSURF_TENSY, 4, 1, 2, "YW55IF_gpiltxy", kNone, Ones(4), {0, 0, 1, 1, 0}, Fours(5)),
+      ROW(PSURF_TENS, 3, 1, 1, "YW55IF_gpidltx", kReturnsDerivatives, Repeat(1, 3), {0, 0, 1, 0}, Repeat(4, 4)),
+      ROW(PSURF_TENSY, 4, 1, 2, "YW55IF_gpiltxy", kNone, Repeat(1, 4), {0, 0, 1, 1, 0}, Repeat(4, 5)),
       // Vapour pressures.
-      ROW(PVAP_PRESSURE, 2, 1, 1, "YW55IF_gpi0px", kNone, Ones(2), {0, 1, 0}, Fours(3)),
-      ROW(PVAP_PRESSURE3, 2, 1, 1, "YW55IF_gpi3px", kNone, Ones(2), {0, 1, 0}, Fours(3)),
-      ROW(PVAP_PRESSURES, 1, 1, 1, "YW55IF_gpizp0", kNone, Ones(1), {0, 1}, Fours(2)),
-      ROW(PVAP_PRESSUREW, 2, 1, 1, "YW55IF_gpiwpx", kNone, Ones(2), {0, 1, 0}, Fours(3)),
+      ROW(PVAP_PRESSURE, 2, 1, 1, "YW55IF_gpi0px", kNone, Repeat(1, 2), {0, 1, 0}, Repeat(4, 3)),
+      ROW(PVAP_PRESSURE3, 2, 1, 1, "YW55IF_gpi3px", kNone, Repeat(1, 2), {0, 1, 0}, Repeat(4, 3)),
+      ROW(PVAP_PRESSURES, 1, 1, 1, "YW55IF_gpizp0", kNone, Repeat(1, 1), {0, 1}, Repeat(4, 2)),
+      ROW(PVAP_PRESSUREW, 2, 1, 1, "YW55IF_gpiwpx", kNone, Repeat(1, 2), {0, 1, 0}, Repeat(4, 3)),
       // Property parameters: a fixed text and a fixed integer.
       ROW(PPARAM, 2, 1, 1, "YW55IF_gpipp", kNone, {0, 0}, {0, 0, 1}, {5, 2, 4}),
       ROW(PPARAMT, 2, 1, 2, "YW55IF_gpippt", kNone, {0, 0}, {0, 0, 2}, {5, 2, 4}),
       ROW(PPARAMBIN, 2, 1, 2, "YW55IF_gpipb", kNone, {0, 0}, {0, 0, 2}, {5, 2, 4}),
       ROW(PPARAMBINT, 2, 1, 3, "YW55IF_gpipbt", kNone, {0, 0}, {0, 0, 3}, {5, 2, 4}),
       // Viscosities.
-      ROW(PVISC_LIQ, 3, 1, 1, "YW55IF_gpidlvx", kReturnsDerivatives, Ones(3), {0, 0, 1, 0}, Fours(4)),
-      ROW(PVISC_VAP, 3, 1, 1, "YW55IF_gpidvvx", kReturnsDerivatives, Ones(3), {0, 0, 1, 0}, Fours(4)),
-      ROW(PVISC_MOL_LIQP, 6, 1, 2, "YW55IF_gpipvisc", kNone, Ones(6), {0, 0, 1, 0, 1, 0, 0}, Fours(7)),
+      ROW(PVISC_LIQ, 3, 1, 1, "YW55IF_gpidlvx", kReturnsDerivatives, Repeat(1, 3), {0, 0, 1, 0}, Repeat(4, 4)),
+      ROW(PVISC_VAP, 3, 1, 1, "YW55IF_gpidvvx", kReturnsDerivatives, Repeat(1, 3), {0, 0, 1, 0}, Repeat(4, 4)),
+      ROW(PVISC_MOL_LIQP, 6, 1, 2, "YW55IF_gpipvisc", kNone, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 0}, Repeat(4, 7)),
       // Thermal conductivities: the six-input form's symbol is upper case.
-      ROW(PCOND_LIQ, 3, 1, 1, "YW55IF_gpidlkx", kReturnsDerivatives, Ones(3), {0, 0, 1, 0}, Fours(4)),
-      ROW(PCOND_VAP, 3, 1, 1, "YW55IF_gpidvkx", kReturnsDerivatives, Ones(3), {0, 0, 1, 0}, Fours(4)),
-      ROW(PCOND_LIQP, 6, 1, 2, "YW55IF_GPIPLKX", kNone, Ones(6), {0, 0, 1, 0, 1, 0, 0}, Fours(7)),
+      ROW(PCOND_LIQ, 3, 1, 1, "YW55IF_gpidlkx", kReturnsDerivatives, Repeat(1, 3), {0, 0, 1, 0}, Repeat(4, 4)),
+      ROW(PCOND_VAP, 3, 1, 1, "YW55IF_gpidvkx", kReturnsDerivatives, Repeat(1, 3), {0, 0, 1, 0}, Repeat(4, 4)),
+      ROW(PCOND_LIQP, 6, 1, 2, "YW55IF_GPIPLKX", kNone, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 0}, Repeat(4, 7)),
       // Diffusion coefficients: vectors with derivatives, two-index arrays in mixed case.
-      ROW(PDIFFUS_LIQ, 3, 1, 2, "YW55IF_gpidldc", kReturnsDerivatives, Ones(3), {0, 0, 1, 1}, Fours(4)),
-      ROW(PDIFFUS_VAP, 3, 1, 2, "YW55IF_gpidvdc", kReturnsDerivatives, Ones(3), {0, 0, 1, 1}, Fours(4)),
-      ROW(PDIFFUS_BIN_LIQ, 3, 1, 3, "YW55IF_gpDiffus_bin_liq", kNone, Ones(3), {0, 0, 1, 2}, Fours(4)),
-      ROW(PDIFFUS_BIN_VAP, 3, 1, 3, "YW55IF_gpDiffus_bin_vap", kNone, Ones(3), {0, 0, 1, 2}, Fours(4)),
+      ROW(PDIFFUS_LIQ, 3, 1, 2, "YW55IF_gpidldc", kReturnsDerivatives, Repeat(1, 3), {0, 0, 1, 1}, Repeat(4, 4)),
+      ROW(PDIFFUS_VAP, 3, 1, 2, "YW55IF_gpidvdc", kReturnsDerivatives, Repeat(1, 3), {0, 0, 1, 1}, Repeat(4, 4)),
+      ROW(PDIFFUS_BIN_LIQ, 3, 1, 3, "YW55IF_gpDiffus_bin_liq", kNone, Repeat(1, 3), {0, 0, 1, 2}, Repeat(4, 4)),
+      ROW(PDIFFUS_BIN_VAP, 3, 1, 3, "YW55IF_gpDiffus_bin_vap", kNone, Repeat(1, 3), {0, 0, 1, 2}, Repeat(4, 4)),
   };
   return rows;
 }
@@ -85,21 +78,12 @@ class Transport : public ProcedureTest {};
 TEST_F(Transport, EveryRowAsDeclared) {
   ASSERT_EQ(Rows().size(), 30u);
   ProcCallModel m;
-  for (const Row& row : Rows()) {
-    SCOPED_TRACE(row.name);
-    EXPECT_EQ(row.describe(&m.List()), row.expected);
-  }
+  ExpectRows(Rows(), &m.List());
 }
 
 std::vector<double> Inputs(const StandInCall& call) { return {call.inputs, call.inputs + call.inputCount}; }
 std::vector<int> Dims(const StandInCall& call) { return {call.dims, call.dims + call.dimCount}; }
 std::vector<int> Offsets(const StandInCall& call) { return {call.offsets, call.offsets + call.offsetCount}; }
-std::vector<std::string> EquationNames(const ProcCallModel& m) {
-  std::vector<std::string> names;
-  for (const auto& e : m.Equations()) names.push_back(e.name);
-  return names;
-}
-
 // A log-ratio call: four scalars and two vectors in, two scalars out, each
 // output its own equation over every solver input, differentiated numerically.
 template <class D>

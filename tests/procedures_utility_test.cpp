@@ -3,16 +3,14 @@
 // PVORPLEX's pointer slots, PCOPYZ between lists of different lengths and
 // PKRXN_ELEC_INIT's write-back.
 #include <cstring>
-#include <map>
 #include <string>
 
 #include "support/declaration_facts.h"
 #include "support/procedure_calls.h"
+#include "support/test_helpers.h"
 
 namespace {
 
-std::vector<int> Ones(int n) { return std::vector<int>(n, 1); }
-std::vector<int> Zeros(int n) { return std::vector<int>(n, 0); }
 
 class Utility : public ProcedureTest {
  protected:
@@ -26,101 +24,89 @@ class Utility : public ProcedureTest {
 TEST_F(Utility, EveryDeclarationAnswersItsRow) {
   ProcCallModel m;
   KZ_COMPONENTLISTNAME* list = &m.List();
-#define DESCRIBED(NAME) {#NAME, DescribeDeclaration<KZProc_##NAME>(list)}
-  const std::map<std::string, DeclarationFacts> described = {
-      DESCRIBED(PAWCONESIMPSON), DESCRIBED(PAWTORUSSIMPSON), DESCRIBED(PCOPY1),           DESCRIBED(PCOPYZ),
-      DESCRIBED(PDBAND),         DESCRIBED(PEQRESID),        DESCRIBED(PGAUSS),           DESCRIBED(PINT),
-      DESCRIBED(PKEQ_ELEC),      DESCRIBED(PKRXN_ELEC),      DESCRIBED(PKRXN_ELEC_INIT),  DESCRIBED(PLIMIT),
-      DESCRIBED(PLMTD),          DESCRIBED(PMANW),           DESCRIBED(PPH),              DESCRIBED(PPHASEFAC),
-      DESCRIBED(PPOW),           DESCRIBED(PPRBS),           DESCRIBED(PREACTIONPIO_MOL), DESCRIBED(PREACTIONPZN_MOL),
-      DESCRIBED(PREACTIONP_MOL), DESCRIBED(PSALTRESID),      DESCRIBED(PSOLMODE),         DESCRIBED(PSPRMOD),
-      DESCRIBED(PVHORIZCONE),    DESCRIBED(PVOLHORIZTORVL),  DESCRIBED(PVORPLEX),
-  };
-#undef DESCRIBED
-
   const unsigned derivatives = kReturnsDerivatives;
-  const std::map<std::string, DeclarationFacts> expected = {
+  const std::vector<DeclarationRow> rows = {
       // Stream copy and pH.
-      {"PCOPY1", {1, 1, 0, 'F', 1, "tavrelo", "YW55IF_spcopy1", false, 0, {0}, {0, 0}, {4, 4}, 0}},
-      {"PCOPYZ", {1, 1, 2, 'F', 1, "tavrelo", "YW55IF_spcopyz", false, 0, {1}, {1, 1}, {4, 4}, 0}},
-      {"PPH", {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpiph", true, 0, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}, 0}},
+      {"PCOPY1", DescribeDeclaration<KZProc_PCOPY1>,
+       {1, 1, 0, 'F', 1, "tavrelo", "YW55IF_spcopy1", false, 0, {0}, {0, 0}, {4, 4}, 0}},
+      {"PCOPYZ", DescribeDeclaration<KZProc_PCOPYZ>,
+       {1, 1, 2, 'F', 1, "tavrelo", "YW55IF_spcopyz", false, 0, {1}, {1, 1}, {4, 4}, 0}},
+      {"PPH", DescribeDeclaration<KZProc_PPH>,
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpiph", true, 0, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}, 0}},
       // PVORPLEX, PMANW and PPRBS.
-      {"PVORPLEX",
+      {"PVORPLEX", DescribeDeclaration<KZProc_PVORPLEX>,
        {12, 1, 10, 'C', 2, "Zezedidev", "spvorp", false, kPresetOutputs | kPrecall | kPostcall,
         {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1},
         {5, 5, 5, 5, 5, 5, 5, 4, 4, 4, 2, 4, 4}, 0}},
-      {"PMANW",
+      {"PMANW", DescribeDeclaration<KZProc_PMANW>,
        {12, 3, 0, 'F', 2, "tavrelo", "YW55IF_spmanw", false, kPrecall, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0},
-        Zeros(15), {5, 5, 4, 4, 4, 4, 4, 4, 4, 4, 4, 5, 4, 4, 4}, 0}},
-      {"PPRBS",
-       {6, 1, 0, 'F', 2, "tavrelo", "YW55IF_spprbs", false, kPresetOutputs | kPrecall, {1, 1, 1, 1, 1, 0}, Zeros(7),
+        Repeat(0, 15), {5, 5, 4, 4, 4, 4, 4, 4, 4, 4, 4, 5, 4, 4, 4}, 0}},
+      {"PPRBS", DescribeDeclaration<KZProc_PPRBS>,
+       {6, 1, 0, 'F', 2, "tavrelo", "YW55IF_spprbs", false, kPresetOutputs | kPrecall, {1, 1, 1, 1, 1, 0}, Repeat(0, 7),
         {5, 4, 4, 4, 4, 4, 4}, 0}},
       // Reactions.
-      {"PREACTIONP_MOL",
-       {6, 3, 9, 'F', 2, "qtr", "YW55IF_gpiprxn", true, kPrecall, Ones(6), {0, 0, 1, 1, 2, 1, 1, 1, 2},
+      {"PREACTIONP_MOL", DescribeDeclaration<KZProc_PREACTIONP_MOL>,
+       {6, 3, 9, 'F', 2, "qtr", "YW55IF_gpiprxn", true, kPrecall, Repeat(1, 6), {0, 0, 1, 1, 2, 1, 1, 1, 2},
         {4, 4, 4, 4, 4, 5, 4, 4, 4}, 0}},
-      {"PREACTIONPIO_MOL",
-       {7, 4, 17, 'F', 2, "qtr", "YW55IF_gpiprio", true, 0, Ones(7), {0, 0, 1, 2, 3, 2, 1, 1, 2, 3, 2},
+      {"PREACTIONPIO_MOL", DescribeDeclaration<KZProc_PREACTIONPIO_MOL>,
+       {7, 4, 17, 'F', 2, "qtr", "YW55IF_gpiprio", true, 0, Repeat(1, 7), {0, 0, 1, 2, 3, 2, 1, 1, 2, 3, 2},
         {4, 4, 4, 4, 4, 4, 5, 4, 4, 4, 4}, 0}},
-      {"PREACTIONPZN_MOL",
-       {8, 5, 19, 'F', 2, "qtr", "YW55IF_gpiprzn", true, 0, Ones(8), {0, 0, 1, 2, 3, 1, 2, 1, 1, 2, 3, 1, 2},
+      {"PREACTIONPZN_MOL", DescribeDeclaration<KZProc_PREACTIONPZN_MOL>,
+       {8, 5, 19, 'F', 2, "qtr", "YW55IF_gpiprzn", true, 0, Repeat(1, 8), {0, 0, 1, 2, 3, 1, 2, 1, 1, 2, 3, 1, 2},
         {4, 4, 4, 4, 4, 4, 4, 5, 4, 4, 4, 4, 4}, 0}},
       // Power and solution mode.
-      {"PPOW", {3, 1, 0, 'F', 4, "Tavrelo", "VLN13_spPow", false, derivatives, Zeros(3), Zeros(4), {4, 4, 4, 4}, 0}},
-      {"PSOLMODE", {0, 1, 0, 'F', 2, "tavrelo", "YW55IF_spsolmod", false, 0, {}, {0}, {4}, 0}},
-      {"PSPRMOD", {0, 1, 0, 'F', 2, "tavrelo", "YW55IF_sprmod", false, 0, {}, {0}, {4}, 0}},
+      {"PPOW", DescribeDeclaration<KZProc_PPOW>,
+       {3, 1, 0, 'F', 4, "Tavrelo", "VLN13_spPow", false, derivatives, Repeat(0, 3), Repeat(0, 4), {4, 4, 4, 4}, 0}},
+      {"PSOLMODE", DescribeDeclaration<KZProc_PSOLMODE>,
+       {0, 1, 0, 'F', 2, "tavrelo", "YW55IF_spsolmod", false, 0, {}, {0}, {4}, 0}},
+      {"PSPRMOD", DescribeDeclaration<KZProc_PSPRMOD>,
+       {0, 1, 0, 'F', 2, "tavrelo", "YW55IF_sprmod", false, 0, {}, {0}, {4}, 0}},
       // Phase factor, limit and LMTD.
-      {"PPHASEFAC",
-       {2, 1, 0, 'F', 1, "Tavrelo", "YW55IF_spphasef", false, derivatives, {1, 1}, Zeros(3), {4, 4, 4}, 20}},
-      {"PLIMIT",
-       {3, 1, 0, 'F', 1, "tavrelo", "YW55IF_splim", false, derivatives | kPresetOutputs, {1, 0, 0}, Zeros(4),
+      {"PPHASEFAC", DescribeDeclaration<KZProc_PPHASEFAC>,
+       {2, 1, 0, 'F', 1, "Tavrelo", "YW55IF_spphasef", false, derivatives, {1, 1}, Repeat(0, 3), {4, 4, 4}, 20}},
+      {"PLIMIT", DescribeDeclaration<KZProc_PLIMIT>,
+       {3, 1, 0, 'F', 1, "tavrelo", "YW55IF_splim", false, derivatives | kPresetOutputs, {1, 0, 0}, Repeat(0, 4),
         {4, 4, 4, 4}, 0}},
-      {"PLMTD",
-       {5, 1, 0, 'F', 1, "tavrelo", "YW55IF_splmtd", false, derivatives, Zeros(5), Zeros(6), {4, 4, 4, 4, 5, 4}, 0}},
+      {"PLMTD", DescribeDeclaration<KZProc_PLMTD>,
+       {5, 1, 0, 'F', 1, "tavrelo", "YW55IF_splmtd", false, derivatives, Repeat(0, 5), Repeat(0, 6),
+        {4, 4, 4, 4, 5, 4}, 0}},
       // Electrolytes.
-      {"PKEQ_ELEC", {2, 1, 1, 'F', 2, "qtr", "YW55IF_gpikeq_elec", true, 0, {1, 1}, {0, 1, 0}, {4, 4, 4}, 0}},
-      {"PEQRESID",
-       {5, 1, 3, 'F', 2, "qtr", "YW55IF_qtrEqResid", true, 0, Ones(5), {0, 0, 1, 1, 1, 0}, {4, 4, 4, 5, 4, 4}, 0}},
-      {"PSALTRESID",
-       {6, 1, 3, 'F', 2, "qtr", "YW55IF_qtrSaltResid", true, 0, Ones(6), {0, 0, 1, 1, 1, 0, 0},
+      {"PKEQ_ELEC", DescribeDeclaration<KZProc_PKEQ_ELEC>,
+       {2, 1, 1, 'F', 2, "qtr", "YW55IF_gpikeq_elec", true, 0, {1, 1}, {0, 1, 0}, {4, 4, 4}, 0}},
+      {"PEQRESID", DescribeDeclaration<KZProc_PEQRESID>,
+       {5, 1, 3, 'F', 2, "qtr", "YW55IF_qtrEqResid", true, 0, Repeat(1, 5), {0, 0, 1, 1, 1, 0}, {4, 4, 4, 5, 4, 4}, 0}},
+      {"PSALTRESID", DescribeDeclaration<KZProc_PSALTRESID>,
+       {6, 1, 3, 'F', 2, "qtr", "YW55IF_qtrSaltResid", true, 0, Repeat(1, 6), {0, 0, 1, 1, 1, 0, 0},
         {4, 4, 4, 5, 4, 4, 4}, 0}},
-      {"PKRXN_ELEC",
-       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpikrxn_elec", true, 0, Ones(3), {0, 0, 1, 0}, {4, 4, 4, 4}, 0}},
-      {"PKRXN_ELEC_INIT",
-       {4, 1, 1, 'F', 2, "qtr", "YW55IF_gpikrxn_init", true, kPostsetInputs, Ones(4), {0, 0, 0, 1, 0},
+      {"PKRXN_ELEC", DescribeDeclaration<KZProc_PKRXN_ELEC>,
+       {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpikrxn_elec", true, 0, Repeat(1, 3), {0, 0, 1, 0}, {4, 4, 4, 4}, 0}},
+      {"PKRXN_ELEC_INIT", DescribeDeclaration<KZProc_PKRXN_ELEC_INIT>,
+       {4, 1, 1, 'F', 2, "qtr", "YW55IF_gpikrxn_init", true, kPostsetInputs, Repeat(1, 4), {0, 0, 0, 1, 0},
         {4, 4, 4, 4, 4}, 0}},
       // Cone and torus geometry.
-      {"PAWCONESIMPSON",
-       {6, 1, 0, 'F', 4, "tavrelo", "VLN13_spAWCSimpson", false, kAlwaysCall, Ones(6), Zeros(7),
+      {"PAWCONESIMPSON", DescribeDeclaration<KZProc_PAWCONESIMPSON>,
+       {6, 1, 0, 'F', 4, "tavrelo", "VLN13_spAWCSimpson", false, kAlwaysCall, Repeat(1, 6), Repeat(0, 7),
         {4, 4, 4, 4, 4, 2, 4}, 0}},
-      {"PAWTORUSSIMPSON",
-       {9, 1, 0, 'F', 4, "tavrelo", "VLN13_spAWTSimpson", false, kAlwaysCall, Ones(9), Zeros(10),
+      {"PAWTORUSSIMPSON", DescribeDeclaration<KZProc_PAWTORUSSIMPSON>,
+       {9, 1, 0, 'F', 4, "tavrelo", "VLN13_spAWTSimpson", false, kAlwaysCall, Repeat(1, 9), Repeat(0, 10),
         {4, 4, 4, 4, 4, 4, 4, 4, 2, 4}, 0}},
-      {"PVHORIZCONE",
-       {5, 1, 0, 'F', 4, "tavrelo", "VLN13_SPVHORIZCONE", false, 0, Ones(5), Zeros(6), {4, 4, 4, 4, 4, 4}, 0}},
-      {"PVOLHORIZTORVL",
-       {7, 1, 0, 'F', 4, "tavrelo", "VLN13_SPVVHORIZTOR", false, 0, Ones(7), Zeros(8), {4, 4, 4, 4, 4, 4, 2, 4}, 0}},
+      {"PVHORIZCONE", DescribeDeclaration<KZProc_PVHORIZCONE>,
+       {5, 1, 0, 'F', 4, "tavrelo", "VLN13_SPVHORIZCONE", false, 0, Repeat(1, 5), Repeat(0, 6), {4, 4, 4, 4, 4, 4}, 0}},
+      {"PVOLHORIZTORVL", DescribeDeclaration<KZProc_PVOLHORIZTORVL>,
+       {7, 1, 0, 'F', 4, "tavrelo", "VLN13_SPVVHORIZTOR", false, 0, Repeat(1, 7), Repeat(0, 8),
+        {4, 4, 4, 4, 4, 4, 2, 4}, 0}},
       // PDBAND, PGAUSS and PINT.
-      {"PDBAND", {5, 1, 0, 'F', 2, "tavrelo", "YW55IF_spdband", false, kPrecall, Ones(5), Zeros(6), {4, 4, 4, 4, 4, 4}, 0}},
-      {"PGAUSS", {1, 1, 0, 'F', 2, "tavrelo", "YW55IF_spgauss", false, 0, {0}, {0, 0}, {4, 4}, 0}},
-      {"PINT", {1, 1, 0, 'F', 2, "tavrelo", "YW55IF_spint", false, 0, {1}, {0, 0}, {4, 4}, 0}},
+      {"PDBAND", DescribeDeclaration<KZProc_PDBAND>,
+       {5, 1, 0, 'F', 2, "tavrelo", "YW55IF_spdband", false, kPrecall, Repeat(1, 5), Repeat(0, 6),
+        {4, 4, 4, 4, 4, 4}, 0}},
+      {"PGAUSS", DescribeDeclaration<KZProc_PGAUSS>,
+       {1, 1, 0, 'F', 2, "tavrelo", "YW55IF_spgauss", false, 0, {0}, {0, 0}, {4, 4}, 0}},
+      {"PINT", DescribeDeclaration<KZProc_PINT>,
+       {1, 1, 0, 'F', 2, "tavrelo", "YW55IF_spint", false, 0, {1}, {0, 0}, {4, 4}, 0}},
   };
 
-  ASSERT_EQ(expected.size(), 27u);
-  ASSERT_EQ(described.size(), expected.size());
-  for (const auto& [name, want] : expected) {
-    auto found = described.find(name);
-    ASSERT_NE(found, described.end()) << name;
-    EXPECT_EQ(found->second, want) << "KZProc_" << name;
-  }
-}
-
-// Opens an array argument of `call` and gives its elements.
-template <class D, class V>
-void Array(D& call, const std::vector<V*>& elements) {
-  call.Argument();
-  call.SetDimensionSize(static_cast<int>(elements.size()));
-  for (V* e : elements) call.Element(*e);
+  ASSERT_EQ(rows.size(), 27u);
+  ExpectRows(rows, list);
 }
 
 template <class D>
@@ -128,12 +114,6 @@ std::vector<int> WordOffsets(const D& call) {
   std::vector<int> offsets;
   for (int a = 0; a < D::TotalArgs(); ++a) offsets.push_back(call.GetOffset(a));
   return offsets;
-}
-
-std::vector<std::string> Names(const ProcCallModel& m) {
-  std::vector<std::string> names;
-  for (const auto& e : m.Equations()) names.push_back(e.name);
-  return names;
 }
 
 // Where pointer slot `e` of the text array at `word` points.
@@ -168,11 +148,11 @@ struct VorplexModel {
     }
     m.Call<KZProc_PVORPLEX>(1, "Vorplex", 1, 0, 0, [this](KZProc_PVORPLEX& c) {
       c.Argument("vortex");
-      for (auto& array : texts) Array(c, array);
-      for (auto& array : reals) Array(c, array);
+      for (auto& array : texts) ArrayArgument(c, array);
+      for (auto& array : reals) ArrayArgument(c, array);
       c.Argument(n);
       c.Argument(0.5);
-      Array(c, out);
+      ArrayArgument(c, out);
     });
   }
 };
@@ -186,7 +166,7 @@ TEST_F(Utility, VorplexPointsEveryTextSlotAtItsOwnField) {
   ASSERT_TRUE(v.m.SetUp());
   EXPECT_EQ(v.m.equationCount, 2);
   EXPECT_EQ(v.m.m_nonZeroCount, 2 * 4 + 2) << "the four real variables are its solver inputs";
-  EXPECT_EQ(Names(v.m), (std::vector<std::string>{"Vorplex[1_1]", "Vorplex[1_2]"}));
+  EXPECT_EQ(EquationNames(v.m), (std::vector<std::string>{"Vorplex[1_1]", "Vorplex[1_2]"}));
 
   auto& call = v.m.Held<KZProc_PVORPLEX>();
   EXPECT_EQ(WordOffsets(call), kVorplexOffsets);
@@ -242,13 +222,13 @@ TEST_F(Utility, CompositionCopyBetweenListsOfDifferentLengths) {
   std::vector<KZ_VarParam*> in = {&m.Variable("IN1", 0.2), &m.Variable("IN2", 0.3), &m.Variable("IN3", 0.5)};
   std::vector<KZ_VarParam*> out = {&m.Variable("OUT1", 1.0), &m.Variable("OUT2", 1.0)};
   m.Call<KZProc_PCOPYZ>(144, "KZ_Eqn163", 1630, 1, 0, [&](KZProc_PCOPYZ& c) {
-    Array(c, in);
-    Array(c, out);
+    ArrayArgument(c, in);
+    ArrayArgument(c, out);
   });
   ASSERT_TRUE(m.SetUp());
   EXPECT_EQ(m.equationCount, 2) << "one equation per outlet component";
   EXPECT_EQ(m.m_nonZeroCount, 2 * 3 + 2);
-  EXPECT_EQ(Names(m), (std::vector<std::string>{"KZ_Eqn163[1_1]", "KZ_Eqn163[1_2]"}));
+  EXPECT_EQ(EquationNames(m), (std::vector<std::string>{"KZ_Eqn163[1_1]", "KZ_Eqn163[1_2]"}));
 
   std::vector<double> r(2);
   int index = 0;
@@ -278,7 +258,7 @@ TEST_F(Utility, ElectrolyteInitWritesBackItsChangedSolverInputs) {
                                    c.Argument(t);
                                    c.Argument(p);
                                    c.Argument(0.7);  // a constant owns no variable
-                                   Array(c, x);
+                                   ArrayArgument(c, x);
                                    c.Argument(k);
                                  },
                                  &m.List());

@@ -35,3 +35,7 @@ DeclarationFacts DescribeDeclaration(const DeclarationClass& c, KZ_ProcedureType
   }
   return d;
 }
+
+void ExpectRows(const std::vector<DeclarationRow>& rows, KZ_COMPONENTLISTNAME* list) {
+  for (const DeclarationRow& row : rows) EXPECT_EQ(row.describe(list), row.expected) << "KZProc_" << row.name;
+}

@@ -117,3 +117,15 @@ DeclarationFacts DescribeDeclaration(KZ_COMPONENTLISTNAME* list) {
     return DescribeDeclaration(c, call, call.PresetOutputs(), list);
   }
 }
+
+// One row of a declaration table: the class's name after KZProc_, how its
+// facts are gathered, and what the row says.
+struct DeclarationRow {
+  const char* name;
+  DeclarationFacts (*describe)(KZ_COMPONENTLISTNAME* list);
+  DeclarationFacts expected;
+};
+
+// Describes the declaration of each row, built with `list` where it takes one,
+// and compares it with the row.
+void ExpectRows(const std::vector<DeclarationRow>& rows, KZ_COMPONENTLISTNAME* list);
