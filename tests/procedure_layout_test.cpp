@@ -137,38 +137,48 @@ TEST_F(Layout, CTextArrayHasPointerSlotsAtItsFields) {
   EXPECT_STREQ(seen.texts[3], "scalar");
 }
 
+// A TSTARRAYS call: an integer, the 2 x 3 array X(i, j) = 10 i + j, a text and
+// a real; out a scalar and a 2-element array.
+struct ArraysModel {
+  ProcCallModel m;
+  std::vector<KZ_VarParam*> x;  // X(i, j), the first index fastest
+  KZ_REALVARIABLE& s = m.Variable("S", 0.0);
+  KZ_REALVARIABLE& v1 = m.Variable("V1", 0.0);
+  KZ_REALVARIABLE& v2 = m.Variable("V2", 0.0);
+  ArraysModel() {
+    for (int j = 1; j <= 3; ++j)
+      for (int i = 1; i <= 2; ++i)
+        x.push_back(&m.Variable(("X" + std::to_string(i) + std::to_string(j)).c_str(), 10.0 * i + j));
+  }
+  // Both walks over the argument list, with the first `columns` of X.
+  template <class Integer>
+  void Register(KZProc_TSTARRAYS& call, Integer&& integer, const char* text, double real, int columns = 3) {
+    for (int walk = 0; walk < 2; ++walk) {
+      call.Argument(integer);
+      call.Argument();
+      call.SetDimensionSize(2);
+      call.SetDimensionSize(columns);
+      for (int e = 0; e < 2 * columns; ++e) call.Element(*x[e]);
+      call.Argument(text);
+      call.Argument(real);
+      call.Argument(s);
+      call.Argument();
+      call.SetDimensionSize(2);
+      call.Element(v1);
+      call.Element(v2);
+      call.LastArgument();
+    }
+  }
+};
+
 // A 2 x 3 array records its sizes in order and passes its elements in the
 // order registered, the first index fastest.
 TEST_F(Layout, TwoDimensionalArrayKeepsRegistrationOrder) {
-  ProcCallModel m;
-  std::vector<KZ_VarParam*> x;  // X(i, j), the first index fastest
-  for (int j = 1; j <= 3; ++j)
-    for (int i = 1; i <= 2; ++i)
-      x.push_back(&m.Variable(("X" + std::to_string(i) + std::to_string(j)).c_str(), 10.0 * i + j));
-  auto& s = m.Variable("S", 0.0);
-  auto& v1 = m.Variable("V1", 0.0);
-  auto& v2 = m.Variable("V2", 0.0);
+  ArraysModel arrays;
   KZProc_TSTARRAYS call(false, 0);
-  auto args = [&](KZProc_TSTARRAYS& c) {
-    KZ_IntegerSetIter index(KZ_IntSetValue(7, 9));
-    index.Next();
-    c.Argument(index);
-    c.Argument();
-    c.SetDimensionSize(2);
-    c.SetDimensionSize(3);
-    for (KZ_VarParam* element : x) c.Element(*element);
-    c.Argument("label");
-    c.Argument(0.5);
-    c.Argument(s);
-    c.Argument();
-    c.SetDimensionSize(2);
-    c.Element(v1);
-    c.Element(v2);
-  };
-  args(call);
-  call.LastArgument();
-  args(call);
-  call.LastArgument();
+  KZ_IntegerSetIter integers(KZ_IntSetValue(7, 9));
+  integers.Next();
+  arrays.Register(call, integers, "label", 0.5);  // a loop index's current value
   EXPECT_EQ(call.InputDimCount(), 2);
   EXPECT_EQ(call.DimSizes()[0], 2);
   EXPECT_EQ(call.DimSizes()[1], 3);
@@ -192,42 +202,19 @@ TEST_F(Layout, TwoDimensionalArrayKeepsRegistrationOrder) {
 // sizes and offsets of their source, so the routine receives from them what it
 // receives from the source; each obtains and frees its own work arrays.
 TEST_F(Layout, CopiesAndAssignmentsCallTheRoutineWithTheSourcesArguments) {
-  ProcCallModel m;
-  std::vector<KZ_VarParam*> x;  // X(i, j), the first index fastest
-  for (int j = 1; j <= 3; ++j)
-    for (int i = 1; i <= 2; ++i)
-      x.push_back(&m.Variable(("X" + std::to_string(i) + std::to_string(j)).c_str(), 10.0 * i + j));
-  auto& s = m.Variable("S", 0.0);
-  auto& v1 = m.Variable("V1", 0.0);
-  auto& v2 = m.Variable("V2", 0.0);
-  auto build = [&](KZProc_TSTARRAYS& call, int integer, const char* text, double real, int columns) {
-    for (int walk = 0; walk < 2; ++walk) {
-      call.Argument(integer);
-      call.Argument();
-      call.SetDimensionSize(2);
-      call.SetDimensionSize(columns);
-      for (int e = 0; e < 2 * columns; ++e) call.Element(*x[e]);
-      call.Argument(text);
-      call.Argument(real);
-      call.Argument(s);
-      call.Argument();
-      call.SetDimensionSize(2);
-      call.Element(v1);
-      call.Element(v2);
-      call.LastArgument();
-    }
-  };
+  ArraysModel arrays;
+  std::vector<KZ_VarParam*>& x = arrays.x;
   const long live = host_test::LiveBlocks();
   {
     KZProc_TSTARRAYS source(false, 0);
-    build(source, 7, "label", 0.5, 3);
+    arrays.Register(source, 7, "label", 0.5);
     std::vector<double> rows(3 * 7);
     int index = 0;
     ASSERT_EQ(source.Jacobian(rows.data(), index), 0);  // the source holds work arrays
 
     // Another layout with work arrays of its own, then assigned the source.
     KZProc_TSTARRAYS assigned(false, 0);
-    build(assigned, 9, "other", 0.25, 1);
+    arrays.Register(assigned, 9, "other", 0.25, 1);
     index = 0;
     ASSERT_EQ(assigned.Jacobian(rows.data(), index), 0);
     assigned = source;
