@@ -1,6 +1,5 @@
 // The routine call: when a routine is called, what it receives in both call
 // forms, the component-list bracket, residuals, write-back and failures.
-#include <algorithm>
 #include <cmath>
 
 #include "support/procedure_calls.h"
@@ -314,18 +313,6 @@ TEST_F(Calls, FailuresAreReportedAndNothingIsWritten) {
   EXPECT_EQ(tavrelo.Calls(), 0);
 }
 
-// A controller told of every variable the write-back changes.
-struct Recorder : KZ_IncrementalUpdate {
-  std::vector<KZ_VarParam*> changed, declined;
-  bool IsVariableInUpdate(KZ_VarParam* v) override {
-    return std::find(declined.begin(), declined.end(), v) == declined.end();
-  }
-  void VariableChanged(KZ_VarParam* v, bool flag) override {
-    EXPECT_FALSE(flag);
-    changed.push_back(v);
-  }
-};
-
 TEST_F(Calls, WriteBackReachesOnlyMarkedSolverInputsThatChanged) {
   ProcCallModel m;
   auto& a = m.Variable("A", 1.0);
@@ -350,40 +337,56 @@ TEST_F(Calls, WriteBackReachesOnlyMarkedSolverInputsThatChanged) {
     call.Argument(out);
   });
   ASSERT_TRUE(m.SetUp());
-  Recorder controller;
-  KZ_ProcedureType::SetUpdateController(&controller);
-
-  std::vector<double> r(1);
-  int index = 0;
-  ASSERT_EQ(m.ProcedureCalls().Residuals(r.data(), index), 0);
-  EXPECT_TRUE(controller.changed.empty()) << "the routine changed nothing";
-
-  tavrelo.WriteInputs(true);
-  a.SetCurrentValue(1.5);
-  Journal::Clear();
-  index = 0;
-  ASSERT_EQ(m.ProcedureCalls().Residuals(r.data(), index), 0);
-  EXPECT_DOUBLE_EQ(a.v(), 2.5);
-  EXPECT_DOUBLE_EQ(b.v(), 3.0);
-  EXPECT_DOUBLE_EQ(c.v(), 4.0);
-  EXPECT_DOUBLE_EQ(fixed.v(), 4.0) << "a parameter is never written";
-  EXPECT_DOUBLE_EQ(d.v(), 5.0);
-  EXPECT_STREQ(text.v(), "t");
-  EXPECT_EQ(controller.changed, (std::vector<KZ_VarParam*>{&a, &b, &c}));
+  // Parameters are never written.
+  ExpectWriteBack(m, tavrelo, a, 1.5,
+                  {{&a, YWValue(1.5 + 1)},
+                   {&text, YWValue("t")},
+                   {&b, YWValue(2.0 + 1)},
+                   {&c, YWValue(3.0 + 1)},
+                   {&fixed, YWValue(4.0)},
+                   {&d, YWValue(5.0)}},
+                  {&a, &b, &c});
   // A default-assigned variable takes the value through an assignment.
   auto assigns = Journal::Of(JournalEntry::kAssign);
   ASSERT_EQ(assigns.size(), 1u);
   EXPECT_EQ(assigns[0].object, &c);
   EXPECT_DOUBLE_EQ(assigns[0].value.Real(), 4.0);
   EXPECT_FALSE(a.IsDefaultAssignment());
+}
 
-  controller.changed.clear();
-  tavrelo.FailCalls(1, 1);
-  a.SetCurrentValue(7.0);
-  index = 0;
-  EXPECT_LT(m.ProcedureCalls().Residuals(r.data(), index), 0);
-  EXPECT_TRUE(controller.changed.empty()) << "no write-back after a failed call";
-  EXPECT_DOUBLE_EQ(a.v(), 7.0);
+// An integer or a text that the solver takes for a variable.
+template <class Parameter>
+struct SolverParameter : Parameter {
+  explicit SolverParameter(const YWValue& value) : Parameter(true) { this->AssignUser(value); }
+  bool IsSolverVariable() const override { return true; }
+};
+
+// Integer and text inputs marked variable are written back as reals are: the
+// integer from its 4 bytes, the text from its field without trailing blanks.
+TEST_F(Calls, IntegerAndTextInputsAreWrittenBackToo) {
+  ProcCallModel m;
+  auto& a = m.Variable("A", 1.0);
+  SolverParameter<KZ_INTEGERPARAMETER> n(YWValue(5));
+  SolverParameter<KZ_STRINGPARAMETER> text(YWValue("t"));
+  auto& b = m.Variable("B", 2.0);
+  auto& out = m.Variable("OUT", 0.0);
+  m.Call<KZProc_TSTPOSTSET>(1, "Postset", 1, 0, 0, [&](KZProc_TSTPOSTSET& call) {
+    call.Argument(a);
+    call.Argument(n);
+    call.Argument(text);
+    call.Argument();
+    call.SetDimensionSize(1);
+    call.Element(b);
+    call.Argument(0.5);
+    call.Argument(out);
+  });
+  ASSERT_TRUE(m.SetUp());
+  EXPECT_EQ(m.m_nonZeroCount, 1 + 4) << "the integer and the text are solver inputs";
+  ExpectWriteBack(m, tavrelo, a, 1.5,
+                  {{&a, YWValue(1.5 + 1)}, {&n, YWValue(5 + 1)}, {&text, YWValue("WRITTEN")}, {&b, YWValue(2.0 + 1)}},
+                  {&a, &n, &text, &b});
+  EXPECT_EQ(n.v(), 6);
+  EXPECT_STREQ(text.v(), "WRITTEN");
 }
 
 }  // namespace

@@ -30,9 +30,7 @@ void PhCall(ProcCallModel& m, int components, bool pressureFixed = false) {
                      [&, z](KZProc_PPH& c) {
                        c.Argument(t);
                        c.Argument(p);
-                       c.Argument();
-                       c.SetDimensionSize(static_cast<int>(z.size()));
-                       for (KZ_VarParam* zi : z) c.Element(*zi);
+                       ArrayArgument(c, z);
                        c.Argument(ph);
                      },
                      &m.List());

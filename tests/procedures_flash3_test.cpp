@@ -136,22 +136,18 @@ TEST_F(Flash3, KeyComponentFlashHasNineOutputsAndPassesItsTextsByReference) {
   std::vector<KZ_VarParam*> out;
   for (const char* name : {"T", "VF", "Y1", "Y2", "X11", "X12", "X21", "X22", "LF2", "HV", "HL1", "HL2"})
     out.push_back(&m.Variable(name, 10.0 + static_cast<double>(out.size())));
-  auto array = [](KZProc_PFLASH3PHKC& c, const std::vector<KZ_VarParam*>& elements, size_t from, size_t count) {
-    c.Argument();
-    c.SetDimensionSize(static_cast<int>(count));
-    for (size_t i = from; i < from + count; ++i) c.Element(*elements[i]);
-  };
   m.Call<KZProc_PFLASH3PHKC>(3, "Proc_flashPHKC", 4711, 0, CallerMode<KZProc_PFLASH3PHKC>::value,
                              [&](KZProc_PFLASH3PHKC& c) {
                                c.Argument(p);
                                c.Argument(h);
-                               array(c, z, 0, 2);
+                               ArrayArgument(c, z);
                                c.Argument(rigor);
                                c.Argument(method);
-                               array(c, keys, 0, 2);
+                               ArrayArgument(c, keys);
                                c.Argument(*out[0]);
                                c.Argument(*out[1]);
-                               for (size_t from : {2, 4, 6}) array(c, out, from, 2);
+                               for (size_t from : {2, 4, 6})
+                                 ArrayArgument(c, std::vector<KZ_VarParam*>(&out[from], &out[from + 2]));
                                for (size_t k = 8; k < 12; ++k) c.Argument(*out[k]);
                              },
                              &m.List());
@@ -336,18 +332,13 @@ TEST_F(Flash3, KValueArrayOutputRunsOverTheComponentList) {
     k1.push_back(&m.Variable(("K1_" + n).c_str(), 1.0 + i));
     k2.push_back(&m.Variable(("K2_" + n).c_str(), 2.0 + i));
   }
-  auto array = [](auto& c, const std::vector<KZ_VarParam*>& elements) {
-    c.Argument();
-    c.SetDimensionSize(static_cast<int>(elements.size()));
-    for (KZ_VarParam* v : elements) c.Element(*v);
-  };
   m.Call<KZProc_PKVALUES>(3, "Rig_kvalues1", 4713, 0, CallerMode<KZProc_PKVALUES>::value,
                           [&](KZProc_PKVALUES& c) {
                             c.Argument(t);
                             c.Argument(p);
-                            array(c, x1);
-                            array(c, y);
-                            array(c, k1);
+                            ArrayArgument(c, x1);
+                            ArrayArgument(c, y);
+                            ArrayArgument(c, k1);
                           },
                           &m.List());
   m.Call<KZProc_PKVALUESL>(3, "Loc_kvalues2", 4714, 0, CallerMode<KZProc_PKVALUESL>::value,
@@ -356,7 +347,7 @@ TEST_F(Flash3, KValueArrayOutputRunsOverTheComponentList) {
                              c.Argument(p);
                              c.Argument(dsid);
                              c.Argument(2);
-                             array(c, k2);
+                             ArrayArgument(c, k2);
                            });
   ASSERT_TRUE(m.SetUp());
   EXPECT_EQ(EquationNames(m), (std::vector<std::string>{"Rig_kvalues1[1_1]", "Rig_kvalues1[1_2]", "Rig_kvalues1[1_3]",

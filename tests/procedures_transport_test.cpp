@@ -276,12 +276,6 @@ TEST_F(Transport, PropertyParameterOutputsNumberTheirElementsFirstIndexFastest) 
       "MW", 1, r);
 }
 
-struct ChangeRecorder : KZ_IncrementalUpdate {
-  std::vector<KZ_VarParam*> changed;
-  bool IsVariableInUpdate(KZ_VarParam*) override { return true; }
-  void VariableChanged(KZ_VarParam* v, bool) override { changed.push_back(v); }
-};
-
 // The initialising activity call writes what its routine changed back into
 // its solver inputs, after residual calls and after every perturbed call.
 TEST_F(Transport, ActivityInitWritesBackItsChangedSolverInputs) {
@@ -292,25 +286,18 @@ TEST_F(Transport, ActivityInitWritesBackItsChangedSolverInputs) {
   std::vector<KZ_VarParam*> y = {&m.Variable("Y1", 0.5)};
   std::vector<KZ_VarParam*> names = {&m.StringParameter("S1", "WATER"), &m.StringParameter("S2", "ETHANOL")};
   auto& g = m.Variable("G", 0.25);
-  auto vector = [](KZProc_PACT_COEFF_LIQ_INIT& c, const std::vector<KZ_VarParam*>& elements) {
-    c.Argument();
-    c.SetDimensionSize(static_cast<int>(elements.size()));
-    for (KZ_VarParam* e : elements) c.Element(*e);
-  };
   m.Call<KZProc_PACT_COEFF_LIQ_INIT>(1, "ActInit", 1, 0, 0,
                                      [&](KZProc_PACT_COEFF_LIQ_INIT& c) {
-                                       vector(c, a);
+                                       ArrayArgument(c, a);
                                        c.Argument(t);
                                        c.Argument(p);
-                                       vector(c, y);
-                                       vector(c, names);
+                                       ArrayArgument(c, y);
+                                       ArrayArgument(c, names);
                                        c.Argument(g);
                                      },
                                      &m.List());
   ASSERT_TRUE(m.SetUp());
   EXPECT_EQ(m.m_nonZeroCount, 1 + 4);
-  ChangeRecorder controller;
-  KZ_ProcedureType::SetUpdateController(&controller);
   KZ_ProcedureCalls& calls = m.ProcedureCalls();
   double r = 0;
   int index = 0;
@@ -319,24 +306,16 @@ TEST_F(Transport, ActivityInitWritesBackItsChangedSolverInputs) {
   ASSERT_EQ(qtr.Last().textCount, 2);
   EXPECT_STREQ(qtr.Last().texts[0], "WATER");
   EXPECT_STREQ(qtr.Last().texts[1], "ETHANOL");
-  EXPECT_TRUE(controller.changed.empty()) << "the routine left its inputs alone";
 
   // The routine adds 1 to every number it reads and overwrites every text:
   // each solver variable takes its own slot's value, parameters keep theirs.
   const std::vector<KZ_VarParam*> solver = {a[0], &t, &p, y[0]};
-  qtr.WriteInputs(true);
-  t.SetCurrentValue(310.0);
-  index = 0;
-  ASSERT_EQ(calls.Residuals(&r, index), 0);
+  r = ExpectWriteBack(m, qtr, t, 310.0,
+                      {{a[0], YWValue(1.0 + 1)}, {a[1], YWValue(2.0)}, {&t, YWValue(310.0 + 1)}, {&p, YWValue(2.0 + 1)},
+                       {y[0], YWValue(0.5 + 1)}, {names[0], YWValue("WATER")}, {names[1], YWValue("ETHANOL")}},
+                      solver)
+          .at(0);
   EXPECT_NEAR(r, 0.25 - Generic(0, {1.0, 2.0, 310.0, 2.0, 0.5, 0.0, 0.0}), 1e-12) << "from the inputs on entry";
-  EXPECT_DOUBLE_EQ(a[0]->Real(), 2.0);
-  EXPECT_DOUBLE_EQ(a[1]->Real(), 2.0);
-  EXPECT_DOUBLE_EQ(t.v(), 311.0);
-  EXPECT_DOUBLE_EQ(p.v(), 3.0);
-  EXPECT_DOUBLE_EQ(y[0]->Real(), 1.5);
-  EXPECT_STREQ(names[0]->String(), "WATER");
-  EXPECT_STREQ(names[1]->String(), "ETHANOL");
-  EXPECT_EQ(controller.changed, solver);
 
   // A finite-difference pass: the parameter's and texts' slots differ from
   // their values, so the Jacobian calls the routine first, then once per
@@ -358,15 +337,6 @@ TEST_F(Transport, ActivityInitWritesBackItsChangedSolverInputs) {
   for (size_t k = 0; k < solver.size(); ++k) EXPECT_DOUBLE_EQ(solver[k]->Real(), expected[k]) << "solver input " << k;
   EXPECT_DOUBLE_EQ(a[1]->Real(), 2.0);
   EXPECT_STREQ(names[0]->String(), "WATER");
-
-  // A failed call writes nothing back.
-  controller.changed.clear();
-  qtr.FailCalls(1, 1);
-  t.SetCurrentValue(350.0);
-  index = 0;
-  EXPECT_LT(calls.Residuals(&r, index), 0);
-  EXPECT_TRUE(controller.changed.empty());
-  EXPECT_DOUBLE_EQ(t.v(), 350.0);
 
   // A copy brackets its calls with the same list.
   KZProc_PACT_COEFF_LIQ_INIT copy(m.Held<KZProc_PACT_COEFF_LIQ_INIT>());

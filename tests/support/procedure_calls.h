@@ -11,6 +11,7 @@
 #include <limits>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "frame/create.h"
@@ -237,6 +238,64 @@ inline double GenericDifference(int k, const std::vector<double>& x, int j) {
 inline double DifferenceTolerance(int k, const std::vector<double>& x, int j) {
   const double output = std::max(1.0, std::fabs(Generic(k, x)));
   return 8 * std::numeric_limits<double>::epsilon() * output / DifferenceStep(x[j]);
+}
+
+// A controller told of every variable that a write-back changes; it declines none.
+struct ChangeRecorder : KZ_IncrementalUpdate {
+  std::vector<KZ_VarParam*> changed;
+  bool IsVariableInUpdate(KZ_VarParam*) override { return true; }
+  void VariableChanged(KZ_VarParam* v, bool flag) override {
+    EXPECT_FALSE(flag);
+    changed.push_back(v);
+  }
+};
+
+// A variable and the value it holds.
+using Holding = std::pair<KZ_VarParam*, YWValue>;
+
+// The write-back of the calls on `m`, whose routines live in `library`, under
+// a controller told of every change. While the routines leave their inputs
+// alone, nothing is written back. Once they write into them (numbers + 1, texts
+// "WRITTEN"), a residual request after `moved` took the value `to` leaves each
+// variable of `after` holding its value there, and the controller is told of
+// `changed` in that order. A failed call then writes nothing back. Returns the
+// residuals of the writing request; the journal holds what the requests did
+// from that one on.
+inline std::vector<double> ExpectWriteBack(ProcCallModel& m, const RoutineLibrary& library, KZ_VarParam& moved,
+                                           double to, const std::vector<Holding>& after,
+                                           const std::vector<KZ_VarParam*>& changed) {
+  ChangeRecorder controller;
+  KZ_ProcedureType::SetUpdateController(&controller);
+  KZ_ProcedureCalls& calls = m.ProcedureCalls();
+  std::vector<double> residuals(calls.ResidualCount());
+  int index = 0;
+  EXPECT_EQ(calls.Residuals(residuals.data(), index), 0);
+  EXPECT_TRUE(controller.changed.empty()) << "the routine left its inputs alone";
+
+  library.WriteInputs(true);
+  moved.SetCurrentValue(to);
+  Journal::Clear();
+  index = 0;
+  EXPECT_EQ(calls.Residuals(residuals.data(), index), 0);
+  for (const auto& [variable, value] : after)
+    EXPECT_EQ(variable->Value(), value) << variable->Name() << " holds " << variable->Value().Text();
+  EXPECT_EQ(controller.changed, changed);
+
+  controller.changed.clear();
+  library.FailCalls(1, 1);
+  moved.SetCurrentValue(to + 10.0);
+  std::vector<double> failed(residuals.size());
+  index = 0;
+  EXPECT_LT(calls.Residuals(failed.data(), index), 0);
+  EXPECT_TRUE(controller.changed.empty()) << "no write-back after a failed call";
+  EXPECT_EQ(moved.Value(), YWValue(to + 10.0));
+  for (const auto& [variable, value] : after) {
+    if (variable == &moved) continue;
+    EXPECT_EQ(variable->Value(), value) << variable->Name() << " holds " << variable->Value().Text()
+                                        << " after a failed call";
+  }
+  KZ_ProcedureType::SetUpdateController(nullptr);
+  return residuals;
 }
 
 // Every test starts with the routine libraries found, their logs empty and
