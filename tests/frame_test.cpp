@@ -99,7 +99,8 @@ TEST(ValueHelpers, InRangeTextReadsAsTheCLibraryReadsIt) {
   }
 }
 
-// Switches LC_NUMERIC to a locale with a decimal comma, if one is installed.
+// Switches LC_NUMERIC to a locale with a decimal comma (scripts/install-deps.sh
+// generates de_DE.UTF-8).
 class DecimalCommaLocale {
  public:
   DecimalCommaLocale() : previous_(std::setlocale(LC_NUMERIC, nullptr)) {
@@ -122,7 +123,7 @@ class DecimalCommaLocale {
 
 TEST(ValueHelpers, TextReadsTheSameUnderADecimalCommaLocale) {
   DecimalCommaLocale locale;
-  if (!locale.active()) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  ASSERT_TRUE(locale.active()) << "no locale with a decimal comma: scripts/install-deps.sh generates one";
   EXPECT_EQ(ValueToReal(YWValue("0.25")), 0.25);
   EXPECT_EQ(ValueToReal(KZ_StrSetValue("0.25\"")), 0.25);
   EXPECT_EQ(ValueToReal(YWValue("1,5")), 1.0);
