@@ -218,4 +218,44 @@ TEST(ProcedureStatement, AnAllocationThatFailsInTheExpressionPassIsNeverSilent) 
   EXPECT_EQ(failedPasses, 2) << "the declaration and the equation object";
 }
 
+// A type whose base's expression pass fails passes the failure on before it
+// adds anything of its own: no equation, no non-zero.
+TEST(ProcedureStatement, AFailedBasePassIsPassedOnBeforeTheTypeAddsAnything) {
+  Journal::Clear();
+  Flowsheet sheet;
+  auto* caller = AddInstance<KZ_TESTCALLERPLUS>(sheet);
+  caller->SetDims();
+  caller->ExecuteAssignments(0, 0);
+  KZ_ModelType::m_stLastGroup = 0;
+  ASSERT_EQ(caller->SetUpEquations(), 3);
+  std::vector<int> rows(caller->m_nonZeroCount + 8), cols(rows.size());
+  auto express = [&] {
+    int* r = rows.data();
+    int* c = cols.data();
+    return caller->JacPattern(r, c, nullptr);
+  };
+  auto own = [&] {
+    int n = 0;
+    for (const RecordedEquation& e : caller->Equations()) n += e.name == "Own";
+    return n;
+  };
+  const long before = host_test::AllocationCalls();
+  ASSERT_EQ(express(), 3);
+  EXPECT_EQ(own(), 1);
+  EXPECT_EQ(caller->m_localNonZeroCount, 2);
+  const long allocations = host_test::AllocationCalls() - before;
+  int failedPasses = 0;
+  for (long k = 0; k < allocations; ++k) {
+    host_test::FailAllocationAfter(k);
+    const int result = express();
+    host_test::FailAllocationAfter(-1);
+    if (result >= 0) continue;
+    ++failedPasses;
+    EXPECT_EQ(result, -1) << "allocation " << k;
+    EXPECT_EQ(own(), 0) << "allocation " << k;
+    EXPECT_EQ(caller->m_localNonZeroCount, 0) << "allocation " << k;
+  }
+  EXPECT_EQ(failedPasses, 2) << "the base's declaration and its equation object";
+}
+
 }  // namespace

@@ -109,3 +109,15 @@ void KZ_TESTCALLER::EquationSection(Walk& w) {
 }
 
 KZ_DEFINE_PROTOCOL(KZ_TESTCALLER, KZ_GENERICMODEL)
+
+// ----------------------------------------------------------- TESTCALLERPLUS
+
+const char* KZ_TESTCALLERPLUS::KZ_ContainerId() { return "Model TESTCALLERPLUS\tV7.2"; }
+
+//   "Own", block 1: opMinus W Y
+template <class Walk>
+void KZ_TESTCALLERPLUS::EquationSection(Walk& w) {
+  w.Eq(1, "Own", [&] { w.Op(opMinus); w.Var(W); w.Var(Y); });
+}
+
+KZ_DEFINE_PROTOCOL(KZ_TESTCALLERPLUS, KZ_TESTCALLER)

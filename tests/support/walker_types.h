@@ -1,6 +1,7 @@
 // Test-only generated types that exercise the equation walkers: run-time
 // conditions (nested too), loops, loop-index values, aggregates over empty
-// sets, time derivatives, literal kinds and internal index sets.
+// sets, time derivatives, literal kinds and internal index sets, procedure
+// calls, and a type on another of them.
 #pragma once
 #include "frame/arrays.h"
 #include "pellicon.h"
@@ -53,6 +54,15 @@ class KZ_TESTPROBE : public KZ_GENERICMODEL {
 
 class KZ_TESTCALLER : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_TESTCALLER, KZ_GENERICMODEL)
+  template <class Walk>
+  void EquationSection(Walk& w);
+};
+
+// A type on TESTCALLER with an equation of its own: W taken from Y.
+#define KZ_TESTCALLERPLUS_MEMBERS(M) M(W, KZ_REALVARIABLE)
+
+class KZ_TESTCALLERPLUS : public KZ_TESTCALLER {
+  KZ_GENERATED_TYPE(KZ_TESTCALLERPLUS, KZ_TESTCALLER)
   template <class Walk>
   void EquationSection(Walk& w);
 };
