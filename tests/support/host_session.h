@@ -23,7 +23,8 @@ T* AddInstance(Flowsheet& sheet, const char* name = "B1") {
 // Journal entries of one kind whose object lies in `root`'s tree.
 std::vector<JournalEntry> EntriesIn(const KZ_Containable* root, JournalEntry::Kind kind);
 
-// The transcript lines of the host driver run on the built library.
+// The transcript lines of the host driver run on the built library, and its
+// exit status (-1 when a signal ended it).
 std::vector<std::string> RunDriver(const std::string& arguments, int* exitCode = nullptr);
 
 // The lines of the driver's transcript section ("Members:", "Assignments:", "Equations:").
