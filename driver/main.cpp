@@ -1,14 +1,12 @@
 // vlnexp: loads the model library, creates one type through its factory,
 // applies the options, runs the set-up sequence and prints the transcript.
-#include <dlfcn.h>
-#include <link.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "dynamic_library.h"
 #include "kz_flowsheet.h"
 #include "transcript.h"
 
@@ -16,12 +14,11 @@ namespace {
 const char kUsage[] =
     "usage: vlnexp [--lib PATH] TYPE [--set NAME=VALUE ...]\n"
     "\n"
-    "Loads the model library (default: libTavrelo240_1.so in this program's lib\n"
-    "folder; a PATH without a folder is looked for in the current directory, then\n"
-    "beside this program and in its lib folder), creates TYPE through its\n"
-    "exported TYPEFactory, applies the\n"
-    "options, runs SetDims, ExecuteAssignments, SetUpEquations and JacPattern,\n"
-    "and prints three sections:\n"
+    "Loads the model library (default: Tavrelo240_1 beside this program or in its\n"
+    "lib folder; a PATH without a folder is looked for in the current directory,\n"
+    "then beside this program and in its lib folder), creates TYPE through its\n"
+    "exported TYPEFactory, applies the options, runs SetDims, ExecuteAssignments,\n"
+    "SetUpEquations and JacPattern, and prints three sections:\n"
     "  Members      every registration: path, description, direction, port type\n"
     "  Assignments  ordinal, target path, value kind, value (overruled ones marked)\n"
     "  Equations    one per line in written form: \"name\", block k: tokens\n"
@@ -39,30 +36,31 @@ const char kUsage[] =
     "set-up failed, or the output could not be written; 2 for a usage error or an\n"
     "option the instance refuses.\n";
 
-std::string ProgramDirectory(const char* program) {
-  std::string path = program;
-  size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "." : path.substr(0, slash);
+namespace fs = std::filesystem;
+
+fs::path ProgramDirectory(const char* program) {
+  fs::path directory = fs::path(program).parent_path();
+  return directory.empty() ? fs::path(".") : directory;
 }
 
-std::string DefaultLibrary(const char* program) { return ProgramDirectory(program) + "/../lib/libTavrelo240_1.so"; }
+// The model library beside this program (as a DLL is) or in its lib folder
+// (as a shared object is).
+std::string DefaultLibrary(const char* program) {
+  const fs::path directory = ProgramDirectory(program);
+  const fs::path found = dynamic_library::Find({directory, directory / ".." / "lib"}, "Tavrelo240_1");
+  return (found.empty() ? directory / ".." / "lib" / dynamic_library::FileName("Tavrelo240_1") : found).string();
+}
 
 // A library named without a folder is looked for in the current directory,
 // then beside this program and in its lib folder; a path is taken as given.
 std::string FindLibrary(const std::string& name, const char* program) {
-  if (name.find('/') != std::string::npos) return name;
-  const std::string directory = ProgramDirectory(program);
-  for (const std::string& candidate : {"./" + name, directory + "/" + name, directory + "/../lib/" + name})
-    if (access(candidate.c_str(), F_OK) == 0) return candidate;
+  if (fs::path(name).has_parent_path()) return name;
+  const fs::path directory = ProgramDirectory(program);
+  for (const fs::path& candidate : {fs::path(".") / name, directory / name, directory / ".." / "lib" / name}) {
+    std::error_code error;
+    if (fs::exists(candidate, error)) return candidate.string();
+  }
   return {};
-}
-
-bool IsFunction(void* address) {
-  Dl_info info;
-  void* entry = nullptr;
-  if (!dladdr1(address, &info, &entry, RTLD_DL_SYMENT) || !entry) return false;
-  const int type = ELF64_ST_TYPE(static_cast<const ElfW(Sym)*>(entry)->st_info);
-  return type == STT_FUNC || type == STT_GNU_IFUNC;
 }
 
 // The exit status, made non-zero when standard output could not be written.
@@ -138,19 +136,19 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+  dynamic_library::Handle handle = dynamic_library::Open(library);
   if (!handle) {
-    std::fprintf(stderr, "vlnexp: cannot load %s: %s\n", library.c_str(), dlerror());
+    std::fprintf(stderr, "vlnexp: cannot load %s: %s\n", library.c_str(), dynamic_library::LastError().c_str());
     return 1;
   }
   using Factory = KZ_ModelType* (*)();
-  void* symbol = dlsym(handle, (type + "Factory").c_str());
+  void* symbol = dynamic_library::Symbol(handle, (type + "Factory").c_str());
   if (!symbol) {
     std::fprintf(stderr, "vlnexp: %s has no type %s (no %sFactory)\n", library.c_str(), type.c_str(),
                  type.c_str());
     return 1;
   }
-  if (!IsFunction(symbol)) {
+  if (!dynamic_library::IsFunction(symbol)) {
     std::fprintf(stderr, "vlnexp: %sFactory in %s is not a function\n", type.c_str(), library.c_str());
     return 1;
   }
@@ -172,6 +170,6 @@ int main(int argc, char** argv) {
       PrintTranscript(stdout, flowsheet, instance);
     }
   }
-  dlclose(handle);
+  dynamic_library::Close(handle);
   return Finish(status);
 }

@@ -1,4 +1,3 @@
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dynamic_library.h"
 #include "frame/entry_points.h"
 #include "frame/library_types.h"
 #include "kz_journal.h"
@@ -45,12 +45,12 @@ struct EntryPoints {
   const JacDataBlock* jacData;
 };
 
-void* Library() {
-  static void* library = dlopen(TAVRELO_LIBRARY_PATH, RTLD_NOW);
+dynamic_library::Handle Library() {
+  static dynamic_library::Handle library = dynamic_library::Open(TAVRELO_LIBRARY_PATH);
   return library;
 }
 
-void* LibrarySymbol(const std::string& name) { return dlsym(Library(), name.c_str()); }
+void* LibrarySymbol(const std::string& name) { return dynamic_library::Symbol(Library(), name.c_str()); }
 
 // The entry points of a type of the library's table, found by name in the built library.
 template <class T>
@@ -80,7 +80,7 @@ std::vector<EntryPoints> AllTypes() {
 }
 
 TEST(EntryPoints, LibraryExportsFourSymbolsPerTypeUnderExactNames) {
-  ASSERT_NE(Library(), nullptr) << dlerror();
+  ASSERT_NE(Library(), nullptr) << dynamic_library::LastError();
   const std::vector<EntryPoints> types = LibraryTypes();
   if (types.empty()) GTEST_SKIP() << "the library's type table is empty";
   for (const auto& type : types) {

@@ -1,8 +1,5 @@
 // Routine libraries: found by name ignoring case on the host's search path,
-// loaded once with dlopen, and their routines resolved by symbol.
-#include <dirent.h>
-#include <dlfcn.h>
-
+// loaded once, and their routines resolved by symbol.
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -10,6 +7,7 @@
 #include <vector>
 
 #include "kz_procedure.h"
+#include "dynamic_library.h"
 
 // The host's record of one routine: its library and symbol, and where and for
 // which interface version it was last resolved.
@@ -25,8 +23,8 @@ namespace {
 // (bit v for version v); one that does not serves them all.
 constexpr const char* kVersionQuery = "vlnexp_RoutineInterfaces";
 
-std::vector<std::string>& SearchPath() {
-  static std::vector<std::string> path;
+std::vector<std::filesystem::path>& SearchPath() {
+  static std::vector<std::filesystem::path> path;
   return path;
 }
 std::map<std::string, void*>& Loaded() {
@@ -46,25 +44,6 @@ std::string Lower(const char* text) {
   return lower;
 }
 
-std::string FindFile(const std::string& library) {
-  const std::string withPrefix = "lib" + library + ".so", plain = library + ".so";
-  for (const std::string& directory : SearchPath()) {
-    DIR* dir = opendir(directory.c_str());
-    if (!dir) continue;
-    std::string found;
-    while (dirent* entry = readdir(dir)) {
-      std::string name = Lower(entry->d_name);
-      if (name == withPrefix || name == plain) {
-        found = directory + "/" + entry->d_name;
-        break;
-      }
-    }
-    closedir(dir);
-    if (!found.empty()) return found;
-  }
-  return {};
-}
-
 DLLFunction* RecordFor(const char* library, const char* symbol) {
   std::string key = Lower(library);
   for (DLLFunction& record : Records())
@@ -75,16 +54,7 @@ DLLFunction* RecordFor(const char* library, const char* symbol) {
 }  // namespace
 
 void KZ_RoutineLibraries::SetSearchPath(const char* directories) {
-  SearchPath().clear();
-  std::string all = directories ? directories : "", part;
-  for (char c : all + ":") {
-    if (c != ':') {
-      part += c;
-    } else if (!part.empty()) {
-      SearchPath().push_back(part);
-      part.clear();
-    }
-  }
+  SearchPath() = dynamic_library::SplitSearchPath(directories ? directories : "");
 }
 
 void* KZ_RoutineLibraries::Handle(const char* library) {
@@ -92,15 +62,15 @@ void* KZ_RoutineLibraries::Handle(const char* library) {
   if (key.empty()) return nullptr;
   auto at = Loaded().find(key);
   if (at != Loaded().end()) return at->second;
-  std::string file = FindFile(key);
+  std::filesystem::path file = dynamic_library::Find(SearchPath(), key);
   if (file.empty()) return nullptr;
-  void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* handle = dynamic_library::Open(file);
   if (handle) Loaded()[key] = handle;
   return handle;
 }
 
 void KZ_RoutineLibraries::UnloadAll() {
-  for (auto& [name, handle] : Loaded()) dlclose(handle);
+  for (auto& [name, handle] : Loaded()) dynamic_library::Close(handle);
   Loaded().clear();
   for (DLLFunction& record : Records()) record.address = nullptr;
 }
@@ -110,9 +80,9 @@ int KZ_ProcedureType::EnsureCompatibleDLLLoaded(int version) {
   DLLFunction& function = *m_dllFunction;
   void* library = KZ_RoutineLibraries::Handle(DLLName());
   if (!library) return kLibraryNotFound;
-  if (auto* serves = reinterpret_cast<int32_t (*)()>(dlsym(library, kVersionQuery)))
+  if (auto* serves = dynamic_library::Function<int32_t()>(library, kVersionQuery))
     if (version < 0 || version > 30 || !(serves() & (1 << version))) return kVersionRefused;
-  if (!function.address) function.address = dlsym(library, function.symbol.c_str());
+  if (!function.address) function.address = dynamic_library::Symbol(library, function.symbol.c_str());
   if (!function.address) return kRoutineNotFound;
   function.version = version;
   return 0;

@@ -284,12 +284,13 @@ class KZ_ProcedureCalls {
   std::vector<KZ_EquationType*> equations_;
 };
 
-// The routine libraries: found by library name ignoring case, as
-// "lib<name>.so" or "<name>.so" in the directories of the search path, and
+// The routine libraries: found by library name ignoring case, as the
+// platform names library files ("lib<name>.so" or "<name>.so" on Linux,
+// "<name>.dll" on Windows), in the directories of the search path, and
 // loaded once.
 class KZ_RoutineLibraries {
  public:
-  // Directories separated by ':'.
+  // Directories separated by ':' (';' on Windows).
   static void SetSearchPath(const char* directories);
   // The loaded library's handle (loading it if needed), or null.
   static void* Handle(const char* library);

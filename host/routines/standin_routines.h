@@ -1,5 +1,5 @@
 // Stand-in routine libraries, built for the tests: what their routines
-// compute, and the services a test reaches in a loaded library through dlsym.
+// compute, and the services a test reaches in a loaded library by symbol.
 //
 // Every numeric routine reads its inputs from the argument buffer by its own
 // fixed argument shape. The generic routine computes, over the input elements
@@ -44,7 +44,7 @@ struct StandInCall {
   double inputs[standin::kMaxEntries];  // the input elements x_j
 };
 
-// Services of every stand-in library (C linkage, found through dlsym).
+// Services of every stand-in library (C linkage, found by symbol).
 extern "C" {
 int32_t standin_CallCount();
 const StandInCall* standin_Call(int32_t index);

@@ -1,15 +1,13 @@
 #include "support/host_session.h"
 
-#include <dlfcn.h>
-
 #include <cstdio>
 #include <sys/wait.h>
 
+#include "dynamic_library.h"
+
 KZ_ModelType* CreateByFactory(const std::string& type) {
-  static void* library = dlopen(TAVRELO_LIBRARY_PATH, RTLD_NOW | RTLD_NOLOAD);
-  if (!library) library = dlopen(TAVRELO_LIBRARY_PATH, RTLD_NOW);
-  using Factory = KZ_ModelType* (*)();
-  auto factory = reinterpret_cast<Factory>(dlsym(library, (type + "Factory").c_str()));
+  static dynamic_library::Handle library = dynamic_library::Open(TAVRELO_LIBRARY_PATH);
+  auto factory = dynamic_library::Function<KZ_ModelType*()>(library, (type + "Factory").c_str());
   return factory ? factory() : nullptr;
 }
 

@@ -2,7 +2,6 @@
 // stand-in routine libraries as a test sees them, and declarations that only
 // the tests make.
 #pragma once
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "dynamic_library.h"
 #include "frame/create.h"
 #include "kz_journal.h"
 #include "kz_memory.h"
@@ -208,7 +208,7 @@ class RoutineLibrary {
  private:
   template <class F>
   F* Service(const char* symbol) const {
-    auto* f = reinterpret_cast<F*>(dlsym(handle_, symbol));
+    auto* f = dynamic_library::Function<F>(handle_, symbol);
     if (!f) throw std::runtime_error(symbol);
     return f;
   }

@@ -1,0 +1,56 @@
+// The platform-neutral part of run-time loading: file names and search paths.
+#include "dynamic_library.h"
+
+#include <system_error>
+
+namespace dynamic_library {
+namespace {
+std::string Lower(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+}  // namespace
+
+bool NamesLibrary(const std::string& fileName, const std::string& library) {
+  if (library.empty()) return false;
+  const std::string file = Lower(fileName), name = Lower(library);
+#ifdef _WIN32
+  return file == name + ".dll";
+#else
+  return file == "lib" + name + ".so" || file == name + ".so";
+#endif
+}
+
+std::string FileName(const std::string& library) {
+#ifdef _WIN32
+  return library + ".dll";
+#else
+  return "lib" + library + ".so";
+#endif
+}
+
+std::vector<std::filesystem::path> SplitSearchPath(const std::string& directories) {
+  std::vector<std::filesystem::path> parts;
+  std::string part;
+  for (char c : directories + kPathSeparator) {
+    if (c != kPathSeparator) {
+      part += c;
+    } else if (!part.empty()) {
+      parts.emplace_back(part);
+      part.clear();
+    }
+  }
+  return parts;
+}
+
+std::filesystem::path Find(const std::vector<std::filesystem::path>& directories, const std::string& library) {
+  for (const std::filesystem::path& directory : directories) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator at(directory, error), end; !error && at != end; at.increment(error))
+      if (NamesLibrary(at->path().filename().string(), library)) return at->path();
+  }
+  return {};
+}
+
+}  // namespace dynamic_library

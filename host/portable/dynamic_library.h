@@ -1,0 +1,47 @@
+// Loading libraries at run time, alike on Linux and Windows: opening a
+// library, finding what it exports, and finding its file by library name.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace dynamic_library {
+
+// A loaded library; null for none.
+using Handle = void*;
+
+// Loads the library in `file` with every reference resolved at once; null
+// when it cannot be loaded (LastError tells why).
+Handle Open(const std::filesystem::path& file);
+// The address of `name` as the library itself exports it, or null. A symbol
+// that only a library it depends on exports is not the library's.
+void* Symbol(Handle library, const char* name);
+// Whether an exported address is code rather than data.
+bool IsFunction(const void* address);
+template <class F>
+F* Function(Handle library, const char* name) {
+  return reinterpret_cast<F*>(Symbol(library, name));
+}
+void Close(Handle library);
+// The system's account of the last failure, after a null from Open.
+std::string LastError();
+
+// The character between the directories of a search path.
+#ifdef _WIN32
+inline constexpr char kPathSeparator = ';';
+#else
+inline constexpr char kPathSeparator = ':';
+#endif
+
+// The file name a library gets on this platform: libNAME.so or NAME.dll.
+std::string FileName(const std::string& library);
+// Whether a file name is that of the library, ignoring case: libNAME.so or
+// NAME.so on Linux, NAME.dll on Windows.
+bool NamesLibrary(const std::string& fileName, const std::string& library);
+// The directories of a search path, in order, without empty entries.
+std::vector<std::filesystem::path> SplitSearchPath(const std::string& directories);
+// The library's file in the first of `directories` that holds one; empty
+// when none does. Directories that cannot be read are passed over.
+std::filesystem::path Find(const std::vector<std::filesystem::path>& directories, const std::string& library);
+
+}  // namespace dynamic_library

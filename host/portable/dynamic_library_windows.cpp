@@ -1,0 +1,47 @@
+// Run-time loading on Windows, through the system's library loader.
+#include <windows.h>
+
+#include <cstring>
+
+#include "dynamic_library.h"
+
+namespace dynamic_library {
+
+// The libraries a library depends on are looked for beside it first.
+Handle Open(const std::filesystem::path& file) {
+  return LoadLibraryExW(file.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+}
+
+void* Symbol(Handle library, const char* name) {
+  if (!library || !name) return nullptr;
+  FARPROC procedure = GetProcAddress(static_cast<HMODULE>(library), name);
+  void* address = nullptr;
+  static_assert(sizeof procedure == sizeof address);
+  std::memcpy(&address, &procedure, sizeof address);
+  return address;
+}
+
+bool IsFunction(const void* address) {
+  MEMORY_BASIC_INFORMATION memory;
+  if (!address || !VirtualQuery(address, &memory, sizeof memory)) return false;
+  const DWORD executable = PAGE_EXECUTE | PAGE_EXECUTE_READ | PAGE_EXECUTE_READWRITE | PAGE_EXECUTE_WRITECOPY;
+  return (memory.Protect & executable) != 0;
+}
+
+void Close(Handle library) {
+  if (library) FreeLibrary(static_cast<HMODULE>(library));
+}
+
+std::string LastError() {
+  const DWORD error = GetLastError();
+  char* text = nullptr;
+  const DWORD length =
+      FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                     nullptr, error, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+  std::string message = length ? std::string(text, length) : "error " + std::to_string(error);
+  LocalFree(text);
+  while (!message.empty() && (message.back() == '\n' || message.back() == '\r')) message.pop_back();
+  return message;
+}
+
+}  // namespace dynamic_library

@@ -1,0 +1,108 @@
+// Run-time loading as the host, the driver and the tests use it: library file
+// names, search paths, the directory scan and what a library exports.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "dynamic_library.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(DynamicLibrary, LibraryFileNamesAreMatchedIgnoringCase) {
+  struct Case {
+    const char* file;
+    const char* library;
+    bool names;
+  };
+  const Case cases[] = {
+      {"libqtr.so", "qtr", true},
+      {"qtr.so", "qtr", true},
+      {"LIBQTR.SO", "qtr", true},
+      {"libQuillset.so", "QUILLSET", true},
+      {"qtr.dll", "qtr", false},
+      {"libqtr.so.1", "qtr", false},
+      {"libqtr.a", "qtr", false},
+      {"xqtr.so", "qtr", false},
+      {"libqtrx.so", "qtr", false},
+      {"lib.so", "", false},
+      {".so", "", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(dynamic_library::NamesLibrary(c.file, c.library), c.names) << c.file << " for " << c.library;
+  EXPECT_TRUE(dynamic_library::NamesLibrary(dynamic_library::FileName("Tavrelo240_1"), "tavrelo240_1"));
+}
+
+TEST(DynamicLibrary, SearchPathsSplitAtTheSeparatorWithoutEmptyEntries) {
+  EXPECT_EQ(dynamic_library::kPathSeparator, ':');
+  EXPECT_EQ(dynamic_library::SplitSearchPath("/a/b::c:"), (std::vector<fs::path>{"/a/b", "c"}));
+  EXPECT_EQ(dynamic_library::SplitSearchPath(":"), std::vector<fs::path>{});
+  EXPECT_EQ(dynamic_library::SplitSearchPath(""), std::vector<fs::path>{});
+}
+
+// Two folders of library files and a folder that does not exist.
+class LibraryFolders : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() / ("dynamic_library_test_" + std::to_string(getpid()));
+    fs::remove_all(root);
+    for (const char* file : {"first/libother.so", "first/QTR.SO", "second/libqtr.so", "second/libquillset.so"}) {
+      fs::create_directories((root / file).parent_path());
+      std::ofstream(root / file) << "not a library";
+    }
+  }
+  void TearDown() override { fs::remove_all(root); }
+  fs::path root;
+};
+
+TEST_F(LibraryFolders, TheFirstFolderHoldingTheLibraryWins) {
+  const std::vector<fs::path> path = {root / "missing", root / "first", root / "second"};
+  EXPECT_EQ(dynamic_library::Find(path, "Qtr"), root / "first" / "QTR.SO");
+  EXPECT_EQ(dynamic_library::Find(path, "QUILLSET"), root / "second" / "libquillset.so");
+  EXPECT_EQ(dynamic_library::Find({root / "second", root / "first"}, "qtr"), root / "second" / "libqtr.so");
+  EXPECT_EQ(dynamic_library::Find(path, "qt"), fs::path());
+  EXPECT_EQ(dynamic_library::Find({root / "missing"}, "qtr"), fs::path());
+  EXPECT_EQ(dynamic_library::Find({}, "qtr"), fs::path());
+}
+
+TEST_F(LibraryFolders, AFileThatIsNoLibraryIsNotLoadedAndTheSystemSaysWhy) {
+  EXPECT_EQ(dynamic_library::Open(root / "first" / "QTR.SO"), nullptr);
+  EXPECT_NE(dynamic_library::LastError().find("QTR.SO"), std::string::npos);
+  EXPECT_EQ(dynamic_library::Open(root / "missing" / "libqtr.so"), nullptr);
+  EXPECT_NE(dynamic_library::LastError().find("libqtr.so"), std::string::npos);
+}
+
+// A stand-in routine library: its own services are found, the C library's,
+// which it depends on, are not, as on a platform that looks in one library.
+TEST(DynamicLibrary, SymbolsAreThoseTheLibraryItselfExports) {
+  const fs::path file = dynamic_library::Find({ROUTINE_LIBRARY_DIR}, "tavrelo");
+  ASSERT_FALSE(file.empty());
+  dynamic_library::Handle library = dynamic_library::Open(file);
+  ASSERT_NE(library, nullptr) << dynamic_library::LastError();
+  EXPECT_NE(dynamic_library::Symbol(library, "standin_CallCount"), nullptr);
+  auto* count = dynamic_library::Function<int()>(library, "standin_CallCount");
+  ASSERT_NE(count, nullptr);
+  EXPECT_GE(count(), 0);
+  EXPECT_EQ(dynamic_library::Symbol(library, "malloc"), nullptr);
+  EXPECT_EQ(dynamic_library::Symbol(library, "standin_NoSuchService"), nullptr);
+  EXPECT_EQ(dynamic_library::Symbol(library, nullptr), nullptr);
+  EXPECT_EQ(dynamic_library::Symbol(nullptr, "standin_CallCount"), nullptr);
+  dynamic_library::Close(library);
+}
+
+TEST(DynamicLibrary, ExportedCodeIsToldFromExportedData) {
+  dynamic_library::Handle c = dynamic_library::Open("libc.so.6");
+  ASSERT_NE(c, nullptr) << dynamic_library::LastError();
+  EXPECT_TRUE(dynamic_library::IsFunction(dynamic_library::Symbol(c, "malloc")));
+  void* environment = dynamic_library::Symbol(c, "environ");
+  ASSERT_NE(environment, nullptr);
+  EXPECT_FALSE(dynamic_library::IsFunction(environment));
+  EXPECT_FALSE(dynamic_library::IsFunction(nullptr));
+  dynamic_library::Close(c);
+}
+
+}  // namespace
