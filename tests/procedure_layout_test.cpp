@@ -99,9 +99,12 @@ TEST_F(Layout, CompositionArraysTakeOneWordPerComponent) {
   }
 }
 
-// Text arrays in the C convention start with pointer slots as wide as a
-// pointer (8 bytes here: 3 words for 3 elements), then the 40-character fields.
+// Text arrays in the C convention start with one pointer slot per element,
+// as wide as a pointer, rounded up to whole 8-byte words (2 words for 3
+// elements on a 32-bit platform, 3 here), then the 40-character fields.
 TEST_F(Layout, CTextArrayHasPointerSlotsAtItsFields) {
+  constexpr int kPointer = sizeof(const char*);
+  constexpr int kSlotWords = (3 * kPointer + 7) / 8;
   ProcCallModel m;
   KZ_VarParam* texts[] = {&m.StringParameter("A", "A"), &m.StringParameter("B", "B"), &m.StringParameter("C", "C")};
   auto& out = m.Variable("OUT", 0.0);
@@ -118,12 +121,12 @@ TEST_F(Layout, CTextArrayHasPointerSlotsAtItsFields) {
   call.LastArgument();
   args(call);
   call.LastArgument();
-  EXPECT_EQ(WordOffsets(call), (std::vector<int>{0, 18, 19, 24}));
-  EXPECT_EQ(call.GetOffsets(1)[0], 18) << "offsets from 0 in the C convention";
-  const char* fields = reinterpret_cast<const char*>(call.m_buffer + 3);
+  EXPECT_EQ(WordOffsets(call), (std::vector<int>{0, kSlotWords + 15, kSlotWords + 16, kSlotWords + 21}));
+  EXPECT_EQ(call.GetOffsets(1)[0], kSlotWords + 15) << "offsets from 0 in the C convention";
+  const char* fields = reinterpret_cast<const char*>(call.m_buffer + kSlotWords);
   for (int k = 0; k < 3; ++k) {
     const char* slot;
-    std::memcpy(&slot, reinterpret_cast<const char*>(call.m_buffer) + 8 * k, sizeof slot);
+    std::memcpy(&slot, reinterpret_cast<const char*>(call.m_buffer) + kPointer * k, sizeof slot);
     EXPECT_EQ(slot, fields + 40 * k) << "slot " << k;
   }
   // The routine reads the texts through the slots.

@@ -116,11 +116,16 @@ std::vector<int> WordOffsets(const D& call) {
   return offsets;
 }
 
+// A text array in the C convention starts with one pointer slot per element,
+// as wide as a pointer, rounded up to whole 8-byte words; its 40-character
+// fields (5 words each) follow.
+constexpr int kPointer = sizeof(const char*);
+constexpr int SlotWords(int elements) { return (elements * kPointer + 7) / 8; }
+
 // Where pointer slot `e` of the text array at `word` points.
 const char* Slot(const KZ_ProcedureType& call, int word, int e) {
   const char* slot;
-  std::memcpy(&slot, reinterpret_cast<const char*>(call.m_buffer) + 8 * word + KZ_ProcedureType::kPointerSlotBytes * e,
-              sizeof slot);
+  std::memcpy(&slot, reinterpret_cast<const char*>(call.m_buffer) + 8 * word + kPointer * e, sizeof slot);
   return slot;
 }
 
@@ -157,9 +162,19 @@ struct VorplexModel {
   }
 };
 
-// Text arrays in the C convention: one 8-byte pointer slot per element, then
-// the 40-character fields (5 words each).
-const std::vector<int> kVorplexOffsets = {0, 5, 17, 23, 29, 35, 41, 53, 55, 56, 57, 58, 59};
+// The words of each argument in order: the text constant, the six text
+// arrays, the three real arrays, the integer parameter and the real constant;
+// the outputs follow at the last offset. On 64-bit Linux:
+// {0, 5, 17, 23, 29, 35, 41, 53, 55, 56, 57, 58, 59}.
+const std::vector<int> kVorplexOffsets = [] {
+  std::vector<int> words = {5};
+  for (int elements : {2, 1, 1, 1, 1, 2}) words.push_back(SlotWords(elements) + 5 * elements);
+  words.insert(words.end(), {2, 1, 1, 1, 1});
+  std::vector<int> offsets = {0};
+  for (int w : words) offsets.push_back(offsets.back() + w);
+  return offsets;
+}();
+const int kVorplexOutputs = kVorplexOffsets.back();
 
 TEST_F(Utility, VorplexPointsEveryTextSlotAtItsOwnField) {
   VorplexModel v;
@@ -170,13 +185,13 @@ TEST_F(Utility, VorplexPointsEveryTextSlotAtItsOwnField) {
 
   auto& call = v.m.Held<KZProc_PVORPLEX>();
   EXPECT_EQ(WordOffsets(call), kVorplexOffsets);
-  EXPECT_EQ(call.OutputWord(), 59);
-  EXPECT_EQ(call.BufferWords(), 61);
+  EXPECT_EQ(call.OutputWord(), kVorplexOutputs);
+  EXPECT_EQ(call.BufferWords(), kVorplexOutputs + 2);
   EXPECT_EQ(call.InputDimCount(), 9);
   // Before any packing every slot points at its own array's fields, in order.
   for (int a = 1; a <= 6; ++a) {
     const int size = static_cast<int>(v.texts[a - 1].size());
-    const char* fields = reinterpret_cast<const char*>(call.m_buffer + call.GetOffset(a) + size);
+    const char* fields = reinterpret_cast<const char*>(call.m_buffer + call.GetOffset(a) + SlotWords(size));
     for (int e = 0; e < size; ++e) EXPECT_EQ(Slot(call, call.GetOffset(a), e), fields + 40 * e) << a << "/" << e;
   }
 
@@ -192,8 +207,8 @@ TEST_F(Utility, VorplexPointsEveryTextSlotAtItsOwnField) {
   EXPECT_EQ(std::vector<int>(pre.offsets, pre.offsets + pre.offsetCount), kVorplexOffsets) << "offsets from 0";
   EXPECT_EQ(std::vector<int>(pre.dims, pre.dims + pre.dimCount), (std::vector<int>{2, 1, 1, 1, 1, 2, 2, 1, 1, 2}));
   EXPECT_EQ(pre.inputDimCount, 9);
-  EXPECT_EQ(pre.buffer[59], 10.0) << "the outputs' values reach the routine";
-  EXPECT_EQ(pre.buffer[60], 20.0);
+  EXPECT_EQ(pre.buffer[kVorplexOutputs], 10.0) << "the outputs' values reach the routine";
+  EXPECT_EQ(pre.buffer[kVorplexOutputs + 1], 20.0);
   // The routine reads every text through its slot (the log keeps eight).
   std::vector<std::string> texts(pre.texts, pre.texts + pre.textCount);
   EXPECT_EQ(texts, (std::vector<std::string>{"vortex", "A1", "A2", "B1", "C1", "D1", "E1", "F1"}));
@@ -213,7 +228,7 @@ TEST_F(Utility, VorplexPointsEveryTextSlotAtItsOwnField) {
   // A copy's slots point into its own buffer, not its source's.
   KZProc_PVORPLEX copy(call);
   ASSERT_NE(copy.m_buffer, call.m_buffer);
-  const char* copied = reinterpret_cast<const char*>(copy.m_buffer + copy.GetOffset(6) + 2);
+  const char* copied = reinterpret_cast<const char*>(copy.m_buffer + copy.GetOffset(6) + SlotWords(2));
   for (int e = 0; e < 2; ++e) EXPECT_EQ(Slot(copy, copy.GetOffset(6), e), copied + 40 * e);
 }
 
