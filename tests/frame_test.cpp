@@ -234,7 +234,8 @@ TEST(Resources, ContentDocumentBytes) {
   EXPECT_EQ(carried, expected);
 
   // The Windows build compiles the document from this file.
-  const auto file = std::filesystem::path(TAVRELO_SOURCE_DIR) / "frame" / "resources" / "content.xml";
+  const auto file = std::filesystem::path(build_paths::SourceTree()) / "frame" /
+                    "resources" / "content.xml";
   std::ifstream in(file, std::ios::binary);
   ASSERT_TRUE(in) << file;
   const std::string stored{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

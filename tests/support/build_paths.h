@@ -1,0 +1,17 @@
+// Where this build tree put what the tests load and run. The paths are
+// compiled into build_paths.cpp alone, so that every other test file is the
+// same in every build tree and a compiler cache can share it.
+#pragma once
+
+namespace build_paths {
+const char* Library();        // the model library
+const char* Driver();         // the host driver
+const char* DataFactory();    // a library whose factory symbol is data
+const char* RoutineLibraries();  // the folder of the stand-in routine libraries
+const char* SourceTree();     // the project's sources
+}  // namespace build_paths
+
+#define TAVRELO_LIBRARY_PATH (build_paths::Library())
+#define VLNEXP_DRIVER_PATH (build_paths::Driver())
+#define DATA_FACTORY_PATH (build_paths::DataFactory())
+#define ROUTINE_LIBRARY_DIR (build_paths::RoutineLibraries())
