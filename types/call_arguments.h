@@ -77,6 +77,12 @@ template <class A>
 struct ArrayShape {
   using type = decltype(ShapeOf(static_cast<const A*>(nullptr)));
 };
+// A view of an array (types/linked.h) has the shape of the array it names.
+template <class A>
+  requires requires { typename A::Host; }
+struct ArrayShape<A> {
+  using type = typename ArrayShape<typename A::Host>::type;
+};
 
 // The elements of an array whose first index is fixed.
 template <class A, class First>

@@ -16,6 +16,7 @@
 
 #include "kz_model.h"
 #include "types/assigner.h"
+#include "types/linked.h"
 #include "types/member_list.h"
 #include "types/walkers.h"
 
@@ -44,17 +45,15 @@
   int m_localEqnCount = 0;                                                               \
   int m_localNonZeroCount = 0;
 
-// The member itself, or for an external reference the object it is linked to.
+// The member itself, or for an external reference the object it is linked
+// to, read as the class at the root of its kind (types/linked.h).
 template <class X>
 X& Ref(X& member) {
   return member;
 }
 template <class T>
-T& Ref(KZ_External<T>& external) {
-  if constexpr (requires(KZ_External<T>& e) { *e; })
-    return *external;
-  else
-    return static_cast<T&>(*external.ExternalLink());
+decltype(auto) Ref(KZ_External<T>& external) {
+  return ReadLinked<T>(*external.ExternalLink());
 }
 
 // The one-element set {1} when `condition` holds, else the empty set: the

@@ -1,0 +1,72 @@
+// How a type reads the object one of its external references is linked to.
+//
+// The host links an external reference to any object of the referenced
+// kind: the holding model's member, of the library's own type, or for a
+// standalone instance an object of the host class at the root of that kind
+// (a real variable, a string parameter, an array of real variables). A type
+// therefore reads a linked object as that root class, which both kinds of
+// object are:
+//   KZ_External<KZ_TEMPERATURE>                 a KZ_REALVARIABLE&
+//   KZ_External<KZ_EFFICTYPE>                   a KZ_STRINGPARAMETER&
+//   KZ_External<KZ_ARRAY_S<KZ_MOLEFRACTION>>    a view of the linked KZ_BASE_S
+//                                               whose elements are KZ_REALVARIABLE&
+//   KZ_External<KZ_MATERIALPORT>                the port type itself
+// Types reach it through Ref (types/protocol.h).
+#pragma once
+#include <concepts>
+
+#include "frame/arrays.h"
+#include "kz_set.h"
+
+// The class a linked object of type T is read as.
+template <class T>
+struct LinkedClass {
+  using type = T;  // model, stream, port and structure types
+};
+#define KZ_LINKED_ROOT(ROOT)                    \
+  template <std::derived_from<ROOT> T>          \
+  struct LinkedClass<T> {                       \
+    using type = ROOT;                          \
+  };
+KZ_LINKED_ROOT(KZ_REALVARIABLE)
+KZ_LINKED_ROOT(KZ_STRINGPARAMETER)
+KZ_LINKED_ROOT(KZ_REALPARAMETER)
+KZ_LINKED_ROOT(KZ_INTEGERPARAMETER)
+KZ_LINKED_ROOT(KZ_LOGICALPARAMETER)
+KZ_LINKED_ROOT(KZ_STRINGSET)
+#undef KZ_LINKED_ROOT
+
+// A linked array: its host base, whose shape it has (call_arguments.h), and
+// its elements, each read as its root class.
+template <class B, class E>
+class LinkedArray {
+ public:
+  using Host = B;
+  using Element = E;
+  explicit LinkedArray(Host& array) : array_(array) {}
+  template <class... Index>
+  Element& operator()(Index... index) const {
+    return static_cast<Element&>(*array_.Found(array_.Find(index...)));
+  }
+
+ private:
+  Host& array_;
+};
+
+#define KZ_LINKED_ARRAY(SHAPE, PARAMETERS, ARGUMENTS)                          \
+  template <class E, class E2>                                                 \
+  struct LinkedClass<KZ_ARRAY_##SHAPE<E, E2>> {                                \
+    using type = LinkedArray<KZ_BASE_##SHAPE, typename LinkedClass<E>::type>; \
+  };
+KZ_ARRAY_SHAPES(KZ_LINKED_ARRAY)
+#undef KZ_LINKED_ARRAY
+
+// The linked object read as LinkedClass<T>: a reference, or an array's view.
+template <class T>
+decltype(auto) ReadLinked(KZ_Containable& object) {
+  using Class = typename LinkedClass<T>::type;
+  if constexpr (requires { typename Class::Host; })
+    return Class(static_cast<typename Class::Host&>(object));
+  else
+    return static_cast<Class&>(object);
+}
