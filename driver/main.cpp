@@ -12,7 +12,7 @@
 
 namespace {
 const char kUsage[] =
-    "usage: vlnexp [--lib PATH] TYPE [--set NAME=VALUE ...]\n"
+    "usage: vlnexp [--lib PATH] [--calls] TYPE [--set NAME=VALUE ...]\n"
     "\n"
     "Loads the model library (default: Tavrelo240_1 beside this program or in its\n"
     "lib folder; a PATH without a folder is looked for in the current directory,\n"
@@ -20,10 +20,15 @@ const char kUsage[] =
     "exported TYPEFactory, applies the options, runs SetDims, ExecuteAssignments,\n"
     "SetUpEquations and JacPattern, and prints three sections:\n"
     "  Members      every registration: path, description, direction, port type\n"
-    "  Assignments  ordinal, target path, value kind, value (overruled ones marked)\n"
+    "  Assignments  ordinal, target path, value kind, value (overruled ones marked);\n"
+    "               also those to the flowsheet's globals, by their names\n"
     "  Equations    one per line in written form: \"name\", block k: tokens\n"
     "               (blocks counted from the instance's first block; WHEN N: and\n"
     "               OTHERWISE show run-time conditions, their branches indented)\n"
+    "\n"
+    "--calls adds to each procedure-call line the declaration's mode, the call id,\n"
+    "the flag and the registered arguments in order: inputs, ->, outputs; constants\n"
+    "by value.\n"
     "\n"
     "Options, each --set NAME=VALUE naming a member path of the instance:\n"
     "  --set IN_WS.CONNECTED=true         a parameter or connection flag\n"
@@ -96,6 +101,7 @@ bool ApplyOption(Flowsheet& flowsheet, KZ_ModelType* instance, const std::string
 int main(int argc, char** argv) {
   std::string library = DefaultLibrary(argv[0]), type;
   std::vector<std::string> options;
+  bool calls = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -121,6 +127,8 @@ int main(int argc, char** argv) {
       library = found;
     } else if (arg == "--set") {
       options.push_back(argv[++i]);
+    } else if (arg == "--calls") {
+      calls = true;
     } else if (!arg.empty() && arg[0] == '-') {
       std::fprintf(stderr, "vlnexp: unknown option %s\n%s", arg.c_str(), kUsage);
       return 2;
@@ -167,7 +175,7 @@ int main(int argc, char** argv) {
       if (!ApplyOption(flowsheet, instance, option)) status = 2;
     if (status == 0) {
       if (!flowsheet.SetUp(instance)) status = 1;
-      PrintTranscript(stdout, flowsheet, instance);
+      PrintTranscript(stdout, flowsheet, instance, calls);
     }
   }
   dynamic_library::Close(handle);

@@ -19,6 +19,17 @@ bool InTree(const KZ_Containable* object, const KZ_Containable* root) {
   return false;
 }
 
+// Whether an assignment's target is the instance's own, or an object of the
+// flowsheet that no model holds: a global, or what the instance's externals
+// are linked to while it stands alone.
+bool AssignedThrough(const KZ_Containable* object, const KZ_Containable* root) {
+  if (!object || !KZ_Containable::IsLive(object)) return false;
+  const KZ_Containable* top = object;
+  for (; top->Owner(); top = top->Owner())
+    if (top == root) return true;
+  return top == root || !dynamic_cast<const KZ_ModelType*>(top);
+}
+
 std::string Quoted(const char* text) { return text ? "\"" + std::string(text) + "\"" : "(none)"; }
 
 void PrintMembers(std::FILE* out, KZ_ModelType* root) {
@@ -34,14 +45,15 @@ void PrintMembers(std::FILE* out, KZ_ModelType* root) {
 }
 
 // The assignments of the set-up's last round (SetDims and the assignments run
-// again when the assignments name a global structure that SetDims read).
+// again when the assignments name a global structure that SetDims read), to
+// the instance's members, to globals and to linked objects.
 void PrintAssignments(std::FILE* out, KZ_ModelType* root, size_t from) {
   std::fputs("Assignments:\n", out);
   const auto& entries = Journal::Entries();
   for (size_t i = from; i < entries.size(); ++i) {
     const JournalEntry& e = entries[i];
     bool set = e.kind == JournalEntry::kInitIndexSet;
-    if ((e.kind != JournalEntry::kAssign && !set) || !InTree(e.object, root)) continue;
+    if ((e.kind != JournalEntry::kAssign && !set) || !AssignedThrough(e.object, root)) continue;
     std::string value = e.value.Text();
     if (e.value.ValueType() == YWValue::kText) value = Quoted(value.c_str());
     std::string note = set ? "  (index set, pass " + std::to_string(e.a) + ")" : e.a ? "" : "  (overruled)";
@@ -72,7 +84,21 @@ std::string ClassName(const KZ_ProcedureType* procedure) {
   return status == 0 && name ? name.get() : mangled;
 }
 
-void PrintEquations(std::FILE* out, const KZ_ModelType& model, int firstBlock, const KZ_Containable* root) {
+// What a call passed besides its arguments' order: its declaration's mode,
+// and the call identifier and flag its equations carry.
+std::string CallDetails(KZ_ModelType& model, const KZ_ProcedureType& procedure, const KZ_Containable* root) {
+  std::string text = "  mode " + std::to_string(procedure.Mode());
+  for (const KZ_EquationType* made : model.ProcedureCalls().Equations()) {
+    auto* equation = dynamic_cast<const KZ_ProcedureEquationType*>(made);
+    if (!equation || equation->Procedure() != &procedure) continue;
+    text += ", call id " + std::to_string(equation->CallId()) + ", flag " + std::to_string(equation->Flag());
+    break;
+  }
+  return text + ": " + host::RenderCallArguments(procedure, root);
+}
+
+void PrintEquations(std::FILE* out, KZ_ModelType& model, int firstBlock, const KZ_Containable* root,
+                    bool calls) {
   std::vector<RecordedEquation::Guard> open;
   const auto& equations = model.Equations();
   for (size_t at = 0; at < equations.size(); ++at) {
@@ -103,8 +129,9 @@ void PrintEquations(std::FILE* out, const KZ_ModelType& model, int firstBlock, c
         made += " \"" + equations[at].name + "\"";
       --at;
       std::string statement = eq.name.substr(0, eq.name.rfind('['));
-      std::fprintf(out, "%s\"%s\", block %d: CALL %s:%s\n", indent.c_str(), statement.c_str(),
-                   eq.block - firstBlock, ClassName(procedure).c_str(), made.c_str());
+      std::string details = calls ? CallDetails(model, *procedure, root) : "";
+      std::fprintf(out, "%s\"%s\", block %d: CALL %s:%s%s\n", indent.c_str(), statement.c_str(),
+                   eq.block - firstBlock, ClassName(procedure).c_str(), made.c_str(), details.c_str());
       continue;
     }
     std::fprintf(out, "%s\"%s\", block %d: %s\n", indent.c_str(), eq.name.c_str(), eq.block - firstBlock,
@@ -113,13 +140,13 @@ void PrintEquations(std::FILE* out, const KZ_ModelType& model, int firstBlock, c
 }
 }  // namespace
 
-void PrintTranscript(std::FILE* out, const Flowsheet& flowsheet, KZ_ModelType* instance) {
+void PrintTranscript(std::FILE* out, const Flowsheet& flowsheet, KZ_ModelType* instance, bool calls) {
   PrintMembers(out, instance);
   PrintAssignments(out, instance, flowsheet.AssignmentsStart());
   std::fputs("Equations:\n", out);
   for (KZ_ModelType* model : Flowsheet::Tree(instance)) {
     if (model->Equations().empty()) continue;
     if (model != instance) std::fprintf(out, " of %s:\n", model->PathFrom(instance).c_str());
-    PrintEquations(out, *model, flowsheet.FirstBlock(model), model);
+    PrintEquations(out, *model, flowsheet.FirstBlock(model), model, calls);
   }
 }

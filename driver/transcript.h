@@ -4,4 +4,6 @@
 
 #include "kz_flowsheet.h"
 
-void PrintTranscript(std::FILE* out, const Flowsheet& flowsheet, KZ_ModelType* instance);
+// With `calls`, each procedure-call line also gives the declaration's mode,
+// the call identifier, the flag and the registered arguments.
+void PrintTranscript(std::FILE* out, const Flowsheet& flowsheet, KZ_ModelType* instance, bool calls);

@@ -151,4 +151,25 @@ TEST_F(FlashForms, TheVariantActsOnTheObjectsItsReferencesAreBoundTo) {
   EXPECT_FALSE(holder->X("WATER").IsAssigned());
 }
 
+// Every argument in the order the statement registered it, constants (a
+// real, a component's name, an integer, a text) among the variables; the
+// variant passes the same, with its own call identifiers.
+TEST_F(FlashForms, ACallsArgumentsReadInTheirRegisteredOrder) {
+  SetUpBoth("Local", "Vaporization");
+  const std::vector<std::string> local = {
+      "Equilibrium3 mode 20 id 101 flag 0: LF LFACTOR -> ZFACTOR",
+      "Equilibrium4 mode 20 id 102 flag 0: VF VFACTOR -> ZFACTOR",
+      "Loc_vapor_par mode 5 id 105 flag 1: T P Y(WATER) Y(ETHANOL) -> DSID",
+      "Loc_Equilibrium1a mode 0 id 106 flag 0: Y(WATER) X(WATER) EFF(WATER) 0.0 T P \"WATER\" DSID 1 -> RESID(WATER)",
+      "Loc_Equilibrium1a mode 0 id 106 flag 0: Y(ETHANOL) X(ETHANOL) EFF(ETHANOL) 0.0 T P \"ETHANOL\" DSID 1 -> "
+      "RESID(ETHANOL)"};
+  EXPECT_EQ(CallLines(*plain), local);
+  EXPECT_EQ(CallLines(*ext)[2], "Loc_vapor_par mode 5 id 205 flag 1: T P Y(WATER) Y(ETHANOL) -> DSID");
+
+  SetUpBoth("Rigorous", "Vaporization");
+  EXPECT_EQ(CallLines(*plain).back(),
+            "KZ_Eqn6 mode 0 id 104 flag 0: \"NRTL\" 1 -> KIJ(WATER, WATER) KIJ(ETHANOL, WATER) KIJ(WATER, ETHANOL) "
+            "KIJ(ETHANOL, ETHANOL)");
+}
+
 }  // namespace

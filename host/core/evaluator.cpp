@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "kz_procedure.h"
+
 namespace host {
 namespace {
 
@@ -344,6 +346,29 @@ EvalResult Evaluator::IsActive(const KZ_ModelType& model, const RecordedEquation
 const char* OperatorName(int code) {
   const OperatorInfo* op = FindOperator(code);
   return op ? op->name : nullptr;
+}
+
+std::string RenderCallArguments(const KZ_ProcedureType& call, const KZ_Containable* root) {
+  std::string text;
+  auto add = [&](const std::string& argument) { text += (text.empty() ? "" : " ") + argument; };
+  auto constant = [](const YWValue& value) {
+    switch (value.ValueType()) {
+      case YWValue::kReal: return RealText(value.Real());
+      case YWValue::kText: return "\"" + std::string(value.String()) + "\"";
+      default: return value.Text();
+    }
+  };
+  const auto& constants = call.RecordedConstants();
+  auto next = constants.begin();
+  const int inputs = call.m_variables ? std::min(int(call.m_inputVarCount), call.InputVarCapacity()) : 0;
+  for (int v = 0; v <= inputs; ++v) {
+    for (; next != constants.end() && next->position <= v; ++next) add(constant(next->value));
+    if (v < inputs) add(call.m_variables[v]->PathFrom(root));
+  }
+  add("->");
+  for (int k = 0; k < call.m_outputCount; ++k)
+    if (const KZ_VarParam* output = call.OutputVar(k)) add(output->PathFrom(root));
+  return text;
 }
 
 std::string RenderTokens(const std::vector<ExprToken>& tokens, const KZ_Containable* root) {

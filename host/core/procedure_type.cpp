@@ -13,6 +13,10 @@
 namespace {
 KZ_IncrementalUpdate* updateController = nullptr;
 
+// The declaration whose recording walk runs: from the end of its sizing walk
+// until another declaration is made or it goes.
+KZ_ProcedureType* recording = nullptr;
+
 // `count` zeroed elements from the host allocator (at least one), or null.
 template <class T>
 T* Obtain(long count) {
@@ -44,11 +48,13 @@ std::size_t Words(std::size_t bytes) { return (bytes + 7) / 8; }
 void ConstProcValue::Set(int value) {
   kind_ = kInteger;
   integer_ = value;
+  Record(YWValue(value));
 }
 
 void ConstProcValue::Set(double value) {
   kind_ = kReal;
   real_ = value;
+  Record(YWValue(value));
 }
 
 void ConstProcValue::Set(const char* text) {
@@ -56,6 +62,11 @@ void ConstProcValue::Set(const char* text) {
   int n = 0;
   for (; text && n < kTextWidth && text[n]; ++n) text_[n] = text[n];
   text_[n] = '\0';
+  Record(YWValue(text_));
+}
+
+void ConstProcValue::Record(const YWValue& value) {
+  if (recording) recording->recordedConstants_.push_back({recording->m_inputVarCount, value});
 }
 
 int ConstProcValue::Integer() const {
@@ -80,7 +91,10 @@ const char* ConstProcValue::String() const { return kind_ == kText ? text_ : "";
 
 // ------------------------------------------------------------ the base
 
-KZ_ProcedureType::KZ_ProcedureType() { AddRef(); }
+KZ_ProcedureType::KZ_ProcedureType() {
+  AddRef();
+  recording = nullptr;
+}
 
 KZ_ProcedureType::KZ_ProcedureType(const KZ_ProcedureType& other) : KZ_PtrVectorObject() {
   CopyStorage(other);
@@ -95,7 +109,10 @@ KZ_ProcedureType& KZ_ProcedureType::operator=(const KZ_ProcedureType& other) {
   return *this;
 }
 
-KZ_ProcedureType::~KZ_ProcedureType() { ReleaseStorage(); }
+KZ_ProcedureType::~KZ_ProcedureType() {
+  ReleaseStorage();
+  if (recording == this) recording = nullptr;
+}
 
 void KZ_ProcedureType::ReleaseStorage() {
   MyFree(m_buffer);
@@ -133,6 +150,7 @@ void KZ_ProcedureType::CopyStorage(const KZ_ProcedureType& other) {
   m_derivativeMatrix = Duplicate(other.m_derivativeMatrix, long(m_inputElementCount) * m_outputElementCount);
   m_variables = Duplicate(other.m_variables, variableCapacity_);
   m_inputIsSolver = Duplicate(other.m_inputIsSolver, inputVarCapacity_);
+  recordedConstants_ = other.recordedConstants_;
   m_packCursor = m_variables && other.m_packCursor ? m_variables + (other.m_packCursor - other.m_variables)
                                                    : nullptr;
 }
@@ -173,6 +191,8 @@ void KZ_ProcedureType::FinalizeConstruction(int outputWord, int bufferWords) {
     variableCapacity_ = m_inputVarCount + m_outputElementCount;
   }
   m_packCursor = m_variables;
+  recordedConstants_.clear();
+  recording = this;
 }
 
 int KZ_ProcedureType::TypeSize(int code) {

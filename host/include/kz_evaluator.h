@@ -92,4 +92,9 @@ const char* OperatorName(int code);
 // equation's name in double quotes and the position ("CALL \"Copy\" 1").
 std::string RenderTokens(const std::vector<ExprToken>& tokens, const KZ_Containable* root);
 
+// The arguments a procedure call registered, in order: its inputs, "->", its
+// outputs. Variables by their member path from `root`, constants by value as
+// RenderTokens writes literals ("T P X(A) X(B) DSID 1 -> H").
+std::string RenderCallArguments(const KZ_ProcedureType& call, const KZ_Containable* root);
+
 }  // namespace host

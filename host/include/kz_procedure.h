@@ -53,6 +53,8 @@ class ConstProcValue {
   const char* String() const;  // "" unless a text is held
 
  private:
+  // Hands the value to the declaration whose recording walk runs, if any.
+  static void Record(const YWValue& value);
   enum Kind : int32_t { kNone, kInteger, kReal, kText } kind_ = kNone;
   int32_t integer_ = 0;
   double real_ = 0.0;
@@ -155,6 +157,15 @@ class KZ_ProcedureType : public KZ_PtrVectorObject {
   int InputVarCapacity() const { return inputVarCapacity_; }
   int VariableCapacity() const { return variableCapacity_; }
 
+  // A constant input of the recording walk (the one after the sizing walk)
+  // and the number of input element variables registered before it: with
+  // m_variables, the call's arguments in registration order.
+  struct RecordedConstant {
+    int position;
+    YWValue value;
+  };
+  const std::vector<RecordedConstant>& RecordedConstants() const { return recordedConstants_; }
+
   // Fields the library's template reads and writes directly; the host's
   // driver and its tests read them too.
   double* m_buffer = nullptr;
@@ -184,6 +195,7 @@ class KZ_ProcedureType : public KZ_PtrVectorObject {
   void PackWords(void* at, const void* value, std::size_t bytes, bool& changed);
 
  private:
+  friend class ConstProcValue;  // records the constants it is given
   void ReleaseStorage();
   void CopyStorage(const KZ_ProcedureType& other);
 
@@ -194,6 +206,7 @@ class KZ_ProcedureType : public KZ_PtrVectorObject {
   int bufferWords_ = 0;
   int inputVarCapacity_ = 0;
   int variableCapacity_ = 0;
+  std::vector<RecordedConstant> recordedConstants_;
 };
 
 // The F convention: offsets from 1, texts as 40-character fields padded with blanks.

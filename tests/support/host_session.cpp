@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 
 #include "dynamic_library.h"
+#include "kz_evaluator.h"
+#include "kz_procedure.h"
 
 KZ_ModelType* CreateByFactory(const std::string& type) {
   static dynamic_library::Handle library = dynamic_library::Open(TAVRELO_LIBRARY_PATH);
@@ -53,6 +55,21 @@ std::vector<std::string> Section(const std::vector<std::string>& transcript, con
       continue;
     }
     if (inside) lines.push_back(line);
+  }
+  return lines;
+}
+
+std::vector<std::string> CallLines(KZ_ModelType& model) {
+  std::vector<std::string> lines;
+  const KZ_ProcedureType* last = nullptr;
+  for (KZ_EquationType* made : model.ProcedureCalls().Equations()) {
+    auto* equation = dynamic_cast<KZ_ProcedureEquationType*>(made);
+    if (!equation || equation->Procedure() == last) continue;
+    last = equation->Procedure();
+    std::string name = equation->Name();
+    lines.push_back(name.substr(0, name.rfind('[')) + " mode " + std::to_string(last->Mode()) + " id " +
+                    std::to_string(equation->CallId()) + " flag " + std::to_string(equation->Flag()) + ": " +
+                    host::RenderCallArguments(*last, &model));
   }
   return lines;
 }

@@ -27,5 +27,9 @@ std::vector<JournalEntry> EntriesIn(const KZ_Containable* root, JournalEntry::Ki
 // exit status (-1 when a signal ended it).
 std::vector<std::string> RunDriver(const std::string& arguments, int* exitCode = nullptr);
 
+// One line per procedure call of the model's expression pass, in order:
+// "name mode M id I flag F: inputs -> outputs" (host::RenderCallArguments).
+std::vector<std::string> CallLines(KZ_ModelType& model);
+
 // The lines of the driver's transcript section ("Members:", "Assignments:", "Equations:").
 std::vector<std::string> Section(const std::vector<std::string>& transcript, const std::string& heading);
