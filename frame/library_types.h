@@ -1,4 +1,5 @@
 // The classes of the types listed in frame/library_types.def.
 #pragma once
+#include "properties/liquid.h"
 #include "types/heat_stream.h"
 #include "types/work_stream.h"

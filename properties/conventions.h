@@ -1,0 +1,264 @@
+// What every property sub-model shares, written once. Each helper takes the
+// form M (a plain type or its external-bound variant) and reaches a member
+// that a form may hold as an external reference through Ref, so both forms
+// call the same helpers. Ordinals, blocks, names and call identifiers are the
+// caller's; a helper states one statement, or the run of ordinals it says.
+// Member rows: properties/property_members.h.
+//
+// Assignments (a: the Assigner):
+//   DefaultPropertyGlobals(m, a)      1-5: GLOBALPROPMODE "Rigorous", P_MAX 500.0,
+//                                     P_MIN 1e-5, T_MAX 1995.0, T_MIN -214.0
+//   DefaultFlashGlobals(m, a)         1-8: GLOBALFLASHBASIS "Equation",
+//                                     GLOBALFLASHSMOOTHTOL 1e-6, GLOBALPROPDAMPING "Off",
+//                                     then the five above
+//   CopySwitch(a, 6, m.PROPMODE, m.GLOBALPROPMODE)
+//                                     the global's value when the assignment runs
+//   BoundStateByLimits(m, a, 7)       7-10: T.LOWER T_MIN, T.UPPER T_MAX, P.LOWER P_MIN,
+//                                     P.UPPER P_MAX (the linked T and P where bound)
+//   EvenComposition(a, 11, Ref(m.X), *m.ComponentList())
+//                                     1/n to each component's element, n read anew;
+//                                     nothing for an empty list
+//   DefaultPolymer(m, a, 12)          12: POLYMERPROP "No"; 13: SEGMENTS, the list's
+//                                     option "SEGMENTS"
+//   RigorousForPolymer(m, a, 14)      PROPMODE "Rigorous" when POLYMERPROP is "Yes"
+//                                     ignoring case
+//
+// Switch tests, through the assigner or either walker (r); each compares its
+// switch with one literal ignoring case, and any other value takes the other
+// branch:
+//   RigorousMode(r, m)                PROPMODE is "Rigorous"
+//   PolymerForms(r, m)                POLYMERPROP is not "No"
+//   VaporizationEfficiency(r, m)      EFFTYPE is "Vaporization"
+//   DampingFlag(r, m)                 0 when PROPDAMPING is "Off", else 1
+//   SwitchIs(r, m.FLASHBASIS, "Equation")   any other test
+//
+// Equation shapes, each one statement (number or name) in `block`, terms
+// emitted in the order written:
+//   MassDensityRelation(w, 1, "Rig_dens_mass_liq", RHOM, MW, RHO)   RHOM / MW = RHO
+//   MassDensityRelation(w, 3, "Rig_mole_dens_liq", RHOML, MWL, RHOL, 0.05)
+//                                     0.05 * RHOML / MWL = 0.05 * RHOL
+//   FractionsSumToOne(w, 1, "Phase_fractions", {VF, LF})           1 = VF + LF
+//   PhaseMix(w, 3, "Enth_constraint", H, {{VF, HV}, {LF, HL}})     H = VF * HV + LF * HL
+//   SumBalance(w, 3, "Equilibrium2", VFACTOR, Y, LFACTOR, X, list)
+//                                     VFACTOR + SIGMA(Y) = LFACTOR + SIGMA(X)
+//   SumIsOne(w, 1, "Equilibrium2", Y, list)                         SIGMA(Y) = 1, as -1 + SIGMA(Y)
+//   SmoothedComplementarity(w, 3, "Equilibrium3", LFACTOR, LF, FLASHSMOOTHTOL)
+//                                     LFACTOR = 0.5 * ((LFACTOR - LF) + sqrt(sqr(LFACTOR - LF) + tol))
+//   PhaseFactorCall(w, 3, "Equilibrium3", id, LF, LFACTOR, ZFACTOR) KZProc_PPHASEFAC, flag 0
+//   FactorIsOne(w, 3, "Equilibrium5", ZFACTOR)                     ZFACTOR = 1, as -1 + ZFACTOR
+// Arrays (Y, X) are the member or Ref's view of a linked one, walked over
+// `list` in its order. A procedure call is w.Call (types/walkers.h): it names
+// its block, number or name, call identifier and flag; its mode is the
+// caller-mode table's (procedures/caller_modes.h).
+#pragma once
+#include <functional>
+#include <initializer_list>
+
+#include "frame/value_helpers.h"
+#include "procedures/declarations.h"
+#include "types/protocol.h"
+
+// ---- assignments
+
+namespace property_detail {
+template <class M>
+void DefaultLimits(M& m, Assigner& a, int first) {
+  a.Set(first, *m.GLOBALPROPMODE, "Rigorous");
+  a.Set(first + 1, *m.P_MAX, 500.0);
+  a.Set(first + 2, *m.P_MIN, 1e-5);
+  a.Set(first + 3, *m.T_MAX, 1995.0);
+  a.Set(first + 4, *m.T_MIN, -214.0);
+}
+}  // namespace property_detail
+
+template <class M>
+void DefaultPropertyGlobals(M& m, Assigner& a) {
+  property_detail::DefaultLimits(m, a, 1);
+}
+
+template <class M>
+void DefaultFlashGlobals(M& m, Assigner& a) {
+  a.Set(1, *m.GLOBALFLASHBASIS, "Equation");
+  a.Set(2, *m.GLOBALFLASHSMOOTHTOL, 1e-6);
+  a.Set(3, *m.GLOBALPROPDAMPING, "Off");
+  property_detail::DefaultLimits(m, a, 4);
+}
+
+template <class Switch, class Global>
+void CopySwitch(Assigner& a, int ordinal, Switch& local, Global& global) {
+  a.Set(ordinal, local, a.Val(*global));
+}
+
+template <class M>
+void BoundStateByLimits(M& m, Assigner& a, int first) {
+  a.Set(first, Ref(m.T).LOWER(), a.Val(*m.T_MIN));
+  a.Set(first + 1, Ref(m.T).UPPER(), a.Val(*m.T_MAX));
+  a.Set(first + 2, Ref(m.P).LOWER(), a.Val(*m.P_MIN));
+  a.Set(first + 3, Ref(m.P).UPPER(), a.Val(*m.P_MAX));
+}
+
+template <class Array>
+void EvenComposition(Assigner& a, int ordinal, Array&& composition, KZ_COMPONENTLISTNAME& list) {
+  KZ_StringSetIter i(a.Val(list));
+  while (i.Next()) a.Set(ordinal, composition(a.Val(i)), 1.0 / static_cast<double>(ValueSetSize(a.Val(list))));
+}
+
+template <class M>
+void DefaultPolymer(M& m, Assigner& a, int first) {
+  a.Set(first, m.POLYMERPROP, "No");
+  a.Set(first + 1, m.SEGMENTS, m.ComponentList()->Options()("SEGMENTS").v());
+}
+
+template <class M>
+void RigorousForPolymer(M& m, Assigner& a, int ordinal) {
+  if (TextIs(a.Val(m.POLYMERPROP), "Yes")) a.Set(ordinal, m.PROPMODE, "Rigorous");
+}
+
+// ---- switch tests
+
+template <class Reader, class Switch>
+bool SwitchIs(Reader& r, const Switch& value, const char* literal) {
+  return TextIs(r.Val(value), literal);
+}
+template <class Reader, class M>
+bool RigorousMode(Reader& r, M& m) {
+  return SwitchIs(r, m.PROPMODE, "Rigorous");
+}
+template <class Reader, class M>
+bool PolymerForms(Reader& r, M& m) {
+  return !SwitchIs(r, m.POLYMERPROP, "No");
+}
+template <class Reader, class M>
+bool VaporizationEfficiency(Reader& r, M& m) {
+  return SwitchIs(r, Ref(m.EFFTYPE), "Vaporization");
+}
+template <class Reader, class M>
+int DampingFlag(Reader& r, M& m) {
+  return SwitchIs(r, m.PROPDAMPING, "Off") ? 0 : 1;
+}
+
+// ---- equation shapes
+
+template <class Walk, class Name>
+void MassDensityRelation(Walk& w, int block, Name name, KZ_VarParam& massDensity, KZ_VarParam& molarWeight,
+                         KZ_VarParam& molarDensity) {
+  w.Eq(block, name, [&] {
+    w.Op(opMinus);
+    w.Op(opDivide);
+    w.Var(massDensity);
+    w.Var(molarWeight);
+    w.Var(molarDensity);
+  });
+}
+template <class Walk, class Name>
+void MassDensityRelation(Walk& w, int block, Name name, KZ_VarParam& massDensity, KZ_VarParam& molarWeight,
+                         KZ_VarParam& molarDensity, double scale) {
+  w.Eq(block, name, [&] {
+    w.Op(opMinus);
+    w.Op(opDivide);
+    w.Op(opTimes);
+    w.Real(scale);
+    w.Var(massDensity);
+    w.Var(molarWeight);
+    w.Op(opTimes);
+    w.Real(scale);
+    w.Var(molarDensity);
+  });
+}
+
+template <class Walk, class Name>
+void FractionsSumToOne(Walk& w, int block, Name name, std::initializer_list<std::reference_wrapper<KZ_VarParam>> fractions) {
+  w.Eq(block, name, [&] {
+    w.Op(opMinus);
+    w.Real(1.0);
+    for (size_t k = 1; k < fractions.size(); ++k) w.Op(opPlus);
+    for (KZ_VarParam& fraction : fractions) w.Var(fraction);
+  });
+}
+
+// One phase's part of a mixed quantity: its fraction times its value.
+struct PhaseShare {
+  KZ_VarParam& fraction;
+  KZ_VarParam& value;
+};
+
+template <class Walk, class Name>
+void PhaseMix(Walk& w, int block, Name name, KZ_VarParam& total, std::initializer_list<PhaseShare> shares) {
+  w.Eq(block, name, [&] {
+    w.Op(opMinus);
+    w.Var(total);
+    for (size_t k = 1; k < shares.size(); ++k) w.Op(opPlus);
+    for (const PhaseShare& share : shares) {
+      w.Op(opTimes);
+      w.Var(share.fraction);
+      w.Var(share.value);
+    }
+  });
+}
+
+namespace property_detail {
+template <class Walk, class Array>
+void Sum(Walk& w, Array& terms, KZ_COMPONENTLISTNAME& list) {
+  w.AggS(opSigma, w.Val(list), [&](KZ_StringSetIter& i) { w.Var(terms(w.Val(i))); });
+}
+}  // namespace property_detail
+
+template <class Walk, class Name, class A, class B>
+void SumBalance(Walk& w, int block, Name name, KZ_VarParam& factorA, A&& termsA, KZ_VarParam& factorB, B&& termsB,
+                KZ_COMPONENTLISTNAME& list) {
+  w.Eq(block, name, [&] {
+    w.Op(opMinus);
+    w.Op(opPlus);
+    w.Var(factorA);
+    property_detail::Sum(w, termsA, list);
+    w.Op(opPlus);
+    w.Var(factorB);
+    property_detail::Sum(w, termsB, list);
+  });
+}
+
+template <class Walk, class Name, class A>
+void SumIsOne(Walk& w, int block, Name name, A&& terms, KZ_COMPONENTLISTNAME& list) {
+  w.Eq(block, name, [&] {
+    w.Op(opPlus);
+    w.Real(-1.0);
+    property_detail::Sum(w, terms, list);
+  });
+}
+
+template <class Walk, class Name>
+void SmoothedComplementarity(Walk& w, int block, Name name, KZ_VarParam& factor, KZ_VarParam& fraction,
+                             KZ_VarParam& tolerance) {
+  w.Eq(block, name, [&] {
+    w.Op(opMinus);
+    w.Var(factor);
+    w.Op(opTimes);
+    w.Real(0.5);
+    w.Op(opPlus);
+    w.Op(opMinus);
+    w.Var(factor);
+    w.Var(fraction);
+    w.Op(opSqrt);
+    w.Op(opPlus);
+    w.Op(opSqr);
+    w.Op(opMinus);
+    w.Var(factor);
+    w.Var(fraction);
+    w.Var(tolerance);
+  });
+}
+
+template <class Walk, class Name>
+void PhaseFactorCall(Walk& w, int block, Name name, int callId, KZ_VarParam& fraction, KZ_VarParam& factor,
+                     KZ_VarParam& zfactor) {
+  w.Call(Decl<KZProc_PPHASEFAC>, block, name, callId, 0, nullptr, fraction, factor, zfactor);
+}
+
+template <class Walk, class Name>
+void FactorIsOne(Walk& w, int block, Name name, KZ_VarParam& zfactor) {
+  w.Eq(block, name, [&] {
+    w.Op(opPlus);
+    w.Real(-1.0);
+    w.Var(zfactor);
+  });
+}

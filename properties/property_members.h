@@ -1,0 +1,35 @@
+// Member rows that the property sub-models share (types/README.md, Members),
+// each applied in a type's member list:
+//   KZ_PROPERTY_GLOBALS(M)   GLOBALPROPMODE, P_MAX, P_MIN, T_MAX, T_MIN
+//   KZ_FLASH_GLOBALS(M)      GLOBALFLASHBASIS, GLOBALFLASHSMOOTHTOL,
+//                            GLOBALPROPDAMPING, then the five above
+//   KZ_POLYMER_MEMBERS(M)    POLYMERPROP, SEGMENTS, ZMOMC, SFLOWC, SMOMC
+// and the types of the members they hold.
+#pragma once
+#include "frame/arrays.h"
+#include "frame/external.h"
+#include "frame/global.h"
+#include "pellicon.h"
+#include "types/parameter_types.h"
+#include "types/variable_types.h"
+
+#define KZ_PROPERTY_GLOBALS(M)                                          \
+  M(GLOBALPROPMODE, KZ_Global<KZ_PROPERTYMODE>, "Global property mode") \
+  M(P_MAX, KZ_Global<KZ_REALPARAMETER>, "Pressure upper limit (bar)")   \
+  M(P_MIN, KZ_Global<KZ_REALPARAMETER>, "Pressure lower limit (bar)")   \
+  M(T_MAX, KZ_Global<KZ_REALPARAMETER>, "Temperature upper limit (C)")  \
+  M(T_MIN, KZ_Global<KZ_REALPARAMETER>, "Temperature lower limit (C)")
+
+#define KZ_FLASH_GLOBALS(M)                                                                        \
+  M(GLOBALFLASHBASIS, KZ_Global<KZ_FLASHMODE>, "Global flash calculation method")                 \
+  M(GLOBALFLASHSMOOTHTOL, KZ_Global<KZ_FLASHSMOOTHTOL>, "Global tolerance for SmoothEquation flash") \
+  M(GLOBALPROPDAMPING, KZ_Global<KZ_ONOFF>, "Flag for damping local property coefficients")       \
+  KZ_PROPERTY_GLOBALS(M)
+
+// The polymer group, registered without descriptions as a type's last members.
+#define KZ_POLYMER_MEMBERS(M)            \
+  M(POLYMERPROP, KZ_YESNO)               \
+  M(SEGMENTS, KZ_STRINGSET)              \
+  M(ZMOMC, KZ_ZMOM_MASS)                 \
+  M(SFLOWC, KZ_ARRAY_S<KZ_SEG_MASS>)     \
+  M(SMOMC, KZ_SMOM_MASS)

@@ -1,0 +1,277 @@
+// The liquid-phase property sub-model through its factory and the driver:
+// members, the fourteen assignments, and the equations of each property mode.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kz_agreement.h"
+#include "kz_evaluator.h"
+#include "support/host_session.h"
+
+namespace {
+
+using Settings = std::vector<std::pair<const char*, const char*>>;
+
+struct LiquidSession {
+  explicit LiquidSession(const char* type, const std::vector<std::string>& components = {"A", "B"}) {
+    Journal::Clear();
+    model = sheet.Add("L", CreateByFactory(type));
+    EXPECT_TRUE(model && sheet.SetComponents(model, components));
+    sheet.Link(model);
+  }
+  bool SetUp(const Settings& settings) {
+    for (const auto& [path, value] : settings)
+      if (!sheet.SetValue(model, path, value)) return false;
+    return sheet.SetUp(model);
+  }
+  // Each equation as "name, block: tokens"; a procedure equation's tokens as CALL.
+  std::vector<std::string> Written() const {
+    std::vector<std::string> lines;
+    for (const auto& e : model->Equations()) {
+      bool call = !e.tokens.empty() && e.tokens[0].kind == ExprToken::kProc;
+      lines.push_back(e.name + ", " + std::to_string(e.block - sheet.FirstBlock(model)) + ": " +
+                      (call ? "CALL" : host::RenderTokens(e.tokens, model)));
+    }
+    return lines;
+  }
+  // The assignments of one ordinal: target path and value.
+  std::vector<std::pair<std::string, YWValue>> Assigned(int ordinal) const {
+    std::vector<std::pair<std::string, YWValue>> found;
+    for (const auto& e : Journal::Of(JournalEntry::kAssign))
+      if (e.ordinal == ordinal && e.a) found.emplace_back(e.PathFrom(model), e.value);
+    return found;
+  }
+  Flowsheet sheet;
+  KZ_ModelType* model = nullptr;
+};
+
+TEST(LiquidDriver, TheDefaultsGiveNineteenMembersThirteenAssignmentsAndFourEquations) {
+  int exitCode = -1;
+  const auto transcript = RunDriver("PROPS_LIQUID --set ComponentList=A,B,C", &exitCode);
+  EXPECT_EQ(exitCode, 0);
+
+  const std::vector<std::string> members = {
+      "  ComponentList  (none)  direction 0",
+      "  GLOBALPROPMODE  \"Global property mode\"  direction 0",
+      "  P_MAX  \"Pressure upper limit (bar)\"  direction 0",
+      "  P_MIN  \"Pressure lower limit (bar)\"  direction 0",
+      "  T_MAX  \"Temperature upper limit (C)\"  direction 0",
+      "  T_MIN  \"Temperature lower limit (C)\"  direction 0",
+      "  PROPMODE  \"Property calculation method\"  direction 0",
+      "  T  (none)  direction 0",
+      "  P  (none)  direction 0",
+      "  X  (none)  direction 0",
+      "  H  (none)  direction 0",
+      "  RHO  (none)  direction 0",
+      "  MW  (none)  direction 0",
+      "  RHOM  (none)  direction 0",
+      "  DSID  (none)  direction 0",
+      "  POLYMERPROP  (none)  direction 0",
+      "  SEGMENTS  (none)  direction 0",
+      "  ZMOMC  (none)  direction 0",
+      "  SFLOWC  (none)  direction 0",
+      "  SMOMC  (none)  direction 0"};
+  EXPECT_EQ(Section(transcript, "Members:"), members);
+
+  // Ordinal, target and value of each line; the globals under their names.
+  struct Line {
+    int ordinal;
+    std::string target, kind;
+    double real;
+    std::string text;
+  };
+  const std::vector<Line> expected = {
+      {1, "GLOBALPROPMODE", "text", 0, "\"Rigorous\""}, {2, "P_MAX", "real", 500},
+      {3, "P_MIN", "real", 1e-5},                       {4, "T_MAX", "real", 1995},
+      {5, "T_MIN", "real", -214},                       {6, "PROPMODE", "text", 0, "\"Rigorous\""},
+      {7, "T.LOWER", "real", -214},                     {8, "T.UPPER", "real", 1995},
+      {9, "P.LOWER", "real", 1e-5},                     {10, "P.UPPER", "real", 500},
+      {11, "X(A)", "real", 1.0 / 3},                    {11, "X(B)", "real", 1.0 / 3},
+      {11, "X(C)", "real", 1.0 / 3},                    {12, "POLYMERPROP", "text", 0, "\"No\""},
+      {13, "SEGMENTS", "set", 0, ""}};
+  const auto assignments = Section(transcript, "Assignments:");
+  ASSERT_EQ(assignments.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const Line& e = expected[i];
+    const std::string head = "  " + std::to_string(e.ordinal) + "  " + e.target + "  " + e.kind + "  ";
+    ASSERT_EQ(assignments[i].substr(0, head.size()), head) << assignments[i];
+    const std::string value = assignments[i].substr(head.size());
+    if (e.kind == "real")
+      EXPECT_EQ(std::stod(value), e.real) << assignments[i];
+    else
+      EXPECT_EQ(value, e.text) << assignments[i];
+  }
+
+  const std::vector<std::string> equations = {
+      "  \"Rig_enth_mol_liq\", block 1: CALL KZProc_PENTH_MOL_LIQ: \"Rig_enth_mol_liq[1]\"",
+      "  \"Rig_dens_mol_liq\", block 1: CALL KZProc_PDENS_MOL_LIQ: \"Rig_dens_mol_liq[1]\"",
+      "  \"Rig_molweight\", block 1: CALL KZProc_PMOLWEIGHT: \"Rig_molweight[1]\"",
+      "  \"Rig_dens_mass_liq\", block 1: opMinus opDivide RHOM MW RHO"};
+  EXPECT_EQ(Section(transcript, "Equations:"), equations);
+}
+
+// --calls adds what each call passes; without it the transcript stays as it was.
+TEST(LiquidDriver, CallsShowModeIdFlagAndArgumentsInOrder) {
+  const std::string options = "PROPS_LIQUID --set ComponentList=A,B --set GLOBALPROPMODE=Local";
+  const auto plain = RunDriver(options);
+  const auto withCalls = RunDriver("--calls " + options);
+  EXPECT_EQ(Section(withCalls, "Members:"), Section(plain, "Members:"));
+  EXPECT_EQ(Section(withCalls, "Assignments:"), Section(plain, "Assignments:"));
+  const std::vector<std::string> equations = {
+      "  \"Loc_Params\", block 1: CALL KZProc_PLIQUID_PAR: \"Loc_Params[1]\"",
+      "  \"Loc_enth_mol_liq\", block 1: CALL KZProc_PENTH_MOL_LIQL: \"Loc_enth_mol_liq[1]\"",
+      "  \"Loc_dens_mass_liq\", block 1: CALL KZProc_PDENS_MASS_LIQL: \"Loc_dens_mass_liq[1]\"",
+      "  \"Loc_molweight\", block 1: CALL KZProc_PMOLWEIGHTL: \"Loc_molweight[1]\"",
+      "  \"Loc_dens_mol_liq\", block 1: opMinus opDivide RHOM MW RHO"};
+  EXPECT_EQ(Section(plain, "Equations:"), equations);
+  const std::vector<std::string> details = {
+      "  mode 5, call id 87615016, flag 1: T P X(A) X(B) -> DSID",
+      "  mode 0, call id 87615712, flag 0: T X(A) X(B) DSID 1 -> H",
+      "  mode 0, call id 87616304, flag 0: T DSID 1 -> RHOM",
+      "  mode 0, call id 87616880, flag 0: X(A) X(B) DSID -> MW",
+      ""};
+  const auto lines = Section(withCalls, "Equations:");
+  ASSERT_EQ(lines.size(), equations.size());
+  for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], equations[i] + details[i]);
+}
+
+// The equations and calls of each property mode, with two components and
+// one segment: every statement in block 1.
+struct ModeCase {
+  const char* name;
+  Settings settings;
+  std::vector<std::string> equations, calls;
+};
+
+void PrintTo(const ModeCase& c, std::ostream* out) { *out << c.name; }
+
+const char kDensity[] = "opMinus opDivide RHOM MW RHO";
+
+class LiquidModes : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(LiquidModes, EachModeStatesItsCallsAndTheDensityRelation) {
+  LiquidSession s("PROPS_LIQUID");
+  ASSERT_TRUE(s.sheet.SetComponentOption(s.model, "SEGMENTS", KZ_StrSetValue("S1\"")));
+  ASSERT_TRUE(s.SetUp(GetParam().settings));
+  EXPECT_EQ(s.Written(), GetParam().equations);
+  EXPECT_EQ(CallLines(*s.model), GetParam().calls);
+}
+
+const std::vector<std::string> kRigorous = {"Rig_enth_mol_liq[1], 1: CALL", "Rig_dens_mol_liq[1], 1: CALL",
+                                            "Rig_molweight[1], 1: CALL",
+                                            std::string("Rig_dens_mass_liq, 1: ") + kDensity};
+const std::vector<std::string> kRigorousCalls = {
+    "Rig_enth_mol_liq mode 0 id 87610760 flag 0: T P X(A) X(B) -> H",
+    "Rig_dens_mol_liq mode 0 id 87611456 flag 0: T P X(A) X(B) -> RHO",
+    "Rig_molweight mode 0 id 87613912 flag 0: X(A) X(B) -> MW"};
+const std::vector<std::string> kLocal = {"Loc_Params[1], 1: CALL", "Loc_enth_mol_liq[1], 1: CALL",
+                                         "Loc_dens_mass_liq[1], 1: CALL", "Loc_molweight[1], 1: CALL",
+                                         std::string("Loc_dens_mol_liq, 1: ") + kDensity};
+// DSID: the first call's output, an input of the next three.
+const std::vector<std::string> kLocalCalls = {
+    "Loc_Params mode 5 id 87615016 flag 1: T P X(A) X(B) -> DSID",
+    "Loc_enth_mol_liq mode 0 id 87615712 flag 0: T X(A) X(B) DSID 1 -> H",
+    "Loc_dens_mass_liq mode 0 id 87616304 flag 0: T DSID 1 -> RHOM",
+    "Loc_molweight mode 0 id 87616880 flag 0: X(A) X(B) DSID -> MW"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Liquid, LiquidModes,
+    ::testing::Values(
+        ModeCase{"Defaults", {}, kRigorous, kRigorousCalls},
+        ModeCase{"RigorousInAnyCase", {{"PROPMODE", "rigorous"}, {"POLYMERPROP", "NO"}}, kRigorous, kRigorousCalls},
+        ModeCase{"Polymer",
+                 {{"POLYMERPROP", "Yes"}},
+                 {"KZ_Eqn3[1], 1: CALL", "KZ_Eqn4[1], 1: CALL", "Rig_molweight[1], 1: CALL",
+                  std::string("Rig_dens_mass_liq, 1: ") + kDensity},
+                 {"KZ_Eqn3 mode 0 id 87612464 flag 0: T P X(A) X(B) ZMOMC SFLOWC(S1) SMOMC -> H",
+                  "KZ_Eqn4 mode 0 id 87613392 flag 0: T P X(A) X(B) ZMOMC SFLOWC(S1) SMOMC -> RHO",
+                  "Rig_molweight mode 0 id 87613912 flag 0: X(A) X(B) -> MW"}},
+        ModeCase{"Local", {{"GLOBALPROPMODE", "Local"}}, kLocal, kLocalCalls},
+        // The user's mode stands against the forced one; the polymer inputs
+        // then take part in no equation.
+        ModeCase{"LocalWithPolymer", {{"PROPMODE", "Local"}, {"POLYMERPROP", "Yes"}}, kLocal, kLocalCalls}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Bounds from the global limits as they are when the assignments run, 1/n
+// per component with nothing for an empty list, the segments from the
+// component list's option, and the mode forced for a polymer.
+TEST(LiquidAssignments, BoundsFollowTheGlobalLimits) {
+  LiquidSession s("PROPS_LIQUID");
+  ASSERT_TRUE(s.SetUp({{"T_MIN", "-100"}, {"P_MAX", "100"}}));
+  const std::vector<std::pair<int, std::pair<std::string, double>>> bounds = {
+      {7, {"T.LOWER", -100}}, {8, {"T.UPPER", 1995}}, {9, {"P.LOWER", 1e-5}}, {10, {"P.UPPER", 100}}};
+  for (const auto& [ordinal, bound] : bounds) {
+    const auto assigned = s.Assigned(ordinal);
+    ASSERT_EQ(assigned.size(), 1u) << ordinal;
+    EXPECT_EQ(assigned[0].first, bound.first);
+    EXPECT_EQ(assigned[0].second, YWValue(bound.second)) << bound.first;
+  }
+}
+
+TEST(LiquidAssignments, EachComponentStartsAtOneOverTheirNumber) {
+  const std::vector<std::pair<std::vector<std::string>, std::vector<std::pair<std::string, YWValue>>>> cases = {
+      {{}, {}},
+      {{"A"}, {{"X(A)", YWValue(1.0)}}},
+      {{"A", "B", "C"}, {{"X(A)", YWValue(1.0 / 3)}, {"X(B)", YWValue(1.0 / 3)}, {"X(C)", YWValue(1.0 / 3)}}}};
+  for (const auto& [components, expected] : cases) {
+    LiquidSession s("PROPS_LIQUID", components);
+    ASSERT_TRUE(s.SetUp({}));
+    EXPECT_EQ(s.Assigned(11), expected) << components.size() << " components";
+  }
+}
+
+TEST(LiquidAssignments, SegmentsComeFromTheComponentListsOption) {
+  LiquidSession s("PROPS_LIQUID");
+  ASSERT_TRUE(s.sheet.SetComponentOption(s.model, "SEGMENTS", KZ_StrSetValue("S1\"S2\"")));
+  ASSERT_TRUE(s.SetUp({}));
+  const auto assigned = s.Assigned(13);
+  ASSERT_EQ(assigned.size(), 1u);
+  EXPECT_EQ(assigned[0].first, "SEGMENTS");
+  EXPECT_EQ(assigned[0].second, KZ_StrSetValue("S1\"S2\""));
+}
+
+TEST(LiquidAssignments, APolymerForcesTheRigorousModeWhateverTheGlobalMode) {
+  for (const char* polymer : {"Yes", "yes"}) {
+    LiquidSession s("PROPS_LIQUID");
+    ASSERT_TRUE(s.SetUp({{"GLOBALPROPMODE", "Local"}, {"POLYMERPROP", polymer}}));
+    EXPECT_EQ(s.Assigned(6), (std::vector<std::pair<std::string, YWValue>>{{"PROPMODE", YWValue("Local")}}));
+    EXPECT_EQ(s.Assigned(14), (std::vector<std::pair<std::string, YWValue>>{{"PROPMODE", YWValue("Rigorous")}}));
+    EXPECT_EQ(s.Written().size(), 4u) << polymer;
+  }
+  LiquidSession plain("PROPS_LIQUID");
+  ASSERT_TRUE(plain.SetUp({{"GLOBALPROPMODE", "Local"}}));
+  EXPECT_TRUE(plain.Assigned(14).empty());
+}
+
+// Both passes agree under every mode and polymer switch, with 0, 1 and 3
+// components; the counts do not depend on the number of components.
+struct PassCase {
+  const char* type;
+  const char* mode;
+  const char* polymer;
+  int equations;
+};
+
+class LiquidPasses : public ::testing::TestWithParam<PassCase> {};
+
+TEST_P(LiquidPasses, BothPassesAgree) {
+  const PassCase& c = GetParam();
+  for (const std::vector<std::string>& components :
+       {std::vector<std::string>{}, std::vector<std::string>{"A"}, std::vector<std::string>{"A", "B", "C"}}) {
+    LiquidSession s(c.type, components);
+    ASSERT_TRUE(s.SetUp({{"PROPMODE", c.mode}, {"POLYMERPROP", c.polymer}}));
+    EXPECT_EQ(s.sheet.EquationCount(s.model), c.equations) << components.size() << " components";
+    auto agreement = host::CheckPassAgreement(*s.model);
+    EXPECT_TRUE(agreement.Agrees()) << components.size() << " components\n" << agreement.Report();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Liquid, LiquidPasses,
+                         ::testing::Values(PassCase{"PROPS_LIQUID", "Rigorous", "No", 4},
+                                           PassCase{"PROPS_LIQUID", "Rigorous", "Yes", 4},
+                                           PassCase{"PROPS_LIQUID", "Local", "No", 5},
+                                           PassCase{"PROPS_LIQUID", "Local", "Yes", 5}));
+
+}  // namespace
