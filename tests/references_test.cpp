@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "frame/array_members.h"
@@ -14,10 +15,12 @@
 #include "frame/multiport.h"
 #include "frame/port_types.h"
 #include "frame/reference_counts.h"
+#include "kz_diagnostic.h"
 #include "kz_journal.h"
 #include "kz_memory.h"
 #include "pellicon.h"
 #include "types/parameter_types.h"
+#include "types/protocol.h"
 #include "types/variable_types.h"
 
 namespace {
@@ -363,6 +366,82 @@ TEST_F(References, ClearingTheFlowsheetFreesItsGlobals) {
   }
   HostLinks::Clear();
   EXPECT_EQ(host_test::LiveBlocks(), live);
+}
+
+// ------------------------------------------------ a standalone instance
+
+// An instance that no model holds, with an external of each kind the host
+// stands in for.
+struct StandAlone {
+  StandAlone() {
+    T.AddProperty(&model, "T", nullptr, KZ_DirNone, false);
+    EFFTYPE.AddProperty(&model, "EFFTYPE", nullptr, KZ_DirNone, false);
+    X.AddProperty(&model, "X", nullptr, KZ_DirNone, false);
+  }
+  KZ_GENERICMODEL model;
+  KZ_External<KZ_TEMPERATURE> T;
+  KZ_External<KZ_EFFICTYPE> EFFTYPE;
+  KZ_External<KZ_ARRAY_S<KZ_MOLEFRACTION>> X;
+};
+
+// Its externals link to objects of the holder PARENT, of the host class of
+// each one's kind at that class's defaults, shared by name; the array makes
+// every element the instance looks up; the flowsheet's end frees them all.
+TEST_F(References, AStandaloneInstancesExternalsLinkToObjectsOfTheHolderParent) {
+  const long live = host_test::LiveBlocks();
+  {
+    StandAlone a, b;
+    EXPECT_EQ(HostLinks::Parent(), nullptr);
+    EXPECT_EQ(HostLinks::LinkTree(a.model), 0);
+    ASSERT_NE(HostLinks::Parent(), nullptr);
+    EXPECT_STREQ(HostLinks::Parent()->Name(), "PARENT");
+
+    KZ_REALVARIABLE& t = Ref(a.T);
+    EXPECT_EQ(typeid(t), typeid(KZ_REALVARIABLE));
+    EXPECT_EQ(t.PathFrom(&a.model), "PARENT.T");
+    EXPECT_EQ(t.v(), 1.0);
+    EXPECT_EQ(t.LOWER().Value(), YWValue(-1e9));
+    KZ_STRINGPARAMETER& efficiency = Ref(a.EFFTYPE);
+    EXPECT_EQ(typeid(efficiency), typeid(KZ_STRINGPARAMETER));
+    EXPECT_STREQ(efficiency.v(), "");
+    EXPECT_EQ(efficiency.PathFrom(&a.model), "PARENT.EFFTYPE");
+
+    KZ_REALVARIABLE& water = Ref(a.X)("WATER");
+    EXPECT_EQ(typeid(water), typeid(KZ_REALVARIABLE));
+    EXPECT_EQ(water.PathFrom(&a.model), "PARENT.X(WATER)");
+    EXPECT_EQ(&Ref(a.X)("water"), &water);
+    // An element that memory failed is reported and made at the next try.
+    const int outOfMemory = host::OutOfMemoryCount();
+    host_test::FailNextAllocations(1);
+    EXPECT_EQ(Ref(a.X)("ETHANOL").PathFrom(&a.model), "PARENT.X(ETHANOL)");
+    EXPECT_EQ(host::OutOfMemoryCount(), outOfMemory + 1);
+
+    EXPECT_EQ(HostLinks::LinkTree(b.model), 0);
+    EXPECT_EQ(&Ref(b.T), &t);
+    EXPECT_EQ(HostLinks::LinkTree(a.model), 0);
+    EXPECT_EQ(&Ref(a.X)("WATER"), &water);
+    EXPECT_GT(host_test::LiveBlocks(), live);
+    HostLinks::Clear();
+    EXPECT_EQ(HostLinks::Parent(), nullptr);
+  }
+  EXPECT_EQ(host_test::LiveBlocks(), live);
+}
+
+// Nothing stands in for an external of a model or port type, nor for one
+// whose name PARENT already holds for another kind; each is reported.
+TEST_F(References, AnExternalTheHolderCannotStandInForStaysUnlinked) {
+  StandAlone a;
+  ASSERT_EQ(HostLinks::LinkTree(a.model), 0);
+  KZ_GENERICMODEL other;
+  KZ_External<KZ_WORKPORT> port;
+  port.AddProperty(&other, "IN_WS", nullptr, KZ_DirNone, false);
+  KZ_External<KZ_STRINGPARAMETER> text;
+  text.AddProperty(&other, "T", nullptr, KZ_DirNone, false);
+  const int diagnostics = host::DiagnosticCount();
+  EXPECT_EQ(HostLinks::LinkTree(other), 2);
+  EXPECT_FALSE(port.IsLinked());
+  EXPECT_FALSE(text.IsLinked());
+  EXPECT_EQ(host::DiagnosticCount(), diagnostics + 2);
 }
 
 TEST_F(ReferencesDeathTest, AnUnlinkedGlobalStopsNamingTheMember) {

@@ -141,6 +141,7 @@ KZ_Type* KZ_Matrix::FindIndex(const std::vector<std::string>& index) const {
 KZ_Type* KZ_Matrix::Found(KZ_Type* element) {
   if (element) return element;
   if (unmade_.count(Key(lastMissed_)) && MakeElement(lastMissed_)) return elements_.back().object;
+  if (answersEveryIndex_ && (MakeElement(lastMissed_) || MakeElement(lastMissed_))) return elements_.back().object;
   host::Fatal("%s: the element asked for does not exist", PathFrom(nullptr).c_str());
 }
 

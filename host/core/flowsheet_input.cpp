@@ -50,13 +50,20 @@ KZ_Containable* ThroughGlobal(KZ_Containable* member) {
   return reference ? HostLinks::Global(reference->Name()) : member;
 }
 
+// The holder of a standalone instance's externals, when `name` is its name.
+KZ_Containable* ParentNamed(const std::string& name) {
+  KZ_Containable* parent = HostLinks::Parent();
+  return parent && CompareNoCase(parent->Name(), name.c_str()) == 0 ? parent : nullptr;
+}
+
 // What the path names below the instance; a path whose first name is no
-// member may name a flowsheet global.
+// member may name a flowsheet global, or the holder PARENT.
 KZ_Containable* Resolve(KZ_ModelType* instance, const std::vector<std::string>& steps) {
   KZ_Containable* at = instance;
   for (size_t i = 0; at && i < steps.size(); ++i) {
     KZ_Containable* next = at->FindPath(steps[i]);
     if (!next && i == 0) next = HostLinks::Global(steps[i].c_str());
+    if (!next && i == 0) next = ParentNamed(steps[i]);
     at = ThroughGlobal(next);
   }
   return at;

@@ -51,6 +51,87 @@ Registry<KZ_ModelType>& Structures() {
 
 std::string PathOf(const KZ_Containable* member) { return member->PathFrom(nullptr); }
 
+// The stand-in of an external array: real variables, any element made on
+// first look-up.
+class StandInArray : public KZ_BASE_S {
+ public:
+  StandInArray() { AnswerEveryIndex(); }
+  KZ_Type* NewElement() override { return new (std::nothrow) KZ_REALVARIABLE(true); }
+};
+
+// The kinds of external the host stands in for: a real variable, a string
+// parameter, an array (of real variables).
+bool CanStandIn(const std::string& kind) {
+  return kind == KZ_REALVARIABLE::KZ_ContainerId() || kind == KZ_STRINGPARAMETER::KZ_ContainerId() ||
+         kind == KZ_Matrix::KZ_ContainerId();
+}
+
+// An object of a kind CanStandIn accepts, at its class's defaults; null
+// without memory.
+KZ_Type* MakeStandIn(const std::string& kind) {
+  if (kind == KZ_REALVARIABLE::KZ_ContainerId()) return new (std::nothrow) KZ_REALVARIABLE(true);
+  if (kind == KZ_STRINGPARAMETER::KZ_ContainerId()) return new (std::nothrow) KZ_STRINGPARAMETER(true);
+  return new (std::nothrow) StandInArray;
+}
+
+// The holder PARENT and its objects, one reference held on each.
+class StandIns {
+ public:
+  KZ_Containable* Holder() const { return holder_; }
+
+  // The holder's object for the external, made on first use; null, with a
+  // diagnostic, when its kind has no stand-in or no memory is left.
+  KZ_Containable* For(KZ_ExternalBase& external) {
+    const std::string kind = external.ExternalTypeName();
+    for (const Made& made : made_)
+      if (CompareNoCase(made.object->Name(), external.Name()) == 0) {
+        if (made.kind == kind) return made.object;
+        host::Diagnose("%s: PARENT.%s stands for another kind of object", PathOf(&external).c_str(),
+                       external.Name());
+        return nullptr;
+      }
+    if (!CanStandIn(kind)) {
+      host::Diagnose("%s: nothing can stand in for an external of kind \"%s\"", PathOf(&external).c_str(),
+                     kind.substr(0, kind.find('\t')).c_str());
+      return nullptr;
+    }
+    if (!holder_ && (holder_ = new (std::nothrow) KZ_Type)) {
+      holder_->AddRef();
+      holder_->SetOwnerAndName(nullptr, "PARENT");
+    }
+    KZ_Type* object = holder_ ? MakeStandIn(kind) : nullptr;
+    if (!object) {
+      host::OutOfMemory("%s: no object could be made to stand in", PathOf(&external).c_str());
+      return nullptr;
+    }
+    object->AddRef();
+    object->SetOwnerAndName(holder_, external.Name());
+    made_.push_back({kind, object});
+    return object;
+  }
+
+  void Clear() {
+    auto made = std::move(made_);
+    made_.clear();
+    for (auto it = made.rbegin(); it != made.rend(); ++it) it->object->Release();
+    if (holder_) holder_->Release();
+    holder_ = nullptr;
+  }
+
+ private:
+  struct Made {
+    std::string kind;
+    KZ_Type* object;
+  };
+  KZ_Type* holder_ = nullptr;
+  std::vector<Made> made_;
+};
+
+StandIns& StandInObjects() {
+  static StandIns standIns;
+  return standIns;
+}
+
 // The reference that last yielded a structure, and that structure.
 struct Reached {
   const KZ_GlobalStructureRefBase* reference = nullptr;
@@ -379,8 +460,8 @@ int HostLinks::LinkTree(KZ_Containable& root) {
   // Filling a slot adds a member, so walk by position.
   for (size_t i = 0; i < root.RegisteredMembers().size(); ++i) {
     KZ_Containable* member = root.RegisteredMembers()[i];
-    if (dynamic_cast<KZ_ExternalBase*>(member)) {
-      if (!ParentOf(root)) ++unlinked;
+    if (auto* external = dynamic_cast<KZ_ExternalBase*>(member)) {
+      if (!ParentOf(root)) unlinked += !(external->link_ = StandInObjects().For(*external));
       continue;
     }
     if (auto* global = dynamic_cast<KZ_GlobalBase*>(member)) {
@@ -407,7 +488,10 @@ int HostLinks::LinkTree(KZ_Containable& root) {
   return unlinked;
 }
 
+KZ_Containable* HostLinks::Parent() { return StandInObjects().Holder(); }
+
 void HostLinks::Clear() {
   Globals().Clear();
   Structures().Clear();
+  StandInObjects().Clear();
 }

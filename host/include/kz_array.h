@@ -5,7 +5,9 @@
 // Elements are found by index through a table, so arrays of tens of thousands
 // of elements follow their sets in linear time. An element that could not be
 // made for want of memory is reported; Find answers null for it, and the
-// element operator makes it again.
+// element operator makes it again. An array that answers every index (the
+// host's stand-ins) makes a missing element when the element operator asks
+// for it.
 #pragma once
 #include <string>
 #include <unordered_map>
@@ -39,8 +41,10 @@ class KZ_Matrix : public KZ_Type {
   // The element for one index per position, or null outside the sets.
   KZ_Type* FindIndex(const std::vector<std::string>& index) const;
   // What the element operator hands back for what Find answered: an element
-  // that could not be made is made now; one that is still missing stops the
-  // host, naming the member, since the library never checks.
+  // that could not be made, or any missing one of an array that answers every
+  // index, is made now (once more when memory failed the first time); one
+  // that is still missing stops the host, naming the member, since the
+  // library never checks.
   KZ_Type* Found(KZ_Type* element);
 
   // The elements that are ports, in element order: how many, and the one at
@@ -52,6 +56,7 @@ class KZ_Matrix : public KZ_Type {
 
  protected:
   void Bind(std::vector<KZ_Set*> sets);
+  void AnswerEveryIndex() { answersEveryIndex_ = true; }
 
  private:
   struct Element {
@@ -67,6 +72,7 @@ class KZ_Matrix : public KZ_Type {
   std::unordered_map<std::string, size_t> positions_;  // by index key
   std::unordered_set<std::string> unmade_;  // keys of elements that could not be made
   mutable std::vector<std::string> lastMissed_;  // the index of the last search that failed
+  bool answersEveryIndex_ = false;
 };
 
 class KZ_BASE_I : public KZ_Matrix {

@@ -21,9 +21,10 @@ class Flowsheet {
   KZ_ModelType* Find(const char* name) const;
 
   // Links the references of the instance and of everything it holds:
-  // externals by name, globals (created with their defaults when the
-  // flowsheet has none yet), empty replaceable members with their defaults.
-  // Returns how many stay unlinked.
+  // externals by name (the instance's own, as it stands alone, to the
+  // objects of the holder PARENT), globals (created with their defaults when
+  // the flowsheet has none yet), empty replaceable members with their
+  // defaults. Returns how many stay unlinked.
   int Link(KZ_ModelType* instance);
 
   // The user's input. Each returns false, with a diagnostic, on bad input,
@@ -31,7 +32,8 @@ class Flowsheet {
   // `path` is a member path relative to the instance: "IN_WS.CONNECTED",
   // "W.SPEC", "Z(WATER)"; no part of it may be empty. A global reference on
   // the way ("NINTERVALSNC"), or a first name that is no member, stands for
-  // the flowsheet's global of that name once Link has made it. It names a
+  // the flowsheet's global of that name once Link has made it; "PARENT.T"
+  // names an object of the holder of a standalone instance's externals. It names a
   // variable, parameter, set or attribute, never a port, sub-model, array or
   // the instance. Values are read by the member's kind: a real is finite; an
   // integer whole and within an int; a specification 1, 2, 4 or 8; a text one

@@ -13,7 +13,12 @@
 // Linking (HostLinks): the flowsheet links an instance's references before
 // its set-up sequence; arrays link each element they create before its SetDims.
 //   - An external links to the member of the same name of the owner's parent
-//     (for an array element, the array's owner). The text given to the
+//     (for an array element, the array's owner). The externals of an
+//     instance that stands alone link to the host's holder PARENT, which
+//     makes one object per external name, of the kind the external's
+//     ExternalTypeName reports, at its class's defaults: a real variable, a
+//     string parameter, or an array of real variables that makes every
+//     element looked up. Its objects read as PARENT.T, PARENT.X(A). The text given to the
 //     ExternalsMap of the instance or of its array may rename targets: a list
 //     of entries "EXTERNAL=TARGET" separated by commas; a bare entry
 //     "<M>STREAM" stands for "<M>STREAM=<M>", the holding stream's member M
@@ -256,6 +261,10 @@ class HostLinks {
   // name. Returns how many references stay unlinked.
   static int LinkTree(KZ_Containable& root);
 
-  // Releases the flowsheet's globals and global structures.
+  // The holder of the standalone instances' externals (PARENT), or null
+  // before one was linked.
+  static KZ_Containable* Parent();
+
+  // Releases the flowsheet's globals, global structures and PARENT.
   static void Clear();
 };
