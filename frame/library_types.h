@@ -1,5 +1,7 @@
 // The classes of the types listed in frame/library_types.def.
 #pragma once
 #include "properties/liquid.h"
+#include "properties/liquid_entropy.h"
+#include "properties/liquid_ext.h"
 #include "types/heat_stream.h"
 #include "types/work_stream.h"

@@ -1,5 +1,7 @@
-// The liquid-phase property sub-model through its factory and the driver:
-// members, the fourteen assignments, and the equations of each property mode.
+// The liquid-phase property sub-models through their factories and the
+// driver: the plain type, its external-bound variant (standing alone, its
+// state is PARENT's) and its entropy variant; members, the fourteen
+// assignments, and the equations of each property mode.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +10,7 @@
 
 #include "kz_agreement.h"
 #include "kz_evaluator.h"
+#include "kz_refs.h"
 #include "support/host_session.h"
 
 namespace {
@@ -137,10 +140,101 @@ TEST(LiquidDriver, CallsShowModeIdFlagAndArgumentsInOrder) {
   for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], equations[i] + details[i]);
 }
 
+// Standing alone, the external-bound form's P, T and X are PARENT's: the
+// bounds and the even composition land there.
+TEST(LiquidDriver, TheExternalBoundFormBoundsTheStateItIsLinkedTo) {
+  int exitCode = -1;
+  const auto transcript = RunDriver("PROPS_LIQUID_EXT --set ComponentList=A,B", &exitCode);
+  EXPECT_EQ(exitCode, 0);
+  const auto members = Section(transcript, "Members:");
+  ASSERT_GE(members.size(), 10u);
+  const std::vector<std::string> externals = {"  P  (none)  direction 0", "  T  (none)  direction 0",
+                                              "  X  (none)  direction 0",
+                                              "  PROPMODE  \"Property calculation method\"  direction 0"};
+  EXPECT_EQ(std::vector<std::string>(members.begin() + 6, members.begin() + 10), externals);
+  const auto assignments = Section(transcript, "Assignments:");
+  ASSERT_EQ(assignments.size(), 14u);
+  const std::vector<std::string> linked = {"  7  PARENT.T.LOWER  real  -214", "  8  PARENT.T.UPPER  real  1995",
+                                           "  9  PARENT.P.LOWER  real  1.0000000000000001e-05",
+                                           "  10  PARENT.P.UPPER  real  500", "  11  PARENT.X(A)  real  0.5",
+                                           "  11  PARENT.X(B)  real  0.5"};
+  EXPECT_EQ(std::vector<std::string>(assignments.begin() + 6, assignments.begin() + 12), linked);
+}
+
+// Registration order: the five globals, the externals (P, T, X), then the
+// rest in declaration order; only the globals and PROPMODE are described.
+TEST(LiquidMembers, EachFormRegistersItsMembersInOrder) {
+  const std::vector<std::string> globals = {"GLOBALPROPMODE \"Global property mode\"",
+                                            "P_MAX \"Pressure upper limit (bar)\"",
+                                            "P_MIN \"Pressure lower limit (bar)\"",
+                                            "T_MAX \"Temperature upper limit (C)\"",
+                                            "T_MIN \"Temperature lower limit (C)\""};
+  const std::string mode = "PROPMODE \"Property calculation method\"";
+  const std::vector<std::string> polymer = {"POLYMERPROP", "SEGMENTS", "ZMOMC", "SFLOWC", "SMOMC"};
+  auto list = [&](std::vector<std::string> middle) {
+    std::vector<std::string> all = globals;
+    all.insert(all.end(), middle.begin(), middle.end());
+    all.insert(all.end(), polymer.begin(), polymer.end());
+    return all;
+  };
+  const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
+      {"PROPS_LIQUID", list({mode, "T", "P", "X", "H", "RHO", "MW", "RHOM", "DSID"})},
+      {"PROPS_LIQUID_EXT", list({"P external", "T external", "X external", mode, "H", "RHO", "MW", "RHOM", "DSID"})},
+      {"PROPS_LIQ_ENTR", list({mode, "T", "P", "X", "H", "RHO", "MW", "S", "RHOM", "DSID", "DSID_ENTR"})}};
+  for (const auto& [type, expected] : cases) {
+    Journal::Clear();
+    KZ_ModelType* model = CreateByFactory(type);
+    ASSERT_NE(model, nullptr) << type;
+    std::vector<std::string> registered;
+    for (const auto& e : Journal::Of(JournalEntry::kRegister, model)) {
+      if (e.name == "ComponentList") continue;
+      std::string row = e.name;
+      if (e.description) row += " \"" + *e.description + "\"";
+      if (e.text == "external") row += " external";
+      EXPECT_EQ(e.a, 0) << type << " " << e.name;
+      registered.push_back(row);
+    }
+    EXPECT_EQ(registered, expected) << type;
+    model->Release();
+  }
+}
+
+// The fourteen assignments of every form, in order, with the polymer switch
+// given: the external-bound form's bounds and composition on PARENT's objects.
+TEST(LiquidAssignments, EveryFormRunsTheSameFourteen) {
+  const std::vector<std::pair<int, std::string>> own = {
+      {1, "GLOBALPROPMODE"}, {2, "P_MAX"},        {3, "P_MIN"},         {4, "T_MAX"},         {5, "T_MIN"},
+      {6, "PROPMODE"},       {7, "T.LOWER"},      {8, "T.UPPER"},       {9, "P.LOWER"},       {10, "P.UPPER"},
+      {11, "X(A)"},          {12, "POLYMERPROP"}, {13, "SEGMENTS"},     {14, "PROPMODE"}};
+  auto linked = own;
+  for (int k = 6; k <= 10; ++k) linked[k].second = "PARENT." + linked[k].second;
+  for (const auto& [type, expected] :
+       {std::pair{"PROPS_LIQUID", own}, {"PROPS_LIQ_ENTR", own}, {"PROPS_LIQUID_EXT", linked}}) {
+    LiquidSession s(type, {"A"});
+    ASSERT_TRUE(s.SetUp({{"POLYMERPROP", "Yes"}})) << type;
+    std::vector<std::pair<int, std::string>> assigned;
+    for (const auto& e : Journal::Of(JournalEntry::kAssign)) assigned.emplace_back(e.ordinal, e.PathFrom(s.model));
+    EXPECT_EQ(assigned, expected) << type;
+  }
+}
+
+// The user gives PARENT's objects their values; the bound form's defaults
+// never overwrite them.
+TEST(LiquidAssignments, TheUserSetsTheObjectsTheExternalBoundFormIsLinkedTo) {
+  LiquidSession s("PROPS_LIQUID_EXT");
+  ASSERT_TRUE(s.SetUp({{"PARENT.P", "2.5"}, {"PARENT.T.LOWER", "-50"}}));
+  KZ_Containable* parent = HostLinks::Parent();
+  ASSERT_NE(parent, nullptr);
+  EXPECT_EQ(static_cast<KZ_REALVARIABLE*>(parent->FindPath("P"))->v(), 2.5);
+  EXPECT_EQ(static_cast<KZ_VarParamProp*>(parent->FindPath("T.LOWER"))->Value(), YWValue(-50.0));
+  EXPECT_TRUE(s.Assigned(7).empty()) << "the user's bound stands";
+}
+
 // The equations and calls of each property mode, with two components and
 // one segment: every statement in block 1.
 struct ModeCase {
   const char* name;
+  const char* type;
   Settings settings;
   std::vector<std::string> equations, calls;
 };
@@ -152,7 +246,7 @@ const char kDensity[] = "opMinus opDivide RHOM MW RHO";
 class LiquidModes : public ::testing::TestWithParam<ModeCase> {};
 
 TEST_P(LiquidModes, EachModeStatesItsCallsAndTheDensityRelation) {
-  LiquidSession s("PROPS_LIQUID");
+  LiquidSession s(GetParam().type);
   ASSERT_TRUE(s.sheet.SetComponentOption(s.model, "SEGMENTS", KZ_StrSetValue("S1\"")));
   ASSERT_TRUE(s.SetUp(GetParam().settings));
   EXPECT_EQ(s.Written(), GetParam().equations);
@@ -179,19 +273,68 @@ const std::vector<std::string> kLocalCalls = {
 INSTANTIATE_TEST_SUITE_P(
     Liquid, LiquidModes,
     ::testing::Values(
-        ModeCase{"Defaults", {}, kRigorous, kRigorousCalls},
-        ModeCase{"RigorousInAnyCase", {{"PROPMODE", "rigorous"}, {"POLYMERPROP", "NO"}}, kRigorous, kRigorousCalls},
-        ModeCase{"Polymer",
+        ModeCase{"Defaults", "PROPS_LIQUID", {}, kRigorous, kRigorousCalls},
+        ModeCase{"RigorousInAnyCase", "PROPS_LIQUID", {{"PROPMODE", "rigorous"}, {"POLYMERPROP", "NO"}}, kRigorous,
+                 kRigorousCalls},
+        ModeCase{"Polymer", "PROPS_LIQUID",
                  {{"POLYMERPROP", "Yes"}},
                  {"KZ_Eqn3[1], 1: CALL", "KZ_Eqn4[1], 1: CALL", "Rig_molweight[1], 1: CALL",
                   std::string("Rig_dens_mass_liq, 1: ") + kDensity},
                  {"KZ_Eqn3 mode 0 id 87612464 flag 0: T P X(A) X(B) ZMOMC SFLOWC(S1) SMOMC -> H",
                   "KZ_Eqn4 mode 0 id 87613392 flag 0: T P X(A) X(B) ZMOMC SFLOWC(S1) SMOMC -> RHO",
                   "Rig_molweight mode 0 id 87613912 flag 0: X(A) X(B) -> MW"}},
-        ModeCase{"Local", {{"GLOBALPROPMODE", "Local"}}, kLocal, kLocalCalls},
+        ModeCase{"Local", "PROPS_LIQUID", {{"GLOBALPROPMODE", "Local"}}, kLocal, kLocalCalls},
         // The user's mode stands against the forced one; the polymer inputs
         // then take part in no equation.
-        ModeCase{"LocalWithPolymer", {{"PROPMODE", "Local"}, {"POLYMERPROP", "Yes"}}, kLocal, kLocalCalls}),
+        ModeCase{"LocalWithPolymer", "PROPS_LIQUID", {{"PROPMODE", "Local"}, {"POLYMERPROP", "Yes"}}, kLocal,
+                 kLocalCalls},
+        // The same statements on the linked state, with call identifiers of its own.
+        ModeCase{"ExtDefaults", "PROPS_LIQUID_EXT", {}, kRigorous,
+                 {"Rig_enth_mol_liq mode 0 id 87629376 flag 0: PARENT.T PARENT.P PARENT.X(A) PARENT.X(B) -> H",
+                  "Rig_dens_mol_liq mode 0 id 87630072 flag 0: PARENT.T PARENT.P PARENT.X(A) PARENT.X(B) -> RHO",
+                  "Rig_molweight mode 0 id 87632528 flag 0: PARENT.X(A) PARENT.X(B) -> MW"}},
+        ModeCase{"ExtPolymer", "PROPS_LIQUID_EXT",
+                 {{"POLYMERPROP", "yes"}},
+                 {"KZ_Eqn3[1], 1: CALL", "KZ_Eqn4[1], 1: CALL", "Rig_molweight[1], 1: CALL",
+                  std::string("Rig_dens_mass_liq, 1: ") + kDensity},
+                 {"KZ_Eqn3 mode 0 id 87631080 flag 0: PARENT.T PARENT.P PARENT.X(A) PARENT.X(B) ZMOMC SFLOWC(S1) "
+                  "SMOMC -> H",
+                  "KZ_Eqn4 mode 0 id 87632008 flag 0: PARENT.T PARENT.P PARENT.X(A) PARENT.X(B) ZMOMC SFLOWC(S1) "
+                  "SMOMC -> RHO",
+                  "Rig_molweight mode 0 id 87632528 flag 0: PARENT.X(A) PARENT.X(B) -> MW"}},
+        ModeCase{"ExtLocal", "PROPS_LIQUID_EXT", {{"GLOBALPROPMODE", "Local"}}, kLocal,
+                 {"Loc_Params mode 5 id 87633632 flag 1: PARENT.T PARENT.P PARENT.X(A) PARENT.X(B) -> DSID",
+                  "Loc_enth_mol_liq mode 0 id 87634328 flag 0: PARENT.T PARENT.X(A) PARENT.X(B) DSID 1 -> H",
+                  "Loc_dens_mass_liq mode 0 id 87634920 flag 0: PARENT.T DSID 1 -> RHOM",
+                  "Loc_molweight mode 0 id 87635496 flag 0: PARENT.X(A) PARENT.X(B) DSID -> MW"}},
+        // One entropy call more in each rigorous branch, the polymer calls
+        // numbered 4 to 6; in local mode the entropy's own parameter set
+        // second and its evaluator last.
+        ModeCase{"EntrDefaults", "PROPS_LIQ_ENTR", {},
+                 {"Rig_enth_mol_liq[1], 1: CALL", "Rig_dens_mol_liq[1], 1: CALL", "Rig_entr_mol_liq[1], 1: CALL",
+                  "Rig_molweight[1], 1: CALL", std::string("Rig_dens_mass_liq, 1: ") + kDensity},
+                 {"Rig_enth_mol_liq mode 0 id 87650392 flag 0: T P X(A) X(B) -> H",
+                  "Rig_dens_mol_liq mode 0 id 87651088 flag 0: T P X(A) X(B) -> RHO",
+                  "Rig_entr_mol_liq mode 0 id 87651760 flag 0: T P X(A) X(B) -> S",
+                  "Rig_molweight mode 0 id 87655120 flag 0: X(A) X(B) -> MW"}},
+        ModeCase{"EntrPolymer", "PROPS_LIQ_ENTR",
+                 {{"POLYMERPROP", "Yes"}},
+                 {"KZ_Eqn4[1], 1: CALL", "KZ_Eqn5[1], 1: CALL", "KZ_Eqn6[1], 1: CALL", "Rig_molweight[1], 1: CALL",
+                  std::string("Rig_dens_mass_liq, 1: ") + kDensity},
+                 {"KZ_Eqn4 mode 0 id 87652768 flag 0: T P X(A) X(B) ZMOMC SFLOWC(S1) SMOMC -> H",
+                  "KZ_Eqn5 mode 0 id 87653696 flag 0: T P X(A) X(B) ZMOMC SFLOWC(S1) SMOMC -> RHO",
+                  "KZ_Eqn6 mode 0 id 87654600 flag 0: T P X(A) X(B) ZMOMC SFLOWC(S1) SMOMC -> S",
+                  "Rig_molweight mode 0 id 87655120 flag 0: X(A) X(B) -> MW"}},
+        ModeCase{"EntrLocal", "PROPS_LIQ_ENTR", {{"GLOBALPROPMODE", "Local"}},
+                 {"Loc_Params[1], 1: CALL", "Loc_entr_par[1], 1: CALL", "Loc_enth_mol_liq[1], 1: CALL",
+                  "Loc_dens_mass_liq[1], 1: CALL", "Loc_molweight[1], 1: CALL",
+                  std::string("Loc_dens_mol_liq, 1: ") + kDensity, "Loc_entr_mol_liq[1], 1: CALL"},
+                 {"Loc_Params mode 5 id 87656224 flag 1: T P X(A) X(B) -> DSID",
+                  "Loc_entr_par mode 5 id 87656928 flag 1: T P X(A) X(B) -> DSID_ENTR",
+                  "Loc_enth_mol_liq mode 0 id 87657592 flag 0: T X(A) X(B) DSID 1 -> H",
+                  "Loc_dens_mass_liq mode 0 id 87658184 flag 0: T DSID 1 -> RHOM",
+                  "Loc_molweight mode 0 id 87658760 flag 0: X(A) X(B) DSID -> MW",
+                  "Loc_entr_mol_liq mode 0 id 87659896 flag 0: T X(A) X(B) DSID_ENTR -> S"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Bounds from the global limits as they are when the assignments run, 1/n
@@ -272,6 +415,14 @@ INSTANTIATE_TEST_SUITE_P(Liquid, LiquidPasses,
                          ::testing::Values(PassCase{"PROPS_LIQUID", "Rigorous", "No", 4},
                                            PassCase{"PROPS_LIQUID", "Rigorous", "Yes", 4},
                                            PassCase{"PROPS_LIQUID", "Local", "No", 5},
-                                           PassCase{"PROPS_LIQUID", "Local", "Yes", 5}));
+                                           PassCase{"PROPS_LIQUID", "Local", "Yes", 5},
+                                           PassCase{"PROPS_LIQUID_EXT", "Rigorous", "No", 4},
+                                           PassCase{"PROPS_LIQUID_EXT", "Rigorous", "Yes", 4},
+                                           PassCase{"PROPS_LIQUID_EXT", "Local", "No", 5},
+                                           PassCase{"PROPS_LIQUID_EXT", "Local", "Yes", 5},
+                                           PassCase{"PROPS_LIQ_ENTR", "Rigorous", "No", 5},
+                                           PassCase{"PROPS_LIQ_ENTR", "Rigorous", "Yes", 5},
+                                           PassCase{"PROPS_LIQ_ENTR", "Local", "No", 7},
+                                           PassCase{"PROPS_LIQ_ENTR", "Local", "Yes", 7}));
 
 }  // namespace
