@@ -10,6 +10,7 @@
 
 #include "kz_agreement.h"
 #include "kz_evaluator.h"
+#include "kz_memory.h"
 #include "kz_refs.h"
 #include "support/host_session.h"
 
@@ -386,6 +387,33 @@ TEST(LiquidAssignments, APolymerForcesTheRigorousModeWhateverTheGlobalMode) {
   LiquidSession plain("PROPS_LIQUID");
   ASSERT_TRUE(plain.SetUp({{"GLOBALPROPMODE", "Local"}}));
   EXPECT_TRUE(plain.Assigned(14).empty());
+}
+
+// A declaration that the host allocator cannot supply in the expression
+// pass fails the pass, with a diagnostic naming its call; nothing is left
+// behind once the flowsheet goes.
+TEST(LiquidFailures, ADeclarationWithoutMemoryFailsTheExpressionPass) {
+  const long live = host_test::LiveBlocks();
+  {
+    LiquidSession s("PROPS_LIQUID");
+    KZ_ModelType& model = *s.model;
+    model.SetDims();
+    model.ExecuteAssignments(0, 0);
+    KZ_ModelType::m_stLastGroup = 0;
+    ASSERT_EQ(model.SetUpEquations(), 4);
+    std::vector<int> rows(64), cols(64);
+    int* r = rows.data();
+    int* c = cols.data();
+    host_test::FailNextAllocations(1);  // the first call's declaration
+    ::testing::internal::CaptureStderr();
+    const int result = model.JacPattern(r, c, nullptr);
+    const std::string diagnostics = ::testing::internal::GetCapturedStderr();
+    host_test::FailNextAllocations(0);
+    EXPECT_LT(result, 0);
+    EXPECT_NE(diagnostics.find("no memory for the procedure call \"Rig_enth_mol_liq\""), std::string::npos)
+        << diagnostics;
+  }
+  EXPECT_EQ(host_test::LiveBlocks(), live);
 }
 
 // Both passes agree under every mode and polymer switch, with 0, 1 and 3
