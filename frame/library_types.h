@@ -3,5 +3,7 @@
 #include "properties/liquid.h"
 #include "properties/liquid_entropy.h"
 #include "properties/liquid_ext.h"
+#include "properties/vapor.h"
+#include "properties/vapor_entropy.h"
 #include "types/heat_stream.h"
 #include "types/work_stream.h"
