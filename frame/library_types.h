@@ -3,6 +3,8 @@
 #include "properties/liquid.h"
 #include "properties/liquid_entropy.h"
 #include "properties/liquid_ext.h"
+#include "properties/mixture_entropy.h"
+#include "properties/solid.h"
 #include "properties/vapor.h"
 #include "properties/vapor_entropy.h"
 #include "types/heat_stream.h"
