@@ -13,43 +13,11 @@
 #include "kz_memory.h"
 #include "kz_refs.h"
 #include "support/host_session.h"
+#include "support/sub_model_session.h"
 
 namespace {
 
-using Settings = std::vector<std::pair<const char*, const char*>>;
-
-struct LiquidSession {
-  explicit LiquidSession(const char* type, const std::vector<std::string>& components = {"A", "B"}) {
-    Journal::Clear();
-    model = sheet.Add("L", CreateByFactory(type));
-    EXPECT_TRUE(model && sheet.SetComponents(model, components));
-    sheet.Link(model);
-  }
-  bool SetUp(const Settings& settings) {
-    for (const auto& [path, value] : settings)
-      if (!sheet.SetValue(model, path, value)) return false;
-    return sheet.SetUp(model);
-  }
-  // Each equation as "name, block: tokens"; a procedure equation's tokens as CALL.
-  std::vector<std::string> Written() const {
-    std::vector<std::string> lines;
-    for (const auto& e : model->Equations()) {
-      bool call = !e.tokens.empty() && e.tokens[0].kind == ExprToken::kProc;
-      lines.push_back(e.name + ", " + std::to_string(e.block - sheet.FirstBlock(model)) + ": " +
-                      (call ? "CALL" : host::RenderTokens(e.tokens, model)));
-    }
-    return lines;
-  }
-  // The assignments of one ordinal: target path and value.
-  std::vector<std::pair<std::string, YWValue>> Assigned(int ordinal) const {
-    std::vector<std::pair<std::string, YWValue>> found;
-    for (const auto& e : Journal::Of(JournalEntry::kAssign))
-      if (e.ordinal == ordinal && e.a) found.emplace_back(e.PathFrom(model), e.value);
-    return found;
-  }
-  Flowsheet sheet;
-  KZ_ModelType* model = nullptr;
-};
+using LiquidSession = SubModelSession;
 
 TEST(LiquidDriver, TheDefaultsGiveNineteenMembersThirteenAssignmentsAndFourEquations) {
   int exitCode = -1;
