@@ -8,8 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "kz_agreement.h"
-#include "kz_evaluator.h"
 #include "kz_memory.h"
 #include "kz_refs.h"
 #include "support/host_session.h"
@@ -201,26 +199,13 @@ TEST(LiquidAssignments, TheUserSetsTheObjectsTheExternalBoundFormIsLinkedTo) {
 
 // The equations and calls of each property mode, with two components and
 // one segment: every statement in block 1.
-struct ModeCase {
-  const char* name;
-  const char* type;
-  Settings settings;
-  std::vector<std::string> equations, calls;
-};
-
-void PrintTo(const ModeCase& c, std::ostream* out) { *out << c.name; }
+using ModeCase = StatementCase;
 
 const char kDensity[] = "opMinus opDivide RHOM MW RHO";
 
 class LiquidModes : public ::testing::TestWithParam<ModeCase> {};
 
-TEST_P(LiquidModes, EachModeStatesItsCallsAndTheDensityRelation) {
-  LiquidSession s(GetParam().type);
-  ASSERT_TRUE(s.sheet.SetComponentOption(s.model, "SEGMENTS", KZ_StrSetValue("S1\"")));
-  ASSERT_TRUE(s.SetUp(GetParam().settings));
-  EXPECT_EQ(s.Written(), GetParam().equations);
-  EXPECT_EQ(CallLines(*s.model), GetParam().calls);
-}
+TEST_P(LiquidModes, EachModeStatesItsCallsAndTheDensityRelation) { ExpectStatements(GetParam()); }
 
 const std::vector<std::string> kRigorous = {"Rig_enth_mol_liq[1], 1: CALL", "Rig_dens_mol_liq[1], 1: CALL",
                                             "Rig_molweight[1], 1: CALL",
@@ -397,14 +382,8 @@ class LiquidPasses : public ::testing::TestWithParam<PassCase> {};
 
 TEST_P(LiquidPasses, BothPassesAgree) {
   const PassCase& c = GetParam();
-  for (const std::vector<std::string>& components :
-       {std::vector<std::string>{}, std::vector<std::string>{"A"}, std::vector<std::string>{"A", "B", "C"}}) {
-    LiquidSession s(c.type, components);
-    ASSERT_TRUE(s.SetUp({{"PROPMODE", c.mode}, {"POLYMERPROP", c.polymer}}));
-    EXPECT_EQ(s.sheet.EquationCount(s.model), c.equations) << components.size() << " components";
-    auto agreement = host::CheckPassAgreement(*s.model);
-    EXPECT_TRUE(agreement.Agrees()) << components.size() << " components\n" << agreement.Report();
-  }
+  ExpectAgreeingPasses(c.type, {{"PROPMODE", c.mode}, {"POLYMERPROP", c.polymer}}, c.equations,
+                       {{}, {"A"}, {"A", "B", "C"}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Liquid, LiquidPasses,

@@ -3,11 +3,10 @@
 // identifier of its own) and the mix of the phase entropies.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "kz_agreement.h"
 #include "support/host_session.h"
 #include "support/sub_model_session.h"
 
@@ -19,17 +18,17 @@ TEST(MixtureEntropyDriver, TheDefaultsRegisterEverythingAndStateNothing) {
   int exitCode = -1;
   const auto transcript = RunDriver("PROPS_ENTR --set ComponentList=A,B", &exitCode);
   EXPECT_EQ(exitCode, 0);
-  std::vector<std::string> members = {"  ComponentList  (none)  direction 0",
-                                      "  GLOBALPROPMODE  \"Global property mode\"  direction 0",
-                                      "  P_MAX  \"Pressure upper limit (bar)\"  direction 0",
-                                      "  P_MIN  \"Pressure lower limit (bar)\"  direction 0",
-                                      "  T_MAX  \"Temperature upper limit (C)\"  direction 0",
-                                      "  T_MIN  \"Temperature lower limit (C)\"  direction 0",
-                                      "  VALIDPHASES  (none)  direction 0",
-                                      "  PROPMODE  \"Physical property calculation method\"  direction 0"};
-  for (const char* name : {"T", "P", "Y", "X", "X1", "X2", "VF", "LF", "LF1", "LF2", "SV", "SL", "SL1", "SL2", "S",
-                           "DSIDV", "DSIDL1", "DSIDL2"})
-    members.push_back(std::string("  ") + name + "  (none)  direction 0");
+  const std::vector<std::string> members =
+      PropertyMemberLines({"VALIDPHASES", "PROPMODE \"Physical property calculation method\"",
+                           "T",           "P",
+                           "Y",           "X",
+                           "X1",          "X2",
+                           "VF",          "LF",
+                           "LF1",         "LF2",
+                           "SV",          "SL",
+                           "SL1",         "SL2",
+                           "S",           "DSIDV",
+                           "DSIDL1",      "DSIDL2"});
   EXPECT_EQ(Section(transcript, "Members:"), members);
 
   std::vector<std::string> assignments = {"  1  GLOBALPROPMODE  text  \"Rigorous\"",
@@ -53,24 +52,15 @@ TEST(MixtureEntropyDriver, TheDefaultsRegisterEverythingAndStateNothing) {
 }
 
 // The calls and equations of one phase set in one mode, with two components.
-struct PhaseCase {
-  const char* name;
-  const char* phases;
-  const char* mode;
-  std::vector<std::string> equations, calls;
-};
-
-void PrintTo(const PhaseCase& c, std::ostream* out) { *out << c.name; }
-
-class MixtureEntropyPhases : public ::testing::TestWithParam<PhaseCase> {};
-
-TEST_P(MixtureEntropyPhases, EachPhaseSetStatesItsCallsAndMix) {
-  const PhaseCase& c = GetParam();
-  SubModelSession s("PROPS_ENTR");
-  ASSERT_TRUE(s.SetUp({{"VALIDPHASES", c.phases}, {"GLOBALPROPMODE", c.mode}}));
-  EXPECT_EQ(s.Written(), c.equations);
-  EXPECT_EQ(CallLines(*s.model), c.calls);
+StatementCase Phases(const char* name, const char* phases, const char* mode, std::vector<std::string> equations,
+                     std::vector<std::string> calls) {
+  return {
+      name, "PROPS_ENTR", {{"VALIDPHASES", phases}, {"GLOBALPROPMODE", mode}}, std::move(equations), std::move(calls)};
 }
+
+class MixtureEntropyPhases : public ::testing::TestWithParam<StatementCase> {};
+
+TEST_P(MixtureEntropyPhases, EachPhaseSetStatesItsCallsAndMix) { ExpectStatements(GetParam()); }
 
 const char kTwoPhaseMix[] = "Molar_Entropy, 1: opMinus S opPlus opTimes VF SV opTimes LF SL";
 const char kThreePhaseMix[] = "Molar_Entropy, 1: opMinus S opPlus opPlus opTimes VF SV opTimes LF1 SL1 opTimes LF2 SL2";
@@ -87,115 +77,66 @@ const std::vector<std::string> kTwoPhaseLocalCalls = {
 INSTANTIATE_TEST_SUITE_P(
     MixtureEntropy, MixtureEntropyPhases,
     ::testing::Values(
-        PhaseCase{"VaporOnlyRigorous",
-                  "Vapor-Only",
-                  "Rigorous",
-                  {"Rig_entr_mol_vap[1], 1: CALL"},
-                  {"Rig_entr_mol_vap mode 0 id 88920616 flag 0: T P Y(A) Y(B) -> S"}},
-        PhaseCase{"VaporOnlyLocal",
-                  "Vapor-Only",
-                  "Local",
-                  {"Local_Property_Params[1], 1: CALL", "Local_Entropy[1], 1: CALL"},
-                  {"Local_Property_Params mode 5 id 88921416 flag 1: T P Y(A) Y(B) -> DSIDV",
-                   "Local_Entropy mode 0 id 88922184 flag 0: T P Y(A) Y(B) DSIDV -> S"}},
-        PhaseCase{"LiquidOnlyRigorous",
-                  "Liquid-Only",
-                  "Rigorous",
-                  {"Rig_entr_mol_liq[1], 1: CALL"},
-                  {"Rig_entr_mol_liq mode 0 id 88923288 flag 0: T P X(A) X(B) -> S"}},
+        Phases("VaporOnlyRigorous", "Vapor-Only", "Rigorous", {"Rig_entr_mol_vap[1], 1: CALL"},
+               {"Rig_entr_mol_vap mode 0 id 88920616 flag 0: T P Y(A) Y(B) -> S"}),
+        Phases("VaporOnlyLocal", "Vapor-Only", "Local",
+               {"Local_Property_Params[1], 1: CALL", "Local_Entropy[1], 1: CALL"},
+               {"Local_Property_Params mode 5 id 88921416 flag 1: T P Y(A) Y(B) -> DSIDV",
+                "Local_Entropy mode 0 id 88922184 flag 0: T P Y(A) Y(B) DSIDV -> S"}),
+        Phases("LiquidOnlyRigorous", "Liquid-Only", "Rigorous", {"Rig_entr_mol_liq[1], 1: CALL"},
+               {"Rig_entr_mol_liq mode 0 id 88923288 flag 0: T P X(A) X(B) -> S"}),
         // The liquid evaluator takes no pressure.
-        PhaseCase{"LiquidOnlyLocal",
-                  "Liquid-Only",
-                  "Local",
-                  {"Local_Property_Params[1], 1: CALL", "Local_Entropy[1], 1: CALL"},
-                  {"Local_Property_Params mode 5 id 88924088 flag 1: T P X(A) X(B) -> DSIDL1",
-                   "Local_Entropy mode 0 id 88924776 flag 0: T X(A) X(B) DSIDL1 -> S"}},
-        PhaseCase{"VaporLiquidRigorous",
-                  "Vapor-Liquid",
-                  "Rigorous",
-                  {"Rig_entr_mol_vap[1], 1: CALL", "Rig_entr_mol_liq[1], 1: CALL", kTwoPhaseMix},
-                  kTwoPhaseRigorousCalls},
-        PhaseCase{"VaporLiquidLocal",
-                  "Vapor-Liquid",
-                  "Local",
-                  {"Local_Property_Params_v[1], 1: CALL", "Local_Entropy_v[1], 1: CALL",
-                   "Local_Property_Params_l[1], 1: CALL", "Local_Entropy_l[1], 1: CALL", kTwoPhaseMix},
-                  kTwoPhaseLocalCalls},
-        PhaseCase{"VaporLiquidInAnyCase",
-                  "vapor-LIQUID",
-                  "Rigorous",
-                  {"Rig_entr_mol_vap[1], 1: CALL", "Rig_entr_mol_liq[1], 1: CALL", kTwoPhaseMix},
-                  kTwoPhaseRigorousCalls},
+        Phases("LiquidOnlyLocal", "Liquid-Only", "Local",
+               {"Local_Property_Params[1], 1: CALL", "Local_Entropy[1], 1: CALL"},
+               {"Local_Property_Params mode 5 id 88924088 flag 1: T P X(A) X(B) -> DSIDL1",
+                "Local_Entropy mode 0 id 88924776 flag 0: T X(A) X(B) DSIDL1 -> S"}),
+        Phases("VaporLiquidRigorous", "Vapor-Liquid", "Rigorous",
+               {"Rig_entr_mol_vap[1], 1: CALL", "Rig_entr_mol_liq[1], 1: CALL", kTwoPhaseMix}, kTwoPhaseRigorousCalls),
+        Phases("VaporLiquidLocal", "Vapor-Liquid", "Local",
+               {"Local_Property_Params_v[1], 1: CALL", "Local_Entropy_v[1], 1: CALL",
+                "Local_Property_Params_l[1], 1: CALL", "Local_Entropy_l[1], 1: CALL", kTwoPhaseMix},
+               kTwoPhaseLocalCalls),
+        Phases("VaporLiquidInAnyCase", "vapor-LIQUID", "Rigorous",
+               {"Rig_entr_mol_vap[1], 1: CALL", "Rig_entr_mol_liq[1], 1: CALL", kTwoPhaseMix}, kTwoPhaseRigorousCalls),
         // Free water is pure: its calls take no composition, and X2 takes
         // part in nothing.
-        PhaseCase{"FreeWaterRigorous",
-                  "Vapor-Liquid-FreeWater",
-                  "Rigorous",
-                  {"Rig_entr_mol_vap[1], 1: CALL", "Rig_entr_mol_liq1[1], 1: CALL", "Rig_entr_mol_liq2[1], 1: CALL",
-                   kThreePhaseMix},
-                  {"Rig_entr_mol_vap mode 0 id 88931168 flag 0: T P Y(A) Y(B) -> SV",
-                   "Rig_entr_mol_liq1 mode 0 id 88931864 flag 0: T P X1(A) X1(B) -> SL1",
-                   "Rig_entr_mol_liq2 mode 0 id 88932456 flag 0: T P -> SL2"}},
-        PhaseCase{"FreeWaterLocal",
-                  "Vapor-Liquid-FreeWater",
-                  "Local",
-                  {"Local_Property_Params_v[1], 1: CALL", "Local_Entropy_v[1], 1: CALL",
-                   "Local_Property_Params_l1[1], 1: CALL", "Local_Entropy_l1[1], 1: CALL",
-                   "Local_Property_Params_l2[1], 1: CALL", "Local_Entropy_l2[1], 1: CALL", kThreePhaseMix},
-                  {"Local_Property_Params_v mode 5 id 88933232 flag 1: T P Y(A) Y(B) -> DSIDV",
-                   "Local_Entropy_v mode 0 id 88934000 flag 0: T P Y(A) Y(B) DSIDV -> SV",
-                   "Local_Property_Params_l1 mode 5 id 88934680 flag 1: T P X1(A) X1(B) -> DSIDL1",
-                   "Local_Entropy_l1 mode 0 id 88935352 flag 0: T X1(A) X1(B) DSIDL1 -> SL1",
-                   "Local_Property_Params_l2 mode 5 id 88935944 flag 1: T P -> DSIDL2",
-                   "Local_Entropy_l2 mode 0 id 88936568 flag 0: T DSIDL2 -> SL2"}},
-        PhaseCase{"TwoLiquidsRigorous",
-                  "Vapor-Liquid-Liquid",
-                  "Rigorous",
-                  {"Rig_entr_mol_vap[1], 1: CALL", "Rig_entr_mol_liq1[1], 1: CALL", "Rig_entr_mol_liq2[1], 1: CALL",
-                   kThreePhaseMix},
-                  {"Rig_entr_mol_vap mode 0 id 88938536 flag 0: T P Y(A) Y(B) -> SV",
-                   "Rig_entr_mol_liq1 mode 0 id 88939232 flag 0: T P X1(A) X1(B) -> SL1",
-                   "Rig_entr_mol_liq2 mode 0 id 88939904 flag 0: T P X2(A) X2(B) -> SL2"}},
-        PhaseCase{"TwoLiquidsLocal",
-                  "Vapor-Liquid-Liquid",
-                  "Local",
-                  {"Local_Property_Params_v[1], 1: CALL", "Local_Entropy_v[1], 1: CALL",
-                   "Local_Property_Params_l1[1], 1: CALL", "Local_Entropy_l1[1], 1: CALL",
-                   "Local_Property_Params_l2[1], 1: CALL", "Local_Entropy_l2[1], 1: CALL", kThreePhaseMix},
-                  {"Local_Property_Params_v mode 5 id 88940680 flag 1: T P Y(A) Y(B) -> DSIDV",
-                   "Local_Entropy_v mode 0 id 88941448 flag 0: T P Y(A) Y(B) DSIDV -> SV",
-                   "Local_Property_Params_l1 mode 5 id 88942128 flag 1: T P X1(A) X1(B) -> DSIDL1",
-                   "Local_Entropy_l1 mode 0 id 88942800 flag 0: T X1(A) X1(B) DSIDL1 -> SL1",
-                   "Local_Property_Params_l2 mode 5 id 88943480 flag 1: T P X2(A) X2(B) -> DSIDL2",
-                   "Local_Entropy_l2 mode 0 id 88944168 flag 0: T X2(A) X2(B) DSIDL2 -> SL2"}},
+        Phases("FreeWaterRigorous", "Vapor-Liquid-FreeWater", "Rigorous",
+               {"Rig_entr_mol_vap[1], 1: CALL", "Rig_entr_mol_liq1[1], 1: CALL", "Rig_entr_mol_liq2[1], 1: CALL",
+                kThreePhaseMix},
+               {"Rig_entr_mol_vap mode 0 id 88931168 flag 0: T P Y(A) Y(B) -> SV",
+                "Rig_entr_mol_liq1 mode 0 id 88931864 flag 0: T P X1(A) X1(B) -> SL1",
+                "Rig_entr_mol_liq2 mode 0 id 88932456 flag 0: T P -> SL2"}),
+        Phases("FreeWaterLocal", "Vapor-Liquid-FreeWater", "Local",
+               {"Local_Property_Params_v[1], 1: CALL", "Local_Entropy_v[1], 1: CALL",
+                "Local_Property_Params_l1[1], 1: CALL", "Local_Entropy_l1[1], 1: CALL",
+                "Local_Property_Params_l2[1], 1: CALL", "Local_Entropy_l2[1], 1: CALL", kThreePhaseMix},
+               {"Local_Property_Params_v mode 5 id 88933232 flag 1: T P Y(A) Y(B) -> DSIDV",
+                "Local_Entropy_v mode 0 id 88934000 flag 0: T P Y(A) Y(B) DSIDV -> SV",
+                "Local_Property_Params_l1 mode 5 id 88934680 flag 1: T P X1(A) X1(B) -> DSIDL1",
+                "Local_Entropy_l1 mode 0 id 88935352 flag 0: T X1(A) X1(B) DSIDL1 -> SL1",
+                "Local_Property_Params_l2 mode 5 id 88935944 flag 1: T P -> DSIDL2",
+                "Local_Entropy_l2 mode 0 id 88936568 flag 0: T DSIDL2 -> SL2"}),
+        Phases("TwoLiquidsRigorous", "Vapor-Liquid-Liquid", "Rigorous",
+               {"Rig_entr_mol_vap[1], 1: CALL", "Rig_entr_mol_liq1[1], 1: CALL", "Rig_entr_mol_liq2[1], 1: CALL",
+                kThreePhaseMix},
+               {"Rig_entr_mol_vap mode 0 id 88938536 flag 0: T P Y(A) Y(B) -> SV",
+                "Rig_entr_mol_liq1 mode 0 id 88939232 flag 0: T P X1(A) X1(B) -> SL1",
+                "Rig_entr_mol_liq2 mode 0 id 88939904 flag 0: T P X2(A) X2(B) -> SL2"}),
+        Phases("TwoLiquidsLocal", "Vapor-Liquid-Liquid", "Local",
+               {"Local_Property_Params_v[1], 1: CALL", "Local_Entropy_v[1], 1: CALL",
+                "Local_Property_Params_l1[1], 1: CALL", "Local_Entropy_l1[1], 1: CALL",
+                "Local_Property_Params_l2[1], 1: CALL", "Local_Entropy_l2[1], 1: CALL", kThreePhaseMix},
+               {"Local_Property_Params_v mode 5 id 88940680 flag 1: T P Y(A) Y(B) -> DSIDV",
+                "Local_Entropy_v mode 0 id 88941448 flag 0: T P Y(A) Y(B) DSIDV -> SV",
+                "Local_Property_Params_l1 mode 5 id 88942128 flag 1: T P X1(A) X1(B) -> DSIDL1",
+                "Local_Entropy_l1 mode 0 id 88942800 flag 0: T X1(A) X1(B) DSIDL1 -> SL1",
+                "Local_Property_Params_l2 mode 5 id 88943480 flag 1: T P X2(A) X2(B) -> DSIDL2",
+                "Local_Entropy_l2 mode 0 id 88944168 flag 0: T X2(A) X2(B) DSIDL2 -> SL2"}),
         // A text outside the five, or none, states nothing in either mode.
-        PhaseCase{"EmptyRigorous", "", "Rigorous", {}, {}}, PhaseCase{"EmptyLocal", "", "Local", {}, {}},
-        PhaseCase{"UnknownRigorous", "Foo", "Rigorous", {}, {}}, PhaseCase{"UnknownLocal", "Foo", "Local", {}, {}},
-        PhaseCase{"AlmostVaporLiquid", "Vapor-Liquid ", "Rigorous", {}, {}}),
+        Phases("EmptyRigorous", "", "Rigorous", {}, {}), Phases("EmptyLocal", "", "Local", {}, {}),
+        Phases("UnknownRigorous", "Foo", "Rigorous", {}, {}), Phases("UnknownLocal", "Foo", "Local", {}, {}),
+        Phases("AlmostVaporLiquid", "Vapor-Liquid ", "Rigorous", {}, {})),
     [](const auto& info) { return std::string(info.param.name); });
-
-// Every call statement has a call identifier of its own, and within a phase
-// set's mode they increase in the order of the calls.
-TEST(MixtureEntropyCalls, EveryStatementHasItsOwnIdentifier) {
-  std::vector<int> all;
-  for (const char* phases :
-       {"Vapor-Only", "Liquid-Only", "Vapor-Liquid", "Vapor-Liquid-FreeWater", "Vapor-Liquid-Liquid"}) {
-    for (const char* mode : {"Rigorous", "Local"}) {
-      SubModelSession s("PROPS_ENTR");
-      ASSERT_TRUE(s.SetUp({{"VALIDPHASES", phases}, {"PROPMODE", mode}}));
-      int last = 0;
-      for (const std::string& line : CallLines(*s.model)) {
-        const int id = std::stoi(line.substr(line.find(" id ") + 4));
-        EXPECT_GT(id, last) << phases << " " << mode;
-        last = id;
-        all.push_back(id);
-      }
-    }
-  }
-  EXPECT_EQ(all.size(), 30u);
-  std::sort(all.begin(), all.end());
-  EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
-}
 
 // Both passes agree for every phase set and mode, with 0 and 3 components;
 // the counts do not depend on the number of components.
@@ -214,15 +155,9 @@ TEST(MixtureEntropyPasses, BothPassesAgree) {
                           {"Foo", 0, 0}};
   for (const Count& c : counts) {
     for (const char* mode : {"Rigorous", "Local"}) {
-      for (const std::vector<std::string>& components :
-           {std::vector<std::string>{}, std::vector<std::string>{"A", "B", "C"}}) {
-        SCOPED_TRACE(std::string(c.phases) + ", " + mode + ", " + std::to_string(components.size()) + " components");
-        SubModelSession s("PROPS_ENTR", components);
-        ASSERT_TRUE(s.SetUp({{"VALIDPHASES", c.phases}, {"PROPMODE", mode}}));
-        EXPECT_EQ(s.sheet.EquationCount(s.model), std::string(mode) == "Local" ? c.local : c.rigorous);
-        auto agreement = host::CheckPassAgreement(*s.model);
-        EXPECT_TRUE(agreement.Agrees()) << agreement.Report();
-      }
+      SCOPED_TRACE(std::string(c.phases) + ", " + mode);
+      ExpectAgreeingPasses("PROPS_ENTR", {{"VALIDPHASES", c.phases}, {"PROPMODE", mode}},
+                           std::string(mode) == "Local" ? c.local : c.rigorous, {{}, {"A", "B", "C"}});
     }
   }
 }

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "kz_agreement.h"
 #include "support/host_session.h"
 #include "support/sub_model_session.h"
 
@@ -14,19 +13,8 @@ namespace {
 
 // The property mode is copied, but the equations are the same in both.
 TEST(SolidDriver, BothModesGiveTheSameThreeCallsInThreeBlocks) {
-  const std::vector<std::string> members = {"  ComponentList  (none)  direction 0",
-                                            "  GLOBALPROPMODE  \"Global property mode\"  direction 0",
-                                            "  P_MAX  \"Pressure upper limit (bar)\"  direction 0",
-                                            "  P_MIN  \"Pressure lower limit (bar)\"  direction 0",
-                                            "  T_MAX  \"Temperature upper limit (C)\"  direction 0",
-                                            "  T_MIN  \"Temperature lower limit (C)\"  direction 0",
-                                            "  PROPMODE  \"Property calculation method\"  direction 0",
-                                            "  T  (none)  direction 0",
-                                            "  P  (none)  direction 0",
-                                            "  X  (none)  direction 0",
-                                            "  H  (none)  direction 0",
-                                            "  RHO  (none)  direction 0",
-                                            "  MW  (none)  direction 0"};
+  const std::vector<std::string> members =
+      PropertyMemberLines({"PROPMODE \"Property calculation method\"", "T", "P", "X", "H", "RHO", "MW"});
   const std::vector<std::string> equations = {
       "  \"Rig_enth_mol_sol\", block 1: CALL KZProc_PENTH_MOL_SOL_PK: \"Rig_enth_mol_sol[1]\"",
       "  \"Rig_dens_mol_sol\", block 2: CALL KZProc_PDENS_MOL_SOL_PK: \"Rig_dens_mol_sol[1]\"",
@@ -90,17 +78,8 @@ TEST(SolidCalls, EachCallPassesTheStateAndTheComposition) {
 }
 
 TEST(SolidPasses, BothPassesAgreeInEitherMode) {
-  for (const char* mode : {"Rigorous", "Local"}) {
-    for (const std::vector<std::string>& components :
-         {std::vector<std::string>{}, std::vector<std::string>{"A", "B", "C"}}) {
-      SCOPED_TRACE(std::string(mode) + ", " + std::to_string(components.size()) + " components");
-      SubModelSession s("PROPS_SOLID", components);
-      ASSERT_TRUE(s.SetUp({{"PROPMODE", mode}}));
-      EXPECT_EQ(s.sheet.EquationCount(s.model), 3);
-      auto agreement = host::CheckPassAgreement(*s.model);
-      EXPECT_TRUE(agreement.Agrees()) << agreement.Report();
-    }
-  }
+  for (const char* mode : {"Rigorous", "Local"})
+    ExpectAgreeingPasses("PROPS_SOLID", {{"PROPMODE", mode}}, 3, {{}, {"A", "B", "C"}});
 }
 
 }  // namespace

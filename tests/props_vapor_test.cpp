@@ -8,32 +8,15 @@
 #include <utility>
 #include <vector>
 
-#include "kz_agreement.h"
 #include "properties/vapor_entropy.h"
 #include "support/host_session.h"
 #include "support/sub_model_session.h"
 
 namespace {
 
-const std::vector<std::string> kVaporMembers = {"  ComponentList  (none)  direction 0",
-                                                "  GLOBALPROPMODE  \"Global property mode\"  direction 0",
-                                                "  P_MAX  \"Pressure upper limit (bar)\"  direction 0",
-                                                "  P_MIN  \"Pressure lower limit (bar)\"  direction 0",
-                                                "  T_MAX  \"Temperature upper limit (C)\"  direction 0",
-                                                "  T_MIN  \"Temperature lower limit (C)\"  direction 0",
-                                                "  PROPMODE  \"Property calculation method\"  direction 0",
-                                                "  T  (none)  direction 0",
-                                                "  P  (none)  direction 0",
-                                                "  Y  (none)  direction 0",
-                                                "  H  (none)  direction 0",
-                                                "  RHO  (none)  direction 0",
-                                                "  MW  (none)  direction 0",
-                                                "  DSID  (none)  direction 0",
-                                                "  POLYMERPROP  (none)  direction 0",
-                                                "  SEGMENTS  (none)  direction 0",
-                                                "  ZMOMC  (none)  direction 0",
-                                                "  SFLOWC  (none)  direction 0",
-                                                "  SMOMC  (none)  direction 0"};
+const std::vector<std::string> kVaporMembers =
+    PropertyMemberLines({"PROPMODE \"Property calculation method\"", "T", "P", "Y", "H", "RHO", "MW", "DSID",
+                         "POLYMERPROP", "SEGMENTS", "ZMOMC", "SFLOWC", "SMOMC"});
 
 // The driver's transcript: the members, the assignments and the equations
 // with their blocks, for each type and property mode.
@@ -105,24 +88,9 @@ TEST(VaporDriver, MembersAssignmentsAndEquationsOfEachTypeAndMode) {
 
 // The equations and calls of each mode and polymer switch, with two
 // components and one segment.
-struct ModeCase {
-  const char* name;
-  const char* type;
-  Settings settings;
-  std::vector<std::string> equations, calls;
-};
+class VaporModes : public ::testing::TestWithParam<StatementCase> {};
 
-void PrintTo(const ModeCase& c, std::ostream* out) { *out << c.name; }
-
-class VaporModes : public ::testing::TestWithParam<ModeCase> {};
-
-TEST_P(VaporModes, EachModeStatesItsCallsInTheirBlocks) {
-  SubModelSession s(GetParam().type);
-  ASSERT_TRUE(s.sheet.SetComponentOption(s.model, "SEGMENTS", KZ_StrSetValue("S1\"")));
-  ASSERT_TRUE(s.SetUp(GetParam().settings));
-  EXPECT_EQ(s.Written(), GetParam().equations);
-  EXPECT_EQ(CallLines(*s.model), GetParam().calls);
-}
+TEST_P(VaporModes, EachModeStatesItsCallsInTheirBlocks) { ExpectStatements(GetParam()); }
 
 const std::vector<std::string> kRigorous = {"Rig_enth_mol_vap[1], 1: CALL", "Rig_dens_mol_vap[1], 1: CALL",
                                             "Rig_molweight[1], 2: CALL"};
@@ -152,39 +120,39 @@ std::vector<T> Plus(std::vector<T> first, const std::vector<T>& more) {
 INSTANTIATE_TEST_SUITE_P(
     Vapor, VaporModes,
     ::testing::Values(
-        ModeCase{"Defaults", "PROPS_VAPOR", {}, kRigorous, kRigorousCalls},
-        ModeCase{"RigorousInAnyCase",
-                 "PROPS_VAPOR",
-                 {{"PROPMODE", "rigorous"}, {"POLYMERPROP", "NO"}},
-                 kRigorous,
-                 kRigorousCalls},
-        ModeCase{"Polymer", "PROPS_VAPOR", {{"POLYMERPROP", "Yes"}}, kPolymer, kPolymerCalls},
-        ModeCase{"PolymerInAnyCase", "PROPS_VAPOR", {{"POLYMERPROP", "yes"}}, kPolymer, kPolymerCalls},
-        ModeCase{"Local", "PROPS_VAPOR", {{"GLOBALPROPMODE", "Local"}}, kLocal, kLocalCalls},
+        StatementCase{"Defaults", "PROPS_VAPOR", {}, kRigorous, kRigorousCalls},
+        StatementCase{"RigorousInAnyCase",
+                      "PROPS_VAPOR",
+                      {{"PROPMODE", "rigorous"}, {"POLYMERPROP", "NO"}},
+                      kRigorous,
+                      kRigorousCalls},
+        StatementCase{"Polymer", "PROPS_VAPOR", {{"POLYMERPROP", "Yes"}}, kPolymer, kPolymerCalls},
+        StatementCase{"PolymerInAnyCase", "PROPS_VAPOR", {{"POLYMERPROP", "yes"}}, kPolymer, kPolymerCalls},
+        StatementCase{"Local", "PROPS_VAPOR", {{"GLOBALPROPMODE", "Local"}}, kLocal, kLocalCalls},
         // The user's mode stands against the forced one: the polymer switch
         // is not consulted in local mode.
-        ModeCase{
+        StatementCase{
             "LocalWithPolymer", "PROPS_VAPOR", {{"PROPMODE", "Local"}, {"POLYMERPROP", "Yes"}}, kLocal, kLocalCalls},
         // The vapour sub-model's statements first, unchanged; then the
         // entropy in the next block.
-        ModeCase{"EntrDefaults",
-                 "PROPS_VAP_ENTR",
-                 {},
-                 Plus(kRigorous, {"Rig_entr_mol_vap[1], 3: CALL"}),
-                 Plus(kRigorousCalls, {"Rig_entr_mol_vap mode 0 id 87687320 flag 0: T P Y(A) Y(B) -> S"})},
+        StatementCase{"EntrDefaults",
+                      "PROPS_VAP_ENTR",
+                      {},
+                      Plus(kRigorous, {"Rig_entr_mol_vap[1], 3: CALL"}),
+                      Plus(kRigorousCalls, {"Rig_entr_mol_vap mode 0 id 87687320 flag 0: T P Y(A) Y(B) -> S"})},
         // The entropy routine has no polymer form.
-        ModeCase{"EntrPolymer",
-                 "PROPS_VAP_ENTR",
-                 {{"POLYMERPROP", "Yes"}},
-                 Plus(kPolymer, {"Rig_entr_mol_vap[1], 3: CALL"}),
-                 Plus(kPolymerCalls, {"Rig_entr_mol_vap mode 0 id 87687320 flag 0: T P Y(A) Y(B) -> S"})},
+        StatementCase{"EntrPolymer",
+                      "PROPS_VAP_ENTR",
+                      {{"POLYMERPROP", "Yes"}},
+                      Plus(kPolymer, {"Rig_entr_mol_vap[1], 3: CALL"}),
+                      Plus(kPolymerCalls, {"Rig_entr_mol_vap mode 0 id 87687320 flag 0: T P Y(A) Y(B) -> S"})},
         // Two parameter sets: DSID in the first block, DSID_ENTR in the third.
-        ModeCase{"EntrLocal",
-                 "PROPS_VAP_ENTR",
-                 {{"GLOBALPROPMODE", "Local"}},
-                 Plus(kLocal, {"Loc_entr_par[1], 3: CALL", "Loc_entr_mol_vap[1], 3: CALL"}),
-                 Plus(kLocalCalls, {"Loc_entr_par mode 5 id 87688128 flag 1: T P Y(A) Y(B) -> DSID_ENTR",
-                                    "Loc_entr_mol_vap mode 0 id 87688928 flag 0: T P Y(A) Y(B) DSID_ENTR -> S"})}),
+        StatementCase{"EntrLocal",
+                      "PROPS_VAP_ENTR",
+                      {{"GLOBALPROPMODE", "Local"}},
+                      Plus(kLocal, {"Loc_entr_par[1], 3: CALL", "Loc_entr_mol_vap[1], 3: CALL"}),
+                      Plus(kLocalCalls, {"Loc_entr_par mode 5 id 87688128 flag 1: T P Y(A) Y(B) -> DSID_ENTR",
+                                         "Loc_entr_mol_vap mode 0 id 87688928 flag 0: T P Y(A) Y(B) DSID_ENTR -> S"})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Without components every call stays, with an empty composition, and no
@@ -326,33 +294,21 @@ TEST(VaporTails, EachLevelKeepsItsOwnBlockBaseAndCounts) {
 }
 
 // Both passes agree under every mode and polymer switch, with 0 and 3
-// components.
-struct PassCase {
-  const char* type;
-  const char* mode;
-  const char* polymer;
-  int equations;
-};
-
-class VaporPasses : public ::testing::TestWithParam<PassCase> {};
-
-TEST_P(VaporPasses, BothPassesAgree) {
-  const PassCase& c = GetParam();
-  for (const std::vector<std::string>& components :
-       {std::vector<std::string>{}, std::vector<std::string>{"A", "B", "C"}}) {
-    SubModelSession s(c.type, components);
-    ASSERT_TRUE(s.SetUp({{"PROPMODE", c.mode}, {"POLYMERPROP", c.polymer}}));
-    EXPECT_EQ(s.sheet.EquationCount(s.model), c.equations) << components.size() << " components";
-    auto agreement = host::CheckPassAgreement(*s.model);
-    EXPECT_TRUE(agreement.Agrees()) << components.size() << " components\n" << agreement.Report();
+// components; the polymer switch changes no count.
+TEST(VaporPasses, BothPassesAgree) {
+  struct Count {
+    const char* type;
+    int rigorous, local;
+  };
+  for (const Count& c : {Count{"PROPS_VAPOR", 3, 4}, Count{"PROPS_VAP_ENTR", 4, 6}}) {
+    for (const char* mode : {"Rigorous", "Local"}) {
+      for (const char* polymer : {"No", "Yes"}) {
+        SCOPED_TRACE(std::string(mode) + ", polymer " + polymer);
+        ExpectAgreeingPasses(c.type, {{"PROPMODE", mode}, {"POLYMERPROP", polymer}},
+                             std::string(mode) == "Local" ? c.local : c.rigorous, {{}, {"A", "B", "C"}});
+      }
+    }
   }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Vapor, VaporPasses,
-    ::testing::Values(PassCase{"PROPS_VAPOR", "Rigorous", "No", 3}, PassCase{"PROPS_VAPOR", "Rigorous", "Yes", 3},
-                      PassCase{"PROPS_VAPOR", "Local", "No", 4}, PassCase{"PROPS_VAPOR", "Local", "Yes", 4},
-                      PassCase{"PROPS_VAP_ENTR", "Rigorous", "No", 4}, PassCase{"PROPS_VAP_ENTR", "Rigorous", "Yes", 4},
-                      PassCase{"PROPS_VAP_ENTR", "Local", "No", 6}, PassCase{"PROPS_VAP_ENTR", "Local", "Yes", 6}));
 
 }  // namespace
