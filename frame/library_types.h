@@ -1,5 +1,6 @@
 // The classes of the types listed in frame/library_types.def.
 #pragma once
+#include "properties/flash2.h"
 #include "properties/liquid.h"
 #include "properties/liquid_entropy.h"
 #include "properties/liquid_ext.h"

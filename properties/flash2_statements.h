@@ -1,0 +1,325 @@
+// The statements of the two-phase flash sub-models, written once over the
+// form M: the plain flash, its external-bound variant (kBound: T, P, X, Y,
+// LF, VF, HL, HV, RHOV, MWV and EFFTYPE linked) and its entropy variant
+// (kEntropy: the entropies S, SL, SV, with two parameter sets of their own in
+// local mode). Each form gives its own call identifiers.
+#pragma once
+#include "properties/flash_shapes.h"
+
+// In statement order; a form without entropy leaves the entropy ones 0.
+struct Flash2CallIds {
+  // Phase factors of the equation flash.
+  int equilibrium3, equilibrium4;
+  // Rigorous properties; the polymer forms are unnamed statements.
+  int rigEnthMolVap, rigDensMolVap, rigMolWeightLiq, rigMolWeightVap, rigEntrMolVap, rigEnthMolLiq, rigDensMolLiq,
+      rigEntrMolLiq, rigEquilibrium1a, rigEquilibrium1b, polymerEnthalpy, polymerDensity, polymerEntropy,
+      polymerKValues, polymerEquilibrium1a;
+  // Local properties: the parameter fit without and with damping first.
+  int locParameters, locParametersDamped, locEquilibrium1a, locEquilibrium1b, locEnthMolVap, locDensMolVap,
+      locEnthMolLiq, locDensMassLiq, locMolWeightLiq, locMolWeightVap, locKValues, locEntropyLiqParameters,
+      locEntropyVapParameters, locEntrMolVap, locEntrMolLiq;
+  // The procedure flash: phase factors, the flash, the properties after it.
+  int procEquilibrium3, procEquilibrium4, flashPH, flashPHPolymer, flashPV, flashPVPolymer, flashTV, flashTVPolymer,
+      flash, flashPolymer, procDensMolLiq, procKValues, procEntrMolLiq, procDensMolLiqPolymer, procKValuesPolymer,
+      procEntrMolPolymer, procDensMolVap, procMolWeightLiq, procMolWeightVap, procEntrMolVap;
+};
+
+// X and Y (own ones only; a bound form's are its holder's), Z, EFF, YIN,
+// RESID and K over the component list, SFLOWC over SEGMENTS.
+template <class M>
+void DimensionFlash2(M& m) {
+  KZ_COMPONENTLISTNAME& list = *m.ComponentList();
+  if constexpr (!M::kBound) {
+    (*m.X).SetDim(list);
+    (*m.Y).SetDim(list);
+  }
+  (*m.Z).SetDim(list);
+  (*m.EFF).SetDim(list);
+  (*m.YIN).SetDim(list);
+  (*m.RESID).SetDim(list);
+  (*m.K).SetDim(list);
+  (*m.SFLOWC).SetDim(m.SEGMENTS);
+}
+
+// Ordinals 9 on; the eight globals' defaults (1 to 8) come first. Each form
+// numbers its statements on from 9 in this order:
+//   the switches PROPMODE, EFFTYPE (an own EFFTYPE only), FLASHBASIS,
+//   PROPDAMPING, FLASHSMOOTHTOL;
+//   VALIDPHASES "Vapor-Liquid", here in the variants;
+//   the bounds of T and P from the global limits (the linked ones where bound);
+//   1/n to X, Y and Z (own compositions only);
+//   the bounds -1 and 2 of VFR, as integers;
+//   EFF specified, then given 1.0;
+//   YIN given 1/n in the plain flash, specified in the entropy variant;
+//   RESID specified, then given 0.0;
+//   POLYMERPROP "No" and SEGMENTS;
+//   VALIDPHASES, here in the plain flash;
+//   PROPMODE "Rigorous" when POLYMERPROP is "Yes".
+template <class M>
+void Flash2Statements(M& m, Assigner& a) {
+  constexpr bool plain = !M::kBound && !M::kEntropy;
+  KZ_COMPONENTLISTNAME& list = *m.ComponentList();
+  int k = 9;
+  CopySwitch(a, k++, m.PROPMODE, m.GLOBALPROPMODE);
+  if constexpr (!M::kBound) a.Set(k++, m.EFFTYPE, "Vaporization");
+  CopySwitch(a, k++, m.FLASHBASIS, m.GLOBALFLASHBASIS);
+  CopySwitch(a, k++, m.PROPDAMPING, m.GLOBALPROPDAMPING);
+  CopySwitch(a, k++, m.FLASHSMOOTHTOL, m.GLOBALFLASHSMOOTHTOL);
+  if constexpr (!plain) a.Set(k++, m.VALIDPHASES, "Vapor-Liquid");
+  BoundStateByLimits(m, a, k);
+  k += 4;
+  if constexpr (!M::kBound) {
+    EvenComposition(a, k++, m.X, list);
+    EvenComposition(a, k++, m.Y, list);
+    EvenComposition(a, k++, m.Z, list);
+  }
+  a.Set(k++, m.VFR.LOWER(), -1);
+  a.Set(k++, m.VFR.UPPER(), 2);
+  SpecifyEach(a, k++, m.EFF, list);
+  AssignEach(a, k++, m.EFF, list, 1.0);
+  if constexpr (plain) EvenComposition(a, k++, m.YIN, list);
+  if constexpr (M::kEntropy) SpecifyEach(a, k++, m.YIN, list);
+  SpecifyEach(a, k++, m.RESID, list);
+  AssignEach(a, k++, m.RESID, list, 0.0);
+  DefaultPolymer(m, a, k);
+  k += 2;
+  if constexpr (plain) a.Set(k++, m.VALIDPHASES, "Vapor-Liquid");
+  RigorousForPolymer(m, a, k);
+}
+
+// The enthalpy balance, the component balances, the summation and the phase
+// factors: by the phase-factor routine held at ZFACTOR = 1 ("Equation"), or
+// smoothed ("SmoothEquation").
+template <class M, class Walk>
+void Flash2Balances(M& m, Walk& w, const Flash2CallIds& ids, int block) {
+  KZ_COMPONENTLISTNAME& list = *m.ComponentList();
+  PhaseMix(w, block, "Enth_constraint", m.H, {{Ref(m.VF), Ref(m.HV)}, {Ref(m.LF), Ref(m.HL)}});
+  w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
+    const char* c = w.Val(i);
+    PhaseMix(w, block, "Comp_constraint", m.Z(c), {{Ref(m.VF), Ref(m.Y)(c)}, {Ref(m.LF), Ref(m.X)(c)}});
+  });
+  SumBalance(w, block, "Equilibrium2", m.VFACTOR, Ref(m.Y), m.LFACTOR, Ref(m.X), list);
+  if (SwitchIs(w, m.FLASHBASIS, "Equation")) {
+    Flash2PhaseFactorCalls(m, w, ids.equilibrium3, ids.equilibrium4, block);
+  } else {
+    SmoothedComplementarity(w, block, "Equilibrium3", m.LFACTOR, Ref(m.LF), m.FLASHSMOOTHTOL);
+    SmoothedComplementarity(w, block, "Equilibrium4", m.VFACTOR, Ref(m.VF), m.FLASHSMOOTHTOL);
+  }
+}
+
+template <class M, class Walk>
+void Flash2PhaseFactorCalls(M& m, Walk& w, int liquidId, int vapourId, int block) {
+  PhaseFactorCall(w, block, "Equilibrium3", liquidId, Ref(m.LF), m.LFACTOR, m.ZFACTOR);
+  PhaseFactorCall(w, block, "Equilibrium4", vapourId, Ref(m.VF), m.VFACTOR, m.ZFACTOR);
+  FactorIsOne(w, block, "Equilibrium5", m.ZFACTOR);
+}
+
+// The vapour's properties and both molar weights, then the liquid's
+// properties and the equilibrium relation by the plain routines, or by their
+// polymer forms, which are unnamed statements (20 to 22 in the plain flash,
+// 22 to 25 with the liquid entropy). The entropy variant states no
+// "Rig_mole_dens_liq".
+template <class M, class Walk>
+void Flash2RigorousProperties(M& m, Walk& w, const Flash2CallIds& ids, int block) {
+  KZ_COMPONENTLISTNAME* list = m.ComponentList();
+  w.Call(Decl<KZProc_PENTH_MOL_VAP>, block, "Rig_enth_mol_vap", ids.rigEnthMolVap, 0, list, Ref(m.T), Ref(m.P),
+         Over(Ref(m.Y), *list), Ref(m.HV));
+  w.Call(Decl<KZProc_PDENS_MOL_VAP>, block, "Rig_dens_mol_vap", ids.rigDensMolVap, 0, list, Ref(m.T), Ref(m.P),
+         Over(Ref(m.Y), *list), Ref(m.RHOV));
+  if constexpr (!M::kEntropy) MassDensityRelation(w, block, "Rig_mole_dens_liq", m.RHOML, m.MWL, m.RHOL, 0.05);
+  w.Call(Decl<KZProc_PMOLWEIGHT>, block, "Rig_MW_liq", ids.rigMolWeightLiq, 0, list, Over(Ref(m.X), *list), m.MWL);
+  w.Call(Decl<KZProc_PMOLWEIGHT>, block, "Rig_MW_vap", ids.rigMolWeightVap, 0, list, Over(Ref(m.Y), *list), Ref(m.MWV));
+  if constexpr (M::kEntropy)
+    w.Call(Decl<KZProc_PENTR_MOL_VAP>, block, "Rig_entr_mol_vap", ids.rigEntrMolVap, 0, list, Ref(m.T), Ref(m.P),
+           Over(Ref(m.Y), *list), m.SV);
+  if (!PolymerForms(w, m)) {
+    w.Call(Decl<KZProc_PENTH_MOL_LIQ>, block, "Rig_enth_mol_liq", ids.rigEnthMolLiq, 0, list, Ref(m.T), Ref(m.P),
+           Over(Ref(m.X), *list), Ref(m.HL));
+    w.Call(Decl<KZProc_PDENS_MOL_LIQ>, block, "Rig_dens_mol_liq", ids.rigDensMolLiq, 0, list, Ref(m.T), Ref(m.P),
+           Over(Ref(m.X), *list), m.RHOL);
+    if constexpr (M::kEntropy)
+      w.Call(Decl<KZProc_PENTR_MOL_LIQ>, block, "Rig_entr_mol_liq", ids.rigEntrMolLiq, 0, list, Ref(m.T), Ref(m.P),
+             Over(Ref(m.X), *list), m.SL);
+    if (VaporizationEfficiency(w, m))
+      w.Call(Decl<KZProc_PYKX>, block, "Rig_Equilibrium1a", ids.rigEquilibrium1a, 0, list, Over(Ref(m.Y), *list),
+             Over(Ref(m.X), *list), Over(m.EFF, *list), 0.0, Ref(m.T), Ref(m.P), m.VALIDPHASES, Over(m.RESID, *list));
+    else
+      w.Call(Decl<KZProc_PYKX_MURPHREE>, block, "Rig_Equilibrium1b", ids.rigEquilibrium1b, 0, list,
+             Over(Ref(m.Y), *list), Over(Ref(m.X), *list), Over(m.EFF, *list), 0.0, Over(m.YIN, *list), Ref(m.T),
+             Ref(m.P), m.VALIDPHASES, Over(m.RESID, *list));
+    return;
+  }
+  const int polymer = M::kEntropy ? 22 : 20;
+  w.Call(Decl<KZProc_PENTH_MOL_LIQP>, block, polymer, ids.polymerEnthalpy, 0, list, Ref(m.T), Ref(m.P),
+         Over(Ref(m.X), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Ref(m.HL));
+  w.Call(Decl<KZProc_PDENS_MOL_LIQP>, block, polymer + 1, ids.polymerDensity, 0, list, Ref(m.T), Ref(m.P),
+         Over(Ref(m.X), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.RHOL);
+  if constexpr (M::kEntropy)
+    w.Call(Decl<KZProc_PENTR_MOL_LIQP>, block, polymer + 2, ids.polymerEntropy, 0, list, Ref(m.T), Ref(m.P),
+           Over(Ref(m.X), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.SL);
+  w.Call(Decl<KZProc_PKVALUESP_MOL>, block, M::kEntropy ? polymer + 3 : polymer + 2, ids.polymerKValues, 0, list,
+         Ref(m.T), Ref(m.P), Over(Ref(m.X), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Over(Ref(m.Y), *list),
+         Over(m.K, *list));
+  if (VaporizationEfficiency(w, m)) {
+    w.Call(Decl<KZProc_PYKXP>, block, "Rig_Equilibrium1a", ids.polymerEquilibrium1a, 0, list, Over(Ref(m.Y), *list),
+           Over(Ref(m.X), *list), Over(m.EFF, *list), 0.0, Ref(m.T), Ref(m.P), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS),
+           m.SMOMC, m.VALIDPHASES, Over(m.RESID, *list));
+  } else {
+    w.ForS(w.Val(*list), [&](KZ_StringSetIter& i) {
+      const char* c = w.Val(i);
+      MurphreeRelation(w, block, "Rig_Equilibrium1b", Ref(m.Y)(c), m.YIN(c), m.EFF(c), m.K(c), Ref(m.X)(c));
+    });
+  }
+}
+
+// The parameter fit DSID (damping flag 0 when PROPDAMPING is "Off", else 1,
+// each a statement of its own), one equilibrium call per component, the
+// local evaluators and the density relation; the entropy variant then fits
+// and evaluates its two entropy parameter sets.
+template <class M, class Walk>
+void Flash2LocalProperties(M& m, Walk& w, const Flash2CallIds& ids, int block) {
+  KZ_COMPONENTLISTNAME* list = m.ComponentList();
+  const int damping = DampingFlag(w, m);
+  w.Call(Decl<KZProc_PFLASH2_PAR>, block, "Loc_flash2_par", damping == 0 ? ids.locParameters : ids.locParametersDamped,
+         1, list, Ref(m.T), Ref(m.P), Over(Ref(m.X), *list), Over(Ref(m.Y), *list), Ref(m.LF), Over(m.K, *list),
+         Ref(m.HL), Ref(m.HV), m.RHOML, Ref(m.RHOV), m.MWL, Ref(m.MWV), damping, m.DSID);
+  LocalEquilibriumCalls(w, m, block, ids.locEquilibrium1a, ids.locEquilibrium1b, Ref(m.X), m.EFF);
+  w.Call(Decl<KZProc_PENTH_MOL_VAPL>, block, "Loc_enth_mol_vap", ids.locEnthMolVap, 0, list, Ref(m.T), Ref(m.P),
+         Over(Ref(m.Y), *list), m.DSID, Ref(m.HV));
+  w.Call(Decl<KZProc_PDENS_MOL_VAPL>, block, "Loc_dens_mol_vap", ids.locDensMolVap, 0, list, Ref(m.T), Ref(m.P), m.DSID,
+         Ref(m.RHOV));
+  w.Call(Decl<KZProc_PENTH_MOL_LIQL>, block, "Loc_enth_mol_liq", ids.locEnthMolLiq, 0, list, Ref(m.T),
+         Over(Ref(m.X), *list), m.DSID, 1, Ref(m.HL));
+  w.Call(Decl<KZProc_PDENS_MASS_LIQL>, block, "Loc_dens_mass_liq", ids.locDensMassLiq, 0, list, Ref(m.T), m.DSID, 1,
+         m.RHOML);
+  w.Call(Decl<KZProc_PMOLWEIGHTL>, block, M::kEntropy ? "Loc_MW_liq" : "Loc_MW_liq1", ids.locMolWeightLiq, 0, list,
+         Over(Ref(m.X), *list), m.DSID, m.MWL);
+  MassDensityRelation(w, block, "Loc_mole_dens_liq", m.RHOML, m.MWL, m.RHOL, 0.05);
+  w.Call(Decl<KZProc_PMOLWEIGHTL>, block, "Loc_MW_vap", ids.locMolWeightVap, 0, list, Over(Ref(m.Y), *list), m.DSID,
+         Ref(m.MWV));
+  w.Call(Decl<KZProc_PKVALUESL>, block, M::kEntropy ? "Loc_kvalues" : "Loc_kvalues1", ids.locKValues, 0, list, Ref(m.T),
+         Ref(m.P), m.DSID, 1, Over(m.K, *list));
+  if constexpr (M::kEntropy) {
+    w.Call(Decl<KZProc_PLIQ_ENTR_PAR>, block, "Loc_entr_liq_par", ids.locEntropyLiqParameters, 1, list, Ref(m.T),
+           Ref(m.P), Over(Ref(m.X), *list), m.DSID_ENTR_LIQ);
+    w.Call(Decl<KZProc_PVAP_ENTR_PAR>, block, "Loc_entr_vap_par", ids.locEntropyVapParameters, 1, list, Ref(m.T),
+           Ref(m.P), Over(Ref(m.Y), *list), m.DSID_ENTR_VAP);
+    w.Call(Decl<KZProc_PENTR_MOL_VAPL>, block, "Loc_entr_mol_vap", ids.locEntrMolVap, 0, list, Ref(m.T), Ref(m.P),
+           Over(Ref(m.Y), *list), m.DSID_ENTR_VAP, m.SV);
+    w.Call(Decl<KZProc_PENTR_MOL_LIQL>, block, "Loc_entr_mol_liq", ids.locEntrMolLiq, 0, list, Ref(m.T),
+           Over(Ref(m.X), *list), m.DSID_ENTR_LIQ, m.SL);
+  }
+}
+
+// The phase factors, the enthalpy balance and the flash the basis selects (none
+// for a basis outside the valid list), then the properties the flash leaves:
+// the liquid density and the K-values (their polymer forms under the polymer
+// switch), the vapour density, the density relation, the molar weights, and
+// in the entropy variant the phase entropies.
+template <class M, class Walk>
+void Flash2ProcedureFlash(M& m, Walk& w, const Flash2CallIds& ids, int block) {
+  KZ_COMPONENTLISTNAME* list = m.ComponentList();
+  Flash2PhaseFactorCalls(m, w, ids.procEquilibrium3, ids.procEquilibrium4, block);
+  const ProcedureFlash flash = ProcedureFlashOf(w, m);
+  if (BalancesEnthalpy(flash))
+    PhaseMix(w, block, "Enth_constraint", m.H, {{Ref(m.VF), Ref(m.HV)}, {Ref(m.LF), Ref(m.HL)}});
+  const bool polymer = PolymerForms(w, m);
+  switch (flash) {
+    case ProcedureFlash::kPH:
+      if (!polymer)
+        w.Call(Decl<KZProc_PFLASHPH>, block, "Proc_flashPH", ids.flashPH, 0, list, Ref(m.P), m.H, Over(m.Z, *list),
+               Ref(m.T), Ref(m.VF), Over(Ref(m.Y), *list), Over(Ref(m.X), *list), Ref(m.HV), Ref(m.HL));
+      else
+        w.Call(Decl<KZProc_PFLASHPHP>, block, "Proc_flashPHPol", ids.flashPHPolymer, 0, list, Ref(m.P), m.H,
+               Over(m.Z, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Ref(m.T), Ref(m.VF),
+               Over(Ref(m.Y), *list), Over(Ref(m.X), *list), Ref(m.HV), Ref(m.HL));
+      break;
+    case ProcedureFlash::kPV:
+      if (!polymer)
+        w.Call(Decl<KZProc_PFLASHPV>, block, "Proc_flashPV", ids.flashPV, 0, list, Ref(m.P), Ref(m.VF),
+               Over(m.Z, *list), Ref(m.T), Over(Ref(m.Y), *list), Over(Ref(m.X), *list), Ref(m.HV), Ref(m.HL));
+      else
+        w.Call(Decl<KZProc_PFLASHPVP>, block, "Proc_flashPVOL", ids.flashPVPolymer, 0, list, Ref(m.P), Ref(m.VF),
+               Over(m.Z, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Ref(m.T), Over(Ref(m.Y), *list),
+               Over(Ref(m.X), *list), Ref(m.HV), Ref(m.HL));
+      break;
+    case ProcedureFlash::kTV:
+      if (!polymer)
+        w.Call(Decl<KZProc_PFLASHTV>, block, "Proc_flashTV", ids.flashTV, 0, list, Ref(m.T), Ref(m.VF),
+               Over(m.Z, *list), Ref(m.P), Over(Ref(m.Y), *list), Over(Ref(m.X), *list), Ref(m.HV), Ref(m.HL));
+      else
+        w.Call(Decl<KZProc_PFLASHTVP>, block, "Proc_flashTVOL", ids.flashTVPolymer, 0, list, Ref(m.T), Ref(m.VF),
+               Over(m.Z, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Ref(m.P), Over(Ref(m.Y), *list),
+               Over(Ref(m.X), *list), Ref(m.HV), Ref(m.HL));
+      break;
+    case ProcedureFlash::kTP:
+      if (!polymer)
+        w.Call(Decl<KZProc_PFLASH>, block, "Proc_flash", ids.flash, 0, list, Ref(m.T), Ref(m.P), Over(m.Z, *list),
+               Over(Ref(m.Y), *list), Over(Ref(m.X), *list), Ref(m.VF), Ref(m.HV), Ref(m.HL));
+      else
+        w.Call(Decl<KZProc_PFLASHP_MOL>, block, "Proc_flashPol", ids.flashPolymer, 0, list, Ref(m.T), Ref(m.P),
+               Over(m.Z, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Over(Ref(m.Y), *list),
+               Over(Ref(m.X), *list), Ref(m.VF), Ref(m.HV), Ref(m.HL));
+      break;
+    case ProcedureFlash::kNone:
+      break;
+  }
+  if (!polymer) {
+    w.Call(Decl<KZProc_PDENS_MOL_LIQ>, block, "Proc_dens_mol_liq", ids.procDensMolLiq, 0, list, Ref(m.T), Ref(m.P),
+           Over(Ref(m.X), *list), m.RHOL);
+    w.Call(Decl<KZProc_PKVALUES>, block, "Proc_kvalues", ids.procKValues, 0, list, Ref(m.T), Ref(m.P),
+           Over(Ref(m.X), *list), Over(Ref(m.Y), *list), Over(m.K, *list));
+    if constexpr (M::kEntropy)
+      w.Call(Decl<KZProc_PENTR_MOL_LIQ>, block, "Proc_entr_mol_liq", ids.procEntrMolLiq, 0, list, Ref(m.T), Ref(m.P),
+             Over(Ref(m.X), *list), m.SL);
+  } else {
+    w.Call(Decl<KZProc_PDENS_MOL_LIQP>, block, "Proc_dens_mol_liqPol", ids.procDensMolLiqPolymer, 0, list, Ref(m.T),
+           Ref(m.P), Over(Ref(m.X), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.RHOL);
+    w.Call(Decl<KZProc_PKVALUESP_MOL>, block, "Proc_kvaluesPol", ids.procKValuesPolymer, 0, list, Ref(m.T), Ref(m.P),
+           Over(Ref(m.X), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Over(Ref(m.Y), *list),
+           Over(m.K, *list));
+    if constexpr (M::kEntropy)
+      w.Call(Decl<KZProc_PENTR_MOL_LIQP>, block, "Proc_entr_mol_pol", ids.procEntrMolPolymer, 0, list, Ref(m.T),
+             Ref(m.P), Over(Ref(m.X), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.SL);
+  }
+  w.Call(Decl<KZProc_PDENS_MOL_VAP>, block, "Proc_dens_mol_vap", ids.procDensMolVap, 0, list, Ref(m.T), Ref(m.P),
+         Over(Ref(m.Y), *list), Ref(m.RHOV));
+  MassDensityRelation(w, block, "Proc_mole_dens_liq", m.RHOML, m.MWL, m.RHOL, 0.05);
+  w.Call(Decl<KZProc_PMOLWEIGHT>, block, "Proc_MW_liq", ids.procMolWeightLiq, 0, list, Over(Ref(m.X), *list), m.MWL);
+  w.Call(Decl<KZProc_PMOLWEIGHT>, block, "Proc_MW_vap", ids.procMolWeightVap, 0, list, Over(Ref(m.Y), *list),
+         Ref(m.MWV));
+  if constexpr (M::kEntropy)
+    w.Call(Decl<KZProc_PENTR_MOL_VAP>, block, "Proc_entr_mol_vap", ids.procEntrMolVap, 0, list, Ref(m.T), Ref(m.P),
+           Over(Ref(m.Y), *list), m.SV);
+}
+
+// "Phase_fractions" in block 1, "Required_VF" in block 2, the entropy
+// variant's "Entr_constraint" in block 3, every other statement in the block
+// after it. FLASHBASIS "Equation" or "SmoothEquation" states the equation
+// flash (balances, phase factors, then the rigorous or the local properties);
+// any other basis the procedure flash (phase factors, the flash its value
+// selects, the properties the flash does not give).
+template <class M, class Walk>
+void Flash2Equations(M& m, Walk& w, const Flash2CallIds& ids) {
+  constexpr int block = M::kEntropy ? 4 : 3;
+  FractionsSumToOne(w, 1, "Phase_fractions", {Ref(m.VF), Ref(m.LF)});
+  w.Eq(2, "Required_VF", [&] {
+    w.Op(opMinus);
+    w.Var(m.VFR);
+    w.Op(opPlus);
+    w.Op(opMinus);
+    w.Var(Ref(m.VF));
+    w.Var(m.VFACTOR);
+    w.Var(m.LFACTOR);
+  });
+  if constexpr (M::kEntropy) PhaseMix(w, 3, "Entr_constraint", m.S, {{Ref(m.VF), m.SV}, {Ref(m.LF), m.SL}});
+  if (EquationFlash(w, m)) {
+    Flash2Balances(m, w, ids, block);
+    if (RigorousMode(w, m))
+      Flash2RigorousProperties(m, w, ids, block);
+    else
+      Flash2LocalProperties(m, w, ids, block);
+  } else {
+    Flash2ProcedureFlash(m, w, ids, block);
+  }
+}
