@@ -5,6 +5,7 @@
 #include "properties/liquid_entropy.h"
 #include "properties/liquid_ext.h"
 #include "properties/mixture_entropy.h"
+#include "properties/points.h"
 #include "properties/solid.h"
 #include "properties/vapor.h"
 #include "properties/vapor_entropy.h"
