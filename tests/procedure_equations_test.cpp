@@ -30,7 +30,7 @@ void PhCall(ProcCallModel& m, int components, bool pressureFixed = false) {
                      [&, z](KZProc_PPH& c) {
                        c.Argument(t);
                        c.Argument(p);
-                       ArrayArgument(c, z);
+                       GiveArrayArgument(c, z);
                        c.Argument(ph);
                      },
                      &m.List());

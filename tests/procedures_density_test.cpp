@@ -108,7 +108,7 @@ TEST_F(Density, MolarWeightsWithoutInputsCallTheRoutineOnEveryRequest) {
   ProcCallModel m;
   std::vector<KZ_VarParam*> mwc = Variables(m, "MWC", 3, 18.0);
   m.Call<KZProc_PMOLWEIGHTS>(
-      1, "KZ_Eqn200", 2000, 1, 0, [&](KZProc_PMOLWEIGHTS& c) { ArrayArgument(c, mwc); }, &m.List());
+      1, "KZ_Eqn200", 2000, 1, 0, [&](KZProc_PMOLWEIGHTS& c) { GiveArrayArgument(c, mwc); }, &m.List());
   ASSERT_TRUE(m.SetUp());
   EXPECT_EQ(m.equationCount, 3);
   EXPECT_EQ(m.m_nonZeroCount, 3) << "each equation holds its output element only";
@@ -151,7 +151,7 @@ TEST_F(Density, UnmarkedSolidDensityInputsStillCountAndReachTheRoutine) {
                                   [&](KZProc_PDENS_MOL_SOL_PK& c) {
                                     c.Argument(t);
                                     c.Argument(p);
-                                    ArrayArgument(c, x);
+                                    GiveArrayArgument(c, x);
                                     c.Argument(rho);
                                   },
                                   &m.List());
@@ -184,10 +184,10 @@ TEST_F(Density, PropertyArrayGivesOneEquationPerElement) {
     m.Call<KZProc_PPROPZTP>(4, "Props", 4400, 0, 0,
                             [&](KZProc_PPROPZTP& c) {
                               c.Argument("TBP");
-                              ArrayArgument(c, z);
+                              GiveArrayArgument(c, z);
                               c.Argument(t);
                               c.Argument(p);
-                              ArrayArgument(c, values);
+                              GiveArrayArgument(c, values);
                             },
                             &m.List());
     ASSERT_TRUE(m.SetUp());
@@ -245,7 +245,7 @@ TEST_F(Density, TrueCompositionNamesSixOutputsAndTheirElements) {
                                [&](KZProc_PTRUECMPVLS& call) {
                                  call.Argument(t);
                                  call.Argument(p);
-                                 for (const auto* array : {&z, &y, &x, &s}) ArrayArgument(call, *array);
+                                 for (const auto* array : {&z, &y, &x, &s}) GiveArrayArgument(call, *array);
                                  for (KZ_VarParam* v : scalars) call.Argument(*v);
                                },
                                &m.List());

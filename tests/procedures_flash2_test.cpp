@@ -154,9 +154,9 @@ struct FlashModel {
                           [this](KZProc_PFLASH& c) {
                             c.Argument(t);
                             c.Argument(p);
-                            ArrayArgument(c, z);
-                            ArrayArgument(c, y);
-                            ArrayArgument(c, x);
+                            GiveArrayArgument(c, z);
+                            GiveArrayArgument(c, y);
+                            GiveArrayArgument(c, x);
                             for (KZ_VarParam* s : scalars) c.Argument(*s);
                           },
                           &m.List());
@@ -249,10 +249,10 @@ struct Flash2ParModel {
                                [this](KZProc_PFLASH2_PAR& c) {
                                  c.Argument(t);
                                  c.Argument(p);
-                                 ArrayArgument(c, x);
-                                 ArrayArgument(c, y);
+                                 GiveArrayArgument(c, x);
+                                 GiveArrayArgument(c, y);
                                  c.Argument(lf);
-                                 ArrayArgument(c, k);
+                                 GiveArrayArgument(c, k);
                                  for (KZ_VarParam* v : properties) c.Argument(*v);
                                  c.Argument(damping);
                                  c.Argument(dsid);
@@ -355,19 +355,19 @@ struct EquilibriumModel {
   void Build(bool polymer) {
     m.Call<D>(3, "Rig_Equilibrium1a", 3300, 0, CallerMode<D>::value,
               [this, polymer](D& c) {
-                ArrayArgument(c, y);
-                ArrayArgument(c, x);
-                ArrayArgument(c, eff);
+                GiveArrayArgument(c, y);
+                GiveArrayArgument(c, x);
+                GiveArrayArgument(c, eff);
                 c.Argument(0.0);
                 c.Argument(t);
                 c.Argument(p);
                 if (polymer) {
                   c.Argument(zmom);
-                  ArrayArgument(c, sflow);
+                  GiveArrayArgument(c, sflow);
                   c.Argument(smom);
                 }
                 c.Argument(phases);
-                ArrayArgument(c, resid);
+                GiveArrayArgument(c, resid);
               },
               &m.List());
   }
@@ -502,14 +502,14 @@ TEST_F(Flash2Calls, LiquidLiquidParHandsOneFieldPerKeyComponentSetElement) {
                                 size_t r = 0;
                                 for (int i = 0; i < 15; ++i) {
                                   if (i == 2 || i == 3 || i == 6) {
-                                    ArrayArgument(call, Vars{reals[r], reals[r + 1]});
+                                    GiveArrayArgument(call, Vars{reals[r], reals[r + 1]});
                                     r += 2;
                                   } else {
                                     call.Argument(*reals[r++]);
                                   }
                                 }
                                 call.Argument(method);
-                                ArrayArgument(call, keycompsa);
+                                GiveArrayArgument(call, keycompsa);
                                 for (KZ_VarParam* o : out) call.Argument(*o);
                               },
                               &m.List());

@@ -140,14 +140,14 @@ TEST_F(Flash3, KeyComponentFlashHasNineOutputsAndPassesItsTextsByReference) {
                              [&](KZProc_PFLASH3PHKC& c) {
                                c.Argument(p);
                                c.Argument(h);
-                               ArrayArgument(c, z);
+                               GiveArrayArgument(c, z);
                                c.Argument(rigor);
                                c.Argument(method);
-                               ArrayArgument(c, keys);
+                               GiveArrayArgument(c, keys);
                                c.Argument(*out[0]);
                                c.Argument(*out[1]);
                                for (size_t from : {2, 4, 6})
-                                 ArrayArgument(c, std::vector<KZ_VarParam*>(&out[from], &out[from + 2]));
+                                 GiveArrayArgument(c, std::vector<KZ_VarParam*>(&out[from], &out[from + 2]));
                                for (size_t k = 8; k < 12; ++k) c.Argument(*out[k]);
                              },
                              &m.List());
@@ -336,9 +336,9 @@ TEST_F(Flash3, KValueArrayOutputRunsOverTheComponentList) {
                           [&](KZProc_PKVALUES& c) {
                             c.Argument(t);
                             c.Argument(p);
-                            ArrayArgument(c, x1);
-                            ArrayArgument(c, y);
-                            ArrayArgument(c, k1);
+                            GiveArrayArgument(c, x1);
+                            GiveArrayArgument(c, y);
+                            GiveArrayArgument(c, k1);
                           },
                           &m.List());
   m.Call<KZProc_PKVALUESL>(3, "Loc_kvalues2", 4714, 0, CallerMode<KZProc_PKVALUESL>::value,
@@ -347,7 +347,7 @@ TEST_F(Flash3, KValueArrayOutputRunsOverTheComponentList) {
                              c.Argument(p);
                              c.Argument(dsid);
                              c.Argument(2);
-                             ArrayArgument(c, k2);
+                             GiveArrayArgument(c, k2);
                            });
   ASSERT_TRUE(m.SetUp());
   EXPECT_EQ(EquationNames(m), (std::vector<std::string>{"Rig_kvalues1[1_1]", "Rig_kvalues1[1_2]", "Rig_kvalues1[1_3]",

@@ -288,11 +288,11 @@ TEST_F(Transport, ActivityInitWritesBackItsChangedSolverInputs) {
   auto& g = m.Variable("G", 0.25);
   m.Call<KZProc_PACT_COEFF_LIQ_INIT>(1, "ActInit", 1, 0, 0,
                                      [&](KZProc_PACT_COEFF_LIQ_INIT& c) {
-                                       ArrayArgument(c, a);
+                                       GiveArrayArgument(c, a);
                                        c.Argument(t);
                                        c.Argument(p);
-                                       ArrayArgument(c, y);
-                                       ArrayArgument(c, names);
+                                       GiveArrayArgument(c, y);
+                                       GiveArrayArgument(c, names);
                                        c.Argument(g);
                                      },
                                      &m.List());

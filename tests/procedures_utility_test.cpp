@@ -153,11 +153,11 @@ struct VorplexModel {
     }
     m.Call<KZProc_PVORPLEX>(1, "Vorplex", 1, 0, 0, [this](KZProc_PVORPLEX& c) {
       c.Argument("vortex");
-      for (auto& array : texts) ArrayArgument(c, array);
-      for (auto& array : reals) ArrayArgument(c, array);
+      for (auto& array : texts) GiveArrayArgument(c, array);
+      for (auto& array : reals) GiveArrayArgument(c, array);
       c.Argument(n);
       c.Argument(0.5);
-      ArrayArgument(c, out);
+      GiveArrayArgument(c, out);
     });
   }
 };
@@ -237,8 +237,8 @@ TEST_F(Utility, CompositionCopyBetweenListsOfDifferentLengths) {
   std::vector<KZ_VarParam*> in = {&m.Variable("IN1", 0.2), &m.Variable("IN2", 0.3), &m.Variable("IN3", 0.5)};
   std::vector<KZ_VarParam*> out = {&m.Variable("OUT1", 1.0), &m.Variable("OUT2", 1.0)};
   m.Call<KZProc_PCOPYZ>(144, "KZ_Eqn163", 1630, 1, 0, [&](KZProc_PCOPYZ& c) {
-    ArrayArgument(c, in);
-    ArrayArgument(c, out);
+    GiveArrayArgument(c, in);
+    GiveArrayArgument(c, out);
   });
   ASSERT_TRUE(m.SetUp());
   EXPECT_EQ(m.equationCount, 2) << "one equation per outlet component";
@@ -266,7 +266,7 @@ TEST_F(Utility, ElectrolyteInitWritesBackItsChangedSolverInputs) {
                                    c.Argument(t);
                                    c.Argument(p);
                                    c.Argument(0.7);  // a constant owns no variable
-                                   ArrayArgument(c, x);
+                                   GiveArrayArgument(c, x);
                                    c.Argument(k);
                                  },
                                  &m.List());

@@ -28,15 +28,21 @@ inline std::vector<double> Values(const std::vector<KZ_VarParam*>& variables) {
 inline std::vector<int> Repeat(int value, int count) { return std::vector<int>(count, value); }
 
 // The parts one after another.
-inline std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
-  std::vector<int> joined;
-  for (const std::vector<int>& part : parts) joined.insert(joined.end(), part.begin(), part.end());
+template <class T>
+std::vector<T> JoinParts(std::initializer_list<std::vector<T>> parts) {
+  std::vector<T> joined;
+  for (const std::vector<T>& part : parts) joined.insert(joined.end(), part.begin(), part.end());
   return joined;
+}
+inline std::vector<int> Join(std::initializer_list<std::vector<int>> parts) { return JoinParts(parts); }
+// Lines of text, one part after another.
+inline std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
+  return JoinParts(parts);
 }
 
 // Gives `call` an array argument of one dimension: its size, then its elements.
 template <class Call, class V>
-void ArrayArgument(Call& call, const std::vector<V*>& elements) {
+void GiveArrayArgument(Call& call, const std::vector<V*>& elements) {
   call.Argument();
   call.SetDimensionSize(static_cast<int>(elements.size()));
   for (V* e : elements) call.Element(*e);
