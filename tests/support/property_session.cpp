@@ -1,0 +1,51 @@
+#include "support/property_session.h"
+
+#include <gtest/gtest.h>
+
+#include "kz_evaluator.h"
+
+namespace {
+// A new instance of the type, with the journal cleared before it registers.
+KZ_ModelType* CreateAfresh(const char* type) {
+  Journal::Clear();
+  return CreateByFactory(type);
+}
+}  // namespace
+
+PropertySession::PropertySession(const char* type, const std::vector<std::string>& components)
+    : PropertySession(CreateAfresh(type), components) {}
+
+PropertySession::PropertySession(KZ_ModelType* instance, const std::vector<std::string>& components) {
+  model = sheet.Add("M", instance);
+  EXPECT_TRUE(model && sheet.SetComponents(model, components));
+  sheet.Link(model);
+}
+
+bool PropertySession::SetUp(const Settings& settings) {
+  for (const auto& [path, value] : settings)
+    if (!sheet.SetValue(model, path, value)) return false;
+  return sheet.SetUp(model);
+}
+
+std::vector<std::string> PropertySession::Written(const KZ_ModelType* of) const {
+  if (!of) of = model;
+  std::vector<std::string> lines;
+  for (const auto& e : of->Equations()) {
+    bool call = !e.tokens.empty() && e.tokens[0].kind == ExprToken::kProc;
+    lines.push_back(e.name + ", " + std::to_string(e.block - sheet.FirstBlock(of)) + ": " +
+                    (call ? "CALL" : host::RenderTokens(e.tokens, of)));
+  }
+  return lines;
+}
+
+std::vector<AssignedValue> PropertySession::Assignments() const {
+  std::vector<AssignedValue> found;
+  for (const auto& e : Journal::Of(JournalEntry::kAssign))
+    if (e.a)
+      found.push_back({e.ordinal, e.PathFrom(model), KZ_Value::KindName(KZ_Value::Kind(e.valueKind)), e.value});
+  return found;
+}
+
+void PrintTo(const AssignedValue& assigned, std::ostream* out) {
+  *out << assigned.ordinal << " " << assigned.target << " " << assigned.kind << " " << assigned.value.Text();
+}
