@@ -1,6 +1,8 @@
 // The classes of the types listed in frame/library_types.def.
 #pragma once
 #include "properties/flash2.h"
+#include "properties/flash2_entr.h"
+#include "properties/flash2_ext.h"
 #include "properties/liquid.h"
 #include "properties/liquid_entropy.h"
 #include "properties/liquid_ext.h"

@@ -1,0 +1,11 @@
+#include "support/flash2_holder_type.h"
+
+const char* KZ_TESTFLASH2HOLDER::KZ_ContainerId() { return "Model TESTFLASH2HOLDER\tV7.2"; }
+
+void KZ_TESTFLASH2HOLDER::SetDims() {
+  (*X).SetDim(*ComponentList());
+  (*Y).SetDim(*ComponentList());
+  KZ_GENERICMODEL::SetDims();
+}
+
+KZ_DEFINE_PROTOCOL(KZ_TESTFLASH2HOLDER, KZ_GENERICMODEL)
