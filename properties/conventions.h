@@ -11,6 +11,10 @@
 //   DefaultFlashGlobals(m, a)         1-8: GLOBALFLASHBASIS "Equation",
 //                                     GLOBALFLASHSMOOTHTOL 1e-6, GLOBALPROPDAMPING "Off",
 //                                     then the five above
+//   DefaultFlashBasisGlobals(m, a, 1)   the first two of these, from the ordinal given,
+//   DefaultFlashSwitchGlobals(m, a, 1)  and the first three
+//   DefaultLimitGlobals(m, a, 6)      6-9: P_MAX to T_MIN, for types whose globals
+//                                     interleave others
 //   CopySwitch(a, 6, m.PROPMODE, m.GLOBALPROPMODE)
 //                                     the global's value when the assignment runs
 //   BoundStateByLimits(m, a, 7)       7-10: T.LOWER T_MIN, T.UPPER T_MAX, P.LOWER P_MIN,
@@ -18,6 +22,9 @@
 //   EvenComposition(a, 11, Ref(m.X), *m.ComponentList())
 //                                     1/n to each component's element, n read anew;
 //                                     nothing for an empty list
+//   FixEach(a, 28, m.EFF1, *m.ComponentList(), 1.0)
+//                                     28: the specification 4 of each element,
+//                                     29: each element's value
 //   DefaultPolymer(m, a, 12)          12: POLYMERPROP "No"; 13: SEGMENTS, the list's
 //                                     option "SEGMENTS"
 //   RigorousForPolymer(m, a, 14)      PROPMODE "Rigorous" when POLYMERPROP is "Yes"
@@ -60,28 +67,37 @@
 
 // ---- assignments
 
-namespace property_detail {
 template <class M>
-void DefaultLimits(M& m, Assigner& a, int first) {
-  a.Set(first, *m.GLOBALPROPMODE, "Rigorous");
-  a.Set(first + 1, *m.P_MAX, 500.0);
-  a.Set(first + 2, *m.P_MIN, 1e-5);
-  a.Set(first + 3, *m.T_MAX, 1995.0);
-  a.Set(first + 4, *m.T_MIN, -214.0);
+void DefaultLimitGlobals(M& m, Assigner& a, int first) {
+  a.Set(first, *m.P_MAX, 500.0);
+  a.Set(first + 1, *m.P_MIN, 1e-5);
+  a.Set(first + 2, *m.T_MAX, 1995.0);
+  a.Set(first + 3, *m.T_MIN, -214.0);
 }
-}  // namespace property_detail
+
+template <class M>
+void DefaultFlashBasisGlobals(M& m, Assigner& a, int first) {
+  a.Set(first, *m.GLOBALFLASHBASIS, "Equation");
+  a.Set(first + 1, *m.GLOBALFLASHSMOOTHTOL, 1e-6);
+}
+
+template <class M>
+void DefaultFlashSwitchGlobals(M& m, Assigner& a, int first) {
+  DefaultFlashBasisGlobals(m, a, first);
+  a.Set(first + 2, *m.GLOBALPROPDAMPING, "Off");
+}
 
 template <class M>
 void DefaultPropertyGlobals(M& m, Assigner& a) {
-  property_detail::DefaultLimits(m, a, 1);
+  a.Set(1, *m.GLOBALPROPMODE, "Rigorous");
+  DefaultLimitGlobals(m, a, 2);
 }
 
 template <class M>
 void DefaultFlashGlobals(M& m, Assigner& a) {
-  a.Set(1, *m.GLOBALFLASHBASIS, "Equation");
-  a.Set(2, *m.GLOBALFLASHSMOOTHTOL, 1e-6);
-  a.Set(3, *m.GLOBALPROPDAMPING, "Off");
-  property_detail::DefaultLimits(m, a, 4);
+  DefaultFlashSwitchGlobals(m, a, 1);
+  a.Set(4, *m.GLOBALPROPMODE, "Rigorous");
+  DefaultLimitGlobals(m, a, 5);
 }
 
 template <class Switch, class Global>
@@ -101,6 +117,16 @@ template <class Array>
 void EvenComposition(Assigner& a, int ordinal, Array&& composition, KZ_COMPONENTLISTNAME& list) {
   KZ_StringSetIter i(a.Val(list));
   while (i.Next()) a.Set(ordinal, composition(a.Val(i)), 1.0 / static_cast<double>(ValueSetSize(a.Val(list))));
+}
+
+// Every element of an array over `list` fixed at `value`: the specification
+// 4 of each (ordinal `first`), then each value (first + 1).
+template <class Array>
+void FixEach(Assigner& a, int first, Array& array, KZ_COMPONENTLISTNAME& list, double value) {
+  KZ_StringSetIter i(a.Val(list));
+  while (i.Next()) a.Spec(first, array(a.Val(i)), 4);
+  i.Reset();
+  while (i.Next()) a.Set(first + 1, array(a.Val(i)), value);
 }
 
 template <class M>

@@ -3,6 +3,10 @@
 //   KZ_PROPERTY_GLOBALS(M)   GLOBALPROPMODE, P_MAX, P_MIN, T_MAX, T_MIN
 //   KZ_FLASH_GLOBALS(M)      GLOBALFLASHBASIS, GLOBALFLASHSMOOTHTOL,
 //                            GLOBALPROPDAMPING, then the five above
+// and their parts, for types whose globals interleave others (MWW, WATERID):
+//   KZ_LIMIT_GLOBALS(M)          P_MAX, P_MIN, T_MAX, T_MIN
+//   KZ_FLASH_BASIS_GLOBALS(M)    GLOBALFLASHBASIS, GLOBALFLASHSMOOTHTOL
+//   KZ_FLASH_SWITCH_GLOBALS(M)   those two, then GLOBALPROPDAMPING
 //   KZ_POLYMER_MEMBERS(M)    POLYMERPROP, SEGMENTS, ZMOMC, SFLOWC, SMOMC
 // and the types of the members they hold.
 #pragma once
@@ -13,17 +17,26 @@
 #include "types/parameter_types.h"
 #include "types/variable_types.h"
 
-#define KZ_PROPERTY_GLOBALS(M)                                          \
-  M(GLOBALPROPMODE, KZ_Global<KZ_PROPERTYMODE>, "Global property mode") \
+#define KZ_LIMIT_GLOBALS(M)                                             \
   M(P_MAX, KZ_Global<KZ_REALPARAMETER>, "Pressure upper limit (bar)")   \
   M(P_MIN, KZ_Global<KZ_REALPARAMETER>, "Pressure lower limit (bar)")   \
   M(T_MAX, KZ_Global<KZ_REALPARAMETER>, "Temperature upper limit (C)")  \
   M(T_MIN, KZ_Global<KZ_REALPARAMETER>, "Temperature lower limit (C)")
 
-#define KZ_FLASH_GLOBALS(M)                                                                        \
+#define KZ_PROPERTY_GLOBALS(M)                                          \
+  M(GLOBALPROPMODE, KZ_Global<KZ_PROPERTYMODE>, "Global property mode") \
+  KZ_LIMIT_GLOBALS(M)
+
+#define KZ_FLASH_BASIS_GLOBALS(M)                                                                  \
   M(GLOBALFLASHBASIS, KZ_Global<KZ_FLASHMODE>, "Global flash calculation method")                 \
-  M(GLOBALFLASHSMOOTHTOL, KZ_Global<KZ_FLASHSMOOTHTOL>, "Global tolerance for SmoothEquation flash") \
-  M(GLOBALPROPDAMPING, KZ_Global<KZ_ONOFF>, "Flag for damping local property coefficients")       \
+  M(GLOBALFLASHSMOOTHTOL, KZ_Global<KZ_FLASHSMOOTHTOL>, "Global tolerance for SmoothEquation flash")
+
+#define KZ_FLASH_SWITCH_GLOBALS(M)                                                                 \
+  KZ_FLASH_BASIS_GLOBALS(M)                                                                        \
+  M(GLOBALPROPDAMPING, KZ_Global<KZ_ONOFF>, "Flag for damping local property coefficients")
+
+#define KZ_FLASH_GLOBALS(M)                                                                        \
+  KZ_FLASH_SWITCH_GLOBALS(M)                                                                       \
   KZ_PROPERTY_GLOBALS(M)
 
 // The polymer group, registered without descriptions as a type's last members.

@@ -13,11 +13,14 @@
 //   w.AggI(opSigma, set, [&](KZ_IntegerSetIter& i) {...}) / AggS  aggregates
 //   w.When(N, cond, then, otherwise)                               run-time condition N
 //   plain C++ `if` on w.Val(...) for structural conditions
+//   w.Refuse(reason), before any statement: the type states no equations
+//   for its input; the counting pass reports the reason, and both fail
 // The counting pass (SetUpEquations) and the expression pass (JacPattern)
 // walk the same description, so they agree by construction. Neither
 // allocates: iterators and names live on the stack.
 #pragma once
 #include <cstdio>
+#include <string>
 
 #include "kz_diagnostic.h"
 #include "kz_model.h"
@@ -39,8 +42,13 @@ class CountPass : public ReadsCurrent {
  public:
   CountPass(Model& model, int base, int count) : model_(model), base_(base), count_(count) {}
   int Count() const { return count_; }
-  // A procedure call was refused (its non-zeros do not fit an int).
+  // A procedure call was refused (its non-zeros do not fit an int), or the
+  // type refused its equations.
   bool Failed() const { return failed_; }
+  void Refuse(const std::string& reason) {
+    host::Diagnose("%s: %s", model_.PathFrom(nullptr).c_str(), reason.c_str());
+    failed_ = true;
+  }
 
   template <class Body>
   void Eq(int block, int, Body body) { Equation(block, body); }
@@ -111,8 +119,10 @@ class ExpressionPass : public ReadsConstant {
                  int base)
       : model_(model), host_(host), rows_(rows), cols_(cols), counter_(counter), base_(base) {}
   int Counter() const { return counter_; }
-  // A procedure call could not give every equation it counted.
+  // A procedure call could not give every equation it counted, or the type
+  // refused its equations (the counting pass has reported why).
   bool Failed() const { return failed_; }
+  void Refuse(const std::string&) { failed_ = true; }
 
   template <class Body>
   void Eq(int block, int statement, Body body) {
