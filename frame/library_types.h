@@ -3,6 +3,7 @@
 #include "properties/flash2.h"
 #include "properties/flash2_entr.h"
 #include "properties/flash2_ext.h"
+#include "properties/free_water_flash.h"
 #include "properties/liquid.h"
 #include "properties/liquid_entropy.h"
 #include "properties/liquid_ext.h"

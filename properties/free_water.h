@@ -1,0 +1,168 @@
+// What the free-water sub-models share, written once over the form M: the
+// free-water flashes (properties/free_water_flash_statements.h) and the liquid-water
+// equilibria (properties/liquid_water_statements.h). Both split off a liquid 2 that
+// holds only the water component, the one the global WATERID names, and
+// state the two liquids' properties alike. A member that a form may hold as
+// an external reference (T, P, X1, X2, LF1, LF2, HL1, HL2) is read through
+// Ref at each use.
+//
+// The water component:
+//   WaterComponent(r, m)          {WATERID} within the form's own component
+//                                 list (ignoring case): the set a statement
+//                                 about the water component alone walks
+//   NonWaterComponents(r, m)      the list less {WATERID}
+//   LacksWater(r, m)              the list has components, none of them
+//                                 WATERID's: a form whose equations hold a
+//                                 water statement refuses them
+//   RefuseWithoutWater(w, m)      before any statement: the counting pass's
+//                                 diagnostic, naming WATERID and the list;
+//                                 both passes refuse
+// An empty list gives every per-component statement nothing to walk, the
+// water statements among them.
+#pragma once
+#include <string>
+
+#include "properties/conventions.h"
+
+namespace free_water_detail {
+template <class Reader, class M>
+KZ_StrSetValue WaterIdSet(Reader& r, M& m) {
+  return KZ_StrSetValue((std::string(r.Val(*m.WATERID)) + "\"").c_str());
+}
+}  // namespace free_water_detail
+
+template <class Reader, class M>
+KZ_SetValue WaterComponent(Reader& r, M& m) {
+  KZ_SetValue water = r.Val(*m.ComponentList());
+  water *= free_water_detail::WaterIdSet(r, m);
+  return water;
+}
+
+template <class Reader, class M>
+KZ_SetValue NonWaterComponents(Reader& r, M& m) {
+  KZ_SetValue others = r.Val(*m.ComponentList());
+  others -= free_water_detail::WaterIdSet(r, m);
+  return others;
+}
+
+template <class Reader, class M>
+bool LacksWater(Reader& r, M& m) {
+  return ValueSetSize(r.Val(*m.ComponentList())) > 0 && ValueSetSize(WaterComponent(r, m)) == 0;
+}
+
+template <class Walk, class M>
+void RefuseWithoutWater(Walk& w, M& m) {
+  std::string names;
+  KZ_StringSetIter i(w.Val(*m.ComponentList()));
+  while (i.Next()) names += (names.empty() ? "" : ", ") + std::string(w.Val(i));
+  w.Refuse("WATERID \"" + std::string(w.Val(*m.WATERID)) + "\" names no component of the component list {" + names +
+           "}");
+}
+
+// ---- equation shapes
+
+// Liquid 2 has the molar weight of water: MWW = MWL2, unnamed.
+template <class M, class Walk>
+void WaterMolarWeight(M& m, Walk& w, int block, int number) {
+  w.Eq(block, number, [&] { w.Op(opMinus); w.Var(*m.MWW); w.Var(m.MWL2); });
+}
+
+// y = (a * b) * x, stated either way round: a component's equilibrium in
+// its vaporization form, Y(i) = (EFF * K) * X(i).
+template <class Walk, class Label>
+void VaporizationForm(Walk& w, int block, Label label, KZ_VarParam& y, KZ_VarParam& a, KZ_VarParam& b,
+                      KZ_VarParam& x, bool yFirst) {
+  w.Eq(block, label, [&] {
+    w.Op(opMinus);
+    if (yFirst) w.Var(y);
+    w.Op(opTimes);
+    w.Op(opTimes);
+    w.Var(a);
+    w.Var(b);
+    w.Var(x);
+    if (!yFirst) w.Var(y);
+  });
+}
+
+// Mass density / molar weight = molar density, scaled by 0.05 on both sides;
+// liquid 2 divides by the global MWW.
+template <class M, class Walk>
+void Liquid1DensityRelation(M& m, Walk& w, int block, const char* name) {
+  MassDensityRelation(w, block, name, m.RHOML1, m.MWL1, m.RHOL1, 0.05);
+}
+template <class M, class Walk>
+void Liquid2DensityRelation(M& m, Walk& w, int block, const char* name) {
+  MassDensityRelation(w, block, name, m.RHOML2, *m.MWW, m.RHOL2, 0.05);
+}
+
+// ---- the liquids' properties by the rigorous routines, one call each
+// (Label: a name, or the number of an unnamed statement); liquid 2 is pure
+// water
+
+template <class M, class Walk, class Label>
+void Liquid1MolarDensity(M& m, Walk& w, int block, Label label, int id) {
+  KZ_COMPONENTLISTNAME& list = *m.ComponentList();
+  w.Call(Decl<KZProc_PDENS_MOL_LIQ>, block, label, id, 0, &list, Ref(m.T), Ref(m.P), Over(Ref(m.X1), list),
+         m.RHOL1);
+}
+template <class M, class Walk, class Label>
+void Liquid2MolarDensity(M& m, Walk& w, int block, Label label, int id) {
+  w.Call(Decl<KZProc_PDENS_MOL_WAT>, block, label, id, 0, m.ComponentList(), Ref(m.T), Ref(m.P), m.RHOL2);
+}
+template <class M, class Walk, class Label>
+void Liquid1MolarWeight(M& m, Walk& w, int block, Label label, int id) {
+  KZ_COMPONENTLISTNAME& list = *m.ComponentList();
+  w.Call(Decl<KZProc_PMOLWEIGHT>, block, label, id, 0, &list, Over(Ref(m.X1), list), m.MWL1);
+}
+template <class M, class Walk, class Label>
+void Liquid1Enthalpy(M& m, Walk& w, int block, Label label, int id) {
+  KZ_COMPONENTLISTNAME& list = *m.ComponentList();
+  w.Call(Decl<KZProc_PENTH_MOL_LIQ>, block, label, id, 0, &list, Ref(m.T), Ref(m.P), Over(Ref(m.X1), list),
+         Ref(m.HL1));
+}
+template <class M, class Walk, class Label>
+void Liquid2Enthalpy(M& m, Walk& w, int block, Label label, int id) {
+  w.Call(Decl<KZProc_PENTH_MOL_WAT>, block, label, id, 0, m.ComponentList(), Ref(m.T), Ref(m.P), Ref(m.HL2));
+}
+
+// The polymer forms, each unnamed, with the polymer attributes after X1.
+struct NumberedCall {
+  int number, callId;
+};
+
+template <class M, class Walk>
+void PolymerLiquid1MolarDensity(M& m, Walk& w, int block, const NumberedCall& call) {
+  KZ_COMPONENTLISTNAME& list = *m.ComponentList();
+  w.Call(Decl<KZProc_PDENS_MOL_LIQP>, block, call.number, call.callId, 0, &list, Ref(m.T), Ref(m.P),
+         Over(Ref(m.X1), list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.RHOL1);
+}
+template <class M, class Walk>
+void PolymerLiquid1Enthalpy(M& m, Walk& w, int block, const NumberedCall& call) {
+  KZ_COMPONENTLISTNAME& list = *m.ComponentList();
+  w.Call(Decl<KZProc_PENTH_MOL_LIQP>, block, call.number, call.callId, 0, &list, Ref(m.T), Ref(m.P),
+         Over(Ref(m.X1), list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Ref(m.HL1));
+}
+
+// ---- the liquids' properties from the local parameter set DSID, in the
+// order both kinds of sub-model state them
+
+struct LocalLiquidIds {
+  int liquid1Enthalpy, liquid1MassDensity, liquid1MolarWeight, liquid2Enthalpy, liquid2MassDensity;
+};
+
+template <class M, class Walk>
+void LocalLiquidProperties(M& m, Walk& w, int block, const LocalLiquidIds& ids) {
+  KZ_COMPONENTLISTNAME& list = *m.ComponentList();
+  w.Call(Decl<KZProc_PENTH_MOL_LIQL>, block, "Loc_enth_mol_liq1", ids.liquid1Enthalpy, 0, &list, Ref(m.T),
+         Over(Ref(m.X1), list), m.DSID, 1, Ref(m.HL1));
+  w.Call(Decl<KZProc_PDENS_MASS_LIQL>, block, "Loc_dens_mass_liq1", ids.liquid1MassDensity, 0, &list, Ref(m.T),
+         m.DSID, 1, m.RHOML1);
+  w.Call(Decl<KZProc_PMOLWEIGHTL>, block, "Loc_molewt_liq1", ids.liquid1MolarWeight, 0, &list,
+         Over(Ref(m.X1), list), m.DSID, m.MWL1);
+  Liquid1DensityRelation(m, w, block, "Loc_mole_dens_liq1");
+  w.Call(Decl<KZProc_PENTH_MOL_WATL>, block, "Loc_enth_mol_liq2", ids.liquid2Enthalpy, 0, &list, Ref(m.T), m.DSID,
+         Ref(m.HL2));
+  w.Call(Decl<KZProc_PDENS_MASS_WATL>, block, "Loc_dens_mass_liq2", ids.liquid2MassDensity, 0, &list, Ref(m.T),
+         m.DSID, m.RHOML2);
+  Liquid2DensityRelation(m, w, block, "Loc_mole_dens_liq2");
+}

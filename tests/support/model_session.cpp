@@ -1,0 +1,66 @@
+#include "support/model_session.h"
+
+#include <cstdio>
+
+#include "kz_evaluator.h"
+#include "support/host_session.h"
+
+FactorySession::FactorySession(const char* type, const std::vector<std::string>& components) {
+  Journal::Clear();
+  model = sheet.Add("F", CreateByFactory(type));
+  if (model && sheet.SetComponents(model, components)) sheet.Link(model);
+}
+
+bool FactorySession::SetUp(const Settings& settings) {
+  if (!model) return false;
+  for (const auto& [path, value] : settings)
+    if (!sheet.SetValue(model, path, value)) return false;
+  return sheet.SetUp(model);
+}
+
+std::vector<std::string> FactorySession::Statements() const {
+  std::vector<std::string> statements;
+  const KZ_ProcedureType* last = nullptr;
+  for (const auto& e : model->Equations()) {
+    const bool call = !e.tokens.empty() && e.tokens[0].kind == ExprToken::kProc;
+    if (!call || e.tokens[0].procedure != last) statements.push_back(StatementOf(e.name));
+    last = call ? e.tokens[0].procedure : nullptr;
+  }
+  return statements;
+}
+
+std::vector<std::string> FactorySession::Written() const {
+  std::vector<std::string> lines;
+  for (const auto& e : model->Equations()) {
+    bool call = !e.tokens.empty() && e.tokens[0].kind == ExprToken::kProc;
+    lines.push_back(e.name + ", " + std::to_string(e.block - sheet.FirstBlock(model)) + ": " +
+                    (call ? "CALL" : host::RenderTokens(e.tokens, model)));
+  }
+  return lines;
+}
+
+std::vector<FactorySession::Call> FactorySession::Calls() const {
+  std::vector<Call> calls;
+  for (const std::string& line : CallLines(*model)) {
+    Call call;
+    const size_t mode = line.find(" mode "), colon = line.find(": ", mode);
+    call.statement = line.substr(0, mode);
+    std::sscanf(line.c_str() + mode, " mode %d id %d flag %d", &call.mode, &call.callId, &call.flag);
+    call.arguments = line.substr(colon + 2);
+    calls.push_back(call);
+  }
+  return calls;
+}
+
+std::vector<std::string> MemberLines(const std::vector<std::string>& names,
+                                     const std::map<std::string, std::string>& descriptions) {
+  std::vector<std::string> lines = {"  ComponentList  (none)  direction 0"};
+  for (const std::string& name : names) {
+    auto found = descriptions.find(name);
+    lines.push_back("  " + name + "  " + (found == descriptions.end() ? "(none)" : "\"" + found->second + "\"") +
+                    "  direction 0");
+  }
+  return lines;
+}
+
+std::string StatementOf(const std::string& equation) { return equation.substr(0, equation.find('[')); }

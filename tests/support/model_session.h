@@ -1,0 +1,45 @@
+// One instance made by its exported factory and set up as the host does,
+// with what tests read of it: its statements, its equations written out and
+// its procedure calls.
+#pragma once
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kz_flowsheet.h"
+
+struct FactorySession {
+  using Settings = std::vector<std::pair<const char*, const char*>>;
+
+  // The instance "F" of `type`, its component list given and its references linked.
+  FactorySession(const char* type, const std::vector<std::string>& components);
+  // Applies the settings (member paths, flowsheet globals), then sets up.
+  bool SetUp(const Settings& settings);
+
+  // Each equation's statement: its name without a procedure equation's
+  // suffix, one entry for the equations of one call.
+  std::vector<std::string> Statements() const;
+  // Each equation as "name, block: tokens", blocks counted from the
+  // instance's first; a procedure equation's tokens as CALL.
+  std::vector<std::string> Written() const;
+
+  // Each procedure call in order (CallLines), in its parts.
+  struct Call {
+    std::string statement;
+    int mode = 0, callId = 0, flag = 0;
+    std::string arguments;  // "T P X(A) -> H"
+  };
+  std::vector<Call> Calls() const;
+
+  Flowsheet sheet;
+  KZ_ModelType* model = nullptr;
+};
+
+// The driver's lines for members registered in the order of `names`, with
+// the descriptions given and none for the others, after the component list.
+std::vector<std::string> MemberLines(const std::vector<std::string>& names,
+                                     const std::map<std::string, std::string>& descriptions);
+
+// The statement a procedure equation belongs to: its name without the suffix.
+std::string StatementOf(const std::string& equation);
