@@ -4,6 +4,8 @@
 #include "properties/flash2_entr.h"
 #include "properties/flash2_ext.h"
 #include "properties/free_water_flash.h"
+#include "properties/free_water_flash_entropy.h"
+#include "properties/free_water_flash_ext.h"
 #include "properties/liquid.h"
 #include "properties/liquid_entropy.h"
 #include "properties/liquid_ext.h"

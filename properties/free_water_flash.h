@@ -7,7 +7,9 @@
 #include "properties/property_members.h"
 #include "types/protocol.h"
 
-// The member list in runs, around which a form may add members of its own.
+// Rows the other forms share: the entropy form in three runs around its
+// added members, the external-bound form the globals, the flash switches and
+// the equilibrium results.
 #define KZ_FLASH2W_GLOBALS(M)                                                   \
   KZ_FLASH_SWITCH_GLOBALS(M)                                                    \
   M(GLOBALPROPMODE, KZ_Global<KZ_PROPERTYMODE>, "Global property mode")         \
@@ -73,6 +75,8 @@
 
 class KZ_PROPS_FLASH2W : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_FLASH2W, KZ_GENERICMODEL)
+  static constexpr bool kBound = false;
+  static constexpr bool kEntropy = false;
   void SetDims() override;
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);

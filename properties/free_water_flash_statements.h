@@ -1,26 +1,31 @@
-// The statements of the free-water flash PROPS_FLASH2W, written over the
-// form M so that its variants can share them. Each statement takes its
-// block and, where it may differ, its label (a name, or the number of an
-// unnamed statement) and call identifier; the walk
-// (properties/free_water_flash_equations.h) puts them in order. A member a variant
-// may hold as an external reference is read through Ref.
+// The statements of the free-water flashes, written once over the form M:
+// PROPS_FLASH2W, its entropy form (kEntropy: S, SV, SL1, SL2) and its
+// external-bound form (kBound: EFFTYPE, T, P, the phase compositions,
+// fractions and enthalpies, RHOV and MWV linked; no polymer part). Each
+// statement takes its block and, where the forms differ, its label (a name,
+// or the number of an unnamed statement) and call identifier; the forms'
+// walks (properties/free_water_flash_equations.h, the external-bound form's own)
+// put them in order.
 #pragma once
 #include "properties/free_water.h"
 
 // ---- arrays
 
+// The bound form's X1, X2 and Y are its holder's, and it has no SFLOWC.
 template <class M>
 void BindFreeWaterFlashArrays(M& m) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  (*m.X1).SetDim(list);
-  (*m.X2).SetDim(list);
-  (*m.Y).SetDim(list);
+  if constexpr (!M::kBound) {
+    (*m.X1).SetDim(list);
+    (*m.X2).SetDim(list);
+    (*m.Y).SetDim(list);
+  }
   (*m.Z).SetDim(list);
   (*m.EFF1).SetDim(list);
   (*m.YIN).SetDim(list);
   (*m.RESID).SetDim(list);
   (*m.K1).SetDim(list);
-  (*m.SFLOWC).SetDim(m.SEGMENTS);
+  if constexpr (!M::kBound) (*m.SFLOWC).SetDim(m.SEGMENTS);
 }
 
 // ---- assignments
@@ -35,30 +40,39 @@ void FreeWaterFlashGlobalDefaults(M& m, Assigner& a) {
   a.Set(10, *m.WATERID, "Water");
 }
 
-// Ordinals 11 to 35.
+// Ordinals 11 to 35; the bound form leaves out EFFTYPE (its holder's), the
+// even compositions and the polymer tail, and numbers on (11 to 28).
 template <class M>
 void FreeWaterFlashStatements(M& m, Assigner& a) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  CopySwitch(a, 11, m.PROPMODE, m.GLOBALPROPMODE);
-  a.Set(12, m.EFFTYPE, "Vaporization");
-  CopySwitch(a, 13, m.FLASHBASIS, m.GLOBALFLASHBASIS);
-  a.Set(14, m.RIGOR, "DECANT");
-  CopySwitch(a, 15, m.PROPDAMPING, m.GLOBALPROPDAMPING);
-  CopySwitch(a, 16, m.FLASHSMOOTHTOL, m.GLOBALFLASHSMOOTHTOL);
-  BoundStateByLimits(m, a, 17);
-  EvenComposition(a, 21, m.X1, list);
-  EvenComposition(a, 22, m.X2, list);
-  EvenComposition(a, 23, m.Y, list);
-  EvenComposition(a, 24, m.Z, list);
-  a.Set(25, m.VFR.LOWER(), -1);
-  a.Set(26, m.VFR.UPPER(), 1001);
-  a.Set(27, m.MWL2, a.Val(*m.MWW));
-  FixEach(a, 28, m.EFF1, list, 1.0);
-  a.Spec(30, m.EFF2, 4);
-  a.Set(31, m.EFF2, 1.0);
-  FixEach(a, 32, m.RESID, list, 0.0);
-  a.Set(34, m.POLYMERPROP, "No");
-  RigorousForPolymer(m, a, 35);
+  int k = 11;
+  CopySwitch(a, k++, m.PROPMODE, m.GLOBALPROPMODE);
+  if constexpr (!M::kBound) a.Set(k++, m.EFFTYPE, "Vaporization");
+  CopySwitch(a, k++, m.FLASHBASIS, m.GLOBALFLASHBASIS);
+  a.Set(k++, m.RIGOR, "DECANT");
+  CopySwitch(a, k++, m.PROPDAMPING, m.GLOBALPROPDAMPING);
+  CopySwitch(a, k++, m.FLASHSMOOTHTOL, m.GLOBALFLASHSMOOTHTOL);
+  BoundStateByLimits(m, a, k);
+  k += 4;
+  if constexpr (!M::kBound) {
+    EvenComposition(a, k++, m.X1, list);
+    EvenComposition(a, k++, m.X2, list);
+    EvenComposition(a, k++, m.Y, list);
+    EvenComposition(a, k++, m.Z, list);
+  }
+  a.Set(k++, m.VFR.LOWER(), -1);
+  a.Set(k++, m.VFR.UPPER(), 1001);
+  a.Set(k++, m.MWL2, a.Val(*m.MWW));
+  FixEach(a, k, m.EFF1, list, 1.0);
+  k += 2;
+  a.Spec(k++, m.EFF2, 4);
+  a.Set(k++, m.EFF2, 1.0);
+  FixEach(a, k, m.RESID, list, 0.0);
+  k += 2;
+  if constexpr (!M::kBound) {
+    a.Set(k++, m.POLYMERPROP, "No");
+    RigorousForPolymer(m, a, k);
+  }
 }
 
 // ---- switches
