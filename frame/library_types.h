@@ -9,6 +9,8 @@
 #include "properties/liquid.h"
 #include "properties/liquid_entropy.h"
 #include "properties/liquid_ext.h"
+#include "properties/liquid_water.h"
+#include "properties/liquid_water_ext.h"
 #include "properties/mixture_entropy.h"
 #include "properties/points.h"
 #include "properties/solid.h"

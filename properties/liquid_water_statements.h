@@ -1,0 +1,123 @@
+// The statements of the liquid-water equilibria, written once over the form
+// M: PROPS_LWE and its external-bound form (kBound: T, P, X1, X2, LF1, LF2,
+// HL1 and HL2 linked). Both forms state the same statements; each gives its
+// own call identifiers.
+#pragma once
+#include "properties/free_water.h"
+
+// In statement order.
+struct LiquidWaterCallIds {
+  int equilibrium3, equilibrium4;
+  int liquid2Enthalpy, liquid2Density, liquid1MolarWeight, liquid1Enthalpy, liquid1Density, kValue;
+  NumberedCall polymerEnthalpy, polymerDensity, polymerKValue;
+  int parameters;
+  LocalLiquidIds liquids;
+  int localKValue;
+};
+
+template <class M>
+void BindLiquidWaterArrays(M& m) {
+  KZ_COMPONENTLISTNAME& list = *m.ComponentList();
+  if constexpr (!M::kBound) {
+    (*m.X1).SetDim(list);
+    (*m.X2).SetDim(list);
+  }
+  (*m.Z).SetDim(list);
+  (*m.SFLOWC).SetDim(m.SEGMENTS);
+}
+
+// Ordinals 1 to 9.
+template <class M>
+void LiquidWaterGlobalDefaults(M& m, Assigner& a) {
+  DefaultFlashBasisGlobals(m, a, 1);
+  a.Set(3, *m.GLOBALPROPMODE, "Rigorous");
+  a.Set(4, *m.MWW, 18.01528);
+  DefaultLimitGlobals(m, a, 5);
+  a.Set(9, *m.WATERID, "Water");
+}
+
+// Ordinals 10 to 24; the bound form's bounds and compositions act on the
+// linked objects.
+template <class M>
+void LiquidWaterStatements(M& m, Assigner& a) {
+  KZ_COMPONENTLISTNAME& list = *m.ComponentList();
+  CopySwitch(a, 10, m.PROPMODE, m.GLOBALPROPMODE);
+  CopySwitch(a, 11, m.FLASHBASIS, m.GLOBALFLASHBASIS);
+  CopySwitch(a, 12, m.FLASHSMOOTHTOL, m.GLOBALFLASHSMOOTHTOL);
+  BoundStateByLimits(m, a, 13);
+  EvenComposition(a, 17, Ref(m.X1), list);
+  EvenComposition(a, 18, Ref(m.X2), list);
+  EvenComposition(a, 19, m.Z, list);
+  a.Set(20, m.MWL2, a.Val(*m.MWW));
+  a.Spec(21, m.EFF, 4);
+  a.Set(22, m.EFF, 1.0);
+  a.Set(23, m.POLYMERPROP, "No");
+  RigorousForPolymer(m, a, 24);
+}
+
+//   1  "KZ_Eqn1", block 1:          MWW = MWL2
+//   2  "Comp_constraint", block 2:  Z(i) = LF1 * X1(i) + LF2 * X2(i), each component
+//   3  "Enth_constraint", block 3:  H = LF1 * HL1 + LF2 * HL2
+//   4  "Phase_fractions", block 4:  1 = LF1 + LF2
+//   5  "Equilibrium1", block 5:     X2(WATERID) = (KLW * EFF) * X1(WATERID)
+//   6  "Equilibrium2", block 6:     L1FACTOR + SIGMA(X1) = L2FACTOR + SIGMA(X2)
+//   FLASHBASIS "SmoothEquation", block 7:
+//     7, 8 "Equilibrium3", "Equilibrium4": the smoothed phase-factor conditions
+//   otherwise (every other basis, the procedure bases among them: no flash):
+//     9, 10 "Equilibrium3", "Equilibrium4": CALL PPHASEFAC (LF, LFACTOR -> ZFACTOR)
+//     11 "Equilibrium5": ZFACTOR = 1
+//   12 "FW_constraint", block 8:     X2(i) = 0, each component but WATERID
+//   block 9: PROPMODE "Rigorous": 13 to 17, then 18 to 20 or, with POLYMERPROP
+//   not "No", their polymer forms 21 to 23; otherwise the local set, 24 to 32.
+template <class M, class Walk>
+void LiquidWaterEquations(M& m, Walk& w, const LiquidWaterCallIds& ids) {
+  KZ_COMPONENTLISTNAME& list = *m.ComponentList();
+  if (LacksWater(w, m)) return RefuseWithoutWater(w, m);
+  WaterMolarWeight(m, w, 1, 1);
+  w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
+    const char* c = w.Val(i);
+    PhaseMix(w, 2, "Comp_constraint", m.Z(c), {{Ref(m.LF1), Ref(m.X1)(c)}, {Ref(m.LF2), Ref(m.X2)(c)}});
+  });
+  PhaseMix(w, 3, "Enth_constraint", m.H, {{Ref(m.LF1), Ref(m.HL1)}, {Ref(m.LF2), Ref(m.HL2)}});
+  FractionsSumToOne(w, 4, "Phase_fractions", {Ref(m.LF1), Ref(m.LF2)});
+  w.ForS(WaterComponent(w, m), [&](KZ_StringSetIter& i) {
+    const char* water = w.Val(i);
+    VaporizationForm(w, 5, "Equilibrium1", Ref(m.X2)(water), m.KLW, m.EFF, Ref(m.X1)(water), true);
+  });
+  SumBalance(w, 6, "Equilibrium2", m.L1FACTOR, Ref(m.X1), m.L2FACTOR, Ref(m.X2), list);
+  if (SwitchIs(w, m.FLASHBASIS, "SmoothEquation")) {
+    SmoothedComplementarity(w, 7, "Equilibrium3", m.L1FACTOR, Ref(m.LF1), m.FLASHSMOOTHTOL);
+    SmoothedComplementarity(w, 7, "Equilibrium4", m.L2FACTOR, Ref(m.LF2), m.FLASHSMOOTHTOL);
+  } else {
+    PhaseFactorCall(w, 7, "Equilibrium3", ids.equilibrium3, Ref(m.LF1), m.L1FACTOR, m.ZFACTOR);
+    PhaseFactorCall(w, 7, "Equilibrium4", ids.equilibrium4, Ref(m.LF2), m.L2FACTOR, m.ZFACTOR);
+    FactorIsOne(w, 7, "Equilibrium5", m.ZFACTOR);
+  }
+  w.ForS(NonWaterComponents(w, m), [&](KZ_StringSetIter& i) {
+    w.Eq(8, "FW_constraint", [&] { w.Op(opUnaryPlus); w.Var(Ref(m.X2)(w.Val(i))); });
+  });
+  if (RigorousMode(w, m)) {
+    Liquid2Enthalpy(m, w, 9, "Rig_enth_mol_liq2", ids.liquid2Enthalpy);
+    Liquid2MolarDensity(m, w, 9, "Rig_dens_mol_liq2", ids.liquid2Density);
+    Liquid1MolarWeight(m, w, 9, "Rig_molweight1", ids.liquid1MolarWeight);
+    Liquid1DensityRelation(m, w, 9, "Rig_mole_dens_liq1");
+    Liquid2DensityRelation(m, w, 9, "Rig_mole_dens_liq2");
+    if (!PolymerForms(w, m)) {
+      Liquid1Enthalpy(m, w, 9, "Rig_enth_mol_liq1", ids.liquid1Enthalpy);
+      Liquid1MolarDensity(m, w, 9, "Rig_dens_mol_liq1", ids.liquid1Density);
+      w.Call(Decl<KZProc_PKLWVALUES>, 9, "Rig_klwvalues", ids.kValue, 0, &list, Ref(m.T), Ref(m.P),
+             Over(Ref(m.X1), list), m.KLW);
+    } else {
+      PolymerLiquid1Enthalpy(m, w, 9, ids.polymerEnthalpy);
+      PolymerLiquid1MolarDensity(m, w, 9, ids.polymerDensity);
+      w.Call(Decl<KZProc_PKLWVALUESP>, 9, ids.polymerKValue.number, ids.polymerKValue.callId, 0, &list, Ref(m.T),
+             Ref(m.P), Over(Ref(m.X1), list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.KLW);
+    }
+  } else {
+    w.Call(Decl<KZProc_PLWE_PAR>, 9, "Loc_lwe_par", ids.parameters, 1, &list, Ref(m.T), Ref(m.P),
+           Over(Ref(m.X1), list), Ref(m.LF1), Ref(m.LF2), m.KLW, Ref(m.HL1), Ref(m.HL2), m.RHOML1, m.RHOML2, m.RHOL1,
+           m.RHOL2, m.MWL1, m.DSID);
+    LocalLiquidProperties(m, w, 9, ids.liquids);
+    w.Call(Decl<KZProc_PKLWVALUEL>, 9, "Loc_klwvalues", ids.localKValue, 0, &list, Ref(m.T), m.DSID, m.KLW);
+  }
+}
