@@ -1,0 +1,73 @@
+// Member rows the three-phase flash sub-models share, each applied in the
+// member lists of PROPS_FLASH3, PROPS_FLASH3_EXT and PROPS_FLASH3_ENTR:
+//   KZ_FLASH3_GLOBALS(M)       the nine globals, GLOBALLLSTABILITYCHECK among
+//                              the flash switches' globals
+//   KZ_FLASH3_OPTIONS(M)       FLASHBASIS, RIGOR, PROPDAMPING, FLASHSMOOTHTOL,
+//                              LLSTABILITYCHECK, the key components, LIQIDMETHOD,
+//                              VALIDPHASES
+//   KZ_FLASH3_STATE(M)         T, P, X1, X2, Y, Z, LF1, LF2, VF, VFR
+//   KZ_FLASH3_PROPERTIES(M)    H, HL1, HL2, HV, RHOL1, RHOL2, RHOV, MWL1, MWL2, MWV
+//   KZ_FLASH3_EQUILIBRIUM(M)   EFF1, EFF2, YIN, RESID, K1, K2, RHOML1, RHOML2,
+//                              LOCK1, LOCK2, the phase factors, ZFACTOR, DSID
+// (the external-bound flash holds some of the state and properties as
+// references, and states the rest itself).
+#pragma once
+#include "properties/key_components.h"
+
+#define KZ_FLASH3_GLOBALS(M)                                                                                      \
+  M(GLOBALFLASHBASIS, KZ_Global<KZ_FLASHMODE>, "Global flash calculation method")                                 \
+  M(GLOBALFLASHSMOOTHTOL, KZ_Global<KZ_FLASHSMOOTHTOL>, "Global tolerance for SmoothEquation flash")              \
+  M(GLOBALLLSTABILITYCHECK, KZ_Global<KZ_ONOFF>, "Check for liquid-liquid stability - requires tearing = Update") \
+  M(GLOBALPROPDAMPING, KZ_Global<KZ_ONOFF>, "Flag for damping local property coefficients")                       \
+  KZ_PROPERTY_GLOBALS(M)
+
+#define KZ_FLASH3_OPTIONS(M)                                                 \
+  M(FLASHBASIS, KZ_FLASHMODE, "Basis for solving flash")                     \
+  M(RIGOR, KZ_STRINGPARAMETER)                                               \
+  M(PROPDAMPING, KZ_ONOFF, "Local property damping flag")                    \
+  M(FLASHSMOOTHTOL, KZ_FLASHSMOOTHTOL, "Tolerance for SmoothEquation Flash") \
+  M(LLSTABILITYCHECK, KZ_ONOFF, "Check for liquid-liquid stability")         \
+  KZ_KEY_COMPONENT_MEMBERS(M)                                                \
+  M(LIQIDMETHOD, KZ_LIQIDMETHODPARAM, "Liquid phase identification method")  \
+  M(VALIDPHASES, KZ_STRINGPARAMETER)
+
+#define KZ_FLASH3_STATE(M)           \
+  M(T, KZ_TEMPERATURE)               \
+  M(P, KZ_PRESSURE)                  \
+  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>) \
+  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>) \
+  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>)  \
+  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>)  \
+  M(LF1, KZ_LIQFRACTION)             \
+  M(LF2, KZ_LIQFRACTION)             \
+  M(VF, KZ_VAPFRACTION)              \
+  M(VFR, KZ_VAPFRACTION_WIDE)
+
+#define KZ_FLASH3_PROPERTIES(M) \
+  M(H, KZ_ENTH_MOL)             \
+  M(HL1, KZ_ENTH_MOL_LIQ)       \
+  M(HL2, KZ_ENTH_MOL_LIQ)       \
+  M(HV, KZ_ENTH_MOL_VAP)        \
+  M(RHOL1, KZ_DENS_MOL_LIQ)     \
+  M(RHOL2, KZ_DENS_MOL_LIQ)     \
+  M(RHOV, KZ_DENS_MOL_VAP)      \
+  M(MWL1, KZ_MOLWEIGHT)         \
+  M(MWL2, KZ_MOLWEIGHT)         \
+  M(MWV, KZ_MOLWEIGHT)
+
+#define KZ_FLASH3_EQUILIBRIUM(M)                                     \
+  M(EFF1, KZ_ARRAY_S<KZ_POS_SMALL>, "Liquid 1 component efficiency") \
+  M(EFF2, KZ_ARRAY_S<KZ_POS_SMALL>, "Liquid 2 component efficiency") \
+  M(YIN, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                \
+  M(RESID, KZ_ARRAY_S<KZ_NOTYPE>)                                    \
+  M(K1, KZ_ARRAY_S<KZ_K_VALUE>)                                      \
+  M(K2, KZ_ARRAY_S<KZ_K_VALUE>)                                      \
+  M(RHOML1, KZ_DENS_MASS_LIQ)                                        \
+  M(RHOML2, KZ_DENS_MASS_LIQ)                                        \
+  M(LOCK1, KZ_NOTYPE)                                                \
+  M(LOCK2, KZ_NOTYPE)                                                \
+  M(VFACTOR, KZ_PHASEFACTOR)                                         \
+  M(L1FACTOR, KZ_PHASEFACTOR)                                        \
+  M(L2FACTOR, KZ_PHASEFACTOR)                                        \
+  M(ZFACTOR, KZ_NOTYPE)                                              \
+  M(DSID, KZ_NOTYPE)

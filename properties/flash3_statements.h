@@ -1,0 +1,539 @@
+// The equation statements of the three-phase flash sub-model, each body
+// written over the form M, members read through Ref (types/README.md,
+// Variants), so that a variant of the flash states them as well. A form lists
+// where its statements stand (number, name, call identifier) in a table of
+// its own over the keys below (properties/statement_sites.h). Statements
+// stated per liquid run liquid 1 before liquid 2.
+#pragma once
+#include "properties/flash_shapes.h"
+#include "properties/key_components.h"
+#include "properties/statement_sites.h"
+
+enum class Flash3Statement {
+  // The phase split.
+  kPhaseFractions, kRequiredVF,
+  // The equation flash: balances, then the phase factors by the phase-factor
+  // routine held at ZFACTOR = 1, or smoothed.
+  kEnthalpyBalance, kComponentBalances, kSumBalance, kLiquidFactor, kVapourFactor, kFactorIsOne,
+  kSmoothedLiquidFactor, kSmoothedVapourFactor,
+  // Rigorous properties: the stability check (or the locks held at 0), the
+  // vapour and liquid properties, the equilibrium relations; the polymer forms.
+  kStabilityCheck, kStabilityCheckDamped, kLockIsZero, kVapourEnthalpy, kVapourDensity, kMoleDensity,
+  kMolarWeight, kVapourMolarWeight, kLiquidEnthalpy, kLiquidDensity, kKValues, kEquilibrium, kMurphreeEquilibrium,
+  kPolymerEnthalpy, kPolymerDensity, kPolymerKValues, kPolymerEquilibrium, kPolymerMurphree,
+  // Local properties: the parameter set DSID, the per-component equilibria,
+  // the evaluators.
+  kLocalParameters, kLocalParametersDamped, kLocalEquilibrium, kLocalMurphreeEquilibrium, kLocalVapourEnthalpy,
+  kLocalVapourDensity, kLocalLiquidEnthalpy, kLocalMassDensity, kLocalMolarWeight, kLocalMoleDensity,
+  kLocalVapourMolarWeight, kLocalKValues,
+  // The procedure flash: the phase factors, the flash its basis selects with
+  // the enthalpy balance beside it, the properties the flash leaves.
+  kProcLiquidFactor, kProcVapourFactor, kProcFactorIsOne, kFlashPH, kFlashPHPolymer, kFlashPVBalance, kFlashPV,
+  kFlashPVPolymer, kFlashTVBalance, kFlashTV, kFlashTVPolymer, kFlashBalance, kFlash, kFlashPolymer,
+  kProcLiquidDensity, kProcKValues, kProcPolymerDensity, kProcPolymerKValues, kProcVapourDensity,
+  kProcMoleDensity, kProcMolarWeight, kProcVapourMolarWeight,
+  kCount
+};
+using Flash3Sites = StatementSites<Flash3Statement>;
+using Flash3Row = StatementRow<Flash3Statement>;
+
+// The members of liquid 1 or 2 as a form holds them, to be read through Ref
+// at each use.
+template <int N>
+struct Flash3Liquid {
+  static constexpr int kNumber = N;
+#define KZ_FLASH3_LIQUID_MEMBER(Name, One, Two) \
+  template <class M>                            \
+  static auto& Name(M& m) {                     \
+    if constexpr (N == 1)                       \
+      return m.One;                             \
+    else                                        \
+      return m.Two;                             \
+  }
+  KZ_FLASH3_LIQUID_MEMBER(X, X1, X2)
+  KZ_FLASH3_LIQUID_MEMBER(LF, LF1, LF2)
+  KZ_FLASH3_LIQUID_MEMBER(FACTOR, L1FACTOR, L2FACTOR)
+  KZ_FLASH3_LIQUID_MEMBER(HL, HL1, HL2)
+  KZ_FLASH3_LIQUID_MEMBER(RHOL, RHOL1, RHOL2)
+  KZ_FLASH3_LIQUID_MEMBER(RHOML, RHOML1, RHOML2)
+  KZ_FLASH3_LIQUID_MEMBER(MWL, MWL1, MWL2)
+  KZ_FLASH3_LIQUID_MEMBER(K, K1, K2)
+  KZ_FLASH3_LIQUID_MEMBER(EFF, EFF1, EFF2)
+  KZ_FLASH3_LIQUID_MEMBER(LOCK, LOCK1, LOCK2)
+#undef KZ_FLASH3_LIQUID_MEMBER
+};
+
+// One pass of a form over its statements.
+template <class M, class Walk>
+class Flash3Statements {
+  using K = Flash3Statement;
+
+ public:
+  Flash3Statements(M& form, Walk& walk, const Flash3Sites& sites) : m(form), w(walk), sites_(sites) {}
+
+  // "Phase_fractions" in block 1, "Required_VF" in block 2, every other
+  // statement in block 3. FLASHBASIS "Equation" or "SmoothEquation" states the equation
+  // flash (balances, phase factors, then the rigorous or the local
+  // properties); any other basis the procedure flash.
+  void Equations() {
+    FractionsSumToOne(w, 1, Site(K::kPhaseFractions).name, {Ref(m.VF), Ref(m.LF1), Ref(m.LF2)});
+    RequiredVF();
+    if (EquationFlash(w, m)) {
+      Balances();
+      if (!RigorousMode(w, m))
+        LocalProperties();
+      else
+        RigorousProperties();
+    } else {
+      ProcedureBasis();
+    }
+  }
+
+ private:
+  static constexpr int kBlock = 3;
+
+  const StatementSite& Site(K key, int liquid = 0) const { return sites_(key, liquid); }
+  // The component list, taken anew at each use.
+  KZ_COMPONENTLISTNAME* List() { return m.ComponentList(); }
+  // body(liquid) for liquid 1, then liquid 2.
+  template <class Body>
+  static void BothLiquids(Body body) {
+    body(Flash3Liquid<1>{});
+    body(Flash3Liquid<2>{});
+  }
+
+  // ---- the phase split and the equation flash
+
+  // VFR = (VF - VFACTOR) + 1000 * (L1FACTOR * L2FACTOR), 1000 an integer.
+  void RequiredVF() {
+    w.Eq(2, Site(K::kRequiredVF).name, [&] {
+      w.Op(opMinus);
+      w.Var(m.VFR);
+      w.Op(opPlus);
+      w.Op(opMinus);
+      w.Var(Ref(m.VF));
+      w.Var(m.VFACTOR);
+      w.Op(opTimes);
+      w.Int(1000);
+      w.Op(opTimes);
+      w.Var(m.L1FACTOR);
+      w.Var(m.L2FACTOR);
+    });
+  }
+
+  // H = VF * HV + LF1 * HL1 + LF2 * HL2.
+  void EnthalpyBalance(K key) {
+    PhaseMix(w, kBlock, Site(key).name, m.H,
+             {{Ref(m.VF), Ref(m.HV)}, {Ref(m.LF1), Ref(m.HL1)}, {Ref(m.LF2), Ref(m.HL2)}});
+  }
+
+  // The enthalpy and component balances, each liquid's sum against the
+  // vapour's, and the phase factors.
+  void Balances() {
+    EnthalpyBalance(K::kEnthalpyBalance);
+    w.ForS(w.Val(*List()), [&](KZ_StringSetIter& i) {
+      const char* c = w.Val(i);
+      PhaseMix(w, kBlock, Site(K::kComponentBalances).name, m.Z(c),
+               {{Ref(m.VF), Ref(m.Y)(c)}, {Ref(m.LF1), Ref(m.X1)(c)}, {Ref(m.LF2), Ref(m.X2)(c)}});
+    });
+    BothLiquids([&](auto l) {
+      using L = decltype(l);
+      SumBalance(w, kBlock, Site(K::kSumBalance, L::kNumber).name, m.VFACTOR, Ref(m.Y), L::FACTOR(m), Ref(L::X(m)),
+                 *List());
+    });
+    if (SwitchIs(w, m.FLASHBASIS, "Equation")) {
+      PhaseFactors(K::kLiquidFactor, K::kVapourFactor, K::kFactorIsOne);
+    } else {
+      BothLiquids([&](auto l) {
+        using L = decltype(l);
+        SmoothedComplementarity(w, kBlock, Site(K::kSmoothedLiquidFactor, L::kNumber).name, L::FACTOR(m), Ref(L::LF(m)),
+                                m.FLASHSMOOTHTOL);
+      });
+      SmoothedComplementarity(w, kBlock, Site(K::kSmoothedVapourFactor).name, m.VFACTOR, Ref(m.VF), m.FLASHSMOOTHTOL);
+    }
+  }
+
+  // Each phase's fraction and factor tied by the phase-factor routine, which
+  // gives ZFACTOR; ZFACTOR = 1.
+  void PhaseFactors(K liquid, K vapour, K one) {
+    BothLiquids([&](auto l) {
+      using L = decltype(l);
+      const StatementSite& s = Site(liquid, L::kNumber);
+      PhaseFactorCall(w, kBlock, s.name, s.id, Ref(L::LF(m)), L::FACTOR(m), m.ZFACTOR);
+    });
+    PhaseFactorCall(w, kBlock, Site(vapour).name, Site(vapour).id, Ref(m.VF), m.VFACTOR, m.ZFACTOR);
+    FactorIsOne(w, kBlock, Site(one).name, m.ZFACTOR);
+  }
+
+  // ---- the stability check and the local parameter set
+
+  // POLYMERPROP is tested first: the polymer forms hold both locks at 0.
+  bool ChecksStability() {
+    if (PolymerForms(w, m)) return false;
+    return SwitchIs(w, m.LLSTABILITYCHECK, "On");
+  }
+
+  // The local three-phase parameter set DSID and the locks LOCK1, LOCK2,
+  // damped (integer 1) unless PROPDAMPING is "Off".
+  void FlashParameters(K undamped, K damped) {
+    const int damping = DampingFlag(w, m);
+    const StatementSite& s = Site(damping == 0 ? undamped : damped);
+    KZ_COMPONENTLISTNAME* list = List();
+    w.Call(Decl<KZProc_PFLASH3KC_PAR>, kBlock, s.name, s.id, 1, list, Ref(m.T), Ref(m.P), Over(Ref(m.X1), *list),
+           Over(Ref(m.X2), *list), Over(Ref(m.Y), *list), Ref(m.LF1), Ref(m.LF2), Over(m.K1, *list), Over(m.K2, *list),
+           Ref(m.HL1), Ref(m.HL2), Ref(m.HV), m.RHOML1, m.RHOML2, m.RHOL1, m.RHOL2, Ref(m.RHOV), m.MWL1, m.MWL2,
+           Ref(m.MWV), damping, m.LIQIDMETHOD, Over(m.KEYCOMPSA, KeyComponents(m)), m.DSID, m.LOCK1, m.LOCK2);
+  }
+
+  void StabilityCheckOrLocks() {
+    if (ChecksStability()) {
+      FlashParameters(K::kStabilityCheck, K::kStabilityCheckDamped);
+      return;
+    }
+    BothLiquids([&](auto l) {
+      using L = decltype(l);
+      w.Eq(kBlock, Site(K::kLockIsZero, L::kNumber).name, [&] {
+        w.Op(opUnaryPlus);
+        w.Var(L::LOCK(m));
+      });
+    });
+  }
+
+  // ---- rigorous properties
+
+  void VapourEnthalpy() {
+    const StatementSite& s = Site(K::kVapourEnthalpy);
+    KZ_COMPONENTLISTNAME* list = List();
+    w.Call(Decl<KZProc_PENTH_MOL_VAP>, kBlock, s.name, s.id, 0, list, Ref(m.T), Ref(m.P), Over(Ref(m.Y), *list),
+           Ref(m.HV));
+  }
+
+  void VapourDensity(K key) {
+    const StatementSite& s = Site(key);
+    KZ_COMPONENTLISTNAME* list = List();
+    w.Call(Decl<KZProc_PDENS_MOL_VAP>, kBlock, s.name, s.id, 0, list, Ref(m.T), Ref(m.P), Over(Ref(m.Y), *list),
+           Ref(m.RHOV));
+  }
+  void VapourMolarWeight(K key) {
+    const StatementSite& s = Site(key);
+    KZ_COMPONENTLISTNAME* list = List();
+    w.Call(Decl<KZProc_PMOLWEIGHT>, kBlock, s.name, s.id, 0, list, Over(Ref(m.Y), *list), Ref(m.MWV));
+  }
+
+  // 0.05 * RHOML / MWL = 0.05 * RHOL.
+  template <class L>
+  void MoleDensity(K key, L) {
+    MassDensityRelation(w, kBlock, Site(key, L::kNumber).name, L::RHOML(m), L::MWL(m), L::RHOL(m), 0.05);
+  }
+  template <class L>
+  void MolarWeight(K key, L) {
+    const StatementSite& s = Site(key, L::kNumber);
+    KZ_COMPONENTLISTNAME* list = List();
+    w.Call(Decl<KZProc_PMOLWEIGHT>, kBlock, s.name, s.id, 0, list, Over(Ref(L::X(m)), *list), L::MWL(m));
+  }
+  template <class L>
+  void LiquidEnthalpy(L) {
+    const StatementSite& s = Site(K::kLiquidEnthalpy, L::kNumber);
+    KZ_COMPONENTLISTNAME* list = List();
+    w.Call(Decl<KZProc_PENTH_MOL_LIQ>, kBlock, s.name, s.id, 0, list, Ref(m.T), Ref(m.P), Over(Ref(L::X(m)), *list),
+           Ref(L::HL(m)));
+  }
+
+  template <class L>
+  void LiquidDensity(K key, L) {
+    const StatementSite& s = Site(key, L::kNumber);
+    KZ_COMPONENTLISTNAME* list = List();
+    w.Call(Decl<KZProc_PDENS_MOL_LIQ>, kBlock, s.name, s.id, 0, list, Ref(m.T), Ref(m.P), Over(Ref(L::X(m)), *list),
+           L::RHOL(m));
+  }
+  template <class L>
+  void KValues(K key, L) {
+    const StatementSite& s = Site(key, L::kNumber);
+    KZ_COMPONENTLISTNAME* list = List();
+    w.Call(Decl<KZProc_PKVALUES>, kBlock, s.name, s.id, 0, list, Ref(m.T), Ref(m.P), Over(Ref(L::X(m)), *list),
+           Over(Ref(m.Y), *list), Over(L::K(m), *list));
+  }
+
+  // Each liquid's equilibrium with the vapour, by the vaporization or the
+  // Murphree efficiency (EFFTYPE read once, through the link where bound).
+  void Equilibria() {
+    const bool vaporization = VaporizationEfficiency(w, m);
+    BothLiquids([&](auto l) {
+      using L = decltype(l);
+      KZ_COMPONENTLISTNAME* list = List();
+      if (vaporization) {
+        const StatementSite& s = Site(K::kEquilibrium, L::kNumber);
+        w.Call(Decl<KZProc_PYKX>, kBlock, s.name, s.id, 0, list, Over(Ref(m.Y), *list), Over(Ref(L::X(m)), *list),
+               Over(L::EFF(m), *list), L::LOCK(m), Ref(m.T), Ref(m.P), m.VALIDPHASES, Over(m.RESID, *list));
+      } else {
+        const StatementSite& s = Site(K::kMurphreeEquilibrium, L::kNumber);
+        w.Call(Decl<KZProc_PYKX_MURPHREE>, kBlock, s.name, s.id, 0, list, Over(Ref(m.Y), *list),
+               Over(Ref(L::X(m)), *list), Over(L::EFF(m), *list), L::LOCK(m), Over(m.YIN, *list), Ref(m.T), Ref(m.P),
+               m.VALIDPHASES, Over(m.RESID, *list));
+      }
+    });
+  }
+
+  template <class L>
+  void PolymerEnthalpy(L) {
+    const StatementSite& s = Site(K::kPolymerEnthalpy, L::kNumber);
+    KZ_COMPONENTLISTNAME* list = List();
+    w.Call(Decl<KZProc_PENTH_MOL_LIQP>, kBlock, s.name, s.id, 0, list, Ref(m.T), Ref(m.P), Over(Ref(L::X(m)), *list),
+           m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Ref(L::HL(m)));
+  }
+
+  template <class L>
+  void PolymerDensity(K key, L) {
+    const StatementSite& s = Site(key, L::kNumber);
+    KZ_COMPONENTLISTNAME* list = List();
+    w.Call(Decl<KZProc_PDENS_MOL_LIQP>, kBlock, s.name, s.id, 0, list, Ref(m.T), Ref(m.P), Over(Ref(L::X(m)), *list),
+           m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, L::RHOL(m));
+  }
+  template <class L>
+  void PolymerKValues(K key, L) {
+    const StatementSite& s = Site(key, L::kNumber);
+    KZ_COMPONENTLISTNAME* list = List();
+    w.Call(Decl<KZProc_PKVALUESP_MOL>, kBlock, s.name, s.id, 0, list, Ref(m.T), Ref(m.P), Over(Ref(L::X(m)), *list),
+           m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Over(Ref(m.Y), *list), Over(L::K(m), *list));
+  }
+
+  // The polymer equilibria: by the routine, or written out for the Murphree
+  // efficiency, a loop over the components per liquid:
+  //   Y(i) = YIN(i) + EFF(i) * ((1 + LOCK) * K(i) * X(i) - YIN(i)), 1 an integer.
+  void PolymerEquilibria() {
+    const bool vaporization = VaporizationEfficiency(w, m);
+    BothLiquids([&](auto l) {
+      using L = decltype(l);
+      KZ_COMPONENTLISTNAME* list = List();
+      if (vaporization) {
+        const StatementSite& s = Site(K::kPolymerEquilibrium, L::kNumber);
+        w.Call(Decl<KZProc_PYKXP>, kBlock, s.name, s.id, 0, list, Over(Ref(m.Y), *list), Over(Ref(L::X(m)), *list),
+               Over(L::EFF(m), *list), L::LOCK(m), Ref(m.T), Ref(m.P), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC,
+               m.VALIDPHASES, Over(m.RESID, *list));
+        return;
+      }
+      w.ForS(w.Val(*list), [&](KZ_StringSetIter& i) {
+        const char* c = w.Val(i);
+        w.Eq(kBlock, Site(K::kPolymerMurphree, L::kNumber).name, [&] {
+          w.Op(opMinus);
+          w.Var(Ref(m.Y)(c));
+          w.Op(opPlus);
+          w.Var(m.YIN(c));
+          w.Op(opTimes);
+          w.Var(L::EFF(m)(c));
+          w.Op(opMinus);
+          w.Op(opTimes);
+          w.Op(opTimes);
+          w.Op(opPlus);
+          w.Int(1);
+          w.Var(L::LOCK(m));
+          w.Var(L::K(m)(c));
+          w.Var(Ref(L::X(m))(c));
+          w.Var(m.YIN(c));
+        });
+      });
+    });
+  }
+
+  // The stability check, the vapour's properties, the liquids' density
+  // relations and molar weights, then the liquids' properties and the
+  // equilibria by the plain routines or their polymer forms.
+  void RigorousProperties() {
+    StabilityCheckOrLocks();
+    VapourEnthalpy();
+    VapourDensity(K::kVapourDensity);
+    BothLiquids([&](auto l) { MoleDensity(K::kMoleDensity, l); });
+    BothLiquids([&](auto l) { MolarWeight(K::kMolarWeight, l); });
+    VapourMolarWeight(K::kVapourMolarWeight);
+    if (!PolymerForms(w, m)) {
+      BothLiquids([&](auto l) {
+        LiquidEnthalpy(l);
+        LiquidDensity(K::kLiquidDensity, l);
+      });
+      BothLiquids([&](auto l) { KValues(K::kKValues, l); });
+      Equilibria();
+    } else {
+      BothLiquids([&](auto l) {
+        PolymerEnthalpy(l);
+        PolymerDensity(K::kPolymerDensity, l);
+      });
+      BothLiquids([&](auto l) { PolymerKValues(K::kPolymerKValues, l); });
+      PolymerEquilibria();
+    }
+  }
+
+  // ---- local properties
+
+  // For each component, liquid 1's equilibrium call and then liquid 2's, by
+  // the vaporization or the Murphree efficiency; one declaration per call.
+  void LocalEquilibria() {
+    const bool vaporization = VaporizationEfficiency(w, m);
+    w.ForS(w.Val(*List()), [&](KZ_StringSetIter& i) {
+      BothLiquids([&](auto l) {
+        using L = decltype(l);
+        const char* c = w.Val(i);
+        KZ_COMPONENTLISTNAME* list = List();
+        if (vaporization) {
+          const StatementSite& s = Site(K::kLocalEquilibrium, L::kNumber);
+          w.Call(Decl<KZProc_PYKXL>, kBlock, s.name, s.id, 0, list, Ref(m.Y)(c), Ref(L::X(m))(c), L::EFF(m)(c),
+                 L::LOCK(m), Ref(m.T), Ref(m.P), i, m.DSID, L::kNumber, m.RESID(c));
+        } else {
+          const StatementSite& s = Site(K::kLocalMurphreeEquilibrium, L::kNumber);
+          w.Call(Decl<KZProc_PYKX_MURPHREEL>, kBlock, s.name, s.id, 0, list, Ref(m.Y)(c), Ref(L::X(m))(c), L::EFF(m)(c),
+                 L::LOCK(m), m.YIN(c), Ref(m.T), Ref(m.P), i, m.DSID, L::kNumber, m.RESID(c));
+        }
+      });
+    });
+  }
+
+  // The parameter set, the equilibria, then the evaluators on it: the
+  // vapour's, each liquid's with its density relation, the K-values.
+  void LocalProperties() {
+    FlashParameters(K::kLocalParameters, K::kLocalParametersDamped);
+    LocalEquilibria();
+    KZ_COMPONENTLISTNAME* list = List();
+    const StatementSite& enthalpy = Site(K::kLocalVapourEnthalpy);
+    w.Call(Decl<KZProc_PENTH_MOL_VAPL>, kBlock, enthalpy.name, enthalpy.id, 0, list, Ref(m.T), Ref(m.P),
+           Over(Ref(m.Y), *list), m.DSID, Ref(m.HV));
+    const StatementSite& density = Site(K::kLocalVapourDensity);
+    w.Call(Decl<KZProc_PDENS_MOL_VAPL>, kBlock, density.name, density.id, 0, list, Ref(m.T), Ref(m.P), m.DSID,
+           Ref(m.RHOV));
+    BothLiquids([&](auto l) { LocalLiquid(l); });
+    const StatementSite& weight = Site(K::kLocalVapourMolarWeight);
+    w.Call(Decl<KZProc_PMOLWEIGHTL>, kBlock, weight.name, weight.id, 0, List(), Over(Ref(m.Y), *List()), m.DSID,
+           Ref(m.MWV));
+    BothLiquids([&](auto l) {
+      using L = decltype(l);
+      const StatementSite& s = Site(K::kLocalKValues, L::kNumber);
+      w.Call(Decl<KZProc_PKVALUESL>, kBlock, s.name, s.id, 0, List(), Ref(m.T), Ref(m.P), m.DSID, L::kNumber,
+             Over(L::K(m), *List()));
+    });
+  }
+
+  template <class L>
+  void LocalLiquid(L) {
+    constexpr int n = L::kNumber;
+    KZ_COMPONENTLISTNAME* list = List();
+    const StatementSite& enthalpy = Site(K::kLocalLiquidEnthalpy, n);
+    w.Call(Decl<KZProc_PENTH_MOL_LIQL>, kBlock, enthalpy.name, enthalpy.id, 0, list, Ref(m.T),
+           Over(Ref(L::X(m)), *list), m.DSID, n, Ref(L::HL(m)));
+    const StatementSite& mass = Site(K::kLocalMassDensity, n);
+    w.Call(Decl<KZProc_PDENS_MASS_LIQL>, kBlock, mass.name, mass.id, 0, list, Ref(m.T), m.DSID, n, L::RHOML(m));
+    const StatementSite& weight = Site(K::kLocalMolarWeight, n);
+    w.Call(Decl<KZProc_PMOLWEIGHTL>, kBlock, weight.name, weight.id, 0, list, Over(Ref(L::X(m)), *list), m.DSID,
+           L::MWL(m));
+    MoleDensity(K::kLocalMoleDensity, L{});
+  }
+
+  // ---- the procedure flash
+
+  // The flash a procedure basis selects, by its key-component form, or by
+  // its polymer form under the polymer switch; every flash but the PH flash
+  // has the enthalpy balance stated before it. None for a basis outside the
+  // valid list.
+  void SelectedFlash() {
+    const ProcedureFlash flash = ProcedureFlashOf(w, m);
+    if (BalancesEnthalpy(flash))
+      EnthalpyBalance(flash == ProcedureFlash::kPV   ? K::kFlashPVBalance
+                      : flash == ProcedureFlash::kTV ? K::kFlashTVBalance
+                                                     : K::kFlashBalance);
+    if (flash == ProcedureFlash::kNone) return;
+    if (PolymerForms(w, m))
+      PolymerFlash(flash);
+    else
+      KeyComponentFlash(flash);
+  }
+
+  // RIGOR, LIQIDMETHOD and the key-component texts after the composition.
+  void KeyComponentFlash(ProcedureFlash flash) {
+    KZ_COMPONENTLISTNAME* list = List();
+    switch (flash) {
+      case ProcedureFlash::kPH:
+        w.Call(Decl<KZProc_PFLASH3PHKC>, kBlock, Site(K::kFlashPH).name, Site(K::kFlashPH).id, 0, list, Ref(m.P), m.H,
+               Over(m.Z, *list), m.RIGOR, m.LIQIDMETHOD, Over(m.KEYCOMPSA, KeyComponents(m)), Ref(m.T), Ref(m.VF),
+               Over(Ref(m.Y), *list), Over(Ref(m.X1), *list), Over(Ref(m.X2), *list), Ref(m.LF2), Ref(m.HV), Ref(m.HL1),
+               Ref(m.HL2));
+        break;
+      case ProcedureFlash::kPV:
+        w.Call(Decl<KZProc_PFLASH3PVKC>, kBlock, Site(K::kFlashPV).name, Site(K::kFlashPV).id, 0, list, Ref(m.P),
+               Ref(m.VF), Over(m.Z, *list), m.RIGOR, m.LIQIDMETHOD, Over(m.KEYCOMPSA, KeyComponents(m)), Ref(m.T),
+               Over(Ref(m.Y), *list), Over(Ref(m.X1), *list), Over(Ref(m.X2), *list), Ref(m.LF2), Ref(m.HV), Ref(m.HL1),
+               Ref(m.HL2));
+        break;
+      case ProcedureFlash::kTV:
+        w.Call(Decl<KZProc_PFLASH3TVKC>, kBlock, Site(K::kFlashTV).name, Site(K::kFlashTV).id, 0, list, Ref(m.T),
+               Ref(m.VF), Over(m.Z, *list), m.RIGOR, m.LIQIDMETHOD, Over(m.KEYCOMPSA, KeyComponents(m)), Ref(m.P),
+               Over(Ref(m.Y), *list), Over(Ref(m.X1), *list), Over(Ref(m.X2), *list), Ref(m.LF2), Ref(m.HV), Ref(m.HL1),
+               Ref(m.HL2));
+        break;
+      case ProcedureFlash::kTP:
+        w.Call(Decl<KZProc_PFLASH3KC>, kBlock, Site(K::kFlash).name, Site(K::kFlash).id, 0, list, Ref(m.T), Ref(m.P),
+               Over(m.Z, *list), m.RIGOR, m.LIQIDMETHOD, Over(m.KEYCOMPSA, KeyComponents(m)), Over(Ref(m.Y), *list),
+               Over(Ref(m.X1), *list), Over(Ref(m.X2), *list), Ref(m.VF), Ref(m.LF2), Ref(m.HV), Ref(m.HL1),
+               Ref(m.HL2));
+        break;
+      case ProcedureFlash::kNone:
+        break;
+    }
+  }
+
+  // ZMOMC, SFLOWC and SMOMC after the composition.
+  void PolymerFlash(ProcedureFlash flash) {
+    KZ_COMPONENTLISTNAME* list = List();
+    switch (flash) {
+      case ProcedureFlash::kPH:
+        w.Call(Decl<KZProc_PFLASH3PHP>, kBlock, Site(K::kFlashPHPolymer).name, Site(K::kFlashPHPolymer).id, 0, list,
+               Ref(m.P), m.H, Over(m.Z, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Ref(m.T), Ref(m.VF),
+               Over(Ref(m.Y), *list), Over(Ref(m.X1), *list), Over(Ref(m.X2), *list), Ref(m.LF2), Ref(m.HV), Ref(m.HL1),
+               Ref(m.HL2));
+        break;
+      case ProcedureFlash::kPV:
+        w.Call(Decl<KZProc_PFLASH3PVP>, kBlock, Site(K::kFlashPVPolymer).name, Site(K::kFlashPVPolymer).id, 0, list,
+               Ref(m.P), Ref(m.VF), Over(m.Z, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Ref(m.T),
+               Over(Ref(m.Y), *list), Over(Ref(m.X1), *list), Over(Ref(m.X2), *list), Ref(m.LF2), Ref(m.HV), Ref(m.HL1),
+               Ref(m.HL2));
+        break;
+      case ProcedureFlash::kTV:
+        w.Call(Decl<KZProc_PFLASH3TVP>, kBlock, Site(K::kFlashTVPolymer).name, Site(K::kFlashTVPolymer).id, 0, list,
+               Ref(m.T), Ref(m.VF), Over(m.Z, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Ref(m.P),
+               Over(Ref(m.Y), *list), Over(Ref(m.X1), *list), Over(Ref(m.X2), *list), Ref(m.LF2), Ref(m.HV), Ref(m.HL1),
+               Ref(m.HL2));
+        break;
+      case ProcedureFlash::kTP:
+        w.Call(Decl<KZProc_PFLASH3P_MOL>, kBlock, Site(K::kFlashPolymer).name, Site(K::kFlashPolymer).id, 0, list,
+               Ref(m.T), Ref(m.P), Over(m.Z, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC,
+               Over(Ref(m.Y), *list), Over(Ref(m.X1), *list), Over(Ref(m.X2), *list), Ref(m.VF), Ref(m.LF2), Ref(m.HV),
+               Ref(m.HL1), Ref(m.HL2));
+        break;
+      case ProcedureFlash::kNone:
+        break;
+    }
+  }
+
+  // The phase factors and the selected flash, then each liquid's density and
+  // K-values by the plain routines or their polymer forms, the vapour
+  // density, the density relations and the molar weights.
+  void ProcedureBasis() {
+    PhaseFactors(K::kProcLiquidFactor, K::kProcVapourFactor, K::kProcFactorIsOne);
+    SelectedFlash();
+    if (!PolymerForms(w, m)) {
+      BothLiquids([&](auto l) {
+        LiquidDensity(K::kProcLiquidDensity, l);
+        KValues(K::kProcKValues, l);
+      });
+    } else {
+      BothLiquids([&](auto l) {
+        PolymerDensity(K::kProcPolymerDensity, l);
+        PolymerKValues(K::kProcPolymerKValues, l);
+      });
+    }
+    VapourDensity(K::kProcVapourDensity);
+    BothLiquids([&](auto l) { MoleDensity(K::kProcMoleDensity, l); });
+    BothLiquids([&](auto l) { MolarWeight(K::kProcMolarWeight, l); });
+    VapourMolarWeight(K::kProcVapourMolarWeight);
+  }
+
+  M& m;
+  Walk& w;
+  const Flash3Sites& sites_;
+};
