@@ -1,17 +1,21 @@
-// The dimensions and assignments of the three-phase flash sub-model, written
-// over the form M, as its statements are (properties/flash3_statements.h).
+// The dimensions and assignments of the three-phase flash sub-models, written
+// once over the form M: the plain flash and its external-bound variant
+// (kBound: T, P, X1, X2, Y, LF1, LF2, VF, HL1, HL2, HV, RHOV, MWV and EFFTYPE
+// linked, and no polymer group).
 #pragma once
 #include "properties/flash_shapes.h"
 #include "properties/key_components.h"
 
-// KEYCOMPSA over its index set; the compositions, EFF1, EFF2, YIN, RESID, K1
-// and K2 over the component list; SFLOWC over SEGMENTS.
+// KEYCOMPSA over its index set; the own compositions, EFF1, EFF2, YIN, RESID,
+// K1 and K2 over the component list; SFLOWC over SEGMENTS.
 template <class M>
 void DimensionFlash3(M& m) {
   (*m.KEYCOMPSA).SetDim(m.KZ_KEYCOMPSA_SET1);
-  (*m.X1).SetDim(*m.ComponentList());
-  (*m.X2).SetDim(*m.ComponentList());
-  (*m.Y).SetDim(*m.ComponentList());
+  if constexpr (!M::kBound) {
+    (*m.X1).SetDim(*m.ComponentList());
+    (*m.X2).SetDim(*m.ComponentList());
+    (*m.Y).SetDim(*m.ComponentList());
+  }
   (*m.Z).SetDim(*m.ComponentList());
   (*m.EFF1).SetDim(*m.ComponentList());
   (*m.EFF2).SetDim(*m.ComponentList());
@@ -19,7 +23,7 @@ void DimensionFlash3(M& m) {
   (*m.RESID).SetDim(*m.ComponentList());
   (*m.K1).SetDim(*m.ComponentList());
   (*m.K2).SetDim(*m.ComponentList());
-  (*m.SFLOWC).SetDim(m.SEGMENTS);
+  if constexpr (!M::kBound) (*m.SFLOWC).SetDim(m.SEGMENTS);
 }
 
 // Ordinals 1 to 9, in the globals' order.
@@ -42,13 +46,14 @@ void Flash3IndexSets(M& m, Assigner& a) {
   IndexKeyComponents(m, a, 10);
 }
 
-// Ordinals 11 on, in the first pass, numbered on in this order:
-//   the switches PROPMODE, EFFTYPE "Vaporization", FLASHBASIS, RIGOR "FULL",
-//   PROPDAMPING, FLASHSMOOTHTOL, LLSTABILITYCHECK;
+// Ordinals 11 on, in the first pass. Each form numbers them on in this order:
+//   the switches PROPMODE, EFFTYPE "Vaporization" (an own EFFTYPE only),
+//   FLASHBASIS, RIGOR "FULL", PROPDAMPING, FLASHSMOOTHTOL, LLSTABILITYCHECK;
 //   KEYCOMPS empty, then each key component's name;
 //   VALIDPHASES "Vapor-Liquid-Liquid";
-//   the bounds of T and P from the global limits;
-//   1/n to X1, X2, Y and Z;
+//   the bounds of T and P from the global limits (the linked ones where bound);
+//   1/n to X1, X2, Y and Z (not in the external-bound form, whose Z keeps its
+//   type's default);
 //   the bounds -1 and 1001 of VFR, as integers;
 //   EFF1, EFF2 and RESID each specified, then given 1.0, 1.0 and 0.0;
 //   POLYMERPROP "No", and PROPMODE "Rigorous" when POLYMERPROP is "Yes".
@@ -56,7 +61,7 @@ template <class M>
 void Flash3Assignments(M& m, Assigner& a) {
   int k = 11;
   CopySwitch(a, k++, m.PROPMODE, m.GLOBALPROPMODE);
-  a.Set(k++, m.EFFTYPE, "Vaporization");
+  if constexpr (!M::kBound) a.Set(k++, m.EFFTYPE, "Vaporization");
   CopySwitch(a, k++, m.FLASHBASIS, m.GLOBALFLASHBASIS);
   a.Set(k++, m.RIGOR, "FULL");
   CopySwitch(a, k++, m.PROPDAMPING, m.GLOBALPROPDAMPING);
@@ -67,10 +72,12 @@ void Flash3Assignments(M& m, Assigner& a) {
   a.Set(k++, m.VALIDPHASES, "Vapor-Liquid-Liquid");
   BoundStateByLimits(m, a, k);
   k += 4;
-  EvenComposition(a, k++, m.X1, *m.ComponentList());
-  EvenComposition(a, k++, m.X2, *m.ComponentList());
-  EvenComposition(a, k++, m.Y, *m.ComponentList());
-  EvenComposition(a, k++, m.Z, *m.ComponentList());
+  if constexpr (!M::kBound) {
+    EvenComposition(a, k++, m.X1, *m.ComponentList());
+    EvenComposition(a, k++, m.X2, *m.ComponentList());
+    EvenComposition(a, k++, m.Y, *m.ComponentList());
+    EvenComposition(a, k++, m.Z, *m.ComponentList());
+  }
   a.Set(k++, m.VFR.LOWER(), -1);
   a.Set(k++, m.VFR.UPPER(), 1001);
   SpecifyEach(a, k++, m.EFF1, *m.ComponentList());
@@ -79,6 +86,8 @@ void Flash3Assignments(M& m, Assigner& a) {
   AssignEach(a, k++, m.EFF2, *m.ComponentList(), 1.0);
   SpecifyEach(a, k++, m.RESID, *m.ComponentList());
   AssignEach(a, k++, m.RESID, *m.ComponentList(), 0.0);
-  a.Set(k++, m.POLYMERPROP, "No");
-  RigorousForPolymer(m, a, k);
+  if constexpr (!M::kBound) {
+    a.Set(k++, m.POLYMERPROP, "No");
+    RigorousForPolymer(m, a, k);
+  }
 }

@@ -1,9 +1,13 @@
-// The equation statements of the three-phase flash sub-model, each body
-// written over the form M, members read through Ref (types/README.md,
-// Variants), so that a variant of the flash states them as well. A form lists
-// where its statements stand (number, name, call identifier) in a table of
-// its own over the keys below (properties/statement_sites.h). Statements
-// stated per liquid run liquid 1 before liquid 2.
+// The equation statements of the three-phase flash sub-models, each body
+// written once over the form M: the plain flash and its external-bound
+// variant (kBound: T, P, X1, X2, Y, LF1, LF2, VF, HL1, HL2, HV, RHOV, MWV and
+// EFFTYPE linked, no polymer group). Each form lists where its statements
+// stand (number, name, call identifier) in a table of its own over the keys
+// below (properties/statement_sites.h).
+//
+// The external-bound flash states its rigorous properties and its procedure
+// flash in an order of its own. Statements stated per liquid run liquid 1
+// before liquid 2.
 #pragma once
 #include "properties/flash_shapes.h"
 #include "properties/key_components.h"
@@ -72,9 +76,9 @@ class Flash3Statements {
   Flash3Statements(M& form, Walk& walk, const Flash3Sites& sites) : m(form), w(walk), sites_(sites) {}
 
   // "Phase_fractions" in block 1, "Required_VF" in block 2, every other
-  // statement in block 3. FLASHBASIS "Equation" or "SmoothEquation" states the equation
-  // flash (balances, phase factors, then the rigorous or the local
-  // properties); any other basis the procedure flash.
+  // statement in block 3. FLASHBASIS "Equation" or "SmoothEquation" states
+  // the equation flash (balances, phase factors, then the rigorous or the
+  // local properties); any other basis the procedure flash.
   void Equations() {
     FractionsSumToOne(w, 1, Site(K::kPhaseFractions).name, {Ref(m.VF), Ref(m.LF1), Ref(m.LF2)});
     RequiredVF();
@@ -82,8 +86,12 @@ class Flash3Statements {
       Balances();
       if (!RigorousMode(w, m))
         LocalProperties();
+      else if constexpr (M::kBound)
+        BoundRigorousProperties();
       else
         RigorousProperties();
+    } else if constexpr (M::kBound) {
+      BoundProcedureBasis();
     } else {
       ProcedureBasis();
     }
@@ -169,7 +177,9 @@ class Flash3Statements {
 
   // POLYMERPROP is tested first: the polymer forms hold both locks at 0.
   bool ChecksStability() {
-    if (PolymerForms(w, m)) return false;
+    if constexpr (!M::kBound) {
+      if (PolymerForms(w, m)) return false;
+    }
     return SwitchIs(w, m.LLSTABILITYCHECK, "On");
   }
 
@@ -362,6 +372,24 @@ class Flash3Statements {
     }
   }
 
+  // The external-bound flash: the stability check by LLSTABILITYCHECK alone,
+  // the equilibria first, then the vapour's, each liquid's and the molar
+  // properties.
+  void BoundRigorousProperties() {
+    StabilityCheckOrLocks();
+    Equilibria();
+    VapourEnthalpy();
+    VapourDensity(K::kVapourDensity);
+    BothLiquids([&](auto l) {
+      LiquidEnthalpy(l);
+      LiquidDensity(K::kLiquidDensity, l);
+      MoleDensity(K::kMoleDensity, l);
+    });
+    BothLiquids([&](auto l) { KValues(K::kKValues, l); });
+    BothLiquids([&](auto l) { MolarWeight(K::kMolarWeight, l); });
+    VapourMolarWeight(K::kVapourMolarWeight);
+  }
+
   // ---- local properties
 
   // For each component, liquid 1's equilibrium call and then liquid 2's, by
@@ -438,10 +466,13 @@ class Flash3Statements {
                       : flash == ProcedureFlash::kTV ? K::kFlashTVBalance
                                                      : K::kFlashBalance);
     if (flash == ProcedureFlash::kNone) return;
-    if (PolymerForms(w, m))
-      PolymerFlash(flash);
-    else
-      KeyComponentFlash(flash);
+    if constexpr (!M::kBound) {
+      if (PolymerForms(w, m)) {
+        PolymerFlash(flash);
+        return;
+      }
+    }
+    KeyComponentFlash(flash);
   }
 
   // RIGOR, LIQIDMETHOD and the key-component texts after the composition.
@@ -531,6 +562,22 @@ class Flash3Statements {
     BothLiquids([&](auto l) { MoleDensity(K::kProcMoleDensity, l); });
     BothLiquids([&](auto l) { MolarWeight(K::kProcMolarWeight, l); });
     VapourMolarWeight(K::kProcVapourMolarWeight);
+  }
+
+  // The external-bound flash: the phase factors and the selected flash, then
+  // the vapour density, each liquid's density with its relation, the molar
+  // weights and the K-values last.
+  void BoundProcedureBasis() {
+    PhaseFactors(K::kProcLiquidFactor, K::kProcVapourFactor, K::kProcFactorIsOne);
+    SelectedFlash();
+    VapourDensity(K::kProcVapourDensity);
+    BothLiquids([&](auto l) {
+      LiquidDensity(K::kProcLiquidDensity, l);
+      MoleDensity(K::kProcMoleDensity, l);
+    });
+    BothLiquids([&](auto l) { MolarWeight(K::kProcMolarWeight, l); });
+    VapourMolarWeight(K::kProcVapourMolarWeight);
+    BothLiquids([&](auto l) { KValues(K::kProcKValues, l); });
   }
 
   M& m;
