@@ -4,6 +4,7 @@
 #include "properties/flash2_entr.h"
 #include "properties/flash2_ext.h"
 #include "properties/flash3.h"
+#include "properties/flash3_entr.h"
 #include "properties/flash3_ext.h"
 #include "properties/free_water_flash.h"
 #include "properties/free_water_flash_entropy.h"

@@ -1,7 +1,8 @@
 // The dimensions and assignments of the three-phase flash sub-models, written
-// once over the form M: the plain flash and its external-bound variant
-// (kBound: T, P, X1, X2, Y, LF1, LF2, VF, HL1, HL2, HV, RHOV, MWV and EFFTYPE
-// linked, and no polymer group).
+// once over the form M: the plain flash, its external-bound variant (kBound:
+// T, P, X1, X2, Y, LF1, LF2, VF, HL1, HL2, HV, RHOV, MWV and EFFTYPE linked,
+// and no polymer group) and its entropy variant (kEntropy), which assigns
+// what the plain flash assigns.
 #pragma once
 #include "properties/flash_shapes.h"
 #include "properties/key_components.h"

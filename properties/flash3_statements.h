@@ -1,41 +1,46 @@
 // The equation statements of the three-phase flash sub-models, each body
-// written once over the form M: the plain flash and its external-bound
-// variant (kBound: T, P, X1, X2, Y, LF1, LF2, VF, HL1, HL2, HV, RHOV, MWV and
-// EFFTYPE linked, no polymer group). Each form lists where its statements
-// stand (number, name, call identifier) in a table of its own over the keys
-// below (properties/statement_sites.h).
+// written once over the form M: the plain flash, its external-bound variant
+// (kBound: T, P, X1, X2, Y, LF1, LF2, VF, HL1, HL2, HV, RHOV, MWV and EFFTYPE
+// linked, no polymer group) and its entropy variant (kEntropy: the entropies
+// S, SL1, SL2, SV, with a parameter set of their own per phase in local mode).
+// Each form lists where its statements stand (number, name, call identifier)
+// in a table of its own over the keys below (properties/statement_sites.h).
 //
-// The external-bound flash states its rigorous properties and its procedure
-// flash in an order of its own. Statements stated per liquid run liquid 1
-// before liquid 2.
+// The plain and entropy flashes walk the statements in one order, the entropy
+// flash adding its own among them; the external-bound flash states its
+// rigorous properties and its procedure flash in an order of its own.
+// Statements stated per liquid run liquid 1 before liquid 2.
 #pragma once
 #include "properties/flash_shapes.h"
 #include "properties/key_components.h"
 #include "properties/statement_sites.h"
 
 enum class Flash3Statement {
-  // The phase split.
-  kPhaseFractions, kRequiredVF,
+  // The phase split, and in the entropy flash the entropy balance.
+  kPhaseFractions, kRequiredVF, kEntropyBalance,
   // The equation flash: balances, then the phase factors by the phase-factor
   // routine held at ZFACTOR = 1, or smoothed.
   kEnthalpyBalance, kComponentBalances, kSumBalance, kLiquidFactor, kVapourFactor, kFactorIsOne,
   kSmoothedLiquidFactor, kSmoothedVapourFactor,
   // Rigorous properties: the stability check (or the locks held at 0), the
   // vapour and liquid properties, the equilibrium relations; the polymer forms.
-  kStabilityCheck, kStabilityCheckDamped, kLockIsZero, kVapourEnthalpy, kVapourDensity, kMoleDensity,
-  kMolarWeight, kVapourMolarWeight, kLiquidEnthalpy, kLiquidDensity, kKValues, kEquilibrium, kMurphreeEquilibrium,
-  kPolymerEnthalpy, kPolymerDensity, kPolymerKValues, kPolymerEquilibrium, kPolymerMurphree,
-  // Local properties: the parameter set DSID, the per-component equilibria,
-  // the evaluators.
-  kLocalParameters, kLocalParametersDamped, kLocalEquilibrium, kLocalMurphreeEquilibrium, kLocalVapourEnthalpy,
-  kLocalVapourDensity, kLocalLiquidEnthalpy, kLocalMassDensity, kLocalMolarWeight, kLocalMoleDensity,
-  kLocalVapourMolarWeight, kLocalKValues,
+  kStabilityCheck, kStabilityCheckDamped, kLockIsZero, kVapourEnthalpy, kVapourEntropy, kVapourDensity,
+  kMoleDensity, kMolarWeight, kVapourMolarWeight, kLiquidEnthalpy, kLiquidEntropy, kLiquidDensity, kKValues,
+  kEquilibrium, kMurphreeEquilibrium, kPolymerEnthalpy, kPolymerEntropy, kPolymerDensity, kPolymerKValues,
+  kPolymerEquilibrium, kPolymerMurphree,
+  // Local properties: the parameter set DSID (and the entropy sets), the
+  // per-component equilibria, the evaluators.
+  kLocalParameters, kLocalParametersDamped, kLocalEquilibrium, kLocalMurphreeEquilibrium,
+  kLiquidEntropyParameters, kVapourEntropyParameters, kLocalVapourEnthalpy, kLocalVapourEntropy,
+  kLocalVapourDensity, kLocalLiquidEnthalpy, kLocalLiquidEntropy, kLocalMassDensity, kLocalMolarWeight,
+  kLocalMoleDensity, kLocalVapourMolarWeight, kLocalKValues,
   // The procedure flash: the phase factors, the flash its basis selects with
   // the enthalpy balance beside it, the properties the flash leaves.
   kProcLiquidFactor, kProcVapourFactor, kProcFactorIsOne, kFlashPH, kFlashPHPolymer, kFlashPVBalance, kFlashPV,
   kFlashPVPolymer, kFlashTVBalance, kFlashTV, kFlashTVPolymer, kFlashBalance, kFlash, kFlashPolymer,
-  kProcLiquidDensity, kProcKValues, kProcPolymerDensity, kProcPolymerKValues, kProcVapourDensity,
-  kProcMoleDensity, kProcMolarWeight, kProcVapourMolarWeight,
+  kProcLiquidDensity, kProcKValues, kProcLiquidEntropy, kProcPolymerDensity, kProcPolymerKValues,
+  kProcPolymerEntropy, kProcVapourDensity, kProcMoleDensity, kProcVapourEntropy, kProcMolarWeight,
+  kProcVapourMolarWeight,
   kCount
 };
 using Flash3Sites = StatementSites<Flash3Statement>;
@@ -58,12 +63,14 @@ struct Flash3Liquid {
   KZ_FLASH3_LIQUID_MEMBER(LF, LF1, LF2)
   KZ_FLASH3_LIQUID_MEMBER(FACTOR, L1FACTOR, L2FACTOR)
   KZ_FLASH3_LIQUID_MEMBER(HL, HL1, HL2)
+  KZ_FLASH3_LIQUID_MEMBER(SL, SL1, SL2)
   KZ_FLASH3_LIQUID_MEMBER(RHOL, RHOL1, RHOL2)
   KZ_FLASH3_LIQUID_MEMBER(RHOML, RHOML1, RHOML2)
   KZ_FLASH3_LIQUID_MEMBER(MWL, MWL1, MWL2)
   KZ_FLASH3_LIQUID_MEMBER(K, K1, K2)
   KZ_FLASH3_LIQUID_MEMBER(EFF, EFF1, EFF2)
   KZ_FLASH3_LIQUID_MEMBER(LOCK, LOCK1, LOCK2)
+  KZ_FLASH3_LIQUID_MEMBER(DSID_ENTR, DSID_ENTR_LIQ1, DSID_ENTR_LIQ2)
 #undef KZ_FLASH3_LIQUID_MEMBER
 };
 
@@ -75,13 +82,16 @@ class Flash3Statements {
  public:
   Flash3Statements(M& form, Walk& walk, const Flash3Sites& sites) : m(form), w(walk), sites_(sites) {}
 
-  // "Phase_fractions" in block 1, "Required_VF" in block 2, every other
-  // statement in block 3. FLASHBASIS "Equation" or "SmoothEquation" states
-  // the equation flash (balances, phase factors, then the rigorous or the
-  // local properties); any other basis the procedure flash.
+  // "Phase_fractions" in block 1, "Required_VF" in block 2, the entropy
+  // flash's "Entr_constraint" in block 3, every other statement in the block
+  // after it. FLASHBASIS "Equation" or "SmoothEquation" states the equation
+  // flash (balances, phase factors, then the rigorous or the local
+  // properties); any other basis the procedure flash.
   void Equations() {
     FractionsSumToOne(w, 1, Site(K::kPhaseFractions).name, {Ref(m.VF), Ref(m.LF1), Ref(m.LF2)});
     RequiredVF();
+    if constexpr (M::kEntropy)
+      PhaseMix(w, 3, Site(K::kEntropyBalance).name, m.S, {{Ref(m.VF), m.SV}, {Ref(m.LF1), m.SL1}, {Ref(m.LF2), m.SL2}});
     if (EquationFlash(w, m)) {
       Balances();
       if (!RigorousMode(w, m))
@@ -98,7 +108,7 @@ class Flash3Statements {
   }
 
  private:
-  static constexpr int kBlock = 3;
+  static constexpr int kBlock = M::kEntropy ? 4 : 3;
 
   const StatementSite& Site(K key, int liquid = 0) const { return sites_(key, liquid); }
   // The component list, taken anew at each use.
@@ -217,7 +227,11 @@ class Flash3Statements {
     w.Call(Decl<KZProc_PENTH_MOL_VAP>, kBlock, s.name, s.id, 0, list, Ref(m.T), Ref(m.P), Over(Ref(m.Y), *list),
            Ref(m.HV));
   }
-
+  void VapourEntropy(K key) {
+    const StatementSite& s = Site(key);
+    KZ_COMPONENTLISTNAME* list = List();
+    w.Call(Decl<KZProc_PENTR_MOL_VAP>, kBlock, s.name, s.id, 0, list, Ref(m.T), Ref(m.P), Over(Ref(m.Y), *list), m.SV);
+  }
   void VapourDensity(K key) {
     const StatementSite& s = Site(key);
     KZ_COMPONENTLISTNAME* list = List();
@@ -248,7 +262,13 @@ class Flash3Statements {
     w.Call(Decl<KZProc_PENTH_MOL_LIQ>, kBlock, s.name, s.id, 0, list, Ref(m.T), Ref(m.P), Over(Ref(L::X(m)), *list),
            Ref(L::HL(m)));
   }
-
+  template <class L>
+  void LiquidEntropy(K key, L) {
+    const StatementSite& s = Site(key, L::kNumber);
+    KZ_COMPONENTLISTNAME* list = List();
+    w.Call(Decl<KZProc_PENTR_MOL_LIQ>, kBlock, s.name, s.id, 0, list, Ref(m.T), Ref(m.P), Over(Ref(L::X(m)), *list),
+           L::SL(m));
+  }
   template <class L>
   void LiquidDensity(K key, L) {
     const StatementSite& s = Site(key, L::kNumber);
@@ -291,7 +311,13 @@ class Flash3Statements {
     w.Call(Decl<KZProc_PENTH_MOL_LIQP>, kBlock, s.name, s.id, 0, list, Ref(m.T), Ref(m.P), Over(Ref(L::X(m)), *list),
            m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Ref(L::HL(m)));
   }
-
+  template <class L>
+  void PolymerEntropy(K key, L) {
+    const StatementSite& s = Site(key, L::kNumber);
+    KZ_COMPONENTLISTNAME* list = List();
+    w.Call(Decl<KZProc_PENTR_MOL_LIQP>, kBlock, s.name, s.id, 0, list, Ref(m.T), Ref(m.P), Over(Ref(L::X(m)), *list),
+           m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, L::SL(m));
+  }
   template <class L>
   void PolymerDensity(K key, L) {
     const StatementSite& s = Site(key, L::kNumber);
@@ -347,10 +373,12 @@ class Flash3Statements {
 
   // The stability check, the vapour's properties, the liquids' density
   // relations and molar weights, then the liquids' properties and the
-  // equilibria by the plain routines or their polymer forms.
+  // equilibria by the plain routines or their polymer forms; the entropy
+  // flash states each phase's entropy after its enthalpy.
   void RigorousProperties() {
     StabilityCheckOrLocks();
     VapourEnthalpy();
+    if constexpr (M::kEntropy) VapourEntropy(K::kVapourEntropy);
     VapourDensity(K::kVapourDensity);
     BothLiquids([&](auto l) { MoleDensity(K::kMoleDensity, l); });
     BothLiquids([&](auto l) { MolarWeight(K::kMolarWeight, l); });
@@ -358,6 +386,7 @@ class Flash3Statements {
     if (!PolymerForms(w, m)) {
       BothLiquids([&](auto l) {
         LiquidEnthalpy(l);
+        if constexpr (M::kEntropy) LiquidEntropy(K::kLiquidEntropy, l);
         LiquidDensity(K::kLiquidDensity, l);
       });
       BothLiquids([&](auto l) { KValues(K::kKValues, l); });
@@ -365,6 +394,7 @@ class Flash3Statements {
     } else {
       BothLiquids([&](auto l) {
         PolymerEnthalpy(l);
+        if constexpr (M::kEntropy) PolymerEntropy(K::kPolymerEntropy, l);
         PolymerDensity(K::kPolymerDensity, l);
       });
       BothLiquids([&](auto l) { PolymerKValues(K::kPolymerKValues, l); });
@@ -414,15 +444,38 @@ class Flash3Statements {
     });
   }
 
+  // The entropy flash's parameter sets: liquid 1, liquid 2, the vapour.
+  void EntropyParameters() {
+    BothLiquids([&](auto l) {
+      using L = decltype(l);
+      const StatementSite& s = Site(K::kLiquidEntropyParameters, L::kNumber);
+      KZ_COMPONENTLISTNAME* list = List();
+      w.Call(Decl<KZProc_PLIQ_ENTR_PAR>, kBlock, s.name, s.id, 1, list, Ref(m.T), Ref(m.P), Over(Ref(L::X(m)), *list),
+             L::DSID_ENTR(m));
+    });
+    const StatementSite& s = Site(K::kVapourEntropyParameters);
+    KZ_COMPONENTLISTNAME* list = List();
+    w.Call(Decl<KZProc_PVAP_ENTR_PAR>, kBlock, s.name, s.id, 1, list, Ref(m.T), Ref(m.P), Over(Ref(m.Y), *list),
+           m.DSID_ENTR_VAP);
+  }
+
   // The parameter set, the equilibria, then the evaluators on it: the
-  // vapour's, each liquid's with its density relation, the K-values.
+  // vapour's, each liquid's with its density relation, the K-values; the
+  // entropy flash fits its entropy sets after the equilibria and evaluates
+  // each phase's entropy after its enthalpy.
   void LocalProperties() {
     FlashParameters(K::kLocalParameters, K::kLocalParametersDamped);
     LocalEquilibria();
+    if constexpr (M::kEntropy) EntropyParameters();
     KZ_COMPONENTLISTNAME* list = List();
     const StatementSite& enthalpy = Site(K::kLocalVapourEnthalpy);
     w.Call(Decl<KZProc_PENTH_MOL_VAPL>, kBlock, enthalpy.name, enthalpy.id, 0, list, Ref(m.T), Ref(m.P),
            Over(Ref(m.Y), *list), m.DSID, Ref(m.HV));
+    if constexpr (M::kEntropy) {
+      const StatementSite& s = Site(K::kLocalVapourEntropy);
+      w.Call(Decl<KZProc_PENTR_MOL_VAPL>, kBlock, s.name, s.id, 0, list, Ref(m.T), Ref(m.P), Over(Ref(m.Y), *list),
+             m.DSID_ENTR_VAP, m.SV);
+    }
     const StatementSite& density = Site(K::kLocalVapourDensity);
     w.Call(Decl<KZProc_PDENS_MOL_VAPL>, kBlock, density.name, density.id, 0, list, Ref(m.T), Ref(m.P), m.DSID,
            Ref(m.RHOV));
@@ -445,6 +498,11 @@ class Flash3Statements {
     const StatementSite& enthalpy = Site(K::kLocalLiquidEnthalpy, n);
     w.Call(Decl<KZProc_PENTH_MOL_LIQL>, kBlock, enthalpy.name, enthalpy.id, 0, list, Ref(m.T),
            Over(Ref(L::X(m)), *list), m.DSID, n, Ref(L::HL(m)));
+    if constexpr (M::kEntropy) {
+      const StatementSite& s = Site(K::kLocalLiquidEntropy, n);
+      w.Call(Decl<KZProc_PENTR_MOL_LIQL>, kBlock, s.name, s.id, 0, list, Ref(m.T), Over(Ref(L::X(m)), *list),
+             L::DSID_ENTR(m), L::SL(m));
+    }
     const StatementSite& mass = Site(K::kLocalMassDensity, n);
     w.Call(Decl<KZProc_PDENS_MASS_LIQL>, kBlock, mass.name, mass.id, 0, list, Ref(m.T), m.DSID, n, L::RHOML(m));
     const StatementSite& weight = Site(K::kLocalMolarWeight, n);
@@ -541,9 +599,10 @@ class Flash3Statements {
     }
   }
 
-  // The phase factors and the selected flash, then each liquid's density and
-  // K-values by the plain routines or their polymer forms, the vapour
-  // density, the density relations and the molar weights.
+  // The phase factors and the selected flash, then each liquid's density,
+  // K-values (and entropy) by the plain routines or their polymer forms, the
+  // vapour density, the density relations (the vapour entropy) and the molar
+  // weights.
   void ProcedureBasis() {
     PhaseFactors(K::kProcLiquidFactor, K::kProcVapourFactor, K::kProcFactorIsOne);
     SelectedFlash();
@@ -551,15 +610,18 @@ class Flash3Statements {
       BothLiquids([&](auto l) {
         LiquidDensity(K::kProcLiquidDensity, l);
         KValues(K::kProcKValues, l);
+        if constexpr (M::kEntropy) LiquidEntropy(K::kProcLiquidEntropy, l);
       });
     } else {
       BothLiquids([&](auto l) {
         PolymerDensity(K::kProcPolymerDensity, l);
         PolymerKValues(K::kProcPolymerKValues, l);
+        if constexpr (M::kEntropy) PolymerEntropy(K::kProcPolymerEntropy, l);
       });
     }
     VapourDensity(K::kProcVapourDensity);
     BothLiquids([&](auto l) { MoleDensity(K::kProcMoleDensity, l); });
+    if constexpr (M::kEntropy) VapourEntropy(K::kProcVapourEntropy);
     BothLiquids([&](auto l) { MolarWeight(K::kProcMolarWeight, l); });
     VapourMolarWeight(K::kProcVapourMolarWeight);
   }
