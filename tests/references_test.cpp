@@ -522,15 +522,42 @@ TEST_F(References, CreateDummyInstanceBuildsDistinctCompleteStructuresOrNull) {
   EXPECT_EQ(HostLinks::GlobalStructure("cfg"), created);
 }
 
-TEST_F(ReferencesDeathTest, AnUnresolvedOrIncompatibleStructureStops) {
+// A name that designates no structure of the reference's type yields the
+// reference's stand-in, reported once for each such name; a stand-in never
+// made still stops.
+TEST_F(References, ANameThatDesignatesNoStructureYieldsTheStandInWithAReport) {
+  KZ_GENERICMODEL owner;
+  KZ_GLOBALSTRUCTUREREFNAME<TestCfg> irxncfg;
+  irxncfg.AddProperty(&owner, "IRXNCFG", nullptr, KZ_DirNone, false);
+  ASSERT_EQ(HostLinks::LinkTree(owner), 0);
+  KZ_ModelType* standIn = &*irxncfg;
+  ASSERT_NE(standIn, nullptr);
+  HostLinks::DefineGlobalStructure("BASE", new TestBaseCfg(true));
+  auto* cfg = HostLinks::DefineGlobalStructure("CFG", new TestCfg(true));
+  struct Step {
+    const char* name;
+    KZ_ModelType* yields;
+    int reports;  // new diagnostics of this step's two dereferences
+  };
+  const Step steps[] = {
+      {"NOSUCH", standIn, 1}, {"nosuch", standIn, 0}, {"BASE", standIn, 1},
+      {"CFG", cfg, 0},        {"NOSUCH", standIn, 1}, {"", standIn, 0},
+  };
+  for (const Step& step : steps) {
+    irxncfg.AssignUser(YWValue(step.name));
+    const int diagnostics = host::DiagnosticCount();
+    EXPECT_EQ(&*irxncfg, step.yields) << step.name;
+    EXPECT_EQ(&*irxncfg, step.yields) << step.name;
+    EXPECT_EQ(host::DiagnosticCount(), diagnostics + step.reports) << step.name;
+  }
+}
+
+TEST_F(ReferencesDeathTest, AStructureReferenceNeverLinkedStops) {
   KZ_GENERICMODEL owner;
   KZ_GLOBALSTRUCTUREREFNAME<TestCfg> irxncfg;
   irxncfg.AddProperty(&owner, "IRXNCFG", nullptr, KZ_DirNone, false);
   irxncfg.AssignUser(YWValue("BASE"));
-  EXPECT_EXIT(*irxncfg, ::testing::ExitedWithCode(70), "IRXNCFG: there is no global structure named \"BASE\"");
-  HostLinks::DefineGlobalStructure("BASE", new TestBaseCfg(true));
-  EXPECT_EXIT(*irxncfg, ::testing::ExitedWithCode(70),
-              "IRXNCFG: the global structure \"BASE\" is not of the type this member takes");
+  EXPECT_EXIT(*irxncfg, ::testing::ExitedWithCode(70), "IRXNCFG: global-structure reference used before it was linked");
 }
 
 }  // namespace

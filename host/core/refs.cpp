@@ -219,13 +219,27 @@ KZ_ModelType* KZ_GlobalStructureRefBase::Dereference() const {
   const char* name = v();
   if (watching) NamesRead().emplace(this, name);
   KZ_ModelType* structure = *name ? Structures().Find(name) : standIn_;
-  if (!*name && !structure)
+  const bool absent = *name && !structure;
+  const bool foreign = *name && structure &&
+                       !const_cast<KZ_GlobalStructureRefBase*>(this)->CheckCompatibleStructureType(structure);
+  if ((!*name || absent || foreign) && !standIn_)
     host::Fatal("%s: global-structure reference used before it was linked", PathOf(this).c_str());
-  if (!structure)
-    host::Fatal("%s: there is no global structure named \"%s\"", PathOf(this).c_str(), name);
-  if (structure != standIn_ && !const_cast<KZ_GlobalStructureRefBase*>(this)->CheckCompatibleStructureType(structure))
-    host::Fatal("%s: the global structure \"%s\" is not of the type this member takes",
-                PathOf(this).c_str(), name);
+  if (!absent && !foreign) {
+    unresolved_.clear();
+  } else {
+    // Reported once for each name it is given; the stand-in takes its place.
+    if (CompareNoCase(unresolved_.c_str(), name) != 0) {
+      unresolved_ = name;
+      if (absent)
+        host::Diagnose("%s: there is no global structure named \"%s\"; an empty one of its type stands in",
+                       PathOf(this).c_str(), name);
+      else
+        host::Diagnose("%s: the global structure \"%s\" is not of the type this member takes; an empty one "
+                       "of its type stands in",
+                       PathOf(this).c_str(), name);
+    }
+    structure = standIn_;
+  }
   reached = {this, structure};
   return structure;
 }

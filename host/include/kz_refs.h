@@ -31,7 +31,8 @@
 //     and accepts only a structure that CheckCompatibleStructureType accepts.
 //     Linking gives it a structure of its own type (CreateDummyInstance) that
 //     stands in while it names none, so that a model may read it before its
-//     assignments name it. KZ_StructureType::Assign on the structure a
+//     assignments name it, and while its name designates no structure of its
+//     type, which is reported. KZ_StructureType::Assign on the structure a
 //     reference has just yielded names that structure for the reference: the
 //     text is assigned to the reference, with its tag. KZ_StructureType::v()
 //     is the name the structure is defined under ("" for a stand-in).
@@ -93,8 +94,10 @@ class KZ_GlobalStructureRefBase : public KZ_STRINGPARAMETER {
   KZ_Type* AddProperty(KZ_Containable* owner, const char* name, const char* description,
                        KZ_Direction direction, bool flag);
   // The global structure that the value names, or the stand-in while the
-  // value is empty; stops, naming the member, when there is none of that
-  // name, it is not of the member's type, or the stand-in was never made.
+  // value is empty. A name that designates no structure of the member's type
+  // (none of that name, or one of another type) yields the stand-in too,
+  // reported once for each such name. Stops, naming the member, when the
+  // stand-in was never made.
   KZ_ModelType* Dereference() const;
   // A new structure of the member's type, its members registered, or null.
   virtual KZ_ModelType* CreateDummyInstance() = 0;
@@ -104,6 +107,7 @@ class KZ_GlobalStructureRefBase : public KZ_STRINGPARAMETER {
  private:
   friend class HostLinks;
   KZ_ModelType* standIn_ = nullptr;  // one reference held
+  mutable std::string unresolved_;   // the name last reported as designating nothing
 };
 
 class KZ_VirtualBase : public KZ_STRINGPARAMETER {
