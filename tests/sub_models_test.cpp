@@ -2,7 +2,8 @@
 // structures that assignments name: a created element takes its owner's
 // component list; a global-structure reference reads a stand-in until an
 // assignment names it, is named through the structure it yields, and a
-// SetDims that read it runs again once it is named.
+// SetDims that read it runs again once it is named; global structures are set
+// up first, with the user's values for their elements once those exist.
 #include <gtest/gtest.h>
 
 #include "frame/array_members.h"
@@ -101,6 +102,52 @@ class TestReactor : public KZ_GENERICMODEL {
   KZ_GLOBALSTRUCTUREREFNAME<TestReactions> IRXNCFG;
   TestRateLaw LAW;
   const char* (*next)(const char* held) = nullptr;
+};
+
+// A reaction network: an order per reaction, given by the user; its
+// assignments default every order to 0 and list the reactions of a non-zero
+// order as active.
+class TestNetwork : public KZ_GENERICSTRUCTURE {
+ public:
+  TestNetwork() : KZ_GENERICSTRUCTURE(false) {
+    KZ_GENERICSTRUCTURE::Construct();
+    RXNSET.AddProperty(this, "RXNSET", nullptr, KZ_DirNone, false);
+    ORDER.AddProperty(this, "ORDER", nullptr, KZ_DirNone, false);
+    ACTIVE.AddProperty(this, "ACTIVE", nullptr, KZ_DirNone, false);
+  }
+  static const char* KZ_ContainerId() { return "Structure TESTNETWORK\tV7.2"; }
+  bool ContainerDerivesFrom(const char* name) const override {
+    return CompareNoCase(KZ_ContainerId(), name) == 0 || KZ_GENERICSTRUCTURE::ContainerDerivesFrom(name);
+  }
+  void SetDims() override { ORDER.SetDim(RXNSET); }
+  long ExecuteAssignments(int level, int context) override {
+    KZ_SetValue active(YWValue::kSet);
+    KZ_StringSetIter r(RXNSET.v());
+    while (r.Next()) {
+      KZ_Value zero(0, context, level, 1);
+      ORDER(r.v()).Assign(&zero);
+      if (ORDER(r.v()).v() != 0) active += KZ_StrSetValue(KZ_Concat(r.v(), "\""));
+    }
+    KZ_Value tagged(active, context, level, 2);
+    ACTIVE.Assign(&tagged);
+    return 0;
+  }
+  KZ_STRINGSET RXNSET;
+  KZ_ARRAY_S<KZ_INTEGERPARAMETER> ORDER;
+  KZ_STRINGSET ACTIVE;
+};
+
+// One rate per active reaction of the network it names.
+class TestActiveLaw : public KZ_GENERICMODEL {
+ public:
+  TestActiveLaw() : KZ_GENERICMODEL(false) {
+    KZ_GENERICMODEL::Construct();
+    NETWORK.AddProperty(this, "NETWORK", nullptr, KZ_DirNone, false);
+    RATE.AddProperty(this, "RATE", nullptr, KZ_DirNone, false);
+  }
+  void SetDims() override { RATE.SetDim((*NETWORK).ACTIVE); }
+  KZ_GLOBALSTRUCTUREREFNAME<TestNetwork> NETWORK;
+  KZ_ARRAY_S<KZ_REACTION> RATE;
 };
 
 template <class T>
@@ -209,6 +256,53 @@ TEST_F(SubModels, AStandInThatCannotBeMadeLeavesTheReferenceUnlinked) {
     EXPECT_FALSE(sheet.SetUp(law)) << "not set up, and not stopped either";
   }
   EXPECT_EQ(host_test::LiveBlocks(), live);
+}
+
+// The user's values for elements of a global structure apply once its
+// SetDims has made them, before its assignments; the structure is set up
+// before the model that reads it.
+TEST_F(SubModels, AStructureIsSetUpWithItsElementValuesBeforeTheModelsThatReadIt) {
+  Flowsheet sheet;
+  auto* law = Add(sheet, new TestActiveLaw);
+  auto* network = new TestNetwork;
+  HostLinks::DefineGlobalStructure("N1", network);
+  sheet.Link(law);
+  ASSERT_TRUE(sheet.SetValue(network, "RXNSET", "A,B,C"));
+  ASSERT_TRUE(sheet.SetValue(network, "ORDER(c)", "2")) << "kept until ORDER has the element";
+  ASSERT_TRUE(sheet.SetValue(law, "NETWORK", "N1"));
+  ASSERT_TRUE(sheet.SetUp(law));
+  EXPECT_EQ(network->ORDER("C").v(), 2);
+  EXPECT_EQ(network->ORDER("A").v(), 0);
+  EXPECT_EQ(network->ACTIVE.v().Text(), "C\"") << "its assignments saw the value";
+  ASSERT_EQ(law->RATE.ElementCount(), 1) << "the law dimensioned over what the assignments gave";
+  EXPECT_NE(law->RATE.Find("C"), nullptr);
+}
+
+// A kept value whose element never comes, or that the element does not take,
+// fails the set-up with a report; a path without an array is refused at once.
+TEST_F(SubModels, AKeptElementValueThatFindsNoElementFailsTheSetUp) {
+  struct Case {
+    const char* path;
+    const char* value;
+  };
+  for (const Case& c : {Case{"ORDER(D)", "1"}, Case{"ORDER(B)", "x"}, Case{"ORDER(B, C)", "1"}}) {
+    Flowsheet sheet;
+    auto* network = Add(sheet, new TestNetwork);
+    ASSERT_TRUE(sheet.SetValue(network, "RXNSET", "A,B"));
+    ASSERT_TRUE(sheet.SetValue(network, c.path, c.value)) << c.path;
+    const int diagnostics = host::DiagnosticCount();
+    EXPECT_FALSE(sheet.SetUp(network)) << c.path;
+    EXPECT_EQ(host::DiagnosticCount(), diagnostics + 1) << c.path;
+  }
+  Flowsheet sheet;
+  auto* network = Add(sheet, new TestNetwork);
+  ASSERT_TRUE(sheet.SetValue(network, "RXNSET", "A,B"));
+  ASSERT_TRUE(sheet.SetValue(network, "ORDER(B)", "x"));
+  ASSERT_TRUE(sheet.SetValue(network, "order(b)", "1")) << "replaces the value kept before";
+  EXPECT_TRUE(sheet.SetUp(network));
+  EXPECT_EQ(network->ORDER("B").v(), 1);
+  EXPECT_FALSE(sheet.SetValue(network, "NOSUCH(B)", "1"));
+  EXPECT_FALSE(sheet.SetValue(network, "RXNSET(B)", "1")) << "a set has no elements to wait for";
 }
 
 }  // namespace

@@ -79,11 +79,13 @@ int Flowsheet::EquationCount(const KZ_ModelType* instance) const {
 
 bool Flowsheet::DimensionAndAssign(KZ_ModelType* root) {
   constexpr int kRounds = 8;
+  bool valuesGiven = true;
   for (int round = 1;; ++round) {
     assignmentsStart_ = Journal::Entries().size();
     HostLinks::WatchStructureNames(true);
     for (KZ_ModelType* model : Tree(root)) model->SetDims();
     HostLinks::WatchStructureNames(false);
+    valuesGiven = ApplyKept(root, false) && valuesGiven;
 
     // Owners first; what an owner's assignments create is driven in turn.
     std::unordered_set<KZ_ModelType*> done;
@@ -96,7 +98,7 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root) {
         break;
       }
     }
-    if (!HostLinks::StructureNamesChanged()) return true;
+    if (!HostLinks::StructureNamesChanged()) return ApplyKept(root, true) && valuesGiven;
     if (round == kRounds) {
       host::Diagnose("%s: the global structures named by its assignments still change after %d rounds",
                      root->PathFrom(nullptr).c_str(), kRounds);
@@ -121,6 +123,13 @@ bool Flowsheet::UserTextsValid(KZ_ModelType* root) {
 
 bool Flowsheet::SetUp(KZ_ModelType* root) {
   if (!root) return false;
+  bool ok = true;
+  for (KZ_ModelType* structure : HostLinks::GlobalStructures())
+    if (structure != root) ok = SetUpTree(structure) && ok;
+  return SetUpTree(root) && ok;
+}
+
+bool Flowsheet::SetUpTree(KZ_ModelType* root) {
   const int outOfMemory = host::OutOfMemoryCount();
   if (int unlinked = Link(root); unlinked > 0) {
     host::Diagnose("%d reference(s) of %s stay unlinked: it is not set up", unlinked,

@@ -1,5 +1,6 @@
 // The user's input to a flowsheet: member values by path, component lists
 // and component-list options. Everything is checked before it is applied.
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -56,15 +57,23 @@ KZ_Containable* ParentNamed(const std::string& name) {
   return parent && CompareNoCase(parent->Name(), name.c_str()) == 0 ? parent : nullptr;
 }
 
-// What the path names below the instance; a path whose first name is no
-// member may name a flowsheet global, or the holder PARENT.
-KZ_Containable* Resolve(KZ_ModelType* instance, const std::vector<std::string>& steps) {
+// What the path names below the instance, or null; a path whose first name
+// is no member may name a flowsheet global, or the holder PARENT.
+// `awaitsElement` tells whether the path stopped at an index of an array
+// that has no such element (yet).
+KZ_Containable* Resolve(KZ_ModelType* instance, const std::vector<std::string>& steps,
+                        bool* awaitsElement = nullptr) {
   KZ_Containable* at = instance;
-  for (size_t i = 0; at && i < steps.size(); ++i) {
+  for (size_t i = 0; i < steps.size(); ++i) {
     KZ_Containable* next = at->FindPath(steps[i]);
     if (!next && i == 0) next = HostLinks::Global(steps[i].c_str());
     if (!next && i == 0) next = ParentNamed(steps[i]);
-    at = ThroughGlobal(next);
+    next = ThroughGlobal(next);
+    if (!next) {
+      if (awaitsElement) *awaitsElement = steps[i][0] == '(' && dynamic_cast<KZ_Matrix*>(at);
+      return nullptr;
+    }
+    at = next;
   }
   return at;
 }
@@ -134,7 +143,16 @@ bool Flowsheet::SetValue(KZ_ModelType* instance, const std::string& path, const 
     host::Diagnose("\"%s\" is not a member path: a part of it is empty", path.c_str());
     return false;
   }
-  KZ_Containable* member = Resolve(instance, steps);
+  // A newer value for the same path replaces one kept for it.
+  std::erase_if(kept_, [&](const Kept& kept) {
+    return kept.instance == instance && CompareNoCase(kept.path.c_str(), path.c_str()) == 0;
+  });
+  bool awaitsElement = false;
+  KZ_Containable* member = Resolve(instance, steps, &awaitsElement);
+  if (!member && awaitsElement) {
+    kept_.push_back({instance, path, value});
+    return true;
+  }
   KZ_VarParamProp* prop = Settable(member);
   if (!prop) {
     if (member)
@@ -143,6 +161,32 @@ bool Flowsheet::SetValue(KZ_ModelType* instance, const std::string& path, const 
       host::Diagnose("no member \"%s\" to set", path.c_str());
     return false;
   }
+  return Apply(*prop, path, value);
+}
+
+bool Flowsheet::ApplyKept(KZ_ModelType* root, bool last) {
+  const std::vector<KZ_ModelType*> tree = Tree(root);
+  bool ok = true;
+  std::erase_if(kept_, [&](const Kept& kept) {
+    if (std::find(tree.begin(), tree.end(), kept.instance) == tree.end()) return false;
+    KZ_Containable* member = Resolve(kept.instance, PathSteps(kept.path));
+    KZ_VarParamProp* prop = Settable(member);
+    if (!last) {
+      if (prop) ok = Apply(*prop, kept.path, kept.value) && ok;
+      return false;
+    }
+    if (member && !prop)
+      host::Diagnose("%s takes no value: give one to a variable, parameter, set or attribute", kept.path.c_str());
+    else if (!member)
+      host::Diagnose("no element \"%s\" to set: its sets, once bound, do not hold that index", kept.path.c_str());
+    ok = ok && prop;
+    return prop != nullptr;  // given now; from here on it is the element's own
+  });
+  return ok;
+}
+
+bool Flowsheet::Apply(KZ_VarParamProp& member, const std::string& path, const std::string& value) {
+  KZ_VarParamProp* prop = &member;
   const YWValue& current = prop->Value();
   double real = 0.0;
   int whole = 0;

@@ -30,6 +30,11 @@ class Registry {
     auto at = objects_.find(name ? name : "");
     return at == objects_.end() ? nullptr : at->second;
   }
+  std::vector<T*> All() const {
+    std::vector<T*> all;
+    for (const auto& entry : objects_) all.push_back(entry.second);
+    return all;
+  }
   void Clear() {
     auto objects = std::move(objects_);
     objects_.clear();
@@ -447,6 +452,8 @@ KZ_ModelType* HostLinks::CreateGlobalStructure(KZ_GlobalStructureRefBase& refere
 }
 
 KZ_ModelType* HostLinks::GlobalStructure(const char* name) { return Structures().Find(name); }
+
+std::vector<KZ_ModelType*> HostLinks::GlobalStructures() { return Structures().All(); }
 
 void HostLinks::WatchStructureNames(bool watch) { watching = watch; }
 

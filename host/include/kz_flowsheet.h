@@ -39,6 +39,10 @@ class Flowsheet {
   // integer whole and within an int; a specification 1, 2, 4 or 8; a text one
   // of the member's valid values where it has any (checked again once the
   // set-up has assigned the valid lists); a set a list split at commas.
+  // A path through an array element that does not exist yet ("STOIC(2, S)"
+  // before SetDims has bound STOIC) is kept: SetUp gives the value once
+  // SetDims has made the element, before the assignments run, and fails
+  // when it never does. A later value for the same path replaces it.
   bool SetValue(KZ_ModelType* instance, const std::string& path, const std::string& value);
   // Gives the component list of the instance and of everything it holds; a
   // name may be neither empty nor hold the set-literal quote '"'.
@@ -49,16 +53,18 @@ class Flowsheet {
   // when an item is empty or holds '"'.
   static bool ListItems(const std::string& value, const char* what, std::vector<std::string>& items);
 
-  // Link, then SetDims, ExecuteAssignments, SetUpEquations and JacPattern on the
-  // instance and on every instance it holds, owners first. Each instance's
-  // context is its depth in the containment tree. When the assignments name
-  // a global structure that SetDims read through a reference, SetDims and the
+  // Sets up the flowsheet's global structures, in the order of their names,
+  // then the instance: Link, then SetDims, ExecuteAssignments, SetUpEquations
+  // and JacPattern on each tree, owners first, so that an instance reads
+  // structures whose assignments have run. Each instance's context is its
+  // depth in its containment tree. When the assignments name a global
+  // structure that SetDims read through a reference, SetDims and the
   // assignments run again, until the names stay (eight rounds at most).
   // Returns false, with a diagnostic, when a reference stays unlinked
-  // (nothing is set up then), the names do not settle, a text the user gave
-  // is not in its valid list once the assignments have run, a pass reports a
-  // failure, a cursor runs past its storage, or the host ran out of memory
-  // on the way.
+  // (that tree is not set up then), the names do not settle, a value kept
+  // for an element finds none, a text the user gave is not in its valid list
+  // once the assignments have run, a pass reports a failure, a cursor runs
+  // past its storage, or the host ran out of memory on the way.
   bool SetUp(KZ_ModelType* instance);
   // Where in the journal the last round of assignments of a SetUp began.
   size_t AssignmentsStart() const { return assignmentsStart_; }
@@ -81,12 +87,25 @@ class Flowsheet {
     int equations = 0;
     std::vector<int> rows, cols;
   };
+  // A value for an array element that did not exist when it was given.
+  struct Kept {
+    KZ_ModelType* instance;
+    std::string path, value;
+  };
   Pattern& PatternOf(const KZ_ModelType* instance);
   static bool ValidText(KZ_VarParamProp& member, const char* text, const std::string& path);
-  // False when the names still change after a number of rounds.
+  static bool Apply(KZ_VarParamProp& member, const std::string& path, const std::string& value);
+  bool SetUpTree(KZ_ModelType* root);
+  // False when the names still change after a number of rounds, or a kept
+  // value finds no element.
   bool DimensionAndAssign(KZ_ModelType* root);
+  // Gives the kept values of the tree's instances whose elements exist; or,
+  // with `last`, forgets those given and reports those whose elements do not
+  // exist. False when a value is refused or, with `last`, an element missing.
+  bool ApplyKept(KZ_ModelType* root, bool last);
   bool UserTextsValid(KZ_ModelType* root);
   std::vector<Entry> instances_;
   std::vector<Pattern> patterns_;
+  std::vector<Kept> kept_;
   size_t assignmentsStart_ = 0;
 };

@@ -248,6 +248,8 @@ class HostLinks {
   static KZ_ModelType* CreateGlobalStructure(KZ_GlobalStructureRefBase& reference, const char* name);
   // The global structure of that name (case ignored), or null.
   static KZ_ModelType* GlobalStructure(const char* name);
+  // The global structures in the order of their names.
+  static std::vector<KZ_ModelType*> GlobalStructures();
   // While watching, every global-structure reference that is dereferenced is
   // noted with the name it holds then (the first time).
   static void WatchStructureNames(bool watch);
