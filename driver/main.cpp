@@ -12,7 +12,7 @@
 
 namespace {
 const char kUsage[] =
-    "usage: vlnexp [--lib PATH] [--calls] TYPE [--set NAME=VALUE ...]\n"
+    "usage: vlnexp [--lib PATH] [--calls] [--structure NAME=TYPE ...] TYPE [--set NAME=VALUE ...]\n"
     "\n"
     "Loads the model library (default: Tavrelo240_1 beside this program or in its\n"
     "lib folder; a PATH without a folder is looked for in the current directory,\n"
@@ -39,6 +39,16 @@ const char kUsage[] =
     "  --set PARENT.T=300                 an object that an external of a type\n"
     "                                     standing alone is linked to (the host's\n"
     "                                     holder PARENT makes one per external)\n"
+    "\n"
+    "--structure NAME=TYPE creates a flowsheet-wide global structure through TYPE's\n"
+    "factory under NAME (which may hold dots); it is set up before the instance.\n"
+    "An option whose NAME begins with a structure's NAME and a dot sets that\n"
+    "structure instead of the instance:\n"
+    "  --structure Chemistry.E1=CHEMISTRY --set Chemistry.E1.ComponentList=A,S\n"
+    "  --set Chemistry.E1.NRXN=1,2  --set \"Chemistry.E1.STOIC(2, S)=-1\"\n"
+    "A value for an element that SetDims has yet to make (STOIC(2, S) before NRXN\n"
+    "and the component list bind STOIC) is given once it exists, before the\n"
+    "assignments; the set-up fails when it never does.\n"
     "\n"
     "Exit status: 0 when the set-up ran; 1 when the library, the type or its\n"
     "set-up failed, or the output could not be written; 2 for a usage error or an\n"
@@ -80,13 +90,63 @@ int Finish(int status) {
   return status;
 }
 
-bool ApplyOption(Flowsheet& flowsheet, KZ_ModelType* instance, const std::string& option) {
+// A global structure given with --structure.
+struct Structure {
+  std::string name, type;
+  KZ_ModelType* (*factory)() = nullptr;
+  KZ_ModelType* instance = nullptr;
+};
+
+// Splits NAME=VALUE at the first '='; false, reported, when NAME is empty or
+// there is no '='.
+bool SplitOption(const char* what, const std::string& option, std::string& name, std::string& value) {
   size_t equals = option.find('=');
   if (equals == std::string::npos || equals == 0) {
-    std::fprintf(stderr, "vlnexp: --set wants NAME=VALUE, not \"%s\"\n", option.c_str());
+    std::fprintf(stderr, "vlnexp: %s wants NAME=VALUE, not \"%s\"\n", what, option.c_str());
     return false;
   }
-  std::string name = option.substr(0, equals), value = option.substr(equals + 1);
+  name = option.substr(0, equals);
+  value = option.substr(equals + 1);
+  return true;
+}
+
+// The exported factory of a type, or null, reported.
+KZ_ModelType* (*FindFactory(dynamic_library::Handle handle, const std::string& library,
+                            const std::string& type))() {
+  void* symbol = dynamic_library::Symbol(handle, (type + "Factory").c_str());
+  if (!symbol) {
+    std::fprintf(stderr, "vlnexp: %s has no type %s (no %sFactory)\n", library.c_str(), type.c_str(),
+                 type.c_str());
+    return nullptr;
+  }
+  if (!dynamic_library::IsFunction(symbol)) {
+    std::fprintf(stderr, "vlnexp: %sFactory in %s is not a function\n", type.c_str(), library.c_str());
+    return nullptr;
+  }
+  return reinterpret_cast<KZ_ModelType* (*)()>(symbol);
+}
+
+// The structure whose name, followed by a dot, begins the option's name (the
+// longest such name), with the rest of the option's name; else the instance.
+KZ_ModelType* TargetOf(KZ_ModelType* instance, const std::vector<Structure>& structures, std::string& name) {
+  const Structure* target = nullptr;
+  for (const Structure& structure : structures) {
+    const size_t length = structure.name.size();
+    if (name.size() > length + 1 && name[length] == '.' &&
+        CompareNoCase(name.substr(0, length).c_str(), structure.name.c_str()) == 0 &&
+        (!target || length > target->name.size()))
+      target = &structure;
+  }
+  if (!target) return instance;
+  name = name.substr(target->name.size() + 1);
+  return target->instance;
+}
+
+bool ApplyOption(Flowsheet& flowsheet, KZ_ModelType* instance, const std::vector<Structure>& structures,
+                 const std::string& option) {
+  std::string name, value;
+  if (!SplitOption("--set", option, name, value)) return false;
+  instance = TargetOf(instance, structures, name);
   const std::string list = "ComponentList";
   std::vector<std::string> items;
   if (name == list)
@@ -104,6 +164,7 @@ bool ApplyOption(Flowsheet& flowsheet, KZ_ModelType* instance, const std::string
 int main(int argc, char** argv) {
   std::string library = DefaultLibrary(argv[0]), type;
   std::vector<std::string> options;
+  std::vector<Structure> structures;
   bool calls = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -111,7 +172,7 @@ int main(int argc, char** argv) {
       std::fputs(kUsage, stdout);
       return Finish(0);
     }
-    if ((arg == "--lib" || arg == "--set") && i + 1 >= argc) {
+    if ((arg == "--lib" || arg == "--set" || arg == "--structure") && i + 1 >= argc) {
       std::fprintf(stderr, "vlnexp: %s needs a value\n%s", arg.c_str(), kUsage);
       return 2;
     }
@@ -130,6 +191,18 @@ int main(int argc, char** argv) {
       library = found;
     } else if (arg == "--set") {
       options.push_back(argv[++i]);
+    } else if (arg == "--structure") {
+      Structure structure;
+      if (!SplitOption("--structure", argv[++i], structure.name, structure.type) || structure.type.empty()) {
+        if (!structure.name.empty()) std::fprintf(stderr, "vlnexp: --structure %s names no type\n", argv[i]);
+        return 2;
+      }
+      for (const Structure& given : structures)
+        if (CompareNoCase(given.name.c_str(), structure.name.c_str()) == 0) {
+          std::fprintf(stderr, "vlnexp: two structures named %s\n", structure.name.c_str());
+          return 2;
+        }
+      structures.push_back(structure);
     } else if (arg == "--calls") {
       calls = true;
     } else if (!arg.empty() && arg[0] == '-') {
@@ -152,22 +225,28 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vlnexp: cannot load %s: %s\n", library.c_str(), dynamic_library::LastError().c_str());
     return 1;
   }
-  using Factory = KZ_ModelType* (*)();
-  void* symbol = dynamic_library::Symbol(handle, (type + "Factory").c_str());
-  if (!symbol) {
-    std::fprintf(stderr, "vlnexp: %s has no type %s (no %sFactory)\n", library.c_str(), type.c_str(),
-                 type.c_str());
-    return 1;
-  }
-  if (!dynamic_library::IsFunction(symbol)) {
-    std::fprintf(stderr, "vlnexp: %sFactory in %s is not a function\n", type.c_str(), library.c_str());
-    return 1;
-  }
-  auto factory = reinterpret_cast<Factory>(symbol);
+  auto factory = FindFactory(handle, library, type);
+  if (!factory) return 1;
+  for (Structure& structure : structures)
+    if (!(structure.factory = FindFactory(handle, library, structure.type))) return 1;
 
   int status = 0;
   {
     Flowsheet flowsheet;
+    for (Structure& structure : structures) {
+      KZ_ModelType* made = structure.factory();
+      if (!made) {
+        std::fprintf(stderr, "vlnexp: %sFactory made no instance\n", structure.type.c_str());
+        return 1;
+      }
+      if (!dynamic_cast<KZ_StructureType*>(made)) {
+        made->Release();
+        std::fprintf(stderr, "vlnexp: %s is no structure type\n", structure.type.c_str());
+        return 2;
+      }
+      structure.instance = flowsheet.AddStructure(structure.name.c_str(), made);
+      flowsheet.Link(structure.instance);
+    }
     KZ_ModelType* instance = flowsheet.Add(type.c_str(), factory());
     if (!instance) {
       std::fprintf(stderr, "vlnexp: %sFactory made no instance\n", type.c_str());
@@ -175,7 +254,7 @@ int main(int argc, char** argv) {
     }
     flowsheet.Link(instance);  // the flowsheet's globals exist from here on
     for (const auto& option : options)
-      if (!ApplyOption(flowsheet, instance, option)) status = 2;
+      if (!ApplyOption(flowsheet, instance, structures, option)) status = 2;
     if (status == 0) {
       if (!flowsheet.SetUp(instance)) status = 1;
       PrintTranscript(stdout, flowsheet, instance, calls);

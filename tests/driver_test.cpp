@@ -67,6 +67,13 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
       {Library() + "NOSUCHTYPE", kFailed, "has no type NOSUCHTYPE (no NOSUCHTYPEFactory)"},
       {" --lib no_such_library.so WORKSTREAM", kFailed, "no no_such_library.so in the current directory"},
       {std::string(" --lib ") + DATA_FACTORY_PATH + " DATA", kFailed, "DATAFactory in"},
+      {Library() + "--structure C WORKSTREAM", kRefused, "--structure wants NAME=VALUE, not \"C\""},
+      {Library() + "--structure C= WORKSTREAM", kRefused, "--structure C= names no type"},
+      {Library() + "--structure WORKSTREAM", kRefused, "--structure wants NAME=VALUE"},
+      {Library() + "WORKSTREAM --structure", kRefused, "--structure needs a value\nusage: vlnexp"},
+      {Library() + "--structure C=HEATSTREAM WORKSTREAM", kRefused, "HEATSTREAM is no structure type"},
+      {Library() + "--structure C=NOSUCH WORKSTREAM", kFailed, "has no type NOSUCH (no NOSUCHFactory)"},
+      {Library() + "--structure C=X --structure c=Y WORKSTREAM", kRefused, "two structures named c"},
   };
   for (const Case& c : cases) {
     Result result = Shell(Driver() + c.arguments);

@@ -46,6 +46,12 @@ KZ_ModelType* Flowsheet::Add(const char* name, KZ_ModelType* instance) {
   return instance;
 }
 
+KZ_ModelType* Flowsheet::AddStructure(const char* name, KZ_ModelType* structure) {
+  KZ_ModelType* defined = HostLinks::DefineGlobalStructure(name, structure);
+  if (structure) structure->Release();
+  return defined;
+}
+
 KZ_ModelType* Flowsheet::Find(const char* name) const {
   for (const auto& entry : instances_)
     if (CompareNoCase(entry.name.c_str(), name) == 0) return entry.instance;

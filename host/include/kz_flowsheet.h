@@ -19,6 +19,9 @@ class Flowsheet {
   // Takes over the reference a factory returned; null is refused.
   KZ_ModelType* Add(const char* name, KZ_ModelType* instance);
   KZ_ModelType* Find(const char* name) const;
+  // Defines a global structure under a name, taking over the reference a
+  // factory returned; null is refused.
+  KZ_ModelType* AddStructure(const char* name, KZ_ModelType* structure);
 
   // Links the references of the instance and of everything it holds:
   // externals by name (the instance's own, as it stands alone, to the
