@@ -1,5 +1,6 @@
 // The classes of the types listed in frame/library_types.def.
 #pragma once
+#include "properties/chemistry.h"
 #include "properties/flash2.h"
 #include "properties/flash2_entr.h"
 #include "properties/flash2_ext.h"

@@ -1,0 +1,166 @@
+#include "properties/chemistry.h"
+
+#include <cmath>
+
+#include "frame/value_helpers.h"
+#include "properties/skipped_data.h"
+
+const char* KZ_CHEMISTRY::KZ_ContainerId() { return "Structure CHEMISTRY\tV7.2"; }
+
+void KZ_CHEMISTRY::SetDims() {
+  (*CTYPE).SetDim(*ComponentList());
+  (*CSALT).SetDim(*ComponentList());
+  (*RXN_STATUS).SetDim(NRXN);
+  (*RXN_TYPE).SetDim(NRXN);
+  (*RXN_FORM).SetDim(NRXN);
+  (*STOIC).SetDim(NRXN, *ComponentList());
+  (*REAC).SetDim(NRXN);
+  (*PROD).SetDim(NRXN);
+  (*R1ARRAY).SetDim(NRXN, *ComponentList());
+  (*R2ARRAY).SetDim(NRXN, *ComponentList());
+  (*P1ARRAY).SetDim(NRXN, *ComponentList());
+  (*P2ARRAY).SetDim(NRXN, *ComponentList());
+  (*R1).SetDim(NRXN);
+  (*R2).SetDim(NRXN);
+  (*P1).SetDim(NRXN);
+  (*P2).SetDim(NRXN);
+  (*GENARRAY).SetDim(NRXN, *ComponentList());
+  (*RXNSET).SetDim(*ComponentList());
+  KZ_GENERICSTRUCTURE::SetDims();
+}
+
+namespace {
+// The one-element set of a text, or of an integer.
+KZ_StrSetValue Single(const char* text) { return KZ_StrSetValue(KZ_Concat(text, "\"")); }
+KZ_IntSetValue Single(int number) { return KZ_IntSetValue(number, number); }
+
+// The union over the species of a reaction of their working-array texts.
+KZ_SetValue& UniteNames(KZ_SetValue& result, const YWValue& species, KZ_ARRAY_IS<KZ_STRINGPARAMETER>& names,
+                        int i) {
+  result.Clear(0);
+  KZ_StringSetIter c(species);
+  while (c.Next())
+    if (KZ_STRINGPARAMETER* name = FindElement(names, i, c.v())) result += Single(name->v());
+  return result;
+}
+}  // namespace
+
+KZ_SetValue& KZ_CHEMISTRY::UnionFn78366128(KZ_IntegerSetIter& i) {
+  static KZ_SetValue result(YWValue::kSet);
+  return UniteNames(result, REAC(i.v()).v(), R1ARRAY, i.v());
+}
+
+KZ_SetValue& KZ_CHEMISTRY::UnionFn78367280(KZ_IntegerSetIter& i) {
+  static KZ_SetValue result(YWValue::kSet);
+  return UniteNames(result, REAC(i.v()).v(), R2ARRAY, i.v());
+}
+
+KZ_SetValue& KZ_CHEMISTRY::UnionFn78388536(KZ_IntegerSetIter& i) {
+  static KZ_SetValue result(YWValue::kSet);
+  return UniteNames(result, PROD(i.v()).v(), P1ARRAY, i.v());
+}
+
+KZ_SetValue& KZ_CHEMISTRY::UnionFn78389688(KZ_IntegerSetIter& i) {
+  static KZ_SetValue result(YWValue::kSet);
+  return UniteNames(result, PROD(i.v()).v(), P2ARRAY, i.v());
+}
+
+KZ_SetValue& KZ_CHEMISTRY::UnionFn78400176(KZ_StringSetIter& c) {
+  static KZ_SetValue result(YWValue::kSet);
+  result.Clear(0);
+  KZ_IntegerSetIter i(NRXN.v());
+  while (i.Next()) result += Single(GENARRAY(i.v(), c.v()).v());
+  return result;
+}
+
+void KZ_CHEMISTRY::Statements(Assigner& a) {
+  const KZ_SetValue empty(YWValue::kSet);
+  a.Set(1, NRXN, empty);
+  a.Set(2, NSRXN, empty);
+  a.Set(3, METHOD.VALID(), KZ_StrSetValue("Log\"NoLog\""));
+  a.Set(4, METHOD, "NoLog");
+  KZ_StringSetIter c5(a.Val(*ComponentList()));
+  while (c5.Next()) a.Set(5, CSALT(c5.v()), 0);
+  KZ_IntegerSetIter i6(a.Val(NRXN));
+  while (i6.Next()) {
+    KZ_StringSetIter c(a.Val(*ComponentList()));
+    while (c.Next()) a.Set(6, STOIC(i6.v(), c.v()), 0);
+  }
+  KZ_IntegerSetIter i7(a.Val(NRXN));
+  while (i7.Next()) a.Set(7, REAC(i7.v()), empty);
+  KZ_IntegerSetIter i8(a.Val(NRXN));
+  while (i8.Next()) a.Set(8, PROD(i8.v()), empty);
+  a.Set(9, ESCALE, 1.0);
+  a.Set(10, XTOL, 1e-30);
+  const double tolerance = a.Val(XTOL);
+  a.Set(11, XTOL2, tolerance * tolerance);
+  a.Set(12, STOL, 0.001);
+  a.Set(13, ALOG, std::log(tolerance));
+  a.Set(14, DLOG, 1.0 / tolerance);
+
+  // Reactants and products of each reaction by coefficient magnitude.
+  SkippedData skipped(*this, "species of the reactions");
+  KZ_IntegerSetIter i(a.Val(NRXN));
+  while (i.Next()) {
+    SortSpecies(a, i.v(), REAC, "REAC", R1ARRAY, R2ARRAY, 15, skipped);
+    a.Set(19, R1(i.v()), KZ_SetValue(UnionFn78366128(i) -= Single("")));
+    a.Set(20, R2(i.v()), KZ_SetValue(UnionFn78367280(i) -= Single("")));
+    SortSpecies(a, i.v(), PROD, "PROD", P1ARRAY, P2ARRAY, 21, skipped);
+    a.Set(25, P1(i.v()), KZ_SetValue(UnionFn78388536(i) -= Single("")));
+    a.Set(26, P2(i.v()), KZ_SetValue(UnionFn78389688(i) -= Single("")));
+  }
+
+  // The reactions each component takes part in.
+  KZ_IntegerSetIter i27(a.Val(NRXN));
+  while (i27.Next()) {
+    KZ_StringSetIter c(a.Val(*ComponentList()));
+    while (c.Next()) a.Set(27, GENARRAY(i27.v(), c.v()), 0);
+  }
+  KZ_StringSetIter c(a.Val(*ComponentList()));
+  while (c.Next()) {
+    KZ_IntegerSetIter i28(a.Val(NRXN));
+    while (i28.Next()) {
+      KZ_SetValue species(a.Val(REAC(i28.v())));
+      species += a.Val(PROD(i28.v()));
+      if (ValueContains(c.v(), species)) a.Set(28, GENARRAY(i28.v(), c.v()), i28.v());
+    }
+    a.Set(29, RXNSET(c.v()), KZ_SetValue(UnionFn78400176(c) -= Single(0)));
+  }
+}
+
+// The species loop of reaction i (reactants at ordinal 15, products at 21):
+// a species of coefficient magnitude 1 goes to `ones` (ordinal, or ordinal + 1
+// outside a salt reaction), of magnitude 2 to `twos` (ordinal + 2, + 3); in a
+// salt reaction no "Salt" or "Dis" component goes to either. A species that is
+// no component is skipped. An element that holds a name from an earlier run
+// that this run no longer gives is cleared under its array's ordinal.
+void KZ_CHEMISTRY::SortSpecies(Assigner& a, int i, KZ_ARRAY_I<KZ_STRINGSET>& species, const char* name,
+                               Working& ones, Working& twos, int ordinal, SkippedData& skipped) {
+  const bool salt = TextIs(a.Val(RXN_TYPE(i)), "Salt");
+  const int other = salt ? 0 : 1;
+  const YWValue& listed = a.Val(species(i));
+  // The array that c goes to in this reaction, or null.
+  auto destination = [&](const char* c) -> Working* {
+    if (!ValueContains(c, listed) || !FindElement(CTYPE, c)) return nullptr;
+    if (salt && (TextIs(a.Val(CTYPE(c)), "Salt") || TextIs(a.Val(CTYPE(c)), "Dis"))) return nullptr;
+    const double magnitude = std::fabs(a.Val(STOIC(i, c)));
+    return magnitude == 1.0 ? &ones : magnitude == 2.0 ? &twos : nullptr;
+  };
+  KZ_StringSetIter c(listed);
+  while (c.Next()) {
+    if (!FindElement(CTYPE, c.v())) {
+      skipped.Note("%s(%d) names %s, which is no component", name, i, c.v());
+      continue;
+    }
+    if (Working* to = destination(c.v())) a.Set(ordinal + (to == &ones ? 0 : 2) + other, (*to)(i, c.v()), c.v());
+  }
+  KZ_StringSetIter component(a.Val(*ComponentList()));
+  while (component.Next()) {
+    Working* to = destination(component.v());
+    for (Working* array : {&ones, &twos})
+      if (array != to && *a.Val((*array)(i, component.v())))
+        a.Set(ordinal + (array == &ones ? 0 : 2) + other, (*array)(i, component.v()), "");
+  }
+}
+
+KZ_DEFINE_PROTOCOL(KZ_CHEMISTRY, KZ_GENERICSTRUCTURE)

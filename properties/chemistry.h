@@ -1,0 +1,66 @@
+// The electrolyte chemistry: a flowsheet-wide structure listing numbered
+// reactions (type, status, form, reactants, products, coefficients), the
+// type of every component and the salt reaction a salt component belongs
+// to, a scale factor and the smoothing tolerances. Its assignments derive
+// the reactants and products by coefficient magnitude (R1, R2, P1, P2) and
+// the reactions every component takes part in (RXNSET). The electrolyte
+// flashes read it through a global-structure reference; nothing assigns it.
+#pragma once
+#include "frame/arrays.h"
+#include "pellicon.h"
+#include "types/parameter_types.h"
+#include "types/protocol.h"
+
+class SkippedData;
+
+#define KZ_CHEMISTRY_MEMBERS(M)                                                                        \
+  M(NRXN, KZ_INTEGERSET, "Total number of reactions")                                                  \
+  M(NSRXN, KZ_INTEGERSET, "Number of salt reactions")                                                  \
+  M(METHOD, KZ_COMPONENTS, "Log-transformed formulation option")                                       \
+  M(STATUS, KZ_STATUSTYPE_CHEMISTRY, "Reaction Status")                                                \
+  M(CTYPE, KZ_ARRAY_S<KZ_CTYPETYPE>, "Component types")                                                \
+  M(CSALT, KZ_ARRAY_S<KZ_INTEGERPARAMETER>, "Index of corresponding salt reaction number by component") \
+  M(RXN_STATUS, KZ_ARRAY_I<KZ_STATUSTYPE>, "Reaction status")                                          \
+  M(RXN_TYPE, KZ_ARRAY_I<KZ_RXN_TYPETYPE>, "Reaction type")                                            \
+  M(RXN_FORM, KZ_ARRAY_I<KZ_RXN_FORMTYPE>, "Reaction form")                                            \
+  M(STOIC, KZ_ARRAY_IS<KZ_REALPARAMETER>, "Reaction stoichiomerty")                                    \
+  M(REAC, KZ_ARRAY_I<KZ_STRINGSET>, "List of reactants")                                               \
+  M(PROD, KZ_ARRAY_I<KZ_STRINGSET>, "List of products")                                                \
+  M(ESCALE, KZ_REALPARAMETER, "Equation Scale Factor")                                                 \
+  M(XTOL, KZ_REALPARAMETER, "Composition smoothing tolerance")                                         \
+  M(XTOL2, KZ_REALPARAMETER, "Composition smoothing tolerance squared")                                \
+  M(STOL, KZ_REALPARAMETER, "Salt smoothing tolerance")                                                \
+  M(ALOG, KZ_REALPARAMETER, "Log of composition smoothing tolerance")                                  \
+  M(DLOG, KZ_REALPARAMETER, "Inverse of Composition smoothing tolerance")                              \
+  M(R1ARRAY, KZ_ARRAY_IS<KZ_STRINGPARAMETER>)                                                          \
+  M(R2ARRAY, KZ_ARRAY_IS<KZ_STRINGPARAMETER>)                                                          \
+  M(P1ARRAY, KZ_ARRAY_IS<KZ_STRINGPARAMETER>)                                                          \
+  M(P2ARRAY, KZ_ARRAY_IS<KZ_STRINGPARAMETER>)                                                          \
+  M(R1, KZ_ARRAY_I<KZ_STRINGSET>)                                                                      \
+  M(R2, KZ_ARRAY_I<KZ_STRINGSET>)                                                                      \
+  M(P1, KZ_ARRAY_I<KZ_STRINGSET>)                                                                      \
+  M(P2, KZ_ARRAY_I<KZ_STRINGSET>)                                                                      \
+  M(GENARRAY, KZ_ARRAY_IS<KZ_INTEGERPARAMETER>)                                                        \
+  M(RXNSET, KZ_ARRAY_S<KZ_INTEGERSET>)
+
+class KZ_CHEMISTRY : public KZ_GENERICSTRUCTURE {
+  KZ_GENERATED_TYPE(KZ_CHEMISTRY, KZ_GENERICSTRUCTURE)
+  void SetDims() override;
+  void Statements(Assigner& a);
+
+  // Each result is one set shared by all chemistries, cleared on every call:
+  // the union over the reactants c of REAC(i) of R1ARRAY(i, c), of R2ARRAY(i, c);
+  // over the products of PROD(i) of P1ARRAY(i, c), of P2ARRAY(i, c); and over
+  // the reactions i of NRXN of GENARRAY(i, c). A species that is no component
+  // has no element and adds nothing.
+  KZ_SetValue& UnionFn78366128(KZ_IntegerSetIter& i);
+  KZ_SetValue& UnionFn78367280(KZ_IntegerSetIter& i);
+  KZ_SetValue& UnionFn78388536(KZ_IntegerSetIter& i);
+  KZ_SetValue& UnionFn78389688(KZ_IntegerSetIter& i);
+  KZ_SetValue& UnionFn78400176(KZ_StringSetIter& c);
+
+ private:
+  using Working = KZ_ARRAY_IS<KZ_STRINGPARAMETER>;
+  void SortSpecies(Assigner& a, int i, KZ_ARRAY_I<KZ_STRINGSET>& species, const char* name, Working& ones,
+                   Working& twos, int ordinal, SkippedData& skipped);
+};

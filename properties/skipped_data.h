@@ -1,0 +1,35 @@
+// Data that a type's statements cannot use: a name outside the list it must
+// lie in, an element that an array of another instance lacks. A statement
+// that meets such data skips it and notes it; when the run ends, one
+// diagnostic says how much was skipped and what the first was.
+//
+//   SkippedData skipped(*this, "entries of the chemistry");
+//   if (!CTYPE.Find(c)) skipped.Note("REAC(%d) names %s, which is no component", i, c);
+//   FindElement(array, index...)   the element, or null when the array lacks it
+#pragma once
+#include "kz_varparam.h"
+
+template <template <class, class> class Array, class T, class T2, class... Index>
+T* FindElement(Array<T, T2>& array, Index... index) {
+  return static_cast<T*>(array.Find(index...));
+}
+
+class SkippedData {
+ public:
+  // `what` names what is skipped, in the plural; with `report` false the
+  // notes are taken but not reported.
+  SkippedData(const KZ_Type& owner, const char* what, bool report = true)
+      : owner_(owner), what_(what), report_(report) {}
+  SkippedData(const SkippedData&) = delete;
+  SkippedData& operator=(const SkippedData&) = delete;
+  ~SkippedData();
+  void Note(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  int Count() const { return count_; }
+
+ private:
+  const KZ_Type& owner_;
+  const char* what_;
+  bool report_;
+  int count_ = 0;
+  char first_[200] = "";
+};
