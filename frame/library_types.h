@@ -1,6 +1,8 @@
 // The classes of the types listed in frame/library_types.def.
 #pragma once
 #include "properties/chemistry.h"
+#include "properties/eflash.h"
+#include "properties/eflash_ext.h"
 #include "properties/flash2.h"
 #include "properties/flash2_entr.h"
 #include "properties/flash2_ext.h"

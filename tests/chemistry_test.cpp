@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "kz_diagnostic.h"
 #include "kz_refs.h"
 #include "properties/chemistry.h"
+#include "support/assignment_lines.h"
 #include "support/host_session.h"
 
 namespace {
@@ -91,38 +93,30 @@ TEST(ChemistryDriver, OneComponentGivesTheDefaultsAndTheDerivedTolerances) {
       "  RXNSET  (none)  direction 0"};
   EXPECT_EQ(Section(transcript, "Members:"), members);
 
-  // With no reactions only the scalars, CSALT(A) and RXNSET(A) are assigned.
-  struct Line {
-    int ordinal;
-    std::string target, kind;
-    double real;
-    std::string text;
-  };
+  // With no reactions only the scalars, CSALT(A) and RXNSET(A) are assigned;
+  // XTOL2 and DLOG are the double product and quotient of 1e-30, which are
+  // not the decimal literals 1e-60 and 1e30.
   const double xtol = 1e-30;
-  const std::vector<Line> expected = {
-      {1, "NRXN", "set", 0, ""},           {2, "NSRXN", "set", 0, ""},
-      {3, "METHOD.VALID", "set", 0, "Log\"NoLog\""}, {4, "METHOD", "text", 0, "\"NoLog\""},
-      {5, "CSALT(A)", "integer", 0, "0"},  {9, "ESCALE", "real", 1},
-      {10, "XTOL", "real", 1e-30},         {11, "XTOL2", "real", xtol * xtol},
-      {12, "STOL", "real", 0.001},         {13, "ALOG", "real", -69.07755278982137},
-      {14, "DLOG", "real", 1 / xtol},      {29, "RXNSET(A)", "set", 0, ""}};
-  const auto assignments = Section(transcript, "Assignments:");
-  ASSERT_EQ(assignments.size(), expected.size());
-  for (size_t i = 0; i < expected.size(); ++i) {
-    const Line& e = expected[i];
-    const std::string head = "  " + std::to_string(e.ordinal) + "  " + e.target + "  " + e.kind + "  ";
-    ASSERT_EQ(assignments[i].substr(0, head.size()), head) << assignments[i];
-    const std::string value = assignments[i].substr(head.size());
-    if (e.kind == "real")
-      EXPECT_DOUBLE_EQ(std::stod(value), e.real) << assignments[i];
-    else
-      EXPECT_EQ(value, e.text) << assignments[i];
-  }
-  // The double products, not the decimal literals.
-  EXPECT_NE(xtol * xtol, 1e-60);
-  EXPECT_NE(1 / xtol, 1e30);
-  EXPECT_EQ(std::stod(assignments[7].substr(assignments[7].rfind(' '))), xtol * xtol);
-  EXPECT_EQ(std::stod(assignments[10].substr(assignments[10].rfind(' '))), 1 / xtol);
+  ASSERT_NE(xtol * xtol, 1e-60);
+  ASSERT_NE(1 / xtol, 1e30);
+  auto exact = [](double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return std::string(text);
+  };
+  ExpectAssignments(AssignmentLines(Section(transcript, "Assignments:")),
+                    {{1, "NRXN", "set", ""},
+                     {2, "NSRXN", "set", ""},
+                     {3, "METHOD.VALID", "set", "Log\"NoLog\""},
+                     {4, "METHOD", "text", "\"NoLog\""},
+                     {5, "CSALT(A)", "integer", "0"},
+                     {9, "ESCALE", "real", "1"},
+                     {10, "XTOL", "real", "1e-30"},
+                     {11, "XTOL2", "real", exact(xtol * xtol)},
+                     {12, "STOL", "real", "0.001"},
+                     {13, "ALOG", "real", "-69.07755278982137"},
+                     {14, "DLOG", "real", exact(1 / xtol)},
+                     {29, "RXNSET(A)", "set", ""}});
   EXPECT_TRUE(Section(transcript, "Equations:").empty());
 }
 

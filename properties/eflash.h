@@ -1,0 +1,50 @@
+// The electrolyte flash: one mole of true mixture at T and P distributed
+// over a vapour phase, a liquid phase and one pure salt phase per salt
+// reaction of the electrolyte chemistry that CHEM names, with the properties
+// of every phase and the reaction equilibria; with its balance switches on
+// it ties the true mixture to an apparent feed through the generation of the
+// reaction extents. Its statements are written once for it and its
+// external-bound variant (properties/eflash_assignments.h).
+#pragma once
+#include "properties/eflash_members.h"
+#include "types/protocol.h"
+
+#define KZ_PROPS_EFLASH_MEMBERS(M)                                             \
+  KZ_EFLASH_GLOBALS(M)                                                         \
+  KZ_EFLASH_CHEMISTRY(M)                                                       \
+  M(EFFTYPE, KZ_EFFICTYPE, "Efficiency type")                                  \
+  KZ_EFLASH_SETTINGS(M)                                                        \
+  M(LSF, KZ_NOTYPE, "Liquid+salt fraction")                                    \
+  M(XS, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid+salt mole fractions")             \
+  M(HLS, KZ_ENTH_MOL, "Liquid+salt enthalpy")                                  \
+  KZ_EFLASH_LIQUID(M)                                                          \
+  M(VF, KZ_NOTYPE, "Vapor fraction")                                           \
+  M(VFR, KZ_VAPFRACTION_WIDE)                                                  \
+  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Vapor mole fractions")                    \
+  M(HV, KZ_ENTH_MOL_VAP, "Vapor enthalpy")                                     \
+  M(SV, KZ_ENTR_MOL_VAP, "Vapor entropy")                                      \
+  M(RHOV, KZ_DENS_MOL_VAP, "Vapor density")                                    \
+  M(MWV, KZ_MOLWEIGHT, "Vapor mole weight")                                    \
+  KZ_EFLASH_PHASES(M)                                                          \
+  M(GEN, KZ_ARRAY_S<KZ_NOTYPE>, "Component generation")                        \
+  KZ_EFLASH_EQUILIBRIUM(M)                                                     \
+  M(EXT, KZ_ARRAY_I<KZ_NOTYPE>, "Extent of reaction")                          \
+  M(T, KZ_TEMPERATURE, "Temperature")                                          \
+  M(P, KZ_PRESSURE, "Pressure")                                                \
+  KZ_EFLASH_SALT_START(M)
+
+class KZ_PROPS_EFLASH : public KZ_GENERICMODEL {
+  KZ_GENERATED_TYPE(KZ_PROPS_EFLASH, KZ_GENERICMODEL)
+  static constexpr bool kBound = false;
+  void SetDims() override;
+  void GlobalDefaults(Assigner& a);
+  void Statements(Assigner& a);
+
+  // The product over the chemistry's P1(r) of the current X(c), and over its
+  // P2(r) of X(c) squared; the element at 0-based position `leaveOut` is
+  // passed over (-1 passes over none).
+  double Prod81046096(KZ_IntegerSetIter& r, int leaveOut);
+  double Prod81047032(KZ_IntegerSetIter& r, int leaveOut);
+  static constexpr auto kProductOfSingles = &KZ_PROPS_EFLASH::Prod81046096;
+  static constexpr auto kProductOfSquares = &KZ_PROPS_EFLASH::Prod81047032;
+};
