@@ -267,8 +267,19 @@ template class KZ_ExpressionRecorder<KZ_ModelType>;
 template class KZ_ExpressionRecorder<KZ_PortType>;
 template class KZ_ExpressionRecorder<KZ_StructureType>;
 
+namespace {
+std::vector<host_test::ScriptObjectRecord>& ScriptObjectRecords() {
+  static std::vector<host_test::ScriptObjectRecord> records;
+  return records;
+}
+}  // namespace
+
+const std::vector<host_test::ScriptObjectRecord>& host_test::ScriptObjectsBuilt() { return ScriptObjectRecords(); }
+
 KZ_Script::KZ_Script(const char* const* table, int index, int total)
-    : table_(table), index_(index), total_(total) {}
+    : table_(table), index_(index), total_(total) {
+  ScriptObjectRecords().push_back({table, index, total});
+}
 
 KZ_Script::~KZ_Script() = default;
 

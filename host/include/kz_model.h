@@ -211,3 +211,14 @@ class KZ_Script {
   int total_;
   mutable std::u16string text_;
 };
+
+namespace host_test {
+// A script object as it was built: its table, index and total.
+struct ScriptObjectRecord {
+  const char* const* table;
+  int index;
+  int total;
+};
+// Every script object built in this process so far, in order.
+const std::vector<ScriptObjectRecord>& ScriptObjectsBuilt();
+}  // namespace host_test

@@ -22,4 +22,19 @@ TEST(Scripts, AScriptIsFoundByNameIgnoringCaseAndReadsAsItsLines) {
   EXPECT_EQ(std::u16string(KZ_Script::Script(nullptr, u"Initialize", 0)), u"");
 }
 
+TEST(Scripts, EveryScriptObjectBuiltIsRecordedInOrder) {
+  const size_t before = host_test::ScriptObjectsBuilt().size();
+  {
+    const KZ_Script scripts[] = {KZ_Script(kInitialize, 0, 18), KZ_Script(kInitialize, -1, 0)};
+  }
+  const auto& built = host_test::ScriptObjectsBuilt();
+  ASSERT_EQ(built.size(), before + 2);
+  EXPECT_EQ(built[before].table, kInitialize);
+  EXPECT_EQ(built[before].index, 0);
+  EXPECT_EQ(built[before].total, 18);
+  EXPECT_EQ(built[before + 1].table, kInitialize);
+  EXPECT_EQ(built[before + 1].index, -1);
+  EXPECT_EQ(built[before + 1].total, 0);
+}
+
 }  // namespace
