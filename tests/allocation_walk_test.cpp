@@ -43,6 +43,13 @@ std::vector<Subject> Subjects() {
 #include "frame/port_types.def"
   };
   subjects.push_back({"TESTCALLER", CreateWithReference<KZ_TESTCALLER>});
+  // A reaction configuration with one reaction holds a reaction union, which
+  // links its references to the configuration, and the union's record.
+  subjects.push_back({"ZOVRXNCFG_WITH_R1", [] {
+                        KZ_ModelType* cfg = CreateByFactory("ZOVRXNCFG");
+                        if (cfg) static_cast<KZ_ZOVRXNCFG*>(cfg)->RXNSET.AssignUser(KZ_StrSetValue("R1\""));
+                        return cfg;
+                      }});
   return subjects;
 }
 

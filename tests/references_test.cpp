@@ -427,6 +427,23 @@ TEST_F(References, AStandaloneInstancesExternalsLinkToObjectsOfTheHolderParent) 
   EXPECT_EQ(host_test::LiveBlocks(), live);
 }
 
+// A string set and an integer parameter stand in too, empty and 0.
+TEST_F(References, SetAndIntegerExternalsOfAStandaloneInstanceLinkToTheHolder) {
+  KZ_GENERICMODEL model;
+  KZ_External<KZ_STRINGSET> phases;
+  phases.AddProperty(&model, "ACTIVEPHASE", nullptr, KZ_DirNone, false);
+  KZ_External<KZ_INTEGERPARAMETER> index;
+  index.AddProperty(&model, "ICFG", nullptr, KZ_DirNone, false);
+  EXPECT_EQ(HostLinks::LinkTree(model), 0);
+  KZ_STRINGSET& set = Ref(phases);
+  EXPECT_EQ(typeid(set), typeid(KZ_STRINGSET));
+  EXPECT_EQ(set.v().SetSize(), 0);
+  EXPECT_EQ(set.PathFrom(&model), "PARENT.ACTIVEPHASE");
+  EXPECT_EQ(typeid(*index), typeid(KZ_INTEGERPARAMETER));
+  EXPECT_EQ((*index).v(), 0);
+  HostLinks::Clear();
+}
+
 // Nothing stands in for an external of a model or port type, nor for one
 // whose name PARENT already holds for another kind; each is reported.
 TEST_F(References, AnExternalTheHolderCannotStandInForStaysUnlinked) {

@@ -12,6 +12,8 @@ class Assigner {
  public:
   Assigner(KZ_Container& self, int level, int context) : self_(self), level_(level), context_(context) {}
   void SetPass(int pass) { pass_ = pass; }
+  // 0 in the first pass, where the statements run, 1 in the second.
+  int Pass() const { return pass_; }
 
   // The value's kind is that of the C++ value: 3600 is an integer, 3600.0 a real.
   template <class V>

@@ -142,7 +142,7 @@ struct Protocol {
     if (complete) Construct();                                                               \
   }                                                                                          \
   const MemberRow* Self::MemberRows() {                                                      \
-    using KzSelf = Self;                                                                     \
+    using KzSelf [[maybe_unused]] = Self; /* a type may have no members */                  \
     static constexpr MemberRow rows[] = {Self##_MEMBERS(KZ_MEMBER_ROW) MemberRow{}};         \
     static_assert(FirstMisplacedMember(rows) == -1, "a member out of order (member_list.h)");   \
     return rows;                                                                             \

@@ -17,10 +17,11 @@
 //     instance that stands alone link to the host's holder PARENT, which
 //     makes one object per external name, of the kind the external's
 //     ExternalTypeName reports, at its class's defaults: a real variable, a
-//     string parameter, or an array of real variables that makes every
-//     element looked up. Its objects read as PARENT.T, PARENT.X(A). The text given to the
-//     ExternalsMap of the instance or of its array may rename targets: a list
-//     of entries "EXTERNAL=TARGET" separated by commas; a bare entry
+//     string or integer parameter, a string set, or an array of real
+//     variables that makes every element looked up. Its objects read as
+//     PARENT.T, PARENT.X(A). The text given to the ExternalsMap of the
+//     instance or of its array may rename targets: a list of entries
+//     "EXTERNAL=TARGET" separated by commas; a bare entry
 //     "<M>STREAM" stands for "<M>STREAM=<M>", the holding stream's member M
 //     ("TSTREAM" is the stream's T).
 //   - A global links to the flowsheet's global of the member's name; the first

@@ -1,0 +1,46 @@
+// The adsorption expression that the LHHW reaction record and the generalised
+// LHHW class record both hold: NADSTERM terms numbered by ADSTERMSET, four
+// temperature coefficients of each term's adsorption constant, the power of
+// the expression and one ADSPARAM per term. The two records describe
+// NADSTERM and ADSTERMSET differently and list these members between them:
+//
+//   M(NADSTERM, KZ_INTEGERPARAMETER, "...") M(ADSTERMSET, KZ_INTEGERSET, "...")
+//   KZ_ADSORPTION_TERM_MEMBERS(M)
+//
+// Both bind the arrays alike, compute the coefficient-number set alike and
+// begin their statements alike (ordinals 2 to 5).
+#pragma once
+#include "frame/arrays.h"
+#include "reactions/adsparam.h"
+#include "reactions/counted_range.h"
+#include "reactions/data_access.h"
+#include "types/assigner.h"
+
+#define KZ_ADSORPTION_TERM_MEMBERS(M)                                                                   \
+  M(KADSCOEF, KZ_ARRAY_II<KZ_REALVARIABLE>, "Coef for calculating adsorption constants for each adsorption term") \
+  M(KZ_KADSCOEF_SET2, KZ_INTEGERSET)                                                                    \
+  M(ADS_POWER, KZ_REALVARIABLE, "Adsorption power")                                                     \
+  M(ADSPARAM, KZ_ARRAY_I<KZ_ADSPARAM>, "Active adsorption component in each adsorption term")
+
+template <class Record>
+void BindAdsorptionTerms(Record& r) {
+  r.KADSCOEF.SetDim(r.ADSTERMSET, r.KZ_KADSCOEF_SET2);
+  r.ADSPARAM.SetDim(r.ADSTERMSET);
+}
+
+// Ordinal 1, both passes: the coefficient numbers 1 to 4.
+template <class Record>
+void AdsorptionCoefficientNumbers(Assigner& a, Record& r) {
+  a.IndexSet(1, r.KZ_KADSCOEF_SET2, KZ_IntSetValue("1\":4\""));
+}
+
+// Ordinals 2 to 5: one term by default, the terms 1 to NADSTERM, and every
+// coefficient (the terms outer, the numbers 1 to 4 inner) 0 and fixed.
+template <class Record>
+void AdsorptionTermDefaults(Assigner& a, Record& r) {
+  a.Set(2, r.NADSTERM, 1);
+  a.Set(3, r.ADSTERMSET, CountedRange(a.Val(r.NADSTERM), r, "NADSTERM", true));
+  const KZ_IntSetValue numbers("1\":4\"");
+  EachNumber(a.Val(r.ADSTERMSET), [&](int i) { EachNumber(numbers, [&](int j) { a.Set(4, r.KADSCOEF(i, j), 0); }); });
+  EachNumber(a.Val(r.ADSTERMSET), [&](int i) { EachNumber(numbers, [&](int j) { a.Spec(5, r.KADSCOEF(i, j), 4); }); });
+}

@@ -1,0 +1,64 @@
+// Lookups of the reaction framework's types, shared by its structures, rate
+// laws and models. The reaction data is given by the user piece by piece and
+// completed over several runs of the assignments, so an element that a
+// statement reads may be missing: a reaction name outside RXNSET, a class
+// outside CLSSET, a parameter record that its union has not created yet, a
+// stoichiometry entry not given. Statements look elements up with Element
+// instead of the array's element operator (which stops the process), skip
+// what they cannot form, and note the inconsistency in a DataCheck.
+//
+//   Element(array, index...)  the element, or null when the array has none
+//   DataCheck check(*this);   notes inconsistencies while the statements run
+//   check.Note("...", ...);   and reports them once, when it goes out of scope
+//   InstanceName(*this).text  how a message names the instance
+//
+// Nothing here allocates: a message is written while the host may be out of
+// memory.
+//
+// Assignments that visit every element of a set, one loop per statement:
+//   EachName(a.Val(ACTIVECOMPS), [&](const char* c) { a.Set(22, EXPONENT(c), 1); });
+//   EachNumber(a.Val(CLSSET), [&](int c) { ... });
+#pragma once
+
+#include "frame/arrays.h"
+
+template <template <class, class> class Array, class T, class T2, class... Index>
+T* Element(Array<T, T2>& array, Index... index) {
+  return static_cast<T*>(array.Find(index...));
+}
+
+template <class Body>
+void EachName(const YWValue& set, Body body) {
+  KZ_StringSetIter i(set);
+  while (i.Next()) body(i.v());
+}
+template <class Body>
+void EachNumber(const YWValue& set, Body body) {
+  KZ_IntegerSetIter i(set);
+  while (i.Next()) body(i.v());
+}
+
+// The instance's member path ("RXNCFG.RXNPARAM(R1)"), or for an unnamed
+// instance at the root of its tree its container id up to the tab
+// ("Structure LHHWRXNPARAM"); cut short when too long.
+struct InstanceText {
+  char text[160];
+};
+InstanceText InstanceName(const KZ_Type& instance);
+
+// Collects what one run of a type's statements had to skip; its destructor
+// reports the number of entries and the first of them in one diagnostic.
+class DataCheck {
+ public:
+  explicit DataCheck(const KZ_Type& owner) : owner_(owner) {}
+  DataCheck(const DataCheck&) = delete;
+  DataCheck& operator=(const DataCheck&) = delete;
+  ~DataCheck();
+  void Note(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  int Count() const { return count_; }
+
+ private:
+  const KZ_Type& owner_;
+  int count_ = 0;
+  char first_[256] = "";
+};

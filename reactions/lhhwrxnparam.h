@@ -1,0 +1,20 @@
+// The record of an LHHW reaction: its adsorption expression and the
+// coefficients of its forward and reverse driving-force constants.
+#pragma once
+#include "pellicon.h"
+#include "reactions/adsorption_terms.h"
+#include "reactions/driving_force_coefficients.h"
+#include "types/protocol.h"
+
+#define KZ_LHHWRXNPARAM_MEMBERS(M)                                                        \
+  M(NADSTERM, KZ_INTEGERPARAMETER, "Number of term in the Adsoprtion expression")        \
+  M(ADSTERMSET, KZ_INTEGERSET, "Set of adsorption terms")                                 \
+  KZ_ADSORPTION_TERM_MEMBERS(M)                                                           \
+  KZ_DRIVING_FORCE_COEFFICIENTS(M)
+
+class KZ_LHHWRXNPARAM : public KZ_GENERICSTRUCTURE {
+  KZ_GENERATED_TYPE(KZ_LHHWRXNPARAM, KZ_GENERICSTRUCTURE)
+  void SetDims() override;
+  void IndexSets(Assigner& a) { AdsorptionCoefficientNumbers(a, *this); }
+  void Statements(Assigner& a);
+};

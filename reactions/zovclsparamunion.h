@@ -1,0 +1,21 @@
+// The parameters of one kinetic class: one generalised LHHW record per
+// subclass for a "GLHHW" class, one equilibrium record for an "Equil" class,
+// nothing for the other rate laws.
+#pragma once
+#include "reactions/equilclsparam.h"
+#include "reactions/glhhwclsparam.h"
+#include "reactions/rxnclsdefstruct.h"
+
+#define KZ_ZOVCLSPARAMUNION_MEMBERS(M)                         \
+  M(NSUBCLS, KZ_INTEGERPARAMETER, "Number of subclasses")      \
+  M(GLHHW, KZ_ARRAY_I<KZ_GLHHWCLSPARAM>)                       \
+  M(KZ_GLHHW_SET1, KZ_INTEGERSET)                              \
+  M(EQUIL, KZ_ARRAY_I<KZ_EQUILCLSPARAM>)                       \
+  M(KZ_EQUIL_SET1, KZ_INTEGERSET)
+
+class KZ_ZOVCLSPARAMUNION : public KZ_RXNCLSDEFSTRUCT {
+  KZ_GENERATED_TYPE(KZ_ZOVCLSPARAMUNION, KZ_RXNCLSDEFSTRUCT)
+  void SetDims() override;
+  void IndexSets(Assigner& a);
+  void Statements(Assigner& a);
+};

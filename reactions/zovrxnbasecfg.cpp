@@ -1,0 +1,46 @@
+#include "reactions/zovrxnbasecfg.h"
+
+#include "frame/value_helpers.h"
+#include "reactions/counted_range.h"
+#include "reactions/data_access.h"
+
+const char* KZ_ZOVRXNBASECFG::KZ_ContainerId() { return "Structure ZOVRXNBASECFG\tV7.2"; }
+
+void KZ_ZOVRXNBASECFG::SetDims() {
+  CSTOICH.SetDim(ACTIVEPHASE, *ComponentList());
+  RXNLIST.SetDim(KZ_RXNLIST_SET1);
+  ACTIVECLS.SetDim(KZ_ACTIVECLS_SET1);
+  RXNCLS.SetDim(RXNSET, KZ_RXNCLS_SET2);
+  ACTIVECONCTYPE.SetDim(KZ_ACTIVECONCTYPE_SET1, KZ_ACTIVECONCTYPE_SET2);
+  CLSCONCTYPE.SetDim(CLSSET);
+  RXNCONCTYPE.SetDim(RXNSET);
+  RXNACT.SetDim(RXNACTDEF);
+  ACTIVEACT.SetDim(RXNSET);
+  KZ_ZOVRXNATTRDEF::SetDims();
+}
+
+// A count too large is reported once per run, by the statement that gives
+// the count's own set (ordinals 7, 8 and 10).
+void KZ_ZOVRXNBASECFG::IndexSets(Assigner& a) {
+  a.IndexSet(1, KZ_RXNLIST_SET1, CountedRange(a.Val(NRXN), *this, "NRXN", false));
+  a.IndexSet(2, KZ_ACTIVECLS_SET1, CountedRange(a.Val(NCLS), *this, "NCLS", false));
+  a.IndexSet(3, KZ_RXNCLS_SET2, KZ_IntSetValue("1\":2\""));
+  a.IndexSet(4, KZ_ACTIVECONCTYPE_SET1, CountedRange(a.Val(NCONCTYPE), *this, "NCONCTYPE", false));
+  a.IndexSet(5, KZ_ACTIVECONCTYPE_SET2, KZ_IntSetValue("1\":2\""));
+}
+
+void KZ_ZOVRXNBASECFG::Statements(Assigner& a) {
+  a.Set(6, ZOVVERSION, "20.0");
+  a.Set(7, CLSSET, CountedRange(a.Val(NCLS), *this, "NCLS", true));
+  a.Set(8, CONCTYPESET, CountedRange(a.Val(NCONCTYPE), *this, "NCONCTYPE", true));
+  a.Set(9, NRXN, ValueSetSize(a.Val(RXNSET)));
+  a.Set(10, RXNLISTSET, CountedRange(a.Val(NRXN), *this, "NRXN", true));
+  EachName(a.Val(RXNACTDEF), [&](const char* j) { a.Set(11, RXNACT(j), 1); });
+  EachName(a.Val(RXNACTDEF), [&](const char* j) { a.Spec(12, RXNACT(j), 4); });
+  a.Set(13, PROPOPTION, "Rigorous");
+  a.Set(14, CALCHEATOFREACTION, "Yes");
+  a.Set(15, EPSPOW, 0.0001);
+  a.Set(16, REACTIONSVALID, true);
+}
+
+KZ_DEFINE_PROTOCOL(KZ_ZOVRXNBASECFG, KZ_ZOVRXNATTRDEF)

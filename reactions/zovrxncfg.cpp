@@ -1,0 +1,167 @@
+#include "reactions/zovrxncfg.h"
+
+#include "frame/value_helpers.h"
+#include "reactions/data_access.h"
+
+const char* KZ_ZOVRXNCFG::KZ_ContainerId() { return "Structure ZOVRXNCFG\tV7.2"; }
+
+void KZ_ZOVRXNCFG::SetDims() {
+  CLSPARAM.SetDim(CLSSET);
+  RXNPARAM.SetDim(RXNSET);
+  KZ_ZOVRXNBASECFG::SetDims();
+}
+
+KZ_ZOVRXNPARAMUNION* KZ_ZOVRXNCFG::ReactionAt(int i, const char** name) {
+  KZ_STRINGPARAMETER* entry = Element(RXNLIST, i);
+  if (name) *name = entry ? entry->v() : "";
+  return entry ? Element(RXNPARAM, entry->v()) : nullptr;
+}
+
+KZ_SetValue& KZ_ZOVRXNCFG::UnionFn74426752(KZ_IntegerSetIter& i) {
+  static KZ_SetValue result(YWValue::kSet);
+  result.Clear(0);
+  KZ_ZOVRXNPARAMUNION* reaction = ReactionAt(i.v());
+  KZ_LHHWRXNPARAM* record = reaction ? Element(reaction->LHHW, 1) : nullptr;
+  if (!record) return result;
+  EachNumber(record->ADSTERMSET.v(), [&](int t) {
+    if (KZ_ADSPARAM* term = Element(record->ADSPARAM, t)) result += term->ACTIVECOMPS.v();
+  });
+  return result;
+}
+
+KZ_SetValue& KZ_ZOVRXNCFG::UnionFn74438216(KZ_IntegerSetIter& i, int c) {
+  static KZ_SetValue result(YWValue::kSet);
+  result.Clear(0);
+  KZ_ZOVRXNPARAMUNION* reaction = ReactionAt(i.v());
+  KZ_ZOVCLSPARAMUNION* classUnion = Element(CLSPARAM, c);
+  KZ_GLHHWCLSPARAM* record = reaction && classUnion ? Element(classUnion->GLHHW, reaction->ISUBCLS.v()) : nullptr;
+  if (!record) return result;
+  EachNumber(record->ADSTERMSET.v(), [&](int t) {
+    if (KZ_ADSPARAM* term = Element(record->ADSPARAM, t)) result += term->ACTIVECOMPS.v();
+  });
+  return result;
+}
+
+KZ_SetValue& KZ_ZOVRXNCFG::UnionFn74442296() {
+  static KZ_SetValue result(YWValue::kSet);
+  result.Clear(0);
+  EachName(RXNSET.v(), [&](const char* r) {
+    KZ_ZOVRXNPARAMUNION* reaction = Element(RXNPARAM, r);
+    if (reaction && *reaction->PHASE.v()) result += KZ_StrSetValue(KZ_Concat(reaction->PHASE.v(), "\""));
+  });
+  return result;
+}
+
+void KZ_ZOVRXNCFG::Statements(Assigner& a) {
+  DataCheck check(*this);
+  a.Set(1, ID, "ZOV");
+  EachNumber(a.Val(CLSSET), [&](int c) {
+    KZ_ZOVCLSPARAMUNION* classUnion = Element(CLSPARAM, c);
+    KZ_STRINGPARAMETER* law = Element(ACTIVECLS, c);
+    if (classUnion && law)
+      a.Set(2, classUnion->RXNCLASS, a.Val(*law));
+    else
+      check.Note("class %d has no %s", c, classUnion ? "ACTIVECLS entry" : "parameter union");
+  });
+  ClassesOfReactions(a, check);
+  RelevantComponents(a, check);
+  a.Set(8, ACTIVEPHASE, UnionFn74442296());
+  ReverseExponents(a, check);
+}
+
+// Ordinals 3 and 4: each listed reaction's rate law and subclass.
+void KZ_ZOVRXNCFG::ClassesOfReactions(Assigner& a, DataCheck& check) {
+  EachNumber(a.Val(RXNLISTSET), [&](int i) {
+    const char* r = "";
+    KZ_ZOVRXNPARAMUNION* reaction = ReactionAt(i, &r);
+    if (!reaction) {
+      check.Note("RXNLIST(%d) is \"%s\", which is no reaction of RXNSET", i, r);
+      return;
+    }
+    KZ_INTEGERPARAMETER* classNumber = Element(RXNCLS, r, 1);
+    KZ_STRINGPARAMETER* law = classNumber ? Element(ACTIVECLS, a.Val(*classNumber)) : nullptr;
+    if (law)
+      a.Set(3, reaction->RXNCLASS, a.Val(*law));
+    else
+      check.Note("RXNCLS(%s,1) is %d, which is no class of CLSSET", r, classNumber ? a.Val(*classNumber) : 0);
+    if (KZ_INTEGERPARAMETER* subclass = Element(RXNCLS, r, 2)) a.Set(4, reaction->ISUBCLS, a.Val(*subclass));
+  });
+}
+
+// Ordinals 5 to 7: the components relevant to each listed reaction, with the
+// adsorbing components of an LHHW reaction or of its generalised LHHW class.
+// A reaction takes its own class's components (RXNCLS(r,1)), also when
+// several classes are "GLHHW".
+void KZ_ZOVRXNCFG::RelevantComponents(Assigner& a, DataCheck& check) {
+  KZ_IntegerSetIter i(a.Val(RXNLISTSET));
+  while (i.Next()) {
+    const char* r = "";
+    KZ_ZOVRXNPARAMUNION* reaction = ReactionAt(i.v(), &r);
+    if (!reaction) continue;  // noted with its class
+    YWValue components = a.Val(reaction->REACTANTS);
+    components += a.Val(reaction->PRODUCTS);
+    components += a.Val(reaction->ACTIVECOMPS);
+    components += a.Val(reaction->ACTIVECOMPSREV);
+    if (TextIs(a.Val(reaction->RXNCLASS), "LHHW")) {
+      components += UnionFn74426752(i);
+      a.Set(5, reaction->RXNCOMPS, KZ_SetValue(components));
+    } else if (TextIs(a.Val(reaction->RXNCLASS), "GLHHW")) {
+      KZ_INTEGERPARAMETER* classNumber = Element(RXNCLS, r, 1);
+      const int c = classNumber ? a.Val(*classNumber) : 0;
+      KZ_ZOVCLSPARAMUNION* classUnion = Element(CLSPARAM, c);
+      if (!classUnion || !TextIs(a.Val(classUnion->RXNCLASS), "GLHHW")) {
+        check.Note("reaction %s is \"GLHHW\" but its class %d is not", r, c);
+        continue;
+      }
+      // An empty GLHHW array is not created yet; a subclass missing from a
+      // filled one is not given.
+      const int s = a.Val(reaction->ISUBCLS);
+      if (classUnion->GLHHW.ElementCount() > 0 && !Element(classUnion->GLHHW, s))
+        check.Note("class %d has no subclass %d, which reaction %s names", c, s, r);
+      components += UnionFn74438216(i, c);
+      a.Set(6, reaction->RXNCOMPS, KZ_SetValue(components));
+    } else {
+      a.Set(7, reaction->RXNCOMPS, KZ_SetValue(components));
+    }
+  }
+}
+
+// Ordinals 9 to 12: a reversible "Automatic" reaction's reverse exponent of a
+// component is its forward exponent plus, for a reactant or product, its
+// stoichiometric coefficient in the reaction's own phase.
+void KZ_ZOVRXNCFG::ReverseExponents(Assigner& a, DataCheck& check) {
+  EachName(a.Val(RXNSET), [&](const char* r) {
+    KZ_ZOVRXNPARAMUNION* reaction = Element(RXNPARAM, r);
+    if (!reaction || !TextIs(a.Val(reaction->REVERSIBLE), "Yes") ||
+        !TextIs(a.Val(reaction->REVPARAMCALC), "Automatic") || TextIs(a.Val(reaction->RXNCLASS), "Equil"))
+      return;
+    YWValue stoichiometric = a.Val(reaction->REACTANTS);
+    stoichiometric += a.Val(reaction->PRODUCTS);
+    const char* phase = a.Val(reaction->PHASE);
+    EachName(a.Val(reaction->ACTIVECOMPSREV), [&](const char* j) {
+      KZ_REALVARIABLE* reverse = Element(reaction->EXPONENTREV, j);
+      KZ_REALVARIABLE* forward =
+          ValueContains(j, a.Val(reaction->ACTIVECOMPS)) ? Element(reaction->EXPONENT, j) : nullptr;
+      KZ_REALVARIABLE* coefficient = nullptr;
+      if (ValueContains(j, stoichiometric)) {
+        KZ_CSTOICHPARAM* entry = Element(CSTOICH, phase, j);
+        coefficient = entry ? Element(entry->COEF, r) : nullptr;
+        if (!coefficient) {
+          check.Note("CSTOICH(%s,%s) has no COEF(%s)", phase, j, r);
+          return;
+        }
+      }
+      if (!reverse) return;  // EXPONENTREV follows ACTIVECOMPSREV
+      if (coefficient && forward)
+        a.Set(9, *reverse, a.Val(*forward) + a.Val(*coefficient));
+      else if (coefficient)
+        a.Set(10, *reverse, a.Val(*coefficient));
+      else if (forward)
+        a.Set(11, *reverse, a.Val(*forward));
+      else
+        a.Set(12, *reverse, 0.0);
+    });
+  });
+}
+
+KZ_DEFINE_PROTOCOL(KZ_ZOVRXNCFG, KZ_ZOVRXNBASECFG)

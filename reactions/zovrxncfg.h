@@ -1,0 +1,43 @@
+// The global reaction configuration: the base configuration plus one
+// parameter union per kinetic class (CLSPARAM) and per reaction (RXNPARAM).
+// Its assignments tie them together: each class's rate law into its union and
+// into the unions of its reactions, each reaction's subclass, the components
+// relevant to each reaction, the active phases, and the reverse exponents of
+// reversible reactions whose reverse parameters are "Automatic".
+//
+// The data is completed over several runs: a union creates its rate-law
+// record in its own assignments, which run after these. What a run cannot
+// read yet is skipped (reactions/data_access.h); a later run completes it.
+#pragma once
+#include "reactions/zovclsparamunion.h"
+#include "reactions/zovrxnbasecfg.h"
+#include "reactions/zovrxnparamunion.h"
+
+#define KZ_ZOVRXNCFG_MEMBERS(M)                  \
+  M(ID, KZ_STRINGPARAMETER)                      \
+  M(CLSPARAM, KZ_ARRAY_I<KZ_ZOVCLSPARAMUNION>)   \
+  M(RXNPARAM, KZ_ARRAY_S<KZ_ZOVRXNPARAMUNION>)
+
+class DataCheck;
+
+class KZ_ZOVRXNCFG : public KZ_ZOVRXNBASECFG {
+  KZ_GENERATED_TYPE(KZ_ZOVRXNCFG, KZ_ZOVRXNBASECFG)
+  void SetDims() override;
+  void Statements(Assigner& a);
+
+  // Set-union evaluators, each returning its own function-local set value,
+  // emptied and refilled on every call: the adsorbing components of the LHHW
+  // reaction RXNLIST(i), those of subclass ISUBCLS of the generalised LHHW
+  // class c for the reaction RXNLIST(i), and the phases of all reactions.
+  // A record that does not exist (yet) adds nothing.
+  KZ_SetValue& UnionFn74426752(KZ_IntegerSetIter& i);
+  KZ_SetValue& UnionFn74438216(KZ_IntegerSetIter& i, int c);
+  KZ_SetValue& UnionFn74442296();
+
+ private:
+  // The reaction named at position i of RXNLIST and its union, or null.
+  KZ_ZOVRXNPARAMUNION* ReactionAt(int i, const char** name = nullptr);
+  void ClassesOfReactions(Assigner& a, DataCheck& check);
+  void RelevantComponents(Assigner& a, DataCheck& check);
+  void ReverseExponents(Assigner& a, DataCheck& check);
+};

@@ -1,0 +1,308 @@
+// The base reaction configuration and the global reaction configuration, set
+// up through a flowsheet the way a user builds a reaction set: the names and
+// counts first, then what the elements those create hold, run after run.
+#include <gtest/gtest.h>
+
+#include "kz_diagnostic.h"
+#include "kz_refs.h"
+#include "reactions/zovrxncfg.h"
+#include "support/host_session.h"
+#include "support/journal_views.h"
+
+namespace {
+
+constexpr auto kReal = KZ_Value::kReal;
+constexpr auto kInteger = KZ_Value::kInteger;
+constexpr auto kText = KZ_Value::kText;
+constexpr auto kSet = KZ_Value::kSetValue;
+
+using Values = std::vector<std::pair<std::string, std::string>>;
+
+// A configuration in a flowsheet, defined as the global structure "RXNCFG".
+template <class T>
+struct Configuration {
+  explicit Configuration(std::vector<std::string> components = {"A", "B", "C", "D"})
+      : components(std::move(components)) {
+    Journal::Clear();
+    HostLinks::Clear();
+    cfg = AddInstance<T>(sheet, "RXNCFG");
+    HostLinks::DefineGlobalStructure("RXNCFG", cfg);
+    sheet.SetComponents(cfg, this->components);
+  }
+  ~Configuration() { HostLinks::Clear(); }
+  // Gives the values, then runs the set-up.
+  void Run(const Values& values = {}) {
+    for (const auto& [path, value] : values) EXPECT_TRUE(sheet.SetValue(cfg, path, value)) << path << "=" << value;
+    EXPECT_TRUE(sheet.SetUp(cfg));
+  }
+  // The last run's journal only.
+  void RunAlone(const Values& values = {}) {
+    for (const auto& [path, value] : values) EXPECT_TRUE(sheet.SetValue(cfg, path, value)) << path << "=" << value;
+    Journal::Clear();
+    Run();
+  }
+  std::vector<std::string> components;
+  Flowsheet sheet;
+  T* cfg = nullptr;
+};
+
+// ---- the base configuration
+
+TEST(ReactionBaseConfiguration, ThreeReactionNamesGiveTheCountAndRanges) {
+  Configuration<KZ_ZOVRXNBASECFG> c;
+  c.Run({{"RXNSET", "R1,R2,R3"}});
+  KZ_ZOVRXNBASECFG& cfg = *c.cfg;
+  EXPECT_EQ(cfg.NRXN.v(), 3);
+  EXPECT_EQ(cfg.RXNLISTSET.v().Text(), "1\"2\"3\"");
+  const std::vector<IndexSetValue> sets = {
+      {"KZ_RXNLIST_SET1", 0, ""}, {"KZ_ACTIVECLS_SET1", 0, ""}, {"KZ_RXNCLS_SET2", 0, "1\"2\""},
+      {"KZ_ACTIVECONCTYPE_SET1", 0, ""}, {"KZ_ACTIVECONCTYPE_SET2", 0, "1\"2\""},
+      {"KZ_RXNLIST_SET1", 1, "1\"2\"3\""}, {"KZ_ACTIVECLS_SET1", 1, ""}, {"KZ_RXNCLS_SET2", 1, "1\"2\""},
+      {"KZ_ACTIVECONCTYPE_SET1", 1, ""}, {"KZ_ACTIVECONCTYPE_SET2", 1, "1\"2\""}};
+  EXPECT_EQ(IndexSetsIn(&cfg), sets);
+  EXPECT_EQ(cfg.RXNLIST.ElementCount(), 3);
+  EXPECT_EQ(cfg.RXNCLS.ElementCount(), 6);
+  EXPECT_NE(cfg.RXNCLS.Find("R3", 2), nullptr);
+  for (const KZ_Matrix* empty : {static_cast<KZ_Matrix*>(&cfg.ACTIVECLS), static_cast<KZ_Matrix*>(&cfg.CLSCONCTYPE),
+                                 static_cast<KZ_Matrix*>(&cfg.ACTIVECONCTYPE), static_cast<KZ_Matrix*>(&cfg.RXNACT)})
+    EXPECT_EQ(empty->ElementCount(), 0);
+  const std::vector<Assignment> statements = {{6, "ZOVVERSION", kText, "20.0"},
+                                              {7, "CLSSET", kSet, ""},
+                                              {8, "CONCTYPESET", kSet, ""},
+                                              {9, "NRXN", kInteger, "3"},
+                                              {10, "RXNLISTSET", kSet, "1\"2\"3\""},
+                                              {13, "PROPOPTION", kText, "Rigorous"},
+                                              {14, "CALCHEATOFREACTION", kText, "Yes"},
+                                              {15, "EPSPOW", kReal, RealText(0.0001)},
+                                              {16, "REACTIONSVALID", KZ_Value::kLogical, "TRUE"}};
+  EXPECT_EQ(AssignmentsIn(&cfg), statements);
+  EXPECT_STREQ(cfg.POWMETHOD.v(), "Standard");
+  // Grown, the set gives the new count and ranges.
+  c.RunAlone({{"RXNSET", "R1,R2,R3,R4"}});
+  EXPECT_EQ(cfg.NRXN.v(), 4);
+  EXPECT_EQ(cfg.RXNLIST.ElementCount(), 4);
+  EXPECT_EQ(cfg.RXNCLS.ElementCount(), 8);
+}
+
+TEST(ReactionBaseConfiguration, ClassAndConcentrationCountsSizeTheirArrays) {
+  Configuration<KZ_ZOVRXNBASECFG> c;
+  c.Run({{"NCLS", "2"}, {"NCONCTYPE", "1"}, {"RXNACTDEF", "CAT1,CAT2,CAT3"}});
+  EXPECT_EQ(c.cfg->CLSSET.v().Text(), "1\"2\"");
+  EXPECT_EQ(c.cfg->ACTIVECLS.ElementCount(), 2);
+  EXPECT_EQ(c.cfg->CLSCONCTYPE.ElementCount(), 2);
+  EXPECT_EQ(c.cfg->CONCTYPESET.v().Text(), "1\"");
+  EXPECT_NE(c.cfg->ACTIVECONCTYPE.Find(1, 1), nullptr);
+  EXPECT_NE(c.cfg->ACTIVECONCTYPE.Find(1, 2), nullptr);
+  EXPECT_EQ(c.cfg->ACTIVECONCTYPE.ElementCount(), 2);
+  const std::vector<Assignment> activities = {{11, "RXNACT(CAT1)", kInteger, "1"},
+                                              {11, "RXNACT(CAT2)", kInteger, "1"},
+                                              {11, "RXNACT(CAT3)", kInteger, "1"}};
+  EXPECT_EQ(AssignmentsIn(c.cfg, 11), activities);
+  EXPECT_EQ(AssignmentsIn(c.cfg, 12).size(), 3u);
+  EXPECT_EQ(c.cfg->RXNACT("CAT2").SPEC().v(), 4);
+}
+
+// A count below 1 gives empty ranges; one too large to build is refused with
+// one message per run and builds nothing.
+TEST(ReactionBaseConfiguration, CountsOutsideWhatCanBeBuiltGiveEmptyRanges) {
+  struct Case {
+    const char* count;
+    const char* value;
+    int messages;
+  };
+  for (const Case& k : {Case{"NCLS", "-4", 0}, Case{"NCONCTYPE", "-1", 0}, Case{"NCLS", "2000000000", 1},
+                        Case{"NCONCTYPE", "2000000000", 1}, Case{"NRXN", "2000000000", 1}}) {
+    Configuration<KZ_ZOVRXNBASECFG> c;
+    int before = host::DiagnosticCount();
+    c.Run({{k.count, k.value}});
+    EXPECT_EQ(host::DiagnosticCount() - before, k.messages) << k.count << "=" << k.value;
+    EXPECT_EQ(c.cfg->CLSSET.v().SetSize() + c.cfg->CONCTYPESET.v().SetSize() + c.cfg->RXNLISTSET.v().SetSize(), 0);
+    EXPECT_EQ(c.cfg->ACTIVECLS.ElementCount() + c.cfg->ACTIVECONCTYPE.ElementCount() + c.cfg->RXNLIST.ElementCount(),
+              0);
+  }
+}
+
+TEST(ReactionBaseConfiguration, DriverShowsTheCountAndRangesOfThreeReactions) {
+  int exitCode = -1;
+  auto assignments = Section(RunDriver("ZOVRXNBASECFG --set RXNSET=R1,R2,R3", &exitCode), "Assignments:");
+  EXPECT_EQ(exitCode, 0);
+  for (const char* line : {"  1  KZ_RXNLIST_SET1  set    (index set, pass 0)", "  6  ZOVVERSION  text  \"20.0\"",
+                           "  9  NRXN  integer  3", "  10  RXNLISTSET  set  1\"2\"3\"", "  15  EPSPOW  real  0.0001",
+                           "  1  KZ_RXNLIST_SET1  set  1\"2\"3\"  (index set, pass 1)"})
+    EXPECT_NE(std::find(assignments.begin(), assignments.end(), line), assignments.end()) << line;
+}
+
+// ---- the global configuration
+
+// The configuration's own assignments of one ordinal.
+std::vector<Assignment> Own(const KZ_Containable* cfg, int ordinal) {
+  std::vector<Assignment> found;
+  for (const auto& a : OwnAssignments(cfg))
+    if (a.ordinal == ordinal) found.push_back(a);
+  return found;
+}
+
+// One reaction R1: A -> B in the liquid, class 1, subclass 1, with the
+// reaction union's values given; the stoichiometry of A and B (-1, +1).
+Values OneReaction(const char* rateLaw, const Values& reaction) {
+  Values values = {{"RXNLIST(1)", "R1"}, {"ACTIVECLS(1)", rateLaw}, {"RXNCLS(R1,1)", "1"}, {"RXNCLS(R1,2)", "1"},
+                   {"RXNPARAM(R1).PHASE", "Liquid"}, {"RXNPARAM(R1).REACTANTS", "A"},
+                   {"RXNPARAM(R1).PRODUCTS", "B"}, {"RXNPARAM(R1).ACTIVECOMPS", "A"}};
+  values.insert(values.end(), reaction.begin(), reaction.end());
+  return values;
+}
+const Values kStoichiometry = {{"CSTOICH(Liquid,A).ACTIVERXN", "R1"}, {"CSTOICH(Liquid,A).COEF(R1)", "-1"},
+                               {"CSTOICH(Liquid,B).ACTIVERXN", "R1"}, {"CSTOICH(Liquid,B).COEF(R1)", "1"}};
+
+TEST(ReactionConfiguration, ReversibleAutomaticReactionGetsItsReverseExponents) {
+  Configuration<KZ_ZOVRXNCFG> c;
+  c.Run({{"RXNSET", "R1"}, {"NCLS", "1"}});
+  c.Run(OneReaction("PowerLaw", {{"RXNPARAM(R1).REVERSIBLE", "Yes"}}));
+  int before = host::DiagnosticCount();
+  c.RunAlone(kStoichiometry);
+  EXPECT_EQ(host::DiagnosticCount(), before);
+  const std::vector<Assignment> expected = {{1, "ID", kText, "ZOV"},
+                                            {2, "CLSPARAM(1).RXNCLASS", kText, "PowerLaw"},
+                                            {3, "RXNPARAM(R1).RXNCLASS", kText, "PowerLaw"},
+                                            {4, "RXNPARAM(R1).ISUBCLS", kInteger, "1"},
+                                            {7, "RXNPARAM(R1).RXNCOMPS", kSet, "A\"B\""},
+                                            {8, "ACTIVEPHASE", kSet, "Liquid\""},
+                                            {9, "RXNPARAM(R1).EXPONENTREV(A)", kReal, RealText(0.0)},
+                                            {10, "RXNPARAM(R1).EXPONENTREV(B)", kReal, RealText(1.0)}};
+  EXPECT_EQ(OwnAssignments(c.cfg), expected);
+  // The configuration's values outrank the union's own defaults.
+  KZ_ZOVRXNPARAMUNION& r1 = c.cfg->RXNPARAM("R1");
+  EXPECT_EQ(r1.EXPONENTREV("A").v(), 0.0);
+  EXPECT_EQ(r1.EXPONENTREV("B").v(), 1.0);
+}
+
+// The configuration's reverse exponents (ordinals 9 to 12), in journal order.
+std::vector<Assignment> ReverseExponents(const KZ_Containable* cfg) {
+  std::vector<Assignment> found;
+  for (const auto& a : OwnAssignments(cfg))
+    if (a.ordinal >= 9) found.push_back(a);
+  return found;
+}
+
+// Each component of ACTIVECOMPSREV takes its forward exponent plus its
+// coefficient, its coefficient, its forward exponent, or 0.
+TEST(ReactionConfiguration, ReverseExponentOfEachKindOfComponent) {
+  Configuration<KZ_ZOVRXNCFG> c;
+  c.Run({{"RXNSET", "R1"}, {"NCLS", "1"}});
+  c.Run(OneReaction("PowerLaw", {{"RXNPARAM(R1).REVERSIBLE", "Yes"},
+                                 {"RXNPARAM(R1).ACTIVECOMPS", "A,D"},
+                                 {"RXNPARAM(R1).ACTIVECOMPSREV", "A,B,C,D"}}));
+  c.Run(kStoichiometry);
+  c.RunAlone({{"RXNPARAM(R1).EXPONENT(D)", "2"}});
+  const std::vector<Assignment> expected = {{9, "RXNPARAM(R1).EXPONENTREV(A)", kReal, RealText(0.0)},
+                                            {10, "RXNPARAM(R1).EXPONENTREV(B)", kReal, RealText(1.0)},
+                                            {12, "RXNPARAM(R1).EXPONENTREV(C)", kReal, RealText(0.0)},
+                                            {11, "RXNPARAM(R1).EXPONENTREV(D)", kReal, RealText(2.0)}};
+  EXPECT_EQ(ReverseExponents(c.cfg), expected);
+}
+
+TEST(ReactionConfiguration, ReverseExponentsStayForUserSpecifiedAndEquilibriumReactions) {
+  struct Case {
+    const char* rateLaw;
+    Values reaction;
+  };
+  const Case cases[] = {
+      {"PowerLaw", {{"RXNPARAM(R1).REVERSIBLE", "Yes"}, {"RXNPARAM(R1).REVPARAMCALC", "User-Specified"}}},
+      {"Equil", {{"RXNPARAM(R1).REVERSIBLE", "Yes"}}},
+      {"PowerLaw", {}},
+  };
+  for (const Case& k : cases) {
+    Configuration<KZ_ZOVRXNCFG> c;
+    c.Run({{"RXNSET", "R1"}, {"NCLS", "1"}});
+    c.Run(OneReaction(k.rateLaw, k.reaction));
+    c.RunAlone(kStoichiometry);
+    EXPECT_TRUE(ReverseExponents(c.cfg).empty()) << k.rateLaw;
+  }
+}
+
+TEST(ReactionConfiguration, ActivePhasesAreThePhasesOfTheReactions) {
+  Configuration<KZ_ZOVRXNCFG> none;
+  none.Run();
+  EXPECT_EQ(Own(none.cfg, 8), (std::vector<Assignment>{{8, "ACTIVEPHASE", kSet, ""}}));
+  Configuration<KZ_ZOVRXNCFG> three;
+  three.Run({{"RXNSET", "R1,R2,R3"}});
+  three.RunAlone({{"RXNPARAM(R1).PHASE", "Liquid"}, {"RXNPARAM(R2).PHASE", "Vapor"}, {"RXNPARAM(R3).PHASE", "liquid"}});
+  const std::vector<Assignment> phases = {{8, "ACTIVEPHASE", kSet, "Liquid\"Vapor\""}};
+  EXPECT_EQ(Own(three.cfg, 8), phases);
+  EXPECT_EQ(three.cfg->CSTOICH.ElementCount(), 2 * 4);
+}
+
+// An LHHW record is created by its union's own assignments, after the
+// configuration's: the first run takes no adsorption components and reports
+// nothing; the run after it takes them. Each reaction takes only its own.
+TEST(ReactionConfiguration, LhhwReactionTakesItsAdsorptionComponentsOnTheNextRun) {
+  Configuration<KZ_ZOVRXNCFG> c;
+  c.Run({{"RXNSET", "R1,R2"}, {"NCLS", "1"}});
+  int before = host::DiagnosticCount();
+  c.RunAlone({{"RXNLIST(1)", "R1"}, {"RXNLIST(2)", "R2"}, {"ACTIVECLS(1)", "lhhw"},
+              {"RXNCLS(R1,1)", "1"}, {"RXNCLS(R2,1)", "1"},
+              {"RXNPARAM(R1).REACTANTS", "A"}, {"RXNPARAM(R1).PRODUCTS", "B"},
+              {"RXNPARAM(R2).REACTANTS", "C"}});
+  EXPECT_EQ(host::DiagnosticCount(), before);
+  const std::vector<Assignment> first = {{5, "RXNPARAM(R1).RXNCOMPS", kSet, "A\"B\""},
+                                         {5, "RXNPARAM(R2).RXNCOMPS", kSet, "C\""}};
+  EXPECT_EQ(Own(c.cfg, 5), first);
+  EXPECT_STREQ(c.cfg->CLSPARAM(1).RXNCLASS.v(), "lhhw");
+  EXPECT_STREQ(c.cfg->RXNPARAM("R1").RXNCLASS.v(), "lhhw");
+  ASSERT_EQ(c.cfg->RXNPARAM("R1").LHHW.ElementCount(), 1);
+  c.Run({{"RXNPARAM(R1).LHHW(1).NADSTERM", "2"}, {"RXNPARAM(R2).LHHW(1).NADSTERM", "0"}});
+  c.RunAlone({{"RXNPARAM(R1).LHHW(1).ADSPARAM(1).ACTIVECOMPS", "A"},
+              {"RXNPARAM(R1).LHHW(1).ADSPARAM(2).ACTIVECOMPS", "D"}});
+  const std::vector<Assignment> second = {{5, "RXNPARAM(R1).RXNCOMPS", kSet, "A\"B\"D\""},
+                                          {5, "RXNPARAM(R2).RXNCOMPS", kSet, "C\""}};
+  EXPECT_EQ(Own(c.cfg, 5), second);
+  EXPECT_EQ(host::DiagnosticCount(), before);
+}
+
+// Each generalised LHHW reaction takes the adsorption components of its own
+// class, however many classes are "GLHHW".
+TEST(ReactionConfiguration, GeneralisedReactionsTakeTheirOwnClassesComponents) {
+  Configuration<KZ_ZOVRXNCFG> c;
+  c.Run({{"RXNSET", "R1,R2"}, {"NCLS", "2"}});
+  int before = host::DiagnosticCount();
+  c.Run({{"RXNLIST(1)", "R1"}, {"RXNLIST(2)", "R2"}, {"ACTIVECLS(1)", "GLHHW"}, {"ACTIVECLS(2)", "GLHHW"},
+         {"RXNCLS(R1,1)", "1"}, {"RXNCLS(R1,2)", "1"}, {"RXNCLS(R2,1)", "2"}, {"RXNCLS(R2,2)", "1"},
+         {"RXNPARAM(R1).REACTANTS", "A"}, {"RXNPARAM(R2).REACTANTS", "B"}});
+  EXPECT_EQ(host::DiagnosticCount(), before);
+  c.RunAlone({{"CLSPARAM(1).GLHHW(1).ADSPARAM(1).ACTIVECOMPS", "C"},
+              {"CLSPARAM(2).GLHHW(1).ADSPARAM(1).ACTIVECOMPS", "D"}});
+  const std::vector<Assignment> expected = {{6, "RXNPARAM(R1).RXNCOMPS", kSet, "A\"C\""},
+                                            {6, "RXNPARAM(R2).RXNCOMPS", kSet, "B\"D\""}};
+  EXPECT_EQ(Own(c.cfg, 6), expected);
+  EXPECT_EQ(host::DiagnosticCount(), before);
+}
+
+// Entries that name what does not exist are skipped with one message per
+// run; everything else is still assigned.
+TEST(ReactionConfiguration, InconsistentEntriesAreSkippedAndReportedOnce) {
+  struct Case {
+    const char* fault;
+    Values values;
+    std::vector<int> ordinals;  // of the configuration's own statements that remain
+  };
+  const Case cases[] = {
+      {"list name outside RXNSET", {{"RXNLIST(1)", "R9"}}, {1, 2, 8, 9, 10}},
+      {"class outside CLSSET", {{"RXNCLS(R1,1)", "3"}}, {1, 2, 4, 7, 8, 9, 10}},
+      {"no stoichiometry", {{"CSTOICH(Liquid,A).ACTIVERXN", ""}}, {1, 2, 3, 4, 7, 8, 10}},
+      {"all three", {{"RXNLIST(1)", "R9"}, {"RXNCLS(R1,1)", "3"}, {"CSTOICH(Liquid,A).ACTIVERXN", ""}}, {1, 2, 8, 10}},
+  };
+  for (const Case& k : cases) {
+    Configuration<KZ_ZOVRXNCFG> c;
+    c.Run({{"RXNSET", "R1"}, {"NCLS", "1"}});
+    c.Run(OneReaction("PowerLaw", {{"RXNPARAM(R1).REVERSIBLE", "Yes"}}));
+    c.Run(kStoichiometry);
+    int before = host::DiagnosticCount();
+    c.RunAlone(k.values);
+    EXPECT_EQ(host::DiagnosticCount() - before, 1) << k.fault;
+    std::vector<int> ordinals;
+    for (const auto& a : OwnAssignments(c.cfg)) ordinals.push_back(a.ordinal);
+    EXPECT_EQ(ordinals, k.ordinals) << k.fault;
+  }
+}
+
+}  // namespace
