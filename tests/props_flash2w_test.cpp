@@ -302,7 +302,9 @@ TEST(FreeWaterFlashEquations, TheEquationsOfACallFollowItsOutputs) {
       if (StatementOf(name) == c.statement) names.push_back(name);
     EXPECT_EQ(names, c.names);
     for (const auto& call : s.Calls())
-      if (call.statement == c.statement) EXPECT_EQ(call.arguments.substr(call.arguments.find("->")), c.outputs);
+      if (call.statement == c.statement) {
+        EXPECT_EQ(call.arguments.substr(call.arguments.find("->")), c.outputs);
+      }
   }
 }
 
