@@ -1,5 +1,6 @@
 // The classes of the types listed in frame/library_types.def.
 #pragma once
+#include "analysis/stream_sensor.h"
 #include "control/onoff_control.h"
 #include "properties/chemistry.h"
 #include "properties/eflash.h"
