@@ -1,5 +1,7 @@
 // The classes of the types listed in frame/library_types.def.
 #pragma once
+#include "analysis/assay.h"
+#include "analysis/blend.h"
 #include "analysis/stream_sensor.h"
 #include "control/onoff_control.h"
 #include "properties/chemistry.h"

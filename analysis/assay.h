@@ -1,0 +1,14 @@
+// A named petroleum assay of a stream: its given mole composition on a mass
+// and a standard-liquid-volume basis (analysis/named_composition.h).
+#pragma once
+#include "analysis/named_composition.h"
+
+#define KZ_ASSAY_MEMBERS(M) KZ_NAMED_COMPOSITION_MEMBERS(M)
+
+class KZ_ASSAY : public KZ_GENERICMODEL {
+  KZ_GENERATED_TYPE(KZ_ASSAY, KZ_GENERICMODEL)
+  void SetDims() override;
+  void Statements(Assigner& a);
+  template <class Walk>
+  void EquationSection(Walk& w);
+};
