@@ -14,6 +14,7 @@
 #include "properties/flash_shapes.h"
 #include "properties/key_components.h"
 #include "properties/statement_sites.h"
+#include "properties/two_liquids.h"
 
 enum class Flash3Statement {
   // The phase split, and in the entropy flash the entropy balance.
@@ -45,34 +46,6 @@ enum class Flash3Statement {
 };
 using Flash3Sites = StatementSites<Flash3Statement>;
 using Flash3Row = StatementRow<Flash3Statement>;
-
-// The members of liquid 1 or 2 as a form holds them, to be read through Ref
-// at each use.
-template <int N>
-struct Flash3Liquid {
-  static constexpr int kNumber = N;
-#define KZ_FLASH3_LIQUID_MEMBER(Name, One, Two) \
-  template <class M>                            \
-  static auto& Name(M& m) {                     \
-    if constexpr (N == 1)                       \
-      return m.One;                             \
-    else                                        \
-      return m.Two;                             \
-  }
-  KZ_FLASH3_LIQUID_MEMBER(X, X1, X2)
-  KZ_FLASH3_LIQUID_MEMBER(LF, LF1, LF2)
-  KZ_FLASH3_LIQUID_MEMBER(FACTOR, L1FACTOR, L2FACTOR)
-  KZ_FLASH3_LIQUID_MEMBER(HL, HL1, HL2)
-  KZ_FLASH3_LIQUID_MEMBER(SL, SL1, SL2)
-  KZ_FLASH3_LIQUID_MEMBER(RHOL, RHOL1, RHOL2)
-  KZ_FLASH3_LIQUID_MEMBER(RHOML, RHOML1, RHOML2)
-  KZ_FLASH3_LIQUID_MEMBER(MWL, MWL1, MWL2)
-  KZ_FLASH3_LIQUID_MEMBER(K, K1, K2)
-  KZ_FLASH3_LIQUID_MEMBER(EFF, EFF1, EFF2)
-  KZ_FLASH3_LIQUID_MEMBER(LOCK, LOCK1, LOCK2)
-  KZ_FLASH3_LIQUID_MEMBER(DSID_ENTR, DSID_ENTR_LIQ1, DSID_ENTR_LIQ2)
-#undef KZ_FLASH3_LIQUID_MEMBER
-};
 
 // One pass of a form over its statements.
 template <class M, class Walk>
@@ -113,12 +86,6 @@ class Flash3Statements {
   const StatementSite& Site(K key, int liquid = 0) const { return sites_(key, liquid); }
   // The component list, taken anew at each use.
   KZ_COMPONENTLISTNAME* List() { return m.ComponentList(); }
-  // body(liquid) for liquid 1, then liquid 2.
-  template <class Body>
-  static void BothLiquids(Body body) {
-    body(Flash3Liquid<1>{});
-    body(Flash3Liquid<2>{});
-  }
 
   // ---- the phase split and the equation flash
 
