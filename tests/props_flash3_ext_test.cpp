@@ -331,17 +331,6 @@ std::string PlainName(std::string line) {
   }
   return line;
 }
-// A line without the holder's prefix, its call identifier taken out into `ids`.
-std::string Unbound(std::string line, std::vector<int>& ids) {
-  for (size_t at; (at = line.find("PARENT.")) != std::string::npos;) line.erase(at, 7);
-  if (size_t at = line.find(" id "); at != std::string::npos) {
-    size_t end = line.find(' ', at + 4);
-    ids.push_back(std::stoi(line.substr(at + 4, end - at - 4)));
-    line.erase(at, end - at);
-  }
-  return PlainName(line);
-}
-
 // Under every switch without the polymer forms, the bound flash states the
 // plain flash's statements, in its own order: the same tokens on the linked
 // objects, the same declarations, modes, flags and arguments; only the call
@@ -366,8 +355,8 @@ TEST(Flash3ExtEquations, EveryStatementHandsOverWhatThePlainFlashsDoes) {
         ASSERT_TRUE(bound.SetUp(settings)) << where;
         auto gather = [](const PropertySession& s, std::vector<int>& ids) {
           Lines lines;
-          for (const std::string& line : s.Written()) lines.push_back(Unbound(line, ids));
-          for (const std::string& line : CallLines(*s.model)) lines.push_back(Unbound(line, ids));
+          for (const std::string& line : s.Written()) lines.push_back(PlainName(Unbound(line, ids)));
+          for (const std::string& line : CallLines(*s.model)) lines.push_back(PlainName(Unbound(line, ids)));
           std::sort(lines.begin(), lines.end());
           return lines;
         };

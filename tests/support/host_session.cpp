@@ -59,6 +59,16 @@ std::vector<std::string> Section(const std::vector<std::string>& transcript, con
   return lines;
 }
 
+std::string Unbound(std::string line, std::vector<int>& ids) {
+  for (size_t at; (at = line.find("PARENT.")) != std::string::npos;) line.erase(at, 7);
+  if (size_t at = line.find(" id "); at != std::string::npos) {
+    const size_t end = line.find(' ', at + 4);
+    ids.push_back(std::stoi(line.substr(at + 4, end - at - 4)));
+    line.erase(at, end - at);
+  }
+  return line;
+}
+
 std::vector<std::string> CallLines(KZ_ModelType& model) {
   std::vector<std::string> lines;
   const KZ_ProcedureType* last = nullptr;

@@ -31,5 +31,9 @@ std::vector<std::string> RunDriver(const std::string& arguments, int* exitCode =
 // "name mode M id I flag F: inputs -> outputs" (host::RenderCallArguments).
 std::vector<std::string> CallLines(KZ_ModelType& model);
 
+// A line as a plain form gives it: every holder prefix "PARENT." taken out,
+// and a call line's identifier (" id N") taken out into `ids`.
+std::string Unbound(std::string line, std::vector<int>& ids);
+
 // The lines of the driver's transcript section ("Members:", "Assignments:", "Equations:").
 std::vector<std::string> Section(const std::vector<std::string>& transcript, const std::string& heading);
