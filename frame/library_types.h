@@ -21,6 +21,8 @@
 #include "properties/liquid_ext.h"
 #include "properties/liquid_water.h"
 #include "properties/liquid_water_ext.h"
+#include "properties/lle.h"
+#include "properties/lle_ext.h"
 #include "properties/mixture_entropy.h"
 #include "properties/points.h"
 #include "properties/solid.h"

@@ -1,0 +1,338 @@
+// The dimensions, assignments and equations of the liquid-liquid split
+// sub-models, written once over the form M: the plain split and its
+// external-bound variant (kBound: T, P, X1, X2, LF1, LF2, HL1 and HL2 are the
+// holder's, read through Ref at every use). Both forms have the same
+// ordinals, statements, names and blocks; each gives its own call
+// identifiers.
+//
+// Blocks: 1 the component balances, 2 the enthalpy balance, 3 the phase
+// fractions, 4 the equilibrium relation on the KLLBASIS basis, 5 the liquids'
+// closure, 6 the phase factors, 7 the properties and K-values.
+#pragma once
+#include "properties/flash_shapes.h"
+#include "properties/key_components.h"
+#include "properties/two_liquids.h"
+
+// In statement order.
+struct LleCallIds {
+  int equilibrium3, equilibrium4, stabilityCheck, rigMolWeight1, rigMolWeight2, rigEnthMolLiq1, rigDensMolLiq1,
+      rigEnthMolLiq2, rigDensMolLiq2, rigKValues, polymerKValues, polymerEnthalpy1, polymerDensity1, polymerEnthalpy2,
+      polymerDensity2, locParameters, locEnthMolLiq1, locDensMassLiq1, locMolWeight1, locEnthMolLiq2, locDensMassLiq2,
+      locMolWeight2, locKValues, locRigKValues;
+};
+
+// KEYCOMPSA over its index set; Z, EFF, the KLL coefficients, K, MWC and
+// VLSTDC over the component list (X1 and X2 too where they are the form's
+// own); SFLOWC over SEGMENTS.
+template <class M>
+void DimensionLle(M& m) {
+  (*m.KEYCOMPSA).SetDim(m.KZ_KEYCOMPSA_SET1);
+  if constexpr (!M::kBound) {
+    (*m.X1).SetDim(*m.ComponentList());
+    (*m.X2).SetDim(*m.ComponentList());
+  }
+  (*m.Z).SetDim(*m.ComponentList());
+  (*m.EFF).SetDim(*m.ComponentList());
+  (*m.KLL_A).SetDim(*m.ComponentList());
+  (*m.KLL_B).SetDim(*m.ComponentList());
+  (*m.KLL_C).SetDim(*m.ComponentList());
+  (*m.KLL_D).SetDim(*m.ComponentList());
+  (*m.K).SetDim(*m.ComponentList());
+  (*m.MWC).SetDim(*m.ComponentList());
+  (*m.VLSTDC).SetDim(*m.ComponentList());
+  (*m.SFLOWC).SetDim(m.SEGMENTS);
+}
+
+// Ordinals 1 to 9, in the globals' order.
+template <class M>
+void LleGlobalDefaults(M& m, Assigner& a) {
+  a.Set(1, *m.C_TO_K, 273.15);
+  DefaultFlashBasisGlobals(m, a, 2);
+  a.Set(4, *m.GLOBALLLSTABILITYCHECK, "On");
+  a.Set(5, *m.GLOBALPROPMODE, "Rigorous");
+  DefaultLimitGlobals(m, a, 6);
+}
+
+// Ordinal 10 in both passes, then 11 to 33 in the first: the switches from
+// their globals, the key components, the bounds of T and P, 1/n to X1, X2 and
+// Z, the efficiencies fixed at 1, the KLL coefficients, MWC and VLSTDC fixed,
+// POLYMERPROP "No" and PROPMODE "Rigorous" for a polymer.
+template <class M>
+void LleIndexSets(M& m, Assigner& a) {
+  IndexKeyComponents(m, a, 10);
+}
+
+template <class M>
+void LleAssignments(M& m, Assigner& a) {
+  KZ_COMPONENTLISTNAME& list = *m.ComponentList();
+  CopySwitch(a, 11, m.PROPMODE, m.GLOBALPROPMODE);
+  CopySwitch(a, 12, m.FLASHBASIS, m.GLOBALFLASHBASIS);
+  CopySwitch(a, 13, m.FLASHSMOOTHTOL, m.GLOBALFLASHSMOOTHTOL);
+  CopySwitch(a, 14, m.LLSTABILITYCHECK, m.GLOBALLLSTABILITYCHECK);
+  DefaultKeyComponents(m, a, 15);
+  BoundStateByLimits(m, a, 17);
+  EvenComposition(a, 21, Ref(m.X1), list);
+  EvenComposition(a, 22, Ref(m.X2), list);
+  EvenComposition(a, 23, m.Z, list);
+  SpecifyEach(a, 24, m.EFF, list);
+  AssignEach(a, 25, m.EFF, list, 1.0);
+  SpecifyEach(a, 26, m.KLL_A, list);
+  SpecifyEach(a, 27, m.KLL_B, list);
+  SpecifyEach(a, 28, m.KLL_C, list);
+  SpecifyEach(a, 29, m.KLL_D, list);
+  SpecifyEach(a, 30, m.MWC, list);
+  SpecifyEach(a, 31, m.VLSTDC, list);
+  a.Set(32, m.POLYMERPROP, "No");
+  RigorousForPolymer(m, a, 33);
+}
+
+// One pass of a form over its statements.
+template <class M, class Walk>
+class LleStatements {
+ public:
+  LleStatements(M& form, Walk& walk, const LleCallIds& ids) : m(form), w(walk), ids_(ids) {}
+
+  void Equations() {
+    w.ForS(w.Val(*List()), [&](KZ_StringSetIter& i) {
+      const char* c = w.Val(i);
+      PhaseMix(w, 1, "Comp_constraint", m.Z(c), {{Ref(m.LF1), Ref(m.X1)(c)}, {Ref(m.LF2), Ref(m.X2)(c)}});
+    });
+    PhaseMix(w, 2, "Enth_constraint", m.H, {{Ref(m.LF1), Ref(m.HL1)}, {Ref(m.LF2), Ref(m.HL2)}});
+    FractionsSumToOne(w, 3, "Phase_fractions", {Ref(m.LF1), Ref(m.LF2)});
+    Equilibrium();
+    SumBalance(w, 5, "Equilibrium2", m.L1FACTOR, Ref(m.X1), m.L2FACTOR, Ref(m.X2), *List());
+    if (SwitchIs(w, m.FLASHBASIS, "SmoothEquation")) {
+      SmoothedComplementarity(w, 6, "Equilibrium3", m.L1FACTOR, Ref(m.LF1), m.FLASHSMOOTHTOL);
+      SmoothedComplementarity(w, 6, "Equilibrium4", m.L2FACTOR, Ref(m.LF2), m.FLASHSMOOTHTOL);
+    } else {
+      PhaseFactorCall(w, 6, "Equilibrium3", ids_.equilibrium3, Ref(m.LF1), m.L1FACTOR, m.ZFACTOR);
+      PhaseFactorCall(w, 6, "Equilibrium4", ids_.equilibrium4, Ref(m.LF2), m.L2FACTOR, m.ZFACTOR);
+      FactorIsOne(w, 6, "Equilibrium5", m.ZFACTOR);
+    }
+    if (RigorousMode(w, m))
+      RigorousProperties();
+    else
+      LocalProperties();
+  }
+
+ private:
+  static constexpr int kBlock = 7;
+
+  // The component list, taken anew at each use.
+  KZ_COMPONENTLISTNAME* List() { return m.ComponentList(); }
+
+  // (1 + LOCK), 1 an integer.
+  void OnePlus(KZ_VarParam& lock) {
+    w.Op(opPlus);
+    w.Int(1);
+    w.Var(lock);
+  }
+  // SIGMA(j, X(j) * W(j)).
+  template <class X, class W>
+  void WeightedSum(X&& x, W& weight) {
+    w.AggS(opSigma, w.Val(*List()), [&](KZ_StringSetIter& j) {
+      const char* c = w.Val(j);
+      w.Op(opTimes);
+      w.Var(x(c));
+      w.Var(weight(c));
+    });
+  }
+
+  // Per component, X2 (1 + LOCK2) = (1 + LOCK1) EFF K X1 on mole fractions;
+  // on the "Mass" or "StdVol" basis the same for the fractions X MWC / SIGMA(X
+  // MWC) (or VLSTDC), multiplied out by both sums. None for any other basis.
+  void Equilibrium() {
+    if (SwitchIs(w, m.KLLBASIS, "Mole")) {
+      w.ForS(w.Val(*List()), [&](KZ_StringSetIter& i) {
+        const char* c = w.Val(i);
+        w.Eq(4, "Equilibrium1", [&] {
+          w.Op(opMinus);
+          w.Op(opTimes);
+          w.Var(Ref(m.X2)(c));
+          OnePlus(m.LOCK2);
+          w.Op(opTimes);
+          w.Op(opTimes);
+          OnePlus(m.LOCK1);
+          w.Var(m.EFF(c));
+          w.Op(opTimes);
+          w.Var(m.K(c));
+          w.Var(Ref(m.X1)(c));
+        });
+      });
+    } else if (SwitchIs(w, m.KLLBASIS, "Mass")) {
+      WeightedEquilibrium(m.MWC);
+    } else if (SwitchIs(w, m.KLLBASIS, "StdVol")) {
+      WeightedEquilibrium(m.VLSTDC);
+    }
+  }
+
+  // ((X2(i) W(i)) (SIGMA(X1 W) (1 + LOCK2))) - (((1 + LOCK1) EFF(i)) ((K(i)
+  // X1(i)) (W(i) SIGMA(X2 W)))).
+  template <class W>
+  void WeightedEquilibrium(W& weight) {
+    w.ForS(w.Val(*List()), [&](KZ_StringSetIter& i) {
+      const char* c = w.Val(i);
+      w.Eq(4, "Equilibrium1", [&] {
+        w.Op(opMinus);
+        w.Op(opTimes);
+        w.Op(opTimes);
+        w.Var(Ref(m.X2)(c));
+        w.Var(weight(c));
+        w.Op(opTimes);
+        WeightedSum(Ref(m.X1), weight);
+        OnePlus(m.LOCK2);
+        w.Op(opTimes);
+        w.Op(opTimes);
+        OnePlus(m.LOCK1);
+        w.Var(m.EFF(c));
+        w.Op(opTimes);
+        w.Op(opTimes);
+        w.Var(m.K(c));
+        w.Var(Ref(m.X1)(c));
+        w.Op(opTimes);
+        w.Var(weight(c));
+        WeightedSum(Ref(m.X2), weight);
+      });
+    });
+  }
+
+  // The local parameter set DSID with the locks LOCK1 and LOCK2, from both
+  // liquids' state and the key components.
+  void Parameters(int id) {
+    KZ_COMPONENTLISTNAME* list = List();
+    w.Call(Decl<KZProc_PLLEKC_PAR>, kBlock, "Loc_lle_par", id, 1, list, Ref(m.T), Ref(m.P), Over(Ref(m.X1), *list),
+           Over(Ref(m.X2), *list), Ref(m.LF1), Ref(m.LF2), Over(m.K, *list), Ref(m.HL1), Ref(m.HL2), m.RHOML1, m.RHOML2,
+           m.RHOL1, m.RHOL2, m.MWL1, m.MWL2, m.LIQIDMETHOD, Over(m.KEYCOMPSA, KeyComponents(m)), m.DSID, m.LOCK1,
+           m.LOCK2);
+  }
+
+  // K from both liquids by the rigorous routine.
+  void RigorousKValues(int id) {
+    KZ_COMPONENTLISTNAME* list = List();
+    w.Call(Decl<KZProc_PKLLVALUES>, kBlock, "Rig_kllvalues", id, 0, list, Ref(m.T), Ref(m.P), Over(Ref(m.X1), *list),
+           Over(Ref(m.X2), *list), Over(m.K, *list));
+  }
+
+  // Per component, K = exp(KLL_A + KLL_B / T + KLL_C ln T + KLL_D T) in the
+  // absolute temperature T + C_TO_K, written out at each use.
+  void CorrelatedKValues() {
+    w.ForS(w.Val(*List()), [&](KZ_StringSetIter& i) {
+      const char* c = w.Val(i);
+      auto absolute = [&] {
+        w.Op(opPlus);
+        w.Var(Ref(m.T));
+        w.Var(*m.C_TO_K);
+      };
+      w.Eq(kBlock, "Poly_kllvalues", [&] {
+        w.Op(opMinus);
+        w.Var(m.K(c));
+        w.Op(opExp);
+        w.Op(opPlus);
+        w.Op(opPlus);
+        w.Var(m.KLL_A(c));
+        w.Op(opDivide);
+        w.Var(m.KLL_B(c));
+        absolute();
+        w.Op(opPlus);
+        w.Op(opTimes);
+        w.Var(m.KLL_C(c));
+        w.Op(opLn);
+        absolute();
+        w.Op(opTimes);
+        w.Var(m.KLL_D(c));
+        absolute();
+      });
+    });
+  }
+
+  // The check's parameter set, or both locks held at 0; the density
+  // relations and molar weights; then the liquids' properties and K by the
+  // plain routines (K rigorous or correlated, by KLLSPEC) or their polymer
+  // forms. POLYMERPROP is tested first: LLSTABILITYCHECK is read only for
+  // "No".
+  void RigorousProperties() {
+    if (!PolymerForms(w, m) && SwitchIs(w, m.LLSTABILITYCHECK, "On")) {
+      Parameters(ids_.stabilityCheck);
+    } else {
+      w.Eq(kBlock, 14, [&] {
+        w.Op(opUnaryPlus);
+        w.Var(m.LOCK1);
+      });
+      w.Eq(kBlock, 15, [&] {
+        w.Op(opUnaryPlus);
+        w.Var(m.LOCK2);
+      });
+    }
+    MassDensityRelation(w, kBlock, "Rig_mole_dens_liq1", m.RHOML1, m.MWL1, m.RHOL1, 0.05);
+    MassDensityRelation(w, kBlock, "Rig_mole_dens_liq2", m.RHOML2, m.MWL2, m.RHOL2, 0.05);
+    KZ_COMPONENTLISTNAME* list = List();
+    w.Call(Decl<KZProc_PMOLWEIGHT>, kBlock, "Rig_molweight1", ids_.rigMolWeight1, 0, list, Over(Ref(m.X1), *list),
+           m.MWL1);
+    w.Call(Decl<KZProc_PMOLWEIGHT>, kBlock, "Rig_molweight2", ids_.rigMolWeight2, 0, list, Over(Ref(m.X2), *list),
+           m.MWL2);
+    if (!PolymerForms(w, m)) {
+      w.Call(Decl<KZProc_PENTH_MOL_LIQ>, kBlock, "Rig_enth_mol_liq1", ids_.rigEnthMolLiq1, 0, list, Ref(m.T),
+             Ref(m.P), Over(Ref(m.X1), *list), Ref(m.HL1));
+      w.Call(Decl<KZProc_PDENS_MOL_LIQ>, kBlock, "Rig_dens_mol_liq1", ids_.rigDensMolLiq1, 0, list, Ref(m.T),
+             Ref(m.P), Over(Ref(m.X1), *list), m.RHOL1);
+      w.Call(Decl<KZProc_PENTH_MOL_LIQ>, kBlock, "Rig_enth_mol_liq2", ids_.rigEnthMolLiq2, 0, list, Ref(m.T),
+             Ref(m.P), Over(Ref(m.X2), *list), Ref(m.HL2));
+      w.Call(Decl<KZProc_PDENS_MOL_LIQ>, kBlock, "Rig_dens_mol_liq2", ids_.rigDensMolLiq2, 0, list, Ref(m.T),
+             Ref(m.P), Over(Ref(m.X2), *list), m.RHOL2);
+      if (SwitchIs(w, m.KLLSPEC, "Property method") || SwitchIs(w, m.KLLSPEC, "Property method, rigorous"))
+        RigorousKValues(ids_.rigKValues);
+      else
+        CorrelatedKValues();
+      return;
+    }
+    w.Call(Decl<KZProc_PKLLVALUESP_MOL>, kBlock, 26, ids_.polymerKValues, 0, list, Ref(m.T), Ref(m.P),
+           Over(Ref(m.X1), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Over(Ref(m.X2), *list),
+           Over(m.K, *list));
+    w.Call(Decl<KZProc_PENTH_MOL_LIQP>, kBlock, 27, ids_.polymerEnthalpy1, 0, list, Ref(m.T), Ref(m.P),
+           Over(Ref(m.X1), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Ref(m.HL1));
+    w.Call(Decl<KZProc_PDENS_MOL_LIQP>, kBlock, 28, ids_.polymerDensity1, 0, list, Ref(m.T), Ref(m.P),
+           Over(Ref(m.X1), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.RHOL1);
+    w.Call(Decl<KZProc_PENTH_MOL_LIQP>, kBlock, 29, ids_.polymerEnthalpy2, 0, list, Ref(m.T), Ref(m.P),
+           Over(Ref(m.X2), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Ref(m.HL2));
+    w.Call(Decl<KZProc_PDENS_MOL_LIQP>, kBlock, 30, ids_.polymerDensity2, 0, list, Ref(m.T), Ref(m.P),
+           Over(Ref(m.X2), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.RHOL2);
+  }
+
+  // The parameter set always; each liquid's enthalpy, mass density and molar
+  // weight on it, with its density relation; K on the set, by the rigorous
+  // routine or correlated, by KLLSPEC.
+  void LocalProperties() {
+    Parameters(ids_.locParameters);
+    BothLiquids([&](auto l) { LocalLiquid(l); });
+    if (SwitchIs(w, m.KLLSPEC, "Property method"))
+      w.Call(Decl<KZProc_PKLLVALUESL>, kBlock, "Loc_kllvalues", ids_.locKValues, 0, List(), Ref(m.T), m.DSID,
+             Over(m.K, *List()));
+    else if (SwitchIs(w, m.KLLSPEC, "Property method, rigorous"))
+      RigorousKValues(ids_.locRigKValues);
+    else
+      CorrelatedKValues();
+  }
+
+  // The liquid's number is the local evaluators' integer argument.
+  template <class L>
+  void LocalLiquid(L) {
+    constexpr int n = L::kNumber;
+    constexpr const char* kNames[2][4] = {
+        {"Loc_enth_mol_liq1", "Loc_dens_mass_liq1", "Loc_molewt_liq1", "Loc_mole_dens_liq1"},
+        {"Loc_enth_mol_liq2", "Loc_dens_mass_liq2", "Loc_molewt_liq2", "Loc_mole_dens_liq2"}};
+    const char* const* name = kNames[n - 1];
+    const int ids[2][3] = {{ids_.locEnthMolLiq1, ids_.locDensMassLiq1, ids_.locMolWeight1},
+                           {ids_.locEnthMolLiq2, ids_.locDensMassLiq2, ids_.locMolWeight2}};
+    const int* id = ids[n - 1];
+    KZ_COMPONENTLISTNAME* list = List();
+    w.Call(Decl<KZProc_PENTH_MOL_LIQL>, kBlock, name[0], id[0], 0, list, Ref(m.T), Over(Ref(L::X(m)), *list), m.DSID,
+           n, Ref(L::HL(m)));
+    w.Call(Decl<KZProc_PDENS_MASS_LIQL>, kBlock, name[1], id[1], 0, list, Ref(m.T), m.DSID, n, L::RHOML(m));
+    w.Call(Decl<KZProc_PMOLWEIGHTL>, kBlock, name[2], id[2], 0, list, Over(Ref(L::X(m)), *list), m.DSID, L::MWL(m));
+    MassDensityRelation(w, kBlock, name[3], L::RHOML(m), L::MWL(m), L::RHOL(m), 0.05);
+  }
+
+  M& m;
+  Walk& w;
+  const LleCallIds& ids_;
+};
