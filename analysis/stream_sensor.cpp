@@ -1,5 +1,7 @@
 #include "analysis/stream_sensor.h"
 
+#include <string>
+
 #include "properties/conventions.h"
 
 const char* KZ_STRMSENSOR::KZ_ContainerId() { return "Model STRMSENSOR\tV7.2"; }
@@ -97,6 +99,23 @@ void KZ_STRMSENSOR::Statements(Assigner& a) {
     else if (TextIs(phases, "Vapor-Liquid-Liquid"))
       polymerInto(48, PFLASH3);
   }
+}
+
+// The equations reach element 1 of the sub-model the options choose; when
+// the options changed after the assignments, that element does not exist
+// and the sensor states no equations.
+template <class Walk>
+void KZ_STRMSENSOR::EquationSection(Walk& w) {
+  const std::pair<const char*, KZ_BASE_I*> subModels[] = {{"Vapor-Only", &PVAP},      {"Liquid-Only", &PLIQ},
+                                                          {"Liquid-FreeWater", &PLIQW}, {"Vapor-Liquid", &PFLASH2},
+                                                          {"Vapor-Liquid-FreeWater", &PFLASH2W},
+                                                          {"Vapor-Liquid-Liquid", &PFLASH3}};
+  for (const auto& [phases, array] : subModels)
+    if (Calculates(w, phases) && !array->Find(1))
+      return w.Refuse("the options choose the phase sub-model " + std::string(array->PathFrom(this)) +
+                      "(1) for VALIDPHASES \"" + phases + "\", but the assignments did not make it: they ran before "
+                      "the options changed");
+  PhaseEquations(w);
 }
 
 KZ_DEFINE_PROTOCOL(KZ_STRMSENSOR, KZ_GENERICMODEL)

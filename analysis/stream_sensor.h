@@ -8,7 +8,6 @@
 // Equations, in statement order:
 //   stream_sensor_phases.cpp    temperature, property composition, the links
 //                               to the phase sub-model, the phase properties
-//   stream_sensor_analysis.cpp  the requested analyses and the polymer links
 #pragma once
 #include "frame/arrays.h"
 #include "frame/external.h"
@@ -124,6 +123,10 @@ class KZ_STRMSENSOR : public KZ_GENERICMODEL {
   void GlobalDefaults(Assigner& a);
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);
+  template <class Walk>
+  void EquationSection(Walk& w);
+  template <class Walk>
+  void PhaseEquations(Walk& w);     // analysis/stream_sensor_phases.cpp
 
   // Whether the options choose the phase sub-model of `phases` (a value of
   // VALIDPHASES): its array then holds element 1.
