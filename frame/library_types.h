@@ -42,5 +42,6 @@
 #include "reactions/zovrxnbasecfg.h"
 #include "reactions/zovrxncfg.h"
 #include "reactions/zovrxnparamunion.h"
+#include "streams/material_stream.h"
 #include "types/heat_stream.h"
 #include "types/work_stream.h"

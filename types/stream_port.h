@@ -11,7 +11,10 @@
 #define KZ_VEPORT_ATTRIBUTE(M, NAME) M(NAME, KZ_ARRAY_ISS<KZ_COMPONENTATTRIBUTE>, #NAME " attributes")
 #define KZ_VEPORT_ANALYSIS(M, NAME) M(NAME, KZ_ARRAY_ISS<KZ_COMPONENTATTRIBUTE>, #NAME)
 
-#define KZ_VEPORT_MEMBERS(M)                                                                  \
+// The globals that name which components carry each attribute and analysis,
+// from CAUSR1COMPS to GENANALCOMPS in sorted order, as the port and the
+// streams that hold it list them.
+#define KZ_SOLID_ATTRIBUTE_GLOBALS(M)                                                         \
   M(CAUSR1COMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSR1 attribute")                 \
   M(CAUSR2COMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSR2 attribute")                 \
   M(CAUSR3COMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSR3 attribute")                 \
@@ -24,7 +27,10 @@
   M(CAUSRDCOMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSRD attribute")                 \
   M(CAUSRECOMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSRE attribute")                 \
   M(GENANALATTS, KZ_Global<KZ_STRINGSET>)                                                     \
-  M(GENANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with GENANAL attribute")               \
+  M(GENANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with GENANAL attribute")
+
+#define KZ_VEPORT_MEMBERS(M)                                                                  \
+  KZ_SOLID_ATTRIBUTE_GLOBALS(M)                                                               \
   M(NINTERVALSCI, KZ_Global<KZ_INTEGERPARAMETER>, "Number of intervals for CI substreams")    \
   M(NINTERVALSNC, KZ_Global<KZ_INTEGERPARAMETER>, "Number of intervals for NC substreams")    \
   M(PROXANALATTS, KZ_Global<KZ_STRINGSET>)                                                    \

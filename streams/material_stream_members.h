@@ -1,0 +1,193 @@
+// Member rows of the material stream (types/README.md, Members), one run per
+// group in member order. The property sub-models are one family written
+// once for the forward and the reverse-flow arrays.
+#pragma once
+#include "frame/global.h"
+#include "frame/global_structure.h"
+#include "properties/chemistry.h"
+#include "properties/eflash.h"
+#include "properties/flash2.h"
+#include "properties/flash3.h"
+#include "properties/free_water_flash.h"
+#include "properties/liquid.h"
+#include "properties/liquid_water.h"
+#include "properties/solid.h"
+#include "properties/vapor.h"
+#include "types/stream_port.h"
+
+// Flowsheet-wide globals, sorted ignoring case.
+#define KZ_MATERIALSTREAM_GLOBALS(M)                                                       \
+  KZ_SOLID_ATTRIBUTE_GLOBALS(M)                                                            \
+  M(GLOBALFLASHBASIS, KZ_Global<KZ_FLASHMODE>, "Global flash calculation method")          \
+  M(GLOBALPDRIVEN, KZ_Global<KZ_LOGICALPARAMETER>, "Simulation is pressure driven")        \
+  M(GLOBALRFLOW, KZ_Global<KZ_LOGICALPARAMETER>, "Simulation supports reverse flow")       \
+  M(GLOBALSTREAMCLASS, KZ_Global<KZ_COMPONENTS>, "Global Stream Class")                    \
+  M(NINTERVALSCI, KZ_Global<KZ_INTEGERPARAMETER>, "Number of intervals for CI substreams") \
+  M(NINTERVALSNC, KZ_Global<KZ_INTEGERPARAMETER>, "Number of intervals for NC substreams") \
+  M(PROXANALATTS, KZ_Global<KZ_STRINGSET>)                                                 \
+  M(PROXANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with PROXANAL attribute")          \
+  M(STREAMCLASSSET, KZ_Global<KZ_STRINGSET>)                                               \
+  M(SULFANALATTS, KZ_Global<KZ_STRINGSET>)                                                 \
+  M(SULFANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with SULFANAL attribute")          \
+  M(ULTANALATTS, KZ_Global<KZ_STRINGSET>)                                                  \
+  M(ULTANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with ULTANAL attribute")            \
+  M(UPDATEVERSION, KZ_Global<KZ_REALPARAMETER>)
+
+#define KZ_MATERIALSTREAM_PORTS(M)                          \
+  M(IN_F, KZ_VEPORT, "Input, (Optional)", InPort(1))        \
+  M(OUT_P, KZ_VEPORT, "Output, (Optional)", OutPort(1))
+
+// Options and the component sets they decide.
+#define KZ_MATERIALSTREAM_OPTIONS(M)                                           \
+  M(VALIDPHASES, KZ_VALIDFWPHASETYPE, "Valid phases")                          \
+  M(FLOWBASIS, KZ_FLOWBASISVAL_MATERIALSTREAM, "Flow basis")                   \
+  M(COMPBASIS, KZ_COMPBASISVAL_MATERIALSTREAM, "Composition basis")            \
+  M(TOTFLOWSPEC, KZ_LOGICALPARAMETER, "Normalize component flows")             \
+  M(PDRIVEN, KZ_LOGICALPARAMETER, "Model is pressure driven")                  \
+  M(SOLVENT, KZ_SOLVENTTYPE_MATERIALSTREAM, "Component ID of solvent")         \
+  M(ASSAYBLEND, KZ_LOGICALPARAMETER, "Use petroleum assays/blends")            \
+  M(FEEDCOMPS, KZ_STRINGSET)                                                   \
+  M(FEEDINDEX, KZ_STRINGSET)                                                   \
+  M(FEEDINDEX1, KZ_STRINGSET)                                                  \
+  M(VCOMPS, KZ_STRINGSET)                                                      \
+  M(LCOMPS, KZ_STRINGSET)                                                      \
+  M(SCOMPS, KZ_STRINGSET)                                                      \
+  M(L1COMPS, KZ_STRINGSET)                                                     \
+  M(L2COMPS, KZ_STRINGSET)                                                     \
+  M(ASSAYNAMES, KZ_STRINGSET)                                                  \
+  M(BLENDNAMES, KZ_STRINGSET)                                                  \
+  M(SENSORACTIVE, KZ_YESNO, "Stream sensor is active")                         \
+  M(PASSTHROUGH, KZ_PASSTHROUGHVAL_MATERIALSTREAM, "Input to output connection") \
+  M(TEARSTREAM, KZ_LOGICALPARAMETER, "Tear the stream")                        \
+  M(FLASHBASIS, KZ_FLASHMODE, "Basis for solving flash")
+
+// Total flows, compositions and component flows on every basis (R: the
+// specified form, N: the normalised one), and concentrations.
+#define KZ_MATERIALSTREAM_FLOWS(M)                                                        \
+  M(F, KZ_FLOW_MOL_REV, "Total mole flow")                                                \
+  M(FM, KZ_FLOW_MASS_REV, "Total mass flow")                                              \
+  M(FV, KZ_FLOW_VOL_REV, "Total volume flow")                                             \
+  M(FVLSTD, KZ_FLOW_VOL_REV, "Total std. liq. vol. flow")                                 \
+  M(FR, KZ_FLOW_MOL_REV, "Specified total molar flow")                                    \
+  M(FMR, KZ_FLOW_MASS_REV, "Specified total mass flow")                                   \
+  M(FVR, KZ_FLOW_VOL_REV, "Specified total volume flow")                                  \
+  M(FVLSTDR, KZ_FLOW_VOL_REV, "Specified total std. liq. vol. flow")                      \
+  M(ZR, KZ_ARRAY_S<KZ_MOLEFRACTION_WIDE>, "Specified mole fraction")                      \
+  M(ZMR, KZ_ARRAY_S<KZ_MASSFRACTION_WIDE>, "Specified mass fraction")                     \
+  M(ZVLSTDR, KZ_ARRAY_S<KZ_POS_LARGE>, "Specified std. liq. vol. fraction")               \
+  M(FCR, KZ_ARRAY_S<KZ_FLOW_MOL_REV>, "Specified component mole flow")                    \
+  M(FMCR, KZ_ARRAY_S<KZ_FLOW_MASS_REV>, "Specified component mass flow")                  \
+  M(FVLSTDCR, KZ_ARRAY_S<KZ_FLOW_VOL_REV>, "Specified component std. liq. vol. flow")     \
+  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION_WIDE>)                                                  \
+  M(ZM, KZ_ARRAY_S<KZ_MASSFRACTION_WIDE>)                                                 \
+  M(ZVLSTD, KZ_ARRAY_S<KZ_POS_LARGE>)                                                     \
+  M(FC, KZ_ARRAY_S<KZ_FLOW_MOL_REV>)                                                      \
+  M(FMC, KZ_ARRAY_S<KZ_FLOW_MASS_REV>)                                                    \
+  M(FVLSTDC, KZ_ARRAY_S<KZ_FLOW_VOL_REV>)                                                 \
+  M(ZN, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Mole fraction")                                     \
+  M(ZMN, KZ_ARRAY_S<KZ_MASSFRACTION>, "Mass fraction")                                    \
+  M(ZVLSTDN, KZ_ARRAY_S<KZ_FRACTION>, "std. liq. vol. fraction")                          \
+  M(FCN, KZ_ARRAY_S<KZ_FLOW_MOL_REV>, "Component mole flow")                              \
+  M(FMCN, KZ_ARRAY_S<KZ_FLOW_MASS_REV>, "Component mass flow")                            \
+  M(FVLSTDCN, KZ_ARRAY_S<KZ_FLOW_VOL_REV>, "Component std. liq. vol. flow")               \
+  M(C, KZ_ARRAY_S<KZ_CONC_MOLE>, "Mole concentration")                                    \
+  M(CM, KZ_ARRAY_S<KZ_CONC_MASS>, "Mass concentration")
+
+// State and phase properties.
+#define KZ_MATERIALSTREAM_STATE(M)                                                                 \
+  M(T, KZ_TEMPERATURE, "Temperature")                                                              \
+  M(P, KZ_PRESSURE, "Pressure")                                                                    \
+  M(VFR, KZ_NOTYPE, "Specified molar vapor fraction")                                              \
+  M(VFMR, KZ_NOTYPE, "Specified mass vapor fraction")                                              \
+  M(H, KZ_ENTH_MOL, "Molar enthalpy")                                                              \
+  M(MW, KZ_MOLWEIGHT, "Molar weight")                                                              \
+  M(RHO, KZ_DENS_MOL, "Molar density")                                                             \
+  M(RHOM, KZ_DENS_MASS, "Mass density")                                                            \
+  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Vapor mole fraction")                                         \
+  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid mole fraction")                                        \
+  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid 1 mole fraction")                                     \
+  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid 2 mole fraction")                                     \
+  M(VF, KZ_FRACTION, "Molar vapor fraction")                                                       \
+  M(LF, KZ_FRACTION, "Molar liquid fraction")                                                      \
+  M(LF1, KZ_FRACTION, "Molar liquid 1 fraction")                                                   \
+  M(LF2, KZ_FRACTION, "Molar liquid 2 fraction")                                                   \
+  M(BETA, KZ_FRACTION, "Molar ratio of the first liquid phase to the total liquid mixture")        \
+  M(HV, KZ_ENTH_MOL_VAP, "Vapor molar enthalpy")                                                   \
+  M(HL, KZ_ENTH_MOL_LIQ, "Liquid molar enthalpy")                                                  \
+  M(HL1, KZ_ENTH_MOL_LIQ, "Liquid 1 molar enthalpy")                                               \
+  M(HL2, KZ_ENTH_MOL_LIQ, "Liquid 2 molar enthalpy")                                               \
+  M(RHOV, KZ_DENS_MOL_VAP, "Vapor molar density")                                                  \
+  M(RHOL, KZ_DENS_MOL_LIQ, "Liquid molar density")                                                 \
+  M(RHOL1, KZ_DENS_MOL_LIQ, "Liquid 1 molar density")                                              \
+  M(RHOL2, KZ_DENS_MOL_LIQ, "Liquid 2 molar density")                                              \
+  M(MWV, KZ_MOLWEIGHT, "Vapor molar weight ")                                                      \
+  M(MWL, KZ_MOLWEIGHT, "Liquid molar weight")                                                      \
+  M(MWL1, KZ_MOLWEIGHT, "Liquid 1 molar weight")                                                   \
+  M(MWL2, KZ_MOLWEIGHT, "Liquid 2 molar weight")                                                   \
+  M(MWC, KZ_ARRAY_S<KZ_MOLWEIGHT>, "Component molar weight")                                       \
+  M(VLSTDC, KZ_ARRAY_S<KZ_VOL_MOL_LIQ>, "Component std. liq. volume")
+
+// Inlet minus outlet of a cut stream.
+#define KZ_MATERIALSTREAM_DIFFERENCES(M)               \
+  M(AV_DIFF, KZ_NOTYPE, "In/Out diff")                 \
+  M(F_DIFF, KZ_NOTYPE, "In/Out diff")                  \
+  M(T_DIFF, KZ_NOTYPE, "In/Out diff")                  \
+  M(P_DIFF, KZ_NOTYPE, "In/Out diff")                  \
+  M(Z_DIFF, KZ_ARRAY_S<KZ_NOTYPE>, "In/Out diff")      \
+  M(H_DIFF, KZ_NOTYPE, "In/Out diff")                  \
+  M(V_DIFF, KZ_NOTYPE, "In/Out diff")                  \
+  M(SLIP_DIFF, KZ_NOTYPE, "In/Out diff")
+
+// True components and the electrolyte chemistry.
+#define KZ_MATERIALSTREAM_TRUE_COMPONENTS(M)                                                 \
+  M(CHEMID, KZ_STRINGPARAMETER)                                                              \
+  M(F_T, KZ_FLOW_MOL_REV, "True total mole flow")                                            \
+  M(GEN, KZ_ARRAY_S<KZ_NOTYPE>, "Electrolyte Chemistry Component Generation")                \
+  M(GLOBALCHEM, KZ_STRINGSET)                                                                \
+  M(MW_A, KZ_MOLWEIGHT, "Molar weight of specified feed")                                    \
+  M(RHO_A, KZ_DENS_MOL_LIQ, "Liquid molar density")                                          \
+  M(SIMAPP, KZ_STRINGSET, "Simulation approach")                                             \
+  M(SSIMAPP, KZ_STRINGPARAMETER)                                                             \
+  M(TRUECOMPS, KZ_YESNO, "Flash uses True Components")                                       \
+  M(EFLASH, KZ_YESNO, "Flash uses True Components")                                          \
+  M(ZR_N, KZ_ARRAY_S<KZ_MOLEFRACTION_WIDE>)                                                  \
+  M(CHEMISTRYNAME, KZ_GLOBALSTRUCTUREREFNAME<KZ_CHEMISTRY>,                                  \
+    "Name of the Global Structure of Electrolyte Chemistry Information")                     \
+  M(MIXEDSUBSTREAM, KZ_YESNO, "Mixed substream is present")
+
+// The property sub-models, X(M, array, element type) in member order, each
+// with the given suffix: the forward arrays without one, the reverse-flow
+// arrays with _REV.
+#define KZ_MATERIALSTREAM_PROPERTY_MODELS(X, M, SUFFIX) \
+  X(M, PSOL##SUFFIX, KZ_PROPS_SOLID)                    \
+  X(M, PVAP##SUFFIX, KZ_PROPS_VAPOR)                    \
+  X(M, PEVAP##SUFFIX, KZ_PROPS_EFLASH)                  \
+  X(M, PLIQ##SUFFIX, KZ_PROPS_LIQUID)                   \
+  X(M, PELIQ##SUFFIX, KZ_PROPS_EFLASH)                  \
+  X(M, PLIQW##SUFFIX, KZ_PROPS_LWE)                     \
+  X(M, PFLASH2##SUFFIX, KZ_PROPS_FLASH2)                \
+  X(M, PEFLASH2##SUFFIX, KZ_PROPS_EFLASH)               \
+  X(M, PFLASH2W##SUFFIX, KZ_PROPS_FLASH2W)              \
+  X(M, PFLASH3##SUFFIX, KZ_PROPS_FLASH3)
+
+// A conditional sub-model: its array and the internal index set over it.
+#define KZ_MATERIALSTREAM_SUB_MODEL(M, NAME, TYPE) \
+  M(NAME, KZ_ARRAY_I<TYPE>)                        \
+  M(KZ_##NAME##_SET1, KZ_INTEGERSET)
+
+#define KZ_MATERIALSTREAM_SUB_MODELS(M)                                   \
+  KZ_MATERIALSTREAM_PROPERTY_MODELS(KZ_MATERIALSTREAM_SUB_MODEL, M, )     \
+  KZ_MATERIALSTREAM_PROPERTY_MODELS(KZ_MATERIALSTREAM_SUB_MODEL, M, _REV)
+
+// The non-conventional (NC) and conventional-inert (CI) solid substreams.
+#define KZ_MATERIALSTREAM_SOLIDS(M)                                             \
+  M(STREAMCLASS, KZ_COMPONENTS, "Local stream class")                           \
+  M(SOLIDSPRESENT, KZ_YESNO, "NC or CI solids present?")                        \
+  M(NCSOLID, KZ_INTEGERSET)                                                     \
+  M(CISOLID, KZ_INTEGERSET)                                                     \
+  M(PSDCI, KZ_INTEGERPARAMETER)                                                 \
+  M(PSDNC, KZ_INTEGERPARAMETER)                                                 \
+  M(NCSOLIDS, KZ_COMPONENTLISTNAME, "Componentlist name of NC substream")       \
+  M(CISOLIDS, KZ_COMPONENTLISTNAME, "Componentlist name of CI substream")       \
+  M(RHOM_NC, KZ_POS_SMALL)                                                      \
+  M(RHO_CI, KZ_DENS_MOL)

@@ -1,0 +1,25 @@
+#include "streams/reconcile_script.h"
+
+const char* const kReconcileScript[] = {
+    "Reconcile",
+    "RECONCILE\n",
+    "\n",
+    "Function RECONCILE\n",
+    " SET RTCOMPS = ComponentList.components\n",
+    "  FOR each comp in rtcomps\n",
+    "   IF (CompBasis.value = \"Mole-Frac\") THEN\n",
+    "    ZR(comp).value = Zn(comp).value\n",
+    "   ELSEIF (CompBasis.value = \"Mass-Frac\") THEN\n",
+    "    ZmR(comp).value = Zmn(comp).value\n",
+    "   ELSEIF (CompBasis.value = \"StdVol-Frac\") THEN\n",
+    "    ZvlstdR(comp).value = Zvlstdn(comp).value\n",
+    "   ELSEIF (CompBasis.value = \"Mole-Flow\") THEN\n",
+    "    FcR(comp).value = Fcn(comp).value\n",
+    "   ELSEIF (CompBasis.value = \"Mass-Flow\") THEN\n",
+    "    FmcR(comp).value = Fmcn(comp).value\n",
+    "   ELSEIF (CompBasis.value = \"StdVol-Flow\") THEN\n",
+    "    FvlstdcR(comp).value = Fvlstdcn(comp).value\n",
+    "   END IF\n",
+    "  Next\n",
+    "End Function \n",
+    nullptr};
