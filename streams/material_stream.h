@@ -22,6 +22,7 @@
   KZ_MATERIALSTREAM_DIFFERENCES(M)       \
   KZ_MATERIALSTREAM_TRUE_COMPONENTS(M)   \
   KZ_MATERIALSTREAM_SUB_MODELS(M)        \
+  KZ_MATERIALSTREAM_ANALYSIS(M)          \
   KZ_MATERIALSTREAM_SOLIDS(M)
 
 // The stream's conditional sub-models in the order of their index sets: the

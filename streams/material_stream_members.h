@@ -2,6 +2,7 @@
 // group in member order. The property sub-models are one family written
 // once for the forward and the reverse-flow arrays.
 #pragma once
+#include "analysis/stream_sensor.h"
 #include "frame/global.h"
 #include "frame/global_structure.h"
 #include "properties/chemistry.h"
@@ -178,6 +179,12 @@
 #define KZ_MATERIALSTREAM_SUB_MODELS(M)                                   \
   KZ_MATERIALSTREAM_PROPERTY_MODELS(KZ_MATERIALSTREAM_SUB_MODEL, M, )     \
   KZ_MATERIALSTREAM_PROPERTY_MODELS(KZ_MATERIALSTREAM_SUB_MODEL, M, _REV)
+
+// The stream sensor over its index set; the host maps the sensor's TSTREAM
+// to the stream's temperature.
+#define KZ_MATERIALSTREAM_ANALYSIS(M)                                    \
+  M(SSENSOR, KZ_ARRAY_I<KZ_STRMSENSOR>, ExternalsMapText("TSTREAM"))     \
+  M(KZ_SSENSOR_SET1, KZ_INTEGERSET)
 
 // The non-conventional (NC) and conventional-inert (CI) solid substreams.
 #define KZ_MATERIALSTREAM_SOLIDS(M)                                             \

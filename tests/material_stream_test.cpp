@@ -187,6 +187,8 @@ std::vector<Registration> ExpectedRegistrations() {
     expected.push_back({set, std::nullopt, ""});
     expected.push_back({array, std::nullopt, ""});
   }
+  expected.push_back({"KZ_SSENSOR_SET1", std::nullopt, ""});
+  expected.push_back({"SSENSOR", std::nullopt, ""});
   for (const Row& row : kSolids) add(row);
   return expected;
 }
@@ -222,6 +224,16 @@ TEST_F(MaterialStreamTest, RegistersItsMembersInOrderWithTheirDescriptions) {
   std::vector<std::pair<const KZ_Containable*, int>> marked;
   for (const auto& e : EntriesIn(stream, JournalEntry::kHostPortType)) marked.push_back({e.object, e.a});
   EXPECT_EQ(marked, (std::vector<std::pair<const KZ_Containable*, int>>{{&stream->IN_F, 1}, {&stream->OUT_P, 1}}));
+
+  // The sensor array is told its TSTREAM mapping right after it registers,
+  // before STREAMCLASS does.
+  std::vector<std::string> around;
+  for (const auto& e : Journal::Entries()) {
+    if (e.kind == JournalEntry::kRegister && e.owner == stream && (e.name == "SSENSOR" || e.name == "STREAMCLASS"))
+      around.push_back(e.name);
+    if (e.kind == JournalEntry::kExternalsMap && e.object == &stream->SSENSOR) around.push_back("map " + e.name);
+  }
+  EXPECT_EQ(around, (std::vector<std::string>{"SSENSOR", "map TSTREAM", "STREAMCLASS"}));
 }
 
 TEST_F(MaterialStreamTest, BuiltWithoutTheFlagRegistersNothingUntilConstruct) {
@@ -259,6 +271,7 @@ TEST_F(MaterialStreamTest, BindsEachArrayToItsSet) {
   stream->VCOMPS.AssignUser(KZ_StrSetValue("A\""));
   stream->L2COMPS.AssignUser(KZ_StrSetValue("B\"C\""));
   stream->KZ_PFLASH3_REV_SET1.AssignUser(KZ_IntSetValue(1, 1));
+  stream->KZ_SSENSOR_SET1.AssignUser(KZ_IntSetValue(1, 1));
   struct Case {
     const char* name;
     const KZ_Matrix& array;
@@ -271,7 +284,7 @@ TEST_F(MaterialStreamTest, BindsEachArrayToItsSet) {
         {"GEN", stream->GEN, 3},        {"Z_DIFF", stream->Z_DIFF, 3},   {"VLSTDC", stream->VLSTDC, 3},
         {"ZVLSTD", stream->ZVLSTD, 1},  {"ZVLSTDN", stream->ZVLSTDN, 1}, {"FVLSTDCN", stream->FVLSTDCN, 1},
         {"Y", stream->Y, 1},            {"X", stream->X, 0},             {"X2", stream->X2, 2},
-        {"PFLASH3_REV", stream->PFLASH3_REV, 1}, {"PFLASH3", stream->PFLASH3, 0},
+        {"PFLASH3_REV", stream->PFLASH3_REV, 1}, {"PFLASH3", stream->PFLASH3, 0}, {"SSENSOR", stream->SSENSOR, 1},
     };
     for (const Case& c : cases) EXPECT_EQ(c.array.ElementCount(), c.elements) << c.name << " " << when;
   };
