@@ -2,6 +2,8 @@
 // group in member order. The property sub-models are one family written
 // once for the forward and the reverse-flow arrays.
 #pragma once
+#include "analysis/assay.h"
+#include "analysis/blend.h"
 #include "analysis/stream_sensor.h"
 #include "frame/global.h"
 #include "frame/global_structure.h"
@@ -180,9 +182,11 @@
   KZ_MATERIALSTREAM_PROPERTY_MODELS(KZ_MATERIALSTREAM_SUB_MODEL, M, )     \
   KZ_MATERIALSTREAM_PROPERTY_MODELS(KZ_MATERIALSTREAM_SUB_MODEL, M, _REV)
 
-// The stream sensor over its index set; the host maps the sensor's TSTREAM
-// to the stream's temperature.
+// The petroleum assays and blends by name, and the stream sensor over its
+// index set; the host maps the sensor's TSTREAM to the stream's temperature.
 #define KZ_MATERIALSTREAM_ANALYSIS(M)                                    \
+  M(ASSAYS, KZ_ARRAY_S<KZ_ASSAY>)                                        \
+  M(BLENDS, KZ_ARRAY_S<KZ_BLEND>)                                        \
   M(SSENSOR, KZ_ARRAY_I<KZ_STRMSENSOR>, ExternalsMapText("TSTREAM"))     \
   M(KZ_SSENSOR_SET1, KZ_INTEGERSET)
 

@@ -3,6 +3,7 @@
 // sets, its copy, and the "Reconcile" script it shares with every stream.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,8 @@ std::vector<Registration> ExpectedRegistrations() {
     expected.push_back({set, std::nullopt, ""});
     expected.push_back({array, std::nullopt, ""});
   }
+  expected.push_back({"ASSAYS", std::nullopt, ""});
+  expected.push_back({"BLENDS", std::nullopt, ""});
   expected.push_back({"KZ_SSENSOR_SET1", std::nullopt, ""});
   expected.push_back({"SSENSOR", std::nullopt, ""});
   for (const Row& row : kSolids) add(row);
@@ -208,7 +211,8 @@ TEST_F(MaterialStreamTest, RegistersItsMembersInOrderWithTheirDescriptions) {
   ASSERT_NE(stream, nullptr);
   const std::vector<Registration> expected = ExpectedRegistrations();
   EXPECT_EQ(OwnRegistrations(stream), expected);
-  ASSERT_GE(expected.size(), 29u);
+  ASSERT_EQ(expected.size(), 184u);
+  EXPECT_EQ(std::count_if(expected.begin(), expected.end(), [](const Registration& r) { return r.description; }), 107);
   EXPECT_EQ(expected[0].name, "CAUSR1COMPS");
   EXPECT_EQ(expected[26].name, "UPDATEVERSION");
   EXPECT_EQ(expected[27].name, "IN_F");
@@ -268,6 +272,7 @@ TEST_F(MaterialStreamTest, BindsEachArrayToItsSet) {
   ASSERT_TRUE(sheet.SetComponents(stream, {"A", "B", "C"}));
   stream->FEEDINDEX.AssignUser(KZ_StrSetValue("A\"B\""));
   stream->FEEDINDEX1.AssignUser(KZ_StrSetValue("C\""));
+  stream->BLENDNAMES.AssignUser(KZ_StrSetValue("B1\"B2\""));
   stream->VCOMPS.AssignUser(KZ_StrSetValue("A\""));
   stream->L2COMPS.AssignUser(KZ_StrSetValue("B\"C\""));
   stream->KZ_PFLASH3_REV_SET1.AssignUser(KZ_IntSetValue(1, 1));
@@ -285,6 +290,7 @@ TEST_F(MaterialStreamTest, BindsEachArrayToItsSet) {
         {"ZVLSTD", stream->ZVLSTD, 1},  {"ZVLSTDN", stream->ZVLSTDN, 1}, {"FVLSTDCN", stream->FVLSTDCN, 1},
         {"Y", stream->Y, 1},            {"X", stream->X, 0},             {"X2", stream->X2, 2},
         {"PFLASH3_REV", stream->PFLASH3_REV, 1}, {"PFLASH3", stream->PFLASH3, 0}, {"SSENSOR", stream->SSENSOR, 1},
+        {"ASSAYS", stream->ASSAYS, 0},  {"BLENDS", stream->BLENDS, 2},
     };
     for (const Case& c : cases) EXPECT_EQ(c.array.ElementCount(), c.elements) << c.name << " " << when;
   };
