@@ -43,5 +43,6 @@
 #include "reactions/zovrxncfg.h"
 #include "reactions/zovrxnparamunion.h"
 #include "streams/material_stream.h"
+#include "streams/polymer_stream.h"
 #include "types/heat_stream.h"
 #include "types/work_stream.h"

@@ -1,0 +1,5 @@
+#include "streams/polymer_stream.h"
+
+const char* KZ_POLYMERSTREAM::KZ_ContainerId() { return "Model POLYMERSTREAM\tV7.2"; }
+
+KZ_DEFINE_PROTOCOL(KZ_POLYMERSTREAM, KZ_GENERICSTREAM)

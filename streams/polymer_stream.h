@@ -1,0 +1,55 @@
+// The polymer stream: a material stream between units that also carries the
+// polymer's segment, site and catalyst attributes, their moments and
+// averages, and a sampled molecular-weight distribution. It stands on the
+// generic stream, not on the material stream; the members the two share are
+// its own.
+//
+// Members, in registration order: the globals (streams/polymer_stream_globals.h),
+// the ports IN_F and OUT_P, the conventional stream members
+// (streams/polymer_stream_conventional.h) and the polymer members
+// (streams/polymer_stream_attributes.h).
+#pragma once
+#include "frame/value_helpers.h"
+#include "reactions/counted_range.h"
+#include "streams/polymer_stream_attributes.h"
+#include "streams/polymer_stream_conventional.h"
+#include "streams/polymer_stream_globals.h"
+#include "types/polymer_ports.h"
+#include "types/protocol.h"
+
+#define KZ_POLYMERSTREAM_MEMBERS(M)                                \
+  KZ_POLYMERSTREAM_GLOBALS(M)                                      \
+  M(IN_F, KZ_MATERIALPORTRP, "Input, (Optional)", InPort(1))       \
+  M(OUT_P, KZ_MATERIALPORTRP, "Output, (Optional)", OutPort(1))    \
+  KZ_POLYMERSTREAM_CONVENTIONAL(M)                                 \
+  KZ_POLYMERSTREAM_ATTRIBUTES(M)
+
+class KZ_POLYMERSTREAM : public KZ_GENERICSTREAM {
+  KZ_GENERATED_TYPE(KZ_POLYMERSTREAM, KZ_GENERICSTREAM)
+  void SetDims() override;
+
+  // The distinct distribution points: the union of RARRAY(k) over the
+  // points (DistributionPoints). The value is the function's own and holds
+  // only the last call's result.
+  const KZ_SetValue& UnionFn85090544();
+
+  // Conditions shared by the index sets, the statements and the equations,
+  // read through the assigner or either equation walker.
+  // DISTRIBUTION is "On" and POLYMER_IN_STREAM "Yes".
+  template <class Reader>
+  bool Distributed(Reader& r);
+  // The points 1..NPTSMWD of a distributed stream, else none; empty also for
+  // a count too large to build, which is reported when `report` holds.
+  template <class Reader>
+  KZ_IntSetValue DistributionPoints(Reader& r, bool report);
+};
+
+template <class Reader>
+bool KZ_POLYMERSTREAM::Distributed(Reader& r) {
+  return TextIs(r.Val(*DISTRIBUTION), "On") && TextIs(r.Val(POLYMER_IN_STREAM), "Yes");
+}
+
+template <class Reader>
+KZ_IntSetValue KZ_POLYMERSTREAM::DistributionPoints(Reader& r, bool report) {
+  return CountedRange(Distributed(r) ? r.Val(*NPTSMWD) : 0, *this, "NPTSMWD", report);
+}

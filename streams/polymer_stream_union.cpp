@@ -1,0 +1,19 @@
+// The distinct points of the polymer stream's molecular-weight distribution.
+#include "properties/skipped_data.h"
+#include "reactions/data_access.h"
+#include "streams/polymer_stream.h"
+
+// RARRAY(k) over the points, duplicates collapsing. A point whose element is
+// not there yet (RARRAY read before its index set is made) adds nothing.
+const KZ_SetValue& KZ_POLYMERSTREAM::UnionFn85090544() {
+  static KZ_SetValue result(8);
+  result.Clear(0);
+  ReadsCurrent r;
+  EachNumber(DistributionPoints(r, false), [&](int k) {
+    if (KZ_INTEGERPARAMETER* point = FindElement(RARRAY, k)) {
+      const int value = point->v();
+      result += KZ_IntSetValue(value, value);
+    }
+  });
+  return result;
+}
