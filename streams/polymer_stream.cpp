@@ -1,5 +1,8 @@
 #include "streams/polymer_stream.h"
 
+#include "streams/reconcile_script.h"
+
 const char* KZ_POLYMERSTREAM::KZ_ContainerId() { return "Model POLYMERSTREAM\tV7.2"; }
 
+KZ_DEFINE_SCRIPT(KZ_POLYMERSTREAM, kReconcileScript)
 KZ_DEFINE_PROTOCOL(KZ_POLYMERSTREAM, KZ_GENERICSTREAM)

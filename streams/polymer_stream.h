@@ -16,6 +16,7 @@
 #include "streams/polymer_stream_globals.h"
 #include "types/polymer_ports.h"
 #include "types/protocol.h"
+#include "types/scripts.h"
 
 #define KZ_POLYMERSTREAM_MEMBERS(M)                                \
   KZ_POLYMERSTREAM_GLOBALS(M)                                      \
@@ -26,6 +27,7 @@
 
 class KZ_POLYMERSTREAM : public KZ_GENERICSTREAM {
   KZ_GENERATED_TYPE(KZ_POLYMERSTREAM, KZ_GENERICSTREAM)
+  KZ_SCRIPTED
   void SetDims() override;
 
   // The distinct distribution points: the union of RARRAY(k) over the

@@ -10,7 +10,9 @@
 
 #include "frame/create.h"
 #include "kz_journal.h"
+#include "streams/material_stream.h"
 #include "streams/polymer_stream.h"
+#include "streams/reconcile_script.h"
 #include "support/host_session.h"
 
 namespace {
@@ -466,6 +468,34 @@ TEST(PolymerStreamMembers, EachArrayFollowsTheSetsOfItsPositions) {
       {"N(3)", false},
   };
   for (const auto& [path, exists] : elements) EXPECT_EQ(stream->FindPath(path) != nullptr, exists) << path;
+}
+
+// Two polymer streams share one pair of script objects of their own, built
+// on the first call: the Reconcile lines, then the end marker.
+TEST(PolymerStreamScript, TheReconcileScriptIsBuiltOnceForAllPolymerStreams) {
+  Flowsheet sheet;
+  KZ_ModelType* first = sheet.Add("S1", CreateByFactory("POLYMERSTREAM"));
+  KZ_ModelType* second = sheet.Add("S2", CreateByFactory("POLYMERSTREAM"));
+  KZ_ModelType* material = sheet.Add("M1", CreateByFactory("MATERIALSTREAM"));
+  ASSERT_TRUE(first && second && material);
+  auto built = [] {
+    std::vector<std::pair<int, int>> objects;
+    for (const auto& record : host_test::ScriptObjectsBuilt())
+      if (record.table == kReconcileScript) objects.push_back({record.index, record.total});
+    return objects;
+  };
+  const auto before = built();
+  const char16_t* text = first->Script(u"Reconcile", 0);
+  EXPECT_EQ(second->Script(u"Reconcile", 0), text) << "one text, from the same script objects";
+  auto objects = built();
+  objects.erase(objects.begin(), objects.begin() + static_cast<long>(before.size()));
+  EXPECT_EQ(objects, (std::vector<std::pair<int, int>>{{0, 656}, {-1, 0}}));
+  EXPECT_NE(material->Script(u"Reconcile", 0), text) << "the material stream's objects are its own";
+  ASSERT_NE(text, nullptr);
+  const std::u16string script(text);
+  EXPECT_EQ(script.size(), 656u);
+  EXPECT_EQ(script.substr(0, 10), u"RECONCILE\n");
+  EXPECT_EQ(script.substr(script.size() - 14), u"End Function \n");
 }
 
 // ------------------------------------------------------------ the union of the points
