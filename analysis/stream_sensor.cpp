@@ -116,6 +116,7 @@ void KZ_STRMSENSOR::EquationSection(Walk& w) {
                       "(1) for VALIDPHASES \"" + phases + "\", but the assignments did not make it: they ran before "
                       "the options changed");
   PhaseEquations(w);
+  AnalysisEquations(w);
 }
 
 KZ_DEFINE_PROTOCOL(KZ_STRMSENSOR, KZ_GENERICMODEL)

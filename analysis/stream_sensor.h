@@ -8,6 +8,7 @@
 // Equations, in statement order:
 //   stream_sensor_phases.cpp    temperature, property composition, the links
 //                               to the phase sub-model, the phase properties
+//   stream_sensor_analysis.cpp  the requested analyses and the polymer links
 #pragma once
 #include "frame/arrays.h"
 #include "frame/external.h"
@@ -127,6 +128,8 @@ class KZ_STRMSENSOR : public KZ_GENERICMODEL {
   void EquationSection(Walk& w);
   template <class Walk>
   void PhaseEquations(Walk& w);     // analysis/stream_sensor_phases.cpp
+  template <class Walk>
+  void AnalysisEquations(Walk& w);  // analysis/stream_sensor_analysis.cpp
 
   // Whether the options choose the phase sub-model of `phases` (a value of
   // VALIDPHASES): its array then holds element 1.
