@@ -13,7 +13,10 @@
 #include "kz_procedure.h"
 
 namespace {
+// Whether the object lies in root's tree; an object destroyed since (an
+// element its array removed again) lies nowhere.
 bool InTree(const KZ_Containable* object, const KZ_Containable* root) {
+  if (!KZ_Containable::IsLive(object)) return false;
   for (; object; object = object->Owner())
     if (object == root) return true;
   return false;

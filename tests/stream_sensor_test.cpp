@@ -354,10 +354,12 @@ TEST(StreamSensor, TheChosenSubModelTakesTheSensorsComponentListAndOptions) {
 
 TEST(StreamSensorDriver, AssignsTheGlobalAndItsNoForPhasePropertiesAndExitsZero) {
   int exitCode = -1;
-  const auto transcript = RunDriver("STRMSENSOR --set ComponentList=A,B,C --set VALIDPHASES=Solid-Only", &exitCode);
+  const auto transcript = RunDriver("STRMSENSOR --set ComponentList=A,B,C", &exitCode);
   EXPECT_EQ(exitCode, 0);
+  // The component list, then the 92; not the members of the flash that the
+  // first pass made for the default phases and the second removed again.
   const auto members = Section(transcript, "Members:");
-  EXPECT_EQ(members.size(), 93u);  // the component list, then the 92
+  EXPECT_EQ(members.size(), 93u);
   const auto assignments = Section(transcript, "Assignments:");
   ASSERT_FALSE(assignments.empty());
   EXPECT_EQ(assignments.front(), "  1  GLOBALTIMESCALER  real  3600");

@@ -16,7 +16,7 @@ KZ_ModelType* CreateByFactory(const std::string& type) {
 std::vector<JournalEntry> EntriesIn(const KZ_Containable* root, JournalEntry::Kind kind) {
   std::vector<JournalEntry> found;
   for (const auto& e : Journal::Entries()) {
-    if (e.kind != kind) continue;
+    if (e.kind != kind || !KZ_Containable::IsLive(e.object ? e.object : e.owner)) continue;
     for (const KZ_Containable* at = e.object ? e.object : e.owner; at; at = at->Owner())
       if (at == root) {
         found.push_back(e);

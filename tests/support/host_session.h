@@ -20,7 +20,8 @@ T* AddInstance(Flowsheet& sheet, const char* name = "B1") {
   return instance;
 }
 
-// Journal entries of one kind whose object lies in `root`'s tree.
+// Journal entries of one kind whose object lies in `root`'s tree; those of
+// objects destroyed since lie nowhere.
 std::vector<JournalEntry> EntriesIn(const KZ_Containable* root, JournalEntry::Kind kind);
 
 // The transcript lines of the host driver run on the built library, and its
