@@ -121,13 +121,21 @@ bool KZ_Matrix::MakeElement(const std::vector<std::string>& index) {
     unmade_.insert(key);
     return false;
   }
-  unmade_.erase(key);
   object->SetOwnerAndName(this, "");
   object->SetElementIndex(index);
+  if (const KZ_COMPONENTLISTNAME* list = OwnersComponentList(*this)) GiveComponentList(*object, *list);
+  // Linked before its SetDims, which may use its references. A reference that
+  // could not be linked for want of memory (a global not created) leaves the
+  // element unusable: it counts as not made.
+  const int outOfMemory = host::OutOfMemoryCount();
+  if (HostLinks::LinkTree(*object) > 0 && host::OutOfMemoryCount() != outOfMemory) {
+    delete object;
+    unmade_.insert(key);
+    return false;
+  }
+  unmade_.erase(key);
   positions_[key] = elements_.size();
   elements_.push_back({index, object});
-  if (const KZ_COMPONENTLISTNAME* list = OwnersComponentList(*this)) GiveComponentList(*object, *list);
-  HostLinks::LinkTree(*object);  // its SetDims may use its references
   if (object->IsModelType()) object->SetDims();
   return true;
 }

@@ -422,7 +422,7 @@ bool HostLinks::LinkGlobal(KZ_GlobalBase& member) {
   if (!global) {
     global = member.NewDefaultGlobal();
     if (!global) {
-      host::Diagnose("%s: the global could not be created", PathOf(&member).c_str());
+      host::OutOfMemory("%s: the global could not be created", PathOf(&member).c_str());
       member.link_ = nullptr;
       return false;
     }
