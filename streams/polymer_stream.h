@@ -8,6 +8,14 @@
 // the ports IN_F and OUT_P, the conventional stream members
 // (streams/polymer_stream_conventional.h) and the polymer members
 // (streams/polymer_stream_attributes.h).
+//
+// Assignments: GlobalDefaults (1-48) and IndexSets (49-56) in
+// polymer_stream_defaults.cpp; Statements, first pass only: the conventional
+// defaults and specifications (57-129, polymer_stream_conventional.cpp), the
+// attribute selections, scales, start values and distribution points
+// (130-232, polymer_stream_selections.cpp), the port sets, attribute
+// specifications and sub-model switches (233-326,
+// polymer_stream_specifications.cpp).
 #pragma once
 #include "frame/value_helpers.h"
 #include "reactions/counted_range.h"
@@ -29,6 +37,9 @@ class KZ_POLYMERSTREAM : public KZ_GENERICSTREAM {
   KZ_GENERATED_TYPE(KZ_POLYMERSTREAM, KZ_GENERICSTREAM)
   KZ_SCRIPTED
   void SetDims() override;
+  void GlobalDefaults(Assigner& a);
+  void IndexSets(Assigner& a);
+  void Statements(Assigner& a);
 
   // The distinct distribution points: the union of RARRAY(k) over the
   // points (DistributionPoints). The value is the function's own and holds
@@ -37,6 +48,12 @@ class KZ_POLYMERSTREAM : public KZ_GENERICSTREAM {
 
   // Conditions shared by the index sets, the statements and the equations,
   // read through the assigner or either equation walker.
+  // A phase sub-model exists: VALIDPHASES is `phases` and IN_F is open; the
+  // connection is read only when the text matches.
+  template <class Reader>
+  bool HoldsPhaseModel(Reader& r, const char* phases);
+  template <class Reader>
+  bool SensorActive(Reader& r);
   // DISTRIBUTION is "On" and POLYMER_IN_STREAM "Yes".
   template <class Reader>
   bool Distributed(Reader& r);
@@ -44,7 +61,22 @@ class KZ_POLYMERSTREAM : public KZ_GENERICSTREAM {
   // a count too large to build, which is reported when `report` holds.
   template <class Reader>
   KZ_IntSetValue DistributionPoints(Reader& r, bool report);
+
+ private:
+  void ConventionalDefaults(Assigner& a);
+  void AttributeSelections(Assigner& a);
+  void PortSetsAndSpecifications(Assigner& a);
 };
+
+template <class Reader>
+bool KZ_POLYMERSTREAM::HoldsPhaseModel(Reader& r, const char* phases) {
+  return TextIs(r.Val(VALIDPHASES), phases) && LogicalNot(r.Val(IN_F.CONNECTED()));
+}
+
+template <class Reader>
+bool KZ_POLYMERSTREAM::SensorActive(Reader& r) {
+  return TextIs(r.Val(SENSORACTIVE), "Yes");
+}
 
 template <class Reader>
 bool KZ_POLYMERSTREAM::Distributed(Reader& r) {

@@ -423,7 +423,6 @@ TEST(PolymerStreamMembers, ACopyTakesTheMembersAndTheObjectTail) {
   auto* to = dynamic_cast<KZ_POLYMERSTREAM*>(sheet.Add("S2", CreateByFactory("POLYMERSTREAM")));
   ASSERT_TRUE(from && to);
   ASSERT_TRUE(sheet.SetValue(from, "VALIDPHASES", "Liquid-Only"));
-  ASSERT_TRUE(sheet.SetValue(from, "KZ_PLIQ_SET1", "1"));
   ASSERT_TRUE(sheet.SetUp(from));
   from->m_firstBlock = 17;
   from->m_localEqnCount = 5;
@@ -445,11 +444,13 @@ TEST(PolymerStreamMembers, EachArrayFollowsTheSetsOfItsPositions) {
   ASSERT_NE(stream, nullptr);
   ASSERT_TRUE(sheet.SetComponents(stream, {"A", "B"}));
   const std::pair<const char*, const char*> sets[] = {
-      {"FEEDINDEX", "B"},       {"FEEDINDEX1", "A"},      {"LCOMPS", "A"},        {"KZ_PLIQ_SET1", "1"},
-      {"VALIDPHASES", "Liquid-Only"}, {"KZ_SSENSOR_SET1", "1"}, {"SENSORACTIVE", "Yes"}, {"ASSAYNAMES", "OIL"},
+      {"FEEDINDEX", "B"},       {"FEEDINDEX1", "A"},      {"LCOMPS", "A"},        {"VALIDPHASES", "Liquid-Only"},
+      {"SENSORACTIVE", "Yes"},  {"ASSAYNAMES", "OIL"},
       {"SEGMENTS", "S1"},       {"SITES", "1,2"},         {"ATTS", "ZMOM"},       {"SEGATTS", "SFLOW"},
       {"SITEATTS", "SSMOM"},    {"SITESEGATTS", "SSFLOW"}, {"CATATTS", "CPSFLOW"}, {"CATSITEATTS", "P0FLOW"},
-      {"ALLATTS", "SSMOM,CPSFLOW"}, {"KZ_RARRAY_SET1", "1,2,3"}, {"RSET", "1,100"}};
+      {"ALLATTS", "SSMOM,CPSFLOW"}, {"RSET", "1,100"},  {"DISTRIBUTION", "On"},  {"POLYMER_IN_STREAM", "Yes"},
+      {"NPTSMWD", "3"}};
+  sheet.Link(stream);
   for (const auto& [path, value] : sets) ASSERT_TRUE(sheet.SetValue(stream, path, value)) << path;
   ASSERT_TRUE(sheet.SetUp(stream));
   const std::pair<const char*, bool> elements[] = {
@@ -505,8 +506,8 @@ struct DistributedStream : ::testing::Test {
     stream = dynamic_cast<KZ_POLYMERSTREAM*>(sheet.Add("S1", CreateByFactory("POLYMERSTREAM")));
     ASSERT_NE(stream, nullptr);
     sheet.Link(stream);
-    for (const auto& [path, value] : {std::pair{"DISTRIBUTION", "On"}, {"POLYMER_IN_STREAM", "Yes"},
-                                      {"NPTSMWD", "5"}, {"KZ_RARRAY_SET1", "1,2,3,4,5"}})
+    for (const auto& [path, value] :
+         {std::pair{"DISTRIBUTION", "On"}, {"POLYMER_IN_STREAM", "Yes"}, {"NPTSMWD", "5"}})
       ASSERT_TRUE(sheet.SetValue(stream, path, value)) << path;
     ASSERT_TRUE(sheet.SetUp(stream));
   }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "kz_journal.h"
+
 void ExpectAssignments(const std::vector<std::string>& actual, const std::vector<Assigned>& expected) {
   ASSERT_EQ(actual.size(), expected.size()) << ::testing::PrintToString(actual);
   for (size_t i = 0; i < expected.size(); ++i) {
@@ -39,6 +41,24 @@ std::vector<std::string> AssignmentLines(const std::vector<std::string>& section
       at = gap + 2;
     }
     lines.push_back(joined + (at < line.size() ? line.substr(at) : ""));
+  }
+  return lines;
+}
+
+std::vector<std::string> OwnAssignmentLines(const Flowsheet& sheet, const KZ_ModelType* instance) {
+  int depth = 0;
+  for (const KZ_Containable* at = instance->Owner(); at; at = at->Owner()) ++depth;
+  std::vector<std::string> lines;
+  const auto& entries = Journal::Entries();
+  for (size_t i = sheet.AssignmentsStart(); i < entries.size(); ++i) {
+    const JournalEntry& e = entries[i];
+    const bool set = e.kind == JournalEntry::kInitIndexSet;
+    if ((e.kind != JournalEntry::kAssign && !set) || e.context != depth || e.level != 0) continue;
+    std::string value = e.value.Text();
+    if (e.value.ValueType() == YWValue::kText) value = "\"" + value + "\"";
+    const std::string note = set ? "  (index set, pass " + std::to_string(e.a) + ")" : e.a ? "" : "  (overruled)";
+    lines.push_back(std::to_string(e.ordinal) + " " + e.PathFrom(instance) + " " +
+                    KZ_Value::KindName(KZ_Value::Kind(e.valueKind)) + " " + value + note);
   }
   return lines;
 }

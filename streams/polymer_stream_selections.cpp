@@ -1,0 +1,151 @@
+// The polymer stream's attribute selections: the polymer switches, the
+// polymer, catalyst, segment and site sets and the selected attribute names
+// from the component list's options, the attribute sets, the scale of each
+// selected attribute, start values and lower bounds of the averages and
+// fractions, and the points of the molecular-weight distribution.
+#include <cmath>
+#include <climits>
+
+#include "properties/skipped_data.h"
+#include "reactions/data_access.h"
+#include "streams/polymer_stream.h"
+
+namespace {
+// The attribute names in the order of their scale statements (149 onwards),
+// each with the global whose scale it takes: the site attributes of the
+// composite moments and of the live polymer take the composite scale.
+struct AttributeScale {
+  const char* name;
+  KZ_Global<KZ_REALPARAMETER> KZ_POLYMERSTREAM::*scale;
+};
+constexpr AttributeScale kAttributeScales[] = {
+    {"ZMOM", &KZ_POLYMERSTREAM::ZMOM_SCALE},         {"SFLOW", &KZ_POLYMERSTREAM::SFLOW_SCALE},
+    {"SMOM", &KZ_POLYMERSTREAM::SMOM_SCALE},         {"TMOM", &KZ_POLYMERSTREAM::TMOM_SCALE},
+    {"LCB", &KZ_POLYMERSTREAM::LCB_SCALE},           {"SCB", &KZ_POLYMERSTREAM::SCB_SCALE},
+    {"FRAGFLOW", &KZ_POLYMERSTREAM::FRAGFLOW_SCALE}, {"HTHFLOW", &KZ_POLYMERSTREAM::HTHFLOW_SCALE},
+    {"LSFLOW", &KZ_POLYMERSTREAM::LSFLOW_SCALE},     {"LEFLOW", &KZ_POLYMERSTREAM::LEFLOW_SCALE},
+    {"CIS-FLOW", &KZ_POLYMERSTREAM::CIS_FLOW_SCALE}, {"TRANSFLO", &KZ_POLYMERSTREAM::TRANSFLO_SCALE},
+    {"TDBFLOW", &KZ_POLYMERSTREAM::TDBFLOW_SCALE},   {"XFLOW", &KZ_POLYMERSTREAM::XFLOW_SCALE},
+    {"LSMOM", &KZ_POLYMERSTREAM::LSMOM_SCALE},       {"SZMOM", &KZ_POLYMERSTREAM::ZMOM_SCALE},
+    {"SSFLOW", &KZ_POLYMERSTREAM::SFLOW_SCALE},      {"SSMOM", &KZ_POLYMERSTREAM::SMOM_SCALE},
+    {"STMOM", &KZ_POLYMERSTREAM::TMOM_SCALE},        {"SLCB", &KZ_POLYMERSTREAM::LCB_SCALE},
+    {"SSCB", &KZ_POLYMERSTREAM::SCB_SCALE},          {"LSSFLOW", &KZ_POLYMERSTREAM::LSFLOW_SCALE},
+    {"LSEFLOW", &KZ_POLYMERSTREAM::LEFLOW_SCALE},    {"LSSMOM", &KZ_POLYMERSTREAM::LSMOM_SCALE},
+    {"SATFLOW", &KZ_POLYMERSTREAM::SATFLOW_SCALE},   {"CPSFLOW", &KZ_POLYMERSTREAM::CPSFLOW_SCALE},
+    {"CDSFLOW", &KZ_POLYMERSTREAM::CDSFLOW_SCALE},   {"CVSFLOW", &KZ_POLYMERSTREAM::CVSFLOW_SCALE},
+    {"CISFLOW", &KZ_POLYMERSTREAM::CISFLOW_SCALE},   {"LSTMOM", &KZ_POLYMERSTREAM::LSTMOM_SCALE},
+    {"ASSFLOW", &KZ_POLYMERSTREAM::ASSFLOW_SCALE},   {"ASEFLOW", &KZ_POLYMERSTREAM::ASEFLOW_SCALE},
+    {"ASSMOM", &KZ_POLYMERSTREAM::ASSMOM_SCALE},     {"ASTMOM", &KZ_POLYMERSTREAM::ASTMOM_SCALE},
+    {"DSSFLOW", &KZ_POLYMERSTREAM::DSSFLOW_SCALE},   {"DSEFLOW", &KZ_POLYMERSTREAM::DSEFLOW_SCALE},
+    {"DSSMOM", &KZ_POLYMERSTREAM::DSSMOM_SCALE},     {"DSTMOM", &KZ_POLYMERSTREAM::DSTMOM_SCALE},
+    {"P0FLOW", &KZ_POLYMERSTREAM::P0FLOW_SCALE},     {"PT0FLOW", &KZ_POLYMERSTREAM::PT0FLOW_SCALE},
+    {"CIONFLOW", &KZ_POLYMERSTREAM::CIONFLOW_SCALE},
+};
+static_assert(std::size(kAttributeScales) == 41);
+
+// A distribution point as an integer, truncated toward zero. A point that is
+// no number (the logarithm of a negative UPPER) is 0; one beyond the integer
+// range is its nearest end.
+int PointToInteger(double point) {
+  if (!std::isfinite(point)) return 0;
+  if (point >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (point <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(point);
+}
+}  // namespace
+
+void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
+  KZ_ComponentListOptionArray& options = ComponentList()->Options();
+  auto segments = [&](auto body) { EachName(a.Val(SEGMENTS), body); };
+  auto sites = [&](auto body) { EachNumber(a.Val(SITES), body); };
+  // Segments outside, sites inside.
+  auto pairs = [&](auto body) {
+    segments([&](const char* s) { sites([&](int j) { body(s, j); }); });
+  };
+  // The selection intersected with a flowsheet-wide attribute-name set.
+  auto selected = [&](int ordinal, KZ_STRINGSET& target, KZ_STRINGSET& selection, KZ_Global<KZ_STRINGSET>& names) {
+    YWValue value = a.Val(selection);
+    value *= a.Val(*names);
+    a.Set(ordinal, target, value);
+  };
+
+  a.Set(130, EPS, 1e-10);
+  a.Set(131, POLYMER_IN_STREAM, "No");
+  a.Set(132, CATALYST_IN_STREAM, "No");
+  a.Set(133, DERIVEDATTRIBUTES, a.Val(*POLYMERSTREAMATTS));
+
+  a.Set(134, POLYMER, options("Polymer").v());
+  a.Set(135, CATALYST, options("Catalyst").v());
+  a.Set(136, SEGMENTS, options("Segments").v());
+  segments([&](const char* s) { a.Set(137, ASEG, s); });
+  a.Set(138, NSITES, ValueToInteger(options("SITES").v()));
+  a.Set(139, SITES, CountedRange(a.Val(NSITES), *this, "NSITES", true));
+  a.Set(140, POLYATTSEL, options("POLY-ATT").v());
+  a.Set(141, CATATTSEL, options("CATA-ATT").v());
+
+  selected(142, ATTS, POLYATTSEL, ATTSET);
+  selected(143, SEGATTS, POLYATTSEL, SEGATTSET);
+  selected(144, SITEATTS, POLYATTSEL, SITEATTSET);
+  selected(145, SITESEGATTS, POLYATTSEL, SITESEGATTSET);
+  selected(146, CATATTS, CATATTSEL, CATATTSET);
+  selected(147, CATSITEATTS, CATATTSEL, CATSITEATTSET);
+  YWValue all = a.Val(POLYATTSEL);
+  all += a.Val(CATATTSEL);
+  a.Set(148, ALLATTS, all);
+
+  // POLSCALES holds the selected names (ALLATTS) only.
+  for (int k = 0; k < static_cast<int>(std::size(kAttributeScales)); ++k)
+    if (KZ_REALPARAMETER* scale = FindElement(POLSCALES, kAttributeScales[k].name))
+      a.Set(149 + k, *scale, a.Val(*(this->*kAttributeScales[k].scale)));
+
+  segments([&](const char* s) { a.Set(190, SFRAC(s), 1); });
+  a.Set(191, MWN.LOWER(), 0);
+  a.Set(192, MWW.LOWER(), 0);
+  a.Set(193, MWZ.LOWER(), 0);
+  segments([&](const char* s) { a.Set(194, LSFRAC(s), 1); });
+  segments([&](const char* s) { a.Set(195, LEFRAC(s), 1); });
+  a.Set(196, LMWN.LOWER(), 0);
+  a.Set(197, LMWW.LOWER(), 0);
+  a.Set(198, LPFRAC, 0);
+  sites([&](int j) { a.Set(199, SATFRAC(j), 0); });
+  a.Set(200, ATFRAC, 0);
+  pairs([&](const char* s, int j) { a.Set(201, ASSFRAC(s, j), 1); });
+  pairs([&](const char* s, int j) { a.Set(202, ASEFRAC(s, j), 1); });
+  sites([&](int j) { a.Set(203, ASMWN(j).LOWER(), 0); });
+  sites([&](int j) { a.Set(204, ASMWW(j).LOWER(), 0); });
+  sites([&](int j) { a.Set(205, ASPFRAC(j), 0); });
+  pairs([&](const char* s, int j) { a.Set(206, DSSFRAC(s, j), 1); });
+  pairs([&](const char* s, int j) { a.Set(207, DSEFRAC(s, j), 1); });
+  sites([&](int j) { a.Set(208, DSMWN(j).LOWER(), 0); });
+  sites([&](int j) { a.Set(209, DSMWW(j).LOWER(), 0); });
+  sites([&](int j) { a.Set(210, DSPFRAC(j), 0); });
+  pairs([&](const char* s, int j) { a.Set(211, LSSFRAC(s, j), 1); });
+  pairs([&](const char* s, int j) { a.Set(212, LSEFRAC(s, j), 1); });
+  sites([&](int j) { a.Set(213, LSMWN(j).LOWER(), 0); });
+  sites([&](int j) { a.Set(214, LSMWW(j).LOWER(), 0); });
+  sites([&](int j) { a.Set(215, LSPFRAC(j), 0); });
+  pairs([&](const char* s, int j) { a.Set(216, SSFRAC(s, j), 1); });
+  sites([&](int j) { a.Set(217, SMWN(j).LOWER(), 0); });
+  sites([&](int j) { a.Set(218, SMWW(j).LOWER(), 0); });
+  sites([&](int j) { a.Set(219, SMWZ(j).LOWER(), 0); });
+  a.Set(220, CPSFRAC, 1);
+  a.Set(221, CDSFRAC, 0);
+  sites([&](int j) { a.Set(222, CVSFRAC(j), 0); });
+  sites([&](int j) { a.Set(223, CISFRAC(j), 0); });
+  sites([&](int j) { a.Set(224, P0FLOW(j), 0); });
+  sites([&](int j) { a.Set(225, PT0FLOW(j), 0); });
+  sites([&](int j) { a.Set(226, CIONFLOW(j), 0); });
+  a.Spec(227, MAX_SITES, 4);
+  a.Set(228, MAX_SITES, a.Val(*GLOBALMAX_SITES));
+  sites([&](int j) { a.Set(229, SPFRAC(j), 1.0 / a.Val(NSITES)); });
+
+  // The points lie evenly on a logarithmic scale up to UPPER.
+  a.Set(230, RSET, KZ_SetValue());
+  const double upper = a.Val(*UPPER);
+  const double points = a.Val(*NPTSMWD);
+  EachNumber(DistributionPoints(a, false), [&](int i) {
+    if (KZ_INTEGERPARAMETER* point = FindElement(RARRAY, i))
+      a.Set(231, *point, PointToInteger(std::pow(10.0, std::log10(upper) * i / points)));
+  });
+  a.Set(232, RSET, UnionFn85090544());
+}

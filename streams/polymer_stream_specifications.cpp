@@ -1,0 +1,155 @@
+// The polymer stream's port sets, attribute specifications and sub-model
+// switches: both ports take the stream's segment, site, attribute and point
+// sets; a feed (an open inlet) fixes its distribution weights and the
+// attributes its selections name; the phase sub-model is told that the
+// stream carries polymer.
+#include "analysis/stream_sensor.h"
+#include "properties/flash2.h"
+#include "properties/flash3.h"
+#include "properties/free_water_flash.h"
+#include "properties/liquid.h"
+#include "properties/liquid_water.h"
+#include "properties/skipped_data.h"
+#include "properties/vapor.h"
+#include "reactions/data_access.h"
+#include "streams/polymer_stream.h"
+
+namespace {
+// Element 1 of a phase sub-model, where the pass's index set made it, is
+// told the stream carries polymer and which segments.
+template <class Array>
+void SwitchPolymerOn(Assigner& a, int ordinal, Array& models, KZ_STRINGSET& segments) {
+  if (auto* model = FindElement(models, 1)) {
+    a.Set(ordinal, model->POLYMERPROP, "yes");
+    a.Set(ordinal + 1, model->SEGMENTS, a.Val(segments));
+  }
+}
+}  // namespace
+
+void KZ_POLYMERSTREAM::PortSetsAndSpecifications(Assigner& a) {
+  auto is = [&](KZ_STRINGPARAMETER& option, const char* literal) { return TextIs(a.Val(option), literal); };
+  auto inletOpen = [&] { return LogicalNot(a.Val(IN_F.CONNECTED())) != 0; };
+  auto holds = [&](KZ_STRINGSET& names, const char* name) { return ValueContains(name, a.Val(names)) != 0; };
+  auto fix = [&](int ordinal, KZ_Variable& x) { a.Spec(ordinal, x, 4); };
+  auto fixEachSegment = [&](int ordinal, auto& array) {
+    EachName(a.Val(SEGMENTS), [&](const char* s) { fix(ordinal, array(s)); });
+  };
+  auto fixEachSite = [&](int ordinal, auto& array) {
+    EachNumber(a.Val(SITES), [&](int j) { fix(ordinal, array(j)); });
+  };
+  auto fixEachPair = [&](int ordinal, auto& array) {
+    EachName(a.Val(SEGMENTS), [&](const char* s) {
+      EachNumber(a.Val(SITES), [&](int j) { fix(ordinal, array(s, j)); });
+    });
+  };
+  // The catalyst's attributes, from ordinal `first`: the same statements for
+  // a stream of catalyst alone and for a polymer with sites.
+  auto fixCatalyst = [&](int first) {
+    if (holds(CATATTS, "CPSFLOW")) fix(first, CPSFRAC);
+    if (holds(CATATTS, "CDSFLOW")) fix(first + 1, CDSFRAC);
+    if (holds(CATSITEATTS, "CVSFLOW")) fixEachSite(first + 2, CVSFRAC);
+    if (holds(CATSITEATTS, "CISFLOW")) fixEachSite(first + 3, CISFRAC);
+    if (holds(CATSITEATTS, "P0FLOW")) fixEachSite(first + 4, P0FLOW);
+    if (holds(CATSITEATTS, "PT0FLOW")) fixEachSite(first + 5, PT0FLOW);
+    if (holds(CATSITEATTS, "CIONFLOW")) fixEachSite(first + 6, CIONFLOW);
+  };
+
+  if (is(POLYMER_IN_STREAM, "No")) {
+    if (is(CATALYST_IN_STREAM, "Yes") && a.Val(SITES) != KZ_SetValue()) {
+      a.Set(233, IN_F.SITES, a.Val(SITES));
+      a.Set(234, IN_F.CATATTS, a.Val(CATATTS));
+      a.Set(235, IN_F.CATSITEATTS, a.Val(CATSITEATTS));
+      a.Set(236, OUT_P.SITES, a.Val(SITES));
+      a.Set(237, OUT_P.CATATTS, a.Val(CATATTS));
+      a.Set(238, OUT_P.CATSITEATTS, a.Val(CATSITEATTS));
+      if (inletOpen()) fixCatalyst(239);
+    }
+  } else {
+    auto giveSets = [&](int first, KZ_MATERIALPORTRP& port) {
+      a.Set(first, port.SEGMENTS, a.Val(SEGMENTS));
+      a.Set(first + 1, port.RSET, a.Val(RSET));
+      a.Set(first + 2, port.SITES, a.Val(SITES));
+      a.Set(first + 3, port.ATTS, a.Val(ATTS));
+      a.Set(first + 4, port.SEGATTS, a.Val(SEGATTS));
+      a.Set(first + 5, port.SITEATTS, a.Val(SITEATTS));
+      a.Set(first + 6, port.SITESEGATTS, a.Val(SITESEGATTS));
+      a.Set(first + 7, port.CATATTS, a.Val(CATATTS));
+      a.Set(first + 8, port.CATSITEATTS, a.Val(CATSITEATTS));
+    };
+    giveSets(246, IN_F);
+    giveSets(255, OUT_P);
+    if (inletOpen()) {
+      if (TextIs(a.Val(*DISTRIBUTION), "On")) {
+        EachNumber(a.Val(IN_F.RSET), [&](int r) { a.Set(264, IN_F.W(r), 0); });
+        EachNumber(a.Val(IN_F.RSET), [&](int r) { fix(265, IN_F.W(r)); });
+      }
+      if (a.Val(SITES) == KZ_SetValue()) {
+        fix(266, DPN);
+        fixEachSegment(267, SFRAC);
+        if (holds(ATTS, "SMOM")) fix(268, DPW);
+        if (holds(ATTS, "TMOM")) fix(269, DPZ);
+        if (holds(ATTS, "LCB")) fix(270, FLCB);
+        if (holds(ATTS, "SCB")) fix(271, FSCB);
+        if (holds(ATTS, "FRAGFLOW")) fix(272, FRAGFLOW);
+        if (holds(ATTS, "HTHFLOW")) fix(273, HTHFRAC);
+        if (holds(SEGATTS, "CIS-FLOW")) fixEachSegment(274, CIS_FRAC);
+        if (holds(SEGATTS, "TRANSFLO")) fixEachSegment(275, TRANSFRA);
+        if (holds(SEGATTS, "TDBFLOW")) fixEachSegment(276, TDBFRAC);
+        if (holds(SEGATTS, "XFLOW")) fixEachSegment(277, XDENSITY);
+        if (holds(SEGATTS, "LSFLOW") && holds(SEGATTS, "LEFLOW")) {
+          fixEachSegment(278, LEFRAC);
+          fixEachSegment(279, LSFRAC);
+          fix(280, LPFRAC);
+          fix(281, LDPN);
+        }
+        if (holds(ATTS, "LSMOM")) fix(282, LDPW);
+      } else {
+        fixEachSite(283, SDPN);
+        fixEachPair(284, SSFRAC);
+        fixEachSite(285, SPFRAC);
+        if (holds(SITEATTS, "SSMOM")) fixEachSite(286, SDPW);
+        if (holds(SITEATTS, "STMOM")) fixEachSite(287, SDPZ);
+        if (holds(SITEATTS, "SLCB")) fixEachSite(288, SFLCB);
+        if (holds(SITEATTS, "SSCB")) fixEachSite(289, SFSCB);
+        if (holds(SITEATTS, "SATFLOW")) fixEachSite(290, SATFRAC);
+        // Each polymer of a site (live, aggregate, dissociated) by its
+        // segment and end-segment flows, from ordinal `first`.
+        auto fixFamily = [&](int first, const char* segmentFlow, const char* endFlow, auto& segmentFractions,
+                             auto& endFractions, auto& polymerFraction, auto& numberAverage) {
+          if (!holds(SITESEGATTS, segmentFlow) || !holds(SITESEGATTS, endFlow)) return;
+          fixEachPair(first, segmentFractions);
+          fixEachPair(first + 1, endFractions);
+          fixEachSite(first + 2, polymerFraction);
+          fixEachSite(first + 3, numberAverage);
+        };
+        fixFamily(291, "LSSFLOW", "LSEFLOW", LSSFRAC, LSEFRAC, LSPFRAC, LSDPN);
+        if (holds(SITEATTS, "LSSMOM")) fixEachSite(295, LSDPW);
+        fixFamily(296, "ASSFLOW", "ASEFLOW", ASSFRAC, ASEFRAC, ASPFRAC, ASDPN);
+        if (holds(SITEATTS, "ASSMOM")) fixEachSite(300, ASDPW);
+        fixFamily(301, "DSSFLOW", "DSEFLOW", DSSFRAC, DSEFRAC, DSPFRAC, DSDPN);
+        if (holds(SITEATTS, "DSSMOM")) fixEachSite(305, DSDPW);
+        fixCatalyst(306);
+      }
+    }
+  }
+
+  if (!is(POLYMER_IN_STREAM, "Yes")) return;
+  if (HoldsPhaseModel(a, "Vapor-Only"))
+    SwitchPolymerOn(a, 313, PVAP, SEGMENTS);
+  else if (HoldsPhaseModel(a, "Liquid-Only"))
+    SwitchPolymerOn(a, 315, PLIQ, SEGMENTS);
+  else if (HoldsPhaseModel(a, "Liquid-FreeWater"))
+    SwitchPolymerOn(a, 317, PLIQW, SEGMENTS);
+  else if (HoldsPhaseModel(a, "Vapor-Liquid"))
+    SwitchPolymerOn(a, 319, PFLASH2, SEGMENTS);
+  else if (HoldsPhaseModel(a, "Vapor-Liquid-FreeWater"))
+    SwitchPolymerOn(a, 321, PFLASH2W, SEGMENTS);
+  else if (HoldsPhaseModel(a, "Vapor-Liquid-Liquid"))
+    SwitchPolymerOn(a, 323, PFLASH3, SEGMENTS);
+  if (SensorActive(a)) {
+    if (KZ_STRMSENSOR* sensor = FindElement(SSENSOR, 1)) {
+      a.Set(325, sensor->POLYMER_IN_STREAM, "yes");
+      a.Set(326, sensor->SEGMENTS, a.Val(SEGMENTS));
+    }
+  }
+}
