@@ -47,5 +47,16 @@ void KZ_MATERIALSTREAM::SetDims() {
   KZ_GENERICSTREAM::SetDims();
 }
 
+// The statements of the first pass, in ordinal order.
+void KZ_MATERIALSTREAM::Statements(Assigner& a) {
+  DefaultOptions(a);
+  DefaultCompositions(a);
+  TrueComponents(a);
+  HandOverToSubModels(a);
+  Specifications(a);
+  SensorPhases(a);
+  SolidSubstreams(a);
+}
+
 KZ_DEFINE_SCRIPT(KZ_MATERIALSTREAM, kReconcileScript)
 KZ_DEFINE_PROTOCOL(KZ_MATERIALSTREAM, KZ_GENERICSTREAM)

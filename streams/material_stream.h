@@ -5,6 +5,14 @@
 // where the flowsheet supports it, adds the reverse-flow sub-models at a free
 // outlet. The non-conventional and conventional-inert solid substreams pass
 // through its ports.
+//
+// Its assignments are split by group, each in a file of its own:
+//   material_stream_selection.cpp       globals' defaults and the sub-model index sets
+//   material_stream_defaults.cpp        options, component sets, starting values, records
+//   material_stream_chemistry.cpp       true components and the electrolyte chemistry
+//   material_stream_hand_over.cpp       what the sub-models and the sensor are given
+//   material_stream_specifications.cpp  specifications and bounds
+//   material_stream_solids.cpp          solid substreams
 #pragma once
 #include <iterator>
 
@@ -39,6 +47,9 @@ class KZ_MATERIALSTREAM : public KZ_GENERICSTREAM {
   KZ_GENERATED_TYPE(KZ_MATERIALSTREAM, KZ_GENERICSTREAM)
   KZ_SCRIPTED
   void SetDims() override;
+  void GlobalDefaults(Assigner& a);
+  void IndexSets(Assigner& a);
+  void Statements(Assigner& a);
 
   // Whether a conditional sub-model exists, read through the assigner or
   // either equation walker: its index set holds 1 exactly then, and the
@@ -49,6 +60,15 @@ class KZ_MATERIALSTREAM : public KZ_GENERICSTREAM {
   // the stream are pressure driven with reverse flow.
   template <class Reader>
   bool ReverseFlowAtOutlet(Reader& r);
+
+ private:
+  void DefaultOptions(Assigner& a);
+  void DefaultCompositions(Assigner& a);
+  void TrueComponents(Assigner& a);
+  void HandOverToSubModels(Assigner& a);
+  void Specifications(Assigner& a);
+  void SensorPhases(Assigner& a);
+  void SolidSubstreams(Assigner& a);
 };
 
 // The sub-model's test on the valid phases (the forward and the reverse

@@ -11,3 +11,12 @@ int SizeIntervals(long long count, const char* portType, const char* setting) {
   }
   return static_cast<int>(count);
 }
+
+int SwitchedSizeIntervals(long long on, long long count, const char* portType, const char* setting) {
+  if (on < 0 || count < 0) {
+    host::Diagnose("%s: %s is %lld x %lld; a negative switch or count gives no size intervals", portType, setting, on,
+                   count);
+    return 0;
+  }
+  return SizeIntervals(on * count, portType, setting);
+}

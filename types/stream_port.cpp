@@ -1,22 +1,13 @@
 #include "types/stream_port.h"
 
 #include "frame/value_helpers.h"
-#include "kz_diagnostic.h"
 #include "types/size_intervals.h"
 
 namespace {
 
-// The intervals of one kind of substream's size distribution: its switch
-// times the flowsheet-wide interval count, formed without overflow. A
-// negative switch or count gives none, also when both are negative.
+// The intervals of one kind of substream's size distribution.
 int DistributionIntervals(Assigner& a, KZ_INTEGERPARAMETER& psd, KZ_INTEGERPARAMETER& intervals, const char* setting) {
-  const long long on = a.Val(psd), count = a.Val(intervals);
-  if (on < 0 || count < 0) {
-    host::Diagnose("VEPORT: %s is %lld x %lld; a negative switch or count gives no size intervals", setting, on,
-                   count);
-    return 0;
-  }
-  return SizeIntervals(on * count, "VEPORT", setting);
+  return SwitchedSizeIntervals(a.Val(psd), a.Val(intervals), "VEPORT", setting);
 }
 
 // Each substream's composition starts even over its component list.
