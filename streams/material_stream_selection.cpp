@@ -2,23 +2,10 @@
 // which conditional sub-models exist, computed before and after the other
 // statements.
 #include "streams/material_stream.h"
-#include "types/component_attributes.h"
 
 void KZ_MATERIALSTREAM::GlobalDefaults(Assigner& a) {
+  DefaultSolidAttributeGlobals(*this, a);
   const KZ_StrSetValue none(nullptr);
-  a.Set(1, *CAUSR1COMPS, none);
-  a.Set(2, *CAUSR2COMPS, none);
-  a.Set(3, *CAUSR3COMPS, none);
-  a.Set(4, *CAUSR4COMPS, none);
-  a.Set(5, *CAUSR5COMPS, none);
-  a.Set(6, *CAUSRACOMPS, none);
-  a.Set(7, *CAUSRATTS, KZ_StrSetValue(kAttributeElements));
-  a.Set(8, *CAUSRBCOMPS, none);
-  a.Set(9, *CAUSRCCOMPS, none);
-  a.Set(10, *CAUSRDCOMPS, none);
-  a.Set(11, *CAUSRECOMPS, none);
-  a.Set(12, *GENANALATTS, KZ_StrSetValue(analysis_items::GENANAL));
-  a.Set(13, *GENANALCOMPS, none);
   a.Set(14, *GLOBALFLASHBASIS, "Equation");
   a.Set(15, *GLOBALPDRIVEN, false);
   a.Set(16, *GLOBALRFLOW, false);

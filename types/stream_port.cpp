@@ -65,20 +65,8 @@ void KZ_VEPORT::SetDims() {
 // No component carries an attribute until the flowsheet says so; the
 // attribute and analysis items are fixed; ten size intervals.
 void KZ_VEPORT::GlobalDefaults(Assigner& a) {
+  DefaultSolidAttributeGlobals(*this, a);
   const KZ_StrSetValue none(nullptr);
-  a.Set(1, *CAUSR1COMPS, none);
-  a.Set(2, *CAUSR2COMPS, none);
-  a.Set(3, *CAUSR3COMPS, none);
-  a.Set(4, *CAUSR4COMPS, none);
-  a.Set(5, *CAUSR5COMPS, none);
-  a.Set(6, *CAUSRACOMPS, none);
-  a.Set(7, *CAUSRATTS, KZ_StrSetValue(kAttributeElements));
-  a.Set(8, *CAUSRBCOMPS, none);
-  a.Set(9, *CAUSRCCOMPS, none);
-  a.Set(10, *CAUSRDCOMPS, none);
-  a.Set(11, *CAUSRECOMPS, none);
-  a.Set(12, *GENANALATTS, KZ_StrSetValue(analysis_items::GENANAL));
-  a.Set(13, *GENANALCOMPS, none);
   a.Set(14, *NINTERVALSCI, 10);
   a.Set(15, *NINTERVALSNC, 10);
   a.Set(16, *PROXANALATTS, KZ_StrSetValue(analysis_items::PROXANAL));

@@ -66,6 +66,27 @@
   M(KZ_PSD_CI_SET2, KZ_INTEGERSET)                                                            \
   KZ_COMPONENT_ATTRIBUTES(KZ_VEPORT_ATTRIBUTE, M)
 
+// Ordinals 1 to 13 of the port and of the streams that hold it: no
+// component carries an attribute or analysis until the flowsheet says so;
+// the attribute elements and the general analysis items are fixed.
+template <class M>
+void DefaultSolidAttributeGlobals(M& m, Assigner& a) {
+  const KZ_StrSetValue none(nullptr);
+  a.Set(1, *m.CAUSR1COMPS, none);
+  a.Set(2, *m.CAUSR2COMPS, none);
+  a.Set(3, *m.CAUSR3COMPS, none);
+  a.Set(4, *m.CAUSR4COMPS, none);
+  a.Set(5, *m.CAUSR5COMPS, none);
+  a.Set(6, *m.CAUSRACOMPS, none);
+  a.Set(7, *m.CAUSRATTS, KZ_StrSetValue(kAttributeElements));
+  a.Set(8, *m.CAUSRBCOMPS, none);
+  a.Set(9, *m.CAUSRCCOMPS, none);
+  a.Set(10, *m.CAUSRDCOMPS, none);
+  a.Set(11, *m.CAUSRECOMPS, none);
+  a.Set(12, *m.GENANALATTS, KZ_StrSetValue(analysis_items::GENANAL));
+  a.Set(13, *m.GENANALCOMPS, none);
+}
+
 class KZ_VEPORT : public KZ_MATERIALPORTRPREV {
   KZ_GENERATED_TYPE(KZ_VEPORT, KZ_MATERIALPORTRPREV)
   void SetDims() override;
