@@ -51,6 +51,8 @@
 //   SumIsOne(w, 1, "Equilibrium2", Y, list)                         SIGMA(Y) = 1, as -1 + SIGMA(Y)
 //   SmoothedComplementarity(w, 3, "Equilibrium3", LFACTOR, LF, FLASHSMOOTHTOL)
 //                                     LFACTOR = 0.5 * ((LFACTOR - LF) + sqrt(sqr(LFACTOR - LF) + tol))
+//   SmoothedComplementaritySquared(w, 5, "Salt_Factor", SFACTOR(i), SF(i), STOL)
+//                                     the same with sqr(tol) in place of tol
 //   PhaseFactorCall(w, 3, "Equilibrium3", id, LF, LFACTOR, ZFACTOR) KZProc_PPHASEFAC, flag 0
 //   FactorIsOne(w, 3, "Equilibrium5", ZFACTOR)                     ZFACTOR = 1, as -1 + ZFACTOR
 // Arrays (Y, X) are the member or Ref's view of a linked one, walked over
@@ -252,9 +254,9 @@ void SumIsOne(Walk& w, int block, Name name, A&& terms, KZ_COMPONENTLISTNAME& li
   });
 }
 
-template <class Walk, class Name>
-void SmoothedComplementarity(Walk& w, int block, Name name, KZ_VarParam& factor, KZ_VarParam& fraction,
-                             KZ_VarParam& tolerance) {
+namespace property_detail {
+template <class Walk, class Name, class Tolerance>
+void Smoothed(Walk& w, int block, Name name, KZ_VarParam& factor, KZ_VarParam& fraction, Tolerance tolerance) {
   w.Eq(block, name, [&] {
     w.Op(opMinus);
     w.Var(factor);
@@ -270,6 +272,22 @@ void SmoothedComplementarity(Walk& w, int block, Name name, KZ_VarParam& factor,
     w.Op(opMinus);
     w.Var(factor);
     w.Var(fraction);
+    tolerance();
+  });
+}
+}  // namespace property_detail
+
+template <class Walk, class Name>
+void SmoothedComplementarity(Walk& w, int block, Name name, KZ_VarParam& factor, KZ_VarParam& fraction,
+                             KZ_VarParam& tolerance) {
+  property_detail::Smoothed(w, block, name, factor, fraction, [&] { w.Var(tolerance); });
+}
+
+template <class Walk, class Name>
+void SmoothedComplementaritySquared(Walk& w, int block, Name name, KZ_VarParam& factor, KZ_VarParam& fraction,
+                                    KZ_VarParam& tolerance) {
+  property_detail::Smoothed(w, block, name, factor, fraction, [&] {
+    w.Op(opSqr);
     w.Var(tolerance);
   });
 }
