@@ -39,6 +39,8 @@ class KZ_PROPS_EFLASH : public KZ_GENERICMODEL {
   void SetDims() override;
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
+  template <class Walk>
+  void EquationSection(Walk& w);
 
   // The product over the chemistry's P1(r) of the current X(c), and over its
   // P2(r) of X(c) squared; the element at 0-based position `leaveOut` is

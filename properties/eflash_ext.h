@@ -43,6 +43,8 @@ class KZ_PROPS_EFLASH_EXT : public KZ_GENERICMODEL {
   void SetDims() override;
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
+  template <class Walk>
+  void EquationSection(Walk& w);
 
   // As the electrolyte flash's Prod81046096 and Prod81047032.
   double Prod80751704(KZ_IntegerSetIter& r, int leaveOut);

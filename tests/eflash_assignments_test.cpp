@@ -399,7 +399,7 @@ TEST(EflashAssignments, SaltReactionsWithoutIonsOrWithoutTheirSalt) {
   Settings noSalt = kWorkedChemistry;
   noSalt.push_back({"CSALT(S)", "0"});
   EflashSession t("PROPS_EFLASH", {"A", "B", "C", "S"}, noSalt);
-  ASSERT_TRUE(t.SetUp());
+  EXPECT_FALSE(t.SetUp()) << "the assignments run; the equations refuse a salt of no salt phase";
   const auto lines = t.Assignments();
   EXPECT_TRUE(Ordinals(lines, 78, 82).empty()) << ::testing::PrintToString(lines);
   EXPECT_EQ(Ordinals(lines, 83, 83).size(), 4u);
@@ -457,7 +457,8 @@ TEST(EflashAssignments, AnEmptyComponentListKeepsOnlyReactionsWithoutSpecies) {
 // A coefficient of 0 starts no extent (its 0 of ordinal 63 stays); a local
 // salt reaction the chemistry's NSRXN lacks, and a component the chemistry
 // does not list, skip the statements that would reach their missing
-// elements, reported once for each run of the assignments.
+// elements, reported once for each run of the assignments. The equations
+// then refuse what they cannot state, and the set-up fails.
 TEST(EflashAssignments, StatementsThatWouldReachMissingElementsAreSkipped) {
   Settings zero = kWorkedChemistry;
   zero.push_back({"STOIC(2, C)", "0"});
@@ -475,7 +476,7 @@ TEST(EflashAssignments, StatementsThatWouldReachMissingElementsAreSkipped) {
   {
     EflashSession s("PROPS_EFLASH", {"A", "B", "C", "S"}, notListed);
     const int diagnostics = host::DiagnosticCount();
-    ASSERT_TRUE(s.SetUp());
+    EXPECT_FALSE(s.SetUp());
     EXPECT_GT(host::DiagnosticCount(), diagnostics);
     const auto lines = s.Assignments();
     EXPECT_EQ(Ordinals(lines, 73, 73).size(), 1u) << "still a local salt reaction";
@@ -488,7 +489,7 @@ TEST(EflashAssignments, StatementsThatWouldReachMissingElementsAreSkipped) {
   {
     EflashSession s("PROPS_EFLASH", {"A", "B", "C", "S", "Z"}, kWorkedChemistry);
     const int diagnostics = host::DiagnosticCount();
-    ASSERT_TRUE(s.SetUp());
+    EXPECT_FALSE(s.SetUp());
     EXPECT_GT(host::DiagnosticCount(), diagnostics);
     const auto lines = s.Assignments();
     for (const std::string& line : Ordinals(lines, 71, 90)) EXPECT_EQ(line.find("Z)"), std::string::npos) << line;

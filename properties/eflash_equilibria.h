@@ -1,0 +1,192 @@
+// Statements 35 to 63 of the electrolyte flashes (properties/eflash_equations.h),
+// all in block 5: whether each salt phase exists, its composition and
+// properties, the vapour-liquid split, the salts' absence from the liquid,
+// and the reaction equilibria with the generation of every component.
+#pragma once
+#include "properties/eflash_terms.h"
+
+// Statements 35 to 45: each salt phase's slack held against its fraction,
+// by the phase-factor routine at ZFACTOR = 1 or smoothed; its pure salt;
+// its properties, the density at T_25 and P_1 unless APPROXSOLIDDEN is "No".
+template <class M, class Walk>
+void EflashSaltPhases(M& m, Walk& w, const EflashSites& sites) {
+  using namespace eflash_detail;
+  KZ_COMPONENTLISTNAME* list = m.ComponentList();
+  if (SwitchIs(w, m.FLASHBASIS, "Equation")) {
+    FactorIsOne(w, 5, sites.factorIsOne, m.ZFACTOR);
+    w.ForI(w.Val(m.NSRXN), [&](KZ_IntegerSetIter& i) {
+      const int k = w.Val(i);
+      PhaseFactorCall(w, 5, sites.saltFactor, sites.saltFactorCall, m.SF(k), m.SFACTOR(k), m.ZFACTOR);
+    });
+  } else {
+    w.ForI(w.Val(m.NSRXN), [&](KZ_IntegerSetIter& i) {
+      const int k = w.Val(i);
+      SmoothedComplementaritySquared(w, 5, "Salt_Factor", m.SFACTOR(k), m.SF(k), (*m.CHEM).STOL);
+    });
+  }
+  w.ForI(w.Val(m.NSRXN), [&](KZ_IntegerSetIter& i) {
+    const int k = w.Val(i);
+    w.ForS(w.Val(*list), [&](KZ_StringSetIter& j) {
+      const char* c = w.Val(j);
+      KZ_CHEMISTRY& chemistry = *m.CHEM;
+      if (IsSalt(w, chemistry, c) && SaltReactionOf(w, chemistry, c) == k)
+        FactorIsOne(w, 5, "Salt_comp_one", m.W(k, c));
+      else
+        w.Eq(5, "Salt_comp_zero", [&] {
+          w.Op(opUnaryPlus);
+          w.Var(m.W(k, c));
+        });
+    });
+  });
+  w.ForI(w.Val(m.NSRXN), [&](KZ_IntegerSetIter& i) {
+    const int k = w.Val(i);
+    w.Call(Decl<KZProc_PENTH_MOL_SOL_PK>, 5, "Rig_enth_mol_salt", sites.saltEnthalpy, 0, list, Ref(m.T), Ref(m.P),
+           Over(Slice(m.W, k), *list), m.HS(k));
+    if (SwitchIs(w, m.ENTROPYCALCULATION, "Yes"))
+      w.Call(Decl<KZProc_PENTR_MOL_SOL>, 5, "Rig_entr_mol_salt", sites.saltEntropy, 0, list, Ref(m.T), Ref(m.P),
+             Over(Slice(m.W, k), *list), m.SS(k));
+    if (SwitchIs(w, m.APPROXSOLIDDEN, "No"))
+      w.Call(Decl<KZProc_PDENS_MOL_SOL_PK>, 5, "Rig_dens_mol_salt", sites.saltDensity, 0, list, Ref(m.T), Ref(m.P),
+             Over(Slice(m.W, k), *list), m.RHOS(k));
+    else
+      w.Call(Decl<KZProc_PDENS_MOL_SOL_PK>, 5, "Rig_dens_mol_salt", sites.saltDensityStandard, 0, list, m.T_25,
+             m.P_1, Over(Slice(m.W, k), *list), m.RHOS(k));
+    w.Eq(5, "Rig_dens_mas_salt", [&] {
+      LessTheSum(w, Leaf(w, m.RHOMS(k)), Binary(w, opTimes, m.RHOS(k), m.MWS(k)));
+    });
+    w.Call(Decl<KZProc_PMOLWEIGHT>, 5, "Rig_MW_sol", sites.saltMolarWeight, 0, list, Over(Slice(m.W, k), *list),
+           m.MWS(k));
+  });
+}
+
+// Statements 46 to 55, a vapour-liquid flash's only: the salt-free vapour
+// and liquid fractions with their slacks, the flash equation and the
+// vapour-liquid equilibrium.
+template <class M, class Walk>
+void EflashPhaseSplit(M& m, Walk& w, const EflashSites& sites) {
+  using namespace eflash_detail;
+  if (!SwitchIs(w, m.VALIDPHASES, "Vapor-Liquid")) return;
+  KZ_COMPONENTLISTNAME* list = m.ComponentList();
+  w.Eq(5, "Required_VF", [&] {
+    LessTheSum(w, Leaf(w, m.VFR), Binary(w, opMinus, Ref(m.VF), m.VFACTOR), Leaf(w, m.LFACTOR));
+  });
+  w.Eq(5, "Vapor_Fraction", [&] {
+    w.Op(opMinus);
+    w.Var(m.VF1);
+    w.Op(opDivide);
+    w.Var(Ref(m.VF));
+    Binary(w, opPlus, Ref(m.VF), m.LF)();
+  });
+  w.Eq(5, "Liquid_Fraction", [&] {
+    w.Op(opPlus);
+    w.Var(m.LF1);
+    w.Op(opPlus);
+    w.Real(-1.0);
+    w.Var(m.VF1);
+  });
+  if (SwitchIs(w, m.FLASHBASIS, "Equation")) {
+    PhaseFactorCall(w, 5, "LFactorEq", sites.liquidFactorCall, m.LF1, m.LFACTOR, m.ZFACTOR);
+    PhaseFactorCall(w, 5, "VFactorEq", sites.vapourFactorCall, m.VF1, m.VFACTOR, m.ZFACTOR);
+  } else {
+    SmoothedComplementarity(w, 5, "Vapor_Factor", m.VFACTOR, m.VF1, m.FLASHSMOOTHTOL);
+    SmoothedComplementarity(w, 5, "Liquid_Factor", m.LFACTOR, m.LF1, m.FLASHSMOOTHTOL);
+  }
+  // (sum of Y + VFACTOR) - (sum of X + LFACTOR)
+  w.Eq(5, "Flash", [&] {
+    w.Op(opMinus);
+    w.Op(opPlus);
+    w.AggS(opSigma, w.Val(*list), [&](KZ_StringSetIter& j) { w.Var(Ref(m.Y)(w.Val(j))); });
+    w.Var(m.VFACTOR);
+    w.Op(opPlus);
+    w.AggS(opSigma, w.Val(*list), [&](KZ_StringSetIter& j) { w.Var(m.X(w.Val(j))); });
+    w.Var(m.LFACTOR);
+  });
+  if (VaporizationEfficiency(w, m))
+    w.Call(Decl<KZProc_PYKX>, 5, "VLE", sites.vle, 0, list, Over(Ref(m.Y), *list), Over(m.X, *list),
+           Over(m.EFF, *list), 0.0, Ref(m.T), Ref(m.P), m.VALIDPHASES, Over(m.RESID, *list));
+  else
+    w.Call(Decl<KZProc_PYKX_MURPHREE>, 5, "VLE_Murphree", sites.vleMurphree, 0, list, Over(Ref(m.Y), *list),
+           Over(m.X, *list), Over(m.EFF, *list), 0.0, Over(m.YIN, *list), Ref(m.T), Ref(m.P), m.VALIDPHASES,
+           Over(m.RESID, *list));
+}
+
+// Statements 56 to 63: X = 0 for every salt that is a reactant of a local
+// salt reaction; with the reactions on, one statement per local reaction by
+// its type and status, and the generation of each component from the
+// extents of its local reactions; otherwise no generation. A coefficient is
+// compared with 0 before the component's type.
+template <class M, class Walk>
+void EflashReactions(M& m, Walk& w, const EflashSites& sites) {
+  using namespace eflash_detail;
+  KZ_COMPONENTLISTNAME* list = m.ComponentList();
+  auto liquidIsZero = [&](const char* name, const char* c) {
+    w.Eq(5, name, [&] {
+      w.Op(opUnaryPlus);
+      w.Var(m.X(c));
+    });
+  };
+  // Each reactant of reaction r of the given type.
+  auto reactantsOfType = [&](int r, const char* type, const char* name) {
+    w.ForS(w.Val(*list), [&](KZ_StringSetIter& j) {
+      const char* c = w.Val(j);
+      KZ_CHEMISTRY& chemistry = *m.CHEM;
+      if (CoefficientOf(w, chemistry, r, c) < 0.0 && TextIs(TypeOf(w, chemistry, c), type)) liquidIsZero(name, c);
+    });
+  };
+  w.ForI(w.Val(m.NSRXN), [&](KZ_IntegerSetIter& i) { reactantsOfType(w.Val(i), "Salt", "Salt_comp"); });
+  if (!SwitchIs(w, m.TCRXNS, "YES")) {
+    w.ForS(w.Val(*list), [&](KZ_StringSetIter& j) {
+      w.Eq(5, sites.noGeneration, [&] {
+        w.Op(opUnaryPlus);
+        w.Var(Ref(m.GEN)(w.Val(j)));
+      });
+    });
+    return;
+  }
+  w.ForI(w.Val(m.NRXN), [&](KZ_IntegerSetIter& i) {
+    const int r = w.Val(i);
+    KZ_CHEMISTRY& chemistry = *m.CHEM;
+    const char* type = w.Val(chemistry.RXN_TYPE(r));
+    const bool on = SwitchIs(w, chemistry.STATUS, "On") && SwitchIs(w, chemistry.RXN_STATUS(r), "On");
+    auto extentIsZero = [&] {
+      w.Eq(5, "Equilibrium_off", [&] {
+        w.Op(opUnaryPlus);
+        w.Var(m.EXT(r));
+      });
+    };
+    if (TextIs(type, "Equil")) {
+      if (!on) return extentIsZero();
+      w.Call(Decl<KZProc_PEQRESID>, 5, "Equilibrium", sites.equilibrium, 0, list, Ref(m.T), Ref(m.P),
+             Over(m.X, *list), Over(chemistry.CTYPE, *chemistry.ComponentList()), Over(Slice(chemistry.STOIC, r), *list),
+             m.EQRESID(r));
+    } else if (TextIs(type, "Dis")) {
+      reactantsOfType(r, "Dis", "Dis_Rxn");
+    } else if (TextIs(type, "Salt")) {
+      if (!on) return extentIsZero();
+      w.Call(Decl<KZProc_PSALTRESID>, 5, "SaltEquilibrium", sites.saltEquilibrium, 0, list, Ref(m.T), Ref(m.P),
+             Over(m.X, *list), Over(chemistry.CTYPE, *chemistry.ComponentList()), Over(Slice(chemistry.STOIC, r), *list),
+             m.SFACTOR(r), m.EQRESID(r));
+    }
+  });
+  // The sum runs over the component's reactions that are local: the others'
+  // extents stand in no other equation.
+  w.ForS(w.Val(*list), [&](KZ_StringSetIter& j) {
+    const char* c = w.Val(j);
+    KZ_CHEMISTRY& chemistry = *m.CHEM;
+    KZ_SetValue reactions;
+    if (KZ_INTEGERSET* taking = FindElement(chemistry.RXNSET, c)) {
+      reactions = w.Val(*taking);
+      reactions *= w.Val(m.NRXN);
+    }
+    w.Eq(5, "Extent", [&] {
+      w.Op(opMinus);
+      w.Var(Ref(m.GEN)(c));
+      w.AggI(opSigma, reactions, [&](KZ_IntegerSetIter& k) {
+        const int r = w.Val(k);
+        w.Op(opTimes);
+        w.Var(chemistry.STOIC(r, c));
+        w.Var(m.EXT(r));
+      });
+    });
+  });
+}
