@@ -3,8 +3,9 @@
 // reaction of the electrolyte chemistry that CHEM names, with the properties
 // of every phase and the reaction equilibria; with its balance switches on
 // it ties the true mixture to an apparent feed through the generation of the
-// reaction extents. Its statements are written once for it and its
-// external-bound variant (properties/eflash_assignments.h).
+// reaction extents. Its assignments and equations are written once for it
+// and its external-bound variant (properties/eflash_assignments.h,
+// properties/eflash_equations.h).
 #pragma once
 #include "properties/eflash_members.h"
 #include "types/protocol.h"

@@ -68,7 +68,9 @@ void EflashEquations(M& m, Walk& w, const EflashSites& sites) {
   if (!refusal.empty()) return w.Refuse(refusal);
   EflashBalances(m, w);
   EflashTrueComposition(m, w);
-  if (SwitchIs(w, m.VALIDPHASES, "Vapor-Only")) return EflashVapourOnly(m, w, sites);
+  const bool entropy = SwitchIs(w, m.ENTROPYCALCULATION, "Yes");
+  if (SwitchIs(w, m.VALIDPHASES, "Vapor-Only"))
+    return EflashVapourProperties(m, w, sites.vapourOnly, entropy && !M::kBound, "Rig_molweight");
   EflashLiquidSaltProperties(m, w, sites);
   EflashSaltPhases(m, w, sites);
   EflashPhaseSplit(m, w, sites);

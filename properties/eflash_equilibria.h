@@ -157,15 +157,15 @@ void EflashReactions(M& m, Walk& w, const EflashSites& sites) {
     if (TextIs(type, "Equil")) {
       if (!on) return extentIsZero();
       w.Call(Decl<KZProc_PEQRESID>, 5, "Equilibrium", sites.equilibrium, 0, list, Ref(m.T), Ref(m.P),
-             Over(m.X, *list), Over(chemistry.CTYPE, *chemistry.ComponentList()), Over(Slice(chemistry.STOIC, r), *list),
-             m.EQRESID(r));
+             Over(m.X, *list), Over(chemistry.CTYPE, *chemistry.ComponentList()),
+             Over(Slice(chemistry.STOIC, r), *list), m.EQRESID(r));
     } else if (TextIs(type, "Dis")) {
       reactantsOfType(r, "Dis", "Dis_Rxn");
     } else if (TextIs(type, "Salt")) {
       if (!on) return extentIsZero();
       w.Call(Decl<KZProc_PSALTRESID>, 5, "SaltEquilibrium", sites.saltEquilibrium, 0, list, Ref(m.T), Ref(m.P),
-             Over(m.X, *list), Over(chemistry.CTYPE, *chemistry.ComponentList()), Over(Slice(chemistry.STOIC, r), *list),
-             m.SFACTOR(r), m.EQRESID(r));
+             Over(m.X, *list), Over(chemistry.CTYPE, *chemistry.ComponentList()),
+             Over(Slice(chemistry.STOIC, r), *list), m.SFACTOR(r), m.EQRESID(r));
     }
   });
   // The sum runs over the component's reactions that are local: the others'

@@ -3,8 +3,9 @@
 // molar weight, the generation and the efficiency type are external
 // references to the parent's objects; it adds the activity coefficients
 // ACTC and the equilibrium terms TERMP, TERMR and KCHELOG, and starts no
-// reaction extents. Its statements are the electrolyte flash's
-// (properties/eflash_assignments.h).
+// reaction extents; its equations state no vapour entropy when it is
+// vapour only. Its statements are the electrolyte flash's
+// (properties/eflash_assignments.h, properties/eflash_equations.h).
 #pragma once
 #include "properties/eflash_members.h"
 #include "types/protocol.h"

@@ -81,20 +81,21 @@ void EflashTrueComposition(M& m, Walk& w) {
   });
 }
 
-// Statements 15 to 18, the last of a vapour-only flash.
+// The vapour's enthalpy, entropy (when `entropy`), density and molar weight
+// from T, P and Y: statements 15 to 18 of a vapour-only flash, the last it
+// states, and 31 to 34 of a vapour-liquid one, whose molar weight is named
+// otherwise.
 template <class M, class Walk>
-void EflashVapourOnly(M& m, Walk& w, const EflashSites& sites) {
+void EflashVapourProperties(M& m, Walk& w, const EflashVapourCallIds& ids, bool entropy, const char* molarWeight) {
   KZ_COMPONENTLISTNAME* list = m.ComponentList();
-  w.Call(Decl<KZProc_PENTH_MOL_VAP>, 5, "Rig_enth_mol_vap", sites.vapourOnlyEnthalpy, 0, list, Ref(m.T), Ref(m.P),
+  w.Call(Decl<KZProc_PENTH_MOL_VAP>, 5, "Rig_enth_mol_vap", ids.enthalpy, 0, list, Ref(m.T), Ref(m.P),
          Over(Ref(m.Y), *list), Ref(m.HV));
-  if constexpr (!M::kBound)
-    if (SwitchIs(w, m.ENTROPYCALCULATION, "Yes"))
-      w.Call(Decl<KZProc_PENTR_MOL_VAP>, 5, "Rig_entr_mol_vap", sites.vapourOnlyEntropy, 0, list, Ref(m.T), Ref(m.P),
-             Over(Ref(m.Y), *list), m.SV);
-  w.Call(Decl<KZProc_PDENS_MOL_VAP>, 5, "Rig_dens_mol_vap", sites.vapourOnlyDensity, 0, list, Ref(m.T), Ref(m.P),
+  if (entropy)
+    w.Call(Decl<KZProc_PENTR_MOL_VAP>, 5, "Rig_entr_mol_vap", ids.entropy, 0, list, Ref(m.T), Ref(m.P),
+           Over(Ref(m.Y), *list), m.SV);
+  w.Call(Decl<KZProc_PDENS_MOL_VAP>, 5, "Rig_dens_mol_vap", ids.density, 0, list, Ref(m.T), Ref(m.P),
          Over(Ref(m.Y), *list), Ref(m.RHOV));
-  w.Call(Decl<KZProc_PMOLWEIGHT>, 5, "Rig_molweight", sites.vapourOnlyMolarWeight, 0, list, Over(Ref(m.Y), *list),
-         Ref(m.MWV));
+  w.Call(Decl<KZProc_PMOLWEIGHT>, 5, molarWeight, ids.molarWeight, 0, list, Over(Ref(m.Y), *list), Ref(m.MWV));
 }
 
 // Statements 19 to 34: the liquid+salt phase, the liquid's properties and,
@@ -131,7 +132,8 @@ void EflashLiquidSaltProperties(M& m, Walk& w, const EflashSites& sites) {
       w.Op(opMinus);
       Binary(w, opTimes, Ref(m.LSF), Ref(m.XS)(c))();
       Binary(w, opTimes, m.LF, m.X(c))();
-      w.AggI(opSigma, w.Val(m.NSRXN), [&](KZ_IntegerSetIter& k) { Binary(w, opTimes, m.SF(w.Val(k)), m.W(w.Val(k), c))(); });
+      w.AggI(opSigma, w.Val(m.NSRXN),
+             [&](KZ_IntegerSetIter& k) { Binary(w, opTimes, m.SF(w.Val(k)), m.W(w.Val(k), c))(); });
     });
   });
   w.Call(Decl<KZProc_PENTH_MOL_LIQ>, 5, "Rig_enth_mol_liq", sites.liquidEnthalpy, 0, list, Ref(m.T), Ref(m.P),
@@ -143,15 +145,6 @@ void EflashLiquidSaltProperties(M& m, Walk& w, const EflashSites& sites) {
          Over(m.X, *list), m.RHOL);
   MassDensityRelation(w, 5, "Rig_dens_mas_liq", m.RHOML, m.MWL, m.RHOL, 0.05);
   w.Call(Decl<KZProc_PMOLWEIGHT>, 5, "Rig_MW_liq", sites.liquidMolarWeight, 0, list, Over(m.X, *list), m.MWL);
-  if (!SwitchIs(w, m.VALIDPHASES, "Vapor-Liquid")) return;
-  w.Call(Decl<KZProc_PENTH_MOL_VAP>, 5, "Rig_enth_mol_vap", sites.vapourEnthalpy, 0, list, Ref(m.T), Ref(m.P),
-         Over(Ref(m.Y), *list), Ref(m.HV));
-  if (entropy)
-    w.Call(Decl<KZProc_PENTR_MOL_VAP>, 5, "Rig_entr_mol_vap", sites.vapourEntropy, 0, list, Ref(m.T), Ref(m.P),
-           Over(Ref(m.Y), *list), m.SV);
-  w.Call(Decl<KZProc_PDENS_MOL_VAP>, 5, "Rig_dens_mol_vap", sites.vapourDensity, 0, list, Ref(m.T), Ref(m.P),
-         Over(Ref(m.Y), *list), Ref(m.RHOV));
-  w.Call(Decl<KZProc_PMOLWEIGHT>, 5, "Rig_MW_vap", sites.vapourMolarWeight, 0, list, Over(Ref(m.Y), *list),
-         Ref(m.MWV));
+  if (SwitchIs(w, m.VALIDPHASES, "Vapor-Liquid")) EflashVapourProperties(m, w, sites.vapour, entropy, "Rig_MW_vap");
 }
 

@@ -8,16 +8,23 @@
 #include "properties/conventions.h"
 #include "properties/skipped_data.h"
 
+// The identifiers of the vapour's property calls: enthalpy, entropy,
+// density, molar weight.
+struct EflashVapourCallIds {
+  int enthalpy, entropy, density, molarWeight;
+};
+
 // What differs between the forms, in statement order.
 struct EflashSites {
   // The unnamed statements: ZFACTOR = 1, the salt phase factor call, and
   // GEN = 0 without reactions.
   int factorIsOne, saltFactor, noGeneration;
-  // Call identifiers; the bound form has no vapour-only entropy.
-  int vapourOnlyEnthalpy, vapourOnlyEntropy, vapourOnlyDensity, vapourOnlyMolarWeight, liquidSaltMolarWeight,
-      liquidEnthalpy, liquidEntropy, liquidDensity, liquidMolarWeight, vapourEnthalpy, vapourEntropy, vapourDensity,
-      vapourMolarWeight, saltFactorCall, saltEnthalpy, saltEntropy, saltDensity, saltDensityStandard, saltMolarWeight,
-      liquidFactorCall, vapourFactorCall, vle, vleMurphree, equilibrium, saltEquilibrium;
+  // Call identifiers; the bound form has no vapour-only entropy (0).
+  EflashVapourCallIds vapourOnly;
+  int liquidSaltMolarWeight, liquidEnthalpy, liquidEntropy, liquidDensity, liquidMolarWeight;
+  EflashVapourCallIds vapour;
+  int saltFactorCall, saltEnthalpy, saltEntropy, saltDensity, saltDensityStandard, saltMolarWeight, liquidFactorCall,
+      vapourFactorCall, vle, vleMurphree, equilibrium, saltEquilibrium;
 };
 
 namespace eflash_detail {
