@@ -5,6 +5,7 @@
 #include "kz_journal.h"
 #include "kz_refs.h"
 #include "support/host_session.h"
+#include "support/property_session.h"
 
 const Settings kWorkedChemistry = {
     {"NRXN", "1,2,3"},   {"NSRXN", "2"},      {"RXN_TYPE(2)", "Salt"}, {"REAC(1)", "A"},
@@ -50,3 +51,5 @@ std::vector<std::string> EflashSession::Assignments() const {
   }
   return lines;
 }
+
+std::vector<std::string> EflashSession::Written() const { return WrittenEquations(sheet, flash); }

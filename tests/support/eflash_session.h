@@ -25,6 +25,8 @@ struct EflashSession {
   // The assignments of the flash's last round (its globals' and PARENT's
   // included), each as "ordinal target kind value".
   std::vector<std::string> Assignments() const;
+  // The flash's equations as WrittenEquations writes them.
+  std::vector<std::string> Written() const;
   Flowsheet sheet;
   KZ_ModelType* chemistry = nullptr;
   KZ_ModelType* flash = nullptr;

@@ -47,3 +47,23 @@ std::vector<IndexSetValue> IndexSetsIn(const KZ_Containable* root) {
     found.push_back({e.PathFrom(root), e.a, e.value.Text()});
   return found;
 }
+
+std::vector<std::vector<std::string>> CountedNonZeros(const KZ_Containable* instance) {
+  const auto& entries = Journal::Entries();
+  auto owned = [&](size_t k, JournalEntry::Kind kind) {
+    return entries[k].owner == instance && entries[k].kind == kind;
+  };
+  size_t end = entries.size();
+  while (end > 0 && !owned(end - 1, JournalEntry::kSetLocalEqnCount)) --end;
+  size_t start = end == 0 ? 0 : end - 1;
+  while (start > 0 && !owned(start - 1, JournalEntry::kSetLocalEqnCount) &&
+         !owned(start - 1, JournalEntry::kAddEquation))
+    --start;
+  std::vector<std::vector<std::string>> statements;
+  for (size_t k = start; k < end; ++k) {
+    if (owned(k, JournalEntry::kSetGroupLimits)) statements.emplace_back();
+    if (owned(k, JournalEntry::kAddNonZero) && !statements.empty())
+      statements.back().push_back(entries[k].object ? entries[k].PathFrom(instance) : "#" + entries[k].value.Text());
+  }
+  return statements;
+}

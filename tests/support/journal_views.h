@@ -49,3 +49,9 @@ struct IndexSetValue {
 };
 void PrintTo(const IndexSetValue& s, std::ostream* out);
 std::vector<IndexSetValue> IndexSetsIn(const KZ_Containable* root);
+
+// The non-zeros that the instance's last counting pass declared, one list
+// per statement as it opened its block (SetGroupLimits), each term as its
+// path from the instance; a procedure call's list is empty, its non-zeros
+// being its declaration's.
+std::vector<std::vector<std::string>> CountedNonZeros(const KZ_Containable* instance);

@@ -27,15 +27,18 @@ bool PropertySession::SetUp(const Settings& settings) {
   return sheet.SetUp(model);
 }
 
-std::vector<std::string> PropertySession::Written(const KZ_ModelType* of) const {
-  if (!of) of = model;
+std::vector<std::string> WrittenEquations(const Flowsheet& sheet, const KZ_ModelType* model) {
   std::vector<std::string> lines;
-  for (const auto& e : of->Equations()) {
+  for (const auto& e : model->Equations()) {
     bool call = !e.tokens.empty() && e.tokens[0].kind == ExprToken::kProc;
-    lines.push_back(e.name + ", " + std::to_string(e.block - sheet.FirstBlock(of)) + ": " +
-                    (call ? "CALL" : host::RenderTokens(e.tokens, of)));
+    lines.push_back(e.name + ", " + std::to_string(e.block - sheet.FirstBlock(model)) + ": " +
+                    (call ? "CALL" : host::RenderTokens(e.tokens, model)));
   }
   return lines;
+}
+
+std::vector<std::string> PropertySession::Written(const KZ_ModelType* of) const {
+  return WrittenEquations(sheet, of ? of : model);
 }
 
 std::vector<AssignedValue> PropertySession::Assignments() const {

@@ -24,6 +24,11 @@ struct AssignedValue {
 };
 void PrintTo(const AssignedValue& assigned, std::ostream* out);
 
+// Each equation of `model` as "name, block: tokens", the block counted from
+// its first and the terms as paths from it; a procedure call's equations as
+// "name[k], block: CALL".
+std::vector<std::string> WrittenEquations(const Flowsheet& sheet, const KZ_ModelType* model);
+
 struct PropertySession {
   explicit PropertySession(const char* type, const std::vector<std::string>& components = {"A", "B"});
   // An instance the test made, with one reference taken; the journal is as
@@ -31,9 +36,8 @@ struct PropertySession {
   explicit PropertySession(KZ_ModelType* instance, const std::vector<std::string>& components = {"A", "B"});
   // The settings as the user gives them, then set-up; false when either fails.
   bool SetUp(const Settings& settings);
-  // Each equation of `of` (the model, or a model it holds) as "name, block:
-  // tokens", the block counted from its first and the terms as paths from
-  // it; a procedure call's equations as "name[k], block: CALL".
+  // The equations of `of` (the model, or a model it holds), written as
+  // WrittenEquations writes them.
   std::vector<std::string> Written(const KZ_ModelType* of = nullptr) const;
   // The assignments that hold, in order; the globals' under their names.
   std::vector<AssignedValue> Assignments() const;
