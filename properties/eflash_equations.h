@@ -17,46 +17,52 @@
 // reported it). Where the equations would need an element that is missing,
 // the flash refuses them with a diagnostic (EflashRefusal).
 #pragma once
-#include <string>
+#include <cstddef>
+#include <cstdio>
 
 #include "properties/eflash_equilibria.h"
 #include "properties/eflash_phase_equations.h"
 
-// Why the flash can state no equations over its chemistry, or "" when it
-// can. A vapour-only flash reads nothing of it. Otherwise every local salt
-// reaction needs its salt phase, and the salt phases are sized over the
-// chemistry's NSRXN; the true composition counts each salt component in the
-// salt phase of its CSALT, which must be a local salt reaction; and local
-// reactions give every flash component a coefficient, which the chemistry
-// must hold.
-template <class M, class Walk>
-std::string EflashRefusal(M& m, Walk& w) {
+// Whether the flash can state no equations over its chemistry, and why (in
+// `why`, without taking memory). A vapour-only flash reads nothing of it.
+// Otherwise every local salt reaction needs its salt phase, and the salt
+// phases are sized over the chemistry's NSRXN; the true composition counts
+// each salt component in the salt phase of its CSALT, which must be a local
+// salt reaction; and local reactions give every flash component a
+// coefficient, which the chemistry must hold.
+template <class M, class Walk, std::size_t N>
+bool EflashRefusal(M& m, Walk& w, char (&why)[N]) {
   using namespace eflash_detail;
   const char* phases = w.Val(m.VALIDPHASES);
-  if (TextIs(phases, "Vapor-Only")) return "";
+  if (TextIs(phases, "Vapor-Only")) return false;
   KZ_CHEMISTRY& chemistry = *m.CHEM;
-  const std::string named = std::string(" of chemistry \"") + chemistry.v() + "\"";
   KZ_IntegerSetIter r(w.Val(m.NSRXN));
   while (r.Next())
-    if (!FindElement(m.SF, r.v()))
-      return "local salt reaction " + std::to_string(r.v()) + " is not in the NSRXN" + named +
-             ", over which the salt phases are sized";
+    if (!FindElement(m.SF, r.v())) {
+      std::snprintf(why, N, "local salt reaction %d is not in the NSRXN of chemistry \"%s\", over which the salt "
+                    "phases are sized", r.v(), chemistry.v());
+      return true;
+    }
   KZ_StringSetIter c(w.Val(*m.ComponentList()));
   if (TextIs(phases, "Vapor-Liquid") || TextIs(phases, "Liquid-Only")) {
     while (c.Next()) {
       const int salt = SaltReactionOf(w, chemistry, c.v());
-      if (IsSalt(w, chemistry, c.v()) && !(w.Val(m.NSRXN) >= salt))
-        return "salt component " + std::string(c.v()) + " has the CSALT " + std::to_string(salt) + named +
-               ", which is no local salt reaction of the flash";
+      if (IsSalt(w, chemistry, c.v()) && !(w.Val(m.NSRXN) >= salt)) {
+        std::snprintf(why, N, "salt component %s has the CSALT %d of chemistry \"%s\", which is no local salt "
+                      "reaction of the flash", c.v(), salt, chemistry.v());
+        return true;
+      }
     }
   }
-  if (!TextIs(w.Val(m.TCRXNS), "YES") || ValueSetSize(w.Val(m.NRXN)) == 0) return "";
+  if (!TextIs(w.Val(m.TCRXNS), "YES") || ValueSetSize(w.Val(m.NRXN)) == 0) return false;
   c.Reset();
   while (c.Next())
-    if (!FindElement(chemistry.CTYPE, c.v()))
-      return "component " + std::string(c.v()) + " is not in the component list" + named +
-             ", whose local reactions give every component a coefficient";
-  return "";
+    if (!FindElement(chemistry.CTYPE, c.v())) {
+      std::snprintf(why, N, "component %s is not in the component list of chemistry \"%s\", whose local reactions "
+                    "give every component a coefficient", c.v(), chemistry.v());
+      return true;
+    }
+  return false;
 }
 
 // The balances, the true flow and its composition, then the vapour-only
@@ -64,8 +70,8 @@ std::string EflashRefusal(M& m, Walk& w) {
 // the salt phases, the phase split and the reaction equilibria.
 template <class M, class Walk>
 void EflashEquations(M& m, Walk& w, const EflashSites& sites) {
-  const std::string refusal = EflashRefusal(m, w);
-  if (!refusal.empty()) return w.Refuse(refusal);
+  char why[200];
+  if (EflashRefusal(m, w, why)) return w.Refuse(why);
   EflashBalances(m, w);
   EflashTrueComposition(m, w);
   const bool entropy = SwitchIs(w, m.ENTROPYCALCULATION, "Yes");

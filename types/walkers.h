@@ -14,7 +14,8 @@
 //   w.When(N, cond, then, otherwise)                               run-time condition N
 //   plain C++ `if` on w.Val(...) for structural conditions
 //   w.Refuse(reason), before any statement: the type states no equations
-//   for its input; the counting pass reports the reason, and both fail
+//   for its input; the counting pass reports the reason, and both fail (a
+//   reason worded in a char buffer takes no memory, which may be short)
 // The counting pass (SetUpEquations) and the expression pass (JacPattern)
 // walk the same description, so they agree by construction. Neither
 // allocates: iterators and names live on the stack.
@@ -45,10 +46,11 @@ class CountPass : public ReadsCurrent {
   // A procedure call was refused (its non-zeros do not fit an int), or the
   // type refused its equations.
   bool Failed() const { return failed_; }
-  void Refuse(const std::string& reason) {
-    host::Diagnose("%s: %s", model_.PathFrom(nullptr).c_str(), reason.c_str());
+  void Refuse(const char* reason) {
+    host::Diagnose("%s: %s", model_.PathFrom(nullptr).c_str(), reason);
     failed_ = true;
   }
+  void Refuse(const std::string& reason) { Refuse(reason.c_str()); }
 
   template <class Body>
   void Eq(int block, int, Body body) { Equation(block, body); }
@@ -122,6 +124,7 @@ class ExpressionPass : public ReadsConstant {
   // A procedure call could not give every equation it counted, or the type
   // refused its equations (the counting pass has reported why).
   bool Failed() const { return failed_; }
+  void Refuse(const char*) { failed_ = true; }
   void Refuse(const std::string&) { failed_ = true; }
 
   template <class Body>
