@@ -14,6 +14,7 @@
 #pragma once
 #include <concepts>
 
+#include "frame/api.h"
 #include "kz_model.h"
 #include "types/assigner.h"
 #include "types/linked.h"
