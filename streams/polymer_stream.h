@@ -16,6 +16,19 @@
 // (130-232, polymer_stream_selections.cpp), the port sets, attribute
 // specifications and sub-model switches (233-326,
 // polymer_stream_specifications.cpp).
+//
+// Equations ("KZ_Eqn1" to "KZ_Eqn433", blocks 1 to 83), one group of
+// statements per file, walked in statement order:
+//   polymer_stream_links.cpp               1-69    links to the phase sub-model
+//   polymer_stream_pass_through.cpp        70-101  inlet to outlet, outlet state, molar weights
+//   polymer_stream_feed_basis.cpp          102-163 a feed's flow and composition bases
+//   polymer_stream_connected_inlet.cpp     164-175 conversions at a connected inlet
+//   polymer_stream_distribution.cpp        176-178 the distribution points
+//   polymer_stream_attribute_transfer.cpp  179-213 attributes through the stream
+//   polymer_stream_feed_attributes.cpp     214-262 a feed's attributes
+//   polymer_stream_derived_attributes.cpp  263-318 derived attributes of the inlet
+//   polymer_stream_polymer_properties.cpp  319-404 properties per unit polymer flow
+//   polymer_stream_moment_links.cpp        405-433 mass-based moments and their links
 #pragma once
 #include "frame/value_helpers.h"
 #include "reactions/counted_range.h"
@@ -40,6 +53,8 @@ class KZ_POLYMERSTREAM : public KZ_GENERICSTREAM {
   void GlobalDefaults(Assigner& a);
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);
+  template <class Walk>
+  void EquationSection(Walk& w);
 
   // The distinct distribution points: the union of RARRAY(k) over the
   // points (DistributionPoints). The value is the function's own and holds
@@ -66,6 +81,28 @@ class KZ_POLYMERSTREAM : public KZ_GENERICSTREAM {
   void ConventionalDefaults(Assigner& a);
   void AttributeSelections(Assigner& a);
   void PortSetsAndSpecifications(Assigner& a);
+
+  // The groups of the equation section, in statement order.
+  template <class Walk>
+  void SubModelLinks(Walk& w);
+  template <class Walk>
+  void PassThrough(Walk& w);
+  template <class Walk>
+  void FeedBasis(Walk& w);
+  template <class Walk>
+  void ConnectedInlet(Walk& w);
+  template <class Walk>
+  void DistributionEquations(Walk& w);
+  template <class Walk>
+  void AttributeTransfer(Walk& w);
+  template <class Walk>
+  void FeedAttributes(Walk& w);
+  template <class Walk>
+  void DerivedAttributes(Walk& w);
+  template <class Walk>
+  void PolymerProperties(Walk& w);
+  template <class Walk>
+  void MomentLinks(Walk& w);
 };
 
 template <class Reader>

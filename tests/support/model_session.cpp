@@ -5,10 +5,22 @@
 #include "kz_evaluator.h"
 #include "support/host_session.h"
 
-FactorySession::FactorySession(const char* type, const std::vector<std::string>& components) {
+FactorySession::FactorySession(const char* type, const std::vector<std::string>& components,
+                               const std::vector<std::pair<std::string, std::string>>& options) {
   Journal::Clear();
   model = sheet.Add("F", CreateByFactory(type));
-  if (model && sheet.SetComponents(model, components)) sheet.Link(model);
+  if (!model || !sheet.SetComponents(model, components)) return;
+  for (const auto& [option, items] : options) {
+    std::vector<std::string> names;
+    std::string literal;
+    bool given = Flowsheet::ListItems(items, option.c_str(), names);
+    for (const std::string& name : names) literal += name + "\"";
+    if (!given || !sheet.SetComponentOption(model, option, KZ_StrSetValue(literal.c_str()))) {
+      model = nullptr;  // the set-up fails
+      return;
+    }
+  }
+  sheet.Link(model);
 }
 
 bool FactorySession::SetUp(const Settings& settings) {

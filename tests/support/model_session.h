@@ -12,8 +12,10 @@
 struct FactorySession {
   using Settings = std::vector<std::pair<const char*, const char*>>;
 
-  // The instance "F" of `type`, its component list given and its references linked.
-  FactorySession(const char* type, const std::vector<std::string>& components);
+  // The instance "F" of `type`, its component list and the list's options
+  // (option name, items "A,B") given and its references linked.
+  FactorySession(const char* type, const std::vector<std::string>& components,
+                 const std::vector<std::pair<std::string, std::string>>& options = {});
   // Applies the settings (member paths, flowsheet globals), then sets up.
   bool SetUp(const Settings& settings);
 
