@@ -1,14 +1,12 @@
 // The controller's "Initialize" script: ranges and starting values from the
 // connected measured and manipulated variables.
 #include "control/onoff_control.h"
+#include "control/initialize_script.h"
 
 namespace {
 const char* const kInitialize[] = {
     "Initialize",
-    "' Initialize controller parameters using steady state values\n",
-    "' of measured and manipulated variables\n",
-    "\n",
-    "On Error Resume Next\n",
+    KZ_INITIALIZE_OPENING_LINES,
     "\n",
     "MeasVal = 50  ' Default value in case not connected and next statement fails\n",
     "MeasVal = PV.InputVariable.Value\n",

@@ -3,6 +3,8 @@
 #include "analysis/assay.h"
 #include "analysis/blend.h"
 #include "analysis/stream_sensor.h"
+#include "control/logic_compare.h"
+#include "control/logic_gate.h"
 #include "control/onoff_control.h"
 #include "properties/chemistry.h"
 #include "properties/eflash.h"

@@ -1,0 +1,134 @@
+#include "control/logic_gate.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "reactions/counted_range.h"
+
+namespace {
+// The gate types as LOGICGA names them, in KZ_LOGICGATE::Gate order.
+constexpr const char* kGateNames[] = {"AND", "OR", "XOR", "NOT", "NAND", "NOR", "XNOR", "OnDelay", "OffDelay", "Latch"};
+}  // namespace
+
+const char* KZ_LOGICGATE::KZ_ContainerId() { return "Model LOGICGATE\tV7.2"; }
+
+template <class Reader>
+KZ_LOGICGATE::Gate KZ_LOGICGATE::GateType(Reader& r) {
+  for (size_t k = 0; k < std::size(kGateNames); ++k)
+    if (TextIs(r.Val(LOGICGA), kGateNames[k])) return static_cast<Gate>(k);
+  return Gate::kNone;
+}
+
+// An unset NINPUTS reads 0: every gate still has its first input.
+template <class Reader>
+KZ_IntSetValue KZ_LOGICGATE::Inputs(Reader& r, bool report) {
+  return CountedRange(std::max(1, r.Val(NINPUTS)), *this, "NINPUTS", report);
+}
+
+void KZ_LOGICGATE::SetDims() {
+  INPUT_.SetDim(KZ_INPUT__SET1);
+  KZ_GENERICMODEL::SetDims();
+}
+
+void KZ_LOGICGATE::GlobalDefaults(Assigner& a) { a.Set(1, *GLOBALTIMESCALER, 3600.0); }
+
+void KZ_LOGICGATE::IndexSets(Assigner& a) { a.IndexSet(2, KZ_INPUT__SET1, Inputs(a, a.Pass() == 0)); }
+
+// XOR, XNOR and the Latch take exactly two inputs, NOT and the timers at
+// most one; the second pass sizes the inputs from what these leave.
+void KZ_LOGICGATE::Statements(Assigner& a) {
+  auto exactlyTwoInputs = [&](int ordinal) {
+    a.Set(ordinal, NINPUTS, 2);
+    a.Set(ordinal + 1, NINPUTS.LOWER(), 2);
+    a.Set(ordinal + 2, NINPUTS.UPPER(), 2);
+  };
+  a.Set(3, TIMESCALER, a.Val(*GLOBALTIMESCALER));
+  a.Set(4, NINPUTS.LOWER(), 1);
+  KZ_IntegerSetIter i(Inputs(a, false));
+  while (i.Next()) a.Spec(5, INPUT_(a.Val(i)), 4);
+  for (i.Reset(); i.Next();) a.Set(6, INPUT_(a.Val(i)).RECORD(), true);
+  a.Set(7, OUTPUT_.RECORD(), true);
+  a.Spec(8, DURATION, 4);
+  a.Set(9, DURATION, 10);
+  a.Spec(10, DEFAULT, 2);
+  a.Spec(11, INPUTFILTER, 4);
+  a.Set(12, INPUTFILTER, 0.03333333333333333);
+  a.Set(13, INPUTFILTER.LOWER(), 0.001);
+  switch (GateType(a)) {
+    case Gate::kXor: exactlyTwoInputs(14); break;
+    case Gate::kNot: a.Set(17, NINPUTS.UPPER(), 1); break;
+    case Gate::kXnor: exactlyTwoInputs(18); break;
+    case Gate::kOnDelay: a.Set(21, NINPUTS.UPPER(), 1); break;
+    case Gate::kOffDelay: a.Set(22, NINPUTS.UPPER(), 1); break;
+    case Gate::kLatch: exactlyTwoInputs(23); break;
+    default: break;
+  }
+}
+
+// Every row is in block 1; the timers' and the Latch's run-time branches
+// share one equation number.
+template <class Walk>
+void KZ_LOGICGATE::EquationSection(Walk& w) {
+  const KZ_IntSetValue inputs = Inputs(w, false);
+  if (inputs.SetSize() == 0) return w.Refuse("NINPUTS is too large to build the gate's inputs");
+  const Gate gate = GateType(w);
+  if (gate == Gate::kLatch && inputs.SetSize() < 2)
+    return w.Refuse("a Latch reads INPUT_(2), but NINPUTS is below 2");
+
+  auto least = [&] { w.AggI(opSetMin, inputs, [&](KZ_IntegerSetIter& i) { w.Var(INPUT_(w.Val(i))); }); };
+  auto greatest = [&] { w.AggI(opSetMax, inputs, [&](KZ_IntegerSetIter& i) { w.Var(INPUT_(w.Val(i))); }); };
+  // OUTPUT_ = value
+  auto output = [&](int statement, auto value) {
+    w.Eq(1, statement, [&] { w.Op(opMinus); w.Var(OUTPUT_); value(); });
+  };
+  // OUTPUT_ + (-1.0 + value): the output is one minus the value.
+  auto complement = [&](int statement, auto value) {
+    w.Eq(1, statement, [&] { w.Op(opPlus); w.Var(OUTPUT_); w.Op(opPlus); w.Real(-1.0); value(); });
+  };
+  // While INPUT_(1) is `level` the output is the input delayed by DURATION
+  // minutes, in model time units; otherwise the input itself.
+  auto timer = [&](int statement, int level) {
+    w.When(statement + 1, [&] { w.Op(opEqual); w.Int(level); w.Var(INPUT_(1)); },
+           [&] {
+             output(statement, [&] {
+               w.Op(opDelay); w.Var(INPUT_(1));
+               w.Op(opDivide); w.Var(DURATION); w.Op(opTimes); w.Real(0.016666666666666666); w.Var(TIMESCALER);
+             });
+           },
+           [&] { output(statement + 1, [&] { w.Var(INPUT_(1)); }); });
+  };
+
+  switch (gate) {
+    case Gate::kAnd: output(1, least); break;
+    case Gate::kOr: output(2, greatest); break;
+    case Gate::kXor:
+      w.Eq(1, 3, [&] { w.Op(opPlus); w.Var(OUTPUT_); w.Op(opMinus); least(); greatest(); });
+      break;
+    case Gate::kNot:
+      w.ForI(inputs, [&](KZ_IntegerSetIter& i) { complement(4, [&] { w.Var(INPUT_(w.Val(i))); }); });
+      break;
+    case Gate::kNand: complement(5, least); break;
+    case Gate::kNor: complement(6, greatest); break;
+    case Gate::kXnor: output(7, [&] { w.Op(opPlus); w.Op(opMinus); w.Int(1); greatest(); least(); }); break;
+    case Gate::kOnDelay: timer(8, 1); break;
+    case Gate::kOffDelay: timer(10, 0); break;
+    case Gate::kLatch:
+      // While INPUT_(2) is 1 DEFAULT lags INPUT_(1) by INPUTFILTER minutes,
+      // otherwise it holds; the output follows DEFAULT.
+      w.When(13, [&] { w.Op(opEqual); w.Int(1); w.Var(INPUT_(2)); },
+             [&] {
+               w.Eq(1, 12, [&] {
+                 w.Op(opMinus);
+                 w.Op(opDivide); w.Op(opTimes); w.Int(3600); w.Der(DEFAULT); w.Var(TIMESCALER);
+                 w.Op(opTimes); w.Op(opDivide); w.Int(60); w.Var(INPUTFILTER);
+                 w.Op(opMinus); w.Var(INPUT_(1)); w.Var(DEFAULT);
+               });
+             },
+             [&] { w.Eq(1, 13, [&] { w.Op(opUnaryPlus); w.Der(DEFAULT); }); });
+      output(14, [&] { w.Op(opUnary17); w.Var(DEFAULT); });
+      break;
+    case Gate::kNone: break;
+  }
+}
+
+KZ_DEFINE_PROTOCOL(KZ_LOGICGATE, KZ_GENERICMODEL)

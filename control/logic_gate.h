@@ -1,0 +1,44 @@
+// The logic gate: control signals of 0 and 1 combined into one output by one
+// of ten gate types: AND, OR, XOR, NOT, NAND, NOR and XNOR over NINPUTS
+// inputs, the OnDelay and OffDelay timers, and a Latch that follows its first
+// input while its second is 1 and holds otherwise.
+#pragma once
+#include "frame/arrays.h"
+#include "frame/global.h"
+#include "pellicon.h"
+#include "types/parameter_types.h"
+#include "types/protocol.h"
+#include "types/scripts.h"
+#include "types/variable_types.h"
+
+#define KZ_LOGICGATE_MEMBERS(M)                                                       \
+  M(GLOBALTIMESCALER, KZ_Global<KZ_TIMESCALERPARAMETER>, "Seconds per model time unit") \
+  M(LOGICGA, KZ_LOGICGATYPE_LOGICGATE, "Logic gate type")                            \
+  M(TIMESCALER, KZ_TIMESCALERPARAMETER)                                              \
+  M(NINPUTS, KZ_INTEGERPARAMETER)                                                    \
+  M(INPUT_, KZ_ARRAY_I<KZ_CONTROL_SIGNAL>, "Binary input")                           \
+  M(KZ_INPUT__SET1, KZ_INTEGERSET)                                                   \
+  M(OUTPUT_, KZ_CONTROL_SIGNAL, "Binary output")                                     \
+  M(DURATION, KZ_TIMEMIN, "time interval")                                           \
+  M(DEFAULT, KZ_CONTROL_SIGNAL, "Input tracking signal")                             \
+  M(INPUTFILTER, KZ_TIMEMIN, "Input filter time constant")
+
+class TAVRELO_API KZ_LOGICGATE : public KZ_GENERICMODEL {
+  KZ_GENERATED_TYPE(KZ_LOGICGATE, KZ_GENERICMODEL)
+  KZ_SCRIPTED
+  void SetDims() override;
+  void GlobalDefaults(Assigner& a);
+  void IndexSets(Assigner& a);
+  void Statements(Assigner& a);
+  template <class Walk>
+  void EquationSection(Walk& w);
+
+  // The gate types in the order they are tested; kNone matches no option.
+  enum class Gate { kAnd, kOr, kXor, kNot, kNand, kNor, kXnor, kOnDelay, kOffDelay, kLatch, kNone };
+  template <class Reader>
+  Gate GateType(Reader& r);
+  // The inputs 1..NINPUTS, at least INPUT_(1); none for a count too large to
+  // build, which is reported when `report` holds.
+  template <class Reader>
+  KZ_IntSetValue Inputs(Reader& r, bool report);
+};

@@ -1,0 +1,342 @@
+// The logic gate driven as the host drives it: members, the assignments of
+// every gate type, the rows each type sends with their run-time branches and
+// what they mean when the host evaluates them, an input count that is unset,
+// too small for a Latch or too large, and the "Initialize" script.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "control/logic_gate.h"
+#include "kz_agreement.h"
+#include "kz_diagnostic.h"
+#include "kz_evaluator.h"
+#include "support/host_session.h"
+#include "support/script_checks.h"
+
+namespace {
+
+using Settings = std::vector<std::pair<const char*, const char*>>;
+
+struct LogicGateTest : ::testing::Test {
+  void SetUp() override { Journal::Clear(); }
+  // A gate with the settings given, set up; null when the set-up failed.
+  KZ_LOGICGATE* Create(const Settings& settings, const char* name = "G1") {
+    auto* gate = dynamic_cast<KZ_LOGICGATE*>(sheet.Add(name, CreateByFactory("LOGICGATE")));
+    EXPECT_NE(gate, nullptr);
+    if (!gate) return nullptr;
+    for (const auto& [path, value] : settings) EXPECT_TRUE(sheet.SetValue(gate, path, value)) << path;
+    return sheet.SetUp(gate) ? gate : nullptr;
+  }
+  // "name index: tokens" for every equation, in the order sent.
+  static std::vector<std::string> Rows(const KZ_LOGICGATE& gate) {
+    std::vector<std::string> rows;
+    for (const auto& e : gate.Equations()) {
+      EXPECT_EQ(e.block, gate.m_firstBlock + 1) << e.name;
+      rows.push_back(e.name + " " + std::to_string(e.index) + ": " + host::RenderTokens(e.tokens, &gate));
+    }
+    return rows;
+  }
+  static const RecordedEquation& Row(const KZ_LOGICGATE& gate, const std::string& name) {
+    for (const auto& e : gate.Equations())
+      if (e.name == name) return e;
+    ADD_FAILURE() << "no " << name;
+    return gate.Equations().front();
+  }
+  Flowsheet sheet;
+};
+
+TEST_F(LogicGateTest, RegistersTheGlobalFirstAndTheInputSetBeforeItsArray) {
+  KZ_LOGICGATE* gate = Create({});
+  ASSERT_NE(gate, nullptr);
+  const std::pair<const char*, const char*> expected[] = {
+      {"GLOBALTIMESCALER", "Seconds per model time unit"},
+      {"LOGICGA", "Logic gate type"},
+      {"TIMESCALER", nullptr},
+      {"NINPUTS", nullptr},
+      {"KZ_INPUT__SET1", nullptr},
+      {"INPUT_", "Binary input"},
+      {"OUTPUT_", "Binary output"},
+      {"DURATION", "time interval"},
+      {"DEFAULT", "Input tracking signal"},
+      {"INPUTFILTER", "Input filter time constant"},
+  };
+  std::vector<JournalEntry> own;
+  for (const auto& e : Journal::Of(JournalEntry::kRegister, gate))
+    if (e.name != "ComponentList") own.push_back(e);
+  ASSERT_EQ(own.size(), std::size(expected));
+  for (size_t i = 0; i < own.size(); ++i) {
+    SCOPED_TRACE(expected[i].first);
+    EXPECT_EQ(own[i].name, expected[i].first);
+    EXPECT_EQ(own[i].description.value_or("(none)"), expected[i].second ? expected[i].second : "(none)");
+    EXPECT_EQ(own[i].a, 0) << "direction";
+    EXPECT_EQ(own[i].text, i == 0 ? "global" : "");
+  }
+  EXPECT_TRUE(EntriesIn(gate, JournalEntry::kHostPortType).empty());
+  EXPECT_STREQ(gate->KZ_DefaultDESCRIPTION(), "Model LOGICGATE\tV7.2");
+  EXPECT_TRUE(gate->ContainerDerivesFrom("model logicgate\tV7.2"));
+  EXPECT_TRUE(gate->ContainerDerivesFrom(KZ_GENERICMODEL::KZ_ContainerId()));
+  EXPECT_FALSE(gate->ContainerDerivesFrom("Model LOGICCOMPARE\tV7.2"));
+}
+
+// Ordinals 1 to 13 for every gate type; the type's own bounds on NINPUTS
+// follow, the gate types tested ignoring case, and the second pass sizes the
+// inputs from what they leave. An unset NINPUTS still gives one input.
+TEST(LogicGateDriver, EachGateTypeBoundsItsInputCount) {
+  const std::vector<std::string> common = {
+      "  1  GLOBALTIMESCALER  real  3600",
+      "  2  KZ_INPUT__SET1  set  1\"  (index set, pass 0)",
+      "  3  TIMESCALER  real  3600",
+      "  4  NINPUTS.LOWER  integer  1",
+      "  5  INPUT_(1).SPEC  specification  4",
+      "  6  INPUT_(1).RECORD  logical  TRUE",
+      "  7  OUTPUT_.RECORD  logical  TRUE",
+      "  8  DURATION.SPEC  specification  4",
+      "  9  DURATION  integer  10",
+      "  10  DEFAULT.SPEC  specification  2",
+      "  11  INPUTFILTER.SPEC  specification  4",
+      "  12  INPUTFILTER  real  0.033333333333333333",
+      "  13  INPUTFILTER.LOWER  real  0.001",
+  };
+  auto exactlyTwo = [](int ordinal) {
+    return std::vector<std::string>{"  " + std::to_string(ordinal) + "  NINPUTS  integer  2",
+                                    "  " + std::to_string(ordinal + 1) + "  NINPUTS.LOWER  integer  2",
+                                    "  " + std::to_string(ordinal + 2) + "  NINPUTS.UPPER  integer  2"};
+  };
+  struct Case {
+    const char* gate;
+    std::vector<std::string> bounds;
+    const char* inputsAfter;  // the set of the second pass
+  };
+  const Case cases[] = {
+      {"AND", {}, "1\""},
+      {"or", {}, "1\""},
+      {"xor", exactlyTwo(14), "1\"2\""},
+      {"Not", {"  17  NINPUTS.UPPER  integer  1"}, "1\""},
+      {"NAND", {}, "1\""},
+      {"nor", {}, "1\""},
+      {"XNOR", exactlyTwo(18), "1\"2\""},
+      {"ondelay", {"  21  NINPUTS.UPPER  integer  1"}, "1\""},
+      {"OFFDELAY", {"  22  NINPUTS.UPPER  integer  1"}, "1\""},
+      {"latch", exactlyTwo(23), "1\"2\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gate);
+    int exitCode = -1;
+    auto transcript = RunDriver(std::string("LOGICGATE --set LOGICGA=") + c.gate, &exitCode);
+    EXPECT_EQ(exitCode, 0);
+    std::vector<std::string> expected = common;
+    expected.insert(expected.end(), c.bounds.begin(), c.bounds.end());
+    expected.push_back(std::string("  2  KZ_INPUT__SET1  set  ") + c.inputsAfter + "  (index set, pass 1)");
+    EXPECT_EQ(Section(transcript, "Assignments:"), expected);
+  }
+}
+
+// The user's count stands against the type's: XOR over three inputs.
+TEST_F(LogicGateTest, TheUsersInputCountStandsAgainstTheGateTypes) {
+  KZ_LOGICGATE* gate = Create({{"LOGICGA", "XOR"}, {"NINPUTS", "3"}});
+  ASSERT_NE(gate, nullptr);
+  EXPECT_EQ(gate->NINPUTS.v(), 3);
+  EXPECT_EQ(gate->INPUT_.ElementCount(), 3);
+  EXPECT_EQ(Rows(*gate), std::vector<std::string>{
+                             "KZ_Eqn3 0: opPlus OUTPUT_ opMinus opSetMin INPUT_(1) INPUT_(2) INPUT_(3) opEnd "
+                             "opSetMax INPUT_(1) INPUT_(2) INPUT_(3) opEnd"});
+}
+
+// Every gate type's rows as sent, the equations it adds, the non-zeros the
+// counting pass declares and its run-time conditions; both passes agree.
+TEST_F(LogicGateTest, EachGateTypeSendsItsRows) {
+  const std::string delayed = "opMinus OUTPUT_ opDelay INPUT_(1) opDivide DURATION opTimes 0.016666666666666666 TIMESCALER";
+  struct Case {
+    Settings settings;
+    std::vector<std::string> rows;
+    std::vector<std::string> conditions;  // "name level: tokens"
+    int equations, nonZeros;
+  };
+  const Case cases[] = {
+      {{{"NINPUTS", "3"}}, {"KZ_Eqn1 0: opMinus OUTPUT_ opSetMin INPUT_(1) INPUT_(2) INPUT_(3) opEnd"}, {}, 1, 4},
+      {{{"LOGICGA", "OR"}, {"NINPUTS", "3"}},
+       {"KZ_Eqn2 0: opMinus OUTPUT_ opSetMax INPUT_(1) INPUT_(2) INPUT_(3) opEnd"}, {}, 1, 4},
+      {{{"LOGICGA", "XOR"}},
+       {"KZ_Eqn3 0: opPlus OUTPUT_ opMinus opSetMin INPUT_(1) INPUT_(2) opEnd opSetMax INPUT_(1) INPUT_(2) opEnd"},
+       {}, 1, 5},
+      {{{"LOGICGA", "NOT"}}, {"KZ_Eqn4 0: opPlus OUTPUT_ opPlus -1.0 INPUT_(1)"}, {}, 1, 2},
+      {{{"LOGICGA", "NOT"}, {"NINPUTS", "2"}},
+       {"KZ_Eqn4 0: opPlus OUTPUT_ opPlus -1.0 INPUT_(1)", "KZ_Eqn4 1: opPlus OUTPUT_ opPlus -1.0 INPUT_(2)"}, {}, 2, 4},
+      {{{"LOGICGA", "NAND"}, {"NINPUTS", "2"}},
+       {"KZ_Eqn5 0: opPlus OUTPUT_ opPlus -1.0 opSetMin INPUT_(1) INPUT_(2) opEnd"}, {}, 1, 3},
+      {{{"LOGICGA", "NOR"}, {"NINPUTS", "2"}},
+       {"KZ_Eqn6 0: opPlus OUTPUT_ opPlus -1.0 opSetMax INPUT_(1) INPUT_(2) opEnd"}, {}, 1, 3},
+      {{{"LOGICGA", "XNOR"}},
+       {"KZ_Eqn7 0: opMinus OUTPUT_ opPlus opMinus 1 opSetMax INPUT_(1) INPUT_(2) opEnd opSetMin INPUT_(1) INPUT_(2) opEnd"},
+       {}, 1, 5},
+      {{{"LOGICGA", "OnDelay"}}, {"KZ_Eqn8 0: " + delayed, "KZ_Eqn9 0: opMinus OUTPUT_ INPUT_(1)"},
+       {"KZ_If9 1: opEqual 1 INPUT_(1)"}, 1, 6},
+      {{{"LOGICGA", "OffDelay"}}, {"KZ_Eqn10 0: " + delayed, "KZ_Eqn11 0: opMinus OUTPUT_ INPUT_(1)"},
+       {"KZ_If11 1: opEqual 0 INPUT_(1)"}, 1, 6},
+      {{{"LOGICGA", "Latch"}},
+       {"KZ_Eqn12 0: opMinus opDivide opTimes 3600 $DEFAULT TIMESCALER opTimes opDivide 60 INPUTFILTER "
+        "opMinus INPUT_(1) DEFAULT",
+        "KZ_Eqn13 0: opUnaryPlus $DEFAULT", "KZ_Eqn14 1: opMinus OUTPUT_ opUnary17 DEFAULT"},
+       {"KZ_If13 1: opEqual 1 INPUT_(2)"}, 2, 8},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rows.front());
+    KZ_LOGICGATE* gate = Create(c.settings, ("G" + std::to_string(++n)).c_str());
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(Rows(*gate), c.rows);
+    std::vector<std::string> conditions;
+    for (const auto& k : gate->Conditions())
+      conditions.push_back(k.name + " " + std::to_string(k.depth) + ": " + host::RenderTokens(k.tokens, gate));
+    EXPECT_EQ(conditions, c.conditions);
+    EXPECT_EQ(sheet.EquationCount(gate), c.equations);
+    auto agreement = host::CheckPassAgreement(*gate);
+    EXPECT_TRUE(agreement.Agrees()) << agreement.Report();
+    EXPECT_EQ(agreement.countedNonZeros, c.nonZeros);
+  }
+}
+
+// The combinational rows vanish exactly at the gate's truth table.
+TEST_F(LogicGateTest, TheCombinationalRowsHoldTheirTruthTables) {
+  struct Case {
+    const char* gate;
+    int (*output)(int a, int b);
+  };
+  const Case cases[] = {
+      {"AND", [](int a, int b) { return a & b; }},    {"OR", [](int a, int b) { return a | b; }},
+      {"XOR", [](int a, int b) { return a ^ b; }},    {"NAND", [](int a, int b) { return 1 - (a & b); }},
+      {"NOR", [](int a, int b) { return 1 - (a | b); }}, {"XNOR", [](int a, int b) { return 1 - (a ^ b); }},
+      {"NOT", [](int a, int) { return 1 - a; }},
+  };
+  host::Evaluator evaluator;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gate);
+    const bool single = std::string(c.gate) == "NOT";
+    KZ_LOGICGATE* gate = Create({{"LOGICGA", c.gate}, {"NINPUTS", single ? "1" : "2"}}, c.gate);
+    ASSERT_NE(gate, nullptr);
+    ASSERT_EQ(gate->Equations().size(), 1u);
+    for (int a : {0, 1})
+      for (int b : {0, 1}) {
+        if (single && b) continue;
+        gate->INPUT_(1).SetReal(a);
+        if (!single) gate->INPUT_(2).SetReal(b);
+        for (int output : {0, 1}) {
+          gate->OUTPUT_.SetReal(output);
+          auto residual = evaluator.Residual(gate->Equations()[0]);
+          ASSERT_TRUE(residual.Ok()) << residual.error;
+          EXPECT_EQ(residual.value == 0.0, output == c.output(a, b)) << a << ", " << b << " -> " << output;
+        }
+      }
+  }
+}
+
+// Which branch the host takes, the timers' delay in model time units and
+// the Latch's lag.
+TEST_F(LogicGateTest, TheTimersAndTheLatchTakeTheirBranchesAtRunTime) {
+  host::Evaluator evaluator;
+  auto active = [&](const KZ_LOGICGATE& gate) {
+    std::vector<std::string> names;
+    for (const auto& e : gate.Equations()) {
+      auto live = evaluator.IsActive(gate, e);
+      EXPECT_TRUE(live.Ok()) << live.error;
+      if (live.value == 1.0) names.push_back(e.name);
+    }
+    return names;
+  };
+  KZ_LOGICGATE* on = Create({{"LOGICGA", "OnDelay"}}, "ON");
+  KZ_LOGICGATE* off = Create({{"LOGICGA", "OffDelay"}}, "OFF");
+  KZ_LOGICGATE* latch = Create({{"LOGICGA", "Latch"}}, "LATCH");
+  ASSERT_TRUE(on && off && latch);
+  for (KZ_LOGICGATE* gate : {on, off}) gate->INPUT_(1).SetReal(1.0);
+  EXPECT_EQ(active(*on), std::vector<std::string>{"KZ_Eqn8"}) << "delays the rise";
+  EXPECT_EQ(active(*off), std::vector<std::string>{"KZ_Eqn11"}) << "follows the rise";
+  for (KZ_LOGICGATE* gate : {on, off}) gate->INPUT_(1).SetReal(0.0);
+  EXPECT_EQ(active(*on), std::vector<std::string>{"KZ_Eqn9"}) << "follows the fall";
+  EXPECT_EQ(active(*off), std::vector<std::string>{"KZ_Eqn10"}) << "delays the fall";
+
+  // DURATION 10 minutes with 3600 seconds per time unit: 1/6 of a unit.
+  on->DURATION.SetReal(10.0);
+  on->TIMESCALER.SetReal(3600.0);
+  const auto& tokens = Row(*on, "KZ_Eqn8").tokens;
+  ASSERT_GT(tokens.size(), 4u);
+  auto delay = evaluator.Evaluate(std::vector<ExprToken>(tokens.begin() + 4, tokens.end()));
+  ASSERT_TRUE(delay.Ok()) << delay.error;
+  EXPECT_NEAR(delay.value, 1.0 / 6.0, 1e-15);
+
+  latch->INPUT_(2).SetReal(1.0);
+  EXPECT_EQ(active(*latch), (std::vector<std::string>{"KZ_Eqn12", "KZ_Eqn14"}));
+  latch->INPUT_(2).SetReal(0.0);
+  EXPECT_EQ(active(*latch), (std::vector<std::string>{"KZ_Eqn13", "KZ_Eqn14"}));
+  // A filter of half a minute moves DEFAULT at 120 per hour toward INPUT_(1).
+  latch->INPUTFILTER.SetReal(0.5);
+  latch->TIMESCALER.SetReal(7200.0);
+  latch->INPUT_(1).SetReal(1.0);
+  latch->DEFAULT.SetReal(0.25);
+  latch->DEFAULT.DERIVATIVE().SetReal(120.0 * 0.75 * 2.0);  // per model time unit of two hours
+  auto lag = evaluator.Residual(Row(*latch, "KZ_Eqn12"));
+  ASSERT_TRUE(lag.Ok()) << lag.error;
+  EXPECT_NEAR(lag.value, 0.0, 1e-12);
+}
+
+// An unset NINPUTS reads 0 at the stand-in host: the gate still has its
+// first input, which the timers and NOT read.
+TEST_F(LogicGateTest, AnUnsetOrNonPositiveInputCountStillGivesTheFirstInput) {
+  for (const Settings& settings : {Settings{{"LOGICGA", "OnDelay"}}, Settings{{"LOGICGA", "NOT"}},
+                                   Settings{{"NINPUTS", "0"}}, Settings{{"NINPUTS", "-4"}}}) {
+    SCOPED_TRACE(std::string(settings.front().first) + "=" + settings.front().second);
+    Journal::Clear();
+    Flowsheet local;
+    auto* gate = dynamic_cast<KZ_LOGICGATE*>(local.Add("G", CreateByFactory("LOGICGATE")));
+    ASSERT_NE(gate, nullptr);
+    for (const auto& [path, value] : settings) ASSERT_TRUE(local.SetValue(gate, path, value));
+    ASSERT_TRUE(local.SetUp(gate));
+    EXPECT_EQ(gate->INPUT_.ElementCount(), 1);
+    EXPECT_EQ(local.EquationCount(gate), 1);
+    ASSERT_FALSE(gate->Equations().empty());
+    EXPECT_NE(host::RenderTokens(gate->Equations()[0].tokens, gate).find("INPUT_(1)"), std::string::npos);
+  }
+}
+
+// Counts the gate cannot build on: a Latch given one input, and more
+// inputs than can be built. Both are reported; the gate states no equation.
+TEST_F(LogicGateTest, ALatchWithOneInputOrAHugeInputCountIsRefused) {
+  struct Case {
+    Settings settings;
+    int inputs;
+  };
+  const Case cases[] = {{{{"LOGICGA", "Latch"}, {"NINPUTS", "1"}}, 1}, {{{"NINPUTS", "2000000000"}}, 0}};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings.back().second);
+    const int diagnostics = host::DiagnosticCount();
+    ::testing::internal::CaptureStderr();
+    KZ_LOGICGATE* gate = Create(c.settings, ("R" + std::to_string(++n)).c_str());
+    const std::string reported = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(gate, nullptr) << "the set-up fails";
+    EXPECT_GT(host::DiagnosticCount(), diagnostics);
+    EXPECT_NE(reported.find("NINPUTS"), std::string::npos) << reported;
+    auto* made = dynamic_cast<KZ_LOGICGATE*>(sheet.Find(("R" + std::to_string(n)).c_str()));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->INPUT_.ElementCount(), c.inputs);
+    EXPECT_TRUE(made->Equations().empty());
+  }
+}
+
+TEST_F(LogicGateTest, TheInitializeScriptIsBuiltOnceForAllGates) {
+  KZ_LOGICGATE* first = Create({});
+  KZ_LOGICGATE* second = Create({{"LOGICGA", "Latch"}}, "G2");
+  ASSERT_TRUE(first && second);
+  auto lines = InitializeScriptLines(*first, *second, 585);
+  ASSERT_EQ(lines.size(), 21u);
+  EXPECT_EQ(lines[2], u"") << "line 3";
+  EXPECT_EQ(lines[0], u"' Initialize controller parameters using steady state values");
+  EXPECT_EQ(lines[5], u"  In_ = 0 ' Default value in case not connected and next statement fails");
+  EXPECT_EQ(lines[9], u"If LogicGa.value=\"Latch\" Then");
+  EXPECT_EQ(lines[12], u"If Output_.OutputVariables.Count > 0 Then  ' Only initialize if output is connected");
+  EXPECT_EQ(lines[17], u"If LogicGa.value=\"OffDelay\" Then");
+  EXPECT_EQ(lines[20], u"End If");
+}
+
+}  // namespace
