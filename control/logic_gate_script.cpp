@@ -1,14 +1,12 @@
 // The gate's "Initialize" script: its inputs from the connected variables,
 // the Latch's held value and the output's starting value by gate type.
 #include "control/logic_gate.h"
+#include "control/initialize_script.h"
 
 namespace {
 const char* const kInitialize[] = {
     "Initialize",
-    "' Initialize controller parameters using steady state values\n",
-    "' of measured and manipulated variables\n",
-    "\n",
-    "On Error Resume Next\n",
+    KZ_INITIALIZE_OPENING_LINES,
     "for i = 1 to NInputs.value\n",
     "  In_ = 0 ' Default value in case not connected and next statement fails\n",
     "  In_ = Input_(i).InputVariable.Value\n",

@@ -13,6 +13,7 @@
 #include "kz_diagnostic.h"
 #include "kz_evaluator.h"
 #include "support/host_session.h"
+#include "support/registrations.h"
 #include "support/script_checks.h"
 
 namespace {
@@ -50,29 +51,18 @@ struct LogicGateTest : ::testing::Test {
 TEST_F(LogicGateTest, RegistersTheGlobalFirstAndTheInputSetBeforeItsArray) {
   KZ_LOGICGATE* gate = Create({});
   ASSERT_NE(gate, nullptr);
-  const std::pair<const char*, const char*> expected[] = {
-      {"GLOBALTIMESCALER", "Seconds per model time unit"},
-      {"LOGICGA", "Logic gate type"},
-      {"TIMESCALER", nullptr},
-      {"NINPUTS", nullptr},
-      {"KZ_INPUT__SET1", nullptr},
-      {"INPUT_", "Binary input"},
-      {"OUTPUT_", "Binary output"},
-      {"DURATION", "time interval"},
-      {"DEFAULT", "Input tracking signal"},
-      {"INPUTFILTER", "Input filter time constant"},
-  };
-  std::vector<JournalEntry> own;
-  for (const auto& e : Journal::Of(JournalEntry::kRegister, gate))
-    if (e.name != "ComponentList") own.push_back(e);
-  ASSERT_EQ(own.size(), std::size(expected));
-  for (size_t i = 0; i < own.size(); ++i) {
-    SCOPED_TRACE(expected[i].first);
-    EXPECT_EQ(own[i].name, expected[i].first);
-    EXPECT_EQ(own[i].description.value_or("(none)"), expected[i].second ? expected[i].second : "(none)");
-    EXPECT_EQ(own[i].a, 0) << "direction";
-    EXPECT_EQ(own[i].text, i == 0 ? "global" : "");
-  }
+  EXPECT_EQ(OwnMembers(gate), (std::vector<std::string>{
+                                 "GLOBALTIMESCALER  \"Seconds per model time unit\"  direction 0  global",
+                                 "LOGICGA  \"Logic gate type\"  direction 0",
+                                 "TIMESCALER  (none)  direction 0",
+                                 "NINPUTS  (none)  direction 0",
+                                 "KZ_INPUT__SET1  (none)  direction 0",
+                                 "INPUT_  \"Binary input\"  direction 0",
+                                 "OUTPUT_  \"Binary output\"  direction 0",
+                                 "DURATION  \"time interval\"  direction 0",
+                                 "DEFAULT  \"Input tracking signal\"  direction 0",
+                                 "INPUTFILTER  \"Input filter time constant\"  direction 0",
+                             }));
   EXPECT_TRUE(EntriesIn(gate, JournalEntry::kHostPortType).empty());
   EXPECT_STREQ(gate->KZ_DefaultDESCRIPTION(), "Model LOGICGATE\tV7.2");
   EXPECT_TRUE(gate->ContainerDerivesFrom("model logicgate\tV7.2"));
