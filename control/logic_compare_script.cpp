@@ -1,14 +1,12 @@
 // The comparison's "Initialize" script: both inputs from the connected
 // variables, the output from 0.
 #include "control/logic_compare.h"
+#include "control/initialize_script.h"
 
 namespace {
 const char* const kInitialize[] = {
     "Initialize",
-    "' Initialize controller parameters using steady state values\n",
-    "' of measured and manipulated variables\n",
-    "\n",
-    "On Error Resume Next\n",
+    KZ_INITIALIZE_OPENING_LINES,
     "In1 = 50  ' Default value in case not connected and next statement fails\n",
     "In1 = Input1.InputVariable.Value\n",
     "In2 = 50  ' Default value in case not connected and next statement fails\n",

@@ -10,6 +10,7 @@
 #include "kz_agreement.h"
 #include "kz_evaluator.h"
 #include "support/host_session.h"
+#include "support/registrations.h"
 #include "support/script_checks.h"
 
 namespace {
@@ -33,12 +34,12 @@ struct LogicCompareTest : ::testing::Test {
 TEST_F(LogicCompareTest, RegistersItsFourMembers) {
   KZ_LOGICCOMPARE* compare = Create(nullptr);
   ASSERT_NE(compare, nullptr);
-  std::vector<std::string> registered;
-  for (const auto& e : Journal::Of(JournalEntry::kRegister, compare))
-    if (e.name != "ComponentList")
-      registered.push_back(e.name + " " + e.description.value_or("(none)") + " " + std::to_string(e.a));
-  EXPECT_EQ(registered, (std::vector<std::string>{"LOGICCOMP Logic comparison type 0", "INPUT1 Input signal 1 0",
-                                                  "INPUT2 Input signal 2 0", "OUTPUT_ Logic output 0"}));
+  EXPECT_EQ(OwnMembers(compare), (std::vector<std::string>{
+                                    "LOGICCOMP  \"Logic comparison type\"  direction 0",
+                                    "INPUT1  \"Input signal 1\"  direction 0",
+                                    "INPUT2  \"Input signal 2\"  direction 0",
+                                    "OUTPUT_  \"Logic output\"  direction 0",
+                                }));
   EXPECT_STREQ(compare->KZ_DefaultDESCRIPTION(), "Model LOGICCOMPARE\tV7.2");
   EXPECT_TRUE(compare->ContainerDerivesFrom("MODEL logiccompare\tv7.2"));
   EXPECT_TRUE(compare->ContainerDerivesFrom(KZ_GENERICMODEL::KZ_ContainerId()));
