@@ -58,5 +58,25 @@ void KZ_MATERIALSTREAM::Statements(Assigner& a) {
   SolidSubstreams(a);
 }
 
+// The links first, then block 144: the outlet straight from the inlet
+// without a mixed substream, else the mixed substream's statements; then
+// the sensor link and the solid substreams.
+template <class Walk>
+void KZ_MATERIALSTREAM::EquationSection(Walk& w) {
+  ForwardLinks(w);
+  ReverseLinks(w);
+  if (TextIs(w.Val(MIXEDSUBSTREAM), "No")) {
+    NoMixedSubstream(w);
+  } else {
+    PassThrough(w);
+    InletState(w);
+    FlowBasis(w);
+    ComponentSpecifications(w);
+    ConnectedInlet(w);
+  }
+  SensorLink(w);
+  SolidEquations(w);
+}
+
 KZ_DEFINE_SCRIPT(KZ_MATERIALSTREAM, kReconcileScript)
 KZ_DEFINE_PROTOCOL(KZ_MATERIALSTREAM, KZ_GENERICSTREAM)

@@ -13,6 +13,21 @@
 //   material_stream_hand_over.cpp       what the sub-models and the sensor are given
 //   material_stream_specifications.cpp  specifications and bounds
 //   material_stream_solids.cpp          solid substreams
+//
+// Equations ("KZ_Eqn1" to "KZ_Eqn373"), one group of statements per file,
+// walked in statement order; the sub-model links take block k for statement
+// k, the rest blocks 144 to 146. MIXEDSUBSTREAM "No" keeps only 144-152 of
+// block 144, any other value only 153-340:
+//   material_stream_forward_links.cpp             1-101    forward property sub-models
+//   material_stream_reverse_links.cpp             102-143  reverse-flow property sub-models
+//   material_stream_no_mixed_substream.cpp        144-152  the outlet without mixed substream
+//   material_stream_pass_through.cpp              153-187  inlet to outlet
+//   material_stream_inlet_state.cpp               188-205  the stream's state from the inlet
+//   material_stream_flow_basis.cpp                206-248  total flow by basis, densities
+//   material_stream_component_specifications.cpp  249-303  component flows, composition by basis
+//   material_stream_connected_inlet.cpp           304-340  a connected inlet, reverse outlet, slip
+//   material_stream_sensor_link.cpp               341      the sensor link (block 145)
+//   material_stream_solid_equations.cpp           342-373  the solid substreams (block 146)
 #pragma once
 #include <iterator>
 
@@ -50,6 +65,13 @@ class KZ_MATERIALSTREAM : public KZ_GENERICSTREAM {
   void GlobalDefaults(Assigner& a);
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);
+  template <class Walk>
+  void EquationSection(Walk& w);
+
+  // Blocks of the statements after the sub-model links.
+  static constexpr int kBodyBlock = 144;
+  static constexpr int kSensorBlock = 145;
+  static constexpr int kSolidsBlock = 146;
 
   // Whether a conditional sub-model exists, read through the assigner or
   // either equation walker: its index set holds 1 exactly then, and the
@@ -60,6 +82,16 @@ class KZ_MATERIALSTREAM : public KZ_GENERICSTREAM {
   // the stream are pressure driven with reverse flow.
   template <class Reader>
   bool ReverseFlowAtOutlet(Reader& r);
+  // The flowsheet supports reverse flow and the stream is pressure driven.
+  template <class Reader>
+  bool ReverseFlow(Reader& r);
+  // The variable is given (specification 4) or else connected.
+  template <class Reader>
+  static bool GivenOrConnected(Reader& r, KZ_REALVARIABLE& x);
+  // Run-time condition "KZ_If<number>": the forward form while `flow` >= 0,
+  // else the reverse-flow form on the same equation numbers.
+  template <class Walk, class Forward, class Reverse>
+  static void ByFlowDirection(Walk& w, int number, KZ_VarParam& flow, Forward forward, Reverse reverse);
 
  private:
   void DefaultOptions(Assigner& a);
@@ -69,6 +101,28 @@ class KZ_MATERIALSTREAM : public KZ_GENERICSTREAM {
   void Specifications(Assigner& a);
   void SensorPhases(Assigner& a);
   void SolidSubstreams(Assigner& a);
+
+  // The groups of the equation section, in statement order.
+  template <class Walk>
+  void ForwardLinks(Walk& w);
+  template <class Walk>
+  void ReverseLinks(Walk& w);
+  template <class Walk>
+  void NoMixedSubstream(Walk& w);
+  template <class Walk>
+  void PassThrough(Walk& w);
+  template <class Walk>
+  void InletState(Walk& w);
+  template <class Walk>
+  void FlowBasis(Walk& w);
+  template <class Walk>
+  void ComponentSpecifications(Walk& w);
+  template <class Walk>
+  void ConnectedInlet(Walk& w);
+  template <class Walk>
+  void SensorLink(Walk& w);
+  template <class Walk>
+  void SolidEquations(Walk& w);
 };
 
 // The sub-model's test on the valid phases (the forward and the reverse
@@ -99,8 +153,23 @@ inline constexpr int kMaterialPropertyModels = static_cast<int>(std::size(kMater
 static_assert(2 * kMaterialPropertyModels == static_cast<int>(MaterialSubModel::SSENSOR));
 
 template <class Reader>
+bool KZ_MATERIALSTREAM::ReverseFlow(Reader& r) {
+  return r.Val(*GLOBALRFLOW) && r.Val(PDRIVEN);
+}
+
+template <class Reader>
 bool KZ_MATERIALSTREAM::ReverseFlowAtOutlet(Reader& r) {
-  return LogicalNot(r.Val(OUT_P.CONNECTED())) && r.Val(*GLOBALRFLOW) && r.Val(PDRIVEN);
+  return LogicalNot(r.Val(OUT_P.CONNECTED())) && ReverseFlow(r);
+}
+
+template <class Reader>
+bool KZ_MATERIALSTREAM::GivenOrConnected(Reader& r, KZ_REALVARIABLE& x) {
+  return r.Val(x.SPEC()) == 4 || r.Val(x.ISCONNECTED());
+}
+
+template <class Walk, class Forward, class Reverse>
+void KZ_MATERIALSTREAM::ByFlowDirection(Walk& w, int number, KZ_VarParam& flow, Forward forward, Reverse reverse) {
+  w.When(number, [&] { w.Op(opGreaterEqual); w.Var(flow); w.Int(0); }, forward, reverse);
 }
 
 // Tested in order, stopping at the first test that fails: the valid phases;
