@@ -1,0 +1,58 @@
+#include "control/signal_selector.h"
+
+#include "properties/skipped_data.h"
+#include "reactions/counted_range.h"
+
+const char* KZ_SIGNALSELECTOR::KZ_ContainerId() { return "Model SIGNALSELECTOR\tV7.2"; }
+
+template <class Reader>
+KZ_IntSetValue KZ_SIGNALSELECTOR::Signals(Reader& r, bool report) {
+  return CountedRange(r.Val(NSIGNAL), *this, "NSIGNAL", report);
+}
+
+void KZ_SIGNALSELECTOR::SetDims() {
+  INPUT_.SetDim(KZ_INPUT__SET1);
+  SIG.SetDim(KZ_SIG_SET1);
+  KZ_GENERICMODEL::SetDims();
+}
+
+void KZ_SIGNALSELECTOR::IndexSets(Assigner& a) {
+  a.IndexSet(1, KZ_INPUT__SET1, Signals(a, a.Pass() == 0));
+  a.IndexSet(2, KZ_SIG_SET1, Signals(a, false));
+}
+
+// NSIGNAL may take its default only here, after the first pass has sized
+// the inputs: the inputs the second pass adds are not there yet and get
+// their start on the next run of the assignments.
+void KZ_SIGNALSELECTOR::Statements(Assigner& a) {
+  a.Set(3, NSIGNAL, 2);
+  a.Spec(4, SELSIG, 4);
+  a.Set(5, SELSIG, 1.0);
+  a.Set(6, SELSIG.LOWER(), 1);
+  a.Set(7, SELSIG.UPPER(), a.Val(NSIGNAL));
+  KZ_IntegerSetIter i(Signals(a, false));
+  while (i.Next())
+    if (KZ_CONTROL_SIGNAL* input = FindElement(INPUT_, a.Val(i))) a.Spec(8, *input, 4);
+  for (i.Reset(); i.Next();)
+    if (KZ_CONTROL_SIGNAL* input = FindElement(INPUT_, a.Val(i))) a.Set(9, *input, 0);
+}
+
+// SIG(i) copies INPUT_(i) while SELSIG lies within 0.4 of i, else is zero;
+// both branches share i's equation number. The output sums the SIG(i).
+template <class Walk>
+void KZ_SIGNALSELECTOR::EquationSection(Walk& w) {
+  if (w.Val(NSIGNAL) > kMaxCountedElements) return w.Refuse("NSIGNAL is too large to build the signals");
+  const KZ_IntSetValue signals = Signals(w, false);
+  w.ForI(signals, [&](KZ_IntegerSetIter& i) {
+    w.When(1, [&] { w.Op(opLess); w.Op(opAbs); w.Op(opMinus); w.Idx(i); w.Var(SELSIG); w.Real(0.4); },
+           [&] { w.Eq(1, 1, [&] { w.Op(opMinus); w.Var(SIG(w.Val(i))); w.Var(INPUT_(w.Val(i))); }); },
+           [&] { w.Eq(1, 2, [&] { w.Op(opUnaryPlus); w.Var(SIG(w.Val(i))); }); });
+  });
+  w.Eq(2, 3, [&] {
+    w.Op(opMinus);
+    w.Var(OUTPUT_);
+    w.AggI(opSigma, signals, [&](KZ_IntegerSetIter& i) { w.Var(SIG(w.Val(i))); });
+  });
+}
+
+KZ_DEFINE_PROTOCOL(KZ_SIGNALSELECTOR, KZ_GENERICMODEL)
