@@ -12,7 +12,8 @@
 
 namespace {
 const char kUsage[] =
-    "usage: vlnexp [--lib PATH] [--calls] [--structure NAME=TYPE ...] TYPE [--set NAME=VALUE ...]\n"
+    "usage: vlnexp [--lib PATH] [--calls] [--structure NAME=TYPE ...] [--list NAME=A,B ...] TYPE\n"
+    "              [--set NAME=VALUE ...]\n"
     "\n"
     "Loads the model library (default: Tavrelo240_1 beside this program or in its\n"
     "lib folder; a PATH without a folder is looked for in the current directory,\n"
@@ -49,6 +50,10 @@ const char kUsage[] =
     "A value for an element that SetDims has yet to make (STOIC(2, S) before NRXN\n"
     "and the component list bind STOIC) is given once it exists, before the\n"
     "assignments; the set-up fails when it never does.\n"
+    "\n"
+    "--list NAME=A,B defines a component list of the flowsheet under NAME: a\n"
+    "component-list member that an assignment gives the text NAME takes its\n"
+    "components (--list Polymer=P, --list NC1=COAL).\n"
     "\n"
     "Exit status: 0 when the set-up ran; 1 when the library, the type or its\n"
     "set-up failed, or the output could not be written; 2 for a usage error or an\n"
@@ -159,11 +164,18 @@ bool ApplyOption(Flowsheet& flowsheet, KZ_ModelType* instance, const std::vector
   }
   return flowsheet.SetValue(instance, name, value);
 }
+// --list NAME=A,B.
+bool DefineList(Flowsheet& flowsheet, const std::string& option) {
+  std::string name, value;
+  std::vector<std::string> items;
+  return SplitOption("--list", option, name, value) && Flowsheet::ListItems(value, "the component list", items) &&
+         flowsheet.DefineComponentList(name, items);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string library = DefaultLibrary(argv[0]), type;
-  std::vector<std::string> options;
+  std::vector<std::string> options, lists;
   std::vector<Structure> structures;
   bool calls = false;
   for (int i = 1; i < argc; ++i) {
@@ -172,7 +184,7 @@ int main(int argc, char** argv) {
       std::fputs(kUsage, stdout);
       return Finish(0);
     }
-    if ((arg == "--lib" || arg == "--set" || arg == "--structure") && i + 1 >= argc) {
+    if ((arg == "--lib" || arg == "--set" || arg == "--structure" || arg == "--list") && i + 1 >= argc) {
       std::fprintf(stderr, "vlnexp: %s needs a value\n%s", arg.c_str(), kUsage);
       return 2;
     }
@@ -191,6 +203,8 @@ int main(int argc, char** argv) {
       library = found;
     } else if (arg == "--set") {
       options.push_back(argv[++i]);
+    } else if (arg == "--list") {
+      lists.push_back(argv[++i]);
     } else if (arg == "--structure") {
       Structure structure;
       if (!SplitOption("--structure", argv[++i], structure.name, structure.type) || structure.type.empty()) {
@@ -253,6 +267,8 @@ int main(int argc, char** argv) {
       return 1;
     }
     flowsheet.Link(instance);  // the flowsheet's globals exist from here on
+    for (const auto& list : lists)
+      if (!DefineList(flowsheet, list)) status = 2;
     for (const auto& option : options)
       if (!ApplyOption(flowsheet, instance, structures, option)) status = 2;
     if (status == 0) {

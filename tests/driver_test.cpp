@@ -1,6 +1,6 @@
 // The driver as a user runs it: input it refuses with a message and a
-// failing exit, where it looks for a library given by name, and output it
-// cannot write.
+// failing exit, component lists defined by name, where it looks for a
+// library given by name, and output it cannot write.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -74,6 +74,11 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
       {Library() + "--structure C=HEATSTREAM WORKSTREAM", kRefused, "HEATSTREAM is no structure type"},
       {Library() + "--structure C=NOSUCH WORKSTREAM", kFailed, "has no type NOSUCH (no NOSUCHFactory)"},
       {Library() + "--structure C=X --structure c=Y WORKSTREAM", kRefused, "two structures named c"},
+      {Library() + "--list NC1 WORKSTREAM", kRefused, "--list wants NAME=VALUE, not \"NC1\""},
+      {Library() + "--list =COAL WORKSTREAM", kRefused, "--list wants NAME=VALUE"},
+      {Library() + "--list 'N\"C=COAL' WORKSTREAM", kRefused, "a component-list name may be neither empty"},
+      {Library() + "--list NC1=COAL,,ASH WORKSTREAM", kRefused, "an empty name"},
+      {Library() + "WORKSTREAM --list", kRefused, "--list needs a value\nusage: vlnexp"},
   };
   for (const Case& c : cases) {
     Result result = Shell(Driver() + c.arguments);
@@ -81,6 +86,26 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
     EXPECT_NE(result.output.find(c.message), std::string::npos) << c.arguments << "\n" << result.output;
     EXPECT_EQ(result.output.find("Members:"), std::string::npos) << c.arguments << ": no transcript";
   }
+}
+
+// A list defined with --list is what a component-list member named by an
+// assignment holds: the material stream's substream "NC1" indexes the
+// ports' solid compositions by its components. Without it the stream says
+// that the flowsheet lacks the list, and the set-up goes on.
+TEST(Driver, AComponentListDefinedByNameIsTakenByTheMemberAssignedThatName) {
+  const std::string stream =
+      Library() + "MATERIALSTREAM --set ComponentList=A,B --set STREAMCLASS=MIXNC --set SOLIDSPRESENT=Yes";
+  Result defined = Shell(Driver() + " --list nc1=COAL,ASH" + stream);
+  EXPECT_EQ(defined.exitCode, 0) << defined.output;
+  for (const char* line : {"206  NCSOLIDS  text  \"NC1\"", "222  IN_F.ZM_NC(1, COAL).SPEC  specification  4",
+                           "222  IN_F.ZM_NC(1, ASH).SPEC  specification  4"})
+    EXPECT_NE(defined.output.find(line), std::string::npos) << line;
+  EXPECT_EQ(defined.output.find("no component list"), std::string::npos);
+
+  Result missing = Shell(Driver() + stream);
+  EXPECT_EQ(missing.exitCode, 0) << missing.output;
+  EXPECT_NE(missing.output.find("NCSOLIDS: the flowsheet has no component list \"NC1\""), std::string::npos);
+  EXPECT_EQ(missing.output.find("ZM_NC(1,"), std::string::npos);
 }
 
 TEST(Driver, ALibraryGivenByNameIsLookedForHereFirstThenBesideTheDriver) {

@@ -112,6 +112,16 @@ bool ParseLogical(const std::string& text, bool& value) {
   return false;
 }
 
+// Names of components, or of component lists (`what`).
+bool ComponentNames(const std::vector<std::string>& names, const char* what = "component") {
+  for (const auto& name : names)
+    if (name.empty() || name.find('"') != std::string::npos) {
+      host::Diagnose("a %s name may be neither empty nor hold a double quote: \"%s\"", what, name.c_str());
+      return false;
+    }
+  return true;
+}
+
 std::string Literal(const std::vector<std::string>& items) {
   std::string literal;
   for (const auto& item : items) literal += item + "\"";
@@ -245,15 +255,16 @@ bool Flowsheet::ValidText(KZ_VarParamProp& member, const char* text, const std::
 }
 
 bool Flowsheet::SetComponents(KZ_ModelType* instance, const std::vector<std::string>& names) {
-  for (const auto& name : names)
-    if (name.empty() || name.find('"') != std::string::npos) {
-      host::Diagnose("a component name may be neither empty nor hold a double quote: \"%s\"", name.c_str());
-      return false;
-    }
+  if (!ComponentNames(names)) return false;
   const KZ_StrSetValue components(Literal(names).c_str());
   for (KZ_ModelType* model : Tree(instance))
     if (KZ_COMPONENTLISTNAME* list = model->ComponentList()) list->Components().AssignUser(components);
   return true;
+}
+
+bool Flowsheet::DefineComponentList(const std::string& name, const std::vector<std::string>& components) {
+  return ComponentNames({name}, "component-list") && ComponentNames(components) &&
+         HostLinks::DefineComponentList(name.c_str(), KZ_StrSetValue(Literal(components).c_str()));
 }
 
 bool Flowsheet::SetComponentOption(KZ_ModelType* instance, const std::string& option, const YWValue& value) {

@@ -15,7 +15,8 @@ struct NoCase {
   }
 };
 
-// The flowsheet's globals and global structures, one reference held on each.
+// The flowsheet's globals, global structures and component lists, one
+// reference held on each.
 template <class T>
 class Registry {
  public:
@@ -52,6 +53,10 @@ Registry<KZ_Type>& Globals() {
 Registry<KZ_ModelType>& Structures() {
   static Registry<KZ_ModelType> structures;
   return structures;
+}
+Registry<KZ_COMPONENTLISTNAME>& ComponentLists() {
+  static Registry<KZ_COMPONENTLISTNAME> lists;
+  return lists;
 }
 
 std::string PathOf(const KZ_Containable* member) { return member->PathFrom(nullptr); }
@@ -458,6 +463,23 @@ KZ_ModelType* HostLinks::GlobalStructure(const char* name) { return Structures()
 
 std::vector<KZ_ModelType*> HostLinks::GlobalStructures() { return Structures().All(); }
 
+KZ_COMPONENTLISTNAME* HostLinks::DefineComponentList(const char* name, const KZ_SetValue& components) {
+  if (!name || !*name) {
+    host::Diagnose("a component list needs a name");
+    return nullptr;
+  }
+  KZ_COMPONENTLISTNAME* list = new (std::nothrow) KZ_COMPONENTLISTNAME;
+  if (!list) {
+    host::OutOfMemory("the component list %s could not be made", name);
+    return nullptr;
+  }
+  list->SetOwnerAndName(nullptr, name);
+  list->Components().AssignUser(components);
+  return ComponentLists().Define(name, list);
+}
+
+KZ_COMPONENTLISTNAME* HostLinks::ComponentList(const char* name) { return ComponentLists().Find(name); }
+
 void HostLinks::WatchStructureNames(bool watch) { watching = watch; }
 
 bool HostLinks::StructureNamesChanged() {
@@ -517,5 +539,6 @@ KZ_Containable* HostLinks::Parent() { return StandInObjects().Holder(); }
 void HostLinks::Clear() {
   Globals().Clear();
   Structures().Clear();
+  ComponentLists().Clear();
   StandInObjects().Clear();
 }

@@ -5,6 +5,7 @@
 
 #include "kz_array.h"
 #include "kz_diagnostic.h"
+#include "kz_refs.h"
 
 KZ_Set::KZ_Set(const KZ_Set& other) : KZ_VarParam(other), set_(other.set_) {}
 
@@ -128,6 +129,7 @@ KZ_COMPONENTLISTNAME::~KZ_COMPONENTLISTNAME() = default;
 KZ_COMPONENTLISTNAME& KZ_COMPONENTLISTNAME::operator=(const KZ_COMPONENTLISTNAME& other) {
   KZ_Type::operator=(other);
   components_ = other.components_;
+  named_ = other.named_;
   return *this;
 }
 const char* KZ_COMPONENTLISTNAME::KZ_ContainerId() { return "ComponentListName\tV7.2"; }
@@ -135,4 +137,18 @@ const char* KZ_COMPONENTLISTNAME::KZ_ContainerId() { return "ComponentListName\t
 bool KZ_COMPONENTLISTNAME::TakeOver(const KZ_COMPONENTLISTNAME& other) {
   components_.AssignUser(other.components_.v());
   return options_.CopyFrom(other.options_, this);
+}
+
+void KZ_COMPONENTLISTNAME::Apply(const YWValue& value) {
+  KZ_Type::Apply(value);
+  if (value.ValueType() != YWValue::kText || !*value.String()) return;
+  const KZ_COMPONENTLISTNAME* named = HostLinks::ComponentList(value.String());
+  if (!named) {
+    host::Diagnose("%s: the flowsheet has no component list \"%s\"; the list keeps its components",
+                   PathFrom(nullptr).c_str(), value.String());
+    return;
+  }
+  if (named == this || (components_.IsUserGiven() && !named_)) return;
+  named_ = true;
+  TakeOver(*named);
 }

@@ -50,6 +50,10 @@ class Flowsheet {
   // Gives the component list of the instance and of everything it holds; a
   // name may be neither empty nor hold the set-literal quote '"'.
   bool SetComponents(KZ_ModelType* instance, const std::vector<std::string>& names);
+  // Defines a component list of the flowsheet under a name, replacing one of
+  // that name: a component-list member assigned the name as a text takes it.
+  // The name and the components follow the rules of SetComponents.
+  bool DefineComponentList(const std::string& name, const std::vector<std::string>& components);
   // False also when no memory could be had for the option.
   bool SetComponentOption(KZ_ModelType* instance, const std::string& option, const YWValue& value);
   // The items of a list "A,B,C" ("" is no item); false, reported as `what`,

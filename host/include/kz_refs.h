@@ -219,9 +219,9 @@ class KZ_External<KZ_STRINGSET> : public KZ_ExternalBase {
   const char* ExternalTypeName() override;
 };
 
-// The host's linking of reference members, and the flowsheet's globals and
-// global structures. Objects handed over are held with one reference each
-// until Clear.
+// The host's linking of reference members, and the flowsheet's globals,
+// global structures and named component lists. Objects handed over are held
+// with one reference each until Clear.
 class HostLinks {
  public:
   // Links one external member to a target (null unlinks it).
@@ -257,6 +257,13 @@ class HostLinks {
   // Whether a noted reference now holds another name; forgets the notes.
   static bool StructureNamesChanged();
 
+  // Defines a component list of the flowsheet under a name, replacing one of
+  // that name, with the components given; null, reported, when no memory
+  // could be had or the name is empty.
+  static KZ_COMPONENTLISTNAME* DefineComponentList(const char* name, const KZ_SetValue& components);
+  // The component list of that name (case ignored), or null.
+  static KZ_COMPONENTLISTNAME* ComponentList(const char* name);
+
   // Fills the slot with the object (null empties it), releasing what filled
   // it before. The slot holds one reference to the object; the object takes
   // the slot's place in the owner's member paths.
@@ -272,6 +279,7 @@ class HostLinks {
   // before one was linked.
   static KZ_Containable* Parent();
 
-  // Releases the flowsheet's globals, global structures and PARENT.
+  // Releases the flowsheet's globals, global structures, component lists and
+  // PARENT.
   static void Clear();
 };

@@ -112,7 +112,10 @@ class KZ_ComponentListOptionArray {
   KZ_ComponentListOption empty_;
 };
 
-// A component list: its component names and its options.
+// A component list: its component names and its options. Assigned a text, it
+// takes the components and options of the flowsheet's list of that name
+// (HostLinks::DefineComponentList), unless the user gave it components of its
+// own; a name the flowsheet does not define is reported and changes nothing.
 class KZ_COMPONENTLISTNAME : public KZ_Type {
  public:
   KZ_COMPONENTLISTNAME();
@@ -132,7 +135,11 @@ class KZ_COMPONENTLISTNAME : public KZ_Type {
   void BeginPropertiesCall();
   void EndPropertiesCall();
 
+ protected:
+  void Apply(const YWValue& value) override;
+
  private:
   KZ_STRINGSET components_;
   KZ_ComponentListOptionArray options_;
+  bool named_ = false;  // the components are those of a flowsheet list
 };
