@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <unordered_set>
 
 #include "kz_diagnostic.h"
@@ -103,7 +104,12 @@ void YWValue::AddTexts(const std::vector<std::string>& elements) {
 
 void YWValue::AddIntegers(const std::vector<int>& elements) {
   if (type_ == kSet && !elements.empty()) type_ = kIntegerSet;
+  const size_t before = integers_.size();
   integers_.insert(integers_.end(), elements.begin(), elements.end());
+  // Elements rising after the last one, as a set built point by point
+  // receives them, are in place already: such a build takes linear time.
+  const auto last = integers_.begin() + (before == 0 ? 0 : before - 1);
+  if (std::adjacent_find(last, integers_.end(), std::greater_equal<int>()) == integers_.end()) return;
   std::sort(integers_.begin(), integers_.end());
   integers_.erase(std::unique(integers_.begin(), integers_.end()), integers_.end());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,25 @@ TEST(SetValue, UnionAppendsNewElementsInOrder) {
   built += KZ_StrSetValue("N2\"");
   EXPECT_EQ(built.ValueType(), YWValue::kTextSet);
   EXPECT_EQ(Elements(built), (Names{"WATER", "N2"}));
+}
+
+// A set built point by point in rising order, as the time-data table builds
+// its point times, in linear time; elements out of order or repeated still
+// end sorted and once each.
+TEST(SetValue, UnionOfRisingPointsAppendsAndOthersSort) {
+  KZ_SetValue built(YWValue::kSet);
+  const auto start = std::chrono::steady_clock::now();
+  for (int k = 0; k < 100000; ++k) built += KZ_IntSetValue(3 * k, 3 * k);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ASSERT_EQ(built.SetSize(), 100000);
+  EXPECT_EQ(built.Integer(99999), 299997);
+  EXPECT_LT(seconds, 10.0) << "one sort per point is quadratic";
+
+  KZ_SetValue points(YWValue::kSet);
+  for (int time : {0, 60, 60, 30, 120, -5, 120, 90}) points += KZ_IntSetValue(time, time);
+  EXPECT_EQ(Elements(points), (Names{"-5", "0", "30", "60", "90", "120"}));
+  points += KZ_IntSetValue("200\"150\"");
+  EXPECT_EQ(Elements(points), (Names{"-5", "0", "30", "60", "90", "120", "150", "200"}));
 }
 
 TEST(SetValue, DifferenceIntersectionAndMembershipIgnoreCase) {
