@@ -7,6 +7,7 @@
 #include "control/logic_gate.h"
 #include "control/onoff_control.h"
 #include "control/signal_selector.h"
+#include "control/time_data.h"
 #include "properties/chemistry.h"
 #include "properties/eflash.h"
 #include "properties/eflash_ext.h"
