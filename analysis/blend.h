@@ -5,7 +5,7 @@
 
 #define KZ_BLEND_MEMBERS(M) KZ_NAMED_COMPOSITION_MEMBERS(M)
 
-class KZ_BLEND : public KZ_GENERICMODEL {
+class TAVRELO_API KZ_BLEND : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_BLEND, KZ_GENERICMODEL)
   void SetDims() override;
   void Statements(Assigner& a);

@@ -118,7 +118,7 @@
   M(SFLOWC, KZ_ARRAY_S<KZ_SEG_MASS>)                                                        \
   M(SMOMC, KZ_SMOM_MASS)
 
-class KZ_STRMSENSOR : public KZ_GENERICMODEL {
+class TAVRELO_API KZ_STRMSENSOR : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_STRMSENSOR, KZ_GENERICMODEL)
   void SetDims() override;
   void GlobalDefaults(Assigner& a);

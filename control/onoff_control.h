@@ -42,7 +42,7 @@
   M(OPMANS, KZ_PERCENTU)                                                             \
   M(SOLMODE, KZ_NOTYPE)
 
-class KZ_ONOFFCONTROL : public KZ_GENERICMODEL {
+class TAVRELO_API KZ_ONOFFCONTROL : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_ONOFFCONTROL, KZ_GENERICMODEL)
   KZ_SCRIPTED
   void GlobalDefaults(Assigner& a);

@@ -9,6 +9,7 @@
 // makes every array of its tables (frame/arrays.cpp), so a file that uses an
 // array includes no table and makes no instance of its own.
 #pragma once
+#include "frame/api.h"
 #include "kz_array.h"
 #include "pellicon.h"
 
@@ -26,7 +27,7 @@
 // Every instance names its element type twice: KZ_ARRAY_S<T, T>.
 #define KZ_DECLARE_ARRAY_SHAPE(SHAPE, PARAMETERS, ARGUMENTS)                           \
   template <class T, class T2 = T>                                                     \
-  class KZ_ARRAY_##SHAPE : public KZ_BASE_##SHAPE {                                    \
+  class TAVRELO_API KZ_ARRAY_##SHAPE : public KZ_BASE_##SHAPE {                        \
    public:                                                                             \
     KZ_ARRAY_##SHAPE();                                                                \
     KZ_ARRAY_##SHAPE(const KZ_ARRAY_##SHAPE& other);                                   \

@@ -7,12 +7,13 @@
 // instances (frame/external.cpp), one over every type it defines and every
 // array it builds: a file that holds an external includes no table.
 #pragma once
+#include "frame/api.h"
 #include "kz_refs.h"
 
 // The instances over the host's integer, real and string parameters and its
 // string set are the host's own (kz_refs.h).
 template <class T>
-class KZ_External : public KZ_ExternalBase {
+class TAVRELO_API KZ_External : public KZ_ExternalBase {
  public:
   KZ_External();
   KZ_External(const KZ_External& other);

@@ -8,10 +8,11 @@
 // library makes one per structure type (frame/global_structure.cpp), so a file
 // that holds a reference includes no table.
 #pragma once
+#include "frame/api.h"
 #include "kz_refs.h"
 
 template <class S>
-class KZ_GLOBALSTRUCTUREREFNAME : public KZ_GlobalStructureRefBase {
+class TAVRELO_API KZ_GLOBALSTRUCTUREREFNAME : public KZ_GlobalStructureRefBase {
  public:
   KZ_GLOBALSTRUCTUREREFNAME();
   KZ_GLOBALSTRUCTUREREFNAME& operator=(const KZ_GLOBALSTRUCTUREREFNAME& other) {

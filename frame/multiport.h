@@ -5,11 +5,12 @@
 #pragma once
 #include <string>
 
+#include "frame/api.h"
 #include "frame/arrays.h"
 #include "kz_refs.h"
 
 template <class P>
-class KZ_MULTIPORT : public KZ_MULTIPORT_BaseType {
+class TAVRELO_API KZ_MULTIPORT : public KZ_MULTIPORT_BaseType {
  public:
   KZ_MULTIPORT();
   KZ_MULTIPORT(const KZ_MULTIPORT&) = delete;
@@ -84,13 +85,13 @@ KZ_PortType* KZ_MULTIPORT<P>::FindConnectionPort(const char* name) {
 }
 
 // The companions of each port type of frame/port_types.def.
-#define KZ_DECLARE_COMPANION(PREFIX, NAME)                                \
-  class KZ_KZ_##PREFIX##NAME : public KZ_MULTIPORT<KZ_##NAME> {           \
-   public:                                                                \
-    KZ_KZ_##PREFIX##NAME();                                               \
-    ~KZ_KZ_##PREFIX##NAME() override;                                     \
-    KZ_KZ_##PREFIX##NAME& operator=(const KZ_KZ_##PREFIX##NAME& other);   \
-    KZ_KZ_##PREFIX##NAME& operator*() { return *this; }                   \
+#define KZ_DECLARE_COMPANION(PREFIX, NAME)                                  \
+  class TAVRELO_API KZ_KZ_##PREFIX##NAME : public KZ_MULTIPORT<KZ_##NAME> { \
+   public:                                                                  \
+    KZ_KZ_##PREFIX##NAME();                                                 \
+    ~KZ_KZ_##PREFIX##NAME() override;                                       \
+    KZ_KZ_##PREFIX##NAME& operator=(const KZ_KZ_##PREFIX##NAME& other);     \
+    KZ_KZ_##PREFIX##NAME& operator*() { return *this; }                     \
   };
 #define PORT_TYPE(NAME)                                \
   class KZ_##NAME;                                     \

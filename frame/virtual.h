@@ -7,10 +7,11 @@
 // instances (frame/virtual.cpp), one over every type it defines and every
 // array it builds: a file that holds a slot includes no table.
 #pragma once
+#include "frame/api.h"
 #include "kz_refs.h"
 
 template <class T>
-class KZ_Virtual : public KZ_VirtualBase {
+class TAVRELO_API KZ_Virtual : public KZ_VirtualBase {
  public:
   KZ_Virtual();
   KZ_Virtual& operator=(const KZ_Virtual& other) {

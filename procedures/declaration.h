@@ -11,31 +11,31 @@
 namespace KZ_ProcOption {
 struct Precall {
   template <class B>
-  struct Mixin : B {
+  struct TAVRELO_API Mixin : B {
     int Precall(bool flag) override { return this->CallFn(KZ_ProcedureType::CallPre, flag); }
   };
 };
 struct Postcall {
   template <class B>
-  struct Mixin : B {
+  struct TAVRELO_API Mixin : B {
     int Postcall(bool flag) override { return this->CallFn(KZ_ProcedureType::CallPost, flag); }
   };
 };
 struct PresetOutputs {
   template <class B>
-  struct Mixin : B {
+  struct TAVRELO_API Mixin : B {
     bool PresetOutputs() { return true; }
   };
 };
 struct PostsetInputs {
   template <class B>
-  struct Mixin : B {
+  struct TAVRELO_API Mixin : B {
     static bool PostsetInputs() { return true; }
   };
 };
 struct AlwaysCall {
   template <class B>
-  struct Mixin : B {
+  struct TAVRELO_API Mixin : B {
     static bool AlwaysCall() { return true; }
   };
 };
@@ -43,7 +43,7 @@ struct AlwaysCall {
 // after the measuring walk and negates what it returns after every call.
 struct ReturnsDerivatives {
   template <class B>
-  struct Mixin : B {
+  struct TAVRELO_API Mixin : B {
     static bool ReturnsDerivatives() { return true; }
     void CreateDerivatives() { this->HandleDerivatives(false); }
     void NegateDerivatives() { this->HandleDerivatives(true); }
@@ -52,9 +52,9 @@ struct ReturnsDerivatives {
 }  // namespace KZ_ProcOption
 
 template <class Base, class... Options>
-struct KZ_WithOptions : Base {};
+struct TAVRELO_API KZ_WithOptions : Base {};
 template <class Base, class First, class... Rest>
-struct KZ_WithOptions<Base, First, Rest...> : First::template Mixin<KZ_WithOptions<Base, Rest...>> {};
+struct TAVRELO_API KZ_WithOptions<Base, First, Rest...> : First::template Mixin<KZ_WithOptions<Base, Rest...>> {};
 
 // ---- table checks
 
@@ -111,7 +111,7 @@ constexpr bool KZ_DimsValid(std::initializer_list<int> dims) {
 
 // The class of one row.
 #define KZ_PROC_CLASS(NAME, NIN, NOUT, NDIMS, BASE, VER, LIBRARY, SYMBOL, LIST, OPTS, IS_VAR, N_DIMS, I_TYPES)  \
-  class KZProc_##NAME                                                                                         \
+  class TAVRELO_API KZProc_##NAME                                                                             \
       : public KZ_WithOptions<KZ_PROC_TEMPLATE(NAME, NIN, NOUT, NDIMS, BASE, VER) OPTS> {                     \
    public:                                                                                                    \
     KZ_PROC_##LIST(KZProc_##NAME)                                                                             \

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 
+#include "frame/api.h"
 #include "kz_procedure.h"
 
 class KZ_IntegerSetIter;
@@ -61,7 +62,7 @@ struct KZ_ProcedureStorage {
 };
 
 // The operations of KZ_ProcedureTemplate on one object; see there.
-class KZ_ProcedureEngine {
+class TAVRELO_API KZ_ProcedureEngine {
  public:
   using CallType = KZ_ProcedureType::CallType;
 

@@ -35,7 +35,7 @@
 #include "procedures/procedure_engine.h"
 
 template <class D, int NIN, int NOUT, int NDIMS, class BASE, int VER>
-class KZ_ProcedureTemplate : public BASE {
+class TAVRELO_API KZ_ProcedureTemplate : public BASE {
   static_assert(NIN >= 0 && NOUT >= 1 && NDIMS >= 0, "a procedure has inputs, at least one output, and dimensions");
   static_assert(VER == 1 || VER == 2 || VER == 4, "interface versions are 1, 2 and 4");
   static_assert(std::is_same_v<BASE, KZ_ProcedureType_F> || std::is_same_v<BASE, KZ_ProcedureType_C>,

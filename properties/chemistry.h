@@ -43,7 +43,7 @@ class SkippedData;
   M(GENARRAY, KZ_ARRAY_IS<KZ_INTEGERPARAMETER>)                                                        \
   M(RXNSET, KZ_ARRAY_S<KZ_INTEGERSET>)
 
-class KZ_CHEMISTRY : public KZ_GENERICSTRUCTURE {
+class TAVRELO_API KZ_CHEMISTRY : public KZ_GENERICSTRUCTURE {
   KZ_GENERATED_TYPE(KZ_CHEMISTRY, KZ_GENERICSTRUCTURE)
   void SetDims() override;
   void Statements(Assigner& a);

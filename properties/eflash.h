@@ -34,7 +34,7 @@
   M(P, KZ_PRESSURE, "Pressure")                                                \
   KZ_EFLASH_SALT_START(M)
 
-class KZ_PROPS_EFLASH : public KZ_GENERICMODEL {
+class TAVRELO_API KZ_PROPS_EFLASH : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_EFLASH, KZ_GENERICMODEL)
   static constexpr bool kBound = false;
   void SetDims() override;

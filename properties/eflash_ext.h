@@ -38,7 +38,7 @@
   M(EXT, KZ_ARRAY_I<KZ_NOTYPE>, "Extent of reaction")                          \
   KZ_EFLASH_SALT_START(M)
 
-class KZ_PROPS_EFLASH_EXT : public KZ_GENERICMODEL {
+class TAVRELO_API KZ_PROPS_EFLASH_EXT : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_EFLASH_EXT, KZ_GENERICMODEL)
   static constexpr bool kBound = true;
   void SetDims() override;

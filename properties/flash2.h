@@ -19,7 +19,7 @@
   KZ_POLYMER_MEMBERS(M)                                       \
   M(VALIDPHASES, KZ_STRINGPARAMETER)
 
-class KZ_PROPS_FLASH2 : public KZ_GENERICMODEL {
+class TAVRELO_API KZ_PROPS_FLASH2 : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_FLASH2, KZ_GENERICMODEL)
   static constexpr bool kBound = false;
   static constexpr bool kEntropy = false;

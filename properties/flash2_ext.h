@@ -32,7 +32,7 @@
   KZ_FLASH2_FACTORS(M)                                        \
   KZ_POLYMER_MEMBERS(M)
 
-class KZ_PROPS_FLASH2_EXT : public KZ_GENERICMODEL {
+class TAVRELO_API KZ_PROPS_FLASH2_EXT : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_FLASH2_EXT, KZ_GENERICMODEL)
   static constexpr bool kBound = true;
   static constexpr bool kEntropy = false;

@@ -19,7 +19,7 @@
   KZ_FLASH3_EQUILIBRIUM(M)                                    \
   KZ_POLYMER_MEMBERS(M)
 
-class KZ_PROPS_FLASH3 : public KZ_GENERICMODEL {
+class TAVRELO_API KZ_PROPS_FLASH3 : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_FLASH3, KZ_GENERICMODEL)
   static constexpr bool kBound = false;
   static constexpr bool kEntropy = false;

@@ -23,7 +23,7 @@
   M(DSID_ENTR_LIQ2, KZ_NOTYPE)                                \
   KZ_POLYMER_MEMBERS(M)
 
-class KZ_PROPS_FLASH3_ENTR : public KZ_GENERICMODEL {
+class TAVRELO_API KZ_PROPS_FLASH3_ENTR : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_FLASH3_ENTR, KZ_GENERICMODEL)
   static constexpr bool kBound = false;
   static constexpr bool kEntropy = true;

@@ -34,7 +34,7 @@
   M(MWL2, KZ_MOLWEIGHT)                                       \
   KZ_FLASH3_EQUILIBRIUM(M)
 
-class KZ_PROPS_FLASH3_EXT : public KZ_GENERICMODEL {
+class TAVRELO_API KZ_PROPS_FLASH3_EXT : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_FLASH3_EXT, KZ_GENERICMODEL)
   static constexpr bool kBound = true;
   static constexpr bool kEntropy = false;

@@ -73,7 +73,7 @@
   KZ_FLASH2W_RESULTS(M)                                                         \
   KZ_POLYMER_MEMBERS(M)
 
-class KZ_PROPS_FLASH2W : public KZ_GENERICMODEL {
+class TAVRELO_API KZ_PROPS_FLASH2W : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_FLASH2W, KZ_GENERICMODEL)
   static constexpr bool kBound = false;
   static constexpr bool kEntropy = false;

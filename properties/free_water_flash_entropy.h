@@ -18,7 +18,7 @@
   M(DSID_ENTR_WAT, KZ_NOTYPE)                                                   \
   KZ_POLYMER_MEMBERS(M)
 
-class KZ_PROPS_FLASH2W_ENTR : public KZ_GENERICMODEL {
+class TAVRELO_API KZ_PROPS_FLASH2W_ENTR : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_FLASH2W_ENTR, KZ_GENERICMODEL)
   static constexpr bool kBound = false;
   static constexpr bool kEntropy = true;

@@ -32,7 +32,7 @@
   M(MWL2, KZ_MOLWEIGHT)                                                         \
   KZ_FLASH2W_RESULTS(M)
 
-class KZ_PROPS_FLASH2W_EXT : public KZ_GENERICMODEL {
+class TAVRELO_API KZ_PROPS_FLASH2W_EXT : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_FLASH2W_EXT, KZ_GENERICMODEL)
   static constexpr bool kBound = true;
   static constexpr bool kEntropy = false;

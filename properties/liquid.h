@@ -23,7 +23,7 @@
   KZ_LIQUID_RESULTS(M)                                          \
   KZ_POLYMER_MEMBERS(M)
 
-class KZ_PROPS_LIQUID : public KZ_GENERICMODEL {
+class TAVRELO_API KZ_PROPS_LIQUID : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_LIQUID, KZ_GENERICMODEL)
   static constexpr bool kEntropy = false;
   void SetDims() override;

@@ -20,7 +20,7 @@
   M(DSID_ENTR, KZ_NOTYPE)                                       \
   KZ_POLYMER_MEMBERS(M)
 
-class KZ_PROPS_LIQ_ENTR : public KZ_GENERICMODEL {
+class TAVRELO_API KZ_PROPS_LIQ_ENTR : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_LIQ_ENTR, KZ_GENERICMODEL)
   static constexpr bool kEntropy = true;
   void SetDims() override;

@@ -50,7 +50,7 @@
   M(HL2, KZ_ENTH_MOL_LIQ)                                                       \
   KZ_LWE_RESULTS(M)
 
-class KZ_PROPS_LWE : public KZ_GENERICMODEL {
+class TAVRELO_API KZ_PROPS_LWE : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_LWE, KZ_GENERICMODEL)
   static constexpr bool kBound = false;
   void SetDims() override;

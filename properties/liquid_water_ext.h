@@ -20,7 +20,7 @@
   M(H, KZ_ENTH_MOL)                                                             \
   KZ_LWE_RESULTS(M)
 
-class KZ_PROPS_LWE_EXT : public KZ_GENERICMODEL {
+class TAVRELO_API KZ_PROPS_LWE_EXT : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_LWE_EXT, KZ_GENERICMODEL)
   static constexpr bool kBound = true;
   void SetDims() override;

@@ -22,7 +22,7 @@
   M(HL2, KZ_ENTH_MOL_LIQ)                                                        \
   KZ_LLE_PROPERTIES(M)
 
-class KZ_PROPS_LLE : public KZ_GENERICMODEL {
+class TAVRELO_API KZ_PROPS_LLE : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_LLE, KZ_GENERICMODEL)
   static constexpr bool kBound = false;
   void SetDims() override;

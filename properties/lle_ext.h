@@ -21,7 +21,7 @@
   M(H, KZ_ENTH_MOL)                                                              \
   KZ_LLE_PROPERTIES(M)
 
-class KZ_PROPS_LLE_EXT : public KZ_GENERICMODEL {
+class TAVRELO_API KZ_PROPS_LLE_EXT : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_LLE_EXT, KZ_GENERICMODEL)
   static constexpr bool kBound = true;
   void SetDims() override;

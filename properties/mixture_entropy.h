@@ -31,7 +31,7 @@
   M(DSIDL1, KZ_NOTYPE)                                                  \
   M(DSIDL2, KZ_NOTYPE)
 
-class KZ_PROPS_ENTR : public KZ_GENERICMODEL {
+class TAVRELO_API KZ_PROPS_ENTR : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_ENTR, KZ_GENERICMODEL)
   void SetDims() override;
   void GlobalDefaults(Assigner& a);

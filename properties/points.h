@@ -27,7 +27,7 @@
 #define KZ_PROPS_BUB2_MEMBERS(M) KZ_PROPS_POINT_MEMBERS(M)
 #define KZ_PROPS_DEW2_MEMBERS(M) KZ_PROPS_POINT_MEMBERS(M)
 
-class KZ_PROPS_BUB2 : public KZ_GENERICMODEL {
+class TAVRELO_API KZ_PROPS_BUB2 : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_BUB2, KZ_GENERICMODEL)
   void SetDims() override;
   void GlobalDefaults(Assigner& a);
@@ -36,7 +36,7 @@ class KZ_PROPS_BUB2 : public KZ_GENERICMODEL {
   void EquationSection(Walk& w);
 };
 
-class KZ_PROPS_DEW2 : public KZ_GENERICMODEL {
+class TAVRELO_API KZ_PROPS_DEW2 : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_DEW2, KZ_GENERICMODEL)
   void SetDims() override;
   void GlobalDefaults(Assigner& a);

@@ -17,7 +17,7 @@
   M(RHO, KZ_DENS_MOL_SOL)                                       \
   M(MW, KZ_MOLWEIGHT)
 
-class KZ_PROPS_SOLID : public KZ_GENERICMODEL {
+class TAVRELO_API KZ_PROPS_SOLID : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_SOLID, KZ_GENERICMODEL)
   void SetDims() override;
   void GlobalDefaults(Assigner& a);

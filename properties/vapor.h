@@ -18,7 +18,7 @@
   M(DSID, KZ_NOTYPE)                                            \
   KZ_POLYMER_MEMBERS(M)
 
-class KZ_PROPS_VAPOR : public KZ_GENERICMODEL {
+class TAVRELO_API KZ_PROPS_VAPOR : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_VAPOR, KZ_GENERICMODEL)
   void SetDims() override;
   void GlobalDefaults(Assigner& a);

@@ -9,7 +9,7 @@
   M(S, KZ_ENTR_MOL_VAP)              \
   M(DSID_ENTR, KZ_NOTYPE)
 
-class KZ_PROPS_VAP_ENTR : public KZ_PROPS_VAPOR {
+class TAVRELO_API KZ_PROPS_VAP_ENTR : public KZ_PROPS_VAPOR {
   KZ_GENERATED_TYPE(KZ_PROPS_VAP_ENTR, KZ_PROPS_VAPOR)
   template <class Walk>
   void EquationSection(Walk& w);

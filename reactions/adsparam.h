@@ -9,7 +9,7 @@
   M(ACTIVECOMPS, KZ_STRINGSET, "Active adsorption component")           \
   M(EXPONENT, KZ_ARRAY_S<KZ_REALVARIABLE>, "Exponent for active adsorption components")
 
-class KZ_ADSPARAM : public KZ_GENERICSTRUCTURE {
+class TAVRELO_API KZ_ADSPARAM : public KZ_GENERICSTRUCTURE {
   KZ_GENERATED_TYPE(KZ_ADSPARAM, KZ_GENERICSTRUCTURE)
   void SetDims() override;
   void Statements(Assigner& a);

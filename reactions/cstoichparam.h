@@ -10,7 +10,7 @@
   M(ACTIVERXN, KZ_STRINGSET, "Reactions in which component participates")           \
   M(COEF, KZ_ARRAY_S<KZ_REALVARIABLE>, "Stoichiometric coeff of component in reaction")
 
-class KZ_CSTOICHPARAM : public KZ_GENERICSTRUCTURE {
+class TAVRELO_API KZ_CSTOICHPARAM : public KZ_GENERICSTRUCTURE {
   KZ_GENERATED_TYPE(KZ_CSTOICHPARAM, KZ_GENERICSTRUCTURE)
   void SetDims() override;
   void Statements(Assigner& a);

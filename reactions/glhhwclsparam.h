@@ -16,7 +16,7 @@
   M(CONCUNITCONV1, KZ_REALVARIABLE)                                                       \
   M(CONCUNITCONV2, KZ_REALVARIABLE)
 
-class KZ_GLHHWCLSPARAM : public KZ_ZOVRXNATTRDEF {
+class TAVRELO_API KZ_GLHHWCLSPARAM : public KZ_ZOVRXNATTRDEF {
   KZ_GENERATED_TYPE(KZ_GLHHWCLSPARAM, KZ_ZOVRXNATTRDEF)
   void SetDims() override;
   void IndexSets(Assigner& a) { AdsorptionCoefficientNumbers(a, *this); }

@@ -12,7 +12,7 @@
   KZ_ADSORPTION_TERM_MEMBERS(M)                                                           \
   KZ_DRIVING_FORCE_COEFFICIENTS(M)
 
-class KZ_LHHWRXNPARAM : public KZ_GENERICSTRUCTURE {
+class TAVRELO_API KZ_LHHWRXNPARAM : public KZ_GENERICSTRUCTURE {
   KZ_GENERATED_TYPE(KZ_LHHWRXNPARAM, KZ_GENERICSTRUCTURE)
   void SetDims() override;
   void IndexSets(Assigner& a) { AdsorptionCoefficientNumbers(a, *this); }

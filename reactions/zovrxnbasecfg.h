@@ -39,7 +39,7 @@
   M(EPSPOW, KZ_REALPARAMETER)                                                              \
   M(REACTIONSVALID, KZ_LOGICALPARAMETER, "Parameter used by ZOM GUI to validity")
 
-class KZ_ZOVRXNBASECFG : public KZ_ZOVRXNATTRDEF {
+class TAVRELO_API KZ_ZOVRXNBASECFG : public KZ_ZOVRXNATTRDEF {
   KZ_GENERATED_TYPE(KZ_ZOVRXNBASECFG, KZ_ZOVRXNATTRDEF)
   void SetDims() override;
   void IndexSets(Assigner& a);

@@ -20,7 +20,7 @@
 
 class DataCheck;
 
-class KZ_ZOVRXNCFG : public KZ_ZOVRXNBASECFG {
+class TAVRELO_API KZ_ZOVRXNCFG : public KZ_ZOVRXNBASECFG {
   KZ_GENERATED_TYPE(KZ_ZOVRXNCFG, KZ_ZOVRXNBASECFG)
   void SetDims() override;
   void Statements(Assigner& a);

@@ -68,7 +68,7 @@
   M(CONCUNITCONV1, KZ_REALVARIABLE)                                                                       \
   M(CONCUNITCONV2, KZ_REALVARIABLE)
 
-class KZ_ZOVRXNPARAMUNION : public KZ_RXNCLSDEFSTRUCT {
+class TAVRELO_API KZ_ZOVRXNPARAMUNION : public KZ_RXNCLSDEFSTRUCT {
   KZ_GENERATED_TYPE(KZ_ZOVRXNPARAMUNION, KZ_RXNCLSDEFSTRUCT)
   void SetDims() override;
   void IndexSets(Assigner& a);

@@ -19,11 +19,12 @@
 #pragma once
 #include <type_traits>
 
+#include "frame/api.h"
 #include "kz_varparam.h"
 
 // The class of one row, and the definitions of its members.
 #define KZ_CATALOGUE_CLASS(NAME, BASE, ...)           \
-  class KZ_##NAME : public KZ_##BASE {                \
+  class TAVRELO_API KZ_##NAME : public KZ_##BASE {    \
    public:                                            \
     explicit KZ_##NAME(bool complete = true);         \
     ~KZ_##NAME() override;                            \

@@ -16,7 +16,7 @@
   M(V, KZ_NOTYPE, "Molar volume")                   \
   M(Z, KZ_ARRAY_S<KZ_NOTYPE>, "Mole fractions")
 
-class KZ_MOLEFRACTIONPORT_SI : public KZ_GENERICPORT {
+class TAVRELO_API KZ_MOLEFRACTIONPORT_SI : public KZ_GENERICPORT {
   KZ_GENERATED_TYPE(KZ_MOLEFRACTIONPORT_SI, KZ_GENERICPORT)
   void SetDims() override;
   void Statements(Assigner& a);

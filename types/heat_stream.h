@@ -8,7 +8,7 @@
   M(OUT_HS, KZ_HEATPORT, "Output, (Optional)", OutPort(2)) \
   M(Q, KZ_ENTHFLOW, "Heat flow rate")
 
-class KZ_HEATSTREAM : public KZ_GENERICSTREAM {
+class TAVRELO_API KZ_HEATSTREAM : public KZ_GENERICSTREAM {
   KZ_GENERATED_TYPE(KZ_HEATSTREAM, KZ_GENERICSTREAM)
   void Statements(Assigner& a);
   template <class Walk>

@@ -3,7 +3,7 @@
 // each; the operations below run them. types/README.md is the guide.
 //
 //   #define KZ_WORKSTREAM_MEMBERS(M) M(IN_WS, KZ_WORKPORT, "Input, (Optional)", InPort(2)) ...
-//   class KZ_WORKSTREAM : public KZ_GENERICSTREAM {
+//   class TAVRELO_API KZ_WORKSTREAM : public KZ_GENERICSTREAM {
 //     KZ_GENERATED_TYPE(KZ_WORKSTREAM, KZ_GENERICSTREAM)
 //     void Statements(Assigner& a);
 //     template <class Walk> void EquationSection(Walk& w);

@@ -2,7 +2,7 @@
 // of text: a table of the script's name, its lines (each ending in a newline)
 // and a null pointer.
 //
-//   class KZ_LOGICGATE : public KZ_GENERICMODEL {
+//   class TAVRELO_API KZ_LOGICGATE : public KZ_GENERICMODEL {
 //     KZ_GENERATED_TYPE(KZ_LOGICGATE, KZ_GENERICMODEL)
 //     KZ_SCRIPTED
 //   };

@@ -32,7 +32,7 @@
   KZ_SOLID_ATTRIBUTE(M, CACLASS0)                                    \
   KZ_ANALYSES(KZ_SOLID_ANALYSIS, M)
 
-class KZ_SOLIDPORT : public KZ_MOLEFRACTIONPORT {
+class TAVRELO_API KZ_SOLIDPORT : public KZ_MOLEFRACTIONPORT {
   KZ_GENERATED_TYPE(KZ_SOLIDPORT, KZ_MOLEFRACTIONPORT)
   void SetDims() override;
   void IndexSets(Assigner& a);

@@ -87,7 +87,7 @@ void DefaultSolidAttributeGlobals(M& m, Assigner& a) {
   a.Set(13, *m.GENANALCOMPS, none);
 }
 
-class KZ_VEPORT : public KZ_MATERIALPORTRPREV {
+class TAVRELO_API KZ_VEPORT : public KZ_MATERIALPORTRPREV {
   KZ_GENERATED_TYPE(KZ_VEPORT, KZ_MATERIALPORTRPREV)
   void SetDims() override;
   void GlobalDefaults(Assigner& a);

@@ -9,7 +9,7 @@
   M(W, KZ_POWER, "Power")                                   \
   M(SPEED, KZ_VEL_ANGULAR, "Driver speed")
 
-class KZ_WORKSTREAM : public KZ_GENERICSTREAM {
+class TAVRELO_API KZ_WORKSTREAM : public KZ_GENERICSTREAM {
   KZ_GENERATED_TYPE(KZ_WORKSTREAM, KZ_GENERICSTREAM)
   void Statements(Assigner& a);
   template <class Walk>
