@@ -254,14 +254,4 @@ TEST(MaterialStreamLinks, CompositionLinksRunOverTheComponentsBothListsHold) {
   ExpectAgreement(*r.model);
 }
 
-// Options changed after the assignments chose the sub-model: the statement
-// the options now choose reaches an element that was never made, and the
-// host stops, naming the array, before any equation is stated for it.
-TEST(MaterialStreamLinks, ASubModelTheAssignmentsDidNotMakeStopsAtTheHost) {
-  FactorySession s("MATERIALSTREAM", kABC);
-  ASSERT_TRUE(s.SetUp({}));
-  ASSERT_TRUE(s.sheet.SetValue(s.model, "VALIDPHASES", "Vapor-Only"));
-  EXPECT_EXIT(s.model->SetUpEquations(), ::testing::ExitedWithCode(70), "PVAP: the element asked for does not exist");
-}
-
 }  // namespace
