@@ -1,11 +1,29 @@
 #include "streams/polymer_stream.h"
 
+#include <cstdio>
+#include <utility>
+
 #include "streams/reconcile_script.h"
 
 const char* KZ_POLYMERSTREAM::KZ_ContainerId() { return "Model POLYMERSTREAM\tV7.2"; }
 
+// The links reach element 1 of the phase sub-model the options choose; when
+// the options changed after the assignments, that element does not exist and
+// the stream states no equations.
 template <class Walk>
 void KZ_POLYMERSTREAM::EquationSection(Walk& w) {
+  const std::pair<const char*, KZ_BASE_I*> subModels[] = {
+      {"Vapor-Only", &PVAP},     {"Liquid-Only", &PLIQ},   {"Liquid-FreeWater", &PLIQW}, {"Vapor-Liquid", &PFLASH2},
+      {"Vapor-Liquid-FreeWater", &PFLASH2W}, {"Vapor-Liquid-Liquid", &PFLASH3}};
+  for (const auto& [phases, array] : subModels) {
+    if (!HoldsPhaseModel(w, phases) || array->Find(1)) continue;
+    char why[200];
+    std::snprintf(why, sizeof why,
+                  "VALIDPHASES \"%s\" and an open inlet choose the phase sub-model %s(1), but the assignments did "
+                  "not make it: they ran before the options changed",
+                  phases, array->Name());
+    return w.Refuse(why);
+  }
   SubModelLinks(w);
   PassThrough(w);
   FeedBasis(w);

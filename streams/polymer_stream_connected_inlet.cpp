@@ -1,7 +1,72 @@
-// The conversions at a connected inlet: "KZ_Eqn164" to "KZ_Eqn175", block 80.
+// The state of a stream whose inlet is connected, from its total flow and
+// composition: "KZ_Eqn164" to "KZ_Eqn175", block 80, unless the stream is
+// cut. The stream's total comes first in the specified-flow rows.
 #include "streams/polymer_stream.h"
+#include "streams/polymer_stream_shapes.h"
+
+using polymer_stream::Equal;
+using polymer_stream::FixedOrConnected;
+using polymer_stream::IsOne;
 
 template <class Walk>
-void KZ_POLYMERSTREAM::ConnectedInlet(Walk& w) {}
+void KZ_POLYMERSTREAM::ConnectedInlet(Walk& w) {
+  if (!w.Val(IN_F.CONNECTED()) || TextIs(w.Val(PASSTHROUGH), "Cut")) return;
+  KZ_COMPONENTLISTNAME& list = *ComponentList();
+  // a = b * c.
+  auto product = [&](int statement, KZ_VarParam& a, KZ_VarParam& b, KZ_VarParam& c) {
+    w.Eq(80, statement, [&] {
+      w.Op(opMinus);
+      w.Var(a);
+      w.Op(opTimes);
+      w.Var(b);
+      w.Var(c);
+    });
+  };
+  // The total as specified, times the inlet's AV when fixed or connected.
+  auto specified = [&](int fixed, KZ_VarParam& flow, KZ_REALVARIABLE& given) {
+    if (FixedOrConnected(w, given))
+      product(fixed, flow, given, IN_F.AV);
+    else
+      Equal(w, 80, fixed + 1, flow, given);
+  };
+
+  w.ForS(w.Val(list), [&](KZ_StringSetIter& i) { product(164, FCN(w.Val(i)), F, ZN(w.Val(i))); });
+  w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
+    const char* c = w.Val(i);
+    w.Eq(80, 165, [&] {
+      w.Op(opMinus);
+      w.Op(opTimes);
+      w.Var(ZMN(c));
+      w.AggS(opSigma, w.Val(list), [&](KZ_StringSetIter& j) {
+        w.Op(opTimes);
+        w.Var(ZN(w.Val(j)));
+        w.Var(MWC(w.Val(j)));
+      });
+      w.Op(opTimes);
+      w.Var(ZN(c));
+      w.Var(MWC(c));
+    });
+  });
+  w.ForS(w.Val(list), [&](KZ_StringSetIter& i) { product(166, FMCN(w.Val(i)), FCN(w.Val(i)), MWC(w.Val(i))); });
+  w.Eq(80, 167, [&] {
+    w.Op(opMinus);
+    w.Var(FM);
+    w.AggS(opSigma, w.Val(list), [&](KZ_StringSetIter& i) { w.Var(FMCN(w.Val(i))); });
+  });
+  product(168, F, FV, RHO);
+  w.Eq(80, 169, [&] {
+    w.Op(opMinus);
+    w.Real(1.0);
+    w.Op(opTimes);
+    w.Var(IN_F.V);
+    w.Var(RHO);
+  });
+  specified(170, F, FR);
+  specified(172, FM, FMR);
+  if (w.Val(IN_F.SLIP.ISMATCHED()))
+    Equal(w, 80, 174, OUT_P.SLIP, IN_F.SLIP);
+  else
+    IsOne(w, 80, 175, OUT_P.SLIP);
+}
 
 KZ_EQUATION_PART(KZ_POLYMERSTREAM, ConnectedInlet)

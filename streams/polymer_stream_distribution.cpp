@@ -1,7 +1,68 @@
-// The distribution points: "KZ_Eqn176" to "KZ_Eqn178", block 81.
+// The distribution coordinate N at each point of RSET: "KZ_Eqn176" to
+// "KZ_Eqn178", block 81. A chain-length distribution takes the point itself;
+// a molecular-weight distribution ties it to the inlet's total segment flow,
+// over the sites when the stream has any. Those rows read the inlet's
+// attribute and its scale, which a selection without the attribute lacks:
+// they are not sent then, and the counting pass reports it.
+#include "reactions/data_access.h"
 #include "streams/polymer_stream.h"
+#include "streams/polymer_stream_shapes.h"
+
+using polymer_stream::Holds;
 
 template <class Walk>
-void KZ_POLYMERSTREAM::DistributionEquations(Walk& w) {}
+void KZ_POLYMERSTREAM::DistributionEquations(Walk& w) {
+  const YWValue& points = w.Val(RSET);
+  if (ValueSetSize(points) == 0) return;
+  if (TextIs(w.Val(*DISTTYPE), "CLD")) {
+    w.ForI(points, [&](KZ_IntegerSetIter& i) {
+      w.Eq(81, 176, [&] {
+        w.Op(opMinus);
+        w.Var(N(w.Val(i)));
+        w.Idx(i);
+      });
+    });
+    return;
+  }
+
+  const bool sites = ValueSetSize(w.Val(SITES)) != 0;
+  const int statement = sites ? 178 : 177;
+  const char* attribute = sites ? "SSFLOW" : "SFLOW";
+  // Every segment's (and site's) attribute of the inlet, sites inside.
+  auto eachFlow = [&](auto body) {
+    EachName(w.Val(SEGMENTS), [&](const char* j) {
+      if (sites)
+        EachNumber(w.Val(SITES), [&](int k) { body(IN_F.POLSITESEG, j, k); });
+      else
+        body(IN_F.POLSEG, j);
+    });
+  };
+  SkippedData skipped(*this, "rows reading elements that do not exist", Walk::kReports);
+  bool complete = Holds(skipped, *this, statement, POLSCALES, attribute);
+  eachFlow([&](auto& flows, auto... index) {
+    complete = complete && Holds(skipped, *this, statement, flows, index..., attribute);
+  });
+  if (!complete) return;
+
+  // sum of the flows = value(i) / (1e-5 + N(i) * POLSCALES(attribute))
+  w.ForI(points, [&](KZ_IntegerSetIter& i) {
+    w.Eq(81, statement, [&] {
+      w.Op(opMinus);
+      w.AggS(opSigma, w.Val(SEGMENTS), [&](KZ_StringSetIter& j) {
+        if (sites)
+          w.ForI(w.Val(SITES), [&](KZ_IntegerSetIter& k) { w.Var(IN_F.POLSITESEG(w.Val(j), w.Val(k), attribute)); });
+        else
+          w.Var(IN_F.POLSEG(w.Val(j), attribute));
+      });
+      w.Op(opDivide);
+      w.Idx(i);
+      w.Op(opPlus);
+      w.Real(1e-05);
+      w.Op(opTimes);
+      w.Var(N(w.Val(i)));
+      w.Var(POLSCALES(attribute));
+    });
+  });
+}
 
 KZ_EQUATION_PART(KZ_POLYMERSTREAM, DistributionEquations)

@@ -1,7 +1,394 @@
-// A feed's flow and composition bases: "KZ_Eqn102" to "KZ_Eqn163", block 79.
+// A feed's specified flow and composition turned into its state:
+// "KZ_Eqn102" to "KZ_Eqn163", block 79, for an open inlet or a cut stream.
+// The total on FLOWBASIS, the mixture density from the phases, the totals
+// and fractions on the other bases, the component flows, the composition on
+// COMPBASIS (mixed from assays and blends with ASSAYBLEND), the assays' and
+// blends' standard liquid volumes, the mass vapour fraction and the outlet's
+// SLIP.
+//
+// A mixing row reads the specified value of every assay and blend, which
+// FEEDINDEX holds only when FEEDCOMPS names them, and on the standard-volume
+// basis the value of every component, which FEEDINDEX1 lacks at a connected
+// inlet. Such a row is not sent when an element it reads does not exist; the
+// counting pass reports it.
+#include "analysis/assay.h"
+#include "analysis/blend.h"
+#include "reactions/data_access.h"
 #include "streams/polymer_stream.h"
+#include "streams/polymer_stream_shapes.h"
+
+using polymer_stream::Common;
+using polymer_stream::Equal;
+using polymer_stream::FixedOrConnected;
+using polymer_stream::Holds;
+using polymer_stream::IsOne;
+
+namespace {
+
+// The assays' and blends' fractions on each basis.
+constexpr auto kMoleFractions = [](auto& record) -> auto& { return record.ZN; };
+constexpr auto kMassFractions = [](auto& record) -> auto& { return record.ZMN; };
+constexpr auto kStdVolFractions = [](auto& record) -> auto& { return record.ZVLSTDN; };
+
+}  // namespace
 
 template <class Walk>
-void KZ_POLYMERSTREAM::FeedBasis(Walk& w) {}
+void KZ_POLYMERSTREAM::FeedBasis(Walk& w) {
+  const bool connected = w.Val(IN_F.CONNECTED());
+  if (!LogicalNot(connected) && !TextIs(w.Val(PASSTHROUGH), "Cut")) return;
+
+  KZ_COMPONENTLISTNAME& list = *ComponentList();
+  KZ_COMPONENTLISTNAME& inlet = *IN_F.ComponentList();
+  auto flowBasis = [&](const char* basis) { return TextIs(w.Val(FLOWBASIS), basis); };
+  auto compBasis = [&](const char* basis) { return TextIs(w.Val(COMPBASIS), basis); };
+  auto phases = [&](const char* value) { return TextIs(w.Val(VALIDPHASES), value); };
+  const bool assays = w.Val(ASSAYBLEND);
+  const bool stdVol =
+      flowBasis("StdVol") || ValueContains(w.Val(COMPBASIS), KZ_StrSetValue("StdVol-Flow\"StdVol-Frac\""));
+  SkippedData skipped(*this, "rows reading elements that do not exist", Walk::kReports);
+
+  // a * b = c, or a = c.
+  auto product = [&](int statement, KZ_VarParam& a, KZ_VarParam& b, KZ_VarParam& c) {
+    w.Eq(79, statement, [&] {
+      w.Op(opMinus);
+      w.Op(opTimes);
+      w.Var(a);
+      w.Var(b);
+      w.Var(c);
+    });
+  };
+  auto equal = [&](int statement, KZ_VarParam& a, KZ_VarParam& b) { Equal(w, 79, statement, a, b); };
+  // The specified total times the inlet's AV when fixed or connected.
+  auto total = [&](int fixed, KZ_REALVARIABLE& specified, KZ_VarParam& flow) {
+    if (FixedOrConnected(w, specified))
+      product(fixed, specified, IN_F.AV, flow);
+    else
+      equal(fixed + 1, specified, flow);
+  };
+  // For i in `set`: a(i) = total * b(i).
+  auto scaled = [&](int statement, const YWValue& set, auto& a, KZ_VarParam& factor, auto& b) {
+    w.ForS(set, [&](KZ_StringSetIter& i) {
+      w.Eq(79, statement, [&] {
+        w.Op(opMinus);
+        w.Var(a(w.Val(i)));
+        w.Op(opTimes);
+        w.Var(factor);
+        w.Var(b(w.Val(i)));
+      });
+    });
+  };
+  // For i in `set`: r(i) = sum(j in FEEDINDEX: r(j)) * n(i).
+  auto specifiedShare = [&](int statement, const YWValue& set, auto& r, auto& n) {
+    w.ForS(set, [&](KZ_StringSetIter& i) {
+      w.Eq(79, statement, [&] {
+        w.Op(opMinus);
+        w.Var(r(w.Val(i)));
+        w.Op(opTimes);
+        w.AggS(opSigma, w.Val(FEEDINDEX), [&](KZ_StringSetIter& j) { w.Var(r(w.Val(j))); });
+        w.Var(n(w.Val(i)));
+      });
+    });
+  };
+  // sum(j in S: ZN(j) * VLSTDC(j)).
+  auto stdVolume = [&] {
+    w.AggS(opSigma, w.Val(list), [&](KZ_StringSetIter& j) {
+      w.Op(opTimes);
+      w.Var(ZN(w.Val(j)));
+      w.Var(VLSTDC(w.Val(j)));
+    });
+  };
+
+  if (flowBasis("Mole"))
+    total(102, FR, F);
+  else if (flowBasis("Mass"))
+    total(104, FMR, FM);
+  else if (flowBasis("Volume"))
+    total(106, FVR, FV);
+  else if (flowBasis("StdVol"))
+    total(108, FVLSTDR, FVLSTD);
+
+  // 1 = RHO * (f1 / rho1 + f2 / rho2 (+ f3 / rho3)), the last fraction
+  // written from the others; the 1s are integers.
+  if (phases("Liquid-FreeWater")) {
+    w.Eq(79, 110, [&] {
+      w.Op(opMinus); w.Int(1);
+      w.Op(opTimes); w.Var(RHO);
+      w.Op(opPlus);
+      w.Op(opDivide); w.Var(LF1); w.Var(RHOL1);
+      w.Op(opDivide); w.Op(opMinus); w.Int(1); w.Var(LF1); w.Var(RHOL2);
+    });
+  } else if (phases("Vapor-Liquid")) {
+    w.Eq(79, 111, [&] {
+      w.Op(opMinus); w.Int(1);
+      w.Op(opTimes); w.Var(RHO);
+      w.Op(opPlus);
+      w.Op(opDivide); w.Var(VF); w.Var(RHOV);
+      w.Op(opDivide); w.Op(opMinus); w.Int(1); w.Var(VF); w.Var(RHOL);
+    });
+  } else if (phases("Vapor-Liquid-FreeWater") || phases("Vapor-Liquid-Liquid")) {
+    w.Eq(79, 112, [&] {
+      w.Op(opMinus); w.Int(1);
+      w.Op(opTimes); w.Var(RHO);
+      w.Op(opPlus);
+      w.Op(opPlus);
+      w.Op(opDivide); w.Var(VF); w.Var(RHOV);
+      w.Op(opDivide); w.Var(LF1); w.Var(RHOL1);
+      w.Op(opDivide); w.Op(opMinus); w.Op(opMinus); w.Int(1); w.Var(VF); w.Var(LF1); w.Var(RHOL2);
+    });
+  }
+
+  w.Eq(79, 113, [&] {
+    w.Op(opMinus);
+    w.Real(1.0);
+    w.Op(opTimes);
+    w.Var(IN_F.V);
+    w.Var(RHO);
+  });
+  IsOne(w, 79, 114, OUT_P.AV);
+  w.Eq(79, 115, [&] {
+    w.Op(opMinus);
+    w.Var(FM);
+    w.Op(opTimes);
+    w.Var(F);
+    w.Var(MW);
+  });
+
+  if (stdVol) {
+    w.Eq(79, 116, [&] {
+      w.Op(opMinus);
+      w.Var(FVLSTD);
+      w.Op(opTimes);
+      w.Var(F);
+      stdVolume();
+    });
+  }
+  if (flowBasis("Volume") || ValueContains(w.Val(COMPBASIS), KZ_StrSetValue("Mass-Conc\"Mole-Conc\"")))
+    product(117, FV, RHO, F);
+  w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
+    const char* c = w.Val(i);
+    w.Eq(79, 118, [&] {
+      w.Op(opMinus);
+      w.Op(opTimes);
+      w.Var(ZMN(c));
+      w.Var(MW);
+      w.Op(opTimes);
+      w.Var(ZN(c));
+      w.Var(MWC(c));
+    });
+  });
+  if (stdVol) {
+    w.ForS(Common(w, FEEDINDEX1, list), [&](KZ_StringSetIter& i) {
+      const char* c = w.Val(i);
+      w.Eq(79, 119, [&] {
+        w.Op(opMinus);
+        w.Op(opTimes);
+        w.Var(ZVLSTDN(c));
+        stdVolume();
+        w.Op(opTimes);
+        w.Op(opTimes);
+        w.AggS(opSigma, w.Val(list), [&](KZ_StringSetIter& j) { w.Var(ZN(w.Val(j))); });
+        w.Var(ZN(c));
+        w.Var(VLSTDC(c));
+      });
+    });
+  }
+
+  if (compBasis("Mole-Flow") && !assays)
+    specifiedShare(120, Common(w, FEEDINDEX, list), FCR, ZN);
+  else
+    scaled(121, w.Val(list), FCN, F, ZN);
+  if (compBasis("Mass-Flow") && !assays) {
+    w.ForS(Common(w, inlet, FEEDINDEX, list), [&](KZ_StringSetIter& i) {
+      const char* c = w.Val(i);
+      w.Eq(79, 122, [&] {
+        w.Op(opMinus);
+        w.Var(IN_F.Z(c));
+        w.Op(opDivide);
+        w.Var(FMCR(c));
+        w.Op(opTimes);
+        w.Var(MWC(c));
+        w.Op(opPlus);
+        w.Real(1e-05);
+        w.AggS(opSigma, Common(w, FEEDINDEX, list), [&](KZ_StringSetIter& j) {
+          w.Op(opDivide);
+          w.Var(FMCR(w.Val(j)));
+          w.Var(MWC(w.Val(j)));
+        });
+      });
+    });
+  } else {
+    scaled(123, w.Val(list), FMCN, FM, ZMN);
+  }
+  if (stdVol) {
+    if (compBasis("StdVol-Flow") && !assays)
+      specifiedShare(124, Common(w, FEEDINDEX, FEEDINDEX1), FVLSTDCR, ZVLSTDN);
+    else
+      scaled(125, w.Val(FEEDINDEX1), FVLSTDCN, FVLSTD, ZVLSTDN);
+  }
+
+  // The composition on COMPBASIS. With assays and blends, the un-normalised
+  // value v of each component is mixed from the specified values vr:
+  // v(i) = sum(j in {i} * FEEDINDEX: vr(j)) + sum over the assays and over the
+  // blends of vr(j) * fraction(j)(i).
+  auto mix = [&](int statement, auto& v, auto& vr, auto fraction) {
+    bool complete = true;
+    EachName(w.Val(list), [&](const char* c) { complete = complete && Holds(skipped, *this, statement, v, c); });
+    auto records = [&](auto& array, KZ_STRINGSET& names) {
+      EachName(w.Val(names), [&](const char* j) {
+        if (!complete || !Holds(skipped, *this, statement, vr, j) || !Holds(skipped, *this, statement, array, j)) {
+          complete = false;
+          return;
+        }
+        auto& fractions = fraction(*FindElement(array, j));
+        EachName(w.Val(list), [&](const char* c) { complete = complete && Holds(skipped, *this, statement, fractions, c); });
+      });
+    };
+    records(ASSAYS, ASSAYNAMES);
+    records(BLENDS, BLENDNAMES);
+    if (!complete) return;
+    auto share = [&](auto& array, KZ_STRINGSET& names, const char* c) {
+      w.AggS(opSigma, w.Val(names), [&](KZ_StringSetIter& j) {
+        w.Op(opTimes);
+        w.Var(vr(w.Val(j)));
+        w.Var(fraction(array(w.Val(j)))(c));
+      });
+    };
+    w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
+      const char* c = w.Val(i);
+      w.Eq(79, statement, [&] {
+        w.Op(opMinus);
+        w.Var(v(c));
+        w.Op(opPlus);
+        w.Op(opPlus);
+        w.AggS(opSigma, w.Val(FEEDINDEX), [&](KZ_StringSetIter& j) {
+          if (TextIs(w.Val(j), c)) w.Var(vr(w.Val(j)));
+        });
+        share(ASSAYS, ASSAYNAMES, c);
+        share(BLENDS, BLENDNAMES, c);
+      });
+    });
+  };
+  // For i in `set`: n(i) * sum(j in `over`: v(j)) = v(i) (* abs(total)).
+  auto normalise = [&](int statement, const YWValue& set, auto& n, const YWValue& over, auto& v,
+                       KZ_VarParam* scale) {
+    w.ForS(set, [&](KZ_StringSetIter& i) {
+      const char* c = w.Val(i);
+      w.Eq(79, statement, [&] {
+        w.Op(opMinus);
+        w.Op(opTimes);
+        w.Var(n(c));
+        w.AggS(opSigma, over, [&](KZ_StringSetIter& j) { w.Var(v(w.Val(j))); });
+        if (scale) w.Op(opTimes);
+        w.Var(v(c));
+        if (scale) {
+          w.Op(opAbs);
+          w.Var(*scale);
+        }
+      });
+    });
+  };
+  // For i in `set`: n(i) = v(i).
+  auto equalEach = [&](int statement, const YWValue& set, auto& n, auto& v) {
+    w.ForS(set, [&](KZ_StringSetIter& i) { equal(statement, n(w.Val(i)), v(w.Val(i))); });
+  };
+  // Fractions, or component flows scaled to abs(total): the mixing row and
+  // its normalisation over `over` (the components, or FEEDINDEX1 on the
+  // standard-volume basis), or the specified values normalised.
+  auto normalised = [&](int first, auto& v, auto& vr, auto& n, auto fraction, auto& over, KZ_VarParam* scale) {
+    if (assays) {
+      mix(first, v, vr, fraction);
+      normalise(first + 1, w.Val(over), n, w.Val(over), v, scale);
+    } else {
+      normalise(first + 2, Common(w, over, FEEDINDEX), n, w.Val(FEEDINDEX), vr, scale);
+    }
+  };
+  // Component flows as given, their total their sum.
+  auto summed = [&](int first, auto& v, auto& vr, auto& n, auto fraction, auto& over, KZ_VarParam& sum) {
+    if (assays) {
+      mix(first, v, vr, fraction);
+      equalEach(first + 1, w.Val(over), n, v);
+    } else {
+      equalEach(first + 2, Common(w, over, FEEDINDEX), n, vr);
+    }
+    w.Eq(79, first + 3, [&] {
+      w.Op(opMinus);
+      w.Var(sum);
+      w.AggS(opSigma, w.Val(over), [&](KZ_StringSetIter& i) { w.Var(n(w.Val(i))); });
+    });
+  };
+  // For i in FEEDINDEX1 * ComponentList: c(i) * FV = flow(i).
+  auto concentration = [&](int statement, auto& c, auto& flow) {
+    w.ForS(Common(w, FEEDINDEX1, list),
+           [&](KZ_StringSetIter& i) { product(statement, c(w.Val(i)), FV, flow(w.Val(i))); });
+  };
+  const bool normalisedFlows = w.Val(TOTFLOWSPEC);
+  if (compBasis("Mole-Frac"))
+    normalised(126, Z, ZR, ZN, kMoleFractions, list, nullptr);
+  else if (compBasis("Mass-Frac"))
+    normalised(129, ZM, ZMR, ZMN, kMassFractions, list, nullptr);
+  else if (compBasis("StdVol-Frac"))
+    normalised(132, ZVLSTD, ZVLSTDR, ZVLSTDN, kStdVolFractions, FEEDINDEX1, nullptr);
+  else if (compBasis("Mole-Flow") && normalisedFlows)
+    normalised(135, FC, FCR, FCN, kMoleFractions, list, &F);
+  else if (compBasis("Mole-Flow"))
+    summed(138, FC, FCR, FCN, kMoleFractions, list, F);
+  else if (compBasis("Mass-Flow") && normalisedFlows)
+    normalised(142, FMC, FMCR, FMCN, kMassFractions, list, &FM);
+  else if (compBasis("Mass-Flow"))
+    summed(145, FMC, FMCR, FMCN, kMassFractions, list, FM);
+  else if (compBasis("StdVol-Flow") && normalisedFlows)
+    normalised(149, FVLSTDC, FVLSTDCR, FVLSTDCN, kStdVolFractions, FEEDINDEX1, &FVLSTD);
+  else if (compBasis("StdVol-Flow"))
+    summed(152, FVLSTDC, FVLSTDCR, FVLSTDCN, kStdVolFractions, FEEDINDEX1, FVLSTD);
+  else if (compBasis("Mole-Conc"))
+    concentration(156, C, FCN);
+  else if (compBasis("Mass-Conc"))
+    concentration(157, CM, FMCN);
+
+  // Each assay's and blend's standard liquid volumes are the stream's.
+  if (assays && stdVol) {
+    auto volumes = [&](int statement, auto& array, KZ_STRINGSET& names) {
+      w.ForS(w.Val(names), [&](KZ_StringSetIter& i) {
+        auto* record = FindElement(array, w.Val(i));
+        if (!record || !record->VLSTDC.ExternalLink()) {
+          skipped.Note("\"KZ_Eqn%d\" reads %s(%s).VLSTDC, which is not there", statement,
+                       array.PathFrom(this).c_str(), w.Val(i));
+          return;
+        }
+        w.ForS(w.Val(list), [&](KZ_StringSetIter& j) { equal(statement, Ref(record->VLSTDC)(w.Val(j)), VLSTDC(w.Val(j))); });
+      });
+    };
+    volumes(158, ASSAYS, ASSAYNAMES);
+    volumes(159, BLENDS, BLENDNAMES);
+  }
+
+  // VFMR * sum(i in ComponentList * IN_F.ComponentList: MWC(i) * IN_F.Z(i))
+  //   = VFR * MWV * sum(i in IN_F.ComponentList: IN_F.Z(i))
+  if (ValueContains(w.Val(VALIDPHASES),
+                    KZ_StrSetValue("Vapor-Liquid\"Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\""))) {
+    w.Eq(79, 160, [&] {
+      w.Op(opMinus);
+      w.Op(opTimes);
+      w.Var(VFMR);
+      w.AggS(opSigma, Common(w, list, inlet), [&](KZ_StringSetIter& i) {
+        w.Op(opTimes);
+        w.Var(MWC(w.Val(i)));
+        w.Var(IN_F.Z(w.Val(i)));
+      });
+      w.Op(opTimes);
+      w.Op(opTimes);
+      w.Var(VFR);
+      w.Var(MWV);
+      w.AggS(opSigma, w.Val(inlet), [&](KZ_StringSetIter& i) { w.Var(IN_F.Z(w.Val(i))); });
+    });
+  }
+
+  if (!connected)
+    IsOne(w, 79, 163, OUT_P.SLIP);
+  else if (w.Val(IN_F.SLIP.ISMATCHED()))
+    equal(161, OUT_P.SLIP, IN_F.SLIP);
+  else
+    IsOne(w, 79, 162, OUT_P.SLIP);
+}
 
 KZ_EQUATION_PART(KZ_POLYMERSTREAM, FeedBasis)

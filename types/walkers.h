@@ -16,6 +16,8 @@
 //   w.Refuse(reason), before any statement: the type states no equations
 //   for its input; the counting pass reports the reason, and both fail (a
 //   reason worded in a char buffer takes no memory, which may be short)
+//   Walk::kReports: statements that skip what they cannot state report it
+//   in the counting pass only (SkippedData skipped(*this, "...", Walk::kReports))
 // The counting pass (SetUpEquations) and the expression pass (JacPattern)
 // walk the same description, so they agree by construction. Neither
 // allocates: iterators and names live on the stack.
@@ -41,6 +43,7 @@ struct ReadsConstant {
 template <class Model>
 class CountPass : public ReadsCurrent {
  public:
+  static constexpr bool kReports = true;
   CountPass(Model& model, int base, int count) : model_(model), base_(base), count_(count) {}
   int Count() const { return count_; }
   // A procedure call was refused (its non-zeros do not fit an int), or the
@@ -117,6 +120,7 @@ class CountPass : public ReadsCurrent {
 template <class Model>
 class ExpressionPass : public ReadsConstant {
  public:
+  static constexpr bool kReports = false;
   ExpressionPass(Model& model, KZ_ModelExtensions& host, int*& rows, int*& cols, int counter,
                  int base)
       : model_(model), host_(host), rows_(rows), cols_(cols), counter_(counter), base_(base) {}
