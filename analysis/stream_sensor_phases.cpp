@@ -6,6 +6,7 @@
 #include "analysis/stream_sensor.h"
 
 #include "frame/value_helpers.h"
+#include "properties/conventions.h"
 
 namespace {
 
@@ -52,19 +53,6 @@ void MassDensity(Walk& w, int statement, KZ_VarParam& mass, KZ_VarParam& molar, 
     w.Op(opTimes);
     w.Var(molar);
     w.Var(weight);
-  });
-}
-
-// 1 = rho * (f / rho1 + (1 - f) / rho2), in block 81.
-template <class Walk>
-void TwoPhaseDensity(Walk& w, int statement, KZ_VarParam& rho, KZ_VarParam& fraction, KZ_VarParam& first,
-                     KZ_VarParam& second) {
-  w.Eq(81, statement, [&] {
-    w.Op(opMinus); w.Int(1);
-    w.Op(opTimes); w.Var(rho);
-    w.Op(opPlus);
-    w.Op(opDivide); w.Var(fraction); w.Var(first);
-    w.Op(opDivide); w.Op(opMinus); w.Int(1); w.Var(fraction); w.Var(second);
   });
 }
 
@@ -199,25 +187,17 @@ void KZ_STRMSENSOR::PhaseEquations(Walk& w) {
   if (!calculates) return;
   if (TextIs(phases, "Liquid-FreeWater")) {
     MeanMolarWeight(w, *this, 87);
-    TwoPhaseDensity(w, 88, RHO, LF1, RHOL1, RHOL2);
+    MixtureDensity(w, 81, 88, RHO, LF1, RHOL1, RHOL2);
     MassDensity(w, 89, RHOML1, RHOL1, MWL1);
     MassDensity(w, 90, RHOML2, RHOL2, MWL2);
   } else if (TextIs(phases, "Vapor-Liquid")) {
     MeanMolarWeight(w, *this, 91);
-    TwoPhaseDensity(w, 92, RHO, VF, RHOV, RHOL);
+    MixtureDensity(w, 81, 92, RHO, VF, RHOV, RHOL);
     MassDensity(w, 93, RHOML, RHOL, MWL);
     MassDensity(w, 94, RHOMV, RHOV, MWV);
   } else if (TextIs(phases, "Vapor-Liquid-Liquid") || TextIs(phases, "Vapor-Liquid-FreeWater")) {
     MeanMolarWeight(w, *this, 95);
-    w.Eq(81, 96, [&] {
-      w.Op(opMinus); w.Int(1);
-      w.Op(opTimes); w.Var(RHO);
-      w.Op(opPlus);
-      w.Op(opPlus);
-      w.Op(opDivide); w.Var(VF); w.Var(RHOV);
-      w.Op(opDivide); w.Var(LF1); w.Var(RHOL1);
-      w.Op(opDivide); w.Op(opMinus); w.Op(opMinus); w.Int(1); w.Var(VF); w.Var(LF1); w.Var(RHOL2);
-    });
+    MixtureDensity(w, 81, 96, RHO, VF, RHOV, LF1, RHOL1, RHOL2);
     MassDensity(w, 97, RHOML1, RHOL1, MWL1);
     MassDensity(w, 98, RHOML2, RHOL2, MWL2);
     MassDensity(w, 99, RHOMV, RHOV, MWV);

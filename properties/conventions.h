@@ -55,6 +55,12 @@
 //                                     the same with sqr(tol) in place of tol
 //   PhaseFactorCall(w, 3, "Equilibrium3", id, LF, LFACTOR, ZFACTOR) KZProc_PPHASEFAC, flag 0
 //   FactorIsOne(w, 3, "Equilibrium5", ZFACTOR)                     ZFACTOR = 1, as -1 + ZFACTOR
+//   MixtureDensity(w, 81, 88, RHO, LF1, RHOL1, RHOL2)
+//                                     1 = RHO * (LF1 / RHOL1 + (1 - LF1) / RHOL2)
+//   MixtureDensity(w, 81, 96, RHO, VF, RHOV, LF1, RHOL1, RHOL2)
+//                                     1 = RHO * (VF / RHOV + LF1 / RHOL1 + (1 - VF - LF1) / RHOL2)
+//                                     the last phase's fraction written from the others,
+//                                     every 1 an integer
 // Arrays (Y, X) are the member or Ref's view of a linked one, walked over
 // `list` in its order. A procedure call is w.Call (types/walkers.h): it names
 // its block, number or name, call identifier and flag; its mode is the
@@ -304,5 +310,31 @@ void FactorIsOne(Walk& w, int block, Name name, KZ_VarParam& zfactor) {
     w.Op(opPlus);
     w.Real(-1.0);
     w.Var(zfactor);
+  });
+}
+
+template <class Walk, class Name>
+void MixtureDensity(Walk& w, int block, Name name, KZ_VarParam& rho, KZ_VarParam& fraction, KZ_VarParam& first,
+                    KZ_VarParam& second) {
+  w.Eq(block, name, [&] {
+    w.Op(opMinus); w.Int(1);
+    w.Op(opTimes); w.Var(rho);
+    w.Op(opPlus);
+    w.Op(opDivide); w.Var(fraction); w.Var(first);
+    w.Op(opDivide); w.Op(opMinus); w.Int(1); w.Var(fraction); w.Var(second);
+  });
+}
+
+template <class Walk, class Name>
+void MixtureDensity(Walk& w, int block, Name name, KZ_VarParam& rho, KZ_VarParam& fraction1, KZ_VarParam& first,
+                    KZ_VarParam& fraction2, KZ_VarParam& second, KZ_VarParam& third) {
+  w.Eq(block, name, [&] {
+    w.Op(opMinus); w.Int(1);
+    w.Op(opTimes); w.Var(rho);
+    w.Op(opPlus);
+    w.Op(opPlus);
+    w.Op(opDivide); w.Var(fraction1); w.Var(first);
+    w.Op(opDivide); w.Var(fraction2); w.Var(second);
+    w.Op(opDivide); w.Op(opMinus); w.Op(opMinus); w.Int(1); w.Var(fraction1); w.Var(fraction2); w.Var(third);
   });
 }

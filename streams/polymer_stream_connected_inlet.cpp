@@ -5,22 +5,17 @@
 #include "streams/polymer_stream_shapes.h"
 
 using polymer_stream::Equal;
+using polymer_stream::EqualsProduct;
 using polymer_stream::FixedOrConnected;
 using polymer_stream::IsOne;
+using polymer_stream::Reciprocal;
 
 template <class Walk>
 void KZ_POLYMERSTREAM::ConnectedInlet(Walk& w) {
   if (!w.Val(IN_F.CONNECTED()) || TextIs(w.Val(PASSTHROUGH), "Cut")) return;
   KZ_COMPONENTLISTNAME& list = *ComponentList();
-  // a = b * c.
   auto product = [&](int statement, KZ_VarParam& a, KZ_VarParam& b, KZ_VarParam& c) {
-    w.Eq(80, statement, [&] {
-      w.Op(opMinus);
-      w.Var(a);
-      w.Op(opTimes);
-      w.Var(b);
-      w.Var(c);
-    });
+    EqualsProduct(w, 80, statement, a, b, c);
   };
   // The total as specified, times the inlet's AV when fixed or connected.
   auto specified = [&](int fixed, KZ_VarParam& flow, KZ_REALVARIABLE& given) {
@@ -54,13 +49,7 @@ void KZ_POLYMERSTREAM::ConnectedInlet(Walk& w) {
     w.AggS(opSigma, w.Val(list), [&](KZ_StringSetIter& i) { w.Var(FMCN(w.Val(i))); });
   });
   product(168, F, FV, RHO);
-  w.Eq(80, 169, [&] {
-    w.Op(opMinus);
-    w.Real(1.0);
-    w.Op(opTimes);
-    w.Var(IN_F.V);
-    w.Var(RHO);
-  });
+  Reciprocal(w, 80, 169, IN_F.V, RHO);
   specified(170, F, FR);
   specified(172, FM, FMR);
   if (w.Val(IN_F.SLIP.ISMATCHED()))

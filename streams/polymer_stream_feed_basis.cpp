@@ -13,15 +13,19 @@
 // counting pass reports it.
 #include "analysis/assay.h"
 #include "analysis/blend.h"
+#include "properties/conventions.h"
 #include "reactions/data_access.h"
 #include "streams/polymer_stream.h"
 #include "streams/polymer_stream_shapes.h"
 
 using polymer_stream::Common;
 using polymer_stream::Equal;
+using polymer_stream::EqualsProduct;
 using polymer_stream::FixedOrConnected;
 using polymer_stream::Holds;
 using polymer_stream::IsOne;
+using polymer_stream::ProductEquals;
+using polymer_stream::Reciprocal;
 
 namespace {
 
@@ -47,15 +51,8 @@ void KZ_POLYMERSTREAM::FeedBasis(Walk& w) {
       flowBasis("StdVol") || ValueContains(w.Val(COMPBASIS), KZ_StrSetValue("StdVol-Flow\"StdVol-Frac\""));
   SkippedData skipped(*this, "rows reading elements that do not exist", Walk::kReports);
 
-  // a * b = c, or a = c.
   auto product = [&](int statement, KZ_VarParam& a, KZ_VarParam& b, KZ_VarParam& c) {
-    w.Eq(79, statement, [&] {
-      w.Op(opMinus);
-      w.Op(opTimes);
-      w.Var(a);
-      w.Var(b);
-      w.Var(c);
-    });
+    ProductEquals(w, 79, statement, a, b, c);
   };
   auto equal = [&](int statement, KZ_VarParam& a, KZ_VarParam& b) { Equal(w, 79, statement, a, b); };
   // The specified total times the inlet's AV when fixed or connected.
@@ -65,17 +62,9 @@ void KZ_POLYMERSTREAM::FeedBasis(Walk& w) {
     else
       equal(fixed + 1, specified, flow);
   };
-  // For i in `set`: a(i) = total * b(i).
+  // For i in `set`: a(i) = factor * b(i).
   auto scaled = [&](int statement, const YWValue& set, auto& a, KZ_VarParam& factor, auto& b) {
-    w.ForS(set, [&](KZ_StringSetIter& i) {
-      w.Eq(79, statement, [&] {
-        w.Op(opMinus);
-        w.Var(a(w.Val(i)));
-        w.Op(opTimes);
-        w.Var(factor);
-        w.Var(b(w.Val(i)));
-      });
-    });
+    w.ForS(set, [&](KZ_StringSetIter& i) { EqualsProduct(w, 79, statement, a(w.Val(i)), factor, b(w.Val(i))); });
   };
   // For i in `set`: r(i) = sum(j in FEEDINDEX: r(j)) * n(i).
   auto specifiedShare = [&](int statement, const YWValue& set, auto& r, auto& n) {
@@ -89,7 +78,7 @@ void KZ_POLYMERSTREAM::FeedBasis(Walk& w) {
       });
     });
   };
-  // sum(j in S: ZN(j) * VLSTDC(j)).
+  // sum(j in ComponentList: ZN(j) * VLSTDC(j)).
   auto stdVolume = [&] {
     w.AggS(opSigma, w.Val(list), [&](KZ_StringSetIter& j) {
       w.Op(opTimes);
@@ -107,51 +96,16 @@ void KZ_POLYMERSTREAM::FeedBasis(Walk& w) {
   else if (flowBasis("StdVol"))
     total(108, FVLSTDR, FVLSTD);
 
-  // 1 = RHO * (f1 / rho1 + f2 / rho2 (+ f3 / rho3)), the last fraction
-  // written from the others; the 1s are integers.
-  if (phases("Liquid-FreeWater")) {
-    w.Eq(79, 110, [&] {
-      w.Op(opMinus); w.Int(1);
-      w.Op(opTimes); w.Var(RHO);
-      w.Op(opPlus);
-      w.Op(opDivide); w.Var(LF1); w.Var(RHOL1);
-      w.Op(opDivide); w.Op(opMinus); w.Int(1); w.Var(LF1); w.Var(RHOL2);
-    });
-  } else if (phases("Vapor-Liquid")) {
-    w.Eq(79, 111, [&] {
-      w.Op(opMinus); w.Int(1);
-      w.Op(opTimes); w.Var(RHO);
-      w.Op(opPlus);
-      w.Op(opDivide); w.Var(VF); w.Var(RHOV);
-      w.Op(opDivide); w.Op(opMinus); w.Int(1); w.Var(VF); w.Var(RHOL);
-    });
-  } else if (phases("Vapor-Liquid-FreeWater") || phases("Vapor-Liquid-Liquid")) {
-    w.Eq(79, 112, [&] {
-      w.Op(opMinus); w.Int(1);
-      w.Op(opTimes); w.Var(RHO);
-      w.Op(opPlus);
-      w.Op(opPlus);
-      w.Op(opDivide); w.Var(VF); w.Var(RHOV);
-      w.Op(opDivide); w.Var(LF1); w.Var(RHOL1);
-      w.Op(opDivide); w.Op(opMinus); w.Op(opMinus); w.Int(1); w.Var(VF); w.Var(LF1); w.Var(RHOL2);
-    });
-  }
+  if (phases("Liquid-FreeWater"))
+    MixtureDensity(w, 79, 110, RHO, LF1, RHOL1, RHOL2);
+  else if (phases("Vapor-Liquid"))
+    MixtureDensity(w, 79, 111, RHO, VF, RHOV, RHOL);
+  else if (phases("Vapor-Liquid-FreeWater") || phases("Vapor-Liquid-Liquid"))
+    MixtureDensity(w, 79, 112, RHO, VF, RHOV, LF1, RHOL1, RHOL2);
 
-  w.Eq(79, 113, [&] {
-    w.Op(opMinus);
-    w.Real(1.0);
-    w.Op(opTimes);
-    w.Var(IN_F.V);
-    w.Var(RHO);
-  });
+  Reciprocal(w, 79, 113, IN_F.V, RHO);
   IsOne(w, 79, 114, OUT_P.AV);
-  w.Eq(79, 115, [&] {
-    w.Op(opMinus);
-    w.Var(FM);
-    w.Op(opTimes);
-    w.Var(F);
-    w.Var(MW);
-  });
+  EqualsProduct(w, 79, 115, FM, F, MW);
 
   if (stdVol) {
     w.Eq(79, 116, [&] {

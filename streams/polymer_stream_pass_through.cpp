@@ -9,6 +9,7 @@
 
 using polymer_stream::Common;
 using polymer_stream::Equal;
+using polymer_stream::EqualsProduct;
 using polymer_stream::IsOne;
 
 template <class Walk>
@@ -73,13 +74,7 @@ void KZ_POLYMERSTREAM::PassThrough(Walk& w) {
   Equal(w, 75, 98, H, OUT_P.H);
   w.Call(Decl<KZProc_PMOLWEIGHTS>, 76, 99, 91254112, 1, ComponentList(), Over(MWC, list));
   w.Call(Decl<KZProc_PMOLWEIGHT>, 77, 100, 91254624, 0, ComponentList(), Over(ZN, list), MW);
-  w.Eq(78, 101, [&] {
-    w.Op(opMinus);
-    w.Var(RHOM);
-    w.Op(opTimes);
-    w.Var(RHO);
-    w.Var(MW);
-  });
+  EqualsProduct(w, 78, 101, RHOM, RHO, MW);
 }
 
 KZ_EQUATION_PART(KZ_POLYMERSTREAM, PassThrough)

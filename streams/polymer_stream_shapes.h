@@ -26,6 +26,42 @@ void Equal(Walk& w, int block, int statement, KZ_VarParam& a, KZ_VarParam& b) {
   });
 }
 
+// a = b * c.
+template <class Walk>
+void EqualsProduct(Walk& w, int block, int statement, KZ_VarParam& a, KZ_VarParam& b, KZ_VarParam& c) {
+  w.Eq(block, statement, [&] {
+    w.Op(opMinus);
+    w.Var(a);
+    w.Op(opTimes);
+    w.Var(b);
+    w.Var(c);
+  });
+}
+
+// a * b = c.
+template <class Walk>
+void ProductEquals(Walk& w, int block, int statement, KZ_VarParam& a, KZ_VarParam& b, KZ_VarParam& c) {
+  w.Eq(block, statement, [&] {
+    w.Op(opMinus);
+    w.Op(opTimes);
+    w.Var(a);
+    w.Var(b);
+    w.Var(c);
+  });
+}
+
+// 1.0 = volume * density: the density is the molar volume's reciprocal.
+template <class Walk>
+void Reciprocal(Walk& w, int block, int statement, KZ_VarParam& volume, KZ_VarParam& density) {
+  w.Eq(block, statement, [&] {
+    w.Op(opMinus);
+    w.Real(1.0);
+    w.Op(opTimes);
+    w.Var(volume);
+    w.Var(density);
+  });
+}
+
 // x = 1, sent as -1.0 + x.
 template <class Walk>
 void IsOne(Walk& w, int block, int statement, KZ_VarParam& x) {
