@@ -1,6 +1,7 @@
 #include "support/model_session.h"
 
 #include <cstdio>
+#include <string>
 
 #include "kz_evaluator.h"
 #include "support/host_session.h"
@@ -51,6 +52,15 @@ std::vector<std::string> FactorySession::Written() const {
   return lines;
 }
 
+std::vector<std::string> FactorySession::Written(int first, int last) const {
+  std::vector<std::string> lines;
+  for (const std::string& line : Written()) {
+    const int block = std::stoi(line.substr(line.find(", ") + 2));
+    if (block >= first && block <= last) lines.push_back(line);
+  }
+  return lines;
+}
+
 std::vector<FactorySession::Call> FactorySession::Calls() const {
   std::vector<Call> calls;
   for (const std::string& line : CallLines(*model)) {
@@ -73,6 +83,12 @@ std::vector<std::string> MemberLines(const std::vector<std::string>& names,
                     "  direction 0");
   }
   return lines;
+}
+
+std::vector<std::string> NamesOf(const std::vector<std::string>& written) {
+  std::vector<std::string> names;
+  for (const std::string& line : written) names.push_back(line.substr(0, line.find(", ")));
+  return names;
 }
 
 std::string StatementOf(const std::string& equation) { return equation.substr(0, equation.find('[')); }

@@ -25,6 +25,8 @@ struct FactorySession {
   // Each equation as "name, block: tokens", blocks counted from the
   // instance's first; a procedure equation's tokens as CALL.
   std::vector<std::string> Written() const;
+  // Those of them in the blocks first to last.
+  std::vector<std::string> Written(int first, int last) const;
 
   // Each procedure call in order (CallLines), in its parts.
   struct Call {
@@ -42,6 +44,9 @@ struct FactorySession {
 // the descriptions given and none for the others, after the component list.
 std::vector<std::string> MemberLines(const std::vector<std::string>& names,
                                      const std::map<std::string, std::string>& descriptions);
+
+// The equation names of written lines: "KZ_Eqn9, 3: ..." gives "KZ_Eqn9".
+std::vector<std::string> NamesOf(const std::vector<std::string>& written);
 
 // The statement a procedure equation belongs to: its name without the suffix.
 std::string StatementOf(const std::string& equation);
