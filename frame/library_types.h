@@ -8,6 +8,8 @@
 #include "control/onoff_control.h"
 #include "control/signal_selector.h"
 #include "control/time_data.h"
+#include "control/velta_feed.h"
+#include "control/velta_product.h"
 #include "properties/chemistry.h"
 #include "properties/eflash.h"
 #include "properties/eflash_ext.h"

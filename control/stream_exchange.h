@@ -1,0 +1,57 @@
+// What the two adapters to an outside simulator's streams share: one
+// equation per quantity from the incoming port to the outgoing one, in the
+// units of the outgoing side, and one per component that both sides carry.
+#pragma once
+#include "kz_model.h"
+
+// outgoing = factor * incoming + offset
+struct UnitConversion {
+  double factor, offset;
+};
+
+// How a quantity passes from the outside simulator's SI units into the
+// library's units, and back.
+struct ExchangedQuantity {
+  UnitConversion intoLibrary, intoSi;
+};
+
+// Molar flow (kmol/s, kmol/hr), temperature (K, C), pressure (Pa, bar),
+// molar enthalpy (J/kmol, GJ/kmol) and molar volume (m3/kmol both), in the
+// order of the adapters' blocks 1 to 5.
+inline constexpr ExchangedQuantity kExchangedQuantities[] = {
+    {{3600.0, 0.0}, {0.0002777777777777778, 0.0}},
+    {{1.0, -273.15}, {1.0, 273.15}},
+    {{1e-05, 0.0}, {100000.0, 0.0}},
+    {{1e-09, 0.0}, {1e9, 0.0}},
+    {{1.0, 0.0}, {1.0, 0.0}},
+};
+
+// KZ_Eqn1 to KZ_Eqn5 in blocks 1 to 5, then KZ_Eqn6 in block 6 for each
+// component of the incoming list that the outgoing list holds, in the
+// incoming list's order.
+template <class Walk, class From, class To>
+void ExchangeEquations(Walk& w, From& from, To& to, UnitConversion ExchangedQuantity::*direction) {
+  KZ_VarParam* const incoming[] = {&from.F, &from.T, &from.P, &from.H, &from.V};
+  KZ_VarParam* const outgoing[] = {&to.F, &to.T, &to.P, &to.H, &to.V};
+  for (int k = 0; k < 5; ++k) {
+    const UnitConversion& unit = kExchangedQuantities[k].*direction;
+    w.Eq(k + 1, k + 1, [&] {
+      w.Op(opMinus);
+      if (unit.factor != 1.0) {
+        w.Op(opTimes);
+        w.Real(unit.factor);
+      }
+      if (unit.offset != 0.0) {
+        w.Op(opPlus);
+        w.Real(unit.offset);
+      }
+      w.Var(*incoming[k]);
+      w.Var(*outgoing[k]);
+    });
+  }
+  KZ_SetValue common = w.Val(*from.ComponentList());
+  common *= w.Val(*to.ComponentList());
+  w.ForS(common, [&](KZ_StringSetIter& i) {
+    w.Eq(6, 6, [&] { w.Op(opMinus); w.Var(from.Z(w.Val(i))); w.Var(to.Z(w.Val(i))); });
+  });
+}
