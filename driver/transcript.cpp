@@ -48,7 +48,7 @@ void PrintMembers(std::FILE* out, KZ_ModelType* root) {
 }
 
 // The assignments of the set-up's last round (SetDims and the assignments run
-// again when the assignments name a global structure that SetDims read), to
+// again while a round changes a structure name or an index set's passes), to
 // the instance's members, to globals and to linked objects.
 void PrintAssignments(std::FILE* out, KZ_ModelType* root, size_t from) {
   std::fputs("Assignments:\n", out);

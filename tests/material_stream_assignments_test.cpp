@@ -157,7 +157,8 @@ TEST(MaterialStreamDefaults, AFeedOfThreeComponents) {
                     {112, "EFLASH", K::kText, "No"},
                     {113, "TRUECOMPS", K::kText, "No"},
                     {115, "CHEMISTRYNAME", K::kText, ""},
-                    {116, "MIXEDSUBSTREAM", K::kText, "Yes"}});
+                    {116, "MIXEDSUBSTREAM", K::kText, "Yes"},
+                    {122, "PFLASH2(1).FLASHBASIS", K::kText, "Equation"}});
   ordinal = 144;
   for (const char* flow : {"F", "FM", "FV", "FVLSTD", "FR", "FMR", "FVR", "FVLSTDR"})
     expected.push_back({ordinal++, std::string(flow) + ".LOWER", K::kInteger, "0"});
@@ -177,9 +178,10 @@ TEST(MaterialStreamDefaults, AFeedOfThreeComponents) {
                     {204, "PSDCI", K::kInteger, "0"},
                     {205, "PSDNC", K::kInteger, "0"}});
   EXPECT_EQ(s.Own(49, 247), expected);
-  // The flash the defaults choose exists after the second pass; the
-  // electrolyte flash that the types' defaults chose in the first is gone.
-  EXPECT_EQ(s.Holding(0), std::set<std::string>({"KZ_PEFLASH2_SET1", "KZ_SSENSOR_SET1"}));
+  // The flash the defaults choose exists from the second pass of the first
+  // round, so the host runs a second round, whose first pass holds it; the
+  // electrolyte flash that the types' defaults chose at first is gone.
+  EXPECT_EQ(s.Holding(0), std::set<std::string>({"KZ_PFLASH2_SET1"}));
   EXPECT_EQ(s.Holding(1), std::set<std::string>({"KZ_PFLASH2_SET1"}));
   EXPECT_EQ(s.stream->PFLASH2.ElementCount(), 1);
   EXPECT_EQ(s.stream->PEFLASH2.ElementCount(), 0);
@@ -465,7 +467,8 @@ TEST(MaterialStreamChemistry, NamesTheChemistryAndHandsItToTheElectrolyteFlash) 
         {113, "TRUECOMPS", K::kText, "No"},
         {114, "CHEMID", K::kText, "Chemistry.<none>"},
         {115, "CHEMISTRYNAME", K::kText, "Chemistry.<none>"},
-        {116, "MIXEDSUBSTREAM", K::kText, "Yes"}}},
+        {116, "MIXEDSUBSTREAM", K::kText, "Yes"},
+        {122, "PFLASH2(1).FLASHBASIS", K::kText, "Equation"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phases);
@@ -511,7 +514,8 @@ TEST(MaterialStreamDefaults, NoStartingFractionsWithoutComponents) {
 }
 
 // The flash chosen for the run's own options gets the flash basis once its
-// element exists; one that the first pass did not make is passed over.
+// element exists; one that the first pass did not make is passed over, and
+// reached in the host's next round.
 TEST(MaterialStreamDefaults, HandsTheFlashBasisToTheChosenFlash) {
   StreamSetUp made(Settings{{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"FLASHBASIS", "Procedure"}});
   ASSERT_TRUE(made.setUp);
@@ -523,7 +527,15 @@ TEST(MaterialStreamDefaults, HandsTheFlashBasisToTheChosenFlash) {
                                                             {131, "PLIQW_REV(1).FLASHBASIS", K::kText, "Equation"}}));
   StreamSetUp later(Settings{});
   ASSERT_TRUE(later.setUp);
-  EXPECT_TRUE(later.Own(117, 136).empty()) << "PFLASH2(1) did not exist while the statements ran";
+  // The reverse flash too: the flowsheet's reverse-flow global is still the
+  // one the stream before set.
+  EXPECT_EQ(later.Own(117, 136), (std::vector<Assignment>{{122, "PFLASH2(1).FLASHBASIS", K::kText, "Equation"},
+                                                          {132, "PFLASH2_REV(1).FLASHBASIS", K::kText, "Equation"}}))
+      << "the last round";
+  size_t handedOver = 0;
+  for (const auto& e : Journal::Of(JournalEntry::kAssign))
+    handedOver += e.ordinal == 122 && e.context == 0 && e.level == 0;
+  EXPECT_EQ(handedOver, 1u) << "PFLASH2(1) did not exist while the first round's statements ran";
   EXPECT_EQ(later.stream->PFLASH2.ElementCount(), 1);
 
   StreamSetUp sensor(Settings{{"SENSORACTIVE", "Yes"}, {"VALIDPHASES", "Vapor-Only"}});
@@ -564,6 +576,9 @@ TEST(MaterialStreamSolids, TheSubstreamsOfTheStreamClass) {
                                         {220, "IN_F.FM_NC(1).SPEC", K::kSpecification, "4"},
                                         {221, "IN_F.T_NC(1).SPEC", K::kSpecification, "4"},
                                         {222, "IN_F.ZM_NC(1, COAL).SPEC", K::kSpecification, "4"}};
+    // The distributions' intervals, which the port made in the first round.
+    for (int interval = 1; interval <= 10; ++interval)
+      expected.push_back({223, "IN_F.PSD_NC(1, " + std::to_string(interval) + ").SPEC", K::kSpecification, "4"});
     for (const char* item : {"ASH", "FC", "MOISTURE", "VM"})
       expected.push_back({224, std::string("IN_F.PROXANAL(1, COAL, ") + item + ").SPEC", K::kSpecification, "4"});
     Append(expected, {{228, "IN_F.CISOLIDS", K::kText, "CI1"},
@@ -574,6 +589,8 @@ TEST(MaterialStreamSolids, TheSubstreamsOfTheStreamClass) {
                       {233, "OUT_P.PSDCI", K::kInteger, "1"},
                       {234, "IN_F.F_CI(1).SPEC", K::kSpecification, "4"},
                       {235, "IN_F.T_CI(1).SPEC", K::kSpecification, "4"}});
+    for (int interval = 1; interval <= 10; ++interval)
+      expected.push_back({237, "IN_F.PSD_CI(1, " + std::to_string(interval) + ").SPEC", K::kSpecification, "4"});
     for (const char* item : {"ELEM1", "ELEM10", "ELEM2", "ELEM3", "ELEM4", "ELEM5", "ELEM6", "ELEM7", "ELEM8", "ELEM9"})
       expected.push_back({247, std::string("IN_F.CAUSRE(1, C1, ") + item + ").SPEC", K::kSpecification, "4"});
     EXPECT_EQ(s.Own(206, 247), expected);
@@ -614,8 +631,9 @@ TEST(MaterialStreamDriver, SetsUpADefaultFeed) {
   for (const std::string& line : lines)
     if (line.find("KZ_PFLASH2_SET1") != std::string::npos || line.find("KZ_PEFLASH2_SET1") != std::string::npos)
       passes.push_back(line);
-  EXPECT_EQ(passes, (std::vector<std::string>{"34 KZ_PFLASH2_SET1 set   (index set, pass 0)",
-                                              "35 KZ_PEFLASH2_SET1 set 1\"  (index set, pass 0)",
+  // The last round's: the flash was chosen in the first round's second pass.
+  EXPECT_EQ(passes, (std::vector<std::string>{"34 KZ_PFLASH2_SET1 set 1\"  (index set, pass 0)",
+                                              "35 KZ_PEFLASH2_SET1 set   (index set, pass 0)",
                                               "34 KZ_PFLASH2_SET1 set 1\"  (index set, pass 1)",
                                               "35 KZ_PEFLASH2_SET1 set   (index set, pass 1)"}));
   const auto driven = AssignmentLines(Section(RunDriver("MATERIALSTREAM --set ComponentList=A,B,C --set GLOBALPDRIVEN=true",

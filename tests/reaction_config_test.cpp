@@ -54,8 +54,14 @@ TEST(ReactionBaseConfiguration, ThreeReactionNamesGiveTheCountAndRanges) {
   KZ_ZOVRXNBASECFG& cfg = *c.cfg;
   EXPECT_EQ(cfg.NRXN.v(), 3);
   EXPECT_EQ(cfg.RXNLISTSET.v().Text(), "1\"2\"3\"");
+  // The list's range is known only after the statements: the second pass
+  // makes RXNLIST's elements, and the host runs a second round over them.
   const std::vector<IndexSetValue> sets = {
       {"KZ_RXNLIST_SET1", 0, ""}, {"KZ_ACTIVECLS_SET1", 0, ""}, {"KZ_RXNCLS_SET2", 0, "1\"2\""},
+      {"KZ_ACTIVECONCTYPE_SET1", 0, ""}, {"KZ_ACTIVECONCTYPE_SET2", 0, "1\"2\""},
+      {"KZ_RXNLIST_SET1", 1, "1\"2\"3\""}, {"KZ_ACTIVECLS_SET1", 1, ""}, {"KZ_RXNCLS_SET2", 1, "1\"2\""},
+      {"KZ_ACTIVECONCTYPE_SET1", 1, ""}, {"KZ_ACTIVECONCTYPE_SET2", 1, "1\"2\""},
+      {"KZ_RXNLIST_SET1", 0, "1\"2\"3\""}, {"KZ_ACTIVECLS_SET1", 0, ""}, {"KZ_RXNCLS_SET2", 0, "1\"2\""},
       {"KZ_ACTIVECONCTYPE_SET1", 0, ""}, {"KZ_ACTIVECONCTYPE_SET2", 0, "1\"2\""},
       {"KZ_RXNLIST_SET1", 1, "1\"2\"3\""}, {"KZ_ACTIVECLS_SET1", 1, ""}, {"KZ_RXNCLS_SET2", 1, "1\"2\""},
       {"KZ_ACTIVECONCTYPE_SET1", 1, ""}, {"KZ_ACTIVECONCTYPE_SET2", 1, "1\"2\""}};
@@ -75,7 +81,9 @@ TEST(ReactionBaseConfiguration, ThreeReactionNamesGiveTheCountAndRanges) {
                                               {14, "CALCHEATOFREACTION", kText, "Yes"},
                                               {15, "EPSPOW", kReal, RealText(0.0001)},
                                               {16, "REACTIONSVALID", KZ_Value::kLogical, "TRUE"}};
-  EXPECT_EQ(AssignmentsIn(&cfg), statements);
+  std::vector<Assignment> bothRounds = statements;
+  bothRounds.insert(bothRounds.end(), statements.begin(), statements.end());
+  EXPECT_EQ(AssignmentsIn(&cfg), bothRounds);
   EXPECT_STREQ(cfg.POWMETHOD.v(), "Standard");
   // Grown, the set gives the new count and ranges.
   c.RunAlone({{"RXNSET", "R1,R2,R3,R4"}});
@@ -126,7 +134,7 @@ TEST(ReactionBaseConfiguration, DriverShowsTheCountAndRangesOfThreeReactions) {
   int exitCode = -1;
   auto assignments = Section(RunDriver("ZOVRXNBASECFG --set RXNSET=R1,R2,R3", &exitCode), "Assignments:");
   EXPECT_EQ(exitCode, 0);
-  for (const char* line : {"  1  KZ_RXNLIST_SET1  set    (index set, pass 0)", "  6  ZOVVERSION  text  \"20.0\"",
+  for (const char* line : {"  1  KZ_RXNLIST_SET1  set  1\"2\"3\"  (index set, pass 0)", "  6  ZOVVERSION  text  \"20.0\"",
                            "  9  NRXN  integer  3", "  10  RXNLISTSET  set  1\"2\"3\"", "  15  EPSPOW  real  0.0001",
                            "  1  KZ_RXNLIST_SET1  set  1\"2\"3\"  (index set, pass 1)"})
     EXPECT_NE(std::find(assignments.begin(), assignments.end(), line), assignments.end()) << line;

@@ -269,8 +269,12 @@ TEST_F(ReactionRecordTest, FreshReactionUnionHoldsThePowerLawRecordAndItsDefault
   EXPECT_EQ(u->TREF.v(), 25.0);
   EXPECT_EQ(u->PREF_DH.v(), 1.01325);
   EXPECT_STREQ(u->REVERSIBLE.v(), "No");
-  // The power-law record made its 32 assignments.
-  EXPECT_EQ(AssignmentsIn(&u->POWERLAW), Coefficients(1, "(1)."));
+  // The power-law record made its 32 assignments, in each of the host's
+  // rounds (the configuration's list gains its elements in the first).
+  const std::vector<Assignment> made = AssignmentsIn(&u->POWERLAW);
+  ASSERT_EQ(made.size(), 64u);
+  EXPECT_EQ(std::vector<Assignment>(made.begin(), made.begin() + 32), Coefficients(1, "(1)."));
+  EXPECT_EQ(std::vector<Assignment>(made.begin() + 32, made.end()), Coefficients(1, "(1)."));
 }
 
 TEST_F(ReactionRecordTest, ReactionUnionConvertsRateUnitsOnItsBasis) {

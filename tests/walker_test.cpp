@@ -81,16 +81,18 @@ TEST(SignalSelector, IndexSetsAreComputedBeforeAndAfterTheStatements) {
   Flowsheet sheet;
   auto* selector = AddInstance<KZ_TESTSELECTOR>(sheet);
   ASSERT_TRUE(sheet.SetUp(selector));
+  // The sets gain their elements in the second pass, so the host runs a
+  // second round, whose first pass has them already.
   auto sets = EntriesIn(selector, JournalEntry::kInitIndexSet);
-  ASSERT_EQ(sets.size(), 4u);
+  ASSERT_EQ(sets.size(), 8u);
   struct Expected {
     const char* path;
     int ordinal, pass, size;
   };
-  const Expected expected[] = {{"KZ_INPUT__SET1", 1, 0, 0},
-                               {"KZ_SIG_SET1", 2, 0, 0},
-                               {"KZ_INPUT__SET1", 1, 1, 2},
-                               {"KZ_SIG_SET1", 2, 1, 2}};
+  const Expected expected[] = {{"KZ_INPUT__SET1", 1, 0, 0}, {"KZ_SIG_SET1", 2, 0, 0},
+                               {"KZ_INPUT__SET1", 1, 1, 2}, {"KZ_SIG_SET1", 2, 1, 2},
+                               {"KZ_INPUT__SET1", 1, 0, 2}, {"KZ_SIG_SET1", 2, 0, 2},
+                               {"KZ_INPUT__SET1", 1, 1, 2}, {"KZ_SIG_SET1", 2, 1, 2}};
   for (size_t k = 0; k < sets.size(); ++k) {
     EXPECT_EQ(sets[k].PathFrom(selector), expected[k].path);
     EXPECT_EQ(sets[k].ordinal, expected[k].ordinal);

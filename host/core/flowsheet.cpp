@@ -1,9 +1,12 @@
 #include "kz_flowsheet.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "kz_array.h"
@@ -24,6 +27,43 @@ int Depth(const KZ_Containable* object, const KZ_Containable* root) {
   int depth = 0;
   for (; object && object != root; object = object->Owner()) ++depth;
   return depth;
+}
+
+// The names the global-structure references of the tree hold, by member
+// path; a reference without a name is left out, so that one made during a
+// round and named by it counts as a change.
+std::map<std::string, std::string> StructureNames(KZ_Containable* root) {
+  std::map<std::string, std::string> names;
+  std::function<void(KZ_Containable&)> note = [&](KZ_Containable& object) {
+    if (auto* reference = dynamic_cast<KZ_GlobalStructureRefBase*>(&object); reference && *reference->v()) {
+      std::string name = reference->v();
+      for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      names.emplace(reference->PathFrom(root), std::move(name));
+    }
+    for (KZ_Containable* member : object.RegisteredMembers()) note(*member);
+  };
+  note(*root);
+  return names;
+}
+
+// Whether an internal index set computed since `from` gained elements in
+// its second pass: the elements made then missed the statements of their
+// owner's first pass.
+bool IndexSetsGrew(size_t from) {
+  std::unordered_map<const KZ_Containable*, const YWValue*> firstPass;
+  const auto& entries = Journal::Entries();
+  for (size_t i = from; i < entries.size(); ++i) {
+    const JournalEntry& e = entries[i];
+    if (e.kind != JournalEntry::kInitIndexSet) continue;
+    if (e.a == 0) {
+      firstPass[e.object] = &e.value;
+    } else if (auto at = firstPass.find(e.object); at != firstPass.end()) {
+      YWValue gained = e.value;
+      gained -= *at->second;
+      if (gained.SetSize() > 0) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -88,9 +128,8 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root) {
   bool valuesGiven = true;
   for (int round = 1;; ++round) {
     assignmentsStart_ = Journal::Entries().size();
-    HostLinks::WatchStructureNames(true);
+    const auto namesBefore = StructureNames(root);
     for (KZ_ModelType* model : Tree(root)) model->SetDims();
-    HostLinks::WatchStructureNames(false);
     valuesGiven = ApplyKept(root, false) && valuesGiven;
 
     // Owners first; what an owner's assignments create is driven in turn.
@@ -104,9 +143,11 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root) {
         break;
       }
     }
-    if (!HostLinks::StructureNamesChanged()) return ApplyKept(root, true) && valuesGiven;
+    if (StructureNames(root) == namesBefore && !IndexSetsGrew(assignmentsStart_))
+      return ApplyKept(root, true) && valuesGiven;
     if (round == kRounds) {
-      host::Diagnose("%s: the global structures named by its assignments still change after %d rounds",
+      host::Diagnose("%s: the index sets or the global structures named by its assignments still change after %d "
+                     "rounds",
                      root->PathFrom(nullptr).c_str(), kRounds);
       return false;
     }

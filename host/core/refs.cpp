@@ -150,13 +150,6 @@ struct Reached {
   const KZ_GlobalStructureRefBase* reference = nullptr;
   const KZ_ModelType* structure = nullptr;
 } reached;
-
-// The names that references held when they were read while watching.
-bool watching = false;
-std::map<const KZ_GlobalStructureRefBase*, std::string>& NamesRead() {
-  static std::map<const KZ_GlobalStructureRefBase*, std::string> names;
-  return names;
-}
 }  // namespace
 
 // ------------------------------------------------------------------ externals
@@ -217,7 +210,6 @@ KZ_GlobalStructureRefBase& KZ_GlobalStructureRefBase::operator=(
 }
 KZ_GlobalStructureRefBase::~KZ_GlobalStructureRefBase() {
   if (reached.reference == this) reached = {};
-  NamesRead().erase(this);
   if (standIn_) standIn_->Release();
 }
 
@@ -230,7 +222,6 @@ KZ_Type* KZ_GlobalStructureRefBase::AddProperty(KZ_Containable* owner, const cha
 
 KZ_ModelType* KZ_GlobalStructureRefBase::Dereference() const {
   const char* name = v();
-  if (watching) NamesRead().emplace(this, name);
   KZ_ModelType* structure = *name ? Structures().Find(name) : standIn_;
   const bool absent = *name && !structure;
   const bool foreign = *name && structure &&
@@ -479,16 +470,6 @@ KZ_COMPONENTLISTNAME* HostLinks::DefineComponentList(const char* name, const KZ_
 }
 
 KZ_COMPONENTLISTNAME* HostLinks::ComponentList(const char* name) { return ComponentLists().Find(name); }
-
-void HostLinks::WatchStructureNames(bool watch) { watching = watch; }
-
-bool HostLinks::StructureNamesChanged() {
-  bool changed = false;
-  for (const auto& [reference, name] : NamesRead())
-    changed = changed || CompareNoCase(reference->v(), name.c_str()) != 0;
-  NamesRead().clear();
-  return changed;
-}
 
 void HostLinks::FillVirtual(KZ_VirtualBase& slot, KZ_Type* object) {
   if (object) {

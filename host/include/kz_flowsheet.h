@@ -64,11 +64,13 @@ class Flowsheet {
   // then the instance: Link, then SetDims, ExecuteAssignments, SetUpEquations
   // and JacPattern on each tree, owners first, so that an instance reads
   // structures whose assignments have run. Each instance's context is its
-  // depth in its containment tree. When the assignments name a global
-  // structure that SetDims read through a reference, SetDims and the
-  // assignments run again, until the names stay (eight rounds at most).
+  // depth in its containment tree. SetDims and the assignments run again
+  // while a round changes what they rest on (eight rounds at most): a
+  // global-structure reference in the tree took another name, or an internal
+  // index set gained elements in its second pass, which its owner's
+  // statements in the first pass did not reach.
   // Returns false, with a diagnostic, when a reference stays unlinked
-  // (that tree is not set up then), the names do not settle, a value kept
+  // (that tree is not set up then), these do not settle, a value kept
   // for an element finds none, a text the user gave is not in its valid list
   // once the assignments have run, a pass reports a failure, a cursor runs
   // past its storage, or the host ran out of memory on the way.
@@ -103,8 +105,7 @@ class Flowsheet {
   static bool ValidText(KZ_VarParamProp& member, const char* text, const std::string& path);
   static bool Apply(KZ_VarParamProp& member, const std::string& path, const std::string& value);
   bool SetUpTree(KZ_ModelType* root);
-  // False when the names still change after a number of rounds, or a kept
-  // value finds no element.
+  // False when the rounds do not settle, or a kept value finds no element.
   bool DimensionAndAssign(KZ_ModelType* root);
   // Gives the kept values of the tree's instances whose elements exist; or,
   // with `last`, forgets those given and reports those whose elements do not

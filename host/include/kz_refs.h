@@ -251,11 +251,6 @@ class HostLinks {
   static KZ_ModelType* GlobalStructure(const char* name);
   // The global structures in the order of their names.
   static std::vector<KZ_ModelType*> GlobalStructures();
-  // While watching, every global-structure reference that is dereferenced is
-  // noted with the name it holds then (the first time).
-  static void WatchStructureNames(bool watch);
-  // Whether a noted reference now holds another name; forgets the notes.
-  static bool StructureNamesChanged();
 
   // Defines a component list of the flowsheet under a name, replacing one of
   // that name, with the components given; null, reported, when no memory

@@ -1,0 +1,181 @@
+// The flowsheet runs SetDims and the assignments again while a round changes
+// what they rest on: a sub-model made in the second pass, which its owner's
+// statements did not reach, or a structure reference named after its model's
+// SetDims read it.
+#include <gtest/gtest.h>
+
+#include <new>
+
+#include "kz_diagnostic.h"
+#include "kz_flowsheet.h"
+#include "kz_journal.h"
+#include "kz_refs.h"
+#include "pellicon.h"
+
+namespace {
+
+class Reactions : public KZ_GENERICSTRUCTURE {
+ public:
+  Reactions() { RXNSET.AddProperty(this, "RXNSET", nullptr, KZ_DirNone, false); }
+  KZ_STRINGSET RXNSET;
+};
+
+class ReactionsRef : public KZ_GlobalStructureRefBase {
+ public:
+  KZ_ModelType* CreateDummyInstance() override { return new (std::nothrow) Reactions; }
+  bool CheckCompatibleStructureType(KZ_ModelType* structure) override {
+    return dynamic_cast<Reactions*>(structure) != nullptr;
+  }
+  Reactions& operator*() { return static_cast<Reactions&>(*Dereference()); }
+};
+
+class Rates : public KZ_BASE_S {
+ public:
+  KZ_Type* NewElement() override { return new (std::nothrow) KZ_REALVARIABLE(true); }
+};
+
+// One rate per reaction of the configuration it names; unnamed, it binds
+// nothing.
+class Law : public KZ_GENERICMODEL {
+ public:
+  Law() {
+    CFG.AddProperty(this, "CFG", nullptr, KZ_DirNone, false);
+    RATE.AddProperty(this, "RATE", nullptr, KZ_DirNone, false);
+  }
+  void SetDims() override {
+    if (*CFG.v()) RATE.SetDim((*CFG).RXNSET);
+  }
+  ReactionsRef CFG;
+  Rates RATE;
+};
+
+class Laws : public KZ_BASE_I {
+ public:
+  KZ_Type* NewElement() override { return new (std::nothrow) Law; }
+};
+
+// Holds its law while SWITCH is "On", and hands the law its configuration
+// in the statements, which first copy WANTED to SWITCH: the first pass
+// decides on the switch as it was before. With `grow`, the statements also
+// count COUNT up, over which the index set RANGE runs.
+class Reactor : public KZ_GENERICMODEL {
+ public:
+  Reactor() {
+    CFG.AddProperty(this, "CFG", nullptr, KZ_DirNone, false);
+    WANTED.AddProperty(this, "WANTED", nullptr, KZ_DirNone, false);
+    SWITCH.AddProperty(this, "SWITCH", nullptr, KZ_DirNone, false);
+    COUNT.AddProperty(this, "COUNT", nullptr, KZ_DirNone, false);
+    KZ_LAW_SET1.AddProperty(this, "KZ_LAW_SET1", nullptr, KZ_DirNone, false);
+    LAW.AddProperty(this, "LAW", nullptr, KZ_DirNone, false);
+    RANGE.AddProperty(this, "RANGE", nullptr, KZ_DirNone, false);
+  }
+  void SetDims() override { LAW.SetDim(KZ_LAW_SET1); }
+  long ExecuteAssignments(int level, int context) override {
+    IndexSets(level, context, 0);
+    KZ_Value wanted(WANTED.v(), context, level, 3);
+    SWITCH.Assign(&wanted);
+    if (grow) {
+      KZ_Value more(COUNT.v() + 1, context, level, 4);
+      COUNT.Assign(&more);
+    }
+    const char* name = (*CFG).v();
+    KZ_IntegerSetIter k(KZ_SetValue(KZ_LAW_SET1.v()));
+    while (k.Next())
+      if (auto* law = static_cast<Law*>(LAW.Find(k.v()))) {
+        KZ_Value named(name, context, level, 5);
+        (*law->CFG).Assign(&named);
+      }
+    IndexSets(level, context, 1);
+    return 0;
+  }
+  void IndexSets(int level, int context, int pass) {
+    KZ_Value on(KZ_IntSetValue(1, CompareNoCase(SWITCH.v(), "On") == 0 ? 1 : 0), context, level, 1);
+    InitialiseInternalIndexSet(KZ_LAW_SET1, &on, pass);
+    KZ_Value range(KZ_IntSetValue(1, COUNT.v()), context, level, 2);
+    InitialiseInternalIndexSet(RANGE, &range, pass);
+  }
+  Law& law() { return static_cast<Law&>(*LAW.Find(1)); }
+  ReactionsRef CFG;
+  KZ_STRINGPARAMETER WANTED, SWITCH;
+  KZ_INTEGERPARAMETER COUNT;
+  KZ_INTEGERSET KZ_LAW_SET1;
+  Laws LAW;
+  KZ_INTEGERSET RANGE;
+  bool grow = false;
+};
+
+class SetUpRounds : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Journal::Clear();
+    HostLinks::Clear();
+    auto* reactions = new Reactions;
+    reactions->RXNSET.AssignUser(KZ_StrSetValue("A\"B\"C\""));
+    HostLinks::DefineGlobalStructure("R1", reactions);
+    reactor->AddRef();
+    sheet.Add("X", reactor);
+    sheet.Link(reactor);
+  }
+  // The switch as an earlier run of the statements left it.
+  void SwitchWas(const char* text) {
+    KZ_Value was(text, 0, 0, 3);
+    reactor->SWITCH.Assign(&was);
+  }
+  // How many rounds the last set-up ran: each computes the law's set first.
+  static int Rounds() {
+    int rounds = 0;
+    for (const auto& e : Journal::Of(JournalEntry::kInitIndexSet)) rounds += e.ordinal == 1 && e.a == 0;
+    return rounds;
+  }
+  Flowsheet sheet;
+  Reactor* reactor = new Reactor;
+};
+
+TEST_F(SetUpRounds, ALawMadeInTheSecondPassIsNamedAndBoundInLaterRounds) {
+  ASSERT_TRUE(sheet.SetValue(reactor, "CFG", "R1"));
+  ASSERT_TRUE(sheet.SetValue(reactor, "WANTED", "On"));
+  ASSERT_TRUE(sheet.SetUp(reactor));
+  // Made in the first round's second pass, named in the second round's
+  // statements, bound in the third round's SetDims, which changes nothing.
+  EXPECT_EQ(Rounds(), 3);
+  ASSERT_EQ(reactor->LAW.ElementCount(), 1);
+  EXPECT_STREQ(reactor->law().CFG.v(), "R1");
+  EXPECT_EQ(reactor->law().RATE.ElementCount(), 3);
+  EXPECT_GT(sheet.AssignmentsStart(), 0u) << "the last round's assignments start after the first's";
+}
+
+TEST_F(SetUpRounds, ALawMadeAndNamedInOneRoundIsBoundInTheNext) {
+  ASSERT_TRUE(sheet.SetValue(reactor, "CFG", "R1"));
+  SwitchWas("On");
+  ASSERT_TRUE(sheet.SetValue(reactor, "WANTED", "On"));
+  ASSERT_TRUE(sheet.SetUp(reactor));
+  EXPECT_EQ(Rounds(), 2);
+  EXPECT_EQ(reactor->law().RATE.ElementCount(), 3);
+}
+
+// A set that loses elements in its second pass, or a law named "" again,
+// needs no further round.
+TEST_F(SetUpRounds, WhatLosesElementsOrKeepsItsNameTakesOneRound) {
+  SwitchWas("On");
+  ASSERT_TRUE(sheet.SetValue(reactor, "WANTED", "Off"));
+  ASSERT_TRUE(sheet.SetUp(reactor));
+  EXPECT_EQ(Rounds(), 1);
+  EXPECT_EQ(reactor->LAW.ElementCount(), 0);
+
+  Journal::Clear();
+  ASSERT_TRUE(sheet.SetValue(reactor, "WANTED", "On"));
+  ASSERT_TRUE(sheet.SetUp(reactor));
+  EXPECT_EQ(Rounds(), 2) << "the law is made in the second pass, and named \"\" in the next round";
+  EXPECT_EQ(reactor->law().RATE.ElementCount(), 0);
+}
+
+TEST_F(SetUpRounds, ASetThatGrowsEveryRoundFailsAfterEightRounds) {
+  reactor->grow = true;
+  const int diagnostics = host::DiagnosticCount();
+  EXPECT_FALSE(sheet.SetUp(reactor));
+  EXPECT_EQ(host::DiagnosticCount(), diagnostics + 1);
+  EXPECT_EQ(Rounds(), 8);
+  EXPECT_EQ(reactor->COUNT.v(), 8);
+}
+
+}  // namespace
