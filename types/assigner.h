@@ -7,6 +7,7 @@
 //   }
 #pragma once
 #include "kz_model.h"
+#include "types/report.h"
 
 class Assigner {
  public:
@@ -37,6 +38,14 @@ class Assigner {
 
   template <class X>
   static decltype(auto) Val(X& x) { return x.v(); }
+
+  // Reports, naming the instance, input that a statement passes over.
+  void Report(const char* format, ...) __attribute__((format(printf, 2, 3))) {
+    va_list args;
+    va_start(args, format);
+    ReportAbout(self_, format, args);
+    va_end(args);
+  }
 
  private:
   KZ_Container& self_;

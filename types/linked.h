@@ -14,8 +14,10 @@
 // Types reach it through Ref (types/protocol.h).
 #pragma once
 #include <concepts>
+#include <string>
 
 #include "frame/arrays.h"
+#include "kz_diagnostic.h"
 #include "kz_set.h"
 
 // The class a linked object of type T is read as.
@@ -37,20 +39,41 @@ KZ_LINKED_ROOT(KZ_STRINGSET)
 #undef KZ_LINKED_ROOT
 
 // A linked array: its host base, whose shape it has (call_arguments.h), and
-// its elements, each read as its root class.
+// its elements, each read as its root class. The host links a standalone
+// instance's array reference to an array of its own that answers any index;
+// when that array has another shape than the member's, its element is looked
+// up by the index texts, as the host's arrays key their elements. An element
+// of another class than the member reads stops the host, naming it.
 template <class B, class E>
 class LinkedArray {
  public:
   using Host = B;
   using Element = E;
-  explicit LinkedArray(Host& array) : array_(array) {}
+  explicit LinkedArray(KZ_Matrix& array) : array_(array), shaped_(dynamic_cast<Host*>(&array)) {}
   template <class... Index>
   Element& operator()(Index... index) const {
-    return static_cast<Element&>(*array_.Found(array_.Find(index...)));
+    KZ_Type* found = array_.Found(Look(index...));
+    auto* element = dynamic_cast<Element*>(found);
+    if (!element)
+      host::Fatal("%s: the element is of another kind than this array holds", found->PathFrom(nullptr).c_str());
+    return *element;
+  }
+  // The element at the index, or null when there is none or it is of
+  // another kind.
+  template <class... Index>
+  Element* Find(Index... index) const {
+    return dynamic_cast<Element*>(Look(index...));
   }
 
  private:
-  Host& array_;
+  static std::string IndexText(int i) { return std::to_string(i); }
+  static std::string IndexText(const char* s) { return s ? s : ""; }
+  template <class... Index>
+  KZ_Type* Look(Index... index) const {
+    return shaped_ ? shaped_->Find(index...) : array_.FindIndex({IndexText(index)...});
+  }
+  KZ_Matrix& array_;
+  Host* shaped_;
 };
 
 #define KZ_LINKED_ARRAY(SHAPE, PARAMETERS, ARGUMENTS)                          \
@@ -65,8 +88,11 @@ KZ_ARRAY_SHAPES(KZ_LINKED_ARRAY)
 template <class T>
 decltype(auto) ReadLinked(KZ_Containable& object) {
   using Class = typename LinkedClass<T>::type;
-  if constexpr (requires { typename Class::Host; })
-    return Class(static_cast<typename Class::Host&>(object));
-  else
+  if constexpr (requires { typename Class::Host; }) {
+    auto* array = dynamic_cast<KZ_Matrix*>(&object);
+    if (!array) host::Fatal("%s: the linked object is no array", object.PathFrom(nullptr).c_str());
+    return Class(*array);
+  } else {
     return static_cast<Class&>(object);
+  }
 }

@@ -13,6 +13,8 @@
 //   w.AggI(opSigma, set, [&](KZ_IntegerSetIter& i) {...}) / AggS  aggregates
 //   w.When(N, cond, then, otherwise)                               run-time condition N
 //   plain C++ `if` on w.Val(...) for structural conditions
+//   w.Report(format, ...): input a statement passes over, reported once
+//   (types/report.h)
 //   w.Refuse(reason), before any statement: the type states no equations
 //   for its input; the counting pass reports the reason, and both fail (a
 //   reason worded in a char buffer takes no memory, which may be short)
@@ -28,6 +30,7 @@
 #include "kz_diagnostic.h"
 #include "kz_model.h"
 #include "types/call_arguments.h"
+#include "types/report.h"
 
 // Reads values the way each pass must: v() while counting, fv() while
 // building expressions.
@@ -54,6 +57,12 @@ class CountPass : public ReadsCurrent {
     failed_ = true;
   }
   void Refuse(const std::string& reason) { Refuse(reason.c_str()); }
+  void Report(const char* format, ...) __attribute__((format(printf, 2, 3))) {
+    va_list args;
+    va_start(args, format);
+    ReportAbout(model_, format, args);
+    va_end(args);
+  }
 
   template <class Body>
   void Eq(int block, int, Body body) { Equation(block, body); }
@@ -130,6 +139,7 @@ class ExpressionPass : public ReadsConstant {
   bool Failed() const { return failed_; }
   void Refuse(const char*) { failed_ = true; }
   void Refuse(const std::string&) { failed_ = true; }
+  void Report(const char*, ...) {}
 
   template <class Body>
   void Eq(int block, int statement, Body body) {
