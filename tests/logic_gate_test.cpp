@@ -72,22 +72,25 @@ TEST_F(LogicGateTest, RegistersTheGlobalFirstAndTheInputSetBeforeItsArray) {
 
 // Ordinals 1 to 13 for every gate type; the type's own bounds on NINPUTS
 // follow, the gate types tested ignoring case, and the second pass sizes the
-// inputs from what they leave. An unset NINPUTS still gives one input.
+// inputs from what they leave. An unset NINPUTS still gives one input. A
+// second input made in the second pass takes the host's next round, whose
+// assignments the transcript shows.
 TEST(LogicGateDriver, EachGateTypeBoundsItsInputCount) {
-  const std::vector<std::string> common = {
-      "  1  GLOBALTIMESCALER  real  3600",
-      "  2  KZ_INPUT__SET1  set  1\"  (index set, pass 0)",
-      "  3  TIMESCALER  real  3600",
-      "  4  NINPUTS.LOWER  integer  1",
-      "  5  INPUT_(1).SPEC  specification  4",
-      "  6  INPUT_(1).RECORD  logical  TRUE",
-      "  7  OUTPUT_.RECORD  logical  TRUE",
-      "  8  DURATION.SPEC  specification  4",
-      "  9  DURATION  integer  10",
-      "  10  DEFAULT.SPEC  specification  2",
-      "  11  INPUTFILTER.SPEC  specification  4",
-      "  12  INPUTFILTER  real  0.033333333333333333",
-      "  13  INPUTFILTER.LOWER  real  0.001",
+  auto common = [](const char* inputs) {
+    std::vector<std::string> lines = {"  1  GLOBALTIMESCALER  real  3600",
+                                      std::string("  2  KZ_INPUT__SET1  set  ") + inputs + "  (index set, pass 0)",
+                                      "  3  TIMESCALER  real  3600", "  4  NINPUTS.LOWER  integer  1"};
+    const int count = std::string(inputs) == "1\"" ? 1 : 2;
+    for (int ordinal : {5, 6})
+      for (int i = 1; i <= count; ++i)
+        lines.push_back("  " + std::to_string(ordinal) + "  INPUT_(" + std::to_string(i) +
+                        (ordinal == 5 ? ").SPEC  specification  4" : ").RECORD  logical  TRUE"));
+    for (const char* line : {"  7  OUTPUT_.RECORD  logical  TRUE", "  8  DURATION.SPEC  specification  4",
+                             "  9  DURATION  integer  10", "  10  DEFAULT.SPEC  specification  2",
+                             "  11  INPUTFILTER.SPEC  specification  4", "  12  INPUTFILTER  real  0.033333333333333333",
+                             "  13  INPUTFILTER.LOWER  real  0.001"})
+      lines.push_back(line);
+    return lines;
   };
   auto exactlyTwo = [](int ordinal) {
     return std::vector<std::string>{"  " + std::to_string(ordinal) + "  NINPUTS  integer  2",
@@ -97,7 +100,7 @@ TEST(LogicGateDriver, EachGateTypeBoundsItsInputCount) {
   struct Case {
     const char* gate;
     std::vector<std::string> bounds;
-    const char* inputsAfter;  // the set of the second pass
+    const char* inputsAfter;  // the set of the first round's second pass
   };
   const Case cases[] = {
       {"AND", {}, "1\""},
@@ -116,7 +119,7 @@ TEST(LogicGateDriver, EachGateTypeBoundsItsInputCount) {
     int exitCode = -1;
     auto transcript = RunDriver(std::string("LOGICGATE --set LOGICGA=") + c.gate, &exitCode);
     EXPECT_EQ(exitCode, 0);
-    std::vector<std::string> expected = common;
+    std::vector<std::string> expected = common(c.inputsAfter);
     expected.insert(expected.end(), c.bounds.begin(), c.bounds.end());
     expected.push_back(std::string("  2  KZ_INPUT__SET1  set  ") + c.inputsAfter + "  (index set, pass 1)");
     EXPECT_EQ(Section(transcript, "Assignments:"), expected);

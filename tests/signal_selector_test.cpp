@@ -74,8 +74,8 @@ TEST(SignalSelectorDriver, SizesBothSetsInEachPassAndStartsEveryInput) {
 
 // NSIGNAL's default 2 comes after the first pass has sized the inputs from
 // the unset count: the inputs appear in the second pass and take their
-// start on the next run of the assignments, instead of being written before
-// they exist.
+// start in the host's next round of the assignments, instead of being
+// written before they exist.
 TEST_F(SignalSelectorTest, TheDefaultInputsStartOnTheNextRun) {
   KZ_SIGNALSELECTOR* selector = Create(nullptr);
   ASSERT_NE(selector, nullptr);
@@ -83,9 +83,10 @@ TEST_F(SignalSelectorTest, TheDefaultInputsStartOnTheNextRun) {
   EXPECT_EQ(selector->INPUT_.ElementCount(), 2);
   EXPECT_EQ(selector->SIG.ElementCount(), 2);
   EXPECT_DOUBLE_EQ(selector->SELSIG.UPPER().Value().Real(), 2.0);
-  EXPECT_FALSE(selector->INPUT_(1).IsAssigned());
-
-  ASSERT_TRUE(sheet.SetUp(selector));
+  int firstRound = 0;
+  for (const auto& e : Journal::Of(JournalEntry::kInitIndexSet))
+    if (e.ordinal == 1 && e.a == 0 && e.value.SetSize() == 0) ++firstRound;
+  EXPECT_EQ(firstRound, 1) << "the first round's first pass had no input to start";
   for (int i : {1, 2}) {
     SCOPED_TRACE(i);
     EXPECT_EQ(selector->INPUT_(i).SPEC().v(), 4);
