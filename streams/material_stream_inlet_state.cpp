@@ -1,7 +1,77 @@
-// The stream's state from the inlet: "KZ_Eqn188" to "KZ_Eqn205", block 144.
-#include "streams/material_stream.h"
+// The stream's state from its inlet: "KZ_Eqn188" to "KZ_Eqn205", block 144.
+// F and P always come from the inlet; with reverse flow the sign of F
+// chooses at run time whether H and ZN (and T at a connected inlet) come
+// from the inlet or from what enters backwards through the outlet. Then the
+// molar weights and the mass density; a feed or cut stream on true
+// components also relates its specified flow and composition to the inlet's
+// and the generation.
+#include "procedures/declarations.h"
+#include "streams/material_stream_body.h"
 
 template <class Walk>
-void KZ_MATERIALSTREAM::InletState(Walk& w) {}
+void KZ_MATERIALSTREAM::InletState(Walk& w) {
+  KZ_COMPONENTLISTNAME& list = *ComponentList();
+  KZ_COMPONENTLISTNAME& inlet = *IN_F.ComponentList();
+
+  BodyEquation(w, 188, F, IN_F.F);
+  BodyEquation(w, 189, P, IN_F.P);
+  if (LogicalNot(w.Val(IN_F.CONNECTED()))) {
+    BodyEquation(w, 190, T, IN_F.T);
+  } else if (ReverseFlow(w)) {
+    ByFlowDirection(
+        w, 29, F, [&] { BodyEquation(w, 191, T, IN_F.T); }, [&] { BodyEquation(w, 192, T, OUT_P.TREV); });
+  } else {
+    BodyEquation(w, 193, T, IN_F.T);
+  }
+
+  // H and ZN from the inlet, as statements h and z.
+  auto fromInlet = [&](int h, int z) {
+    BodyEquation(w, h, H, IN_F.H);
+    w.ForS(Intersection(w, list, inlet), [&](KZ_StringSetIter& i) { BodyEquation(w, z, ZN(w.Val(i)), IN_F.Z(w.Val(i))); });
+  };
+  if (ReverseFlow(w)) {
+    ByFlowDirection(
+        w, 31, F, [&] { fromInlet(194, 195); },
+        [&] {
+          BodyEquation(w, 196, H, OUT_P.HREV);
+          w.ForS(Intersection(w, list, *OUT_P.ComponentList()),
+                 [&](KZ_StringSetIter& i) { BodyEquation(w, 197, ZN(w.Val(i)), OUT_P.ZREV(w.Val(i))); });
+        });
+  } else {
+    fromInlet(198, 199);
+  }
+
+  w.Call(Decl<KZProc_PMOLWEIGHTS>, kBodyBlock, 200, 90841824, 1, &list, Over(MWC, list));
+  w.Call(Decl<KZProc_PMOLWEIGHT>, kBodyBlock, 201, 90842336, 0, &list, Over(ZN, list), MW);
+  BodyProduct(w, 202, RHOM, RHO, MW);
+
+  if (SpecifiesFeed(*this, w) && TextIs(w.Val(TRUECOMPS), "YES")) {
+    // FR = F_T * (1 - SIGMA(GEN))
+    w.Eq(kBodyBlock, 203, [&] {
+      w.Op(opMinus);
+      w.Var(FR);
+      w.Op(opTimes);
+      w.Var(F_T);
+      w.Op(opMinus);
+      w.Real(1.0);
+      w.AggS(opSigma, w.Val(list), [&](KZ_StringSetIter& i) { w.Var(GEN(w.Val(i))); });
+    });
+    // FR * ZR_N(i) = F_T * (IN_F.Z(i) - GEN(i))
+    w.ForS(Intersection(w, list, inlet, list), [&](KZ_StringSetIter& i) {
+      w.Eq(kBodyBlock, 204, [&] {
+        w.Op(opMinus);
+        w.Op(opTimes);
+        w.Var(FR);
+        w.Var(ZR_N(w.Val(i)));
+        w.Op(opTimes);
+        w.Var(F_T);
+        w.Op(opMinus);
+        w.Var(IN_F.Z(w.Val(i)));
+        w.Var(GEN(w.Val(i)));
+      });
+    });
+    w.Call(Decl<KZProc_PMOLWEIGHT>, kBodyBlock, 205, 90851272, 0, &list, Over(ZR_N, list), MW_A);
+  }
+}
 
 KZ_EQUATION_PART(KZ_MATERIALSTREAM, InletState)

@@ -1,7 +1,12 @@
-// The outlet from the inlet without a mixed substream: "KZ_Eqn144" to "KZ_Eqn152", block 144.
-#include "streams/material_stream.h"
+// The outlet from the inlet without a mixed substream: "KZ_Eqn144" to
+// "KZ_Eqn152", block 144. The outlet's pressure is also the stream's, and
+// its SLIP is 1.
+#include "streams/material_stream_body.h"
 
 template <class Walk>
-void KZ_MATERIALSTREAM::NoMixedSubstream(Walk& w) {}
+void KZ_MATERIALSTREAM::NoMixedSubstream(Walk& w) {
+  OutletAsInlet(w, *this, 144, true);
+  BodyFixed(w, 152, OUT_P.SLIP, 1.0);
+}
 
 KZ_EQUATION_PART(KZ_MATERIALSTREAM, NoMixedSubstream)
