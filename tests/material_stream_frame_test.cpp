@@ -4,6 +4,7 @@
 // equation and non-zero counts.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "kz_agreement.h"
@@ -69,7 +70,10 @@ TEST(MaterialStreamEquationFrame, CountsFromTheHostsLastGroupAndKeepsItsOwnCount
     int* c = cols.data();
     const int expressed = s->JacPattern(r, c, nullptr);
     EXPECT_EQ(expressed, counted);
-    EXPECT_EQ(static_cast<int>(s->Equations().size()), counted);
+    // The two branches of a run-time condition share their equation numbers.
+    std::set<int> numbers;
+    for (const RecordedEquation& e : s->Equations()) numbers.insert(e.index);
+    EXPECT_EQ(static_cast<int>(numbers.size()), counted);
     EXPECT_EQ(s->m_localNonZeroCount, static_cast<int>(r - rows.data()));
     for (const RecordedEquation& e : s->Equations()) {
       EXPECT_GE(e.block, 1001) << e.name;

@@ -117,8 +117,11 @@ TEST(MaterialStreamLinks, ReverseFlowLinksTheOutletsReverseState) {
   EXPECT_EQ(LinkLines(connected),
             Join({Link(118, r + "T", "OUT_P.TREV"), Link(119, r + "P", "P"), Link(120, r + "XS", "OUT_P.ZREV", kABC),
                   Link(121, r + "HLS", "OUT_P.HREV"), Link(122, r + "GEN", "GEN", kABC)}));
+  // The links come first; the stream's own statements follow them.
+  const auto counted = CountedNonZeros(connected.model);
+  ASSERT_GE(counted.size(), 9u);
   int nonZeros = 0;
-  for (const auto& equation : CountedNonZeros(connected.model)) nonZeros += static_cast<int>(equation.size());
+  for (size_t e = 0; e < 9; ++e) nonZeros += static_cast<int>(counted[e].size());
   EXPECT_EQ(nonZeros, 18);
   ExpectAgreement(*connected.model);
 
@@ -226,6 +229,7 @@ TEST(MaterialStreamLinks, CompositionLinksRunOverTheComponentsBothListsHold) {
   KZ_MATERIALSTREAM& stream = Stream(s);
   stream.PFLASH2(1).ComponentList()->Components().AssignUser(KZ_StrSetValue("C\"X\"A\"B\""));
   stream.IN_F.ComponentList()->Components().AssignUser(KZ_StrSetValue("A\"C\"D\""));
+  stream.m_nonZeroCount = 0;  // the procedure non-zeros of the second set-up alone
   ASSERT_TRUE(s.sheet.SetUp(s.model));
   const std::string f = "PFLASH2(1).";
   EXPECT_EQ(LinkLines(s), Join({Link(40, f + "T", "T"), Link(41, f + "P", "P"),
@@ -246,6 +250,10 @@ TEST(MaterialStreamLinks, CompositionLinksRunOverTheComponentsBothListsHold) {
   KZ_MATERIALSTREAM& reverse = Stream(r);
   reverse.OUT_P.ComponentList()->Components().AssignUser(KZ_StrSetValue("B\""));
   reverse.ComponentList()->Components().AssignUser(KZ_StrSetValue("C\"A\""));
+  // The inlet shares with the stream as many components as the outlet does,
+  // so that the run-time branches of the stream's state stay equal.
+  reverse.IN_F.ComponentList()->Components().AssignUser(KZ_StrSetValue("B\""));
+  reverse.m_nonZeroCount = 0;
   ASSERT_TRUE(r.sheet.SetUp(r.model));
   const std::string e = "PEFLASH2_REV(1).";
   EXPECT_EQ(LinkLines(r), Join({Link(131, e + "T", "OUT_P.TREV"), Link(132, e + "P", "P"),
