@@ -4,7 +4,15 @@
 // is the actual flow (with reverse flow, times the outlet's AVREV while the
 // specified flow is negative); otherwise the two are equal. True components
 // tie the true total flow F_T instead.
+#include "properties/conventions.h"
 #include "streams/material_stream_body.h"
+
+using material_stream::Common;
+using material_stream::Equal;
+using material_stream::SpecifiesFeed;
+using stream_shapes::EqualsProduct;
+using stream_shapes::ProductEquals;
+using stream_shapes::Reciprocal;
 
 namespace {
 
@@ -23,22 +31,12 @@ void KZ_MATERIALSTREAM::FlowBasis(Walk& w) {
   KZ_COMPONENTLISTNAME& list = *ComponentList();
   auto trueComps = [&] { return TextIs(w.Val(TRUECOMPS), "Yes"); };
 
-  // Statement k: flow * factor = actual.
-  auto scaled = [&](int k, KZ_VarParam& flow, KZ_VarParam& factor, KZ_VarParam& actual) {
-    w.Eq(kBodyBlock, k, [&] {
-      w.Op(opMinus);
-      w.Op(opTimes);
-      w.Var(flow);
-      w.Var(factor);
-      w.Var(actual);
-    });
-  };
   // flow * IN_F.AV = actual while `sign` >= 0 (statement k), else
   // flow * OUT_P.AVREV = actual (statement k + 1).
   auto byDirection = [&](int number, KZ_VarParam& sign, int k, KZ_VarParam& flow, KZ_VarParam& actual) {
     ByFlowDirection(
-        w, number, sign, [&] { scaled(k, flow, IN_F.AV, actual); },
-        [&] { scaled(k + 1, flow, OUT_P.AVREV, actual); });
+        w, number, sign, [&] { ProductEquals(w, kBodyBlock, k, flow, IN_F.AV, actual); },
+        [&] { ProductEquals(w, kBodyBlock, k + 1, flow, OUT_P.AVREV, actual); });
   };
 
   const char* basis = w.Val(FLOWBASIS);
@@ -50,45 +48,45 @@ void KZ_MATERIALSTREAM::FlowBasis(Walk& w) {
         else
           byDirection(50, FR, 208, FR, F);
       } else if (trueComps()) {
-        scaled(210, F_T, IN_F.AV, F);
+        ProductEquals(w, kBodyBlock, 210, F_T, IN_F.AV, F);
       } else {
-        scaled(211, FR, IN_F.AV, F);
+        ProductEquals(w, kBodyBlock, 211, FR, IN_F.AV, F);
       }
     } else if (trueComps()) {
-      BodyEquation(w, 212, F_T, F);
+      Equal(w, kBodyBlock, 212, F_T, F);
     } else {
-      BodyEquation(w, 213, FR, F);
+      Equal(w, kBodyBlock, 213, FR, F);
     }
     if (trueComps() && TextIs(w.Val(COMPBASIS), "Mass-Flow") && LogicalNot(w.Val(TOTFLOWSPEC)))
-      BodyProduct(w, 214, FMR, FR, MW_A);
+      EqualsProduct(w, kBodyBlock, 214, FMR, FR, MW_A);
     else
-      BodyProduct(w, 215, FMR, FR, MW);
-    BodyProduct(w, 216, FR, FVR, RHO);
+      EqualsProduct(w, kBodyBlock, 215, FMR, FR, MW);
+    EqualsProduct(w, kBodyBlock, 216, FR, FVR, RHO);
   } else if (TextIs(basis, "Mass")) {
     if (GivenOrConnected(w, FMR)) {
       if (ReverseFlow(w))
         byDirection(57, FMR, 217, FMR, FM);
       else
-        scaled(219, FMR, IN_F.AV, FM);
+        ProductEquals(w, kBodyBlock, 219, FMR, IN_F.AV, FM);
     } else if (trueComps()) {
-      BodyEquation(w, 220, F_T, F);
+      Equal(w, kBodyBlock, 220, F_T, F);
     } else {
-      BodyEquation(w, 221, FMR, FM);
+      Equal(w, kBodyBlock, 221, FMR, FM);
     }
     if (trueComps())
-      BodyProduct(w, 222, FMR, FR, MW_A);
+      EqualsProduct(w, kBodyBlock, 222, FMR, FR, MW_A);
     else
-      BodyProduct(w, 223, FMR, FR, MW);
-    BodyProduct(w, 224, FR, FVR, RHO);
+      EqualsProduct(w, kBodyBlock, 223, FMR, FR, MW);
+    EqualsProduct(w, kBodyBlock, 224, FR, FVR, RHO);
   } else if (TextIs(basis, "Volume")) {
     // With reverse flow a given or connected FVR is tied to nothing.
     if (GivenOrConnected(w, FVR)) {
-      if (!ReverseFlow(w)) scaled(225, FVR, IN_F.AV, FV);
+      if (!ReverseFlow(w)) ProductEquals(w, kBodyBlock, 225, FVR, IN_F.AV, FV);
     } else {
-      BodyEquation(w, 226, FVR, FV);
+      Equal(w, kBodyBlock, 226, FVR, FV);
     }
-    BodyProduct(w, 227, FMR, FR, MW);
-    BodyProduct(w, 228, FR, FVR, RHO);
+    EqualsProduct(w, kBodyBlock, 227, FMR, FR, MW);
+    EqualsProduct(w, kBodyBlock, 228, FR, FVR, RHO);
   } else if (TextIs(basis, "StdVol")) {
     // No conversion to FMR or FVR on this basis.
     if (GivenOrConnected(w, FVLSTDR)) {
@@ -98,76 +96,29 @@ void KZ_MATERIALSTREAM::FlowBasis(Walk& w) {
         else
           byDirection(68, FVLSTDR, 231, FVLSTDR, FVLSTD);
       } else if (trueComps()) {
-        scaled(233, F_T, IN_F.AV, F);
+        ProductEquals(w, kBodyBlock, 233, F_T, IN_F.AV, F);
       } else {
-        scaled(234, FVLSTDR, IN_F.AV, FVLSTD);
+        ProductEquals(w, kBodyBlock, 234, FVLSTDR, IN_F.AV, FVLSTD);
       }
     } else if (trueComps()) {
-      BodyEquation(w, 235, F_T, F);
+      Equal(w, kBodyBlock, 235, F_T, F);
     } else {
-      BodyEquation(w, 236, FVLSTDR, FVLSTD);
+      Equal(w, kBodyBlock, 236, FVLSTDR, FVLSTD);
     }
   }
 
-  // The molar density from the phases: 1 = RHO * (fraction / first density
-  // + (1 - fraction) / second density), the ones integers.
-  auto twoPhases = [&](int k, KZ_VarParam& fraction, KZ_VarParam& first, KZ_VarParam& second) {
-    w.Eq(kBodyBlock, k, [&] {
-      w.Op(opMinus);
-      w.Int(1);
-      w.Op(opTimes);
-      w.Var(RHO);
-      w.Op(opPlus);
-      w.Op(opDivide);
-      w.Var(fraction);
-      w.Var(first);
-      w.Op(opDivide);
-      w.Op(opMinus);
-      w.Int(1);
-      w.Var(fraction);
-      w.Var(second);
-    });
-  };
+  // The molar density from the phases.
   const char* phases = w.Val(VALIDPHASES);
-  if (TextIs(phases, "Liquid-FreeWater")) {
-    twoPhases(237, LF1, RHOL1, RHOL2);
-  } else if (TextIs(phases, "Vapor-Liquid")) {
-    twoPhases(238, VF, RHOV, RHOL);
-  } else if (TextIs(phases, "Vapor-Liquid-FreeWater") || TextIs(phases, "Vapor-Liquid-Liquid")) {
-    // 1 = RHO * (VF / RHOV + LF1 / RHOL1 + (1 - VF - LF1) / RHOL2)
-    w.Eq(kBodyBlock, 239, [&] {
-      w.Op(opMinus);
-      w.Int(1);
-      w.Op(opTimes);
-      w.Var(RHO);
-      w.Op(opPlus);
-      w.Op(opPlus);
-      w.Op(opDivide);
-      w.Var(VF);
-      w.Var(RHOV);
-      w.Op(opDivide);
-      w.Var(LF1);
-      w.Var(RHOL1);
-      w.Op(opDivide);
-      w.Op(opMinus);
-      w.Op(opMinus);
-      w.Int(1);
-      w.Var(VF);
-      w.Var(LF1);
-      w.Var(RHOL2);
-    });
-  }
+  if (TextIs(phases, "Liquid-FreeWater"))
+    MixtureDensity(w, kBodyBlock, 237, RHO, LF1, RHOL1, RHOL2);
+  else if (TextIs(phases, "Vapor-Liquid"))
+    MixtureDensity(w, kBodyBlock, 238, RHO, VF, RHOV, RHOL);
+  else if (TextIs(phases, "Vapor-Liquid-FreeWater") || TextIs(phases, "Vapor-Liquid-Liquid"))
+    MixtureDensity(w, kBodyBlock, 239, RHO, VF, RHOV, LF1, RHOL1, RHOL2);
 
-  // 1 = IN_F.V * RHO
-  w.Eq(kBodyBlock, 240, [&] {
-    w.Op(opMinus);
-    w.Real(1.0);
-    w.Op(opTimes);
-    w.Var(IN_F.V);
-    w.Var(RHO);
-  });
-  BodyProduct(w, 241, F, FV, RHO);
-  BodyProduct(w, 242, FM, F, MW);
+  Reciprocal(w, kBodyBlock, 240, IN_F.V, RHO);
+  EqualsProduct(w, kBodyBlock, 241, F, FV, RHO);
+  EqualsProduct(w, kBodyBlock, 242, FM, F, MW);
 
   // Statement k: total = flow * SIGMA(i: fractions(i) * VLSTDC(i)).
   auto standardVolume = [&](int k, KZ_VarParam& total, KZ_VarParam& flow, auto& fractions) {
@@ -187,7 +138,7 @@ void KZ_MATERIALSTREAM::FlowBasis(Walk& w) {
     if (trueComps()) {
       standardVolume(243, FVLSTDR, FR, ZR_N);
       if (TextIs(w.Val(COMPBASIS), "StdVol-Flow") && LogicalNot(w.Val(TOTFLOWSPEC)) && LogicalNot(w.Val(PDRIVEN)))
-        BodyEquation(w, 244, F, F_T);
+        Equal(w, kBodyBlock, 244, F, F_T);
     } else {
       standardVolume(245, FVLSTD, F, ZN);
     }
@@ -230,13 +181,13 @@ void KZ_MATERIALSTREAM::FlowBasis(Walk& w) {
   // Tested on "No" itself, not as the other value of "Yes".
   if (TextIs(w.Val(TRUECOMPS), "No") && OnStdVolumeBasis(*this, w)) {
     // ZN(i) * SIGMA(j: ZVLSTDN(j) / VLSTDC(j)) * VLSTDC(i) = abs(ZVLSTDN(i))
-    w.ForS(Intersection(w, list, FEEDINDEX1), [&](KZ_StringSetIter& i) {
+    w.ForS(Common(w, list, FEEDINDEX1), [&](KZ_StringSetIter& i) {
       w.Eq(kBodyBlock, 248, [&] {
         w.Op(opMinus);
         w.Op(opTimes);
         w.Op(opTimes);
         w.Var(ZN(w.Val(i)));
-        w.AggS(opSigma, Intersection(w, FEEDINDEX1, list), [&](KZ_StringSetIter& j) {
+        w.AggS(opSigma, Common(w, FEEDINDEX1, list), [&](KZ_StringSetIter& j) {
           w.Op(opDivide);
           w.Var(ZVLSTDN(w.Val(j)));
           w.Var(VLSTDC(w.Val(j)));

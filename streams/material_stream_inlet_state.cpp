@@ -8,34 +8,40 @@
 #include "procedures/declarations.h"
 #include "streams/material_stream_body.h"
 
+using material_stream::Common;
+using material_stream::Equal;
+using material_stream::SpecifiesFeed;
+using stream_shapes::EqualsProduct;
+
 template <class Walk>
 void KZ_MATERIALSTREAM::InletState(Walk& w) {
   KZ_COMPONENTLISTNAME& list = *ComponentList();
   KZ_COMPONENTLISTNAME& inlet = *IN_F.ComponentList();
 
-  BodyEquation(w, 188, F, IN_F.F);
-  BodyEquation(w, 189, P, IN_F.P);
+  Equal(w, kBodyBlock, 188, F, IN_F.F);
+  Equal(w, kBodyBlock, 189, P, IN_F.P);
   if (LogicalNot(w.Val(IN_F.CONNECTED()))) {
-    BodyEquation(w, 190, T, IN_F.T);
+    Equal(w, kBodyBlock, 190, T, IN_F.T);
   } else if (ReverseFlow(w)) {
     ByFlowDirection(
-        w, 29, F, [&] { BodyEquation(w, 191, T, IN_F.T); }, [&] { BodyEquation(w, 192, T, OUT_P.TREV); });
+        w, 29, F, [&] { Equal(w, kBodyBlock, 191, T, IN_F.T); }, [&] { Equal(w, kBodyBlock, 192, T, OUT_P.TREV); });
   } else {
-    BodyEquation(w, 193, T, IN_F.T);
+    Equal(w, kBodyBlock, 193, T, IN_F.T);
   }
 
   // H and ZN from the inlet, as statements h and z.
   auto fromInlet = [&](int h, int z) {
-    BodyEquation(w, h, H, IN_F.H);
-    w.ForS(Intersection(w, list, inlet), [&](KZ_StringSetIter& i) { BodyEquation(w, z, ZN(w.Val(i)), IN_F.Z(w.Val(i))); });
+    Equal(w, kBodyBlock, h, H, IN_F.H);
+    w.ForS(Common(w, list, inlet),
+           [&](KZ_StringSetIter& i) { Equal(w, kBodyBlock, z, ZN(w.Val(i)), IN_F.Z(w.Val(i))); });
   };
   if (ReverseFlow(w)) {
     ByFlowDirection(
         w, 31, F, [&] { fromInlet(194, 195); },
         [&] {
-          BodyEquation(w, 196, H, OUT_P.HREV);
-          w.ForS(Intersection(w, list, *OUT_P.ComponentList()),
-                 [&](KZ_StringSetIter& i) { BodyEquation(w, 197, ZN(w.Val(i)), OUT_P.ZREV(w.Val(i))); });
+          Equal(w, kBodyBlock, 196, H, OUT_P.HREV);
+          w.ForS(Common(w, list, *OUT_P.ComponentList()),
+                 [&](KZ_StringSetIter& i) { Equal(w, kBodyBlock, 197, ZN(w.Val(i)), OUT_P.ZREV(w.Val(i))); });
         });
   } else {
     fromInlet(198, 199);
@@ -43,7 +49,7 @@ void KZ_MATERIALSTREAM::InletState(Walk& w) {
 
   w.Call(Decl<KZProc_PMOLWEIGHTS>, kBodyBlock, 200, 90841824, 1, &list, Over(MWC, list));
   w.Call(Decl<KZProc_PMOLWEIGHT>, kBodyBlock, 201, 90842336, 0, &list, Over(ZN, list), MW);
-  BodyProduct(w, 202, RHOM, RHO, MW);
+  EqualsProduct(w, kBodyBlock, 202, RHOM, RHO, MW);
 
   if (SpecifiesFeed(*this, w) && TextIs(w.Val(TRUECOMPS), "YES")) {
     // FR = F_T * (1 - SIGMA(GEN))
@@ -57,7 +63,7 @@ void KZ_MATERIALSTREAM::InletState(Walk& w) {
       w.AggS(opSigma, w.Val(list), [&](KZ_StringSetIter& i) { w.Var(GEN(w.Val(i))); });
     });
     // FR * ZR_N(i) = F_T * (IN_F.Z(i) - GEN(i))
-    w.ForS(Intersection(w, list, inlet, list), [&](KZ_StringSetIter& i) {
+    w.ForS(Common(w, list, inlet, list), [&](KZ_StringSetIter& i) {
       w.Eq(kBodyBlock, 204, [&] {
         w.Op(opMinus);
         w.Op(opTimes);

@@ -3,10 +3,13 @@
 // its SLIP is 1.
 #include "streams/material_stream_body.h"
 
+using material_stream::OutletAsInlet;
+using stream_shapes::IsOne;
+
 template <class Walk>
 void KZ_MATERIALSTREAM::NoMixedSubstream(Walk& w) {
   OutletAsInlet(w, *this, 144, true);
-  BodyFixed(w, 152, OUT_P.SLIP, 1.0);
+  IsOne(w, kBodyBlock, 152, OUT_P.SLIP);
 }
 
 KZ_EQUATION_PART(KZ_MATERIALSTREAM, NoMixedSubstream)

@@ -7,25 +7,30 @@
 #include "procedures/declarations.h"
 #include "streams/material_stream_body.h"
 
+using material_stream::Common;
+using material_stream::Equal;
+using material_stream::OutletAsInlet;
+using stream_shapes::IsOne;
+
 template <class Walk>
 void KZ_MATERIALSTREAM::PassThrough(Walk& w) {
   KZ_COMPONENTLISTNAME& inlet = *IN_F.ComponentList();
   KZ_COMPONENTLISTNAME& outlet = *OUT_P.ComponentList();
 
   if (ReverseFlow(w)) {
-    BodyEquation(w, 177, OUT_P.F, IN_F.F);
-    BodyEquation(w, 178, OUT_P.P, IN_F.P);
-    BodyEquation(w, 179, OUT_P.T, IN_F.T);
-    w.ForS(Intersection(w, outlet, inlet),
-           [&](KZ_StringSetIter& i) { BodyEquation(w, 180, OUT_P.Z(w.Val(i)), IN_F.Z(w.Val(i))); });
-    BodyEquation(w, 181, OUT_P.H, IN_F.H);
-    BodyEquation(w, 182, OUT_P.V, IN_F.V);
-    BodyEquation(w, 183, OUT_P.AV, IN_F.AV);
-    BodyEquation(w, 184, OUT_P.TREV, IN_F.TREV);
-    BodyEquation(w, 185, OUT_P.HREV, IN_F.HREV);
-    w.ForS(Intersection(w, outlet, inlet),
-           [&](KZ_StringSetIter& i) { BodyEquation(w, 186, OUT_P.ZREV(w.Val(i)), IN_F.ZREV(w.Val(i))); });
-    BodyEquation(w, 187, OUT_P.AVREV, IN_F.AVREV);
+    Equal(w, kBodyBlock, 177, OUT_P.F, IN_F.F);
+    Equal(w, kBodyBlock, 178, OUT_P.P, IN_F.P);
+    Equal(w, kBodyBlock, 179, OUT_P.T, IN_F.T);
+    w.ForS(Common(w, outlet, inlet),
+           [&](KZ_StringSetIter& i) { Equal(w, kBodyBlock, 180, OUT_P.Z(w.Val(i)), IN_F.Z(w.Val(i))); });
+    Equal(w, kBodyBlock, 181, OUT_P.H, IN_F.H);
+    Equal(w, kBodyBlock, 182, OUT_P.V, IN_F.V);
+    Equal(w, kBodyBlock, 183, OUT_P.AV, IN_F.AV);
+    Equal(w, kBodyBlock, 184, OUT_P.TREV, IN_F.TREV);
+    Equal(w, kBodyBlock, 185, OUT_P.HREV, IN_F.HREV);
+    w.ForS(Common(w, outlet, inlet),
+           [&](KZ_StringSetIter& i) { Equal(w, kBodyBlock, 186, OUT_P.ZREV(w.Val(i)), IN_F.ZREV(w.Val(i))); });
+    Equal(w, kBodyBlock, 187, OUT_P.AVREV, IN_F.AVREV);
     return;
   }
 
@@ -58,13 +63,12 @@ void KZ_MATERIALSTREAM::PassThrough(Walk& w) {
       });
     };
     difference(168, AV_DIFF, OUT_P.AV, IN_F.AV);
-    BodyFixed(w, 169, OUT_P.AV, 1.0);
+    IsOne(w, kBodyBlock, 169, OUT_P.AV);
     difference(170, F_DIFF, OUT_P.F, IN_F.F);
     difference(171, T_DIFF, OUT_P.T, IN_F.T);
     difference(172, P_DIFF, OUT_P.P, IN_F.P);
-    w.ForS(Intersection(w, *ComponentList(), outlet, inlet), [&](KZ_StringSetIter& i) {
-      difference(173, Z_DIFF(w.Val(i)), OUT_P.Z(w.Val(i)), IN_F.Z(w.Val(i)));
-    });
+    w.ForS(Common(w, *ComponentList(), outlet, inlet),
+           [&](KZ_StringSetIter& i) { difference(173, Z_DIFF(w.Val(i)), OUT_P.Z(w.Val(i)), IN_F.Z(w.Val(i))); });
     difference(174, H_DIFF, OUT_P.H, IN_F.H);
     difference(175, V_DIFF, OUT_P.V, IN_F.V);
     difference(176, SLIP_DIFF, OUT_P.SLIP, IN_F.SLIP);

@@ -1,76 +1,20 @@
-// Shapes that recur in the polymer stream's equations, over either walker.
+// Shapes that recur in the polymer stream's equations, over either walker;
+// those the streams share are stream_shapes' (streams/stream_shapes.h).
 #pragma once
 #include <string>
 
 #include "properties/skipped_data.h"
 #include "streams/polymer_stream.h"
+#include "streams/stream_shapes.h"
 
 namespace polymer_stream {
 
-// The elements the sets share, read through `r`, in the order the first one
-// holds them.
-template <class Reader, class First, class... Rest>
-KZ_SetValue Common(Reader& r, First& first, Rest&... rest) {
-  KZ_SetValue common = r.Val(first);
-  ((common *= r.Val(rest)), ...);
-  return common;
-}
-
-// a = b.
-template <class Walk>
-void Equal(Walk& w, int block, int statement, KZ_VarParam& a, KZ_VarParam& b) {
-  w.Eq(block, statement, [&] {
-    w.Op(opMinus);
-    w.Var(a);
-    w.Var(b);
-  });
-}
-
-// a = b * c.
-template <class Walk>
-void EqualsProduct(Walk& w, int block, int statement, KZ_VarParam& a, KZ_VarParam& b, KZ_VarParam& c) {
-  w.Eq(block, statement, [&] {
-    w.Op(opMinus);
-    w.Var(a);
-    w.Op(opTimes);
-    w.Var(b);
-    w.Var(c);
-  });
-}
-
-// a * b = c.
-template <class Walk>
-void ProductEquals(Walk& w, int block, int statement, KZ_VarParam& a, KZ_VarParam& b, KZ_VarParam& c) {
-  w.Eq(block, statement, [&] {
-    w.Op(opMinus);
-    w.Op(opTimes);
-    w.Var(a);
-    w.Var(b);
-    w.Var(c);
-  });
-}
-
-// 1.0 = volume * density: the density is the molar volume's reciprocal.
-template <class Walk>
-void Reciprocal(Walk& w, int block, int statement, KZ_VarParam& volume, KZ_VarParam& density) {
-  w.Eq(block, statement, [&] {
-    w.Op(opMinus);
-    w.Real(1.0);
-    w.Op(opTimes);
-    w.Var(volume);
-    w.Var(density);
-  });
-}
-
-// x = 1, sent as -1.0 + x.
-template <class Walk>
-void IsOne(Walk& w, int block, int statement, KZ_VarParam& x) {
-  w.Eq(block, statement, [&] {
-    w.Op(opPlus);
-    w.Real(-1.0);
-    w.Var(x);
-  });
-}
+using stream_shapes::Common;
+using stream_shapes::Equal;
+using stream_shapes::EqualsProduct;
+using stream_shapes::IsOne;
+using stream_shapes::ProductEquals;
+using stream_shapes::Reciprocal;
 
 // A specified total that the user fixed or a connection gives.
 template <class Reader>

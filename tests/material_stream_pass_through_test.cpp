@@ -9,10 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "kz_agreement.h"
 #include "kz_evaluator.h"
-#include "streams/material_stream.h"
-#include "support/model_session.h"
+#include "support/material_stream_body.h"
 #include "support/statement_lines.h"
 #include "support/test_helpers.h"
 
@@ -20,45 +18,11 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-KZ_MATERIALSTREAM& Stream(FactorySession& s) { return *dynamic_cast<KZ_MATERIALSTREAM*>(s.model); }
-
-void ExpectAgreement(const KZ_ModelType& model) {
-  const auto agreement = host::CheckPassAgreement(model);
-  EXPECT_TRUE(agreement.Agrees()) << agreement.Report();
-}
-
 // A stream over A, B, C whose inlet holds A, B, X and whose outlet X, B, C,
-// D, set up with `settings`: the ports share X and B (outlet's order), the
-// three lists only B, and the outlet holds four. The set-up runs twice, so
-// the procedure non-zeros are counted afresh for the second.
-bool SetUpWithPortLists(FactorySession& s, const FactorySession::Settings& settings, const char* inlet = "A\"B\"X\"",
-                        const char* outlet = "X\"B\"C\"D\"") {
-  if (!s.SetUp(settings)) return false;
-  KZ_MATERIALSTREAM& stream = Stream(s);
-  stream.IN_F.ComponentList()->Components().AssignUser(KZ_StrSetValue(inlet));
-  stream.OUT_P.ComponentList()->Components().AssignUser(KZ_StrSetValue(outlet));
-  stream.m_nonZeroCount = 0;
-  return s.sheet.SetUp(s.model);
-}
-
-// "KZ_Eqn<k>, 144: <tokens>", once per component when the tokens hold `%`.
-Lines Line(int k, const std::string& tokens, const Lines& components = {}) {
-  const std::string head = "KZ_Eqn" + std::to_string(k) + ", 144: ";
-  if (components.empty()) return {head + tokens};
-  Lines lines;
-  for (const std::string& c : components) {
-    std::string line = tokens;
-    for (size_t at = line.find('%'); at != std::string::npos; at = line.find('%')) line.replace(at, 1, c);
-    lines.push_back(head + line);
-  }
-  return lines;
-}
-// Each equation of a call statement: "KZ_Eqn<k>[<suffix>], 144: CALL".
-Lines CallLine(int k, const Lines& suffixes = {"1"}) {
-  Lines lines;
-  for (const std::string& suffix : suffixes)
-    lines.push_back("KZ_Eqn" + std::to_string(k) + "[" + suffix + "], 144: CALL");
-  return lines;
+// D: the ports share X and B (outlet's order), the three lists only B, and
+// the outlet holds four.
+bool SetUpWithPortLists(FactorySession& s, const FactorySession::Settings& settings) {
+  return SetUpWithPortLists(s, settings, "A\"B\"X\"", "X\"B\"C\"D\"");
 }
 
 const Lines kPortsShare = {"X", "B"};
@@ -77,40 +41,45 @@ TEST(MaterialStreamPassThrough, EachFormStatesItsEquationsOverItsComponents) {
       {"no mixed substream",
        {{"MIXEDSUBSTREAM", "No"}},
        8 + n,
-       Join({Line(144, "opMinus OUT_P.AV IN_F.AV"), Line(145, "opMinus OUT_P.F IN_F.F"),
-             Line(146, "opMinus OUT_P.T IN_F.T"), Line(147, "opMinus OUT_P.P IN_F.P"), Line(148, "opMinus OUT_P.P P"),
-             Line(149, "opMinus OUT_P.Z(%) IN_F.Z(%)", kPortsShare), Line(150, "opMinus OUT_P.H IN_F.H"),
-             Line(151, "opMinus OUT_P.V IN_F.V"), Line(152, "opPlus -1.0 OUT_P.SLIP")})},
+       Join({BodyLines(144, "opMinus OUT_P.AV IN_F.AV"), BodyLines(145, "opMinus OUT_P.F IN_F.F"),
+             BodyLines(146, "opMinus OUT_P.T IN_F.T"), BodyLines(147, "opMinus OUT_P.P IN_F.P"),
+             BodyLines(148, "opMinus OUT_P.P P"), BodyLines(149, "opMinus OUT_P.Z(%) IN_F.Z(%)", kPortsShare),
+             BodyLines(150, "opMinus OUT_P.H IN_F.H"), BodyLines(151, "opMinus OUT_P.V IN_F.V"),
+             BodyLines(152, "opPlus -1.0 OUT_P.SLIP")})},
       {"normal",
        {{"PASSTHROUGH", "Normal"}},
        6 + n,
-       Join({Line(153, "opMinus OUT_P.AV IN_F.AV"), Line(154, "opMinus OUT_P.F IN_F.F"),
-             Line(155, "opMinus OUT_P.T IN_F.T"), Line(156, "opMinus OUT_P.P IN_F.P"),
-             Line(157, "opMinus OUT_P.Z(%) IN_F.Z(%)", kPortsShare), Line(158, "opMinus OUT_P.H IN_F.H"),
-             Line(159, "opMinus OUT_P.V IN_F.V")})},
+       Join({BodyLines(153, "opMinus OUT_P.AV IN_F.AV"), BodyLines(154, "opMinus OUT_P.F IN_F.F"),
+             BodyLines(155, "opMinus OUT_P.T IN_F.T"), BodyLines(156, "opMinus OUT_P.P IN_F.P"),
+             BodyLines(157, "opMinus OUT_P.Z(%) IN_F.Z(%)", kPortsShare), BodyLines(158, "opMinus OUT_P.H IN_F.H"),
+             BodyLines(159, "opMinus OUT_P.V IN_F.V")})},
       {"torn",
        {{"PASSTHROUGH", "Tear_ForwardP"}},
        6 + m,
-       Join({CallLine(160), CallLine(161), CallLine(162), CallLine(163, {"1_1", "1_2", "1_3", "1_4"}), CallLine(164),
-             CallLine(165), CallLine(166)})},
+       Join({BodyCallLines(160), BodyCallLines(161), BodyCallLines(162),
+             BodyCallLines(163, {"1_1", "1_2", "1_3", "1_4"}), BodyCallLines(164), BodyCallLines(165),
+             BodyCallLines(166)})},
       {"cut",
        {{"PASSTHROUGH", "Cut"}},
        8 + c,
-       Join({Line(168, "opPlus AV_DIFF opMinus OUT_P.AV IN_F.AV"), Line(169, "opPlus -1.0 OUT_P.AV"),
-             Line(170, "opPlus F_DIFF opMinus OUT_P.F IN_F.F"), Line(171, "opPlus T_DIFF opMinus OUT_P.T IN_F.T"),
-             Line(172, "opPlus P_DIFF opMinus OUT_P.P IN_F.P"),
-             Line(173, "opPlus Z_DIFF(%) opMinus OUT_P.Z(%) IN_F.Z(%)", {"B"}),
-             Line(174, "opPlus H_DIFF opMinus OUT_P.H IN_F.H"), Line(175, "opPlus V_DIFF opMinus OUT_P.V IN_F.V"),
-             Line(176, "opPlus SLIP_DIFF opMinus OUT_P.SLIP IN_F.SLIP")})},
+       Join({BodyLines(168, "opPlus AV_DIFF opMinus OUT_P.AV IN_F.AV"), BodyLines(169, "opPlus -1.0 OUT_P.AV"),
+             BodyLines(170, "opPlus F_DIFF opMinus OUT_P.F IN_F.F"),
+             BodyLines(171, "opPlus T_DIFF opMinus OUT_P.T IN_F.T"),
+             BodyLines(172, "opPlus P_DIFF opMinus OUT_P.P IN_F.P"),
+             BodyLines(173, "opPlus Z_DIFF(%) opMinus OUT_P.Z(%) IN_F.Z(%)", {"B"}),
+             BodyLines(174, "opPlus H_DIFF opMinus OUT_P.H IN_F.H"),
+             BodyLines(175, "opPlus V_DIFF opMinus OUT_P.V IN_F.V"),
+             BodyLines(176, "opPlus SLIP_DIFF opMinus OUT_P.SLIP IN_F.SLIP")})},
       {"reverse flow",
        {{"IN_F.CONNECTED", "true"}, {"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}},
        9 + 2 * n,
-       Join({Line(177, "opMinus OUT_P.F IN_F.F"), Line(178, "opMinus OUT_P.P IN_F.P"),
-             Line(179, "opMinus OUT_P.T IN_F.T"), Line(180, "opMinus OUT_P.Z(%) IN_F.Z(%)", kPortsShare),
-             Line(181, "opMinus OUT_P.H IN_F.H"), Line(182, "opMinus OUT_P.V IN_F.V"),
-             Line(183, "opMinus OUT_P.AV IN_F.AV"), Line(184, "opMinus OUT_P.TREV IN_F.TREV"),
-             Line(185, "opMinus OUT_P.HREV IN_F.HREV"), Line(186, "opMinus OUT_P.ZREV(%) IN_F.ZREV(%)", kPortsShare),
-             Line(187, "opMinus OUT_P.AVREV IN_F.AVREV")})},
+       Join({BodyLines(177, "opMinus OUT_P.F IN_F.F"), BodyLines(178, "opMinus OUT_P.P IN_F.P"),
+             BodyLines(179, "opMinus OUT_P.T IN_F.T"), BodyLines(180, "opMinus OUT_P.Z(%) IN_F.Z(%)", kPortsShare),
+             BodyLines(181, "opMinus OUT_P.H IN_F.H"), BodyLines(182, "opMinus OUT_P.V IN_F.V"),
+             BodyLines(183, "opMinus OUT_P.AV IN_F.AV"), BodyLines(184, "opMinus OUT_P.TREV IN_F.TREV"),
+             BodyLines(185, "opMinus OUT_P.HREV IN_F.HREV"),
+             BodyLines(186, "opMinus OUT_P.ZREV(%) IN_F.ZREV(%)", kPortsShare),
+             BodyLines(187, "opMinus OUT_P.AVREV IN_F.AVREV")})},
   };
   for (const Form& form : forms) {
     SCOPED_TRACE(form.name);
@@ -143,15 +112,15 @@ TEST(MaterialStreamPassThrough, TheOptionsChooseTheForm) {
       {"no mixed substream, any case", {{"MIXEDSUBSTREAM", "no"}}, range(144, 152)},
       {"normal but torn", {{"PASSTHROUGH", "Normal"}, {"TEARSTREAM", "true"}}, range(160, 166)},
       {"tear with reverse pressure", {{"PASSTHROUGH", "Tear_ReverseP"}}, Join({range(160, 165), {167}})},
-      {"tear with reverse pressure, torn", {{"PASSTHROUGH", "Tear_ReverseP"}, {"TEARSTREAM", "true"}},
-       range(160, 166)},
+      {"tear with reverse pressure, torn", {{"PASSTHROUGH", "Tear_ReverseP"}, {"TEARSTREAM", "true"}}, range(160, 166)},
       {"tear forward, any case", {{"PASSTHROUGH", "tear_forwardp"}}, range(160, 166)},
       {"cut but torn", {{"PASSTHROUGH", "Cut"}, {"TEARSTREAM", "true"}}, range(160, 166)},
       {"reverse flow without a pressure-driven stream",
        {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}, {"PDRIVEN", "false"}},
        range(153, 159)},
       {"a pressure-driven stream without reverse flow", {{"GLOBALPDRIVEN", "true"}}, range(153, 159)},
-      {"reverse flow over a cut", {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}, {"PASSTHROUGH", "Cut"}},
+      {"reverse flow over a cut",
+       {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}, {"PASSTHROUGH", "Cut"}},
        reverse},
       {"reverse flow over a tear",
        {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}, {"PASSTHROUGH", "Tear_ForwardP"}, {"TEARSTREAM", "true"}},
@@ -161,12 +130,7 @@ TEST(MaterialStreamPassThrough, TheOptionsChooseTheForm) {
     SCOPED_TRACE(c.name);
     FactorySession s("MATERIALSTREAM", {"A", "B"});
     ASSERT_TRUE(s.SetUp(c.settings));
-    std::vector<int> statements;
-    for (const std::string& name : s.Statements()) {
-      const int k = StatementNumber(name);
-      if (k >= 144 && k <= 187 && (statements.empty() || statements.back() != k)) statements.push_back(k);
-    }
-    EXPECT_EQ(statements, c.statements);
+    EXPECT_EQ(StatementNumbers(s, 144, 187), c.statements);
     if (c.statements.front() == 144) {
       EXPECT_TRUE(WrittenStatements(s, 153, 340).empty());
     }
@@ -207,7 +171,7 @@ TEST(MaterialStreamPassThrough, PortsWithoutCommonComponentsCopyOnlyTheirWholeLi
     if (call.statement == "KZ_Eqn163") calls.push_back(call);
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].arguments, "IN_F.Z(A) IN_F.Z(B) -> OUT_P.Z(C) OUT_P.Z(D)");
-  EXPECT_EQ(WrittenStatements(torn, 163, 163), CallLine(163, {"1_1", "1_2"}));
+  EXPECT_EQ(WrittenStatements(torn, 163, 163), BodyCallLines(163, {"1_1", "1_2"}));
   ExpectAgreement(*torn.model);
 }
 
@@ -251,7 +215,7 @@ TEST(MaterialStreamPassThrough, ATornStreamCopiesThroughItsProcedures) {
 TEST(MaterialStreamPassThrough, ACutStreamsDifferenceIsInletMinusOutlet) {
   FactorySession s("MATERIALSTREAM", {"A", "B"});
   ASSERT_TRUE(s.SetUp({{"IN_F.CONNECTED", "true"}, {"PASSTHROUGH", "Cut"}}));
-  KZ_MATERIALSTREAM& stream = Stream(s);
+  KZ_MATERIALSTREAM& stream = StreamOf(s);
   const RecordedEquation* difference = nullptr;
   for (const RecordedEquation& e : s.model->Equations())
     if (e.name == "KZ_Eqn168") difference = &e;

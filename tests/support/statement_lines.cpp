@@ -61,3 +61,12 @@ void ExpectCountedAsWritten(const FactorySession& s, int first, int last, const 
   ASSERT_EQ(counted.size(), expected.size());
   for (size_t e = 0; e < counted.size(); ++e) EXPECT_EQ(counted[e].nonZeros, LeavesOf(expected[e])) << expected[e];
 }
+
+std::vector<int> StatementNumbers(const FactorySession& s, int first, int last) {
+  std::vector<int> numbers;
+  for (const std::string& name : s.Statements()) {
+    const int k = StatementNumber(name);
+    if (k >= first && k <= last && (numbers.empty() || numbers.back() != k)) numbers.push_back(k);
+  }
+  return numbers;
+}

@@ -28,3 +28,7 @@ std::vector<std::string> LeavesOf(const std::string& line);
 // Statements first to last were written as `expected`, and the counting
 // pass declared for each plain equation exactly the leaves of its line.
 void ExpectCountedAsWritten(const FactorySession& s, int first, int last, const std::vector<std::string>& expected);
+
+// The numbers of the statements first to last that the instance states, in
+// order, each once (the two branches of a run-time condition both count).
+std::vector<int> StatementNumbers(const FactorySession& s, int first, int last);

@@ -1,0 +1,26 @@
+// What the tests of the material stream's main block (block 144) share:
+// its written lines, a stream whose ports hold lists of their own, and the
+// pass-agreement check.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "streams/material_stream.h"
+#include "support/model_session.h"
+
+KZ_MATERIALSTREAM& StreamOf(FactorySession& s);
+
+// "KZ_Eqn<k>, 144: <tokens>"; with components, once per component with
+// each `%` in the tokens replaced by it.
+std::vector<std::string> BodyLines(int k, const std::string& tokens, const std::vector<std::string>& components = {});
+// Each equation of call statement k: "KZ_Eqn<k>[<suffix>], 144: CALL".
+std::vector<std::string> BodyCallLines(int k, const std::vector<std::string>& suffixes = {"1"});
+
+// Sets the stream up with `settings`, gives its inlet and outlet the lists
+// (set literals) and sets it up again, the procedure non-zeros counted
+// afresh for the second set-up.
+bool SetUpWithPortLists(FactorySession& s, const FactorySession::Settings& settings, const char* inlet,
+                        const char* outlet);
+
+// The counting and the expression pass agree.
+void ExpectAgreement(const KZ_ModelType& model);
