@@ -142,6 +142,8 @@ bool KZ_Matrix::MakeElement(const std::vector<std::string>& index) {
 
 KZ_Type* KZ_Matrix::FindIndex(const std::vector<std::string>& index) const {
   if (auto at = positions_.find(Key(index)); at != positions_.end()) return elements_[at->second].object;
+  // An array that answers every index makes the element looked up.
+  if (answersEveryIndex_ && const_cast<KZ_Matrix*>(this)->MakeElement(index)) return elements_.back().object;
   lastMissed_ = index;
   return nullptr;
 }

@@ -69,12 +69,12 @@ class StandInArray : public KZ_BASE_S {
   KZ_Type* NewElement() override { return new (std::nothrow) KZ_REALVARIABLE(true); }
 };
 
-// The kinds of external the host stands in for: a real variable, a string or
-// integer parameter, a string set, an array (of real variables).
+// The kinds of external the host stands in for: a real variable, a string,
+// integer or real parameter, a string set, an array (of real variables).
 bool CanStandIn(const std::string& kind) {
   return kind == KZ_REALVARIABLE::KZ_ContainerId() || kind == KZ_STRINGPARAMETER::KZ_ContainerId() ||
-         kind == KZ_INTEGERPARAMETER::KZ_ContainerId() || kind == KZ_STRINGSET::KZ_ContainerId() ||
-         kind == KZ_Matrix::KZ_ContainerId();
+         kind == KZ_INTEGERPARAMETER::KZ_ContainerId() || kind == KZ_REALPARAMETER::KZ_ContainerId() ||
+         kind == KZ_STRINGSET::KZ_ContainerId() || kind == KZ_Matrix::KZ_ContainerId();
 }
 
 // An object of a kind CanStandIn accepts, at its class's defaults; null
@@ -83,6 +83,7 @@ KZ_Type* MakeStandIn(const std::string& kind) {
   if (kind == KZ_REALVARIABLE::KZ_ContainerId()) return new (std::nothrow) KZ_REALVARIABLE(true);
   if (kind == KZ_STRINGPARAMETER::KZ_ContainerId()) return new (std::nothrow) KZ_STRINGPARAMETER(true);
   if (kind == KZ_INTEGERPARAMETER::KZ_ContainerId()) return new (std::nothrow) KZ_INTEGERPARAMETER(true);
+  if (kind == KZ_REALPARAMETER::KZ_ContainerId()) return new (std::nothrow) KZ_REALPARAMETER(true);
   if (kind == KZ_STRINGSET::KZ_ContainerId()) return new (std::nothrow) KZ_STRINGSET(true);
   return new (std::nothrow) StandInArray;
 }

@@ -6,8 +6,8 @@
 // of elements follow their sets in linear time. An element that could not be
 // made for want of memory is reported; Find answers null for it, and the
 // element operator makes it again. An array that answers every index (the
-// host's stand-ins) makes a missing element when the element operator asks
-// for it.
+// host's stand-ins) makes a missing element when Find or the element
+// operator asks for it.
 #pragma once
 #include <string>
 #include <unordered_map>
@@ -38,7 +38,8 @@ class KZ_Matrix : public KZ_Type {
   void Follow();
   void Unbind(KZ_Set* set);
 
-  // The element for one index per position, or null outside the sets.
+  // The element for one index per position, or null outside the sets (made
+  // now by an array that answers every index).
   KZ_Type* FindIndex(const std::vector<std::string>& index) const;
   // What the element operator hands back for what Find answered: an element
   // that could not be made, or any missing one of an array that answers every

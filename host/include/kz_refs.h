@@ -17,7 +17,7 @@
 //     instance that stands alone link to the host's holder PARENT, which
 //     makes one object per external name, of the kind the external's
 //     ExternalTypeName reports, at its class's defaults: a real variable, a
-//     string or integer parameter, a string set, or an array of real
+//     string, integer or real parameter, a string set, or an array of real
 //     variables that makes every element looked up. Its objects read as
 //     PARENT.T, PARENT.X(A). The text given to the ExternalsMap of the
 //     instance or of its array may rename targets: a list of entries
