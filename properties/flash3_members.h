@@ -1,10 +1,13 @@
 // Member rows the three-phase flash sub-models share, each applied in the
-// member lists of PROPS_FLASH3, PROPS_FLASH3_EXT and PROPS_FLASH3_ENTR:
-//   KZ_FLASH3_GLOBALS(M)       the nine globals, GLOBALLLSTABILITYCHECK among
-//                              the flash switches' globals
-//   KZ_FLASH3_OPTIONS(M)       FLASHBASIS, RIGOR, PROPDAMPING, FLASHSMOOTHTOL,
-//                              LLSTABILITYCHECK, the key components, LIQIDMETHOD,
-//                              VALIDPHASES
+// member lists of PROPS_FLASH3, PROPS_FLASH3_EXT and PROPS_FLASH3_ENTR (the
+// polymer four-phase flash PROPS_FLASH4 takes the switches and their globals):
+//   KZ_FLASH3_GLOBALS(M)       the nine globals: the switches' four, then
+//                              KZ_PROPERTY_GLOBALS
+//   KZ_FLASH3_SWITCH_GLOBALS(M)  GLOBALFLASHBASIS, GLOBALFLASHSMOOTHTOL,
+//                              GLOBALLLSTABILITYCHECK, GLOBALPROPDAMPING
+//   KZ_FLASH3_OPTIONS(M)       the switches, then VALIDPHASES
+//   KZ_FLASH3_SWITCHES(M)      FLASHBASIS, RIGOR, PROPDAMPING, FLASHSMOOTHTOL,
+//                              LLSTABILITYCHECK, the key components, LIQIDMETHOD
 //   KZ_FLASH3_STATE(M)         T, P, X1, X2, Y, Z, LF1, LF2, VF, VFR
 //   KZ_FLASH3_PROPERTIES(M)    H, HL1, HL2, HV, RHOL1, RHOL2, RHOV, MWL1, MWL2, MWV
 //   KZ_FLASH3_EQUILIBRIUM(M)   EFF1, EFF2, YIN, RESID, K1, K2, RHOML1, RHOML2,
@@ -14,21 +17,27 @@
 #pragma once
 #include "properties/key_components.h"
 
-#define KZ_FLASH3_GLOBALS(M)                                                                                      \
+#define KZ_FLASH3_SWITCH_GLOBALS(M)                                                                               \
   M(GLOBALFLASHBASIS, KZ_Global<KZ_FLASHMODE>, "Global flash calculation method")                                 \
   M(GLOBALFLASHSMOOTHTOL, KZ_Global<KZ_FLASHSMOOTHTOL>, "Global tolerance for SmoothEquation flash")              \
   M(GLOBALLLSTABILITYCHECK, KZ_Global<KZ_ONOFF>, "Check for liquid-liquid stability - requires tearing = Update") \
-  M(GLOBALPROPDAMPING, KZ_Global<KZ_ONOFF>, "Flag for damping local property coefficients")                       \
+  M(GLOBALPROPDAMPING, KZ_Global<KZ_ONOFF>, "Flag for damping local property coefficients")
+
+#define KZ_FLASH3_GLOBALS(M)  \
+  KZ_FLASH3_SWITCH_GLOBALS(M) \
   KZ_PROPERTY_GLOBALS(M)
 
-#define KZ_FLASH3_OPTIONS(M)                                                 \
+#define KZ_FLASH3_SWITCHES(M)                                                \
   M(FLASHBASIS, KZ_FLASHMODE, "Basis for solving flash")                     \
   M(RIGOR, KZ_STRINGPARAMETER)                                               \
   M(PROPDAMPING, KZ_ONOFF, "Local property damping flag")                    \
   M(FLASHSMOOTHTOL, KZ_FLASHSMOOTHTOL, "Tolerance for SmoothEquation Flash") \
   M(LLSTABILITYCHECK, KZ_ONOFF, "Check for liquid-liquid stability")         \
   KZ_KEY_COMPONENT_MEMBERS(M)                                                \
-  M(LIQIDMETHOD, KZ_LIQIDMETHODPARAM, "Liquid phase identification method")  \
+  M(LIQIDMETHOD, KZ_LIQIDMETHODPARAM, "Liquid phase identification method")
+
+#define KZ_FLASH3_OPTIONS(M) \
+  KZ_FLASH3_SWITCHES(M)      \
   M(VALIDPHASES, KZ_STRINGPARAMETER)
 
 #define KZ_FLASH3_STATE(M)           \

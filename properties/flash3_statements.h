@@ -165,11 +165,7 @@ class Flash3Statements {
   void FlashParameters(K undamped, K damped) {
     const int damping = DampingFlag(w, m);
     const StatementSite& s = Site(damping == 0 ? undamped : damped);
-    KZ_COMPONENTLISTNAME* list = List();
-    w.Call(Decl<KZProc_PFLASH3KC_PAR>, kBlock, s.name, s.id, 1, list, Ref(m.T), Ref(m.P), Over(Ref(m.X1), *list),
-           Over(Ref(m.X2), *list), Over(Ref(m.Y), *list), Ref(m.LF1), Ref(m.LF2), Over(m.K1, *list), Over(m.K2, *list),
-           Ref(m.HL1), Ref(m.HL2), Ref(m.HV), m.RHOML1, m.RHOML2, m.RHOL1, m.RHOL2, Ref(m.RHOV), m.MWL1, m.MWL2,
-           Ref(m.MWV), damping, m.LIQIDMETHOD, Over(m.KEYCOMPSA, KeyComponents(m)), m.DSID, m.LOCK1, m.LOCK2);
+    LocalFlash3Parameters(w, m, kBlock, s.name, s.id, damping);
   }
 
   void StabilityCheckOrLocks() {

@@ -21,12 +21,20 @@
 //                                 component, all with the statement's id
 //   MurphreeRelation(w, block, name, Y, YIN, EFF, K, X)
 //                                 Y = YIN + EFF * (K * X - YIN)
+//   LocalFlash3Parameters(w, m, block, name, id, damping)
+//                                 the local three-phase parameter set: DSID,
+//                                 LOCK1 and LOCK2 by PFLASH3KC_PAR (flag 1) from
+//                                 T, P, X1, X2, Y, LF1, LF2, K1, K2, HL1, HL2, HV,
+//                                 RHOML1, RHOML2, RHOL1, RHOL2, RHOV, MWL1, MWL2,
+//                                 MWV, the damping integer, LIQIDMETHOD and
+//                                 KEYCOMPSA over the key-component set
 // and the assignments to the efficiencies and residuals over the component
 // list, one loop per ordinal:
 //   SpecifyEach(a, ordinal, EFF, list)        specification 4 to every element
 //   AssignEach(a, ordinal, EFF, list, 1.0)    the value to every element
 #pragma once
 #include "properties/conventions.h"
+#include "properties/key_components.h"
 
 template <class Array>
 void SpecifyEach(Assigner& a, int ordinal, Array& array, KZ_COMPONENTLISTNAME& list) {
@@ -93,4 +101,14 @@ void MurphreeRelation(Walk& w, int block, Name name, KZ_VarParam& y, KZ_VarParam
     w.Var(x);
     w.Var(yin);
   });
+}
+
+template <class M, class Walk>
+void LocalFlash3Parameters(Walk& w, M& m, int block, const char* name, int callId, int damping) {
+  KZ_COMPONENTLISTNAME* list = m.ComponentList();
+  w.Call(Decl<KZProc_PFLASH3KC_PAR>, block, name, callId, 1, list, Ref(m.T), Ref(m.P), Over(Ref(m.X1), *list),
+         Over(Ref(m.X2), *list), Over(Ref(m.Y), *list), Ref(m.LF1), Ref(m.LF2), Over(m.K1, *list), Over(m.K2, *list),
+         Ref(m.HL1), Ref(m.HL2), Ref(m.HV), Ref(m.RHOML1), Ref(m.RHOML2), Ref(m.RHOL1), Ref(m.RHOL2), Ref(m.RHOV),
+         Ref(m.MWL1), Ref(m.MWL2), Ref(m.MWV), damping, m.LIQIDMETHOD, Over(m.KEYCOMPSA, KeyComponents(m)), m.DSID,
+         m.LOCK1, m.LOCK2);
 }

@@ -4,6 +4,7 @@
 //   KZ_FLASH_GLOBALS(M)      GLOBALFLASHBASIS, GLOBALFLASHSMOOTHTOL,
 //                            GLOBALPROPDAMPING, then the five above
 // and their parts, for types whose globals interleave others (MWW, WATERID):
+//   KZ_PROPERTY_MODE_GLOBAL(M)   GLOBALPROPMODE
 //   KZ_LIMIT_GLOBALS(M)          P_MAX, P_MIN, T_MAX, T_MIN
 //   KZ_FLASH_BASIS_GLOBALS(M)    GLOBALFLASHBASIS, GLOBALFLASHSMOOTHTOL
 //   KZ_FLASH_SWITCH_GLOBALS(M)   those two, then GLOBALPROPDAMPING
@@ -23,8 +24,10 @@
   M(T_MAX, KZ_Global<KZ_REALPARAMETER>, "Temperature upper limit (C)")  \
   M(T_MIN, KZ_Global<KZ_REALPARAMETER>, "Temperature lower limit (C)")
 
-#define KZ_PROPERTY_GLOBALS(M)                                          \
-  M(GLOBALPROPMODE, KZ_Global<KZ_PROPERTYMODE>, "Global property mode") \
+#define KZ_PROPERTY_MODE_GLOBAL(M) M(GLOBALPROPMODE, KZ_Global<KZ_PROPERTYMODE>, "Global property mode")
+
+#define KZ_PROPERTY_GLOBALS(M) \
+  KZ_PROPERTY_MODE_GLOBAL(M)   \
   KZ_LIMIT_GLOBALS(M)
 
 #define KZ_FLASH_BASIS_GLOBALS(M)                                                                  \
