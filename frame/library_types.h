@@ -19,6 +19,7 @@
 #include "properties/flash3.h"
 #include "properties/flash3_entr.h"
 #include "properties/flash3_ext.h"
+#include "properties/flash4.h"
 #include "properties/free_water_flash.h"
 #include "properties/free_water_flash_entropy.h"
 #include "properties/free_water_flash_ext.h"
