@@ -69,6 +69,20 @@ class TAVRELO_API KZ_POLYMERSTREAM : public KZ_GENERICSTREAM {
   bool HoldsPhaseModel(Reader& r, const char* phases);
   template <class Reader>
   bool SensorActive(Reader& r);
+  // The attribute equations' branches: POLYMER_IN_STREAM is not "No"; IN_F
+  // is connected; DERIVEDATTRIBUTES is "YES"; SITES holds a site.
+  template <class Reader>
+  bool CarriesPolymer(Reader& r);
+  template <class Reader>
+  bool InletConnected(Reader& r);
+  template <class Reader>
+  bool DerivesAttributes(Reader& r);
+  template <class Reader>
+  bool HasSites(Reader& r);
+  // The attribute `name` is selected in the family `names` (ATTS, SEGATTS,
+  // ...): the set names it and ALLATTS gives it its scale.
+  template <class Reader>
+  bool Selects(Reader& r, KZ_STRINGSET& names, const char* name);
   // DISTRIBUTION is "On" and POLYMER_IN_STREAM "Yes".
   template <class Reader>
   bool Distributed(Reader& r);
@@ -113,6 +127,31 @@ bool KZ_POLYMERSTREAM::HoldsPhaseModel(Reader& r, const char* phases) {
 template <class Reader>
 bool KZ_POLYMERSTREAM::SensorActive(Reader& r) {
   return TextIs(r.Val(SENSORACTIVE), "Yes");
+}
+
+template <class Reader>
+bool KZ_POLYMERSTREAM::CarriesPolymer(Reader& r) {
+  return !TextIs(r.Val(POLYMER_IN_STREAM), "No");
+}
+
+template <class Reader>
+bool KZ_POLYMERSTREAM::InletConnected(Reader& r) {
+  return r.Val(IN_F.CONNECTED());
+}
+
+template <class Reader>
+bool KZ_POLYMERSTREAM::DerivesAttributes(Reader& r) {
+  return TextIs(r.Val(DERIVEDATTRIBUTES), "YES");
+}
+
+template <class Reader>
+bool KZ_POLYMERSTREAM::HasSites(Reader& r) {
+  return r.Val(SITES) != KZ_SetValue();
+}
+
+template <class Reader>
+bool KZ_POLYMERSTREAM::Selects(Reader& r, KZ_STRINGSET& names, const char* name) {
+  return ValueContains(name, r.Val(names)) && ValueContains(name, r.Val(ALLATTS));
 }
 
 template <class Reader>

@@ -1,7 +1,163 @@
-// Will hold "KZ_Eqn179" to "KZ_Eqn213" (block 82): the attributes carried through the stream.
+// "KZ_Eqn179" to "KZ_Eqn213" (block 82): a stream of catalyst alone, every
+// attribute carried from the inlet to the outlet, and the zero rows of the
+// attributes that a connected inlet leaves unmatched. A feed's attributes,
+// the derived attributes and the flows per unit polymer follow in the files
+// of the next groups, under the same branches.
+#include <algorithm>
+#include <cstdio>
+
+#include "kz_diagnostic.h"
+#include "reactions/data_access.h"
 #include "streams/polymer_stream.h"
+#include "streams/polymer_stream_attribute_rows.h"
+
+using polymer_stream::CatalystFlows;
+using polymer_stream::CatalystSiteFractions;
+using polymer_stream::Infix;
+using polymer_stream::InitiatorFlows;
+using polymer_stream::kCountingPass;
+using polymer_stream::MassFlowRows;
+using polymer_stream::Shared;
+
+namespace {
+
+// An inlet attribute that rows read without a test of their own: with or
+// without sites, always or when the attribute `when` is selected.
+struct ReadAttribute {
+  bool sites;
+  KZ_STRINGSET KZ_POLYMERSTREAM::*names;
+  const char* name;
+  KZ_STRINGSET KZ_POLYMERSTREAM::*whenNames;
+  const char* when;
+};
+constexpr ReadAttribute kReadAttributes[] = {
+    {false, &KZ_POLYMERSTREAM::ATTS, "ZMOM", nullptr, nullptr},
+    {false, &KZ_POLYMERSTREAM::SEGATTS, "SFLOW", nullptr, nullptr},
+    {false, &KZ_POLYMERSTREAM::ATTS, "SMOM", &KZ_POLYMERSTREAM::ATTS, "TMOM"},
+    {false, &KZ_POLYMERSTREAM::SEGATTS, "LSFLOW", &KZ_POLYMERSTREAM::ATTS, "LSMOM"},
+    {true, &KZ_POLYMERSTREAM::SITEATTS, "SZMOM", nullptr, nullptr},
+    {true, &KZ_POLYMERSTREAM::SITESEGATTS, "SSFLOW", nullptr, nullptr},
+    {true, &KZ_POLYMERSTREAM::SITEATTS, "SSMOM", &KZ_POLYMERSTREAM::SITEATTS, "STMOM"},
+    {true, &KZ_POLYMERSTREAM::SITESEGATTS, "LSSFLOW", &KZ_POLYMERSTREAM::SITEATTS, "LSSMOM"},
+    {true, &KZ_POLYMERSTREAM::SITESEGATTS, "ASSFLOW", &KZ_POLYMERSTREAM::SITEATTS, "ASSMOM"},
+    {true, &KZ_POLYMERSTREAM::SITESEGATTS, "DSSFLOW", &KZ_POLYMERSTREAM::SITEATTS, "DSSMOM"},
+};
+
+// One diagnostic names every such attribute the stream has not selected.
+template <class Walk>
+void ReportUnselectedAttributes(KZ_POLYMERSTREAM& s, Walk& w) {
+  char missing[400] = "";
+  size_t used = 0;
+  const bool sites = s.HasSites(w);
+  for (const ReadAttribute& a : kReadAttributes) {
+    if (a.sites != sites || s.Selects(w, s.*a.names, a.name)) continue;
+    if (a.when && !s.Selects(w, s.*a.whenNames, a.when)) continue;
+    const int written = std::snprintf(missing + used, sizeof missing - used, "%s\"%s\" in %s", used ? ", " : "",
+                                      a.name, (s.*a.names).Name());
+    used = std::min(used + static_cast<size_t>(std::max(written, 0)), sizeof missing - 1);
+  }
+  if (used > 0)
+    host::Diagnose("%s: the polymer attributes %s are not selected with a scale in ALLATTS; the equations that "
+                   "read them are left out",
+                   InstanceName(s).text, missing);
+}
+
+}  // namespace
 
 template <class Walk>
-void KZ_POLYMERSTREAM::AttributeTransfer(Walk& w) {}
+void KZ_POLYMERSTREAM::AttributeTransfer(Walk& w) {
+  Infix<Walk> t{w};
+  auto equal = [&](int statement, KZ_VarParam& a, KZ_VarParam& b) { t.Eq(82, statement, t(a), t(b)); };
+  auto zero = [&](int statement, KZ_VarParam& x) { t.Eq(82, statement, +t(x)); };
+  auto unmatched = [&](auto& x) { return LogicalNot(w.Val(x.ISMATCHED())) != 0; };
+  auto distributed = [&] { return TextIs(w.Val(*DISTRIBUTION), "On"); };
+  auto names = [&](const YWValue& set, auto body) { w.ForS(set, [&](KZ_StringSetIter& i) { body(w.Val(i)); }); };
+  auto numbers = [&](const YWValue& set, auto body) { w.ForI(set, [&](KZ_IntegerSetIter& i) { body(w.Val(i)); }); };
+
+  // The catalyst's attributes over the names and sites both ports hold.
+  auto passCatalyst = [&](int first) {
+    names(Shared(w, OUT_P.CATATTS, IN_F.CATATTS),
+          [&](const char* a) { equal(first, OUT_P.CATSCALAR(a), IN_F.CATSCALAR(a)); });
+    numbers(Shared(w, OUT_P.SITES, IN_F.SITES), [&](int n) {
+      names(Shared(w, OUT_P.CATSITEATTS, IN_F.CATSITEATTS),
+            [&](const char* a) { equal(first + 1, OUT_P.CATSITE(n, a), IN_F.CATSITE(n, a)); });
+    });
+  };
+
+  if (!CarriesPolymer(w)) {
+    if (!TextIs(w.Val(CATALYST_IN_STREAM), "Yes") || !HasSites(w)) return;
+    passCatalyst(179);
+    if (InletConnected(w)) {
+      // Each catalyst attribute by its own match.
+      names(w.Val(CATATTS), [&](const char* a) {
+        if (unmatched(IN_F.CATSCALAR(a))) zero(181, IN_F.CATSCALAR(a));
+      });
+      numbers(w.Val(SITES), [&](int n) {
+        names(w.Val(CATSITEATTS), [&](const char* a) {
+          if (unmatched(IN_F.CATSITE(n, a))) zero(182, IN_F.CATSITE(n, a));
+        });
+      });
+    } else {
+      CatalystSiteFractions(*this, w, 183);
+      InitiatorFlows(*this, w, 187);
+    }
+    if (DerivesAttributes(w)) {
+      if (InletConnected(w)) CatalystSiteFractions(*this, w, 190);
+      MassFlowRows(*this, w, 194, RATE_CAT, CATALYST);
+      CatalystFlows(*this, w, 195, false);
+    }
+    return;
+  }
+
+  if constexpr (kCountingPass<Walk>) ReportUnselectedAttributes(*this, w);
+  names(Shared(w, OUT_P.ATTS, IN_F.ATTS), [&](const char* a) { equal(199, OUT_P.POLSCALAR(a), IN_F.POLSCALAR(a)); });
+  names(Shared(w, OUT_P.SEGMENTS, IN_F.SEGMENTS), [&](const char* g) {
+    names(Shared(w, OUT_P.SEGATTS, IN_F.SEGATTS),
+          [&](const char* a) { equal(200, OUT_P.POLSEG(g, a), IN_F.POLSEG(g, a)); });
+  });
+  numbers(Shared(w, OUT_P.SITES, IN_F.SITES), [&](int n) {
+    names(Shared(w, OUT_P.SITEATTS, IN_F.SITEATTS),
+          [&](const char* a) { equal(201, OUT_P.POLSITE(n, a), IN_F.POLSITE(n, a)); });
+  });
+  names(Shared(w, OUT_P.SEGMENTS, IN_F.SEGMENTS), [&](const char* g) {
+    numbers(Shared(w, OUT_P.SITES, IN_F.SITES), [&](int n) {
+      names(Shared(w, OUT_P.SITESEGATTS, IN_F.SITESEGATTS),
+            [&](const char* a) { equal(202, OUT_P.POLSITESEG(g, n, a), IN_F.POLSITESEG(g, n, a)); });
+    });
+  });
+  passCatalyst(203);
+  if (distributed())
+    numbers(Shared(w, OUT_P.RSET, IN_F.RSET), [&](int r) { equal(205, OUT_P.W(r), IN_F.W(r)); });
+
+  if (!InletConnected(w)) return;
+  // One match decides for a whole family, over the inlet's own sets: the
+  // composite zeroth moment without sites, site 1's with sites.
+  if (!HasSites(w)) {
+    if (!Selects(w, ATTS, "ZMOM") || !unmatched(IN_F.POLSCALAR("ZMOM"))) return;
+    names(w.Val(IN_F.ATTS), [&](const char* a) { zero(206, IN_F.POLSCALAR(a)); });
+    names(w.Val(IN_F.SEGMENTS), [&](const char* g) {
+      names(w.Val(IN_F.SEGATTS), [&](const char* a) { zero(207, IN_F.POLSEG(g, a)); });
+    });
+    if (distributed()) numbers(w.Val(IN_F.RSET), [&](int r) { zero(208, IN_F.W(r)); });
+    return;
+  }
+  numbers(KZ_IntSetValue("1\""), [&](int i) {
+    KZ_POLATTRIBUTES* firstSite = FindElement(IN_F.POLSITE, i, "SZMOM");
+    if (!firstSite || !unmatched(*firstSite)) return;
+    numbers(w.Val(IN_F.SITES), [&](int n) {
+      names(w.Val(IN_F.SITEATTS), [&](const char* a) { zero(209, IN_F.POLSITE(n, a)); });
+    });
+    names(w.Val(IN_F.SEGMENTS), [&](const char* g) {
+      numbers(w.Val(IN_F.SITES), [&](int n) {
+        names(w.Val(IN_F.SITESEGATTS), [&](const char* a) { zero(210, IN_F.POLSITESEG(g, n, a)); });
+      });
+    });
+    names(w.Val(IN_F.CATATTS), [&](const char* a) { zero(211, IN_F.CATSCALAR(a)); });
+    numbers(w.Val(IN_F.SITES), [&](int n) {
+      names(w.Val(IN_F.CATSITEATTS), [&](const char* a) { zero(212, IN_F.CATSITE(n, a)); });
+    });
+    if (distributed()) numbers(w.Val(IN_F.RSET), [&](int r) { zero(213, IN_F.W(r)); });
+  });
+}
 
 KZ_EQUATION_PART(KZ_POLYMERSTREAM, AttributeTransfer)

@@ -1,7 +1,209 @@
-// Will hold "KZ_Eqn319" to "KZ_Eqn404" (block 82): the properties per unit polymer flow.
+// "KZ_Eqn319" to "KZ_Eqn404" (block 82): a polymer stream that derives its
+// attributes turns the inlet's attributes per unit polymer flow back into
+// its own moments and flows, sums site quantities into composite ones and
+// ties its molar-weight averages to its degrees of polymerization: the
+// polymer mass flow, then the composite rows without sites, or the site,
+// live, aggregate, dissociated and catalyst rows with sites.
 #include "streams/polymer_stream.h"
+#include "streams/polymer_stream_attribute_rows.h"
+
+using polymer_stream::AggregatePolymer;
+using polymer_stream::CatalystFlows;
+using polymer_stream::DissociatedPolymer;
+using polymer_stream::Infix;
+using polymer_stream::MassFlowRows;
+using polymer_stream::SitePolymer;
 
 template <class Walk>
-void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {}
+void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
+  if (!CarriesPolymer(w) || !DerivesAttributes(w)) return;
+  Infix<Walk> t{w};
+  auto scale = [&](const char* a) { return t(POLSCALES(a)); };
+    auto segments = [&](auto body) { w.ForS(w.Val(SEGMENTS), [&](KZ_StringSetIter& i) { body(w.Val(i)); }); };
+  auto sites = [&](auto body) { w.ForI(w.Val(SITES), [&](KZ_IntegerSetIter& i) { body(w.Val(i)); }); };
+  auto pairs = [&](auto body) { segments([&](const char* g) { sites([&](int n) { body(g, n); }); }); };
+  auto perPolymer = [&](auto amount) { return amount / (t(RATE_POL) + t(EPS)); };
+  // x per unit polymer flow, scaled by attribute a's scale, is the inlet's value.
+  auto perScaledPolymer = [&](int statement, KZ_VarParam& x, const char* a, KZ_VarParam& inlet) {
+    t.Eq(82, statement, perPolymer(t(x)) / scale(a), t(inlet));
+  };
+  // 0.001 * weight / (segment weight + EPS) = 0.001 * degree.
+  auto degree = [&](int statement, KZ_VarParam& weight, KZ_VarParam& segmentWeight, KZ_VarParam& degreeOf) {
+    t.Eq(82, statement, 0.001 * t(weight) / (t(segmentWeight) + t(EPS)), 0.001 * t(degreeOf));
+  };
+  // 0.001 * (dispersity * number degree) = 0.001 * weight degree.
+  auto dispersity = [&](int statement, KZ_VarParam& index, KZ_VarParam& number, KZ_VarParam& weight) {
+    t.Eq(82, statement, 0.001 * (t(index) * t(number)), 0.001 * t(weight));
+  };
+  auto overSegments = [&](auto body) { return t.Sum(SEGMENTS, body); };
+  auto overSites = [&](auto body) { return t.Sum(SITES, body); };
+
+  MassFlowRows(*this, w, 319, RATE_POL, POLYMER);
+
+  if (!HasSites(w)) {
+    auto moment = [&](const char* a) -> KZ_VarParam& { return IN_F.POLSCALAR(a); };
+    // A composite moment X of attribute a, and the flows X(g) of segment attribute a.
+    auto composite = [&](int statement, KZ_VarParam& x, const char* a) { perScaledPolymer(statement, x, a, moment(a)); };
+    auto flows = [&](int statement, auto& x, const char* a) {
+      segments([&](const char* g) { perScaledPolymer(statement, x(g), a, IN_F.POLSEG(g, a)); });
+    };
+    if (Selects(w, ATTS, "ZMOM")) composite(320, ZMOM, "ZMOM");
+    if (Selects(w, SEGATTS, "SFLOW")) flows(321, SFLOW, "SFLOW");
+    t.Eq(82, 322, t(FMOM), overSegments([&](const char* g) { return t(SFLOW(g)); }));
+    degree(323, MWN, MWSEG, DPN);
+    if (Selects(w, ATTS, "SMOM")) {
+      composite(324, SMOM, "SMOM");
+      dispersity(325, PDI, DPN, DPW);
+      degree(326, MWW, MWSEG, DPW);
+    }
+    if (Selects(w, ATTS, "TMOM")) {
+      composite(327, TMOM, "TMOM");
+      degree(328, MWZ, MWSEG, DPZ);
+    }
+    if (Selects(w, ATTS, "LCB")) composite(329, LCB, "LCB");
+    if (Selects(w, ATTS, "SCB")) composite(330, SCB, "SCB");
+    if (Selects(w, ATTS, "LSMOM")) {
+      composite(331, LSMOM, "LSMOM");
+      degree(332, LMWW, LMWSEG, LDPW);
+      dispersity(333, LPDI, LDPN, LDPW);
+    }
+    if (Selects(w, SEGATTS, "LEFLOW") && Selects(w, SEGATTS, "LSFLOW")) {
+      t.Eq(82, 334, t(LMWSEG), overSegments([&](const char* g) { return t(LSFRAC(g)) * t(MWSEGS(g)); }));
+      flows(335, LEFLOW, "LEFLOW");
+      t.Eq(82, 336, t(LZMOM), overSegments([&](const char* g) { return t(LEFLOW(g)); }));
+      flows(337, LSFLOW, "LSFLOW");
+      t.Eq(82, 338, t(LFMOM), overSegments([&](const char* g) { return t(LSFLOW(g)); }));
+      degree(339, LMWN, LMWSEG, LDPN);
+    }
+    return;
+  }
+
+  const bool segmentFlows = Selects(w, SITESEGATTS, "SSFLOW");
+  auto site = [&](int n, const char* a) { return t(IN_F.POLSITE(n, a)); };
+  auto siteSegment = [&](const char* g, int n, const char* a) { return t(IN_F.POLSITESEG(g, n, a)); };
+  // Attribute a summed over the sites, and the segment flows over every segment and site.
+  auto totalAtSites = [&](const char* a) { return overSites([&, a](int n) { return site(n, a); }); };
+  auto allSegmentFlows = [&] {
+    return t.Sum(SEGMENTS, SITES, [&](const char* g, int n) { return siteSegment(g, n, "SSFLOW"); });
+  };
+  // A site moment x(n) of attribute a, its composite sum, and the composite from the inlet's sums.
+  auto siteMoments = [&](int statement, auto& x, const char* a) {
+    sites([&](int n) { perScaledPolymer(statement, x(n), a, IN_F.POLSITE(n, a)); });
+  };
+  auto sumOfSites = [&](int statement, KZ_VarParam& total, auto& x) {
+    t.Eq(82, statement, t(total), overSites([&](int n) { return t(x(n)); }));
+  };
+  // 0.001 * x = 0.001 * numerator / (EPS + denominator) * a's scale / b's.
+  auto average = [&](int statement, KZ_VarParam& x, const char* a, auto denominator, const char* b) {
+    t.Eq(82, statement, 0.001 * t(x), 0.001 * totalAtSites(a) / (t(EPS) + denominator) * scale(a) / scale(b));
+  };
+  // x = 1000.0 * the sites' attribute a per all segment flows.
+  auto frequency = [&](int statement, KZ_VarParam& x, const char* a) {
+    if (segmentFlows)
+      t.Eq(82, statement, t(x),
+           1000.0 * totalAtSites(a) / (t(EPS) + allSegmentFlows()) * scale(a) / scale("SSFLOW"));
+  };
+
+  MassFlowRows(*this, w, 340, RATE_CAT, CATALYST);
+  if (Selects(w, SITEATTS, "SZMOM")) siteMoments(341, SZMOM, "SZMOM");
+  sumOfSites(342, ZMOM, SZMOM);
+  if (segmentFlows)
+    pairs([&](const char* g, int n) { perScaledPolymer(343, SSFLOW(g, n), "SSFLOW", IN_F.POLSITESEG(g, n, "SSFLOW")); });
+  segments([&](const char* g) { t.Eq(82, 344, t(SFLOW(g)), overSites([&](int n) { return t(SSFLOW(g, n)); })); });
+  sites([&](int n) { t.Eq(82, 345, t(SFMOM(n)), overSegments([&](const char* g) { return t(SSFLOW(g, n)); })); });
+  sumOfSites(346, FMOM, SFMOM);
+  t.Eq(82, 347, t(MWSEG), overSegments([&](const char* g) { return t(MWSEGS(g)) * t(SFRAC(g)); }));
+  if (segmentFlows && Selects(w, SITEATTS, "SZMOM")) {
+    t.Eq(82, 348, 0.001 * t(DPN),
+         0.001 * allSegmentFlows() / (t(EPS) + totalAtSites("SZMOM")) * scale("SSFLOW") / scale("SZMOM"));
+  }
+  degree(349, MWN, MWSEG, DPN);
+  if (segmentFlows)
+    segments([&](const char* g) {
+      t.Eq(82, 350, t(SFRAC(g)),
+           overSites([&](int n) { return siteSegment(g, n, "SSFLOW"); }) / (t(EPS) + allSegmentFlows()));
+    });
+  sites([&](int n) { degree(351, SMWN(n), SMWSEG(n), SDPN(n)); });
+  if (Selects(w, SITEATTS, "SSMOM")) {
+    siteMoments(352, SSMOM, "SSMOM");
+    sites([&](int n) { dispersity(353, SPDI(n), SDPN(n), SDPW(n)); });
+    sites([&](int n) { degree(354, SMWW(n), SMWSEG(n), SDPW(n)); });
+    sumOfSites(355, SMOM, SSMOM);
+    if (segmentFlows) average(356, DPW, "SSMOM", allSegmentFlows(), "SSFLOW");
+    degree(357, MWW, MWSEG, DPW);
+    dispersity(358, PDI, DPN, DPW);
+  }
+  if (Selects(w, SITEATTS, "STMOM")) {
+    siteMoments(359, STMOM, "STMOM");
+    sites([&](int n) { degree(360, SMWZ(n), SMWSEG(n), SDPZ(n)); });
+    sumOfSites(361, TMOM, STMOM);
+    if (Selects(w, SITEATTS, "SSMOM")) average(362, DPZ, "STMOM", totalAtSites("SSMOM"), "SSMOM");
+    degree(363, MWZ, MWSEG, DPZ);
+  }
+  if (Selects(w, SITEATTS, "SLCB")) {
+    siteMoments(364, SLCB, "SLCB");
+    sumOfSites(365, LCB, SLCB);
+    frequency(366, FLCB, "SLCB");
+  }
+  if (Selects(w, SITEATTS, "SSCB")) {
+    siteMoments(367, SSCB, "SSCB");
+    sumOfSites(368, SCB, SSCB);
+    frequency(369, FSCB, "SSCB");
+  }
+  if (Selects(w, SITEATTS, "SATFLOW")) {
+    siteMoments(370, SATFLOW, "SATFLOW");
+    sumOfSites(371, ATFLOW, SATFLOW);
+    if (segmentFlows)
+      t.Eq(82, 372, t(ATFRAC),
+           totalAtSites("SATFLOW") / (t(EPS) + allSegmentFlows()) * scale("SATFLOW") / scale("SSFLOW"));
+  }
+  if (Selects(w, SITEATTS, "LSSMOM") && Selects(w, SITESEGATTS, "LSSFLOW") && Selects(w, SITESEGATTS, "LSEFLOW")) {
+    siteMoments(373, LSSMOM, "LSSMOM");
+    sumOfSites(374, LSMOM, LSSMOM);
+    sites([&](int n) { dispersity(375, LSPDI(n), LSDPN(n), LSDPW(n)); });
+    sites([&](int n) { degree(376, LSMWW(n), LSMWSEG(n), LSDPW(n)); });
+  }
+  // The zeroth and first moments and the segment weight of each site's polymer.
+  auto siteSums = [&](int first, auto& zeroth, auto& ends, auto& firstMoment, auto& flows, auto& segmentWeight,
+                      auto& fractions) {
+    sites([&](int n) {
+      t.Eq(82, first, t(zeroth(n)), overSegments([&](const char* g) { return t(ends(g, n)); }));
+      t.Eq(82, first + 1, t(firstMoment(n)), overSegments([&](const char* g) { return t(flows(g, n)); }));
+      t.Eq(82, first + 2, t(segmentWeight(n)),
+           overSegments([&](const char* g) { return t(fractions(g, n)) * t(MWSEGS(g)); }));
+    });
+  };
+  if (Selects(w, SITESEGATTS, "LSEFLOW") && Selects(w, SITESEGATTS, "LSSFLOW")) {
+    sites([&](int n) { degree(377, LSMWN(n), LSMWSEG(n), LSDPN(n)); });
+    pairs([&](const char* g, int n) {
+      perScaledPolymer(378, LSEFLOW(g, n), "LSEFLOW", IN_F.POLSITESEG(g, n, "LSEFLOW"));
+    });
+    pairs([&](const char* g, int n) {
+      perScaledPolymer(379, LSSFLOW(g, n), "LSSFLOW", IN_F.POLSITESEG(g, n, "LSSFLOW"));
+    });
+    siteSums(380, LSZMOM, LSEFLOW, LSFMOM, LSSFLOW, LSMWSEG, LSSFRAC);
+  }
+  // The aggregate and the dissociated polymer: fixed factors, no scales.
+  auto family = [&](int first, const SitePolymer& p) {
+    if (Selects(w, SITEATTS, p.moment) && Selects(w, SITESEGATTS, p.segmentFlow) && Selects(w, SITESEGATTS, p.endFlow)) {
+      sites([&](int n) { t.Eq(82, first, perPolymer(1000.0 * t(p.secondMoment(n))), site(n, p.moment)); });
+      sites([&](int n) { dispersity(first + 1, p.dispersity(n), p.numberDegree(n), p.weightDegree(n)); });
+      sites([&](int n) { degree(first + 2, p.weightWeight(n), p.segmentWeight(n), p.weightDegree(n)); });
+    }
+    if (!Selects(w, SITESEGATTS, p.endFlow) || !Selects(w, SITESEGATTS, p.segmentFlow)) return;
+    sites([&](int n) { degree(first + 3, p.numberWeight(n), p.segmentWeight(n), p.numberDegree(n)); });
+    pairs([&](const char* g, int n) {
+      t.Eq(82, first + 4, perPolymer(1e9 * t(p.endFlows(g, n))), siteSegment(g, n, p.endFlow));
+    });
+    pairs([&](const char* g, int n) {
+      t.Eq(82, first + 5, perPolymer(1e6 * t(p.segmentFlows(g, n))), siteSegment(g, n, p.segmentFlow));
+    });
+    siteSums(first + 6, p.zerothMoment, p.endFlows, p.firstMoment, p.segmentFlows, p.segmentWeight,
+             p.segmentFractions);
+  };
+  family(383, AggregatePolymer(*this));
+  family(392, DissociatedPolymer(*this));
+  CatalystFlows(*this, w, 401, true);
+}
 
 KZ_EQUATION_PART(KZ_POLYMERSTREAM, PolymerProperties)

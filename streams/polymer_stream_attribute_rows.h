@@ -1,0 +1,200 @@
+// Rows that several groups of the polymer stream's attribute equations
+// state, each under its own statement numbers, and the tests they share.
+//
+// A row reads an inlet attribute only when the stream has selected its name:
+// the rows that read the composite zeroth moment and segment flows ("ZMOM",
+// "SFLOW"; with sites "SZMOM", "SSFLOW"), or a second moment or segment flow
+// under a test on another attribute, are left out without them, in both
+// passes alike (the counting pass says so once, at the start of the
+// attribute equations).
+#pragma once
+#include <type_traits>
+
+#include "properties/skipped_data.h"
+#include "streams/polymer_stream.h"
+#include "streams/polymer_stream_terms.h"
+
+namespace polymer_stream {
+
+// Only the counting pass reports.
+template <class Walk>
+inline constexpr bool kCountingPass = std::is_same_v<Walk, CountPass<KZ_POLYMERSTREAM>>;
+
+// The elements both sets hold, in the order the first holds them.
+template <class Reader, class Set>
+KZ_SetValue Shared(Reader& r, Set& first, Set& second) {
+  KZ_SetValue both = r.Val(first);
+  both *= r.Val(second);
+  return both;
+}
+
+// rate = IN_F.Z(c) * IN_F.F * MWC(c), one row per element c of `components`;
+// a name that is no component of the stream is skipped and reported.
+template <class Walk>
+void MassFlowRows(KZ_POLYMERSTREAM& s, Walk& w, int statement, KZ_FLOW_MASS& rate, KZ_STRINGSET& components) {
+  Infix<Walk> t{w};
+  SkippedData skipped(s, "names that are no components", kCountingPass<Walk>);
+  w.ForS(w.Val(components), [&](KZ_StringSetIter& i) {
+    const char* c = w.Val(i);
+    KZ_MOLWEIGHT* weight = FindElement(s.MWC, c);
+    KZ_MOLEFRACTION* fraction = FindElement(s.IN_F.Z, c);
+    if (weight && fraction)
+      t.Eq(82, statement, t(rate), t(*fraction) * t(s.IN_F.F) * t(*weight));
+    else
+      skipped.Note("\"KZ_Eqn%d\" leaves out %s", statement, c);
+  });
+}
+
+// The inlet's catalyst site attributes from the fractions, from `first` on:
+// potential and dead sites, then per site vacant and inhibited sites,
+// fraction * MAX_SITES / scale, each when its name is selected.
+template <class Walk>
+void CatalystSiteFractions(KZ_POLYMERSTREAM& s, Walk& w, int first) {
+  Infix<Walk> t{w};
+  auto scalar = [&](int statement, const char* name, KZ_VarParam& fraction) {
+    if (s.Selects(w, s.CATATTS, name))
+      t.Eq(82, statement, t(s.IN_F.CATSCALAR(name)), t(fraction) * t(s.MAX_SITES) / t(s.POLSCALES(name)));
+  };
+  auto perSite = [&](int statement, const char* name, auto& fractions) {
+    if (!s.Selects(w, s.CATSITEATTS, name)) return;
+    w.ForI(w.Val(s.SITES), [&](KZ_IntegerSetIter& i) {
+      const int n = w.Val(i);
+      t.Eq(82, statement, t(s.IN_F.CATSITE(n, name)), t(fractions(n)) * t(s.MAX_SITES) / t(s.POLSCALES(name)));
+    });
+  };
+  scalar(first, "CPSFLOW", s.CPSFRAC);
+  scalar(first + 1, "CDSFLOW", s.CDSFRAC);
+  perSite(first + 2, "CVSFLOW", s.CVSFRAC);
+  perSite(first + 3, "CISFLOW", s.CISFRAC);
+}
+
+// The inlet's initiator flows per site, from `first` on: 1e9 * flow, a fixed
+// factor whatever the scales hold.
+template <class Walk>
+void InitiatorFlows(KZ_POLYMERSTREAM& s, Walk& w, int first) {
+  Infix<Walk> t{w};
+  auto perSite = [&](int statement, const char* name, auto& flows) {
+    if (!s.Selects(w, s.CATSITEATTS, name)) return;
+    w.ForI(w.Val(s.SITES),
+           [&](KZ_IntegerSetIter& i) { t.Eq(82, statement, t(s.IN_F.CATSITE(w.Val(i), name)), 1e9 * t(flows(w.Val(i)))); });
+  };
+  perSite(first, "P0FLOW", s.P0FLOW);
+  perSite(first + 1, "PT0FLOW", s.PT0FLOW);
+  perSite(first + 2, "CIONFLOW", s.CIONFLOW);
+}
+
+// The catalyst's site flows per unit catalyst flow, from `first` on:
+// flow / scale / (RATE_CAT + EPS) = inlet, or with `scaleLast` flow /
+// (RATE_CAT + EPS) / scale = inlet.
+template <class Walk>
+void CatalystFlows(KZ_POLYMERSTREAM& s, Walk& w, int first, bool scaleLast) {
+  Infix<Walk> t{w};
+  auto row = [&](int statement, KZ_VarParam& flow, const char* name, KZ_VarParam& inlet) {
+    auto scale = t(s.POLSCALES(name));
+    auto rate = t(s.RATE_CAT) + t(s.EPS);
+    if (scaleLast)
+      t.Eq(82, statement, t(flow) / rate / scale, t(inlet));
+    else
+      t.Eq(82, statement, t(flow) / scale / rate, t(inlet));
+  };
+  auto perSite = [&](int statement, auto& flows, const char* name) {
+    if (!s.Selects(w, s.CATSITEATTS, name)) return;
+    w.ForI(w.Val(s.SITES), [&](KZ_IntegerSetIter& i) {
+      row(statement, flows(w.Val(i)), name, s.IN_F.CATSITE(w.Val(i), name));
+    });
+  };
+  if (s.Selects(w, s.CATATTS, "CPSFLOW")) row(first, s.CPSFLOW, "CPSFLOW", s.IN_F.CATSCALAR("CPSFLOW"));
+  if (s.Selects(w, s.CATATTS, "CDSFLOW")) row(first + 1, s.CDSFLOW, "CDSFLOW", s.IN_F.CATSCALAR("CDSFLOW"));
+  perSite(first + 2, s.CVSFLOW, "CVSFLOW");
+  perSite(first + 3, s.CISFLOW, "CISFLOW");
+}
+
+// The mass-based moments from the inlet's attributes, in `block`. Without
+// sites: ZMOMC and SFLOWC carry 0.001 on their side, SMOMC no factor.
+template <class Walk>
+void ZerothFromComposite(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
+  Infix<Walk> t{w};
+  if (s.Selects(w, s.ATTS, "ZMOM"))
+    t.Eq(block, statement, 0.001 * t(s.ZMOMC) / t(s.POLSCALES("ZMOM")), t(s.IN_F.POLSCALAR("ZMOM")));
+}
+template <class Walk>
+void SegmentsFromComposite(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
+  Infix<Walk> t{w};
+  if (!s.Selects(w, s.SEGATTS, "SFLOW")) return;
+  w.ForS(w.Val(s.SEGMENTS), [&](KZ_StringSetIter& i) {
+    const char* g = w.Val(i);
+    t.Eq(block, statement, 0.001 * t(s.SFLOWC(g)) / t(s.POLSCALES("SFLOW")), t(s.IN_F.POLSEG(g, "SFLOW")));
+  });
+}
+// Tested on "SMOM" by the caller.
+template <class Walk>
+void SecondFromComposite(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
+  Infix<Walk> t{w};
+  t.Eq(block, statement, t(s.SMOMC) / t(s.POLSCALES("SMOM")), t(s.IN_F.POLSCALAR("SMOM")));
+}
+// SMOMC = 0, without a second moment.
+template <class Walk>
+void NoSecondMoment(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
+  Infix<Walk> t{w};
+  t.Eq(block, statement, +t(s.SMOMC));
+}
+// With sites: sums over the sites, the zeroth moment and the segment flows
+// times 1000.0, the second moment without a factor.
+template <class Walk>
+void ZerothFromSites(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
+  Infix<Walk> t{w};
+  if (!s.Selects(w, s.SITEATTS, "SZMOM")) return;
+  auto moments = t.Sum(s.SITES, [&](int n) { return t(s.IN_F.POLSITE(n, "SZMOM")); });
+  t.Eq(block, statement, t(s.ZMOMC), 1000.0 * (moments * t(s.POLSCALES("SZMOM"))));
+}
+template <class Walk>
+void SegmentsFromSites(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
+  Infix<Walk> t{w};
+  if (!s.Selects(w, s.SITESEGATTS, "SSFLOW")) return;
+  w.ForS(w.Val(s.SEGMENTS), [&](KZ_StringSetIter& i) {
+    const char* g = w.Val(i);
+    auto flows = t.Sum(s.SITES, [&](int n) { return t(s.IN_F.POLSITESEG(g, n, "SSFLOW")); });
+    t.Eq(block, statement, t(s.SFLOWC(g)), 1000.0 * (flows * t(s.POLSCALES("SSFLOW"))));
+  });
+}
+// Tested on "SSMOM" by the caller.
+template <class Walk>
+void SecondFromSites(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
+  Infix<Walk> t{w};
+  auto moments = t.Sum(s.SITES, [&](int n) { return t(s.IN_F.POLSITE(n, "SSMOM")); });
+  t.Eq(block, statement, t(s.SMOMC), moments * t(s.POLSCALES("SSMOM")));
+}
+
+// The aggregate or the dissociated polymer of the sites: its attribute names
+// and the stream's members over it. The families' rows take fixed factors
+// where the live polymer's take scales.
+struct SitePolymer {
+  const char* segmentFlow;  // "ASSFLOW"
+  const char* endFlow;      // "ASEFLOW"
+  const char* moment;       // "ASSMOM"
+  KZ_ARRAY_SI<KZ_FLOW_MOL>& segmentFlows;
+  KZ_ARRAY_SI<KZ_FLOW_MOL>& endFlows;
+  KZ_ARRAY_SI<KZ_MOLEFRACTION>& segmentFractions;
+  KZ_ARRAY_SI<KZ_MOLEFRACTION>& endFractions;
+  KZ_ARRAY_I<KZ_MOLEFRACTION>& polymerFraction;
+  KZ_ARRAY_I<KZ_FLOW_MOL>& secondMoment;
+  KZ_ARRAY_I<KZ_FLOW_MOL>& zerothMoment;
+  KZ_ARRAY_I<KZ_FLOW_MOL>& firstMoment;
+  KZ_ARRAY_I<KZ_POSITIVE>& numberDegree;
+  KZ_ARRAY_I<KZ_POSITIVE>& weightDegree;
+  KZ_ARRAY_I<KZ_POSITIVE>& dispersity;
+  KZ_ARRAY_I<KZ_MOLWEIGHT>& numberWeight;
+  KZ_ARRAY_I<KZ_MOLWEIGHT>& weightWeight;
+  KZ_ARRAY_I<KZ_MOLWEIGHT>& segmentWeight;
+};
+
+inline SitePolymer AggregatePolymer(KZ_POLYMERSTREAM& s) {
+  return {"ASSFLOW", "ASEFLOW", "ASSMOM", s.ASSFLOW, s.ASEFLOW, s.ASSFRAC, s.ASEFRAC, s.ASPFRAC, s.ASSMOM,
+          s.ASZMOM,  s.ASFMOM,  s.ASDPN,  s.ASDPW,   s.ASPDI,   s.ASMWN,   s.ASMWW,   s.ASMWSEG};
+}
+inline SitePolymer DissociatedPolymer(KZ_POLYMERSTREAM& s) {
+  return {"DSSFLOW", "DSEFLOW", "DSSMOM", s.DSSFLOW, s.DSEFLOW, s.DSSFRAC, s.DSEFRAC, s.DSPFRAC, s.DSSMOM,
+          s.DSZMOM,  s.DSFMOM,  s.DSDPN,  s.DSDPW,   s.DSPDI,   s.DSMWN,   s.DSMWW,   s.DSMWSEG};
+}
+
+}  // namespace polymer_stream
