@@ -33,7 +33,7 @@ KZ_SetValue Shared(Reader& r, Set& first, Set& second) {
 template <class Walk>
 void MassFlowRows(KZ_POLYMERSTREAM& s, Walk& w, int statement, KZ_FLOW_MASS& rate, KZ_STRINGSET& components) {
   Infix<Walk> t{w};
-  SkippedData skipped(s, "names that are no components", kCountingPass<Walk>);
+  SkippedData skipped(s, "polymer or catalyst names outside the component list", kCountingPass<Walk>);
   w.ForS(w.Val(components), [&](KZ_StringSetIter& i) {
     const char* c = w.Val(i);
     KZ_MOLWEIGHT* weight = FindElement(s.MWC, c);

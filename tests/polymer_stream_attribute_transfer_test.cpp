@@ -4,6 +4,7 @@
 // attributes that a connected inlet leaves unmatched.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
