@@ -75,8 +75,9 @@ void InitiatorFlows(KZ_POLYMERSTREAM& s, Walk& w, int first) {
   Infix<Walk> t{w};
   auto perSite = [&](int statement, const char* name, auto& flows) {
     if (!s.Selects(w, s.CATSITEATTS, name)) return;
-    w.ForI(w.Val(s.SITES),
-           [&](KZ_IntegerSetIter& i) { t.Eq(82, statement, t(s.IN_F.CATSITE(w.Val(i), name)), 1e9 * t(flows(w.Val(i)))); });
+    w.ForI(w.Val(s.SITES), [&](KZ_IntegerSetIter& i) {
+      t.Eq(82, statement, t(s.IN_F.CATSITE(w.Val(i), name)), 1e9 * t(flows(w.Val(i))));
+    });
   };
   perSite(first, "P0FLOW", s.P0FLOW);
   perSite(first + 1, "PT0FLOW", s.PT0FLOW);
@@ -99,9 +100,8 @@ void CatalystFlows(KZ_POLYMERSTREAM& s, Walk& w, int first, bool scaleLast) {
   };
   auto perSite = [&](int statement, auto& flows, const char* name) {
     if (!s.Selects(w, s.CATSITEATTS, name)) return;
-    w.ForI(w.Val(s.SITES), [&](KZ_IntegerSetIter& i) {
-      row(statement, flows(w.Val(i)), name, s.IN_F.CATSITE(w.Val(i), name));
-    });
+    w.ForI(w.Val(s.SITES),
+           [&](KZ_IntegerSetIter& i) { row(statement, flows(w.Val(i)), name, s.IN_F.CATSITE(w.Val(i), name)); });
   };
   if (s.Selects(w, s.CATATTS, "CPSFLOW")) row(first, s.CPSFLOW, "CPSFLOW", s.IN_F.CATSCALAR("CPSFLOW"));
   if (s.Selects(w, s.CATATTS, "CDSFLOW")) row(first + 1, s.CDSFLOW, "CDSFLOW", s.IN_F.CATSCALAR("CDSFLOW"));

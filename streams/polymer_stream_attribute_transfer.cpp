@@ -52,14 +52,15 @@ void ReportUnselectedAttributes(KZ_POLYMERSTREAM& s, Walk& w) {
   for (const ReadAttribute& a : kReadAttributes) {
     if (a.sites != sites || s.Selects(w, s.*a.names, a.name)) continue;
     if (a.when && !s.Selects(w, s.*a.whenNames, a.when)) continue;
-    const int written = std::snprintf(missing + used, sizeof missing - used, "%s\"%s\" in %s", used ? ", " : "",
-                                      a.name, (s.*a.names).Name());
+    const int written = std::snprintf(missing + used, sizeof missing - used, "%s\"%s\" in %s", used ? ", " : "", a.name,
+                                      (s.*a.names).Name());
     used = std::min(used + static_cast<size_t>(std::max(written, 0)), sizeof missing - 1);
   }
   if (used > 0)
-    host::Diagnose("%s: the polymer attributes %s are not selected with a scale in ALLATTS; the equations that "
-                   "read them are left out",
-                   InstanceName(s).text, missing);
+    host::Diagnose(
+        "%s: the polymer attributes %s are not selected with a scale in ALLATTS; the equations that "
+        "read them are left out",
+        InstanceName(s).text, missing);
 }
 
 }  // namespace
@@ -126,8 +127,7 @@ void KZ_POLYMERSTREAM::AttributeTransfer(Walk& w) {
     });
   });
   passCatalyst(203);
-  if (distributed())
-    numbers(Shared(w, OUT_P.RSET, IN_F.RSET), [&](int r) { equal(205, OUT_P.W(r), IN_F.W(r)); });
+  if (distributed()) numbers(Shared(w, OUT_P.RSET, IN_F.RSET), [&](int r) { equal(205, OUT_P.W(r), IN_F.W(r)); });
 
   if (!InletConnected(w)) return;
   // One match decides for a whole family, over the inlet's own sets: the
@@ -135,27 +135,24 @@ void KZ_POLYMERSTREAM::AttributeTransfer(Walk& w) {
   if (!HasSites(w)) {
     if (!Selects(w, ATTS, "ZMOM") || !unmatched(IN_F.POLSCALAR("ZMOM"))) return;
     names(w.Val(IN_F.ATTS), [&](const char* a) { zero(206, IN_F.POLSCALAR(a)); });
-    names(w.Val(IN_F.SEGMENTS), [&](const char* g) {
-      names(w.Val(IN_F.SEGATTS), [&](const char* a) { zero(207, IN_F.POLSEG(g, a)); });
-    });
+    names(w.Val(IN_F.SEGMENTS),
+          [&](const char* g) { names(w.Val(IN_F.SEGATTS), [&](const char* a) { zero(207, IN_F.POLSEG(g, a)); }); });
     if (distributed()) numbers(w.Val(IN_F.RSET), [&](int r) { zero(208, IN_F.W(r)); });
     return;
   }
   numbers(KZ_IntSetValue("1\""), [&](int i) {
     KZ_POLATTRIBUTES* firstSite = FindElement(IN_F.POLSITE, i, "SZMOM");
     if (!firstSite || !unmatched(*firstSite)) return;
-    numbers(w.Val(IN_F.SITES), [&](int n) {
-      names(w.Val(IN_F.SITEATTS), [&](const char* a) { zero(209, IN_F.POLSITE(n, a)); });
-    });
+    numbers(w.Val(IN_F.SITES),
+            [&](int n) { names(w.Val(IN_F.SITEATTS), [&](const char* a) { zero(209, IN_F.POLSITE(n, a)); }); });
     names(w.Val(IN_F.SEGMENTS), [&](const char* g) {
       numbers(w.Val(IN_F.SITES), [&](int n) {
         names(w.Val(IN_F.SITESEGATTS), [&](const char* a) { zero(210, IN_F.POLSITESEG(g, n, a)); });
       });
     });
     names(w.Val(IN_F.CATATTS), [&](const char* a) { zero(211, IN_F.CATSCALAR(a)); });
-    numbers(w.Val(IN_F.SITES), [&](int n) {
-      names(w.Val(IN_F.CATSITEATTS), [&](const char* a) { zero(212, IN_F.CATSITE(n, a)); });
-    });
+    numbers(w.Val(IN_F.SITES),
+            [&](int n) { names(w.Val(IN_F.CATSITEATTS), [&](const char* a) { zero(212, IN_F.CATSITE(n, a)); }); });
     if (distributed()) numbers(w.Val(IN_F.RSET), [&](int r) { zero(213, IN_F.W(r)); });
   });
 }

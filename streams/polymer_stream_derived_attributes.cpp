@@ -27,11 +27,9 @@ void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
   if (!CarriesPolymer(w) || !DerivesAttributes(w) || !InletConnected(w)) return;
   Infix<Walk> t{w};
   auto scale = [&](const char* a) { return t(POLSCALES(a)); };
-  auto segments = [&](const YWValue& set, auto body) {
-    w.ForS(set, [&](KZ_StringSetIter& i) { body(w.Val(i)); });
-  };
+  auto segments = [&](const YWValue& set, auto body) { w.ForS(set, [&](KZ_StringSetIter& i) { body(w.Val(i)); }); };
   auto sites = [&](auto body) { w.ForI(w.Val(SITES), [&](KZ_IntegerSetIter& i) { body(w.Val(i)); }); };
-    // numerator / (EPS + denominator) * its scale / the denominator's.
+  // numerator / (EPS + denominator) * its scale / the denominator's.
   auto ratio = [&](auto numerator, const char* a, auto denominator, const char* b) {
     return numerator / (t(EPS) + denominator) * scale(a) / scale(b);
   };
@@ -49,9 +47,8 @@ void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
     auto total = [&](const char* a) { return t.Sum(SEGMENTS, [&, a](const char* g) { return segment(g, a); }); };
     // A segment's share of all segments' attribute a, with EPS or without.
     auto share = [&](int statement, auto& fractions, const char* a) {
-      segments(w.Val(SEGMENTS), [&](const char* g) {
-        t.Eq(82, statement, t(fractions(g)), segment(g, a) / (t(EPS) + total(a)));
-      });
+      segments(w.Val(SEGMENTS),
+               [&](const char* g) { t.Eq(82, statement, t(fractions(g)), segment(g, a) / (t(EPS) + total(a))); });
     };
     auto branches = [&](int statement, KZ_VarParam& frequency, const char* a) {
       if (Selects(w, ATTS, a) && segmentFlows)
@@ -66,7 +63,8 @@ void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
     };
 
     if (segmentFlows)
-      segments(w.Val(SEGMENTS), [&](const char* g) { t.Eq(82, 264, t(SFRAC(g)), segment(g, "SFLOW") / total("SFLOW")); });
+      segments(w.Val(SEGMENTS),
+               [&](const char* g) { t.Eq(82, 264, t(SFRAC(g)), segment(g, "SFLOW") / total("SFLOW")); });
     t.Eq(82, 265, t(MWSEG), t.Sum(SEGMENTS, [&](const char* g) { return t(MWSEGS(g)) * t(SFRAC(g)); }));
     if (segmentFlows && zeroth) average(266, DPN, total("SFLOW"), "SFLOW", moment("ZMOM"), "ZMOM");
     if (Selects(w, ATTS, "SMOM") && segmentFlows) average(267, DPW, moment("SMOM"), "SMOM", total("SFLOW"), "SFLOW");
@@ -76,8 +74,7 @@ void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
     branches(270, FSCB, "SCB");
     if (Selects(w, SEGATTS, "LSFLOW") && Selects(w, SEGATTS, "LEFLOW")) {
       average(271, LDPN, total("LSFLOW"), "LSFLOW", total("LEFLOW"), "LEFLOW");
-      if (zeroth)
-        t.Eq(82, 272, t(LPFRAC), ratio(total("LEFLOW"), "LEFLOW", moment("ZMOM"), "ZMOM"));
+      if (zeroth) t.Eq(82, 272, t(LPFRAC), ratio(total("LEFLOW"), "LEFLOW", moment("ZMOM"), "ZMOM"));
       share(273, LSFRAC, "LSFLOW");
       share(274, LEFRAC, "LEFLOW");
     }
@@ -90,14 +87,16 @@ void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
     fromFlows(278, "CIS-FLOW", CIS_FRAC, [&](const char* g) { return segment(g, "SFLOW"); });
     fromFlows(279, "TRANSFLO", TRANSFRA, [&](const char* g) { return segment(g, "SFLOW"); });
     fromFlows(280, "TDBFLOW", TDBFRAC, [&](const char*) { return total("SFLOW"); });
-    if (Selects(w, SEGATTS, "TRANSFLO") && Selects(w, SEGATTS, "CIS-FLOW") && Selects(w, SEGATTS, "XFLOW") && segmentFlows)
+    if (Selects(w, SEGATTS, "TRANSFLO") && Selects(w, SEGATTS, "CIS-FLOW") && Selects(w, SEGATTS, "XFLOW") &&
+        segmentFlows)
       segments(w.Val(SEGMENTS), [&](const char* g) {
         t.Eq(82, 281,
              -1.0 + (t(VINYLFRA(g)) + (t(CIS_FRAC(g)) + t(TRANSFRA(g)) +
-                                      t(XDENSITY(g)) / (t(EPS) + segment(g, "SFLOW")) / scale("SFLOW"))));
+                                       t(XDENSITY(g)) / (t(EPS) + segment(g, "SFLOW")) / scale("SFLOW"))));
       });
     if (Selects(w, SEGATTS, "XFLOW"))
-      segments(w.Val(SEGMENTS), [&](const char* g) { t.Eq(82, 282, segment(g, "XFLOW"), t(XDENSITY(g)) / scale("XFLOW")); });
+      segments(w.Val(SEGMENTS),
+               [&](const char* g) { t.Eq(82, 282, segment(g, "XFLOW"), t(XDENSITY(g)) / scale("XFLOW")); });
     return;
   }
 
@@ -138,7 +137,8 @@ void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
       if (zeroth) average(283, SDPN(n), atSite(n, "SSFLOW"), "SSFLOW", site(n, "SZMOM"), "SZMOM");
       t.Eq(82, 284, t(SPFRAC(n)), atSite(n, "SSFLOW") / (t(EPS) + everywhere("SSFLOW")));
       shares(285, w.Val(SEGMENTS), n, SSFRAC, "SSFLOW");
-      if (Selects(w, SITEATTS, "SSMOM")) average(286, SDPW(n), site(n, "SSMOM"), "SSMOM", atSite(n, "SSFLOW"), "SSFLOW");
+      if (Selects(w, SITEATTS, "SSMOM"))
+        average(286, SDPW(n), site(n, "SSMOM"), "SSMOM", atSite(n, "SSFLOW"), "SSFLOW");
     }
     if (Selects(w, SITEATTS, "STMOM") && Selects(w, SITEATTS, "SSMOM"))
       average(287, SDPZ(n), site(n, "STMOM"), "STMOM", site(n, "SSMOM"), "SSMOM");
@@ -153,8 +153,7 @@ void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
     }
     if (live) {
       average(291, LSDPN(n), atSite(n, "LSSFLOW"), "LSSFLOW", atSite(n, "LSEFLOW"), "LSEFLOW");
-      if (zeroth)
-        t.Eq(82, 292, t(LSPFRAC(n)), ratio(atSite(n, "LSEFLOW"), "LSEFLOW", site(n, "SZMOM"), "SZMOM"));
+      if (zeroth) t.Eq(82, 292, t(LSPFRAC(n)), ratio(atSite(n, "LSEFLOW"), "LSEFLOW", site(n, "SZMOM"), "SZMOM"));
       shares(293, Shared(w, SEGMENTS, SEGMENTS), n, LSSFRAC, "LSSFLOW");
       shares(294, Shared(w, SEGMENTS, SEGMENTS), n, LSEFRAC, "LSEFLOW");
     }
@@ -165,9 +164,7 @@ void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
     t.Eq(82, 306, t(SMWSEG(n)), t.Sum(SEGMENTS, [&](const char* g) { return t(MWSEGS(g)) * t(SSFRAC(g, n)); }));
   });
   if (live) {
-    auto overSites = [&](const char* g, auto& flows) {
-      return t.Sum(SITES, [&, g](int n) { return t(flows(g, n)); });
-    };
+    auto overSites = [&](const char* g, auto& flows) { return t.Sum(SITES, [&, g](int n) { return t(flows(g, n)); }); };
     // Segment g's attribute a over the sites, as a share of all segments and sites.
     auto liveShare = [&](int statement, KZ_VarParam& x, const char* g, const char* a) {
       t.Eq(82, statement, t(x),

@@ -87,8 +87,7 @@ void KZ_POLYMERSTREAM::FeedAttributes(Walk& w) {
       });
     }
     if (Selects(w, ATTS, "LSMOM") && zeroth)
-      t.Eq(82, 234, moment("LSMOM"),
-           t(LDPN) * t(LPFRAC) * (moment("ZMOM") * scale("ZMOM") * t(LDPW)) / scale("LSMOM"));
+      t.Eq(82, 234, moment("LSMOM"), t(LDPN) * t(LPFRAC) * (moment("ZMOM") * scale("ZMOM") * t(LDPW)) / scale("LSMOM"));
     return;
   }
 
@@ -112,8 +111,7 @@ void KZ_POLYMERSTREAM::FeedAttributes(Walk& w) {
   if (second) {
     SecondFromSites(*this, w, 82, 240);
     sites([&](int n) {
-      t.Eq(82, 241, 0.001 * (t(SDPW(n)) * t(SPFRAC(n))),
-           0.001 * (site(n, "SSMOM") * scale("SSMOM") * t(SMWSEG(n))));
+      t.Eq(82, 241, 0.001 * (t(SDPW(n)) * t(SPFRAC(n))), 0.001 * (site(n, "SSMOM") * scale("SSMOM") * t(SMWSEG(n))));
     });
   } else {
     NoSecondMoment(*this, w, 82, 242);
@@ -133,8 +131,7 @@ void KZ_POLYMERSTREAM::FeedAttributes(Walk& w) {
   branches(245, SFSCB, "SSCB");
   if (Selects(w, SITEATTS, "SATFLOW"))
     sites([&](int n) {
-      t.Eq(82, 246, t(SATFRAC(n)) * t(SPFRAC(n)) / (scale("SATFLOW") * (t(SMWSEG(n)) + t(EPS))),
-           site(n, "SATFLOW"));
+      t.Eq(82, 246, t(SATFRAC(n)) * t(SPFRAC(n)) / (scale("SATFLOW") * (t(SMWSEG(n)) + t(EPS))), site(n, "SATFLOW"));
     });
   if (Selects(w, SITESEGATTS, "LSSFLOW") && Selects(w, SITESEGATTS, "LSEFLOW") && zeroth)
     sites([&](int n) {
@@ -143,8 +140,7 @@ void KZ_POLYMERSTREAM::FeedAttributes(Walk& w) {
              t(LSSFRAC(g, n)) * t(LSDPN(n)) * (t(LSPFRAC(n)) * site(n, "SZMOM") * scale("SZMOM")) / scale("LSSFLOW"));
       });
       segments([&](const char* g) {
-        t.Eq(82, 248, siteSegment(g, n, "LSEFLOW"),
-             t(LSEFRAC(g, n)) * t(LSPFRAC(n)) * zerothAt(n) / scale("LSEFLOW"));
+        t.Eq(82, 248, siteSegment(g, n, "LSEFLOW"), t(LSEFRAC(g, n)) * t(LSPFRAC(n)) * zerothAt(n) / scale("LSEFLOW"));
       });
     });
   if (Selects(w, SITEATTS, "LSSMOM") && zeroth)
@@ -158,8 +154,8 @@ void KZ_POLYMERSTREAM::FeedAttributes(Walk& w) {
       sites([&](int n) {
         segments([&](const char* g) {
           t.Eq(82, first, siteSegment(g, n, p.segmentFlow),
-               1000.0 * (t(p.segmentFractions(g, n)) * t(p.numberDegree(n)) *
-                         (t(p.polymerFraction(n)) * site(n, "SZMOM"))));
+               1000.0 *
+                   (t(p.segmentFractions(g, n)) * t(p.numberDegree(n)) * (t(p.polymerFraction(n)) * site(n, "SZMOM"))));
         });
         segments([&](const char* g) {
           t.Eq(82, first + 1, siteSegment(g, n, p.endFlow),

@@ -30,9 +30,8 @@ void KZ_POLYMERSTREAM::MomentLinks(Walk& w) {
   // The sub-model's moments are the stream's, its member first.
   auto link = [&](int first, auto& m) {
     t.Eq(83, first, t(m.ZMOMC), t(ZMOMC));
-    w.ForS(Shared(w, m.SEGMENTS, SEGMENTS), [&](KZ_StringSetIter& i) {
-      t.Eq(83, first + 1, t(m.SFLOWC(w.Val(i))), t(SFLOWC(w.Val(i))));
-    });
+    w.ForS(Shared(w, m.SEGMENTS, SEGMENTS),
+           [&](KZ_StringSetIter& i) { t.Eq(83, first + 1, t(m.SFLOWC(w.Val(i))), t(SFLOWC(w.Val(i)))); });
     t.Eq(83, first + 2, t(m.SMOMC), t(SMOMC));
   };
 

@@ -19,7 +19,7 @@ void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
   if (!CarriesPolymer(w) || !DerivesAttributes(w)) return;
   Infix<Walk> t{w};
   auto scale = [&](const char* a) { return t(POLSCALES(a)); };
-    auto segments = [&](auto body) { w.ForS(w.Val(SEGMENTS), [&](KZ_StringSetIter& i) { body(w.Val(i)); }); };
+  auto segments = [&](auto body) { w.ForS(w.Val(SEGMENTS), [&](KZ_StringSetIter& i) { body(w.Val(i)); }); };
   auto sites = [&](auto body) { w.ForI(w.Val(SITES), [&](KZ_IntegerSetIter& i) { body(w.Val(i)); }); };
   auto pairs = [&](auto body) { segments([&](const char* g) { sites([&](int n) { body(g, n); }); }); };
   auto perPolymer = [&](auto amount) { return amount / (t(RATE_POL) + t(EPS)); };
@@ -43,7 +43,9 @@ void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
   if (!HasSites(w)) {
     auto moment = [&](const char* a) -> KZ_VarParam& { return IN_F.POLSCALAR(a); };
     // A composite moment X of attribute a, and the flows X(g) of segment attribute a.
-    auto composite = [&](int statement, KZ_VarParam& x, const char* a) { perScaledPolymer(statement, x, a, moment(a)); };
+    auto composite = [&](int statement, KZ_VarParam& x, const char* a) {
+      perScaledPolymer(statement, x, a, moment(a));
+    };
     auto flows = [&](int statement, auto& x, const char* a) {
       segments([&](const char* g) { perScaledPolymer(statement, x(g), a, IN_F.POLSEG(g, a)); });
     };
@@ -100,15 +102,15 @@ void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
   // x = 1000.0 * the sites' attribute a per all segment flows.
   auto frequency = [&](int statement, KZ_VarParam& x, const char* a) {
     if (segmentFlows)
-      t.Eq(82, statement, t(x),
-           1000.0 * totalAtSites(a) / (t(EPS) + allSegmentFlows()) * scale(a) / scale("SSFLOW"));
+      t.Eq(82, statement, t(x), 1000.0 * totalAtSites(a) / (t(EPS) + allSegmentFlows()) * scale(a) / scale("SSFLOW"));
   };
 
   MassFlowRows(*this, w, 340, RATE_CAT, CATALYST);
   if (Selects(w, SITEATTS, "SZMOM")) siteMoments(341, SZMOM, "SZMOM");
   sumOfSites(342, ZMOM, SZMOM);
   if (segmentFlows)
-    pairs([&](const char* g, int n) { perScaledPolymer(343, SSFLOW(g, n), "SSFLOW", IN_F.POLSITESEG(g, n, "SSFLOW")); });
+    pairs(
+        [&](const char* g, int n) { perScaledPolymer(343, SSFLOW(g, n), "SSFLOW", IN_F.POLSITESEG(g, n, "SSFLOW")); });
   segments([&](const char* g) { t.Eq(82, 344, t(SFLOW(g)), overSites([&](int n) { return t(SSFLOW(g, n)); })); });
   sites([&](int n) { t.Eq(82, 345, t(SFMOM(n)), overSegments([&](const char* g) { return t(SSFLOW(g, n)); })); });
   sumOfSites(346, FMOM, SFMOM);
@@ -185,7 +187,8 @@ void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
   }
   // The aggregate and the dissociated polymer: fixed factors, no scales.
   auto family = [&](int first, const SitePolymer& p) {
-    if (Selects(w, SITEATTS, p.moment) && Selects(w, SITESEGATTS, p.segmentFlow) && Selects(w, SITESEGATTS, p.endFlow)) {
+    if (Selects(w, SITEATTS, p.moment) && Selects(w, SITESEGATTS, p.segmentFlow) &&
+        Selects(w, SITESEGATTS, p.endFlow)) {
       sites([&](int n) { t.Eq(82, first, perPolymer(1000.0 * t(p.secondMoment(n))), site(n, p.moment)); });
       sites([&](int n) { dispersity(first + 1, p.dispersity(n), p.numberDegree(n), p.weightDegree(n)); });
       sites([&](int n) { degree(first + 2, p.weightWeight(n), p.segmentWeight(n), p.weightDegree(n)); });
@@ -198,8 +201,7 @@ void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
     pairs([&](const char* g, int n) {
       t.Eq(82, first + 5, perPolymer(1e6 * t(p.segmentFlows(g, n))), siteSegment(g, n, p.segmentFlow));
     });
-    siteSums(first + 6, p.zerothMoment, p.endFlows, p.firstMoment, p.segmentFlows, p.segmentWeight,
-             p.segmentFractions);
+    siteSums(first + 6, p.zerothMoment, p.endFlows, p.firstMoment, p.segmentFlows, p.segmentWeight, p.segmentFractions);
   };
   family(383, AggregatePolymer(*this));
   family(392, DissociatedPolymer(*this));

@@ -39,14 +39,14 @@ auto Binary(EOp op, const Term<Walk, A>& a, const Term<Walk, B>& b) {
   });
 }
 
-#define POLYMER_STREAM_TERM_OPERATOR(SYMBOL, CODE)                                  \
-  template <class Walk, class A, class B>                                         \
-  auto operator SYMBOL(const Term<Walk, A>& a, const Term<Walk, B>& b) {          \
-    return Binary(CODE, a, b);                                                    \
-  }                                                                               \
-  template <class Walk, class B>                                                  \
-  auto operator SYMBOL(double a, const Term<Walk, B>& b) {                        \
-    return Binary(CODE, Literal(b.w, a), b);                                      \
+#define POLYMER_STREAM_TERM_OPERATOR(SYMBOL, CODE)                       \
+  template <class Walk, class A, class B>                                \
+  auto operator SYMBOL(const Term<Walk, A>& a, const Term<Walk, B>& b) { \
+    return Binary(CODE, a, b);                                           \
+  }                                                                      \
+  template <class Walk, class B>                                         \
+  auto operator SYMBOL(double a, const Term<Walk, B>& b) {               \
+    return Binary(CODE, Literal(b.w, a), b);                             \
   }
 POLYMER_STREAM_TERM_OPERATOR(+, opPlus)
 POLYMER_STREAM_TERM_OPERATOR(-, opMinus)
@@ -78,15 +78,13 @@ struct Infix {
   // sum(i in set: body(i)), one operand per element in the set's order.
   template <class Body>
   auto Sum(KZ_STRINGSET& set, Body body) const {
-    return MakeTerm(w, [&w = w, &set, body] {
-      w.AggS(opSigma, w.Val(set), [&](KZ_StringSetIter& i) { body(w.Val(i)).send(); });
-    });
+    return MakeTerm(
+        w, [&w = w, &set, body] { w.AggS(opSigma, w.Val(set), [&](KZ_StringSetIter& i) { body(w.Val(i)).send(); }); });
   }
   template <class Body>
   auto Sum(KZ_INTEGERSET& set, Body body) const {
-    return MakeTerm(w, [&w = w, &set, body] {
-      w.AggI(opSigma, w.Val(set), [&](KZ_IntegerSetIter& i) { body(w.Val(i)).send(); });
-    });
+    return MakeTerm(
+        w, [&w = w, &set, body] { w.AggI(opSigma, w.Val(set), [&](KZ_IntegerSetIter& i) { body(w.Val(i)).send(); }); });
   }
   // One sum over the pairs of `outer` and `inner`, the inner element fastest.
   template <class Body>

@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "support/polymer_session.h"
+#include "support/test_helpers.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
+using Setting = FactorySession::Settings::value_type;
+using Option = PolymerOptions::value_type;
 
 // Lines of `text` that hold `part`.
 Lines LinesWith(const std::string& text, const std::string& part) {
@@ -40,10 +43,7 @@ TEST(PolymerStreamAttributeSelection, AThirdMomentAloneLeavesOutWhatReadsTheMiss
     Lines runs82, runs83;
   };
   const Case cases[] = {
-      {"a feed",
-       {},
-       {"KZ_Eqn199", "KZ_Eqn214", "KZ_Eqn215", "KZ_Eqn222"},
-       {"KZ_Eqn414", "KZ_Eqn415", "KZ_Eqn416"}},
+      {"a feed", {}, {"KZ_Eqn199", "KZ_Eqn214", "KZ_Eqn215", "KZ_Eqn222"}, {"KZ_Eqn414", "KZ_Eqn415", "KZ_Eqn416"}},
       {"connected, deriving, the sensor on",
        {{"IN_F.CONNECTED", "true"}, {"DERIVEDATTRIBUTES", "Yes"}, {"SENSORACTIVE", "Yes"}},
        {"KZ_Eqn199", "KZ_Eqn263", "KZ_Eqn265", "KZ_Eqn319", "KZ_Eqn322", "KZ_Eqn323", "KZ_Eqn327", "KZ_Eqn328"},
@@ -51,12 +51,9 @@ TEST(PolymerStreamAttributeSelection, AThirdMomentAloneLeavesOutWhatReadsTheMiss
   };
   for (const Case& c : cases) {
     PolymerSession s({{"Polymer", "P"}, {"Segments", "A,B"}, {"POLY-ATT", "TMOM"}});
-    FactorySession::Settings settings = {{"POLYMER_IN_STREAM", "Yes"}};
-    settings.insert(settings.end(), c.settings.begin(), c.settings.end());
-    ::testing::internal::CaptureStderr();
-    const bool setUp = s.SetUp(settings);
-    const std::string diagnostics = ::testing::internal::GetCapturedStderr();
-    ASSERT_TRUE(setUp) << c.what << diagnostics;
+    std::string diagnostics;
+    ASSERT_TRUE(s.SetUp(JoinParts<Setting>({{{"POLYMER_IN_STREAM", "Yes"}}, c.settings}), diagnostics))
+        << c.what << diagnostics;
     EXPECT_EQ(LinesWith(diagnostics, "polymer attributes"),
               Lines{"vlnexp: " + std::string(kReport) + "\"ZMOM\" in ATTS, \"SFLOW\" in SEGATTS, \"SMOM\" in ATTS" +
                     kLeftOut})
@@ -119,15 +116,10 @@ TEST(PolymerStreamAttributeSelection, ARowThatReadsAnUnselectedAttributeIsLeftOu
       {"every attribute", {{"POLY-ATT", kCompositeAttributes}}, connected, {}, {"KZ_Eqn268", "KZ_Eqn275"}, ""},
   };
   for (const Case& c : cases) {
-    PolymerOptions options = {{"Polymer", "P"}, {"Segments", "A"}};
-    options.insert(options.end(), c.options.begin(), c.options.end());
-    PolymerSession s(options);
-    FactorySession::Settings settings = {{"POLYMER_IN_STREAM", "Yes"}};
-    settings.insert(settings.end(), c.settings.begin(), c.settings.end());
-    ::testing::internal::CaptureStderr();
-    const bool setUp = s.SetUp(settings);
-    const std::string diagnostics = ::testing::internal::GetCapturedStderr();
-    ASSERT_TRUE(setUp) << c.what << diagnostics;
+    PolymerSession s(JoinParts<Option>({{{"Polymer", "P"}, {"Segments", "A"}}, c.options}));
+    std::string diagnostics;
+    ASSERT_TRUE(s.SetUp(JoinParts<Setting>({{{"POLYMER_IN_STREAM", "Yes"}}, c.settings}), diagnostics))
+        << c.what << diagnostics;
     const Lines runs = s.Runs(82);
     const Lines links = s.Runs(83);
     auto sent = [&](const std::string& name) {
@@ -164,14 +156,14 @@ TEST(PolymerStreamAttributeSelection, AnySelectionStatesItsEquationsWithAgreeing
                                   {"CATA-ATT", kCatalystAttributes}};
         if (sites) options.push_back({"SITES", "2"});
         PolymerSession s(options, {"W", "P", "K"});
-        ::testing::internal::CaptureStderr();
-        const bool setUp = s.SetUp({{"POLYMER_IN_STREAM", "Yes"},
-                                    {"IN_F.CONNECTED", connected},
-                                    {"DERIVEDATTRIBUTES", "Yes"},
-                                    {"SENSORACTIVE", "Yes"},
-                                    {"DISTRIBUTION", "On"}});
-        ::testing::internal::GetCapturedStderr();
-        ASSERT_TRUE(setUp) << selection << " connected " << connected;
+        std::string diagnostics;
+        ASSERT_TRUE(s.SetUp({{"POLYMER_IN_STREAM", "Yes"},
+                             {"IN_F.CONNECTED", connected},
+                             {"DERIVEDATTRIBUTES", "Yes"},
+                             {"SENSORACTIVE", "Yes"},
+                             {"DISTRIBUTION", "On"}},
+                            diagnostics))
+            << selection << " connected " << connected << diagnostics;
         EXPECT_EQ(s.Disagreement(), "") << selection << " connected " << connected;
       }
   }
@@ -207,12 +199,9 @@ TEST(PolymerStreamAttributeSelection, AComponentOutsideTheListGetsNoMassFlowRow)
   };
   for (const Case& c : cases) {
     PolymerSession s(c.options, {"W", "P", "K"});
-    FactorySession::Settings settings = {{"DERIVEDATTRIBUTES", "Yes"}};
-    settings.insert(settings.end(), c.settings.begin(), c.settings.end());
-    ::testing::internal::CaptureStderr();
-    const bool setUp = s.SetUp(settings);
-    const std::string diagnostics = ::testing::internal::GetCapturedStderr();
-    ASSERT_TRUE(setUp) << c.what << diagnostics;
+    std::string diagnostics;
+    ASSERT_TRUE(s.SetUp(JoinParts<Setting>({{{"DERIVEDATTRIBUTES", "Yes"}}, c.settings}), diagnostics))
+        << c.what << diagnostics;
     Lines rows = s.Block(82, 319, 319);
     const Lines more = s.Block(82, 340, 340);
     rows.insert(rows.end(), more.begin(), more.end());

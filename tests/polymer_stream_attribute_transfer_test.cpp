@@ -36,14 +36,17 @@ TEST(PolymerStreamCatalystAlone, EachInletStateSendsItsStatementsInOrder) {
     Lines runs;
   };
   const Case cases[] = {
-      {"a feed", {},
+      {"a feed",
+       {},
        {"KZ_Eqn179", "KZ_Eqn180", "KZ_Eqn183", "KZ_Eqn184", "KZ_Eqn185", "KZ_Eqn186", "KZ_Eqn187", "KZ_Eqn188",
         "KZ_Eqn189"}},
-      {"a feed deriving", {{"DERIVEDATTRIBUTES", "Yes"}},
+      {"a feed deriving",
+       {{"DERIVEDATTRIBUTES", "Yes"}},
        {"KZ_Eqn179", "KZ_Eqn180", "KZ_Eqn183", "KZ_Eqn184", "KZ_Eqn185", "KZ_Eqn186", "KZ_Eqn187", "KZ_Eqn188",
         "KZ_Eqn189", "KZ_Eqn194", "KZ_Eqn195", "KZ_Eqn196", "KZ_Eqn197", "KZ_Eqn198"}},
       {"connected", {{"IN_F.CONNECTED", "true"}}, {"KZ_Eqn179", "KZ_Eqn180", "KZ_Eqn181", "KZ_Eqn182"}},
-      {"connected deriving", {{"IN_F.CONNECTED", "true"}, {"DERIVEDATTRIBUTES", "yes"}},
+      {"connected deriving",
+       {{"IN_F.CONNECTED", "true"}, {"DERIVEDATTRIBUTES", "yes"}},
        {"KZ_Eqn179", "KZ_Eqn180", "KZ_Eqn181", "KZ_Eqn182", "KZ_Eqn190", "KZ_Eqn191", "KZ_Eqn192", "KZ_Eqn193",
         "KZ_Eqn194", "KZ_Eqn195", "KZ_Eqn196", "KZ_Eqn197", "KZ_Eqn198"}},
       {"no catalyst", {{"CATALYST_IN_STREAM", "No"}}, {}},
@@ -51,9 +54,7 @@ TEST(PolymerStreamCatalystAlone, EachInletStateSendsItsStatementsInOrder) {
   };
   for (const Case& c : cases) {
     PolymerSession s({{"Catalyst", "K"}, {"SITES", "2"}, {"CATA-ATT", kCatalystAttributes}}, {"K", "P"});
-    FactorySession::Settings settings = {{"CATALYST_IN_STREAM", "Yes"}};
-    settings.insert(settings.end(), c.settings.begin(), c.settings.end());
-    ASSERT_TRUE(s.SetUp(settings)) << c.what;
+    ASSERT_TRUE(s.SetUp({{"CATALYST_IN_STREAM", "Yes"}}, c.settings)) << c.what;
     EXPECT_EQ(s.Runs(82), c.runs) << c.what;
     EXPECT_EQ(s.Names(83), Lines{}) << c.what;
     EXPECT_EQ(s.Disagreement(), "") << c.what;
@@ -115,8 +116,9 @@ TEST(PolymerStreamCatalystAlone, OnlyUnmatchedCatalystAttributesAreZeroed) {
                        {"IN_F.CATSITEATTS", "CVSFLOW"},
                        {"IN_F.CATSCALAR(CDSFLOW).ISMATCHED", "true"},
                        {"IN_F.CATSITE(1, CVSFLOW).ISMATCHED", "true"}}));
-  EXPECT_EQ(RowsOf(s.Block(82), {"KZ_Eqn181", "KZ_Eqn182"}),
-            (Lines{"KZ_Eqn181: opUnaryPlus IN_F.CATSCALAR(CPSFLOW)", "KZ_Eqn182: opUnaryPlus IN_F.CATSITE(2, CVSFLOW)"}));
+  EXPECT_EQ(
+      RowsOf(s.Block(82), {"KZ_Eqn181", "KZ_Eqn182"}),
+      (Lines{"KZ_Eqn181: opUnaryPlus IN_F.CATSCALAR(CPSFLOW)", "KZ_Eqn182: opUnaryPlus IN_F.CATSITE(2, CVSFLOW)"}));
   EXPECT_EQ(s.Disagreement(), "");
 }
 
@@ -133,23 +135,31 @@ TEST(PolymerStreamAttributeTree, TheInletAndTheSwitchesChooseTheGroups) {
       {"a feed", false, {}, true, false, false, false},
       {"a feed deriving", false, {{"DERIVEDATTRIBUTES", "Yes"}}, true, false, true, false},
       {"connected", false, {{"IN_F.CONNECTED", "true"}}, false, false, false, false},
-      {"connected deriving", false, {{"IN_F.CONNECTED", "true"}, {"DERIVEDATTRIBUTES", "YES"}}, false, true, true,
+      {"connected deriving",
+       false,
+       {{"IN_F.CONNECTED", "true"}, {"DERIVEDATTRIBUTES", "YES"}},
+       false,
+       true,
+       true,
        false},
       {"a feed with sites deriving", true, {{"DERIVEDATTRIBUTES", "Yes"}}, true, false, true, true},
-      {"connected with sites deriving", true, {{"IN_F.CONNECTED", "true"}, {"DERIVEDATTRIBUTES", "Yes"}}, false, true,
-       true, true},
+      {"connected with sites deriving",
+       true,
+       {{"IN_F.CONNECTED", "true"}, {"DERIVEDATTRIBUTES", "Yes"}},
+       false,
+       true,
+       true,
+       true},
       {"no polymer", false, {{"POLYMER_IN_STREAM", "No"}, {"DERIVEDATTRIBUTES", "Yes"}}, false, false, false, false},
   };
   for (const Case& c : cases) {
     PolymerOptions options = {{"Polymer", "P"},
-                       {"Catalyst", "K"},
-                       {"Segments", "A,B"},
-                       {"POLY-ATT", c.sites ? kSiteAttributes : kCompositeAttributes}};
+                              {"Catalyst", "K"},
+                              {"Segments", "A,B"},
+                              {"POLY-ATT", c.sites ? kSiteAttributes : kCompositeAttributes}};
     if (c.sites) options.push_back({"SITES", "2"});
     PolymerSession s(options, {"W", "P", "K"});
-    FactorySession::Settings settings = {{"POLYMER_IN_STREAM", "Yes"}};
-    settings.insert(settings.end(), c.settings.begin(), c.settings.end());
-    ASSERT_TRUE(s.SetUp(settings)) << c.what;
+    ASSERT_TRUE(s.SetUp({{"POLYMER_IN_STREAM", "Yes"}}, c.settings)) << c.what;
     const Lines runs = s.Runs(82);
     EXPECT_EQ(Holds(runs, "KZ_Eqn214"), c.feed) << c.what;
     EXPECT_EQ(Holds(runs, "KZ_Eqn263"), c.derived) << c.what;
@@ -210,9 +220,12 @@ TEST(PolymerStreamInletZeroRows, TheZerothMomentDecidesForTheCompositeFamilies) 
     Lines rows;
   };
   const Lines all = {
-      "KZ_Eqn206: opUnaryPlus IN_F.POLSCALAR(ZMOM)", "KZ_Eqn206: opUnaryPlus IN_F.POLSCALAR(SMOM)",
-      "KZ_Eqn207: opUnaryPlus IN_F.POLSEG(A, SFLOW)", "KZ_Eqn207: opUnaryPlus IN_F.POLSEG(B, SFLOW)",
-      "KZ_Eqn208: opUnaryPlus IN_F.W(10)",          "KZ_Eqn208: opUnaryPlus IN_F.W(100)",
+      "KZ_Eqn206: opUnaryPlus IN_F.POLSCALAR(ZMOM)",
+      "KZ_Eqn206: opUnaryPlus IN_F.POLSCALAR(SMOM)",
+      "KZ_Eqn207: opUnaryPlus IN_F.POLSEG(A, SFLOW)",
+      "KZ_Eqn207: opUnaryPlus IN_F.POLSEG(B, SFLOW)",
+      "KZ_Eqn208: opUnaryPlus IN_F.W(10)",
+      "KZ_Eqn208: opUnaryPlus IN_F.W(100)",
   };
   const Case cases[] = {
       {"unmatched", {}, all},
@@ -222,10 +235,10 @@ TEST(PolymerStreamInletZeroRows, TheZerothMomentDecidesForTheCompositeFamilies) 
   };
   for (const Case& c : cases) {
     PolymerSession s({{"Polymer", "P"}, {"Segments", "A,B"}, {"POLY-ATT", "ZMOM,SMOM,SFLOW"}, {"CATA-ATT", "CPSFLOW"}});
-    FactorySession::Settings settings = {
-        {"POLYMER_IN_STREAM", "Yes"}, {"IN_F.CONNECTED", "true"}, {"DISTRIBUTION", "On"}, {"RSET", "10,100"}};
-    settings.insert(settings.end(), c.settings.begin(), c.settings.end());
-    ASSERT_TRUE(s.SetUp(settings)) << c.what;
+    ASSERT_TRUE(
+        s.SetUp({{"POLYMER_IN_STREAM", "Yes"}, {"IN_F.CONNECTED", "true"}, {"DISTRIBUTION", "On"}, {"RSET", "10,100"}},
+                c.settings))
+        << c.what;
     EXPECT_EQ(RowsOf(s.Block(82), {"KZ_Eqn206", "KZ_Eqn207", "KZ_Eqn208", "KZ_Eqn211"}), c.rows) << c.what;
     EXPECT_EQ(s.Disagreement(), "") << c.what;
   }
@@ -249,7 +262,7 @@ TEST(PolymerStreamInletZeroRows, SiteOnesZerothMomentDecidesForTheSiteFamilies) 
     if (!site.empty()) settings.push_back({path.c_str(), "true"});
     ASSERT_TRUE(s.SetUp(settings)) << matched;
     const Lines rows = {
-        "KZ_Eqn209: opUnaryPlus IN_F.POLSITE(1, SZMOM)",         "KZ_Eqn209: opUnaryPlus IN_F.POLSITE(2, SZMOM)",
+        "KZ_Eqn209: opUnaryPlus IN_F.POLSITE(1, SZMOM)",        "KZ_Eqn209: opUnaryPlus IN_F.POLSITE(2, SZMOM)",
         "KZ_Eqn210: opUnaryPlus IN_F.POLSITESEG(A, 1, SSFLOW)", "KZ_Eqn210: opUnaryPlus IN_F.POLSITESEG(A, 2, SSFLOW)",
         "KZ_Eqn211: opUnaryPlus IN_F.CATSCALAR(CPSFLOW)",       "KZ_Eqn212: opUnaryPlus IN_F.CATSITE(1, CVSFLOW)",
         "KZ_Eqn212: opUnaryPlus IN_F.CATSITE(2, CVSFLOW)",      "KZ_Eqn213: opUnaryPlus IN_F.W(10)",

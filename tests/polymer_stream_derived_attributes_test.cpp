@@ -61,7 +61,8 @@ TEST(PolymerStreamDerivedAttributes, CompositeRowsWithoutSites) {
           "KZ_Eqn266: opMinus opTimes 0.001 DPN opDivide opTimes opDivide opTimes 0.001 " + flow +
               " opPlus EPS IN_F.POLSCALAR(ZMOM) POLSCALES(SFLOW) POLSCALES(ZMOM)",
           "KZ_Eqn267: opMinus opTimes 0.001 DPW opDivide opTimes opDivide opTimes 0.001 IN_F.POLSCALAR(SMOM) "
-          "opPlus EPS " + flow + " POLSCALES(SMOM) POLSCALES(SFLOW)",
+          "opPlus EPS " +
+              flow + " POLSCALES(SMOM) POLSCALES(SFLOW)",
           "KZ_Eqn268: opMinus opTimes 0.001 DPZ opDivide opTimes opDivide opTimes 0.001 IN_F.POLSCALAR(TMOM) "
           "opPlus EPS IN_F.POLSCALAR(SMOM) POLSCALES(TMOM) POLSCALES(SMOM)",
           "KZ_Eqn269: opMinus FLCB opDivide opTimes opDivide opTimes 1000.0 IN_F.POLSCALAR(LCB) opPlus EPS " + flow +
@@ -118,16 +119,27 @@ TEST(PolymerStreamDerivedAttributes, WithSitesEveryAttributeGivesItsRowsSiteBySi
                     {"CATA-ATT", kCatalystAttributes}});
   ASSERT_TRUE(s.SetUp(kConnectedDeriving));
   const Lines site = Join({
-      {"KZ_Eqn283", "KZ_Eqn284"}, Times(2, "KZ_Eqn285"),
+      {"KZ_Eqn283", "KZ_Eqn284"},
+      Times(2, "KZ_Eqn285"),
       {"KZ_Eqn286", "KZ_Eqn287", "KZ_Eqn288", "KZ_Eqn289", "KZ_Eqn290", "KZ_Eqn291", "KZ_Eqn292"},
-      Times(2, "KZ_Eqn293"), Times(2, "KZ_Eqn294"), {"KZ_Eqn295", "KZ_Eqn296", "KZ_Eqn297"},
-      Times(2, "KZ_Eqn298"), Times(2, "KZ_Eqn299"), {"KZ_Eqn300", "KZ_Eqn301", "KZ_Eqn302"},
-      Times(2, "KZ_Eqn303"), Times(2, "KZ_Eqn304"), {"KZ_Eqn305", "KZ_Eqn306"},
+      Times(2, "KZ_Eqn293"),
+      Times(2, "KZ_Eqn294"),
+      {"KZ_Eqn295", "KZ_Eqn296", "KZ_Eqn297"},
+      Times(2, "KZ_Eqn298"),
+      Times(2, "KZ_Eqn299"),
+      {"KZ_Eqn300", "KZ_Eqn301", "KZ_Eqn302"},
+      Times(2, "KZ_Eqn303"),
+      Times(2, "KZ_Eqn304"),
+      {"KZ_Eqn305", "KZ_Eqn306"},
   });
   const Lines segment = {"KZ_Eqn307", "KZ_Eqn308", "KZ_Eqn309", "KZ_Eqn310"};
-  const Lines expected = Join({site, site, segment, segment,
+  const Lines expected = Join({site,
+                               site,
+                               segment,
+                               segment,
                                {"KZ_Eqn311", "KZ_Eqn312", "KZ_Eqn313", "KZ_Eqn314", "KZ_Eqn315", "KZ_Eqn316"},
-                               Times(2, "KZ_Eqn317"), Times(2, "KZ_Eqn318")});
+                               Times(2, "KZ_Eqn317"),
+                               Times(2, "KZ_Eqn318")});
   EXPECT_EQ(s.Names(82, 264, 318), expected);
   EXPECT_EQ(expected.size(), 80u);
   EXPECT_EQ(s.Disagreement(), "");
@@ -156,7 +168,8 @@ TEST(PolymerStreamDerivedAttributes, SiteRowsWithTheirConstants) {
           "KZ_Eqn284: opMinus SPFRAC(1) opDivide " + flows + " opPlus EPS " + flows,
           "KZ_Eqn285: opMinus SSFRAC(A, 1) opDivide IN_F.POLSITESEG(A, 1, SSFLOW) opPlus EPS " + flows,
           "KZ_Eqn286: opMinus opTimes 0.001 SDPW(1) opDivide opTimes opDivide opTimes 0.001 IN_F.POLSITE(1, SSMOM) "
-          "opPlus EPS " + flows + " POLSCALES(SSMOM) POLSCALES(SSFLOW)",
+          "opPlus EPS " +
+              flows + " POLSCALES(SSMOM) POLSCALES(SSFLOW)",
           "KZ_Eqn287: opMinus opTimes 0.001 SDPZ(1) opDivide opTimes opDivide opTimes 0.001 IN_F.POLSITE(1, STMOM) "
           "opPlus EPS IN_F.POLSITE(1, SSMOM) POLSCALES(STMOM) POLSCALES(SSMOM)",
           "KZ_Eqn288: opMinus SFLCB(1) opDivide opTimes opDivide opTimes 1000.0 IN_F.POLSITE(1, SLCB) opPlus EPS " +
@@ -172,7 +185,8 @@ TEST(PolymerStreamDerivedAttributes, SiteRowsWithTheirConstants) {
           "KZ_Eqn293: opMinus LSSFRAC(A, 1) opDivide IN_F.POLSITESEG(A, 1, LSSFLOW) opPlus EPS " + at("LSSFLOW"),
           "KZ_Eqn294: opMinus LSEFRAC(A, 1) opDivide IN_F.POLSITESEG(A, 1, LSEFLOW) opPlus EPS " + at("LSEFLOW"),
           "KZ_Eqn295: opMinus opTimes 0.001 LSDPW(1) opDivide opTimes opDivide opTimes 0.001 "
-          "IN_F.POLSITE(1, LSSMOM) opPlus EPS " + at("LSSFLOW") + " POLSCALES(LSSMOM) POLSCALES(LSSFLOW)",
+          "IN_F.POLSITE(1, LSSMOM) opPlus EPS " +
+              at("LSSFLOW") + " POLSCALES(LSSMOM) POLSCALES(LSSFLOW)",
           "KZ_Eqn296: opMinus opTimes 0.001 ASDPN(1) opDivide opTimes 0.9999999999999999 " + at("ASSFLOW") +
               " opPlus EPS " + at("ASEFLOW"),
           "KZ_Eqn297: opMinus ASPFRAC(1) opDivide opTimes 1.0000000000000002e-06 " + at("ASEFLOW") +

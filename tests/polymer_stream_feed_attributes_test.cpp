@@ -17,9 +17,8 @@ TEST(PolymerStreamFeedAttributes, TheSegmentWeightsCallGivesOneEquationPerSegmen
     PolymerSession s({{"Polymer", "P"}, {"Segments", "A,B,C"}, {"POLY-ATT", attributes}});
     ASSERT_TRUE(s.SetUp({{"POLYMER_IN_STREAM", "Yes"}}));
     const Lines names = s.Names(82, 214, 222);
-    Lines expected = {"KZ_Eqn214[1_1]", "KZ_Eqn214[1_2]", "KZ_Eqn214[1_3]", "KZ_Eqn215", "KZ_Eqn216",
-                      "KZ_Eqn217",      "KZ_Eqn217",      "KZ_Eqn217",      "KZ_Eqn218", "KZ_Eqn219",
-                      "KZ_Eqn219",      "KZ_Eqn219"};
+    Lines expected = {"KZ_Eqn214[1_1]", "KZ_Eqn214[1_2]", "KZ_Eqn214[1_3]", "KZ_Eqn215", "KZ_Eqn216", "KZ_Eqn217",
+                      "KZ_Eqn217",      "KZ_Eqn217",      "KZ_Eqn218",      "KZ_Eqn219", "KZ_Eqn219", "KZ_Eqn219"};
     if (std::string(attributes).find("SMOM") != std::string::npos)
       expected.insert(expected.end(), {"KZ_Eqn220", "KZ_Eqn221"});
     else
@@ -141,10 +140,8 @@ TEST(PolymerStreamFeedAttributes, SiteRowsWithTheirFixedFactors) {
                     {"SITES", "1"},
                     {"POLY-ATT", kSiteAttributes},
                     {"CATA-ATT", kCatalystAttributes}});
-  ASSERT_TRUE(s.SetUp({{"POLYMER_IN_STREAM", "Yes"},
-                       {"ASSFLOW_SCALE", "2.0"},
-                       {"ASEFLOW_SCALE", "2.0"},
-                       {"P0FLOW_SCALE", "2.0"}}));
+  ASSERT_TRUE(s.SetUp(
+      {{"POLYMER_IN_STREAM", "Yes"}, {"ASSFLOW_SCALE", "2.0"}, {"ASEFLOW_SCALE", "2.0"}, {"P0FLOW_SCALE", "2.0"}}));
   EXPECT_EQ(
       s.Block(82, 215, 262),
       (Lines{
@@ -200,7 +197,8 @@ TEST(PolymerStreamFeedAttributes, SiteRowsWithTheirFixedFactors) {
 // segment fractions before its segment weight; the live, aggregate and
 // dissociated segment rows of a site one family after the other.
 TEST(PolymerStreamFeedAttributes, SiteRowsComeSiteBySite) {
-  PolymerSession s({{"Polymer", "P"}, {"Segments", "A,B,C"}, {"SITES", "2"}, {"POLY-ATT", "SZMOM,SSFLOW,LSSFLOW,LSEFLOW"}});
+  PolymerSession s(
+      {{"Polymer", "P"}, {"Segments", "A,B,C"}, {"SITES", "2"}, {"POLY-ATT", "SZMOM,SSFLOW,LSSFLOW,LSEFLOW"}});
   ASSERT_TRUE(s.SetUp({{"POLYMER_IN_STREAM", "Yes"}}));
   Lines expected = {"KZ_Eqn235", "KZ_Eqn235", "KZ_Eqn236", "KZ_Eqn237", "KZ_Eqn237", "KZ_Eqn237"};
   for (int site = 1; site <= 2; ++site)

@@ -9,6 +9,7 @@
 #include "properties/flash2.h"
 #include "streams/polymer_stream.h"
 #include "support/polymer_session.h"
+#include "support/test_helpers.h"
 
 namespace {
 
@@ -30,17 +31,13 @@ TEST(PolymerStreamMomentLinks, TheFeedsPhaseSubModelAndTheSensorTakeTheMoments) 
     Lines rows;
   };
   const Lines sensor = Links(423, "SSENSOR(1)");
-  auto with = [](Lines rows, const Lines& more) {
-    rows.insert(rows.end(), more.begin(), more.end());
-    return rows;
-  };
   const Case cases[] = {
       {"Vapor-Only", "No", Links(405, "PVAP(1)")},
-      {"Liquid-Only", "Yes", with(Links(408, "PLIQ(1)"), sensor)},
+      {"Liquid-Only", "Yes", Join({Links(408, "PLIQ(1)"), sensor})},
       {"Liquid-FreeWater", "No", Links(411, "PLIQW(1)")},
       {"vapor-liquid", "No", Links(414, "PFLASH2(1)")},
       {"Vapor-Liquid-FreeWater", "No", Links(417, "PFLASH2W(1)")},
-      {"Vapor-Liquid-Liquid", "Yes", with(Links(420, "PFLASH3(1)"), sensor)},
+      {"Vapor-Liquid-Liquid", "Yes", Join({Links(420, "PFLASH3(1)"), sensor})},
       {"Solid-Only", "Yes", sensor},
   };
   for (const Case& c : cases) {
@@ -62,59 +59,50 @@ TEST(PolymerStreamMomentLinks, AConnectedInletGivesTheMomentsOnlyWithTheSensorOn
     const char* sensor;
     Lines rows;
   };
+  const Lines sensor = Links(423, "SSENSOR(1)");
+  const Lines composite = Join({sensor,
+                                {"KZ_Eqn426: opMinus opDivide opTimes 0.001 ZMOMC POLSCALES(ZMOM) IN_F.POLSCALAR(ZMOM)",
+                                 "KZ_Eqn427: opMinus opDivide opTimes 0.001 SFLOWC(A) POLSCALES(SFLOW) "
+                                 "IN_F.POLSEG(A, SFLOW)",
+                                 "KZ_Eqn427: opMinus opDivide opTimes 0.001 SFLOWC(B) POLSCALES(SFLOW) "
+                                 "IN_F.POLSEG(B, SFLOW)"}});
+  const Lines sites =
+      Join({sensor,
+            {"KZ_Eqn430: opMinus ZMOMC opTimes 1000.0 opTimes opSigma IN_F.POLSITE(1, SZMOM) "
+             "IN_F.POLSITE(2, SZMOM) opEnd POLSCALES(SZMOM)",
+             "KZ_Eqn431: opMinus SFLOWC(A) opTimes 1000.0 opTimes opSigma IN_F.POLSITESEG(A, 1, SSFLOW) "
+             "IN_F.POLSITESEG(A, 2, SSFLOW) opEnd POLSCALES(SSFLOW)",
+             "KZ_Eqn431: opMinus SFLOWC(B) opTimes 1000.0 opTimes opSigma IN_F.POLSITESEG(B, 1, SSFLOW) "
+             "IN_F.POLSITESEG(B, 2, SSFLOW) opEnd POLSCALES(SSFLOW)"}});
   const Case cases[] = {
       {"the sensor off", {{"POLY-ATT", "ZMOM,SFLOW,SMOM"}}, "No", {}},
       {"no sites, no second moment",
        {{"POLY-ATT", "ZMOM,SFLOW"}},
        "Yes",
-       {"KZ_Eqn426: opMinus opDivide opTimes 0.001 ZMOMC POLSCALES(ZMOM) IN_F.POLSCALAR(ZMOM)",
-        "KZ_Eqn427: opMinus opDivide opTimes 0.001 SFLOWC(A) POLSCALES(SFLOW) IN_F.POLSEG(A, SFLOW)",
-        "KZ_Eqn427: opMinus opDivide opTimes 0.001 SFLOWC(B) POLSCALES(SFLOW) IN_F.POLSEG(B, SFLOW)",
-        "KZ_Eqn429: opUnaryPlus SMOMC"}},
+       Join({composite, {"KZ_Eqn429: opUnaryPlus SMOMC"}})},
       {"no sites, a second moment",
        {{"POLY-ATT", "ZMOM,SFLOW,SMOM"}},
        "Yes",
-       {"KZ_Eqn426: opMinus opDivide opTimes 0.001 ZMOMC POLSCALES(ZMOM) IN_F.POLSCALAR(ZMOM)",
-        "KZ_Eqn427: opMinus opDivide opTimes 0.001 SFLOWC(A) POLSCALES(SFLOW) IN_F.POLSEG(A, SFLOW)",
-        "KZ_Eqn427: opMinus opDivide opTimes 0.001 SFLOWC(B) POLSCALES(SFLOW) IN_F.POLSEG(B, SFLOW)",
-        "KZ_Eqn428: opMinus opDivide SMOMC POLSCALES(SMOM) IN_F.POLSCALAR(SMOM)"}},
+       Join({composite, {"KZ_Eqn428: opMinus opDivide SMOMC POLSCALES(SMOM) IN_F.POLSCALAR(SMOM)"}})},
       {"two sites, a second moment",
        {{"SITES", "2"}, {"POLY-ATT", "SZMOM,SSFLOW,SSMOM"}},
        "Yes",
-       {"KZ_Eqn430: opMinus ZMOMC opTimes 1000.0 opTimes opSigma IN_F.POLSITE(1, SZMOM) IN_F.POLSITE(2, SZMOM) "
-        "opEnd POLSCALES(SZMOM)",
-        "KZ_Eqn431: opMinus SFLOWC(A) opTimes 1000.0 opTimes opSigma IN_F.POLSITESEG(A, 1, SSFLOW) "
-        "IN_F.POLSITESEG(A, 2, SSFLOW) opEnd POLSCALES(SSFLOW)",
-        "KZ_Eqn431: opMinus SFLOWC(B) opTimes 1000.0 opTimes opSigma IN_F.POLSITESEG(B, 1, SSFLOW) "
-        "IN_F.POLSITESEG(B, 2, SSFLOW) opEnd POLSCALES(SSFLOW)",
-        "KZ_Eqn432: opMinus SMOMC opTimes opSigma IN_F.POLSITE(1, SSMOM) IN_F.POLSITE(2, SSMOM) opEnd "
-        "POLSCALES(SSMOM)"}},
+       Join({sites,
+             {"KZ_Eqn432: opMinus SMOMC opTimes opSigma IN_F.POLSITE(1, SSMOM) IN_F.POLSITE(2, SSMOM) opEnd "
+              "POLSCALES(SSMOM)"}})},
       {"two sites, no second moment",
        {{"SITES", "2"}, {"POLY-ATT", "SZMOM,SSFLOW"}},
        "Yes",
-       {"KZ_Eqn430: opMinus ZMOMC opTimes 1000.0 opTimes opSigma IN_F.POLSITE(1, SZMOM) IN_F.POLSITE(2, SZMOM) "
-        "opEnd POLSCALES(SZMOM)",
-        "KZ_Eqn431: opMinus SFLOWC(A) opTimes 1000.0 opTimes opSigma IN_F.POLSITESEG(A, 1, SSFLOW) "
-        "IN_F.POLSITESEG(A, 2, SSFLOW) opEnd POLSCALES(SSFLOW)",
-        "KZ_Eqn431: opMinus SFLOWC(B) opTimes 1000.0 opTimes opSigma IN_F.POLSITESEG(B, 1, SSFLOW) "
-        "IN_F.POLSITESEG(B, 2, SSFLOW) opEnd POLSCALES(SSFLOW)",
-        "KZ_Eqn433: opUnaryPlus SMOMC"}},
+       Join({sites, {"KZ_Eqn433: opUnaryPlus SMOMC"}})},
   };
   for (const Case& c : cases) {
-    PolymerOptions options = {{"Polymer", "P"}, {"Segments", "A,B"}};
-    options.insert(options.end(), c.options.begin(), c.options.end());
-    PolymerSession s(options);
+    PolymerSession s(JoinParts<PolymerOptions::value_type>({{{"Polymer", "P"}, {"Segments", "A,B"}}, c.options}));
     ASSERT_TRUE(s.SetUp({{"POLYMER_IN_STREAM", "Yes"},
                          {"IN_F.CONNECTED", "true"},
                          {"VALIDPHASES", "Vapor-Liquid"},
                          {"SENSORACTIVE", c.sensor}}))
         << c.what;
-    Lines expected = c.rows;
-    if (!expected.empty()) {
-      const Lines sensor = Links(423, "SSENSOR(1)");
-      expected.insert(expected.begin(), sensor.begin(), sensor.end());
-    }
-    EXPECT_EQ(s.Block(83), expected) << c.what;
+    EXPECT_EQ(s.Block(83), c.rows) << c.what;
     EXPECT_EQ(s.Disagreement(), "") << c.what;
   }
 }
@@ -135,9 +123,9 @@ TEST(PolymerStreamMomentLinks, OnlyTheSegmentsTheSubModelHoldsAreLinked) {
   stream->PFLASH2(1).SEGMENTS.AssignUser(KZ_StrSetValue("B\""));
   stream->m_nonZeroCount = 0;  // the agreement counts one set-up's calls
   ASSERT_TRUE(s.SetUp(settings));
-  EXPECT_EQ(s.Block(83), (Lines{"KZ_Eqn414: opMinus PFLASH2(1).ZMOMC ZMOMC",
-                                "KZ_Eqn415: opMinus PFLASH2(1).SFLOWC(B) SFLOWC(B)",
-                                "KZ_Eqn416: opMinus PFLASH2(1).SMOMC SMOMC"}));
+  EXPECT_EQ(s.Block(83),
+            (Lines{"KZ_Eqn414: opMinus PFLASH2(1).ZMOMC ZMOMC", "KZ_Eqn415: opMinus PFLASH2(1).SFLOWC(B) SFLOWC(B)",
+                   "KZ_Eqn416: opMinus PFLASH2(1).SMOMC SMOMC"}));
   EXPECT_EQ(s.Disagreement(), "");
 }
 

@@ -86,13 +86,13 @@ TEST(PolymerStreamPolymerProperties, CompositeRowsOfEveryAttribute) {
 
 // With one site and every test false: the rows without a test of their own.
 TEST(PolymerStreamPolymerProperties, WithSitesTheRowsWithoutATest) {
-  PolymerSession s({{"Polymer", "P"}, {"Catalyst", "K1,K2"}, {"Segments", "A,B"}, {"SITES", "1"}, {"POLY-ATT", "SZMOM,SSFLOW"}},
-                   {"W", "P", "K1", "K2"});
+  PolymerSession s(
+      {{"Polymer", "P"}, {"Catalyst", "K1,K2"}, {"Segments", "A,B"}, {"SITES", "1"}, {"POLY-ATT", "SZMOM,SSFLOW"}},
+      {"W", "P", "K1", "K2"});
   ASSERT_TRUE(s.SetUp(kFeedDeriving));
-  EXPECT_EQ(s.Names(82, 319, 404),
-            (Lines{"KZ_Eqn319", "KZ_Eqn340", "KZ_Eqn340", "KZ_Eqn341", "KZ_Eqn342", "KZ_Eqn343", "KZ_Eqn343",
-                   "KZ_Eqn344", "KZ_Eqn344", "KZ_Eqn345", "KZ_Eqn346", "KZ_Eqn347", "KZ_Eqn348", "KZ_Eqn349",
-                   "KZ_Eqn350", "KZ_Eqn350", "KZ_Eqn351"}));
+  EXPECT_EQ(s.Names(82, 319, 404), (Lines{"KZ_Eqn319", "KZ_Eqn340", "KZ_Eqn340", "KZ_Eqn341", "KZ_Eqn342", "KZ_Eqn343",
+                                          "KZ_Eqn343", "KZ_Eqn344", "KZ_Eqn344", "KZ_Eqn345", "KZ_Eqn346", "KZ_Eqn347",
+                                          "KZ_Eqn348", "KZ_Eqn349", "KZ_Eqn350", "KZ_Eqn350", "KZ_Eqn351"}));
   EXPECT_EQ(s.Disagreement(), "");
 }
 
@@ -118,83 +118,84 @@ TEST(PolymerStreamPolymerProperties, SiteRowsOfEveryAttribute) {
   auto dispersity = [](const std::string& index, const std::string& number, const std::string& weight) {
     return "opMinus opTimes 0.001 opTimes " + index + " " + number + " opTimes 0.001 " + weight;
   };
+  // The aggregate ("AS") or dissociated ("DS") polymer's rows from statement `first`.
+  auto family = [&](const std::string& p, int first) {
+    auto name = [&](int k) { return "KZ_Eqn" + std::to_string(first + k) + ": "; };
+    return Lines{
+        name(0) + fixed("1000.0", p + "SMOM(1)", "IN_F.POLSITE(1, " + p + "SMOM)"),
+        name(1) + dispersity(p + "PDI(1)", p + "DPN(1)", p + "DPW(1)"),
+        name(2) + degree(p + "MWW(1)", p + "MWSEG(1)", p + "DPW(1)"),
+        name(3) + degree(p + "MWN(1)", p + "MWSEG(1)", p + "DPN(1)"),
+        name(4) + fixed("1e+09", p + "EFLOW(A, 1)", "IN_F.POLSITESEG(A, 1, " + p + "EFLOW)"),
+        name(5) + fixed("1e+06", p + "SFLOW(A, 1)", "IN_F.POLSITESEG(A, 1, " + p + "SFLOW)"),
+        name(6) + "opMinus " + p + "ZMOM(1) opSigma " + p + "EFLOW(A, 1) opEnd",
+        name(7) + "opMinus " + p + "FMOM(1) opSigma " + p + "SFLOW(A, 1) opEnd",
+        name(8) + "opMinus " + p + "MWSEG(1) opSigma opTimes " + p + "SFRAC(A, 1) MWSEGS(A) opEnd",
+    };
+  };
   const std::string flows = "opSigma IN_F.POLSITESEG(A, 1, SSFLOW) opEnd";
-  EXPECT_EQ(
-      s.Block(82, 340, 404),
-      (Lines{
-          "KZ_Eqn340: opMinus RATE_CAT opTimes opTimes IN_F.Z(K) IN_F.F MWC(K)",
-          "KZ_Eqn341: " + perFlow("SZMOM(1)", "SZMOM", "IN_F.POLSITE(1, SZMOM)"),
-          "KZ_Eqn342: opMinus ZMOM opSigma SZMOM(1) opEnd",
-          "KZ_Eqn343: " + perFlow("SSFLOW(A, 1)", "SSFLOW", "IN_F.POLSITESEG(A, 1, SSFLOW)"),
-          "KZ_Eqn344: opMinus SFLOW(A) opSigma SSFLOW(A, 1) opEnd",
-          "KZ_Eqn345: opMinus SFMOM(1) opSigma SSFLOW(A, 1) opEnd",
-          "KZ_Eqn346: opMinus FMOM opSigma SFMOM(1) opEnd",
-          "KZ_Eqn347: opMinus MWSEG opSigma opTimes MWSEGS(A) SFRAC(A) opEnd",
-          "KZ_Eqn348: opMinus opTimes 0.001 DPN opDivide opTimes opDivide opTimes 0.001 " + flows +
-              " opPlus EPS opSigma IN_F.POLSITE(1, SZMOM) opEnd POLSCALES(SSFLOW) POLSCALES(SZMOM)",
-          "KZ_Eqn349: " + degree("MWN", "MWSEG", "DPN"),
-          "KZ_Eqn350: opMinus SFRAC(A) opDivide " + flows + " opPlus EPS " + flows,
-          "KZ_Eqn351: " + degree("SMWN(1)", "SMWSEG(1)", "SDPN(1)"),
-          "KZ_Eqn352: " + perFlow("SSMOM(1)", "SSMOM", "IN_F.POLSITE(1, SSMOM)"),
-          "KZ_Eqn353: " + dispersity("SPDI(1)", "SDPN(1)", "SDPW(1)"),
-          "KZ_Eqn354: " + degree("SMWW(1)", "SMWSEG(1)", "SDPW(1)"),
-          "KZ_Eqn355: opMinus SMOM opSigma SSMOM(1) opEnd",
-          "KZ_Eqn356: opMinus opTimes 0.001 DPW opDivide opTimes opDivide opTimes 0.001 opSigma "
-          "IN_F.POLSITE(1, SSMOM) opEnd opPlus EPS " + flows + " POLSCALES(SSMOM) POLSCALES(SSFLOW)",
-          "KZ_Eqn357: " + degree("MWW", "MWSEG", "DPW"),
-          "KZ_Eqn358: " + dispersity("PDI", "DPN", "DPW"),
-          "KZ_Eqn359: " + perFlow("STMOM(1)", "STMOM", "IN_F.POLSITE(1, STMOM)"),
-          "KZ_Eqn360: " + degree("SMWZ(1)", "SMWSEG(1)", "SDPZ(1)"),
-          "KZ_Eqn361: opMinus TMOM opSigma STMOM(1) opEnd",
-          "KZ_Eqn362: opMinus opTimes 0.001 DPZ opDivide opTimes opDivide opTimes 0.001 opSigma "
-          "IN_F.POLSITE(1, STMOM) opEnd opPlus EPS opSigma IN_F.POLSITE(1, SSMOM) opEnd POLSCALES(STMOM) "
-          "POLSCALES(SSMOM)",
-          "KZ_Eqn363: " + degree("MWZ", "MWSEG", "DPZ"),
-          "KZ_Eqn364: " + perFlow("SLCB(1)", "SLCB", "IN_F.POLSITE(1, SLCB)"),
-          "KZ_Eqn365: opMinus LCB opSigma SLCB(1) opEnd",
-          "KZ_Eqn366: opMinus FLCB opDivide opTimes opDivide opTimes 1000.0 opSigma IN_F.POLSITE(1, SLCB) opEnd "
-          "opPlus EPS " + flows + " POLSCALES(SLCB) POLSCALES(SSFLOW)",
-          "KZ_Eqn367: " + perFlow("SSCB(1)", "SSCB", "IN_F.POLSITE(1, SSCB)"),
-          "KZ_Eqn368: opMinus SCB opSigma SSCB(1) opEnd",
-          "KZ_Eqn369: opMinus FSCB opDivide opTimes opDivide opTimes 1000.0 opSigma IN_F.POLSITE(1, SSCB) opEnd "
-          "opPlus EPS " + flows + " POLSCALES(SSCB) POLSCALES(SSFLOW)",
-          "KZ_Eqn370: " + perFlow("SATFLOW(1)", "SATFLOW", "IN_F.POLSITE(1, SATFLOW)"),
-          "KZ_Eqn371: opMinus ATFLOW opSigma SATFLOW(1) opEnd",
-          "KZ_Eqn372: opMinus ATFRAC opDivide opTimes opDivide opSigma IN_F.POLSITE(1, SATFLOW) opEnd opPlus EPS " +
-              flows + " POLSCALES(SATFLOW) POLSCALES(SSFLOW)",
-          "KZ_Eqn373: " + perFlow("LSSMOM(1)", "LSSMOM", "IN_F.POLSITE(1, LSSMOM)"),
-          "KZ_Eqn374: opMinus LSMOM opSigma LSSMOM(1) opEnd",
-          "KZ_Eqn375: " + dispersity("LSPDI(1)", "LSDPN(1)", "LSDPW(1)"),
-          "KZ_Eqn376: " + degree("LSMWW(1)", "LSMWSEG(1)", "LSDPW(1)"),
-          "KZ_Eqn377: " + degree("LSMWN(1)", "LSMWSEG(1)", "LSDPN(1)"),
-          "KZ_Eqn378: " + perFlow("LSEFLOW(A, 1)", "LSEFLOW", "IN_F.POLSITESEG(A, 1, LSEFLOW)"),
-          "KZ_Eqn379: " + perFlow("LSSFLOW(A, 1)", "LSSFLOW", "IN_F.POLSITESEG(A, 1, LSSFLOW)"),
-          "KZ_Eqn380: opMinus LSZMOM(1) opSigma LSEFLOW(A, 1) opEnd",
-          "KZ_Eqn381: opMinus LSFMOM(1) opSigma LSSFLOW(A, 1) opEnd",
-          "KZ_Eqn382: opMinus LSMWSEG(1) opSigma opTimes LSSFRAC(A, 1) MWSEGS(A) opEnd",
-          "KZ_Eqn383: " + fixed("1000.0", "ASSMOM(1)", "IN_F.POLSITE(1, ASSMOM)"),
-          "KZ_Eqn384: " + dispersity("ASPDI(1)", "ASDPN(1)", "ASDPW(1)"),
-          "KZ_Eqn385: " + degree("ASMWW(1)", "ASMWSEG(1)", "ASDPW(1)"),
-          "KZ_Eqn386: " + degree("ASMWN(1)", "ASMWSEG(1)", "ASDPN(1)"),
-          "KZ_Eqn387: " + fixed("1e+09", "ASEFLOW(A, 1)", "IN_F.POLSITESEG(A, 1, ASEFLOW)"),
-          "KZ_Eqn388: " + fixed("1e+06", "ASSFLOW(A, 1)", "IN_F.POLSITESEG(A, 1, ASSFLOW)"),
-          "KZ_Eqn389: opMinus ASZMOM(1) opSigma ASEFLOW(A, 1) opEnd",
-          "KZ_Eqn390: opMinus ASFMOM(1) opSigma ASSFLOW(A, 1) opEnd",
-          "KZ_Eqn391: opMinus ASMWSEG(1) opSigma opTimes ASSFRAC(A, 1) MWSEGS(A) opEnd",
-          "KZ_Eqn392: " + fixed("1000.0", "DSSMOM(1)", "IN_F.POLSITE(1, DSSMOM)"),
-          "KZ_Eqn393: " + dispersity("DSPDI(1)", "DSDPN(1)", "DSDPW(1)"),
-          "KZ_Eqn394: " + degree("DSMWW(1)", "DSMWSEG(1)", "DSDPW(1)"),
-          "KZ_Eqn395: " + degree("DSMWN(1)", "DSMWSEG(1)", "DSDPN(1)"),
-          "KZ_Eqn396: " + fixed("1e+09", "DSEFLOW(A, 1)", "IN_F.POLSITESEG(A, 1, DSEFLOW)"),
-          "KZ_Eqn397: " + fixed("1e+06", "DSSFLOW(A, 1)", "IN_F.POLSITESEG(A, 1, DSSFLOW)"),
-          "KZ_Eqn398: opMinus DSZMOM(1) opSigma DSEFLOW(A, 1) opEnd",
-          "KZ_Eqn399: opMinus DSFMOM(1) opSigma DSSFLOW(A, 1) opEnd",
-          "KZ_Eqn400: opMinus DSMWSEG(1) opSigma opTimes DSSFRAC(A, 1) MWSEGS(A) opEnd",
-          "KZ_Eqn401: opMinus opDivide opDivide CPSFLOW opPlus RATE_CAT EPS POLSCALES(CPSFLOW) "
-          "IN_F.CATSCALAR(CPSFLOW)",
-          "KZ_Eqn403: opMinus opDivide opDivide CVSFLOW(1) opPlus RATE_CAT EPS POLSCALES(CVSFLOW) "
-          "IN_F.CATSITE(1, CVSFLOW)",
-      }));
+  const Lines before = {
+      "KZ_Eqn340: opMinus RATE_CAT opTimes opTimes IN_F.Z(K) IN_F.F MWC(K)",
+      "KZ_Eqn341: " + perFlow("SZMOM(1)", "SZMOM", "IN_F.POLSITE(1, SZMOM)"),
+      "KZ_Eqn342: opMinus ZMOM opSigma SZMOM(1) opEnd",
+      "KZ_Eqn343: " + perFlow("SSFLOW(A, 1)", "SSFLOW", "IN_F.POLSITESEG(A, 1, SSFLOW)"),
+      "KZ_Eqn344: opMinus SFLOW(A) opSigma SSFLOW(A, 1) opEnd",
+      "KZ_Eqn345: opMinus SFMOM(1) opSigma SSFLOW(A, 1) opEnd",
+      "KZ_Eqn346: opMinus FMOM opSigma SFMOM(1) opEnd",
+      "KZ_Eqn347: opMinus MWSEG opSigma opTimes MWSEGS(A) SFRAC(A) opEnd",
+      "KZ_Eqn348: opMinus opTimes 0.001 DPN opDivide opTimes opDivide opTimes 0.001 " + flows +
+          " opPlus EPS opSigma IN_F.POLSITE(1, SZMOM) opEnd POLSCALES(SSFLOW) POLSCALES(SZMOM)",
+      "KZ_Eqn349: " + degree("MWN", "MWSEG", "DPN"),
+      "KZ_Eqn350: opMinus SFRAC(A) opDivide " + flows + " opPlus EPS " + flows,
+      "KZ_Eqn351: " + degree("SMWN(1)", "SMWSEG(1)", "SDPN(1)"),
+      "KZ_Eqn352: " + perFlow("SSMOM(1)", "SSMOM", "IN_F.POLSITE(1, SSMOM)"),
+      "KZ_Eqn353: " + dispersity("SPDI(1)", "SDPN(1)", "SDPW(1)"),
+      "KZ_Eqn354: " + degree("SMWW(1)", "SMWSEG(1)", "SDPW(1)"),
+      "KZ_Eqn355: opMinus SMOM opSigma SSMOM(1) opEnd",
+      "KZ_Eqn356: opMinus opTimes 0.001 DPW opDivide opTimes opDivide opTimes 0.001 opSigma "
+      "IN_F.POLSITE(1, SSMOM) opEnd opPlus EPS " +
+          flows + " POLSCALES(SSMOM) POLSCALES(SSFLOW)",
+      "KZ_Eqn357: " + degree("MWW", "MWSEG", "DPW"),
+      "KZ_Eqn358: " + dispersity("PDI", "DPN", "DPW"),
+      "KZ_Eqn359: " + perFlow("STMOM(1)", "STMOM", "IN_F.POLSITE(1, STMOM)"),
+      "KZ_Eqn360: " + degree("SMWZ(1)", "SMWSEG(1)", "SDPZ(1)"),
+      "KZ_Eqn361: opMinus TMOM opSigma STMOM(1) opEnd",
+      "KZ_Eqn362: opMinus opTimes 0.001 DPZ opDivide opTimes opDivide opTimes 0.001 opSigma "
+      "IN_F.POLSITE(1, STMOM) opEnd opPlus EPS opSigma IN_F.POLSITE(1, SSMOM) opEnd POLSCALES(STMOM) "
+      "POLSCALES(SSMOM)",
+      "KZ_Eqn363: " + degree("MWZ", "MWSEG", "DPZ"),
+      "KZ_Eqn364: " + perFlow("SLCB(1)", "SLCB", "IN_F.POLSITE(1, SLCB)"),
+      "KZ_Eqn365: opMinus LCB opSigma SLCB(1) opEnd",
+      "KZ_Eqn366: opMinus FLCB opDivide opTimes opDivide opTimes 1000.0 opSigma IN_F.POLSITE(1, SLCB) opEnd "
+      "opPlus EPS " +
+          flows + " POLSCALES(SLCB) POLSCALES(SSFLOW)",
+      "KZ_Eqn367: " + perFlow("SSCB(1)", "SSCB", "IN_F.POLSITE(1, SSCB)"),
+      "KZ_Eqn368: opMinus SCB opSigma SSCB(1) opEnd",
+      "KZ_Eqn369: opMinus FSCB opDivide opTimes opDivide opTimes 1000.0 opSigma IN_F.POLSITE(1, SSCB) opEnd "
+      "opPlus EPS " +
+          flows + " POLSCALES(SSCB) POLSCALES(SSFLOW)",
+      "KZ_Eqn370: " + perFlow("SATFLOW(1)", "SATFLOW", "IN_F.POLSITE(1, SATFLOW)"),
+      "KZ_Eqn371: opMinus ATFLOW opSigma SATFLOW(1) opEnd",
+      "KZ_Eqn372: opMinus ATFRAC opDivide opTimes opDivide opSigma IN_F.POLSITE(1, SATFLOW) opEnd opPlus EPS " + flows +
+          " POLSCALES(SATFLOW) POLSCALES(SSFLOW)",
+      "KZ_Eqn373: " + perFlow("LSSMOM(1)", "LSSMOM", "IN_F.POLSITE(1, LSSMOM)"),
+      "KZ_Eqn374: opMinus LSMOM opSigma LSSMOM(1) opEnd",
+      "KZ_Eqn375: " + dispersity("LSPDI(1)", "LSDPN(1)", "LSDPW(1)"),
+      "KZ_Eqn376: " + degree("LSMWW(1)", "LSMWSEG(1)", "LSDPW(1)"),
+      "KZ_Eqn377: " + degree("LSMWN(1)", "LSMWSEG(1)", "LSDPN(1)"),
+      "KZ_Eqn378: " + perFlow("LSEFLOW(A, 1)", "LSEFLOW", "IN_F.POLSITESEG(A, 1, LSEFLOW)"),
+      "KZ_Eqn379: " + perFlow("LSSFLOW(A, 1)", "LSSFLOW", "IN_F.POLSITESEG(A, 1, LSSFLOW)"),
+      "KZ_Eqn380: opMinus LSZMOM(1) opSigma LSEFLOW(A, 1) opEnd",
+      "KZ_Eqn381: opMinus LSFMOM(1) opSigma LSSFLOW(A, 1) opEnd",
+      "KZ_Eqn382: opMinus LSMWSEG(1) opSigma opTimes LSSFRAC(A, 1) MWSEGS(A) opEnd",
+  };
+  const Lines after = {
+      "KZ_Eqn401: opMinus opDivide opDivide CPSFLOW opPlus RATE_CAT EPS POLSCALES(CPSFLOW) "
+      "IN_F.CATSCALAR(CPSFLOW)",
+      "KZ_Eqn403: opMinus opDivide opDivide CVSFLOW(1) opPlus RATE_CAT EPS POLSCALES(CVSFLOW) "
+      "IN_F.CATSITE(1, CVSFLOW)",
+  };
+  EXPECT_EQ(s.Block(82, 340, 404), Join({before, family("AS", 383), family("DS", 392), after}));
   EXPECT_EQ(s.Disagreement(), "");
 }
 

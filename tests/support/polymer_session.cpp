@@ -1,5 +1,7 @@
 #include "support/polymer_session.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 
 #include "kz_agreement.h"
@@ -10,6 +12,19 @@ const char* const kSiteAttributes =
     "SZMOM,SSFLOW,SSMOM,STMOM,SLCB,SSCB,SATFLOW,LSSMOM,LSSFLOW,LSEFLOW,ASSMOM,ASSFLOW,ASEFLOW,DSSMOM,DSSFLOW,"
     "DSEFLOW";
 const char* const kCatalystAttributes = "CPSFLOW,CDSFLOW,CVSFLOW,CISFLOW,P0FLOW,PT0FLOW,CIONFLOW";
+
+bool PolymerSession::SetUp(const Settings& common, const Settings& more) {
+  Settings settings = common;
+  settings.insert(settings.end(), more.begin(), more.end());
+  return SetUp(settings);
+}
+
+bool PolymerSession::SetUp(const Settings& settings, std::string& reported) {
+  ::testing::internal::CaptureStderr();
+  const bool setUp = SetUp(settings);
+  reported = ::testing::internal::GetCapturedStderr();
+  return setUp;
+}
 
 std::vector<std::string> PolymerSession::Block(int k) const {
   const std::string mark = ", " + std::to_string(k) + ": ";

@@ -12,9 +12,14 @@
 using PolymerOptions = std::vector<std::pair<std::string, std::string>>;
 
 struct PolymerSession : FactorySession {
-  explicit PolymerSession(const PolymerOptions& options,
-                          const std::vector<std::string>& components = {"W", "P"})
+  explicit PolymerSession(const PolymerOptions& options, const std::vector<std::string>& components = {"W", "P"})
       : FactorySession("POLYMERSTREAM", components, options) {}
+
+  using FactorySession::SetUp;
+  // Sets up with the settings of both lists, `common` first.
+  bool SetUp(const Settings& common, const Settings& more);
+  // Sets up, writing what the set-up reported to `reported` instead of stderr.
+  bool SetUp(const Settings& settings, std::string& reported);
 
   // The equations of block k, each "name: tokens" (a procedure equation's
   // tokens as CALL), in the order the host received them; or only those of
