@@ -10,10 +10,12 @@
 #include "properties/liquid.h"
 #include "properties/liquid_water.h"
 #include "properties/vapor.h"
+#include "reactions/data_access.h"
 #include "streams/polymer_stream.h"
 #include "streams/polymer_stream_attribute_rows.h"
 
 using polymer_stream::Infix;
+using polymer_stream::kCountingPass;
 using polymer_stream::NoSecondMoment;
 using polymer_stream::SecondFromComposite;
 using polymer_stream::SecondFromSites;
@@ -49,7 +51,12 @@ void KZ_POLYMERSTREAM::MomentLinks(Walk& w) {
     link(420, PFLASH3(1));
 
   if (!SensorActive(w)) return;
-  link(423, SSENSOR(1));
+  // The sensor is there when the assignments ran with the switch as it is.
+  if (KZ_STRMSENSOR* sensor = FindElement(SSENSOR, 1))
+    link(423, *sensor);
+  else if constexpr (kCountingPass<Walk>)
+    host::Diagnose("%s: SENSORACTIVE is \"Yes\" but the assignments made no sensor SSENSOR(1); its links are left out",
+                   InstanceName(*this).text);
   if (!InletConnected(w)) return;
   if (!HasSites(w)) {
     ZerothFromComposite(*this, w, 83, 426);
