@@ -8,32 +8,19 @@
 // passes alike (the counting pass says so once, at the start of the
 // attribute equations).
 #pragma once
-#include <type_traits>
-
 #include "properties/skipped_data.h"
 #include "streams/polymer_stream.h"
+#include "streams/polymer_stream_shapes.h"
 #include "streams/polymer_stream_terms.h"
 
 namespace polymer_stream {
-
-// Only the counting pass reports.
-template <class Walk>
-inline constexpr bool kCountingPass = std::is_same_v<Walk, CountPass<KZ_POLYMERSTREAM>>;
-
-// The elements both sets hold, in the order the first holds them.
-template <class Reader, class Set>
-KZ_SetValue Shared(Reader& r, Set& first, Set& second) {
-  KZ_SetValue both = r.Val(first);
-  both *= r.Val(second);
-  return both;
-}
 
 // rate = IN_F.Z(c) * IN_F.F * MWC(c), one row per element c of `components`;
 // a name that is no component of the stream is skipped and reported.
 template <class Walk>
 void MassFlowRows(KZ_POLYMERSTREAM& s, Walk& w, int statement, KZ_FLOW_MASS& rate, KZ_STRINGSET& components) {
   Infix<Walk> t{w};
-  SkippedData skipped(s, "polymer or catalyst names outside the component list", kCountingPass<Walk>);
+  SkippedData skipped(s, "polymer or catalyst names outside the component list", Walk::kReports);
   w.ForS(w.Val(components), [&](KZ_StringSetIter& i) {
     const char* c = w.Val(i);
     KZ_MOLWEIGHT* weight = FindElement(s.MWC, c);

@@ -13,11 +13,11 @@
 
 using polymer_stream::CatalystFlows;
 using polymer_stream::CatalystSiteFractions;
+using polymer_stream::Common;
+using polymer_stream::Equal;
 using polymer_stream::Infix;
 using polymer_stream::InitiatorFlows;
-using polymer_stream::kCountingPass;
 using polymer_stream::MassFlowRows;
-using polymer_stream::Shared;
 
 namespace {
 
@@ -68,7 +68,7 @@ void ReportUnselectedAttributes(KZ_POLYMERSTREAM& s, Walk& w) {
 template <class Walk>
 void KZ_POLYMERSTREAM::AttributeTransfer(Walk& w) {
   Infix<Walk> t{w};
-  auto equal = [&](int statement, KZ_VarParam& a, KZ_VarParam& b) { t.Eq(82, statement, t(a), t(b)); };
+  auto equal = [&](int statement, KZ_VarParam& a, KZ_VarParam& b) { Equal(w, 82, statement, a, b); };
   auto zero = [&](int statement, KZ_VarParam& x) { t.Eq(82, statement, +t(x)); };
   auto unmatched = [&](auto& x) { return LogicalNot(w.Val(x.ISMATCHED())) != 0; };
   auto distributed = [&] { return TextIs(w.Val(*DISTRIBUTION), "On"); };
@@ -77,10 +77,10 @@ void KZ_POLYMERSTREAM::AttributeTransfer(Walk& w) {
 
   // The catalyst's attributes over the names and sites both ports hold.
   auto passCatalyst = [&](int first) {
-    names(Shared(w, OUT_P.CATATTS, IN_F.CATATTS),
+    names(Common(w, OUT_P.CATATTS, IN_F.CATATTS),
           [&](const char* a) { equal(first, OUT_P.CATSCALAR(a), IN_F.CATSCALAR(a)); });
-    numbers(Shared(w, OUT_P.SITES, IN_F.SITES), [&](int n) {
-      names(Shared(w, OUT_P.CATSITEATTS, IN_F.CATSITEATTS),
+    numbers(Common(w, OUT_P.SITES, IN_F.SITES), [&](int n) {
+      names(Common(w, OUT_P.CATSITEATTS, IN_F.CATSITEATTS),
             [&](const char* a) { equal(first + 1, OUT_P.CATSITE(n, a), IN_F.CATSITE(n, a)); });
     });
   };
@@ -110,24 +110,24 @@ void KZ_POLYMERSTREAM::AttributeTransfer(Walk& w) {
     return;
   }
 
-  if constexpr (kCountingPass<Walk>) ReportUnselectedAttributes(*this, w);
-  names(Shared(w, OUT_P.ATTS, IN_F.ATTS), [&](const char* a) { equal(199, OUT_P.POLSCALAR(a), IN_F.POLSCALAR(a)); });
-  names(Shared(w, OUT_P.SEGMENTS, IN_F.SEGMENTS), [&](const char* g) {
-    names(Shared(w, OUT_P.SEGATTS, IN_F.SEGATTS),
+  if constexpr (Walk::kReports) ReportUnselectedAttributes(*this, w);
+  names(Common(w, OUT_P.ATTS, IN_F.ATTS), [&](const char* a) { equal(199, OUT_P.POLSCALAR(a), IN_F.POLSCALAR(a)); });
+  names(Common(w, OUT_P.SEGMENTS, IN_F.SEGMENTS), [&](const char* g) {
+    names(Common(w, OUT_P.SEGATTS, IN_F.SEGATTS),
           [&](const char* a) { equal(200, OUT_P.POLSEG(g, a), IN_F.POLSEG(g, a)); });
   });
-  numbers(Shared(w, OUT_P.SITES, IN_F.SITES), [&](int n) {
-    names(Shared(w, OUT_P.SITEATTS, IN_F.SITEATTS),
+  numbers(Common(w, OUT_P.SITES, IN_F.SITES), [&](int n) {
+    names(Common(w, OUT_P.SITEATTS, IN_F.SITEATTS),
           [&](const char* a) { equal(201, OUT_P.POLSITE(n, a), IN_F.POLSITE(n, a)); });
   });
-  names(Shared(w, OUT_P.SEGMENTS, IN_F.SEGMENTS), [&](const char* g) {
-    numbers(Shared(w, OUT_P.SITES, IN_F.SITES), [&](int n) {
-      names(Shared(w, OUT_P.SITESEGATTS, IN_F.SITESEGATTS),
+  names(Common(w, OUT_P.SEGMENTS, IN_F.SEGMENTS), [&](const char* g) {
+    numbers(Common(w, OUT_P.SITES, IN_F.SITES), [&](int n) {
+      names(Common(w, OUT_P.SITESEGATTS, IN_F.SITESEGATTS),
             [&](const char* a) { equal(202, OUT_P.POLSITESEG(g, n, a), IN_F.POLSITESEG(g, n, a)); });
     });
   });
   passCatalyst(203);
-  if (distributed()) numbers(Shared(w, OUT_P.RSET, IN_F.RSET), [&](int r) { equal(205, OUT_P.W(r), IN_F.W(r)); });
+  if (distributed()) numbers(Common(w, OUT_P.RSET, IN_F.RSET), [&](int r) { equal(205, OUT_P.W(r), IN_F.W(r)); });
 
   if (!InletConnected(w)) return;
   // One match decides for a whole family, over the inlet's own sets: the

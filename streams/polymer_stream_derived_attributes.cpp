@@ -10,9 +10,9 @@
 
 using polymer_stream::AggregatePolymer;
 using polymer_stream::CatalystSiteFractions;
+using polymer_stream::Common;
 using polymer_stream::DissociatedPolymer;
 using polymer_stream::Infix;
-using polymer_stream::Shared;
 using polymer_stream::SitePolymer;
 
 // The two fixed factors of the aggregate and dissociated averages: one step
@@ -154,8 +154,8 @@ void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
     if (live) {
       average(291, LSDPN(n), atSite(n, "LSSFLOW"), "LSSFLOW", atSite(n, "LSEFLOW"), "LSEFLOW");
       if (zeroth) t.Eq(82, 292, t(LSPFRAC(n)), ratio(atSite(n, "LSEFLOW"), "LSEFLOW", site(n, "SZMOM"), "SZMOM"));
-      shares(293, Shared(w, SEGMENTS, SEGMENTS), n, LSSFRAC, "LSSFLOW");
-      shares(294, Shared(w, SEGMENTS, SEGMENTS), n, LSEFRAC, "LSEFLOW");
+      shares(293, Common(w, SEGMENTS, SEGMENTS), n, LSSFRAC, "LSSFLOW");
+      shares(294, Common(w, SEGMENTS, SEGMENTS), n, LSEFRAC, "LSEFLOW");
     }
     if (Selects(w, SITEATTS, "LSSMOM") && Selects(w, SITESEGATTS, "LSSFLOW"))
       average(295, LSDPW(n), site(n, "LSSMOM"), "LSSMOM", atSite(n, "LSSFLOW"), "LSSFLOW");

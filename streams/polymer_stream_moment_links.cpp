@@ -14,27 +14,25 @@
 #include "streams/polymer_stream.h"
 #include "streams/polymer_stream_attribute_rows.h"
 
-using polymer_stream::Infix;
-using polymer_stream::kCountingPass;
+using polymer_stream::Common;
+using polymer_stream::Equal;
 using polymer_stream::NoSecondMoment;
 using polymer_stream::SecondFromComposite;
 using polymer_stream::SecondFromSites;
 using polymer_stream::SegmentsFromComposite;
 using polymer_stream::SegmentsFromSites;
-using polymer_stream::Shared;
 using polymer_stream::ZerothFromComposite;
 using polymer_stream::ZerothFromSites;
 
 template <class Walk>
 void KZ_POLYMERSTREAM::MomentLinks(Walk& w) {
   if (!TextIs(w.Val(POLYMER_IN_STREAM), "Yes")) return;
-  Infix<Walk> t{w};
   // The sub-model's moments are the stream's, its member first.
   auto link = [&](int first, auto& m) {
-    t.Eq(83, first, t(m.ZMOMC), t(ZMOMC));
-    w.ForS(Shared(w, m.SEGMENTS, SEGMENTS),
-           [&](KZ_StringSetIter& i) { t.Eq(83, first + 1, t(m.SFLOWC(w.Val(i))), t(SFLOWC(w.Val(i)))); });
-    t.Eq(83, first + 2, t(m.SMOMC), t(SMOMC));
+    Equal(w, 83, first, m.ZMOMC, ZMOMC);
+    w.ForS(Common(w, m.SEGMENTS, SEGMENTS),
+           [&](KZ_StringSetIter& i) { Equal(w, 83, first + 1, m.SFLOWC(w.Val(i)), SFLOWC(w.Val(i))); });
+    Equal(w, 83, first + 2, m.SMOMC, SMOMC);
   };
 
   if (HoldsPhaseModel(w, "Vapor-Only"))
@@ -54,7 +52,7 @@ void KZ_POLYMERSTREAM::MomentLinks(Walk& w) {
   // The sensor is there when the assignments ran with the switch as it is.
   if (KZ_STRMSENSOR* sensor = FindElement(SSENSOR, 1))
     link(423, *sensor);
-  else if constexpr (kCountingPass<Walk>)
+  else if constexpr (Walk::kReports)
     host::Diagnose("%s: SENSORACTIVE is \"Yes\" but the assignments made no sensor SSENSOR(1); its links are left out",
                    InstanceName(*this).text);
   if (!InletConnected(w)) return;

@@ -427,7 +427,8 @@ TEST(PolymerStreamDistributionPoints, EachPointGetsItsCoordinateByTheDistributio
     return settings;
   };
   const Case cases[] = {
-      {"CLD", {}, withPoints({{"DISTTYPE", "cld"}}),
+      // A segment, so that every statement of the attribute equations gives an equation.
+      {"CLD", {{"Segments", "S1"}}, withPoints({{"DISTTYPE", "cld"}}),
        {"KZ_Eqn176, 81: opMinus N(10) #10", "KZ_Eqn176, 81: opMinus N(100) #100"},
        {"N(10)", "#10"}},
       {"MWD without sites",
@@ -468,7 +469,8 @@ TEST(PolymerStreamDistributionPoints, EachPointGetsItsCoordinateByTheDistributio
 
 // A molecular-weight distribution over an attribute selection without the
 // segment flow: its rows would read elements that do not exist; none is
-// sent and one report names the first.
+// sent and one report names the first (the attribute equations report the
+// missing selection on their own).
 TEST(PolymerStreamDistributionPoints, WithoutTheSegmentFlowSelectedNoPointIsStatedAndItIsReported) {
   struct Case {
     std::vector<std::pair<std::string, std::string>> options;
@@ -479,13 +481,13 @@ TEST(PolymerStreamDistributionPoints, WithoutTheSegmentFlowSelectedNoPointIsStat
                              "\"KZ_Eqn178\" reads POLSCALES(SSFLOW)"}}) {
     SCOPED_TRACE(c.missing);
     FactorySession s("POLYMERSTREAM", {"A", "B"}, c.options);
-    const int before = host::DiagnosticCount();
     ::testing::internal::CaptureStderr();
     const bool setUp = s.SetUp(kTwoPoints);
     const std::string reported = ::testing::internal::GetCapturedStderr();
     ASSERT_TRUE(setUp) << reported;
-    EXPECT_EQ(host::DiagnosticCount(), before + 1) << reported;
-    EXPECT_NE(reported.find(c.missing), std::string::npos) << reported;
+    const std::string report = "rows reading elements that do not exist skipped";
+    EXPECT_EQ(reported.find(report), reported.rfind(report)) << reported;
+    EXPECT_NE(reported.find(report + ", the first: " + c.missing), std::string::npos) << reported;
     EXPECT_EQ(s.Written(81, 81), Lines{});
     ExpectAgreement(s);
   }
