@@ -22,19 +22,13 @@ using polymer_stream::Common;
 using polymer_stream::Equal;
 using polymer_stream::EqualsProduct;
 using polymer_stream::FixedOrConnected;
-using polymer_stream::Holds;
 using polymer_stream::IsOne;
 using polymer_stream::ProductEquals;
 using polymer_stream::Reciprocal;
-
-namespace {
-
-// The assays' and blends' fractions on each basis.
-constexpr auto kMoleFractions = [](auto& record) -> auto& { return record.ZN; };
-constexpr auto kMassFractions = [](auto& record) -> auto& { return record.ZMN; };
-constexpr auto kStdVolFractions = [](auto& record) -> auto& { return record.ZVLSTDN; };
-
-}  // namespace
+using stream_shapes::BlendSum;
+using stream_shapes::kMassFractions;
+using stream_shapes::kMoleFractions;
+using stream_shapes::kStdVolFractions;
 
 template <class Walk>
 void KZ_POLYMERSTREAM::FeedBasis(Walk& w) {
@@ -180,48 +174,8 @@ void KZ_POLYMERSTREAM::FeedBasis(Walk& w) {
       scaled(125, w.Val(FEEDINDEX1), FVLSTDCN, FVLSTD, ZVLSTDN);
   }
 
-  // The composition on COMPBASIS. With assays and blends, the un-normalised
-  // value v of each component is mixed from the specified values vr:
-  // v(i) = sum(j in {i} * FEEDINDEX: vr(j)) + sum over the assays and over the
-  // blends of vr(j) * fraction(j)(i).
-  auto mix = [&](int statement, auto& v, auto& vr, auto fraction) {
-    bool complete = true;
-    EachName(w.Val(list), [&](const char* c) { complete = complete && Holds(skipped, *this, statement, v, c); });
-    auto records = [&](auto& array, KZ_STRINGSET& names) {
-      EachName(w.Val(names), [&](const char* j) {
-        if (!complete || !Holds(skipped, *this, statement, vr, j) || !Holds(skipped, *this, statement, array, j)) {
-          complete = false;
-          return;
-        }
-        auto& fractions = fraction(*FindElement(array, j));
-        EachName(w.Val(list), [&](const char* c) { complete = complete && Holds(skipped, *this, statement, fractions, c); });
-      });
-    };
-    records(ASSAYS, ASSAYNAMES);
-    records(BLENDS, BLENDNAMES);
-    if (!complete) return;
-    auto share = [&](auto& array, KZ_STRINGSET& names, const char* c) {
-      w.AggS(opSigma, w.Val(names), [&](KZ_StringSetIter& j) {
-        w.Op(opTimes);
-        w.Var(vr(w.Val(j)));
-        w.Var(fraction(array(w.Val(j)))(c));
-      });
-    };
-    w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
-      const char* c = w.Val(i);
-      w.Eq(79, statement, [&] {
-        w.Op(opMinus);
-        w.Var(v(c));
-        w.Op(opPlus);
-        w.Op(opPlus);
-        w.AggS(opSigma, w.Val(FEEDINDEX), [&](KZ_StringSetIter& j) {
-          if (TextIs(w.Val(j), c)) w.Var(vr(w.Val(j)));
-        });
-        share(ASSAYS, ASSAYNAMES, c);
-        share(BLENDS, BLENDNAMES, c);
-      });
-    });
-  };
+  // The composition on COMPBASIS, with ASSAYBLEND mixed from the assays and
+  // blends first.
   // For i in `set`: n(i) * sum(j in `over`: v(j)) = v(i) (* abs(total)).
   auto normalise = [&](int statement, const YWValue& set, auto& n, const YWValue& over, auto& v,
                        KZ_VarParam* scale) {
@@ -250,7 +204,7 @@ void KZ_POLYMERSTREAM::FeedBasis(Walk& w) {
   // standard-volume basis), or the specified values normalised.
   auto normalised = [&](int first, auto& v, auto& vr, auto& n, auto fraction, auto& over, KZ_VarParam* scale) {
     if (assays) {
-      mix(first, v, vr, fraction);
+      BlendSum(w, *this, skipped, 79, first, v, vr, fraction);
       normalise(first + 1, w.Val(over), n, w.Val(over), v, scale);
     } else {
       normalise(first + 2, Common(w, over, FEEDINDEX), n, w.Val(FEEDINDEX), vr, scale);
@@ -259,7 +213,7 @@ void KZ_POLYMERSTREAM::FeedBasis(Walk& w) {
   // Component flows as given, their total their sum.
   auto summed = [&](int first, auto& v, auto& vr, auto& n, auto fraction, auto& over, KZ_VarParam& sum) {
     if (assays) {
-      mix(first, v, vr, fraction);
+      BlendSum(w, *this, skipped, 79, first, v, vr, fraction);
       equalEach(first + 1, w.Val(over), n, v);
     } else {
       equalEach(first + 2, Common(w, over, FEEDINDEX), n, vr);

@@ -1,9 +1,14 @@
 // Equation shapes that recur in the streams' equations, over either walker:
 // each states one statement in the block given, its terms in the order
-// written.
+// written; and the check of the elements a statement reads.
 #pragma once
+#include <string>
+
 #include "kz_value.h"
 #include "kz_varparam.h"
+#include "properties/skipped_data.h"
+#include "reactions/data_access.h"
+#include "types/protocol.h"
 
 namespace stream_shapes {
 
@@ -69,6 +74,78 @@ void IsOne(Walk& w, int block, int statement, KZ_VarParam& x) {
     w.Op(opPlus);
     w.Real(-1.0);
     w.Var(x);
+  });
+}
+
+inline std::string IndexText(const char* index) { return index; }
+inline std::string IndexText(int index) { return std::to_string(index); }
+
+// Whether `array` holds the element of `index`; notes the element that
+// statement N of `owner` would read otherwise.
+template <class Array, class First, class... Rest>
+bool Holds(SkippedData& skipped, const KZ_Type& owner, int statement, Array& array, First first, Rest... rest) {
+  if (FindElement(array, first, rest...)) return true;
+  std::string index = IndexText(first);
+  ((index += ", " + IndexText(rest)), ...);
+  skipped.Note("\"KZ_Eqn%d\" reads %s(%s), which does not exist", statement, array.PathFrom(&owner).c_str(),
+               index.c_str());
+  return false;
+}
+
+// The assays' and blends' fractions on each basis.
+inline constexpr auto kMoleFractions = [](auto& record) -> auto& { return record.ZN; };
+inline constexpr auto kMassFractions = [](auto& record) -> auto& { return record.ZMN; };
+inline constexpr auto kStdVolFractions = [](auto& record) -> auto& { return record.ZVLSTDN; };
+
+// A value mixed from assays and blends, statement N in `block`, for each
+// component i of the stream `s`:
+//   v(i) = sum(j in {i} * FEEDINDEX: vr(j)) + sum(j in ASSAYNAMES: vr(j) * fraction(ASSAYS(j))(i))
+//          + sum(j in BLENDNAMES: vr(j) * fraction(BLENDS(j))(i))
+// vr is read at every assay's and blend's name, which FEEDINDEX holds only
+// when the user names them, and v, on the standard-volume basis, at every
+// component, which FEEDINDEX1 lacks at a connected inlet. When an element the
+// statement reads does not exist, none of its rows is sent and `skipped`
+// notes the first such element; both passes check alike.
+template <class Walk, class Stream, class Value, class Specified, class Fraction>
+void BlendSum(Walk& w, Stream& s, SkippedData& skipped, int block, int statement, Value& v, Specified& vr,
+              Fraction fraction) {
+  KZ_COMPONENTLISTNAME& list = *s.ComponentList();
+  bool complete = true;
+  EachName(w.Val(list), [&](const char* c) { complete = complete && Holds(skipped, s, statement, v, c); });
+  auto records = [&](auto& array, KZ_STRINGSET& names) {
+    EachName(w.Val(names), [&](const char* j) {
+      if (!complete || !Holds(skipped, s, statement, vr, j) || !Holds(skipped, s, statement, array, j)) {
+        complete = false;
+        return;
+      }
+      auto& fractions = fraction(*FindElement(array, j));
+      EachName(w.Val(list), [&](const char* c) { complete = complete && Holds(skipped, s, statement, fractions, c); });
+    });
+  };
+  records(s.ASSAYS, s.ASSAYNAMES);
+  records(s.BLENDS, s.BLENDNAMES);
+  if (!complete) return;
+
+  auto share = [&](auto& array, KZ_STRINGSET& names, const char* c) {
+    w.AggS(opSigma, w.Val(names), [&](KZ_StringSetIter& j) {
+      w.Op(opTimes);
+      w.Var(vr(w.Val(j)));
+      w.Var(fraction(array(w.Val(j)))(c));
+    });
+  };
+  w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
+    const char* c = w.Val(i);
+    w.Eq(block, statement, [&] {
+      w.Op(opMinus);
+      w.Var(v(c));
+      w.Op(opPlus);
+      w.Op(opPlus);
+      w.AggS(opSigma, w.Val(s.FEEDINDEX), [&](KZ_StringSetIter& j) {
+        if (TextIs(w.Val(j), c)) w.Var(vr(w.Val(j)));
+      });
+      share(s.ASSAYS, s.ASSAYNAMES, c);
+      share(s.BLENDS, s.BLENDNAMES, c);
+    });
   });
 }
 
