@@ -130,14 +130,15 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root) {
     assignmentsStart_ = Journal::Entries().size();
     const auto namesBefore = StructureNames(root);
     for (KZ_ModelType* model : Tree(root)) model->SetDims();
-    valuesGiven = ApplyKept(root, false) && valuesGiven;
 
-    // Owners first; what an owner's assignments create is driven in turn.
+    // Owners first; what an owner's assignments create is driven in turn,
+    // each after the values kept for what exists by then are given.
     std::unordered_set<KZ_ModelType*> done;
     for (bool more = true; more;) {
       more = false;
       for (KZ_ModelType* model : Tree(root)) {
         if (!done.insert(model).second) continue;
+        valuesGiven = ApplyKept(root, false) && valuesGiven;
         model->ExecuteAssignments(0, Depth(model, root));
         more = true;
         break;

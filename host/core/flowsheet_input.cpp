@@ -177,14 +177,18 @@ bool Flowsheet::SetValue(KZ_ModelType* instance, const std::string& path, const 
 bool Flowsheet::ApplyKept(KZ_ModelType* root, bool last) {
   const std::vector<KZ_ModelType*> tree = Tree(root);
   bool ok = true;
-  std::erase_if(kept_, [&](const Kept& kept) {
+  std::erase_if(kept_, [&](Kept& kept) {
     if (std::find(tree.begin(), tree.end(), kept.instance) == tree.end()) return false;
     KZ_Containable* member = Resolve(kept.instance, PathSteps(kept.path));
     KZ_VarParamProp* prop = Settable(member);
     if (!last) {
       if (prop) ok = Apply(*prop, kept.path, kept.value) && ok;
+      kept.given = kept.given || prop;
       return false;
     }
+    // An element the last assignments made takes the value now, over what
+    // they gave it.
+    if (prop && !kept.given) ok = Apply(*prop, kept.path, kept.value) && ok;
     if (member && !prop)
       host::Diagnose("%s takes no value: give one to a variable, parameter, set or attribute", kept.path.c_str());
     else if (!member)

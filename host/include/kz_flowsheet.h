@@ -44,8 +44,10 @@ class Flowsheet {
   // set-up has assigned the valid lists); a set a list split at commas.
   // A path through an array element that does not exist yet ("STOIC(2, S)"
   // before SetDims has bound STOIC) is kept: SetUp gives the value once
-  // SetDims has made the element, before the assignments run, and fails
-  // when it never does. A later value for the same path replaces it.
+  // SetDims or the assignments have made the element, before the next
+  // instance's assignments run (a sub-model's member before the sub-model's
+  // own), or after the last; it fails when the element never comes. A later
+  // value for the same path replaces it.
   bool SetValue(KZ_ModelType* instance, const std::string& path, const std::string& value);
   // Gives the component list of the instance and of everything it holds; a
   // name may be neither empty nor hold the set-literal quote '"'.
@@ -96,10 +98,12 @@ class Flowsheet {
     int equations = 0;
     std::vector<int> rows, cols;
   };
-  // A value for an array element that did not exist when it was given.
+  // A value for an array element that did not exist when it was given;
+  // `given` once the element has taken it.
   struct Kept {
     KZ_ModelType* instance;
     std::string path, value;
+    bool given = false;
   };
   Pattern& PatternOf(const KZ_ModelType* instance);
   static bool ValidText(KZ_VarParamProp& member, const char* text, const std::string& path);
@@ -108,8 +112,9 @@ class Flowsheet {
   // False when the rounds do not settle, or a kept value finds no element.
   bool DimensionAndAssign(KZ_ModelType* root);
   // Gives the kept values of the tree's instances whose elements exist; or,
-  // with `last`, forgets those given and reports those whose elements do not
-  // exist. False when a value is refused or, with `last`, an element missing.
+  // with `last`, gives those whose elements the last assignments made,
+  // forgets them and reports those whose elements do not exist. False when a
+  // value is refused or, with `last`, an element missing.
   bool ApplyKept(KZ_ModelType* root, bool last);
   bool UserTextsValid(KZ_ModelType* root);
   std::vector<Entry> instances_;

@@ -1,0 +1,75 @@
+// The user's values for array elements that do not exist yet when given:
+// kept, and given once the element is there, before the assignments that
+// read them.
+#include <gtest/gtest.h>
+
+#include <new>
+
+#include "kz_flowsheet.h"
+#include "kz_memory.h"
+#include "pellicon.h"
+
+namespace {
+
+template <class T>
+class Elements : public KZ_BASE_I {
+ public:
+  KZ_Type* NewElement() override {
+    void* storage = MyAllocate(sizeof(T));
+    return storage ? new (storage) T(true) : nullptr;
+  }
+};
+
+// A sub-model whose assignments read X.
+class Reads : public KZ_GENERICMODEL {
+ public:
+  explicit Reads(bool) { X.AddProperty(this, "X", nullptr, KZ_DirNone, false); }
+  long ExecuteAssignments(int, int) override {
+    seen = X.v();
+    return 0;
+  }
+  KZ_REALPARAMETER X;
+  double seen = -1.0;
+};
+
+// Its assignments make element 1 of P, giving it a value of their own, and
+// element 1 of the sub-model array S.
+class MakesItsElements : public KZ_GENERICMODEL {
+ public:
+  MakesItsElements() {
+    N.AddProperty(this, "N", nullptr, KZ_DirNone, false);
+    P.AddProperty(this, "P", nullptr, KZ_DirNone, false);
+    S.AddProperty(this, "S", nullptr, KZ_DirNone, false);
+  }
+  void SetDims() override {
+    P.SetDim(N);
+    S.SetDim(N);
+  }
+  long ExecuteAssignments(int, int context) override {
+    KZ_Value one(KZ_IntSetValue(1, 1), context, 0, 1);
+    N.Assign(&one);
+    KZ_Value own(5.0, context, 0, 2);
+    P.Find(1)->Assign(&own);
+    return 0;
+  }
+  KZ_INTEGERSET N;
+  Elements<KZ_REALPARAMETER> P;
+  Elements<Reads> S;
+};
+
+TEST(KeptValues, ElementsTheAssignmentsMakeTakeTheUsersValues) {
+  Flowsheet sheet;
+  auto* model = static_cast<MakesItsElements*>(sheet.Add("M", new MakesItsElements));
+  ASSERT_TRUE(sheet.SetValue(model, "P(1)", "7")) << "kept: P has no element yet";
+  ASSERT_TRUE(sheet.SetValue(model, "S(1).X", "3"));
+  ASSERT_TRUE(sheet.SetUp(model));
+  EXPECT_EQ(static_cast<KZ_REALPARAMETER*>(model->P.Find(1))->v(), 7.0) << "over the assignments' own";
+  auto* sub = static_cast<Reads*>(model->S.Find(1));
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(sub->seen, 3.0) << "the sub-model's assignments read the user's value";
+
+  ASSERT_TRUE(sheet.SetValue(model, "P(2)", "1"));
+  EXPECT_FALSE(sheet.SetUp(model)) << "an element that never comes still fails the set-up";
+}
+
+}  // namespace
