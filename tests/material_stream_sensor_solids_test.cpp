@@ -1,0 +1,304 @@
+// The material stream's link to its sensor (block 145) and its solid
+// substreams (block 146): when the link exists, the NC and CI substreams'
+// property calls at a free inlet and the copies from a connected one, what
+// passes from inlet to outlet over the substreams, components, intervals and
+// attribute items, in their order; bad substream and interval input.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kz_agreement.h"
+#include "kz_diagnostic.h"
+#include "streams/material_stream.h"
+#include "support/model_session.h"
+#include "support/test_helpers.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using Settings = FactorySession::Settings;
+
+void ExpectAgreement(const FactorySession& s) {
+  const auto agreement = host::CheckPassAgreement(*s.model);
+  EXPECT_TRUE(agreement.Agrees()) << agreement.Report();
+}
+
+// The lines of `statement` among `written`.
+Lines Of(const Lines& written, const std::string& statement) {
+  Lines lines;
+  for (const std::string& line : written)
+    if (line.rfind(statement + ",", 0) == 0 || line.rfind(statement + "[", 0) == 0) lines.push_back(line);
+  return lines;
+}
+
+// "KZ_Eqn<k>, 146: opMinus OUT_P.<member>(index) IN_F.<member>(index)" for each index.
+Lines Copies(int k, const std::string& member, const Lines& indices) {
+  Lines lines;
+  for (const std::string& index : indices)
+    lines.push_back("KZ_Eqn" + std::to_string(k) + ", 146: opMinus OUT_P." + member + "(" + index + ") IN_F." + member +
+                    "(" + index + ")");
+  return lines;
+}
+
+// "1, A", "1, B", ... : the first index fixed, the rest each of `items`.
+Lines Prefixed(const std::string& first, const Lines& items) {
+  Lines lines;
+  for (const std::string& item : items) lines.push_back(first + ", " + item);
+  return lines;
+}
+
+// A stream with solids: the flowsheet's lists NC1 (COAL, ASH) and CI1 (CAO)
+// and the stream class holding both kinds with size distributions.
+struct SolidsSession : FactorySession {
+  SolidsSession() : FactorySession("MATERIALSTREAM", {"A", "B"}) {
+    sheet.DefineComponentList("NC1", {"COAL", "ASH"});
+    sheet.DefineComponentList("CI1", {"CAO"});
+  }
+  bool SetUp(Settings settings) {
+    settings.insert(settings.begin(), {{"SOLIDSPRESENT", "Yes"}, {"GLOBALSTREAMCLASS", "MCINCPSD"}});
+    return FactorySession::SetUp(settings);
+  }
+};
+
+const Lines kIntervals = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+
+// ------------------------------------------------------------ sensor link
+
+// The link exists for an active sensor of a connected stream that computes
+// the phase properties of vapour and liquid; options compared ignoring case.
+TEST(MaterialStreamSensorLink, TheSensorsVapourFractionIsTheStreamsWhereItComputesBothPhases) {
+  struct Case {
+    const char* name;
+    Settings settings;
+    bool linked;
+  };
+  const Settings active = {{"SENSORACTIVE", "Yes"}, {"IN_F.CONNECTED", "true"}, {"SSENSOR(1).CALCPHASEPROPS", "Yes"}};
+  auto with = [&](Settings more) {
+    more.insert(more.begin(), active.begin(), active.end());
+    return more;
+  };
+  const Case cases[] = {
+      {"vapour and liquid", active, true},
+      {"option texts in any case", with({{"SENSORACTIVE", "yes"}, {"SSENSOR(1).CALCPHASEPROPS", "YES"}}), true},
+      {"vapour, liquid and free water", with({{"VALIDPHASES", "Vapor-Liquid-FreeWater"}}), true},
+      {"two liquids, the sensor's own phases", with({{"SSENSOR(1).VALIDPHASES", "vapor-liquid-liquid"}}), true},
+      {"liquid only", with({{"VALIDPHASES", "Liquid-Only"}}), false},
+      {"vapour only", with({{"SSENSOR(1).VALIDPHASES", "Vapor-Only"}}), false},
+      {"no phase properties", with({{"SSENSOR(1).CALCPHASEPROPS", "No"}}), false},
+      {"a free inlet", with({{"IN_F.CONNECTED", "false"}}), false},
+      {"no sensor", {{"IN_F.CONNECTED", "true"}}, false},
+      {"no mixed substream", with({{"MIXEDSUBSTREAM", "No"}}), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FactorySession s("MATERIALSTREAM", {"A", "B"});
+    ASSERT_TRUE(s.SetUp(c.settings));
+    EXPECT_EQ(s.Written(145, 145), c.linked ? Lines{"KZ_Eqn341, 145: opMinus VF SSENSOR(1).VF"} : Lines{});
+    ExpectAgreement(s);
+  }
+}
+
+// The switch turned on after the assignments: no sensor exists to link; the
+// counting pass says so once and neither pass reads it.
+TEST(MaterialStreamSensorLink, ASensorTheAssignmentsDidNotMakeIsReportedNotRead) {
+  FactorySession s("MATERIALSTREAM", {"A", "B"});
+  ASSERT_TRUE(s.SetUp({{"IN_F.CONNECTED", "true"}}));
+  auto* stream = dynamic_cast<KZ_MATERIALSTREAM*>(s.model);
+  ASSERT_NE(stream, nullptr);
+  stream->SENSORACTIVE.AssignUser(YWValue("Yes"));
+  stream->m_nonZeroCount = 0;
+  KZ_ModelType::m_stLastGroup = s.sheet.FirstBlock(stream);
+  const int before = host::DiagnosticCount();
+  ::testing::internal::CaptureStderr();
+  const int counted = stream->SetUpEquations();
+  const std::string reported = ::testing::internal::GetCapturedStderr();
+  std::vector<int> rows(1 << 12), cols(rows.size());
+  int* r = rows.data();
+  int* c = cols.data();
+  EXPECT_EQ(stream->JacPattern(r, c, nullptr), counted);
+  EXPECT_EQ(host::DiagnosticCount(), before + 1) << reported;
+  EXPECT_NE(reported.find("\"KZ_Eqn341\" reads SSENSOR(1), which does not exist"), std::string::npos) << reported;
+  EXPECT_EQ(s.Written(145, 145), Lines{});
+  ExpectAgreement(s);
+}
+
+// ------------------------------------------------------------ solids
+
+// A free inlet: the enthalpy and density of substream 1 from the calls, the
+// volume of each outlet substream from that density, then what passes from
+// inlet to outlet; the analyses copied in the order PROX, ULT, GEN, SULF.
+TEST(MaterialStreamSolidEquations, AFreeInletsSubstreamsTakeTheirPropertiesFromTheCalls) {
+  SolidsSession s;
+  ASSERT_TRUE(s.SetUp({{"PROXANALCOMPS", "COAL,ASH"},
+                       {"ULTANALCOMPS", "COAL"},
+                       {"SULFANALCOMPS", "ASH"},
+                       {"GENANALCOMPS", "COAL"},
+                       {"GENANALATTS", "E1,E2"}}));
+  const Lines written = s.Written(146, 146);
+  const Lines proximate = {"ASH", "FC", "MOISTURE", "VM"};
+  const Lines ultimate = {"ASH", "CARBON", "CHLORINE", "HYDROGEN", "NITROGEN", "OXYGEN", "SULFUR"};
+  const Lines sulfur = {"ORGANIC", "PYRITIC", "SULFATE"};
+  Lines nc = {"KZ_Eqn342[1], 146: CALL", "KZ_Eqn343[1], 146: CALL",
+              "KZ_Eqn344, 146: opMinus OUT_P.VM_NC(1) opDivide 0.001 RHOM_NC"};
+  nc = Join({nc, Copies(347, "FM_NC", {"1"}), Copies(348, "T_NC", {"1"}), Copies(349, "ZM_NC", {"1, COAL", "1, ASH"}),
+             Copies(350, "PSD_NC", Prefixed("1", kIntervals)),
+             Copies(351, "PROXANAL", Join({Prefixed("1, COAL", proximate), Prefixed("1, ASH", proximate)})),
+             Copies(352, "ULTANAL", Prefixed("1, COAL", ultimate)), Copies(353, "GENANAL", {"1, COAL, E1", "1, COAL, E2"}),
+             Copies(354, "SULFANAL", Prefixed("1, ASH", sulfur))});
+  Lines ci = {"KZ_Eqn355[1], 146: CALL", "KZ_Eqn356[1], 146: CALL",
+              "KZ_Eqn357, 146: opMinus OUT_P.V_CI(1) opDivide 1 RHO_CI"};
+  ci = Join({ci, Copies(360, "F_CI", {"1"}), Copies(361, "T_CI", {"1"}), Copies(362, "Z_CI", {"1, CAO"}),
+             Copies(363, "PSD_CI", Prefixed("1", kIntervals))});
+  EXPECT_EQ(written, Join({nc, ci}));
+
+  // Array arguments with the component fastest, the analyses in the order
+  // PROX, ULT, SULF, GEN.
+  auto analysis = [](const std::string& name, const Lines& components, const Lines& items) {
+    std::string text;
+    for (const std::string& item : items)
+      for (const std::string& c : components) text += " OUT_P." + name + "(1, " + c + ", " + item + ")";
+    return text;
+  };
+  const std::string ncInputs = "IN_F.T_NC(1) P OUT_P.ZM_NC(1, COAL) OUT_P.ZM_NC(1, ASH)" +
+                               analysis("PROXANAL", {"COAL", "ASH"}, proximate) +
+                               analysis("ULTANAL", {"COAL"}, ultimate) + analysis("SULFANAL", {"ASH"}, sulfur) +
+                               analysis("GENANAL", {"COAL"}, {"E1", "E2"});
+  const std::string ciInputs = "IN_F.T_CI(1) P OUT_P.Z_CI(1, CAO)";
+  std::vector<FactorySession::Call> calls;
+  for (const auto& call : s.Calls())
+    if (call.statement.rfind("KZ_Eqn3", 0) == 0) calls.push_back(call);
+  ASSERT_EQ(calls.size(), 4u);
+  const struct {
+    const char* statement;
+    int callId;
+    std::string arguments;
+  } expected[] = {
+      {"KZ_Eqn342", 91022480, ncInputs + " -> OUT_P.HM_NC(1)"},
+      {"KZ_Eqn343", 91023496, ncInputs + " -> RHOM_NC"},
+      {"KZ_Eqn355", 91030512, ciInputs + " -> OUT_P.H_CI(1)"},
+      {"KZ_Eqn356", 91031136, ciInputs + " -> RHO_CI"},
+  };
+  for (size_t i = 0; i < calls.size(); ++i) {
+    SCOPED_TRACE(expected[i].statement);
+    EXPECT_EQ(calls[i].statement, expected[i].statement);
+    EXPECT_EQ(calls[i].callId, expected[i].callId);
+    EXPECT_EQ(calls[i].flag, 0);
+    EXPECT_EQ(calls[i].mode, 0);
+    EXPECT_EQ(calls[i].arguments, expected[i].arguments);
+  }
+  ExpectAgreement(s);
+}
+
+// A connected inlet hands its enthalpies and volumes on, over the
+// substreams both ports hold; no call. An outlet substream the inlet lacks
+// gets nothing.
+TEST(MaterialStreamSolidEquations, AConnectedInletHandsOnWhatBothPortsHold) {
+  SolidsSession s;
+  ASSERT_TRUE(s.SetUp({{"IN_F.CONNECTED", "true"},
+                       {"OUT_P.NCSOLID", "1,2"},
+                       {"IN_F.CISOLID", "1,3"},
+                       {"CAUSR1COMPS", "CAO"},
+                       {"CAUSRECOMPS", "CAO"},
+                       {"CAUSRATTS", "ELEM1,ELEM2"}}));
+  const Lines written = s.Written(146, 146);
+  const Lines nc = Join({Copies(345, "HM_NC", {"1"}), Copies(346, "VM_NC", {"1"}), Copies(347, "FM_NC", {"1"}),
+                         Copies(348, "T_NC", {"1"}), Copies(349, "ZM_NC", {"1, COAL", "1, ASH"}),
+                         Copies(350, "PSD_NC", Prefixed("1", kIntervals))});
+  const Lines ci = Join({Copies(358, "H_CI", {"1"}), Copies(359, "V_CI", {"1"}), Copies(360, "F_CI", {"1"}),
+                         Copies(361, "T_CI", {"1"}), Copies(362, "Z_CI", {"1, CAO"}),
+                         Copies(363, "PSD_CI", Prefixed("1", kIntervals)),
+                         Copies(364, "CAUSR1", {"1, CAO, ELEM1", "1, CAO, ELEM2"}),
+                         Copies(373, "CAUSRE", {"1, CAO, ELEM1", "1, CAO, ELEM2"})});
+  EXPECT_EQ(written, Join({nc, ci}));
+  ExpectAgreement(s);
+}
+
+// The size distributions pass over the intervals both ports have: each
+// port's switch times the flowsheet's count, bounded as the port bounds it.
+// A count too large to build gives the port no intervals, reported, and no
+// copy; a switch of 0 none either.
+TEST(MaterialStreamSolidEquations, SizeDistributionsPassOverTheIntervalsBothPortsHave) {
+  struct Case {
+    const char* name;
+    Settings settings;
+    size_t nc, ci;  // copies of each kind's distribution
+  };
+  const Case cases[] = {
+      {"outlet 1 to 20, inlet 1 to 10", {{"OUT_P.PSDNC", "2"}, {"OUT_P.PSDCI", "2"}}, 10, 10},
+      {"four intervals", {{"NINTERVALSNC", "4"}}, 4, 10},
+      {"an inlet without distribution", {{"IN_F.PSDNC", "0"}}, 0, 10},
+      {"an outlet's count beyond what can be built", {{"OUT_P.PSDCI", "2000"}}, 10, 0},
+      {"a flowsheet count beyond what can be built", {{"NINTERVALSNC", "2000000"}}, 0, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SolidsSession s;
+    ::testing::internal::CaptureStderr();
+    const bool setUp = s.SetUp(c.settings);
+    const std::string reported = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(setUp) << reported;
+    const Lines written = s.Written(146, 146);
+    EXPECT_EQ(Of(written, "KZ_Eqn350").size(), c.nc);
+    EXPECT_EQ(Of(written, "KZ_Eqn363").size(), c.ci);
+    ExpectAgreement(s);
+  }
+}
+
+// Which groups exist: solids present, then each kind by the stream's own set
+// of substreams, whatever the ports hold.
+TEST(MaterialStreamSolidEquations, EachKindFollowsTheStreamsOwnSubstreams) {
+  struct Case {
+    const char* name;
+    Settings settings;
+    Lines statements;
+  };
+  const Lines nc = {"KZ_Eqn342[1]", "KZ_Eqn343[1]", "KZ_Eqn344", "KZ_Eqn347", "KZ_Eqn348",
+                    "KZ_Eqn349",    "KZ_Eqn349",    "KZ_Eqn350"};
+  const Lines ci = {"KZ_Eqn355[1]", "KZ_Eqn356[1]", "KZ_Eqn357", "KZ_Eqn360", "KZ_Eqn361", "KZ_Eqn362", "KZ_Eqn363"};
+  const Case cases[] = {
+      {"both kinds", {}, Join({nc, ci})},
+      {"NC only", {{"GLOBALSTREAMCLASS", "MIXNCPSD"}}, nc},
+      {"CI only", {{"GLOBALSTREAMCLASS", "mixcipsd"}}, ci},
+      {"no stream NC set, the ports' given", {{"NCSOLID", ""}, {"OUT_P.NCSOLID", "1"}, {"IN_F.NCSOLID", "1"}}, ci},
+      {"no solids", {{"SOLIDSPRESENT", "No"}, {"OUT_P.NCSOLID", "1"}, {"IN_F.NCSOLID", "1"}}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SolidsSession s;
+    ASSERT_TRUE(s.SetUp(c.settings));
+    Lines statements;
+    for (const std::string& line : s.Written(146, 146)) {
+      const std::string name = line.substr(0, line.find(','));
+      if (name == "KZ_Eqn350" || name == "KZ_Eqn363") {
+        if (statements.empty() || statements.back() != name) statements.push_back(name);
+      } else {
+        statements.push_back(name);
+      }
+    }
+    EXPECT_EQ(statements, c.statements);
+    ExpectAgreement(s);
+  }
+}
+
+// The calls read substream 1 of both ports. Substreams given without it:
+// the calls are not made, one report says why; the volumes still follow the
+// density over the outlet's substreams, and the passes agree.
+TEST(MaterialStreamSolidEquations, CallsWithoutSubstreamOneAreReportedNotMade) {
+  SolidsSession s;
+  const int before = host::DiagnosticCount();
+  ::testing::internal::CaptureStderr();
+  const bool setUp = s.SetUp({{"GLOBALSTREAMCLASS", "MIXNC"}, {"NCSOLID", "2"}});
+  const std::string reported = ::testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(setUp) << reported;
+  EXPECT_EQ(host::DiagnosticCount(), before + 1) << reported;
+  EXPECT_NE(reported.find("\"KZ_Eqn342\" reads IN_F.T_NC(1), which does not exist"), std::string::npos) << reported;
+  const Lines written = s.Written(146, 146);
+  EXPECT_TRUE(Of(written, "KZ_Eqn342").empty());
+  EXPECT_TRUE(Of(written, "KZ_Eqn343").empty());
+  EXPECT_EQ(Of(written, "KZ_Eqn344"), Lines{"KZ_Eqn344, 146: opMinus OUT_P.VM_NC(2) opDivide 0.001 RHOM_NC"});
+  EXPECT_EQ(Of(written, "KZ_Eqn347"), Copies(347, "FM_NC", {"2"}));
+  ExpectAgreement(s);
+}
+
+}  // namespace
