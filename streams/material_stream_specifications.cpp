@@ -20,6 +20,13 @@ void NoLessThanZero(Assigner& a, int ordinal, Array& array, const YWValue& names
   while (c.Next()) a.Set(ordinal, array(a.Val(c)).LOWER(), 0);
 }
 
+// The stream's components that a port's arrays hold too, in the stream's order.
+KZ_SetValue SharedWith(Assigner& a, KZ_COMPONENTLISTNAME& stream, KZ_COMPONENTLISTNAME& port) {
+  KZ_SetValue shared(a.Val(stream));
+  shared *= a.Val(port);
+  return shared;
+}
+
 }  // namespace
 
 void KZ_MATERIALSTREAM::Specifications(Assigner& a) {
@@ -146,7 +153,7 @@ void KZ_MATERIALSTREAM::Specifications(Assigner& a) {
   if (reverseFlow() && a.Val(OUT_P.CONNECTED())) {
     auto unmatched = [&](KZ_REALVARIABLE& v) { return LogicalNot(a.Val(v.ISMATCHED())) != 0; };
     if (unmatched(OUT_P.TREV)) a.Spec(192, OUT_P.TREV, 4);
-    KZ_StringSetIter c(a.Val(list));
+    KZ_StringSetIter c(SharedWith(a, list, *OUT_P.ComponentList()));
     while (c.Next())
       if (unmatched(OUT_P.ZREV(a.Val(c)))) a.Spec(193, OUT_P.ZREV(a.Val(c)), 4);
     if (unmatched(OUT_P.HREV)) a.Spec(194, OUT_P.HREV, 4);
@@ -157,7 +164,7 @@ void KZ_MATERIALSTREAM::Specifications(Assigner& a) {
     auto matched = [&](KZ_REALVARIABLE& v) { return a.Val(v.ISMATCHED()); };
     if (matched(IN_F.TREV)) a.Spec(196, IN_F.TREV, 4);
     if (matched(IN_F.HREV)) a.Spec(197, IN_F.HREV, 4);
-    KZ_StringSetIter c(a.Val(list));
+    KZ_StringSetIter c(SharedWith(a, list, *IN_F.ComponentList()));
     while (c.Next())
       if (matched(IN_F.ZREV(a.Val(c)))) a.Spec(198, IN_F.ZREV(a.Val(c)), 4);
     if (matched(IN_F.AVREV)) a.Spec(199, IN_F.AVREV, 4);

@@ -389,6 +389,34 @@ TEST(MaterialStreamSpecifications, AConnectedInlet) {
   }
 }
 
+// The ports' reverse-flow compositions are specified only for the
+// components their own lists hold: a port may hold fewer than the stream.
+TEST(MaterialStreamSpecifications, ReverseCompositionsOverThePortsOwnComponents) {
+  struct Case {
+    Settings settings;
+    const char* port;
+    std::vector<Assignment> expected;
+  };
+  const Case cases[] = {
+      {{{"IN_F.CONNECTED", "true"}, {"IN_F.ZREV(B).ISMATCHED", "true"}, {"IN_F.ZREV(A).ISMATCHED", "true"}},
+       "IN_F",
+       {{198, "IN_F.ZREV(A).SPEC", K::kSpecification, "4"}, {198, "IN_F.ZREV(B).SPEC", K::kSpecification, "4"}}},
+      {{{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}, {"OUT_P.CONNECTED", "true"},
+        {"OUT_P.TREV.ISMATCHED", "true"}, {"OUT_P.HREV.ISMATCHED", "true"}, {"OUT_P.AVREV.ISMATCHED", "true"}},
+       "OUT_P",
+       {{193, "OUT_P.ZREV(A).SPEC", K::kSpecification, "4"}, {193, "OUT_P.ZREV(B).SPEC", K::kSpecification, "4"}}},
+  };
+  for (const Case& c : cases) {
+    StreamSetUp s(c.settings, {"A", "B", "C"});
+    ASSERT_TRUE(s.setUp) << c.port;
+    KZ_MATERIALSTREAM& stream = *s.stream;
+    KZ_PortType& port = std::string(c.port) == "IN_F" ? static_cast<KZ_PortType&>(stream.IN_F) : stream.OUT_P;
+    port.ComponentList()->Components().AssignUser(KZ_StrSetValue("A\"B\""));
+    ASSERT_TRUE(s.sheet.SetUp(s.stream)) << c.port << ": C is no component of the port";
+    EXPECT_EQ(s.Own(192, 199), c.expected) << c.port;
+  }
+}
+
 // Reverse flow at a free outlet of a connected stream: the outlet's
 // composition starts at the stream's normalised one, its temperature at the
 // stream's; at a connected outlet the unmatched reverse variables are fixed.
