@@ -1,0 +1,62 @@
+#include "reactions/calcdhrxn.h"
+
+#include "reactions/data_access.h"
+#include "reactions/names_configuration.h"
+
+const char* KZ_CALCDHRXN::KZ_ContainerId() { return "Model CALCDHRXN\tV7.2"; }
+
+void KZ_CALCDHRXN::SetDims() {
+  if (NamesConfiguration(IRXNCFG)) {
+    KZ_ZOVRXNCFG& cfg = *IRXNCFG;
+    DHPROP.SetDim(cfg.RXNSET);
+    HREAC.SetDim(cfg.RXNSET);
+    HPROD.SetDim(cfg.RXNSET);
+    ZREAC.SetDim(cfg.RXNSET, *ComponentList());
+    ZPROD.SetDim(cfg.RXNSET, *ComponentList());
+    SUMREAC.SetDim(cfg.RXNSET);
+    SUMPROD.SetDim(cfg.RXNSET);
+    INERTS.SetDim(cfg.RXNSET);
+  }
+  CPMC.SetDim(*ComponentList());
+  MWC.SetDim(*ComponentList());
+  COMPPRIMARYPHASE.SetDim(*ComponentList());
+  KZ_GENERICMODEL::SetDims();
+}
+
+void KZ_CALCDHRXN::GlobalDefaults(Assigner& a) { a.Set(1, *C_TO_K, 273.15); }
+
+// The arrays over the reactions are bound once the configuration is named;
+// until then (a holder names it in the round that made this model) their
+// elements are passed over, and the next round reaches them.
+void KZ_CALCDHRXN::Statements(Assigner& a) {
+  KZ_ZOVRXNCFG& cfg = *IRXNCFG;
+  const YWValue& components = a.Val(*ComponentList());
+  EachName(a.Val(cfg.RXNSET), [&](const char* r) {
+    EachName(components, [&](const char* c) {
+      if (KZ_MOLEFRACTION* z = Element(ZREAC, r, c)) a.Set(2, *z, 0.0);
+    });
+  });
+  EachName(a.Val(cfg.RXNSET), [&](const char* r) {
+    EachName(components, [&](const char* c) {
+      if (KZ_MOLEFRACTION* z = Element(ZPROD, r, c)) a.Set(3, *z, 0.0);
+    });
+  });
+  a.Set(4, PROPOPTION, "Rigorous");
+  EachName(a.Val(cfg.RXNSET), [&](const char* r) {
+    KZ_ZOVRXNPARAMUNION* reaction = Element(cfg.RXNPARAM, r);
+    KZ_STRINGSET* inerts = Element(INERTS, r);
+    if (!reaction || !inerts) return;
+    YWValue rest = components;
+    rest -= a.Val(reaction->PRODUCTS);
+    rest -= a.Val(reaction->REACTANTS);
+    a.Set(5, *inerts, KZ_SetValue(rest));
+  });
+}
+
+template <class Walk>
+void KZ_CALCDHRXN::EquationSection(Walk& w) {
+  Mixtures(w);
+  Heats(w);
+}
+
+KZ_DEFINE_PROTOCOL(KZ_CALCDHRXN, KZ_GENERICMODEL)

@@ -1,0 +1,59 @@
+// Statements 1 to 8, block 1: per reaction, the sums of the reactant and
+// product coefficients and the two mixtures of stoichiometric composition;
+// what a mixture does not hold is 0 in it.
+#include "reactions/calcdhrxn.h"
+
+template <class Walk>
+void KZ_CALCDHRXN::Mixtures(Walk& w) {
+  KZ_ZOVRXNCFG& cfg = *IRXNCFG;
+  w.ForS(w.Val(cfg.RXNSET), [&](KZ_StringSetIter& ri) {
+    const char* r = w.Val(ri);
+    KZ_ZOVRXNPARAMUNION& reaction = cfg.RXNPARAM(r);
+    // The coefficient of a component in the reaction, in the reaction's phase.
+    auto coefficient = [&](KZ_StringSetIter& c) -> KZ_REALVARIABLE& {
+      return cfg.CSTOICH(w.Val(reaction.PHASE), w.Val(c)).COEF(r);
+    };
+    // The sum of the coefficients of a side.
+    auto sum = [&](int statement, KZ_REALVARIABLE& total, KZ_STRINGSET& side) {
+      w.Eq(1, statement, [&] {
+        w.Op(opMinus);
+        w.Var(total);
+        w.AggS(opSigma, w.Val(side), [&](KZ_StringSetIter& c) { w.Var(coefficient(c)); });
+      });
+    };
+    // The fraction of each component of a side in its mixture.
+    auto fractions = [&](int statement, KZ_ARRAY_SS<KZ_MOLEFRACTION>& z, KZ_STRINGSET& side, KZ_REALVARIABLE& total) {
+      w.ForS(w.Val(side), [&](KZ_StringSetIter& c) {
+        w.Eq(1, statement, [&] {
+          w.Op(opMinus);
+          w.Var(z(r, w.Val(c)));
+          w.Op(opDivide);
+          w.Var(coefficient(c));
+          w.Var(total);
+        });
+      });
+    };
+    auto zero = [&](int statement, KZ_MOLEFRACTION& z) {
+      w.Eq(1, statement, [&] {
+        w.Op(opUnaryPlus);
+        w.Var(z);
+      });
+    };
+    sum(1, SUMREAC(r), reaction.REACTANTS);
+    sum(2, SUMPROD(r), reaction.PRODUCTS);
+    fractions(3, ZREAC, reaction.REACTANTS, SUMREAC(r));
+    YWValue productsOnly = w.Val(reaction.PRODUCTS);
+    productsOnly -= w.Val(reaction.REACTANTS);
+    w.ForS(productsOnly, [&](KZ_StringSetIter& c) { zero(4, ZREAC(r, w.Val(c))); });
+    fractions(5, ZPROD, reaction.PRODUCTS, SUMPROD(r));
+    YWValue reactantsOnly = w.Val(reaction.REACTANTS);
+    reactantsOnly -= w.Val(reaction.PRODUCTS);
+    w.ForS(reactantsOnly, [&](KZ_StringSetIter& c) { zero(6, ZPROD(r, w.Val(c))); });
+    w.ForS(w.Val(INERTS(r)), [&](KZ_StringSetIter& c) {
+      zero(7, ZREAC(r, w.Val(c)));
+      zero(8, ZPROD(r, w.Val(c)));
+    });
+  });
+}
+
+KZ_EQUATION_PART(KZ_CALCDHRXN, Mixtures)

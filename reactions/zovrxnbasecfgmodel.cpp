@@ -1,0 +1,39 @@
+#include "reactions/zovrxnbasecfgmodel.h"
+
+#include "reactions/data_access.h"
+#include "reactions/names_configuration.h"
+
+const char* KZ_ZOVRXNBASECFGMODEL::KZ_ContainerId() { return "Model ZOVRXNBASECFGMODEL\tV7.2"; }
+
+void KZ_ZOVRXNBASECFGMODEL::SetDims() {
+  const bool named = NamesConfiguration(IRXNCFG);
+  MWS.SetDim(*ComponentList());
+  if (named) {
+    KZ_ZOVRXNBASECFG& cfg = *IRXNCFG;
+    DHRXNREF.SetDim(cfg.RXNSET);
+    DHRXNCORR.SetDim(cfg.RXNSET);
+    DHRXNCORRPHASE.SetDim(cfg.ACTIVEPHASE, cfg.RXNSET);
+  }
+  CPMC.SetDim(*ComponentList());
+  COMPPRIMARYPHASE.SetDim(*ComponentList());
+  if (named) HREACTION.SetDim((*IRXNCFG).RXNSET);
+  KZ_GENERICMODEL::SetDims();
+}
+
+// Elements over the configuration's sets exist once it is named (see
+// SetDims); until then they are passed over.
+void KZ_ZOVRXNBASECFGMODEL::Statements(Assigner& a) {
+  KZ_ZOVRXNBASECFG& cfg = *IRXNCFG;
+  EachName(a.Val(cfg.RXNSET), [&](const char* r) {
+    if (KZ_ENTH_MOL* correction = Element(DHRXNCORR, r)) a.Set(1, *correction, 0.0);
+  });
+  EachName(a.Val(cfg.ACTIVEPHASE), [&](const char* p) {
+    EachName(a.Val(cfg.RXNSET), [&](const char* r) {
+      if (KZ_ENTH_MOL* correction = Element(DHRXNCORRPHASE, p, r)) a.Set(2, *correction, 0.0);
+    });
+  });
+  a.Set(3, PROPOPTION, "Rigorous");
+  a.Set(4, PROPOPTION, a.Val(cfg.PROPOPTION));
+}
+
+KZ_DEFINE_PROTOCOL(KZ_ZOVRXNBASECFGMODEL, KZ_GENERICMODEL)
