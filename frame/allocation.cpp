@@ -1,6 +1,6 @@
 // The library's allocation operators. They draw on the host allocator and stay
-// inside the library (see exports.map), so they take over allocation for nothing else
-// in the process. A null result is passed on unchanged: every place that
+// inside the library (frame/local_symbols.map), so they take over allocation
+// for nothing else in the process. A null result is passed on unchanged: every place that
 // creates an object for the host checks it before constructing.
 #include <cstddef>
 #include <new>

@@ -6,10 +6,12 @@
 #include <new>
 #include <utility>
 
+#include "frame/api.h"
+
 // Storage from the library's operator new; null when the host allocator has none.
-void* AllocateForHost(std::size_t size) noexcept;
+TAVRELO_API void* AllocateForHost(std::size_t size) noexcept;
 // Gives storage from AllocateForHost back through the library's operator delete.
-void FreeForHost(void* block) noexcept;
+TAVRELO_API void FreeForHost(void* block) noexcept;
 
 // Constructs a T from `args` in storage of its size: null when there is no
 // storage, and then no constructor runs. Takes no reference. When the

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "frame/api.h"
 #include "frame/create.h"
 #include "pellicon.h"
 
@@ -28,14 +29,14 @@ struct JacDataBlock {
 #define TAVRELO_ENTRY_POINTS(NAME, KIND)                                                   \
   static_assert(std::is_base_of_v<entry_point_kind::KIND, KZ_##NAME>,                      \
                 "KZ_" #NAME " does not derive from the generic " #KIND " base");           \
-  extern "C" KZ_##NAME* NAME##Factory() {                                                  \
+  extern "C" TAVRELO_API KZ_##NAME* NAME##Factory() {                                      \
     KZ_##NAME* instance = CreateForHost<KZ_##NAME>(true);                                  \
     if (instance) instance->AddRef();                                                      \
     return instance;                                                                       \
   }                                                                                        \
-  extern "C" std::int32_t* NAME##PropertyInfo() {                                          \
+  extern "C" TAVRELO_API std::int32_t* NAME##PropertyInfo() {                              \
     static std::int32_t cell = 0;                                                          \
     return &cell;                                                                          \
   }                                                                                        \
-  extern "C" const std::int32_t _Compatibility##NAME = 6;                                  \
-  extern "C" const JacDataBlock _JacData##NAME = {22, {}};
+  extern "C" TAVRELO_API const std::int32_t _Compatibility##NAME = 6;                      \
+  extern "C" TAVRELO_API const JacDataBlock _JacData##NAME = {22, {}};

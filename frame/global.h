@@ -3,8 +3,10 @@
 // The host links it to the flowsheet's global; the declaring type assigns the
 // global's default and reads it through operator*.
 //
-// The members that make an instance are defined where the library makes its
-// instances (frame/global.cpp): a file that holds a global includes no table.
+// The members that make an instance are defined in frame/global_members.h.
+// The library makes its instances (frame/global.cpp) but does not export
+// them: a file of the library that holds a global includes no table, a
+// module outside it that holds one includes frame/global_members.h.
 #pragma once
 #include "kz_refs.h"
 

@@ -7,6 +7,7 @@
 
 #include "frame/api.h"
 #include "frame/arrays.h"
+#include "frame/port_types.h"
 #include "kz_refs.h"
 
 template <class P>
@@ -94,7 +95,6 @@ KZ_PortType* KZ_MULTIPORT<P>::FindConnectionPort(const char* name) {
     KZ_KZ_##PREFIX##NAME& operator*() { return *this; }                     \
   };
 #define PORT_TYPE(NAME)                                \
-  class KZ_##NAME;                                     \
   extern template class KZ_MULTIPORT<KZ_##NAME>;       \
   KZ_DECLARE_COMPANION(MI, NAME)                       \
   KZ_DECLARE_COMPANION(MO, NAME)                       \

@@ -9,24 +9,25 @@
 // large for the result is clamped: an integer to INT_MIN or INT_MAX, a real to
 // -DBL_MAX or DBL_MAX; a real too small for a double reads as zero.
 #pragma once
+#include "frame/api.h"
 #include "kz_value.h"
 
 // 1 when `value` is false, 0 when it is true.
-int LogicalNot(bool value);
+TAVRELO_API int LogicalNot(bool value);
 
 // The first element of a non-empty set, else the text or integer value itself;
 // 0, 0.0 or the empty text for any other value.
-int ValueToInteger(const YWValue& value);
-double ValueToReal(const YWValue& value);
+TAVRELO_API int ValueToInteger(const YWValue& value);
+TAVRELO_API double ValueToReal(const YWValue& value);
 // Texts are the host's own (not copies); integers come through IntegerToText.
-const char* ValueToText(const YWValue& value);
+TAVRELO_API const char* ValueToText(const YWValue& value);
 
 // The decimal text of `value` in one shared buffer that the next call overwrites.
-const char* IntegerToText(int value);
+TAVRELO_API const char* IntegerToText(int value);
 
-int ValueSetSize(const YWValue& set);
+TAVRELO_API int ValueSetSize(const YWValue& set);
 // Non-zero when `set` holds `element` (ignoring case).
-int ValueContains(const char* element, const YWValue& set);
+TAVRELO_API int ValueContains(const char* element, const YWValue& set);
 
 // `a` when b <= a, otherwise `b` (also when either is not a number).
-double MaxOfTwo(double a, double b);
+TAVRELO_API double MaxOfTwo(double a, double b);

@@ -121,7 +121,7 @@ constexpr bool KZ_DimsValid(std::initializer_list<int> dims) {
     static bool IsVariableInput(int i) { return i >= 0 && i < NIN && bIsVar[i]; }                             \
     static int Dimensions(int i) { return i >= 0 && i < NIN + NOUT ? nDims[i] : 0; }                          \
     static int Type(int i) { return i >= 0 && i < NIN + NOUT ? iTypes[i] : 0; }                               \
-    const char* ProcedureName() const override { return SYMBOL; }                                             \
+    const char* ProcedureName() const override; /* the class's first own operation, out of line */           \
     const char* DLLName() const override { return LIBRARY; }                                                  \
   };                                                                                                          \
   static_assert(KZ_TableLength({IS_VAR}) == NIN, "KZProc_" #NAME ": one bIsVar entry per input");              \

@@ -9,7 +9,7 @@
 
 #include "frame/array_members.h"
 #include "frame/external.h"
-#include "frame/global.h"
+#include "frame/global_members.h"
 #include "frame/global_structure_members.h"
 #include "frame/library_types.h"
 #include "frame/multiport.h"

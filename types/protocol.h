@@ -26,6 +26,7 @@
 #define KZ_GENERATED_TYPE(Self, Base)                                                    \
  public:                                                                                 \
   explicit Self(bool complete = true);                                                   \
+  ~Self() override;                                                                      \
   Self& operator=(const Self&) = default;                                                \
   Self& operator*() { return *this; }                                                    \
   static const char* KZ_ContainerId();                                                   \
@@ -142,6 +143,7 @@ struct Protocol {
   Self::Self(bool complete) : Base(false) {                                                  \
     if (complete) Construct();                                                               \
   }                                                                                          \
+  Self::~Self() = default;                                                                   \
   const MemberRow* Self::MemberRows() {                                                      \
     using KzSelf [[maybe_unused]] = Self; /* a type may have no members */                  \
     static constexpr MemberRow rows[] = {Self##_MEMBERS(KZ_MEMBER_ROW) MemberRow{}};         \

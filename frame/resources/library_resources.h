@@ -4,10 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "frame/api.h"
+
 // The content document "XML" of type "CONTENT": UTF-8, no byte-order mark,
 // CRLF line ends. TavreloContentXmlSize bytes (the array adds a closing zero).
-extern "C" const char TavreloContentXml[];
-extern "C" const std::size_t TavreloContentXmlSize;
+extern "C" TAVRELO_API const char TavreloContentXml[];
+extern "C" TAVRELO_API const std::size_t TavreloContentXmlSize;
 
 struct VersionString {
   const char* key;
@@ -24,4 +26,4 @@ struct VersionBlock {
   std::uint16_t language, codePage;  // the translation entry
 };
 
-extern "C" const VersionBlock TavreloVersionBlock;
+extern "C" TAVRELO_API const VersionBlock TavreloVersionBlock;

@@ -16,6 +16,7 @@
 // expression pass (or, when its outputs have no element, its AddProcCall of
 // no procedure); its non-zeros go to m_nonZeroCount instead.
 #pragma once
+#include "vlnexp_api.h"
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@
 
 namespace host {
 
-struct PassAgreement {
+struct VLNEXP_API PassAgreement {
   std::vector<std::string> mismatches;
   int countedEquations = 0;    // what the last SetLocalEqnCount was given
   int expressedEquations = 0;  // the expression pass's counter at its end
@@ -38,6 +39,6 @@ struct PassAgreement {
 // `procedureNonZeros` is what the counting pass added to m_nonZeroCount for its
 // procedure calls; by default the instance's m_nonZeroCount, which is right
 // when SetUpEquations ran once on it.
-PassAgreement CheckPassAgreement(const KZ_ModelType& model, std::optional<int> procedureNonZeros = std::nullopt);
+VLNEXP_API PassAgreement CheckPassAgreement(const KZ_ModelType& model, std::optional<int> procedureNonZeros = std::nullopt);
 
 }  // namespace host

@@ -9,6 +9,7 @@
 // host's stand-ins) makes a missing element when Find or the element
 // operator asks for it.
 #pragma once
+#include "vlnexp_api.h"
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -16,7 +17,7 @@
 
 #include "kz_set.h"
 
-class KZ_Matrix : public KZ_Type {
+class VLNEXP_API KZ_Matrix : public KZ_Type {
  public:
   KZ_Matrix() = default;
   KZ_Matrix(const KZ_Matrix& other);
@@ -76,13 +77,13 @@ class KZ_Matrix : public KZ_Type {
   bool answersEveryIndex_ = false;
 };
 
-class KZ_BASE_I : public KZ_Matrix {
+class VLNEXP_API KZ_BASE_I : public KZ_Matrix {
  public:
   void SetDim(KZ_Set& set);
   KZ_Type* Find(int i) const;
 };
 
-class KZ_BASE_S : public KZ_Matrix {
+class VLNEXP_API KZ_BASE_S : public KZ_Matrix {
  public:
   void SetDim(KZ_Set& set);
   KZ_Type* Find(const char* s) const;

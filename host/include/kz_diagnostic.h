@@ -2,15 +2,16 @@
 // diagnostic stops the process, as the host does on what the library never
 // checks (an unlinked reference, a missing array element).
 #pragma once
+#include "vlnexp_api.h"
 
 namespace host {
-void Diagnose(const char* format, ...) __attribute__((format(printf, 1, 2)));
+VLNEXP_API void Diagnose(const char* format, ...) __attribute__((format(printf, 1, 2)));
 [[noreturn]] void Fatal(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Reports something the host could not make for want of memory; the set-up
 // that is running fails (Flowsheet::SetUp), even where the host recovers.
-void OutOfMemory(const char* format, ...) __attribute__((format(printf, 1, 2)));
+VLNEXP_API void OutOfMemory(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Diagnostics so far; tests read it to see that bad input was reported.
-int DiagnosticCount();
+VLNEXP_API int DiagnosticCount();
 // Reports of OutOfMemory so far.
-int OutOfMemoryCount();
+VLNEXP_API int OutOfMemoryCount();
 }  // namespace host

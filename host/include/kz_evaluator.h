@@ -21,6 +21,7 @@
 //  - A procedure equation's residual comes from the procedure hook; without
 //    one it is an evaluation error.
 #pragma once
+#include "vlnexp_api.h"
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,13 +31,13 @@
 
 namespace host {
 
-struct ExprNode {
+struct VLNEXP_API ExprNode {
   ExprToken token;
   std::vector<ExprNode> operands;
 };
 
 // The tree of one token stream, or why the stream is not well formed.
-class Expression {
+class VLNEXP_API Expression {
  public:
   explicit Expression(const std::vector<ExprToken>& tokens);
   bool WellFormed() const { return error_.empty(); }
@@ -49,13 +50,13 @@ class Expression {
   std::string error_;
 };
 
-struct EvalResult {
+struct VLNEXP_API EvalResult {
   double value = 0.0;
   std::string error;  // why there is no value; empty when there is one
   bool Ok() const { return error.empty(); }
 };
 
-class Evaluator {
+class VLNEXP_API Evaluator {
  public:
   // The residual of a procedure equation: the procedure and the position its
   // token carries; nullopt when it cannot be had.
@@ -82,7 +83,7 @@ class Evaluator {
 
 // The operator's name in the written form ("opMinus"), or null for a code
 // outside EOp.
-const char* OperatorName(int code);
+VLNEXP_API const char* OperatorName(int code);
 
 // The written form of a token stream, tokens separated by blanks: operators by
 // name, terms by their member path from `root` (a derivative as $X), a loop
@@ -90,11 +91,11 @@ const char* OperatorName(int code);
 // and always with a decimal point or an exponent (3600.0, 1e-05), integers
 // without, texts in double quotes, and a procedure token as CALL, the
 // equation's name in double quotes and the position ("CALL \"Copy\" 1").
-std::string RenderTokens(const std::vector<ExprToken>& tokens, const KZ_Containable* root);
+VLNEXP_API std::string RenderTokens(const std::vector<ExprToken>& tokens, const KZ_Containable* root);
 
 // The arguments a procedure call registered, in order: its inputs, "->", its
 // outputs. Variables by their member path from `root`, constants by value as
 // RenderTokens writes literals ("T P X(A) X(B) DSID 1 -> H").
-std::string RenderCallArguments(const KZ_ProcedureType& call, const KZ_Containable* root);
+VLNEXP_API std::string RenderCallArguments(const KZ_ProcedureType& call, const KZ_Containable* root);
 
 }  // namespace host

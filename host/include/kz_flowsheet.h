@@ -1,13 +1,14 @@
 // The host's flowsheet: it owns the instances, takes the user's input and
 // drives every instance through the set-up sequence.
 #pragma once
+#include "vlnexp_api.h"
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "kz_model.h"
 
-class Flowsheet {
+class VLNEXP_API Flowsheet {
  public:
   Flowsheet();
   Flowsheet(const Flowsheet&) = delete;

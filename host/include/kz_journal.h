@@ -1,5 +1,6 @@
 // One log of every host call, in order. Tests and the driver read it.
 #pragma once
+#include "vlnexp_api.h"
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,7 +9,7 @@
 
 class KZ_Containable;
 
-struct JournalEntry {
+struct VLNEXP_API JournalEntry {
   enum Kind {
     kRegister,           // object registered under owner: name, description, a=direction, b=flag, text=how
     kHostPortType,       // a=type
@@ -44,7 +45,7 @@ struct JournalEntry {
   std::string PathFrom(const KZ_Containable* root) const;
 };
 
-class Journal {
+class VLNEXP_API Journal {
  public:
   static void Clear();
   static void Add(JournalEntry entry);

@@ -1,18 +1,19 @@
 // The host allocator. Every block the model library takes comes from here.
 #pragma once
+#include "vlnexp_api.h"
 #include <cstddef>
 
-void* MyAllocate(std::size_t size);
-void MyFree(void* block);
+VLNEXP_API void* MyAllocate(std::size_t size);
+VLNEXP_API void MyFree(void* block);
 
 namespace host_test {
 // Makes the next `count` calls of MyAllocate fail (return null).
-void FailNextAllocations(int count);
+VLNEXP_API void FailNextAllocations(int count);
 // Makes one call of MyAllocate fail: the one after the next `skip` calls
 // (0: the next one). A negative `skip` cancels it.
-void FailAllocationAfter(long skip);
+VLNEXP_API void FailAllocationAfter(long skip);
 // Blocks handed out by MyAllocate and not yet freed.
-long LiveBlocks();
+VLNEXP_API long LiveBlocks();
 // Calls of MyAllocate so far, failed ones included.
-long AllocationCalls();
+VLNEXP_API long AllocationCalls();
 }  // namespace host_test

@@ -1,5 +1,6 @@
 // Model, port and structure types and the host's equation services.
 #pragma once
+#include "vlnexp_api.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,13 +10,13 @@
 class KZ_ProcedureType;
 class KZ_ProcedureCalls;
 
-class KZ_EquationType {
+class VLNEXP_API KZ_EquationType {
  public:
   virtual ~KZ_EquationType() = default;
 };
 
 // The expression interface: every token of an equation is one call.
-class KZ_ModelExtensions {
+class VLNEXP_API KZ_ModelExtensions {
  public:
   virtual ~KZ_ModelExtensions() = default;
   virtual int Compatibility() = 0;
@@ -35,17 +36,17 @@ class KZ_ModelExtensions {
   virtual void EndCondExpress(int e) = 0;
   virtual void AddProcExpression(KZ_ProcedureType* procedure, int output, int e, const char* name) = 0;
 };
-class KZ_ModelDiscontinuity {
+class VLNEXP_API KZ_ModelDiscontinuity {
  public:
   virtual ~KZ_ModelDiscontinuity() = default;
 };
-class KZ_ModelExtensions2 {
+class VLNEXP_API KZ_ModelExtensions2 {
  public:
   virtual ~KZ_ModelExtensions2() = default;
 };
 
 // One token of a recorded expression.
-struct ExprToken {
+struct VLNEXP_API ExprToken {
   enum Kind { kOp, kTerm, kIndex, kReal, kInteger, kText, kProc } kind;
   int code = 0;                     // kOp: the EOp; kProc: the output number
   KZ_VarParam* term = nullptr;      // kTerm
@@ -56,14 +57,14 @@ struct ExprToken {
 };
 
 // A run-time condition as the host recorded it.
-struct RecordedCondition {
+struct VLNEXP_API RecordedCondition {
   std::string name;
   int first = 0, depth = 0, last = -1;
   std::vector<ExprToken> tokens;
 };
 
 // An equation as the host recorded it, with the run-time branches it lies in.
-struct RecordedEquation {
+struct VLNEXP_API RecordedEquation {
   std::string name;
   int index = 0, block = 0;
   std::vector<ExprToken> tokens;
@@ -74,13 +75,13 @@ struct RecordedEquation {
   std::vector<Guard> guards;
 };
 
-class KZ_Container : public KZ_Type {
+class VLNEXP_API KZ_Container : public KZ_Type {
  public:
   virtual long ExecuteAssignments(int level, int context) { return 0; }
   void InitialiseInternalIndexSet(KZ_Set& set, KZ_Value* value, int pass);
 };
 
-class KZ_ModelType : public KZ_Container {
+class VLNEXP_API KZ_ModelType : public KZ_Container {
  public:
   KZ_ModelType() = default;
   KZ_ModelType(const KZ_ModelType& other);
@@ -146,7 +147,7 @@ class KZ_ModelType : public KZ_Container {
 
 // Implements the expression interface for one kind of type.
 template <class Base>
-class KZ_ExpressionRecorder : public Base, public KZ_ModelExtensions {
+class VLNEXP_API KZ_ExpressionRecorder : public Base, public KZ_ModelExtensions {
  public:
   int Compatibility() override { return 6; }
   void ResetExpressions() override;
@@ -171,18 +172,18 @@ class KZ_ExpressionRecorder : public Base, public KZ_ModelExtensions {
   void AddSet(const KZ_SetValue& value, int e);
 };
 
-class KZ_ModelTypeEx : public KZ_ExpressionRecorder<KZ_ModelType>,
+class VLNEXP_API KZ_ModelTypeEx : public KZ_ExpressionRecorder<KZ_ModelType>,
                        public KZ_ModelDiscontinuity,
                        public KZ_ModelExtensions2 {};
-class KZ_ModelTypeEx2 : public KZ_ModelTypeEx {};
+class VLNEXP_API KZ_ModelTypeEx2 : public KZ_ModelTypeEx {};
 
-class KZ_PortType : public KZ_ModelType {
+class VLNEXP_API KZ_PortType : public KZ_ModelType {
  public:
   virtual bool IsAPort() const { return true; }
 };
-class KZ_PortTypeEx : public KZ_ExpressionRecorder<KZ_PortType> {};
+class VLNEXP_API KZ_PortTypeEx : public KZ_ExpressionRecorder<KZ_PortType> {};
 
-class KZ_StructureType : public KZ_ModelType {
+class VLNEXP_API KZ_StructureType : public KZ_ModelType {
  public:
   // Names, for the global-structure reference that has just yielded this
   // structure, the global structure it stands for (kz_refs.h).
@@ -190,11 +191,11 @@ class KZ_StructureType : public KZ_ModelType {
   // The name the structure is defined under; "" for a stand-in.
   const char* v() const { return Name(); }
 };
-class KZ_StructureTypeEx : public KZ_ExpressionRecorder<KZ_StructureType>,
+class VLNEXP_API KZ_StructureTypeEx : public KZ_ExpressionRecorder<KZ_StructureType>,
                            public KZ_ModelDiscontinuity {};
 
 // Scripts: a table of lines and the host's lookup by name.
-class KZ_Script {
+class VLNEXP_API KZ_Script {
  public:
   KZ_Script(const char* const* table, int index, int total);
   KZ_Script(const KZ_Script&) = delete;
@@ -214,11 +215,11 @@ class KZ_Script {
 
 namespace host_test {
 // A script object as it was built: its table, index and total.
-struct ScriptObjectRecord {
+struct VLNEXP_API ScriptObjectRecord {
   const char* const* table;
   int index;
   int total;
 };
 // Every script object built in this process so far, in order.
-const std::vector<ScriptObjectRecord>& ScriptObjectsBuilt();
+VLNEXP_API const std::vector<ScriptObjectRecord>& ScriptObjectsBuilt();
 }  // namespace host_test

@@ -1,6 +1,7 @@
 // The host's object chain: reference counting, containment, registration and
 // assignment. Every object of the model library sits on this chain.
 #pragma once
+#include "vlnexp_api.h"
 #include <new>
 #include <optional>
 #include <string>
@@ -16,15 +17,15 @@ enum KZ_Direction : int { KZ_DirNone = 0, KZ_DirInput = 4, KZ_DirOutput = 8 };
 enum KZ_HostPortType : int {};
 enum KZ_AssignStatus : int { KZ_AssignDone = 0, KZ_AssignOverruled = 1, KZ_AssignRefused = 2 };
 
-struct IUnknown {
+struct VLNEXP_API IUnknown {
   virtual unsigned long AddRef() = 0;
   virtual unsigned long Release() = 0;
   virtual ~IUnknown() = default;
 };
 
-struct IDispatch : IUnknown {};
+struct VLNEXP_API IDispatch : IUnknown {};
 
-class KZ_PtrVectorObject : public IDispatch {
+class VLNEXP_API KZ_PtrVectorObject : public IDispatch {
  public:
   unsigned long AddRef() override;
   unsigned long Release() override;  // destroys the object when the count reaches zero
@@ -44,9 +45,9 @@ class KZ_PtrVectorObject : public IDispatch {
   unsigned long references_ = 0;
 };
 
-class KZ_Update : public KZ_PtrVectorObject {};
+class VLNEXP_API KZ_Update : public KZ_PtrVectorObject {};
 
-class KZ_Containable : public KZ_Update {
+class VLNEXP_API KZ_Containable : public KZ_Update {
  public:
   KZ_Containable();
   KZ_Containable(const KZ_Containable& other);
@@ -106,7 +107,7 @@ class KZ_Containable : public KZ_Update {
 // (an owning instance) wins over one made in a larger context (the type's own
 // instance); at the same context the later assignment wins. The flowsheet
 // passes each instance's depth in the containment tree as its context.
-class KZ_VarParamProp : public KZ_Containable {
+class VLNEXP_API KZ_VarParamProp : public KZ_Containable {
  public:
   virtual KZ_AssignStatus Assign(KZ_Value* value);
   // A value given by the user (the flowsheet).
@@ -134,7 +135,7 @@ class KZ_VarParamProp : public KZ_Containable {
   int context_ = 0;
 };
 
-class KZ_Type : public KZ_VarParamProp {
+class VLNEXP_API KZ_Type : public KZ_VarParamProp {
  public:
   KZ_Type* AddProperty(KZ_Containable* owner, const char* name, const char* description,
                        KZ_Direction direction, bool flag);

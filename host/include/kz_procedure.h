@@ -3,6 +3,7 @@
 // records through which a model's equations keep a declaration alive, and the
 // routine libraries that the host loads by name.
 #pragma once
+#include "vlnexp_api.h"
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -31,7 +32,7 @@ typedef void KZ_Routine16(int32_t* callType, double* inputs, int32_t* inputDims,
 }
 
 // Told of variables that the procedures change while the host solves.
-class KZ_IncrementalUpdate {
+class VLNEXP_API KZ_IncrementalUpdate {
  public:
   virtual ~KZ_IncrementalUpdate() = default;
   // Whether the variable takes part in the current update.
@@ -41,7 +42,7 @@ class KZ_IncrementalUpdate {
 
 // A constant argument of a procedure call: an integer, a real or a text of at
 // most 40 characters (the width of a text field), held by value.
-class ConstProcValue {
+class VLNEXP_API ConstProcValue {
  public:
   static constexpr int kTextWidth = 40;
   ConstProcValue() = default;
@@ -61,7 +62,7 @@ class ConstProcValue {
   char text_[kTextWidth + 1] = {};
 };
 
-class KZ_ProcedureType : public KZ_PtrVectorObject {
+class VLNEXP_API KZ_ProcedureType : public KZ_PtrVectorObject {
  public:
   enum CallType {
     CallNone = -1, CallResiduals = 0, CallPre = 1, CallPost = 2, CallJacobian = 3, CallDerivatives = 4
@@ -210,7 +211,7 @@ class KZ_ProcedureType : public KZ_PtrVectorObject {
 };
 
 // The F convention: offsets from 1, texts as 40-character fields padded with blanks.
-class KZ_ProcedureType_F : public KZ_ProcedureType {
+class VLNEXP_API KZ_ProcedureType_F : public KZ_ProcedureType {
  public:
   static bool IsFortran() { return true; }
   static int LanguageBaseIndex() { return 1; }
@@ -220,7 +221,7 @@ class KZ_ProcedureType_F : public KZ_ProcedureType {
 
 // The C convention: offsets from 0, texts terminated within their 40-character
 // field; a text array starts with one pointer slot per element.
-class KZ_ProcedureType_C : public KZ_ProcedureType {
+class VLNEXP_API KZ_ProcedureType_C : public KZ_ProcedureType {
  public:
   static bool IsFortran() { return false; }
   static int LanguageBaseIndex() { return 0; }
@@ -233,7 +234,7 @@ class KZ_ProcedureType_C : public KZ_ProcedureType {
 
 // One equation of a procedure call: output element `position` (from 1) of the
 // declaration. It holds a reference to the declaration while it lives.
-class KZ_ProcedureEquationType : public KZ_EquationType {
+class VLNEXP_API KZ_ProcedureEquationType : public KZ_EquationType {
  public:
   KZ_ProcedureEquationType(KZ_ProcedureType* procedure, int position, int callId, KZ_Containable* model,
                            const char* name, int counter, int flag, const char* suffix);
@@ -265,7 +266,7 @@ class KZ_ProcedureEquationType : public KZ_EquationType {
 // What a model's expression pass registered: its procedure equations and its
 // call records. It holds a reference to every declaration in them and gives
 // them up when the model's expressions are reset or the model goes.
-class KZ_ProcedureCalls {
+class VLNEXP_API KZ_ProcedureCalls {
  public:
   struct Call {
     KZ_ProcedureType* procedure;  // null for a call without output elements
@@ -301,7 +302,7 @@ class KZ_ProcedureCalls {
 // platform names library files ("lib<name>.so" or "<name>.so" on Linux,
 // "<name>.dll" on Windows), in the directories of the search path, and
 // loaded once.
-class KZ_RoutineLibraries {
+class VLNEXP_API KZ_RoutineLibraries {
  public:
   // Directories separated by ':' (';' on Windows).
   static void SetSearchPath(const char* directories);

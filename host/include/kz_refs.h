@@ -40,9 +40,10 @@
 //   - An empty virtual slot is filled with the object its NewDefaultVirtual
 //     builds; FillVirtual puts in another one.
 #pragma once
+#include "vlnexp_api.h"
 #include "kz_model.h"
 
-class KZ_ExternalBase : public KZ_Containable {
+class VLNEXP_API KZ_ExternalBase : public KZ_Containable {
  public:
   explicit KZ_ExternalBase(KZ_Containable* owner = nullptr);
   KZ_ExternalBase(const KZ_ExternalBase& other);
@@ -63,7 +64,7 @@ class KZ_ExternalBase : public KZ_Containable {
   KZ_Containable* link_ = nullptr;
 };
 
-class KZ_GlobalBase : public KZ_Containable {
+class VLNEXP_API KZ_GlobalBase : public KZ_Containable {
  public:
   explicit KZ_GlobalBase(KZ_Containable* owner = nullptr);
   KZ_GlobalBase(const KZ_GlobalBase& other);
@@ -84,7 +85,7 @@ class KZ_GlobalBase : public KZ_Containable {
   KZ_Type* link_ = nullptr;
 };
 
-class KZ_GlobalStructureRefBase : public KZ_STRINGPARAMETER {
+class VLNEXP_API KZ_GlobalStructureRefBase : public KZ_STRINGPARAMETER {
  public:
   explicit KZ_GlobalStructureRefBase(KZ_ModelType* model = nullptr);
   KZ_GlobalStructureRefBase(const KZ_GlobalStructureRefBase& other);
@@ -111,7 +112,7 @@ class KZ_GlobalStructureRefBase : public KZ_STRINGPARAMETER {
   mutable std::string unresolved_;   // the name last reported as designating nothing
 };
 
-class KZ_VirtualBase : public KZ_STRINGPARAMETER {
+class VLNEXP_API KZ_VirtualBase : public KZ_STRINGPARAMETER {
  public:
   explicit KZ_VirtualBase(KZ_Type* type = nullptr);
   KZ_VirtualBase(const KZ_VirtualBase& other);
@@ -137,7 +138,7 @@ class KZ_VirtualBase : public KZ_STRINGPARAMETER {
 
 // A port that holds any number of named connection ports; the template over
 // the port type adds the connection array.
-class KZ_MULTIPORT_BaseType : public KZ_PortType {
+class VLNEXP_API KZ_MULTIPORT_BaseType : public KZ_PortType {
  public:
   KZ_MULTIPORT_BaseType();
   KZ_MULTIPORT_BaseType(const KZ_MULTIPORT_BaseType& other);
@@ -177,7 +178,7 @@ template <class T>
 class KZ_External;
 
 template <>
-class KZ_External<KZ_INTEGERPARAMETER> : public KZ_ExternalBase {
+class VLNEXP_API KZ_External<KZ_INTEGERPARAMETER> : public KZ_ExternalBase {
  public:
   KZ_External();
   KZ_External(const KZ_External& other);
@@ -188,7 +189,7 @@ class KZ_External<KZ_INTEGERPARAMETER> : public KZ_ExternalBase {
 };
 
 template <>
-class KZ_External<KZ_STRINGPARAMETER> : public KZ_ExternalBase {
+class VLNEXP_API KZ_External<KZ_STRINGPARAMETER> : public KZ_ExternalBase {
  public:
   KZ_External();
   KZ_External(const KZ_External& other);
@@ -200,7 +201,7 @@ class KZ_External<KZ_STRINGPARAMETER> : public KZ_ExternalBase {
 
 // The host gives no dereference of these two.
 template <>
-class KZ_External<KZ_REALPARAMETER> : public KZ_ExternalBase {
+class VLNEXP_API KZ_External<KZ_REALPARAMETER> : public KZ_ExternalBase {
  public:
   KZ_External();
   KZ_External(const KZ_External& other);
@@ -210,7 +211,7 @@ class KZ_External<KZ_REALPARAMETER> : public KZ_ExternalBase {
 };
 
 template <>
-class KZ_External<KZ_STRINGSET> : public KZ_ExternalBase {
+class VLNEXP_API KZ_External<KZ_STRINGSET> : public KZ_ExternalBase {
  public:
   KZ_External();
   KZ_External(const KZ_External& other);
@@ -222,7 +223,7 @@ class KZ_External<KZ_STRINGSET> : public KZ_ExternalBase {
 // The host's linking of reference members, and the flowsheet's globals,
 // global structures and named component lists. Objects handed over are held
 // with one reference each until Clear.
-class HostLinks {
+class VLNEXP_API HostLinks {
  public:
   // Links one external member to a target (null unlinks it).
   static void LinkExternal(KZ_ExternalBase& member, KZ_Containable* target);

@@ -1,5 +1,6 @@
 // Set members, set iterators and the component list.
 #pragma once
+#include "vlnexp_api.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -9,7 +10,7 @@
 
 class KZ_Matrix;
 
-class KZ_Set : public KZ_VarParam {
+class VLNEXP_API KZ_Set : public KZ_VarParam {
  public:
   KZ_Set(const KZ_Set& other);
   KZ_Set& operator=(const KZ_Set& other);
@@ -31,20 +32,20 @@ class KZ_Set : public KZ_VarParam {
   std::vector<KZ_Matrix*> bound_;
 };
 
-class KZ_STRINGSET : public KZ_Set {
+class VLNEXP_API KZ_STRINGSET : public KZ_Set {
  public:
   explicit KZ_STRINGSET(bool complete = true) : KZ_Set(YWValue::kTextSet) {}
   static const char* KZ_ContainerId();
 };
 
-class KZ_INTEGERSET : public KZ_Set {
+class VLNEXP_API KZ_INTEGERSET : public KZ_Set {
  public:
   KZ_INTEGERSET() : KZ_Set(YWValue::kIntegerSet) {}
   static const char* KZ_ContainerId();
 };
 
 // Iterators copy the set they walk, so a temporary set value may be given.
-class KZ_SetIter {
+class VLNEXP_API KZ_SetIter {
  public:
   KZ_SetIter() = default;
   KZ_SetIter(const KZ_SetIter&) = delete;
@@ -61,7 +62,7 @@ class KZ_SetIter {
   int position_ = -1;
 };
 
-class KZ_IntegerSetIter : public KZ_SetIter {
+class VLNEXP_API KZ_IntegerSetIter : public KZ_SetIter {
  public:
   explicit KZ_IntegerSetIter(const YWValue& set);
   ~KZ_IntegerSetIter() override;
@@ -74,7 +75,7 @@ class KZ_IntegerSetIter : public KZ_SetIter {
   std::vector<int> elements_;
 };
 
-class KZ_StringSetIter : public KZ_SetIter {
+class VLNEXP_API KZ_StringSetIter : public KZ_SetIter {
  public:
   explicit KZ_StringSetIter(const YWValue& set);
   ~KZ_StringSetIter() override;
@@ -87,14 +88,14 @@ class KZ_StringSetIter : public KZ_SetIter {
   std::vector<std::string> elements_;
 };
 
-class KZ_ComponentListOption : public KZ_Attribute {
+class VLNEXP_API KZ_ComponentListOption : public KZ_Attribute {
  public:
   KZ_SetValue v() const;
   KZ_SetValue fv() const { return v(); }
 };
 
 // The options of a component list, by name; a missing option reads as empty.
-class KZ_ComponentListOptionArray {
+class VLNEXP_API KZ_ComponentListOptionArray {
  public:
   KZ_ComponentListOptionArray();
   KZ_ComponentListOptionArray(const KZ_ComponentListOptionArray&) = delete;
@@ -116,7 +117,7 @@ class KZ_ComponentListOptionArray {
 // takes the components and options of the flowsheet's list of that name
 // (HostLinks::DefineComponentList), unless the user gave it components of its
 // own; a name the flowsheet does not define is reported and changes nothing.
-class KZ_COMPONENTLISTNAME : public KZ_Type {
+class VLNEXP_API KZ_COMPONENTLISTNAME : public KZ_Type {
  public:
   KZ_COMPONENTLISTNAME();
   KZ_COMPONENTLISTNAME& operator=(const KZ_COMPONENTLISTNAME& other);

@@ -11,6 +11,7 @@
 // case; integer sets iterate in ascending order. A union appends the new
 // elements in order.
 #pragma once
+#include "vlnexp_api.h"
 #include <string>
 #include <vector>
 
@@ -29,9 +30,9 @@ enum EOp : int {
 
 // Compares ASCII text ignoring case, independent of the locale; 0 when equal,
 // otherwise the sign of the first difference of the lower-cased bytes.
-int CompareNoCase(const char* a, const char* b);
+VLNEXP_API int CompareNoCase(const char* a, const char* b);
 
-class YWValue {
+class VLNEXP_API YWValue {
  public:
   // Type codes answered by ValueType().
   enum : unsigned short {
@@ -99,7 +100,7 @@ class YWValue {
   std::vector<int> integers_;       // elements of an integer set, ascending
 };
 
-class KZ_SetValue : public YWValue {
+class VLNEXP_API KZ_SetValue : public YWValue {
  public:
   KZ_SetValue() { type_ = kSet; }
   // An empty set of the given kind code (8 for an untyped set).
@@ -107,19 +108,19 @@ class KZ_SetValue : public YWValue {
   KZ_SetValue(const YWValue& value);  // NOLINT: a general value that holds a set
 };
 
-class KZ_StrSetValue : public KZ_SetValue {
+class VLNEXP_API KZ_StrSetValue : public KZ_SetValue {
  public:
   explicit KZ_StrSetValue(const char* literal);
 };
 
-class KZ_IntSetValue : public KZ_SetValue {
+class VLNEXP_API KZ_IntSetValue : public KZ_SetValue {
  public:
   explicit KZ_IntSetValue(const char* literal);
   KZ_IntSetValue(int first, int last);
 };
 
 // Text concatenation for assignments that build option names.
-class KZ_Concat {
+class VLNEXP_API KZ_Concat {
  public:
   KZ_Concat(const char* a, const char* b);
   KZ_Concat(const KZ_Concat&) = delete;
@@ -132,7 +133,7 @@ class KZ_Concat {
 
 // A value handed to the host: plain (value, 0) for defaults, or tagged with
 // the assignment's context, level and ordinal.
-class KZ_Value {
+class VLNEXP_API KZ_Value {
  public:
   enum Kind { kReal, kInteger, kText, kLogical, kSetValue, kGeneral, kSpecification };
 

@@ -1,27 +1,28 @@
 // Variables, parameters and their attributes.
 #pragma once
+#include "vlnexp_api.h"
 #include "kz_object.h"
 
 // An attribute of a member (SPEC, LOWER, UPPER, RECORD, VALID, ...).
-class KZ_Attribute : public KZ_VarParamProp {
+class VLNEXP_API KZ_Attribute : public KZ_VarParamProp {
  public:
   void Initialise(KZ_Containable* owner, const char* name, const YWValue& value);
   void SetDefault(const YWValue& value) { SetSystemValue(value); }
 };
 
-class KZ_SpecVarParamProp : public KZ_Attribute {
+class VLNEXP_API KZ_SpecVarParamProp : public KZ_Attribute {
  public:
   KZ_SpecType v() const { return KZ_SpecType(value_.Integer()); }
   KZ_SpecType fv() const { return v(); }
 };
 
-class KZ_LogicalVarParamProp : public KZ_Attribute {
+class VLNEXP_API KZ_LogicalVarParamProp : public KZ_Attribute {
  public:
   bool v() const { return value_.Logical(); }
   bool fv() const { return v(); }
 };
 
-class KZ_VarParam : public KZ_Type {
+class VLNEXP_API KZ_VarParam : public KZ_Type {
  public:
   virtual int KZ_PQCol() { return 0; }
   virtual int KZ_PQRow() { return 0; }
@@ -49,12 +50,12 @@ class KZ_VarParam : public KZ_Type {
 class KZ_Variable;
 
 // The time derivative $X of a variable.
-class KZ_Derivative : public KZ_VarParam {
+class VLNEXP_API KZ_Derivative : public KZ_VarParam {
  public:
   bool IsSolverVariable() const override { return true; }
 };
 
-class KZ_Variable : public KZ_VarParam {
+class VLNEXP_API KZ_Variable : public KZ_VarParam {
  public:
   KZ_Variable();
   KZ_SpecVarParamProp& SPEC() { return spec_; }
@@ -73,7 +74,7 @@ class KZ_Variable : public KZ_VarParam {
   KZ_Derivative derivative_;
 };
 
-class KZ_REALVARIABLE : public KZ_Variable {
+class VLNEXP_API KZ_REALVARIABLE : public KZ_Variable {
  public:
   explicit KZ_REALVARIABLE(bool complete = true);
   static const char* KZ_ContainerId();
@@ -109,7 +110,7 @@ class KZ_REALVARIABLE : public KZ_Variable {
   KZ_LogicalVarParamProp connected_, matched_, connectedAsOutput_;
 };
 
-class KZ_STRINGPARAMETER : public KZ_VarParam {
+class VLNEXP_API KZ_STRINGPARAMETER : public KZ_VarParam {
  public:
   explicit KZ_STRINGPARAMETER(bool complete = true);
   static const char* KZ_ContainerId();
@@ -129,7 +130,7 @@ class KZ_STRINGPARAMETER : public KZ_VarParam {
   KZ_Attribute valid_;
 };
 
-class KZ_REALPARAMETER : public KZ_VarParam {
+class VLNEXP_API KZ_REALPARAMETER : public KZ_VarParam {
  public:
   explicit KZ_REALPARAMETER(bool complete = true);
   static const char* KZ_ContainerId();
@@ -156,7 +157,7 @@ class KZ_REALPARAMETER : public KZ_VarParam {
   KZ_Attribute lower_, upper_, quantity_, unit_;
 };
 
-class KZ_INTEGERPARAMETER : public KZ_VarParam {
+class VLNEXP_API KZ_INTEGERPARAMETER : public KZ_VarParam {
  public:
   explicit KZ_INTEGERPARAMETER(bool complete = true);
   static const char* KZ_ContainerId();
@@ -177,7 +178,7 @@ class KZ_INTEGERPARAMETER : public KZ_VarParam {
   KZ_Attribute lower_, upper_;
 };
 
-class KZ_LOGICALPARAMETER : public KZ_VarParam {
+class VLNEXP_API KZ_LOGICALPARAMETER : public KZ_VarParam {
  public:
   explicit KZ_LOGICALPARAMETER(bool complete = true);
   static const char* KZ_ContainerId();
@@ -190,7 +191,7 @@ class KZ_LOGICALPARAMETER : public KZ_VarParam {
 };
 
 // A logical parameter whose default is FALSE (a port's connection flag).
-class KZ_FalseLOGICALPARAMETER : public KZ_LOGICALPARAMETER {
+class VLNEXP_API KZ_FalseLOGICALPARAMETER : public KZ_LOGICALPARAMETER {
  public:
   explicit KZ_FalseLOGICALPARAMETER(bool complete = true);
   KZ_Value* KZ_DefaultVALUE() override;

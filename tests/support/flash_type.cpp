@@ -1,6 +1,7 @@
 #include "support/flash_types.h"
 
 #include "frame/array_members.h"
+#include "frame/global_members.h"
 #include "support/flash_statements.h"
 
 namespace {

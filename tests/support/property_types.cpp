@@ -1,5 +1,6 @@
 #include "support/property_types.h"
 
+#include "frame/global_members.h"
 #include "properties/conventions.h"
 
 const char* KZ_TESTSPLIT::KZ_ContainerId() { return "Model TESTSPLIT\tV7.2"; }
