@@ -90,7 +90,8 @@ TEST(VariableTypes, AnswerTheDefaultsOfTheirChain) {
   KZ_REALVARIABLE host(false);
   for (const auto& c : kVariableDefaults) {
     SCOPED_TRACE(c.type);
-    auto v = c.make(true);
+    auto made = c.make(true);
+    const auto* v = made.get();  // the host asks the defaults of a constant object
     EXPECT_EQ(v->KZ_DefaultVALUE()->value().Real(), c.value);
     EXPECT_EQ(v->KZ_DefaultLOWER()->value().Real(), c.lower);
     EXPECT_EQ(v->KZ_DefaultUPPER()->value().Real(), c.upper);
@@ -406,7 +407,8 @@ TEST(ParameterTypes, RealTypesAnswerTheirDefaults) {
   KZ_REALPARAMETER host(false);
   for (const auto& c : kRealParameters) {
     SCOPED_TRACE(c.type);
-    auto p = c.make(true);
+    auto made = c.make(true);
+    const auto* p = made.get();  // the host asks the defaults of a constant object
     EXPECT_EQ(p->KZ_DefaultVALUE()->value().Real(), c.value);
     EXPECT_EQ(p->KZ_DefaultLOWER()->value().Real(), c.lower);
     EXPECT_EQ(p->KZ_DefaultUPPER()->value().Real(), c.upper);

@@ -67,18 +67,18 @@
 #define KZ_ITEM_ROWCOL(row, col) ROWCOL, row, col
 #define KZ_ITEM_DESCRIPTION(text) DESCRIPTION, text
 
-#define KZ_DECLARE_DEFAULT(C, Accessor, value) KZ_Value* Accessor() override;
-#define KZ_DECLARE_VALID(C, literal) KZ_Value* KZ_DefaultVALID() override;
+#define KZ_DECLARE_DEFAULT(C, Accessor, value) KZ_Value* Accessor() const override;
+#define KZ_DECLARE_VALID(C, literal) KZ_Value* KZ_DefaultVALID() const override;
 #define KZ_DECLARE_ROWCOL(C, row, col) \
-  int KZ_PQRow() override;             \
-  int KZ_PQCol() override;
+  int KZ_PQRow() const override;       \
+  int KZ_PQCol() const override;
 #define KZ_DECLARE_DESCRIPTION(C, text) const char* KZ_DefaultDESCRIPTION() const override;
 
 // The literal's own type picks the host constructor: a real, an int or a text.
 // An integer literal belongs to integer parameters only, so a real written as
 // 1000 instead of 1000.0 fails here.
 #define KZ_DEFINE_DEFAULT(C, Accessor, value)                                            \
-  KZ_Value* C::Accessor() {                                                              \
+  KZ_Value* C::Accessor() const {                                                        \
     static_assert(std::is_integral_v<decltype(value)> ==                                 \
                       std::is_base_of_v<KZ_INTEGERPARAMETER, C>,                         \
                   "integer literals are for integer parameters, reals are written 1.0"); \
@@ -86,13 +86,13 @@
     return &Default;                                                                     \
   }
 #define KZ_DEFINE_VALID(C, literal)       \
-  KZ_Value* C::KZ_DefaultVALID() {        \
+  KZ_Value* C::KZ_DefaultVALID() const {  \
     static KZ_StrSetValue Value(literal); \
     static KZ_Value Default(Value, 0u);   \
     return &Default;                      \
   }
-#define KZ_DEFINE_ROWCOL(C, row, col) \
-  int C::KZ_PQRow() { return row; }   \
-  int C::KZ_PQCol() { return col; }
+#define KZ_DEFINE_ROWCOL(C, row, col)     \
+  int C::KZ_PQRow() const { return row; } \
+  int C::KZ_PQCol() const { return col; }
 #define KZ_DEFINE_DESCRIPTION(C, text) \
   const char* C::KZ_DefaultDESCRIPTION() const { return text; }

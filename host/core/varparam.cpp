@@ -23,15 +23,15 @@ KZ_Variable::KZ_Variable() {
   derivative_.SetOwnerAndName(this, "", true);
 }
 
-KZ_Value* KZ_Variable::KZ_DefaultVALUE() {
+KZ_Value* KZ_Variable::KZ_DefaultVALUE() const {
   static KZ_Value Default(1.0, 0u);
   return &Default;
 }
-KZ_Value* KZ_Variable::KZ_DefaultSPEC() {
+KZ_Value* KZ_Variable::KZ_DefaultSPEC() const {
   static KZ_Value Default(KZ_SpecType(1), 0, 0, 0);
   return &Default;
 }
-KZ_Value* KZ_Variable::KZ_DefaultDERIVATIVE() {
+KZ_Value* KZ_Variable::KZ_DefaultDERIVATIVE() const {
   static KZ_Value Default(0.0, 0u);
   return &Default;
 }
@@ -57,10 +57,10 @@ KZ_REALVARIABLE::KZ_REALVARIABLE(bool complete) {
 
 const char* KZ_REALVARIABLE::KZ_ContainerId() { return "RealVariable\tV7.2"; }
 
-#define HOST_DEFAULT(Class, Name, ...)       \
-  KZ_Value* Class::KZ_Default##Name() {      \
-    static KZ_Value Default(__VA_ARGS__);    \
-    return &Default;                         \
+#define HOST_DEFAULT(Class, Name, ...)         \
+  KZ_Value* Class::KZ_Default##Name() const { \
+    static KZ_Value Default(__VA_ARGS__);      \
+    return &Default;                           \
   }
 
 HOST_DEFAULT(KZ_REALVARIABLE, LOWER, -1e9, 0u)
@@ -97,7 +97,7 @@ const char* KZ_STRINGPARAMETER::KZ_ContainerId() { return "StringParameter\tV7.2
 HOST_DEFAULT(KZ_STRINGPARAMETER, VALUE, "", 0u)
 HOST_DEFAULT(KZ_STRINGPARAMETER, TAG, "", 0u)
 HOST_DEFAULT(KZ_STRINGPARAMETER, VALID, KZ_StrSetValue(nullptr), 0u)
-KZ_Value* KZ_STRINGPARAMETER::KZ_VALIDValue() { return KZ_DefaultVALID(); }
+KZ_Value* KZ_STRINGPARAMETER::KZ_VALIDValue() const { return KZ_DefaultVALID(); }
 
 void KZ_STRINGPARAMETER::InitializeDefaults() {
   SetSystemValue(Read(KZ_DefaultVALUE()));

@@ -24,8 +24,8 @@ class VLNEXP_API KZ_LogicalVarParamProp : public KZ_Attribute {
 
 class VLNEXP_API KZ_VarParam : public KZ_Type {
  public:
-  virtual int KZ_PQCol() { return 0; }
-  virtual int KZ_PQRow() { return 0; }
+  virtual int KZ_PQCol() const { return 0; }
+  virtual int KZ_PQRow() const { return 0; }
   virtual bool IsSolverVariable() const { return false; }
   // Asks the type's default accessors and units-table position once and
   // stores what they answer.
@@ -62,9 +62,9 @@ class VLNEXP_API KZ_Variable : public KZ_VarParam {
   KZ_Derivative& DERIVATIVE() { return derivative_; }
   bool IsSolverVariable() const override { return true; }
 
-  virtual KZ_Value* KZ_DefaultVALUE();
-  virtual KZ_Value* KZ_DefaultSPEC();
-  virtual KZ_Value* KZ_DefaultDERIVATIVE();
+  virtual KZ_Value* KZ_DefaultVALUE() const;
+  virtual KZ_Value* KZ_DefaultSPEC() const;
+  virtual KZ_Value* KZ_DefaultDERIVATIVE() const;
 
  protected:
   void InitializeDefaults() override;
@@ -92,15 +92,15 @@ class VLNEXP_API KZ_REALVARIABLE : public KZ_Variable {
   KZ_LogicalVarParamProp& ISMATCHED() { return matched_; }
   KZ_LogicalVarParamProp& ISCONNECTEDASOUTPUT() { return connectedAsOutput_; }
 
-  virtual KZ_Value* KZ_DefaultLOWER();
-  virtual KZ_Value* KZ_DefaultUPPER();
-  virtual KZ_Value* KZ_DefaultSCALE();
-  virtual KZ_Value* KZ_DefaultPHYSICALQUANTITY();
-  virtual KZ_Value* KZ_DefaultBASEUOMNAME();
-  virtual KZ_Value* KZ_DefaultRECORD();
-  virtual KZ_Value* KZ_DefaultISCONNECTED();
-  virtual KZ_Value* KZ_DefaultISMATCHED();
-  virtual KZ_Value* KZ_DefaultISCONNECTEDASOUTPUT();
+  virtual KZ_Value* KZ_DefaultLOWER() const;
+  virtual KZ_Value* KZ_DefaultUPPER() const;
+  virtual KZ_Value* KZ_DefaultSCALE() const;
+  virtual KZ_Value* KZ_DefaultPHYSICALQUANTITY() const;
+  virtual KZ_Value* KZ_DefaultBASEUOMNAME() const;
+  virtual KZ_Value* KZ_DefaultRECORD() const;
+  virtual KZ_Value* KZ_DefaultISCONNECTED() const;
+  virtual KZ_Value* KZ_DefaultISMATCHED() const;
+  virtual KZ_Value* KZ_DefaultISCONNECTEDASOUTPUT() const;
 
  protected:
   void InitializeDefaults() override;
@@ -118,10 +118,10 @@ class VLNEXP_API KZ_STRINGPARAMETER : public KZ_VarParam {
   const char* fv() const { return v(); }
   KZ_Attribute& VALID() { return valid_; }
 
-  virtual KZ_Value* KZ_DefaultVALUE();
-  virtual KZ_Value* KZ_DefaultTAG();
-  virtual KZ_Value* KZ_DefaultVALID();
-  virtual KZ_Value* KZ_VALIDValue();
+  virtual KZ_Value* KZ_DefaultVALUE() const;
+  virtual KZ_Value* KZ_DefaultTAG() const;
+  virtual KZ_Value* KZ_DefaultVALID() const;
+  virtual KZ_Value* KZ_VALIDValue() const;
 
  protected:
   void InitializeDefaults() override;
@@ -141,14 +141,14 @@ class VLNEXP_API KZ_REALPARAMETER : public KZ_VarParam {
   KZ_Attribute& PHYSICALQUANTITY() { return quantity_; }
   KZ_Attribute& BASEUOMNAME() { return unit_; }
 
-  virtual KZ_Value* KZ_DefaultVALUE();
-  virtual KZ_Value* KZ_DefaultLOWER();
-  virtual KZ_Value* KZ_DefaultPHYSICALQUANTITY();
-  virtual KZ_Value* KZ_DefaultBASEUOMNAME();
-  virtual KZ_Value* KZ_DefaultTAG();
-  virtual KZ_Value* KZ_DefaultUNITS();
-  virtual KZ_Value* KZ_DefaultUPPER();
-  virtual KZ_Value* KZ_DefaultINTEGERPHYSICALQUANTITY();
+  virtual KZ_Value* KZ_DefaultVALUE() const;
+  virtual KZ_Value* KZ_DefaultLOWER() const;
+  virtual KZ_Value* KZ_DefaultPHYSICALQUANTITY() const;
+  virtual KZ_Value* KZ_DefaultBASEUOMNAME() const;
+  virtual KZ_Value* KZ_DefaultTAG() const;
+  virtual KZ_Value* KZ_DefaultUNITS() const;
+  virtual KZ_Value* KZ_DefaultUPPER() const;
+  virtual KZ_Value* KZ_DefaultINTEGERPHYSICALQUANTITY() const;
 
  protected:
   void InitializeDefaults() override;
@@ -166,10 +166,10 @@ class VLNEXP_API KZ_INTEGERPARAMETER : public KZ_VarParam {
   KZ_Attribute& LOWER() { return lower_; }
   KZ_Attribute& UPPER() { return upper_; }
 
-  virtual KZ_Value* KZ_DefaultVALUE();
-  virtual KZ_Value* KZ_DefaultLOWER();
-  virtual KZ_Value* KZ_DefaultTAG();
-  virtual KZ_Value* KZ_DefaultUPPER();
+  virtual KZ_Value* KZ_DefaultVALUE() const;
+  virtual KZ_Value* KZ_DefaultLOWER() const;
+  virtual KZ_Value* KZ_DefaultTAG() const;
+  virtual KZ_Value* KZ_DefaultUPPER() const;
 
  protected:
   void InitializeDefaults() override;
@@ -184,7 +184,7 @@ class VLNEXP_API KZ_LOGICALPARAMETER : public KZ_VarParam {
   static const char* KZ_ContainerId();
   bool v() const { return value_.Logical(); }
   bool fv() const { return v(); }
-  virtual KZ_Value* KZ_DefaultVALUE();
+  virtual KZ_Value* KZ_DefaultVALUE() const;
 
  protected:
   void InitializeDefaults() override;
@@ -194,5 +194,5 @@ class VLNEXP_API KZ_LOGICALPARAMETER : public KZ_VarParam {
 class VLNEXP_API KZ_FalseLOGICALPARAMETER : public KZ_LOGICALPARAMETER {
  public:
   explicit KZ_FalseLOGICALPARAMETER(bool complete = true);
-  KZ_Value* KZ_DefaultVALUE() override;
+  KZ_Value* KZ_DefaultVALUE() const override;
 };

@@ -74,15 +74,15 @@ KZ_Type* KZ_BASE_SIS::Find(const char* a, int b, const char* c) const {
 KZ_LENGTHPARAMETER::KZ_LENGTHPARAMETER(bool complete) : KZ_REALPARAMETER(false) {
   if (complete) InitializeSystemAttributes();
 }
-KZ_Value* KZ_LENGTHPARAMETER::KZ_DefaultVALUE() {
+KZ_Value* KZ_LENGTHPARAMETER::KZ_DefaultVALUE() const {
   static KZ_Value Default(1.0, 0u);
   return &Default;
 }
-KZ_Value* KZ_LENGTHPARAMETER::KZ_DefaultPHYSICALQUANTITY() {
+KZ_Value* KZ_LENGTHPARAMETER::KZ_DefaultPHYSICALQUANTITY() const {
   static KZ_Value Default("Length", 0u);
   return &Default;
 }
-KZ_Value* KZ_LENGTHPARAMETER::KZ_DefaultBASEUOMNAME() {
+KZ_Value* KZ_LENGTHPARAMETER::KZ_DefaultBASEUOMNAME() const {
   static KZ_Value Default("m", 0u);
   return &Default;
 }

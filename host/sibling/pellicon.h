@@ -110,7 +110,7 @@ class PELLICON_API KZ_BASE_SIS : public KZ_Matrix {
 class PELLICON_API KZ_LENGTHPARAMETER : public KZ_REALPARAMETER {
  public:
   explicit KZ_LENGTHPARAMETER(bool complete = true);
-  KZ_Value* KZ_DefaultVALUE() override;
-  KZ_Value* KZ_DefaultPHYSICALQUANTITY() override;
-  KZ_Value* KZ_DefaultBASEUOMNAME() override;
+  KZ_Value* KZ_DefaultVALUE() const override;
+  KZ_Value* KZ_DefaultPHYSICALQUANTITY() const override;
+  KZ_Value* KZ_DefaultBASEUOMNAME() const override;
 };

@@ -96,19 +96,19 @@ class CountingVariable : public KZ_REALVARIABLE {
   explicit CountingVariable(bool complete) : KZ_REALVARIABLE(false) {
     if (complete) InitializeSystemAttributes();
   }
-  int KZ_PQRow() override {
+  int KZ_PQRow() const override {
     Count("PQRow");
     return 22;
   }
-  int KZ_PQCol() override {
+  int KZ_PQCol() const override {
     Count("PQCol");
     return 4;
   }
-#define COUNTED(Name, ...)                   \
-  KZ_Value* KZ_Default##Name() override {    \
-    Count(#Name);                            \
-    static KZ_Value Default(__VA_ARGS__);    \
-    return &Default;                         \
+#define COUNTED(Name, ...)                       \
+  KZ_Value* KZ_Default##Name() const override { \
+    Count(#Name);                                \
+    static KZ_Value Default(__VA_ARGS__);        \
+    return &Default;                             \
   }
   COUNTED(VALUE, 25.0, 0u)
   COUNTED(SPEC, KZ_SpecType(2), 0, 0, 0)
@@ -123,10 +123,12 @@ class CountingVariable : public KZ_REALVARIABLE {
   COUNTED(ISMATCHED, false, 0, 0, 0)
   COUNTED(ISCONNECTEDASOUTPUT, false, 0, 0, 0)
 #undef COUNTED
-  std::map<std::string, int> asked;
+  // The host may ask the accessors of a constant object; the count is not
+  // part of its state.
+  mutable std::map<std::string, int> asked;
 
  private:
-  void Count(const char* name) { ++asked[name]; }
+  void Count(const char* name) const { ++asked[name]; }
 };
 
 TEST(DefaultAccessors, EachIsAskedOnceAndItsAnswerKept) {

@@ -1,8 +1,8 @@
 // check_dll DLL CONTENT: inspects the cross-built Tavrelo240_1.dll without
 // running it (it is a 32-bit Windows program): the entry points and data
-// exports of every type of the library's type table, the export surface, the
-// content and version resources and the imported libraries. Prints every
-// failure and exits with 1 if there was one.
+// exports of every type of the library's type table, the export surface
+// (export_surface.h), the content and version resources and the imported
+// libraries. Prints every failure and exits with 1 if there was one.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "export_surface.h"
 #include "pe_image.h"
 #include "version_info.h"
 
@@ -87,8 +88,12 @@ void CheckTypeTable(const PeImage& dll) {
   }
 }
 
-// The resources' stand-ins of platforms without resources stay off Windows.
-void CheckExportSurface(const PeImage& dll) {
+// The export surface of every platform; the resources' stand-ins of
+// platforms without resources stay off Windows.
+void CheckExports(const PeImage& dll) {
+  std::vector<std::string> names;
+  for (const auto& [name, address] : dll.Exports()) names.push_back(name);
+  for (const SurfaceCheck& check : CheckExportSurface(names)) Check(check.ok, check.what);
   for (const char* standIn : {"TavreloContentXml", "TavreloContentXmlSize", "TavreloVersionBlock"})
     Check(dll.Exports().count(standIn) == 0, std::string(standIn) + " is not exported");
 }
@@ -175,7 +180,7 @@ int main(int argc, char** argv) {
     const PeImage dll(argv[1]);
     Check(dll.IsDll(), std::string(argv[1]) + " is a DLL");
     CheckTypeTable(dll);
-    CheckExportSurface(dll);
+    CheckExports(dll);
     CheckContent(dll, argv[2]);
     CheckVersion(dll);
     CheckImports(dll);

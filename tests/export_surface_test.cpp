@@ -1,0 +1,65 @@
+// The native library's export surface: what it promises on every platform
+// (tools/dll_check/export_surface.h), read from its dynamic symbol table.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "export_surface.h"
+#include "support/build_paths.h"
+#include "support/exported_symbols.h"
+
+namespace {
+
+std::vector<std::string> LibraryExports() {
+  auto symbols = ExportedSymbols(TAVRELO_LIBRARY_PATH);
+  return symbols ? *symbols : std::vector<std::string>{};
+}
+
+std::vector<std::string> Failed(const std::vector<SurfaceCheck>& checks) {
+  std::vector<std::string> failed;
+  for (const SurfaceCheck& check : checks)
+    if (!check.ok) failed.push_back(check.what);
+  return failed;
+}
+
+TEST(ExportSurface, TheLibraryExportsEveryClassAndNothingThatStaysInside) {
+  const std::vector<std::string> exports = LibraryExports();
+  ASSERT_FALSE(exports.empty()) << TAVRELO_LIBRARY_PATH;
+  const std::vector<SurfaceCheck> checks = CheckExportSurface(exports);
+  // A vtable for each of the 74 types' and 172 declarations' classes at least.
+  EXPECT_GT(checks.size(), 2u * 172u);
+  EXPECT_EQ(Failed(checks), std::vector<std::string>{});
+}
+
+TEST(ExportSurface, TheResourcesStandInsAndTheValueFunctionsAreExportedHere) {
+  const std::vector<std::string> exports = LibraryExports();
+  for (const char* name : {"TavreloContentXml", "TavreloContentXmlSize", "TavreloVersionBlock", "WORKSTREAMFactory",
+                           "_CompatibilityWORKSTREAM", "_JacDataWORKSTREAM", "_ZN13KZ_WORKSTREAMC1Eb"})
+    EXPECT_NE(std::find(exports.begin(), exports.end(), name), exports.end()) << name;
+}
+
+// A module that forgets a mark, exports an allocation operator or a global
+// reference, or loses a declaration's procedure name is caught, each by name.
+TEST(ExportSurface, EachBrokenPromiseIsReported) {
+  std::vector<std::string> exports = LibraryExports();
+  ASSERT_FALSE(exports.empty());
+  const auto drop = [&](const std::string& symbol) {
+    const auto at = std::find(exports.begin(), exports.end(), symbol);
+    ASSERT_NE(at, exports.end()) << symbol;
+    exports.erase(at);
+  };
+  drop("_ZTV13KZ_WORKSTREAM");
+  drop("_ZTV18KZProc_PFLASH2_PAR");
+  drop("_ZNK18KZProc_PFLASH2_PAR13ProcedureNameEv");
+  exports.push_back("_Znwj");
+  exports.push_back("_ZN9KZ_GlobalI8KZ_YESNOED1Ev");
+  EXPECT_EQ(Failed(CheckExportSurface(exports)),
+            (std::vector<std::string>{"the virtual table of KZ_WORKSTREAM is exported",
+                                      "the virtual table of KZProc_PFLASH2_PAR is exported",
+                                      "KZProc_PFLASH2_PAR::ProcedureName is exported", "no allocation operator is exported",
+                                      "no global-parameter reference KZ_Global<T> is exported"}));
+}
+
+}  // namespace

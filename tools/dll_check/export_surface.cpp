@@ -1,0 +1,76 @@
+#include "export_surface.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <unordered_set>
+
+#include "frame/referenced_kinds.h"
+
+namespace {
+
+// The name as C++ writes it, without blanks, so that "> >" and ">>" agree.
+std::string Readable(const std::string& symbol) {
+  int status = 0;
+  std::unique_ptr<char, decltype(&std::free)> demangled(
+      abi::__cxa_demangle(symbol.c_str(), nullptr, nullptr, &status), &std::free);
+  std::string name = status == 0 ? demangled.get() : symbol;
+  std::erase(name, ' ');
+  return name;
+}
+
+std::vector<std::string> ClassesWithTables() {
+  std::vector<std::string> classes;
+  auto withWrappers = [&](const std::string& type) {
+    classes.push_back(type);
+    classes.push_back("KZ_External<" + type + ">");
+    classes.push_back("KZ_Virtual<" + type + ">");
+  };
+#define REFERENCED_TYPE(KIND, ID_CLASS, CLASS, ...) withWrappers(#__VA_ARGS__);
+#include "frame/referenced_types.def"
+#define PORT_TYPE(NAME) classes.push_back("KZ_MULTIPORT<KZ_" #NAME ">");
+#include "frame/port_types.def"
+#define LIBRARY_TYPE(NAME, KIND) KZ_IF_STRUCTURE_##KIND(classes.push_back("KZ_GLOBALSTRUCTUREREFNAME<KZ_" #NAME ">");)
+#include "frame/library_types.def"
+#undef LIBRARY_TYPE
+#define KZ_PROC(NAME, NIN, NOUT, NDIMS, BASE, VER, ...) \
+  classes.push_back("KZProc_" #NAME);                   \
+  classes.push_back("KZ_ProcedureTemplate<KZProc_" #NAME "," #NIN "," #NOUT "," #NDIMS ",KZ_ProcedureType_" #BASE "," #VER ">");
+#include "procedures/declarations.def"
+#undef KZ_PROC
+  return classes;
+}
+
+std::vector<std::string> Declarations() {
+  return {
+#define KZ_PROC(NAME, ...) "KZProc_" #NAME,
+#include "procedures/declarations.def"
+#undef KZ_PROC
+  };
+}
+
+bool IsAllocationOperator(const std::string& name) {
+  return name.starts_with("operatornew") || name.starts_with("operatordelete");
+}
+
+}  // namespace
+
+std::vector<SurfaceCheck> CheckExportSurface(const std::vector<std::string>& exportedNames) {
+  std::unordered_set<std::string> exports;
+  bool noAllocationOperator = true, noGlobalReference = true;
+  for (const std::string& symbol : exportedNames) {
+    std::string name = Readable(symbol);
+    if (IsAllocationOperator(name)) noAllocationOperator = false;
+    if (name.find("KZ_Global<") != std::string::npos) noGlobalReference = false;
+    exports.insert(std::move(name));
+  }
+  std::vector<SurfaceCheck> checks;
+  for (const std::string& c : ClassesWithTables())
+    checks.push_back({"the virtual table of " + c + " is exported", exports.count(Readable("vtablefor" + c)) == 1});
+  for (const std::string& d : Declarations())
+    checks.push_back({d + "::ProcedureName is exported", exports.count(d + "::ProcedureName()const") == 1});
+  checks.push_back({"no allocation operator is exported", noAllocationOperator});
+  checks.push_back({"no global-parameter reference KZ_Global<T> is exported", noGlobalReference});
+  return checks;
+}

@@ -1,0 +1,19 @@
+// What the library's exports hold on every platform: a virtual table for
+// every class of its tables (the model, stream and structure types, the
+// variable, parameter and port types, the multiport companions, the arrays,
+// the external, virtual-slot, multiport and global-structure instances, the
+// procedure declarations and their template instances), the procedure name
+// of every declaration, and neither an allocation operator nor a
+// global-parameter reference.
+#pragma once
+#include <string>
+#include <vector>
+
+struct SurfaceCheck {
+  std::string what;
+  bool ok;
+};
+
+// One check per promise, over the exported symbol names as the module gives
+// them (mangled or plain).
+std::vector<SurfaceCheck> CheckExportSurface(const std::vector<std::string>& exportedNames);
