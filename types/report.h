@@ -7,6 +7,8 @@
 #pragma once
 #include <cstdarg>
 
+#include "frame/api.h"
+
 class KZ_Type;
 
-void ReportAbout(const KZ_Type& instance, const char* format, va_list args);
+TAVRELO_API void ReportAbout(const KZ_Type& instance, const char* format, va_list args);

@@ -6,7 +6,7 @@
 
 namespace host {
 VLNEXP_API void Diagnose(const char* format, ...) __attribute__((format(printf, 1, 2)));
-[[noreturn]] void Fatal(const char* format, ...) __attribute__((format(printf, 1, 2)));
+[[noreturn]] VLNEXP_API void Fatal(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Reports something the host could not make for want of memory; the set-up
 // that is running fails (Flowsheet::SetUp), even where the host recovers.
 VLNEXP_API void OutOfMemory(const char* format, ...) __attribute__((format(printf, 1, 2)));
