@@ -10,6 +10,7 @@
 #include "kz_diagnostic.h"
 #include "kz_model.h"
 #include "kz_varparam.h"
+#include "types/instance_name.h"
 
 namespace {
 constexpr unsigned kValueTag = 0x3E000000u;
@@ -339,7 +340,7 @@ int KZ_ProcedureEngine::Contribution(KZ_ModelType& model, int block, int& count)
   state_.failed = nonZeros > INT_MAX;
   if (state_.failed) {
     host::Diagnose("%s: the procedure call %s has %lld Jacobian non-zeros, more than the count can hold",
-                   model.PathFrom(nullptr).c_str(), call_.ProcedureName(), nonZeros);
+                   InstancePath(model).text, call_.ProcedureName(), nonZeros);
     return 0;
   }
   count += call_.m_outputElementCount;
@@ -371,7 +372,7 @@ void KZ_ProcedureEngine::CreateEquations(int block, int callId, int*& rows, int*
       auto* equation = CreateForHost<KZ_ProcedureEquationType>(&c, own, callId, &model, name, counter, flag, suffix);
       if (!equation) {
         // The pass cannot give the host every equation it counted.
-        host::Diagnose("%s: no memory for equation %s%s of the procedure call %s", model.PathFrom(nullptr).c_str(),
+        host::Diagnose("%s: no memory for equation %s%s of the procedure call %s", InstancePath(model).text,
                        name, suffix, c.ProcedureName());
         state_.failed = true;
         model.AddProcCall(&c, block);

@@ -11,6 +11,8 @@
 //   DataCheck check(*this);   notes inconsistencies while the statements run
 //   check.Note("...", ...);   and reports them once, when it goes out of scope
 //   InstanceName(*this).text  how a message names the instance
+//   Refusal refusal;          why equations cannot be stated: the first
+//   refusal.Note("...", ...); reason noted, for the walker's Refuse
 //
 // Nothing here allocates: a message is written while the host may be out of
 // memory.
@@ -21,6 +23,7 @@
 #pragma once
 
 #include "frame/arrays.h"
+#include "types/instance_name.h"
 
 template <template <class, class> class Array, class T, class T2, class... Index>
 T* Element(Array<T, T2>& array, Index... index) {
@@ -38,14 +41,6 @@ void EachNumber(const YWValue& set, Body body) {
   while (i.Next()) body(i.v());
 }
 
-// The instance's member path ("RXNCFG.RXNPARAM(R1)"), or for an unnamed
-// instance at the root of its tree its container id up to the tab
-// ("Structure LHHWRXNPARAM"); cut short when too long.
-struct InstanceText {
-  char text[160];
-};
-InstanceText InstanceName(const KZ_Type& instance);
-
 // Collects what one run of a type's statements had to skip; its destructor
 // reports the number of entries and the first of them in one diagnostic.
 class DataCheck {
@@ -61,4 +56,16 @@ class DataCheck {
   const KZ_Type& owner_;
   int count_ = 0;
   char first_[256] = "";
+};
+
+// Why a model can state no equations over the reaction data: the first
+// reason noted, worded in its own buffer; empty while there is none.
+class Refusal {
+ public:
+  void Note(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  explicit operator bool() const { return why_[0] != '\0'; }
+  const char* Why() const { return why_; }
+
+ private:
+  char why_[256] = "";
 };

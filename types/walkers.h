@@ -30,6 +30,7 @@
 #include "kz_diagnostic.h"
 #include "kz_model.h"
 #include "types/call_arguments.h"
+#include "types/instance_name.h"
 #include "types/report.h"
 
 // Reads values the way each pass must: v() while counting, fv() while
@@ -53,7 +54,7 @@ class CountPass : public ReadsCurrent {
   // type refused its equations.
   bool Failed() const { return failed_; }
   void Refuse(const char* reason) {
-    host::Diagnose("%s: %s", model_.PathFrom(nullptr).c_str(), reason);
+    host::Diagnose("%s: %s", InstancePath(model_).text, reason);
     failed_ = true;
   }
   void Refuse(const std::string& reason) { Refuse(reason.c_str()); }
@@ -200,7 +201,7 @@ class ExpressionPass : public ReadsConstant {
             Args&&... args) {
     D* call = CreateDeclaration<D>(decl.mode, list);
     if (!call) {
-      host::Diagnose("%s: no memory for the procedure call \"%s\"", model_.PathFrom(nullptr).c_str(), name);
+      host::Diagnose("%s: no memory for the procedure call \"%s\"", InstancePath(model_).text, name);
       failed_ = true;
       return;
     }

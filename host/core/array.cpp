@@ -87,6 +87,22 @@ void GiveComponentList(KZ_Containable& object, const KZ_COMPONENTLISTNAME& list)
   for (KZ_Containable* member : object.RegisteredMembers()) GiveComponentList(*member, list);
 }
 
+// The models in the object's tree, owners first.
+void CollectModels(KZ_Containable& object, std::vector<KZ_ModelType*>& found) {
+  if (auto* model = dynamic_cast<KZ_ModelType*>(&object)) found.push_back(model);
+  for (KZ_Containable* member : object.RegisteredMembers()) CollectModels(*member, found);
+}
+
+// SetDims of every model in the object's tree, owners first, as the
+// flowsheet dimensions a tree, so that a sub-model an element holds is bound
+// before its owner's assignments reach it. Elements that these SetDims make
+// are dimensioned as they are made.
+void DimensionTree(KZ_Containable& object) {
+  std::vector<KZ_ModelType*> models;
+  CollectModels(object, models);
+  for (KZ_ModelType* model : models) model->SetDims();
+}
+
 const KZ_COMPONENTLISTNAME* OwnersComponentList(const KZ_Containable& array) {
   for (KZ_Containable* at = array.Owner(); at; at = at->Owner())
     if (KZ_COMPONENTLISTNAME* list = at->ComponentList()) return list;
@@ -136,7 +152,7 @@ bool KZ_Matrix::MakeElement(const std::vector<std::string>& index) {
   unmade_.erase(key);
   positions_[key] = elements_.size();
   elements_.push_back({index, object});
-  if (object->IsModelType()) object->SetDims();
+  DimensionTree(*object);
   return true;
 }
 

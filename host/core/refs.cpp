@@ -395,8 +395,10 @@ int HostLinks::LinkExternalsByName(KZ_Containable& instance, KZ_Containable& par
     auto* external = dynamic_cast<KZ_ExternalBase*>(member);
     if (!external) continue;
     KZ_Containable* target = parent.FindProperty(MappedName(map, external->Name()).c_str());
-    // A replaceable member stands for the object that fills it.
+    // A replaceable member stands for the object that fills it, an external
+    // for the object it is linked to (the parent's are linked first).
     if (auto* slot = dynamic_cast<KZ_VirtualBase*>(target)) target = slot->link_;
+    if (auto* chained = dynamic_cast<KZ_ExternalBase*>(target)) target = chained->link_;
     external->link_ = target;
     if (!target) ++unlinked;
   }

@@ -13,7 +13,8 @@
 // Linking (HostLinks): the flowsheet links an instance's references before
 // its set-up sequence; arrays link each element they create before its SetDims.
 //   - An external links to the member of the same name of the owner's parent
-//     (for an array element, the array's owner). The externals of an
+//     (for an array element, the array's owner); when that member is itself
+//     an external, to the object it is linked to. The externals of an
 //     instance that stands alone link to the host's holder PARENT, which
 //     makes one object per external name, of the kind the external's
 //     ExternalTypeName reports, at its class's defaults: a real variable, a

@@ -149,3 +149,41 @@ TEST(SetIndexedArrayDeathTest, AMissingElementStopsTheHostNamingTheArray) {
 }
 
 }  // namespace
+
+// An element that holds a sub-model of its own, whose SetDims binds an array
+// of that sub-model to its set.
+class DimensionedPart : public KZ_GENERICMODEL {
+ public:
+  DimensionedPart() {
+    N.AddProperty(this, "N", nullptr, KZ_DirNone, false);
+    P.AddProperty(this, "P", nullptr, KZ_DirNone, false);
+  }
+  void SetDims() override { P.SetDim(N); }
+  KZ_INTEGERSET N;
+  ParameterArray<KZ_BASE_I> P;
+};
+class ElementWithPart : public KZ_GENERICMODEL {
+ public:
+  ElementWithPart() { PART.AddProperty(this, "PART", nullptr, KZ_DirNone, false); }
+  DimensionedPart PART;
+};
+class PartArray : public KZ_BASE_I {
+ public:
+  KZ_Type* NewElement() override { return new (std::nothrow) ElementWithPart; }
+};
+
+TEST(SetIndexedArray, ASubModelThatANewElementHoldsIsDimensionedWithIt) {
+  KZ_GENERICMODEL owner;
+  KZ_INTEGERSET n;
+  PartArray parts;
+  n.AddProperty(&owner, "N", nullptr, KZ_DirNone, false);
+  parts.AddProperty(&owner, "PARTS", nullptr, KZ_DirNone, false);
+  parts.SetDim(n);
+  KZ_Value one(KZ_IntSetValue(1, 1), 0, 0, 1);
+  n.Assign(&one);
+  auto* element = dynamic_cast<ElementWithPart*>(parts.Find(1));
+  ASSERT_NE(element, nullptr);
+  KZ_Value two(KZ_IntSetValue(1, 2), 0, 0, 1);
+  element->PART.N.Assign(&two);
+  EXPECT_EQ(element->PART.P.ElementCount(), 2);  // bound by the part's SetDims
+}

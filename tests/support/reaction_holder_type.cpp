@@ -2,6 +2,7 @@
 
 #include "reactions/data_access.h"
 #include "reactions/names_configuration.h"
+#include "reactions/reaction_terms.h"
 
 const char* KZ_TESTREACTOR::KZ_ContainerId() { return "Model TESTREACTOR\tV7.2"; }
 
@@ -13,29 +14,45 @@ void KZ_TESTREACTOR::SetDims() {
     MW.SetDim(cfg.ACTIVEPHASE);
     Z.SetDim(cfg.ACTIVEPHASE, *ComponentList());
     DRVFORCE.SetDim(cfg.CONCTYPESET);
+    HOLDUP.SetDim(cfg.ACTIVEPHASE);
+    CATEFF.SetDim(cfg.ACTIVEPHASE);
+    CLSDIST.SetDim(cfg.CLSSET);
+    KEQ.SetDim(cfg.RXNSET);
+    LNKEQ.SetDim(cfg.RXNSET);
+    RATE.SetDim(cfg.RXNSET);
   }
+  EQUILRATE.SetDim(KZ_EQUILRATE_SET1);
+  KEQCALC.SetDim(KZ_KEQCALC_SET1);
   KZ_GENERICMODEL::SetDims();
 }
 
-void KZ_TESTREACTOR::IndexSets(Assigner& a) { a.IndexSet(1, KZ_IRXNCFGMODEL_SET1, OneIf(true)); }
+void KZ_TESTREACTOR::IndexSets(Assigner& a) {
+  a.IndexSet(1, KZ_IRXNCFGMODEL_SET1, OneIf(true));
+  a.IndexSet(2, KZ_EQUILRATE_SET1, OneIf(TextIs(a.Val(SUBMODEL), "EQUILRXNRATE")));
+  a.IndexSet(3, KZ_KEQCALC_SET1, OneIf(TextIs(a.Val(SUBMODEL), "CALCKEQ")));
+}
 
 void KZ_TESTREACTOR::Statements(Assigner& a) {
   KZ_ZOVRXNCFG& cfg = *IRXNCFG;
-  const char* name = static_cast<KZ_StructureType&>(cfg).v();
-  if (KZ_ZOVRXNCFGMODEL* model = Element(IRXNCFGMODEL, 1)) {
-    KZ_StructureType& named = *model->IRXNCFG;
-    a.Set(2, named, name);
-  }
-  KZ_StructureType& bound = *IDRVFORCE.IRXNCFG;
-  a.Set(3, bound, name);
+  if (KZ_ZOVRXNCFGMODEL* model = Element(IRXNCFGMODEL, 1)) NameConfiguration(a, 4, IRXNCFG, model->IRXNCFG);
+  NameConfiguration(a, 5, IRXNCFG, IDRVFORCE.IRXNCFG);
   EachNumber(a.Val(cfg.CONCTYPESET), [&](int i) {
     KZ_MF2CONC* concentration = Element(DRVFORCE, i);
     KZ_STRINGPARAMETER* phase = Element(cfg.ACTIVECONCTYPE, i, 1);
     KZ_STRINGPARAMETER* basis = Element(cfg.ACTIVECONCTYPE, i, 2);
     if (!concentration || !phase || !basis) return;
-    a.Set(4, concentration->PHASE, a.Val(*phase));
-    a.Set(5, concentration->CBASIS, a.Val(*basis));
+    a.Set(6, concentration->PHASE, a.Val(*phase));
+    a.Set(7, concentration->CBASIS, a.Val(*basis));
   });
+  EachNumber(a.Val(cfg.CLSSET), [&](int v) {
+    KZ_ZOVCLSDISTUNION* dispatch = Element(CLSDIST, v);
+    if (!dispatch) return;
+    NameConfiguration(a, 8, IRXNCFG, dispatch->IRXNCFG);
+    a.Set(9, dispatch->ICLS, v);
+    if (KZ_INTEGERPARAMETER* type = Element(cfg.CLSCONCTYPE, v)) a.Set(10, dispatch->ICLSCONCTYPE, a.Val(*type));
+  });
+  if (KZ_EQUILRXNRATE* rateLaw = Element(EQUILRATE, 1)) NameConfiguration(a, 11, IRXNCFG, rateLaw->IRXNCFG);
+  if (KZ_CALCKEQ* constant = Element(KEQCALC, 1)) NameConfiguration(a, 12, IRXNCFG, constant->IRXNCFG);
 }
 
 KZ_DEFINE_PROTOCOL(KZ_TESTREACTOR, KZ_GENERICMODEL)

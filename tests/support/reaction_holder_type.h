@@ -1,11 +1,18 @@
-// A test-only reaction model: what a reaction model holds for the
-// driving-force concentrations, and hands them. One configuration model,
-// the state of each active phase, one concentration model per concentration
-// type of its configuration (given its phase and basis) and the binding model
-// IDRVFORCE, each named to its own configuration.
+// A test-only reaction model: what a reaction model holds and hands its
+// sub-models. One configuration model, the state of each active phase, one
+// concentration model per concentration type of its configuration (given its
+// phase and basis) and the binding model IDRVFORCE, one class dispatch union
+// per kinetic class (given its class and concentration type), the reaction's
+// name and indices with KEQ, LNKEQ and RATE by reaction, and, as SUBMODEL
+// says, one equilibrium rate law ("EQUILRXNRATE") or one equilibrium constant
+// ("CALCKEQ") of IRXN; each named to its own configuration. The members carry
+// the names that the sub-models' external references name.
 #pragma once
 #include "frame/global_structure.h"
 #include "reactions/calcconc.h"
+#include "reactions/calckeq.h"
+#include "reactions/equilrxnrate.h"
+#include "reactions/zovclsdistunion.h"
 
 #define KZ_TESTREACTOR_MEMBERS(M)                       \
   M(IRXNCFG, KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNCFG>)   \
@@ -18,7 +25,22 @@
   M(MW, KZ_ARRAY_S<KZ_MOLWEIGHT>)                       \
   M(Z, KZ_ARRAY_SS<KZ_MOLEFRACTION>)                    \
   M(DRVFORCE, KZ_ARRAY_I<KZ_MF2CONC>)                   \
-  M(IDRVFORCE, KZ_CALCCONC)
+  M(IDRVFORCE, KZ_CALCCONC)                             \
+  M(HOLDUP, KZ_ARRAY_S<KZ_FRACTION>)                    \
+  M(CATEFF, KZ_ARRAY_S<KZ_FRACTION>)                    \
+  M(CLSDIST, KZ_ARRAY_I<KZ_ZOVCLSDISTUNION>)            \
+  M(IRXN, KZ_STRINGPARAMETER)                           \
+  M(ICLS, KZ_INTEGERPARAMETER)                          \
+  M(ISUBCLS, KZ_INTEGERPARAMETER)                       \
+  M(IRXNCONCTYPE, KZ_INTEGERPARAMETER)                  \
+  M(KEQ, KZ_ARRAY_S<KZ_NOTYPE>)                         \
+  M(LNKEQ, KZ_ARRAY_S<KZ_NOTYPE>)                       \
+  M(RATE, KZ_ARRAY_S<KZ_REACTION>)                      \
+  M(SUBMODEL, KZ_STRINGPARAMETER)                       \
+  M(EQUILRATE, KZ_ARRAY_I<KZ_EQUILRXNRATE>)             \
+  M(KZ_EQUILRATE_SET1, KZ_INTEGERSET)                   \
+  M(KEQCALC, KZ_ARRAY_I<KZ_CALCKEQ>)                    \
+  M(KZ_KEQCALC_SET1, KZ_INTEGERSET)
 
 class KZ_TESTREACTOR : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_TESTREACTOR, KZ_GENERICMODEL)

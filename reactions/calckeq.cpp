@@ -1,0 +1,176 @@
+#include "reactions/calckeq.h"
+
+#include "frame/value_helpers.h"
+#include "procedures/declarations.h"
+#include "reactions/reaction_terms.h"
+
+const char* KZ_CALCKEQ::KZ_ContainerId() { return "Model CALCKEQ\tV7.2"; }
+
+void KZ_CALCKEQ::SetDims() {
+  G_0.SetDim(*ComponentList());
+  ZEQ.SetDim(*ComponentList());
+  STOIC_COEF.SetDim(*ComponentList());
+  KZ_GENERICMODEL::SetDims();
+}
+
+void KZ_CALCKEQ::GlobalDefaults(Assigner& a) {
+  a.Set(1, *C_TO_K, 273.15);
+  a.Set(2, *GJ_TO_KJ, 1000000.0);
+  a.Set(3, *HR_TO_S, 3600.0);
+  a.Set(4, *R, 8.31433);
+}
+
+void KZ_CALCKEQ::Statements(Assigner& a) {
+  a.Set(5, P_REF, 1.01325);
+  a.Set(6, EPS, 1e-8);
+  const YWValue components = a.Val(*ComponentList());
+  EachName(components, [&](const char* i) { a.Spec(7, ZEQ(i), 4); });
+  EachName(components, [&](const char* i) { a.Spec(8, STOIC_COEF(i), 1); });
+  EachName(components, [&](const char* i) { a.Set(9, STOIC_COEF(i), 0.0); });
+  a.Set(10, TEQ, a.Val(Ref(T)));
+  KZ_ZOVRXNCFG& cfg = *IRXNCFG;
+  KZ_ZOVRXNPARAMUNION* record = Element(cfg.RXNPARAM, a.Val(Ref(IRXN)));
+  if (!record) {
+    DataCheck check(*this);
+    return check.Note("configuration \"%s\" has no reaction \"%s\"", cfg.v(), a.Val(Ref(IRXN)));
+  }
+  if (EquilibriumPath(a, cfg, *record) != KeqPath::kRigorous) return;
+  const int n = ValueSetSize(components);
+  EachName(components, [&](const char* i) { a.Set(11, ZEQ(i), 1.0 / n); });
+}
+
+template <class Walk>
+void KZ_CALCKEQ::CheckInputs(Walk& w, KZ_ZOVRXNCFG& cfg, KZ_ZOVRXNPARAMUNION& record, const char* reaction,
+                             Refusal& refusal) {
+  if (!Element(record.DTEQ, 1)) refusal.Note("reaction %s has no DTEQ(1)", reaction);
+  const KeqPath path = EquilibriumPath(w, cfg, record);
+  if (path == KeqPath::kCorrelation) {
+    for (int k = 1; k <= 4; ++k)
+      if (!Element(record.KEQCOEF, 1, k)) refusal.Note("reaction %s has no KEQCOEF(1, %d)", reaction, k);
+  } else if (path == KeqPath::kRigorous) {
+    const YWValue stoichiometric = ReactantsAndProducts(w, record);
+    EachName(stoichiometric, [&](const char* i) {
+      if (!Element(G_0, i)) refusal.Note("component %s of reaction %s is not in the component list", i, reaction);
+    });
+    CheckCoefficients(w, cfg, record, reaction, stoichiometric, refusal);
+  }
+}
+
+template <class Walk>
+void KZ_CALCKEQ::Kelvin(Walk& w) {
+  w.Op(opPlus);
+  w.Var(TEQ);
+  w.Var(*C_TO_K);
+}
+
+template <class Walk>
+void KZ_CALCKEQ::EquationSection(Walk& w) {
+  KZ_ZOVRXNCFG& cfg = *IRXNCFG;
+  const char* reaction = w.Val(Ref(IRXN));
+  KZ_ZOVRXNPARAMUNION* record = Element(cfg.RXNPARAM, reaction);
+  if (!record) return;  // a reaction the configuration lacks has nothing to state (reported)
+  Refusal refusal;
+  CheckInputs(w, cfg, *record, reaction, refusal);
+  if (refusal) return w.Refuse(refusal.Why());
+  w.Eq(1, 1, [&] {
+    w.Op(opMinus);
+    w.Var(TEQ);
+    w.Op(opPlus);
+    w.Var(Ref(T));
+    w.Var(record->DTEQ(1));
+  });
+  const auto bounded = [&] {
+    w.Op(opMinus);
+    w.Var(Ref(KEQ)(reaction));
+    w.Op(opMin);
+    w.Op(opExp);
+    w.Var(Ref(LNKEQ)(reaction));
+    w.Real(1e15);
+  };
+  switch (EquilibriumPath(w, cfg, *record)) {
+    case KeqPath::kCorrelation:
+      w.Eq(2, "LnKeqTermCorr", [&] {
+        w.Op(opMinus);
+        w.Var(Ref(LNKEQ)(reaction));
+        w.Op(opPlus);
+        w.Op(opPlus);
+        w.Var(record->KEQCOEF(1, 1));
+        w.Op(opDivide);
+        w.Var(record->KEQCOEF(1, 2));
+        Kelvin(w);
+        w.Op(opPlus);
+        w.Op(opTimes);
+        w.Var(record->KEQCOEF(1, 3));
+        w.Op(opLn);
+        Kelvin(w);
+        w.Op(opTimes);
+        w.Var(record->KEQCOEF(1, 4));
+        Kelvin(w);
+      });
+      w.Eq(2, "KeqTermCorr", bounded);
+      return;
+    case KeqPath::kRigorous:
+      if (TextIs(w.Val(record->HASIONS), "No"))
+        GibbsEnergyTerms(w, cfg, *record, reaction);
+      else
+        ElectrolyteTerms(w, cfg, *record, reaction);
+      w.Eq(2, 10, bounded);
+      return;
+    case KeqPath::kNone:
+      return;
+  }
+}
+
+// Statements 4 to 6: the Gibbs energy of reaction from the components'
+// ideal-gas Gibbs energies at TEQ, and the logarithm from it, at most 35.
+template <class Walk>
+void KZ_CALCKEQ::GibbsEnergyTerms(Walk& w, KZ_ZOVRXNCFG& cfg, KZ_ZOVRXNPARAMUNION& record, const char* reaction) {
+  w.Call(Decl<KZProc_PGIBBS_MOL_IDLGAS>, 2, 4, 86931544, 0, ComponentList(), TEQ, Over(ZEQ, *ComponentList()),
+         Over(G_0, *ComponentList()));
+  w.Eq(2, 5, [&] {
+    w.Op(opMinus);
+    w.Var(DG_0);
+    w.AggS(opSigma, ReactantsAndProducts(w, record), [&](KZ_StringSetIter& i) {
+      w.Op(opTimes);
+      w.Var(G_0(w.Val(i)));
+      w.Var(*Coefficient(w, cfg, record, reaction, w.Val(i)));
+    });
+  });
+  w.Eq(2, "LnKeqTermRig", [&] {
+    w.Op(opMinus);
+    w.Var(Ref(LNKEQ)(reaction));
+    w.Op(opMin);
+    w.Op(opNegate);
+    w.Op(opDivide);
+    w.Op(opTimes);
+    w.Var(DG_0);
+    w.Var(*GJ_TO_KJ);
+    w.Op(opTimes);
+    w.Var(*R);
+    Kelvin(w);
+    w.Int(35);
+  });
+}
+
+// Statements 7 to 9: the coefficient of every component, 0 outside the
+// reaction, handed to the electrolyte routine, which gives KEQ(IRXN) itself.
+template <class Walk>
+void KZ_CALCKEQ::ElectrolyteTerms(Walk& w, KZ_ZOVRXNCFG& cfg, KZ_ZOVRXNPARAMUNION& record, const char* reaction) {
+  w.ForS(w.Val(*ComponentList()), [&](KZ_StringSetIter& i) {
+    if (ValueContains(w.Val(i), ReactantsAndProducts(w, record)))
+      w.Eq(2, 7, [&] {
+        w.Op(opMinus);
+        w.Var(STOIC_COEF(w.Val(i)));
+        w.Var(*Coefficient(w, cfg, record, reaction, w.Val(i)));
+      });
+    else
+      w.Eq(2, 8, [&] {
+        w.Op(opUnaryPlus);
+        w.Var(STOIC_COEF(w.Val(i)));
+      });
+  });
+  w.Call(Decl<KZProc_PKEQ_ELEC>, 2, "LnKeqTermRigElec", 86936424, 0, ComponentList(), TEQ,
+         Over(STOIC_COEF, *ComponentList()), Ref(KEQ)(reaction));
+}
+
+KZ_DEFINE_PROTOCOL(KZ_CALCKEQ, KZ_GENERICMODEL)

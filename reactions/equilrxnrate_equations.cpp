@@ -1,0 +1,258 @@
+// The solution mode, the driving-force terms of the correlation or the
+// rigorous path, and the rate equation.
+#include "procedures/declarations.h"
+#include "reactions/configuration_model_of.h"
+#include "reactions/equilrxnrate.h"
+
+namespace {
+// Whether the class asks for distinct steady-state and dynamic equations, and
+// whether the configuration model's power method is "Standard".
+template <class Walk>
+bool Distinct(Walk& w, KZ_EQUILCLSPARAM& classRecord) {
+  return TextIs(w.Val(classRecord.USEDISTINCTSSRATEEQN), "Yes");
+}
+template <class Walk>
+bool Standard(Walk& w, KZ_ZOVRXNCFGMODEL& model) {
+  return TextIs(w.Val(model.POWMETHOD), "Standard");
+}
+}  // namespace
+
+template <class Walk>
+void KZ_EQUILRXNRATE::CheckInputs(Walk& w, const Reaction& reaction, Refusal& refusal) {
+  if (!reaction.classRecord)
+    return refusal.Note("class %d of configuration \"%s\" has no equilibrium record", w.Val(Ref(ICLS)),
+                        reaction.cfg.v());
+  if (Distinct(w, *reaction.classRecord) && !ConfigurationModelOf(*this, w))
+    refusal.Note("the power method's configuration model is missing");
+  const YWValue stoichiometric = ReactantsAndProducts(w, *reaction.record);
+  const bool rigorous = EquilibriumPath(w, reaction.cfg, *reaction.record) == KeqPath::kRigorous;
+  EachName(stoichiometric, [&](const char* i) {
+    if (!Element(COMPDRVFORCETERM, i) || (rigorous ? !Element(A, i) : !Element(CONCUSER, i)))
+      refusal.Note("component %s of reaction %s is not in %s", i, reaction.name,
+                   rigorous ? "the component list" : "ACTIVECOMPS");
+  });
+  CheckCoefficients(w, reaction.cfg, *reaction.record, reaction.name, stoichiometric, refusal);
+}
+
+template <class Walk>
+void KZ_EQUILRXNRATE::EquationSection(Walk& w) {
+  const Reaction reaction = ReactionOf(w);
+  if (!reaction.record) return;  // a reaction the configuration lacks has nothing to state (reported)
+  Refusal refusal;
+  CheckInputs(w, reaction, refusal);
+  if (refusal) return w.Refuse(refusal.Why());
+  w.Call(Decl<KZProc_PSOLMODE>, 1, 1, 87128280, 0, nullptr, SOLMODE);
+  const KeqPath path = EquilibriumPath(w, reaction.cfg, *reaction.record);
+  if (path == KeqPath::kCorrelation) CorrelationTerms(w, reaction);
+  if (path == KeqPath::kRigorous) ActivityTerms(w, reaction);
+  RateEquation(w, reaction);
+}
+
+// Statements 2 to 5: each concentration in the user's units (a component
+// whose concentration DRVFORCE lacks has none; the assignments report it),
+// and with distinct equations the product of the driving-force factors,
+// max(concentration, 1e-35)^nu by an equation or each through the power
+// procedure.
+template <class Walk>
+void KZ_EQUILRXNRATE::CorrelationTerms(Walk& w, const Reaction& reaction) {
+  KZ_ZOVRXNPARAMUNION& record = *reaction.record;
+  KZ_MF2CONC* concentrations = Concentrations(w);
+  w.ForS(w.Val(ACTIVECOMPS), [&](KZ_StringSetIter& i) {
+    KZ_POS_LARGE* c = concentrations ? Element(concentrations->CONC, w.Val(i)) : nullptr;
+    if (c)
+      w.Eq(2, 2, [&] {
+        w.Op(opMinus);
+        w.Var(CONCUSER(w.Val(i)));
+        w.Op(opDivide);
+        w.Op(opMinus);
+        w.Var(*c);
+        w.Var(record.CONCUNITCONV2);
+        w.Var(record.CONCUNITCONV1);
+      });
+  });
+  if (!Distinct(w, *reaction.classRecord)) return;
+  const auto nu = [&](const char* i) -> KZ_REALVARIABLE& {
+    return *Coefficient(w, reaction.cfg, record, reaction.name, i);
+  };
+  KZ_ZOVRXNCFGMODEL& model = *ConfigurationModelOf(*this, w);
+  if (Standard(w, model))
+    return w.Eq(2, 3, [&] {
+      w.Op(opMinus);
+      w.Var(CONCPROD);
+      w.AggS(opProduct, ReactantsAndProducts(w, record), [&](KZ_StringSetIter& i) {
+        w.Op(opPower);
+        w.Op(opMax);
+        w.Var(CONCUSER(w.Val(i)));
+        w.Real(1e-35);
+        w.Var(nu(w.Val(i)));
+      });
+    });
+  w.ForS(w.Val(ACTIVECOMPS), [&](KZ_StringSetIter& i) {
+    w.Call(Decl<KZProc_PPOW>, 2, 4, 87133120, 0, nullptr, CONCUSER(w.Val(i)), nu(w.Val(i)), model.EPSPOW,
+           COMPDRVFORCETERM(w.Val(i)));
+  });
+  w.Eq(2, 5, [&] {
+    w.Op(opMinus);
+    w.Var(CONCPROD);
+    w.AggS(opProduct, ReactantsAndProducts(w, record),
+           [&](KZ_StringSetIter& i) { w.Var(COMPDRVFORCETERM(w.Val(i))); });
+  });
+}
+
+// Statements 6 to 15: the reacting phase's composition (a component whose
+// mole fraction Z lacks has none; the assignments report it), the activities
+// from vapour or liquid fugacity coefficients or, with ions, from activity
+// coefficients, and with distinct equations the product of max(activity,
+// 1e-35)^nu by an equation or each through the power procedure.
+template <class Walk>
+void KZ_EQUILRXNRATE::ActivityTerms(Walk& w, const Reaction& reaction) {
+  KZ_ZOVRXNPARAMUNION& record = *reaction.record;
+  const char* phase = w.Val(record.PHASE);
+  w.ForS(w.Val(*ComponentList()), [&](KZ_StringSetIter& i) {
+    if (KZ_REALVARIABLE* z = Ref(Z).Find(phase, w.Val(i)))
+      w.Eq(2, 6, [&] {
+        w.Op(opMinus);
+        w.Var(ZEQ(w.Val(i)));
+        w.Var(*z);
+      });
+  });
+  const YWValue stoichiometric = ReactantsAndProducts(w, record);
+  // The coefficients over the component list by one procedure, then the
+  // activity of each reactant and product: A(i) = `activity`.
+  const auto activities = [&](auto declaration, const char* call, int callId, auto& coefficients, const char* name,
+                              auto activity) {
+    w.Call(declaration, 2, call, callId, 0, ComponentList(), Ref(T), Ref(P), Over(ZEQ, *ComponentList()),
+           Over(coefficients, *ComponentList()));
+    w.ForS(stoichiometric, [&](KZ_StringSetIter& i) {
+      w.Eq(2, name, [&] {
+        w.Op(opMinus);
+        w.Var(A(w.Val(i)));
+        activity(w.Val(i));
+      });
+    });
+  };
+  // ((first x second) x third) / P_REF
+  const auto overReference = [&](KZ_VarParam& first, KZ_VarParam& second, KZ_VarParam& third) {
+    w.Op(opDivide);
+    w.Op(opTimes);
+    w.Op(opTimes);
+    w.Var(first);
+    w.Var(second);
+    w.Var(third);
+    w.Var(P_REF);
+  };
+  if (!TextIs(w.Val(record.HASIONS), "No"))
+    activities(Decl<KZProc_PACT_COEFF_LIQ>, "ActCoeff", 87138408, GAMMA, "ElecAct", [&](const char* i) {
+      w.Op(opTimes);
+      w.Var(GAMMA(i));
+      w.Var(ZEQ(i));
+    });
+  else if (TextIs(phase, "Vapor"))
+    activities(Decl<KZProc_PFUGA_VAP>, "VapFugCoef", 87135424, FUGA_COEFF_VAP, "VapAct",
+               [&](const char* i) { overReference(FUGA_COEFF_VAP(i), Ref(P), ZEQ(i)); });
+  else
+    activities(Decl<KZProc_PFUGA_LIQ>, "LiqFugCoef", 87136864, FUGA_COEFF_LIQ, "LiqAct",
+               [&](const char* i) { overReference(FUGA_COEFF_LIQ(i), ZEQ(i), Ref(P)); });
+  if (!Distinct(w, *reaction.classRecord)) return;
+  const auto nu = [&](const char* i) -> KZ_REALVARIABLE& {
+    return *Coefficient(w, reaction.cfg, record, reaction.name, i);
+  };
+  KZ_ZOVRXNCFGMODEL& model = *ConfigurationModelOf(*this, w);
+  if (Standard(w, model))
+    return w.Eq(2, 13, [&] {
+      w.Op(opMinus);
+      w.Var(CONCPROD);
+      w.AggS(opProduct, stoichiometric, [&](KZ_StringSetIter& i) {
+        w.Op(opPower);
+        w.Op(opMax);
+        w.Var(A(w.Val(i)));
+        w.Real(1e-35);
+        w.Var(nu(w.Val(i)));
+      });
+    });
+  w.ForS(stoichiometric, [&](KZ_StringSetIter& i) {
+    w.Call(Decl<KZProc_PPOW>, 2, 14, 87142752, 0, nullptr, A(w.Val(i)), nu(w.Val(i)), model.EPSPOW,
+           COMPDRVFORCETERM(w.Val(i)));
+  });
+  w.Eq(2, 15, [&] {
+    w.Op(opMinus);
+    w.Var(CONCPROD);
+    w.AggS(opProduct, stoichiometric, [&](KZ_StringSetIter& i) { w.Var(COMPDRVFORCETERM(w.Val(i))); });
+  });
+}
+
+// The rate: with distinct equations at equilibrium in steady state (solution
+// mode 1) and relaxing towards it otherwise; else forward minus reverse
+// driving force over the equilibrium constant, from activities or from
+// concentrations in the user's units.
+template <class Walk>
+void KZ_EQUILRXNRATE::RateEquation(Walk& w, const Reaction& reaction) {
+  KZ_ZOVRXNPARAMUNION& record = *reaction.record;
+  KZ_REALVARIABLE& keq = Ref(KEQ)(reaction.name);
+  KZ_REALVARIABLE& rate = Ref(RATE)(reaction.name);
+  const auto boundedKeq = [&] {
+    w.Op(opMax);
+    w.Var(keq);
+    w.Real(1e-05);
+  };
+  if (Distinct(w, *reaction.classRecord))
+    return w.When(
+        10,
+        [&] {
+          w.Op(opLess);
+          w.Op(opAbs);
+          w.Op(opPlus);
+          w.Real(-1.0);
+          w.Var(SOLMODE);
+          w.Real(1e-05);
+        },
+        [&] {
+          w.Eq(3, "SSEquilRate", [&] {
+            w.Op(opMinus);
+            w.Var(keq);
+            w.Var(CONCPROD);
+          });
+        },
+        [&] {
+          w.Eq(3, "DynEquilRate", [&] {
+            w.Op(opMinus);
+            w.Var(rate);
+            w.Op(opDivide);
+            w.Op(opTimes);
+            w.Var(reaction.classRecord->K);
+            w.Op(opMinus);
+            w.Var(keq);
+            w.Var(CONCPROD);
+            boundedKeq();
+          });
+        });
+  const KeqPath path = EquilibriumPath(w, reaction.cfg, record);
+  if (path == KeqPath::kNone) return;
+  const auto driving = [&](const char* i) -> KZ_REALVARIABLE& {
+    if (path == KeqPath::kRigorous) return A(i);
+    return CONCUSER(i);
+  };
+  const auto drivingForce = [&](KZ_STRINGSET& set, bool reverse) {
+    w.AggS(opProduct, w.Val(set), [&](KZ_StringSetIter& i) {
+      w.Op(opPower);
+      w.Op(opMax);
+      w.Var(driving(w.Val(i)));
+      w.Real(1e-35);
+      if (reverse) w.Op(opNegate);
+      w.Var(*Coefficient(w, reaction.cfg, record, reaction.name, w.Val(i)));
+    });
+  };
+  w.Eq(3, path == KeqPath::kRigorous ? "EquilRateRig" : "EquilRate", [&] {
+    w.Op(opMinus);
+    w.Var(rate);
+    w.Op(opTimes);
+    w.Var(reaction.classRecord->K);
+    w.Op(opMinus);
+    drivingForce(record.REACTANTS, true);
+    w.Op(opDivide);
+    drivingForce(record.PRODUCTS, false);
+    boundedKeq();
+  });
+}
+
+KZ_EQUATION_PART(KZ_EQUILRXNRATE, EquationSection)

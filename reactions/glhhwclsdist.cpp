@@ -1,0 +1,119 @@
+#include "reactions/glhhwclsdist.h"
+
+#include <cmath>
+
+#include "reactions/counted_range.h"
+
+const char* KZ_GLHHWCLSDIST::KZ_ContainerId() { return "Model GLHHWCLSDIST\tV7.2"; }
+
+void KZ_GLHHWCLSDIST::SetDims() {
+  CONCUSER.SetDim(ACTIVECOMPS);
+  LNKADS.SetDim(ADSTERMSET);
+  KADS.SetDim(ADSTERMSET);
+  KADTERMSCALE.SetDim(ADSTERMSET);
+  ADSCOMPDRVFORCETERM.SetDim(ADSTERMSET, *ComponentList());
+  KZ_GENERICMODEL::SetDims();
+}
+
+KZ_SetValue& KZ_GLHHWCLSDIST::UnionFn74673392() {
+  static KZ_SetValue result(YWValue::kSet);
+  result.Clear(0);
+  ReadsCurrent r;
+  KZ_GLHHWCLSPARAM* record = ClassRecord(r);
+  if (!record) return result;
+  EachNumber(ADSTERMSET.v(), [&](int t) {
+    if (KZ_ADSPARAM* term = Element(record->ADSPARAM, t)) result += term->ACTIVECOMPS.v();
+  });
+  return result;
+}
+
+double KZ_GLHHWCLSDIST::Prod74733920(KZ_IntegerSetIter& i, int position) {
+  double product = 1.0;
+  ReadsCurrent r;
+  KZ_GLHHWCLSPARAM* record = ClassRecord(r);
+  KZ_ADSPARAM* term = record ? Element(record->ADSPARAM, i.v()) : nullptr;
+  if (!term) return product;
+  int at = 0;
+  EachName(term->ACTIVECOMPS.v(), [&](const char* j) {
+    KZ_REALVARIABLE* exponent = Element(term->EXPONENT, j);
+    if (at++ != position && exponent) product *= std::pow((*BAR_TO_N_M2).v(), exponent->v());
+  });
+  return product;
+}
+
+double KZ_GLHHWCLSDIST::Sigma74734128() {
+  double sum = 0.0;
+  KZ_IntegerSetIter i(ADSTERMSET.v());
+  while (i.Next())
+    if (KZ_REALVARIABLE* scale = Element(KADTERMSCALE, i.v())) sum += scale->v() * Prod74733920(i, -1);
+  return sum;
+}
+
+void KZ_GLHHWCLSDIST::GlobalDefaults(Assigner& a) {
+  a.Set(1, *BAR_TO_N_M2, 100000.0);
+  a.Set(2, *C_TO_K, 273.15);
+}
+
+// A missing class record reads as one without terms, its concentrations in
+// no concentration type; both are reported.
+void KZ_GLHHWCLSDIST::Statements(Assigner& a) {
+  DataCheck check(*this);
+  KZ_GLHHWCLSPARAM* record = ClassRecord(a);
+  if (!record)
+    check.Note("class %d of configuration \"%s\" has no generalised LHHW subclass %d", a.Val(Ref(ICLS)),
+               (*IRXNCFG).v(), a.Val(ISUBCLS));
+  const int terms = record ? a.Val(record->NADSTERM) : 0;
+  a.Set(3, ADSTERMSET, CountedRange(terms, *this, "NADSTERM", false));
+  a.Set(4, ACTIVECOMPS, UnionFn74673392());
+  EachName(a.Val(ACTIVECOMPS), [&](const char* c) { a.Set(5, CONCUSER(c).LOWER(), 0); });
+  if (record && ConcentrationTypes(a, *record, [&](int k) { a.Set(6, ICLSCONCTYPE, k); }) == 0)
+    check.Note("no concentration type of configuration \"%s\" is in phase \"%s\" on basis \"%s\", so the "
+               "concentrations in the class's units have no equations",
+               (*IRXNCFG).v(), a.Val(record->PHASE), a.Val(record->CBASIS));
+  else if (record && !Concentrations(a, *record))
+    check.Note("DRVFORCE(%d) is no concentration model with a concentration of every adsorbing component, so "
+               "the concentrations in the class's units have no equations",
+               a.Val(ICLSCONCTYPE));
+  a.Spec(7, ADSSCALE, 4);
+  a.Set(8, ADSSCALE, 1.0);
+  const YWValue adsorptionTerms = a.Val(ADSTERMSET);
+  const YWValue components = a.Val(*ComponentList());
+  EachNumber(adsorptionTerms, [&](int i) { a.Spec(9, KADTERMSCALE(i), 4); });
+  EachNumber(adsorptionTerms, [&](int i) { a.Set(10, KADTERMSCALE(i), 1.0); });
+  const auto eachPair = [&](auto body) {
+    EachNumber(adsorptionTerms, [&](int i) { EachName(components, [&](const char* c) { body(i, c); }); });
+  };
+  eachPair([&](int i, const char* c) { a.Spec(11, ADSCOMPDRVFORCETERM(i, c), 4); });
+  eachPair([&](int i, const char* c) { a.Set(12, ADSCOMPDRVFORCETERM(i, c), 1.0); });
+  eachPair([&](int i, const char* c) { a.Set(13, ADSCOMPDRVFORCETERM(i, c).LOWER(), 0); });
+  if (!record) return a.Set(18, ADSSCALE, 1.0);
+  const bool partialPressureInPascal =
+      TextIs(a.Val(record->CBASIS), "Partial pressure") && TextIs(a.Val(record->PRESUNIT), "N/sqm");
+  const double t25 = a.Val(*C_TO_K) + 25;
+  EachNumber(adsorptionTerms, [&](int i) {
+    double coefficient[5] = {};
+    for (int k = 1; k <= 4; ++k)
+      if (KZ_REALVARIABLE* c = Element(record->KADSCOEF, i, k)) coefficient[k] = a.Val(*c);
+    if (partialPressureInPascal)
+      a.Set(14, KADTERMSCALE(i),
+            std::exp(coefficient[1] + coefficient[2] / t25 + coefficient[3] * std::log(t25) + coefficient[4] * t25));
+    else
+      a.Set(15, KADTERMSCALE(i), 1);
+  });
+  EachNumber(adsorptionTerms, [&](int i) {
+    KZ_ADSPARAM* term = Element(record->ADSPARAM, i);
+    if (!term) return check.Note("adsorption term %d of the class record is missing", i);
+    EachName(a.Val(term->ACTIVECOMPS), [&](const char* c) {
+      if (KZ_REALVARIABLE* entry = Element(ADSCOMPDRVFORCETERM, i, c))
+        a.Spec(16, *entry, 1);
+      else
+        check.Note("component %s of adsorption term %d is not in the component list", c, i);
+    });
+  });
+  if (partialPressureInPascal && terms > 0)
+    a.Set(17, ADSSCALE, std::pow(Sigma74734128(), a.Val(record->ADS_POWER)));
+  else
+    a.Set(18, ADSSCALE, 1.0);
+}
+
+KZ_DEFINE_PROTOCOL(KZ_GLHHWCLSDIST, KZ_GENERICMODEL)

@@ -1,0 +1,62 @@
+// What the rate laws and the equilibrium constant read of their reaction in
+// the configuration: its record, the stoichiometric coefficient of a
+// component in the reaction's phase, its reactants and products together,
+// and the path by which its equilibrium constant is computed. Lookups answer
+// null where the configuration lacks the element (reactions/data_access.h);
+// readers are an assigner or either equation walker.
+#pragma once
+#include "reactions/data_access.h"
+#include "frame/global_structure.h"
+#include "reactions/zovrxncfg.h"
+#include "types/protocol.h"
+
+// How the equilibrium constant of a reaction is computed: by its four-coefficient
+// correlation when its method is "Correlation" or the configuration's property
+// option "Simple", else from the Gibbs energies (or an electrolyte routine)
+// when its method is "Rigorous".
+enum class KeqPath { kCorrelation, kRigorous, kNone };
+
+template <class Reader>
+KeqPath EquilibriumPath(Reader& r, KZ_ZOVRXNCFG& cfg, KZ_ZOVRXNPARAMUNION& record) {
+  if (TextIs(r.Val(record.KEQMETHOD), "Correlation") || TextIs(r.Val(cfg.PROPOPTION), "Simple"))
+    return KeqPath::kCorrelation;
+  return TextIs(r.Val(record.KEQMETHOD), "Rigorous") ? KeqPath::kRigorous : KeqPath::kNone;
+}
+
+// The record's REACTANTS with its PRODUCTS added.
+template <class Reader>
+YWValue ReactantsAndProducts(Reader& r, KZ_ZOVRXNPARAMUNION& record) {
+  YWValue set = r.Val(record.REACTANTS);
+  set += r.Val(record.PRODUCTS);
+  return set;
+}
+
+// CSTOICH(phase, component).COEF(reaction), the phase the record's; null when
+// not given.
+template <class Reader>
+KZ_REALVARIABLE* Coefficient(Reader& r, KZ_ZOVRXNCFG& cfg, KZ_ZOVRXNPARAMUNION& record, const char* reaction,
+                             const char* component) {
+  KZ_CSTOICHPARAM* entry = Element(cfg.CSTOICH, r.Val(record.PHASE), component);
+  return entry ? Element(entry->COEF, reaction) : nullptr;
+}
+
+// Notes the first component of `set` that has no coefficient in the reaction.
+template <class Reader>
+void CheckCoefficients(Reader& r, KZ_ZOVRXNCFG& cfg, KZ_ZOVRXNPARAMUNION& record, const char* reaction,
+                       const YWValue& set, Refusal& refusal) {
+  KZ_StringSetIter i(set);
+  while (i.Next() && !refusal)
+    if (!Coefficient(r, cfg, record, reaction, i.v()))
+      refusal.Note("CSTOICH(%s, %s) of configuration \"%s\" gives no coefficient in reaction %s", r.Val(record.PHASE),
+                   i.v(), cfg.v(), reaction);
+}
+
+// Names for a held model's IRXNCFG the configuration that `own` names: the
+// name, assigned to the structure the held reference has just yielded.
+template <class S, class H>
+void NameConfiguration(Assigner& a, int ordinal, KZ_GLOBALSTRUCTUREREFNAME<S>& own,
+                       KZ_GLOBALSTRUCTUREREFNAME<H>& held) {
+  const char* name = static_cast<KZ_StructureType&>(*own).v();
+  KZ_StructureType& named = *held;
+  a.Set(ordinal, named, name);
+}

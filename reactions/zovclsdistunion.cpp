@@ -1,0 +1,32 @@
+#include "reactions/zovclsdistunion.h"
+
+#include "reactions/counted_range.h"
+#include "reactions/reaction_terms.h"
+
+const char* KZ_ZOVCLSDISTUNION::KZ_ContainerId() { return "Model ZOVCLSDISTUNION\tV7.2"; }
+
+void KZ_ZOVCLSDISTUNION::SetDims() {
+  GLHHW.SetDim(KZ_GLHHW_SET1);
+  KZ_GENERICMODEL::SetDims();
+}
+
+int KZ_ZOVCLSDISTUNION::Subclasses(Assigner& a) {
+  KZ_ZOVRXNCFG& cfg = *IRXNCFG;
+  KZ_ZOVCLSPARAMUNION* record = Element(cfg.CLSPARAM, a.Val(ICLS));
+  return record && TextIs(a.Val(record->RXNCLASS), "GLHHW") ? a.Val(record->NSUBCLS) : 0;
+}
+
+void KZ_ZOVCLSDISTUNION::IndexSets(Assigner& a) {
+  a.IndexSet(1, KZ_GLHHW_SET1, CountedRange(Subclasses(a), *this, "NSUBCLS", false));
+}
+
+void KZ_ZOVCLSDISTUNION::Statements(Assigner& a) {
+  EachNumber(CountedRange(Subclasses(a), *this, "NSUBCLS", false), [&](int s) {
+    if (KZ_GLHHWCLSDIST* term = Element(GLHHW, s)) NameConfiguration(a, 2, IRXNCFG, term->IRXNCFG);
+  });
+  EachNumber(CountedRange(Subclasses(a), *this, "NSUBCLS", false), [&](int s) {
+    if (KZ_GLHHWCLSDIST* term = Element(GLHHW, s)) a.Set(3, term->ISUBCLS, s);
+  });
+}
+
+KZ_DEFINE_PROTOCOL(KZ_ZOVCLSDISTUNION, KZ_GENERICMODEL)
