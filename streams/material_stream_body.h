@@ -1,8 +1,11 @@
 // What the statements of the material stream's main block (block 144)
 // share besides the streams' equation shapes (streams/stream_shapes.h): the
-// test that holds a feed's specification statements, and the outlet taken
-// over from the inlet.
+// tests that hold a feed's specification statements and its
+// standard-liquid-volume statements, the outlet taken over from the inlet,
+// the specified feed on true components, and the shapes of mass fractions
+// and normalised fractions.
 #pragma once
+#include "procedures/declarations.h"
 #include "streams/material_stream.h"
 #include "streams/stream_shapes.h"
 
@@ -16,6 +19,13 @@ using stream_shapes::Equal;
 template <class Reader>
 bool SpecifiesFeed(KZ_MATERIALSTREAM& s, Reader& r) {
   return LogicalNot(r.Val(s.IN_F.CONNECTED())) || TextIs(r.Val(s.PASSTHROUGH), "Cut");
+}
+
+// The flows and fractions on the standard-liquid-volume basis are wanted.
+template <class Reader>
+bool OnStdVolumeBasis(KZ_MATERIALSTREAM& s, Reader& r) {
+  return TextIs(r.Val(s.FLOWBASIS), "StdVol") ||
+         ValueContains(r.Val(s.COMPBASIS), KZ_StrSetValue("StdVol-Flow\"StdVol-Frac\""));
 }
 
 // The outlet equals the inlet, from statement `first` on: AV, F, T, P, Z
@@ -38,6 +48,82 @@ void OutletAsInlet(Walk& w, KZ_MATERIALSTREAM& s, int first, bool ownPressure) {
   ++k;
   Equal(w, block, k++, out.H, in.H);
   Equal(w, block, k, out.V, in.V);
+}
+
+// The specified feed on true components, statements k to k + 2:
+//   FR = F_T * (1 - SIGMA(j in ComponentList: GEN(j)))
+//   for i in (ComponentList * the port's list) * ComponentList:
+//     FR * ZR_N(i) = F_T * (z(i) - GEN(i)), z the port's mole fractions
+//   MW_A from ZR_N, the call `callId`.
+template <class Walk, class Fractions>
+void TrueFeed(Walk& w, KZ_MATERIALSTREAM& s, int k, KZ_COMPONENTLISTNAME& port, Fractions& z, int callId) {
+  constexpr int block = KZ_MATERIALSTREAM::kBodyBlock;
+  KZ_COMPONENTLISTNAME& list = *s.ComponentList();
+  w.Eq(block, k, [&] {
+    w.Op(opMinus);
+    w.Var(s.FR);
+    w.Op(opTimes);
+    w.Var(s.F_T);
+    w.Op(opMinus);
+    w.Real(1.0);
+    w.AggS(opSigma, w.Val(list), [&](KZ_StringSetIter& j) { w.Var(s.GEN(w.Val(j))); });
+  });
+  w.ForS(Common(w, list, port, list), [&](KZ_StringSetIter& i) {
+    w.Eq(block, k + 1, [&] {
+      w.Op(opMinus);
+      w.Op(opTimes);
+      w.Var(s.FR);
+      w.Var(s.ZR_N(w.Val(i)));
+      w.Op(opTimes);
+      w.Var(s.F_T);
+      w.Op(opMinus);
+      w.Var(z(w.Val(i)));
+      w.Var(s.GEN(w.Val(i)));
+    });
+  });
+  w.Call(Decl<KZProc_PMOLWEIGHT>, block, k + 2, callId, 0, &list, Over(s.ZR_N, list), s.MW_A);
+}
+
+// Statement k for i in `set`: the mass fraction from mole fractions z,
+//   mass(i) * SIGMA(j in ComponentList: MWC(j) * z(j)) = SIGMA(j in ComponentList: z(j)) * z(i) * MWC(i)
+template <class Walk, class Mass, class Mole>
+void MassFractions(Walk& w, KZ_MATERIALSTREAM& s, int k, const YWValue& set, Mass& mass, Mole& z) {
+  KZ_COMPONENTLISTNAME& list = *s.ComponentList();
+  w.ForS(set, [&](KZ_StringSetIter& i) {
+    w.Eq(KZ_MATERIALSTREAM::kBodyBlock, k, [&] {
+      w.Op(opMinus);
+      w.Op(opTimes);
+      w.Var(mass(w.Val(i)));
+      w.AggS(opSigma, w.Val(list), [&](KZ_StringSetIter& j) {
+        w.Op(opTimes);
+        w.Var(s.MWC(w.Val(j)));
+        w.Var(z(w.Val(j)));
+      });
+      w.Op(opTimes);
+      w.Op(opTimes);
+      w.AggS(opSigma, w.Val(list), [&](KZ_StringSetIter& j) { w.Var(z(w.Val(j))); });
+      w.Var(z(w.Val(i)));
+      w.Var(s.MWC(w.Val(i)));
+    });
+  });
+}
+
+// Statement k for i in `set`: mole fractions z normalised from v,
+//   z(i) * SIGMA(j in `over`: v(j)) = v(i)
+// with `floored` the sum no less than 0.01: max(SIGMA(...), 0.01).
+template <class Walk, class Mole, class Value>
+void Normalised(Walk& w, int k, const YWValue& set, Mole& z, const YWValue& over, Value& v, bool floored) {
+  w.ForS(set, [&](KZ_StringSetIter& i) {
+    w.Eq(KZ_MATERIALSTREAM::kBodyBlock, k, [&] {
+      w.Op(opMinus);
+      w.Op(opTimes);
+      w.Var(z(w.Val(i)));
+      if (floored) w.Op(opMax);
+      w.AggS(opSigma, over, [&](KZ_StringSetIter& j) { w.Var(v(w.Val(j))); });
+      if (floored) w.Real(0.01);
+      w.Var(v(w.Val(i)));
+    });
+  });
 }
 
 }  // namespace material_stream

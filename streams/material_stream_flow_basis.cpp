@@ -9,21 +9,12 @@
 
 using material_stream::Common;
 using material_stream::Equal;
+using material_stream::MassFractions;
+using material_stream::OnStdVolumeBasis;
 using material_stream::SpecifiesFeed;
 using stream_shapes::EqualsProduct;
 using stream_shapes::ProductEquals;
 using stream_shapes::Reciprocal;
-
-namespace {
-
-// The total flow on the standard-liquid-volume basis is wanted.
-template <class Reader>
-bool OnStdVolumeBasis(KZ_MATERIALSTREAM& s, Reader& r) {
-  return TextIs(r.Val(s.FLOWBASIS), "StdVol") ||
-         ValueContains(r.Val(s.COMPBASIS), KZ_StrSetValue("StdVol-Flow\"StdVol-Frac\""));
-}
-
-}  // namespace
 
 template <class Walk>
 void KZ_MATERIALSTREAM::FlowBasis(Walk& w) {
@@ -145,24 +136,7 @@ void KZ_MATERIALSTREAM::FlowBasis(Walk& w) {
   }
 
   if (trueComps()) {
-    // ZMN(i) * SIGMA(j: MWC(j) * ZN(j)) = SIGMA(j: ZN(j)) * ZN(i) * MWC(i)
-    w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
-      w.Eq(kBodyBlock, 246, [&] {
-        w.Op(opMinus);
-        w.Op(opTimes);
-        w.Var(ZMN(w.Val(i)));
-        w.AggS(opSigma, w.Val(list), [&](KZ_StringSetIter& j) {
-          w.Op(opTimes);
-          w.Var(MWC(w.Val(j)));
-          w.Var(ZN(w.Val(j)));
-        });
-        w.Op(opTimes);
-        w.Op(opTimes);
-        w.AggS(opSigma, w.Val(list), [&](KZ_StringSetIter& j) { w.Var(ZN(w.Val(j))); });
-        w.Var(ZN(w.Val(i)));
-        w.Var(MWC(w.Val(i)));
-      });
-    });
+    MassFractions(w, *this, 246, w.Val(list), ZMN, ZN);
   } else {
     // ZMN(i) * MW = ZN(i) * MWC(i)
     w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {

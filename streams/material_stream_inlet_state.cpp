@@ -5,12 +5,12 @@
 // molar weights and the mass density; a feed or cut stream on true
 // components also relates its specified flow and composition to the inlet's
 // and the generation.
-#include "procedures/declarations.h"
 #include "streams/material_stream_body.h"
 
 using material_stream::Common;
 using material_stream::Equal;
 using material_stream::SpecifiesFeed;
+using material_stream::TrueFeed;
 using stream_shapes::EqualsProduct;
 
 template <class Walk>
@@ -51,33 +51,7 @@ void KZ_MATERIALSTREAM::InletState(Walk& w) {
   w.Call(Decl<KZProc_PMOLWEIGHT>, kBodyBlock, 201, 90842336, 0, &list, Over(ZN, list), MW);
   EqualsProduct(w, kBodyBlock, 202, RHOM, RHO, MW);
 
-  if (SpecifiesFeed(*this, w) && TextIs(w.Val(TRUECOMPS), "YES")) {
-    // FR = F_T * (1 - SIGMA(GEN))
-    w.Eq(kBodyBlock, 203, [&] {
-      w.Op(opMinus);
-      w.Var(FR);
-      w.Op(opTimes);
-      w.Var(F_T);
-      w.Op(opMinus);
-      w.Real(1.0);
-      w.AggS(opSigma, w.Val(list), [&](KZ_StringSetIter& i) { w.Var(GEN(w.Val(i))); });
-    });
-    // FR * ZR_N(i) = F_T * (IN_F.Z(i) - GEN(i))
-    w.ForS(Common(w, list, inlet, list), [&](KZ_StringSetIter& i) {
-      w.Eq(kBodyBlock, 204, [&] {
-        w.Op(opMinus);
-        w.Op(opTimes);
-        w.Var(FR);
-        w.Var(ZR_N(w.Val(i)));
-        w.Op(opTimes);
-        w.Var(F_T);
-        w.Op(opMinus);
-        w.Var(IN_F.Z(w.Val(i)));
-        w.Var(GEN(w.Val(i)));
-      });
-    });
-    w.Call(Decl<KZProc_PMOLWEIGHT>, kBodyBlock, 205, 90851272, 0, &list, Over(ZR_N, list), MW_A);
-  }
+  if (SpecifiesFeed(*this, w) && TextIs(w.Val(TRUECOMPS), "YES")) TrueFeed(w, *this, 203, inlet, IN_F.Z, 90851272);
 }
 
 KZ_EQUATION_PART(KZ_MATERIALSTREAM, InletState)

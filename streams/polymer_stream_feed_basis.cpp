@@ -26,17 +26,18 @@ using polymer_stream::IsOne;
 using polymer_stream::ProductEquals;
 using polymer_stream::Reciprocal;
 using stream_shapes::BlendSum;
+using stream_shapes::FeedClose;
+using stream_shapes::InletFractionsFromMassFlows;
 using stream_shapes::kMassFractions;
 using stream_shapes::kMoleFractions;
 using stream_shapes::kStdVolFractions;
+using stream_shapes::ShareOfSum;
 
 template <class Walk>
 void KZ_POLYMERSTREAM::FeedBasis(Walk& w) {
-  const bool connected = w.Val(IN_F.CONNECTED());
-  if (!LogicalNot(connected) && !TextIs(w.Val(PASSTHROUGH), "Cut")) return;
+  if (!LogicalNot(w.Val(IN_F.CONNECTED())) && !TextIs(w.Val(PASSTHROUGH), "Cut")) return;
 
   KZ_COMPONENTLISTNAME& list = *ComponentList();
-  KZ_COMPONENTLISTNAME& inlet = *IN_F.ComponentList();
   auto flowBasis = [&](const char* basis) { return TextIs(w.Val(FLOWBASIS), basis); };
   auto compBasis = [&](const char* basis) { return TextIs(w.Val(COMPBASIS), basis); };
   auto phases = [&](const char* value) { return TextIs(w.Val(VALIDPHASES), value); };
@@ -59,18 +60,6 @@ void KZ_POLYMERSTREAM::FeedBasis(Walk& w) {
   // For i in `set`: a(i) = factor * b(i).
   auto scaled = [&](int statement, const YWValue& set, auto& a, KZ_VarParam& factor, auto& b) {
     w.ForS(set, [&](KZ_StringSetIter& i) { EqualsProduct(w, 79, statement, a(w.Val(i)), factor, b(w.Val(i))); });
-  };
-  // For i in `set`: r(i) = sum(j in FEEDINDEX: r(j)) * n(i).
-  auto specifiedShare = [&](int statement, const YWValue& set, auto& r, auto& n) {
-    w.ForS(set, [&](KZ_StringSetIter& i) {
-      w.Eq(79, statement, [&] {
-        w.Op(opMinus);
-        w.Var(r(w.Val(i)));
-        w.Op(opTimes);
-        w.AggS(opSigma, w.Val(FEEDINDEX), [&](KZ_StringSetIter& j) { w.Var(r(w.Val(j))); });
-        w.Var(n(w.Val(i)));
-      });
-    });
   };
   // sum(j in ComponentList: ZN(j) * VLSTDC(j)).
   auto stdVolume = [&] {
@@ -142,34 +131,17 @@ void KZ_POLYMERSTREAM::FeedBasis(Walk& w) {
   }
 
   if (compBasis("Mole-Flow") && !assays)
-    specifiedShare(120, Common(w, FEEDINDEX, list), FCR, ZN);
+    ShareOfSum(w, 79, 120, Common(w, FEEDINDEX, list), w.Val(FEEDINDEX), FCR, ZN);
   else
     scaled(121, w.Val(list), FCN, F, ZN);
   if (compBasis("Mass-Flow") && !assays) {
-    w.ForS(Common(w, inlet, FEEDINDEX, list), [&](KZ_StringSetIter& i) {
-      const char* c = w.Val(i);
-      w.Eq(79, 122, [&] {
-        w.Op(opMinus);
-        w.Var(IN_F.Z(c));
-        w.Op(opDivide);
-        w.Var(FMCR(c));
-        w.Op(opTimes);
-        w.Var(MWC(c));
-        w.Op(opPlus);
-        w.Real(1e-05);
-        w.AggS(opSigma, Common(w, FEEDINDEX, list), [&](KZ_StringSetIter& j) {
-          w.Op(opDivide);
-          w.Var(FMCR(w.Val(j)));
-          w.Var(MWC(w.Val(j)));
-        });
-      });
-    });
+    InletFractionsFromMassFlows(w, *this, 79, 122);
   } else {
     scaled(123, w.Val(list), FMCN, FM, ZMN);
   }
   if (stdVol) {
     if (compBasis("StdVol-Flow") && !assays)
-      specifiedShare(124, Common(w, FEEDINDEX, FEEDINDEX1), FVLSTDCR, ZVLSTDN);
+      ShareOfSum(w, 79, 124, Common(w, FEEDINDEX, FEEDINDEX1), w.Val(FEEDINDEX), FVLSTDCR, ZVLSTDN);
     else
       scaled(125, w.Val(FEEDINDEX1), FVLSTDCN, FVLSTD, ZVLSTDN);
   }
@@ -270,33 +242,7 @@ void KZ_POLYMERSTREAM::FeedBasis(Walk& w) {
     volumes(159, BLENDS, BLENDNAMES);
   }
 
-  // VFMR * sum(i in ComponentList * IN_F.ComponentList: MWC(i) * IN_F.Z(i))
-  //   = VFR * MWV * sum(i in IN_F.ComponentList: IN_F.Z(i))
-  if (ValueContains(w.Val(VALIDPHASES),
-                    KZ_StrSetValue("Vapor-Liquid\"Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\""))) {
-    w.Eq(79, 160, [&] {
-      w.Op(opMinus);
-      w.Op(opTimes);
-      w.Var(VFMR);
-      w.AggS(opSigma, Common(w, list, inlet), [&](KZ_StringSetIter& i) {
-        w.Op(opTimes);
-        w.Var(MWC(w.Val(i)));
-        w.Var(IN_F.Z(w.Val(i)));
-      });
-      w.Op(opTimes);
-      w.Op(opTimes);
-      w.Var(VFR);
-      w.Var(MWV);
-      w.AggS(opSigma, w.Val(inlet), [&](KZ_StringSetIter& i) { w.Var(IN_F.Z(w.Val(i))); });
-    });
-  }
-
-  if (!connected)
-    IsOne(w, 79, 163, OUT_P.SLIP);
-  else if (w.Val(IN_F.SLIP.ISMATCHED()))
-    equal(161, OUT_P.SLIP, IN_F.SLIP);
-  else
-    IsOne(w, 79, 162, OUT_P.SLIP);
+  FeedClose(w, *this, 79, 160);
 }
 
 KZ_EQUATION_PART(KZ_POLYMERSTREAM, FeedBasis)

@@ -77,6 +77,84 @@ void IsOne(Walk& w, int block, int statement, KZ_VarParam& x) {
   });
 }
 
+// Statement k for i in `set`: a share of the sum over `over`,
+//   a(i) = SIGMA(j in over: a(j)) * z(i)
+template <class Walk, class Value, class Fractions>
+void ShareOfSum(Walk& w, int block, int k, const YWValue& set, const YWValue& over, Value& a, Fractions& z) {
+  w.ForS(set, [&](KZ_StringSetIter& i) {
+    w.Eq(block, k, [&] {
+      w.Op(opMinus);
+      w.Var(a(w.Val(i)));
+      w.Op(opTimes);
+      w.AggS(opSigma, over, [&](KZ_StringSetIter& j) { w.Var(a(w.Val(j))); });
+      w.Var(z(w.Val(i)));
+    });
+  });
+}
+
+// Statement k of the stream `s`: the inlet's mole fractions from the
+// specified component mass flows, for i in (IN_F's list * FEEDINDEX) * the
+// stream's list:
+//   IN_F.Z(i) = FMCR(i) / (MWC(i) * (1e-05 + SIGMA(j in FEEDINDEX * list: FMCR(j) / MWC(j))))
+template <class Walk, class Stream>
+void InletFractionsFromMassFlows(Walk& w, Stream& s, int block, int k) {
+  KZ_COMPONENTLISTNAME& list = *s.ComponentList();
+  w.ForS(Common(w, *s.IN_F.ComponentList(), s.FEEDINDEX, list), [&](KZ_StringSetIter& i) {
+    const char* c = w.Val(i);
+    w.Eq(block, k, [&] {
+      w.Op(opMinus);
+      w.Var(s.IN_F.Z(c));
+      w.Op(opDivide);
+      w.Var(s.FMCR(c));
+      w.Op(opTimes);
+      w.Var(s.MWC(c));
+      w.Op(opPlus);
+      w.Real(1e-05);
+      w.AggS(opSigma, Common(w, s.FEEDINDEX, list), [&](KZ_StringSetIter& j) {
+        w.Op(opDivide);
+        w.Var(s.FMCR(w.Val(j)));
+        w.Var(s.MWC(w.Val(j)));
+      });
+    });
+  });
+}
+
+// The close of a feed's statements of the stream `s`, from statement k on.
+// With vapour and liquid phases, statement k: the specified mass vapour
+// fraction from the molar one,
+//   VFMR * SIGMA(j in list * IN_F's list: MWC(j) * IN_F.Z(j)) = VFR * MWV * SIGMA(j in IN_F's list: IN_F.Z(j))
+// Then the outlet's SLIP: the inlet's where the inlet is connected and its
+// SLIP matched (k + 1), else 1 (k + 2 at a connected inlet, k + 3 at a free
+// one).
+template <class Walk, class Stream>
+void FeedClose(Walk& w, Stream& s, int block, int k) {
+  KZ_COMPONENTLISTNAME& inlet = *s.IN_F.ComponentList();
+  if (ValueContains(w.Val(s.VALIDPHASES),
+                    KZ_StrSetValue("Vapor-Liquid\"Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\""))) {
+    w.Eq(block, k, [&] {
+      w.Op(opMinus);
+      w.Op(opTimes);
+      w.Var(s.VFMR);
+      w.AggS(opSigma, Common(w, *s.ComponentList(), inlet), [&](KZ_StringSetIter& j) {
+        w.Op(opTimes);
+        w.Var(s.MWC(w.Val(j)));
+        w.Var(s.IN_F.Z(w.Val(j)));
+      });
+      w.Op(opTimes);
+      w.Op(opTimes);
+      w.Var(s.VFR);
+      w.Var(s.MWV);
+      w.AggS(opSigma, w.Val(inlet), [&](KZ_StringSetIter& j) { w.Var(s.IN_F.Z(w.Val(j))); });
+    });
+  }
+  if (LogicalNot(w.Val(s.IN_F.CONNECTED())))
+    IsOne(w, block, k + 3, s.OUT_P.SLIP);
+  else if (w.Val(s.IN_F.SLIP.ISMATCHED()))
+    Equal(w, block, k + 1, s.OUT_P.SLIP, s.IN_F.SLIP);
+  else
+    IsOne(w, block, k + 2, s.OUT_P.SLIP);
+}
+
 inline std::string IndexText(const char* index) { return index; }
 inline std::string IndexText(int index) { return std::to_string(index); }
 
