@@ -20,19 +20,6 @@ namespace {
 using Lines = std::vector<std::string>;
 using Settings = FactorySession::Settings;
 
-Settings With(Settings settings, const Settings& more) {
-  settings.insert(settings.end(), more.begin(), more.end());
-  return settings;
-}
-
-// The run-time conditions of the instance as "name: tokens".
-Lines ConditionLines(const KZ_ModelType& model) {
-  Lines lines;
-  for (const RecordedCondition& c : model.Conditions())
-    lines.push_back(c.name + ": " + host::RenderTokens(c.tokens, &model));
-  return lines;
-}
-
 const Lines kABC = {"A", "B", "C"};
 
 // The defaults: "Mole" with FR given, no reverse flow, no true components,

@@ -8,21 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "kz_agreement.h"
 #include "kz_diagnostic.h"
-#include "streams/material_stream.h"
-#include "support/model_session.h"
+#include "support/material_stream_body.h"
 #include "support/test_helpers.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 using Settings = FactorySession::Settings;
-
-void ExpectAgreement(const FactorySession& s) {
-  const auto agreement = host::CheckPassAgreement(*s.model);
-  EXPECT_TRUE(agreement.Agrees()) << agreement.Report();
-}
 
 // The lines of `statement` among `written`.
 Lines Of(const Lines& written, const std::string& statement) {
@@ -55,10 +48,11 @@ struct SolidsSession : FactorySession {
     sheet.DefineComponentList("NC1", {"COAL", "ASH"});
     sheet.DefineComponentList("CI1", {"CAO"});
   }
-  bool SetUp(Settings settings) {
-    settings.insert(settings.begin(), {{"SOLIDSPRESENT", "Yes"}, {"GLOBALSTREAMCLASS", "MCINCPSD"}});
-    return FactorySession::SetUp(settings);
+  static Settings Solids(const Settings& settings) {
+    return With({{"SOLIDSPRESENT", "Yes"}, {"GLOBALSTREAMCLASS", "MCINCPSD"}}, settings);
   }
+  bool SetUp(const Settings& settings) { return FactorySession::SetUp(Solids(settings)); }
+  ReportedSetUp SetUpReporting(const Settings& settings) { return ::SetUpReporting(*this, Solids(settings)); }
 };
 
 const Lines kIntervals = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
@@ -74,10 +68,7 @@ TEST(MaterialStreamSensorLink, TheSensorsVapourFractionIsTheStreamsWhereItComput
     bool linked;
   };
   const Settings active = {{"SENSORACTIVE", "Yes"}, {"IN_F.CONNECTED", "true"}, {"SSENSOR(1).CALCPHASEPROPS", "Yes"}};
-  auto with = [&](Settings more) {
-    more.insert(more.begin(), active.begin(), active.end());
-    return more;
-  };
+  auto with = [&](const Settings& more) { return With(active, more); };
   const Case cases[] = {
       {"vapour and liquid", active, true},
       {"option texts in any case", with({{"SENSORACTIVE", "yes"}, {"SSENSOR(1).CALCPHASEPROPS", "YES"}}), true},
@@ -95,7 +86,7 @@ TEST(MaterialStreamSensorLink, TheSensorsVapourFractionIsTheStreamsWhereItComput
     FactorySession s("MATERIALSTREAM", {"A", "B"});
     ASSERT_TRUE(s.SetUp(c.settings));
     EXPECT_EQ(s.Written(145, 145), c.linked ? Lines{"KZ_Eqn341, 145: opMinus VF SSENSOR(1).VF"} : Lines{});
-    ExpectAgreement(s);
+    ExpectAgreement(*s.model);
   }
 }
 
@@ -120,7 +111,7 @@ TEST(MaterialStreamSensorLink, ASensorTheAssignmentsDidNotMakeIsReportedNotRead)
   EXPECT_EQ(host::DiagnosticCount(), before + 1) << reported;
   EXPECT_NE(reported.find("\"KZ_Eqn341\" reads SSENSOR(1), which does not exist"), std::string::npos) << reported;
   EXPECT_EQ(s.Written(145, 145), Lines{});
-  ExpectAgreement(s);
+  ExpectAgreement(*s.model);
 }
 
 // ------------------------------------------------------------ solids
@@ -187,7 +178,7 @@ TEST(MaterialStreamSolidEquations, AFreeInletsSubstreamsTakeTheirPropertiesFromT
     EXPECT_EQ(calls[i].mode, 0);
     EXPECT_EQ(calls[i].arguments, expected[i].arguments);
   }
-  ExpectAgreement(s);
+  ExpectAgreement(*s.model);
 }
 
 // A connected inlet hands its enthalpies and volumes on, over the
@@ -211,7 +202,7 @@ TEST(MaterialStreamSolidEquations, AConnectedInletHandsOnWhatBothPortsHold) {
                          Copies(364, "CAUSR1", {"1, CAO, ELEM1", "1, CAO, ELEM2"}),
                          Copies(373, "CAUSRE", {"1, CAO, ELEM1", "1, CAO, ELEM2"})});
   EXPECT_EQ(written, Join({nc, ci}));
-  ExpectAgreement(s);
+  ExpectAgreement(*s.model);
 }
 
 // The size distributions pass over the intervals both ports have: each
@@ -234,14 +225,12 @@ TEST(MaterialStreamSolidEquations, SizeDistributionsPassOverTheIntervalsBothPort
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SolidsSession s;
-    ::testing::internal::CaptureStderr();
-    const bool setUp = s.SetUp(c.settings);
-    const std::string reported = ::testing::internal::GetCapturedStderr();
-    ASSERT_TRUE(setUp) << reported;
+    const ReportedSetUp reported = s.SetUpReporting(c.settings);
+    ASSERT_TRUE(reported.setUp) << reported.text;
     const Lines written = s.Written(146, 146);
     EXPECT_EQ(Of(written, "KZ_Eqn350").size(), c.nc);
     EXPECT_EQ(Of(written, "KZ_Eqn363").size(), c.ci);
-    ExpectAgreement(s);
+    ExpectAgreement(*s.model);
   }
 }
 
@@ -277,7 +266,7 @@ TEST(MaterialStreamSolidEquations, EachKindFollowsTheStreamsOwnSubstreams) {
       }
     }
     EXPECT_EQ(statements, c.statements);
-    ExpectAgreement(s);
+    ExpectAgreement(*s.model);
   }
 }
 
@@ -286,19 +275,17 @@ TEST(MaterialStreamSolidEquations, EachKindFollowsTheStreamsOwnSubstreams) {
 // density over the outlet's substreams, and the passes agree.
 TEST(MaterialStreamSolidEquations, CallsWithoutSubstreamOneAreReportedNotMade) {
   SolidsSession s;
-  const int before = host::DiagnosticCount();
-  ::testing::internal::CaptureStderr();
-  const bool setUp = s.SetUp({{"GLOBALSTREAMCLASS", "MIXNC"}, {"NCSOLID", "2"}});
-  const std::string reported = ::testing::internal::GetCapturedStderr();
-  ASSERT_TRUE(setUp) << reported;
-  EXPECT_EQ(host::DiagnosticCount(), before + 1) << reported;
-  EXPECT_NE(reported.find("\"KZ_Eqn342\" reads IN_F.T_NC(1), which does not exist"), std::string::npos) << reported;
+  const ReportedSetUp reported = s.SetUpReporting({{"GLOBALSTREAMCLASS", "MIXNC"}, {"NCSOLID", "2"}});
+  ASSERT_TRUE(reported.setUp) << reported.text;
+  EXPECT_EQ(reported.diagnostics, 1) << reported.text;
+  EXPECT_NE(reported.text.find("\"KZ_Eqn342\" reads IN_F.T_NC(1), which does not exist"), std::string::npos)
+      << reported.text;
   const Lines written = s.Written(146, 146);
   EXPECT_TRUE(Of(written, "KZ_Eqn342").empty());
   EXPECT_TRUE(Of(written, "KZ_Eqn343").empty());
   EXPECT_EQ(Of(written, "KZ_Eqn344"), Lines{"KZ_Eqn344, 146: opMinus OUT_P.VM_NC(2) opDivide 0.001 RHOM_NC"});
   EXPECT_EQ(Of(written, "KZ_Eqn347"), Copies(347, "FM_NC", {"2"}));
-  ExpectAgreement(s);
+  ExpectAgreement(*s.model);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "kz_agreement.h"
+#include "kz_diagnostic.h"
+#include "kz_evaluator.h"
 
 KZ_MATERIALSTREAM& StreamOf(FactorySession& s) { return *dynamic_cast<KZ_MATERIALSTREAM*>(s.model); }
 
@@ -34,6 +36,26 @@ bool SetUpWithPortLists(FactorySession& s, const FactorySession::Settings& setti
   stream.OUT_P.ComponentList()->Components().AssignUser(KZ_StrSetValue(outlet));
   stream.m_nonZeroCount = 0;
   return s.sheet.SetUp(s.model);
+}
+
+FactorySession::Settings With(FactorySession::Settings settings, const FactorySession::Settings& more) {
+  settings.insert(settings.end(), more.begin(), more.end());
+  return settings;
+}
+
+std::vector<std::string> ConditionLines(const KZ_ModelType& model) {
+  std::vector<std::string> lines;
+  for (const RecordedCondition& c : model.Conditions())
+    lines.push_back(c.name + ": " + host::RenderTokens(c.tokens, &model));
+  return lines;
+}
+
+ReportedSetUp SetUpReporting(FactorySession& s, const FactorySession::Settings& settings) {
+  const int before = host::DiagnosticCount();
+  ::testing::internal::CaptureStderr();
+  const bool setUp = s.SetUp(settings);
+  std::string text = ::testing::internal::GetCapturedStderr();
+  return {setUp, host::DiagnosticCount() - before, text};
 }
 
 void ExpectAgreement(const KZ_ModelType& model) {

@@ -1,5 +1,6 @@
 // What the tests of the material stream's main block (block 144) share:
-// its written lines, a stream whose ports hold lists of their own, and the
+// its written lines and run-time conditions, settings joined, a stream whose
+// ports hold lists of their own, a set-up's reports, and the
 // pass-agreement check.
 #pragma once
 #include <string>
@@ -21,6 +22,21 @@ std::vector<std::string> BodyCallLines(int k, const std::vector<std::string>& su
 // afresh for the second set-up.
 bool SetUpWithPortLists(FactorySession& s, const FactorySession::Settings& settings, const char* inlet,
                         const char* outlet);
+
+// The settings, then `more`.
+FactorySession::Settings With(FactorySession::Settings settings, const FactorySession::Settings& more);
+
+// The run-time conditions of the instance as "name: tokens".
+std::vector<std::string> ConditionLines(const KZ_ModelType& model);
+
+// A set-up with `settings`: whether it ran, how many diagnostics it made
+// and what they said.
+struct ReportedSetUp {
+  bool setUp;
+  int diagnostics;
+  std::string text;
+};
+ReportedSetUp SetUpReporting(FactorySession& s, const FactorySession::Settings& settings);
 
 // The counting and the expression pass agree.
 void ExpectAgreement(const KZ_ModelType& model);
