@@ -59,7 +59,9 @@ class MakesItsElements : public KZ_GENERICMODEL {
 
 TEST(KeptValues, ElementsTheAssignmentsMakeTakeTheUsersValues) {
   Flowsheet sheet;
-  auto* model = static_cast<MakesItsElements*>(sheet.Add("M", new MakesItsElements));
+  auto* model = new MakesItsElements;
+  model->AddRef();  // the reference a factory would hand over
+  sheet.Add("M", model);
   ASSERT_TRUE(sheet.SetValue(model, "P(1)", "7")) << "kept: P has no element yet";
   ASSERT_TRUE(sheet.SetValue(model, "S(1).X", "3"));
   ASSERT_TRUE(sheet.SetUp(model));
