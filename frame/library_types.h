@@ -49,6 +49,7 @@
 #include "reactions/lhhwrxnparam.h"
 #include "reactions/mf2conc.h"
 #include "reactions/powerlawrxnparam.h"
+#include "reactions/powerlawrxnrate.h"
 #include "reactions/rxnclsdefstruct.h"
 #include "reactions/zovclsdistunion.h"
 #include "reactions/zovclsparamunion.h"

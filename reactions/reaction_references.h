@@ -4,9 +4,12 @@
 //   KZ_CLASS_TERM_REFERENCES_TO_ICFG(M), then ICLS where a type has it, then
 //   KZ_CLASS_TERM_REFERENCES_FROM_IRXNCFGMODEL(M): what a class adsorption
 //   expression reads and its dispatch union carries down to it;
-//   KZ_REACTION_INDEX_REFERENCES(M): the configuration model and the
-//   reaction's indices and equilibrium constant, ICFG to LNKEQ, that a rate
-//   law and its equilibrium constant share.
+//   KZ_REACTION_INDICES(M): the configuration model and the reaction's
+//   indices, ICFG to ISUBCLS, that the rate laws and the equilibrium
+//   constant declare;
+//   KZ_REACTION_INDEX_REFERENCES(M): those with the equilibrium constant's
+//   KEQ and LNKEQ, ICFG to LNKEQ, as the equilibrium constant and the
+//   equilibrium rate law declare them.
 #pragma once
 #include "frame/external.h"
 #include "reactions/mf2conc.h"
@@ -27,12 +30,15 @@
   M(T, KZ_External<KZ_TEMPERATURE>)                               \
   M(Z, KZ_External<KZ_ARRAY_SS<KZ_MOLEFRACTION>>)
 
-#define KZ_REACTION_INDEX_REFERENCES(M)                           \
+#define KZ_REACTION_INDICES(M)                                    \
   M(ICFG, KZ_External<KZ_INTEGERPARAMETER>)                       \
   M(ICLS, KZ_External<KZ_INTEGERPARAMETER>)                       \
   M(IRXN, KZ_External<KZ_STRINGPARAMETER>)                        \
   M(IRXNCFGMODEL, KZ_External<KZ_ARRAY_I<KZ_ZOVRXNCFGMODEL>>)     \
   M(IRXNCONCTYPE, KZ_External<KZ_INTEGERPARAMETER>)               \
-  M(ISUBCLS, KZ_External<KZ_INTEGERPARAMETER>)                    \
+  M(ISUBCLS, KZ_External<KZ_INTEGERPARAMETER>)
+
+#define KZ_REACTION_INDEX_REFERENCES(M)                           \
+  KZ_REACTION_INDICES(M)                                          \
   M(KEQ, KZ_External<KZ_ARRAY_S<KZ_NOTYPE>>)                      \
   M(LNKEQ, KZ_External<KZ_ARRAY_S<KZ_NOTYPE>>)

@@ -17,12 +17,17 @@ void KZ_TESTREACTOR::SetDims() {
     HOLDUP.SetDim(cfg.ACTIVEPHASE);
     CATEFF.SetDim(cfg.ACTIVEPHASE);
     CLSDIST.SetDim(cfg.CLSSET);
+    K.SetDim(cfg.RXNSET);
+    KREV.SetDim(cfg.RXNSET);
     KEQ.SetDim(cfg.RXNSET);
     LNKEQ.SetDim(cfg.RXNSET);
+    DRVFORCETERM.SetDim(cfg.RXNSET);
+    DRVFORCETERMREV.SetDim(cfg.RXNSET);
     RATE.SetDim(cfg.RXNSET);
   }
   EQUILRATE.SetDim(KZ_EQUILRATE_SET1);
   KEQCALC.SetDim(KZ_KEQCALC_SET1);
+  POWERLAW.SetDim(KZ_POWERLAW_SET1);
   KZ_GENERICMODEL::SetDims();
 }
 
@@ -30,6 +35,7 @@ void KZ_TESTREACTOR::IndexSets(Assigner& a) {
   a.IndexSet(1, KZ_IRXNCFGMODEL_SET1, OneIf(true));
   a.IndexSet(2, KZ_EQUILRATE_SET1, OneIf(TextIs(a.Val(SUBMODEL), "EQUILRXNRATE")));
   a.IndexSet(3, KZ_KEQCALC_SET1, OneIf(TextIs(a.Val(SUBMODEL), "CALCKEQ")));
+  a.IndexSet(13, KZ_POWERLAW_SET1, OneIf(TextIs(a.Val(SUBMODEL), "POWERLAWRXNRATE")));
 }
 
 void KZ_TESTREACTOR::Statements(Assigner& a) {
@@ -53,6 +59,7 @@ void KZ_TESTREACTOR::Statements(Assigner& a) {
   });
   if (KZ_EQUILRXNRATE* rateLaw = Element(EQUILRATE, 1)) NameConfiguration(a, 11, IRXNCFG, rateLaw->IRXNCFG);
   if (KZ_CALCKEQ* constant = Element(KEQCALC, 1)) NameConfiguration(a, 12, IRXNCFG, constant->IRXNCFG);
+  if (KZ_POWERLAWRXNRATE* rateLaw = Element(POWERLAW, 1)) NameConfiguration(a, 16, IRXNCFG, rateLaw->IRXNCFG);
 }
 
 KZ_DEFINE_PROTOCOL(KZ_TESTREACTOR, KZ_GENERICMODEL)

@@ -3,15 +3,17 @@
 // concentration model per concentration type of its configuration (given its
 // phase and basis) and the binding model IDRVFORCE, one class dispatch union
 // per kinetic class (given its class and concentration type), the reaction's
-// name and indices with KEQ, LNKEQ and RATE by reaction, and, as SUBMODEL
-// says, one equilibrium rate law ("EQUILRXNRATE") or one equilibrium constant
-// ("CALCKEQ") of IRXN; each named to its own configuration. The members carry
-// the names that the sub-models' external references name.
+// name and indices with K, KREV, KEQ, LNKEQ, the driving forces and RATE by
+// reaction, and, as SUBMODEL says, one equilibrium rate law
+// ("EQUILRXNRATE"), one equilibrium constant ("CALCKEQ") or one power-law
+// rate law ("POWERLAWRXNRATE") of IRXN; each named to its own configuration.
+// The members carry the names that the sub-models' external references name.
 #pragma once
 #include "frame/global_structure.h"
 #include "reactions/calcconc.h"
 #include "reactions/calckeq.h"
 #include "reactions/equilrxnrate.h"
+#include "reactions/powerlawrxnrate.h"
 #include "reactions/zovclsdistunion.h"
 
 #define KZ_TESTREACTOR_MEMBERS(M)                       \
@@ -33,14 +35,20 @@
   M(ICLS, KZ_INTEGERPARAMETER)                          \
   M(ISUBCLS, KZ_INTEGERPARAMETER)                       \
   M(IRXNCONCTYPE, KZ_INTEGERPARAMETER)                  \
+  M(K, KZ_ARRAY_S<KZ_POS_LARGE>)                        \
+  M(KREV, KZ_ARRAY_S<KZ_POS_LARGE>)                     \
   M(KEQ, KZ_ARRAY_S<KZ_NOTYPE>)                         \
   M(LNKEQ, KZ_ARRAY_S<KZ_NOTYPE>)                       \
+  M(DRVFORCETERM, KZ_ARRAY_S<KZ_POS_LARGE>)             \
+  M(DRVFORCETERMREV, KZ_ARRAY_S<KZ_POS_LARGE>)          \
   M(RATE, KZ_ARRAY_S<KZ_REACTION>)                      \
   M(SUBMODEL, KZ_STRINGPARAMETER)                       \
   M(EQUILRATE, KZ_ARRAY_I<KZ_EQUILRXNRATE>)             \
   M(KZ_EQUILRATE_SET1, KZ_INTEGERSET)                   \
   M(KEQCALC, KZ_ARRAY_I<KZ_CALCKEQ>)                    \
-  M(KZ_KEQCALC_SET1, KZ_INTEGERSET)
+  M(KZ_KEQCALC_SET1, KZ_INTEGERSET)                     \
+  M(POWERLAW, KZ_ARRAY_I<KZ_POWERLAWRXNRATE>)           \
+  M(KZ_POWERLAW_SET1, KZ_INTEGERSET)
 
 class KZ_TESTREACTOR : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_TESTREACTOR, KZ_GENERICMODEL)

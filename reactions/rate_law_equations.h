@@ -1,0 +1,287 @@
+// The equations that the power-law, LHHW and generalised LHHW rate laws
+// state alike, each in the block and under the statement number or name that
+// its type gives: the rate constant, the concentrations in the reaction's
+// units, a component's factor of a driving force as an equation or through
+// the power procedure, a driving force, the reverse part and the rate divided
+// by an adsorption expression. M is the rate law; its members of the shared
+// names are read.
+#pragma once
+#include "reactions/rate_law_members.h"
+#include "reactions/reaction_equation_shapes.h"
+
+// Notes what the equations would read that the configuration or the holder
+// lacks: a factor, exponent or concentration of a driving force's component,
+// the record of the driving-force coefficients that "User-Specified" reverse
+// parameters read, and the holder's HOLDUP and CATEFF of the reaction's
+// phase on the catalyst-weight basis.
+template <class M, class Walk, class Coefficients>
+void CheckRateLawInputs(Walk& w, M& m, const RateLawReaction& x, Coefficients* coefficients, Refusal& refusal) {
+  KZ_ZOVRXNPARAMUNION& rec = *x.record;
+  const auto components = [&](const YWValue& set, auto& exponents, auto& factors) {
+    EachName(set, [&](const char* c) {
+      if (!Element(exponents, c) || !Element(factors, c) || !Element(m.CONCUSER, c))
+        refusal.Note("component %s of a driving force of reaction %s has no exponent, factor or concentration", c,
+                     x.name);
+    });
+  };
+  components(w.Val(rec.ACTIVECOMPS), rec.EXPONENT, m.COMPDRVFORCETERM);
+  if (Reversible(w, rec)) {
+    components(w.Val(rec.ACTIVECOMPSREV), rec.EXPONENTREV, m.COMPDRVFORCETERMREV);
+    if (UserSpecifiedReverse(w, rec) && !coefficients)
+      refusal.Note("reaction %s has no record of its rate law's driving-force coefficients", x.name);
+  }
+  const char* phase = w.Val(rec.PHASE);
+  if (TextIs(w.Val(rec.RBASIS), "Cat-Wt") && (!Ref(m.HOLDUP).Find(phase) || !Ref(m.CATEFF).Find(phase)))
+    refusal.Note("HOLDUP or CATEFF has no element for phase %s", phase);
+}
+
+// K(IRXN) by the record's KMETHOD: "Standard" or "Reference", divided by
+// 1e-35 + PRE_EXP for partial pressures in N/sqm ("RateConstantP"), else
+// multiplied by PRE_EXP ("RateConstant"); 0 for any other method. The
+// "Reference" form's minus applies to its whole exponent, or with
+// `minusOnEnergy` to the activation temperature factor alone.
+template <class M, class Walk>
+void RateConstantEquation(Walk& w, M& m, const RateLawReaction& x, int block, bool minusOnEnergy = false) {
+  KZ_ZOVRXNPARAMUNION& rec = *x.record;
+  const bool scaled = PartialPressureInPascal(w, rec);
+  const bool standard = TextIs(w.Val(rec.KMETHOD), "Standard");
+  if (!standard && !TextIs(w.Val(rec.KMETHOD), "Reference"))
+    return w.Eq(block, "RateConstant", [&] {
+      w.Op(opUnaryPlus);
+      w.Var(*x.k);
+    });
+  const auto tk = [&] { AbsoluteTemperature(w, m); };
+  const auto referenceKelvin = [&] {
+    w.Op(opPlus);
+    w.Var(rec.TREF);
+    w.Var(*m.C_TO_K);
+  };
+  w.Eq(block, scaled ? "RateConstantP" : "RateConstant", [&] {
+    w.Op(opMinus);
+    if (scaled) {
+      w.Op(opDivide);
+      w.Var(*x.k);
+      w.Op(opPlus);
+      w.Real(1e-35);
+      w.Var(rec.PRE_EXP);
+      w.Op(opTimes);
+    } else {
+      w.Var(*x.k);
+      w.Op(opTimes);
+      w.Op(opTimes);
+      w.Var(rec.PRE_EXP);
+    }
+    w.Op(opPower);
+    if (standard) {
+      tk();
+      w.Var(rec.TEMP_EXP);
+      w.Op(opExp);  // (-1000000 · ACT_ENERGY) / (R · TK)
+      w.Op(opDivide);
+      w.Op(opTimes);
+      w.Real(-1000000.0);
+      w.Var(rec.ACT_ENERGY);
+      w.Op(opTimes);
+      w.Var(*m.R);
+      tk();
+      return;
+    }
+    w.Op(opDivide);
+    tk();
+    referenceKelvin();
+    w.Var(rec.TEMP_EXP);
+    w.Op(opExp);  // -(((1000000 · ACT_ENERGY) / R) · (1 / TK - 1 / (TREF + C_TO_K)))
+    if (minusOnEnergy) {
+      w.Op(opTimes);
+      w.Op(opNegate);
+    } else {
+      w.Op(opNegate);
+      w.Op(opTimes);
+    }
+    w.Op(opDivide);
+    w.Op(opTimes);
+    w.Real(1000000.0);
+    w.Var(rec.ACT_ENERGY);
+    w.Var(*m.R);
+    w.Op(opMinus);
+    w.Op(opDivide);
+    w.Int(1);
+    tk();
+    w.Op(opDivide);
+    w.Int(1);
+    referenceKelvin();
+  });
+}
+
+// CONCUSER(c) = (DRVFORCE(j).CONC(c) - CONCUNITCONV2) / CONCUNITCONV1 for
+// each c of the rate law's ACTIVECOMPS and j of {IRXNCONCTYPE}; a
+// concentration the holder lacks has none (the assignments report it).
+template <class M, class Walk, class Name>
+void UserConcentrationEquations(Walk& w, M& m, KZ_ZOVRXNPARAMUNION& rec, int block, Name name) {
+  const int type = w.Val(Ref(m.IRXNCONCTYPE));
+  w.ForS(w.Val(m.ACTIVECOMPS), [&](KZ_StringSetIter& c) {
+    w.ForI(KZ_IntSetValue(type, type), [&](KZ_IntegerSetIter& j) {
+      KZ_MF2CONC* concentrations = Ref(m.DRVFORCE).Find(w.Val(j));
+      KZ_POS_LARGE* concentration = concentrations ? Element(concentrations->CONC, w.Val(c)) : nullptr;
+      if (!concentration) return;
+      w.Eq(block, name, [&] {
+        w.Op(opMinus);
+        w.Var(m.CONCUSER(w.Val(c)));
+        w.Op(opDivide);
+        w.Op(opMinus);
+        w.Var(*concentration);
+        w.Var(rec.CONCUNITCONV2);
+        w.Var(rec.CONCUNITCONV1);
+      });
+    });
+  });
+}
+
+// term = ((1 / DRVSCALE) · constant) · PRODUCT over `set` of factor(c)
+template <class M, class Walk, class Factor>
+void DrivingForceEquation(Walk& w, M& m, int block, const char* name, KZ_REALVARIABLE& term,
+                          KZ_REALVARIABLE& constant, const YWValue& set, Factor factor) {
+  w.Eq(block, name, [&] {
+    w.Op(opMinus);
+    w.Var(term);
+    w.Op(opTimes);
+    w.Op(opTimes);
+    w.Op(opDivide);
+    w.Real(1.0);
+    w.Var(m.DRVSCALE);
+    w.Var(constant);
+    w.AggS(opProduct, set, [&](KZ_StringSetIter& c) { w.Var(factor(w.Val(c))); });
+  });
+}
+
+// "DFTerm": the forward driving force over the record's ACTIVECOMPS.
+template <class M, class Walk>
+void ForwardDrivingForce(Walk& w, M& m, const RateLawReaction& x, int block) {
+  DrivingForceEquation(w, m, block, "DFTerm", *x.drivingForce, m.DFC, w.Val(x.record->ACTIVECOMPS),
+                       [&](const char* c) -> KZ_REALVARIABLE& { return m.COMPDRVFORCETERM(c); });
+}
+
+// How a type numbers its reverse part: its block, the statement number of
+// "DFConst" (the statements follow it in the same order in every type), the
+// power procedure's call id, and whether an irreversible reaction states
+// DFCREV = 0 as well.
+struct ReverseStatements {
+  int block;
+  int first;
+  int callId;
+  bool fixesReverseConstant;
+};
+
+// The reverse part. A reversible reaction: its driving-force constants from
+// `coefficients` (AF to DR) and KREV = K when its reverse parameters are
+// "User-Specified", else both constants 1 and KREV · KEQ = K; then the reverse
+// factors and "DFTermrev". An irreversible one: DFC = 1, (DFCREV = 0,)
+// DRVFORCETERMREV = 0 and KREV = 0.
+template <class M, class Walk, class Coefficients>
+void ReverseEquations(Walk& w, M& m, const RateLawReaction& x, KZ_ZOVRXNCFGMODEL* cfgm,
+                      Coefficients* coefficients, const ReverseStatements& s) {
+  KZ_ZOVRXNPARAMUNION& rec = *x.record;
+  int n = s.first + 9;
+  if (!Reversible(w, rec)) {
+    FixedAt(w, s.block, n++, m.DFC, 1.0);
+    if (s.fixesReverseConstant) FixedAt(w, s.block, n++, m.DFCREV, 0.0);
+    FixedAt(w, s.block, n++, *x.reverseDrivingForce, 0.0);
+    FixedAt(w, s.block, n, *x.krev, 0.0);
+    return;
+  }
+  if (UserSpecifiedReverse(w, rec)) {
+    const auto constant = [&](const char* name, KZ_REALVARIABLE& target, KZ_VarParam& a, KZ_VarParam& b,
+                              KZ_VarParam& c, KZ_VarParam& d) {
+      w.Eq(s.block, name, [&] {
+        w.Op(opMinus);
+        w.Var(target);
+        w.Op(opExp);
+        TemperatureCorrelation(w, m, a, b, c, d);
+      });
+    };
+    Coefficients& k = *coefficients;
+    constant("DFConst", m.DFC, k.AF, k.BF, k.CF, k.DF);
+    constant("DFConstRev", m.DFCREV, k.AR, k.BR, k.CR, k.DR);
+    w.Eq(s.block, "RateConstantRev", [&] {
+      w.Op(opMinus);
+      w.Var(*x.krev);
+      w.Var(*x.k);
+    });
+  } else {
+    FixedAt(w, s.block, s.first + 3, m.DFC, 1.0);
+    FixedAt(w, s.block, s.first + 4, m.DFCREV, 1.0);
+    w.Eq(s.block, s.first + 5, [&] {
+      w.Op(opMinus);
+      w.Op(opTimes);
+      w.Var(*x.krev);
+      w.Var(*x.keq);
+      w.Var(*x.k);
+    });
+  }
+  PowerFactorStatements(
+      w, m, cfgm, w.Val(rec.ACTIVECOMPSREV), s.block, {s.first + 6, s.first + 7, s.callId},
+      [&](const char* c) -> KZ_REALVARIABLE& { return rec.EXPONENTREV(c); },
+      [&](const char* c) -> KZ_REALVARIABLE& { return m.COMPDRVFORCETERMREV(c); });
+  DrivingForceEquation(w, m, s.block, "DFTermrev", *x.reverseDrivingForce, m.DFCREV, w.Val(rec.ACTIVECOMPSREV),
+                       [&](const char* c) -> KZ_REALVARIABLE& { return m.COMPDRVFORCETERMREV(c); });
+}
+
+// K(IRXN) · DRVFORCETERM(IRXN) - KREV(IRXN) · DRVFORCETERMREV(IRXN)
+template <class Walk>
+void NetDrivingForce(Walk& w, const RateLawReaction& x) {
+  w.Op(opMinus);
+  w.Op(opTimes);
+  w.Var(*x.k);
+  w.Var(*x.drivingForce);
+  w.Op(opTimes);
+  w.Var(*x.krev);
+  w.Var(*x.reverseDrivingForce);
+}
+
+// (first · (1 - BEDVOIDAGE)) · ((CATDENSITY · CATEFF(PHASE)) · net): the
+// kinetic term on the catalyst-weight basis.
+template <class M, class Walk>
+void CatalystKinetics(Walk& w, M& m, const RateLawReaction& x, KZ_ZOVRXNCFGMODEL& cfgm, KZ_VarParam& first) {
+  w.Op(opTimes);
+  w.Op(opTimes);
+  w.Var(first);
+  w.Op(opMinus);
+  w.Real(1.0);
+  w.Var(cfgm.BEDVOIDAGE);
+  w.Op(opTimes);
+  w.Op(opTimes);
+  w.Var(cfgm.CATDENSITY);
+  w.Var(Ref(m.CATEFF)(w.Val(x.record->PHASE)));
+  NetDrivingForce(w, x);
+}
+
+// The rate divided by an adsorption expression with its scale, on the
+// record's RBASIS ("ReactionRate"):
+//   "Reac-Vol": RATE · ADSEXPRESS = ((DRVSCALE / ADSSCALE) · HR_TO_S) · (RATEUNITCONV · net)
+//   "Cat-Wt": (RATE · ADSEXPRESS) · HOLDUP(PHASE) = ((DRVSCALE / ADSSCALE) · HR_TO_S)
+//             · ((RATEUNITCONV · (1 - BEDVOIDAGE)) · ((CATDENSITY · CATEFF(PHASE)) · net))
+// None on any other basis, and none on "Cat-Wt" without a configuration model.
+template <class M, class Walk>
+void AdsorptionRateEquation(Walk& w, M& m, const RateLawReaction& x, KZ_ZOVRXNCFGMODEL* cfgm, int block,
+                            KZ_REALVARIABLE& adsExpress, KZ_REALVARIABLE& adsScale) {
+  KZ_ZOVRXNPARAMUNION& rec = *x.record;
+  const bool catalyst = TextIs(w.Val(rec.RBASIS), "Cat-Wt");
+  if (!TextIs(w.Val(rec.RBASIS), "Reac-Vol") && !(catalyst && cfgm)) return;
+  w.Eq(block, "ReactionRate", [&] {
+    w.Op(opMinus);
+    if (catalyst) w.Op(opTimes);
+    w.Op(opTimes);
+    w.Var(*x.rate);
+    w.Var(adsExpress);
+    if (catalyst) w.Var(Ref(m.HOLDUP)(w.Val(rec.PHASE)));
+    w.Op(opTimes);
+    w.Op(opTimes);
+    w.Op(opDivide);
+    w.Var(m.DRVSCALE);
+    w.Var(adsScale);
+    w.Var(*m.HR_TO_S);
+    if (catalyst) return CatalystKinetics(w, m, x, *cfgm, rec.RATEUNITCONV);
+    w.Op(opTimes);
+    w.Var(rec.RATEUNITCONV);
+    NetDrivingForce(w, x);
+  });
+}

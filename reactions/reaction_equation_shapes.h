@@ -1,0 +1,94 @@
+// Equation shapes that the reaction framework's rate laws and adsorption
+// expressions write alike. M is the model; its members T (an external
+// reference), C_TO_K (a global) and CONCUSER are read.
+//
+//   PowerFactorStatements(w, m, cfgm, set, 3, {7, 8, 87083864}, exponent, factor);
+#pragma once
+#include "procedures/declarations.h"
+#include "reactions/zovrxncfgmodel.h"
+#include "types/protocol.h"
+
+// T + C_TO_K
+template <class M, class Walk>
+void AbsoluteTemperature(Walk& w, M& m) {
+  w.Op(opPlus);
+  w.Var(Ref(m.T));
+  w.Var(*m.C_TO_K);
+}
+
+// The exponent of a four-coefficient temperature function:
+// (a + b / TK) + (c · ln TK + d · TK).
+template <class M, class Walk>
+void TemperatureCorrelation(Walk& w, M& m, KZ_VarParam& a, KZ_VarParam& b, KZ_VarParam& c, KZ_VarParam& d) {
+  w.Op(opPlus);
+  w.Op(opPlus);
+  w.Var(a);
+  w.Op(opDivide);
+  w.Var(b);
+  AbsoluteTemperature(w, m);
+  w.Op(opPlus);
+  w.Op(opTimes);
+  w.Var(c);
+  w.Op(opLn);
+  AbsoluteTemperature(w, m);
+  w.Op(opTimes);
+  w.Var(d);
+  AbsoluteTemperature(w, m);
+}
+
+// max(base, 1e-35) ^ exponent
+template <class Walk>
+void PowerOfPositive(Walk& w, KZ_VarParam& base, KZ_VarParam& exponent) {
+  w.Op(opPower);
+  w.Op(opMax);
+  w.Var(base);
+  w.Real(1e-35);
+  w.Var(exponent);
+}
+
+// x = c as (-c) + x; x = 0 as the unary plus of x.
+template <class Walk>
+void FixedAt(Walk& w, int block, int statement, KZ_REALVARIABLE& x, double c) {
+  w.Eq(block, statement, [&] {
+    if (c != 0.0) {
+      w.Op(opPlus);
+      w.Real(-c);
+    } else {
+      w.Op(opUnaryPlus);
+    }
+    w.Var(x);
+  });
+}
+
+// The statement numbers of a power factor's equation and of its procedure
+// call, and the call's id.
+struct PowerStatements {
+  int equation;
+  int call;
+  int callId;
+};
+
+// For each c of `set`, factor(c) = max(CONCUSER(c), 1e-35) ^ exponent(c):
+// under the configuration model's POWMETHOD "Standard" the equation
+// 1 = factor / power, otherwise the power procedure with the tolerance
+// EPSPOW. Without a configuration model none (ConfigurationModelOf reports
+// it).
+template <class M, class Walk, class Exponent, class Factor>
+void PowerFactorStatements(Walk& w, M& m, KZ_ZOVRXNCFGMODEL* cfgm, const YWValue& set, int block,
+                           const PowerStatements& s, Exponent exponent, Factor factor) {
+  if (!cfgm) return;
+  const bool standard = TextIs(w.Val(cfgm->POWMETHOD), "Standard");
+  w.ForS(set, [&](KZ_StringSetIter& c) {
+    KZ_REALVARIABLE& base = m.CONCUSER(w.Val(c));
+    if (!standard)
+      return w.Call(Decl<KZProc_PPOW>, block, s.call, s.callId, 0, nullptr, base, exponent(w.Val(c)),
+                    cfgm->EPSPOW, factor(w.Val(c)));
+    w.Eq(block, s.equation, [&] {
+      w.Op(opMinus);
+      w.Int(1);
+      w.Op(opDivide);
+      w.Var(factor(w.Val(c)));
+      PowerOfPositive(w, base, exponent(w.Val(c)));
+    });
+  });
+}

@@ -1,0 +1,260 @@
+// What the power-law, LHHW and generalised LHHW rate laws do alike, each held
+// by the test holder for R1, A + B -> C: their members, their equilibrium
+// constant under "Automatic" reverse parameters, the user's reverse
+// correlations, the initial rate constant and driving-force scale, and what
+// they do with a configuration or holder that lacks what they read.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "kz_agreement.h"
+#include "support/host_session.h"
+#include "support/model_session.h"
+#include "support/rate_law_session.h"
+#include "support/reaction_set.h"
+#include "support/test_helpers.h"
+
+namespace {
+
+constexpr auto kReal = KZ_Value::kReal;
+
+// Each rate law: its type, the record of its driving-force coefficients, the
+// ordinals that name EQUILCALC's configuration and give the first K and
+// the concentrations in the reaction's units, the
+// statement of KREV · KEQ = K, and its members after those every rate law
+// begins with.
+struct RateLaw {
+  const char* type;
+  const char* coefficients;
+  int namingOrdinal, rateConstantOrdinal, concentrationOrdinal;
+  const char* equilibriumStatement;
+  std::vector<Registration> own;
+};
+
+const std::vector<RateLaw>& RateLaws() {
+  static const std::vector<RateLaw> laws = {
+      {"POWERLAWRXNRATE",
+       "POWERLAW(1)",
+       8,
+       15,
+       18,
+       "KZ_Eqn16",
+       {{"DFC", "Driving force constant for forward reaction"},
+        {"DFCREV", "Driving force constant for reverse reaction"},
+        {"KZ_EQUILCALC_SET1", std::nullopt},
+        {"EQUILCALC", std::nullopt},
+        {"COMPDRVFORCETERM", "Driving force contribution for a component"},
+        {"COMPDRVFORCETERMREV", "Reverse driving force contribution for a component"},
+        {"ACTIVECOMPS", std::nullopt},
+        {"CONCUSER", "Concentration in user-specified units"},
+        {"DRVSCALE", "Scaling factor for driving force"}}},
+  };
+  return laws;
+}
+
+void ExpectPassesAgree(const RateLawCase& c) {
+  const host::PassAgreement agreement = host::CheckPassAgreement(c.law());
+  EXPECT_TRUE(agreement.Agrees()) << agreement.Report();
+}
+
+KZ_CALCKEQ* EquilibriumConstantOf(const RateLawCase& c) {
+  return dynamic_cast<KZ_CALCKEQ*>(c.law().FindPath("EQUILCALC(1)"));
+}
+
+TEST(RateLaws, RegisterTheGlobalsTheReferencesAndIRXNCFGThenTheirOwnMembers) {
+  for (const RateLaw& law : RateLaws()) {
+    RateLawCase c(law.type, {});
+    ASSERT_TRUE(c.setUp) << law.type;
+    std::vector<Registration> expected = RateLawReferences();
+    expected.insert(expected.end(), law.own.begin(), law.own.end());
+    EXPECT_EQ(OwnRegistrations(&c.law()), expected) << law.type;
+    EXPECT_EQ(c.law().KZ_DefaultDESCRIPTION(), "Model " + std::string(law.type) + "\tV7.2");
+  }
+}
+
+// "Automatic" reverse parameters: one equilibrium constant named to the
+// same configuration, K / (KEQ + 0.00001) to start KREV from, and
+// KREV · KEQ = K. "User-Specified" ones and an irreversible reaction have
+// none.
+TEST(RateLaws, AutomaticReverseParametersHoldTheEquilibriumConstant) {
+  for (const RateLaw& law : RateLaws()) {
+    RateLawCase c(law.type, {{"RXNPARAM(R1).REVERSIBLE", "Yes"}, {"RXNPARAM(R1).PRE_EXP", "2"}}, {{"KEQ(R1)", "4"}});
+    ASSERT_TRUE(c.setUp) << law.type;
+    KZ_CALCKEQ* keq = EquilibriumConstantOf(c);
+    ASSERT_NE(keq, nullptr) << law.type;
+    EXPECT_EQ(&*keq->IRXNCFG, c.s.cfg) << law.type;
+    EXPECT_EQ(c.Assigned(law.namingOrdinal),
+              (std::vector<Assignment>{{law.namingOrdinal, "EQUILCALC(1).IRXNCFG", KZ_Value::kText, "RXNCFG"}}));
+    const std::vector<IndexSetValue> sets = {{"KZ_EQUILCALC_SET1", 0, "1\""}, {"KZ_EQUILCALC_SET1", 1, "1\""}};
+    std::vector<IndexSetValue> own;
+    for (const IndexSetValue& set : IndexSetsIn(&c.law()))
+      if (set.path == "KZ_EQUILCALC_SET1") own.push_back(set);
+    ASSERT_GE(own.size(), 2u) << law.type;
+    EXPECT_EQ(std::vector<IndexSetValue>(own.end() - 2, own.end()), sets) << law.type;
+    const std::vector<std::string> names = c.Names();
+    EXPECT_NE(std::find(names.begin(), names.end(), law.equilibriumStatement), names.end()) << law.type;
+    // K = PRE_EXP without activation energy or temperature exponent.
+    EXPECT_EQ(c.Value("K(R1)"), 2.0) << law.type;
+    EXPECT_NEAR(c.Value("KREV(R1)"), 2 / (4 + 0.00001), 1e-15) << law.type;
+    EXPECT_NEAR(c.Residual(law.equilibriumStatement), 2 / (4 + 0.00001) * 4 - 2, 1e-15) << law.type;
+    ExpectPassesAgree(c);
+  }
+  for (const RateLaw& law : RateLaws())
+    for (const PathValues& values : {PathValues{{"RXNPARAM(R1).REVERSIBLE", "No"}},
+                                     PathValues{{"RXNPARAM(R1).REVERSIBLE", "Yes"},
+                                                {"RXNPARAM(R1).REVPARAMCALC", "User-Specified"}}}) {
+      RateLawCase c(law.type, values);
+      ASSERT_TRUE(c.setUp) << law.type;
+      EXPECT_EQ(EquilibriumConstantOf(c), nullptr) << law.type << " " << values.back().second;
+      for (const std::string& line : c.Written()) EXPECT_EQ(line.find("KEQ"), std::string::npos) << line;
+    }
+}
+
+// "User-Specified" reverse parameters: the driving-force constants by the
+// four-coefficient correlations of the rate law's record, KREV = K.
+TEST(RateLaws, UserSpecifiedReverseParametersTakeTheCorrelations) {
+  for (const RateLaw& law : RateLaws()) {
+    const std::string coefficients = "RXNPARAM(R1)." + std::string(law.coefficients) + ".";
+    RateLawCase c(law.type,
+                  {{"RXNPARAM(R1).REVERSIBLE", "Yes"},
+                   {"RXNPARAM(R1).REVPARAMCALC", "User-Specified"},
+                   {coefficients + "AF", "1"},
+                   {coefficients + "BF", "-100"},
+                   {coefficients + "AR", "0.5"},
+                   {coefficients + "DR", "0.001"}},
+                  {{"T", "126.85"}});
+    ASSERT_TRUE(c.setUp) << law.type;
+    const std::string k = "RXNCFG." + coefficients;
+    const auto correlation = [&](const char* a, const char* b, const char* c3, const char* d) {
+      return "opExp opPlus opPlus " + k + a + " opDivide " + k + b + " opPlus T C_TO_K opPlus opTimes " + k + c3 +
+             " opLn opPlus T C_TO_K opTimes " + k + d + " opPlus T C_TO_K";
+    };
+    const std::vector<std::string> written = c.Written();
+    const auto line = [&](const std::string& name) {
+      for (const std::string& w : written)
+        if (w.rfind(name + ",", 0) == 0) return w.substr(w.find(':') + 2);
+      return std::string("none");
+    };
+    EXPECT_EQ(line("DFConst"), "opMinus DFC " + correlation("AF", "BF", "CF", "DF")) << law.type;
+    EXPECT_EQ(line("DFConstRev"), "opMinus DFCREV " + correlation("AR", "BR", "CR", "DR")) << law.type;
+    EXPECT_EQ(line("RateConstantRev"), "opMinus KREV(R1) K(R1)") << law.type;
+    // At 400 K: DFC = exp(1 - 100 / 400), DFCREV = exp(0.5 + 0.001 · 400).
+    const double tk = 126.85 + 273.15;
+    EXPECT_NEAR(c.Own("DFC"), std::exp(1 - 100 / tk), 1e-12) << law.type;
+    EXPECT_NEAR(c.Own("DFCREV"), std::exp(0.5 + 0.001 * tk), 1e-12) << law.type;
+    EXPECT_NEAR(c.Residual("DFConst"), 0.0, 1e-12) << law.type;
+    EXPECT_NEAR(c.Residual("DFConstRev"), 0.0, 1e-12) << law.type;
+    EXPECT_NEAR(c.Value("KREV(R1)"), c.Value("K(R1)"), 0.0) << law.type;
+    ExpectPassesAgree(c);
+  }
+}
+
+// The initial K by each method, with PRE_EXP a factor even where the
+// equation divides by it; each form's residual then vanishes. At 1000 C with
+// PRE_EXP 2, TEMP_EXP 1, ACT_ENERGY 1 GJ/kmol (1e6 kJ/kmol) and TREF 1100 C:
+//   "Standard": 2 · 1273.15 · exp(-1e6 / (1273.15 · R))
+//   "Reference": 2 · (1273.15 / 1373.15) · exp(-(1 / 1273.15 - 1 / 1373.15) · 1e6 / R)
+TEST(RateLaws, TheInitialRateConstantSatisfiesItsEquationInEveryForm) {
+  const double r = 8.31433, tk = 1273.15, reference = 1373.15;
+  struct Case {
+    const char *method, *basis;
+    int ordinal;
+    double k;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"Standard", "Molarity", 0, 2 * tk * std::exp(-1e6 / (tk * r)), "RateConstant"},
+      {"Standard", "Partial pressure", 0, 2 * tk * std::exp(-1e6 / (tk * r)), "RateConstantP"},
+      {"Reference", "Molarity", 1, 2 * (tk / reference) * std::exp(-(1 / tk - 1 / reference) * 1e6 / r),
+       "RateConstant"},
+      {"Reference", "Partial pressure", 1, 2 * (tk / reference) * std::exp(-(1 / tk - 1 / reference) * 1e6 / r),
+       "RateConstantP"},
+  };
+  for (const RateLaw& law : RateLaws())
+    for (const Case& k : cases) {
+      RateLawCase c(law.type,
+                    {{"RXNPARAM(R1).KMETHOD", k.method},
+                     {"RXNPARAM(R1).CBASIS", k.basis},
+                     {"RXNPARAM(R1).PRESUNIT", "N/sqm"},
+                     {"RXNPARAM(R1).PRE_EXP", "2"},
+                     {"RXNPARAM(R1).TEMP_EXP", "1"},
+                     {"RXNPARAM(R1).ACT_ENERGY", "1"},
+                     {"RXNPARAM(R1).TREF", "1100"}},
+                    {{"T", "1000"}});
+      ASSERT_TRUE(c.setUp) << law.type;
+      const std::vector<Assignment> assigned = c.Assigned(law.rateConstantOrdinal + k.ordinal);
+      ASSERT_EQ(assigned.size(), 1u) << law.type << " " << k.method;
+      EXPECT_EQ(assigned[0].path, "K(R1)");
+      EXPECT_NEAR(std::stod(assigned[0].value), k.k, 1e-12 * k.k) << law.type << " " << k.method;
+      EXPECT_EQ(c.Names().front(), k.name) << law.type << " " << k.method << " " << k.basis;
+      // Both sides of the scaled form are K / PRE_EXP.
+      const double scale = std::string(k.name) == "RateConstantP" ? k.k / 2 : k.k;
+      EXPECT_NEAR(c.Residual(k.name), 0.0, 1e-12 * scale) << law.type << " " << k.method << " " << k.basis;
+    }
+}
+
+// With partial pressures in N/sqm the driving forces are scaled by
+// BAR_TO_N_M2 raised to each forward exponent: 100000^(1 + 2) = 1e15. In any
+// other unit the scale stays 1.
+TEST(RateLaws, PartialPressuresInPascalScaleTheDrivingForce) {
+  for (const RateLaw& law : RateLaws())
+    for (const char* unit : {"N/sqm", "bar"}) {
+      RateLawCase c(law.type, {{"RXNPARAM(R1).CBASIS", "Partial pressure"},
+                               {"RXNPARAM(R1).PRESUNIT", unit},
+                               {"RXNPARAM(R1).EXPONENT(B)", "2"}});
+      ASSERT_TRUE(c.setUp) << law.type;
+      EXPECT_EQ(c.Own("DRVSCALE"), std::string(unit) == "bar" ? 1.0 : 1e15) << law.type << " " << unit;
+      ExpectPassesAgree(c);
+    }
+}
+
+// A rate law that its holder has not yet named a configuration for binds
+// nothing over the reaction's record and states nothing; one whose reaction
+// the configuration lacks is reported and states nothing either.
+TEST(RateLaws, StandingAloneTheyBindTheRecordsArraysOnlyOnceTheReactionIsNamed) {
+  for (const RateLaw& law : RateLaws()) {
+    struct Case {
+      FactorySession::Settings settings;
+      int factors;
+      const char* message;
+    };
+    const Case cases[] = {
+        {{}, 0, ""},
+        {{{"IRXNCFG", "RXNCFG"}, {"PARENT.IRXN", "R9"}}, 0, "configuration \"RXNCFG\" has no reaction \"R9\""},
+        {{{"IRXNCFG", "RXNCFG"}, {"PARENT.IRXN", "R1"}}, 2, ""},
+    };
+    for (const Case& k : cases) {
+      FactorySession s(law.type, {"A", "B", "C"});
+      ReactionValues reaction = ReactionABC();
+      reaction.push_back({"RXNPARAM(R1).ACTIVECOMPS", "A,B"});
+      ASSERT_NE(DefineReactionSet(s.sheet, reaction, {"A", "B", "C"}), nullptr);
+      ::testing::internal::CaptureStderr();
+      const bool setUp = s.SetUp(k.settings);
+      const std::string reported = ::testing::internal::GetCapturedStderr();
+      ASSERT_TRUE(setUp) << law.type << reported;
+      EXPECT_NE(reported.find(k.message), std::string::npos) << law.type << ": " << reported;
+      const auto& factors = dynamic_cast<KZ_Matrix&>(*s.model->FindPath("COMPDRVFORCETERM"));
+      EXPECT_EQ(factors.ElementCount(), k.factors) << law.type;
+      EXPECT_EQ(s.model->Equations().empty(), k.factors == 0) << law.type;
+    }
+  }
+}
+
+// A concentration the holder's concentration model lacks is reported, and
+// its equation in the reaction's units is left out, in both passes.
+TEST(RateLaws, AConcentrationTypeTheHolderLacksIsReportedAndLeftOut) {
+  for (const RateLaw& law : RateLaws()) {
+    ::testing::internal::CaptureStderr();
+    RateLawCase c(law.type, {}, {{"IRXNCONCTYPE", "2"}});
+    const std::string reported = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(c.setUp) << law.type;
+    EXPECT_NE(reported.find("DRVFORCE(2) holds no concentration of A"), std::string::npos) << reported;
+    for (const std::string& line : c.Written()) EXPECT_EQ(line.find("DRVFORCE("), std::string::npos) << line;
+    EXPECT_EQ(c.Assigned(law.concentrationOrdinal), std::vector<Assignment>{}) << law.type;
+    ExpectPassesAgree(c);
+  }
+}
+
+}  // namespace
