@@ -102,9 +102,7 @@ void KZ_EQUILRXNRATE::InitialDrivingForces(Assigner& a, const Reaction& reaction
   if (!reaction.classRecord || !TextIs(a.Val(reaction.classRecord->USEDISTINCTSSRATEEQN), "Yes") ||
       path == KeqPath::kNone)
     return;
-  KZ_ZOVRXNCFGMODEL* model = ConfigurationModelOf(*this, a);
-  if (!model) return;
-  const bool standard = TextIs(a.Val(model->POWMETHOD), "Standard");
+  const bool standard = StandardPower(a, ConfigurationModelOf(*this, a));
   if (path == KeqPath::kRigorous) return a.Set(standard ? 21 : 22, CONCPROD, standard ? Prod77611640(-1) : Prod77621480(-1));
   if (standard) return a.Set(16, CONCPROD, Prod77567168(-1));
   EachName(a.Val(ACTIVECOMPS), [&](const char* i) {

@@ -5,15 +5,10 @@
 #include "reactions/equilrxnrate.h"
 
 namespace {
-// Whether the class asks for distinct steady-state and dynamic equations, and
-// whether the configuration model's power method is "Standard".
+// Whether the class asks for distinct steady-state and dynamic equations.
 template <class Walk>
 bool Distinct(Walk& w, KZ_EQUILCLSPARAM& classRecord) {
   return TextIs(w.Val(classRecord.USEDISTINCTSSRATEEQN), "Yes");
-}
-template <class Walk>
-bool Standard(Walk& w, KZ_ZOVRXNCFGMODEL& model) {
-  return TextIs(w.Val(model.POWMETHOD), "Standard");
 }
 }  // namespace
 
@@ -22,8 +17,6 @@ void KZ_EQUILRXNRATE::CheckInputs(Walk& w, const Reaction& reaction, Refusal& re
   if (!reaction.classRecord)
     return refusal.Note("class %d of configuration \"%s\" has no equilibrium record", w.Val(Ref(ICLS)),
                         reaction.cfg.v());
-  if (Distinct(w, *reaction.classRecord) && !ConfigurationModelOf(*this, w))
-    refusal.Note("the power method's configuration model is missing");
   const YWValue stoichiometric = ReactantsAndProducts(w, *reaction.record);
   const bool rigorous = EquilibriumPath(w, reaction.cfg, *reaction.record) == KeqPath::kRigorous;
   EachName(stoichiometric, [&](const char* i) {
@@ -74,8 +67,8 @@ void KZ_EQUILRXNRATE::CorrelationTerms(Walk& w, const Reaction& reaction) {
   const auto nu = [&](const char* i) -> KZ_REALVARIABLE& {
     return *Coefficient(w, reaction.cfg, record, reaction.name, i);
   };
-  KZ_ZOVRXNCFGMODEL& model = *ConfigurationModelOf(*this, w);
-  if (Standard(w, model))
+  KZ_ZOVRXNCFGMODEL* model = ConfigurationModelOf(*this, w);
+  if (StandardPower(w, model))
     return w.Eq(2, 3, [&] {
       w.Op(opMinus);
       w.Var(CONCPROD);
@@ -88,7 +81,7 @@ void KZ_EQUILRXNRATE::CorrelationTerms(Walk& w, const Reaction& reaction) {
       });
     });
   w.ForS(w.Val(ACTIVECOMPS), [&](KZ_StringSetIter& i) {
-    w.Call(Decl<KZProc_PPOW>, 2, 4, 87133120, 0, nullptr, CONCUSER(w.Val(i)), nu(w.Val(i)), model.EPSPOW,
+    w.Call(Decl<KZProc_PPOW>, 2, 4, 87133120, 0, nullptr, CONCUSER(w.Val(i)), nu(w.Val(i)), model->EPSPOW,
            COMPDRVFORCETERM(w.Val(i)));
   });
   w.Eq(2, 5, [&] {
@@ -157,8 +150,8 @@ void KZ_EQUILRXNRATE::ActivityTerms(Walk& w, const Reaction& reaction) {
   const auto nu = [&](const char* i) -> KZ_REALVARIABLE& {
     return *Coefficient(w, reaction.cfg, record, reaction.name, i);
   };
-  KZ_ZOVRXNCFGMODEL& model = *ConfigurationModelOf(*this, w);
-  if (Standard(w, model))
+  KZ_ZOVRXNCFGMODEL* model = ConfigurationModelOf(*this, w);
+  if (StandardPower(w, model))
     return w.Eq(2, 13, [&] {
       w.Op(opMinus);
       w.Var(CONCPROD);
@@ -171,7 +164,7 @@ void KZ_EQUILRXNRATE::ActivityTerms(Walk& w, const Reaction& reaction) {
       });
     });
   w.ForS(stoichiometric, [&](KZ_StringSetIter& i) {
-    w.Call(Decl<KZProc_PPOW>, 2, 14, 87142752, 0, nullptr, A(w.Val(i)), nu(w.Val(i)), model.EPSPOW,
+    w.Call(Decl<KZProc_PPOW>, 2, 14, 87142752, 0, nullptr, A(w.Val(i)), nu(w.Val(i)), model->EPSPOW,
            COMPDRVFORCETERM(w.Val(i)));
   });
   w.Eq(2, 15, [&] {

@@ -7,32 +7,33 @@
 
 template <class Walk>
 void KZ_GLHHWCLSDIST::CheckInputs(Walk& w, KZ_GLHHWCLSPARAM& record, Refusal& refusal) {
-  bool adsorbing = false;
   EachNumber(w.Val(ADSTERMSET), [&](int i) {
     for (int k = 1; k <= 4; ++k)
       if (!Element(record.KADSCOEF, i, k)) refusal.Note("the class record has no KADSCOEF(%d, %d)", i, k);
     KZ_ADSPARAM* term = Element(record.ADSPARAM, i);
     if (!term) return refusal.Note("the class record has no adsorption term %d", i);
     EachName(w.Val(term->ACTIVECOMPS), [&](const char* c) {
-      adsorbing = true;
       if (!Element(ADSCOMPDRVFORCETERM, i, c) || !Element(CONCUSER, c) || !Element(term->EXPONENT, c))
         refusal.Note("component %s of adsorption term %d is not in the component list", c, i);
     });
   });
-  if (adsorbing && !ConfigurationModelOf(*this, w)) refusal.Note("the power method's configuration model is missing");
 }
 
 // Statements 4 and 5: each adsorbing component's factor, its concentration
 // (at least 1e-35) raised to its exponent in the term, by an equation or
-// through the power procedure as the configuration model's POWMETHOD says.
+// through the power procedure as the configuration model's POWMETHOD says
+// (looked up at the first factor).
 template <class Walk>
 void KZ_GLHHWCLSDIST::ComponentTerms(Walk& w, KZ_GLHHWCLSPARAM& record) {
+  KZ_ZOVRXNCFGMODEL* model = nullptr;
+  bool lookedUp = false;
   w.ForI(w.Val(ADSTERMSET), [&](KZ_IntegerSetIter& i) {
     KZ_ADSPARAM& term = record.ADSPARAM(w.Val(i));
     w.ForS(w.Val(term.ACTIVECOMPS), [&](KZ_StringSetIter& c) {
       KZ_REALVARIABLE& factor = ADSCOMPDRVFORCETERM(w.Val(i), w.Val(c));
-      KZ_ZOVRXNCFGMODEL& model = *ConfigurationModelOf(*this, w);
-      if (TextIs(w.Val(model.POWMETHOD), "Standard"))
+      if (!lookedUp) model = ConfigurationModelOf(*this, w);
+      lookedUp = true;
+      if (StandardPower(w, model))
         w.Eq(3, 4, [&] {
           w.Op(opMinus);
           w.Int(1);
@@ -46,7 +47,7 @@ void KZ_GLHHWCLSDIST::ComponentTerms(Walk& w, KZ_GLHHWCLSPARAM& record) {
         });
       else
         w.Call(Decl<KZProc_PPOW>, 3, 5, 86899184, 0, nullptr, CONCUSER(w.Val(c)), term.EXPONENT(w.Val(c)),
-               model.EPSPOW, factor);
+               model->EPSPOW, factor);
     });
   });
 }

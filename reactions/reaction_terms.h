@@ -8,6 +8,7 @@
 #include "reactions/data_access.h"
 #include "frame/global_structure.h"
 #include "reactions/zovrxncfg.h"
+#include "reactions/zovrxncfgmodel.h"
 #include "types/protocol.h"
 
 // How the equilibrium constant of a reaction is computed: by its four-coefficient
@@ -49,6 +50,13 @@ void CheckCoefficients(Reader& r, KZ_ZOVRXNCFG& cfg, KZ_ZOVRXNPARAMUNION& record
     if (!Coefficient(r, cfg, record, reaction, i.v()))
       refusal.Note("CSTOICH(%s, %s) of configuration \"%s\" gives no coefficient in reaction %s", r.Val(record.PHASE),
                    i.v(), cfg.v(), reaction);
+}
+
+// Whether the configuration model's power method is "Standard", as its
+// default is when the model is missing (reported where it was looked up).
+template <class Reader>
+bool StandardPower(Reader& r, KZ_ZOVRXNCFGMODEL* model) {
+  return !model || TextIs(r.Val(model->POWMETHOD), "Standard");
 }
 
 // Names for a held model's IRXNCFG the configuration that `own` names: the

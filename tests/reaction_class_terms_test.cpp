@@ -3,6 +3,7 @@
 // LHHW class: their subclasses, assignments, scaling and statements.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "kz_agreement.h"
@@ -176,6 +177,24 @@ TEST(AdsorptionExpression, ThePowerProcedureGivesEachFactorWhenThePowerMethodSay
   for (const std::string& line : c.Written()) blocks.push_back(line.substr(0, line.find(':')));
   EXPECT_EQ(blocks, (std::vector<std::string>{"LnKadsTerm, 1", "KadsTerm, 1", "KZ_Eqn3, 2", "KZ_Eqn3, 2",
                                               "KZ_Eqn5[1], 3", "KZ_Eqn5[1], 3", "AdsExpressTerm, 4"}));
+  ExpectAgreeingPasses(c.expression());
+}
+
+// Without the configuration model the power method is its default
+// "Standard": the factors are equations, and the missing model is reported.
+TEST(AdsorptionExpression, WithoutTheConfigurationModelTheFactorsTakeTheStandardPowerMethod) {
+  ::testing::internal::CaptureStderr();
+  AdsorptionCase c("Partial pressure", {"A"}, kOneTermOfA, {{"ICFG", "2"}});
+  const std::string reported = ::testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(c.setUp);
+  EXPECT_NE(reported.find("CLSDIST(1).GLHHW(1): IRXNCFGMODEL has no configuration model at 2 (ICFG 2)"),
+            std::string::npos)
+      << reported;
+  EXPECT_TRUE(CallLines(c.expression()).empty());
+  const std::vector<std::string> written = c.Written();
+  EXPECT_EQ(std::count_if(written.begin(), written.end(),
+                          [](const std::string& line) { return line.rfind("KZ_Eqn4, 3:", 0) == 0; }),
+            1);
   ExpectAgreeingPasses(c.expression());
 }
 
