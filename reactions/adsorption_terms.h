@@ -44,3 +44,36 @@ void AdsorptionTermDefaults(Assigner& a, Record& r) {
   EachNumber(a.Val(r.ADSTERMSET), [&](int i) { EachNumber(numbers, [&](int j) { a.Set(4, r.KADSCOEF(i, j), 0); }); });
   EachNumber(a.Val(r.ADSTERMSET), [&](int i) { EachNumber(numbers, [&](int j) { a.Spec(5, r.KADSCOEF(i, j), 4); }); });
 }
+
+// The union of ADSPARAM(t).ACTIVECOMPS over the terms t of `terms` in their
+// order, into `result`, emptied first: the set-union evaluators' value. A
+// term the record lacks, or a missing record, adds nothing.
+template <class Record>
+KZ_SetValue& UniteAdsorbingComponents(KZ_SetValue& result, Record* record, const YWValue& terms) {
+  result.Clear(0);
+  if (!record) return result;
+  EachNumber(terms, [&](int t) {
+    if (KZ_ADSPARAM* term = Element(record->ADSPARAM, t)) result += term->ACTIVECOMPS.v();
+  });
+  return result;
+}
+
+// The same over the record's own terms ADSTERMSET.
+template <class Record>
+KZ_SetValue& UniteAdsorbingComponents(KZ_SetValue& result, Record* record) {
+  return UniteAdsorbingComponents(result, record, record ? record->ADSTERMSET.v() : KZ_IntSetValue(1, 0));
+}
+
+// The product over the adsorbing components c of term t of factor(c,
+// exponent of c in the term), leaving out the one at the 0-based position
+// `skip` (none for -1); a component without an exponent, a missing term or
+// record count as 1.
+template <class Record, class Factor>
+double ProductOverTerm(Record* record, int t, int skip, Factor factor) {
+  KZ_ADSPARAM* term = record ? Element(record->ADSPARAM, t) : nullptr;
+  if (!term) return 1.0;
+  return ProductOver(term->ACTIVECOMPS.v(), skip, [&](const char* c) {
+    KZ_REALVARIABLE* exponent = Element(term->EXPONENT, c);
+    return exponent ? factor(c, exponent->v()) : 1.0;
+  });
+}

@@ -41,6 +41,18 @@ void EachNumber(const YWValue& set, Body body) {
   while (i.Next()) body(i.v());
 }
 
+// The product, starting from 1, of factor(c) over the names c of a set in
+// its order, leaving out the one at the 0-based position `skip` (none for
+// -1): the evaluators' products.
+template <class Factor>
+double ProductOver(const YWValue& set, int skip, Factor factor) {
+  double product = 1.0;
+  EachName(set, [&](const char* c) {
+    if (skip-- != 0) product *= factor(c);
+  });
+  return product;
+}
+
 // Collects what one run of a type's statements had to skip; its destructor
 // reports the number of entries and the first of them in one diagnostic.
 class DataCheck {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "reactions/adsorption_assignments.h"
 #include "reactions/counted_range.h"
 
 const char* KZ_GLHHWCLSDIST::KZ_ContainerId() { return "Model GLHHWCLSDIST\tV7.2"; }
@@ -17,28 +18,14 @@ void KZ_GLHHWCLSDIST::SetDims() {
 
 KZ_SetValue& KZ_GLHHWCLSDIST::UnionFn74673392() {
   static KZ_SetValue result(YWValue::kSet);
-  result.Clear(0);
   ReadsCurrent r;
-  KZ_GLHHWCLSPARAM* record = ClassRecord(r);
-  if (!record) return result;
-  EachNumber(ADSTERMSET.v(), [&](int t) {
-    if (KZ_ADSPARAM* term = Element(record->ADSPARAM, t)) result += term->ACTIVECOMPS.v();
-  });
-  return result;
+  return UniteAdsorbingComponents(result, ClassRecord(r), ADSTERMSET.v());
 }
 
 double KZ_GLHHWCLSDIST::Prod74733920(KZ_IntegerSetIter& i, int position) {
-  double product = 1.0;
   ReadsCurrent r;
-  KZ_GLHHWCLSPARAM* record = ClassRecord(r);
-  KZ_ADSPARAM* term = record ? Element(record->ADSPARAM, i.v()) : nullptr;
-  if (!term) return product;
-  int at = 0;
-  EachName(term->ACTIVECOMPS.v(), [&](const char* j) {
-    KZ_REALVARIABLE* exponent = Element(term->EXPONENT, j);
-    if (at++ != position && exponent) product *= std::pow((*BAR_TO_N_M2).v(), exponent->v());
-  });
-  return product;
+  return ProductOverTerm(ClassRecord(r), i.v(), position,
+                         [&](const char*, double exponent) { return std::pow((*BAR_TO_N_M2).v(), exponent); });
 }
 
 double KZ_GLHHWCLSDIST::Sigma74734128() {
@@ -80,23 +67,14 @@ void KZ_GLHHWCLSDIST::Statements(Assigner& a) {
   const YWValue components = a.Val(*ComponentList());
   EachNumber(adsorptionTerms, [&](int i) { a.Spec(9, KADTERMSCALE(i), 4); });
   EachNumber(adsorptionTerms, [&](int i) { a.Set(10, KADTERMSCALE(i), 1.0); });
-  const auto eachPair = [&](auto body) {
-    EachNumber(adsorptionTerms, [&](int i) { EachName(components, [&](const char* c) { body(i, c); }); });
-  };
-  eachPair([&](int i, const char* c) { a.Spec(11, ADSCOMPDRVFORCETERM(i, c), 4); });
-  eachPair([&](int i, const char* c) { a.Set(12, ADSCOMPDRVFORCETERM(i, c), 1.0); });
-  eachPair([&](int i, const char* c) { a.Set(13, ADSCOMPDRVFORCETERM(i, c).LOWER(), 0); });
+  AdsorptionFactorDefaults(a, 11, *this, components);
   if (!record) return a.Set(18, ADSSCALE, 1.0);
   const bool partialPressureInPascal =
       TextIs(a.Val(record->CBASIS), "Partial pressure") && TextIs(a.Val(record->PRESUNIT), "N/sqm");
   const double t25 = a.Val(*C_TO_K) + 25;
   EachNumber(adsorptionTerms, [&](int i) {
-    double coefficient[5] = {};
-    for (int k = 1; k <= 4; ++k)
-      if (KZ_REALVARIABLE* c = Element(record->KADSCOEF, i, k)) coefficient[k] = a.Val(*c);
     if (partialPressureInPascal)
-      a.Set(14, KADTERMSCALE(i),
-            std::exp(coefficient[1] + coefficient[2] / t25 + coefficient[3] * std::log(t25) + coefficient[4] * t25));
+      a.Set(14, KADTERMSCALE(i), std::exp(AdsorptionExponent(*record, i, t25)));
     else
       a.Set(15, KADTERMSCALE(i), 1);
   });

@@ -71,12 +71,12 @@ class TAVRELO_API KZ_GLHHWCLSDIST : public KZ_GENERICMODEL {
   // class's units have no equations (the assignments report why).
   template <class Reader>
   KZ_MF2CONC* Concentrations(Reader& r, KZ_GLHHWCLSPARAM& record);
-  template <class Walk>
-  void CheckInputs(Walk& w, KZ_GLHHWCLSPARAM& record, Refusal& refusal);
-  template <class Walk>
-  void ComponentTerms(Walk& w, KZ_GLHHWCLSPARAM& record);
-  template <class Walk>
-  void AdsorptionExpression(Walk& w, KZ_GLHHWCLSPARAM& record);
+  // Whether a term adsorbs a component, whose factor then reads the
+  // configuration model's power method.
+  template <class Reader>
+  bool Adsorbs(Reader& r) {
+    return r.Val(ACTIVECOMPS).SetSize() > 0;
+  }
 };
 
 template <class Reader>

@@ -27,10 +27,9 @@ void KZ_POWERLAWRXNRATE::IndexSets(Assigner& a) { EquilibriumConstantSet(a, *thi
 
 void KZ_POWERLAWRXNRATE::Statements(Assigner& a) {
   DataCheck check(*this);
-  a.Set(6, DFC, 1.0);
-  a.Set(7, DFCREV, 0.0);
-  const RateLawReaction x = ReactionOf(*this, a);
-  if (!CanAssign(*this, x, check)) return;
+  const std::optional<RateLawReaction> opened = OpeningStatements(a, *this, check);
+  if (!opened) return;
+  const RateLawReaction& x = *opened;
   KZ_ZOVRXNPARAMUNION& rec = *x.record;
   NameEquilibriumConstant(a, 8, *this, x);
   FactorLowerBounds(a, 9, *this, rec);
@@ -69,7 +68,8 @@ void KZ_POWERLAWRXNRATE::EquationSection(Walk& w) {
   RateEquation(w, x, cfgm);
 }
 
-// Under "Standard" powers each factor's residual is scaled: by
+// Under "Standard" powers (the default without a configuration model) each
+// factor's residual is scaled: by
 // 0.001 · CONCUNITCONV1 for partial pressures and fugacities (statement 7),
 // by the integer 100 on other bases (statement 8); otherwise the power
 // procedure gives it (statement 9).
@@ -78,7 +78,7 @@ void KZ_POWERLAWRXNRATE::ForwardFactors(Walk& w, const RateLawReaction& x, KZ_ZO
   KZ_ZOVRXNPARAMUNION& rec = *x.record;
   const auto exponent = [&](const char* c) -> KZ_REALVARIABLE& { return rec.EXPONENT(c); };
   const auto factor = [&](const char* c) -> KZ_REALVARIABLE& { return COMPDRVFORCETERM(c); };
-  if (!cfgm || !TextIs(w.Val(cfgm->POWMETHOD), "Standard"))
+  if (!StandardPower(w, cfgm))
     return PowerFactorStatements(w, *this, cfgm, w.Val(rec.ACTIVECOMPS), 3, {0, 9, 86966592}, exponent,
                                  factor);  // the calls only: the equations are the power law's own
   const bool pressure = TextIs(w.Val(rec.CBASIS), "Partial pressure") || TextIs(w.Val(rec.CBASIS), "Fugacity");

@@ -7,6 +7,7 @@
 // holder lacks is noted in `check` and left unassigned.
 #pragma once
 #include <cmath>
+#include <optional>
 
 #include "reactions/configuration_model_of.h"
 #include "reactions/rate_law_members.h"
@@ -21,20 +22,26 @@ void RateLawGlobals(Assigner& a, M& m) {
   a.Set(4, *m.R, 8.31433);
 }
 
-// Whether the statements past DFC and DFCREV can run: they need the
-// reaction's record and the holder's elements by reaction. Until IRXNCFG
-// names a configuration (a holder names it in the round that made the rate
-// law) nothing is noted: the next round runs them.
+// Ordinals 6 and 7, DFC 1.0 and DFCREV 0.0, then the reaction, when the
+// statements after them can run: they need its record and the holder's
+// elements by reaction. Until IRXNCFG names a configuration (a holder names
+// it in the round that made the rate law) nothing is noted: the next round
+// runs them.
 template <class M>
-bool CanAssign(M& m, const RateLawReaction& x, DataCheck& check) {
-  if (!NamesConfiguration(m.IRXNCFG)) return false;
+std::optional<RateLawReaction> OpeningStatements(Assigner& a, M& m, DataCheck& check) {
+  a.Set(6, m.DFC, 1.0);
+  a.Set(7, m.DFCREV, 0.0);
+  const RateLawReaction x = ReactionOf(m, a);
+  if (!NamesConfiguration(m.IRXNCFG)) return std::nullopt;
   if (!x.record) {
     check.Note("configuration \"%s\" has no reaction \"%s\"", x.cfg.v(), x.name);
-    return false;
+    return std::nullopt;
   }
-  if (!HasResults(x))
+  if (!HasResults(x)) {
     check.Note("K, KREV, KEQ, DRVFORCETERM, DRVFORCETERMREV or RATE of the holder has no element %s", x.name);
-  return HasResults(x);
+    return std::nullopt;
+  }
+  return x;
 }
 
 // Ordinal 5, both passes: EQUILCALC exists for an "Automatic" reversible
@@ -126,17 +133,6 @@ void InitialFactors(Assigner& a, int ordinal, M& m, const YWValue& set, Exponent
     if (factor && exponent && concentration)
       a.Set(ordinal, *factor, std::pow(a.Val(*concentration) + 1e-35, a.Val(*exponent)));
   });
-}
-
-// The product over `set` in its order, starting from 1, of factor(c),
-// leaving out the element at the 0-based position `skip` (none for -1).
-template <class Factor>
-double ProductOver(const YWValue& set, int skip, Factor factor) {
-  double product = 1.0;
-  EachName(set, [&](const char* c) {
-    if (skip-- != 0) product *= factor(c);
-  });
-  return product;
 }
 
 // The rate laws' evaluators, from the current values; an element that is

@@ -5,6 +5,7 @@
 //   PowerFactorStatements(w, m, cfgm, set, 3, {7, 8, 87083864}, exponent, factor);
 #pragma once
 #include "procedures/declarations.h"
+#include "reactions/reaction_terms.h"
 #include "reactions/zovrxncfgmodel.h"
 #include "types/protocol.h"
 
@@ -69,15 +70,13 @@ struct PowerStatements {
 };
 
 // For each c of `set`, factor(c) = max(CONCUSER(c), 1e-35) ^ exponent(c):
-// under the configuration model's POWMETHOD "Standard" the equation
-// 1 = factor / power, otherwise the power procedure with the tolerance
-// EPSPOW. Without a configuration model none (ConfigurationModelOf reports
-// it).
+// under the configuration model's POWMETHOD "Standard", its default when the
+// model is missing, the equation 1 = factor / power, otherwise the power
+// procedure with the tolerance EPSPOW.
 template <class M, class Walk, class Exponent, class Factor>
 void PowerFactorStatements(Walk& w, M& m, KZ_ZOVRXNCFGMODEL* cfgm, const YWValue& set, int block,
                            const PowerStatements& s, Exponent exponent, Factor factor) {
-  if (!cfgm) return;
-  const bool standard = TextIs(w.Val(cfgm->POWMETHOD), "Standard");
+  const bool standard = StandardPower(w, cfgm);
   w.ForS(set, [&](KZ_StringSetIter& c) {
     KZ_REALVARIABLE& base = m.CONCUSER(w.Val(c));
     if (!standard)

@@ -19,27 +19,16 @@ KZ_ZOVRXNPARAMUNION* KZ_ZOVRXNCFG::ReactionAt(int i, const char** name) {
 
 KZ_SetValue& KZ_ZOVRXNCFG::UnionFn74426752(KZ_IntegerSetIter& i) {
   static KZ_SetValue result(YWValue::kSet);
-  result.Clear(0);
   KZ_ZOVRXNPARAMUNION* reaction = ReactionAt(i.v());
-  KZ_LHHWRXNPARAM* record = reaction ? Element(reaction->LHHW, 1) : nullptr;
-  if (!record) return result;
-  EachNumber(record->ADSTERMSET.v(), [&](int t) {
-    if (KZ_ADSPARAM* term = Element(record->ADSPARAM, t)) result += term->ACTIVECOMPS.v();
-  });
-  return result;
+  return UniteAdsorbingComponents(result, reaction ? Element(reaction->LHHW, 1) : nullptr);
 }
 
 KZ_SetValue& KZ_ZOVRXNCFG::UnionFn74438216(KZ_IntegerSetIter& i, int c) {
   static KZ_SetValue result(YWValue::kSet);
-  result.Clear(0);
   KZ_ZOVRXNPARAMUNION* reaction = ReactionAt(i.v());
   KZ_ZOVCLSPARAMUNION* classUnion = Element(CLSPARAM, c);
-  KZ_GLHHWCLSPARAM* record = reaction && classUnion ? Element(classUnion->GLHHW, reaction->ISUBCLS.v()) : nullptr;
-  if (!record) return result;
-  EachNumber(record->ADSTERMSET.v(), [&](int t) {
-    if (KZ_ADSPARAM* term = Element(record->ADSPARAM, t)) result += term->ACTIVECOMPS.v();
-  });
-  return result;
+  return UniteAdsorbingComponents(result,
+                                  reaction && classUnion ? Element(classUnion->GLHHW, reaction->ISUBCLS.v()) : nullptr);
 }
 
 KZ_SetValue& KZ_ZOVRXNCFG::UnionFn74442296() {
