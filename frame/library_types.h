@@ -47,6 +47,7 @@
 #include "reactions/glhhwclsparam.h"
 #include "reactions/glhhwrxnparam.h"
 #include "reactions/lhhwrxnparam.h"
+#include "reactions/lhhwrxnrate.h"
 #include "reactions/mf2conc.h"
 #include "reactions/powerlawrxnparam.h"
 #include "reactions/powerlawrxnrate.h"

@@ -18,15 +18,13 @@
 
 namespace {
 
-constexpr auto kReal = KZ_Value::kReal;
-
-// Each rate law: its type, the record of its driving-force coefficients, the
-// ordinals that name EQUILCALC's configuration and give the first K and
-// the concentrations in the reaction's units, the
-// statement of KREV · KEQ = K, and its members after those every rate law
-// begins with.
+// Each rate law: its type and kinetic class, the record of its driving-force
+// coefficients, the ordinals that name EQUILCALC's configuration and give
+// the first K and the concentrations in the reaction's units, the statement
+// of KREV · KEQ = K, and its members after those every rate law begins with.
 struct RateLaw {
   const char* type;
+  const char* kineticClass;
   const char* coefficients;
   int namingOrdinal, rateConstantOrdinal, concentrationOrdinal;
   const char* equilibriumStatement;
@@ -36,6 +34,7 @@ struct RateLaw {
 const std::vector<RateLaw>& RateLaws() {
   static const std::vector<RateLaw> laws = {
       {"POWERLAWRXNRATE",
+       "PowerLaw",
        "POWERLAW(1)",
        8,
        15,
@@ -50,6 +49,29 @@ const std::vector<RateLaw>& RateLaws() {
         {"ACTIVECOMPS", std::nullopt},
         {"CONCUSER", "Concentration in user-specified units"},
         {"DRVSCALE", "Scaling factor for driving force"}}},
+      {"LHHWRXNRATE",
+       "LHHW",
+       "LHHW(1)",
+       22,
+       32,
+       23,
+       "KZ_Eqn21",
+       {{"DFC", "Driving force constant for forward reaction"},
+        {"DFCREV", "Driving force constant for reverse reaction"},
+        {"ADSTERMSET", "Set of LHHW adsorption terms"},
+        {"ACTIVECOMPS", std::nullopt},
+        {"DRVSCALE", "Scaling factor for driving force"},
+        {"ADSSCALE", "Scaling factor for the adsorption expression"},
+        {"KADTERMSCALE", "Scaling factor for kadterm"},
+        {"LNKADS", std::nullopt},
+        {"KADS", std::nullopt},
+        {"ADSEXPRESS", std::nullopt},
+        {"COMPDRVFORCETERM", "Driving force contribution of a component"},
+        {"COMPDRVFORCETERMREV", "Reverse driving force contribution of a component"},
+        {"CONCUSER", "Concentration in user-specified units"},
+        {"ADSCOMPDRVFORCETERM", std::nullopt},
+        {"KZ_EQUILCALC_SET1", std::nullopt},
+        {"EQUILCALC", std::nullopt}}},
   };
   return laws;
 }
@@ -65,12 +87,12 @@ KZ_CALCKEQ* EquilibriumConstantOf(const RateLawCase& c) {
 
 TEST(RateLaws, RegisterTheGlobalsTheReferencesAndIRXNCFGThenTheirOwnMembers) {
   for (const RateLaw& law : RateLaws()) {
-    RateLawCase c(law.type, {});
-    ASSERT_TRUE(c.setUp) << law.type;
+    FactorySession s(law.type, {"A", "B", "C"});
+    ASSERT_NE(s.model, nullptr) << law.type;
     std::vector<Registration> expected = RateLawReferences();
     expected.insert(expected.end(), law.own.begin(), law.own.end());
-    EXPECT_EQ(OwnRegistrations(&c.law()), expected) << law.type;
-    EXPECT_EQ(c.law().KZ_DefaultDESCRIPTION(), "Model " + std::string(law.type) + "\tV7.2");
+    EXPECT_EQ(OwnRegistrations(s.model), expected) << law.type;
+    EXPECT_EQ(s.model->KZ_DefaultDESCRIPTION(), "Model " + std::string(law.type) + "\tV7.2");
   }
 }
 
@@ -188,7 +210,12 @@ TEST(RateLaws, TheInitialRateConstantSatisfiesItsEquationInEveryForm) {
       ASSERT_EQ(assigned.size(), 1u) << law.type << " " << k.method;
       EXPECT_EQ(assigned[0].path, "K(R1)");
       EXPECT_NEAR(std::stod(assigned[0].value), k.k, 1e-12 * k.k) << law.type << " " << k.method;
-      EXPECT_EQ(c.Names().front(), k.name) << law.type << " " << k.method << " " << k.basis;
+      const std::vector<std::string> names = c.Names();
+      EXPECT_EQ(std::count(names.begin(), names.end(), "RateConstant") +
+                    std::count(names.begin(), names.end(), "RateConstantP"),
+                1)
+          << law.type;
+      EXPECT_EQ(std::count(names.begin(), names.end(), k.name), 1) << law.type << " " << k.method << " " << k.basis;
       // Both sides of the scaled form are K / PRE_EXP.
       const double scale = std::string(k.name) == "RateConstantP" ? k.k / 2 : k.k;
       EXPECT_NEAR(c.Residual(k.name), 0.0, 1e-12 * scale) << law.type << " " << k.method << " " << k.basis;
@@ -228,6 +255,7 @@ TEST(RateLaws, StandingAloneTheyBindTheRecordsArraysOnlyOnceTheReactionIsNamed) 
     for (const Case& k : cases) {
       FactorySession s(law.type, {"A", "B", "C"});
       ReactionValues reaction = ReactionABC();
+      reaction.push_back({"ACTIVECLS(1)", law.kineticClass});
       reaction.push_back({"RXNPARAM(R1).ACTIVECOMPS", "A,B"});
       ASSERT_NE(DefineReactionSet(s.sheet, reaction, {"A", "B", "C"}), nullptr);
       ::testing::internal::CaptureStderr();

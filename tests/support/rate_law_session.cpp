@@ -9,7 +9,7 @@
 #include "support/test_helpers.h"
 
 namespace {
-const std::map<std::string, std::string> kClassOf = {{"POWERLAWRXNRATE", "PowerLaw"}};
+const std::map<std::string, std::string> kClassOf = {{"POWERLAWRXNRATE", "PowerLaw"}, {"LHHWRXNRATE", "LHHW"}};
 }  // namespace
 
 RateLawCase::RateLawCase(const char* rateLaw, const PathValues& values, const PathValues& holderValues)
@@ -25,6 +25,7 @@ RateLawCase::RateLawCase(const char* rateLaw, const PathValues& values, const Pa
 KZ_ModelType& RateLawCase::law() const {
   KZ_TESTREACTOR& h = *s.holder;
   if (type == "POWERLAWRXNRATE") return h.POWERLAW(1);
+  if (type == "LHHWRXNRATE") return h.LHHW(1);
   ADD_FAILURE() << "no rate law " << type;
   return h;
 }

@@ -28,6 +28,7 @@ void KZ_TESTREACTOR::SetDims() {
   EQUILRATE.SetDim(KZ_EQUILRATE_SET1);
   KEQCALC.SetDim(KZ_KEQCALC_SET1);
   POWERLAW.SetDim(KZ_POWERLAW_SET1);
+  LHHW.SetDim(KZ_LHHW_SET1);
   KZ_GENERICMODEL::SetDims();
 }
 
@@ -36,6 +37,7 @@ void KZ_TESTREACTOR::IndexSets(Assigner& a) {
   a.IndexSet(2, KZ_EQUILRATE_SET1, OneIf(TextIs(a.Val(SUBMODEL), "EQUILRXNRATE")));
   a.IndexSet(3, KZ_KEQCALC_SET1, OneIf(TextIs(a.Val(SUBMODEL), "CALCKEQ")));
   a.IndexSet(13, KZ_POWERLAW_SET1, OneIf(TextIs(a.Val(SUBMODEL), "POWERLAWRXNRATE")));
+  a.IndexSet(14, KZ_LHHW_SET1, OneIf(TextIs(a.Val(SUBMODEL), "LHHWRXNRATE")));
 }
 
 void KZ_TESTREACTOR::Statements(Assigner& a) {
@@ -60,6 +62,7 @@ void KZ_TESTREACTOR::Statements(Assigner& a) {
   if (KZ_EQUILRXNRATE* rateLaw = Element(EQUILRATE, 1)) NameConfiguration(a, 11, IRXNCFG, rateLaw->IRXNCFG);
   if (KZ_CALCKEQ* constant = Element(KEQCALC, 1)) NameConfiguration(a, 12, IRXNCFG, constant->IRXNCFG);
   if (KZ_POWERLAWRXNRATE* rateLaw = Element(POWERLAW, 1)) NameConfiguration(a, 16, IRXNCFG, rateLaw->IRXNCFG);
+  if (KZ_LHHWRXNRATE* rateLaw = Element(LHHW, 1)) NameConfiguration(a, 17, IRXNCFG, rateLaw->IRXNCFG);
 }
 
 KZ_DEFINE_PROTOCOL(KZ_TESTREACTOR, KZ_GENERICMODEL)
