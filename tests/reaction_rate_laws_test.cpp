@@ -20,13 +20,14 @@ namespace {
 
 // Each rate law: its type and kinetic class, the record of its driving-force
 // coefficients, the ordinals that name EQUILCALC's configuration and give
-// the first K and the concentrations in the reaction's units, the statement
-// of KREV · KEQ = K, and its members after those every rate law begins with.
+// the first K, the concentrations in the reaction's units and the first
+// rate, the statement of KREV · KEQ = K, and its members after those every
+// rate law begins with.
 struct RateLaw {
   const char* type;
   const char* kineticClass;
   const char* coefficients;
-  int namingOrdinal, rateConstantOrdinal, concentrationOrdinal;
+  int namingOrdinal, rateConstantOrdinal, concentrationOrdinal, rateOrdinal;
   const char* equilibriumStatement;
   std::vector<Registration> own;
 };
@@ -39,6 +40,7 @@ const std::vector<RateLaw>& RateLaws() {
        8,
        15,
        18,
+       34,
        "KZ_Eqn16",
        {{"DFC", "Driving force constant for forward reaction"},
         {"DFCREV", "Driving force constant for reverse reaction"},
@@ -55,6 +57,7 @@ const std::vector<RateLaw>& RateLaws() {
        22,
        32,
        23,
+       47,
        "KZ_Eqn21",
        {{"DFC", "Driving force constant for forward reaction"},
         {"DFCREV", "Driving force constant for reverse reaction"},
@@ -281,6 +284,27 @@ TEST(RateLaws, AConcentrationTypeTheHolderLacksIsReportedAndLeftOut) {
     EXPECT_NE(reported.find("DRVFORCE(2) holds no concentration of A"), std::string::npos) << reported;
     for (const std::string& line : c.Written()) EXPECT_EQ(line.find("DRVFORCE("), std::string::npos) << line;
     EXPECT_EQ(c.Assigned(law.concentrationOrdinal), std::vector<Assignment>{}) << law.type;
+    ExpectPassesAgree(c);
+  }
+}
+
+// Without the configuration model the power method is its default
+// "Standard": every power factor is an equation, and the missing model is
+// reported; the catalyst-weight rate, which reads the catalyst bed, is left
+// out.
+TEST(RateLaws, WithoutTheConfigurationModelThePowersAreStandardAndTheBedIsNotRead) {
+  for (const RateLaw& law : RateLaws()) {
+    ::testing::internal::CaptureStderr();
+    RateLawCase c(law.type,
+                  {{"RXNPARAM(R1).REVERSIBLE", "Yes"}, {"POWMETHOD", "Procedure"}, {"RXNPARAM(R1).RBASIS", "Cat-Wt"}},
+                  {{"ICFG", "2"}});
+    const std::string reported = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(c.setUp) << law.type;
+    EXPECT_NE(reported.find("IRXNCFGMODEL has no configuration model at 2 (ICFG 2)"), std::string::npos) << reported;
+    EXPECT_TRUE(CallLines(c.law()).empty()) << law.type;
+    const std::vector<std::string> names = c.Names();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "ReactionRate"), 0) << law.type;
+    EXPECT_TRUE(c.Assigned(law.rateOrdinal + 1).empty()) << law.type;
     ExpectPassesAgree(c);
   }
 }
