@@ -46,6 +46,7 @@
 #include "reactions/glhhwclsdist.h"
 #include "reactions/glhhwclsparam.h"
 #include "reactions/glhhwrxnparam.h"
+#include "reactions/glhhwrxnrate.h"
 #include "reactions/lhhwrxnparam.h"
 #include "reactions/lhhwrxnrate.h"
 #include "reactions/mf2conc.h"

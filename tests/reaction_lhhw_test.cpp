@@ -6,7 +6,6 @@
 
 #include <cmath>
 
-#include "kz_agreement.h"
 #include "support/host_session.h"
 #include "support/rate_law_session.h"
 #include "support/test_helpers.h"
@@ -25,11 +24,6 @@ RateLawCase Lhhw(int terms, const PathValues& values, const PathValues& holder =
   if (terms >= 2) configuration.push_back({"RXNPARAM(R1).LHHW(1).ADSPARAM(2).ACTIVECOMPS", "B,C"});
   configuration.insert(configuration.end(), values.begin(), values.end());
   return RateLawCase("LHHWRXNRATE", configuration, holder);
-}
-
-void ExpectPassesAgree(const RateLawCase& c) {
-  const host::PassAgreement agreement = host::CheckPassAgreement(c.law());
-  EXPECT_TRUE(agreement.Agrees()) << agreement.Report();
 }
 
 std::string Tk() { return "opPlus T C_TO_K"; }

@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "kz_agreement.h"
 #include "support/host_session.h"
 #include "support/rate_law_session.h"
 #include "support/test_helpers.h"
@@ -17,11 +16,6 @@ const std::string kRec = "RXNCFG.RXNPARAM(R1).";
 
 RateLawCase PowerLaw(const PathValues& values, const PathValues& holder = {}) {
   return RateLawCase("POWERLAWRXNRATE", values, holder);
-}
-
-void ExpectPassesAgree(const RateLawCase& c) {
-  const host::PassAgreement agreement = host::CheckPassAgreement(c.law());
-  EXPECT_TRUE(agreement.Agrees()) << agreement.Report();
 }
 
 std::string Concentration(const char* c) {

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <map>
 
-#include "kz_agreement.h"
 #include "support/host_session.h"
 #include "support/model_session.h"
 #include "support/rate_law_session.h"
@@ -75,13 +74,25 @@ const std::vector<RateLaw>& RateLaws() {
         {"ADSCOMPDRVFORCETERM", std::nullopt},
         {"KZ_EQUILCALC_SET1", std::nullopt},
         {"EQUILCALC", std::nullopt}}},
+      {"GLHHWRXNRATE",
+       "GLHHW",
+       "GLHHW(1)",
+       14,
+       15,
+       18,
+       33,
+       "KZ_Eqn15",
+       {{"DFC", "Driving force constant for forward reaction"},
+        {"DFCREV", "Driving force constant for reverse reaction"},
+        {"COMPDRVFORCETERM", "Driving force contribution of a component"},
+        {"COMPDRVFORCETERMREV", "Reverse driving force contribution of a component"},
+        {"ACTIVECOMPS", std::nullopt},
+        {"CONCUSER", "Concentration in user-specified units"},
+        {"DRVSCALE", "Scaling factor for driving force"},
+        {"KZ_EQUILCALC_SET1", std::nullopt},
+        {"EQUILCALC", std::nullopt}}},
   };
   return laws;
-}
-
-void ExpectPassesAgree(const RateLawCase& c) {
-  const host::PassAgreement agreement = host::CheckPassAgreement(c.law());
-  EXPECT_TRUE(agreement.Agrees()) << agreement.Report();
 }
 
 KZ_CALCKEQ* EquilibriumConstantOf(const RateLawCase& c) {

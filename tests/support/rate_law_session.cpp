@@ -5,16 +5,21 @@
 #include <cmath>
 #include <map>
 
+#include "kz_agreement.h"
 #include "support/property_session.h"
 #include "support/test_helpers.h"
 
 namespace {
-const std::map<std::string, std::string> kClassOf = {{"POWERLAWRXNRATE", "PowerLaw"}, {"LHHWRXNRATE", "LHHW"}};
+const std::map<std::string, std::string> kClassOf = {{"POWERLAWRXNRATE", "PowerLaw"}, {"LHHWRXNRATE", "LHHW"},
+                                                            {"GLHHWRXNRATE", "GLHHW"}};
 }  // namespace
 
 RateLawCase::RateLawCase(const char* rateLaw, const PathValues& values, const PathValues& holderValues)
     : type(rateLaw) {
   PathValues configuration = {{"RXNPARAM(R1).ACTIVECOMPS", "A,B"}};
+  if (type == "GLHHWRXNRATE")  // the class term's concentrations are those of the reaction
+    configuration.insert(configuration.end(), {{"CLSPARAM(1).GLHHW(1).PHASE", "Liquid"},
+                                               {"CLSPARAM(1).GLHHW(1).CBASIS", "Mole fraction"}});
   configuration.insert(configuration.end(), values.begin(), values.end());
   EXPECT_TRUE(ConfigureOneReaction(s, kClassOf.at(type).c_str(), configuration, "Liquid", "Mole fraction"));
   PathValues holder = {{"SUBMODEL", type}, {"IRXN", "R1"}, {"ICLS", "1"}, {"ISUBCLS", "1"}, {"IRXNCONCTYPE", "1"}};
@@ -26,6 +31,7 @@ KZ_ModelType& RateLawCase::law() const {
   KZ_TESTREACTOR& h = *s.holder;
   if (type == "POWERLAWRXNRATE") return h.POWERLAW(1);
   if (type == "LHHWRXNRATE") return h.LHHW(1);
+  if (type == "GLHHWRXNRATE") return h.GLHHW(1);
   ADD_FAILURE() << "no rate law " << type;
   return h;
 }
@@ -63,6 +69,11 @@ double ValueAt(KZ_Containable& root, const std::string& path) {
 
 double RateLawCase::Value(const std::string& path) const { return ValueAt(*s.holder, path); }
 double RateLawCase::Own(const std::string& path) const { return ValueAt(law(), path); }
+
+void ExpectPassesAgree(const RateLawCase& c) {
+  const host::PassAgreement agreement = host::CheckPassAgreement(c.law());
+  EXPECT_TRUE(agreement.Agrees()) << agreement.Report();
+}
 
 std::vector<Registration> RateLawReferences() {
   std::vector<Registration> rows = {{"BAR_TO_N_M2", std::nullopt, "global"},

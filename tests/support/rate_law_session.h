@@ -2,7 +2,8 @@
 // components A, B and C, held by the test holder: R1's kinetic class is the
 // rate law's ("PowerLaw" for "POWERLAWRXNRATE", ...), its forward driving
 // force is over A and B, and its one concentration type is (Liquid, Mole
-// fraction). The holder gives the rate law IRXN R1, ICLS 1, ISUBCLS 1 and
+// fraction), which the adsorption expression of a generalised LHHW class
+// takes too. The holder gives the rate law IRXN R1, ICLS 1, ISUBCLS 1 and
 // IRXNCONCTYPE 1.
 #pragma once
 #include <string>
@@ -35,6 +36,9 @@ struct RateLawCase {
   ReactionSession s{{"A", "B", "C"}};
   bool setUp = false;
 };
+
+// Whether the rate law's two equation passes agree.
+void ExpectPassesAgree(const RateLawCase& c);
 
 // The member rows that every rate law begins with: the four globals, the 22
 // external references and IRXNCFG.

@@ -29,6 +29,7 @@ void KZ_TESTREACTOR::SetDims() {
   KEQCALC.SetDim(KZ_KEQCALC_SET1);
   POWERLAW.SetDim(KZ_POWERLAW_SET1);
   LHHW.SetDim(KZ_LHHW_SET1);
+  GLHHW.SetDim(KZ_GLHHW_SET1);
   KZ_GENERICMODEL::SetDims();
 }
 
@@ -38,6 +39,7 @@ void KZ_TESTREACTOR::IndexSets(Assigner& a) {
   a.IndexSet(3, KZ_KEQCALC_SET1, OneIf(TextIs(a.Val(SUBMODEL), "CALCKEQ")));
   a.IndexSet(13, KZ_POWERLAW_SET1, OneIf(TextIs(a.Val(SUBMODEL), "POWERLAWRXNRATE")));
   a.IndexSet(14, KZ_LHHW_SET1, OneIf(TextIs(a.Val(SUBMODEL), "LHHWRXNRATE")));
+  a.IndexSet(15, KZ_GLHHW_SET1, OneIf(TextIs(a.Val(SUBMODEL), "GLHHWRXNRATE")));
 }
 
 void KZ_TESTREACTOR::Statements(Assigner& a) {
@@ -63,6 +65,7 @@ void KZ_TESTREACTOR::Statements(Assigner& a) {
   if (KZ_CALCKEQ* constant = Element(KEQCALC, 1)) NameConfiguration(a, 12, IRXNCFG, constant->IRXNCFG);
   if (KZ_POWERLAWRXNRATE* rateLaw = Element(POWERLAW, 1)) NameConfiguration(a, 16, IRXNCFG, rateLaw->IRXNCFG);
   if (KZ_LHHWRXNRATE* rateLaw = Element(LHHW, 1)) NameConfiguration(a, 17, IRXNCFG, rateLaw->IRXNCFG);
+  if (KZ_GLHHWRXNRATE* rateLaw = Element(GLHHW, 1)) NameConfiguration(a, 18, IRXNCFG, rateLaw->IRXNCFG);
 }
 
 KZ_DEFINE_PROTOCOL(KZ_TESTREACTOR, KZ_GENERICMODEL)

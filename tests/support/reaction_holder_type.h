@@ -6,14 +6,15 @@
 // name and indices with K, KREV, KEQ, LNKEQ, the driving forces and RATE by
 // reaction, and, as SUBMODEL says, one equilibrium rate law
 // ("EQUILRXNRATE"), one equilibrium constant ("CALCKEQ"), one power-law
-// ("POWERLAWRXNRATE") or one LHHW rate law ("LHHWRXNRATE") of IRXN; each
-// named to its own configuration.
+// ("POWERLAWRXNRATE"), LHHW ("LHHWRXNRATE") or generalised LHHW rate law
+// ("GLHHWRXNRATE") of IRXN; each named to its own configuration.
 // The members carry the names that the sub-models' external references name.
 #pragma once
 #include "frame/global_structure.h"
 #include "reactions/calcconc.h"
 #include "reactions/calckeq.h"
 #include "reactions/equilrxnrate.h"
+#include "reactions/glhhwrxnrate.h"
 #include "reactions/lhhwrxnrate.h"
 #include "reactions/powerlawrxnrate.h"
 #include "reactions/zovclsdistunion.h"
@@ -52,7 +53,9 @@
   M(POWERLAW, KZ_ARRAY_I<KZ_POWERLAWRXNRATE>)           \
   M(KZ_POWERLAW_SET1, KZ_INTEGERSET)                    \
   M(LHHW, KZ_ARRAY_I<KZ_LHHWRXNRATE>)                   \
-  M(KZ_LHHW_SET1, KZ_INTEGERSET)
+  M(KZ_LHHW_SET1, KZ_INTEGERSET)                        \
+  M(GLHHW, KZ_ARRAY_I<KZ_GLHHWRXNRATE>)                 \
+  M(KZ_GLHHW_SET1, KZ_INTEGERSET)
 
 class KZ_TESTREACTOR : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_TESTREACTOR, KZ_GENERICMODEL)
