@@ -176,7 +176,8 @@ TEST_F(SignalSelectorTest, NoSignalsOrTooManyToBuild) {
   EXPECT_EQ(Create("100000", "HUGE"), nullptr);
   const std::string reported = ::testing::internal::GetCapturedStderr();
   EXPECT_GT(host::DiagnosticCount(), diagnostics);
-  EXPECT_NE(reported.find("NSIGNAL"), std::string::npos) << reported;
+  EXPECT_NE(reported.find("Model SIGNALSELECTOR: NSIGNAL is too large"), std::string::npos)
+      << "a refusal names the instance, standing alone by its type: " << reported;
   auto* huge = dynamic_cast<KZ_SIGNALSELECTOR*>(sheet.Find("HUGE"));
   ASSERT_NE(huge, nullptr);
   EXPECT_EQ(huge->INPUT_.ElementCount(), 0);

@@ -54,7 +54,7 @@ class CountPass : public ReadsCurrent {
   // type refused its equations.
   bool Failed() const { return failed_; }
   void Refuse(const char* reason) {
-    host::Diagnose("%s: %s", InstancePath(model_).text, reason);
+    host::Diagnose("%s: %s", InstanceName(model_).text, reason);
     failed_ = true;
   }
   void Refuse(const std::string& reason) { Refuse(reason.c_str()); }
@@ -201,7 +201,7 @@ class ExpressionPass : public ReadsConstant {
             Args&&... args) {
     D* call = CreateDeclaration<D>(decl.mode, list);
     if (!call) {
-      host::Diagnose("%s: no memory for the procedure call \"%s\"", InstancePath(model_).text, name);
+      host::Diagnose("%s: no memory for the procedure call \"%s\"", InstanceName(model_).text, name);
       failed_ = true;
       return;
     }
