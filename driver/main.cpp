@@ -12,30 +12,40 @@
 
 namespace {
 const char kUsage[] =
-    "usage: vlnexp [--lib PATH] [--calls] [--structure NAME=TYPE ...] [--list NAME=A,B ...] TYPE\n"
-    "              [--set NAME=VALUE ...]\n"
+    "usage: vlnexp [--lib PATH] [--calls] [--residuals] [--script NAME ...] [--structure NAME=TYPE ...]\n"
+    "              [--list NAME=A,B ...] TYPE [--set NAME=VALUE ...]\n"
     "\n"
     "Loads the model library (default: Tavrelo240_1 beside this program or in its\n"
     "lib folder; a PATH without a folder is looked for in the current directory,\n"
     "then beside this program and in its lib folder), creates TYPE through its\n"
     "exported TYPEFactory, applies the options, runs SetDims, ExecuteAssignments,\n"
-    "SetUpEquations and JacPattern, and prints three sections:\n"
+    "SetUpEquations and JacPattern, and prints four sections:\n"
     "  Members      every registration: path, description, direction, port type\n"
     "  Assignments  ordinal, target path, value kind, value (overruled ones marked);\n"
     "               also those to the flowsheet's globals, by their names\n"
     "  Equations    one per line in written form: \"name\", block k: tokens\n"
     "               (blocks counted from the instance's first block; WHEN N: and\n"
     "               OTHERWISE show run-time conditions, their branches indented)\n"
+    "  Passes       per model with equations: its equation and non-zero counts and\n"
+    "               whether the counting and the expression pass agree (what\n"
+    "               differs, when they do not)\n"
     "\n"
     "--calls adds to each procedure-call line the declaration's mode, the call id,\n"
     "the flag and the registered arguments in order: inputs, ->, outputs; constants\n"
     "by value.\n"
+    "--residuals adds to each equation its residual at the current values (those\n"
+    "given with --set, else the defaults and assignments), [residual R], and to\n"
+    "each run-time condition whether it holds; procedure equations have none.\n"
+    "--script NAME prints the script NAME that the instance hands over, with its\n"
+    "length in characters (Initialize, Reconcile); a name it has none of fails.\n"
     "\n"
     "Options, each --set NAME=VALUE naming a member path of the instance:\n"
     "  --set IN_WS.CONNECTED=true         a parameter or connection flag\n"
     "  --set W=12.5  --set W.SPEC=4       a variable's value or attribute\n"
     "  --set ComponentList=WATER,ETHANOL  the component list (everything held too)\n"
     "  --set ComponentList.PSD=1,2,3      a component-list option, as a set\n"
+    "  --set IN_F.ComponentList=A,B       the component list of a port (or model)\n"
+    "                                     the instance holds, given after its own\n"
     "  --set GLOBALPROPMODE=Local         a flowsheet global the type uses\n"
     "  --set PARENT.T=300                 an object that an external of a type\n"
     "                                     standing alone is linked to (the host's\n"
@@ -147,20 +157,53 @@ KZ_ModelType* TargetOf(KZ_ModelType* instance, const std::vector<Structure>& str
   return target->instance;
 }
 
+const std::string kList = "ComponentList";
+
+// "IN_F.ComponentList": the path of a model the instance holds, else empty.
+std::string HolderOfList(const std::string& name) {
+  const std::string suffix = "." + kList;
+  if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+    return {};
+  return name.substr(0, name.size() - suffix.size());
+}
+
+// The model the instance holds at `path` (a port, or a sub-model made before
+// the set-up), or null, reported.
+KZ_ModelType* HeldModel(KZ_ModelType* instance, const std::string& path) {
+  for (KZ_ModelType* model : Flowsheet::Tree(instance))
+    if (model != instance && CompareNoCase(model->PathFrom(instance).c_str(), path.c_str()) == 0) return model;
+  std::fprintf(stderr, "vlnexp: %s is no port or model that holds a component list\n", path.c_str());
+  return nullptr;
+}
+
+// Whether the option gives the component list of a model the instance holds;
+// those are applied after the others, so that the instance's own list, which
+// its held models take too, does not overwrite them.
+bool GivesHeldList(const std::vector<Structure>& structures, const std::string& option) {
+  const size_t equals = option.find('=');
+  if (equals == std::string::npos) return false;
+  std::string name = option.substr(0, equals);
+  TargetOf(nullptr, structures, name);
+  return !HolderOfList(name).empty();
+}
+
 bool ApplyOption(Flowsheet& flowsheet, KZ_ModelType* instance, const std::vector<Structure>& structures,
                  const std::string& option) {
   std::string name, value;
   if (!SplitOption("--set", option, name, value)) return false;
   instance = TargetOf(instance, structures, name);
-  const std::string list = "ComponentList";
   std::vector<std::string> items;
-  if (name == list)
+  if (const std::string holder = HolderOfList(name); !holder.empty()) {
+    KZ_ModelType* held = HeldModel(instance, holder);
+    return held && Flowsheet::ListItems(value, "the component list", items) && flowsheet.SetComponents(held, items);
+  }
+  if (name == kList)
     return Flowsheet::ListItems(value, "the component list", items) && flowsheet.SetComponents(instance, items);
-  if (name.rfind(list + ".", 0) == 0) {
+  if (name.rfind(kList + ".", 0) == 0) {
     if (!Flowsheet::ListItems(value, "the option value", items)) return false;
     std::string literal;
     for (const auto& item : items) literal += item + "\"";
-    return flowsheet.SetComponentOption(instance, name.substr(list.size() + 1), KZ_StrSetValue(literal.c_str()));
+    return flowsheet.SetComponentOption(instance, name.substr(kList.size() + 1), KZ_StrSetValue(literal.c_str()));
   }
   return flowsheet.SetValue(instance, name, value);
 }
@@ -175,16 +218,17 @@ bool DefineList(Flowsheet& flowsheet, const std::string& option) {
 
 int main(int argc, char** argv) {
   std::string library = DefaultLibrary(argv[0]), type;
-  std::vector<std::string> options, lists;
+  std::vector<std::string> options, lists, scripts;
   std::vector<Structure> structures;
-  bool calls = false;
+  TranscriptOptions transcript;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::fputs(kUsage, stdout);
       return Finish(0);
     }
-    if ((arg == "--lib" || arg == "--set" || arg == "--structure" || arg == "--list") && i + 1 >= argc) {
+    if ((arg == "--lib" || arg == "--set" || arg == "--structure" || arg == "--list" || arg == "--script") &&
+        i + 1 >= argc) {
       std::fprintf(stderr, "vlnexp: %s needs a value\n%s", arg.c_str(), kUsage);
       return 2;
     }
@@ -217,8 +261,12 @@ int main(int argc, char** argv) {
           return 2;
         }
       structures.push_back(structure);
+    } else if (arg == "--script") {
+      scripts.push_back(argv[++i]);
     } else if (arg == "--calls") {
-      calls = true;
+      transcript.calls = true;
+    } else if (arg == "--residuals") {
+      transcript.residuals = true;
     } else if (!arg.empty() && arg[0] == '-') {
       std::fprintf(stderr, "vlnexp: unknown option %s\n%s", arg.c_str(), kUsage);
       return 2;
@@ -269,11 +317,18 @@ int main(int argc, char** argv) {
     flowsheet.Link(instance);  // the flowsheet's globals exist from here on
     for (const auto& list : lists)
       if (!DefineList(flowsheet, list)) status = 2;
-    for (const auto& option : options)
-      if (!ApplyOption(flowsheet, instance, structures, option)) status = 2;
+    for (bool heldLists : {false, true})
+      for (const auto& option : options)
+        if (GivesHeldList(structures, option) == heldLists && !ApplyOption(flowsheet, instance, structures, option))
+          status = 2;
     if (status == 0) {
       if (!flowsheet.SetUp(instance)) status = 1;
-      PrintTranscript(stdout, flowsheet, instance, calls);
+      PrintTranscript(stdout, flowsheet, instance, transcript);
+      for (const auto& script : scripts)
+        if (!PrintScript(stdout, instance, script)) {
+          std::fprintf(stderr, "vlnexp: %s hands over no script %s\n", type.c_str(), script.c_str());
+          status = 1;
+        }
     }
   }
   dynamic_library::Close(handle);

@@ -3,11 +3,13 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <typeinfo>
 
+#include "kz_agreement.h"
 #include "kz_evaluator.h"
 #include "kz_journal.h"
 #include "kz_procedure.h"
@@ -100,8 +102,27 @@ std::string CallDetails(KZ_ModelType& model, const KZ_ProcedureType& procedure, 
   return text + ": " + host::RenderCallArguments(procedure, root);
 }
 
+// A real in the shortest form that reads back exactly.
+std::string Number(double value) {
+  char buffer[32];
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return error == std::errc() ? std::string(buffer, end) : "?";
+}
+
+// "  [residual R]" at the current values, or why there is none.
+std::string ResidualNote(const RecordedEquation& eq) {
+  const host::EvalResult residual = host::Evaluator().Residual(eq);
+  return residual.Ok() ? "  [residual " + Number(residual.value) + "]" : "  [no residual: " + residual.error + "]";
+}
+
+std::string ConditionNote(const RecordedCondition& condition) {
+  const host::EvalResult value = host::Evaluator().ConditionValue(condition);
+  if (!value.Ok()) return "  [no value: " + value.error + "]";
+  return value.value != 0.0 ? "  [holds]" : "  [fails]";
+}
+
 void PrintEquations(std::FILE* out, KZ_ModelType& model, int firstBlock, const KZ_Containable* root,
-                    bool calls) {
+                    const TranscriptOptions& options) {
   std::vector<RecordedEquation::Guard> open;
   const auto& equations = model.Equations();
   for (size_t at = 0; at < equations.size(); ++at) {
@@ -117,8 +138,9 @@ void PrintEquations(std::FILE* out, KZ_ModelType& model, int firstBlock, const K
       const auto& condition = model.Conditions()[branches[i].condition];
       if (branches[i].thenBranch) {
         std::string number = condition.name.rfind("KZ_If", 0) == 0 ? condition.name.substr(5) : condition.name;
-        std::fprintf(out, "%sWHEN %s: %s\n", indent.c_str(), number.c_str(),
-                     host::RenderTokens(condition.tokens, root).c_str());
+        std::fprintf(out, "%sWHEN %s: %s%s\n", indent.c_str(), number.c_str(),
+                     host::RenderTokens(condition.tokens, root).c_str(),
+                     options.residuals ? ConditionNote(condition).c_str() : "");
       } else {
         std::fprintf(out, "%sOTHERWISE\n", indent.c_str());
       }
@@ -132,24 +154,56 @@ void PrintEquations(std::FILE* out, KZ_ModelType& model, int firstBlock, const K
         made += " \"" + equations[at].name + "\"";
       --at;
       std::string statement = eq.name.substr(0, eq.name.rfind('['));
-      std::string details = calls ? CallDetails(model, *procedure, root) : "";
+      std::string details = options.calls ? CallDetails(model, *procedure, root) : "";
       std::fprintf(out, "%s\"%s\", block %d: CALL %s:%s%s\n", indent.c_str(), statement.c_str(),
                    eq.block - firstBlock, ClassName(procedure).c_str(), made.c_str(), details.c_str());
       continue;
     }
-    std::fprintf(out, "%s\"%s\", block %d: %s\n", indent.c_str(), eq.name.c_str(), eq.block - firstBlock,
-                 host::RenderTokens(eq.tokens, root).c_str());
+    std::fprintf(out, "%s\"%s\", block %d: %s%s\n", indent.c_str(), eq.name.c_str(), eq.block - firstBlock,
+                 host::RenderTokens(eq.tokens, root).c_str(), options.residuals ? ResidualNote(eq).c_str() : "");
+  }
+}
+
+// Per model with equations: its counts, and whether the counting pass and
+// the expression pass agree equation by equation (what disagrees, if not).
+void PrintPasses(std::FILE* out, KZ_ModelType* instance) {
+  std::fputs("Passes:\n", out);
+  for (KZ_ModelType* model : Flowsheet::Tree(instance)) {
+    const host::PassAgreement agreement = host::CheckPassAgreement(*model);
+    if (model->Equations().empty() && agreement.Agrees()) continue;
+    if (model != instance) std::fprintf(out, " of %s:\n", model->PathFrom(instance).c_str());
+    std::fprintf(out, "  %d equations, %d non-zeros: the passes %s\n", agreement.expressedEquations,
+                 agreement.expressedNonZeros, agreement.Agrees() ? "agree" : "disagree");
+    for (const std::string& mismatch : agreement.mismatches) std::fprintf(out, "    %s\n", mismatch.c_str());
   }
 }
 }  // namespace
 
-void PrintTranscript(std::FILE* out, const Flowsheet& flowsheet, KZ_ModelType* instance, bool calls) {
+void PrintTranscript(std::FILE* out, const Flowsheet& flowsheet, KZ_ModelType* instance,
+                     const TranscriptOptions& options) {
   PrintMembers(out, instance);
   PrintAssignments(out, instance, flowsheet.AssignmentsStart());
   std::fputs("Equations:\n", out);
   for (KZ_ModelType* model : Flowsheet::Tree(instance)) {
     if (model->Equations().empty()) continue;
     if (model != instance) std::fprintf(out, " of %s:\n", model->PathFrom(instance).c_str());
-    PrintEquations(out, *model, flowsheet.FirstBlock(model), model, calls);
+    PrintEquations(out, *model, flowsheet.FirstBlock(model), model, options);
   }
+  PrintPasses(out, instance);
+}
+
+bool PrintScript(std::FILE* out, KZ_ModelType* instance, const std::string& name) {
+  const std::u16string wide(name.begin(), name.end());
+  const char16_t* text = instance->Script(wide.c_str(), 0);
+  if (!text || !*text) return false;
+  std::string lines;
+  for (const char16_t* c = text; *c; ++c) lines += static_cast<char>(*c);
+  std::fprintf(out, "Script %s: %zu characters\n", name.c_str(), lines.size());
+  for (size_t at = 0; at < lines.size();) {
+    const size_t end = lines.find('\n', at);
+    const size_t next = end == std::string::npos ? lines.size() : end + 1;
+    std::fprintf(out, "  %s\n", lines.substr(at, (end == std::string::npos ? lines.size() : end) - at).c_str());
+    at = next;
+  }
+  return true;
 }

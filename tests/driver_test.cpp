@@ -1,6 +1,7 @@
 // The driver as a user runs it: input it refuses with a message and a
-// failing exit, component lists defined by name, where it looks for a
-// library given by name, and output it cannot write.
+// failing exit, component lists defined by name or given to a port, the
+// passes' agreement, residuals and scripts, where it looks for a library
+// given by name, and output it cannot write.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -79,6 +82,10 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
       {Library() + "--list 'N\"C=COAL' WORKSTREAM", kRefused, "a component-list name may be neither empty"},
       {Library() + "--list NC1=COAL,,ASH WORKSTREAM", kRefused, "an empty name"},
       {Library() + "WORKSTREAM --list", kRefused, "--list needs a value\nusage: vlnexp"},
+      {Library() + "WORKSTREAM --script", kRefused, "--script needs a value\nusage: vlnexp"},
+      {Library() + "VELTAFEED --set NOPE.ComponentList=A", kRefused,
+       "NOPE is no port or model that holds a component list"},
+      {Library() + "VELTAFEED --set FEED.ComponentList=A,,B", kRefused, "an empty name"},
   };
   for (const Case& c : cases) {
     Result result = Shell(Driver() + c.arguments);
@@ -106,6 +113,89 @@ TEST(Driver, AComponentListDefinedByNameIsTakenByTheMemberAssignedThatName) {
   EXPECT_EQ(missing.exitCode, 0) << missing.output;
   EXPECT_NE(missing.output.find("NCSOLIDS: the flowsheet has no component list \"NC1\""), std::string::npos);
   EXPECT_EQ(missing.output.find("ZM_NC(1,"), std::string::npos);
+}
+
+// A port's own list, given before or after the instance's, is the port's:
+// the feed adapter converts the mole fractions of the components both ports
+// carry, in the incoming port's order.
+TEST(Driver, APortsOwnComponentListOutlastsTheInstances) {
+  for (const std::string& order : {std::string(" --set ComponentList=A,B,C,D --set EXPORT.ComponentList=A,B,C"),
+                                   std::string(" --set export.ComponentList=A,B,C --set ComponentList=A,B,C,D")}) {
+    Result result = Shell(Driver() + Library() + "VELTAFEED --set FEED.ComponentList=B,C,D" + order);
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    const std::string rows =
+        "  \"KZ_Eqn6\", block 6: opMinus EXPORT.Z(B) FEED.Z(B)\n"
+        "  \"KZ_Eqn6\", block 6: opMinus EXPORT.Z(C) FEED.Z(C)\nPasses:\n";
+    EXPECT_NE(result.output.find(rows), std::string::npos) << order << "\n" << result.output;
+  }
+}
+
+// The Passes section: per model with equations its counts and whether the
+// counting and the expression pass agree, or what differs. A connected
+// material stream whose inlet shares three components with it and whose
+// outlet two gives "KZ_If31" branches of unequal length.
+TEST(Driver, ThePassesOfEachModelAreCheckedAgainstEachOther) {
+  Result adapter = Shell(Driver() + Library() + "VELTAFEED --set ComponentList=A,B");
+  EXPECT_NE(adapter.output.find("Passes:\n  7 equations, 14 non-zeros: the passes agree\n"), std::string::npos)
+      << adapter.output;
+
+  Result stream = Shell(Driver() + Library() +
+                        "MATERIALSTREAM --set ComponentList=A,B,C --set OUT_P.ComponentList=A,B "
+                        "--set IN_F.CONNECTED=true --set GLOBALRFLOW=true --set GLOBALPDRIVEN=true");
+  EXPECT_EQ(stream.exitCode, 0) << stream.output;
+  EXPECT_NE(stream.output.find(": the passes disagree\n    condition \"KZ_If31\": THEN holds 4 equation(s), "
+                               "OTHERWISE 3\n"),
+            std::string::npos)
+      << stream.output;
+  EXPECT_NE(stream.output.find(" of PFLASH2_REV(1):\n  20 equations"), std::string::npos) << stream.output;
+}
+
+// --residuals: each equation's residual and each condition's truth at the
+// values given. A cut stream's inlet-minus-outlet difference of AV, and a
+// comparison whose first input is the greater.
+TEST(Driver, ResidualsAndConditionsAreEvaluatedAtTheValuesGiven) {
+  struct Case {
+    std::string arguments;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"MATERIALSTREAM --set ComponentList=A --set PASSTHROUGH=Cut --set IN_F.CONNECTED=true "
+       "--set IN_F.AV=0.25 --set OUT_P.AV=1 --set AV_DIFF=-0.75",
+       {"\"KZ_Eqn168\", block 144: opPlus AV_DIFF opMinus OUT_P.AV IN_F.AV  [residual 0]\n",
+        "\"KZ_Eqn169\", block 144: opPlus -1.0 OUT_P.AV  [residual 0]\n"}},
+      {"MATERIALSTREAM --set ComponentList=A --set PASSTHROUGH=Cut --set IN_F.CONNECTED=true "
+       "--set IN_F.AV=0.25 --set OUT_P.AV=1 --set AV_DIFF=-0.5",
+       {"opMinus OUT_P.AV IN_F.AV  [residual 0.25]\n"}},
+      {"LOGICCOMPARE --set INPUT1=2 --set INPUT2=1 --set OUTPUT_=1",
+       {"WHEN 2: opGreater INPUT1 INPUT2  [holds]\n", "\"KZ_Eqn1\", block 1: opPlus -1.0 OUTPUT_  [residual 0]\n",
+        "\"KZ_Eqn2\", block 1: opUnaryPlus OUTPUT_  [residual 1]\n"}},
+      {"LOGICCOMPARE --set INPUT1=1 --set INPUT2=1", {"WHEN 2: opGreater INPUT1 INPUT2  [fails]\n"}},
+  };
+  for (const Case& c : cases) {
+    Result result = Shell(Driver() + Library() + c.arguments + " --residuals");
+    EXPECT_EQ(result.exitCode, 0) << c.arguments << "\n" << result.output;
+    for (const auto& line : c.lines)
+      EXPECT_NE(result.output.find(line), std::string::npos) << c.arguments << "\n" << line << result.output;
+  }
+  Result plain = Shell(Driver() + Library() + "LOGICCOMPARE");
+  EXPECT_EQ(plain.output.find("[residual"), std::string::npos) << "only when asked for";
+}
+
+// --script: the text a type hands over under a name, with its length; a
+// name the type has no script of fails the run.
+TEST(Driver, AScriptIsPrintedWithItsLength) {
+  const std::pair<const char*, const char*> scripts[] = {
+      {"LOGICGATE", "Script Initialize: 585 characters\n  ' Initialize controller parameters"},
+      {"LOGICCOMPARE", "Script Initialize: 485 characters\n"},
+      {"SIGNALSELECTOR", "Script Initialize: 321 characters\n"}};
+  for (const auto& [type, heading] : scripts) {
+    Result result = Shell(Driver() + Library() + type + " --script Initialize");
+    EXPECT_EQ(result.exitCode, 0) << type << "\n" << result.output;
+    EXPECT_NE(result.output.find(heading), std::string::npos) << type << "\n" << result.output;
+  }
+  Result none = Shell(Driver() + Library() + "TIMEDATA --script Initialize");
+  EXPECT_EQ(none.exitCode, kFailed) << none.output;
+  EXPECT_NE(none.output.find("TIMEDATA hands over no script Initialize"), std::string::npos) << none.output;
 }
 
 TEST(Driver, ALibraryGivenByNameIsLookedForHereFirstThenBesideTheDriver) {
