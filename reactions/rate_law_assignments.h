@@ -31,8 +31,8 @@ template <class M>
 std::optional<RateLawReaction> OpeningStatements(Assigner& a, M& m, DataCheck& check) {
   a.Set(6, m.DFC, 1.0);
   a.Set(7, m.DFCREV, 0.0);
-  const RateLawReaction x = ReactionOf(m, a);
   if (!NamesConfiguration(m.IRXNCFG)) return std::nullopt;
+  const RateLawReaction x = ReactionOf(m, a);
   if (!x.record) {
     check.Note("configuration \"%s\" has no reaction \"%s\"", x.cfg.v(), x.name);
     return std::nullopt;

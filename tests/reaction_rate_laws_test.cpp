@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 
+#include "kz_agreement.h"
 #include "support/host_session.h"
 #include "support/model_session.h"
 #include "support/rate_law_session.h"
@@ -233,6 +234,7 @@ TEST(RateLaws, TheInitialRateConstantSatisfiesItsEquationInEveryForm) {
       // Both sides of the scaled form are K / PRE_EXP.
       const double scale = std::string(k.name) == "RateConstantP" ? k.k / 2 : k.k;
       EXPECT_NEAR(c.Residual(k.name), 0.0, 1e-12 * scale) << law.type << " " << k.method << " " << k.basis;
+      ExpectPassesAgree(c);
     }
 }
 
@@ -280,6 +282,8 @@ TEST(RateLaws, StandingAloneTheyBindTheRecordsArraysOnlyOnceTheReactionIsNamed) 
       const auto& factors = dynamic_cast<KZ_Matrix&>(*s.model->FindPath("COMPDRVFORCETERM"));
       EXPECT_EQ(factors.ElementCount(), k.factors) << law.type;
       EXPECT_EQ(s.model->Equations().empty(), k.factors == 0) << law.type;
+      const host::PassAgreement agreement = host::CheckPassAgreement(*s.model);
+      EXPECT_TRUE(agreement.Agrees()) << law.type << agreement.Report();
     }
   }
 }
