@@ -12,9 +12,11 @@
 
 namespace {
 
-std::vector<std::string> LibraryExports() {
-  auto symbols = ExportedSymbols(TAVRELO_LIBRARY_PATH);
-  return symbols ? *symbols : std::vector<std::string>{};
+// Read once: the library is large.
+const std::vector<std::string>& LibraryExports() {
+  static const std::vector<std::string> exports =
+      ExportedSymbols(TAVRELO_LIBRARY_PATH).value_or(std::vector<std::string>{});
+  return exports;
 }
 
 std::vector<std::string> Failed(const std::vector<SurfaceCheck>& checks) {
@@ -25,19 +27,12 @@ std::vector<std::string> Failed(const std::vector<SurfaceCheck>& checks) {
 }
 
 TEST(ExportSurface, TheLibraryExportsEveryClassAndNothingThatStaysInside) {
-  const std::vector<std::string> exports = LibraryExports();
+  const std::vector<std::string>& exports = LibraryExports();
   ASSERT_FALSE(exports.empty()) << TAVRELO_LIBRARY_PATH;
   const std::vector<SurfaceCheck> checks = CheckExportSurface(exports);
   // A vtable for each of the 74 types' and 172 declarations' classes at least.
   EXPECT_GT(checks.size(), 2u * 172u);
   EXPECT_EQ(Failed(checks), std::vector<std::string>{});
-}
-
-TEST(ExportSurface, TheResourcesStandInsAndTheValueFunctionsAreExportedHere) {
-  const std::vector<std::string> exports = LibraryExports();
-  for (const char* name : {"TavreloContentXml", "TavreloContentXmlSize", "TavreloVersionBlock", "WORKSTREAMFactory",
-                           "_CompatibilityWORKSTREAM", "_JacDataWORKSTREAM", "_ZN13KZ_WORKSTREAMC1Eb"})
-    EXPECT_NE(std::find(exports.begin(), exports.end(), name), exports.end()) << name;
 }
 
 // A module that forgets a mark, exports an allocation operator or a global

@@ -5,7 +5,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -21,8 +20,11 @@ std::optional<T> At(const std::vector<char>& file, std::size_t offset) {
 }  // namespace
 
 std::optional<std::vector<std::string>> ExportedSymbols(const std::string& libraryFile) {
-  std::ifstream in(libraryFile, std::ios::binary);
-  const std::vector<char> file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::ifstream in(libraryFile, std::ios::binary | std::ios::ate);
+  std::vector<char> file(in ? static_cast<std::size_t>(in.tellg()) : 0);
+  in.seekg(0);
+  in.read(file.data(), static_cast<std::streamsize>(file.size()));
+  if (!in) return std::nullopt;
   auto header = At<ElfW(Ehdr)>(file, 0);
   if (!header || std::memcmp(header->e_ident, ELFMAG, SELFMAG) != 0 || header->e_type != ET_DYN ||
       header->e_shentsize != sizeof(ElfW(Shdr)))

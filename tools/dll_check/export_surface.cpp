@@ -50,8 +50,17 @@ std::vector<std::string> Declarations() {
   };
 }
 
-bool IsAllocationOperator(const std::string& name) {
-  return name.starts_with("operatornew") || name.starts_with("operatordelete");
+// The replaceable operators new and delete in every form: the names begin
+// alike whatever the width of std::size_t.
+bool IsAllocationOperator(const std::string& symbol) {
+  for (const char* prefix : {"_Znw", "_Zna", "_Zdl", "_Zda"})
+    if (symbol.starts_with(prefix)) return true;
+  return false;
+}
+
+// Only virtual tables and procedure names are looked up by what they name.
+bool IsLookedUp(const std::string& symbol) {
+  return symbol.starts_with("_ZTV") || symbol.find("13ProcedureName") != std::string::npos;
 }
 
 }  // namespace
@@ -60,10 +69,9 @@ std::vector<SurfaceCheck> CheckExportSurface(const std::vector<std::string>& exp
   std::unordered_set<std::string> exports;
   bool noAllocationOperator = true, noGlobalReference = true;
   for (const std::string& symbol : exportedNames) {
-    std::string name = Readable(symbol);
-    if (IsAllocationOperator(name)) noAllocationOperator = false;
-    if (name.find("KZ_Global<") != std::string::npos) noGlobalReference = false;
-    exports.insert(std::move(name));
+    if (IsAllocationOperator(symbol)) noAllocationOperator = false;
+    if (symbol.find("9KZ_GlobalI") != std::string::npos) noGlobalReference = false;
+    if (IsLookedUp(symbol)) exports.insert(Readable(symbol));
   }
   std::vector<SurfaceCheck> checks;
   for (const std::string& c : ClassesWithTables())
