@@ -63,6 +63,9 @@ void KZ_ZOVRXNCFG::ClassesOfReactions(Assigner& a, DataCheck& check) {
   EachNumber(a.Val(RXNLISTSET), [&](int i) {
     const char* r = "";
     KZ_ZOVRXNPARAMUNION* reaction = ReactionAt(i, &r);
+    // An entry not named yet (made by this run, the user's name given after
+    // it) names nothing to check.
+    if (!*r) return;
     if (!reaction) {
       check.Note("RXNLIST(%d) is \"%s\", which is no reaction of RXNSET", i, r);
       return;

@@ -287,6 +287,19 @@ TEST(ReactionConfiguration, GeneralisedReactionsTakeTheirOwnClassesComponents) {
 
 // Entries that name what does not exist are skipped with one message per
 // run; everything else is still assigned.
+// Given in one go, as a user does, the reaction list's entries are made by
+// the first run and named after it: that run reports nothing.
+TEST(ReactionConfiguration, OneSetUpOfAWholeConfigurationReportsNothing) {
+  Configuration<KZ_ZOVRXNCFG> c;
+  Values values = {{"RXNSET", "R1"}, {"NCLS", "1"}};
+  for (const Values& more : {OneReaction("PowerLaw", {}), kStoichiometry})
+    values.insert(values.end(), more.begin(), more.end());
+  const int before = host::DiagnosticCount();
+  c.Run(values);
+  EXPECT_EQ(host::DiagnosticCount(), before);
+  EXPECT_EQ(Own(c.cfg, 3), (std::vector<Assignment>{{3, "RXNPARAM(R1).RXNCLASS", kText, "PowerLaw"}}));
+}
+
 TEST(ReactionConfiguration, InconsistentEntriesAreSkippedAndReportedOnce) {
   struct Case {
     const char* fault;
