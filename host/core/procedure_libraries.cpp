@@ -10,10 +10,14 @@
 #include "dynamic_library.h"
 
 // The host's record of one routine: its library and symbol, and where and for
-// which interface version it was last resolved.
+// which interface version it was last resolved. The library's handle and its
+// answer to which versions it serves are kept once found, so that a call
+// looks nothing up by name.
 struct DLLFunction {
   std::string library;  // lower case
   std::string symbol;
+  void* handle = nullptr;
+  int32_t (*serves)() = nullptr;
   void* address = nullptr;
   int version = 0;
 };
@@ -72,17 +76,23 @@ void* KZ_RoutineLibraries::Handle(const char* library) {
 void KZ_RoutineLibraries::UnloadAll() {
   for (auto& [name, handle] : Loaded()) dynamic_library::Close(handle);
   Loaded().clear();
-  for (DLLFunction& record : Records()) record.address = nullptr;
+  for (DLLFunction& record : Records()) {
+    record.handle = record.address = nullptr;
+    record.serves = nullptr;
+  }
 }
 
 int KZ_ProcedureType::EnsureCompatibleDLLLoaded(int version) {
   if (!m_dllFunction) m_dllFunction = RecordFor(DLLName(), ProcedureName());
   DLLFunction& function = *m_dllFunction;
-  void* library = KZ_RoutineLibraries::Handle(DLLName());
-  if (!library) return kLibraryNotFound;
-  if (auto* serves = dynamic_library::Function<int32_t()>(library, kVersionQuery))
-    if (version < 0 || version > 30 || !(serves() & (1 << version))) return kVersionRefused;
-  if (!function.address) function.address = dynamic_library::Symbol(library, function.symbol.c_str());
+  if (!function.handle) {
+    function.handle = KZ_RoutineLibraries::Handle(DLLName());
+    if (!function.handle) return kLibraryNotFound;
+    function.serves = dynamic_library::Function<int32_t()>(function.handle, kVersionQuery);
+  }
+  if (function.serves && (version < 0 || version > 30 || !(function.serves() & (1 << version))))
+    return kVersionRefused;
+  if (!function.address) function.address = dynamic_library::Symbol(function.handle, function.symbol.c_str());
   if (!function.address) return kRoutineNotFound;
   function.version = version;
   return 0;
