@@ -7,6 +7,7 @@ std::vector<JournalEntry>& Log() {
   static std::vector<JournalEntry> entries;
   return entries;
 }
+bool recording = true;
 }  // namespace
 
 std::string JournalEntry::PathFrom(const KZ_Containable* root) const {
@@ -17,7 +18,11 @@ std::string JournalEntry::PathFrom(const KZ_Containable* root) const {
 
 void Journal::Clear() { Log().clear(); }
 
+void Journal::SetRecording(bool on) { recording = on; }
+bool Journal::Recording() { return recording; }
+
 void Journal::Add(JournalEntry entry) {
+  if (!recording) return;
   if (entry.object && entry.objectPath.empty()) entry.objectPath = entry.object->PathFrom(nullptr);
   Log().push_back(std::move(entry));
 }

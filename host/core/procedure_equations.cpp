@@ -7,6 +7,7 @@
 namespace {
 void RecordProcedure(const char* what, const KZ_Containable* owner, const KZ_Containable* object, int a = 0,
                      int b = 0, int c = 0, std::string text = {}) {
+  if (!Journal::Recording()) return;
   JournalEntry e(JournalEntry::kProcedure);
   e.owner = owner;
   e.object = object;

@@ -48,6 +48,11 @@ struct VLNEXP_API JournalEntry {
 class VLNEXP_API Journal {
  public:
   static void Clear();
+  // While recording is off, Add keeps nothing: a host that solves at length
+  // keeps no log of the calls it makes. The flowsheet reads the log while it
+  // sets an instance up, so recording must be on then. On at start.
+  static void SetRecording(bool on);
+  static bool Recording();
   static void Add(JournalEntry entry);
   static const std::vector<JournalEntry>& Entries();
   // Entries of one kind, optionally only those whose owner is `owner`.

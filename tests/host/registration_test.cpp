@@ -78,6 +78,25 @@ TEST(Registration, FollowUpCallsAndPathsAreJournaled) {
   EXPECT_EQ(maps[0].name, "TSTREAM");
 }
 
+// With recording off the calls still take effect; only the log stays as it was.
+TEST(Registration, TheLogKeepsNothingWhileRecordingIsOff) {
+  Journal::Clear();
+  KZ_GENERICMODEL owner;
+  KZ_REALVARIABLE quiet, logged;
+  const size_t before = Journal::Entries().size();
+  Journal::SetRecording(false);
+  quiet.AddProperty(&owner, "QUIET", nullptr, KZ_DirNone, false);
+  quiet.HostPortType(KZ_HostPortType(1));
+  Journal::SetRecording(true);
+  EXPECT_EQ(Journal::Entries().size(), before);
+  EXPECT_EQ(owner.FindProperty("QUIET"), &quiet);
+  EXPECT_EQ(quiet.HostPortTypeValue(), 1);
+  logged.AddProperty(&owner, "LOGGED", nullptr, KZ_DirNone, false);
+  auto entries = Journal::Of(JournalEntry::kRegister, &owner);
+  ASSERT_FALSE(entries.empty());
+  EXPECT_EQ(entries.back().object, &logged);
+}
+
 TEST(Registration, BadNamesAreReported) {
   KZ_GENERICMODEL owner;
   KZ_REALVARIABLE a, b, c;
