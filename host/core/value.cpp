@@ -43,9 +43,8 @@ int YWValue::Integer() const {
   }
 }
 
-double YWValue::Real() const {
+double YWValue::NonRealAsReal() const {
   switch (type_) {
-    case kReal: return real_;
     case kInteger: case kLogical: case kSpec: return integer_;
     case kText: return std::strtod(text_.c_str(), nullptr);
     default: return 0.0;

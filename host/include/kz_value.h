@@ -58,7 +58,8 @@ class VLNEXP_API YWValue {
 
   int Integer() const;
   int Integer(int position) const;
-  double Real() const;
+  // A real is read in line: solvers read values all the time.
+  double Real() const { return type_ == kReal ? real_ : NonRealAsReal(); }
   const char* String() const;
   const char* String(int position) const;
   bool Logical() const;
@@ -83,6 +84,7 @@ class VLNEXP_API YWValue {
   std::string Text() const;
 
  protected:
+  double NonRealAsReal() const;
   friend class KZ_IntegerSetIter;
   friend class KZ_StringSetIter;
   // Adds the elements not yet in the set: texts ignoring case, in order;
