@@ -13,29 +13,10 @@
 #include "types/instance_name.h"
 
 namespace {
-constexpr unsigned kValueTag = 0x3E000000u;
-constexpr double kLargest = 1.79769313486231e308;  // the clamp of a finite difference
-constexpr double kBaseStep = 1e-6;
 constexpr int kText = 5;
 
 uint32_t Words(uint32_t bytes) { return (bytes + 7) >> 3; }
 
-template <class T>
-T* ObtainZeroed(long count) {
-  const std::size_t bytes = sizeof(T) * static_cast<std::size_t>(count > 0 ? count : 1);
-  void* block = AllocateForHost(bytes);
-  if (block) std::memset(block, 0, bytes);
-  return static_cast<T*>(block);
-}
-
-void SetInput(KZ_VarParam& v, double x, KZ_Value& value) {
-  if (v.IsDefaultAssignment()) {
-    value.ResetValue(x);
-    v.Assign(&value);
-  } else {
-    v.SetCurrentValue(x);
-  }
-}
 void Changed(KZ_VarParam& v) {
   if (KZ_IncrementalUpdate* controller = KZ_ProcedureType::UpdateController()) controller->VariableChanged(&v, false);
 }
@@ -51,38 +32,26 @@ void CopyField(char* text, const char* field) {
   text[n] = '\0';
 }
 
-// x plus a step of 1e-6, scaled by |x| above 1; backwards when that leaves
-// the bounds, else the farther bound.
-double PerturbedPoint(const KZ_VarParam& v, double x) {
-  double lower, upper;
-  KZ_ProcedureType::Bounds(v, lower, upper);
-  const double h = std::fabs(x) > 1.0 ? std::fabs(x) * kBaseStep : kBaseStep;
-  auto inside = [&](double point) { return lower <= point && point <= upper; };
-  if (inside(x + h)) return x + h;
-  if (inside(x - h)) return x - h;
-  return x - lower <= upper - x ? upper : lower;
+}  // namespace
+
+void* KZ_ProcedureEngine::ObtainZeroed(long count, std::size_t size) {
+  const std::size_t bytes = size * static_cast<std::size_t>(count > 0 ? count : 1);
+  void* block = AllocateForHost(bytes);
+  if (block) std::memset(block, 0, bytes);
+  return block;
 }
 
-// −d/h, clamped to ±K where the quotient would exceed it; 0 for a zero step
-// at which nothing moved.
-double Quotient(double d, double h) {
-  if (std::fabs(h) <= 1.0 && std::fabs(d) > std::fabs(h) * kLargest) return (h < 0) == (d < 0) ? -kLargest : kLargest;
-  if (h == 0.0) return 0.0;
-  return -d / h;
+void KZ_ProcedureEngine::SetInput(KZ_VarParam& v, double x, KZ_Value& value) {
+  if (v.IsDefaultAssignment()) {
+    value.ResetValue(x);
+    v.Assign(&value);
+  } else {
+    v.SetCurrentValue(x);
+  }
 }
-}  // namespace
 
 // ---- tables and conventions
 
-int KZ_ProcedureEngine::LanguageBaseIndex() const {
-  return shape_.fortran ? KZ_ProcedureType_F::LanguageBaseIndex() : KZ_ProcedureType_C::LanguageBaseIndex();
-}
-int KZ_ProcedureEngine::Dimensions(int argument) const {
-  return argument >= 0 && argument < shape_.inputs + shape_.outputs ? shape_.dims[argument] : 0;
-}
-int KZ_ProcedureEngine::Type(int argument) const {
-  return argument >= 0 && argument < shape_.inputs + shape_.outputs ? shape_.types[argument] : 0;
-}
 bool KZ_ProcedureEngine::ArgumentOpen() const {
   return state_.argIndex >= 0 && state_.argIndex < shape_.inputs + shape_.outputs;
 }
@@ -276,12 +245,25 @@ void KZ_ProcedureEngine::PackOutputVars() {
     if (KZ_VarParam* v = call_.NextVariable()) outputs[j] = v->Real();
 }
 
-void KZ_ProcedureEngine::UnpackInputVars() {
+void KZ_ProcedureEngine::UnpackInputVars() { WriteBack(true); }
+
+// Marked inputs that are solver variables take back what the routine left in
+// their words.
+bool KZ_ProcedureEngine::WriteBack(bool write) {
   KZ_ProcedureState& s = state_;
   KZ_ProcedureType& c = call_;
+  KZ_VarParam** const cursor = c.m_packCursor;
+  const int32_t dimCount = s.dimCount, argIndex = s.argIndex;
+  bool differs = false;
   s.dimCount = 0;
   c.m_packCursor = c.m_variables;
   KZ_Value value(0.0, kValueTag);
+  auto set = [&](KZ_VarParam& v, double x) {
+    differs = true;
+    if (!write) return;
+    SetInput(v, x, value);
+    Changed(v);
+  };
   for (int a = 0; a < shape_.inputs; ++a) {
     uint32_t n = 1;
     for (int i = 0; i < Dimensions(a); ++i) n *= static_cast<uint32_t>(dimSizes_[s.dimCount++]);
@@ -298,19 +280,21 @@ void KZ_ProcedureEngine::UnpackInputVars() {
         case 2: case 3: {
           int32_t held;
           std::memcpy(&held, at + 4 * e, sizeof held);
-          if (v->Integer() != held) WriteBack(*v, double(held), value);
+          if (v->Integer() != held) set(*v, double(held));
           break;
         }
         case 4: {
           double held;
           std::memcpy(&held, at + 8 * e, sizeof held);
-          if (!(v->Real() == held)) WriteBack(*v, held, value);
+          if (!(v->Real() == held)) set(*v, held);
           break;
         }
         case 5: {
           char text[ConstProcValue::kTextWidth + 1];
           CopyField(text, at + ConstProcValue::kTextWidth * e);
           if (text[0] && std::strcmp(v->String(), text) != 0) {
+            differs = true;
+            if (!write) break;
             v->SetCurrentValue(text);
             Changed(*v);
           }
@@ -320,13 +304,15 @@ void KZ_ProcedureEngine::UnpackInputVars() {
       }
     }
   }
-  s.dimCount = 0;
-  s.argIndex = 0;
-}
-
-void KZ_ProcedureEngine::WriteBack(KZ_VarParam& v, double x, KZ_Value& value) {
-  SetInput(v, x, value);
-  Changed(v);
+  if (write) {
+    s.dimCount = 0;
+    s.argIndex = 0;
+  } else {
+    s.dimCount = dimCount;
+    s.argIndex = argIndex;
+    c.m_packCursor = cursor;
+  }
+  return differs;
 }
 
 // ---- equations
@@ -389,63 +375,61 @@ void KZ_ProcedureEngine::CreateEquations(int block, int callId, int*& rows, int*
   model.AddProcCall(c.m_outputElementCount != 0 ? &c : nullptr, block);
 }
 
-// ---- solution
-
-int KZ_ProcedureEngine::Residuals(double* values, int& index) {
-  const int result = CallFn(KZ_ProcedureType::CallResiduals, true);
-  if (result < 0) {
-    index += call_.m_outputCount;
-    return result;
-  }
-  const double* results = call_.m_buffer + GetOffset(shape_.inputs);
-  for (int j = 0; j < call_.m_outputCount; ++j) {
-    KZ_VarParam* output = call_.OutputVar(j);
-    values[index++] = (output ? output->Real() : 0.0) - results[j];
-  }
-  return result;
-}
-
-int KZ_ProcedureEngine::Jacobian(double* values, int& index) {
-  if (!call_.m_derivativeMatrix) call_.m_derivativeMatrix = ObtainZeroed<double>(MatrixEntries());
-  const int result = CallFn(KZ_ProcedureType::CallJacobian, true);
-  if (result < 0 || shape_.returnsDerivatives || !state_.jacobianStale) {
-    CopyRows(values, index);
-    // Without a matrix the rows hold no derivative.
-    return result < 0 || call_.m_derivativeMatrix ? result : KZ_ProcedureType::kOutOfMemory;
-  }
-  return FiniteDifferences(values, index, result);
-}
+// ---- the routine call
 
 int KZ_ProcedureEngine::CallFn(CallType type, bool flag) {
+  if (!call_.m_buffer) return KZ_ProcedureType::kNotReady;
+  if (!Prepare(type)) return 0;
+  // Version 4 hands the routine the indices of its derivative entries: without
+  // them no call is made, and the buffer keeps the inputs of the last call.
+  if (shape_.version == 4 && !BuildIndexArrays()) return KZ_ProcedureType::kOutOfMemory;
+  PackInputVars();
+  return Invoke(type, flag, nullptr);
+}
+
+bool KZ_ProcedureEngine::Prepare(CallType& type) {
   KZ_ProcedureType& c = call_;
-  if (!c.m_buffer) return KZ_ProcedureType::kNotReady;
   switch (type) {
     case KZ_ProcedureType::CallPre:
-      if (c.LastCall(KZ_ProcedureType::CallPre)) return 0;
+      if (c.LastCall(KZ_ProcedureType::CallPre)) return false;
       for (int k = 0; c.m_derivatives && k < c.m_derivativeCount; ++k) c.m_derivatives[k] = 0.0;
       c.m_inputsChanged = true;
-      break;
+      return true;
     case KZ_ProcedureType::CallPost:
-      if (c.LastCall(KZ_ProcedureType::CallPost) || c.LastCall(KZ_ProcedureType::CallNone)) return 0;
+      if (c.LastCall(KZ_ProcedureType::CallPost) || c.LastCall(KZ_ProcedureType::CallNone)) return false;
       c.m_inputsChanged = true;
-      break;
+      return true;
     case KZ_ProcedureType::CallResiduals:
     case KZ_ProcedureType::CallJacobian:
       type = shape_.returnsDerivatives ? KZ_ProcedureType::CallDerivatives : KZ_ProcedureType::CallResiduals;
       [[fallthrough]];
     case KZ_ProcedureType::CallDerivatives:
       c.m_inputsChanged = !(c.LastCall(type) && !shape_.alwaysCall && shape_.inputs != 0);
-      break;
+      return true;
     default:
-      return 0;
+      return false;
   }
-  // Version 4 hands the routine the indices of its derivative entries: without
-  // them no call is made, and the buffer keeps the inputs of the last call.
-  if (shape_.version == 4 && !BuildIndexArrays()) return KZ_ProcedureType::kOutOfMemory;
-  PackInputVars();
+}
+
+// A column of a difference pass presets the outputs its pass's first call
+// preset (nothing else moves them), and passes over the write-back when the
+// routine left every input word as it was and the point has nothing to give back.
+int KZ_ProcedureEngine::Invoke(CallType type, bool flag, ShortPath* path) {
+  KZ_ProcedureType& c = call_;
   if (!c.m_inputsChanged) return 0;
   state_.jacobianStale = true;
-  if (shape_.presetOutputs(c)) PackOutputVars();
+  if (shape_.presetOutputs(c)) {
+    double* outputs = c.m_buffer + InputWords();
+    if (path && path->presetKnown) {
+      std::memcpy(outputs, path->presetOutputs, sizeof(double) * c.m_outputCount);
+    } else {
+      PackOutputVars();
+      if (path) {
+        std::memcpy(path->presetOutputs, outputs, sizeof(double) * c.m_outputCount);
+        path->presetKnown = true;
+      }
+    }
+  }
 
   int32_t failure = 1, callType = type, hostInt = c.m_hostIntValue, spare = 0;
   int result = c.EnsureCompatibleDLLLoaded(shape_.version);
@@ -467,118 +451,16 @@ int KZ_ProcedureEngine::CallFn(CallType type, bool flag) {
               &callType);
   }
   if (KZ_COMPONENTLISTNAME* list = c.ComponentListName()) list->EndPropertiesCall();
+  if (path) path->touched = std::memcmp(c.m_buffer, path->point, sizeof(double) * InputWords()) != 0;
   result = c.CheckIFailAndOutputs(failure, type, flag);
   if (result < 0) return result;
   if ((c.LastCall(KZ_ProcedureType::CallResiduals) || c.LastCall(KZ_ProcedureType::CallDerivatives)) &&
-      shape_.postsetInputs)
-    UnpackInputVars();
+      shape_.postsetInputs && !(path && path->quiet && !path->touched) && WriteBack(true) && path)
+    path->wroteBack = true;
   if (c.LastCall(KZ_ProcedureType::CallDerivatives)) shape_.derivatives(c, true);
   return result;
 }
 
-long KZ_ProcedureEngine::MatrixEntries() const {
-  return long(call_.m_inputElementCount) * call_.m_outputElementCount;
-}
-
-// Calls `each(column, variable)` for every input element: its column in the
-// derivative matrix, and its index in m_variables (-1 for a constant).
-template <class Each>
-void KZ_ProcedureEngine::ForEachInputElement(Each each) const {
-  int dim = 0, column = 0, variable = 0;
-  for (int a = 0; a < shape_.inputs; ++a) {
-    long n = 1;
-    for (int d = 0; d < Dimensions(a); ++d) n *= dimSizes_[dim++];
-    if (!byReference_[a]) {
-      each(column++, -1);
-      continue;
-    }
-    for (long e = 0; e < n; ++e) each(column++, variable++);
-  }
-}
-
-// Each row: 1 for its output, then the stored derivative of every solver input.
-void KZ_ProcedureEngine::CopyRows(double* values, int& index) const {
-  const double* matrix = call_.m_derivativeMatrix;
-  const long columns = call_.m_inputElementCount;
-  for (int j = 0; j < call_.m_outputCount; ++j) {
-    values[index++] = 1.0;
-    ForEachInputElement([&](int column, int variable) {
-      if (!call_.InputIsSolverVariable(variable)) return;
-      values[index++] = matrix && column < columns ? matrix[j * columns + column] : 0.0;
-    });
-  }
-}
-
-// One-sided differences over the solver inputs, bounded by their limits.
-int KZ_ProcedureEngine::FiniteDifferences(double* values, int& index, int result) {
-  KZ_ProcedureType& c = call_;
-  KZ_ProcedureState& s = state_;
-  const int outputs = c.m_outputCount;
-  const int solverInputs = c.m_solverInputCount;
-  const int stride = 1 + solverInputs;
-  double* results = c.m_buffer + GetOffset(shape_.inputs);
-  if (!s.savedOutputs) s.savedOutputs = ObtainZeroed<double>(outputs);
-  if (!s.savedOutputs) {
-    CopyRows(values, index);
-    return KZ_ProcedureType::kOutOfMemory;
-  }
-  std::memcpy(s.savedOutputs, results, sizeof(double) * outputs);
-
-  KZ_Value value(0.0, kValueTag);
-  bool complete = true;
-  int column = 0;
-  ForEachInputElement([&](int, int variable) {
-    if (!c.InputIsSolverVariable(variable) || column >= solverInputs) return;
-    KZ_VarParam& v = *c.m_variables[variable];
-    auto entry = [&](int row) -> double& { return values[index + row * stride + 1 + column]; };
-    KZ_IncrementalUpdate* controller = KZ_ProcedureType::UpdateController();
-    if (controller && !controller->IsVariableInUpdate(&v)) {
-      for (int j = 0; j < outputs; ++j) entry(j) = 0.0;
-      ++column;
-      return;
-    }
-    const double x = v.Real();
-    const double p = PerturbedPoint(v, x);
-    const double h = p - x;
-    SetInput(v, p, value);
-    const int r = CallFn(KZ_ProcedureType::CallResiduals, true);
-    v.SetCurrentValue(x);
-    if (r < 0) {
-      // No derivative from a failed evaluation: its column reads 0 and the
-      // next request tries again.
-      if (result >= 0) result = r;
-      complete = false;
-      for (int j = 0; j < outputs; ++j) entry(j) = 0.0;
-      ++column;
-      return;
-    }
-    for (int j = 0; j < outputs; ++j) entry(j) = Quotient(results[j] - s.savedOutputs[j], h);
-    ++column;
-  });
-  for (int j = 0; j < outputs; ++j) values[index + j * stride] = 1.0;
-  StoreRows(values + index, stride);
-  index += outputs * stride;
-
-  PackInputVars();
-  std::memcpy(results, s.savedOutputs, sizeof(double) * outputs);
-  // Rows that could not be stored are computed again on the next request.
-  if (complete && c.m_derivativeMatrix) s.jacobianStale = false;
-  return result;
-}
-
-void KZ_ProcedureEngine::StoreRows(const double* rows, int stride) {
-  double* matrix = call_.m_derivativeMatrix;
-  if (!matrix) return;
-  const long columns = call_.m_inputElementCount;
-  for (int j = 0; j < call_.m_outputCount; ++j) {
-    int c = 0;
-    ForEachInputElement([&](int column, int variable) {
-      if (!call_.InputIsSolverVariable(variable)) return;
-      if (column < columns) matrix[j * columns + column] = rows[j * stride + 1 + c];
-      ++c;
-    });
-  }
-}
 
 // Version 4: the derivative entries in coordinate form, output-major, built
 // once; sized for every entry written as well as for the routine's count.
@@ -588,8 +470,8 @@ bool KZ_ProcedureEngine::BuildIndexArrays() {
   if (s.rowIndex || call_.m_derivativeCount == 0) return true;
   const long written = MatrixEntries();
   const long size = written > call_.m_derivativeCount ? written : call_.m_derivativeCount;
-  s.rowIndex = ObtainZeroed<int32_t>(size);
-  s.colIndex = ObtainZeroed<int32_t>(size);
+  s.rowIndex = Obtain<int32_t>(size);
+  s.colIndex = Obtain<int32_t>(size);
   if (!s.rowIndex || !s.colIndex) {
     FreeForHost(s.rowIndex);
     FreeForHost(s.colIndex);

@@ -4,6 +4,7 @@
 // declaration's class, tables and storage, and hands them to an engine for
 // each operation.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "frame/api.h"
@@ -44,7 +45,12 @@ struct KZ_ProcedureState {
   // The last counting or expression request could not be served: the
   // non-zeros do not fit an int, or an equation object could not be made.
   bool failed = false;
-  // Work arrays from the host allocator, obtained when first needed.
+  // Whether a solver input's variable stands for more than one element of
+  // the call, so that moving it moves several words: -1 until asked.
+  int8_t aliased = -1;
+  // Work arrays from the host allocator, obtained when first needed. The
+  // difference pass's one array holds the results at the point, the outputs
+  // as its first call preset them, and the input words at the point.
   double* savedOutputs = nullptr;
   int32_t* rowIndex = nullptr;
   int32_t* colIndex = nullptr;
@@ -111,19 +117,61 @@ class TAVRELO_API KZ_ProcedureEngine {
   void ReleaseWorkArrays();
 
  private:
-  int LanguageBaseIndex() const;
-  int Dimensions(int argument) const;
-  int Type(int argument) const;
+  // A perturbed call of a difference pass on the short path: only the
+  // perturbed input's word is packed, the others holding the point's packing.
+  struct ShortPath {
+    double* point;          // the input words as the call must leave them
+    double* presetOutputs;  // the outputs as the pass's first call preset them
+    bool synced = false;    // the buffer's input words and `point` hold the point's packing
+    bool carried = false;   // a word moved back after the last call: the inputs changed
+    bool presetKnown = false;
+    bool quiet = false;     // no input would be written back at the point
+    bool touched = false;   // the routine changed an input word
+    bool wroteBack = false;
+  };
+
+  int LanguageBaseIndex() const {
+    return shape_.fortran ? KZ_ProcedureType_F::LanguageBaseIndex() : KZ_ProcedureType_C::LanguageBaseIndex();
+  }
+  int Dimensions(int argument) const {
+    return argument >= 0 && argument < shape_.inputs + shape_.outputs ? shape_.dims[argument] : 0;
+  }
+  int Type(int argument) const {
+    return argument >= 0 && argument < shape_.inputs + shape_.outputs ? shape_.types[argument] : 0;
+  }
+  int InputWords() const { return GetOffset(shape_.inputs); }
   bool ArgumentOpen() const;
   void SetArg(bool byReference);
   ConstProcValue& Constant();
   bool PackVar(int type);
-  void WriteBack(KZ_VarParam& v, double x, KZ_Value& value);
+  // Packs input element `element` of `argument` from v into the buffer and
+  // into `point`; true when its word changed.
+  bool PackElement(KZ_VarParam& v, int argument, long element, double* point);
+  // Decides whether a request of `type` may call the routine, and turns the
+  // type into the one the routine receives; false when it returns 0 at once.
+  bool Prepare(CallType& type);
+  // The routine call after packing, when the inputs changed.
+  int Invoke(CallType type, bool flag, ShortPath* path);
+  // Writes back (or with `write` false, only finds) the marked solver inputs
+  // whose words the routine changed; true when there is one.
+  bool WriteBack(bool write);
+  static void SetInput(KZ_VarParam& v, double x, KZ_Value& value);
+  // Zeroed work storage from the host allocator (at least one element), or null.
+  static void* ObtainZeroed(long count, std::size_t size);
+  template <class T>
+  static T* Obtain(long count) {
+    return static_cast<T*>(ObtainZeroed(count, sizeof(T)));
+  }
+  // The tag of the values through which inputs are set.
+  static constexpr unsigned kValueTag = 0x3E000000u;
   long MatrixEntries() const;
   template <class Each>
   void ForEachInputElement(Each each) const;
   void CopyRows(double* values, int& index) const;
   int FiniteDifferences(double* values, int& index, int result);
+  bool InputsAliased();
+  int PerturbedCall(KZ_VarParam& v, int argument, long element, ShortPath& path);
+  void MovedBack(KZ_VarParam& v, int argument, long element, ShortPath& path);
   void StoreRows(const double* rows, int stride);
   bool BuildIndexArrays();
 

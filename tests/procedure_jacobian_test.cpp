@@ -384,4 +384,159 @@ TEST_F(Jacobian, SolverStatusIsTheOneAtRegistration) {
   EXPECT_EQ(j[2], -5.0);
 }
 
+// The quotient the pass gives output k for moving the call's inputs from x
+// to xp by the step h: 0 for a step of 0 at which nothing moved.
+double Quotient(int k, const std::vector<double>& x, const std::vector<double>& xp, double h) {
+  return h == 0.0 ? 0.0 : -(Generic(k, xp) - Generic(k, x)) / h;
+}
+
+// Every perturbed evaluation sees each input as its variable holds it, with
+// the perturbed variable moved wherever it stands: what the routine left in
+// its input words is packed over, an input given twice moves in both places,
+// and an input pinned by its bounds is evaluated at the point itself.
+TEST_F(Jacobian, EachPerturbedEvaluationSeesTheVariablesWithOneMoved) {
+  struct Case {
+    const char* what;
+    bool writes;  // the routine writes into its inputs
+    int twice;    // a real that is R0 again, or -1
+    int pinned;   // a real whose bounds hold it at its value, or -1
+  };
+  const Case cases[] = {
+      {"the routine leaves its inputs alone", false, -1, -1},
+      {"the routine writes into its inputs", true, -1, -1},
+      {"an input given twice", false, 4, -1},
+      {"an input pinned after one that moved", false, -1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    tavrelo.Reset();
+    ProcCallModel m;
+    std::vector<KZ_VarParam*> reals;
+    for (int i = 0; i < 9; ++i) {
+      std::string name = "R" + std::to_string(i);
+      if (i == c.twice)
+        reals.push_back(reals[0]);
+      else if (i % 3 == 2)
+        reals.push_back(&m.RealParameter(name.c_str(), 0.3 * i));
+      else
+        reals.push_back(&m.Variable(name.c_str(), 0.6 * i - 1.5));
+    }
+    if (c.pinned >= 0) {
+      auto* pinned = static_cast<KZ_REALVARIABLE*>(reals[c.pinned]);
+      pinned->LOWER().SetDefault(pinned->Value());
+      pinned->UPPER().SetDefault(pinned->Value());
+    }
+    std::vector<KZ_REALVARIABLE*> out;
+    for (const char* o : {"O1", "O2", "O3"}) out.push_back(&m.Variable(o, 1.0));
+    m.Call<KZProc_PMANW>(1, "Manw", 9, 0, 0, [&](KZProc_PMANW& call) {
+      call.Argument("a");
+      call.Argument("b");
+      for (auto* r : reals) call.Argument(*r);
+      call.Argument("c");
+      for (auto* o : out) call.Argument(*o);
+    });
+    ASSERT_TRUE(m.SetUp());
+    const int solverInputs = m.Held<KZProc_PMANW>().m_solverInputCount;
+    ASSERT_EQ(solverInputs, 6);
+    std::vector<double> r(3), j(3 * (1 + solverInputs));
+    int index = 0;
+    ASSERT_EQ(m.ProcedureCalls().Residuals(r.data(), index), 0);
+    tavrelo.WriteInputs(c.writes);
+    index = 0;
+    ASSERT_EQ(m.ProcedureCalls().Jacobian(j.data(), index), 0);
+
+    std::vector<double> x = {0, 0};
+    for (auto* v : reals) x.push_back(v->Real());
+    x.push_back(0);
+    int call = tavrelo.Calls() - solverInputs;
+    int column = 0;
+    for (int i = 0; i < 9; ++i) {
+      if (i % 3 == 2) continue;
+      std::vector<double> xp = x;
+      const double point = i == c.pinned ? x[2 + i] : x[2 + i] + DifferenceStep(x[2 + i]);
+      for (int k = 0; k < 9; ++k)
+        if (reals[k] == reals[i]) xp[2 + k] = point;
+      const StandInCall& seen = tavrelo.Call(call++);
+      EXPECT_EQ(std::vector<double>(seen.inputs, seen.inputs + 12), xp) << "input R" << i;
+      for (int k = 0; k < 3; ++k) {
+        const double h = point - x[2 + i];
+        const double tolerance =
+            h == 0.0 ? 0.0 : 8 * std::numeric_limits<double>::epsilon() * std::max(1.0, std::fabs(Generic(k, x))) / h;
+        EXPECT_NEAR(j[k * (1 + solverInputs) + 1 + column], Quotient(k, x, xp, h), tolerance)
+            << "row " << k << ", input R" << i;
+      }
+      ++column;
+    }
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(reals[i]->Real(), x[2 + i]) << "R" << i << " is back at the point";
+  }
+}
+
+// With PostsetInputs each perturbed evaluation writes the marked inputs back
+// as any other does; the pass restores only the perturbed one, so the next
+// evaluation sees what was written.
+TEST_F(Jacobian, WriteBackFollowsEveryPerturbedEvaluation) {
+  ProcCallModel m;
+  auto& a = m.Variable("A", 1.0);
+  auto& b = m.Variable("B", 2.0);
+  auto& d = m.Variable("D", 3.0);
+  auto& out = m.Variable("OUT", 0.0);
+  m.Call<KZProc_TSTPOSTSET>(1, "Postset", 1, 0, 0, [&](KZProc_TSTPOSTSET& call) {
+    call.Argument(a);
+    call.Argument(5);
+    call.Argument("t");
+    call.Argument();
+    call.SetDimensionSize(1);
+    call.Element(b);
+    call.Argument(d);  // in a position not marked variable: never written back
+    call.Argument(out);
+  });
+  ASSERT_TRUE(m.SetUp());
+  tavrelo.WriteInputs(true);
+  std::vector<double> r(1), j(4);
+  int index = 0;
+  ASSERT_EQ(m.ProcedureCalls().Residuals(r.data(), index), 0);
+  index = 0;
+  ASSERT_EQ(m.ProcedureCalls().Jacobian(j.data(), index), 0);
+
+  // The residual request writes A = 2, B = 3 back; the Jacobian request finds
+  // the constants and D overwritten and calls at (2, 3, 3), leaving the point
+  // A = 3, B = 4, D = 3; each perturbed evaluation adds 1 to A and B again.
+  const double pa = 3.0 + DifferenceStep(3.0), pb = 5.0 + DifferenceStep(5.0), pd = 3.0 + DifferenceStep(3.0);
+  const std::vector<std::vector<double>> seen = {
+      {1, 5, 0, 2, 3}, {2, 5, 0, 3, 3}, {pa, 5, 0, 4, 3}, {3, 5, 0, pb, 3}, {4, 5, 0, 5, pd}};
+  ASSERT_EQ(tavrelo.Calls(), 5);
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(std::vector<double>(tavrelo.Call(i).inputs, tavrelo.Call(i).inputs + 5), seen[i]) << "call " << i;
+  EXPECT_EQ(a.Real(), 5.0);
+  EXPECT_EQ(b.Real(), 6.0);
+  EXPECT_EQ(d.Real(), 3.0);
+  const double h[] = {pa - 3.0, pb - 5.0, pd - 3.0};
+  for (int column = 0; column < 3; ++column) {
+    const double tolerance = 8 * std::numeric_limits<double>::epsilon() * Generic(0, seen[1]) / h[column];
+    EXPECT_NEAR(j[1 + column], Quotient(0, seen[1], seen[2 + column], h[column]), tolerance) << "column " << column;
+  }
+}
+
+// PresetOutputs gives every perturbed evaluation the outputs' current
+// values, not what the evaluation before it returned there.
+TEST_F(Jacobian, EveryPerturbedEvaluationIsGivenTheOutputs) {
+  ProcCallModel m;
+  std::vector<KZ_REALVARIABLE*> inputs;
+  for (int i = 0; i < 5; ++i) inputs.push_back(&m.Variable(("X" + std::to_string(i)).c_str(), 0.5 + i));
+  auto& y = m.Variable("Y", 42.0);
+  m.Call<KZProc_PPRBS>(1, "Prbs", 1, 0, 0, [&](KZProc_PPRBS& c) {
+    c.Argument("signal");
+    for (auto* x : inputs) c.Argument(*x);
+    c.Argument(y);
+  });
+  ASSERT_TRUE(m.SetUp());
+  std::vector<double> r(1), j(6);
+  int index = 0;
+  ASSERT_EQ(m.ProcedureCalls().Residuals(r.data(), index), 0);
+  index = 0;
+  ASSERT_EQ(m.ProcedureCalls().Jacobian(j.data(), index), 0);
+  ASSERT_EQ(tavrelo.Calls(), 1 + 5);
+  for (int i = 0; i < tavrelo.Calls(); ++i) EXPECT_EQ(tavrelo.Call(i).buffer[10], 42.0) << "call " << i;
+}
+
 }  // namespace
