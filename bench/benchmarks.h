@@ -1,0 +1,6 @@
+// The benchmarks, registered by main in the order of the table.
+#pragma once
+
+namespace bench {
+void RegisterProcedureCalls();
+}  // namespace bench

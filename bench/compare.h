@@ -1,0 +1,51 @@
+// Cost against a floor. A comparison times the library's way of doing
+// something and the least the host must do for the same result, alternately,
+// sample by sample, so that the load of a shared machine falls on both; its
+// figure is the ratio of the two medians. Beside the times it gives the calls
+// of the host allocator that one run of each makes.
+#pragma once
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// One line of the table. A time or ratio that does not apply is negative.
+struct Figure {
+  std::string name;
+  double library = -1, floor = -1;  // seconds per run
+  double ratio = -1;
+  std::string allocations;          // per run, library / floor
+};
+
+// Keeps a figure for the table; a later one of the same name replaces it.
+void Record(Figure figure);
+const std::vector<Figure>& Figures();
+
+// Every benchmark runs one sample of one run per side (the CI's check that
+// they still run); set by main.
+bool& Once();
+
+// Registers a benchmark; with Once() it runs one iteration.
+void Register(const std::string& name, std::function<void(benchmark::State&)> run);
+
+// One side of a comparison: `run` is timed, `after` (tidying up) is not.
+struct Side {
+  std::function<void()> run;
+  std::function<void()> after = [] {};
+};
+
+// Runs both sides alternately for as long as the benchmark runs; a sample
+// times as many runs of each side as make the library's side last `sample`
+// seconds. Records the figure `name`.
+void Compare(benchmark::State& state, const std::string& name, Side library, Side floor, double sample = 50e-6);
+
+// Calls of the host allocator that `run` makes.
+long AllocationsOf(const std::function<void()>& run);
+
+// "1.23 us", "4.5 ms": a time in seconds for the table.
+std::string Duration(double seconds);
+
+}  // namespace bench

@@ -1,0 +1,73 @@
+// The library's cost against its floor, in one table (bench/README.md).
+//   library_bench [--ci] [Google Benchmark flags]
+// --ci runs every benchmark for one sample of one run, at the smallest sizes.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "benchmarks.h"
+#include "compare.h"
+#include "kz_procedure.h"
+
+namespace {
+
+// Prints nothing of its own but a line per benchmark on stderr, so that a
+// long run shows how far it is; failures go into the table.
+class Progress : public benchmark::BenchmarkReporter {
+ public:
+  bool ReportContext(const Context&) override { return true; }
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      std::fprintf(stderr, "  %s\n", run.benchmark_name().c_str());
+      if (run.error_occurred) bench::Record({run.benchmark_name() + ": " + run.error_message});
+    }
+  }
+};
+
+// The Jacobian alone: a residual request with the Jacobian, less the residual request.
+void AddJacobianFigures() {
+  const std::string both = " Residuals+Jacobian", alone = " Residuals";
+  std::vector<bench::Figure> added;
+  for (const bench::Figure& f : bench::Figures()) {
+    if (f.name.size() <= both.size() || f.name.compare(f.name.size() - both.size(), both.size(), both) != 0) continue;
+    const std::string stem = f.name.substr(0, f.name.size() - both.size());
+    for (const bench::Figure& r : bench::Figures())
+      if (r.name == stem + alone && f.library > 0 && f.floor > r.floor) {
+        bench::Figure jacobian{stem + " Jacobian", f.library - r.library, f.floor - r.floor};
+        jacobian.ratio = jacobian.library / jacobian.floor;
+        added.push_back(jacobian);
+      }
+  }
+  for (bench::Figure& f : added) bench::Record(std::move(f));
+}
+
+void PrintTable() {
+  std::printf("%-58s %12s %12s %7s  %s\n", "figure", "library", "floor", "ratio", "host allocations per run");
+  for (const bench::Figure& f : bench::Figures()) {
+    char ratio[16] = "";
+    if (f.ratio >= 0) std::snprintf(ratio, sizeof ratio, "%.2f", f.ratio);
+    std::printf("%-58s %12s %12s %7s  %s\n", f.name.c_str(), bench::Duration(f.library).c_str(),
+                bench::Duration(f.floor).c_str(), ratio, f.allocations.c_str());
+  }
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--ci") == 0) {
+      bench::Once() = true;
+      std::memmove(argv + i, argv + i + 1, sizeof(char*) * (argc - i));
+      --argc;
+      break;
+    }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  KZ_RoutineLibraries::SetSearchPath(TAVRELO_ROUTINES_DIR);
+  bench::RegisterProcedureCalls();
+  Progress progress;
+  benchmark::RunSpecifiedBenchmarks(&progress);
+  benchmark::Shutdown();
+  AddJacobianFigures();
+  PrintTable();
+  return 0;
+}
