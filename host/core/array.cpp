@@ -3,7 +3,8 @@
 #include "kz_diagnostic.h"
 #include "kz_refs.h"
 
-KZ_Matrix::KZ_Matrix(const KZ_Matrix& other) : KZ_Type(other) {}
+KZ_Matrix::KZ_Matrix() { SetKind(HostKind::kArray); }
+KZ_Matrix::KZ_Matrix(const KZ_Matrix& other) : KZ_Type(other) { SetKind(HostKind::kArray); }
 
 KZ_Matrix& KZ_Matrix::operator=(const KZ_Matrix& other) {
   KZ_Type::operator=(other);

@@ -18,9 +18,12 @@ namespace {
 constexpr int kGuardWords = 8;
 constexpr int kGuardMark = 0x5a5a5a5a;
 
+using HostKind = KZ_Containable::HostKind;
+
 void CollectTree(KZ_Containable* object, std::vector<KZ_ModelType*>& found) {
-  if (auto* type = dynamic_cast<KZ_ModelType*>(object)) found.push_back(type);
-  for (KZ_Containable* member : object->RegisteredMembers()) CollectTree(member, found);
+  if (object->Kind() == HostKind::kModel) found.push_back(static_cast<KZ_ModelType*>(object));
+  for (KZ_Containable* member : object->RegisteredMembers())
+    if (member->Kind() != HostKind::kAttribute) CollectTree(member, found);
 }
 
 int Depth(const KZ_Containable* object, const KZ_Containable* root) {
@@ -35,7 +38,9 @@ int Depth(const KZ_Containable* object, const KZ_Containable* root) {
 std::map<std::string, std::string> StructureNames(KZ_Containable* root) {
   std::map<std::string, std::string> names;
   std::function<void(KZ_Containable&)> note = [&](KZ_Containable& object) {
-    if (auto* reference = dynamic_cast<KZ_GlobalStructureRefBase*>(&object); reference && *reference->v()) {
+    if (object.Kind() == HostKind::kAttribute) return;
+    if (auto* reference = static_cast<KZ_GlobalStructureRefBase*>(&object);
+        object.Kind() == HostKind::kGlobalStructure && *reference->v()) {
       std::string name = reference->v();
       for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       names.emplace(reference->PathFrom(root), std::move(name));
@@ -105,22 +110,19 @@ std::vector<KZ_ModelType*> Flowsheet::Tree(KZ_ModelType* root) {
 }
 
 Flowsheet::Pattern& Flowsheet::PatternOf(const KZ_ModelType* instance) {
-  for (auto& pattern : patterns_)
-    if (pattern.instance == instance) return pattern;
-  patterns_.push_back({instance});
-  return patterns_.back();
+  auto [at, added] = patterns_.try_emplace(instance);
+  at->second.instance = instance;
+  return at->second;
 }
 
 int Flowsheet::FirstBlock(const KZ_ModelType* instance) const {
-  for (const auto& pattern : patterns_)
-    if (pattern.instance == instance) return pattern.firstBlock;
-  return 0;
+  auto at = patterns_.find(instance);
+  return at != patterns_.end() ? at->second.firstBlock : 0;
 }
 
 int Flowsheet::EquationCount(const KZ_ModelType* instance) const {
-  for (const auto& pattern : patterns_)
-    if (pattern.instance == instance) return pattern.equations;
-  return 0;
+  auto at = patterns_.find(instance);
+  return at != patterns_.end() ? at->second.equations : 0;
 }
 
 bool Flowsheet::DimensionAndAssign(KZ_ModelType* root) {
@@ -132,11 +134,18 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root) {
     for (KZ_ModelType* model : Tree(root)) model->SetDims();
 
     // Owners first; what an owner's assignments create is driven in turn,
-    // each after the values kept for what exists by then are given.
+    // each after the values kept for what exists by then are given. The tree
+    // is walked again only when its membership changed.
     std::unordered_set<KZ_ModelType*> done;
+    auto tree = Tree(root);
+    unsigned long walked = KZ_Containable::MembershipChanges();
     for (bool more = true; more;) {
       more = false;
-      for (KZ_ModelType* model : Tree(root)) {
+      if (walked != KZ_Containable::MembershipChanges()) {
+        tree = Tree(root);
+        walked = KZ_Containable::MembershipChanges();
+      }
+      for (KZ_ModelType* model : tree) {
         if (!done.insert(model).second) continue;
         valuesGiven = ApplyKept(root, false) && valuesGiven;
         model->ExecuteAssignments(0, Depth(model, root));
@@ -160,6 +169,7 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root) {
 bool Flowsheet::UserTextsValid(KZ_ModelType* root) {
   bool valid = true;
   std::function<void(KZ_Containable&)> check = [&](KZ_Containable& object) {
+    if (object.Kind() == HostKind::kAttribute) return;
     auto* parameter = dynamic_cast<KZ_STRINGPARAMETER*>(&object);
     if (parameter && parameter->IsUserGiven() && !ValidText(*parameter, parameter->v(), parameter->PathFrom(root)))
       valid = false;

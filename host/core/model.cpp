@@ -39,7 +39,8 @@ void KZ_Container::InitialiseInternalIndexSet(KZ_Set& set, KZ_Value* value, int 
   set.AssignUser(value->value());  // computed by its type: nothing overrides it
 }
 
-KZ_ModelType::KZ_ModelType(const KZ_ModelType& other) : KZ_Container(other) {}
+KZ_ModelType::KZ_ModelType() { SetKind(HostKind::kModel); }
+KZ_ModelType::KZ_ModelType(const KZ_ModelType& other) : KZ_Container(other) { SetKind(HostKind::kModel); }
 KZ_ModelType& KZ_ModelType::operator=(const KZ_ModelType& other) {
   KZ_Container::operator=(other);
   return *this;
@@ -132,9 +133,14 @@ void KZ_ModelType::RecordToken(ExprToken token, int e) {
   JournalEntry entry(JournalEntry::kAddTerm);
   entry.owner = this;
   entry.b = e;
+  entry.c = token.kind;
   switch (token.kind) {
     case ExprToken::kReal: entry.value = YWValue(token.real); break;
     case ExprToken::kInteger: entry.value = YWValue(token.integer); break;
+    case ExprToken::kProc:
+      entry.name = token.text;
+      entry.value = YWValue(token.code);
+      break;
     default: entry.value = YWValue(token.text.c_str()); break;
   }
   Journal::Add(std::move(entry));
@@ -147,6 +153,7 @@ void KZ_ModelType::RecordCursorTerm(ExprToken token, int*& rows, int*& cols, int
   entry.owner = this;
   entry.object = token.term;
   entry.b = e;
+  entry.c = token.kind;
   if (token.kind == ExprToken::kIndex) entry.value = YWValue(token.text.c_str());
   bool writes = openCondition_ < 0;
   entry.a = writes;

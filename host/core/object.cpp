@@ -14,6 +14,7 @@ std::unordered_set<const KZ_Containable*>& LiveObjects() {
   static std::unordered_set<const KZ_Containable*> live;
   return live;
 }
+unsigned long membershipChanges = 0;
 }  // namespace
 
 unsigned long KZ_PtrVectorObject::AddRef() { return ++references_; }
@@ -46,13 +47,17 @@ KZ_Containable::KZ_Containable(const KZ_Containable&) : KZ_Update() { LiveObject
 KZ_Containable& KZ_Containable::operator=(const KZ_Containable&) { return *this; }
 
 KZ_Containable::~KZ_Containable() {
-  if (owner_) owner_->RemoveMember(this);
+  if (owner_) {
+    owner_->RemoveMember(this);
+    ++membershipChanges;
+  }
   for (KZ_Containable* member : members_)
     if (member->owner_ == this) member->owner_ = nullptr;
   LiveObjects().erase(this);
 }
 
 bool KZ_Containable::IsLive(const KZ_Containable* object) { return LiveObjects().count(object) != 0; }
+unsigned long KZ_Containable::MembershipChanges() { return membershipChanges; }
 
 // From the end: arrays give their elements back last first.
 void KZ_Containable::RemoveMember(KZ_Containable* member) {
@@ -138,6 +143,7 @@ void KZ_Containable::ExternalsMap(const char* name) {
 void KZ_Containable::SetElementIndex(std::vector<std::string> index) { elementIndex_ = std::move(index); }
 
 void KZ_Containable::SetOwnerAndName(KZ_Containable* owner, const char* name, bool derivative) {
+  if (owner_ != owner) ++membershipChanges;
   if (owner_ && owner_ != owner) owner_->RemoveMember(this);
   if (owner && owner_ != owner) owner->members_.push_back(this);
   owner_ = owner;
@@ -148,7 +154,7 @@ void KZ_Containable::SetOwnerAndName(KZ_Containable* owner, const char* name, bo
 void KZ_Containable::Register(KZ_Containable* owner, const char* name, const char* description,
                               int direction, bool flag, const char* how) {
   if (!name || !*name) host::Diagnose("a member registered without a name");
-  if (owner && owner->FindProperty(name ? name : "") && owner->FindProperty(name) != this)
+  if (const KZ_Containable* same = owner ? owner->FindProperty(name ? name : "") : nullptr; same && same != this)
     host::Diagnose("member \"%s\" registered twice", name);
   SetOwnerAndName(owner, name);
   description_ = description ? std::optional<std::string>(description) : std::nullopt;

@@ -167,6 +167,7 @@ KZ_ExternalBase* KZ_ExternalBase::AddProperty(KZ_Containable* owner, const char*
                                               const char* description, KZ_Direction direction,
                                               bool flag) {
   Register(owner, name, description, direction, flag, "external");
+  SetKind(HostKind::kExternal);
   return this;
 }
 
@@ -190,6 +191,7 @@ KZ_GlobalBase* KZ_GlobalBase::AddProperty(KZ_Containable* owner, const char* nam
                                           const char* description, KZ_Direction direction,
                                           bool flag) {
   Register(owner, name, description, direction, flag, "global");
+  SetKind(HostKind::kGlobal);
   return this;
 }
 
@@ -218,6 +220,7 @@ KZ_Type* KZ_GlobalStructureRefBase::AddProperty(KZ_Containable* owner, const cha
                                                 const char* description, KZ_Direction direction,
                                                 bool flag) {
   Register(owner, name, description, direction, flag, "globalstructure");
+  SetKind(HostKind::kGlobalStructure);
   return this;
 }
 
@@ -276,6 +279,7 @@ KZ_VirtualBase::~KZ_VirtualBase() { HostLinks::FillVirtual(*this, nullptr); }
 KZ_Type* KZ_VirtualBase::AddProperty(KZ_Containable* owner, const char* name,
                                      const char* description, KZ_Direction direction, bool flag) {
   Register(owner, name, description, direction, flag, "virtual");
+  SetKind(HostKind::kVirtual);
   return this;
 }
 
@@ -373,14 +377,13 @@ std::string MappedName(const std::string& map, const char* external) {
 // The object whose members an instance's externals refer to.
 KZ_Containable* ParentOf(const KZ_Containable& instance) {
   KZ_Containable* owner = instance.Owner();
-  auto* array = dynamic_cast<KZ_Matrix*>(owner);
-  return array ? array->Owner() : owner;
+  return owner && owner->Kind() == KZ_Containable::HostKind::kArray ? owner->Owner() : owner;
 }
 
 // The externals map that applies to an instance: its own or its array's.
 std::string ExternalsMapOf(const KZ_Containable& instance) {
   std::string map = instance.ExternalsMapName();
-  if (auto* array = dynamic_cast<KZ_Matrix*>(instance.Owner())) {
+  if (const KZ_Containable* array = instance.Owner(); array && array->Kind() == KZ_Containable::HostKind::kArray) {
     if (!map.empty() && *array->ExternalsMapName()) map += ",";
     map += array->ExternalsMapName();
   }
@@ -389,16 +392,17 @@ std::string ExternalsMapOf(const KZ_Containable& instance) {
 }  // namespace
 
 int HostLinks::LinkExternalsByName(KZ_Containable& instance, KZ_Containable& parent) {
+  using HostKind = KZ_Containable::HostKind;
   std::string map = ExternalsMapOf(instance);
   int unlinked = 0;
   for (KZ_Containable* member : instance.RegisteredMembers()) {
-    auto* external = dynamic_cast<KZ_ExternalBase*>(member);
-    if (!external) continue;
+    if (member->Kind() != HostKind::kExternal) continue;
+    auto* external = static_cast<KZ_ExternalBase*>(member);
     KZ_Containable* target = parent.FindProperty(MappedName(map, external->Name()).c_str());
     // A replaceable member stands for the object that fills it, an external
     // for the object it is linked to (the parent's are linked first).
-    if (auto* slot = dynamic_cast<KZ_VirtualBase*>(target)) target = slot->link_;
-    if (auto* chained = dynamic_cast<KZ_ExternalBase*>(target)) target = chained->link_;
+    if (target && target->Kind() == HostKind::kVirtual) target = static_cast<KZ_VirtualBase*>(target)->link_;
+    if (target && target->Kind() == HostKind::kExternal) target = static_cast<KZ_ExternalBase*>(target)->link_;
     external->link_ = target;
     if (!target) ++unlinked;
   }
@@ -485,33 +489,42 @@ void HostLinks::FillVirtual(KZ_VirtualBase& slot, KZ_Type* object) {
 }
 
 int HostLinks::LinkTree(KZ_Containable& root) {
+  using HostKind = KZ_Containable::HostKind;
   int unlinked = 0;
   if (KZ_Containable* parent = ParentOf(root)) unlinked += LinkExternalsByName(root, *parent);
   // Filling a slot adds a member, so walk by position.
   for (size_t i = 0; i < root.RegisteredMembers().size(); ++i) {
     KZ_Containable* member = root.RegisteredMembers()[i];
-    if (auto* external = dynamic_cast<KZ_ExternalBase*>(member)) {
-      if (!ParentOf(root)) unlinked += !(external->link_ = StandInObjects().For(*external));
-      continue;
-    }
-    if (auto* global = dynamic_cast<KZ_GlobalBase*>(member)) {
-      unlinked += !LinkGlobal(*global);
-      continue;
-    }
-    if (auto* reference = dynamic_cast<KZ_GlobalStructureRefBase*>(member)) {
-      if (!reference->standIn_ && (reference->standIn_ = reference->CreateDummyInstance()))
-        reference->standIn_->AddRef();
-      if (!reference->standIn_) {
-        host::OutOfMemory("%s: no structure could be made to stand in", PathOf(reference).c_str());
-        ++unlinked;
+    switch (member->Kind()) {
+      case HostKind::kExternal: {
+        auto* external = static_cast<KZ_ExternalBase*>(member);
+        if (!ParentOf(root)) unlinked += !(external->link_ = StandInObjects().For(*external));
+        continue;
       }
-      continue;
-    }
-    if (auto* slot = dynamic_cast<KZ_VirtualBase*>(member); slot && !slot->IsFilled()) {
-      if (KZ_Type* object = slot->NewDefaultVirtual())
-        FillVirtual(*slot, object);
-      else
-        ++unlinked;
+      case HostKind::kGlobal:
+        unlinked += !LinkGlobal(*static_cast<KZ_GlobalBase*>(member));
+        continue;
+      case HostKind::kGlobalStructure: {
+        auto* reference = static_cast<KZ_GlobalStructureRefBase*>(member);
+        if (!reference->standIn_ && (reference->standIn_ = reference->CreateDummyInstance()))
+          reference->standIn_->AddRef();
+        if (!reference->standIn_) {
+          host::OutOfMemory("%s: no structure could be made to stand in", PathOf(reference).c_str());
+          ++unlinked;
+        }
+        continue;
+      }
+      case HostKind::kVirtual: {
+        auto* slot = static_cast<KZ_VirtualBase*>(member);
+        if (slot->IsFilled()) break;
+        if (KZ_Type* object = slot->NewDefaultVirtual())
+          FillVirtual(*slot, object);
+        else
+          ++unlinked;
+        break;
+      }
+      case HostKind::kAttribute: continue;  // nothing below an attribute
+      default: break;
     }
     unlinked += LinkTree(*member);
   }

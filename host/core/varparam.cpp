@@ -5,6 +5,7 @@
 #include "kz_diagnostic.h"
 
 void KZ_Attribute::Initialise(KZ_Containable* owner, const char* name, const YWValue& value) {
+  SetKind(HostKind::kAttribute);
   SetOwnerAndName(owner, name);
   SetSystemValue(value);
 }
@@ -17,6 +18,8 @@ void KZ_VarParam::InitializeSystemAttributes() {
 }
 
 // ---------------------------------------------------------------- variables
+
+KZ_Derivative::KZ_Derivative() { SetKind(HostKind::kAttribute); }
 
 KZ_Variable::KZ_Variable() {
   spec_.Initialise(this, "SPEC", YWValue(KZ_SpecType(1)));

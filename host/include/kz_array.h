@@ -19,7 +19,7 @@
 
 class VLNEXP_API KZ_Matrix : public KZ_Type {
  public:
-  KZ_Matrix() = default;
+  KZ_Matrix();
   KZ_Matrix(const KZ_Matrix& other);
   KZ_Matrix& operator=(const KZ_Matrix& other);
   ~KZ_Matrix() override;

@@ -4,6 +4,7 @@
 #include "vlnexp_api.h"
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "kz_model.h"
@@ -119,7 +120,7 @@ class VLNEXP_API Flowsheet {
   bool ApplyKept(KZ_ModelType* root, bool last);
   bool UserTextsValid(KZ_ModelType* root);
   std::vector<Entry> instances_;
-  std::vector<Pattern> patterns_;
+  std::unordered_map<const KZ_ModelType*, Pattern> patterns_;
   std::vector<Kept> kept_;
   size_t assignmentsStart_ = 0;
 };

@@ -23,7 +23,8 @@ struct VLNEXP_API JournalEntry {
     kResetExpressions,   // owner=model
     kAddEquation,        // owner=model, name, a=index (counter before), b=block
     kAddOp,              // owner=model, a=code, b=e
-    kAddTerm,            // owner=model, object (null for literals/loop index), value, b=e, a=cursor term (1/0)
+    kAddTerm,            // owner=model, object (null for literals/loop index), value, b=e, a=cursor term (1/0),
+                         // c=ExprToken::Kind; a procedure's output: name=call name, value=output number
     kAddCondExpress,     // owner=model, name, a=saved counter, b=depth
     kEndCondExpress,     // owner=model, b=e
     kProcedure,          // owner=model, name=what, a,b,c as the call gives

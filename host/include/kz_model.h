@@ -83,7 +83,7 @@ class VLNEXP_API KZ_Container : public KZ_Type {
 
 class VLNEXP_API KZ_ModelType : public KZ_Container {
  public:
-  KZ_ModelType() = default;
+  KZ_ModelType();
   KZ_ModelType(const KZ_ModelType& other);
   KZ_ModelType& operator=(const KZ_ModelType& other);
   ~KZ_ModelType() override;

@@ -78,6 +78,17 @@ class VLNEXP_API KZ_Containable : public KZ_Update {
   // Whether the object still exists; the journal uses it to render paths.
   static bool IsLive(const KZ_Containable* object);
 
+  // What the host's walks over the members need to know of an object,
+  // without asking its class: how it registered (a reference of one of the
+  // kinds below), or what the host made it as.
+  enum class HostKind : unsigned char {
+    kPlain, kExternal, kGlobal, kGlobalStructure, kVirtual, kModel, kArray, kAttribute
+  };
+  HostKind Kind() const { return kind_; }
+  // Counts every change of membership (an object joining or leaving an
+  // owner): a walk's result stands while it stays the same.
+  static unsigned long MembershipChanges();
+
   // Host bookkeeping used by arrays and attributes.
   void SetElementIndex(std::vector<std::string> index);
   const std::vector<std::string>& ElementIndex() const { return elementIndex_; }
@@ -86,6 +97,7 @@ class VLNEXP_API KZ_Containable : public KZ_Update {
  protected:
   void Register(KZ_Containable* owner, const char* name, const char* description, int direction,
                 bool flag, const char* how);
+  void SetKind(HostKind kind) { kind_ = kind; }
   void RemoveMember(KZ_Containable* member);
 
  private:
@@ -96,6 +108,7 @@ class VLNEXP_API KZ_Containable : public KZ_Update {
   int direction_ = 0;
   int hostPortType_ = -1;
   bool derivative_ = false;
+  HostKind kind_ = HostKind::kPlain;
   std::vector<std::string> elementIndex_;
   std::vector<KZ_Containable*> members_;
   std::string externalsMap_;

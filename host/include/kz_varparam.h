@@ -52,6 +52,7 @@ class KZ_Variable;
 // The time derivative $X of a variable.
 class VLNEXP_API KZ_Derivative : public KZ_VarParam {
  public:
+  KZ_Derivative();
   bool IsSolverVariable() const override { return true; }
 };
 
