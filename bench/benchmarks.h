@@ -3,4 +3,5 @@
 
 namespace bench {
 void RegisterProcedureCalls();
+void RegisterSetUps();
 }  // namespace bench

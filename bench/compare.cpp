@@ -56,7 +56,8 @@ long AllocationsOf(const std::function<void()>& run) {
   return host_test::AllocationCalls() - before;
 }
 
-void Compare(benchmark::State& state, const std::string& name, Side library, Side floor, double sample) {
+void Compare(benchmark::State& state, const std::string& name, Side library, Side floor, double sample,
+             const std::string& note) {
   // A first run of each, untimed, brings both to their steady state (work
   // arrays obtained, libraries loaded); the second counts their allocations.
   for (const Side* side : {&library, &floor}) {
@@ -88,6 +89,7 @@ void Compare(benchmark::State& state, const std::string& name, Side library, Sid
   Figure figure{name, Median(libraryTimes), Median(floorTimes)};
   figure.ratio = figure.floor > 0 ? figure.library / figure.floor : -1;
   figure.allocations = std::to_string(libraryAllocations) + " / " + std::to_string(floorAllocations);
+  figure.note = note;
   state.counters["library_s"] = figure.library;
   state.counters["floor_s"] = figure.floor;
   state.counters["ratio"] = figure.ratio;

@@ -18,6 +18,7 @@ struct Figure {
   double library = -1, floor = -1;  // seconds per run
   double ratio = -1;
   std::string allocations;          // per run, library / floor
+  std::string note;
 };
 
 // Keeps a figure for the table; a later one of the same name replaces it.
@@ -40,7 +41,8 @@ struct Side {
 // Runs both sides alternately for as long as the benchmark runs; a sample
 // times as many runs of each side as make the library's side last `sample`
 // seconds. Records the figure `name`.
-void Compare(benchmark::State& state, const std::string& name, Side library, Side floor, double sample = 50e-6);
+void Compare(benchmark::State& state, const std::string& name, Side library, Side floor, double sample = 50e-6,
+             const std::string& note = "");
 
 // Calls of the host allocator that `run` makes.
 long AllocationsOf(const std::function<void()>& run);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "benchmarks.h"
+#include "build_paths.h"
 #include "compare.h"
 #include "kz_procedure.h"
 
@@ -42,12 +43,14 @@ void AddJacobianFigures() {
 }
 
 void PrintTable() {
-  std::printf("%-58s %12s %12s %7s  %s\n", "figure", "library", "floor", "ratio", "host allocations per run");
+  std::printf("%-58s %12s %12s %7s  %s\n", "figure", "library", "floor", "ratio",
+              "host allocations per run (library / floor)");
   for (const bench::Figure& f : bench::Figures()) {
     char ratio[16] = "";
     if (f.ratio >= 0) std::snprintf(ratio, sizeof ratio, "%.2f", f.ratio);
-    std::printf("%-58s %12s %12s %7s  %s\n", f.name.c_str(), bench::Duration(f.library).c_str(),
-                bench::Duration(f.floor).c_str(), ratio, f.allocations.c_str());
+    std::printf("%-58s %12s %12s %7s  %s%s%s\n", f.name.c_str(), bench::Duration(f.library).c_str(),
+                bench::Duration(f.floor).c_str(), ratio, f.allocations.c_str(), f.note.empty() ? "" : "; ",
+                f.note.c_str());
   }
 }
 }  // namespace
@@ -62,8 +65,9 @@ int main(int argc, char** argv) {
     }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  KZ_RoutineLibraries::SetSearchPath(TAVRELO_ROUTINES_DIR);
+  KZ_RoutineLibraries::SetSearchPath(bench::RoutineFolder());
   bench::RegisterProcedureCalls();
+  bench::RegisterSetUps();
   Progress progress;
   benchmark::RunSpecifiedBenchmarks(&progress);
   benchmark::Shutdown();

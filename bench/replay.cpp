@@ -1,0 +1,676 @@
+#include "replay.h"
+
+#include <deque>
+#include <unordered_set>
+#include <unordered_map>
+
+#include "kz_array.h"
+#include "kz_memory.h"
+#include "kz_procedure.h"
+#include "kz_refs.h"
+
+namespace bench {
+
+namespace {
+// The host class an object is made of.
+enum class HostClass {
+  kRealVariable, kRealParameter, kIntegerParameter, kStringParameter, kLogicalParameter, kFalseLogicalParameter,
+  kStringSet, kIntegerSet, kComponentList, kArray, kModel, kPort, kStructure,
+  kExternal, kGlobal, kStructureReference, kVirtual,
+  kAttribute,  // comes with its owner
+  kNone        // the host has no class for it
+};
+
+// The host's bases that the library's references derive from, made concrete.
+struct External : KZ_ExternalBase {
+  const char* ExternalTypeName() override { return ""; }
+};
+struct Global : KZ_GlobalBase {
+  KZ_Type* NewDefaultGlobal() override { return nullptr; }
+};
+struct StructureReference : KZ_GlobalStructureRefBase {
+  KZ_ModelType* CreateDummyInstance() override { return nullptr; }
+  bool CheckCompatibleStructureType(KZ_ModelType*) override { return false; }
+};
+struct Virtual : KZ_VirtualBase {
+  KZ_Type* NewDefaultVirtual() override { return nullptr; }
+  const char* VirtualBaseType() override { return ""; }
+};
+
+// What the host was told of a procedure declaration: its routine and the
+// sizes of its storage.
+struct Declaration {
+  std::string name, library;
+  int32_t inputVariables, inputElements, outputElements, solverInputs;
+  int outputWord, bufferWords;
+  bool derivatives;
+  explicit Declaration(const KZ_ProcedureType& d)
+      : name(d.ProcedureName()), library(d.DLLName()), inputVariables(d.m_inputVarCount),
+        inputElements(d.m_inputElementCount), outputElements(d.m_outputElementCount),
+        solverInputs(d.m_solverInputCount), outputWord(d.OutputWord()), bufferWords(d.BufferWords()),
+        derivatives(d.m_derivativeCount > 0) {}
+};
+
+// A procedure declaration as the host keeps it, with the storage that the
+// library's declaration had the host make.
+class Procedure : public KZ_ProcedureType_F {
+ public:
+  explicit Procedure(const Declaration& d) : declaration_(d) {
+    m_inputVarCount = d.inputVariables;
+    m_inputElementCount = d.inputElements;
+    m_outputElementCount = d.outputElements;
+    m_solverInputCount = d.solverInputs;
+    if (d.derivatives) HandleDerivatives(false);
+    FinalizeConstruction(d.outputWord, d.bufferWords);
+  }
+  const char* ProcedureName() const override { return declaration_.name.c_str(); }
+  const char* DLLName() const override { return declaration_.library.c_str(); }
+
+ private:
+  const Declaration& declaration_;
+};
+
+bool Live(const KZ_Containable* object) { return object && KZ_Containable::IsLive(object); }
+
+HostClass ClassOf(const KZ_Containable& object) {
+  const KZ_Containable* o = &object;
+  if (dynamic_cast<const KZ_GlobalStructureRefBase*>(o)) return HostClass::kStructureReference;
+  if (dynamic_cast<const KZ_VirtualBase*>(o)) return HostClass::kVirtual;
+  if (dynamic_cast<const KZ_ExternalBase*>(o)) return HostClass::kExternal;
+  if (dynamic_cast<const KZ_GlobalBase*>(o)) return HostClass::kGlobal;
+  if (dynamic_cast<const KZ_Matrix*>(o)) return HostClass::kArray;
+  if (dynamic_cast<const KZ_StructureType*>(o)) return HostClass::kStructure;
+  if (dynamic_cast<const KZ_PortType*>(o)) return HostClass::kPort;
+  if (dynamic_cast<const KZ_ModelType*>(o)) return HostClass::kModel;
+  if (dynamic_cast<const KZ_COMPONENTLISTNAME*>(o)) return HostClass::kComponentList;
+  if (dynamic_cast<const KZ_STRINGSET*>(o)) return HostClass::kStringSet;
+  if (dynamic_cast<const KZ_INTEGERSET*>(o)) return HostClass::kIntegerSet;
+  if (dynamic_cast<const KZ_REALVARIABLE*>(o)) return HostClass::kRealVariable;
+  if (dynamic_cast<const KZ_FalseLOGICALPARAMETER*>(o)) return HostClass::kFalseLogicalParameter;
+  if (dynamic_cast<const KZ_LOGICALPARAMETER*>(o)) return HostClass::kLogicalParameter;
+  if (dynamic_cast<const KZ_STRINGPARAMETER*>(o)) return HostClass::kStringParameter;
+  if (dynamic_cast<const KZ_REALPARAMETER*>(o)) return HostClass::kRealParameter;
+  if (dynamic_cast<const KZ_INTEGERPARAMETER*>(o)) return HostClass::kIntegerParameter;
+  if (dynamic_cast<const KZ_Attribute*>(o) || dynamic_cast<const KZ_Derivative*>(o)) return HostClass::kAttribute;
+  return HostClass::kNone;
+}
+
+bool IsModel(HostClass c) { return c == HostClass::kModel || c == HostClass::kPort || c == HostClass::kStructure; }
+bool IsReference(HostClass c) { return c == HostClass::kExternal || c == HostClass::kGlobal; }
+bool IsSet(HostClass c) { return c == HostClass::kStringSet || c == HostClass::kIntegerSet; }
+
+KZ_Value MakeValue(const JournalEntry& e) {
+  const YWValue& v = e.value;
+  switch (static_cast<KZ_Value::Kind>(e.valueKind)) {
+    case KZ_Value::kReal: return KZ_Value(v.Real(), e.context, e.level, e.ordinal);
+    case KZ_Value::kInteger: return KZ_Value(v.Integer(), e.context, e.level, e.ordinal);
+    case KZ_Value::kText: return KZ_Value(v.String(), e.context, e.level, e.ordinal);
+    case KZ_Value::kLogical: return KZ_Value(v.Logical(), e.context, e.level, e.ordinal);
+    case KZ_Value::kSetValue: return KZ_Value(KZ_SetValue(v), e.context, e.level, e.ordinal);
+    case KZ_Value::kSpecification: return KZ_Value(KZ_SpecType(v.Integer()), e.context, e.level, e.ordinal);
+    default: return KZ_Value(v, e.context, e.level, e.ordinal);
+  }
+}
+
+// A model's host objects.
+struct Model {
+  KZ_ModelType* type = nullptr;
+  KZ_ModelExtensions* expressions = nullptr;
+};
+
+// Bytes an object of the class takes in the replay's one block.
+std::size_t SizeOf(HostClass c) {
+  std::size_t size = 0;
+  switch (c) {
+    case HostClass::kRealVariable: size = sizeof(KZ_REALVARIABLE); break;
+    case HostClass::kRealParameter: size = sizeof(KZ_REALPARAMETER); break;
+    case HostClass::kIntegerParameter: size = sizeof(KZ_INTEGERPARAMETER); break;
+    case HostClass::kStringParameter: size = sizeof(KZ_STRINGPARAMETER); break;
+    case HostClass::kLogicalParameter: size = sizeof(KZ_LOGICALPARAMETER); break;
+    case HostClass::kFalseLogicalParameter: size = sizeof(KZ_FalseLOGICALPARAMETER); break;
+    case HostClass::kStringSet: size = sizeof(KZ_STRINGSET); break;
+    case HostClass::kIntegerSet: size = sizeof(KZ_INTEGERSET); break;
+    case HostClass::kComponentList: size = sizeof(KZ_COMPONENTLISTNAME); break;
+    case HostClass::kArray: size = sizeof(KZ_Matrix); break;
+    case HostClass::kModel: size = sizeof(KZ_ModelTypeEx); break;
+    case HostClass::kPort: size = sizeof(KZ_PortTypeEx); break;
+    case HostClass::kStructure: size = sizeof(KZ_StructureTypeEx); break;
+    case HostClass::kExternal: size = sizeof(External); break;
+    case HostClass::kGlobal: size = sizeof(Global); break;
+    case HostClass::kStructureReference: size = sizeof(StructureReference); break;
+    case HostClass::kVirtual: size = sizeof(Virtual); break;
+    default: break;
+  }
+  constexpr std::size_t align = alignof(std::max_align_t);
+  return (size + align - 1) / align * align;
+}
+
+template <class T>
+Model Make(void* at, KZ_Containable*& object) {
+  auto* model = new (at) T;
+  object = model;
+  return {model, model};
+}
+}  // namespace
+
+struct Replay::Step {
+  enum Kind {
+    kMake, kElement, kAttribute, kRegister, kPortType, kExternalsMap, kAssign, kIndexSet, kGroupLimits, kNonZero,
+    kIndexNonZero, kConditional, kLocalCount, kReset, kEquation, kOp, kTerm, kIndexTerm, kReal, kInteger, kText,
+    kProcedureTerm, kCondExpress, kEndCondExpress, kProcedureEquation, kProcedureCall
+  } kind;
+  int object = -1;  // by number; made by kMake, kElement and kAttribute
+  int owner = -1;   // the owner, or the model that receives the call
+  // By kind: a registration's direction and flag; an equation's counter and
+  // block; a token's code or value and equation; a procedure equation's
+  // position, call id, flag, counter and block; a call's block.
+  int a = 0, b = 0, c = 0, d = 0, e = 0;
+  double real = 0.0;
+  HostClass hostClass = HostClass::kNone;
+  const std::string* text = nullptr;
+  const std::string* more = nullptr;  // a description; a procedure equation's suffix
+  KZ_Value* value = nullptr;
+  KZ_StringSetIter* index = nullptr;
+  const std::vector<std::string>* elementIndex = nullptr;
+  // The declaration of a statement, at its first equation.
+  const Declaration* declaration = nullptr;
+};
+
+struct Replay::Recording {
+  std::deque<std::string> texts;
+  std::deque<KZ_Value> values;
+  std::deque<std::unique_ptr<KZ_StringSetIter>> indices;
+  std::deque<std::vector<std::string>> elementIndices;
+  std::deque<Declaration> declarations;
+  std::vector<HostClass> classes;  // by object number
+  std::vector<int> rows, cols;
+  // What a run made.
+  std::vector<KZ_Containable*> objects;
+  std::vector<Model> models;
+  std::vector<KZ_Containable*> made;  // in the order made
+  Procedure* procedure = nullptr;     // of the statement whose equations are being made
+  // The objects lie in one block from the host allocator, as a type's
+  // members lie in its instance.
+  std::size_t blockBytes = 0;
+  char* block = nullptr;
+  char* free = nullptr;
+
+  const std::string* Text(const std::string& text) { return &texts.emplace_back(text); }
+  KZ_StringSetIter* Index(const char* element) {
+    auto& index = indices.emplace_back(
+        std::make_unique<KZ_StringSetIter>(KZ_StrSetValue((std::string(element) + "\"").c_str())));
+    index->Next();
+    return index.get();
+  }
+};
+
+// One object's life as the journal shows it. An object registers once, after
+// its own members; another object may take the address of one that has gone,
+// so a pointer stands for a new object when it registers again, or when a
+// member registers under it by a name it already holds.
+struct Replay::Identity {
+  const KZ_Containable* pointer;
+  bool registered = false;
+  bool owner = false;  // members registered under it
+  bool live = false;   // the object the pointer holds at the end
+  std::string how;     // how it registered
+  std::string path;    // its path at its first entry
+  int valueKind = -1;  // of the first value it was given
+  int number = -1;     // in the replay, once made
+  std::unordered_set<std::string> members;
+};
+
+namespace {
+bool IsAttributeName(const std::string& path) {
+  static const char* const names[] = {"SPEC",   "LOWER",       "UPPER",     "SCALE",
+                                      "RECORD", "PHYSICALQUANTITY", "BASEUOMNAME", "ISCONNECTED",
+                                      "ISMATCHED", "ISCONNECTEDASOUTPUT", "VALID"};
+  const std::string last = path.substr(path.find_last_of('.') + 1);
+  for (const char* name : names)
+    if (last == name) return true;
+  return false;
+}
+
+// The class of an object that has gone, from what the journal shows of it.
+HostClass GuessedClass(const Replay::Identity& id, const JournalEntry* firstValue) {
+  if (id.how == "external") return HostClass::kExternal;
+  if (id.how == "global") return HostClass::kGlobal;
+  if (id.how == "globalstructure") return HostClass::kStructureReference;
+  if (id.how == "virtual") return HostClass::kVirtual;
+  if (id.owner) return HostClass::kModel;
+  if (!id.registered && IsAttributeName(id.path)) return HostClass::kAttribute;
+  if (!firstValue) return HostClass::kRealVariable;
+  if (firstValue->kind == JournalEntry::kInitIndexSet || firstValue->value.IsSet())
+    return firstValue->value.ValueType() == YWValue::kIntegerSet ? HostClass::kIntegerSet : HostClass::kStringSet;
+  switch (static_cast<KZ_Value::Kind>(firstValue->valueKind)) {
+    case KZ_Value::kText: return HostClass::kStringParameter;
+    case KZ_Value::kInteger: return HostClass::kIntegerParameter;
+    case KZ_Value::kLogical: return HostClass::kLogicalParameter;
+    default: return HostClass::kRealVariable;
+  }
+}
+}  // namespace
+
+Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entries)
+    : recording_(std::make_unique<Recording>()) {
+  Recording& r = *recording_;
+
+  // The objects of each entry, and what the journal shows of each.
+  std::vector<Identity> ids;
+  std::vector<const JournalEntry*> firstValues;
+  std::unordered_map<const KZ_Containable*, int> current;
+  auto fresh = [&](const KZ_Containable* pointer, const std::string& path) {
+    ids.push_back(Identity{pointer});
+    ids.back().path = path;
+    firstValues.push_back(nullptr);
+    return current[pointer] = static_cast<int>(ids.size()) - 1;
+  };
+  auto ref = [&](const KZ_Containable* pointer, const std::string& path) {
+    if (!pointer) return -1;
+    auto at = current.find(pointer);
+    return at != current.end() ? at->second : fresh(pointer, path);
+  };
+  std::vector<int> objectOf(entries.size(), -1), ownerOf(entries.size(), -1);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const JournalEntry& e = entries[i];
+    if (e.kind == JournalEntry::kRegister) {
+      if (e.owner) {
+        int owner = ref(e.owner, "");
+        if (ids[owner].members.count(e.name)) owner = fresh(e.owner, "");
+        ids[owner].members.insert(e.name);
+        ids[owner].owner = true;
+        ownerOf[i] = owner;
+      }
+      auto at = current.find(e.object);
+      const int object = at != current.end() && !ids[at->second].registered ? at->second : fresh(e.object, e.objectPath);
+      ids[object].registered = true;
+      ids[object].how = e.text;
+      objectOf[i] = object;
+      continue;
+    }
+    objectOf[i] = ref(e.object, e.objectPath);
+    ownerOf[i] = ref(e.owner, "");
+    if ((e.kind == JournalEntry::kAssign || e.kind == JournalEntry::kInitIndexSet) && !firstValues[objectOf[i]])
+      firstValues[objectOf[i]] = &e;
+  }
+  auto add = [&](Step step) {
+    step.object = static_cast<int>(r.classes.size());
+    r.classes.push_back(step.hostClass);
+    steps_.push_back(step);
+    return step.object;
+  };
+  // The attributes of a variable that has gone are known by their paths
+  // alone: those of one path go to one variable, until a name comes again.
+  std::unordered_map<std::string, int> holders;
+  std::unordered_map<int, std::unordered_set<std::string>> held;
+  auto holder = [&](const std::string& path, const std::string& name) {
+    auto [at, added] = holders.try_emplace(path, -1);
+    if (at->second < 0 || held[at->second].count(name)) {
+      Step step{Step::kMake};
+      step.hostClass = name == "VALID" ? HostClass::kStringParameter : HostClass::kRealVariable;
+      at->second = add(step);
+    }
+    held[at->second].insert(name);
+    return at->second;
+  };
+
+  // Making them: a live object as what it is (an element under its array, an
+  // attribute with its owner), owners first; one that has gone as what it seems.
+  auto make = [&](auto& self, int id) -> int {
+    if (id < 0) return -1;
+    Identity& object = ids[id];
+    if (object.number >= 0) return object.number;
+    object.live = current[object.pointer] == id && Live(object.pointer);
+    Step step{Step::kMake};
+    step.hostClass = object.live ? ClassOf(*object.pointer) : GuessedClass(object, firstValues[id]);
+    if (step.hostClass == HostClass::kNone) return -1;
+    if (!object.live && step.hostClass == HostClass::kAttribute) {
+      const size_t dot = object.path.find_last_of('.');
+      const std::string name = object.path.substr(dot + 1);
+      step.kind = Step::kAttribute;
+      step.owner = holder(dot == std::string::npos ? "" : object.path.substr(0, dot), name);
+      step.text = r.Text(name);
+    } else if (step.hostClass == HostClass::kAttribute) {
+      step.kind = Step::kAttribute;
+      step.owner = self(self, ref(object.pointer->Owner(), ""));
+      step.text = r.Text(object.pointer->Name());
+    } else if (object.live && !object.pointer->ElementIndex().empty()) {
+      step.kind = Step::kElement;
+      step.owner = self(self, ref(object.pointer->Owner(), ""));
+      step.elementIndex = &r.elementIndices.emplace_back(object.pointer->ElementIndex());
+    }
+    if (step.kind != Step::kMake && step.owner < 0) return -1;
+    return object.number = add(step);
+  };
+  // The tree the set-up left, owners first.
+  auto tree = [&](auto& self, const KZ_Containable& object) -> void {
+    make(make, ref(&object, ""));
+    for (const KZ_Containable* member : object.RegisteredMembers())
+      if (ClassOf(*member) != HostClass::kAttribute) self(self, *member);
+  };
+  tree(tree, root);
+
+  auto model = [&](size_t i) {
+    const int number = make(make, ownerOf[i]);
+    return number >= 0 && IsModel(r.classes[number]) ? number : -1;
+  };
+  auto classOf = [&](int number) { return number >= 0 ? r.classes[number] : HostClass::kNone; };
+  // Each model's call records, in the order of its AddProcCall calls since its last reset.
+  std::unordered_map<const KZ_Containable*, size_t> nextCall;
+  std::unordered_map<const KZ_Containable*, bool> inStatement;
+  auto declaration = [&](const KZ_Containable* owner) -> const Declaration* {
+    if (!Live(owner)) return nullptr;
+    const auto& calls = const_cast<KZ_ModelType*>(static_cast<const KZ_ModelType*>(owner))->ProcedureCalls().Calls();
+    const size_t at = nextCall[owner];
+    return at < calls.size() && calls[at].procedure ? &r.declarations.emplace_back(*calls[at].procedure) : nullptr;
+  };
+
+  int cursorTerms = 0;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const JournalEntry& e = entries[i];
+    Step step{Step::kMake};
+    bool valid = true;
+    switch (e.kind) {
+      case JournalEntry::kRegister:
+        step.kind = Step::kRegister;
+        step.object = make(make, objectOf[i]);
+        step.owner = make(make, ownerOf[i]);
+        step.text = r.Text(e.name);
+        step.more = e.description ? r.Text(*e.description) : nullptr;
+        step.a = e.a;
+        step.b = e.b;
+        valid = step.object >= 0;
+        break;
+      case JournalEntry::kHostPortType:
+        step.kind = Step::kPortType;
+        step.object = make(make, objectOf[i]);
+        step.a = e.a;
+        valid = step.object >= 0 && !IsReference(classOf(step.object));
+        break;
+      case JournalEntry::kExternalsMap:
+        step.kind = Step::kExternalsMap;
+        step.object = make(make, objectOf[i]);
+        step.text = r.Text(e.name);
+        valid = step.object >= 0;
+        break;
+      case JournalEntry::kAssign:
+        step.kind = Step::kAssign;
+        step.object = make(make, objectOf[i]);
+        step.value = &r.values.emplace_back(MakeValue(e));
+        valid = step.object >= 0 && !IsReference(classOf(step.object));
+        break;
+      case JournalEntry::kInitIndexSet:
+        step.kind = Step::kIndexSet;
+        step.owner = model(i);
+        step.object = make(make, objectOf[i]);
+        step.value = &r.values.emplace_back(MakeValue(e));
+        step.a = e.a;
+        valid = IsSet(classOf(step.object));
+        break;
+      case JournalEntry::kSetGroupLimits:
+        step.kind = Step::kGroupLimits;
+        step.owner = model(i);
+        step.a = e.a;
+        break;
+      case JournalEntry::kAddNonZero:
+      case JournalEntry::kAddTerm: {
+        const bool term = e.kind == JournalEntry::kAddTerm;
+        step.owner = model(i);
+        step.b = e.b;
+        if (term) cursorTerms += e.a;
+        switch (term ? e.c : e.object ? ExprToken::kTerm : ExprToken::kIndex) {
+          case ExprToken::kTerm: {
+            step.kind = term ? Step::kTerm : Step::kNonZero;
+            step.object = make(make, objectOf[i]);
+            const HostClass c = classOf(step.object);
+            valid = step.object >= 0 && c != HostClass::kAttribute && !IsReference(c) && !IsModel(c) &&
+                    c != HostClass::kArray;
+            break;
+          }
+          case ExprToken::kIndex:
+            step.kind = term ? Step::kIndexTerm : Step::kIndexNonZero;
+            step.index = r.Index(e.value.String());
+            break;
+          case ExprToken::kReal:
+            step.kind = Step::kReal;
+            step.real = e.value.Real();
+            break;
+          case ExprToken::kInteger:
+            step.kind = Step::kInteger;
+            step.a = e.value.Integer();
+            break;
+          case ExprToken::kProc:
+            step.kind = Step::kProcedureTerm;
+            step.text = r.Text(e.name);
+            step.a = e.value.Integer();
+            break;
+          default:
+            step.kind = Step::kText;
+            step.text = r.Text(e.value.String());
+            break;
+        }
+        break;
+      }
+      case JournalEntry::kAddConditional:
+        step.kind = Step::kConditional;
+        step.owner = model(i);
+        break;
+      case JournalEntry::kSetLocalEqnCount:
+        step.kind = Step::kLocalCount;
+        step.owner = model(i);
+        step.a = e.a;
+        break;
+      case JournalEntry::kResetExpressions:
+        step.kind = Step::kReset;
+        step.owner = model(i);
+        nextCall[e.owner] = 0;
+        inStatement[e.owner] = false;
+        break;
+      case JournalEntry::kAddEquation:
+        step.kind = Step::kEquation;
+        step.owner = model(i);
+        step.text = r.Text(e.name);
+        step.a = e.a;
+        step.b = e.b;
+        break;
+      case JournalEntry::kAddOp:
+        step.kind = Step::kOp;
+        step.owner = model(i);
+        step.a = e.a;
+        step.b = e.b;
+        break;
+      case JournalEntry::kAddCondExpress:
+        step.kind = Step::kCondExpress;
+        step.owner = model(i);
+        step.text = r.Text(e.name);
+        step.a = e.a;
+        step.b = e.b;
+        break;
+      case JournalEntry::kEndCondExpress:
+        step.kind = Step::kEndCondExpress;
+        step.owner = model(i);
+        step.b = e.b;
+        break;
+      case JournalEntry::kProcedure:
+        step.owner = model(i);
+        if (e.name == "Equation" && i + 1 < entries.size() && entries[i + 1].kind == JournalEntry::kAddEquation) {
+          // The equation object and its AddEquation are one step.
+          const JournalEntry& added = entries[++i];
+          step.kind = Step::kProcedureEquation;
+          const size_t bracket = e.text.rfind('[');
+          step.text = r.Text(e.text.substr(0, bracket));
+          step.more = r.Text(bracket == std::string::npos ? "" : e.text.substr(bracket));
+          step.a = e.a;
+          step.b = e.b;
+          step.c = e.c;
+          step.d = added.a;
+          step.e = added.b;
+          if (!inStatement[e.owner]) {
+            step.declaration = declaration(e.owner);
+            inStatement[e.owner] = true;
+          }
+        } else if (e.name == "AddProcCall") {
+          step.kind = Step::kProcedureCall;
+          step.a = e.a;
+          step.b = e.b;
+          ++nextCall[e.owner];
+          inStatement[e.owner] = false;
+        } else {
+          valid = false;
+        }
+        break;
+      default:
+        valid = false;
+        break;
+    }
+    const bool toModel = step.kind != Step::kRegister && step.kind != Step::kPortType &&
+                         step.kind != Step::kExternalsMap && step.kind != Step::kAssign;
+    if (!valid || (toModel && step.owner < 0)) {
+      ++skipped_;
+      continue;
+    }
+    steps_.push_back(step);
+  }
+  r.rows.assign(cursorTerms + 1, 0);
+  r.cols.assign(cursorTerms + 1, 0);
+  for (const Step& step : steps_)
+    if (step.kind == Step::kMake || step.kind == Step::kElement) r.blockBytes += SizeOf(step.hostClass);
+}
+
+Replay::~Replay() { Clear(); }
+
+int Replay::Calls() const { return static_cast<int>(steps_.size()); }
+
+void Replay::Run() {
+  Recording& r = *recording_;
+  Clear();
+  r.objects.assign(r.classes.size(), nullptr);
+  r.models.assign(r.classes.size(), Model{});
+  r.free = r.block = static_cast<char*>(MyAllocate(r.blockBytes));
+  int* rows = r.rows.data();
+  int* cols = r.cols.data();
+  for (const Step& s : steps_) {
+    KZ_Containable* object = s.object >= 0 ? r.objects[s.object] : nullptr;
+    KZ_Containable* owner = s.owner >= 0 ? r.objects[s.owner] : nullptr;
+    const Model& model = s.owner >= 0 ? r.models[s.owner] : Model{};
+    switch (s.kind) {
+      case Step::kMake:
+      case Step::kElement: {
+        KZ_Containable*& made = r.objects[s.object];
+        void* at = r.free;
+        r.free += SizeOf(s.hostClass);
+        switch (s.hostClass) {
+          case HostClass::kRealVariable: made = new (at) KZ_REALVARIABLE(true); break;
+          case HostClass::kRealParameter: made = new (at) KZ_REALPARAMETER(true); break;
+          case HostClass::kIntegerParameter: made = new (at) KZ_INTEGERPARAMETER(true); break;
+          case HostClass::kStringParameter: made = new (at) KZ_STRINGPARAMETER(true); break;
+          case HostClass::kLogicalParameter: made = new (at) KZ_LOGICALPARAMETER(true); break;
+          case HostClass::kFalseLogicalParameter: made = new (at) KZ_FalseLOGICALPARAMETER(true); break;
+          case HostClass::kStringSet: made = new (at) KZ_STRINGSET(true); break;
+          case HostClass::kIntegerSet: made = new (at) KZ_INTEGERSET; break;
+          case HostClass::kComponentList: made = new (at) KZ_COMPONENTLISTNAME; break;
+          case HostClass::kArray: made = new (at) KZ_Matrix; break;
+          case HostClass::kModel: r.models[s.object] = Make<KZ_ModelTypeEx>(at, made); break;
+          case HostClass::kPort: r.models[s.object] = Make<KZ_PortTypeEx>(at, made); break;
+          case HostClass::kStructure: r.models[s.object] = Make<KZ_StructureTypeEx>(at, made); break;
+          case HostClass::kExternal: made = new (at) External; break;
+          case HostClass::kGlobal: made = new (at) Global; break;
+          case HostClass::kStructureReference: made = new (at) StructureReference; break;
+          case HostClass::kVirtual: made = new (at) Virtual; break;
+          default: break;
+        }
+        r.made.push_back(made);
+        if (s.kind == Step::kElement && made) {
+          made->SetOwnerAndName(owner, "");
+          made->SetElementIndex(*s.elementIndex);
+        }
+        break;
+      }
+      case Step::kAttribute:
+        r.objects[s.object] = owner ? owner->FindProperty(s.text->c_str()) : nullptr;
+        break;
+      case Step::kRegister: {
+        const char* name = s.text->c_str();
+        const char* description = s.more ? s.more->c_str() : nullptr;
+        const auto direction = KZ_Direction(s.a);
+        switch (r.classes[s.object]) {
+          case HostClass::kExternal:
+            static_cast<KZ_ExternalBase*>(object)->AddProperty(owner, name, description, direction, s.b);
+            break;
+          case HostClass::kGlobal:
+            static_cast<KZ_GlobalBase*>(object)->AddProperty(owner, name, description, direction, s.b);
+            break;
+          case HostClass::kStructureReference:
+            static_cast<KZ_GlobalStructureRefBase*>(object)->AddProperty(owner, name, description, direction, s.b);
+            break;
+          case HostClass::kVirtual:
+            static_cast<KZ_VirtualBase*>(object)->AddProperty(owner, name, description, direction, s.b);
+            break;
+          default:
+            static_cast<KZ_Type*>(object)->AddProperty(owner, name, description, direction, s.b);
+            break;
+        }
+        break;
+      }
+      case Step::kPortType: static_cast<KZ_Type*>(object)->HostPortType(KZ_HostPortType(s.a)); break;
+      case Step::kExternalsMap: object->ExternalsMap(s.text->c_str()); break;
+      case Step::kAssign:
+        if (object) static_cast<KZ_VarParamProp*>(object)->Assign(s.value);
+        break;
+      case Step::kIndexSet:
+        model.type->InitialiseInternalIndexSet(*static_cast<KZ_Set*>(object), s.value, s.a);
+        break;
+      case Step::kGroupLimits: model.type->SetGroupLimits(s.a); break;
+      case Step::kNonZero:
+        if (object) model.type->AddNonZero(*static_cast<KZ_VarParam*>(object));
+        break;
+      case Step::kIndexNonZero: model.type->AddNonZero(*s.index); break;
+      case Step::kConditional: model.type->AddConditional(); break;
+      case Step::kLocalCount: model.type->SetLocalEqnCount(s.a); break;
+      case Step::kReset: model.expressions->ResetExpressions(); break;
+      case Step::kEquation: {
+        int counter = s.a;
+        model.type->AddEquation(s.text->c_str(), counter, s.b);
+        break;
+      }
+      case Step::kOp: model.expressions->AddOp(EOp(s.a), s.b); break;
+      case Step::kTerm:
+        if (object) model.expressions->AddTerm(*static_cast<KZ_VarParam*>(object), rows, cols, s.b);
+        break;
+      case Step::kIndexTerm: model.expressions->AddTerm(*s.index, rows, cols, s.b); break;
+      case Step::kReal: model.expressions->AddTerm(s.real, s.b); break;
+      case Step::kInteger: model.expressions->AddTerm(s.a, s.b); break;
+      case Step::kText: model.expressions->AddTerm(s.text->c_str(), s.b); break;
+      case Step::kProcedureTerm: model.expressions->AddProcExpression(r.procedure, s.a, s.b, s.text->c_str()); break;
+      case Step::kCondExpress: model.expressions->AddCondExpress(s.a, s.text->c_str(), s.b); break;
+      case Step::kEndCondExpress: model.expressions->EndCondExpress(s.b); break;
+      case Step::kProcedureEquation: {
+        if (s.declaration) r.procedure = new Procedure(*s.declaration);
+        int counter = s.d;
+        auto* equation = new KZ_ProcedureEquationType(r.procedure, s.a, s.b, model.type, s.text->c_str(), counter,
+                                                      s.c, s.more->c_str());
+        model.type->AddEquation(equation, counter, s.e);
+        break;
+      }
+      case Step::kProcedureCall:
+        model.type->AddProcCall(s.b ? r.procedure : nullptr, s.a);
+        if (r.procedure) r.procedure->Release();
+        r.procedure = nullptr;
+        break;
+    }
+  }
+}
+
+// Members go before their owners: last made, first given back.
+void Replay::Clear() {
+  Recording& r = *recording_;
+  if (r.procedure) r.procedure->Release();
+  r.procedure = nullptr;
+  for (auto at = r.made.rbegin(); at != r.made.rend(); ++at)
+    if (*at) (*at)->~KZ_Containable();
+  r.made.clear();
+  MyFree(r.block);
+  r.block = r.free = nullptr;
+}
+
+}  // namespace bench

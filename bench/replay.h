@@ -1,0 +1,51 @@
+// The host's side of one set-up, replayed without the library: the floor of
+// a set-up. It is recorded from the host's journal of the set-up and from the
+// objects the set-up left, and replayed into fresh host objects: every object
+// the host saw is made as an object of its host class (members registered
+// where they were, array elements put under their array with their index),
+// and every call the library made is made again with the same arguments:
+// assignments, index sets, port types, non-zeros, equations and their
+// tokens, procedure equations and calls. Values are made beforehand, as the
+// library makes them before the host sees them. Arrays are not bound to their
+// sets: their elements are made directly.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kz_journal.h"
+#include "kz_model.h"
+
+namespace bench {
+
+class Replay {
+ public:
+  // Records the set-up of `root`, which is alive, from the journal entries
+  // made since its creation began.
+  Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entries);
+  ~Replay();
+  Replay(const Replay&) = delete;
+  Replay& operator=(const Replay&) = delete;
+
+  // Makes the objects and the calls; Clear gives the objects back.
+  void Run();
+  void Clear();
+
+  // Calls replayed, and calls that could not be (their object was gone).
+  int Calls() const;
+  int Skipped() const { return skipped_; }
+
+ private:
+  struct Step;
+  struct Recording;
+
+ public:
+  struct Identity;
+
+ private:
+  std::vector<Step> steps_;
+  std::unique_ptr<Recording> recording_;
+  int skipped_ = 0;
+};
+
+}  // namespace bench

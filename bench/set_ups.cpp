@@ -1,0 +1,141 @@
+// Set-up of every type with a factory, from the factory to the end of the
+// expression pass, against its floor: the host alone receiving the same
+// calls (replay.h). Beside the times, the host allocator's calls of the two
+// equation passes run again on the set-up instance: the counting pass should
+// make none, the expression pass one declaration per procedure-call statement
+// and the host's own objects (the call's storage and its equations).
+#include <memory>
+#include <string>
+
+#include "benchmarks.h"
+#include "compare.h"
+#include "kz_procedure.h"
+#include "replay.h"
+#include "set_up.h"
+
+namespace bench {
+namespace {
+
+// The equation passes of every model of the tree again, with their
+// allocations.
+std::string PassAllocations(KZ_ModelType& root) {
+  const auto tree = Flowsheet::Tree(&root);
+  std::vector<int> nonZeros;
+  KZ_ModelType::m_stLastGroup = 0;
+  const long counting = AllocationsOf([&] {
+    for (KZ_ModelType* model : tree) {
+      const int before = model->m_nonZeroCount;
+      const size_t mark = Journal::Entries().size();
+      model->SetUpEquations();
+      int n = model->m_nonZeroCount - before;
+      for (size_t i = mark; i < Journal::Entries().size(); ++i)
+        n += Journal::Entries()[i].kind == JournalEntry::kAddNonZero && Journal::Entries()[i].owner == model;
+      nonZeros.push_back(n);
+    }
+  });
+  std::vector<std::vector<int>> rows, cols;
+  for (int n : nonZeros) {
+    rows.emplace_back(n + 1);
+    cols.emplace_back(n + 1);
+  }
+  const size_t mark = Journal::Entries().size();
+  const long expression = AllocationsOf([&] {
+    for (size_t i = 0; i < tree.size(); ++i) {
+      int* r = rows[i].data();
+      int* c = cols[i].data();
+      tree[i]->JacPattern(r, c, nullptr);
+    }
+  });
+  long calls = 0, equations = 0, storage = 0;
+  for (size_t i = mark; i < Journal::Entries().size(); ++i) {
+    const JournalEntry& e = Journal::Entries()[i];
+    if (e.kind != JournalEntry::kProcedure) continue;
+    calls += e.name == "AddProcCall";
+    equations += e.name == "Equation";
+  }
+  // The buffer, the variables and their solver flags; the derivatives where the routine gives them.
+  for (KZ_ModelType* model : tree)
+    for (const auto& call : model->ProcedureCalls().Calls())
+      storage += 3 + (call.procedure && call.procedure->m_derivativeCount > 0);
+  const long more = expression - calls - equations - storage;
+  return "counting pass " + std::to_string(counting) + ", expression pass " + std::to_string(expression) + " = " +
+         std::to_string(calls) + " calls + " + std::to_string(storage) + " call storage + " +
+         std::to_string(equations) + " equations" + (more ? " + " + std::to_string(more) + " more" : "");
+}
+
+void Measure(benchmark::State& state, const std::string& figure, const std::string& type, const Settings& settings) {
+  const Factory factory = FactoryOf(type);
+  if (!factory) {
+    state.SkipWithError("no factory");
+    return;
+  }
+  // One set-up, recorded.
+  std::unique_ptr<Replay> replay;
+  std::string note;
+  {
+    Journal::Clear();
+    Flowsheet sheet;
+    KZ_ModelType* instance = nullptr;
+    if (!SetUp(sheet, factory, "B1", settings, &instance)) note = "set-up reports a failure; ";
+    if (!instance) {
+      state.SkipWithError("no instance");
+      return;
+    }
+    replay = std::make_unique<Replay>(*instance, Journal::Entries());
+    note += PassAllocations(*instance);
+    if (replay->Skipped()) note += "; " + std::to_string(replay->Skipped()) + " calls not replayed";
+  }
+  Journal::Clear();
+
+  // The floor's flowsheet holds the named component lists alone.
+  std::unique_ptr<Flowsheet> sheet, lists;
+  Side library{[&] {
+                 sheet = std::make_unique<Flowsheet>();
+                 SetUp(*sheet, factory, "B1", settings);
+               },
+               [&] {
+                 sheet.reset();
+                 Journal::Clear();
+               }};
+  Side floor{[&] {
+               lists = std::make_unique<Flowsheet>();
+               for (const auto& [list, components] : settings.lists) lists->DefineComponentList(list, components);
+               replay->Run();
+             },
+             [&] {
+               replay->Clear();
+               lists.reset();
+               Journal::Clear();
+             }};
+  Compare(state, figure, library, floor, 2e-3, note);
+}
+
+void Register(const std::string& figure, const std::string& type, const Settings& settings) {
+  bench::Register(figure, [=](benchmark::State& state) { Measure(state, figure, type, settings); });
+}
+}  // namespace
+
+void RegisterSetUps() {
+#define LIBRARY_TYPE(NAME, KIND) Register("set-up " #NAME, #NAME, Settings{});
+#include "frame/library_types.def"
+#undef LIBRARY_TYPE
+  const Settings heavy{0,
+                       {{"VALIDPHASES", "Vapor-Liquid-Liquid"},
+                        {"GLOBALRFLOW", "true"},
+                        {"GLOBALPDRIVEN", "true"},
+                        {"SENSORACTIVE", "Yes"},
+                        {"STREAMCLASS", "MCINCPSD"},
+                        {"SOLIDSPRESENT", "Yes"},
+                        {"PROXANALCOMPS", "COAL"},
+                        {"CAUSRECOMPS", "CSOLID"}},
+                       {{"NC1", {"COAL"}}, {"CI1", {"CSOLID"}}}};
+  for (int n : {1, 10, 100}) {
+    const std::string size = " n=" + std::to_string(n);
+    Settings plain, loaded = heavy;
+    plain.components = loaded.components = n;
+    Register("set-up MATERIALSTREAM" + size + " default", "MATERIALSTREAM", plain);
+    Register("set-up MATERIALSTREAM" + size + " heavy", "MATERIALSTREAM", loaded);
+  }
+}
+
+}  // namespace bench
