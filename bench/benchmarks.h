@@ -4,4 +4,5 @@
 namespace bench {
 void RegisterProcedureCalls();
 void RegisterSetUps();
+void RegisterScale();
 }  // namespace bench

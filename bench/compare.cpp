@@ -45,9 +45,9 @@ bool& Once() {
   return once;
 }
 
-void Register(const std::string& name, std::function<void(benchmark::State&)> run) {
+void Register(const std::string& name, std::function<void(benchmark::State&)> run, int iterations) {
   auto* registered = benchmark::RegisterBenchmark(name.c_str(), [run](benchmark::State& state) { run(state); });
-  if (Once()) registered->Iterations(1);
+  if (Once() || iterations > 0) registered->Iterations(Once() ? 1 : iterations);
 }
 
 long AllocationsOf(const std::function<void()>& run) {

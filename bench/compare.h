@@ -29,8 +29,9 @@ const std::vector<Figure>& Figures();
 // they still run); set by main.
 bool& Once();
 
-// Registers a benchmark; with Once() it runs one iteration.
-void Register(const std::string& name, std::function<void(benchmark::State&)> run);
+// Registers a benchmark, to run `iterations` times where given (once with
+// Once()), else as long as Google Benchmark decides.
+void Register(const std::string& name, std::function<void(benchmark::State&)> run, int iterations = 0);
 
 // One side of a comparison: `run` is timed, `after` (tidying up) is not.
 struct Side {

@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
   KZ_RoutineLibraries::SetSearchPath(bench::RoutineFolder());
   bench::RegisterProcedureCalls();
   bench::RegisterSetUps();
+  bench::RegisterScale();
   Progress progress;
   benchmark::RunSpecifiedBenchmarks(&progress);
   benchmark::Shutdown();

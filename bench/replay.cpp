@@ -183,11 +183,11 @@ struct Replay::Recording {
   std::deque<std::vector<std::string>> elementIndices;
   std::deque<Declaration> declarations;
   std::vector<HostClass> classes;  // by object number
+  std::vector<int> gone;           // objects that the set-up made and removed again
   std::vector<int> rows, cols;
   // What a run made.
   std::vector<KZ_Containable*> objects;
   std::vector<Model> models;
-  std::vector<KZ_Containable*> made;  // in the order made
   Procedure* procedure = nullptr;     // of the statement whose equations are being made
   // The objects lie in one block from the host allocator, as a type's
   // members lie in its instance.
@@ -293,9 +293,10 @@ Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entrie
     if ((e.kind == JournalEntry::kAssign || e.kind == JournalEntry::kInitIndexSet) && !firstValues[objectOf[i]])
       firstValues[objectOf[i]] = &e;
   }
-  auto add = [&](Step step) {
+  auto add = [&](Step step, bool gone) {
     step.object = static_cast<int>(r.classes.size());
     r.classes.push_back(step.hostClass);
+    if (gone) r.gone.push_back(step.object);
     steps_.push_back(step);
     return step.object;
   };
@@ -308,7 +309,7 @@ Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entrie
     if (at->second < 0 || held[at->second].count(name)) {
       Step step{Step::kMake};
       step.hostClass = name == "VALID" ? HostClass::kStringParameter : HostClass::kRealVariable;
-      at->second = add(step);
+      at->second = add(step, true);
     }
     held[at->second].insert(name);
     return at->second;
@@ -340,7 +341,7 @@ Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entrie
       step.elementIndex = &r.elementIndices.emplace_back(object.pointer->ElementIndex());
     }
     if (step.kind != Step::kMake && step.owner < 0) return -1;
-    return object.number = add(step);
+    return object.number = add(step, !object.live);
   };
   // The tree the set-up left, owners first.
   auto tree = [&](auto& self, const KZ_Containable& object) -> void {
@@ -579,7 +580,6 @@ void Replay::Run() {
           case HostClass::kVirtual: made = new (at) Virtual; break;
           default: break;
         }
-        r.made.push_back(made);
         if (s.kind == Step::kElement && made) {
           made->SetOwnerAndName(owner, "");
           made->SetElementIndex(*s.elementIndex);
@@ -659,6 +659,16 @@ void Replay::Run() {
         break;
     }
   }
+  // What the set-up removed again, the host has removed too.
+  for (auto at = r.gone.rbegin(); at != r.gone.rend(); ++at) Destroy(*at);
+}
+
+// An object the replay made, unless it is an attribute, which its owner holds.
+void Replay::Destroy(int number) {
+  Recording& r = *recording_;
+  KZ_Containable*& object = r.objects[number];
+  if (object && r.classes[number] != HostClass::kAttribute) object->~KZ_Containable();
+  object = nullptr;
 }
 
 // Members go before their owners: last made, first given back.
@@ -666,9 +676,8 @@ void Replay::Clear() {
   Recording& r = *recording_;
   if (r.procedure) r.procedure->Release();
   r.procedure = nullptr;
-  for (auto at = r.made.rbegin(); at != r.made.rend(); ++at)
-    if (*at) (*at)->~KZ_Containable();
-  r.made.clear();
+  for (int number = static_cast<int>(r.objects.size()) - 1; number >= 0; --number) Destroy(number);
+  r.objects.clear();
   MyFree(r.block);
   r.block = r.free = nullptr;
 }

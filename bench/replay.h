@@ -38,6 +38,7 @@ class Replay {
  private:
   struct Step;
   struct Recording;
+  void Destroy(int number);
 
  public:
   struct Identity;

@@ -1,5 +1,7 @@
 #include "kz_array.h"
 
+#include <algorithm>
+
 #include "kz_diagnostic.h"
 #include "kz_refs.h"
 
@@ -114,6 +116,11 @@ const KZ_COMPONENTLISTNAME* OwnersComponentList(const KZ_Containable& array) {
 void KZ_Matrix::Follow() {
   if (sets_.empty()) return;
   auto wanted = Product(sets_);
+  // The elements the sets ask for, in their order, are there already.
+  if (unmade_.empty() && wanted.size() == elements_.size() &&
+      std::equal(wanted.begin(), wanted.end(), elements_.begin(),
+                 [](const auto& index, const Element& element) { return Key(index) == Key(element.index); }))
+    return;
   std::unordered_set<std::string> wantedKeys;
   wantedKeys.reserve(wanted.size());
   for (const auto& index : wanted) wantedKeys.insert(Key(index));

@@ -25,6 +25,7 @@ void KZ_Set::Apply(const YWValue& value) {
                    value.Text().c_str());
     return;
   }
+  const KZ_SetValue before = set_;
   bool textSet = set_.ValueType() == YWValue::kTextSet;
   if (value.SetSize() > 0 && value.HasTextElements() != textSet) {
     // An integer set given text elements (or the reverse) keeps its kind.
@@ -41,15 +42,26 @@ void KZ_Set::Apply(const YWValue& value) {
     if (set_.SetSize() == 0) set_ = KZ_SetValue(kind);
   }
   value_ = set_;
-  std::vector<KZ_Matrix*> bound = bound_;
+  // The same elements again: only an array that could not make some tries again.
+  std::vector<KZ_Matrix*> bound;
+  if (set_ == before) {
+    for (KZ_Matrix* array : bound_)
+      if (array->LacksElements()) bound.push_back(array);
+  } else {
+    bound = bound_;
+  }
   for (KZ_Matrix* array : bound) array->Follow();
 }
 
 void KZ_Set::Bind(KZ_Matrix* array) {
-  if (std::find(bound_.begin(), bound_.end(), array) == bound_.end()) bound_.push_back(array);
+  if (boundSet_.insert(array).second) bound_.push_back(array);
 }
 
-void KZ_Set::Unbind(KZ_Matrix* array) { std::erase(bound_, array); }
+// The latest bound are the likeliest to go.
+void KZ_Set::Unbind(KZ_Matrix* array) {
+  if (!boundSet_.erase(array)) return;
+  bound_.erase(std::find(bound_.rbegin(), bound_.rend(), array).base() - 1);
+}
 
 const char* KZ_STRINGSET::KZ_ContainerId() { return "StringSet\tV7.2"; }
 const char* KZ_INTEGERSET::KZ_ContainerId() { return "IntegerSet\tV7.2"; }

@@ -37,6 +37,8 @@ class VLNEXP_API KZ_Matrix : public KZ_Type {
 
   // Brings the elements in step with the bound sets.
   void Follow();
+  // Whether an element the sets ask for could not be made.
+  bool LacksElements() const { return !unmade_.empty(); }
   void Unbind(KZ_Set* set);
 
   // The element for one index per position, or null outside the sets (made

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "kz_varparam.h"
@@ -19,7 +20,8 @@ class VLNEXP_API KZ_Set : public KZ_VarParam {
   const KZ_SetValue& fv() const { return set_; }
   operator const KZ_SetValue&() const { return set_; }
 
-  // Arrays bound to this set follow its value.
+  // Arrays bound to this set follow its value. A set that many arrays
+  // follow (a flowsheet's global) finds them by address.
   void Bind(KZ_Matrix* array);
   void Unbind(KZ_Matrix* array);
 
@@ -29,7 +31,8 @@ class VLNEXP_API KZ_Set : public KZ_VarParam {
 
  private:
   KZ_SetValue set_;
-  std::vector<KZ_Matrix*> bound_;
+  std::vector<KZ_Matrix*> bound_;  // in the order bound, which is the order they follow
+  std::unordered_set<KZ_Matrix*> boundSet_;
 };
 
 class VLNEXP_API KZ_STRINGSET : public KZ_Set {
