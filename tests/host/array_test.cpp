@@ -108,6 +108,25 @@ TEST(SetIndexedArray, AFailedElementIsReportedAndMadeLater) {
   EXPECT_NE(m.P.Find(2), nullptr);
 }
 
+// The set given the same elements again: the array makes the one it could
+// not make before, and nothing else changes.
+TEST(SetIndexedArray, TheSameElementsAgainMakeOnlyWhatFailed) {
+  ArrayOwner m;
+  m.SetDims();
+  host_test::FailNextAllocations(1);
+  m.Give(m.N, KZ_IntSetValue(1, 2));
+  ASSERT_EQ(m.P.Find(1), nullptr);
+  KZ_Type* second = m.P.Find(2);
+  ASSERT_NE(second, nullptr);
+  const int made = m.P.made;
+  m.Give(m.N, KZ_IntSetValue(1, 2));
+  EXPECT_NE(m.P.Find(1), nullptr);
+  EXPECT_EQ(m.P.Find(2), second);
+  EXPECT_EQ(m.P.made, made + 1);
+  m.Give(m.N, KZ_IntSetValue(1, 2));
+  EXPECT_EQ(m.P.made, made + 1) << "nothing left to make";
+}
+
 // The element operator cannot take no for an answer: an element that could
 // not be made is made when it asks for it, and the failure stays reported.
 TEST(SetIndexedArray, TheElementOperatorMakesAnElementThatFailedBefore) {

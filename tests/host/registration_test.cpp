@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "kz_diagnostic.h"
 #include "kz_journal.h"
@@ -76,6 +78,21 @@ TEST(Registration, FollowUpCallsAndPathsAreJournaled) {
   auto maps = Journal::Of(JournalEntry::kExternalsMap);
   ASSERT_EQ(maps.size(), 1u);
   EXPECT_EQ(maps[0].name, "TSTREAM");
+}
+
+// The host knows which objects exist, however many come and go.
+TEST(Registration, ObjectsThatExistAreKnownAsTheyComeAndGo) {
+  std::vector<std::unique_ptr<KZ_REALVARIABLE>> objects;
+  for (int i = 0; i < 5000; ++i) objects.push_back(std::make_unique<KZ_REALVARIABLE>(true));
+  std::vector<const KZ_Containable*> addresses;
+  for (const auto& object : objects) addresses.push_back(object.get());
+  for (size_t i = 0; i < objects.size(); i += 2) objects[i].reset();
+  for (size_t i = 0; i < addresses.size(); ++i)
+    EXPECT_EQ(KZ_Containable::IsLive(addresses[i]), i % 2 == 1) << "object " << i;
+  objects.clear();
+  for (const KZ_Containable* address : addresses) EXPECT_FALSE(KZ_Containable::IsLive(address));
+  KZ_REALVARIABLE again(true);
+  EXPECT_TRUE(KZ_Containable::IsLive(&again));
 }
 
 // With recording off the calls still take effect; only the log stays as it was.
