@@ -92,8 +92,10 @@ void GiveComponentList(KZ_Containable& object, const KZ_COMPONENTLISTNAME& list)
 
 // The models in the object's tree, owners first.
 void CollectModels(KZ_Containable& object, std::vector<KZ_ModelType*>& found) {
-  if (auto* model = dynamic_cast<KZ_ModelType*>(&object)) found.push_back(model);
-  for (KZ_Containable* member : object.RegisteredMembers()) CollectModels(*member, found);
+  using HostKind = KZ_Containable::HostKind;
+  if (object.Kind() == HostKind::kModel) found.push_back(static_cast<KZ_ModelType*>(&object));
+  for (KZ_Containable* member : object.RegisteredMembers())
+    if (member->Kind() != HostKind::kAttribute) CollectModels(*member, found);
 }
 
 // SetDims of every model in the object's tree, owners first, as the
