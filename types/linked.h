@@ -14,6 +14,7 @@
 // Types reach it through Ref (types/protocol.h).
 #pragma once
 #include <concepts>
+#include <cstdio>
 #include <string>
 
 #include "frame/arrays.h"
@@ -70,7 +71,19 @@ class LinkedArray {
   static std::string IndexText(const char* s) { return s ? s : ""; }
   template <class... Index>
   KZ_Type* Look(Index... index) const {
-    return shaped_ ? shaped_->Find(index...) : array_.FindIndex({IndexText(index)...});
+    if (shaped_) return shaped_->Find(index...);
+    if constexpr (sizeof...(Index) == 1)
+      if (auto* byText = dynamic_cast<KZ_BASE_S*>(&array_)) return LookByText(*byText, index...);
+    return array_.FindIndex({IndexText(index)...});
+  }
+  // A one-index look-up in an array keyed by text, the host's stand-in: the
+  // index's text is written on the stack, since a look-up must work while
+  // the host allocator has no room.
+  static KZ_Type* LookByText(KZ_BASE_S& array, const char* index) { return array.Find(index ? index : ""); }
+  static KZ_Type* LookByText(KZ_BASE_S& array, int index) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", index);
+    return array.Find(text);
   }
   KZ_Matrix& array_;
   Host* shaped_;
