@@ -16,7 +16,8 @@
 //                                          first index fastest
 // A set is a set member, a component list, or a set value computed for the
 // statement. Slice(array, i) stands for the elements of `array` whose first
-// index is i: Over(Slice(ZM_NC, 1), *NCSOLIDS).
+// index is i: Over(Slice(ZM_NC, 1), *NCSOLIDS); SliceLast(array, i) for
+// those whose last index is i: Over(SliceLast(Z, point), *ComponentList()).
 #pragma once
 #include <type_traits>
 
@@ -103,6 +104,39 @@ IndexShape<Rest...> DropFirst(IndexShape<P, Rest...>);
 template <class A, class First>
 struct ArrayShape<ArraySlice<A, First>> {
   using type = decltype(DropFirst(typename ArrayShape<A>::type{}));
+};
+
+// The elements of an array whose last index is fixed.
+template <class A, class Last>
+struct ArrayLastSlice {
+  A& array;
+  Last last;
+  template <class... Rest>
+  decltype(auto) operator()(Rest... rest) const {
+    return array(rest..., last);
+  }
+};
+template <class A, class Last>
+ArrayLastSlice<A, Last> SliceLast(A& array, Last last) {
+  return {array, last};
+}
+template <class... Positions>
+struct ShapeWithoutLast;
+template <class P>
+struct ShapeWithoutLast<P> {
+  using type = IndexShape<>;
+};
+template <class P, class... Rest>
+struct ShapeWithoutLast<P, Rest...> {
+  template <class... Kept>
+  static IndexShape<P, Kept...> Prepend(IndexShape<Kept...>);
+  using type = decltype(Prepend(typename ShapeWithoutLast<Rest...>::type{}));
+};
+template <class... Positions>
+typename ShapeWithoutLast<Positions...>::type DropLast(IndexShape<Positions...>);
+template <class A, class Last>
+struct ArrayShape<ArrayLastSlice<A, Last>> {
+  using type = decltype(DropLast(typename ArrayShape<A>::type{}));
 };
 
 struct NoSet {};
