@@ -2,6 +2,7 @@
 
 #include "frame/value_helpers.h"
 #include "procedures/declarations.h"
+#include "reactions/names_configuration.h"
 #include "reactions/reaction_terms.h"
 
 const char* KZ_CALCKEQ::KZ_ContainerId() { return "Model CALCKEQ\tV7.2"; }
@@ -31,6 +32,9 @@ void KZ_CALCKEQ::Statements(Assigner& a) {
   KZ_ZOVRXNCFG& cfg = *IRXNCFG;
   KZ_ZOVRXNPARAMUNION* record = Element(cfg.RXNPARAM, a.Val(Ref(IRXN)));
   if (!record) {
+    // Until a holder names the configuration (the round after the one that
+    // made this model) nothing is missing yet.
+    if (!NamesConfiguration(IRXNCFG)) return;
     DataCheck check(*this);
     return check.Note("configuration \"%s\" has no reaction \"%s\"", cfg.v(), a.Val(Ref(IRXN)));
   }

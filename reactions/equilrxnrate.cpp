@@ -4,6 +4,7 @@
 
 #include "frame/value_helpers.h"
 #include "reactions/configuration_model_of.h"
+#include "reactions/names_configuration.h"
 
 const char* KZ_EQUILRXNRATE::KZ_ContainerId() { return "Model EQUILRXNRATE\tV7.2"; }
 
@@ -65,6 +66,9 @@ void KZ_EQUILRXNRATE::Statements(Assigner& a) {
   EachName(components, [&](const char* i) { a.Set(6, A(i), 0.0); });
   EachName(components, [&](const char* i) { a.Spec(7, A(i), 1); });
   EachName(components, [&](const char* i) { a.Set(8, GAMMA(i), 1.0); });
+  // Until a holder names the configuration (the round after the one that
+  // made this model) nothing is missing yet.
+  if (!reaction.record && !NamesConfiguration(IRXNCFG)) return;
   if (!reaction.record)
     return check.Note("configuration \"%s\" has no reaction \"%s\"", reaction.cfg.v(), reaction.name);
   a.Set(9, ACTIVECOMPS, KZ_SetValue(ReactantsAndProducts(a, *reaction.record)));
