@@ -1,0 +1,41 @@
+#include "reactions/zovplugrxnrate.h"
+
+#include "reactions/names_configuration.h"
+#include "reactions/plug_flow_rate_model.h"
+
+const char* KZ_ZOVPLUGRXNRATE::KZ_ContainerId() { return "Model ZOVPLUGRXNRATE\tV7.2"; }
+
+void KZ_ZOVPLUGRXNRATE::SetDims() {
+  T.SetDim(KZ_T_SET1);
+  P.SetDim(KZ_P_SET1);
+  Z.SetDim(*ComponentList(), KZ_Z_SET2);
+  MWS.SetDim(*ComponentList());
+  RHO.SetDim(KZ_RHO_SET1);
+  RATE.SetDim(*ComponentList(), KZ_RATE_SET2);
+  if (NamesConfiguration(IRXNCFG)) DHRXNREF.SetDim((*IRXNCFG).RXNSET);
+  QRXNCORR.SetDim(KZ_QRXNCORR_SET1);
+  IRXNCFGMODEL.SetDim(KZ_IRXNCFGMODEL_SET1);
+  IRXNMODEL.SetDim(KZ_IRXNMODEL_SET1);
+  KZ_GENERICMODEL::SetDims();
+}
+
+void KZ_ZOVPLUGRXNRATE::IndexSets(Assigner& a) {
+  const KZ_IntSetValue points = PointRange(*this, a, a.Pass() == 0);
+  PointSets(*this, a, 1, points);
+  a.IndexSet(7, KZ_IRXNCFGMODEL_SET1, KZ_IntSetValue("1\""));
+  a.IndexSet(8, KZ_IRXNMODEL_SET1, points);
+}
+
+void KZ_ZOVPLUGRXNRATE::Statements(Assigner& a) {
+  a.Set(9, NPOINTS, 1);
+  a.Set(10, SOLIDCATALYSTPRESENT, "No");
+  NameConfigurationModel(*this, a, 11);
+  NameReactionModels(*this, a, 12);
+}
+
+template <class Walk>
+void KZ_ZOVPLUGRXNRATE::EquationSection(Walk& w) {
+  PlugFlowEquations(*this, w, {87277496, {87282064, 87282952}});
+}
+
+KZ_DEFINE_PROTOCOL(KZ_ZOVPLUGRXNRATE, KZ_GENERICMODEL)

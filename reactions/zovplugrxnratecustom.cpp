@@ -1,0 +1,46 @@
+#include "reactions/zovplugrxnratecustom.h"
+
+#include "reactions/names_configuration.h"
+#include "reactions/plug_flow_rate_model.h"
+
+const char* KZ_ZOVPLUGRXNRATECUSTOM::KZ_ContainerId() { return "Model ZOVPLUGRXNRATECUSTOM\tV7.2"; }
+
+void KZ_ZOVPLUGRXNRATECUSTOM::SetDims() {
+  if (auto* models = Filled(IRXNCFGMODEL)) models->SetDim(KZ_IRXNCFGMODEL_SET1);
+  if (auto* models = Filled(IRXNMODEL)) models->SetDim(KZ_IRXNMODEL_SET1);
+  T.SetDim(KZ_T_SET1);
+  P.SetDim(KZ_P_SET1);
+  Z.SetDim(*ComponentList(), KZ_Z_SET2);
+  MWS.SetDim(*ComponentList());
+  RHO.SetDim(KZ_RHO_SET1);
+  RATE.SetDim(*ComponentList(), KZ_RATE_SET2);
+  if (NamesConfiguration(IRXNCFG)) DHRXNREF.SetDim((*IRXNCFG).RXNSET);
+  QRXNCORR.SetDim(KZ_QRXNCORR_SET1);
+  KZ_GENERICMODEL::SetDims();
+}
+
+void KZ_ZOVPLUGRXNRATECUSTOM::IndexSets(Assigner& a) {
+  const KZ_IntSetValue points = PointRange(*this, a, a.Pass() == 0);
+  a.IndexSet(1, KZ_IRXNCFGMODEL_SET1, KZ_IntSetValue("1\""));
+  a.IndexSet(2, KZ_IRXNMODEL_SET1, points);
+  PointSets(*this, a, 3, points);
+}
+
+// QRXNCORR follows the sets built from NPOINTS before ordinal 9: a point it
+// lacks yet is passed over, and the host's next round starts it.
+void KZ_ZOVPLUGRXNRATECUSTOM::Statements(Assigner& a) {
+  a.Set(9, NPOINTS, 1);
+  a.Set(10, SOLIDCATALYSTPRESENT, "No");
+  EachNumber(PointRange(*this, a), [&](int i) {
+    if (KZ_HEAT_REACT* correction = Element(QRXNCORR, i)) a.Set(11, *correction, 0.0);
+  });
+  NameConfigurationModel(*this, a, 12);
+  NameReactionModels(*this, a, 13);
+}
+
+template <class Walk>
+void KZ_ZOVPLUGRXNRATECUSTOM::EquationSection(Walk& w) {
+  PlugFlowEquations(*this, w, {87310424, {87311832, 87312720}});
+}
+
+KZ_DEFINE_PROTOCOL(KZ_ZOVPLUGRXNRATECUSTOM, KZ_GENERICMODEL)

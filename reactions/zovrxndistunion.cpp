@@ -1,0 +1,108 @@
+#include "reactions/zovrxndistunion.h"
+
+#include "frame/value_helpers.h"
+#include "reactions/configuration_model_of.h"
+#include "reactions/data_access.h"
+#include "reactions/names_configuration.h"
+#include "reactions/reaction_terms.h"
+
+const char* KZ_ZOVRXNDISTUNION::KZ_ContainerId() { return "Model ZOVRXNDISTUNION\tV7.2"; }
+
+void KZ_ZOVRXNDISTUNION::SetDims() {
+  POWERLAW.SetDim(KZ_POWERLAW_SET1);
+  LHHW.SetDim(KZ_LHHW_SET1);
+  GLHHW.SetDim(KZ_GLHHW_SET1);
+  EQUIL.SetDim(KZ_EQUIL_SET1);
+  KZ_GENERICMODEL::SetDims();
+}
+
+template <class Reader>
+KZ_ZOVRXNPARAMUNION* KZ_ZOVRXNDISTUNION::Record(Reader& r) {
+  if (!NamesConfiguration(IRXNCFG)) return nullptr;
+  KZ_ZOVRXNCFG& cfg = *IRXNCFG;
+  return Element(cfg.RXNPARAM, r.Val(IRXN));
+}
+
+template <class Reader>
+const char* KZ_ZOVRXNDISTUNION::Status(Reader& r, int place) {
+  const char* irxn = r.Val(IRXN);
+  if (place == 0) {
+    KZ_ZOVRXNPARAMUNION* record = Record(r);
+    return record ? r.Val(record->STATUS) : "";
+  }
+  KZ_STRINGPARAMETER* status = nullptr;
+  if (place == 1) {
+    if (KZ_ZOVRXNCFGMODEL* cfgm = ConfigurationModelOf(*this, r)) status = Element(cfgm->RXNSTATUS, irxn);
+  } else {
+    status = Ref(RXNSTATUS).Find(irxn);
+  }
+  return status ? r.Val(*status) : "On";
+}
+
+template <class Reader>
+bool KZ_ZOVRXNDISTUNION::SwitchedOn(Reader& r) {
+  for (int place = 0; place < 3; ++place)
+    if (!TextIs(Status(r, place), "On")) return false;
+  return true;
+}
+
+template <class Reader>
+bool KZ_ZOVRXNDISTUNION::SwitchedOff(Reader& r) {
+  for (int place = 0; place < 3; ++place)
+    if (TextIs(Status(r, place), "Off")) return true;
+  return false;
+}
+
+void KZ_ZOVRXNDISTUNION::IndexSets(Assigner& a) {
+  a.IndexSet(1, KZ_POWERLAW_SET1, Selects(a, "PowerLaw"));
+  a.IndexSet(2, KZ_LHHW_SET1, Selects(a, "LHHW"));
+  a.IndexSet(3, KZ_GLHHW_SET1, Selects(a, "GLHHW"));
+  a.IndexSet(4, KZ_EQUIL_SET1, Selects(a, "Equil"));
+}
+
+// A reaction that the configuration lacks has no class, keeps its status and
+// gets no rate law; it is reported once a configuration is named. The rate laws are looked
+// up, not assumed: a class or status changed by the statements above has
+// its rate law made in the second pass, and the host's next round names it.
+void KZ_ZOVRXNDISTUNION::Statements(Assigner& a) {
+  const char* irxn = a.Val(IRXN);
+  KZ_ZOVRXNPARAMUNION* record = Record(a);
+  if (*irxn && !record && NamesConfiguration(IRXNCFG))
+    a.Report("the configuration \"%s\" has no reaction %s", IRXNCFG.v(), irxn);
+  if (*irxn && record)
+    a.Set(5, RXNCLASS, a.Val(record->RXNCLASS));
+  else
+    a.Set(6, RXNCLASS, "");
+  if (KZ_STRINGPARAMETER* status = record ? Ref(RXNSTATUS).Find(irxn) : nullptr) {
+    YWValue present = a.Val(record->RXNCOMPS);
+    present *= a.Val(*ComponentList());
+    if (ValueSetSize(present) == ValueSetSize(a.Val(record->RXNCOMPS)))
+      a.Set(7, *status, "On");
+    else
+      a.Set(8, *status, "Off");
+  }
+  auto name = [&](int ordinal, auto& rateLaws, const char* rateLaw) {
+    EachNumber(Selects(a, rateLaw), [&](int i) {
+      if (auto* law = Element(rateLaws, i)) NameConfiguration(a, ordinal, IRXNCFG, law->IRXNCFG);
+    });
+  };
+  name(9, POWERLAW, "PowerLaw");
+  name(10, LHHW, "LHHW");
+  name(11, GLHHW, "GLHHW");
+  name(12, EQUIL, "Equil");
+}
+
+// A reaction switched off has no rate law: its rate is fixed at 0, where
+// the holder has it (it is reported otherwise).
+template <class Walk>
+void KZ_ZOVRXNDISTUNION::EquationSection(Walk& w) {
+  if (!SwitchedOff(w)) return;
+  KZ_REALVARIABLE* rate = Ref(RATE).Find(w.Val(IRXN));
+  if (!rate) return w.Report("RATE has no element %s; the reaction switched off has no zero rate", w.Val(IRXN));
+  w.Eq(1, 1, [&] {
+    w.Op(opUnaryPlus);
+    w.Var(*rate);
+  });
+}
+
+KZ_DEFINE_PROTOCOL(KZ_ZOVRXNDISTUNION, KZ_GENERICMODEL)

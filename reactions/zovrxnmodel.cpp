@@ -1,0 +1,166 @@
+#include "reactions/zovrxnmodel.h"
+
+#include "properties/skipped_data.h"
+#include "reactions/configuration_model_of.h"
+#include "reactions/data_access.h"
+#include "reactions/names_configuration.h"
+#include "reactions/reaction_terms.h"
+
+const char* KZ_ZOVRXNMODEL::KZ_ContainerId() { return "Model ZOVRXNMODEL\tV7.2"; }
+
+void KZ_ZOVRXNMODEL::SetDims() {
+  if (NamesConfiguration(IRXNCFG)) {
+    KZ_ZOVRXNBASECFG& cfg = *IRXNCFG;
+    RXNSTATUS.SetDim(cfg.RXNSET);
+    DRVFORCE.SetDim(cfg.CONCTYPESET);
+    CLSDIST.SetDim(cfg.CLSSET);
+    RXNDIST.SetDim(cfg.RXNSET);
+  }
+  KZ_ZOVRXNBASEMODEL::SetDims();
+}
+
+// Children over the configuration's sets exist once it is named (see
+// SetDims); until the next round binds them they are passed over, as are
+// entries the configuration lacks (which it reports itself).
+void KZ_ZOVRXNMODEL::Statements(Assigner& a) {
+  KZ_ZOVRXNBASECFG& cfg = *IRXNCFG;
+  EachNumber(a.Val(cfg.CONCTYPESET), [&](int i) {
+    KZ_MF2CONC* concentration = Element(DRVFORCE, i);
+    if (!concentration) return;
+    if (KZ_STRINGPARAMETER* basis = Element(cfg.ACTIVECONCTYPE, i, 2)) a.Set(1, concentration->CBASIS, a.Val(*basis));
+    if (KZ_STRINGPARAMETER* phase = Element(cfg.ACTIVECONCTYPE, i, 1)) a.Set(2, concentration->PHASE, a.Val(*phase));
+  });
+  NameConfiguration(a, 3, IRXNCFG, IDRVFORCE.IRXNCFG);
+  EachNumber(a.Val(cfg.CLSSET), [&](int i) {
+    if (KZ_ZOVCLSDISTUNION* dispatch = Element(CLSDIST, i)) NameConfiguration(a, 4, IRXNCFG, dispatch->IRXNCFG);
+  });
+  EachName(a.Val(cfg.RXNSET), [&](const char* r) {
+    if (KZ_ZOVRXNDISTUNION* dispatch = Element(RXNDIST, r)) NameConfiguration(a, 5, IRXNCFG, dispatch->IRXNCFG);
+  });
+  EachNumber(a.Val(cfg.CLSSET), [&](int i) {
+    KZ_ZOVCLSDISTUNION* dispatch = Element(CLSDIST, i);
+    if (!dispatch) return;
+    a.Set(6, dispatch->ICLS, i);
+    if (KZ_INTEGERPARAMETER* type = Element(cfg.CLSCONCTYPE, i)) a.Set(7, dispatch->ICLSCONCTYPE, a.Val(*type));
+  });
+  EachNumber(a.Val(cfg.RXNLISTSET), [&](int i) {
+    KZ_STRINGPARAMETER* listed = Element(cfg.RXNLIST, i);
+    const char* r = listed ? a.Val(*listed) : "";
+    KZ_ZOVRXNDISTUNION* dispatch = Element(RXNDIST, r);
+    if (!dispatch) return;
+    a.Set(8, dispatch->IRXN, r);
+    if (KZ_INTEGERPARAMETER* rateLaw = Element(cfg.RXNCLS, r, 1)) a.Set(9, dispatch->ICLS, a.Val(*rateLaw));
+    if (KZ_INTEGERPARAMETER* subclass = Element(cfg.RXNCLS, r, 2)) a.Set(10, dispatch->ISUBCLS, a.Val(*subclass));
+    if (KZ_INTEGERPARAMETER* type = Element(cfg.RXNCONCTYPE, r)) a.Set(11, dispatch->IRXNCONCTYPE, a.Val(*type));
+  });
+}
+
+// Every statement reads the configuration model: without it (reported by
+// the lookup) the model states none. A component without stoichiometry in a
+// phase is generated at no rate there (an empty sum); one whose reactions
+// lack a rate or an activity gets no generation equation, reported.
+template <class Walk>
+void KZ_ZOVRXNMODEL::EquationSection(Walk& w) {
+  KZ_ZOVRXNCFGMODEL* cfgm = ConfigurationModelOf(*this, w);
+  if (!cfgm) return;
+  KZ_ZOVRXNBASECFG& cfg = *IRXNCFG;
+  KZ_COMPONENTLISTNAME& list = *ComponentList();
+  YWValue weighed = w.Val(*cfgm->ComponentList());
+  weighed *= w.Val(list);
+  w.ForS(w.Val(cfg.ACTIVEPHASE), [&](KZ_StringSetIter& pi) {
+    const char* p = w.Val(pi);
+    w.Eq(1, 1, [&] {
+      w.Op(opMinus);
+      w.Op(opTimes);
+      w.Var(MW(p));
+      w.AggS(opSigma, w.Val(list), [&](KZ_StringSetIter& c) { w.Var(Z(p, w.Val(c))); });
+      w.AggS(opSigma, weighed, [&](KZ_StringSetIter& c) {
+        w.Op(opTimes);
+        w.Var(cfgm->MWS(w.Val(c)));
+        w.Var(Z(p, w.Val(c)));
+      });
+    });
+  });
+  SkippedData skipped(*this, "generation rates", Walk::kReports);
+  const KZ_SetValue none;
+  w.ForS(w.Val(list), [&](KZ_StringSetIter& ci) {
+    const char* c = w.Val(ci);
+    w.ForS(w.Val(cfg.ACTIVEPHASE), [&](KZ_StringSetIter& pi) {
+      const char* p = w.Val(pi);
+      KZ_CSTOICHPARAM* stoichiometry = Element(cfg.CSTOICH, p, c);
+      const YWValue& reactions = stoichiometry ? w.Val(stoichiometry->ACTIVERXN) : none;
+      const char* unknown = nullptr;
+      EachName(reactions, [&](const char* k) {
+        if (!unknown && !(Element(cfgm->TOTALACT, k) && Element(RATE, k) && Element(stoichiometry->COEF, k)))
+          unknown = k;
+      });
+      if (unknown)
+        return skipped.Note("CSTOICH(%s,%s).ACTIVERXN names %s, which has no rate, activity or coefficient", p, c,
+                            unknown);
+      w.Eq(2, 2, [&] {
+        w.Op(opMinus);
+        w.Var(COMPRATE(p, c));
+        w.Op(opTimes);
+        w.Op(opTimes);
+        w.Var(cfgm->HOMFRACREAC);
+        w.Var(HOLDUP(p));
+        w.AggS(opSigma, reactions, [&](KZ_StringSetIter& k) {
+          w.Op(opTimes);
+          w.Op(opTimes);
+          w.Var(cfgm->TOTALACT(w.Val(k)));
+          w.Var(RATE(w.Val(k)));
+          w.Var(stoichiometry->COEF(w.Val(k)));
+        });
+      });
+    });
+  });
+  HeatOfReaction(w, *cfgm);
+}
+
+// The configuration model's corrections by phase and reaction are read only
+// where it has them all, which it has for the configuration this model
+// names; otherwise the sums are left out, reported.
+template <class Walk>
+void KZ_ZOVRXNMODEL::HeatOfReaction(Walk& w, KZ_ZOVRXNCFGMODEL& cfgm) {
+  KZ_ZOVRXNBASECFG& cfg = *IRXNCFG;
+  const YWValue phases = w.Val(cfg.ACTIVEPHASE);
+  if (!TextIs(w.Val(cfgm.CALCHEATOFREACTION), "Yes")) {
+    w.ForS(phases, [&](KZ_StringSetIter& p) {
+      w.Eq(3, 5, [&] {
+        w.Op(opUnaryPlus);
+        w.Var(QRXNCORRPHASE(w.Val(p)));
+      });
+    });
+    return w.Eq(3, 6, [&] {
+      w.Op(opUnaryPlus);
+      w.Var(QRXNCORR);
+    });
+  }
+  SkippedData skipped(*this, "heat-of-reaction corrections", Walk::kReports);
+  w.ForS(phases, [&](KZ_StringSetIter& pi) {
+    const char* p = w.Val(pi);
+    const char* unknown = nullptr;
+    EachName(w.Val(cfg.RXNSET), [&](const char* j) {
+      if (!unknown && !Element(cfgm.DHRXNCORRPHASE, p, j)) unknown = j;
+    });
+    if (unknown) return skipped.Note("the configuration model has no DHRXNCORRPHASE(%s,%s)", p, unknown);
+    w.Eq(3, 3, [&] {
+      w.Op(opMinus);
+      w.Var(QRXNCORRPHASE(p));
+      w.AggS(opSigma, w.Val(cfg.RXNSET), [&](KZ_StringSetIter& j) {
+        w.Op(opTimes);
+        w.Op(opTimes);
+        w.Var(cfgm.DHRXNCORRPHASE(p, w.Val(j)));
+        w.Var(RATE(w.Val(j)));
+        w.Var(HOLDUP(p));
+      });
+    });
+  });
+  w.Eq(3, 4, [&] {
+    w.Op(opMinus);
+    w.Var(QRXNCORR);
+    w.AggS(opSigma, phases, [&](KZ_StringSetIter& p) { w.Var(QRXNCORRPHASE(w.Val(p))); });
+  });
+}
+
+KZ_DEFINE_PROTOCOL(KZ_ZOVRXNMODEL, KZ_ZOVRXNBASEMODEL)
