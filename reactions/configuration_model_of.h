@@ -8,15 +8,16 @@
 // configuration model: an ICFG of 0 or less reads element 1. An index that
 // the array has no element for (or one holding no configuration model) is
 // reported through the reader (an assigner, or the counting pass of the
-// equations) and gives null: nothing is read.
+// equations), unless `report` is false, and gives null: nothing is read.
 #pragma once
 #include "types/protocol.h"
 
 template <class M, class Reader>
-auto* ConfigurationModelOf(M& m, Reader& r) {
+auto* ConfigurationModelOf(M& m, Reader& r, bool report = true) {
   const int icfg = r.Val(Ref(m.ICFG));
   const int index = icfg > 0 ? icfg : 1;
   auto* model = Ref(m.IRXNCFGMODEL).Find(index);
-  if (!model) r.Report("IRXNCFGMODEL has no configuration model at %d (ICFG %d); it is not read", index, icfg);
+  if (!model && report)
+    r.Report("IRXNCFGMODEL has no configuration model at %d (ICFG %d); it is not read", index, icfg);
   return model;
 }

@@ -6,7 +6,22 @@
 // statement two numbers and one block on; the forms' call identifiers
 // differ too.
 #pragma once
+#include "reactions/names_configuration.h"
 #include "reactions/rate_model_links.h"
+
+// Binds the per-point members and those over the components and the
+// configuration's reactions.
+template <class M>
+void BindPointMembers(M& m) {
+  m.T.SetDim(m.KZ_T_SET1);
+  m.P.SetDim(m.KZ_P_SET1);
+  m.Z.SetDim(*m.ComponentList(), m.KZ_Z_SET2);
+  m.MWS.SetDim(*m.ComponentList());
+  m.RHO.SetDim(m.KZ_RHO_SET1);
+  m.RATE.SetDim(*m.ComponentList(), m.KZ_RATE_SET2);
+  if (NamesConfiguration(m.IRXNCFG)) m.DHRXNREF.SetDim((*m.IRXNCFG).RXNSET);
+  m.QRXNCORR.SetDim(m.KZ_QRXNCORR_SET1);
+}
 
 // Ordinals first to first + 5: the per-point members' index sets, T, P, Z,
 // RHO, RATE and QRXNCORR.
@@ -26,10 +41,8 @@ void PointSets(M& m, Assigner& a, int first, const KZ_IntSetValue& points) {
 // the host's next round names it.
 template <class M>
 void NameReactionModels(M& m, Assigner& a, int ordinal) {
-  auto* models = Filled(m.IRXNMODEL);
-  if (!models) return;
   EachNumber(PointRange(m, a), [&](int i) {
-    if (auto* rxm = Element(*models, i)) NameConfiguration(a, ordinal, m.IRXNCFG, rxm->IRXNCFG);
+    if (auto* rxm = ElementAt(m.IRXNMODEL, i)) NameConfiguration(a, ordinal, m.IRXNCFG, rxm->IRXNCFG);
   });
 }
 
@@ -44,11 +57,10 @@ void PlugFlowEquations(M& m, Walk& w, const PlugFlowForm& form) {
   KZ_COMPONENTLISTNAME* list = m.ComponentList();
   SkippedData skipped(m, "links", Walk::kReports);
   auto* cfgm = OnlyConfigurationModel(m);
-  auto* models = Filled(m.IRXNMODEL);
   if (!cfgm) skipped.Note("IRXNCFGMODEL holds no configuration model 1");
   // The reaction model of point i, null (noted) when there is none.
   auto reactionModel = [&](int i) -> KZ_ZOVRXNBASEMODEL* {
-    KZ_ZOVRXNBASEMODEL* rxm = models ? Element(*models, i) : nullptr;
+    KZ_ZOVRXNBASEMODEL* rxm = ElementAt(m.IRXNMODEL, i);
     if (!rxm) skipped.Note("IRXNMODEL holds no reaction model at point %d", i);
     return rxm;
   };
@@ -65,8 +77,8 @@ void PlugFlowEquations(M& m, Walk& w, const PlugFlowForm& form) {
     DensityCall(m, w, pointBlock, density, form.density, m.T(i), m.P(i), Over(SliceLast(m.Z, i), *list), m.RHO(i));
     KZ_ZOVRXNBASEMODEL* rxm = reactionModel(i);
     if (!rxm) return;
-    Link(w, pointBlock, density + 2, rxm->T, m.T(i));
-    Link(w, pointBlock, density + 3, rxm->P, m.P(i));
+    Equal(w, pointBlock, density + 2, rxm->T, m.T(i));
+    Equal(w, pointBlock, density + 3, rxm->P, m.P(i));
     PhaseStateLinks(m, w, *rxm, pointBlock, pointBlock, density + 4,
                     [&](const char* c) -> KZ_VarParam& { return m.Z(c, i); }, m.RHO(i), skipped);
     UnitHoldups(w, *rxm, pointBlock, density + 6, skipped);

@@ -2,8 +2,8 @@
 // replaceable sub-models) do alike: reach their configuration model
 // (element 1 of IRXNCFGMODEL) and their reaction models, name the
 // configuration for them, call the molar-weight and density routines, and
-// link the sub-models' members to their own, each link written
-// left − right.
+// link the sub-models' members to their own, each link an equality
+// written left − right.
 //
 // A rate model holds its sub-models directly or in replaceable members; a
 // sub-model that is missing (an empty slot, an element not made yet), or a
@@ -18,24 +18,42 @@
 #include "reactions/data_access.h"
 #include "reactions/reaction_terms.h"
 #include "reactions/zovrxnbasemodel.h"
+#include "streams/stream_shapes.h"
 
-// The object of a member: the member itself, or what fills a replaceable
-// member, null while the slot is empty.
+// The sub-model in a member: the member itself, or the model that fills a
+// replaceable member, null while the slot is empty or holds another kind.
 template <class T>
 T* Filled(T& member) {
   return &member;
 }
 template <class T>
 T* Filled(KZ_Virtual<T>& slot) {
-  return slot.IsFilled() ? &*slot : nullptr;
+  return slot.IsFilled() ? dynamic_cast<T*>(slot.VirtualLink()) : nullptr;
+}
+
+// Element i of a sub-model array, held directly or in a replaceable member;
+// null when missing. A slot over an array of a base type may hold an array
+// of a derived type, so the array that fills it is read as its host base.
+template <class E>
+E* ElementAt(KZ_ARRAY_I<E>& array, int i) {
+  return Element(array, i);
+}
+template <class E>
+E* ElementAt(KZ_Virtual<KZ_ARRAY_I<E>>& slot, int i) {
+  auto* array = slot.IsFilled() ? dynamic_cast<KZ_BASE_I*>(slot.VirtualLink()) : nullptr;
+  return array ? dynamic_cast<E*>(array->Find(i)) : nullptr;
+}
+// Binds the array that fills a replaceable member to its index set.
+template <class E>
+void BindFilled(KZ_Virtual<KZ_ARRAY_I<E>>& slot, KZ_Set& set) {
+  if (auto* array = slot.IsFilled() ? dynamic_cast<KZ_BASE_I*>(slot.VirtualLink()) : nullptr) array->SetDim(set);
 }
 
 // The one configuration model, element 1 of IRXNCFGMODEL, addressed by the
 // literal index; null when missing.
 template <class M>
 auto* OnlyConfigurationModel(M& m) {
-  auto* models = Filled(m.IRXNCFGMODEL);
-  return models ? Element(*models, 1) : nullptr;
+  return ElementAt(m.IRXNCFGMODEL, 1);
 }
 
 // The points 1..NPOINTS of a plug-flow model; a count too large for its
@@ -51,21 +69,15 @@ void NameConfigurationModel(M& m, Assigner& a, int ordinal) {
   if (auto* cfgm = OnlyConfigurationModel(m)) NameConfiguration(a, ordinal, m.IRXNCFG, cfgm->IRXNCFG);
 }
 
-// KZ_Eqn<statement> in `block`: left = right.
-template <class Walk>
-void Link(Walk& w, int block, int statement, KZ_VarParam& left, KZ_VarParam& right) {
-  w.Eq(block, statement, [&] {
-    w.Op(opMinus);
-    w.Var(left);
-    w.Var(right);
-  });
-}
-// The same where both elements exist, else noted as a reaction model
-// without that element for PHASE.
+using stream_shapes::Common;
+using stream_shapes::Equal;
+
+// KZ_Eqn<statement> in `block`, left = right, where both elements exist;
+// else noted as a reaction model without that element for PHASE.
 template <class Walk>
 void Link(Walk& w, int block, int statement, KZ_VarParam* left, KZ_VarParam* right, SkippedData& skipped,
           const char* phase) {
-  if (left && right) return Link(w, block, statement, *left, *right);
+  if (left && right) return Equal(w, block, statement, *left, *right);
   skipped.Note("the reaction model has no element of phase %s for KZ_Eqn%d", phase, statement);
 }
 
@@ -80,9 +92,8 @@ void MolarWeights(M& m, Walk& w, int callId) {
 // component of its list that the rate model's list holds.
 template <class M, class C, class Walk>
 void MolarWeightLinks(M& m, Walk& w, C& cfgm) {
-  YWValue both = w.Val(*cfgm.ComponentList());
-  both *= w.Val(*m.ComponentList());
-  w.ForS(both, [&](KZ_StringSetIter& c) { Link(w, 2, 2, cfgm.MWS(w.Val(c)), m.MWS(w.Val(c))); });
+  w.ForS(Common(w, *cfgm.ComponentList(), *m.ComponentList()),
+         [&](KZ_StringSetIter& c) { Equal(w, 2, 2, cfgm.MWS(w.Val(c)), m.MWS(w.Val(c))); });
 }
 
 // KZ_Eqn3 and KZ_Eqn4 in block 3, with a solid catalyst: the bed's density
@@ -90,8 +101,8 @@ void MolarWeightLinks(M& m, Walk& w, C& cfgm) {
 template <class M, class C, class Walk>
 void CatalystLinks(M& m, Walk& w, C& cfgm) {
   if (!TextIs(w.Val(m.SOLIDCATALYSTPRESENT), "Yes")) return;
-  Link(w, 3, 3, cfgm.CATDENSITY, m.CATDENSITY);
-  Link(w, 3, 4, cfgm.BEDVOIDAGE, m.BEDVOIDAGE);
+  Equal(w, 3, 3, cfgm.CATDENSITY, m.CATDENSITY);
+  Equal(w, 3, 4, cfgm.BEDVOIDAGE, m.BEDVOIDAGE);
 }
 
 // The density routine of PHASE: the liquid one for "Liquid", "Liquid1" or
@@ -157,7 +168,6 @@ void ReferenceHeatLinks(M& m, Walk& w, C* cfgm, int block, int statement) {
   auto& cfg = *m.IRXNCFG;
   if (!cfgm || !TextIs(w.Val(cfg.CALCHEATOFREACTION), "Yes")) return;
   KZ_ZOVRXNBASECFG& modelled = *cfgm->IRXNCFG;
-  YWValue both = w.Val(cfg.RXNSET);
-  both *= w.Val(modelled.RXNSET);
-  w.ForS(both, [&](KZ_StringSetIter& r) { Link(w, block, statement, m.DHRXNREF(w.Val(r)), cfgm->DHRXNREF(w.Val(r))); });
+  w.ForS(Common(w, cfg.RXNSET, modelled.RXNSET),
+         [&](KZ_StringSetIter& r) { Equal(w, block, statement, m.DHRXNREF(w.Val(r)), cfgm->DHRXNREF(w.Val(r))); });
 }

@@ -28,8 +28,8 @@ void SinglePointEquations(M& m, Walk& w, const SinglePointForm& form) {
     CatalystLinks(m, w, *cfgm);
   }
   if (rxm) {
-    Link(w, 4, 5, rxm->T, m.T);
-    Link(w, 5, 6, rxm->P, m.P);
+    Equal(w, 4, 5, rxm->T, m.T);
+    Equal(w, 5, 6, rxm->P, m.P);
     UnitHoldups(w, *rxm, 6, 7, skipped);
   }
   DensityCall(m, w, 7, 8, form.density, m.T, m.P, Over(m.Z, *m.ComponentList()), m.RHO);

@@ -1,19 +1,11 @@
 #include "reactions/zovplugrxnrate.h"
 
-#include "reactions/names_configuration.h"
 #include "reactions/plug_flow_rate_model.h"
 
 const char* KZ_ZOVPLUGRXNRATE::KZ_ContainerId() { return "Model ZOVPLUGRXNRATE\tV7.2"; }
 
 void KZ_ZOVPLUGRXNRATE::SetDims() {
-  T.SetDim(KZ_T_SET1);
-  P.SetDim(KZ_P_SET1);
-  Z.SetDim(*ComponentList(), KZ_Z_SET2);
-  MWS.SetDim(*ComponentList());
-  RHO.SetDim(KZ_RHO_SET1);
-  RATE.SetDim(*ComponentList(), KZ_RATE_SET2);
-  if (NamesConfiguration(IRXNCFG)) DHRXNREF.SetDim((*IRXNCFG).RXNSET);
-  QRXNCORR.SetDim(KZ_QRXNCORR_SET1);
+  BindPointMembers(*this);
   IRXNCFGMODEL.SetDim(KZ_IRXNCFGMODEL_SET1);
   IRXNMODEL.SetDim(KZ_IRXNMODEL_SET1);
   KZ_GENERICMODEL::SetDims();

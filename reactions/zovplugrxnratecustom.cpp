@@ -1,21 +1,13 @@
 #include "reactions/zovplugrxnratecustom.h"
 
-#include "reactions/names_configuration.h"
 #include "reactions/plug_flow_rate_model.h"
 
 const char* KZ_ZOVPLUGRXNRATECUSTOM::KZ_ContainerId() { return "Model ZOVPLUGRXNRATECUSTOM\tV7.2"; }
 
 void KZ_ZOVPLUGRXNRATECUSTOM::SetDims() {
-  if (auto* models = Filled(IRXNCFGMODEL)) models->SetDim(KZ_IRXNCFGMODEL_SET1);
-  if (auto* models = Filled(IRXNMODEL)) models->SetDim(KZ_IRXNMODEL_SET1);
-  T.SetDim(KZ_T_SET1);
-  P.SetDim(KZ_P_SET1);
-  Z.SetDim(*ComponentList(), KZ_Z_SET2);
-  MWS.SetDim(*ComponentList());
-  RHO.SetDim(KZ_RHO_SET1);
-  RATE.SetDim(*ComponentList(), KZ_RATE_SET2);
-  if (NamesConfiguration(IRXNCFG)) DHRXNREF.SetDim((*IRXNCFG).RXNSET);
-  QRXNCORR.SetDim(KZ_QRXNCORR_SET1);
+  BindFilled(IRXNCFGMODEL, KZ_IRXNCFGMODEL_SET1);
+  BindFilled(IRXNMODEL, KZ_IRXNMODEL_SET1);
+  BindPointMembers(*this);
   KZ_GENERICMODEL::SetDims();
 }
 

@@ -6,7 +6,7 @@
 const char* KZ_ZOVRXNCONTAINER::KZ_ContainerId() { return "Model ZOVRXNCONTAINER\tV7.2"; }
 
 void KZ_ZOVRXNCONTAINER::SetDims() {
-  if (auto* models = Filled(IRXNCFGMODEL)) models->SetDim(KZ_IRXNCFGMODEL_SET1);
+  BindFilled(IRXNCFGMODEL, KZ_IRXNCFGMODEL_SET1);
   KZ_GENERICMODEL::SetDims();
 }
 

@@ -5,6 +5,7 @@
 #include "reactions/data_access.h"
 #include "reactions/names_configuration.h"
 #include "reactions/reaction_terms.h"
+#include "streams/stream_shapes.h"
 
 const char* KZ_ZOVRXNDISTUNION::KZ_ContainerId() { return "Model ZOVRXNDISTUNION\tV7.2"; }
 
@@ -24,7 +25,7 @@ KZ_ZOVRXNPARAMUNION* KZ_ZOVRXNDISTUNION::Record(Reader& r) {
 }
 
 template <class Reader>
-const char* KZ_ZOVRXNDISTUNION::Status(Reader& r, int place) {
+const char* KZ_ZOVRXNDISTUNION::Status(Reader& r, int place, bool report) {
   const char* irxn = r.Val(IRXN);
   if (place == 0) {
     KZ_ZOVRXNPARAMUNION* record = Record(r);
@@ -32,7 +33,7 @@ const char* KZ_ZOVRXNDISTUNION::Status(Reader& r, int place) {
   }
   KZ_STRINGPARAMETER* status = nullptr;
   if (place == 1) {
-    if (KZ_ZOVRXNCFGMODEL* cfgm = ConfigurationModelOf(*this, r)) status = Element(cfgm->RXNSTATUS, irxn);
+    if (KZ_ZOVRXNCFGMODEL* cfgm = ConfigurationModelOf(*this, r, report)) status = Element(cfgm->RXNSTATUS, irxn);
   } else {
     status = Ref(RXNSTATUS).Find(irxn);
   }
@@ -40,24 +41,25 @@ const char* KZ_ZOVRXNDISTUNION::Status(Reader& r, int place) {
 }
 
 template <class Reader>
-bool KZ_ZOVRXNDISTUNION::SwitchedOn(Reader& r) {
+bool KZ_ZOVRXNDISTUNION::SwitchedOn(Reader& r, bool report) {
   for (int place = 0; place < 3; ++place)
-    if (!TextIs(Status(r, place), "On")) return false;
+    if (!TextIs(Status(r, place, report), "On")) return false;
   return true;
 }
 
 template <class Reader>
-bool KZ_ZOVRXNDISTUNION::SwitchedOff(Reader& r) {
+bool KZ_ZOVRXNDISTUNION::SwitchedOff(Reader& r, bool report) {
   for (int place = 0; place < 3; ++place)
-    if (TextIs(Status(r, place), "Off")) return true;
+    if (TextIs(Status(r, place, report), "Off")) return true;
   return false;
 }
 
 void KZ_ZOVRXNDISTUNION::IndexSets(Assigner& a) {
-  a.IndexSet(1, KZ_POWERLAW_SET1, Selects(a, "PowerLaw"));
-  a.IndexSet(2, KZ_LHHW_SET1, Selects(a, "LHHW"));
-  a.IndexSet(3, KZ_GLHHW_SET1, Selects(a, "GLHHW"));
-  a.IndexSet(4, KZ_EQUIL_SET1, Selects(a, "Equil"));
+  const bool report = a.Pass() == 0;
+  a.IndexSet(1, KZ_POWERLAW_SET1, Selects(a, "PowerLaw", report));
+  a.IndexSet(2, KZ_LHHW_SET1, Selects(a, "LHHW", report));
+  a.IndexSet(3, KZ_GLHHW_SET1, Selects(a, "GLHHW", report));
+  a.IndexSet(4, KZ_EQUIL_SET1, Selects(a, "Equil", report));
 }
 
 // A reaction that the configuration lacks has no class, keeps its status and
@@ -74,8 +76,7 @@ void KZ_ZOVRXNDISTUNION::Statements(Assigner& a) {
   else
     a.Set(6, RXNCLASS, "");
   if (KZ_STRINGPARAMETER* status = record ? Ref(RXNSTATUS).Find(irxn) : nullptr) {
-    YWValue present = a.Val(record->RXNCOMPS);
-    present *= a.Val(*ComponentList());
+    const KZ_SetValue present = stream_shapes::Common(a, record->RXNCOMPS, *ComponentList());
     if (ValueSetSize(present) == ValueSetSize(a.Val(record->RXNCOMPS)))
       a.Set(7, *status, "On");
     else
@@ -96,7 +97,7 @@ void KZ_ZOVRXNDISTUNION::Statements(Assigner& a) {
 // the holder has it (it is reported otherwise).
 template <class Walk>
 void KZ_ZOVRXNDISTUNION::EquationSection(Walk& w) {
-  if (!SwitchedOff(w)) return;
+  if (!SwitchedOff(w, true)) return;
   KZ_REALVARIABLE* rate = Ref(RATE).Find(w.Val(IRXN));
   if (!rate) return w.Report("RATE has no element %s; the reaction switched off has no zero rate", w.Val(IRXN));
   w.Eq(1, 1, [&] {

@@ -12,22 +12,10 @@
 #include "reactions/powerlawrxnrate.h"
 
 #define KZ_ZOVRXNDISTUNION_MEMBERS(M)                                                 \
-  M(CATEFF, KZ_External<KZ_ARRAY_S<KZ_FRACTION>>)                                     \
-  M(CLSDIST, KZ_External<KZ_ARRAY_I<KZ_ZOVCLSDISTUNION>>)                             \
-  M(DRVFORCE, KZ_External<KZ_ARRAY_I<KZ_MF2CONC>>)                                    \
-  M(DRVFORCETERM, KZ_External<KZ_ARRAY_S<KZ_POS_LARGE>>)                              \
-  M(DRVFORCETERMREV, KZ_External<KZ_ARRAY_S<KZ_POS_LARGE>>)                           \
-  M(HOLDUP, KZ_External<KZ_ARRAY_S<KZ_FRACTION>>)                                     \
+  KZ_RATE_LAW_REFERENCES_TO_HOLDUP(M)                                                 \
   M(ICFG, KZ_External<KZ_INTEGERPARAMETER>)                                           \
   M(IRXNCFGMODEL, KZ_External<KZ_ARRAY_I<KZ_ZOVRXNCFGMODEL>>)                         \
-  M(K, KZ_External<KZ_ARRAY_S<KZ_POS_LARGE>>)                                         \
-  M(KEQ, KZ_External<KZ_ARRAY_S<KZ_NOTYPE>>)                                          \
-  M(KREV, KZ_External<KZ_ARRAY_S<KZ_POS_LARGE>>)                                      \
-  M(LNKEQ, KZ_External<KZ_ARRAY_S<KZ_NOTYPE>>)                                        \
-  M(MW, KZ_External<KZ_ARRAY_S<KZ_MOLWEIGHT>>)                                        \
-  M(P, KZ_External<KZ_PRESSURE>)                                                      \
-  M(RATE, KZ_External<KZ_ARRAY_S<KZ_REACTION>>)                                       \
-  M(RHO, KZ_External<KZ_ARRAY_S<KZ_DENS_MOL>>)                                        \
+  KZ_RATE_LAW_REFERENCES_K_TO_RHO(M)                                                  \
   M(RXNSTATUS, KZ_External<KZ_ARRAY_S<KZ_ZOVRXNSTATUS>>)                              \
   M(T, KZ_External<KZ_TEMPERATURE>)                                                   \
   M(Z, KZ_External<KZ_ARRAY_SS<KZ_MOLEFRACTION>>)                                     \
@@ -57,21 +45,22 @@ class TAVRELO_API KZ_ZOVRXNDISTUNION : public KZ_GENERICMODEL {
  private:
   // The reaction's status in the configuration's record, in the
   // configuration model and here, in that order: "" where the record is
-  // missing; the type's default "On" where the configuration model (which
-  // the lookup reports) or an element of RXNSTATUS is.
+  // missing; the type's default "On" where the configuration model or an
+  // element of RXNSTATUS is. A missing configuration model is reported when
+  // `report` holds: once per run of the assignments, and by the equations.
   template <class Reader>
-  const char* Status(Reader& r, int place);
+  const char* Status(Reader& r, int place, bool report);
   // Whether all three statuses are "On", and whether one is "Off", tested
   // in order, stopping at the first that decides.
   template <class Reader>
-  bool SwitchedOn(Reader& r);
+  bool SwitchedOn(Reader& r, bool report);
   template <class Reader>
-  bool SwitchedOff(Reader& r);
+  bool SwitchedOff(Reader& r, bool report);
   // Whether the reaction is of the kinetic class `rateLaw` (ignoring case)
   // and switched on: its rate law's index set is {1}.
   template <class Reader>
-  KZ_IntSetValue Selects(Reader& r, const char* rateLaw) {
-    return OneIf(TextIs(r.Val(RXNCLASS), rateLaw) && SwitchedOn(r));
+  KZ_IntSetValue Selects(Reader& r, const char* rateLaw, bool report = false) {
+    return OneIf(TextIs(r.Val(RXNCLASS), rateLaw) && SwitchedOn(r, report));
   }
   // The reaction's record in the configuration; null while IRXNCFG names no
   // configuration that has IRXN.

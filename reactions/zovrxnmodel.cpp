@@ -5,6 +5,7 @@
 #include "reactions/data_access.h"
 #include "reactions/names_configuration.h"
 #include "reactions/reaction_terms.h"
+#include "streams/stream_shapes.h"
 
 const char* KZ_ZOVRXNMODEL::KZ_ContainerId() { return "Model ZOVRXNMODEL\tV7.2"; }
 
@@ -65,8 +66,7 @@ void KZ_ZOVRXNMODEL::EquationSection(Walk& w) {
   if (!cfgm) return;
   KZ_ZOVRXNBASECFG& cfg = *IRXNCFG;
   KZ_COMPONENTLISTNAME& list = *ComponentList();
-  YWValue weighed = w.Val(*cfgm->ComponentList());
-  weighed *= w.Val(list);
+  const KZ_SetValue weighed = stream_shapes::Common(w, *cfgm->ComponentList(), list);
   w.ForS(w.Val(cfg.ACTIVEPHASE), [&](KZ_StringSetIter& pi) {
     const char* p = w.Val(pi);
     w.Eq(1, 1, [&] {

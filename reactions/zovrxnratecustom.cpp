@@ -6,7 +6,7 @@
 const char* KZ_ZOVRXNRATECUSTOM::KZ_ContainerId() { return "Model ZOVRXNRATECUSTOM\tV7.2"; }
 
 void KZ_ZOVRXNRATECUSTOM::SetDims() {
-  if (auto* models = Filled(IRXNCFGMODEL)) models->SetDim(KZ_IRXNCFGMODEL_SET1);
+  BindFilled(IRXNCFGMODEL, KZ_IRXNCFGMODEL_SET1);
   Z.SetDim(*ComponentList());
   MWS.SetDim(*ComponentList());
   RATE.SetDim(*ComponentList());

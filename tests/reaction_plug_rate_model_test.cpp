@@ -1,0 +1,256 @@
+// The plug-flow rate models, ZOVPLUGRXNRATE and ZOVPLUGRXNRATECUSTOM: their
+// members, the point sets and NPOINTS, the configuration named for every
+// sub-model, and the equations in the order of emission, point by point,
+// over a configuration with reactions in two phases.
+#include <gtest/gtest.h>
+
+#include "support/assignment_lines.h"
+#include "support/journal_views.h"
+#include "support/rate_model_session.h"
+
+namespace {
+
+// What tells the two forms apart: the call identifiers of the molar weights
+// and of the liquid and vapour densities, and the catalyst statements of
+// the plain form, which move every later statement by two and its block by
+// one.
+struct PlugForm {
+  const char* type;
+  int molWeights, liquidDensity, vaporDensity;
+  bool catalyst;
+};
+const PlugForm kPlain{"ZOVPLUGRXNRATE", 87277496, 87282064, 87282952, true};
+const PlugForm kCustom{"ZOVPLUGRXNRATECUSTOM", 87310424, 87311832, 87312720, false};
+void PrintTo(const PlugForm& form, std::ostream* out) { *out << form.type; }
+
+// R1: A -> B and R2: B -> A in the vapour, R3: A -> B in the liquid: two
+// active phases, three reactions.
+ReactionValues ThreeReactions() {
+  return ReactionSetOf({{"R1", "PowerLaw", "Vapor", {{"A", -1}, {"B", 1}}},
+                        {"R2", "PowerLaw", "Vapor", {{"B", -1}, {"A", 1}}},
+                        {"R3", "PowerLaw", "Liquid", {{"A", -1}, {"B", 1}}}});
+}
+
+std::string Eqn(int statement, int block) {
+  return "KZ_Eqn" + std::to_string(statement) + ", " + std::to_string(block) + ": ";
+}
+
+// The equations of the Part's table, in the order of emission, over the
+// points, the components A and B, the phases Vapor and Liquid and the
+// reactions R1 to R3, PHASE "Vapor", heats of reaction asked for.
+std::vector<std::string> PlugEquations(const PlugForm& form, int points, bool catalystLinked = false) {
+  const int shift = form.catalyst ? 1 : 0;
+  const std::vector<std::string> components = {"A", "B"};
+  std::vector<std::string> lines = {"KZ_Eqn1[1_1], 1: CALL", "KZ_Eqn1[1_2], 1: CALL"};
+  for (const std::string& c : components) lines.push_back(Eqn(2, 2) + "opMinus IRXNCFGMODEL(1).MWS(" + c + ") MWS(" + c + ")");
+  if (catalystLinked)
+    lines.insert(lines.end(), {Eqn(3, 3) + "opMinus IRXNCFGMODEL(1).CATDENSITY CATDENSITY",
+                               Eqn(4, 3) + "opMinus IRXNCFGMODEL(1).BEDVOIDAGE BEDVOIDAGE"});
+  const int block = 3 + shift, first = 3 + 2 * shift;
+  for (int p = 1; p <= points; ++p) {
+    const std::string i = std::to_string(p), model = "IRXNMODEL(" + i + ").";
+    lines.push_back("KZ_Eqn" + std::to_string(first + 1) + "[1], " + std::to_string(block) + ": CALL");
+    lines.push_back(Eqn(first + 2, block) + "opMinus " + model + "T T(" + i + ")");
+    lines.push_back(Eqn(first + 3, block) + "opMinus " + model + "P P(" + i + ")");
+    for (const std::string& c : components)
+      lines.push_back(Eqn(first + 4, block) + "opMinus " + model + "Z(Vapor, " + c + ") Z(" + c + ", " + i + ")");
+    lines.push_back(Eqn(first + 5, block) + "opMinus " + model + "RHO(Vapor) RHO(" + i + ")");
+    for (const char* k : {"Vapor", "Liquid"})
+      lines.push_back(Eqn(first + 6, block) + "opPlus -1.0 " + model + "HOLDUP(" + k + ")");
+  }
+  for (int p = 1; p <= points; ++p)
+    for (const std::string& c : components) {
+      const std::string i = std::to_string(p);
+      lines.push_back(Eqn(first + 7, block + 1) + "opMinus RATE(" + c + ", " + i + ") IRXNMODEL(" + i +
+                      ").COMPRATE(Vapor, " + c + ")");
+    }
+  for (const char* r : {"R1", "R2", "R3"})
+    lines.push_back(Eqn(first + 8, block + 2) + "opMinus DHRXNREF(" + r + ") IRXNCFGMODEL(1).DHRXNREF(" + r + ")");
+  for (int p = 1; p <= points; ++p) {
+    const std::string i = std::to_string(p);
+    lines.push_back(Eqn(first + 9, block + 3) + "opMinus QRXNCORR(" + i + ") IRXNMODEL(" + i + ").QRXNCORRPHASE(Vapor)");
+  }
+  return lines;
+}
+
+TEST(PlugFlowRateModels, RegisterTheirMembersEachIndexSetBeforeItsArray) {
+  RateModelSession plain("ZOVPLUGRXNRATE", ThreeReactions(), {"A", "B"});
+  ASSERT_TRUE(plain.SetUp());
+  EXPECT_EQ(OwnRegistrations(plain.model),
+            (std::vector<Registration>{{"IRXNCFG", std::nullopt, "globalstructure"},
+                                       {"NPOINTS", "Number of points at which rates are calculated"},
+                                       {"PHASE", "Phase in which reaction occurs"},
+                                       {"KZ_T_SET1", std::nullopt},
+                                       {"T", "Temperature at each point"},
+                                       {"KZ_P_SET1", std::nullopt},
+                                       {"P", "Pressure at each point"},
+                                       {"KZ_Z_SET2", std::nullopt},
+                                       {"Z", "Mole fractions in specified phase"},
+                                       {"MWS", std::nullopt},
+                                       {"KZ_RHO_SET1", std::nullopt},
+                                       {"RHO", "Molar density of specified phase at each point"},
+                                       {"SOLIDCATALYSTPRESENT", "Are solid-catalyzed reactions taking place?"},
+                                       {"BEDVOIDAGE", "Reactor bed voidage"},
+                                       {"CATDENSITY", "Catalyst mass density"},
+                                       {"KZ_RATE_SET2", std::nullopt},
+                                       {"RATE", "Component generation rates per unit phase volume at each point"},
+                                       {"DHRXNREF", std::nullopt},
+                                       {"KZ_QRXNCORR_SET1", std::nullopt},
+                                       {"QRXNCORR", std::nullopt},
+                                       {"KZ_IRXNCFGMODEL_SET1", std::nullopt},
+                                       {"IRXNCFGMODEL", std::nullopt},
+                                       {"KZ_IRXNMODEL_SET1", std::nullopt},
+                                       {"IRXNMODEL", std::nullopt}}));
+  RateModelSession custom("ZOVPLUGRXNRATECUSTOM", ThreeReactions(), {"A", "B"});
+  ASSERT_TRUE(custom.SetUp());
+  EXPECT_EQ(OwnRegistrations(custom.model),
+            (std::vector<Registration>{{"KZ_IRXNCFGMODEL_SET1", std::nullopt},
+                                       {"IRXNCFGMODEL", std::nullopt, "virtual"},
+                                       {"KZ_IRXNMODEL_SET1", std::nullopt},
+                                       {"IRXNMODEL", std::nullopt, "virtual"},
+                                       {"IRXNCFG", std::nullopt, "globalstructure"},
+                                       {"NPOINTS", std::nullopt},
+                                       {"PHASE", std::nullopt},
+                                       {"KZ_T_SET1", std::nullopt},
+                                       {"T", "Temperature"},
+                                       {"KZ_P_SET1", std::nullopt},
+                                       {"P", "Pressure"},
+                                       {"KZ_Z_SET2", std::nullopt},
+                                       {"Z", "Mole fractions"},
+                                       {"MWS", std::nullopt},
+                                       {"KZ_RHO_SET1", std::nullopt},
+                                       {"RHO", "Molar density in specified phase"},
+                                       {"SOLIDCATALYSTPRESENT", std::nullopt},
+                                       {"BEDVOIDAGE", "Reactor bed voidage"},
+                                       {"CATDENSITY", "Catalyst mass density"},
+                                       {"KZ_RATE_SET2", std::nullopt},
+                                       {"RATE", "Component generation rates per unit phase volume at each point"},
+                                       {"DHRXNREF", "Heat of reaction at reference conditions"},
+                                       {"KZ_QRXNCORR_SET1", std::nullopt},
+                                       {"QRXNCORR", "Heat of reaction correction to duty"}}));
+}
+
+class PlugFlowForms : public ::testing::TestWithParam<PlugForm> {};
+
+// Three points, "Vapor", two components, two active phases, no catalyst,
+// three reactions with heats: 4 + 3 x 8 + 12 = 40 equations.
+TEST_P(PlugFlowForms, StateTheEquationsPointByPointInTheirOrder) {
+  const PlugForm& form = GetParam();
+  RateModelSession s(form.type, ThreeReactions(), {"A", "B"});
+  ASSERT_TRUE(s.SetUp({{"NPOINTS", "3"}}));
+  const std::vector<std::string> expected = PlugEquations(form, 3);
+  EXPECT_EQ(expected.size(), 40u);
+  EXPECT_EQ(s.Written(), expected);
+  const auto calls = s.Calls();
+  ASSERT_EQ(calls.size(), 4u);
+  EXPECT_EQ(calls[0].callId, form.molWeights);
+  EXPECT_EQ(calls[0].arguments, "-> MWS(A) MWS(B)");
+  for (int i = 1; i <= 3; ++i) {
+    const std::string p = std::to_string(i);
+    EXPECT_EQ(calls[i].callId, form.vaporDensity);
+    EXPECT_EQ(calls[i].arguments, "T(" + p + ") P(" + p + ") Z(A, " + p + ") Z(B, " + p + ") -> RHO(" + p + ")");
+  }
+  s.ExpectEveryPassAgreement();
+}
+
+// No point: no point member, no reaction model, only the molar weights,
+// their links and the reference heats; still one configuration model.
+TEST_P(PlugFlowForms, NoPointLeavesTheMolarWeightsAndTheReferenceHeats) {
+  const PlugForm& form = GetParam();
+  RateModelSession s(form.type, ThreeReactions(), {"A", "B"});
+  ASSERT_TRUE(s.SetUp({{"NPOINTS", "0"}}));
+  EXPECT_EQ(s.Written(), PlugEquations(form, 0));
+  for (const char* set : {"KZ_T_SET1", "KZ_P_SET1", "KZ_Z_SET2", "KZ_RHO_SET1", "KZ_RATE_SET2", "KZ_QRXNCORR_SET1",
+                          "KZ_IRXNMODEL_SET1"})
+    EXPECT_EQ(s.IndexSetValues(set).back(), "1: ") << set;
+  EXPECT_EQ(s.IndexSetValues("KZ_IRXNCFGMODEL_SET1").back(), "1: 1\"");
+  EXPECT_EQ(s.At("IRXNMODEL(1)"), nullptr);
+  EXPECT_NE(s.At("IRXNCFGMODEL(1)"), nullptr);
+  s.ExpectEveryPassAgreement();
+}
+
+// NPOINTS given by nobody is 1: the first pass builds the sets from the
+// value before (none), finds no reaction model to name yet, and the second
+// pass's point makes the host run again, which names it.
+TEST_P(PlugFlowForms, OnePointByDefaultNamedInTheNextRound) {
+  const PlugForm& form = GetParam();
+  RateModelSession s(form.type, ThreeReactions(), {"A", "B"});
+  ASSERT_TRUE(s.SetUp());
+  const std::vector<std::string> sets = s.IndexSetValues("KZ_T_SET1");
+  ASSERT_GE(sets.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(sets.begin(), sets.begin() + 2), (std::vector<std::string>{"0: ", "1: 1\""}));
+  EXPECT_EQ(sets.back(), "1: 1\"");
+  EXPECT_EQ(s.Assigned(9, "NPOINTS", true).front(), "NPOINTS 1");
+  const int naming = form.catalyst ? 12 : 13;
+  EXPECT_EQ(s.Assigned(naming, "IRXNMODEL(1).IRXNCFG"), std::vector<std::string>{"IRXNMODEL(1).IRXNCFG RXNCFG"});
+  EXPECT_EQ(s.Written(), PlugEquations(form, 1));
+  s.ExpectEveryPassAgreement();
+}
+
+// A solid catalyst links the bed in the plain form only, in block 3.
+TEST_P(PlugFlowForms, ASolidCatalystIsLinkedByThePlainFormOnly) {
+  const PlugForm& form = GetParam();
+  RateModelSession s(form.type, ThreeReactions(), {"A", "B"});
+  ASSERT_TRUE(s.SetUp({{"NPOINTS", "2"}, {"SOLIDCATALYSTPRESENT", "Yes"}}));
+  EXPECT_EQ(s.Written(), PlugEquations(form, 2, form.catalyst));
+  s.ExpectEveryPassAgreement();
+}
+
+// A liquid PHASE takes the liquid routine at every point; the reaction
+// models are linked where their configuration has the phase.
+TEST_P(PlugFlowForms, ALiquidPhaseTakesTheLiquidRoutineAtEveryPoint) {
+  const PlugForm& form = GetParam();
+  RateModelSession s(form.type, ThreeReactions(), {"A", "B"});
+  ASSERT_TRUE(s.SetUp({{"NPOINTS", "2"}, {"PHASE", "Liquid"}}));
+  const auto calls = s.Calls();
+  ASSERT_EQ(calls.size(), 3u);
+  const std::string statement = form.catalyst ? "KZ_Eqn5" : "KZ_Eqn3";
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_EQ(calls[i].statement, statement);
+    EXPECT_EQ(calls[i].callId, form.liquidDensity);
+  }
+  bool linked = false;
+  for (const std::string& line : s.Written()) linked = linked || line.find("IRXNMODEL(2).RHO(Liquid) RHO(2)") != std::string::npos;
+  EXPECT_TRUE(linked);
+  s.ExpectEveryPassAgreement();
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, PlugFlowForms, ::testing::Values(kPlain, kCustom),
+                         [](const auto& info) { return std::string(info.param.type); });
+
+// The form with replaceable members starts each point's correction at 0;
+// by default its slots hold base models, which state nothing.
+TEST(PlugFlowRateModels, TheCustomFormStartsEveryCorrectionAtZero) {
+  RateModelSession s("ZOVPLUGRXNRATECUSTOM", ThreeReactions(), {"A", "B"});
+  ASSERT_TRUE(s.SetUp({{"NPOINTS", "2"}}));
+  ExpectAssignments(Ordinals(OwnAssignmentLines(s.sheet, s.model), 9, 13),
+                    {{9, "NPOINTS", "integer", "1  (overruled)"},
+                     {10, "SOLIDCATALYSTPRESENT", "text", "\"No\""},
+                     {11, "QRXNCORR(1)", "real", "0"},
+                     {11, "QRXNCORR(2)", "real", "0"},
+                     {12, "IRXNCFGMODEL(1).IRXNCFG", "text", "\"RXNCFG\""},
+                     {13, "IRXNMODEL(1).IRXNCFG", "text", "\"RXNCFG\""},
+                     {13, "IRXNMODEL(2).IRXNCFG", "text", "\"RXNCFG\""}});
+  EXPECT_STREQ(s.At("IRXNMODEL(2)")->KZ_DefaultDESCRIPTION(), "Model ZOVRXNBASEMODEL\tV7.2");
+  EXPECT_TRUE(s.At("IRXNMODEL(2)")->Equations().empty());
+
+  RateModelSession plain("ZOVPLUGRXNRATE", ThreeReactions(), {"A", "B"});
+  ASSERT_TRUE(plain.SetUp({{"NPOINTS", "2"}}));
+  EXPECT_EQ(plain.Assigned(11, "QRXNCORR("), std::vector<std::string>{});
+}
+
+// A count below none gives no point; one too large to build none either,
+// reported.
+TEST(PlugFlowRateModels, ANegativeOrTooLargeCountGivesNoPoint) {
+  for (const char* count : {"-4", "50000"}) {
+    RateModelSession s("ZOVPLUGRXNRATE", ThreeReactions(), {"A", "B"});
+    std::string reported;
+    ASSERT_TRUE(s.SetUp({{"NPOINTS", count}}, reported)) << count;
+    EXPECT_EQ(s.Written(), PlugEquations(kPlain, 0)) << count;
+    EXPECT_EQ(reported.find("NPOINTS is 50000, more than the 10000 elements that can be built") != std::string::npos,
+              std::string(count) == "50000")
+        << reported;
+  }
+}
+
+}  // namespace
