@@ -90,6 +90,19 @@ TEST(ReactionModels, TheBaseGivesTheInitialValuesBoundsAndSpecifications) {
   EXPECT_TRUE(s.model->Equations().empty());
 }
 
+// Before a holder names the configuration nothing over its sets is bound,
+// and only the scalars get their values.
+TEST(ReactionModels, TheBaseBindsNothingOverAConfigurationNotNamed) {
+  RateModelSession s("ZOVRXNBASEMODEL", ChainedReactions());
+  ASSERT_TRUE(s.FactorySession::SetUp({}));
+  auto& base = dynamic_cast<KZ_ZOVRXNBASEMODEL&>(*s.model);
+  for (const KZ_Matrix* array : std::vector<const KZ_Matrix*>{&base.Z, &base.HOLDUP, &base.RATE, &base.COMPRATE})
+    EXPECT_EQ(array->ElementCount(), 0);
+  ExpectAssignments(OwnAssignmentLines(s.sheet, s.model), {{14, "QRXNCORR", "real", "0"},
+                                                           {16, "QREACTION", "real", "1.5"},
+                                                           {17, "QREACTION.SPEC", "specification", "4"}});
+}
+
 // No component, no initial mole fraction: nothing is divided by 0.
 TEST(ReactionModels, TheBaseOverNoComponentsGivesNoMoleFraction) {
   RateModelSession s("ZOVRXNBASEMODEL", ChainedReactions(), {}, {"A", "B", "C"});
