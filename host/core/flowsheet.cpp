@@ -39,11 +39,11 @@ std::map<std::string, std::string> StructureNames(KZ_Containable* root) {
   std::map<std::string, std::string> names;
   std::function<void(KZ_Containable&)> note = [&](KZ_Containable& object) {
     if (object.Kind() == HostKind::kAttribute) return;
-    if (auto* reference = static_cast<KZ_GlobalStructureRefBase*>(&object);
-        object.Kind() == HostKind::kGlobalStructure && *reference->v()) {
-      std::string name = reference->v();
+    if (object.Kind() == HostKind::kGlobalStructure) {
+      auto& reference = static_cast<KZ_GlobalStructureRefBase&>(object);
+      std::string name = reference.v();
       for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      names.emplace(reference->PathFrom(root), std::move(name));
+      if (!name.empty()) names.emplace(reference.PathFrom(root), std::move(name));
     }
     for (KZ_Containable* member : object.RegisteredMembers()) note(*member);
   };
