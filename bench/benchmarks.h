@@ -4,5 +4,5 @@
 namespace bench {
 void RegisterProcedureCalls();
 void RegisterSetUps();
-void RegisterScale();
+void RegisterGrowth();
 }  // namespace bench

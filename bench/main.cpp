@@ -12,14 +12,14 @@
 
 namespace {
 
-// Prints nothing of its own but a line per benchmark on stderr, so that a
-// long run shows how far it is; failures go into the table.
+// Prints nothing of its own but a line per benchmark on stderr (not with
+// --ci), so that a long run shows how far it is; failures go into the table.
 class Progress : public benchmark::BenchmarkReporter {
  public:
   bool ReportContext(const Context&) override { return true; }
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      std::fprintf(stderr, "  %s\n", run.benchmark_name().c_str());
+      if (!bench::Once()) std::fprintf(stderr, "  %s\n", run.benchmark_name().c_str());
       if (run.error_occurred) bench::Record({run.benchmark_name() + ": " + run.error_message});
     }
   }
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
   KZ_RoutineLibraries::SetSearchPath(bench::RoutineFolder());
   bench::RegisterProcedureCalls();
   bench::RegisterSetUps();
-  bench::RegisterScale();
+  bench::RegisterGrowth();
   Progress progress;
   benchmark::RunSpecifiedBenchmarks(&progress);
   benchmark::Shutdown();

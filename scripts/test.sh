@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the project twice (plain, and with AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs every test in both, printing the wall
-# time of each build and of each test run.
+# UndefinedBehaviorSanitizer) and runs every test in both, and each benchmark
+# once in the plain build, printing the wall time of each step.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -18,6 +18,9 @@ timed() {
 begin=$(date +%s%N)
 timed "plain build" "$root/scripts/build.sh" "$root/build"
 timed "plain tests" ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
+# Each benchmark runs once, so that they keep working; their figures mean
+# nothing here (scripts/bench.sh measures).
+timed "benchmarks, once each" "$root/build/bin/library_bench" --ci
 timed "sanitizer build" "$root/scripts/build.sh" "$root/build-sanitize" -DTAVRELO_SANITIZE=ON
 timed "sanitizer tests" env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs"

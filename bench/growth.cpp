@@ -1,0 +1,122 @@
+// How set-up grows: with the streams in one flowsheet (1, 100 and 1,000
+// material streams of 10 components, each set up in turn as the host does),
+// with a port's component list and with a solid port's size intervals. A
+// figure is the cost per stream, component or interval at the largest size
+// over that at the size ten times smaller: about 1 where set-up is linear.
+// The host's journal, its record for the tests, is cleared after each
+// set-up, as a host keeps no log.
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "benchmarks.h"
+#include "compare.h"
+#include "frame/create.h"
+#include "kz_journal.h"
+#include "set_up.h"
+#include "types/material_ports.h"
+#include "types/solid_port.h"
+
+namespace bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Seconds to set up a flowsheet of `streams` material streams; the flowsheet
+// goes untimed, and so does a first stream set up alone, which meets the
+// memory that the last flowsheet gave back.
+double Streams(int streams) {
+  static const Factory factory = FactoryOf("MATERIALSTREAM");
+  {
+    Flowsheet settle;
+    SetUp(settle, factory, "S0", Settings{});
+    Journal::Clear();
+  }
+  auto sheet = std::make_unique<Flowsheet>();
+  const auto start = Clock::now();
+  for (int k = 1; k <= streams; ++k) {
+    SetUp(*sheet, factory, "S" + std::to_string(k), Settings{});
+    Journal::Clear();
+  }
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  sheet.reset();
+  Journal::Clear();
+  return seconds;
+}
+
+// Seconds to set up a port alone, after `give` has given it what it is to grow by.
+template <class PortType, class Give>
+double SetUpPort(Give give) {
+  Flowsheet sheet;
+  const auto start = Clock::now();
+  PortType* port = CreateForHost<PortType>(true);
+  port->AddRef();
+  sheet.Add("P", port);
+  give(sheet, *port);
+  sheet.SetUp(port);
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  Journal::Clear();
+  return seconds;
+}
+
+// A material port over `count` components: its composition is an array over
+// the component list, each element assigned its starting share.
+double Components(int count) {
+  std::vector<std::string> names;
+  for (int k = 0; k < count; ++k) names.push_back("C" + std::to_string(k));
+  return SetUpPort<KZ_MATERIALPORT>([&](Flowsheet& sheet, KZ_MATERIALPORT& port) { sheet.SetComponents(&port, names); });
+}
+
+// A solid port with `count` size intervals given by the user.
+double Intervals(int count) {
+  return SetUpPort<KZ_SOLIDPORT>([&](Flowsheet& sheet, KZ_SOLIDPORT& port) {
+    sheet.SetComponents(&port, {"COAL"});
+    sheet.SetValue(&port, "NINTERVALS", std::to_string(count));
+  });
+}
+
+double Median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
+}
+
+// Each sample sets up every size, in an order that turns, so that the load
+// of the machine falls on all of them.
+void Measure(benchmark::State& state, const std::string& what, const std::vector<int>& sizes,
+             double (*setUp)(int)) {
+  std::vector<std::vector<double>> each(sizes.size());
+  size_t first = 0;
+  for (auto _ : state) {
+    for (size_t i = 0; i < sizes.size(); ++i) {
+      const size_t at = (first + i) % sizes.size();
+      each[at].push_back(setUp(sizes[at]) / sizes[at]);
+    }
+    first = (first + 1) % sizes.size();
+  }
+  auto per = [&](size_t i) { return "set-up per " + what + " of " + std::to_string(sizes[i]); };
+  for (size_t i = 0; i < sizes.size(); ++i) Record({per(i), Median(each[i])});
+  const size_t large = sizes.size() - 1, small = large - 1;
+  Figure growth{per(large) + " / of " + std::to_string(sizes[small]), Median(each[large]), Median(each[small])};
+  growth.ratio = growth.library / growth.floor;
+  growth.note = "library column: at " + std::to_string(sizes[large]) + ", floor column: at " +
+                std::to_string(sizes[small]);
+  Record(growth);
+}
+
+void Register(const std::string& what, std::vector<int> sizes, double (*setUp)(int)) {
+  // Once, the sizes are ten times smaller.
+  if (Once())
+    for (int& size : sizes) size = std::max(1, size / 10);
+  bench::Register("growth of set-up per " + what,
+                  [=](benchmark::State& state) { Measure(state, what, sizes, setUp); }, 3);
+}
+}  // namespace
+
+void RegisterGrowth() {
+  Register("stream in a flowsheet", {1, 100, 1000}, Streams);
+  Register("component of a port", {2000, 20000}, Components);
+  Register("size interval of a port", {1000, 10000}, Intervals);
+}
+
+}  // namespace bench
