@@ -25,32 +25,35 @@ class Progress : public benchmark::BenchmarkReporter {
   }
 };
 
-// The Jacobian alone: a residual request with the Jacobian, less the residual request.
-void AddJacobianFigures() {
+// The figures in the order they were measured, each request with the
+// Jacobian followed by the Jacobian alone: that request less the residual
+// request before it.
+std::vector<bench::Figure> Table() {
   const std::string both = " Residuals+Jacobian", alone = " Residuals";
-  std::vector<bench::Figure> added;
+  std::vector<bench::Figure> table;
   for (const bench::Figure& f : bench::Figures()) {
+    table.push_back(f);
     if (f.name.size() <= both.size() || f.name.compare(f.name.size() - both.size(), both.size(), both) != 0) continue;
     const std::string stem = f.name.substr(0, f.name.size() - both.size());
     for (const bench::Figure& r : bench::Figures())
-      if (r.name == stem + alone && f.library > 0 && f.floor > r.floor) {
+      if (r.name == stem + alone && f.library > r.library && f.floor > r.floor) {
         bench::Figure jacobian{stem + " Jacobian", f.library - r.library, f.floor - r.floor};
         jacobian.ratio = jacobian.library / jacobian.floor;
-        added.push_back(jacobian);
+        table.push_back(jacobian);
       }
   }
-  for (bench::Figure& f : added) bench::Record(std::move(f));
+  return table;
 }
 
 void PrintTable() {
   std::printf("%-58s %12s %12s %7s  %s\n", "figure", "library", "floor", "ratio",
               "host allocations per run (library / floor)");
-  for (const bench::Figure& f : bench::Figures()) {
+  for (const bench::Figure& f : Table()) {
     char ratio[16] = "";
     if (f.ratio >= 0) std::snprintf(ratio, sizeof ratio, "%.2f", f.ratio);
     std::printf("%-58s %12s %12s %7s  %s%s%s\n", f.name.c_str(), bench::Duration(f.library).c_str(),
-                bench::Duration(f.floor).c_str(), ratio, f.allocations.c_str(), f.note.empty() ? "" : "; ",
-                f.note.c_str());
+                bench::Duration(f.floor).c_str(), ratio, f.allocations.c_str(),
+                f.allocations.empty() || f.note.empty() ? "" : "; ", f.note.c_str());
   }
 }
 }  // namespace
@@ -72,7 +75,6 @@ int main(int argc, char** argv) {
   Progress progress;
   benchmark::RunSpecifiedBenchmarks(&progress);
   benchmark::Shutdown();
-  AddJacobianFigures();
   PrintTable();
   return 0;
 }

@@ -105,8 +105,14 @@ void KZ_ProcedureEngine::CopyRows(double* values, int& index) const {
       // Elements with a variable, and those of them with a stored entry.
       const long own = std::clamp(variables - variable, 0L, n);
       const long stored = row ? std::clamp(columns - column, 0L, own) : 0;
-      for (long e = 0; e < own; ++e)
-        if (solver[variable + e]) *out++ = e < stored ? row[column + e] : 0.0;
+      if (stored == own && !std::memchr(solver + variable, false, own)) {
+        // Every element is a solver variable with its entry: one block.
+        std::memcpy(out, row + column, sizeof(double) * own);
+        out += own;
+      } else {
+        for (long e = 0; e < own; ++e)
+          if (solver[variable + e]) *out++ = e < stored ? row[column + e] : 0.0;
+      }
       column += n;
       variable += n;
     }
