@@ -1,6 +1,7 @@
 #include "replay.h"
 
 #include <deque>
+#include <type_traits>
 #include <unordered_set>
 #include <unordered_map>
 
@@ -118,38 +119,48 @@ struct Model {
   KZ_ModelExtensions* expressions = nullptr;
 };
 
-// Bytes an object of the class takes in the replay's one block.
-std::size_t SizeOf(HostClass c) {
-  std::size_t size = 0;
+// Calls visit.template operator()<T>() with the class T that the host makes
+// objects of the class as.
+template <class Visit>
+auto WithClass(HostClass c, Visit visit) {
   switch (c) {
-    case HostClass::kRealVariable: size = sizeof(KZ_REALVARIABLE); break;
-    case HostClass::kRealParameter: size = sizeof(KZ_REALPARAMETER); break;
-    case HostClass::kIntegerParameter: size = sizeof(KZ_INTEGERPARAMETER); break;
-    case HostClass::kStringParameter: size = sizeof(KZ_STRINGPARAMETER); break;
-    case HostClass::kLogicalParameter: size = sizeof(KZ_LOGICALPARAMETER); break;
-    case HostClass::kFalseLogicalParameter: size = sizeof(KZ_FalseLOGICALPARAMETER); break;
-    case HostClass::kStringSet: size = sizeof(KZ_STRINGSET); break;
-    case HostClass::kIntegerSet: size = sizeof(KZ_INTEGERSET); break;
-    case HostClass::kComponentList: size = sizeof(KZ_COMPONENTLISTNAME); break;
-    case HostClass::kArray: size = sizeof(KZ_Matrix); break;
-    case HostClass::kModel: size = sizeof(KZ_ModelTypeEx); break;
-    case HostClass::kPort: size = sizeof(KZ_PortTypeEx); break;
-    case HostClass::kStructure: size = sizeof(KZ_StructureTypeEx); break;
-    case HostClass::kExternal: size = sizeof(External); break;
-    case HostClass::kGlobal: size = sizeof(Global); break;
-    case HostClass::kStructureReference: size = sizeof(StructureReference); break;
-    case HostClass::kVirtual: size = sizeof(Virtual); break;
-    default: break;
+    case HostClass::kRealVariable: return visit.template operator()<KZ_REALVARIABLE>();
+    case HostClass::kRealParameter: return visit.template operator()<KZ_REALPARAMETER>();
+    case HostClass::kIntegerParameter: return visit.template operator()<KZ_INTEGERPARAMETER>();
+    case HostClass::kStringParameter: return visit.template operator()<KZ_STRINGPARAMETER>();
+    case HostClass::kLogicalParameter: return visit.template operator()<KZ_LOGICALPARAMETER>();
+    case HostClass::kFalseLogicalParameter: return visit.template operator()<KZ_FalseLOGICALPARAMETER>();
+    case HostClass::kStringSet: return visit.template operator()<KZ_STRINGSET>();
+    case HostClass::kIntegerSet: return visit.template operator()<KZ_INTEGERSET>();
+    case HostClass::kComponentList: return visit.template operator()<KZ_COMPONENTLISTNAME>();
+    case HostClass::kArray: return visit.template operator()<KZ_Matrix>();
+    case HostClass::kModel: return visit.template operator()<KZ_ModelTypeEx>();
+    case HostClass::kPort: return visit.template operator()<KZ_PortTypeEx>();
+    case HostClass::kStructure: return visit.template operator()<KZ_StructureTypeEx>();
+    case HostClass::kExternal: return visit.template operator()<External>();
+    case HostClass::kGlobal: return visit.template operator()<Global>();
+    case HostClass::kStructureReference: return visit.template operator()<StructureReference>();
+    default: return visit.template operator()<Virtual>();
   }
-  constexpr std::size_t align = alignof(std::max_align_t);
-  return (size + align - 1) / align * align;
 }
 
-template <class T>
-Model Make(void* at, KZ_Containable*& object) {
-  auto* model = new (at) T;
-  object = model;
-  return {model, model};
+// Bytes an object of the class takes in the replay's one block.
+std::size_t SizeOf(HostClass c) {
+  constexpr std::size_t align = alignof(std::max_align_t);
+  return WithClass(c, []<class T>() { return (sizeof(T) + align - 1) / align * align; });
+}
+
+// Makes an object of the class at `at`, complete where its class takes the flag.
+KZ_Containable* MakeAt(HostClass c, void* at, Model& model) {
+  return WithClass(c, [&]<class T>() -> KZ_Containable* {
+    T* made;
+    if constexpr (std::is_constructible_v<T, bool>)
+      made = new (at) T(true);
+    else
+      made = new (at) T;
+    if constexpr (std::is_base_of_v<KZ_ModelType, T>) model = {made, made};
+    return made;
+  });
 }
 }  // namespace
 
@@ -371,6 +382,14 @@ Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entrie
     const JournalEntry& e = entries[i];
     Step step{Step::kMake};
     bool valid = true;
+    // A call to a model carries the entry's numbers, and its name where it has one.
+    auto toModel = [&](Step::Kind kind, bool named = false) {
+      step.kind = kind;
+      step.owner = model(i);
+      step.a = e.a;
+      step.b = e.b;
+      if (named) step.text = r.Text(e.name);
+    };
     switch (e.kind) {
       case JournalEntry::kRegister:
         step.kind = Step::kRegister;
@@ -408,11 +427,7 @@ Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entrie
         step.a = e.a;
         valid = IsSet(classOf(step.object));
         break;
-      case JournalEntry::kSetGroupLimits:
-        step.kind = Step::kGroupLimits;
-        step.owner = model(i);
-        step.a = e.a;
-        break;
+      case JournalEntry::kSetGroupLimits: toModel(Step::kGroupLimits); break;
       case JournalEntry::kAddNonZero:
       case JournalEntry::kAddTerm: {
         const bool term = e.kind == JournalEntry::kAddTerm;
@@ -452,46 +467,17 @@ Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entrie
         }
         break;
       }
-      case JournalEntry::kAddConditional:
-        step.kind = Step::kConditional;
-        step.owner = model(i);
-        break;
-      case JournalEntry::kSetLocalEqnCount:
-        step.kind = Step::kLocalCount;
-        step.owner = model(i);
-        step.a = e.a;
-        break;
+      case JournalEntry::kAddConditional: toModel(Step::kConditional); break;
+      case JournalEntry::kSetLocalEqnCount: toModel(Step::kLocalCount); break;
       case JournalEntry::kResetExpressions:
-        step.kind = Step::kReset;
-        step.owner = model(i);
+        toModel(Step::kReset);
         nextCall[e.owner] = 0;
         inStatement[e.owner] = false;
         break;
-      case JournalEntry::kAddEquation:
-        step.kind = Step::kEquation;
-        step.owner = model(i);
-        step.text = r.Text(e.name);
-        step.a = e.a;
-        step.b = e.b;
-        break;
-      case JournalEntry::kAddOp:
-        step.kind = Step::kOp;
-        step.owner = model(i);
-        step.a = e.a;
-        step.b = e.b;
-        break;
-      case JournalEntry::kAddCondExpress:
-        step.kind = Step::kCondExpress;
-        step.owner = model(i);
-        step.text = r.Text(e.name);
-        step.a = e.a;
-        step.b = e.b;
-        break;
-      case JournalEntry::kEndCondExpress:
-        step.kind = Step::kEndCondExpress;
-        step.owner = model(i);
-        step.b = e.b;
-        break;
+      case JournalEntry::kAddEquation: toModel(Step::kEquation, true); break;
+      case JournalEntry::kAddOp: toModel(Step::kOp); break;
+      case JournalEntry::kAddCondExpress: toModel(Step::kCondExpress, true); break;
+      case JournalEntry::kEndCondExpress: toModel(Step::kEndCondExpress); break;
       case JournalEntry::kProcedure:
         step.owner = model(i);
         if (e.name == "Equation" && i + 1 < entries.size() && entries[i + 1].kind == JournalEntry::kAddEquation) {
@@ -524,9 +510,9 @@ Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entrie
         valid = false;
         break;
     }
-    const bool toModel = step.kind != Step::kRegister && step.kind != Step::kPortType &&
+    const bool onModel = step.kind != Step::kRegister && step.kind != Step::kPortType &&
                          step.kind != Step::kExternalsMap && step.kind != Step::kAssign;
-    if (!valid || (toModel && step.owner < 0)) {
+    if (!valid || (onModel && step.owner < 0)) {
       ++skipped_;
       continue;
     }
@@ -558,28 +544,8 @@ void Replay::Run() {
       case Step::kMake:
       case Step::kElement: {
         KZ_Containable*& made = r.objects[s.object];
-        void* at = r.free;
+        made = MakeAt(s.hostClass, r.free, r.models[s.object]);
         r.free += SizeOf(s.hostClass);
-        switch (s.hostClass) {
-          case HostClass::kRealVariable: made = new (at) KZ_REALVARIABLE(true); break;
-          case HostClass::kRealParameter: made = new (at) KZ_REALPARAMETER(true); break;
-          case HostClass::kIntegerParameter: made = new (at) KZ_INTEGERPARAMETER(true); break;
-          case HostClass::kStringParameter: made = new (at) KZ_STRINGPARAMETER(true); break;
-          case HostClass::kLogicalParameter: made = new (at) KZ_LOGICALPARAMETER(true); break;
-          case HostClass::kFalseLogicalParameter: made = new (at) KZ_FalseLOGICALPARAMETER(true); break;
-          case HostClass::kStringSet: made = new (at) KZ_STRINGSET(true); break;
-          case HostClass::kIntegerSet: made = new (at) KZ_INTEGERSET; break;
-          case HostClass::kComponentList: made = new (at) KZ_COMPONENTLISTNAME; break;
-          case HostClass::kArray: made = new (at) KZ_Matrix; break;
-          case HostClass::kModel: r.models[s.object] = Make<KZ_ModelTypeEx>(at, made); break;
-          case HostClass::kPort: r.models[s.object] = Make<KZ_PortTypeEx>(at, made); break;
-          case HostClass::kStructure: r.models[s.object] = Make<KZ_StructureTypeEx>(at, made); break;
-          case HostClass::kExternal: made = new (at) External; break;
-          case HostClass::kGlobal: made = new (at) Global; break;
-          case HostClass::kStructureReference: made = new (at) StructureReference; break;
-          case HostClass::kVirtual: made = new (at) Virtual; break;
-          default: break;
-        }
         if (s.kind == Step::kElement && made) {
           made->SetOwnerAndName(owner, "");
           made->SetElementIndex(*s.elementIndex);

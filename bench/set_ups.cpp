@@ -4,6 +4,7 @@
 // equation passes run again on the set-up instance: the counting pass should
 // make none, the expression pass one declaration per procedure-call statement
 // and the host's own objects (the call's storage and its equations).
+#include <map>
 #include <memory>
 #include <string>
 
@@ -63,6 +64,23 @@ std::string PassAllocations(KZ_ModelType& root) {
          std::to_string(equations) + " equations" + (more ? " + " + std::to_string(more) + " more" : "");
 }
 
+// What the replay's journal shows that the set-up's did not, kind by kind:
+// nothing where the floor receives the same calls. The journal holds the
+// set-up's entries alone.
+std::string ReplayDifference(Replay& replay) {
+  std::map<int, long> made;
+  for (const JournalEntry& e : Journal::Entries()) ++made[e.kind];
+  const size_t mark = Journal::Entries().size();
+  replay.Run();
+  for (size_t i = mark; i < Journal::Entries().size(); ++i) --made[Journal::Entries()[i].kind];
+  replay.Clear();
+  std::string difference;
+  for (const auto& [kind, count] : made)
+    if (count) difference += " " + std::to_string(kind) + ":" + std::to_string(-count);
+  if (replay.Skipped()) difference += " not replayed:" + std::to_string(replay.Skipped());
+  return difference.empty() ? "" : "; replay differs (journal kind:calls)" + difference;
+}
+
 void Measure(benchmark::State& state, const std::string& figure, const std::string& type, const Settings& settings) {
   const Factory factory = FactoryOf(type);
   if (!factory) {
@@ -82,8 +100,8 @@ void Measure(benchmark::State& state, const std::string& figure, const std::stri
       return;
     }
     replay = std::make_unique<Replay>(*instance, Journal::Entries());
-    note += PassAllocations(*instance);
-    if (replay->Skipped()) note += "; " + std::to_string(replay->Skipped()) + " calls not replayed";
+    const std::string difference = ReplayDifference(*replay);
+    note += PassAllocations(*instance) + difference;
   }
   Journal::Clear();
 

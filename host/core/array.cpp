@@ -87,7 +87,8 @@ std::string Joined(const std::vector<std::string>& index) {
 // Every component list in the object's tree becomes a copy of `list`.
 void GiveComponentList(KZ_Containable& object, const KZ_COMPONENTLISTNAME& list) {
   if (KZ_COMPONENTLISTNAME* own = object.ComponentList(); own && own != &list) own->TakeOver(list);
-  for (KZ_Containable* member : object.RegisteredMembers()) GiveComponentList(*member, list);
+  for (KZ_Containable* member : object.RegisteredMembers())
+    if (member->Kind() != KZ_Containable::HostKind::kAttribute) GiveComponentList(*member, list);
 }
 
 // The models in the object's tree, owners first.
