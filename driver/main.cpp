@@ -8,6 +8,7 @@
 
 #include "dynamic_library.h"
 #include "kz_flowsheet.h"
+#include "kz_refs.h"
 #include "transcript.h"
 
 namespace {
@@ -50,6 +51,13 @@ const char kUsage[] =
     "  --set PARENT.T=300                 an object that an external of a type\n"
     "                                     standing alone is linked to (the host's\n"
     "                                     holder PARENT makes one per external)\n"
+    "  --set PARENT.DRVFORCE(1).CBASIS=Molarity\n"
+    "                                     a model that PARENT made through its\n"
+    "                                     type's factory for an external over a\n"
+    "                                     model type, or over an array of one; it\n"
+    "                                     takes the instance's component list, and\n"
+    "                                     it is dimensioned and assigned with the\n"
+    "                                     instance (its externals link to PARENT)\n"
     "\n"
     "--structure NAME=TYPE creates a flowsheet-wide global structure through TYPE's\n"
     "factory under NAME (which may hold dots); it is set up before the instance.\n"
@@ -108,7 +116,7 @@ int Finish(int status) {
 // A global structure given with --structure.
 struct Structure {
   std::string name, type;
-  KZ_ModelType* (*factory)() = nullptr;
+  HostLinks::TypeFactory factory = nullptr;
   KZ_ModelType* instance = nullptr;
 };
 
@@ -125,20 +133,22 @@ bool SplitOption(const char* what, const std::string& option, std::string& name,
   return true;
 }
 
-// The exported factory of a type, or null, reported.
-KZ_ModelType* (*FindFactory(dynamic_library::Handle handle, const std::string& library,
-                            const std::string& type))() {
+// The exported factory of a type, or null.
+HostLinks::TypeFactory FactoryOf(dynamic_library::Handle handle, const std::string& type) {
   void* symbol = dynamic_library::Symbol(handle, (type + "Factory").c_str());
-  if (!symbol) {
+  return symbol && dynamic_library::IsFunction(symbol) ? reinterpret_cast<HostLinks::TypeFactory>(symbol) : nullptr;
+}
+
+// The exported factory of a type, or null, reported.
+HostLinks::TypeFactory FindFactory(dynamic_library::Handle handle, const std::string& library,
+                                   const std::string& type) {
+  if (HostLinks::TypeFactory factory = FactoryOf(handle, type)) return factory;
+  if (dynamic_library::Symbol(handle, (type + "Factory").c_str()))
+    std::fprintf(stderr, "vlnexp: %sFactory in %s is not a function\n", type.c_str(), library.c_str());
+  else
     std::fprintf(stderr, "vlnexp: %s has no type %s (no %sFactory)\n", library.c_str(), type.c_str(),
                  type.c_str());
-    return nullptr;
-  }
-  if (!dynamic_library::IsFunction(symbol)) {
-    std::fprintf(stderr, "vlnexp: %sFactory in %s is not a function\n", type.c_str(), library.c_str());
-    return nullptr;
-  }
-  return reinterpret_cast<KZ_ModelType* (*)()>(symbol);
+  return nullptr;
 }
 
 // The structure whose name, followed by a dot, begins the option's name (the
@@ -295,6 +305,7 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     Flowsheet flowsheet;
+    HostLinks::UseFactories([handle](const std::string& type) { return FactoryOf(handle, type); });
     for (Structure& structure : structures) {
       KZ_ModelType* made = structure.factory();
       if (!made) {

@@ -26,13 +26,14 @@ bool InTree(const KZ_Containable* object, const KZ_Containable* root) {
 
 // Whether an assignment's target is the instance's own, or an object of the
 // flowsheet that no model holds: a global, or what the instance's externals
-// are linked to while it stands alone.
+// are linked to while it stands alone (not what lies in a model made for
+// them, whose own assignments are its own).
 bool AssignedThrough(const KZ_Containable* object, const KZ_Containable* root) {
   if (!object || !KZ_Containable::IsLive(object)) return false;
-  const KZ_Containable* top = object;
-  for (; top->Owner(); top = top->Owner())
-    if (top == root) return true;
-  return top == root || !dynamic_cast<const KZ_ModelType*>(top);
+  if (InTree(object, root)) return true;
+  for (const KZ_Containable* at = object; at; at = at->Owner())
+    if (dynamic_cast<const KZ_ModelType*>(at)) return false;
+  return true;
 }
 
 std::string Quoted(const char* text) { return text ? "\"" + std::string(text) + "\"" : "(none)"; }

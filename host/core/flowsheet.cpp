@@ -32,10 +32,33 @@ int Depth(const KZ_Containable* object, const KZ_Containable* root) {
   return depth;
 }
 
-// The names the global-structure references of the tree hold, by member
-// path; a reference without a name is left out, so that one made during a
-// round and named by it counts as a change.
-std::map<std::string, std::string> StructureNames(KZ_Containable* root) {
+// The models a round of a set-up walks, owners first: with `held`, those
+// that the holder PARENT made for a standalone instance's externals, which
+// stand for what the instance's holder would hold; then the instance's tree.
+std::vector<KZ_ModelType*> RoundOrder(KZ_ModelType* root, bool held) {
+  std::vector<KZ_ModelType*> order;
+  if (KZ_Containable* holder = HostLinks::Parent(); held && holder && !root->Owner()) CollectTree(holder, order);
+  CollectTree(root, order);
+  return order;
+}
+
+// PARENT and the models it made take the standalone instance's component
+// list, as the models a holder holds share its list.
+void ShareComponentList(KZ_ModelType* root) {
+  KZ_Containable* holder = HostLinks::Parent();
+  const KZ_COMPONENTLISTNAME* list = root->ComponentList();
+  if (root->Owner() || !holder || !list) return;
+  holder->ComponentList()->TakeOver(*list);
+  std::vector<KZ_ModelType*> held;
+  CollectTree(holder, held);
+  for (KZ_ModelType* model : held)
+    if (KZ_COMPONENTLISTNAME* own = model->ComponentList()) own->TakeOver(*list);
+}
+
+// The names the global-structure references of the models hold, by member
+// path from root; a reference without a name is left out, so that one made
+// during a round and named by it counts as a change.
+std::map<std::string, std::string> StructureNames(KZ_Containable* root, const std::vector<KZ_ModelType*>& models) {
   std::map<std::string, std::string> names;
   std::function<void(KZ_Containable&)> note = [&](KZ_Containable& object) {
     if (object.Kind() == HostKind::kAttribute) return;
@@ -45,9 +68,10 @@ std::map<std::string, std::string> StructureNames(KZ_Containable* root) {
       for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       if (!name.empty()) names.emplace(reference.PathFrom(root), std::move(name));
     }
-    for (KZ_Containable* member : object.RegisteredMembers()) note(*member);
+    for (KZ_Containable* member : object.RegisteredMembers())
+      if (member->Kind() != HostKind::kModel) note(*member);
   };
-  note(*root);
+  for (KZ_ModelType* model : models) note(*model);
   return names;
 }
 
@@ -125,24 +149,25 @@ int Flowsheet::EquationCount(const KZ_ModelType* instance) const {
   return at != patterns_.end() ? at->second.equations : 0;
 }
 
-bool Flowsheet::DimensionAndAssign(KZ_ModelType* root) {
+bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
   constexpr int kRounds = 8;
   bool valuesGiven = true;
   for (int round = 1;; ++round) {
     assignmentsStart_ = Journal::Entries().size();
-    const auto namesBefore = StructureNames(root);
-    for (KZ_ModelType* model : Tree(root)) model->SetDims();
+    auto tree = RoundOrder(root, held);
+    const auto namesBefore = StructureNames(root, tree);
+    for (KZ_ModelType* model : tree) model->SetDims();
 
     // Owners first; what an owner's assignments create is driven in turn,
     // each after the values kept for what exists by then are given. The tree
     // is walked again only when its membership changed.
     std::unordered_set<KZ_ModelType*> done;
-    auto tree = Tree(root);
+    tree = RoundOrder(root, held);
     unsigned long walked = KZ_Containable::MembershipChanges();
     for (bool more = true; more;) {
       more = false;
       if (walked != KZ_Containable::MembershipChanges()) {
-        tree = Tree(root);
+        tree = RoundOrder(root, held);
         walked = KZ_Containable::MembershipChanges();
       }
       for (KZ_ModelType* model : tree) {
@@ -153,7 +178,7 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root) {
         break;
       }
     }
-    if (StructureNames(root) == namesBefore && !IndexSetsGrew(assignmentsStart_))
+    if (StructureNames(root, RoundOrder(root, held)) == namesBefore && !IndexSetsGrew(assignmentsStart_))
       return ApplyKept(root, true) && valuesGiven;
     if (round == kRounds) {
       host::Diagnose("%s: the index sets or the global structures named by its assignments still change after %d "
@@ -183,18 +208,19 @@ bool Flowsheet::SetUp(KZ_ModelType* root) {
   if (!root) return false;
   bool ok = true;
   for (KZ_ModelType* structure : HostLinks::GlobalStructures())
-    if (structure != root) ok = SetUpTree(structure) && ok;
-  return SetUpTree(root) && ok;
+    if (structure != root) ok = SetUpTree(structure, false) && ok;
+  return SetUpTree(root, true) && ok;
 }
 
-bool Flowsheet::SetUpTree(KZ_ModelType* root) {
+bool Flowsheet::SetUpTree(KZ_ModelType* root, bool held) {
   const int outOfMemory = host::OutOfMemoryCount();
   if (int unlinked = Link(root); unlinked > 0) {
     host::Diagnose("%d reference(s) of %s stay unlinked: it is not set up", unlinked,
                    root->PathFrom(nullptr).c_str());
     return false;
   }
-  bool ok = DimensionAndAssign(root);
+  if (held) ShareComponentList(root);
+  bool ok = DimensionAndAssign(root, held);
   ok = UserTextsValid(root) && ok;
   KZ_ModelType::m_stLastGroup = 0;
   auto tree = Tree(root);

@@ -57,15 +57,29 @@ KZ_Containable* ParentNamed(const std::string& name) {
   return parent && CompareNoCase(parent->Name(), name.c_str()) == 0 ? parent : nullptr;
 }
 
+// The index texts of an index step: "(A, B)" is A and B.
+std::vector<std::string> IndexOf(const std::string& step) {
+  std::vector<std::string> index;
+  for (size_t start = 1; start < step.size();) {
+    const size_t end = std::min(step.find(',', start), step.size() - 1);
+    const size_t first = step.find_first_not_of(' ', start), last = step.find_last_not_of(' ', end - 1);
+    index.push_back(step.substr(first, last - first + 1));
+    start = end + 1;
+  }
+  return index;
+}
+
 // What the path names below the instance, or null; a path whose first name
-// is no member may name a flowsheet global, or the holder PARENT.
-// `awaitsElement` tells whether the path stopped at an index of an array
-// that has no such element (yet).
+// is no member may name a flowsheet global, or the holder PARENT, whose
+// arrays make the element an index names. `awaitsElement` tells whether the
+// path stopped at an index of an array that has no such element (yet).
 KZ_Containable* Resolve(KZ_ModelType* instance, const std::vector<std::string>& steps,
                         bool* awaitsElement = nullptr) {
   KZ_Containable* at = instance;
   for (size_t i = 0; i < steps.size(); ++i) {
     KZ_Containable* next = at->FindPath(steps[i]);
+    if (auto* array = dynamic_cast<KZ_Matrix*>(at); !next && array && steps[i][0] == '(')
+      next = array->FindIndex(IndexOf(steps[i]));
     if (!next && i == 0) next = HostLinks::Global(steps[i].c_str());
     if (!next && i == 0) next = ParentNamed(steps[i]);
     next = ThroughGlobal(next);

@@ -7,6 +7,7 @@
 
 #include "kz_array.h"
 #include "kz_diagnostic.h"
+#include "stand_ins.h"
 
 namespace {
 struct NoCase {
@@ -60,91 +61,6 @@ Registry<KZ_COMPONENTLISTNAME>& ComponentLists() {
 }
 
 std::string PathOf(const KZ_Containable* member) { return member->PathFrom(nullptr); }
-
-// The stand-in of an external array: real variables, any element made on
-// first look-up.
-class StandInArray : public KZ_BASE_S {
- public:
-  StandInArray() { AnswerEveryIndex(); }
-  KZ_Type* NewElement() override { return new (std::nothrow) KZ_REALVARIABLE(true); }
-};
-
-// The kinds of external the host stands in for: a real variable, a string,
-// integer or real parameter, a string set, an array (of real variables).
-bool CanStandIn(const std::string& kind) {
-  return kind == KZ_REALVARIABLE::KZ_ContainerId() || kind == KZ_STRINGPARAMETER::KZ_ContainerId() ||
-         kind == KZ_INTEGERPARAMETER::KZ_ContainerId() || kind == KZ_REALPARAMETER::KZ_ContainerId() ||
-         kind == KZ_STRINGSET::KZ_ContainerId() || kind == KZ_Matrix::KZ_ContainerId();
-}
-
-// An object of a kind CanStandIn accepts, at its class's defaults; null
-// without memory.
-KZ_Type* MakeStandIn(const std::string& kind) {
-  if (kind == KZ_REALVARIABLE::KZ_ContainerId()) return new (std::nothrow) KZ_REALVARIABLE(true);
-  if (kind == KZ_STRINGPARAMETER::KZ_ContainerId()) return new (std::nothrow) KZ_STRINGPARAMETER(true);
-  if (kind == KZ_INTEGERPARAMETER::KZ_ContainerId()) return new (std::nothrow) KZ_INTEGERPARAMETER(true);
-  if (kind == KZ_REALPARAMETER::KZ_ContainerId()) return new (std::nothrow) KZ_REALPARAMETER(true);
-  if (kind == KZ_STRINGSET::KZ_ContainerId()) return new (std::nothrow) KZ_STRINGSET(true);
-  return new (std::nothrow) StandInArray;
-}
-
-// The holder PARENT and its objects, one reference held on each.
-class StandIns {
- public:
-  KZ_Containable* Holder() const { return holder_; }
-
-  // The holder's object for the external, made on first use; null, with a
-  // diagnostic, when its kind has no stand-in or no memory is left.
-  KZ_Containable* For(KZ_ExternalBase& external) {
-    const std::string kind = external.ExternalTypeName();
-    for (const Made& made : made_)
-      if (CompareNoCase(made.object->Name(), external.Name()) == 0) {
-        if (made.kind == kind) return made.object;
-        host::Diagnose("%s: PARENT.%s stands for another kind of object", PathOf(&external).c_str(),
-                       external.Name());
-        return nullptr;
-      }
-    if (!CanStandIn(kind)) {
-      host::Diagnose("%s: nothing can stand in for an external of kind \"%s\"", PathOf(&external).c_str(),
-                     kind.substr(0, kind.find('\t')).c_str());
-      return nullptr;
-    }
-    if (!holder_ && (holder_ = new (std::nothrow) KZ_Type)) {
-      holder_->AddRef();
-      holder_->SetOwnerAndName(nullptr, "PARENT");
-    }
-    KZ_Type* object = holder_ ? MakeStandIn(kind) : nullptr;
-    if (!object) {
-      host::OutOfMemory("%s: no object could be made to stand in", PathOf(&external).c_str());
-      return nullptr;
-    }
-    object->AddRef();
-    object->SetOwnerAndName(holder_, external.Name());
-    made_.push_back({kind, object});
-    return object;
-  }
-
-  void Clear() {
-    auto made = std::move(made_);
-    made_.clear();
-    for (auto it = made.rbegin(); it != made.rend(); ++it) it->object->Release();
-    if (holder_) holder_->Release();
-    holder_ = nullptr;
-  }
-
- private:
-  struct Made {
-    std::string kind;
-    KZ_Type* object;
-  };
-  KZ_Type* holder_ = nullptr;
-  std::vector<Made> made_;
-};
-
-StandIns& StandInObjects() {
-  static StandIns standIns;
-  return standIns;
-}
 
 // The reference that last yielded a structure, and that structure.
 struct Reached {
@@ -491,14 +407,18 @@ void HostLinks::FillVirtual(KZ_VirtualBase& slot, KZ_Type* object) {
 int HostLinks::LinkTree(KZ_Containable& root) {
   using HostKind = KZ_Containable::HostKind;
   int unlinked = 0;
-  if (KZ_Containable* parent = ParentOf(root)) unlinked += LinkExternalsByName(root, *parent);
+  // An instance that stands alone, and a model that the holder PARENT made
+  // for one, link their externals to PARENT's objects.
+  KZ_Containable* parent = ParentOf(root);
+  const bool standsAlone = !parent || parent == StandInObjects().Holder();
+  if (!standsAlone) unlinked += LinkExternalsByName(root, *parent);
   // Filling a slot adds a member, so walk by position.
   for (size_t i = 0; i < root.RegisteredMembers().size(); ++i) {
     KZ_Containable* member = root.RegisteredMembers()[i];
     switch (member->Kind()) {
       case HostKind::kExternal: {
         auto* external = static_cast<KZ_ExternalBase*>(member);
-        if (!ParentOf(root)) unlinked += !(external->link_ = StandInObjects().For(*external));
+        if (standsAlone) unlinked += !(external->link_ = StandInObjects().For(*external));
         continue;
       }
       case HostKind::kGlobal:
@@ -532,6 +452,8 @@ int HostLinks::LinkTree(KZ_Containable& root) {
 }
 
 KZ_Containable* HostLinks::Parent() { return StandInObjects().Holder(); }
+
+void HostLinks::UseFactories(FactoryFinder finder) { StandInObjects().UseFactories(std::move(finder)); }
 
 void HostLinks::Clear() {
   Globals().Clear();

@@ -68,7 +68,10 @@ class VLNEXP_API Flowsheet {
   // then the instance: Link, then SetDims, ExecuteAssignments, SetUpEquations
   // and JacPattern on each tree, owners first, so that an instance reads
   // structures whose assignments have run. Each instance's context is its
-  // depth in its containment tree. SetDims and the assignments run again
+  // depth in its containment tree. When the instance stands alone, the
+  // models that the holder PARENT made for its externals (kz_refs.h) take
+  // its component list and are dimensioned and assigned in its rounds,
+  // before it; they state no equations. SetDims and the assignments run again
   // while a round changes what they rest on (eight rounds at most): a
   // global-structure reference in the tree took another name, or an internal
   // index set gained elements in its second pass, which its owner's
@@ -110,9 +113,10 @@ class VLNEXP_API Flowsheet {
   Pattern& PatternOf(const KZ_ModelType* instance);
   static bool ValidText(KZ_VarParamProp& member, const char* text, const std::string& path);
   static bool Apply(KZ_VarParamProp& member, const std::string& path, const std::string& value);
-  bool SetUpTree(KZ_ModelType* root);
+  // With `held`, the models PARENT made for the instance are set up with it.
+  bool SetUpTree(KZ_ModelType* root, bool held);
   // False when the rounds do not settle, or a kept value finds no element.
-  bool DimensionAndAssign(KZ_ModelType* root);
+  bool DimensionAndAssign(KZ_ModelType* root, bool held);
   // Gives the kept values of the tree's instances whose elements exist; or,
   // with `last`, gives those whose elements the last assignments made,
   // forgets them and reports those whose elements do not exist. False when a

@@ -16,11 +16,19 @@
 //     (for an array element, the array's owner); when that member is itself
 //     an external, to the object it is linked to. The externals of an
 //     instance that stands alone link to the host's holder PARENT, which
-//     makes one object per external name, of the kind the external's
-//     ExternalTypeName reports, at its class's defaults: a real variable, a
-//     string, integer or real parameter, a string set, or an array of real
-//     variables that makes every element looked up. Its objects read as
-//     PARENT.T, PARENT.X(A). The text given to the ExternalsMap of the
+//     stands for the model that would hold it and makes one object per
+//     external name, of the kind the external's ExternalTypeName reports, at
+//     its class's defaults: a real variable, a string, integer or real
+//     parameter, a string set, or an array of real variables that makes every
+//     element looked up. A model of a library type, and an array of them,
+//     are made through the type's factory (UseFactories), the array's
+//     elements as they are looked up; an external over an array reports only
+//     the array's kind, so the reference's class names the element type.
+//     The externals of PARENT's models link to PARENT's objects in turn. Its
+//     objects read as PARENT.T, PARENT.X(A), PARENT.DRVFORCE(1).CBASIS. The
+//     flowsheet gives PARENT the standalone instance's component list, which
+//     its models take, and dimensions and assigns them with the instance
+//     (kz_flowsheet.h). The text given to the ExternalsMap of the
 //     instance or of its array may rename targets: a list of entries
 //     "EXTERNAL=TARGET" separated by commas; a bare entry
 //     "<M>STREAM" stands for "<M>STREAM=<M>", the holding stream's member M
@@ -42,6 +50,9 @@
 //     builds; FillVirtual puts in another one.
 #pragma once
 #include "vlnexp_api.h"
+#include <functional>
+#include <string>
+
 #include "kz_model.h"
 
 class VLNEXP_API KZ_ExternalBase : public KZ_Containable {
@@ -275,8 +286,14 @@ class VLNEXP_API HostLinks {
   // The holder of the standalone instances' externals (PARENT), or null
   // before one was linked.
   static KZ_Containable* Parent();
+  // How PARENT finds the factory of a library type by the type's name
+  // ("MF2CONC"): the finder answers null for a name the library has no
+  // factory of. Until one is given, PARENT makes no models.
+  using TypeFactory = KZ_ModelType* (*)();
+  using FactoryFinder = std::function<TypeFactory(const std::string& type)>;
+  static void UseFactories(FactoryFinder finder);
 
   // Releases the flowsheet's globals, global structures, component lists and
-  // PARENT.
+  // PARENT, and forgets the factories.
   static void Clear();
 };
