@@ -181,6 +181,37 @@ TEST(Driver, ResidualsAndConditionsAreEvaluatedAtTheValuesGiven) {
   EXPECT_EQ(plain.output.find("[residual"), std::string::npos) << "only when asked for";
 }
 
+// A reaction sub-model standing alone reads the models its holder would
+// hold: the holder PARENT makes them through their types' factories, with
+// the instance's component list. Molality at water fraction 0.5, water's
+// molar weight 18 and fraction 0.1 is 0.1 * 1000 / 9 mol/kg; two
+// concentration types over three components bind ten variables.
+TEST(Driver, AStandaloneSubModelReadsTheModelsItsHolderWouldHold) {
+  Result molality = Shell(Driver() + Library() +
+                          "MF2CONC --set \"PARENT.IRXNCFGMODEL(1).MWS(Water)=18\" --set ComponentList=A,B,Water "
+                          "--set CBASIS=Molality --set \"Z(A)=0.1\" --set \"Z(Water)=0.5\" "
+                          "--set \"CONC(A)=11.111111111111111\" --residuals");
+  EXPECT_EQ(molality.exitCode, 0) << molality.output;
+  for (const char* line :
+       {"  WHEN 5: opGreater Z(Water) 0  [holds]\n",
+        "\"KZ_Eqn4\", block 1: opMinus CONC(A) opDivide opTimes Z(A) KMOLE_TO_MOLE opTimes Z(Water) "
+        "PARENT.IRXNCFGMODEL(1).MWS(Water)  [residual 0]\n"})
+    EXPECT_NE(molality.output.find(line), std::string::npos) << line << molality.output;
+
+  Result binding = Shell(Driver() + Library() +
+                         "--structure RXNCFG=ZOVRXNCFG --set RXNCFG.ComponentList=A,B,C --set RXNCFG.NCONCTYPE=2 "
+                         "--set \"RXNCFG.ACTIVECONCTYPE(1,1)=Vapor\" --set \"RXNCFG.ACTIVECONCTYPE(1,2)=Molarity\" "
+                         "--set \"RXNCFG.ACTIVECONCTYPE(2,1)=Liquid\" --set \"RXNCFG.ACTIVECONCTYPE(2,2)=Activity\" "
+                         "CALCCONC --set ComponentList=A,B,C --set IRXNCFG=RXNCFG --set \"PARENT.DRVFORCE(1).CBASIS=Molarity\"");
+  EXPECT_EQ(binding.exitCode, 0) << binding.output;
+  for (const char* line : {"\"KZ_Eqn2\", block 1: opMinus PARENT.DRVFORCE(1).Z(C) PARENT.Z(Vapor, C)\n",
+                           "\"KZ_Eqn1\", block 1: opMinus PARENT.DRVFORCE(2).RHO PARENT.RHO(Liquid)\n",
+                           "Passes:\n  10 equations, 20 non-zeros: the passes agree\n"})
+    EXPECT_NE(binding.output.find(line), std::string::npos) << line << binding.output;
+  // What a held model assigns itself is its own, not the instance's.
+  EXPECT_EQ(binding.output.find("PARENT.DRVFORCE(1).P_REF"), std::string::npos) << binding.output;
+}
+
 // --script: the text a type hands over under a name, with its length; a
 // name the type has no script of fails the run.
 TEST(Driver, AScriptIsPrintedWithItsLength) {
