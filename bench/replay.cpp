@@ -438,9 +438,9 @@ Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entrie
           case ExprToken::kTerm: {
             step.kind = term ? Step::kTerm : Step::kNonZero;
             step.object = make(make, objectOf[i]);
+            // A variable, a parameter, a set or a time derivative, which comes with its variable.
             const HostClass c = classOf(step.object);
-            valid = step.object >= 0 && c != HostClass::kAttribute && !IsReference(c) && !IsModel(c) &&
-                    c != HostClass::kArray;
+            valid = step.object >= 0 && !IsReference(c) && !IsModel(c) && c != HostClass::kArray;
             break;
           }
           case ExprToken::kIndex:
