@@ -131,10 +131,17 @@ void Measure(benchmark::State& state, const std::string& figure, const std::stri
 void Register(const std::string& figure, const std::string& type, const Settings& settings) {
   bench::Register(figure, [=](benchmark::State& state) { Measure(state, figure, type, settings); });
 }
+
+// A type's default settings; the free-water sub-models take C1 as their water.
+Settings DefaultsOf(const std::string& type) {
+  Settings settings;
+  if (type.rfind("PROPS_FLASH2W", 0) == 0 || type.rfind("PROPS_LWE", 0) == 0) settings.values = {{"WATERID", "C1"}};
+  return settings;
+}
 }  // namespace
 
 void RegisterSetUps() {
-#define LIBRARY_TYPE(NAME, KIND) Register("set-up " #NAME, #NAME, Settings{});
+#define LIBRARY_TYPE(NAME, KIND) Register("set-up " #NAME, #NAME, DefaultsOf(#NAME));
 #include "frame/library_types.def"
 #undef LIBRARY_TYPE
   const Settings heavy{0,
