@@ -87,7 +87,7 @@ TEST(LogicGateDriver, EachGateTypeBoundsItsInputCount) {
                         (ordinal == 5 ? ").SPEC  specification  4" : ").RECORD  logical  TRUE"));
     for (const char* line : {"  7  OUTPUT_.RECORD  logical  TRUE", "  8  DURATION.SPEC  specification  4",
                              "  9  DURATION  integer  10", "  10  DEFAULT.SPEC  specification  2",
-                             "  11  INPUTFILTER.SPEC  specification  4", "  12  INPUTFILTER  real  0.033333333333333333",
+                             "  11  INPUTFILTER.SPEC  specification  4", "  12  INPUTFILTER  real  0.03333333333333333",
                              "  13  INPUTFILTER.LOWER  real  0.001"})
       lines.push_back(line);
     return lines;

@@ -127,7 +127,7 @@ TEST(OnOffControlDriver, AssignsTheGlobalThenFiftyDefaultsAndAConnectedPvLast) {
       "  31  PVMAX.SPEC  specification  4",
       "  32  PVMAX  integer  100",
       "  33  PVFILTER.SPEC  specification  4",
-      "  34  PVFILTER  real  0.033333333333333333",
+      "  34  PVFILTER  real  0.03333333333333333",
       "  35  PVFILTER.LOWER  real  0.001",
       "  36  SPFILTER  real  0.016666666666666666",
       "  37  OPS  integer  50",

@@ -65,12 +65,12 @@ TEST(FreeWaterFlashDriver, AssignsTheWaterDefaultsAndIntegerVapourFractionBounds
       if (l.rfind(head, 0) == 0) return l;
     return std::string();
   };
-  EXPECT_EQ(line("  5  MWW  "), "  5  MWW  real  18.015280000000001");
+  EXPECT_EQ(line("  5  MWW  "), "  5  MWW  real  18.01528");
   EXPECT_EQ(line("  10  WATERID  "), "  10  WATERID  text  \"Water\"");
   EXPECT_EQ(line("  14  RIGOR  "), "  14  RIGOR  text  \"DECANT\"");
   EXPECT_EQ(line("  25  VFR.LOWER  "), "  25  VFR.LOWER  integer  -1");
   EXPECT_EQ(line("  26  VFR.UPPER  "), "  26  VFR.UPPER  integer  1001");
-  EXPECT_EQ(line("  27  MWL2  "), "  27  MWL2  real  18.015280000000001");
+  EXPECT_EQ(line("  27  MWL2  "), "  27  MWL2  real  18.01528");
   EXPECT_EQ(line("  30  EFF2.SPEC  "), "  30  EFF2.SPEC  specification  4");
   // SEGMENTS keeps its value, YIN gets none, and without the polymer forms
   // the property mode is not forced.

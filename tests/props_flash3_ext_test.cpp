@@ -46,7 +46,7 @@ TEST(Flash3ExtDriver, TheExternalsFollowTheGlobalsAndTheBoundsLandOnTheLinkedSta
   const Lines assignments = Section(transcript, "Assignments:");
   ASSERT_EQ(assignments.size(), 9u + 2 + 14 + 6 * 3);
   const Lines bounds = {"  20  PARENT.T.LOWER  real  -214", "  21  PARENT.T.UPPER  real  1995",
-                        "  22  PARENT.P.LOWER  real  1.0000000000000001e-05", "  23  PARENT.P.UPPER  real  500",
+                        "  22  PARENT.P.LOWER  real  1e-05", "  23  PARENT.P.UPPER  real  500",
                         "  24  VFR.LOWER  integer  -1", "  25  VFR.UPPER  integer  1001"};
   EXPECT_EQ(Lines(assignments.begin() + 18, assignments.begin() + 24), bounds);
   for (const std::string& line : assignments)

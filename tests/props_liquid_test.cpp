@@ -122,7 +122,7 @@ TEST(LiquidDriver, TheExternalBoundFormBoundsTheStateItIsLinkedTo) {
   const auto assignments = Section(transcript, "Assignments:");
   ASSERT_EQ(assignments.size(), 14u);
   const std::vector<std::string> linked = {"  7  PARENT.T.LOWER  real  -214", "  8  PARENT.T.UPPER  real  1995",
-                                           "  9  PARENT.P.LOWER  real  1.0000000000000001e-05",
+                                           "  9  PARENT.P.LOWER  real  1e-05",
                                            "  10  PARENT.P.UPPER  real  500", "  11  PARENT.X(A)  real  0.5",
                                            "  11  PARENT.X(B)  real  0.5"};
   EXPECT_EQ(std::vector<std::string>(assignments.begin() + 6, assignments.begin() + 12), linked);

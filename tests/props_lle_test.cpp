@@ -61,7 +61,7 @@ TEST(LleDriver, TheDefaultsRegisterTheMembersAndStateTheCheckedRigorousSplit) {
   // 9 globals, the index set twice, 10 single values, 11 loops over the list.
   const Lines assignments = Section(transcript, "Assignments:");
   ASSERT_EQ(assignments.size(), 9u + 2 + 10 + 11 * 3);
-  EXPECT_EQ(assignments[0], "  1  C_TO_K  real  273.14999999999998");
+  EXPECT_EQ(assignments[0], "  1  C_TO_K  real  273.15");
   EXPECT_EQ(assignments[3], "  4  GLOBALLLSTABILITYCHECK  text  \"On\"");
   EXPECT_EQ(assignments[9], "  10  KZ_KEYCOMPSA_SET1  general  0\"  (index set, pass 0)");
   EXPECT_EQ(assignments[13], "  14  LLSTABILITYCHECK  text  \"On\"");
@@ -453,7 +453,7 @@ TEST(LleExtDriver, TheReferencesFollowTheGlobalsAndTheDefaultsLandOnTheLinkedSta
   const Lines assignments = Section(transcript, "Assignments:");
   const Lines linked = {"  17  PARENT.T.LOWER  real  -214",
                         "  18  PARENT.T.UPPER  real  1995",
-                        "  19  PARENT.P.LOWER  real  1.0000000000000001e-05",
+                        "  19  PARENT.P.LOWER  real  1e-05",
                         "  20  PARENT.P.UPPER  real  500",
                         "  21  PARENT.X1(A)  real  0.5",
                         "  21  PARENT.X1(B)  real  0.5",

@@ -67,7 +67,7 @@ TEST(LiquidWaterAssignments, EveryCompositionStartsEvenAndTheWaterEfficiencyIsFi
   const std::vector<std::string> expected = {
       "17 X1(A) 0.25",     "17 X1(Water) 0.25", "17 X1(B) 0.25", "17 X1(C) 0.25", "18 X2(A) 0.25",
       "18 X2(Water) 0.25", "18 X2(B) 0.25",     "18 X2(C) 0.25", "19 Z(A) 0.25",  "19 Z(Water) 0.25",
-      "19 Z(B) 0.25",      "19 Z(C) 0.25",      "20 MWL2 18.015280000000001",   "21 EFF.SPEC 4",
+      "19 Z(B) 0.25",      "19 Z(C) 0.25",      "20 MWL2 18.01528",   "21 EFF.SPEC 4",
       "22 EFF 1",          "23 POLYMERPROP No"};
   EXPECT_EQ(rows, expected);
 }

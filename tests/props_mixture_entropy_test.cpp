@@ -33,13 +33,13 @@ TEST(MixtureEntropyDriver, TheDefaultsRegisterEverythingAndStateNothing) {
 
   std::vector<std::string> assignments = {"  1  GLOBALPROPMODE  text  \"Rigorous\"",
                                           "  2  P_MAX  real  500",
-                                          "  3  P_MIN  real  1.0000000000000001e-05",
+                                          "  3  P_MIN  real  1e-05",
                                           "  4  T_MAX  real  1995",
                                           "  5  T_MIN  real  -214",
                                           "  6  PROPMODE  text  \"Rigorous\"",
                                           "  7  T.LOWER  real  -214",
                                           "  8  T.UPPER  real  1995",
-                                          "  9  P.LOWER  real  1.0000000000000001e-05",
+                                          "  9  P.LOWER  real  1e-05",
                                           "  10  P.UPPER  real  500"};
   int ordinal = 11;
   for (const char* composition : {"Y", "X", "X1", "X2"}) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <unordered_set>
@@ -206,9 +207,12 @@ std::string YWValue::Text() const {
     case kInteger: case kSpec: return std::to_string(integer_);
     case kLogical: return integer_ ? "TRUE" : "FALSE";
     case kReal: {
+      // The fewest significant digits that read back exactly: 273.15, 1e-05.
       char buffer[40];
-      std::snprintf(buffer, sizeof buffer, "%.17g", real_);
-      return buffer;
+      for (int digits = 15;; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, real_);
+        if (digits == 17 || std::strtod(buffer, nullptr) == real_) return buffer;
+      }
     }
     case kText: return text_;
     case kNone: return "";

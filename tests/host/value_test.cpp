@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kz_diagnostic.h"
@@ -59,6 +61,19 @@ TEST(SetLiteral, RangesFromBounds) {
 TEST(SetLiteral, TextFormReadsBack) {
   EXPECT_EQ(KZ_StrSetValue("Off\"On\"").Text(), "Off\"On\"");
   EXPECT_EQ(KZ_IntSetValue("1\":3\"").Text(), "1\"2\"3\"");
+}
+
+// A real reads as the fewest significant digits that give it back exactly.
+TEST(RealValue, TextIsTheShortestFormThatReadsBack) {
+  const std::pair<double, const char*> cases[] = {
+      {273.15, "273.15"},           {1e-05, "1e-05"},        {1.0 / 3, "0.3333333333333333"},
+      {0.1 + 0.2, "0.30000000000000004"}, {100000.0, "100000"}, {1e10, "10000000000"},
+      {-69.07755278982137, "-69.07755278982137"},
+  };
+  for (const auto& [value, text] : cases) {
+    EXPECT_EQ(YWValue(value).Text(), text);
+    EXPECT_EQ(std::strtod(YWValue(value).Text().c_str(), nullptr), value) << text;
+  }
 }
 
 TEST(SetValue, UnionAppendsNewElementsInOrder) {
