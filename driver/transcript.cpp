@@ -26,14 +26,13 @@ bool InTree(const KZ_Containable* object, const KZ_Containable* root) {
 
 // Whether an assignment's target is the instance's own, or an object of the
 // flowsheet that no model holds: a global, or what the instance's externals
-// are linked to while it stands alone (not what lies in a model made for
-// them, whose own assignments are its own).
+// are linked to while it stands alone.
 bool AssignedThrough(const KZ_Containable* object, const KZ_Containable* root) {
   if (!object || !KZ_Containable::IsLive(object)) return false;
-  if (InTree(object, root)) return true;
-  for (const KZ_Containable* at = object; at; at = at->Owner())
-    if (dynamic_cast<const KZ_ModelType*>(at)) return false;
-  return true;
+  const KZ_Containable* top = object;
+  for (; top->Owner(); top = top->Owner())
+    if (top == root) return true;
+  return top == root || !dynamic_cast<const KZ_ModelType*>(top);
 }
 
 std::string Quoted(const char* text) { return text ? "\"" + std::string(text) + "\"" : "(none)"; }
@@ -52,11 +51,16 @@ void PrintMembers(std::FILE* out, KZ_ModelType* root) {
 
 // The assignments of the set-up's last round (SetDims and the assignments run
 // again while a round changes a structure name or an index set's passes), to
-// the instance's members, to globals and to linked objects.
-void PrintAssignments(std::FILE* out, KZ_ModelType* root, size_t from) {
+// the instance's members, to globals and to linked objects; not those that
+// the models PARENT made for a standalone instance make themselves.
+void PrintAssignments(std::FILE* out, KZ_ModelType* root, const Flowsheet& flowsheet) {
   std::fputs("Assignments:\n", out);
   const auto& entries = Journal::Entries();
-  for (size_t i = from; i < entries.size(); ++i) {
+  const auto& heldRanges = flowsheet.HeldAssignments();
+  auto held = heldRanges.begin();
+  for (size_t i = flowsheet.AssignmentsStart(); i < entries.size(); ++i) {
+    while (held != heldRanges.end() && held->second <= i) ++held;
+    if (held != heldRanges.end() && held->first <= i) continue;
     const JournalEntry& e = entries[i];
     bool set = e.kind == JournalEntry::kInitIndexSet;
     if ((e.kind != JournalEntry::kAssign && !set) || !AssignedThrough(e.object, root)) continue;
@@ -183,7 +187,7 @@ void PrintPasses(std::FILE* out, KZ_ModelType* instance) {
 void PrintTranscript(std::FILE* out, const Flowsheet& flowsheet, KZ_ModelType* instance,
                      const TranscriptOptions& options) {
   PrintMembers(out, instance);
-  PrintAssignments(out, instance, flowsheet.AssignmentsStart());
+  PrintAssignments(out, instance, flowsheet);
   std::fputs("Equations:\n", out);
   for (KZ_ModelType* model : Flowsheet::Tree(instance)) {
     if (model->Equations().empty()) continue;

@@ -32,6 +32,12 @@ int Depth(const KZ_Containable* object, const KZ_Containable* root) {
   return depth;
 }
 
+bool Holds(const KZ_Containable* root, const KZ_Containable* object) {
+  for (; object; object = object->Owner())
+    if (object == root) return true;
+  return false;
+}
+
 // The models a round of a set-up walks, owners first: with `held`, those
 // that the holder PARENT made for a standalone instance's externals, which
 // stand for what the instance's holder would hold; then the instance's tree.
@@ -154,6 +160,7 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
   bool valuesGiven = true;
   for (int round = 1;; ++round) {
     assignmentsStart_ = Journal::Entries().size();
+    heldAssignments_.clear();
     auto tree = RoundOrder(root, held);
     const auto namesBefore = StructureNames(root, tree);
     for (KZ_ModelType* model : tree) model->SetDims();
@@ -173,7 +180,9 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
       for (KZ_ModelType* model : tree) {
         if (!done.insert(model).second) continue;
         valuesGiven = ApplyKept(root, false) && valuesGiven;
+        const size_t start = Journal::Entries().size();
         model->ExecuteAssignments(0, Depth(model, root));
+        if (!Holds(root, model)) heldAssignments_.push_back({start, Journal::Entries().size()});
         more = true;
         break;
       }

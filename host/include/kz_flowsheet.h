@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "kz_model.h"
@@ -84,6 +85,9 @@ class VLNEXP_API Flowsheet {
   bool SetUp(KZ_ModelType* instance);
   // Where in the journal the last round of assignments of a SetUp began.
   size_t AssignmentsStart() const { return assignmentsStart_; }
+  // Where in that round the models PARENT made ran their own assignments:
+  // journal ranges, each from its first entry to past its last.
+  const std::vector<std::pair<size_t, size_t>>& HeldAssignments() const { return heldAssignments_; }
 
   // The instance and every model-type object it holds, owners first.
   static std::vector<KZ_ModelType*> Tree(KZ_ModelType* root);
@@ -127,4 +131,5 @@ class VLNEXP_API Flowsheet {
   std::unordered_map<const KZ_ModelType*, Pattern> patterns_;
   std::vector<Kept> kept_;
   size_t assignmentsStart_ = 0;
+  std::vector<std::pair<size_t, size_t>> heldAssignments_;
 };
