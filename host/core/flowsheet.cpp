@@ -127,6 +127,14 @@ KZ_ModelType* Flowsheet::AddStructure(const char* name, KZ_ModelType* structure)
   return defined;
 }
 
+std::string Flowsheet::Named(const KZ_ModelType* model) const {
+  std::string path = model->PathFrom(nullptr);
+  if (!path.empty()) return path;
+  for (const auto& entry : instances_)
+    if (entry.instance == model) return entry.name;
+  return path;
+}
+
 KZ_ModelType* Flowsheet::Find(const char* name) const {
   for (const auto& entry : instances_)
     if (CompareNoCase(entry.name.c_str(), name) == 0) return entry.instance;
@@ -192,7 +200,7 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
     if (round == kRounds) {
       host::Diagnose("%s: the index sets or the global structures named by its assignments still change after %d "
                      "rounds",
-                     root->PathFrom(nullptr).c_str(), kRounds);
+                     Named(root).c_str(), kRounds);
       return false;
     }
   }
@@ -225,7 +233,7 @@ bool Flowsheet::SetUpTree(KZ_ModelType* root, bool held) {
   const int outOfMemory = host::OutOfMemoryCount();
   if (int unlinked = Link(root); unlinked > 0) {
     host::Diagnose("%d reference(s) of %s stay unlinked: it is not set up", unlinked,
-                   root->PathFrom(nullptr).c_str());
+                   Named(root).c_str());
     return false;
   }
   if (held) ShareComponentList(root);
@@ -240,7 +248,7 @@ bool Flowsheet::SetUpTree(KZ_ModelType* root, bool held) {
     int nonZerosBefore = model->m_nonZeroCount;
     pattern.equations = model->SetUpEquations();
     if (pattern.equations < 0) {
-      host::Diagnose("%s: setting up the equations failed (%d)", model->PathFrom(nullptr).c_str(),
+      host::Diagnose("%s: setting up the equations failed (%d)", Named(model).c_str(),
                      pattern.equations);
       ok = false;
     }
@@ -264,13 +272,13 @@ bool Flowsheet::SetUpTree(KZ_ModelType* root, bool held) {
                                    [](int w) { return w == kGuardMark; });
     if (model->CursorOverrun() || !guardIntact) {
       host::Diagnose("%s: the expression pass wrote more terms than the counting pass declared",
-                     model->PathFrom(nullptr).c_str());
+                     Named(model).c_str());
       ok = false;
     }
     model->SetCursorLimits(nullptr, nullptr);
   }
   if (host::OutOfMemoryCount() != outOfMemory) {
-    host::Diagnose("%s: the host ran out of memory while setting it up", root->PathFrom(nullptr).c_str());
+    host::Diagnose("%s: the host ran out of memory while setting it up", Named(root).c_str());
     ok = false;
   }
   return ok;

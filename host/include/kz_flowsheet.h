@@ -115,6 +115,9 @@ class VLNEXP_API Flowsheet {
     bool given = false;
   };
   Pattern& PatternOf(const KZ_ModelType* instance);
+  // How reports name a model: its path, or, standing alone, the name the
+  // flowsheet holds it under.
+  std::string Named(const KZ_ModelType* model) const;
   static bool ValidText(KZ_VarParamProp& member, const char* text, const std::string& path);
   static bool Apply(KZ_VarParamProp& member, const std::string& path, const std::string& value);
   // With `held`, the models PARENT made for the instance are set up with it.
