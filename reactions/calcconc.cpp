@@ -2,10 +2,33 @@
 
 const char* KZ_CALCCONC::KZ_ContainerId() { return "Model CALCCONC\tV7.2"; }
 
-// A concentration type whose phase the holder's arrays do not hold stops the
-// host, naming the element.
+template <class Walk>
+void KZ_CALCCONC::CheckStates(Walk& w, Refusal& refusal) {
+  KZ_ZOVRXNCFG& cfg = *IRXNCFG;
+  const YWValue& components = w.Val(*ComponentList());
+  EachNumber(w.Val(cfg.CONCTYPESET), [&](int i) {
+    if (refusal) return;
+    KZ_STRINGPARAMETER* named = Element(cfg.ACTIVECONCTYPE, i, 1);
+    if (!named) return refusal.Note("concentration type %d has no phase in the configuration", i);
+    const char* phase = w.Val(*named);
+    KZ_MF2CONC* concentration = Ref(DRVFORCE).Find(i);
+    if (!concentration) return refusal.Note("DRVFORCE(%d) does not exist", i);
+    if (!Ref(RHO).Find(phase) || !Ref(MW).Find(phase))
+      return refusal.Note("the holder has no state in phase %s, which concentration type %d names", phase, i);
+    EachName(components, [&](const char* c) {
+      if (!refusal && (!Element(concentration->Z, c) || !Ref(Z).Find(phase, c)))
+        refusal.Note("component %s has no composition in phase %s, which concentration type %d names", c, phase, i);
+    });
+  });
+}
+
+// A concentration type whose model or phase the arrays do not hold refuses
+// the equations, naming the first element missing.
 template <class Walk>
 void KZ_CALCCONC::EquationSection(Walk& w) {
+  Refusal refusal;
+  CheckStates(w, refusal);
+  if (refusal) return w.Refuse(refusal.Why());
   KZ_ZOVRXNCFG& cfg = *IRXNCFG;
   w.ForI(w.Val(cfg.CONCTYPESET), [&](KZ_IntegerSetIter& ii) {
     const int i = w.Val(ii);

@@ -3,6 +3,7 @@
 // composition and molar weight equal the holder's for that phase.
 #pragma once
 #include "frame/external.h"
+#include "reactions/data_access.h"
 #include "reactions/mf2conc.h"
 
 #define KZ_CALCCONC_MEMBERS(M)                                  \
@@ -19,4 +20,8 @@ class TAVRELO_API KZ_CALCCONC : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_CALCCONC, KZ_GENERICMODEL)
   template <class Walk>
   void EquationSection(Walk& w);
+  // Notes the first element a concentration type would read that its
+  // concentration model or the holder does not have.
+  template <class Walk>
+  void CheckStates(Walk& w, Refusal& refusal);
 };

@@ -2,6 +2,7 @@
 
 #include "reactions/data_access.h"
 #include "reactions/names_configuration.h"
+#include "reactions/reaction_terms.h"
 
 const char* KZ_CALCDHRXN::KZ_ContainerId() { return "Model CALCDHRXN\tV7.2"; }
 
@@ -54,7 +55,28 @@ void KZ_CALCDHRXN::Statements(Assigner& a) {
 }
 
 template <class Walk>
+void KZ_CALCDHRXN::CheckReactions(Walk& w, Refusal& refusal) {
+  KZ_ZOVRXNCFG& cfg = *IRXNCFG;
+  EachName(w.Val(cfg.RXNSET), [&](const char* r) {
+    if (refusal) return;
+    KZ_ZOVRXNPARAMUNION* record = Element(cfg.RXNPARAM, r);
+    if (!record) return refusal.Note("configuration \"%s\" has no record of reaction %s", cfg.v(), r);
+    const YWValue components = ReactantsAndProducts(w, *record);
+    EachName(components, [&](const char* c) {
+      if (!refusal && !Element(ZREAC, r, c))
+        refusal.Note("component %s of reaction %s is not in the component list", c, r);
+    });
+    CheckCoefficients(w, cfg, *record, r, components, refusal);
+  });
+}
+
+// A reaction the statements cannot form (a component outside the list, a
+// coefficient not given) refuses the equations, naming it.
+template <class Walk>
 void KZ_CALCDHRXN::EquationSection(Walk& w) {
+  Refusal refusal;
+  CheckReactions(w, refusal);
+  if (refusal) return w.Refuse(refusal.Why());
   Mixtures(w);
   Heats(w);
 }

@@ -9,6 +9,7 @@
 #include "frame/external.h"
 #include "frame/global.h"
 #include "frame/global_structure.h"
+#include "reactions/data_access.h"
 #include "reactions/zovrxncfg.h"
 
 #define KZ_CALCDHRXN_MEMBERS(M)                                                                                   \
@@ -42,6 +43,10 @@ class TAVRELO_API KZ_CALCDHRXN : public KZ_GENERICMODEL {
   void Statements(Assigner& a);
   template <class Walk>
   void EquationSection(Walk& w);
+  // Notes the first reaction whose record, components or coefficients the
+  // statements would read and cannot.
+  template <class Walk>
+  void CheckReactions(Walk& w, Refusal& refusal);
   // Statements 1 to 8: the sums of the coefficients and the compositions of
   // the two mixtures (calcdhrxn_mixtures.cpp).
   template <class Walk>

@@ -336,13 +336,17 @@ TEST(ConcentrationBinding, NoConcentrationTypeNoEquation) {
 }
 
 // A concentration type in a phase that no reaction takes place in: the
-// holder has no state for it, and the host stops at the element.
-TEST(ConcentrationBindingDeath, APhaseWithoutStateStopsTheHost) {
-  auto setUp = [] {
-    ReactorSession s({{"NCONCTYPE", "1"}, {"ACTIVECONCTYPE(1,1)", "Liquid1"}, {"ACTIVECONCTYPE(1,2)", "Molarity"}});
-    s.SetUp();
-  };
-  EXPECT_DEATH(setUp(), "RHO: the element asked for does not exist");
+// holder has no state for it, and the equations are refused, naming it.
+TEST(ConcentrationBinding, APhaseWithoutStateRefusesTheEquations) {
+  ReactorSession s({{"NCONCTYPE", "1"}, {"ACTIVECONCTYPE(1,1)", "Liquid1"}, {"ACTIVECONCTYPE(1,2)", "Molarity"}});
+  ::testing::internal::CaptureStderr();
+  const bool setUp = s.SetUp();
+  const std::string reported = ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(setUp);
+  EXPECT_NE(reported.find("the holder has no state in phase Liquid1, which concentration type 1 names"),
+            std::string::npos)
+      << reported;
+  EXPECT_TRUE(s.reactor->IDRVFORCE.Equations().empty());
 }
 
 }  // namespace

@@ -290,17 +290,36 @@ TEST(HeatOfReaction, TheCorrectionStandsInTheReactionsOwnPhase) {
   ExpectAgreement(*s.model);
 }
 
-// A reactant the model's component list does not hold is a configuration
-// error: the host stops at the composition it cannot address.
-TEST(HeatOfReactionDeath, AReactantOutsideTheComponentListStopsTheHost) {
-  auto setUp = [] {
+// A reaction the model cannot form over its own component list is a
+// configuration error: the equations are refused, naming the first fault,
+// and the host carries on.
+TEST(HeatOfReaction, AReactionItCannotFormRefusesTheEquations) {
+  const ReactionValues outside = Reaction("R1", "Liquid", {{"E", -1}, {"C", 1}});
+  // A is a reactant, but only C's stoichiometry is given.
+  ReactionValues uncoefficient = Reaction("R1", "Liquid", {{"C", 1}});
+  uncoefficient.push_back({"RXNPARAM(R1).REACTANTS", "A"});
+  struct Case {
+    const char* fault;
+    ReactionValues reaction;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a reactant outside the list", outside, "component E of reaction R1 is not in the component list"},
+      {"a coefficient not given", uncoefficient,
+       "CSTOICH(Liquid, A) of configuration \"RXNCFG\" gives no coefficient in reaction R1"},
+  };
+  for (const Case& k : cases) {
     ReactionValues values = {{"RXNSET", "R1"}, {"RXNLIST(1)", "R1"}, {"NCLS", "1"}, {"ACTIVECLS(1)", "PowerLaw"}};
-    for (const auto& v : Reaction("R1", "Liquid", {{"E", -1}, {"C", 1}})) values.push_back(v);
+    for (const auto& v : k.reaction) values.push_back(v);
     FactorySession s("CALCDHRXN", {"A", "B", "C"});
     DefineReactionSet(s.sheet, values, {"A", "B", "C", "E"});
-    s.SetUp({{"IRXNCFG", "RXNCFG"}});
-  };
-  EXPECT_DEATH(setUp(), "ZREAC: the element asked for does not exist");
+    ::testing::internal::CaptureStderr();
+    const bool setUp = s.SetUp({{"IRXNCFG", "RXNCFG"}});
+    const std::string reported = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(setUp) << k.fault;
+    EXPECT_NE(reported.find(k.message), std::string::npos) << k.fault << ": " << reported;
+    EXPECT_TRUE(s.model->Equations().empty()) << k.fault;
+  }
 }
 
 }  // namespace
