@@ -116,6 +116,15 @@ bool ParseWhole(const std::string& text, int& value) {
   return true;
 }
 
+// An integer parameter, or a bound of one: it takes whole numbers only. Any
+// other member that an assignment gave an integer (a real variable's 0) still
+// takes a real.
+bool HoldsWholeNumbers(KZ_VarParamProp& member) {
+  if (dynamic_cast<KZ_INTEGERPARAMETER*>(&member)) return true;
+  auto* attribute = dynamic_cast<KZ_Attribute*>(&member);
+  return attribute && dynamic_cast<KZ_INTEGERPARAMETER*>(attribute->Owner());
+}
+
 bool ParseSpecification(const std::string& text, int& value) {
   return ParseWhole(text, value) && (value == 1 || value == 2 || value == 4 || value == 8);
 }
@@ -251,9 +260,12 @@ bool Flowsheet::Apply(KZ_VarParamProp& member, const std::string& path, const st
       prop->AssignUser(YWValue(KZ_SpecType(whole)));
       return true;
     case YWValue::kInteger:
-      if (!ParseWhole(value, whole)) break;
-      prop->AssignUser(YWValue(whole));
-      return true;
+      if (ParseWhole(value, whole)) {
+        prop->AssignUser(YWValue(whole));
+        return true;
+      }
+      if (HoldsWholeNumbers(*prop)) break;
+      [[fallthrough]];
     default:
       if (!ParseReal(value, real)) break;
       prop->AssignUser(YWValue(real));

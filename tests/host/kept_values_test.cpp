@@ -74,4 +74,42 @@ TEST(KeptValues, ElementsTheAssignmentsMakeTakeTheUsersValues) {
   EXPECT_FALSE(sheet.SetUp(model)) << "an element that never comes still fails the set-up";
 }
 
+// Its assignments give a real variable, an integer parameter and their lower
+// bounds the integer 0.
+class GivesWholeNumbers : public KZ_GENERICMODEL {
+ public:
+  GivesWholeNumbers() {
+    X.AddProperty(this, "X", nullptr, KZ_DirNone, false);
+    I.AddProperty(this, "I", nullptr, KZ_DirNone, false);
+  }
+  long ExecuteAssignments(int, int context) override {
+    KZ_Value zero(0, context, 0, 1);
+    for (KZ_VarParamProp* target : {static_cast<KZ_VarParamProp*>(&X), static_cast<KZ_VarParamProp*>(&X.LOWER()),
+                                    static_cast<KZ_VarParamProp*>(&I), static_cast<KZ_VarParamProp*>(&I.LOWER())})
+      target->Assign(&zero);
+    return 0;
+  }
+  KZ_REALVARIABLE X;
+  KZ_INTEGERPARAMETER I;
+};
+
+// A real variable holds reals whatever kind of number its assignment gave;
+// an integer parameter and its bounds take whole numbers only.
+TEST(KeptValues, AMemberTakesTheNumbersOfItsTypeNotOfTheAssignedValue) {
+  Flowsheet sheet;
+  auto* model = new GivesWholeNumbers;
+  model->AddRef();
+  sheet.Add("M", model);
+  ASSERT_TRUE(sheet.SetUp(model));
+  const struct {
+    const char* path;
+    const char* value;
+    bool taken;
+  } cases[] = {{"X", "0.5", true}, {"X.LOWER", "-0.25", true}, {"X", "2", true},
+               {"I", "0.5", false}, {"I.LOWER", "0.5", false}, {"I", "3", true}};
+  for (const auto& c : cases) EXPECT_EQ(sheet.SetValue(model, c.path, c.value), c.taken) << c.path << "=" << c.value;
+  EXPECT_EQ(model->X.LOWER().Value().Real(), -0.25);
+  EXPECT_EQ(model->I.v(), 3);
+}
+
 }  // namespace
