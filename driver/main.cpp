@@ -14,7 +14,7 @@
 namespace {
 const char kUsage[] =
     "usage: vlnexp [--lib PATH] [--calls] [--residuals] [--script NAME ...] [--structure NAME=TYPE ...]\n"
-    "              [--list NAME=A,B ...] TYPE [--set NAME=VALUE ...]\n"
+    "              [--list NAME=A,B ...] TYPE [--fill SLOT=TYPE ...] [--set NAME=VALUE ...]\n"
     "\n"
     "Loads the model library (default: Tavrelo240_1 beside this program or in its\n"
     "lib folder; a PATH without a folder is looked for in the current directory,\n"
@@ -69,6 +69,12 @@ const char kUsage[] =
     "A value for an element that SetDims has yet to make (STOIC(2, S) before NRXN\n"
     "and the component list bind STOIC) is given once it exists, before the\n"
     "assignments; the set-up fails when it never does.\n"
+    "\n"
+    "--fill SLOT=TYPE puts a new TYPE, made through its factory, in the\n"
+    "replaceable member SLOT of the instance (--fill IRXNMODEL=ZOVRXNMODEL), or,\n"
+    "when SLOT holds an array, an array of TYPE over the same integers\n"
+    "(--fill IRXNCFGMODEL=ZOVRXNCFGMODEL); TYPE must derive from the slot's type.\n"
+    "Slots left unfilled hold their defaults. --set paths reach into what it put in.\n"
     "\n"
     "--list NAME=A,B defines a component list of the flowsheet under NAME: a\n"
     "component-list member that an assignment gives the text NAME takes its\n"
@@ -218,6 +224,11 @@ bool ApplyOption(Flowsheet& flowsheet, KZ_ModelType* instance, const std::vector
   }
   return flowsheet.SetValue(instance, name, value);
 }
+// --fill SLOT=TYPE.
+bool FillSlot(Flowsheet& flowsheet, KZ_ModelType* instance, const std::string& option) {
+  std::string slot, type;
+  return SplitOption("--fill", option, slot, type) && flowsheet.FillSlot(instance, slot, type);
+}
 // --list NAME=A,B.
 bool DefineList(Flowsheet& flowsheet, const std::string& option) {
   std::string name, value;
@@ -229,7 +240,7 @@ bool DefineList(Flowsheet& flowsheet, const std::string& option) {
 
 int main(int argc, char** argv) {
   std::string library = DefaultLibrary(argv[0]), type;
-  std::vector<std::string> options, lists, scripts;
+  std::vector<std::string> options, lists, scripts, fills;
   std::vector<Structure> structures;
   TranscriptOptions transcript;
   for (int i = 1; i < argc; ++i) {
@@ -238,7 +249,8 @@ int main(int argc, char** argv) {
       std::fputs(kUsage, stdout);
       return Finish(0);
     }
-    if ((arg == "--lib" || arg == "--set" || arg == "--structure" || arg == "--list" || arg == "--script") &&
+    if ((arg == "--lib" || arg == "--set" || arg == "--structure" || arg == "--list" || arg == "--script" ||
+         arg == "--fill") &&
         i + 1 >= argc) {
       std::fprintf(stderr, "vlnexp: %s needs a value\n%s", arg.c_str(), kUsage);
       return 2;
@@ -260,6 +272,8 @@ int main(int argc, char** argv) {
       options.push_back(argv[++i]);
     } else if (arg == "--list") {
       lists.push_back(argv[++i]);
+    } else if (arg == "--fill") {
+      fills.push_back(argv[++i]);
     } else if (arg == "--structure") {
       Structure structure;
       if (!SplitOption("--structure", argv[++i], structure.name, structure.type) || structure.type.empty()) {
@@ -327,6 +341,8 @@ int main(int argc, char** argv) {
       return 1;
     }
     flowsheet.Link(instance);  // the flowsheet's globals exist from here on
+    for (const auto& fill : fills)
+      if (!FillSlot(flowsheet, instance, fill)) status = 2;
     for (const auto& list : lists)
       if (!DefineList(flowsheet, list)) status = 2;
     for (bool heldLists : {false, true})

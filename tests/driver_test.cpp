@@ -86,6 +86,14 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
       {Library() + "VELTAFEED --set NOPE.ComponentList=A", kRefused,
        "NOPE is no port or model that holds a component list"},
       {Library() + "VELTAFEED --set FEED.ComponentList=A,,B", kRefused, "an empty name"},
+      {Library() + "ZOVRXNCONTAINER --fill IRXNMODEL", kRefused, "--fill wants NAME=VALUE"},
+      {Library() + "ZOVRXNCONTAINER --fill", kRefused, "--fill needs a value\nusage: vlnexp"},
+      {Library() + "ZOVRXNCONTAINER --fill IMAXCFGS=ZOVRXNMODEL", kRefused, "IMAXCFGS is no replaceable member"},
+      {Library() + "ZOVRXNCONTAINER --fill IRXNMODEL=NOSUCH", kRefused, "IRXNMODEL: the library has no type NOSUCH"},
+      {Library() + "ZOVRXNCONTAINER --fill IRXNMODEL=ZOVRXNCFGMODEL", kRefused,
+       "IRXNMODEL takes a type derived from Model ZOVRXNBASEMODEL; ZOVRXNCFGMODEL is not one"},
+      {Library() + "ZOVRXNCONTAINER --fill IRXNCFGMODEL=ZOVRXNMODEL", kRefused,
+       "IRXNCFGMODEL takes a type derived from Model ZOVRXNBASECFGMODEL; ZOVRXNMODEL is not one"},
   };
   for (const Case& c : cases) {
     Result result = Shell(Driver() + c.arguments);
@@ -210,6 +218,43 @@ TEST(Driver, AStandaloneSubModelReadsTheModelsItsHolderWouldHold) {
     EXPECT_NE(binding.output.find(line), std::string::npos) << line << binding.output;
   // What a held model assigns itself is its own, not the instance's.
   EXPECT_EQ(binding.output.find("PARENT.DRVFORCE(1).P_REF"), std::string::npos) << binding.output;
+}
+
+// --fill puts a derived type in a replaceable member, an array of it in a
+// member that holds an array, and --set reaches into what fills a member.
+// The container's reaction model reads the configuration model its ICFG
+// selects; the custom rate model links a standard reaction model as it links
+// the base one, and that one now states its generation rates.
+TEST(Driver, AReplaceableMemberTakesADerivedTypeAndPathsReachIntoIt) {
+  const std::string reaction =
+      Library() +
+      "--structure RXNCFG=ZOVRXNCFG --set RXNCFG.ComponentList=A,B --set RXNCFG.RXNSET=R1 --set RXNCFG.NCLS=1 "
+      "--set RXNCFG.NCONCTYPE=1 --set \"RXNCFG.RXNLIST(1)=R1\" --set \"RXNCFG.ACTIVECLS(1)=PowerLaw\" "
+      "--set \"RXNCFG.RXNCLS(R1,1)=1\" --set \"RXNCFG.RXNCLS(R1,2)=1\" --set \"RXNCFG.RXNPARAM(R1).PHASE=Vapor\" "
+      "--set \"RXNCFG.ACTIVECONCTYPE(1,1)=Vapor\" --set \"RXNCFG.ACTIVECONCTYPE(1,2)=Mole fraction\" "
+      "--set \"RXNCFG.CLSCONCTYPE(1)=1\" --set \"RXNCFG.RXNCONCTYPE(R1)=1\" "
+      "--set \"RXNCFG.CSTOICH(Vapor,A).ACTIVERXN=R1\" --set \"RXNCFG.CSTOICH(Vapor,A).COEF(R1)=-1\" "
+      "--set RXNCFG.CALCHEATOFREACTION=No ";
+  const std::string standard = " --fill IRXNMODEL=ZOVRXNMODEL --fill IRXNCFGMODEL=ZOVRXNCFGMODEL --set ComponentList=A,B";
+  Result container = Shell(Driver() + reaction + "ZOVRXNCONTAINER" + standard +
+                           " --set IMAXCFGS=3 --set IRXNMODEL.IRXNCFG=RXNCFG --set \"IRXNCFGMODEL(2).IRXNCFG=RXNCFG\""
+                           " --set IRXNMODEL.ICFG=2");
+  EXPECT_EQ(container.exitCode, 0) << container.output;
+  for (const char* line :
+       {"  IRXNCFGMODEL(3).MWS  (none)  direction 0\n",
+        " of IRXNMODEL:\n  \"KZ_Eqn1\", block 1: opMinus opTimes MW(Vapor) opSigma Z(Vapor, A) Z(Vapor, B) opEnd "
+        "opSigma opTimes IRXNCFGMODEL(2).MWS(A) Z(Vapor, A) opTimes IRXNCFGMODEL(2).MWS(B) Z(Vapor, B) opEnd\n"})
+    EXPECT_NE(container.output.find(line), std::string::npos) << line << container.output;
+
+  Result custom = Shell(Driver() + reaction + "ZOVRXNRATECUSTOM" + standard + " --set IRXNCFG=RXNCFG");
+  EXPECT_EQ(custom.exitCode, 0) << custom.output;
+  for (const char* line :
+       {"  \"KZ_Eqn12\", block 10: opMinus RATE(A) IRXNMODEL.COMPRATE(Vapor, A)\n",
+        "  \"KZ_Eqn13\", block 11: opMinus QRXNCORR IRXNMODEL.QRXNCORRPHASE(Vapor)\n",
+        "  \"KZ_Eqn2\", block 2: opMinus COMPRATE(Vapor, A) opTimes opTimes IRXNCFGMODEL(1).HOMFRACREAC HOLDUP(Vapor) "
+        "opSigma opTimes opTimes IRXNCFGMODEL(1).TOTALACT(R1) RATE(R1) RXNCFG.CSTOICH(Vapor, A).COEF(R1) opEnd\n"})
+    EXPECT_NE(custom.output.find(line), std::string::npos) << line << custom.output;
+  EXPECT_EQ(custom.output.find("differ"), std::string::npos) << custom.output;
 }
 
 // --script: the text a type hands over under a name, with its length; a

@@ -69,7 +69,8 @@ std::vector<std::string> IndexOf(const std::string& step) {
   return index;
 }
 
-// What the path names below the instance, or null; a path whose first name
+// What the path names below the instance, or null; a path goes on through a
+// replaceable member into the object that fills it. A path whose first name
 // is no member may name a flowsheet global, or the holder PARENT, whose
 // arrays make the element an index names. `awaitsElement` tells whether the
 // path stopped at an index of an array that has no such element (yet).
@@ -77,6 +78,7 @@ KZ_Containable* Resolve(KZ_ModelType* instance, const std::vector<std::string>& 
                         bool* awaitsElement = nullptr) {
   KZ_Containable* at = instance;
   for (size_t i = 0; i < steps.size(); ++i) {
+    if (auto* slot = dynamic_cast<KZ_VirtualBase*>(at); slot && slot->IsFilled()) at = slot->VirtualLink();
     KZ_Containable* next = at->FindPath(steps[i]);
     if (auto* array = dynamic_cast<KZ_Matrix*>(at); !next && array && steps[i][0] == '(')
       next = array->FindIndex(IndexOf(steps[i]));
@@ -195,6 +197,16 @@ bool Flowsheet::SetValue(KZ_ModelType* instance, const std::string& path, const 
     return false;
   }
   return Apply(*prop, path, value);
+}
+
+bool Flowsheet::FillSlot(KZ_ModelType* instance, const std::string& path, const std::string& type) {
+  const std::vector<std::string> steps = PathSteps(path);
+  auto* slot = steps.empty() ? nullptr : dynamic_cast<KZ_VirtualBase*>(Resolve(instance, steps));
+  if (!slot) {
+    host::Diagnose("%s is no replaceable member", path.c_str());
+    return false;
+  }
+  return HostLinks::FillVirtualWith(*slot, type);
 }
 
 bool Flowsheet::ApplyKept(KZ_ModelType* root, bool last) {

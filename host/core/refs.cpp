@@ -404,6 +404,70 @@ void HostLinks::FillVirtual(KZ_VirtualBase& slot, KZ_Type* object) {
   if (old) old->Release();
 }
 
+namespace {
+// An array over integers whose elements a library type's factory makes.
+class FactoryArray : public KZ_BASE_I {
+ public:
+  explicit FactoryArray(HostLinks::TypeFactory factory) : factory_(factory) {}
+  KZ_Type* NewElement() override { return factory_(); }
+
+ private:
+  HostLinks::TypeFactory factory_;
+};
+
+// The container id of the elements of the slot's default array, when that
+// is an array over integers; empty otherwise.
+std::string IntegerArrayElementType(KZ_VirtualBase& slot) {
+  KZ_Type* filling = slot.NewDefaultVirtual();
+  if (!filling) return {};
+  filling->AddRef();
+  std::string type;
+  if (auto* array = dynamic_cast<KZ_BASE_I*>(filling))
+    if (KZ_Type* element = array->NewElement()) {
+      element->AddRef();
+      type = element->KZ_DefaultDESCRIPTION();
+      element->Release();
+    }
+  filling->Release();
+  return type;
+}
+}  // namespace
+
+bool HostLinks::FillVirtualWith(KZ_VirtualBase& slot, const std::string& type) {
+  const TypeFactory factory = StandInObjects().FactoryOf(type);
+  if (!factory) {
+    host::Diagnose("%s: the library has no type %s", PathOf(&slot).c_str(), type.c_str());
+    return false;
+  }
+  const bool overArray = CompareNoCase(slot.VirtualBaseType(), KZ_Matrix::KZ_ContainerId()) == 0;
+  const std::string base = overArray ? IntegerArrayElementType(slot) : slot.VirtualBaseType();
+  if (base.empty()) {
+    host::Diagnose("%s holds an array that is not over integers", PathOf(&slot).c_str());
+    return false;
+  }
+  KZ_Type* made = factory();  // handed over with one reference
+  if (!made) {
+    host::OutOfMemory("%s: no %s could be made", PathOf(&slot).c_str(), type.c_str());
+    return false;
+  }
+  const bool derives = made->ContainerDerivesFrom(base.c_str());
+  if (derives && !overArray) FillVirtual(slot, made);
+  made->Release();
+  if (!derives) {
+    host::Diagnose("%s takes a type derived from %s; %s is not one", PathOf(&slot).c_str(),
+                   base.substr(0, base.find('\t')).c_str(), type.c_str());
+    return false;
+  }
+  if (!overArray) return true;
+  auto* array = new (std::nothrow) FactoryArray(factory);
+  if (!array) {
+    host::OutOfMemory("%s: no array of %s could be made", PathOf(&slot).c_str(), type.c_str());
+    return false;
+  }
+  FillVirtual(slot, array);
+  return true;
+}
+
 int HostLinks::LinkTree(KZ_Containable& root) {
   using HostKind = KZ_Containable::HostKind;
   int unlinked = 0;

@@ -17,6 +17,8 @@ class StandIns {
   KZ_Containable* For(KZ_ExternalBase& external);
 
   void UseFactories(HostLinks::FactoryFinder finder) { findFactory_ = std::move(finder); }
+  // The factory of a library type by its name, or null.
+  HostLinks::TypeFactory FactoryOf(const std::string& type) const;
 
   // Releases the objects and the holder, and forgets the factories.
   void Clear();
@@ -26,8 +28,6 @@ class StandIns {
     std::string kind;  // the external's kind; an array of models adds its element type
     KZ_Type* object;
   };
-  // The factory of a library type by its name, or null.
-  HostLinks::TypeFactory FactoryOf(const std::string& type) const;
   // A new object of the kind (one reference held), recorded in `made` as
   // what it was made as; null, reported, when nothing can stand in.
   KZ_Type* Make(KZ_ExternalBase& external, std::string& made);

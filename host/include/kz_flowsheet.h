@@ -52,6 +52,12 @@ class VLNEXP_API Flowsheet {
   // own), or after the last; it fails when the element never comes. A later
   // value for the same path replaces it.
   bool SetValue(KZ_ModelType* instance, const std::string& path, const std::string& value);
+  // Fills the replaceable member at `path` with a new object of the library
+  // type named, or its array with an array of that type
+  // (HostLinks::FillVirtualWith); false, with a diagnostic, when the path
+  // names no replaceable member or the type does not fit it. SetUp links
+  // what it put in.
+  bool FillSlot(KZ_ModelType* instance, const std::string& path, const std::string& type);
   // Gives the component list of the instance and of everything it holds; a
   // name may be neither empty nor hold the set-literal quote '"'.
   bool SetComponents(KZ_ModelType* instance, const std::vector<std::string>& names);

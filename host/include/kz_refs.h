@@ -47,7 +47,8 @@
 //     text is assigned to the reference, with its tag. KZ_StructureType::v()
 //     is the name the structure is defined under ("" for a stand-in).
 //   - An empty virtual slot is filled with the object its NewDefaultVirtual
-//     builds; FillVirtual puts in another one.
+//     builds; FillVirtual puts in another one, FillVirtualWith one of a
+//     library type derived from the slot's.
 #pragma once
 #include "vlnexp_api.h"
 #include <functional>
@@ -276,6 +277,12 @@ class VLNEXP_API HostLinks {
   // it before. The slot holds one reference to the object; the object takes
   // the slot's place in the owner's member paths.
   static void FillVirtual(KZ_VirtualBase& slot, KZ_Type* object);
+  // Fills the slot with a new object of the library type named (made by its
+  // factory, see UseFactories), or, when the slot holds an array over
+  // integers, with such an array whose elements are of that type. False,
+  // reported, when the library has no such type or it does not derive from
+  // the type the slot (or its array's elements) is declared with.
+  static bool FillVirtualWith(KZ_VirtualBase& slot, const std::string& type);
 
   // Links every reference of `root` and of everything below it: externals by
   // name, globals, empty virtual slots with their defaults, global-structure
