@@ -6,34 +6,36 @@
 
 #include "procedures/procedure_template.h"
 
-// ---- options: each declares the operation of its name, answering true
+// ---- options: each declares the operation of its name, answering true. The
+// options are marked like the classes they make: a template instance over an
+// unmarked class would stay inside the library.
 
 namespace KZ_ProcOption {
-struct Precall {
+struct TAVRELO_API Precall {
   template <class B>
   struct TAVRELO_API Mixin : B {
     int Precall(bool flag) override { return this->CallFn(KZ_ProcedureType::CallPre, flag); }
   };
 };
-struct Postcall {
+struct TAVRELO_API Postcall {
   template <class B>
   struct TAVRELO_API Mixin : B {
     int Postcall(bool flag) override { return this->CallFn(KZ_ProcedureType::CallPost, flag); }
   };
 };
-struct PresetOutputs {
+struct TAVRELO_API PresetOutputs {
   template <class B>
   struct TAVRELO_API Mixin : B {
     bool PresetOutputs() { return true; }
   };
 };
-struct PostsetInputs {
+struct TAVRELO_API PostsetInputs {
   template <class B>
   struct TAVRELO_API Mixin : B {
     static bool PostsetInputs() { return true; }
   };
 };
-struct AlwaysCall {
+struct TAVRELO_API AlwaysCall {
   template <class B>
   struct TAVRELO_API Mixin : B {
     static bool AlwaysCall() { return true; }
@@ -41,7 +43,7 @@ struct AlwaysCall {
 };
 // A routine that returns derivatives: the host readies its derivative array
 // after the measuring walk and negates what it returns after every call.
-struct ReturnsDerivatives {
+struct TAVRELO_API ReturnsDerivatives {
   template <class B>
   struct TAVRELO_API Mixin : B {
     static bool ReturnsDerivatives() { return true; }

@@ -2,9 +2,9 @@
 // every class of its tables (the model, stream and structure types, the
 // variable, parameter and port types, the multiport companions, the arrays,
 // the external, virtual-slot, multiport and global-structure instances, the
-// procedure declarations and their template instances), the procedure name
-// of every declaration, and neither an allocation operator nor a
-// global-parameter reference.
+// procedure declarations, their template instances and the option classes
+// between the two), the procedure name of every declaration, and neither an
+// allocation operator nor a global-parameter reference.
 #pragma once
 #include <string>
 #include <vector>
