@@ -41,8 +41,7 @@ void KZ_GLHHWCLSDIST::GlobalDefaults(Assigner& a) {
   a.Set(2, *C_TO_K, 273.15);
 }
 
-// A missing class record reads as one without terms, its concentrations in
-// no concentration type; both are reported.
+// A missing class record reads as one without terms, reported.
 void KZ_GLHHWCLSDIST::Statements(Assigner& a) {
   DataCheck check(*this);
   KZ_GLHHWCLSPARAM* record = ClassRecord(a);
@@ -53,14 +52,7 @@ void KZ_GLHHWCLSDIST::Statements(Assigner& a) {
   a.Set(3, ADSTERMSET, CountedRange(terms, *this, "NADSTERM", false));
   a.Set(4, ACTIVECOMPS, UnionFn74673392());
   EachName(a.Val(ACTIVECOMPS), [&](const char* c) { a.Set(5, CONCUSER(c).LOWER(), 0); });
-  if (record && ConcentrationTypes(a, *record, [&](int k) { a.Set(6, ICLSCONCTYPE, k); }) == 0)
-    check.Note("no concentration type of configuration \"%s\" is in phase \"%s\" on basis \"%s\", so the "
-               "concentrations in the class's units have no equations",
-               (*IRXNCFG).v(), a.Val(record->PHASE), a.Val(record->CBASIS));
-  else if (record && !Concentrations(a, *record))
-    check.Note("DRVFORCE(%d) is no concentration model with a concentration of every adsorbing component, so "
-               "the concentrations in the class's units have no equations",
-               a.Val(ICLSCONCTYPE));
+  if (record) ConcentrationTypes(a, *record, [&](int k) { a.Set(6, ICLSCONCTYPE, k); });
   a.Spec(7, ADSSCALE, 4);
   a.Set(8, ADSSCALE, 1.0);
   const YWValue adsorptionTerms = a.Val(ADSTERMSET);

@@ -68,9 +68,11 @@ class TAVRELO_API KZ_GLHHWCLSDIST : public KZ_GENERICMODEL {
   // The holder's concentration model of the class's concentration type when
   // one is in the record's phase and basis and it holds a concentration of
   // every adsorbing component; else null, and the concentrations in the
-  // class's units have no equations (the assignments report why).
+  // class's units have no equations (the counting pass reports why).
   template <class Reader>
   KZ_MF2CONC* Concentrations(Reader& r, KZ_GLHHWCLSPARAM& record);
+  template <class Walk>
+  void ReportMissingConcentrations(Walk& w, KZ_GLHHWCLSPARAM& record);
   // Whether a term adsorbs a component, whose factor then reads the
   // configuration model's power method.
   template <class Reader>

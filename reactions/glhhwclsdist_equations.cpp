@@ -24,10 +24,26 @@ void KZ_GLHHWCLSDIST::EquationSection(Walk& w) {
         w.Var(record->CONCUNITCONV1);
       });
     });
+  else
+    ReportMissingConcentrations(w, *record);
   // The configuration model is looked up only when a factor reads it.
   AdsorptionFactorStatements(w, *this, *record, Adsorbs(w) ? ConfigurationModelOf(*this, w) : nullptr, 3,
                              {4, 5, 86899184});
   AdsorptionExpressionEquation(w, *this, *record, 4, 6);
+}
+
+// Why the concentrations in the class's units have no equations; the
+// counting pass reports it, once per set-up.
+template <class Walk>
+void KZ_GLHHWCLSDIST::ReportMissingConcentrations(Walk& w, KZ_GLHHWCLSPARAM& record) {
+  if (ConcentrationTypes(w, record, [](int) {}) == 0)
+    w.Report("no concentration type of configuration \"%s\" is in phase \"%s\" on basis \"%s\", so the "
+             "concentrations in the class's units have no equations",
+             (*IRXNCFG).v(), w.Val(record.PHASE), w.Val(record.CBASIS));
+  else
+    w.Report("DRVFORCE(%d) is no concentration model with a concentration of every adsorbing component, so "
+             "the concentrations in the class's units have no equations",
+             w.Val(ICLSCONCTYPE));
 }
 
 KZ_EQUATION_PART(KZ_GLHHWCLSDIST, EquationSection)

@@ -18,6 +18,12 @@ namespace {
 constexpr auto kReal = KZ_Value::kReal;
 constexpr auto kInteger = KZ_Value::kInteger;
 
+int Occurrences(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
 void ExpectAgreeingPasses(const KZ_ModelType& model) {
   const host::PassAgreement agreement = host::CheckPassAgreement(model);
   EXPECT_TRUE(agreement.Agrees()) << agreement.Report();
@@ -208,18 +214,18 @@ TEST(AdsorptionExpression, WithoutTermsTheExpressionIsOne) {
   ExpectAgreeingPasses(c.expression());
 }
 
-// No concentration type in the record's phase and basis: reported once,
-// ICLSCONCTYPE left as it is, and no concentration equation in either pass.
+// No concentration type in the record's phase and basis: reported once per
+// set-up, however many rounds the host runs; ICLSCONCTYPE left as it is, and
+// no concentration equation in either pass.
 TEST(AdsorptionExpression, WithoutAConcentrationTypeOfItsPhaseAndBasisTheConcentrationsHaveNoEquations) {
   ::testing::internal::CaptureStderr();
   AdsorptionCase c("Mole fraction", {"A"}, kOneTermOfA);
   const std::string reported = ::testing::internal::GetCapturedStderr();
   ASSERT_TRUE(c.setUp);
-  EXPECT_NE(reported.find("CLSDIST(1).GLHHW(1): 1 inconsistent entry in the reaction data skipped, the first: no "
-                          "concentration type of configuration \"RXNCFG\" is in phase \"Liquid\" on basis \"Mole "
-                          "fraction\""),
-            std::string::npos)
-      << reported;
+  const std::string message = "CLSDIST(1).GLHHW(1): no concentration type of configuration \"RXNCFG\" is in phase "
+                              "\"Liquid\" on basis \"Mole fraction\"";
+  EXPECT_NE(reported.find(message), std::string::npos) << reported;
+  EXPECT_EQ(Occurrences(reported, "no concentration type"), 1) << reported;
   EXPECT_TRUE(c.s.Assigned(&c.expression(), 6).empty());
   for (const std::string& line : c.Written()) EXPECT_EQ(line.find("KZ_Eqn3"), std::string::npos) << line;
   EXPECT_EQ(c.Written().size(), 4u);  // LnKadsTerm, KadsTerm, KZ_Eqn4, AdsExpressTerm
