@@ -6,10 +6,13 @@ void PrintTo(const Registration& r, std::ostream* out) {
   *out << r.name << " " << (r.description ? "\"" + *r.description + "\"" : "(none)") << " " << r.how;
 }
 
+// An object that has gone may have had the owner's address before: only
+// the registrations of members the owner holds now are its own.
 std::vector<Registration> OwnRegistrations(const KZ_Containable* owner) {
   std::vector<Registration> found;
   for (const auto& e : Journal::Of(JournalEntry::kRegister))
-    if (e.owner == owner && e.name != "ComponentList") found.push_back({e.name, e.description, e.text});
+    if (e.owner == owner && e.name != "ComponentList" && owner->FindProperty(e.name.c_str()) == e.object)
+      found.push_back({e.name, e.description, e.text});
   return found;
 }
 

@@ -16,7 +16,8 @@ struct Registration {
 };
 void PrintTo(const Registration& r, std::ostream* out);
 
-// The members `owner` registered itself, in order, without its component list.
+// The members `owner` registered itself, in order, without its component
+// list; `owner` must be live.
 std::vector<Registration> OwnRegistrations(const KZ_Containable* owner);
 
 // One assignment as the driver shows it: ordinal, target path from the root,
