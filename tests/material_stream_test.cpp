@@ -359,12 +359,23 @@ TEST_F(MaterialStreamTest, TheReconcileScriptIsBuiltOnceForAllStreams) {
   KZ_MATERIALSTREAM* first = Create("S1");
   KZ_MATERIALSTREAM* second = Create("S2");
   ASSERT_TRUE(first && second);
+  auto built = [] {
+    std::vector<std::pair<int, int>> objects;
+    for (const auto& record : host_test::ScriptObjectsBuilt())
+      if (record.table == kReconcileScript) objects.push_back({record.index, record.total});
+    return objects;
+  };
+  const auto before = built();
   const char16_t* text = first->Script(u"Reconcile", 0);
+  const auto afterFirst = built();
   EXPECT_EQ(second->Script(u"Reconcile", 0), text) << "one text, from the same script objects";
-  std::vector<std::pair<int, int>> objects;
-  for (const auto& record : host_test::ScriptObjectsBuilt())
-    if (record.table == kReconcileScript) objects.push_back({record.index, record.total});
-  EXPECT_EQ(objects, (std::vector<std::pair<int, int>>{{0, 656}, {-1, 0}}));
+  EXPECT_EQ(built(), afterFirst) << "the second stream builds nothing";
+  // The first call builds the objects, unless an earlier stream of this
+  // process did.
+  const std::vector<std::pair<int, int>> made(afterFirst.begin() + static_cast<long>(before.size()), afterFirst.end());
+  if (!made.empty()) {
+    EXPECT_EQ(made, (std::vector<std::pair<int, int>>{{0, 656}, {-1, 0}}));
+  }
   ASSERT_NE(text, nullptr);
   const std::u16string script(text);
   EXPECT_EQ(script.size(), 656u);
