@@ -10,6 +10,7 @@
 #include "streams/material_stream.h"
 #include "streams/reconcile_script.h"
 #include "support/host_session.h"
+#include "support/script_checks.h"
 #include "support/journal_views.h"
 
 namespace {
@@ -359,17 +360,11 @@ TEST_F(MaterialStreamTest, TheReconcileScriptIsBuiltOnceForAllStreams) {
   KZ_MATERIALSTREAM* first = Create("S1");
   KZ_MATERIALSTREAM* second = Create("S2");
   ASSERT_TRUE(first && second);
-  auto built = [] {
-    std::vector<std::pair<int, int>> objects;
-    for (const auto& record : host_test::ScriptObjectsBuilt())
-      if (record.table == kReconcileScript) objects.push_back({record.index, record.total});
-    return objects;
-  };
-  const auto before = built();
+  const auto before = ScriptObjectsFrom(kReconcileScript);
   const char16_t* text = first->Script(u"Reconcile", 0);
-  const auto afterFirst = built();
+  const auto afterFirst = ScriptObjectsFrom(kReconcileScript);
   EXPECT_EQ(second->Script(u"Reconcile", 0), text) << "one text, from the same script objects";
-  EXPECT_EQ(built(), afterFirst) << "the second stream builds nothing";
+  EXPECT_EQ(ScriptObjectsFrom(kReconcileScript), afterFirst) << "the second stream builds nothing";
   // The first call builds the objects, unless an earlier stream of this
   // process did.
   const std::vector<std::pair<int, int>> made(afterFirst.begin() + static_cast<long>(before.size()), afterFirst.end());

@@ -14,6 +14,7 @@
 #include "streams/polymer_stream.h"
 #include "streams/reconcile_script.h"
 #include "support/host_session.h"
+#include "support/script_checks.h"
 
 namespace {
 
@@ -479,16 +480,10 @@ TEST(PolymerStreamScript, TheReconcileScriptIsBuiltOnceForAllPolymerStreams) {
   KZ_ModelType* second = sheet.Add("S2", CreateByFactory("POLYMERSTREAM"));
   KZ_ModelType* material = sheet.Add("M1", CreateByFactory("MATERIALSTREAM"));
   ASSERT_TRUE(first && second && material);
-  auto built = [] {
-    std::vector<std::pair<int, int>> objects;
-    for (const auto& record : host_test::ScriptObjectsBuilt())
-      if (record.table == kReconcileScript) objects.push_back({record.index, record.total});
-    return objects;
-  };
-  const auto before = built();
+  const auto before = ScriptObjectsFrom(kReconcileScript);
   const char16_t* text = first->Script(u"Reconcile", 0);
   EXPECT_EQ(second->Script(u"Reconcile", 0), text) << "one text, from the same script objects";
-  auto objects = built();
+  auto objects = ScriptObjectsFrom(kReconcileScript);
   objects.erase(objects.begin(), objects.begin() + static_cast<long>(before.size()));
   EXPECT_EQ(objects, (std::vector<std::pair<int, int>>{{0, 656}, {-1, 0}}));
   EXPECT_NE(material->Script(u"Reconcile", 0), text) << "the material stream's objects are its own";

@@ -12,10 +12,7 @@ std::vector<std::u16string> InitializeScriptLines(KZ_ModelType& first, KZ_ModelT
   EXPECT_NE(table, nullptr) << "no script object built with " << total << " characters";
   if (!table) return {};
   EXPECT_STREQ(table[0], "Initialize");
-  std::vector<std::pair<int, int>> objects;
-  for (const auto& record : host_test::ScriptObjectsBuilt())
-    if (record.table == table) objects.push_back({record.index, record.total});
-  EXPECT_EQ(objects, (std::vector<std::pair<int, int>>{{0, total}, {-1, 0}})) << "built once";
+  EXPECT_EQ(ScriptObjectsFrom(table), (std::vector<std::pair<int, int>>{{0, total}, {-1, 0}})) << "built once";
 
   const std::u16string script(text);
   EXPECT_EQ(script.size(), static_cast<size_t>(total));
@@ -29,4 +26,11 @@ std::vector<std::u16string> InitializeScriptLines(KZ_ModelType& first, KZ_ModelT
     lines.push_back(script.substr(at, end - at));
   }
   return lines;
+}
+
+std::vector<std::pair<int, int>> ScriptObjectsFrom(const char* const* table) {
+  std::vector<std::pair<int, int>> objects;
+  for (const auto& record : host_test::ScriptObjectsBuilt())
+    if (record.table == table) objects.push_back({record.index, record.total});
+  return objects;
 }

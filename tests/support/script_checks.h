@@ -1,6 +1,8 @@
-// The "Initialize" script of the control blocks as the host receives it.
+// Scripts as the host receives them: the script objects built from a table,
+// and the "Initialize" script of the control blocks.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kz_model.h"
@@ -11,3 +13,7 @@
 // the text is `total` characters long and ends in a line feed. Returns its
 // lines without their line feeds.
 std::vector<std::u16string> InitializeScriptLines(KZ_ModelType& first, KZ_ModelType& second, int total);
+
+// The script objects built so far in this process from `table`, as (index,
+// total), in the order they were built.
+std::vector<std::pair<int, int>> ScriptObjectsFrom(const char* const* table);
