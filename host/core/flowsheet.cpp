@@ -147,12 +147,6 @@ std::vector<KZ_ModelType*> Flowsheet::Tree(KZ_ModelType* root) {
   return found;
 }
 
-Flowsheet::Pattern& Flowsheet::PatternOf(const KZ_ModelType* instance) {
-  auto [at, added] = patterns_.try_emplace(instance);
-  at->second.instance = instance;
-  return at->second;
-}
-
 int Flowsheet::FirstBlock(const KZ_ModelType* instance) const {
   auto at = patterns_.find(instance);
   return at != patterns_.end() ? at->second.firstBlock : 0;
@@ -242,7 +236,7 @@ bool Flowsheet::SetUpTree(KZ_ModelType* root, bool held) {
   KZ_ModelType::m_stLastGroup = 0;
   auto tree = Tree(root);
   for (KZ_ModelType* model : tree) {
-    Pattern& pattern = PatternOf(model);
+    Pattern& pattern = patterns_[model];
     pattern.firstBlock = KZ_ModelType::m_stLastGroup;
     size_t mark = Journal::Entries().size();
     int nonZerosBefore = model->m_nonZeroCount;
@@ -260,7 +254,7 @@ bool Flowsheet::SetUpTree(KZ_ModelType* root, bool held) {
     pattern.cols.assign(nonZeros + kGuardWords, kGuardMark);
   }
   for (KZ_ModelType* model : tree) {
-    Pattern& pattern = PatternOf(model);
+    Pattern& pattern = patterns_[model];
     int* rows = pattern.rows.data();
     int* cols = pattern.cols.data();
     const int size = static_cast<int>(pattern.rows.size()) - kGuardWords;

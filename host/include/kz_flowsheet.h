@@ -108,7 +108,6 @@ class VLNEXP_API Flowsheet {
     KZ_ModelType* instance;
   };
   struct Pattern {
-    const KZ_ModelType* instance;
     int firstBlock = 0;
     int equations = 0;
     std::vector<int> rows, cols;
@@ -120,7 +119,6 @@ class VLNEXP_API Flowsheet {
     std::string path, value;
     bool given = false;
   };
-  Pattern& PatternOf(const KZ_ModelType* instance);
   // How reports name a model: its path, or, standing alone, the name the
   // flowsheet holds it under.
   std::string Named(const KZ_ModelType* model) const;
