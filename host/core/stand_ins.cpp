@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
+#include <utility>
 
 #include "kz_array.h"
 #include "kz_diagnostic.h"
@@ -41,23 +42,30 @@ class StandInModelArray : public KZ_BASE_S {
   HostLinks::TypeFactory factory_;
 };
 
-// The kinds of the host's own classes that stand in at their defaults: a
-// real variable, a string, integer or real parameter, a string set, an
-// array (of real variables).
-bool IsHostKind(const std::string& kind) {
-  return kind == KZ_REALVARIABLE::KZ_ContainerId() || kind == KZ_STRINGPARAMETER::KZ_ContainerId() ||
-         kind == KZ_INTEGERPARAMETER::KZ_ContainerId() || kind == KZ_REALPARAMETER::KZ_ContainerId() ||
-         kind == KZ_STRINGSET::KZ_ContainerId() || kind == KZ_Matrix::KZ_ContainerId();
+// What makes an object of one of the host's own classes at its defaults
+// (null without memory).
+using HostKindMaker = KZ_Type* (*)();
+
+template <class T>
+KZ_Type* MakeAtDefaults() {
+  return new (std::nothrow) T(true);
 }
 
-// An object of a host kind, at its class's defaults; null without memory.
-KZ_Type* MakeOfHostKind(const std::string& kind) {
-  if (kind == KZ_REALVARIABLE::KZ_ContainerId()) return new (std::nothrow) KZ_REALVARIABLE(true);
-  if (kind == KZ_STRINGPARAMETER::KZ_ContainerId()) return new (std::nothrow) KZ_STRINGPARAMETER(true);
-  if (kind == KZ_INTEGERPARAMETER::KZ_ContainerId()) return new (std::nothrow) KZ_INTEGERPARAMETER(true);
-  if (kind == KZ_REALPARAMETER::KZ_ContainerId()) return new (std::nothrow) KZ_REALPARAMETER(true);
-  if (kind == KZ_STRINGSET::KZ_ContainerId()) return new (std::nothrow) KZ_STRINGSET(true);
-  return new (std::nothrow) StandInArray;
+// The maker for a host kind that stands in at its class's defaults: a real
+// variable, a string, integer or real parameter, a string set, an array (of
+// real variables); null for any other kind.
+HostKindMaker MakerOfHostKind(const std::string& kind) {
+  static const std::pair<std::string, HostKindMaker> makers[] = {
+      {KZ_REALVARIABLE::KZ_ContainerId(), MakeAtDefaults<KZ_REALVARIABLE>},
+      {KZ_STRINGPARAMETER::KZ_ContainerId(), MakeAtDefaults<KZ_STRINGPARAMETER>},
+      {KZ_INTEGERPARAMETER::KZ_ContainerId(), MakeAtDefaults<KZ_INTEGERPARAMETER>},
+      {KZ_REALPARAMETER::KZ_ContainerId(), MakeAtDefaults<KZ_REALPARAMETER>},
+      {KZ_STRINGSET::KZ_ContainerId(), MakeAtDefaults<KZ_STRINGSET>},
+      {KZ_Matrix::KZ_ContainerId(), []() -> KZ_Type* { return new (std::nothrow) StandInArray; }},
+  };
+  for (const auto& [name, maker] : makers)
+    if (kind == name) return maker;
+  return nullptr;
 }
 
 // The type a model kind names: "Model MF2CONC\tV7.2" is MF2CONC; empty for
@@ -105,7 +113,8 @@ KZ_Containable* StandIns::For(KZ_ExternalBase& external) {
       return nullptr;
     }
   const bool model = factory && kind.rfind(KZ_Matrix::KZ_ContainerId(), 0) != 0;
-  if (!factory && !IsHostKind(kind)) {
+  const HostKindMaker hostKind = factory ? nullptr : MakerOfHostKind(kind);
+  if (!factory && !hostKind) {
     host::Diagnose("%s: nothing can stand in for an external of kind \"%s\"", PathOf(&external).c_str(),
                    kind.substr(0, kind.find('\t')).c_str());
     return nullptr;
@@ -118,7 +127,7 @@ KZ_Containable* StandIns::For(KZ_ExternalBase& external) {
   KZ_Type* object = !holder_ ? nullptr
                     : model  ? factory()
                     : factory ? new (std::nothrow) StandInModelArray(factory)
-                              : MakeOfHostKind(kind);
+                              : hostKind();
   if (!object) {
     host::OutOfMemory("%s: no object could be made to stand in", PathOf(&external).c_str());
     return nullptr;
