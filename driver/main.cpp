@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -241,6 +242,9 @@ bool DefineList(Flowsheet& flowsheet, const std::string& option) {
 int main(int argc, char** argv) {
   std::string library = DefaultLibrary(argv[0]), type;
   std::vector<std::string> options, lists, scripts, fills;
+  // The options that may be given again, each value kept in order.
+  const std::map<std::string, std::vector<std::string>*> repeated = {
+      {"--set", &options}, {"--list", &lists}, {"--fill", &fills}, {"--script", &scripts}};
   std::vector<Structure> structures;
   TranscriptOptions transcript;
   for (int i = 1; i < argc; ++i) {
@@ -249,9 +253,8 @@ int main(int argc, char** argv) {
       std::fputs(kUsage, stdout);
       return Finish(0);
     }
-    if ((arg == "--lib" || arg == "--set" || arg == "--structure" || arg == "--list" || arg == "--script" ||
-         arg == "--fill") &&
-        i + 1 >= argc) {
+    const auto kept = repeated.find(arg);
+    if ((arg == "--lib" || arg == "--structure" || kept != repeated.end()) && i + 1 >= argc) {
       std::fprintf(stderr, "vlnexp: %s needs a value\n%s", arg.c_str(), kUsage);
       return 2;
     }
@@ -268,12 +271,8 @@ int main(int argc, char** argv) {
         return 1;
       }
       library = found;
-    } else if (arg == "--set") {
-      options.push_back(argv[++i]);
-    } else if (arg == "--list") {
-      lists.push_back(argv[++i]);
-    } else if (arg == "--fill") {
-      fills.push_back(argv[++i]);
+    } else if (kept != repeated.end()) {
+      kept->second->push_back(argv[++i]);
     } else if (arg == "--structure") {
       Structure structure;
       if (!SplitOption("--structure", argv[++i], structure.name, structure.type) || structure.type.empty()) {
@@ -286,8 +285,6 @@ int main(int argc, char** argv) {
           return 2;
         }
       structures.push_back(structure);
-    } else if (arg == "--script") {
-      scripts.push_back(argv[++i]);
     } else if (arg == "--calls") {
       transcript.calls = true;
     } else if (arg == "--residuals") {
