@@ -90,8 +90,6 @@ void ConcentrationLowerBounds(Assigner& a, int ordinal, M& m) {
 
 // K(IRXN) by the record's KMETHOD, with PRE_EXP as a factor in every form:
 // "Standard", "Reference", else the integer 0.
-// K(IRXN) by the record's KMETHOD, with PRE_EXP as a factor in every form:
-// "Standard", "Reference", else the integer 0.
 template <class M>
 void InitialRateConstant(Assigner& a, int first, M& m, const RateLawReaction& x) {
   KZ_ZOVRXNPARAMUNION& rec = *x.record;
