@@ -1,5 +1,9 @@
 #include "reactions/calcconc.h"
 
+#include "streams/stream_shapes.h"
+
+using stream_shapes::Equal;
+
 const char* KZ_CALCCONC::KZ_ContainerId() { return "Model CALCCONC\tV7.2"; }
 
 template <class Walk>
@@ -34,23 +38,10 @@ void KZ_CALCCONC::EquationSection(Walk& w) {
     const int i = w.Val(ii);
     const char* phase = w.Val(cfg.ACTIVECONCTYPE(i, 1));
     KZ_MF2CONC& concentration = Ref(DRVFORCE)(i);
-    w.Eq(1, 1, [&] {
-      w.Op(opMinus);
-      w.Var(concentration.RHO);
-      w.Var(Ref(RHO)(phase));
-    });
-    w.ForS(w.Val(*ComponentList()), [&](KZ_StringSetIter& c) {
-      w.Eq(1, 2, [&] {
-        w.Op(opMinus);
-        w.Var(concentration.Z(w.Val(c)));
-        w.Var(Ref(Z)(phase, w.Val(c)));
-      });
-    });
-    w.Eq(1, 3, [&] {
-      w.Op(opMinus);
-      w.Var(concentration.MW);
-      w.Var(Ref(MW)(phase));
-    });
+    Equal(w, 1, 1, concentration.RHO, Ref(RHO)(phase));
+    w.ForS(w.Val(*ComponentList()),
+           [&](KZ_StringSetIter& c) { Equal(w, 1, 2, concentration.Z(w.Val(c)), Ref(Z)(phase, w.Val(c))); });
+    Equal(w, 1, 3, concentration.MW, Ref(MW)(phase));
   });
 }
 

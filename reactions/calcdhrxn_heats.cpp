@@ -5,6 +5,10 @@
 #include "reactions/calcdhrxn.h"
 
 #include "procedures/declarations.h"
+#include "reactions/reaction_equation_shapes.h"
+#include "streams/stream_shapes.h"
+
+using stream_shapes::Equal;
 
 namespace {
 // The property routines' enthalpies of the reactant and product mixtures at
@@ -70,16 +74,10 @@ void KZ_CALCDHRXN::Heats(Walk& w) {
       w.Var(HPROD(r));
       w.Var(SUMPROD(r));
     });
-    auto equal = [&](int statement, KZ_REALVARIABLE& left, KZ_VarParam& right) {
-      w.Eq(2, statement, [&] { w.Op(opMinus); w.Var(left); w.Var(right); });
-    };
-    auto zero = [&](int statement, KZ_REALVARIABLE& x) {
-      w.Eq(2, statement, [&] { w.Op(opUnaryPlus); w.Var(x); });
-    };
     auto dhrxnref = Ref(DHRXNREF);
     auto dhrxncorr = Ref(DHRXNCORR);
     if (TextIs(w.Val(PROPOPTION), "Simple")) {
-      equal(16, dhrxnref(r), reaction.DHRXNREF);
+      Equal(w, 2, 16, dhrxnref(r), reaction.DHRXNREF);
       w.Eq(2, 17, [&] {
         w.Op(opMinus);
         w.Var(Ref(HREACTION)(r));
@@ -87,9 +85,9 @@ void KZ_CALCDHRXN::Heats(Walk& w) {
         w.Var(dhrxnref(r));
         w.Var(DHPROP(r));
       });
-      zero(18, dhrxncorr(r));
+      FixedAt(w, 2, 18, dhrxncorr(r), 0.0);
     } else if (TextIs(w.Val(reaction.DHOPT), "User-Specified")) {
-      equal(19, dhrxnref(r), reaction.DHRXNREF);
+      Equal(w, 2, 19, dhrxnref(r), reaction.DHRXNREF);
       // The correction is the property-based heat less the specified one.
       w.Eq(2, 20, [&] {
         w.Op(opPlus);
@@ -99,15 +97,15 @@ void KZ_CALCDHRXN::Heats(Walk& w) {
         w.Var(DHPROP(r));
       });
     } else {
-      equal(21, dhrxnref(r), DHPROP(r));
-      zero(22, dhrxncorr(r));
+      Equal(w, 2, 21, dhrxnref(r), DHPROP(r));
+      FixedAt(w, 2, 22, dhrxncorr(r), 0.0);
     }
     const char* phase = w.Val(reaction.PHASE);
     w.ForS(w.Val(cfg.ACTIVEPHASE), [&](KZ_StringSetIter& p) {
       if (TextIs(w.Val(p), phase))
-        equal(23, Ref(DHRXNCORRPHASE)(phase, r), dhrxncorr(r));
+        Equal(w, 2, 23, Ref(DHRXNCORRPHASE)(phase, r), dhrxncorr(r));
       else
-        zero(24, Ref(DHRXNCORRPHASE)(w.Val(p), r));
+        FixedAt(w, 2, 24, Ref(DHRXNCORRPHASE)(w.Val(p), r), 0.0);
     });
   });
 }

@@ -4,6 +4,9 @@
 #include "procedures/declarations.h"
 #include "reactions/names_configuration.h"
 #include "reactions/reaction_terms.h"
+#include "streams/stream_shapes.h"
+
+using stream_shapes::Equal;
 
 const char* KZ_CALCKEQ::KZ_ContainerId() { return "Model CALCKEQ\tV7.2"; }
 
@@ -162,11 +165,7 @@ template <class Walk>
 void KZ_CALCKEQ::ElectrolyteTerms(Walk& w, KZ_ZOVRXNCFG& cfg, KZ_ZOVRXNPARAMUNION& record, const char* reaction) {
   w.ForS(w.Val(*ComponentList()), [&](KZ_StringSetIter& i) {
     if (ValueContains(w.Val(i), ReactantsAndProducts(w, record)))
-      w.Eq(2, 7, [&] {
-        w.Op(opMinus);
-        w.Var(STOIC_COEF(w.Val(i)));
-        w.Var(*Coefficient(w, cfg, record, reaction, w.Val(i)));
-      });
+      Equal(w, 2, 7, STOIC_COEF(w.Val(i)), *Coefficient(w, cfg, record, reaction, w.Val(i)));
     else
       w.Eq(2, 8, [&] {
         w.Op(opUnaryPlus);

@@ -3,6 +3,9 @@
 #include "procedures/declarations.h"
 #include "reactions/configuration_model_of.h"
 #include "reactions/equilrxnrate.h"
+#include "streams/stream_shapes.h"
+
+using stream_shapes::Equal;
 
 namespace {
 // Whether the class asks for distinct steady-state and dynamic equations.
@@ -102,12 +105,7 @@ void KZ_EQUILRXNRATE::ActivityTerms(Walk& w, const Reaction& reaction) {
   KZ_ZOVRXNPARAMUNION& record = *reaction.record;
   const char* phase = w.Val(record.PHASE);
   w.ForS(w.Val(*ComponentList()), [&](KZ_StringSetIter& i) {
-    if (KZ_REALVARIABLE* z = Ref(Z).Find(phase, w.Val(i)))
-      w.Eq(2, 6, [&] {
-        w.Op(opMinus);
-        w.Var(ZEQ(w.Val(i)));
-        w.Var(*z);
-      });
+    if (KZ_REALVARIABLE* z = Ref(Z).Find(phase, w.Val(i))) Equal(w, 2, 6, ZEQ(w.Val(i)), *z);
   });
   const YWValue stoichiometric = ReactantsAndProducts(w, record);
   // The coefficients over the component list by one procedure, then the

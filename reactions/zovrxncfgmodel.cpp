@@ -2,6 +2,9 @@
 
 #include "reactions/data_access.h"
 #include "reactions/names_configuration.h"
+#include "streams/stream_shapes.h"
+
+using stream_shapes::Equal;
 
 const char* KZ_ZOVRXNCFGMODEL::KZ_ContainerId() { return "Model ZOVRXNCFGMODEL\tV7.2"; }
 
@@ -80,21 +83,10 @@ void KZ_ZOVRXNCFGMODEL::EquationSection(Walk& w) {
   });
   if (!TextIs(w.Val(cfg.PROPOPTION), "Simple")) return;
   w.ForS(w.Val(*ComponentList()), [&](KZ_StringSetIter& c) {
-    w.ForI(HeatOfReaction(w), [&](KZ_IntegerSetIter& k) {
-      w.Eq(2, 2, [&] {
-        w.Op(opMinus);
-        w.Var(CALCDHRXN(w.Val(k)).MWC(w.Val(c)));
-        w.Var(MWS(w.Val(c)));
-      });
-    });
+    w.ForI(HeatOfReaction(w),
+           [&](KZ_IntegerSetIter& k) { Equal(w, 2, 2, CALCDHRXN(w.Val(k)).MWC(w.Val(c)), MWS(w.Val(c))); });
   });
-  w.ForI(HeatOfReaction(w), [&](KZ_IntegerSetIter& k) {
-    w.Eq(2, 3, [&] {
-      w.Op(opMinus);
-      w.Var(CALCDHRXN(w.Val(k)).T);
-      w.Var(T);
-    });
-  });
+  w.ForI(HeatOfReaction(w), [&](KZ_IntegerSetIter& k) { Equal(w, 2, 3, CALCDHRXN(w.Val(k)).T, T); });
 }
 
 KZ_DEFINE_PROTOCOL(KZ_ZOVRXNCFGMODEL, KZ_ZOVRXNBASECFGMODEL)
