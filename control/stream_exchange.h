@@ -3,6 +3,7 @@
 // units of the outgoing side, and one per component that both sides carry.
 #pragma once
 #include "kz_model.h"
+#include "streams/stream_shapes.h"
 
 // outgoing = factor * incoming + offset
 struct UnitConversion {
@@ -49,9 +50,6 @@ void ExchangeEquations(Walk& w, From& from, To& to, UnitConversion ExchangedQuan
       w.Var(*outgoing[k]);
     });
   }
-  KZ_SetValue common = w.Val(*from.ComponentList());
-  common *= w.Val(*to.ComponentList());
-  w.ForS(common, [&](KZ_StringSetIter& i) {
-    w.Eq(6, 6, [&] { w.Op(opMinus); w.Var(from.Z(w.Val(i))); w.Var(to.Z(w.Val(i))); });
-  });
+  w.ForS(stream_shapes::Common(w, *from.ComponentList(), *to.ComponentList()),
+         [&](KZ_StringSetIter& i) { stream_shapes::Equal(w, 6, 6, from.Z(w.Val(i)), to.Z(w.Val(i))); });
 }
