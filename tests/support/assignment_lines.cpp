@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "kz_journal.h"
+#include "support/journal_views.h"
 
 void ExpectAssignments(const std::vector<std::string>& actual, const std::vector<Assigned>& expected) {
   ASSERT_EQ(actual.size(), expected.size()) << ::testing::PrintToString(actual);
@@ -46,8 +47,7 @@ std::vector<std::string> AssignmentLines(const std::vector<std::string>& section
 }
 
 std::vector<std::string> OwnAssignmentLines(const Flowsheet& sheet, const KZ_ModelType* instance) {
-  int depth = 0;
-  for (const KZ_Containable* at = instance->Owner(); at; at = at->Owner()) ++depth;
+  const int depth = Depth(instance);
   std::vector<std::string> lines;
   const auto& entries = Journal::Entries();
   for (size_t i = sheet.AssignmentsStart(); i < entries.size(); ++i) {

@@ -6,6 +6,12 @@ void PrintTo(const Registration& r, std::ostream* out) {
   *out << r.name << " " << (r.description ? "\"" + *r.description + "\"" : "(none)") << " " << r.how;
 }
 
+int Depth(const KZ_Containable* instance) {
+  int depth = 0;
+  for (const KZ_Containable* at = instance->Owner(); at; at = at->Owner()) ++depth;
+  return depth;
+}
+
 // An object that has gone may have had the owner's address before: only
 // the registrations of members the owner holds now are its own.
 std::vector<Registration> OwnRegistrations(const KZ_Containable* owner) {
@@ -31,8 +37,7 @@ std::vector<Assignment> AssignmentsIn(const KZ_Containable* root, std::optional<
 }
 
 std::vector<Assignment> OwnAssignments(const KZ_Containable* instance, int level) {
-  int depth = 0;
-  for (const KZ_Containable* at = instance->Owner(); at; at = at->Owner()) ++depth;
+  const int depth = Depth(instance);
   std::vector<Assignment> found;
   for (const auto& e : EntriesIn(instance, JournalEntry::kAssign))
     if (e.context == depth && e.level == level)

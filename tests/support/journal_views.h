@@ -16,6 +16,9 @@ struct Registration {
 };
 void PrintTo(const Registration& r, std::ostream* out);
 
+// How many owners stand above `instance`: the context its assignments carry.
+int Depth(const KZ_Containable* instance);
+
 // The members `owner` registered itself, in order, without its component
 // list; `owner` must be live.
 std::vector<Registration> OwnRegistrations(const KZ_Containable* owner);

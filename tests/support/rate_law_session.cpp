@@ -41,8 +41,7 @@ std::vector<Assignment> RateLawCase::Assigned(int ordinal) const {
   const KZ_Containable* const results[] = {&h.K, &h.KREV, &h.KEQ, &h.DRVFORCETERM, &h.DRVFORCETERMREV, &h.RATE};
   std::vector<Assignment> found;
   for (Assignment& a : s.Assigned(&law(), ordinal)) found.push_back(a);
-  int depth = 0;  // the context of the rate law's assignments
-  for (const KZ_Containable* at = law().Owner(); at; at = at->Owner()) ++depth;
+  const int depth = Depth(&law());  // the context of the rate law's assignments
   const auto& entries = Journal::Entries();
   for (size_t i = s.sheet.AssignmentsStart(); i < entries.size(); ++i) {
     const JournalEntry& e = entries[i];

@@ -20,8 +20,7 @@ ReactionSession::ReactionSession(const std::vector<std::string>& components) {
 ReactionSession::~ReactionSession() { HostLinks::Clear(); }
 
 std::vector<Assignment> ReactionSession::Assigned(const KZ_Containable* instance, int ordinal) const {
-  int depth = 0;
-  for (const KZ_Containable* at = instance->Owner(); at; at = at->Owner()) ++depth;
+  const int depth = Depth(instance);
   std::vector<Assignment> found;
   const auto& entries = Journal::Entries();
   for (size_t i = sheet.AssignmentsStart(); i < entries.size(); ++i) {
