@@ -1,9 +1,8 @@
 // What the statements of the material stream's main block (block 144)
 // share besides the streams' equation shapes (streams/stream_shapes.h): the
 // tests that hold a feed's specification statements and its
-// standard-liquid-volume statements, the outlet taken over from the inlet,
-// the specified feed on true components, and the shapes of mass fractions
-// and normalised fractions.
+// standard-liquid-volume statements, the specified feed on true components,
+// and the shapes of mass fractions and normalised fractions.
 #pragma once
 #include "procedures/declarations.h"
 #include "streams/material_stream.h"
@@ -26,28 +25,6 @@ template <class Reader>
 bool OnStdVolumeBasis(KZ_MATERIALSTREAM& s, Reader& r) {
   return TextIs(r.Val(s.FLOWBASIS), "StdVol") ||
          ValueContains(r.Val(s.COMPBASIS), KZ_StrSetValue("StdVol-Flow\"StdVol-Frac\""));
-}
-
-// The outlet equals the inlet, from statement `first` on: AV, F, T, P, Z
-// over the components both ports hold (the outlet's order), H, V; with
-// `ownPressure` the outlet's P also equals the stream's, right after the
-// inlet's.
-template <class Walk>
-void OutletAsInlet(Walk& w, KZ_MATERIALSTREAM& s, int first, bool ownPressure) {
-  constexpr int block = KZ_MATERIALSTREAM::kBodyBlock;
-  KZ_VEPORT& in = s.IN_F;
-  KZ_VEPORT& out = s.OUT_P;
-  int k = first;
-  Equal(w, block, k++, out.AV, in.AV);
-  Equal(w, block, k++, out.F, in.F);
-  Equal(w, block, k++, out.T, in.T);
-  Equal(w, block, k++, out.P, in.P);
-  if (ownPressure) Equal(w, block, k++, out.P, s.P);
-  w.ForS(Common(w, *out.ComponentList(), *in.ComponentList()),
-         [&](KZ_StringSetIter& i) { Equal(w, block, k, out.Z(w.Val(i)), in.Z(w.Val(i))); });
-  ++k;
-  Equal(w, block, k++, out.H, in.H);
-  Equal(w, block, k, out.V, in.V);
 }
 
 // The specified feed on true components, statements k to k + 2:

@@ -3,12 +3,12 @@
 // its SLIP is 1.
 #include "streams/material_stream_body.h"
 
-using material_stream::OutletAsInlet;
 using stream_shapes::IsOne;
+using stream_shapes::OutletAsInlet;
 
 template <class Walk>
 void KZ_MATERIALSTREAM::NoMixedSubstream(Walk& w) {
-  OutletAsInlet(w, *this, 144, true);
+  OutletAsInlet(w, *this, kBodyBlock, 144, true);
   IsOne(w, kBodyBlock, 152, OUT_P.SLIP);
 }
 

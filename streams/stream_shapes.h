@@ -1,11 +1,13 @@
 // Equation shapes that recur in the streams' equations, over either walker:
 // each states one statement in the block given, its terms in the order
-// written; and the check of the elements a statement reads.
+// written, or the statements a stream's ports share; and the check of the
+// elements a statement reads.
 #pragma once
 #include <string>
 
 #include "kz_value.h"
 #include "kz_varparam.h"
+#include "procedures/declarations.h"
 #include "properties/skipped_data.h"
 #include "reactions/data_access.h"
 #include "types/protocol.h"
@@ -153,6 +155,83 @@ void FeedClose(Walk& w, Stream& s, int block, int k) {
     Equal(w, block, k + 1, s.OUT_P.SLIP, s.IN_F.SLIP);
   else
     IsOne(w, block, k + 2, s.OUT_P.SLIP);
+}
+
+// The outlet of the stream `s` equals its inlet, from statement `first` on:
+// AV, F, T, P, Z over the components both ports hold (the outlet's order),
+// H, V; with `ownPressure` the outlet's P also equals the stream's, right
+// after the inlet's.
+template <class Walk, class Stream>
+void OutletAsInlet(Walk& w, Stream& s, int block, int first, bool ownPressure) {
+  auto& in = s.IN_F;
+  auto& out = s.OUT_P;
+  int k = first;
+  Equal(w, block, k++, out.AV, in.AV);
+  Equal(w, block, k++, out.F, in.F);
+  Equal(w, block, k++, out.T, in.T);
+  Equal(w, block, k++, out.P, in.P);
+  if (ownPressure) Equal(w, block, k++, out.P, s.P);
+  w.ForS(Common(w, *out.ComponentList(), *in.ComponentList()),
+         [&](KZ_StringSetIter& i) { Equal(w, block, k, out.Z(w.Val(i)), in.Z(w.Val(i))); });
+  ++k;
+  Equal(w, block, k++, out.H, in.H);
+  Equal(w, block, k, out.V, in.V);
+}
+
+// A torn stream `s`: copy procedures state that the outlet equals the inlet,
+// statements `first` to first + 5 for AV, F, T, Z, H and V, then the pressure
+// forward (first + 6) or, without `forwardPressure`, from the outlet back to
+// the inlet (first + 7). `callIds` holds the call id of each of the eight.
+template <class Walk, class Stream>
+void TornCopies(Walk& w, Stream& s, int block, int first, const int (&callIds)[8], bool forwardPressure) {
+  auto& in = s.IN_F;
+  auto& out = s.OUT_P;
+  auto copy = [&](int offset, KZ_VarParam& from, KZ_VarParam& to) {
+    w.Call(Decl<KZProc_PCOPY1>, block, first + offset, callIds[offset], 1, nullptr, from, to);
+  };
+  copy(0, in.AV, out.AV);
+  copy(1, in.F, out.F);
+  copy(2, in.T, out.T);
+  w.Call(Decl<KZProc_PCOPYZ>, block, first + 3, callIds[3], 1, nullptr, Over(in.Z, *in.ComponentList()),
+         Over(out.Z, *out.ComponentList()));
+  copy(4, in.H, out.H);
+  copy(5, in.V, out.V);
+  if (forwardPressure)
+    copy(6, in.P, out.P);
+  else
+    copy(7, out.P, in.P);
+}
+
+// A cut stream `s`: nothing ties its ports, and from statement `first` on
+// each difference is the inlet's value less the outlet's,
+//   diff + (out - in) = 0
+// for AV (then the outlet's AV is 1), F, T, P, Z over the components the
+// stream and both ports hold, H, V and SLIP.
+template <class Walk, class Stream>
+void CutDifferences(Walk& w, Stream& s, int block, int first) {
+  auto& in = s.IN_F;
+  auto& out = s.OUT_P;
+  auto difference = [&](int offset, KZ_VarParam& diff, KZ_VarParam& outlet, KZ_VarParam& inlet) {
+    w.Eq(block, first + offset, [&] {
+      w.Op(opPlus);
+      w.Var(diff);
+      w.Op(opMinus);
+      w.Var(outlet);
+      w.Var(inlet);
+    });
+  };
+  difference(0, s.AV_DIFF, out.AV, in.AV);
+  IsOne(w, block, first + 1, out.AV);
+  difference(2, s.F_DIFF, out.F, in.F);
+  difference(3, s.T_DIFF, out.T, in.T);
+  difference(4, s.P_DIFF, out.P, in.P);
+  w.ForS(Common(w, *s.ComponentList(), *out.ComponentList(), *in.ComponentList()), [&](KZ_StringSetIter& i) {
+    const char* c = w.Val(i);
+    difference(5, s.Z_DIFF(c), out.Z(c), in.Z(c));
+  });
+  difference(6, s.H_DIFF, out.H, in.H);
+  difference(7, s.V_DIFF, out.V, in.V);
+  difference(8, s.SLIP_DIFF, out.SLIP, in.SLIP);
 }
 
 inline std::string IndexText(const char* index) { return index; }
