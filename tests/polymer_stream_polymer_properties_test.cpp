@@ -16,6 +16,12 @@ using Lines = std::vector<std::string>;
 
 const FactorySession::Settings kFeedDeriving = {{"POLYMER_IN_STREAM", "Yes"}, {"DERIVEDATTRIBUTES", "Yes"}};
 
+// x per unit polymer flow, scaled by POLSCALES(a), is the inlet's value:
+//   x / (RATE_POL + EPS) / POLSCALES(a) = inlet
+std::string PerFlow(const std::string& x, const std::string& a, const std::string& inlet) {
+  return "opMinus opDivide opDivide " + x + " opPlus RATE_POL EPS POLSCALES(" + a + ") " + inlet;
+}
+
 // One polymer mass flow row per polymer component, none without.
 TEST(PolymerStreamPolymerProperties, EachPolymerComponentStatesThePolymerMassFlow) {
   struct Case {
@@ -59,25 +65,22 @@ TEST(PolymerStreamPolymerProperties, WithoutSitesTheLeastSelection) {
 TEST(PolymerStreamPolymerProperties, CompositeRowsOfEveryAttribute) {
   PolymerSession s({{"Polymer", "P"}, {"Segments", "A"}, {"POLY-ATT", kCompositeAttributes}});
   ASSERT_TRUE(s.SetUp(kFeedDeriving));
-  auto perFlow = [](const std::string& x, const std::string& a, const std::string& inlet) {
-    return "opMinus opDivide opDivide " + x + " opPlus RATE_POL EPS POLSCALES(" + a + ") " + inlet;
-  };
   EXPECT_EQ(s.Block(82, 324, 339),
             (Lines{
-                "KZ_Eqn324: " + perFlow("SMOM", "SMOM", "IN_F.POLSCALAR(SMOM)"),
+                "KZ_Eqn324: " + PerFlow("SMOM", "SMOM", "IN_F.POLSCALAR(SMOM)"),
                 "KZ_Eqn325: opMinus opTimes 0.001 opTimes PDI DPN opTimes 0.001 DPW",
                 "KZ_Eqn326: opMinus opDivide opTimes 0.001 MWW opPlus MWSEG EPS opTimes 0.001 DPW",
-                "KZ_Eqn327: " + perFlow("TMOM", "TMOM", "IN_F.POLSCALAR(TMOM)"),
+                "KZ_Eqn327: " + PerFlow("TMOM", "TMOM", "IN_F.POLSCALAR(TMOM)"),
                 "KZ_Eqn328: opMinus opDivide opTimes 0.001 MWZ opPlus MWSEG EPS opTimes 0.001 DPZ",
-                "KZ_Eqn329: " + perFlow("LCB", "LCB", "IN_F.POLSCALAR(LCB)"),
-                "KZ_Eqn330: " + perFlow("SCB", "SCB", "IN_F.POLSCALAR(SCB)"),
-                "KZ_Eqn331: " + perFlow("LSMOM", "LSMOM", "IN_F.POLSCALAR(LSMOM)"),
+                "KZ_Eqn329: " + PerFlow("LCB", "LCB", "IN_F.POLSCALAR(LCB)"),
+                "KZ_Eqn330: " + PerFlow("SCB", "SCB", "IN_F.POLSCALAR(SCB)"),
+                "KZ_Eqn331: " + PerFlow("LSMOM", "LSMOM", "IN_F.POLSCALAR(LSMOM)"),
                 "KZ_Eqn332: opMinus opDivide opTimes 0.001 LMWW opPlus LMWSEG EPS opTimes 0.001 LDPW",
                 "KZ_Eqn333: opMinus opTimes 0.001 opTimes LPDI LDPN opTimes 0.001 LDPW",
                 "KZ_Eqn334: opMinus LMWSEG opSigma opTimes LSFRAC(A) MWSEGS(A) opEnd",
-                "KZ_Eqn335: " + perFlow("LEFLOW(A)", "LEFLOW", "IN_F.POLSEG(A, LEFLOW)"),
+                "KZ_Eqn335: " + PerFlow("LEFLOW(A)", "LEFLOW", "IN_F.POLSEG(A, LEFLOW)"),
                 "KZ_Eqn336: opMinus LZMOM opSigma LEFLOW(A) opEnd",
-                "KZ_Eqn337: " + perFlow("LSFLOW(A)", "LSFLOW", "IN_F.POLSEG(A, LSFLOW)"),
+                "KZ_Eqn337: " + PerFlow("LSFLOW(A)", "LSFLOW", "IN_F.POLSEG(A, LSFLOW)"),
                 "KZ_Eqn338: opMinus LFMOM opSigma LSFLOW(A) opEnd",
                 "KZ_Eqn339: opMinus opDivide opTimes 0.001 LMWN opPlus LMWSEG EPS opTimes 0.001 LDPN",
             }));
@@ -106,9 +109,6 @@ TEST(PolymerStreamPolymerProperties, SiteRowsOfEveryAttribute) {
                     {"CATA-ATT", "CPSFLOW,CVSFLOW"}},
                    {"W", "P", "K"});
   ASSERT_TRUE(s.SetUp(kFeedDeriving));
-  auto perFlow = [](const std::string& x, const std::string& a, const std::string& inlet) {
-    return "opMinus opDivide opDivide " + x + " opPlus RATE_POL EPS POLSCALES(" + a + ") " + inlet;
-  };
   auto fixed = [](const std::string& factor, const std::string& x, const std::string& inlet) {
     return "opMinus opDivide opTimes " + factor + " " + x + " opPlus RATE_POL EPS " + inlet;
   };
@@ -136,9 +136,9 @@ TEST(PolymerStreamPolymerProperties, SiteRowsOfEveryAttribute) {
   const std::string flows = "opSigma IN_F.POLSITESEG(A, 1, SSFLOW) opEnd";
   const Lines before = {
       "KZ_Eqn340: opMinus RATE_CAT opTimes opTimes IN_F.Z(K) IN_F.F MWC(K)",
-      "KZ_Eqn341: " + perFlow("SZMOM(1)", "SZMOM", "IN_F.POLSITE(1, SZMOM)"),
+      "KZ_Eqn341: " + PerFlow("SZMOM(1)", "SZMOM", "IN_F.POLSITE(1, SZMOM)"),
       "KZ_Eqn342: opMinus ZMOM opSigma SZMOM(1) opEnd",
-      "KZ_Eqn343: " + perFlow("SSFLOW(A, 1)", "SSFLOW", "IN_F.POLSITESEG(A, 1, SSFLOW)"),
+      "KZ_Eqn343: " + PerFlow("SSFLOW(A, 1)", "SSFLOW", "IN_F.POLSITESEG(A, 1, SSFLOW)"),
       "KZ_Eqn344: opMinus SFLOW(A) opSigma SSFLOW(A, 1) opEnd",
       "KZ_Eqn345: opMinus SFMOM(1) opSigma SSFLOW(A, 1) opEnd",
       "KZ_Eqn346: opMinus FMOM opSigma SFMOM(1) opEnd",
@@ -148,7 +148,7 @@ TEST(PolymerStreamPolymerProperties, SiteRowsOfEveryAttribute) {
       "KZ_Eqn349: " + degree("MWN", "MWSEG", "DPN"),
       "KZ_Eqn350: opMinus SFRAC(A) opDivide " + flows + " opPlus EPS " + flows,
       "KZ_Eqn351: " + degree("SMWN(1)", "SMWSEG(1)", "SDPN(1)"),
-      "KZ_Eqn352: " + perFlow("SSMOM(1)", "SSMOM", "IN_F.POLSITE(1, SSMOM)"),
+      "KZ_Eqn352: " + PerFlow("SSMOM(1)", "SSMOM", "IN_F.POLSITE(1, SSMOM)"),
       "KZ_Eqn353: " + dispersity("SPDI(1)", "SDPN(1)", "SDPW(1)"),
       "KZ_Eqn354: " + degree("SMWW(1)", "SMWSEG(1)", "SDPW(1)"),
       "KZ_Eqn355: opMinus SMOM opSigma SSMOM(1) opEnd",
@@ -157,34 +157,34 @@ TEST(PolymerStreamPolymerProperties, SiteRowsOfEveryAttribute) {
           flows + " POLSCALES(SSMOM) POLSCALES(SSFLOW)",
       "KZ_Eqn357: " + degree("MWW", "MWSEG", "DPW"),
       "KZ_Eqn358: " + dispersity("PDI", "DPN", "DPW"),
-      "KZ_Eqn359: " + perFlow("STMOM(1)", "STMOM", "IN_F.POLSITE(1, STMOM)"),
+      "KZ_Eqn359: " + PerFlow("STMOM(1)", "STMOM", "IN_F.POLSITE(1, STMOM)"),
       "KZ_Eqn360: " + degree("SMWZ(1)", "SMWSEG(1)", "SDPZ(1)"),
       "KZ_Eqn361: opMinus TMOM opSigma STMOM(1) opEnd",
       "KZ_Eqn362: opMinus opTimes 0.001 DPZ opDivide opTimes opDivide opTimes 0.001 opSigma "
       "IN_F.POLSITE(1, STMOM) opEnd opPlus EPS opSigma IN_F.POLSITE(1, SSMOM) opEnd POLSCALES(STMOM) "
       "POLSCALES(SSMOM)",
       "KZ_Eqn363: " + degree("MWZ", "MWSEG", "DPZ"),
-      "KZ_Eqn364: " + perFlow("SLCB(1)", "SLCB", "IN_F.POLSITE(1, SLCB)"),
+      "KZ_Eqn364: " + PerFlow("SLCB(1)", "SLCB", "IN_F.POLSITE(1, SLCB)"),
       "KZ_Eqn365: opMinus LCB opSigma SLCB(1) opEnd",
       "KZ_Eqn366: opMinus FLCB opDivide opTimes opDivide opTimes 1000.0 opSigma IN_F.POLSITE(1, SLCB) opEnd "
       "opPlus EPS " +
           flows + " POLSCALES(SLCB) POLSCALES(SSFLOW)",
-      "KZ_Eqn367: " + perFlow("SSCB(1)", "SSCB", "IN_F.POLSITE(1, SSCB)"),
+      "KZ_Eqn367: " + PerFlow("SSCB(1)", "SSCB", "IN_F.POLSITE(1, SSCB)"),
       "KZ_Eqn368: opMinus SCB opSigma SSCB(1) opEnd",
       "KZ_Eqn369: opMinus FSCB opDivide opTimes opDivide opTimes 1000.0 opSigma IN_F.POLSITE(1, SSCB) opEnd "
       "opPlus EPS " +
           flows + " POLSCALES(SSCB) POLSCALES(SSFLOW)",
-      "KZ_Eqn370: " + perFlow("SATFLOW(1)", "SATFLOW", "IN_F.POLSITE(1, SATFLOW)"),
+      "KZ_Eqn370: " + PerFlow("SATFLOW(1)", "SATFLOW", "IN_F.POLSITE(1, SATFLOW)"),
       "KZ_Eqn371: opMinus ATFLOW opSigma SATFLOW(1) opEnd",
       "KZ_Eqn372: opMinus ATFRAC opDivide opTimes opDivide opSigma IN_F.POLSITE(1, SATFLOW) opEnd opPlus EPS " + flows +
           " POLSCALES(SATFLOW) POLSCALES(SSFLOW)",
-      "KZ_Eqn373: " + perFlow("LSSMOM(1)", "LSSMOM", "IN_F.POLSITE(1, LSSMOM)"),
+      "KZ_Eqn373: " + PerFlow("LSSMOM(1)", "LSSMOM", "IN_F.POLSITE(1, LSSMOM)"),
       "KZ_Eqn374: opMinus LSMOM opSigma LSSMOM(1) opEnd",
       "KZ_Eqn375: " + dispersity("LSPDI(1)", "LSDPN(1)", "LSDPW(1)"),
       "KZ_Eqn376: " + degree("LSMWW(1)", "LSMWSEG(1)", "LSDPW(1)"),
       "KZ_Eqn377: " + degree("LSMWN(1)", "LSMWSEG(1)", "LSDPN(1)"),
-      "KZ_Eqn378: " + perFlow("LSEFLOW(A, 1)", "LSEFLOW", "IN_F.POLSITESEG(A, 1, LSEFLOW)"),
-      "KZ_Eqn379: " + perFlow("LSSFLOW(A, 1)", "LSSFLOW", "IN_F.POLSITESEG(A, 1, LSSFLOW)"),
+      "KZ_Eqn378: " + PerFlow("LSEFLOW(A, 1)", "LSEFLOW", "IN_F.POLSITESEG(A, 1, LSEFLOW)"),
+      "KZ_Eqn379: " + PerFlow("LSSFLOW(A, 1)", "LSSFLOW", "IN_F.POLSITESEG(A, 1, LSSFLOW)"),
       "KZ_Eqn380: opMinus LSZMOM(1) opSigma LSEFLOW(A, 1) opEnd",
       "KZ_Eqn381: opMinus LSFMOM(1) opSigma LSSFLOW(A, 1) opEnd",
       "KZ_Eqn382: opMinus LSMWSEG(1) opSigma opTimes LSSFRAC(A, 1) MWSEGS(A) opEnd",
