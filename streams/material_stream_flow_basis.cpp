@@ -4,7 +4,6 @@
 // is the actual flow (with reverse flow, times the outlet's AVREV while the
 // specified flow is negative); otherwise the two are equal. True components
 // tie the true total flow F_T instead.
-#include "properties/conventions.h"
 #include "streams/material_stream_body.h"
 
 using material_stream::Common;
@@ -13,6 +12,8 @@ using material_stream::MassFractions;
 using material_stream::OnStdVolumeBasis;
 using material_stream::SpecifiesFeed;
 using stream_shapes::EqualsProduct;
+using stream_shapes::MassFractionsFromMoleFractions;
+using stream_shapes::PhaseDensity;
 using stream_shapes::ProductEquals;
 using stream_shapes::Reciprocal;
 
@@ -98,14 +99,7 @@ void KZ_MATERIALSTREAM::FlowBasis(Walk& w) {
     }
   }
 
-  // The molar density from the phases.
-  const char* phases = w.Val(VALIDPHASES);
-  if (TextIs(phases, "Liquid-FreeWater"))
-    MixtureDensity(w, kBodyBlock, 237, RHO, LF1, RHOL1, RHOL2);
-  else if (TextIs(phases, "Vapor-Liquid"))
-    MixtureDensity(w, kBodyBlock, 238, RHO, VF, RHOV, RHOL);
-  else if (TextIs(phases, "Vapor-Liquid-FreeWater") || TextIs(phases, "Vapor-Liquid-Liquid"))
-    MixtureDensity(w, kBodyBlock, 239, RHO, VF, RHOV, LF1, RHOL1, RHOL2);
+  PhaseDensity(w, *this, kBodyBlock, 237);
 
   Reciprocal(w, kBodyBlock, 240, IN_F.V, RHO);
   EqualsProduct(w, kBodyBlock, 241, F, FV, RHO);
@@ -138,18 +132,7 @@ void KZ_MATERIALSTREAM::FlowBasis(Walk& w) {
   if (trueComps()) {
     MassFractions(w, *this, 246, w.Val(list), ZMN, ZN);
   } else {
-    // ZMN(i) * MW = ZN(i) * MWC(i)
-    w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
-      w.Eq(kBodyBlock, 247, [&] {
-        w.Op(opMinus);
-        w.Op(opTimes);
-        w.Var(ZMN(w.Val(i)));
-        w.Var(MW);
-        w.Op(opTimes);
-        w.Var(ZN(w.Val(i)));
-        w.Var(MWC(w.Val(i)));
-      });
-    });
+    MassFractionsFromMoleFractions(w, *this, kBodyBlock, 247);
   }
 
   // Tested on "No" itself, not as the other value of "Yes".

@@ -13,7 +13,6 @@
 // counting pass reports it.
 #include "analysis/assay.h"
 #include "analysis/blend.h"
-#include "properties/conventions.h"
 #include "reactions/data_access.h"
 #include "streams/polymer_stream.h"
 #include "streams/polymer_stream_shapes.h"
@@ -31,6 +30,8 @@ using stream_shapes::InletFractionsFromMassFlows;
 using stream_shapes::kMassFractions;
 using stream_shapes::kMoleFractions;
 using stream_shapes::kStdVolFractions;
+using stream_shapes::MassFractionsFromMoleFractions;
+using stream_shapes::PhaseDensity;
 using stream_shapes::ShareOfSum;
 
 template <class Walk>
@@ -40,7 +41,6 @@ void KZ_POLYMERSTREAM::FeedBasis(Walk& w) {
   KZ_COMPONENTLISTNAME& list = *ComponentList();
   auto flowBasis = [&](const char* basis) { return TextIs(w.Val(FLOWBASIS), basis); };
   auto compBasis = [&](const char* basis) { return TextIs(w.Val(COMPBASIS), basis); };
-  auto phases = [&](const char* value) { return TextIs(w.Val(VALIDPHASES), value); };
   const bool assays = w.Val(ASSAYBLEND);
   const bool stdVol =
       flowBasis("StdVol") || ValueContains(w.Val(COMPBASIS), KZ_StrSetValue("StdVol-Flow\"StdVol-Frac\""));
@@ -79,12 +79,7 @@ void KZ_POLYMERSTREAM::FeedBasis(Walk& w) {
   else if (flowBasis("StdVol"))
     total(108, FVLSTDR, FVLSTD);
 
-  if (phases("Liquid-FreeWater"))
-    MixtureDensity(w, 79, 110, RHO, LF1, RHOL1, RHOL2);
-  else if (phases("Vapor-Liquid"))
-    MixtureDensity(w, 79, 111, RHO, VF, RHOV, RHOL);
-  else if (phases("Vapor-Liquid-FreeWater") || phases("Vapor-Liquid-Liquid"))
-    MixtureDensity(w, 79, 112, RHO, VF, RHOV, LF1, RHOL1, RHOL2);
+  PhaseDensity(w, *this, 79, 110);
 
   Reciprocal(w, 79, 113, IN_F.V, RHO);
   IsOne(w, 79, 114, OUT_P.AV);
@@ -101,18 +96,7 @@ void KZ_POLYMERSTREAM::FeedBasis(Walk& w) {
   }
   if (flowBasis("Volume") || ValueContains(w.Val(COMPBASIS), KZ_StrSetValue("Mass-Conc\"Mole-Conc\"")))
     product(117, FV, RHO, F);
-  w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
-    const char* c = w.Val(i);
-    w.Eq(79, 118, [&] {
-      w.Op(opMinus);
-      w.Op(opTimes);
-      w.Var(ZMN(c));
-      w.Var(MW);
-      w.Op(opTimes);
-      w.Var(ZN(c));
-      w.Var(MWC(c));
-    });
-  });
+  MassFractionsFromMoleFractions(w, *this, 79, 118);
   if (stdVol) {
     w.ForS(Common(w, FEEDINDEX1, list), [&](KZ_StringSetIter& i) {
       const char* c = w.Val(i);

@@ -8,6 +8,7 @@
 #include "kz_value.h"
 #include "kz_varparam.h"
 #include "procedures/declarations.h"
+#include "properties/conventions.h"
 #include "properties/skipped_data.h"
 #include "reactions/data_access.h"
 #include "types/protocol.h"
@@ -76,6 +77,40 @@ void IsOne(Walk& w, int block, int statement, KZ_VarParam& x) {
     w.Op(opPlus);
     w.Real(-1.0);
     w.Var(x);
+  });
+}
+
+// The molar density RHO of the stream `s` from its phases, by VALIDPHASES:
+// the two liquids' for "Liquid-FreeWater" (statement k), vapour and liquid
+// for "Vapor-Liquid" (k + 1), all three for "Vapor-Liquid-FreeWater" or
+// "Vapor-Liquid-Liquid" (k + 2); none for a single phase.
+template <class Walk, class Stream>
+void PhaseDensity(Walk& w, Stream& s, int block, int k) {
+  const char* phases = w.Val(s.VALIDPHASES);
+  if (TextIs(phases, "Liquid-FreeWater"))
+    MixtureDensity(w, block, k, s.RHO, s.LF1, s.RHOL1, s.RHOL2);
+  else if (TextIs(phases, "Vapor-Liquid"))
+    MixtureDensity(w, block, k + 1, s.RHO, s.VF, s.RHOV, s.RHOL);
+  else if (TextIs(phases, "Vapor-Liquid-FreeWater") || TextIs(phases, "Vapor-Liquid-Liquid"))
+    MixtureDensity(w, block, k + 2, s.RHO, s.VF, s.RHOV, s.LF1, s.RHOL1, s.RHOL2);
+}
+
+// Statement k of the stream `s`, for each component i: the mass fractions
+// from the mole fractions,
+//   ZMN(i) * MW = ZN(i) * MWC(i)
+template <class Walk, class Stream>
+void MassFractionsFromMoleFractions(Walk& w, Stream& s, int block, int k) {
+  w.ForS(w.Val(*s.ComponentList()), [&](KZ_StringSetIter& i) {
+    const char* c = w.Val(i);
+    w.Eq(block, k, [&] {
+      w.Op(opMinus);
+      w.Op(opTimes);
+      w.Var(s.ZMN(c));
+      w.Var(s.MW);
+      w.Op(opTimes);
+      w.Var(s.ZN(c));
+      w.Var(s.MWC(c));
+    });
   });
 }
 
