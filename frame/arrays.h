@@ -6,7 +6,7 @@
 //
 // Only the element operator is defined here. The other members are defined
 // in frame/array_members.h, for the files that make instances: the library
-// makes every array of its tables (frame/arrays.cpp), so a file that uses an
+// makes every array of its tables (library/arrays.cpp), so a file that uses an
 // array includes no table and makes no instance of its own.
 #pragma once
 #include "frame/api.h"

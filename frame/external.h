@@ -4,7 +4,7 @@
 // reaches the object through operator*.
 //
 // The members that make an instance are defined where the library makes its
-// instances (frame/external.cpp), one over every type it defines and every
+// instances (library/external.cpp), one over every type it defines and every
 // array it builds: a file that holds an external includes no table.
 #pragma once
 #include "frame/api.h"

@@ -4,7 +4,7 @@
 // global's default and reads it through operator*.
 //
 // The members that make an instance are defined in frame/global_members.h.
-// The library makes its instances (frame/global.cpp) but does not export
+// The library makes its instances (library/global.cpp) but does not export
 // them: a file of the library that holds a global includes no table, a
 // module outside it that holds one includes frame/global_members.h.
 #pragma once

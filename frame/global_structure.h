@@ -5,7 +5,7 @@
 //
 // The members that make an instance are defined in
 // frame/global_structure_members.h, for the files that make instances: the
-// library makes one per structure type (frame/global_structure.cpp), so a file
+// library makes one per structure type (library/global_structure.cpp), so a file
 // that holds a reference includes no table.
 #pragma once
 #include "frame/api.h"

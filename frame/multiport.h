@@ -1,13 +1,13 @@
 // Multiports: a port that holds any number of named connection ports of one
 // port type P in its array "CONNECTION", indexed by the connection names the
 // host's multiport base holds. The host creates multiports through the
-// companions KZ_KZ_MI<P>, KZ_KZ_MO<P> and KZ_KZ_MIO<P>, which add nothing.
+// companions KZ_KZ_MI<P>, KZ_KZ_MO<P> and KZ_KZ_MIO<P>, which add nothing
+// (library/companions.h).
 #pragma once
 #include <string>
 
 #include "frame/api.h"
 #include "frame/arrays.h"
-#include "frame/port_types.h"
 #include "kz_refs.h"
 
 template <class P>
@@ -84,20 +84,3 @@ template <class P>
 KZ_PortType* KZ_MULTIPORT<P>::FindConnectionPort(const char* name) {
   return static_cast<P*>(CONNECTION.Find(name));
 }
-
-// The companions of each port type of frame/port_types.def.
-#define KZ_DECLARE_COMPANION(PREFIX, NAME)                                  \
-  class TAVRELO_API KZ_KZ_##PREFIX##NAME : public KZ_MULTIPORT<KZ_##NAME> { \
-   public:                                                                  \
-    KZ_KZ_##PREFIX##NAME();                                                 \
-    ~KZ_KZ_##PREFIX##NAME() override;                                       \
-    KZ_KZ_##PREFIX##NAME& operator=(const KZ_KZ_##PREFIX##NAME& other);     \
-    KZ_KZ_##PREFIX##NAME& operator*() { return *this; }                     \
-  };
-#define PORT_TYPE(NAME)                                \
-  extern template class KZ_MULTIPORT<KZ_##NAME>;       \
-  KZ_DECLARE_COMPANION(MI, NAME)                       \
-  KZ_DECLARE_COMPANION(MO, NAME)                       \
-  KZ_DECLARE_COMPANION(MIO, NAME)
-#include "frame/port_types.def"
-#undef KZ_DECLARE_COMPANION

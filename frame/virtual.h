@@ -4,7 +4,7 @@
 // reaches that object through operator*.
 //
 // The members that make an instance are defined where the library makes its
-// instances (frame/virtual.cpp), one over every type it defines and every
+// instances (library/virtual.cpp), one over every type it defines and every
 // array it builds: a file that holds a slot includes no table.
 #pragma once
 #include "frame/api.h"

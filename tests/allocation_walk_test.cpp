@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "frame/create.h"
-#include "frame/library_types.h"
-#include "frame/port_types.h"
 #include "kz_evaluator.h"
 #include "kz_flowsheet.h"
 #include "kz_journal.h"
 #include "kz_memory.h"
 #include "kz_refs.h"
+#include "library/library_types.h"
+#include "library/port_types.h"
 #include "support/host_session.h"
 #include "support/walker_types.h"
 
@@ -38,9 +38,9 @@ KZ_ModelType* CreateWithReference() {
 std::vector<Subject> Subjects() {
   std::vector<Subject> subjects = {
 #define LIBRARY_TYPE(NAME, KIND) {#NAME, [] { return CreateByFactory(#NAME); }},
-#include "frame/library_types.def"
+#include "library/library_types.def"
 #define PORT_TYPE(NAME) {#NAME, CreateWithReference<KZ_##NAME>},
-#include "frame/port_types.def"
+#include "library/port_types.def"
   };
   subjects.push_back({"TESTCALLER", CreateWithReference<KZ_TESTCALLER>});
   // A reaction configuration with one reaction holds a reaction union, which

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "frame/arrays.h"
-#include "frame/port_types.h"
 #include "kz_diagnostic.h"
 #include "kz_memory.h"
+#include "library/port_types.h"
 #include "pellicon.h"
 #include "types/parameter_types.h"
 #include "types/variable_types.h"

@@ -9,9 +9,9 @@
 
 #include "dynamic_library.h"
 #include "frame/entry_points.h"
-#include "frame/library_types.h"
 #include "kz_journal.h"
 #include "kz_memory.h"
+#include "library/library_types.h"
 
 // A model type of the tests only, given its entry points by the same macro as
 // the library's types. It counts constructions and references taken, and can
@@ -66,7 +66,7 @@ EntryPoints FromLibrary(const std::string& name) {
 std::vector<EntryPoints> LibraryTypes() {
   std::vector<EntryPoints> types;
 #define LIBRARY_TYPE(NAME, KIND) types.push_back(FromLibrary<KZ_##NAME>(#NAME));
-#include "frame/library_types.def"
+#include "library/library_types.def"
 #undef LIBRARY_TYPE
   return types;
 }

@@ -6,10 +6,9 @@
 #include <string>
 #include <typeinfo>
 
-#include "frame/multiport.h"
-#include "frame/port_types.h"
 #include "kz_journal.h"
 #include "kz_memory.h"
+#include "library/companions.h"
 
 namespace {
 

@@ -11,13 +11,12 @@
 #include "frame/external.h"
 #include "frame/global_members.h"
 #include "frame/global_structure_members.h"
-#include "frame/library_types.h"
-#include "frame/multiport.h"
-#include "frame/port_types.h"
-#include "frame/reference_counts.h"
 #include "kz_diagnostic.h"
 #include "kz_journal.h"
 #include "kz_memory.h"
+#include "library/companions.h"
+#include "library/library_types.h"
+#include "library/reference_counts.h"
 #include "pellicon.h"
 #include "types/parameter_types.h"
 #include "types/protocol.h"
@@ -131,7 +130,7 @@ TEST(ExternalReferences, EveryInstanceReportsTheContainerIdOfItsKind) {
   const Instance instances[] = {
 #define REFERENCED_TYPE(KIND, ID_CLASS, CLASS, ...) \
   {#__VA_ARGS__, ExternalTypeNameOf<__VA_ARGS__>, ID_CLASS::KZ_ContainerId},
-#include "frame/referenced_types.def"
+#include "library/referenced_types.def"
   };
   for (const Instance& i : instances) EXPECT_STREQ(i.reported(), i.expected()) << i.what;
 }
@@ -183,10 +182,10 @@ TEST(ReferenceInstances, EveryEnteredTypeHasItsInstancesAndTheTargetsAreKnown) {
   constexpr int kArraysOverEnteredTypes = 0
 #define KZ_ONE(...) +1
 #define LIBRARY_TYPE(NAME, KIND) KZ_ARRAYS_OF_##NAME(KZ_ONE)
-#include "frame/library_types.def"
+#include "library/library_types.def"
 #undef LIBRARY_TYPE
 #define PORT_TYPE(NAME) KZ_ARRAYS_OF_##NAME(KZ_ONE)
-#include "frame/port_types.def"
+#include "library/port_types.def"
 #undef KZ_ONE
       ;
   // 97 arrays are over variable and parameter types and host and sibling classes.

@@ -7,13 +7,12 @@
 #include <typeinfo>
 
 #include "frame/external.h"
-#include "frame/library_types.h"
-#include "frame/multiport.h"
-#include "frame/port_types.h"
-#include "frame/referenced_kinds.h"
 #include "frame/virtual.h"
 #include "kz_journal.h"
 #include "kz_memory.h"
+#include "library/companions.h"
+#include "library/library_types.h"
+#include "library/referenced_kinds.h"
 #include "types/parameter_types.h"
 #include "types/variable_types.h"
 
@@ -69,7 +68,7 @@ void CheckSlot(ReferencedKind kind, const char* expectedId, const char* what) {
 TEST_F(VirtualSlots, EveryInstanceNamesTheIdOfItsKindAndBuildsItsOwnTypeComplete) {
 #define REFERENCED_TYPE(KIND, ID_CLASS, CLASS, ...) \
   CheckSlot<__VA_ARGS__>(ReferencedKind::KIND, ID_CLASS::KZ_ContainerId(), #__VA_ARGS__);
-#include "frame/referenced_types.def"
+#include "library/referenced_types.def"
 }
 
 TEST_F(VirtualSlots, BaseTypesFollowTheKindNotTheType) {

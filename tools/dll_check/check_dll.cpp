@@ -19,7 +19,7 @@ namespace {
 
 const std::vector<std::string> kLibraryTypes = {
 #define LIBRARY_TYPE(NAME, KIND) #NAME,
-#include "frame/library_types.def"
+#include "library/library_types.def"
 #undef LIBRARY_TYPE
 };
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <unordered_set>
 
-#include "frame/referenced_kinds.h"
+#include "library/referenced_kinds.h"
 
 namespace {
 
@@ -51,11 +51,11 @@ std::vector<std::string> ClassesWithTables() {
     classes.push_back("KZ_Virtual<" + type + ">");
   };
 #define REFERENCED_TYPE(KIND, ID_CLASS, CLASS, ...) withWrappers(#__VA_ARGS__);
-#include "frame/referenced_types.def"
+#include "library/referenced_types.def"
 #define PORT_TYPE(NAME) classes.push_back("KZ_MULTIPORT<KZ_" #NAME ">");
-#include "frame/port_types.def"
+#include "library/port_types.def"
 #define LIBRARY_TYPE(NAME, KIND) KZ_IF_STRUCTURE_##KIND(classes.push_back("KZ_GLOBALSTRUCTUREREFNAME<KZ_" #NAME ">");)
-#include "frame/library_types.def"
+#include "library/library_types.def"
 #undef LIBRARY_TYPE
 #define OPTIONS(...) #__VA_ARGS__
 #define KZ_PROC(NAME, NIN, NOUT, NDIMS, BASE, VER, LIBRARY, SYMBOL, LIST, OPTS, ...)                              \

@@ -1,7 +1,7 @@
 // The entry points of every type in the library's type table.
 #include "frame/entry_points.h"
-#include "frame/library_types.h"
+#include "library/library_types.h"
 
 #define LIBRARY_TYPE(NAME, KIND) TAVRELO_ENTRY_POINTS(NAME, KIND)
-#include "frame/library_types.def"
+#include "library/library_types.def"
 #undef LIBRARY_TYPE

@@ -1,4 +1,4 @@
-// The classes of the types listed in frame/library_types.def.
+// The classes of the types listed in library/library_types.def.
 #pragma once
 #include "analysis/assay.h"
 #include "analysis/blend.h"

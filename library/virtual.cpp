@@ -4,9 +4,8 @@
 
 #include "frame/arrays.h"
 #include "frame/default_object.h"
-#include "frame/library_types.h"
-#include "frame/multiport.h"
-#include "frame/port_types.h"
+#include "library/companions.h"
+#include "library/library_types.h"
 #include "types/parameter_types.h"
 #include "types/variable_types.h"
 
@@ -29,4 +28,4 @@ const char* KZ_Virtual<T>::VirtualBaseType() {
 }
 
 #define REFERENCED_TYPE(KIND, ID_CLASS, CLASS, ...) template class KZ_Virtual<__VA_ARGS__>;
-#include "frame/referenced_types.def"
+#include "library/referenced_types.def"

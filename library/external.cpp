@@ -3,9 +3,8 @@
 #include "frame/external.h"
 
 #include "frame/arrays.h"
-#include "frame/library_types.h"
-#include "frame/multiport.h"
-#include "frame/port_types.h"
+#include "library/companions.h"
+#include "library/library_types.h"
 #include "types/parameter_types.h"
 #include "types/variable_types.h"
 
@@ -24,4 +23,4 @@ const char* KZ_External<T>::ExternalTypeName() {
 }
 
 #define REFERENCED_TYPE(KIND, ID_CLASS, CLASS, ...) template class KZ_External<__VA_ARGS__>;
-#include "frame/referenced_types.def"
+#include "library/referenced_types.def"

@@ -1,5 +1,5 @@
 // Kinds of the types that the reference wrappers are built over (the KIND
-// column of frame/referenced_types.def), and filters on them.
+// column of library/referenced_types.def), and filters on them.
 #pragma once
 
 enum class ReferencedKind { Variable, Parameter, Array, Port, Companion, Model, Stream, Structure };

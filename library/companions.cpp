@@ -1,7 +1,5 @@
 // The library's multiports, one per port type, and their companions.
-#include "frame/multiport.h"
-
-#include "frame/port_types.h"
+#include "library/companions.h"
 
 #define KZ_DEFINE_COMPANION(PREFIX, NAME)                                                   \
   KZ_KZ_##PREFIX##NAME::KZ_KZ_##PREFIX##NAME() = default;                                   \
@@ -15,4 +13,4 @@
   KZ_DEFINE_COMPANION(MI, NAME)          \
   KZ_DEFINE_COMPANION(MO, NAME)          \
   KZ_DEFINE_COMPANION(MIO, NAME)
-#include "frame/port_types.def"
+#include "library/port_types.def"

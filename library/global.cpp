@@ -5,4 +5,4 @@
 #include "types/variable_types.h"
 
 #define GLOBAL(NAME) template class KZ_Global<KZ_##NAME>;
-#include "frame/global.def"
+#include "library/global.def"

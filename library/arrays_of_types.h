@@ -3,7 +3,7 @@
 //
 // KZ_EVERY_<KIND>_TYPE(X) applies X(NAME) to every type of the kind, whether
 // or not its class exists yet; the types whose classes exist are those entered
-// in frame/port_types.def and frame/library_types.def.
+// in library/port_types.def and library/library_types.def.
 // KZ_ARRAYS_OF_<NAME>(A) applies A(SHAPE, NAME) to each array shape the
 // library builds over the type; those arrays exist once the type is entered.
 #pragma once

@@ -3,14 +3,14 @@
 #pragma once
 #include <iterator>
 
-#include "frame/arrays_of_types.h"
-#include "frame/referenced_kinds.h"
+#include "library/arrays_of_types.h"
+#include "library/referenced_kinds.h"
 
 namespace reference_counts {
 
 inline constexpr ReferencedKind kReferencedKinds[] = {
 #define REFERENCED_TYPE(KIND, ...) ReferencedKind::KIND,
-#include "frame/referenced_types.def"
+#include "library/referenced_types.def"
 };
 
 constexpr int Count(ReferencedKind kind) {
@@ -26,7 +26,7 @@ inline constexpr int kCompanions = Count(ReferencedKind::Companion);
 inline constexpr int kGlobalStructureReferences = Count(ReferencedKind::Structure);
 inline constexpr int kGlobals = 0
 #define GLOBAL(NAME) +1
-#include "frame/global.def"
+#include "library/global.def"
     ;
 
 // Once every type has entered its table.
@@ -38,7 +38,7 @@ inline constexpr int kStreamTypeTarget = 0 KZ_EVERY_STREAM_TYPE(KZ_COUNT_ONE);
 inline constexpr int kStructureTypeTarget = 0 KZ_EVERY_STRUCTURE_TYPE(KZ_COUNT_ONE);
 inline constexpr int kArrayTarget = 0
 #define ARRAY KZ_COUNT_ONE
-#include "frame/arrays.def"
+#include "library/arrays.def"
     KZ_EVERY_PORT_TYPE(KZ_COUNT_ARRAYS) KZ_EVERY_MODEL_TYPE(KZ_COUNT_ARRAYS)
         KZ_EVERY_STREAM_TYPE(KZ_COUNT_ARRAYS) KZ_EVERY_STRUCTURE_TYPE(KZ_COUNT_ARRAYS);
 #undef KZ_COUNT_ONE

@@ -1,4 +1,4 @@
-// The classes of the port types listed in frame/port_types.def.
+// The classes of the port types listed in library/port_types.def.
 #pragma once
 #include "types/exchange_port.h"
 #include "types/heat_port.h"
