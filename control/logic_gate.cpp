@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "reactions/counted_range.h"
+#include "types/counted_range.h"
 
 namespace {
 // The gate types as LOGICGA names them, in KZ_LOGICGATE::Gate order.

@@ -6,7 +6,7 @@
 
 #include "kz_diagnostic.h"
 #include "properties/skipped_data.h"
-#include "reactions/data_access.h"
+#include "types/data_access.h"
 
 namespace {
 constexpr int kLeastCount = 1, kMostCount = 32767;

@@ -6,8 +6,8 @@
 // ADSCOMPDRVFORCETERM, CONCUSER, ADSEXPRESS and ADSSCALE are read; Record
 // holds the adsorption-term members (reactions/adsorption_terms.h).
 #pragma once
-#include "reactions/data_access.h"
 #include "reactions/reaction_equation_shapes.h"
+#include "types/data_access.h"
 
 // Notes what the statements would read that the record or the component
 // list lacks: a term's four coefficients or its ADSPARAM, or an adsorbing

@@ -12,9 +12,9 @@
 #pragma once
 #include "frame/arrays.h"
 #include "reactions/adsparam.h"
-#include "reactions/counted_range.h"
-#include "reactions/data_access.h"
 #include "types/assigner.h"
+#include "types/counted_range.h"
+#include "types/data_access.h"
 
 #define KZ_ADSORPTION_TERM_MEMBERS(M)                                                                   \
   M(KADSCOEF, KZ_ARRAY_II<KZ_REALVARIABLE>, "Coef for calculating adsorption constants for each adsorption term") \

@@ -1,6 +1,6 @@
 #include "reactions/adsparam.h"
 
-#include "reactions/data_access.h"
+#include "types/data_access.h"
 
 const char* KZ_ADSPARAM::KZ_ContainerId() { return "Structure ADSPARAM\tV7.2"; }
 

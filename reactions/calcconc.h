@@ -3,8 +3,8 @@
 // composition and molar weight equal the holder's for that phase.
 #pragma once
 #include "frame/external.h"
-#include "reactions/data_access.h"
 #include "reactions/mf2conc.h"
+#include "types/data_access.h"
 
 #define KZ_CALCCONC_MEMBERS(M)                                  \
   M(DRVFORCE, KZ_External<KZ_ARRAY_I<KZ_MF2CONC>>)              \

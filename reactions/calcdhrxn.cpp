@@ -1,8 +1,8 @@
 #include "reactions/calcdhrxn.h"
 
-#include "reactions/data_access.h"
 #include "reactions/names_configuration.h"
 #include "reactions/reaction_terms.h"
+#include "types/data_access.h"
 
 const char* KZ_CALCDHRXN::KZ_ContainerId() { return "Model CALCDHRXN\tV7.2"; }
 

@@ -9,8 +9,8 @@
 #include "frame/external.h"
 #include "frame/global.h"
 #include "frame/global_structure.h"
-#include "reactions/data_access.h"
 #include "reactions/zovrxncfg.h"
+#include "types/data_access.h"
 
 #define KZ_CALCDHRXN_MEMBERS(M)                                                                                   \
   M(C_TO_K, KZ_Global<KZ_REALPARAMETER>)                                                                         \

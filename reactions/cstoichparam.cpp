@@ -1,6 +1,6 @@
 #include "reactions/cstoichparam.h"
 
-#include "reactions/data_access.h"
+#include "types/data_access.h"
 
 const char* KZ_CSTOICHPARAM::KZ_ContainerId() { return "Structure CSTOICHPARAM\tV7.2"; }
 

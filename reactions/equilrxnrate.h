@@ -8,8 +8,8 @@
 // relaxes towards it otherwise, as the host's solution mode says.
 #pragma once
 #include "reactions/calckeq.h"
-#include "reactions/data_access.h"
 #include "reactions/reaction_terms.h"
+#include "types/data_access.h"
 
 #define KZ_EQUILRXNRATE_MEMBERS(M)                                                                    \
   M(CLSDIST, KZ_External<KZ_ARRAY_I<KZ_ZOVCLSDISTUNION>>)                                             \

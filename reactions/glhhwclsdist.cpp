@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "reactions/adsorption_assignments.h"
-#include "reactions/counted_range.h"
+#include "types/counted_range.h"
 
 const char* KZ_GLHHWCLSDIST::KZ_ContainerId() { return "Model GLHHWCLSDIST\tV7.2"; }
 

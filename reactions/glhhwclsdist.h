@@ -10,11 +10,11 @@
 #include "frame/external.h"
 #include "frame/global.h"
 #include "frame/global_structure.h"
-#include "reactions/data_access.h"
 #include "reactions/mf2conc.h"
 #include "reactions/reaction_references.h"
 #include "reactions/zovrxncfg.h"
 #include "reactions/zovrxncfgmodel.h"
+#include "types/data_access.h"
 #include "types/protocol.h"
 #include "types/variable_types.h"
 

@@ -13,13 +13,13 @@
 #include "frame/global.h"
 #include "frame/global_structure.h"
 #include "reactions/calckeq.h"
-#include "reactions/data_access.h"
 #include "reactions/mf2conc.h"
 #include "reactions/names_configuration.h"
 #include "reactions/reaction_references.h"
 #include "reactions/zovclsdistunion.h"
 #include "reactions/zovrxncfg.h"
 #include "reactions/zovrxncfgmodel.h"
+#include "types/data_access.h"
 #include "types/protocol.h"
 
 #define KZ_RATE_LAW_REFERENCES(M)                                           \

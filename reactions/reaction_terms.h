@@ -2,13 +2,13 @@
 // the configuration: its record, the stoichiometric coefficient of a
 // component in the reaction's phase, its reactants and products together,
 // and the path by which its equilibrium constant is computed. Lookups answer
-// null where the configuration lacks the element (reactions/data_access.h);
+// null where the configuration lacks the element (types/data_access.h);
 // readers are an assigner or either equation walker.
 #pragma once
-#include "reactions/data_access.h"
 #include "frame/global_structure.h"
 #include "reactions/zovrxncfg.h"
 #include "reactions/zovrxncfgmodel.h"
+#include "types/data_access.h"
 #include "types/protocol.h"
 
 // How the equilibrium constant of a reaction is computed: by its four-coefficient

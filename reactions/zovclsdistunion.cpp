@@ -1,7 +1,7 @@
 #include "reactions/zovclsdistunion.h"
 
-#include "reactions/counted_range.h"
 #include "reactions/reaction_terms.h"
+#include "types/counted_range.h"
 
 const char* KZ_ZOVCLSDISTUNION::KZ_ContainerId() { return "Model ZOVCLSDISTUNION\tV7.2"; }
 

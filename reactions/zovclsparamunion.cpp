@@ -1,6 +1,6 @@
 #include "reactions/zovclsparamunion.h"
 
-#include "reactions/counted_range.h"
+#include "types/counted_range.h"
 
 const char* KZ_ZOVCLSPARAMUNION::KZ_ContainerId() { return "Structure ZOVCLSPARAMUNION\tV7.2"; }
 

@@ -1,8 +1,8 @@
 #include "reactions/zovrxnbasecfg.h"
 
 #include "frame/value_helpers.h"
-#include "reactions/counted_range.h"
-#include "reactions/data_access.h"
+#include "types/counted_range.h"
+#include "types/data_access.h"
 
 const char* KZ_ZOVRXNBASECFG::KZ_ContainerId() { return "Structure ZOVRXNBASECFG\tV7.2"; }
 

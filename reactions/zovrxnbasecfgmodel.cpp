@@ -1,7 +1,7 @@
 #include "reactions/zovrxnbasecfgmodel.h"
 
-#include "reactions/data_access.h"
 #include "reactions/names_configuration.h"
+#include "types/data_access.h"
 
 const char* KZ_ZOVRXNBASECFGMODEL::KZ_ContainerId() { return "Model ZOVRXNBASECFGMODEL\tV7.2"; }
 

@@ -1,8 +1,8 @@
 #include "reactions/zovrxnbasemodel.h"
 
 #include "frame/value_helpers.h"
-#include "reactions/data_access.h"
 #include "reactions/names_configuration.h"
+#include "types/data_access.h"
 
 const char* KZ_ZOVRXNBASEMODEL::KZ_ContainerId() { return "Model ZOVRXNBASEMODEL\tV7.2"; }
 

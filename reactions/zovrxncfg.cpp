@@ -1,7 +1,7 @@
 #include "reactions/zovrxncfg.h"
 
 #include "frame/value_helpers.h"
-#include "reactions/data_access.h"
+#include "types/data_access.h"
 
 const char* KZ_ZOVRXNCFG::KZ_ContainerId() { return "Structure ZOVRXNCFG\tV7.2"; }
 

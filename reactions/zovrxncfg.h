@@ -7,7 +7,7 @@
 //
 // The data is completed over several runs: a union creates its rate-law
 // record in its own assignments, which run after these. What a run cannot
-// read yet is skipped (reactions/data_access.h); a later run completes it.
+// read yet is skipped (types/data_access.h); a later run completes it.
 #pragma once
 #include "reactions/zovclsparamunion.h"
 #include "reactions/zovrxnbasecfg.h"

@@ -1,8 +1,8 @@
 #include "reactions/zovrxncfgmodel.h"
 
-#include "reactions/data_access.h"
 #include "reactions/names_configuration.h"
 #include "streams/stream_shapes.h"
+#include "types/data_access.h"
 
 using stream_shapes::Equal;
 

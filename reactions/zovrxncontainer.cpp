@@ -1,7 +1,7 @@
 #include "reactions/zovrxncontainer.h"
 
-#include "reactions/counted_range.h"
 #include "reactions/rate_model_links.h"
+#include "types/counted_range.h"
 
 const char* KZ_ZOVRXNCONTAINER::KZ_ContainerId() { return "Model ZOVRXNCONTAINER\tV7.2"; }
 

@@ -2,10 +2,10 @@
 
 #include "frame/value_helpers.h"
 #include "reactions/configuration_model_of.h"
-#include "reactions/data_access.h"
 #include "reactions/names_configuration.h"
 #include "reactions/reaction_terms.h"
 #include "streams/stream_shapes.h"
+#include "types/data_access.h"
 
 const char* KZ_ZOVRXNDISTUNION::KZ_ContainerId() { return "Model ZOVRXNDISTUNION\tV7.2"; }
 

@@ -1,8 +1,8 @@
 #include "reactions/zovrxnparamunion.h"
 
 #include "frame/value_helpers.h"
-#include "reactions/data_access.h"
 #include "reactions/pressure_units.h"
+#include "types/data_access.h"
 
 namespace {
 // A rate unit and the size of one unit in kmol/(m3 s) or kmol/(kg s).

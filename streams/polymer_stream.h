@@ -31,10 +31,10 @@
 //   polymer_stream_moment_links.cpp        405-433 mass-based moments and their links
 #pragma once
 #include "frame/value_helpers.h"
-#include "reactions/counted_range.h"
 #include "streams/polymer_stream_attributes.h"
 #include "streams/polymer_stream_conventional.h"
 #include "streams/polymer_stream_globals.h"
+#include "types/counted_range.h"
 #include "types/polymer_ports.h"
 #include "types/protocol.h"
 #include "types/scripts.h"

@@ -7,9 +7,9 @@
 #include <cstdio>
 
 #include "kz_diagnostic.h"
-#include "reactions/data_access.h"
 #include "streams/polymer_stream.h"
 #include "streams/polymer_stream_attribute_rows.h"
+#include "types/data_access.h"
 
 using polymer_stream::CatalystFlows;
 using polymer_stream::CatalystSiteFractions;

@@ -4,9 +4,9 @@
 // over the sites when the stream has any. Those rows read the inlet's
 // attribute and its scale, which a selection without the attribute lacks:
 // they are not sent then, and the counting pass reports it.
-#include "reactions/data_access.h"
 #include "streams/polymer_stream.h"
 #include "streams/polymer_stream_shapes.h"
+#include "types/data_access.h"
 
 using polymer_stream::Holds;
 

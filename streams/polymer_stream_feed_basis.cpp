@@ -13,9 +13,9 @@
 // counting pass reports it.
 #include "analysis/assay.h"
 #include "analysis/blend.h"
-#include "reactions/data_access.h"
 #include "streams/polymer_stream.h"
 #include "streams/polymer_stream_shapes.h"
+#include "types/data_access.h"
 
 using polymer_stream::Common;
 using polymer_stream::Equal;

@@ -10,9 +10,9 @@
 #include "properties/liquid.h"
 #include "properties/liquid_water.h"
 #include "properties/vapor.h"
-#include "reactions/data_access.h"
 #include "streams/polymer_stream.h"
 #include "streams/polymer_stream_attribute_rows.h"
+#include "types/data_access.h"
 
 using polymer_stream::Common;
 using polymer_stream::Equal;

@@ -7,8 +7,8 @@
 #include <climits>
 
 #include "properties/skipped_data.h"
-#include "reactions/data_access.h"
 #include "streams/polymer_stream.h"
+#include "types/data_access.h"
 
 namespace {
 // The attribute names in the order of their scale statements (149 onwards),

@@ -11,8 +11,8 @@
 #include "properties/liquid_water.h"
 #include "properties/skipped_data.h"
 #include "properties/vapor.h"
-#include "reactions/data_access.h"
 #include "streams/polymer_stream.h"
+#include "types/data_access.h"
 
 namespace {
 // Element 1 of a phase sub-model, where the pass's index set made it, is

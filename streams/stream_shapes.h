@@ -10,7 +10,7 @@
 #include "procedures/declarations.h"
 #include "properties/conventions.h"
 #include "properties/skipped_data.h"
-#include "reactions/data_access.h"
+#include "types/data_access.h"
 #include "types/protocol.h"
 
 namespace stream_shapes {

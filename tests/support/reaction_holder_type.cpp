@@ -1,8 +1,8 @@
 #include "support/reaction_holder_type.h"
 
-#include "reactions/data_access.h"
 #include "reactions/names_configuration.h"
 #include "reactions/reaction_terms.h"
+#include "types/data_access.h"
 
 const char* KZ_TESTREACTOR::KZ_ContainerId() { return "Model TESTREACTOR\tV7.2"; }
 

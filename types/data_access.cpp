@@ -1,4 +1,4 @@
-#include "reactions/data_access.h"
+#include "types/data_access.h"
 
 #include <cstdarg>
 #include <cstdio>

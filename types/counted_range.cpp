@@ -1,7 +1,7 @@
-#include "reactions/counted_range.h"
+#include "types/counted_range.h"
 
 #include "kz_diagnostic.h"
-#include "reactions/data_access.h"
+#include "types/data_access.h"
 
 KZ_IntSetValue CountedRange(int count, const KZ_Type& owner, const char* member, bool report) {
   if (count <= kMaxCountedElements) return KZ_IntSetValue(1, count);

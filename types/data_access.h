@@ -1,11 +1,12 @@
-// Lookups of the reaction framework's types, shared by its structures, rate
-// laws and models. The reaction data is given by the user piece by piece and
-// completed over several runs of the assignments, so an element that a
-// statement reads may be missing: a reaction name outside RXNSET, a class
-// outside CLSSET, a parameter record that its union has not created yet, a
-// stoichiometry entry not given. Statements look elements up with Element
-// instead of the array's element operator (which stops the process), skip
-// what they cannot form, and note the inconsistency in a DataCheck.
+// Lookups of data that may be incomplete, shared by the reaction framework's
+// structures, rate laws and models, the streams and the control blocks. The
+// reaction data is given by the user piece by piece and completed over
+// several runs of the assignments, so an element that a statement reads may
+// be missing: a reaction name outside RXNSET, a class outside CLSSET, a
+// parameter record that its union has not created yet, a stoichiometry entry
+// not given. Statements look elements up with Element instead of the array's
+// element operator (which stops the process), skip what they cannot form, and
+// note the inconsistency in a DataCheck.
 //
 //   Element(array, index...)  the element, or null when the array has none
 //   DataCheck check(*this);   notes inconsistencies while the statements run
