@@ -1,7 +1,7 @@
 #include "control/signal_selector.h"
 
-#include "properties/skipped_data.h"
 #include "types/counted_range.h"
+#include "types/skipped_data.h"
 
 const char* KZ_SIGNALSELECTOR::KZ_ContainerId() { return "Model SIGNALSELECTOR\tV7.2"; }
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "kz_diagnostic.h"
-#include "properties/skipped_data.h"
 #include "types/data_access.h"
+#include "types/skipped_data.h"
 
 namespace {
 constexpr int kLeastCount = 1, kMostCount = 32767;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "frame/value_helpers.h"
-#include "properties/skipped_data.h"
+#include "types/skipped_data.h"
 
 const char* KZ_CHEMISTRY::KZ_ContainerId() { return "Structure CHEMISTRY\tV7.2"; }
 

@@ -15,7 +15,7 @@
 
 #include "frame/value_helpers.h"
 #include "properties/conventions.h"
-#include "properties/skipped_data.h"
+#include "types/skipped_data.h"
 
 namespace eflash_detail {
 inline KZ_IntSetValue Single(int r) { return KZ_IntSetValue(r, r); }

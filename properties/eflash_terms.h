@@ -6,7 +6,7 @@
 
 #include "properties/chemistry.h"
 #include "properties/conventions.h"
-#include "properties/skipped_data.h"
+#include "types/skipped_data.h"
 
 // The identifiers of the vapour's property calls: enthalpy, entropy,
 // density, molar weight.

@@ -13,12 +13,12 @@
 #include "frame/value_helpers.h"
 #include "frame/virtual.h"
 #include "procedures/declarations.h"
-#include "properties/skipped_data.h"
 #include "reactions/reaction_terms.h"
 #include "reactions/zovrxnbasemodel.h"
 #include "streams/stream_shapes.h"
 #include "types/counted_range.h"
 #include "types/data_access.h"
+#include "types/skipped_data.h"
 
 // The sub-model in a member: the member itself, or the model that fills a
 // replaceable member, null while the slot is empty or holds another kind.

@@ -1,11 +1,11 @@
 #include "reactions/zovrxnmodel.h"
 
-#include "properties/skipped_data.h"
 #include "reactions/configuration_model_of.h"
 #include "reactions/names_configuration.h"
 #include "reactions/reaction_terms.h"
 #include "streams/stream_shapes.h"
 #include "types/data_access.h"
+#include "types/skipped_data.h"
 
 const char* KZ_ZOVRXNMODEL::KZ_ContainerId() { return "Model ZOVRXNMODEL\tV7.2"; }
 

@@ -8,10 +8,10 @@
 // passes alike (the counting pass says so once, at the start of the
 // attribute equations).
 #pragma once
-#include "properties/skipped_data.h"
 #include "streams/polymer_stream.h"
 #include "streams/polymer_stream_shapes.h"
 #include "streams/polymer_stream_terms.h"
+#include "types/skipped_data.h"
 
 namespace polymer_stream {
 

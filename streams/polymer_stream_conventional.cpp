@@ -8,9 +8,9 @@
 #include "properties/flash3.h"
 #include "properties/free_water_flash.h"
 #include "properties/liquid_water.h"
-#include "properties/skipped_data.h"
 #include "streams/polymer_stream.h"
 #include "types/data_access.h"
+#include "types/skipped_data.h"
 
 namespace {
 // Element 1 of a conditional sub-model, where the pass's index set made it,

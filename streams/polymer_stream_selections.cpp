@@ -6,9 +6,9 @@
 #include <cmath>
 #include <climits>
 
-#include "properties/skipped_data.h"
 #include "streams/polymer_stream.h"
 #include "types/data_access.h"
+#include "types/skipped_data.h"
 
 namespace {
 // The attribute names in the order of their scale statements (149 onwards),

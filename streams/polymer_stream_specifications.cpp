@@ -9,10 +9,10 @@
 #include "properties/free_water_flash.h"
 #include "properties/liquid.h"
 #include "properties/liquid_water.h"
-#include "properties/skipped_data.h"
 #include "properties/vapor.h"
 #include "streams/polymer_stream.h"
 #include "types/data_access.h"
+#include "types/skipped_data.h"
 
 namespace {
 // Element 1 of a phase sub-model, where the pass's index set made it, is

@@ -1,7 +1,7 @@
 // The distinct points of the polymer stream's molecular-weight distribution.
-#include "properties/skipped_data.h"
 #include "streams/polymer_stream.h"
 #include "types/data_access.h"
+#include "types/skipped_data.h"
 
 // RARRAY(k) over the points, duplicates collapsing. A point whose element is
 // not there yet (RARRAY read before its index set is made) adds nothing.

@@ -9,9 +9,9 @@
 #include "kz_varparam.h"
 #include "procedures/declarations.h"
 #include "properties/conventions.h"
-#include "properties/skipped_data.h"
 #include "types/data_access.h"
 #include "types/protocol.h"
+#include "types/skipped_data.h"
 
 namespace stream_shapes {
 

@@ -1,4 +1,4 @@
-#include "properties/skipped_data.h"
+#include "types/skipped_data.h"
 
 #include <cstdarg>
 #include <cstdio>
