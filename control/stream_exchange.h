@@ -3,7 +3,7 @@
 // units of the outgoing side, and one per component that both sides carry.
 #pragma once
 #include "kz_model.h"
-#include "streams/stream_shapes.h"
+#include "types/equation_shapes.h"
 
 // outgoing = factor * incoming + offset
 struct UnitConversion {
@@ -50,6 +50,6 @@ void ExchangeEquations(Walk& w, From& from, To& to, UnitConversion ExchangedQuan
       w.Var(*outgoing[k]);
     });
   }
-  w.ForS(stream_shapes::Common(w, *from.ComponentList(), *to.ComponentList()),
-         [&](KZ_StringSetIter& i) { stream_shapes::Equal(w, 6, 6, from.Z(w.Val(i)), to.Z(w.Val(i))); });
+  w.ForS(Common(w, *from.ComponentList(), *to.ComponentList()),
+         [&](KZ_StringSetIter& i) { Equal(w, 6, 6, from.Z(w.Val(i)), to.Z(w.Val(i))); });
 }

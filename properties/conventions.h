@@ -54,7 +54,7 @@
 //   SmoothedComplementaritySquared(w, 5, "Salt_Factor", SFACTOR(i), SF(i), STOL)
 //                                     the same with sqr(tol) in place of tol
 //   PhaseFactorCall(w, 3, "Equilibrium3", id, LF, LFACTOR, ZFACTOR) KZProc_PPHASEFAC, flag 0
-//   FactorIsOne(w, 3, "Equilibrium5", ZFACTOR)                     ZFACTOR = 1, as -1 + ZFACTOR
+//   IsOne(w, 3, "Equilibrium5", ZFACTOR)                            ZFACTOR = 1, as -1 + ZFACTOR
 //   MixtureDensity(w, 81, 88, RHO, LF1, RHOL1, RHOL2)
 //                                     1 = RHO * (LF1 / RHOL1 + (1 - LF1) / RHOL2)
 //   MixtureDensity(w, 81, 96, RHO, VF, RHOV, LF1, RHOL1, RHOL2)
@@ -71,6 +71,7 @@
 
 #include "frame/value_helpers.h"
 #include "procedures/declarations.h"
+#include "types/equation_shapes.h"
 #include "types/protocol.h"
 
 // ---- assignments
@@ -302,15 +303,6 @@ template <class Walk, class Name>
 void PhaseFactorCall(Walk& w, int block, Name name, int callId, KZ_VarParam& fraction, KZ_VarParam& factor,
                      KZ_VarParam& zfactor) {
   w.Call(Decl<KZProc_PPHASEFAC>, block, name, callId, 0, nullptr, fraction, factor, zfactor);
-}
-
-template <class Walk, class Name>
-void FactorIsOne(Walk& w, int block, Name name, KZ_VarParam& zfactor) {
-  w.Eq(block, name, [&] {
-    w.Op(opPlus);
-    w.Real(-1.0);
-    w.Var(zfactor);
-  });
 }
 
 template <class Walk, class Name>

@@ -13,7 +13,7 @@ void EflashSaltPhases(M& m, Walk& w, const EflashSites& sites) {
   using namespace eflash_detail;
   KZ_COMPONENTLISTNAME* list = m.ComponentList();
   if (SwitchIs(w, m.FLASHBASIS, "Equation")) {
-    FactorIsOne(w, 5, sites.factorIsOne, m.ZFACTOR);
+    IsOne(w, 5, sites.factorIsOne, m.ZFACTOR);
     w.ForI(w.Val(m.NSRXN), [&](KZ_IntegerSetIter& i) {
       const int k = w.Val(i);
       PhaseFactorCall(w, 5, sites.saltFactor, sites.saltFactorCall, m.SF(k), m.SFACTOR(k), m.ZFACTOR);
@@ -30,7 +30,7 @@ void EflashSaltPhases(M& m, Walk& w, const EflashSites& sites) {
       const char* c = w.Val(j);
       KZ_CHEMISTRY& chemistry = *m.CHEM;
       if (IsSalt(w, chemistry, c) && SaltReactionOf(w, chemistry, c) == k)
-        FactorIsOne(w, 5, "Salt_comp_one", m.W(k, c));
+        IsOne(w, 5, "Salt_comp_one", m.W(k, c));
       else
         w.Eq(5, "Salt_comp_zero", [&] {
           w.Op(opUnaryPlus);

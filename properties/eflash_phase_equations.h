@@ -42,7 +42,7 @@ void EflashBalances(M& m, Walk& w) {
       w.Var(m.HT);
     });
   }
-  FactorIsOne(w, 3, "True_Fix", m.TF);
+  IsOne(w, 3, "True_Fix", m.TF);
 }
 
 // Statements 5 to 14: the true flow over the vapour, the liquid and the salt

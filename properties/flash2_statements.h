@@ -111,7 +111,7 @@ template <class M, class Walk>
 void Flash2PhaseFactorCalls(M& m, Walk& w, int liquidId, int vapourId, int block) {
   PhaseFactorCall(w, block, "Equilibrium3", liquidId, Ref(m.LF), m.LFACTOR, m.ZFACTOR);
   PhaseFactorCall(w, block, "Equilibrium4", vapourId, Ref(m.VF), m.VFACTOR, m.ZFACTOR);
-  FactorIsOne(w, block, "Equilibrium5", m.ZFACTOR);
+  IsOne(w, block, "Equilibrium5", m.ZFACTOR);
 }
 
 // The vapour's properties and both molar weights, then the liquid's

@@ -147,7 +147,7 @@ class Flash3Statements {
       PhaseFactorCall(w, kBlock, s.name, s.id, Ref(L::LF(m)), L::FACTOR(m), m.ZFACTOR);
     });
     PhaseFactorCall(w, kBlock, Site(vapour).name, Site(vapour).id, Ref(m.VF), m.VFACTOR, m.ZFACTOR);
-    FactorIsOne(w, kBlock, Site(one).name, m.ZFACTOR);
+    IsOne(w, kBlock, Site(one).name, m.ZFACTOR);
   }
 
   // ---- the stability check and the local parameter set

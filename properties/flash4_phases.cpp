@@ -17,7 +17,7 @@ void KZ_PROPS_FLASH4::VapourAndLiquids(Walk& w) {
   PhaseFactorCall(w, 4, "Equilibrium5", 89037616, Ref(LF1), L1FACTOR, ZFACTOR);
   PhaseFactorCall(w, 5, "Equilibrium6", 89038200, Ref(LF2), L2FACTOR, ZFACTOR);
   PhaseFactorCall(w, 6, "Equilibrium7", 89038752, Ref(VF), VFACTOR, ZFACTOR);
-  FactorIsOne(w, 7, "Equilibrium8", ZFACTOR);
+  IsOne(w, 7, "Equilibrium8", ZFACTOR);
   const int damping = DampingFlag(w, *this);
   LocalFlash3Parameters(w, *this, 8, "Loc_flash3_par", damping == 0 ? 89041560 : 89044136, damping);
 

@@ -118,7 +118,7 @@ void PhaseFactorCalls(M& m, Walk& w, int block, const PhaseFactorIds& ids) {
   PhaseFactorCall(w, block, "Equilibrium5", ids.liquid1, Ref(m.LF1), m.L1FACTOR, m.ZFACTOR);
   PhaseFactorCall(w, block, "Equilibrium6", ids.liquid2, Ref(m.LF2), m.L2FACTOR, m.ZFACTOR);
   PhaseFactorCall(w, block, "Equilibrium7", ids.vapour, Ref(m.VF), m.VFACTOR, m.ZFACTOR);
-  FactorIsOne(w, block, "Equilibrium8", m.ZFACTOR);
+  IsOne(w, block, "Equilibrium8", m.ZFACTOR);
 }
 
 // The open-equation bases: the enthalpy and component balances, the relaxed

@@ -91,7 +91,7 @@ void LiquidWaterEquations(M& m, Walk& w, const LiquidWaterCallIds& ids) {
   } else {
     PhaseFactorCall(w, 7, "Equilibrium3", ids.equilibrium3, Ref(m.LF1), m.L1FACTOR, m.ZFACTOR);
     PhaseFactorCall(w, 7, "Equilibrium4", ids.equilibrium4, Ref(m.LF2), m.L2FACTOR, m.ZFACTOR);
-    FactorIsOne(w, 7, "Equilibrium5", m.ZFACTOR);
+    IsOne(w, 7, "Equilibrium5", m.ZFACTOR);
   }
   w.ForS(NonWaterComponents(w, m), [&](KZ_StringSetIter& i) {
     w.Eq(8, "FW_constraint", [&] { w.Op(opUnaryPlus); w.Var(Ref(m.X2)(w.Val(i))); });

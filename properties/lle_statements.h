@@ -107,7 +107,7 @@ class LleStatements {
     } else {
       PhaseFactorCall(w, 6, "Equilibrium3", ids_.equilibrium3, Ref(m.LF1), m.L1FACTOR, m.ZFACTOR);
       PhaseFactorCall(w, 6, "Equilibrium4", ids_.equilibrium4, Ref(m.LF2), m.L2FACTOR, m.ZFACTOR);
-      FactorIsOne(w, 6, "Equilibrium5", m.ZFACTOR);
+      IsOne(w, 6, "Equilibrium5", m.ZFACTOR);
     }
     if (RigorousMode(w, m))
       RigorousProperties();

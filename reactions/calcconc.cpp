@@ -1,8 +1,6 @@
 #include "reactions/calcconc.h"
 
-#include "streams/stream_shapes.h"
-
-using stream_shapes::Equal;
+#include "types/equation_shapes.h"
 
 const char* KZ_CALCCONC::KZ_ContainerId() { return "Model CALCCONC\tV7.2"; }
 

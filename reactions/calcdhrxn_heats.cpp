@@ -6,9 +6,7 @@
 
 #include "procedures/declarations.h"
 #include "reactions/reaction_equation_shapes.h"
-#include "streams/stream_shapes.h"
-
-using stream_shapes::Equal;
+#include "types/equation_shapes.h"
 
 namespace {
 // The property routines' enthalpies of the reactant and product mixtures at

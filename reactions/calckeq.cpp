@@ -4,9 +4,7 @@
 #include "procedures/declarations.h"
 #include "reactions/names_configuration.h"
 #include "reactions/reaction_terms.h"
-#include "streams/stream_shapes.h"
-
-using stream_shapes::Equal;
+#include "types/equation_shapes.h"
 
 const char* KZ_CALCKEQ::KZ_ContainerId() { return "Model CALCKEQ\tV7.2"; }
 

@@ -3,9 +3,7 @@
 #include "procedures/declarations.h"
 #include "reactions/configuration_model_of.h"
 #include "reactions/equilrxnrate.h"
-#include "streams/stream_shapes.h"
-
-using stream_shapes::Equal;
+#include "types/equation_shapes.h"
 
 namespace {
 // Whether the class asks for distinct steady-state and dynamic equations.

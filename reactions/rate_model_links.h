@@ -15,9 +15,9 @@
 #include "procedures/declarations.h"
 #include "reactions/reaction_terms.h"
 #include "reactions/zovrxnbasemodel.h"
-#include "streams/stream_shapes.h"
 #include "types/counted_range.h"
 #include "types/data_access.h"
+#include "types/equation_shapes.h"
 #include "types/skipped_data.h"
 
 // The sub-model in a member: the member itself, or the model that fills a
@@ -68,9 +68,6 @@ template <class M>
 void NameConfigurationModel(M& m, Assigner& a, int ordinal) {
   if (auto* cfgm = OnlyConfigurationModel(m)) NameConfiguration(a, ordinal, m.IRXNCFG, cfgm->IRXNCFG);
 }
-
-using stream_shapes::Common;
-using stream_shapes::Equal;
 
 // KZ_Eqn<statement> in `block`, left = right, where both elements exist;
 // else noted as a reaction model without that element for PHASE.

@@ -1,10 +1,8 @@
 #include "reactions/zovrxncfgmodel.h"
 
 #include "reactions/names_configuration.h"
-#include "streams/stream_shapes.h"
 #include "types/data_access.h"
-
-using stream_shapes::Equal;
+#include "types/equation_shapes.h"
 
 const char* KZ_ZOVRXNCFGMODEL::KZ_ContainerId() { return "Model ZOVRXNCFGMODEL\tV7.2"; }
 

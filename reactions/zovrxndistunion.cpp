@@ -4,8 +4,8 @@
 #include "reactions/configuration_model_of.h"
 #include "reactions/names_configuration.h"
 #include "reactions/reaction_terms.h"
-#include "streams/stream_shapes.h"
 #include "types/data_access.h"
+#include "types/equation_shapes.h"
 
 const char* KZ_ZOVRXNDISTUNION::KZ_ContainerId() { return "Model ZOVRXNDISTUNION\tV7.2"; }
 
@@ -76,7 +76,7 @@ void KZ_ZOVRXNDISTUNION::Statements(Assigner& a) {
   else
     a.Set(6, RXNCLASS, "");
   if (KZ_STRINGPARAMETER* status = record ? Ref(RXNSTATUS).Find(irxn) : nullptr) {
-    const KZ_SetValue present = stream_shapes::Common(a, record->RXNCOMPS, *ComponentList());
+    const KZ_SetValue present = Common(a, record->RXNCOMPS, *ComponentList());
     if (ValueSetSize(present) == ValueSetSize(a.Val(record->RXNCOMPS)))
       a.Set(7, *status, "On");
     else

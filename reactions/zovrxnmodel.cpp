@@ -3,8 +3,8 @@
 #include "reactions/configuration_model_of.h"
 #include "reactions/names_configuration.h"
 #include "reactions/reaction_terms.h"
-#include "streams/stream_shapes.h"
 #include "types/data_access.h"
+#include "types/equation_shapes.h"
 #include "types/skipped_data.h"
 
 const char* KZ_ZOVRXNMODEL::KZ_ContainerId() { return "Model ZOVRXNMODEL\tV7.2"; }
@@ -66,7 +66,7 @@ void KZ_ZOVRXNMODEL::EquationSection(Walk& w) {
   if (!cfgm) return;
   KZ_ZOVRXNBASECFG& cfg = *IRXNCFG;
   KZ_COMPONENTLISTNAME& list = *ComponentList();
-  const KZ_SetValue weighed = stream_shapes::Common(w, *cfgm->ComponentList(), list);
+  const KZ_SetValue weighed = Common(w, *cfgm->ComponentList(), list);
   w.ForS(w.Val(cfg.ACTIVEPHASE), [&](KZ_StringSetIter& pi) {
     const char* p = w.Val(pi);
     w.Eq(1, 1, [&] {

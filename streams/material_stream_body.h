@@ -10,9 +10,6 @@
 
 namespace material_stream {
 
-using stream_shapes::Common;
-using stream_shapes::Equal;
-
 // The stream states its feed's specifications: its inlet is free, or the
 // stream is cut (tested in that order).
 template <class Reader>

@@ -15,8 +15,6 @@
 // reports it once.
 #include "streams/material_stream_body.h"
 
-using material_stream::Common;
-using material_stream::Equal;
 using material_stream::MassFractions;
 using material_stream::Normalised;
 using material_stream::OnStdVolumeBasis;

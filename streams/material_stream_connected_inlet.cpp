@@ -15,15 +15,12 @@
 // have no lower bound on their sums.
 #include "streams/material_stream_body.h"
 
-using material_stream::Common;
-using material_stream::Equal;
 using material_stream::Normalised;
 using material_stream::SpecifiesFeed;
 using material_stream::TrueFeed;
 using stream_shapes::BlendSum;
 using stream_shapes::EqualsProduct;
 using stream_shapes::FeedClose;
-using stream_shapes::IsOne;
 using stream_shapes::kMassFractions;
 using stream_shapes::kMoleFractions;
 using stream_shapes::ProductEquals;

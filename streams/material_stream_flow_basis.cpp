@@ -6,8 +6,6 @@
 // tie the true total flow F_T instead.
 #include "streams/material_stream_body.h"
 
-using material_stream::Common;
-using material_stream::Equal;
 using material_stream::MassFractions;
 using material_stream::OnStdVolumeBasis;
 using material_stream::SpecifiesFeed;

@@ -7,8 +7,6 @@
 // and the generation.
 #include "streams/material_stream_body.h"
 
-using material_stream::Common;
-using material_stream::Equal;
 using material_stream::SpecifiesFeed;
 using material_stream::TrueFeed;
 using stream_shapes::EqualsProduct;

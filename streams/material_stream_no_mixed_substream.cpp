@@ -3,7 +3,6 @@
 // its SLIP is 1.
 #include "streams/material_stream_body.h"
 
-using stream_shapes::IsOne;
 using stream_shapes::OutletAsInlet;
 
 template <class Walk>

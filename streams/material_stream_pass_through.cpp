@@ -6,8 +6,6 @@
 // in its forward and its reverse-flow members, whatever the options say.
 #include "streams/material_stream_body.h"
 
-using material_stream::Common;
-using material_stream::Equal;
 using stream_shapes::CutDifferences;
 using stream_shapes::OutletAsInlet;
 using stream_shapes::TornCopies;

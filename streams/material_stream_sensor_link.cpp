@@ -4,7 +4,6 @@
 #include "streams/material_stream.h"
 #include "streams/stream_shapes.h"
 
-using stream_shapes::Equal;
 using stream_shapes::Holds;
 
 template <class Walk>

@@ -16,8 +16,6 @@
 #include "streams/material_stream.h"
 #include "streams/stream_shapes.h"
 
-using stream_shapes::Common;
-using stream_shapes::Equal;
 using stream_shapes::Holds;
 
 template <class Walk>

@@ -13,8 +13,6 @@
 
 using polymer_stream::CatalystFlows;
 using polymer_stream::CatalystSiteFractions;
-using polymer_stream::Common;
-using polymer_stream::Equal;
 using polymer_stream::Infix;
 using polymer_stream::InitiatorFlows;
 using polymer_stream::MassFlowRows;

@@ -4,10 +4,8 @@
 #include "streams/polymer_stream.h"
 #include "streams/polymer_stream_shapes.h"
 
-using polymer_stream::Equal;
 using polymer_stream::EqualsProduct;
 using polymer_stream::FixedOrConnected;
-using polymer_stream::IsOne;
 using polymer_stream::Reciprocal;
 
 template <class Walk>

@@ -10,7 +10,6 @@
 
 using polymer_stream::AggregatePolymer;
 using polymer_stream::CatalystSiteFractions;
-using polymer_stream::Common;
 using polymer_stream::DissociatedPolymer;
 using polymer_stream::Infix;
 using polymer_stream::SitePolymer;

@@ -17,11 +17,8 @@
 #include "streams/polymer_stream_shapes.h"
 #include "types/data_access.h"
 
-using polymer_stream::Common;
-using polymer_stream::Equal;
 using polymer_stream::EqualsProduct;
 using polymer_stream::FixedOrConnected;
-using polymer_stream::IsOne;
 using polymer_stream::ProductEquals;
 using polymer_stream::Reciprocal;
 using stream_shapes::BlendSum;

@@ -12,9 +12,6 @@
 #include "streams/polymer_stream.h"
 #include "streams/polymer_stream_shapes.h"
 
-using polymer_stream::Common;
-using polymer_stream::Equal;
-
 template <class Walk>
 void KZ_POLYMERSTREAM::SubModelLinks(Walk& w) {
   KZ_COMPONENTLISTNAME& list = *ComponentList();

@@ -14,8 +14,6 @@
 #include "streams/polymer_stream_attribute_rows.h"
 #include "types/data_access.h"
 
-using polymer_stream::Common;
-using polymer_stream::Equal;
 using polymer_stream::NoSecondMoment;
 using polymer_stream::SecondFromComposite;
 using polymer_stream::SecondFromSites;

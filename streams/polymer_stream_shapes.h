@@ -6,11 +6,8 @@
 
 namespace polymer_stream {
 
-using stream_shapes::Common;
-using stream_shapes::Equal;
 using stream_shapes::EqualsProduct;
 using stream_shapes::Holds;
-using stream_shapes::IsOne;
 using stream_shapes::ProductEquals;
 using stream_shapes::Reciprocal;
 

@@ -1,7 +1,8 @@
 // Equation shapes that recur in the streams' equations, over either walker:
 // each states one statement in the block given, its terms in the order
 // written, or the statements a stream's ports share; and the check of the
-// elements a statement reads.
+// elements a statement reads. Equal, IsOne and Common, which other folders
+// write too, are in types/equation_shapes.h.
 #pragma once
 #include <string>
 
@@ -10,29 +11,11 @@
 #include "procedures/declarations.h"
 #include "properties/conventions.h"
 #include "types/data_access.h"
+#include "types/equation_shapes.h"
 #include "types/protocol.h"
 #include "types/skipped_data.h"
 
 namespace stream_shapes {
-
-// The elements the sets share, read through `r`, in the order the first one
-// holds them.
-template <class Reader, class First, class... Rest>
-KZ_SetValue Common(Reader& r, First& first, Rest&... rest) {
-  KZ_SetValue common = r.Val(first);
-  ((common *= r.Val(rest)), ...);
-  return common;
-}
-
-// a = b.
-template <class Walk>
-void Equal(Walk& w, int block, int statement, KZ_VarParam& a, KZ_VarParam& b) {
-  w.Eq(block, statement, [&] {
-    w.Op(opMinus);
-    w.Var(a);
-    w.Var(b);
-  });
-}
 
 // a = b * c.
 template <class Walk>
@@ -67,16 +50,6 @@ void Reciprocal(Walk& w, int block, int statement, KZ_VarParam& volume, KZ_VarPa
     w.Op(opTimes);
     w.Var(volume);
     w.Var(density);
-  });
-}
-
-// x = 1, sent as -1.0 + x.
-template <class Walk>
-void IsOne(Walk& w, int block, int statement, KZ_VarParam& x) {
-  w.Eq(block, statement, [&] {
-    w.Op(opPlus);
-    w.Real(-1.0);
-    w.Var(x);
   });
 }
 

@@ -54,7 +54,7 @@ void KZ_TESTSPLIT::EquationSection(Walk& w) {
     PhaseFactorCall(w, 3, "Equilibrium5", 501, LF1, L1FACTOR, ZFACTOR);
     PhaseFactorCall(w, 3, "Equilibrium6", 502, LF2, L2FACTOR, ZFACTOR);
     PhaseFactorCall(w, 3, "Equilibrium7", 503, VF, VFACTOR, ZFACTOR);
-    FactorIsOne(w, 3, "Equilibrium8", ZFACTOR);
+    IsOne(w, 3, "Equilibrium8", ZFACTOR);
   } else {
     SmoothedComplementarity(w, 3, "Equilibrium5", L1FACTOR, LF1, FLASHSMOOTHTOL);
     SmoothedComplementarity(w, 3, "Equilibrium6", L2FACTOR, LF2, FLASHSMOOTHTOL);
