@@ -1,7 +1,7 @@
-// The declarations that calling types build with a mode other than 0 (procedures/caller_mode.h).
+// The declarations that calling types build with a mode other than 0 (types/caller_mode.h).
 #pragma once
-#include "procedures/caller_mode.h"
 #include "procedures/declarations.h"
+#include "types/caller_mode.h"
 
 KZ_CALLER_MODE(PPHASEFAC, 20)
 KZ_CALLER_MODE(PFLASH, 100)

@@ -24,7 +24,7 @@
 #include "frame/create.h"
 #include "kz_set.h"
 #include "pellicon.h"
-#include "procedures/caller_mode.h"
+#include "types/caller_mode.h"
 
 template <class D>
 struct DeclTag {

@@ -2,7 +2,8 @@
 // equation passes: 100 for the flash procedures, 25, 20, 10 or 5 for some
 // local-parameter procedures, 0 for every other declaration.
 //   KZ_CALLER_MODE(PFLASH, 100)
-// stands beside the declaration's row once the class exists.
+// stands in the declarations' table of modes (procedures/caller_modes.h),
+// which the declarations' header includes once the classes exist.
 #pragma once
 
 template <class D>
