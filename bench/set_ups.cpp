@@ -143,7 +143,6 @@ Settings DefaultsOf(const std::string& type) {
 void RegisterSetUps() {
 #define LIBRARY_TYPE(NAME, KIND) Register("set-up " #NAME, #NAME, DefaultsOf(#NAME));
 #include "library/library_types.def"
-#undef LIBRARY_TYPE
   const Settings heavy{0,
                        {{"VALIDPHASES", "Vapor-Liquid-Liquid"},
                         {"GLOBALRFLOW", "true"},

@@ -4,4 +4,3 @@
 
 #define LIBRARY_TYPE(NAME, KIND) TAVRELO_ENTRY_POINTS(NAME, KIND)
 #include "library/library_types.def"
-#undef LIBRARY_TYPE

@@ -6,4 +6,3 @@
 
 #define LIBRARY_TYPE(NAME, KIND) KZ_IF_STRUCTURE_##KIND(template class KZ_GLOBALSTRUCTUREREFNAME<KZ_##NAME>;)
 #include "library/library_types.def"
-#undef LIBRARY_TYPE

@@ -2,17 +2,15 @@
 #pragma once
 #include "procedures/declaration.h"
 
-#define KZ_PROC KZ_PROC_CLASS
+#define PROCEDURE KZ_PROC_CLASS
 #include "procedures/declarations.def"
-#undef KZ_PROC
 
 // Their template instances and their first operations, and with these their
 // virtual tables, are compiled once, into the library: one file beside each
 // file of rows (procedures/rows/*.cpp) makes them with KZ_PROC_INSTANCE.
-#define KZ_PROC(NAME, NIN, NOUT, NDIMS, BASE, VER, ...) \
+#define PROCEDURE(NAME, NIN, NOUT, NDIMS, BASE, VER, ...) \
   extern template class KZ_PROC_TEMPLATE(NAME, NIN, NOUT, NDIMS, BASE, VER);
 #include "procedures/declarations.def"
-#undef KZ_PROC
 #define KZ_PROC_INSTANCE(NAME, NIN, NOUT, NDIMS, BASE, VER, LIBRARY, SYMBOL, ...) \
   template class KZ_PROC_TEMPLATE(NAME, NIN, NOUT, NDIMS, BASE, VER);            \
   const char* KZProc_##NAME::ProcedureName() const { return SYMBOL; }

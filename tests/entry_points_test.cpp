@@ -67,7 +67,6 @@ std::vector<EntryPoints> LibraryTypes() {
   std::vector<EntryPoints> types;
 #define LIBRARY_TYPE(NAME, KIND) types.push_back(FromLibrary<KZ_##NAME>(#NAME));
 #include "library/library_types.def"
-#undef LIBRARY_TYPE
   return types;
 }
 

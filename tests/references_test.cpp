@@ -183,7 +183,6 @@ TEST(ReferenceInstances, EveryEnteredTypeHasItsInstancesAndTheTargetsAreKnown) {
 #define KZ_ONE(...) +1
 #define LIBRARY_TYPE(NAME, KIND) KZ_ARRAYS_OF_##NAME(KZ_ONE)
 #include "library/library_types.def"
-#undef LIBRARY_TYPE
 #define PORT_TYPE(NAME) KZ_ARRAYS_OF_##NAME(KZ_ONE)
 #include "library/port_types.def"
 #undef KZ_ONE

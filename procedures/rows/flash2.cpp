@@ -3,4 +3,3 @@
 
 #define KZ_PROC KZ_PROC_INSTANCE
 #include "procedures/rows/flash2.def"
-#undef KZ_PROC

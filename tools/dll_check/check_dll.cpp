@@ -20,7 +20,6 @@ namespace {
 const std::vector<std::string> kLibraryTypes = {
 #define LIBRARY_TYPE(NAME, KIND) #NAME,
 #include "library/library_types.def"
-#undef LIBRARY_TYPE
 };
 
 constexpr std::uint16_t kEnglishUk = 2057;

@@ -56,24 +56,21 @@ std::vector<std::string> ClassesWithTables() {
 #include "library/port_types.def"
 #define LIBRARY_TYPE(NAME, KIND) KZ_IF_STRUCTURE_##KIND(classes.push_back("KZ_GLOBALSTRUCTUREREFNAME<KZ_" #NAME ">");)
 #include "library/library_types.def"
-#undef LIBRARY_TYPE
 #define OPTIONS(...) #__VA_ARGS__
-#define KZ_PROC(NAME, NIN, NOUT, NDIMS, BASE, VER, LIBRARY, SYMBOL, LIST, OPTS, ...)                              \
+#define PROCEDURE(NAME, NIN, NOUT, NDIMS, BASE, VER, LIBRARY, SYMBOL, LIST, OPTS, ...)                            \
   classes.push_back("KZProc_" #NAME);                                                                           \
   classes.push_back("KZ_ProcedureTemplate<KZProc_" #NAME "," #NIN "," #NOUT "," #NDIMS ",KZ_ProcedureType_" #BASE \
                     "," #VER ">");                                                                              \
   AddOptionChain(classes, classes.back(), OPTS);
 #include "procedures/declarations.def"
-#undef KZ_PROC
 #undef OPTIONS
   return classes;
 }
 
 std::vector<std::string> Declarations() {
   return {
-#define KZ_PROC(NAME, ...) "KZProc_" #NAME,
+#define PROCEDURE(NAME, ...) "KZProc_" #NAME,
 #include "procedures/declarations.def"
-#undef KZ_PROC
   };
 }
 
