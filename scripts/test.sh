@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the project twice (plain, and with AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs every test in both, and each benchmark
-# once in the plain build, printing the wall time of each step.
+# Checks that the folders include one another downward only, then builds the
+# project twice (plain, and with AddressSanitizer and UndefinedBehaviorSanitizer)
+# and runs every test in both, and each benchmark once in the plain build,
+# printing the wall time of each step.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -16,6 +17,8 @@ timed() {
 }
 
 begin=$(date +%s%N)
+"$root/scripts/install-deps.sh"
+timed "layer check" "$root/scripts/check-layers.py"
 timed "plain build" "$root/scripts/build.sh" "$root/build"
 timed "plain tests" ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 # Each benchmark runs once, so that they keep working; their figures mean
