@@ -128,8 +128,7 @@ int KZ_ProcedureEngine::FiniteDifferences(double* values, int& index, int result
   const int solverInputs = c.m_solverInputCount;
   const int stride = 1 + solverInputs;
   double* results = c.m_buffer + InputWords();
-  if (!s.savedOutputs) s.savedOutputs = Obtain<double>(2L * outputs + InputWords());
-  if (!s.savedOutputs) {
+  if (!ObtainWorkArray()) {
     CopyRows(values, index);
     return KZ_ProcedureType::kOutOfMemory;
   }
@@ -138,7 +137,7 @@ int KZ_ProcedureEngine::FiniteDifferences(double* values, int& index, int result
   // An input that stands for one element alone, packed as a number, is
   // perturbed on the short path.
   const bool alone = !InputsAliased();
-  ShortPath path{s.savedOutputs + 2 * outputs, s.savedOutputs + outputs};
+  ShortPath path{s.savedOutputs + outputs};
   KZ_Value value(0.0, kValueTag);
   bool complete = true;
   int column = 0;  // the column among the solver inputs
@@ -212,15 +211,14 @@ int KZ_ProcedureEngine::PerturbedCall(KZ_VarParam& v, int argument, long element
   if (shape_.version == 4 && !BuildIndexArrays()) return KZ_ProcedureType::kOutOfMemory;
   if (path.synced) {
     if (path.carried) c.m_inputsChanged = true;
-    PackElement(v, argument, element, path.point);
+    PackElement(v, argument, element);
     // Where packing the inputs leaves it, for the outputs that follow.
     c.m_packCursor = c.m_variables + std::min(c.m_inputVarCount, c.InputVarCapacity());
-    // A value that is no number is always written back.
-    if (Type(argument) == 4 && NotANumber(v.Real())) path.quiet = false;
+    if (Type(argument) == 4 && NotANumber(v.Real())) path.lossy = true;
   } else {
     PackInputVars();
-    std::memcpy(path.point, c.m_buffer, sizeof(double) * InputWords());
-    path.quiet = !shape_.postsetInputs || !WriteBack(false);
+    std::memcpy(state_.packedInputs, c.m_buffer, InputBytes());
+    path.lossy = shape_.postsetInputs && LossyInputs();
     path.synced = true;
   }
   path.carried = path.touched = path.wroteBack = false;
@@ -237,15 +235,15 @@ void KZ_ProcedureEngine::MovedBack(KZ_VarParam& v, int argument, long element, S
     path.synced = false;
     return;
   }
-  path.carried = PackElement(v, argument, element, path.point);
+  path.carried = PackElement(v, argument, element);
   if (Type(argument) == 4 && NotANumber(v.Real())) path.synced = false;
 }
 
-// As PackInputVars would pack the element; `point` follows the buffer.
-bool KZ_ProcedureEngine::PackElement(KZ_VarParam& v, int argument, long element, double* point) {
+// As PackInputVars would pack the element; the packed inputs follow the buffer.
+bool KZ_ProcedureEngine::PackElement(KZ_VarParam& v, int argument, long element) {
   const std::size_t at = sizeof(double) * GetOffset(argument);
   char* word = reinterpret_cast<char*>(call_.m_buffer) + at;
-  char* kept = reinterpret_cast<char*>(point) + at;
+  char* kept = reinterpret_cast<char*>(state_.packedInputs) + at;
   bool changed;
   if (Type(argument) == 4) {
     word += 8 * element;
