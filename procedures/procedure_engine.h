@@ -48,9 +48,12 @@ struct KZ_ProcedureState {
   // Whether a solver input's variable stands for more than one element of
   // the call, so that moving it moves several words: -1 until asked.
   int8_t aliased = -1;
-  // Whether an input written back holds a text whose variable is a solver
-  // variable: -1 until asked.
-  int8_t textsWrittenBack = -1;
+  // What packing may not hold whole among the inputs written back, found
+  // when first asked: whether one holds a text of a solver variable, and the
+  // words from the first to past the last of those that hold numbers.
+  bool lossyKnown = false;
+  bool textsWrittenBack = false;
+  int32_t realWordsFirst = 0, realWordsEnd = 0;
   // Work arrays from the host allocator, obtained when first needed. One
   // array holds the difference pass's saved outputs (the results at the
   // point, and the outputs as its first call preset them) and, behind them,
@@ -165,9 +168,8 @@ class TAVRELO_API KZ_ProcedureEngine {
   // whole (a NaN, a text). True when it wrote.
   bool WriteBack(const double* packed);
   // Whether a marked input holds a value that packing may not hold whole:
-  // a NaN, or a text of a solver variable.
+  // a NaN (or, taken alike, an infinity), or a text of a solver variable.
   bool LossyInputs();
-  bool TextsWrittenBack();
   static void SetInput(KZ_VarParam& v, double x, KZ_Value& value);
   // Zeroed work storage from the host allocator (at least one element), or null.
   static void* ObtainZeroed(long count, std::size_t size);

@@ -84,40 +84,46 @@ void KZ_ProcedureEngine::ForEachInputElement(Each each) const {
   }
 }
 
-// Each row: 1 for its output, then the stored derivative of every solver input.
+// Each row: 1 for its output, then the stored derivative of every solver
+// input. The rows are written an argument at a time, all rows together.
 void KZ_ProcedureEngine::CopyRows(double* values, int& index) const {
   const double* matrix = call_.m_derivativeMatrix;
   const long columns = call_.m_inputElementCount;
   const bool* solver = call_.m_inputIsSolver;
   const long variables = call_.InputVarCapacity();
+  const int rows = call_.m_outputCount;
+  const long width = 1 + call_.m_solverInputCount;
   double* out = values + index;
-  for (int j = 0; j < call_.m_outputCount; ++j) {
-    *out++ = 1.0;
-    const double* row = matrix ? matrix + j * columns : nullptr;
-    long dim = 0, column = 0, variable = 0;
-    for (int a = 0; a < shape_.inputs; ++a) {
-      long n = 1;
-      for (int d = 0; d < Dimensions(a); ++d) n *= dimSizes_[dim++];
-      if (!byReference_[a]) {
-        ++column;
-        continue;
-      }
-      // Elements with a variable, and those of them with a stored entry.
-      const long own = std::clamp(variables - variable, 0L, n);
-      const long stored = row ? std::clamp(columns - column, 0L, own) : 0;
-      if (stored == own && !std::memchr(solver + variable, false, own)) {
-        // Every element is a solver variable with its entry: one block.
-        std::memcpy(out, row + column, sizeof(double) * own);
-        out += own;
-      } else {
-        for (long e = 0; e < own; ++e)
-          if (solver[variable + e]) *out++ = e < stored ? row[column + e] : 0.0;
-      }
-      column += n;
-      variable += n;
+  for (int j = 0; j < rows; ++j) out[j * width] = 1.0;
+  long dim = 0, column = 0, variable = 0, entry = 1;  // entry: the argument's first place in a row
+  for (int a = 0; a < shape_.inputs; ++a) {
+    long n = 1;
+    for (int d = 0; d < Dimensions(a); ++d) n *= dimSizes_[dim++];
+    if (!byReference_[a]) {
+      ++column;
+      continue;
     }
+    // Elements with a variable, and those of them with a stored entry.
+    const long own = std::clamp(variables - variable, 0L, n);
+    const long stored = matrix ? std::clamp(columns - column, 0L, own) : 0;
+    if (stored == own && !std::memchr(solver + variable, false, own)) {
+      // Every element is a solver variable with its entry: one block a row.
+      for (int j = 0; j < rows; ++j)
+        std::memcpy(out + j * width + entry, matrix + j * columns + column, sizeof(double) * own);
+      entry += own;
+    } else {
+      long place = entry;
+      for (int j = 0; j < rows; ++j) {
+        place = entry;
+        for (long e = 0; e < own; ++e)
+          if (solver[variable + e]) out[j * width + place++] = e < stored ? matrix[j * columns + column + e] : 0.0;
+      }
+      entry = place;
+    }
+    column += n;
+    variable += n;
   }
-  index = static_cast<int>(out - values);
+  index += static_cast<int>(rows * width);
 }
 
 // One-sided differences over the solver inputs, bounded by their limits.
@@ -128,6 +134,13 @@ int KZ_ProcedureEngine::FiniteDifferences(double* values, int& index, int result
   const int solverInputs = c.m_solverInputCount;
   const int stride = 1 + solverInputs;
   double* results = c.m_buffer + InputWords();
+  if (solverInputs == 0) {
+    // Nothing to perturb: each row is its 1.
+    for (int j = 0; j < outputs; ++j) values[index + j] = 1.0;
+    index += outputs;
+    if (c.m_derivativeMatrix) s.jacobianStale = false;
+    return result;
+  }
   if (!ObtainWorkArray()) {
     CopyRows(values, index);
     return KZ_ProcedureType::kOutOfMemory;

@@ -8,6 +8,7 @@
 // is passed over; otherwise only the elements whose words moved, and those
 // values, are compared with their variables.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "procedures/procedure_engine.h"
@@ -35,6 +36,21 @@ void CopyField(char* text, const char* field) {
 // Whether the `bytes` bytes at `word` are still those at `packed`.
 bool AsPacked(const char* word, const char* packed, std::size_t bytes) { return std::memcmp(word, packed, bytes) == 0; }
 bool IsNaN(double x) { return !(x == x); }
+
+// Whether the `n` words at `words` hold finite numbers; the words between the
+// numbers of a range (a constant, an integer) may count as not finite, which
+// costs a walk that finds nothing. A value is not finite when its exponent
+// bits are all set, so that adding 1 to them carries into the sign bit.
+bool AllFinite(const double* words, long n) {
+  constexpr uint64_t kExponent = 0x7FF0000000000000u, kExponentOne = uint64_t(1) << 52;
+  uint64_t carried = 0;
+  for (long w = 0; w < n; ++w) {
+    uint64_t bits;
+    std::memcpy(&bits, words + w, sizeof bits);
+    carried |= (bits & kExponent) + kExponentOne;
+  }
+  return !(carried >> 63);
+}
 }  // namespace
 
 void KZ_ProcedureEngine::UnpackInputVars() { WriteBack(nullptr); }
@@ -53,27 +69,22 @@ void KZ_ProcedureEngine::ForEachMarkedInput(Each each) const {
 }
 
 bool KZ_ProcedureEngine::LossyInputs() {
-  if (TextsWrittenBack()) return true;
-  bool lossy = false;
-  ForEachMarkedInput([&](int a, long n, long) {
-    if (Type(a) != 4) return;
-    const double* words = call_.m_buffer + GetOffset(a);
-    for (long e = 0; e < n; ++e) lossy |= IsNaN(words[e]);
-  });
-  return lossy;
-}
-
-bool KZ_ProcedureEngine::TextsWrittenBack() {
-  if (state_.textsWrittenBack < 0) {
-    const long solvers = call_.InputVarCapacity();
-    bool texts = false;
+  KZ_ProcedureState& s = state_;
+  if (!s.lossyKnown) {
+    const long inputs = call_.InputVarCapacity();
+    s.realWordsFirst = InputWords();
     ForEachMarkedInput([&](int a, long n, long first) {
-      if (Type(a) != kText) return;
-      for (long e = first; e < first + n && e < solvers; ++e) texts |= call_.m_inputIsSolver[e];
+      if (Type(a) == 4 && n > 0) {
+        s.realWordsFirst = std::min(s.realWordsFirst, GetOffset(a));
+        s.realWordsEnd = std::max<int32_t>(s.realWordsEnd, GetOffset(a) + n);
+      }
+      if (Type(a) == kText)
+        for (long e = first; e < first + n && e < inputs; ++e) s.textsWrittenBack |= call_.m_inputIsSolver[e];
     });
-    state_.textsWrittenBack = texts;
+    s.lossyKnown = true;
   }
-  return state_.textsWrittenBack;
+  return s.textsWrittenBack ||
+         !AllFinite(call_.m_buffer + s.realWordsFirst, std::max(s.realWordsEnd - s.realWordsFirst, 0));
 }
 
 bool KZ_ProcedureEngine::WriteBack(const double* packed) {

@@ -225,17 +225,17 @@ int KZ_ProcedureType::CheckIFailAndOutputs(int failure, CallType type, bool flag
   if (failure != 0) {
     result = kRoutineFailed;
   } else if (m_buffer) {
-    // A value is not finite when its exponent bits are all set: one pass
-    // without a branch.
-    constexpr uint64_t kExponent = 0x7FF0000000000000u;
+    // A value is not finite when its exponent bits are all set, so that
+    // adding 1 to them carries into the sign bit: one pass without a branch.
+    constexpr uint64_t kExponent = 0x7FF0000000000000u, kExponentOne = uint64_t(1) << 52;
     const int last = std::min(outputWord_ + m_outputCount, bufferWords_);
-    unsigned notFinite = 0;
+    uint64_t carried = 0;
     for (int w = outputWord_; w < last; ++w) {
       uint64_t bits;
       std::memcpy(&bits, m_buffer + w, sizeof bits);
-      notFinite |= (bits & kExponent) == kExponent;
+      carried |= (bits & kExponent) + kExponentOne;
     }
-    if (notFinite) result = kOutputsNotFinite;
+    if (carried >> 63) result = kOutputsNotFinite;
   }
   lastCall_ = result < 0 ? CallNone : type;
   return result;
