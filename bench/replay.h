@@ -6,8 +6,11 @@
 // and every call the library made is made again with the same arguments:
 // assignments, index sets, port types, non-zeros, equations and their
 // tokens, procedure equations and calls. Values are made beforehand, as the
-// library makes them before the host sees them. Arrays are not bound to their
-// sets: their elements are made directly.
+// library makes them before the host sees them. An array is bound to sets of
+// the indices its elements took once it is registered, so that the host makes
+// its elements one at a time as it does for the sets of SetDims, and every
+// call that names an element finds it by its index, as the element operator
+// does.
 #pragma once
 #include <memory>
 #include <string>
@@ -37,7 +40,11 @@ class Replay {
 
  private:
   struct Step;
+  struct Binding;
+  struct Lookup;
   struct Recording;
+  void Bind(int array, const Binding& binding);
+  void Find(int array, int number);
   void Destroy(int number);
 
  public:
