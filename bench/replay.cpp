@@ -231,9 +231,7 @@ struct Replay::Step {
   const std::vector<std::string>* elementIndex = nullptr;
   // The declaration of a statement, at its first equation.
   const Declaration* declaration = nullptr;
-  // An array's first registration: what it is bound to, once registered; or
-  // the first element of an array that is not registered: what the array is
-  // bound to, then.
+  // An array's first registration: what it is bound to, once registered.
   const Binding* binding = nullptr;
   // An element of an array that is bound: found once its array is bound.
   bool found = false;
@@ -245,18 +243,20 @@ struct Replay::Step {
   const std::vector<Lookup>* lookups = nullptr;
 };
 
-// How an array the set-up left is bound: the host class of its elements and,
-// for each of its positions, a set that holds the indices its elements take
-// there. Its elements then come as they came in the set-up: one at a time, as
-// the host makes them for a set it is bound to.
+// How an array is bound: the host class of its elements and, for each of its
+// positions, the set it follows there. That is the replay's object for the
+// set the array followed in the set-up (a set member, or a component list's
+// components), which the replayed calls give its values, so that the array
+// makes and removes its elements one at a time as it did in the set-up; or,
+// where there is none, a set of the indices its elements took at the end.
 struct Replay::Binding {
   HostClass elements;
-  std::vector<std::unique_ptr<KZ_STRINGSET>> sets;
-  std::vector<KZ_Set*> Sets() const {
-    std::vector<KZ_Set*> bound;
-    for (const auto& set : sets) bound.push_back(set.get());
-    return bound;
-  }
+  struct Position {
+    const KZ_Set* followed = nullptr;  // in the set-up
+    int set = -1, list = -1;           // the replay's object, by number
+    std::unique_ptr<KZ_STRINGSET> indices;
+  };
+  std::vector<Position> positions;
 };
 
 struct Replay::Lookup {
@@ -267,6 +267,8 @@ struct Replay::Lookup {
 struct Replay::Recording {
   std::deque<std::string> texts;
   std::deque<Binding> bindings;
+  std::deque<YWValue> listValues;
+  std::unordered_map<int, const YWValue*> components;  // a component list's components, by its number
   std::vector<std::pair<int, const Binding*>> left;  // the arrays the set-up left, by number
   std::deque<std::vector<Lookup>> lookups;
   std::deque<KZ_Value> values;
@@ -275,14 +277,16 @@ struct Replay::Recording {
   std::deque<Declaration> declarations;
   std::vector<HostClass> classes;  // by object number
   std::vector<int> stepOf;         // the step that makes an object, by its number
+  std::vector<int> arrayOf;        // the bound array an element is found in, by its number; -1 for others
+  std::vector<const Binding*> unregistered;  // what an array that no registration binds is bound to
+  std::vector<int> attributeOf;    // the step that finds an attribute of such an element, by its number
   std::vector<int> gone;           // objects that the set-up made and removed again
   std::vector<int> rows, cols;
   // What a run made, and how each was made.
   enum Made : char { kInBlock, kAlone, kByArray };
   std::vector<KZ_Containable*> objects;
   std::vector<Made> made;
-  std::vector<bool> bound;                 // arrays, once bound
-  std::vector<std::vector<int>> pending;   // the elements of an array found once it is bound
+  std::vector<bool> bound;  // arrays, once bound
   std::vector<Model> models;
   Procedure* procedure = nullptr;     // of the statement whose equations are being made
   // The objects lie in one block from the host allocator, as a type's
@@ -417,7 +421,7 @@ Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entrie
   // take every combination of the indices at their positions, to sets of
   // those indices; null otherwise, and its elements are then made directly.
   std::unordered_map<int, const Binding*> bindings;
-  auto bind = [&](const KZ_Matrix& array) -> const Binding* {
+  auto bind = [&](const KZ_Matrix& array) -> Binding* {
     const int n = array.ElementCount();
     if (n == 0) return nullptr;
     const HostClass elements = ClassOf(*array.ElementAt(0));
@@ -434,11 +438,13 @@ Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entrie
     for (const auto& indices : taken) product *= indices.size();
     if (!IsElementClass(elements) || product != size_t(n)) return nullptr;
     Binding& binding = r.bindings.emplace_back(Binding{elements, {}});
-    for (const auto& indices : taken) {
+    for (size_t k = 0; k < positions; ++k) {
       std::string literal;
-      for (const std::string& index : indices) literal += index + "\"";
-      auto& set = binding.sets.emplace_back(std::make_unique<KZ_STRINGSET>(true));
-      set->AssignUser(KZ_StrSetValue(literal.c_str()));
+      for (const std::string& index : taken[k]) literal += index + "\"";
+      Binding::Position& position = binding.positions.emplace_back();
+      position.followed = k < array.Sets().size() ? array.Sets()[k] : nullptr;
+      position.indices = std::make_unique<KZ_STRINGSET>(true);
+      position.indices->AssignUser(KZ_StrSetValue(literal.c_str()));
     }
     return &binding;
   };
@@ -481,8 +487,11 @@ Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entrie
         for (const KZ_Containable* member : element.RegisteredMembers()) {
           made.members.insert(member->Name());
           if (ClassOf(*member) == HostClass::kArray)
-            if (const Binding* binding = bind(static_cast<const KZ_Matrix&>(*member)))
+            if (Binding* binding = bind(static_cast<const KZ_Matrix&>(*member))) {
+              // Their sets go with them.
+              for (auto& position : binding->positions) position.followed = nullptr;
               made.arrays[member->Name()] = binding;
+            }
         }
       }
       model.InitialiseInternalIndexSet(set, &now, 1);
@@ -508,7 +517,10 @@ Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entrie
     if (id < 0) return -1;
     Identity& object = ids[id];
     if (object.number >= 0) return object.number;
-    object.live = current[object.pointer] == id && Live(object.pointer);
+    // An attribute never registers: an address that registered and holds one
+    // at the end stood for another object first, made as it seems.
+    object.live = current[object.pointer] == id && Live(object.pointer) &&
+                  !(object.registered && ClassOf(*object.pointer) == HostClass::kAttribute);
     Step step{Step::kMake};
     const auto gone = goneArrays.find(id);
     step.hostClass = object.live                ? ClassOf(*object.pointer)
@@ -529,7 +541,10 @@ Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entrie
       step.kind = Step::kElement;
       step.owner = self(self, ref(object.pointer->Owner(), ""));
       step.elementIndex = &r.elementIndices.emplace_back(object.pointer->ElementIndex());
-      step.found = bindings.count(step.owner) > 0;
+      // An address the journal shows members registering under, which such
+      // an element cannot hold, stood for another object first: that object
+      // is made as it seems.
+      step.found = bindings.count(step.owner) > 0 && (IsModel(step.hostClass) || !object.owner);
     }
     if (step.kind != Step::kMake && step.owner < 0) return -1;
     object.number = add(step, !object.live);
@@ -736,11 +751,35 @@ Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entrie
     }
     steps_.push_back(step);
   }
-  // An array that no registration binds is bound at its first element.
-  std::unordered_set<int> boundFirst;
-  for (Step& step : steps_)
-    if (step.found && !registered.count(step.owner) && boundFirst.insert(step.owner).second)
-      step.binding = bindings[step.owner];
+  // The replay's objects for the sets the arrays followed.
+  std::unordered_map<const KZ_Set*, int> lists;
+  for (const Identity& id : ids)
+    if (id.live && id.number >= 0 && r.classes[id.number] == HostClass::kComponentList) {
+      auto& list = const_cast<KZ_COMPONENTLISTNAME&>(static_cast<const KZ_COMPONENTLISTNAME&>(*id.pointer));
+      lists[&list.Components()] = id.number;
+      r.components[id.number] = &r.listValues.emplace_back(list.v());
+    }
+  for (Binding& binding : r.bindings)
+    for (Binding::Position& position : binding.positions) {
+      if (!position.followed) continue;
+      if (auto list = lists.find(position.followed); list != lists.end())
+        position.list = list->second;
+      else if (auto at = current.find(position.followed);
+               at != current.end() && ids[at->second].number >= 0 && IsSet(r.classes[ids[at->second].number]))
+        position.set = ids[at->second].number;
+    }
+  // An array that no registration binds is bound where an element of it is
+  // first found.
+  r.unregistered.assign(r.classes.size(), nullptr);
+  for (const Step& step : steps_)
+    if (step.found && !registered.count(step.owner)) r.unregistered[step.owner] = bindings[step.owner];
+  r.arrayOf.assign(r.classes.size(), -1);
+  for (const Step& step : steps_)
+    if (step.found) r.arrayOf[step.object] = step.owner;
+  r.attributeOf.assign(r.classes.size(), -1);
+  for (size_t i = 0; i < steps_.size(); ++i)
+    if (steps_[i].kind == Step::kAttribute && steps_[i].owner >= 0 && r.arrayOf[steps_[i].owner] >= 0)
+      r.attributeOf[steps_[i].object] = static_cast<int>(i);
   const std::unordered_set<int> gone(r.gone.begin(), r.gone.end());
   for (const auto& [number, binding] : bindings)
     if (!gone.count(number)) r.left.emplace_back(number, binding);
@@ -760,7 +799,6 @@ void Replay::Run() {
   r.objects.assign(r.classes.size(), nullptr);
   r.made.assign(r.classes.size(), Recording::kInBlock);
   r.bound.assign(r.classes.size(), false);
-  r.pending.assign(r.classes.size(), {});
   r.models.assign(r.classes.size(), Model{});
   r.free = r.block = static_cast<char*>(MyAllocate(r.blockBytes));
   int* rows = r.rows.data();
@@ -769,24 +807,22 @@ void Replay::Run() {
     if (s.lookups)
       for (const Lookup& lookup : *s.lookups) {
         auto* array = static_cast<Array*>(r.objects[lookup.array]);
-        if (KZ_Type* element = array->FindIndex(lookup.index)) array->Found(element);
+        if (KZ_Type* element = array ? array->FindIndex(lookup.index) : nullptr) array->Found(element);
       }
+    // An element an array makes is found where it is met, as the array holds
+    // it then; a call on an object that is not there is not made.
+    const bool made = s.kind == Step::kMake || s.kind == Step::kElement || s.kind == Step::kAttribute;
+    if (s.object >= 0 && !made) Find(s.object);
+    if (s.owner >= 0) Find(s.owner);
     KZ_Containable* object = s.object >= 0 ? r.objects[s.object] : nullptr;
     KZ_Containable* owner = s.owner >= 0 ? r.objects[s.owner] : nullptr;
     const Model& model = s.owner >= 0 ? r.models[s.owner] : Model{};
+    if ((s.object >= 0 && !made && !object) || (s.owner >= 0 && !owner && s.kind != Step::kMake)) continue;
     switch (s.kind) {
       case Step::kMake:
       case Step::kElement: {
         KZ_Containable*& made = r.objects[s.object];
-        // An element of a bound array is found once the array is bound.
-        if (s.found) {
-          if (s.binding && !r.bound[s.owner]) Bind(s.owner, *s.binding);
-          if (r.bound[s.owner])
-            Find(s.owner, s.object);
-          else
-            r.pending[s.owner].push_back(s.object);
-          break;
-        }
+        if (s.found) break;
         if (s.alone) {
           KZ_ModelTypeEx* model = New<KZ_ModelTypeEx>();
           made = model;
@@ -827,6 +863,8 @@ void Replay::Run() {
             break;
         }
         if (s.binding) Bind(s.object, *s.binding);
+        if (auto list = r.components.find(s.object); list != r.components.end())
+          static_cast<KZ_COMPONENTLISTNAME*>(object)->Components().AssignUser(*list->second);
         break;
       }
       case Step::kPortType: static_cast<KZ_Type*>(object)->HostPortType(KZ_HostPortType(s.a)); break;
@@ -876,7 +914,7 @@ void Replay::Run() {
         break;
       case Step::kRebind:
         for (const auto& [number, binding] : r.left)
-          if (r.objects[number]) static_cast<Array*>(r.objects[number])->Bind(binding->elements, binding->Sets());
+          if (r.objects[number]) static_cast<Array*>(r.objects[number])->Bind(binding->elements, SetsOf(*binding));
         break;
     }
   }
@@ -884,38 +922,56 @@ void Replay::Run() {
   for (auto at = r.gone.rbegin(); at != r.gone.rend(); ++at) Destroy(*at);
 }
 
-// Binds an array, which makes its elements, and finds those of them met so far.
+// Binds an array, which makes its elements.
 void Replay::Bind(int array, const Binding& binding) {
   Recording& r = *recording_;
-  static_cast<Array*>(r.objects[array])->Bind(binding.elements, binding.Sets());
+  static_cast<Array*>(r.objects[array])->Bind(binding.elements, SetsOf(binding));
   r.bound[array] = true;
-  for (int number : r.pending[array]) Find(array, number);
-  r.pending[array].clear();
 }
 
-// Finds an element in its bound array; one the array could not make is made
-// as the other objects are, under it.
-void Replay::Find(int array, int number) {
+// The sets an array follows in the replay.
+std::vector<KZ_Set*> Replay::SetsOf(const Binding& binding) const {
+  const Recording& r = *recording_;
+  std::vector<KZ_Set*> sets;
+  for (const Binding::Position& position : binding.positions) {
+    KZ_Containable* set = position.set >= 0 ? r.objects[position.set] : nullptr;
+    KZ_Containable* list = position.list >= 0 ? r.objects[position.list] : nullptr;
+    sets.push_back(set    ? static_cast<KZ_Set*>(set)
+                   : list ? &static_cast<KZ_COMPONENTLISTNAME*>(list)->Components()
+                          : position.indices.get());
+  }
+  return sets;
+}
+
+// An element of a bound array as the array holds it now, or none (an array
+// that no registration binds is bound now); an attribute of one as it holds it.
+void Replay::Find(int number) {
   Recording& r = *recording_;
-  auto* bound = static_cast<Array*>(r.objects[array]);
-  const Step& step = steps_[r.stepOf[number]];
-  KZ_Containable*& made = r.objects[number];
-  if ((made = bound->FindIndex(*step.elementIndex))) {
-    r.made[number] = Recording::kByArray;
-    WithClass(step.hostClass, [&]<class T>() {
-      if constexpr (std::is_base_of_v<KZ_ModelType, T>) {
-        T* element = static_cast<T*>(static_cast<KZ_Type*>(made));
-        r.models[number] = {element, element};
-      }
-    });
+  if (const int at = r.attributeOf[number]; at >= 0) {
+    // An attribute of such an element, as that element holds it now.
+    const Step& step = steps_[at];
+    Find(step.owner);
+    KZ_Containable* owner = r.objects[step.owner];
+    r.objects[number] = owner ? owner->FindProperty(step.text->c_str()) : nullptr;
     return;
   }
-  made = MakeAt(step.hostClass, r.free, r.models[number]);
-  r.free += SizeOf(step.hostClass);
-  if (made) {
-    made->SetOwnerAndName(bound, "");
-    made->SetElementIndex(*step.elementIndex);
-  }
+  const int array = r.arrayOf[number];
+  if (array < 0) return;
+  KZ_Containable*& found = r.objects[number];
+  found = nullptr;
+  r.models[number] = Model{};
+  auto* bound = static_cast<Array*>(r.objects[array]);
+  if (!bound) return;
+  const Step& step = steps_[r.stepOf[number]];
+  if (!r.bound[array] && r.unregistered[array]) Bind(array, *r.unregistered[array]);
+  if (!(found = bound->FindIndex(*step.elementIndex))) return;
+  r.made[number] = Recording::kByArray;
+  WithClass(step.hostClass, [&]<class T>() {
+    if constexpr (std::is_base_of_v<KZ_ModelType, T>) {
+      T* element = static_cast<T*>(static_cast<KZ_Type*>(found));
+      r.models[number] = {element, element};
+    }
+  });
 }
 
 // An object the replay made, unless it is an attribute, which its owner

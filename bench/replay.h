@@ -19,6 +19,8 @@
 #include "kz_journal.h"
 #include "kz_model.h"
 
+class KZ_Set;
+
 namespace bench {
 
 class Replay {
@@ -44,7 +46,8 @@ class Replay {
   struct Lookup;
   struct Recording;
   void Bind(int array, const Binding& binding);
-  void Find(int array, int number);
+  std::vector<KZ_Set*> SetsOf(const Binding& binding) const;
+  void Find(int number);
   void Destroy(int number);
 
  public:
