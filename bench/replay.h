@@ -6,11 +6,13 @@
 // and every call the library made is made again with the same arguments:
 // assignments, index sets, port types, non-zeros, equations and their
 // tokens, procedure equations and calls. Values are made beforehand, as the
-// library makes them before the host sees them. An array is bound to sets of
-// the indices its elements took once it is registered, so that the host makes
-// its elements one at a time as it does for the sets of SetDims, and every
-// call that names an element finds it by its index, as the element operator
-// does.
+// library makes them before the host sees them. Once registered, an array is
+// bound, in every round of SetDims, to the replay's objects for the sets it
+// followed (or, where there are none, to sets of the indices its elements
+// took), so that the host makes and removes its elements one at a time as
+// the sets' values come; a call that names an element finds it by its index,
+// as the element operator does. The sub-models that the set-up made and
+// removed again are made, with their arrays, as they were.
 #pragma once
 #include <memory>
 #include <string>
