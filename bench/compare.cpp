@@ -56,44 +56,60 @@ long AllocationsOf(const std::function<void()>& run) {
   return host_test::AllocationCalls() - before;
 }
 
-void Compare(benchmark::State& state, const std::string& name, Side library, Side floor, double sample,
-             const std::string& note) {
-  // A first run of each, untimed, brings both to their steady state (work
-  // arrays obtained, libraries loaded); the second counts their allocations.
-  for (const Side* side : {&library, &floor}) {
+namespace {
+// The sides in turn, each sample starting with the next side.
+void CompareSides(benchmark::State& state, const std::string& name, const std::vector<const Side*>& sides,
+                  double sample, const std::string& note) {
+  // A first run of each, untimed, brings each to its steady state (work
+  // arrays obtained, libraries loaded); the second counts the allocations of
+  // the library's side and of the floor.
+  for (const Side* side : sides) {
     side->run();
     side->after();
   }
-  const long libraryAllocations = AllocationsOf(library.run);
-  library.after();
-  const long floorAllocations = AllocationsOf(floor.run);
-  floor.after();
+  long allocations[2];
+  for (int i = 0; i < 2; ++i) {
+    allocations[i] = AllocationsOf(sides[i]->run);
+    sides[i]->after();
+  }
 
   int runs = 1;
   if (!Once()) {
-    const double one = Time(library, 1);
+    const double one = Time(*sides[0], 1);
     runs = one > 0 ? std::clamp(static_cast<int>(sample / one), 1, 1 << 20) : 1;
   }
-  std::vector<double> libraryTimes, floorTimes;
-  bool libraryFirst = true;
+  std::vector<std::vector<double>> times(sides.size());
+  size_t first = 0;
   for (auto _ : state) {
-    if (libraryFirst) {
-      libraryTimes.push_back(Time(library, runs));
-      floorTimes.push_back(Time(floor, runs));
-    } else {
-      floorTimes.push_back(Time(floor, runs));
-      libraryTimes.push_back(Time(library, runs));
+    for (size_t k = 0; k < sides.size(); ++k) {
+      const size_t i = (first + k) % sides.size();
+      times[i].push_back(Time(*sides[i], runs));
     }
-    libraryFirst = !libraryFirst;
+    first = (first + 1) % sides.size();
   }
-  Figure figure{name, Median(libraryTimes), Median(floorTimes)};
+  Figure figure{name, Median(times[0]), Median(times[1])};
   figure.ratio = figure.floor > 0 ? figure.library / figure.floor : -1;
-  figure.allocations = std::to_string(libraryAllocations) + " / " + std::to_string(floorAllocations);
+  if (sides.size() > 2) {
+    figure.limit = Median(times[2]);
+    figure.limitRatio = figure.limit > 0 ? figure.library / figure.limit : -1;
+    state.counters["limit_s"] = figure.limit;
+  }
+  figure.allocations = std::to_string(allocations[0]) + " / " + std::to_string(allocations[1]);
   figure.note = note;
   state.counters["library_s"] = figure.library;
   state.counters["floor_s"] = figure.floor;
   state.counters["ratio"] = figure.ratio;
   Record(std::move(figure));
+}
+}  // namespace
+
+void Compare(benchmark::State& state, const std::string& name, Side library, Side floor, double sample,
+             const std::string& note) {
+  CompareSides(state, name, {&library, &floor}, sample, note);
+}
+
+void Compare(benchmark::State& state, const std::string& name, Side library, Side floor, Side limit, double sample) {
+  CompareSides(state, name, {&library, &floor, &limit}, sample, "");
 }
 
 std::string Duration(double seconds) {

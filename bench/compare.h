@@ -1,8 +1,10 @@
 // Cost against a floor. A comparison times the library's way of doing
 // something and the least the host must do for the same result, alternately,
 // sample by sample, so that the load of a shared machine falls on both; its
-// figure is the ratio of the two medians. Beside the times it gives the calls
-// of the host allocator that one run of each makes.
+// figure is the ratio of the two medians. A comparison may time a limit too,
+// the part of the work that no way of doing it avoids, and give the ratio to
+// it. Beside the times it gives the calls of the host allocator that one run
+// of the library's way and of the floor makes.
 #pragma once
 #include <benchmark/benchmark.h>
 
@@ -17,6 +19,7 @@ struct Figure {
   std::string name;
   double library = -1, floor = -1;  // seconds per run
   double ratio = -1;
+  double limit = -1, limitRatio = -1;
   std::string allocations;          // per run, library / floor
   std::string note;
 };
@@ -39,11 +42,13 @@ struct Side {
   std::function<void()> after = [] {};
 };
 
-// Runs both sides alternately for as long as the benchmark runs; a sample
+// Runs the sides alternately for as long as the benchmark runs; a sample
 // times as many runs of each side as make the library's side last `sample`
 // seconds. Records the figure `name`.
 void Compare(benchmark::State& state, const std::string& name, Side library, Side floor, double sample = 50e-6,
              const std::string& note = "");
+void Compare(benchmark::State& state, const std::string& name, Side library, Side floor, Side limit,
+             double sample = 50e-6);
 
 // Calls of the host allocator that `run` makes.
 long AllocationsOf(const std::function<void()>& run);

@@ -39,22 +39,30 @@ std::vector<bench::Figure> Table() {
       if (r.name == stem + alone && f.library > r.library && f.floor > r.floor) {
         bench::Figure jacobian{stem + " Jacobian", f.library - r.library, f.floor - r.floor};
         jacobian.ratio = jacobian.library / jacobian.floor;
+        if (f.limit > r.limit && r.limit > 0) {
+          jacobian.limit = f.limit - r.limit;
+          jacobian.limitRatio = jacobian.library / jacobian.limit;
+        }
         table.push_back(jacobian);
       }
   }
   return table;
 }
 
+std::string Ratio(double ratio) {
+  char text[16] = "";
+  if (ratio >= 0) std::snprintf(text, sizeof text, "%.2f", ratio);
+  return text;
+}
+
 void PrintTable() {
-  std::printf("%-58s %12s %12s %7s  %s\n", "figure", "library", "floor", "ratio",
+  std::printf("%-50s %11s %11s %6s %11s %6s  %s\n", "figure", "library", "floor", "ratio", "limit", "ratio",
               "host allocations per run (library / floor)");
-  for (const bench::Figure& f : Table()) {
-    char ratio[16] = "";
-    if (f.ratio >= 0) std::snprintf(ratio, sizeof ratio, "%.2f", f.ratio);
-    std::printf("%-58s %12s %12s %7s  %s%s%s\n", f.name.c_str(), bench::Duration(f.library).c_str(),
-                bench::Duration(f.floor).c_str(), ratio, f.allocations.c_str(),
+  for (const bench::Figure& f : Table())
+    std::printf("%-50s %11s %11s %6s %11s %6s  %s%s%s\n", f.name.c_str(), bench::Duration(f.library).c_str(),
+                bench::Duration(f.floor).c_str(), Ratio(f.ratio).c_str(), bench::Duration(f.limit).c_str(),
+                Ratio(f.limitRatio).c_str(), f.allocations.c_str(),
                 f.allocations.empty() || f.note.empty() ? "" : "; ", f.note.c_str());
-  }
 }
 }  // namespace
 

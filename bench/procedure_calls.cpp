@@ -1,14 +1,15 @@
 // Residuals and Jacobian of procedure declarations through the template,
-// against the same stand-in routine called directly on a buffer packed once
-// beforehand: the calls the request makes by the declaration's rules (the
-// routine's own derivatives, or one-sided differences over the solver
-// inputs), made without packing, checking or bookkeeping.
+// against the same stand-in routine called directly (DirectCall): the floor
+// packs the inputs and reads the outputs as any caller must, the limit calls
+// the routine alone.
 //
 // Between two requests the host moves one input, as a solver moves the
 // point, so that every residual request calls the routine; both sides do.
 // The host's journal, its record for the tests, is off while they run, as a
 // host keeps no log of its calls while it solves.
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -95,13 +96,25 @@ void Array(D& call, const std::vector<KZ_REALVARIABLE*>& elements) {
   for (KZ_REALVARIABLE* v : elements) call.Element(*v);
 }
 
-// The stand-in routine called directly, on a copy of the buffer that the
-// template packed.
+// The stand-in routine called directly, on a buffer of its own laid out as
+// the template laid out the declaration's, making the routine calls that the
+// request makes by the declaration's rules: the routine's own derivatives, or
+// one-sided differences over the solver inputs, each perturbing its word.
+//
+// As a caller (the floor) it does what any caller of the routine must: it
+// packs the inputs from their variables through the host's API, presets the
+// outputs from theirs where the declaration asks for it, sees whether the
+// routine moved an input where the declaration writes its inputs back, and
+// reads the output variables for the residuals. Alone (the limit) it calls
+// the routine on the buffer as it stands, with output values read once.
 template <class D>
 class DirectCall {
  public:
-  explicit DirectCall(D& call)
-      : buffer_(call.m_buffer, call.m_buffer + call.BufferWords()),
+  DirectCall(D& call, bool asCaller)
+      : asCaller_(asCaller),
+        presetsOutputs_(call.PresetOutputs()),
+        buffer_(call.m_buffer, call.m_buffer + call.BufferWords()),
+        kept_(call.GetOffset(D::InputArgs())),
         dims_(call.DimSizes(), call.DimSizes() + DimensionSizes()),
         offsets_(call.GetOffsets(0), call.GetOffsets(0) + D::TotalArgs()),
         derivatives_(call.m_derivatives, call.m_derivatives + call.m_derivativeCount),
@@ -112,8 +125,13 @@ class DirectCall {
         hostIntValue_(call.m_hostIntValue),
         routine_(dynamic_library::Function<KZ_Routine14>(KZ_RoutineLibraries::Handle(call.DLLName()),
                                                          call.ProcedureName())) {
-    for (int j = 0; j < call.m_outputCount; ++j) outputValues_.push_back(call.OutputVar(j)->Real());
-    // The solver inputs: their buffer words and derivative columns.
+    for (int j = 0; j < call.m_outputCount; ++j) {
+      outputs_.push_back(call.OutputVar(j));
+      outputValues_.push_back(call.OutputVar(j)->Real());
+    }
+    presets_.resize(outputs_.size());
+    // The inputs' variables and words, and the solver inputs' words and
+    // derivative columns.
     int dim = 0, column = 0, variable = 0;
     for (int a = 0; a < D::InputArgs(); ++a) {
       int n = 1;
@@ -122,11 +140,14 @@ class DirectCall {
         ++column;
         continue;
       }
-      for (int e = 0; e < n; ++e, ++column)
-        if (call.m_variables[variable++]->IsSolverVariable()) {
+      for (int e = 0; e < n; ++e, ++column) {
+        KZ_VarParam* v = call.m_variables[variable++];
+        inputs_.push_back({v, call.GetOffset(a), e, D::iTypes[a]});
+        if (v->IsSolverVariable()) {
           solverWords_.push_back(call.GetOffset(a) + e);
           solverColumns_.push_back(column);
         }
+      }
     }
   }
   bool Ready() const { return routine_ != nullptr; }
@@ -139,22 +160,27 @@ class DirectCall {
   }
 
   void Residuals(double* values) {
+    if (asCaller_) Pack();
     Call(D::ReturnsDerivatives() ? KZ_ProcedureType::CallDerivatives : KZ_ProcedureType::CallResiduals);
-    for (size_t j = 0; j < outputValues_.size(); ++j) values[j] = outputValues_[j] - buffer_[outputWord_ + j];
+    for (size_t j = 0; j < outputs_.size(); ++j)
+      values[j] = (asCaller_ ? outputs_[j]->Real() : outputValues_[j]) - buffer_[outputWord_ + j];
   }
 
-  // Right after Residuals, at its point.
+  // Right after Residuals, at its point: as a caller it reads the point
+  // again, and calls the routine again where its derivatives are not for it.
   void Jacobian(double* values) {
     const size_t stride = 1 + solverWords_.size();
-    const size_t outputs = outputValues_.size();
+    const size_t outputs = outputs_.size();
     for (size_t j = 0; j < outputs; ++j) values[j * stride] = 1.0;
+    const bool moved = asCaller_ && Pack();
     if (D::ReturnsDerivatives()) {
+      if (moved) Call(KZ_ProcedureType::CallDerivatives);
       for (size_t j = 0; j < outputs; ++j)
         for (size_t c = 0; c < solverColumns_.size(); ++c)
           values[j * stride + 1 + c] = -derivatives_[j * inputElements_ + solverColumns_[c]];
       return;
     }
-    if (D::AlwaysCall() || D::InputArgs() == 0) Call(KZ_ProcedureType::CallResiduals);
+    if (D::AlwaysCall() || D::InputArgs() == 0 || moved) Call(KZ_ProcedureType::CallResiduals);
     const double* results = buffer_.data() + outputWord_;
     const std::vector<double> base(results, results + outputs);
     for (size_t c = 0; c < solverWords_.size(); ++c) {
@@ -168,22 +194,71 @@ class DirectCall {
     std::copy(base.begin(), base.end(), buffer_.data() + outputWord_);
   }
 
+  // Whether the routine has moved an input that the caller gives back.
+  bool Moved() const { return moved_; }
+
  private:
-  void Call(int32_t type) {
-    int32_t failure = 1, hostIntValue = hostIntValue_;
-    routine_(buffer_.data(), dims_.data(), buffer_.data(), dims_.data() + inputDims_, offsets_.data(),
-             offsets_.data() + D::InputArgs(), &failure, &hostIntArg_, nullptr, &hostIntValue, derivatives_.data(),
-             &outputElements_, &inputElements_, &type);
+  struct Input {
+    KZ_VarParam* variable;
+    int word, element, type;
+  };
+
+  // The inputs from their variables, and the outputs to preset from theirs;
+  // true when an input moved.
+  bool Pack() {
+    char* bytes = reinterpret_cast<char*>(buffer_.data());
+    bool moved = false;
+    for (const Input& in : inputs_) {
+      if (in.type == 4) {
+        double& word = buffer_[in.word + in.element];
+        const double value = in.variable->Real();
+        moved |= !(word == value);
+        word = value;
+      } else if (in.type != 5) {
+        int32_t& slot = reinterpret_cast<int32_t*>(bytes + 8 * in.word)[in.element];
+        const int32_t value = in.variable->Integer();
+        moved |= slot != value;
+        slot = value;
+      } else {
+        char field[ConstProcValue::kTextWidth];
+        const char* text = in.variable->String();
+        const size_t n = std::min(std::strlen(text), sizeof field);
+        std::memcpy(field, text, n);
+        std::memset(field + n, ' ', sizeof field - n);
+        char* slot = bytes + 8 * in.word + sizeof field * in.element;
+        moved |= std::memcmp(slot, field, sizeof field) != 0;
+        std::memcpy(slot, field, sizeof field);
+      }
+    }
+    if (presetsOutputs_)
+      for (size_t j = 0; j < outputs_.size(); ++j) presets_[j] = outputs_[j]->Real();
+    return moved;
   }
 
-  std::vector<double> buffer_;
+  void Call(int32_t type) {
+    double* inputs = buffer_.data();
+    const size_t inputBytes = sizeof(double) * outputWord_;
+    if (asCaller_ && presetsOutputs_) std::copy(presets_.begin(), presets_.end(), inputs + outputWord_);
+    if (asCaller_ && D::PostsetInputs()) std::memcpy(kept_.data(), inputs, inputBytes);
+    int32_t failure = 1, hostIntValue = hostIntValue_;
+    routine_(inputs, dims_.data(), inputs, dims_.data() + inputDims_, offsets_.data(),
+             offsets_.data() + D::InputArgs(), &failure, &hostIntArg_, nullptr, &hostIntValue, derivatives_.data(),
+             &outputElements_, &inputElements_, &type);
+    if (asCaller_ && D::PostsetInputs()) moved_ = moved_ || std::memcmp(kept_.data(), inputs, inputBytes) != 0;
+  }
+
+  bool asCaller_, presetsOutputs_;
+  std::vector<double> buffer_, kept_;
   std::vector<int32_t> dims_, offsets_;
   std::vector<double> derivatives_;
   int inputDims_, outputWord_;
   int32_t inputElements_, outputElements_, hostIntArg_ = 0, hostIntValue_;
   KZ_Routine14* routine_;
-  std::vector<double> outputValues_;
+  std::vector<KZ_VarParam*> outputs_;
+  std::vector<double> outputValues_, presets_;
+  std::vector<Input> inputs_;
   std::vector<int> solverWords_, solverColumns_;
+  bool moved_ = false;
 };
 
 // One declaration with its arguments, ready to be asked for residuals and a
@@ -196,15 +271,16 @@ struct Measured {
     for (int k = 1; k <= components; ++k) list += "C" + std::to_string(k) + "\"";
     holder.COMPONENTLIST().Components().AssignUser(KZ_StrSetValue(list.c_str()));
     call = &holder.Declare<D>([&](D& c) { arguments(holder, c, moved); });
+    if (moved) start = moved->Real();
     residuals.resize(call->m_outputCount);
     jacobian.resize(call->m_outputCount * (1 + call->m_solverInputCount));
     clearLog = dynamic_library::Function<void()>(KZ_RoutineLibraries::Handle(call->DLLName()), "standin_ClearLog");
   }
 
-  // The host moves the point; the library or the direct call answers.
+  // The host moves the point, to one that no request has seen; the library
+  // or a direct call answers.
   void Move() {
-    if (moved) moved->SetCurrentValue(moved->Real() + (odd ? -1e-3 : 1e-3));
-    odd = !odd;
+    if (moved) moved->SetCurrentValue(start + 1e-9 * double(++moves));
   }
   void Residuals() {
     int index = 0;
@@ -220,7 +296,8 @@ struct Measured {
   KZ_REALVARIABLE* moved = nullptr;
   std::vector<double> residuals, jacobian;
   void (*clearLog)() = nullptr;
-  bool odd = false;
+  double start = 0.0;
+  long moves = 0;
 };
 
 // Three figures of one declaration: residuals, residuals with the Jacobian,
@@ -234,24 +311,32 @@ void Register(const char* name, int components, Arguments arguments) {
     Measured<D>& m = *measured;
     m.Residuals();
     m.Jacobian();
-    auto direct = std::make_shared<DirectCall<D>>(*m.call);
-    if (!direct->Ready() || !m.clearLog) {
+    auto floor = std::make_shared<DirectCall<D>>(*m.call, true);
+    auto limit = std::make_shared<DirectCall<D>>(*m.call, false);
+    if (!floor->Ready() || !m.clearLog) {
       state.SkipWithError("the stand-in routine was not found");
       return;
     }
-    Side library{[&m, withJacobian] {
-                   m.Move();
-                   m.Residuals();
-                   if (withJacobian) m.Jacobian();
-                 },
-                 [&m] { m.clearLog(); }};
-    Side floor{[&m, direct, withJacobian] {
-                 m.Move();
-                 direct->Residuals(m.residuals.data());
-                 if (withJacobian) direct->Jacobian(m.jacobian.data());
-               },
-               [&m] { m.clearLog(); }};
-    Compare(state, figure + (withJacobian ? " Residuals+Jacobian" : " Residuals"), library, floor);
+    auto side = [&m, withJacobian](auto run) {
+      return Side{[&m, withJacobian, run] {
+                    m.Move();
+                    run(withJacobian);
+                  },
+                  [&m] { m.clearLog(); }};
+    };
+    Side library = side([&m](bool jacobian) {
+      m.Residuals();
+      if (jacobian) m.Jacobian();
+    });
+    auto direct = [&m](std::shared_ptr<DirectCall<D>> call) {
+      return [&m, call](bool jacobian) {
+        call->Residuals(m.residuals.data());
+        if (jacobian) call->Jacobian(m.jacobian.data());
+      };
+    };
+    Compare(state, figure + (withJacobian ? " Residuals+Jacobian" : " Residuals"), library, side(direct(floor)),
+            side(direct(limit)));
+    if (floor->Moved()) state.SkipWithError("the routine moved an input: the library writes it back");
   };
   bench::Register(figure + " Residuals", [=](benchmark::State& s) { measure(s, false); });
   bench::Register(figure + " Residuals+Jacobian", [=](benchmark::State& s) { measure(s, true); });

@@ -1,9 +1,11 @@
 #include "replay.h"
 
+#include <cstdlib>
 #include <deque>
 #include <type_traits>
 #include <unordered_set>
 #include <unordered_map>
+#include <utility>
 
 #include "kz_array.h"
 #include "kz_memory.h"
@@ -96,6 +98,11 @@ HostClass ClassOf(const KZ_Containable& object) {
   return HostClass::kNone;
 }
 
+// Whether a set holds the element an index names.
+bool Holds(const YWValue& set, const std::string& index) {
+  return set.HasTextElements() ? set >= index.c_str() : set >= std::atoi(index.c_str());
+}
+
 bool IsModel(HostClass c) { return c == HostClass::kModel || c == HostClass::kPort || c == HostClass::kStructure; }
 bool IsReference(HostClass c) { return c == HostClass::kExternal || c == HostClass::kGlobal; }
 bool IsSet(HostClass c) { return c == HostClass::kStringSet || c == HostClass::kIntegerSet; }
@@ -119,6 +126,30 @@ struct Model {
   KZ_ModelExtensions* expressions = nullptr;
 };
 
+// Makes a new object of the host class T, complete where T takes the flag.
+template <class T>
+T* New() {
+  if constexpr (std::is_constructible_v<T, bool>)
+    return new T(true);
+  else
+    return new T;
+}
+
+// An array as the host keeps it. Bound to sets, it follows them: it makes an
+// element, an object of its elements' host class, for each index the sets
+// hold, one at a time, and finds an element by its index.
+class Array : public KZ_Matrix {
+ public:
+  void Bind(HostClass elements, const std::vector<KZ_Set*>& sets) {
+    elements_ = elements;
+    KZ_Matrix::Bind(sets);
+  }
+  KZ_Type* NewElement() override;
+
+ private:
+  HostClass elements_ = HostClass::kNone;
+};
+
 // Calls visit.template operator()<T>() with the class T that the host makes
 // objects of the class as.
 template <class Visit>
@@ -133,7 +164,7 @@ auto WithClass(HostClass c, Visit visit) {
     case HostClass::kStringSet: return visit.template operator()<KZ_STRINGSET>();
     case HostClass::kIntegerSet: return visit.template operator()<KZ_INTEGERSET>();
     case HostClass::kComponentList: return visit.template operator()<KZ_COMPONENTLISTNAME>();
-    case HostClass::kArray: return visit.template operator()<KZ_Matrix>();
+    case HostClass::kArray: return visit.template operator()<Array>();
     case HostClass::kModel: return visit.template operator()<KZ_ModelTypeEx>();
     case HostClass::kPort: return visit.template operator()<KZ_PortTypeEx>();
     case HostClass::kStructure: return visit.template operator()<KZ_StructureTypeEx>();
@@ -142,6 +173,21 @@ auto WithClass(HostClass c, Visit visit) {
     case HostClass::kStructureReference: return visit.template operator()<StructureReference>();
     default: return visit.template operator()<Virtual>();
   }
+}
+
+KZ_Type* Array::NewElement() {
+  return WithClass(elements_, []<class T>() -> KZ_Type* {
+    if constexpr (std::is_base_of_v<KZ_Type, T>)
+      return New<T>();
+    else
+      return nullptr;
+  });
+}
+
+// The classes whose objects an array may make.
+bool IsElementClass(HostClass c) {
+  return c != HostClass::kNone && c != HostClass::kAttribute && !IsReference(c) && c != HostClass::kVirtual &&
+         c != HostClass::kStructureReference && c != HostClass::kArray;
 }
 
 // Bytes an object of the class takes in the replay's one block.
@@ -168,7 +214,7 @@ struct Replay::Step {
   enum Kind {
     kMake, kElement, kAttribute, kRegister, kPortType, kExternalsMap, kAssign, kIndexSet, kGroupLimits, kNonZero,
     kIndexNonZero, kConditional, kLocalCount, kReset, kEquation, kOp, kTerm, kIndexTerm, kReal, kInteger, kText,
-    kProcedureTerm, kCondExpress, kEndCondExpress, kProcedureEquation, kProcedureCall
+    kProcedureTerm, kCondExpress, kEndCondExpress, kProcedureEquation, kProcedureCall, kRebind
   } kind;
   int object = -1;  // by number; made by kMake, kElement and kAttribute
   int owner = -1;   // the owner, or the model that receives the call
@@ -185,19 +231,62 @@ struct Replay::Step {
   const std::vector<std::string>* elementIndex = nullptr;
   // The declaration of a statement, at its first equation.
   const Declaration* declaration = nullptr;
+  // An array's first registration: what it is bound to, once registered.
+  const Binding* binding = nullptr;
+  // An element of an array that is bound: found once its array is bound.
+  bool found = false;
+  // A model that the set-up made and removed again, a sub-model of the
+  // assignments' first round: made on its own, as an array makes an element.
+  bool alone = false;
+  // The elements a call names on its way to its object: the element
+  // operator's look-ups.
+  const std::vector<Lookup>* lookups = nullptr;
+};
+
+// How an array is bound: the host class of its elements and, for each of its
+// positions, the set it follows there. That is the replay's object for the
+// set the array followed in the set-up (a set member, or a component list's
+// components), which the replayed calls give its values, so that the array
+// makes and removes its elements one at a time as it did in the set-up; or,
+// where there is none, a set of the indices its elements took at the end.
+struct Replay::Binding {
+  HostClass elements;
+  struct Position {
+    const KZ_Set* followed = nullptr;  // in the set-up
+    int set = -1, list = -1;           // the replay's object, by number
+    std::unique_ptr<KZ_STRINGSET> indices;
+  };
+  std::vector<Position> positions;
+};
+
+struct Replay::Lookup {
+  int array;  // by number
+  std::vector<std::string> index;
 };
 
 struct Replay::Recording {
   std::deque<std::string> texts;
+  std::deque<Binding> bindings;
+  std::deque<YWValue> listValues;
+  std::unordered_map<int, const YWValue*> components;  // a component list's components, by its number
+  std::vector<std::pair<int, const Binding*>> left;  // the arrays the set-up left, by number
+  std::deque<std::vector<Lookup>> lookups;
   std::deque<KZ_Value> values;
   std::deque<std::unique_ptr<KZ_StringSetIter>> indices;
   std::deque<std::vector<std::string>> elementIndices;
   std::deque<Declaration> declarations;
   std::vector<HostClass> classes;  // by object number
+  std::vector<int> stepOf;         // the step that makes an object, by its number
+  std::vector<int> arrayOf;        // the bound array an element is found in, by its number; -1 for others
+  std::vector<const Binding*> unregistered;  // what an array that no registration binds is bound to
+  std::vector<int> attributeOf;    // the step that finds an attribute of such an element, by its number
   std::vector<int> gone;           // objects that the set-up made and removed again
   std::vector<int> rows, cols;
-  // What a run made.
+  // What a run made, and how each was made.
+  enum Made : char { kInBlock, kAlone, kByArray };
   std::vector<KZ_Containable*> objects;
+  std::vector<Made> made;
+  std::vector<bool> bound;  // arrays, once bound
   std::vector<Model> models;
   Procedure* procedure = nullptr;     // of the statement whose equations are being made
   // The objects lie in one block from the host allocator, as a type's
@@ -307,7 +396,9 @@ Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entrie
   auto add = [&](Step step, bool gone) {
     step.object = static_cast<int>(r.classes.size());
     r.classes.push_back(step.hostClass);
+    r.stepOf.push_back(static_cast<int>(steps_.size()));
     if (gone) r.gone.push_back(step.object);
+    step.alone = gone && step.kind == Step::kMake && step.hostClass == HostClass::kModel;
     steps_.push_back(step);
     return step.object;
   };
@@ -326,15 +417,115 @@ Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entrie
     return at->second;
   };
 
+  // How a live array is bound: where its elements are all of one class and
+  // take every combination of the indices at their positions, to sets of
+  // those indices; null otherwise, and its elements are then made directly.
+  std::unordered_map<int, const Binding*> bindings;
+  auto bind = [&](const KZ_Matrix& array) -> Binding* {
+    const int n = array.ElementCount();
+    if (n == 0) return nullptr;
+    const HostClass elements = ClassOf(*array.ElementAt(0));
+    const size_t positions = array.ElementAt(0)->ElementIndex().size();
+    std::vector<std::vector<std::string>> taken(positions);
+    std::vector<std::unordered_set<std::string>> seen(positions);
+    for (int i = 0; i < n; ++i) {
+      const KZ_Type& element = *array.ElementAt(i);
+      if (ClassOf(element) != elements || element.ElementIndex().size() != positions) return nullptr;
+      for (size_t k = 0; k < positions; ++k)
+        if (seen[k].insert(element.ElementIndex()[k]).second) taken[k].push_back(element.ElementIndex()[k]);
+    }
+    size_t product = 1;
+    for (const auto& indices : taken) product *= indices.size();
+    if (!IsElementClass(elements) || product != size_t(n)) return nullptr;
+    Binding& binding = r.bindings.emplace_back(Binding{elements, {}});
+    for (size_t k = 0; k < positions; ++k) {
+      std::string literal;
+      for (const std::string& index : taken[k]) literal += index + "\"";
+      Binding::Position& position = binding.positions.emplace_back();
+      position.followed = k < array.Sets().size() ? array.Sets()[k] : nullptr;
+      position.indices = std::make_unique<KZ_STRINGSET>(true);
+      position.indices->AssignUser(KZ_StrSetValue(literal.c_str()));
+    }
+    return &binding;
+  };
+
+  // The sub-models that the set-up made and removed again (the first round
+  // of assignments makes some from their types' defaults) bound arrays that
+  // the journal does not show. Each is made here again as the set-up made it,
+  // from an index set's earlier value, and its arrays' bindings are taken;
+  // the arrays that have gone then take the binding of their name in the
+  // sub-model whose members theirs were.
+  struct Transient {
+    std::unordered_set<std::string> members;
+    std::unordered_map<std::string, const Binding*> arrays;
+  };
+  std::vector<Transient> transients;
+  {
+    Journal::SetRecording(false);
+    std::unordered_set<std::string> tried;
+    for (const JournalEntry& e : entries) {
+      if (e.kind != JournalEntry::kInitIndexSet || !Live(e.object) || !Live(e.owner)) continue;
+      auto& set = const_cast<KZ_Set&>(static_cast<const KZ_Set&>(*e.object));
+      auto& model = const_cast<KZ_ModelType&>(static_cast<const KZ_ModelType&>(*e.owner));
+      const std::string name = set.Name();
+      const size_t suffix = name.rfind("_SET1");
+      auto* array = name.rfind("KZ_", 0) == 0 && suffix != std::string::npos
+                        ? dynamic_cast<KZ_Matrix*>(model.FindProperty(name.substr(3, suffix - 3).c_str()))
+                        : nullptr;
+      YWValue gained = e.value;
+      gained -= set.v();
+      if (!array || array->Dimensions() != 1 || gained.SetSize() == 0 ||
+          !tried.insert(set.PathFrom(nullptr) + "=" + e.value.Text()).second)
+        continue;
+      const KZ_SetValue kept = set.v();
+      KZ_Value earlier = MakeValue(e), now(kept, e.context, e.level, e.ordinal);
+      model.InitialiseInternalIndexSet(set, &earlier, 0);
+      for (int i = 0; i < array->ElementCount(); ++i) {
+        const KZ_Type& element = *array->ElementAt(i);
+        if (Holds(kept, element.ElementIndex()[0])) continue;
+        Transient& made = transients.emplace_back();
+        for (const KZ_Containable* member : element.RegisteredMembers()) {
+          made.members.insert(member->Name());
+          if (ClassOf(*member) == HostClass::kArray)
+            if (Binding* binding = bind(static_cast<const KZ_Matrix&>(*member))) {
+              // Their sets go with them.
+              for (auto& position : binding->positions) position.followed = nullptr;
+              made.arrays[member->Name()] = binding;
+            }
+        }
+      }
+      model.InitialiseInternalIndexSet(set, &now, 1);
+    }
+    Journal::SetRecording(true);
+  }
+  // The arrays that have gone, by their identity, with their bindings.
+  std::unordered_map<int, const Binding*> goneArrays;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const int owner = ownerOf[i];
+    if (entries[i].kind != JournalEntry::kRegister || owner < 0 || Live(ids[owner].pointer)) continue;
+    for (const Transient& transient : transients)
+      if (transient.members == ids[owner].members) {
+        if (auto at = transient.arrays.find(entries[i].name); at != transient.arrays.end())
+          goneArrays[objectOf[i]] = at->second;
+        break;
+      }
+  }
+
   // Making them: a live object as what it is (an element under its array, an
   // attribute with its owner), owners first; one that has gone as what it seems.
   auto make = [&](auto& self, int id) -> int {
     if (id < 0) return -1;
     Identity& object = ids[id];
     if (object.number >= 0) return object.number;
-    object.live = current[object.pointer] == id && Live(object.pointer);
+    // An attribute never registers: an address that registered and holds one
+    // at the end stood for another object first, made as it seems.
+    object.live = current[object.pointer] == id && Live(object.pointer) &&
+                  !(object.registered && ClassOf(*object.pointer) == HostClass::kAttribute);
     Step step{Step::kMake};
-    step.hostClass = object.live ? ClassOf(*object.pointer) : GuessedClass(object, firstValues[id]);
+    const auto gone = goneArrays.find(id);
+    step.hostClass = object.live                ? ClassOf(*object.pointer)
+                     : gone != goneArrays.end() ? HostClass::kArray
+                                                : GuessedClass(object, firstValues[id]);
     if (step.hostClass == HostClass::kNone) return -1;
     if (!object.live && step.hostClass == HostClass::kAttribute) {
       const size_t dot = object.path.find_last_of('.');
@@ -350,10 +541,42 @@ Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entrie
       step.kind = Step::kElement;
       step.owner = self(self, ref(object.pointer->Owner(), ""));
       step.elementIndex = &r.elementIndices.emplace_back(object.pointer->ElementIndex());
+      // An address the journal shows members registering under, which such
+      // an element cannot hold, stood for another object first: that object
+      // is made as it seems.
+      step.found = bindings.count(step.owner) > 0 && (IsModel(step.hostClass) || !object.owner);
     }
     if (step.kind != Step::kMake && step.owner < 0) return -1;
-    return object.number = add(step, !object.live);
+    object.number = add(step, !object.live);
+    if (gone != goneArrays.end())
+      bindings[object.number] = gone->second;
+    else if (object.live && step.hostClass == HostClass::kArray)
+      if (const Binding* binding = bind(static_cast<const KZ_Matrix&>(*object.pointer)))
+        bindings[object.number] = binding;
+    return object.number;
   };
+  // The look-ups through which the model `from` reaches a live object: one
+  // for each element on its way down to it, in an array that is bound.
+  auto lookups = [&](int id, const KZ_Containable* from) -> const std::vector<Lookup>* {
+    if (id < 0 || !ids[id].live) return nullptr;
+    std::vector<Lookup> found;
+    for (const KZ_Containable* at = ids[id].pointer; at && at != from && at->Owner(); at = at->Owner()) {
+      if (at->ElementIndex().empty()) continue;
+      const int array = make(make, ref(at->Owner(), ""));
+      if (!bindings.count(array)) continue;
+      found.insert(found.begin(), Lookup{array, at->ElementIndex()});
+    }
+    return found.empty() ? nullptr : &r.lookups.emplace_back(std::move(found));
+  };
+  // The model that made an assignment: the one at the depth the assignment's
+  // context gives, on the way from the target to the root.
+  auto assigner = [&](int id, int context) -> const KZ_Containable* {
+    if (id < 0 || !ids[id].live) return nullptr;
+    std::vector<const KZ_Containable*> way;
+    for (const KZ_Containable* at = ids[id].pointer; at; at = at->Owner()) way.push_back(at);
+    return context >= 0 && size_t(context) < way.size() ? way[way.size() - 1 - context] : nullptr;
+  };
+  std::unordered_set<int> registered;
   // The tree the set-up left, owners first.
   auto tree = [&](auto& self, const KZ_Containable& object) -> void {
     make(make, ref(&object, ""));
@@ -378,6 +601,7 @@ Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entrie
   };
 
   int cursorTerms = 0;
+  const KZ_Containable* firstIndexSet = nullptr;
   for (size_t i = 0; i < entries.size(); ++i) {
     const JournalEntry& e = entries[i];
     Step step{Step::kMake};
@@ -400,6 +624,8 @@ Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entrie
         step.a = e.a;
         step.b = e.b;
         valid = step.object >= 0;
+        if (auto at = bindings.find(step.object); valid && at != bindings.end() && registered.insert(step.object).second)
+          step.binding = at->second;
         break;
       case JournalEntry::kHostPortType:
         step.kind = Step::kPortType;
@@ -416,10 +642,16 @@ Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entrie
       case JournalEntry::kAssign:
         step.kind = Step::kAssign;
         step.object = make(make, objectOf[i]);
+        step.lookups = lookups(objectOf[i], assigner(objectOf[i], e.context));
         step.value = &r.values.emplace_back(MakeValue(e));
         valid = step.object >= 0 && !IsReference(classOf(step.object));
         break;
       case JournalEntry::kInitIndexSet:
+        // The root's first index set again: a new round of SetDims and
+        // assignments, in which every array is bound again.
+        if (e.owner == &root && e.a == 0 && (!firstIndexSet || e.object == firstIndexSet) &&
+            std::exchange(firstIndexSet, e.object))
+          steps_.push_back(Step{Step::kRebind});
         step.kind = Step::kIndexSet;
         step.owner = model(i);
         step.object = make(make, objectOf[i]);
@@ -438,6 +670,7 @@ Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entrie
           case ExprToken::kTerm: {
             step.kind = term ? Step::kTerm : Step::kNonZero;
             step.object = make(make, objectOf[i]);
+            step.lookups = lookups(objectOf[i], e.owner);
             // A variable, a parameter, a set or a time derivative, which comes with its variable.
             const HostClass c = classOf(step.object);
             valid = step.object >= 0 && !IsReference(c) && !IsModel(c) && c != HostClass::kArray;
@@ -518,10 +751,42 @@ Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entrie
     }
     steps_.push_back(step);
   }
+  // The replay's objects for the sets the arrays followed.
+  std::unordered_map<const KZ_Set*, int> lists;
+  for (const Identity& id : ids)
+    if (id.live && id.number >= 0 && r.classes[id.number] == HostClass::kComponentList) {
+      auto& list = const_cast<KZ_COMPONENTLISTNAME&>(static_cast<const KZ_COMPONENTLISTNAME&>(*id.pointer));
+      lists[&list.Components()] = id.number;
+      r.components[id.number] = &r.listValues.emplace_back(list.v());
+    }
+  for (Binding& binding : r.bindings)
+    for (Binding::Position& position : binding.positions) {
+      if (!position.followed) continue;
+      if (auto list = lists.find(position.followed); list != lists.end())
+        position.list = list->second;
+      else if (auto at = current.find(position.followed);
+               at != current.end() && ids[at->second].number >= 0 && IsSet(r.classes[ids[at->second].number]))
+        position.set = ids[at->second].number;
+    }
+  // An array that no registration binds is bound where an element of it is
+  // first found.
+  r.unregistered.assign(r.classes.size(), nullptr);
+  for (const Step& step : steps_)
+    if (step.found && !registered.count(step.owner)) r.unregistered[step.owner] = bindings[step.owner];
+  r.arrayOf.assign(r.classes.size(), -1);
+  for (const Step& step : steps_)
+    if (step.found) r.arrayOf[step.object] = step.owner;
+  r.attributeOf.assign(r.classes.size(), -1);
+  for (size_t i = 0; i < steps_.size(); ++i)
+    if (steps_[i].kind == Step::kAttribute && steps_[i].owner >= 0 && r.arrayOf[steps_[i].owner] >= 0)
+      r.attributeOf[steps_[i].object] = static_cast<int>(i);
+  const std::unordered_set<int> gone(r.gone.begin(), r.gone.end());
+  for (const auto& [number, binding] : bindings)
+    if (!gone.count(number)) r.left.emplace_back(number, binding);
   r.rows.assign(cursorTerms + 1, 0);
   r.cols.assign(cursorTerms + 1, 0);
   for (const Step& step : steps_)
-    if (step.kind == Step::kMake || step.kind == Step::kElement) r.blockBytes += SizeOf(step.hostClass);
+    if ((step.kind == Step::kMake && !step.alone) || step.kind == Step::kElement) r.blockBytes += SizeOf(step.hostClass);
 }
 
 Replay::~Replay() { Clear(); }
@@ -532,18 +797,39 @@ void Replay::Run() {
   Recording& r = *recording_;
   Clear();
   r.objects.assign(r.classes.size(), nullptr);
+  r.made.assign(r.classes.size(), Recording::kInBlock);
+  r.bound.assign(r.classes.size(), false);
   r.models.assign(r.classes.size(), Model{});
   r.free = r.block = static_cast<char*>(MyAllocate(r.blockBytes));
   int* rows = r.rows.data();
   int* cols = r.cols.data();
   for (const Step& s : steps_) {
+    if (s.lookups)
+      for (const Lookup& lookup : *s.lookups) {
+        auto* array = static_cast<Array*>(r.objects[lookup.array]);
+        if (KZ_Type* element = array ? array->FindIndex(lookup.index) : nullptr) array->Found(element);
+      }
+    // An element an array makes is found where it is met, as the array holds
+    // it then; a call on an object that is not there is not made.
+    const bool made = s.kind == Step::kMake || s.kind == Step::kElement || s.kind == Step::kAttribute;
+    if (s.object >= 0 && !made) Find(s.object);
+    if (s.owner >= 0) Find(s.owner);
     KZ_Containable* object = s.object >= 0 ? r.objects[s.object] : nullptr;
     KZ_Containable* owner = s.owner >= 0 ? r.objects[s.owner] : nullptr;
     const Model& model = s.owner >= 0 ? r.models[s.owner] : Model{};
+    if ((s.object >= 0 && !made && !object) || (s.owner >= 0 && !owner && s.kind != Step::kMake)) continue;
     switch (s.kind) {
       case Step::kMake:
       case Step::kElement: {
         KZ_Containable*& made = r.objects[s.object];
+        if (s.found) break;
+        if (s.alone) {
+          KZ_ModelTypeEx* model = New<KZ_ModelTypeEx>();
+          made = model;
+          r.models[s.object] = {model, model};
+          r.made[s.object] = Recording::kAlone;
+          break;
+        }
         made = MakeAt(s.hostClass, r.free, r.models[s.object]);
         r.free += SizeOf(s.hostClass);
         if (s.kind == Step::kElement && made) {
@@ -576,6 +862,9 @@ void Replay::Run() {
             static_cast<KZ_Type*>(object)->AddProperty(owner, name, description, direction, s.b);
             break;
         }
+        if (s.binding) Bind(s.object, *s.binding);
+        if (auto list = r.components.find(s.object); list != r.components.end())
+          static_cast<KZ_COMPONENTLISTNAME*>(object)->Components().AssignUser(*list->second);
         break;
       }
       case Step::kPortType: static_cast<KZ_Type*>(object)->HostPortType(KZ_HostPortType(s.a)); break;
@@ -623,17 +912,79 @@ void Replay::Run() {
         if (r.procedure) r.procedure->Release();
         r.procedure = nullptr;
         break;
+      case Step::kRebind:
+        for (const auto& [number, binding] : r.left)
+          if (r.objects[number]) static_cast<Array*>(r.objects[number])->Bind(binding->elements, SetsOf(*binding));
+        break;
     }
   }
   // What the set-up removed again, the host has removed too.
   for (auto at = r.gone.rbegin(); at != r.gone.rend(); ++at) Destroy(*at);
 }
 
-// An object the replay made, unless it is an attribute, which its owner holds.
+// Binds an array, which makes its elements.
+void Replay::Bind(int array, const Binding& binding) {
+  Recording& r = *recording_;
+  static_cast<Array*>(r.objects[array])->Bind(binding.elements, SetsOf(binding));
+  r.bound[array] = true;
+}
+
+// The sets an array follows in the replay.
+std::vector<KZ_Set*> Replay::SetsOf(const Binding& binding) const {
+  const Recording& r = *recording_;
+  std::vector<KZ_Set*> sets;
+  for (const Binding::Position& position : binding.positions) {
+    KZ_Containable* set = position.set >= 0 ? r.objects[position.set] : nullptr;
+    KZ_Containable* list = position.list >= 0 ? r.objects[position.list] : nullptr;
+    sets.push_back(set    ? static_cast<KZ_Set*>(set)
+                   : list ? &static_cast<KZ_COMPONENTLISTNAME*>(list)->Components()
+                          : position.indices.get());
+  }
+  return sets;
+}
+
+// An element of a bound array as the array holds it now, or none (an array
+// that no registration binds is bound now); an attribute of one as it holds it.
+void Replay::Find(int number) {
+  Recording& r = *recording_;
+  if (const int at = r.attributeOf[number]; at >= 0) {
+    // An attribute of such an element, as that element holds it now.
+    const Step& step = steps_[at];
+    Find(step.owner);
+    KZ_Containable* owner = r.objects[step.owner];
+    r.objects[number] = owner ? owner->FindProperty(step.text->c_str()) : nullptr;
+    return;
+  }
+  const int array = r.arrayOf[number];
+  if (array < 0) return;
+  KZ_Containable*& found = r.objects[number];
+  found = nullptr;
+  r.models[number] = Model{};
+  auto* bound = static_cast<Array*>(r.objects[array]);
+  if (!bound) return;
+  const Step& step = steps_[r.stepOf[number]];
+  if (!r.bound[array] && r.unregistered[array]) Bind(array, *r.unregistered[array]);
+  if (!(found = bound->FindIndex(*step.elementIndex))) return;
+  r.made[number] = Recording::kByArray;
+  WithClass(step.hostClass, [&]<class T>() {
+    if constexpr (std::is_base_of_v<KZ_ModelType, T>) {
+      T* element = static_cast<T*>(static_cast<KZ_Type*>(found));
+      r.models[number] = {element, element};
+    }
+  });
+}
+
+// An object the replay made, unless it is an attribute, which its owner
+// holds, or an element, which its array holds.
 void Replay::Destroy(int number) {
   Recording& r = *recording_;
   KZ_Containable*& object = r.objects[number];
-  if (object && r.classes[number] != HostClass::kAttribute) object->~KZ_Containable();
+  if (object && r.classes[number] != HostClass::kAttribute) {
+    if (r.made[number] == Recording::kAlone)
+      delete object;
+    else if (r.made[number] == Recording::kInBlock)
+      object->~KZ_Containable();
+  }
   object = nullptr;
 }
 

@@ -6,8 +6,13 @@
 // and every call the library made is made again with the same arguments:
 // assignments, index sets, port types, non-zeros, equations and their
 // tokens, procedure equations and calls. Values are made beforehand, as the
-// library makes them before the host sees them. Arrays are not bound to their
-// sets: their elements are made directly.
+// library makes them before the host sees them. Once registered, an array is
+// bound, in every round of SetDims, to the replay's objects for the sets it
+// followed (or, where there are none, to sets of the indices its elements
+// took), so that the host makes and removes its elements one at a time as
+// the sets' values come; a call that names an element finds it by its index,
+// as the element operator does. The sub-models that the set-up made and
+// removed again are made, with their arrays, as they were.
 #pragma once
 #include <memory>
 #include <string>
@@ -15,6 +20,8 @@
 
 #include "kz_journal.h"
 #include "kz_model.h"
+
+class KZ_Set;
 
 namespace bench {
 
@@ -37,7 +44,12 @@ class Replay {
 
  private:
   struct Step;
+  struct Binding;
+  struct Lookup;
   struct Recording;
+  void Bind(int array, const Binding& binding);
+  std::vector<KZ_Set*> SetsOf(const Binding& binding) const;
+  void Find(int number);
   void Destroy(int number);
 
  public:

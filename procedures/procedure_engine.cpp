@@ -17,21 +17,6 @@ constexpr int kText = 5;
 
 uint32_t Words(uint32_t bytes) { return (bytes + 7) >> 3; }
 
-void Changed(KZ_VarParam& v) {
-  if (KZ_IncrementalUpdate* controller = KZ_ProcedureType::UpdateController()) controller->VariableChanged(&v, false);
-}
-
-// A 40-character field up to its first NUL, without trailing blanks.
-void CopyField(char* text, const char* field) {
-  int n = 0;
-  while (n < ConstProcValue::kTextWidth && field[n]) {
-    text[n] = field[n];
-    ++n;
-  }
-  while (n > 0 && text[n - 1] == ' ') --n;
-  text[n] = '\0';
-}
-
 }  // namespace
 
 void* KZ_ProcedureEngine::ObtainZeroed(long count, std::size_t size) {
@@ -240,79 +225,11 @@ bool KZ_ProcedureEngine::PackVar(int type) {
 }
 
 void KZ_ProcedureEngine::PackOutputVars() {
-  double* outputs = call_.m_buffer + GetOffset(shape_.inputs);
-  for (int j = 0; j < call_.m_outputCount; ++j)
-    if (KZ_VarParam* v = call_.NextVariable()) outputs[j] = v->Real();
-}
-
-void KZ_ProcedureEngine::UnpackInputVars() { WriteBack(true); }
-
-// Marked inputs that are solver variables take back what the routine left in
-// their words.
-bool KZ_ProcedureEngine::WriteBack(bool write) {
-  KZ_ProcedureState& s = state_;
-  KZ_ProcedureType& c = call_;
-  KZ_VarParam** const cursor = c.m_packCursor;
-  const int32_t dimCount = s.dimCount, argIndex = s.argIndex;
-  bool differs = false;
-  s.dimCount = 0;
-  c.m_packCursor = c.m_variables;
-  KZ_Value value(0.0, kValueTag);
-  auto set = [&](KZ_VarParam& v, double x) {
-    differs = true;
-    if (!write) return;
-    SetInput(v, x, value);
-    Changed(v);
-  };
-  for (int a = 0; a < shape_.inputs; ++a) {
-    uint32_t n = 1;
-    for (int i = 0; i < Dimensions(a); ++i) n *= static_cast<uint32_t>(dimSizes_[s.dimCount++]);
-    if (!byReference_[a]) continue;
-    const bool marked = shape_.isVariable[a];
-    const char* at = reinterpret_cast<const char*>(c.m_buffer + GetOffset(a));
-    if (Type(a) == kText && !shape_.fortran && Dimensions(a) > 0)
-      at += 8 * Words(KZ_ProcedureType::kPointerSlotBytes * n);
-    for (uint32_t e = 0; e < n; ++e) {
-      const long index = c.m_packCursor - c.m_variables;
-      KZ_VarParam* v = c.NextVariable();
-      if (!marked || !v || !c.InputIsSolverVariable(index)) continue;
-      switch (Type(a)) {
-        case 2: case 3: {
-          int32_t held;
-          std::memcpy(&held, at + 4 * e, sizeof held);
-          if (v->Integer() != held) set(*v, double(held));
-          break;
-        }
-        case 4: {
-          double held;
-          std::memcpy(&held, at + 8 * e, sizeof held);
-          if (!(v->Real() == held)) set(*v, held);
-          break;
-        }
-        case 5: {
-          char text[ConstProcValue::kTextWidth + 1];
-          CopyField(text, at + ConstProcValue::kTextWidth * e);
-          if (text[0] && std::strcmp(v->String(), text) != 0) {
-            differs = true;
-            if (!write) break;
-            v->SetCurrentValue(text);
-            Changed(*v);
-          }
-          break;
-        }
-        default: break;
-      }
-    }
-  }
-  if (write) {
-    s.dimCount = 0;
-    s.argIndex = 0;
-  } else {
-    s.dimCount = dimCount;
-    s.argIndex = argIndex;
-    c.m_packCursor = cursor;
-  }
-  return differs;
+  double* outputs = call_.m_buffer + InputWords();
+  long n = call_.m_outputCount;
+  KZ_VarParam* const* variables = call_.NextVariables(n);
+  for (long j = 0; j < n; ++j)
+    if (variables[j]) outputs[j] = variables[j]->Real();
 }
 
 // ---- equations
@@ -383,6 +300,10 @@ int KZ_ProcedureEngine::CallFn(CallType type, bool flag) {
   // Version 4 hands the routine the indices of its derivative entries: without
   // them no call is made, and the buffer keeps the inputs of the last call.
   if (shape_.version == 4 && !BuildIndexArrays()) return KZ_ProcedureType::kOutOfMemory;
+  // A declaration that writes its inputs back keeps them as packed, so that
+  // after the call it looks only at what the routine moved; without the
+  // copy it compares every input.
+  if (shape_.postsetInputs) ObtainWorkArray();
   PackInputVars();
   return Invoke(type, flag, nullptr);
 }
@@ -412,8 +333,7 @@ bool KZ_ProcedureEngine::Prepare(CallType& type) {
 }
 
 // A column of a difference pass presets the outputs its pass's first call
-// preset (nothing else moves them), and passes over the write-back when the
-// routine left every input word as it was and the point has nothing to give back.
+// preset (nothing else moves them).
 int KZ_ProcedureEngine::Invoke(CallType type, bool flag, ShortPath* path) {
   KZ_ProcedureType& c = call_;
   if (!c.m_inputsChanged) return 0;
@@ -430,6 +350,11 @@ int KZ_ProcedureEngine::Invoke(CallType type, bool flag, ShortPath* path) {
       }
     }
   }
+
+  // The short path keeps the packed inputs in step; a plain call that may
+  // write back copies them now.
+  double* const packed = path || shape_.postsetInputs ? state_.packedInputs : nullptr;
+  if (packed && !path) std::memcpy(packed, c.m_buffer, InputBytes());
 
   int32_t failure = 1, callType = type, hostInt = c.m_hostIntValue, spare = 0;
   int result = c.EnsureCompatibleDLLLoaded(shape_.version);
@@ -451,12 +376,17 @@ int KZ_ProcedureEngine::Invoke(CallType type, bool flag, ShortPath* path) {
               &callType);
   }
   if (KZ_COMPONENTLISTNAME* list = c.ComponentListName()) list->EndPropertiesCall();
-  if (path) path->touched = std::memcmp(c.m_buffer, path->point, sizeof(double) * InputWords()) != 0;
+  const bool moved = packed && std::memcmp(c.m_buffer, packed, InputBytes()) != 0;
+  if (path) path->touched = moved;
   result = c.CheckIFailAndOutputs(failure, type, flag);
   if (result < 0) return result;
   if ((c.LastCall(KZ_ProcedureType::CallResiduals) || c.LastCall(KZ_ProcedureType::CallDerivatives)) &&
-      shape_.postsetInputs && !(path && path->quiet && !path->touched) && WriteBack(true) && path)
-    path->wroteBack = true;
+      shape_.postsetInputs) {
+    // Where the routine left the inputs as packed, only a value that packing
+    // may not hold whole can differ from its variable.
+    const bool compare = !packed || moved || (path ? path->lossy : LossyInputs());
+    if (compare && WriteBack(packed && !InputsAliased() ? packed : nullptr) && path) path->wroteBack = true;
+  }
   if (c.LastCall(KZ_ProcedureType::CallDerivatives)) shape_.derivatives(c, true);
   return result;
 }
@@ -489,19 +419,28 @@ bool KZ_ProcedureEngine::BuildIndexArrays() {
 
 // ---- storage
 
+bool KZ_ProcedureEngine::ObtainWorkArray() {
+  KZ_ProcedureState& s = state_;
+  if (!s.savedOutputs) {
+    s.savedOutputs = Obtain<double>(2L * call_.m_outputCount + InputWords());
+    s.packedInputs = s.savedOutputs ? s.savedOutputs + 2L * call_.m_outputCount : nullptr;
+  }
+  return s.savedOutputs != nullptr;
+}
+
 void KZ_ProcedureEngine::ReleaseWorkArrays() {
   KZ_ProcedureState& s = state_;
   FreeForHost(s.savedOutputs);
   FreeForHost(s.rowIndex);
   FreeForHost(s.colIndex);
-  s.savedOutputs = nullptr;
+  s.savedOutputs = s.packedInputs = nullptr;
   s.rowIndex = s.colIndex = nullptr;
 }
 
 void KZ_ProcedureEngine::CopyFrom(const KZ_ProcedureEngine& other) {
   ReleaseWorkArrays();
   state_ = other.state_;
-  state_.savedOutputs = nullptr;
+  state_.savedOutputs = state_.packedInputs = nullptr;
   state_.rowIndex = state_.colIndex = nullptr;
   state_.jacobianStale = true;
   const int arguments = shape_.inputs + shape_.outputs;

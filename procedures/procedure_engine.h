@@ -48,10 +48,20 @@ struct KZ_ProcedureState {
   // Whether a solver input's variable stands for more than one element of
   // the call, so that moving it moves several words: -1 until asked.
   int8_t aliased = -1;
-  // Work arrays from the host allocator, obtained when first needed. The
-  // difference pass's one array holds the results at the point, the outputs
-  // as its first call preset them, and the input words at the point.
+  // What packing may not hold whole among the inputs written back, found
+  // when first asked: whether one holds a text of a solver variable, and the
+  // words from the first to past the last of those that hold numbers.
+  bool lossyKnown = false;
+  bool textsWrittenBack = false;
+  int32_t realWordsFirst = 0, realWordsEnd = 0;
+  // Work arrays from the host allocator, obtained when first needed. One
+  // array holds the difference pass's saved outputs (the results at the
+  // point, and the outputs as its first call preset them) and, behind them,
+  // the packed inputs: the input words as packed for the last routine call
+  // that needed them, what a write-back compares with and the point on a
+  // difference pass's short path.
   double* savedOutputs = nullptr;
+  double* packedInputs = nullptr;
   int32_t* rowIndex = nullptr;
   int32_t* colIndex = nullptr;
 };
@@ -120,12 +130,11 @@ class TAVRELO_API KZ_ProcedureEngine {
   // A perturbed call of a difference pass on the short path: only the
   // perturbed input's word is packed, the others holding the point's packing.
   struct ShortPath {
-    double* point;          // the input words as the call must leave them
     double* presetOutputs;  // the outputs as the pass's first call preset them
-    bool synced = false;    // the buffer's input words and `point` hold the point's packing
+    bool synced = false;    // the buffer's input words and the packed inputs hold the point's packing
     bool carried = false;   // a word moved back after the last call: the inputs changed
     bool presetKnown = false;
-    bool quiet = false;     // no input would be written back at the point
+    bool lossy = false;     // a marked input holds a value its word may not hold whole
     bool touched = false;   // the routine changed an input word
     bool wroteBack = false;
   };
@@ -140,21 +149,27 @@ class TAVRELO_API KZ_ProcedureEngine {
     return argument >= 0 && argument < shape_.inputs + shape_.outputs ? shape_.types[argument] : 0;
   }
   int InputWords() const { return GetOffset(shape_.inputs); }
+  std::size_t InputBytes() const { return sizeof(double) * InputWords(); }
   bool ArgumentOpen() const;
   void SetArg(bool byReference);
   ConstProcValue& Constant();
   bool PackVar(int type);
   // Packs input element `element` of `argument` from v into the buffer and
-  // into `point`; true when its word changed.
-  bool PackElement(KZ_VarParam& v, int argument, long element, double* point);
+  // into the packed inputs; true when its word changed.
+  bool PackElement(KZ_VarParam& v, int argument, long element);
   // Decides whether a request of `type` may call the routine, and turns the
   // type into the one the routine receives; false when it returns 0 at once.
   bool Prepare(CallType& type);
   // The routine call after packing, when the inputs changed.
   int Invoke(CallType type, bool flag, ShortPath* path);
-  // Writes back (or with `write` false, only finds) the marked solver inputs
-  // whose words the routine changed; true when there is one.
-  bool WriteBack(bool write);
+  // Writes back every marked solver input whose variable differs from its
+  // word (procedure_write_back.cpp); with the inputs as `packed`, only where
+  // the word moved from them or holds a value that packing may not hold
+  // whole (a NaN, a text). True when it wrote.
+  bool WriteBack(const double* packed);
+  // Whether a marked input holds a value that packing may not hold whole:
+  // a NaN (or, taken alike, an infinity), or a text of a solver variable.
+  bool LossyInputs();
   static void SetInput(KZ_VarParam& v, double x, KZ_Value& value);
   // Zeroed work storage from the host allocator (at least one element), or null.
   static void* ObtainZeroed(long count, std::size_t size);
@@ -162,11 +177,18 @@ class TAVRELO_API KZ_ProcedureEngine {
   static T* Obtain(long count) {
     return static_cast<T*>(ObtainZeroed(count, sizeof(T)));
   }
+  // The saved outputs and the packed inputs; false when they cannot be obtained.
+  bool ObtainWorkArray();
   // The tag of the values through which inputs are set.
   static constexpr unsigned kValueTag = 0x3E000000u;
   long MatrixEntries() const;
   template <class Each>
   void ForEachInputElement(Each each) const;
+  // Calls `each(argument, elements, variable)` for every input given by
+  // reference that the declaration marks to be written back: its number of
+  // elements and the index of its first variable in m_variables.
+  template <class Each>
+  void ForEachMarkedInput(Each each) const;
   void CopyRows(double* values, int& index) const;
   int FiniteDifferences(double* values, int& index, int result);
   bool InputsAliased();

@@ -84,40 +84,46 @@ void KZ_ProcedureEngine::ForEachInputElement(Each each) const {
   }
 }
 
-// Each row: 1 for its output, then the stored derivative of every solver input.
+// Each row: 1 for its output, then the stored derivative of every solver
+// input. The rows are written an argument at a time, all rows together.
 void KZ_ProcedureEngine::CopyRows(double* values, int& index) const {
   const double* matrix = call_.m_derivativeMatrix;
   const long columns = call_.m_inputElementCount;
   const bool* solver = call_.m_inputIsSolver;
   const long variables = call_.InputVarCapacity();
+  const int rows = call_.m_outputCount;
+  const long width = 1 + call_.m_solverInputCount;
   double* out = values + index;
-  for (int j = 0; j < call_.m_outputCount; ++j) {
-    *out++ = 1.0;
-    const double* row = matrix ? matrix + j * columns : nullptr;
-    long dim = 0, column = 0, variable = 0;
-    for (int a = 0; a < shape_.inputs; ++a) {
-      long n = 1;
-      for (int d = 0; d < Dimensions(a); ++d) n *= dimSizes_[dim++];
-      if (!byReference_[a]) {
-        ++column;
-        continue;
-      }
-      // Elements with a variable, and those of them with a stored entry.
-      const long own = std::clamp(variables - variable, 0L, n);
-      const long stored = row ? std::clamp(columns - column, 0L, own) : 0;
-      if (stored == own && !std::memchr(solver + variable, false, own)) {
-        // Every element is a solver variable with its entry: one block.
-        std::memcpy(out, row + column, sizeof(double) * own);
-        out += own;
-      } else {
-        for (long e = 0; e < own; ++e)
-          if (solver[variable + e]) *out++ = e < stored ? row[column + e] : 0.0;
-      }
-      column += n;
-      variable += n;
+  for (int j = 0; j < rows; ++j) out[j * width] = 1.0;
+  long dim = 0, column = 0, variable = 0, entry = 1;  // entry: the argument's first place in a row
+  for (int a = 0; a < shape_.inputs; ++a) {
+    long n = 1;
+    for (int d = 0; d < Dimensions(a); ++d) n *= dimSizes_[dim++];
+    if (!byReference_[a]) {
+      ++column;
+      continue;
     }
+    // Elements with a variable, and those of them with a stored entry.
+    const long own = std::clamp(variables - variable, 0L, n);
+    const long stored = matrix ? std::clamp(columns - column, 0L, own) : 0;
+    if (stored == own && !std::memchr(solver + variable, false, own)) {
+      // Every element is a solver variable with its entry: one block a row.
+      for (int j = 0; j < rows; ++j)
+        std::memcpy(out + j * width + entry, matrix + j * columns + column, sizeof(double) * own);
+      entry += own;
+    } else {
+      long place = entry;
+      for (int j = 0; j < rows; ++j) {
+        place = entry;
+        for (long e = 0; e < own; ++e)
+          if (solver[variable + e]) out[j * width + place++] = e < stored ? matrix[j * columns + column + e] : 0.0;
+      }
+      entry = place;
+    }
+    column += n;
+    variable += n;
   }
-  index = static_cast<int>(out - values);
+  index += static_cast<int>(rows * width);
 }
 
 // One-sided differences over the solver inputs, bounded by their limits.
@@ -128,8 +134,14 @@ int KZ_ProcedureEngine::FiniteDifferences(double* values, int& index, int result
   const int solverInputs = c.m_solverInputCount;
   const int stride = 1 + solverInputs;
   double* results = c.m_buffer + InputWords();
-  if (!s.savedOutputs) s.savedOutputs = Obtain<double>(2L * outputs + InputWords());
-  if (!s.savedOutputs) {
+  if (solverInputs == 0) {
+    // Nothing to perturb: each row is its 1.
+    for (int j = 0; j < outputs; ++j) values[index + j] = 1.0;
+    index += outputs;
+    if (c.m_derivativeMatrix) s.jacobianStale = false;
+    return result;
+  }
+  if (!ObtainWorkArray()) {
     CopyRows(values, index);
     return KZ_ProcedureType::kOutOfMemory;
   }
@@ -138,7 +150,7 @@ int KZ_ProcedureEngine::FiniteDifferences(double* values, int& index, int result
   // An input that stands for one element alone, packed as a number, is
   // perturbed on the short path.
   const bool alone = !InputsAliased();
-  ShortPath path{s.savedOutputs + 2 * outputs, s.savedOutputs + outputs};
+  ShortPath path{s.savedOutputs + outputs};
   KZ_Value value(0.0, kValueTag);
   bool complete = true;
   int column = 0;  // the column among the solver inputs
@@ -212,15 +224,14 @@ int KZ_ProcedureEngine::PerturbedCall(KZ_VarParam& v, int argument, long element
   if (shape_.version == 4 && !BuildIndexArrays()) return KZ_ProcedureType::kOutOfMemory;
   if (path.synced) {
     if (path.carried) c.m_inputsChanged = true;
-    PackElement(v, argument, element, path.point);
+    PackElement(v, argument, element);
     // Where packing the inputs leaves it, for the outputs that follow.
     c.m_packCursor = c.m_variables + std::min(c.m_inputVarCount, c.InputVarCapacity());
-    // A value that is no number is always written back.
-    if (Type(argument) == 4 && NotANumber(v.Real())) path.quiet = false;
+    if (Type(argument) == 4 && NotANumber(v.Real())) path.lossy = true;
   } else {
     PackInputVars();
-    std::memcpy(path.point, c.m_buffer, sizeof(double) * InputWords());
-    path.quiet = !shape_.postsetInputs || !WriteBack(false);
+    std::memcpy(state_.packedInputs, c.m_buffer, InputBytes());
+    path.lossy = shape_.postsetInputs && LossyInputs();
     path.synced = true;
   }
   path.carried = path.touched = path.wroteBack = false;
@@ -237,15 +248,15 @@ void KZ_ProcedureEngine::MovedBack(KZ_VarParam& v, int argument, long element, S
     path.synced = false;
     return;
   }
-  path.carried = PackElement(v, argument, element, path.point);
+  path.carried = PackElement(v, argument, element);
   if (Type(argument) == 4 && NotANumber(v.Real())) path.synced = false;
 }
 
-// As PackInputVars would pack the element; `point` follows the buffer.
-bool KZ_ProcedureEngine::PackElement(KZ_VarParam& v, int argument, long element, double* point) {
+// As PackInputVars would pack the element; the packed inputs follow the buffer.
+bool KZ_ProcedureEngine::PackElement(KZ_VarParam& v, int argument, long element) {
   const std::size_t at = sizeof(double) * GetOffset(argument);
   char* word = reinterpret_cast<char*>(call_.m_buffer) + at;
-  char* kept = reinterpret_cast<char*>(point) + at;
+  char* kept = reinterpret_cast<char*>(state_.packedInputs) + at;
   bool changed;
   if (Type(argument) == 4) {
     word += 8 * element;

@@ -389,4 +389,130 @@ TEST_F(Calls, IntegerAndTextInputsAreWrittenBackToo) {
   EXPECT_STREQ(text.v(), "WRITTEN");
 }
 
+// The write-back compares a variable with its word wherever the routine moved
+// the word, and only there: one element moved among many is the one taken
+// back. An input given twice is met twice, in order: the element the routine
+// left as it was gives the variable its packed value back.
+TEST_F(Calls, WriteBackTakesWhatTheRoutineMovedAndNothingElse) {
+  struct Case {
+    const char* what;
+    int written;  // the input element the routine writes into (x_j, counted from 0)
+    int twice;    // an array element that is the first array element's variable again, or -1
+    int changed;  // the variable that takes a new value: -1 A, 0 to 11 the array's, -2 none
+    int told;     // how often the controller is told of it
+  };
+  const Case cases[] = {
+      {"a scalar", 0, -1, -1, 1},
+      {"the first of many array elements", 3, -1, 0, 1},
+      {"one in the middle", 9, -1, 6, 1},
+      {"the last", 14, -1, 11, 1},
+      {"a constant", 1, -1, -2, 0},
+      {"an input not marked variable", 15, -1, -2, 0},
+      {"an array variable given twice, its first element moved", 3, 5, 0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    tavrelo.Reset();
+    ProcCallModel m;
+    auto& a = m.Variable("A", 1.0);
+    std::vector<KZ_REALVARIABLE*> b;
+    for (int i = 0; i < 12; ++i)
+      b.push_back(i == c.twice ? b[0] : &m.Variable(("B" + std::to_string(i)).c_str(), 10.0 + i));
+    auto& d = m.Variable("D", 5.0);
+    auto& out = m.Variable("OUT", 0.0);
+    m.Call<KZProc_TSTPOSTSET>(1, "Postset", 1, 0, 0, [&](KZProc_TSTPOSTSET& call) {
+      call.Argument(a);
+      call.Argument(5);
+      call.Argument("t");
+      call.Argument();
+      call.SetDimensionSize(12);
+      for (auto* v : b) call.Element(*v);
+      call.Argument(d);
+      call.Argument(out);
+    });
+    ASSERT_TRUE(m.SetUp());
+    std::vector<double> r(1);
+    int index = 0;
+    ASSERT_EQ(m.ProcedureCalls().Residuals(r.data(), index), 0);
+
+    ChangeRecorder controller;
+    KZ_ProcedureType::SetUpdateController(&controller);
+    tavrelo.WriteInput(c.written);
+    a.SetCurrentValue(1.5);
+    index = 0;
+    ASSERT_EQ(m.ProcedureCalls().Residuals(r.data(), index), 0);
+    KZ_ProcedureType::SetUpdateController(nullptr);
+    ASSERT_EQ(tavrelo.Calls(), 2);
+
+    KZ_VarParam* changed = c.changed == -1 ? static_cast<KZ_VarParam*>(&a) : c.changed >= 0 ? b[c.changed] : nullptr;
+    EXPECT_EQ(controller.changed, std::vector<KZ_VarParam*>(c.told, changed));
+    EXPECT_EQ(a.Real(), c.changed == -1 ? 2.5 : 1.5);
+    for (int i = 0; i < 12; ++i) {
+      const double packed = i == c.twice ? 10.0 : 10.0 + i;
+      EXPECT_EQ(b[i]->Real(), i == c.changed && c.told == 1 ? packed + 1 : packed) << "B" << i;
+    }
+    EXPECT_EQ(d.Real(), 5.0);
+  }
+}
+
+// Packing cannot hold every value whole: a NaN is never equal to its word,
+// a text longer than its 40-character field loses its tail, and one ending
+// in blanks loses them. Such a marked input is written back after every call,
+// though the routine (here one whose output ignores its inputs) leaves its
+// words alone.
+TEST_F(Calls, WriteBackGivesBackWhatPackingCouldNotHoldWhole) {
+  const std::string longText = std::string(40, 'x') + "tail";
+  struct Case {
+    const char* what;
+    double a;
+    std::string text;
+    std::vector<int> toldFirst, toldThen;  // 0 A, 1 the text, after the first and the next request
+    std::string textAfter;
+  };
+  const Case cases[] = {
+      {"values packing holds whole", 1.5, "t", {}, {}, "t"},
+      {"a NaN", std::nan(""), "t", {0}, {0}, "t"},
+      {"a text longer than its field", 1.5, longText, {1}, {}, std::string(40, 'x')},
+      {"a text ending in blanks", 1.5, "abc  ", {1}, {}, "abc"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProcCallModel m;
+    auto& a = m.Variable("A", c.a);
+    SolverParameter<KZ_STRINGPARAMETER> text(YWValue(c.text.c_str()));
+    auto& b = m.Variable("B", 2.0);
+    auto& out = m.Variable("OUT", 0.0);
+    m.Call<KZProc_TSTPOSTSETMODE>(1, "Postset", 1, 0, 0, [&](KZProc_TSTPOSTSETMODE& call) {
+      call.Argument(a);
+      call.Argument(5);
+      call.Argument(text);
+      call.Argument();
+      call.SetDimensionSize(1);
+      call.Element(b);
+      call.Argument(0.5);
+      call.Argument(out);
+    });
+    ASSERT_TRUE(m.SetUp());
+    const std::vector<KZ_VarParam*> inputs = {&a, &text};
+    ChangeRecorder controller;
+    KZ_ProcedureType::SetUpdateController(&controller);
+    for (const std::vector<int>* told : {&c.toldFirst, &c.toldThen}) {
+      controller.changed.clear();
+      b.SetCurrentValue(b.Real() + 1.0);  // a new point: the routine is called
+      std::vector<double> r(1);
+      int index = 0;
+      EXPECT_EQ(m.ProcedureCalls().Residuals(r.data(), index), 0);
+      std::vector<KZ_VarParam*> expected;
+      for (int i : *told) expected.push_back(inputs[i]);
+      EXPECT_EQ(controller.changed, expected) << (told == &c.toldFirst ? "first request" : "next request");
+    }
+    KZ_ProcedureType::SetUpdateController(nullptr);
+    EXPECT_EQ(tavrelo.Calls(), 2);
+    EXPECT_EQ(text.v(), c.textAfter);
+    EXPECT_EQ(std::isnan(a.Real()), std::isnan(c.a));
+    EXPECT_EQ(b.Real(), 4.0);
+    tavrelo.Reset();
+  }
+}
+
 }  // namespace

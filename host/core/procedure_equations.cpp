@@ -1,18 +1,20 @@
 // Procedure equations and call records: what keeps a declaration alive while
 // a model's equations refer to it, and the host's solution-time driving.
+#include <string_view>
+
 #include "kz_journal.h"
 #include "kz_memory.h"
 #include "kz_procedure.h"
 
 namespace {
 void RecordProcedure(const char* what, const KZ_Containable* owner, const KZ_Containable* object, int a = 0,
-                     int b = 0, int c = 0, std::string text = {}) {
+                     int b = 0, int c = 0, std::string_view text = {}) {
   if (!Journal::Recording()) return;
   JournalEntry e(JournalEntry::kProcedure);
   e.owner = owner;
   e.object = object;
   e.name = what;
-  e.text = std::move(text);
+  e.text = std::string(text);
   e.a = a;
   e.b = b;
   e.c = c;

@@ -225,12 +225,17 @@ int KZ_ProcedureType::CheckIFailAndOutputs(int failure, CallType type, bool flag
   if (failure != 0) {
     result = kRoutineFailed;
   } else if (m_buffer) {
-    int last = std::min(outputWord_ + m_outputCount, bufferWords_);
-    for (int w = outputWord_; w < last; ++w)
-      if (!std::isfinite(m_buffer[w])) {
-        result = kOutputsNotFinite;
-        break;
-      }
+    // A value is not finite when its exponent bits are all set, so that
+    // adding 1 to them carries into the sign bit: one pass without a branch.
+    constexpr uint64_t kExponent = 0x7FF0000000000000u, kExponentOne = uint64_t(1) << 52;
+    const int last = std::min(outputWord_ + m_outputCount, bufferWords_);
+    uint64_t carried = 0;
+    for (int w = outputWord_; w < last; ++w) {
+      uint64_t bits;
+      std::memcpy(&bits, m_buffer + w, sizeof bits);
+      carried |= (bits & kExponent) + kExponentOne;
+    }
+    if (carried >> 63) result = kOutputsNotFinite;
   }
   lastCall_ = result < 0 ? CallNone : type;
   return result;
@@ -253,6 +258,14 @@ KZ_VarParam* KZ_ProcedureType::NextVariable() {
   return *m_packCursor++;
 }
 
+KZ_VarParam* const* KZ_ProcedureType::NextVariables(long& count) {
+  KZ_VarParam** const first = m_packCursor;
+  const long left = first && m_variables ? m_variables + variableCapacity_ - first : 0;
+  count = std::clamp(count, 0L, std::max(left, 0L));
+  m_packCursor = first ? first + count : first;
+  return first;
+}
+
 void KZ_ProcedureType::PackWords(void* at, const void* value, std::size_t bytes, bool& changed) {
   if (std::memcmp(at, value, bytes) == 0) return;
   std::memcpy(at, value, bytes);
@@ -260,28 +273,37 @@ void KZ_ProcedureType::PackWords(void* at, const void* value, std::size_t bytes,
 }
 
 bool KZ_ProcedureType::PackIntegerArray(void* at, int dimensions, const int32_t* sizes) {
+  long n = Elements(dimensions, sizes);
+  KZ_VarParam* const* variables = NextVariables(n);
+  auto* slots = static_cast<int32_t*>(at);
   bool changed = false;
-  auto* bytes = static_cast<char*>(at);
-  for (long e = 0, n = Elements(dimensions, sizes); e < n; ++e)
-    if (KZ_VarParam* v = NextVariable()) {
-      int32_t value = v->Integer();
-      PackWords(bytes + 4 * e, &value, 4, changed);
+  for (long e = 0; e < n; ++e) {
+    if (!variables[e]) continue;
+    const int32_t value = variables[e]->Integer();
+    if (slots[e] != value) {
+      slots[e] = value;
+      changed = true;
     }
+  }
+  if (changed) m_inputsChanged = true;
   return changed;
 }
 
 bool KZ_ProcedureType::PackRealArray(void* at, int dimensions, const int32_t* sizes) {
-  bool changed = false;
+  long n = Elements(dimensions, sizes);
+  KZ_VarParam* const* variables = NextVariables(n);
   auto* words = static_cast<double*>(at);
-  for (long e = 0, n = Elements(dimensions, sizes); e < n; ++e)
-    if (KZ_VarParam* v = NextVariable()) {
-      double value = v->Real();
-      // Plain comparison: a NaN always counts as a change, +0 and -0 as equal.
-      if (!(words[e] == value)) {
-        words[e] = value;
-        changed = m_inputsChanged = true;
-      }
+  bool changed = false;
+  for (long e = 0; e < n; ++e) {
+    if (!variables[e]) continue;
+    const double value = variables[e]->Real();
+    // Plain comparison: a NaN always counts as a change, +0 and -0 as equal.
+    if (!(words[e] == value)) {
+      words[e] = value;
+      changed = true;
     }
+  }
+  if (changed) m_inputsChanged = true;
   return changed;
 }
 
@@ -297,10 +319,12 @@ bool KZ_ProcedureType_F::PackStr(void* field, const char* text) {
 }
 
 bool KZ_ProcedureType_F::PackStringArray(void* at, int dimensions, const int32_t* sizes) {
-  bool changed = false;
+  long n = Elements(dimensions, sizes);
+  KZ_VarParam* const* variables = NextVariables(n);
   auto* fields = static_cast<char*>(at);
-  for (long e = 0, n = Elements(dimensions, sizes); e < n; ++e)
-    if (KZ_VarParam* v = NextVariable()) changed |= PackStr(fields + ConstProcValue::kTextWidth * e, v->String());
+  bool changed = false;
+  for (long e = 0; e < n; ++e)
+    if (variables[e]) changed |= PackStr(fields + ConstProcValue::kTextWidth * e, variables[e]->String());
   return changed;
 }
 
@@ -313,11 +337,13 @@ bool KZ_ProcedureType_C::PackStr(void* field, const char* text) {
 }
 
 bool KZ_ProcedureType_C::PackStringArray(void* at, int dimensions, const int32_t* sizes) {
-  long n = Elements(dimensions, sizes);
-  auto* fields = static_cast<char*>(at) + 8 * Words(kPointerSlotBytes * n);
+  const long elements = Elements(dimensions, sizes);
+  long n = elements;
+  KZ_VarParam* const* variables = NextVariables(n);
+  auto* fields = static_cast<char*>(at) + 8 * Words(kPointerSlotBytes * elements);
   bool changed = false;
   for (long e = 0; e < n; ++e)
-    if (KZ_VarParam* v = NextVariable()) changed |= PackStr(fields + ConstProcValue::kTextWidth * e, v->String());
+    if (variables[e]) changed |= PackStr(fields + ConstProcValue::kTextWidth * e, variables[e]->String());
   return changed;
 }
 

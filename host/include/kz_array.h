@@ -32,6 +32,8 @@ class VLNEXP_API KZ_Matrix : public KZ_Type {
   virtual KZ_Type* CreateMissingArrayElement(const char* index);
 
   int Dimensions() const { return static_cast<int>(sets_.size()); }
+  // The sets the array follows, one per position.
+  const std::vector<KZ_Set*>& Sets() const { return sets_; }
   int ElementCount() const { return static_cast<int>(elements_.size()); }
   KZ_Type* ElementAt(int position) const { return elements_[position].object; }
 

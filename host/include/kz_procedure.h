@@ -150,6 +150,9 @@ class VLNEXP_API KZ_ProcedureType : public KZ_PtrVectorObject {
 
   // The next element variable at m_packCursor, or null past the last one.
   KZ_VarParam* NextVariable();
+  // The next `count` element variables at m_packCursor, moving the cursor
+  // past them; fewer past the last one, and `count` says how many.
+  KZ_VarParam* const* NextVariables(long& count);
   // Whether input element variable `index` was a solver variable when the
   // call registered it.
   bool InputIsSolverVariable(int index) const {

@@ -16,6 +16,7 @@ int failureKind = 0;
 double solutionMode = 1.0;
 double outputShift = 0.0;
 bool writeInputs = false;
+int32_t writtenInput = -1;
 int32_t servedVersions = (1 << 1) | (1 << 2) | (1 << 4);
 
 constexpr int kTextWidth = 40;
@@ -158,22 +159,23 @@ void Run(const Shape& shape, Arguments& a) {
     *a.failure = 0;
     return;
   }
-  if (writeInputs)
-    for (const Slot& slot : slots) {
-      if (slot.type == 4) {
-        double v;
-        std::memcpy(&v, slot.at, 8);
-        v += 1.0;
-        std::memcpy(slot.at, &v, 8);
-      } else if (slot.type == 5) {
-        WriteText(slot.at, shape.cConvention);
-      } else {
-        int32_t v;
-        std::memcpy(&v, slot.at, 4);
-        ++v;
-        std::memcpy(slot.at, &v, 4);
-      }
+  for (size_t k = 0; k < slots.size(); ++k) {
+    if (!writeInputs && static_cast<int32_t>(k) != writtenInput) continue;
+    const Slot& slot = slots[k];
+    if (slot.type == 4) {
+      double v;
+      std::memcpy(&v, slot.at, 8);
+      v += 1.0;
+      std::memcpy(slot.at, &v, 8);
+    } else if (slot.type == 5) {
+      WriteText(slot.at, shape.cConvention);
+    } else {
+      int32_t v;
+      std::memcpy(&v, slot.at, 4);
+      ++v;
+      std::memcpy(slot.at, &v, 4);
     }
+  }
   for (size_t k = 0; k < outputWords.size(); ++k) a.buffer[outputWords[k]] = Output(shape.meaning, x, k) + outputShift;
   if (a.callType == 4 && a.derivatives) {
     const int in = static_cast<int>(x.size()), out = static_cast<int>(outputWords.size());
@@ -206,6 +208,7 @@ void standin_FailCalls(int32_t count, int32_t how) {
 void standin_SetSolutionMode(double value) { standin::solutionMode = value; }
 void standin_ShiftOutputs(double shift) { standin::outputShift = shift; }
 void standin_WriteInputs(bool on) { standin::writeInputs = on; }
+void standin_WriteInput(int32_t element) { standin::writtenInput = element; }
 void standin_ServeVersions(int32_t mask) { standin::servedVersions = mask; }
 int32_t vlnexp_RoutineInterfaces() { return standin::servedVersions; }
 }

@@ -59,6 +59,9 @@ void standin_ShiftOutputs(double shift);
 // Routines write into their inputs (reals and integers + 1, texts
 // "WRITTEN") while this is on.
 void standin_WriteInputs(bool on);
+// Routines write so into input element `element` alone (counted over all
+// input elements, as x_j), or into none with -1.
+void standin_WriteInput(int32_t element);
 // Bit v set: the library serves interface version v.
 void standin_ServeVersions(int32_t mask);
 // Asked by the host: which interface versions the library serves.

@@ -22,6 +22,9 @@ const Shape kTestDerivatives{"TST_deriv2", Meaning::kGeneric, false, {kReal, {4,
 const Shape kTestAlways{"TST_always4", Meaning::kGeneric, false, {kReal, kReal}, {0}};
 const Shape kTestCText{"TST_ctext", Meaning::kGeneric, true, {{5, 1}, kReal, kText}, {0}};
 const Shape kTestPostset{"TST_postset", Meaning::kGeneric, false, {kReal, kInteger, kText, {4, 1}, kReal}, {0}};
+// The same inputs, and the solution mode as output whatever they hold.
+const Shape kTestPostsetMode{"TST_postsetmode", Meaning::kSolutionMode, false, {kReal, kInteger, kText, {4, 1}, kReal},
+                             {0}};
 }  // namespace
 
 STANDIN_ROUTINE14(YW55IF_spcopy1, kCopy1)
@@ -35,3 +38,4 @@ STANDIN_ROUTINE14(TST_deriv2, kTestDerivatives)
 STANDIN_ROUTINE16(TST_always4, kTestAlways)
 STANDIN_ROUTINE14(TST_ctext, kTestCText)
 STANDIN_ROUTINE14(TST_postset, kTestPostset)
+STANDIN_ROUTINE14(TST_postsetmode, kTestPostsetMode)

@@ -35,6 +35,8 @@
     TYPES(5, 4, 5, 4))                                                                                             \
   X(TSTPOSTSET, 5, 1, 1, F, 2, "tavrelo", "TST_postset", NOLIST, OPTIONS(PostsetInputs), ISVAR(1, 1, 1, 1, 0),     \
     DIMS(0, 0, 0, 1, 0, 0), TYPES(4, 2, 5, 4, 4, 4))                                                               \
+  X(TSTPOSTSETMODE, 5, 1, 1, F, 2, "tavrelo", "TST_postsetmode", NOLIST, OPTIONS(PostsetInputs),                  \
+    ISVAR(1, 1, 1, 1, 0), DIMS(0, 0, 0, 1, 0, 0), TYPES(4, 2, 5, 4, 4, 4))                                         \
   X(TSTNOLIBRARY, 1, 1, 0, F, 2, "nosuchlibrary", "YW55IF_spcopy1", NOLIST, OPTIONS(), ISVAR(0), DIMS(0, 0),       \
     TYPES(4, 4))                                                                                                   \
   X(TSTNOROUTINE, 1, 1, 0, F, 2, "Tavrelo", "TST_absent", NOLIST, OPTIONS(), ISVAR(0), DIMS(0, 0), TYPES(4, 4))
@@ -199,12 +201,14 @@ class RoutineLibrary {
     Service<void(double)>("standin_SetSolutionMode")(1.0);
     Service<void(double)>("standin_ShiftOutputs")(0.0);
     Service<void(bool)>("standin_WriteInputs")(false);
+    Service<void(int32_t)>("standin_WriteInput")(-1);
     Service<void(int32_t)>("standin_ServeVersions")((1 << 1) | (1 << 2) | (1 << 4));
   }
   void FailCalls(int count, int how) const { Service<void(int32_t, int32_t)>("standin_FailCalls")(count, how); }
   void SetSolutionMode(double value) const { Service<void(double)>("standin_SetSolutionMode")(value); }
   void ShiftOutputs(double shift) const { Service<void(double)>("standin_ShiftOutputs")(shift); }
   void WriteInputs(bool on) const { Service<void(bool)>("standin_WriteInputs")(on); }
+  void WriteInput(int element) const { Service<void(int32_t)>("standin_WriteInput")(element); }
   void ServeVersions(int mask) const { Service<void(int32_t)>("standin_ServeVersions")(mask); }
 
  private:
