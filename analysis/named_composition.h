@@ -11,13 +11,13 @@
 #include "types/protocol.h"
 #include "types/variable_types.h"
 
-#define KZ_NAMED_COMPOSITION_MEMBERS(M)                 \
-  M(COMPBASIS, KZ_External<KZ_STRINGPARAMETER>)         \
-  M(FLOWBASIS, KZ_External<KZ_STRINGPARAMETER>)         \
-  M(MWC, KZ_External<KZ_ARRAY_S<KZ_MOLWEIGHT>>)         \
-  M(VLSTDC, KZ_External<KZ_ARRAY_S<KZ_VOL_MOL_LIQ>>)    \
-  M(ZN, KZ_ARRAY_S<KZ_MOLEFRACTION>)                    \
-  M(ZMN, KZ_ARRAY_S<KZ_MASSFRACTION>)                   \
+#define KZ_NAMED_COMPOSITION_MEMBERS(M)              \
+  M(COMPBASIS, KZ_External<KZ_STRINGPARAMETER>)      \
+  M(FLOWBASIS, KZ_External<KZ_STRINGPARAMETER>)      \
+  M(MWC, KZ_External<KZ_ARRAY_S<KZ_MOLWEIGHT>>)      \
+  M(VLSTDC, KZ_External<KZ_ARRAY_S<KZ_VOL_MOL_LIQ>>) \
+  M(ZN, KZ_ARRAY_S<KZ_MOLEFRACTION>)                 \
+  M(ZMN, KZ_ARRAY_S<KZ_MASSFRACTION>)                \
   M(ZVLSTDN, KZ_ARRAY_S<KZ_FRACTION>)
 
 template <class M>
@@ -61,20 +61,22 @@ void BasisFractions(Walk& w, M& m, int block, int statement, Fraction& fraction,
 
 template <class M, class Walk>
 void NamedCompositionEquations(M& m, Walk& w) {
-  BasisFractions(w, m, 1, 1, m.ZMN,
-                 [&](const char* j) {
-                   w.Op(opTimes);
-                   w.Var(Ref(m.MWC)(j));
-                   w.Var(m.ZN(j));
-                 },
-                 [&](const char* i) -> KZ_REALVARIABLE& { return Ref(m.MWC)(i); });
+  BasisFractions(
+      w, m, 1, 1, m.ZMN,
+      [&](const char* j) {
+        w.Op(opTimes);
+        w.Var(Ref(m.MWC)(j));
+        w.Var(m.ZN(j));
+      },
+      [&](const char* i) -> KZ_REALVARIABLE& { return Ref(m.MWC)(i); });
   if (TextIs(w.Val(Ref(m.FLOWBASIS)), "StdVol") ||
       ValueContains(w.Val(Ref(m.COMPBASIS)), KZ_StrSetValue("StdVol-Flow\"StdVol-Frac\"")))
-    BasisFractions(w, m, 2, 2, m.ZVLSTDN,
-                   [&](const char* j) {
-                     w.Op(opTimes);
-                     w.Var(m.ZN(j));
-                     w.Var(Ref(m.VLSTDC)(j));
-                   },
-                   [&](const char* i) -> KZ_REALVARIABLE& { return Ref(m.VLSTDC)(i); });
+    BasisFractions(
+        w, m, 2, 2, m.ZVLSTDN,
+        [&](const char* j) {
+          w.Op(opTimes);
+          w.Var(m.ZN(j));
+          w.Var(Ref(m.VLSTDC)(j));
+        },
+        [&](const char* i) -> KZ_REALVARIABLE& { return Ref(m.VLSTDC)(i); });
 }

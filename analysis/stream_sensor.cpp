@@ -9,8 +9,8 @@ const char* KZ_STRMSENSOR::KZ_ContainerId() { return "Model STRMSENSOR\tV7.2"; }
 void KZ_STRMSENSOR::SetDims() {
   KZ_COMPONENTLISTNAME& list = *ComponentList();
   auto byComponent = [&](auto&... arrays) { ((*arrays).SetDim(list), ...); };
-  byComponent(FCCUM, FMCCUM, TRUE_Y, TRUE_X, TRUE_S, TRUESOLIDFLOW, TRUELIQUIDFLOW, TRUEVAPORFLOW, TRUEFLOW, ZPROPS,
-              Y, X, X1, X2);
+  byComponent(FCCUM, FMCCUM, TRUE_Y, TRUE_X, TRUE_S, TRUESOLIDFLOW, TRUELIQUIDFLOW, TRUEVAPORFLOW, TRUEFLOW, ZPROPS, Y,
+              X, X1, X2);
   (*PVAP).SetDim(KZ_PVAP_SET1);
   (*PLIQ).SetDim(KZ_PLIQ_SET1);
   (*PLIQW).SetDim(KZ_PLIQW_SET1);
@@ -106,14 +106,17 @@ void KZ_STRMSENSOR::Statements(Assigner& a) {
 // and the sensor states no equations.
 template <class Walk>
 void KZ_STRMSENSOR::EquationSection(Walk& w) {
-  const std::pair<const char*, KZ_BASE_I*> subModels[] = {{"Vapor-Only", &PVAP},      {"Liquid-Only", &PLIQ},
-                                                          {"Liquid-FreeWater", &PLIQW}, {"Vapor-Liquid", &PFLASH2},
+  const std::pair<const char*, KZ_BASE_I*> subModels[] = {{"Vapor-Only", &PVAP},
+                                                          {"Liquid-Only", &PLIQ},
+                                                          {"Liquid-FreeWater", &PLIQW},
+                                                          {"Vapor-Liquid", &PFLASH2},
                                                           {"Vapor-Liquid-FreeWater", &PFLASH2W},
                                                           {"Vapor-Liquid-Liquid", &PFLASH3}};
   for (const auto& [phases, array] : subModels)
     if (Calculates(w, phases) && !array->Find(1))
       return w.Refuse("the options choose the phase sub-model " + std::string(array->PathFrom(this)) +
-                      "(1) for VALIDPHASES \"" + phases + "\", but the assignments did not make it: they ran before "
+                      "(1) for VALIDPHASES \"" + phases +
+                      "\", but the assignments did not make it: they ran before "
                       "the options changed");
   PhaseEquations(w);
   AnalysisEquations(w);

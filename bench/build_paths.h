@@ -3,6 +3,6 @@
 #pragma once
 
 namespace bench {
-const char* LibraryFile();     // the model library
-const char* RoutineFolder();   // the stand-in routine libraries
+const char* LibraryFile();    // the model library
+const char* RoutineFolder();  // the stand-in routine libraries
 }  // namespace bench

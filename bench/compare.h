@@ -20,7 +20,7 @@ struct Figure {
   double library = -1, floor = -1;  // seconds per run
   double ratio = -1;
   double limit = -1, limitRatio = -1;
-  std::string allocations;          // per run, library / floor
+  std::string allocations;  // per run, library / floor
   std::string note;
 };
 

@@ -65,7 +65,8 @@ double SetUpPort(Give give) {
 double Components(int count) {
   std::vector<std::string> names;
   for (int k = 0; k < count; ++k) names.push_back("C" + std::to_string(k));
-  return SetUpPort<KZ_MATERIALPORT>([&](Flowsheet& sheet, KZ_MATERIALPORT& port) { sheet.SetComponents(&port, names); });
+  return SetUpPort<KZ_MATERIALPORT>(
+      [&](Flowsheet& sheet, KZ_MATERIALPORT& port) { sheet.SetComponents(&port, names); });
 }
 
 // A solid port with `count` size intervals given by the user.
@@ -83,8 +84,7 @@ double Median(std::vector<double> values) {
 
 // Each sample sets up every size, in an order that turns, so that the load
 // of the machine falls on all of them.
-void Measure(benchmark::State& state, const std::string& what, const std::vector<int>& sizes,
-             double (*setUp)(int)) {
+void Measure(benchmark::State& state, const std::string& what, const std::vector<int>& sizes, double (*setUp)(int)) {
   std::vector<std::vector<double>> each(sizes.size());
   size_t first = 0;
   for (auto _ : state) {
@@ -99,8 +99,8 @@ void Measure(benchmark::State& state, const std::string& what, const std::vector
   const size_t large = sizes.size() - 1, small = large - 1;
   Figure growth{per(large) + " / of " + std::to_string(sizes[small]), Median(each[large]), Median(each[small])};
   growth.ratio = growth.library / growth.floor;
-  growth.note = "library column: at " + std::to_string(sizes[large]) + ", floor column: at " +
-                std::to_string(sizes[small]);
+  growth.note =
+      "library column: at " + std::to_string(sizes[large]) + ", floor column: at " + std::to_string(sizes[small]);
   Record(growth);
 }
 
@@ -108,8 +108,8 @@ void Register(const std::string& what, std::vector<int> sizes, double (*setUp)(i
   // Once, the sizes are ten times smaller.
   if (Once())
     for (int& size : sizes) size = std::max(1, size / 10);
-  bench::Register("growth of set-up per " + what,
-                  [=](benchmark::State& state) { Measure(state, what, sizes, setUp); }, 3);
+  bench::Register(
+      "growth of set-up per " + what, [=](benchmark::State& state) { Measure(state, what, sizes, setUp); }, 3);
 }
 }  // namespace
 

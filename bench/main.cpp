@@ -61,8 +61,8 @@ void PrintTable() {
   for (const bench::Figure& f : Table())
     std::printf("%-50s %11s %11s %6s %11s %6s  %s%s%s\n", f.name.c_str(), bench::Duration(f.library).c_str(),
                 bench::Duration(f.floor).c_str(), Ratio(f.ratio).c_str(), bench::Duration(f.limit).c_str(),
-                Ratio(f.limitRatio).c_str(), f.allocations.c_str(),
-                f.allocations.empty() || f.note.empty() ? "" : "; ", f.note.c_str());
+                Ratio(f.limitRatio).c_str(), f.allocations.c_str(), f.allocations.empty() || f.note.empty() ? "" : "; ",
+                f.note.c_str());
 }
 }  // namespace
 

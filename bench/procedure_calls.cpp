@@ -15,6 +15,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "benchmarks.h"
 #include "compare.h"
 #include "dynamic_library.h"
 #include "frame/create.h"
@@ -22,7 +23,6 @@
 #include "kz_procedure.h"
 #include "pellicon.h"
 #include "procedures/declarations.h"
-#include "benchmarks.h"
 
 namespace bench {
 namespace {
@@ -241,9 +241,9 @@ class DirectCall {
     if (asCaller_ && presetsOutputs_) std::copy(presets_.begin(), presets_.end(), inputs + outputWord_);
     if (asCaller_ && D::PostsetInputs()) std::memcpy(kept_.data(), inputs, inputBytes);
     int32_t failure = 1, hostIntValue = hostIntValue_;
-    routine_(inputs, dims_.data(), inputs, dims_.data() + inputDims_, offsets_.data(),
-             offsets_.data() + D::InputArgs(), &failure, &hostIntArg_, nullptr, &hostIntValue, derivatives_.data(),
-             &outputElements_, &inputElements_, &type);
+    routine_(inputs, dims_.data(), inputs, dims_.data() + inputDims_, offsets_.data(), offsets_.data() + D::InputArgs(),
+             &failure, &hostIntArg_, nullptr, &hostIntValue, derivatives_.data(), &outputElements_, &inputElements_,
+             &type);
     if (asCaller_ && D::PostsetInputs()) moved_ = moved_ || std::memcmp(kept_.data(), inputs, inputBytes) != 0;
   }
 

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <deque>
 #include <type_traits>
-#include <unordered_set>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "kz_array.h"
@@ -17,9 +17,23 @@ namespace bench {
 namespace {
 // The host class an object is made of.
 enum class HostClass {
-  kRealVariable, kRealParameter, kIntegerParameter, kStringParameter, kLogicalParameter, kFalseLogicalParameter,
-  kStringSet, kIntegerSet, kComponentList, kArray, kModel, kPort, kStructure,
-  kExternal, kGlobal, kStructureReference, kVirtual,
+  kRealVariable,
+  kRealParameter,
+  kIntegerParameter,
+  kStringParameter,
+  kLogicalParameter,
+  kFalseLogicalParameter,
+  kStringSet,
+  kIntegerSet,
+  kComponentList,
+  kArray,
+  kModel,
+  kPort,
+  kStructure,
+  kExternal,
+  kGlobal,
+  kStructureReference,
+  kVirtual,
   kAttribute,  // comes with its owner
   kNone        // the host has no class for it
 };
@@ -48,9 +62,14 @@ struct Declaration {
   int outputWord, bufferWords;
   bool derivatives;
   explicit Declaration(const KZ_ProcedureType& d)
-      : name(d.ProcedureName()), library(d.DLLName()), inputVariables(d.m_inputVarCount),
-        inputElements(d.m_inputElementCount), outputElements(d.m_outputElementCount),
-        solverInputs(d.m_solverInputCount), outputWord(d.OutputWord()), bufferWords(d.BufferWords()),
+      : name(d.ProcedureName()),
+        library(d.DLLName()),
+        inputVariables(d.m_inputVarCount),
+        inputElements(d.m_inputElementCount),
+        outputElements(d.m_outputElementCount),
+        solverInputs(d.m_solverInputCount),
+        outputWord(d.OutputWord()),
+        bufferWords(d.BufferWords()),
         derivatives(d.m_derivativeCount > 0) {}
 };
 
@@ -110,13 +129,20 @@ bool IsSet(HostClass c) { return c == HostClass::kStringSet || c == HostClass::k
 KZ_Value MakeValue(const JournalEntry& e) {
   const YWValue& v = e.value;
   switch (static_cast<KZ_Value::Kind>(e.valueKind)) {
-    case KZ_Value::kReal: return KZ_Value(v.Real(), e.context, e.level, e.ordinal);
-    case KZ_Value::kInteger: return KZ_Value(v.Integer(), e.context, e.level, e.ordinal);
-    case KZ_Value::kText: return KZ_Value(v.String(), e.context, e.level, e.ordinal);
-    case KZ_Value::kLogical: return KZ_Value(v.Logical(), e.context, e.level, e.ordinal);
-    case KZ_Value::kSetValue: return KZ_Value(KZ_SetValue(v), e.context, e.level, e.ordinal);
-    case KZ_Value::kSpecification: return KZ_Value(KZ_SpecType(v.Integer()), e.context, e.level, e.ordinal);
-    default: return KZ_Value(v, e.context, e.level, e.ordinal);
+    case KZ_Value::kReal:
+      return KZ_Value(v.Real(), e.context, e.level, e.ordinal);
+    case KZ_Value::kInteger:
+      return KZ_Value(v.Integer(), e.context, e.level, e.ordinal);
+    case KZ_Value::kText:
+      return KZ_Value(v.String(), e.context, e.level, e.ordinal);
+    case KZ_Value::kLogical:
+      return KZ_Value(v.Logical(), e.context, e.level, e.ordinal);
+    case KZ_Value::kSetValue:
+      return KZ_Value(KZ_SetValue(v), e.context, e.level, e.ordinal);
+    case KZ_Value::kSpecification:
+      return KZ_Value(KZ_SpecType(v.Integer()), e.context, e.level, e.ordinal);
+    default:
+      return KZ_Value(v, e.context, e.level, e.ordinal);
   }
 }
 
@@ -155,23 +181,40 @@ class Array : public KZ_Matrix {
 template <class Visit>
 auto WithClass(HostClass c, Visit visit) {
   switch (c) {
-    case HostClass::kRealVariable: return visit.template operator()<KZ_REALVARIABLE>();
-    case HostClass::kRealParameter: return visit.template operator()<KZ_REALPARAMETER>();
-    case HostClass::kIntegerParameter: return visit.template operator()<KZ_INTEGERPARAMETER>();
-    case HostClass::kStringParameter: return visit.template operator()<KZ_STRINGPARAMETER>();
-    case HostClass::kLogicalParameter: return visit.template operator()<KZ_LOGICALPARAMETER>();
-    case HostClass::kFalseLogicalParameter: return visit.template operator()<KZ_FalseLOGICALPARAMETER>();
-    case HostClass::kStringSet: return visit.template operator()<KZ_STRINGSET>();
-    case HostClass::kIntegerSet: return visit.template operator()<KZ_INTEGERSET>();
-    case HostClass::kComponentList: return visit.template operator()<KZ_COMPONENTLISTNAME>();
-    case HostClass::kArray: return visit.template operator()<Array>();
-    case HostClass::kModel: return visit.template operator()<KZ_ModelTypeEx>();
-    case HostClass::kPort: return visit.template operator()<KZ_PortTypeEx>();
-    case HostClass::kStructure: return visit.template operator()<KZ_StructureTypeEx>();
-    case HostClass::kExternal: return visit.template operator()<External>();
-    case HostClass::kGlobal: return visit.template operator()<Global>();
-    case HostClass::kStructureReference: return visit.template operator()<StructureReference>();
-    default: return visit.template operator()<Virtual>();
+    case HostClass::kRealVariable:
+      return visit.template operator()<KZ_REALVARIABLE>();
+    case HostClass::kRealParameter:
+      return visit.template operator()<KZ_REALPARAMETER>();
+    case HostClass::kIntegerParameter:
+      return visit.template operator()<KZ_INTEGERPARAMETER>();
+    case HostClass::kStringParameter:
+      return visit.template operator()<KZ_STRINGPARAMETER>();
+    case HostClass::kLogicalParameter:
+      return visit.template operator()<KZ_LOGICALPARAMETER>();
+    case HostClass::kFalseLogicalParameter:
+      return visit.template operator()<KZ_FalseLOGICALPARAMETER>();
+    case HostClass::kStringSet:
+      return visit.template operator()<KZ_STRINGSET>();
+    case HostClass::kIntegerSet:
+      return visit.template operator()<KZ_INTEGERSET>();
+    case HostClass::kComponentList:
+      return visit.template operator()<KZ_COMPONENTLISTNAME>();
+    case HostClass::kArray:
+      return visit.template operator()<Array>();
+    case HostClass::kModel:
+      return visit.template operator()<KZ_ModelTypeEx>();
+    case HostClass::kPort:
+      return visit.template operator()<KZ_PortTypeEx>();
+    case HostClass::kStructure:
+      return visit.template operator()<KZ_StructureTypeEx>();
+    case HostClass::kExternal:
+      return visit.template operator()<External>();
+    case HostClass::kGlobal:
+      return visit.template operator()<Global>();
+    case HostClass::kStructureReference:
+      return visit.template operator()<StructureReference>();
+    default:
+      return visit.template operator()<Virtual>();
   }
 }
 
@@ -212,9 +255,33 @@ KZ_Containable* MakeAt(HostClass c, void* at, Model& model) {
 
 struct Replay::Step {
   enum Kind {
-    kMake, kElement, kAttribute, kRegister, kPortType, kExternalsMap, kAssign, kIndexSet, kGroupLimits, kNonZero,
-    kIndexNonZero, kConditional, kLocalCount, kReset, kEquation, kOp, kTerm, kIndexTerm, kReal, kInteger, kText,
-    kProcedureTerm, kCondExpress, kEndCondExpress, kProcedureEquation, kProcedureCall, kRebind
+    kMake,
+    kElement,
+    kAttribute,
+    kRegister,
+    kPortType,
+    kExternalsMap,
+    kAssign,
+    kIndexSet,
+    kGroupLimits,
+    kNonZero,
+    kIndexNonZero,
+    kConditional,
+    kLocalCount,
+    kReset,
+    kEquation,
+    kOp,
+    kTerm,
+    kIndexTerm,
+    kReal,
+    kInteger,
+    kText,
+    kProcedureTerm,
+    kCondExpress,
+    kEndCondExpress,
+    kProcedureEquation,
+    kProcedureCall,
+    kRebind
   } kind;
   int object = -1;  // by number; made by kMake, kElement and kAttribute
   int owner = -1;   // the owner, or the model that receives the call
@@ -269,18 +336,18 @@ struct Replay::Recording {
   std::deque<Binding> bindings;
   std::deque<YWValue> listValues;
   std::unordered_map<int, const YWValue*> components;  // a component list's components, by its number
-  std::vector<std::pair<int, const Binding*>> left;  // the arrays the set-up left, by number
+  std::vector<std::pair<int, const Binding*>> left;    // the arrays the set-up left, by number
   std::deque<std::vector<Lookup>> lookups;
   std::deque<KZ_Value> values;
   std::deque<std::unique_ptr<KZ_StringSetIter>> indices;
   std::deque<std::vector<std::string>> elementIndices;
   std::deque<Declaration> declarations;
-  std::vector<HostClass> classes;  // by object number
-  std::vector<int> stepOf;         // the step that makes an object, by its number
-  std::vector<int> arrayOf;        // the bound array an element is found in, by its number; -1 for others
+  std::vector<HostClass> classes;            // by object number
+  std::vector<int> stepOf;                   // the step that makes an object, by its number
+  std::vector<int> arrayOf;                  // the bound array an element is found in, by its number; -1 for others
   std::vector<const Binding*> unregistered;  // what an array that no registration binds is bound to
-  std::vector<int> attributeOf;    // the step that finds an attribute of such an element, by its number
-  std::vector<int> gone;           // objects that the set-up made and removed again
+  std::vector<int> attributeOf;              // the step that finds an attribute of such an element, by its number
+  std::vector<int> gone;                     // objects that the set-up made and removed again
   std::vector<int> rows, cols;
   // What a run made, and how each was made.
   enum Made : char { kInBlock, kAlone, kByArray };
@@ -288,7 +355,7 @@ struct Replay::Recording {
   std::vector<Made> made;
   std::vector<bool> bound;  // arrays, once bound
   std::vector<Model> models;
-  Procedure* procedure = nullptr;     // of the statement whose equations are being made
+  Procedure* procedure = nullptr;  // of the statement whose equations are being made
   // The objects lie in one block from the host allocator, as a type's
   // members lie in its instance.
   std::size_t blockBytes = 0;
@@ -297,8 +364,8 @@ struct Replay::Recording {
 
   const std::string* Text(const std::string& text) { return &texts.emplace_back(text); }
   KZ_StringSetIter* Index(const char* element) {
-    auto& index = indices.emplace_back(
-        std::make_unique<KZ_StringSetIter>(KZ_StrSetValue((std::string(element) + "\"").c_str())));
+    auto& index =
+        indices.emplace_back(std::make_unique<KZ_StringSetIter>(KZ_StrSetValue((std::string(element) + "\"").c_str())));
     index->Next();
     return index.get();
   }
@@ -322,9 +389,12 @@ struct Replay::Identity {
 
 namespace {
 bool IsAttributeName(const std::string& path) {
-  static const char* const names[] = {"SPEC",   "LOWER",       "UPPER",     "SCALE",
-                                      "RECORD", "PHYSICALQUANTITY", "BASEUOMNAME", "ISCONNECTED",
-                                      "ISMATCHED", "ISCONNECTEDASOUTPUT", "VALID"};
+  static const char* const names[] = {"SPEC",        "LOWER",
+                                      "UPPER",       "SCALE",
+                                      "RECORD",      "PHYSICALQUANTITY",
+                                      "BASEUOMNAME", "ISCONNECTED",
+                                      "ISMATCHED",   "ISCONNECTEDASOUTPUT",
+                                      "VALID"};
   const std::string last = path.substr(path.find_last_of('.') + 1);
   for (const char* name : names)
     if (last == name) return true;
@@ -343,10 +413,14 @@ HostClass GuessedClass(const Replay::Identity& id, const JournalEntry* firstValu
   if (firstValue->kind == JournalEntry::kInitIndexSet || firstValue->value.IsSet())
     return firstValue->value.ValueType() == YWValue::kIntegerSet ? HostClass::kIntegerSet : HostClass::kStringSet;
   switch (static_cast<KZ_Value::Kind>(firstValue->valueKind)) {
-    case KZ_Value::kText: return HostClass::kStringParameter;
-    case KZ_Value::kInteger: return HostClass::kIntegerParameter;
-    case KZ_Value::kLogical: return HostClass::kLogicalParameter;
-    default: return HostClass::kRealVariable;
+    case KZ_Value::kText:
+      return HostClass::kStringParameter;
+    case KZ_Value::kInteger:
+      return HostClass::kIntegerParameter;
+    case KZ_Value::kLogical:
+      return HostClass::kLogicalParameter;
+    default:
+      return HostClass::kRealVariable;
   }
 }
 }  // namespace
@@ -382,7 +456,8 @@ Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entrie
         ownerOf[i] = owner;
       }
       auto at = current.find(e.object);
-      const int object = at != current.end() && !ids[at->second].registered ? at->second : fresh(e.object, e.objectPath);
+      const int object =
+          at != current.end() && !ids[at->second].registered ? at->second : fresh(e.object, e.objectPath);
       ids[object].registered = true;
       ids[object].how = e.text;
       objectOf[i] = object;
@@ -624,7 +699,8 @@ Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entrie
         step.a = e.a;
         step.b = e.b;
         valid = step.object >= 0;
-        if (auto at = bindings.find(step.object); valid && at != bindings.end() && registered.insert(step.object).second)
+        if (auto at = bindings.find(step.object);
+            valid && at != bindings.end() && registered.insert(step.object).second)
           step.binding = at->second;
         break;
       case JournalEntry::kHostPortType:
@@ -659,7 +735,9 @@ Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entrie
         step.a = e.a;
         valid = IsSet(classOf(step.object));
         break;
-      case JournalEntry::kSetGroupLimits: toModel(Step::kGroupLimits); break;
+      case JournalEntry::kSetGroupLimits:
+        toModel(Step::kGroupLimits);
+        break;
       case JournalEntry::kAddNonZero:
       case JournalEntry::kAddTerm: {
         const bool term = e.kind == JournalEntry::kAddTerm;
@@ -700,17 +778,29 @@ Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entrie
         }
         break;
       }
-      case JournalEntry::kAddConditional: toModel(Step::kConditional); break;
-      case JournalEntry::kSetLocalEqnCount: toModel(Step::kLocalCount); break;
+      case JournalEntry::kAddConditional:
+        toModel(Step::kConditional);
+        break;
+      case JournalEntry::kSetLocalEqnCount:
+        toModel(Step::kLocalCount);
+        break;
       case JournalEntry::kResetExpressions:
         toModel(Step::kReset);
         nextCall[e.owner] = 0;
         inStatement[e.owner] = false;
         break;
-      case JournalEntry::kAddEquation: toModel(Step::kEquation, true); break;
-      case JournalEntry::kAddOp: toModel(Step::kOp); break;
-      case JournalEntry::kAddCondExpress: toModel(Step::kCondExpress, true); break;
-      case JournalEntry::kEndCondExpress: toModel(Step::kEndCondExpress); break;
+      case JournalEntry::kAddEquation:
+        toModel(Step::kEquation, true);
+        break;
+      case JournalEntry::kAddOp:
+        toModel(Step::kOp);
+        break;
+      case JournalEntry::kAddCondExpress:
+        toModel(Step::kCondExpress, true);
+        break;
+      case JournalEntry::kEndCondExpress:
+        toModel(Step::kEndCondExpress);
+        break;
       case JournalEntry::kProcedure:
         step.owner = model(i);
         if (e.name == "Equation" && i + 1 < entries.size() && entries[i + 1].kind == JournalEntry::kAddEquation) {
@@ -786,7 +876,8 @@ Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entrie
   r.rows.assign(cursorTerms + 1, 0);
   r.cols.assign(cursorTerms + 1, 0);
   for (const Step& step : steps_)
-    if ((step.kind == Step::kMake && !step.alone) || step.kind == Step::kElement) r.blockBytes += SizeOf(step.hostClass);
+    if ((step.kind == Step::kMake && !step.alone) || step.kind == Step::kElement)
+      r.blockBytes += SizeOf(step.hostClass);
 }
 
 Replay::~Replay() { Clear(); }
@@ -867,43 +958,73 @@ void Replay::Run() {
           static_cast<KZ_COMPONENTLISTNAME*>(object)->Components().AssignUser(*list->second);
         break;
       }
-      case Step::kPortType: static_cast<KZ_Type*>(object)->HostPortType(KZ_HostPortType(s.a)); break;
-      case Step::kExternalsMap: object->ExternalsMap(s.text->c_str()); break;
+      case Step::kPortType:
+        static_cast<KZ_Type*>(object)->HostPortType(KZ_HostPortType(s.a));
+        break;
+      case Step::kExternalsMap:
+        object->ExternalsMap(s.text->c_str());
+        break;
       case Step::kAssign:
         if (object) static_cast<KZ_VarParamProp*>(object)->Assign(s.value);
         break;
       case Step::kIndexSet:
         model.type->InitialiseInternalIndexSet(*static_cast<KZ_Set*>(object), s.value, s.a);
         break;
-      case Step::kGroupLimits: model.type->SetGroupLimits(s.a); break;
+      case Step::kGroupLimits:
+        model.type->SetGroupLimits(s.a);
+        break;
       case Step::kNonZero:
         if (object) model.type->AddNonZero(*static_cast<KZ_VarParam*>(object));
         break;
-      case Step::kIndexNonZero: model.type->AddNonZero(*s.index); break;
-      case Step::kConditional: model.type->AddConditional(); break;
-      case Step::kLocalCount: model.type->SetLocalEqnCount(s.a); break;
-      case Step::kReset: model.expressions->ResetExpressions(); break;
+      case Step::kIndexNonZero:
+        model.type->AddNonZero(*s.index);
+        break;
+      case Step::kConditional:
+        model.type->AddConditional();
+        break;
+      case Step::kLocalCount:
+        model.type->SetLocalEqnCount(s.a);
+        break;
+      case Step::kReset:
+        model.expressions->ResetExpressions();
+        break;
       case Step::kEquation: {
         int counter = s.a;
         model.type->AddEquation(s.text->c_str(), counter, s.b);
         break;
       }
-      case Step::kOp: model.expressions->AddOp(EOp(s.a), s.b); break;
+      case Step::kOp:
+        model.expressions->AddOp(EOp(s.a), s.b);
+        break;
       case Step::kTerm:
         if (object) model.expressions->AddTerm(*static_cast<KZ_VarParam*>(object), rows, cols, s.b);
         break;
-      case Step::kIndexTerm: model.expressions->AddTerm(*s.index, rows, cols, s.b); break;
-      case Step::kReal: model.expressions->AddTerm(s.real, s.b); break;
-      case Step::kInteger: model.expressions->AddTerm(s.a, s.b); break;
-      case Step::kText: model.expressions->AddTerm(s.text->c_str(), s.b); break;
-      case Step::kProcedureTerm: model.expressions->AddProcExpression(r.procedure, s.a, s.b, s.text->c_str()); break;
-      case Step::kCondExpress: model.expressions->AddCondExpress(s.a, s.text->c_str(), s.b); break;
-      case Step::kEndCondExpress: model.expressions->EndCondExpress(s.b); break;
+      case Step::kIndexTerm:
+        model.expressions->AddTerm(*s.index, rows, cols, s.b);
+        break;
+      case Step::kReal:
+        model.expressions->AddTerm(s.real, s.b);
+        break;
+      case Step::kInteger:
+        model.expressions->AddTerm(s.a, s.b);
+        break;
+      case Step::kText:
+        model.expressions->AddTerm(s.text->c_str(), s.b);
+        break;
+      case Step::kProcedureTerm:
+        model.expressions->AddProcExpression(r.procedure, s.a, s.b, s.text->c_str());
+        break;
+      case Step::kCondExpress:
+        model.expressions->AddCondExpress(s.a, s.text->c_str(), s.b);
+        break;
+      case Step::kEndCondExpress:
+        model.expressions->EndCondExpress(s.b);
+        break;
       case Step::kProcedureEquation: {
         if (s.declaration) r.procedure = new Procedure(*s.declaration);
         int counter = s.d;
-        auto* equation = new KZ_ProcedureEquationType(r.procedure, s.a, s.b, model.type, s.text->c_str(), counter,
-                                                      s.c, s.more->c_str());
+        auto* equation = new KZ_ProcedureEquationType(r.procedure, s.a, s.b, model.type, s.text->c_str(), counter, s.c,
+                                                      s.more->c_str());
         model.type->AddEquation(equation, counter, s.e);
         break;
       }

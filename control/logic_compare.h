@@ -7,10 +7,10 @@
 #include "types/scripts.h"
 #include "types/variable_types.h"
 
-#define KZ_LOGICCOMPARE_MEMBERS(M)                                   \
+#define KZ_LOGICCOMPARE_MEMBERS(M)                                     \
   M(LOGICCOMP, KZ_LOGICCOMPTYPE_LOGICCOMPARE, "Logic comparison type") \
-  M(INPUT1, KZ_CONTROL_SIGNAL, "Input signal 1")                     \
-  M(INPUT2, KZ_CONTROL_SIGNAL, "Input signal 2")                     \
+  M(INPUT1, KZ_CONTROL_SIGNAL, "Input signal 1")                       \
+  M(INPUT2, KZ_CONTROL_SIGNAL, "Input signal 2")                       \
   M(OUTPUT_, KZ_CONTROL_SIGNAL, "Logic output")
 
 class TAVRELO_API KZ_LOGICCOMPARE : public KZ_GENERICMODEL {

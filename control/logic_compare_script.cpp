@@ -1,7 +1,7 @@
 // The comparison's "Initialize" script: both inputs from the connected
 // variables, the output from 0.
-#include "control/logic_compare.h"
 #include "control/initialize_script.h"
+#include "control/logic_compare.h"
 
 namespace {
 const char* const kInitialize[] = {

@@ -11,16 +11,16 @@
 #include "types/scripts.h"
 #include "types/variable_types.h"
 
-#define KZ_LOGICGATE_MEMBERS(M)                                                       \
+#define KZ_LOGICGATE_MEMBERS(M)                                                         \
   M(GLOBALTIMESCALER, KZ_Global<KZ_TIMESCALERPARAMETER>, "Seconds per model time unit") \
-  M(LOGICGA, KZ_LOGICGATYPE_LOGICGATE, "Logic gate type")                            \
-  M(TIMESCALER, KZ_TIMESCALERPARAMETER)                                              \
-  M(NINPUTS, KZ_INTEGERPARAMETER)                                                    \
-  M(INPUT_, KZ_ARRAY_I<KZ_CONTROL_SIGNAL>, "Binary input")                           \
-  M(KZ_INPUT__SET1, KZ_INTEGERSET)                                                   \
-  M(OUTPUT_, KZ_CONTROL_SIGNAL, "Binary output")                                     \
-  M(DURATION, KZ_TIMEMIN, "time interval")                                           \
-  M(DEFAULT, KZ_CONTROL_SIGNAL, "Input tracking signal")                             \
+  M(LOGICGA, KZ_LOGICGATYPE_LOGICGATE, "Logic gate type")                               \
+  M(TIMESCALER, KZ_TIMESCALERPARAMETER)                                                 \
+  M(NINPUTS, KZ_INTEGERPARAMETER)                                                       \
+  M(INPUT_, KZ_ARRAY_I<KZ_CONTROL_SIGNAL>, "Binary input")                              \
+  M(KZ_INPUT__SET1, KZ_INTEGERSET)                                                      \
+  M(OUTPUT_, KZ_CONTROL_SIGNAL, "Binary output")                                        \
+  M(DURATION, KZ_TIMEMIN, "time interval")                                              \
+  M(DEFAULT, KZ_CONTROL_SIGNAL, "Input tracking signal")                                \
   M(INPUTFILTER, KZ_TIMEMIN, "Input filter time constant")
 
 class TAVRELO_API KZ_LOGICGATE : public KZ_GENERICMODEL {

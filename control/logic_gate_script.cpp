@@ -1,7 +1,7 @@
 // The gate's "Initialize" script: its inputs from the connected variables,
 // the Latch's held value and the output's starting value by gate type.
-#include "control/logic_gate.h"
 #include "control/initialize_script.h"
+#include "control/logic_gate.h"
 
 namespace {
 const char* const kInitialize[] = {

@@ -1,7 +1,7 @@
 // The controller's "Initialize" script: ranges and starting values from the
 // connected measured and manipulated variables.
-#include "control/onoff_control.h"
 #include "control/initialize_script.h"
+#include "control/onoff_control.h"
 
 namespace {
 const char* const kInitialize[] = {

@@ -9,22 +9,22 @@
 #include "types/protocol.h"
 #include "types/variable_types.h"
 
-#define KZ_TIMEDATA_MEMBERS(M)                                                        \
+#define KZ_TIMEDATA_MEMBERS(M)                                                          \
   M(GLOBALTIMESCALER, KZ_Global<KZ_TIMESCALERPARAMETER>, "Seconds per model time unit") \
-  M(SAMPLE_TIME, KZ_INTEGERPARAMETER, "Seconds between data points")                 \
-  M(NPTS, KZ_INTEGERPARAMETER, "Number of data points")                              \
-  M(MODE, KZ_COMPONENTS, "Step or ramp between points")                              \
-  M(TIMESET, KZ_INTEGERSET)                                                          \
-  M(TIMESET2, KZ_INTEGERSET)                                                         \
-  M(ACTIVE, KZ_ONOFF, "Output active")                                               \
-  M(CYCLE, KZ_YESNO, "Cycle over data")                                              \
-  M(TIMESCALER, KZ_TIMESCALERPARAMETER)                                              \
-  M(X, KZ_ARRAY_I<KZ_REALPARAMETER>, "Data point")                                   \
-  M(OUTPUT_, KZ_REALVARIABLE, "Output signal")                                       \
-  M(TIMESEC, KZ_TIMESEC)                                                             \
-  M(ENDTIME, KZ_REALPARAMETER)                                                       \
-  M(FRACTIME, KZ_FRACTION)                                                           \
-  M(TIME1, KZ_TIMESEC)                                                               \
+  M(SAMPLE_TIME, KZ_INTEGERPARAMETER, "Seconds between data points")                    \
+  M(NPTS, KZ_INTEGERPARAMETER, "Number of data points")                                 \
+  M(MODE, KZ_COMPONENTS, "Step or ramp between points")                                 \
+  M(TIMESET, KZ_INTEGERSET)                                                             \
+  M(TIMESET2, KZ_INTEGERSET)                                                            \
+  M(ACTIVE, KZ_ONOFF, "Output active")                                                  \
+  M(CYCLE, KZ_YESNO, "Cycle over data")                                                 \
+  M(TIMESCALER, KZ_TIMESCALERPARAMETER)                                                 \
+  M(X, KZ_ARRAY_I<KZ_REALPARAMETER>, "Data point")                                      \
+  M(OUTPUT_, KZ_REALVARIABLE, "Output signal")                                          \
+  M(TIMESEC, KZ_TIMESEC)                                                                \
+  M(ENDTIME, KZ_REALPARAMETER)                                                          \
+  M(FRACTIME, KZ_FRACTION)                                                              \
+  M(TIME1, KZ_TIMESEC)                                                                  \
   M(TIME2, KZ_TIMESEC)
 
 class TAVRELO_API KZ_TIMEDATA : public KZ_GENERICMODEL {

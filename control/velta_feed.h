@@ -6,8 +6,8 @@
 #include "types/material_ports.h"
 #include "types/protocol.h"
 
-#define KZ_VELTAFEED_MEMBERS(M)                      \
-  M(EXPORT, KZ_MOLEFRACTIONPORT_SI, InPort(0))     \
+#define KZ_VELTAFEED_MEMBERS(M)                \
+  M(EXPORT, KZ_MOLEFRACTIONPORT_SI, InPort(0)) \
   M(FEED, KZ_MOLEFRACTIONPORT, OutPort(0))
 
 class TAVRELO_API KZ_VELTAFEED : public KZ_GENERICMODEL {

@@ -10,7 +10,7 @@
 
 #define KZ_VELTAPRODUCT_MEMBERS(M)                                                                \
   M(FLASHTYPE, KZ_EXPORTFLASHTYPE, "Flash type for the Velta stream to be attached to this port") \
-  M(VALIDPHASES, KZ_VALIDPHASETYPE, "Valid phases")                                              \
+  M(VALIDPHASES, KZ_VALIDPHASETYPE, "Valid phases")                                               \
   M(PROD, KZ_MOLEFRACTIONPORT, InPort(0))                                                         \
   M(EXPORT, KZ_MOLEFRACTIONPORT_SI, OutPort(0))
 

@@ -154,8 +154,7 @@ HostLinks::TypeFactory FindFactory(dynamic_library::Handle handle, const std::st
   if (dynamic_library::Symbol(handle, (type + "Factory").c_str()))
     std::fprintf(stderr, "vlnexp: %sFactory in %s is not a function\n", type.c_str(), library.c_str());
   else
-    std::fprintf(stderr, "vlnexp: %s has no type %s (no %sFactory)\n", library.c_str(), type.c_str(),
-                 type.c_str());
+    std::fprintf(stderr, "vlnexp: %s has no type %s (no %sFactory)\n", library.c_str(), type.c_str(), type.c_str());
   return nullptr;
 }
 
@@ -180,8 +179,7 @@ const std::string kList = "ComponentList";
 // "IN_F.ComponentList": the path of a model the instance holds, else empty.
 std::string HolderOfList(const std::string& name) {
   const std::string suffix = "." + kList;
-  if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
-    return {};
+  if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) return {};
   return name.substr(0, name.size() - suffix.size());
 }
 

@@ -89,8 +89,7 @@ KZ_ProcedureType* ProcedureOf(const RecordedEquation& eq) {
 std::string ClassName(const KZ_ProcedureType* procedure) {
   const char* mangled = typeid(*procedure).name();
   int status = 0;
-  std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                   &std::free);
+  std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
   return status == 0 && name ? name.get() : mangled;
 }
 
@@ -134,8 +133,7 @@ void PrintEquations(std::FILE* out, KZ_ModelType& model, int firstBlock, const K
     const auto& eq = equations[at];
     auto branches = Branches(model, eq);
     size_t common = 0;
-    while (common < open.size() && common < branches.size() &&
-           open[common].condition == branches[common].condition &&
+    while (common < open.size() && common < branches.size() && open[common].condition == branches[common].condition &&
            open[common].thenBranch == branches[common].thenBranch)
       ++common;
     for (size_t i = common; i < branches.size(); ++i) {
@@ -160,8 +158,8 @@ void PrintEquations(std::FILE* out, KZ_ModelType& model, int firstBlock, const K
       --at;
       std::string statement = eq.name.substr(0, eq.name.rfind('['));
       std::string details = options.calls ? CallDetails(model, *procedure, root) : "";
-      std::fprintf(out, "%s\"%s\", block %d: CALL %s:%s%s\n", indent.c_str(), statement.c_str(),
-                   eq.block - firstBlock, ClassName(procedure).c_str(), made.c_str(), details.c_str());
+      std::fprintf(out, "%s\"%s\", block %d: CALL %s:%s%s\n", indent.c_str(), statement.c_str(), eq.block - firstBlock,
+                   ClassName(procedure).c_str(), made.c_str(), details.c_str());
       continue;
     }
     std::fprintf(out, "%s\"%s\", block %d: %s%s\n", indent.c_str(), eq.name.c_str(), eq.block - firstBlock,

@@ -14,13 +14,13 @@
 #include "pellicon.h"
 
 // KZ_ARRAY_SHAPES(X) applies X(SHAPE, PARAMETERS, ARGUMENTS) to every shape.
-#define KZ_ARRAY_SHAPES(X)                                \
-  X(I, (int i), (i))                                      \
-  X(S, (const char* s), (s))                              \
-  X(II, (int a, int b), (a, b))                           \
-  X(IS, (int a, const char* b), (a, b))                   \
-  X(SI, (const char* a, int b), (a, b))                   \
-  X(SS, (const char* a, const char* b), (a, b))           \
+#define KZ_ARRAY_SHAPES(X)                                 \
+  X(I, (int i), (i))                                       \
+  X(S, (const char* s), (s))                               \
+  X(II, (int a, int b), (a, b))                            \
+  X(IS, (int a, const char* b), (a, b))                    \
+  X(SI, (const char* a, int b), (a, b))                    \
+  X(SS, (const char* a, const char* b), (a, b))            \
   X(ISS, (int a, const char* b, const char* c), (a, b, c)) \
   X(SIS, (const char* a, int b, const char* c), (a, b, c))
 
@@ -35,10 +35,10 @@
     KZ_ARRAY_##SHAPE& operator=(const KZ_ARRAY_##SHAPE& other);                        \
     KZ_ARRAY_##SHAPE& operator*() { return *this; }                                    \
     KZ_ARRAY_##SHAPE& v() { return *this; }                                            \
-    /* A new element built complete, or null; the base owns it from then on. */       \
+    /* A new element built complete, or null; the base owns it from then on. */        \
     KZ_Type* NewElement() override;                                                    \
     /* The element at the index; the host stops, naming the array, on a missing one */ \
-    T& operator() PARAMETERS { return static_cast<T&>(*Found(Find ARGUMENTS)); }      \
+    T& operator() PARAMETERS { return static_cast<T&>(*Found(Find ARGUMENTS)); }       \
   };
 KZ_ARRAY_SHAPES(KZ_DECLARE_ARRAY_SHAPE)
 #undef KZ_DECLARE_ARRAY_SHAPE

@@ -26,17 +26,17 @@ struct JacDataBlock {
   std::int32_t values[22];
 };
 
-#define TAVRELO_ENTRY_POINTS(NAME, KIND)                                                   \
-  static_assert(std::is_base_of_v<entry_point_kind::KIND, KZ_##NAME>,                      \
-                "KZ_" #NAME " does not derive from the generic " #KIND " base");           \
-  extern "C" TAVRELO_API KZ_##NAME* NAME##Factory() {                                      \
-    KZ_##NAME* instance = CreateForHost<KZ_##NAME>(true);                                  \
-    if (instance) instance->AddRef();                                                      \
-    return instance;                                                                       \
-  }                                                                                        \
-  extern "C" TAVRELO_API std::int32_t* NAME##PropertyInfo() {                              \
-    static std::int32_t cell = 0;                                                          \
-    return &cell;                                                                          \
-  }                                                                                        \
-  extern "C" TAVRELO_API const std::int32_t _Compatibility##NAME = 6;                      \
+#define TAVRELO_ENTRY_POINTS(NAME, KIND)                                         \
+  static_assert(std::is_base_of_v<entry_point_kind::KIND, KZ_##NAME>,            \
+                "KZ_" #NAME " does not derive from the generic " #KIND " base"); \
+  extern "C" TAVRELO_API KZ_##NAME* NAME##Factory() {                            \
+    KZ_##NAME* instance = CreateForHost<KZ_##NAME>(true);                        \
+    if (instance) instance->AddRef();                                            \
+    return instance;                                                             \
+  }                                                                              \
+  extern "C" TAVRELO_API std::int32_t* NAME##PropertyInfo() {                    \
+    static std::int32_t cell = 0;                                                \
+    return &cell;                                                                \
+  }                                                                              \
+  extern "C" TAVRELO_API const std::int32_t _Compatibility##NAME = 6;            \
   extern "C" TAVRELO_API const JacDataBlock _JacData##NAME = {22, {}};

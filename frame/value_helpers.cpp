@@ -85,8 +85,8 @@ double LeadingReal(const char* text) {
   double magnitude = 0.0;
   std::from_chars_result read{first, std::errc::invalid_argument};
   if (*first != '+' && *first != '-')  // a second sign makes no number
-    read = hex ? std::from_chars(first, last, magnitude, std::chars_format::hex)
-               : std::from_chars(first, last, magnitude);
+    read =
+        hex ? std::from_chars(first, last, magnitude, std::chars_format::hex) : std::from_chars(first, last, magnitude);
   if (read.ec == std::errc::result_out_of_range)
     magnitude = BeyondLargest(std::string_view(first, read.ptr - first), hex) ? DBL_MAX : 0.0;
   else if (read.ec != std::errc() && !hex)
@@ -104,24 +104,21 @@ const char emptyText[1] = "";
 int LogicalNot(bool value) { return value ? 0 : 1; }
 
 int ValueToInteger(const YWValue& value) {
-  if (HasFirstElement(value))
-    return HasTextElements(value) ? LeadingInteger(value.String(0)) : value.Integer(0);
+  if (HasFirstElement(value)) return HasTextElements(value) ? LeadingInteger(value.String(0)) : value.Integer(0);
   if (value.ValueType() == kTextCode) return LeadingInteger(value.String());
   if (value.ValueType() == kIntegerCode) return value.Integer();
   return 0;
 }
 
 double ValueToReal(const YWValue& value) {
-  if (HasFirstElement(value))
-    return HasTextElements(value) ? LeadingReal(value.String(0)) : value.Integer(0);
+  if (HasFirstElement(value)) return HasTextElements(value) ? LeadingReal(value.String(0)) : value.Integer(0);
   if (value.ValueType() == kTextCode) return LeadingReal(value.String());
   if (value.ValueType() == kIntegerCode) return value.Integer();
   return 0.0;
 }
 
 const char* ValueToText(const YWValue& value) {
-  if (HasFirstElement(value))
-    return HasTextElements(value) ? value.String(0) : IntegerToText(value.Integer(0));
+  if (HasFirstElement(value)) return HasTextElements(value) ? value.String(0) : IntegerToText(value.Integer(0));
   if (value.ValueType() == kTextCode) return value.String();
   if (value.ValueType() == kIntegerCode) return IntegerToText(value.Integer());
   return emptyText;

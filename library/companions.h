@@ -13,10 +13,10 @@
     KZ_KZ_##PREFIX##NAME& operator=(const KZ_KZ_##PREFIX##NAME& other);     \
     KZ_KZ_##PREFIX##NAME& operator*() { return *this; }                     \
   };
-#define PORT_TYPE(NAME)                                \
-  extern template class KZ_MULTIPORT<KZ_##NAME>;       \
-  KZ_DECLARE_COMPANION(MI, NAME)                       \
-  KZ_DECLARE_COMPANION(MO, NAME)                       \
+#define PORT_TYPE(NAME)                          \
+  extern template class KZ_MULTIPORT<KZ_##NAME>; \
+  KZ_DECLARE_COMPANION(MI, NAME)                 \
+  KZ_DECLARE_COMPANION(MO, NAME)                 \
   KZ_DECLARE_COMPANION(MIO, NAME)
 #include "library/port_types.def"
 #undef KZ_DECLARE_COMPANION

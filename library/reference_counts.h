@@ -39,20 +39,19 @@ inline constexpr int kStructureTypeTarget = 0 KZ_EVERY_STRUCTURE_TYPE(KZ_COUNT_O
 inline constexpr int kArrayTarget = 0
 #define ARRAY KZ_COUNT_ONE
 #include "library/arrays.def"
-    KZ_EVERY_PORT_TYPE(KZ_COUNT_ARRAYS) KZ_EVERY_MODEL_TYPE(KZ_COUNT_ARRAYS)
-        KZ_EVERY_STREAM_TYPE(KZ_COUNT_ARRAYS) KZ_EVERY_STRUCTURE_TYPE(KZ_COUNT_ARRAYS);
+    KZ_EVERY_PORT_TYPE(KZ_COUNT_ARRAYS) KZ_EVERY_MODEL_TYPE(KZ_COUNT_ARRAYS) KZ_EVERY_STREAM_TYPE(KZ_COUNT_ARRAYS)
+        KZ_EVERY_STRUCTURE_TYPE(KZ_COUNT_ARRAYS);
 #undef KZ_COUNT_ONE
 #undef KZ_COUNT_ARRAYS
 inline constexpr int kCompanionTarget = 3 * kPortTypeTarget;
 inline constexpr int kGlobalStructureReferenceTarget = kStructureTypeTarget;
-inline constexpr int kReferencedTypeTarget =
-    Count(ReferencedKind::Variable) + Count(ReferencedKind::Parameter) + kArrayTarget +
-    kPortTypeTarget + kCompanionTarget + kModelTypeTarget + kStreamTypeTarget + kStructureTypeTarget;
+inline constexpr int kReferencedTypeTarget = Count(ReferencedKind::Variable) + Count(ReferencedKind::Parameter) +
+                                             kArrayTarget + kPortTypeTarget + kCompanionTarget + kModelTypeTarget +
+                                             kStreamTypeTarget + kStructureTypeTarget;
 
 static_assert(Count(ReferencedKind::Variable) == 188);
 static_assert(Count(ReferencedKind::Parameter) == 89);
-static_assert(kPortTypeTarget == 15 && kModelTypeTarget == 55 && kStreamTypeTarget == 4 &&
-              kStructureTypeTarget == 15);
+static_assert(kPortTypeTarget == 15 && kModelTypeTarget == 55 && kStreamTypeTarget == 4 && kStructureTypeTarget == 15);
 static_assert(kArrayTarget == 147);
 static_assert(kCompanionTarget == 45);
 static_assert(kReferencedTypeTarget == 558);

@@ -93,18 +93,19 @@ constexpr bool KZ_DimsValid(std::initializer_list<int> dims) {
 #define KZ_OPTION_5(a, ...) KZ_OPTION_1(a) KZ_OPTION_4(__VA_ARGS__)
 #define KZ_OPTION_6(a, ...) KZ_OPTION_1(a) KZ_OPTION_5(__VA_ARGS__)
 #define KZ_OPTION_PICK(_1, _2, _3, _4, _5, _6, N, ...) N
-#define OPTIONS(...) \
-  __VA_OPT__(KZ_OPTION_PICK(__VA_ARGS__, KZ_OPTION_6, KZ_OPTION_5, KZ_OPTION_4, KZ_OPTION_3, KZ_OPTION_2, KZ_OPTION_1)(__VA_ARGS__))
+#define OPTIONS(...)                                                                                      \
+  __VA_OPT__(KZ_OPTION_PICK(__VA_ARGS__, KZ_OPTION_6, KZ_OPTION_5, KZ_OPTION_4, KZ_OPTION_3, KZ_OPTION_2, \
+                            KZ_OPTION_1)(__VA_ARGS__))
 
 // A declaration without a component list is built from (counting, mode); one
 // with a list from (counting, mode, list), and brackets its routine calls
 // with the list's properties call.
 #define KZ_PROC_NOLIST(CLASS) \
   CLASS(bool counting, int mode) { this->SetMode(counting, mode); }
-#define KZ_PROC_LIST(CLASS)                                                             \
+#define KZ_PROC_LIST(CLASS)                                                            \
   CLASS(bool counting, int mode, KZ_COMPONENTLISTNAME* list) : m_componentList(list) { \
-    this->SetMode(counting, mode);                                                      \
-  }                                                                                     \
+    this->SetMode(counting, mode);                                                     \
+  }                                                                                    \
   KZ_COMPONENTLISTNAME* ComponentListName() const override { return m_componentList; } \
   KZ_COMPONENTLISTNAME* m_componentList;
 
@@ -112,23 +113,21 @@ constexpr bool KZ_DimsValid(std::initializer_list<int> dims) {
   KZ_ProcedureTemplate<KZProc_##NAME, NIN, NOUT, NDIMS, KZ_ProcedureType_##BASE, VER>
 
 // The class of one row.
-#define KZ_PROC_CLASS(NAME, NIN, NOUT, NDIMS, BASE, VER, LIBRARY, SYMBOL, LIST, OPTS, IS_VAR, N_DIMS, I_TYPES)  \
-  class TAVRELO_API KZProc_##NAME                                                                             \
-      : public KZ_WithOptions<KZ_PROC_TEMPLATE(NAME, NIN, NOUT, NDIMS, BASE, VER) OPTS> {                     \
-   public:                                                                                                    \
-    KZ_PROC_##LIST(KZProc_##NAME)                                                                             \
-    static constexpr std::array<bool, NIN> bIsVar{IS_VAR};                                                    \
-    static constexpr std::array<unsigned char, NIN + NOUT> nDims{N_DIMS};                                     \
-    static constexpr std::array<unsigned char, NIN + NOUT> iTypes{I_TYPES};                                   \
-    static bool IsVariableInput(int i) { return i >= 0 && i < NIN && bIsVar[i]; }                             \
-    static int Dimensions(int i) { return i >= 0 && i < NIN + NOUT ? nDims[i] : 0; }                          \
-    static int Type(int i) { return i >= 0 && i < NIN + NOUT ? iTypes[i] : 0; }                               \
-    const char* ProcedureName() const override; /* the class's first own operation, out of line */           \
-    const char* DLLName() const override { return LIBRARY; }                                                  \
-  };                                                                                                          \
-  static_assert(KZ_TableLength({IS_VAR}) == NIN, "KZProc_" #NAME ": one bIsVar entry per input");              \
-  static_assert(KZ_TableLength({N_DIMS}) == NIN + NOUT, "KZProc_" #NAME ": one nDims entry per argument");     \
-  static_assert(KZ_TableLength({I_TYPES}) == NIN + NOUT, "KZProc_" #NAME ": one iTypes entry per argument");   \
-  static_assert(KZ_TableSum({N_DIMS}) == NDIMS, "KZProc_" #NAME ": the nDims entries add up to NDIMS");        \
-  static_assert(KZ_DimsValid({N_DIMS}), "KZProc_" #NAME ": an argument has 0 to 3 dimensions");                \
+#define KZ_PROC_CLASS(NAME, NIN, NOUT, NDIMS, BASE, VER, LIBRARY, SYMBOL, LIST, OPTS, IS_VAR, N_DIMS, I_TYPES)        \
+  class TAVRELO_API KZProc_##NAME : public KZ_WithOptions<KZ_PROC_TEMPLATE(NAME, NIN, NOUT, NDIMS, BASE, VER) OPTS> { \
+   public:                                                                                                            \
+    KZ_PROC_##LIST(KZProc_##NAME) static constexpr std::array<bool, NIN> bIsVar{IS_VAR};                              \
+    static constexpr std::array<unsigned char, NIN + NOUT> nDims{N_DIMS};                                             \
+    static constexpr std::array<unsigned char, NIN + NOUT> iTypes{I_TYPES};                                           \
+    static bool IsVariableInput(int i) { return i >= 0 && i < NIN && bIsVar[i]; }                                     \
+    static int Dimensions(int i) { return i >= 0 && i < NIN + NOUT ? nDims[i] : 0; }                                  \
+    static int Type(int i) { return i >= 0 && i < NIN + NOUT ? iTypes[i] : 0; }                                       \
+    const char* ProcedureName() const override; /* the class's first own operation, out of line */                    \
+    const char* DLLName() const override { return LIBRARY; }                                                          \
+  };                                                                                                                  \
+  static_assert(KZ_TableLength({IS_VAR}) == NIN, "KZProc_" #NAME ": one bIsVar entry per input");                     \
+  static_assert(KZ_TableLength({N_DIMS}) == NIN + NOUT, "KZProc_" #NAME ": one nDims entry per argument");            \
+  static_assert(KZ_TableLength({I_TYPES}) == NIN + NOUT, "KZProc_" #NAME ": one iTypes entry per argument");          \
+  static_assert(KZ_TableSum({N_DIMS}) == NDIMS, "KZProc_" #NAME ": the nDims entries add up to NDIMS");               \
+  static_assert(KZ_DimsValid({N_DIMS}), "KZProc_" #NAME ": an argument has 0 to 3 dimensions");                       \
   static_assert(KZ_TypesValid(NIN, {I_TYPES}), "KZProc_" #NAME ": input types 2 to 5, output type 4");

@@ -12,7 +12,7 @@
   extern template class KZ_PROC_TEMPLATE(NAME, NIN, NOUT, NDIMS, BASE, VER);
 #include "procedures/declarations.def"
 #define KZ_PROC_INSTANCE(NAME, NIN, NOUT, NDIMS, BASE, VER, LIBRARY, SYMBOL, ...) \
-  template class KZ_PROC_TEMPLATE(NAME, NIN, NOUT, NDIMS, BASE, VER);            \
+  template class KZ_PROC_TEMPLATE(NAME, NIN, NOUT, NDIMS, BASE, VER);             \
   const char* KZProc_##NAME::ProcedureName() const { return SYMBOL; }
 
 #include "procedures/caller_modes.h"

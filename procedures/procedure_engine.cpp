@@ -158,10 +158,19 @@ void KZ_ProcedureEngine::PackInputVars() {
   while (s.argIndex < shape_.inputs) {
     const int a = s.argIndex;
     switch (Type(a)) {
-      case 2: case 3: byReference_[a] ? PackVarInteger() : PackVal(constants_[a].Integer()); break;
-      case 4: byReference_[a] ? PackVarReal() : PackVal(constants_[a].Real()); break;
-      case 5: byReference_[a] ? PackVarString() : PackVal(constants_[a].String()); break;
-      default: ++s.argIndex; break;
+      case 2:
+      case 3:
+        byReference_[a] ? PackVarInteger() : PackVal(constants_[a].Integer());
+        break;
+      case 4:
+        byReference_[a] ? PackVarReal() : PackVal(constants_[a].Real());
+        break;
+      case 5:
+        byReference_[a] ? PackVarString() : PackVal(constants_[a].String());
+        break;
+      default:
+        ++s.argIndex;
+        break;
     }
   }
 }
@@ -275,8 +284,8 @@ void KZ_ProcedureEngine::CreateEquations(int block, int callId, int*& rows, int*
       auto* equation = CreateForHost<KZ_ProcedureEquationType>(&c, own, callId, &model, name, counter, flag, suffix);
       if (!equation) {
         // The pass cannot give the host every equation it counted.
-        host::Diagnose("%s: no memory for equation %s%s of the procedure call %s", InstancePath(model).text,
-                       name, suffix, c.ProcedureName());
+        host::Diagnose("%s: no memory for equation %s%s of the procedure call %s", InstancePath(model).text, name,
+                       suffix, c.ProcedureName());
         state_.failed = true;
         model.AddProcCall(&c, block);
         return;
@@ -372,8 +381,7 @@ int KZ_ProcedureEngine::Invoke(CallType type, bool flag, ShortPath* path) {
   } else {
     if (KZ_Routine14* routine = KZ_ProcedureType::GetProcedureAddress(c.m_dllFunction))
       routine(buffer, dimSizes_, buffer, outputDims, inputOffsets, outputOffsets, &failure, &c.m_hostIntArg,
-              c.m_hostRealArray, &hostInt, c.m_derivatives, &c.m_outputElementCount, &c.m_inputElementCount,
-              &callType);
+              c.m_hostRealArray, &hostInt, c.m_derivatives, &c.m_outputElementCount, &c.m_inputElementCount, &callType);
   }
   if (KZ_COMPONENTLISTNAME* list = c.ComponentListName()) list->EndPropertiesCall();
   const bool moved = packed && std::memcmp(c.m_buffer, packed, InputBytes()) != 0;
@@ -390,7 +398,6 @@ int KZ_ProcedureEngine::Invoke(CallType type, bool flag, ShortPath* path) {
   if (c.LastCall(KZ_ProcedureType::CallDerivatives)) shape_.derivatives(c, true);
   return result;
 }
-
 
 // Version 4: the derivative entries in coordinate form, output-major, built
 // once; sized for every entry written as well as for the routine's count.

@@ -19,12 +19,12 @@ class KZ_ModelExtensions;
 // tables and options, as its class answers them.
 struct KZ_ProcedureShape {
   int inputs, outputs;
-  int dimSizes;                 // dimension sizes over all arguments
-  int version;                  // 1, 2 or 4
-  bool fortran;                 // the F convention, else C
-  const bool* isVariable;       // per input
-  const unsigned char* dims;    // per argument
-  const unsigned char* types;   // per argument
+  int dimSizes;                // dimension sizes over all arguments
+  int version;                 // 1, 2 or 4
+  bool fortran;                // the F convention, else C
+  const bool* isVariable;      // per input
+  const unsigned char* dims;   // per argument
+  const unsigned char* types;  // per argument
   bool returnsDerivatives, alwaysCall, postsetInputs;
   // The declaration's PresetOutputs, and its CreateDerivatives (negate
   // false) or NegateDerivatives (true).
@@ -83,9 +83,13 @@ class TAVRELO_API KZ_ProcedureEngine {
   using CallType = KZ_ProcedureType::CallType;
 
   KZ_ProcedureEngine(KZ_ProcedureType& call, const KZ_ProcedureShape& shape, const KZ_ProcedureStorage& storage)
-      : call_(call), shape_(shape), state_(storage.state), dimSizes_(storage.dimSizes), offsets_(storage.offsets),
-        byReference_(storage.byReference), constants_(storage.constants) {}
-
+      : call_(call),
+        shape_(shape),
+        state_(storage.state),
+        dimSizes_(storage.dimSizes),
+        offsets_(storage.offsets),
+        byReference_(storage.byReference),
+        constants_(storage.constants) {}
 
   void Argument(const char* text);
   void Argument(KZ_StringSetIter& index);
@@ -134,8 +138,8 @@ class TAVRELO_API KZ_ProcedureEngine {
     bool synced = false;    // the buffer's input words and the packed inputs hold the point's packing
     bool carried = false;   // a word moved back after the last call: the inputs changed
     bool presetKnown = false;
-    bool lossy = false;     // a marked input holds a value its word may not hold whole
-    bool touched = false;   // the routine changed an input word
+    bool lossy = false;    // a marked input holds a value its word may not hold whole
+    bool touched = false;  // the routine changed an input word
     bool wroteBack = false;
   };
 

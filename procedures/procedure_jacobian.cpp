@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "procedures/procedure_engine.h"
 #include "kz_varparam.h"
+#include "procedures/procedure_engine.h"
 
 namespace {
 constexpr double kLargest = 1.79769313486231e308;  // the clamp of a finite difference
@@ -63,9 +63,7 @@ int KZ_ProcedureEngine::Jacobian(double* values, int& index) {
   return FiniteDifferences(values, index, result);
 }
 
-long KZ_ProcedureEngine::MatrixEntries() const {
-  return long(call_.m_inputElementCount) * call_.m_outputElementCount;
-}
+long KZ_ProcedureEngine::MatrixEntries() const { return long(call_.m_inputElementCount) * call_.m_outputElementCount; }
 
 // Calls `each(column, variable, argument, element)` for every input element:
 // its column in the derivative matrix, its index in m_variables (-1 for a
@@ -170,8 +168,8 @@ int KZ_ProcedureEngine::FiniteDifferences(double* values, int& index, int result
     const int type = Type(argument);
     const bool onShortPath = alone && (type == 2 || type == 3 || type == 4);
     SetInput(v, p, value);
-    const int r = onShortPath ? PerturbedCall(v, argument, element, path)
-                            : CallFn(KZ_ProcedureType::CallResiduals, true);
+    const int r =
+        onShortPath ? PerturbedCall(v, argument, element, path) : CallFn(KZ_ProcedureType::CallResiduals, true);
     v.SetCurrentValue(x);
     if (onShortPath)
       MovedBack(v, argument, element, path);

@@ -111,8 +111,8 @@ class TAVRELO_API KZ_ProcedureTemplate : public BASE {
 
   // Expression pass: one equation per output element, named from `name` and
   // the suffix "[output]" or "[output_element]".
-  void CreateEquationsAndSetGroup(int block, int callId, int*& rows, int*& cols, int& counter,
-                                  KZ_ModelTypeEx* model, const char* name, int flag);
+  void CreateEquationsAndSetGroup(int block, int callId, int*& rows, int*& cols, int& counter, KZ_ModelTypeEx* model,
+                                  const char* name, int flag);
   void CreateEquationsAndSetGroup(int block, int callId, int*& rows, int*& cols, int& counter,
                                   KZ_StructureTypeEx* model, const char* name, int flag);
   // Whether the last of the two above failed, as it reported: the pass that
@@ -151,9 +151,10 @@ class TAVRELO_API KZ_ProcedureTemplate : public BASE {
     ConstProcValue constants[NIN + 1];
   } m_storage;
   // Works on this object's storage, a copy's on the copy's.
-  KZ_ProcedureEngine m_engine{*this, Shape(),
-                              {m_storage.state, m_storage.dimSizes, m_storage.offsets, m_storage.byReference,
-                               m_storage.constants}};
+  KZ_ProcedureEngine m_engine{
+      *this,
+      Shape(),
+      {m_storage.state, m_storage.dimSizes, m_storage.offsets, m_storage.byReference, m_storage.constants}};
 };
 
 #define KZ_PROCEDURE_MEMBER template <class D, int NIN, int NOUT, int NDIMS, class BASE, int VER>
@@ -188,18 +189,14 @@ KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::Element(KZ_VarParam& variable) { m_engine
 KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::LastArgument() { m_engine.LastArgument(); }
 
 KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::SetOffset(int words) { m_engine.SetOffset(words); }
-KZ_PROCEDURE_MEMBER const int32_t* KZ_PROCEDURE::GetOffsets(int argument) const {
-  return m_storage.offsets + argument;
-}
+KZ_PROCEDURE_MEMBER const int32_t* KZ_PROCEDURE::GetOffsets(int argument) const { return m_storage.offsets + argument; }
 KZ_PROCEDURE_MEMBER int KZ_PROCEDURE::GetOffset(int argument) const {
   return m_storage.offsets[argument] - BASE::LanguageBaseIndex();
 }
 KZ_PROCEDURE_MEMBER int KZ_PROCEDURE::GetIntegerArg(int argument) const {
   return m_storage.constants[argument].Integer();
 }
-KZ_PROCEDURE_MEMBER double KZ_PROCEDURE::GetRealArg(int argument) const {
-  return m_storage.constants[argument].Real();
-}
+KZ_PROCEDURE_MEMBER double KZ_PROCEDURE::GetRealArg(int argument) const { return m_storage.constants[argument].Real(); }
 KZ_PROCEDURE_MEMBER const char* KZ_PROCEDURE::GetStringArg(int argument) const {
   return m_storage.constants[argument].String();
 }
@@ -223,8 +220,8 @@ KZ_PROCEDURE_MEMBER int KZ_PROCEDURE::NZAndEqnContribution(KZ_StructureTypeEx* m
   return m_engine.Contribution(*model, block, count);
 }
 KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::CreateEquationsAndSetGroup(int block, int callId, int*& rows, int*& cols,
-                                                                  int& counter, KZ_ModelTypeEx* model,
-                                                                  const char* name, int flag) {
+                                                                  int& counter, KZ_ModelTypeEx* model, const char* name,
+                                                                  int flag) {
   m_engine.CreateEquations(block, callId, rows, cols, counter, *model, *model, name, flag);
 }
 KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::CreateEquationsAndSetGroup(int block, int callId, int*& rows, int*& cols,
@@ -259,8 +256,19 @@ KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::DerivativesOf(KZ_ProcedureType& call, boo
     static_cast<D&>(call).CreateDerivatives();
 }
 KZ_PROCEDURE_MEMBER KZ_ProcedureShape KZ_PROCEDURE::Shape() {
-  return {NIN, NOUT, NDIMS, VER, BASE::IsFortran(), D::bIsVar.data(), D::nDims.data(), D::iTypes.data(),
-          D::ReturnsDerivatives(), D::AlwaysCall(), D::PostsetInputs(), &PresetOutputsOf, &DerivativesOf};
+  return {NIN,
+          NOUT,
+          NDIMS,
+          VER,
+          BASE::IsFortran(),
+          D::bIsVar.data(),
+          D::nDims.data(),
+          D::iTypes.data(),
+          D::ReturnsDerivatives(),
+          D::AlwaysCall(),
+          D::PostsetInputs(),
+          &PresetOutputsOf,
+          &DerivativesOf};
 }
 
 #undef KZ_PROCEDURE_MEMBER

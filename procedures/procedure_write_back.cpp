@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "procedures/procedure_engine.h"
 #include "kz_varparam.h"
+#include "procedures/procedure_engine.h"
 
 namespace {
 constexpr int kText = 5;
@@ -136,7 +136,8 @@ bool KZ_ProcedureEngine::WriteBack(const double* packed) {
         }
         break;
       }
-      default: break;
+      default:
+        break;
     }
   });
   state_.dimCount = 0;

@@ -35,8 +35,7 @@ KZ_StrSetValue Single(const char* text) { return KZ_StrSetValue(KZ_Concat(text, 
 KZ_IntSetValue Single(int number) { return KZ_IntSetValue(number, number); }
 
 // The union over the species of a reaction of their working-array texts.
-KZ_SetValue& UniteNames(KZ_SetValue& result, const YWValue& species, KZ_ARRAY_IS<KZ_STRINGPARAMETER>& names,
-                        int i) {
+KZ_SetValue& UniteNames(KZ_SetValue& result, const YWValue& species, KZ_ARRAY_IS<KZ_STRINGPARAMETER>& names, int i) {
   result.Clear(0);
   KZ_StringSetIter c(species);
   while (c.Next())
@@ -134,8 +133,8 @@ void KZ_CHEMISTRY::Statements(Assigner& a) {
 // salt reaction no "Salt" or "Dis" component goes to either. A species that is
 // no component is skipped. An element that holds a name from an earlier run
 // that this run no longer gives is cleared under its array's ordinal.
-void KZ_CHEMISTRY::SortSpecies(Assigner& a, int i, KZ_ARRAY_I<KZ_STRINGSET>& species, const char* name,
-                               Working& ones, Working& twos, int ordinal, SkippedData& skipped) {
+void KZ_CHEMISTRY::SortSpecies(Assigner& a, int i, KZ_ARRAY_I<KZ_STRINGSET>& species, const char* name, Working& ones,
+                               Working& twos, int ordinal, SkippedData& skipped) {
   const bool salt = TextIs(a.Val(RXN_TYPE(i)), "Salt");
   const int other = salt ? 0 : 1;
   const YWValue& listed = a.Val(species(i));

@@ -13,34 +13,34 @@
 
 class SkippedData;
 
-#define KZ_CHEMISTRY_MEMBERS(M)                                                                        \
-  M(NRXN, KZ_INTEGERSET, "Total number of reactions")                                                  \
-  M(NSRXN, KZ_INTEGERSET, "Number of salt reactions")                                                  \
-  M(METHOD, KZ_COMPONENTS, "Log-transformed formulation option")                                       \
-  M(STATUS, KZ_STATUSTYPE_CHEMISTRY, "Reaction Status")                                                \
-  M(CTYPE, KZ_ARRAY_S<KZ_CTYPETYPE>, "Component types")                                                \
+#define KZ_CHEMISTRY_MEMBERS(M)                                                                         \
+  M(NRXN, KZ_INTEGERSET, "Total number of reactions")                                                   \
+  M(NSRXN, KZ_INTEGERSET, "Number of salt reactions")                                                   \
+  M(METHOD, KZ_COMPONENTS, "Log-transformed formulation option")                                        \
+  M(STATUS, KZ_STATUSTYPE_CHEMISTRY, "Reaction Status")                                                 \
+  M(CTYPE, KZ_ARRAY_S<KZ_CTYPETYPE>, "Component types")                                                 \
   M(CSALT, KZ_ARRAY_S<KZ_INTEGERPARAMETER>, "Index of corresponding salt reaction number by component") \
-  M(RXN_STATUS, KZ_ARRAY_I<KZ_STATUSTYPE>, "Reaction status")                                          \
-  M(RXN_TYPE, KZ_ARRAY_I<KZ_RXN_TYPETYPE>, "Reaction type")                                            \
-  M(RXN_FORM, KZ_ARRAY_I<KZ_RXN_FORMTYPE>, "Reaction form")                                            \
-  M(STOIC, KZ_ARRAY_IS<KZ_REALPARAMETER>, "Reaction stoichiomerty")                                    \
-  M(REAC, KZ_ARRAY_I<KZ_STRINGSET>, "List of reactants")                                               \
-  M(PROD, KZ_ARRAY_I<KZ_STRINGSET>, "List of products")                                                \
-  M(ESCALE, KZ_REALPARAMETER, "Equation Scale Factor")                                                 \
-  M(XTOL, KZ_REALPARAMETER, "Composition smoothing tolerance")                                         \
-  M(XTOL2, KZ_REALPARAMETER, "Composition smoothing tolerance squared")                                \
-  M(STOL, KZ_REALPARAMETER, "Salt smoothing tolerance")                                                \
-  M(ALOG, KZ_REALPARAMETER, "Log of composition smoothing tolerance")                                  \
-  M(DLOG, KZ_REALPARAMETER, "Inverse of Composition smoothing tolerance")                              \
-  M(R1ARRAY, KZ_ARRAY_IS<KZ_STRINGPARAMETER>)                                                          \
-  M(R2ARRAY, KZ_ARRAY_IS<KZ_STRINGPARAMETER>)                                                          \
-  M(P1ARRAY, KZ_ARRAY_IS<KZ_STRINGPARAMETER>)                                                          \
-  M(P2ARRAY, KZ_ARRAY_IS<KZ_STRINGPARAMETER>)                                                          \
-  M(R1, KZ_ARRAY_I<KZ_STRINGSET>)                                                                      \
-  M(R2, KZ_ARRAY_I<KZ_STRINGSET>)                                                                      \
-  M(P1, KZ_ARRAY_I<KZ_STRINGSET>)                                                                      \
-  M(P2, KZ_ARRAY_I<KZ_STRINGSET>)                                                                      \
-  M(GENARRAY, KZ_ARRAY_IS<KZ_INTEGERPARAMETER>)                                                        \
+  M(RXN_STATUS, KZ_ARRAY_I<KZ_STATUSTYPE>, "Reaction status")                                           \
+  M(RXN_TYPE, KZ_ARRAY_I<KZ_RXN_TYPETYPE>, "Reaction type")                                             \
+  M(RXN_FORM, KZ_ARRAY_I<KZ_RXN_FORMTYPE>, "Reaction form")                                             \
+  M(STOIC, KZ_ARRAY_IS<KZ_REALPARAMETER>, "Reaction stoichiomerty")                                     \
+  M(REAC, KZ_ARRAY_I<KZ_STRINGSET>, "List of reactants")                                                \
+  M(PROD, KZ_ARRAY_I<KZ_STRINGSET>, "List of products")                                                 \
+  M(ESCALE, KZ_REALPARAMETER, "Equation Scale Factor")                                                  \
+  M(XTOL, KZ_REALPARAMETER, "Composition smoothing tolerance")                                          \
+  M(XTOL2, KZ_REALPARAMETER, "Composition smoothing tolerance squared")                                 \
+  M(STOL, KZ_REALPARAMETER, "Salt smoothing tolerance")                                                 \
+  M(ALOG, KZ_REALPARAMETER, "Log of composition smoothing tolerance")                                   \
+  M(DLOG, KZ_REALPARAMETER, "Inverse of Composition smoothing tolerance")                               \
+  M(R1ARRAY, KZ_ARRAY_IS<KZ_STRINGPARAMETER>)                                                           \
+  M(R2ARRAY, KZ_ARRAY_IS<KZ_STRINGPARAMETER>)                                                           \
+  M(P1ARRAY, KZ_ARRAY_IS<KZ_STRINGPARAMETER>)                                                           \
+  M(P2ARRAY, KZ_ARRAY_IS<KZ_STRINGPARAMETER>)                                                           \
+  M(R1, KZ_ARRAY_I<KZ_STRINGSET>)                                                                       \
+  M(R2, KZ_ARRAY_I<KZ_STRINGSET>)                                                                       \
+  M(P1, KZ_ARRAY_I<KZ_STRINGSET>)                                                                       \
+  M(P2, KZ_ARRAY_I<KZ_STRINGSET>)                                                                       \
+  M(GENARRAY, KZ_ARRAY_IS<KZ_INTEGERPARAMETER>)                                                         \
   M(RXNSET, KZ_ARRAY_S<KZ_INTEGERSET>)
 
 class TAVRELO_API KZ_CHEMISTRY : public KZ_GENERICSTRUCTURE {

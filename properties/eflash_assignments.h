@@ -257,8 +257,7 @@ void EflashExtents(M& m, Assigner& a, SkippedData& skipped) {
     const int r = ValueToInteger(a.Val(*reactions));
     KZ_REALPARAMETER* coefficient = FindElement(chemistry.STOIC, r, i);
     KZ_NOTYPE* extent = FindElement(m.EXT, r);
-    if (coefficient && extent && a.Val(*coefficient) != 0.0)
-      a.Set(84, *extent, a.Val(m.GEN(i)) / a.Val(*coefficient));
+    if (coefficient && extent && a.Val(*coefficient) != 0.0) a.Set(84, *extent, a.Val(m.GEN(i)) / a.Val(*coefficient));
   });
 }
 

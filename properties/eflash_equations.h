@@ -39,8 +39,10 @@ bool EflashRefusal(M& m, Walk& w, char (&why)[N]) {
   KZ_IntegerSetIter r(w.Val(m.NSRXN));
   while (r.Next())
     if (!FindElement(m.SF, r.v())) {
-      std::snprintf(why, N, "local salt reaction %d is not in the NSRXN of chemistry \"%s\", over which the salt "
-                    "phases are sized", r.v(), chemistry.v());
+      std::snprintf(why, N,
+                    "local salt reaction %d is not in the NSRXN of chemistry \"%s\", over which the salt "
+                    "phases are sized",
+                    r.v(), chemistry.v());
       return true;
     }
   KZ_StringSetIter c(w.Val(*m.ComponentList()));
@@ -48,8 +50,10 @@ bool EflashRefusal(M& m, Walk& w, char (&why)[N]) {
     while (c.Next()) {
       const int salt = SaltReactionOf(w, chemistry, c.v());
       if (IsSalt(w, chemistry, c.v()) && !(w.Val(m.NSRXN) >= salt)) {
-        std::snprintf(why, N, "salt component %s has the CSALT %d of chemistry \"%s\", which is no local salt "
-                      "reaction of the flash", c.v(), salt, chemistry.v());
+        std::snprintf(why, N,
+                      "salt component %s has the CSALT %d of chemistry \"%s\", which is no local salt "
+                      "reaction of the flash",
+                      c.v(), salt, chemistry.v());
         return true;
       }
     }
@@ -58,8 +62,10 @@ bool EflashRefusal(M& m, Walk& w, char (&why)[N]) {
   c.Reset();
   while (c.Next())
     if (!FindElement(chemistry.CTYPE, c.v())) {
-      std::snprintf(why, N, "component %s is not in the component list of chemistry \"%s\", whose local reactions "
-                    "give every component a coefficient", c.v(), chemistry.v());
+      std::snprintf(why, N,
+                    "component %s is not in the component list of chemistry \"%s\", whose local reactions "
+                    "give every component a coefficient",
+                    c.v(), chemistry.v());
       return true;
     }
   return false;
@@ -82,4 +88,3 @@ void EflashEquations(M& m, Walk& w, const EflashSites& sites) {
   EflashPhaseSplit(m, w, sites);
   EflashReactions(m, w, sites);
 }
-

@@ -49,11 +49,9 @@ void EflashSaltPhases(M& m, Walk& w, const EflashSites& sites) {
       w.Call(Decl<KZProc_PDENS_MOL_SOL_PK>, 5, "Rig_dens_mol_salt", sites.saltDensity, 0, list, Ref(m.T), Ref(m.P),
              Over(Slice(m.W, k), *list), m.RHOS(k));
     else
-      w.Call(Decl<KZProc_PDENS_MOL_SOL_PK>, 5, "Rig_dens_mol_salt", sites.saltDensityStandard, 0, list, m.T_25,
-             m.P_1, Over(Slice(m.W, k), *list), m.RHOS(k));
-    w.Eq(5, "Rig_dens_mas_salt", [&] {
-      LessTheSum(w, Leaf(w, m.RHOMS(k)), Binary(w, opTimes, m.RHOS(k), m.MWS(k)));
-    });
+      w.Call(Decl<KZProc_PDENS_MOL_SOL_PK>, 5, "Rig_dens_mol_salt", sites.saltDensityStandard, 0, list, m.T_25, m.P_1,
+             Over(Slice(m.W, k), *list), m.RHOS(k));
+    w.Eq(5, "Rig_dens_mas_salt", [&] { LessTheSum(w, Leaf(w, m.RHOMS(k)), Binary(w, opTimes, m.RHOS(k), m.MWS(k))); });
     w.Call(Decl<KZProc_PMOLWEIGHT>, 5, "Rig_MW_sol", sites.saltMolarWeight, 0, list, Over(Slice(m.W, k), *list),
            m.MWS(k));
   });
@@ -67,9 +65,8 @@ void EflashPhaseSplit(M& m, Walk& w, const EflashSites& sites) {
   using namespace eflash_detail;
   if (!SwitchIs(w, m.VALIDPHASES, "Vapor-Liquid")) return;
   KZ_COMPONENTLISTNAME* list = m.ComponentList();
-  w.Eq(5, "Required_VF", [&] {
-    LessTheSum(w, Leaf(w, m.VFR), Binary(w, opMinus, Ref(m.VF), m.VFACTOR), Leaf(w, m.LFACTOR));
-  });
+  w.Eq(5, "Required_VF",
+       [&] { LessTheSum(w, Leaf(w, m.VFR), Binary(w, opMinus, Ref(m.VF), m.VFACTOR), Leaf(w, m.LFACTOR)); });
   w.Eq(5, "Vapor_Fraction", [&] {
     w.Op(opMinus);
     w.Var(m.VF1);
@@ -102,8 +99,8 @@ void EflashPhaseSplit(M& m, Walk& w, const EflashSites& sites) {
     w.Var(m.LFACTOR);
   });
   if (VaporizationEfficiency(w, m))
-    w.Call(Decl<KZProc_PYKX>, 5, "VLE", sites.vle, 0, list, Over(Ref(m.Y), *list), Over(m.X, *list),
-           Over(m.EFF, *list), 0.0, Ref(m.T), Ref(m.P), m.VALIDPHASES, Over(m.RESID, *list));
+    w.Call(Decl<KZProc_PYKX>, 5, "VLE", sites.vle, 0, list, Over(Ref(m.Y), *list), Over(m.X, *list), Over(m.EFF, *list),
+           0.0, Ref(m.T), Ref(m.P), m.VALIDPHASES, Over(m.RESID, *list));
   else
     w.Call(Decl<KZProc_PYKX_MURPHREE>, 5, "VLE_Murphree", sites.vleMurphree, 0, list, Over(Ref(m.Y), *list),
            Over(m.X, *list), Over(m.EFF, *list), 0.0, Over(m.YIN, *list), Ref(m.T), Ref(m.P), m.VALIDPHASES,
@@ -156,9 +153,8 @@ void EflashReactions(M& m, Walk& w, const EflashSites& sites) {
     };
     if (TextIs(type, "Equil")) {
       if (!on) return extentIsZero();
-      w.Call(Decl<KZProc_PEQRESID>, 5, "Equilibrium", sites.equilibrium, 0, list, Ref(m.T), Ref(m.P),
-             Over(m.X, *list), Over(chemistry.CTYPE, *chemistry.ComponentList()),
-             Over(Slice(chemistry.STOIC, r), *list), m.EQRESID(r));
+      w.Call(Decl<KZProc_PEQRESID>, 5, "Equilibrium", sites.equilibrium, 0, list, Ref(m.T), Ref(m.P), Over(m.X, *list),
+             Over(chemistry.CTYPE, *chemistry.ComponentList()), Over(Slice(chemistry.STOIC, r), *list), m.EQRESID(r));
     } else if (TextIs(type, "Dis")) {
       reactantsOfType(r, "Dis", "Dis_Rxn");
     } else if (TextIs(type, "Salt")) {

@@ -120,8 +120,8 @@ void EflashLiquidSaltProperties(M& m, Walk& w, const EflashSites& sites) {
                SaltShares(m, w, opDivide, m.RHOS));
   });
   MassDensityRelation(w, 5, "Rig_dens_mas_liq_salt", m.RHOMLS, m.MWLS, m.RHOLS, 0.05);
-  w.Call(Decl<KZProc_PMOLWEIGHT>, 5, "Rig_MW_liq_salt", sites.liquidSaltMolarWeight, 0, list,
-         Over(Ref(m.XS), *list), m.MWLS);
+  w.Call(Decl<KZProc_PMOLWEIGHT>, 5, "Rig_MW_liq_salt", sites.liquidSaltMolarWeight, 0, list, Over(Ref(m.XS), *list),
+         m.MWLS);
   w.ForS(w.Val(*list), [&](KZ_StringSetIter& i) {
     const char* c = w.Val(i);
     w.Eq(5, "Liq_salt_comp", [&] {
@@ -147,4 +147,3 @@ void EflashLiquidSaltProperties(M& m, Walk& w, const EflashSites& sites) {
   w.Call(Decl<KZProc_PMOLWEIGHT>, 5, "Rig_MW_liq", sites.liquidMolarWeight, 0, list, Over(m.X, *list), m.MWL);
   if (SwitchIs(w, m.VALIDPHASES, "Vapor-Liquid")) EflashVapourProperties(m, w, sites.vapour, entropy, "Rig_MW_vap");
 }
-

@@ -95,4 +95,3 @@ auto SaltShares(M& m, Walk& w, EOp op, Array& value) {
 }
 
 }  // namespace eflash_detail
-

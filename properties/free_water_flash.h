@@ -10,67 +10,67 @@
 // Rows the other forms share: the entropy form in three runs around its
 // added members, the external-bound form the globals, the flash switches and
 // the equilibrium results.
-#define KZ_FLASH2W_GLOBALS(M)                                                   \
-  KZ_FLASH_SWITCH_GLOBALS(M)                                                    \
-  M(GLOBALPROPMODE, KZ_Global<KZ_PROPERTYMODE>, "Global property mode")         \
-  M(MWW, KZ_Global<KZ_REALPARAMETER>)                                           \
-  KZ_LIMIT_GLOBALS(M)                                                           \
+#define KZ_FLASH2W_GLOBALS(M)                                           \
+  KZ_FLASH_SWITCH_GLOBALS(M)                                            \
+  M(GLOBALPROPMODE, KZ_Global<KZ_PROPERTYMODE>, "Global property mode") \
+  M(MWW, KZ_Global<KZ_REALPARAMETER>)                                   \
+  KZ_LIMIT_GLOBALS(M)                                                   \
   M(WATERID, KZ_Global<KZ_STRINGPARAMETER>, "Water component ID")
 
-#define KZ_FLASH2W_SWITCHES(M)                                                  \
-  M(FLASHBASIS, KZ_FLASHMODE, "Basis for solving flash")                        \
-  M(RIGOR, KZ_STRINGPARAMETER)                                                  \
-  M(PROPDAMPING, KZ_ONOFF, "Local property damping flag")                       \
+#define KZ_FLASH2W_SWITCHES(M)                            \
+  M(FLASHBASIS, KZ_FLASHMODE, "Basis for solving flash")  \
+  M(RIGOR, KZ_STRINGPARAMETER)                            \
+  M(PROPDAMPING, KZ_ONOFF, "Local property damping flag") \
   M(FLASHSMOOTHTOL, KZ_FLASHSMOOTHTOL, "Tolerance for SmoothEquation Flash")
 
-#define KZ_FLASH2W_STATE(M)                                                     \
-  KZ_FLASH2W_GLOBALS(M)                                                         \
-  M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method")                   \
-  M(EFFTYPE, KZ_EFFICTYPE, "Efficiency type")                                   \
-  KZ_FLASH2W_SWITCHES(M)                                                        \
-  M(T, KZ_TEMPERATURE)                                                          \
-  M(P, KZ_PRESSURE)                                                             \
-  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                            \
-  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                            \
-  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                             \
-  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                             \
-  M(LF1, KZ_LIQFRACTION)                                                        \
-  M(LF2, KZ_LIQFRACTION)                                                        \
-  M(VF, KZ_VAPFRACTION)                                                         \
+#define KZ_FLASH2W_STATE(M)                                   \
+  KZ_FLASH2W_GLOBALS(M)                                       \
+  M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method") \
+  M(EFFTYPE, KZ_EFFICTYPE, "Efficiency type")                 \
+  KZ_FLASH2W_SWITCHES(M)                                      \
+  M(T, KZ_TEMPERATURE)                                        \
+  M(P, KZ_PRESSURE)                                           \
+  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>)                          \
+  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>)                          \
+  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>)                           \
+  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>)                           \
+  M(LF1, KZ_LIQFRACTION)                                      \
+  M(LF2, KZ_LIQFRACTION)                                      \
+  M(VF, KZ_VAPFRACTION)                                       \
   M(VFR, KZ_VAPFRACTION_WIDE)
 
-#define KZ_FLASH2W_PHASES(M)                                                    \
-  M(H, KZ_ENTH_MOL)                                                             \
-  M(HL1, KZ_ENTH_MOL_LIQ)                                                       \
-  M(HL2, KZ_ENTH_MOL_LIQ)                                                       \
-  M(HV, KZ_ENTH_MOL_VAP)                                                        \
-  M(RHOL1, KZ_DENS_MOL_LIQ)                                                     \
-  M(RHOL2, KZ_DENS_MOL_LIQ)                                                     \
-  M(RHOV, KZ_DENS_MOL_VAP)                                                      \
-  M(MWL1, KZ_MOLWEIGHT)                                                         \
-  M(MWL2, KZ_MOLWEIGHT)                                                         \
+#define KZ_FLASH2W_PHASES(M) \
+  M(H, KZ_ENTH_MOL)          \
+  M(HL1, KZ_ENTH_MOL_LIQ)    \
+  M(HL2, KZ_ENTH_MOL_LIQ)    \
+  M(HV, KZ_ENTH_MOL_VAP)     \
+  M(RHOL1, KZ_DENS_MOL_LIQ)  \
+  M(RHOL2, KZ_DENS_MOL_LIQ)  \
+  M(RHOV, KZ_DENS_MOL_VAP)   \
+  M(MWL1, KZ_MOLWEIGHT)      \
+  M(MWL2, KZ_MOLWEIGHT)      \
   M(MWV, KZ_MOLWEIGHT)
 
-#define KZ_FLASH2W_RESULTS(M)                                                   \
-  M(EFF1, KZ_ARRAY_S<KZ_POS_SMALL>, "Liquid 1 component efficiency")            \
-  M(EFF2, KZ_POS_SMALL, "Liquid 2 component efficiency")                        \
-  M(YIN, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                           \
-  M(RESID, KZ_ARRAY_S<KZ_NOTYPE>)                                               \
-  M(K1, KZ_ARRAY_S<KZ_K_VALUE>)                                                 \
-  M(K1W, KZ_K_VALUE)                                                            \
-  M(K2W, KZ_K_VALUE)                                                            \
-  M(RHOML1, KZ_DENS_MASS_LIQ)                                                   \
-  M(RHOML2, KZ_DENS_MASS_LIQ)                                                   \
-  M(VFACTOR, KZ_PHASEFACTOR)                                                    \
-  M(L1FACTOR, KZ_PHASEFACTOR)                                                   \
-  M(L2FACTOR, KZ_PHASEFACTOR)                                                   \
-  M(ZFACTOR, KZ_NOTYPE)                                                         \
+#define KZ_FLASH2W_RESULTS(M)                                        \
+  M(EFF1, KZ_ARRAY_S<KZ_POS_SMALL>, "Liquid 1 component efficiency") \
+  M(EFF2, KZ_POS_SMALL, "Liquid 2 component efficiency")             \
+  M(YIN, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                \
+  M(RESID, KZ_ARRAY_S<KZ_NOTYPE>)                                    \
+  M(K1, KZ_ARRAY_S<KZ_K_VALUE>)                                      \
+  M(K1W, KZ_K_VALUE)                                                 \
+  M(K2W, KZ_K_VALUE)                                                 \
+  M(RHOML1, KZ_DENS_MASS_LIQ)                                        \
+  M(RHOML2, KZ_DENS_MASS_LIQ)                                        \
+  M(VFACTOR, KZ_PHASEFACTOR)                                         \
+  M(L1FACTOR, KZ_PHASEFACTOR)                                        \
+  M(L2FACTOR, KZ_PHASEFACTOR)                                        \
+  M(ZFACTOR, KZ_NOTYPE)                                              \
   M(DSID, KZ_NOTYPE)
 
-#define KZ_PROPS_FLASH2W_MEMBERS(M)                                             \
-  KZ_FLASH2W_STATE(M)                                                           \
-  KZ_FLASH2W_PHASES(M)                                                          \
-  KZ_FLASH2W_RESULTS(M)                                                         \
+#define KZ_PROPS_FLASH2W_MEMBERS(M) \
+  KZ_FLASH2W_STATE(M)               \
+  KZ_FLASH2W_PHASES(M)              \
+  KZ_FLASH2W_RESULTS(M)             \
   KZ_POLYMER_MEMBERS(M)
 
 class TAVRELO_API KZ_PROPS_FLASH2W : public KZ_GENERICMODEL {

@@ -5,17 +5,17 @@
 #pragma once
 #include "properties/free_water_flash.h"
 
-#define KZ_PROPS_FLASH2W_ENTR_MEMBERS(M)                                        \
-  KZ_FLASH2W_STATE(M)                                                           \
-  M(S, KZ_ENTR_MOL)                                                             \
-  M(SL1, KZ_ENTR_MOL_LIQ)                                                       \
-  M(SL2, KZ_ENTR_MOL_LIQ)                                                       \
-  M(SV, KZ_ENTR_MOL_VAP)                                                        \
-  KZ_FLASH2W_PHASES(M)                                                          \
-  KZ_FLASH2W_RESULTS(M)                                                         \
-  M(DSID_ENTR_VAP, KZ_NOTYPE)                                                   \
-  M(DSID_ENTR_LIQ1, KZ_NOTYPE)                                                  \
-  M(DSID_ENTR_WAT, KZ_NOTYPE)                                                   \
+#define KZ_PROPS_FLASH2W_ENTR_MEMBERS(M) \
+  KZ_FLASH2W_STATE(M)                    \
+  M(S, KZ_ENTR_MOL)                      \
+  M(SL1, KZ_ENTR_MOL_LIQ)                \
+  M(SL2, KZ_ENTR_MOL_LIQ)                \
+  M(SV, KZ_ENTR_MOL_VAP)                 \
+  KZ_FLASH2W_PHASES(M)                   \
+  KZ_FLASH2W_RESULTS(M)                  \
+  M(DSID_ENTR_VAP, KZ_NOTYPE)            \
+  M(DSID_ENTR_LIQ1, KZ_NOTYPE)           \
+  M(DSID_ENTR_WAT, KZ_NOTYPE)            \
   KZ_POLYMER_MEMBERS(M)
 
 class TAVRELO_API KZ_PROPS_FLASH2W_ENTR : public KZ_GENERICMODEL {

@@ -25,8 +25,8 @@ struct FreeWaterFlashWalk {
   PhaseFactorIds openFactors;
   struct {
     int vapourDensity, liquid1MolarWeight, vapourMolarWeight, vapourEnthalpy, liquid2Density, liquid2Enthalpy,
-        vapourEntropy, liquid2Entropy, liquid1Density, liquid1Enthalpy, liquid1KValues, waterKValues,
-        liquid1Entropy, equilibrium1a, equilibrium1b;
+        vapourEntropy, liquid2Entropy, liquid1Density, liquid1Enthalpy, liquid1KValues, waterKValues, liquid1Entropy,
+        equilibrium1a, equilibrium1b;
     NumberedCall polymerDensity, polymerEnthalpy, polymerKValues, polymerWaterKValues, polymerEntropy;
     PolymerEquilibriumNumbers polymerEquilibria;
   } rigorous;
@@ -60,8 +60,8 @@ void Liquid2Entropy(M& m, Walk& w, int block, Label label, int id) {
 template <class M, class Walk>
 void PolymerLiquid1Entropy(M& m, Walk& w, int block, const NumberedCall& call) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  w.Call(Decl<KZProc_PENTR_MOL_LIQP>, block, call.number, call.callId, 0, &list, m.T, m.P, Over(m.X1, list),
-         m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.SL1);
+  w.Call(Decl<KZProc_PENTR_MOL_LIQP>, block, call.number, call.callId, 0, &list, m.T, m.P, Over(m.X1, list), m.ZMOMC,
+         Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.SL1);
 }
 
 // The phase entropies from local parameter sets of their own, one per phase.
@@ -74,12 +74,12 @@ void FreeWaterLocalEntropy(M& m, Walk& w, int block, const FreeWaterLocalEntropy
          m.DSID_ENTR_WAT);
   w.Call(Decl<KZProc_PVAP_ENTR_PAR>, block, "Loc_entr_vap_par", ids.vapourParameters, 1, &list, m.T, m.P,
          Over(m.Y, list), m.DSID_ENTR_VAP);
-  w.Call(Decl<KZProc_PENTR_MOL_VAPL>, block, "Loc_entr_mol_vap", ids.vapourEntropy, 0, &list, m.T, m.P,
-         Over(m.Y, list), m.DSID_ENTR_VAP, m.SV);
-  w.Call(Decl<KZProc_PENTR_MOL_LIQL>, block, "Loc_entr_mol_liq1", ids.liquid1Entropy, 0, &list, m.T,
-         Over(m.X1, list), m.DSID_ENTR_LIQ1, m.SL1);
-  w.Call(Decl<KZProc_PENTR_MOL_WATL>, block, "Loc_entr_mol_liq2", ids.liquid2Entropy, 0, &list, m.T,
-         m.DSID_ENTR_WAT, m.SL2);
+  w.Call(Decl<KZProc_PENTR_MOL_VAPL>, block, "Loc_entr_mol_vap", ids.vapourEntropy, 0, &list, m.T, m.P, Over(m.Y, list),
+         m.DSID_ENTR_VAP, m.SV);
+  w.Call(Decl<KZProc_PENTR_MOL_LIQL>, block, "Loc_entr_mol_liq1", ids.liquid1Entropy, 0, &list, m.T, Over(m.X1, list),
+         m.DSID_ENTR_LIQ1, m.SL1);
+  w.Call(Decl<KZProc_PENTR_MOL_WATL>, block, "Loc_entr_mol_liq2", ids.liquid2Entropy, 0, &list, m.T, m.DSID_ENTR_WAT,
+         m.SL2);
 }
 
 // ---- the groups
@@ -189,8 +189,7 @@ void FreeWaterFlashEquations(M& m, Walk& w, const FreeWaterFlashWalk& s) {
   const bool open = OpenEquationBasis(w, m);
   if (open && LacksWater(w, m)) return RefuseWithoutWater(w, m);
   PhaseFractionsAndRequiredVF(m, w);
-  if constexpr (M::kEntropy)
-    PhaseMix(w, 3, "Entr_constraint", m.S, {{m.VF, m.SV}, {m.LF1, m.SL1}, {m.LF2, m.SL2}});
+  if constexpr (M::kEntropy) PhaseMix(w, 3, "Entr_constraint", m.S, {{m.VF, m.SV}, {m.LF1, m.SL1}, {m.LF2, m.SL2}});
   WaterMolarWeight(m, w, s.rest - 1, s.waterWeight);
   if (open) {
     OpenEquationBalances(m, w, s.rest, s.openFactors);

@@ -20,32 +20,32 @@ template <class Walk>
 void KZ_PROPS_FLASH2W_EXT::EquationSection(Walk& w) {
   const bool open = OpenEquationBasis(w, *this);
   if (open && LacksWater(w, *this)) return RefuseWithoutWater(w, *this);
-  PhaseFractionsAndRequiredVF(*this, w);                                       // 1, 2
+  PhaseFractionsAndRequiredVF(*this, w);  // 1, 2
   WaterMolarWeight(*this, w, 3, 3);
   if (open) {
-    OpenEquationBalances(*this, w, 4, {88474408, 88475016, 88475568});       // 4 to 15
+    OpenEquationBalances(*this, w, 4, {88474408, 88475016, 88475568});  // 4 to 15
     if (RigorousMode(w, *this)) {
       if (VaporizationEfficiency(w, *this)) {
-        Liquid1Equilibrium(*this, w, 4, 88479936);                             // 16
+        Liquid1Equilibrium(*this, w, 4, 88479936);  // 16
         WaterEquilibrium(*this, w, 4, "Rig_Equilibrium2a");
       } else {
-        Liquid1MurphreeEquilibrium(*this, w, 4, 88481480);                     // 18
+        Liquid1MurphreeEquilibrium(*this, w, 4, 88481480);  // 18
         WaterMurphreeEquilibrium(*this, w, 4, "Rig_Equilibrium2b");
       }
-      VapourMolarDensity(*this, w, 4, "Rig_dens_mol_vap", 88482952);           // 20
+      VapourMolarDensity(*this, w, 4, "Rig_dens_mol_vap", 88482952);  // 20
       Liquid1MolarDensity(*this, w, 4, "Rig_dens_mol_liq1", 88483624);
       Liquid2MolarDensity(*this, w, 4, "Rig_dens_mol_liq2", 88484208);
       Liquid1DensityRelation(*this, w, 4, "Rig_mole_dens_liq1");
       Liquid2DensityRelation(*this, w, 4, "Rig_mole_dens_liq2");
-      Liquid1MolarWeight(*this, w, 4, "Rig_MW_liq1", 88485712);                // 25
+      Liquid1MolarWeight(*this, w, 4, "Rig_MW_liq1", 88485712);  // 25
       VapourMolarWeight(*this, w, 4, "Rig_MW_vap", 88486208);
       VapourEnthalpy(*this, w, 4, "Rig_enth_mol_vap", 88486880);
       Liquid1Enthalpy(*this, w, 4, "Rig_enth_mol_liq1", 88487624);
       Liquid2Enthalpy(*this, w, 4, "Rig_enth_mol_liq2", 88488208);
-      Liquid1KValues(*this, w, 4, "Rig_kvalues1", 88488936);                   // 30
+      Liquid1KValues(*this, w, 4, "Rig_kvalues1", 88488936);  // 30
       WaterKValues(*this, w, 4, "Rig_kvalues2", 88489776);
     } else {
-      FreeWaterLocalGroup(*this, w, 4,                                         // 32 to 49
+      FreeWaterLocalGroup(*this, w, 4,  // 32 to 49
                           {.equilibrium1a = 88491024,
                            .equilibrium1b = 88492768,
                            .parameters = 88495432,
@@ -58,25 +58,25 @@ void KZ_PROPS_FLASH2W_EXT::EquationSection(Walk& w) {
     }
     return;
   }
-  PhaseFactorCalls(*this, w, 4, {88503800, 88504408, 88504960});             // 50 to 53
+  PhaseFactorCalls(*this, w, 4, {88503800, 88504408, 88504960});  // 50 to 53
   if (SwitchIs(w, FLASHBASIS, "ProcedurePH")) {
     FlashPH(*this, w, 4, 54, 88506744);
   } else if (SwitchIs(w, FLASHBASIS, "ProcedurePV")) {
-    EnthalpyBalance(*this, w, 4);                                              // 55
+    EnthalpyBalance(*this, w, 4);  // 55
     FlashPV(*this, w, 4, 88509264);
   } else if (SwitchIs(w, FLASHBASIS, "ProcedureTV")) {
-    EnthalpyBalance(*this, w, 4);                                              // 57
+    EnthalpyBalance(*this, w, 4);  // 57
     FlashTV(*this, w, 4, 88511760);
   } else if (SwitchIs(w, FLASHBASIS, "Procedure")) {
-    EnthalpyBalance(*this, w, 4);                                              // 59
+    EnthalpyBalance(*this, w, 4);  // 59
     FlashTP(*this, w, 4, 60, 88514256);
   }
-  VapourMolarDensity(*this, w, 4, "Proc_dens_mol_vap", 88515032);              // 61
+  VapourMolarDensity(*this, w, 4, "Proc_dens_mol_vap", 88515032);  // 61
   Liquid1MolarDensity(*this, w, 4, "Proc_dens_mol_liq1", 88515704);
   Liquid2MolarDensity(*this, w, 4, "Proc_dens_mol_liq2", 88516288);
   Liquid1DensityRelation(*this, w, 4, "Proc_mole_dens_liq1");
   Liquid2DensityRelation(*this, w, 4, "Proc_mole_dens_liq2");
-  Liquid1MolarWeight(*this, w, 4, "Proc_MW_liq1", 88517808);                   // 66
+  Liquid1MolarWeight(*this, w, 4, "Proc_MW_liq1", 88517808);  // 66
   VapourMolarWeight(*this, w, 4, "Proc_MW_vap", 88518304);
   Liquid1KValues(*this, w, 4, "Proc_kvalues1", 88519032);
   WaterKValues(*this, w, 4, "Proc_kvalues2", 88519872);

@@ -7,20 +7,20 @@
 #include "types/protocol.h"
 
 // The results, after the state; the external-bound form's too.
-#define KZ_LIQUID_RESULTS(M)                                    \
-  M(H, KZ_ENTH_MOL_LIQ)                                         \
-  M(RHO, KZ_DENS_MOL_LIQ)                                       \
-  M(MW, KZ_MOLWEIGHT)                                           \
-  M(RHOM, KZ_DENS_MASS_LIQ)                                     \
+#define KZ_LIQUID_RESULTS(M) \
+  M(H, KZ_ENTH_MOL_LIQ)      \
+  M(RHO, KZ_DENS_MOL_LIQ)    \
+  M(MW, KZ_MOLWEIGHT)        \
+  M(RHOM, KZ_DENS_MASS_LIQ)  \
   M(DSID, KZ_NOTYPE)
 
-#define KZ_PROPS_LIQUID_MEMBERS(M)                              \
-  KZ_PROPERTY_GLOBALS(M)                                        \
-  M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method")   \
-  M(T, KZ_TEMPERATURE)                                          \
-  M(P, KZ_PRESSURE)                                             \
-  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>)                             \
-  KZ_LIQUID_RESULTS(M)                                          \
+#define KZ_PROPS_LIQUID_MEMBERS(M)                            \
+  KZ_PROPERTY_GLOBALS(M)                                      \
+  M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method") \
+  M(T, KZ_TEMPERATURE)                                        \
+  M(P, KZ_PRESSURE)                                           \
+  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>)                           \
+  KZ_LIQUID_RESULTS(M)                                        \
   KZ_POLYMER_MEMBERS(M)
 
 class TAVRELO_API KZ_PROPS_LIQUID : public KZ_GENERICMODEL {

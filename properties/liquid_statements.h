@@ -7,8 +7,8 @@
 
 // In statement order; a form without entropy leaves the entropy ones 0.
 struct LiquidCallIds {
-  int rigEnthalpy, rigDensity, rigEntropy, polymerEnthalpy, polymerDensity, polymerEntropy, rigMolWeight,
-      locParameters, locEntropyParameters, locEnthalpy, locMassDensity, locMolWeight, locEntropy;
+  int rigEnthalpy, rigDensity, rigEntropy, polymerEnthalpy, polymerDensity, polymerEntropy, rigMolWeight, locParameters,
+      locEntropyParameters, locEnthalpy, locMassDensity, locMolWeight, locEntropy;
 };
 
 // Ordinals 6 to 14; the globals' defaults (1 to 5) come first.

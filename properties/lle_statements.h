@@ -271,14 +271,14 @@ class LleStatements {
     w.Call(Decl<KZProc_PMOLWEIGHT>, kBlock, "Rig_molweight2", ids_.rigMolWeight2, 0, list, Over(Ref(m.X2), *list),
            m.MWL2);
     if (!PolymerForms(w, m)) {
-      w.Call(Decl<KZProc_PENTH_MOL_LIQ>, kBlock, "Rig_enth_mol_liq1", ids_.rigEnthMolLiq1, 0, list, Ref(m.T),
-             Ref(m.P), Over(Ref(m.X1), *list), Ref(m.HL1));
-      w.Call(Decl<KZProc_PDENS_MOL_LIQ>, kBlock, "Rig_dens_mol_liq1", ids_.rigDensMolLiq1, 0, list, Ref(m.T),
-             Ref(m.P), Over(Ref(m.X1), *list), m.RHOL1);
-      w.Call(Decl<KZProc_PENTH_MOL_LIQ>, kBlock, "Rig_enth_mol_liq2", ids_.rigEnthMolLiq2, 0, list, Ref(m.T),
-             Ref(m.P), Over(Ref(m.X2), *list), Ref(m.HL2));
-      w.Call(Decl<KZProc_PDENS_MOL_LIQ>, kBlock, "Rig_dens_mol_liq2", ids_.rigDensMolLiq2, 0, list, Ref(m.T),
-             Ref(m.P), Over(Ref(m.X2), *list), m.RHOL2);
+      w.Call(Decl<KZProc_PENTH_MOL_LIQ>, kBlock, "Rig_enth_mol_liq1", ids_.rigEnthMolLiq1, 0, list, Ref(m.T), Ref(m.P),
+             Over(Ref(m.X1), *list), Ref(m.HL1));
+      w.Call(Decl<KZProc_PDENS_MOL_LIQ>, kBlock, "Rig_dens_mol_liq1", ids_.rigDensMolLiq1, 0, list, Ref(m.T), Ref(m.P),
+             Over(Ref(m.X1), *list), m.RHOL1);
+      w.Call(Decl<KZProc_PENTH_MOL_LIQ>, kBlock, "Rig_enth_mol_liq2", ids_.rigEnthMolLiq2, 0, list, Ref(m.T), Ref(m.P),
+             Over(Ref(m.X2), *list), Ref(m.HL2));
+      w.Call(Decl<KZProc_PDENS_MOL_LIQ>, kBlock, "Rig_dens_mol_liq2", ids_.rigDensMolLiq2, 0, list, Ref(m.T), Ref(m.P),
+             Over(Ref(m.X2), *list), m.RHOL2);
       if (SwitchIs(w, m.KLLSPEC, "Property method") || SwitchIs(w, m.KLLSPEC, "Property method, rigorous"))
         RigorousKValues(ids_.rigKValues);
       else
@@ -325,8 +325,8 @@ class LleStatements {
                            {ids_.locEnthMolLiq2, ids_.locDensMassLiq2, ids_.locMolWeight2}};
     const int* id = ids[n - 1];
     KZ_COMPONENTLISTNAME* list = List();
-    w.Call(Decl<KZProc_PENTH_MOL_LIQL>, kBlock, name[0], id[0], 0, list, Ref(m.T), Over(Ref(L::X(m)), *list), m.DSID,
-           n, Ref(L::HL(m)));
+    w.Call(Decl<KZProc_PENTH_MOL_LIQL>, kBlock, name[0], id[0], 0, list, Ref(m.T), Over(Ref(L::X(m)), *list), m.DSID, n,
+           Ref(L::HL(m)));
     w.Call(Decl<KZProc_PDENS_MASS_LIQL>, kBlock, name[1], id[1], 0, list, Ref(m.T), m.DSID, n, L::RHOML(m));
     w.Call(Decl<KZProc_PMOLWEIGHTL>, kBlock, name[2], id[2], 0, list, Over(Ref(L::X(m)), *list), m.DSID, L::MWL(m));
     MassDensityRelation(w, kBlock, name[3], L::RHOML(m), L::MWL(m), L::RHOL(m), 0.05);

@@ -18,10 +18,10 @@
 #include "types/parameter_types.h"
 #include "types/variable_types.h"
 
-#define KZ_LIMIT_GLOBALS(M)                                             \
-  M(P_MAX, KZ_Global<KZ_REALPARAMETER>, "Pressure upper limit (bar)")   \
-  M(P_MIN, KZ_Global<KZ_REALPARAMETER>, "Pressure lower limit (bar)")   \
-  M(T_MAX, KZ_Global<KZ_REALPARAMETER>, "Temperature upper limit (C)")  \
+#define KZ_LIMIT_GLOBALS(M)                                            \
+  M(P_MAX, KZ_Global<KZ_REALPARAMETER>, "Pressure upper limit (bar)")  \
+  M(P_MIN, KZ_Global<KZ_REALPARAMETER>, "Pressure lower limit (bar)")  \
+  M(T_MAX, KZ_Global<KZ_REALPARAMETER>, "Temperature upper limit (C)") \
   M(T_MIN, KZ_Global<KZ_REALPARAMETER>, "Temperature lower limit (C)")
 
 #define KZ_PROPERTY_MODE_GLOBAL(M) M(GLOBALPROPMODE, KZ_Global<KZ_PROPERTYMODE>, "Global property mode")
@@ -30,22 +30,22 @@
   KZ_PROPERTY_MODE_GLOBAL(M)   \
   KZ_LIMIT_GLOBALS(M)
 
-#define KZ_FLASH_BASIS_GLOBALS(M)                                                                  \
-  M(GLOBALFLASHBASIS, KZ_Global<KZ_FLASHMODE>, "Global flash calculation method")                 \
+#define KZ_FLASH_BASIS_GLOBALS(M)                                                 \
+  M(GLOBALFLASHBASIS, KZ_Global<KZ_FLASHMODE>, "Global flash calculation method") \
   M(GLOBALFLASHSMOOTHTOL, KZ_Global<KZ_FLASHSMOOTHTOL>, "Global tolerance for SmoothEquation flash")
 
-#define KZ_FLASH_SWITCH_GLOBALS(M)                                                                 \
-  KZ_FLASH_BASIS_GLOBALS(M)                                                                        \
+#define KZ_FLASH_SWITCH_GLOBALS(M) \
+  KZ_FLASH_BASIS_GLOBALS(M)        \
   M(GLOBALPROPDAMPING, KZ_Global<KZ_ONOFF>, "Flag for damping local property coefficients")
 
-#define KZ_FLASH_GLOBALS(M)                                                                        \
-  KZ_FLASH_SWITCH_GLOBALS(M)                                                                       \
+#define KZ_FLASH_GLOBALS(M)  \
+  KZ_FLASH_SWITCH_GLOBALS(M) \
   KZ_PROPERTY_GLOBALS(M)
 
 // The polymer group, registered without descriptions as a type's last members.
-#define KZ_POLYMER_MEMBERS(M)            \
-  M(POLYMERPROP, KZ_YESNO)               \
-  M(SEGMENTS, KZ_STRINGSET)              \
-  M(ZMOMC, KZ_ZMOM_MASS)                 \
-  M(SFLOWC, KZ_ARRAY_S<KZ_SEG_MASS>)     \
+#define KZ_POLYMER_MEMBERS(M)        \
+  M(POLYMERPROP, KZ_YESNO)           \
+  M(SEGMENTS, KZ_STRINGSET)          \
+  M(ZMOMC, KZ_ZMOM_MASS)             \
+  M(SFLOWC, KZ_ARRAY_S<KZ_SEG_MASS>) \
   M(SMOMC, KZ_SMOM_MASS)

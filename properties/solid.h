@@ -7,14 +7,14 @@
 #include "properties/property_members.h"
 #include "types/protocol.h"
 
-#define KZ_PROPS_SOLID_MEMBERS(M)                               \
-  KZ_PROPERTY_GLOBALS(M)                                        \
-  M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method")   \
-  M(T, KZ_TEMPERATURE)                                          \
-  M(P, KZ_PRESSURE)                                             \
-  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>)                             \
-  M(H, KZ_ENTH_MOL_SOL)                                         \
-  M(RHO, KZ_DENS_MOL_SOL)                                       \
+#define KZ_PROPS_SOLID_MEMBERS(M)                             \
+  KZ_PROPERTY_GLOBALS(M)                                      \
+  M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method") \
+  M(T, KZ_TEMPERATURE)                                        \
+  M(P, KZ_PRESSURE)                                           \
+  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>)                           \
+  M(H, KZ_ENTH_MOL_SOL)                                       \
+  M(RHO, KZ_DENS_MOL_SOL)                                     \
   M(MW, KZ_MOLWEIGHT)
 
 class TAVRELO_API KZ_PROPS_SOLID : public KZ_GENERICMODEL {

@@ -6,16 +6,16 @@
 #include "properties/property_members.h"
 #include "types/protocol.h"
 
-#define KZ_PROPS_VAPOR_MEMBERS(M)                               \
-  KZ_PROPERTY_GLOBALS(M)                                        \
-  M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method")   \
-  M(T, KZ_TEMPERATURE)                                          \
-  M(P, KZ_PRESSURE)                                             \
-  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>)                             \
-  M(H, KZ_ENTH_MOL_VAP)                                         \
-  M(RHO, KZ_DENS_MOL_VAP)                                       \
-  M(MW, KZ_MOLWEIGHT)                                           \
-  M(DSID, KZ_NOTYPE)                                            \
+#define KZ_PROPS_VAPOR_MEMBERS(M)                             \
+  KZ_PROPERTY_GLOBALS(M)                                      \
+  M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method") \
+  M(T, KZ_TEMPERATURE)                                        \
+  M(P, KZ_PRESSURE)                                           \
+  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>)                           \
+  M(H, KZ_ENTH_MOL_VAP)                                       \
+  M(RHO, KZ_DENS_MOL_VAP)                                     \
+  M(MW, KZ_MOLWEIGHT)                                         \
+  M(DSID, KZ_NOTYPE)                                          \
   KZ_POLYMER_MEMBERS(M)
 
 class TAVRELO_API KZ_PROPS_VAPOR : public KZ_GENERICMODEL {

@@ -16,10 +16,10 @@
 #include "types/counted_range.h"
 #include "types/data_access.h"
 
-#define KZ_ADSORPTION_TERM_MEMBERS(M)                                                                   \
+#define KZ_ADSORPTION_TERM_MEMBERS(M)                                                                             \
   M(KADSCOEF, KZ_ARRAY_II<KZ_REALVARIABLE>, "Coef for calculating adsorption constants for each adsorption term") \
-  M(KZ_KADSCOEF_SET2, KZ_INTEGERSET)                                                                    \
-  M(ADS_POWER, KZ_REALVARIABLE, "Adsorption power")                                                     \
+  M(KZ_KADSCOEF_SET2, KZ_INTEGERSET)                                                                              \
+  M(ADS_POWER, KZ_REALVARIABLE, "Adsorption power")                                                               \
   M(ADSPARAM, KZ_ARRAY_I<KZ_ADSPARAM>, "Active adsorption component in each adsorption term")
 
 template <class Record>

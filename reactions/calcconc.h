@@ -6,14 +6,14 @@
 #include "reactions/mf2conc.h"
 #include "types/data_access.h"
 
-#define KZ_CALCCONC_MEMBERS(M)                                  \
-  M(DRVFORCE, KZ_External<KZ_ARRAY_I<KZ_MF2CONC>>)              \
-  M(ICFG, KZ_External<KZ_INTEGERPARAMETER>)                     \
-  M(IRXNCFGMODEL, KZ_External<KZ_ARRAY_I<KZ_ZOVRXNCFGMODEL>>)   \
-  M(MW, KZ_External<KZ_ARRAY_S<KZ_MOLWEIGHT>>)                  \
-  M(P, KZ_External<KZ_PRESSURE>)                                \
-  M(RHO, KZ_External<KZ_ARRAY_S<KZ_DENS_MOL>>)                  \
-  M(Z, KZ_External<KZ_ARRAY_SS<KZ_MOLEFRACTION>>)               \
+#define KZ_CALCCONC_MEMBERS(M)                                \
+  M(DRVFORCE, KZ_External<KZ_ARRAY_I<KZ_MF2CONC>>)            \
+  M(ICFG, KZ_External<KZ_INTEGERPARAMETER>)                   \
+  M(IRXNCFGMODEL, KZ_External<KZ_ARRAY_I<KZ_ZOVRXNCFGMODEL>>) \
+  M(MW, KZ_External<KZ_ARRAY_S<KZ_MOLWEIGHT>>)                \
+  M(P, KZ_External<KZ_PRESSURE>)                              \
+  M(RHO, KZ_External<KZ_ARRAY_S<KZ_DENS_MOL>>)                \
+  M(Z, KZ_External<KZ_ARRAY_SS<KZ_MOLEFRACTION>>)             \
   M(IRXNCFG, KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNCFG>)
 
 class TAVRELO_API KZ_CALCCONC : public KZ_GENERICMODEL {

@@ -18,21 +18,21 @@
 
 class Refusal;
 
-#define KZ_CALCKEQ_MEMBERS(M)                                                           \
-  M(C_TO_K, KZ_Global<KZ_REALPARAMETER>)                                                \
-  M(GJ_TO_KJ, KZ_Global<KZ_REALPARAMETER>)                                              \
-  M(HR_TO_S, KZ_Global<KZ_REALPARAMETER>)                                               \
-  M(R, KZ_Global<KZ_REALPARAMETER>, "Ideal gas constant (kJ/kmol/k)")                   \
-  M(CLSDIST, KZ_External<KZ_ARRAY_I<KZ_ZOVCLSDISTUNION>>)                               \
-  KZ_REACTION_INDEX_REFERENCES(M)                                                       \
-  M(T, KZ_External<KZ_TEMPERATURE>)                                                     \
-  M(IRXNCFG, KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNCFG>)                                   \
-  M(P_REF, KZ_REALPARAMETER)                                                            \
-  M(EPS, KZ_REALPARAMETER)                                                              \
-  M(G_0, KZ_ARRAY_S<KZ_GIBBS_MOL_VAP>)                                                  \
-  M(DG_0, KZ_GIBBS_MOL_VAP)                                                             \
-  M(ZEQ, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                                   \
-  M(TEQ, KZ_TEMPERATURE, "Temperature at which equilibrium constant is computed")       \
+#define KZ_CALCKEQ_MEMBERS(M)                                                     \
+  M(C_TO_K, KZ_Global<KZ_REALPARAMETER>)                                          \
+  M(GJ_TO_KJ, KZ_Global<KZ_REALPARAMETER>)                                        \
+  M(HR_TO_S, KZ_Global<KZ_REALPARAMETER>)                                         \
+  M(R, KZ_Global<KZ_REALPARAMETER>, "Ideal gas constant (kJ/kmol/k)")             \
+  M(CLSDIST, KZ_External<KZ_ARRAY_I<KZ_ZOVCLSDISTUNION>>)                         \
+  KZ_REACTION_INDEX_REFERENCES(M)                                                 \
+  M(T, KZ_External<KZ_TEMPERATURE>)                                               \
+  M(IRXNCFG, KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNCFG>)                             \
+  M(P_REF, KZ_REALPARAMETER)                                                      \
+  M(EPS, KZ_REALPARAMETER)                                                        \
+  M(G_0, KZ_ARRAY_S<KZ_GIBBS_MOL_VAP>)                                            \
+  M(DG_0, KZ_GIBBS_MOL_VAP)                                                       \
+  M(ZEQ, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                             \
+  M(TEQ, KZ_TEMPERATURE, "Temperature at which equilibrium constant is computed") \
   M(STOIC_COEF, KZ_ARRAY_S<KZ_NOTYPE>)
 
 class TAVRELO_API KZ_CALCKEQ : public KZ_GENERICMODEL {
@@ -46,8 +46,7 @@ class TAVRELO_API KZ_CALCKEQ : public KZ_GENERICMODEL {
  private:
   // Notes what the equations would read that the configuration lacks.
   template <class Walk>
-  void CheckInputs(Walk& w, KZ_ZOVRXNCFG& cfg, KZ_ZOVRXNPARAMUNION& record, const char* reaction,
-                   Refusal& refusal);
+  void CheckInputs(Walk& w, KZ_ZOVRXNCFG& cfg, KZ_ZOVRXNPARAMUNION& record, const char* reaction, Refusal& refusal);
   // TEQ in kelvin, written out as the sum TEQ + C_TO_K.
   template <class Walk>
   void Kelvin(Walk& w);

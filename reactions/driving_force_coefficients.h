@@ -6,14 +6,14 @@
 #pragma once
 #include "types/assigner.h"
 
-#define KZ_DRIVING_FORCE_COEFFICIENTS(M)                                                     \
-  M(AF, KZ_REALVARIABLE, "First coef for calculation of forward driving force constant")    \
-  M(BF, KZ_REALVARIABLE, "Second coef for calculation of forward driving force constant")   \
-  M(CF, KZ_REALVARIABLE, "Third coef for calculation of forward driving force constant")    \
-  M(DF, KZ_REALVARIABLE, "Fourth coef for calculation of forward driving force constant")   \
-  M(AR, KZ_REALVARIABLE, "First coef for calculation of reverse driving force constant")    \
-  M(BR, KZ_REALVARIABLE, "Second coef for calculation of reverse driving force constant")   \
-  M(CR, KZ_REALVARIABLE, "Third coef for calculation of reverse driving force constant")    \
+#define KZ_DRIVING_FORCE_COEFFICIENTS(M)                                                  \
+  M(AF, KZ_REALVARIABLE, "First coef for calculation of forward driving force constant")  \
+  M(BF, KZ_REALVARIABLE, "Second coef for calculation of forward driving force constant") \
+  M(CF, KZ_REALVARIABLE, "Third coef for calculation of forward driving force constant")  \
+  M(DF, KZ_REALVARIABLE, "Fourth coef for calculation of forward driving force constant") \
+  M(AR, KZ_REALVARIABLE, "First coef for calculation of reverse driving force constant")  \
+  M(BR, KZ_REALVARIABLE, "Second coef for calculation of reverse driving force constant") \
+  M(CR, KZ_REALVARIABLE, "Third coef for calculation of reverse driving force constant")  \
   M(DR, KZ_REALVARIABLE, "Fourth coef for calculation of reverse driving force constant")
 
 // AF to DR in member order, ordinals first to first + 31: each 0 but AR -10.

@@ -6,8 +6,8 @@
 #include "types/parameter_types.h"
 #include "types/protocol.h"
 
-#define KZ_EQUILCLSPARAM_MEMBERS(M)        \
-  M(USEDISTINCTSSRATEEQN, KZ_YESNO)        \
+#define KZ_EQUILCLSPARAM_MEMBERS(M) \
+  M(USEDISTINCTSSRATEEQN, KZ_YESNO) \
   M(K, KZ_REALVARIABLE)
 
 class TAVRELO_API KZ_EQUILCLSPARAM : public KZ_GENERICSTRUCTURE {

@@ -107,7 +107,8 @@ void KZ_EQUILRXNRATE::InitialDrivingForces(Assigner& a, const Reaction& reaction
       path == KeqPath::kNone)
     return;
   const bool standard = StandardPower(a, ConfigurationModelOf(*this, a));
-  if (path == KeqPath::kRigorous) return a.Set(standard ? 21 : 22, CONCPROD, standard ? Prod77611640(-1) : Prod77621480(-1));
+  if (path == KeqPath::kRigorous)
+    return a.Set(standard ? 21 : 22, CONCPROD, standard ? Prod77611640(-1) : Prod77621480(-1));
   if (standard) return a.Set(16, CONCPROD, Prod77567168(-1));
   EachName(a.Val(ACTIVECOMPS), [&](const char* i) {
     KZ_REALVARIABLE* nu = Coefficient(a, reaction.cfg, record, reaction.name, i);

@@ -88,8 +88,7 @@ void KZ_EQUILRXNRATE::CorrelationTerms(Walk& w, const Reaction& reaction) {
   w.Eq(2, 5, [&] {
     w.Op(opMinus);
     w.Var(CONCPROD);
-    w.AggS(opProduct, ReactantsAndProducts(w, record),
-           [&](KZ_StringSetIter& i) { w.Var(COMPDRVFORCETERM(w.Val(i))); });
+    w.AggS(opProduct, ReactantsAndProducts(w, record), [&](KZ_StringSetIter& i) { w.Var(COMPDRVFORCETERM(w.Val(i))); });
   });
 }
 

@@ -37,13 +37,15 @@ void KZ_GLHHWCLSDIST::EquationSection(Walk& w) {
 template <class Walk>
 void KZ_GLHHWCLSDIST::ReportMissingConcentrations(Walk& w, KZ_GLHHWCLSPARAM& record) {
   if (ConcentrationTypes(w, record, [](int) {}) == 0)
-    w.Report("no concentration type of configuration \"%s\" is in phase \"%s\" on basis \"%s\", so the "
-             "concentrations in the class's units have no equations",
-             (*IRXNCFG).v(), w.Val(record.PHASE), w.Val(record.CBASIS));
+    w.Report(
+        "no concentration type of configuration \"%s\" is in phase \"%s\" on basis \"%s\", so the "
+        "concentrations in the class's units have no equations",
+        (*IRXNCFG).v(), w.Val(record.PHASE), w.Val(record.CBASIS));
   else
-    w.Report("DRVFORCE(%d) is no concentration model with a concentration of every adsorbing component, so "
-             "the concentrations in the class's units have no equations",
-             w.Val(ICLSCONCTYPE));
+    w.Report(
+        "DRVFORCE(%d) is no concentration model with a concentration of every adsorbing component, so "
+        "the concentrations in the class's units have no equations",
+        w.Val(ICLSCONCTYPE));
 }
 
 KZ_EQUATION_PART(KZ_GLHHWCLSDIST, EquationSection)

@@ -44,7 +44,8 @@ void KZ_GLHHWRXNRATE::Statements(Assigner& a) {
   InitialFactors(a, 19, *this, a.Val(rec.ACTIVECOMPS), rec.EXPONENT, COMPDRVFORCETERM);
   if (PartialPressureInPascal(a, rec)) a.Set(20, DRVSCALE, Prod77459912(-1));
   InitialDrivingForce(a, 21, *this, *x.drivingForce, DFC, Prod77463632(-1));
-  InitialReverse(a, 22, *this, x, Element(rec.GLHHW, 1), [&](int skip) { return Prod77499112(skip); }, check);
+  InitialReverse(
+      a, 22, *this, x, Element(rec.GLHHW, 1), [&](int skip) { return Prod77499112(skip); }, check);
   InitialIrreversible(a, 30, *this, x);
   KZ_GLHHWCLSDIST* term = ClassTerm(a);
   if (!term)

@@ -8,17 +8,16 @@
 #pragma once
 #include "reactions/rate_law_members.h"
 
-#define KZ_GLHHWRXNRATE_MEMBERS(M)                                                                   \
-  KZ_RATE_LAW_REFERENCES(M)                                                                          \
-  M(DFC, KZ_REALVARIABLE, "Driving force constant for forward reaction")                             \
-  M(DFCREV, KZ_REALVARIABLE, "Driving force constant for reverse reaction")                          \
-  M(COMPDRVFORCETERM, KZ_ARRAY_S<KZ_REALVARIABLE>, "Driving force contribution of a component")      \
-  M(COMPDRVFORCETERMREV, KZ_ARRAY_S<KZ_REALVARIABLE>,                                                \
-    "Reverse driving force contribution of a component")                                             \
-  M(ACTIVECOMPS, KZ_STRINGSET)                                                                       \
-  M(CONCUSER, KZ_ARRAY_S<KZ_REALVARIABLE>, "Concentration in user-specified units")                  \
-  M(DRVSCALE, KZ_REALVARIABLE, "Scaling factor for driving force")                                   \
-  M(EQUILCALC, KZ_ARRAY_I<KZ_CALCKEQ>)                                                               \
+#define KZ_GLHHWRXNRATE_MEMBERS(M)                                                                         \
+  KZ_RATE_LAW_REFERENCES(M)                                                                                \
+  M(DFC, KZ_REALVARIABLE, "Driving force constant for forward reaction")                                   \
+  M(DFCREV, KZ_REALVARIABLE, "Driving force constant for reverse reaction")                                \
+  M(COMPDRVFORCETERM, KZ_ARRAY_S<KZ_REALVARIABLE>, "Driving force contribution of a component")            \
+  M(COMPDRVFORCETERMREV, KZ_ARRAY_S<KZ_REALVARIABLE>, "Reverse driving force contribution of a component") \
+  M(ACTIVECOMPS, KZ_STRINGSET)                                                                             \
+  M(CONCUSER, KZ_ARRAY_S<KZ_REALVARIABLE>, "Concentration in user-specified units")                        \
+  M(DRVSCALE, KZ_REALVARIABLE, "Scaling factor for driving force")                                         \
+  M(EQUILCALC, KZ_ARRAY_I<KZ_CALCKEQ>)                                                                     \
   M(KZ_EQUILCALC_SET1, KZ_INTEGERSET)
 
 class TAVRELO_API KZ_GLHHWRXNRATE : public KZ_GENERICMODEL {

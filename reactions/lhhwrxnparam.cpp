@@ -10,8 +10,10 @@ void KZ_LHHWRXNPARAM::SetDims() {
 void KZ_LHHWRXNPARAM::Statements(Assigner& a) {
   AdsorptionTermDefaults(a, *this);
   const KZ_IntSetValue numbers("1\":4\"");
-  EachNumber(a.Val(ADSTERMSET), [&](int i) { EachNumber(numbers, [&](int j) { a.Set(6, KADSCOEF(i, j).LOWER(), -1e15); }); });
-  EachNumber(a.Val(ADSTERMSET), [&](int i) { EachNumber(numbers, [&](int j) { a.Set(7, KADSCOEF(i, j).UPPER(), 1e15); }); });
+  EachNumber(a.Val(ADSTERMSET),
+             [&](int i) { EachNumber(numbers, [&](int j) { a.Set(6, KADSCOEF(i, j).LOWER(), -1e15); }); });
+  EachNumber(a.Val(ADSTERMSET),
+             [&](int i) { EachNumber(numbers, [&](int j) { a.Set(7, KADSCOEF(i, j).UPPER(), 1e15); }); });
   a.Set(8, ADS_POWER, 0);
   a.Spec(9, ADS_POWER, 4);
   a.Set(10, ADS_POWER.LOWER(), 0);

@@ -6,10 +6,10 @@
 #include "reactions/driving_force_coefficients.h"
 #include "types/protocol.h"
 
-#define KZ_LHHWRXNPARAM_MEMBERS(M)                                                        \
-  M(NADSTERM, KZ_INTEGERPARAMETER, "Number of term in the Adsoprtion expression")        \
-  M(ADSTERMSET, KZ_INTEGERSET, "Set of adsorption terms")                                 \
-  KZ_ADSORPTION_TERM_MEMBERS(M)                                                           \
+#define KZ_LHHWRXNPARAM_MEMBERS(M)                                                \
+  M(NADSTERM, KZ_INTEGERPARAMETER, "Number of term in the Adsoprtion expression") \
+  M(ADSTERMSET, KZ_INTEGERSET, "Set of adsorption terms")                         \
+  KZ_ADSORPTION_TERM_MEMBERS(M)                                                   \
   KZ_DRIVING_FORCE_COEFFICIENTS(M)
 
 class TAVRELO_API KZ_LHHWRXNPARAM : public KZ_GENERICSTRUCTURE {

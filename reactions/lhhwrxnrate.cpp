@@ -105,7 +105,8 @@ void KZ_LHHWRXNRATE::Statements(Assigner& a) {
   else
     a.Set(37, DRVSCALE, 1.0);
   InitialDrivingForce(a, 38, *this, *x.drivingForce, DFC, Prod77322192(-1));
-  InitialReverse(a, 39, *this, x, lp, [&](int skip) { return Prod77357896(skip); }, check);
+  InitialReverse(
+      a, 39, *this, x, lp, [&](int skip) { return Prod77357896(skip); }, check);
   InitialRate(a, 47, *this, x, {a.Val(ADSEXPRESS), a.Val(ADSSCALE), 0.0}, check);
 }
 
@@ -115,8 +116,7 @@ void KZ_LHHWRXNRATE::Statements(Assigner& a) {
 // term (NADSTERM 0 or less) leaves ADSEXPRESS at the value it holds. A factor
 // not yet bound is passed over: the next round reaches it, and the equations
 // refuse a component outside the component list.
-void KZ_LHHWRXNRATE::InitialAdsorption(Assigner& a, KZ_ZOVRXNPARAMUNION& rec, KZ_LHHWRXNPARAM& lp,
-                                       DataCheck& check) {
+void KZ_LHHWRXNRATE::InitialAdsorption(Assigner& a, KZ_ZOVRXNPARAMUNION& rec, KZ_LHHWRXNPARAM& lp, DataCheck& check) {
   const bool pascal = PartialPressureInPascal(a, rec);
   const double at25 = a.Val(*C_TO_K) + 25;
   const double tk = a.Val(Ref(T)) + a.Val(*C_TO_K);

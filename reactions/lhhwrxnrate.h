@@ -9,24 +9,23 @@
 #pragma once
 #include "reactions/rate_law_members.h"
 
-#define KZ_LHHWRXNRATE_MEMBERS(M)                                                                    \
-  KZ_RATE_LAW_REFERENCES(M)                                                                          \
-  M(DFC, KZ_REALVARIABLE, "Driving force constant for forward reaction")                             \
-  M(DFCREV, KZ_REALVARIABLE, "Driving force constant for reverse reaction")                          \
-  M(ADSTERMSET, KZ_INTEGERSET, "Set of LHHW adsorption terms")                                       \
-  M(ACTIVECOMPS, KZ_STRINGSET)                                                                       \
-  M(DRVSCALE, KZ_REALVARIABLE, "Scaling factor for driving force")                                   \
-  M(ADSSCALE, KZ_REALVARIABLE, "Scaling factor for the adsorption expression")                       \
-  M(KADTERMSCALE, KZ_ARRAY_I<KZ_REALVARIABLE>, "Scaling factor for kadterm")                         \
-  M(LNKADS, KZ_ARRAY_I<KZ_REALVARIABLE>)                                                             \
-  M(KADS, KZ_ARRAY_I<KZ_REALVARIABLE>)                                                               \
-  M(ADSEXPRESS, KZ_REALVARIABLE)                                                                     \
-  M(COMPDRVFORCETERM, KZ_ARRAY_S<KZ_REALVARIABLE>, "Driving force contribution of a component")      \
-  M(COMPDRVFORCETERMREV, KZ_ARRAY_S<KZ_REALVARIABLE>,                                                \
-    "Reverse driving force contribution of a component")                                             \
-  M(CONCUSER, KZ_ARRAY_S<KZ_REALVARIABLE>, "Concentration in user-specified units")                  \
-  M(ADSCOMPDRVFORCETERM, KZ_ARRAY_IS<KZ_REALVARIABLE>)                                               \
-  M(EQUILCALC, KZ_ARRAY_I<KZ_CALCKEQ>)                                                               \
+#define KZ_LHHWRXNRATE_MEMBERS(M)                                                                          \
+  KZ_RATE_LAW_REFERENCES(M)                                                                                \
+  M(DFC, KZ_REALVARIABLE, "Driving force constant for forward reaction")                                   \
+  M(DFCREV, KZ_REALVARIABLE, "Driving force constant for reverse reaction")                                \
+  M(ADSTERMSET, KZ_INTEGERSET, "Set of LHHW adsorption terms")                                             \
+  M(ACTIVECOMPS, KZ_STRINGSET)                                                                             \
+  M(DRVSCALE, KZ_REALVARIABLE, "Scaling factor for driving force")                                         \
+  M(ADSSCALE, KZ_REALVARIABLE, "Scaling factor for the adsorption expression")                             \
+  M(KADTERMSCALE, KZ_ARRAY_I<KZ_REALVARIABLE>, "Scaling factor for kadterm")                               \
+  M(LNKADS, KZ_ARRAY_I<KZ_REALVARIABLE>)                                                                   \
+  M(KADS, KZ_ARRAY_I<KZ_REALVARIABLE>)                                                                     \
+  M(ADSEXPRESS, KZ_REALVARIABLE)                                                                           \
+  M(COMPDRVFORCETERM, KZ_ARRAY_S<KZ_REALVARIABLE>, "Driving force contribution of a component")            \
+  M(COMPDRVFORCETERMREV, KZ_ARRAY_S<KZ_REALVARIABLE>, "Reverse driving force contribution of a component") \
+  M(CONCUSER, KZ_ARRAY_S<KZ_REALVARIABLE>, "Concentration in user-specified units")                        \
+  M(ADSCOMPDRVFORCETERM, KZ_ARRAY_IS<KZ_REALVARIABLE>)                                                     \
+  M(EQUILCALC, KZ_ARRAY_I<KZ_CALCKEQ>)                                                                     \
   M(KZ_EQUILCALC_SET1, KZ_INTEGERSET)
 
 class TAVRELO_API KZ_LHHWRXNRATE : public KZ_GENERICMODEL {

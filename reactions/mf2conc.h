@@ -7,23 +7,23 @@
 #include "frame/global.h"
 #include "reactions/zovrxncfgmodel.h"
 
-#define KZ_MF2CONC_MEMBERS(M)                                                   \
-  M(BAR_TO_N_M2, KZ_Global<KZ_REALPARAMETER>)                                   \
-  M(KMOLE_TO_MOLE, KZ_Global<KZ_REALPARAMETER>)                                 \
-  M(WATERID, KZ_Global<KZ_STRINGPARAMETER>, "Water component ID")               \
-  M(ICFG, KZ_External<KZ_INTEGERPARAMETER>)                                     \
-  M(IRXNCFGMODEL, KZ_External<KZ_ARRAY_I<KZ_ZOVRXNCFGMODEL>>)                   \
-  M(P, KZ_External<KZ_PRESSURE>)                                                \
-  M(T, KZ_External<KZ_TEMPERATURE>)                                             \
-  M(P_REF, KZ_REALPARAMETER)                                                    \
-  M(PHASE, KZ_STRINGPARAMETER, "Phase of Conc")                                 \
-  M(CBASIS, KZ_STRINGPARAMETER, "Concentration basis used in Conc")             \
-  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                             \
-  M(CONC, KZ_ARRAY_S<KZ_POS_LARGE>)                                             \
-  M(RHO, KZ_DENS_MOL)                                                           \
-  M(MW, KZ_MOLWEIGHT)                                                           \
-  M(FUGA_COEFF_VAP, KZ_ARRAY_S<KZ_FUGA_VAP>)                                    \
-  M(FUGA_COEFF_LIQ, KZ_ARRAY_S<KZ_FUGA_LIQ>)                                    \
+#define KZ_MF2CONC_MEMBERS(M)                                       \
+  M(BAR_TO_N_M2, KZ_Global<KZ_REALPARAMETER>)                       \
+  M(KMOLE_TO_MOLE, KZ_Global<KZ_REALPARAMETER>)                     \
+  M(WATERID, KZ_Global<KZ_STRINGPARAMETER>, "Water component ID")   \
+  M(ICFG, KZ_External<KZ_INTEGERPARAMETER>)                         \
+  M(IRXNCFGMODEL, KZ_External<KZ_ARRAY_I<KZ_ZOVRXNCFGMODEL>>)       \
+  M(P, KZ_External<KZ_PRESSURE>)                                    \
+  M(T, KZ_External<KZ_TEMPERATURE>)                                 \
+  M(P_REF, KZ_REALPARAMETER)                                        \
+  M(PHASE, KZ_STRINGPARAMETER, "Phase of Conc")                     \
+  M(CBASIS, KZ_STRINGPARAMETER, "Concentration basis used in Conc") \
+  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                 \
+  M(CONC, KZ_ARRAY_S<KZ_POS_LARGE>)                                 \
+  M(RHO, KZ_DENS_MOL)                                               \
+  M(MW, KZ_MOLWEIGHT)                                               \
+  M(FUGA_COEFF_VAP, KZ_ARRAY_S<KZ_FUGA_VAP>)                        \
+  M(FUGA_COEFF_LIQ, KZ_ARRAY_S<KZ_FUGA_LIQ>)                        \
   M(GAMMA, KZ_ARRAY_S<KZ_ACT_COEFF_LIQ>)
 
 class TAVRELO_API KZ_MF2CONC : public KZ_GENERICMODEL {

@@ -79,15 +79,16 @@ void PlugFlowEquations(M& m, Walk& w, const PlugFlowForm& form) {
     if (!rxm) return;
     Equal(w, pointBlock, density + 2, rxm->T, m.T(i));
     Equal(w, pointBlock, density + 3, rxm->P, m.P(i));
-    PhaseStateLinks(m, w, *rxm, pointBlock, pointBlock, density + 4,
-                    [&](const char* c) -> KZ_VarParam& { return m.Z(c, i); }, m.RHO(i), skipped);
+    PhaseStateLinks(
+        m, w, *rxm, pointBlock, pointBlock, density + 4, [&](const char* c) -> KZ_VarParam& { return m.Z(c, i); },
+        m.RHO(i), skipped);
     UnitHoldups(w, *rxm, pointBlock, density + 6, skipped);
   });
   w.ForI(points, [&](KZ_IntegerSetIter& ii) {
     const int i = w.Val(ii);
     if (KZ_ZOVRXNBASEMODEL* rxm = reactionModel(i))
-      GenerationRateLinks(m, w, *rxm, 4 + shift, 10 + 2 * shift,
-                          [&](const char* c) -> KZ_VarParam& { return m.RATE(c, i); }, skipped);
+      GenerationRateLinks(
+          m, w, *rxm, 4 + shift, 10 + 2 * shift, [&](const char* c) -> KZ_VarParam& { return m.RATE(c, i); }, skipped);
   });
   ReferenceHeatLinks(m, w, cfgm, 5 + shift, 11 + 2 * shift);
   const char* phase = w.Val(m.PHASE);

@@ -45,7 +45,8 @@ void KZ_POWERLAWRXNRATE::Statements(Assigner& a) {
   else
     a.Set(21, DRVSCALE, 1.0);
   InitialDrivingForce(a, 22, *this, *x.drivingForce, DFC, Prod74885832(-1));
-  InitialReverse(a, 23, *this, x, Element(rec.POWERLAW, 1), [&](int skip) { return Prod77149984(skip); }, check);
+  InitialReverse(
+      a, 23, *this, x, Element(rec.POWERLAW, 1), [&](int skip) { return Prod77149984(skip); }, check);
   InitialIrreversible(a, 31, *this, x);
   InitialRate(a, 34, *this, x, {1.0, 1.0, 0.0}, check);
 }

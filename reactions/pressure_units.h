@@ -13,4 +13,4 @@
 // case. The units take one ordinal each from first + 4 on, a gauge unit two.
 // Any other basis, or a unit that matches none, leaves 1 and 0.
 void AssignPressureConversion(Assigner& a, int first, const char* basis, const char* unit, KZ_REALVARIABLE& scale,
-                        KZ_REALVARIABLE& offset);
+                              KZ_REALVARIABLE& offset);

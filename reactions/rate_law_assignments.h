@@ -162,8 +162,7 @@ template <class M>
 double ReverseFactorProduct(M& m, int skip) {
   KZ_ZOVRXNPARAMUNION* rec = CurrentRecord(m);
   if (!rec) return 1.0;
-  return ProductOver(rec->ACTIVECOMPSREV.v(), skip,
-                     [&](const char* c) { return ValueOr1(m.COMPDRVFORCETERMREV, c); });
+  return ProductOver(rec->ACTIVECOMPSREV.v(), skip, [&](const char* c) { return ValueOr1(m.COMPDRVFORCETERMREV, c); });
 }
 
 // term = constant · (1 / DRVSCALE) · product

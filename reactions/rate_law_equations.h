@@ -138,8 +138,8 @@ void UserConcentrationEquations(Walk& w, M& m, KZ_ZOVRXNPARAMUNION& rec, int blo
 
 // term = ((1 / DRVSCALE) · constant) · PRODUCT over `set` of factor(c)
 template <class M, class Walk, class Factor>
-void DrivingForceEquation(Walk& w, M& m, int block, const char* name, KZ_REALVARIABLE& term,
-                          KZ_REALVARIABLE& constant, const YWValue& set, Factor factor) {
+void DrivingForceEquation(Walk& w, M& m, int block, const char* name, KZ_REALVARIABLE& term, KZ_REALVARIABLE& constant,
+                          const YWValue& set, Factor factor) {
   w.Eq(block, name, [&] {
     w.Op(opMinus);
     w.Var(term);
@@ -177,8 +177,8 @@ struct ReverseStatements {
 // factors and "DFTermrev". An irreversible one: DFC = 1, (DFCREV = 0,)
 // DRVFORCETERMREV = 0 and KREV = 0.
 template <class M, class Walk, class Coefficients>
-void ReverseEquations(Walk& w, M& m, const RateLawReaction& x, KZ_ZOVRXNCFGMODEL* cfgm,
-                      Coefficients* coefficients, const ReverseStatements& s) {
+void ReverseEquations(Walk& w, M& m, const RateLawReaction& x, KZ_ZOVRXNCFGMODEL* cfgm, Coefficients* coefficients,
+                      const ReverseStatements& s) {
   KZ_ZOVRXNPARAMUNION& rec = *x.record;
   int n = s.first + 9;
   if (!Reversible(w, rec)) {
@@ -189,8 +189,8 @@ void ReverseEquations(Walk& w, M& m, const RateLawReaction& x, KZ_ZOVRXNCFGMODEL
     return;
   }
   if (UserSpecifiedReverse(w, rec)) {
-    const auto constant = [&](const char* name, KZ_REALVARIABLE& target, KZ_VarParam& a, KZ_VarParam& b,
-                              KZ_VarParam& c, KZ_VarParam& d) {
+    const auto constant = [&](const char* name, KZ_REALVARIABLE& target, KZ_VarParam& a, KZ_VarParam& b, KZ_VarParam& c,
+                              KZ_VarParam& d) {
       w.Eq(s.block, name, [&] {
         w.Op(opMinus);
         w.Var(target);

@@ -22,35 +22,35 @@
 #include "types/data_access.h"
 #include "types/protocol.h"
 
-#define KZ_RATE_LAW_REFERENCES(M)                                           \
-  M(BAR_TO_N_M2, KZ_Global<KZ_REALPARAMETER>)                               \
-  M(C_TO_K, KZ_Global<KZ_REALPARAMETER>)                                    \
-  M(HR_TO_S, KZ_Global<KZ_REALPARAMETER>)                                   \
-  M(R, KZ_Global<KZ_REALPARAMETER>, "Ideal gas constant (kJ/kmol/k)")       \
-  KZ_RATE_LAW_REFERENCES_TO_HOLDUP(M)                                       \
-  KZ_REACTION_INDICES(M)                                                    \
-  KZ_RATE_LAW_REFERENCES_K_TO_RHO(M)                                        \
-  M(T, KZ_External<KZ_TEMPERATURE>)                                         \
-  M(Z, KZ_External<KZ_ARRAY_SS<KZ_MOLEFRACTION>>)                           \
+#define KZ_RATE_LAW_REFERENCES(M)                                     \
+  M(BAR_TO_N_M2, KZ_Global<KZ_REALPARAMETER>)                         \
+  M(C_TO_K, KZ_Global<KZ_REALPARAMETER>)                              \
+  M(HR_TO_S, KZ_Global<KZ_REALPARAMETER>)                             \
+  M(R, KZ_Global<KZ_REALPARAMETER>, "Ideal gas constant (kJ/kmol/k)") \
+  KZ_RATE_LAW_REFERENCES_TO_HOLDUP(M)                                 \
+  KZ_REACTION_INDICES(M)                                              \
+  KZ_RATE_LAW_REFERENCES_K_TO_RHO(M)                                  \
+  M(T, KZ_External<KZ_TEMPERATURE>)                                   \
+  M(Z, KZ_External<KZ_ARRAY_SS<KZ_MOLEFRACTION>>)                     \
   M(IRXNCFG, KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNCFG>)
 
 // The runs of those references that the reaction dispatch union, which
 // carries them down to the rate law, declares in the same places.
-#define KZ_RATE_LAW_REFERENCES_TO_HOLDUP(M)                                 \
-  M(CATEFF, KZ_External<KZ_ARRAY_S<KZ_FRACTION>>)                           \
-  M(CLSDIST, KZ_External<KZ_ARRAY_I<KZ_ZOVCLSDISTUNION>>)                   \
-  M(DRVFORCE, KZ_External<KZ_ARRAY_I<KZ_MF2CONC>>)                          \
-  M(DRVFORCETERM, KZ_External<KZ_ARRAY_S<KZ_POS_LARGE>>)                    \
-  M(DRVFORCETERMREV, KZ_External<KZ_ARRAY_S<KZ_POS_LARGE>>)                 \
+#define KZ_RATE_LAW_REFERENCES_TO_HOLDUP(M)                 \
+  M(CATEFF, KZ_External<KZ_ARRAY_S<KZ_FRACTION>>)           \
+  M(CLSDIST, KZ_External<KZ_ARRAY_I<KZ_ZOVCLSDISTUNION>>)   \
+  M(DRVFORCE, KZ_External<KZ_ARRAY_I<KZ_MF2CONC>>)          \
+  M(DRVFORCETERM, KZ_External<KZ_ARRAY_S<KZ_POS_LARGE>>)    \
+  M(DRVFORCETERMREV, KZ_External<KZ_ARRAY_S<KZ_POS_LARGE>>) \
   M(HOLDUP, KZ_External<KZ_ARRAY_S<KZ_FRACTION>>)
-#define KZ_RATE_LAW_REFERENCES_K_TO_RHO(M)                                  \
-  M(K, KZ_External<KZ_ARRAY_S<KZ_POS_LARGE>>)                               \
-  M(KEQ, KZ_External<KZ_ARRAY_S<KZ_NOTYPE>>)                                \
-  M(KREV, KZ_External<KZ_ARRAY_S<KZ_POS_LARGE>>)                            \
-  M(LNKEQ, KZ_External<KZ_ARRAY_S<KZ_NOTYPE>>)                              \
-  M(MW, KZ_External<KZ_ARRAY_S<KZ_MOLWEIGHT>>)                              \
-  M(P, KZ_External<KZ_PRESSURE>)                                            \
-  M(RATE, KZ_External<KZ_ARRAY_S<KZ_REACTION>>)                             \
+#define KZ_RATE_LAW_REFERENCES_K_TO_RHO(M)       \
+  M(K, KZ_External<KZ_ARRAY_S<KZ_POS_LARGE>>)    \
+  M(KEQ, KZ_External<KZ_ARRAY_S<KZ_NOTYPE>>)     \
+  M(KREV, KZ_External<KZ_ARRAY_S<KZ_POS_LARGE>>) \
+  M(LNKEQ, KZ_External<KZ_ARRAY_S<KZ_NOTYPE>>)   \
+  M(MW, KZ_External<KZ_ARRAY_S<KZ_MOLWEIGHT>>)   \
+  M(P, KZ_External<KZ_PRESSURE>)                 \
+  M(RATE, KZ_External<KZ_ARRAY_S<KZ_REACTION>>)  \
   M(RHO, KZ_External<KZ_ARRAY_S<KZ_DENS_MOL>>)
 
 // The reaction IRXN of the configuration: its record, null when the

@@ -138,8 +138,8 @@ void UnitHoldups(Walk& w, KZ_ZOVRXNBASEMODEL& rxm, int block, int statement, Ski
 // of the rate model's list is `z(c)` (statement `statement` in `zBlock`),
 // its density `rho` (the next statement, in `rhoBlock`).
 template <class M, class Walk, class Composition>
-void PhaseStateLinks(M& m, Walk& w, KZ_ZOVRXNBASEMODEL& rxm, int zBlock, int rhoBlock, int statement,
-                     Composition z, KZ_VarParam& rho, SkippedData& skipped) {
+void PhaseStateLinks(M& m, Walk& w, KZ_ZOVRXNBASEMODEL& rxm, int zBlock, int rhoBlock, int statement, Composition z,
+                     KZ_VarParam& rho, SkippedData& skipped) {
   const char* phase = w.Val(m.PHASE);
   w.ForS(w.Val(*m.ComponentList()), [&](KZ_StringSetIter& c) {
     Link(w, zBlock, statement, Element(rxm.Z, phase, w.Val(c)), &z(w.Val(c)), skipped, phase);

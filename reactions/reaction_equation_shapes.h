@@ -80,8 +80,8 @@ void PowerFactorStatements(Walk& w, M& m, KZ_ZOVRXNCFGMODEL* cfgm, const YWValue
   w.ForS(set, [&](KZ_StringSetIter& c) {
     KZ_REALVARIABLE& base = m.CONCUSER(w.Val(c));
     if (!standard)
-      return w.Call(Decl<KZProc_PPOW>, block, s.call, s.callId, 0, nullptr, base, exponent(w.Val(c)),
-                    cfgm->EPSPOW, factor(w.Val(c)));
+      return w.Call(Decl<KZProc_PPOW>, block, s.call, s.callId, 0, nullptr, base, exponent(w.Val(c)), cfgm->EPSPOW,
+                    factor(w.Val(c)));
     w.Eq(block, s.equation, [&] {
       w.Op(opMinus);
       w.Int(1);

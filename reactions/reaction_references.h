@@ -16,29 +16,29 @@
 #include "reactions/zovrxncfgmodel.h"
 #include "types/variable_types.h"
 
-#define KZ_CLASS_TERM_REFERENCES_TO_ICFG(M)              \
-  M(CATEFF, KZ_External<KZ_ARRAY_S<KZ_FRACTION>>)        \
-  M(DRVFORCE, KZ_External<KZ_ARRAY_I<KZ_MF2CONC>>)       \
-  M(HOLDUP, KZ_External<KZ_ARRAY_S<KZ_FRACTION>>)        \
+#define KZ_CLASS_TERM_REFERENCES_TO_ICFG(M)        \
+  M(CATEFF, KZ_External<KZ_ARRAY_S<KZ_FRACTION>>)  \
+  M(DRVFORCE, KZ_External<KZ_ARRAY_I<KZ_MF2CONC>>) \
+  M(HOLDUP, KZ_External<KZ_ARRAY_S<KZ_FRACTION>>)  \
   M(ICFG, KZ_External<KZ_INTEGERPARAMETER>)
 
-#define KZ_CLASS_TERM_REFERENCES_FROM_IRXNCFGMODEL(M)             \
-  M(IRXNCFGMODEL, KZ_External<KZ_ARRAY_I<KZ_ZOVRXNCFGMODEL>>)     \
-  M(MW, KZ_External<KZ_ARRAY_S<KZ_MOLWEIGHT>>)                    \
-  M(P, KZ_External<KZ_PRESSURE>)                                  \
-  M(RHO, KZ_External<KZ_ARRAY_S<KZ_DENS_MOL>>)                    \
-  M(T, KZ_External<KZ_TEMPERATURE>)                               \
+#define KZ_CLASS_TERM_REFERENCES_FROM_IRXNCFGMODEL(M)         \
+  M(IRXNCFGMODEL, KZ_External<KZ_ARRAY_I<KZ_ZOVRXNCFGMODEL>>) \
+  M(MW, KZ_External<KZ_ARRAY_S<KZ_MOLWEIGHT>>)                \
+  M(P, KZ_External<KZ_PRESSURE>)                              \
+  M(RHO, KZ_External<KZ_ARRAY_S<KZ_DENS_MOL>>)                \
+  M(T, KZ_External<KZ_TEMPERATURE>)                           \
   M(Z, KZ_External<KZ_ARRAY_SS<KZ_MOLEFRACTION>>)
 
-#define KZ_REACTION_INDICES(M)                                    \
-  M(ICFG, KZ_External<KZ_INTEGERPARAMETER>)                       \
-  M(ICLS, KZ_External<KZ_INTEGERPARAMETER>)                       \
-  M(IRXN, KZ_External<KZ_STRINGPARAMETER>)                        \
-  M(IRXNCFGMODEL, KZ_External<KZ_ARRAY_I<KZ_ZOVRXNCFGMODEL>>)     \
-  M(IRXNCONCTYPE, KZ_External<KZ_INTEGERPARAMETER>)               \
+#define KZ_REACTION_INDICES(M)                                \
+  M(ICFG, KZ_External<KZ_INTEGERPARAMETER>)                   \
+  M(ICLS, KZ_External<KZ_INTEGERPARAMETER>)                   \
+  M(IRXN, KZ_External<KZ_STRINGPARAMETER>)                    \
+  M(IRXNCFGMODEL, KZ_External<KZ_ARRAY_I<KZ_ZOVRXNCFGMODEL>>) \
+  M(IRXNCONCTYPE, KZ_External<KZ_INTEGERPARAMETER>)           \
   M(ISUBCLS, KZ_External<KZ_INTEGERPARAMETER>)
 
-#define KZ_REACTION_INDEX_REFERENCES(M)                           \
-  KZ_REACTION_INDICES(M)                                          \
-  M(KEQ, KZ_External<KZ_ARRAY_S<KZ_NOTYPE>>)                      \
+#define KZ_REACTION_INDEX_REFERENCES(M)      \
+  KZ_REACTION_INDICES(M)                     \
+  M(KEQ, KZ_External<KZ_ARRAY_S<KZ_NOTYPE>>) \
   M(LNKEQ, KZ_External<KZ_ARRAY_S<KZ_NOTYPE>>)

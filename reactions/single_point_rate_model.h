@@ -38,8 +38,10 @@ void SinglePointEquations(M& m, Walk& w, const SinglePointForm& form) {
     if (rxm) Link(w, block, statement, &m.QRXNCORR, Element(rxm->QRXNCORRPHASE, phase), skipped, phase);
   };
   if (rxm) {
-    PhaseStateLinks(m, w, *rxm, 8, 9, 10, [&](const char* c) -> KZ_VarParam& { return m.Z(c); }, m.RHO, skipped);
-    GenerationRateLinks(m, w, *rxm, 10, 12, [&](const char* c) -> KZ_VarParam& { return m.RATE(c); }, skipped);
+    PhaseStateLinks(
+        m, w, *rxm, 8, 9, 10, [&](const char* c) -> KZ_VarParam& { return m.Z(c); }, m.RHO, skipped);
+    GenerationRateLinks(
+        m, w, *rxm, 10, 12, [&](const char* c) -> KZ_VarParam& { return m.RATE(c); }, skipped);
   }
   if (form.correctionFirst) {
     correction(11, 13);

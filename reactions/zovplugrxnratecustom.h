@@ -9,30 +9,30 @@
 #include "reactions/zovrxnbasemodel.h"
 #include "reactions/zovrxncfg.h"
 
-#define KZ_ZOVPLUGRXNRATECUSTOM_MEMBERS(M)                                                                    \
-  M(IRXNCFGMODEL, KZ_Virtual<KZ_ARRAY_I<KZ_ZOVRXNBASECFGMODEL>>)                                              \
-  M(KZ_IRXNCFGMODEL_SET1, KZ_INTEGERSET)                                                                      \
-  M(IRXNMODEL, KZ_Virtual<KZ_ARRAY_I<KZ_ZOVRXNBASEMODEL>>)                                                    \
-  M(KZ_IRXNMODEL_SET1, KZ_INTEGERSET)                                                                         \
-  M(IRXNCFG, KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNCFG>)                                                         \
-  M(NPOINTS, KZ_INTEGERPARAMETER)                                                                             \
-  M(PHASE, KZ_PHASETYPE_ZOVPLUGRXNRATECUSTOM)                                                                 \
-  M(T, KZ_ARRAY_I<KZ_TEMPERATURE>, "Temperature")                                                             \
-  M(KZ_T_SET1, KZ_INTEGERSET)                                                                                 \
-  M(P, KZ_ARRAY_I<KZ_PRESSURE>, "Pressure")                                                                   \
-  M(KZ_P_SET1, KZ_INTEGERSET)                                                                                 \
-  M(Z, KZ_ARRAY_SI<KZ_MOLEFRACTION>, "Mole fractions")                                                        \
-  M(KZ_Z_SET2, KZ_INTEGERSET)                                                                                 \
-  M(MWS, KZ_ARRAY_S<KZ_MOLWEIGHT>)                                                                            \
-  M(RHO, KZ_ARRAY_I<KZ_DENS_MOL>, "Molar density in specified phase")                                         \
-  M(KZ_RHO_SET1, KZ_INTEGERSET)                                                                               \
-  M(SOLIDCATALYSTPRESENT, KZ_YESNO)                                                                           \
-  M(BEDVOIDAGE, KZ_FRACTION, "Reactor bed voidage")                                                           \
-  M(CATDENSITY, KZ_DENS_MASS, "Catalyst mass density")                                                        \
-  M(RATE, KZ_ARRAY_SI<KZ_REACTION>, "Component generation rates per unit phase volume at each point")         \
-  M(KZ_RATE_SET2, KZ_INTEGERSET)                                                                              \
-  M(DHRXNREF, KZ_ARRAY_S<KZ_ENTH_MOL>, "Heat of reaction at reference conditions")                            \
-  M(QRXNCORR, KZ_ARRAY_I<KZ_HEAT_REACT>, "Heat of reaction correction to duty")                               \
+#define KZ_ZOVPLUGRXNRATECUSTOM_MEMBERS(M)                                                            \
+  M(IRXNCFGMODEL, KZ_Virtual<KZ_ARRAY_I<KZ_ZOVRXNBASECFGMODEL>>)                                      \
+  M(KZ_IRXNCFGMODEL_SET1, KZ_INTEGERSET)                                                              \
+  M(IRXNMODEL, KZ_Virtual<KZ_ARRAY_I<KZ_ZOVRXNBASEMODEL>>)                                            \
+  M(KZ_IRXNMODEL_SET1, KZ_INTEGERSET)                                                                 \
+  M(IRXNCFG, KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNCFG>)                                                 \
+  M(NPOINTS, KZ_INTEGERPARAMETER)                                                                     \
+  M(PHASE, KZ_PHASETYPE_ZOVPLUGRXNRATECUSTOM)                                                         \
+  M(T, KZ_ARRAY_I<KZ_TEMPERATURE>, "Temperature")                                                     \
+  M(KZ_T_SET1, KZ_INTEGERSET)                                                                         \
+  M(P, KZ_ARRAY_I<KZ_PRESSURE>, "Pressure")                                                           \
+  M(KZ_P_SET1, KZ_INTEGERSET)                                                                         \
+  M(Z, KZ_ARRAY_SI<KZ_MOLEFRACTION>, "Mole fractions")                                                \
+  M(KZ_Z_SET2, KZ_INTEGERSET)                                                                         \
+  M(MWS, KZ_ARRAY_S<KZ_MOLWEIGHT>)                                                                    \
+  M(RHO, KZ_ARRAY_I<KZ_DENS_MOL>, "Molar density in specified phase")                                 \
+  M(KZ_RHO_SET1, KZ_INTEGERSET)                                                                       \
+  M(SOLIDCATALYSTPRESENT, KZ_YESNO)                                                                   \
+  M(BEDVOIDAGE, KZ_FRACTION, "Reactor bed voidage")                                                   \
+  M(CATDENSITY, KZ_DENS_MASS, "Catalyst mass density")                                                \
+  M(RATE, KZ_ARRAY_SI<KZ_REACTION>, "Component generation rates per unit phase volume at each point") \
+  M(KZ_RATE_SET2, KZ_INTEGERSET)                                                                      \
+  M(DHRXNREF, KZ_ARRAY_S<KZ_ENTH_MOL>, "Heat of reaction at reference conditions")                    \
+  M(QRXNCORR, KZ_ARRAY_I<KZ_HEAT_REACT>, "Heat of reaction correction to duty")                       \
   M(KZ_QRXNCORR_SET1, KZ_INTEGERSET)
 
 class TAVRELO_API KZ_ZOVPLUGRXNRATECUSTOM : public KZ_GENERICMODEL {

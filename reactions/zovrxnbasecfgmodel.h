@@ -7,18 +7,18 @@
 #include "reactions/zovrxnbasecfg.h"
 #include "types/variable_types.h"
 
-#define KZ_ZOVRXNBASECFGMODEL_MEMBERS(M)                                                                       \
-  M(IRXNCFG, KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNBASECFG>)                                                      \
-  M(MWS, KZ_ARRAY_S<KZ_MOLWEIGHT>)                                                                             \
-  M(BEDVOIDAGE, KZ_CAT_FRACTION)                                                                               \
-  M(CATDENSITY, KZ_DENS_MASS_SOL)                                                                              \
-  M(DHRXNREF, KZ_ARRAY_S<KZ_ENTH_MOL>, "Heat of reaction at specified reference conditions")                   \
-  M(DHRXNCORR, KZ_ARRAY_S<KZ_ENTH_MOL>, "Heat of reaction correction(0 if no heat of reaction specified)")     \
-  M(DHRXNCORRPHASE, KZ_ARRAY_SS<KZ_ENTH_MOL>, "Heat of reaction correction in each phase")                     \
-  M(PROPOPTION, KZ_PROPMODETYPE)                                                                               \
-  M(CPMC, KZ_ARRAY_S<KZ_CPMASSPARAM>, "component mass capacity")                                               \
-  M(T, KZ_TEMPERATURE)                                                                                         \
-  M(COMPPRIMARYPHASE, KZ_ARRAY_S<KZ_PRIMARYPHASETYPE>)                                                         \
+#define KZ_ZOVRXNBASECFGMODEL_MEMBERS(M)                                                                   \
+  M(IRXNCFG, KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNBASECFG>)                                                  \
+  M(MWS, KZ_ARRAY_S<KZ_MOLWEIGHT>)                                                                         \
+  M(BEDVOIDAGE, KZ_CAT_FRACTION)                                                                           \
+  M(CATDENSITY, KZ_DENS_MASS_SOL)                                                                          \
+  M(DHRXNREF, KZ_ARRAY_S<KZ_ENTH_MOL>, "Heat of reaction at specified reference conditions")               \
+  M(DHRXNCORR, KZ_ARRAY_S<KZ_ENTH_MOL>, "Heat of reaction correction(0 if no heat of reaction specified)") \
+  M(DHRXNCORRPHASE, KZ_ARRAY_SS<KZ_ENTH_MOL>, "Heat of reaction correction in each phase")                 \
+  M(PROPOPTION, KZ_PROPMODETYPE)                                                                           \
+  M(CPMC, KZ_ARRAY_S<KZ_CPMASSPARAM>, "component mass capacity")                                           \
+  M(T, KZ_TEMPERATURE)                                                                                     \
+  M(COMPPRIMARYPHASE, KZ_ARRAY_S<KZ_PRIMARYPHASETYPE>)                                                     \
   M(HREACTION, KZ_ARRAY_S<KZ_ENTH_MOL>, "Calculated heat of reaction for simple properties")
 
 class TAVRELO_API KZ_ZOVRXNBASECFGMODEL : public KZ_GENERICMODEL {

@@ -13,9 +13,9 @@
 #include "reactions/zovrxnbasecfg.h"
 #include "reactions/zovrxnparamunion.h"
 
-#define KZ_ZOVRXNCFG_MEMBERS(M)                  \
-  M(ID, KZ_STRINGPARAMETER)                      \
-  M(CLSPARAM, KZ_ARRAY_I<KZ_ZOVCLSPARAMUNION>)   \
+#define KZ_ZOVRXNCFG_MEMBERS(M)                \
+  M(ID, KZ_STRINGPARAMETER)                    \
+  M(CLSPARAM, KZ_ARRAY_I<KZ_ZOVCLSPARAMUNION>) \
   M(RXNPARAM, KZ_ARRAY_S<KZ_ZOVRXNPARAMUNION>)
 
 class DataCheck;

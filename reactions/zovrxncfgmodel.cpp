@@ -60,8 +60,7 @@ void KZ_ZOVRXNCFGMODEL::HandDown(Assigner& a) {
   if (!TextIs(a.Val(cfg.PROPOPTION), "Simple")) return;
   EachName(a.Val(*ComponentList()), [&](const char* c) {
     eachSubModel([&](KZ_CALCDHRXN& sub) {
-      if (KZ_PRIMARYPHASETYPE* phase = Element(sub.COMPPRIMARYPHASE, c))
-        a.Set(10, *phase, a.Val(COMPPRIMARYPHASE(c)));
+      if (KZ_PRIMARYPHASETYPE* phase = Element(sub.COMPPRIMARYPHASE, c)) a.Set(10, *phase, a.Val(COMPPRIMARYPHASE(c)));
     });
     eachSubModel([&](KZ_CALCDHRXN& sub) {
       if (KZ_CPMASSPARAM* capacity = Element(sub.CPMC, c)) a.Set(11, *capacity, a.Val(CPMC(c)));

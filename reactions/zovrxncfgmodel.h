@@ -9,15 +9,15 @@
 #include "reactions/calcdhrxn.h"
 #include "reactions/zovrxnbasecfgmodel.h"
 
-#define KZ_ZOVRXNCFGMODEL_MEMBERS(M)                                                           \
-  M(RXNACT, KZ_ARRAY_S<KZ_REALVARIABLE>)                                                       \
-  M(TOTALACT, KZ_ARRAY_S<KZ_REALVARIABLE>)                                                     \
-  M(HOMFRACREAC, KZ_FRACTION, "Fraction varied by Homotopy when initializing reactions")        \
-  M(RXNSTATUS, KZ_ARRAY_S<KZ_ZOVRXNSTATUS>)                                                    \
-  M(CALCHEATOFREACTION, KZ_YESNO)                                                              \
-  M(CALCDHRXN, KZ_ARRAY_I<KZ_CALCDHRXN>)                                                       \
-  M(KZ_CALCDHRXN_SET1, KZ_INTEGERSET)                                                          \
-  M(POWMETHOD, KZ_POWMETHODDEF)                                                                \
+#define KZ_ZOVRXNCFGMODEL_MEMBERS(M)                                                     \
+  M(RXNACT, KZ_ARRAY_S<KZ_REALVARIABLE>)                                                 \
+  M(TOTALACT, KZ_ARRAY_S<KZ_REALVARIABLE>)                                               \
+  M(HOMFRACREAC, KZ_FRACTION, "Fraction varied by Homotopy when initializing reactions") \
+  M(RXNSTATUS, KZ_ARRAY_S<KZ_ZOVRXNSTATUS>)                                              \
+  M(CALCHEATOFREACTION, KZ_YESNO)                                                        \
+  M(CALCDHRXN, KZ_ARRAY_I<KZ_CALCDHRXN>)                                                 \
+  M(KZ_CALCDHRXN_SET1, KZ_INTEGERSET)                                                    \
+  M(POWMETHOD, KZ_POWMETHODDEF)                                                          \
   M(EPSPOW, KZ_REALPARAMETER)
 
 class TAVRELO_API KZ_ZOVRXNCFGMODEL : public KZ_ZOVRXNBASECFGMODEL {

@@ -7,10 +7,10 @@
 #include "reactions/zovrxnbasecfgmodel.h"
 #include "reactions/zovrxnbasemodel.h"
 
-#define KZ_ZOVRXNCONTAINER_MEMBERS(M)                                 \
-  M(IRXNCFGMODEL, KZ_Virtual<KZ_ARRAY_I<KZ_ZOVRXNBASECFGMODEL>>)      \
-  M(KZ_IRXNCFGMODEL_SET1, KZ_INTEGERSET)                              \
-  M(IRXNMODEL, KZ_Virtual<KZ_ZOVRXNBASEMODEL>)                        \
+#define KZ_ZOVRXNCONTAINER_MEMBERS(M)                            \
+  M(IRXNCFGMODEL, KZ_Virtual<KZ_ARRAY_I<KZ_ZOVRXNBASECFGMODEL>>) \
+  M(KZ_IRXNCFGMODEL_SET1, KZ_INTEGERSET)                         \
+  M(IRXNMODEL, KZ_Virtual<KZ_ZOVRXNBASEMODEL>)                   \
   M(IMAXCFGS, KZ_INTEGERPARAMETER)
 
 class TAVRELO_API KZ_ZOVRXNCONTAINER : public KZ_GENERICMODEL {

@@ -13,12 +13,12 @@
 #include "reactions/zovrxnbasemodel.h"
 #include "reactions/zovrxndistunion.h"
 
-#define KZ_ZOVRXNMODEL_MEMBERS(M)                                \
-  M(IRXNCFGMODEL, KZ_External<KZ_ARRAY_I<KZ_ZOVRXNCFGMODEL>>)    \
-  M(RXNSTATUS, KZ_ARRAY_S<KZ_ZOVRXNSTATUS>)                      \
-  M(DRVFORCE, KZ_ARRAY_I<KZ_MF2CONC>)                            \
-  M(IDRVFORCE, KZ_CALCCONC)                                      \
-  M(CLSDIST, KZ_ARRAY_I<KZ_ZOVCLSDISTUNION>)                     \
+#define KZ_ZOVRXNMODEL_MEMBERS(M)                             \
+  M(IRXNCFGMODEL, KZ_External<KZ_ARRAY_I<KZ_ZOVRXNCFGMODEL>>) \
+  M(RXNSTATUS, KZ_ARRAY_S<KZ_ZOVRXNSTATUS>)                   \
+  M(DRVFORCE, KZ_ARRAY_I<KZ_MF2CONC>)                         \
+  M(IDRVFORCE, KZ_CALCCONC)                                   \
+  M(CLSDIST, KZ_ARRAY_I<KZ_ZOVCLSDISTUNION>)                  \
   M(RXNDIST, KZ_ARRAY_S<KZ_ZOVRXNDISTUNION>)
 
 class TAVRELO_API KZ_ZOVRXNMODEL : public KZ_ZOVRXNBASEMODEL {

@@ -193,8 +193,7 @@ void KZ_MATERIALSTREAM::ComponentSpecifications(Walk& w) {
         blend(288, FVLSTDC, FVLSTDCR, kStdVolFractions);
         ShareOfSum(w, block, 289, w.Val(FEEDINDEX1), w.Val(FEEDINDEX1), FVLSTDC, ZVLSTDN);
       } else if (noTrueComps()) {
-        each(w.Val(FEEDINDEX1),
-             [&](const char* i) { EqualsProduct(w, block, 290, FVLSTDCN(i), FVLSTD, ZVLSTDN(i)); });
+        each(w.Val(FEEDINDEX1), [&](const char* i) { EqualsProduct(w, block, 290, FVLSTDCN(i), FVLSTD, ZVLSTDN(i)); });
       }
     } else {
       if (assays) {
@@ -203,8 +202,7 @@ void KZ_MATERIALSTREAM::ComponentSpecifications(Walk& w) {
       } else if (trueComps()) {
         sum(293, FVLSTDR, w.Val(FEEDINDEX), FVLSTDCR);
       } else {
-        each(Common(w, FEEDINDEX1, FEEDINDEX),
-             [&](const char* i) { Equal(w, block, 294, FVLSTDCN(i), FVLSTDCR(i)); });
+        each(Common(w, FEEDINDEX1, FEEDINDEX), [&](const char* i) { Equal(w, block, 294, FVLSTDCN(i), FVLSTDCR(i)); });
       }
       if (noTrueComps()) sum(295, FVLSTD, w.Val(FEEDINDEX1), FVLSTDCN);
     }

@@ -57,7 +57,8 @@ void KZ_MATERIALSTREAM::ConnectedInlet(Walk& w) {
       w.Var(MWC(w.Val(i)));
     });
   });
-  w.ForS(w.Val(list), [&](KZ_StringSetIter& i) { EqualsProduct(w, block, 313, FMCN(w.Val(i)), FCN(w.Val(i)), MWC(w.Val(i))); });
+  w.ForS(w.Val(list),
+         [&](KZ_StringSetIter& i) { EqualsProduct(w, block, 313, FMCN(w.Val(i)), FCN(w.Val(i)), MWC(w.Val(i))); });
   // FM = SIGMA(j: FMCN(j))
   w.Eq(block, 314, [&] {
     w.Op(opMinus);

@@ -30,8 +30,7 @@ class SubModelLinks {
  private:
   template <class Statement>
   void Each(Statement statement) {
-    w_.ForI(OneIf(stream_.SubModelExists(w_, which_)),
-            [&](KZ_IntegerSetIter& i) { statement(array_(w_.Val(i))); });
+    w_.ForI(OneIf(stream_.SubModelExists(w_, which_)), [&](KZ_IntegerSetIter& i) { statement(array_(w_.Val(i))); });
   }
   void Equation(int k, KZ_VarParam& sub, KZ_VarParam& own) {
     w_.Eq(k, k, [&] {

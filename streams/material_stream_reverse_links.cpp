@@ -13,9 +13,9 @@ void KZ_MATERIALSTREAM::ReverseLinks(Walk& w) {
 
   // T, P, the composition into `composition` and the enthalpy into
   // `enthalpy`, from statement `first` on.
-  auto state = [&]<class SubModel, class Composition, class Enthalpy>(
-                   SubModelLinks<Walk, SubModel>& links, int first, Composition SubModel::*composition,
-                   Enthalpy SubModel::*enthalpy) {
+  auto state = [&]<class SubModel, class Composition, class Enthalpy>(SubModelLinks<Walk, SubModel>& links, int first,
+                                                                      Composition SubModel::*composition,
+                                                                      Enthalpy SubModel::*enthalpy) {
     links.Link(first, &SubModel::T, OUT_P.TREV);
     links.Link(first + 1, &SubModel::P, P);
     links.Link(first + 2, composition, OUT_P.ZREV, outlet);

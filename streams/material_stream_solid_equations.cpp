@@ -90,14 +90,15 @@ void KZ_MATERIALSTREAM::SolidEquations(Walk& w) {
              Over(Slice(OUT_P.SULFANAL, 1), *SULFANALCOMPS, *SULFANALATTS),
              Over(Slice(OUT_P.GENANAL, 1), *GENANALCOMPS, *GENANALATTS), result);
     };
-    state(342, &KZ_VEPORT::NCSOLID, both, &KZ_VEPORT::T_NC, &KZ_VEPORT::HM_NC, &KZ_VEPORT::VM_NC, RHOM_NC,
-          [&] { w.Real(0.001); },
-          [&] {
-            call(Decl<KZProc_PENTH_MASS_NCSOLID>, 342, 91022480, OUT_P.HM_NC(1));
-            call(Decl<KZProc_PDENS_MASS_NCSOLID>, 343, 91023496, RHOM_NC);
-          });
-    carried(347, both, &KZ_VEPORT::FM_NC, &KZ_VEPORT::T_NC, &KZ_VEPORT::ZM_NC, &KZ_VEPORT::NCSOLIDS,
-            &KZ_VEPORT::PSD_NC, &KZ_VEPORT::KZ_PSD_NC_SET2);
+    state(
+        342, &KZ_VEPORT::NCSOLID, both, &KZ_VEPORT::T_NC, &KZ_VEPORT::HM_NC, &KZ_VEPORT::VM_NC, RHOM_NC,
+        [&] { w.Real(0.001); },
+        [&] {
+          call(Decl<KZProc_PENTH_MASS_NCSOLID>, 342, 91022480, OUT_P.HM_NC(1));
+          call(Decl<KZProc_PDENS_MASS_NCSOLID>, 343, 91023496, RHOM_NC);
+        });
+    carried(347, both, &KZ_VEPORT::FM_NC, &KZ_VEPORT::T_NC, &KZ_VEPORT::ZM_NC, &KZ_VEPORT::NCSOLIDS, &KZ_VEPORT::PSD_NC,
+            &KZ_VEPORT::KZ_PSD_NC_SET2);
     attribute(351, both, &KZ_VEPORT::PROXANAL, *PROXANALCOMPS, *PROXANALATTS);
     attribute(352, both, &KZ_VEPORT::ULTANAL, *ULTANALCOMPS, *ULTANALATTS);
     attribute(353, both, &KZ_VEPORT::GENANAL, *GENANALCOMPS, *GENANALATTS);
@@ -110,14 +111,14 @@ void KZ_MATERIALSTREAM::SolidEquations(Walk& w) {
       w.Call(decl, kSolidsBlock, k, callId, 0, &CISOLIDS, IN_F.T_CI(1), P, Over(Slice(OUT_P.Z_CI, 1), OUT_P.CISOLIDS),
              result);
     };
-    state(355, &KZ_VEPORT::CISOLID, both, &KZ_VEPORT::T_CI, &KZ_VEPORT::H_CI, &KZ_VEPORT::V_CI, RHO_CI,
-          [&] { w.Int(1); },
-          [&] {
-            call(Decl<KZProc_PENTH_MOL_CISOL>, 355, 91030512, OUT_P.H_CI(1));
-            call(Decl<KZProc_PDENS_MOL_CISOL>, 356, 91031136, RHO_CI);
-          });
-    carried(360, both, &KZ_VEPORT::F_CI, &KZ_VEPORT::T_CI, &KZ_VEPORT::Z_CI, &KZ_VEPORT::CISOLIDS,
-            &KZ_VEPORT::PSD_CI, &KZ_VEPORT::KZ_PSD_CI_SET2);
+    state(
+        355, &KZ_VEPORT::CISOLID, both, &KZ_VEPORT::T_CI, &KZ_VEPORT::H_CI, &KZ_VEPORT::V_CI, RHO_CI, [&] { w.Int(1); },
+        [&] {
+          call(Decl<KZProc_PENTH_MOL_CISOL>, 355, 91030512, OUT_P.H_CI(1));
+          call(Decl<KZProc_PDENS_MOL_CISOL>, 356, 91031136, RHO_CI);
+        });
+    carried(360, both, &KZ_VEPORT::F_CI, &KZ_VEPORT::T_CI, &KZ_VEPORT::Z_CI, &KZ_VEPORT::CISOLIDS, &KZ_VEPORT::PSD_CI,
+            &KZ_VEPORT::KZ_PSD_CI_SET2);
     int k = 364;
 #define KZ_COPY_ATTRIBUTE(M, NAME) attribute(k++, both, &KZ_VEPORT::NAME, *NAME##COMPS, *CAUSRATTS);
     KZ_COMPONENT_ATTRIBUTES(KZ_COPY_ATTRIBUTE, )

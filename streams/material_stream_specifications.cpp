@@ -73,11 +73,10 @@ void KZ_MATERIALSTREAM::Specifications(Assigner& a) {
   // computed (1) where the inlet, the pressures, the component flows or a
   // cut decide the flow.
   auto total = [&](KZ_Variable& flow, int computed, int given) {
-    const bool follows =
-        inletConnected() || a.Val(PDRIVEN) ||
-        (LogicalNot(a.Val(TOTFLOWSPEC)) &&
-         ValueContains(a.Val(COMPBASIS), KZ_StrSetValue("Mass-Flow\"Mole-Flow\"StdVol-Flow\""))) ||
-        cut();
+    const bool follows = inletConnected() || a.Val(PDRIVEN) ||
+                         (LogicalNot(a.Val(TOTFLOWSPEC)) &&
+                          ValueContains(a.Val(COMPBASIS), KZ_StrSetValue("Mass-Flow\"Mole-Flow\"StdVol-Flow\""))) ||
+                         cut();
     if (follows)
       a.Spec(computed, flow, 1);
     else

@@ -39,11 +39,11 @@
 #include "types/protocol.h"
 #include "types/scripts.h"
 
-#define KZ_POLYMERSTREAM_MEMBERS(M)                                \
-  KZ_POLYMERSTREAM_GLOBALS(M)                                      \
-  M(IN_F, KZ_MATERIALPORTRP, "Input, (Optional)", InPort(1))       \
-  M(OUT_P, KZ_MATERIALPORTRP, "Output, (Optional)", OutPort(1))    \
-  KZ_POLYMERSTREAM_CONVENTIONAL(M)                                 \
+#define KZ_POLYMERSTREAM_MEMBERS(M)                             \
+  KZ_POLYMERSTREAM_GLOBALS(M)                                   \
+  M(IN_F, KZ_MATERIALPORTRP, "Input, (Optional)", InPort(1))    \
+  M(OUT_P, KZ_MATERIALPORTRP, "Output, (Optional)", OutPort(1)) \
+  KZ_POLYMERSTREAM_CONVENTIONAL(M)                              \
   KZ_POLYMERSTREAM_ATTRIBUTES(M)
 
 class TAVRELO_API KZ_POLYMERSTREAM : public KZ_GENERICSTREAM {

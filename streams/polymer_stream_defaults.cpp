@@ -41,8 +41,9 @@ void KZ_POLYMERSTREAM::GlobalDefaults(Assigner& a) {
   a.Set(36, *SCB_SCALE, 0.001);
   a.Set(37, *SEGATTSET, KZ_StrSetValue("CIS-FLOW\"LEFLOW\"LSFLOW\"SFLOW\"TDBFLOW\"TRANSFLO\"XFLOW\""));
   a.Set(38, *SFLOW_SCALE, 0.001);
-  a.Set(39, *SITEATTSET, KZ_StrSetValue("ASSMOM\"ASTMOM\"DSSMOM\"DSTMOM\"LSSMOM\"LSTMOM\"SATFLOW\"SLCB\"SSCB\"SSMOM\""
-                                        "STMOM\"SZMOM\""));
+  a.Set(39, *SITEATTSET,
+        KZ_StrSetValue("ASSMOM\"ASTMOM\"DSSMOM\"DSTMOM\"LSSMOM\"LSTMOM\"SATFLOW\"SLCB\"SSCB\"SSMOM\""
+                       "STMOM\"SZMOM\""));
   a.Set(40, *SITESEGATTSET, KZ_StrSetValue("ASEFLOW\"ASSFLOW\"DSEFLOW\"DSSFLOW\"LSEFLOW\"LSSFLOW\"SSFLOW\""));
   a.Set(41, *SMOM_SCALE, 1.0);
   a.Set(42, *TDBFLOW_SCALE, 0.001);

@@ -130,8 +130,7 @@ void KZ_POLYMERSTREAM::FeedBasis(Walk& w) {
   // The composition on COMPBASIS, with ASSAYBLEND mixed from the assays and
   // blends first.
   // For i in `set`: n(i) * sum(j in `over`: v(j)) = v(i) (* abs(total)).
-  auto normalise = [&](int statement, const YWValue& set, auto& n, const YWValue& over, auto& v,
-                       KZ_VarParam* scale) {
+  auto normalise = [&](int statement, const YWValue& set, auto& n, const YWValue& over, auto& v, KZ_VarParam* scale) {
     w.ForS(set, [&](KZ_StringSetIter& i) {
       const char* c = w.Val(i);
       w.Eq(79, statement, [&] {
@@ -212,11 +211,12 @@ void KZ_POLYMERSTREAM::FeedBasis(Walk& w) {
       w.ForS(w.Val(names), [&](KZ_StringSetIter& i) {
         auto* record = FindElement(array, w.Val(i));
         if (!record || !record->VLSTDC.ExternalLink()) {
-          skipped.Note("\"KZ_Eqn%d\" reads %s(%s).VLSTDC, which is not there", statement,
-                       array.PathFrom(this).c_str(), w.Val(i));
+          skipped.Note("\"KZ_Eqn%d\" reads %s(%s).VLSTDC, which is not there", statement, array.PathFrom(this).c_str(),
+                       w.Val(i));
           return;
         }
-        w.ForS(w.Val(list), [&](KZ_StringSetIter& j) { equal(statement, Ref(record->VLSTDC)(w.Val(j)), VLSTDC(w.Val(j))); });
+        w.ForS(w.Val(list),
+               [&](KZ_StringSetIter& j) { equal(statement, Ref(record->VLSTDC)(w.Val(j)), VLSTDC(w.Val(j))); });
       });
     };
     volumes(158, ASSAYS, ASSAYNAMES);

@@ -3,8 +3,8 @@
 // from the component list's options, the attribute sets, the scale of each
 // selected attribute, start values and lower bounds of the averages and
 // fractions, and the points of the molecular-weight distribution.
-#include <cmath>
 #include <climits>
+#include <cmath>
 
 #include "streams/polymer_stream.h"
 #include "types/data_access.h"
@@ -59,9 +59,7 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
   auto segments = [&](auto body) { EachName(a.Val(SEGMENTS), body); };
   auto sites = [&](auto body) { EachNumber(a.Val(SITES), body); };
   // Segments outside, sites inside.
-  auto pairs = [&](auto body) {
-    segments([&](const char* s) { sites([&](int j) { body(s, j); }); });
-  };
+  auto pairs = [&](auto body) { segments([&](const char* s) { sites([&](int j) { body(s, j); }); }); };
   // The selection intersected with a flowsheet-wide attribute-name set.
   auto selected = [&](int ordinal, KZ_STRINGSET& target, KZ_STRINGSET& selection, KZ_Global<KZ_STRINGSET>& names) {
     YWValue value = a.Val(selection);

@@ -38,9 +38,8 @@ void KZ_POLYMERSTREAM::PortSetsAndSpecifications(Assigner& a) {
     EachNumber(a.Val(SITES), [&](int j) { fix(ordinal, array(j)); });
   };
   auto fixEachPair = [&](int ordinal, auto& array) {
-    EachName(a.Val(SEGMENTS), [&](const char* s) {
-      EachNumber(a.Val(SITES), [&](int j) { fix(ordinal, array(s, j)); });
-    });
+    EachName(a.Val(SEGMENTS),
+             [&](const char* s) { EachNumber(a.Val(SITES), [&](int j) { fix(ordinal, array(s, j)); }); });
   };
   // The catalyst's attributes, from ordinal `first`: the same statements for
   // a stream of catalyst alone and for a polymer with sites.

@@ -176,8 +176,7 @@ TEST_F(ArraysDeathTest, AMissingElementStopsNamingTheArray) {
   KZ_ARRAY_SI<KZ_FRACTION, KZ_FRACTION> split;
   split.AddProperty(&owner, "SPLIT", nullptr, KZ_DirNone, false);
   split.SetDim(names, ints);
-  EXPECT_EXIT(split("C", 1), ::testing::ExitedWithCode(70),
-              "OWNER\\.SPLIT: the element asked for does not exist");
+  EXPECT_EXIT(split("C", 1), ::testing::ExitedWithCode(70), "OWNER\\.SPLIT: the element asked for does not exist");
   KZ_ARRAY_I<KZ_FRACTION, KZ_FRACTION> unbound;
   unbound.AddProperty(&owner, "UNBOUND", nullptr, KZ_DirNone, false);
   EXPECT_EXIT(unbound(1), ::testing::ExitedWithCode(70), "OWNER\\.UNBOUND: the element asked for does not exist");

@@ -19,11 +19,13 @@ namespace {
 const char* const kTypes[] = {"ASSAY", "BLEND"};
 
 TEST(AssayAndBlend, RegisterTheStreamsFourReferencesThenTheirThreeCompositions) {
-  const std::vector<Registration> expected = {
-      {"COMPBASIS", std::nullopt, "external"}, {"FLOWBASIS", std::nullopt, "external"},
-      {"MWC", std::nullopt, "external"},       {"VLSTDC", std::nullopt, "external"},
-      {"ZN", std::nullopt},                    {"ZMN", std::nullopt},
-      {"ZVLSTDN", std::nullopt}};
+  const std::vector<Registration> expected = {{"COMPBASIS", std::nullopt, "external"},
+                                              {"FLOWBASIS", std::nullopt, "external"},
+                                              {"MWC", std::nullopt, "external"},
+                                              {"VLSTDC", std::nullopt, "external"},
+                                              {"ZN", std::nullopt},
+                                              {"ZMN", std::nullopt},
+                                              {"ZVLSTDN", std::nullopt}};
   for (const char* type : kTypes) {
     SCOPED_TRACE(type);
     FactorySession s(type, {"A", "B"});
@@ -51,8 +53,8 @@ TEST(AssayAndBlend, EveryMoleFractionStartsAtZeroAndMustBeGiven) {
     FactorySession s(type, {"A", "B", "C"});
     ASSERT_TRUE(s.SetUp({}));
     const std::vector<Assignment> expected = {
-        {1, "ZN(A)", KZ_Value::kReal, RealText(0.0)}, {1, "ZN(B)", KZ_Value::kReal, RealText(0.0)},
-        {1, "ZN(C)", KZ_Value::kReal, RealText(0.0)}, {2, "ZN(A).SPEC", KZ_Value::kSpecification, "4"},
+        {1, "ZN(A)", KZ_Value::kReal, RealText(0.0)},     {1, "ZN(B)", KZ_Value::kReal, RealText(0.0)},
+        {1, "ZN(C)", KZ_Value::kReal, RealText(0.0)},     {2, "ZN(A).SPEC", KZ_Value::kSpecification, "4"},
         {2, "ZN(B).SPEC", KZ_Value::kSpecification, "4"}, {2, "ZN(C).SPEC", KZ_Value::kSpecification, "4"}};
     EXPECT_EQ(OwnAssignments(s.model), expected);
 
@@ -82,9 +84,8 @@ TEST(AssayAndBlend, TheStreamsBasesDecideTheStandardLiquidVolumeFractions) {
     const char* compositionBasis;
     bool volume;
   };
-  const Case cases[] = {{"Mole", "Mole-Flow", false},   {"StdVol", "Mole-Flow", true},
-                        {"stdvol", "Mass-Frac", true},  {"Mole", "StdVol-Flow", true},
-                        {"Volume", "StdVol-Frac", true}, {"Volume", "Mole-Frac", false},
+  const Case cases[] = {{"Mole", "Mole-Flow", false},  {"StdVol", "Mole-Flow", true},   {"stdvol", "Mass-Frac", true},
+                        {"Mole", "StdVol-Flow", true}, {"Volume", "StdVol-Frac", true}, {"Volume", "Mole-Frac", false},
                         {"Mass", "StdVol", false}};
   for (const char* type : kTypes)
     for (const Case& c : cases) {
@@ -127,9 +128,9 @@ TEST(AssayAndBlendDriver, StateTheMassFractionsAndOnStandardVolumeTheVolumeFract
         "  \"KZ_Eqn1\", block 1: opMinus opTimes ZMN(B) opSigma opTimes PARENT.MWC(A) ZN(A) opTimes PARENT.MWC(B) "
         "ZN(B) opEnd opTimes opTimes opSigma ZN(A) ZN(B) opEnd ZN(B) PARENT.MWC(B)"};
     EXPECT_EQ(equations, mass);
-    equations = Section(RunDriver(std::string(type) + " --set ComponentList=A,B --set PARENT.FLOWBASIS=StdVol",
-                                  &exitCode),
-                        "Equations:");
+    equations =
+        Section(RunDriver(std::string(type) + " --set ComponentList=A,B --set PARENT.FLOWBASIS=StdVol", &exitCode),
+                "Equations:");
     EXPECT_EQ(exitCode, 0);
     ASSERT_EQ(equations.size(), 4u);
     EXPECT_EQ(equations[2].rfind("  \"KZ_Eqn2\", block 2: opMinus opTimes ZVLSTDN(A) opSigma", 0), 0u);

@@ -107,8 +107,8 @@ TEST_F(CallStatements, RoutinesReceiveSizesTextsAndLiterals) {
     std::vector<int> dims;
     const char* text;  // first text input, or null
   };
-  const Expected expected[] = {{{3}, nullptr},  {{3}, nullptr}, {{3, 3}, "NRTL"}, {{2, 3, 3}, "NRTL"},
-                               {{3}, "A"},      {{3}, "B"},     {{3}, "C"}};
+  const Expected expected[] = {{{3}, nullptr}, {{3}, nullptr}, {{3, 3}, "NRTL"}, {{2, 3, 3}, "NRTL"},
+                               {{3}, "A"},     {{3}, "B"},     {{3}, "C"}};
   for (int i = 0; i < qtr.Calls(); ++i) {
     const StandInCall& call = qtr.Call(i);
     SCOPED_TRACE(i);

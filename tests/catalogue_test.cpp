@@ -74,8 +74,7 @@ const VariableDefaults kVariableDefaults[] = {
     {"MOLE_PERCENT", Make<KZ_MOLE_PERCENT>, 50, 0, 100, "MolePercent", "%", 0, 0},
     {"POWER_ELECTRIC", Make<KZ_POWER_ELECTRIC>, 10, -1e8, 1e8, "ElectricPower", "kW", 47, 2},
     {"MOLWEIGHT", Make<KZ_MOLWEIGHT>, 75, 1e-5, 1e10, "MolarWeight", "kg/kmol", 0, 0},
-    {"PRESS_DROP_COEFF", Make<KZ_PRESS_DROP_COEFF>, 1, 0, 1e30, "PressureDropCoeff",
-     "m1.5 kg0.5/hr/bar0.5", 0, 0},
+    {"PRESS_DROP_COEFF", Make<KZ_PRESS_DROP_COEFF>, 1, 0, 1e30, "PressureDropCoeff", "m1.5 kg0.5/hr/bar0.5", 0, 0},
     {"TEMPERATURE_ABS", Make<KZ_TEMPERATURE_ABS>, 300, 27, 5273, "AbsoluteTemperature", "K", 22, 1},
     {"REFTEMP", Make<KZ_REFTEMP>, 1e6, 27, 1e6, "AbsoluteTemperature", "K", 22, 1},
     {"TIME_", Make<KZ_TIME_>, 1e-4, 0, 10000, "Time", "hr", 24, 2},
@@ -181,40 +180,30 @@ TEST(VariableTypes, InheritedDefaultsAreTheBasesObjects) {
       {"DENS_MASS_LIQ value", densMassLiq.KZ_DefaultVALUE(), densMass.KZ_DefaultVALUE(), kShared},
       {"DENS_MASS_LIQ upper", densMassLiq.KZ_DefaultUPPER(), densMass.KZ_DefaultUPPER(), kShared},
       {"ENTR_MOL_VAP lower", entrMolVap.KZ_DefaultLOWER(), entrMol.KZ_DefaultLOWER(), kShared},
-      {"ENTR_MOL_VAP quantity", entrMolVap.KZ_DefaultPHYSICALQUANTITY(),
-       entrMol.KZ_DefaultPHYSICALQUANTITY(), kShared},
-      {"ENTR_MOL_VAP unit", entrMolVap.KZ_DefaultBASEUOMNAME(), entrMol.KZ_DefaultBASEUOMNAME(),
-       kShared},
+      {"ENTR_MOL_VAP quantity", entrMolVap.KZ_DefaultPHYSICALQUANTITY(), entrMol.KZ_DefaultPHYSICALQUANTITY(), kShared},
+      {"ENTR_MOL_VAP unit", entrMolVap.KZ_DefaultBASEUOMNAME(), entrMol.KZ_DefaultBASEUOMNAME(), kShared},
       {"ANGLE_RAD unit", angleRad.KZ_DefaultBASEUOMNAME(), angle.KZ_DefaultBASEUOMNAME(), kShared},
       {"GIBBS_MOL_VAP value", gibbsMolVap.KZ_DefaultVALUE(), gibbsMol.KZ_DefaultVALUE(), kOwnEqual},
       {"GIBBS_MOL_VAP lower", gibbsMolVap.KZ_DefaultLOWER(), gibbsMol.KZ_DefaultLOWER(), kOwnEqual},
       {"GIBBS_MOL_VAP upper", gibbsMolVap.KZ_DefaultUPPER(), gibbsMol.KZ_DefaultUPPER(), kOwnEqual},
-      {"GIBBS_MOL_VAP quantity", gibbsMolVap.KZ_DefaultPHYSICALQUANTITY(),
-       gibbsMol.KZ_DefaultPHYSICALQUANTITY(), kOwnEqual},
-      {"GIBBS_MOL_VAP unit", gibbsMolVap.KZ_DefaultBASEUOMNAME(), gibbsMol.KZ_DefaultBASEUOMNAME(),
+      {"GIBBS_MOL_VAP quantity", gibbsMolVap.KZ_DefaultPHYSICALQUANTITY(), gibbsMol.KZ_DefaultPHYSICALQUANTITY(),
        kOwnEqual},
+      {"GIBBS_MOL_VAP unit", gibbsMolVap.KZ_DefaultBASEUOMNAME(), gibbsMol.KZ_DefaultBASEUOMNAME(), kOwnEqual},
       {"ACT_COEFF_LIQ upper", actCoeffLiq.KZ_DefaultUPPER(), actCoeff.KZ_DefaultUPPER(), kOwnEqual},
-      {"FLOW_MASS_LIQ_REV lower", flowMassLiqRev.KZ_DefaultLOWER(), flowMassRev.KZ_DefaultLOWER(),
-       kOwnEqual},
+      {"FLOW_MASS_LIQ_REV lower", flowMassLiqRev.KZ_DefaultLOWER(), flowMassRev.KZ_DefaultLOWER(), kOwnEqual},
       {"FLOW_MASS_LIQ_REV quantity, two levels up", flowMassLiqRev.KZ_DefaultPHYSICALQUANTITY(),
        flowMass.KZ_DefaultPHYSICALQUANTITY(), kShared},
-      {"MASSFRACTION_WIDE upper", massFractionWide.KZ_DefaultUPPER(), massFraction.KZ_DefaultUPPER(),
-       kOwn},
+      {"MASSFRACTION_WIDE upper", massFractionWide.KZ_DefaultUPPER(), massFraction.KZ_DefaultUPPER(), kOwn},
       {"MASSFRACTION_WIDE quantity", massFractionWide.KZ_DefaultPHYSICALQUANTITY(),
        massFraction.KZ_DefaultPHYSICALQUANTITY(), kShared},
-      {"MASSFRACTION_WIDE value", massFractionWide.KZ_DefaultVALUE(), fraction.KZ_DefaultVALUE(),
-       kShared},
-      {"MASSFRACTION_WIDE lower", massFractionWide.KZ_DefaultLOWER(), fraction.KZ_DefaultLOWER(),
-       kShared},
-      {"FRACTION quantity", fraction.KZ_DefaultPHYSICALQUANTITY(), host.KZ_DefaultPHYSICALQUANTITY(),
-       kShared},
-      {"COMPONENTATTRIBUTE lower", componentAttribute.KZ_DefaultLOWER(), host.KZ_DefaultLOWER(),
-       kShared},
+      {"MASSFRACTION_WIDE value", massFractionWide.KZ_DefaultVALUE(), fraction.KZ_DefaultVALUE(), kShared},
+      {"MASSFRACTION_WIDE lower", massFractionWide.KZ_DefaultLOWER(), fraction.KZ_DefaultLOWER(), kShared},
+      {"FRACTION quantity", fraction.KZ_DefaultPHYSICALQUANTITY(), host.KZ_DefaultPHYSICALQUANTITY(), kShared},
+      {"COMPONENTATTRIBUTE lower", componentAttribute.KZ_DefaultLOWER(), host.KZ_DefaultLOWER(), kShared},
       {"COMPONENTATTRIBUTE value", componentAttribute.KZ_DefaultVALUE(), host.KZ_DefaultVALUE(), kOwn},
       {"POLATTRATES scale", polAttRates.KZ_DefaultSCALE(), host.KZ_DefaultSCALE(), kOwn},
       {"CONC_MASS scale", concMass.KZ_DefaultSCALE(), host.KZ_DefaultSCALE(), kShared},
-      {"second object", secondMassFractionWide.KZ_DefaultUPPER(), massFractionWide.KZ_DefaultUPPER(),
-       kShared},
+      {"second object", secondMassFractionWide.KZ_DefaultUPPER(), massFractionWide.KZ_DefaultUPPER(), kShared},
       {"second call", massFractionWide.KZ_DefaultUPPER(), massFractionWide.KZ_DefaultUPPER(), kShared},
   };
   for (const auto& w : cases) ExpectRelation(w);
@@ -242,17 +231,15 @@ TEST(ParameterTypes, InheritedDefaultsAreTheBasesObjects) {
       {"ONOFF and STATUSTYPE values", onOff.KZ_DefaultVALUE(), statusType.KZ_DefaultVALUE(), kOwn},
       {"PHASETYPE values", phase.KZ_DefaultVALUE(), plugPhase.KZ_DefaultVALUE(), kOwnEqual},
       {"PHASETYPE lists", phase.KZ_DefaultVALID(), plugPhase.KZ_DefaultVALID(), kOwnEqual},
-      {"RPHASEVAL and VALIDSHORTPHASETYPE lists", rPhase.KZ_DefaultVALID(),
-       shortPhase.KZ_DefaultVALID(), kOwnEqual},
-      {"RPHASEVAL and VALIDSHORTPHASETYPE values", rPhase.KZ_DefaultVALUE(),
-       shortPhase.KZ_DefaultVALUE(), kOwn},
+      {"RPHASEVAL and VALIDSHORTPHASETYPE lists", rPhase.KZ_DefaultVALID(), shortPhase.KZ_DefaultVALID(), kOwnEqual},
+      {"RPHASEVAL and VALIDSHORTPHASETYPE values", rPhase.KZ_DefaultVALUE(), shortPhase.KZ_DefaultVALUE(), kOwn},
       {"COMPONENTS value", components.KZ_DefaultVALUE(), hostString.KZ_DefaultVALUE(), kShared},
       {"COMPONENTS list", components.KZ_DefaultVALID(), hostString.KZ_DefaultVALID(), kOwnEqual},
       {"integer type value", integer.KZ_DefaultVALUE(), hostInteger.KZ_DefaultVALUE(), kOwnEqual},
       {"integer type lower", integer.KZ_DefaultLOWER(), hostInteger.KZ_DefaultLOWER(), kShared},
       {"integer type upper", integer.KZ_DefaultUPPER(), hostInteger.KZ_DefaultUPPER(), kShared},
-      {"FLASHSMOOTHTOL quantity", smoothTol.KZ_DefaultPHYSICALQUANTITY(),
-       hostReal.KZ_DefaultPHYSICALQUANTITY(), kShared},
+      {"FLASHSMOOTHTOL quantity", smoothTol.KZ_DefaultPHYSICALQUANTITY(), hostReal.KZ_DefaultPHYSICALQUANTITY(),
+       kShared},
       {"CPMASSPARAM unit", cpMass.KZ_DefaultBASEUOMNAME(), hostReal.KZ_DefaultBASEUOMNAME(), kOwn},
       {"second object", secondOnOff.KZ_DefaultVALID(), onOff.KZ_DefaultVALID(), kShared},
       {"second call", onOff.KZ_DefaultVALUE(), onOff.KZ_DefaultVALUE(), kShared},
@@ -263,26 +250,21 @@ TEST(ParameterTypes, InheritedDefaultsAreTheBasesObjects) {
 // --------------------------------------------------------------- literals
 
 TEST(Catalogues, DefaultsKeepTheKindOfTheirLiteral) {
-  KZ_DENS_MASS densMass;      // 1000
+  KZ_DENS_MASS densMass;        // 1000
   KZ_CAT_FRACTION catFraction;  // 0
   KZ_TEMPERATURE temperature;
   KZ_POLATTRATES polAttRates;
-  KZ_FLASHSMOOTHTOL smoothTol;  // lower 0
-  KZ_CPMASSPARAM cpMass;        // 1
+  KZ_FLASHSMOOTHTOL smoothTol;        // lower 0
+  KZ_CPMASSPARAM cpMass;              // 1
   KZ_TIMESCALERPARAMETER timeScaler;  // 3600
   KZ_INTEGERPARAMETER0_ZOVRXNBASECFG integer;
   KZ_ONOFF onOff;
   const std::pair<KZ_Value*, KZ_Value::Kind> cases[] = {
-      {densMass.KZ_DefaultVALUE(), KZ_Value::kReal},
-      {catFraction.KZ_DefaultVALUE(), KZ_Value::kReal},
-      {catFraction.KZ_DefaultLOWER(), KZ_Value::kReal},
-      {temperature.KZ_DefaultPHYSICALQUANTITY(), KZ_Value::kText},
-      {polAttRates.KZ_DefaultSCALE(), KZ_Value::kReal},
-      {smoothTol.KZ_DefaultLOWER(), KZ_Value::kReal},
-      {cpMass.KZ_DefaultVALUE(), KZ_Value::kReal},
-      {timeScaler.KZ_DefaultVALUE(), KZ_Value::kReal},
-      {integer.KZ_DefaultVALUE(), KZ_Value::kInteger},
-      {onOff.KZ_DefaultVALUE(), KZ_Value::kText},
+      {densMass.KZ_DefaultVALUE(), KZ_Value::kReal},    {catFraction.KZ_DefaultVALUE(), KZ_Value::kReal},
+      {catFraction.KZ_DefaultLOWER(), KZ_Value::kReal}, {temperature.KZ_DefaultPHYSICALQUANTITY(), KZ_Value::kText},
+      {polAttRates.KZ_DefaultSCALE(), KZ_Value::kReal}, {smoothTol.KZ_DefaultLOWER(), KZ_Value::kReal},
+      {cpMass.KZ_DefaultVALUE(), KZ_Value::kReal},      {timeScaler.KZ_DefaultVALUE(), KZ_Value::kReal},
+      {integer.KZ_DefaultVALUE(), KZ_Value::kInteger},  {onOff.KZ_DefaultVALUE(), KZ_Value::kText},
       {onOff.KZ_DefaultVALID(), KZ_Value::kSetValue},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
@@ -304,27 +286,40 @@ struct ValidList {
 const ValidList kValidLists[] = {
     {"ONOFF", Make<KZ_ONOFF, KZ_STRINGPARAMETER>, "Off", {"Off", "On"}},
     {"STATUSTYPE", Make<KZ_STATUSTYPE, KZ_STRINGPARAMETER>, "On", {"Off", "On"}},
-    {"FRICTIONTYPE", Make<KZ_FRICTIONTYPE, KZ_STRINGPARAMETER>, "Beggs-Brill",
+    {"FRICTIONTYPE",
+     Make<KZ_FRICTIONTYPE, KZ_STRINGPARAMETER>,
+     "Beggs-Brill",
      {"Angel-Welchon-Ros", "Beggs-Brill", "Darcy", "Dukler", "Ergun", "Hagedorn-Brown", "Quellmark",
       "Lockhart-Martinelli", "Orkiszewski", "Slack"}},
-    {"POLKINETICSTYPE", Make<KZ_POLKINETICSTYPE, KZ_STRINGPARAMETER>, "Free-Radical",
+    {"POLKINETICSTYPE",
+     Make<KZ_POLKINETICSTYPE, KZ_STRINGPARAMETER>,
+     "Free-Radical",
      {"", "Free-Radical", "Zeigler Natta"}},
-    {"KLLSPECTYPE_PROPS_LLE", Make<KZ_KLLSPECTYPE_PROPS_LLE, KZ_STRINGPARAMETER>, "Property method",
+    {"KLLSPECTYPE_PROPS_LLE",
+     Make<KZ_KLLSPECTYPE_PROPS_LLE, KZ_STRINGPARAMETER>,
+     "Property method",
      {"KLL correlation", "Property method", "Property method, rigorous"}},
-    {"PROPPHASETYPE_STRMSENSOR", Make<KZ_PROPPHASETYPE_STRMSENSOR, KZ_STRINGPARAMETER>, "Total",
+    {"PROPPHASETYPE_STRMSENSOR",
+     Make<KZ_PROPPHASETYPE_STRMSENSOR, KZ_STRINGPARAMETER>,
+     "Total",
      {"1st liquid", "2nd liquid", "Liquid", "Total", "Vapor"}},
-    {"EXPORTFLASHTYPE", Make<KZ_EXPORTFLASHTYPE, KZ_STRINGPARAMETER>, "Pressure & enthalpy",
-     {"Do not flash stream", "Pressure & enthalpy", "Pressure & vapor fraction",
-      "Temperature & enthalpy", "Temperature & pressure", "Temperature & vapor fraction"}},
-    {"PRESUNITDEF", Make<KZ_PRESUNITDEF, KZ_STRINGPARAMETER>, "N/sqm",
-     {"atm", "atmg", "bar", "barg", "in-water", "kg/sqcm", "kg/sqcmg", "kPa", "lbf/sqft", "mbar",
-      "mm-water", "mmHg", "N/sqm", "psi", "psig", "torr"}},
-    {"VALIDFWPHASETYPE", Make<KZ_VALIDFWPHASETYPE, KZ_STRINGPARAMETER>, "Vapor-Liquid",
-     {"Liquid-FreeWater", "Liquid-Only", "Solid-Only", "Vapor-Liquid", "Vapor-Liquid-FreeWater",
-      "Vapor-Liquid-Liquid", "Vapor-Only"}},
+    {"EXPORTFLASHTYPE",
+     Make<KZ_EXPORTFLASHTYPE, KZ_STRINGPARAMETER>,
+     "Pressure & enthalpy",
+     {"Do not flash stream", "Pressure & enthalpy", "Pressure & vapor fraction", "Temperature & enthalpy",
+      "Temperature & pressure", "Temperature & vapor fraction"}},
+    {"PRESUNITDEF",
+     Make<KZ_PRESUNITDEF, KZ_STRINGPARAMETER>,
+     "N/sqm",
+     {"atm", "atmg", "bar", "barg", "in-water", "kg/sqcm", "kg/sqcmg", "kPa", "lbf/sqft", "mbar", "mm-water", "mmHg",
+      "N/sqm", "psi", "psig", "torr"}},
+    {"VALIDFWPHASETYPE",
+     Make<KZ_VALIDFWPHASETYPE, KZ_STRINGPARAMETER>,
+     "Vapor-Liquid",
+     {"Liquid-FreeWater", "Liquid-Only", "Solid-Only", "Vapor-Liquid", "Vapor-Liquid-FreeWater", "Vapor-Liquid-Liquid",
+      "Vapor-Only"}},
     {"RPHASEVAL", Make<KZ_RPHASEVAL, KZ_STRINGPARAMETER>, "L", {"L", "L1", "L2", "V"}},
-    {"VALIDSHORTPHASETYPE", Make<KZ_VALIDSHORTPHASETYPE, KZ_STRINGPARAMETER>, "V",
-     {"L", "L1", "L2", "V"}},
+    {"VALIDSHORTPHASETYPE", Make<KZ_VALIDSHORTPHASETYPE, KZ_STRINGPARAMETER>, "V", {"L", "L1", "L2", "V"}},
 };
 
 TEST(ParameterTypes, ValidListsKeepTheirStoredOrder) {
@@ -397,10 +392,9 @@ struct RealParameter {
 const RealParameter kRealParameters[] = {
     {"TIMESCALERPARAMETER", Make<KZ_TIMESCALERPARAMETER, KZ_REALPARAMETER>, 3600, 1e-9, 1e9,
      "Seconds per model time unit", nullptr, nullptr, 0, 0},
-    {"FLASHSMOOTHTOL", Make<KZ_FLASHSMOOTHTOL, KZ_REALPARAMETER>, 1e-6, 0, 0.1, nullptr, nullptr,
-     nullptr, 0, 0},
-    {"CPMASSPARAM", Make<KZ_CPMASSPARAM, KZ_REALPARAMETER>, 1, 1e-30, 1e10, nullptr,
-     "MassHeatCapacity", "kJ/kg/K", 49, 6},
+    {"FLASHSMOOTHTOL", Make<KZ_FLASHSMOOTHTOL, KZ_REALPARAMETER>, 1e-6, 0, 0.1, nullptr, nullptr, nullptr, 0, 0},
+    {"CPMASSPARAM", Make<KZ_CPMASSPARAM, KZ_REALPARAMETER>, 1, 1e-30, 1e10, nullptr, "MassHeatCapacity", "kJ/kg/K", 49,
+     6},
 };
 
 TEST(ParameterTypes, RealTypesAnswerTheirDefaults) {
@@ -412,8 +406,7 @@ TEST(ParameterTypes, RealTypesAnswerTheirDefaults) {
     EXPECT_EQ(p->KZ_DefaultVALUE()->value().Real(), c.value);
     EXPECT_EQ(p->KZ_DefaultLOWER()->value().Real(), c.lower);
     EXPECT_EQ(p->KZ_DefaultUPPER()->value().Real(), c.upper);
-    EXPECT_STREQ(p->KZ_DefaultDESCRIPTION(),
-                 c.description ? c.description : host.KZ_DefaultDESCRIPTION());
+    EXPECT_STREQ(p->KZ_DefaultDESCRIPTION(), c.description ? c.description : host.KZ_DefaultDESCRIPTION());
     if (c.quantity) {
       EXPECT_STREQ(p->KZ_DefaultPHYSICALQUANTITY()->value().String(), c.quantity);
       EXPECT_STREQ(p->KZ_DefaultBASEUOMNAME()->value().String(), c.unit);

@@ -104,19 +104,18 @@ TEST(ChemistryDriver, OneComponentGivesTheDefaultsAndTheDerivedTolerances) {
     std::snprintf(text, sizeof text, "%.17g", value);
     return std::string(text);
   };
-  ExpectAssignments(AssignmentLines(Section(transcript, "Assignments:")),
-                    {{1, "NRXN", "set", ""},
-                     {2, "NSRXN", "set", ""},
-                     {3, "METHOD.VALID", "set", "Log\"NoLog\""},
-                     {4, "METHOD", "text", "\"NoLog\""},
-                     {5, "CSALT(A)", "integer", "0"},
-                     {9, "ESCALE", "real", "1"},
-                     {10, "XTOL", "real", "1e-30"},
-                     {11, "XTOL2", "real", exact(xtol * xtol)},
-                     {12, "STOL", "real", "0.001"},
-                     {13, "ALOG", "real", "-69.07755278982137"},
-                     {14, "DLOG", "real", exact(1 / xtol)},
-                     {29, "RXNSET(A)", "set", ""}});
+  ExpectAssignments(AssignmentLines(Section(transcript, "Assignments:")), {{1, "NRXN", "set", ""},
+                                                                           {2, "NSRXN", "set", ""},
+                                                                           {3, "METHOD.VALID", "set", "Log\"NoLog\""},
+                                                                           {4, "METHOD", "text", "\"NoLog\""},
+                                                                           {5, "CSALT(A)", "integer", "0"},
+                                                                           {9, "ESCALE", "real", "1"},
+                                                                           {10, "XTOL", "real", "1e-30"},
+                                                                           {11, "XTOL2", "real", exact(xtol * xtol)},
+                                                                           {12, "STOL", "real", "0.001"},
+                                                                           {13, "ALOG", "real", "-69.07755278982137"},
+                                                                           {14, "DLOG", "real", exact(1 / xtol)},
+                                                                           {29, "RXNSET(A)", "set", ""}});
   EXPECT_TRUE(Section(transcript, "Equations:").empty());
 }
 
@@ -156,18 +155,14 @@ TEST(ChemistryAssignments, ALaterToleranceShowsInTheNextRun) {
 //   4 "Dis":   D (0.5), W (-1) -> V (1.0000001), W (-1)
 //   5 "Equil": V (0) ->
 const Settings kReactions = {
-    {"NRXN", "0,1,2,3,4,5"},
-    {"CTYPE(S)", "Salt"},         {"CTYPE(I1)", "Ion"},         {"CTYPE(I2)", "Ion"},
-    {"CTYPE(D)", "Dis"},          {"RXN_TYPE(1)", "Salt"},      {"RXN_TYPE(2)", "salt"},
-    {"RXN_TYPE(4)", "Dis"},       {"REAC(0)", "I2"},            {"REAC(1)", "S"},
-    {"PROD(1)", "I1,I2,D"},       {"REAC(2)", "S,V"},           {"PROD(2)", "I1"},
-    {"REAC(3)", "S,D"},           {"PROD(3)", "I1,V"},          {"REAC(4)", "D,W"},
-    {"PROD(4)", "V,W"},           {"REAC(5)", "V"},             {"STOIC(1, S)", "-1"},
-    {"STOIC(1, I1)", "1"},        {"STOIC(1, I2)", "-2"},       {"STOIC(1, D)", "1"},
-    {"STOIC(2, S)", "-1"},        {"STOIC(2, V)", "2"},         {"STOIC(2, I1)", "1"},
-    {"STOIC(3, S)", "-1"},        {"STOIC(3, D)", "-2"},        {"STOIC(3, I1)", "2"},
-    {"STOIC(3, V)", "3"},         {"STOIC(4, D)", "0.5"},       {"STOIC(4, W)", "-1"},
-    {"STOIC(4, V)", "1.0000001"}};
+    {"NRXN", "0,1,2,3,4,5"}, {"CTYPE(S)", "Salt"},    {"CTYPE(I1)", "Ion"},    {"CTYPE(I2)", "Ion"},
+    {"CTYPE(D)", "Dis"},     {"RXN_TYPE(1)", "Salt"}, {"RXN_TYPE(2)", "salt"}, {"RXN_TYPE(4)", "Dis"},
+    {"REAC(0)", "I2"},       {"REAC(1)", "S"},        {"PROD(1)", "I1,I2,D"},  {"REAC(2)", "S,V"},
+    {"PROD(2)", "I1"},       {"REAC(3)", "S,D"},      {"PROD(3)", "I1,V"},     {"REAC(4)", "D,W"},
+    {"PROD(4)", "V,W"},      {"REAC(5)", "V"},        {"STOIC(1, S)", "-1"},   {"STOIC(1, I1)", "1"},
+    {"STOIC(1, I2)", "-2"},  {"STOIC(1, D)", "1"},    {"STOIC(2, S)", "-1"},   {"STOIC(2, V)", "2"},
+    {"STOIC(2, I1)", "1"},   {"STOIC(3, S)", "-1"},   {"STOIC(3, D)", "-2"},   {"STOIC(3, I1)", "2"},
+    {"STOIC(3, V)", "3"},    {"STOIC(4, D)", "0.5"},  {"STOIC(4, W)", "-1"},   {"STOIC(4, V)", "1.0000001"}};
 const std::vector<std::string> kComponents = {"S", "I1", "I2", "D", "V", "W", "X"};
 
 TEST(ChemistryAssignments, SpeciesGoByCoefficientMagnitudeAndSaltReactionsLeaveSaltsOut) {
@@ -177,12 +172,8 @@ TEST(ChemistryAssignments, SpeciesGoByCoefficientMagnitudeAndSaltReactionsLeaveS
     int i;
     const char *r1, *r2, *p1, *p2;
   };
-  const Reaction reactions[] = {{0, "", "", "", ""},
-                                {1, "", "", "I1\"", "I2\""},
-                                {2, "", "V\"", "I1\"", ""},
-                                {3, "S\"", "D\"", "", "I1\""},
-                                {4, "W\"", "", "W\"", ""},
-                                {5, "", "", "", ""}};
+  const Reaction reactions[] = {{0, "", "", "", ""},           {1, "", "", "I1\"", "I2\""}, {2, "", "V\"", "I1\"", ""},
+                                {3, "S\"", "D\"", "", "I1\""}, {4, "W\"", "", "W\"", ""},   {5, "", "", "", ""}};
   for (const Reaction& r : reactions) {
     const std::string i = "(" + std::to_string(r.i) + ")";
     EXPECT_EQ(s.Text(("R1" + i).c_str()), r.r1) << i;
@@ -192,8 +183,8 @@ TEST(ChemistryAssignments, SpeciesGoByCoefficientMagnitudeAndSaltReactionsLeaveS
   }
   // Every reaction a component is listed in, whatever its coefficient; never 0.
   const std::vector<std::pair<const char*, const char*>> taking = {
-      {"S", "1\"2\"3\""}, {"I1", "1\"2\"3\""}, {"I2", "1\""}, {"D", "1\"3\"4\""},
-      {"V", "2\"3\"4\"5\""}, {"W", "4\""}, {"X", ""}};
+      {"S", "1\"2\"3\""},    {"I1", "1\"2\"3\""}, {"I2", "1\""}, {"D", "1\"3\"4\""},
+      {"V", "2\"3\"4\"5\""}, {"W", "4\""},        {"X", ""}};
   for (const auto& [c, reactionsOf] : taking)
     EXPECT_EQ(s.Text(("RXNSET(" + std::string(c) + ")").c_str()), reactionsOf) << c;
   EXPECT_EQ(s.chemistry->GENARRAY(5, "V").v(), 5) << "listed with coefficient 0";
@@ -216,17 +207,39 @@ TEST(ChemistryAssignments, OneSaltReactionRunsItsStatementsInOrder) {
                        {"CTYPE(S)", "Salt"},
                        {"CTYPE(I1)", "Ion"},
                        {"CTYPE(I2)", "Ion"}}));
-  const std::vector<std::string> expected = {
-      "1 NRXN ",            "2 NSRXN ",           "3 METHOD.VALID Log\"NoLog\"", "4 METHOD NoLog",
-      "5 CSALT(S) 0",       "5 CSALT(I1) 0",      "5 CSALT(I2) 0",              "6 STOIC(1, S) 0",
-      "6 STOIC(1, I1) 0",   "6 STOIC(1, I2) 0",   "7 REAC(1) ",                 "8 PROD(1) ",
-      "9 ESCALE 1",         "10 XTOL 1e-30",
-      "11 XTOL2 1.0000000000000001e-60",          "12 STOL 0.001",
-      "13 ALOG -69.07755278982137",              "14 DLOG 9.999999999999999e+29",
-      "19 R1(1) ",          "20 R2(1) ",          "21 P1ARRAY(1, I1) I1",       "23 P2ARRAY(1, I2) I2",
-      "25 P1(1) I1\"",      "26 P2(1) I2\"",      "27 GENARRAY(1, S) 0",        "27 GENARRAY(1, I1) 0",
-      "27 GENARRAY(1, I2) 0", "28 GENARRAY(1, S) 1", "29 RXNSET(S) 1\"",          "28 GENARRAY(1, I1) 1",
-      "29 RXNSET(I1) 1\"",  "28 GENARRAY(1, I2) 1", "29 RXNSET(I2) 1\""};
+  const std::vector<std::string> expected = {"1 NRXN ",
+                                             "2 NSRXN ",
+                                             "3 METHOD.VALID Log\"NoLog\"",
+                                             "4 METHOD NoLog",
+                                             "5 CSALT(S) 0",
+                                             "5 CSALT(I1) 0",
+                                             "5 CSALT(I2) 0",
+                                             "6 STOIC(1, S) 0",
+                                             "6 STOIC(1, I1) 0",
+                                             "6 STOIC(1, I2) 0",
+                                             "7 REAC(1) ",
+                                             "8 PROD(1) ",
+                                             "9 ESCALE 1",
+                                             "10 XTOL 1e-30",
+                                             "11 XTOL2 1.0000000000000001e-60",
+                                             "12 STOL 0.001",
+                                             "13 ALOG -69.07755278982137",
+                                             "14 DLOG 9.999999999999999e+29",
+                                             "19 R1(1) ",
+                                             "20 R2(1) ",
+                                             "21 P1ARRAY(1, I1) I1",
+                                             "23 P2ARRAY(1, I2) I2",
+                                             "25 P1(1) I1\"",
+                                             "26 P2(1) I2\"",
+                                             "27 GENARRAY(1, S) 0",
+                                             "27 GENARRAY(1, I1) 0",
+                                             "27 GENARRAY(1, I2) 0",
+                                             "28 GENARRAY(1, S) 1",
+                                             "29 RXNSET(S) 1\"",
+                                             "28 GENARRAY(1, I1) 1",
+                                             "29 RXNSET(I1) 1\"",
+                                             "28 GENARRAY(1, I2) 1",
+                                             "29 RXNSET(I2) 1\""};
   EXPECT_EQ(s.Assignments(), expected);
   for (const auto& e : Journal::Of(JournalEntry::kAssign)) {
     const bool integer = e.ordinal == 5 || e.ordinal == 6 || e.ordinal == 27 || e.ordinal == 28;

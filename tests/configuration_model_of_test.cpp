@@ -3,17 +3,17 @@
 // element the array does not have is reported, not read.
 #include <gtest/gtest.h>
 
+#include "frame/external.h"
 #include "kz_diagnostic.h"
 #include "kz_journal.h"
 #include "kz_refs.h"
-#include "frame/external.h"
 #include "reactions/configuration_model_of.h"
 #include "support/host_session.h"
 
 // Copies the name its configuration model holds in its statements, and looks
 // the model up once more in its equations.
-#define KZ_TESTCFGREADER_MEMBERS(M)                         \
-  M(ICFG, KZ_External<KZ_INTEGERPARAMETER>)                 \
+#define KZ_TESTCFGREADER_MEMBERS(M)                            \
+  M(ICFG, KZ_External<KZ_INTEGERPARAMETER>)                    \
   M(IRXNCFGMODEL, KZ_External<KZ_ARRAY_I<KZ_STRINGPARAMETER>>) \
   M(READ, KZ_STRINGPARAMETER)
 
@@ -38,10 +38,10 @@ void KZ_TESTCFGREADER::EquationSection(Walk& w) {
 KZ_DEFINE_PROTOCOL(KZ_TESTCFGREADER, KZ_GENERICMODEL)
 
 // The holder of the configuration models, here names over MODELS.
-#define KZ_TESTCFGHOLDER_MEMBERS(M)                   \
-  M(ICFG, KZ_INTEGERPARAMETER)                        \
-  M(MODELS, KZ_INTEGERSET)                            \
-  M(IRXNCFGMODEL, KZ_ARRAY_I<KZ_STRINGPARAMETER>)     \
+#define KZ_TESTCFGHOLDER_MEMBERS(M)               \
+  M(ICFG, KZ_INTEGERPARAMETER)                    \
+  M(MODELS, KZ_INTEGERSET)                        \
+  M(IRXNCFGMODEL, KZ_ARRAY_I<KZ_STRINGPARAMETER>) \
   M(READER, KZ_TESTCFGREADER)
 
 class KZ_TESTCFGHOLDER : public KZ_GENERICMODEL {
@@ -75,8 +75,7 @@ TEST(ConfigurationModelOf, ReadsTheElementThatIcfgNamesAndElementOneForNone) {
     const char* read;
     int reports;  // a round of assignments and the counting pass
   };
-  for (const Case& c : {Case{nullptr, "first", 0}, Case{"-3", "first", 0}, Case{"2", "second", 0},
-                        Case{"3", "", 2}}) {
+  for (const Case& c : {Case{nullptr, "first", 0}, Case{"-3", "first", 0}, Case{"2", "second", 0}, Case{"3", "", 2}}) {
     SCOPED_TRACE(c.icfg ? c.icfg : "unassigned");
     Session s;
     auto* holder = AddInstance<KZ_TESTCFGHOLDER>(s.sheet);

@@ -16,7 +16,7 @@
 namespace {
 
 struct Result {
-  int exitCode = -1;  // -1: ended by a signal, never an exit code a test expects
+  int exitCode = -1;   // -1: ended by a signal, never an exit code a test expects
   std::string output;  // standard output and standard error
 };
 
@@ -36,8 +36,8 @@ std::string Driver() { return VLNEXP_DRIVER_PATH; }
 std::string Library() { return std::string(" --lib ") + TAVRELO_LIBRARY_PATH + " "; }
 
 // The exit statuses the driver's help promises.
-constexpr int kFailed = 1;    // the library, the type or its set-up failed
-constexpr int kRefused = 2;   // a usage error, or an option the instance refuses
+constexpr int kFailed = 1;   // the library, the type or its set-up failed
+constexpr int kRefused = 2;  // a usage error, or an option the instance refuses
 
 TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
   struct Case {
@@ -200,17 +200,17 @@ TEST(Driver, AStandaloneSubModelReadsTheModelsItsHolderWouldHold) {
                           "--set CBASIS=Molality --set \"Z(A)=0.1\" --set \"Z(Water)=0.5\" "
                           "--set \"CONC(A)=11.111111111111111\" --residuals");
   EXPECT_EQ(molality.exitCode, 0) << molality.output;
-  for (const char* line :
-       {"  WHEN 5: opGreater Z(Water) 0  [holds]\n",
-        "\"KZ_Eqn4\", block 1: opMinus CONC(A) opDivide opTimes Z(A) KMOLE_TO_MOLE opTimes Z(Water) "
-        "PARENT.IRXNCFGMODEL(1).MWS(Water)  [residual 0]\n"})
+  for (const char* line : {"  WHEN 5: opGreater Z(Water) 0  [holds]\n",
+                           "\"KZ_Eqn4\", block 1: opMinus CONC(A) opDivide opTimes Z(A) KMOLE_TO_MOLE opTimes Z(Water) "
+                           "PARENT.IRXNCFGMODEL(1).MWS(Water)  [residual 0]\n"})
     EXPECT_NE(molality.output.find(line), std::string::npos) << line << molality.output;
 
-  Result binding = Shell(Driver() + Library() +
-                         "--structure RXNCFG=ZOVRXNCFG --set RXNCFG.ComponentList=A,B,C --set RXNCFG.NCONCTYPE=2 "
-                         "--set \"RXNCFG.ACTIVECONCTYPE(1,1)=Vapor\" --set \"RXNCFG.ACTIVECONCTYPE(1,2)=Molarity\" "
-                         "--set \"RXNCFG.ACTIVECONCTYPE(2,1)=Liquid\" --set \"RXNCFG.ACTIVECONCTYPE(2,2)=Activity\" "
-                         "CALCCONC --set ComponentList=A,B,C --set IRXNCFG=RXNCFG --set \"PARENT.DRVFORCE(1).CBASIS=Molarity\"");
+  Result binding =
+      Shell(Driver() + Library() +
+            "--structure RXNCFG=ZOVRXNCFG --set RXNCFG.ComponentList=A,B,C --set RXNCFG.NCONCTYPE=2 "
+            "--set \"RXNCFG.ACTIVECONCTYPE(1,1)=Vapor\" --set \"RXNCFG.ACTIVECONCTYPE(1,2)=Molarity\" "
+            "--set \"RXNCFG.ACTIVECONCTYPE(2,1)=Liquid\" --set \"RXNCFG.ACTIVECONCTYPE(2,2)=Activity\" "
+            "CALCCONC --set ComponentList=A,B,C --set IRXNCFG=RXNCFG --set \"PARENT.DRVFORCE(1).CBASIS=Molarity\"");
   EXPECT_EQ(binding.exitCode, 0) << binding.output;
   for (const char* line : {"\"KZ_Eqn2\", block 1: opMinus PARENT.DRVFORCE(1).Z(C) PARENT.Z(Vapor, C)\n",
                            "\"KZ_Eqn1\", block 1: opMinus PARENT.DRVFORCE(2).RHO PARENT.RHO(Liquid)\n",
@@ -235,7 +235,8 @@ TEST(Driver, AReplaceableMemberTakesADerivedTypeAndPathsReachIntoIt) {
       "--set \"RXNCFG.CLSCONCTYPE(1)=1\" --set \"RXNCFG.RXNCONCTYPE(R1)=1\" "
       "--set \"RXNCFG.CSTOICH(Vapor,A).ACTIVERXN=R1\" --set \"RXNCFG.CSTOICH(Vapor,A).COEF(R1)=-1\" "
       "--set RXNCFG.CALCHEATOFREACTION=No ";
-  const std::string standard = " --fill IRXNMODEL=ZOVRXNMODEL --fill IRXNCFGMODEL=ZOVRXNCFGMODEL --set ComponentList=A,B";
+  const std::string standard =
+      " --fill IRXNMODEL=ZOVRXNMODEL --fill IRXNCFGMODEL=ZOVRXNCFGMODEL --set ComponentList=A,B";
   Result container = Shell(Driver() + reaction + "ZOVRXNCONTAINER" + standard +
                            " --set IMAXCFGS=3 --set IRXNMODEL.IRXNCFG=RXNCFG --set \"IRXNCFGMODEL(2).IRXNCFG=RXNCFG\""
                            " --set IRXNMODEL.ICFG=2");

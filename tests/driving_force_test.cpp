@@ -20,7 +20,7 @@ namespace {
 // A + 2 B -> C in the liquid and D -> A in the vapour, so that both phases are
 // active, without heats of reaction; concentration types as given.
 ReactionValues TwoPhases(const ReactionValues& concentrationTypes) {
-  ReactionValues values = {{"RXNSET", "R1,R2"}, {"RXNLIST(1)", "R1"},          {"RXNLIST(2)", "R2"},
+  ReactionValues values = {{"RXNSET", "R1,R2"}, {"RXNLIST(1)", "R1"},         {"RXNLIST(2)", "R2"},
                            {"NCLS", "1"},       {"ACTIVECLS(1)", "PowerLaw"}, {"CALCHEATOFREACTION", "No"}};
   for (const auto& v : Reaction("R1", "Liquid", {{"A", -1}, {"B", -2}, {"C", 1}})) values.push_back(v);
   for (const auto& v : Reaction("R2", "Vapor", {{"D", -1}, {"A", 1}})) values.push_back(v);
@@ -61,8 +61,8 @@ struct ReactorSession {
 };
 
 // One concentration type in the liquid, by molarity.
-const ReactionValues kOneType = {{"NCONCTYPE", "1"}, {"ACTIVECONCTYPE(1,1)", "Liquid"},
-                                 {"ACTIVECONCTYPE(1,2)", "Molarity"}};
+const ReactionValues kOneType = {
+    {"NCONCTYPE", "1"}, {"ACTIVECONCTYPE(1,1)", "Liquid"}, {"ACTIVECONCTYPE(1,2)", "Molarity"}};
 
 // The call ids of the model's procedure calls, in order.
 std::vector<int> CallIds(KZ_ModelType& model) {
@@ -144,31 +144,37 @@ INSTANTIATE_TEST_SUITE_P(
     Chain, DrivingForceBases,
     ::testing::Values(
         BasisCase{"Mole fraction", "Liquid", Each(1, kConc + "DRVFORCE(1).Z(%)"), {}},
-        BasisCase{"Mass fraction", "Liquid",
+        BasisCase{"Mass fraction",
+                  "Liquid",
                   Each(2, kConc + "opDivide opTimes DRVFORCE(1).Z(%) IRXNCFGMODEL(1).MWS(%) DRVFORCE(1).MW"),
                   {}},
         BasisCase{"MOLARITY", "Liquid", Each(3, kConc + "opTimes DRVFORCE(1).Z(%) DRVFORCE(1).RHO"), {}},
-        BasisCase{"Partial pressure", "Liquid", Each(6, kConc + "opTimes opTimes DRVFORCE(1).Z(%) P BAR_TO_N_M2"),
-                  {}},
-        BasisCase{"Mass concentration", "Liquid",
+        BasisCase{"Partial pressure", "Liquid", Each(6, kConc + "opTimes opTimes DRVFORCE(1).Z(%) P BAR_TO_N_M2"), {}},
+        BasisCase{"Mass concentration",
+                  "Liquid",
                   Each(7, kConc + "opTimes opTimes DRVFORCE(1).Z(%) DRVFORCE(1).RHO IRXNCFGMODEL(1).MWS(%)"),
                   {}},
-        BasisCase{"Mole gamma", "Liquid",
+        BasisCase{"Mole gamma",
+                  "Liquid",
                   Join({Call(8), Each(9, kConc + "opTimes DRVFORCE(1).Z(%) DRVFORCE(1).GAMMA(%)")}),
                   {86864128}},
-        BasisCase{"Fugacity", "VAPOR",
+        BasisCase{"Fugacity",
+                  "VAPOR",
                   Join({Call(13), Each(14, kConc + "opTimes opTimes DRVFORCE(1).FUGA_COEFF_VAP(%) P opTimes "
                                                    "DRVFORCE(1).Z(%) BAR_TO_N_M2")}),
                   {86868144}},
-        BasisCase{"Fugacity", "Liquid1",
+        BasisCase{"Fugacity",
+                  "Liquid1",
                   Join({Call(15), Each(16, kConc + "opTimes opTimes DRVFORCE(1).FUGA_COEFF_LIQ(%) DRVFORCE(1).Z(%) "
                                                    "opTimes P BAR_TO_N_M2")}),
                   {86869560}},
-        BasisCase{"Activity", "Vapor",
+        BasisCase{"Activity",
+                  "Vapor",
                   Join({Call(17), Each(18, kConc + "opDivide opTimes opTimes DRVFORCE(1).FUGA_COEFF_VAP(%) P "
                                                    "DRVFORCE(1).Z(%) DRVFORCE(1).P_REF")}),
                   {86871304}},
-        BasisCase{"Activity", "Liquid2",
+        BasisCase{"Activity",
+                  "Liquid2",
                   Join({Call(19), Each(20, kConc + "opDivide opTimes opTimes DRVFORCE(1).FUGA_COEFF_LIQ(%) "
                                                    "DRVFORCE(1).Z(%) P DRVFORCE(1).P_REF")}),
                   {86872712}}));

@@ -60,8 +60,7 @@ TEST(EflashEquations, AVapourLiquidFlashStatesEveryStatementInOrder) {
       "Component_Bal, 1: opPlus opTimes FF ZF(B) opMinus GEN(B) opTimes TF ZT(B)",
       "Component_Bal, 1: opPlus opTimes FF ZF(C) opMinus GEN(C) opTimes TF ZT(C)",
       "Component_Bal, 1: opPlus opTimes FF ZF(S) opMinus GEN(S) opTimes TF ZT(S)",
-      "Energy_Bal, 2: opMinus opTimes FF HF opTimes TF HT",
-      "True_Fix, 3: opPlus -1.0 TF",
+      "Energy_Bal, 2: opMinus opTimes FF HF opTimes TF HT", "True_Fix, 3: opPlus -1.0 TF",
       "True_mole, 4: opMinus TF opPlus opPlus VF LF opSigma SF(2) opEnd",
       "True_enth, 4: opMinus opTimes TF HT opPlus opPlus opTimes VF HV opTimes LF HL opSigma opTimes SF(2) HS(2) opEnd",
       "True_entr, 4: opMinus opTimes TF ST opPlus opPlus opTimes VF SV opTimes LF SL opSigma opTimes SF(2) SS(2) opEnd",
@@ -76,48 +75,33 @@ TEST(EflashEquations, AVapourLiquidFlashStatesEveryStatementInOrder) {
       "opEnd",
       "Rig_dens_mas_liq_salt, 5: opMinus opDivide opTimes 0.05 RHOMLS MWLS opTimes 0.05 RHOLS",
       "Rig_MW_liq_salt[1], 5: CALL",
-      "Liq_salt_comp, 5: opNegate opTimes " + chem + "ESCALE opMinus opMinus opTimes LSF XS(A) opTimes LF X(A) opSigma "
-      "opTimes SF(2) W(2, A) opEnd",
-      "Liq_salt_comp, 5: opNegate opTimes " + chem + "ESCALE opMinus opMinus opTimes LSF XS(B) opTimes LF X(B) opSigma "
-      "opTimes SF(2) W(2, B) opEnd",
-      "Liq_salt_comp, 5: opNegate opTimes " + chem + "ESCALE opMinus opMinus opTimes LSF XS(C) opTimes LF X(C) opSigma "
-      "opTimes SF(2) W(2, C) opEnd",
-      "Liq_salt_comp, 5: opNegate opTimes " + chem + "ESCALE opMinus opMinus opTimes LSF XS(S) opTimes LF X(S) opSigma "
-      "opTimes SF(2) W(2, S) opEnd",
-      "Rig_enth_mol_liq[1], 5: CALL",
-      "Rig_entr_mol_liq[1], 5: CALL",
-      "Rig_dens_mol_liq[1], 5: CALL",
-      "Rig_dens_mas_liq, 5: opMinus opDivide opTimes 0.05 RHOML MWL opTimes 0.05 RHOL",
-      "Rig_MW_liq[1], 5: CALL",
-      "Rig_enth_mol_vap[1], 5: CALL",
-      "Rig_entr_mol_vap[1], 5: CALL",
-      "Rig_dens_mol_vap[1], 5: CALL",
-      "Rig_MW_vap[1], 5: CALL",
-      "KZ_Eqn35, 5: opPlus -1.0 ZFACTOR",
-      "KZ_Eqn36[1], 5: CALL",
-      "Salt_comp_zero, 5: opUnaryPlus W(2, A)",
-      "Salt_comp_zero, 5: opUnaryPlus W(2, B)",
-      "Salt_comp_zero, 5: opUnaryPlus W(2, C)",
-      "Salt_comp_one, 5: opPlus -1.0 W(2, S)",
-      "Rig_enth_mol_salt[1], 5: CALL",
-      "Rig_entr_mol_salt[1], 5: CALL",
-      "Rig_dens_mol_salt[1], 5: CALL",
-      "Rig_dens_mas_salt, 5: opMinus RHOMS(2) opTimes RHOS(2) MWS(2)",
-      "Rig_MW_sol[1], 5: CALL",
+      "Liq_salt_comp, 5: opNegate opTimes " + chem +
+          "ESCALE opMinus opMinus opTimes LSF XS(A) opTimes LF X(A) opSigma "
+          "opTimes SF(2) W(2, A) opEnd",
+      "Liq_salt_comp, 5: opNegate opTimes " + chem +
+          "ESCALE opMinus opMinus opTimes LSF XS(B) opTimes LF X(B) opSigma "
+          "opTimes SF(2) W(2, B) opEnd",
+      "Liq_salt_comp, 5: opNegate opTimes " + chem +
+          "ESCALE opMinus opMinus opTimes LSF XS(C) opTimes LF X(C) opSigma "
+          "opTimes SF(2) W(2, C) opEnd",
+      "Liq_salt_comp, 5: opNegate opTimes " + chem +
+          "ESCALE opMinus opMinus opTimes LSF XS(S) opTimes LF X(S) opSigma "
+          "opTimes SF(2) W(2, S) opEnd",
+      "Rig_enth_mol_liq[1], 5: CALL", "Rig_entr_mol_liq[1], 5: CALL", "Rig_dens_mol_liq[1], 5: CALL",
+      "Rig_dens_mas_liq, 5: opMinus opDivide opTimes 0.05 RHOML MWL opTimes 0.05 RHOL", "Rig_MW_liq[1], 5: CALL",
+      "Rig_enth_mol_vap[1], 5: CALL", "Rig_entr_mol_vap[1], 5: CALL", "Rig_dens_mol_vap[1], 5: CALL",
+      "Rig_MW_vap[1], 5: CALL", "KZ_Eqn35, 5: opPlus -1.0 ZFACTOR", "KZ_Eqn36[1], 5: CALL",
+      "Salt_comp_zero, 5: opUnaryPlus W(2, A)", "Salt_comp_zero, 5: opUnaryPlus W(2, B)",
+      "Salt_comp_zero, 5: opUnaryPlus W(2, C)", "Salt_comp_one, 5: opPlus -1.0 W(2, S)",
+      "Rig_enth_mol_salt[1], 5: CALL", "Rig_entr_mol_salt[1], 5: CALL", "Rig_dens_mol_salt[1], 5: CALL",
+      "Rig_dens_mas_salt, 5: opMinus RHOMS(2) opTimes RHOS(2) MWS(2)", "Rig_MW_sol[1], 5: CALL",
       "Required_VF, 5: opMinus VFR opPlus opMinus VF VFACTOR LFACTOR",
-      "Vapor_Fraction, 5: opMinus VF1 opDivide VF opPlus VF LF",
-      "Liquid_Fraction, 5: opPlus LF1 opPlus -1.0 VF1",
-      "LFactorEq[1], 5: CALL",
-      "VFactorEq[1], 5: CALL",
+      "Vapor_Fraction, 5: opMinus VF1 opDivide VF opPlus VF LF", "Liquid_Fraction, 5: opPlus LF1 opPlus -1.0 VF1",
+      "LFactorEq[1], 5: CALL", "VFactorEq[1], 5: CALL",
       "Flash, 5: opMinus opPlus opSigma Y(A) Y(B) Y(C) Y(S) opEnd VFACTOR opPlus opSigma X(A) X(B) X(C) X(S) opEnd "
       "LFACTOR",
-      "VLE[1_1], 5: CALL",
-      "VLE[1_2], 5: CALL",
-      "VLE[1_3], 5: CALL",
-      "VLE[1_4], 5: CALL",
-      "Salt_comp, 5: opUnaryPlus X(S)",
-      "Equilibrium[1], 5: CALL",
-      "SaltEquilibrium[1], 5: CALL",
+      "VLE[1_1], 5: CALL", "VLE[1_2], 5: CALL", "VLE[1_3], 5: CALL", "VLE[1_4], 5: CALL",
+      "Salt_comp, 5: opUnaryPlus X(S)", "Equilibrium[1], 5: CALL", "SaltEquilibrium[1], 5: CALL",
       // A takes part in reactions 1 and 3; 3 is not local.
       "Extent, 5: opMinus GEN(A) opSigma opTimes " + chem + "STOIC(1, A) EXT(1) opEnd",
       "Extent, 5: opMinus GEN(B) opSigma opTimes " + chem + "STOIC(1, B) EXT(1) opTimes " + chem +
@@ -127,8 +111,8 @@ TEST(EflashEquations, AVapourLiquidFlashStatesEveryStatementInOrder) {
   EXPECT_EQ(s.Written(), expected);
 
   // Each call: its mode, identifier, flag and arguments, inputs then outputs.
-  const std::string ctypes = chem + "CTYPE(A) " + chem + "CTYPE(B) " + chem + "CTYPE(C) " + chem + "CTYPE(S) " +
-                             chem + "CTYPE(D)";
+  const std::string ctypes =
+      chem + "CTYPE(A) " + chem + "CTYPE(B) " + chem + "CTYPE(C) " + chem + "CTYPE(S) " + chem + "CTYPE(D)";
   auto coefficients = [&](int r) {
     std::string all;
     for (const char* c : {"A", "B", "C", "S"}) all += " " + chem + "STOIC(" + std::to_string(r) + ", " + c + ")";
@@ -169,15 +153,15 @@ TEST(EflashEquations, AVapourLiquidFlashStatesEveryStatementInOrder) {
 // the chemistry's STOL, squared.
 TEST(EflashEquations, TheOtherBasisDensityAndEfficiencyChangeTheirStatementsAlone) {
   EflashSession s("PROPS_EFLASH", kFlashComponents, kWorkedChemistry);
-  ASSERT_TRUE(s.SetUp(With(kEverySwitchYes, {{"FLASHBASIS", "SmoothEquation"},
-                                             {"APPROXSOLIDDEN", "No"},
-                                             {"EFFTYPE", "Murphree"}})));
+  ASSERT_TRUE(s.SetUp(
+      With(kEverySwitchYes, {{"FLASHBASIS", "SmoothEquation"}, {"APPROXSOLIDDEN", "No"}, {"EFFTYPE", "Murphree"}})));
   const Lines written = s.Written();
   const std::string stol = "Chemistry.E1.STOL";
   EXPECT_EQ(Between(written, "Rig_MW_vap", "Salt_comp_zero"),
             (Lines{"Rig_MW_vap[1], 5: CALL",
                    "Salt_Factor, 5: opMinus SFACTOR(2) opTimes 0.5 opPlus opMinus SFACTOR(2) SF(2) opSqrt opPlus opSqr "
-                   "opMinus SFACTOR(2) SF(2) opSqr " + stol}));
+                   "opMinus SFACTOR(2) SF(2) opSqr " +
+                       stol}));
   EXPECT_EQ(Between(written, "Liquid_Fraction", "Salt_comp,"),
             (Lines{"Liquid_Fraction, 5: opPlus LF1 opPlus -1.0 VF1",
                    "Vapor_Factor, 5: opMinus VFACTOR opTimes 0.5 opPlus opMinus VFACTOR VF1 opSqrt opPlus opSqr "
@@ -239,8 +223,8 @@ TEST(EflashEquations, ThePhaseCaseAndTheEntropySwitchDecideTheCounts) {
       EXPECT_EQ(static_cast<int>(before), bound ? c.bound : c.plain);
       const bool vapourOnly = std::string(c.phases) == "Vapor-Only";
       EXPECT_EQ(Between(written, "Liq_salt_comp").empty(), vapourOnly);
-      const bool vapourEntropy = std::string(c.entropy) == "Yes" &&
-                                 (std::string(c.phases) == "Vapor-Liquid" || (vapourOnly && !bound));
+      const bool vapourEntropy =
+          std::string(c.entropy) == "Yes" && (std::string(c.phases) == "Vapor-Liquid" || (vapourOnly && !bound));
       EXPECT_EQ(Between(written, "Rig_entr_mol_vap").empty(), !vapourEntropy);
     }
 }
@@ -282,13 +266,12 @@ TEST(EflashDriver, AVapourOnlyFlashStatesTheBalancesAndTheVapourCalls) {
 // 1 "Equil" A -> B; 2 "Salt" S -> B + C (S the salt of 2); 3 "Dis"
 // D -> B + C with D "Dis"; 4 "Equil" A -> E, not local.
 const Settings kReactingChemistry = {
-    {"NRXN", "1,2,3,4"},  {"NSRXN", "2"},         {"RXN_TYPE(2)", "Salt"}, {"RXN_TYPE(3)", "Dis"},
-    {"REAC(1)", "A"},     {"PROD(1)", "B"},       {"REAC(2)", "S"},        {"PROD(2)", "B,C"},
-    {"REAC(3)", "D"},     {"PROD(3)", "B,C"},     {"REAC(4)", "A"},        {"PROD(4)", "E"},
-    {"CTYPE(B)", "Ion"},  {"CTYPE(C)", "Ion"},    {"CTYPE(S)", "Salt"},    {"CTYPE(D)", "Dis"},
-    {"CSALT(S)", "2"},    {"STOIC(1, A)", "-1"},  {"STOIC(1, B)", "1"},    {"STOIC(2, S)", "-1"},
-    {"STOIC(2, B)", "1"}, {"STOIC(2, C)", "1"},   {"STOIC(3, D)", "-1"},   {"STOIC(3, B)", "1"},
-    {"STOIC(3, C)", "1"}, {"STOIC(4, A)", "-1"},  {"STOIC(4, E)", "1"}};
+    {"NRXN", "1,2,3,4"},   {"NSRXN", "2"},       {"RXN_TYPE(2)", "Salt"}, {"RXN_TYPE(3)", "Dis"}, {"REAC(1)", "A"},
+    {"PROD(1)", "B"},      {"REAC(2)", "S"},     {"PROD(2)", "B,C"},      {"REAC(3)", "D"},       {"PROD(3)", "B,C"},
+    {"REAC(4)", "A"},      {"PROD(4)", "E"},     {"CTYPE(B)", "Ion"},     {"CTYPE(C)", "Ion"},    {"CTYPE(S)", "Salt"},
+    {"CTYPE(D)", "Dis"},   {"CSALT(S)", "2"},    {"STOIC(1, A)", "-1"},   {"STOIC(1, B)", "1"},   {"STOIC(2, S)", "-1"},
+    {"STOIC(2, B)", "1"},  {"STOIC(2, C)", "1"}, {"STOIC(3, D)", "-1"},   {"STOIC(3, B)", "1"},   {"STOIC(3, C)", "1"},
+    {"STOIC(4, A)", "-1"}, {"STOIC(4, E)", "1"}};
 
 TEST(EflashEquations, EachLocalReactionHasTheStatementOfItsTypeAndStatus) {
   const std::string stoic = "Chemistry.E1.STOIC";
@@ -308,17 +291,27 @@ TEST(EflashEquations, EachLocalReactionHasTheStatementOfItsTypeAndStatus) {
   };
   const Case cases[] = {
       {"all on", {}, {}, Join({{saltComp, "Equilibrium[1], 5: CALL", "SaltEquilibrium[1], 5: CALL", disRxn}, extents})},
-      {"\"yes\" in any case", {}, {{"TCRXNS", "yes"}},
+      {"\"yes\" in any case",
+       {},
+       {{"TCRXNS", "yes"}},
        Join({{saltComp, "Equilibrium[1], 5: CALL", "SaltEquilibrium[1], 5: CALL", disRxn}, extents})},
-      {"the chemistry off", {{"STATUS", "Off"}}, {},
+      {"the chemistry off",
+       {{"STATUS", "Off"}},
+       {},
        Join({{saltComp, "Equilibrium_off, 5: opUnaryPlus EXT(1)", "Equilibrium_off, 5: opUnaryPlus EXT(2)", disRxn},
              extents})},
-      {"the salt reaction off", {{"RXN_STATUS(2)", "Off"}}, {},
+      {"the salt reaction off",
+       {{"RXN_STATUS(2)", "Off"}},
+       {},
        Join({{saltComp, "Equilibrium[1], 5: CALL", "Equilibrium_off, 5: opUnaryPlus EXT(2)", disRxn}, extents})},
       // A salt that is a product of its reaction is not held out of the liquid.
-      {"the salt a product", {{"STOIC(2, S)", "1"}}, {},
+      {"the salt a product",
+       {{"STOIC(2, S)", "1"}},
+       {},
        Join({{"Equilibrium[1], 5: CALL", "SaltEquilibrium[1], 5: CALL", disRxn}, extents})},
-      {"no reactions", {}, {{"TCRXNS", "No"}},
+      {"no reactions",
+       {},
+       {{"TCRXNS", "No"}},
        {saltComp, "KZ_Eqn63, 5: opUnaryPlus GEN(A)", "KZ_Eqn63, 5: opUnaryPlus GEN(B)",
         "KZ_Eqn63, 5: opUnaryPlus GEN(C)", "KZ_Eqn63, 5: opUnaryPlus GEN(S)", "KZ_Eqn63, 5: opUnaryPlus GEN(D)"}},
   };
@@ -367,11 +360,20 @@ TEST(EflashEquations, EquationsThatWouldReadMissingDataAreRefused) {
     std::string components, flash, diagnostic;
   };
   const Case cases[] = {
-      {"a salt of no salt reaction", {{"Chemistry.E1.CSALT(S)", "0"}}, "A,B,C,S", "",
+      {"a salt of no salt reaction",
+       {{"Chemistry.E1.CSALT(S)", "0"}},
+       "A,B,C,S",
+       "",
        "salt component S has the CSALT 0"},
-      {"a salt of no salt reaction, liquid only", {{"Chemistry.E1.CSALT(S)", "0"}}, "A,B,C,S",
-       " --set VALIDPHASES=Liquid-Only", "salt component S has the CSALT 0"},
-      {"a salt reaction the chemistry's NSRXN lacks", {{"Chemistry.E1.NSRXN", ""}}, "A,B,C,S", "",
+      {"a salt of no salt reaction, liquid only",
+       {{"Chemistry.E1.CSALT(S)", "0"}},
+       "A,B,C,S",
+       " --set VALIDPHASES=Liquid-Only",
+       "salt component S has the CSALT 0"},
+      {"a salt reaction the chemistry's NSRXN lacks",
+       {{"Chemistry.E1.NSRXN", ""}},
+       "A,B,C,S",
+       "",
        "local salt reaction 2 is not in the NSRXN"},
       {"a component the chemistry lacks", {}, "A,B,C,S,Z", "", "component Z is not in the component list"},
   };
@@ -415,7 +417,7 @@ TEST(EflashEquations, AnUnnamedChemistryStandsInWithoutSaltsOrReactions) {
             (Lines{"  \"True_comp\", block 4: opMinus opTimes TF ZT(A) opPlus opTimes VF Y(A) opTimes LF X(A)",
                    "  \"True_comp\", block 4: opMinus opTimes TF ZT(S) opPlus opTimes VF Y(S) opTimes LF X(S)"}));
   EXPECT_EQ(Between(equations, "  \"Extent"), (Lines{"  \"Extent\", block 5: opMinus GEN(A) opSigma opEnd",
-                                                    "  \"Extent\", block 5: opMinus GEN(S) opSigma opEnd"}));
+                                                     "  \"Extent\", block 5: opMinus GEN(S) opSigma opEnd"}));
 }
 
 // Each form passes its own call identifiers, in statement order, in the
@@ -428,16 +430,16 @@ TEST(EflashEquations, EachFormCallsWithItsOwnIdentifiers) {
   };
   const Case cases[] = {
       {"PROPS_EFLASH",
-       {89307056, 89309808, 89310632, 89311424, 89312376, 89313200, 89314048, 89314768, 89315264, 89316320,
-        89319104, 89319944, 89321592, 89322472, 89324792, 89325392, 89329128, 89332224, 89334600},
-       {89307056, 89309808, 89310632, 89311424, 89312376, 89313200, 89314048, 89314768, 89315264, 89316320,
-        89319104, 89319944, 89320800, 89322472, 89324792, 89325392, 89330264, 89332224, 89334600},
+       {89307056, 89309808, 89310632, 89311424, 89312376, 89313200, 89314048, 89314768, 89315264, 89316320, 89319104,
+        89319944, 89321592, 89322472, 89324792, 89325392, 89329128, 89332224, 89334600},
+       {89307056, 89309808, 89310632, 89311424, 89312376, 89313200, 89314048, 89314768, 89315264, 89316320, 89319104,
+        89319944, 89320800, 89322472, 89324792, 89325392, 89330264, 89332224, 89334600},
        {89299176, 89300024, 89300744, 89301240}},
       {"PROPS_EFLASH_EXT",
-       {89163392, 89166152, 89166976, 89167768, 89168720, 89169544, 89170400, 89171120, 89171616, 89172672,
-        89175456, 89176296, 89177944, 89178824, 89181144, 89181744, 89185472, 89188560, 89190936},
-       {89163392, 89166152, 89166976, 89167768, 89168720, 89169544, 89170400, 89171120, 89171616, 89172672,
-        89175456, 89176296, 89177152, 89178824, 89181144, 89181744, 89186600, 89188560, 89190936},
+       {89163392, 89166152, 89166976, 89167768, 89168720, 89169544, 89170400, 89171120, 89171616, 89172672, 89175456,
+        89176296, 89177944, 89178824, 89181144, 89181744, 89185472, 89188560, 89190936},
+       {89163392, 89166152, 89166976, 89167768, 89168720, 89169544, 89170400, 89171120, 89171616, 89172672, 89175456,
+        89176296, 89177152, 89178824, 89181144, 89181744, 89186600, 89188560, 89190936},
        {89156376, 89157072, 89157568}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -505,17 +507,15 @@ TEST_P(EflashForms, StateTheSameStatementsAndTheirPassesAgreeUnderEverySwitch) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Eflash, EflashForms,
-                         ::testing::Values(PhasesAndBasis{"Vapor-Liquid", "Equation"},
-                                           PhasesAndBasis{"Vapor-Liquid", "SmoothEquation"},
-                                           PhasesAndBasis{"Liquid-Only", "Equation"},
-                                           PhasesAndBasis{"Liquid-Only", "SmoothEquation"},
-                                           PhasesAndBasis{"Vapor-Only", "Equation"},
-                                           PhasesAndBasis{"Vapor-Only", "SmoothEquation"}),
-                         [](const auto& info) {
-                           std::string name = std::string(info.param.phases) + info.param.basis;
-                           std::erase(name, '-');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Eflash, EflashForms,
+    ::testing::Values(PhasesAndBasis{"Vapor-Liquid", "Equation"}, PhasesAndBasis{"Vapor-Liquid", "SmoothEquation"},
+                      PhasesAndBasis{"Liquid-Only", "Equation"}, PhasesAndBasis{"Liquid-Only", "SmoothEquation"},
+                      PhasesAndBasis{"Vapor-Only", "Equation"}, PhasesAndBasis{"Vapor-Only", "SmoothEquation"}),
+    [](const auto& info) {
+      std::string name = std::string(info.param.phases) + info.param.basis;
+      std::erase(name, '-');
+      return name;
+    });
 
 }  // namespace

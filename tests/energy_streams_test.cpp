@@ -30,7 +30,7 @@ struct StreamType {
   const char* type;
   const char* inlet;
   const char* outlet;
-  std::vector<Member> members;      // registered after the base's component list
+  std::vector<Member> members;                                   // registered after the base's component list
   std::vector<std::pair<std::string, std::string>> portMembers;  // what each port registers of its own
   // As the driver writes them: name, block counted from the stream's first, tokens.
   std::vector<std::string> equations;

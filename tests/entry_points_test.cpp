@@ -56,8 +56,7 @@ void* LibrarySymbol(const std::string& name) { return dynamic_library::Symbol(Li
 template <class T>
 EntryPoints FromLibrary(const std::string& name) {
   auto factory = reinterpret_cast<T* (*)()>(LibrarySymbol(name + "Factory"));
-  return {name,
-          [factory]() -> KZ_PtrVectorObject* { return factory ? factory() : nullptr; },
+  return {name, [factory]() -> KZ_PtrVectorObject* { return factory ? factory() : nullptr; },
           reinterpret_cast<std::int32_t* (*)()>(LibrarySymbol(name + "PropertyInfo")),
           static_cast<const std::int32_t*>(LibrarySymbol("_Compatibility" + name)),
           static_cast<const JacDataBlock*>(LibrarySymbol("_JacData" + name))};
@@ -73,8 +72,8 @@ std::vector<EntryPoints> LibraryTypes() {
 // The library's types and the test type.
 std::vector<EntryPoints> AllTypes() {
   std::vector<EntryPoints> types = LibraryTypes();
-  types.push_back({"ENTRYPROBE", [] { return ENTRYPROBEFactory(); }, &ENTRYPROBEPropertyInfo,
-                   &_CompatibilityENTRYPROBE, &_JacDataENTRYPROBE});
+  types.push_back({"ENTRYPROBE", [] { return ENTRYPROBEFactory(); }, &ENTRYPROBEPropertyInfo, &_CompatibilityENTRYPROBE,
+                   &_JacDataENTRYPROBE});
   return types;
 }
 

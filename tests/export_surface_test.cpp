@@ -47,19 +47,20 @@ TEST(ExportSurface, EachBrokenPromiseIsReported) {
     exports.erase(at);
   };
   drop("_ZTV13KZ_WORKSTREAM");
-  drop("_ZTV14KZ_WithOptionsI20KZ_ProcedureTemplateI11KZProc_PPOWLi3ELi1ELi0E18KZ_ProcedureType_FLi4EEJN13KZ_"
-       "ProcOption18ReturnsDerivativesEEE");
+  drop(
+      "_ZTV14KZ_WithOptionsI20KZ_ProcedureTemplateI11KZProc_PPOWLi3ELi1ELi0E18KZ_ProcedureType_FLi4EEJN13KZ_"
+      "ProcOption18ReturnsDerivativesEEE");
   drop("_ZTV18KZProc_PFLASH2_PAR");
   drop("_ZNK18KZProc_PFLASH2_PAR13ProcedureNameEv");
   exports.push_back("_Znwj");
   exports.push_back("_ZN9KZ_GlobalI8KZ_YESNOED1Ev");
   EXPECT_EQ(Failed(CheckExportSurface(exports)),
-            (std::vector<std::string>{"the virtual table of KZ_WORKSTREAM is exported",
-                                      "the virtual table of KZ_WithOptions<KZ_ProcedureTemplate<KZProc_PPOW,3,1,0,"
-                                      "KZ_ProcedureType_F,4>,KZ_ProcOption::ReturnsDerivatives> is exported",
-                                      "the virtual table of KZProc_PFLASH2_PAR is exported",
-                                      "KZProc_PFLASH2_PAR::ProcedureName is exported", "no allocation operator is exported",
-                                      "no global-parameter reference KZ_Global<T> is exported"}));
+            (std::vector<std::string>{
+                "the virtual table of KZ_WORKSTREAM is exported",
+                "the virtual table of KZ_WithOptions<KZ_ProcedureTemplate<KZProc_PPOW,3,1,0,"
+                "KZ_ProcedureType_F,4>,KZ_ProcOption::ReturnsDerivatives> is exported",
+                "the virtual table of KZProc_PFLASH2_PAR is exported", "KZProc_PFLASH2_PAR::ProcedureName is exported",
+                "no allocation operator is exported", "no global-parameter reference KZ_Global<T> is exported"}));
 }
 
 }  // namespace

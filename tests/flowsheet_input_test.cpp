@@ -45,12 +45,29 @@ TEST_F(FlowsheetInput, ValuesOutsideWhatAMemberTakesAreRefusedAndChangeNothing) 
     const char* value;
   };
   const Case refused[] = {
-      {ws, "W.SPEC", "1e10"}, {ws, "W.SPEC", "nan"},   {ws, "W.SPEC", "4.7"},  {ws, "W.SPEC", "3"},
-      {ws, "W", "nan"},       {ws, "W", "inf"},        {ws, "W", "-inf"},      {ws, "W", "1e999"},
-      {ws, "W", ""},          {ws, "W", "12.5kg"},     {ws, "IN_WS", "3"},     {ws, ".", "3"},
-      {ws, "IN_WS..W", "3"},  {ws, "IN_WS.", "3"},     {ws, ".W", "3"},        {ws, "", "3"},
-      {port, "PSDNC", "4.7"}, {port, "PSDNC", "1e10"}, {port, "PSDNC", "nan"}, {port, "Z(,)", "0.5"},
-      {port, "NCSOLID", "1,,2"}, {port, "NCSOLID", "1,x"}, {port, "CAUSRATTS", "A\"B"},
+      {ws, "W.SPEC", "1e10"},
+      {ws, "W.SPEC", "nan"},
+      {ws, "W.SPEC", "4.7"},
+      {ws, "W.SPEC", "3"},
+      {ws, "W", "nan"},
+      {ws, "W", "inf"},
+      {ws, "W", "-inf"},
+      {ws, "W", "1e999"},
+      {ws, "W", ""},
+      {ws, "W", "12.5kg"},
+      {ws, "IN_WS", "3"},
+      {ws, ".", "3"},
+      {ws, "IN_WS..W", "3"},
+      {ws, "IN_WS.", "3"},
+      {ws, ".W", "3"},
+      {ws, "", "3"},
+      {port, "PSDNC", "4.7"},
+      {port, "PSDNC", "1e10"},
+      {port, "PSDNC", "nan"},
+      {port, "Z(,)", "0.5"},
+      {port, "NCSOLID", "1,,2"},
+      {port, "NCSOLID", "1,x"},
+      {port, "CAUSRATTS", "A\"B"},
   };
   for (const Case& c : refused) {
     KZ_Containable* member = c.instance->FindPath(c.path);
@@ -71,8 +88,8 @@ TEST_F(FlowsheetInput, ValuesOutsideWhatAMemberTakesAreRefusedAndChangeNothing) 
     const char* stored;
   };
   const Accepted accepted[] = {
-      {ws, "W.SPEC", "8", "8"},  {ws, "W.SPEC", "1.0", "1"}, {ws, "W", "-12.5", "-12.5"},
-      {ws, "W", "1e-999", "0"},  {port, "PSDNC", "2e3", "2000"}, {port, "NCSOLID", "2,1", "1\"2\""},
+      {ws, "W.SPEC", "8", "8"}, {ws, "W.SPEC", "1.0", "1"},     {ws, "W", "-12.5", "-12.5"},
+      {ws, "W", "1e-999", "0"}, {port, "PSDNC", "2e3", "2000"}, {port, "NCSOLID", "2,1", "1\"2\""},
   };
   for (const Accepted& c : accepted) {
     ASSERT_TRUE(sheet.SetValue(c.instance, c.path, c.value)) << c.path << "=" << c.value;

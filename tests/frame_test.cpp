@@ -85,11 +85,36 @@ TEST(ValueHelpers, ValueToRealTakesFirstElementThenTextThenInteger) {
 // Within range the conversions read text exactly as atoi and atof do in the
 // "C" locale, in which the tests run.
 TEST(ValueHelpers, InRangeTextReadsAsTheCLibraryReadsIt) {
-  const char* texts[] = {"0",       "-0",        "7",        "  +31 apples", "\n\v\f\r 9",  "0.1",
-                         "3.14159", "1e-300",    "2.5E+10",  "-.5",          ".e1",         "1e",
-                         "1e+",     "5e-324",    "4e-320",   "0x1A",         "0X.8",        "0x",
-                         "0xg",     "-0x10p-2",  "12.5.6",   "1,5",          "9e307",       "2147483647",
-                         "-2147483648", "1234567.890123456789e-3", "inf", "-Infinity", "", "- 5"};
+  const char* texts[] = {"0",
+                         "-0",
+                         "7",
+                         "  +31 apples",
+                         "\n\v\f\r 9",
+                         "0.1",
+                         "3.14159",
+                         "1e-300",
+                         "2.5E+10",
+                         "-.5",
+                         ".e1",
+                         "1e",
+                         "1e+",
+                         "5e-324",
+                         "4e-320",
+                         "0x1A",
+                         "0X.8",
+                         "0x",
+                         "0xg",
+                         "-0x10p-2",
+                         "12.5.6",
+                         "1,5",
+                         "9e307",
+                         "2147483647",
+                         "-2147483648",
+                         "1234567.890123456789e-3",
+                         "inf",
+                         "-Infinity",
+                         "",
+                         "- 5"};
   for (const char* text : texts) {
     const YWValue value(text);
     EXPECT_EQ(ValueToInteger(value), std::atoi(text)) << text;
@@ -104,8 +129,8 @@ TEST(ValueHelpers, InRangeTextReadsAsTheCLibraryReadsIt) {
 class DecimalCommaLocale {
  public:
   DecimalCommaLocale() : previous_(std::setlocale(LC_NUMERIC, nullptr)) {
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8",
-                             "nl_NL.UTF-8", "ru_RU.UTF-8"}) {
+    for (const char* name :
+         {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8", "ru_RU.UTF-8"}) {
       if (std::setlocale(LC_NUMERIC, name) && std::strcmp(std::localeconv()->decimal_point, ",") == 0) {
         active_ = true;
         return;
@@ -234,8 +259,7 @@ TEST(Resources, ContentDocumentBytes) {
   EXPECT_EQ(carried, expected);
 
   // The Windows build compiles the document from this file.
-  const auto file = std::filesystem::path(build_paths::SourceTree()) / "frame" /
-                    "resources" / "content.xml";
+  const auto file = std::filesystem::path(build_paths::SourceTree()) / "frame" / "resources" / "content.xml";
   std::ifstream in(file, std::ios::binary);
   ASSERT_TRUE(in) << file;
   const std::string stored{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -258,14 +282,17 @@ TEST(Resources, VersionBlock) {
   EXPECT_EQ(block.codePage, 0x04B0);
 
   std::map<std::string, std::string> strings;
-  for (std::size_t i = 0; i < block.stringCount; ++i)
-    strings[block.strings[i].key] = block.strings[i].value;
-  const std::map<std::string, std::string> fixed = {
-      {"FileDescription", "Tavrelo240_1"}, {"InternalName", "Tavrelo240_1"},
-      {"ProductName", "Tavrelo240_1"},     {"OriginalFilename", "Tavrelo240_1.dll"},
-      {"FileVersion", "24, 0, 0, 63"},     {"ProductVersion", "24, 0, 0, 0"},
-      {"CompanyName", ""},                 {"LegalTrademarks", ""},
-      {"PrivateBuild", ""},                {"SpecialBuild", ""}};
+  for (std::size_t i = 0; i < block.stringCount; ++i) strings[block.strings[i].key] = block.strings[i].value;
+  const std::map<std::string, std::string> fixed = {{"FileDescription", "Tavrelo240_1"},
+                                                    {"InternalName", "Tavrelo240_1"},
+                                                    {"ProductName", "Tavrelo240_1"},
+                                                    {"OriginalFilename", "Tavrelo240_1.dll"},
+                                                    {"FileVersion", "24, 0, 0, 63"},
+                                                    {"ProductVersion", "24, 0, 0, 0"},
+                                                    {"CompanyName", ""},
+                                                    {"LegalTrademarks", ""},
+                                                    {"PrivateBuild", ""},
+                                                    {"SpecialBuild", ""}};
   for (const auto& [key, value] : fixed) {
     ASSERT_TRUE(strings.count(key)) << key;
     EXPECT_EQ(strings[key], value) << key;

@@ -35,11 +35,11 @@ TEST_F(LogicCompareTest, RegistersItsFourMembers) {
   KZ_LOGICCOMPARE* compare = Create(nullptr);
   ASSERT_NE(compare, nullptr);
   EXPECT_EQ(OwnMembers(compare), (std::vector<std::string>{
-                                    "LOGICCOMP  \"Logic comparison type\"  direction 0",
-                                    "INPUT1  \"Input signal 1\"  direction 0",
-                                    "INPUT2  \"Input signal 2\"  direction 0",
-                                    "OUTPUT_  \"Logic output\"  direction 0",
-                                }));
+                                     "LOGICCOMP  \"Logic comparison type\"  direction 0",
+                                     "INPUT1  \"Input signal 1\"  direction 0",
+                                     "INPUT2  \"Input signal 2\"  direction 0",
+                                     "OUTPUT_  \"Logic output\"  direction 0",
+                                 }));
   EXPECT_STREQ(compare->KZ_DefaultDESCRIPTION(), "Model LOGICCOMPARE\tV7.2");
   EXPECT_TRUE(compare->ContainerDerivesFrom("MODEL logiccompare\tv7.2"));
   EXPECT_TRUE(compare->ContainerDerivesFrom(KZ_GENERICMODEL::KZ_ContainerId()));
@@ -75,9 +75,12 @@ TEST_F(LogicCompareTest, EachOptionSendsOnePairOfRowsAroundItsRelation) {
     const char* otherwise;
   };
   const Case cases[] = {
-      {"gt", "KZ_Eqn1", "KZ_If2", "opGreater", "KZ_Eqn2"},      {"Lt", "KZ_Eqn3", "KZ_If4", "opLess", "KZ_Eqn4"},
-      {"GE", "KZ_Eqn5", "KZ_If6", "opGreaterEqual", "KZ_Eqn6"}, {"le", "KZ_Eqn7", "KZ_If8", "opLessEqual", "KZ_Eqn8"},
-      {"eQ", "KZ_Eqn9", "KZ_If10", "opEqual", "KZ_Eqn10"},      {"NEQ", "KZ_Eqn11", "KZ_If12", "opNotEqual", "KZ_Eqn12"},
+      {"gt", "KZ_Eqn1", "KZ_If2", "opGreater", "KZ_Eqn2"},
+      {"Lt", "KZ_Eqn3", "KZ_If4", "opLess", "KZ_Eqn4"},
+      {"GE", "KZ_Eqn5", "KZ_If6", "opGreaterEqual", "KZ_Eqn6"},
+      {"le", "KZ_Eqn7", "KZ_If8", "opLessEqual", "KZ_Eqn8"},
+      {"eQ", "KZ_Eqn9", "KZ_If10", "opEqual", "KZ_Eqn10"},
+      {"NEQ", "KZ_Eqn11", "KZ_If12", "opNotEqual", "KZ_Eqn12"},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -140,8 +143,8 @@ TEST_F(LogicCompareTest, TheHostTakesTheRowTheInputsCallFor) {
       ASSERT_NE(compare, nullptr);
       compare->INPUT1.SetReal(c.input1);
       compare->INPUT2.SetReal(c.input2);
-      const bool holds = (" " + std::string(c.holds) + " ").find(" " + std::string(options[k]) + " ") !=
-                         std::string::npos;
+      const bool holds =
+          (" " + std::string(c.holds) + " ").find(" " + std::string(options[k]) + " ") != std::string::npos;
       for (double output : {0.0, 1.0}) {
         compare->OUTPUT_.SetReal(output);
         double residual = 0.0;

@@ -52,17 +52,17 @@ TEST_F(LogicGateTest, RegistersTheGlobalFirstAndTheInputSetBeforeItsArray) {
   KZ_LOGICGATE* gate = Create({});
   ASSERT_NE(gate, nullptr);
   EXPECT_EQ(OwnMembers(gate), (std::vector<std::string>{
-                                 "GLOBALTIMESCALER  \"Seconds per model time unit\"  direction 0  global",
-                                 "LOGICGA  \"Logic gate type\"  direction 0",
-                                 "TIMESCALER  (none)  direction 0",
-                                 "NINPUTS  (none)  direction 0",
-                                 "KZ_INPUT__SET1  (none)  direction 0",
-                                 "INPUT_  \"Binary input\"  direction 0",
-                                 "OUTPUT_  \"Binary output\"  direction 0",
-                                 "DURATION  \"time interval\"  direction 0",
-                                 "DEFAULT  \"Input tracking signal\"  direction 0",
-                                 "INPUTFILTER  \"Input filter time constant\"  direction 0",
-                             }));
+                                  "GLOBALTIMESCALER  \"Seconds per model time unit\"  direction 0  global",
+                                  "LOGICGA  \"Logic gate type\"  direction 0",
+                                  "TIMESCALER  (none)  direction 0",
+                                  "NINPUTS  (none)  direction 0",
+                                  "KZ_INPUT__SET1  (none)  direction 0",
+                                  "INPUT_  \"Binary input\"  direction 0",
+                                  "OUTPUT_  \"Binary output\"  direction 0",
+                                  "DURATION  \"time interval\"  direction 0",
+                                  "DEFAULT  \"Input tracking signal\"  direction 0",
+                                  "INPUTFILTER  \"Input filter time constant\"  direction 0",
+                              }));
   EXPECT_TRUE(EntriesIn(gate, JournalEntry::kHostPortType).empty());
   EXPECT_STREQ(gate->KZ_DefaultDESCRIPTION(), "Model LOGICGATE\tV7.2");
   EXPECT_TRUE(gate->ContainerDerivesFrom("model logicgate\tV7.2"));
@@ -85,10 +85,10 @@ TEST(LogicGateDriver, EachGateTypeBoundsItsInputCount) {
       for (int i = 1; i <= count; ++i)
         lines.push_back("  " + std::to_string(ordinal) + "  INPUT_(" + std::to_string(i) +
                         (ordinal == 5 ? ").SPEC  specification  4" : ").RECORD  logical  TRUE"));
-    for (const char* line : {"  7  OUTPUT_.RECORD  logical  TRUE", "  8  DURATION.SPEC  specification  4",
-                             "  9  DURATION  integer  10", "  10  DEFAULT.SPEC  specification  2",
-                             "  11  INPUTFILTER.SPEC  specification  4", "  12  INPUTFILTER  real  0.03333333333333333",
-                             "  13  INPUTFILTER.LOWER  real  0.001"})
+    for (const char* line :
+         {"  7  OUTPUT_.RECORD  logical  TRUE", "  8  DURATION.SPEC  specification  4", "  9  DURATION  integer  10",
+          "  10  DEFAULT.SPEC  specification  2", "  11  INPUTFILTER.SPEC  specification  4",
+          "  12  INPUTFILTER  real  0.03333333333333333", "  13  INPUTFILTER.LOWER  real  0.001"})
       lines.push_back(line);
     return lines;
   };
@@ -132,15 +132,16 @@ TEST_F(LogicGateTest, TheUsersInputCountStandsAgainstTheGateTypes) {
   ASSERT_NE(gate, nullptr);
   EXPECT_EQ(gate->NINPUTS.v(), 3);
   EXPECT_EQ(gate->INPUT_.ElementCount(), 3);
-  EXPECT_EQ(Rows(*gate), std::vector<std::string>{
-                             "KZ_Eqn3 0: opPlus OUTPUT_ opMinus opSetMin INPUT_(1) INPUT_(2) INPUT_(3) opEnd "
-                             "opSetMax INPUT_(1) INPUT_(2) INPUT_(3) opEnd"});
+  EXPECT_EQ(Rows(*gate),
+            std::vector<std::string>{"KZ_Eqn3 0: opPlus OUTPUT_ opMinus opSetMin INPUT_(1) INPUT_(2) INPUT_(3) opEnd "
+                                     "opSetMax INPUT_(1) INPUT_(2) INPUT_(3) opEnd"});
 }
 
 // Every gate type's rows as sent, the equations it adds, the non-zeros the
 // counting pass declares and its run-time conditions; both passes agree.
 TEST_F(LogicGateTest, EachGateTypeSendsItsRows) {
-  const std::string delayed = "opMinus OUTPUT_ opDelay INPUT_(1) opDivide DURATION opTimes 0.016666666666666666 TIMESCALER";
+  const std::string delayed =
+      "opMinus OUTPUT_ opDelay INPUT_(1) opDivide DURATION opTimes 0.016666666666666666 TIMESCALER";
   struct Case {
     Settings settings;
     std::vector<std::string> rows;
@@ -150,29 +151,54 @@ TEST_F(LogicGateTest, EachGateTypeSendsItsRows) {
   const Case cases[] = {
       {{{"NINPUTS", "3"}}, {"KZ_Eqn1 0: opMinus OUTPUT_ opSetMin INPUT_(1) INPUT_(2) INPUT_(3) opEnd"}, {}, 1, 4},
       {{{"LOGICGA", "OR"}, {"NINPUTS", "3"}},
-       {"KZ_Eqn2 0: opMinus OUTPUT_ opSetMax INPUT_(1) INPUT_(2) INPUT_(3) opEnd"}, {}, 1, 4},
+       {"KZ_Eqn2 0: opMinus OUTPUT_ opSetMax INPUT_(1) INPUT_(2) INPUT_(3) opEnd"},
+       {},
+       1,
+       4},
       {{{"LOGICGA", "XOR"}},
        {"KZ_Eqn3 0: opPlus OUTPUT_ opMinus opSetMin INPUT_(1) INPUT_(2) opEnd opSetMax INPUT_(1) INPUT_(2) opEnd"},
-       {}, 1, 5},
+       {},
+       1,
+       5},
       {{{"LOGICGA", "NOT"}}, {"KZ_Eqn4 0: opPlus OUTPUT_ opPlus -1.0 INPUT_(1)"}, {}, 1, 2},
       {{{"LOGICGA", "NOT"}, {"NINPUTS", "2"}},
-       {"KZ_Eqn4 0: opPlus OUTPUT_ opPlus -1.0 INPUT_(1)", "KZ_Eqn4 1: opPlus OUTPUT_ opPlus -1.0 INPUT_(2)"}, {}, 2, 4},
+       {"KZ_Eqn4 0: opPlus OUTPUT_ opPlus -1.0 INPUT_(1)", "KZ_Eqn4 1: opPlus OUTPUT_ opPlus -1.0 INPUT_(2)"},
+       {},
+       2,
+       4},
       {{{"LOGICGA", "NAND"}, {"NINPUTS", "2"}},
-       {"KZ_Eqn5 0: opPlus OUTPUT_ opPlus -1.0 opSetMin INPUT_(1) INPUT_(2) opEnd"}, {}, 1, 3},
+       {"KZ_Eqn5 0: opPlus OUTPUT_ opPlus -1.0 opSetMin INPUT_(1) INPUT_(2) opEnd"},
+       {},
+       1,
+       3},
       {{{"LOGICGA", "NOR"}, {"NINPUTS", "2"}},
-       {"KZ_Eqn6 0: opPlus OUTPUT_ opPlus -1.0 opSetMax INPUT_(1) INPUT_(2) opEnd"}, {}, 1, 3},
+       {"KZ_Eqn6 0: opPlus OUTPUT_ opPlus -1.0 opSetMax INPUT_(1) INPUT_(2) opEnd"},
+       {},
+       1,
+       3},
       {{{"LOGICGA", "XNOR"}},
-       {"KZ_Eqn7 0: opMinus OUTPUT_ opPlus opMinus 1 opSetMax INPUT_(1) INPUT_(2) opEnd opSetMin INPUT_(1) INPUT_(2) opEnd"},
-       {}, 1, 5},
-      {{{"LOGICGA", "OnDelay"}}, {"KZ_Eqn8 0: " + delayed, "KZ_Eqn9 0: opMinus OUTPUT_ INPUT_(1)"},
-       {"KZ_If9 1: opEqual 1 INPUT_(1)"}, 1, 6},
-      {{{"LOGICGA", "OffDelay"}}, {"KZ_Eqn10 0: " + delayed, "KZ_Eqn11 0: opMinus OUTPUT_ INPUT_(1)"},
-       {"KZ_If11 1: opEqual 0 INPUT_(1)"}, 1, 6},
+       {"KZ_Eqn7 0: opMinus OUTPUT_ opPlus opMinus 1 opSetMax INPUT_(1) INPUT_(2) opEnd opSetMin INPUT_(1) INPUT_(2) "
+        "opEnd"},
+       {},
+       1,
+       5},
+      {{{"LOGICGA", "OnDelay"}},
+       {"KZ_Eqn8 0: " + delayed, "KZ_Eqn9 0: opMinus OUTPUT_ INPUT_(1)"},
+       {"KZ_If9 1: opEqual 1 INPUT_(1)"},
+       1,
+       6},
+      {{{"LOGICGA", "OffDelay"}},
+       {"KZ_Eqn10 0: " + delayed, "KZ_Eqn11 0: opMinus OUTPUT_ INPUT_(1)"},
+       {"KZ_If11 1: opEqual 0 INPUT_(1)"},
+       1,
+       6},
       {{{"LOGICGA", "Latch"}},
        {"KZ_Eqn12 0: opMinus opDivide opTimes 3600 $DEFAULT TIMESCALER opTimes opDivide 60 INPUTFILTER "
         "opMinus INPUT_(1) DEFAULT",
         "KZ_Eqn13 0: opUnaryPlus $DEFAULT", "KZ_Eqn14 1: opMinus OUTPUT_ opUnary17 DEFAULT"},
-       {"KZ_If13 1: opEqual 1 INPUT_(2)"}, 2, 8},
+       {"KZ_If13 1: opEqual 1 INPUT_(2)"},
+       2,
+       8},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -198,8 +224,8 @@ TEST_F(LogicGateTest, TheCombinationalRowsHoldTheirTruthTables) {
     int (*output)(int a, int b);
   };
   const Case cases[] = {
-      {"AND", [](int a, int b) { return a & b; }},    {"OR", [](int a, int b) { return a | b; }},
-      {"XOR", [](int a, int b) { return a ^ b; }},    {"NAND", [](int a, int b) { return 1 - (a & b); }},
+      {"AND", [](int a, int b) { return a & b; }},       {"OR", [](int a, int b) { return a | b; }},
+      {"XOR", [](int a, int b) { return a ^ b; }},       {"NAND", [](int a, int b) { return 1 - (a & b); }},
       {"NOR", [](int a, int b) { return 1 - (a | b); }}, {"XNOR", [](int a, int b) { return 1 - (a ^ b); }},
       {"NOT", [](int a, int) { return 1 - a; }},
   };

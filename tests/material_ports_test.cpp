@@ -27,8 +27,7 @@ TEST(MaterialPorts, RegisterBaseMembersFirstWithTheirDescriptions) {
   Journal::Clear();
   Flowsheet sheet;
   auto* port = AddPort<KZ_MATERIALPORTR>(sheet);
-  const std::vector<std::string> expected = {"ComponentList", "CONNECTED", "F", "Z", "T", "P",
-                                             "H", "V", "AV", "SLIP"};
+  const std::vector<std::string> expected = {"ComponentList", "CONNECTED", "F", "Z", "T", "P", "H", "V", "AV", "SLIP"};
   EXPECT_EQ(OwnRegistrations(port), expected);
   EXPECT_STREQ(port->V.Description(), "Molar Volume");
   EXPECT_EQ(port->AV.Description(), nullptr);

@@ -169,14 +169,14 @@ TEST(MaterialStreamDefaults, AFeedOfThreeComponents) {
                     {169, "T.SPEC", K::kSpecification, "4"},
                     {170, "P.SPEC", K::kSpecification, "4"}});
   Append(expected, Each(174, "FCR", ".SPEC", K::kSpecification, "4"));
-  Append(expected, {{180, "IN_F.AV", K::kReal, RealText(1.0)},
-                    {181, "IN_F.AV.SPEC", K::kSpecification, "4"},
-                    {201, "STREAMCLASS", K::kText, "CONVEN"},
-                    {202, "STREAMCLASS.VALID", K::kSetValue,
-                     "CONVEN\"MCINCPSD\"MIXCINC\"MIXCIPSD\"MIXCISLD\"MIXNC\"MIXNCPSD\""},
-                    {203, "SOLIDSPRESENT", K::kText, "No"},
-                    {204, "PSDCI", K::kInteger, "0"},
-                    {205, "PSDNC", K::kInteger, "0"}});
+  Append(expected,
+         {{180, "IN_F.AV", K::kReal, RealText(1.0)},
+          {181, "IN_F.AV.SPEC", K::kSpecification, "4"},
+          {201, "STREAMCLASS", K::kText, "CONVEN"},
+          {202, "STREAMCLASS.VALID", K::kSetValue, "CONVEN\"MCINCPSD\"MIXCINC\"MIXCIPSD\"MIXCISLD\"MIXNC\"MIXNCPSD\""},
+          {203, "SOLIDSPRESENT", K::kText, "No"},
+          {204, "PSDCI", K::kInteger, "0"},
+          {205, "PSDNC", K::kInteger, "0"}});
   EXPECT_EQ(s.Own(49, 247), expected);
   // The flash the defaults choose exists from the second pass of the first
   // round, so the host runs a second round, whose first pass holds it; the
@@ -243,25 +243,30 @@ TEST(MaterialStreamIndexSets, ChooseTheSubModelsFromTheOptions) {
       {"solid, forward literal in other case", {{"VALIDPHASES", "Solid-Only"}}, {"KZ_PSOL_SET1"}},
       {"solid with reverse flow", with(rf, {{"VALIDPHASES", "Solid-Only"}}), {"KZ_PSOL_SET1", "KZ_PSOL_REV_SET1"}},
       {"vapour", with(rf, {{"VALIDPHASES", "Vapor-Only"}}), {"KZ_PVAP_SET1", "KZ_PVAP_REV_SET1"}},
-      {"electrolyte vapour", with(rf, {{"VALIDPHASES", "Vapor-Only"}, {"EFLASH", "Yes"}}),
+      {"electrolyte vapour",
+       with(rf, {{"VALIDPHASES", "Vapor-Only"}, {"EFLASH", "Yes"}}),
        {"KZ_PEVAP_SET1", "KZ_PEVAP_REV_SET1"}},
       {"liquid", with(rf, {{"VALIDPHASES", "Liquid-Only"}}), {"KZ_PLIQ_SET1", "KZ_PLIQ_REV_SET1"}},
-      {"true-component liquid", with(rf, {{"VALIDPHASES", "Liquid-Only"}, {"TRUECOMPS", "Yes"}}),
+      {"true-component liquid",
+       with(rf, {{"VALIDPHASES", "Liquid-Only"}, {"TRUECOMPS", "Yes"}}),
        {"KZ_PELIQ_SET1", "KZ_PELIQ_REV_SET1"}},
       {"free water", with(rf, {{"VALIDPHASES", "Liquid-FreeWater"}}), {"KZ_PLIQW_SET1", "KZ_PLIQW_REV_SET1"}},
       {"two phases", rf, {"KZ_PFLASH2_SET1", "KZ_PFLASH2_REV_SET1"}},
       {"true-component two phases", with(rf, {{"TRUECOMPS", "Yes"}}), {"KZ_PEFLASH2_SET1", "KZ_PEFLASH2_REV_SET1"}},
-      {"two phases and free water", with(rf, {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}}),
+      {"two phases and free water",
+       with(rf, {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}}),
        {"KZ_PFLASH2W_SET1", "KZ_PFLASH2W_REV_SET1"}},
       {"three phases", with(rf, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}), {"KZ_PFLASH3_SET1", "KZ_PFLASH3_REV_SET1"}},
       {"connected inlet", with(rf, {{"IN_F.CONNECTED", "true"}}), {"KZ_PFLASH2_REV_SET1"}},
-      {"connected inlet, solid", with(rf, {{"IN_F.CONNECTED", "true"}, {"VALIDPHASES", "Solid-Only"}}),
+      {"connected inlet, solid",
+       with(rf, {{"IN_F.CONNECTED", "true"}, {"VALIDPHASES", "Solid-Only"}}),
        {"KZ_PSOL_REV_SET1"}},
       {"connected outlet", with(rf, {{"OUT_P.CONNECTED", "true"}}), {"KZ_PFLASH2_SET1"}},
       {"no reverse flow in the flowsheet", {{"GLOBALPDRIVEN", "true"}}, {"KZ_PFLASH2_SET1"}},
       {"stream not pressure driven", with(rf, {{"PDRIVEN", "false"}}), {"KZ_PFLASH2_SET1"}},
       {"no mixed substream", with(rf, {{"MIXEDSUBSTREAM", "No"}}), {}},
-      {"no mixed substream, sensor", with(rf, {{"MIXEDSUBSTREAM", "No"}, {"SENSORACTIVE", "Yes"}}),
+      {"no mixed substream, sensor",
+       with(rf, {{"MIXEDSUBSTREAM", "No"}, {"SENSORACTIVE", "Yes"}}),
        {"KZ_SSENSOR_SET1"}},
       {"sensor at a connected stream", {{"IN_F.CONNECTED", "true"}, {"SENSORACTIVE", "Yes"}}, {"KZ_SSENSOR_SET1"}},
   };
@@ -359,8 +364,9 @@ TEST(MaterialStreamSpecifications, NoMixedSubstreamFixesTheOutletOnly) {
 // specifications, the pressure computed, and the inlet's matched
 // reverse-flow variables fixed.
 TEST(MaterialStreamSpecifications, AConnectedInlet) {
-  StreamSetUp s(Settings{{"IN_F.CONNECTED", "true"}, {"IN_F.TREV.ISMATCHED", "true"}, {"IN_F.ZREV(B).ISMATCHED", "true"}},
-                {"A", "B"});
+  StreamSetUp s(
+      Settings{{"IN_F.CONNECTED", "true"}, {"IN_F.TREV.ISMATCHED", "true"}, {"IN_F.ZREV(B).ISMATCHED", "true"}},
+      {"A", "B"});
   ASSERT_TRUE(s.setUp);
   const std::vector<Assignment> expected = {{90, "IN_F.AV.SPEC", K::kSpecification, "4"},
                                             {91, "IN_F.AV", K::kInteger, "1"},
@@ -401,8 +407,12 @@ TEST(MaterialStreamSpecifications, ReverseCompositionsOverThePortsOwnComponents)
       {{{"IN_F.CONNECTED", "true"}, {"IN_F.ZREV(B).ISMATCHED", "true"}, {"IN_F.ZREV(A).ISMATCHED", "true"}},
        "IN_F",
        {{198, "IN_F.ZREV(A).SPEC", K::kSpecification, "4"}, {198, "IN_F.ZREV(B).SPEC", K::kSpecification, "4"}}},
-      {{{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}, {"OUT_P.CONNECTED", "true"},
-        {"OUT_P.TREV.ISMATCHED", "true"}, {"OUT_P.HREV.ISMATCHED", "true"}, {"OUT_P.AVREV.ISMATCHED", "true"}},
+      {{{"GLOBALRFLOW", "true"},
+        {"GLOBALPDRIVEN", "true"},
+        {"OUT_P.CONNECTED", "true"},
+        {"OUT_P.TREV.ISMATCHED", "true"},
+        {"OUT_P.HREV.ISMATCHED", "true"},
+        {"OUT_P.AVREV.ISMATCHED", "true"}},
        "OUT_P",
        {{193, "OUT_P.ZREV(A).SPEC", K::kSpecification, "4"}, {193, "OUT_P.ZREV(B).SPEC", K::kSpecification, "4"}}},
   };
@@ -445,8 +455,11 @@ TEST(MaterialStreamSpecifications, ReverseFlow) {
     EXPECT_EQ(s.Own(182, 185), expected);
   }
   {
-    StreamSetUp s(Settings{{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}, {"OUT_P.CONNECTED", "true"},
-                   {"OUT_P.HREV.ISMATCHED", "true"}, {"OUT_P.ZREV(A).ISMATCHED", "true"}},
+    StreamSetUp s(Settings{{"GLOBALRFLOW", "true"},
+                           {"GLOBALPDRIVEN", "true"},
+                           {"OUT_P.CONNECTED", "true"},
+                           {"OUT_P.HREV.ISMATCHED", "true"},
+                           {"OUT_P.ZREV(A).ISMATCHED", "true"}},
                   {"A", "B"});
     ASSERT_TRUE(s.setUp);
     EXPECT_EQ(s.Own(182, 199), (std::vector<Assignment>{{192, "OUT_P.TREV.SPEC", K::kSpecification, "4"},
@@ -577,17 +590,17 @@ TEST(MaterialStreamSolids, TheSubstreamsOfTheStreamClass) {
   {
     StreamSetUp s(Settings{{"STREAMCLASS", "MIXCINC"}, {"SOLIDSPRESENT", "Yes"}});
     ASSERT_TRUE(s.setUp);
-    EXPECT_EQ(s.Own(206, 247), (std::vector<Assignment>{{206, "NCSOLIDS", K::kText, "NC1"},
-                                                        {208, "CISOLIDS", K::kText, "CI1"}}));
+    EXPECT_EQ(s.Own(206, 247),
+              (std::vector<Assignment>{{206, "NCSOLIDS", K::kText, "NC1"}, {208, "CISOLIDS", K::kText, "CI1"}}));
   }
   {
     StreamSetUp s(Settings{{"STREAMCLASS", "MCINCPSD"},
-                   {"SOLIDSPRESENT", "Yes"},
-                   {"NCSOLIDS.COMPONENTS", "COAL"},
-                   {"IN_F.NCSOLIDS.COMPONENTS", "COAL"},
-                   {"PROXANALCOMPS", "COAL"},
-                   {"CISOLIDS.COMPONENTS", "C1"},
-                   {"CAUSRECOMPS", "C1"}});
+                           {"SOLIDSPRESENT", "Yes"},
+                           {"NCSOLIDS.COMPONENTS", "COAL"},
+                           {"IN_F.NCSOLIDS.COMPONENTS", "COAL"},
+                           {"PROXANALCOMPS", "COAL"},
+                           {"CISOLIDS.COMPONENTS", "C1"},
+                           {"CAUSRECOMPS", "C1"}});
     ASSERT_TRUE(s.setUp);
     std::vector<Assignment> expected = {{206, "NCSOLIDS", K::kText, "NC1"},
                                         {207, "NCSOLID", K::kSetValue, "1\""},
@@ -636,9 +649,9 @@ TEST(MaterialStreamSolids, TheSubstreamsOfTheStreamClass) {
 TEST(MaterialStreamSolids, AHugeIntervalCountIsRefused) {
   const int diagnostics = host::DiagnosticCount();
   StreamSetUp s(Settings{{"STREAMCLASS", "MIXNCPSD"},
-                 {"SOLIDSPRESENT", "Yes"},
-                 {"NCSOLIDS.COMPONENTS", "COAL"},
-                 {"NINTERVALSNC", "2000000000"}});
+                         {"SOLIDSPRESENT", "Yes"},
+                         {"NCSOLIDS.COMPONENTS", "COAL"},
+                         {"NINTERVALSNC", "2000000000"}});
   EXPECT_TRUE(s.setUp);
   EXPECT_GT(host::DiagnosticCount(), diagnostics);
   EXPECT_TRUE(s.Own(223, 223).empty());
@@ -649,8 +662,8 @@ TEST(MaterialStreamSolids, AHugeIntervalCountIsRefused) {
 // flash the defaults choose.
 TEST(MaterialStreamDriver, SetsUpADefaultFeed) {
   int exitCode = -1;
-  const auto lines = AssignmentLines(Section(RunDriver("MATERIALSTREAM --set ComponentList=A,B,C", &exitCode),
-                                             "Assignments:"));
+  const auto lines =
+      AssignmentLines(Section(RunDriver("MATERIALSTREAM --set ComponentList=A,B,C", &exitCode), "Assignments:"));
   EXPECT_EQ(exitCode, 0);
   ASSERT_GT(lines.size(), 100u);
   EXPECT_EQ(lines[6].substr(0, 16), "7 CAUSRATTS set ");
@@ -660,12 +673,12 @@ TEST(MaterialStreamDriver, SetsUpADefaultFeed) {
     if (line.find("KZ_PFLASH2_SET1") != std::string::npos || line.find("KZ_PEFLASH2_SET1") != std::string::npos)
       passes.push_back(line);
   // The last round's: the flash was chosen in the first round's second pass.
-  EXPECT_EQ(passes, (std::vector<std::string>{"34 KZ_PFLASH2_SET1 set 1\"  (index set, pass 0)",
-                                              "35 KZ_PEFLASH2_SET1 set   (index set, pass 0)",
-                                              "34 KZ_PFLASH2_SET1 set 1\"  (index set, pass 1)",
-                                              "35 KZ_PEFLASH2_SET1 set   (index set, pass 1)"}));
-  const auto driven = AssignmentLines(Section(RunDriver("MATERIALSTREAM --set ComponentList=A,B,C --set GLOBALPDRIVEN=true",
-                                                        &exitCode), "Assignments:"));
+  EXPECT_EQ(passes,
+            (std::vector<std::string>{
+                "34 KZ_PFLASH2_SET1 set 1\"  (index set, pass 0)", "35 KZ_PEFLASH2_SET1 set   (index set, pass 0)",
+                "34 KZ_PFLASH2_SET1 set 1\"  (index set, pass 1)", "35 KZ_PEFLASH2_SET1 set   (index set, pass 1)"}));
+  const auto driven = AssignmentLines(Section(
+      RunDriver("MATERIALSTREAM --set ComponentList=A,B,C --set GLOBALPDRIVEN=true", &exitCode), "Assignments:"));
   EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(Ordinals(driven, 161, 168), std::vector<std::string>{"161 FR.SPEC specification 1"});
 }

@@ -28,17 +28,19 @@ const Lines kABC = {"A", "B", "C"};
 TEST(MaterialStreamComponentSpecifications, TheDefaultFeedStatesItsComponentFlowsFromItsComposition) {
   FactorySession s("MATERIALSTREAM", kABC);
   ASSERT_TRUE(s.SetUp({}));
-  ExpectCountedAsWritten(s, 249, 340,
-                         Join({BodyLines(250, "opMinus FCR(%) opTimes opSigma FCR(A) FCR(B) FCR(C) opEnd IN_F.Z(%)", kABC),
-                               BodyLines(254, "opMinus FMCN(%) opTimes FM ZMN(%)", kABC),
-                               BodyLines(272, "opMinus FCN(%) opTimes ZN(%) F", kABC),
-                               BodyLines(297, "opMinus C(%) opTimes ZN(%) RHO", kABC),
-                               BodyLines(299, "opMinus CM(%) opTimes ZMN(%) RHOM", kABC),
-                               BodyLines(301, "opMinus ZMR(%) ZMN(%)", kABC), BodyLines(303, "opMinus ZR(%) ZN(%)", kABC),
-                               BodyLines(304, "opMinus opTimes VFMR opSigma opTimes MWC(A) IN_F.Z(A) opTimes MWC(B) "
-                                              "IN_F.Z(B) opTimes MWC(C) IN_F.Z(C) opEnd opTimes opTimes VFR MWV opSigma "
-                                              "IN_F.Z(A) IN_F.Z(B) IN_F.Z(C) opEnd"),
-                               BodyLines(307, "opPlus -1.0 OUT_P.SLIP")}));
+  ExpectCountedAsWritten(
+      s, 249, 340,
+      Join({BodyLines(250, "opMinus FCR(%) opTimes opSigma FCR(A) FCR(B) FCR(C) opEnd IN_F.Z(%)", kABC),
+            BodyLines(254, "opMinus FMCN(%) opTimes FM ZMN(%)", kABC),
+            BodyLines(272, "opMinus FCN(%) opTimes ZN(%) F", kABC),
+            BodyLines(297, "opMinus C(%) opTimes ZN(%) RHO", kABC),
+            BodyLines(299, "opMinus CM(%) opTimes ZMN(%) RHOM", kABC), BodyLines(301, "opMinus ZMR(%) ZMN(%)", kABC),
+            BodyLines(303, "opMinus ZR(%) ZN(%)", kABC),
+            BodyLines(304,
+                      "opMinus opTimes VFMR opSigma opTimes MWC(A) IN_F.Z(A) opTimes MWC(B) "
+                      "IN_F.Z(B) opTimes MWC(C) IN_F.Z(C) opEnd opTimes opTimes VFR MWV opSigma "
+                      "IN_F.Z(A) IN_F.Z(B) IN_F.Z(C) opEnd"),
+            BodyLines(307, "opPlus -1.0 OUT_P.SLIP")}));
   ExpectAgreement(*s.model);
 }
 
@@ -63,7 +65,8 @@ TEST(MaterialStreamComponentSpecifications, TheSpecifiedComponentFlowsFollowThei
       {"standard-volume flows", {{"COMPBASIS", "StdVol-Flow"}}, {251, 254, 256}},
       {"standard-volume flows, true components", With(tc, {{"COMPBASIS", "StdVol-Flow"}}), {251, 254, 255}},
       {"standard-volume flows, assays", With(assays, {{"COMPBASIS", "StdVol-Flow"}}), {251, 254, 257}},
-      {"standard-volume flows, assays, true components", With(With(assays, tc), {{"COMPBASIS", "StdVol-Flow"}}),
+      {"standard-volume flows, assays, true components",
+       With(With(assays, tc), {{"COMPBASIS", "StdVol-Flow"}}),
        {251, 254}},
       {"standard-volume fractions", {{"COMPBASIS", "StdVol-Frac"}}, {251, 254, 257}},
       {"standard-volume total", {{"FLOWBASIS", "StdVol"}, {"COMPBASIS", "Mole-Frac"}}, {251, 254, 257}},
@@ -192,11 +195,12 @@ TEST(MaterialStreamComponentSpecifications, TheChainsRowsMixNormaliseAndSum) {
   const Lines ab = {"A", "B"};
   // The mixing rows of v from vr with the records' fractions n.
   auto mixed = [&](int k, const std::string& v, const std::string& vr, const std::string& n) {
-    return Lines{
-        "KZ_Eqn" + std::to_string(k) + ", 144: opMinus " + v + "(A) opPlus opPlus opSigma " + vr + "(A) opEnd opSigma opTimes " +
-            vr + "(OIL) ASSAYS(OIL)." + n + "(A) opEnd opSigma opTimes " + vr + "(MIX) BLENDS(MIX)." + n + "(A) opEnd",
-        "KZ_Eqn" + std::to_string(k) + ", 144: opMinus " + v + "(B) opPlus opPlus opSigma opEnd opSigma opTimes " + vr +
-            "(OIL) ASSAYS(OIL)." + n + "(B) opEnd opSigma opTimes " + vr + "(MIX) BLENDS(MIX)." + n + "(B) opEnd"};
+    return Lines{"KZ_Eqn" + std::to_string(k) + ", 144: opMinus " + v + "(A) opPlus opPlus opSigma " + vr +
+                     "(A) opEnd opSigma opTimes " + vr + "(OIL) ASSAYS(OIL)." + n + "(A) opEnd opSigma opTimes " + vr +
+                     "(MIX) BLENDS(MIX)." + n + "(A) opEnd",
+                 "KZ_Eqn" + std::to_string(k) + ", 144: opMinus " + v +
+                     "(B) opPlus opPlus opSigma opEnd opSigma opTimes " + vr + "(OIL) ASSAYS(OIL)." + n +
+                     "(B) opEnd opSigma opTimes " + vr + "(MIX) BLENDS(MIX)." + n + "(B) opEnd"};
   };
   struct Case {
     const char* name;
@@ -205,10 +209,7 @@ TEST(MaterialStreamComponentSpecifications, TheChainsRowsMixNormaliseAndSum) {
     Lines lines;
   };
   const Case cases[] = {
-      {"mole fractions with assays",
-       With(assays, {{"COMPBASIS", "Mole-Frac"}}),
-       258,
-       261,
+      {"mole fractions with assays", With(assays, {{"COMPBASIS", "Mole-Frac"}}), 258, 261,
        Join({mixed(258, "Z", "ZR", "ZN"),
              BodyLines(259, "opMinus opTimes IN_F.Z(%) opMax opSigma Z(A) Z(B) opEnd 0.01 Z(%)", ab)})},
       {"mole fractions, true components",
@@ -216,10 +217,7 @@ TEST(MaterialStreamComponentSpecifications, TheChainsRowsMixNormaliseAndSum) {
        258,
        261,
        BodyLines(260, "opMinus opTimes ZR_N(%) opMax opSigma ZR(A) ZR(B) opEnd 0.01 ZR(%)", ab)},
-      {"mass fractions with assays",
-       With(assays, {{"COMPBASIS", "Mass-Frac"}}),
-       262,
-       265,
+      {"mass fractions with assays", With(assays, {{"COMPBASIS", "Mass-Frac"}}), 262, 265,
        Join({mixed(262, "ZM", "ZMR", "ZMN"),
              BodyLines(263,
                        "opMinus opTimes opTimes IN_F.Z(%) opMax opSigma opDivide ZM(A) MWC(A) opDivide ZM(B) MWC(B) "
@@ -233,24 +231,16 @@ TEST(MaterialStreamComponentSpecifications, TheChainsRowsMixNormaliseAndSum) {
                  "opMinus opTimes opTimes IN_F.Z(%) opMax opSigma opDivide ZMR(A) MWC(A) opDivide ZMR(B) MWC(B) opEnd "
                  "opDivide 0.01 opSetMax MWC(A) MWC(B) opEnd MWC(%) ZMR(%)",
                  ab)},
-      {"standard-volume fractions with assays",
-       With(assays, {{"COMPBASIS", "StdVol-Frac"}}),
-       266,
-       269,
+      {"standard-volume fractions with assays", With(assays, {{"COMPBASIS", "StdVol-Frac"}}), 266, 269,
        Join({mixed(266, "ZVLSTD", "ZVLSTDR", "ZVLSTDN"),
              BodyLines(267,
                        "opMinus opTimes opTimes IN_F.Z(%) opSigma opDivide ZVLSTD(A) VLSTDC(A) opDivide ZVLSTD(B) "
                        "VLSTDC(B) opEnd VLSTDC(%) ZVLSTD(%)",
                        ab)})},
-      {"mole flows with assays and the total given",
-       With(assays, {{"COMPBASIS", "Mole-Flow"}}),
-       270,
-       278,
-       Join({mixed(270, "FC", "FCR", "ZN"), BodyLines(271, "opMinus FC(%) opTimes ZN(%) opSigma FC(A) FC(B) opEnd", ab)})},
-      {"mole flows with assays",
-       With(assays, {{"COMPBASIS", "Mole-Flow"}, {"TOTFLOWSPEC", "false"}}),
-       270,
-       278,
+      {"mole flows with assays and the total given", With(assays, {{"COMPBASIS", "Mole-Flow"}}), 270, 278,
+       Join({mixed(270, "FC", "FCR", "ZN"),
+             BodyLines(271, "opMinus FC(%) opTimes ZN(%) opSigma FC(A) FC(B) opEnd", ab)})},
+      {"mole flows with assays", With(assays, {{"COMPBASIS", "Mole-Flow"}, {"TOTFLOWSPEC", "false"}}), 270, 278,
        Join({mixed(273, "FC", "FCR", "ZN"), BodyLines(274, "opMinus FCN(%) FC(%)", ab),
              BodyLines(278, "opMinus F opSigma FCN(A) FCN(B) opEnd")})},
       {"mass flows, true components",
@@ -259,10 +249,7 @@ TEST(MaterialStreamComponentSpecifications, TheChainsRowsMixNormaliseAndSum) {
        287,
        Join({BodyLines(284, "opMinus FMR opSigma FMCR(A) FMCR(B) opEnd"),
              BodyLines(285, "opMinus FMCN(%) opTimes ZMN(%) FM", ab)})},
-      {"standard-volume flows with assays and the total given",
-       With(assays, {{"COMPBASIS", "StdVol-Flow"}}),
-       288,
-       295,
+      {"standard-volume flows with assays and the total given", With(assays, {{"COMPBASIS", "StdVol-Flow"}}), 288, 295,
        Join({mixed(288, "FVLSTDC", "FVLSTDCR", "ZVLSTDN"),
              BodyLines(289, "opMinus FVLSTDC(%) opTimes opSigma FVLSTDC(A) FVLSTDC(B) opEnd ZVLSTDN(%)", ab)})},
       {"standard-volume flows",
@@ -348,10 +335,10 @@ TEST(MaterialStreamComponentSpecifications, ConcentrationsAndSpecifiedFractionsF
     Numbers statements;  // of 296 to 303
   };
   const Case cases[] = {
-      {"Mole-Flow", "No", {297, 299, 301, 303}},     {"Mole-Flow", "Yes", {297, 299, 300, 302}},
-      {"Mole-Conc", "Yes", {296, 299, 300, 302}},    {"Mass-Conc", "Yes", {297, 298, 300, 302}},
-      {"Mole-Conc", "No", {297, 299, 301, 303}},     {"Mole-Frac", "No", {297, 299, 301}},
-      {"Mass-Frac", "Yes", {297, 299, 302}},         {"mass-frac", "No", {297, 299, 303}},
+      {"Mole-Flow", "No", {297, 299, 301, 303}},  {"Mole-Flow", "Yes", {297, 299, 300, 302}},
+      {"Mole-Conc", "Yes", {296, 299, 300, 302}}, {"Mass-Conc", "Yes", {297, 298, 300, 302}},
+      {"Mole-Conc", "No", {297, 299, 301, 303}},  {"Mole-Frac", "No", {297, 299, 301}},
+      {"Mass-Frac", "Yes", {297, 299, 302}},      {"mass-frac", "No", {297, 299, 303}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.basis) + ", TRUECOMPS " + c.trueComps);
@@ -421,9 +408,10 @@ TEST(MaterialStreamComponentSpecifications, AMixingStatementThatWouldReadAMissin
     const ReportedSetUp reported = SetUpReporting(s, c.settings);
     ASSERT_TRUE(reported.setUp) << reported.text;
     EXPECT_EQ(reported.diagnostics, 1) << reported.text;
-    EXPECT_NE(reported.text.find("MATERIALSTREAM: 1 mixing statements reading a name that FEEDINDEX (FEEDCOMPS) or FEEDINDEX1 lacks "
-                            "skipped, the first: " +
-                            c.missing + ", which does not exist"),
+    EXPECT_NE(reported.text.find(
+                  "MATERIALSTREAM: 1 mixing statements reading a name that FEEDINDEX (FEEDCOMPS) or FEEDINDEX1 lacks "
+                  "skipped, the first: " +
+                  c.missing + ", which does not exist"),
               std::string::npos)
         << reported.text;
     const Numbers statements = StatementNumbers(s, 258, 295);

@@ -157,8 +157,8 @@ TEST(MaterialStreamConnectedInlet, TrueComponentsRelateTheSpecifiedFeedToTheOutl
   for (const char* passThrough : {"Normal", "Cut"}) {
     SCOPED_TRACE(passThrough);
     FactorySession s("MATERIALSTREAM", kABC);
-    ASSERT_TRUE(SetUpWithPortLists(s, With(kReverse, {{"TRUECOMPS", "Yes"}, {"PASSTHROUGH", passThrough}}),
-                                   "C\"A\"", "C\"A\""));
+    ASSERT_TRUE(SetUpWithPortLists(s, With(kReverse, {{"TRUECOMPS", "Yes"}, {"PASSTHROUGH", passThrough}}), "C\"A\"",
+                                   "C\"A\""));
     ExpectCountedAsWritten(
         s, 308, 310,
         Join({BodyLines(308, "opMinus FR opTimes F_T opMinus 1.0 opSigma GEN(A) GEN(B) GEN(C) opEnd"),
@@ -207,9 +207,9 @@ TEST(MaterialStreamConnectedInlet, AFreeOutletTakesTheSpecifiedCompositionBackwa
   }
 }
 
-// The rows of the reverse composition over ports that hold only C and A: the mass forms scale by all the outlet's reverse fractions and divide
-// by the molar weight over the components both lists hold; no form has a
-// lower bound on its sums.
+// The rows of the reverse composition over ports that hold only C and A: the mass forms scale by all the outlet's
+// reverse fractions and divide by the molar weight over the components both lists hold; no form has a lower bound on
+// its sums.
 TEST(MaterialStreamConnectedInlet, TheReverseCompositionsRowsHaveNoFloor) {
   const std::string outletSum = "opSigma OUT_P.ZREV(C) OUT_P.ZREV(A) opEnd";
   const std::string molarWeight = "opSigma opTimes MWC(A) OUT_P.ZREV(A) opTimes MWC(C) OUT_P.ZREV(C) opEnd";

@@ -170,12 +170,21 @@ TEST(MaterialStreamLinks, TheOptionsChooseAtMostOneSubModelEachWay) {
   const Connection connections[] = {
       {"free ports", {}, true, false},
       {"reverse flow", {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}}, true, true},
-      {"inlet connected", {{"IN_F.CONNECTED", "true"}, {"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}}, false, true},
-      {"outlet connected", {{"OUT_P.CONNECTED", "true"}, {"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}}, true,
+      {"inlet connected",
+       {{"IN_F.CONNECTED", "true"}, {"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}},
+       false,
+       true},
+      {"outlet connected",
+       {{"OUT_P.CONNECTED", "true"}, {"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}},
+       true,
        false},
-      {"stream not pressure driven", {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}, {"PDRIVEN", "false"}}, true,
+      {"stream not pressure driven",
+       {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}, {"PDRIVEN", "false"}},
+       true,
        false},
-      {"no mixed substream", {{"MIXEDSUBSTREAM", "No"}, {"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}}, false,
+      {"no mixed substream",
+       {{"MIXEDSUBSTREAM", "No"}, {"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}},
+       false,
        false},
   };
   const Lines components = {"A", "B", "Water"};
@@ -232,12 +241,10 @@ TEST(MaterialStreamLinks, CompositionLinksRunOverTheComponentsBothListsHold) {
   stream.m_nonZeroCount = 0;  // the procedure non-zeros of the second set-up alone
   ASSERT_TRUE(s.sheet.SetUp(s.model));
   const std::string f = "PFLASH2(1).";
-  EXPECT_EQ(LinkLines(s), Join({Link(40, f + "T", "T"), Link(41, f + "P", "P"),
-                                Link(42, f + "Z", "IN_F.Z", {"C", "A"}), Link(43, f + "X", "X", {"B"}),
-                                Link(45, f + "VF", "VF"), Link(46, f + "VFR", "VFR"), Link(47, f + "LF", "LF"),
-                                Link(48, f + "H", "IN_F.H"), Link(49, f + "RHOV", "RHOV"),
-                                Link(50, f + "RHOL", "RHOL"), Link(51, f + "MWV", "MWV"),
-                                Link(52, f + "MWL", "MWL")}));
+  EXPECT_EQ(LinkLines(s), Join({Link(40, f + "T", "T"), Link(41, f + "P", "P"), Link(42, f + "Z", "IN_F.Z", {"C", "A"}),
+                                Link(43, f + "X", "X", {"B"}), Link(45, f + "VF", "VF"), Link(46, f + "VFR", "VFR"),
+                                Link(47, f + "LF", "LF"), Link(48, f + "H", "IN_F.H"), Link(49, f + "RHOV", "RHOV"),
+                                Link(50, f + "RHOL", "RHOL"), Link(51, f + "MWV", "MWV"), Link(52, f + "MWL", "MWL")}));
   ExpectAgreement(*s.model);
 
   // In reverse, the outlet's list; the generation over the stream's own.
@@ -256,9 +263,9 @@ TEST(MaterialStreamLinks, CompositionLinksRunOverTheComponentsBothListsHold) {
   reverse.m_nonZeroCount = 0;
   ASSERT_TRUE(r.sheet.SetUp(r.model));
   const std::string e = "PEFLASH2_REV(1).";
-  EXPECT_EQ(LinkLines(r), Join({Link(131, e + "T", "OUT_P.TREV"), Link(132, e + "P", "P"),
-                                Link(133, e + "ZT", "OUT_P.ZREV", {"B"}), Link(134, e + "HT", "OUT_P.HREV"),
-                                Link(135, e + "GEN", "GEN", {"A", "C"})}));
+  EXPECT_EQ(LinkLines(r),
+            Join({Link(131, e + "T", "OUT_P.TREV"), Link(132, e + "P", "P"), Link(133, e + "ZT", "OUT_P.ZREV", {"B"}),
+                  Link(134, e + "HT", "OUT_P.HREV"), Link(135, e + "GEN", "GEN", {"A", "C"})}));
   ExpectAgreement(*r.model);
 }
 

@@ -135,7 +135,8 @@ TEST(MaterialStreamSolidEquations, AFreeInletsSubstreamsTakeTheirPropertiesFromT
   nc = Join({nc, Copies(347, "FM_NC", {"1"}), Copies(348, "T_NC", {"1"}), Copies(349, "ZM_NC", {"1, COAL", "1, ASH"}),
              Copies(350, "PSD_NC", Prefixed("1", kIntervals)),
              Copies(351, "PROXANAL", Join({Prefixed("1, COAL", proximate), Prefixed("1, ASH", proximate)})),
-             Copies(352, "ULTANAL", Prefixed("1, COAL", ultimate)), Copies(353, "GENANAL", {"1, COAL, E1", "1, COAL, E2"}),
+             Copies(352, "ULTANAL", Prefixed("1, COAL", ultimate)),
+             Copies(353, "GENANAL", {"1, COAL, E1", "1, COAL, E2"}),
              Copies(354, "SULFANAL", Prefixed("1, ASH", sulfur))});
   Lines ci = {"KZ_Eqn355[1], 146: CALL", "KZ_Eqn356[1], 146: CALL",
               "KZ_Eqn357, 146: opMinus OUT_P.V_CI(1) opDivide 1 RHO_CI"};
@@ -196,11 +197,11 @@ TEST(MaterialStreamSolidEquations, AConnectedInletHandsOnWhatBothPortsHold) {
   const Lines nc = Join({Copies(345, "HM_NC", {"1"}), Copies(346, "VM_NC", {"1"}), Copies(347, "FM_NC", {"1"}),
                          Copies(348, "T_NC", {"1"}), Copies(349, "ZM_NC", {"1, COAL", "1, ASH"}),
                          Copies(350, "PSD_NC", Prefixed("1", kIntervals))});
-  const Lines ci = Join({Copies(358, "H_CI", {"1"}), Copies(359, "V_CI", {"1"}), Copies(360, "F_CI", {"1"}),
-                         Copies(361, "T_CI", {"1"}), Copies(362, "Z_CI", {"1, CAO"}),
-                         Copies(363, "PSD_CI", Prefixed("1", kIntervals)),
-                         Copies(364, "CAUSR1", {"1, CAO, ELEM1", "1, CAO, ELEM2"}),
-                         Copies(373, "CAUSRE", {"1, CAO, ELEM1", "1, CAO, ELEM2"})});
+  const Lines ci =
+      Join({Copies(358, "H_CI", {"1"}), Copies(359, "V_CI", {"1"}), Copies(360, "F_CI", {"1"}),
+            Copies(361, "T_CI", {"1"}), Copies(362, "Z_CI", {"1, CAO"}),
+            Copies(363, "PSD_CI", Prefixed("1", kIntervals)), Copies(364, "CAUSR1", {"1, CAO, ELEM1", "1, CAO, ELEM2"}),
+            Copies(373, "CAUSRE", {"1, CAO, ELEM1", "1, CAO, ELEM2"})});
   EXPECT_EQ(written, Join({nc, ci}));
   ExpectAgreement(*s.model);
 }
@@ -242,8 +243,8 @@ TEST(MaterialStreamSolidEquations, EachKindFollowsTheStreamsOwnSubstreams) {
     Settings settings;
     Lines statements;
   };
-  const Lines nc = {"KZ_Eqn342[1]", "KZ_Eqn343[1]", "KZ_Eqn344", "KZ_Eqn347", "KZ_Eqn348",
-                    "KZ_Eqn349",    "KZ_Eqn349",    "KZ_Eqn350"};
+  const Lines nc = {"KZ_Eqn342[1]", "KZ_Eqn343[1]", "KZ_Eqn344", "KZ_Eqn347",
+                    "KZ_Eqn348",    "KZ_Eqn349",    "KZ_Eqn349", "KZ_Eqn350"};
   const Lines ci = {"KZ_Eqn355[1]", "KZ_Eqn356[1]", "KZ_Eqn357", "KZ_Eqn360", "KZ_Eqn361", "KZ_Eqn362", "KZ_Eqn363"};
   const Case cases[] = {
       {"both kinds", {}, Join({nc, ci})},

@@ -10,8 +10,8 @@
 #include "streams/material_stream.h"
 #include "streams/reconcile_script.h"
 #include "support/host_session.h"
-#include "support/script_checks.h"
 #include "support/journal_views.h"
+#include "support/script_checks.h"
 
 namespace {
 
@@ -158,9 +158,9 @@ const Row kOwnMembers[] = {
     {"MIXEDSUBSTREAM", "Mixed substream is present"},
 };
 
-const char* const kSubModels[] = {"PSOL",     "PVAP",         "PEVAP",       "PLIQ",        "PELIQ",
-                                  "PLIQW",    "PFLASH2",      "PEFLASH2",    "PFLASH2W",    "PFLASH3",
-                                  "PSOL_REV", "PVAP_REV",     "PEVAP_REV",   "PLIQ_REV",    "PELIQ_REV",
+const char* const kSubModels[] = {"PSOL",      "PVAP",        "PEVAP",        "PLIQ",         "PELIQ",
+                                  "PLIQW",     "PFLASH2",     "PEFLASH2",     "PFLASH2W",     "PFLASH3",
+                                  "PSOL_REV",  "PVAP_REV",    "PEVAP_REV",    "PLIQ_REV",     "PELIQ_REV",
                                   "PLIQW_REV", "PFLASH2_REV", "PEFLASH2_REV", "PFLASH2W_REV", "PFLASH3_REV"};
 
 const Row kSolids[] = {
@@ -182,8 +182,7 @@ std::vector<Registration> ExpectedRegistrations() {
     expected.push_back({row.name, row.description ? std::optional<std::string>(row.description) : std::nullopt, how});
   };
   for (const Row& row : kGlobals) add(row, "global");
-  for (const Row& row : kOwnMembers)
-    add(row, std::string(row.name) == "CHEMISTRYNAME" ? "globalstructure" : "");
+  for (const Row& row : kOwnMembers) add(row, std::string(row.name) == "CHEMISTRYNAME" ? "globalstructure" : "");
   for (const char* array : kSubModels) {
     const std::string set = std::string("KZ_") + array + "_SET1";
     expected.push_back({set, std::nullopt, ""});
@@ -285,13 +284,26 @@ TEST_F(MaterialStreamTest, BindsEachArrayToItsSet) {
   };
   auto check = [&](const char* when) {
     const Case cases[] = {
-        {"ZR", stream->ZR, 2},          {"CM", stream->CM, 2},           {"FVLSTDCR", stream->FVLSTDCR, 2},
-        {"Z", stream->Z, 3},            {"FMCN", stream->FMCN, 3},       {"ZR_N", stream->ZR_N, 3},
-        {"GEN", stream->GEN, 3},        {"Z_DIFF", stream->Z_DIFF, 3},   {"VLSTDC", stream->VLSTDC, 3},
-        {"ZVLSTD", stream->ZVLSTD, 1},  {"ZVLSTDN", stream->ZVLSTDN, 1}, {"FVLSTDCN", stream->FVLSTDCN, 1},
-        {"Y", stream->Y, 1},            {"X", stream->X, 0},             {"X2", stream->X2, 2},
-        {"PFLASH3_REV", stream->PFLASH3_REV, 1}, {"PFLASH3", stream->PFLASH3, 0}, {"SSENSOR", stream->SSENSOR, 1},
-        {"ASSAYS", stream->ASSAYS, 0},  {"BLENDS", stream->BLENDS, 2},
+        {"ZR", stream->ZR, 2},
+        {"CM", stream->CM, 2},
+        {"FVLSTDCR", stream->FVLSTDCR, 2},
+        {"Z", stream->Z, 3},
+        {"FMCN", stream->FMCN, 3},
+        {"ZR_N", stream->ZR_N, 3},
+        {"GEN", stream->GEN, 3},
+        {"Z_DIFF", stream->Z_DIFF, 3},
+        {"VLSTDC", stream->VLSTDC, 3},
+        {"ZVLSTD", stream->ZVLSTD, 1},
+        {"ZVLSTDN", stream->ZVLSTDN, 1},
+        {"FVLSTDCN", stream->FVLSTDCN, 1},
+        {"Y", stream->Y, 1},
+        {"X", stream->X, 0},
+        {"X2", stream->X2, 2},
+        {"PFLASH3_REV", stream->PFLASH3_REV, 1},
+        {"PFLASH3", stream->PFLASH3, 0},
+        {"SSENSOR", stream->SSENSOR, 1},
+        {"ASSAYS", stream->ASSAYS, 0},
+        {"BLENDS", stream->BLENDS, 2},
     };
     for (const Case& c : cases) EXPECT_EQ(c.array.ElementCount(), c.elements) << c.name << " " << when;
   };
@@ -312,9 +324,14 @@ TEST_F(MaterialStreamTest, ACopyCarriesEveryMemberValueAndTheTail) {
   ASSERT_TRUE(sheet.SetComponents(stream, {"A", "B"}));
   ASSERT_TRUE(sheet.SetValue(stream, "FEEDINDEX", "B"));
   stream->SetDims();
-  const std::pair<const char*, const char*> given[] = {
-      {"VALIDPHASES", "Vapor-Only"}, {"PDRIVEN", "true"}, {"FR", "12.5"}, {"FR.SPEC", "4"},
-      {"NCSOLID", "1"},              {"PSDNC", "3"},      {"IN_F.T", "350"}, {"RHO_CI", "2.5"}};
+  const std::pair<const char*, const char*> given[] = {{"VALIDPHASES", "Vapor-Only"},
+                                                       {"PDRIVEN", "true"},
+                                                       {"FR", "12.5"},
+                                                       {"FR.SPEC", "4"},
+                                                       {"NCSOLID", "1"},
+                                                       {"PSDNC", "3"},
+                                                       {"IN_F.T", "350"},
+                                                       {"RHO_CI", "2.5"}};
   for (const auto& [path, value] : given) ASSERT_TRUE(sheet.SetValue(stream, path, value)) << path;
   stream->m_firstBlock = 11;
   stream->m_localEqnCount = 22;

@@ -47,8 +47,17 @@ struct OrderCase {
 TEST(MemberOrder, GlobalsThenExternalsEachSortedIgnoringCaseThenTheRest) {
   const OrderCase cases[] = {
       {"a property sub-model's order",
-       {{"GLOBALFLASHBASIS", G}, {"P_MAX", G}, {"P_MIN", G}, {"T_MAX", G}, {"EFFTYPE", E}, {"HL", E},
-        {"T", E}, {"X", E}, {"Z", O}, {"VFR", O}, {"EFF", O}},
+       {{"GLOBALFLASHBASIS", G},
+        {"P_MAX", G},
+        {"P_MIN", G},
+        {"T_MAX", G},
+        {"EFFTYPE", E},
+        {"HL", E},
+        {"T", E},
+        {"X", E},
+        {"Z", O},
+        {"VFR", O},
+        {"EFF", O}},
        -1},
       {"an underscore sorts before letters", {{"P_MAX", G}, {"PROPMODE", G}}, -1},
       {"case is ignored", {{"icfg", E}, {"ICLS", E}, {"irxn", E}}, -1},
@@ -80,7 +89,7 @@ TEST(MemberOrder, AnIndexSetFollowsTheArrayItIndexes) {
 
 TEST(MemberOrder, IndexSetsAreKnownByTheirNames) {
   const std::pair<const char*, bool> names[] = {
-      {"KZ_PSD_NC_SET2", true}, {"KZ_A_SET1", true},  {"KZ_INPUT__SET12", true}, {"KZ_SET1", false},
+      {"KZ_PSD_NC_SET2", true}, {"KZ_A_SET1", true},   {"KZ_INPUT__SET12", true}, {"KZ_SET1", false},
       {"KZ__SET1", false},      {"KZ_A_SET", false},   {"KZ_A_SETX", false},      {"CAUSR1", false},
       {"SET1", false},          {"KZ_A_SET1X", false}, {"kz_A_SET1", false},
   };

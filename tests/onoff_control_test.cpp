@@ -172,8 +172,8 @@ TEST(OnOffControlDriver, AssignsTheGlobalThenFiftyDefaultsAndAConnectedPvLast) {
 
 TEST(OnOffControlDriver, ListsItsMembersAndElevenEquationsWithEveryOption) {
   int exitCode = -1;
-  auto transcript = RunDriver(
-      "ONOFFCONTROL --set SPCLIPPING=No --set OPCLIPPING=No --set OP.ISCONNECTEDASOUTPUT=true", &exitCode);
+  auto transcript =
+      RunDriver("ONOFFCONTROL --set SPCLIPPING=No --set OPCLIPPING=No --set OP.ISCONNECTEDASOUTPUT=true", &exitCode);
   EXPECT_EQ(exitCode, 0);
   auto members = Section(transcript, "Members:");
   ASSERT_EQ(members.size(), 32u);
@@ -199,8 +199,9 @@ TEST_F(OnOffControlTest, SendsEveryRowAndConditionInItsWrittenForm) {
       {"KZ_Eqn9", {7, "opMinus OPMANS opDivide opTimes 100 opMinus OPMAN OPMIN opMinus OPMAX OPMIN"}},
       {"KZ_Eqn10", {8, "opPlus opDivide opTimes 60.0 opTimes PVFILTER $PVSF TIMESCALER opMinus PVSF PVS"}},
       {"KZ_Eqn11",
-       {9, "opMinus opDivide opDivide opTimes 3600 $SP TIMESCALER opMax 1 PVMAX "
-           "opTimes opDivide opDivide 60 SPFILTER opMax 1 PVMAX opMinus PV SP"}},
+       {9,
+        "opMinus opDivide opDivide opTimes 3600 $SP TIMESCALER opMax 1 PVMAX "
+        "opTimes opDivide opDivide 60 SPFILTER opMax 1 PVMAX opMinus PV SP"}},
       {"KZ_Eqn12", {9, "opUnaryPlus $SP"}},
       {"KZ_Eqn13", {9, "opUnaryPlus $SP"}},
       {"KZ_Eqn14", {9, "opMinus SP PV"}},
@@ -208,21 +209,25 @@ TEST_F(OnOffControlTest, SendsEveryRowAndConditionInItsWrittenForm) {
       {"KZ_Eqn16", {9, "opMinus SP SPO"}},
       {"KZ_Eqn17", {10, "opUnaryPlus $OPMAN"}},
       {"KZ_Eqn18",
-       {10, "opPlus opDivide opDivide opTimes 0.036000000000000004 $OPMAN TIMESCALER opMinus OPMAX OPMIN "
-            "opMinus OPMAN OPMIN"}},
+       {10,
+        "opPlus opDivide opDivide opTimes 0.036000000000000004 $OPMAN TIMESCALER opMinus OPMAX OPMIN "
+        "opMinus OPMAN OPMIN"}},
       {"KZ_Eqn19",
-       {10, "opPlus opDivide opDivide opTimes 0.036000000000000004 $OPMAN TIMESCALER opMinus OPMAX OPMIN "
-            "opMinus OPMAN OPMAX"}},
+       {10,
+        "opPlus opDivide opDivide opTimes 0.036000000000000004 $OPMAN TIMESCALER opMinus OPMAX OPMIN "
+        "opMinus OPMAN OPMAX"}},
       {"KZ_Eqn20", {10, "opUnaryPlus $OPMAN"}},
       {"KZ_Eqn21", {10, "opUnaryPlus $OPMAN"}},
       {"KZ_Eqn22", {10, "opMinus OP opMin opMax OPMIN OPSS OPMAX"}},
       {"KZ_Eqn23", {10, "opUnaryPlus $OPMAN"}},
       {"KZ_Eqn24",
-       {10, "opPlus opDivide opDivide opTimes 0.036000000000000004 $OPMAN TIMESCALER opMinus OPMAX OPMIN "
-            "opMinus OPMAN OPMIN"}},
+       {10,
+        "opPlus opDivide opDivide opTimes 0.036000000000000004 $OPMAN TIMESCALER opMinus OPMAX OPMIN "
+        "opMinus OPMAN OPMIN"}},
       {"KZ_Eqn25",
-       {10, "opPlus opDivide opDivide opTimes 0.036000000000000004 $OPMAN TIMESCALER opMinus OPMAX OPMIN "
-            "opMinus OPMAN OPMAX"}},
+       {10,
+        "opPlus opDivide opDivide opTimes 0.036000000000000004 $OPMAN TIMESCALER opMinus OPMAX OPMIN "
+        "opMinus OPMAN OPMAX"}},
       {"KZ_Eqn26", {10, "opUnaryPlus $OPMAN"}},
       {"KZ_Eqn27", {10, "opMinus OP opMin opMax OPMIN OPSS OPMAX"}},
       {"KZ_Eqn28", {11, "opMinus OP opMax OPMIN opMin OPMAX OPMAN"}},
@@ -237,20 +242,26 @@ TEST_F(OnOffControlTest, SendsEveryRowAndConditionInItsWrittenForm) {
       "opAnd opLess opMinus SPS PVSF 0 opEqual \"Reverse\" ACTION";
   const std::map<std::string, std::pair<int, std::string>> conditions = {
       {"KZ_If2", {1, "opAnd opEqual \"Yes\" PVCLIPPING " + steadyTest}},
-      {"KZ_If4", {1, steadyTest}},  {"KZ_If5", {2, manual}},     {"KZ_If7", {2, manual}},
-      {"KZ_If10", {1, steadyTest}}, {"KZ_If11", {2, automatic}}, {"KZ_If12", {3, band}},
-      {"KZ_If13", {4, direction}},  {"KZ_If14", {2, automatic}}, {"KZ_If15", {1, steadyTest}},
-      {"KZ_If16", {2, automatic}},  {"KZ_If17", {3, band}},      {"KZ_If18", {4, direction}},
+      {"KZ_If4", {1, steadyTest}},
+      {"KZ_If5", {2, manual}},
+      {"KZ_If7", {2, manual}},
+      {"KZ_If10", {1, steadyTest}},
+      {"KZ_If11", {2, automatic}},
+      {"KZ_If12", {3, band}},
+      {"KZ_If13", {4, direction}},
+      {"KZ_If14", {2, automatic}},
+      {"KZ_If15", {1, steadyTest}},
+      {"KZ_If16", {2, automatic}},
+      {"KZ_If17", {3, band}},
+      {"KZ_If18", {4, direction}},
   };
 
   std::map<std::string, std::pair<int, std::string>> sentRows, sentConditions;
   for (const Options& o : {Options{}, Options{false, false, false, true}}) {
     KZ_ONOFFCONTROL* ctl = Create(o);
     for (const auto& e : ctl->Equations())
-      if (e.name != "KZ_Eqn1[1]")
-        sentRows[e.name] = {e.block - ctl->m_firstBlock, host::RenderTokens(e.tokens, ctl)};
-    for (const auto& c : ctl->Conditions())
-      sentConditions[c.name] = {c.depth, host::RenderTokens(c.tokens, ctl)};
+      if (e.name != "KZ_Eqn1[1]") sentRows[e.name] = {e.block - ctl->m_firstBlock, host::RenderTokens(e.tokens, ctl)};
+    for (const auto& c : ctl->Conditions()) sentConditions[c.name] = {c.depth, host::RenderTokens(c.tokens, ctl)};
   }
   EXPECT_EQ(sentRows, rows);
   EXPECT_EQ(sentConditions, conditions) << "KZ_If1, KZ_If3, KZ_If6, KZ_If8 and KZ_If9 are never sent";
@@ -342,13 +353,10 @@ TEST_F(OnOffControlTest, TheConnectedOutputBlockRunsItsConditionsInNestingOrder)
     }
   }
   const std::vector<std::string> expected = {
-      "KZ_Eqn17 9",
-      "AddConditional", "KZ_If12 9 level 3",
-      "KZ_Eqn18 9", "AddConditional", "KZ_If13 9 level 4", "KZ_Eqn19 9", "AddConditional",
-      "AddConditional",
-      "AddConditional", "KZ_If11 9 level 2", "KZ_Eqn20 9", "AddConditional",
-      "AddConditional", "KZ_If10 9 level 1",
-      "KZ_Eqn21 9", "AddConditional", "KZ_If14 9 level 2", "KZ_Eqn22 9", "AddConditional",
+      "KZ_Eqn17 9",        "AddConditional", "KZ_If12 9 level 3", "KZ_Eqn18 9",     "AddConditional",
+      "KZ_If13 9 level 4", "KZ_Eqn19 9",     "AddConditional",    "AddConditional", "AddConditional",
+      "KZ_If11 9 level 2", "KZ_Eqn20 9",     "AddConditional",    "AddConditional", "KZ_If10 9 level 1",
+      "KZ_Eqn21 9",        "AddConditional", "KZ_If14 9 level 2", "KZ_Eqn22 9",     "AddConditional",
       "AddConditional",
   };
   EXPECT_EQ(calls, expected);
@@ -369,22 +377,16 @@ TEST_F(OnOffControlTest, TheHostTakesTheBranchTheOperatingStateCallsFor) {
     const char* block10Unconnected;  // OP not connected as an output
   };
   const Case cases[] = {
-      {"automatic inside the band", 4, 0, 50, 50.5, 1, "Direct", "Yes", "KZ_Eqn2", "KZ_Eqn13", "KZ_Eqn17",
-       "KZ_Eqn23"},
-      {"below the set point, direct", 4, 0, 50, 48, 1, "Direct", "Yes", "KZ_Eqn2", "KZ_Eqn13", "KZ_Eqn18",
-       "KZ_Eqn24"},
+      {"automatic inside the band", 4, 0, 50, 50.5, 1, "Direct", "Yes", "KZ_Eqn2", "KZ_Eqn13", "KZ_Eqn17", "KZ_Eqn23"},
+      {"below the set point, direct", 4, 0, 50, 48, 1, "Direct", "Yes", "KZ_Eqn2", "KZ_Eqn13", "KZ_Eqn18", "KZ_Eqn24"},
       {"below the set point, reverse", 4, 0, 50, 48, 1, "reverse", "Yes", "KZ_Eqn2", "KZ_Eqn13", "KZ_Eqn19",
        "KZ_Eqn25"},
       {"above the set point, reverse", 4, 0, 50, 52, 1, "Reverse", "Yes", "KZ_Eqn2", "KZ_Eqn13", "KZ_Eqn18",
        "KZ_Eqn24"},
-      {"above the set point, direct", 4, 0, 50, 52, 1, "Direct", "Yes", "KZ_Eqn2", "KZ_Eqn13", "KZ_Eqn19",
-       "KZ_Eqn25"},
-      {"on the lower band limit", 4, 0, 50, 49, 1, "Direct", "Yes", "KZ_Eqn2", "KZ_Eqn13", "KZ_Eqn18",
-       "KZ_Eqn24"},
-      {"on the upper band limit", 4, 0, 50, 51, 1, "Direct", "Yes", "KZ_Eqn2", "KZ_Eqn13", "KZ_Eqn19",
-       "KZ_Eqn25"},
-      {"no band, PVSF on SPS, direct", 4, 0, 50, 50, 0, "Direct", "Yes", "KZ_Eqn2", "KZ_Eqn13", "KZ_Eqn19",
-       "KZ_Eqn25"},
+      {"above the set point, direct", 4, 0, 50, 52, 1, "Direct", "Yes", "KZ_Eqn2", "KZ_Eqn13", "KZ_Eqn19", "KZ_Eqn25"},
+      {"on the lower band limit", 4, 0, 50, 49, 1, "Direct", "Yes", "KZ_Eqn2", "KZ_Eqn13", "KZ_Eqn18", "KZ_Eqn24"},
+      {"on the upper band limit", 4, 0, 50, 51, 1, "Direct", "Yes", "KZ_Eqn2", "KZ_Eqn13", "KZ_Eqn19", "KZ_Eqn25"},
+      {"no band, PVSF on SPS, direct", 4, 0, 50, 50, 0, "Direct", "Yes", "KZ_Eqn2", "KZ_Eqn13", "KZ_Eqn19", "KZ_Eqn25"},
       {"no band, PVSF on SPS, reverse", 4, 0, 50, 50, 0, "Reverse", "Yes", "KZ_Eqn2", "KZ_Eqn13", "KZ_Eqn19",
        "KZ_Eqn25"},
       {"manual", 4, 1, 50, 48, 1, "Direct", "Yes", "KZ_Eqn2", "KZ_Eqn11", "KZ_Eqn20", "KZ_Eqn26"},
@@ -393,8 +395,7 @@ TEST_F(OnOffControlTest, TheHostTakesTheBranchTheOperatingStateCallsFor) {
       {"AUTOMAN 1.5: automatic for SP, manual for OP", 4, 1.5, 50, 48, 1, "Direct", "Yes", "KZ_Eqn2", "KZ_Eqn13",
        "KZ_Eqn20", "KZ_Eqn26"},
       {"PV not clipped", 4, 0, 50, 48, 1, "Direct", "No", "KZ_Eqn3", "KZ_Eqn13", "KZ_Eqn18", "KZ_Eqn24"},
-      {"steady state, automatic", 1, 0, 50, 48, 1, "Direct", "Yes", "KZ_Eqn3", "KZ_Eqn16", "KZ_Eqn21",
-       "KZ_Eqn27"},
+      {"steady state, automatic", 1, 0, 50, 48, 1, "Direct", "Yes", "KZ_Eqn3", "KZ_Eqn16", "KZ_Eqn21", "KZ_Eqn27"},
       {"steady state, manual", 1, 1, 50, 48, 1, "Direct", "Yes", "KZ_Eqn3", "KZ_Eqn14", "KZ_Eqn22", "KZ_Eqn27"},
       {"within TOL of steady state", 1.00005, 0, 50, 48, 1, "Direct", "Yes", "KZ_Eqn3", "KZ_Eqn16", "KZ_Eqn21",
        "KZ_Eqn27"},

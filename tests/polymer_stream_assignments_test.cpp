@@ -56,8 +56,8 @@ struct Stream {
 
 TEST(PolymerStreamFrame, AssignsTheGlobalsOnceAndTheIndexSetsInBothPassesWithNothingElseInTheSecond) {
   int exitCode = -1;
-  const Lines lines = AssignmentLines(Section(RunDriver("POLYMERSTREAM --set ComponentList=A,B,C", &exitCode),
-                                              "Assignments:"));
+  const Lines lines =
+      AssignmentLines(Section(RunDriver("POLYMERSTREAM --set ComponentList=A,B,C", &exitCode), "Assignments:"));
   EXPECT_EQ(exitCode, 0);
   const std::vector<Assigned> globals = {
       {1, "ASEFLOW_SCALE", "real", "1e-9"},
@@ -114,9 +114,9 @@ TEST(PolymerStreamFrame, AssignsTheGlobalsOnceAndTheIndexSetsInBothPassesWithNot
 
   // Then the index sets of the first pass; the first-pass statements follow.
   const Lines sets = {
-      "49 KZ_PVAP_SET1 set   (index set, pass 0)",    "50 KZ_PLIQ_SET1 set   (index set, pass 0)",
-      "51 KZ_PLIQW_SET1 set   (index set, pass 0)",   "52 KZ_PFLASH2_SET1 set 1\"  (index set, pass 0)",
-      "53 KZ_PFLASH2W_SET1 set   (index set, pass 0)", "54 KZ_PFLASH3_SET1 set   (index set, pass 0)",
+      "49 KZ_PVAP_SET1 set   (index set, pass 0)",       "50 KZ_PLIQ_SET1 set   (index set, pass 0)",
+      "51 KZ_PLIQW_SET1 set   (index set, pass 0)",      "52 KZ_PFLASH2_SET1 set 1\"  (index set, pass 0)",
+      "53 KZ_PFLASH2W_SET1 set   (index set, pass 0)",   "54 KZ_PFLASH3_SET1 set   (index set, pass 0)",
       "55 KZ_SSENSOR_SET1 set 1\"  (index set, pass 0)", "56 KZ_RARRAY_SET1 set   (index set, pass 0)",
   };
   EXPECT_EQ(Lines(lines.begin() + 48, lines.begin() + 56), sets);
@@ -136,8 +136,8 @@ TEST(PolymerStreamFrame, AssignsTheGlobalsOnceAndTheIndexSetsInBothPassesWithNot
 }
 
 TEST(PolymerStreamFrame, PhaseSetsFollowTheValidPhasesOfAnOpenInletAndTheSensorItsSwitchAlone) {
-  const char* const sets[] = {"KZ_PVAP_SET1", "KZ_PLIQ_SET1", "KZ_PLIQW_SET1", "KZ_PFLASH2_SET1",
-                              "KZ_PFLASH2W_SET1", "KZ_PFLASH3_SET1"};
+  const char* const sets[] = {"KZ_PVAP_SET1",    "KZ_PLIQ_SET1",     "KZ_PLIQW_SET1",
+                              "KZ_PFLASH2_SET1", "KZ_PFLASH2W_SET1", "KZ_PFLASH3_SET1"};
   struct Case {
     Settings settings;
     int phaseModel;  // the index among `sets` that holds 1, -1 for none
@@ -181,7 +181,8 @@ TEST(PolymerStreamConventional, AFeedWithTheDefaultsFixesItsFlowStateAndComponen
   const std::string third = RealText(1.0 / 3);
   auto each = [&](int ordinal, const std::string& array, const std::string& kind, const std::string& value) {
     std::vector<Assigned> rows;
-    for (const char* c : {"A", "B", "Water"}) rows.push_back({ordinal, array + "(" + c + ")" + (kind == "specification" ? ".SPEC" : ""), kind, value});
+    for (const char* c : {"A", "B", "Water"})
+      rows.push_back({ordinal, array + "(" + c + ")" + (kind == "specification" ? ".SPEC" : ""), kind, value});
     return rows;
   };
   std::vector<Assigned> expected = {
@@ -193,7 +194,7 @@ TEST(PolymerStreamConventional, AFeedWithTheDefaultsFixesItsFlowStateAndComponen
       {62, "SOLVENT.VALID", "set", "A\"B\"Water\""},
       {63, "ASSAYBLEND", "logical", "FALSE"},
   };
-  const char* const emptied[] = {"FEEDCOMPS", "FEEDINDEX", "FEEDINDEX1", "VCOMPS", "LCOMPS",
+  const char* const emptied[] = {"FEEDCOMPS", "FEEDINDEX", "FEEDINDEX1", "VCOMPS",    "LCOMPS",
                                  "L1COMPS",   "L2COMPS",   "ASSAYNAMES", "BLENDNAMES"};
   for (int k = 0; k < 9; ++k) expected.push_back({64 + k, emptied[k], "set", ""});
   expected.push_back({73, "SENSORACTIVE", "text", "\"No\""});
@@ -235,8 +236,8 @@ TEST(PolymerStreamConventional, OptionsChooseTheFeedSetsTheFlashBasisAndWhatIsFi
       // The total flow is free with TOTFLOWSPEC false, the component flows still fixed.
       {{{"TOTFLOWSPEC", "false"}},
        feed({"78 FEEDINDEX set A\"B\"Water\"", "84 VCOMPS set A\"B\"Water\"", "85 LCOMPS set A\"B\"Water\"",
-             "103 PFLASH2(1).FLASHBASIS text \"Equation\"", "106 FR.SPEC specification 1",
-             "114 T.SPEC specification 4", "115 P.SPEC specification 4"},
+             "103 PFLASH2(1).FLASHBASIS text \"Equation\"", "106 FR.SPEC specification 1", "114 T.SPEC specification 4",
+             "115 P.SPEC specification 4"},
             feedFlows)},
       // Standard volumes: FEEDINDEX1, the StdVol flow, mole fractions and every VLSTDC.
       {{{"FLOWBASIS", "StdVol"}, {"COMPBASIS", "Mole-Frac"}, {"VALIDPHASES", "Liquid-Only"}},
@@ -246,16 +247,19 @@ TEST(PolymerStreamConventional, OptionsChooseTheFeedSetsTheFlashBasisAndWhatIsFi
         "124 VLSTDC(A).SPEC specification 4", "124 VLSTDC(B).SPEC specification 4",
         "124 VLSTDC(Water).SPEC specification 4"}},
       // A fixed vapour fraction leaves T and P free; mass flows of a free-water flash.
-      {{{"VFR.SPEC", "4"}, {"FLOWBASIS", "Mass"}, {"COMPBASIS", "Mass-Flow"},
-        {"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"FLASHBASIS", "Procedure"}},
+      {{{"VFR.SPEC", "4"},
+        {"FLOWBASIS", "Mass"},
+        {"COMPBASIS", "Mass-Flow"},
+        {"VALIDPHASES", "Vapor-Liquid-FreeWater"},
+        {"FLASHBASIS", "Procedure"}},
        {"78 FEEDINDEX set A\"B\"Water\"", "86 VCOMPS set A\"B\"Water\"", "87 L1COMPS set A\"B\"Water\"",
-        "88 L2COMPS set A\"B\"Water\"", "104 PFLASH2W(1).FLASHBASIS text \"Procedure\"",
-        "111 FMR.SPEC specification 4", "120 FMCR(A).SPEC specification 4", "120 FMCR(B).SPEC specification 4",
+        "88 L2COMPS set A\"B\"Water\"", "104 PFLASH2W(1).FLASHBASIS text \"Procedure\"", "111 FMR.SPEC specification 4",
+        "120 FMCR(A).SPEC specification 4", "120 FMCR(B).SPEC specification 4",
         "120 FMCR(Water).SPEC specification 4"}},
       {{{"VFMR.SPEC", "4"}, {"FLOWBASIS", "Volume"}, {"COMPBASIS", "Mass-Frac"}, {"VALIDPHASES", "Liquid-FreeWater"}},
        {"78 FEEDINDEX set A\"B\"Water\"", "82 L1COMPS set A\"B\"Water\"", "83 L2COMPS set A\"B\"Water\"",
-        "102 PLIQW(1).FLASHBASIS text \"Equation\"", "112 FVR.SPEC specification 4",
-        "117 ZMR(A).SPEC specification 4", "117 ZMR(B).SPEC specification 4", "117 ZMR(Water).SPEC specification 4"}},
+        "102 PLIQW(1).FLASHBASIS text \"Equation\"", "112 FVR.SPEC specification 4", "117 ZMR(A).SPEC specification 4",
+        "117 ZMR(B).SPEC specification 4", "117 ZMR(Water).SPEC specification 4"}},
       {{{"COMPBASIS", "StdVol-Flow"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"PDRIVEN", "true"}},
        {"78 FEEDINDEX set A\"B\"Water\"", "79 FEEDINDEX1 set A\"B\"Water\"", "89 VCOMPS set A\"B\"Water\"",
         "90 L1COMPS set A\"B\"Water\"", "91 L2COMPS set A\"B\"Water\"", "105 PFLASH3(1).FLASHBASIS text \"Equation\"",
@@ -305,8 +309,8 @@ TEST(PolymerStreamConventional, OptionsChooseTheFeedSetsTheFlashBasisAndWhatIsFi
 // An empty component list: no start fraction is given, and a feed index from
 // FEEDCOMPS gets no 1/0.
 TEST(PolymerStreamConventional, AnEmptyComponentListGivesNoStartFractions) {
-  for (const Settings& settings : {Settings{}, Settings{{"ASSAYBLEND", "true"}, {"FEEDCOMPS", "A,B"},
-                                                       {"COMPBASIS", "StdVol-Frac"}}}) {
+  for (const Settings& settings :
+       {Settings{}, Settings{{"ASSAYBLEND", "true"}, {"FEEDCOMPS", "A,B"}, {"COMPBASIS", "StdVol-Frac"}}}) {
     SCOPED_TRACE(::testing::PrintToString(settings));
     Stream st(settings, {});
     ASSERT_TRUE(st.ok);
@@ -362,20 +366,20 @@ TEST(PolymerStreamSelections, TheComponentListOptionsGiveTheSetsAndOnlySelectedA
 // table pairs it with; the user's scale stands where given.
 TEST(PolymerStreamSelections, EachSelectedAttributeTakesItsScaleAtItsOwnOrdinal) {
   const std::pair<const char*, const char*> table[] = {
-      {"ZMOM", "ZMOM_SCALE"},       {"SFLOW", "SFLOW_SCALE"},       {"SMOM", "SMOM_SCALE"},
-      {"TMOM", "TMOM_SCALE"},       {"LCB", "LCB_SCALE"},           {"SCB", "SCB_SCALE"},
-      {"FRAGFLOW", "FRAGFLOW_SCALE"}, {"HTHFLOW", "HTHFLOW_SCALE"}, {"LSFLOW", "LSFLOW_SCALE"},
-      {"LEFLOW", "LEFLOW_SCALE"},   {"CIS-FLOW", "CIS_FLOW_SCALE"}, {"TRANSFLO", "TRANSFLO_SCALE"},
-      {"TDBFLOW", "TDBFLOW_SCALE"}, {"XFLOW", "XFLOW_SCALE"},       {"LSMOM", "LSMOM_SCALE"},
-      {"SZMOM", "ZMOM_SCALE"},      {"SSFLOW", "SFLOW_SCALE"},      {"SSMOM", "SMOM_SCALE"},
-      {"STMOM", "TMOM_SCALE"},      {"SLCB", "LCB_SCALE"},          {"SSCB", "SCB_SCALE"},
-      {"LSSFLOW", "LSFLOW_SCALE"},  {"LSEFLOW", "LEFLOW_SCALE"},    {"LSSMOM", "LSMOM_SCALE"},
-      {"SATFLOW", "SATFLOW_SCALE"}, {"CPSFLOW", "CPSFLOW_SCALE"},   {"CDSFLOW", "CDSFLOW_SCALE"},
-      {"CVSFLOW", "CVSFLOW_SCALE"}, {"CISFLOW", "CISFLOW_SCALE"},   {"LSTMOM", "LSTMOM_SCALE"},
-      {"ASSFLOW", "ASSFLOW_SCALE"}, {"ASEFLOW", "ASEFLOW_SCALE"},   {"ASSMOM", "ASSMOM_SCALE"},
-      {"ASTMOM", "ASTMOM_SCALE"},   {"DSSFLOW", "DSSFLOW_SCALE"},   {"DSEFLOW", "DSEFLOW_SCALE"},
-      {"DSSMOM", "DSSMOM_SCALE"},   {"DSTMOM", "DSTMOM_SCALE"},     {"P0FLOW", "P0FLOW_SCALE"},
-      {"PT0FLOW", "PT0FLOW_SCALE"}, {"CIONFLOW", "CIONFLOW_SCALE"},
+      {"ZMOM", "ZMOM_SCALE"},         {"SFLOW", "SFLOW_SCALE"},       {"SMOM", "SMOM_SCALE"},
+      {"TMOM", "TMOM_SCALE"},         {"LCB", "LCB_SCALE"},           {"SCB", "SCB_SCALE"},
+      {"FRAGFLOW", "FRAGFLOW_SCALE"}, {"HTHFLOW", "HTHFLOW_SCALE"},   {"LSFLOW", "LSFLOW_SCALE"},
+      {"LEFLOW", "LEFLOW_SCALE"},     {"CIS-FLOW", "CIS_FLOW_SCALE"}, {"TRANSFLO", "TRANSFLO_SCALE"},
+      {"TDBFLOW", "TDBFLOW_SCALE"},   {"XFLOW", "XFLOW_SCALE"},       {"LSMOM", "LSMOM_SCALE"},
+      {"SZMOM", "ZMOM_SCALE"},        {"SSFLOW", "SFLOW_SCALE"},      {"SSMOM", "SMOM_SCALE"},
+      {"STMOM", "TMOM_SCALE"},        {"SLCB", "LCB_SCALE"},          {"SSCB", "SCB_SCALE"},
+      {"LSSFLOW", "LSFLOW_SCALE"},    {"LSEFLOW", "LEFLOW_SCALE"},    {"LSSMOM", "LSMOM_SCALE"},
+      {"SATFLOW", "SATFLOW_SCALE"},   {"CPSFLOW", "CPSFLOW_SCALE"},   {"CDSFLOW", "CDSFLOW_SCALE"},
+      {"CVSFLOW", "CVSFLOW_SCALE"},   {"CISFLOW", "CISFLOW_SCALE"},   {"LSTMOM", "LSTMOM_SCALE"},
+      {"ASSFLOW", "ASSFLOW_SCALE"},   {"ASEFLOW", "ASEFLOW_SCALE"},   {"ASSMOM", "ASSMOM_SCALE"},
+      {"ASTMOM", "ASTMOM_SCALE"},     {"DSSFLOW", "DSSFLOW_SCALE"},   {"DSEFLOW", "DSEFLOW_SCALE"},
+      {"DSSMOM", "DSSMOM_SCALE"},     {"DSTMOM", "DSTMOM_SCALE"},     {"P0FLOW", "P0FLOW_SCALE"},
+      {"PT0FLOW", "PT0FLOW_SCALE"},   {"CIONFLOW", "CIONFLOW_SCALE"},
   };
   std::string polymer, catalyst;
   Settings scales;
@@ -394,19 +398,18 @@ TEST(PolymerStreamSelections, EachSelectedAttributeTakesItsScaleAtItsOwnOrdinal)
   for (int k = 0; k < 41; ++k) {
     int scaleOf = 0;  // the row that names the global first
     while (std::string(table[scaleOf].second) != table[k].second) ++scaleOf;
-    EXPECT_EQ(lines[k], std::to_string(149 + k) + " POLSCALES(" + table[k].first + ") real " +
-                            RealText(scaleOf + 1));
+    EXPECT_EQ(lines[k], std::to_string(149 + k) + " POLSCALES(" + table[k].first + ") real " + RealText(scaleOf + 1));
   }
 }
 
 TEST(PolymerStreamSelections, SegmentsAndSitesGiveTheLastSegmentTheSiteRangeAndTheirStartValues) {
   Stream st({}, {"A"}, {{"Segments", "S1,S2"}, {"SITES", "2"}});
   ASSERT_TRUE(st.ok);
-  EXPECT_EQ(st.Between(136, 139), (Lines{"136 SEGMENTS set S1\"S2\"", "137 ASEG text \"S1\"",
-                                          "137 ASEG text \"S2\"", "138 NSITES integer 2", "139 SITES set 1\"2\""}));
+  EXPECT_EQ(st.Between(136, 139), (Lines{"136 SEGMENTS set S1\"S2\"", "137 ASEG text \"S1\"", "137 ASEG text \"S2\"",
+                                         "138 NSITES integer 2", "139 SITES set 1\"2\""}));
   // Pairs run over the segments outside, the sites inside.
   EXPECT_EQ(st.Between(201, 201), (Lines{"201 ASSFRAC(S1, 1) integer 1", "201 ASSFRAC(S1, 2) integer 1",
-                                          "201 ASSFRAC(S2, 1) integer 1", "201 ASSFRAC(S2, 2) integer 1"}));
+                                         "201 ASSFRAC(S2, 1) integer 1", "201 ASSFRAC(S2, 2) integer 1"}));
   EXPECT_EQ(st.Between(190, 190), (Lines{"190 SFRAC(S1) integer 1", "190 SFRAC(S2) integer 1"}));
   EXPECT_EQ(st.Between(203, 203), (Lines{"203 ASMWN(1).LOWER integer 0", "203 ASMWN(2).LOWER integer 0"}));
   ExpectAssignments(st.Between(227, 229), {{227, "MAX_SITES.SPEC", "specification", "4"},
@@ -414,11 +417,11 @@ TEST(PolymerStreamSelections, SegmentsAndSitesGiveTheLastSegmentTheSiteRangeAndT
                                            {229, "SPFRAC(1)", "real", "0.5"},
                                            {229, "SPFRAC(2)", "real", "0.5"}});
   // Every start value and bound, with its count over two segments and two sites.
-  const std::pair<int, int> counts[] = {
-      {190, 2}, {191, 1}, {192, 1}, {193, 1}, {194, 2}, {195, 2}, {196, 1}, {197, 1}, {198, 1}, {199, 2},
-      {200, 1}, {201, 4}, {202, 4}, {203, 2}, {204, 2}, {205, 2}, {206, 4}, {207, 4}, {208, 2}, {209, 2},
-      {210, 2}, {211, 4}, {212, 4}, {213, 2}, {214, 2}, {215, 2}, {216, 4}, {217, 2}, {218, 2}, {219, 2},
-      {220, 1}, {221, 1}, {222, 2}, {223, 2}, {224, 2}, {225, 2}, {226, 2}, {227, 1}, {228, 1}, {229, 2}};
+  const std::pair<int, int> counts[] = {{190, 2}, {191, 1}, {192, 1}, {193, 1}, {194, 2}, {195, 2}, {196, 1}, {197, 1},
+                                        {198, 1}, {199, 2}, {200, 1}, {201, 4}, {202, 4}, {203, 2}, {204, 2}, {205, 2},
+                                        {206, 4}, {207, 4}, {208, 2}, {209, 2}, {210, 2}, {211, 4}, {212, 4}, {213, 2},
+                                        {214, 2}, {215, 2}, {216, 4}, {217, 2}, {218, 2}, {219, 2}, {220, 1}, {221, 1},
+                                        {222, 2}, {223, 2}, {224, 2}, {225, 2}, {226, 2}, {227, 1}, {228, 1}, {229, 2}};
   for (const auto& [ordinal, count] : counts) EXPECT_EQ(st.Between(ordinal, ordinal).size(), size_t(count)) << ordinal;
 }
 
@@ -429,7 +432,8 @@ TEST(PolymerStreamSelections, ASiteCountTooLargeIsRefusedAndANegativeOneGivesNoS
     const char* nsites;
     bool reported;
   };
-  for (const Case c : {Case{"99999999999", "2147483647", true}, Case{"20000", "20000", true}, Case{"-3", "-3", false}}) {
+  for (const Case c :
+       {Case{"99999999999", "2147483647", true}, Case{"20000", "20000", true}, Case{"-3", "-3", false}}) {
     SCOPED_TRACE(c.sites);
     ::testing::internal::CaptureStderr();
     Stream st({}, {"A"}, {{"SITES", c.sites}});
@@ -505,8 +509,7 @@ TEST(PolymerStreamDistribution, AnUpperLimitWithoutALogarithmGivesPointsOfZero) 
 // ------------------------------------------------------------ port sets and specifications
 
 TEST(PolymerStreamSpecifications, AStreamWithoutPolymerOrCatalystLeavesThePortsAlone) {
-  for (const Settings& settings :
-       {Settings{}, Settings{{"CATALYST_IN_STREAM", "Yes"}}}) {  // a catalyst without sites
+  for (const Settings& settings : {Settings{}, Settings{{"CATALYST_IN_STREAM", "Yes"}}}) {  // a catalyst without sites
     Stream st(settings, {"A"}, {{"CATA-ATT", "CPSFLOW"}});
     ASSERT_TRUE(st.ok);
     EXPECT_TRUE(st.Between(233, 326).empty()) << ::testing::PrintToString(st.Between(233, 326));
@@ -516,13 +519,15 @@ TEST(PolymerStreamSpecifications, AStreamWithoutPolymerOrCatalystLeavesThePortsA
 TEST(PolymerStreamSpecifications, ACatalystFeedHandsOnItsSetsAndFixesTheSelectedCatalystAttributes) {
   const Settings options = {{"SITES", "2"}, {"CATA-ATT", "CPSFLOW,CDSFLOW,CVSFLOW,CISFLOW,P0FLOW,PT0FLOW,CIONFLOW"}};
   // The selections keep their own order.
-  const Lines sets = {"233 IN_F.SITES set 1\"2\"", "234 IN_F.CATATTS set CPSFLOW\"CDSFLOW\"",
+  const Lines sets = {"233 IN_F.SITES set 1\"2\"",
+                      "234 IN_F.CATATTS set CPSFLOW\"CDSFLOW\"",
                       "235 IN_F.CATSITEATTS set CVSFLOW\"CISFLOW\"P0FLOW\"PT0FLOW\"CIONFLOW\"",
-                      "236 OUT_P.SITES set 1\"2\"", "237 OUT_P.CATATTS set CPSFLOW\"CDSFLOW\"",
+                      "236 OUT_P.SITES set 1\"2\"",
+                      "237 OUT_P.CATATTS set CPSFLOW\"CDSFLOW\"",
                       "238 OUT_P.CATSITEATTS set CVSFLOW\"CISFLOW\"P0FLOW\"PT0FLOW\"CIONFLOW\""};
   Lines fixed = {"239 CPSFRAC.SPEC specification 4", "240 CDSFRAC.SPEC specification 4"};
-  for (const auto& [ordinal, array] : {std::pair{241, "CVSFRAC"}, {242, "CISFRAC"}, {243, "P0FLOW"},
-                                       {244, "PT0FLOW"}, {245, "CIONFLOW"}})
+  for (const auto& [ordinal, array] :
+       {std::pair{241, "CVSFRAC"}, {242, "CISFRAC"}, {243, "P0FLOW"}, {244, "PT0FLOW"}, {245, "CIONFLOW"}})
     for (int j : {1, 2})
       fixed.push_back(std::to_string(ordinal) + " " + array + "(" + std::to_string(j) + ").SPEC specification 4");
 
@@ -543,13 +548,19 @@ TEST(PolymerStreamSpecifications, ACatalystFeedHandsOnItsSetsAndFixesTheSelected
 }
 
 TEST(PolymerStreamSpecifications, APolymerHandsAllNineSetsToBothPortsAndAConnectedOneFixesNothing) {
-  Stream st({{"POLYMER_IN_STREAM", "Yes"}, {"IN_F.CONNECTED", "true"}}, {"A"},
-            {{"Segments", "S1"}, {"SITES", "1"}, {"POLY-ATT", "ZMOM,SFLOW,SSMOM,SSFLOW"}, {"CATA-ATT", "CPSFLOW,P0FLOW"}});
+  Stream st(
+      {{"POLYMER_IN_STREAM", "Yes"}, {"IN_F.CONNECTED", "true"}}, {"A"},
+      {{"Segments", "S1"}, {"SITES", "1"}, {"POLY-ATT", "ZMOM,SFLOW,SSMOM,SSFLOW"}, {"CATA-ATT", "CPSFLOW,P0FLOW"}});
   ASSERT_TRUE(st.ok);
-  const std::pair<const char*, const char*> sets[] = {
-      {"SEGMENTS", "S1\""},  {"RSET", ""},           {"SITES", "1\""},
-      {"ATTS", "ZMOM\""},    {"SEGATTS", "SFLOW\""},  {"SITEATTS", "SSMOM\""},
-      {"SITESEGATTS", "SSFLOW\""}, {"CATATTS", "CPSFLOW\""}, {"CATSITEATTS", "P0FLOW\""}};
+  const std::pair<const char*, const char*> sets[] = {{"SEGMENTS", "S1\""},
+                                                      {"RSET", ""},
+                                                      {"SITES", "1\""},
+                                                      {"ATTS", "ZMOM\""},
+                                                      {"SEGATTS", "SFLOW\""},
+                                                      {"SITEATTS", "SSMOM\""},
+                                                      {"SITESEGATTS", "SSFLOW\""},
+                                                      {"CATATTS", "CPSFLOW\""},
+                                                      {"CATSITEATTS", "P0FLOW\""}};
   Lines expected;
   for (const char* port : {"IN_F", "OUT_P"})
     for (const auto& [set, value] : sets)
@@ -577,8 +588,8 @@ TEST(PolymerStreamSpecifications, APolymerFeedWithoutSitesFixesWhatItsAttributes
         "276 TDBFRAC(S1).SPEC specification 4", "276 TDBFRAC(S2).SPEC specification 4",
         "277 XDENSITY(S1).SPEC specification 4", "277 XDENSITY(S2).SPEC specification 4",
         "278 LEFRAC(S1).SPEC specification 4", "278 LEFRAC(S2).SPEC specification 4",
-        "279 LSFRAC(S1).SPEC specification 4", "279 LSFRAC(S2).SPEC specification 4",
-        "280 LPFRAC.SPEC specification 4", "281 LDPN.SPEC specification 4"}},
+        "279 LSFRAC(S1).SPEC specification 4", "279 LSFRAC(S2).SPEC specification 4", "280 LPFRAC.SPEC specification 4",
+        "281 LDPN.SPEC specification 4"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.selected);
@@ -594,7 +605,9 @@ TEST(PolymerStreamSpecifications, APolymerFeedWithoutSitesFixesWhatItsAttributes
 
 TEST(PolymerStreamSpecifications, APolymerFeedWithSitesFixesEachFamilyWhoseFlowsAreSelected) {
   Stream st({{"POLYMER_IN_STREAM", "Yes"}, {"VALIDPHASES", "Solid-Only"}}, {"A"},
-            {{"Segments", "S1,S2,S3"}, {"SITES", "2"}, {"POLY-ATT", "ASSFLOW,ASEFLOW,LSSFLOW,DSSMOM,SATFLOW"},
+            {{"Segments", "S1,S2,S3"},
+             {"SITES", "2"},
+             {"POLY-ATT", "ASSFLOW,ASEFLOW,LSSFLOW,DSSMOM,SATFLOW"},
              {"CATA-ATT", "CDSFLOW,CISFLOW"}});
   ASSERT_TRUE(st.ok);
   auto perSite = [](int ordinal, const std::string& array) {
@@ -609,10 +622,17 @@ TEST(PolymerStreamSpecifications, APolymerFeedWithSitesFixesEachFamilyWhoseFlows
                         ").SPEC specification 4");
     return lines;
   };
-  const Lines expected = Join({perSite(283, "SDPN"), perPair(284, "SSFRAC"), perSite(285, "SPFRAC"),
-                               perSite(290, "SATFRAC"), perPair(296, "ASSFRAC"), perPair(297, "ASEFRAC"),
-                               perSite(298, "ASPFRAC"), perSite(299, "ASDPN"), perSite(305, "DSDPW"),
-                               {"307 CDSFRAC.SPEC specification 4"}, perSite(309, "CISFRAC")});
+  const Lines expected = Join({perSite(283, "SDPN"),
+                               perPair(284, "SSFRAC"),
+                               perSite(285, "SPFRAC"),
+                               perSite(290, "SATFRAC"),
+                               perPair(296, "ASSFRAC"),
+                               perPair(297, "ASEFRAC"),
+                               perSite(298, "ASPFRAC"),
+                               perSite(299, "ASDPN"),
+                               perSite(305, "DSDPW"),
+                               {"307 CDSFRAC.SPEC specification 4"},
+                               perSite(309, "CISFRAC")});
   EXPECT_EQ(st.Between(264, 326), expected);
 }
 
@@ -655,8 +675,8 @@ TEST(PolymerStreamSpecifications, AnActiveSensorIsGivenThePhasesAndToldOfThePoly
                  {{"Segments", "S1,S2"}});
   ASSERT_TRUE(polymer.ok);
   EXPECT_EQ(polymer.Between(129, 129), Lines{"129 SSENSOR(1).VALIDPHASES text \"Vapor-Liquid\""});
-  EXPECT_EQ(polymer.Between(313, 326), (Lines{"325 SSENSOR(1).POLYMER_IN_STREAM text \"yes\"",
-                                              "326 SSENSOR(1).SEGMENTS set S1\"S2\""}));
+  EXPECT_EQ(polymer.Between(313, 326),
+            (Lines{"325 SSENSOR(1).POLYMER_IN_STREAM text \"yes\"", "326 SSENSOR(1).SEGMENTS set S1\"S2\""}));
 }
 
 }  // namespace

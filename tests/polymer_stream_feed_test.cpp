@@ -56,10 +56,10 @@ TEST(PolymerStreamFeed, TheDefaultFeedSendsItsRowsInOrder) {
   FactorySession s("POLYMERSTREAM", {"A", "B", "C"});
   ASSERT_TRUE(s.SetUp({}));
   const Lines feed = s.Written(79, 79);
-  EXPECT_EQ(NamesOf(feed), (Lines{"KZ_Eqn102", "KZ_Eqn111", "KZ_Eqn113", "KZ_Eqn114", "KZ_Eqn115", "KZ_Eqn118",
-                                  "KZ_Eqn118", "KZ_Eqn118", "KZ_Eqn120", "KZ_Eqn120", "KZ_Eqn120", "KZ_Eqn123",
-                                  "KZ_Eqn123", "KZ_Eqn123", "KZ_Eqn137", "KZ_Eqn137", "KZ_Eqn137", "KZ_Eqn160",
-                                  "KZ_Eqn163"}));
+  EXPECT_EQ(NamesOf(feed),
+            (Lines{"KZ_Eqn102", "KZ_Eqn111", "KZ_Eqn113", "KZ_Eqn114", "KZ_Eqn115", "KZ_Eqn118", "KZ_Eqn118",
+                   "KZ_Eqn118", "KZ_Eqn120", "KZ_Eqn120", "KZ_Eqn120", "KZ_Eqn123", "KZ_Eqn123", "KZ_Eqn123",
+                   "KZ_Eqn137", "KZ_Eqn137", "KZ_Eqn137", "KZ_Eqn160", "KZ_Eqn163"}));
   const Lines expected = {
       "KZ_Eqn102, 79: opMinus opTimes FR IN_F.AV F",
       "KZ_Eqn111, 79: opMinus 1 opTimes RHO opPlus opDivide VF RHOV opDivide opMinus 1 VF RHOL",
@@ -71,7 +71,8 @@ TEST(PolymerStreamFeed, TheDefaultFeedSendsItsRowsInOrder) {
   EXPECT_EQ(Lines(feed.begin(), feed.begin() + 6), expected);
   EXPECT_EQ(feed[8], "KZ_Eqn120, 79: opMinus FCR(A) opTimes opSigma FCR(A) FCR(B) FCR(C) opEnd ZN(A)");
   EXPECT_EQ(feed[13], "KZ_Eqn123, 79: opMinus FMCN(C) opTimes FM ZMN(C)");
-  EXPECT_EQ(feed[15], "KZ_Eqn137, 79: opMinus opTimes FCN(B) opSigma FCR(A) FCR(B) FCR(C) opEnd opTimes FCR(B) opAbs F");
+  EXPECT_EQ(feed[15],
+            "KZ_Eqn137, 79: opMinus opTimes FCN(B) opSigma FCR(A) FCR(B) FCR(C) opEnd opTimes FCR(B) opAbs F");
   EXPECT_EQ(feed[17],
             "KZ_Eqn160, 79: opMinus opTimes VFMR opSigma opTimes MWC(A) IN_F.Z(A) opTimes MWC(B) IN_F.Z(B) opTimes "
             "MWC(C) IN_F.Z(C) opEnd opTimes opTimes VFR MWV opSigma IN_F.Z(A) IN_F.Z(B) IN_F.Z(C) opEnd");
@@ -164,9 +165,13 @@ TEST(PolymerStreamFeed, TheCompositionBasisSelectsItsChain) {
       {"Mole-Frac", "true", true, {"KZ_Eqn118", "KZ_Eqn121", "KZ_Eqn123", "KZ_Eqn126", "KZ_Eqn127"}},
       {"Mass-Frac", "true", false, {"KZ_Eqn118", "KZ_Eqn121", "KZ_Eqn123", "KZ_Eqn131"}},
       {"Mass-Frac", "true", true, {"KZ_Eqn118", "KZ_Eqn121", "KZ_Eqn123", "KZ_Eqn129", "KZ_Eqn130"}},
-      {"StdVol-Frac", "true", false,
+      {"StdVol-Frac",
+       "true",
+       false,
        {"KZ_Eqn116", "KZ_Eqn118", "KZ_Eqn119", "KZ_Eqn121", "KZ_Eqn123", "KZ_Eqn125", "KZ_Eqn134"}},
-      {"StdVol-Frac", "true", true,
+      {"StdVol-Frac",
+       "true",
+       true,
        {"KZ_Eqn116", "KZ_Eqn118", "KZ_Eqn119", "KZ_Eqn121", "KZ_Eqn123", "KZ_Eqn125", "KZ_Eqn132", "KZ_Eqn133",
         "KZ_Eqn158", "KZ_Eqn159"}},
       {"Mole-Flow", "true", false, {"KZ_Eqn118", "KZ_Eqn120", "KZ_Eqn123", "KZ_Eqn137"}},
@@ -177,14 +182,22 @@ TEST(PolymerStreamFeed, TheCompositionBasisSelectsItsChain) {
       {"Mass-Flow", "true", true, {"KZ_Eqn118", "KZ_Eqn121", "KZ_Eqn123", "KZ_Eqn142", "KZ_Eqn143"}},
       {"Mass-Flow", "false", false, {"KZ_Eqn118", "KZ_Eqn121", "KZ_Eqn122", "KZ_Eqn147", "KZ_Eqn148"}},
       {"Mass-Flow", "false", true, {"KZ_Eqn118", "KZ_Eqn121", "KZ_Eqn123", "KZ_Eqn145", "KZ_Eqn146", "KZ_Eqn148"}},
-      {"StdVol-Flow", "true", false,
+      {"StdVol-Flow",
+       "true",
+       false,
        {"KZ_Eqn116", "KZ_Eqn118", "KZ_Eqn119", "KZ_Eqn121", "KZ_Eqn123", "KZ_Eqn124", "KZ_Eqn151"}},
-      {"StdVol-Flow", "true", true,
+      {"StdVol-Flow",
+       "true",
+       true,
        {"KZ_Eqn116", "KZ_Eqn118", "KZ_Eqn119", "KZ_Eqn121", "KZ_Eqn123", "KZ_Eqn125", "KZ_Eqn149", "KZ_Eqn150",
         "KZ_Eqn158", "KZ_Eqn159"}},
-      {"StdVol-Flow", "false", false,
+      {"StdVol-Flow",
+       "false",
+       false,
        {"KZ_Eqn116", "KZ_Eqn118", "KZ_Eqn119", "KZ_Eqn121", "KZ_Eqn123", "KZ_Eqn124", "KZ_Eqn154", "KZ_Eqn155"}},
-      {"StdVol-Flow", "false", true,
+      {"StdVol-Flow",
+       "false",
+       true,
        {"KZ_Eqn116", "KZ_Eqn118", "KZ_Eqn119", "KZ_Eqn121", "KZ_Eqn123", "KZ_Eqn125", "KZ_Eqn152", "KZ_Eqn153",
         "KZ_Eqn155", "KZ_Eqn158", "KZ_Eqn159"}},
       {"Mole-Conc", "true", false, {"KZ_Eqn117", "KZ_Eqn118", "KZ_Eqn121", "KZ_Eqn123", "KZ_Eqn156"}},
@@ -197,10 +210,9 @@ TEST(PolymerStreamFeed, TheCompositionBasisSelectsItsChain) {
     FactorySession s("POLYMERSTREAM", {"A", "B"});
     Settings settings = {{"COMPBASIS", c.basis}, {"TOTFLOWSPEC", c.normalised}};
     if (c.assays) {
-      settings.insert(settings.end(), {{"ASSAYBLEND", "true"},
-                                       {"ASSAYNAMES", "OIL"},
-                                       {"BLENDNAMES", "MIX"},
-                                       {"FEEDCOMPS", "A,B,OIL,MIX"}});
+      settings.insert(
+          settings.end(),
+          {{"ASSAYBLEND", "true"}, {"ASSAYNAMES", "OIL"}, {"BLENDNAMES", "MIX"}, {"FEEDCOMPS", "A,B,OIL,MIX"}});
     }
     ASSERT_TRUE(s.SetUp(settings));
     const Lines statements = Statements(s.Written(79, 79));
@@ -222,7 +234,8 @@ TEST(PolymerStreamFeed, EachRowOfTheChainHasItsShape) {
     Settings settings;
     Lines rows;
   };
-  const Settings assays = {{"ASSAYBLEND", "true"}, {"ASSAYNAMES", "OIL"}, {"BLENDNAMES", "MIX"}, {"FEEDCOMPS", "A,OIL,MIX"}};
+  const Settings assays = {
+      {"ASSAYBLEND", "true"}, {"ASSAYNAMES", "OIL"}, {"BLENDNAMES", "MIX"}, {"FEEDCOMPS", "A,OIL,MIX"}};
   auto with = [](Settings settings, const Settings& more) {
     settings.insert(settings.end(), more.begin(), more.end());
     return settings;
@@ -312,14 +325,17 @@ TEST(PolymerStreamFeed, AMixingRowThatWouldReadAMissingElementIsNotSentAndReport
   };
   const Case cases[] = {
       {{{"ASSAYBLEND", "true"}, {"ASSAYNAMES", "OIL"}, {"FEEDCOMPS", "A,B"}, {"COMPBASIS", "Mole-Frac"}},
-       "\"KZ_Eqn126\" reads ZR(OIL)", "KZ_Eqn126", "KZ_Eqn127"},
+       "\"KZ_Eqn126\" reads ZR(OIL)",
+       "KZ_Eqn126",
+       "KZ_Eqn127"},
       {{{"ASSAYBLEND", "true"}, {"BLENDNAMES", "MIX"}, {"FEEDCOMPS", "A"}, {"COMPBASIS", "Mass-Flow"}},
-       "\"KZ_Eqn142\" reads FMCR(MIX)", "KZ_Eqn142", "KZ_Eqn143"},
-      {{{"ASSAYBLEND", "true"},
-        {"COMPBASIS", "StdVol-Frac"},
-        {"IN_F.CONNECTED", "true"},
-        {"PASSTHROUGH", "Cut"}},
-       "\"KZ_Eqn132\" reads ZVLSTD(A)", "KZ_Eqn132", "KZ_Eqn114"},
+       "\"KZ_Eqn142\" reads FMCR(MIX)",
+       "KZ_Eqn142",
+       "KZ_Eqn143"},
+      {{{"ASSAYBLEND", "true"}, {"COMPBASIS", "StdVol-Frac"}, {"IN_F.CONNECTED", "true"}, {"PASSTHROUGH", "Cut"}},
+       "\"KZ_Eqn132\" reads ZVLSTD(A)",
+       "KZ_Eqn132",
+       "KZ_Eqn114"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.absent);
@@ -410,8 +426,7 @@ TEST(PolymerStreamConnectedInlet, StatesThreeRowsPerComponentAndSixMore) {
 // ------------------------------------------------------------ block 81
 
 // Points 10 and 100: a distributed polymer stream with two points up to 100.
-const Settings kTwoPoints = {
-    {"DISTRIBUTION", "On"}, {"POLYMER_IN_STREAM", "Yes"}, {"NPTSMWD", "2"}, {"UPPER", "100"}};
+const Settings kTwoPoints = {{"DISTRIBUTION", "On"}, {"POLYMER_IN_STREAM", "Yes"}, {"NPTSMWD", "2"}, {"UPPER", "100"}};
 
 TEST(PolymerStreamDistributionPoints, EachPointGetsItsCoordinateByTheDistributionsType) {
   struct Case {
@@ -428,7 +443,9 @@ TEST(PolymerStreamDistributionPoints, EachPointGetsItsCoordinateByTheDistributio
   };
   const Case cases[] = {
       // A segment, so that every statement of the attribute equations gives an equation.
-      {"CLD", {{"Segments", "S1"}}, withPoints({{"DISTTYPE", "cld"}}),
+      {"CLD",
+       {{"Segments", "S1"}},
+       withPoints({{"DISTTYPE", "cld"}}),
        {"KZ_Eqn176, 81: opMinus N(10) #10", "KZ_Eqn176, 81: opMinus N(100) #100"},
        {"N(10)", "#10"}},
       {"MWD without sites",
@@ -476,9 +493,9 @@ TEST(PolymerStreamDistributionPoints, WithoutTheSegmentFlowSelectedNoPointIsStat
     std::vector<std::pair<std::string, std::string>> options;
     std::string missing;
   };
-  for (const Case& c : {Case{{{"Segments", "S1"}}, "\"KZ_Eqn177\" reads POLSCALES(SFLOW)"},
-                        Case{{{"Segments", "S1"}, {"SITES", "2"}, {"POLY-ATT", "SFLOW"}},
-                             "\"KZ_Eqn178\" reads POLSCALES(SSFLOW)"}}) {
+  for (const Case& c :
+       {Case{{{"Segments", "S1"}}, "\"KZ_Eqn177\" reads POLSCALES(SFLOW)"},
+        Case{{{"Segments", "S1"}, {"SITES", "2"}, {"POLY-ATT", "SFLOW"}}, "\"KZ_Eqn178\" reads POLSCALES(SSFLOW)"}}) {
     SCOPED_TRACE(c.missing);
     FactorySession s("POLYMERSTREAM", {"A", "B"}, c.options);
     ::testing::internal::CaptureStderr();

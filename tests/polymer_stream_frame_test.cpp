@@ -14,10 +14,11 @@ namespace {
 // to base + 83 and both passes agree; rows that would read a missing element
 // are left out of both alike.
 TEST(PolymerStreamEquationFrame, ThePassesAgreeOverTheOptionsThatShapeTheEquations) {
-  const char* phases[] = {"Vapor-Only",   "Liquid-Only",           "Liquid-FreeWater",   "Vapor-Liquid",
-                          "Vapor-Liquid-FreeWater", "Vapor-Liquid-Liquid", "Solid-Only"};
+  const char* phases[] = {
+      "Vapor-Only",          "Liquid-Only", "Liquid-FreeWater", "Vapor-Liquid", "Vapor-Liquid-FreeWater",
+      "Vapor-Liquid-Liquid", "Solid-Only"};
   const char* modes[] = {"Normal", "Tear_ForwardP", "Tear_ReverseP", "Cut"};
-  const char* bases[] = {"Mass-Conc", "Mass-Flow", "Mass-Frac", "Mole-Conc",
+  const char* bases[] = {"Mass-Conc", "Mass-Flow", "Mass-Frac",   "Mole-Conc",
                          "Mole-Flow", "Mole-Frac", "StdVol-Flow", "StdVol-Frac"};
   int runs = 0;
   ::testing::internal::CaptureStderr();  // the rows left out are reported

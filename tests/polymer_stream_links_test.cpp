@@ -132,9 +132,9 @@ TEST(PolymerStreamLinks, AnEmptyPhaseSetLinksNoCompositionOfThatPhase) {
   FactorySession s("POLYMERSTREAM", {"A", "B"});
   ASSERT_TRUE(s.SetUp({{"VALIDPHASES", "Vapor-Liquid"}, {"LCOMPS", ""}}));
   const Lines links = s.Written(1, 69);
-  EXPECT_EQ(NamesOf(links), (Lines{"KZ_Eqn23", "KZ_Eqn24", "KZ_Eqn25", "KZ_Eqn25", "KZ_Eqn27", "KZ_Eqn27",
-                                   "KZ_Eqn28", "KZ_Eqn29", "KZ_Eqn30", "KZ_Eqn31", "KZ_Eqn32", "KZ_Eqn33",
-                                   "KZ_Eqn34", "KZ_Eqn35"}));
+  EXPECT_EQ(NamesOf(links),
+            (Lines{"KZ_Eqn23", "KZ_Eqn24", "KZ_Eqn25", "KZ_Eqn25", "KZ_Eqn27", "KZ_Eqn27", "KZ_Eqn28", "KZ_Eqn29",
+                   "KZ_Eqn30", "KZ_Eqn31", "KZ_Eqn32", "KZ_Eqn33", "KZ_Eqn34", "KZ_Eqn35"}));
   ExpectStatementBlocks(links);
   ExpectAgreement(s);
 }
@@ -166,16 +166,16 @@ TEST(PolymerStreamLinks, ASubModelTheOptionsChooseButTheAssignmentsDidNotMakeIsR
 TEST(PolymerStreamPassThrough, NormalStatesEqualitiesThenTheOutletStateAndTheMolarWeights) {
   FactorySession s("POLYMERSTREAM", {"A", "B"});
   ASSERT_TRUE(s.SetUp({}));
-  EXPECT_EQ(s.Written(70, 78),
-            (Lines{"KZ_Eqn70, 70: opMinus OUT_P.AV IN_F.AV", "KZ_Eqn71, 70: opMinus OUT_P.F IN_F.F",
-                   "KZ_Eqn72, 70: opMinus OUT_P.T IN_F.T", "KZ_Eqn73, 70: opMinus OUT_P.P IN_F.P",
-                   "KZ_Eqn74, 70: opMinus OUT_P.Z(A) IN_F.Z(A)", "KZ_Eqn74, 70: opMinus OUT_P.Z(B) IN_F.Z(B)",
-                   "KZ_Eqn75, 70: opMinus OUT_P.H IN_F.H", "KZ_Eqn76, 70: opMinus OUT_P.V IN_F.V",
-                   "KZ_Eqn94, 71: opMinus F OUT_P.F", "KZ_Eqn95, 72: opMinus T OUT_P.T",
-                   "KZ_Eqn96, 73: opMinus P OUT_P.P", "KZ_Eqn97, 74: opMinus ZN(A) OUT_P.Z(A)",
-                   "KZ_Eqn97, 74: opMinus ZN(B) OUT_P.Z(B)", "KZ_Eqn98, 75: opMinus H OUT_P.H",
-                   "KZ_Eqn99[1_1], 76: CALL", "KZ_Eqn99[1_2], 76: CALL", "KZ_Eqn100[1], 77: CALL",
-                   "KZ_Eqn101, 78: opMinus RHOM opTimes RHO MW"}));
+  EXPECT_EQ(
+      s.Written(70, 78),
+      (Lines{"KZ_Eqn70, 70: opMinus OUT_P.AV IN_F.AV", "KZ_Eqn71, 70: opMinus OUT_P.F IN_F.F",
+             "KZ_Eqn72, 70: opMinus OUT_P.T IN_F.T", "KZ_Eqn73, 70: opMinus OUT_P.P IN_F.P",
+             "KZ_Eqn74, 70: opMinus OUT_P.Z(A) IN_F.Z(A)", "KZ_Eqn74, 70: opMinus OUT_P.Z(B) IN_F.Z(B)",
+             "KZ_Eqn75, 70: opMinus OUT_P.H IN_F.H", "KZ_Eqn76, 70: opMinus OUT_P.V IN_F.V",
+             "KZ_Eqn94, 71: opMinus F OUT_P.F", "KZ_Eqn95, 72: opMinus T OUT_P.T", "KZ_Eqn96, 73: opMinus P OUT_P.P",
+             "KZ_Eqn97, 74: opMinus ZN(A) OUT_P.Z(A)", "KZ_Eqn97, 74: opMinus ZN(B) OUT_P.Z(B)",
+             "KZ_Eqn98, 75: opMinus H OUT_P.H", "KZ_Eqn99[1_1], 76: CALL", "KZ_Eqn99[1_2], 76: CALL",
+             "KZ_Eqn100[1], 77: CALL", "KZ_Eqn101, 78: opMinus RHOM opTimes RHO MW"}));
   const auto calls = s.Calls();
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[0].statement, "KZ_Eqn99");
@@ -241,19 +241,18 @@ TEST(PolymerStreamPassThrough, CutDecouplesThePortsThroughTheDifferences) {
                                FactorySession::Settings{{"PASSTHROUGH", "Cut"}, {"IN_F.CONNECTED", "true"}}}) {
     FactorySession s("POLYMERSTREAM", {"A", "B"});
     ASSERT_TRUE(s.SetUp(settings));
-    EXPECT_EQ(s.Written(70, 70),
-              (Lines{"KZ_Eqn85, 70: opPlus AV_DIFF opMinus OUT_P.AV IN_F.AV", "KZ_Eqn86, 70: opPlus -1.0 OUT_P.AV",
-                     "KZ_Eqn87, 70: opPlus F_DIFF opMinus OUT_P.F IN_F.F",
-                     "KZ_Eqn88, 70: opPlus T_DIFF opMinus OUT_P.T IN_F.T",
-                     "KZ_Eqn89, 70: opPlus P_DIFF opMinus OUT_P.P IN_F.P",
-                     "KZ_Eqn90, 70: opPlus Z_DIFF(A) opMinus OUT_P.Z(A) IN_F.Z(A)",
-                     "KZ_Eqn90, 70: opPlus Z_DIFF(B) opMinus OUT_P.Z(B) IN_F.Z(B)",
-                     "KZ_Eqn91, 70: opPlus H_DIFF opMinus OUT_P.H IN_F.H",
-                     "KZ_Eqn92, 70: opPlus V_DIFF opMinus OUT_P.V IN_F.V",
-                     "KZ_Eqn93, 70: opPlus SLIP_DIFF opMinus OUT_P.SLIP IN_F.SLIP"}));
-    EXPECT_EQ(NamesOf(s.Written(71, 78)),
-              (Lines{"KZ_Eqn94", "KZ_Eqn95", "KZ_Eqn96", "KZ_Eqn97", "KZ_Eqn97", "KZ_Eqn98", "KZ_Eqn99[1_1]",
-                     "KZ_Eqn99[1_2]", "KZ_Eqn100[1]", "KZ_Eqn101"}));
+    EXPECT_EQ(
+        s.Written(70, 70),
+        (Lines{
+            "KZ_Eqn85, 70: opPlus AV_DIFF opMinus OUT_P.AV IN_F.AV", "KZ_Eqn86, 70: opPlus -1.0 OUT_P.AV",
+            "KZ_Eqn87, 70: opPlus F_DIFF opMinus OUT_P.F IN_F.F", "KZ_Eqn88, 70: opPlus T_DIFF opMinus OUT_P.T IN_F.T",
+            "KZ_Eqn89, 70: opPlus P_DIFF opMinus OUT_P.P IN_F.P",
+            "KZ_Eqn90, 70: opPlus Z_DIFF(A) opMinus OUT_P.Z(A) IN_F.Z(A)",
+            "KZ_Eqn90, 70: opPlus Z_DIFF(B) opMinus OUT_P.Z(B) IN_F.Z(B)",
+            "KZ_Eqn91, 70: opPlus H_DIFF opMinus OUT_P.H IN_F.H", "KZ_Eqn92, 70: opPlus V_DIFF opMinus OUT_P.V IN_F.V",
+            "KZ_Eqn93, 70: opPlus SLIP_DIFF opMinus OUT_P.SLIP IN_F.SLIP"}));
+    EXPECT_EQ(NamesOf(s.Written(71, 78)), (Lines{"KZ_Eqn94", "KZ_Eqn95", "KZ_Eqn96", "KZ_Eqn97", "KZ_Eqn97", "KZ_Eqn98",
+                                                 "KZ_Eqn99[1_1]", "KZ_Eqn99[1_2]", "KZ_Eqn100[1]", "KZ_Eqn101"}));
     ExpectAgreement(s);
   }
 }

@@ -357,10 +357,19 @@ TEST(PolymerStreamMembers, TheDriverListsTheOwnMembersInRegistrationOrder) {
   EXPECT_EQ(own, expected);
   // The rows the host finds by position.
   ASSERT_EQ(own.size(), 313u);
-  for (const auto& [row, name] : {std::pair{1, "ASEFLOW_SCALE"}, {10, "CIS_FLOW_SCALE"}, {11, "CISFLOW_SCALE"},
-                                  {47, "ZMOM_SCALE"}, {48, "IN_F"}, {49, "OUT_P"}, {136, "KZ_PVAP_SET1"},
-                                  {137, "PVAP"}, {150, "KZ_SSENSOR_SET1"}, {151, "SSENSOR"},
-                                  {311, "KZ_RARRAY_SET1"}, {312, "RARRAY"}, {313, "N"}})
+  for (const auto& [row, name] : {std::pair{1, "ASEFLOW_SCALE"},
+                                  {10, "CIS_FLOW_SCALE"},
+                                  {11, "CISFLOW_SCALE"},
+                                  {47, "ZMOM_SCALE"},
+                                  {48, "IN_F"},
+                                  {49, "OUT_P"},
+                                  {136, "KZ_PVAP_SET1"},
+                                  {137, "PVAP"},
+                                  {150, "KZ_SSENSOR_SET1"},
+                                  {151, "SSENSOR"},
+                                  {311, "KZ_RARRAY_SET1"},
+                                  {312, "RARRAY"},
+                                  {313, "N"}})
     EXPECT_EQ(own[row - 1].substr(2, own[row - 1].find("  ", 2) - 2), name) << row;
 }
 
@@ -377,8 +386,8 @@ TEST(PolymerStreamMembers, RegistersGlobalsAsGlobalsAndMapsTheSensorsTemperature
   for (size_t i = 0; i < own.size(); ++i) EXPECT_EQ(own[i]->text, i < 47 ? "global" : "") << own[i]->name;
   // The entry after the sensor's registration is its externals map.
   size_t at = 0;
-  while (at < entries.size() && !(entries[at].kind == JournalEntry::kRegister && entries[at].owner == stream &&
-                                  entries[at].name == "SSENSOR"))
+  while (at < entries.size() &&
+         !(entries[at].kind == JournalEntry::kRegister && entries[at].owner == stream && entries[at].name == "SSENSOR"))
     ++at;
   ASSERT_LT(at + 1, entries.size());
   EXPECT_EQ(entries[at + 1].kind, JournalEntry::kExternalsMap);
@@ -444,29 +453,73 @@ TEST(PolymerStreamMembers, EachArrayFollowsTheSetsOfItsPositions) {
   auto* stream = dynamic_cast<KZ_POLYMERSTREAM*>(sheet.Add("S1", CreateByFactory("POLYMERSTREAM")));
   ASSERT_NE(stream, nullptr);
   ASSERT_TRUE(sheet.SetComponents(stream, {"A", "B"}));
-  const std::pair<const char*, const char*> sets[] = {
-      {"FEEDINDEX", "B"},       {"FEEDINDEX1", "A"},      {"LCOMPS", "A"},        {"VALIDPHASES", "Liquid-Only"},
-      {"SENSORACTIVE", "Yes"},  {"ASSAYNAMES", "OIL"},
-      {"SEGMENTS", "S1"},       {"SITES", "1,2"},         {"ATTS", "ZMOM"},       {"SEGATTS", "SFLOW"},
-      {"SITEATTS", "SSMOM"},    {"SITESEGATTS", "SSFLOW"}, {"CATATTS", "CPSFLOW"}, {"CATSITEATTS", "P0FLOW"},
-      {"ALLATTS", "SSMOM,CPSFLOW"}, {"RSET", "1,100"},  {"DISTRIBUTION", "On"},  {"POLYMER_IN_STREAM", "Yes"},
-      {"NPTSMWD", "3"}};
+  const std::pair<const char*, const char*> sets[] = {{"FEEDINDEX", "B"},
+                                                      {"FEEDINDEX1", "A"},
+                                                      {"LCOMPS", "A"},
+                                                      {"VALIDPHASES", "Liquid-Only"},
+                                                      {"SENSORACTIVE", "Yes"},
+                                                      {"ASSAYNAMES", "OIL"},
+                                                      {"SEGMENTS", "S1"},
+                                                      {"SITES", "1,2"},
+                                                      {"ATTS", "ZMOM"},
+                                                      {"SEGATTS", "SFLOW"},
+                                                      {"SITEATTS", "SSMOM"},
+                                                      {"SITESEGATTS", "SSFLOW"},
+                                                      {"CATATTS", "CPSFLOW"},
+                                                      {"CATSITEATTS", "P0FLOW"},
+                                                      {"ALLATTS", "SSMOM,CPSFLOW"},
+                                                      {"RSET", "1,100"},
+                                                      {"DISTRIBUTION", "On"},
+                                                      {"POLYMER_IN_STREAM", "Yes"},
+                                                      {"NPTSMWD", "3"}};
   sheet.Link(stream);
   for (const auto& [path, value] : sets) ASSERT_TRUE(sheet.SetValue(stream, path, value)) << path;
   ASSERT_TRUE(sheet.SetUp(stream));
   const std::pair<const char*, bool> elements[] = {
-      {"ZR(B)", true},        {"ZR(A)", false},        {"FVLSTDCR(B)", true},     {"Z(A)", true},
-      {"ZVLSTD(A)", true},    {"ZVLSTD(B)", false},    {"FMC(B)", true},          {"ZVLSTDN(B)", false},
-      {"C(A)", true},         {"CM(B)", false},        {"X(A)", true},            {"X(B)", false},
-      {"Y(A)", false},        {"X1(A)", false},        {"MWC(B)", true},          {"VLSTDC(A)", true},
-      {"Z_DIFF(B)", true},    {"PLIQ(1)", true},       {"PVAP(1)", false},        {"PFLASH2(1)", false},
-      {"SSENSOR(1)", true},   {"ASSAYS(OIL)", true},   {"BLENDS(OIL)", false},
-      {"POLSCALES(SSMOM)", true}, {"POLSCALES(CPSFLOW)", true}, {"POLSCALES(SMOM)", false},
-      {"POLSCALAR(ZMOM)", true}, {"POLSEG(S1, SFLOW)", true}, {"POLSITE(2, SSMOM)", true},
-      {"POLSITESEG(S1, 2, SSFLOW)", true}, {"CATSCALAR(CPSFLOW)", true}, {"CATSITE(1, P0FLOW)", true},
-      {"CATSITE(1, CPSFLOW)", false}, {"SFLOWC(S1)", true}, {"XDENSITY(S1)", true}, {"SZMOM(2)", true},
-      {"SZMOM(3)", false},    {"SSFLOW(S1, 2)", true}, {"LSEFRAC(S1, 1)", true}, {"CVSFRAC(2)", true},
-      {"SFSCB(1)", true},     {"RARRAY(3)", true},     {"RARRAY(4)", false},      {"N(100)", true},
+      {"ZR(B)", true},
+      {"ZR(A)", false},
+      {"FVLSTDCR(B)", true},
+      {"Z(A)", true},
+      {"ZVLSTD(A)", true},
+      {"ZVLSTD(B)", false},
+      {"FMC(B)", true},
+      {"ZVLSTDN(B)", false},
+      {"C(A)", true},
+      {"CM(B)", false},
+      {"X(A)", true},
+      {"X(B)", false},
+      {"Y(A)", false},
+      {"X1(A)", false},
+      {"MWC(B)", true},
+      {"VLSTDC(A)", true},
+      {"Z_DIFF(B)", true},
+      {"PLIQ(1)", true},
+      {"PVAP(1)", false},
+      {"PFLASH2(1)", false},
+      {"SSENSOR(1)", true},
+      {"ASSAYS(OIL)", true},
+      {"BLENDS(OIL)", false},
+      {"POLSCALES(SSMOM)", true},
+      {"POLSCALES(CPSFLOW)", true},
+      {"POLSCALES(SMOM)", false},
+      {"POLSCALAR(ZMOM)", true},
+      {"POLSEG(S1, SFLOW)", true},
+      {"POLSITE(2, SSMOM)", true},
+      {"POLSITESEG(S1, 2, SSFLOW)", true},
+      {"CATSCALAR(CPSFLOW)", true},
+      {"CATSITE(1, P0FLOW)", true},
+      {"CATSITE(1, CPSFLOW)", false},
+      {"SFLOWC(S1)", true},
+      {"XDENSITY(S1)", true},
+      {"SZMOM(2)", true},
+      {"SZMOM(3)", false},
+      {"SSFLOW(S1, 2)", true},
+      {"LSEFRAC(S1, 1)", true},
+      {"CVSFRAC(2)", true},
+      {"SFSCB(1)", true},
+      {"RARRAY(3)", true},
+      {"RARRAY(4)", false},
+      {"N(100)", true},
       {"N(3)", false},
   };
   for (const auto& [path, exists] : elements) EXPECT_EQ(stream->FindPath(path) != nullptr, exists) << path;
@@ -501,8 +554,7 @@ struct DistributedStream : ::testing::Test {
     stream = dynamic_cast<KZ_POLYMERSTREAM*>(sheet.Add("S1", CreateByFactory("POLYMERSTREAM")));
     ASSERT_NE(stream, nullptr);
     sheet.Link(stream);
-    for (const auto& [path, value] :
-         {std::pair{"DISTRIBUTION", "On"}, {"POLYMER_IN_STREAM", "Yes"}, {"NPTSMWD", "5"}})
+    for (const auto& [path, value] : {std::pair{"DISTRIBUTION", "On"}, {"POLYMER_IN_STREAM", "Yes"}, {"NPTSMWD", "5"}})
       ASSERT_TRUE(sheet.SetValue(stream, path, value)) << path;
     ASSERT_TRUE(sheet.SetUp(stream));
   }

@@ -167,8 +167,7 @@ TEST_F(SolidPortExample, InternalIndexSetsComeFirstInBothPasses) {
   std::vector<Expected> expected;
   for (const char* name : kAttributeArrays)
     expected.push_back({name, std::string(name) == "CAUSR1" ? "CHAR\"COAL\"" : ""});
-  const std::string items[] = {"ASH\"FC\"MOISTURE\"VM\"",
-                               "ASH\"CARBON\"CHLORINE\"HYDROGEN\"NITROGEN\"OXYGEN\"SULFUR\"",
+  const std::string items[] = {"ASH\"FC\"MOISTURE\"VM\"", "ASH\"CARBON\"CHLORINE\"HYDROGEN\"NITROGEN\"OXYGEN\"SULFUR\"",
                                "ORGANIC\"PYRITIC\"SULFATE\"", kGenanalItems};
   for (int k = 0; k < 4; ++k) {
     expected.push_back({kAnalyses[k], k == 0 ? "COAL\"" : ""});
@@ -297,8 +296,8 @@ TEST_F(PortTest, SolidPortIntervalCountIsCheckedBeforeIntervalsAreBuilt) {
     bool reported;
   };
   const Case cases[] = {
-      {"0", 0, false},    {"2", 2, false},          {"-3", 0, false},
-      {"10001", 0, true}, {"2147483647", 0, true},  {"99999999999", 0, true},
+      {"0", 0, false},    {"2", 2, false},         {"-3", 0, false},
+      {"10001", 0, true}, {"2147483647", 0, true}, {"99999999999", 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.option);
@@ -352,21 +351,45 @@ struct StreamPortTest : PortTest {
 TEST_F(StreamPortTest, RegistersGlobalsFirstAndEachIndexSetBeforeItsArray) {
   Build(1, 1, 1);
   const std::vector<std::string> globals = {
-      "CAUSR1COMPS", "CAUSR2COMPS", "CAUSR3COMPS", "CAUSR4COMPS",   "CAUSR5COMPS",  "CAUSRACOMPS",
-      "CAUSRATTS",   "CAUSRBCOMPS", "CAUSRCCOMPS", "CAUSRDCOMPS",   "CAUSRECOMPS",  "GENANALATTS",
-      "GENANALCOMPS", "NINTERVALSCI", "NINTERVALSNC", "PROXANALATTS", "PROXANALCOMPS", "SULFANALATTS",
-      "SULFANALCOMPS", "ULTANALATTS", "ULTANALCOMPS"};
-  std::vector<std::string> expected = {"ComponentList", "CONNECTED", "F", "Z", "T", "P", "H", "V", "AV",
-                                       "SLIP", "SEGMENTS", "SITES", "ATTS", "SEGATTS", "SITEATTS",
-                                       "SITESEGATTS", "CATATTS", "CATSITEATTS", "POLSCALAR", "POLSEG",
-                                       "POLSITE", "POLSITESEG", "CATSCALAR", "CATSITE", "RSET", "W",
-                                       "AVREV", "TREV", "HREV", "ZREV"};
+      "CAUSR1COMPS",  "CAUSR2COMPS",  "CAUSR3COMPS",   "CAUSR4COMPS",  "CAUSR5COMPS",   "CAUSRACOMPS",  "CAUSRATTS",
+      "CAUSRBCOMPS",  "CAUSRCCOMPS",  "CAUSRDCOMPS",   "CAUSRECOMPS",  "GENANALATTS",   "GENANALCOMPS", "NINTERVALSCI",
+      "NINTERVALSNC", "PROXANALATTS", "PROXANALCOMPS", "SULFANALATTS", "SULFANALCOMPS", "ULTANALATTS",  "ULTANALCOMPS"};
+  std::vector<std::string> expected = {"ComponentList",
+                                       "CONNECTED",
+                                       "F",
+                                       "Z",
+                                       "T",
+                                       "P",
+                                       "H",
+                                       "V",
+                                       "AV",
+                                       "SLIP",
+                                       "SEGMENTS",
+                                       "SITES",
+                                       "ATTS",
+                                       "SEGATTS",
+                                       "SITEATTS",
+                                       "SITESEGATTS",
+                                       "CATATTS",
+                                       "CATSITEATTS",
+                                       "POLSCALAR",
+                                       "POLSEG",
+                                       "POLSITE",
+                                       "POLSITESEG",
+                                       "CATSCALAR",
+                                       "CATSITE",
+                                       "RSET",
+                                       "W",
+                                       "AVREV",
+                                       "TREV",
+                                       "HREV",
+                                       "ZREV"};
   expected.insert(expected.end(), globals.begin(), globals.end());
-  for (const char* name : {"NCSOLIDS", "CISOLIDS", "NCSOLID", "CISOLID", "PSDCI", "PSDNC", "T_NC", "FM_NC",
-                           "ZM_NC", "VM_NC", "HM_NC", "KZ_PSD_NC_SET2", "PSD_NC", "PROXANAL", "ULTANAL",
-                           "SULFANAL", "GENANAL", "T_CI", "F_CI", "Z_CI", "V_CI", "H_CI", "KZ_PSD_CI_SET2",
-                           "PSD_CI", "CAUSR1", "CAUSR2", "CAUSR3", "CAUSR4", "CAUSR5", "CAUSRA", "CAUSRB",
-                           "CAUSRC", "CAUSRD", "CAUSRE"})
+  for (const char* name : {"NCSOLIDS", "CISOLIDS",       "NCSOLID", "CISOLID", "PSDCI",          "PSDNC",  "T_NC",
+                           "FM_NC",    "ZM_NC",          "VM_NC",   "HM_NC",   "KZ_PSD_NC_SET2", "PSD_NC", "PROXANAL",
+                           "ULTANAL",  "SULFANAL",       "GENANAL", "T_CI",    "F_CI",           "Z_CI",   "V_CI",
+                           "H_CI",     "KZ_PSD_CI_SET2", "PSD_CI",  "CAUSR1",  "CAUSR2",         "CAUSR3", "CAUSR4",
+                           "CAUSR5",   "CAUSRA",         "CAUSRB",  "CAUSRC",  "CAUSRD",         "CAUSRE"})
     expected.push_back(name);
   const auto registered = OwnRegistrations(port);
   EXPECT_EQ(Names(registered), expected);
@@ -412,9 +435,9 @@ TEST_F(StreamPortTest, TwentySevenOrdinalsInOrder) {
       {20, KZ_Value::kSetValue, "ASH\"CARBON\"CHLORINE\"HYDROGEN\"NITROGEN\"OXYGEN\"SULFUR\"", 1},
       {21, KZ_Value::kSetValue, "", 1},
       {22, KZ_Value::kSetValue, "1\"2\"3\"4\"5\"6\"7\"8\"9\"10\"", 1},
-      {24, real, "", 4, 1.0 / 4},   // four NC components
+      {24, real, "", 4, 1.0 / 4},    // four NC components
       {25, real, "", 10, 1.0 / 10},  // ten NC intervals
-      {26, real, "", 2, 1.0 / 2},   // two CI components
+      {26, real, "", 2, 1.0 / 2},    // two CI components
       {27, real, "", 10, 1.0 / 10},  // ten CI intervals
   };
   for (const Expected& x : expected) {
@@ -477,7 +500,7 @@ TEST_F(StreamPortTest, DistributionSizeIsFormedWithoutOverflow) {
     bool reported;
   };
   const Case cases[] = {
-      {0, 10, 0, false}, {1, 10, 10, false}, {2, 3, 6, false},       {-1, 10, 0, true},
+      {0, 10, 0, false},        {1, 10, 10, false},  {2, 3, 6, false},         {-1, 10, 0, true},
       {1, 10000, 10000, false}, {1, 10001, 0, true}, {4, 1073741825, 0, true},  // 2^32 + 4 wraps to 4 in 32 bits
       {65536, 65536, 0, true},
   };
@@ -510,10 +533,10 @@ std::vector<ReverseFlowCase> ReverseFlowPorts() {
     names.insert(names.end(), rev.begin(), rev.end());
     return names;
   };
-  std::vector<std::string> polymer = {"F", "Z", "T", "P", "H", "V", "AV", "SLIP", "SEGMENTS", "SITES", "ATTS",
-                                      "SEGATTS", "SITEATTS", "SITESEGATTS", "CATATTS", "CATSITEATTS",
-                                      "POLSCALAR", "POLSEG", "POLSITE", "POLSITESEG", "CATSCALAR", "CATSITE",
-                                      "RSET", "W"};
+  std::vector<std::string> polymer = {"F",        "Z",           "T",         "P",           "H",         "V",
+                                      "AV",       "SLIP",        "SEGMENTS",  "SITES",       "ATTS",      "SEGATTS",
+                                      "SITEATTS", "SITESEGATTS", "CATATTS",   "CATSITEATTS", "POLSCALAR", "POLSEG",
+                                      "POLSITE",  "POLSITESEG",  "CATSCALAR", "CATSITE",     "RSET",      "W"};
   return {
       {"MATERIALPORTREV", [] { return CreateForHost<KZ_MATERIALPORTREV>(true); },
        with({"F", "Z", "T", "P", "H", "V", "AV"})},
@@ -545,8 +568,8 @@ TEST_F(PortTest, ReverseFlowAdditionsAreTheSameOnEveryReversePort) {
       std::string path;
       double value;
     };
-    const std::vector<Expected> expected = {{1, "AVREV", 1.0},     {2, "ZREV(A)", 0.25}, {2, "ZREV(B)", 0.25},
-                                            {2, "ZREV(C)", 0.25},  {2, "ZREV(D)", 0.25}, {3, "F.LOWER", -1e8}};
+    const std::vector<Expected> expected = {{1, "AVREV", 1.0},    {2, "ZREV(A)", 0.25}, {2, "ZREV(B)", 0.25},
+                                            {2, "ZREV(C)", 0.25}, {2, "ZREV(D)", 0.25}, {3, "F.LOWER", -1e8}};
     const auto own = AtLevel(3);
     ASSERT_EQ(own.size(), expected.size());
     for (size_t i = 0; i < own.size(); ++i) {
@@ -604,7 +627,7 @@ TEST_F(PortTest, EachClassLevelAssignsOneLevelBelowTheNext) {
     port->SetDims();
     port->W(2).SetReal(7.0);
     port->ExecuteAssignments(10, 0);
-    const Expected expected[] = {{"AV", 7, 1},     {"SLIP", 8, 1},   {"W(1).LOWER", 9, 1}, {"W(2).LOWER", 9, 1},
+    const Expected expected[] = {{"AV", 7, 1},         {"SLIP", 8, 1},   {"W(1).LOWER", 9, 1}, {"W(2).LOWER", 9, 1},
                                  {"W(3).LOWER", 9, 1}, {"AVREV", 10, 1}, {"F.LOWER", 10, 3}};
     auto assigned = EntriesIn(port, JournalEntry::kAssign);
     ASSERT_EQ(assigned.size(), std::size(expected));
@@ -638,10 +661,9 @@ TEST_F(PortTest, PortsWithoutReverseFlowKeepTheirOwnFlowBound) {
 
 TEST_F(PortTest, SiPortExportsItselfAsAMoleFractionPort) {
   auto* port = Add<KZ_MOLEFRACTIONPORT_SI>();
-  const std::vector<Registration> expected = {{"EXPORTAS", std::nullopt},          {"F", "Molar flow rate"},
-                                              {"T", "Temperature"},           {"P", "Pressure"},
-                                              {"H", "Molar enthalpy"},        {"V", "Molar volume"},
-                                              {"Z", "Mole fractions"}};
+  const std::vector<Registration> expected = {
+      {"EXPORTAS", std::nullopt}, {"F", "Molar flow rate"}, {"T", "Temperature"},   {"P", "Pressure"},
+      {"H", "Molar enthalpy"},    {"V", "Molar volume"},    {"Z", "Mole fractions"}};
   const auto registered = OwnRegistrations(port);
   ASSERT_EQ(registered.size(), 2 + expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {

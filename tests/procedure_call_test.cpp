@@ -215,16 +215,17 @@ TEST_F(Calls, ComponentListBracketsEveryCallOfItsDeclaration) {
   auto& p = m.Variable("P", 1.0);
   auto& z = m.Variable("Z", 1.0);
   auto& ph = m.Variable("PH", 7.0);
-  m.Call<KZProc_PPH>(90, "KZ_Eqn118", 1180, 0, 0,
-                     [&](KZProc_PPH& c) {
-                       c.Argument(t);
-                       c.Argument(p);
-                       c.Argument();
-                       c.SetDimensionSize(1);
-                       c.Element(z);
-                       c.Argument(ph);
-                     },
-                     &m.List());
+  m.Call<KZProc_PPH>(
+      90, "KZ_Eqn118", 1180, 0, 0,
+      [&](KZProc_PPH& c) {
+        c.Argument(t);
+        c.Argument(p);
+        c.Argument();
+        c.SetDimensionSize(1);
+        c.Element(z);
+        c.Argument(ph);
+      },
+      &m.List());
   auto& in = m.Variable("IN", 1.0);
   auto& out = m.Variable("OUT", 1.0);
   m.Call<KZProc_PCOPY1>(91, "KZ_Eqn160", 1600, 1, 0, [&](KZProc_PCOPY1& c) {

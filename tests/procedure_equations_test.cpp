@@ -26,14 +26,15 @@ void PhCall(ProcCallModel& m, int components, bool pressureFixed = false) {
   std::vector<KZ_VarParam*> z;
   for (int i = 0; i < components; ++i) z.push_back(&m.Variable(("Z" + std::to_string(i)).c_str(), 0.25));
   auto& ph = m.Variable("PH", 7.0);
-  m.Call<KZProc_PPH>(90, "KZ_Eqn118", 1180, 0, 0,
-                     [&, z](KZProc_PPH& c) {
-                       c.Argument(t);
-                       c.Argument(p);
-                       GiveArrayArgument(c, z);
-                       c.Argument(ph);
-                     },
-                     &m.List());
+  m.Call<KZProc_PPH>(
+      90, "KZ_Eqn118", 1180, 0, 0,
+      [&, z](KZProc_PPH& c) {
+        c.Argument(t);
+        c.Argument(p);
+        GiveArrayArgument(c, z);
+        c.Argument(ph);
+      },
+      &m.List());
 }
 
 TEST_F(Equations, OneScalarOutputGivesOneEquationWithItsInputs) {
@@ -173,8 +174,7 @@ TEST_F(Equations, CallWithoutOutputElementsRegistersNoProcedure) {
   EXPECT_EQ(calls[0].a, m.m_firstBlock + 2);
   EXPECT_EQ(host_test::LiveBlocks(), live) << "nothing holds the declaration: it is gone";
   auto agreement = host::CheckPassAgreement(m);
-  EXPECT_TRUE(agreement.Agrees()) << "the counted block is the call's, which has no equation\n"
-                                  << agreement.Report();
+  EXPECT_TRUE(agreement.Agrees()) << "the counted block is the call's, which has no equation\n" << agreement.Report();
 }
 
 // A call's non-zeros, outputs x (solver inputs + 1), must fit the model's
@@ -186,8 +186,10 @@ TEST_F(Equations, NonZerosBeyondAnIntAreRefused) {
     bool refused;
   };
   const Case cases[] = {
-      {46340, 46340, 2147441940, false}, {46341, 46340, 0, true},
-      {1, INT_MAX - 1, INT_MAX, false},  {2, INT_MAX / 2, 0, true},
+      {46340, 46340, 2147441940, false},
+      {46341, 46340, 0, true},
+      {1, INT_MAX - 1, INT_MAX, false},
+      {2, INT_MAX / 2, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.outputs << " x " << c.solverInputs);

@@ -136,13 +136,13 @@ TEST_F(Jacobian, StepIsScaledAndKeptWithinTheBounds) {
     double x, lower, upper, point;
   };
   const Case cases[] = {
-      {0.5, -1e9, 1e9, 0.5 + 1e-6},      // base step
-      {1.0, -1e9, 1e9, 1.0 + 1e-6},      // scaled only above 1
-      {-3.0e6, -1e9, 1e9, -3.0e6 + 3.0}, // scaled by |x|
-      {0.0, -1.0, 5e-7, -1e-6},          // forward leaves the bounds: backward
-      {0.0, -5e-7, 5e-7, 5e-7},          // both leave: a tie goes to the upper bound
-      {0.0, -4e-7, 1e-7, -4e-7},         // both leave: the farther bound
-      {0.0, -1.0, 1e-6, 1e-6},           // the bound itself is inside
+      {0.5, -1e9, 1e9, 0.5 + 1e-6},       // base step
+      {1.0, -1e9, 1e9, 1.0 + 1e-6},       // scaled only above 1
+      {-3.0e6, -1e9, 1e9, -3.0e6 + 3.0},  // scaled by |x|
+      {0.0, -1.0, 5e-7, -1e-6},           // forward leaves the bounds: backward
+      {0.0, -5e-7, 5e-7, 5e-7},           // both leave: a tie goes to the upper bound
+      {0.0, -4e-7, 1e-7, -4e-7},          // both leave: the farther bound
+      {0.0, -1.0, 1e-6, 1e-6},            // the bound itself is inside
   };
   for (const Case& c : cases) {
     tavrelo.Reset();
@@ -169,10 +169,10 @@ TEST_F(Jacobian, LargeDifferencesAreClamped) {
     double lower, shift, entry;
   };
   const Case cases[] = {
-      {-1e9, 1e303, -K},            // h > 0, d > 0
-      {-1e9, -1e303, K},            // h > 0, d < 0
-      {-1.0, 1e303, K},             // backward step (upper bound 5e-7): h < 0, d > 0
-      {-1e9, 1e300, -1e300 / 1e-6}, // within K: the plain quotient
+      {-1e9, 1e303, -K},             // h > 0, d > 0
+      {-1e9, -1e303, K},             // h > 0, d < 0
+      {-1.0, 1e303, K},              // backward step (upper bound 5e-7): h < 0, d > 0
+      {-1e9, 1e300, -1e300 / 1e-6},  // within K: the plain quotient
   };
   for (const Case& c : cases) {
     tavrelo.Reset();
@@ -262,8 +262,8 @@ TEST_F(Jacobian, StorageThatCannotBeObtainedIsReported) {
   struct Case {
     const char* what;
     std::function<void(ProcCallModel&)> build;
-    int reported;       // allocations whose failure the request reports
-    bool indexArrays;   // every routine call receives the index arrays
+    int reported;      // allocations whose failure the request reports
+    bool indexArrays;  // every routine call receives the index arrays
   };
   const Case cases[] = {
       {"finite differences: the saved outputs",

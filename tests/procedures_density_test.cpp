@@ -19,73 +19,164 @@ TEST_F(Density, EveryRowDeclaresWhatItsRoutineTakes) {
   KZ_COMPONENTLISTNAME* list = &m.List();
   // name, {inputs, outputs, dims, base, version, library, symbol, list, options, bIsVar, nDims, iTypes}
   const std::vector<DeclarationRow> rows = {
-      {"PCP_MOL_LIQ", DescribeDeclaration<KZProc_PCP_MOL_LIQ>,
+      {"PCP_MOL_LIQ",
+       DescribeDeclaration<KZProc_PCP_MOL_LIQ>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidlcp", true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PCP_MOL_LIQP", DescribeDeclaration<KZProc_PCP_MOL_LIQP>,
-       {6, 1, 2, 'F', 2, "qtr", "YW55IF_gpipcp", true, 0, {1, 1, 1, 1, 1, 1}, {0, 0, 1, 0, 1, 0, 0},
+      {"PCP_MOL_LIQP",
+       DescribeDeclaration<KZProc_PCP_MOL_LIQP>,
+       {6,
+        1,
+        2,
+        'F',
+        2,
+        "qtr",
+        "YW55IF_gpipcp",
+        true,
+        0,
+        {1, 1, 1, 1, 1, 1},
+        {0, 0, 1, 0, 1, 0, 0},
         {4, 4, 4, 4, 4, 4, 4}}},
-      {"PCP_MOL_VAP", DescribeDeclaration<KZProc_PCP_MOL_VAP>,
+      {"PCP_MOL_VAP",
+       DescribeDeclaration<KZProc_PCP_MOL_VAP>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidvcp", true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PCV_MOL_LIQ", DescribeDeclaration<KZProc_PCV_MOL_LIQ>,
+      {"PCV_MOL_LIQ",
+       DescribeDeclaration<KZProc_PCV_MOL_LIQ>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidlcv", true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PCV_MOL_VAP", DescribeDeclaration<KZProc_PCV_MOL_VAP>,
+      {"PCV_MOL_VAP",
+       DescribeDeclaration<KZProc_PCV_MOL_VAP>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidvcv", true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PDENS_MASS_LIQ", DescribeDeclaration<KZProc_PDENS_MASS_LIQ>,
+      {"PDENS_MASS_LIQ",
+       DescribeDeclaration<KZProc_PDENS_MASS_LIQ>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidldx", true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PDENS_MASS_LIQL", DescribeDeclaration<KZProc_PDENS_MASS_LIQL>,
+      {"PDENS_MASS_LIQL",
+       DescribeDeclaration<KZProc_PDENS_MASS_LIQL>,
        {3, 1, 0, 'F', 1, "Quillset", "YW55IF_qtrldx", false, kLocal, {1, 1, 0}, {0, 0, 0, 0}, {4, 4, 2, 4}}},
-      {"PDENS_MASS_NCSOLID", DescribeDeclaration<KZProc_PDENS_MASS_NCSOLID>,
-       {7, 1, 9, 'F', 4, "qtr", "VLN13_gpdens_mass_ncsolid", true, 0, {1, 1, 1, 1, 1, 1, 1}, {0, 0, 1, 2, 2, 2, 2, 0},
+      {"PDENS_MASS_NCSOLID",
+       DescribeDeclaration<KZProc_PDENS_MASS_NCSOLID>,
+       {7,
+        1,
+        9,
+        'F',
+        4,
+        "qtr",
+        "VLN13_gpdens_mass_ncsolid",
+        true,
+        0,
+        {1, 1, 1, 1, 1, 1, 1},
+        {0, 0, 1, 2, 2, 2, 2, 0},
         {4, 4, 4, 4, 4, 4, 4, 4}}},
-      {"PDENS_MASS_SOL", DescribeDeclaration<KZProc_PDENS_MASS_SOL>,
+      {"PDENS_MASS_SOL",
+       DescribeDeclaration<KZProc_PDENS_MASS_SOL>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpisdx", true, 0, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PDENS_MASS_VAP", DescribeDeclaration<KZProc_PDENS_MASS_VAP>,
+      {"PDENS_MASS_VAP",
+       DescribeDeclaration<KZProc_PDENS_MASS_VAP>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidvdx", true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PDENS_MASS_WATL", DescribeDeclaration<KZProc_PDENS_MASS_WATL>,
+      {"PDENS_MASS_WATL",
+       DescribeDeclaration<KZProc_PDENS_MASS_WATL>,
        {2, 1, 0, 'F', 1, "Quillset", "YW55IF_qtrwdx", false, kLocal, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
-      {"PDENS_MOL_CISOL", DescribeDeclaration<KZProc_PDENS_MOL_CISOL>,
+      {"PDENS_MOL_CISOL",
+       DescribeDeclaration<KZProc_PDENS_MOL_CISOL>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpismxci", true, 0, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PDENS_MOL_LIQ", DescribeDeclaration<KZProc_PDENS_MOL_LIQ>,
+      {"PDENS_MOL_LIQ",
+       DescribeDeclaration<KZProc_PDENS_MOL_LIQ>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidlmx", true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PDENS_MOL_LIQP", DescribeDeclaration<KZProc_PDENS_MOL_LIQP>,
-       {6, 1, 2, 'F', 2, "qtr", "YW55IF_gpipden", true, 0, {1, 1, 1, 1, 1, 1}, {0, 0, 1, 0, 1, 0, 0},
+      {"PDENS_MOL_LIQP",
+       DescribeDeclaration<KZProc_PDENS_MOL_LIQP>,
+       {6,
+        1,
+        2,
+        'F',
+        2,
+        "qtr",
+        "YW55IF_gpipden",
+        true,
+        0,
+        {1, 1, 1, 1, 1, 1},
+        {0, 0, 1, 0, 1, 0, 0},
         {4, 4, 4, 4, 4, 4, 4}}},
-      {"PDENS_MOL_SOL", DescribeDeclaration<KZProc_PDENS_MOL_SOL>,
+      {"PDENS_MOL_SOL",
+       DescribeDeclaration<KZProc_PDENS_MOL_SOL>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpismxci", true, 0, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PDENS_MOL_SOL_PK", DescribeDeclaration<KZProc_PDENS_MOL_SOL_PK>,
+      {"PDENS_MOL_SOL_PK",
+       DescribeDeclaration<KZProc_PDENS_MOL_SOL_PK>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpismx", true, 0, {0, 0, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PDENS_MOL_VAP", DescribeDeclaration<KZProc_PDENS_MOL_VAP>,
+      {"PDENS_MOL_VAP",
+       DescribeDeclaration<KZProc_PDENS_MOL_VAP>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidvmx", true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PDENS_MOL_VAPL", DescribeDeclaration<KZProc_PDENS_MOL_VAPL>,
+      {"PDENS_MOL_VAPL",
+       DescribeDeclaration<KZProc_PDENS_MOL_VAPL>,
        {3, 1, 0, 'F', 1, "Quillset", "YW55IF_qtrvmx", false, kLocal, {1, 1, 1}, {0, 0, 0, 0}, {4, 4, 4, 4}}},
-      {"PDENS_MOL_VAPP", DescribeDeclaration<KZProc_PDENS_MOL_VAPP>,
-       {6, 1, 2, 'F', 2, "qtr", "YW55IF_gpipdenv", true, 0, {1, 1, 1, 1, 1, 1}, {0, 0, 1, 0, 1, 0, 0},
+      {"PDENS_MOL_VAPP",
+       DescribeDeclaration<KZProc_PDENS_MOL_VAPP>,
+       {6,
+        1,
+        2,
+        'F',
+        2,
+        "qtr",
+        "YW55IF_gpipdenv",
+        true,
+        0,
+        {1, 1, 1, 1, 1, 1},
+        {0, 0, 1, 0, 1, 0, 0},
         {4, 4, 4, 4, 4, 4, 4}}},
-      {"PDENS_MOL_WAT", DescribeDeclaration<KZProc_PDENS_MOL_WAT>,
+      {"PDENS_MOL_WAT",
+       DescribeDeclaration<KZProc_PDENS_MOL_WAT>,
        {2, 1, 0, 'F', 2, "qtr", "YW55IF_gpidlmw", true, kDerivatives, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
-      {"PMOLWEIGHT", DescribeDeclaration<KZProc_PMOLWEIGHT>,
+      {"PMOLWEIGHT",
+       DescribeDeclaration<KZProc_PMOLWEIGHT>,
        {1, 1, 1, 'F', 2, "qtr", "YW55IF_gpi0wx", true, 0, {1}, {1, 0}, {4, 4}}},
-      {"PMOLWEIGHTL", DescribeDeclaration<KZProc_PMOLWEIGHTL>,
+      {"PMOLWEIGHTL",
+       DescribeDeclaration<KZProc_PMOLWEIGHTL>,
        {2, 1, 1, 'F', 1, "Quillset", "YW55IF_qtr0wx", false, kLocal, {1, 1}, {1, 0, 0}, {4, 4, 4}}},
-      {"PMOLWEIGHTS", DescribeDeclaration<KZProc_PMOLWEIGHTS>,
+      {"PMOLWEIGHTS",
+       DescribeDeclaration<KZProc_PMOLWEIGHTS>,
        {0, 1, 1, 'F', 2, "qtr", "YW55IF_gpizw0", true, 0, {}, {1}, {4}}},
-      {"PMOLWEIGHTS_SEG", DescribeDeclaration<KZProc_PMOLWEIGHTS_SEG>,
+      {"PMOLWEIGHTS_SEG",
+       DescribeDeclaration<KZProc_PMOLWEIGHTS_SEG>,
        {0, 1, 1, 'F', 2, "qtr", "YW55IF_gpizsp", true, 0, {}, {1}, {4}}},
-      {"PPROPZ", DescribeDeclaration<KZProc_PPROPZ>,
+      {"PPROPZ",
+       DescribeDeclaration<KZProc_PPROPZ>,
        {2, 1, 1, 'F', 2, "qtr", "YW55IF_gpipz", true, 0, {0, 1}, {0, 1, 0}, {5, 4, 4}}},
-      {"PPROPZPCT", DescribeDeclaration<KZProc_PPROPZPCT>,
+      {"PPROPZPCT",
+       DescribeDeclaration<KZProc_PPROPZPCT>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpipzu", true, 0, {0, 1, 1}, {0, 1, 0, 0}, {5, 4, 4, 4}}},
-      {"PPROPZPPCT", DescribeDeclaration<KZProc_PPROPZPPCT>,
+      {"PPROPZPPCT",
+       DescribeDeclaration<KZProc_PPROPZPPCT>,
        {4, 1, 1, 'F', 2, "qtr", "YW55IF_gpipzpu", true, 0, {0, 1, 1, 1}, {0, 1, 0, 0, 0}, {5, 4, 4, 4, 4}}},
-      {"PPROPZTP", DescribeDeclaration<KZProc_PPROPZTP>,
+      {"PPROPZTP",
+       DescribeDeclaration<KZProc_PPROPZTP>,
        {4, 1, 2, 'F', 2, "qtr", "YW55IF_gpipztp", true, 0, {0, 1, 1, 1}, {0, 1, 0, 0, 1}, {5, 4, 4, 4, 4}}},
-      {"PTRUECMP2", DescribeDeclaration<KZProc_PTRUECMP2>,
-       {3, 5, 4, 'F', 2, "qtr", "YW55IF_gpitr2", true, 0, {1, 1, 1}, {0, 0, 1, 1, 1, 1, 0, 0},
+      {"PTRUECMP2",
+       DescribeDeclaration<KZProc_PTRUECMP2>,
+       {3,
+        5,
+        4,
+        'F',
+        2,
+        "qtr",
+        "YW55IF_gpitr2",
+        true,
+        0,
+        {1, 1, 1},
+        {0, 0, 1, 1, 1, 1, 0, 0},
         {4, 4, 4, 4, 4, 4, 4, 4}}},
-      {"PTRUECMPVLS", DescribeDeclaration<KZProc_PTRUECMPVLS>,
-       {3, 6, 4, 'F', 2, "qtr", "YW55IF_gpitrvls", true, 0, {1, 1, 1}, {0, 0, 1, 1, 1, 1, 0, 0, 0},
+      {"PTRUECMPVLS",
+       DescribeDeclaration<KZProc_PTRUECMPVLS>,
+       {3,
+        6,
+        4,
+        'F',
+        2,
+        "qtr",
+        "YW55IF_gpitrvls",
+        true,
+        0,
+        {1, 1, 1},
+        {0, 0, 1, 1, 1, 1, 0, 0, 0},
         {4, 4, 4, 4, 4, 4, 4, 4, 4}}},
-      {"PTRUECOMP", DescribeDeclaration<KZProc_PTRUECOMP>,
+      {"PTRUECOMP",
+       DescribeDeclaration<KZProc_PTRUECOMP>,
        {3, 3, 2, 'F', 2, "qtr", "YW55IF_gpitru", true, 0, {1, 1, 1}, {0, 0, 1, 1, 0, 0}, {4, 4, 4, 4, 4, 4}}},
   };
   EXPECT_EQ(rows.size(), 31u);
@@ -99,7 +190,8 @@ TEST_F(Density, EveryRowDeclaresWhatItsRoutineTakes) {
 
 std::vector<KZ_VarParam*> Variables(ProcCallModel& m, const std::string& stem, int count, double first) {
   std::vector<KZ_VarParam*> variables;
-  for (int i = 1; i <= count; ++i) variables.push_back(&m.Variable((stem + std::to_string(i)).c_str(), first + 0.1 * i));
+  for (int i = 1; i <= count; ++i)
+    variables.push_back(&m.Variable((stem + std::to_string(i)).c_str(), first + 0.1 * i));
   return variables;
 }
 
@@ -147,14 +239,15 @@ TEST_F(Density, UnmarkedSolidDensityInputsStillCountAndReachTheRoutine) {
   auto& p = m.Variable("P", 2.0);
   std::vector<KZ_VarParam*> x = Variables(m, "X", 2, 0.3);
   auto& rho = m.Variable("RHO", 30.0);
-  m.Call<KZProc_PDENS_MOL_SOL_PK>(2, "Rig_dens_mol_sol", 3200, 0, 0,
-                                  [&](KZProc_PDENS_MOL_SOL_PK& c) {
-                                    c.Argument(t);
-                                    c.Argument(p);
-                                    GiveArrayArgument(c, x);
-                                    c.Argument(rho);
-                                  },
-                                  &m.List());
+  m.Call<KZProc_PDENS_MOL_SOL_PK>(
+      2, "Rig_dens_mol_sol", 3200, 0, 0,
+      [&](KZProc_PDENS_MOL_SOL_PK& c) {
+        c.Argument(t);
+        c.Argument(p);
+        GiveArrayArgument(c, x);
+        c.Argument(rho);
+      },
+      &m.List());
   ASSERT_TRUE(m.SetUp());
   EXPECT_EQ(m.m_nonZeroCount, 5) << "the output, T, P and both mole fractions";
 
@@ -181,15 +274,16 @@ TEST_F(Density, PropertyArrayGivesOneEquationPerElement) {
     auto& t = m.Variable("T", 120.0);
     auto& p = m.RealParameter("P", 2.5);
     std::vector<KZ_VarParam*> values = Variables(m, "V", elements, 7.0);
-    m.Call<KZProc_PPROPZTP>(4, "Props", 4400, 0, 0,
-                            [&](KZProc_PPROPZTP& c) {
-                              c.Argument("TBP");
-                              GiveArrayArgument(c, z);
-                              c.Argument(t);
-                              c.Argument(p);
-                              GiveArrayArgument(c, values);
-                            },
-                            &m.List());
+    m.Call<KZProc_PPROPZTP>(
+        4, "Props", 4400, 0, 0,
+        [&](KZProc_PPROPZTP& c) {
+          c.Argument("TBP");
+          GiveArrayArgument(c, z);
+          c.Argument(t);
+          c.Argument(p);
+          GiveArrayArgument(c, values);
+        },
+        &m.List());
     ASSERT_TRUE(m.SetUp());
     EXPECT_EQ(m.equationCount, elements);
     EXPECT_EQ(m.m_nonZeroCount, elements * 4) << "the output, both mole fractions and T; not the name or P";
@@ -241,14 +335,15 @@ TEST_F(Density, TrueCompositionNamesSixOutputsAndTheirElements) {
     std::vector<KZ_VarParam*> s = Variables(m, "TRUE_S", c.n, 0.5);
     std::vector<KZ_VarParam*> scalars = {&m.Variable("TRUE_VF", 0.4), &m.Variable("TRUE_SF", 0.1),
                                          &m.Variable("TRUEAPPRATIO", 1.2)};
-    m.Call<KZProc_PTRUECMPVLS>(82, "KZ_Eqn101", 90597368, 0, 0,
-                               [&](KZProc_PTRUECMPVLS& call) {
-                                 call.Argument(t);
-                                 call.Argument(p);
-                                 for (const auto* array : {&z, &y, &x, &s}) GiveArrayArgument(call, *array);
-                                 for (KZ_VarParam* v : scalars) call.Argument(*v);
-                               },
-                               &m.List());
+    m.Call<KZProc_PTRUECMPVLS>(
+        82, "KZ_Eqn101", 90597368, 0, 0,
+        [&](KZProc_PTRUECMPVLS& call) {
+          call.Argument(t);
+          call.Argument(p);
+          for (const auto* array : {&z, &y, &x, &s}) GiveArrayArgument(call, *array);
+          for (KZ_VarParam* v : scalars) call.Argument(*v);
+        },
+        &m.List());
     ASSERT_TRUE(m.SetUp());
     const int n = c.n, equations = 3 * n + 3;
     std::vector<std::string> names;
@@ -268,8 +363,7 @@ TEST_F(Density, TrueCompositionNamesSixOutputsAndTheirElements) {
     for (double zi : Values(z)) inputs.push_back(zi);
     std::vector<KZ_VarParam*> outputs;
     for (const auto* array : {&y, &x, &s, &scalars}) outputs.insert(outputs.end(), array->begin(), array->end());
-    for (int k = 0; k < equations; ++k)
-      EXPECT_DOUBLE_EQ(r[k], outputs[k]->Real() - Generic(k, inputs)) << names[k];
+    for (int k = 0; k < equations; ++k) EXPECT_DOUBLE_EQ(r[k], outputs[k]->Real() - Generic(k, inputs)) << names[k];
 
     const StandInCall& call = qtr.Last();
     EXPECT_STREQ(call.symbol, "YW55IF_gpitrvls");

@@ -17,75 +17,182 @@ constexpr unsigned kAlways = kAlwaysCall, kSkip = 0;
 const std::vector<DeclarationRow>& Rows() {
   static const std::vector<DeclarationRow> rows = {
       // Rigorous phase enthalpies.
-      {"PENTH_MOL_LIQ", DescribeDeclaration<KZProc_PENTH_MOL_LIQ>,
+      {"PENTH_MOL_LIQ",
+       DescribeDeclaration<KZProc_PENTH_MOL_LIQ>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidlhx", kList, kDerivatives | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PENTH_MOL_VAP", DescribeDeclaration<KZProc_PENTH_MOL_VAP>,
+      {"PENTH_MOL_VAP",
+       DescribeDeclaration<KZProc_PENTH_MOL_VAP>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidvhx", kList, kDerivatives | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PENTH_MOL_WAT", DescribeDeclaration<KZProc_PENTH_MOL_WAT>,
+      {"PENTH_MOL_WAT",
+       DescribeDeclaration<KZProc_PENTH_MOL_WAT>,
        {2, 1, 0, 'F', 2, "qtr", "YW55IF_gpidlhw", kList, kDerivatives | kSkip, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
       // Local-parameter enthalpy evaluators.
-      {"PENTH_MOL_LIQL", DescribeDeclaration<KZProc_PENTH_MOL_LIQL>,
-       {4, 1, 1, 'F', 1, "Quillset", "YW55IF_qtrlex", kNoList, kDerivatives | kAlways, {1, 1, 1, 0}, {0, 1, 0, 0, 0},
+      {"PENTH_MOL_LIQL",
+       DescribeDeclaration<KZProc_PENTH_MOL_LIQL>,
+       {4,
+        1,
+        1,
+        'F',
+        1,
+        "Quillset",
+        "YW55IF_qtrlex",
+        kNoList,
+        kDerivatives | kAlways,
+        {1, 1, 1, 0},
+        {0, 1, 0, 0, 0},
         {4, 4, 4, 2, 4}}},
-      {"PENTH_MOL_VAPL", DescribeDeclaration<KZProc_PENTH_MOL_VAPL>,
-       {4, 1, 1, 'F', 1, "Quillset", "YW55IF_qtrvex", kNoList, kDerivatives | kAlways, {1, 1, 1, 1}, {0, 0, 1, 0, 0},
+      {"PENTH_MOL_VAPL",
+       DescribeDeclaration<KZProc_PENTH_MOL_VAPL>,
+       {4,
+        1,
+        1,
+        'F',
+        1,
+        "Quillset",
+        "YW55IF_qtrvex",
+        kNoList,
+        kDerivatives | kAlways,
+        {1, 1, 1, 1},
+        {0, 0, 1, 0, 0},
         {4, 4, 4, 4, 4}}},
-      {"PENTH_MOL_WATL", DescribeDeclaration<KZProc_PENTH_MOL_WATL>,
+      {"PENTH_MOL_WATL",
+       DescribeDeclaration<KZProc_PENTH_MOL_WATL>,
        {2, 1, 0, 'F', 1, "Quillset", "YW55IF_qtrwex", kNoList, kDerivatives | kAlways, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
       // Rigorous phase entropies.
-      {"PENTR_MOL_LIQ", DescribeDeclaration<KZProc_PENTR_MOL_LIQ>,
+      {"PENTR_MOL_LIQ",
+       DescribeDeclaration<KZProc_PENTR_MOL_LIQ>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidlsx", kList, kDerivatives | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PENTR_MOL_VAP", DescribeDeclaration<KZProc_PENTR_MOL_VAP>,
+      {"PENTR_MOL_VAP",
+       DescribeDeclaration<KZProc_PENTR_MOL_VAP>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidvsx", kList, kDerivatives | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PENTR_MOL_WAT", DescribeDeclaration<KZProc_PENTR_MOL_WAT>,
+      {"PENTR_MOL_WAT",
+       DescribeDeclaration<KZProc_PENTR_MOL_WAT>,
        {2, 1, 0, 'F', 2, "qtr", "YW55IF_gpidlsw", kList, kDerivatives | kSkip, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
       // Local-parameter entropy evaluators: the liquid form has no phase number.
-      {"PENTR_MOL_LIQL", DescribeDeclaration<KZProc_PENTR_MOL_LIQL>,
-       {3, 1, 1, 'F', 1, "Quillset", "YW55IF_qtrlsx", kNoList, kDerivatives | kAlways, {1, 1, 1}, {0, 1, 0, 0},
+      {"PENTR_MOL_LIQL",
+       DescribeDeclaration<KZProc_PENTR_MOL_LIQL>,
+       {3,
+        1,
+        1,
+        'F',
+        1,
+        "Quillset",
+        "YW55IF_qtrlsx",
+        kNoList,
+        kDerivatives | kAlways,
+        {1, 1, 1},
+        {0, 1, 0, 0},
         {4, 4, 4, 4}}},
-      {"PENTR_MOL_VAPL", DescribeDeclaration<KZProc_PENTR_MOL_VAPL>,
-       {4, 1, 1, 'F', 1, "Quillset", "YW55IF_qtrvsx", kNoList, kDerivatives | kAlways, {1, 1, 1, 1}, {0, 0, 1, 0, 0},
+      {"PENTR_MOL_VAPL",
+       DescribeDeclaration<KZProc_PENTR_MOL_VAPL>,
+       {4,
+        1,
+        1,
+        'F',
+        1,
+        "Quillset",
+        "YW55IF_qtrvsx",
+        kNoList,
+        kDerivatives | kAlways,
+        {1, 1, 1, 1},
+        {0, 0, 1, 0, 0},
         {4, 4, 4, 4, 4}}},
-      {"PENTR_MOL_WATL", DescribeDeclaration<KZProc_PENTR_MOL_WATL>,
+      {"PENTR_MOL_WATL",
+       DescribeDeclaration<KZProc_PENTR_MOL_WATL>,
        {2, 1, 0, 'F', 1, "Quillset", "YW55IF_qtrwsx", kNoList, kDerivatives | kAlways, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
       // Polymer segment-based forms.
-      {"PENTH_MOL_LIQP", DescribeDeclaration<KZProc_PENTH_MOL_LIQP>,
-       {6, 1, 2, 'F', 2, "qtr", "YW55IF_gpipenth", kList, kValues | kSkip, {1, 1, 1, 1, 1, 1}, {0, 0, 1, 0, 1, 0, 0},
+      {"PENTH_MOL_LIQP",
+       DescribeDeclaration<KZProc_PENTH_MOL_LIQP>,
+       {6,
+        1,
+        2,
+        'F',
+        2,
+        "qtr",
+        "YW55IF_gpipenth",
+        kList,
+        kValues | kSkip,
+        {1, 1, 1, 1, 1, 1},
+        {0, 0, 1, 0, 1, 0, 0},
         {4, 4, 4, 4, 4, 4, 4}}},
-      {"PENTH_MOL_VAPP", DescribeDeclaration<KZProc_PENTH_MOL_VAPP>,
-       {6, 1, 2, 'F', 2, "qtr", "YW55IF_gpipenthv", kList, kValues | kSkip, {1, 1, 1, 1, 1, 1}, {0, 0, 1, 0, 1, 0, 0},
+      {"PENTH_MOL_VAPP",
+       DescribeDeclaration<KZProc_PENTH_MOL_VAPP>,
+       {6,
+        1,
+        2,
+        'F',
+        2,
+        "qtr",
+        "YW55IF_gpipenthv",
+        kList,
+        kValues | kSkip,
+        {1, 1, 1, 1, 1, 1},
+        {0, 0, 1, 0, 1, 0, 0},
         {4, 4, 4, 4, 4, 4, 4}}},
-      {"PENTR_MOL_LIQP", DescribeDeclaration<KZProc_PENTR_MOL_LIQP>,
-       {6, 1, 2, 'F', 2, "qtr", "YW55IF_gpipent", kList, kValues | kSkip, {1, 1, 1, 1, 1, 1}, {0, 0, 1, 0, 1, 0, 0},
+      {"PENTR_MOL_LIQP",
+       DescribeDeclaration<KZProc_PENTR_MOL_LIQP>,
+       {6,
+        1,
+        2,
+        'F',
+        2,
+        "qtr",
+        "YW55IF_gpipent",
+        kList,
+        kValues | kSkip,
+        {1, 1, 1, 1, 1, 1},
+        {0, 0, 1, 0, 1, 0, 0},
         {4, 4, 4, 4, 4, 4, 4}}},
       // Solids.
-      {"PENTH_MOL_SOL", DescribeDeclaration<KZProc_PENTH_MOL_SOL>,
+      {"PENTH_MOL_SOL",
+       DescribeDeclaration<KZProc_PENTH_MOL_SOL>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpisexci", kList, kValues | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PENTH_MOL_CISOL", DescribeDeclaration<KZProc_PENTH_MOL_CISOL>,
+      {"PENTH_MOL_CISOL",
+       DescribeDeclaration<KZProc_PENTH_MOL_CISOL>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpisexci", kList, kValues | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PENTH_MOL_SOL_PK", DescribeDeclaration<KZProc_PENTH_MOL_SOL_PK>,
+      {"PENTH_MOL_SOL_PK",
+       DescribeDeclaration<KZProc_PENTH_MOL_SOL_PK>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpisex", kList, kValues | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PENTR_MOL_SOL", DescribeDeclaration<KZProc_PENTR_MOL_SOL>,
+      {"PENTR_MOL_SOL",
+       DescribeDeclaration<KZProc_PENTR_MOL_SOL>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpissx", kList, kValues | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
       // Non-conventional solid: version 4, four two-dimensional analyses.
-      {"PENTH_MASS_NCSOLID", DescribeDeclaration<KZProc_PENTH_MASS_NCSOLID>,
-       {7, 1, 9, 'F', 4, "qtr", "VLN13_gpenth_mass_ncsolid", kList, kValues | kSkip, {1, 1, 1, 1, 1, 1, 1},
-        {0, 0, 1, 2, 2, 2, 2, 0}, {4, 4, 4, 4, 4, 4, 4, 4}}},
+      {"PENTH_MASS_NCSOLID",
+       DescribeDeclaration<KZProc_PENTH_MASS_NCSOLID>,
+       {7,
+        1,
+        9,
+        'F',
+        4,
+        "qtr",
+        "VLN13_gpenth_mass_ncsolid",
+        kList,
+        kValues | kSkip,
+        {1, 1, 1, 1, 1, 1, 1},
+        {0, 0, 1, 2, 2, 2, 2, 0},
+        {4, 4, 4, 4, 4, 4, 4, 4}}},
       // Mixtures.
-      {"PENTH_MOL", DescribeDeclaration<KZProc_PENTH_MOL>,
+      {"PENTH_MOL",
+       DescribeDeclaration<KZProc_PENTH_MOL>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpi2ex", kList, kValues | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PENTR_MOL", DescribeDeclaration<KZProc_PENTR_MOL>,
+      {"PENTR_MOL",
+       DescribeDeclaration<KZProc_PENTR_MOL>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpi2sx", kList, kValues | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
       // Gibbs energies.
-      {"PGIBBS_MOL_LIQ", DescribeDeclaration<KZProc_PGIBBS_MOL_LIQ>,
+      {"PGIBBS_MOL_LIQ",
+       DescribeDeclaration<KZProc_PGIBBS_MOL_LIQ>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidlgx", kList, kDerivatives | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PGIBBS_MOL_VAP", DescribeDeclaration<KZProc_PGIBBS_MOL_VAP>,
+      {"PGIBBS_MOL_VAP",
+       DescribeDeclaration<KZProc_PGIBBS_MOL_VAP>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpidvgx", kList, kDerivatives | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PGIBBS_MOL_SOL", DescribeDeclaration<KZProc_PGIBBS_MOL_SOL>,
+      {"PGIBBS_MOL_SOL",
+       DescribeDeclaration<KZProc_PGIBBS_MOL_SOL>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpisgx", kList, kValues | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PGIBB_MOL_SOL", DescribeDeclaration<KZProc_PGIBB_MOL_SOL>,
+      {"PGIBB_MOL_SOL",
+       DescribeDeclaration<KZProc_PGIBB_MOL_SOL>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpisgx", kList, kValues | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PGIBBS_MOL_IDLGAS", DescribeDeclaration<KZProc_PGIBBS_MOL_IDLGAS>,
+      {"PGIBBS_MOL_IDLGAS",
+       DescribeDeclaration<KZProc_PGIBBS_MOL_IDLGAS>,
        {2, 1, 2, 'F', 2, "qtr", "YW55IF_gpizgx_idlgas", kList, kValues | kSkip, {1, 1}, {0, 1, 1}, {4, 4, 4}}},
   };
   return rows;
@@ -151,16 +258,17 @@ TEST_F(Enthalpy, RoutineDerivativesGiveTheJacobian) {
     auto& p = m.Variable("P", 3.0);
     std::vector<KZ_VarParam*> x = {&m.Variable("X1", 0.2), &m.Variable("X2", 0.5), &m.RealParameter("X3", 0.3)};
     auto& h = m.Variable("H", -0.25);
-    m.Call<KZProc_PENTH_MOL_LIQ>(1, "Rig_enth_mol_liq", 1, 0, 0,
-                                 [&, x](KZProc_PENTH_MOL_LIQ& c) {
-                                   c.Argument(t);
-                                   c.Argument(p);
-                                   c.Argument();
-                                   c.SetDimensionSize(3);
-                                   for (KZ_VarParam* xi : x) c.Element(*xi);
-                                   c.Argument(h);
-                                 },
-                                 &m.List());
+    m.Call<KZProc_PENTH_MOL_LIQ>(
+        1, "Rig_enth_mol_liq", 1, 0, 0,
+        [&, x](KZProc_PENTH_MOL_LIQ& c) {
+          c.Argument(t);
+          c.Argument(p);
+          c.Argument();
+          c.SetDimensionSize(3);
+          for (KZ_VarParam* xi : x) c.Element(*xi);
+          c.Argument(h);
+        },
+        &m.List());
     ASSERT_TRUE(m.SetUp());
     EXPECT_EQ(m.m_nonZeroCount, 1 + 4);
     ExpectRoutineDerivatives<KZProc_PENTH_MOL_LIQ>(m, qtr, -0.25, {80.0, 3.0, 0.2, 0.5, 0.3},
@@ -200,21 +308,22 @@ TEST_F(Enthalpy, PolymerFormDifferentiatesNumerically) {
   std::vector<KZ_VarParam*> flows = {&m.Variable("SF1", 0.1), &m.Variable("SF2", 0.2), &m.Variable("SF3", 0.3)};
   auto& smom = m.Variable("SMOMC", 0.5);
   auto& h = m.Variable("HL", 0.1);
-  m.Call<KZProc_PENTH_MOL_LIQP>(1, "KZ_Eqn20", 1, 0, 0,
-                                [&, x, flows](KZProc_PENTH_MOL_LIQP& c) {
-                                  c.Argument(t);
-                                  c.Argument(p);
-                                  c.Argument();
-                                  c.SetDimensionSize(2);
-                                  for (KZ_VarParam* xi : x) c.Element(*xi);
-                                  c.Argument(zmom);
-                                  c.Argument();
-                                  c.SetDimensionSize(3);
-                                  for (KZ_VarParam* f : flows) c.Element(*f);
-                                  c.Argument(smom);
-                                  c.Argument(h);
-                                },
-                                &m.List());
+  m.Call<KZProc_PENTH_MOL_LIQP>(
+      1, "KZ_Eqn20", 1, 0, 0,
+      [&, x, flows](KZProc_PENTH_MOL_LIQP& c) {
+        c.Argument(t);
+        c.Argument(p);
+        c.Argument();
+        c.SetDimensionSize(2);
+        for (KZ_VarParam* xi : x) c.Element(*xi);
+        c.Argument(zmom);
+        c.Argument();
+        c.SetDimensionSize(3);
+        for (KZ_VarParam* f : flows) c.Element(*f);
+        c.Argument(smom);
+        c.Argument(h);
+      },
+      &m.List());
   ASSERT_TRUE(m.SetUp());
   const std::vector<double> inputs = {120.0, 1.5, 0.4, 0.6, 0.02, 0.1, 0.2, 0.3, 0.5};
   const std::vector<bool> solver = {true, true, true, false, true, true, true, true, true};
@@ -279,22 +388,23 @@ TEST_F(Enthalpy, NonConventionalSolidTakesTheSixteenArgumentCall) {
       }
   }
   auto& hm = m.Variable("HM_NC", -1.5);
-  m.Call<KZProc_PENTH_MASS_NCSOLID>(1, "KZ_Eqn342", 1, 0, 0,
-                                    [&, zm, values, analyses](KZProc_PENTH_MASS_NCSOLID& c) {
-                                      c.Argument(t);
-                                      c.Argument(p);
-                                      c.Argument();
-                                      c.SetDimensionSize(2);
-                                      for (KZ_VarParam* z : zm) c.Element(*z);
-                                      for (size_t a = 0; a < analyses.size(); ++a) {
-                                        c.Argument();
-                                        c.SetDimensionSize(analyses[a].components);
-                                        c.SetDimensionSize(analyses[a].elements);
-                                        for (KZ_VarParam* v : values[a]) c.Element(*v);
-                                      }
-                                      c.Argument(hm);
-                                    },
-                                    &m.List());
+  m.Call<KZProc_PENTH_MASS_NCSOLID>(
+      1, "KZ_Eqn342", 1, 0, 0,
+      [&, zm, values, analyses](KZProc_PENTH_MASS_NCSOLID& c) {
+        c.Argument(t);
+        c.Argument(p);
+        c.Argument();
+        c.SetDimensionSize(2);
+        for (KZ_VarParam* z : zm) c.Element(*z);
+        for (size_t a = 0; a < analyses.size(); ++a) {
+          c.Argument();
+          c.SetDimensionSize(analyses[a].components);
+          c.SetDimensionSize(analyses[a].elements);
+          for (KZ_VarParam* v : values[a]) c.Element(*v);
+        }
+        c.Argument(hm);
+      },
+      &m.List());
   ASSERT_TRUE(m.SetUp());
   ASSERT_EQ(inputs.size(), 14u);
   EXPECT_EQ(m.equationCount, 1);
@@ -335,17 +445,18 @@ TEST_F(Enthalpy, IdealGasGibbsEnergiesAreAnArrayOutput) {
       g.push_back(&m.Variable(("G_0" + std::to_string(i)).c_str(), -0.2 * i));
       inputs.push_back(0.1 * i);
     }
-    m.Call<KZProc_PGIBBS_MOL_IDLGAS>(2, "KZ_Eqn4", 4, 0, 0,
-                                     [&, z, g, n](KZProc_PGIBBS_MOL_IDLGAS& c) {
-                                       c.Argument(teq);
-                                       c.Argument();
-                                       c.SetDimensionSize(n);
-                                       for (KZ_VarParam* zi : z) c.Element(*zi);
-                                       c.Argument();
-                                       c.SetDimensionSize(n);
-                                       for (KZ_VarParam* gi : g) c.Element(*gi);
-                                     },
-                                     &m.List());
+    m.Call<KZProc_PGIBBS_MOL_IDLGAS>(
+        2, "KZ_Eqn4", 4, 0, 0,
+        [&, z, g, n](KZProc_PGIBBS_MOL_IDLGAS& c) {
+          c.Argument(teq);
+          c.Argument();
+          c.SetDimensionSize(n);
+          for (KZ_VarParam* zi : z) c.Element(*zi);
+          c.Argument();
+          c.SetDimensionSize(n);
+          for (KZ_VarParam* gi : g) c.Element(*gi);
+        },
+        &m.List());
     ASSERT_TRUE(m.SetUp());
     EXPECT_EQ(m.equationCount, n);
     EXPECT_EQ(m.m_nonZeroCount, n * (1 + 1 + n));

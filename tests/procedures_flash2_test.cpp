@@ -13,7 +13,6 @@ namespace {
 
 // ---- the rows
 
-
 using Flash2Rows = ProcedureTest;
 
 TEST_F(Flash2Rows, EveryDeclarationAnswersItsRow) {
@@ -22,83 +21,332 @@ TEST_F(Flash2Rows, EveryDeclarationAnswersItsRow) {
   const unsigned kLocalWriteBack = kPresetOutputs | kPostsetInputs | kAlwaysCall | kPrecall | kPostcall;
   // Every row is built with the model's component list.
   const std::vector<DeclarationRow> rows = {
-      {"PBUBT", DescribeDeclaration<KZProc_PBUBT>,
+      {"PBUBT",
+       DescribeDeclaration<KZProc_PBUBT>,
        {2, 1, 1, 'F', 2, "qtr", "YW55IF_gpibtx", true, 0, {1, 1}, {0, 1, 0}, {4, 4, 4}, 0}},
-      {"PDEWT", DescribeDeclaration<KZProc_PDEWT>,
+      {"PDEWT",
+       DescribeDeclaration<KZProc_PDEWT>,
        {2, 1, 1, 'F', 2, "qtr", "YW55IF_gpidtx", true, 0, {1, 1}, {0, 1, 0}, {4, 4, 4}, 0}},
-      {"PFLASH", DescribeDeclaration<KZProc_PFLASH>,
-       {3, 5, 3, 'F', 2, "qtr", "YW55IF_gpi2fe", true, kPresetOutputs, {1, 1, 1}, {0, 0, 1, 1, 1, 0, 0, 0},
-        Repeat(4, 8), 100}},
-      {"PFLASH2W_PAR", DescribeDeclaration<KZProc_PFLASH2W_PAR>,
-       {18, 1, 3, 'F', 1, "Quillset", "YW55IF_gpl2pw", true, kPostsetInputs | kPrecall | kPostcall, Repeat(1, 18),
-        {0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Repeat(4, 19), 10}},
-      {"PFLASH2_PAR", DescribeDeclaration<KZProc_PFLASH2_PAR>,
-       {13, 1, 3, 'F', 1, "Quillset", "YW55IF_gpl2pf", true, kLocalWriteBack, Join({Repeat(1, 12), {0}}),
-        {0, 0, 1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, Join({Repeat(4, 12), {2, 4}}), 10}},
-      {"PFLASHPH", DescribeDeclaration<KZProc_PFLASHPH>,
-       {3, 6, 3, 'F', 2, "qtr", "YW55IF_gpi2ph", true, kPresetOutputs, {1, 1, 1}, {0, 0, 1, 0, 0, 1, 1, 0, 0},
-        Repeat(4, 9), 100}},
-      {"PFLASHPHP", DescribeDeclaration<KZProc_PFLASHPHP>,
-       {6, 6, 4, 'F', 2, "qtr", "YW55IF_gpip2ph", true, kPresetOutputs, Repeat(1, 6),
-        {0, 0, 1, 0, 1, 0, 0, 0, 1, 1, 0, 0}, Repeat(4, 12), 100}},
-      {"PFLASHPV", DescribeDeclaration<KZProc_PFLASHPV>,
-       {3, 5, 3, 'F', 2, "qtr", "YW55IF_gpi2pv", true, kPresetOutputs, {1, 1, 1}, {0, 0, 1, 0, 1, 1, 0, 0},
-        Repeat(4, 8), 100}},
-      {"PFLASHPVP", DescribeDeclaration<KZProc_PFLASHPVP>,
-       {6, 5, 4, 'F', 2, "qtr", "YW55IF_gpip2pv", true, kPresetOutputs, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 0, 1, 1, 0, 0},
-        Repeat(4, 11), 100}},
-      {"PFLASHP_MOL", DescribeDeclaration<KZProc_PFLASHP_MOL>,
-       {6, 5, 4, 'F', 2, "qtr", "YW55IF_gpipfl2", true, kPresetOutputs, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 1, 1, 0, 0, 0},
-        Repeat(4, 11), 100}},
-      {"PFLASHTH", DescribeDeclaration<KZProc_PFLASHTH>,
-       {3, 6, 3, 'F', 2, "qtr", "YW55IF_gpi2th", true, kPresetOutputs, {1, 1, 1}, {0, 0, 1, 0, 0, 1, 1, 0, 0},
-        Repeat(4, 9), 0}},
-      {"PFLASHTV", DescribeDeclaration<KZProc_PFLASHTV>,
-       {3, 5, 3, 'F', 2, "qtr", "YW55IF_gpi2tv", true, kPresetOutputs, {1, 1, 1}, {0, 0, 1, 0, 1, 1, 0, 0},
-        Repeat(4, 8), 100}},
-      {"PFLASHTVP", DescribeDeclaration<KZProc_PFLASHTVP>,
-       {6, 5, 4, 'F', 2, "qtr", "YW55IF_gpip2tv", true, kPresetOutputs, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 0, 1, 1, 0, 0},
-        Repeat(4, 11), 100}},
-      {"PLIQUID_PAR", DescribeDeclaration<KZProc_PLIQUID_PAR>,
+      {"PFLASH",
+       DescribeDeclaration<KZProc_PFLASH>,
+       {3,
+        5,
+        3,
+        'F',
+        2,
+        "qtr",
+        "YW55IF_gpi2fe",
+        true,
+        kPresetOutputs,
+        {1, 1, 1},
+        {0, 0, 1, 1, 1, 0, 0, 0},
+        Repeat(4, 8),
+        100}},
+      {"PFLASH2W_PAR",
+       DescribeDeclaration<KZProc_PFLASH2W_PAR>,
+       {18,
+        1,
+        3,
+        'F',
+        1,
+        "Quillset",
+        "YW55IF_gpl2pw",
+        true,
+        kPostsetInputs | kPrecall | kPostcall,
+        Repeat(1, 18),
+        {0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        Repeat(4, 19),
+        10}},
+      {"PFLASH2_PAR",
+       DescribeDeclaration<KZProc_PFLASH2_PAR>,
+       {13,
+        1,
+        3,
+        'F',
+        1,
+        "Quillset",
+        "YW55IF_gpl2pf",
+        true,
+        kLocalWriteBack,
+        Join({Repeat(1, 12), {0}}),
+        {0, 0, 1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0},
+        Join({Repeat(4, 12), {2, 4}}),
+        10}},
+      {"PFLASHPH",
+       DescribeDeclaration<KZProc_PFLASHPH>,
+       {3,
+        6,
+        3,
+        'F',
+        2,
+        "qtr",
+        "YW55IF_gpi2ph",
+        true,
+        kPresetOutputs,
+        {1, 1, 1},
+        {0, 0, 1, 0, 0, 1, 1, 0, 0},
+        Repeat(4, 9),
+        100}},
+      {"PFLASHPHP",
+       DescribeDeclaration<KZProc_PFLASHPHP>,
+       {6,
+        6,
+        4,
+        'F',
+        2,
+        "qtr",
+        "YW55IF_gpip2ph",
+        true,
+        kPresetOutputs,
+        Repeat(1, 6),
+        {0, 0, 1, 0, 1, 0, 0, 0, 1, 1, 0, 0},
+        Repeat(4, 12),
+        100}},
+      {"PFLASHPV",
+       DescribeDeclaration<KZProc_PFLASHPV>,
+       {3,
+        5,
+        3,
+        'F',
+        2,
+        "qtr",
+        "YW55IF_gpi2pv",
+        true,
+        kPresetOutputs,
+        {1, 1, 1},
+        {0, 0, 1, 0, 1, 1, 0, 0},
+        Repeat(4, 8),
+        100}},
+      {"PFLASHPVP",
+       DescribeDeclaration<KZProc_PFLASHPVP>,
+       {6,
+        5,
+        4,
+        'F',
+        2,
+        "qtr",
+        "YW55IF_gpip2pv",
+        true,
+        kPresetOutputs,
+        Repeat(1, 6),
+        {0, 0, 1, 0, 1, 0, 0, 1, 1, 0, 0},
+        Repeat(4, 11),
+        100}},
+      {"PFLASHP_MOL",
+       DescribeDeclaration<KZProc_PFLASHP_MOL>,
+       {6,
+        5,
+        4,
+        'F',
+        2,
+        "qtr",
+        "YW55IF_gpipfl2",
+        true,
+        kPresetOutputs,
+        Repeat(1, 6),
+        {0, 0, 1, 0, 1, 0, 1, 1, 0, 0, 0},
+        Repeat(4, 11),
+        100}},
+      {"PFLASHTH",
+       DescribeDeclaration<KZProc_PFLASHTH>,
+       {3,
+        6,
+        3,
+        'F',
+        2,
+        "qtr",
+        "YW55IF_gpi2th",
+        true,
+        kPresetOutputs,
+        {1, 1, 1},
+        {0, 0, 1, 0, 0, 1, 1, 0, 0},
+        Repeat(4, 9),
+        0}},
+      {"PFLASHTV",
+       DescribeDeclaration<KZProc_PFLASHTV>,
+       {3,
+        5,
+        3,
+        'F',
+        2,
+        "qtr",
+        "YW55IF_gpi2tv",
+        true,
+        kPresetOutputs,
+        {1, 1, 1},
+        {0, 0, 1, 0, 1, 1, 0, 0},
+        Repeat(4, 8),
+        100}},
+      {"PFLASHTVP",
+       DescribeDeclaration<KZProc_PFLASHTVP>,
+       {6,
+        5,
+        4,
+        'F',
+        2,
+        "qtr",
+        "YW55IF_gpip2tv",
+        true,
+        kPresetOutputs,
+        Repeat(1, 6),
+        {0, 0, 1, 0, 1, 0, 0, 1, 1, 0, 0},
+        Repeat(4, 11),
+        100}},
+      {"PLIQUID_PAR",
+       DescribeDeclaration<KZProc_PLIQUID_PAR>,
        {3, 1, 1, 'F', 1, "Quillset", "YW55IF_gpllpr", true, kLocal, {1, 1, 1}, {0, 0, 1, 0}, Repeat(4, 4), 5}},
-      {"PLIQ_ENTR_PAR", DescribeDeclaration<KZProc_PLIQ_ENTR_PAR>,
+      {"PLIQ_ENTR_PAR",
+       DescribeDeclaration<KZProc_PLIQ_ENTR_PAR>,
        {3, 1, 1, 'F', 1, "Quillset", "YW55IF_gpllsp", true, kLocal, {1, 1, 1}, {0, 0, 1, 0}, Repeat(4, 4), 5}},
-      {"PLLEKC_PAR", DescribeDeclaration<KZProc_PLLEKC_PAR>,
-       {17, 3, 4, 'F', 1, "Quillset", "YW55IF_gplllekc", true, kLocalWriteBack, Join({Repeat(1, 15), {0, 1}}),
-        {0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}, Join({Repeat(4, 15), {5, 5, 4, 4, 4}}), 20}},
-      {"PLLE_PAR", DescribeDeclaration<KZProc_PLLE_PAR>,
-       {15, 3, 3, 'F', 1, "Quillset", "YW55IF_gpllle", true, kLocalWriteBack, Repeat(1, 15),
-        {0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Repeat(4, 18), 0}},
-      {"PLWE_PAR", DescribeDeclaration<KZProc_PLWE_PAR>,
-       {13, 1, 1, 'F', 1, "Quillset", "YW55IF_gpllwe", true, kPostsetInputs | kPrecall | kPostcall, Repeat(1, 13),
-        {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Repeat(4, 14), 10}},
-      {"PVAPOR_PAR", DescribeDeclaration<KZProc_PVAPOR_PAR>,
+      {"PLLEKC_PAR",
+       DescribeDeclaration<KZProc_PLLEKC_PAR>,
+       {17,
+        3,
+        4,
+        'F',
+        1,
+        "Quillset",
+        "YW55IF_gplllekc",
+        true,
+        kLocalWriteBack,
+        Join({Repeat(1, 15), {0, 1}}),
+        {0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0},
+        Join({Repeat(4, 15), {5, 5, 4, 4, 4}}),
+        20}},
+      {"PLLE_PAR",
+       DescribeDeclaration<KZProc_PLLE_PAR>,
+       {15,
+        3,
+        3,
+        'F',
+        1,
+        "Quillset",
+        "YW55IF_gpllle",
+        true,
+        kLocalWriteBack,
+        Repeat(1, 15),
+        {0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        Repeat(4, 18),
+        0}},
+      {"PLWE_PAR",
+       DescribeDeclaration<KZProc_PLWE_PAR>,
+       {13,
+        1,
+        1,
+        'F',
+        1,
+        "Quillset",
+        "YW55IF_gpllwe",
+        true,
+        kPostsetInputs | kPrecall | kPostcall,
+        Repeat(1, 13),
+        {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        Repeat(4, 14),
+        10}},
+      {"PVAPOR_PAR",
+       DescribeDeclaration<KZProc_PVAPOR_PAR>,
        {3, 1, 1, 'F', 1, "Quillset", "YW55IF_gplvpr", true, kLocal, {1, 1, 1}, {0, 0, 1, 0}, Repeat(4, 4), 5}},
-      {"PVAP_ENTR_PAR", DescribeDeclaration<KZProc_PVAP_ENTR_PAR>,
+      {"PVAP_ENTR_PAR",
+       DescribeDeclaration<KZProc_PVAP_ENTR_PAR>,
        {3, 1, 1, 'F', 1, "Quillset", "YW55IF_gplvsp", true, kLocal, {1, 1, 1}, {0, 0, 1, 0}, Repeat(4, 4), 5}},
-      {"PWAT_ENTR_PAR", DescribeDeclaration<KZProc_PWAT_ENTR_PAR>,
+      {"PWAT_ENTR_PAR",
+       DescribeDeclaration<KZProc_PWAT_ENTR_PAR>,
        {2, 1, 0, 'F', 1, "Quillset", "YW55IF_gplwsp", true, kLocal, {1, 1}, {0, 0, 0}, {4, 4, 4}, 5}},
-      {"PWAT_PAR", DescribeDeclaration<KZProc_PWAT_PAR>,
+      {"PWAT_PAR",
+       DescribeDeclaration<KZProc_PWAT_PAR>,
        {2, 1, 0, 'F', 1, "Quillset", "YW55IF_gplwpr", true, kLocal, {1, 1}, {0, 0, 0}, {4, 4, 4}, 0}},
-      {"PYKX", DescribeDeclaration<KZProc_PYKX>,
-       {7, 1, 4, 'F', 1, "Quillset", "YW55IF_spykxD", true, kReturnsDerivatives, {1, 1, 1, 0, 1, 1, 0},
-        {1, 1, 1, 0, 0, 0, 0, 1}, {4, 4, 4, 4, 4, 4, 5, 4}, 0}},
-      {"PYKXL", DescribeDeclaration<KZProc_PYKXL>,
-       {9, 1, 0, 'F', 1, "Quillset", "YW55IF_spykxl", true, kReturnsDerivatives | kAlwaysCall,
-        {1, 1, 1, 0, 1, 1, 0, 0, 0}, Repeat(0, 10), {4, 4, 4, 4, 4, 4, 5, 4, 2, 4}, 0}},
-      {"PYKXP", DescribeDeclaration<KZProc_PYKXP>,
-       {10, 1, 5, 'F', 1, "qtr", "YW55IF_spykxp", true, 0, {1, 1, 1, 0, 1, 1, 1, 1, 1, 0},
-        {1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 1}, Join({Repeat(4, 9), {5, 4}}), 0}},
-      {"PYKX_MURPHREE", DescribeDeclaration<KZProc_PYKX_MURPHREE>,
-       {8, 1, 5, 'F', 1, "Quillset", "YW55IF_spykx_murphreeD", true, kReturnsDerivatives, {1, 1, 1, 0, 1, 1, 1, 0},
-        {1, 1, 1, 0, 1, 0, 0, 0, 1}, Join({Repeat(4, 7), {5, 4}}), 0}},
-      {"PYKX_MURPHREEL", DescribeDeclaration<KZProc_PYKX_MURPHREEL>,
-       {10, 1, 0, 'F', 1, "Quillset", "YW55IF_spykx_murphreel", true, kReturnsDerivatives | kAlwaysCall,
-        {1, 1, 1, 0, 1, 1, 1, 0, 0, 0}, Repeat(0, 11), {4, 4, 4, 4, 4, 4, 4, 5, 4, 2, 4}, 0}},
-      {"PYKX_MURPHREE_WAT", DescribeDeclaration<KZProc_PYKX_MURPHREE_WAT>,
-       {6, 1, 5, 'F', 1, "Quillset", "YW55IF_spykx_murphreew", true, 0, Repeat(1, 6), {1, 1, 1, 1, 0, 0, 1},
-        Repeat(4, 7), 0}},
-      {"PYKX_WAT", DescribeDeclaration<KZProc_PYKX_WAT>,
+      {"PYKX",
+       DescribeDeclaration<KZProc_PYKX>,
+       {7,
+        1,
+        4,
+        'F',
+        1,
+        "Quillset",
+        "YW55IF_spykxD",
+        true,
+        kReturnsDerivatives,
+        {1, 1, 1, 0, 1, 1, 0},
+        {1, 1, 1, 0, 0, 0, 0, 1},
+        {4, 4, 4, 4, 4, 4, 5, 4},
+        0}},
+      {"PYKXL",
+       DescribeDeclaration<KZProc_PYKXL>,
+       {9,
+        1,
+        0,
+        'F',
+        1,
+        "Quillset",
+        "YW55IF_spykxl",
+        true,
+        kReturnsDerivatives | kAlwaysCall,
+        {1, 1, 1, 0, 1, 1, 0, 0, 0},
+        Repeat(0, 10),
+        {4, 4, 4, 4, 4, 4, 5, 4, 2, 4},
+        0}},
+      {"PYKXP",
+       DescribeDeclaration<KZProc_PYKXP>,
+       {10,
+        1,
+        5,
+        'F',
+        1,
+        "qtr",
+        "YW55IF_spykxp",
+        true,
+        0,
+        {1, 1, 1, 0, 1, 1, 1, 1, 1, 0},
+        {1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 1},
+        Join({Repeat(4, 9), {5, 4}}),
+        0}},
+      {"PYKX_MURPHREE",
+       DescribeDeclaration<KZProc_PYKX_MURPHREE>,
+       {8,
+        1,
+        5,
+        'F',
+        1,
+        "Quillset",
+        "YW55IF_spykx_murphreeD",
+        true,
+        kReturnsDerivatives,
+        {1, 1, 1, 0, 1, 1, 1, 0},
+        {1, 1, 1, 0, 1, 0, 0, 0, 1},
+        Join({Repeat(4, 7), {5, 4}}),
+        0}},
+      {"PYKX_MURPHREEL",
+       DescribeDeclaration<KZProc_PYKX_MURPHREEL>,
+       {10,
+        1,
+        0,
+        'F',
+        1,
+        "Quillset",
+        "YW55IF_spykx_murphreel",
+        true,
+        kReturnsDerivatives | kAlwaysCall,
+        {1, 1, 1, 0, 1, 1, 1, 0, 0, 0},
+        Repeat(0, 11),
+        {4, 4, 4, 4, 4, 4, 4, 5, 4, 2, 4},
+        0}},
+      {"PYKX_MURPHREE_WAT",
+       DescribeDeclaration<KZProc_PYKX_MURPHREE_WAT>,
+       {6,
+        1,
+        5,
+        'F',
+        1,
+        "Quillset",
+        "YW55IF_spykx_murphreew",
+        true,
+        0,
+        Repeat(1, 6),
+        {1, 1, 1, 1, 0, 0, 1},
+        Repeat(4, 7),
+        0}},
+      {"PYKX_WAT",
+       DescribeDeclaration<KZProc_PYKX_WAT>,
        {5, 1, 4, 'F', 1, "Quillset", "YW55IF_spykxw", true, 0, Repeat(1, 5), {1, 1, 1, 0, 0, 1}, Repeat(4, 6), 0}},
   };
   ASSERT_EQ(rows.size(), 29u);
@@ -150,16 +398,17 @@ struct FlashModel {
     y = Variables(m, "Y", yv);
     x = Variables(m, "X", xv);
     scalars = {&m.Variable("VF", 0.4), &m.Variable("HV", -0.2), &m.Variable("HL", -0.3)};
-    m.Call<KZProc_PFLASH>(3, "Proc_flash", 3100, 0, CallerMode<KZProc_PFLASH>::value,
-                          [this](KZProc_PFLASH& c) {
-                            c.Argument(t);
-                            c.Argument(p);
-                            GiveArrayArgument(c, z);
-                            GiveArrayArgument(c, y);
-                            GiveArrayArgument(c, x);
-                            for (KZ_VarParam* s : scalars) c.Argument(*s);
-                          },
-                          &m.List());
+    m.Call<KZProc_PFLASH>(
+        3, "Proc_flash", 3100, 0, CallerMode<KZProc_PFLASH>::value,
+        [this](KZProc_PFLASH& c) {
+          c.Argument(t);
+          c.Argument(p);
+          GiveArrayArgument(c, z);
+          GiveArrayArgument(c, y);
+          GiveArrayArgument(c, x);
+          for (KZ_VarParam* s : scalars) c.Argument(*s);
+        },
+        &m.List());
   }
   // The outputs in argument order: Y, X, VF, HV, HL.
   Vars Outputs() const {
@@ -239,32 +488,35 @@ struct Flash2ParModel {
   Vars y = Variables(m, "Y", {0.2, 0.8});
   KZ_REALVARIABLE& lf = m.Variable("LF", 0.3);
   Vars k = Variables(m, "K", {0.5, 1.5});
-  Vars properties = {&m.Variable("HL", -1.0),  &m.Variable("HV", -0.5), &m.Variable("RHOML", 800.0),
+  Vars properties = {&m.Variable("HL", -1.0),   &m.Variable("HV", -0.5),  &m.Variable("RHOML", 800.0),
                      &m.Variable("RHOV", 0.04), &m.Variable("MWL", 40.0), &m.Variable("MWV", 30.0)};
   KZ_REALVARIABLE& dsid = m.Variable("DSID", 17.0);
   int damping;
 
   explicit Flash2ParModel(int flag) : damping(flag) {
-    m.Call<KZProc_PFLASH2_PAR>(3, "Loc_flash2_par", 3200, 1, CallerMode<KZProc_PFLASH2_PAR>::value,
-                               [this](KZProc_PFLASH2_PAR& c) {
-                                 c.Argument(t);
-                                 c.Argument(p);
-                                 GiveArrayArgument(c, x);
-                                 GiveArrayArgument(c, y);
-                                 c.Argument(lf);
-                                 GiveArrayArgument(c, k);
-                                 for (KZ_VarParam* v : properties) c.Argument(*v);
-                                 c.Argument(damping);
-                                 c.Argument(dsid);
-                               },
-                               &m.List());
+    m.Call<KZProc_PFLASH2_PAR>(
+        3, "Loc_flash2_par", 3200, 1, CallerMode<KZProc_PFLASH2_PAR>::value,
+        [this](KZProc_PFLASH2_PAR& c) {
+          c.Argument(t);
+          c.Argument(p);
+          GiveArrayArgument(c, x);
+          GiveArrayArgument(c, y);
+          c.Argument(lf);
+          GiveArrayArgument(c, k);
+          for (KZ_VarParam* v : properties) c.Argument(*v);
+          c.Argument(damping);
+          c.Argument(dsid);
+        },
+        &m.List());
   }
   // The variable inputs' values, in argument order.
   std::vector<double> VariableInputs() const {
     std::vector<double> in = {t.v(), p.v()};
-    for (const Vars* v : {&x, &y}) for (KZ_VarParam* e : *v) in.push_back(e->Real());
+    for (const Vars* v : {&x, &y})
+      for (KZ_VarParam* e : *v) in.push_back(e->Real());
     in.push_back(lf.v());
-    for (const Vars* v : {&k, &properties}) for (KZ_VarParam* e : *v) in.push_back(e->Real());
+    for (const Vars* v : {&k, &properties})
+      for (KZ_VarParam* e : *v) in.push_back(e->Real());
     return in;
   }
   // The input elements as the routine reads them.
@@ -353,28 +605,30 @@ struct EquilibriumModel {
 
   template <class D>
   void Build(bool polymer) {
-    m.Call<D>(3, "Rig_Equilibrium1a", 3300, 0, CallerMode<D>::value,
-              [this, polymer](D& c) {
-                GiveArrayArgument(c, y);
-                GiveArrayArgument(c, x);
-                GiveArrayArgument(c, eff);
-                c.Argument(0.0);
-                c.Argument(t);
-                c.Argument(p);
-                if (polymer) {
-                  c.Argument(zmom);
-                  GiveArrayArgument(c, sflow);
-                  c.Argument(smom);
-                }
-                c.Argument(phases);
-                GiveArrayArgument(c, resid);
-              },
-              &m.List());
+    m.Call<D>(
+        3, "Rig_Equilibrium1a", 3300, 0, CallerMode<D>::value,
+        [this, polymer](D& c) {
+          GiveArrayArgument(c, y);
+          GiveArrayArgument(c, x);
+          GiveArrayArgument(c, eff);
+          c.Argument(0.0);
+          c.Argument(t);
+          c.Argument(p);
+          if (polymer) {
+            c.Argument(zmom);
+            GiveArrayArgument(c, sflow);
+            c.Argument(smom);
+          }
+          c.Argument(phases);
+          GiveArrayArgument(c, resid);
+        },
+        &m.List());
   }
   // Input elements as the routine reads them, and which of them are solver variables.
   std::vector<double> Inputs(bool polymer) const {
     std::vector<double> in;
-    for (const Vars* v : {&y, &x, &eff}) for (KZ_VarParam* e : *v) in.push_back(e->Real());
+    for (const Vars* v : {&y, &x, &eff})
+      for (KZ_VarParam* e : *v) in.push_back(e->Real());
     in.insert(in.end(), {0.0, t.v(), p.v()});
     if (polymer) {
       in.push_back(zmom.v());
@@ -497,22 +751,23 @@ TEST_F(Flash2Calls, LiquidLiquidParHandsOneFieldPerKeyComponentSetElement) {
     for (int e = 0; e < keys.SetSize(); ++e)
       keycompsa.push_back(&m.StringParameter(("KEYCOMPSA" + std::to_string(e)).c_str(), keys.String(e)));
     Vars out = Variables(m, "OUT", {1.0, 2.0, 3.0});
-    m.Call<KZProc_PLLEKC_PAR>(7, "Loc_lle_par", 3400, 1, CallerMode<KZProc_PLLEKC_PAR>::value,
-                              [&](KZProc_PLLEKC_PAR& call) {
-                                size_t r = 0;
-                                for (int i = 0; i < 15; ++i) {
-                                  if (i == 2 || i == 3 || i == 6) {
-                                    GiveArrayArgument(call, Vars{reals[r], reals[r + 1]});
-                                    r += 2;
-                                  } else {
-                                    call.Argument(*reals[r++]);
-                                  }
-                                }
-                                call.Argument(method);
-                                GiveArrayArgument(call, keycompsa);
-                                for (KZ_VarParam* o : out) call.Argument(*o);
-                              },
-                              &m.List());
+    m.Call<KZProc_PLLEKC_PAR>(
+        7, "Loc_lle_par", 3400, 1, CallerMode<KZProc_PLLEKC_PAR>::value,
+        [&](KZProc_PLLEKC_PAR& call) {
+          size_t r = 0;
+          for (int i = 0; i < 15; ++i) {
+            if (i == 2 || i == 3 || i == 6) {
+              GiveArrayArgument(call, Vars{reals[r], reals[r + 1]});
+              r += 2;
+            } else {
+              call.Argument(*reals[r++]);
+            }
+          }
+          call.Argument(method);
+          GiveArrayArgument(call, keycompsa);
+          for (KZ_VarParam* o : out) call.Argument(*o);
+        },
+        &m.List());
     ASSERT_TRUE(m.SetUp());
     EXPECT_EQ(EquationNames(m), (std::vector<std::string>{"Loc_lle_par[1]", "Loc_lle_par[2]", "Loc_lle_par[3]"}));
     std::vector<double> res(3);

@@ -9,7 +9,6 @@
 
 namespace {
 
-
 class Flash3 : public ProcedureTest {
  protected:
   void SetUp() override {
@@ -32,90 +31,338 @@ TEST_F(Flash3, EveryRowDeclaresItsRoutineArgumentsAndOptions) {
   const auto text = [](const std::vector<int>& head, int outputs) { return Join({head, Repeat(4, outputs)}); };
   const std::vector<DeclarationRow> rows = {
       // Vapour-liquid K-values.
-      {"PKVALUES", DescribeDeclaration<KZProc_PKVALUES>,
-       {4, 1, 3, 'F', 2, "qtr", "YW55IF_gpid0kx", held, kReturnsDerivatives, {1, 1, 1, 1}, {0, 0, 1, 1, 1},
-        Repeat(4, 5), 0}},
-      {"PKVALUESL", DescribeDeclaration<KZProc_PKVALUESL>,
-       {4, 1, 1, 'F', 1, "Quillset", "YW55IF_qtr0kx", none, kReturnsDerivatives | kAlwaysCall, {1, 1, 1, 0},
-        {0, 0, 0, 0, 1}, {4, 4, 4, 2, 4}, 0}},
-      {"PKVALUESP_MOL", DescribeDeclaration<KZProc_PKVALUESP_MOL>,
+      {"PKVALUES",
+       DescribeDeclaration<KZProc_PKVALUES>,
+       {4,
+        1,
+        3,
+        'F',
+        2,
+        "qtr",
+        "YW55IF_gpid0kx",
+        held,
+        kReturnsDerivatives,
+        {1, 1, 1, 1},
+        {0, 0, 1, 1, 1},
+        Repeat(4, 5),
+        0}},
+      {"PKVALUESL",
+       DescribeDeclaration<KZProc_PKVALUESL>,
+       {4,
+        1,
+        1,
+        'F',
+        1,
+        "Quillset",
+        "YW55IF_qtr0kx",
+        none,
+        kReturnsDerivatives | kAlwaysCall,
+        {1, 1, 1, 0},
+        {0, 0, 0, 0, 1},
+        {4, 4, 4, 2, 4},
+        0}},
+      {"PKVALUESP_MOL",
+       DescribeDeclaration<KZProc_PKVALUESP_MOL>,
        {7, 1, 4, 'F', 2, "qtr", "YW55IF_gpipkvl", held, 0, Repeat(1, 7), {0, 0, 1, 0, 1, 0, 1, 1}, Repeat(4, 8), 0}},
       // Key-component flashes.
-      {"PFLASH3KC", DescribeDeclaration<KZProc_PFLASH3KC>,
-       {6, 8, 5, 'F', 2, "qtr", "YW55IF_gpi3fhkc", held, kPresetOutputs, {1, 1, 1, 0, 0, 1},
-        {0, 0, 1, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0}, text({4, 4, 4, 5, 5, 5}, 8), 100}},
-      {"PFLASH3PHKC", DescribeDeclaration<KZProc_PFLASH3PHKC>,
-       {6, 9, 5, 'F', 2, "qtr", "YW55IF_gpi3phkc", held, kPresetOutputs, {1, 1, 1, 0, 0, 1},
-        {0, 0, 1, 0, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0}, text({4, 4, 4, 5, 5, 5}, 9), 100}},
-      {"PFLASH3PVKC", DescribeDeclaration<KZProc_PFLASH3PVKC>,
-       {6, 8, 5, 'F', 2, "qtr", "YW55IF_gpi3pvkc", held, kPresetOutputs, {1, 1, 1, 0, 0, 1},
-        {0, 0, 1, 0, 0, 1, 0, 1, 1, 1, 0, 0, 0, 0}, text({4, 4, 4, 5, 5, 5}, 8), 100}},
-      {"PFLASH3THKC", DescribeDeclaration<KZProc_PFLASH3THKC>,
-       {6, 9, 5, 'F', 2, "qtr", "YW55IF_gpi3thkc", held, kPresetOutputs, {1, 1, 1, 0, 0, 1},
-        {0, 0, 1, 0, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0}, text({4, 4, 4, 5, 5, 5}, 9), 0}},
-      {"PFLASH3TVKC", DescribeDeclaration<KZProc_PFLASH3TVKC>,
-       {6, 8, 5, 'F', 2, "qtr", "YW55IF_gpi3tvkc", held, kPresetOutputs, {1, 1, 1, 0, 0, 1},
-        {0, 0, 1, 0, 0, 1, 0, 1, 1, 1, 0, 0, 0, 0}, text({4, 4, 4, 5, 5, 5}, 8), 100}},
+      {"PFLASH3KC",
+       DescribeDeclaration<KZProc_PFLASH3KC>,
+       {6,
+        8,
+        5,
+        'F',
+        2,
+        "qtr",
+        "YW55IF_gpi3fhkc",
+        held,
+        kPresetOutputs,
+        {1, 1, 1, 0, 0, 1},
+        {0, 0, 1, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0},
+        text({4, 4, 4, 5, 5, 5}, 8),
+        100}},
+      {"PFLASH3PHKC",
+       DescribeDeclaration<KZProc_PFLASH3PHKC>,
+       {6,
+        9,
+        5,
+        'F',
+        2,
+        "qtr",
+        "YW55IF_gpi3phkc",
+        held,
+        kPresetOutputs,
+        {1, 1, 1, 0, 0, 1},
+        {0, 0, 1, 0, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0},
+        text({4, 4, 4, 5, 5, 5}, 9),
+        100}},
+      {"PFLASH3PVKC",
+       DescribeDeclaration<KZProc_PFLASH3PVKC>,
+       {6,
+        8,
+        5,
+        'F',
+        2,
+        "qtr",
+        "YW55IF_gpi3pvkc",
+        held,
+        kPresetOutputs,
+        {1, 1, 1, 0, 0, 1},
+        {0, 0, 1, 0, 0, 1, 0, 1, 1, 1, 0, 0, 0, 0},
+        text({4, 4, 4, 5, 5, 5}, 8),
+        100}},
+      {"PFLASH3THKC",
+       DescribeDeclaration<KZProc_PFLASH3THKC>,
+       {6,
+        9,
+        5,
+        'F',
+        2,
+        "qtr",
+        "YW55IF_gpi3thkc",
+        held,
+        kPresetOutputs,
+        {1, 1, 1, 0, 0, 1},
+        {0, 0, 1, 0, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0},
+        text({4, 4, 4, 5, 5, 5}, 9),
+        0}},
+      {"PFLASH3TVKC",
+       DescribeDeclaration<KZProc_PFLASH3TVKC>,
+       {6,
+        8,
+        5,
+        'F',
+        2,
+        "qtr",
+        "YW55IF_gpi3tvkc",
+        held,
+        kPresetOutputs,
+        {1, 1, 1, 0, 0, 1},
+        {0, 0, 1, 0, 0, 1, 0, 1, 1, 1, 0, 0, 0, 0},
+        text({4, 4, 4, 5, 5, 5}, 8),
+        100}},
       // Local-parameter flashes.
-      {"PFLASH3KC_PAR", DescribeDeclaration<KZProc_PFLASH3KC_PAR>,
+      {"PFLASH3KC_PAR",
+       DescribeDeclaration<KZProc_PFLASH3KC_PAR>,
        {23, 3, 6, 'F', 1, "Quillset", "YW55IF_gpl3pfkc", held, par, Join({parIsVar, {0, 1}}),
         Join({parDims, {0, 1}, Repeat(0, 3)}), Join({parTypes, {5, 5}, Repeat(4, 3)}), 25}},
-      {"PFLASH3_PAR", DescribeDeclaration<KZProc_PFLASH3_PAR>,
+      {"PFLASH3_PAR",
+       DescribeDeclaration<KZProc_PFLASH3_PAR>,
        {21, 3, 5, 'F', 1, "Quillset", "YW55IF_gpl3pf", held, par, parIsVar, Join({parDims, Repeat(0, 3)}),
         Join({parTypes, Repeat(4, 3)}), 0}},
       // Plain flashes.
-      {"PFLASH3", DescribeDeclaration<KZProc_PFLASH3>,
-       {4, 8, 4, 'F', 2, "qtr", "YW55IF_gpi3fh", held, kPresetOutputs, {1, 1, 1, 0},
-        {0, 0, 1, 0, 1, 1, 1, 0, 0, 0, 0, 0}, text({4, 4, 4, 5}, 8), 100}},
-      {"PFLASH3PH", DescribeDeclaration<KZProc_PFLASH3PH>,
-       {4, 9, 4, 'F', 2, "qtr", "YW55IF_gpi3ph", held, kPresetOutputs, {1, 1, 1, 0},
-        {0, 0, 1, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0}, text({4, 4, 4, 5}, 9), 100}},
-      {"PFLASH3PV", DescribeDeclaration<KZProc_PFLASH3PV>,
-       {4, 8, 4, 'F', 2, "qtr", "YW55IF_gpi3pv", held, kPresetOutputs, {1, 1, 1, 0},
-        {0, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0}, text({4, 4, 4, 5}, 8), 100}},
-      {"PFLASH3TH", DescribeDeclaration<KZProc_PFLASH3TH>,
-       {4, 9, 4, 'F', 2, "qtr", "YW55IF_gpi3th", held, kPresetOutputs, {1, 1, 1, 0},
-        {0, 0, 1, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0}, text({4, 4, 4, 5}, 9), 0}},
-      {"PFLASH3TV", DescribeDeclaration<KZProc_PFLASH3TV>,
-       {4, 8, 4, 'F', 2, "qtr", "YW55IF_gpi3tv", held, kPresetOutputs, {1, 1, 1, 0},
-        {0, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0}, text({4, 4, 4, 5}, 8), 100}},
+      {"PFLASH3",
+       DescribeDeclaration<KZProc_PFLASH3>,
+       {4,
+        8,
+        4,
+        'F',
+        2,
+        "qtr",
+        "YW55IF_gpi3fh",
+        held,
+        kPresetOutputs,
+        {1, 1, 1, 0},
+        {0, 0, 1, 0, 1, 1, 1, 0, 0, 0, 0, 0},
+        text({4, 4, 4, 5}, 8),
+        100}},
+      {"PFLASH3PH",
+       DescribeDeclaration<KZProc_PFLASH3PH>,
+       {4,
+        9,
+        4,
+        'F',
+        2,
+        "qtr",
+        "YW55IF_gpi3ph",
+        held,
+        kPresetOutputs,
+        {1, 1, 1, 0},
+        {0, 0, 1, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0},
+        text({4, 4, 4, 5}, 9),
+        100}},
+      {"PFLASH3PV",
+       DescribeDeclaration<KZProc_PFLASH3PV>,
+       {4,
+        8,
+        4,
+        'F',
+        2,
+        "qtr",
+        "YW55IF_gpi3pv",
+        held,
+        kPresetOutputs,
+        {1, 1, 1, 0},
+        {0, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0},
+        text({4, 4, 4, 5}, 8),
+        100}},
+      {"PFLASH3TH",
+       DescribeDeclaration<KZProc_PFLASH3TH>,
+       {4,
+        9,
+        4,
+        'F',
+        2,
+        "qtr",
+        "YW55IF_gpi3th",
+        held,
+        kPresetOutputs,
+        {1, 1, 1, 0},
+        {0, 0, 1, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0},
+        text({4, 4, 4, 5}, 9),
+        0}},
+      {"PFLASH3TV",
+       DescribeDeclaration<KZProc_PFLASH3TV>,
+       {4,
+        8,
+        4,
+        'F',
+        2,
+        "qtr",
+        "YW55IF_gpi3tv",
+        held,
+        kPresetOutputs,
+        {1, 1, 1, 0},
+        {0, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0},
+        text({4, 4, 4, 5}, 8),
+        100}},
       // Free-water K-values.
-      {"PKVALUES_WAT", DescribeDeclaration<KZProc_PKVALUES_WAT>,
+      {"PKVALUES_WAT",
+       DescribeDeclaration<KZProc_PKVALUES_WAT>,
        {4, 2, 2, 'F', 2, "qtr", "YW55IF_gpikvw", held, 0, {1, 1, 1, 1}, {0, 0, 1, 1, 0, 0}, Repeat(4, 6), 0}},
-      {"PKVALUES_WATL", DescribeDeclaration<KZProc_PKVALUES_WATL>,
-       {3, 1, 0, 'F', 1, "Quillset", "YW55IF_qtr0kw", none, kReturnsDerivatives | kAlwaysCall, {1, 1, 1}, {0, 0, 0, 0},
-        Repeat(4, 4), 0}},
-      {"PKVALUESP_WAT", DescribeDeclaration<KZProc_PKVALUESP_WAT>,
+      {"PKVALUES_WATL",
+       DescribeDeclaration<KZProc_PKVALUES_WATL>,
+       {3,
+        1,
+        0,
+        'F',
+        1,
+        "Quillset",
+        "YW55IF_qtr0kw",
+        none,
+        kReturnsDerivatives | kAlwaysCall,
+        {1, 1, 1},
+        {0, 0, 0, 0},
+        Repeat(4, 4),
+        0}},
+      {"PKVALUESP_WAT",
+       DescribeDeclaration<KZProc_PKVALUESP_WAT>,
        {7, 2, 3, 'F', 2, "qtr", "YW55IF_gpipkvw", held, 0, Repeat(1, 7), {0, 0, 1, 0, 1, 0, 1, 0, 0}, Repeat(4, 9), 0}},
       // Polymer flashes: no options, not even a preset of the outputs.
-      {"PFLASH3P_MOL", DescribeDeclaration<KZProc_PFLASH3P_MOL>,
-       {6, 8, 5, 'F', 2, "qtr", "YW55IF_gpipfl3", held, 0, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 1, 1, 1, 0, 0, 0, 0, 0},
-        Repeat(4, 14), 100}},
-      {"PFLASH3PHP", DescribeDeclaration<KZProc_PFLASH3PHP>,
-       {6, 9, 5, 'F', 2, "qtr", "YW55IF_gpip3ph", held, 0, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0},
-        Repeat(4, 15), 100}},
-      {"PFLASH3PVP", DescribeDeclaration<KZProc_PFLASH3PVP>,
-       {6, 8, 5, 'F', 2, "qtr", "YW55IF_gpip3pv", held, 0, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0},
-        Repeat(4, 14), 100}},
-      {"PFLASH3TVP", DescribeDeclaration<KZProc_PFLASH3TVP>,
-       {6, 8, 5, 'F', 2, "qtr", "YW55IF_gpip3tv", held, 0, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0},
-        Repeat(4, 14), 100}},
+      {"PFLASH3P_MOL",
+       DescribeDeclaration<KZProc_PFLASH3P_MOL>,
+       {6,
+        8,
+        5,
+        'F',
+        2,
+        "qtr",
+        "YW55IF_gpipfl3",
+        held,
+        0,
+        Repeat(1, 6),
+        {0, 0, 1, 0, 1, 0, 1, 1, 1, 0, 0, 0, 0, 0},
+        Repeat(4, 14),
+        100}},
+      {"PFLASH3PHP",
+       DescribeDeclaration<KZProc_PFLASH3PHP>,
+       {6,
+        9,
+        5,
+        'F',
+        2,
+        "qtr",
+        "YW55IF_gpip3ph",
+        held,
+        0,
+        Repeat(1, 6),
+        {0, 0, 1, 0, 1, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0},
+        Repeat(4, 15),
+        100}},
+      {"PFLASH3PVP",
+       DescribeDeclaration<KZProc_PFLASH3PVP>,
+       {6,
+        8,
+        5,
+        'F',
+        2,
+        "qtr",
+        "YW55IF_gpip3pv",
+        held,
+        0,
+        Repeat(1, 6),
+        {0, 0, 1, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0},
+        Repeat(4, 14),
+        100}},
+      {"PFLASH3TVP",
+       DescribeDeclaration<KZProc_PFLASH3TVP>,
+       {6,
+        8,
+        5,
+        'F',
+        2,
+        "qtr",
+        "YW55IF_gpip3tv",
+        held,
+        0,
+        Repeat(1, 6),
+        {0, 0, 1, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0},
+        Repeat(4, 14),
+        100}},
       // Liquid-liquid K-values.
-      {"PKLLVALUES", DescribeDeclaration<KZProc_PKLLVALUES>,
-       {4, 1, 3, 'F', 2, "qtr", "YW55IF_gpidkll", held, kReturnsDerivatives, {1, 1, 1, 1}, {0, 0, 1, 1, 1},
-        Repeat(4, 5), 0}},
-      {"PKLLVALUESL", DescribeDeclaration<KZProc_PKLLVALUESL>,
-       {2, 1, 1, 'F', 1, "Quillset", "YW55IF_qtrkll", none, kReturnsDerivatives | kAlwaysCall, {1, 1}, {0, 0, 1},
-        Repeat(4, 3), 0}},
-      {"PKLLVALUESP_MOL", DescribeDeclaration<KZProc_PKLLVALUESP_MOL>,
+      {"PKLLVALUES",
+       DescribeDeclaration<KZProc_PKLLVALUES>,
+       {4,
+        1,
+        3,
+        'F',
+        2,
+        "qtr",
+        "YW55IF_gpidkll",
+        held,
+        kReturnsDerivatives,
+        {1, 1, 1, 1},
+        {0, 0, 1, 1, 1},
+        Repeat(4, 5),
+        0}},
+      {"PKLLVALUESL",
+       DescribeDeclaration<KZProc_PKLLVALUESL>,
+       {2,
+        1,
+        1,
+        'F',
+        1,
+        "Quillset",
+        "YW55IF_qtrkll",
+        none,
+        kReturnsDerivatives | kAlwaysCall,
+        {1, 1},
+        {0, 0, 1},
+        Repeat(4, 3),
+        0}},
+      {"PKLLVALUESP_MOL",
+       DescribeDeclaration<KZProc_PKLLVALUESP_MOL>,
        {7, 1, 4, 'F', 2, "qtr", "YW55IF_gpipkll", held, 0, Repeat(1, 7), {0, 0, 1, 0, 1, 0, 1, 1}, Repeat(4, 8), 0}},
       // Liquid-water K-values.
-      {"PKLWVALUES", DescribeDeclaration<KZProc_PKLWVALUES>,
+      {"PKLWVALUES",
+       DescribeDeclaration<KZProc_PKLWVALUES>,
        {3, 1, 1, 'F', 2, "qtr", "YW55IF_gpiklw", held, 0, {1, 1, 1}, {0, 0, 1, 0}, Repeat(4, 4), 0}},
-      {"PKLWVALUEL", DescribeDeclaration<KZProc_PKLWVALUEL>,
-       {2, 1, 0, 'F', 1, "Quillset", "YW55IF_qtrklw", none, kReturnsDerivatives | kAlwaysCall, {1, 1}, {0, 0, 0},
-        Repeat(4, 3), 0}},
-      {"PKLWVALUESP", DescribeDeclaration<KZProc_PKLWVALUESP>,
+      {"PKLWVALUEL",
+       DescribeDeclaration<KZProc_PKLWVALUEL>,
+       {2,
+        1,
+        0,
+        'F',
+        1,
+        "Quillset",
+        "YW55IF_qtrklw",
+        none,
+        kReturnsDerivatives | kAlwaysCall,
+        {1, 1},
+        {0, 0, 0},
+        Repeat(4, 3),
+        0}},
+      {"PKLWVALUESP",
+       DescribeDeclaration<KZProc_PKLWVALUESP>,
        {6, 1, 2, 'F', 2, "qtr", "YW55IF_gpipklw", held, 0, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 0}, Repeat(4, 7), 0}},
   };
   ASSERT_EQ(rows.size(), 28u);
@@ -136,29 +383,30 @@ TEST_F(Flash3, KeyComponentFlashHasNineOutputsAndPassesItsTextsByReference) {
   std::vector<KZ_VarParam*> out;
   for (const char* name : {"T", "VF", "Y1", "Y2", "X11", "X12", "X21", "X22", "LF2", "HV", "HL1", "HL2"})
     out.push_back(&m.Variable(name, 10.0 + static_cast<double>(out.size())));
-  m.Call<KZProc_PFLASH3PHKC>(3, "Proc_flashPHKC", 4711, 0, CallerMode<KZProc_PFLASH3PHKC>::value,
-                             [&](KZProc_PFLASH3PHKC& c) {
-                               c.Argument(p);
-                               c.Argument(h);
-                               GiveArrayArgument(c, z);
-                               c.Argument(rigor);
-                               c.Argument(method);
-                               GiveArrayArgument(c, keys);
-                               c.Argument(*out[0]);
-                               c.Argument(*out[1]);
-                               for (size_t from : {2, 4, 6})
-                                 GiveArrayArgument(c, std::vector<KZ_VarParam*>(&out[from], &out[from + 2]));
-                               for (size_t k = 8; k < 12; ++k) c.Argument(*out[k]);
-                             },
-                             &m.List());
+  m.Call<KZProc_PFLASH3PHKC>(
+      3, "Proc_flashPHKC", 4711, 0, CallerMode<KZProc_PFLASH3PHKC>::value,
+      [&](KZProc_PFLASH3PHKC& c) {
+        c.Argument(p);
+        c.Argument(h);
+        GiveArrayArgument(c, z);
+        c.Argument(rigor);
+        c.Argument(method);
+        GiveArrayArgument(c, keys);
+        c.Argument(*out[0]);
+        c.Argument(*out[1]);
+        for (size_t from : {2, 4, 6}) GiveArrayArgument(c, std::vector<KZ_VarParam*>(&out[from], &out[from + 2]));
+        for (size_t k = 8; k < 12; ++k) c.Argument(*out[k]);
+      },
+      &m.List());
   ASSERT_TRUE(m.SetUp());
   // 3n + 6 equations; the texts are parameters, so P, H and Z give the non-zeros.
   EXPECT_EQ(m.equationCount, 12);
   EXPECT_EQ(m.m_nonZeroCount, 12 * 5);
-  EXPECT_EQ(EquationNames(m), (std::vector<std::string>{"Proc_flashPHKC[1]", "Proc_flashPHKC[2]", "Proc_flashPHKC[3_1]",
-                                                "Proc_flashPHKC[3_2]", "Proc_flashPHKC[4_1]", "Proc_flashPHKC[4_2]",
-                                                "Proc_flashPHKC[5_1]", "Proc_flashPHKC[5_2]", "Proc_flashPHKC[6]",
-                                                "Proc_flashPHKC[7]", "Proc_flashPHKC[8]", "Proc_flashPHKC[9]"}));
+  EXPECT_EQ(EquationNames(m),
+            (std::vector<std::string>{"Proc_flashPHKC[1]", "Proc_flashPHKC[2]", "Proc_flashPHKC[3_1]",
+                                      "Proc_flashPHKC[3_2]", "Proc_flashPHKC[4_1]", "Proc_flashPHKC[4_2]",
+                                      "Proc_flashPHKC[5_1]", "Proc_flashPHKC[5_2]", "Proc_flashPHKC[6]",
+                                      "Proc_flashPHKC[7]", "Proc_flashPHKC[8]", "Proc_flashPHKC[9]"}));
   EXPECT_EQ(m.Equations()[0].block, m.m_firstBlock + 3);
   EXPECT_EQ(m.Held<KZProc_PFLASH3PHKC>().Mode(), 100);
 
@@ -204,36 +452,37 @@ struct LocalParameterFlash {
   std::vector<KZ_VarParam*> out = {&m.Variable("DSID", 7.0), &m.Variable("LOCK1", 0.5), &m.Variable("LOCK2", 0.25)};
 
   explicit LocalParameterFlash(int damping) {
-    const char* names[] = {"T",   "P",   "X1a",  "X1b",  "X2a",    "X2b",    "Ya",    "Yb",    "LF1",
-                           "LF2", "K1a", "K1b",  "K2a",  "K2b",    "HL1",    "HL2",   "HV",    "RHOML1",
+    const char* names[] = {"T",      "P",     "X1a",   "X1b",  "X2a",  "X2b",  "Ya",  "Yb", "LF1",
+                           "LF2",    "K1a",   "K1b",   "K2a",  "K2b",  "HL1",  "HL2", "HV", "RHOML1",
                            "RHOML2", "RHOL1", "RHOL2", "RHOV", "MWL1", "MWL2", "MWV"};
     for (const char* name : names) {
       const double value = 0.1 * static_cast<double>(in.size() + 1);
       in.push_back(std::string(name) == "RHOV" ? static_cast<KZ_VarParam*>(&m.RealParameter(name, value))
                                                : &m.Variable(name, value));
     }
-    m.Call<KZProc_PFLASH3KC_PAR>(3, "Loc_flash3_par", 4712, 1, CallerMode<KZProc_PFLASH3KC_PAR>::value,
-                                 [this, damping](KZProc_PFLASH3KC_PAR& c) {
-                                   size_t e = 0;
-                                   for (int dims : {0, 0, 1, 1, 1, 0, 0, 1, 1}) {
-                                     if (dims == 0) {
-                                       c.Argument(*in[e++]);
-                                       continue;
-                                     }
-                                     c.Argument();
-                                     c.SetDimensionSize(2);
-                                     c.Element(*in[e++]);
-                                     c.Element(*in[e++]);
-                                   }
-                                   while (e < in.size()) c.Argument(*in[e++]);
-                                   c.Argument(damping);
-                                   c.Argument(method);
-                                   c.Argument();
-                                   c.SetDimensionSize(1);
-                                   c.Element(key);
-                                   for (KZ_VarParam* o : out) c.Argument(*o);
-                                 },
-                                 &m.List());
+    m.Call<KZProc_PFLASH3KC_PAR>(
+        3, "Loc_flash3_par", 4712, 1, CallerMode<KZProc_PFLASH3KC_PAR>::value,
+        [this, damping](KZProc_PFLASH3KC_PAR& c) {
+          size_t e = 0;
+          for (int dims : {0, 0, 1, 1, 1, 0, 0, 1, 1}) {
+            if (dims == 0) {
+              c.Argument(*in[e++]);
+              continue;
+            }
+            c.Argument();
+            c.SetDimensionSize(2);
+            c.Element(*in[e++]);
+            c.Element(*in[e++]);
+          }
+          while (e < in.size()) c.Argument(*in[e++]);
+          c.Argument(damping);
+          c.Argument(method);
+          c.Argument();
+          c.SetDimensionSize(1);
+          c.Element(key);
+          for (KZ_VarParam* o : out) c.Argument(*o);
+        },
+        &m.List());
   }
   KZProc_PFLASH3KC_PAR& Held() { return m.Held<KZProc_PFLASH3KC_PAR>(); }
   std::vector<double> Values() const {
@@ -332,26 +581,27 @@ TEST_F(Flash3, KValueArrayOutputRunsOverTheComponentList) {
     k1.push_back(&m.Variable(("K1_" + n).c_str(), 1.0 + i));
     k2.push_back(&m.Variable(("K2_" + n).c_str(), 2.0 + i));
   }
-  m.Call<KZProc_PKVALUES>(3, "Rig_kvalues1", 4713, 0, CallerMode<KZProc_PKVALUES>::value,
-                          [&](KZProc_PKVALUES& c) {
-                            c.Argument(t);
-                            c.Argument(p);
-                            GiveArrayArgument(c, x1);
-                            GiveArrayArgument(c, y);
-                            GiveArrayArgument(c, k1);
-                          },
-                          &m.List());
-  m.Call<KZProc_PKVALUESL>(3, "Loc_kvalues2", 4714, 0, CallerMode<KZProc_PKVALUESL>::value,
-                           [&](KZProc_PKVALUESL& c) {
-                             c.Argument(t);
-                             c.Argument(p);
-                             c.Argument(dsid);
-                             c.Argument(2);
-                             GiveArrayArgument(c, k2);
-                           });
+  m.Call<KZProc_PKVALUES>(
+      3, "Rig_kvalues1", 4713, 0, CallerMode<KZProc_PKVALUES>::value,
+      [&](KZProc_PKVALUES& c) {
+        c.Argument(t);
+        c.Argument(p);
+        GiveArrayArgument(c, x1);
+        GiveArrayArgument(c, y);
+        GiveArrayArgument(c, k1);
+      },
+      &m.List());
+  m.Call<KZProc_PKVALUESL>(3, "Loc_kvalues2", 4714, 0, CallerMode<KZProc_PKVALUESL>::value, [&](KZProc_PKVALUESL& c) {
+    c.Argument(t);
+    c.Argument(p);
+    c.Argument(dsid);
+    c.Argument(2);
+    GiveArrayArgument(c, k2);
+  });
   ASSERT_TRUE(m.SetUp());
-  EXPECT_EQ(EquationNames(m), (std::vector<std::string>{"Rig_kvalues1[1_1]", "Rig_kvalues1[1_2]", "Rig_kvalues1[1_3]",
-                                                "Loc_kvalues2[1_1]", "Loc_kvalues2[1_2]", "Loc_kvalues2[1_3]"}));
+  EXPECT_EQ(EquationNames(m),
+            (std::vector<std::string>{"Rig_kvalues1[1_1]", "Rig_kvalues1[1_2]", "Rig_kvalues1[1_3]",
+                                      "Loc_kvalues2[1_1]", "Loc_kvalues2[1_2]", "Loc_kvalues2[1_3]"}));
   EXPECT_EQ(m.m_nonZeroCount, 3 * (2 * 3 + 3) + 3 * 4);
 
   auto& rigorous = m.Held<KZProc_PKVALUES>(0);

@@ -19,11 +19,12 @@ constexpr unsigned kNone = 0;
 // takes the component list and is built with mode 0.
 DeclarationFacts Qtr(int inputs, int outputs, int dims, const char* symbol, unsigned options, std::vector<int> isVar,
                      std::vector<int> nDims, std::vector<int> types) {
-  return {inputs, outputs, dims, 'F', 2, "qtr", symbol, true, options, std::move(isVar), std::move(nDims),
-          std::move(types), 0};
+  return {inputs,           outputs,          dims, 'F', 2, "qtr", symbol, true, options, std::move(isVar),
+          std::move(nDims), std::move(types), 0};
 }
 
-#define ROW(NAME, ...) {#NAME, DescribeDeclaration<KZProc_##NAME>, Qtr(__VA_ARGS__)}
+#define ROW(NAME, ...) \
+  { #NAME, DescribeDeclaration < KZProc_##NAME>, Qtr(__VA_ARGS__) }
 
 // Rows are built with the model's component list.
 const std::vector<DeclarationRow>& Rows() {
@@ -99,22 +100,23 @@ void ExpectLogRatioCall(const RoutineLibrary& qtr, const char* symbol) {
   auto& smom = m.RealParameter("SMOMC", 1.5);
   auto& liquid = m.Variable("LRL", 0.2);
   auto& vapour = m.Variable("LRV", -0.3);
-  m.Call<D>(1, "LogRatio", 1, 0, 0,
-            [&, x, flows](D& c) {
-              c.Argument(t);
-              c.Argument(p);
-              c.Argument();
-              c.SetDimensionSize(3);
-              for (KZ_VarParam* xi : x) c.Element(*xi);
-              c.Argument(zmom);
-              c.Argument();
-              c.SetDimensionSize(2);
-              for (KZ_VarParam* f : flows) c.Element(*f);
-              c.Argument(smom);
-              c.Argument(liquid);
-              c.Argument(vapour);
-            },
-            &m.List());
+  m.Call<D>(
+      1, "LogRatio", 1, 0, 0,
+      [&, x, flows](D& c) {
+        c.Argument(t);
+        c.Argument(p);
+        c.Argument();
+        c.SetDimensionSize(3);
+        for (KZ_VarParam* xi : x) c.Element(*xi);
+        c.Argument(zmom);
+        c.Argument();
+        c.SetDimensionSize(2);
+        for (KZ_VarParam* f : flows) c.Element(*f);
+        c.Argument(smom);
+        c.Argument(liquid);
+        c.Argument(vapour);
+      },
+      &m.List());
   ASSERT_TRUE(m.SetUp());
   const std::vector<double> inputs = {35.0, 2.0, 0.3, 0.7, 0.1, 0.05, 0.4, 0.6, 1.5};
   const std::vector<bool> solver = {true, true, true, false, true, true, true, true, false};
@@ -184,14 +186,15 @@ void ExpectParameterCall(const RoutineLibrary& qtr, std::vector<int> sizes, Fixe
         outputs.push_back(&m.Variable(name.c_str(), values.back()));
       }
   const int n = static_cast<int>(outputs.size());
-  m.Call<D>(1, "Param", 1, 0, 0,
-            [&, outputs, sizes](D& c) {
-              fixedValues(c);
-              c.Argument();
-              for (int size : sizes) c.SetDimensionSize(size);
-              for (KZ_VarParam* o : outputs) c.Element(*o);
-            },
-            &m.List());
+  m.Call<D>(
+      1, "Param", 1, 0, 0,
+      [&, outputs, sizes](D& c) {
+        fixedValues(c);
+        c.Argument();
+        for (int size : sizes) c.SetDimensionSize(size);
+        for (KZ_VarParam* o : outputs) c.Element(*o);
+      },
+      &m.List());
   ASSERT_TRUE(m.SetUp());
   EXPECT_EQ(m.equationCount, n);
   EXPECT_EQ(m.m_nonZeroCount, n) << "each equation holds its own output alone";
@@ -286,16 +289,17 @@ TEST_F(Transport, ActivityInitWritesBackItsChangedSolverInputs) {
   std::vector<KZ_VarParam*> y = {&m.Variable("Y1", 0.5)};
   std::vector<KZ_VarParam*> names = {&m.StringParameter("S1", "WATER"), &m.StringParameter("S2", "ETHANOL")};
   auto& g = m.Variable("G", 0.25);
-  m.Call<KZProc_PACT_COEFF_LIQ_INIT>(1, "ActInit", 1, 0, 0,
-                                     [&](KZProc_PACT_COEFF_LIQ_INIT& c) {
-                                       GiveArrayArgument(c, a);
-                                       c.Argument(t);
-                                       c.Argument(p);
-                                       GiveArrayArgument(c, y);
-                                       GiveArrayArgument(c, names);
-                                       c.Argument(g);
-                                     },
-                                     &m.List());
+  m.Call<KZProc_PACT_COEFF_LIQ_INIT>(
+      1, "ActInit", 1, 0, 0,
+      [&](KZProc_PACT_COEFF_LIQ_INIT& c) {
+        GiveArrayArgument(c, a);
+        c.Argument(t);
+        c.Argument(p);
+        GiveArrayArgument(c, y);
+        GiveArrayArgument(c, names);
+        c.Argument(g);
+      },
+      &m.List());
   ASSERT_TRUE(m.SetUp());
   EXPECT_EQ(m.m_nonZeroCount, 1 + 4);
   KZ_ProcedureCalls& calls = m.ProcedureCalls();
@@ -311,8 +315,13 @@ TEST_F(Transport, ActivityInitWritesBackItsChangedSolverInputs) {
   // each solver variable takes its own slot's value, parameters keep theirs.
   const std::vector<KZ_VarParam*> solver = {a[0], &t, &p, y[0]};
   r = ExpectWriteBack(m, qtr, t, 310.0,
-                      {{a[0], YWValue(1.0 + 1)}, {a[1], YWValue(2.0)}, {&t, YWValue(310.0 + 1)}, {&p, YWValue(2.0 + 1)},
-                       {y[0], YWValue(0.5 + 1)}, {names[0], YWValue("WATER")}, {names[1], YWValue("ETHANOL")}},
+                      {{a[0], YWValue(1.0 + 1)},
+                       {a[1], YWValue(2.0)},
+                       {&t, YWValue(310.0 + 1)},
+                       {&p, YWValue(2.0 + 1)},
+                       {y[0], YWValue(0.5 + 1)},
+                       {names[0], YWValue("WATER")},
+                       {names[1], YWValue("ETHANOL")}},
                       solver)
           .at(0);
   EXPECT_NEAR(r, 0.25 - Generic(0, {1.0, 2.0, 310.0, 2.0, 0.5, 0.0, 0.0}), 1e-12) << "from the inputs on entry";

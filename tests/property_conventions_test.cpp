@@ -123,8 +123,10 @@ TEST_F(SplitTest, TheFlashGlobalsTakeTheirDefaultsAndTheSwitchesCopyThem) {
 }
 
 TEST_F(SplitTest, ASwitchIsACopyOfItsGlobalWhenTheAssignmentsRun) {
-  for (auto [global, value] : {std::pair{"GLOBALFLASHBASIS", "ProcedurePH"}, {"GLOBALFLASHSMOOTHTOL", "0.001"},
-                               {"GLOBALPROPDAMPING", "On"}, {"GLOBALPROPMODE", "Local"}})
+  for (auto [global, value] : {std::pair{"GLOBALFLASHBASIS", "ProcedurePH"},
+                               {"GLOBALFLASHSMOOTHTOL", "0.001"},
+                               {"GLOBALPROPDAMPING", "On"},
+                               {"GLOBALPROPMODE", "Local"}})
     ASSERT_TRUE(sheet.SetValue(split, global, value));
   ASSERT_TRUE(sheet.SetUp(split));
   const auto assigned = Assigned(split, 13);
@@ -154,18 +156,37 @@ struct SwitchCase {
 TEST_F(SplitTest, EachSwitchTestComparesWithOneLiteralIgnoringCase) {
   using Test = std::function<int(KZ_TESTSPLIT&)>;
   const std::vector<std::pair<Test, std::vector<SwitchCase>>> tests = {
-      {[](KZ_TESTSPLIT& m) { ReadsCurrent r; return int(RigorousMode(r, m)); },
-       {{"PROPMODE", "Rigorous", 1}, {"PROPMODE", "rIGOROUS", 1}, {"PROPMODE", "Local", 0},
-        {"PROPMODE", "Rigorous ", 0}, {"PROPMODE", "", 0}}},
-      {[](KZ_TESTSPLIT& m) { ReadsConstant r; return int(PolymerForms(r, m)); },
+      {[](KZ_TESTSPLIT& m) {
+         ReadsCurrent r;
+         return int(RigorousMode(r, m));
+       },
+       {{"PROPMODE", "Rigorous", 1},
+        {"PROPMODE", "rIGOROUS", 1},
+        {"PROPMODE", "Local", 0},
+        {"PROPMODE", "Rigorous ", 0},
+        {"PROPMODE", "", 0}}},
+      {[](KZ_TESTSPLIT& m) {
+         ReadsConstant r;
+         return int(PolymerForms(r, m));
+       },
        {{"POLYMERPROP", "No", 0}, {"POLYMERPROP", "NO", 0}, {"POLYMERPROP", "Yes", 1}, {"POLYMERPROP", "Maybe", 1}}},
-      {[](KZ_TESTSPLIT& m) { ReadsCurrent r; return int(VaporizationEfficiency(r, m)); },
-       {{"EFFTYPE", "Vaporization", 1}, {"EFFTYPE", "vaporization", 1}, {"EFFTYPE", "Murphree", 0},
+      {[](KZ_TESTSPLIT& m) {
+         ReadsCurrent r;
+         return int(VaporizationEfficiency(r, m));
+       },
+       {{"EFFTYPE", "Vaporization", 1},
+        {"EFFTYPE", "vaporization", 1},
+        {"EFFTYPE", "Murphree", 0},
         {"EFFTYPE", "Vapor", 0}}},
-      {[](KZ_TESTSPLIT& m) { ReadsConstant r; return DampingFlag(r, m); },
-       {{"PROPDAMPING", "Off", 0}, {"PROPDAMPING", "oFF", 0}, {"PROPDAMPING", "On", 1},
-        {"PROPDAMPING", "Damped", 1}}},
-      {[](KZ_TESTSPLIT& m) { ReadsCurrent r; return int(SwitchIs(r, m.FLASHBASIS, "Equation")); },
+      {[](KZ_TESTSPLIT& m) {
+         ReadsConstant r;
+         return DampingFlag(r, m);
+       },
+       {{"PROPDAMPING", "Off", 0}, {"PROPDAMPING", "oFF", 0}, {"PROPDAMPING", "On", 1}, {"PROPDAMPING", "Damped", 1}}},
+      {[](KZ_TESTSPLIT& m) {
+         ReadsCurrent r;
+         return int(SwitchIs(r, m.FLASHBASIS, "Equation"));
+       },
        {{"FLASHBASIS", "EQUATION", 1}, {"FLASHBASIS", "SmoothEquation", 0}, {"FLASHBASIS", "Equations", 0}}}};
   for (const auto& [test, cases] : tests)
     for (const SwitchCase& c : cases) {
@@ -199,12 +220,10 @@ TEST_P(SplitPasses, BothPassesAgree) {
   EXPECT_TRUE(agreement.Agrees()) << agreement.Report();
 }
 
-INSTANTIATE_TEST_SUITE_P(Conventions, SplitPasses,
-                         ::testing::Values(SplitCase{"Equation", "Rigorous", 0, 9},
-                                           SplitCase{"Equation", "Local", 1, 10},
-                                           SplitCase{"Equation", "Rigorous", 3, 12},
-                                           SplitCase{"SmoothEquation", "Local", 0, 8},
-                                           SplitCase{"SmoothEquation", "Rigorous", 1, 9},
-                                           SplitCase{"SmoothEquation", "Local", 3, 11}));
+INSTANTIATE_TEST_SUITE_P(
+    Conventions, SplitPasses,
+    ::testing::Values(SplitCase{"Equation", "Rigorous", 0, 9}, SplitCase{"Equation", "Local", 1, 10},
+                      SplitCase{"Equation", "Rigorous", 3, 12}, SplitCase{"SmoothEquation", "Local", 0, 8},
+                      SplitCase{"SmoothEquation", "Rigorous", 1, 9}, SplitCase{"SmoothEquation", "Local", 3, 11}));
 
 }  // namespace

@@ -38,7 +38,8 @@ TEST(Flash2Ext, TheReferencesFollowTheGlobalsSortedAndWithoutDescriptions) {
   BoundFlash s;
   Lines registered;
   for (const auto& e : Journal::Of(JournalEntry::kRegister))
-    if (e.owner == &s.flash() && e.name != "ComponentList") registered.push_back(e.name + (e.description ? " " + *e.description : ""));
+    if (e.owner == &s.flash() && e.name != "ComponentList")
+      registered.push_back(e.name + (e.description ? " " + *e.description : ""));
   const Lines expected = {"GLOBALFLASHBASIS Global flash calculation method",
                           "GLOBALFLASHSMOOTHTOL Global tolerance for SmoothEquation flash",
                           "GLOBALPROPDAMPING Flag for damping local property coefficients",
@@ -103,20 +104,38 @@ TEST(Flash2Ext, TwentySixAssignmentsBoundTheHoldersStateAndLeaveItsCompositions)
   BoundFlash s({"A", "B", "C"});
   ASSERT_TRUE(s.sheet.SetComponentOption(s.model, "SEGMENTS", KZ_StrSetValue("S1\"")));
   ASSERT_TRUE(s.SetUp({{"T_MIN", "-100"}}));
-  const std::vector<AssignedValue> expected = {
-      Text(1, "GLOBALFLASHBASIS", "Equation"), Real(2, "GLOBALFLASHSMOOTHTOL", 1e-6),
-      Text(3, "GLOBALPROPDAMPING", "Off"), Text(4, "GLOBALPROPMODE", "Rigorous"), Real(5, "P_MAX", 500),
-      Real(6, "P_MIN", 1e-5), Real(7, "T_MAX", 1995),
-      Text(9, "FLASH.PROPMODE", "Rigorous"), Text(10, "FLASH.FLASHBASIS", "Equation"),
-      Text(11, "FLASH.PROPDAMPING", "Off"), Real(12, "FLASH.FLASHSMOOTHTOL", 1e-6),
-      Text(13, "FLASH.VALIDPHASES", "Vapor-Liquid"),
-      Real(14, "T.LOWER", -100), Real(15, "T.UPPER", 1995), Real(16, "P.LOWER", 1e-5), Real(17, "P.UPPER", 500),
-      {18, "FLASH.VFR.LOWER", "integer", YWValue(-1)}, {19, "FLASH.VFR.UPPER", "integer", YWValue(2)},
-      Spec4(20, "FLASH.EFF(A).SPEC"), Spec4(20, "FLASH.EFF(B).SPEC"), Spec4(20, "FLASH.EFF(C).SPEC"),
-      Real(21, "FLASH.EFF(A)", 1.0), Real(21, "FLASH.EFF(B)", 1.0), Real(21, "FLASH.EFF(C)", 1.0),
-      Spec4(22, "FLASH.RESID(A).SPEC"), Spec4(22, "FLASH.RESID(B).SPEC"), Spec4(22, "FLASH.RESID(C).SPEC"),
-      Real(23, "FLASH.RESID(A)", 0.0), Real(23, "FLASH.RESID(B)", 0.0), Real(23, "FLASH.RESID(C)", 0.0),
-      Text(24, "FLASH.POLYMERPROP", "No"), {25, "FLASH.SEGMENTS", "set", KZ_StrSetValue("S1\"")}};
+  const std::vector<AssignedValue> expected = {Text(1, "GLOBALFLASHBASIS", "Equation"),
+                                               Real(2, "GLOBALFLASHSMOOTHTOL", 1e-6),
+                                               Text(3, "GLOBALPROPDAMPING", "Off"),
+                                               Text(4, "GLOBALPROPMODE", "Rigorous"),
+                                               Real(5, "P_MAX", 500),
+                                               Real(6, "P_MIN", 1e-5),
+                                               Real(7, "T_MAX", 1995),
+                                               Text(9, "FLASH.PROPMODE", "Rigorous"),
+                                               Text(10, "FLASH.FLASHBASIS", "Equation"),
+                                               Text(11, "FLASH.PROPDAMPING", "Off"),
+                                               Real(12, "FLASH.FLASHSMOOTHTOL", 1e-6),
+                                               Text(13, "FLASH.VALIDPHASES", "Vapor-Liquid"),
+                                               Real(14, "T.LOWER", -100),
+                                               Real(15, "T.UPPER", 1995),
+                                               Real(16, "P.LOWER", 1e-5),
+                                               Real(17, "P.UPPER", 500),
+                                               {18, "FLASH.VFR.LOWER", "integer", YWValue(-1)},
+                                               {19, "FLASH.VFR.UPPER", "integer", YWValue(2)},
+                                               Spec4(20, "FLASH.EFF(A).SPEC"),
+                                               Spec4(20, "FLASH.EFF(B).SPEC"),
+                                               Spec4(20, "FLASH.EFF(C).SPEC"),
+                                               Real(21, "FLASH.EFF(A)", 1.0),
+                                               Real(21, "FLASH.EFF(B)", 1.0),
+                                               Real(21, "FLASH.EFF(C)", 1.0),
+                                               Spec4(22, "FLASH.RESID(A).SPEC"),
+                                               Spec4(22, "FLASH.RESID(B).SPEC"),
+                                               Spec4(22, "FLASH.RESID(C).SPEC"),
+                                               Real(23, "FLASH.RESID(A)", 0.0),
+                                               Real(23, "FLASH.RESID(B)", 0.0),
+                                               Real(23, "FLASH.RESID(C)", 0.0),
+                                               Text(24, "FLASH.POLYMERPROP", "No"),
+                                               {25, "FLASH.SEGMENTS", "set", KZ_StrSetValue("S1\"")}};
   EXPECT_EQ(s.Assignments(), expected);
   for (const char* c : {"A", "B", "C"}) {
     EXPECT_EQ(s.flash().Z(c).v(), 0.5) << c;
@@ -169,16 +188,14 @@ TEST(Flash2Ext, TheEquationsActOnTheBoundObjects) {
 // The call identifiers of the plain flash and of this type, statement by
 // statement.
 const std::map<int, int> kBoundIds = {
-    {87719200, 87799360}, {87719800, 87799960}, {87722720, 87802888}, {87723416, 87803584},
-    {87724408, 87804576}, {87724904, 87805072}, {87725744, 87805912}, {87726440, 87806608},
-    {87727536, 87807704}, {87728672, 87808840}, {87729704, 87809872}, {87730640, 87810816},
-    {87731624, 87811800}, {87732936, 87813112}, {87735448, 87815624}, {87737000, 87817176},
-    {87738240, 87818344}, {87739504, 87819608}, {87740320, 87820424}, {87741000, 87821096},
-    {87741672, 87821768}, {87742280, 87822376}, {87742856, 87822952}, {87743928, 87824024},
-    {87744648, 87824744}, {87745320, 87825416}, {87745920, 87826016}, {87747512, 87827608},
-    {87748968, 87829064}, {87751096, 87831192}, {87752472, 87832568}, {87754576, 87834680},
-    {87755952, 87836056}, {87758064, 87838160}, {87759432, 87839528}, {87760376, 87840472},
-    {87761128, 87841224}, {87762168, 87842264}, {87763176, 87843272}, {87763880, 87843976},
+    {87719200, 87799360}, {87719800, 87799960}, {87722720, 87802888}, {87723416, 87803584}, {87724408, 87804576},
+    {87724904, 87805072}, {87725744, 87805912}, {87726440, 87806608}, {87727536, 87807704}, {87728672, 87808840},
+    {87729704, 87809872}, {87730640, 87810816}, {87731624, 87811800}, {87732936, 87813112}, {87735448, 87815624},
+    {87737000, 87817176}, {87738240, 87818344}, {87739504, 87819608}, {87740320, 87820424}, {87741000, 87821096},
+    {87741672, 87821768}, {87742280, 87822376}, {87742856, 87822952}, {87743928, 87824024}, {87744648, 87824744},
+    {87745320, 87825416}, {87745920, 87826016}, {87747512, 87827608}, {87748968, 87829064}, {87751096, 87831192},
+    {87752472, 87832568}, {87754576, 87834680}, {87755952, 87836056}, {87758064, 87838160}, {87759432, 87839528},
+    {87760376, 87840472}, {87761128, 87841224}, {87762168, 87842264}, {87763176, 87843272}, {87763880, 87843976},
     {87764872, 87844968}, {87765368, 87845464}};
 
 // The plain flash's call lines with this type's identifiers.
@@ -249,8 +266,7 @@ TEST(Flash2ExtDriver, StandaloneTheReferencesAreTheParentHoldersObjects) {
     const Lines assignments = Section(transcript, "Assignments:");
     EXPECT_NE(std::find(assignments.begin(), assignments.end(), "  13  VALIDPHASES  text  \"Vapor-Liquid\""),
               assignments.end());
-    EXPECT_NE(std::find(assignments.begin(), assignments.end(), "  14  PARENT.T.LOWER  real  -214"),
-              assignments.end());
+    EXPECT_NE(std::find(assignments.begin(), assignments.end(), "  14  PARENT.T.LOWER  real  -214"), assignments.end());
     for (const std::string& line : assignments)
       for (const char* untouched : {"PARENT.X(", "PARENT.Y(", "  Z(", "  YIN(", "EFFTYPE"})
         EXPECT_EQ(line.find(untouched), std::string::npos) << line;

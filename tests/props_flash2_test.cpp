@@ -25,51 +25,50 @@ TEST(Flash2Driver, TheDefaultsRegisterTheMembersInOrderAndStateTheRigorousEquati
   const Lines transcript = RunDriver("PROPS_FLASH2 --set ComponentList=A,B", &exitCode);
   EXPECT_EQ(exitCode, 0);
 
-  const Lines members = {
-      "  ComponentList  (none)  direction 0",
-      "  GLOBALFLASHBASIS  \"Global flash calculation method\"  direction 0",
-      "  GLOBALFLASHSMOOTHTOL  \"Global tolerance for SmoothEquation flash\"  direction 0",
-      "  GLOBALPROPDAMPING  \"Flag for damping local property coefficients\"  direction 0",
-      "  GLOBALPROPMODE  \"Global property mode\"  direction 0",
-      "  P_MAX  \"Pressure upper limit (bar)\"  direction 0",
-      "  P_MIN  \"Pressure lower limit (bar)\"  direction 0",
-      "  T_MAX  \"Temperature upper limit (C)\"  direction 0",
-      "  T_MIN  \"Temperature lower limit (C)\"  direction 0",
-      "  PROPMODE  \"Property calculation method\"  direction 0",
-      "  EFFTYPE  \"Efficiency type\"  direction 0",
-      "  FLASHBASIS  \"Basis for solving flash\"  direction 0",
-      "  PROPDAMPING  \"Local property damping flag\"  direction 0",
-      "  FLASHSMOOTHTOL  \"Tolerance for SmoothEquation Flash\"  direction 0",
-      "  T  (none)  direction 0",
-      "  P  (none)  direction 0",
-      "  X  (none)  direction 0",
-      "  Y  (none)  direction 0",
-      "  Z  (none)  direction 0",
-      "  LF  (none)  direction 0",
-      "  VF  (none)  direction 0",
-      "  VFR  (none)  direction 0",
-      "  H  (none)  direction 0",
-      "  HL  (none)  direction 0",
-      "  HV  (none)  direction 0",
-      "  RHOL  (none)  direction 0",
-      "  RHOV  (none)  direction 0",
-      "  MWL  (none)  direction 0",
-      "  MWV  (none)  direction 0",
-      "  EFF  \"Component VLE efficiency\"  direction 0",
-      "  YIN  (none)  direction 0",
-      "  RESID  (none)  direction 0",
-      "  K  (none)  direction 0",
-      "  RHOML  (none)  direction 0",
-      "  VFACTOR  (none)  direction 0",
-      "  LFACTOR  (none)  direction 0",
-      "  ZFACTOR  (none)  direction 0",
-      "  DSID  (none)  direction 0",
-      "  POLYMERPROP  (none)  direction 0",
-      "  SEGMENTS  (none)  direction 0",
-      "  ZMOMC  (none)  direction 0",
-      "  SFLOWC  (none)  direction 0",
-      "  SMOMC  (none)  direction 0",
-      "  VALIDPHASES  (none)  direction 0"};
+  const Lines members = {"  ComponentList  (none)  direction 0",
+                         "  GLOBALFLASHBASIS  \"Global flash calculation method\"  direction 0",
+                         "  GLOBALFLASHSMOOTHTOL  \"Global tolerance for SmoothEquation flash\"  direction 0",
+                         "  GLOBALPROPDAMPING  \"Flag for damping local property coefficients\"  direction 0",
+                         "  GLOBALPROPMODE  \"Global property mode\"  direction 0",
+                         "  P_MAX  \"Pressure upper limit (bar)\"  direction 0",
+                         "  P_MIN  \"Pressure lower limit (bar)\"  direction 0",
+                         "  T_MAX  \"Temperature upper limit (C)\"  direction 0",
+                         "  T_MIN  \"Temperature lower limit (C)\"  direction 0",
+                         "  PROPMODE  \"Property calculation method\"  direction 0",
+                         "  EFFTYPE  \"Efficiency type\"  direction 0",
+                         "  FLASHBASIS  \"Basis for solving flash\"  direction 0",
+                         "  PROPDAMPING  \"Local property damping flag\"  direction 0",
+                         "  FLASHSMOOTHTOL  \"Tolerance for SmoothEquation Flash\"  direction 0",
+                         "  T  (none)  direction 0",
+                         "  P  (none)  direction 0",
+                         "  X  (none)  direction 0",
+                         "  Y  (none)  direction 0",
+                         "  Z  (none)  direction 0",
+                         "  LF  (none)  direction 0",
+                         "  VF  (none)  direction 0",
+                         "  VFR  (none)  direction 0",
+                         "  H  (none)  direction 0",
+                         "  HL  (none)  direction 0",
+                         "  HV  (none)  direction 0",
+                         "  RHOL  (none)  direction 0",
+                         "  RHOV  (none)  direction 0",
+                         "  MWL  (none)  direction 0",
+                         "  MWV  (none)  direction 0",
+                         "  EFF  \"Component VLE efficiency\"  direction 0",
+                         "  YIN  (none)  direction 0",
+                         "  RESID  (none)  direction 0",
+                         "  K  (none)  direction 0",
+                         "  RHOML  (none)  direction 0",
+                         "  VFACTOR  (none)  direction 0",
+                         "  LFACTOR  (none)  direction 0",
+                         "  ZFACTOR  (none)  direction 0",
+                         "  DSID  (none)  direction 0",
+                         "  POLYMERPROP  (none)  direction 0",
+                         "  SEGMENTS  (none)  direction 0",
+                         "  ZMOMC  (none)  direction 0",
+                         "  SFLOWC  (none)  direction 0",
+                         "  SMOMC  (none)  direction 0",
+                         "  VALIDPHASES  (none)  direction 0"};
   EXPECT_EQ(Section(transcript, "Members:"), members);
 
   const Lines equations = {
@@ -112,26 +111,54 @@ TEST(Flash2Assignments, ThirtyAssignmentsFollowTheGlobalsInTheirOrder) {
   ASSERT_TRUE(s.sheet.SetComponentOption(s.model, "SEGMENTS", KZ_StrSetValue("S1\"S2\"")));
   ASSERT_TRUE(s.SetUp({}));
   const double third = 1.0 / 3;
-  const std::vector<AssignedValue> expected = {
-      Text(1, "GLOBALFLASHBASIS", "Equation"), Real(2, "GLOBALFLASHSMOOTHTOL", 1e-6),
-      Text(3, "GLOBALPROPDAMPING", "Off"), Text(4, "GLOBALPROPMODE", "Rigorous"), Real(5, "P_MAX", 500),
-      Real(6, "P_MIN", 1e-5), Real(7, "T_MAX", 1995), Real(8, "T_MIN", -214),
-      Text(9, "PROPMODE", "Rigorous"), Text(10, "EFFTYPE", "Vaporization"), Text(11, "FLASHBASIS", "Equation"),
-      Text(12, "PROPDAMPING", "Off"), Real(13, "FLASHSMOOTHTOL", 1e-6), Real(14, "T.LOWER", -214),
-      Real(15, "T.UPPER", 1995), Real(16, "P.LOWER", 1e-5), Real(17, "P.UPPER", 500),
-      Real(18, "X(A)", third), Real(18, "X(B)", third), Real(18, "X(C)", third),
-      Real(19, "Y(A)", third), Real(19, "Y(B)", third), Real(19, "Y(C)", third),
-      Real(20, "Z(A)", third), Real(20, "Z(B)", third), Real(20, "Z(C)", third),
-      // Integer bounds, narrower than the class's -1 and 1001.
-      Integer(21, "VFR.LOWER", -1), Integer(22, "VFR.UPPER", 2),
-      // Every specification before any value.
-      Spec4(23, "EFF(A).SPEC"), Spec4(23, "EFF(B).SPEC"), Spec4(23, "EFF(C).SPEC"),
-      Real(24, "EFF(A)", 1.0), Real(24, "EFF(B)", 1.0), Real(24, "EFF(C)", 1.0),
-      Real(25, "YIN(A)", third), Real(25, "YIN(B)", third), Real(25, "YIN(C)", third),
-      Spec4(26, "RESID(A).SPEC"), Spec4(26, "RESID(B).SPEC"), Spec4(26, "RESID(C).SPEC"),
-      Real(27, "RESID(A)", 0.0), Real(27, "RESID(B)", 0.0), Real(27, "RESID(C)", 0.0),
-      Text(28, "POLYMERPROP", "No"), {29, "SEGMENTS", "set", KZ_StrSetValue("S1\"S2\"")},
-      Text(30, "VALIDPHASES", "Vapor-Liquid")};
+  const std::vector<AssignedValue> expected = {Text(1, "GLOBALFLASHBASIS", "Equation"),
+                                               Real(2, "GLOBALFLASHSMOOTHTOL", 1e-6),
+                                               Text(3, "GLOBALPROPDAMPING", "Off"),
+                                               Text(4, "GLOBALPROPMODE", "Rigorous"),
+                                               Real(5, "P_MAX", 500),
+                                               Real(6, "P_MIN", 1e-5),
+                                               Real(7, "T_MAX", 1995),
+                                               Real(8, "T_MIN", -214),
+                                               Text(9, "PROPMODE", "Rigorous"),
+                                               Text(10, "EFFTYPE", "Vaporization"),
+                                               Text(11, "FLASHBASIS", "Equation"),
+                                               Text(12, "PROPDAMPING", "Off"),
+                                               Real(13, "FLASHSMOOTHTOL", 1e-6),
+                                               Real(14, "T.LOWER", -214),
+                                               Real(15, "T.UPPER", 1995),
+                                               Real(16, "P.LOWER", 1e-5),
+                                               Real(17, "P.UPPER", 500),
+                                               Real(18, "X(A)", third),
+                                               Real(18, "X(B)", third),
+                                               Real(18, "X(C)", third),
+                                               Real(19, "Y(A)", third),
+                                               Real(19, "Y(B)", third),
+                                               Real(19, "Y(C)", third),
+                                               Real(20, "Z(A)", third),
+                                               Real(20, "Z(B)", third),
+                                               Real(20, "Z(C)", third),
+                                               // Integer bounds, narrower than the class's -1 and 1001.
+                                               Integer(21, "VFR.LOWER", -1),
+                                               Integer(22, "VFR.UPPER", 2),
+                                               // Every specification before any value.
+                                               Spec4(23, "EFF(A).SPEC"),
+                                               Spec4(23, "EFF(B).SPEC"),
+                                               Spec4(23, "EFF(C).SPEC"),
+                                               Real(24, "EFF(A)", 1.0),
+                                               Real(24, "EFF(B)", 1.0),
+                                               Real(24, "EFF(C)", 1.0),
+                                               Real(25, "YIN(A)", third),
+                                               Real(25, "YIN(B)", third),
+                                               Real(25, "YIN(C)", third),
+                                               Spec4(26, "RESID(A).SPEC"),
+                                               Spec4(26, "RESID(B).SPEC"),
+                                               Spec4(26, "RESID(C).SPEC"),
+                                               Real(27, "RESID(A)", 0.0),
+                                               Real(27, "RESID(B)", 0.0),
+                                               Real(27, "RESID(C)", 0.0),
+                                               Text(28, "POLYMERPROP", "No"),
+                                               {29, "SEGMENTS", "set", KZ_StrSetValue("S1\"S2\"")},
+                                               Text(30, "VALIDPHASES", "Vapor-Liquid")};
   EXPECT_EQ(s.Assignments(), expected);
 }
 
@@ -199,20 +226,18 @@ const Lines kRigorousVapour = {"Rig_enth_mol_vap[1], 3: CALL", "Rig_dens_mol_vap
 const Lines kRigorousLiquid = {"Rig_enth_mol_liq[1], 3: CALL", "Rig_dens_mol_liq[1], 3: CALL"};
 const Lines kPolymerLiquid = {"KZ_Eqn20[1], 3: CALL", "KZ_Eqn21[1], 3: CALL", "KZ_Eqn22[1_1], 3: CALL",
                               "KZ_Eqn22[1_2], 3: CALL"};
-const Lines kLocal = {"Loc_flash2_par[1], 3: CALL",    "Loc_Equilibrium1a[1], 3: CALL",
-                      "Loc_Equilibrium1a[1], 3: CALL", "Loc_enth_mol_vap[1], 3: CALL",
-                      "Loc_dens_mol_vap[1], 3: CALL",  "Loc_enth_mol_liq[1], 3: CALL",
-                      "Loc_dens_mass_liq[1], 3: CALL", "Loc_MW_liq1[1], 3: CALL",
-                      Density("Loc_mole_dens_liq"),    "Loc_MW_vap[1], 3: CALL",
-                      "Loc_kvalues1[1_1], 3: CALL",    "Loc_kvalues1[1_2], 3: CALL"};
+const Lines kLocal = {"Loc_flash2_par[1], 3: CALL",    "Loc_Equilibrium1a[1], 3: CALL", "Loc_Equilibrium1a[1], 3: CALL",
+                      "Loc_enth_mol_vap[1], 3: CALL",  "Loc_dens_mol_vap[1], 3: CALL",  "Loc_enth_mol_liq[1], 3: CALL",
+                      "Loc_dens_mass_liq[1], 3: CALL", "Loc_MW_liq1[1], 3: CALL",       Density("Loc_mole_dens_liq"),
+                      "Loc_MW_vap[1], 3: CALL",        "Loc_kvalues1[1_1], 3: CALL",    "Loc_kvalues1[1_2], 3: CALL"};
 const Lines kProcedureTail = {"Proc_dens_mol_liq[1], 3: CALL", "Proc_kvalues[1_1], 3: CALL",
                               "Proc_kvalues[1_2], 3: CALL",    "Proc_dens_mol_vap[1], 3: CALL",
                               Density("Proc_mole_dens_liq"),   "Proc_MW_liq[1], 3: CALL",
                               "Proc_MW_vap[1], 3: CALL"};
 
-const Lines kPolymerTail = Join({{"Proc_dens_mol_liqPol[1], 3: CALL", "Proc_kvaluesPol[1_1], 3: CALL",
-                                  "Proc_kvaluesPol[1_2], 3: CALL"},
-                                 Lines(kProcedureTail.begin() + 3, kProcedureTail.end())});
+const Lines kPolymerTail =
+    Join({{"Proc_dens_mol_liqPol[1], 3: CALL", "Proc_kvaluesPol[1_1], 3: CALL", "Proc_kvaluesPol[1_2], 3: CALL"},
+          Lines(kProcedureTail.begin() + 3, kProcedureTail.end())});
 // A procedure flash's equations: one per output element, named by output
 // and element number.
 Lines Outputs(const std::string& call, const Lines& suffixes) {
@@ -221,8 +246,8 @@ Lines Outputs(const std::string& call, const Lines& suffixes) {
   return lines;
 }
 const Lines kPHOutputs = {"[1]", "[2]", "[3_1]", "[3_2]", "[4_1]", "[4_2]", "[5]", "[6]"};  // T VF Y X HV HL
-const Lines kVOutputs = {"[1]", "[2_1]", "[2_2]", "[3_1]", "[3_2]", "[4]", "[5]"};  // T or P, Y X HV HL
-const Lines kTPOutputs = {"[1_1]", "[1_2]", "[2_1]", "[2_2]", "[3]", "[4]", "[5]"};  // Y X VF HV HL
+const Lines kVOutputs = {"[1]", "[2_1]", "[2_2]", "[3_1]", "[3_2]", "[4]", "[5]"};          // T or P, Y X HV HL
+const Lines kTPOutputs = {"[1_1]", "[1_2]", "[2_1]", "[2_2]", "[3]", "[4]", "[5]"};         // Y X VF HV HL
 
 // Each call: name, mode, call id, flag, then its arguments in order.
 const Lines kFactorCalls = {"Equilibrium3 mode 20 id 87719200 flag 0: LF LFACTOR -> ZFACTOR",
@@ -295,29 +320,51 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BranchCase{"Rigorous",
                    {},
-                   Join({kHead, kBalances, kFactors, kRigorousVapour, kRigorousLiquid,
+                   Join({kHead,
+                         kBalances,
+                         kFactors,
+                         kRigorousVapour,
+                         kRigorousLiquid,
                          {"Rig_Equilibrium1a[1_1], 3: CALL", "Rig_Equilibrium1a[1_2], 3: CALL"}}),
-                   Join({kFactorCalls, kRigorousVapourCalls, kRigorousLiquidCalls,
+                   Join({kFactorCalls,
+                         kRigorousVapourCalls,
+                         kRigorousLiquidCalls,
                          {"Rig_Equilibrium1a mode 0 id 87727536 flag 0: Y(A) Y(B) X(A) X(B) EFF(A) EFF(B) 0.0 T P "
                           "VALIDPHASES -> RESID(A) RESID(B)"}})},
         BranchCase{"RigorousMurphree",
                    {{"EFFTYPE", "murphree"}},
-                   Join({kHead, kBalances, kFactors, kRigorousVapour, kRigorousLiquid,
+                   Join({kHead,
+                         kBalances,
+                         kFactors,
+                         kRigorousVapour,
+                         kRigorousLiquid,
                          {"Rig_Equilibrium1b[1_1], 3: CALL", "Rig_Equilibrium1b[1_2], 3: CALL"}}),
-                   Join({kFactorCalls, kRigorousVapourCalls, kRigorousLiquidCalls,
+                   Join({kFactorCalls,
+                         kRigorousVapourCalls,
+                         kRigorousLiquidCalls,
                          {"Rig_Equilibrium1b mode 0 id 87728672 flag 0: Y(A) Y(B) X(A) X(B) EFF(A) EFF(B) 0.0 YIN(A) "
                           "YIN(B) T P VALIDPHASES -> RESID(A) RESID(B)"}})},
         BranchCase{"Polymer",
                    {{"POLYMERPROP", "Yes"}},
-                   Join({kHead, kBalances, kFactors, kRigorousVapour, kPolymerLiquid,
+                   Join({kHead,
+                         kBalances,
+                         kFactors,
+                         kRigorousVapour,
+                         kPolymerLiquid,
                          {"Rig_Equilibrium1a[1_1], 3: CALL", "Rig_Equilibrium1a[1_2], 3: CALL"}}),
-                   Join({kFactorCalls, kRigorousVapourCalls, kPolymerLiquidCalls,
+                   Join({kFactorCalls,
+                         kRigorousVapourCalls,
+                         kPolymerLiquidCalls,
                          {"Rig_Equilibrium1a mode 0 id 87732936 flag 0: Y(A) Y(B) X(A) X(B) EFF(A) EFF(B) 0.0 T P "
                           "ZMOMC SFLOWC(S1) SMOMC VALIDPHASES -> RESID(A) RESID(B)"}})},
         // The polymer Murphree form is stated per component, on K from KZ_Eqn22.
         BranchCase{"PolymerMurphree",
                    {{"POLYMERPROP", "Yes"}, {"EFFTYPE", "Murphree"}},
-                   Join({kHead, kBalances, kFactors, kRigorousVapour, kPolymerLiquid,
+                   Join({kHead,
+                         kBalances,
+                         kFactors,
+                         kRigorousVapour,
+                         kPolymerLiquid,
                          {"Rig_Equilibrium1b, 3: opMinus Y(A) opPlus YIN(A) opTimes EFF(A) opMinus opTimes K(A) X(A) "
                           "YIN(A)",
                           "Rig_Equilibrium1b, 3: opMinus Y(B) opPlus YIN(B) opTimes EFF(B) opMinus opTimes K(B) X(B) "
@@ -333,23 +380,30 @@ INSTANTIATE_TEST_SUITE_P(
                                                   "0.0 T P \"B\" DSID 1 -> RESID(B)")})},
         // Damping in any text but "Off" passes 1 through a statement of its
         // own; the local branch reads no polymer switch.
-        BranchCase{"LocalDampedMurphree",
-                   {{"PROPMODE", "Local"}, {"PROPDAMPING", "On"}, {"EFFTYPE", "Murphree"}, {"POLYMERPROP", "Yes"}},
-                   Join({kHead, kBalances, kFactors,
-                         {"Loc_flash2_par[1], 3: CALL", "Loc_Equilibrium1b[1], 3: CALL",
-                          "Loc_Equilibrium1b[1], 3: CALL"},
-                         Lines(kLocal.begin() + 3, kLocal.end())}),
-                   Join({kFactorCalls, LocalCalls(kDampedLocalFit,
-                                                  "Loc_Equilibrium1b mode 0 id 87739504 flag 0: Y(A) X(A) EFF(A) "
-                                                  "0.0 YIN(A) T P \"A\" DSID 1 -> RESID(A)",
-                                                  "Loc_Equilibrium1b mode 0 id 87739504 flag 0: Y(B) X(B) EFF(B) "
-                                                  "0.0 YIN(B) T P \"B\" DSID 1 -> RESID(B)")})},
+        BranchCase{
+            "LocalDampedMurphree",
+            {{"PROPMODE", "Local"}, {"PROPDAMPING", "On"}, {"EFFTYPE", "Murphree"}, {"POLYMERPROP", "Yes"}},
+            Join({kHead,
+                  kBalances,
+                  kFactors,
+                  {"Loc_flash2_par[1], 3: CALL", "Loc_Equilibrium1b[1], 3: CALL", "Loc_Equilibrium1b[1], 3: CALL"},
+                  Lines(kLocal.begin() + 3, kLocal.end())}),
+            Join({kFactorCalls, LocalCalls(kDampedLocalFit,
+                                           "Loc_Equilibrium1b mode 0 id 87739504 flag 0: Y(A) X(A) EFF(A) "
+                                           "0.0 YIN(A) T P \"A\" DSID 1 -> RESID(A)",
+                                           "Loc_Equilibrium1b mode 0 id 87739504 flag 0: Y(B) X(B) EFF(B) "
+                                           "0.0 YIN(B) T P \"B\" DSID 1 -> RESID(B)")})},
         // No phase-factor call and no "Equilibrium5".
         BranchCase{"Smoothed",
                    {{"GLOBALFLASHBASIS", "smoothequation"}},
-                   Join({kHead, kBalances, kSmoothed, kRigorousVapour, kRigorousLiquid,
+                   Join({kHead,
+                         kBalances,
+                         kSmoothed,
+                         kRigorousVapour,
+                         kRigorousLiquid,
                          {"Rig_Equilibrium1a[1_1], 3: CALL", "Rig_Equilibrium1a[1_2], 3: CALL"}}),
-                   Join({kRigorousVapourCalls, kRigorousLiquidCalls,
+                   Join({kRigorousVapourCalls,
+                         kRigorousLiquidCalls,
                          {"Rig_Equilibrium1a mode 0 id 87727536 flag 0: Y(A) Y(B) X(A) X(B) EFF(A) EFF(B) 0.0 T P "
                           "VALIDPHASES -> RESID(A) RESID(B)"}})},
         // H is an input of the PH flash: no enthalpy balance.
@@ -394,13 +448,13 @@ INSTANTIATE_TEST_SUITE_P(
                          kPolymerTailCalls})},
         // The procedure flash reads neither the property mode, the
         // efficiency type nor the damping switch.
-        BranchCase{"Procedure",
-                   {{"GLOBALFLASHBASIS", "Procedure"}, {"PROPMODE", "Local"}, {"EFFTYPE", "Murphree"},
-                    {"PROPDAMPING", "On"}},
-                   Join({kHead, kFactors, {kEnthalpyBalance}, Outputs("Proc_flash", kTPOutputs), kProcedureTail}),
-                   Join({kProcedureFactorCalls,
-                         {"Proc_flash mode 100 id 87758064 flag 0: T P Z(A) Z(B) -> Y(A) Y(B) X(A) X(B) VF HV HL"},
-                         kProcedureTailCalls})},
+        BranchCase{
+            "Procedure",
+            {{"GLOBALFLASHBASIS", "Procedure"}, {"PROPMODE", "Local"}, {"EFFTYPE", "Murphree"}, {"PROPDAMPING", "On"}},
+            Join({kHead, kFactors, {kEnthalpyBalance}, Outputs("Proc_flash", kTPOutputs), kProcedureTail}),
+            Join({kProcedureFactorCalls,
+                  {"Proc_flash mode 100 id 87758064 flag 0: T P Z(A) Z(B) -> Y(A) Y(B) X(A) X(B) VF HV HL"},
+                  kProcedureTailCalls})},
         BranchCase{"ProcedurePolymer",
                    {{"GLOBALFLASHBASIS", "Procedure"}, {"POLYMERPROP", "Yes"}},
                    Join({kHead, kFactors, {kEnthalpyBalance}, Outputs("Proc_flashPol", kTPOutputs), kPolymerTail}),
@@ -455,14 +509,14 @@ TEST(Flash2Equations, ABasisOutsideTheValidListStatesNoFlash) {
 TEST(Flash2Equations, AnEmptyListLeavesTheSumsEmptyAndTheArrayOutputsOut) {
   PropertySession s("PROPS_FLASH2", {});
   ASSERT_TRUE(s.SetUp({}));
-  const Lines expected = Join(
-      {kHead,
-       {"Enth_constraint, 3: opMinus H opPlus opTimes VF HV opTimes LF HL",
-        "Equilibrium2, 3: opMinus opPlus VFACTOR opSigma opEnd opPlus LFACTOR opSigma opEnd"},
-       kFactors, kRigorousVapour, kRigorousLiquid});
+  const Lines expected = Join({kHead,
+                               {"Enth_constraint, 3: opMinus H opPlus opTimes VF HV opTimes LF HL",
+                                "Equilibrium2, 3: opMinus opPlus VFACTOR opSigma opEnd opPlus LFACTOR opSigma opEnd"},
+                               kFactors,
+                               kRigorousVapour,
+                               kRigorousLiquid});
   EXPECT_EQ(s.Written(), expected);
-  EXPECT_EQ(CallLines(*s.model).back(),
-            "Rig_dens_mol_liq mode 0 id 87726440 flag 0: T P -> RHOL");
+  EXPECT_EQ(CallLines(*s.model).back(), "Rig_dens_mol_liq mode 0 id 87726440 flag 0: T P -> RHOL");
 }
 
 // A holder keeps the flash as the one element of a conditional sub-model

@@ -20,8 +20,8 @@
 namespace {
 
 const std::vector<std::string> kComponents = {"A", "Water", "B"};
-const std::vector<std::string> kReferences = {"EFFTYPE", "HL1", "HL2", "HV", "LF1", "LF2", "MWV",
-                                              "P",       "RHOV", "T",  "VF", "X1",  "X2",  "Y"};
+const std::vector<std::string> kReferences = {"EFFTYPE", "HL1",  "HL2", "HV", "LF1", "LF2", "MWV",
+                                              "P",       "RHOV", "T",   "VF", "X1",  "X2",  "Y"};
 
 // A line with every PARENT. taken out, and the two flashes it names as its
 // plain form does.
@@ -49,9 +49,9 @@ TEST(FreeWaterBoundFlash, RegistersTheGlobalsThenFourteenReferencesThenTheFlashs
   const auto plain = registered("PROPS_FLASH2W");
   std::vector<std::string> expected(plain.begin(), plain.begin() + 10);
   for (const std::string& name : kReferences) expected.push_back(name + " (none) external");
-  const std::set<std::string> left = {"EFFTYPE", "T",  "P",  "X1",   "X2",       "Y",     "LF1",    "LF2",
-                                      "VF",      "HL1", "HL2", "HV",  "RHOV",     "MWV",   "POLYMERPROP",
-                                      "SEGMENTS", "ZMOMC", "SFLOWC", "SMOMC"};
+  const std::set<std::string> left = {"EFFTYPE",     "T",        "P",     "X1",     "X2",   "Y",    "LF1",
+                                      "LF2",         "VF",       "HL1",   "HL2",    "HV",   "RHOV", "MWV",
+                                      "POLYMERPROP", "SEGMENTS", "ZMOMC", "SFLOWC", "SMOMC"};
   for (auto row = plain.begin() + 10; row != plain.end(); ++row)
     if (!left.count(row->substr(0, row->find(' ')))) expected.push_back(*row);
   const auto bound = registered("PROPS_FLASH2W_EXT");
@@ -130,14 +130,14 @@ TEST(FreeWaterBoundFlash, ItsOwnOrderPutsTheEquilibriumFirstAndNamesTwoFlashesBy
   const std::vector<std::string> open = {"Enth_constraint", "Mole_fractions", "Mole_fractions", "Equilibrium3",
                                          "Equilibrium4",    "Equilibrium5",   "Equilibrium6",   "Equilibrium7",
                                          "Equilibrium8",    "FW_Constraint"};
-  const std::vector<std::string> rigorous = {"Rig_dens_mol_vap", "Rig_dens_mol_liq1", "Rig_dens_mol_liq2",
+  const std::vector<std::string> rigorous = {"Rig_dens_mol_vap",   "Rig_dens_mol_liq1",  "Rig_dens_mol_liq2",
                                              "Rig_mole_dens_liq1", "Rig_mole_dens_liq2", "Rig_MW_liq1",
-                                             "Rig_MW_vap", "Rig_enth_mol_vap", "Rig_enth_mol_liq1",
-                                             "Rig_enth_mol_liq2", "Rig_kvalues1", "Rig_kvalues2"};
+                                             "Rig_MW_vap",         "Rig_enth_mol_vap",   "Rig_enth_mol_liq1",
+                                             "Rig_enth_mol_liq2",  "Rig_kvalues1",       "Rig_kvalues2"};
   const std::vector<std::string> factors = {"Equilibrium5", "Equilibrium6", "Equilibrium7", "Equilibrium8"};
-  const std::vector<std::string> after = {"Proc_dens_mol_vap", "Proc_dens_mol_liq1", "Proc_dens_mol_liq2",
+  const std::vector<std::string> after = {"Proc_dens_mol_vap",   "Proc_dens_mol_liq1",  "Proc_dens_mol_liq2",
                                           "Proc_mole_dens_liq1", "Proc_mole_dens_liq2", "Proc_MW_liq1",
-                                          "Proc_MW_vap", "Proc_kvalues1", "Proc_kvalues2"};
+                                          "Proc_MW_vap",         "Proc_kvalues1",       "Proc_kvalues2"};
   auto join = [](std::initializer_list<std::vector<std::string>> parts) {
     std::vector<std::string> all;
     for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
@@ -173,46 +173,45 @@ TEST(FreeWaterBoundFlash, ItsOwnOrderPutsTheEquilibriumFirstAndNamesTwoFlashesBy
 }
 
 TEST(FreeWaterBoundFlash, EveryCallHasItsOwnIdentifier) {
-  const std::map<std::string, std::set<int>> expected = {
-      {"Equilibrium5", {88474408, 88503800}},
-      {"Equilibrium6", {88475016, 88504408}},
-      {"Equilibrium7", {88475568, 88504960}},
-      {"Rig_Equilibrium1a", {88479936}},
-      {"Rig_Equilibrium1b", {88481480}},
-      {"Rig_dens_mol_vap", {88482952}},
-      {"Rig_dens_mol_liq1", {88483624}},
-      {"Rig_dens_mol_liq2", {88484208}},
-      {"Rig_MW_liq1", {88485712}},
-      {"Rig_MW_vap", {88486208}},
-      {"Rig_enth_mol_vap", {88486880}},
-      {"Rig_enth_mol_liq1", {88487624}},
-      {"Rig_enth_mol_liq2", {88488208}},
-      {"Rig_kvalues1", {88488936}},
-      {"Rig_kvalues2", {88489776}},
-      {"Loc_Equilibrium1a", {88491024}},
-      {"Loc_Equilibrium1b", {88492768}},
-      {"Loc_flash2w_par", {88495432}},
-      {"Loc_enth_mol_vap", {88496184}},
-      {"Loc_dens_mol_vap", {88496856}},
-      {"Loc_enth_mol_liq1", {88497528}},
-      {"Loc_dens_mass_liq1", {88498136}},
-      {"Loc_molewt_liq1", {88498712}},
-      {"Loc_enth_mol_liq2", {88499792}},
-      {"Loc_dens_mass_liq2", {88500448}},
-      {"Loc_molewt_vap", {88501480}},
-      {"Loc_kvalues1", {88502128}},
-      {"Loc_kvalues2", {88503088}},
-      {"KZ_Eqn54", {88506744}},
-      {"Proc_flashPV", {88509264}},
-      {"Proc_flashTV", {88511760}},
-      {"KZ_Eqn60", {88514256}},
-      {"Proc_dens_mol_vap", {88515032}},
-      {"Proc_dens_mol_liq1", {88515704}},
-      {"Proc_dens_mol_liq2", {88516288}},
-      {"Proc_MW_liq1", {88517808}},
-      {"Proc_MW_vap", {88518304}},
-      {"Proc_kvalues1", {88519032}},
-      {"Proc_kvalues2", {88519872}}};
+  const std::map<std::string, std::set<int>> expected = {{"Equilibrium5", {88474408, 88503800}},
+                                                         {"Equilibrium6", {88475016, 88504408}},
+                                                         {"Equilibrium7", {88475568, 88504960}},
+                                                         {"Rig_Equilibrium1a", {88479936}},
+                                                         {"Rig_Equilibrium1b", {88481480}},
+                                                         {"Rig_dens_mol_vap", {88482952}},
+                                                         {"Rig_dens_mol_liq1", {88483624}},
+                                                         {"Rig_dens_mol_liq2", {88484208}},
+                                                         {"Rig_MW_liq1", {88485712}},
+                                                         {"Rig_MW_vap", {88486208}},
+                                                         {"Rig_enth_mol_vap", {88486880}},
+                                                         {"Rig_enth_mol_liq1", {88487624}},
+                                                         {"Rig_enth_mol_liq2", {88488208}},
+                                                         {"Rig_kvalues1", {88488936}},
+                                                         {"Rig_kvalues2", {88489776}},
+                                                         {"Loc_Equilibrium1a", {88491024}},
+                                                         {"Loc_Equilibrium1b", {88492768}},
+                                                         {"Loc_flash2w_par", {88495432}},
+                                                         {"Loc_enth_mol_vap", {88496184}},
+                                                         {"Loc_dens_mol_vap", {88496856}},
+                                                         {"Loc_enth_mol_liq1", {88497528}},
+                                                         {"Loc_dens_mass_liq1", {88498136}},
+                                                         {"Loc_molewt_liq1", {88498712}},
+                                                         {"Loc_enth_mol_liq2", {88499792}},
+                                                         {"Loc_dens_mass_liq2", {88500448}},
+                                                         {"Loc_molewt_vap", {88501480}},
+                                                         {"Loc_kvalues1", {88502128}},
+                                                         {"Loc_kvalues2", {88503088}},
+                                                         {"KZ_Eqn54", {88506744}},
+                                                         {"Proc_flashPV", {88509264}},
+                                                         {"Proc_flashTV", {88511760}},
+                                                         {"KZ_Eqn60", {88514256}},
+                                                         {"Proc_dens_mol_vap", {88515032}},
+                                                         {"Proc_dens_mol_liq1", {88515704}},
+                                                         {"Proc_dens_mol_liq2", {88516288}},
+                                                         {"Proc_MW_liq1", {88517808}},
+                                                         {"Proc_MW_vap", {88518304}},
+                                                         {"Proc_kvalues1", {88519032}},
+                                                         {"Proc_kvalues2", {88519872}}};
   std::map<std::string, std::set<int>> found;
   for (const Configuration& c : EveryConfiguration()) {
     FactorySession s("PROPS_FLASH2W_EXT", kComponents);
@@ -242,8 +241,8 @@ TEST(FreeWaterBoundFlash, AWaterIdThatNamesNoComponentOfItsOwnListFailsTheOpenEq
 
 TEST(FreeWaterBoundFlash, TheDriverRegistersTheReferencesAfterTheGlobals) {
   int exitCode = -1;
-  const auto transcript = RunDriver(
-      "PROPS_FLASH2W_EXT --set ComponentList=A,Water,B --set PARENT.EFFTYPE=Vaporization", &exitCode);
+  const auto transcript =
+      RunDriver("PROPS_FLASH2W_EXT --set ComponentList=A,Water,B --set PARENT.EFFTYPE=Vaporization", &exitCode);
   EXPECT_EQ(exitCode, 0);
   const auto members = Section(transcript, "Members:");
   ASSERT_GE(members.size(), 25u);

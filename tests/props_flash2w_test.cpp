@@ -49,12 +49,61 @@ TEST(FreeWaterFlashDriver, RegistersFiftyFiveMembersWithTheGlobalsFirst) {
       {"FLASHSMOOTHTOL", "Tolerance for SmoothEquation Flash"},
       {"EFF1", "Liquid 1 component efficiency"},
       {"EFF2", "Liquid 2 component efficiency"}};
-  const std::vector<std::string> names = {
-      "GLOBALFLASHBASIS", "GLOBALFLASHSMOOTHTOL", "GLOBALPROPDAMPING", "GLOBALPROPMODE", "MWW", "P_MAX", "P_MIN",
-      "T_MAX", "T_MIN", "WATERID", "PROPMODE", "EFFTYPE", "FLASHBASIS", "RIGOR", "PROPDAMPING", "FLASHSMOOTHTOL",
-      "T", "P", "X1", "X2", "Y", "Z", "LF1", "LF2", "VF", "VFR", "H", "HL1", "HL2", "HV", "RHOL1", "RHOL2", "RHOV",
-      "MWL1", "MWL2", "MWV", "EFF1", "EFF2", "YIN", "RESID", "K1", "K1W", "K2W", "RHOML1", "RHOML2", "VFACTOR",
-      "L1FACTOR", "L2FACTOR", "ZFACTOR", "DSID", "POLYMERPROP", "SEGMENTS", "ZMOMC", "SFLOWC", "SMOMC"};
+  const std::vector<std::string> names = {"GLOBALFLASHBASIS",
+                                          "GLOBALFLASHSMOOTHTOL",
+                                          "GLOBALPROPDAMPING",
+                                          "GLOBALPROPMODE",
+                                          "MWW",
+                                          "P_MAX",
+                                          "P_MIN",
+                                          "T_MAX",
+                                          "T_MIN",
+                                          "WATERID",
+                                          "PROPMODE",
+                                          "EFFTYPE",
+                                          "FLASHBASIS",
+                                          "RIGOR",
+                                          "PROPDAMPING",
+                                          "FLASHSMOOTHTOL",
+                                          "T",
+                                          "P",
+                                          "X1",
+                                          "X2",
+                                          "Y",
+                                          "Z",
+                                          "LF1",
+                                          "LF2",
+                                          "VF",
+                                          "VFR",
+                                          "H",
+                                          "HL1",
+                                          "HL2",
+                                          "HV",
+                                          "RHOL1",
+                                          "RHOL2",
+                                          "RHOV",
+                                          "MWL1",
+                                          "MWL2",
+                                          "MWV",
+                                          "EFF1",
+                                          "EFF2",
+                                          "YIN",
+                                          "RESID",
+                                          "K1",
+                                          "K1W",
+                                          "K2W",
+                                          "RHOML1",
+                                          "RHOML2",
+                                          "VFACTOR",
+                                          "L1FACTOR",
+                                          "L2FACTOR",
+                                          "ZFACTOR",
+                                          "DSID",
+                                          "POLYMERPROP",
+                                          "SEGMENTS",
+                                          "ZMOMC",
+                                          "SFLOWC",
+                                          "SMOMC"};
   EXPECT_EQ(Section(transcript, "Members:"), MemberLines(names, described));
 }
 
@@ -109,8 +158,7 @@ TEST(FreeWaterFlashAssignments, ThePolymerSwitchForcesTheRigorousModeAndBoundsFo
     std::vector<int> modeOrdinals;
     for (const auto& e : EntriesIn(s.model, JournalEntry::kAssign))
       if (e.PathFrom(s.model) == "PROPMODE") modeOrdinals.push_back(e.ordinal);
-    const std::vector<int> expected =
-        std::string(polymer) == "yes" ? std::vector<int>{11, 35} : std::vector<int>{11};
+    const std::vector<int> expected = std::string(polymer) == "yes" ? std::vector<int>{11, 35} : std::vector<int>{11};
     EXPECT_EQ(modeOrdinals, expected) << polymer;
     for (const auto& e : EntriesIn(s.model, JournalEntry::kAssign)) {
       if (e.PathFrom(s.model) == "T.UPPER") {
@@ -134,7 +182,8 @@ struct Configuration {
 int ExpectedCount(const Configuration& c, int n) {
   const std::string basis = c.basis;
   if (basis == "Equation" || basis == "SmoothEquation")
-    return (basis == "Equation" ? 2 * n + 9 : 2 * n + 8) + (std::string(c.mode) == "Rigorous" ? 2 * n + 13 : 2 * n + 14);
+    return (basis == "Equation" ? 2 * n + 9 : 2 * n + 8) +
+           (std::string(c.mode) == "Rigorous" ? 2 * n + 13 : 2 * n + 14);
   return 3 * n + 13 + n + 9;
 }
 
@@ -146,10 +195,8 @@ TEST(FreeWaterFlashEquations, EveryConfigurationCountsAsDescribedAndBothPassesAg
           Configuration c{basis, mode, polymer, efficiency};
           Session s("PROPS_FLASH2W");
           // POLYMERPROP "Yes" would force the rigorous mode: set PROPMODE after.
-          ASSERT_TRUE(s.SetUp({{"GLOBALFLASHBASIS", basis},
-                               {"POLYMERPROP", polymer},
-                               {"PROPMODE", mode},
-                               {"EFFTYPE", efficiency}}));
+          ASSERT_TRUE(s.SetUp(
+              {{"GLOBALFLASHBASIS", basis}, {"POLYMERPROP", polymer}, {"PROPMODE", mode}, {"EFFTYPE", efficiency}}));
           const std::string label = std::string(basis) + " " + mode + " " + polymer + " " + efficiency;
           EXPECT_EQ(s.sheet.EquationCount(s.model), ExpectedCount(c, 3)) << label;
           auto agreement = host::CheckPassAgreement(*s.model);
@@ -248,7 +295,8 @@ TEST(FreeWaterFlashEquations, TheWaterEquilibriumOfEachBranchStandsOnceAtTheWate
     // WATERID in another letter case than the list: the elements are found
     // by the text WATERID holds.
     Session s("PROPS_FLASH2W", {"W", "A"});
-    ASSERT_TRUE(s.SetUp({{"WATERID", "w"}, {"POLYMERPROP", c.polymer}, {"PROPMODE", c.mode}, {"EFFTYPE", c.efficiency}}));
+    ASSERT_TRUE(
+        s.SetUp({{"WATERID", "w"}, {"POLYMERPROP", c.polymer}, {"PROPMODE", c.mode}, {"EFFTYPE", c.efficiency}}));
     std::vector<std::string> equilibria;
     for (const auto& line : s.Written())
       if (line.find(" Y(") != std::string::npos && line.find("Mole_fractions") == std::string::npos &&
@@ -286,14 +334,13 @@ TEST(FreeWaterFlashEquations, TheEquationsOfACallFollowItsOutputs) {
     std::vector<std::string> names;
     std::string outputs;
   };
-  const Case cases[] = {
-      {"Equation", "Rig_kvalues2", {"Rig_kvalues2[1]", "Rig_kvalues2[2]"}, "-> K1W K2W"},
-      {"ProcedurePH",
-       "Proc_flashPH",
-       {"Proc_flashPH[1]", "Proc_flashPH[2]", "Proc_flashPH[3_1]", "Proc_flashPH[3_2]", "Proc_flashPH[4_1]",
-        "Proc_flashPH[4_2]", "Proc_flashPH[5_1]", "Proc_flashPH[5_2]", "Proc_flashPH[6]", "Proc_flashPH[7]",
-        "Proc_flashPH[8]", "Proc_flashPH[9]"},
-       "-> T VF Y(A) Y(Water) X1(A) X1(Water) X2(A) X2(Water) LF2 HV HL1 HL2"}};
+  const Case cases[] = {{"Equation", "Rig_kvalues2", {"Rig_kvalues2[1]", "Rig_kvalues2[2]"}, "-> K1W K2W"},
+                        {"ProcedurePH",
+                         "Proc_flashPH",
+                         {"Proc_flashPH[1]", "Proc_flashPH[2]", "Proc_flashPH[3_1]", "Proc_flashPH[3_2]",
+                          "Proc_flashPH[4_1]", "Proc_flashPH[4_2]", "Proc_flashPH[5_1]", "Proc_flashPH[5_2]",
+                          "Proc_flashPH[6]", "Proc_flashPH[7]", "Proc_flashPH[8]", "Proc_flashPH[9]"},
+                         "-> T VF Y(A) Y(Water) X1(A) X1(Water) X2(A) X2(Water) LF2 HV HL1 HL2"}};
   for (const Case& c : cases) {
     Session s("PROPS_FLASH2W", {"A", "Water"});
     ASSERT_TRUE(s.SetUp({{"GLOBALFLASHBASIS", c.basis}}));
@@ -317,12 +364,18 @@ TEST(FreeWaterFlashEquations, EachProcedureBasisStatesItsFlashAndTheBalanceBefor
     const char* polymer;
     std::vector<std::string> flash;  // the statements after "Equilibrium8"
   };
-  const std::vector<std::string> plainAfter = {"Proc_dens_mol_vap", "Proc_dens_mol_liq2", "Proc_mole_dens_liq1",
-                                               "Proc_mole_dens_liq2", "Proc_MW_liq1", "Proc_MW_vap",
-                                               "Proc_dens_mol_liq1", "Proc_kvalues1", "Proc_kvalues2"};
-  const std::vector<std::string> polymerAfter = {"Proc_dens_mol_vap", "Proc_dens_mol_liq2", "Proc_mole_dens_liq1",
-                                                 "Proc_mole_dens_liq2", "Proc_MW_liq1", "Proc_MW_vap", "KZ_Eqn82",
-                                                 "KZ_Eqn83", "KZ_Eqn84"};
+  const std::vector<std::string> plainAfter = {"Proc_dens_mol_vap",   "Proc_dens_mol_liq2", "Proc_mole_dens_liq1",
+                                               "Proc_mole_dens_liq2", "Proc_MW_liq1",       "Proc_MW_vap",
+                                               "Proc_dens_mol_liq1",  "Proc_kvalues1",      "Proc_kvalues2"};
+  const std::vector<std::string> polymerAfter = {"Proc_dens_mol_vap",
+                                                 "Proc_dens_mol_liq2",
+                                                 "Proc_mole_dens_liq1",
+                                                 "Proc_mole_dens_liq2",
+                                                 "Proc_MW_liq1",
+                                                 "Proc_MW_vap",
+                                                 "KZ_Eqn82",
+                                                 "KZ_Eqn83",
+                                                 "KZ_Eqn84"};
   const Case cases[] = {{"procedureph", "No", {"Proc_flashPH"}},
                         {"ProcedurePH", "Yes", {"Proc_flashPHPol"}},
                         {"ProcedurePV", "No", {"Enth_constraint", "Proc_flashPV"}},
@@ -335,8 +388,8 @@ TEST(FreeWaterFlashEquations, EachProcedureBasisStatesItsFlashAndTheBalanceBefor
     Session s("PROPS_FLASH2W");
     ASSERT_TRUE(s.SetUp({{"GLOBALFLASHBASIS", c.basis}, {"POLYMERPROP", c.polymer}}));
     const auto statements = s.Statements();
-    std::vector<std::string> expected = {"Phase_fractions", "Required_VF", "KZ_Eqn3", "Equilibrium5",
-                                         "Equilibrium6", "Equilibrium7", "Equilibrium8"};
+    std::vector<std::string> expected = {"Phase_fractions", "Required_VF",  "KZ_Eqn3",     "Equilibrium5",
+                                         "Equilibrium6",    "Equilibrium7", "Equilibrium8"};
     expected.insert(expected.end(), c.flash.begin(), c.flash.end());
     const auto& after = std::string(c.polymer) == "Yes" ? polymerAfter : plainAfter;
     expected.insert(expected.end(), after.begin(), after.end());
@@ -403,10 +456,8 @@ TEST(FreeWaterFlashEquations, EveryCallHasItsOwnIdentifierModeAndFlag) {
       for (const char* polymer : {"No", "Yes"})
         for (const char* efficiency : {"Vaporization", "Murphree"}) {
           Session s("PROPS_FLASH2W");
-          ASSERT_TRUE(s.SetUp({{"GLOBALFLASHBASIS", basis},
-                               {"POLYMERPROP", polymer},
-                               {"PROPMODE", mode},
-                               {"EFFTYPE", efficiency}}));
+          ASSERT_TRUE(s.SetUp(
+              {{"GLOBALFLASHBASIS", basis}, {"POLYMERPROP", polymer}, {"PROPMODE", mode}, {"EFFTYPE", efficiency}}));
           int previous = 0;
           for (const auto& call : s.Calls()) {
             found[call.statement].insert({call.callId, call.mode});
@@ -451,8 +502,7 @@ TEST(FreeWaterFlashEquations, EveryCallPassesItsArgumentsInOrder) {
       {"KZ_Eqn35", "T P X1[] ZMOMC SFLOWC[] SMOMC Y[] -> K1W K2W"},
       {"Loc_Equilibrium1a", "Y(A) X1(A) EFF1(A) 0.0 T P \"A\" DSID 1 -> RESID(A)"},
       {"Loc_Equilibrium1b", "Y(A) X1(A) EFF1(A) 0.0 YIN(A) T P \"A\" DSID 1 -> RESID(A)"},
-      {"Loc_flash2w_par",
-       "T P X1[] Y[] LF1 LF2 K1[] K2W HL1 HL2 HV RHOML1 RHOML2 RHOL1 RHOL2 RHOV MWL1 MWV -> DSID"},
+      {"Loc_flash2w_par", "T P X1[] Y[] LF1 LF2 K1[] K2W HL1 HL2 HV RHOML1 RHOML2 RHOL1 RHOL2 RHOV MWL1 MWV -> DSID"},
       {"Loc_enth_mol_vap", "T P Y[] DSID -> HV"},
       {"Loc_dens_mol_vap", "T P DSID -> RHOV"},
       {"Loc_enth_mol_liq1", "T X1[] DSID 1 -> HL1"},
@@ -548,8 +598,8 @@ TEST(FreeWaterFlashRefusal, TheDriverNamesWaterIdAndTheListAndExitsWithAFailure)
   EXPECT_NE(exitCode, 0);
   bool named = false;
   for (const auto& line : transcript)
-    named = named || line.find("WATERID \"Water\" names no component of the component list {A, B}") !=
-                         std::string::npos;
+    named =
+        named || line.find("WATERID \"Water\" names no component of the component list {A, B}") != std::string::npos;
   EXPECT_TRUE(named);
   EXPECT_TRUE(Section(transcript, "Equations:").empty());
 }

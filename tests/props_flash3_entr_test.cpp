@@ -83,8 +83,9 @@ TEST(Flash3EntrDriver, TheLocalEntropySetsAreFittedAfterTheEquilibriaAndEvaluate
   const auto last = std::find(names.rbegin(), names.rend(), "Loc_Equilibrium2a").base();
   const Lines fits = {"Loc_entr_liq1_par", "Loc_entr_liq2_par", "Loc_entr_vap_par", "Loc_enth_mol_vap"};
   EXPECT_EQ(Lines(last, last + 4), fits);
-  const std::string fitted = "  \"Loc_entr_liq1_par\", block 4: CALL KZProc_PLIQ_ENTR_PAR: \"Loc_entr_liq1_par[1]\"  "
-                             "mode 5, call id 88279040, flag 1: T P X1(A) X1(B) X1(C) -> DSID_ENTR_LIQ1";
+  const std::string fitted =
+      "  \"Loc_entr_liq1_par\", block 4: CALL KZProc_PLIQ_ENTR_PAR: \"Loc_entr_liq1_par[1]\"  "
+      "mode 5, call id 88279040, flag 1: T P X1(A) X1(B) X1(C) -> DSID_ENTR_LIQ1";
   EXPECT_EQ(equations[last - names.begin()], fitted);
   const std::string evaluated =
       "  \"Loc_entr_mol_liq1\", block 4: CALL KZProc_PENTR_MOL_LIQL: \"Loc_entr_mol_liq1[1]\"  mode 0, call id "
@@ -101,8 +102,8 @@ TEST(Flash3EntrEquations, ThePropertyBranchAddsTheEntropiesToThePlainFlashsCount
     Settings settings;
     size_t count;
   };
-  for (const Case& c : {Case{{}, 29}, Case{{{"GLOBALLLSTABILITYCHECK", "Off"}}, 28},
-                        Case{{{"POLYMERPROP", "Yes"}}, 28}, Case{{{"GLOBALPROPMODE", "Local"}}, 32}}) {
+  for (const Case& c : {Case{{}, 29}, Case{{{"GLOBALLLSTABILITYCHECK", "Off"}}, 28}, Case{{{"POLYMERPROP", "Yes"}}, 28},
+                        Case{{{"GLOBALPROPMODE", "Local"}}, 32}}) {
     PropertySession s("PROPS_FLASH3_ENTR", {"A", "B", "C"});
     ASSERT_TRUE(s.SetUp(c.settings));
     EXPECT_EQ(CountAfter(Names(s), "Equilibrium8"), c.count) << ::testing::PrintToString(c.settings);
@@ -116,9 +117,18 @@ TEST(Flash3EntrEquations, TheProcedureFlashStatesEachPhasesEntropyAfterItsDensit
   PropertySession polymer("PROPS_FLASH3_ENTR", {"A"});
   ASSERT_TRUE(polymer.SetUp({{"GLOBALFLASHBASIS", "Procedure"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1"}}));
   const Lines names = Names(polymer);
-  const Lines tail = {"KZ_Eqn97",          "KZ_Eqn98",           "KZ_Eqn99",           "KZ_Eqn100",
-                      "KZ_Eqn101",         "KZ_Eqn102",          "Proc_dens_mol_vap",  "Proc_mole_dens_liq1",
-                      "Proc_mole_dens_liq2", "Proc_entr_mol_vap", "Proc_MW_liq1",       "Proc_MW_liq2",
+  const Lines tail = {"KZ_Eqn97",
+                      "KZ_Eqn98",
+                      "KZ_Eqn99",
+                      "KZ_Eqn100",
+                      "KZ_Eqn101",
+                      "KZ_Eqn102",
+                      "Proc_dens_mol_vap",
+                      "Proc_mole_dens_liq1",
+                      "Proc_mole_dens_liq2",
+                      "Proc_entr_mol_vap",
+                      "Proc_MW_liq1",
+                      "Proc_MW_liq2",
                       "Proc_MW_vap"};
   ASSERT_GE(names.size(), tail.size());
   EXPECT_EQ(Lines(names.end() - tail.size(), names.end()), tail);
@@ -164,14 +174,14 @@ TEST(Flash3EntrEquations, BothPassesAgreeUnderEverySwitch) {
 // The entropy flash's statements that the plain flash lacks, and the names
 // of its unnamed statements as the plain flash numbers them.
 const std::set<std::string> kEntropyStatements = {
-    "Entr_constraint",   "Rig_entr_mol_vap",  "Rig_entr_mol_liq1", "Rig_entr_mol_liq2", "KZ_Eqn40",
-    "KZ_Eqn43",          "Loc_entr_liq1_par", "Loc_entr_liq2_par", "Loc_entr_vap_par",  "Loc_entr_mol_vap",
+    "Entr_constraint",   "Rig_entr_mol_vap",  "Rig_entr_mol_liq1",  "Rig_entr_mol_liq2",  "KZ_Eqn40",
+    "KZ_Eqn43",          "Loc_entr_liq1_par", "Loc_entr_liq2_par",  "Loc_entr_vap_par",   "Loc_entr_mol_vap",
     "Loc_entr_mol_liq1", "Loc_entr_mol_liq2", "Proc_entr_mol_liq1", "Proc_entr_mol_liq2", "KZ_Eqn99",
     "KZ_Eqn102",         "Proc_entr_mol_vap"};
 const std::map<std::string, std::string> kPlainNumbers = {
-    {"KZ_Eqn17", "KZ_Eqn16"}, {"KZ_Eqn18", "KZ_Eqn17"}, {"KZ_Eqn39", "KZ_Eqn35"},  {"KZ_Eqn41", "KZ_Eqn36"},
-    {"KZ_Eqn42", "KZ_Eqn37"}, {"KZ_Eqn44", "KZ_Eqn38"}, {"KZ_Eqn45", "KZ_Eqn39"},  {"KZ_Eqn46", "KZ_Eqn40"},
-    {"KZ_Eqn49", "KZ_Eqn43"}, {"KZ_Eqn50", "KZ_Eqn44"}, {"KZ_Eqn97", "KZ_Eqn83"},  {"KZ_Eqn98", "KZ_Eqn84"},
+    {"KZ_Eqn17", "KZ_Eqn16"},  {"KZ_Eqn18", "KZ_Eqn17"}, {"KZ_Eqn39", "KZ_Eqn35"}, {"KZ_Eqn41", "KZ_Eqn36"},
+    {"KZ_Eqn42", "KZ_Eqn37"},  {"KZ_Eqn44", "KZ_Eqn38"}, {"KZ_Eqn45", "KZ_Eqn39"}, {"KZ_Eqn46", "KZ_Eqn40"},
+    {"KZ_Eqn49", "KZ_Eqn43"},  {"KZ_Eqn50", "KZ_Eqn44"}, {"KZ_Eqn97", "KZ_Eqn83"}, {"KZ_Eqn98", "KZ_Eqn84"},
     {"KZ_Eqn100", "KZ_Eqn85"}, {"KZ_Eqn101", "KZ_Eqn86"}};
 
 // Takes the call identifier out of a call line into `ids`.
@@ -216,8 +226,7 @@ TEST(Flash3EntrEquations, EveryOtherStatementHandsOverWhatThePlainFlashsDoes) {
         auto gather = [](const PropertySession& s, bool withEntropy, std::vector<int>& ids) {
           Lines lines;
           for (Lines part : {s.Written(), CallLines(*s.model)})
-            for (std::string& line : part)
-            {
+            for (std::string& line : part) {
               TakeId(line, ids);
               if (!withEntropy || AsPlain(line)) lines.push_back(line);
             }

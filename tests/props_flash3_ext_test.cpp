@@ -28,13 +28,13 @@ TEST(Flash3ExtDriver, TheExternalsFollowTheGlobalsAndTheBoundsLandOnTheLinkedSta
 
   const Lines members = Section(transcript, "Members:");
   ASSERT_EQ(members.size(), 1u + 56);
-  const Lines externals = {"EFFTYPE", "HL1", "HL2", "HV", "LF1", "LF2", "MWV",
-                           "P",       "RHOV", "T",  "VF", "X1",  "X2",  "Y"};
+  const Lines externals = {"EFFTYPE", "HL1", "HL2", "HV", "LF1", "LF2", "MWV", "P", "RHOV", "T", "VF", "X1", "X2", "Y"};
   for (size_t k = 0; k < externals.size(); ++k)
     EXPECT_EQ(members[10 + k], "  " + externals[k] + "  (none)  direction 0");
   EXPECT_EQ(members[9], "  T_MIN  \"Temperature lower limit (C)\"  direction 0");
   EXPECT_EQ(members[24], "  PROPMODE  \"Property calculation method\"  direction 0");
-  const Lines keys = {"  KEYCOMPS  \"Key components\"  direction 0", "  KZ_KEYCOMPSA_SET1  (none)  direction 0",
+  const Lines keys = {"  KEYCOMPS  \"Key components\"  direction 0",
+                      "  KZ_KEYCOMPSA_SET1  (none)  direction 0",
                       "  KEYCOMPSA  (none)  direction 0",
                       "  LIQIDMETHOD  \"Liquid phase identification method\"  direction 0",
                       "  VALIDPHASES  (none)  direction 0",
@@ -45,9 +45,9 @@ TEST(Flash3ExtDriver, TheExternalsFollowTheGlobalsAndTheBoundsLandOnTheLinkedSta
   // The index set in both passes; no efficiency type, no composition.
   const Lines assignments = Section(transcript, "Assignments:");
   ASSERT_EQ(assignments.size(), 9u + 2 + 14 + 6 * 3);
-  const Lines bounds = {"  20  PARENT.T.LOWER  real  -214", "  21  PARENT.T.UPPER  real  1995",
+  const Lines bounds = {"  20  PARENT.T.LOWER  real  -214",  "  21  PARENT.T.UPPER  real  1995",
                         "  22  PARENT.P.LOWER  real  1e-05", "  23  PARENT.P.UPPER  real  500",
-                        "  24  VFR.LOWER  integer  -1", "  25  VFR.UPPER  integer  1001"};
+                        "  24  VFR.LOWER  integer  -1",      "  25  VFR.UPPER  integer  1001"};
   EXPECT_EQ(Lines(assignments.begin() + 18, assignments.begin() + 24), bounds);
   for (const std::string& line : assignments)
     for (const char* untouched : {"EFFTYPE", "PARENT.X1", "PARENT.X2", "PARENT.Y", "  Z("})
@@ -103,13 +103,12 @@ Lines Rigorous(const char* equilibrium1, const char* equilibrium2) {
           "Rig_MW_liq2[1], 3: CALL",
           "Rig_MW_vap[1], 3: CALL"};
 }
-const Lines kLocalTail = {"Loc_enth_mol_vap[1], 3: CALL",    "Loc_dens_mol_vap[1], 3: CALL",
-                          "Loc_enth_mol_liq1[1], 3: CALL",   "Loc_dens_mass_liq1[1], 3: CALL",
-                          "Loc_MW_liq1[1], 3: CALL",         Density("Loc_mole_dens_liq", "1"),
-                          "Loc_enth_mol_liq2[1], 3: CALL",   "Loc_dens_mass_liq2[1], 3: CALL",
-                          "Loc_MW_liq2[1], 3: CALL",         Density("Loc_mole_dens_liq", "2"),
-                          "Loc_MW_vap[1], 3: CALL",          "Loc_kvalues1[1_1], 3: CALL",
-                          "Loc_kvalues2[1_1], 3: CALL"};
+const Lines kLocalTail = {
+    "Loc_enth_mol_vap[1], 3: CALL",    "Loc_dens_mol_vap[1], 3: CALL",   "Loc_enth_mol_liq1[1], 3: CALL",
+    "Loc_dens_mass_liq1[1], 3: CALL",  "Loc_MW_liq1[1], 3: CALL",        Density("Loc_mole_dens_liq", "1"),
+    "Loc_enth_mol_liq2[1], 3: CALL",   "Loc_dens_mass_liq2[1], 3: CALL", "Loc_MW_liq2[1], 3: CALL",
+    Density("Loc_mole_dens_liq", "2"), "Loc_MW_vap[1], 3: CALL",         "Loc_kvalues1[1_1], 3: CALL",
+    "Loc_kvalues2[1_1], 3: CALL"};
 // The vapour density first, the K-values last.
 const Lines kProcedureTail = {"Proc_dens_mol_vap[1], 3: CALL",    "Proc_dens_mol_liq1[1], 3: CALL",
                               Density("Proc_mole_dens_liq", "1"), "Proc_dens_mol_liq2[1], 3: CALL",
@@ -181,8 +180,8 @@ const Lines kProcedureTailCalls = {
     "Proc_kvalues1 mode 0 id 88174760 flag 0: PARENT.T PARENT.P PARENT.X1(A) PARENT.Y(A) -> K1(A)",
     "Proc_kvalues2 mode 0 id 88175504 flag 0: PARENT.T PARENT.P PARENT.X2(A) PARENT.Y(A) -> K2(A)"};
 std::string Flash(const char* name, const char* id, const char* inputs, const char* outputs) {
-  return std::string(name) + " mode 100 id " + id + " flag 0: " + inputs +
-         " Z(A) RIGOR LIQIDMETHOD KEYCOMPSA(0) -> " + outputs;
+  return std::string(name) + " mode 100 id " + id + " flag 0: " + inputs + " Z(A) RIGOR LIQIDMETHOD KEYCOMPSA(0) -> " +
+         outputs;
 }
 const char kPHFlashOutputs[] =
     "PARENT.T PARENT.VF PARENT.Y(A) PARENT.X1(A) PARENT.X2(A) PARENT.LF2 PARENT.HV PARENT.HL1 PARENT.HL2";
@@ -233,8 +232,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The fit whatever the check says.
         BranchCase{"Local",
                    {{"GLOBALPROPMODE", "Local"}, {"LLSTABILITYCHECK", "off"}},
-                   Join({kHead, kBalances, kFactors, kCheck,
-                         {"Loc_Equilibrium1a[1], 3: CALL", "Loc_Equilibrium2a[1], 3: CALL"}, kLocalTail}),
+                   Join({kHead,
+                         kBalances,
+                         kFactors,
+                         kCheck,
+                         {"Loc_Equilibrium1a[1], 3: CALL", "Loc_Equilibrium2a[1], 3: CALL"},
+                         kLocalTail}),
                    Join({kFactorCalls,
                          {Fit("88142152", "0"),
                           "Loc_Equilibrium1a mode 0 id 88145992 flag 0: PARENT.Y(A) PARENT.X1(A) EFF1(A) LOCK1 "
@@ -244,8 +247,12 @@ INSTANTIATE_TEST_SUITE_P(
                          kLocalCalls})},
         BranchCase{"LocalDampedMurphree",
                    {{"PROPMODE", "Local"}, {"PROPDAMPING", "On"}, {"PARENT.EFFTYPE", "Murphree"}},
-                   Join({kHead, kBalances, kFactors, kCheck,
-                         {"Loc_Equilibrium1b[1], 3: CALL", "Loc_Equilibrium2b[1], 3: CALL"}, kLocalTail}),
+                   Join({kHead,
+                         kBalances,
+                         kFactors,
+                         kCheck,
+                         {"Loc_Equilibrium1b[1], 3: CALL", "Loc_Equilibrium2b[1], 3: CALL"},
+                         kLocalTail}),
                    Join({kFactorCalls,
                          {Fit("88144720", "1"),
                           "Loc_Equilibrium1b mode 0 id 88148312 flag 0: PARENT.Y(A) PARENT.X1(A) EFF1(A) LOCK1 YIN(A) "
@@ -261,7 +268,8 @@ INSTANTIATE_TEST_SUITE_P(
         BranchCase{"ProcedurePH",
                    {{"GLOBALFLASHBASIS", "ProcedurePH"}},
                    Join({kHead, kFactors, Outputs("KZ_Eqn58", kPHOutputs), kProcedureTail}),
-                   Join({kProcedureFactorCalls, {Flash("KZ_Eqn58", "88161368", "PARENT.P H", kPHFlashOutputs)},
+                   Join({kProcedureFactorCalls,
+                         {Flash("KZ_Eqn58", "88161368", "PARENT.P H", kPHFlashOutputs)},
                          kProcedureTailCalls})},
         BranchCase{"ProcedurePV",
                    {{"GLOBALFLASHBASIS", "ProcedurePV"}},
@@ -278,7 +286,8 @@ INSTANTIATE_TEST_SUITE_P(
         BranchCase{"Procedure",
                    {{"GLOBALFLASHBASIS", "Procedure"}, {"PROPMODE", "Local"}, {"PARENT.EFFTYPE", "Murphree"}},
                    Join({kHead, kFactors, {kEnthalpyBalance}, Outputs("KZ_Eqn64", kTPOutputs), kProcedureTail}),
-                   Join({kProcedureFactorCalls, {Flash("KZ_Eqn64", "88169416", "PARENT.T PARENT.P", kTPFlashOutputs)},
+                   Join({kProcedureFactorCalls,
+                         {Flash("KZ_Eqn64", "88169416", "PARENT.T PARENT.P", kTPFlashOutputs)},
                          kProcedureTailCalls})}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -323,8 +332,10 @@ TEST(Flash3ExtEquations, BothPassesAgreeUnderEverySwitch) {
 // The plain flash's statement a bound statement repeats, by the name the
 // bound flash gives it: the four flash calls are named apart.
 std::string PlainName(std::string line) {
-  for (const auto& [bound, plain] : {std::pair{"KZ_Eqn58", "Proc_flashPHKC"}, {"Proc_flashPV", "Proc_flashPVKC"},
-                                     {"Proc_flashTV", "Proc_flashTVKC"}, {"KZ_Eqn64", "Proc_flashKC"}}) {
+  for (const auto& [bound, plain] : {std::pair{"KZ_Eqn58", "Proc_flashPHKC"},
+                                     {"Proc_flashPV", "Proc_flashPVKC"},
+                                     {"Proc_flashTV", "Proc_flashTVKC"},
+                                     {"KZ_Eqn64", "Proc_flashKC"}}) {
     const std::string from(bound);
     if (line.compare(0, from.size(), from) == 0 && (line.size() == from.size() || !isalnum(line[from.size()])))
       return plain + line.substr(from.size());

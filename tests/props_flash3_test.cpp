@@ -160,24 +160,53 @@ AssignedValue Spec4(int ordinal, const char* target) {
 TEST(Flash3Assignments, TheDefaultsFollowTheGlobalsInTheirOrder) {
   PropertySession s("PROPS_FLASH3", {"A", "B"});
   ASSERT_TRUE(s.SetUp({}));
-  const std::vector<AssignedValue> expected = {
-      Text(1, "GLOBALFLASHBASIS", "Equation"), Real(2, "GLOBALFLASHSMOOTHTOL", 1e-6),
-      Text(3, "GLOBALLLSTABILITYCHECK", "On"), Text(4, "GLOBALPROPDAMPING", "Off"),
-      Text(5, "GLOBALPROPMODE", "Rigorous"), Real(6, "P_MAX", 500), Real(7, "P_MIN", 1e-5), Real(8, "T_MAX", 1995),
-      Real(9, "T_MIN", -214), Text(11, "PROPMODE", "Rigorous"), Text(12, "EFFTYPE", "Vaporization"),
-      Text(13, "FLASHBASIS", "Equation"), Text(14, "RIGOR", "FULL"), Text(15, "PROPDAMPING", "Off"),
-      Real(16, "FLASHSMOOTHTOL", 1e-6), Text(17, "LLSTABILITYCHECK", "On"),
-      {18, "KEYCOMPS", "set", KZ_SetValue(YWValue::kSet)}, Text(20, "VALIDPHASES", "Vapor-Liquid-Liquid"),
-      Real(21, "T.LOWER", -214), Real(22, "T.UPPER", 1995), Real(23, "P.LOWER", 1e-5), Real(24, "P.UPPER", 500),
-      Real(25, "X1(A)", 0.5), Real(25, "X1(B)", 0.5), Real(26, "X2(A)", 0.5), Real(26, "X2(B)", 0.5),
-      Real(27, "Y(A)", 0.5), Real(27, "Y(B)", 0.5), Real(28, "Z(A)", 0.5), Real(28, "Z(B)", 0.5),
-      // Integer bounds, the class's own numbers.
-      Integer(29, "VFR.LOWER", -1), Integer(30, "VFR.UPPER", 1001),
-      // Every specification of an array before any of its values.
-      Spec4(31, "EFF1(A).SPEC"), Spec4(31, "EFF1(B).SPEC"), Real(32, "EFF1(A)", 1.0), Real(32, "EFF1(B)", 1.0),
-      Spec4(33, "EFF2(A).SPEC"), Spec4(33, "EFF2(B).SPEC"), Real(34, "EFF2(A)", 1.0), Real(34, "EFF2(B)", 1.0),
-      Spec4(35, "RESID(A).SPEC"), Spec4(35, "RESID(B).SPEC"), Real(36, "RESID(A)", 0.0), Real(36, "RESID(B)", 0.0),
-      Text(37, "POLYMERPROP", "No")};
+  const std::vector<AssignedValue> expected = {Text(1, "GLOBALFLASHBASIS", "Equation"),
+                                               Real(2, "GLOBALFLASHSMOOTHTOL", 1e-6),
+                                               Text(3, "GLOBALLLSTABILITYCHECK", "On"),
+                                               Text(4, "GLOBALPROPDAMPING", "Off"),
+                                               Text(5, "GLOBALPROPMODE", "Rigorous"),
+                                               Real(6, "P_MAX", 500),
+                                               Real(7, "P_MIN", 1e-5),
+                                               Real(8, "T_MAX", 1995),
+                                               Real(9, "T_MIN", -214),
+                                               Text(11, "PROPMODE", "Rigorous"),
+                                               Text(12, "EFFTYPE", "Vaporization"),
+                                               Text(13, "FLASHBASIS", "Equation"),
+                                               Text(14, "RIGOR", "FULL"),
+                                               Text(15, "PROPDAMPING", "Off"),
+                                               Real(16, "FLASHSMOOTHTOL", 1e-6),
+                                               Text(17, "LLSTABILITYCHECK", "On"),
+                                               {18, "KEYCOMPS", "set", KZ_SetValue(YWValue::kSet)},
+                                               Text(20, "VALIDPHASES", "Vapor-Liquid-Liquid"),
+                                               Real(21, "T.LOWER", -214),
+                                               Real(22, "T.UPPER", 1995),
+                                               Real(23, "P.LOWER", 1e-5),
+                                               Real(24, "P.UPPER", 500),
+                                               Real(25, "X1(A)", 0.5),
+                                               Real(25, "X1(B)", 0.5),
+                                               Real(26, "X2(A)", 0.5),
+                                               Real(26, "X2(B)", 0.5),
+                                               Real(27, "Y(A)", 0.5),
+                                               Real(27, "Y(B)", 0.5),
+                                               Real(28, "Z(A)", 0.5),
+                                               Real(28, "Z(B)", 0.5),
+                                               // Integer bounds, the class's own numbers.
+                                               Integer(29, "VFR.LOWER", -1),
+                                               Integer(30, "VFR.UPPER", 1001),
+                                               // Every specification of an array before any of its values.
+                                               Spec4(31, "EFF1(A).SPEC"),
+                                               Spec4(31, "EFF1(B).SPEC"),
+                                               Real(32, "EFF1(A)", 1.0),
+                                               Real(32, "EFF1(B)", 1.0),
+                                               Spec4(33, "EFF2(A).SPEC"),
+                                               Spec4(33, "EFF2(B).SPEC"),
+                                               Real(34, "EFF2(A)", 1.0),
+                                               Real(34, "EFF2(B)", 1.0),
+                                               Spec4(35, "RESID(A).SPEC"),
+                                               Spec4(35, "RESID(B).SPEC"),
+                                               Real(36, "RESID(A)", 0.0),
+                                               Real(36, "RESID(B)", 0.0),
+                                               Text(37, "POLYMERPROP", "No")};
   EXPECT_EQ(s.Assignments(), expected);
 }
 
@@ -296,32 +325,35 @@ std::string Density(const std::string& name, const char* liquid) {
 }
 // An array output of two elements.
 Lines Pair(const std::string& name) { return {name + "[1_1], 3: CALL", name + "[1_2], 3: CALL"}; }
-const Lines kRigorousVapour = {"Rig_enth_mol_vap[1], 3: CALL", "Rig_dens_mol_vap[1], 3: CALL",
+const Lines kRigorousVapour = {"Rig_enth_mol_vap[1], 3: CALL",    "Rig_dens_mol_vap[1], 3: CALL",
                                Density("Rig_mole_dens_liq", "1"), Density("Rig_mole_dens_liq", "2"),
                                "Rig_MW_liq1[1], 3: CALL",         "Rig_MW_liq2[1], 3: CALL",
                                "Rig_MW_vap[1], 3: CALL"};
 const Lines kRigorousLiquids = Join({{"Rig_enth_mol_liq1[1], 3: CALL", "Rig_dens_mol_liq1[1], 3: CALL",
                                       "Rig_enth_mol_liq2[1], 3: CALL", "Rig_dens_mol_liq2[1], 3: CALL"},
-                                     Pair("Rig_kvalues1"), Pair("Rig_kvalues2")});
-const Lines kPolymerLiquids = Join({{"KZ_Eqn35[1], 3: CALL", "KZ_Eqn36[1], 3: CALL", "KZ_Eqn37[1], 3: CALL",
-                                     "KZ_Eqn38[1], 3: CALL"},
-                                    Pair("KZ_Eqn39"), Pair("KZ_Eqn40")});
+                                     Pair("Rig_kvalues1"),
+                                     Pair("Rig_kvalues2")});
+const Lines kPolymerLiquids =
+    Join({{"KZ_Eqn35[1], 3: CALL", "KZ_Eqn36[1], 3: CALL", "KZ_Eqn37[1], 3: CALL", "KZ_Eqn38[1], 3: CALL"},
+          Pair("KZ_Eqn39"),
+          Pair("KZ_Eqn40")});
 const Lines kVaporization = Join({Pair("Rig_Equilibrium1a"), Pair("Rig_Equilibrium2a")});
-const Lines kLocalTail = Join({{"Loc_enth_mol_vap[1], 3: CALL", "Loc_dens_mol_vap[1], 3: CALL",
-                                "Loc_enth_mol_liq1[1], 3: CALL", "Loc_dens_mass_liq1[1], 3: CALL",
-                                "Loc_MW_liq1[1], 3: CALL", Density("Loc_mole_dens_liq", "1"),
-                                "Loc_enth_mol_liq2[1], 3: CALL", "Loc_dens_mass_liq2[1], 3: CALL",
-                                "Loc_MW_liq2[1], 3: CALL", Density("Loc_mole_dens_liq", "2"),
-                                "Loc_MW_vap[1], 3: CALL"},
-                               Pair("Loc_kvalues1"), Pair("Loc_kvalues2")});
-const Lines kProcedureLiquids =
-    Join({{"Proc_dens_mol_liq1[1], 3: CALL"}, Pair("Proc_kvalues1"), {"Proc_dens_mol_liq2[1], 3: CALL"},
-          Pair("Proc_kvalues2")});
+const Lines kLocalTail =
+    Join({{"Loc_enth_mol_vap[1], 3: CALL", "Loc_dens_mol_vap[1], 3: CALL", "Loc_enth_mol_liq1[1], 3: CALL",
+           "Loc_dens_mass_liq1[1], 3: CALL", "Loc_MW_liq1[1], 3: CALL", Density("Loc_mole_dens_liq", "1"),
+           "Loc_enth_mol_liq2[1], 3: CALL", "Loc_dens_mass_liq2[1], 3: CALL", "Loc_MW_liq2[1], 3: CALL",
+           Density("Loc_mole_dens_liq", "2"), "Loc_MW_vap[1], 3: CALL"},
+          Pair("Loc_kvalues1"),
+          Pair("Loc_kvalues2")});
+const Lines kProcedureLiquids = Join({{"Proc_dens_mol_liq1[1], 3: CALL"},
+                                      Pair("Proc_kvalues1"),
+                                      {"Proc_dens_mol_liq2[1], 3: CALL"},
+                                      Pair("Proc_kvalues2")});
 const Lines kPolymerProcedureLiquids =
     Join({{"KZ_Eqn83[1], 3: CALL"}, Pair("KZ_Eqn84"), {"KZ_Eqn85[1], 3: CALL"}, Pair("KZ_Eqn86")});
-const Lines kProcedureTail = {"Proc_dens_mol_vap[1], 3: CALL", Density("Proc_mole_dens_liq", "1"),
+const Lines kProcedureTail = {"Proc_dens_mol_vap[1], 3: CALL",    Density("Proc_mole_dens_liq", "1"),
                               Density("Proc_mole_dens_liq", "2"), "Proc_MW_liq1[1], 3: CALL",
-                              "Proc_MW_liq2[1], 3: CALL", "Proc_MW_vap[1], 3: CALL"};
+                              "Proc_MW_liq2[1], 3: CALL",         "Proc_MW_vap[1], 3: CALL"};
 // A procedure flash's equations: one per output element, named by output
 // and element number.
 Lines Outputs(const std::string& call, const Lines& suffixes) {
@@ -353,13 +385,12 @@ const Lines kRigorousVapourCalls = {"Rig_enth_mol_vap mode 0 id 88001928 flag 0:
                                     "Rig_MW_liq1 mode 0 id 88004104 flag 0: X1(A) X1(B) -> MWL1",
                                     "Rig_MW_liq2 mode 0 id 88004600 flag 0: X2(A) X2(B) -> MWL2",
                                     "Rig_MW_vap mode 0 id 88005096 flag 0: Y(A) Y(B) -> MWV"};
-const Lines kRigorousLiquidCalls = {
-    "Rig_enth_mol_liq1 mode 0 id 88005920 flag 0: T P X1(A) X1(B) -> HL1",
-    "Rig_dens_mol_liq1 mode 0 id 88006616 flag 0: T P X1(A) X1(B) -> RHOL1",
-    "Rig_enth_mol_liq2 mode 0 id 88007288 flag 0: T P X2(A) X2(B) -> HL2",
-    "Rig_dens_mol_liq2 mode 0 id 88007960 flag 0: T P X2(A) X2(B) -> RHOL2",
-    "Rig_kvalues1 mode 0 id 88008688 flag 0: T P X1(A) X1(B) Y(A) Y(B) -> K1(A) K1(B)",
-    "Rig_kvalues2 mode 0 id 88009448 flag 0: T P X2(A) X2(B) Y(A) Y(B) -> K2(A) K2(B)"};
+const Lines kRigorousLiquidCalls = {"Rig_enth_mol_liq1 mode 0 id 88005920 flag 0: T P X1(A) X1(B) -> HL1",
+                                    "Rig_dens_mol_liq1 mode 0 id 88006616 flag 0: T P X1(A) X1(B) -> RHOL1",
+                                    "Rig_enth_mol_liq2 mode 0 id 88007288 flag 0: T P X2(A) X2(B) -> HL2",
+                                    "Rig_dens_mol_liq2 mode 0 id 88007960 flag 0: T P X2(A) X2(B) -> RHOL2",
+                                    "Rig_kvalues1 mode 0 id 88008688 flag 0: T P X1(A) X1(B) Y(A) Y(B) -> K1(A) K1(B)",
+                                    "Rig_kvalues2 mode 0 id 88009448 flag 0: T P X2(A) X2(B) Y(A) Y(B) -> K2(A) K2(B)"};
 const Lines kVaporizationCalls = {
     "Rig_Equilibrium1a mode 0 id 88010640 flag 0: Y(A) Y(B) X1(A) X1(B) EFF1(A) EFF1(B) LOCK1 T P VALIDPHASES -> "
     "RESID(A) RESID(B)",
@@ -448,7 +479,10 @@ INSTANTIATE_TEST_SUITE_P(
         BranchCase{"Rigorous",
                    {},
                    Join({kHead, kBalances, kFactors, kCheck, kRigorousVapour, kRigorousLiquids, kVaporization}),
-                   Join({kFactorCalls, {Fit("87998152", "0")}, kRigorousVapourCalls, kRigorousLiquidCalls,
+                   Join({kFactorCalls,
+                         {Fit("87998152", "0")},
+                         kRigorousVapourCalls,
+                         kRigorousLiquidCalls,
                          kVaporizationCalls})},
         // The check damped in any text but "Off"; the Murphree relations by
         // the routine, on YIN.
@@ -456,7 +490,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"PROPDAMPING", "on"}, {"EFFTYPE", "murphree"}},
                    Join({kHead, kBalances, kFactors, kCheck, kRigorousVapour, kRigorousLiquids,
                          Pair("Rig_Equilibrium1b"), Pair("Rig_Equilibrium2b")}),
-                   Join({kFactorCalls, {Fit("88000720", "1")}, kRigorousVapourCalls, kRigorousLiquidCalls,
+                   Join({kFactorCalls,
+                         {Fit("88000720", "1")},
+                         kRigorousVapourCalls,
+                         kRigorousLiquidCalls,
                          {"Rig_Equilibrium1b mode 0 id 88012864 flag 0: Y(A) Y(B) X1(A) X1(B) EFF1(A) EFF1(B) LOCK1 "
                           "YIN(A) YIN(B) T P VALIDPHASES -> RESID(A) RESID(B)",
                           "Rig_Equilibrium2b mode 0 id 88013984 flag 0: Y(A) Y(B) X2(A) X2(B) EFF2(A) EFF2(B) LOCK2 "
@@ -469,7 +506,9 @@ INSTANTIATE_TEST_SUITE_P(
         BranchCase{"Polymer",
                    {{"POLYMERPROP", "Yes"}, {"LLSTABILITYCHECK", "On"}},
                    Join({kHead, kBalances, kFactors, kLocks, kRigorousVapour, kPolymerLiquids, kVaporization}),
-                   Join({kFactorCalls, kRigorousVapourCalls, kPolymerLiquidCalls,
+                   Join({kFactorCalls,
+                         kRigorousVapourCalls,
+                         kPolymerLiquidCalls,
                          {"Rig_Equilibrium1a mode 0 id 88021144 flag 0: Y(A) Y(B) X1(A) X1(B) EFF1(A) EFF1(B) LOCK1 "
                           "T P ZMOMC SFLOWC(S1) SMOMC VALIDPHASES -> RESID(A) RESID(B)",
                           "Rig_Equilibrium2a mode 0 id 88022376 flag 0: Y(A) Y(B) X2(A) X2(B) EFF2(A) EFF2(B) LOCK2 "
@@ -477,7 +516,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Written out per component, all of liquid 1's before liquid 2's.
         BranchCase{"PolymerMurphree",
                    {{"POLYMERPROP", "Yes"}, {"EFFTYPE", "Murphree"}},
-                   Join({kHead, kBalances, kFactors, kLocks, kRigorousVapour, kPolymerLiquids,
+                   Join({kHead,
+                         kBalances,
+                         kFactors,
+                         kLocks,
+                         kRigorousVapour,
+                         kPolymerLiquids,
                          {"KZ_Eqn43, 3: opMinus Y(A) opPlus YIN(A) opTimes EFF1(A) opMinus opTimes opTimes opPlus 1 "
                           "LOCK1 K1(A) X1(A) YIN(A)",
                           "KZ_Eqn43, 3: opMinus Y(B) opPlus YIN(B) opTimes EFF1(B) opMinus opTimes opTimes opPlus 1 "
@@ -490,20 +534,32 @@ INSTANTIATE_TEST_SUITE_P(
         // The fit always; the equilibria alternate per component.
         BranchCase{"Local",
                    {{"GLOBALPROPMODE", "Local"}, {"LLSTABILITYCHECK", "Off"}},
-                   Join({kHead, kBalances, kFactors, kCheck,
+                   Join({kHead,
+                         kBalances,
+                         kFactors,
+                         kCheck,
                          {"Loc_Equilibrium1a[1], 3: CALL", "Loc_Equilibrium2a[1], 3: CALL",
                           "Loc_Equilibrium1a[1], 3: CALL", "Loc_Equilibrium2a[1], 3: CALL"},
                          kLocalTail}),
-                   Join({kFactorCalls, {Fit("88026952", "0")}, LocalEquilibriumCalls("A", false),
-                         LocalEquilibriumCalls("B", false), kLocalTailCalls})},
+                   Join({kFactorCalls,
+                         {Fit("88026952", "0")},
+                         LocalEquilibriumCalls("A", false),
+                         LocalEquilibriumCalls("B", false),
+                         kLocalTailCalls})},
         BranchCase{"LocalDampedMurphree",
                    {{"PROPMODE", "Local"}, {"PROPDAMPING", "On"}, {"EFFTYPE", "Murphree"}},
-                   Join({kHead, kBalances, kFactors, kCheck,
+                   Join({kHead,
+                         kBalances,
+                         kFactors,
+                         kCheck,
                          {"Loc_Equilibrium1b[1], 3: CALL", "Loc_Equilibrium2b[1], 3: CALL",
                           "Loc_Equilibrium1b[1], 3: CALL", "Loc_Equilibrium2b[1], 3: CALL"},
                          kLocalTail}),
-                   Join({kFactorCalls, {Fit("88029520", "1")}, LocalEquilibriumCalls("A", true),
-                         LocalEquilibriumCalls("B", true), kLocalTailCalls})},
+                   Join({kFactorCalls,
+                         {Fit("88029520", "1")},
+                         LocalEquilibriumCalls("A", true),
+                         LocalEquilibriumCalls("B", true),
+                         kLocalTailCalls})},
         // No phase-factor call and no "Equilibrium8".
         BranchCase{"Smoothed",
                    {{"GLOBALFLASHBASIS", "smoothequation"}},
@@ -515,42 +571,64 @@ INSTANTIATE_TEST_SUITE_P(
                    Join({kHead, kFactors, Outputs("Proc_flashPHKC", kPHOutputs), kProcedureLiquids, kProcedureTail}),
                    Join({kProcedureFactorCalls,
                          {Flash("Proc_flashPHKC", "88046344", "P H", kKeyFlashSettings, kPHFlashOutputs)},
-                         kProcedureLiquidCalls, kProcedureTailCalls})},
-        BranchCase{"ProcedurePHPolymer",
-                   {{"FLASHBASIS", "procedureph"}, {"POLYMERPROP", "Yes"}},
-                   Join({kHead, kFactors, Outputs("Proc_flashPHPol", kPHOutputs), kPolymerProcedureLiquids,
-                         kProcedureTail}),
-                   Join({kProcedureFactorCalls,
-                         {Flash("Proc_flashPHPol", "88048040", "P H", kPolymerFlashSettings, kPHFlashOutputs)},
-                         kPolymerProcedureLiquidCalls, kProcedureTailCalls})},
+                         kProcedureLiquidCalls,
+                         kProcedureTailCalls})},
+        BranchCase{
+            "ProcedurePHPolymer",
+            {{"FLASHBASIS", "procedureph"}, {"POLYMERPROP", "Yes"}},
+            Join({kHead, kFactors, Outputs("Proc_flashPHPol", kPHOutputs), kPolymerProcedureLiquids, kProcedureTail}),
+            Join({kProcedureFactorCalls,
+                  {Flash("Proc_flashPHPol", "88048040", "P H", kPolymerFlashSettings, kPHFlashOutputs)},
+                  kPolymerProcedureLiquidCalls,
+                  kProcedureTailCalls})},
         BranchCase{"ProcedurePV",
                    {{"FLASHBASIS", "procedurepv"}},
-                   Join({kHead, kFactors, {kEnthalpyBalance}, Outputs("Proc_flashPVKC", kVOutputs), kProcedureLiquids,
+                   Join({kHead,
+                         kFactors,
+                         {kEnthalpyBalance},
+                         Outputs("Proc_flashPVKC", kVOutputs),
+                         kProcedureLiquids,
                          kProcedureTail}),
                    Join({kProcedureFactorCalls,
                          {Flash("Proc_flashPVKC", "88050936", "P VF", kKeyFlashSettings, kPVOutputs.c_str())},
-                         kProcedureLiquidCalls, kProcedureTailCalls})},
+                         kProcedureLiquidCalls,
+                         kProcedureTailCalls})},
         BranchCase{"ProcedurePVPolymer",
                    {{"GLOBALFLASHBASIS", "ProcedurePV"}, {"POLYMERPROP", "Yes"}},
-                   Join({kHead, kFactors, {kEnthalpyBalance}, Outputs("Proc_flashPVPol", kVOutputs),
-                         kPolymerProcedureLiquids, kProcedureTail}),
+                   Join({kHead,
+                         kFactors,
+                         {kEnthalpyBalance},
+                         Outputs("Proc_flashPVPol", kVOutputs),
+                         kPolymerProcedureLiquids,
+                         kProcedureTail}),
                    Join({kProcedureFactorCalls,
                          {Flash("Proc_flashPVPol", "88052536", "P VF", kPolymerFlashSettings, kPVOutputs.c_str())},
-                         kPolymerProcedureLiquidCalls, kProcedureTailCalls})},
+                         kPolymerProcedureLiquidCalls,
+                         kProcedureTailCalls})},
         BranchCase{"ProcedureTV",
                    {{"GLOBALFLASHBASIS", "ProcedureTV"}},
-                   Join({kHead, kFactors, {kEnthalpyBalance}, Outputs("Proc_flashTVKC", kVOutputs), kProcedureLiquids,
+                   Join({kHead,
+                         kFactors,
+                         {kEnthalpyBalance},
+                         Outputs("Proc_flashTVKC", kVOutputs),
+                         kProcedureLiquids,
                          kProcedureTail}),
                    Join({kProcedureFactorCalls,
                          {Flash("Proc_flashTVKC", "88055408", "T VF", kKeyFlashSettings, kTVOutputs.c_str())},
-                         kProcedureLiquidCalls, kProcedureTailCalls})},
+                         kProcedureLiquidCalls,
+                         kProcedureTailCalls})},
         BranchCase{"ProcedureTVPolymer",
                    {{"GLOBALFLASHBASIS", "ProcedureTV"}, {"POLYMERPROP", "Yes"}},
-                   Join({kHead, kFactors, {kEnthalpyBalance}, Outputs("Proc_flashTVPol", kVOutputs),
-                         kPolymerProcedureLiquids, kProcedureTail}),
+                   Join({kHead,
+                         kFactors,
+                         {kEnthalpyBalance},
+                         Outputs("Proc_flashTVPol", kVOutputs),
+                         kPolymerProcedureLiquids,
+                         kProcedureTail}),
                    Join({kProcedureFactorCalls,
                          {Flash("Proc_flashTVPol", "88057008", "T VF", kPolymerFlashSettings, kTVOutputs.c_str())},
-                         kPolymerProcedureLiquidCalls, kProcedureTailCalls})},
+                         kPolymerProcedureLiquidCalls,
+                         kProcedureTailCalls})},
         // The procedure flash reads neither the property mode, the check,
         // the efficiency type nor the damping switch.
         BranchCase{"Procedure",
@@ -559,18 +637,28 @@ INSTANTIATE_TEST_SUITE_P(
                     {"LLSTABILITYCHECK", "Off"},
                     {"EFFTYPE", "Murphree"},
                     {"PROPDAMPING", "On"}},
-                   Join({kHead, kFactors, {kEnthalpyBalance}, Outputs("Proc_flashKC", kTPOutputs), kProcedureLiquids,
+                   Join({kHead,
+                         kFactors,
+                         {kEnthalpyBalance},
+                         Outputs("Proc_flashKC", kTPOutputs),
+                         kProcedureLiquids,
                          kProcedureTail}),
                    Join({kProcedureFactorCalls,
                          {Flash("Proc_flashKC", "88059880", "T P", kKeyFlashSettings, kTPFlashOutputs)},
-                         kProcedureLiquidCalls, kProcedureTailCalls})},
+                         kProcedureLiquidCalls,
+                         kProcedureTailCalls})},
         BranchCase{"ProcedurePolymer",
                    {{"GLOBALFLASHBASIS", "Procedure"}, {"POLYMERPROP", "Yes"}},
-                   Join({kHead, kFactors, {kEnthalpyBalance}, Outputs("Proc_flashPol", kTPOutputs),
-                         kPolymerProcedureLiquids, kProcedureTail}),
+                   Join({kHead,
+                         kFactors,
+                         {kEnthalpyBalance},
+                         Outputs("Proc_flashPol", kTPOutputs),
+                         kPolymerProcedureLiquids,
+                         kProcedureTail}),
                    Join({kProcedureFactorCalls,
                          {Flash("Proc_flashPol", "88061480", "T P", kPolymerFlashSettings, kTPFlashOutputs)},
-                         kPolymerProcedureLiquidCalls, kProcedureTailCalls})}),
+                         kPolymerProcedureLiquidCalls,
+                         kProcedureTailCalls})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The equation count of a flash basis and switches with n components: the
@@ -630,14 +718,16 @@ TEST(Flash3Equations, ABasisOutsideTheValidListStatesNoFlash) {
 TEST(Flash3Equations, AnEmptyListLeavesTheSumsEmptyAndTheArrayOutputsOut) {
   PropertySession rigorous("PROPS_FLASH3", {});
   ASSERT_TRUE(rigorous.SetUp({}));
-  const Lines expected = Join(
-      {kHead,
-       {"Enth_constraint, 3: opMinus H opPlus opPlus opTimes VF HV opTimes LF1 HL1 opTimes LF2 HL2",
-        "Equilibrium3, 3: opMinus opPlus VFACTOR opSigma opEnd opPlus L1FACTOR opSigma opEnd",
-        "Equilibrium4, 3: opMinus opPlus VFACTOR opSigma opEnd opPlus L2FACTOR opSigma opEnd"},
-       kFactors, kCheck, kRigorousVapour,
-       {"Rig_enth_mol_liq1[1], 3: CALL", "Rig_dens_mol_liq1[1], 3: CALL", "Rig_enth_mol_liq2[1], 3: CALL",
-        "Rig_dens_mol_liq2[1], 3: CALL"}});
+  const Lines expected =
+      Join({kHead,
+            {"Enth_constraint, 3: opMinus H opPlus opPlus opTimes VF HV opTimes LF1 HL1 opTimes LF2 HL2",
+             "Equilibrium3, 3: opMinus opPlus VFACTOR opSigma opEnd opPlus L1FACTOR opSigma opEnd",
+             "Equilibrium4, 3: opMinus opPlus VFACTOR opSigma opEnd opPlus L2FACTOR opSigma opEnd"},
+            kFactors,
+            kCheck,
+            kRigorousVapour,
+            {"Rig_enth_mol_liq1[1], 3: CALL", "Rig_dens_mol_liq1[1], 3: CALL", "Rig_enth_mol_liq2[1], 3: CALL",
+             "Rig_dens_mol_liq2[1], 3: CALL"}});
   EXPECT_EQ(rigorous.Written(), expected);
   EXPECT_EQ(CallLines(*rigorous.model)[3],
             "Loc_flash3_par mode 25 id 87998152 flag 1: T P LF1 LF2 HL1 HL2 HV RHOML1 RHOML2 RHOL1 RHOL2 RHOV MWL1 "

@@ -22,27 +22,26 @@ TEST(LiquidDriver, TheDefaultsGiveNineteenMembersThirteenAssignmentsAndFourEquat
   const auto transcript = RunDriver("PROPS_LIQUID --set ComponentList=A,B,C", &exitCode);
   EXPECT_EQ(exitCode, 0);
 
-  const std::vector<std::string> members = {
-      "  ComponentList  (none)  direction 0",
-      "  GLOBALPROPMODE  \"Global property mode\"  direction 0",
-      "  P_MAX  \"Pressure upper limit (bar)\"  direction 0",
-      "  P_MIN  \"Pressure lower limit (bar)\"  direction 0",
-      "  T_MAX  \"Temperature upper limit (C)\"  direction 0",
-      "  T_MIN  \"Temperature lower limit (C)\"  direction 0",
-      "  PROPMODE  \"Property calculation method\"  direction 0",
-      "  T  (none)  direction 0",
-      "  P  (none)  direction 0",
-      "  X  (none)  direction 0",
-      "  H  (none)  direction 0",
-      "  RHO  (none)  direction 0",
-      "  MW  (none)  direction 0",
-      "  RHOM  (none)  direction 0",
-      "  DSID  (none)  direction 0",
-      "  POLYMERPROP  (none)  direction 0",
-      "  SEGMENTS  (none)  direction 0",
-      "  ZMOMC  (none)  direction 0",
-      "  SFLOWC  (none)  direction 0",
-      "  SMOMC  (none)  direction 0"};
+  const std::vector<std::string> members = {"  ComponentList  (none)  direction 0",
+                                            "  GLOBALPROPMODE  \"Global property mode\"  direction 0",
+                                            "  P_MAX  \"Pressure upper limit (bar)\"  direction 0",
+                                            "  P_MIN  \"Pressure lower limit (bar)\"  direction 0",
+                                            "  T_MAX  \"Temperature upper limit (C)\"  direction 0",
+                                            "  T_MIN  \"Temperature lower limit (C)\"  direction 0",
+                                            "  PROPMODE  \"Property calculation method\"  direction 0",
+                                            "  T  (none)  direction 0",
+                                            "  P  (none)  direction 0",
+                                            "  X  (none)  direction 0",
+                                            "  H  (none)  direction 0",
+                                            "  RHO  (none)  direction 0",
+                                            "  MW  (none)  direction 0",
+                                            "  RHOM  (none)  direction 0",
+                                            "  DSID  (none)  direction 0",
+                                            "  POLYMERPROP  (none)  direction 0",
+                                            "  SEGMENTS  (none)  direction 0",
+                                            "  ZMOMC  (none)  direction 0",
+                                            "  SFLOWC  (none)  direction 0",
+                                            "  SMOMC  (none)  direction 0"};
   EXPECT_EQ(Section(transcript, "Members:"), members);
 
   // Ordinal, target and value of each line; the globals under their names.
@@ -52,15 +51,21 @@ TEST(LiquidDriver, TheDefaultsGiveNineteenMembersThirteenAssignmentsAndFourEquat
     double real;
     std::string text;
   };
-  const std::vector<Line> expected = {
-      {1, "GLOBALPROPMODE", "text", 0, "\"Rigorous\""}, {2, "P_MAX", "real", 500},
-      {3, "P_MIN", "real", 1e-5},                       {4, "T_MAX", "real", 1995},
-      {5, "T_MIN", "real", -214},                       {6, "PROPMODE", "text", 0, "\"Rigorous\""},
-      {7, "T.LOWER", "real", -214},                     {8, "T.UPPER", "real", 1995},
-      {9, "P.LOWER", "real", 1e-5},                     {10, "P.UPPER", "real", 500},
-      {11, "X(A)", "real", 1.0 / 3},                    {11, "X(B)", "real", 1.0 / 3},
-      {11, "X(C)", "real", 1.0 / 3},                    {12, "POLYMERPROP", "text", 0, "\"No\""},
-      {13, "SEGMENTS", "set", 0, ""}};
+  const std::vector<Line> expected = {{1, "GLOBALPROPMODE", "text", 0, "\"Rigorous\""},
+                                      {2, "P_MAX", "real", 500},
+                                      {3, "P_MIN", "real", 1e-5},
+                                      {4, "T_MAX", "real", 1995},
+                                      {5, "T_MIN", "real", -214},
+                                      {6, "PROPMODE", "text", 0, "\"Rigorous\""},
+                                      {7, "T.LOWER", "real", -214},
+                                      {8, "T.UPPER", "real", 1995},
+                                      {9, "P.LOWER", "real", 1e-5},
+                                      {10, "P.UPPER", "real", 500},
+                                      {11, "X(A)", "real", 1.0 / 3},
+                                      {11, "X(B)", "real", 1.0 / 3},
+                                      {11, "X(C)", "real", 1.0 / 3},
+                                      {12, "POLYMERPROP", "text", 0, "\"No\""},
+                                      {13, "SEGMENTS", "set", 0, ""}};
   const auto assignments = Section(transcript, "Assignments:");
   ASSERT_EQ(assignments.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
@@ -96,12 +101,10 @@ TEST(LiquidDriver, CallsShowModeIdFlagAndArgumentsInOrder) {
       "  \"Loc_molweight\", block 1: CALL KZProc_PMOLWEIGHTL: \"Loc_molweight[1]\"",
       "  \"Loc_dens_mol_liq\", block 1: opMinus opDivide RHOM MW RHO"};
   EXPECT_EQ(Section(plain, "Equations:"), equations);
-  const std::vector<std::string> details = {
-      "  mode 5, call id 87615016, flag 1: T P X(A) X(B) -> DSID",
-      "  mode 0, call id 87615712, flag 0: T X(A) X(B) DSID 1 -> H",
-      "  mode 0, call id 87616304, flag 0: T DSID 1 -> RHOM",
-      "  mode 0, call id 87616880, flag 0: X(A) X(B) DSID -> MW",
-      ""};
+  const std::vector<std::string> details = {"  mode 5, call id 87615016, flag 1: T P X(A) X(B) -> DSID",
+                                            "  mode 0, call id 87615712, flag 0: T X(A) X(B) DSID 1 -> H",
+                                            "  mode 0, call id 87616304, flag 0: T DSID 1 -> RHOM",
+                                            "  mode 0, call id 87616880, flag 0: X(A) X(B) DSID -> MW", ""};
   const auto lines = Section(withCalls, "Equations:");
   ASSERT_EQ(lines.size(), equations.size());
   for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], equations[i] + details[i]);
@@ -121,21 +124,19 @@ TEST(LiquidDriver, TheExternalBoundFormBoundsTheStateItIsLinkedTo) {
   EXPECT_EQ(std::vector<std::string>(members.begin() + 6, members.begin() + 10), externals);
   const auto assignments = Section(transcript, "Assignments:");
   ASSERT_EQ(assignments.size(), 14u);
-  const std::vector<std::string> linked = {"  7  PARENT.T.LOWER  real  -214", "  8  PARENT.T.UPPER  real  1995",
-                                           "  9  PARENT.P.LOWER  real  1e-05",
-                                           "  10  PARENT.P.UPPER  real  500", "  11  PARENT.X(A)  real  0.5",
-                                           "  11  PARENT.X(B)  real  0.5"};
+  const std::vector<std::string> linked = {"  7  PARENT.T.LOWER  real  -214",  "  8  PARENT.T.UPPER  real  1995",
+                                           "  9  PARENT.P.LOWER  real  1e-05", "  10  PARENT.P.UPPER  real  500",
+                                           "  11  PARENT.X(A)  real  0.5",     "  11  PARENT.X(B)  real  0.5"};
   EXPECT_EQ(std::vector<std::string>(assignments.begin() + 6, assignments.begin() + 12), linked);
 }
 
 // Registration order: the five globals, the externals (P, T, X), then the
 // rest in declaration order; only the globals and PROPMODE are described.
 TEST(LiquidMembers, EachFormRegistersItsMembersInOrder) {
-  const std::vector<std::string> globals = {"GLOBALPROPMODE \"Global property mode\"",
-                                            "P_MAX \"Pressure upper limit (bar)\"",
-                                            "P_MIN \"Pressure lower limit (bar)\"",
-                                            "T_MAX \"Temperature upper limit (C)\"",
-                                            "T_MIN \"Temperature lower limit (C)\""};
+  const std::vector<std::string> globals = {
+      "GLOBALPROPMODE \"Global property mode\"", "P_MAX \"Pressure upper limit (bar)\"",
+      "P_MIN \"Pressure lower limit (bar)\"", "T_MAX \"Temperature upper limit (C)\"",
+      "T_MIN \"Temperature lower limit (C)\""};
   const std::string mode = "PROPMODE \"Property calculation method\"";
   const std::vector<std::string> polymer = {"POLYMERPROP", "SEGMENTS", "ZMOMC", "SFLOWC", "SMOMC"};
   auto list = [&](std::vector<std::string> middle) {
@@ -170,9 +171,9 @@ TEST(LiquidMembers, EachFormRegistersItsMembersInOrder) {
 // given: the external-bound form's bounds and composition on PARENT's objects.
 TEST(LiquidAssignments, EveryFormRunsTheSameFourteen) {
   const std::vector<std::pair<int, std::string>> own = {
-      {1, "GLOBALPROPMODE"}, {2, "P_MAX"},        {3, "P_MIN"},         {4, "T_MAX"},         {5, "T_MIN"},
-      {6, "PROPMODE"},       {7, "T.LOWER"},      {8, "T.UPPER"},       {9, "P.LOWER"},       {10, "P.UPPER"},
-      {11, "X(A)"},          {12, "POLYMERPROP"}, {13, "SEGMENTS"},     {14, "PROPMODE"}};
+      {1, "GLOBALPROPMODE"}, {2, "P_MAX"},        {3, "P_MIN"},     {4, "T_MAX"},    {5, "T_MIN"},
+      {6, "PROPMODE"},       {7, "T.LOWER"},      {8, "T.UPPER"},   {9, "P.LOWER"},  {10, "P.UPPER"},
+      {11, "X(A)"},          {12, "POLYMERPROP"}, {13, "SEGMENTS"}, {14, "PROPMODE"}};
   auto linked = own;
   for (int k = 6; k <= 10; ++k) linked[k].second = "PARENT." + linked[k].second;
   for (const auto& [type, expected] :
@@ -210,27 +211,29 @@ TEST_P(LiquidModes, EachModeStatesItsCallsAndTheDensityRelation) { ExpectStateme
 const std::vector<std::string> kRigorous = {"Rig_enth_mol_liq[1], 1: CALL", "Rig_dens_mol_liq[1], 1: CALL",
                                             "Rig_molweight[1], 1: CALL",
                                             std::string("Rig_dens_mass_liq, 1: ") + kDensity};
-const std::vector<std::string> kRigorousCalls = {
-    "Rig_enth_mol_liq mode 0 id 87610760 flag 0: T P X(A) X(B) -> H",
-    "Rig_dens_mol_liq mode 0 id 87611456 flag 0: T P X(A) X(B) -> RHO",
-    "Rig_molweight mode 0 id 87613912 flag 0: X(A) X(B) -> MW"};
+const std::vector<std::string> kRigorousCalls = {"Rig_enth_mol_liq mode 0 id 87610760 flag 0: T P X(A) X(B) -> H",
+                                                 "Rig_dens_mol_liq mode 0 id 87611456 flag 0: T P X(A) X(B) -> RHO",
+                                                 "Rig_molweight mode 0 id 87613912 flag 0: X(A) X(B) -> MW"};
 const std::vector<std::string> kLocal = {"Loc_Params[1], 1: CALL", "Loc_enth_mol_liq[1], 1: CALL",
                                          "Loc_dens_mass_liq[1], 1: CALL", "Loc_molweight[1], 1: CALL",
                                          std::string("Loc_dens_mol_liq, 1: ") + kDensity};
 // DSID: the first call's output, an input of the next three.
-const std::vector<std::string> kLocalCalls = {
-    "Loc_Params mode 5 id 87615016 flag 1: T P X(A) X(B) -> DSID",
-    "Loc_enth_mol_liq mode 0 id 87615712 flag 0: T X(A) X(B) DSID 1 -> H",
-    "Loc_dens_mass_liq mode 0 id 87616304 flag 0: T DSID 1 -> RHOM",
-    "Loc_molweight mode 0 id 87616880 flag 0: X(A) X(B) DSID -> MW"};
+const std::vector<std::string> kLocalCalls = {"Loc_Params mode 5 id 87615016 flag 1: T P X(A) X(B) -> DSID",
+                                              "Loc_enth_mol_liq mode 0 id 87615712 flag 0: T X(A) X(B) DSID 1 -> H",
+                                              "Loc_dens_mass_liq mode 0 id 87616304 flag 0: T DSID 1 -> RHOM",
+                                              "Loc_molweight mode 0 id 87616880 flag 0: X(A) X(B) DSID -> MW"};
 
 INSTANTIATE_TEST_SUITE_P(
     Liquid, LiquidModes,
     ::testing::Values(
         ModeCase{"Defaults", "PROPS_LIQUID", {}, kRigorous, kRigorousCalls},
-        ModeCase{"RigorousInAnyCase", "PROPS_LIQUID", {{"PROPMODE", "rigorous"}, {"POLYMERPROP", "NO"}}, kRigorous,
+        ModeCase{"RigorousInAnyCase",
+                 "PROPS_LIQUID",
+                 {{"PROPMODE", "rigorous"}, {"POLYMERPROP", "NO"}},
+                 kRigorous,
                  kRigorousCalls},
-        ModeCase{"Polymer", "PROPS_LIQUID",
+        ModeCase{"Polymer",
+                 "PROPS_LIQUID",
                  {{"POLYMERPROP", "Yes"}},
                  {"KZ_Eqn3[1], 1: CALL", "KZ_Eqn4[1], 1: CALL", "Rig_molweight[1], 1: CALL",
                   std::string("Rig_dens_mass_liq, 1: ") + kDensity},
@@ -240,14 +243,18 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{"Local", "PROPS_LIQUID", {{"GLOBALPROPMODE", "Local"}}, kLocal, kLocalCalls},
         // The user's mode stands against the forced one; the polymer inputs
         // then take part in no equation.
-        ModeCase{"LocalWithPolymer", "PROPS_LIQUID", {{"PROPMODE", "Local"}, {"POLYMERPROP", "Yes"}}, kLocal,
-                 kLocalCalls},
+        ModeCase{
+            "LocalWithPolymer", "PROPS_LIQUID", {{"PROPMODE", "Local"}, {"POLYMERPROP", "Yes"}}, kLocal, kLocalCalls},
         // The same statements on the linked state, with call identifiers of its own.
-        ModeCase{"ExtDefaults", "PROPS_LIQUID_EXT", {}, kRigorous,
+        ModeCase{"ExtDefaults",
+                 "PROPS_LIQUID_EXT",
+                 {},
+                 kRigorous,
                  {"Rig_enth_mol_liq mode 0 id 87629376 flag 0: PARENT.T PARENT.P PARENT.X(A) PARENT.X(B) -> H",
                   "Rig_dens_mol_liq mode 0 id 87630072 flag 0: PARENT.T PARENT.P PARENT.X(A) PARENT.X(B) -> RHO",
                   "Rig_molweight mode 0 id 87632528 flag 0: PARENT.X(A) PARENT.X(B) -> MW"}},
-        ModeCase{"ExtPolymer", "PROPS_LIQUID_EXT",
+        ModeCase{"ExtPolymer",
+                 "PROPS_LIQUID_EXT",
                  {{"POLYMERPROP", "yes"}},
                  {"KZ_Eqn3[1], 1: CALL", "KZ_Eqn4[1], 1: CALL", "Rig_molweight[1], 1: CALL",
                   std::string("Rig_dens_mass_liq, 1: ") + kDensity},
@@ -256,7 +263,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "KZ_Eqn4 mode 0 id 87632008 flag 0: PARENT.T PARENT.P PARENT.X(A) PARENT.X(B) ZMOMC SFLOWC(S1) "
                   "SMOMC -> RHO",
                   "Rig_molweight mode 0 id 87632528 flag 0: PARENT.X(A) PARENT.X(B) -> MW"}},
-        ModeCase{"ExtLocal", "PROPS_LIQUID_EXT", {{"GLOBALPROPMODE", "Local"}}, kLocal,
+        ModeCase{"ExtLocal",
+                 "PROPS_LIQUID_EXT",
+                 {{"GLOBALPROPMODE", "Local"}},
+                 kLocal,
                  {"Loc_Params mode 5 id 87633632 flag 1: PARENT.T PARENT.P PARENT.X(A) PARENT.X(B) -> DSID",
                   "Loc_enth_mol_liq mode 0 id 87634328 flag 0: PARENT.T PARENT.X(A) PARENT.X(B) DSID 1 -> H",
                   "Loc_dens_mass_liq mode 0 id 87634920 flag 0: PARENT.T DSID 1 -> RHOM",
@@ -264,14 +274,17 @@ INSTANTIATE_TEST_SUITE_P(
         // One entropy call more in each rigorous branch, the polymer calls
         // numbered 4 to 6; in local mode the entropy's own parameter set
         // second and its evaluator last.
-        ModeCase{"EntrDefaults", "PROPS_LIQ_ENTR", {},
+        ModeCase{"EntrDefaults",
+                 "PROPS_LIQ_ENTR",
+                 {},
                  {"Rig_enth_mol_liq[1], 1: CALL", "Rig_dens_mol_liq[1], 1: CALL", "Rig_entr_mol_liq[1], 1: CALL",
                   "Rig_molweight[1], 1: CALL", std::string("Rig_dens_mass_liq, 1: ") + kDensity},
                  {"Rig_enth_mol_liq mode 0 id 87650392 flag 0: T P X(A) X(B) -> H",
                   "Rig_dens_mol_liq mode 0 id 87651088 flag 0: T P X(A) X(B) -> RHO",
                   "Rig_entr_mol_liq mode 0 id 87651760 flag 0: T P X(A) X(B) -> S",
                   "Rig_molweight mode 0 id 87655120 flag 0: X(A) X(B) -> MW"}},
-        ModeCase{"EntrPolymer", "PROPS_LIQ_ENTR",
+        ModeCase{"EntrPolymer",
+                 "PROPS_LIQ_ENTR",
                  {{"POLYMERPROP", "Yes"}},
                  {"KZ_Eqn4[1], 1: CALL", "KZ_Eqn5[1], 1: CALL", "KZ_Eqn6[1], 1: CALL", "Rig_molweight[1], 1: CALL",
                   std::string("Rig_dens_mass_liq, 1: ") + kDensity},
@@ -279,7 +292,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "KZ_Eqn5 mode 0 id 87653696 flag 0: T P X(A) X(B) ZMOMC SFLOWC(S1) SMOMC -> RHO",
                   "KZ_Eqn6 mode 0 id 87654600 flag 0: T P X(A) X(B) ZMOMC SFLOWC(S1) SMOMC -> S",
                   "Rig_molweight mode 0 id 87655120 flag 0: X(A) X(B) -> MW"}},
-        ModeCase{"EntrLocal", "PROPS_LIQ_ENTR", {{"GLOBALPROPMODE", "Local"}},
+        ModeCase{"EntrLocal",
+                 "PROPS_LIQ_ENTR",
+                 {{"GLOBALPROPMODE", "Local"}},
                  {"Loc_Params[1], 1: CALL", "Loc_entr_par[1], 1: CALL", "Loc_enth_mol_liq[1], 1: CALL",
                   "Loc_dens_mass_liq[1], 1: CALL", "Loc_molweight[1], 1: CALL",
                   std::string("Loc_dens_mol_liq, 1: ") + kDensity, "Loc_entr_mol_liq[1], 1: CALL"},
@@ -386,18 +401,14 @@ TEST_P(LiquidPasses, BothPassesAgree) {
                        {{}, {"A"}, {"A", "B", "C"}});
 }
 
-INSTANTIATE_TEST_SUITE_P(Liquid, LiquidPasses,
-                         ::testing::Values(PassCase{"PROPS_LIQUID", "Rigorous", "No", 4},
-                                           PassCase{"PROPS_LIQUID", "Rigorous", "Yes", 4},
-                                           PassCase{"PROPS_LIQUID", "Local", "No", 5},
-                                           PassCase{"PROPS_LIQUID", "Local", "Yes", 5},
-                                           PassCase{"PROPS_LIQUID_EXT", "Rigorous", "No", 4},
-                                           PassCase{"PROPS_LIQUID_EXT", "Rigorous", "Yes", 4},
-                                           PassCase{"PROPS_LIQUID_EXT", "Local", "No", 5},
-                                           PassCase{"PROPS_LIQUID_EXT", "Local", "Yes", 5},
-                                           PassCase{"PROPS_LIQ_ENTR", "Rigorous", "No", 5},
-                                           PassCase{"PROPS_LIQ_ENTR", "Rigorous", "Yes", 5},
-                                           PassCase{"PROPS_LIQ_ENTR", "Local", "No", 7},
-                                           PassCase{"PROPS_LIQ_ENTR", "Local", "Yes", 7}));
+INSTANTIATE_TEST_SUITE_P(
+    Liquid, LiquidPasses,
+    ::testing::Values(PassCase{"PROPS_LIQUID", "Rigorous", "No", 4}, PassCase{"PROPS_LIQUID", "Rigorous", "Yes", 4},
+                      PassCase{"PROPS_LIQUID", "Local", "No", 5}, PassCase{"PROPS_LIQUID", "Local", "Yes", 5},
+                      PassCase{"PROPS_LIQUID_EXT", "Rigorous", "No", 4},
+                      PassCase{"PROPS_LIQUID_EXT", "Rigorous", "Yes", 4},
+                      PassCase{"PROPS_LIQUID_EXT", "Local", "No", 5}, PassCase{"PROPS_LIQUID_EXT", "Local", "Yes", 5},
+                      PassCase{"PROPS_LIQ_ENTR", "Rigorous", "No", 5}, PassCase{"PROPS_LIQ_ENTR", "Rigorous", "Yes", 5},
+                      PassCase{"PROPS_LIQ_ENTR", "Local", "No", 7}, PassCase{"PROPS_LIQ_ENTR", "Local", "Yes", 7}));
 
 }  // namespace

@@ -35,18 +35,17 @@ TEST(LleDriver, TheDefaultsRegisterTheMembersAndStateTheCheckedRigorousSplit) {
   const Lines head = {"  ComponentList  (none)  direction 0", "  C_TO_K  (none)  direction 0",
                       "  GLOBALFLASHBASIS  \"Global flash calculation method\"  direction 0"};
   EXPECT_EQ(Lines(members.begin(), members.begin() + 3), head);
-  const Lines options = {
-      "  PROPMODE  \"Physical property calculation method\"  direction 0",
-      "  FLASHBASIS  \"Basis for solving flash\"  direction 0",
-      "  FLASHSMOOTHTOL  \"Tolerance for SmoothEquation Flash\"  direction 0",
-      "  LLSTABILITYCHECK  \"Check for liquid-liquid stability\"  direction 0",
-      "  KLLSPEC  \"KLL calculation option\"  direction 0",
-      "  KLLBASIS  \"KLL basis\"  direction 0",
-      "  KEYCOMPS  \"Key components\"  direction 0",
-      "  KZ_KEYCOMPSA_SET1  (none)  direction 0",
-      "  KEYCOMPSA  (none)  direction 0",
-      "  LIQIDMETHOD  \"Liquid phase identification method\"  direction 0",
-      "  T  (none)  direction 0"};
+  const Lines options = {"  PROPMODE  \"Physical property calculation method\"  direction 0",
+                         "  FLASHBASIS  \"Basis for solving flash\"  direction 0",
+                         "  FLASHSMOOTHTOL  \"Tolerance for SmoothEquation Flash\"  direction 0",
+                         "  LLSTABILITYCHECK  \"Check for liquid-liquid stability\"  direction 0",
+                         "  KLLSPEC  \"KLL calculation option\"  direction 0",
+                         "  KLLBASIS  \"KLL basis\"  direction 0",
+                         "  KEYCOMPS  \"Key components\"  direction 0",
+                         "  KZ_KEYCOMPSA_SET1  (none)  direction 0",
+                         "  KEYCOMPSA  (none)  direction 0",
+                         "  LIQIDMETHOD  \"Liquid phase identification method\"  direction 0",
+                         "  T  (none)  direction 0"};
   EXPECT_EQ(Lines(members.begin() + 10, members.begin() + 21), options);
   const Lines coefficients = {"  EFF  \"Component equilibrium efficiency\"  direction 0",
                               "  KLL_A  \"First polynominal coefficient\"  direction 0",
@@ -302,7 +301,8 @@ INSTANTIATE_TEST_SUITE_P(
         // and hold the locks at 0 whatever the check says.
         BlockCase{"PolymerCorrelated",
                   {{"POLYMERPROP", "Yes"}, {"LLSTABILITYCHECK", "On"}, {"KLLSPEC", "KLL correlation"}},
-                  Join({kLocks, kRigorousHead,
+                  Join({kLocks,
+                        kRigorousHead,
                         {"KZ_Eqn26[1_1], 7: CALL", "KZ_Eqn26[1_2], 7: CALL", "KZ_Eqn27[1], 7: CALL",
                          "KZ_Eqn28[1], 7: CALL", "KZ_Eqn29[1], 7: CALL", "KZ_Eqn30[1], 7: CALL"}}),
                   Join({kRigorousCalls,
@@ -313,11 +313,11 @@ INSTANTIATE_TEST_SUITE_P(
                          "KZ_Eqn29 mode 0 id 88800864 flag 0: T P X2(A) X2(B) ZMOMC SFLOWC(S1) SMOMC -> HL2",
                          "KZ_Eqn30 mode 0 id 88801784 flag 0: T P X2(A) X2(B) ZMOMC SFLOWC(S1) SMOMC -> RHOL2"}})},
         // The local fit stands whatever the check says.
-        BlockCase{"Local",
-                  {{"GLOBALPROPMODE", "Local"}, {"LLSTABILITYCHECK", "Off"}},
-                  Join({kFit, kLocalLiquids, {"Loc_kllvalues[1_1], 7: CALL", "Loc_kllvalues[1_2], 7: CALL"}}),
-                  Join({{Fit("88803920")}, kLocalCalls,
-                        {"Loc_kllvalues mode 0 id 88809416 flag 0: T DSID -> K(A) K(B)"}})},
+        BlockCase{
+            "Local",
+            {{"GLOBALPROPMODE", "Local"}, {"LLSTABILITYCHECK", "Off"}},
+            Join({kFit, kLocalLiquids, {"Loc_kllvalues[1_1], 7: CALL", "Loc_kllvalues[1_2], 7: CALL"}}),
+            Join({{Fit("88803920")}, kLocalCalls, {"Loc_kllvalues mode 0 id 88809416 flag 0: T DSID -> K(A) K(B)"}})},
         BlockCase{"LocalRigorousMethod",
                   {{"PROPMODE", "local"}, {"KLLSPEC", "Property method, rigorous"}},
                   Join({kFit, kLocalLiquids, kRigorousKValues}),
@@ -369,7 +369,10 @@ TEST(LleEquations, AnEmptyListLeavesThePerComponentStatementsOut) {
   const Lines expected = Join({{"Enth_constraint, 2: opMinus H opPlus opTimes LF1 HL1 opTimes LF2 HL2",
                                 "Phase_fractions, 3: opMinus 1.0 opPlus LF1 LF2",
                                 "Equilibrium2, 5: opMinus opPlus L1FACTOR opSigma opEnd opPlus L2FACTOR opSigma opEnd"},
-                               kFactors, kLocks, kRigorousHead, kRigorousLiquids});
+                               kFactors,
+                               kLocks,
+                               kRigorousHead,
+                               kRigorousLiquids});
   EXPECT_EQ(s.Written(), expected);
 }
 
@@ -382,8 +385,7 @@ TEST(LleEquations, AnEmptyListLeavesThePerComponentStatementsOut) {
 // (8), K (n); in local mode the fit (3), the local liquids (8) and K (n).
 int LleCount(int n, const char* basis, const char* mode, const char* polymer, const char* check) {
   const int factors = std::string(basis) == "SmoothEquation" ? 2 : 3;
-  const bool checked =
-      std::string(mode) != "Rigorous" || (std::string(polymer) == "No" && std::string(check) == "On");
+  const bool checked = std::string(mode) != "Rigorous" || (std::string(polymer) == "No" && std::string(check) == "On");
   return (n + 3) + n + factors + (checked ? 3 : 2) + 8 + n;
 }
 
@@ -411,9 +413,9 @@ TEST(LleEquations, BothFormsAgreeUnderEverySwitch) {
               for (const char* check : {"On", "Off"}) {
                 const std::string where = std::to_string(components.size()) + " components, " + basis + ", " + spec +
                                           ", " + flash + ", " + mode + ", polymer " + polymer + ", check " + check;
-                const Settings settings = {{"KLLBASIS", basis},    {"KLLSPEC", spec},         {"FLASHBASIS", flash},
-                                           {"PROPMODE", mode},     {"POLYMERPROP", polymer},  {"LLSTABILITYCHECK", check},
-                                           {"SEGMENTS", "S1,S2"},  {"KEYCOMPS", "B"}};
+                const Settings settings = {{"KLLBASIS", basis},   {"KLLSPEC", spec},        {"FLASHBASIS", flash},
+                                           {"PROPMODE", mode},    {"POLYMERPROP", polymer}, {"LLSTABILITYCHECK", check},
+                                           {"SEGMENTS", "S1,S2"}, {"KEYCOMPS", "B"}};
                 PropertySession plain("PROPS_LLE", components);
                 PropertySession bound("PROPS_LLE_EXT", components);
                 ASSERT_TRUE(plain.SetUp(settings)) << where;

@@ -65,14 +65,11 @@ TEST(LiquidWaterBound, AssignsWhatThePlainFormAssignsToTheLinkedObjects) {
   }
   const auto bound = assigned("PROPS_LWE_EXT");
   EXPECT_EQ(bound, expected);
-  const std::vector<std::string> compositions = {"17 PARENT.X1(A) 0.25", "17 PARENT.X1(Water) 0.25",
-                                                 "17 PARENT.X1(B) 0.25", "17 PARENT.X1(C) 0.25",
-                                                 "18 PARENT.X2(A) 0.25", "18 PARENT.X2(Water) 0.25",
-                                                 "18 PARENT.X2(B) 0.25", "18 PARENT.X2(C) 0.25",
-                                                 "19 Z(A) 0.25",         "19 Z(Water) 0.25",
-                                                 "19 Z(B) 0.25",         "19 Z(C) 0.25"};
-  for (const std::string& row : compositions)
-    EXPECT_NE(std::find(bound.begin(), bound.end(), row), bound.end()) << row;
+  const std::vector<std::string> compositions = {
+      "17 PARENT.X1(A) 0.25", "17 PARENT.X1(Water) 0.25", "17 PARENT.X1(B) 0.25", "17 PARENT.X1(C) 0.25",
+      "18 PARENT.X2(A) 0.25", "18 PARENT.X2(Water) 0.25", "18 PARENT.X2(B) 0.25", "18 PARENT.X2(C) 0.25",
+      "19 Z(A) 0.25",         "19 Z(Water) 0.25",         "19 Z(B) 0.25",         "19 Z(C) 0.25"};
+  for (const std::string& row : compositions) EXPECT_NE(std::find(bound.begin(), bound.end(), row), bound.end()) << row;
 }
 
 TEST(LiquidWaterBound, StatesThePlainFormsEquationsOnTheLinkedObjectsInEveryConfiguration) {
@@ -100,18 +97,19 @@ TEST(LiquidWaterBound, StatesThePlainFormsEquationsOnTheLinkedObjectsInEveryConf
   ASSERT_TRUE(bound.SetUp({}));
   const auto written = bound.Written();
   ASSERT_GE(written.size(), 2u);
-  EXPECT_EQ(written[1], "Comp_constraint, 2: opMinus Z(A) opPlus opTimes PARENT.LF1 PARENT.X1(A) opTimes PARENT.LF2 "
-                        "PARENT.X2(A)");
+  EXPECT_EQ(written[1],
+            "Comp_constraint, 2: opMinus Z(A) opPlus opTimes PARENT.LF1 PARENT.X1(A) opTimes PARENT.LF2 "
+            "PARENT.X2(A)");
 }
 
 TEST(LiquidWaterBound, EveryCallHasItsOwnIdentifier) {
   const std::map<std::string, int> expected = {
-      {"Equilibrium3", 88712080},       {"Equilibrium4", 88712688},       {"Rig_enth_mol_liq2", 88713776},
-      {"Rig_dens_mol_liq2", 88714384},  {"Rig_molweight1", 88714880},     {"Rig_enth_mol_liq1", 88716712},
-      {"Rig_dens_mol_liq1", 88717408},  {"Rig_klwvalues", 88718072},      {"KZ_Eqn21", 88719088},
-      {"KZ_Eqn22", 88720024},           {"KZ_Eqn23", 88720936},           {"Loc_lwe_par", 88722544},
-      {"Loc_enth_mol_liq1", 88723240},  {"Loc_dens_mass_liq1", 88723840}, {"Loc_molewt_liq1", 88724416},
-      {"Loc_enth_mol_liq2", 88725536},  {"Loc_dens_mass_liq2", 88726096}, {"Loc_klwvalues", 88727168}};
+      {"Equilibrium3", 88712080},      {"Equilibrium4", 88712688},       {"Rig_enth_mol_liq2", 88713776},
+      {"Rig_dens_mol_liq2", 88714384}, {"Rig_molweight1", 88714880},     {"Rig_enth_mol_liq1", 88716712},
+      {"Rig_dens_mol_liq1", 88717408}, {"Rig_klwvalues", 88718072},      {"KZ_Eqn21", 88719088},
+      {"KZ_Eqn22", 88720024},          {"KZ_Eqn23", 88720936},           {"Loc_lwe_par", 88722544},
+      {"Loc_enth_mol_liq1", 88723240}, {"Loc_dens_mass_liq1", 88723840}, {"Loc_molewt_liq1", 88724416},
+      {"Loc_enth_mol_liq2", 88725536}, {"Loc_dens_mass_liq2", 88726096}, {"Loc_klwvalues", 88727168}};
   std::map<std::string, int> found;
   for (const char* mode : {"Rigorous", "Local"})
     for (const char* polymer : {"No", "Yes"}) {

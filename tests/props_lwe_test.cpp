@@ -50,11 +50,45 @@ TEST(LiquidWaterDriver, RegistersThirtyNineMembersWithTheGlobalsFirst) {
       {"FLASHBASIS", "Basis for solving flash"},
       {"FLASHSMOOTHTOL", "Tolerance for SmoothEquation Flash"},
       {"EFF", "Water equilibrium efficiency"}};
-  const std::vector<std::string> names = {"GLOBALFLASHBASIS", "GLOBALFLASHSMOOTHTOL", "GLOBALPROPMODE", "MWW", "P_MAX", "P_MIN",
-                               "T_MAX", "T_MIN", "WATERID", "PROPMODE", "FLASHBASIS", "FLASHSMOOTHTOL", "T", "P",
-                               "X1", "X2", "Z", "LF1", "LF2", "H", "HL1", "HL2", "RHOL1", "RHOL2", "MWL1", "MWL2",
-                               "EFF", "KLW", "RHOML1", "RHOML2", "L1FACTOR", "L2FACTOR", "ZFACTOR", "DSID",
-                               "POLYMERPROP", "SEGMENTS", "ZMOMC", "SFLOWC", "SMOMC"};
+  const std::vector<std::string> names = {"GLOBALFLASHBASIS",
+                                          "GLOBALFLASHSMOOTHTOL",
+                                          "GLOBALPROPMODE",
+                                          "MWW",
+                                          "P_MAX",
+                                          "P_MIN",
+                                          "T_MAX",
+                                          "T_MIN",
+                                          "WATERID",
+                                          "PROPMODE",
+                                          "FLASHBASIS",
+                                          "FLASHSMOOTHTOL",
+                                          "T",
+                                          "P",
+                                          "X1",
+                                          "X2",
+                                          "Z",
+                                          "LF1",
+                                          "LF2",
+                                          "H",
+                                          "HL1",
+                                          "HL2",
+                                          "RHOL1",
+                                          "RHOL2",
+                                          "MWL1",
+                                          "MWL2",
+                                          "EFF",
+                                          "KLW",
+                                          "RHOML1",
+                                          "RHOML2",
+                                          "L1FACTOR",
+                                          "L2FACTOR",
+                                          "ZFACTOR",
+                                          "DSID",
+                                          "POLYMERPROP",
+                                          "SEGMENTS",
+                                          "ZMOMC",
+                                          "SFLOWC",
+                                          "SMOMC"};
   EXPECT_EQ(Section(transcript, "Members:"), MemberLines(names, described));
 }
 
@@ -65,10 +99,10 @@ TEST(LiquidWaterAssignments, EveryCompositionStartsEvenAndTheWaterEfficiencyIsFi
   for (const auto& e : EntriesIn(s.model, JournalEntry::kAssign))
     if (e.ordinal >= 17) rows.push_back(std::to_string(e.ordinal) + " " + e.PathFrom(s.model) + " " + e.value.Text());
   const std::vector<std::string> expected = {
-      "17 X1(A) 0.25",     "17 X1(Water) 0.25", "17 X1(B) 0.25", "17 X1(C) 0.25", "18 X2(A) 0.25",
-      "18 X2(Water) 0.25", "18 X2(B) 0.25",     "18 X2(C) 0.25", "19 Z(A) 0.25",  "19 Z(Water) 0.25",
-      "19 Z(B) 0.25",      "19 Z(C) 0.25",      "20 MWL2 18.01528",   "21 EFF.SPEC 4",
-      "22 EFF 1",          "23 POLYMERPROP No"};
+      "17 X1(A) 0.25",    "17 X1(Water) 0.25", "17 X1(B) 0.25", "17 X1(C) 0.25",
+      "18 X2(A) 0.25",    "18 X2(Water) 0.25", "18 X2(B) 0.25", "18 X2(C) 0.25",
+      "19 Z(A) 0.25",     "19 Z(Water) 0.25",  "19 Z(B) 0.25",  "19 Z(C) 0.25",
+      "20 MWL2 18.01528", "21 EFF.SPEC 4",     "22 EFF 1",      "23 POLYMERPROP No"};
   EXPECT_EQ(rows, expected);
 }
 
@@ -79,9 +113,9 @@ TEST(LiquidWaterAssignments, ThePolymerSwitchForcesTheRigorousMode) {
     std::vector<std::string> modes;
     for (const auto& e : EntriesIn(s.model, JournalEntry::kAssign))
       if (e.PathFrom(s.model) == "PROPMODE") modes.push_back(std::to_string(e.ordinal) + " " + e.value.Text());
-    const std::vector<std::string> expected =
-        std::string(polymer) == "yes" ? std::vector<std::string>{"10 Local", "24 Rigorous"}
-                                      : std::vector<std::string>{"10 Local"};
+    const std::vector<std::string> expected = std::string(polymer) == "yes"
+                                                  ? std::vector<std::string>{"10 Local", "24 Rigorous"}
+                                                  : std::vector<std::string>{"10 Local"};
     EXPECT_EQ(modes, expected) << polymer;
   }
 }
@@ -179,7 +213,7 @@ TEST(LiquidWaterEquations, EveryConfigurationCountsAsDescribedAndBothPassesAgree
 
 TEST(LiquidWaterEquations, EveryCallHasItsOwnIdentifierModeAndFlag) {
   const std::map<std::string, std::string> expected = {
-      {"Equilibrium3", "88672120 20 0"},       {"Equilibrium4", "88672728 20 0"},
+      {"Equilibrium3", "88672120 20 0"},      {"Equilibrium4", "88672728 20 0"},
       {"Rig_enth_mol_liq2", "88673816 0 0"},  {"Rig_dens_mol_liq2", "88674424 0 0"},
       {"Rig_molweight1", "88674920 0 0"},     {"Rig_enth_mol_liq1", "88676752 0 0"},
       {"Rig_dens_mol_liq1", "88677448 0 0"},  {"Rig_klwvalues", "88678112 0 0"},
@@ -194,8 +228,8 @@ TEST(LiquidWaterEquations, EveryCallHasItsOwnIdentifierModeAndFlag) {
       FactorySession s("PROPS_LWE", kComponents);
       ASSERT_TRUE(s.SetUp({{"POLYMERPROP", polymer}, {"PROPMODE", mode}}));
       for (const auto& call : s.Calls())
-        found[call.statement] = std::to_string(call.callId) + " " + std::to_string(call.mode) + " " +
-                                std::to_string(call.flag);
+        found[call.statement] =
+            std::to_string(call.callId) + " " + std::to_string(call.mode) + " " + std::to_string(call.flag);
     }
   EXPECT_EQ(found, expected);
 }
@@ -233,8 +267,8 @@ TEST(LiquidWaterRefusal, AWaterIdThatNamesNoComponentFailsEveryConfiguration) {
   EXPECT_NE(exitCode, 0);
   bool named = false;
   for (const auto& line : transcript)
-    named = named || line.find("WATERID \"Water\" names no component of the component list {A, B}") !=
-                         std::string::npos;
+    named =
+        named || line.find("WATERID \"Water\" names no component of the component list {A, B}") != std::string::npos;
   EXPECT_TRUE(named);
 }
 

@@ -62,13 +62,23 @@ TEST(PointAssignments, FourteenAssignmentsEndWithHalfFixedAtOneHalf) {
     ASSERT_TRUE(s.SetUp({{"T_MAX", "300"}}));
     const double third = 1.0 / 3;
     // T_MAX's own default stands overruled by the user's value.
-    const std::vector<AssignedValue> expected = {
-        {1, "GLOBALPROPMODE", "text", YWValue("Rigorous")}, Real(2, "P_MAX", 500), Real(3, "P_MIN", 1e-5),
-        Real(5, "T_MIN", -214), {6, "PROPMODE", "text", YWValue("Rigorous")}, Real(7, "T.LOWER", -214),
-        Real(8, "T.UPPER", 300), Real(9, "P.LOWER", 1e-5), Real(10, "P.UPPER", 500),
-        Real(11, "X(A)", third), Real(11, "X(B)", third), Real(11, "X(C)", third),
-        Real(12, "Y(A)", third), Real(12, "Y(B)", third), Real(12, "Y(C)", third),
-        Real(13, "HALF", 0.5), {14, "HALF.SPEC", "specification", YWValue(KZ_SpecType(4))}};
+    const std::vector<AssignedValue> expected = {{1, "GLOBALPROPMODE", "text", YWValue("Rigorous")},
+                                                 Real(2, "P_MAX", 500),
+                                                 Real(3, "P_MIN", 1e-5),
+                                                 Real(5, "T_MIN", -214),
+                                                 {6, "PROPMODE", "text", YWValue("Rigorous")},
+                                                 Real(7, "T.LOWER", -214),
+                                                 Real(8, "T.UPPER", 300),
+                                                 Real(9, "P.LOWER", 1e-5),
+                                                 Real(10, "P.UPPER", 500),
+                                                 Real(11, "X(A)", third),
+                                                 Real(11, "X(B)", third),
+                                                 Real(11, "X(C)", third),
+                                                 Real(12, "Y(A)", third),
+                                                 Real(12, "Y(B)", third),
+                                                 Real(12, "Y(C)", third),
+                                                 Real(13, "HALF", 0.5),
+                                                 {14, "HALF.SPEC", "specification", YWValue(KZ_SpecType(4))}};
     EXPECT_EQ(s.Assignments(), expected) << type;
   }
 }
@@ -76,25 +86,16 @@ TEST(PointAssignments, FourteenAssignmentsEndWithHalfFixedAtOneHalf) {
 // Two components; everything but the equilibrium relations and the
 // summation is in block 3.
 const char kDensity[] = "opMinus opDivide opTimes 0.05 RHOML MWL opTimes 0.05 RHOL";
-const Lines kRigorous = {"Rig_enth_mol_vap[1], 3: CALL",
-                         "Rig_dens_mol_vap[1], 3: CALL",
-                         "Rig_dens_mol_liq[1], 3: CALL",
-                         std::string("Rig_mole_dens_liq, 3: ") + kDensity,
-                         "Rig_enth_mol_liq1[1], 3: CALL",
-                         "Rig_kvalues[1_1], 3: CALL",
-                         "Rig_kvalues[1_2], 3: CALL",
-                         "Rig_molweight1[1], 3: CALL",
+const Lines kRigorous = {"Rig_enth_mol_vap[1], 3: CALL",  "Rig_dens_mol_vap[1], 3: CALL",
+                         "Rig_dens_mol_liq[1], 3: CALL",  std::string("Rig_mole_dens_liq, 3: ") + kDensity,
+                         "Rig_enth_mol_liq1[1], 3: CALL", "Rig_kvalues[1_1], 3: CALL",
+                         "Rig_kvalues[1_2], 3: CALL",     "Rig_molweight1[1], 3: CALL",
                          "Rig_molweight2[1], 3: CALL"};
-const Lines kLocal = {"Local_flash2_par[1], 3: CALL",
-                      "Local_enth_mol_vap[1], 3: CALL",
-                      "Local_dens_mol_vap[1], 3: CALL",
-                      "Local_enth_mol_liq1[1], 3: CALL",
-                      "Local_dens_mass_liq1[1], 3: CALL",
-                      std::string("Loc_mole_dens_liq, 3: ") + kDensity,
-                      "Local_molewt_liq1[1], 3: CALL",
-                      "Local_molewt_vap[1], 3: CALL",
-                      "Local_kvalues1[1_1], 3: CALL",
-                      "Local_kvalues1[1_2], 3: CALL"};
+const Lines kLocal = {"Local_flash2_par[1], 3: CALL",     "Local_enth_mol_vap[1], 3: CALL",
+                      "Local_dens_mol_vap[1], 3: CALL",   "Local_enth_mol_liq1[1], 3: CALL",
+                      "Local_dens_mass_liq1[1], 3: CALL", std::string("Loc_mole_dens_liq, 3: ") + kDensity,
+                      "Local_molewt_liq1[1], 3: CALL",    "Local_molewt_vap[1], 3: CALL",
+                      "Local_kvalues1[1_1], 3: CALL",     "Local_kvalues1[1_2], 3: CALL"};
 
 // Each call with its call identifier in this type.
 Lines RigorousCalls(const std::vector<int>& id) {

@@ -60,8 +60,8 @@ TEST(ClassDispatch, AGeneralisedLhhwClassGetsOneAdsorptionExpressionPerSubclass)
 }
 
 TEST(ClassDispatch, AClassOfAnyOtherRateLawOrWithoutSubclassesGetsNone) {
-  for (const auto& [rateLaw, subclasses] : {std::pair{"LHHW", "3"}, std::pair{"PowerLaw", "3"},
-                                            std::pair{"Equil", "3"}, std::pair{"GLHHW", "0"}}) {
+  for (const auto& [rateLaw, subclasses] :
+       {std::pair{"LHHW", "3"}, std::pair{"PowerLaw", "3"}, std::pair{"Equil", "3"}, std::pair{"GLHHW", "0"}}) {
     ClassCase c(rateLaw, subclasses);
     EXPECT_EQ(c.dispatch().KZ_GLHHW_SET1.v().Text(), "") << rateLaw;
     EXPECT_EQ(c.dispatch().GLHHW.ElementCount(), 0) << rateLaw;
@@ -122,8 +122,8 @@ TEST(AdsorptionExpression, PartialPressuresInPascalScaleByTheExpressionAt25CAndO
                                          {5, "CONCUSER(A).LOWER", kInteger, "0"},
                                          {6, "ICLSCONCTYPE", kInteger, "1"}};
   for (const Assignment& a : start) EXPECT_EQ(c.s.Assigned(&e, a.ordinal), std::vector<Assignment>{a});
-  EXPECT_EQ(c.s.Assigned(&e, 16), (std::vector<Assignment>{{16, "ADSCOMPDRVFORCETERM(1, A).SPEC",
-                                                              KZ_Value::kSpecification, "1"}}));
+  EXPECT_EQ(c.s.Assigned(&e, 16),
+            (std::vector<Assignment>{{16, "ADSCOMPDRVFORCETERM(1, A).SPEC", KZ_Value::kSpecification, "1"}}));
   EXPECT_EQ(c.s.Assigned(&e, 12).size(), 4u);  // every component of the list starts fixed at 1
 }
 
@@ -136,8 +136,8 @@ TEST(AdsorptionExpression, OtherBasesAndUnitsKeepTheScalesAt1) {
     PathValues values = kOneTermOfA;
     values.insert(values.end(), k.values.begin(), k.values.end());
     AdsorptionCase c(k.basis, {"A"}, values);
-    EXPECT_EQ(c.s.Assigned(&c.expression(), 15),
-              (std::vector<Assignment>{{15, "KADTERMSCALE(1)", kInteger, "1"}})) << k.basis;
+    EXPECT_EQ(c.s.Assigned(&c.expression(), 15), (std::vector<Assignment>{{15, "KADTERMSCALE(1)", kInteger, "1"}}))
+        << k.basis;
     EXPECT_EQ(c.s.Assigned(&c.expression(), 18), (std::vector<Assignment>{{18, "ADSSCALE", kReal, RealText(1.0)}}))
         << k.basis;
   }
@@ -150,8 +150,8 @@ TEST(AdsorptionExpression, StatesEachTermsConstantTheConcentrationsTheFactorsAnd
   std::vector<std::string> expected;
   for (const char* t : {"1", "2"}) {
     const std::string k = record + "KADSCOEF(" + t + ", ";
-    expected.push_back(std::string("LnKadsTerm, 1: opMinus LNKADS(") + t + ") opPlus opPlus " + k + "1) opDivide " +
-                       k + "2) opPlus T C_TO_K opPlus opTimes " + k + "3) opLn opPlus T C_TO_K opTimes " + k +
+    expected.push_back(std::string("LnKadsTerm, 1: opMinus LNKADS(") + t + ") opPlus opPlus " + k + "1) opDivide " + k +
+                       "2) opPlus T C_TO_K opPlus opTimes " + k + "3) opLn opPlus T C_TO_K opTimes " + k +
                        "4) opPlus T C_TO_K");
     expected.push_back(std::string("KadsTerm, 1: opMinus KADS(") + t + ") opExp LNKADS(" + t + ")");
   }
@@ -162,10 +162,11 @@ TEST(AdsorptionExpression, StatesEachTermsConstantTheConcentrationsTheFactorsAnd
     expected.push_back(std::string("KZ_Eqn4, 3: opMinus 1 opDivide ADSCOMPDRVFORCETERM(") + t + ", " + i +
                        ") opPower opMax CONCUSER(" + i + ") 1e-35 " + record + "ADSPARAM(" + t + ").EXPONENT(" + i +
                        ")");
-  expected.push_back("AdsExpressTerm, 4: opMinus ADSEXPRESS opTimes opDivide 1.0 ADSSCALE opPower opSigma opTimes "
-                     "KADS(1) opProduct ADSCOMPDRVFORCETERM(1, A) opEnd opTimes KADS(2) opProduct "
-                     "ADSCOMPDRVFORCETERM(2, A) ADSCOMPDRVFORCETERM(2, B) opEnd opEnd " +
-                     record + "ADS_POWER");
+  expected.push_back(
+      "AdsExpressTerm, 4: opMinus ADSEXPRESS opTimes opDivide 1.0 ADSSCALE opPower opSigma opTimes "
+      "KADS(1) opProduct ADSCOMPDRVFORCETERM(1, A) opEnd opTimes KADS(2) opProduct "
+      "ADSCOMPDRVFORCETERM(2, A) ADSCOMPDRVFORCETERM(2, B) opEnd opEnd " +
+      record + "ADS_POWER");
   EXPECT_EQ(c.Written(), expected);
   ExpectAgreeingPasses(c.expression());
 }
@@ -222,8 +223,9 @@ TEST(AdsorptionExpression, WithoutAConcentrationTypeOfItsPhaseAndBasisTheConcent
   AdsorptionCase c("Mole fraction", {"A"}, kOneTermOfA);
   const std::string reported = ::testing::internal::GetCapturedStderr();
   ASSERT_TRUE(c.setUp);
-  const std::string message = "CLSDIST(1).GLHHW(1): no concentration type of configuration \"RXNCFG\" is in phase "
-                              "\"Liquid\" on basis \"Mole fraction\"";
+  const std::string message =
+      "CLSDIST(1).GLHHW(1): no concentration type of configuration \"RXNCFG\" is in phase "
+      "\"Liquid\" on basis \"Mole fraction\"";
   EXPECT_NE(reported.find(message), std::string::npos) << reported;
   EXPECT_EQ(Occurrences(reported, "no concentration type"), 1) << reported;
   EXPECT_TRUE(c.s.Assigned(&c.expression(), 6).empty());

@@ -70,18 +70,18 @@ TEST(ConfigurationModels, DimensionOverTheConfigurationOnceItIsNamed) {
   ConfigurationSession unnamed(ReactionValues{{"RXNACTDEF", "CAT1"}});
   ASSERT_TRUE(unnamed.SetUp({}));
   KZ_ZOVRXNCFGMODEL& alone = unnamed.Typed();
-  for (const KZ_Matrix* array : std::vector<const KZ_Matrix*>{&alone.DHRXNREF, &alone.DHRXNCORR,
-                                                              &alone.DHRXNCORRPHASE, &alone.HREACTION, &alone.RXNACT,
-                                                              &alone.TOTALACT, &alone.RXNSTATUS})
+  for (const KZ_Matrix* array :
+       std::vector<const KZ_Matrix*>{&alone.DHRXNREF, &alone.DHRXNCORR, &alone.DHRXNCORRPHASE, &alone.HREACTION,
+                                     &alone.RXNACT, &alone.TOTALACT, &alone.RXNSTATUS})
     EXPECT_EQ(array->ElementCount(), 0);
   EXPECT_EQ(alone.MWS.ElementCount(), 3);
 
   ConfigurationSession named(ReactionValues{{"RXNACTDEF", "CAT1"}});
   ASSERT_TRUE(named.SetUp({{"IRXNCFG", "RXNCFG"}}));
   KZ_ZOVRXNCFGMODEL& model = named.Typed();
-  for (const KZ_Matrix* array : std::vector<const KZ_Matrix*>{&model.DHRXNREF, &model.DHRXNCORR,
-                                                              &model.DHRXNCORRPHASE, &model.HREACTION, &model.RXNACT,
-                                                              &model.TOTALACT, &model.RXNSTATUS})
+  for (const KZ_Matrix* array :
+       std::vector<const KZ_Matrix*>{&model.DHRXNREF, &model.DHRXNCORR, &model.DHRXNCORRPHASE, &model.HREACTION,
+                                     &model.RXNACT, &model.TOTALACT, &model.RXNSTATUS})
     EXPECT_EQ(array->ElementCount(), 1);
   EXPECT_NE(model.DHRXNCORRPHASE.Find("Liquid", "R1"), nullptr);
   EXPECT_STREQ(model.RXNSTATUS("R1").v(), "On");
@@ -101,8 +101,8 @@ TEST(ConfigurationModels, TheBaseZeroesTheCorrectionsAndTakesThePropertyOption) 
 // A configuration that asks for heats of reaction under "Rigorous"
 // properties: the sub-model takes the configuration and the option only.
 TEST(ConfigurationModels, CopyTheSettingsAndHandTheConfigurationDown) {
-  ConfigurationSession s(ReactionValues{{"RXNACTDEF", "CAT1,CAT2"}, {"RXNACT(CAT2)", "0.5"}, {"EPSPOW", "0.002"},
-                          {"POWMETHOD", "Procedure"}});
+  ConfigurationSession s(ReactionValues{
+      {"RXNACTDEF", "CAT1,CAT2"}, {"RXNACT(CAT2)", "0.5"}, {"EPSPOW", "0.002"}, {"POWMETHOD", "Procedure"}});
   ASSERT_TRUE(s.SetUp({{"IRXNCFG", "RXNCFG"}}));
   ExpectAssignments(OwnAssignmentLines(s.sheet, s.model),
                     {{1, "KZ_CALCDHRXN_SET1", "set", "1\"  (index set, pass 0)"},
@@ -161,17 +161,17 @@ TEST(ConfigurationModels, SimplePropertiesHandTheComponentDataDown) {
                      {11, "CALCDHRXN(1).CPMC(B)", "real", "3.5"},
                      {10, "CALCDHRXN(1).COMPPRIMARYPHASE(C)", "text", "\"Vapor\""},
                      {11, "CALCDHRXN(1).CPMC(C)", "real", "1"}});
-  EXPECT_EQ(s.Written(2, 2), (std::vector<std::string>{"KZ_Eqn2, 2: opMinus CALCDHRXN(1).MWC(A) MWS(A)",
-                                                       "KZ_Eqn2, 2: opMinus CALCDHRXN(1).MWC(B) MWS(B)",
-                                                       "KZ_Eqn2, 2: opMinus CALCDHRXN(1).MWC(C) MWS(C)",
-                                                       "KZ_Eqn3, 2: opMinus CALCDHRXN(1).T T"}));
+  EXPECT_EQ(s.Written(2, 2),
+            (std::vector<std::string>{
+                "KZ_Eqn2, 2: opMinus CALCDHRXN(1).MWC(A) MWS(A)", "KZ_Eqn2, 2: opMinus CALCDHRXN(1).MWC(B) MWS(B)",
+                "KZ_Eqn2, 2: opMinus CALCDHRXN(1).MWC(C) MWS(C)", "KZ_Eqn3, 2: opMinus CALCDHRXN(1).T T"}));
   // The sub-model's heats are the holder's arrays.
   const auto& heat = s.Typed().CALCDHRXN(1).Equations();
   bool linked = false;
   for (const auto& e : heat)
     if (e.name == "KZ_Eqn17")
-      linked = host::RenderTokens(e.tokens, s.model) ==
-               "opMinus HREACTION(R1) opPlus DHRXNREF(R1) CALCDHRXN(1).DHPROP(R1)";
+      linked =
+          host::RenderTokens(e.tokens, s.model) == "opMinus HREACTION(R1) opPlus DHRXNREF(R1) CALCDHRXN(1).DHPROP(R1)";
   EXPECT_TRUE(linked);
   ExpectAgreement(*s.model);
 }
@@ -179,14 +179,14 @@ TEST(ConfigurationModels, SimplePropertiesHandTheComponentDataDown) {
 // One product per reaction over its activity classes; none gives the bare
 // aggregate.
 TEST(ConfigurationModels, TheTotalActivityIsTheProductOfTheReactionsClasses) {
-  ReactionValues values = {{"RXNSET", "R1,R2,R3"}, {"RXNACTDEF", "CAT1,CAT2"}, {"ACTIVEACT(R1)", "CAT1,CAT2"},
-                           {"ACTIVEACT(R2)", "CAT2"}};
+  ReactionValues values = {
+      {"RXNSET", "R1,R2,R3"}, {"RXNACTDEF", "CAT1,CAT2"}, {"ACTIVEACT(R1)", "CAT1,CAT2"}, {"ACTIVEACT(R2)", "CAT2"}};
   ConfigurationSession s(values);
   ASSERT_TRUE(s.SetUp({{"IRXNCFG", "RXNCFG"}}));
-  EXPECT_EQ(s.Written(1, 1), (std::vector<std::string>{
-                                 "KZ_Eqn1, 1: opMinus TOTALACT(R1) opProduct RXNACT(CAT1) RXNACT(CAT2) opEnd",
-                                 "KZ_Eqn1, 1: opMinus TOTALACT(R2) opProduct RXNACT(CAT2) opEnd",
-                                 "KZ_Eqn1, 1: opMinus TOTALACT(R3) opProduct opEnd"}));
+  EXPECT_EQ(s.Written(1, 1),
+            (std::vector<std::string>{"KZ_Eqn1, 1: opMinus TOTALACT(R1) opProduct RXNACT(CAT1) RXNACT(CAT2) opEnd",
+                                      "KZ_Eqn1, 1: opMinus TOTALACT(R2) opProduct RXNACT(CAT2) opEnd",
+                                      "KZ_Eqn1, 1: opMinus TOTALACT(R3) opProduct opEnd"}));
   ExpectAgreement(*s.model);
 }
 

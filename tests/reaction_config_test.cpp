@@ -56,15 +56,26 @@ TEST(ReactionBaseConfiguration, ThreeReactionNamesGiveTheCountAndRanges) {
   EXPECT_EQ(cfg.RXNLISTSET.v().Text(), "1\"2\"3\"");
   // The list's range is known only after the statements: the second pass
   // makes RXNLIST's elements, and the host runs a second round over them.
-  const std::vector<IndexSetValue> sets = {
-      {"KZ_RXNLIST_SET1", 0, ""}, {"KZ_ACTIVECLS_SET1", 0, ""}, {"KZ_RXNCLS_SET2", 0, "1\"2\""},
-      {"KZ_ACTIVECONCTYPE_SET1", 0, ""}, {"KZ_ACTIVECONCTYPE_SET2", 0, "1\"2\""},
-      {"KZ_RXNLIST_SET1", 1, "1\"2\"3\""}, {"KZ_ACTIVECLS_SET1", 1, ""}, {"KZ_RXNCLS_SET2", 1, "1\"2\""},
-      {"KZ_ACTIVECONCTYPE_SET1", 1, ""}, {"KZ_ACTIVECONCTYPE_SET2", 1, "1\"2\""},
-      {"KZ_RXNLIST_SET1", 0, "1\"2\"3\""}, {"KZ_ACTIVECLS_SET1", 0, ""}, {"KZ_RXNCLS_SET2", 0, "1\"2\""},
-      {"KZ_ACTIVECONCTYPE_SET1", 0, ""}, {"KZ_ACTIVECONCTYPE_SET2", 0, "1\"2\""},
-      {"KZ_RXNLIST_SET1", 1, "1\"2\"3\""}, {"KZ_ACTIVECLS_SET1", 1, ""}, {"KZ_RXNCLS_SET2", 1, "1\"2\""},
-      {"KZ_ACTIVECONCTYPE_SET1", 1, ""}, {"KZ_ACTIVECONCTYPE_SET2", 1, "1\"2\""}};
+  const std::vector<IndexSetValue> sets = {{"KZ_RXNLIST_SET1", 0, ""},
+                                           {"KZ_ACTIVECLS_SET1", 0, ""},
+                                           {"KZ_RXNCLS_SET2", 0, "1\"2\""},
+                                           {"KZ_ACTIVECONCTYPE_SET1", 0, ""},
+                                           {"KZ_ACTIVECONCTYPE_SET2", 0, "1\"2\""},
+                                           {"KZ_RXNLIST_SET1", 1, "1\"2\"3\""},
+                                           {"KZ_ACTIVECLS_SET1", 1, ""},
+                                           {"KZ_RXNCLS_SET2", 1, "1\"2\""},
+                                           {"KZ_ACTIVECONCTYPE_SET1", 1, ""},
+                                           {"KZ_ACTIVECONCTYPE_SET2", 1, "1\"2\""},
+                                           {"KZ_RXNLIST_SET1", 0, "1\"2\"3\""},
+                                           {"KZ_ACTIVECLS_SET1", 0, ""},
+                                           {"KZ_RXNCLS_SET2", 0, "1\"2\""},
+                                           {"KZ_ACTIVECONCTYPE_SET1", 0, ""},
+                                           {"KZ_ACTIVECONCTYPE_SET2", 0, "1\"2\""},
+                                           {"KZ_RXNLIST_SET1", 1, "1\"2\"3\""},
+                                           {"KZ_ACTIVECLS_SET1", 1, ""},
+                                           {"KZ_RXNCLS_SET2", 1, "1\"2\""},
+                                           {"KZ_ACTIVECONCTYPE_SET1", 1, ""},
+                                           {"KZ_ACTIVECONCTYPE_SET2", 1, "1\"2\""}};
   EXPECT_EQ(IndexSetsIn(&cfg), sets);
   EXPECT_EQ(cfg.RXNLIST.ElementCount(), 3);
   EXPECT_EQ(cfg.RXNCLS.ElementCount(), 6);
@@ -102,9 +113,8 @@ TEST(ReactionBaseConfiguration, ClassAndConcentrationCountsSizeTheirArrays) {
   EXPECT_NE(c.cfg->ACTIVECONCTYPE.Find(1, 1), nullptr);
   EXPECT_NE(c.cfg->ACTIVECONCTYPE.Find(1, 2), nullptr);
   EXPECT_EQ(c.cfg->ACTIVECONCTYPE.ElementCount(), 2);
-  const std::vector<Assignment> activities = {{11, "RXNACT(CAT1)", kInteger, "1"},
-                                              {11, "RXNACT(CAT2)", kInteger, "1"},
-                                              {11, "RXNACT(CAT3)", kInteger, "1"}};
+  const std::vector<Assignment> activities = {
+      {11, "RXNACT(CAT1)", kInteger, "1"}, {11, "RXNACT(CAT2)", kInteger, "1"}, {11, "RXNACT(CAT3)", kInteger, "1"}};
   EXPECT_EQ(AssignmentsIn(c.cfg, 11), activities);
   EXPECT_EQ(AssignmentsIn(c.cfg, 12).size(), 3u);
   EXPECT_EQ(c.cfg->RXNACT("CAT2").SPEC().v(), 4);
@@ -134,9 +144,10 @@ TEST(ReactionBaseConfiguration, DriverShowsTheCountAndRangesOfThreeReactions) {
   int exitCode = -1;
   auto assignments = Section(RunDriver("ZOVRXNBASECFG --set RXNSET=R1,R2,R3", &exitCode), "Assignments:");
   EXPECT_EQ(exitCode, 0);
-  for (const char* line : {"  1  KZ_RXNLIST_SET1  set  1\"2\"3\"  (index set, pass 0)", "  6  ZOVVERSION  text  \"20.0\"",
-                           "  9  NRXN  integer  3", "  10  RXNLISTSET  set  1\"2\"3\"", "  15  EPSPOW  real  0.0001",
-                           "  1  KZ_RXNLIST_SET1  set  1\"2\"3\"  (index set, pass 1)"})
+  for (const char* line :
+       {"  1  KZ_RXNLIST_SET1  set  1\"2\"3\"  (index set, pass 0)", "  6  ZOVVERSION  text  \"20.0\"",
+        "  9  NRXN  integer  3", "  10  RXNLISTSET  set  1\"2\"3\"", "  15  EPSPOW  real  0.0001",
+        "  1  KZ_RXNLIST_SET1  set  1\"2\"3\"  (index set, pass 1)"})
     EXPECT_NE(std::find(assignments.begin(), assignments.end(), line), assignments.end()) << line;
 }
 
@@ -153,14 +164,16 @@ std::vector<Assignment> Own(const KZ_Containable* cfg, int ordinal) {
 // One reaction R1: A -> B in the liquid, class 1, subclass 1, with the
 // reaction union's values given; the stoichiometry of A and B (-1, +1).
 Values OneReaction(const char* rateLaw, const Values& reaction) {
-  Values values = {{"RXNLIST(1)", "R1"}, {"ACTIVECLS(1)", rateLaw}, {"RXNCLS(R1,1)", "1"}, {"RXNCLS(R1,2)", "1"},
-                   {"RXNPARAM(R1).PHASE", "Liquid"}, {"RXNPARAM(R1).REACTANTS", "A"},
+  Values values = {{"RXNLIST(1)", "R1"},           {"ACTIVECLS(1)", rateLaw},        {"RXNCLS(R1,1)", "1"},
+                   {"RXNCLS(R1,2)", "1"},          {"RXNPARAM(R1).PHASE", "Liquid"}, {"RXNPARAM(R1).REACTANTS", "A"},
                    {"RXNPARAM(R1).PRODUCTS", "B"}, {"RXNPARAM(R1).ACTIVECOMPS", "A"}};
   values.insert(values.end(), reaction.begin(), reaction.end());
   return values;
 }
-const Values kStoichiometry = {{"CSTOICH(Liquid,A).ACTIVERXN", "R1"}, {"CSTOICH(Liquid,A).COEF(R1)", "-1"},
-                               {"CSTOICH(Liquid,B).ACTIVERXN", "R1"}, {"CSTOICH(Liquid,B).COEF(R1)", "1"}};
+const Values kStoichiometry = {{"CSTOICH(Liquid,A).ACTIVERXN", "R1"},
+                               {"CSTOICH(Liquid,A).COEF(R1)", "-1"},
+                               {"CSTOICH(Liquid,B).ACTIVERXN", "R1"},
+                               {"CSTOICH(Liquid,B).COEF(R1)", "1"}};
 
 TEST(ReactionConfiguration, ReversibleAutomaticReactionGetsItsReverseExponents) {
   Configuration<KZ_ZOVRXNCFG> c;
@@ -247,9 +260,13 @@ TEST(ReactionConfiguration, LhhwReactionTakesItsAdsorptionComponentsOnTheNextRun
   Configuration<KZ_ZOVRXNCFG> c;
   c.Run({{"RXNSET", "R1,R2"}, {"NCLS", "1"}});
   int before = host::DiagnosticCount();
-  c.RunAlone({{"RXNLIST(1)", "R1"}, {"RXNLIST(2)", "R2"}, {"ACTIVECLS(1)", "lhhw"},
-              {"RXNCLS(R1,1)", "1"}, {"RXNCLS(R2,1)", "1"},
-              {"RXNPARAM(R1).REACTANTS", "A"}, {"RXNPARAM(R1).PRODUCTS", "B"},
+  c.RunAlone({{"RXNLIST(1)", "R1"},
+              {"RXNLIST(2)", "R2"},
+              {"ACTIVECLS(1)", "lhhw"},
+              {"RXNCLS(R1,1)", "1"},
+              {"RXNCLS(R2,1)", "1"},
+              {"RXNPARAM(R1).REACTANTS", "A"},
+              {"RXNPARAM(R1).PRODUCTS", "B"},
               {"RXNPARAM(R2).REACTANTS", "C"}});
   EXPECT_EQ(host::DiagnosticCount(), before);
   const std::vector<Assignment> first = {{5, "RXNPARAM(R1).RXNCOMPS", kSet, "A\"B\""},
@@ -259,8 +276,8 @@ TEST(ReactionConfiguration, LhhwReactionTakesItsAdsorptionComponentsOnTheNextRun
   EXPECT_STREQ(c.cfg->RXNPARAM("R1").RXNCLASS.v(), "lhhw");
   ASSERT_EQ(c.cfg->RXNPARAM("R1").LHHW.ElementCount(), 1);
   c.Run({{"RXNPARAM(R1).LHHW(1).NADSTERM", "2"}, {"RXNPARAM(R2).LHHW(1).NADSTERM", "0"}});
-  c.RunAlone({{"RXNPARAM(R1).LHHW(1).ADSPARAM(1).ACTIVECOMPS", "A"},
-              {"RXNPARAM(R1).LHHW(1).ADSPARAM(2).ACTIVECOMPS", "D"}});
+  c.RunAlone(
+      {{"RXNPARAM(R1).LHHW(1).ADSPARAM(1).ACTIVECOMPS", "A"}, {"RXNPARAM(R1).LHHW(1).ADSPARAM(2).ACTIVECOMPS", "D"}});
   const std::vector<Assignment> second = {{5, "RXNPARAM(R1).RXNCOMPS", kSet, "A\"B\"D\""},
                                           {5, "RXNPARAM(R2).RXNCOMPS", kSet, "C\""}};
   EXPECT_EQ(Own(c.cfg, 5), second);
@@ -273,12 +290,19 @@ TEST(ReactionConfiguration, GeneralisedReactionsTakeTheirOwnClassesComponents) {
   Configuration<KZ_ZOVRXNCFG> c;
   c.Run({{"RXNSET", "R1,R2"}, {"NCLS", "2"}});
   int before = host::DiagnosticCount();
-  c.Run({{"RXNLIST(1)", "R1"}, {"RXNLIST(2)", "R2"}, {"ACTIVECLS(1)", "GLHHW"}, {"ACTIVECLS(2)", "GLHHW"},
-         {"RXNCLS(R1,1)", "1"}, {"RXNCLS(R1,2)", "1"}, {"RXNCLS(R2,1)", "2"}, {"RXNCLS(R2,2)", "1"},
-         {"RXNPARAM(R1).REACTANTS", "A"}, {"RXNPARAM(R2).REACTANTS", "B"}});
+  c.Run({{"RXNLIST(1)", "R1"},
+         {"RXNLIST(2)", "R2"},
+         {"ACTIVECLS(1)", "GLHHW"},
+         {"ACTIVECLS(2)", "GLHHW"},
+         {"RXNCLS(R1,1)", "1"},
+         {"RXNCLS(R1,2)", "1"},
+         {"RXNCLS(R2,1)", "2"},
+         {"RXNCLS(R2,2)", "1"},
+         {"RXNPARAM(R1).REACTANTS", "A"},
+         {"RXNPARAM(R2).REACTANTS", "B"}});
   EXPECT_EQ(host::DiagnosticCount(), before);
-  c.RunAlone({{"CLSPARAM(1).GLHHW(1).ADSPARAM(1).ACTIVECOMPS", "C"},
-              {"CLSPARAM(2).GLHHW(1).ADSPARAM(1).ACTIVECOMPS", "D"}});
+  c.RunAlone(
+      {{"CLSPARAM(1).GLHHW(1).ADSPARAM(1).ACTIVECOMPS", "C"}, {"CLSPARAM(2).GLHHW(1).ADSPARAM(1).ACTIVECOMPS", "D"}});
   const std::vector<Assignment> expected = {{6, "RXNPARAM(R1).RXNCOMPS", kSet, "A\"C\""},
                                             {6, "RXNPARAM(R2).RXNCOMPS", kSet, "B\"D\""}};
   EXPECT_EQ(Own(c.cfg, 6), expected);

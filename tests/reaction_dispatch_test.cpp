@@ -30,9 +30,9 @@ TEST(ReactionDispatch, RegistersTheReferencesSortedThenTheIndicesThenEachRateLaw
   RateModelSession s("ZOVRXNRATE", ChainedReactions());
   ASSERT_TRUE(s.SetUp());
   std::vector<Registration> expected;
-  for (const char* name : {"CATEFF", "CLSDIST", "DRVFORCE", "DRVFORCETERM", "DRVFORCETERMREV", "HOLDUP", "ICFG",
-                           "IRXNCFGMODEL", "K", "KEQ", "KREV", "LNKEQ", "MW", "P", "RATE", "RHO", "RXNSTATUS", "T",
-                           "Z"})
+  for (const char* name :
+       {"CATEFF", "CLSDIST", "DRVFORCE", "DRVFORCETERM", "DRVFORCETERMREV", "HOLDUP", "ICFG", "IRXNCFGMODEL", "K",
+        "KEQ", "KREV", "LNKEQ", "MW", "P", "RATE", "RHO", "RXNSTATUS", "T", "Z"})
     expected.push_back({name, std::nullopt, "external"});
   expected.push_back({"IRXNCFG", std::nullopt, "globalstructure"});
   expected.push_back({"IRXN", kInternal});
@@ -80,17 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ReactionDispatchSelection,
     ::testing::Values(
         SelectionCase{"PowerLaw", {}, {}, {1, 0, 0, 0}, {}},
-        SelectionCase{"GlhhwInLowerCase",
-                      {{"ACTIVECLS(1)", "glhhw"}, {"CLSPARAM(1).NSUBCLS", "1"}},
-                      {},
-                      {0, 0, 1, 0},
-                      {}},
+        SelectionCase{
+            "GlhhwInLowerCase", {{"ACTIVECLS(1)", "glhhw"}, {"CLSPARAM(1).NSUBCLS", "1"}}, {}, {0, 0, 1, 0}, {}},
         SelectionCase{"OffInTheConfiguration", {{"RXNPARAM(R1).STATUS", "Off"}}, {}, {0, 0, 0, 0}, kZeroRate},
-        SelectionCase{"OffInTheConfigurationModel",
-                      {},
-                      {{"IRXNCFGMODEL(1).RXNSTATUS(R1)", "Off"}},
-                      {0, 0, 0, 0},
-                      kZeroRate},
+        SelectionCase{
+            "OffInTheConfigurationModel", {}, {{"IRXNCFGMODEL(1).RXNSTATUS(R1)", "Off"}}, {0, 0, 0, 0}, kZeroRate},
         SelectionCase{"OffInTheReactionModel", {}, {{"IRXNMODEL.RXNSTATUS(R1)", "Off"}}, {0, 0, 0, 0}, kZeroRate},
         SelectionCase{"AClassOfNoRateLaw", {}, {{"IRXNMODEL.RXNDIST(R1).RXNCLASS", "Other"}}, {0, 0, 0, 0}, {}}),
     [](const auto& info) { return std::string(info.param.name); });

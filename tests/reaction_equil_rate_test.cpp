@@ -113,17 +113,26 @@ TEST(EquilibriumRate, TheDrivingForceProductByEquationOrPowerProcedure) {
     std::vector<std::string> names, calls;
   };
   const Case cases[] = {
-      {"correlation, standard", kDistinct, "Standard",
-       {"KZ_Eqn1[1]", "KZ_Eqn2", "KZ_Eqn3", "SSEquilRate", "DynEquilRate"}, {"KZ_Eqn1 mode 0 id 87128280"}},
-      {"correlation, procedure", kDistinct, "Procedure",
+      {"correlation, standard",
+       kDistinct,
+       "Standard",
+       {"KZ_Eqn1[1]", "KZ_Eqn2", "KZ_Eqn3", "SSEquilRate", "DynEquilRate"},
+       {"KZ_Eqn1 mode 0 id 87128280"}},
+      {"correlation, procedure",
+       kDistinct,
+       "Procedure",
        {"KZ_Eqn1[1]", "KZ_Eqn2", "KZ_Eqn4[1]", "KZ_Eqn5", "SSEquilRate", "DynEquilRate"},
        {"KZ_Eqn1 mode 0 id 87128280", "KZ_Eqn4 mode 0 id 87133120", "KZ_Eqn4 mode 0 id 87133120",
         "KZ_Eqn4 mode 0 id 87133120"}},
-      {"rigorous, standard", {kDistinct[0], kRigorous[0]}, "Standard",
+      {"rigorous, standard",
+       {kDistinct[0], kRigorous[0]},
+       "Standard",
        {"KZ_Eqn1[1]", "KZ_Eqn6", "LiqFugCoef[1_1]", "LiqFugCoef[1_2]", "LiqFugCoef[1_3]", "LiqFugCoef[1_4]", "LiqAct",
         "KZ_Eqn13", "SSEquilRate", "DynEquilRate"},
        {"KZ_Eqn1 mode 0 id 87128280", "LiqFugCoef mode 0 id 87136864"}},
-      {"rigorous, procedure", {kDistinct[0], kRigorous[0]}, "procedure",
+      {"rigorous, procedure",
+       {kDistinct[0], kRigorous[0]},
+       "procedure",
        {"KZ_Eqn1[1]", "KZ_Eqn6", "LiqFugCoef[1_1]", "LiqFugCoef[1_2]", "LiqFugCoef[1_3]", "LiqFugCoef[1_4]", "LiqAct",
         "KZ_Eqn14[1]", "KZ_Eqn15", "SSEquilRate", "DynEquilRate"},
        {"KZ_Eqn1 mode 0 id 87128280", "LiqFugCoef mode 0 id 87136864", "KZ_Eqn14 mode 0 id 87142752",
@@ -184,8 +193,9 @@ TEST(EquilibriumRate, RigorousActivitiesFollowThePhaseAndTheIons) {
     EXPECT_EQ(written[1].substr(0, written[1].find(" Z(")), "KZ_Eqn6, 2: opMinus ZEQ(A)") << k.name;
     EXPECT_NE(std::find(written.begin(), written.end(), k.activity), written.end()) << k.name;
     EXPECT_EQ(CallLines(c.rate())[1], k.call) << k.name;
-    EXPECT_EQ(std::count_if(written.begin(), written.end(), [](const std::string& l) { return l.find("KZ_Eqn6") == 0; }),
-              4) << k.name;
+    EXPECT_EQ(
+        std::count_if(written.begin(), written.end(), [](const std::string& l) { return l.find("KZ_Eqn6") == 0; }), 4)
+        << k.name;
     c.ExpectAgreeingPasses();
   }
   // "Rigorous" under the configuration's "Simple" takes the correlation path.
@@ -203,7 +213,8 @@ TEST(EquilibriumRate, AssignmentsNameTheConstantsConfigurationAndStartFromTheSta
   EXPECT_EQ(rate.CONCPROD.v(), 4.0);  // without distinct equations nothing else assigns it
   // The correlation path starts CONCUSER from the concentrations: (c - 0) / 1.
   RateCase concentrations({}, {{"DRVFORCE(1).CONC(A)", "0.5"}});
-  EXPECT_EQ(concentrations.s.Assigned(&concentrations.rate(), 15)[0], (Assignment{15, "CONCUSER(A)", kReal, RealText(0.5)}));
+  EXPECT_EQ(concentrations.s.Assigned(&concentrations.rate(), 15)[0],
+            (Assignment{15, "CONCUSER(A)", kReal, RealText(0.5)}));
   // The rigorous path starts A and ZEQ from the reaction phase's composition.
   RateCase rigorous(kRigorous, {{"Z(Liquid,B)", "0.25"}});
   const std::vector<Assignment> both = {{19, "A(B)", kReal, RealText(0.25)}, {20, "ZEQ(B)", kReal, RealText(0.25)}};
@@ -243,7 +254,9 @@ TEST(EquilibriumRate, AConfigurationWithoutWhatTheEquationsReadIsReported) {
     std::vector<std::string> messages;
   };
   const Case cases[] = {
-      {"no class record", {}, {{"ICLS", "2"}},
+      {"no class record",
+       {},
+       {{"ICLS", "2"}},
        {"EQUILRATE(1): class 2 of configuration \"RXNCFG\" has no equilibrium record"}},
       {"a coefficient missing",
        {kRigorous[0], {"CSTOICH(Liquid,B).ACTIVERXN", ""}, {"CALCHEATOFREACTION", "No"}},

@@ -30,8 +30,10 @@ TEST(Glhhw, StatesItsBlocksAndDividesTheRateByTheClassTerm) {
   ASSERT_TRUE(c.setUp);
   const std::string tk = "opPlus T C_TO_K";
   std::vector<std::string> expected = {"RateConstantP, 1: opMinus opDivide K(R1) opPlus 1e-35 " + kRec +
-                                       "PRE_EXP opTimes opPower " + tk + " " + kRec + "TEMP_EXP opExp opDivide "
-                                       "opTimes -1e+06 " + kRec + "ACT_ENERGY opTimes R " + tk};
+                                       "PRE_EXP opTimes opPower " + tk + " " + kRec +
+                                       "TEMP_EXP opExp opDivide "
+                                       "opTimes -1e+06 " +
+                                       kRec + "ACT_ENERGY opTimes R " + tk};
   for (const char* comp : {"A", "B"})
     expected.push_back("ConcU, 2: opMinus CONCUSER(" + std::string(comp) + ") opDivide opMinus DRVFORCE(1).CONC(" +
                        comp + ") " + kRec + "CONCUNITCONV2 " + kRec + "CONCUNITCONV1");
@@ -44,8 +46,11 @@ TEST(Glhhw, StatesItsBlocksAndDividesTheRateByTheClassTerm) {
   expected.push_back("KZ_Eqn19, 5: opPlus -1.0 DFC");
   expected.push_back("KZ_Eqn20, 5: opUnaryPlus DRVFORCETERMREV(R1)");
   expected.push_back("KZ_Eqn21, 5: opUnaryPlus KREV(R1)");
-  expected.push_back("ReactionRate, 6: opMinus opTimes RATE(R1) " + kTerm + "ADSEXPRESS opTimes opTimes opDivide "
-                     "DRVSCALE " + kTerm + "ADSSCALE HR_TO_S opTimes " + kRec + "RATEUNITCONV opMinus opTimes K(R1) "
+  expected.push_back("ReactionRate, 6: opMinus opTimes RATE(R1) " + kTerm +
+                     "ADSEXPRESS opTimes opTimes opDivide "
+                     "DRVSCALE " +
+                     kTerm + "ADSSCALE HR_TO_S opTimes " + kRec +
+                     "RATEUNITCONV opMinus opTimes K(R1) "
                      "DRVFORCETERM(R1) opTimes KREV(R1) DRVFORCETERMREV(R1)");
   EXPECT_EQ(c.Written(), expected);
   EXPECT_EQ(c.Assigned(20), (std::vector<Assignment>{{20, "DRVSCALE", kReal, RealText(1e10)}}));

@@ -73,9 +73,9 @@ TEST(HeatOfReaction, DimensionsOverTheConfigurationOnceItIsNamed) {
   HeatSession unnamed(ReactionABC());
   ASSERT_TRUE(unnamed.SetUp({}));
   KZ_CALCDHRXN& alone = unnamed.heat();
-  for (const KZ_Matrix* array : std::vector<const KZ_Matrix*>{&alone.DHPROP, &alone.HREAC, &alone.HPROD, &alone.ZREAC,
-                                                              &alone.ZPROD, &alone.SUMREAC, &alone.SUMPROD,
-                                                              &alone.INERTS})
+  for (const KZ_Matrix* array :
+       std::vector<const KZ_Matrix*>{&alone.DHPROP, &alone.HREAC, &alone.HPROD, &alone.ZREAC, &alone.ZPROD,
+                                     &alone.SUMREAC, &alone.SUMPROD, &alone.INERTS})
     EXPECT_EQ(array->ElementCount(), 0);
   EXPECT_EQ(alone.CPMC.ElementCount(), 4) << "over the component list";
   EXPECT_TRUE(alone.Equations().empty());
@@ -91,8 +91,7 @@ TEST(HeatOfReaction, DimensionsOverTheConfigurationOnceItIsNamed) {
   // Everything is a reactant, a product or an inert.
   EXPECT_EQ(AssignmentsIn(named.model, 5), (std::vector<Assignment>{{5, "INERTS(R1)", KZ_Value::kSetValue, "D\""}}));
   EXPECT_EQ(AssignmentsIn(named.model, 2).size(), 4u);
-  EXPECT_EQ(AssignmentsIn(named.model, 4),
-            (std::vector<Assignment>{{4, "PROPOPTION", KZ_Value::kText, "Rigorous"}}));
+  EXPECT_EQ(AssignmentsIn(named.model, 4), (std::vector<Assignment>{{4, "PROPOPTION", KZ_Value::kText, "Rigorous"}}));
 }
 
 TEST(HeatOfReaction, MixturesOfAPlusTwoBToC) {
@@ -141,8 +140,8 @@ TEST(HeatOfReaction, AComponentOnBothSidesHasBothCompositions) {
   HeatSession s(values, {"A", "B"});
   ASSERT_TRUE(s.SetUp({{"IRXNCFG", "RXNCFG"}}));
   const auto written = s.Written(1, 1);
-  EXPECT_EQ(NamesOf(written), (std::vector<std::string>{"KZ_Eqn1", "KZ_Eqn2", "KZ_Eqn3", "KZ_Eqn4", "KZ_Eqn5",
-                                                         "KZ_Eqn5"}));
+  EXPECT_EQ(NamesOf(written),
+            (std::vector<std::string>{"KZ_Eqn1", "KZ_Eqn2", "KZ_Eqn3", "KZ_Eqn4", "KZ_Eqn5", "KZ_Eqn5"}));
   EXPECT_EQ(written[2].substr(0, 33), "KZ_Eqn3, 1: opMinus ZREAC(R1, A) ");
   EXPECT_EQ(written[3], "KZ_Eqn4, 1: opUnaryPlus ZREAC(R1, B)") << "B is a product only";
   EXPECT_EQ(written[4].substr(0, 33), "KZ_Eqn5, 1: opMinus ZPROD(R1, A) ");
@@ -179,7 +178,8 @@ TEST_P(HeatOfReactionCases, StateTheHeatsOfTheirOptions) {
   ExpectAgreement(*s.model);
 }
 
-const std::string kDhprop = "KZ_Eqn15, 2: opMinus DHPROP(R1) opPlus opTimes HREAC(R1) SUMREAC(R1) opTimes HPROD(R1) SUMPROD(R1)";
+const std::string kDhprop =
+    "KZ_Eqn15, 2: opMinus DHPROP(R1) opPlus opTimes HREAC(R1) SUMREAC(R1) opTimes HPROD(R1) SUMPROD(R1)";
 const std::string kPhase = "KZ_Eqn23, 2: opMinus PARENT.DHRXNCORRPHASE(Liquid, R1) PARENT.DHRXNCORR(R1)";
 const std::string kCalculated[] = {"KZ_Eqn21, 2: opMinus PARENT.DHRXNREF(R1) DHPROP(R1)",
                                    "KZ_Eqn22, 2: opUnaryPlus PARENT.DHRXNCORR(R1)"};
@@ -237,11 +237,13 @@ TEST(HeatOfReaction, TheVapourCallsTakeTheReferenceStateAndTheMixtures) {
   const auto calls = s.Calls();
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[0].statement, "KZ_Eqn9");
-  EXPECT_EQ(calls[0].arguments, "RXNCFG.RXNPARAM(R1).TREF_DH RXNCFG.RXNPARAM(R1).PREF_DH ZREAC(R1, A) ZREAC(R1, B) "
-                                "ZREAC(R1, C) ZREAC(R1, D) -> HREAC(R1)");
+  EXPECT_EQ(calls[0].arguments,
+            "RXNCFG.RXNPARAM(R1).TREF_DH RXNCFG.RXNPARAM(R1).PREF_DH ZREAC(R1, A) ZREAC(R1, B) "
+            "ZREAC(R1, C) ZREAC(R1, D) -> HREAC(R1)");
   EXPECT_EQ(calls[1].statement, "KZ_Eqn10");
-  EXPECT_EQ(calls[1].arguments, "RXNCFG.RXNPARAM(R1).TREF_DH RXNCFG.RXNPARAM(R1).PREF_DH ZPROD(R1, A) ZPROD(R1, B) "
-                                "ZPROD(R1, C) ZPROD(R1, D) -> HPROD(R1)");
+  EXPECT_EQ(calls[1].arguments,
+            "RXNCFG.RXNPARAM(R1).TREF_DH RXNCFG.RXNPARAM(R1).PREF_DH ZPROD(R1, A) ZPROD(R1, B) "
+            "ZPROD(R1, C) ZPROD(R1, D) -> HPROD(R1)");
   EXPECT_EQ(NamesOf(s.Written(2, 2)).front(), "KZ_Eqn9[1]");
   EXPECT_EQ(NamesOf(s.Written(2, 2))[1], "KZ_Eqn10[1]");
 }
@@ -273,8 +275,8 @@ TEST(HeatOfReaction, SimpleSensibleHeatInGigajoules) {
 // With the liquid and the vapour active, each reaction's correction stands in
 // its own phase; the other phase's is 0.
 TEST(HeatOfReaction, TheCorrectionStandsInTheReactionsOwnPhase) {
-  ReactionValues values = {{"RXNSET", "R1,R2"}, {"RXNLIST(1)", "R1"}, {"RXNLIST(2)", "R2"},
-                           {"NCLS", "1"},       {"ACTIVECLS(1)", "PowerLaw"}};
+  ReactionValues values = {
+      {"RXNSET", "R1,R2"}, {"RXNLIST(1)", "R1"}, {"RXNLIST(2)", "R2"}, {"NCLS", "1"}, {"ACTIVECLS(1)", "PowerLaw"}};
   for (const auto& v : Reaction("R1", "Liquid", {{"A", -1}, {"B", 1}})) values.push_back(v);
   for (const auto& v : Reaction("R2", "Vapor", {{"C", -1}, {"D", 1}})) values.push_back(v);
   HeatSession s(values);
@@ -282,11 +284,11 @@ TEST(HeatOfReaction, TheCorrectionStandsInTheReactionsOwnPhase) {
   std::vector<std::string> phases;
   for (const std::string& line : s.Written(2, 2))
     if (line.rfind("KZ_Eqn23", 0) == 0 || line.rfind("KZ_Eqn24", 0) == 0) phases.push_back(line);
-  EXPECT_EQ(phases, (std::vector<std::string>{
-                        "KZ_Eqn23, 2: opMinus PARENT.DHRXNCORRPHASE(Liquid, R1) PARENT.DHRXNCORR(R1)",
-                        "KZ_Eqn24, 2: opUnaryPlus PARENT.DHRXNCORRPHASE(Vapor, R1)",
-                        "KZ_Eqn24, 2: opUnaryPlus PARENT.DHRXNCORRPHASE(Liquid, R2)",
-                        "KZ_Eqn23, 2: opMinus PARENT.DHRXNCORRPHASE(Vapor, R2) PARENT.DHRXNCORR(R2)"}));
+  EXPECT_EQ(phases,
+            (std::vector<std::string>{"KZ_Eqn23, 2: opMinus PARENT.DHRXNCORRPHASE(Liquid, R1) PARENT.DHRXNCORR(R1)",
+                                      "KZ_Eqn24, 2: opUnaryPlus PARENT.DHRXNCORRPHASE(Vapor, R1)",
+                                      "KZ_Eqn24, 2: opUnaryPlus PARENT.DHRXNCORRPHASE(Liquid, R2)",
+                                      "KZ_Eqn23, 2: opMinus PARENT.DHRXNCORRPHASE(Vapor, R2) PARENT.DHRXNCORR(R2)"}));
   ExpectAgreement(*s.model);
 }
 

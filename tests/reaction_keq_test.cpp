@@ -106,8 +106,9 @@ TEST(EquilibriumConstant, RigorousWithoutIonsTakesTheGibbsEnergiesAtAnEvenCompos
       "KZ_Eqn4 mode 0 id 86931544 flag 0: TEQ ZEQ(A) ZEQ(B) ZEQ(C) -> G_0(A) G_0(B) G_0(C)"};
   EXPECT_EQ(CallLines(c.keq()), calls);
   const double third = 0.3333333333333333;
-  const std::vector<Assignment> even = {
-      {11, "ZEQ(A)", kReal, RealText(third)}, {11, "ZEQ(B)", kReal, RealText(third)}, {11, "ZEQ(C)", kReal, RealText(third)}};
+  const std::vector<Assignment> even = {{11, "ZEQ(A)", kReal, RealText(third)},
+                                        {11, "ZEQ(B)", kReal, RealText(third)},
+                                        {11, "ZEQ(C)", kReal, RealText(third)}};
   EXPECT_EQ(c.s.Assigned(&c.keq(), 11), even);
   const host::PassAgreement agreement = host::CheckPassAgreement(c.keq());
   EXPECT_TRUE(agreement.Agrees()) << agreement.Report();
@@ -163,7 +164,8 @@ TEST(EquilibriumConstant, AConfigurationWithoutWhatTheEquationsReadIsReported) {
       {"a coefficient missing",
        {{"RXNPARAM(R1).KEQMETHOD", "Rigorous"}, {"CSTOICH(Liquid,B).ACTIVERXN", ""}, kNoHeatOfReaction},
        {},
-       "CSTOICH(Liquid, B) of configuration \"RXNCFG\" gives no coefficient in reaction R1", false},
+       "CSTOICH(Liquid, B) of configuration \"RXNCFG\" gives no coefficient in reaction R1",
+       false},
   };
   for (const Case& k : cases) {
     ::testing::internal::CaptureStderr();

@@ -58,7 +58,8 @@ TEST(Lhhw, StatesTheAdsorptionExpressionAndTheRateOverIt) {
   expected.push_back(
       "AdsExpressTerm, 4: opMinus ADSEXPRESS opTimes opDivide 1.0 ADSSCALE opPower opSigma opTimes KADS(1) opProduct "
       "ADSCOMPDRVFORCETERM(1, A) opEnd opTimes KADS(2) opProduct ADSCOMPDRVFORCETERM(2, B) ADSCOMPDRVFORCETERM(2, C) "
-      "opEnd opEnd " + kLp + "ADS_POWER");
+      "opEnd opEnd " +
+      kLp + "ADS_POWER");
   expected.push_back("RateConstant, 5: opMinus K(R1) opTimes opTimes " + kRec + "PRE_EXP opPower " + Tk() + " " + kRec +
                      "TEMP_EXP opExp opDivide opTimes -1e+06 " + kRec + "ACT_ENERGY opTimes R " + Tk());
   for (const char* comp : {"A", "B"})
@@ -76,9 +77,12 @@ TEST(Lhhw, StatesTheAdsorptionExpressionAndTheRateOverIt) {
   expected.push_back(
       "DFTermrev, 8: opMinus DRVFORCETERMREV(R1) opTimes opTimes opDivide 1.0 DRVSCALE DFCREV opProduct "
       "COMPDRVFORCETERMREV(A) COMPDRVFORCETERMREV(B) COMPDRVFORCETERMREV(C) opEnd");
-  expected.push_back("ReactionRate, 9: opMinus opTimes RATE(R1) ADSEXPRESS opTimes opTimes opDivide DRVSCALE ADSSCALE "
-                     "HR_TO_S opTimes " + kRec + "RATEUNITCONV opMinus opTimes K(R1) DRVFORCETERM(R1) opTimes KREV(R1) "
-                     "DRVFORCETERMREV(R1)");
+  expected.push_back(
+      "ReactionRate, 9: opMinus opTimes RATE(R1) ADSEXPRESS opTimes opTimes opDivide DRVSCALE ADSSCALE "
+      "HR_TO_S opTimes " +
+      kRec +
+      "RATEUNITCONV opMinus opTimes K(R1) DRVFORCETERM(R1) opTimes KREV(R1) "
+      "DRVFORCETERMREV(R1)");
   EXPECT_EQ(c.Written(), expected);
   ExpectPassesAgree(c);
 }
@@ -93,8 +97,8 @@ TEST(Lhhw, TheEquationCountFollowsTheTermsTheReverseOptionsAndThePowerMethod) {
     const char *reversible, *method;
   };
   for (int terms : {0, 1, 2})
-    for (const Reverse& reverse : {Reverse{"No", "Automatic"}, Reverse{"Yes", "Automatic"},
-                                   Reverse{"Yes", "User-Specified"}})
+    for (const Reverse& reverse :
+         {Reverse{"No", "Automatic"}, Reverse{"Yes", "Automatic"}, Reverse{"Yes", "User-Specified"}})
       for (const char* power : {"Standard", "Procedure"}) {
         RateLawCase c = Lhhw(terms, {{"RXNPARAM(R1).REVERSIBLE", reverse.reversible},
                                      {"RXNPARAM(R1).REVPARAMCALC", reverse.method},
@@ -144,9 +148,9 @@ TEST(Lhhw, WithoutAdsorptionTermsTheExpressionIsFixedAtOne) {
                   {{"LHHW(1).ADSEXPRESS", "2"}});
     ASSERT_TRUE(c.setUp) << count;
     const std::vector<std::string> names = c.Names();
-    EXPECT_EQ(names, (std::vector<std::string>{"KZ_Eqn1", "KZ_Eqn1", "KZ_Eqn6", "RateConstant", "KZ_Eqn13", "KZ_Eqn13",
-                                               "DFTerm", "KZ_Eqn25", "KZ_Eqn26", "KZ_Eqn27", "KZ_Eqn28",
-                                               "ReactionRate"}))
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"KZ_Eqn1", "KZ_Eqn1", "KZ_Eqn6", "RateConstant", "KZ_Eqn13", "KZ_Eqn13",
+                                        "DFTerm", "KZ_Eqn25", "KZ_Eqn26", "KZ_Eqn27", "KZ_Eqn28", "ReactionRate"}))
         << count;
     EXPECT_EQ(c.Written()[2], "KZ_Eqn6, 4: opPlus -1.0 ADSEXPRESS");
     EXPECT_EQ(c.Assigned(30), (std::vector<Assignment>{{30, "ADSSCALE", kReal, RealText(1.0)}}));
@@ -182,14 +186,15 @@ TEST(Lhhw, AnIrreversibleReactionFixesTheReverseConstantToo) {
 // satisfy the adsorption equations. A second term with no component and
 // coefficients 0 adds KADS(2) = 1 alone.
 TEST(Lhhw, PartialPressuresInPascalScaleTheExpressionByItsValueAtOneBar) {
-  RateLawCase c = Lhhw(2, {{"RXNPARAM(R1).CBASIS", "Partial pressure"},
-                           {"RXNPARAM(R1).PRESUNIT", "N/sqm"},
-                           {"RXNPARAM(R1).LHHW(1).ADSPARAM(1).ACTIVECOMPS", "A,B"},
-                           {"RXNPARAM(R1).LHHW(1).ADSPARAM(1).EXPONENT(A)", "1"},
-                           {"RXNPARAM(R1).LHHW(1).ADSPARAM(1).EXPONENT(B)", "1"},
-                           {"RXNPARAM(R1).LHHW(1).ADSPARAM(2).ACTIVECOMPS", ""},
-                           {"RXNPARAM(R1).LHHW(1).KADSCOEF(1,1)", "1"},
-                           {"RXNPARAM(R1).LHHW(1).ADS_POWER", "1"}},
+  RateLawCase c = Lhhw(2,
+                       {{"RXNPARAM(R1).CBASIS", "Partial pressure"},
+                        {"RXNPARAM(R1).PRESUNIT", "N/sqm"},
+                        {"RXNPARAM(R1).LHHW(1).ADSPARAM(1).ACTIVECOMPS", "A,B"},
+                        {"RXNPARAM(R1).LHHW(1).ADSPARAM(1).EXPONENT(A)", "1"},
+                        {"RXNPARAM(R1).LHHW(1).ADSPARAM(1).EXPONENT(B)", "1"},
+                        {"RXNPARAM(R1).LHHW(1).ADSPARAM(2).ACTIVECOMPS", ""},
+                        {"RXNPARAM(R1).LHHW(1).KADSCOEF(1,1)", "1"},
+                        {"RXNPARAM(R1).LHHW(1).ADS_POWER", "1"}},
                        {{"T", "80"}});
   ASSERT_TRUE(c.setUp);
   const double e = std::exp(1.0);
@@ -199,7 +204,8 @@ TEST(Lhhw, PartialPressuresInPascalScaleTheExpressionByItsValueAtOneBar) {
   EXPECT_NEAR(c.Own("ADSSCALE"), e * 1e10 + 1, 1e-12 * e * 1e10);
   const double a = c.Own("CONCUSER(A)") + 1e-35, b = c.Own("CONCUSER(B)") + 1e-35;
   EXPECT_NEAR(c.Own("ADSEXPRESS"), (e * a * b + 1) / (e * 1e10 + 1), 1e-12);
-  for (const char* name : {"LnKadsTerm", "KadsTerm", "AdsExpressTerm"}) EXPECT_NEAR(c.Residual(name), 0.0, 1e-12) << name;
+  for (const char* name : {"LnKadsTerm", "KadsTerm", "AdsExpressTerm"})
+    EXPECT_NEAR(c.Residual(name), 0.0, 1e-12) << name;
   ExpectPassesAgree(c);
 }
 
@@ -208,19 +214,23 @@ TEST(Lhhw, PartialPressuresInPascalScaleTheExpressionByItsValueAtOneBar) {
 // HOLDUP · ADSEXPRESS + 1e-05.
 TEST(Lhhw, TheCatalystWeightRateCarriesTheBedAndTheHoldup) {
   RateLawCase c = Lhhw(0, {{"RXNPARAM(R1).RBASIS", "Cat-Wt"}, {"RXNPARAM(R1).PRE_EXP", "2"}},
-                       {{"HOLDUP(Liquid)", "0.5"}, {"CATEFF(Liquid)", "0.5"}, {"IRXNCFGMODEL(1).CATDENSITY", "800"},
+                       {{"HOLDUP(Liquid)", "0.5"},
+                        {"CATEFF(Liquid)", "0.5"},
+                        {"IRXNCFGMODEL(1).CATDENSITY", "800"},
                         {"IRXNCFGMODEL(1).BEDVOIDAGE", "0.25"}});
   ASSERT_TRUE(c.setUp);
-  EXPECT_EQ(c.Written().back(),
-            "ReactionRate, 9: opMinus opTimes opTimes RATE(R1) ADSEXPRESS HOLDUP(Liquid) opTimes opTimes opDivide DRVSCALE "
-            "ADSSCALE HR_TO_S opTimes opTimes " + kRec + "RATEUNITCONV opMinus 1.0 IRXNCFGMODEL(1).BEDVOIDAGE opTimes "
-            "opTimes IRXNCFGMODEL(1).CATDENSITY CATEFF(Liquid) opMinus opTimes K(R1) DRVFORCETERM(R1) opTimes KREV(R1) "
-            "DRVFORCETERMREV(R1)");
+  EXPECT_EQ(
+      c.Written().back(),
+      "ReactionRate, 9: opMinus opTimes opTimes RATE(R1) ADSEXPRESS HOLDUP(Liquid) opTimes opTimes opDivide DRVSCALE "
+      "ADSSCALE HR_TO_S opTimes opTimes " +
+          kRec +
+          "RATEUNITCONV opMinus 1.0 IRXNCFGMODEL(1).BEDVOIDAGE opTimes "
+          "opTimes IRXNCFGMODEL(1).CATDENSITY CATEFF(Liquid) opMinus opTimes K(R1) DRVFORCETERM(R1) opTimes KREV(R1) "
+          "DRVFORCETERMREV(R1)");
   const double conversion = c.s.cfg->RXNPARAM("R1").RATEUNITCONV.v();
   const double expression = c.Own("ADSEXPRESS");
   const double net = 2.0 * c.Value("DRVFORCETERM(R1)") - c.Value("KREV(R1)") * c.Value("DRVFORCETERMREV(R1)");
-  const double rate =
-      net * 0.5 * 800 * (1 - 0.25) * conversion * 3600 * (1.0 / 1.0) * (1 / (0.5 * expression + 1e-05));
+  const double rate = net * 0.5 * 800 * (1 - 0.25) * conversion * 3600 * (1.0 / 1.0) * (1 / (0.5 * expression + 1e-05));
   EXPECT_NEAR(c.Value("RATE(R1)"), rate, 1e-12 * std::fabs(rate));
   ExpectPassesAgree(c);
 }

@@ -13,8 +13,8 @@ namespace {
 
 // R1: A -> B in the vapour and R2: B -> C in the liquid, both power laws.
 ReactionValues TwoPhases() {
-  return ReactionSetOf({{"R1", "PowerLaw", "Vapor", {{"A", -1}, {"B", 1}}},
-                        {"R2", "PowerLaw", "Liquid", {{"B", -1}, {"C", 1}}}});
+  return ReactionSetOf(
+      {{"R1", "PowerLaw", "Vapor", {{"A", -1}, {"B", 1}}}, {"R2", "PowerLaw", "Liquid", {{"B", -1}, {"C", 1}}}});
 }
 
 const std::vector<Registration> kBaseMembers = {
@@ -61,7 +61,8 @@ TEST(ReactionModels, TheBaseGivesTheInitialValuesBoundsAndSpecifications) {
   RateModelSession s("ZOVRXNBASEMODEL", ChainedReactions());
   ASSERT_TRUE(s.SetUp());
   std::vector<Assigned> expected;
-  for (const char* c : {"A", "B", "C"}) expected.push_back({1, std::string("Z(Vapor, ") + c + ")", "real", RealText(1.0 / 3)});
+  for (const char* c : {"A", "B", "C"})
+    expected.push_back({1, std::string("Z(Vapor, ") + c + ")", "real", RealText(1.0 / 3)});
   expected.insert(expected.end(), {{2, "HOLDUP(Vapor)", "real", "0"},
                                    {3, "HOLDUP(Vapor).UPPER", "real", "1.01"},
                                    {4, "CATEFF(Vapor).SPEC", "specification", "4"},
@@ -81,7 +82,8 @@ TEST(ReactionModels, TheBaseGivesTheInitialValuesBoundsAndSpecifications) {
   byReaction(10, "LNKEQ.UPPER", "real", "35");
   byReaction(11, "DRVFORCETERMREV", "real", "0");
   byReaction(12, "RATE", "real", "0");
-  for (const char* c : {"A", "B", "C"}) expected.push_back({13, std::string("COMPRATE(Vapor, ") + c + ")", "real", "0"});
+  for (const char* c : {"A", "B", "C"})
+    expected.push_back({13, std::string("COMPRATE(Vapor, ") + c + ")", "real", "0"});
   expected.insert(expected.end(), {{14, "QRXNCORR", "real", "0"},
                                    {15, "QRXNCORRPHASE(Vapor)", "real", "0"},
                                    {16, "QREACTION", "real", "1.5"},
@@ -98,9 +100,9 @@ TEST(ReactionModels, TheBaseBindsNothingOverAConfigurationNotNamed) {
   auto& base = dynamic_cast<KZ_ZOVRXNBASEMODEL&>(*s.model);
   for (const KZ_Matrix* array : std::vector<const KZ_Matrix*>{&base.Z, &base.HOLDUP, &base.RATE, &base.COMPRATE})
     EXPECT_EQ(array->ElementCount(), 0);
-  ExpectAssignments(OwnAssignmentLines(s.sheet, s.model), {{14, "QRXNCORR", "real", "0"},
-                                                           {16, "QREACTION", "real", "1.5"},
-                                                           {17, "QREACTION.SPEC", "specification", "4"}});
+  ExpectAssignments(
+      OwnAssignmentLines(s.sheet, s.model),
+      {{14, "QRXNCORR", "real", "0"}, {16, "QREACTION", "real", "1.5"}, {17, "QREACTION.SPEC", "specification", "4"}});
 }
 
 // No component, no initial mole fraction: nothing is divided by 0.
@@ -147,8 +149,8 @@ TEST(ReactionModels, TheModelStatesMolarWeightsGenerationRatesAndCorrections) {
   const std::string mws = "IRXNCFGMODEL(1).MWS(";
   auto weight = [&](const std::string& p) {
     return "KZ_Eqn1, 1: opMinus opTimes MW(" + p + ") opSigma Z(" + p + ", A) Z(" + p + ", B) Z(" + p +
-           ", C) opEnd opSigma opTimes " + mws + "A) Z(" + p + ", A) opTimes " + mws + "B) Z(" + p +
-           ", B) opTimes " + mws + "C) Z(" + p + ", C) opEnd";
+           ", C) opEnd opSigma opTimes " + mws + "A) Z(" + p + ", A) opTimes " + mws + "B) Z(" + p + ", B) opTimes " +
+           mws + "C) Z(" + p + ", C) opEnd";
   };
   auto generation = [&](const std::string& p, const std::string& c, const std::vector<std::string>& reactions) {
     std::string line = "KZ_Eqn2, 2: opMinus COMPRATE(" + p + ", " + c +
@@ -166,11 +168,9 @@ TEST(ReactionModels, TheModelStatesMolarWeightsGenerationRatesAndCorrections) {
   };
   EXPECT_EQ(s.WrittenOf("IRXNMODEL"),
             (std::vector<std::string>{
-                weight("Vapor"), weight("Liquid"),
-                generation("Vapor", "A", {"R1"}), generation("Liquid", "A", {}),
-                generation("Vapor", "B", {"R1"}), generation("Liquid", "B", {"R2"}),
-                generation("Vapor", "C", {}), generation("Liquid", "C", {"R2"}),
-                correction("Vapor"), correction("Liquid"),
+                weight("Vapor"), weight("Liquid"), generation("Vapor", "A", {"R1"}), generation("Liquid", "A", {}),
+                generation("Vapor", "B", {"R1"}), generation("Liquid", "B", {"R2"}), generation("Vapor", "C", {}),
+                generation("Liquid", "C", {"R2"}), correction("Vapor"), correction("Liquid"),
                 "KZ_Eqn4, 3: opMinus QRXNCORR opSigma QRXNCORRPHASE(Vapor) QRXNCORRPHASE(Liquid) opEnd"}));
   s.ExpectEveryPassAgreement();
 }
@@ -182,10 +182,10 @@ TEST(ReactionModels, WithoutHeatsOfReactionInTheConfigurationModelTheCorrections
   ASSERT_TRUE(s.SetUp({{"IRXNCFGMODEL(1).CALCHEATOFREACTION", "No"}}));
   EXPECT_EQ(s.WrittenOf("IRXNMODEL").size(), 11u);
   const std::vector<std::string> written = s.WrittenOf("IRXNMODEL");
-  EXPECT_EQ(std::vector<std::string>(written.end() - 3, written.end()),
-            (std::vector<std::string>{"KZ_Eqn5, 3: opUnaryPlus QRXNCORRPHASE(Vapor)",
-                                      "KZ_Eqn5, 3: opUnaryPlus QRXNCORRPHASE(Liquid)",
-                                      "KZ_Eqn6, 3: opUnaryPlus QRXNCORR"}));
+  EXPECT_EQ(
+      std::vector<std::string>(written.end() - 3, written.end()),
+      (std::vector<std::string>{"KZ_Eqn5, 3: opUnaryPlus QRXNCORRPHASE(Vapor)",
+                                "KZ_Eqn5, 3: opUnaryPlus QRXNCORRPHASE(Liquid)", "KZ_Eqn6, 3: opUnaryPlus QRXNCORR"}));
   s.ExpectEveryPassAgreement();
 }
 
@@ -205,8 +205,9 @@ TEST(ReactionModels, AComponentTheConfigurationLacksHasNoWeightAndNoGeneration) 
             "KZ_Eqn1, 1: opMinus opTimes MW(Vapor) opSigma Z(Vapor, A) Z(Vapor, B) Z(Vapor, C) Z(Vapor, D) opEnd "
             "opSigma opTimes IRXNCFGMODEL(1).MWS(A) Z(Vapor, A) opTimes IRXNCFGMODEL(1).MWS(B) Z(Vapor, B) opTimes "
             "IRXNCFGMODEL(1).MWS(C) Z(Vapor, C) opEnd");
-  EXPECT_EQ(written[4], "KZ_Eqn2, 2: opMinus COMPRATE(Vapor, D) opTimes opTimes IRXNCFGMODEL(1).HOMFRACREAC "
-                        "HOLDUP(Vapor) opSigma opEnd");
+  EXPECT_EQ(written[4],
+            "KZ_Eqn2, 2: opMinus COMPRATE(Vapor, D) opTimes opTimes IRXNCFGMODEL(1).HOMFRACREAC "
+            "HOLDUP(Vapor) opSigma opEnd");
   s.ExpectEveryPassAgreement();
 }
 
@@ -219,7 +220,8 @@ TEST(ReactionModels, StandingAloneTheModelStatesNothingAndSaysWhy) {
   EXPECT_NE(reported.find("IRXNCFGMODEL has no configuration model at 1 (ICFG 0)"), std::string::npos) << reported;
   EXPECT_TRUE(s.model->Equations().empty());
   for (const std::string r : {"R1", "R2"})
-    EXPECT_EQ(s.Assigned(5, "RXNDIST(" + r + ").IRXNCFG"), std::vector<std::string>{"RXNDIST(" + r + ").IRXNCFG RXNCFG"});
+    EXPECT_EQ(s.Assigned(5, "RXNDIST(" + r + ").IRXNCFG"),
+              std::vector<std::string>{"RXNDIST(" + r + ").IRXNCFG RXNCFG"});
 }
 
 }  // namespace

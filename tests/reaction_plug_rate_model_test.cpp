@@ -42,7 +42,8 @@ std::vector<std::string> PlugEquations(const PlugForm& form, int points, bool ca
   const int shift = form.catalyst ? 1 : 0;
   const std::vector<std::string> components = {"A", "B"};
   std::vector<std::string> lines = {"KZ_Eqn1[1_1], 1: CALL", "KZ_Eqn1[1_2], 1: CALL"};
-  for (const std::string& c : components) lines.push_back(Eqn(2, 2) + "opMinus IRXNCFGMODEL(1).MWS(" + c + ") MWS(" + c + ")");
+  for (const std::string& c : components)
+    lines.push_back(Eqn(2, 2) + "opMinus IRXNCFGMODEL(1).MWS(" + c + ") MWS(" + c + ")");
   if (catalystLinked)
     lines.insert(lines.end(), {Eqn(3, 3) + "opMinus IRXNCFGMODEL(1).CATDENSITY CATDENSITY",
                                Eqn(4, 3) + "opMinus IRXNCFGMODEL(1).BEDVOIDAGE BEDVOIDAGE"});
@@ -68,7 +69,8 @@ std::vector<std::string> PlugEquations(const PlugForm& form, int points, bool ca
     lines.push_back(Eqn(first + 8, block + 2) + "opMinus DHRXNREF(" + r + ") IRXNCFGMODEL(1).DHRXNREF(" + r + ")");
   for (int p = 1; p <= points; ++p) {
     const std::string i = std::to_string(p);
-    lines.push_back(Eqn(first + 9, block + 3) + "opMinus QRXNCORR(" + i + ") IRXNMODEL(" + i + ").QRXNCORRPHASE(Vapor)");
+    lines.push_back(Eqn(first + 9, block + 3) + "opMinus QRXNCORR(" + i + ") IRXNMODEL(" + i +
+                    ").QRXNCORRPHASE(Vapor)");
   }
   return lines;
 }
@@ -160,8 +162,8 @@ TEST_P(PlugFlowForms, NoPointLeavesTheMolarWeightsAndTheReferenceHeats) {
   RateModelSession s(form.type, ThreeReactions(), {"A", "B"});
   ASSERT_TRUE(s.SetUp({{"NPOINTS", "0"}}));
   EXPECT_EQ(s.Written(), PlugEquations(form, 0));
-  for (const char* set : {"KZ_T_SET1", "KZ_P_SET1", "KZ_Z_SET2", "KZ_RHO_SET1", "KZ_RATE_SET2", "KZ_QRXNCORR_SET1",
-                          "KZ_IRXNMODEL_SET1"})
+  for (const char* set :
+       {"KZ_T_SET1", "KZ_P_SET1", "KZ_Z_SET2", "KZ_RHO_SET1", "KZ_RATE_SET2", "KZ_QRXNCORR_SET1", "KZ_IRXNMODEL_SET1"})
     EXPECT_EQ(s.IndexSetValues(set).back(), "1: ") << set;
   EXPECT_EQ(s.IndexSetValues("KZ_IRXNCFGMODEL_SET1").back(), "1: 1\"");
   EXPECT_EQ(s.At("IRXNMODEL(1)"), nullptr);
@@ -210,7 +212,8 @@ TEST_P(PlugFlowForms, ALiquidPhaseTakesTheLiquidRoutineAtEveryPoint) {
     EXPECT_EQ(calls[i].callId, form.liquidDensity);
   }
   bool linked = false;
-  for (const std::string& line : s.Written()) linked = linked || line.find("IRXNMODEL(2).RHO(Liquid) RHO(2)") != std::string::npos;
+  for (const std::string& line : s.Written())
+    linked = linked || line.find("IRXNMODEL(2).RHO(Liquid) RHO(2)") != std::string::npos;
   EXPECT_TRUE(linked);
   s.ExpectEveryPassAgreement();
 }

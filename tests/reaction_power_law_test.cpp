@@ -26,10 +26,9 @@ std::string ReverseFactor(const char* c) {
   return "KZ_Eqn17, 5: opMinus 1 opDivide COMPDRVFORCETERMREV(" + std::string(c) + ") opPower opMax CONCUSER(" + c +
          ") 1e-35 " + kRec + "EXPONENTREV(" + c + ")";
 }
-const std::string kStandardConstant = "RateConstant, 1: opMinus K(R1) opTimes opTimes " + kRec +
-                                      "PRE_EXP opPower opPlus T C_TO_K " + kRec +
-                                      "TEMP_EXP opExp opDivide opTimes -1e+06 " + kRec +
-                                      "ACT_ENERGY opTimes R opPlus T C_TO_K";
+const std::string kStandardConstant =
+    "RateConstant, 1: opMinus K(R1) opTimes opTimes " + kRec + "PRE_EXP opPower opPlus T C_TO_K " + kRec +
+    "TEMP_EXP opExp opDivide opTimes -1e+06 " + kRec + "ACT_ENERGY opTimes R opPlus T C_TO_K";
 const std::string kDrivingForce =
     "DFTerm, 4: opMinus DRVFORCETERM(R1) opTimes opTimes opDivide 1.0 DRVSCALE DFC opProduct COMPDRVFORCETERM(A) "
     "COMPDRVFORCETERM(B) opEnd";
@@ -77,8 +76,10 @@ TEST(PowerLaw, TheBasisChoosesTheRateConstantFormAndTheFactorsScale) {
   const std::string scaledByPressure = "KZ_Eqn7, 3: opNegate opTimes 0.001 opTimes " + kRec +
                                        "CONCUNITCONV1 opMinus COMPDRVFORCETERM(A) opPower opMax CONCUSER(A) 1e-35 " +
                                        kRec + "EXPONENT(A)";
-  const std::string referenceExponent = "opExp opNegate opTimes opDivide opTimes 1e+06 " + kRec + "ACT_ENERGY R opMinus "
-                                        "opDivide 1 opPlus T C_TO_K opDivide 1 opPlus " + kRec + "TREF C_TO_K";
+  const std::string referenceExponent = "opExp opNegate opTimes opDivide opTimes 1e+06 " + kRec +
+                                        "ACT_ENERGY R opMinus "
+                                        "opDivide 1 opPlus T C_TO_K opDivide 1 opPlus " +
+                                        kRec + "TREF C_TO_K";
   const Case cases[] = {
       {"Partial pressure", "N/sqm", "Standard",
        "RateConstantP, 1: opMinus opDivide K(R1) opPlus 1e-35 " + kRec + "PRE_EXP opTimes opPower opPlus T C_TO_K " +
@@ -97,9 +98,8 @@ TEST(PowerLaw, TheBasisChoosesTheRateConstantFormAndTheFactorsScale) {
            "EXPONENT(A)"},
   };
   for (const Case& k : cases) {
-    RateLawCase c = PowerLaw({{"RXNPARAM(R1).CBASIS", k.basis},
-                              {"RXNPARAM(R1).PRESUNIT", k.unit},
-                              {"RXNPARAM(R1).KMETHOD", k.method}});
+    RateLawCase c = PowerLaw(
+        {{"RXNPARAM(R1).CBASIS", k.basis}, {"RXNPARAM(R1).PRESUNIT", k.unit}, {"RXNPARAM(R1).KMETHOD", k.method}});
     ASSERT_TRUE(c.setUp) << k.basis;
     const std::vector<std::string> written = c.Written();
     ASSERT_EQ(written.size(), 10u) << k.basis << " " << k.unit << " " << k.method;
@@ -124,15 +124,16 @@ TEST(PowerLaw, ProcedurePowersCallThePowerProcedurePerComponent) {
   for (int i : {10, 11, 12}) expected[i] = "KZ_Eqn18[1], 5: CALL";
   EXPECT_EQ(c.Written(), expected);
   const std::string rec = "RXNCFG.RXNPARAM(R1).";
-  const std::vector<std::string> calls = {
-      "KZ_Eqn9 mode 0 id 86966592 flag 0: CONCUSER(A) " + rec + "EXPONENT(A) IRXNCFGMODEL(1).EPSPOW -> COMPDRVFORCETERM(A)",
-      "KZ_Eqn9 mode 0 id 86966592 flag 0: CONCUSER(B) " + rec + "EXPONENT(B) IRXNCFGMODEL(1).EPSPOW -> COMPDRVFORCETERM(B)",
-      "KZ_Eqn18 mode 0 id 86974288 flag 0: CONCUSER(A) " + rec +
-          "EXPONENTREV(A) IRXNCFGMODEL(1).EPSPOW -> COMPDRVFORCETERMREV(A)",
-      "KZ_Eqn18 mode 0 id 86974288 flag 0: CONCUSER(B) " + rec +
-          "EXPONENTREV(B) IRXNCFGMODEL(1).EPSPOW -> COMPDRVFORCETERMREV(B)",
-      "KZ_Eqn18 mode 0 id 86974288 flag 0: CONCUSER(C) " + rec +
-          "EXPONENTREV(C) IRXNCFGMODEL(1).EPSPOW -> COMPDRVFORCETERMREV(C)"};
+  const std::vector<std::string> calls = {"KZ_Eqn9 mode 0 id 86966592 flag 0: CONCUSER(A) " + rec +
+                                              "EXPONENT(A) IRXNCFGMODEL(1).EPSPOW -> COMPDRVFORCETERM(A)",
+                                          "KZ_Eqn9 mode 0 id 86966592 flag 0: CONCUSER(B) " + rec +
+                                              "EXPONENT(B) IRXNCFGMODEL(1).EPSPOW -> COMPDRVFORCETERM(B)",
+                                          "KZ_Eqn18 mode 0 id 86974288 flag 0: CONCUSER(A) " + rec +
+                                              "EXPONENTREV(A) IRXNCFGMODEL(1).EPSPOW -> COMPDRVFORCETERMREV(A)",
+                                          "KZ_Eqn18 mode 0 id 86974288 flag 0: CONCUSER(B) " + rec +
+                                              "EXPONENTREV(B) IRXNCFGMODEL(1).EPSPOW -> COMPDRVFORCETERMREV(B)",
+                                          "KZ_Eqn18 mode 0 id 86974288 flag 0: CONCUSER(C) " + rec +
+                                              "EXPONENTREV(C) IRXNCFGMODEL(1).EPSPOW -> COMPDRVFORCETERMREV(C)"};
   EXPECT_EQ(CallLines(c.law()), calls);
   ExpectPassesAgree(c);
 }
@@ -144,7 +145,8 @@ TEST(PowerLaw, AnIrreversibleReactionFixesTheReversePartAtNothing) {
   RateLawCase c = PowerLaw({{"RXNPARAM(R1).REVERSIBLE", "No"}});
   ASSERT_TRUE(c.setUp);
   const std::vector<std::string> written = c.Written();
-  const std::vector<std::string> reverse = {"KZ_Eqn20, 5: opPlus -1.0 DFC", "KZ_Eqn21, 5: opUnaryPlus DRVFORCETERMREV(R1)",
+  const std::vector<std::string> reverse = {"KZ_Eqn20, 5: opPlus -1.0 DFC",
+                                            "KZ_Eqn21, 5: opUnaryPlus DRVFORCETERMREV(R1)",
                                             "KZ_Eqn22, 5: opUnaryPlus KREV(R1)"};
   ASSERT_EQ(written.size(), 10u);
   EXPECT_EQ(std::vector<std::string>(written.begin() + 6, written.begin() + 9), reverse);
@@ -162,13 +164,17 @@ TEST(PowerLaw, AnIrreversibleReactionFixesTheReversePartAtNothing) {
 // HOLDUP + 0.00001, so a zero holdup gives a finite start.
 TEST(PowerLaw, TheCatalystWeightRateDividesByTheHoldupPlusAGuard) {
   const PathValues values = {{"RXNPARAM(R1).RBASIS", "Cat-Wt"}, {"RXNPARAM(R1).PRE_EXP", "2"}};
-  const PathValues holder = {{"HOLDUP(Liquid)", "0"}, {"CATEFF(Liquid)", "0.5"}, {"IRXNCFGMODEL(1).CATDENSITY", "800"},
+  const PathValues holder = {{"HOLDUP(Liquid)", "0"},
+                             {"CATEFF(Liquid)", "0.5"},
+                             {"IRXNCFGMODEL(1).CATDENSITY", "800"},
                              {"IRXNCFGMODEL(1).BEDVOIDAGE", "0.25"}};
   RateLawCase c = PowerLaw(values, holder);
   ASSERT_TRUE(c.setUp);
   EXPECT_EQ(c.Written().back(), "ReactionRate, 6: opMinus opTimes RATE(R1) HOLDUP(Liquid) opTimes opTimes HR_TO_S " +
-                                    kRec + "RATEUNITCONV opTimes opTimes DRVSCALE opMinus 1.0 IRXNCFGMODEL(1).BEDVOIDAGE "
-                                    "opTimes opTimes IRXNCFGMODEL(1).CATDENSITY CATEFF(Liquid) " + kNet);
+                                    kRec +
+                                    "RATEUNITCONV opTimes opTimes DRVSCALE opMinus 1.0 IRXNCFGMODEL(1).BEDVOIDAGE "
+                                    "opTimes opTimes IRXNCFGMODEL(1).CATDENSITY CATEFF(Liquid) " +
+                                    kNet);
   // K = 2 at any temperature (no activation energy or temperature
   // exponent), DRVFORCETERM = product of the factors, no reverse part.
   const double net = 2.0 * c.Value("DRVFORCETERM(R1)");

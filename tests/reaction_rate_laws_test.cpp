@@ -139,9 +139,9 @@ TEST(RateLaws, AutomaticReverseParametersHoldTheEquilibriumConstant) {
     ExpectPassesAgree(c);
   }
   for (const RateLaw& law : RateLaws())
-    for (const PathValues& values : {PathValues{{"RXNPARAM(R1).REVERSIBLE", "No"}},
-                                     PathValues{{"RXNPARAM(R1).REVERSIBLE", "Yes"},
-                                                {"RXNPARAM(R1).REVPARAMCALC", "User-Specified"}}}) {
+    for (const PathValues& values :
+         {PathValues{{"RXNPARAM(R1).REVERSIBLE", "No"}},
+          PathValues{{"RXNPARAM(R1).REVERSIBLE", "Yes"}, {"RXNPARAM(R1).REVPARAMCALC", "User-Specified"}}}) {
       RateLawCase c(law.type, values);
       ASSERT_TRUE(c.setUp) << law.type;
       EXPECT_EQ(EquilibriumConstantOf(c), nullptr) << law.type << " " << values.back().second;

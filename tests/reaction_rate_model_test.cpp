@@ -48,8 +48,8 @@ std::vector<std::string> VaporEquations(const Form& form, bool heats = true) {
   auto references = [&](const std::string& name, int block) {
     if (heats)
       for (const char* r : {"R1", "R2"})
-        lines.push_back(name + ", " + std::to_string(block) + ": opMinus DHRXNREF(" + r + ") IRXNCFGMODEL(1).DHRXNREF(" +
-                        r + ")");
+        lines.push_back(name + ", " + std::to_string(block) + ": opMinus DHRXNREF(" + r +
+                        ") IRXNCFGMODEL(1).DHRXNREF(" + r + ")");
   };
   auto correction = [&](const std::string& name, int block) {
     lines.push_back(name + ", " + std::to_string(block) + ": opMinus QRXNCORR IRXNMODEL.QRXNCORRPHASE(Vapor)");
@@ -171,22 +171,18 @@ TEST_P(RateModelPhases, ChooseTheDensityRoutineByPhase) {
   const bool linked = !s.Written(8, 9).empty();
   EXPECT_EQ(linked, !c.liquid);
   if (c.liquid) {
-    EXPECT_NE(reported.find("the reaction model has no element of phase " + std::string(c.phase)),
-              std::string::npos)
+    EXPECT_NE(reported.find("the reaction model has no element of phase " + std::string(c.phase)), std::string::npos)
         << reported;
   }
   s.ExpectEveryPassAgreement();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RateModelPhases,
-                         ::testing::Combine(::testing::Values(kPlain, kCustom),
-                                            ::testing::Values(PhaseCase{"Liquid", "KZ_Eqn8", true},
-                                                              PhaseCase{"Liquid1", "KZ_Eqn8", true},
-                                                              PhaseCase{"Liquid2", "KZ_Eqn8", true},
-                                                              PhaseCase{"vapor", "KZ_Eqn9", false})),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).type) + "_" + std::get<1>(info.param).phase;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RateModelPhases,
+    ::testing::Combine(::testing::Values(kPlain, kCustom),
+                       ::testing::Values(PhaseCase{"Liquid", "KZ_Eqn8", true}, PhaseCase{"Liquid1", "KZ_Eqn8", true},
+                                         PhaseCase{"Liquid2", "KZ_Eqn8", true}, PhaseCase{"vapor", "KZ_Eqn9", false})),
+    [](const auto& info) { return std::string(std::get<0>(info.param).type) + "_" + std::get<1>(info.param).phase; });
 
 // A solid catalyst links the bed to the configuration model in block 3; the
 // other blocks stay as they are.
@@ -227,7 +223,8 @@ TEST(RateModels, TheSinglePointModelSetsUpItsWholeTree) {
     for (const char* type : {"POWERLAWRXNRATE", "LHHWRXNRATE", "GLHHWRXNRATE", "EQUILRXNRATE"})
       if (std::string(m->KZ_DefaultDESCRIPTION()) == std::string("Model ") + type + "\tV7.2")
         rateLaws.push_back(m->PathFrom(s.model));
-  EXPECT_EQ(rateLaws, (std::vector<std::string>{"IRXNMODEL.RXNDIST(R1).POWERLAW(1)", "IRXNMODEL.RXNDIST(R2).EQUIL(1)"}));
+  EXPECT_EQ(rateLaws,
+            (std::vector<std::string>{"IRXNMODEL.RXNDIST(R1).POWERLAW(1)", "IRXNMODEL.RXNDIST(R2).EQUIL(1)"}));
   EXPECT_FALSE(s.At("IRXNMODEL.RXNDIST(R1).POWERLAW(1)")->Equations().empty());
   EXPECT_FALSE(s.At("IRXNMODEL.RXNDIST(R2).EQUIL(1)")->Equations().empty());
   s.ExpectEveryPassAgreement();
@@ -287,8 +284,7 @@ TEST(RateModels, TheContainerHoldsIMAXCFGSConfigurationModels) {
     for (KZ_ModelType* m : Flowsheet::Tree(s.model))
       if (m->PathFrom(s.model).rfind("IRXNCFGMODEL(", 0) == 0) found.push_back(m->PathFrom(s.model));
     EXPECT_EQ(found, elements) << count;
-    EXPECT_EQ(reported.find("IMAXCFGS is 20000, more than the 10000 elements that can be built") !=
-                  std::string::npos,
+    EXPECT_EQ(reported.find("IMAXCFGS is 20000, more than the 10000 elements that can be built") != std::string::npos,
               std::string(count) == "20000")
         << reported;
     EXPECT_TRUE(s.model->Equations().empty());

@@ -41,7 +41,8 @@ struct ReactionRecordTest : ::testing::Test {
     Values given = {{"RXNSET", "R1"}};
     given.insert(given.end(), configuration.begin(), configuration.end());
     auto* cfg = Run<KZ_ZOVRXNCFG>("ZOVRXNCFG", given);
-    for (const auto& [path, value] : values) EXPECT_TRUE(sheets.back()->SetValue(cfg, "RXNPARAM(R1)." + path, value)) << path;
+    for (const auto& [path, value] : values)
+      EXPECT_TRUE(sheets.back()->SetValue(cfg, "RXNPARAM(R1)." + path, value)) << path;
     Journal::Clear();
     EXPECT_TRUE(sheets.back()->SetUp(cfg));
     return &cfg->RXNPARAM("R1");
@@ -149,14 +150,13 @@ TEST_F(ReactionRecordTest, GeneralisedClassRecordConvertsPartialPressureUnits) {
   EXPECT_EQ(fresh->ADSPARAM.ElementCount(), 1);
   // No bounds on the coefficients or the power.
   for (const auto& a : AssignmentsIn(fresh))
-    EXPECT_EQ(a.path.find(".LOWER") == std::string::npos && a.path.find(".UPPER") == std::string::npos, true)
-        << a.path;
+    EXPECT_EQ(a.path.find(".LOWER") == std::string::npos && a.path.find(".UPPER") == std::string::npos, true) << a.path;
   const std::vector<Assignment> head = {
       {2, "NADSTERM", kInteger, "1"},         {3, "ADSTERMSET", kSet, "1\""},
-      {4, "KADSCOEF(1, 1)", kInteger, "0"},    {4, "KADSCOEF(1, 2)", kInteger, "0"},
-      {4, "KADSCOEF(1, 3)", kInteger, "0"},    {4, "KADSCOEF(1, 4)", kInteger, "0"},
-      {5, "KADSCOEF(1, 1).SPEC", kSpec, "4"},  {5, "KADSCOEF(1, 2).SPEC", kSpec, "4"},
-      {5, "KADSCOEF(1, 3).SPEC", kSpec, "4"},  {5, "KADSCOEF(1, 4).SPEC", kSpec, "4"},
+      {4, "KADSCOEF(1, 1)", kInteger, "0"},   {4, "KADSCOEF(1, 2)", kInteger, "0"},
+      {4, "KADSCOEF(1, 3)", kInteger, "0"},   {4, "KADSCOEF(1, 4)", kInteger, "0"},
+      {5, "KADSCOEF(1, 1).SPEC", kSpec, "4"}, {5, "KADSCOEF(1, 2).SPEC", kSpec, "4"},
+      {5, "KADSCOEF(1, 3).SPEC", kSpec, "4"}, {5, "KADSCOEF(1, 4).SPEC", kSpec, "4"},
       {6, "ADS_POWER", kInteger, "0"},        {7, "ADS_POWER.SPEC", kSpec, "4"},
       {8, "CONCUNITCONV1.SPEC", kSpec, "4"},  {9, "CONCUNITCONV1", kReal, RealText(1.0)},
       {10, "CONCUNITCONV2.SPEC", kSpec, "4"}, {11, "CONCUNITCONV2", kReal, RealText(0.0)}};
@@ -168,10 +168,12 @@ TEST_F(ReactionRecordTest, GeneralisedClassRecordConvertsPartialPressureUnits) {
     std::vector<Assignment> units;  // after ordinal 11
   };
   const Case cases[] = {
-      {"partial pressure", "PSIG",
+      {"partial pressure",
+       "PSIG",
        {{24, "CONCUNITCONV1", kReal, RealText(6894.7573)}, {25, "CONCUNITCONV2", kReal, RealText(100000.0)}}},
       {"Partial pressure", "N/sqm", {{12, "CONCUNITCONV1", kInteger, "1"}}},
-      {"Partial pressure", "kg/sqcmg",
+      {"Partial pressure",
+       "kg/sqcmg",
        {{30, "CONCUNITCONV1", kReal, RealText(98066.5)}, {31, "CONCUNITCONV2", kReal, RealText(100000.0)}}},
       {"Mole fraction", "atm", {}},
   };
@@ -220,9 +222,8 @@ TEST_F(ReactionRecordTest, ClassUnionHoldsTheRecordOfItsRateLaw) {
     EXPECT_EQ(u->GLHHW.ElementCount(), c.glhhw) << (c.rateLaw ? c.rateLaw : "default");
     EXPECT_EQ(u->EQUIL.ElementCount(), c.equil);
     EXPECT_EQ(u->GLHHW.Find(1) != nullptr, c.glhhw == 1);
-    const std::vector<Assignment> subclasses = {{3, "NSUBCLS", kInteger, "1"},
-                                                {4, "NSUBCLS.LOWER", kInteger, "1"},
-                                                {5, "NSUBCLS.UPPER", kInteger, "1"}};
+    const std::vector<Assignment> subclasses = {
+        {3, "NSUBCLS", kInteger, "1"}, {4, "NSUBCLS.LOWER", kInteger, "1"}, {5, "NSUBCLS.UPPER", kInteger, "1"}};
     auto own = AssignmentsIn(u);
     EXPECT_EQ(std::vector<Assignment>(own.begin(), own.begin() + 3), subclasses);
   }
@@ -247,19 +248,27 @@ std::vector<Assignment> Own(const KZ_Containable* u, int ordinal) {
 TEST_F(ReactionRecordTest, FreshReactionUnionHoldsThePowerLawRecordAndItsDefaults) {
   auto* u = &Run<KZ_ZOVRXNCFG>("ZOVRXNCFG", {{"RXNSET", "R1"}})->RXNPARAM("R1");
   // REVERSIBLE is still "Yes" when pass 0 computes the sets, "No" in pass 1.
-  const std::vector<IndexSetValue> sets = {
-      {"KZ_KEQCOEF_SET1", 0, "1\""}, {"KZ_KEQCOEF_SET2", 0, "1\"2\"3\"4\""}, {"KZ_DTEQ_SET1", 0, "1\""},
-      {"KZ_POWERLAW_SET1", 0, "1\""}, {"KZ_LHHW_SET1", 0, ""},          {"KZ_GLHHW_SET1", 0, ""},
-      {"KZ_EQUIL_SET1", 0, ""},       {"KZ_KEQCOEF_SET1", 1, ""},       {"KZ_KEQCOEF_SET2", 1, "1\"2\"3\"4\""},
-      {"KZ_DTEQ_SET1", 1, ""},        {"KZ_POWERLAW_SET1", 1, "1\""},   {"KZ_LHHW_SET1", 1, ""},
-      {"KZ_GLHHW_SET1", 1, ""},       {"KZ_EQUIL_SET1", 1, ""}};
+  const std::vector<IndexSetValue> sets = {{"KZ_KEQCOEF_SET1", 0, "1\""},
+                                           {"KZ_KEQCOEF_SET2", 0, "1\"2\"3\"4\""},
+                                           {"KZ_DTEQ_SET1", 0, "1\""},
+                                           {"KZ_POWERLAW_SET1", 0, "1\""},
+                                           {"KZ_LHHW_SET1", 0, ""},
+                                           {"KZ_GLHHW_SET1", 0, ""},
+                                           {"KZ_EQUIL_SET1", 0, ""},
+                                           {"KZ_KEQCOEF_SET1", 1, ""},
+                                           {"KZ_KEQCOEF_SET2", 1, "1\"2\"3\"4\""},
+                                           {"KZ_DTEQ_SET1", 1, ""},
+                                           {"KZ_POWERLAW_SET1", 1, "1\""},
+                                           {"KZ_LHHW_SET1", 1, ""},
+                                           {"KZ_GLHHW_SET1", 1, ""},
+                                           {"KZ_EQUIL_SET1", 1, ""}};
   auto own = IndexSetsIn(u);
   EXPECT_EQ(std::vector<IndexSetValue>(own.begin(), own.begin() + 14), sets);
   EXPECT_NE(u->POWERLAW.Find(1), nullptr);
   EXPECT_EQ(u->POWERLAW.ElementCount(), 1);
-  for (const KZ_Matrix* empty : {static_cast<KZ_Matrix*>(&u->LHHW), static_cast<KZ_Matrix*>(&u->GLHHW),
-                                 static_cast<KZ_Matrix*>(&u->EQUIL), static_cast<KZ_Matrix*>(&u->KEQCOEF),
-                                 static_cast<KZ_Matrix*>(&u->DTEQ)})
+  for (const KZ_Matrix* empty :
+       {static_cast<KZ_Matrix*>(&u->LHHW), static_cast<KZ_Matrix*>(&u->GLHHW), static_cast<KZ_Matrix*>(&u->EQUIL),
+        static_cast<KZ_Matrix*>(&u->KEQCOEF), static_cast<KZ_Matrix*>(&u->DTEQ)})
     EXPECT_EQ(empty->ElementCount(), 0);
   EXPECT_EQ(u->RATEUNITCONV.v(), 1.0);
   EXPECT_EQ(u->CONCUNITCONV1.v(), 1.0);
@@ -311,19 +320,25 @@ TEST_F(ReactionRecordTest, ReactionUnionConvertsPressureUnitsOnlyForPartialPress
     double scale, offset;
   };
   const Case cases[] = {
-      {"Partial pressure", "psig",
+      {"Partial pressure",
+       "psig",
        {{78, "CONCUNITCONV1", kReal, RealText(6894.7573)}, {79, "CONCUNITCONV2", kReal, RealText(100000.0)}},
-       6894.7573, 100000.0},
+       6894.7573,
+       100000.0},
       {"Partial pressure", "mbar", {{77, "CONCUNITCONV1", kInteger, "100"}}, 100.0, 0.0},
       {"Partial pressure", "N/sqm", {{66, "CONCUNITCONV1", kInteger, "1"}}, 1.0, 0.0},
       {"Partial pressure", "torr", {{71, "CONCUNITCONV1", kReal, RealText(133.32237)}}, 133.32237, 0.0},
       {"Partial pressure", "mmHg", {{74, "CONCUNITCONV1", kReal, RealText(133.3223684)}}, 133.3223684, 0.0},
-      {"Partial pressure", "atmg",
+      {"Partial pressure",
+       "atmg",
        {{80, "CONCUNITCONV1", kReal, RealText(101325.0)}, {81, "CONCUNITCONV2", kReal, RealText(100000.0)}},
-       101325.0, 100000.0},
-      {"Partial pressure", "barg",
+       101325.0,
+       100000.0},
+      {"Partial pressure",
+       "barg",
        {{82, "CONCUNITCONV1", kReal, RealText(100000.0)}, {83, "CONCUNITCONV2", kReal, RealText(100000.0)}},
-       100000.0, 100000.0},
+       100000.0,
+       100000.0},
       {"Fugacity", "psi", {}, 1.0, 0.0},
   };
   for (const Case& c : cases) {
@@ -346,16 +361,15 @@ TEST_F(ReactionRecordTest, ReactionUnionDerivesReverseComponentsAndReferencePhas
     const char* phaseDh;
     int phaseOrdinal;
   };
-  const Case cases[] = {{"PowerLaw", "Liquid2", "A\"B\"C\"", "Liquid", 41},
-                        {"Equil", "Vapor", "", "Vapor", 42}};
+  const Case cases[] = {{"PowerLaw", "Liquid2", "A\"B\"C\"", "Liquid", 41}, {"Equil", "Vapor", "", "Vapor", 42}};
   for (const Case& c : cases) {
     Journal::Clear();
     auto* u = Union({{"RXNCLASS", c.rateLaw},
-                                                            {"PHASE", c.phase},
-                                                            {"REVERSIBLE", "Yes"},
-                                                            {"REACTANTS", "A"},
-                                                            {"PRODUCTS", "B"},
-                                                            {"ACTIVECOMPS", "A,C"}});
+                     {"PHASE", c.phase},
+                     {"REVERSIBLE", "Yes"},
+                     {"REACTANTS", "A"},
+                     {"PRODUCTS", "B"},
+                     {"ACTIVECOMPS", "A,C"}});
     EXPECT_EQ(u->ACTIVECOMPSREV.v().Text(), c.reverse) << c.rateLaw;
     EXPECT_EQ(Own(u, 25).size(), c.reverse.empty() ? 0u : 1u);
     EXPECT_EQ(u->EXPONENTREV.ElementCount(), c.reverse.empty() ? 0 : 3);
@@ -419,7 +433,9 @@ TEST(ReactionUnionDriver, ShowsTheRateAndPressureConversions) {
     int conversions;  // assignments to CONCUNITCONV1 and 2, specifications included
   };
   const Case cases[] = {
-      {"--set RBASIS=Reac-Vol --set RATEUNITVOL=KMOL/CUM-HR", {"  56  RATEUNITCONV  real  " + RealText(0.00027777778)}, 4},
+      {"--set RBASIS=Reac-Vol --set RATEUNITVOL=KMOL/CUM-HR",
+       {"  56  RATEUNITCONV  real  " + RealText(0.00027777778)},
+       4},
       {"--set \"CBASIS=Partial pressure\" --set PRESUNIT=psig",
        {"  78  CONCUNITCONV1  real  " + RealText(6894.7573), "  79  CONCUNITCONV2  real  100000"},
        6},

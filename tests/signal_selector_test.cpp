@@ -107,8 +107,8 @@ TEST_F(SignalSelectorTest, SendsOneConditionalPairPerSignalThenTheSum) {
   expected.push_back("KZ_Eqn3 4 block 2: opMinus OUTPUT_ opSigma SIG(1) SIG(2) SIG(3) SIG(4) opEnd");
   std::vector<std::string> rows;
   for (const auto& e : selector->Equations())
-    rows.push_back(e.name + " " + std::to_string(e.index) + " block " + std::to_string(e.block - selector->m_firstBlock) +
-                   ": " + host::RenderTokens(e.tokens, selector));
+    rows.push_back(e.name + " " + std::to_string(e.index) + " block " +
+                   std::to_string(e.block - selector->m_firstBlock) + ": " + host::RenderTokens(e.tokens, selector));
   EXPECT_EQ(rows, expected);
 
   ASSERT_EQ(selector->Conditions().size(), 4u);

@@ -99,24 +99,26 @@ TEST_F(StreamExchangeTest, EachAdapterConvertsFiveQuantitiesAndTheCommonFraction
     Names incoming, outgoing;
     Names rows;
   };
-  const Names feedQuantities = {"KZ_Eqn1 1: opMinus opTimes 3600.0 EXPORT.F FEED.F",
-                                "KZ_Eqn2 2: opMinus opPlus -273.15 EXPORT.T FEED.T",
-                                "KZ_Eqn3 3: opMinus opTimes 1e-05 EXPORT.P FEED.P",
-                                "KZ_Eqn4 4: opMinus opTimes 1e-09 EXPORT.H FEED.H",
-                                "KZ_Eqn5 5: opMinus EXPORT.V FEED.V"};
-  const Names productQuantities = {"KZ_Eqn1 1: opMinus opTimes 0.0002777777777777778 PROD.F EXPORT.F",
-                                   "KZ_Eqn2 2: opMinus opPlus 273.15 PROD.T EXPORT.T",
-                                   "KZ_Eqn3 3: opMinus opTimes 1e+05 PROD.P EXPORT.P",
-                                   "KZ_Eqn4 4: opMinus opTimes 1e+09 PROD.H EXPORT.H",
-                                   "KZ_Eqn5 5: opMinus PROD.V EXPORT.V"};
+  const Names feedQuantities = {
+      "KZ_Eqn1 1: opMinus opTimes 3600.0 EXPORT.F FEED.F", "KZ_Eqn2 2: opMinus opPlus -273.15 EXPORT.T FEED.T",
+      "KZ_Eqn3 3: opMinus opTimes 1e-05 EXPORT.P FEED.P", "KZ_Eqn4 4: opMinus opTimes 1e-09 EXPORT.H FEED.H",
+      "KZ_Eqn5 5: opMinus EXPORT.V FEED.V"};
+  const Names productQuantities = {
+      "KZ_Eqn1 1: opMinus opTimes 0.0002777777777777778 PROD.F EXPORT.F",
+      "KZ_Eqn2 2: opMinus opPlus 273.15 PROD.T EXPORT.T", "KZ_Eqn3 3: opMinus opTimes 1e+05 PROD.P EXPORT.P",
+      "KZ_Eqn4 4: opMinus opTimes 1e+09 PROD.H EXPORT.H", "KZ_Eqn5 5: opMinus PROD.V EXPORT.V"};
   auto with = [](Names rows, const Names& more) {
     rows.insert(rows.end(), more.begin(), more.end());
     return rows;
   };
   const Case cases[] = {
-      {"VELTAFEED", {"A", "B", "C"}, {"B", "C", "D"},
+      {"VELTAFEED",
+       {"A", "B", "C"},
+       {"B", "C", "D"},
        with(feedQuantities, {"KZ_Eqn6 6: opMinus EXPORT.Z(B) FEED.Z(B)", "KZ_Eqn6 6: opMinus EXPORT.Z(C) FEED.Z(C)"})},
-      {"VELTAPRODUCT", {"C", "B", "A"}, {"A", "B", "D"},
+      {"VELTAPRODUCT",
+       {"C", "B", "A"},
+       {"A", "B", "D"},
        with(productQuantities,
             {"KZ_Eqn6 6: opMinus PROD.Z(B) EXPORT.Z(B)", "KZ_Eqn6 6: opMinus PROD.Z(A) EXPORT.Z(A)"})},
       {"VELTAFEED", {"A"}, {"B"}, feedQuantities},

@@ -28,7 +28,8 @@ std::vector<std::string> Analyses(const FactorySession& s) {
 }
 
 // "name, block: CALL" for each output equation of a call.
-std::vector<std::string> CallEquations(const std::string& statement, int block, const std::vector<std::string>& outputs) {
+std::vector<std::string> CallEquations(const std::string& statement, int block,
+                                       const std::vector<std::string>& outputs) {
   std::vector<std::string> lines;
   for (const auto& output : outputs)
     lines.push_back(statement + "[" + output + "], " + std::to_string(block) + ": CALL");
@@ -78,7 +79,9 @@ TEST(StreamSensorAnalysis, EachPetroleumPropertyAndThePhAreOneCallEach) {
     std::vector<std::string> calls;  // "statement id: arguments"
   };
   const Case cases[] = {
-      {"Specific Gravity (60/60 F)", {"KZ_Eqn110[1], 83: CALL"}, {"KZ_Eqn110 90601952: \"SG\" ZPROPS(A) ZPROPS(B) -> SG"}},
+      {"Specific Gravity (60/60 F)",
+       {"KZ_Eqn110[1], 83: CALL"},
+       {"KZ_Eqn110 90601952: \"SG\" ZPROPS(A) ZPROPS(B) -> SG"}},
       {"Watson UOP K-factor", {"KZ_Eqn111[1], 84: CALL"}, {"KZ_Eqn111 90602640: \"WAT\" ZPROPS(A) ZPROPS(B) -> WAT"}},
       {"Cetane Number",
        {"KZ_Eqn112[1], 85: CALL"},
@@ -124,8 +127,8 @@ TEST(StreamSensorAnalysis, AllTenGroupsInStatementOrder) {
   for (const auto& statement : s.Statements())
     if (std::stoi(statement.substr(6)) > 100) statements.push_back(statement);
   std::vector<std::string> expected;
-  for (int n : {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120,
-                121, 122, 123, 124, 125, 126, 127})
+  for (int n : {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114,
+                115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127})
     expected.push_back("KZ_Eqn" + std::to_string(n));
   EXPECT_EQ(statements, expected);
 }
@@ -223,7 +226,7 @@ TEST(StreamSensorAnalysis, APolymerStreamsAttributesGoToTheChosenSubModel) {
     const char* polymer;
     const char* calculate;
     const char* phases;
-    int first;          // 0: no polymer link
+    int first;  // 0: no polymer link
     const char* element;
   };
   const Case cases[] = {{"yes", "YES", "Liquid-Only", 128, "PLIQ(1)"},
@@ -258,15 +261,16 @@ TEST(StreamSensorAnalysis, APolymerStreamsAttributesGoToTheChosenSubModel) {
 // Only the segments that both the sub-model and the sensor hold are linked.
 TEST(StreamSensorAnalysis, SegmentsTheSubModelLacksAreNotLinked) {
   FactorySession s("STRMSENSOR", {"A", "B"});
-  ASSERT_TRUE(s.SetUp({{"POLYMER_IN_STREAM", "Yes"}, {"CALCPHASEPROPS", "Yes"}, {"VALIDPHASES", "Liquid-Only"},
+  ASSERT_TRUE(s.SetUp({{"POLYMER_IN_STREAM", "Yes"},
+                       {"CALCPHASEPROPS", "Yes"},
+                       {"VALIDPHASES", "Liquid-Only"},
                        {"SEGMENTS", "S1,S2,S3"}}));
   KZ_PROPS_LIQUID& liquid = dynamic_cast<KZ_STRMSENSOR*>(s.model)->PLIQ(1);
   liquid.SEGMENTS.AssignUser(KZ_StrSetValue("S3\"S9\"S1\""));
   ASSERT_TRUE(s.sheet.SetUp(s.model));
-  const std::vector<std::string> some = {"KZ_Eqn128, 92: opMinus PLIQ(1).ZMOMC ZMOMC",
-                                         "KZ_Eqn129, 92: opMinus PLIQ(1).SFLOWC(S3) SFLOWC(S3)",
-                                         "KZ_Eqn129, 92: opMinus PLIQ(1).SFLOWC(S1) SFLOWC(S1)",
-                                         "KZ_Eqn130, 92: opMinus PLIQ(1).SMOMC SMOMC"};
+  const std::vector<std::string> some = {
+      "KZ_Eqn128, 92: opMinus PLIQ(1).ZMOMC ZMOMC", "KZ_Eqn129, 92: opMinus PLIQ(1).SFLOWC(S3) SFLOWC(S3)",
+      "KZ_Eqn129, 92: opMinus PLIQ(1).SFLOWC(S1) SFLOWC(S1)", "KZ_Eqn130, 92: opMinus PLIQ(1).SMOMC SMOMC"};
   EXPECT_EQ(Analyses(s), some);
 
   liquid.SEGMENTS.AssignUser(KZ_StrSetValue("S9\""));
@@ -296,8 +300,10 @@ TEST(StreamSensorAnalysis, BothPassesAgreeOverTheRequestsAndThePolymerGate) {
       for (const std::vector<std::string>& list : {std::vector<std::string>{}, {"A", "B"}}) {
         SCOPED_TRACE(std::string(request) + " / " + polymer + " / " + std::to_string(list.size()));
         FactorySession s("STRMSENSOR", list);
-        FactorySession::Settings settings = {{"POLYMER_IN_STREAM", polymer}, {"CALCPHASEPROPS", "Yes"},
-                                             {"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"SEGMENTS", "S1,S2"}};
+        FactorySession::Settings settings = {{"POLYMER_IN_STREAM", polymer},
+                                             {"CALCPHASEPROPS", "Yes"},
+                                             {"VALIDPHASES", "Vapor-Liquid-Liquid"},
+                                             {"SEGMENTS", "S1,S2"}};
         if (*request) settings.push_back({"PROPERTYLIST", request});
         ASSERT_TRUE(s.SetUp(settings));
         for (KZ_ModelType* model : Flowsheet::Tree(s.model)) {

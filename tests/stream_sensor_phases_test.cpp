@@ -48,10 +48,9 @@ std::vector<int> NonZerosPerEquation(const KZ_ModelType* model) {
 }
 
 TEST(StreamSensorPhases, WithoutPhasePropertiesTheStreamGivesTemperatureAndComposition) {
-  const std::vector<std::string> expected = {"KZ_Eqn2, 1: opMinus T PARENT.TSTREAM",
-                                             "KZ_Eqn3, 2: opMinus ZPROPS(A) PARENT.Z(A)",
-                                             "KZ_Eqn3, 2: opMinus ZPROPS(B) PARENT.Z(B)",
-                                             "KZ_Eqn3, 2: opMinus ZPROPS(C) PARENT.Z(C)"};
+  const std::vector<std::string> expected = {
+      "KZ_Eqn2, 1: opMinus T PARENT.TSTREAM", "KZ_Eqn3, 2: opMinus ZPROPS(A) PARENT.Z(A)",
+      "KZ_Eqn3, 2: opMinus ZPROPS(B) PARENT.Z(B)", "KZ_Eqn3, 2: opMinus ZPROPS(C) PARENT.Z(C)"};
   for (const char* phases : {"Vapor-Liquid", "Liquid-FreeWater", "Vapor-Liquid-Liquid", "Solid-Only"})
     for (const char* phase : {"Total", "Vapor", "1st liquid", "Liquid"}) {
       SCOPED_TRACE(std::string(phases) + " " + phase);
@@ -163,8 +162,7 @@ TEST(StreamSensorPhases, EachSubModelIsLinkedMemberByMemberAndClosed) {
         "KZ_Eqn44, 38: opMinus PFLASH2(1).HV HV", "KZ_Eqn45, 39: opMinus PFLASH2(1).RHOV RHOV",
         "KZ_Eqn46, 40: opMinus PFLASH2(1).RHOL RHOL", "KZ_Eqn47, 41: opMinus PFLASH2(1).MWV MWV",
         "KZ_Eqn48, 42: opMinus PFLASH2(1).MWL MWL"},
-       {"KZ_Eqn91, 81: " + mw,
-        "KZ_Eqn92, 81: opMinus 1 opTimes RHO opPlus opDivide VF RHOV opDivide opMinus 1 VF RHOL",
+       {"KZ_Eqn91, 81: " + mw, "KZ_Eqn92, 81: opMinus 1 opTimes RHO opPlus opDivide VF RHOV opDivide opMinus 1 VF RHOL",
         "KZ_Eqn93, 81: opMinus RHOML opTimes RHOL MWL", "KZ_Eqn94, 81: opMinus RHOMV opTimes RHOV MWV"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phases);
@@ -206,15 +204,29 @@ TEST(StreamSensorPhases, BothThreePhaseFlashesLinkNineteenMembersAndTheirClosure
     auto eq = [&](int statement, const std::string& tokens) {
       return "KZ_Eqn" + std::to_string(statement) + ", " + std::to_string(statement - 6) + ": opMinus " + e + tokens;
     };
-    const std::vector<std::string> links = {
-        eq(first, "T TFLASH"),          eq(first + 1, "P PARENT.P"),   eq(first + 2, "Z(A) PARENT.Z(A)"),
-        eq(first + 2, "Z(Water) PARENT.Z(Water)"), eq(first + 3, "X1(A) X1(A)"), eq(first + 3, "X1(Water) X1(Water)"),
-        eq(first + 4, "X2(A) X2(A)"),   eq(first + 4, "X2(Water) X2(Water)"), eq(first + 5, "Y(A) Y(A)"),
-        eq(first + 5, "Y(Water) Y(Water)"), eq(first + 6, "VF VF"),   eq(first + 7, "LF1 LF1"),
-        eq(first + 8, "LF2 LF2"),       eq(first + 9, "H PARENT.H"),   eq(first + 10, "HL1 HL1"),
-        eq(first + 11, "HL2 HL2"),      eq(first + 12, "HV HV"),       eq(first + 13, "RHOV RHOV"),
-        eq(first + 14, "RHOL1 RHOL1"),  eq(first + 15, "RHOL2 RHOL2"), eq(first + 16, "MWV MWV"),
-        eq(first + 17, "MWL1 MWL1"),    eq(first + 18, "MWL2 MWL2")};
+    const std::vector<std::string> links = {eq(first, "T TFLASH"),
+                                            eq(first + 1, "P PARENT.P"),
+                                            eq(first + 2, "Z(A) PARENT.Z(A)"),
+                                            eq(first + 2, "Z(Water) PARENT.Z(Water)"),
+                                            eq(first + 3, "X1(A) X1(A)"),
+                                            eq(first + 3, "X1(Water) X1(Water)"),
+                                            eq(first + 4, "X2(A) X2(A)"),
+                                            eq(first + 4, "X2(Water) X2(Water)"),
+                                            eq(first + 5, "Y(A) Y(A)"),
+                                            eq(first + 5, "Y(Water) Y(Water)"),
+                                            eq(first + 6, "VF VF"),
+                                            eq(first + 7, "LF1 LF1"),
+                                            eq(first + 8, "LF2 LF2"),
+                                            eq(first + 9, "H PARENT.H"),
+                                            eq(first + 10, "HL1 HL1"),
+                                            eq(first + 11, "HL2 HL2"),
+                                            eq(first + 12, "HV HV"),
+                                            eq(first + 13, "RHOV RHOV"),
+                                            eq(first + 14, "RHOL1 RHOL1"),
+                                            eq(first + 15, "RHOL2 RHOL2"),
+                                            eq(first + 16, "MWV MWV"),
+                                            eq(first + 17, "MWL1 MWL1"),
+                                            eq(first + 18, "MWL2 MWL2")};
     const auto written = s.Written();
     ASSERT_GE(written.size(), 3 + links.size());
     EXPECT_EQ(std::vector<std::string>(written.begin() + 3, written.begin() + 3 + links.size()), links);
@@ -223,8 +235,10 @@ TEST(StreamSensorPhases, BothThreePhaseFlashesLinkNineteenMembersAndTheirClosure
         "PARENT.Z(Water) opEnd",
         "KZ_Eqn96, 81: opMinus 1 opTimes RHO opPlus opPlus opDivide VF RHOV opDivide LF1 RHOL1 opDivide opMinus "
         "opMinus 1 VF LF1 RHOL2",
-        "KZ_Eqn97, 81: opMinus RHOML1 opTimes RHOL1 MWL1", "KZ_Eqn98, 81: opMinus RHOML2 opTimes RHOL2 MWL2",
-        "KZ_Eqn99, 81: opMinus RHOMV opTimes RHOV MWV", "KZ_Eqn100, 81: opMinus RHOM opTimes RHO MW"};
+        "KZ_Eqn97, 81: opMinus RHOML1 opTimes RHOL1 MWL1",
+        "KZ_Eqn98, 81: opMinus RHOML2 opTimes RHOL2 MWL2",
+        "KZ_Eqn99, 81: opMinus RHOMV opTimes RHOV MWV",
+        "KZ_Eqn100, 81: opMinus RHOM opTimes RHO MW"};
     EXPECT_EQ(InBlock(written, 81), closure);
     EXPECT_EQ(written.size(), 1 + 2 + links.size() + closure.size());
   }
@@ -262,8 +276,7 @@ TEST(StreamSensorPhases, CountsOfEachPhaseChoice) {
 TEST(StreamSensorPhases, NonZerosFollowTheLeavesOfEachEquation) {
   FactorySession s("STRMSENSOR", {"A", "B", "C"});
   ASSERT_TRUE(s.SetUp({{"CALCPHASEPROPS", "Yes"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"PROPPHASE", "Liquid"}}));
-  const std::vector<int> expected =
-      Join({{2}, Repeat(7, 3), Repeat(2, 15 + 4 * 3), {1 + 2 * 3, 8, 3, 3, 3, 3}});
+  const std::vector<int> expected = Join({{2}, Repeat(7, 3), Repeat(2, 15 + 4 * 3), {1 + 2 * 3, 8, 3, 3, 3, 3}});
   EXPECT_EQ(NonZerosPerEquation(s.model), expected);
 
   FactorySession water("STRMSENSOR", {"A", "Water"});
@@ -283,7 +296,7 @@ TEST(StreamSensorPhases, ASubModelsOwnListLimitsItsCompositionLinks) {
   vapor.ComponentList()->Components().AssignUser(KZ_StrSetValue("C\"X\"A\""));
   ASSERT_TRUE(s.sheet.SetUp(s.model));
   EXPECT_EQ(InBlock(s.Written(), 5), (std::vector<std::string>{"KZ_Eqn11, 5: opMinus PVAP(1).Y(C) PARENT.Z(C)",
-                                                              "KZ_Eqn11, 5: opMinus PVAP(1).Y(A) PARENT.Z(A)"}));
+                                                               "KZ_Eqn11, 5: opMinus PVAP(1).Y(A) PARENT.Z(A)"}));
   EXPECT_EQ(s.sheet.EquationCount(s.model), 7 + 3 + 2);
 
   vapor.ComponentList()->Components().AssignUser(KZ_StrSetValue("X\""));
@@ -306,7 +319,8 @@ TEST(StreamSensorPhases, BothPassesAgreeOverEveryOptionCombination) {
           const auto agreement = host::CheckPassAgreement(*model);
           EXPECT_TRUE(agreement.Agrees()) << model->PathFrom(nullptr) << "\n" << agreement.Report();
         }
-        EXPECT_EQ(Flowsheet::Tree(s.model).size(), std::string(calculate) == "Yes" && std::string(phases) != "Solid-Only" ? 2u : 1u);
+        EXPECT_EQ(Flowsheet::Tree(s.model).size(),
+                  std::string(calculate) == "Yes" && std::string(phases) != "Solid-Only" ? 2u : 1u);
       }
 }
 
@@ -341,7 +355,8 @@ TEST(StreamSensorPhasesDriver, TheTwoPhaseFlashSolvesByProcedureAndIsLinkedInIts
   EXPECT_EQ(sub - equations.begin(), 29);
   bool procedureFlash = false;
   for (auto line = sub; line != equations.end(); ++line)
-    procedureFlash = procedureFlash || line->find("\"Proc_flashPH\", block 3: CALL KZProc_PFLASHPH") != std::string::npos;
+    procedureFlash =
+        procedureFlash || line->find("\"Proc_flashPH\", block 3: CALL KZProc_PFLASHPH") != std::string::npos;
   EXPECT_TRUE(procedureFlash);
 }
 

@@ -40,7 +40,7 @@ std::vector<std::string> IndexSets(const FactorySession& s) {
   for (const auto& e : EntriesIn(s.model, JournalEntry::kInitIndexSet))
     if (e.object->Owner() == s.model)
       lines.push_back(std::to_string(e.ordinal) + " " + e.PathFrom(s.model) + " " + std::to_string(e.a) + " {" +
-                    e.value.Text() + "}");
+                      e.value.Text() + "}");
   return lines;
 }
 
@@ -62,99 +62,98 @@ TEST(StreamSensor, RegistersItsNinetyTwoMembersTheGlobalAndExternalsFirst) {
   FactorySession s("STRMSENSOR", {"A", "B"});
   ASSERT_TRUE(s.SetUp({{"VALIDPHASES", "Solid-Only"}}));
   const auto none = std::nullopt;
-  const std::vector<Registration> expected = {
-      {"GLOBALTIMESCALER", "Seconds per model time unit", "global"},
-      {"F", none, "external"},
-      {"FV", none, "external"},
-      {"H", none, "external"},
-      {"MWC", none, "external"},
-      {"P", none, "external"},
-      {"TSTREAM", none, "external"},
-      {"Z", none, "external"},
-      {"TIMESCALER", none},
-      {"VALIDPROPERTIES", none},
-      {"VALIDPHASES", "Valid phases"},
-      {"CALCPHASEPROPS", "Calculate phase properties"},
-      {"PROPERTYLIST", "Required properties"},
-      {"PROPPHASE", "Calculate properties for phase"},
-      {"PROPPRESSURE", "Property pressure"},
-      {"PROPLVOLPCDIST", "Property liquid volume % distilled"},
-      {"SG", "Specific Gravity (60/60F)"},
-      {"WAT", "Watson UOP K-factor"},
-      {"CETANENO", "Cetane Number"},
-      {"REIDVP", "Reid Vapor Pressure"},
-      {"D86T", "ASTM D86 Temperature"},
-      {"D1160T", "ASTM D1160 Temperature"},
-      {"QVALGRS", "Gross heating value"},
-      {"QVALNET", "Net heating value"},
-      {"PH", "pH"},
-      {"FCCUM", "Cumulative component mole flow"},
-      {"FMCCUM", "Cumulative component mass flow"},
-      {"FCUM", "Cumulative total mole flow"},
-      {"FMCUM", "Cumulative total mass flow"},
-      {"FVCUM", "Cumulative total volume flow"},
-      {"TRUE_Y", "True vapor phase molefraction"},
-      {"TRUE_X", "True liquid phase molefraction"},
-      {"TRUE_S", "True solid phase molefraction"},
-      {"TRUE_VF", "True molar vapor fraction"},
-      {"TRUE_SF", "True molar solid fraction"},
-      {"TRUEAPPRATIO", "True to apparent mole ratio"},
-      {"TRUETOTALFLOW", "True total mole flow"},
-      {"TRUETOTALLIQUIDFLOW", "True liquid mole flow"},
-      {"TRUETOTALSOLIDFLOW", "True solid mole flow"},
-      {"TRUETOTALVAPORFLOW", "True vapor mole flow"},
-      {"TRUESOLIDFLOW", "True solid component mole flow"},
-      {"TRUELIQUIDFLOW", "True liquid component mole flow"},
-      {"TRUEVAPORFLOW", "True vapor component mole flow"},
-      {"TRUEFLOW", "True total component mole flow"},
-      {"T", "Temperature"},
-      {"TFLASH", none},
-      {"ZPROPS", none},
-      {"Y", "Vapor mole fraction"},
-      {"X", "Liquid mole fraction"},
-      {"X1", "Liquid 1 mole fraction"},
-      {"X2", "Liquid 2 mole fraction"},
-      {"VF", "Molar vapor fraction"},
-      {"LF", "Molar liquid fraction"},
-      {"LF1", "Molar liquid 1 fraction"},
-      {"LF2", "Molar liquid 2 fraction"},
-      {"MW", "Molar weight"},
-      {"RHO", "Molar density"},
-      {"RHOM", "Mass density"},
-      {"RHOMV", "Vapor mass density"},
-      {"RHOML", "Liquid mass density"},
-      {"RHOML1", "Liquid1 mass density"},
-      {"RHOML2", "Liquid2 mass density"},
-      {"HV", "Vapor molar enthalpy"},
-      {"HL", "Liquid molar enthalpy"},
-      {"HL1", "Liquid 1 molar enthalpy"},
-      {"HL2", "Liquid 2 molar enthalpy"},
-      {"RHOV", "Vapor molar density"},
-      {"RHOL", "Liquid molar density"},
-      {"RHOL1", "Liquid 1 molar density"},
-      {"RHOL2", "Liquid 2 molar density"},
-      {"MWV", "Vapor molar weight "},
-      {"MWL", "Liquid molar weight"},
-      {"MWL1", "Liquid 1 molar weight"},
-      {"MWL2", "Liquid 2 molar weight"},
-      {"SOLMODE", none},
-      {"KZ_PVAP_SET1", none},
-      {"PVAP", none},
-      {"KZ_PLIQ_SET1", none},
-      {"PLIQ", none},
-      {"KZ_PLIQW_SET1", none},
-      {"PLIQW", none},
-      {"KZ_PFLASH2_SET1", none},
-      {"PFLASH2", none},
-      {"KZ_PFLASH2W_SET1", none},
-      {"PFLASH2W", none},
-      {"KZ_PFLASH3_SET1", none},
-      {"PFLASH3", none},
-      {"POLYMER_IN_STREAM", "Yes if stream contains any polymer"},
-      {"SEGMENTS", none},
-      {"ZMOMC", none},
-      {"SFLOWC", none},
-      {"SMOMC", none}};
+  const std::vector<Registration> expected = {{"GLOBALTIMESCALER", "Seconds per model time unit", "global"},
+                                              {"F", none, "external"},
+                                              {"FV", none, "external"},
+                                              {"H", none, "external"},
+                                              {"MWC", none, "external"},
+                                              {"P", none, "external"},
+                                              {"TSTREAM", none, "external"},
+                                              {"Z", none, "external"},
+                                              {"TIMESCALER", none},
+                                              {"VALIDPROPERTIES", none},
+                                              {"VALIDPHASES", "Valid phases"},
+                                              {"CALCPHASEPROPS", "Calculate phase properties"},
+                                              {"PROPERTYLIST", "Required properties"},
+                                              {"PROPPHASE", "Calculate properties for phase"},
+                                              {"PROPPRESSURE", "Property pressure"},
+                                              {"PROPLVOLPCDIST", "Property liquid volume % distilled"},
+                                              {"SG", "Specific Gravity (60/60F)"},
+                                              {"WAT", "Watson UOP K-factor"},
+                                              {"CETANENO", "Cetane Number"},
+                                              {"REIDVP", "Reid Vapor Pressure"},
+                                              {"D86T", "ASTM D86 Temperature"},
+                                              {"D1160T", "ASTM D1160 Temperature"},
+                                              {"QVALGRS", "Gross heating value"},
+                                              {"QVALNET", "Net heating value"},
+                                              {"PH", "pH"},
+                                              {"FCCUM", "Cumulative component mole flow"},
+                                              {"FMCCUM", "Cumulative component mass flow"},
+                                              {"FCUM", "Cumulative total mole flow"},
+                                              {"FMCUM", "Cumulative total mass flow"},
+                                              {"FVCUM", "Cumulative total volume flow"},
+                                              {"TRUE_Y", "True vapor phase molefraction"},
+                                              {"TRUE_X", "True liquid phase molefraction"},
+                                              {"TRUE_S", "True solid phase molefraction"},
+                                              {"TRUE_VF", "True molar vapor fraction"},
+                                              {"TRUE_SF", "True molar solid fraction"},
+                                              {"TRUEAPPRATIO", "True to apparent mole ratio"},
+                                              {"TRUETOTALFLOW", "True total mole flow"},
+                                              {"TRUETOTALLIQUIDFLOW", "True liquid mole flow"},
+                                              {"TRUETOTALSOLIDFLOW", "True solid mole flow"},
+                                              {"TRUETOTALVAPORFLOW", "True vapor mole flow"},
+                                              {"TRUESOLIDFLOW", "True solid component mole flow"},
+                                              {"TRUELIQUIDFLOW", "True liquid component mole flow"},
+                                              {"TRUEVAPORFLOW", "True vapor component mole flow"},
+                                              {"TRUEFLOW", "True total component mole flow"},
+                                              {"T", "Temperature"},
+                                              {"TFLASH", none},
+                                              {"ZPROPS", none},
+                                              {"Y", "Vapor mole fraction"},
+                                              {"X", "Liquid mole fraction"},
+                                              {"X1", "Liquid 1 mole fraction"},
+                                              {"X2", "Liquid 2 mole fraction"},
+                                              {"VF", "Molar vapor fraction"},
+                                              {"LF", "Molar liquid fraction"},
+                                              {"LF1", "Molar liquid 1 fraction"},
+                                              {"LF2", "Molar liquid 2 fraction"},
+                                              {"MW", "Molar weight"},
+                                              {"RHO", "Molar density"},
+                                              {"RHOM", "Mass density"},
+                                              {"RHOMV", "Vapor mass density"},
+                                              {"RHOML", "Liquid mass density"},
+                                              {"RHOML1", "Liquid1 mass density"},
+                                              {"RHOML2", "Liquid2 mass density"},
+                                              {"HV", "Vapor molar enthalpy"},
+                                              {"HL", "Liquid molar enthalpy"},
+                                              {"HL1", "Liquid 1 molar enthalpy"},
+                                              {"HL2", "Liquid 2 molar enthalpy"},
+                                              {"RHOV", "Vapor molar density"},
+                                              {"RHOL", "Liquid molar density"},
+                                              {"RHOL1", "Liquid 1 molar density"},
+                                              {"RHOL2", "Liquid 2 molar density"},
+                                              {"MWV", "Vapor molar weight "},
+                                              {"MWL", "Liquid molar weight"},
+                                              {"MWL1", "Liquid 1 molar weight"},
+                                              {"MWL2", "Liquid 2 molar weight"},
+                                              {"SOLMODE", none},
+                                              {"KZ_PVAP_SET1", none},
+                                              {"PVAP", none},
+                                              {"KZ_PLIQ_SET1", none},
+                                              {"PLIQ", none},
+                                              {"KZ_PLIQW_SET1", none},
+                                              {"PLIQW", none},
+                                              {"KZ_PFLASH2_SET1", none},
+                                              {"PFLASH2", none},
+                                              {"KZ_PFLASH2W_SET1", none},
+                                              {"PFLASH2W", none},
+                                              {"KZ_PFLASH3_SET1", none},
+                                              {"PFLASH3", none},
+                                              {"POLYMER_IN_STREAM", "Yes if stream contains any polymer"},
+                                              {"SEGMENTS", none},
+                                              {"ZMOMC", none},
+                                              {"SFLOWC", none},
+                                              {"SMOMC", none}};
   ASSERT_EQ(expected.size(), 92u);
   EXPECT_EQ(OwnRegistrations(s.model), expected);
   for (const auto& e : Journal::Of(JournalEntry::kRegister, s.model)) EXPECT_EQ(e.a, 0) << e.name;
@@ -175,8 +174,8 @@ TEST(StreamSensor, DimensionsByComponentBySubModelSetAndBySegment) {
         static_cast<KZ_Matrix*>(&sensor.TRUE_S), static_cast<KZ_Matrix*>(&sensor.TRUESOLIDFLOW),
         static_cast<KZ_Matrix*>(&sensor.TRUELIQUIDFLOW), static_cast<KZ_Matrix*>(&sensor.TRUEVAPORFLOW),
         static_cast<KZ_Matrix*>(&sensor.TRUEFLOW), static_cast<KZ_Matrix*>(&sensor.ZPROPS),
-        static_cast<KZ_Matrix*>(&sensor.Y), static_cast<KZ_Matrix*>(&sensor.X),
-        static_cast<KZ_Matrix*>(&sensor.X1), static_cast<KZ_Matrix*>(&sensor.X2)})
+        static_cast<KZ_Matrix*>(&sensor.Y), static_cast<KZ_Matrix*>(&sensor.X), static_cast<KZ_Matrix*>(&sensor.X1),
+        static_cast<KZ_Matrix*>(&sensor.X2)})
     EXPECT_EQ(byComponent->ElementCount(), 3);
   EXPECT_EQ(sensor.SFLOWC.ElementCount(), 2);
   EXPECT_NE(sensor.SFLOWC.Find("S2"), nullptr);
@@ -188,23 +187,25 @@ TEST(StreamSensor, DefaultsBoundsStartsAndItsOwnNoForPhaseProperties) {
   FactorySession s("STRMSENSOR", {"A", "B"});
   ASSERT_TRUE(s.SetUp({}));
   const std::string half = RealText(0.5);
-  std::vector<Assignment> expected = {{8, "TIMESCALER", kReal, RealText(3600.0)},
-                                      {9, "VALIDPROPERTIES", kSet, kValidProperties},
-                                      {10, "CALCPHASEPROPS", kText, "No"},
-                                      {11, "PROPPRESSURE.SPEC", kSpec, "4"},
-                                      {12, "PROPLVOLPCDIST.SPEC", kSpec, "4"},
-                                      {13, "D86T.UPPER", kReal, RealText(1e37)},
-                                      {14, "D1160T.UPPER", kReal, RealText(1e37)}};
+  std::vector<Assignment> expected = {
+      {8, "TIMESCALER", kReal, RealText(3600.0)}, {9, "VALIDPROPERTIES", kSet, kValidProperties},
+      {10, "CALCPHASEPROPS", kText, "No"},        {11, "PROPPRESSURE.SPEC", kSpec, "4"},
+      {12, "PROPLVOLPCDIST.SPEC", kSpec, "4"},    {13, "D86T.UPPER", kReal, RealText(1e37)},
+      {14, "D1160T.UPPER", kReal, RealText(1e37)}};
   for (const char* amounts : {"FCCUM", "FMCCUM"}) {
     const int first = std::string(amounts) == "FCCUM" ? 15 : 18;
     for (const char* c : {"A", "B"}) expected.push_back({first, std::string(amounts) + "(" + c + ").SPEC", kSpec, "2"});
-    for (const char* c : {"A", "B"}) expected.push_back({first + 1, std::string(amounts) + "(" + c + ")", kInteger, "0"});
+    for (const char* c : {"A", "B"})
+      expected.push_back({first + 1, std::string(amounts) + "(" + c + ")", kInteger, "0"});
     for (const char* c : {"A", "B"})
       expected.push_back({first + 2, std::string(amounts) + "(" + c + ").UPPER", kReal, RealText(1e20)});
   }
-  const std::vector<Assignment> totals = {{21, "FCUM", kInteger, "0"},        {22, "FCUM.UPPER", kReal, RealText(1e20)},
-                                          {23, "FMCUM", kInteger, "0"},       {24, "FMCUM.UPPER", kReal, RealText(1e20)},
-                                          {25, "FVCUM.SPEC", kSpec, "2"},     {26, "FVCUM", kInteger, "0"},
+  const std::vector<Assignment> totals = {{21, "FCUM", kInteger, "0"},
+                                          {22, "FCUM.UPPER", kReal, RealText(1e20)},
+                                          {23, "FMCUM", kInteger, "0"},
+                                          {24, "FMCUM.UPPER", kReal, RealText(1e20)},
+                                          {25, "FVCUM.SPEC", kSpec, "2"},
+                                          {26, "FVCUM", kInteger, "0"},
                                           {27, "FVCUM.UPPER", kReal, RealText(1e20)}};
   expected.insert(expected.end(), totals.begin(), totals.end());
   const char* const compositions[] = {"TRUE_Y", "TRUE_X", "TRUE_S", "ZPROPS", "Y", "X", "X1", "X2"};
@@ -258,8 +259,8 @@ TEST(StreamSensor, EachPhaseTextChoosesItsSubModelWhenPhasePropertiesAreCalculat
     ASSERT_TRUE(s.SetUp({{"CALCPHASEPROPS", c.calculate}, {"VALIDPHASES", c.phases}}));
     EXPECT_EQ(IndexSets(s), SetLines(c.chosen, c.chosen));
     KZ_STRMSENSOR& sensor = Sensor(s);
-    const KZ_Matrix* arrays[] = {&sensor.PVAP, &sensor.PLIQ, &sensor.PLIQW, &sensor.PFLASH2, &sensor.PFLASH2W,
-                                 &sensor.PFLASH3};
+    const KZ_Matrix* arrays[] = {&sensor.PVAP,    &sensor.PLIQ,     &sensor.PLIQW,
+                                 &sensor.PFLASH2, &sensor.PFLASH2W, &sensor.PFLASH3};
     for (int k = 0; k < 6; ++k) EXPECT_EQ(arrays[k]->ElementCount(), k == c.chosen ? 1 : 0) << kSets[k];
   }
 }
@@ -308,10 +309,8 @@ TEST(StreamSensor, APolymerStreamsSegmentsGoToTheChosenSubModel) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phases);
     FactorySession s("STRMSENSOR", {"A", "Water", "B"});
-    ASSERT_TRUE(s.SetUp({{"POLYMER_IN_STREAM", "yes"},
-                         {"CALCPHASEPROPS", "Yes"},
-                         {"VALIDPHASES", c.phases},
-                         {"SEGMENTS", "S1,S2"}}));
+    ASSERT_TRUE(s.SetUp(
+        {{"POLYMER_IN_STREAM", "yes"}, {"CALCPHASEPROPS", "Yes"}, {"VALIDPHASES", c.phases}, {"SEGMENTS", "S1,S2"}}));
     std::vector<Assignment> expected;
     if (c.element) {
       expected = {{c.ordinal, std::string(c.element) + ".POLYMERPROP", kText, "yes"},
@@ -331,8 +330,8 @@ TEST(StreamSensor, APolymerStreamsSegmentsGoToTheChosenSubModel) {
   EXPECT_EQ(flash.SFLOWC.ElementCount(), 2);
 
   FactorySession vapor("STRMSENSOR", {"A", "B"});
-  ASSERT_TRUE(vapor.SetUp({{"POLYMER_IN_STREAM", "Yes"}, {"CALCPHASEPROPS", "Yes"}, {"VALIDPHASES", "Vapor-Only"},
-                           {"SEGMENTS", "S1,S2"}}));
+  ASSERT_TRUE(vapor.SetUp(
+      {{"POLYMER_IN_STREAM", "Yes"}, {"CALCPHASEPROPS", "Yes"}, {"VALIDPHASES", "Vapor-Only"}, {"SEGMENTS", "S1,S2"}}));
   EXPECT_STREQ(Sensor(vapor).PVAP(1).POLYMERPROP.v(), "No");
 
   FactorySession off("STRMSENSOR", {"A", "B"});
@@ -363,12 +362,12 @@ TEST(StreamSensorDriver, AssignsTheGlobalAndItsNoForPhasePropertiesAndExitsZero)
   const auto assignments = Section(transcript, "Assignments:");
   ASSERT_FALSE(assignments.empty());
   EXPECT_EQ(assignments.front(), "  1  GLOBALTIMESCALER  real  3600");
-  EXPECT_NE(std::find(assignments.begin(), assignments.end(), "  10  CALCPHASEPROPS  text  \"No\""),
-            assignments.end());
+  EXPECT_NE(std::find(assignments.begin(), assignments.end(), "  10  CALCPHASEPROPS  text  \"No\""), assignments.end());
 
-  RunDriver("STRMSENSOR --set ComponentList=A,B --set CALCPHASEPROPS=Yes --set VALIDPHASES=Vapor-Liquid-Liquid "
-            "--set PROPPHASE=Vapor --set POLYMER_IN_STREAM=Yes --set SEGMENTS=S1",
-            &exitCode);
+  RunDriver(
+      "STRMSENSOR --set ComponentList=A,B --set CALCPHASEPROPS=Yes --set VALIDPHASES=Vapor-Liquid-Liquid "
+      "--set PROPPHASE=Vapor --set POLYMER_IN_STREAM=Yes --set SEGMENTS=S1",
+      &exitCode);
   EXPECT_EQ(exitCode, 0);
 }
 

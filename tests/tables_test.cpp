@@ -21,8 +21,8 @@ constexpr int kRowsWithoutMacros = 0
     ;
 static_assert(kRowsWithoutMacros == 0);
 
-#if defined(ARRAY) || defined(GLOBAL) || defined(LIBRARY_TYPE) || defined(PORT_TYPE) || \
-    defined(REFERENCED_TYPE) || defined(PROCEDURE) || defined(KZ_PROC) || defined(PARAMTYPE) || defined(VARTYPE)
+#if defined(ARRAY) || defined(GLOBAL) || defined(LIBRARY_TYPE) || defined(PORT_TYPE) || defined(REFERENCED_TYPE) || \
+    defined(PROCEDURE) || defined(KZ_PROC) || defined(PARAMTYPE) || defined(VARTYPE)
 #error "a table leaves its macro defined"
 #endif
 

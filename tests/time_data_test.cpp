@@ -95,8 +95,7 @@ TEST(TimeDataDriver, BuildsThePointTimesAndTheCycleLength) {
   };
   const Case cases[] = {
       {"", expected("", "", "0\"", "")},
-      {" --set NPTS=3 --set SAMPLE_TIME=60",
-       expected(overruled.c_str(), overruled.c_str(), "0\"60\"120\"", "0\"60\"")},
+      {" --set NPTS=3 --set SAMPLE_TIME=60", expected(overruled.c_str(), overruled.c_str(), "0\"60\"120\"", "0\"60\"")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.options);
@@ -106,8 +105,8 @@ TEST(TimeDataDriver, BuildsThePointTimesAndTheCycleLength) {
     EXPECT_EQ(Section(transcript, "Assignments:"), c.assignments);
   }
   int exitCode = -1;
-  auto cycling = Section(RunDriver("TIMEDATA --set NPTS=3 --set SAMPLE_TIME=60 --set CYCLE=Yes", &exitCode),
-                         "Assignments:");
+  auto cycling =
+      Section(RunDriver("TIMEDATA --set NPTS=3 --set SAMPLE_TIME=60 --set CYCLE=Yes", &exitCode), "Assignments:");
   EXPECT_EQ(exitCode, 0);
   ASSERT_EQ(cycling.size(), 16u);
   EXPECT_EQ(cycling[12], "  13  CYCLE  text  \"No\"  (overruled)");
@@ -154,20 +153,24 @@ TEST_F(TimeDataTest, EachOptionSendsItsRows) {
       {{},
        {"KZ_Eqn1 1: " + seconds, "KZ_Eqn4 2: " + point, "KZ_Eqn5 3: " + since,
         "KZ_Eqn7 4: opMinus OUTPUT_ opPlus opSigma " + last(0)},
-       4, 2 + 4 + 3 + 5},
+       4,
+       2 + 4 + 3 + 5},
       {threePoints,
        {"KZ_Eqn1 1: " + seconds, "KZ_Eqn4 2: " + point, "KZ_Eqn5 3: " + since,
         "KZ_Eqn7 4: opMinus OUTPUT_ opPlus opSigma " + ramp(0, 60) + ramp(60, 120) + last(120)},
-       4, 2 + 4 + 3 + 2 * 9 + 5},
+       4,
+       2 + 4 + 3 + 2 * 9 + 5},
       {with({{"MODE", "step"}}),
        {"KZ_Eqn1 1: " + seconds, "KZ_Eqn4 2: " + point, "KZ_Eqn5 3: " + since,
         "KZ_Eqn6 4: opMinus OUTPUT_ opPlus opSigma " + near(0) + "X(0) " + near(60) + "X(60) " + last(120)},
-       4, 2 + 4 + 3 + 2 * 4 + 5},
+       4,
+       2 + 4 + 3 + 2 * 4 + 5},
       {with({{"CYCLE", "Yes"}, {"ACTIVE", "Off"}}),
        {"KZ_Eqn2 1: opPlus FRACTIME opMinus opTruncate " + cycles + " " + cycles,
         "KZ_Eqn3 1: opMinus TIMESEC opTimes FRACTIME ENDTIME", "KZ_Eqn4 2: " + point, "KZ_Eqn5 3: " + since,
         "KZ_Eqn8 4: opMinus OUTPUT_ X(0)"},
-       5, 5 + 3 + 4 + 3 + 2},
+       5,
+       5 + 3 + 4 + 3 + 2},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -198,19 +201,23 @@ TEST_F(TimeDataTest, TheOutputFollowsThePointsOverTime) {
     double output;
   };
   const Case cases[] = {
-      {"Step", false, true, 90, 20},       {"Step", false, true, 130, 40},  {"Step", false, true, 5000, 40},
-      {"Ramp", false, true, 90, 30},       {"Ramp", false, true, 30, 15},   {"Ramp", false, true, 0, 10},
-      {"Ramp", false, true, 125, 40},      {"Ramp", true, true, 200, 10 + 20.0 / 60 * 10},
-      {"Step", true, true, 200, 10},       {"Step", true, true, 150 + 180, 40},
-      {"Ramp", true, true, 179, 40},       {"Step", false, false, 90, 10},
+      {"Step", false, true, 90, 20},   {"Step", false, true, 130, 40},
+      {"Step", false, true, 5000, 40}, {"Ramp", false, true, 90, 30},
+      {"Ramp", false, true, 30, 15},   {"Ramp", false, true, 0, 10},
+      {"Ramp", false, true, 125, 40},  {"Ramp", true, true, 200, 10 + 20.0 / 60 * 10},
+      {"Step", true, true, 200, 10},   {"Step", true, true, 150 + 180, 40},
+      {"Ramp", true, true, 179, 40},   {"Step", false, false, 90, 10},
   };
   host::Evaluator evaluator;
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.mode) + (c.cycle ? " cycling" : "") + (c.active ? "" : " off") + " at " +
                  std::to_string(c.seconds));
-    KZ_TIMEDATA* table = Create({{"NPTS", "3"}, {"SAMPLE_TIME", "60"}, {"MODE", c.mode},
-                                 {"CYCLE", c.cycle ? "Yes" : "No"}, {"ACTIVE", c.active ? "On" : "Off"}},
+    KZ_TIMEDATA* table = Create({{"NPTS", "3"},
+                                 {"SAMPLE_TIME", "60"},
+                                 {"MODE", c.mode},
+                                 {"CYCLE", c.cycle ? "Yes" : "No"},
+                                 {"ACTIVE", c.active ? "On" : "Off"}},
                                 ("T" + std::to_string(++n)).c_str());
     ASSERT_NE(table, nullptr);
     table->X(0).SetReal(10), table->X(60).SetReal(20), table->X(120).SetReal(40);

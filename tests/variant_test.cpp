@@ -64,11 +64,25 @@ TEST_F(FlashForms, TheVariantRegistersItsReferencesAfterTheGlobalsEachGroupSorte
   std::vector<std::string> names;
   for (const auto& e : Journal::Of(JournalEntry::kRegister, ext))
     if (e.name != "ComponentList") names.push_back(e.name + (e.text.empty() ? "" : " " + e.text));
-  const std::vector<std::string> expected = {
-      "GLOBALPROPMODE global", "T_MAX global", "T_MIN global", "EFFTYPE external", "LF external",
-      "P external",            "T external",   "VF external",  "X external",       "Y external",
-      "PROPMODE",              "HV",           "EFF",          "RESID",            "KIJ",
-      "LFACTOR",               "VFACTOR",      "ZFACTOR",      "DSID"};
+  const std::vector<std::string> expected = {"GLOBALPROPMODE global",
+                                             "T_MAX global",
+                                             "T_MIN global",
+                                             "EFFTYPE external",
+                                             "LF external",
+                                             "P external",
+                                             "T external",
+                                             "VF external",
+                                             "X external",
+                                             "Y external",
+                                             "PROPMODE",
+                                             "HV",
+                                             "EFF",
+                                             "RESID",
+                                             "KIJ",
+                                             "LFACTOR",
+                                             "VFACTOR",
+                                             "ZFACTOR",
+                                             "DSID"};
   EXPECT_EQ(names, expected);
 }
 
@@ -98,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
     Variant, FlashSwitches,
     ::testing::Values(
         // 4 + the enthalpy call + the four parameters of KZ_Eqn6.
-        Switches{"Rigorous", "Vaporization", 9, {101, 102, 103, 104, 104, 104, 104}, {201, 202, 203, 204, 204, 204, 204}},
+        Switches{
+            "Rigorous", "Vaporization", 9, {101, 102, 103, 104, 104, 104, 104}, {201, 202, 203, 204, 204, 204, 204}},
         // 4 + the parameter fit + one equilibrium call per component.
         Switches{"Local", "Vaporization", 7, {101, 102, 105, 106, 106}, {201, 202, 205, 206, 206}},
         // The Murphree form read through the bound EFFTYPE adds one equation per component.
@@ -118,8 +133,9 @@ TEST_F(FlashForms, TheVariantActsOnTheObjectsItsReferencesAreBoundTo) {
   // T, P of the holder, DSID of its own; RESID(ETHANOL) out.
   KZ_ProcedureType& call = *ext->ProcedureCalls().Calls().back().procedure;
   ASSERT_EQ(call.m_inputVarCount, 6);
-  const KZ_VarParam* expected[] = {&holder->Y("ETHANOL"), &holder->X("ETHANOL"), &ext->EFF("ETHANOL"), &holder->T,
-                                   &holder->P,            &ext->DSID,            &ext->RESID("ETHANOL")};
+  const KZ_VarParam* expected[] = {
+      &holder->Y("ETHANOL"), &holder->X("ETHANOL"), &ext->EFF("ETHANOL"), &holder->T, &holder->P, &ext->DSID,
+      &ext->RESID("ETHANOL")};
   for (int k = 0; k < 7; ++k) EXPECT_EQ(call.m_variables[k], expected[k]) << k;
 
   // The bounds of each form's temperature: the plain form's own, and the
@@ -130,8 +146,10 @@ TEST_F(FlashForms, TheVariantActsOnTheObjectsItsReferencesAreBoundTo) {
     int ordinal, context;
     double value;
   };
-  const Bound expectedBounds[] = {{&plain->T.LOWER(), 5, 0, -214}, {&plain->T.UPPER(), 6, 0, 1995},
-                                  {&holder->T.LOWER(), 5, 1, -214}, {&holder->T.UPPER(), 6, 1, 1995}};
+  const Bound expectedBounds[] = {{&plain->T.LOWER(), 5, 0, -214},
+                                  {&plain->T.UPPER(), 6, 0, 1995},
+                                  {&holder->T.LOWER(), 5, 1, -214},
+                                  {&holder->T.UPPER(), 6, 1, 1995}};
   std::vector<JournalEntry> bounds;
   for (const auto& e : Journal::Of(JournalEntry::kAssign))
     if (e.ordinal == 5 || e.ordinal == 6) bounds.push_back(e);

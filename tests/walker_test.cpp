@@ -66,10 +66,9 @@ TEST(SignalSelector, ThreeSignalsGiveFourEquationsThreeConditionsAndThirteenNonZ
   // One signal's calls, in the order the host receives them.
   using E = JournalEntry;
   const std::vector<E::Kind> oneSignal = {
-      E::kAddEquation, E::kAddOp,   E::kAddTerm, E::kAddTerm,        E::kAddConditional,
-      E::kAddCondExpress, E::kAddOp, E::kAddOp,  E::kAddOp,          E::kAddTerm,
-      E::kAddTerm,     E::kAddTerm, E::kEndCondExpress, E::kAddEquation, E::kAddOp,
-      E::kAddTerm,     E::kAddConditional};
+      E::kAddEquation,    E::kAddOp,       E::kAddTerm, E::kAddTerm, E::kAddConditional, E::kAddCondExpress,
+      E::kAddOp,          E::kAddOp,       E::kAddOp,   E::kAddTerm, E::kAddTerm,        E::kAddTerm,
+      E::kEndCondExpress, E::kAddEquation, E::kAddOp,   E::kAddTerm, E::kAddConditional};
   EXPECT_EQ(ExpressionCalls(selector, oneSignal.size()), oneSignal);
 
   auto agreement = host::CheckPassAgreement(*selector);
@@ -89,9 +88,8 @@ TEST(SignalSelector, IndexSetsAreComputedBeforeAndAfterTheStatements) {
     const char* path;
     int ordinal, pass, size;
   };
-  const Expected expected[] = {{"KZ_INPUT__SET1", 1, 0, 0}, {"KZ_SIG_SET1", 2, 0, 0},
-                               {"KZ_INPUT__SET1", 1, 1, 2}, {"KZ_SIG_SET1", 2, 1, 2},
-                               {"KZ_INPUT__SET1", 1, 0, 2}, {"KZ_SIG_SET1", 2, 0, 2},
+  const Expected expected[] = {{"KZ_INPUT__SET1", 1, 0, 0}, {"KZ_SIG_SET1", 2, 0, 0},    {"KZ_INPUT__SET1", 1, 1, 2},
+                               {"KZ_SIG_SET1", 2, 1, 2},    {"KZ_INPUT__SET1", 1, 0, 2}, {"KZ_SIG_SET1", 2, 0, 2},
                                {"KZ_INPUT__SET1", 1, 1, 2}, {"KZ_SIG_SET1", 2, 1, 2}};
   for (size_t k = 0; k < sets.size(); ++k) {
     EXPECT_EQ(sets[k].PathFrom(selector), expected[k].path);
@@ -213,7 +211,7 @@ TEST(ProcedureStatement, AnAllocationThatFailsInTheExpressionPassIsNeverSilent) 
     host_test::FailAllocationAfter(k);
     const int result = express();
     host_test::FailAllocationAfter(-1);
-    EXPECT_NE(result < 0, host::OutOfMemoryCount() > outOfMemory) << "allocation " << k;
+    EXPECT_NE(result<0, host::OutOfMemoryCount()> outOfMemory) << "allocation " << k;
     EXPECT_GT(host::DiagnosticCount(), diagnostics) << "allocation " << k;
     failedPasses += result < 0;
   }

@@ -37,7 +37,9 @@ class Assigner {
   }
 
   template <class X>
-  static decltype(auto) Val(X& x) { return x.v(); }
+  static decltype(auto) Val(X& x) {
+    return x.v();
+  }
 
   // Reports, naming the instance, input that a statement passes over.
   void Report(const char* format, ...) __attribute__((format(printf, 2, 3))) {

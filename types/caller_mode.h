@@ -11,8 +11,8 @@ struct CallerMode {
   static constexpr int value = 0;
 };
 
-#define KZ_CALLER_MODE(NAME, MODE)           \
-  template <>                                \
-  struct CallerMode<KZProc_##NAME> {         \
-    static constexpr int value = MODE;       \
+#define KZ_CALLER_MODE(NAME, MODE)     \
+  template <>                          \
+  struct CallerMode<KZProc_##NAME> {   \
+    static constexpr int value = MODE; \
   };

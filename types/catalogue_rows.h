@@ -49,8 +49,7 @@
 #define KZ_EACH_5(M, C, X, ...) M(C, X) __VA_OPT__(KZ_EACH_6(M, C, __VA_ARGS__))
 #define KZ_EACH_6(M, C, X, ...) M(C, X) __VA_OPT__(KZ_EACH_7(M, C, __VA_ARGS__))
 #define KZ_EACH_7(M, C, X, ...) M(C, X) __VA_OPT__(KZ_EACH_8(M, C, __VA_ARGS__))
-#define KZ_EACH_8(M, C, X, ...) \
-  M(C, X) __VA_OPT__(static_assert(false, "a catalogue row has at most eight items");)
+#define KZ_EACH_8(M, C, X, ...) M(C, X) __VA_OPT__(static_assert(false, "a catalogue row has at most eight items");)
 
 #define KZ_DECLARE(C, X) KZ_APPLY(KZ_DECLARE_, C, KZ_ITEM_##X)
 #define KZ_DEFINE(C, X) KZ_APPLY(KZ_DEFINE_, C, KZ_ITEM_##X)
@@ -77,13 +76,12 @@
 // The literal's own type picks the host constructor: a real, an int or a text.
 // An integer literal belongs to integer parameters only, so a real written as
 // 1000 instead of 1000.0 fails here.
-#define KZ_DEFINE_DEFAULT(C, Accessor, value)                                            \
-  KZ_Value* C::Accessor() const {                                                        \
-    static_assert(std::is_integral_v<decltype(value)> ==                                 \
-                      std::is_base_of_v<KZ_INTEGERPARAMETER, C>,                         \
-                  "integer literals are for integer parameters, reals are written 1.0"); \
-    static KZ_Value Default(value, 0u);                                                  \
-    return &Default;                                                                     \
+#define KZ_DEFINE_DEFAULT(C, Accessor, value)                                                       \
+  KZ_Value* C::Accessor() const {                                                                   \
+    static_assert(std::is_integral_v<decltype(value)> == std::is_base_of_v<KZ_INTEGERPARAMETER, C>, \
+                  "integer literals are for integer parameters, reals are written 1.0");            \
+    static KZ_Value Default(value, 0u);                                                             \
+    return &Default;                                                                                \
   }
 #define KZ_DEFINE_VALID(C, literal)       \
   KZ_Value* C::KZ_DefaultVALID() const {  \

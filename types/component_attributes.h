@@ -23,7 +23,8 @@
   X(M, SULFANAL)          \
   X(M, GENANAL)
 
-inline constexpr const char* kAttributeElements = "ELEM1\"ELEM10\"ELEM2\"ELEM3\"ELEM4\"ELEM5\"ELEM6\"ELEM7\"ELEM8\"ELEM9\"";
+inline constexpr const char* kAttributeElements =
+    "ELEM1\"ELEM10\"ELEM2\"ELEM3\"ELEM4\"ELEM5\"ELEM6\"ELEM7\"ELEM8\"ELEM9\"";
 
 namespace analysis_items {
 inline constexpr const char* PROXANAL = "ASH\"FC\"MOISTURE\"VM\"";

@@ -23,6 +23,6 @@ void Refusal::Note(const char* format, ...) {
 
 DataCheck::~DataCheck() {
   if (count_ == 0) return;
-  host::Diagnose("%s: %d inconsistent entr%s in the reaction data skipped, the first: %s",
-                 InstanceName(owner_).text, count_, count_ == 1 ? "y" : "ies", first_);
+  host::Diagnose("%s: %d inconsistent entr%s in the reaction data skipped, the first: %s", InstanceName(owner_).text,
+                 count_, count_ == 1 ? "y" : "ies", first_);
 }

@@ -7,13 +7,13 @@
 #include "types/protocol.h"
 #include "types/variable_types.h"
 
-#define KZ_MOLEFRACTIONPORT_SI_MEMBERS(M)            \
-  M(EXPORTAS, KZ_EXPORTPARAM)                       \
-  M(F, KZ_NOTYPE, "Molar flow rate")                \
-  M(T, KZ_NOTYPE, "Temperature")                    \
-  M(P, KZ_NOTYPE, "Pressure")                       \
-  M(H, KZ_NOTYPE, "Molar enthalpy")                 \
-  M(V, KZ_NOTYPE, "Molar volume")                   \
+#define KZ_MOLEFRACTIONPORT_SI_MEMBERS(M) \
+  M(EXPORTAS, KZ_EXPORTPARAM)             \
+  M(F, KZ_NOTYPE, "Molar flow rate")      \
+  M(T, KZ_NOTYPE, "Temperature")          \
+  M(P, KZ_NOTYPE, "Pressure")             \
+  M(H, KZ_NOTYPE, "Molar enthalpy")       \
+  M(V, KZ_NOTYPE, "Molar volume")         \
   M(Z, KZ_ARRAY_S<KZ_NOTYPE>, "Mole fractions")
 
 class TAVRELO_API KZ_MOLEFRACTIONPORT_SI : public KZ_GENERICPORT {

@@ -3,7 +3,7 @@
 #pragma once
 #include "types/heat_port.h"
 
-#define KZ_HEATSTREAM_MEMBERS(M)                            \
+#define KZ_HEATSTREAM_MEMBERS(M)                           \
   M(IN_HS, KZ_HEATPORT, "Input, (Optional)", InPort(2))    \
   M(OUT_HS, KZ_HEATPORT, "Output, (Optional)", OutPort(2)) \
   M(Q, KZ_ENTHFLOW, "Heat flow rate")

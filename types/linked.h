@@ -26,10 +26,10 @@ template <class T>
 struct LinkedClass {
   using type = T;  // model, stream, port and structure types
 };
-#define KZ_LINKED_ROOT(ROOT)                    \
-  template <std::derived_from<ROOT> T>          \
-  struct LinkedClass<T> {                       \
-    using type = ROOT;                          \
+#define KZ_LINKED_ROOT(ROOT)           \
+  template <std::derived_from<ROOT> T> \
+  struct LinkedClass<T> {              \
+    using type = ROOT;                 \
   };
 KZ_LINKED_ROOT(KZ_REALVARIABLE)
 KZ_LINKED_ROOT(KZ_STRINGPARAMETER)
@@ -89,9 +89,9 @@ class LinkedArray {
   Host* shaped_;
 };
 
-#define KZ_LINKED_ARRAY(SHAPE, PARAMETERS, ARGUMENTS)                          \
-  template <class E, class E2>                                                 \
-  struct LinkedClass<KZ_ARRAY_##SHAPE<E, E2>> {                                \
+#define KZ_LINKED_ARRAY(SHAPE, PARAMETERS, ARGUMENTS)                         \
+  template <class E, class E2>                                                \
+  struct LinkedClass<KZ_ARRAY_##SHAPE<E, E2>> {                               \
     using type = LinkedArray<KZ_BASE_##SHAPE, typename LinkedClass<E>::type>; \
   };
 KZ_ARRAY_SHAPES(KZ_LINKED_ARRAY)

@@ -5,22 +5,22 @@
 #include "types/material_ports.h"
 #include "types/reverse_flow.h"
 
-#define KZ_MATERIALPORTRP_MEMBERS(M)                \
-  M(SEGMENTS, KZ_STRINGSET)                         \
-  M(SITES, KZ_INTEGERSET)                           \
-  M(ATTS, KZ_STRINGSET)                             \
-  M(SEGATTS, KZ_STRINGSET)                          \
-  M(SITEATTS, KZ_STRINGSET)                         \
-  M(SITESEGATTS, KZ_STRINGSET)                      \
-  M(CATATTS, KZ_STRINGSET)                          \
-  M(CATSITEATTS, KZ_STRINGSET)                      \
-  M(POLSCALAR, KZ_ARRAY_S<KZ_POLATTRIBUTES>)        \
-  M(POLSEG, KZ_ARRAY_SS<KZ_POLATTRIBUTES>)          \
-  M(POLSITE, KZ_ARRAY_IS<KZ_POLATTRIBUTES>)         \
-  M(POLSITESEG, KZ_ARRAY_SIS<KZ_POLATTRIBUTES>)     \
-  M(CATSCALAR, KZ_ARRAY_S<KZ_POLATTRIBUTES>)        \
-  M(CATSITE, KZ_ARRAY_IS<KZ_POLATTRIBUTES>)         \
-  M(RSET, KZ_INTEGERSET)                            \
+#define KZ_MATERIALPORTRP_MEMBERS(M)            \
+  M(SEGMENTS, KZ_STRINGSET)                     \
+  M(SITES, KZ_INTEGERSET)                       \
+  M(ATTS, KZ_STRINGSET)                         \
+  M(SEGATTS, KZ_STRINGSET)                      \
+  M(SITEATTS, KZ_STRINGSET)                     \
+  M(SITESEGATTS, KZ_STRINGSET)                  \
+  M(CATATTS, KZ_STRINGSET)                      \
+  M(CATSITEATTS, KZ_STRINGSET)                  \
+  M(POLSCALAR, KZ_ARRAY_S<KZ_POLATTRIBUTES>)    \
+  M(POLSEG, KZ_ARRAY_SS<KZ_POLATTRIBUTES>)      \
+  M(POLSITE, KZ_ARRAY_IS<KZ_POLATTRIBUTES>)     \
+  M(POLSITESEG, KZ_ARRAY_SIS<KZ_POLATTRIBUTES>) \
+  M(CATSCALAR, KZ_ARRAY_S<KZ_POLATTRIBUTES>)    \
+  M(CATSITE, KZ_ARRAY_IS<KZ_POLATTRIBUTES>)     \
+  M(RSET, KZ_INTEGERSET)                        \
   M(W, KZ_ARRAY_I<KZ_POS_LARGE>)
 
 class TAVRELO_API KZ_MATERIALPORTRP : public KZ_MATERIALPORTR {

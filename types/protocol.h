@@ -23,28 +23,25 @@
 
 // The operations of a generated type, its members from Self_MEMBERS, and the
 // object tail of its class level.
-#define KZ_GENERATED_TYPE(Self, Base)                                                    \
- public:                                                                                 \
-  explicit Self(bool complete = true);                                                   \
-  ~Self() override;                                                                      \
-  Self& operator=(const Self&) = default;                                                \
-  Self& operator*() { return *this; }                                                    \
-  static const char* KZ_ContainerId();                                                   \
-  void Construct();                                                                      \
-  long ExecuteAssignments0(int level, int context, long);                                \
-  const char* KZ_DefaultDESCRIPTION() const override { return KZ_ContainerId(); }        \
-  bool ContainerDerivesFrom(const char* name) const override;                            \
-  int JacPattern(int*& rows, int*& cols, KZ_EquationType** types) override;              \
-  int Jacobian(double*, int, int) override { return 0; }                                 \
-  int Residuals(double*, int, int) override { return 0; }                                \
-  long ExecuteAssignments(int level, int context) override {                             \
-    return ExecuteAssignments0(level, context, 0);                                       \
-  }                                                                                      \
-  int SetUpEquations() override;                                                         \
-  static const MemberRow* MemberRows();                                                  \
-  Self##_MEMBERS(KZ_MEMBER_FIELD)                                                        \
-  int m_firstBlock = 0;                                                                  \
-  int m_localEqnCount = 0;                                                               \
+#define KZ_GENERATED_TYPE(Self, Base)                                                                         \
+ public:                                                                                                      \
+  explicit Self(bool complete = true);                                                                        \
+  ~Self() override;                                                                                           \
+  Self& operator=(const Self&) = default;                                                                     \
+  Self& operator*() { return *this; }                                                                         \
+  static const char* KZ_ContainerId();                                                                        \
+  void Construct();                                                                                           \
+  long ExecuteAssignments0(int level, int context, long);                                                     \
+  const char* KZ_DefaultDESCRIPTION() const override { return KZ_ContainerId(); }                             \
+  bool ContainerDerivesFrom(const char* name) const override;                                                 \
+  int JacPattern(int*& rows, int*& cols, KZ_EquationType** types) override;                                   \
+  int Jacobian(double*, int, int) override { return 0; }                                                      \
+  int Residuals(double*, int, int) override { return 0; }                                                     \
+  long ExecuteAssignments(int level, int context) override { return ExecuteAssignments0(level, context, 0); } \
+  int SetUpEquations() override;                                                                              \
+  static const MemberRow* MemberRows();                                                                       \
+  Self##_MEMBERS(KZ_MEMBER_FIELD) int m_firstBlock = 0;                                                       \
+  int m_localEqnCount = 0;                                                                                    \
   int m_localNonZeroCount = 0;
 
 // The member itself, or for an external reference the object it is linked
@@ -139,32 +136,30 @@ struct Protocol {
 
 // Defines the protocol's operations of a type from its member list and its
 // descriptions; stands after the descriptions in the type's .cpp.
-#define KZ_DEFINE_PROTOCOL(Self, Base)                                                       \
-  Self::Self(bool complete) : Base(false) {                                                  \
-    if (complete) Construct();                                                               \
-  }                                                                                          \
-  Self::~Self() = default;                                                                   \
-  const MemberRow* Self::MemberRows() {                                                      \
-    using KzSelf [[maybe_unused]] = Self; /* a type may have no members */                  \
-    static constexpr MemberRow rows[] = {Self##_MEMBERS(KZ_MEMBER_ROW) MemberRow{}};         \
-    static_assert(FirstMisplacedMember(rows) == -1, "a member out of order (member_list.h)");   \
-    return rows;                                                                             \
-  }                                                                                          \
-  void Self::Construct() { Protocol<Self, Base>::Construct(*this); }                         \
-  bool Self::ContainerDerivesFrom(const char* name) const {                                  \
-    return Protocol<Self, Base>::DerivesFrom(*this, name);                                   \
-  }                                                                                          \
-  long Self::ExecuteAssignments0(int level, int context, long) {                             \
-    return Protocol<Self, Base>::ExecuteAssignments(*this, level, context);                  \
-  }                                                                                          \
-  int Self::SetUpEquations() { return Protocol<Self, Base>::SetUpEquations(*this); }         \
-  int Self::JacPattern(int*& rows, int*& cols, KZ_EquationType** types) {                    \
-    return Protocol<Self, Base>::JacPattern(*this, rows, cols, types);                       \
+#define KZ_DEFINE_PROTOCOL(Self, Base)                                                                               \
+  Self::Self(bool complete) : Base(false) {                                                                          \
+    if (complete) Construct();                                                                                       \
+  }                                                                                                                  \
+  Self::~Self() = default;                                                                                           \
+  const MemberRow* Self::MemberRows() {                                                                              \
+    using KzSelf [[maybe_unused]] = Self; /* a type may have no members */                                           \
+    static constexpr MemberRow rows[] = {Self##_MEMBERS(KZ_MEMBER_ROW) MemberRow{}};                                 \
+    static_assert(FirstMisplacedMember(rows) == -1, "a member out of order (member_list.h)");                        \
+    return rows;                                                                                                     \
+  }                                                                                                                  \
+  void Self::Construct() { Protocol<Self, Base>::Construct(*this); }                                                 \
+  bool Self::ContainerDerivesFrom(const char* name) const { return Protocol<Self, Base>::DerivesFrom(*this, name); } \
+  long Self::ExecuteAssignments0(int level, int context, long) {                                                     \
+    return Protocol<Self, Base>::ExecuteAssignments(*this, level, context);                                          \
+  }                                                                                                                  \
+  int Self::SetUpEquations() { return Protocol<Self, Base>::SetUpEquations(*this); }                                 \
+  int Self::JacPattern(int*& rows, int*& cols, KZ_EquationType** types) {                                            \
+    return Protocol<Self, Base>::JacPattern(*this, rows, cols, types);                                               \
   }
 
 // A part of a large equation section kept in a file of its own: a member
 // template of the type, declared in its header, defined in that file and
 // compiled there for both equation passes.
-#define KZ_EQUATION_PART(Self, Part)            \
-  template void Self::Part(CountPass<Self>&);   \
+#define KZ_EQUATION_PART(Self, Part)          \
+  template void Self::Part(CountPass<Self>&); \
   template void Self::Part(ExpressionPass<Self>&);

@@ -28,10 +28,9 @@ inline int ScriptLength(const char* const* table) {
   static const char16_t* StaticScript(const char16_t* name, int index); \
   const char16_t* Script(const char16_t* name, int index) override;
 
-#define KZ_DEFINE_SCRIPT(Self, TABLE)                                                        \
-  const char16_t* Self::StaticScript(const char16_t* name, int index) {                      \
-    static const KZ_Script scripts[] = {KZ_Script(TABLE, 0, ScriptLength(TABLE)),            \
-                                        KZ_Script(TABLE, -1, 0)};                            \
-    return KZ_Script::Script(scripts, name, index);                                          \
-  }                                                                                          \
+#define KZ_DEFINE_SCRIPT(Self, TABLE)                                                                       \
+  const char16_t* Self::StaticScript(const char16_t* name, int index) {                                     \
+    static const KZ_Script scripts[] = {KZ_Script(TABLE, 0, ScriptLength(TABLE)), KZ_Script(TABLE, -1, 0)}; \
+    return KZ_Script::Script(scripts, name, index);                                                         \
+  }                                                                                                         \
   const char16_t* Self::Script(const char16_t* name, int index) { return StaticScript(name, index); }

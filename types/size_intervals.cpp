@@ -5,8 +5,8 @@
 int SizeIntervals(long long count, const char* portType, const char* setting) {
   if (count < 0) return 0;
   if (count > kMaxSizeIntervals) {
-    host::Diagnose("%s: %lld size intervals from %s are more than the %d that can be built; none are built",
-                   portType, count, setting, kMaxSizeIntervals);
+    host::Diagnose("%s: %lld size intervals from %s are more than the %d that can be built; none are built", portType,
+                   count, setting, kMaxSizeIntervals);
     return 0;
   }
   return static_cast<int>(count);

@@ -31,7 +31,7 @@ void KZ_SOLIDPORT::IndexSets(Assigner& a) {
   };
 #define KZ_CARRIERS(M, NAME) a.IndexSet(++ordinal, KZ_##NAME##_SET1, carriers(#NAME));
 #define KZ_ANALYSED(M, NAME) \
-  KZ_CARRIERS(M, NAME)              \
+  KZ_CARRIERS(M, NAME)       \
   a.IndexSet(++ordinal, KZ_##NAME##_SET2, KZ_StrSetValue(analysis_items::NAME));
   KZ_COMPONENT_ATTRIBUTES(KZ_CARRIERS, )
   KZ_CARRIERS(, CACLASS0)

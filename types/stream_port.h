@@ -14,56 +14,56 @@
 // The globals that name which components carry each attribute and analysis,
 // from CAUSR1COMPS to GENANALCOMPS in sorted order, as the port and the
 // streams that hold it list them.
-#define KZ_SOLID_ATTRIBUTE_GLOBALS(M)                                                         \
-  M(CAUSR1COMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSR1 attribute")                 \
-  M(CAUSR2COMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSR2 attribute")                 \
-  M(CAUSR3COMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSR3 attribute")                 \
-  M(CAUSR4COMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSR4 attribute")                 \
-  M(CAUSR5COMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSR5 attribute")                 \
-  M(CAUSRACOMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSRA attribute")                 \
-  M(CAUSRATTS, KZ_Global<KZ_STRINGSET>)                                                       \
-  M(CAUSRBCOMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSRB attribute")                 \
-  M(CAUSRCCOMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSRC attribute")                 \
-  M(CAUSRDCOMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSRD attribute")                 \
-  M(CAUSRECOMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSRE attribute")                 \
-  M(GENANALATTS, KZ_Global<KZ_STRINGSET>)                                                     \
+#define KZ_SOLID_ATTRIBUTE_GLOBALS(M)                                         \
+  M(CAUSR1COMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSR1 attribute") \
+  M(CAUSR2COMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSR2 attribute") \
+  M(CAUSR3COMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSR3 attribute") \
+  M(CAUSR4COMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSR4 attribute") \
+  M(CAUSR5COMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSR5 attribute") \
+  M(CAUSRACOMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSRA attribute") \
+  M(CAUSRATTS, KZ_Global<KZ_STRINGSET>)                                       \
+  M(CAUSRBCOMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSRB attribute") \
+  M(CAUSRCCOMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSRC attribute") \
+  M(CAUSRDCOMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSRD attribute") \
+  M(CAUSRECOMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSRE attribute") \
+  M(GENANALATTS, KZ_Global<KZ_STRINGSET>)                                     \
   M(GENANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with GENANAL attribute")
 
-#define KZ_VEPORT_MEMBERS(M)                                                                  \
-  KZ_SOLID_ATTRIBUTE_GLOBALS(M)                                                               \
-  M(NINTERVALSCI, KZ_Global<KZ_INTEGERPARAMETER>, "Number of intervals for CI substreams")    \
-  M(NINTERVALSNC, KZ_Global<KZ_INTEGERPARAMETER>, "Number of intervals for NC substreams")    \
-  M(PROXANALATTS, KZ_Global<KZ_STRINGSET>)                                                    \
-  M(PROXANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with PROXANAL attribute")             \
-  M(SULFANALATTS, KZ_Global<KZ_STRINGSET>)                                                    \
-  M(SULFANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with SULFANAL attribute")             \
-  M(ULTANALATTS, KZ_Global<KZ_STRINGSET>)                                                     \
-  M(ULTANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with ULTANAL attribute")               \
-  /* The substreams, their component lists and size-distribution switches, */                 \
-  /* given by the holding stream. */                                                          \
-  M(NCSOLIDS, KZ_COMPONENTLISTNAME)                                                           \
-  M(CISOLIDS, KZ_COMPONENTLISTNAME)                                                           \
-  M(NCSOLID, KZ_INTEGERSET)                                                                   \
-  M(CISOLID, KZ_INTEGERSET)                                                                   \
-  M(PSDCI, KZ_INTEGERPARAMETER)                                                               \
-  M(PSDNC, KZ_INTEGERPARAMETER)                                                               \
-  /* NC substreams. */                                                                        \
-  M(T_NC, KZ_ARRAY_I<KZ_TEMPERATURE>, "Temperature")                                          \
-  M(FM_NC, KZ_ARRAY_I<KZ_FLOW_MASS>, "Mass flow rate")                                        \
-  M(ZM_NC, KZ_ARRAY_IS<KZ_MASSFRACTION>, "Mass fractions")                                    \
-  M(VM_NC, KZ_ARRAY_I<KZ_VOL_MASS>, "Mass specific volume")                                   \
-  M(HM_NC, KZ_ARRAY_I<KZ_ENTH_MASS>, "Mass specific enthalpy")                                \
-  M(PSD_NC, KZ_ARRAY_II<KZ_MASSFRACTION>, "PSD weight fractions")                             \
-  M(KZ_PSD_NC_SET2, KZ_INTEGERSET)                                                            \
-  KZ_ANALYSES(KZ_VEPORT_ANALYSIS, M)                                                          \
-  /* CI substreams. */                                                                        \
-  M(T_CI, KZ_ARRAY_I<KZ_TEMPERATURE>, "Temperature")                                          \
-  M(F_CI, KZ_ARRAY_I<KZ_FLOW_MOL>, "Molar flow rate")                                         \
-  M(Z_CI, KZ_ARRAY_IS<KZ_MOLEFRACTION>, "Mole fractions")                                     \
-  M(V_CI, KZ_ARRAY_I<KZ_VOL_MOL>, "Molar volume")                                             \
-  M(H_CI, KZ_ARRAY_I<KZ_ENTH_MOL>, "Molar enthalpy")                                          \
-  M(PSD_CI, KZ_ARRAY_II<KZ_MASSFRACTION>, "PSD weight fractions")                             \
-  M(KZ_PSD_CI_SET2, KZ_INTEGERSET)                                                            \
+#define KZ_VEPORT_MEMBERS(M)                                                               \
+  KZ_SOLID_ATTRIBUTE_GLOBALS(M)                                                            \
+  M(NINTERVALSCI, KZ_Global<KZ_INTEGERPARAMETER>, "Number of intervals for CI substreams") \
+  M(NINTERVALSNC, KZ_Global<KZ_INTEGERPARAMETER>, "Number of intervals for NC substreams") \
+  M(PROXANALATTS, KZ_Global<KZ_STRINGSET>)                                                 \
+  M(PROXANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with PROXANAL attribute")          \
+  M(SULFANALATTS, KZ_Global<KZ_STRINGSET>)                                                 \
+  M(SULFANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with SULFANAL attribute")          \
+  M(ULTANALATTS, KZ_Global<KZ_STRINGSET>)                                                  \
+  M(ULTANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with ULTANAL attribute")            \
+  /* The substreams, their component lists and size-distribution switches, */              \
+  /* given by the holding stream. */                                                       \
+  M(NCSOLIDS, KZ_COMPONENTLISTNAME)                                                        \
+  M(CISOLIDS, KZ_COMPONENTLISTNAME)                                                        \
+  M(NCSOLID, KZ_INTEGERSET)                                                                \
+  M(CISOLID, KZ_INTEGERSET)                                                                \
+  M(PSDCI, KZ_INTEGERPARAMETER)                                                            \
+  M(PSDNC, KZ_INTEGERPARAMETER)                                                            \
+  /* NC substreams. */                                                                     \
+  M(T_NC, KZ_ARRAY_I<KZ_TEMPERATURE>, "Temperature")                                       \
+  M(FM_NC, KZ_ARRAY_I<KZ_FLOW_MASS>, "Mass flow rate")                                     \
+  M(ZM_NC, KZ_ARRAY_IS<KZ_MASSFRACTION>, "Mass fractions")                                 \
+  M(VM_NC, KZ_ARRAY_I<KZ_VOL_MASS>, "Mass specific volume")                                \
+  M(HM_NC, KZ_ARRAY_I<KZ_ENTH_MASS>, "Mass specific enthalpy")                             \
+  M(PSD_NC, KZ_ARRAY_II<KZ_MASSFRACTION>, "PSD weight fractions")                          \
+  M(KZ_PSD_NC_SET2, KZ_INTEGERSET)                                                         \
+  KZ_ANALYSES(KZ_VEPORT_ANALYSIS, M)                                                       \
+  /* CI substreams. */                                                                     \
+  M(T_CI, KZ_ARRAY_I<KZ_TEMPERATURE>, "Temperature")                                       \
+  M(F_CI, KZ_ARRAY_I<KZ_FLOW_MOL>, "Molar flow rate")                                      \
+  M(Z_CI, KZ_ARRAY_IS<KZ_MOLEFRACTION>, "Mole fractions")                                  \
+  M(V_CI, KZ_ARRAY_I<KZ_VOL_MOL>, "Molar volume")                                          \
+  M(H_CI, KZ_ARRAY_I<KZ_ENTH_MOL>, "Molar enthalpy")                                       \
+  M(PSD_CI, KZ_ARRAY_II<KZ_MASSFRACTION>, "PSD weight fractions")                          \
+  M(KZ_PSD_CI_SET2, KZ_INTEGERSET)                                                         \
   KZ_COMPONENT_ATTRIBUTES(KZ_VEPORT_ATTRIBUTE, M)
 
 // Ordinals 1 to 13 of the port and of the streams that hold it: no

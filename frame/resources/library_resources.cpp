@@ -29,16 +29,8 @@ const VersionString versionStrings[] = {
 }  // namespace
 
 extern "C" const VersionBlock TavreloVersionBlock = {
-    {TAVRELO_FILE_VERSION},
-    {TAVRELO_PRODUCT_VERSION},
-    TAVRELO_VERSION_FLAGS_MASK,
-    TAVRELO_VERSION_FLAGS,
-    TAVRELO_VERSION_OS,
-    TAVRELO_VERSION_FILE_TYPE,
-    TAVRELO_VERSION_FILE_SUBTYPE,
-    TAVRELO_STRING_TABLE,
-    versionStrings,
-    std::size(versionStrings),
-    TAVRELO_LANGUAGE,
-    TAVRELO_CODE_PAGE,
+    {TAVRELO_FILE_VERSION},       {TAVRELO_PRODUCT_VERSION}, TAVRELO_VERSION_FLAGS_MASK,
+    TAVRELO_VERSION_FLAGS,        TAVRELO_VERSION_OS,        TAVRELO_VERSION_FILE_TYPE,
+    TAVRELO_VERSION_FILE_SUBTYPE, TAVRELO_STRING_TABLE,      versionStrings,
+    std::size(versionStrings),    TAVRELO_LANGUAGE,          TAVRELO_CODE_PAGE,
 };

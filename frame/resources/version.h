@@ -10,7 +10,7 @@
 #define TAVRELO_PRODUCT_VERSION_TEXT "24, 0, 0, 0"
 #define TAVRELO_VERSION_FLAGS_MASK 0x3F
 #define TAVRELO_VERSION_FLAGS 0x0
-#define TAVRELO_VERSION_OS 0x40004   /* 32-bit Windows NT */
+#define TAVRELO_VERSION_OS 0x40004    /* 32-bit Windows NT */
 #define TAVRELO_VERSION_FILE_TYPE 0x2 /* dynamic-link library */
 #define TAVRELO_VERSION_FILE_SUBTYPE 0x0
 #define TAVRELO_STRING_TABLE "080904b0" /* English (United Kingdom), Unicode */

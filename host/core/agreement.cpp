@@ -23,8 +23,8 @@ struct Item {
 
 bool IsExpressionKind(Kind kind) {
   return kind == JournalEntry::kResetExpressions || kind == JournalEntry::kAddEquation ||
-         kind == JournalEntry::kAddOp || kind == JournalEntry::kAddTerm ||
-         kind == JournalEntry::kAddCondExpress || kind == JournalEntry::kEndCondExpress;
+         kind == JournalEntry::kAddOp || kind == JournalEntry::kAddTerm || kind == JournalEntry::kAddCondExpress ||
+         kind == JournalEntry::kEndCondExpress;
 }
 
 std::string Quote(const std::string& text) { return "\"" + text + "\""; }
@@ -108,8 +108,9 @@ class Checker {
     for (const JournalEntry* e : entries) {
       switch (e->kind) {
         case JournalEntry::kSetGroupLimits:
-          items.push_back({false, e->a, "counted equation " + std::to_string(++equations) + " (block " +
-                                            std::to_string(e->a) + ")"});
+          items.push_back(
+              {false, e->a,
+               "counted equation " + std::to_string(++equations) + " (block " + std::to_string(e->a) + ")"});
           break;
         case JournalEntry::kAddNonZero:
           ++result_.countedNonZeros;
@@ -118,12 +119,15 @@ class Checker {
           else
             items.back().terms.push_back(e);
           break;
-        case JournalEntry::kAddConditional: items.push_back({true, 0, "AddConditional"}); break;
+        case JournalEntry::kAddConditional:
+          items.push_back({true, 0, "AddConditional"});
+          break;
         case JournalEntry::kSetLocalEqnCount:
           seenCount = true;
           result_.countedEquations = e->a;
           break;
-        default: break;
+        default:
+          break;
       }
     }
     if (!seenCount) Add("no counting pass (SetLocalEqnCount) recorded before the expression pass");
@@ -162,8 +166,7 @@ class Checker {
           continue;
         }
         if (e->b != current->index)
-          Add(current->label + ": term " + TermText(*e, &model_) + " carries equation index " +
-              std::to_string(e->b));
+          Add(current->label + ": term " + TermText(*e, &model_) + " carries equation index " + std::to_string(e->b));
         current->terms.push_back(e);
       }
     }
@@ -224,9 +227,8 @@ class Checker {
       size_t from = head + n, to = countingLonger ? cEnd : xEnd;
       std::string labels;
       for (size_t k = from; k < to; ++k) labels += (k > from ? "; " : "") + Describe(items[k], countingLonger);
-      Add("the " + std::string(countingLonger ? "counting" : "expression") + " pass has " +
-          std::to_string(to - from) + " step(s) more than the " + (countingLonger ? "expression" : "counting") +
-          " pass: " + labels);
+      Add("the " + std::string(countingLonger ? "counting" : "expression") + " pass has " + std::to_string(to - from) +
+          " step(s) more than the " + (countingLonger ? "expression" : "counting") + " pass: " + labels);
     }
   }
 

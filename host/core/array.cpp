@@ -26,8 +26,7 @@ int KZ_Matrix::NewElements() {
 }
 
 KZ_Type* KZ_Matrix::CreateMissingArrayElement(const char* index) {
-  host::Diagnose("%s: no element (%s) can be made outside its sets", PathFrom(nullptr).c_str(),
-                 index ? index : "");
+  host::Diagnose("%s: no element (%s) can be made outside its sets", PathFrom(nullptr).c_str(), index ? index : "");
   return nullptr;
 }
 

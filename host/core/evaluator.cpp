@@ -17,21 +17,36 @@ struct OperatorInfo {
 };
 
 constexpr OperatorInfo kOperators[] = {
-    {opEnd, "opEnd", 0},          {opUnaryPlus, "opUnaryPlus", 1},
-    {opAnd, "opAnd", 2},          {opOr, "opOr", 2},
-    {opEqual, "opEqual", 2},      {opGreater, "opGreater", 2},
-    {opLess, "opLess", 2},        {opGreaterEqual, "opGreaterEqual", 2},
-    {opLessEqual, "opLessEqual", 2}, {opNotEqual, "opNotEqual", 2},
-    {opNegate, "opNegate", 1},    {opUnary17, "opUnary17", 1},
-    {opTruncate, "opTruncate", 1}, {opPlus, "opPlus", 2},
-    {opMinus, "opMinus", 2},      {opTimes, "opTimes", 2},
-    {opDivide, "opDivide", 2},    {opPower, "opPower", 2},
-    {opSqrt, "opSqrt", 1},        {opExp, "opExp", 1},
-    {opLn, "opLn", 1},            {opAbs, "opAbs", 1},
-    {opSqr, "opSqr", 1},          {opSigma, "opSigma", -1},
-    {opProduct, "opProduct", -1}, {opSetMax, "opSetMax", -1},
-    {opSetMin, "opSetMin", -1},   {opTime, "opTime", 0},
-    {opDelay, "opDelay", 2},      {opMax, "opMax", 2},
+    {opEnd, "opEnd", 0},
+    {opUnaryPlus, "opUnaryPlus", 1},
+    {opAnd, "opAnd", 2},
+    {opOr, "opOr", 2},
+    {opEqual, "opEqual", 2},
+    {opGreater, "opGreater", 2},
+    {opLess, "opLess", 2},
+    {opGreaterEqual, "opGreaterEqual", 2},
+    {opLessEqual, "opLessEqual", 2},
+    {opNotEqual, "opNotEqual", 2},
+    {opNegate, "opNegate", 1},
+    {opUnary17, "opUnary17", 1},
+    {opTruncate, "opTruncate", 1},
+    {opPlus, "opPlus", 2},
+    {opMinus, "opMinus", 2},
+    {opTimes, "opTimes", 2},
+    {opDivide, "opDivide", 2},
+    {opPower, "opPower", 2},
+    {opSqrt, "opSqrt", 1},
+    {opExp, "opExp", 1},
+    {opLn, "opLn", 1},
+    {opAbs, "opAbs", 1},
+    {opSqr, "opSqr", 1},
+    {opSigma, "opSigma", -1},
+    {opProduct, "opProduct", -1},
+    {opSetMax, "opSetMax", -1},
+    {opSetMin, "opSetMin", -1},
+    {opTime, "opTime", 0},
+    {opDelay, "opDelay", 2},
+    {opMax, "opMax", 2},
     {opMin, "opMin", 2},
 };
 
@@ -58,12 +73,18 @@ std::string TokenText(const ExprToken& token, const KZ_Containable* root) {
       const char* name = OperatorName(token.code);
       return name ? name : "op" + std::to_string(token.code);
     }
-    case ExprToken::kTerm: return token.term ? token.term->PathFrom(root) : "<no term>";
-    case ExprToken::kIndex: return "#" + token.text;
-    case ExprToken::kReal: return RealText(token.real);
-    case ExprToken::kInteger: return std::to_string(token.integer);
-    case ExprToken::kText: return "\"" + token.text + "\"";
-    case ExprToken::kProc: return "CALL \"" + token.text + "\" " + std::to_string(token.code);
+    case ExprToken::kTerm:
+      return token.term ? token.term->PathFrom(root) : "<no term>";
+    case ExprToken::kIndex:
+      return "#" + token.text;
+    case ExprToken::kReal:
+      return RealText(token.real);
+    case ExprToken::kInteger:
+      return std::to_string(token.integer);
+    case ExprToken::kText:
+      return "\"" + token.text + "\"";
+    case ExprToken::kProc:
+      return "CALL \"" + token.text + "\" " + std::to_string(token.code);
   }
   return "?";
 }
@@ -180,9 +201,12 @@ class Evaluation {
   Value Eval(const ExprNode& node) {
     const ExprToken& t = node.token;
     switch (t.kind) {
-      case ExprToken::kReal: return Number(t.real);
-      case ExprToken::kInteger: return Number(t.integer);
-      case ExprToken::kText: return Text(t.text);
+      case ExprToken::kReal:
+        return Number(t.real);
+      case ExprToken::kInteger:
+        return Number(t.integer);
+      case ExprToken::kText:
+        return Text(t.text);
       case ExprToken::kIndex: {
         double number = 0.0;
         if (t.text.empty() || ReadsAsNumber(t.text, number)) return Number(t.real);
@@ -193,8 +217,10 @@ class Evaluation {
         if (t.term->Value().ValueType() == YWValue::kText) return Text(t.term->Value().String());
         return Number(t.term->Real());
       }
-      case ExprToken::kProc: return Procedure(t);
-      case ExprToken::kOp: return Operator(node);
+      case ExprToken::kProc:
+        return Procedure(t);
+      case ExprToken::kOp:
+        return Operator(node);
     }
     return Fail("unknown token kind");
   }
@@ -240,53 +266,90 @@ class Evaluation {
     double result = code == opProduct ? 1.0 : 0.0;
     for (size_t i = 0; i < node.operands.size(); ++i) {
       double v = Num(node, i);
-      if (code == opSigma) result += v;
-      else if (code == opProduct) result *= v;
-      else if (i == 0) result = v;
-      else result = code == opSetMax ? std::max(result, v) : std::min(result, v);
+      if (code == opSigma)
+        result += v;
+      else if (code == opProduct)
+        result *= v;
+      else if (i == 0)
+        result = v;
+      else
+        result = code == opSetMax ? std::max(result, v) : std::min(result, v);
     }
     return Number(result);
   }
 
   Value Operator(const ExprNode& node) {
     switch (node.token.code) {
-      case opEqual: return Compare(node, true);
-      case opNotEqual: return Compare(node, false);
-      case opSigma: case opProduct: case opSetMax: case opSetMin: return Aggregate(node);
-      case opTime: return Number(time_);
-      default: break;
+      case opEqual:
+        return Compare(node, true);
+      case opNotEqual:
+        return Compare(node, false);
+      case opSigma:
+      case opProduct:
+      case opSetMax:
+      case opSetMin:
+        return Aggregate(node);
+      case opTime:
+        return Number(time_);
+      default:
+        break;
     }
     double a = Num(node, 0);
     if (!error_.empty()) return Number(a);
     switch (node.token.code) {
-      case opUnaryPlus: return Number(a);
-      case opNegate: return Number(-a);
-      case opUnary17: return Truth(a > 0.5);
-      case opTruncate: return Number(std::trunc(a));
-      case opSqrt: return Number(std::sqrt(a));
-      case opExp: return Number(std::exp(a));
-      case opLn: return Number(std::log(a));
-      case opAbs: return Number(std::fabs(a));
-      case opSqr: return Number(a * a);
-      default: break;
+      case opUnaryPlus:
+        return Number(a);
+      case opNegate:
+        return Number(-a);
+      case opUnary17:
+        return Truth(a > 0.5);
+      case opTruncate:
+        return Number(std::trunc(a));
+      case opSqrt:
+        return Number(std::sqrt(a));
+      case opExp:
+        return Number(std::exp(a));
+      case opLn:
+        return Number(std::log(a));
+      case opAbs:
+        return Number(std::fabs(a));
+      case opSqr:
+        return Number(a * a);
+      default:
+        break;
     }
     double b = Num(node, 1);
     switch (node.token.code) {
-      case opAnd: return Truth(a != 0.0 && b != 0.0);
-      case opOr: return Truth(a != 0.0 || b != 0.0);
-      case opGreater: return Truth(a > b);
-      case opLess: return Truth(a < b);
-      case opGreaterEqual: return Truth(a >= b);
-      case opLessEqual: return Truth(a <= b);
-      case opPlus: return Number(a + b);
-      case opMinus: return Number(a - b);
-      case opTimes: return Number(a * b);
-      case opDivide: return Number(a / b);
-      case opPower: return Number(std::pow(a, b));
-      case opDelay: return Number(a);
-      case opMax: return Number(std::max(a, b));
-      case opMin: return Number(std::min(a, b));
-      default: return Fail("unknown operator code " + std::to_string(node.token.code));
+      case opAnd:
+        return Truth(a != 0.0 && b != 0.0);
+      case opOr:
+        return Truth(a != 0.0 || b != 0.0);
+      case opGreater:
+        return Truth(a > b);
+      case opLess:
+        return Truth(a < b);
+      case opGreaterEqual:
+        return Truth(a >= b);
+      case opLessEqual:
+        return Truth(a <= b);
+      case opPlus:
+        return Number(a + b);
+      case opMinus:
+        return Number(a - b);
+      case opTimes:
+        return Number(a * b);
+      case opDivide:
+        return Number(a / b);
+      case opPower:
+        return Number(std::pow(a, b));
+      case opDelay:
+        return Number(a);
+      case opMax:
+        return Number(std::max(a, b));
+      case opMin:
+        return Number(std::min(a, b));
+      default:
+        return Fail("unknown operator code " + std::to_string(node.token.code));
     }
   }
 
@@ -353,9 +416,12 @@ std::string RenderCallArguments(const KZ_ProcedureType& call, const KZ_Containab
   auto add = [&](const std::string& argument) { text += (text.empty() ? "" : " ") + argument; };
   auto constant = [](const YWValue& value) {
     switch (value.ValueType()) {
-      case YWValue::kReal: return RealText(value.Real());
-      case YWValue::kText: return "\"" + std::string(value.String()) + "\"";
-      default: return value.Text();
+      case YWValue::kReal:
+        return RealText(value.Real());
+      case YWValue::kText:
+        return "\"" + std::string(value.String()) + "\"";
+      default:
+        return value.Text();
     }
   };
   const auto& constants = call.RecordedConstants();

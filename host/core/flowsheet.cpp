@@ -192,9 +192,10 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
     if (StructureNames(root, RoundOrder(root, held)) == namesBefore && !IndexSetsGrew(assignmentsStart_))
       return ApplyKept(root, true) && valuesGiven;
     if (round == kRounds) {
-      host::Diagnose("%s: the index sets or the global structures named by its assignments still change after %d "
-                     "rounds",
-                     Named(root).c_str(), kRounds);
+      host::Diagnose(
+          "%s: the index sets or the global structures named by its assignments still change after %d "
+          "rounds",
+          Named(root).c_str(), kRounds);
       return false;
     }
   }
@@ -226,8 +227,7 @@ bool Flowsheet::SetUp(KZ_ModelType* root) {
 bool Flowsheet::SetUpTree(KZ_ModelType* root, bool held) {
   const int outOfMemory = host::OutOfMemoryCount();
   if (int unlinked = Link(root); unlinked > 0) {
-    host::Diagnose("%d reference(s) of %s stay unlinked: it is not set up", unlinked,
-                   Named(root).c_str());
+    host::Diagnose("%d reference(s) of %s stay unlinked: it is not set up", unlinked, Named(root).c_str());
     return false;
   }
   if (held) ShareComponentList(root);
@@ -242,8 +242,7 @@ bool Flowsheet::SetUpTree(KZ_ModelType* root, bool held) {
     int nonZerosBefore = model->m_nonZeroCount;
     pattern.equations = model->SetUpEquations();
     if (pattern.equations < 0) {
-      host::Diagnose("%s: setting up the equations failed (%d)", Named(model).c_str(),
-                     pattern.equations);
+      host::Diagnose("%s: setting up the equations failed (%d)", Named(model).c_str(), pattern.equations);
       ok = false;
     }
     int nonZeros = model->m_nonZeroCount - nonZerosBefore;
@@ -260,13 +259,11 @@ bool Flowsheet::SetUpTree(KZ_ModelType* root, bool held) {
     const int size = static_cast<int>(pattern.rows.size()) - kGuardWords;
     model->SetCursorLimits(rows + size, cols + size);
     if (model->JacPattern(rows, cols, nullptr) < 0) ok = false;
-    bool guardIntact = std::all_of(pattern.rows.end() - kGuardWords, pattern.rows.end(),
-                                   [](int w) { return w == kGuardMark; }) &&
-                       std::all_of(pattern.cols.end() - kGuardWords, pattern.cols.end(),
-                                   [](int w) { return w == kGuardMark; });
+    bool guardIntact =
+        std::all_of(pattern.rows.end() - kGuardWords, pattern.rows.end(), [](int w) { return w == kGuardMark; }) &&
+        std::all_of(pattern.cols.end() - kGuardWords, pattern.cols.end(), [](int w) { return w == kGuardMark; });
     if (model->CursorOverrun() || !guardIntact) {
-      host::Diagnose("%s: the expression pass wrote more terms than the counting pass declared",
-                     Named(model).c_str());
+      host::Diagnose("%s: the expression pass wrote more terms than the counting pass declared", Named(model).c_str());
       ok = false;
     }
     model->SetCursorLimits(nullptr, nullptr);

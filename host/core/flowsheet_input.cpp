@@ -74,8 +74,7 @@ std::vector<std::string> IndexOf(const std::string& step) {
 // is no member may name a flowsheet global, or the holder PARENT, whose
 // arrays make the element an index names. `awaitsElement` tells whether the
 // path stopped at an index of an array that has no such element (yet).
-KZ_Containable* Resolve(KZ_ModelType* instance, const std::vector<std::string>& steps,
-                        bool* awaitsElement = nullptr) {
+KZ_Containable* Resolve(KZ_ModelType* instance, const std::vector<std::string>& steps, bool* awaitsElement = nullptr) {
   KZ_Containable* at = instance;
   for (size_t i = 0; i < steps.size(); ++i) {
     if (auto* slot = dynamic_cast<KZ_VirtualBase*>(at); slot && slot->IsFilled()) at = slot->VirtualLink();

@@ -1,8 +1,8 @@
 #include "kz_memory.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstdint>
 
 namespace {
 constexpr std::uint64_t kLiveMark = 0x4b5a4d454d4c4956ull;

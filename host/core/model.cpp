@@ -135,13 +135,19 @@ void KZ_ModelType::RecordToken(ExprToken token, int e) {
   entry.b = e;
   entry.c = token.kind;
   switch (token.kind) {
-    case ExprToken::kReal: entry.value = YWValue(token.real); break;
-    case ExprToken::kInteger: entry.value = YWValue(token.integer); break;
+    case ExprToken::kReal:
+      entry.value = YWValue(token.real);
+      break;
+    case ExprToken::kInteger:
+      entry.value = YWValue(token.integer);
+      break;
     case ExprToken::kProc:
       entry.name = token.text;
       entry.value = YWValue(token.code);
       break;
-    default: entry.value = YWValue(token.text.c_str()); break;
+    default:
+      entry.value = YWValue(token.text.c_str());
+      break;
   }
   Journal::Add(std::move(entry));
   if (auto* tokens = TokensFor(e)) tokens->push_back(std::move(token));
@@ -185,8 +191,7 @@ void KZ_ModelType::RecordCondExpress(int first, const char* name, int depth) {
       if (!g.thenBranch) context.push_back(g.condition);
     // Guards of conditions declared inside this branch are not part of the context.
     std::erase_if(context, [&](int c) {
-      return std::find(elseOpen_.begin(), elseOpen_.end(), c) == elseOpen_.end() &&
-             conditions_[c].depth > depth;
+      return std::find(elseOpen_.begin(), elseOpen_.end(), c) == elseOpen_.end() && conditions_[c].depth > depth;
     });
     if (context != elseOpen_) break;
     it->guards.push_back({id, true});
@@ -208,7 +213,9 @@ void KZ_ModelType::RecordEndCondExpress(int e) {
 }
 
 template <class Base>
-void KZ_ExpressionRecorder<Base>::ResetExpressions() { this->ResetRecorder(); }
+void KZ_ExpressionRecorder<Base>::ResetExpressions() {
+  this->ResetRecorder();
+}
 
 template <class Base>
 void KZ_ExpressionRecorder<Base>::AddTerm(const char* text, int e) {
@@ -261,8 +268,7 @@ void KZ_ExpressionRecorder<Base>::AddTerm(KZ_StringSetIter& index, int*& rows, i
 }
 
 template <class Base>
-void KZ_ExpressionRecorder<Base>::AddProcExpression(KZ_ProcedureType* procedure, int output, int e,
-                                                    const char* name) {
+void KZ_ExpressionRecorder<Base>::AddProcExpression(KZ_ProcedureType* procedure, int output, int e, const char* name) {
   ExprToken t{ExprToken::kProc};
   t.procedure = procedure;
   t.code = output;
@@ -283,8 +289,7 @@ std::vector<host_test::ScriptObjectRecord>& ScriptObjectRecords() {
 
 const std::vector<host_test::ScriptObjectRecord>& host_test::ScriptObjectsBuilt() { return ScriptObjectRecords(); }
 
-KZ_Script::KZ_Script(const char* const* table, int index, int total)
-    : table_(table), index_(index), total_(total) {
+KZ_Script::KZ_Script(const char* const* table, int index, int total) : table_(table), index_(index), total_(total) {
   ScriptObjectRecords().push_back({table, index, total});
 }
 

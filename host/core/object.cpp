@@ -1,9 +1,9 @@
 #include "kz_object.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <new>
-#include <cstdint>
 #include <vector>
 
 #include "kz_diagnostic.h"
@@ -42,9 +42,7 @@ class LiveSet {
     // A table left mostly empty is made smaller, so that its slots stay near.
     if (slots_.size() > 64 && 16 * live_ < slots_.size()) Resize();
   }
-  size_t count(const KZ_Containable* object) const {
-    return !slots_.empty() && slots_[Find(object)] == object ? 1 : 0;
-  }
+  size_t count(const KZ_Containable* object) const { return !slots_.empty() && slots_[Find(object)] == object ? 1 : 0; }
 
  private:
   static const KZ_Containable* Gone() { return reinterpret_cast<const KZ_Containable*>(1); }
@@ -165,9 +163,8 @@ KZ_Containable* KZ_Containable::FindPath(const std::string& path) {
       for (KZ_Containable* member : at->members_) {
         const auto& own = member->elementIndex_;
         if (own.size() == index.size() &&
-            std::equal(own.begin(), own.end(), index.begin(), [](const auto& x, const auto& y) {
-              return CompareNoCase(x.c_str(), y.c_str()) == 0;
-            })) {
+            std::equal(own.begin(), own.end(), index.begin(),
+                       [](const auto& x, const auto& y) { return CompareNoCase(x.c_str(), y.c_str()) == 0; })) {
           element = member;
           break;
         }
@@ -219,8 +216,8 @@ void KZ_Containable::SetOwnerAndName(KZ_Containable* owner, const char* name, bo
   derivative_ = derivative;
 }
 
-void KZ_Containable::Register(KZ_Containable* owner, const char* name, const char* description,
-                              int direction, bool flag, const char* how) {
+void KZ_Containable::Register(KZ_Containable* owner, const char* name, const char* description, int direction,
+                              bool flag, const char* how) {
   if (!name || !*name) host::Diagnose("a member registered without a name");
   if (const KZ_Containable* same = owner ? owner->FindProperty(name ? name : "") : nullptr; same && same != this)
     host::Diagnose("member \"%s\" registered twice", name);
@@ -270,8 +267,8 @@ void KZ_VarParamProp::SetSystemValue(const YWValue& value) {
   Apply(value);
 }
 
-KZ_Type* KZ_Type::AddProperty(KZ_Containable* owner, const char* name, const char* description,
-                              KZ_Direction direction, bool flag) {
+KZ_Type* KZ_Type::AddProperty(KZ_Containable* owner, const char* name, const char* description, KZ_Direction direction,
+                              bool flag) {
   Register(owner, name, description, direction, flag, "");
   return this;
 }

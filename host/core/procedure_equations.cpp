@@ -7,8 +7,8 @@
 #include "kz_procedure.h"
 
 namespace {
-void RecordProcedure(const char* what, const KZ_Containable* owner, const KZ_Containable* object, int a = 0,
-                     int b = 0, int c = 0, std::string_view text = {}) {
+void RecordProcedure(const char* what, const KZ_Containable* owner, const KZ_Containable* object, int a = 0, int b = 0,
+                     int c = 0, std::string_view text = {}) {
   if (!Journal::Recording()) return;
   JournalEntry e(JournalEntry::kProcedure);
   e.owner = owner;
@@ -23,10 +23,15 @@ void RecordProcedure(const char* what, const KZ_Containable* owner, const KZ_Con
 }  // namespace
 
 KZ_ProcedureEquationType::KZ_ProcedureEquationType(KZ_ProcedureType* procedure, int position, int callId,
-                                                   KZ_Containable* model, const char* name, int counter,
-                                                   int flag, const char* suffix)
-    : procedure_(procedure), position_(position), callId_(callId), counter_(counter), flag_(flag),
-      name_(std::string(name ? name : "") + (suffix ? suffix : "")), suffix_(suffix ? suffix : "") {
+                                                   KZ_Containable* model, const char* name, int counter, int flag,
+                                                   const char* suffix)
+    : procedure_(procedure),
+      position_(position),
+      callId_(callId),
+      counter_(counter),
+      flag_(flag),
+      name_(std::string(name ? name : "") + (suffix ? suffix : "")),
+      suffix_(suffix ? suffix : "") {
   if (procedure_) procedure_->AddRef();
   RecordProcedure("Equation", model, nullptr, position, callId, flag, name_);
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "kz_procedure.h"
 #include "dynamic_library.h"
+#include "kz_procedure.h"
 
 // The host's record of one routine: its library and symbol, and where and for
 // which interface version it was last resolved. The library's handle and its
@@ -90,8 +90,7 @@ int KZ_ProcedureType::EnsureCompatibleDLLLoaded(int version) {
     if (!function.handle) return kLibraryNotFound;
     function.serves = dynamic_library::Function<int32_t()>(function.handle, kVersionQuery);
   }
-  if (function.serves && (version < 0 || version > 30 || !(function.serves() & (1 << version))))
-    return kVersionRefused;
+  if (function.serves && (version < 0 || version > 30 || !(function.serves() & (1 << version)))) return kVersionRefused;
   if (!function.address) function.address = dynamic_library::Symbol(function.handle, function.symbol.c_str());
   if (!function.address) return kRoutineNotFound;
   function.version = version;

@@ -71,19 +71,27 @@ void ConstProcValue::Record(const YWValue& value) {
 
 int ConstProcValue::Integer() const {
   switch (kind_) {
-    case kInteger: return integer_;
-    case kReal: return static_cast<int>(real_);
-    case kText: return std::atoi(text_);
-    default: return 0;
+    case kInteger:
+      return integer_;
+    case kReal:
+      return static_cast<int>(real_);
+    case kText:
+      return std::atoi(text_);
+    default:
+      return 0;
   }
 }
 
 double ConstProcValue::Real() const {
   switch (kind_) {
-    case kInteger: return integer_;
-    case kReal: return real_;
-    case kText: return std::strtod(text_, nullptr);
-    default: return 0.0;
+    case kInteger:
+      return integer_;
+    case kReal:
+      return real_;
+    case kText:
+      return std::strtod(text_, nullptr);
+    default:
+      return 0.0;
   }
 }
 
@@ -151,8 +159,7 @@ void KZ_ProcedureType::CopyStorage(const KZ_ProcedureType& other) {
   m_variables = Duplicate(other.m_variables, variableCapacity_);
   m_inputIsSolver = Duplicate(other.m_inputIsSolver, inputVarCapacity_);
   recordedConstants_ = other.recordedConstants_;
-  m_packCursor = m_variables && other.m_packCursor ? m_variables + (other.m_packCursor - other.m_variables)
-                                                   : nullptr;
+  m_packCursor = m_variables && other.m_packCursor ? m_variables + (other.m_packCursor - other.m_variables) : nullptr;
 }
 
 KZ_VarParam* KZ_ProcedureType::OutputVar(int element) const {
@@ -197,10 +204,15 @@ void KZ_ProcedureType::FinalizeConstruction(int outputWord, int bufferWords) {
 
 int KZ_ProcedureType::TypeSize(int code) {
   switch (code) {
-    case 2: case 3: return 4;
-    case 4: return 8;
-    case 5: return ConstProcValue::kTextWidth;
-    default: return 8;
+    case 2:
+    case 3:
+      return 4;
+    case 4:
+      return 8;
+    case 5:
+      return ConstProcValue::kTextWidth;
+    default:
+      return 8;
   }
 }
 

@@ -11,9 +11,7 @@
 
 namespace {
 struct NoCase {
-  bool operator()(const std::string& a, const std::string& b) const {
-    return CompareNoCase(a.c_str(), b.c_str()) < 0;
-  }
+  bool operator()(const std::string& a, const std::string& b) const { return CompareNoCase(a.c_str(), b.c_str()) < 0; }
 };
 
 // The flowsheet's globals, global structures and component lists, one
@@ -79,9 +77,8 @@ KZ_ExternalBase& KZ_ExternalBase::operator=(const KZ_ExternalBase& other) {
 }
 KZ_ExternalBase::~KZ_ExternalBase() = default;
 
-KZ_ExternalBase* KZ_ExternalBase::AddProperty(KZ_Containable* owner, const char* name,
-                                              const char* description, KZ_Direction direction,
-                                              bool flag) {
+KZ_ExternalBase* KZ_ExternalBase::AddProperty(KZ_Containable* owner, const char* name, const char* description,
+                                              KZ_Direction direction, bool flag) {
   Register(owner, name, description, direction, flag, "external");
   SetKind(HostKind::kExternal);
   return this;
@@ -103,9 +100,8 @@ KZ_GlobalBase& KZ_GlobalBase::operator=(const KZ_GlobalBase& other) {
 }
 KZ_GlobalBase::~KZ_GlobalBase() = default;
 
-KZ_GlobalBase* KZ_GlobalBase::AddProperty(KZ_Containable* owner, const char* name,
-                                          const char* description, KZ_Direction direction,
-                                          bool flag) {
+KZ_GlobalBase* KZ_GlobalBase::AddProperty(KZ_Containable* owner, const char* name, const char* description,
+                                          KZ_Direction direction, bool flag) {
   Register(owner, name, description, direction, flag, "global");
   SetKind(HostKind::kGlobal);
   return this;
@@ -122,8 +118,7 @@ KZ_Type* KZ_GlobalBase::GlobalLink() const {
 KZ_GlobalStructureRefBase::KZ_GlobalStructureRefBase(KZ_ModelType*) {}
 KZ_GlobalStructureRefBase::KZ_GlobalStructureRefBase(const KZ_GlobalStructureRefBase& other)
     : KZ_STRINGPARAMETER(other) {}
-KZ_GlobalStructureRefBase& KZ_GlobalStructureRefBase::operator=(
-    const KZ_GlobalStructureRefBase& other) {
+KZ_GlobalStructureRefBase& KZ_GlobalStructureRefBase::operator=(const KZ_GlobalStructureRefBase& other) {
   KZ_STRINGPARAMETER::operator=(other);
   return *this;
 }
@@ -132,9 +127,8 @@ KZ_GlobalStructureRefBase::~KZ_GlobalStructureRefBase() {
   if (standIn_) standIn_->Release();
 }
 
-KZ_Type* KZ_GlobalStructureRefBase::AddProperty(KZ_Containable* owner, const char* name,
-                                                const char* description, KZ_Direction direction,
-                                                bool flag) {
+KZ_Type* KZ_GlobalStructureRefBase::AddProperty(KZ_Containable* owner, const char* name, const char* description,
+                                                KZ_Direction direction, bool flag) {
   Register(owner, name, description, direction, flag, "globalstructure");
   SetKind(HostKind::kGlobalStructure);
   return this;
@@ -144,8 +138,8 @@ KZ_ModelType* KZ_GlobalStructureRefBase::Dereference() const {
   const char* name = v();
   KZ_ModelType* structure = *name ? Structures().Find(name) : standIn_;
   const bool absent = *name && !structure;
-  const bool foreign = *name && structure &&
-                       !const_cast<KZ_GlobalStructureRefBase*>(this)->CheckCompatibleStructureType(structure);
+  const bool foreign =
+      *name && structure && !const_cast<KZ_GlobalStructureRefBase*>(this)->CheckCompatibleStructureType(structure);
   if ((!*name || absent || foreign) && !standIn_)
     host::Fatal("%s: global-structure reference used before it was linked", PathOf(this).c_str());
   if (!absent && !foreign) {
@@ -158,9 +152,10 @@ KZ_ModelType* KZ_GlobalStructureRefBase::Dereference() const {
         host::Diagnose("%s: there is no global structure named \"%s\"; an empty one of its type stands in",
                        PathOf(this).c_str(), name);
       else
-        host::Diagnose("%s: the global structure \"%s\" is not of the type this member takes; an empty one "
-                       "of its type stands in",
-                       PathOf(this).c_str(), name);
+        host::Diagnose(
+            "%s: the global structure \"%s\" is not of the type this member takes; an empty one "
+            "of its type stands in",
+            PathOf(this).c_str(), name);
     }
     structure = standIn_;
   }
@@ -192,8 +187,8 @@ KZ_VirtualBase& KZ_VirtualBase::operator=(const KZ_VirtualBase& other) {
 }
 KZ_VirtualBase::~KZ_VirtualBase() { HostLinks::FillVirtual(*this, nullptr); }
 
-KZ_Type* KZ_VirtualBase::AddProperty(KZ_Containable* owner, const char* name,
-                                     const char* description, KZ_Direction direction, bool flag) {
+KZ_Type* KZ_VirtualBase::AddProperty(KZ_Containable* owner, const char* name, const char* description,
+                                     KZ_Direction direction, bool flag) {
   Register(owner, name, description, direction, flag, "virtual");
   SetKind(HostKind::kVirtual);
   return this;
@@ -206,9 +201,7 @@ KZ_Type* KZ_VirtualBase::VirtualLink() const {
 
 // ----------------------------------------------------------------- multiport
 
-KZ_MULTIPORT_BaseType::KZ_MULTIPORT_BaseType() {
-  connectionNames_.SetOwnerAndName(nullptr, "ConnectionNames");
-}
+KZ_MULTIPORT_BaseType::KZ_MULTIPORT_BaseType() { connectionNames_.SetOwnerAndName(nullptr, "ConnectionNames"); }
 KZ_MULTIPORT_BaseType::KZ_MULTIPORT_BaseType(const KZ_MULTIPORT_BaseType& other)
     : KZ_PortType(other), connectionNames_(other.connectionNames_) {}
 KZ_MULTIPORT_BaseType& KZ_MULTIPORT_BaseType::operator=(const KZ_MULTIPORT_BaseType& other) {
@@ -236,14 +229,14 @@ void KZ_MULTIPORT_BaseType::DumpStructure() {
 
 // ------------------------------------------- externals over host classes
 
-#define HOST_EXTERNAL(T)                                                                    \
-  KZ_External<T>::KZ_External() : KZ_ExternalBase(nullptr) {}                              \
-  KZ_External<T>::KZ_External(const KZ_External& other) : KZ_ExternalBase(other) {}         \
-  KZ_External<T>& KZ_External<T>::operator=(const KZ_External& other) {                    \
-    KZ_ExternalBase::operator=(other);                                                     \
-    return *this;                                                                          \
-  }                                                                                        \
-  KZ_External<T>::~KZ_External() = default;                                                \
+#define HOST_EXTERNAL(T)                                                            \
+  KZ_External<T>::KZ_External() : KZ_ExternalBase(nullptr) {}                       \
+  KZ_External<T>::KZ_External(const KZ_External& other) : KZ_ExternalBase(other) {} \
+  KZ_External<T>& KZ_External<T>::operator=(const KZ_External& other) {             \
+    KZ_ExternalBase::operator=(other);                                              \
+    return *this;                                                                   \
+  }                                                                                 \
+  KZ_External<T>::~KZ_External() = default;                                         \
   const char* KZ_External<T>::ExternalTypeName() { return T::KZ_ContainerId(); }
 
 HOST_EXTERNAL(KZ_INTEGERPARAMETER)
@@ -260,9 +253,7 @@ KZ_STRINGPARAMETER& KZ_External<KZ_STRINGPARAMETER>::operator*() {
 
 // ------------------------------------------------------------------- linking
 
-void HostLinks::LinkExternal(KZ_ExternalBase& member, KZ_Containable* target) {
-  member.link_ = target;
-}
+void HostLinks::LinkExternal(KZ_ExternalBase& member, KZ_Containable* target) { member.link_ = target; }
 
 namespace {
 // The target name that the externals map gives an external, or its own name.
@@ -280,8 +271,7 @@ std::string MappedName(const std::string& map, const char* external) {
       to = entry.substr(equals + 1);
     } else {
       const std::string suffix = "STREAM";
-      if (from.size() > suffix.size() &&
-          CompareNoCase(from.c_str() + from.size() - suffix.size(), suffix.c_str()) == 0)
+      if (from.size() > suffix.size() && CompareNoCase(from.c_str() + from.size() - suffix.size(), suffix.c_str()) == 0)
         to = from.substr(0, from.size() - suffix.size());
     }
     if (!to.empty() && CompareNoCase(from.c_str(), external) == 0) return to;
@@ -507,8 +497,10 @@ int HostLinks::LinkTree(KZ_Containable& root) {
           ++unlinked;
         break;
       }
-      case HostKind::kAttribute: continue;  // nothing below an attribute
-      default: break;
+      case HostKind::kAttribute:
+        continue;  // nothing below an attribute
+      default:
+        break;
     }
     unlinked += LinkTree(*member);
   }

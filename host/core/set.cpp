@@ -21,8 +21,7 @@ KZ_Set::~KZ_Set() {
 
 void KZ_Set::Apply(const YWValue& value) {
   if (!value.IsSet()) {
-    host::Diagnose("%s is a set and cannot take the value \"%s\"", PathFrom(nullptr).c_str(),
-                   value.Text().c_str());
+    host::Diagnose("%s is a set and cannot take the value \"%s\"", PathFrom(nullptr).c_str(), value.Text().c_str());
     return;
   }
   const KZ_SetValue before = set_;

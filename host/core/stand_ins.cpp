@@ -108,8 +108,7 @@ KZ_Containable* StandIns::For(KZ_ExternalBase& external) {
   for (const Made& made : made_)
     if (CompareNoCase(made.object->Name(), external.Name()) == 0) {
       if (made.kind == kind) return made.object;
-      host::Diagnose("%s: PARENT.%s stands for another kind of object", PathOf(&external).c_str(),
-                     external.Name());
+      host::Diagnose("%s: PARENT.%s stands for another kind of object", PathOf(&external).c_str(), external.Name());
       return nullptr;
     }
   const bool model = factory && kind.rfind(KZ_Matrix::KZ_ContainerId(), 0) != 0;
@@ -124,8 +123,8 @@ KZ_Containable* StandIns::For(KZ_ExternalBase& external) {
     holder_->SetOwnerAndName(nullptr, "PARENT");
   }
   // A factory hands its instance over with one reference taken.
-  KZ_Type* object = !holder_ ? nullptr
-                    : model  ? factory()
+  KZ_Type* object = !holder_  ? nullptr
+                    : model   ? factory()
                     : factory ? new (std::nothrow) StandInModelArray(factory)
                               : hostKind();
   if (!object) {

@@ -37,18 +37,29 @@ YWValue::YWValue(KZ_SpecType spec) : type_(kSpec), integer_(spec) {}
 
 int YWValue::Integer() const {
   switch (type_) {
-    case kInteger: case kLogical: case kSpec: return integer_;
-    case kReal: return static_cast<int>(real_);
-    case kText: return std::atoi(text_.c_str());
-    default: return 0;
+    case kInteger:
+    case kLogical:
+    case kSpec:
+      return integer_;
+    case kReal:
+      return static_cast<int>(real_);
+    case kText:
+      return std::atoi(text_.c_str());
+    default:
+      return 0;
   }
 }
 
 double YWValue::NonRealAsReal() const {
   switch (type_) {
-    case kInteger: case kLogical: case kSpec: return integer_;
-    case kText: return std::strtod(text_.c_str(), nullptr);
-    default: return 0.0;
+    case kInteger:
+    case kLogical:
+    case kSpec:
+      return integer_;
+    case kText:
+      return std::strtod(text_.c_str(), nullptr);
+    default:
+      return 0.0;
   }
 }
 
@@ -179,8 +190,7 @@ bool YWValue::operator>=(const char* element) const {
 bool YWValue::operator>=(int element) const {
   if (!IsSet()) return false;
   if (std::binary_search(integers_.begin(), integers_.end(), element)) return true;
-  return std::any_of(texts_.begin(), texts_.end(),
-                     [&](const std::string& t) { return t == std::to_string(element); });
+  return std::any_of(texts_.begin(), texts_.end(), [&](const std::string& t) { return t == std::to_string(element); });
 }
 
 bool YWValue::operator==(const YWValue& other) const {
@@ -191,8 +201,7 @@ bool YWValue::operator==(const YWValue& other) const {
     common *= other;
     return common.SetSize() == SetSize();
   }
-  if (type_ == kText || other.type_ == kText)
-    return type_ == other.type_ && text_ == other.text_;
+  if (type_ == kText || other.type_ == kText) return type_ == other.type_ && text_ == other.text_;
   if (type_ == kNone || other.type_ == kNone) return type_ == other.type_;
   return Real() == other.Real();
 }
@@ -204,8 +213,11 @@ void YWValue::Clear(int) {
 
 std::string YWValue::Text() const {
   switch (type_) {
-    case kInteger: case kSpec: return std::to_string(integer_);
-    case kLogical: return integer_ ? "TRUE" : "FALSE";
+    case kInteger:
+    case kSpec:
+      return std::to_string(integer_);
+    case kLogical:
+      return integer_ ? "TRUE" : "FALSE";
     case kReal: {
       // The fewest significant digits that read back exactly: 273.15, 1e-05.
       char buffer[40];
@@ -214,8 +226,10 @@ std::string YWValue::Text() const {
         if (digits == 17 || std::strtod(buffer, nullptr) == real_) return buffer;
       }
     }
-    case kText: return text_;
-    case kNone: return "";
+    case kText:
+      return text_;
+    case kNone:
+      return "";
     default: {
       std::string literal;
       for (const auto& t : texts_) literal += t + "\"";
@@ -256,9 +270,7 @@ bool ParseInteger(const std::string& text, int& value) {
 }
 }  // namespace
 
-KZ_StrSetValue::KZ_StrSetValue(const char* literal) : KZ_SetValue(kTextSet) {
-  AddTexts(LiteralElements(literal));
-}
+KZ_StrSetValue::KZ_StrSetValue(const char* literal) : KZ_SetValue(kTextSet) { AddTexts(LiteralElements(literal)); }
 
 KZ_IntSetValue::KZ_IntSetValue(const char* literal) : KZ_SetValue(kIntegerSet) {
   int previous = 0;
@@ -266,8 +278,7 @@ KZ_IntSetValue::KZ_IntSetValue(const char* literal) : KZ_SetValue(kIntegerSet) {
   std::vector<int> elements;
   for (const auto& element : LiteralElements(literal)) {
     int value = 0;
-    if (element.size() > 1 && element[0] == ':' && havePrevious &&
-        ParseInteger(element.substr(1), value)) {
+    if (element.size() > 1 && element[0] == ':' && havePrevious && ParseInteger(element.substr(1), value)) {
       for (long i = static_cast<long>(previous) + 1; i <= value; ++i) elements.push_back(static_cast<int>(i));
       havePrevious = false;
     } else if (ParseInteger(element, value)) {
@@ -299,11 +310,9 @@ KZ_Value::KZ_Value(const char* t, int c, int l, int o) : KZ_Value(kText, YWValue
 KZ_Value::KZ_Value(bool v, int c, int l, int o) : KZ_Value(kLogical, YWValue(v), true, c, l, o) {}
 KZ_Value::KZ_Value(const KZ_SetValue& s, int c, int l, int o) : KZ_Value(kSetValue, s, true, c, l, o) {}
 KZ_Value::KZ_Value(const YWValue& v, int c, int l, int o) : KZ_Value(kGeneral, v, true, c, l, o) {}
-KZ_Value::KZ_Value(KZ_SpecType s, int c, int l, int o)
-    : KZ_Value(kSpecification, YWValue(s), true, c, l, o) {}
+KZ_Value::KZ_Value(KZ_SpecType s, int c, int l, int o) : KZ_Value(kSpecification, YWValue(s), true, c, l, o) {}
 
 const char* KZ_Value::KindName(Kind kind) {
-  static const char* const names[] = {"real", "integer", "text", "logical", "set", "general",
-                                      "specification"};
+  static const char* const names[] = {"real", "integer", "text", "logical", "set", "general", "specification"};
   return names[kind];
 }

@@ -60,10 +60,10 @@ KZ_REALVARIABLE::KZ_REALVARIABLE(bool complete) {
 
 const char* KZ_REALVARIABLE::KZ_ContainerId() { return "RealVariable\tV7.2"; }
 
-#define HOST_DEFAULT(Class, Name, ...)         \
+#define HOST_DEFAULT(Class, Name, ...)        \
   KZ_Value* Class::KZ_Default##Name() const { \
-    static KZ_Value Default(__VA_ARGS__);      \
-    return &Default;                           \
+    static KZ_Value Default(__VA_ARGS__);     \
+    return &Default;                          \
   }
 
 HOST_DEFAULT(KZ_REALVARIABLE, LOWER, -1e9, 0u)

@@ -16,10 +16,10 @@
 // expression pass (or, when its outputs have no element, its AddProcCall of
 // no procedure); its non-zeros go to m_nonZeroCount instead.
 #pragma once
-#include "vlnexp_api.h"
 #include <optional>
 #include <string>
 #include <vector>
+#include "vlnexp_api.h"
 
 #include "kz_model.h"
 
@@ -39,6 +39,7 @@ struct VLNEXP_API PassAgreement {
 // `procedureNonZeros` is what the counting pass added to m_nonZeroCount for its
 // procedure calls; by default the instance's m_nonZeroCount, which is right
 // when SetUpEquations ran once on it.
-VLNEXP_API PassAgreement CheckPassAgreement(const KZ_ModelType& model, std::optional<int> procedureNonZeros = std::nullopt);
+VLNEXP_API PassAgreement CheckPassAgreement(const KZ_ModelType& model,
+                                            std::optional<int> procedureNonZeros = std::nullopt);
 
 }  // namespace host

@@ -9,11 +9,11 @@
 // host's stand-ins) makes a missing element when Find or the element
 // operator asks for it.
 #pragma once
-#include "vlnexp_api.h"
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
+#include "vlnexp_api.h"
 
 #include "kz_set.h"
 
@@ -55,8 +55,8 @@ class VLNEXP_API KZ_Matrix : public KZ_Type {
 
   // The elements that are ports, in element order: how many, and the one at
   // `index`, which moves down past each port before it (null past the end).
-  using KZ_Type::PortCount;
   using KZ_Type::GetPort;
+  using KZ_Type::PortCount;
   int PortCount(bool flag) const;
   KZ_Type* GetPort(int& index, bool flag);
 
@@ -76,8 +76,8 @@ class VLNEXP_API KZ_Matrix : public KZ_Type {
   std::vector<KZ_Set*> sets_;
   std::vector<Element> elements_;
   std::unordered_map<std::string, size_t> positions_;  // by index key
-  std::unordered_set<std::string> unmade_;  // keys of elements that could not be made
-  mutable std::vector<std::string> lastMissed_;  // the index of the last search that failed
+  std::unordered_set<std::string> unmade_;             // keys of elements that could not be made
+  mutable std::vector<std::string> lastMissed_;        // the index of the last search that failed
   bool answersEveryIndex_ = false;
 };
 

@@ -21,11 +21,11 @@
 //  - A procedure equation's residual comes from the procedure hook; without
 //    one it is an evaluation error.
 #pragma once
-#include "vlnexp_api.h"
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+#include "vlnexp_api.h"
 
 #include "kz_model.h"
 

@@ -1,12 +1,12 @@
 // The host's flowsheet: it owns the instances, takes the user's input and
 // drives every instance through the set-up sequence.
 #pragma once
-#include "vlnexp_api.h"
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+#include "vlnexp_api.h"
 
 #include "kz_model.h"
 

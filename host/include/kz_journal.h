@@ -1,9 +1,9 @@
 // One log of every host call, in order. Tests and the driver read it.
 #pragma once
-#include "vlnexp_api.h"
 #include <optional>
 #include <string>
 #include <vector>
+#include "vlnexp_api.h"
 
 #include "kz_value.h"
 
@@ -11,23 +11,23 @@ class KZ_Containable;
 
 struct VLNEXP_API JournalEntry {
   enum Kind {
-    kRegister,           // object registered under owner: name, description, a=direction, b=flag, text=how
-    kHostPortType,       // a=type
-    kExternalsMap,       // name=text
-    kAssign,             // object=target, value, valueKind, context, level, ordinal, a=applied
-    kInitIndexSet,       // object=set, value, valueKind, context, level, ordinal, a=pass
-    kSetGroupLimits,     // owner=model, a=block
-    kAddNonZero,         // owner=model, object=term (null for a loop index), value=index value
-    kAddConditional,     // owner=model
-    kSetLocalEqnCount,   // owner=model, a=count
-    kResetExpressions,   // owner=model
-    kAddEquation,        // owner=model, name, a=index (counter before), b=block
-    kAddOp,              // owner=model, a=code, b=e
-    kAddTerm,            // owner=model, object (null for literals/loop index), value, b=e, a=cursor term (1/0),
-                         // c=ExprToken::Kind; a procedure's output: name=call name, value=output number
-    kAddCondExpress,     // owner=model, name, a=saved counter, b=depth
-    kEndCondExpress,     // owner=model, b=e
-    kProcedure,          // owner=model, name=what, a,b,c as the call gives
+    kRegister,          // object registered under owner: name, description, a=direction, b=flag, text=how
+    kHostPortType,      // a=type
+    kExternalsMap,      // name=text
+    kAssign,            // object=target, value, valueKind, context, level, ordinal, a=applied
+    kInitIndexSet,      // object=set, value, valueKind, context, level, ordinal, a=pass
+    kSetGroupLimits,    // owner=model, a=block
+    kAddNonZero,        // owner=model, object=term (null for a loop index), value=index value
+    kAddConditional,    // owner=model
+    kSetLocalEqnCount,  // owner=model, a=count
+    kResetExpressions,  // owner=model
+    kAddEquation,       // owner=model, name, a=index (counter before), b=block
+    kAddOp,             // owner=model, a=code, b=e
+    kAddTerm,           // owner=model, object (null for literals/loop index), value, b=e, a=cursor term (1/0),
+                        // c=ExprToken::Kind; a procedure's output: name=call name, value=output number
+    kAddCondExpress,    // owner=model, name, a=saved counter, b=depth
+    kEndCondExpress,    // owner=model, b=e
+    kProcedure,         // owner=model, name=what, a,b,c as the call gives
   };
   explicit JournalEntry(Kind k) : kind(k) {}
   Kind kind;

@@ -1,7 +1,7 @@
 // The host allocator. Every block the model library takes comes from here.
 #pragma once
-#include "vlnexp_api.h"
 #include <cstddef>
+#include "vlnexp_api.h"
 
 VLNEXP_API void* MyAllocate(std::size_t size);
 VLNEXP_API void MyFree(void* block);

@@ -1,9 +1,9 @@
 // Model, port and structure types and the host's equation services.
 #pragma once
-#include "vlnexp_api.h"
 #include <memory>
 #include <string>
 #include <vector>
+#include "vlnexp_api.h"
 
 #include "kz_set.h"
 
@@ -48,12 +48,12 @@ class VLNEXP_API KZ_ModelExtensions2 {
 // One token of a recorded expression.
 struct VLNEXP_API ExprToken {
   enum Kind { kOp, kTerm, kIndex, kReal, kInteger, kText, kProc } kind;
-  int code = 0;                     // kOp: the EOp; kProc: the output number
-  KZ_VarParam* term = nullptr;      // kTerm
+  int code = 0;                           // kOp: the EOp; kProc: the output number
+  KZ_VarParam* term = nullptr;            // kTerm
   KZ_ProcedureType* procedure = nullptr;  // kProc
-  double real = 0.0;                // kReal, kIndex (the loop index value)
-  int integer = 0;                  // kInteger
-  std::string text;                 // kText; kIndex: the index as text
+  double real = 0.0;                      // kReal, kIndex (the loop index value)
+  int integer = 0;                        // kInteger
+  std::string text;                       // kText; kIndex: the index as text
 };
 
 // A run-time condition as the host recorded it.
@@ -136,9 +136,9 @@ class VLNEXP_API KZ_ModelType : public KZ_Container {
   int localEqnCount_ = 0;
   std::vector<RecordedEquation> equations_;
   std::vector<RecordedCondition> conditions_;
-  std::vector<int> elseOpen_;   // conditions whose ELSE branch is being emitted
+  std::vector<int> elseOpen_;  // conditions whose ELSE branch is being emitted
   int pendingConditionals_ = 0;
-  int openCondition_ = -1;      // condition whose tokens are being emitted
+  int openCondition_ = -1;  // condition whose tokens are being emitted
   const int* rowsEnd_ = nullptr;
   const int* colsEnd_ = nullptr;
   bool cursorOverrun_ = false;
@@ -162,9 +162,7 @@ class VLNEXP_API KZ_ExpressionRecorder : public Base, public KZ_ModelExtensions 
   void AddTerm(KZ_VarParam& term, int*& rows, int*& cols, int e) override;
   void AddTerm(KZ_IntegerSetIter& index, int*& rows, int*& cols, int e) override;
   void AddTerm(KZ_StringSetIter& index, int*& rows, int*& cols, int e) override;
-  void AddCondExpress(int first, const char* name, int depth) override {
-    this->RecordCondExpress(first, name, depth);
-  }
+  void AddCondExpress(int first, const char* name, int depth) override { this->RecordCondExpress(first, name, depth); }
   void EndCondExpress(int e) override { this->RecordEndCondExpress(e); }
   void AddProcExpression(KZ_ProcedureType* procedure, int output, int e, const char* name) override;
 
@@ -173,8 +171,8 @@ class VLNEXP_API KZ_ExpressionRecorder : public Base, public KZ_ModelExtensions 
 };
 
 class VLNEXP_API KZ_ModelTypeEx : public KZ_ExpressionRecorder<KZ_ModelType>,
-                       public KZ_ModelDiscontinuity,
-                       public KZ_ModelExtensions2 {};
+                                  public KZ_ModelDiscontinuity,
+                                  public KZ_ModelExtensions2 {};
 class VLNEXP_API KZ_ModelTypeEx2 : public KZ_ModelTypeEx {};
 
 class VLNEXP_API KZ_PortType : public KZ_ModelType {
@@ -191,8 +189,7 @@ class VLNEXP_API KZ_StructureType : public KZ_ModelType {
   // The name the structure is defined under; "" for a stand-in.
   const char* v() const { return Name(); }
 };
-class VLNEXP_API KZ_StructureTypeEx : public KZ_ExpressionRecorder<KZ_StructureType>,
-                           public KZ_ModelDiscontinuity {};
+class VLNEXP_API KZ_StructureTypeEx : public KZ_ExpressionRecorder<KZ_StructureType>, public KZ_ModelDiscontinuity {};
 
 // Scripts: a table of lines and the host's lookup by name.
 class VLNEXP_API KZ_Script {

@@ -1,11 +1,11 @@
 // The host's object chain: reference counting, containment, registration and
 // assignment. Every object of the model library sits on this chain.
 #pragma once
-#include "vlnexp_api.h"
 #include <new>
 #include <optional>
 #include <string>
 #include <vector>
+#include "vlnexp_api.h"
 
 #include "kz_value.h"
 
@@ -82,7 +82,14 @@ class VLNEXP_API KZ_Containable : public KZ_Update {
   // without asking its class: how it registered (a reference of one of the
   // kinds below), or what the host made it as.
   enum class HostKind : unsigned char {
-    kPlain, kExternal, kGlobal, kGlobalStructure, kVirtual, kModel, kArray, kAttribute
+    kPlain,
+    kExternal,
+    kGlobal,
+    kGlobalStructure,
+    kVirtual,
+    kModel,
+    kArray,
+    kAttribute
   };
   HostKind Kind() const { return kind_; }
   // Counts every change of membership (an object joining or leaving an
@@ -95,8 +102,8 @@ class VLNEXP_API KZ_Containable : public KZ_Update {
   void SetOwnerAndName(KZ_Containable* owner, const char* name, bool derivative = false);
 
  protected:
-  void Register(KZ_Containable* owner, const char* name, const char* description, int direction,
-                bool flag, const char* how);
+  void Register(KZ_Containable* owner, const char* name, const char* description, int direction, bool flag,
+                const char* how);
   void SetKind(HostKind kind) { kind_ = kind; }
   void RemoveMember(KZ_Containable* member);
 
@@ -150,8 +157,8 @@ class VLNEXP_API KZ_VarParamProp : public KZ_Containable {
 
 class VLNEXP_API KZ_Type : public KZ_VarParamProp {
  public:
-  KZ_Type* AddProperty(KZ_Containable* owner, const char* name, const char* description,
-                       KZ_Direction direction, bool flag);
+  KZ_Type* AddProperty(KZ_Containable* owner, const char* name, const char* description, KZ_Direction direction,
+                       bool flag);
   virtual void HostPortType(KZ_HostPortType type);
   // Direction and export marking set on a whole member, as a multiport does
   // on its connection array; a member is exported once it has a port type.

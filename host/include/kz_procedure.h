@@ -3,11 +3,11 @@
 // records through which a model's equations keep a declaration alive, and the
 // routine libraries that the host loads by name.
 #pragma once
-#include "vlnexp_api.h"
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "vlnexp_api.h"
 
 #include "kz_model.h"
 
@@ -19,16 +19,14 @@ struct DLLFunction;
 extern "C" {
 // Interface versions 1 and 2.
 typedef void KZ_Routine14(double* inputs, int32_t* inputDims, double* outputs, int32_t* outputDims,
-                          int32_t* inputOffsets, int32_t* outputOffsets, int32_t* failure,
-                          int32_t* hostIntArg, double* hostRealArray, int32_t* hostIntValue,
-                          double* derivatives, int32_t* outputElements, int32_t* inputElements,
-                          int32_t* callType);
+                          int32_t* inputOffsets, int32_t* outputOffsets, int32_t* failure, int32_t* hostIntArg,
+                          double* hostRealArray, int32_t* hostIntValue, double* derivatives, int32_t* outputElements,
+                          int32_t* inputElements, int32_t* callType);
 // Interface version 4, with the derivative entries in coordinate form.
-typedef void KZ_Routine16(int32_t* callType, double* inputs, int32_t* inputDims, double* outputs,
-                          int32_t* outputDims, int32_t* inputOffsets, int32_t* outputOffsets,
-                          int32_t* hostIntArg, double* hostRealArray, int32_t* hostIntValue,
-                          int32_t* derivativeCount, int32_t* rowIndex, int32_t* colIndex, int32_t* spare,
-                          double* derivatives, int32_t* failure);
+typedef void KZ_Routine16(int32_t* callType, double* inputs, int32_t* inputDims, double* outputs, int32_t* outputDims,
+                          int32_t* inputOffsets, int32_t* outputOffsets, int32_t* hostIntArg, double* hostRealArray,
+                          int32_t* hostIntValue, int32_t* derivativeCount, int32_t* rowIndex, int32_t* colIndex,
+                          int32_t* spare, double* derivatives, int32_t* failure);
 }
 
 // Told of variables that the procedures change while the host solves.
@@ -64,18 +62,16 @@ class VLNEXP_API ConstProcValue {
 
 class VLNEXP_API KZ_ProcedureType : public KZ_PtrVectorObject {
  public:
-  enum CallType {
-    CallNone = -1, CallResiduals = 0, CallPre = 1, CallPost = 2, CallJacobian = 3, CallDerivatives = 4
-  };
+  enum CallType { CallNone = -1, CallResiduals = 0, CallPre = 1, CallPost = 2, CallJacobian = 3, CallDerivatives = 4 };
   // Failure results of the solution-time services (all negative).
   enum : int {
-    kLibraryNotFound = -101,  // no routine library of that name on the search path
-    kRoutineNotFound = -102,  // the library has no routine of that symbol
-    kVersionRefused = -103,   // the library cannot serve the interface version
-    kRoutineFailed = -104,    // the routine left its failure flag set
-    kOutputsNotFinite = -105, // the routine returned an output that is not a finite number
-    kNotReady = -106,         // the object has no argument buffer (counting mode, or no memory)
-    kOutOfMemory = -107,      // work storage could not be obtained
+    kLibraryNotFound = -101,   // no routine library of that name on the search path
+    kRoutineNotFound = -102,   // the library has no routine of that symbol
+    kVersionRefused = -103,    // the library cannot serve the interface version
+    kRoutineFailed = -104,     // the routine left its failure flag set
+    kOutputsNotFinite = -105,  // the routine returned an output that is not a finite number
+    kNotReady = -106,          // the object has no argument buffer (counting mode, or no memory)
+    kOutOfMemory = -107,       // work storage could not be obtained
   };
   // Width of a pointer slot in a C-convention string array. The slots hold
   // real addresses, so they are as wide as a pointer on this platform.

@@ -50,9 +50,9 @@
 //     builds; FillVirtual puts in another one, FillVirtualWith one of a
 //     library type derived from the slot's.
 #pragma once
-#include "vlnexp_api.h"
 #include <functional>
 #include <string>
+#include "vlnexp_api.h"
 
 #include "kz_model.h"
 
@@ -64,8 +64,8 @@ class VLNEXP_API KZ_ExternalBase : public KZ_Containable {
   ~KZ_ExternalBase() override;
 
   // Registers the member with its owner (journal text "external").
-  KZ_ExternalBase* AddProperty(KZ_Containable* owner, const char* name, const char* description,
-                               KZ_Direction direction, bool flag);
+  KZ_ExternalBase* AddProperty(KZ_Containable* owner, const char* name, const char* description, KZ_Direction direction,
+                               bool flag);
   // The linked object; stops, naming the member, when there is none.
   KZ_Containable* ExternalLink() const;
   bool IsLinked() const { return link_ != nullptr; }
@@ -85,8 +85,8 @@ class VLNEXP_API KZ_GlobalBase : public KZ_Containable {
   ~KZ_GlobalBase() override;
 
   // Registers the member with its owner (journal text "global").
-  KZ_GlobalBase* AddProperty(KZ_Containable* owner, const char* name, const char* description,
-                             KZ_Direction direction, bool flag);
+  KZ_GlobalBase* AddProperty(KZ_Containable* owner, const char* name, const char* description, KZ_Direction direction,
+                             bool flag);
   // The linked global; stops, naming the member, when there is none.
   KZ_Type* GlobalLink() const;
   bool IsLinked() const { return link_ != nullptr; }
@@ -106,8 +106,8 @@ class VLNEXP_API KZ_GlobalStructureRefBase : public KZ_STRINGPARAMETER {
   ~KZ_GlobalStructureRefBase() override;
 
   // Registers the member with its owner (journal text "globalstructure").
-  KZ_Type* AddProperty(KZ_Containable* owner, const char* name, const char* description,
-                       KZ_Direction direction, bool flag);
+  KZ_Type* AddProperty(KZ_Containable* owner, const char* name, const char* description, KZ_Direction direction,
+                       bool flag);
   // The global structure that the value names, or the stand-in while the
   // value is empty. A name that designates no structure of the member's type
   // (none of that name, or one of another type) yields the stand-in too,
@@ -134,8 +134,8 @@ class VLNEXP_API KZ_VirtualBase : public KZ_STRINGPARAMETER {
   ~KZ_VirtualBase() override;
 
   // Registers the slot with its owner (journal text "virtual").
-  KZ_Type* AddProperty(KZ_Containable* owner, const char* name, const char* description,
-                       KZ_Direction direction, bool flag);
+  KZ_Type* AddProperty(KZ_Containable* owner, const char* name, const char* description, KZ_Direction direction,
+                       bool flag);
   // The object that fills the slot; stops, naming the member, when empty.
   KZ_Type* VirtualLink() const;
   bool IsFilled() const { return link_ != nullptr; }
@@ -173,8 +173,8 @@ class VLNEXP_API KZ_MULTIPORT_BaseType : public KZ_PortType {
   // The port's structure, one member path per line, to standard output.
   virtual void DumpStructure();
   // The multiport itself and its connection ports.
-  using KZ_Type::PortCount;
   using KZ_Type::GetPort;
+  using KZ_Type::PortCount;
   virtual int PortCount(bool flag) const = 0;
   virtual KZ_Type* GetPort(int& index, bool flag) = 0;
   // Adds a connection of that name and returns its port.

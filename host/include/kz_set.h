@@ -1,11 +1,11 @@
 // Set members, set iterators and the component list.
 #pragma once
-#include "vlnexp_api.h"
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
+#include "vlnexp_api.h"
 
 #include "kz_varparam.h"
 

@@ -11,21 +11,46 @@
 // case; integer sets iterate in ascending order. A union appends the new
 // elements in order.
 #pragma once
-#include "vlnexp_api.h"
 #include <string>
 #include <vector>
+#include "vlnexp_api.h"
 
 // A specification value: 1, 2, 4 or 8. Their meaning is the solver's.
 enum KZ_SpecType : int {};
 
 // Operator codes of the expression interface.
 enum EOp : int {
-  opEnd = 0, opUnaryPlus = 1, opAnd = 5, opOr = 6, opEqual = 8, opGreater = 9,
-  opLess = 10, opGreaterEqual = 11, opLessEqual = 12, opNotEqual = 13,
-  opNegate = 15, opUnary17 = 17, opTruncate = 18, opPlus = 19, opMinus = 20,
-  opTimes = 21, opDivide = 22, opPower = 24, opSqrt = 35, opExp = 36, opLn = 37,
-  opAbs = 39, opSqr = 40, opSigma = 44, opProduct = 45, opSetMax = 46,
-  opSetMin = 47, opTime = 55, opDelay = 57, opMax = 98, opMin = 99
+  opEnd = 0,
+  opUnaryPlus = 1,
+  opAnd = 5,
+  opOr = 6,
+  opEqual = 8,
+  opGreater = 9,
+  opLess = 10,
+  opGreaterEqual = 11,
+  opLessEqual = 12,
+  opNotEqual = 13,
+  opNegate = 15,
+  opUnary17 = 17,
+  opTruncate = 18,
+  opPlus = 19,
+  opMinus = 20,
+  opTimes = 21,
+  opDivide = 22,
+  opPower = 24,
+  opSqrt = 35,
+  opExp = 36,
+  opLn = 37,
+  opAbs = 39,
+  opSqr = 40,
+  opSigma = 44,
+  opProduct = 45,
+  opSetMax = 46,
+  opSetMin = 47,
+  opTime = 55,
+  opDelay = 57,
+  opMax = 98,
+  opMin = 99
 };
 
 // Compares ASCII text ignoring case, independent of the locale; 0 when equal,
@@ -36,8 +61,15 @@ class VLNEXP_API YWValue {
  public:
   // Type codes answered by ValueType().
   enum : unsigned short {
-    kNone = 0, kInteger = 2, kReal = 3, kSpec = 4, kText = 5, kLogical = 6,
-    kSet = 8, kIntegerSet = 10, kTextSet = 13
+    kNone = 0,
+    kInteger = 2,
+    kReal = 3,
+    kSpec = 4,
+    kText = 5,
+    kLogical = 6,
+    kSet = 8,
+    kIntegerSet = 10,
+    kTextSet = 13
   };
 
   YWValue();
@@ -66,9 +98,9 @@ class VLNEXP_API YWValue {
   int SetSize() const;
 
   // Set algebra; a set with no elements yet takes the element kind of the other.
-  YWValue& operator+=(const YWValue& other);  // union
-  YWValue& operator-=(const YWValue& other);  // difference
-  YWValue& operator*=(const YWValue& other);  // intersection
+  YWValue& operator+=(const YWValue& other);   // union
+  YWValue& operator-=(const YWValue& other);   // difference
+  YWValue& operator*=(const YWValue& other);   // intersection
   bool operator>=(const char* element) const;  // membership, ignoring case
   bool operator>=(int element) const;
   bool operator==(const YWValue& other) const;
@@ -129,6 +161,7 @@ class VLNEXP_API KZ_Concat {
   KZ_Concat& operator=(const KZ_Concat&) = delete;
   ~KZ_Concat();
   operator const char*() const { return text_.c_str(); }
+
  private:
   std::string text_;
 };
@@ -166,8 +199,7 @@ class VLNEXP_API KZ_Value {
 
  private:
   KZ_Value(Kind kind, YWValue value, bool tagged, int context, int level, int ordinal)
-      : kind_(kind), value_(std::move(value)), tagged_(tagged), context_(context),
-        level_(level), ordinal_(ordinal) {}
+      : kind_(kind), value_(std::move(value)), tagged_(tagged), context_(context), level_(level), ordinal_(ordinal) {}
   Kind kind_;
   YWValue value_;
   bool tagged_;

@@ -1,7 +1,7 @@
 // Variables, parameters and their attributes.
 #pragma once
-#include "vlnexp_api.h"
 #include "kz_object.h"
+#include "vlnexp_api.h"
 
 // An attribute of a member (SPEC, LOWER, UPPER, RECORD, VALID, ...).
 class VLNEXP_API KZ_Attribute : public KZ_VarParamProp {

@@ -35,8 +35,11 @@ const Shape kDensMolVapP = Polymer("YW55IF_gpipdenv");
 const Shape kCpMolLiqP = Polymer("YW55IF_gpipcp");
 
 const Shape kDensMolWat{"YW55IF_gpidlmw", Meaning::kGeneric, false, {kReal, kReal}, {0}};
-const Shape kDensMassNcSolid{"VLN13_gpdens_mass_ncsolid", Meaning::kGeneric, false,
-                             {kReal, kReal, kVector, kTable, kTable, kTable, kTable}, {0}};
+const Shape kDensMassNcSolid{"VLN13_gpdens_mass_ncsolid",
+                             Meaning::kGeneric,
+                             false,
+                             {kReal, kReal, kVector, kTable, kTable, kTable, kTable},
+                             {0}};
 
 const Shape kPropZ{"YW55IF_gpipz", Meaning::kGeneric, false, {kText, kVector}, {0}};
 const Shape kPropZPct{"YW55IF_gpipzu", Meaning::kGeneric, false, {kText, kVector, kReal}, {0}};

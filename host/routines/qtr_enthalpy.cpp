@@ -26,8 +26,11 @@ const Shape kSolidEnthalpy{"YW55IF_gpisexci", Meaning::kGeneric, false, kPhase, 
 const Shape kSolidPhaseEnthalpy{"YW55IF_gpisex", Meaning::kGeneric, false, kPhase, {0}};
 const Shape kSolidEntropy{"YW55IF_gpissx", Meaning::kGeneric, false, kPhase, {0}};
 // Temperature, pressure, mass fractions and the four component-attribute analyses.
-const Shape kNcSolidEnthalpy{"VLN13_gpenth_mass_ncsolid", Meaning::kGeneric, false,
-                             {kReal, kReal, kVector, kMatrix, kMatrix, kMatrix, kMatrix}, {0}};
+const Shape kNcSolidEnthalpy{"VLN13_gpenth_mass_ncsolid",
+                             Meaning::kGeneric,
+                             false,
+                             {kReal, kReal, kVector, kMatrix, kMatrix, kMatrix, kMatrix},
+                             {0}};
 const Shape kMixtureEnthalpy{"YW55IF_gpi2ex", Meaning::kGeneric, false, kPhase, {0}};
 const Shape kMixtureEntropy{"YW55IF_gpi2sx", Meaning::kGeneric, false, kPhase, {0}};
 const Shape kLiquidGibbs{"YW55IF_gpidlgx", Meaning::kGeneric, false, kPhase, {0}};

@@ -55,7 +55,8 @@ const Shape kKValuesWaterP = PolymerRatios("YW55IF_gpipkvw", {0, 0});
 const Shape kKllValues = Ratios("YW55IF_gpidkll", {1});
 const Shape kKllValuesP = PolymerRatios("YW55IF_gpipkll", {1});
 const Shape kKlwValues{"YW55IF_gpiklw", Meaning::kGeneric, false, {kReal, kReal, kVector}, {0}};
-const Shape kKlwValuesP{"YW55IF_gpipklw", Meaning::kGeneric, false, {kReal, kReal, kVector, kReal, kVector, kReal}, {0}};
+const Shape kKlwValuesP{
+    "YW55IF_gpipklw", Meaning::kGeneric, false, {kReal, kReal, kVector, kReal, kVector, kReal}, {0}};
 }  // namespace
 
 STANDIN_ROUTINE14(YW55IF_gpi3fh, kFlash3)

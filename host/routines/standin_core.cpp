@@ -45,15 +45,18 @@ void WriteText(char* field, bool terminated) {
 // The generic function's derivative, or the routine's own.
 double Derivative(Meaning meaning, const std::vector<double>& x, int k, int j) {
   switch (meaning) {
-    case Meaning::kGeneric: return W(k, j) * (1.0 + 2.0 * kQ * x[j]);
-    case Meaning::kCopy: return k == j ? 1.0 : 0.0;
+    case Meaning::kGeneric:
+      return W(k, j) * (1.0 + 2.0 * kQ * x[j]);
+    case Meaning::kCopy:
+      return k == j ? 1.0 : 0.0;
     case Meaning::kPower: {
       const double floor = x[2] > 0 ? x[2] : kPowerFloor, b = std::max(x[0], floor);
       if (j == 0) return x[0] > floor ? x[1] * std::pow(b, x[1] - 1) : 0.0;
       if (j == 1) return std::pow(b, x[1]) * std::log(b);
       return x[0] > floor || !(x[2] > 0) ? 0.0 : x[1] * std::pow(b, x[1] - 1);
     }
-    default: return 0.0;
+    default:
+      return 0.0;
   }
 }
 
@@ -64,9 +67,12 @@ double Output(Meaning meaning, const std::vector<double>& x, int k) {
       for (size_t j = 0; j < x.size(); ++j) f += W(k, j) * x[j] + kQ * W(k, j) * x[j] * x[j];
       return f;
     }
-    case Meaning::kCopy: return k < static_cast<int>(x.size()) ? x[k] : 0.0;
-    case Meaning::kPower: return std::pow(std::max(x[0], x[2] > 0 ? x[2] : kPowerFloor), x[1]);
-    case Meaning::kSolutionMode: return solutionMode;
+    case Meaning::kCopy:
+      return k < static_cast<int>(x.size()) ? x[k] : 0.0;
+    case Meaning::kPower:
+      return std::pow(std::max(x[0], x[2] > 0 ? x[2] : kPowerFloor), x[1]);
+    case Meaning::kSolutionMode:
+      return solutionMode;
   }
   return 0.0;
 }
@@ -130,7 +136,8 @@ void Run(const Shape& shape, Arguments& a) {
   }
   const size_t arguments = shape.inputs.size() + shape.outputDims.size();
   for (size_t i = 0; i < arguments && call.offsetCount < kMaxEntries; ++i)
-    call.offsets[call.offsetCount++] = i < shape.inputs.size() ? a.inputOffsets[i] : a.outputOffsets[i - shape.inputs.size()];
+    call.offsets[call.offsetCount++] =
+        i < shape.inputs.size() ? a.inputOffsets[i] : a.outputOffsets[i - shape.inputs.size()];
   call.inputElements = static_cast<int32_t>(x.size());
   call.outputElements = static_cast<int32_t>(outputWords.size());
   for (size_t j = 0; j < x.size() && j < kMaxEntries; ++j) call.inputs[call.inputCount++] = x[j];

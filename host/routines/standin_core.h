@@ -48,22 +48,22 @@ void Run(const Shape& shape, Arguments& arguments);
 }  // namespace standin
 
 // Defines the routine SYMBOL, with the argument shape SHAPE, in the 14-argument form.
-#define STANDIN_ROUTINE14(SYMBOL, SHAPE)                                                                   \
-  extern "C" void SYMBOL(double* in, int32_t* inDims, double*, int32_t* outDims, int32_t* inOffsets,       \
-                         int32_t* outOffsets, int32_t* failure, int32_t* hostIntArg, double*,              \
-                         int32_t* hostIntValue, double* derivatives, int32_t*, int32_t*, int32_t* callType) { \
-    standin::Arguments a{in,          inDims,    outDims, inOffsets, outOffsets, failure, hostIntArg,         \
-                         hostIntValue, derivatives, *callType, 14,   0,          nullptr, nullptr};           \
-    standin::Run(SHAPE, a);                                                                                \
+#define STANDIN_ROUTINE14(SYMBOL, SHAPE)                                                                             \
+  extern "C" void SYMBOL(double* in, int32_t* inDims, double*, int32_t* outDims, int32_t* inOffsets,                 \
+                         int32_t* outOffsets, int32_t* failure, int32_t* hostIntArg, double*, int32_t* hostIntValue, \
+                         double* derivatives, int32_t*, int32_t*, int32_t* callType) {                               \
+    standin::Arguments a{in,           inDims,      outDims,   inOffsets, outOffsets, failure, hostIntArg,           \
+                         hostIntValue, derivatives, *callType, 14,        0,          nullptr, nullptr};             \
+    standin::Run(SHAPE, a);                                                                                          \
   }
 
 // The same in the 16-argument form.
-#define STANDIN_ROUTINE16(SYMBOL, SHAPE)                                                                     \
-  extern "C" void SYMBOL(int32_t* callType, double* in, int32_t* inDims, double*, int32_t* outDims,          \
-                         int32_t* inOffsets, int32_t* outOffsets, int32_t* hostIntArg, double*,             \
-                         int32_t* hostIntValue, int32_t* derivativeCount, int32_t* rows, int32_t* cols,     \
-                         int32_t*, double* derivatives, int32_t* failure) {                                 \
-    standin::Arguments a{in,          inDims,    outDims, inOffsets,        outOffsets, failure, hostIntArg, \
-                         hostIntValue, derivatives, *callType, 16, *derivativeCount, rows,       cols};       \
-    standin::Run(SHAPE, a);                                                                                  \
+#define STANDIN_ROUTINE16(SYMBOL, SHAPE)                                                                               \
+  extern "C" void SYMBOL(int32_t* callType, double* in, int32_t* inDims, double*, int32_t* outDims,                    \
+                         int32_t* inOffsets, int32_t* outOffsets, int32_t* hostIntArg, double*, int32_t* hostIntValue, \
+                         int32_t* derivativeCount, int32_t* rows, int32_t* cols, int32_t*, double* derivatives,        \
+                         int32_t* failure) {                                                                           \
+    standin::Arguments a{in,           inDims,      outDims,   inOffsets, outOffsets,       failure, hostIntArg,       \
+                         hostIntValue, derivatives, *callType, 16,        *derivativeCount, rows,    cols};            \
+    standin::Run(SHAPE, a);                                                                                            \
   }

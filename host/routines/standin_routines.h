@@ -25,9 +25,9 @@ struct StandInCall {
   int32_t form;  // 14 or 16 arguments
   int32_t callType;
   int32_t inputElements, outputElements;
-  int32_t bufferWords;  // words copied below: up to the last output word
+  int32_t bufferWords;                // words copied below: up to the last output word
   double buffer[standin::kMaxWords];  // the buffer on entry
-  int32_t offsetCount;  // input offsets, then output offsets, as received
+  int32_t offsetCount;                // input offsets, then output offsets, as received
   int32_t offsets[standin::kMaxEntries];
   int32_t dimCount;  // input sizes, then output sizes
   int32_t dims[standin::kMaxEntries];

@@ -10,8 +10,11 @@ constexpr standin::Argument kReal{4, 0}, kText{5, 0}, kInteger{2, 0};
 
 const Shape kCopy1{"YW55IF_spcopy1", Meaning::kCopy, false, {kReal}, {0}};
 const Shape kCopyZ{"YW55IF_spcopyz", Meaning::kCopy, false, {{4, 1}}, {1}};
-const Shape kManw{"YW55IF_spmanw", Meaning::kGeneric, false,
-                  {kText, kText, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kText}, {0, 0, 0}};
+const Shape kManw{"YW55IF_spmanw",
+                  Meaning::kGeneric,
+                  false,
+                  {kText, kText, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kText},
+                  {0, 0, 0}};
 const Shape kPrbs{"YW55IF_spprbs", Meaning::kGeneric, false, {kText, kReal, kReal, kReal, kReal, kReal}, {0}};
 const Shape kPow{"VLN13_spPow", Meaning::kPower, false, {kReal, kReal, kReal}, {0}};
 const Shape kSolutionMode{"YW55IF_spsolmod", Meaning::kSolutionMode, false, {}, {0}};
@@ -23,8 +26,8 @@ const Shape kTestAlways{"TST_always4", Meaning::kGeneric, false, {kReal, kReal},
 const Shape kTestCText{"TST_ctext", Meaning::kGeneric, true, {{5, 1}, kReal, kText}, {0}};
 const Shape kTestPostset{"TST_postset", Meaning::kGeneric, false, {kReal, kInteger, kText, {4, 1}, kReal}, {0}};
 // The same inputs, and the solution mode as output whatever they hold.
-const Shape kTestPostsetMode{"TST_postsetmode", Meaning::kSolutionMode, false, {kReal, kInteger, kText, {4, 1}, kReal},
-                             {0}};
+const Shape kTestPostsetMode{
+    "TST_postsetmode", Meaning::kSolutionMode, false, {kReal, kInteger, kText, {4, 1}, kReal}, {0}};
 }  // namespace
 
 STANDIN_ROUTINE14(YW55IF_spcopy1, kCopy1)

@@ -14,13 +14,16 @@ const Shape kLmtd{"YW55IF_splmtd", Meaning::kGeneric, false, {kReal, kReal, kRea
 const Shape kDband{"YW55IF_spdband", Meaning::kGeneric, false, {kReal, kReal, kReal, kReal, kReal}, {0}};
 const Shape kGauss{"YW55IF_spgauss", Meaning::kGeneric, false, {kReal}, {0}};
 const Shape kInt{"YW55IF_spint", Meaning::kGeneric, false, {kReal}, {0}};
-const Shape kConeSimpson{"VLN13_spAWCSimpson", Meaning::kGeneric, false,
-                         {kReal, kReal, kReal, kReal, kReal, kInteger}, {0}};
-const Shape kTorusSimpson{"VLN13_spAWTSimpson", Meaning::kGeneric, false,
-                          {kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kInteger}, {0}};
+const Shape kConeSimpson{
+    "VLN13_spAWCSimpson", Meaning::kGeneric, false, {kReal, kReal, kReal, kReal, kReal, kInteger}, {0}};
+const Shape kTorusSimpson{"VLN13_spAWTSimpson",
+                          Meaning::kGeneric,
+                          false,
+                          {kReal, kReal, kReal, kReal, kReal, kReal, kReal, kReal, kInteger},
+                          {0}};
 const Shape kHorizontalCone{"VLN13_SPVHORIZCONE", Meaning::kGeneric, false, {kReal, kReal, kReal, kReal, kReal}, {0}};
-const Shape kHorizontalTorus{"VLN13_SPVVHORIZTOR", Meaning::kGeneric, false,
-                             {kReal, kReal, kReal, kReal, kReal, kReal, kInteger}, {0}};
+const Shape kHorizontalTorus{
+    "VLN13_SPVVHORIZTOR", Meaning::kGeneric, false, {kReal, kReal, kReal, kReal, kReal, kReal, kInteger}, {0}};
 }  // namespace
 
 STANDIN_ROUTINE14(YW55IF_sprmod, kSprmod)

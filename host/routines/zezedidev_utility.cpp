@@ -7,7 +7,9 @@ using standin::Meaning;
 using standin::Shape;
 constexpr standin::Argument kText{5, 0}, kTexts{5, 1}, kReals{4, 1};
 
-const Shape kVorplex{"spvorp", Meaning::kGeneric, true,
+const Shape kVorplex{"spvorp",
+                     Meaning::kGeneric,
+                     true,
                      {kText, kTexts, kTexts, kTexts, kTexts, kTexts, kTexts, kReals, kReals, kReals, {2, 0}, {4, 0}},
                      {1}};
 }  // namespace

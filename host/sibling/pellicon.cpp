@@ -34,9 +34,7 @@ template class KZ_GenericBase<KZ_StructureTypeEx>;
 
 bool KZ_GENERICMODEL::ContainerDerivesFrom(const char* name) const { return IsId(KZ_ContainerId(), name); }
 bool KZ_GENERICSTREAM::ContainerDerivesFrom(const char* name) const { return IsId(KZ_ContainerId(), name); }
-bool KZ_GENERICSTRUCTURE::ContainerDerivesFrom(const char* name) const {
-  return IsId(KZ_ContainerId(), name);
-}
+bool KZ_GENERICSTRUCTURE::ContainerDerivesFrom(const char* name) const { return IsId(KZ_ContainerId(), name); }
 bool KZ_GENERICPORT::ContainerDerivesFrom(const char* name) const { return IsId(KZ_ContainerId(), name); }
 
 KZ_GENERICPORT::KZ_GENERICPORT(bool complete) : KZ_GenericBase(false) {
@@ -64,12 +62,8 @@ KZ_Type* KZ_BASE_II::Find(int a, int b) const { return FindIndex({Text(a), Text(
 KZ_Type* KZ_BASE_IS::Find(int a, const char* b) const { return FindIndex({Text(a), Text(b)}); }
 KZ_Type* KZ_BASE_SI::Find(const char* a, int b) const { return FindIndex({Text(a), Text(b)}); }
 KZ_Type* KZ_BASE_SS::Find(const char* a, const char* b) const { return FindIndex({Text(a), Text(b)}); }
-KZ_Type* KZ_BASE_ISS::Find(int a, const char* b, const char* c) const {
-  return FindIndex({Text(a), Text(b), Text(c)});
-}
-KZ_Type* KZ_BASE_SIS::Find(const char* a, int b, const char* c) const {
-  return FindIndex({Text(a), Text(b), Text(c)});
-}
+KZ_Type* KZ_BASE_ISS::Find(int a, const char* b, const char* c) const { return FindIndex({Text(a), Text(b), Text(c)}); }
+KZ_Type* KZ_BASE_SIS::Find(const char* a, int b, const char* c) const { return FindIndex({Text(a), Text(b), Text(c)}); }
 
 KZ_LENGTHPARAMETER::KZ_LENGTHPARAMETER(bool complete) : KZ_REALPARAMETER(false) {
   if (complete) InitializeSystemAttributes();

@@ -12,17 +12,17 @@ namespace {
 // Faults a type's two passes can have; each is written into one pass only.
 enum class Fault {
   kNone,
-  kBlock,                 // counting pass: equation 1 in another block
-  kNonZeroOrder,          // counting pass: Y before X
-  kMissingNonZero,        // counting pass: Y left out
-  kExtraEquation,         // counting pass: one equation more
-  kIndexValue,            // counting pass: loop over {1, 3} instead of {1, 2}
-  kConditionNonZero,      // counting pass: a non-zero for the condition's variable
-  kMissingConditional,    // counting pass: no AddConditional after THEN
-  kProcedureNonZeros,     // counting pass: 3 procedure non-zeros instead of 4
-  kProcedureAddNonZero,   // counting pass: AddNonZero for the call's output
-  kTermIndex,             // expression pass: a term tagged with the wrong equation
-  kUnequalBranches,       // both passes: OTHERWISE holds two equations, THEN one
+  kBlock,                // counting pass: equation 1 in another block
+  kNonZeroOrder,         // counting pass: Y before X
+  kMissingNonZero,       // counting pass: Y left out
+  kExtraEquation,        // counting pass: one equation more
+  kIndexValue,           // counting pass: loop over {1, 3} instead of {1, 2}
+  kConditionNonZero,     // counting pass: a non-zero for the condition's variable
+  kMissingConditional,   // counting pass: no AddConditional after THEN
+  kProcedureNonZeros,    // counting pass: 3 procedure non-zeros instead of 4
+  kProcedureAddNonZero,  // counting pass: AddNonZero for the call's output
+  kTermIndex,            // expression pass: a term tagged with the wrong equation
+  kUnequalBranches,      // both passes: OTHERWISE holds two equations, THEN one
 };
 
 // Copy, the procedure of statement 3, only stands for an identity here.
@@ -169,51 +169,65 @@ TEST(PassAgreement, CatchesEveryFault) {
     std::function<std::vector<std::string>(int base)> expected;
   };
   const std::vector<Case> cases = {
-      {Fault::kBlock, [](int b) {
+      {Fault::kBlock,
+       [](int b) {
          return std::vector<std::string>{"equation \"KZ_Eqn1\" (index 0): block " + std::to_string(b + 1) +
                                          " in the expression pass, " + std::to_string(b + 9) + " in the counting pass"};
        }},
-      {Fault::kNonZeroOrder, [](int) {
+      {Fault::kNonZeroOrder,
+       [](int) {
          return std::vector<std::string>{
              "equation \"KZ_Eqn1\" (index 0): non-zero 1 is Y in the counting pass, X in the expression pass"};
        }},
-      {Fault::kMissingNonZero, [](int) {
+      {Fault::kMissingNonZero,
+       [](int) {
          return std::vector<std::string>{
              "equation \"KZ_Eqn1\" (index 0): the counting pass declares [X], the expression pass writes [X, Y]",
              "non-zero count: the counting pass declares 11, the expression pass writes 12"};
        }},
-      {Fault::kExtraEquation, [](int b) {
-         return std::vector<std::string>{"equation count: SetLocalEqnCount was given 7, the expression pass ends "
-                                         "with counter 6",
-                                         "the counting pass has 1 step(s) more than the expression pass: counted "
-                                         "equation 4 (block " + std::to_string(b + 2) + ") [Z]"};
+      {Fault::kExtraEquation,
+       [](int b) {
+         return std::vector<std::string>{
+             "equation count: SetLocalEqnCount was given 7, the expression pass ends "
+             "with counter 6",
+             "the counting pass has 1 step(s) more than the expression pass: counted "
+             "equation 4 (block " +
+                 std::to_string(b + 2) + ") [Z]"};
        }},
-      {Fault::kIndexValue, [](int) {
+      {Fault::kIndexValue,
+       [](int) {
          return std::vector<std::string>{
              "equation \"KZ_Eqn2\" (index 2): non-zero 2 is #3 in the counting pass, #2 in the expression pass"};
        }},
-      {Fault::kConditionNonZero, [](int) {
+      {Fault::kConditionNonZero,
+       [](int) {
          return std::vector<std::string>{
              "equation \"KZ_Eqn4\" (index 5): the counting pass declares [X, X], the expression pass writes [X]"};
        }},
-      {Fault::kMissingConditional, [](int) {
-         return std::vector<std::string>{"the expression pass has 1 step(s) more than the counting pass: "
-                                         "AddConditional"};
+      {Fault::kMissingConditional,
+       [](int) {
+         return std::vector<std::string>{
+             "the expression pass has 1 step(s) more than the counting pass: "
+             "AddConditional"};
        }},
-      {Fault::kProcedureNonZeros, [](int) {
-         return std::vector<std::string>{"procedure calls: the counting pass added 3 non-zeros to m_nonZeroCount, "
-                                         "the expression pass wrote 4 terms for them"};
+      {Fault::kProcedureNonZeros,
+       [](int) {
+         return std::vector<std::string>{
+             "procedure calls: the counting pass added 3 non-zeros to m_nonZeroCount, "
+             "the expression pass wrote 4 terms for them"};
        }},
-      {Fault::kProcedureAddNonZero, [](int) {
-         return std::vector<std::string>{"procedure call equation \"Copy[1]\" (index 3): the counting pass declares "
-                                         "its non-zeros with AddNonZero [Y]"};
+      {Fault::kProcedureAddNonZero,
+       [](int) {
+         return std::vector<std::string>{
+             "procedure call equation \"Copy[1]\" (index 3): the counting pass declares "
+             "its non-zeros with AddNonZero [Y]"};
        }},
-      {Fault::kTermIndex, [](int) {
+      {Fault::kTermIndex,
+       [](int) {
          return std::vector<std::string>{"equation \"KZ_Eqn1\" (index 0): term Y carries equation index -1"};
        }},
-      {Fault::kUnequalBranches, [](int) {
-         return std::vector<std::string>{"condition \"KZ_If1\": THEN holds 1 equation(s), OTHERWISE 2"};
-       }},
+      {Fault::kUnequalBranches,
+       [](int) { return std::vector<std::string>{"condition \"KZ_If1\": THEN holds 1 equation(s), OTHERWISE 2"}; }},
   };
   for (const auto& c : cases) {
     Journal::Clear();
@@ -224,7 +238,8 @@ TEST(PassAgreement, CatchesEveryFault) {
     std::string report = a.Report();
     for (const auto& line : c.expected(m.base))
       EXPECT_NE(report.find(line), std::string::npos)
-          << "fault " << static_cast<int>(c.fault) << ": expected \"" << line << "\" in\n" << report;
+          << "fault " << static_cast<int>(c.fault) << ": expected \"" << line << "\" in\n"
+          << report;
   }
 }
 

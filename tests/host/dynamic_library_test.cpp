@@ -20,16 +20,11 @@ TEST(DynamicLibrary, LibraryFileNamesAreMatchedIgnoringCase) {
     bool names;
   };
   const Case cases[] = {
-      {"libqtr.so", "qtr", true},
-      {"qtr.so", "qtr", true},
-      {"LIBQTR.SO", "qtr", true},
-      {"libQuillset.so", "QUILLSET", true},
-      {"qtr.dll", "qtr", false},
-      {"libqtr.so.1", "qtr", false},
-      {"libqtr.a", "qtr", false},
-      {"xqtr.so", "qtr", false},
-      {"libqtrx.so", "qtr", false},
-      {"lib.so", "", false},
+      {"libqtr.so", "qtr", true},   {"qtr.so", "qtr", true},
+      {"LIBQTR.SO", "qtr", true},   {"libQuillset.so", "QUILLSET", true},
+      {"qtr.dll", "qtr", false},    {"libqtr.so.1", "qtr", false},
+      {"libqtr.a", "qtr", false},   {"xqtr.so", "qtr", false},
+      {"libqtrx.so", "qtr", false}, {"lib.so", "", false},
       {".so", "", false},
   };
   for (const Case& c : cases)

@@ -105,8 +105,8 @@ TEST(KeptValues, AMemberTakesTheNumbersOfItsTypeNotOfTheAssignedValue) {
     const char* path;
     const char* value;
     bool taken;
-  } cases[] = {{"X", "0.5", true}, {"X.LOWER", "-0.25", true}, {"X", "2", true},
-               {"I", "0.5", false}, {"I.LOWER", "0.5", false}, {"I", "3", true}};
+  } cases[] = {{"X", "0.5", true},  {"X.LOWER", "-0.25", true}, {"X", "2", true},
+               {"I", "0.5", false}, {"I.LOWER", "0.5", false},  {"I", "3", true}};
   for (const auto& c : cases) EXPECT_EQ(sheet.SetValue(model, c.path, c.value), c.taken) << c.path << "=" << c.value;
   EXPECT_EQ(model->X.LOWER().Value().Real(), -0.25);
   EXPECT_EQ(model->I.v(), 3);

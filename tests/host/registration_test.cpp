@@ -140,11 +140,11 @@ class CountingVariable : public KZ_REALVARIABLE {
     Count("PQCol");
     return 4;
   }
-#define COUNTED(Name, ...)                       \
+#define COUNTED(Name, ...)                      \
   KZ_Value* KZ_Default##Name() const override { \
-    Count(#Name);                                \
-    static KZ_Value Default(__VA_ARGS__);        \
-    return &Default;                             \
+    Count(#Name);                               \
+    static KZ_Value Default(__VA_ARGS__);       \
+    return &Default;                            \
   }
   COUNTED(VALUE, 25.0, 0u)
   COUNTED(SPEC, KZ_SpecType(2), 0, 0, 0)
@@ -170,8 +170,19 @@ class CountingVariable : public KZ_REALVARIABLE {
 TEST(DefaultAccessors, EachIsAskedOnceAndItsAnswerKept) {
   CountingVariable t;
   EXPECT_EQ(t.InitializationCount(), 1);
-  const char* accessors[] = {"PQRow", "PQCol", "VALUE", "SPEC", "DERIVATIVE", "LOWER", "UPPER", "SCALE",
-                             "PHYSICALQUANTITY", "BASEUOMNAME", "RECORD", "ISCONNECTED", "ISMATCHED",
+  const char* accessors[] = {"PQRow",
+                             "PQCol",
+                             "VALUE",
+                             "SPEC",
+                             "DERIVATIVE",
+                             "LOWER",
+                             "UPPER",
+                             "SCALE",
+                             "PHYSICALQUANTITY",
+                             "BASEUOMNAME",
+                             "RECORD",
+                             "ISCONNECTED",
+                             "ISMATCHED",
                              "ISCONNECTEDASOUTPUT"};
   for (const char* name : accessors) EXPECT_EQ(t.asked[name], 1) << name;
   EXPECT_EQ(t.asked.size(), std::size(accessors));

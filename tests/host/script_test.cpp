@@ -24,9 +24,7 @@ TEST(Scripts, AScriptIsFoundByNameIgnoringCaseAndReadsAsItsLines) {
 
 TEST(Scripts, EveryScriptObjectBuiltIsRecordedInOrder) {
   const size_t before = host_test::ScriptObjectsBuilt().size();
-  {
-    const KZ_Script scripts[] = {KZ_Script(kInitialize, 0, 18), KZ_Script(kInitialize, -1, 0)};
-  }
+  { const KZ_Script scripts[] = {KZ_Script(kInitialize, 0, 18), KZ_Script(kInitialize, -1, 0)}; }
   const auto& built = host_test::ScriptObjectsBuilt();
   ASSERT_EQ(built.size(), before + 2);
   EXPECT_EQ(built[before].table, kInitialize);

@@ -29,7 +29,7 @@ TEST(SetLiteral, ElementsAndOrder) {
   };
   const Case cases[] = {
       {"Off\"On\"", false, {"Off", "On"}},
-      {"Zeta\"alpha\"Mid\"", false, {"Zeta", "alpha", "Mid"}},        // stored order, never re-sorted
+      {"Zeta\"alpha\"Mid\"", false, {"Zeta", "alpha", "Mid"}},          // stored order, never re-sorted
       {"ELEM1\"ELEM10\"ELEM2\"", false, {"ELEM1", "ELEM10", "ELEM2"}},  // text order as written
       {"Water\"WATER\"Oil\"water\"", false, {"Water", "Oil"}},          // later duplicates ignoring case
       {"1st liquid\"", false, {"1st liquid"}},
@@ -66,8 +66,12 @@ TEST(SetLiteral, TextFormReadsBack) {
 // A real reads as the fewest significant digits that give it back exactly.
 TEST(RealValue, TextIsTheShortestFormThatReadsBack) {
   const std::pair<double, const char*> cases[] = {
-      {273.15, "273.15"},           {1e-05, "1e-05"},        {1.0 / 3, "0.3333333333333333"},
-      {0.1 + 0.2, "0.30000000000000004"}, {100000.0, "100000"}, {1e10, "10000000000"},
+      {273.15, "273.15"},
+      {1e-05, "1e-05"},
+      {1.0 / 3, "0.3333333333333333"},
+      {0.1 + 0.2, "0.30000000000000004"},
+      {100000.0, "100000"},
+      {1e10, "10000000000"},
       {-69.07755278982137, "-69.07755278982137"},
   };
   for (const auto& [value, text] : cases) {

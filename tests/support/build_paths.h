@@ -4,11 +4,11 @@
 #pragma once
 
 namespace build_paths {
-const char* Library();        // the model library
-const char* Driver();         // the host driver
-const char* DataFactory();    // a library whose factory symbol is data
+const char* Library();           // the model library
+const char* Driver();            // the host driver
+const char* DataFactory();       // a library whose factory symbol is data
 const char* RoutineLibraries();  // the folder of the stand-in routine libraries
-const char* SourceTree();     // the project's sources
+const char* SourceTree();        // the project's sources
 }  // namespace build_paths
 
 #define TAVRELO_LIBRARY_PATH (build_paths::Library())

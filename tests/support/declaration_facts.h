@@ -60,8 +60,8 @@ inline std::ostream& operator<<(std::ostream& os, const DeclarationFacts& d) {
 struct DeclarationClass {
   DeclarationFacts templateArguments;
   bool takesList;
-  bool ownPrecall, ownPostcall;                       // declared by the class, not the host base's
-  bool createsDerivatives, negatesDerivatives;        // likewise
+  bool ownPrecall, ownPostcall;                 // declared by the class, not the host base's
+  bool createsDerivatives, negatesDerivatives;  // likewise
   bool postsetInputs, alwaysCall, returnsDerivatives;
   int inputArgs, outputArgs, totalArgs;
   bool (*isVariableInput)(int);

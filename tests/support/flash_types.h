@@ -11,32 +11,32 @@
 #include "types/protocol.h"
 #include "types/variable_types.h"
 
-#define KZ_TESTFLASH_GLOBALS(M)                                                 \
-  M(GLOBALPROPMODE, KZ_Global<KZ_PROPERTYMODE>, "Global property mode")         \
-  M(T_MAX, KZ_Global<KZ_REALPARAMETER>, "Temperature upper limit (C)")          \
+#define KZ_TESTFLASH_GLOBALS(M)                                         \
+  M(GLOBALPROPMODE, KZ_Global<KZ_PROPERTYMODE>, "Global property mode") \
+  M(T_MAX, KZ_Global<KZ_REALPARAMETER>, "Temperature upper limit (C)")  \
   M(T_MIN, KZ_Global<KZ_REALPARAMETER>, "Temperature lower limit (C)")
 
 // The members both forms own, after the state.
-#define KZ_TESTFLASH_RESULTS(M)                                                 \
-  M(HV, KZ_ENTH_MOL_VAP)                                                        \
-  M(EFF, KZ_ARRAY_S<KZ_POS_SMALL>, "Component VLE efficiency")                  \
-  M(RESID, KZ_ARRAY_S<KZ_NOTYPE>)                                               \
-  M(KIJ, KZ_ARRAY_SS<KZ_NOTYPE>)                                                \
-  M(LFACTOR, KZ_PHASEFACTOR)                                                    \
-  M(VFACTOR, KZ_PHASEFACTOR)                                                    \
-  M(ZFACTOR, KZ_NOTYPE)                                                         \
+#define KZ_TESTFLASH_RESULTS(M)                                \
+  M(HV, KZ_ENTH_MOL_VAP)                                       \
+  M(EFF, KZ_ARRAY_S<KZ_POS_SMALL>, "Component VLE efficiency") \
+  M(RESID, KZ_ARRAY_S<KZ_NOTYPE>)                              \
+  M(KIJ, KZ_ARRAY_SS<KZ_NOTYPE>)                               \
+  M(LFACTOR, KZ_PHASEFACTOR)                                   \
+  M(VFACTOR, KZ_PHASEFACTOR)                                   \
+  M(ZFACTOR, KZ_NOTYPE)                                        \
   M(DSID, KZ_NOTYPE)
 
-#define KZ_TESTFLASH_MEMBERS(M)                                                 \
-  KZ_TESTFLASH_GLOBALS(M)                                                       \
-  M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method")                   \
-  M(EFFTYPE, KZ_EFFICTYPE, "Efficiency type")                                   \
-  M(T, KZ_TEMPERATURE)                                                          \
-  M(P, KZ_PRESSURE)                                                             \
-  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                             \
-  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                             \
-  M(LF, KZ_LIQFRACTION)                                                         \
-  M(VF, KZ_VAPFRACTION)                                                         \
+#define KZ_TESTFLASH_MEMBERS(M)                               \
+  KZ_TESTFLASH_GLOBALS(M)                                     \
+  M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method") \
+  M(EFFTYPE, KZ_EFFICTYPE, "Efficiency type")                 \
+  M(T, KZ_TEMPERATURE)                                        \
+  M(P, KZ_PRESSURE)                                           \
+  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>)                           \
+  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>)                           \
+  M(LF, KZ_LIQFRACTION)                                       \
+  M(VF, KZ_VAPFRACTION)                                       \
   KZ_TESTFLASH_RESULTS(M)
 
 class KZ_TESTFLASH : public KZ_GENERICMODEL {
@@ -49,16 +49,16 @@ class KZ_TESTFLASH : public KZ_GENERICMODEL {
   void EquationSection(Walk& w);
 };
 
-#define KZ_TESTFLASH_EXT_MEMBERS(M)                                             \
-  KZ_TESTFLASH_GLOBALS(M)                                                       \
-  M(EFFTYPE, KZ_External<KZ_EFFICTYPE>)                                         \
-  M(LF, KZ_External<KZ_LIQFRACTION>)                                            \
-  M(P, KZ_External<KZ_PRESSURE>)                                                \
-  M(T, KZ_External<KZ_TEMPERATURE>)                                             \
-  M(VF, KZ_External<KZ_VAPFRACTION>)                                            \
-  M(X, KZ_External<KZ_ARRAY_S<KZ_MOLEFRACTION>>)                                \
-  M(Y, KZ_External<KZ_ARRAY_S<KZ_MOLEFRACTION>>)                                \
-  M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method")                   \
+#define KZ_TESTFLASH_EXT_MEMBERS(M)                           \
+  KZ_TESTFLASH_GLOBALS(M)                                     \
+  M(EFFTYPE, KZ_External<KZ_EFFICTYPE>)                       \
+  M(LF, KZ_External<KZ_LIQFRACTION>)                          \
+  M(P, KZ_External<KZ_PRESSURE>)                              \
+  M(T, KZ_External<KZ_TEMPERATURE>)                           \
+  M(VF, KZ_External<KZ_VAPFRACTION>)                          \
+  M(X, KZ_External<KZ_ARRAY_S<KZ_MOLEFRACTION>>)              \
+  M(Y, KZ_External<KZ_ARRAY_S<KZ_MOLEFRACTION>>)              \
+  M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method") \
   KZ_TESTFLASH_RESULTS(M)
 
 class KZ_TESTFLASH_EXT : public KZ_GENERICMODEL {
@@ -71,14 +71,14 @@ class KZ_TESTFLASH_EXT : public KZ_GENERICMODEL {
   void EquationSection(Walk& w);
 };
 
-#define KZ_TESTFLASHHOLDER_MEMBERS(M)                                           \
-  M(EFFTYPE, KZ_EFFICTYPE)                                                      \
-  M(T, KZ_TEMPERATURE)                                                          \
-  M(P, KZ_PRESSURE)                                                             \
-  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                             \
-  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                             \
-  M(LF, KZ_LIQFRACTION)                                                         \
-  M(VF, KZ_VAPFRACTION)                                                         \
+#define KZ_TESTFLASHHOLDER_MEMBERS(M) \
+  M(EFFTYPE, KZ_EFFICTYPE)            \
+  M(T, KZ_TEMPERATURE)                \
+  M(P, KZ_PRESSURE)                   \
+  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>)   \
+  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>)   \
+  M(LF, KZ_LIQFRACTION)               \
+  M(VF, KZ_VAPFRACTION)               \
   M(FLASH, KZ_TESTFLASH_EXT)
 
 class KZ_TESTFLASHHOLDER : public KZ_GENERICMODEL {

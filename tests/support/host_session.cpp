@@ -1,7 +1,7 @@
 #include "support/host_session.h"
 
-#include <cstdio>
 #include <sys/wait.h>
+#include <cstdio>
 
 #include "dynamic_library.h"
 #include "kz_evaluator.h"

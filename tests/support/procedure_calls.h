@@ -24,21 +24,21 @@
 
 // Test declarations on the stand-in routines of "tavrelo", in the row format of
 // procedures/declarations.def; procedure_calls.cpp compiles their instances.
-#define KZ_TEST_DECLARATIONS(X)                                                                                    \
-  X(TSTARRAYS, 4, 2, 3, F, 2, "tavrelo", "TST_arrays", NOLIST, OPTIONS(), ISVAR(1, 1, 0, 0),                      \
-    DIMS(0, 2, 0, 0, 0, 1), TYPES(2, 4, 5, 4, 4, 4))                                                               \
-  X(TSTDERIV, 2, 1, 2, F, 2, "tavrelo", "TST_deriv2", NOLIST, OPTIONS(ReturnsDerivatives, Precall, Postcall),      \
-    ISVAR(1, 1), DIMS(0, 1, 1), TYPES(4, 4, 4))                                                                    \
-  X(TSTALWAYS, 2, 1, 0, F, 4, "tavrelo", "TST_always4", NOLIST, OPTIONS(AlwaysCall), ISVAR(1, 1), DIMS(0, 0, 0),   \
-    TYPES(4, 4, 4))                                                                                                \
-  X(TSTCTEXT, 3, 1, 1, C, 2, "tavrelo", "TST_ctext", NOLIST, OPTIONS(), ISVAR(1, 1, 1), DIMS(1, 0, 0, 0),          \
-    TYPES(5, 4, 5, 4))                                                                                             \
-  X(TSTPOSTSET, 5, 1, 1, F, 2, "tavrelo", "TST_postset", NOLIST, OPTIONS(PostsetInputs), ISVAR(1, 1, 1, 1, 0),     \
-    DIMS(0, 0, 0, 1, 0, 0), TYPES(4, 2, 5, 4, 4, 4))                                                               \
-  X(TSTPOSTSETMODE, 5, 1, 1, F, 2, "tavrelo", "TST_postsetmode", NOLIST, OPTIONS(PostsetInputs),                  \
-    ISVAR(1, 1, 1, 1, 0), DIMS(0, 0, 0, 1, 0, 0), TYPES(4, 2, 5, 4, 4, 4))                                         \
-  X(TSTNOLIBRARY, 1, 1, 0, F, 2, "nosuchlibrary", "YW55IF_spcopy1", NOLIST, OPTIONS(), ISVAR(0), DIMS(0, 0),       \
-    TYPES(4, 4))                                                                                                   \
+#define KZ_TEST_DECLARATIONS(X)                                                                                        \
+  X(TSTARRAYS, 4, 2, 3, F, 2, "tavrelo", "TST_arrays", NOLIST, OPTIONS(), ISVAR(1, 1, 0, 0), DIMS(0, 2, 0, 0, 0, 1),   \
+    TYPES(2, 4, 5, 4, 4, 4))                                                                                           \
+  X(TSTDERIV, 2, 1, 2, F, 2, "tavrelo", "TST_deriv2", NOLIST, OPTIONS(ReturnsDerivatives, Precall, Postcall),          \
+    ISVAR(1, 1), DIMS(0, 1, 1), TYPES(4, 4, 4))                                                                        \
+  X(TSTALWAYS, 2, 1, 0, F, 4, "tavrelo", "TST_always4", NOLIST, OPTIONS(AlwaysCall), ISVAR(1, 1), DIMS(0, 0, 0),       \
+    TYPES(4, 4, 4))                                                                                                    \
+  X(TSTCTEXT, 3, 1, 1, C, 2, "tavrelo", "TST_ctext", NOLIST, OPTIONS(), ISVAR(1, 1, 1), DIMS(1, 0, 0, 0),              \
+    TYPES(5, 4, 5, 4))                                                                                                 \
+  X(TSTPOSTSET, 5, 1, 1, F, 2, "tavrelo", "TST_postset", NOLIST, OPTIONS(PostsetInputs), ISVAR(1, 1, 1, 1, 0),         \
+    DIMS(0, 0, 0, 1, 0, 0), TYPES(4, 2, 5, 4, 4, 4))                                                                   \
+  X(TSTPOSTSETMODE, 5, 1, 1, F, 2, "tavrelo", "TST_postsetmode", NOLIST, OPTIONS(PostsetInputs), ISVAR(1, 1, 1, 1, 0), \
+    DIMS(0, 0, 0, 1, 0, 0), TYPES(4, 2, 5, 4, 4, 4))                                                                   \
+  X(TSTNOLIBRARY, 1, 1, 0, F, 2, "nosuchlibrary", "YW55IF_spcopy1", NOLIST, OPTIONS(), ISVAR(0), DIMS(0, 0),           \
+    TYPES(4, 4))                                                                                                       \
   X(TSTNOROUTINE, 1, 1, 0, F, 2, "Tavrelo", "TST_absent", NOLIST, OPTIONS(), ISVAR(0), DIMS(0, 0), TYPES(4, 4))
 KZ_TEST_DECLARATIONS(KZ_PROC_CLASS)
 

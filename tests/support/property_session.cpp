@@ -44,8 +44,7 @@ std::vector<std::string> PropertySession::Written(const KZ_ModelType* of) const 
 std::vector<AssignedValue> PropertySession::Assignments() const {
   std::vector<AssignedValue> found;
   for (const auto& e : Journal::Of(JournalEntry::kAssign))
-    if (e.a)
-      found.push_back({e.ordinal, e.PathFrom(model), KZ_Value::KindName(KZ_Value::Kind(e.valueKind)), e.value});
+    if (e.a) found.push_back({e.ordinal, e.PathFrom(model), KZ_Value::KindName(KZ_Value::Kind(e.valueKind)), e.value});
   return found;
 }
 

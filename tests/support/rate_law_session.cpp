@@ -10,16 +10,16 @@
 #include "support/test_helpers.h"
 
 namespace {
-const std::map<std::string, std::string> kClassOf = {{"POWERLAWRXNRATE", "PowerLaw"}, {"LHHWRXNRATE", "LHHW"},
-                                                            {"GLHHWRXNRATE", "GLHHW"}};
+const std::map<std::string, std::string> kClassOf = {
+    {"POWERLAWRXNRATE", "PowerLaw"}, {"LHHWRXNRATE", "LHHW"}, {"GLHHWRXNRATE", "GLHHW"}};
 }  // namespace
 
 RateLawCase::RateLawCase(const char* rateLaw, const PathValues& values, const PathValues& holderValues)
     : type(rateLaw) {
   PathValues configuration = {{"RXNPARAM(R1).ACTIVECOMPS", "A,B"}};
   if (type == "GLHHWRXNRATE")  // the class term's concentrations are those of the reaction
-    configuration.insert(configuration.end(), {{"CLSPARAM(1).GLHHW(1).PHASE", "Liquid"},
-                                               {"CLSPARAM(1).GLHHW(1).CBASIS", "Mole fraction"}});
+    configuration.insert(configuration.end(),
+                         {{"CLSPARAM(1).GLHHW(1).PHASE", "Liquid"}, {"CLSPARAM(1).GLHHW(1).CBASIS", "Mole fraction"}});
   configuration.insert(configuration.end(), values.begin(), values.end());
   EXPECT_TRUE(ConfigureOneReaction(s, kClassOf.at(type).c_str(), configuration, "Liquid", "Mole fraction"));
   PathValues holder = {{"SUBMODEL", type}, {"IRXN", "R1"}, {"ICLS", "1"}, {"ISUBCLS", "1"}, {"IRXNCONCTYPE", "1"}};
@@ -79,9 +79,28 @@ std::vector<Registration> RateLawReferences() {
                                     {"C_TO_K", std::nullopt, "global"},
                                     {"HR_TO_S", std::nullopt, "global"},
                                     {"R", "Ideal gas constant (kJ/kmol/k)", "global"}};
-  for (const char* name : {"CATEFF", "CLSDIST", "DRVFORCE", "DRVFORCETERM", "DRVFORCETERMREV", "HOLDUP", "ICFG", "ICLS",
-                           "IRXN", "IRXNCFGMODEL", "IRXNCONCTYPE", "ISUBCLS", "K", "KEQ", "KREV", "LNKEQ", "MW", "P",
-                           "RATE", "RHO", "T", "Z"})
+  for (const char* name : {"CATEFF",
+                           "CLSDIST",
+                           "DRVFORCE",
+                           "DRVFORCETERM",
+                           "DRVFORCETERMREV",
+                           "HOLDUP",
+                           "ICFG",
+                           "ICLS",
+                           "IRXN",
+                           "IRXNCFGMODEL",
+                           "IRXNCONCTYPE",
+                           "ISUBCLS",
+                           "K",
+                           "KEQ",
+                           "KREV",
+                           "LNKEQ",
+                           "MW",
+                           "P",
+                           "RATE",
+                           "RHO",
+                           "T",
+                           "Z"})
     rows.push_back({name, std::nullopt, "external"});
   rows.push_back({"IRXNCFG", std::nullopt, "globalstructure"});
   return rows;

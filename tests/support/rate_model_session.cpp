@@ -47,8 +47,8 @@ ReactionValues ReactionSetOf(const std::vector<FixtureReaction>& reactions) {
 }
 
 ReactionValues ChainedReactions() {
-  return ReactionSetOf({{"R1", "PowerLaw", "Vapor", {{"A", -1}, {"B", 1}}},
-                        {"R2", "Equil", "Vapor", {{"B", -1}, {"C", 1}}}});
+  return ReactionSetOf(
+      {{"R1", "PowerLaw", "Vapor", {{"A", -1}, {"B", 1}}}, {"R2", "Equil", "Vapor", {{"B", -1}, {"C", 1}}}});
 }
 
 RateModelSession::RateModelSession(const char* type, const ReactionValues& configuration,
@@ -57,8 +57,7 @@ RateModelSession::RateModelSession(const char* type, const ReactionValues& confi
     : FactorySession(type, components) {
   // The models that linking put in replaceable members take the list too.
   if (model) sheet.SetComponents(model, components);
-  cfg = DefineReactionSet(sheet, configuration,
-                          configurationComponents.empty() ? components : configurationComponents);
+  cfg = DefineReactionSet(sheet, configuration, configurationComponents.empty() ? components : configurationComponents);
 }
 
 bool RateModelSession::SetUp(const Settings& settings) {

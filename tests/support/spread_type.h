@@ -6,13 +6,13 @@
 #include "support/walker_types.h"
 #include "types/variable_types.h"
 
-#define KZ_TESTSPREAD_MEMBERS(M)              \
-  M(MODE, KZ_STRINGPARAMETER)                 \
-  M(NSTAGE, KZ_INTEGERPARAMETER)              \
-  M(T, KZ_TEMPERATURE)                        \
-  M(TS, KZ_ARRAY_I<KZ_TEMPERATURE>)           \
-  M(KZ_TS_SET1, KZ_INTEGERSET)                \
-  M(HEATER, KZ_ARRAY_I<KZ_TESTCALLER>)        \
+#define KZ_TESTSPREAD_MEMBERS(M)       \
+  M(MODE, KZ_STRINGPARAMETER)          \
+  M(NSTAGE, KZ_INTEGERPARAMETER)       \
+  M(T, KZ_TEMPERATURE)                 \
+  M(TS, KZ_ARRAY_I<KZ_TEMPERATURE>)    \
+  M(KZ_TS_SET1, KZ_INTEGERSET)         \
+  M(HEATER, KZ_ARRAY_I<KZ_TESTCALLER>) \
   M(KZ_HEATER_SET1, KZ_INTEGERSET)
 
 class KZ_TESTSPREAD : public KZ_GENERICMODEL {

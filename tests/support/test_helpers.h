@@ -36,9 +36,7 @@ std::vector<T> JoinParts(std::initializer_list<std::vector<T>> parts) {
 }
 inline std::vector<int> Join(std::initializer_list<std::vector<int>> parts) { return JoinParts(parts); }
 // Lines of text, one part after another.
-inline std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
-  return JoinParts(parts);
-}
+inline std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) { return JoinParts(parts); }
 
 // Gives `call` an array argument of one dimension: its size, then its elements.
 template <class Call, class V>

@@ -123,12 +123,18 @@ void CheckVersion(const PeImage& dll) {
       std::uint32_t expected;
     };
     const Field fields[] = {
-        {"signature", 0, 0xFEEF04BD},    {"file version 24.0", 8, 24u << 16},
-        {"file version .0.63", 12, 63},  {"product version 24.0", 16, 24u << 16},
-        {"product version .0.0", 20, 0}, {"flags mask", 24, 0x3F},
-        {"flags", 28, 0},                {"operating system", 32, 0x40004},
-        {"file type", 36, 2},            {"file subtype", 40, 0},
-        {"file date (high)", 44, 0},     {"file date (low)", 48, 0},
+        {"signature", 0, 0xFEEF04BD},
+        {"file version 24.0", 8, 24u << 16},
+        {"file version .0.63", 12, 63},
+        {"product version 24.0", 16, 24u << 16},
+        {"product version .0.0", 20, 0},
+        {"flags mask", 24, 0x3F},
+        {"flags", 28, 0},
+        {"operating system", 32, 0x40004},
+        {"file type", 36, 2},
+        {"file subtype", 40, 0},
+        {"file date (high)", 44, 0},
+        {"file date (low)", 48, 0},
     };
     for (const Field& f : fields)
       Check(static_cast<std::uint32_t>(Signed(fixed, f.at)) == f.expected, std::string("fixed part: ") + f.what);
@@ -139,11 +145,16 @@ void CheckVersion(const PeImage& dll) {
   Check(files && files->children.size() == 1 && table, "one string table, 080904b0");
   if (table) {
     const std::pair<const char*, const char*> strings[] = {
-        {"FileDescription", "Tavrelo240_1"}, {"InternalName", "Tavrelo240_1"},
-        {"ProductName", "Tavrelo240_1"},     {"OriginalFilename", "Tavrelo240_1.dll"},
-        {"FileVersion", "24, 0, 0, 63"},     {"ProductVersion", "24, 0, 0, 0"},
-        {"CompanyName", ""},                 {"LegalTrademarks", ""},
-        {"PrivateBuild", ""},                {"SpecialBuild", ""},
+        {"FileDescription", "Tavrelo240_1"},
+        {"InternalName", "Tavrelo240_1"},
+        {"ProductName", "Tavrelo240_1"},
+        {"OriginalFilename", "Tavrelo240_1.dll"},
+        {"FileVersion", "24, 0, 0, 63"},
+        {"ProductVersion", "24, 0, 0, 0"},
+        {"CompanyName", ""},
+        {"LegalTrademarks", ""},
+        {"PrivateBuild", ""},
+        {"SpecialBuild", ""},
     };
     for (const auto& [key, value] : strings) {
       const VersionNode* entry = table->Child(key);

@@ -13,8 +13,8 @@ namespace {
 // The name as C++ writes it, without blanks, so that "> >" and ">>" agree.
 std::string Readable(const std::string& symbol) {
   int status = 0;
-  std::unique_ptr<char, decltype(&std::free)> demangled(
-      abi::__cxa_demangle(symbol.c_str(), nullptr, nullptr, &status), &std::free);
+  std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(symbol.c_str(), nullptr, nullptr, &status),
+                                                        &std::free);
   std::string name = status == 0 ? demangled.get() : symbol;
   std::erase(name, ' ');
   return name;
@@ -58,9 +58,9 @@ std::vector<std::string> ClassesWithTables() {
 #include "library/library_types.def"
 #define OPTIONS(...) #__VA_ARGS__
 #define PROCEDURE(NAME, NIN, NOUT, NDIMS, BASE, VER, LIBRARY, SYMBOL, LIST, OPTS, ...)                            \
-  classes.push_back("KZProc_" #NAME);                                                                           \
+  classes.push_back("KZProc_" #NAME);                                                                             \
   classes.push_back("KZ_ProcedureTemplate<KZProc_" #NAME "," #NIN "," #NOUT "," #NDIMS ",KZ_ProcedureType_" #BASE \
-                    "," #VER ">");                                                                              \
+                    "," #VER ">");                                                                                \
   AddOptionChain(classes, classes.back(), OPTS);
 #include "procedures/declarations.def"
 #undef OPTIONS

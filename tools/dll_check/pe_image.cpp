@@ -25,7 +25,8 @@ PeImage::PeImage(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw std::runtime_error("cannot read " + file);
   file_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (file_.size() < 64 || file_[0] != 'M' || file_[1] != 'Z') throw std::runtime_error(file + " is no executable image");
+  if (file_.size() < 64 || file_[0] != 'M' || file_[1] != 'Z')
+    throw std::runtime_error(file + " is no executable image");
   const std::uint32_t pe = U32(file_, 0x3C);
   if (U32(file_, pe) != 0x00004550) throw std::runtime_error(file + " has no PE signature");
   const std::uint32_t coff = pe + 4, optional = coff + 20;
