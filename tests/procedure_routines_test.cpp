@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/declaration_facts.h"
+#include "support/host_session.h"
 #include "support/procedure_calls.h"
 
 namespace {
@@ -228,6 +229,48 @@ TEST_F(ProcedureRoutines, EveryDeclarationLoadsItsRoutineAtItsVersion) {
     EXPECT_EQ(facts.symbol, r.symbol);
     EXPECT_TRUE(facts.served) << "the host finds no routine " << facts.symbol << " in " << facts.library;
     EXPECT_EQ((facts.options & kReturnsDerivatives) != 0, r.jacobian == kDerivatives);
+  }
+}
+
+// A declaration as the types that build it call it, from the driver's
+// --calls lines: the statement calls the declaration with its mode and its
+// arguments in the declaration's order, each vector element by element over
+// the component list.
+TEST(ProcedureCallLayout, TheDriverShowsEachCallsArgumentsInTheDeclarationsOrder) {
+  struct Case {
+    const char* run;        // the driver's type and settings
+    const char* statement;  // the call's name
+    const char* call;       // "KZProc_NAME: equations"
+    const char* mode;
+    const char* arguments;  // inputs -> outputs
+  };
+  const Case cases[] = {
+      {"PROPS_FLASH2 --set ComponentList=A,B --set GLOBALFLASHBASIS=Procedure", "Proc_flash",
+       "KZProc_PFLASH: \"Proc_flash[1_1]\" \"Proc_flash[1_2]\" \"Proc_flash[2_1]\" \"Proc_flash[2_2]\" "
+       "\"Proc_flash[3]\" \"Proc_flash[4]\" \"Proc_flash[5]\"",
+       "100", "T P Z(A) Z(B) -> Y(A) Y(B) X(A) X(B) VF HV HL"},
+      {"PROPS_FLASH2 --set ComponentList=A,B", "Equilibrium3", "KZProc_PPHASEFAC: \"Equilibrium3[1]\"", "20",
+       "LF LFACTOR -> ZFACTOR"},
+      {"PROPS_FLASH2 --set ComponentList=A,B", "Equilibrium4", "KZProc_PPHASEFAC: \"Equilibrium4[1]\"", "20",
+       "VF VFACTOR -> ZFACTOR"},
+      {"PROPS_LIQUID --set ComponentList=A,B", "Rig_enth_mol_liq", "KZProc_PENTH_MOL_LIQ: \"Rig_enth_mol_liq[1]\"", "0",
+       "T P X(A) X(B) -> H"},
+      {"PROPS_FLASH2W --set ComponentList=A,Water,B", "Rig_enth_mol_liq2",
+       "KZProc_PENTH_MOL_WAT: \"Rig_enth_mol_liq2[1]\"", "0", "T P -> HL2"},
+      {"PROPS_FLASH2W --set ComponentList=A,Water,B", "Rig_dens_mol_liq2",
+       "KZProc_PDENS_MOL_WAT: \"Rig_dens_mol_liq2[1]\"", "0", "T P -> RHOL2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.run) + ": " + c.statement);
+    const std::string head = std::string("  \"") + c.statement + "\", block ";
+    std::string line;
+    for (const std::string& l : Section(RunDriver(std::string("--calls ") + c.run), "Equations:"))
+      if (l.rfind(head, 0) == 0) line = l;
+    ASSERT_FALSE(line.empty()) << "no call " << c.statement;
+    // "CALL <declaration>: <equations>  mode <m>, call id <id>, flag <f>: <arguments>"
+    const std::string call = line.substr(line.find("CALL "));
+    EXPECT_EQ(call.substr(0, call.find(", call id ")), std::string("CALL ") + c.call + "  mode " + c.mode);
+    EXPECT_EQ(call.substr(call.find(": ", call.find(", flag ")) + 2), c.arguments);
   }
 }
 
