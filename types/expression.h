@@ -12,14 +12,16 @@
 // a double a real one, a string a text. Operators group as C++ groups them,
 // left to right within a level, so `a / b / c` is (a / b) / c. Comparisons,
 // && and || give the host's relational and logical operators. Functions:
-// Max, Min, Abs, Sqrt, Sqr, Exp, Ln, Pow, Trunc, Step, Delay, Time(). Over a
-// set value, Sum, Product, Greatest and Least take a body of the element (a
-// name or an integer) that returns its operand:
+// Max, Min, Abs, Sqrt, Sqr, Exp, Ln, Pow, Trunc, Delay, Time() and Unary17
+// (the host's operator of that code). Over a set value, Sum, Product,
+// Greatest and Least take a body of the element (a name, an integer or the
+// loop's iterator) that returns its operand:
 //   Sum(w.Val(*List()), [&](const char* c) -> auto& { return X(c); })
-// An expression refers to temporaries of its own statement: write it where
-// it is sent, never keep it in a variable past that statement.
+// An aggregate refers to a set value given by reference and holds one given
+// as a temporary, so a formula may be kept in a variable and returned.
 #pragma once
 #include <type_traits>
+#include <utility>
 
 #include "kz_set.h"
 #include "kz_value.h"
@@ -33,9 +35,10 @@ template <class T>
 concept IsNode = std::is_base_of_v<Node, std::remove_cvref_t<T>>;
 template <class T>
 concept IsMember = std::is_base_of_v<KZ_VarParam, std::remove_cvref_t<T>>;
+template <class T, class U>
+concept Is = std::is_same_v<std::remove_cvref_t<T>, U>;
 template <class T>
-concept IsLiteral = std::is_same_v < std::remove_cvref_t<T>,
-int > || std::is_same_v<std::remove_cvref_t<T>, double> || std::is_convertible_v<T, const char*>;
+concept IsLiteral = Is<T, int> || Is<T, double> || std::is_convertible_v<T, const char*>;
 // What an operator takes: at least one operand of a formula is a node or a
 // member, so plain arithmetic on numbers stays plain.
 template <class T>
@@ -92,7 +95,7 @@ requires IsOperand<T>
 auto Lift(T&& x) {
   using U = std::remove_cvref_t<T>;
   if constexpr (IsNode<T>)
-    return U(x);
+    return U(std::forward<T>(x));
   else if constexpr (IsMember<T>) {
     static_assert(std::is_lvalue_reference_v<T>, "a member is taken by reference, never a copy of it");
     return Member{{}, &x};
@@ -136,19 +139,31 @@ auto MakeBinary(A&& a, B&& b) {
 }
 
 // op(body(e) for e in set), up to the aggregate's end token. The body gets
-// each element's value, a name or an integer, by the kind of its parameter.
-template <EOp op, class Body>
+// each element by the kind of its parameter: a name or an integer, or the
+// loop's iterator where the element's index is itself a term.
+template <EOp op, class Set, class Body>
 struct Aggregate : Node {
-  const YWValue& set;
+  Set set;  // a reference to a set that outlives the formula, or a set value moved in
   Body body;
   template <class Walk>
   void Emit(Walk& w) const {
-    if constexpr (std::is_invocable_v<const Body&, const char*>)
+    if constexpr (std::is_invocable_v<const Body&, KZ_StringSetIter&>)
+      w.AggS(op, set, [&](KZ_StringSetIter& i) { Lift(body(i)).Emit(w); });
+    else if constexpr (std::is_invocable_v<const Body&, const char*>)
       w.AggS(op, set, [&](KZ_StringSetIter& i) { Lift(body(w.Val(i))).Emit(w); });
+    else if constexpr (std::is_invocable_v<const Body&, KZ_IntegerSetIter&>)
+      w.AggI(op, set, [&](KZ_IntegerSetIter& i) { Lift(body(i)).Emit(w); });
     else
       w.AggI(op, set, [&](KZ_IntegerSetIter& i) { Lift(body(w.Val(i))).Emit(w); });
   }
 };
+// A set given as an lvalue is referred to; a temporary one is moved into
+// the formula, which may outlive the statement that made it.
+template <EOp op, class Set, class Body>
+auto MakeAggregate(Set&& set, Body body) {
+  using Held = std::conditional_t<std::is_lvalue_reference_v<Set>, const YWValue&, std::remove_cvref_t<Set>>;
+  return Aggregate<op, Held, Body>{{}, std::forward<Set>(set), body};
+}
 
 struct Clock : Node {
   template <class Walk>
@@ -214,7 +229,7 @@ KZ_EXPR_FUNCTION1(Sqr, opSqr)
 KZ_EXPR_FUNCTION1(Exp, opExp)
 KZ_EXPR_FUNCTION1(Ln, opLn)
 KZ_EXPR_FUNCTION1(Trunc, opTruncate)
-KZ_EXPR_FUNCTION1(Step, opUnary17)
+KZ_EXPR_FUNCTION1(Unary17, opUnary17)
 #undef KZ_EXPR_FUNCTION1
 
 #define KZ_EXPR_FUNCTION2(NAME, CODE)                                          \
@@ -228,11 +243,10 @@ KZ_EXPR_FUNCTION2(Pow, opPower)
 KZ_EXPR_FUNCTION2(Delay, opDelay)
 #undef KZ_EXPR_FUNCTION2
 
-#define KZ_EXPR_AGGREGATE(NAME, CODE)                  \
-  template <class Body>                                \
-  auto NAME(const YWValue& set, Body body) {           \
-    return expr::Aggregate<CODE, Body>{{}, set, body}; \
-  }
+#define KZ_EXPR_AGGREGATE(NAME, CODE)                           \
+  template <class Set, class Body>                              \
+  requires std::is_base_of_v<YWValue, std::remove_cvref_t<Set>> \
+  auto NAME(Set&& set, Body body) { return expr::MakeAggregate<CODE>(std::forward<Set>(set), body); }
 KZ_EXPR_AGGREGATE(Sum, opSigma)
 KZ_EXPR_AGGREGATE(Product, opProduct)
 KZ_EXPR_AGGREGATE(Greatest, opSetMax)
