@@ -34,8 +34,8 @@ void AdsorptionConstantEquations(Walk& w, M& m, Record& record, int block) {
   w.ForI(w.Val(m.ADSTERMSET), [&](KZ_IntegerSetIter& i) {
     const int t = w.Val(i);
     w.Eq(block, "LnKadsTerm", m.LNKADS(t),
-         TemperatureCorrelation(m, record.KADSCOEF(t, 1), record.KADSCOEF(t, 2), record.KADSCOEF(t, 3),
-                                record.KADSCOEF(t, 4)));
+         TemperatureCorrelation(AbsoluteTemperature(m), record.KADSCOEF(t, 1), record.KADSCOEF(t, 2),
+                                record.KADSCOEF(t, 3), record.KADSCOEF(t, 4)));
     w.Eq(block, "KadsTerm", m.KADS(t), Exp(m.LNKADS(t)));
   });
 }

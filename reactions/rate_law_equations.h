@@ -124,7 +124,7 @@ void ReverseEquations(Walk& w, M& m, const RateLawReaction& x, KZ_ZOVRXNCFGMODEL
   if (UserSpecifiedReverse(w, rec)) {
     const auto constant = [&](const char* name, KZ_REALVARIABLE& target, KZ_VarParam& a, KZ_VarParam& b, KZ_VarParam& c,
                               KZ_VarParam& d) {
-      w.Eq(s.block, name, target, Exp(TemperatureCorrelation(m, a, b, c, d)));
+      w.Eq(s.block, name, target, Exp(TemperatureCorrelation(AbsoluteTemperature(m), a, b, c, d)));
     };
     Coefficients& k = *coefficients;
     constant("DFConst", m.DFC, k.AF, k.BF, k.CF, k.DF);

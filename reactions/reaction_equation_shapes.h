@@ -15,10 +15,9 @@ auto AbsoluteTemperature(M& m) {
   return Ref(m.T) + *m.C_TO_K;
 }
 
-// The exponent of a four-coefficient temperature function.
-template <class M>
-auto TemperatureCorrelation(M& m, KZ_VarParam& a, KZ_VarParam& b, KZ_VarParam& c, KZ_VarParam& d) {
-  auto tk = AbsoluteTemperature(m);
+// The exponent of a four-coefficient function of the absolute temperature tk.
+template <class Tk>
+auto TemperatureCorrelation(const Tk& tk, KZ_VarParam& a, KZ_VarParam& b, KZ_VarParam& c, KZ_VarParam& d) {
   return (a + b / tk) + (c * Ln(tk) + d * tk);
 }
 
