@@ -2,10 +2,7 @@
 
 const char* KZ_BLEND::KZ_ContainerId() { return "Model BLEND\tV7.2"; }
 
-void KZ_BLEND::SetDims() {
-  NamedCompositionDims(*this);
-  KZ_GENERICMODEL::SetDims();
-}
+void KZ_BLEND::RecordDims() { NamedCompositionDims(*this); }
 
 void KZ_BLEND::Statements(Assigner& a) { NamedCompositionStatements(*this, a); }
 

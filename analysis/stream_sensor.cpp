@@ -6,7 +6,7 @@
 
 const char* KZ_STRMSENSOR::KZ_ContainerId() { return "Model STRMSENSOR\tV7.2"; }
 
-void KZ_STRMSENSOR::SetDims() {
+void KZ_STRMSENSOR::RecordDims() {
   KZ_COMPONENTLISTNAME& list = *ComponentList();
   auto byComponent = [&](auto&... arrays) { ((*arrays).SetDim(list), ...); };
   byComponent(FCCUM, FMCCUM, TRUE_Y, TRUE_X, TRUE_S, TRUESOLIDFLOW, TRUELIQUIDFLOW, TRUEVAPORFLOW, TRUEFLOW, ZPROPS, Y,
@@ -18,7 +18,6 @@ void KZ_STRMSENSOR::SetDims() {
   (*PFLASH2W).SetDim(KZ_PFLASH2W_SET1);
   (*PFLASH3).SetDim(KZ_PFLASH3_SET1);
   (*SFLOWC).SetDim(SEGMENTS);
-  KZ_GENERICMODEL::SetDims();
 }
 
 void KZ_STRMSENSOR::GlobalDefaults(Assigner& a) { a.Set(1, *GLOBALTIMESCALER, 3600.0); }

@@ -120,7 +120,7 @@
 
 class TAVRELO_API KZ_STRMSENSOR : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_STRMSENSOR, KZ_GENERICMODEL)
-  void SetDims() override;
+  void RecordDims();
   void GlobalDefaults(Assigner& a);
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);

@@ -25,10 +25,7 @@ KZ_IntSetValue KZ_LOGICGATE::Inputs(Reader& r, bool report) {
   return CountedRange(std::max(1, r.Val(NINPUTS)), *this, "NINPUTS", report);
 }
 
-void KZ_LOGICGATE::SetDims() {
-  INPUT_.SetDim(KZ_INPUT__SET1);
-  KZ_GENERICMODEL::SetDims();
-}
+void KZ_LOGICGATE::RecordDims() { INPUT_.SetDim(KZ_INPUT__SET1); }
 
 void KZ_LOGICGATE::GlobalDefaults(Assigner& a) { a.Set(1, *GLOBALTIMESCALER, 3600.0); }
 

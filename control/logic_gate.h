@@ -26,7 +26,7 @@
 class TAVRELO_API KZ_LOGICGATE : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_LOGICGATE, KZ_GENERICMODEL)
   KZ_SCRIPTED
-  void SetDims() override;
+  void RecordDims();
   void GlobalDefaults(Assigner& a);
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);

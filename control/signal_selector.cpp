@@ -10,10 +10,9 @@ KZ_IntSetValue KZ_SIGNALSELECTOR::Signals(Reader& r, bool report) {
   return CountedRange(r.Val(NSIGNAL), *this, "NSIGNAL", report);
 }
 
-void KZ_SIGNALSELECTOR::SetDims() {
+void KZ_SIGNALSELECTOR::RecordDims() {
   INPUT_.SetDim(KZ_INPUT__SET1);
   SIG.SetDim(KZ_SIG_SET1);
-  KZ_GENERICMODEL::SetDims();
 }
 
 void KZ_SIGNALSELECTOR::IndexSets(Assigner& a) {

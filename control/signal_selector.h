@@ -19,7 +19,7 @@
 class TAVRELO_API KZ_SIGNALSELECTOR : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_SIGNALSELECTOR, KZ_GENERICMODEL)
   KZ_SCRIPTED
-  void SetDims() override;
+  void RecordDims();
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

@@ -29,7 +29,7 @@
 
 class TAVRELO_API KZ_TIMEDATA : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_TIMEDATA, KZ_GENERICMODEL)
-  void SetDims() override;
+  void RecordDims();
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

@@ -7,7 +7,7 @@
 
 const char* KZ_CHEMISTRY::KZ_ContainerId() { return "Structure CHEMISTRY\tV7.2"; }
 
-void KZ_CHEMISTRY::SetDims() {
+void KZ_CHEMISTRY::RecordDims() {
   (*CTYPE).SetDim(*ComponentList());
   (*CSALT).SetDim(*ComponentList());
   (*RXN_STATUS).SetDim(NRXN);
@@ -26,7 +26,6 @@ void KZ_CHEMISTRY::SetDims() {
   (*P2).SetDim(NRXN);
   (*GENARRAY).SetDim(NRXN, *ComponentList());
   (*RXNSET).SetDim(*ComponentList());
-  KZ_GENERICSTRUCTURE::SetDims();
 }
 
 namespace {

@@ -45,7 +45,7 @@ class SkippedData;
 
 class TAVRELO_API KZ_CHEMISTRY : public KZ_GENERICSTRUCTURE {
   KZ_GENERATED_TYPE(KZ_CHEMISTRY, KZ_GENERICSTRUCTURE)
-  void SetDims() override;
+  void RecordDims();
   void Statements(Assigner& a);
 
   // Each result is one set shared by all chemistries, cleared on every call:

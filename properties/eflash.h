@@ -37,7 +37,7 @@
 class TAVRELO_API KZ_PROPS_EFLASH : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_EFLASH, KZ_GENERICMODEL)
   static constexpr bool kBound = false;
-  void SetDims() override;
+  void RecordDims();
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

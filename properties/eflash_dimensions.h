@@ -40,5 +40,4 @@ void EflashSetDims(M& m) {
   (*m.EXT).SetDim((*m.CHEM).NRXN);
   (*m.XSALT).SetDim((*m.CHEM).NSRXN);
   (*m.XIONPROD).SetDim((*m.CHEM).NSRXN);
-  m.KZ_GENERICMODEL::SetDims();
 }

@@ -41,7 +41,7 @@
 class TAVRELO_API KZ_PROPS_EFLASH_EXT : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_EFLASH_EXT, KZ_GENERICMODEL)
   static constexpr bool kBound = true;
-  void SetDims() override;
+  void RecordDims();
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

@@ -23,7 +23,7 @@ class TAVRELO_API KZ_PROPS_FLASH2 : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_FLASH2, KZ_GENERICMODEL)
   static constexpr bool kBound = false;
   static constexpr bool kEntropy = false;
-  void SetDims() override;
+  void RecordDims();
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

@@ -38,7 +38,7 @@ class TAVRELO_API KZ_PROPS_FLASH3_EXT : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_FLASH3_EXT, KZ_GENERICMODEL)
   static constexpr bool kBound = true;
   static constexpr bool kEntropy = false;
-  void SetDims() override;
+  void RecordDims();
   void GlobalDefaults(Assigner& a);
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);

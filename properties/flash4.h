@@ -81,7 +81,7 @@ class TAVRELO_API KZ_PROPS_FLASH4 : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_FLASH4, KZ_GENERICMODEL)
   // Its compositions and SFLOWC are the holder's: they are not dimensioned.
   static constexpr bool kBound = true;
-  void SetDims() override;
+  void RecordDims();
   void GlobalDefaults(Assigner& a);
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);

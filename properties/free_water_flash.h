@@ -77,7 +77,7 @@ class TAVRELO_API KZ_PROPS_FLASH2W : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_FLASH2W, KZ_GENERICMODEL)
   static constexpr bool kBound = false;
   static constexpr bool kEntropy = false;
-  void SetDims() override;
+  void RecordDims();
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

@@ -26,7 +26,7 @@
 class TAVRELO_API KZ_PROPS_LIQUID : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_LIQUID, KZ_GENERICMODEL)
   static constexpr bool kEntropy = false;
-  void SetDims() override;
+  void RecordDims();
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

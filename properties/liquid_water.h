@@ -53,7 +53,7 @@
 class TAVRELO_API KZ_PROPS_LWE : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_LWE, KZ_GENERICMODEL)
   static constexpr bool kBound = false;
-  void SetDims() override;
+  void RecordDims();
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

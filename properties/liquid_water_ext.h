@@ -23,7 +23,7 @@
 class TAVRELO_API KZ_PROPS_LWE_EXT : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_LWE_EXT, KZ_GENERICMODEL)
   static constexpr bool kBound = true;
-  void SetDims() override;
+  void RecordDims();
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

@@ -25,7 +25,7 @@
 class TAVRELO_API KZ_PROPS_LLE : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_LLE, KZ_GENERICMODEL)
   static constexpr bool kBound = false;
-  void SetDims() override;
+  void RecordDims();
   void GlobalDefaults(Assigner& a);
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);

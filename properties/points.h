@@ -29,7 +29,7 @@
 
 class TAVRELO_API KZ_PROPS_BUB2 : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_BUB2, KZ_GENERICMODEL)
-  void SetDims() override;
+  void RecordDims();
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>
@@ -38,7 +38,7 @@ class TAVRELO_API KZ_PROPS_BUB2 : public KZ_GENERICMODEL {
 
 class TAVRELO_API KZ_PROPS_DEW2 : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_DEW2, KZ_GENERICMODEL)
-  void SetDims() override;
+  void RecordDims();
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

@@ -19,7 +19,7 @@
 
 class TAVRELO_API KZ_PROPS_SOLID : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_SOLID, KZ_GENERICMODEL)
-  void SetDims() override;
+  void RecordDims();
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

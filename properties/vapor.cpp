@@ -4,10 +4,9 @@
 
 const char* KZ_PROPS_VAPOR::KZ_ContainerId() { return "Model PROPS_VAPOR\tV7.2"; }
 
-void KZ_PROPS_VAPOR::SetDims() {
+void KZ_PROPS_VAPOR::RecordDims() {
   (*Y).SetDim(*ComponentList());
   (*SFLOWC).SetDim(SEGMENTS);
-  KZ_GENERICMODEL::SetDims();
 }
 
 void KZ_PROPS_VAPOR::GlobalDefaults(Assigner& a) { DefaultPropertyGlobals(*this, a); }

@@ -4,10 +4,7 @@
 
 const char* KZ_ADSPARAM::KZ_ContainerId() { return "Structure ADSPARAM\tV7.2"; }
 
-void KZ_ADSPARAM::SetDims() {
-  EXPONENT.SetDim(ACTIVECOMPS);
-  KZ_GENERICSTRUCTURE::SetDims();
-}
+void KZ_ADSPARAM::RecordDims() { EXPONENT.SetDim(ACTIVECOMPS); }
 
 void KZ_ADSPARAM::Statements(Assigner& a) {
   EachName(a.Val(ACTIVECOMPS), [&](const char* c) { a.Set(1, EXPONENT(c), 0); });

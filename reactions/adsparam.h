@@ -11,6 +11,6 @@
 
 class TAVRELO_API KZ_ADSPARAM : public KZ_GENERICSTRUCTURE {
   KZ_GENERATED_TYPE(KZ_ADSPARAM, KZ_GENERICSTRUCTURE)
-  void SetDims() override;
+  void RecordDims();
   void Statements(Assigner& a);
 };

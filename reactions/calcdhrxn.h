@@ -38,7 +38,7 @@
 
 class TAVRELO_API KZ_CALCDHRXN : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_CALCDHRXN, KZ_GENERICMODEL)
-  void SetDims() override;
+  void RecordDims();
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

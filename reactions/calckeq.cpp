@@ -8,11 +8,10 @@
 
 const char* KZ_CALCKEQ::KZ_ContainerId() { return "Model CALCKEQ\tV7.2"; }
 
-void KZ_CALCKEQ::SetDims() {
+void KZ_CALCKEQ::RecordDims() {
   G_0.SetDim(*ComponentList());
   ZEQ.SetDim(*ComponentList());
   STOIC_COEF.SetDim(*ComponentList());
-  KZ_GENERICMODEL::SetDims();
 }
 
 void KZ_CALCKEQ::GlobalDefaults(Assigner& a) {

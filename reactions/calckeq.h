@@ -37,7 +37,7 @@ class Refusal;
 
 class TAVRELO_API KZ_CALCKEQ : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_CALCKEQ, KZ_GENERICMODEL)
-  void SetDims() override;
+  void RecordDims();
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

@@ -12,6 +12,6 @@
 
 class TAVRELO_API KZ_CSTOICHPARAM : public KZ_GENERICSTRUCTURE {
   KZ_GENERATED_TYPE(KZ_CSTOICHPARAM, KZ_GENERICSTRUCTURE)
-  void SetDims() override;
+  void RecordDims();
   void Statements(Assigner& a);
 };

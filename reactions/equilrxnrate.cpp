@@ -8,7 +8,7 @@
 
 const char* KZ_EQUILRXNRATE::KZ_ContainerId() { return "Model EQUILRXNRATE\tV7.2"; }
 
-void KZ_EQUILRXNRATE::SetDims() {
+void KZ_EQUILRXNRATE::RecordDims() {
   ZEQ.SetDim(*ComponentList());
   FUGA_COEFF_VAP.SetDim(*ComponentList());
   FUGA_COEFF_LIQ.SetDim(*ComponentList());
@@ -16,7 +16,6 @@ void KZ_EQUILRXNRATE::SetDims() {
   GAMMA.SetDim(*ComponentList());
   COMPDRVFORCETERM.SetDim(ACTIVECOMPS);
   CONCUSER.SetDim(ACTIVECOMPS);
-  KZ_GENERICMODEL::SetDims();
 }
 
 template <class Factor>

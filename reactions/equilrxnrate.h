@@ -37,7 +37,7 @@
 
 class TAVRELO_API KZ_EQUILRXNRATE : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_EQUILRXNRATE, KZ_GENERICMODEL)
-  void SetDims() override;
+  void RecordDims();
   void Statements(Assigner& a);
   template <class Walk>
   void EquationSection(Walk& w);

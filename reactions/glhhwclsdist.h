@@ -41,7 +41,7 @@ class Refusal;
 
 class TAVRELO_API KZ_GLHHWCLSDIST : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_GLHHWCLSDIST, KZ_GENERICMODEL)
-  void SetDims() override;
+  void RecordDims();
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

@@ -22,7 +22,7 @@
 
 class TAVRELO_API KZ_GLHHWRXNRATE : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_GLHHWRXNRATE, KZ_GENERICMODEL)
-  void SetDims() override;
+  void RecordDims();
   void GlobalDefaults(Assigner& a);
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);

@@ -13,7 +13,7 @@ const char* KZ_LHHWRXNRATE::KZ_ContainerId() { return "Model LHHWRXNRATE\tV7.2";
 // that has the reaction IRXN, and the adsorbing components' factors the
 // configuration's component list, once it is named; until then they stay
 // unbound.
-void KZ_LHHWRXNRATE::SetDims() {
+void KZ_LHHWRXNRATE::RecordDims() {
   KADTERMSCALE.SetDim(ADSTERMSET);
   LNKADS.SetDim(ADSTERMSET);
   KADS.SetDim(ADSTERMSET);
@@ -26,7 +26,6 @@ void KZ_LHHWRXNRATE::SetDims() {
     if (KZ_COMPONENTLISTNAME* components = (*IRXNCFG).ComponentList())
       ADSCOMPDRVFORCETERM.SetDim(ADSTERMSET, *components);
   EQUILCALC.SetDim(KZ_EQUILCALC_SET1);
-  KZ_GENERICMODEL::SetDims();
 }
 
 KZ_LHHWRXNPARAM* KZ_LHHWRXNRATE::Record() {

@@ -30,7 +30,7 @@
 
 class TAVRELO_API KZ_LHHWRXNRATE : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_LHHWRXNRATE, KZ_GENERICMODEL)
-  void SetDims() override;
+  void RecordDims();
   void GlobalDefaults(Assigner& a);
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);

@@ -6,13 +6,12 @@
 
 const char* KZ_MF2CONC::KZ_ContainerId() { return "Model MF2CONC\tV7.2"; }
 
-void KZ_MF2CONC::SetDims() {
+void KZ_MF2CONC::RecordDims() {
   Z.SetDim(*ComponentList());
   CONC.SetDim(*ComponentList());
   FUGA_COEFF_VAP.SetDim(*ComponentList());
   FUGA_COEFF_LIQ.SetDim(*ComponentList());
   GAMMA.SetDim(*ComponentList());
-  KZ_GENERICMODEL::SetDims();
 }
 
 void KZ_MF2CONC::GlobalDefaults(Assigner& a) {

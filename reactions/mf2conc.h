@@ -28,7 +28,7 @@
 
 class TAVRELO_API KZ_MF2CONC : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_MF2CONC, KZ_GENERICMODEL)
-  void SetDims() override;
+  void RecordDims();
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

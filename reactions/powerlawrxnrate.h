@@ -23,7 +23,7 @@
 
 class TAVRELO_API KZ_POWERLAWRXNRATE : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_POWERLAWRXNRATE, KZ_GENERICMODEL)
-  void SetDims() override;
+  void RecordDims();
   void GlobalDefaults(Assigner& a);
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);

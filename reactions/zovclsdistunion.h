@@ -16,7 +16,7 @@
 
 class TAVRELO_API KZ_ZOVCLSDISTUNION : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_ZOVCLSDISTUNION, KZ_GENERICMODEL)
-  void SetDims() override;
+  void RecordDims();
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);
 

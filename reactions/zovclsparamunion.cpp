@@ -4,10 +4,9 @@
 
 const char* KZ_ZOVCLSPARAMUNION::KZ_ContainerId() { return "Structure ZOVCLSPARAMUNION\tV7.2"; }
 
-void KZ_ZOVCLSPARAMUNION::SetDims() {
+void KZ_ZOVCLSPARAMUNION::RecordDims() {
   GLHHW.SetDim(KZ_GLHHW_SET1);
   EQUIL.SetDim(KZ_EQUIL_SET1);
-  KZ_RXNCLSDEFSTRUCT::SetDims();
 }
 
 void KZ_ZOVCLSPARAMUNION::IndexSets(Assigner& a) {

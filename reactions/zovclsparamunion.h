@@ -15,7 +15,7 @@
 
 class TAVRELO_API KZ_ZOVCLSPARAMUNION : public KZ_RXNCLSDEFSTRUCT {
   KZ_GENERATED_TYPE(KZ_ZOVCLSPARAMUNION, KZ_RXNCLSDEFSTRUCT)
-  void SetDims() override;
+  void RecordDims();
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);
 };

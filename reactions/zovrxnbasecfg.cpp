@@ -6,7 +6,7 @@
 
 const char* KZ_ZOVRXNBASECFG::KZ_ContainerId() { return "Structure ZOVRXNBASECFG\tV7.2"; }
 
-void KZ_ZOVRXNBASECFG::SetDims() {
+void KZ_ZOVRXNBASECFG::RecordDims() {
   CSTOICH.SetDim(ACTIVEPHASE, *ComponentList());
   RXNLIST.SetDim(KZ_RXNLIST_SET1);
   ACTIVECLS.SetDim(KZ_ACTIVECLS_SET1);
@@ -16,7 +16,6 @@ void KZ_ZOVRXNBASECFG::SetDims() {
   RXNCONCTYPE.SetDim(RXNSET);
   RXNACT.SetDim(RXNACTDEF);
   ACTIVEACT.SetDim(RXNSET);
-  KZ_ZOVRXNATTRDEF::SetDims();
 }
 
 // A count too large is reported once per run, by the statement that gives

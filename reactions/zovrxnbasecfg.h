@@ -41,7 +41,7 @@
 
 class TAVRELO_API KZ_ZOVRXNBASECFG : public KZ_ZOVRXNATTRDEF {
   KZ_GENERATED_TYPE(KZ_ZOVRXNBASECFG, KZ_ZOVRXNATTRDEF)
-  void SetDims() override;
+  void RecordDims();
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);
 };

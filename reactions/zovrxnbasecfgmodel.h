@@ -23,6 +23,6 @@
 
 class TAVRELO_API KZ_ZOVRXNBASECFGMODEL : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_ZOVRXNBASECFGMODEL, KZ_GENERICMODEL)
-  void SetDims() override;
+  void RecordDims();
   void Statements(Assigner& a);
 };

@@ -5,10 +5,9 @@
 
 const char* KZ_ZOVRXNCFG::KZ_ContainerId() { return "Structure ZOVRXNCFG\tV7.2"; }
 
-void KZ_ZOVRXNCFG::SetDims() {
+void KZ_ZOVRXNCFG::RecordDims() {
   CLSPARAM.SetDim(CLSSET);
   RXNPARAM.SetDim(RXNSET);
-  KZ_ZOVRXNBASECFG::SetDims();
 }
 
 KZ_ZOVRXNPARAMUNION* KZ_ZOVRXNCFG::ReactionAt(int i, const char** name) {

@@ -22,7 +22,7 @@ class DataCheck;
 
 class TAVRELO_API KZ_ZOVRXNCFG : public KZ_ZOVRXNBASECFG {
   KZ_GENERATED_TYPE(KZ_ZOVRXNCFG, KZ_ZOVRXNBASECFG)
-  void SetDims() override;
+  void RecordDims();
   void Statements(Assigner& a);
 
   // Set-union evaluators, each returning its own function-local set value,

@@ -22,7 +22,7 @@
 
 class TAVRELO_API KZ_ZOVRXNCFGMODEL : public KZ_ZOVRXNBASECFGMODEL {
   KZ_GENERATED_TYPE(KZ_ZOVRXNCFGMODEL, KZ_ZOVRXNBASECFGMODEL)
-  void SetDims() override;
+  void RecordDims();
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

@@ -36,7 +36,7 @@
 
 class TAVRELO_API KZ_ZOVRXNDISTUNION : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_ZOVRXNDISTUNION, KZ_GENERICMODEL)
-  void SetDims() override;
+  void RecordDims();
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

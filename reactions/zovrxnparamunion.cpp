@@ -38,7 +38,7 @@ void AssignRateUnit(Assigner& a, int first, const RateUnit (&units)[N], const ch
 
 const char* KZ_ZOVRXNPARAMUNION::KZ_ContainerId() { return "Structure ZOVRXNPARAMUNION\tV7.2"; }
 
-void KZ_ZOVRXNPARAMUNION::SetDims() {
+void KZ_ZOVRXNPARAMUNION::RecordDims() {
   EXPONENT.SetDim(ACTIVECOMPS);
   EXPONENTREV.SetDim(ACTIVECOMPSREV);
   KEQCOEF.SetDim(KZ_KEQCOEF_SET1, KZ_KEQCOEF_SET2);
@@ -49,7 +49,6 @@ void KZ_ZOVRXNPARAMUNION::SetDims() {
   LHHW.SetDim(KZ_LHHW_SET1);
   GLHHW.SetDim(KZ_GLHHW_SET1);
   EQUIL.SetDim(KZ_EQUIL_SET1);
-  KZ_RXNCLSDEFSTRUCT::SetDims();
 }
 
 bool KZ_ZOVRXNPARAMUNION::NeedsEquilibriumConstant(Assigner& a) {

@@ -69,7 +69,7 @@
 
 class TAVRELO_API KZ_ZOVRXNPARAMUNION : public KZ_RXNCLSDEFSTRUCT {
   KZ_GENERATED_TYPE(KZ_ZOVRXNPARAMUNION, KZ_RXNCLSDEFSTRUCT)
-  void SetDims() override;
+  void RecordDims();
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);
 

@@ -29,7 +29,7 @@
 
 class TAVRELO_API KZ_ZOVRXNRATECUSTOM : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_ZOVRXNRATECUSTOM, KZ_GENERICMODEL)
-  void SetDims() override;
+  void RecordDims();
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

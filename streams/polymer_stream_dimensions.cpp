@@ -3,7 +3,7 @@
 // arrays after the stream's own.
 #include "streams/polymer_stream.h"
 
-void KZ_POLYMERSTREAM::SetDims() {
+void KZ_POLYMERSTREAM::RecordDims() {
   KZ_STRINGSET& components = *ComponentList();
   ZR.SetDim(FEEDINDEX);
   ZMR.SetDim(FEEDINDEX);
@@ -141,5 +141,4 @@ void KZ_POLYMERSTREAM::SetDims() {
   SFSCB.SetDim(SITES);
   RARRAY.SetDim(KZ_RARRAY_SET1);
   N.SetDim(RSET);
-  KZ_GENERICSTREAM::SetDims();
 }

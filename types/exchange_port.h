@@ -18,6 +18,6 @@
 
 class TAVRELO_API KZ_MOLEFRACTIONPORT_SI : public KZ_GENERICPORT {
   KZ_GENERATED_TYPE(KZ_MOLEFRACTIONPORT_SI, KZ_GENERICPORT)
-  void SetDims() override;
+  void RecordDims();
   void Statements(Assigner& a);
 };

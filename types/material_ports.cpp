@@ -6,10 +6,7 @@
 
 const char* KZ_MAINPORT::KZ_ContainerId() { return "Port MAINPORT\tV7.2"; }
 
-void KZ_MAINPORT::SetDims() {
-  (*Z).SetDim(*ComponentList()->operator*());
-  KZ_GENERICPORT::SetDims();
-}
+void KZ_MAINPORT::RecordDims() { (*Z).SetDim(*ComponentList()->operator*()); }
 
 // Every component starts with an equal share.
 void KZ_MAINPORT::Statements(Assigner& a) {

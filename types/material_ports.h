@@ -15,7 +15,7 @@
 
 class TAVRELO_API KZ_MAINPORT : public KZ_GENERICPORT {
   KZ_GENERATED_TYPE(KZ_MAINPORT, KZ_GENERICPORT)
-  void SetDims() override;
+  void RecordDims();
   void Statements(Assigner& a);
 };
 

@@ -4,7 +4,7 @@
 
 const char* KZ_MATERIALPORTRP::KZ_ContainerId() { return "Port MATERIALPORTRP\tV7.2"; }
 
-void KZ_MATERIALPORTRP::SetDims() {
+void KZ_MATERIALPORTRP::RecordDims() {
   (*POLSCALAR).SetDim(ATTS);
   (*POLSEG).SetDim(SEGMENTS, SEGATTS);
   (*POLSITE).SetDim(SITES, SITEATTS);
@@ -12,7 +12,6 @@ void KZ_MATERIALPORTRP::SetDims() {
   (*CATSCALAR).SetDim(CATATTS);
   (*CATSITE).SetDim(SITES, CATSITEATTS);
   (*W).SetDim(RSET);
-  KZ_MATERIALPORTR::SetDims();
 }
 
 void KZ_MATERIALPORTRP::Statements(Assigner& a) {
@@ -26,10 +25,7 @@ KZ_DEFINE_PROTOCOL(KZ_MATERIALPORTRP, KZ_MATERIALPORTR)
 
 const char* KZ_MATERIALPORTRPREV::KZ_ContainerId() { return "Port MATERIALPORTRPREV\tV7.2"; }
 
-void KZ_MATERIALPORTRPREV::SetDims() {
-  DimensionReverseFlow(*this);
-  KZ_MATERIALPORTRP::SetDims();
-}
+void KZ_MATERIALPORTRPREV::RecordDims() { DimensionReverseFlow(*this); }
 
 void KZ_MATERIALPORTRPREV::Statements(Assigner& a) { AssignReverseFlow(a, *this); }
 

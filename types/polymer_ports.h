@@ -25,7 +25,7 @@
 
 class TAVRELO_API KZ_MATERIALPORTRP : public KZ_MATERIALPORTR {
   KZ_GENERATED_TYPE(KZ_MATERIALPORTRP, KZ_MATERIALPORTR)
-  void SetDims() override;
+  void RecordDims();
   void Statements(Assigner& a);
 };
 
@@ -33,6 +33,6 @@ class TAVRELO_API KZ_MATERIALPORTRP : public KZ_MATERIALPORTR {
 
 class TAVRELO_API KZ_MATERIALPORTRPREV : public KZ_MATERIALPORTRP {
   KZ_GENERATED_TYPE(KZ_MATERIALPORTRPREV, KZ_MATERIALPORTRP)
-  void SetDims() override;
+  void RecordDims();
   void Statements(Assigner& a);
 };

@@ -4,10 +4,7 @@
 
 const char* KZ_MATERIALPORTREV::KZ_ContainerId() { return "Port MATERIALPORTREV\tV7.2"; }
 
-void KZ_MATERIALPORTREV::SetDims() {
-  DimensionReverseFlow(*this);
-  KZ_MATERIALPORT::SetDims();
-}
+void KZ_MATERIALPORTREV::RecordDims() { DimensionReverseFlow(*this); }
 
 void KZ_MATERIALPORTREV::Statements(Assigner& a) { AssignReverseFlow(a, *this); }
 
@@ -17,10 +14,7 @@ KZ_DEFINE_PROTOCOL(KZ_MATERIALPORTREV, KZ_MATERIALPORT)
 
 const char* KZ_MATERIALPORTRREV::KZ_ContainerId() { return "Port MATERIALPORTRREV\tV7.2"; }
 
-void KZ_MATERIALPORTRREV::SetDims() {
-  DimensionReverseFlow(*this);
-  KZ_MATERIALPORTR::SetDims();
-}
+void KZ_MATERIALPORTRREV::RecordDims() { DimensionReverseFlow(*this); }
 
 void KZ_MATERIALPORTRREV::Statements(Assigner& a) { AssignReverseFlow(a, *this); }
 

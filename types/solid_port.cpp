@@ -5,7 +5,7 @@
 
 const char* KZ_SOLIDPORT::KZ_ContainerId() { return "Port SOLIDPORT\tV7.2"; }
 
-void KZ_SOLIDPORT::SetDims() {
+void KZ_SOLIDPORT::RecordDims() {
   (*ZM).SetDim(*ComponentList()->operator*());
   (*SIZES).SetDim(INTERVALS1);
   (*PSDZW).SetDim(INTERVALS);
@@ -16,7 +16,6 @@ void KZ_SOLIDPORT::SetDims() {
   KZ_ANALYSES(KZ_DIMENSION_ANALYSIS, )
 #undef KZ_DIMENSION_ATTRIBUTE
 #undef KZ_DIMENSION_ANALYSIS
-  KZ_MOLEFRACTIONPORT::SetDims();
 }
 
 // The components that carry an attribute or analysis are those of the list

@@ -34,7 +34,7 @@
 
 class TAVRELO_API KZ_SOLIDPORT : public KZ_MOLEFRACTIONPORT {
   KZ_GENERATED_TYPE(KZ_SOLIDPORT, KZ_MOLEFRACTIONPORT)
-  void SetDims() override;
+  void RecordDims();
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);
 };

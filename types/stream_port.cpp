@@ -40,7 +40,7 @@ constexpr const char* kCiSetting = "PSDCI x NINTERVALSCI";
 
 const char* KZ_VEPORT::KZ_ContainerId() { return "Port VEPORT\tV7.2"; }
 
-void KZ_VEPORT::SetDims() {
+void KZ_VEPORT::RecordDims() {
   (*T_NC).SetDim(NCSOLID);
   (*FM_NC).SetDim(NCSOLID);
   (*ZM_NC).SetDim(NCSOLID, *NCSOLIDS);
@@ -59,7 +59,6 @@ void KZ_VEPORT::SetDims() {
 #define KZ_DIMENSION_ATTRIBUTE(M, NAME) (*NAME).SetDim(CISOLID, *NAME##COMPS, *CAUSRATTS);
   KZ_COMPONENT_ATTRIBUTES(KZ_DIMENSION_ATTRIBUTE, )
 #undef KZ_DIMENSION_ATTRIBUTE
-  KZ_MATERIALPORTRPREV::SetDims();
 }
 
 // No component carries an attribute until the flowsheet says so; the

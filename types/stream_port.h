@@ -89,7 +89,7 @@ void DefaultSolidAttributeGlobals(M& m, Assigner& a) {
 
 class TAVRELO_API KZ_VEPORT : public KZ_MATERIALPORTRPREV {
   KZ_GENERATED_TYPE(KZ_VEPORT, KZ_MATERIALPORTRPREV)
-  void SetDims() override;
+  void RecordDims();
   void GlobalDefaults(Assigner& a);
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);
