@@ -94,10 +94,9 @@ struct OwnComponentList {};
 // component list.
 template <class... Sets>
 struct Dimension {
+  constexpr explicit Dimension(Sets... each) : sets(each...) {}
   std::tuple<Sets...> sets;
 };
-template <class... Sets>
-Dimension(Sets...) -> Dimension<Sets...>;
 
 template <class... Sets>
 constexpr void ApplyAttribute(MemberRow&, const Dimension<Sets...>&) {}
