@@ -105,8 +105,7 @@ constexpr void ApplyAttribute(MemberRow&, const Dimension<Sets...>&) {}
 #define KZ_DIM_SET2(A, B) KZ_DIM_SET1(A), KZ_DIM_SET1(B)
 #define KZ_DIM_SET3(A, B, C) KZ_DIM_SET2(A, B), KZ_DIM_SET1(C)
 #define KZ_DIM_PICK(A, B, C, SETS, ...) SETS
-#define Dim(...) \
-  Dimension { KZ_DIM_PICK(__VA_ARGS__, KZ_DIM_SET3, KZ_DIM_SET2, KZ_DIM_SET1, )(__VA_ARGS__) }
+#define Dim(...) Dimension(KZ_DIM_PICK(__VA_ARGS__, KZ_DIM_SET3, KZ_DIM_SET2, KZ_DIM_SET1, )(__VA_ARGS__))
 
 template <class Self>
 KZ_Set& DimensionSet(Self& self, const OwnComponentList*) {
