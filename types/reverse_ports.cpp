@@ -4,8 +4,6 @@
 
 const char* KZ_MATERIALPORTREV::KZ_ContainerId() { return "Port MATERIALPORTREV\tV7.2"; }
 
-void KZ_MATERIALPORTREV::RecordDims() { DimensionReverseFlow(*this); }
-
 void KZ_MATERIALPORTREV::Statements(Assigner& a) { AssignReverseFlow(a, *this); }
 
 KZ_DEFINE_PROTOCOL(KZ_MATERIALPORTREV, KZ_MATERIALPORT)
@@ -13,8 +11,6 @@ KZ_DEFINE_PROTOCOL(KZ_MATERIALPORTREV, KZ_MATERIALPORT)
 // ---------------------------------------------------------- MATERIALPORTRREV
 
 const char* KZ_MATERIALPORTRREV::KZ_ContainerId() { return "Port MATERIALPORTRREV\tV7.2"; }
-
-void KZ_MATERIALPORTRREV::RecordDims() { DimensionReverseFlow(*this); }
 
 void KZ_MATERIALPORTRREV::Statements(Assigner& a) { AssignReverseFlow(a, *this); }
 
