@@ -4,8 +4,6 @@
 
 const char* KZ_PROPS_SOLID::KZ_ContainerId() { return "Model PROPS_SOLID\tV7.2"; }
 
-void KZ_PROPS_SOLID::RecordDims() { (*X).SetDim(*ComponentList()); }
-
 void KZ_PROPS_SOLID::GlobalDefaults(Assigner& a) { DefaultPropertyGlobals(*this, a); }
 
 void KZ_PROPS_SOLID::Statements(Assigner& a) {

@@ -4,11 +4,6 @@
 
 const char* KZ_PROPS_VAPOR::KZ_ContainerId() { return "Model PROPS_VAPOR\tV7.2"; }
 
-void KZ_PROPS_VAPOR::RecordDims() {
-  (*Y).SetDim(*ComponentList());
-  (*SFLOWC).SetDim(SEGMENTS);
-}
-
 void KZ_PROPS_VAPOR::GlobalDefaults(Assigner& a) { DefaultPropertyGlobals(*this, a); }
 
 void KZ_PROPS_VAPOR::Statements(Assigner& a) {
