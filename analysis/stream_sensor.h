@@ -100,22 +100,22 @@
   M(MWL1, KZ_MOLWEIGHT, "Liquid 1 molar weight")                                        \
   M(MWL2, KZ_MOLWEIGHT, "Liquid 2 molar weight")                                        \
   M(SOLMODE, KZ_NOTYPE)                                                                 \
-  M(PVAP, KZ_ARRAY_I<KZ_PROPS_VAPOR>)                                                   \
+  M(PVAP, KZ_ARRAY_I<KZ_PROPS_VAPOR>, Dim(KZ_PVAP_SET1))                                \
   M(KZ_PVAP_SET1, KZ_INTEGERSET)                                                        \
-  M(PLIQ, KZ_ARRAY_I<KZ_PROPS_LIQUID>)                                                  \
+  M(PLIQ, KZ_ARRAY_I<KZ_PROPS_LIQUID>, Dim(KZ_PLIQ_SET1))                               \
   M(KZ_PLIQ_SET1, KZ_INTEGERSET)                                                        \
-  M(PLIQW, KZ_ARRAY_I<KZ_PROPS_LWE>)                                                    \
+  M(PLIQW, KZ_ARRAY_I<KZ_PROPS_LWE>, Dim(KZ_PLIQW_SET1))                                \
   M(KZ_PLIQW_SET1, KZ_INTEGERSET)                                                       \
-  M(PFLASH2, KZ_ARRAY_I<KZ_PROPS_FLASH2>)                                               \
+  M(PFLASH2, KZ_ARRAY_I<KZ_PROPS_FLASH2>, Dim(KZ_PFLASH2_SET1))                         \
   M(KZ_PFLASH2_SET1, KZ_INTEGERSET)                                                     \
-  M(PFLASH2W, KZ_ARRAY_I<KZ_PROPS_FLASH2W>)                                             \
+  M(PFLASH2W, KZ_ARRAY_I<KZ_PROPS_FLASH2W>, Dim(KZ_PFLASH2W_SET1))                      \
   M(KZ_PFLASH2W_SET1, KZ_INTEGERSET)                                                    \
-  M(PFLASH3, KZ_ARRAY_I<KZ_PROPS_FLASH3>)                                               \
+  M(PFLASH3, KZ_ARRAY_I<KZ_PROPS_FLASH3>, Dim(KZ_PFLASH3_SET1))                         \
   M(KZ_PFLASH3_SET1, KZ_INTEGERSET)                                                     \
   M(POLYMER_IN_STREAM, KZ_YESNO, "Yes if stream contains any polymer")                  \
   M(SEGMENTS, KZ_STRINGSET)                                                             \
   M(ZMOMC, KZ_ZMOM_MASS)                                                                \
-  M(SFLOWC, KZ_ARRAY_S<KZ_SEG_MASS>)                                                    \
+  M(SFLOWC, KZ_ARRAY_S<KZ_SEG_MASS>, Dim(SEGMENTS))                                     \
   M(SMOMC, KZ_SMOM_MASS)
 
 class TAVRELO_API KZ_STRMSENSOR : public KZ_GENERICMODEL {

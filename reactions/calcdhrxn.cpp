@@ -18,9 +18,6 @@ void KZ_CALCDHRXN::RecordDims() {
     SUMPROD.SetDim(cfg.RXNSET);
     INERTS.SetDim(cfg.RXNSET);
   }
-  CPMC.SetDim(*ComponentList());
-  MWC.SetDim(*ComponentList());
-  COMPPRIMARYPHASE.SetDim(*ComponentList());
 }
 
 void KZ_CALCDHRXN::GlobalDefaults(Assigner& a) { a.Set(1, *C_TO_K, 273.15); }

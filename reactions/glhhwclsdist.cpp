@@ -7,14 +7,6 @@
 
 const char* KZ_GLHHWCLSDIST::KZ_ContainerId() { return "Model GLHHWCLSDIST\tV7.2"; }
 
-void KZ_GLHHWCLSDIST::RecordDims() {
-  CONCUSER.SetDim(ACTIVECOMPS);
-  LNKADS.SetDim(ADSTERMSET);
-  KADS.SetDim(ADSTERMSET);
-  KADTERMSCALE.SetDim(ADSTERMSET);
-  ADSCOMPDRVFORCETERM.SetDim(ADSTERMSET, *ComponentList());
-}
-
 KZ_SetValue& KZ_GLHHWCLSDIST::UnionFn74673392() {
   static KZ_SetValue result(YWValue::kSet);
   ReadsCurrent r;

@@ -12,8 +12,6 @@ void KZ_GLHHWRXNRATE::RecordDims() {
     COMPDRVFORCETERM.SetDim(rec->ACTIVECOMPS);
     COMPDRVFORCETERMREV.SetDim(rec->ACTIVECOMPSREV);
   }
-  CONCUSER.SetDim(ACTIVECOMPS);
-  EQUILCALC.SetDim(KZ_EQUILCALC_SET1);
 }
 
 double KZ_GLHHWRXNRATE::Prod77459912(int skip) { return PascalScale(*this, skip); }

@@ -7,15 +7,12 @@ const char* KZ_ZOVRXNBASECFGMODEL::KZ_ContainerId() { return "Model ZOVRXNBASECF
 
 void KZ_ZOVRXNBASECFGMODEL::RecordDims() {
   const bool named = NamesConfiguration(IRXNCFG);
-  MWS.SetDim(*ComponentList());
   if (named) {
     KZ_ZOVRXNBASECFG& cfg = *IRXNCFG;
     DHRXNREF.SetDim(cfg.RXNSET);
     DHRXNCORR.SetDim(cfg.RXNSET);
     DHRXNCORRPHASE.SetDim(cfg.ACTIVEPHASE, cfg.RXNSET);
   }
-  CPMC.SetDim(*ComponentList());
-  COMPPRIMARYPHASE.SetDim(*ComponentList());
   if (named) HREACTION.SetDim((*IRXNCFG).RXNSET);
 }
 

@@ -5,11 +5,6 @@
 
 const char* KZ_ZOVRXNCFG::KZ_ContainerId() { return "Structure ZOVRXNCFG\tV7.2"; }
 
-void KZ_ZOVRXNCFG::RecordDims() {
-  CLSPARAM.SetDim(CLSSET);
-  RXNPARAM.SetDim(RXNSET);
-}
-
 KZ_ZOVRXNPARAMUNION* KZ_ZOVRXNCFG::ReactionAt(int i, const char** name) {
   KZ_STRINGPARAMETER* entry = Element(RXNLIST, i);
   if (name) *name = entry ? entry->v() : "";

@@ -13,7 +13,6 @@ void KZ_ZOVRXNCFGMODEL::RecordDims() {
     TOTALACT.SetDim(cfg.RXNSET);
     RXNSTATUS.SetDim(cfg.RXNSET);
   }
-  CALCDHRXN.SetDim(KZ_CALCDHRXN_SET1);
 }
 
 void KZ_ZOVRXNCFGMODEL::IndexSets(Assigner& a) { a.IndexSet(1, KZ_CALCDHRXN_SET1, HeatOfReaction(a)); }

@@ -7,9 +7,6 @@ const char* KZ_ZOVRXNRATECUSTOM::KZ_ContainerId() { return "Model ZOVRXNRATECUST
 
 void KZ_ZOVRXNRATECUSTOM::RecordDims() {
   BindFilled(IRXNCFGMODEL, KZ_IRXNCFGMODEL_SET1);
-  Z.SetDim(*ComponentList());
-  MWS.SetDim(*ComponentList());
-  RATE.SetDim(*ComponentList());
   if (NamesConfiguration(IRXNCFG)) DHRXNREF.SetDim((*IRXNCFG).RXNSET);
 }
 
