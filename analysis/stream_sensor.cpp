@@ -6,13 +6,6 @@
 
 const char* KZ_STRMSENSOR::KZ_ContainerId() { return "Model STRMSENSOR\tV7.2"; }
 
-void KZ_STRMSENSOR::RecordDims() {
-  KZ_COMPONENTLISTNAME& list = *ComponentList();
-  auto byComponent = [&](auto&... arrays) { ((*arrays).SetDim(list), ...); };
-  byComponent(FCCUM, FMCCUM, TRUE_Y, TRUE_X, TRUE_S, TRUESOLIDFLOW, TRUELIQUIDFLOW, TRUEVAPORFLOW, TRUEFLOW, ZPROPS, Y,
-              X, X1, X2);
-}
-
 void KZ_STRMSENSOR::GlobalDefaults(Assigner& a) { a.Set(1, *GLOBALTIMESCALER, 3600.0); }
 
 void KZ_STRMSENSOR::IndexSets(Assigner& a) {
