@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -245,15 +246,22 @@ bool Flowsheet::SetUpTree(KZ_ModelType* root, bool held) {
       host::Diagnose("%s: setting up the equations failed (%d)", Named(model).c_str(), pattern.equations);
       ok = false;
     }
-    int nonZeros = model->m_nonZeroCount - nonZerosBefore;
+    long long nonZeros = static_cast<long long>(model->m_nonZeroCount) - nonZerosBefore;
     const auto& entries = Journal::Entries();
     for (size_t i = mark; i < entries.size(); ++i)
       if (entries[i].kind == JournalEntry::kAddNonZero && entries[i].owner == model) ++nonZeros;
+    if (pattern.equations >= 0 && nonZeros > INT_MAX) {
+      host::Diagnose("%s: %lld Jacobian non-zeros, more than the count can hold", Named(model).c_str(), nonZeros);
+      pattern.equations = -1;
+      ok = false;
+    }
+    if (pattern.equations < 0) nonZeros = 0;
     pattern.rows.assign(nonZeros + kGuardWords, kGuardMark);
     pattern.cols.assign(nonZeros + kGuardWords, kGuardMark);
   }
   for (KZ_ModelType* model : tree) {
     Pattern& pattern = patterns_[model];
+    if (pattern.equations < 0) continue;  // a refused count has no expressions
     int* rows = pattern.rows.data();
     int* cols = pattern.cols.data();
     const int size = static_cast<int>(pattern.rows.size()) - kGuardWords;
