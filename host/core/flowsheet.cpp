@@ -14,6 +14,7 @@
 #include "kz_diagnostic.h"
 #include "kz_journal.h"
 #include "kz_refs.h"
+#include "out_of_memory.h"
 
 namespace {
 constexpr int kGuardWords = 8;
@@ -111,19 +112,29 @@ Flowsheet::~Flowsheet() {
   HostLinks::Clear();
 }
 
-int Flowsheet::Link(KZ_ModelType* instance) { return instance ? HostLinks::LinkTree(*instance) : 0; }
+int Flowsheet::Link(KZ_ModelType* instance) {
+  return OutOfMemoryFails("linking references", 1, [&] { return instance ? HostLinks::LinkTree(*instance) : 0; });
+}
 
 KZ_ModelType* Flowsheet::Add(const char* name, KZ_ModelType* instance) {
   if (!instance) {
     host::Diagnose("no instance to add as \"%s\"", name ? name : "");
     return nullptr;
   }
-  instances_.push_back({name ? name : "", instance});
-  return instance;
+  return OutOfMemoryFails("adding an instance", static_cast<KZ_ModelType*>(nullptr), [&] {
+    try {
+      instances_.push_back({name ? name : "", instance});
+    } catch (...) {
+      instance->Release();  // the reference was handed over
+      throw;
+    }
+    return instance;
+  });
 }
 
 KZ_ModelType* Flowsheet::AddStructure(const char* name, KZ_ModelType* structure) {
-  KZ_ModelType* defined = HostLinks::DefineGlobalStructure(name, structure);
+  KZ_ModelType* defined = OutOfMemoryFails("defining a global structure", static_cast<KZ_ModelType*>(nullptr),
+                                           [&] { return HostLinks::DefineGlobalStructure(name, structure); });
   if (structure) structure->Release();
   return defined;
 }
@@ -218,11 +229,13 @@ bool Flowsheet::UserTextsValid(KZ_ModelType* root) {
 }
 
 bool Flowsheet::SetUp(KZ_ModelType* root) {
-  if (!root) return false;
-  bool ok = true;
-  for (KZ_ModelType* structure : HostLinks::GlobalStructures())
-    if (structure != root) ok = SetUpTree(structure, false) && ok;
-  return SetUpTree(root, true) && ok;
+  return OutOfMemoryFails("setting up the flowsheet", false, [&] {
+    if (!root) return false;
+    bool ok = true;
+    for (KZ_ModelType* structure : HostLinks::GlobalStructures())
+      if (structure != root) ok = SetUpTree(structure, false) && ok;
+    return SetUpTree(root, true) && ok;
+  });
 }
 
 bool Flowsheet::SetUpTree(KZ_ModelType* root, bool held) {

@@ -30,8 +30,11 @@ class VLNEXP_API Flowsheet {
   // externals by name (the instance's own, as it stands alone, to the
   // objects of the holder PARENT), globals (created with their defaults when
   // the flowsheet has none yet), empty replaceable members with their
-  // defaults. Returns how many stay unlinked.
+  // defaults. Returns how many stay unlinked (1 when memory ran out).
   int Link(KZ_ModelType* instance);
+
+  // Where the host's own containers run out of memory, each entry point
+  // reports it (host::OutOfMemory) and fails, and the process goes on.
 
   // The user's input. Each returns false, with a diagnostic, on bad input,
   // and then changes nothing.
