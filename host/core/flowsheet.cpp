@@ -213,15 +213,23 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
   }
 }
 
-// The texts the user gave, checked against the valid lists the assignments
-// have given since.
-bool Flowsheet::UserTextsValid(KZ_ModelType* root) {
+// Every text with a valid list, checked against it once the assignments
+// have run, wherever its value came from: the user, an assignment or a
+// global that an assignment copied. A text without a value (no one gave it
+// one, or an assignment copied an empty one) is left be.
+bool Flowsheet::TextsValid(KZ_ModelType* root) {
   bool valid = true;
   std::function<void(KZ_Containable&)> check = [&](KZ_Containable& object) {
     if (object.Kind() == HostKind::kAttribute) return;
-    auto* parameter = dynamic_cast<KZ_STRINGPARAMETER*>(&object);
-    if (parameter && parameter->IsUserGiven() && !ValidText(*parameter, parameter->v(), parameter->PathFrom(root)))
-      valid = false;
+    if (auto* parameter = dynamic_cast<KZ_STRINGPARAMETER*>(&object)) {
+      const std::string path = parameter->PathFrom(root);
+      if (parameter->IsUserGiven() && !ValidText(*parameter, parameter->v(), path)) {
+        userValueRefused_ = true;
+        valid = false;
+      } else if (parameter->IsDefaultAssignment() && *parameter->v() && !AssignedTextValid(*parameter, path)) {
+        valid = false;
+      }
+    }
     for (KZ_Containable* member : object.RegisteredMembers()) check(*member);
   };
   check(*root);
@@ -229,6 +237,7 @@ bool Flowsheet::UserTextsValid(KZ_ModelType* root) {
 }
 
 bool Flowsheet::SetUp(KZ_ModelType* root) {
+  userValueRefused_ = false;
   return OutOfMemoryFails("setting up the flowsheet", false, [&] {
     if (!root) return false;
     bool ok = true;
@@ -246,7 +255,7 @@ bool Flowsheet::SetUpTree(KZ_ModelType* root, bool held) {
   }
   if (held) ShareComponentList(root);
   bool ok = DimensionAndAssign(root, held);
-  ok = UserTextsValid(root) && ok;
+  ok = TextsValid(root) && ok;
   KZ_ModelType::m_stLastGroup = 0;
   auto tree = Tree(root);
   for (KZ_ModelType* model : tree) {

@@ -147,6 +147,15 @@ bool ComponentNames(const std::vector<std::string>& names, const char* what = "c
   return true;
 }
 
+// An internal index set, KZ_<ARRAY>_SET<k>: the type computes it from its
+// options in every round, so it is no user value.
+bool ComputedIndexSet(const KZ_VarParamProp& member) {
+  if (!dynamic_cast<const KZ_Set*>(&member)) return false;
+  const std::string name = member.Name();
+  const size_t digits = name.find_last_not_of("0123456789") + 1;
+  return name.rfind("KZ_", 0) == 0 && digits < name.size() && digits >= 8 && name.compare(digits - 4, 4, "_SET") == 0;
+}
+
 std::string Literal(const std::vector<std::string>& items) {
   std::string literal;
   for (const auto& item : items) literal += item + "\"";
@@ -241,6 +250,10 @@ bool Flowsheet::ApplyKept(KZ_ModelType* root, bool last) {
 }
 
 bool Flowsheet::Apply(KZ_VarParamProp& member, const std::string& path, const std::string& value) {
+  if (ComputedIndexSet(member)) {
+    host::Diagnose("%s is an index set that the type computes from its options: it takes no value", path.c_str());
+    return false;
+  }
   KZ_VarParamProp* prop = &member;
   const YWValue& current = prop->Value();
   double real = 0.0;
@@ -299,6 +312,17 @@ bool Flowsheet::ValidText(KZ_VarParamProp& member, const char* text, const std::
   const YWValue& valid = parameter->VALID().Value();
   if (valid.SetSize() == 0 || valid >= text) return true;
   host::Diagnose("\"%s\" is not one of the valid values of %s: %s", text, path.c_str(), valid.Text().c_str());
+  return false;
+}
+
+bool Flowsheet::AssignedTextValid(KZ_VarParamProp& member, const std::string& path) {
+  auto* parameter = dynamic_cast<KZ_STRINGPARAMETER*>(&member);
+  if (!parameter) return true;
+  const YWValue& valid = parameter->VALID().Value();
+  const char* text = parameter->v();
+  if (valid.SetSize() == 0 || valid >= text) return true;
+  host::Diagnose("\"%s\", which the assignments gave %s, is not one of its valid values: %s", text, path.c_str(),
+                 valid.Text().c_str());
   return false;
 }
 

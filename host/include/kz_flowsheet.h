@@ -88,10 +88,12 @@ class VLNEXP_API Flowsheet {
   // statements in the first pass did not reach.
   // Returns false, with a diagnostic, when a reference stays unlinked
   // (that tree is not set up then), these do not settle, a value kept
-  // for an element finds none, a text the user gave is not in its valid list
-  // once the assignments have run, a pass reports a failure, a cursor runs
+  // for an element finds none, a text (the user's, or one the assignments
+  // gave) is not in its valid list once the assignments have run, a pass reports a failure, a cursor runs
   // past its storage, or the host ran out of memory on the way.
   bool SetUp(KZ_ModelType* instance);
+  // Whether the last SetUp refused a text the user gave.
+  bool UserValueRefused() const { return userValueRefused_; }
   // Where in the journal the last round of assignments of a SetUp began.
   size_t AssignmentsStart() const { return assignmentsStart_; }
   // Where in that round the models PARENT made ran their own assignments:
@@ -136,10 +138,12 @@ class VLNEXP_API Flowsheet {
   // forgets them and reports those whose elements do not exist. False when a
   // value is refused or, with `last`, an element missing.
   bool ApplyKept(KZ_ModelType* root, bool last);
-  bool UserTextsValid(KZ_ModelType* root);
+  static bool AssignedTextValid(KZ_VarParamProp& member, const std::string& path);
+  bool TextsValid(KZ_ModelType* root);
   std::vector<Entry> instances_;
   std::unordered_map<const KZ_ModelType*, Pattern> patterns_;
   std::vector<Kept> kept_;
   size_t assignmentsStart_ = 0;
+  bool userValueRefused_ = false;
   std::vector<std::pair<size_t, size_t>> heldAssignments_;
 };
