@@ -47,9 +47,6 @@ class TAVRELO_API KZ_CALCKEQ : public KZ_GENERICMODEL {
   // Notes what the equations would read that the configuration lacks.
   template <class Walk>
   void CheckInputs(Walk& w, KZ_ZOVRXNCFG& cfg, KZ_ZOVRXNPARAMUNION& record, const char* reaction, Refusal& refusal);
-  // TEQ in kelvin, written out as the sum TEQ + C_TO_K.
-  template <class Walk>
-  void Kelvin(Walk& w);
   template <class Walk>
   void GibbsEnergyTerms(Walk& w, KZ_ZOVRXNCFG& cfg, KZ_ZOVRXNPARAMUNION& record, const char* reaction);
   template <class Walk>

@@ -72,11 +72,9 @@ template <class Walk>
 void KZ_ZOVRXNCFGMODEL::EquationSection(Walk& w) {
   KZ_ZOVRXNBASECFG& cfg = *IRXNCFG;
   w.ForS(w.Val(cfg.RXNSET), [&](KZ_StringSetIter& r) {
-    w.Eq(1, 1, [&] {
-      w.Op(opMinus);
-      w.Var(TOTALACT(w.Val(r)));
-      w.AggS(opProduct, w.Val(cfg.ACTIVEACT(w.Val(r))), [&](KZ_StringSetIter& c) { w.Var(RXNACT(w.Val(c))); });
-    });
+    w.Eq(1, 1, TOTALACT(w.Val(r)),
+         Product(
+             w.Val(cfg.ACTIVEACT(w.Val(r))), [&](const char* c) -> auto& { return RXNACT(c); }));
   });
   if (!TextIs(w.Val(cfg.PROPOPTION), "Simple")) return;
   w.ForS(w.Val(*ComponentList()), [&](KZ_StringSetIter& c) {
