@@ -22,6 +22,7 @@
 #include "kz_memory.h"
 #include "library/companions.h"
 #include "library/library_types.h"
+#include "library/reference_counts.h"  // compiles the tables' counts against their targets
 #include "pellicon.h"
 #include "support/build_paths.h"
 #include "support/exported_symbols.h"
