@@ -10,5 +10,6 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake --preset windows-x86 -DTAVRELO_WERROR=ON "${launcher[@]}" >/dev/null
 cmake --build --preset windows-x86
-"$root/scripts/build.sh" "$root/build" >/dev/null
-"$root/build/bin/check_dll" "$root/build-windows-x86/bin/Tavrelo240_1.dll" "$root/frame/resources/content.xml"
+dll=$root/build-windows-x86/bin/Tavrelo240_1.dll
+"$root/scripts/build.sh" "$root/build" -- check_dll
+"$root/build/bin/check_dll" "$dll" "$root/frame/resources/content.xml"
