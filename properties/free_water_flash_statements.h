@@ -86,7 +86,7 @@ bool OpenEquationBasis(Reader& r, M& m) {
 
 template <class M, class Walk>
 void PhaseFractionsAndRequiredVF(M& m, Walk& w) {
-  FractionsSumToOne(w, 1, "Phase_fractions", {Ref(m.VF), Ref(m.LF1), Ref(m.LF2)});
+  FractionsSumToOne(w, 1, "Phase_fractions", Ref(m.VF), Ref(m.LF1), Ref(m.LF2));
   w.Eq(2, "Required_VF", [&] {
     w.Op(opMinus);
     w.Var(m.VFR);
@@ -104,8 +104,7 @@ void PhaseFractionsAndRequiredVF(M& m, Walk& w) {
 
 template <class M, class Walk>
 void EnthalpyBalance(M& m, Walk& w, int block) {
-  PhaseMix(w, block, "Enth_constraint", m.H,
-           {{Ref(m.VF), Ref(m.HV)}, {Ref(m.LF1), Ref(m.HL1)}, {Ref(m.LF2), Ref(m.HL2)}});
+  PhaseMix(w, block, "Enth_constraint", m.H, Ref(m.VF) * Ref(m.HV), Ref(m.LF1) * Ref(m.HL1), Ref(m.LF2) * Ref(m.HL2));
 }
 
 // "Equilibrium5" to "Equilibrium7" on the phase-factor routine.
@@ -129,8 +128,8 @@ void OpenEquationBalances(M& m, Walk& w, int block, const PhaseFactorIds& ids) {
   EnthalpyBalance(m, w, block);
   w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
     const char* c = w.Val(i);
-    PhaseMix(w, block, "Mole_fractions", m.Z(c),
-             {{Ref(m.VF), Ref(m.Y)(c)}, {Ref(m.LF1), Ref(m.X1)(c)}, {Ref(m.LF2), Ref(m.X2)(c)}});
+    PhaseMix(w, block, "Mole_fractions", m.Z(c), Ref(m.VF) * Ref(m.Y)(c), Ref(m.LF1) * Ref(m.X1)(c),
+             Ref(m.LF2) * Ref(m.X2)(c));
   });
   SumBalance(w, block, "Equilibrium3", m.VFACTOR, Ref(m.Y), m.L1FACTOR, Ref(m.X1), list);
   SumBalance(w, block, "Equilibrium4", m.VFACTOR, Ref(m.Y), m.L2FACTOR, Ref(m.X2), list);

@@ -95,10 +95,10 @@ class LleStatements {
   void Equations() {
     w.ForS(w.Val(*List()), [&](KZ_StringSetIter& i) {
       const char* c = w.Val(i);
-      PhaseMix(w, 1, "Comp_constraint", m.Z(c), {{Ref(m.LF1), Ref(m.X1)(c)}, {Ref(m.LF2), Ref(m.X2)(c)}});
+      PhaseMix(w, 1, "Comp_constraint", m.Z(c), Ref(m.LF1) * Ref(m.X1)(c), Ref(m.LF2) * Ref(m.X2)(c));
     });
-    PhaseMix(w, 2, "Enth_constraint", m.H, {{Ref(m.LF1), Ref(m.HL1)}, {Ref(m.LF2), Ref(m.HL2)}});
-    FractionsSumToOne(w, 3, "Phase_fractions", {Ref(m.LF1), Ref(m.LF2)});
+    PhaseMix(w, 2, "Enth_constraint", m.H, Ref(m.LF1) * Ref(m.HL1), Ref(m.LF2) * Ref(m.HL2));
+    FractionsSumToOne(w, 3, "Phase_fractions", Ref(m.LF1), Ref(m.LF2));
     Equilibrium();
     SumBalance(w, 5, "Equilibrium2", m.L1FACTOR, Ref(m.X1), m.L2FACTOR, Ref(m.X2), *List());
     if (SwitchIs(w, m.FLASHBASIS, "SmoothEquation")) {

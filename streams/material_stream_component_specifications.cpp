@@ -20,7 +20,6 @@ using material_stream::Normalised;
 using material_stream::OnStdVolumeBasis;
 using material_stream::SpecifiesFeed;
 using stream_shapes::BlendSum;
-using stream_shapes::EqualsProduct;
 using stream_shapes::InletFractionsFromMassFlows;
 using stream_shapes::kMassFractions;
 using stream_shapes::kMoleFractions;

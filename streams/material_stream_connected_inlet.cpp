@@ -19,12 +19,9 @@ using material_stream::Normalised;
 using material_stream::SpecifiesFeed;
 using material_stream::TrueFeed;
 using stream_shapes::BlendSum;
-using stream_shapes::EqualsProduct;
 using stream_shapes::FeedClose;
 using stream_shapes::kMassFractions;
 using stream_shapes::kMoleFractions;
-using stream_shapes::ProductEquals;
-using stream_shapes::Reciprocal;
 
 template <class Walk>
 void KZ_MATERIALSTREAM::ConnectedInlet(Walk& w) {

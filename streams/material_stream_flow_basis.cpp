@@ -9,11 +9,8 @@
 using material_stream::MassFractions;
 using material_stream::OnStdVolumeBasis;
 using material_stream::SpecifiesFeed;
-using stream_shapes::EqualsProduct;
 using stream_shapes::MassFractionsFromMoleFractions;
 using stream_shapes::PhaseDensity;
-using stream_shapes::ProductEquals;
-using stream_shapes::Reciprocal;
 
 template <class Walk>
 void KZ_MATERIALSTREAM::FlowBasis(Walk& w) {

@@ -4,9 +4,7 @@
 #include "streams/polymer_stream.h"
 #include "streams/polymer_stream_shapes.h"
 
-using polymer_stream::EqualsProduct;
 using polymer_stream::FixedOrConnected;
-using polymer_stream::Reciprocal;
 
 template <class Walk>
 void KZ_POLYMERSTREAM::ConnectedInlet(Walk& w) {

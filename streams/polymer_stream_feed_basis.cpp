@@ -17,10 +17,7 @@
 #include "streams/polymer_stream_shapes.h"
 #include "types/data_access.h"
 
-using polymer_stream::EqualsProduct;
 using polymer_stream::FixedOrConnected;
-using polymer_stream::ProductEquals;
-using polymer_stream::Reciprocal;
 using stream_shapes::BlendSum;
 using stream_shapes::FeedClose;
 using stream_shapes::InletFractionsFromMassFlows;
