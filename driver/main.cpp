@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,16 @@ bool DefineList(Flowsheet& flowsheet, const std::string& option) {
   return SplitOption("--list", option, name, value) && Flowsheet::ListItems(value, "the component list", items) &&
          flowsheet.DefineComponentList(name, items);
 }
+// The transcript; false, reported, when memory runs out while it is made.
+bool WriteTranscript(const Flowsheet& flowsheet, KZ_ModelType* instance, const TranscriptOptions& options) {
+  try {
+    PrintTranscript(stdout, flowsheet, instance, options);
+    return true;
+  } catch (const std::bad_alloc&) {
+    std::fputs("\nvlnexp: no memory left to write the transcript\n", stderr);
+    return false;
+  }
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -346,7 +357,7 @@ int main(int argc, char** argv) {
           status = 2;
     if (status == 0) {
       if (!flowsheet.SetUp(instance)) status = 1;
-      PrintTranscript(stdout, flowsheet, instance, transcript);
+      if (!WriteTranscript(flowsheet, instance, transcript)) status = 1;
       for (const auto& script : scripts)
         if (!PrintScript(stdout, instance, script)) {
           std::fprintf(stderr, "vlnexp: %s hands over no script %s\n", type.c_str(), script.c_str());

@@ -318,21 +318,30 @@ TEST_F(TimeDataTest, CountsOutsideTheirBoundsAreReportedAndBounded) {
 }
 
 // A time set the user gives may leave out a point that the rows read: the
-// table states no equation and says which.
+// table states no equation and says which. A negative time is such a point
+// too, not a sign that none is missing.
 TEST_F(TimeDataTest, ATimeSetWithoutAPointTheRowsReadIsRefused) {
-  const Settings cases[] = {
-      {{"TIMESET", "5,10"}},
-      {{"NPTS", "3"}, {"SAMPLE_TIME", "60"}, {"TIMESET2", "0,60,90"}, {"MODE", "Step"}},
-      {{"NPTS", "3"}, {"SAMPLE_TIME", "60"}, {"TIMESET2", "0,60,120"}},
-      {{"TIMESET", "60"}, {"ACTIVE", "Off"}},
+  struct Case {
+    Settings settings;
+    std::string reported;
+  };
+  const Case cases[] = {
+      {{{"TIMESET", "5,10"}}, "X has no data point at"},
+      {{{"NPTS", "3"}, {"SAMPLE_TIME", "60"}, {"TIMESET2", "0,60,90"}, {"MODE", "Step"}}, "X has no data point at"},
+      {{{"NPTS", "3"}, {"SAMPLE_TIME", "60"}, {"TIMESET2", "0,60,120"}}, "X has no data point at"},
+      {{{"TIMESET", "60"}, {"ACTIVE", "Off"}}, "X has no data point at"},
+      {{{"TIMESET2", "-5"}}, "X has no data point at -5 seconds"},
+      {{{"TIMESET2", "-1"}}, "X has no data point at -1 seconds"},
+      {{{"TIMESET2", "1,-3"}}, "X has no data point at -3 seconds"},
+      {{{"TIMESET2", "-36"}, {"MODE", "Step"}}, "X has no data point at -36 seconds"},
   };
   int n = 0;
-  for (const Settings& c : cases) {
-    SCOPED_TRACE(c.back().second);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings.back().second);
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(Create(c, ("T" + std::to_string(++n)).c_str()), nullptr);
+    EXPECT_EQ(Create(c.settings, ("T" + std::to_string(++n)).c_str()), nullptr);
     const std::string reported = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(reported.find("X has no data point at"), std::string::npos) << reported;
+    EXPECT_NE(reported.find(c.reported), std::string::npos) << reported;
   }
 }
 
