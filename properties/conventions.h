@@ -48,6 +48,7 @@
 //                                     LFACTOR = 0.5 * ((LFACTOR - LF) + sqrt(sqr(LFACTOR - LF) + tol))
 //   SmoothedComplementaritySquared(w, 5, "Salt_Factor", SFACTOR(i), SF(i), STOL)
 //                                     the same with sqr(tol) in place of tol
+//   RequiredVaporFraction(w, 2, VFR, VF, VFACTOR, LFACTOR)         "Required_VF": VFR = (VF - VFACTOR) + LFACTOR
 //   PhaseFactorCall(w, 3, "Equilibrium3", id, LF, LFACTOR, ZFACTOR) KZProc_PPHASEFAC, flag 0
 // The shapes other folders write too (phase fractions and mixtures, the
 // mixture density, sum balances, x = 1) are in types/equation_shapes.h.
@@ -188,6 +189,14 @@ template <class Walk, class Name>
 void SmoothedComplementaritySquared(Walk& w, int block, Name name, KZ_VarParam& factor, KZ_VarParam& fraction,
                                     KZ_VarParam& tolerance) {
   property_detail::Smoothed(w, block, name, factor, fraction, Sqr(tolerance));
+}
+
+// "Required_VF": the vapour fraction asked for, VFR = (VF - VFACTOR) +
+// `liquid`, the liquid phases' factors as the flash writes them.
+template <class Walk, class Liquid>
+void RequiredVaporFraction(Walk& w, int block, KZ_VarParam& required, KZ_VarParam& fraction, KZ_VarParam& factor,
+                           Liquid&& liquid) {
+  w.Eq(block, "Required_VF", required, (fraction - factor) + std::forward<Liquid>(liquid));
 }
 
 template <class Walk, class Name>

@@ -285,15 +285,7 @@ template <class M, class Walk>
 void Flash2Equations(M& m, Walk& w, const Flash2CallIds& ids) {
   constexpr int block = M::kEntropy ? 4 : 3;
   FractionsSumToOne(w, 1, "Phase_fractions", Ref(m.VF), Ref(m.LF));
-  w.Eq(2, "Required_VF", [&] {
-    w.Op(opMinus);
-    w.Var(m.VFR);
-    w.Op(opPlus);
-    w.Op(opMinus);
-    w.Var(Ref(m.VF));
-    w.Var(m.VFACTOR);
-    w.Var(m.LFACTOR);
-  });
+  RequiredVaporFraction(w, 2, m.VFR, Ref(m.VF), m.VFACTOR, expr::Lift(m.LFACTOR));
   if constexpr (M::kEntropy) PhaseMix(w, 3, "Entr_constraint", m.S, Ref(m.VF) * m.SV, Ref(m.LF) * m.SL);
   if (EquationFlash(w, m)) {
     Flash2Balances(m, w, ids, block);

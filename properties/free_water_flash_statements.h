@@ -70,19 +70,7 @@ bool OpenEquationBasis(Reader& r, M& m) {
 template <class M, class Walk>
 void PhaseFractionsAndRequiredVF(M& m, Walk& w) {
   FractionsSumToOne(w, 1, "Phase_fractions", Ref(m.VF), Ref(m.LF1), Ref(m.LF2));
-  w.Eq(2, "Required_VF", [&] {
-    w.Op(opMinus);
-    w.Var(m.VFR);
-    w.Op(opPlus);
-    w.Op(opMinus);
-    w.Var(Ref(m.VF));
-    w.Var(m.VFACTOR);
-    w.Op(opTimes);
-    w.Int(1000);
-    w.Op(opTimes);
-    w.Var(m.L1FACTOR);
-    w.Var(m.L2FACTOR);
-  });
+  RequiredVaporFraction(w, 2, m.VFR, Ref(m.VF), m.VFACTOR, 1000 * (m.L1FACTOR * m.L2FACTOR));
 }
 
 template <class M, class Walk>
