@@ -76,17 +76,17 @@ void KZ_TIMEDATA::Statements(Assigner& a) {
 }
 
 template <class Reader>
-long long KZ_TIMEDATA::MissingPoint(Reader& r, const Grid& grid, bool active, bool step) {
-  auto lacks = [&](long long time) { return time > INT_MAX || !FindElement(X, static_cast<int>(time)); };
-  if (!active) return lacks(0) ? 0 : -1;
-  const long long last = static_cast<long long>(grid.points - 1) * grid.sampleTime;
-  if (lacks(last)) return last;
+bool KZ_TIMEDATA::MissingPoint(Reader& r, const Grid& grid, bool active, bool step, long long& missing) {
+  auto lacks = [&](long long time) {
+    missing = time;
+    return time > INT_MAX || !FindElement(X, static_cast<int>(time));
+  };
+  if (!active) return lacks(0);
+  if (lacks(static_cast<long long>(grid.points - 1) * grid.sampleTime)) return true;
   KZ_IntegerSetIter i(r.Val(TIMESET2));
-  while (i.Next()) {
-    if (lacks(r.Val(i))) return r.Val(i);
-    if (!step && lacks(static_cast<long long>(r.Val(i)) + grid.sampleTime)) return r.Val(i) + grid.sampleTime;
-  }
-  return -1;
+  while (i.Next())
+    if (lacks(r.Val(i)) || (!step && lacks(static_cast<long long>(r.Val(i)) + grid.sampleTime))) return true;
+  return false;
 }
 
 // TIMESEC is the seconds into the table, TIME1 the time of the current
@@ -98,7 +98,7 @@ void KZ_TIMEDATA::EquationSection(Walk& w) {
   const Grid grid = PointGrid(w, false);
   const bool active = TextIs(w.Val(ACTIVE), "On");
   const bool step = TextIs(w.Val(MODE), "Step");
-  if (const long long missing = MissingPoint(w, grid, active, step); missing >= 0) {
+  if (long long missing = 0; MissingPoint(w, grid, active, step, missing)) {
     char reason[96];
     std::snprintf(reason, sizeof reason, "X has no data point at %lld seconds, which the output reads", missing);
     return w.Refuse(reason);

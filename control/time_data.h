@@ -49,8 +49,8 @@ class TAVRELO_API KZ_TIMEDATA : public KZ_GENERICMODEL {
   };
   template <class Reader>
   Grid PointGrid(Reader& r, bool report);
-  // The time of the first point that the rows name and X lacks (a time set
-  // the user gave may leave one out), or -1.
+  // Whether the rows name a point that X lacks (a time set the user gave may
+  // leave one out, or hold a negative time), and the time of the first.
   template <class Reader>
-  long long MissingPoint(Reader& r, const Grid& grid, bool active, bool step);
+  bool MissingPoint(Reader& r, const Grid& grid, bool active, bool step, long long& missing);
 };

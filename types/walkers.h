@@ -27,6 +27,7 @@
 // walk the same description, so they agree by construction. Neither
 // allocates: iterators and names live on the stack.
 #pragma once
+#include <climits>
 #include <cstdio>
 #include <string>
 
@@ -108,13 +109,22 @@ class CountPass : public ReadsCurrent {
   }
 
   // The declaration on the stack adds its equations to the count and its
-  // non-zeros to the model's counter.
+  // non-zeros to the model's counter; the sum is formed in 64 bits and
+  // refused, once, when it no longer fits the counter.
   template <class D, class Name, class... Args>
   void Call(DeclTag<D> decl, int block, Name, int, int, KZ_COMPONENTLISTNAME* list, Args&&... args) {
     D call = MakeDeclaration<D>(decl.mode, list);
     PassArguments(call, *this, args...);
-    model_.m_nonZeroCount += call.NZAndEqnContribution(&model_, base_ + block, count_);
+    const long long total =
+        static_cast<long long>(model_.m_nonZeroCount) + call.NZAndEqnContribution(&model_, base_ + block, count_);
     failed_ = failed_ || call.Failed();
+    if (total <= INT_MAX) {
+      model_.m_nonZeroCount = static_cast<int>(total);
+    } else if (!failed_) {
+      host::Diagnose("%s: its procedure calls have %lld Jacobian non-zeros, more than the count can hold",
+                     InstanceName(model_).text, total);
+      failed_ = true;
+    }
   }
 
  private:
@@ -202,7 +212,9 @@ class ExpressionPass : public ReadsConstant {
   }
 
   // The declaration on the heap: two argument walks, its equations, and the
-  // statement's reference given up once the host holds the declaration.
+  // statement's reference given up once the host holds the declaration. A
+  // call whose non-zeros the counting pass refused is given up after the
+  // first walk, before it asks for storage.
   template <class D, class... Args>
   void Call(DeclTag<D> decl, int block, int statement, int callId, int flag, KZ_COMPONENTLISTNAME* list,
             Args&&... args) {
@@ -219,10 +231,15 @@ class ExpressionPass : public ReadsConstant {
       failed_ = true;
       return;
     }
-    for (int walk = 0; walk < 2; ++walk) {
-      PassArguments(*call, *this, args...);
-      call->LastArgument();
+    PassArguments(*call, *this, args...);
+    if (CallNonZeros(*call) > INT_MAX) {
+      failed_ = true;
+      call->Release();
+      return;
     }
+    call->LastArgument();
+    PassArguments(*call, *this, args...);
+    call->LastArgument();
     call->CreateEquationsAndSetGroup(base_ + block, callId, rows_, cols_, counter_, &model_, name, flag);
     failed_ = failed_ || call->Failed();
     call->Release();
