@@ -22,6 +22,7 @@
 #include "properties/vapor.h"
 #include "types/parameter_types.h"
 #include "types/protocol.h"
+#include "types/stream_state_rows.h"
 #include "types/variable_types.h"
 
 #define KZ_STRMSENSOR_MEMBERS(M)                                                                     \
@@ -76,10 +77,7 @@
   M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid mole fraction", Dim(Components))                         \
   M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid 1 mole fraction", Dim(Components))                      \
   M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid 2 mole fraction", Dim(Components))                      \
-  M(VF, KZ_FRACTION, "Molar vapor fraction")                                                         \
-  M(LF, KZ_FRACTION, "Molar liquid fraction")                                                        \
-  M(LF1, KZ_FRACTION, "Molar liquid 1 fraction")                                                     \
-  M(LF2, KZ_FRACTION, "Molar liquid 2 fraction")                                                     \
+  KZ_STREAM_PHASE_FRACTIONS(M)                                                                       \
   M(MW, KZ_MOLWEIGHT, "Molar weight")                                                                \
   M(RHO, KZ_DENS_MOL, "Molar density")                                                               \
   M(RHOM, KZ_DENS_MASS, "Mass density")                                                              \
@@ -87,18 +85,7 @@
   M(RHOML, KZ_DENS_MASS_LIQ, "Liquid mass density")                                                  \
   M(RHOML1, KZ_DENS_MASS_LIQ, "Liquid1 mass density")                                                \
   M(RHOML2, KZ_DENS_MASS_LIQ, "Liquid2 mass density")                                                \
-  M(HV, KZ_ENTH_MOL_VAP, "Vapor molar enthalpy")                                                     \
-  M(HL, KZ_ENTH_MOL_LIQ, "Liquid molar enthalpy")                                                    \
-  M(HL1, KZ_ENTH_MOL_LIQ, "Liquid 1 molar enthalpy")                                                 \
-  M(HL2, KZ_ENTH_MOL_LIQ, "Liquid 2 molar enthalpy")                                                 \
-  M(RHOV, KZ_DENS_MOL_VAP, "Vapor molar density")                                                    \
-  M(RHOL, KZ_DENS_MOL_LIQ, "Liquid molar density")                                                   \
-  M(RHOL1, KZ_DENS_MOL_LIQ, "Liquid 1 molar density")                                                \
-  M(RHOL2, KZ_DENS_MOL_LIQ, "Liquid 2 molar density")                                                \
-  M(MWV, KZ_MOLWEIGHT, "Vapor molar weight ")                                                        \
-  M(MWL, KZ_MOLWEIGHT, "Liquid molar weight")                                                        \
-  M(MWL1, KZ_MOLWEIGHT, "Liquid 1 molar weight")                                                     \
-  M(MWL2, KZ_MOLWEIGHT, "Liquid 2 molar weight")                                                     \
+  KZ_STREAM_PHASE_PROPERTIES(M)                                                                      \
   M(SOLMODE, KZ_NOTYPE)                                                                              \
   M(PVAP, KZ_ARRAY_I<KZ_PROPS_VAPOR>, Dim(KZ_PVAP_SET1))                                             \
   M(KZ_PVAP_SET1, KZ_INTEGERSET)                                                                     \

@@ -17,6 +17,7 @@
 #include "properties/solid.h"
 #include "properties/vapor.h"
 #include "types/stream_port.h"
+#include "types/stream_state_rows.h"
 
 // Flowsheet-wide globals, sorted ignoring case.
 #define KZ_MATERIALSTREAM_GLOBALS(M)                                                       \
@@ -95,40 +96,6 @@
   M(FVLSTDCN, KZ_ARRAY_S<KZ_FLOW_VOL_REV>, "Component std. liq. vol. flow", Dim(FEEDINDEX1))          \
   M(C, KZ_ARRAY_S<KZ_CONC_MOLE>, "Mole concentration", Dim(FEEDINDEX))                                \
   M(CM, KZ_ARRAY_S<KZ_CONC_MASS>, "Mass concentration", Dim(FEEDINDEX))
-
-// State and phase properties.
-#define KZ_MATERIALSTREAM_STATE(M)                                                          \
-  M(T, KZ_TEMPERATURE, "Temperature")                                                       \
-  M(P, KZ_PRESSURE, "Pressure")                                                             \
-  M(VFR, KZ_NOTYPE, "Specified molar vapor fraction")                                       \
-  M(VFMR, KZ_NOTYPE, "Specified mass vapor fraction")                                       \
-  M(H, KZ_ENTH_MOL, "Molar enthalpy")                                                       \
-  M(MW, KZ_MOLWEIGHT, "Molar weight")                                                       \
-  M(RHO, KZ_DENS_MOL, "Molar density")                                                      \
-  M(RHOM, KZ_DENS_MASS, "Mass density")                                                     \
-  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Vapor mole fraction", Dim(VCOMPS))                     \
-  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid mole fraction", Dim(LCOMPS))                    \
-  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid 1 mole fraction", Dim(L1COMPS))                \
-  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid 2 mole fraction", Dim(L2COMPS))                \
-  M(VF, KZ_FRACTION, "Molar vapor fraction")                                                \
-  M(LF, KZ_FRACTION, "Molar liquid fraction")                                               \
-  M(LF1, KZ_FRACTION, "Molar liquid 1 fraction")                                            \
-  M(LF2, KZ_FRACTION, "Molar liquid 2 fraction")                                            \
-  M(BETA, KZ_FRACTION, "Molar ratio of the first liquid phase to the total liquid mixture") \
-  M(HV, KZ_ENTH_MOL_VAP, "Vapor molar enthalpy")                                            \
-  M(HL, KZ_ENTH_MOL_LIQ, "Liquid molar enthalpy")                                           \
-  M(HL1, KZ_ENTH_MOL_LIQ, "Liquid 1 molar enthalpy")                                        \
-  M(HL2, KZ_ENTH_MOL_LIQ, "Liquid 2 molar enthalpy")                                        \
-  M(RHOV, KZ_DENS_MOL_VAP, "Vapor molar density")                                           \
-  M(RHOL, KZ_DENS_MOL_LIQ, "Liquid molar density")                                          \
-  M(RHOL1, KZ_DENS_MOL_LIQ, "Liquid 1 molar density")                                       \
-  M(RHOL2, KZ_DENS_MOL_LIQ, "Liquid 2 molar density")                                       \
-  M(MWV, KZ_MOLWEIGHT, "Vapor molar weight ")                                               \
-  M(MWL, KZ_MOLWEIGHT, "Liquid molar weight")                                               \
-  M(MWL1, KZ_MOLWEIGHT, "Liquid 1 molar weight")                                            \
-  M(MWL2, KZ_MOLWEIGHT, "Liquid 2 molar weight")                                            \
-  M(MWC, KZ_ARRAY_S<KZ_MOLWEIGHT>, "Component molar weight", Dim(Components))               \
-  M(VLSTDC, KZ_ARRAY_S<KZ_VOL_MOL_LIQ>, "Component std. liq. volume", Dim(Components))
 
 // Inlet minus outlet of a cut stream.
 #define KZ_MATERIALSTREAM_DIFFERENCES(M)                           \

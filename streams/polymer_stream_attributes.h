@@ -6,6 +6,7 @@
 #pragma once
 #include "frame/arrays.h"
 #include "types/parameter_types.h"
+#include "types/polymer_ports.h"
 #include "types/variable_types.h"
 
 #define KZ_POLYMERSTREAM_ATTRIBUTES(M)                                                                               \
@@ -21,12 +22,7 @@
   M(SITES, KZ_INTEGERSET)                                                                                            \
   M(POLYATTSEL, KZ_STRINGSET)                                                                                        \
   M(CATATTSEL, KZ_STRINGSET)                                                                                         \
-  M(ATTS, KZ_STRINGSET)                                                                                              \
-  M(SEGATTS, KZ_STRINGSET)                                                                                           \
-  M(SITEATTS, KZ_STRINGSET)                                                                                          \
-  M(SITESEGATTS, KZ_STRINGSET)                                                                                       \
-  M(CATATTS, KZ_STRINGSET)                                                                                           \
-  M(CATSITEATTS, KZ_STRINGSET)                                                                                       \
+  KZ_POLYMER_ATTRIBUTE_SETS(M)                                                                                       \
   M(ALLATTS, KZ_STRINGSET)                                                                                           \
   M(POLSCALES, KZ_ARRAY_S<KZ_REALPARAMETER>, Dim(ALLATTS))                                                           \
   M(POLSCALAR, KZ_ARRAY_S<KZ_POLATTRIBUTES>, "Scalar atts feed", Dim(ATTS))                                          \

@@ -6,6 +6,7 @@
 #pragma once
 #include "frame/arrays.h"
 #include "types/parameter_types.h"
+#include "types/stream_state_rows.h"
 #include "types/variable_types.h"
 
 // The sub-models' classes: the files that reach into an element include them.
@@ -67,37 +68,7 @@ class KZ_STRMSENSOR;
   M(FVLSTDCN, KZ_ARRAY_S<KZ_FLOW_VOL>, "Component std. liq. vol. flow", Dim(FEEDINDEX1))          \
   M(C, KZ_ARRAY_S<KZ_CONC_MOLE>, "Mole concentration", Dim(FEEDINDEX1))                           \
   M(CM, KZ_ARRAY_S<KZ_CONC_MASS>, "Mass concentration", Dim(FEEDINDEX1))                          \
-  M(T, KZ_TEMPERATURE, "Temperature")                                                             \
-  M(P, KZ_PRESSURE, "Pressure")                                                                   \
-  M(VFR, KZ_NOTYPE, "Specified molar vapor fraction")                                             \
-  M(VFMR, KZ_NOTYPE, "Specified mass vapor fraction")                                             \
-  M(H, KZ_ENTH_MOL, "Molar enthalpy")                                                             \
-  M(MW, KZ_MOLWEIGHT, "Molar weight")                                                             \
-  M(RHO, KZ_DENS_MOL, "Molar density")                                                            \
-  M(RHOM, KZ_DENS_MASS, "Mass density")                                                           \
-  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Vapor mole fraction", Dim(VCOMPS))                           \
-  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid mole fraction", Dim(LCOMPS))                          \
-  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid 1 mole fraction", Dim(L1COMPS))                      \
-  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid 2 mole fraction", Dim(L2COMPS))                      \
-  M(VF, KZ_FRACTION, "Molar vapor fraction")                                                      \
-  M(LF, KZ_FRACTION, "Molar liquid fraction")                                                     \
-  M(LF1, KZ_FRACTION, "Molar liquid 1 fraction")                                                  \
-  M(LF2, KZ_FRACTION, "Molar liquid 2 fraction")                                                  \
-  M(BETA, KZ_FRACTION, "Molar ratio of the first liquid phase to the total liquid mixture")       \
-  M(HV, KZ_ENTH_MOL_VAP, "Vapor molar enthalpy")                                                  \
-  M(HL, KZ_ENTH_MOL_LIQ, "Liquid molar enthalpy")                                                 \
-  M(HL1, KZ_ENTH_MOL_LIQ, "Liquid 1 molar enthalpy")                                              \
-  M(HL2, KZ_ENTH_MOL_LIQ, "Liquid 2 molar enthalpy")                                              \
-  M(RHOV, KZ_DENS_MOL_VAP, "Vapor molar density")                                                 \
-  M(RHOL, KZ_DENS_MOL_LIQ, "Liquid molar density")                                                \
-  M(RHOL1, KZ_DENS_MOL_LIQ, "Liquid 1 molar density")                                             \
-  M(RHOL2, KZ_DENS_MOL_LIQ, "Liquid 2 molar density")                                             \
-  M(MWV, KZ_MOLWEIGHT, "Vapor molar weight ")                                                     \
-  M(MWL, KZ_MOLWEIGHT, "Liquid molar weight")                                                     \
-  M(MWL1, KZ_MOLWEIGHT, "Liquid 1 molar weight")                                                  \
-  M(MWL2, KZ_MOLWEIGHT, "Liquid 2 molar weight")                                                  \
-  M(MWC, KZ_ARRAY_S<KZ_MOLWEIGHT>, "Component molar weight", Dim(Components))                     \
-  M(VLSTDC, KZ_ARRAY_S<KZ_VOL_MOL_LIQ>, "Component std. liq. volume", Dim(Components))            \
+  KZ_STREAM_STATE(M)                                                                              \
   M(AV_DIFF, KZ_NOTYPE, "In/Out diff")                                                            \
   M(F_DIFF, KZ_NOTYPE, "In/Out diff")                                                             \
   M(T_DIFF, KZ_NOTYPE, "In/Out diff")                                                             \

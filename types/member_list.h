@@ -13,10 +13,10 @@
 // OutPort(type), a port registered with direction input (4) or output (8) and
 // then marked with HostPortType(type); ExternalsMapText("TEXT"), handed to
 // ExternalsMap of the registered member; Dim(SETS...), the sets an array is
-// bound over, one per index (see the dimensions below). A member named KZ_<ARRAY>_SET<k> is
-// the internal index set of position k of the array ARRAY, the row before it
-// (or before its sibling sets): it is built after the array and registered
-// just before it. Types with commas go through an alias or the templates'
+// bound over, one per index (see the dimensions below). A member named
+// KZ_<ARRAY>_SET<k> is the internal index set of position k of the array
+// ARRAY, the row before it (or before its sibling sets): it is built after
+// the array and registered just before it. Types with commas go through an alias or the templates'
 // defaults: KZ_ARRAY_S<KZ_MOLEFRACTION>.
 //
 // From the list come the data members (KZ_GENERATED_TYPE) and a table of

@@ -5,15 +5,21 @@
 #include "types/material_ports.h"
 #include "types/reverse_flow.h"
 
+// The names of the polymer's attributes: scalar, per segment, per site, per
+// site and segment, and the catalyst's scalar and per-site attributes; the
+// polymer stream holds them too.
+#define KZ_POLYMER_ATTRIBUTE_SETS(M) \
+  M(ATTS, KZ_STRINGSET)              \
+  M(SEGATTS, KZ_STRINGSET)           \
+  M(SITEATTS, KZ_STRINGSET)          \
+  M(SITESEGATTS, KZ_STRINGSET)       \
+  M(CATATTS, KZ_STRINGSET)           \
+  M(CATSITEATTS, KZ_STRINGSET)
+
 #define KZ_MATERIALPORTRP_MEMBERS(M)                                               \
   M(SEGMENTS, KZ_STRINGSET)                                                        \
   M(SITES, KZ_INTEGERSET)                                                          \
-  M(ATTS, KZ_STRINGSET)                                                            \
-  M(SEGATTS, KZ_STRINGSET)                                                         \
-  M(SITEATTS, KZ_STRINGSET)                                                        \
-  M(SITESEGATTS, KZ_STRINGSET)                                                     \
-  M(CATATTS, KZ_STRINGSET)                                                         \
-  M(CATSITEATTS, KZ_STRINGSET)                                                     \
+  KZ_POLYMER_ATTRIBUTE_SETS(M)                                                     \
   M(POLSCALAR, KZ_ARRAY_S<KZ_POLATTRIBUTES>, Dim(ATTS))                            \
   M(POLSEG, KZ_ARRAY_SS<KZ_POLATTRIBUTES>, Dim(SEGMENTS, SEGATTS))                 \
   M(POLSITE, KZ_ARRAY_IS<KZ_POLATTRIBUTES>, Dim(SITES, SITEATTS))                  \

@@ -21,6 +21,18 @@
 #include "types/member_list.h"
 #include "types/walkers.h"
 
+// SetDims of a generated type, and Components, its own component list as a
+// set of a row's Dim: the arrays of its member list, then those of
+// RecordDims, then the base's.
+#define KZ_GENERATED_DIMENSIONS \
+  void SetDims() override;      \
+  static constexpr OwnComponentList Components{};
+#define KZ_DEFINE_DIMENSIONS(Self, Base)                                               \
+  void Self::SetDims() {                                                               \
+    using KzSelf [[maybe_unused]] = Self;                                              \
+    Self##_MEMBERS(KZ_MEMBER_DIMENSION) Protocol<Self, Base>::SetDimsAfterList(*this); \
+  }
+
 // The operations of a generated type, its members from Self_MEMBERS, and the
 // object tail of its class level.
 #define KZ_GENERATED_TYPE(Self, Base)                                                                         \
@@ -33,8 +45,7 @@
   void Construct();                                                                                           \
   long ExecuteAssignments0(int level, int context, long);                                                     \
   const char* KZ_DefaultDESCRIPTION() const override { return KZ_ContainerId(); }                             \
-  void SetDims() override;                                                                                    \
-  static constexpr OwnComponentList Components{};                                                             \
+  KZ_GENERATED_DIMENSIONS                                                                                     \
   bool ContainerDerivesFrom(const char* name) const override;                                                 \
   int JacPattern(int*& rows, int*& cols, KZ_EquationType** types) override;                                   \
   int Jacobian(double*, int, int) override { return 0; }                                                      \
@@ -160,10 +171,7 @@ struct Protocol {
     static_assert(FirstMisplacedMember(rows) == -1, "a member out of order (member_list.h)");                        \
     return rows;                                                                                                     \
   }                                                                                                                  \
-  void Self::SetDims() {                                                                                             \
-    using KzSelf [[maybe_unused]] = Self;                                                                            \
-    Self##_MEMBERS(KZ_MEMBER_DIMENSION) Protocol<Self, Base>::SetDimsAfterList(*this);                               \
-  }                                                                                                                  \
+  KZ_DEFINE_DIMENSIONS(Self, Base)                                                                                   \
   void Self::Construct() { Protocol<Self, Base>::Construct(*this); }                                                 \
   bool Self::ContainerDerivesFrom(const char* name) const { return Protocol<Self, Base>::DerivesFrom(*this, name); } \
   long Self::ExecuteAssignments0(int level, int context, long) {                                                     \
