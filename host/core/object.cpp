@@ -76,6 +76,13 @@ class LiveSet {
   size_t live_ = 0;  // objects
 };
 
+// The journal's entries keep the paths that the object and what it holds had
+// so far: they are about to change.
+void RetirePaths(const KZ_Containable& object) {
+  Journal::Retire(object);
+  for (const KZ_Containable* member : object.RegisteredMembers()) RetirePaths(*member);
+}
+
 LiveSet& LiveObjects() {
   static LiveSet live;
   return live;
@@ -113,12 +120,16 @@ KZ_Containable::KZ_Containable(const KZ_Containable&) : KZ_Update() { LiveObject
 KZ_Containable& KZ_Containable::operator=(const KZ_Containable&) { return *this; }
 
 KZ_Containable::~KZ_Containable() {
+  Journal::Retire(*this);
   if (owner_) {
     owner_->RemoveMember(this);
     ++membershipChanges;
   }
   for (KZ_Containable* member : members_)
-    if (member->owner_ == this) member->owner_ = nullptr;
+    if (member->owner_ == this) {
+      RetirePaths(*member);
+      member->owner_ = nullptr;
+    }
   LiveObjects().erase(this);
 }
 
@@ -205,9 +216,13 @@ void KZ_Containable::ExternalsMap(const char* name) {
   Journal::Add(std::move(e));
 }
 
-void KZ_Containable::SetElementIndex(std::vector<std::string> index) { elementIndex_ = std::move(index); }
+void KZ_Containable::SetElementIndex(std::vector<std::string> index) {
+  if (index != elementIndex_) RetirePaths(*this);
+  elementIndex_ = std::move(index);
+}
 
 void KZ_Containable::SetOwnerAndName(KZ_Containable* owner, const char* name, bool derivative) {
+  if (owner_ != owner || name_ != (name ? name : "") || derivative_ != derivative) RetirePaths(*this);
   if (owner_ != owner) ++membershipChanges;
   if (owner_ && owner_ != owner) owner_->RemoveMember(this);
   if (owner && owner_ != owner) owner->members_.push_back(this);
