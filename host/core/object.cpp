@@ -13,67 +13,59 @@
 namespace {
 // The addresses of the objects that exist, in an open table: no memory is
 // taken per object, and an object's slot is found in a probe or two however
-// many there are. Objects made one after the other lie near each other, and
-// so do their slots.
+// many there are. The table grows with the most objects that have existed at
+// once and never shrinks, and an object that goes leaves no mark: the
+// objects after it on its probe move back, so nothing is rehashed but to
+// grow, and a set-up made again finds the table as the last one left it.
 class LiveSet {
  public:
   void insert(const KZ_Containable* object) {
-    if (2 * (used_ + 1) > slots_.size()) Resize();
-    size_t at = Find(object);
+    if (2 * (live_ + 1) > slots_.size()) Grow();
+    const size_t at = Find(object);
     if (slots_[at] == object) return;
-    if (slots_[at] == nullptr) ++used_;
     slots_[at] = object;
     ++live_;
   }
-  // A gone slot just before a free one ends no probe: it is free again, and
-  // so are the gone ones before it.
   void erase(const KZ_Containable* object) {
     if (slots_.empty()) return;
-    const size_t mask = slots_.size() - 1;
-    size_t at = Find(object);
-    if (slots_[at] != object) return;
-    slots_[at] = Gone();
+    size_t hole = Find(object);
+    if (slots_[hole] != object) return;
     --live_;
-    if (slots_[(at + 1) & mask] == nullptr)
-      for (; slots_[at] == Gone(); at = (at - 1) & mask) {
-        slots_[at] = nullptr;
-        --used_;
+    // An object further on moves into the hole where its probe passes it.
+    const size_t mask = slots_.size() - 1;
+    for (size_t next = (hole + 1) & mask; slots_[next]; next = (next + 1) & mask)
+      if (((next - Home(slots_[next])) & mask) >= ((next - hole) & mask)) {
+        slots_[hole] = slots_[next];
+        hole = next;
       }
-    // A table left mostly empty is made smaller, so that its slots stay near.
-    if (slots_.size() > 64 && 16 * live_ < slots_.size()) Resize();
+    slots_[hole] = nullptr;
   }
-  size_t count(const KZ_Containable* object) const { return !slots_.empty() && slots_[Find(object)] == object ? 1 : 0; }
+  size_t count(const KZ_Containable* object) const {
+    return object && !slots_.empty() && slots_[Find(object)] == object ? 1 : 0;
+  }
 
  private:
-  static const KZ_Containable* Gone() { return reinterpret_cast<const KZ_Containable*>(1); }
-  // The object's slot, or the first free one on its probe: a gone slot is
-  // taken again only where the object is not further on.
+  size_t Home(const KZ_Containable* object) const {
+    return (reinterpret_cast<std::uintptr_t>(object) >> 4) & (slots_.size() - 1);
+  }
+  // The object's slot, or the free one that ends its probe.
   size_t Find(const KZ_Containable* object) const {
     const size_t mask = slots_.size() - 1;
-    size_t at = (reinterpret_cast<std::uintptr_t>(object) >> 4) & mask;
-    size_t gone = SIZE_MAX;
-    for (;; at = (at + 1) & mask) {
-      if (slots_[at] == object) return at;
-      if (slots_[at] == nullptr) return gone != SIZE_MAX ? gone : at;
-      if (slots_[at] == Gone() && gone == SIZE_MAX) gone = at;
-    }
+    size_t at = Home(object);
+    while (slots_[at] && slots_[at] != object) at = (at + 1) & mask;
+    return at;
   }
-  // Room for four times the objects that exist, without the gone ones.
-  void Resize() {
+  // Room for four times the objects that exist.
+  void Grow() {
     std::vector<const KZ_Containable*> old = std::move(slots_);
     size_t size = 64;
     while (size < 4 * (live_ + 1)) size *= 2;
     slots_.assign(size, nullptr);
-    used_ = 0;
     for (const KZ_Containable* object : old)
-      if (object && object != Gone()) {
-        slots_[Find(object)] = object;
-        ++used_;
-      }
+      if (object) slots_[Find(object)] = object;
   }
   std::vector<const KZ_Containable*> slots_;
-  size_t used_ = 0;  // slots not free: objects and gone ones
-  size_t live_ = 0;  // objects
+  size_t live_ = 0;
 };
 
 // The journal's entries keep the paths that the object and what it holds had
@@ -83,9 +75,10 @@ void RetirePaths(const KZ_Containable& object) {
   for (const KZ_Containable* member : object.RegisteredMembers()) RetirePaths(*member);
 }
 
+// Never destroyed: objects that outlive the statics still leave it.
 LiveSet& LiveObjects() {
-  static LiveSet live;
-  return live;
+  static LiveSet* live = new LiveSet;
+  return *live;
 }
 unsigned long membershipChanges = 0;
 }  // namespace
