@@ -1,6 +1,7 @@
 #include "kz_journal.h"
 
 #include <array>
+#include <memory>
 #include <unordered_map>
 
 #include "kz_object.h"
@@ -21,6 +22,28 @@ struct Record {
   ValueForm form = ValueForm::kNone;
 };
 
+// Entries in blocks of a fixed size: a long journal grows a block at a time,
+// without moving what it holds or keeping room for as much again.
+class Records {
+ public:
+  static constexpr std::size_t kBlock = std::size_t{1} << 16;
+  void push_back(const Record& record) {
+    if (size_ == blocks_.size() * kBlock) blocks_.push_back(std::make_unique<Record[]>(kBlock));
+    blocks_[size_ / kBlock][size_ % kBlock] = record;
+    ++size_;
+  }
+  const Record& operator[](std::size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
+  std::size_t size() const { return size_; }
+  void clear() {
+    blocks_.clear();
+    size_ = 0;
+  }
+
+ private:
+  std::vector<std::unique_ptr<Record[]>> blocks_;
+  std::size_t size_ = 0;
+};
+
 struct Detail {
   std::string name, text;
   std::optional<std::string> description;
@@ -35,7 +58,7 @@ struct OwnerTally {
 };
 
 struct Log {
-  std::vector<Record> records;
+  Records records;
   std::vector<Detail> details;
   std::vector<double> reals;
   std::vector<std::string> texts;
