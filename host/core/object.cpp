@@ -185,17 +185,35 @@ KZ_Containable* KZ_Containable::FindPath(const std::string& path) {
   return at;
 }
 
-std::string KZ_Containable::PathFrom(const KZ_Containable* root) const {
-  if (this == root) return "";
-  if (!owner_) return name_;
-  std::string parent = owner_->PathFrom(root);
-  if (derivative_) return "$" + parent;
-  if (!elementIndex_.empty()) {
-    std::string index;
-    for (const auto& part : elementIndex_) index += (index.empty() ? "" : ", ") + part;
-    return parent + "(" + index + ")";
+void KZ_Containable::AppendPath(const KZ_Containable* root, std::string& path) const {
+  if (this == root) return;
+  if (!owner_) {
+    path += name_;
+    return;
   }
-  return parent.empty() ? name_ : parent + "." + name_;
+  const size_t start = path.size();
+  owner_->AppendPath(root, path);
+  if (derivative_) {
+    path.insert(start, "$");
+    return;
+  }
+  if (!elementIndex_.empty()) {
+    path += '(';
+    for (size_t i = 0; i < elementIndex_.size(); ++i) {
+      if (i) path += ", ";
+      path += elementIndex_[i];
+    }
+    path += ')';
+    return;
+  }
+  if (path.size() > start) path += '.';
+  path += name_;
+}
+
+std::string KZ_Containable::PathFrom(const KZ_Containable* root) const {
+  std::string path;
+  AppendPath(root, path);
+  return path;
 }
 
 KZ_COMPONENTLISTNAME* KZ_Containable::ComponentList() { return nullptr; }

@@ -109,6 +109,8 @@ class VLNEXP_API KZ_Containable : public KZ_Update {
   void RemoveMember(KZ_Containable* member);
 
  private:
+  // Appends the path from root to `path`, the owners' first.
+  void AppendPath(const KZ_Containable* root, std::string& path) const;
   friend class KZ_Type;
   friend class Journal;
   friend struct JournalEntry;
