@@ -109,8 +109,6 @@ void KZ_ModelType::AddEquation(const char* name, int& counter, int block) {
   equation.index = counter;
   equation.block = block;
   for (int c : elseOpen_) equation.guards.push_back({c, false});
-  // The last equation is complete: it keeps no room to grow.
-  if (!equations_.empty()) equations_.back().tokens.shrink_to_fit();
   equations_.push_back(std::move(equation));
   RecordNamed(JournalEntry::kAddEquation, this, counter, block, name);
   ++counter;
