@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <new>
 #include <unordered_map>
 
 #include "kz_object.h"
@@ -95,8 +96,8 @@ struct JournalNames {
   static std::uint32_t Of(Log& log, const KZ_Containable* object) {
     if (!object) return 0;
     if (!object->journalId_) {
-      object->journalId_ = static_cast<std::uint32_t>(log.objects.size());
       log.objects.push_back(object);
+      object->journalId_ = static_cast<std::uint32_t>(log.objects.size() - 1);
     }
     return object->journalId_;
   }
@@ -110,17 +111,18 @@ void Keep(Log& log, Record record, const JournalBrief& brief) {
   record.a = brief.a;
   record.b = brief.b;
   record.c = brief.c;
-  if (record.owner) {
-    if (record.owner != log.lastOwner) {
-      auto [at, added] = log.owners.try_emplace(record.owner);
-      if (added) at->second.first = log.records.size();
-      log.lastOwner = record.owner;
-      log.lastTally = &at->second;
-    }
-    ++log.lastTally->counts[brief.kind];
-    log.lastTally->last = log.records.size() + 1;
+  // What can run out of memory comes first: an entry is kept and counted, or neither.
+  if (record.owner && record.owner != log.lastOwner) {
+    auto [at, added] = log.owners.try_emplace(record.owner);
+    if (added) at->second.first = log.records.size();
+    log.lastOwner = record.owner;
+    log.lastTally = &at->second;
   }
   log.records.push_back(record);
+  if (record.owner) {
+    ++log.lastTally->counts[brief.kind];
+    log.lastTally->last = log.records.size();
+  }
 }
 }  // namespace
 
@@ -270,8 +272,13 @@ std::pair<std::size_t, std::size_t> Journal::RangeOf(const KZ_Containable* owner
   return at != log.owners.end() ? std::pair{at->second.first, at->second.last} : std::pair<std::size_t, std::size_t>{};
 }
 
-void Journal::Retire(const KZ_Containable& object) {
+void Journal::Retire(const KZ_Containable& object) noexcept {
   if (!object.journalId_) return;
-  TheLog().retiredPaths[object.journalId_] = object.PathFrom(nullptr);
+  // Called as objects go: with no memory left the entries lose the path, and
+  // the object goes all the same.
+  try {
+    TheLog().retiredPaths[object.journalId_] = object.PathFrom(nullptr);
+  } catch (const std::bad_alloc&) {
+  }
   object.journalId_ = 0;
 }

@@ -96,8 +96,8 @@ class VLNEXP_API Journal {
   static std::pair<std::size_t, std::size_t> RangeOf(const KZ_Containable* owner);
 
   // Called by an object that goes away or is about to take another place:
-  // the entries that name it keep the path it had.
-  static void Retire(const KZ_Containable& object);
+  // the entries that name it keep the path it had (none when memory runs out).
+  static void Retire(const KZ_Containable& object) noexcept;
 };
 
 class VLNEXP_API Journal::View {
