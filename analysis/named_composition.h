@@ -11,22 +11,14 @@
 #include "types/protocol.h"
 #include "types/variable_types.h"
 
-#define KZ_NAMED_COMPOSITION_MEMBERS(M)              \
-  M(COMPBASIS, KZ_External<KZ_STRINGPARAMETER>)      \
-  M(FLOWBASIS, KZ_External<KZ_STRINGPARAMETER>)      \
-  M(MWC, KZ_External<KZ_ARRAY_S<KZ_MOLWEIGHT>>)      \
-  M(VLSTDC, KZ_External<KZ_ARRAY_S<KZ_VOL_MOL_LIQ>>) \
-  M(ZN, KZ_ARRAY_S<KZ_MOLEFRACTION>)                 \
-  M(ZMN, KZ_ARRAY_S<KZ_MASSFRACTION>)                \
-  M(ZVLSTDN, KZ_ARRAY_S<KZ_FRACTION>)
-
-template <class M>
-void NamedCompositionDims(M& m) {
-  KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  (*m.ZN).SetDim(list);
-  (*m.ZMN).SetDim(list);
-  (*m.ZVLSTDN).SetDim(list);
-}
+#define KZ_NAMED_COMPOSITION_MEMBERS(M)                \
+  M(COMPBASIS, KZ_External<KZ_STRINGPARAMETER>)        \
+  M(FLOWBASIS, KZ_External<KZ_STRINGPARAMETER>)        \
+  M(MWC, KZ_External<KZ_ARRAY_S<KZ_MOLWEIGHT>>)        \
+  M(VLSTDC, KZ_External<KZ_ARRAY_S<KZ_VOL_MOL_LIQ>>)   \
+  M(ZN, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))  \
+  M(ZMN, KZ_ARRAY_S<KZ_MASSFRACTION>, Dim(Components)) \
+  M(ZVLSTDN, KZ_ARRAY_S<KZ_FRACTION>, Dim(Components))
 
 // The mole composition must be given; it starts at zero.
 template <class M>

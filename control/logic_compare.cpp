@@ -29,9 +29,14 @@ void KZ_LOGICCOMPARE::EquationSection(Walk& w) {
   for (int k = 0; k < static_cast<int>(std::size(kComparisons)); ++k) {
     if (!TextIs(w.Val(LOGICCOMP), kComparisons[k].option)) continue;
     const int holds = 2 * k + 1;
-    w.When(holds + 1, [&] { w.Op(kComparisons[k].relation); w.Var(INPUT1); w.Var(INPUT2); },
-           [&] { w.Eq(1, holds, [&] { w.Op(opPlus); w.Real(-1.0); w.Var(OUTPUT_); }); },
-           [&] { w.Eq(1, holds + 1, [&] { w.Op(opUnaryPlus); w.Var(OUTPUT_); }); });
+    w.When(
+        holds + 1,
+        [&] {
+          w.Op(kComparisons[k].relation);
+          w.Var(INPUT1);
+          w.Var(INPUT2);
+        },
+        [&] { w.Eq(1, holds, -1.0 + OUTPUT_); }, [&] { w.Eq(1, holds + 1, +OUTPUT_); });
     return;
   }
 }

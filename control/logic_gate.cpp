@@ -25,11 +25,6 @@ KZ_IntSetValue KZ_LOGICGATE::Inputs(Reader& r, bool report) {
   return CountedRange(std::max(1, r.Val(NINPUTS)), *this, "NINPUTS", report);
 }
 
-void KZ_LOGICGATE::SetDims() {
-  INPUT_.SetDim(KZ_INPUT__SET1);
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_LOGICGATE::GlobalDefaults(Assigner& a) { a.Set(1, *GLOBALTIMESCALER, 3600.0); }
 
 void KZ_LOGICGATE::IndexSets(Assigner& a) { a.IndexSet(2, KZ_INPUT__SET1, Inputs(a, a.Pass() == 0)); }
@@ -75,57 +70,50 @@ void KZ_LOGICGATE::EquationSection(Walk& w) {
   if (gate == Gate::kLatch && inputs.SetSize() < 2)
     return w.Refuse("a Latch reads INPUT_(2), but NINPUTS is below 2");
 
-  auto least = [&] { w.AggI(opSetMin, inputs, [&](KZ_IntegerSetIter& i) { w.Var(INPUT_(w.Val(i))); }); };
-  auto greatest = [&] { w.AggI(opSetMax, inputs, [&](KZ_IntegerSetIter& i) { w.Var(INPUT_(w.Val(i))); }); };
-  // OUTPUT_ = value
-  auto output = [&](int statement, auto value) {
-    w.Eq(1, statement, [&] { w.Op(opMinus); w.Var(OUTPUT_); value(); });
-  };
-  // OUTPUT_ + (-1.0 + value): the output is one minus the value.
-  auto complement = [&](int statement, auto value) {
-    w.Eq(1, statement, [&] { w.Op(opPlus); w.Var(OUTPUT_); w.Op(opPlus); w.Real(-1.0); value(); });
-  };
+  auto input = [&](int i) -> auto& { return INPUT_(i); };
+  auto least = Least(inputs, input);
+  auto greatest = Greatest(inputs, input);
   // While INPUT_(1) is `level` the output is the input delayed by DURATION
   // minutes, in model time units; otherwise the input itself.
   auto timer = [&](int statement, int level) {
-    w.When(statement + 1, [&] { w.Op(opEqual); w.Int(level); w.Var(INPUT_(1)); },
-           [&] {
-             output(statement, [&] {
-               w.Op(opDelay); w.Var(INPUT_(1));
-               w.Op(opDivide); w.Var(DURATION); w.Op(opTimes); w.Real(0.016666666666666666); w.Var(TIMESCALER);
-             });
-           },
-           [&] { output(statement + 1, [&] { w.Var(INPUT_(1)); }); });
+    w.When(
+        statement + 1, level == INPUT_(1),
+        [&] { w.Eq(1, statement, OUTPUT_, Delay(INPUT_(1), DURATION / (0.016666666666666666 * TIMESCALER))); },
+        [&] { w.Eq(1, statement + 1, OUTPUT_, INPUT_(1)); });
   };
 
   switch (gate) {
-    case Gate::kAnd: output(1, least); break;
-    case Gate::kOr: output(2, greatest); break;
+    case Gate::kAnd:
+      w.Eq(1, 1, OUTPUT_, least);
+      break;
+    case Gate::kOr:
+      w.Eq(1, 2, OUTPUT_, greatest);
+      break;
     case Gate::kXor:
-      w.Eq(1, 3, [&] { w.Op(opPlus); w.Var(OUTPUT_); w.Op(opMinus); least(); greatest(); });
+      w.Eq(1, 3, OUTPUT_ + (least - greatest));
       break;
     case Gate::kNot:
-      w.ForI(inputs, [&](KZ_IntegerSetIter& i) { complement(4, [&] { w.Var(INPUT_(w.Val(i))); }); });
+      w.ForI(inputs, [&](KZ_IntegerSetIter& i) { w.Eq(1, 4, OUTPUT_ + (-1.0 + INPUT_(w.Val(i)))); });
       break;
-    case Gate::kNand: complement(5, least); break;
-    case Gate::kNor: complement(6, greatest); break;
-    case Gate::kXnor: output(7, [&] { w.Op(opPlus); w.Op(opMinus); w.Int(1); greatest(); least(); }); break;
+    case Gate::kNand:
+      w.Eq(1, 5, OUTPUT_ + (-1.0 + least));
+      break;
+    case Gate::kNor:
+      w.Eq(1, 6, OUTPUT_ + (-1.0 + greatest));
+      break;
+    case Gate::kXnor:
+      w.Eq(1, 7, OUTPUT_, 1 - greatest + least);
+      break;
     case Gate::kOnDelay: timer(8, 1); break;
     case Gate::kOffDelay: timer(10, 0); break;
     case Gate::kLatch:
       // While INPUT_(2) is 1 DEFAULT lags INPUT_(1) by INPUTFILTER minutes,
       // otherwise it holds; the output follows DEFAULT.
-      w.When(13, [&] { w.Op(opEqual); w.Int(1); w.Var(INPUT_(2)); },
-             [&] {
-               w.Eq(1, 12, [&] {
-                 w.Op(opMinus);
-                 w.Op(opDivide); w.Op(opTimes); w.Int(3600); w.Der(DEFAULT); w.Var(TIMESCALER);
-                 w.Op(opTimes); w.Op(opDivide); w.Int(60); w.Var(INPUTFILTER);
-                 w.Op(opMinus); w.Var(INPUT_(1)); w.Var(DEFAULT);
-               });
-             },
-             [&] { w.Eq(1, 13, [&] { w.Op(opUnaryPlus); w.Der(DEFAULT); }); });
-      output(14, [&] { w.Op(opUnary17); w.Var(DEFAULT); });
+      w.When(
+          13, 1 == INPUT_(2),
+          [&] { w.Eq(1, 12, 3600 * Der(DEFAULT) / TIMESCALER, 60 / INPUTFILTER * (INPUT_(1) - DEFAULT)); },
+          [&] { w.Eq(1, 13, +Der(DEFAULT)); });
+      w.Eq(1, 14, OUTPUT_, Unary17(DEFAULT));
       break;
     case Gate::kNone: break;
   }

@@ -69,135 +69,94 @@ void KZ_ONOFFCONTROL::Statements(Assigner& a) {
 // of a run-time condition holds one equation, so each block holds one.
 template <class Walk>
 void KZ_ONOFFCONTROL::EquationSection(Walk& w) {
-  // 100*(x - low)/(high - low): x in percent of its range.
-  auto percentOf = [&](KZ_VarParam& x, KZ_VarParam& low, KZ_VarParam& high) {
-    w.Op(opDivide); w.Op(opTimes); w.Int(100); w.Op(opMinus); w.Var(x); w.Var(low);
-    w.Op(opMinus); w.Var(high); w.Var(low);
-  };
-  // x = max(0, min(100, percent)), or x = percent unclipped.
-  auto scaled = [&](int block, int statement, KZ_VarParam& x, KZ_VarParam& signal, bool clipped) {
-    w.Eq(block, statement, [&] {
-      w.Op(opMinus); w.Var(x);
-      if (clipped) { w.Op(opMax); w.Int(0); w.Op(opMin); w.Int(100); }
-      percentOf(signal, PVMIN, PVMAX);
-    });
-  };
-  auto holds = [&](int block, int statement, KZ_Variable& x) {
-    w.Eq(block, statement, [&] { w.Op(opUnaryPlus); w.Der(x); });
-  };
-  auto equals = [&](int block, int statement, KZ_VarParam& x, KZ_VarParam& value) {
-    w.Eq(block, statement, [&] { w.Op(opMinus); w.Var(x); w.Var(value); });
-  };
-  // abs(-1.0 + SOLMODE) > TOL: the dynamic branches, not steady state.
-  auto awayFromSteadyState = [&] {
-    w.Op(opGreater); w.Op(opAbs); w.Op(opPlus); w.Real(-1.0); w.Var(SOLMODE); w.Var(TOL);
-  };
-  auto inManual = [&] {
-    w.Op(opAnd); w.Op(opGreater); w.Var(AUTOMAN); w.Real(0.5); w.Op(opLess); w.Var(AUTOMAN); w.Real(1.5);
-  };
-  auto inAutomatic = [&] { w.Op(opLess); w.Var(AUTOMAN); w.Real(0.5); };
-  auto tracksPv = [&] { return TextIs(w.Val(PVTRACK), "Yes"); };
+  // x in percent of its range.
+  auto percentOf = [](KZ_VarParam& x, KZ_VarParam& low, KZ_VarParam& high) { return 100 * (x - low) / (high - low); };
+  auto dynamic = Abs(-1.0 + SOLMODE) > TOL;
+  auto inManual = AUTOMAN > 0.5 && AUTOMAN < 1.5;
+  auto inAutomatic = AUTOMAN < 0.5;
+  bool tracksPv = TextIs(w.Val(PVTRACK), "Yes");
   // The relay: OPMAN lags toward one end of the output range.
   auto movesToward = [&](int statement, KZ_VarParam& end) {
-    w.Eq(10, statement, [&] {
-      w.Op(opPlus); w.Op(opDivide); w.Op(opDivide); w.Op(opTimes); w.Real(kRelayFactor); w.Der(OPMAN);
-      w.Var(TIMESCALER); w.Op(opMinus); w.Var(OPMAX); w.Var(OPMIN);
-      w.Op(opMinus); w.Var(OPMAN); w.Var(end);
-    });
+    w.Eq(10, statement, kRelayFactor * Der(OPMAN) / TIMESCALER / (OPMAX - OPMIN) + (OPMAN - end));
   };
   // Dynamic output: hold inside the dead band, else move toward OPMIN when
   // PVSF lies below SPS under direct action or above it under reverse.
   auto relay = [&](int firstCondition, int firstStatement) {
-    w.When(firstCondition + 1, inAutomatic, [&] {
-      w.When(firstCondition + 2,
-             [&] {
-               w.Op(opAnd); w.Op(opLess); w.Op(opMinus); w.Var(SPS); w.Var(PVSF); w.Var(DBLOWS);
-               w.Op(opLess); w.Op(opMinus); w.Var(PVSF); w.Var(SPS); w.Var(DBHIS);
-             },
-             [&] { holds(10, firstStatement, OPMAN); },
-             [&] {
-               w.When(firstCondition + 3,
-                      [&] {
-                        w.Op(opOr);
-                        w.Op(opAnd); w.Op(opGreater); w.Op(opMinus); w.Var(SPS); w.Var(PVSF); w.Int(0);
-                        w.Op(opEqual); w.Text("Direct"); w.Var(ACTION);
-                        w.Op(opAnd); w.Op(opLess); w.Op(opMinus); w.Var(SPS); w.Var(PVSF); w.Int(0);
-                        w.Op(opEqual); w.Text("Reverse"); w.Var(ACTION);
-                      },
-                      [&] { movesToward(firstStatement + 1, OPMIN); },
-                      [&] { movesToward(firstStatement + 2, OPMAX); });
-             });
-    }, [&] { holds(10, firstStatement + 3, OPMAN); });
-  };
-  // OP = min(max(OPMIN, OPSS), OPMAX).
-  auto steadyOutput = [&](int statement) {
-    w.Eq(10, statement, [&] {
-      w.Op(opMinus); w.Var(OP); w.Op(opMin); w.Op(opMax); w.Var(OPMIN); w.Var(OPSS); w.Var(OPMAX);
-    });
+    w.When(
+        firstCondition + 1, inAutomatic,
+        [&] {
+          w.When(
+              firstCondition + 2, SPS - PVSF < DBLOWS && PVSF - SPS < DBHIS,
+              [&] { w.Eq(10, firstStatement, +Der(OPMAN)); },
+              [&] {
+                w.When(
+                    firstCondition + 3,
+                    (SPS - PVSF > 0 && "Direct" == ACTION) || (SPS - PVSF < 0 && "Reverse" == ACTION),
+                    [&] { movesToward(firstStatement + 1, OPMIN); }, [&] { movesToward(firstStatement + 2, OPMAX); });
+              });
+        },
+        [&] { w.Eq(10, firstStatement + 3, +Der(OPMAN)); });
   };
 
   w.Call(Decl<KZProc_PSOLMODE>, 1, 1, 90094888, 0, nullptr, SOLMODE);
-  w.When(2, [&] { w.Op(opAnd); w.Op(opEqual); w.Text("Yes"); w.Var(PVCLIPPING); awayFromSteadyState(); },
-         [&] { scaled(2, 2, PVS, PV, true); }, [&] { scaled(2, 3, PVS, PV, false); });
+  w.When(
+      2, "Yes" == PVCLIPPING && dynamic, [&] { w.Eq(2, 2, PVS, Max(0, Min(100, percentOf(PV, PVMIN, PVMAX)))); },
+      [&] { w.Eq(2, 3, PVS, percentOf(PV, PVMIN, PVMAX)); });
   if (TextIs(w.Val(SPCLIPPING), "Yes"))
-    scaled(3, 4, SPS, SP, true);
+    w.Eq(3, 4, SPS, Max(0, Min(100, percentOf(SP, PVMIN, PVMAX))));
   else
-    scaled(3, 5, SPS, SP, false);
-  w.Eq(4, 6, [&] { w.Op(opMinus); w.Var(DBHIS); w.Op(opDivide); w.Op(opTimes); w.Int(100); w.Var(DBHI);
-                   w.Op(opMinus); w.Var(PVMAX); w.Var(PVMIN); });
-  w.Eq(5, 7, [&] { w.Op(opMinus); w.Var(DBLOWS); w.Op(opDivide); w.Op(opTimes); w.Int(100); w.Var(DBLOW);
-                   w.Op(opMinus); w.Var(PVMAX); w.Var(PVMIN); });
-  w.Eq(6, 8, [&] { w.Op(opMinus); w.Var(OPS); percentOf(OP, OPMIN, OPMAX); });
-  w.Eq(7, 9, [&] { w.Op(opMinus); w.Var(OPMANS); percentOf(OPMAN, OPMIN, OPMAX); });
+    w.Eq(3, 5, SPS, percentOf(SP, PVMIN, PVMAX));
+  w.Eq(4, 6, DBHIS, 100 * DBHI / (PVMAX - PVMIN));
+  w.Eq(5, 7, DBLOWS, 100 * DBLOW / (PVMAX - PVMIN));
+  w.Eq(6, 8, OPS, percentOf(OP, OPMIN, OPMAX));
+  w.Eq(7, 9, OPMANS, percentOf(OPMAN, OPMIN, OPMAX));
   // First-order filter: 60*PVFILTER seconds against TIMESCALER seconds per time unit.
-  w.Eq(8, 10, [&] {
-    w.Op(opPlus); w.Op(opDivide); w.Op(opTimes); w.Real(60.0); w.Op(opTimes); w.Var(PVFILTER); w.Der(PVSF);
-    w.Var(TIMESCALER); w.Op(opMinus); w.Var(PVSF); w.Var(PVS);
-  });
+  w.Eq(8, 10, 60.0 * (PVFILTER * Der(PVSF)) / TIMESCALER + (PVSF - PVS));
 
   // The set point: in manual it may track PV, otherwise it holds, or at
   // steady state takes SPO.
-  w.When(4, awayFromSteadyState,
-         [&] {
-           w.When(5, inManual,
-                  [&] {
-                    if (tracksPv())
-                      w.Eq(9, 11, [&] {
-                        w.Op(opMinus);
-                        w.Op(opDivide); w.Op(opDivide); w.Op(opTimes); w.Int(3600); w.Der(SP); w.Var(TIMESCALER);
-                        w.Op(opMax); w.Int(1); w.Var(PVMAX);
-                        w.Op(opTimes); w.Op(opDivide); w.Op(opDivide); w.Int(60); w.Var(SPFILTER);
-                        w.Op(opMax); w.Int(1); w.Var(PVMAX); w.Op(opMinus); w.Var(PV); w.Var(SP);
-                      });
-                    else
-                      holds(9, 12, SP);
-                  },
-                  [&] { holds(9, 13, SP); });
-         },
-         [&] {
-           w.When(7, inManual,
-                  [&] {
-                    if (tracksPv())
-                      equals(9, 14, SP, PV);
-                    else
-                      equals(9, 15, SP, SPO);
-                  },
-                  [&] { equals(9, 16, SP, SPO); });
-         });
+  w.When(
+      4, dynamic,
+      [&] {
+        w.When(
+            5, inManual,
+            [&] {
+              if (tracksPv)
+                w.Eq(9, 11, 3600 * Der(SP) / TIMESCALER / Max(1, PVMAX), 60 / SPFILTER / Max(1, PVMAX) * (PV - SP));
+              else
+                w.Eq(9, 12, +Der(SP));
+            },
+            [&] { w.Eq(9, 13, +Der(SP)); });
+      },
+      [&] {
+        w.When(
+            7, inManual,
+            [&] {
+              if (tracksPv)
+                w.Eq(9, 14, SP, PV);
+              else
+                w.Eq(9, 15, SP, SPO);
+            },
+            [&] { w.Eq(9, 16, SP, SPO); });
+      });
 
   if (w.Val(OP.ISCONNECTEDASOUTPUT())) {
-    w.When(10, awayFromSteadyState, [&] { relay(10, 17); },
-           [&] { w.When(14, inAutomatic, [&] { holds(10, 21, OPMAN); }, [&] { steadyOutput(22); }); });
+    w.When(
+        10, dynamic, [&] { relay(10, 17); },
+        [&] {
+          w.When(
+              14, inAutomatic, [&] { w.Eq(10, 21, +Der(OPMAN)); },
+              [&] { w.Eq(10, 22, OP, Min(Max(OPMIN, OPSS), OPMAX)); });
+        });
   } else {
-    w.When(15, awayFromSteadyState, [&] { relay(15, 23); }, [&] { steadyOutput(27); });
+    w.When(
+        15, dynamic, [&] { relay(15, 23); }, [&] { w.Eq(10, 27, OP, Min(Max(OPMIN, OPSS), OPMAX)); });
   }
 
   if (TextIs(w.Val(OPCLIPPING), "Yes"))
-    w.Eq(11, 28, [&] {
-      w.Op(opMinus); w.Var(OP); w.Op(opMax); w.Var(OPMIN); w.Op(opMin); w.Var(OPMAX); w.Var(OPMAN);
-    });
+    w.Eq(11, 28, OP, Max(OPMIN, Min(OPMAX, OPMAN)));
   else
-    equals(11, 29, OP, OPMAN);
+    w.Eq(11, 29, OP, OPMAN);
 }
 
 KZ_DEFINE_PROTOCOL(KZ_ONOFFCONTROL, KZ_GENERICMODEL)

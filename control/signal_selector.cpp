@@ -10,12 +10,6 @@ KZ_IntSetValue KZ_SIGNALSELECTOR::Signals(Reader& r, bool report) {
   return CountedRange(r.Val(NSIGNAL), *this, "NSIGNAL", report);
 }
 
-void KZ_SIGNALSELECTOR::SetDims() {
-  INPUT_.SetDim(KZ_INPUT__SET1);
-  SIG.SetDim(KZ_SIG_SET1);
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_SIGNALSELECTOR::IndexSets(Assigner& a) {
   a.IndexSet(1, KZ_INPUT__SET1, Signals(a, a.Pass() == 0));
   a.IndexSet(2, KZ_SIG_SET1, Signals(a, false));
@@ -44,15 +38,13 @@ void KZ_SIGNALSELECTOR::EquationSection(Walk& w) {
   if (w.Val(NSIGNAL) > kMaxCountedElements) return w.Refuse("NSIGNAL is too large to build the signals");
   const KZ_IntSetValue signals = Signals(w, false);
   w.ForI(signals, [&](KZ_IntegerSetIter& i) {
-    w.When(1, [&] { w.Op(opLess); w.Op(opAbs); w.Op(opMinus); w.Idx(i); w.Var(SELSIG); w.Real(0.4); },
-           [&] { w.Eq(1, 1, [&] { w.Op(opMinus); w.Var(SIG(w.Val(i))); w.Var(INPUT_(w.Val(i))); }); },
-           [&] { w.Eq(1, 2, [&] { w.Op(opUnaryPlus); w.Var(SIG(w.Val(i))); }); });
+    w.When(
+        1, Abs(Idx(i) - SELSIG) < 0.4, [&] { w.Eq(1, 1, SIG(w.Val(i)), INPUT_(w.Val(i))); },
+        [&] { w.Eq(1, 2, +SIG(w.Val(i))); });
   });
-  w.Eq(2, 3, [&] {
-    w.Op(opMinus);
-    w.Var(OUTPUT_);
-    w.AggI(opSigma, signals, [&](KZ_IntegerSetIter& i) { w.Var(SIG(w.Val(i))); });
-  });
+  w.Eq(2, 3, OUTPUT_,
+       Sum(
+           signals, [&](int i) -> auto& { return SIG(i); }));
 }
 
 KZ_DEFINE_PROTOCOL(KZ_SIGNALSELECTOR, KZ_GENERICMODEL)

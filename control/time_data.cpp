@@ -51,11 +51,6 @@ KZ_SetValue& KZ_TIMEDATA::UnionFn82220936() {
   return PointTimes(times, grid.points - 2, grid.sampleTime);
 }
 
-void KZ_TIMEDATA::SetDims() {
-  X.SetDim(TIMESET);
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_TIMEDATA::GlobalDefaults(Assigner& a) { a.Set(1, *GLOBALTIMESCALER, 3600.0); }
 
 // The point sets are rebuilt on every run; X follows TIMESET at once.
@@ -81,17 +76,17 @@ void KZ_TIMEDATA::Statements(Assigner& a) {
 }
 
 template <class Reader>
-long long KZ_TIMEDATA::MissingPoint(Reader& r, const Grid& grid, bool active, bool step) {
-  auto lacks = [&](long long time) { return time > INT_MAX || !FindElement(X, static_cast<int>(time)); };
-  if (!active) return lacks(0) ? 0 : -1;
-  const long long last = static_cast<long long>(grid.points - 1) * grid.sampleTime;
-  if (lacks(last)) return last;
+bool KZ_TIMEDATA::MissingPoint(Reader& r, const Grid& grid, bool active, bool step, long long& missing) {
+  auto lacks = [&](long long time) {
+    missing = time;
+    return time > INT_MAX || !FindElement(X, static_cast<int>(time));
+  };
+  if (!active) return lacks(0);
+  if (lacks(static_cast<long long>(grid.points - 1) * grid.sampleTime)) return true;
   KZ_IntegerSetIter i(r.Val(TIMESET2));
-  while (i.Next()) {
-    if (lacks(r.Val(i))) return r.Val(i);
-    if (!step && lacks(static_cast<long long>(r.Val(i)) + grid.sampleTime)) return r.Val(i) + grid.sampleTime;
-  }
-  return -1;
+  while (i.Next())
+    if (lacks(r.Val(i)) || (!step && lacks(static_cast<long long>(r.Val(i)) + grid.sampleTime))) return true;
+  return false;
 }
 
 // TIMESEC is the seconds into the table, TIME1 the time of the current
@@ -103,49 +98,40 @@ void KZ_TIMEDATA::EquationSection(Walk& w) {
   const Grid grid = PointGrid(w, false);
   const bool active = TextIs(w.Val(ACTIVE), "On");
   const bool step = TextIs(w.Val(MODE), "Step");
-  if (const long long missing = MissingPoint(w, grid, active, step); missing >= 0) {
+  if (long long missing = 0; MissingPoint(w, grid, active, step, missing)) {
     char reason[96];
     std::snprintf(reason, sizeof reason, "X has no data point at %lld seconds, which the output reads", missing);
     return w.Refuse(reason);
   }
 
-  auto seconds = [&] { w.Op(opTimes); w.Op(opTime); w.Var(TIMESCALER); };
+  auto seconds = Time() * TIMESCALER;
   if (TextIs(w.Val(CYCLE), "No")) {
-    w.Eq(1, 1, [&] { w.Op(opMinus); w.Var(TIMESEC); seconds(); });
+    w.Eq(1, 1, TIMESEC, seconds);
   } else {
-    auto cycles = [&] { w.Op(opDivide); seconds(); w.Var(ENDTIME); };
-    w.Eq(1, 2, [&] { w.Op(opPlus); w.Var(FRACTIME); w.Op(opMinus); w.Op(opTruncate); cycles(); cycles(); });
-    w.Eq(1, 3, [&] { w.Op(opMinus); w.Var(TIMESEC); w.Op(opTimes); w.Var(FRACTIME); w.Var(ENDTIME); });
+    auto cycles = seconds / ENDTIME;
+    w.Eq(1, 2, FRACTIME + (Trunc(cycles) - cycles));
+    w.Eq(1, 3, TIMESEC, FRACTIME * ENDTIME);
   }
-  w.Eq(2, 4, [&] {
-    w.Op(opMinus); w.Var(TIME1);
-    w.Op(opTimes); w.Var(SAMPLE_TIME); w.Op(opTruncate); w.Op(opDivide); w.Var(TIMESEC); w.Var(SAMPLE_TIME);
-  });
-  w.Eq(3, 5, [&] { w.Op(opPlus); w.Var(TIME2); w.Op(opMinus); w.Var(TIME1); w.Var(TIMESEC); });
+  w.Eq(2, 4, TIME1, SAMPLE_TIME * Trunc(TIMESEC / SAMPLE_TIME));
+  w.Eq(3, 5, TIME2 + (TIME1 - TIMESEC));
 
   if (!active) {
-    w.Eq(4, 8, [&] { w.Op(opMinus); w.Var(OUTPUT_); w.Var(X(0)); });
+    w.Eq(4, 8, OUTPUT_, X(0));
     return;
   }
-  auto fraction = [&] { w.Op(opDivide); w.Var(TIME2); w.Var(SAMPLE_TIME); };
-  w.Eq(4, step ? 6 : 7, [&] {
-    w.Op(opMinus); w.Var(OUTPUT_); w.Op(opPlus);
-    w.AggI(opSigma, w.Val(TIMESET2), [&](KZ_IntegerSetIter& i) {
-      const int time = w.Val(i);
-      w.Op(opTimes);
-      w.Op(opLess); w.Op(opAbs); w.Op(opMinus); w.Idx(i); w.Var(TIME1); w.Op(opTimes); w.Real(0.1); w.Var(SAMPLE_TIME);
-      if (step) {
-        w.Var(X(time));
-        return;
-      }
-      w.Op(opPlus);
-      w.Op(opTimes); w.Op(opMinus); w.Int(1); fraction(); w.Var(X(time));
-      w.Op(opTimes); fraction(); w.Var(X(time + grid.sampleTime));
-    });
-    w.Op(opTimes);
-    w.Op(opGreaterEqual); w.Var(TIMESEC); w.Op(opTimes); w.Op(opPlus); w.Int(-1); w.Var(NPTS); w.Var(SAMPLE_TIME);
-    w.Var(X((grid.points - 1) * grid.sampleTime));
-  });
+  // The sample whose time TIME1 is, and past the last point the last value.
+  auto atTime1 = [&](KZ_IntegerSetIter& i) { return Abs(Idx(i) - TIME1) < 0.1 * SAMPLE_TIME; };
+  auto afterLast = (TIMESEC >= (-1 + NPTS) * SAMPLE_TIME) * X((grid.points - 1) * grid.sampleTime);
+  if (step) {
+    w.Eq(4, 6, OUTPUT_,
+         Sum(w.Val(TIMESET2), [&](KZ_IntegerSetIter& i) { return atTime1(i) * X(w.Val(i)); }) + afterLast);
+  } else {
+    auto fraction = TIME2 / SAMPLE_TIME;
+    w.Eq(4, 7, OUTPUT_, Sum(w.Val(TIMESET2), [&](KZ_IntegerSetIter& i) {
+                          const int time = w.Val(i);
+                          return atTime1(i) * ((1 - fraction) * X(time) + fraction * X(time + grid.sampleTime));
+                        }) + afterLast);
+  }
 }
 
 KZ_DEFINE_PROTOCOL(KZ_TIMEDATA, KZ_GENERICMODEL)

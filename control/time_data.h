@@ -19,7 +19,7 @@
   M(ACTIVE, KZ_ONOFF, "Output active")                                                  \
   M(CYCLE, KZ_YESNO, "Cycle over data")                                                 \
   M(TIMESCALER, KZ_TIMESCALERPARAMETER)                                                 \
-  M(X, KZ_ARRAY_I<KZ_REALPARAMETER>, "Data point")                                      \
+  M(X, KZ_ARRAY_I<KZ_REALPARAMETER>, "Data point", Dim(TIMESET))                        \
   M(OUTPUT_, KZ_REALVARIABLE, "Output signal")                                          \
   M(TIMESEC, KZ_TIMESEC)                                                                \
   M(ENDTIME, KZ_REALPARAMETER)                                                          \
@@ -29,7 +29,6 @@
 
 class TAVRELO_API KZ_TIMEDATA : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_TIMEDATA, KZ_GENERICMODEL)
-  void SetDims() override;
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>
@@ -50,8 +49,8 @@ class TAVRELO_API KZ_TIMEDATA : public KZ_GENERICMODEL {
   };
   template <class Reader>
   Grid PointGrid(Reader& r, bool report);
-  // The time of the first point that the rows name and X lacks (a time set
-  // the user gave may leave one out), or -1.
+  // Whether the rows name a point that X lacks (a time set the user gave may
+  // leave one out, or hold a negative time), and the time of the first.
   template <class Reader>
-  long long MissingPoint(Reader& r, const Grid& grid, bool active, bool step);
+  bool MissingPoint(Reader& r, const Grid& grid, bool active, bool step, long long& missing);
 };

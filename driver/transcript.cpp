@@ -169,9 +169,11 @@ void PrintEquations(std::FILE* out, KZ_ModelType& model, int firstBlock, const K
 
 // Per model with equations: its counts, and whether the counting pass and
 // the expression pass agree equation by equation (what disagrees, if not).
-void PrintPasses(std::FILE* out, KZ_ModelType* instance) {
+// A model whose counting pass failed has no expression pass to compare.
+void PrintPasses(std::FILE* out, const Flowsheet& flowsheet, KZ_ModelType* instance) {
   std::fputs("Passes:\n", out);
   for (KZ_ModelType* model : Flowsheet::Tree(instance)) {
+    if (flowsheet.EquationCount(model) < 0) continue;
     const host::PassAgreement agreement = host::CheckPassAgreement(*model);
     if (model->Equations().empty() && agreement.Agrees()) continue;
     if (model != instance) std::fprintf(out, " of %s:\n", model->PathFrom(instance).c_str());
@@ -192,7 +194,7 @@ void PrintTranscript(std::FILE* out, const Flowsheet& flowsheet, KZ_ModelType* i
     if (model != instance) std::fprintf(out, " of %s:\n", model->PathFrom(instance).c_str());
     PrintEquations(out, *model, flowsheet.FirstBlock(model), model, options);
   }
-  PrintPasses(out, instance);
+  PrintPasses(out, flowsheet, instance);
 }
 
 bool PrintScript(std::FILE* out, KZ_ModelType* instance, const std::string& name) {

@@ -10,6 +10,7 @@
 #include "kz_diagnostic.h"
 #include "kz_model.h"
 #include "kz_varparam.h"
+#include "types/call_arguments.h"
 #include "types/instance_name.h"
 
 namespace {
@@ -247,8 +248,7 @@ void KZ_ProcedureEngine::PackOutputVars() {
 // counter is refused and adds nothing.
 int KZ_ProcedureEngine::Contribution(KZ_ModelType& model, int block, int& count) {
   model.SetGroupLimits(block);
-  const long long outputs = call_.m_outputElementCount;
-  const long long nonZeros = outputs * call_.m_solverInputCount + outputs;
+  const long long nonZeros = CallNonZeros(call_);
   state_.failed = nonZeros > INT_MAX;
   if (state_.failed) {
     host::Diagnose("%s: the procedure call %s has %lld Jacobian non-zeros, more than the count can hold",

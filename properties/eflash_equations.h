@@ -28,8 +28,9 @@
 // Otherwise every local salt reaction needs its salt phase, and the salt
 // phases are sized over the chemistry's NSRXN; the true composition counts
 // each salt component in the salt phase of its CSALT, which must be a local
-// salt reaction; and local reactions give every flash component a
-// coefficient, which the chemistry must hold.
+// salt reaction; every local reaction must be one of the chemistry's; and
+// local reactions give every flash component a coefficient, which the
+// chemistry must hold.
 template <class M, class Walk, std::size_t N>
 bool EflashRefusal(M& m, Walk& w, char (&why)[N]) {
   using namespace eflash_detail;
@@ -59,6 +60,16 @@ bool EflashRefusal(M& m, Walk& w, char (&why)[N]) {
     }
   }
   if (!TextIs(w.Val(m.TCRXNS), "YES") || ValueSetSize(w.Val(m.NRXN)) == 0) return false;
+  KZ_IntegerSetIter local(w.Val(m.NRXN));
+  while (local.Next())
+    if (!FindElement(chemistry.RXN_TYPE, local.v()) || !FindElement(chemistry.RXN_STATUS, local.v()) ||
+        !FindElement(m.EXT, local.v()) || !FindElement(m.EQRESID, local.v())) {
+      std::snprintf(why, N,
+                    "local reaction %d is not in the NRXN of chemistry \"%s\", whose type, status and "
+                    "coefficients its equation reads",
+                    local.v(), chemistry.v());
+      return true;
+    }
   c.Reset();
   while (c.Next())
     if (!FindElement(chemistry.CTYPE, c.v())) {

@@ -24,23 +24,6 @@ struct Flash2CallIds {
       procEntrMolPolymer, procDensMolVap, procMolWeightLiq, procMolWeightVap, procEntrMolVap;
 };
 
-// X and Y (own ones only; a bound form's are its holder's), Z, EFF, YIN,
-// RESID and K over the component list, SFLOWC over SEGMENTS.
-template <class M>
-void DimensionFlash2(M& m) {
-  KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  if constexpr (!M::kBound) {
-    (*m.X).SetDim(list);
-    (*m.Y).SetDim(list);
-  }
-  (*m.Z).SetDim(list);
-  (*m.EFF).SetDim(list);
-  (*m.YIN).SetDim(list);
-  (*m.RESID).SetDim(list);
-  (*m.K).SetDim(list);
-  (*m.SFLOWC).SetDim(m.SEGMENTS);
-}
-
 // Ordinals 9 on; the eight globals' defaults (1 to 8) come first. Each form
 // numbers its statements on from 9 in this order:
 //   the switches PROPMODE, EFFTYPE (an own EFFTYPE only), FLASHBASIS,

@@ -40,16 +40,16 @@
   KZ_FLASH3_SWITCHES(M)      \
   M(VALIDPHASES, KZ_STRINGPARAMETER)
 
-#define KZ_FLASH3_STATE(M)           \
-  M(T, KZ_TEMPERATURE)               \
-  M(P, KZ_PRESSURE)                  \
-  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>) \
-  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>) \
-  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>)  \
-  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>)  \
-  M(LF1, KZ_LIQFRACTION)             \
-  M(LF2, KZ_LIQFRACTION)             \
-  M(VF, KZ_VAPFRACTION)              \
+#define KZ_FLASH3_STATE(M)                            \
+  M(T, KZ_TEMPERATURE)                                \
+  M(P, KZ_PRESSURE)                                   \
+  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components)) \
+  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components)) \
+  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))  \
+  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))  \
+  M(LF1, KZ_LIQFRACTION)                              \
+  M(LF2, KZ_LIQFRACTION)                              \
+  M(VF, KZ_VAPFRACTION)                               \
   M(VFR, KZ_VAPFRACTION_WIDE)
 
 #define KZ_FLASH3_PROPERTIES(M) \
@@ -64,19 +64,19 @@
   M(MWL2, KZ_MOLWEIGHT)         \
   M(MWV, KZ_MOLWEIGHT)
 
-#define KZ_FLASH3_EQUILIBRIUM(M)                                     \
-  M(EFF1, KZ_ARRAY_S<KZ_POS_SMALL>, "Liquid 1 component efficiency") \
-  M(EFF2, KZ_ARRAY_S<KZ_POS_SMALL>, "Liquid 2 component efficiency") \
-  M(YIN, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                \
-  M(RESID, KZ_ARRAY_S<KZ_NOTYPE>)                                    \
-  M(K1, KZ_ARRAY_S<KZ_K_VALUE>)                                      \
-  M(K2, KZ_ARRAY_S<KZ_K_VALUE>)                                      \
-  M(RHOML1, KZ_DENS_MASS_LIQ)                                        \
-  M(RHOML2, KZ_DENS_MASS_LIQ)                                        \
-  M(LOCK1, KZ_NOTYPE)                                                \
-  M(LOCK2, KZ_NOTYPE)                                                \
-  M(VFACTOR, KZ_PHASEFACTOR)                                         \
-  M(L1FACTOR, KZ_PHASEFACTOR)                                        \
-  M(L2FACTOR, KZ_PHASEFACTOR)                                        \
-  M(ZFACTOR, KZ_NOTYPE)                                              \
+#define KZ_FLASH3_EQUILIBRIUM(M)                                                      \
+  M(EFF1, KZ_ARRAY_S<KZ_POS_SMALL>, "Liquid 1 component efficiency", Dim(Components)) \
+  M(EFF2, KZ_ARRAY_S<KZ_POS_SMALL>, "Liquid 2 component efficiency", Dim(Components)) \
+  M(YIN, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                                \
+  M(RESID, KZ_ARRAY_S<KZ_NOTYPE>, Dim(Components))                                    \
+  M(K1, KZ_ARRAY_S<KZ_K_VALUE>, Dim(Components))                                      \
+  M(K2, KZ_ARRAY_S<KZ_K_VALUE>, Dim(Components))                                      \
+  M(RHOML1, KZ_DENS_MASS_LIQ)                                                         \
+  M(RHOML2, KZ_DENS_MASS_LIQ)                                                         \
+  M(LOCK1, KZ_NOTYPE)                                                                 \
+  M(LOCK2, KZ_NOTYPE)                                                                 \
+  M(VFACTOR, KZ_PHASEFACTOR)                                                          \
+  M(L1FACTOR, KZ_PHASEFACTOR)                                                         \
+  M(L2FACTOR, KZ_PHASEFACTOR)                                                         \
+  M(ZFACTOR, KZ_NOTYPE)                                                               \
   M(DSID, KZ_NOTYPE)

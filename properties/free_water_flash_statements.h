@@ -11,23 +11,6 @@
 
 // ---- arrays
 
-// The bound form's X1, X2 and Y are its holder's, and it has no SFLOWC.
-template <class M>
-void BindFreeWaterFlashArrays(M& m) {
-  KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  if constexpr (!M::kBound) {
-    (*m.X1).SetDim(list);
-    (*m.X2).SetDim(list);
-    (*m.Y).SetDim(list);
-  }
-  (*m.Z).SetDim(list);
-  (*m.EFF1).SetDim(list);
-  (*m.YIN).SetDim(list);
-  (*m.RESID).SetDim(list);
-  (*m.K1).SetDim(list);
-  if constexpr (!M::kBound) (*m.SFLOWC).SetDim(m.SEGMENTS);
-}
-
 // ---- assignments
 
 // Ordinals 1 to 10.

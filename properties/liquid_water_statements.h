@@ -15,17 +15,6 @@ struct LiquidWaterCallIds {
   int localKValue;
 };
 
-template <class M>
-void BindLiquidWaterArrays(M& m) {
-  KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  if constexpr (!M::kBound) {
-    (*m.X1).SetDim(list);
-    (*m.X2).SetDim(list);
-  }
-  (*m.Z).SetDim(list);
-  (*m.SFLOWC).SetDim(m.SEGMENTS);
-}
-
 // Ordinals 1 to 9.
 template <class M>
 void LiquidWaterGlobalDefaults(M& m, Assigner& a) {

@@ -1,4 +1,4 @@
-// The dimensions, assignments and equations of the liquid-liquid split
+// The assignments and equations of the liquid-liquid split
 // sub-models, written once over the form M: the plain split and its
 // external-bound variant (kBound: T, P, X1, X2, LF1, LF2, HL1 and HL2 are the
 // holder's, read through Ref at every use). Both forms have the same
@@ -20,28 +20,6 @@ struct LleCallIds {
       polymerDensity2, locParameters, locEnthMolLiq1, locDensMassLiq1, locMolWeight1, locEnthMolLiq2, locDensMassLiq2,
       locMolWeight2, locKValues, locRigKValues;
 };
-
-// KEYCOMPSA over its index set; Z, EFF, the KLL coefficients, K, MWC and
-// VLSTDC over the component list (X1 and X2 too where they are the form's
-// own); SFLOWC over SEGMENTS.
-template <class M>
-void DimensionLle(M& m) {
-  (*m.KEYCOMPSA).SetDim(m.KZ_KEYCOMPSA_SET1);
-  if constexpr (!M::kBound) {
-    (*m.X1).SetDim(*m.ComponentList());
-    (*m.X2).SetDim(*m.ComponentList());
-  }
-  (*m.Z).SetDim(*m.ComponentList());
-  (*m.EFF).SetDim(*m.ComponentList());
-  (*m.KLL_A).SetDim(*m.ComponentList());
-  (*m.KLL_B).SetDim(*m.ComponentList());
-  (*m.KLL_C).SetDim(*m.ComponentList());
-  (*m.KLL_D).SetDim(*m.ComponentList());
-  (*m.K).SetDim(*m.ComponentList());
-  (*m.MWC).SetDim(*m.ComponentList());
-  (*m.VLSTDC).SetDim(*m.ComponentList());
-  (*m.SFLOWC).SetDim(m.SEGMENTS);
-}
 
 // Ordinals 1 to 9, in the globals' order.
 template <class M>

@@ -86,14 +86,6 @@ void FreeWaterEntropy(KZ_PROPS_ENTR& m, Walk& w, const PhaseEntropyCalls& calls,
 
 const char* KZ_PROPS_ENTR::KZ_ContainerId() { return "Model PROPS_ENTR\tV7.2"; }
 
-void KZ_PROPS_ENTR::SetDims() {
-  (*Y).SetDim(*ComponentList());
-  (*X).SetDim(*ComponentList());
-  (*X1).SetDim(*ComponentList());
-  (*X2).SetDim(*ComponentList());
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_PROPS_ENTR::GlobalDefaults(Assigner& a) { DefaultPropertyGlobals(*this, a); }
 
 // VALIDPHASES is the user's: it gets no default.

@@ -33,18 +33,10 @@ template <class M, class Record, class Walk>
 void AdsorptionConstantEquations(Walk& w, M& m, Record& record, int block) {
   w.ForI(w.Val(m.ADSTERMSET), [&](KZ_IntegerSetIter& i) {
     const int t = w.Val(i);
-    w.Eq(block, "LnKadsTerm", [&] {
-      w.Op(opMinus);
-      w.Var(m.LNKADS(t));
-      TemperatureCorrelation(w, m, record.KADSCOEF(t, 1), record.KADSCOEF(t, 2), record.KADSCOEF(t, 3),
-                             record.KADSCOEF(t, 4));
-    });
-    w.Eq(block, "KadsTerm", [&] {
-      w.Op(opMinus);
-      w.Var(m.KADS(t));
-      w.Op(opExp);
-      w.Var(m.LNKADS(t));
-    });
+    w.Eq(block, "LnKadsTerm", m.LNKADS(t),
+         TemperatureCorrelation(AbsoluteTemperature(m), record.KADSCOEF(t, 1), record.KADSCOEF(t, 2),
+                                record.KADSCOEF(t, 3), record.KADSCOEF(t, 4)));
+    w.Eq(block, "KadsTerm", m.KADS(t), Exp(m.LNKADS(t)));
   });
 }
 
@@ -71,20 +63,11 @@ void AdsorptionFactorStatements(Walk& w, M& m, Record& record, KZ_ZOVRXNCFGMODEL
 template <class M, class Record, class Walk>
 void AdsorptionExpressionEquation(Walk& w, M& m, Record& record, int block, int statement) {
   if (w.Val(record.NADSTERM) <= 0) return FixedAt(w, block, statement, m.ADSEXPRESS, 1.0);
-  w.Eq(block, "AdsExpressTerm", [&] {
-    w.Op(opMinus);
-    w.Var(m.ADSEXPRESS);
-    w.Op(opTimes);
-    w.Op(opDivide);
-    w.Real(1.0);
-    w.Var(m.ADSSCALE);
-    w.Op(opPower);
-    w.AggI(opSigma, w.Val(m.ADSTERMSET), [&](KZ_IntegerSetIter& i) {
-      w.Op(opTimes);
-      w.Var(m.KADS(w.Val(i)));
-      w.AggS(opProduct, w.Val(record.ADSPARAM(w.Val(i)).ACTIVECOMPS),
-             [&](KZ_StringSetIter& c) { w.Var(m.ADSCOMPDRVFORCETERM(w.Val(i), w.Val(c))); });
-    });
-    w.Var(record.ADS_POWER);
-  });
+  // Each term's constant times the product of its components' factors.
+  const auto term = [&](int i) {
+    return m.KADS(i) * Product(
+                           w.Val(record.ADSPARAM(i).ACTIVECOMPS),
+                           [&m, i ](const char* c) -> auto& { return m.ADSCOMPDRVFORCETERM(i, c); });
+  };
+  w.Eq(block, "AdsExpressTerm", m.ADSEXPRESS, 1.0 / m.ADSSCALE * Pow(Sum(w.Val(m.ADSTERMSET), term), record.ADS_POWER));
 }

@@ -40,60 +40,24 @@ void KZ_CALCDHRXN::Heats(Walk& w) {
       // Sensible heats from the reference temperature, in kJ/kmol; 1000000
       // turns the enthalpy's GJ/kmol into them.
       auto sensible = [&](int statement, KZ_ENTH_MOL& h, KZ_ARRAY_SS<KZ_MOLEFRACTION>& z) {
-        w.Eq(2, statement, [&] {
-          w.Op(opMinus);
-          w.Op(opTimes);
-          w.Real(1000000.0);
-          w.Var(h);
-          w.AggS(opSigma, w.Val(*ComponentList()), [&](KZ_StringSetIter& c) {
-            w.Op(opTimes);
-            w.Op(opTimes);
-            w.Var(z(r, w.Val(c)));
-            w.Var(CPMC(w.Val(c)));
-            w.Op(opTimes);
-            w.Var(MWC(w.Val(c)));
-            w.Op(opMinus);
-            w.Var(T);
-            w.Var(reaction.TREF_DH);
-          });
-        });
+        w.Eq(2, statement, 1000000.0 * h, Sum(w.Val(*ComponentList()), [&](const char* c) {
+               return z(r, c) * CPMC(c) * (MWC(c) * (T - reaction.TREF_DH));
+             }));
       };
       sensible(13, HREAC(r), ZREAC);
       sensible(14, HPROD(r), ZPROD);
     }
-    w.Eq(2, 15, [&] {
-      w.Op(opMinus);
-      w.Var(DHPROP(r));
-      w.Op(opPlus);
-      w.Op(opTimes);
-      w.Var(HREAC(r));
-      w.Var(SUMREAC(r));
-      w.Op(opTimes);
-      w.Var(HPROD(r));
-      w.Var(SUMPROD(r));
-    });
+    w.Eq(2, 15, DHPROP(r), HREAC(r) * SUMREAC(r) + HPROD(r) * SUMPROD(r));
     auto dhrxnref = Ref(DHRXNREF);
     auto dhrxncorr = Ref(DHRXNCORR);
     if (TextIs(w.Val(PROPOPTION), "Simple")) {
       Equal(w, 2, 16, dhrxnref(r), reaction.DHRXNREF);
-      w.Eq(2, 17, [&] {
-        w.Op(opMinus);
-        w.Var(Ref(HREACTION)(r));
-        w.Op(opPlus);
-        w.Var(dhrxnref(r));
-        w.Var(DHPROP(r));
-      });
+      w.Eq(2, 17, Ref(HREACTION)(r), dhrxnref(r) + DHPROP(r));
       FixedAt(w, 2, 18, dhrxncorr(r), 0.0);
     } else if (TextIs(w.Val(reaction.DHOPT), "User-Specified")) {
       Equal(w, 2, 19, dhrxnref(r), reaction.DHRXNREF);
       // The correction is the property-based heat less the specified one.
-      w.Eq(2, 20, [&] {
-        w.Op(opPlus);
-        w.Var(dhrxncorr(r));
-        w.Op(opMinus);
-        w.Var(dhrxnref(r));
-        w.Var(DHPROP(r));
-      });
+      w.Eq(2, 20, dhrxncorr(r) + (dhrxnref(r) - DHPROP(r)));
     } else {
       Equal(w, 2, 21, dhrxnref(r), DHPROP(r));
       FixedAt(w, 2, 22, dhrxncorr(r), 0.0);

@@ -10,35 +10,17 @@ void KZ_CALCDHRXN::Mixtures(Walk& w) {
     const char* r = w.Val(ri);
     KZ_ZOVRXNPARAMUNION& reaction = cfg.RXNPARAM(r);
     // The coefficient of a component in the reaction, in the reaction's phase.
-    auto coefficient = [&](KZ_StringSetIter& c) -> KZ_REALVARIABLE& {
-      return cfg.CSTOICH(w.Val(reaction.PHASE), w.Val(c)).COEF(r);
-    };
+    auto coefficient = [&](const char* c) -> KZ_REALVARIABLE& { return cfg.CSTOICH(w.Val(reaction.PHASE), c).COEF(r); };
     // The sum of the coefficients of a side.
     auto sum = [&](int statement, KZ_REALVARIABLE& total, KZ_STRINGSET& side) {
-      w.Eq(1, statement, [&] {
-        w.Op(opMinus);
-        w.Var(total);
-        w.AggS(opSigma, w.Val(side), [&](KZ_StringSetIter& c) { w.Var(coefficient(c)); });
-      });
+      w.Eq(1, statement, total, Sum(w.Val(side), coefficient));
     };
     // The fraction of each component of a side in its mixture.
     auto fractions = [&](int statement, KZ_ARRAY_SS<KZ_MOLEFRACTION>& z, KZ_STRINGSET& side, KZ_REALVARIABLE& total) {
-      w.ForS(w.Val(side), [&](KZ_StringSetIter& c) {
-        w.Eq(1, statement, [&] {
-          w.Op(opMinus);
-          w.Var(z(r, w.Val(c)));
-          w.Op(opDivide);
-          w.Var(coefficient(c));
-          w.Var(total);
-        });
-      });
+      w.ForS(w.Val(side),
+             [&](KZ_StringSetIter& c) { w.Eq(1, statement, z(r, w.Val(c)), coefficient(w.Val(c)) / total); });
     };
-    auto zero = [&](int statement, KZ_MOLEFRACTION& z) {
-      w.Eq(1, statement, [&] {
-        w.Op(opUnaryPlus);
-        w.Var(z);
-      });
-    };
+    auto zero = [&](int statement, KZ_MOLEFRACTION& z) { w.Eq(1, statement, +z); };
     sum(1, SUMREAC(r), reaction.REACTANTS);
     sum(2, SUMPROD(r), reaction.PRODUCTS);
     fractions(3, ZREAC, reaction.REACTANTS, SUMREAC(r));

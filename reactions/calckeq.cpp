@@ -3,17 +3,11 @@
 #include "frame/value_helpers.h"
 #include "procedures/declarations.h"
 #include "reactions/names_configuration.h"
+#include "reactions/reaction_equation_shapes.h"
 #include "reactions/reaction_terms.h"
 #include "types/equation_shapes.h"
 
 const char* KZ_CALCKEQ::KZ_ContainerId() { return "Model CALCKEQ\tV7.2"; }
-
-void KZ_CALCKEQ::SetDims() {
-  G_0.SetDim(*ComponentList());
-  ZEQ.SetDim(*ComponentList());
-  STOIC_COEF.SetDim(*ComponentList());
-  KZ_GENERICMODEL::SetDims();
-}
 
 void KZ_CALCKEQ::GlobalDefaults(Assigner& a) {
   a.Set(1, *C_TO_K, 273.15);
@@ -61,12 +55,10 @@ void KZ_CALCKEQ::CheckInputs(Walk& w, KZ_ZOVRXNCFG& cfg, KZ_ZOVRXNPARAMUNION& re
   }
 }
 
-template <class Walk>
-void KZ_CALCKEQ::Kelvin(Walk& w) {
-  w.Op(opPlus);
-  w.Var(TEQ);
-  w.Var(*C_TO_K);
-}
+namespace {
+// TEQ in kelvin.
+auto Kelvin(KZ_CALCKEQ& m) { return m.TEQ + *m.C_TO_K; }
+}  // namespace
 
 template <class Walk>
 void KZ_CALCKEQ::EquationSection(Walk& w) {
@@ -77,49 +69,21 @@ void KZ_CALCKEQ::EquationSection(Walk& w) {
   Refusal refusal;
   CheckInputs(w, cfg, *record, reaction, refusal);
   if (refusal) return w.Refuse(refusal.Why());
-  w.Eq(1, 1, [&] {
-    w.Op(opMinus);
-    w.Var(TEQ);
-    w.Op(opPlus);
-    w.Var(Ref(T));
-    w.Var(record->DTEQ(1));
-  });
-  const auto bounded = [&] {
-    w.Op(opMinus);
-    w.Var(Ref(KEQ)(reaction));
-    w.Op(opMin);
-    w.Op(opExp);
-    w.Var(Ref(LNKEQ)(reaction));
-    w.Real(1e15);
-  };
+  w.Eq(1, 1, TEQ, Ref(T) + record->DTEQ(1));
+  const auto bounded = [&] { return Min(Exp(Ref(LNKEQ)(reaction)), 1e15); };
   switch (EquilibriumPath(w, cfg, *record)) {
     case KeqPath::kCorrelation:
-      w.Eq(2, "LnKeqTermCorr", [&] {
-        w.Op(opMinus);
-        w.Var(Ref(LNKEQ)(reaction));
-        w.Op(opPlus);
-        w.Op(opPlus);
-        w.Var(record->KEQCOEF(1, 1));
-        w.Op(opDivide);
-        w.Var(record->KEQCOEF(1, 2));
-        Kelvin(w);
-        w.Op(opPlus);
-        w.Op(opTimes);
-        w.Var(record->KEQCOEF(1, 3));
-        w.Op(opLn);
-        Kelvin(w);
-        w.Op(opTimes);
-        w.Var(record->KEQCOEF(1, 4));
-        Kelvin(w);
-      });
-      w.Eq(2, "KeqTermCorr", bounded);
+      w.Eq(2, "LnKeqTermCorr", Ref(LNKEQ)(reaction),
+           TemperatureCorrelation(Kelvin(*this), record->KEQCOEF(1, 1), record->KEQCOEF(1, 2), record->KEQCOEF(1, 3),
+                                  record->KEQCOEF(1, 4)));
+      w.Eq(2, "KeqTermCorr", Ref(KEQ)(reaction), bounded());
       return;
     case KeqPath::kRigorous:
       if (TextIs(w.Val(record->HASIONS), "No"))
         GibbsEnergyTerms(w, cfg, *record, reaction);
       else
         ElectrolyteTerms(w, cfg, *record, reaction);
-      w.Eq(2, 10, bounded);
+      w.Eq(2, 10, Ref(KEQ)(reaction), bounded());
       return;
     case KeqPath::kNone:
       return;
@@ -132,29 +96,10 @@ template <class Walk>
 void KZ_CALCKEQ::GibbsEnergyTerms(Walk& w, KZ_ZOVRXNCFG& cfg, KZ_ZOVRXNPARAMUNION& record, const char* reaction) {
   w.Call(Decl<KZProc_PGIBBS_MOL_IDLGAS>, 2, 4, 86931544, 0, ComponentList(), TEQ, Over(ZEQ, *ComponentList()),
          Over(G_0, *ComponentList()));
-  w.Eq(2, 5, [&] {
-    w.Op(opMinus);
-    w.Var(DG_0);
-    w.AggS(opSigma, ReactantsAndProducts(w, record), [&](KZ_StringSetIter& i) {
-      w.Op(opTimes);
-      w.Var(G_0(w.Val(i)));
-      w.Var(*Coefficient(w, cfg, record, reaction, w.Val(i)));
-    });
-  });
-  w.Eq(2, "LnKeqTermRig", [&] {
-    w.Op(opMinus);
-    w.Var(Ref(LNKEQ)(reaction));
-    w.Op(opMin);
-    w.Op(opNegate);
-    w.Op(opDivide);
-    w.Op(opTimes);
-    w.Var(DG_0);
-    w.Var(*GJ_TO_KJ);
-    w.Op(opTimes);
-    w.Var(*R);
-    Kelvin(w);
-    w.Int(35);
-  });
+  w.Eq(2, 5, DG_0, Sum(ReactantsAndProducts(w, record), [&](const char* i) {
+         return G_0(i) * *Coefficient(w, cfg, record, reaction, i);
+       }));
+  w.Eq(2, "LnKeqTermRig", Ref(LNKEQ)(reaction), Min(-(DG_0 * *GJ_TO_KJ / (*R * Kelvin(*this))), 35));
 }
 
 // Statements 7 to 9: the coefficient of every component, 0 outside the
@@ -165,10 +110,7 @@ void KZ_CALCKEQ::ElectrolyteTerms(Walk& w, KZ_ZOVRXNCFG& cfg, KZ_ZOVRXNPARAMUNIO
     if (ValueContains(w.Val(i), ReactantsAndProducts(w, record)))
       Equal(w, 2, 7, STOIC_COEF(w.Val(i)), *Coefficient(w, cfg, record, reaction, w.Val(i)));
     else
-      w.Eq(2, 8, [&] {
-        w.Op(opUnaryPlus);
-        w.Var(STOIC_COEF(w.Val(i)));
-      });
+      w.Eq(2, 8, +STOIC_COEF(w.Val(i)));
   });
   w.Call(Decl<KZProc_PKEQ_ELEC>, 2, "LnKeqTermRigElec", 86936424, 0, ComponentList(), TEQ,
          Over(STOIC_COEF, *ComponentList()), Ref(KEQ)(reaction));

@@ -3,6 +3,7 @@
 #include "procedures/declarations.h"
 #include "reactions/configuration_model_of.h"
 #include "reactions/equilrxnrate.h"
+#include "reactions/reaction_equation_shapes.h"
 #include "types/equation_shapes.h"
 
 namespace {
@@ -53,16 +54,7 @@ void KZ_EQUILRXNRATE::CorrelationTerms(Walk& w, const Reaction& reaction) {
   KZ_MF2CONC* concentrations = Concentrations(w);
   w.ForS(w.Val(ACTIVECOMPS), [&](KZ_StringSetIter& i) {
     KZ_POS_LARGE* c = concentrations ? Element(concentrations->CONC, w.Val(i)) : nullptr;
-    if (c)
-      w.Eq(2, 2, [&] {
-        w.Op(opMinus);
-        w.Var(CONCUSER(w.Val(i)));
-        w.Op(opDivide);
-        w.Op(opMinus);
-        w.Var(*c);
-        w.Var(record.CONCUNITCONV2);
-        w.Var(record.CONCUNITCONV1);
-      });
+    if (c) w.Eq(2, 2, CONCUSER(w.Val(i)), (*c - record.CONCUNITCONV2) / record.CONCUNITCONV1);
   });
   if (!Distinct(w, *reaction.classRecord)) return;
   const auto nu = [&](const char* i) -> KZ_REALVARIABLE& {
@@ -70,26 +62,16 @@ void KZ_EQUILRXNRATE::CorrelationTerms(Walk& w, const Reaction& reaction) {
   };
   KZ_ZOVRXNCFGMODEL* model = ConfigurationModelOf(*this, w);
   if (StandardPower(w, model))
-    return w.Eq(2, 3, [&] {
-      w.Op(opMinus);
-      w.Var(CONCPROD);
-      w.AggS(opProduct, ReactantsAndProducts(w, record), [&](KZ_StringSetIter& i) {
-        w.Op(opPower);
-        w.Op(opMax);
-        w.Var(CONCUSER(w.Val(i)));
-        w.Real(1e-35);
-        w.Var(nu(w.Val(i)));
-      });
-    });
+    return w.Eq(2, 3, CONCPROD, Product(ReactantsAndProducts(w, record), [&](const char* i) {
+                  return PowerOfPositive(CONCUSER(i), nu(i));
+                }));
   w.ForS(w.Val(ACTIVECOMPS), [&](KZ_StringSetIter& i) {
     w.Call(Decl<KZProc_PPOW>, 2, 4, 87133120, 0, nullptr, CONCUSER(w.Val(i)), nu(w.Val(i)), model->EPSPOW,
            COMPDRVFORCETERM(w.Val(i)));
   });
-  w.Eq(2, 5, [&] {
-    w.Op(opMinus);
-    w.Var(CONCPROD);
-    w.AggS(opProduct, ReactantsAndProducts(w, record), [&](KZ_StringSetIter& i) { w.Var(COMPDRVFORCETERM(w.Val(i))); });
-  });
+  w.Eq(2, 5, CONCPROD,
+       Product(
+           ReactantsAndProducts(w, record), [&](const char* i) -> auto& { return COMPDRVFORCETERM(i); }));
 }
 
 // Statements 6 to 15: the reacting phase's composition (a component whose
@@ -111,62 +93,31 @@ void KZ_EQUILRXNRATE::ActivityTerms(Walk& w, const Reaction& reaction) {
                               auto activity) {
     w.Call(declaration, 2, call, callId, 0, ComponentList(), Ref(T), Ref(P), Over(ZEQ, *ComponentList()),
            Over(coefficients, *ComponentList()));
-    w.ForS(stoichiometric, [&](KZ_StringSetIter& i) {
-      w.Eq(2, name, [&] {
-        w.Op(opMinus);
-        w.Var(A(w.Val(i)));
-        activity(w.Val(i));
-      });
-    });
-  };
-  // ((first x second) x third) / P_REF
-  const auto overReference = [&](KZ_VarParam& first, KZ_VarParam& second, KZ_VarParam& third) {
-    w.Op(opDivide);
-    w.Op(opTimes);
-    w.Op(opTimes);
-    w.Var(first);
-    w.Var(second);
-    w.Var(third);
-    w.Var(P_REF);
+    w.ForS(stoichiometric, [&](KZ_StringSetIter& i) { w.Eq(2, name, A(w.Val(i)), activity(w.Val(i))); });
   };
   if (!TextIs(w.Val(record.HASIONS), "No"))
-    activities(Decl<KZProc_PACT_COEFF_LIQ>, "ActCoeff", 87138408, GAMMA, "ElecAct", [&](const char* i) {
-      w.Op(opTimes);
-      w.Var(GAMMA(i));
-      w.Var(ZEQ(i));
-    });
+    activities(Decl<KZProc_PACT_COEFF_LIQ>, "ActCoeff", 87138408, GAMMA, "ElecAct",
+               [&](const char* i) { return GAMMA(i) * ZEQ(i); });
   else if (TextIs(phase, "Vapor"))
     activities(Decl<KZProc_PFUGA_VAP>, "VapFugCoef", 87135424, FUGA_COEFF_VAP, "VapAct",
-               [&](const char* i) { overReference(FUGA_COEFF_VAP(i), Ref(P), ZEQ(i)); });
+               [&](const char* i) { return FUGA_COEFF_VAP(i) * Ref(P) * ZEQ(i) / P_REF; });
   else
     activities(Decl<KZProc_PFUGA_LIQ>, "LiqFugCoef", 87136864, FUGA_COEFF_LIQ, "LiqAct",
-               [&](const char* i) { overReference(FUGA_COEFF_LIQ(i), ZEQ(i), Ref(P)); });
+               [&](const char* i) { return FUGA_COEFF_LIQ(i) * ZEQ(i) * Ref(P) / P_REF; });
   if (!Distinct(w, *reaction.classRecord)) return;
   const auto nu = [&](const char* i) -> KZ_REALVARIABLE& {
     return *Coefficient(w, reaction.cfg, record, reaction.name, i);
   };
   KZ_ZOVRXNCFGMODEL* model = ConfigurationModelOf(*this, w);
   if (StandardPower(w, model))
-    return w.Eq(2, 13, [&] {
-      w.Op(opMinus);
-      w.Var(CONCPROD);
-      w.AggS(opProduct, stoichiometric, [&](KZ_StringSetIter& i) {
-        w.Op(opPower);
-        w.Op(opMax);
-        w.Var(A(w.Val(i)));
-        w.Real(1e-35);
-        w.Var(nu(w.Val(i)));
-      });
-    });
+    return w.Eq(2, 13, CONCPROD, Product(stoichiometric, [&](const char* i) { return PowerOfPositive(A(i), nu(i)); }));
   w.ForS(stoichiometric, [&](KZ_StringSetIter& i) {
     w.Call(Decl<KZProc_PPOW>, 2, 14, 87142752, 0, nullptr, A(w.Val(i)), nu(w.Val(i)), model->EPSPOW,
            COMPDRVFORCETERM(w.Val(i)));
   });
-  w.Eq(2, 15, [&] {
-    w.Op(opMinus);
-    w.Var(CONCPROD);
-    w.AggS(opProduct, stoichiometric, [&](KZ_StringSetIter& i) { w.Var(COMPDRVFORCETERM(w.Val(i))); });
-  });
+  w.Eq(2, 15, CONCPROD,
+       Product(
+           stoichiometric, [&](const char* i) -> auto& { return COMPDRVFORCETERM(i); }));
 }
 
 // The rate: with distinct equations at equilibrium in steady state (solution
@@ -178,69 +129,27 @@ void KZ_EQUILRXNRATE::RateEquation(Walk& w, const Reaction& reaction) {
   KZ_ZOVRXNPARAMUNION& record = *reaction.record;
   KZ_REALVARIABLE& keq = Ref(KEQ)(reaction.name);
   KZ_REALVARIABLE& rate = Ref(RATE)(reaction.name);
-  const auto boundedKeq = [&] {
-    w.Op(opMax);
-    w.Var(keq);
-    w.Real(1e-05);
-  };
+  auto& k = reaction.classRecord->K;
+  const auto boundedKeq = Max(keq, 1e-05);
   if (Distinct(w, *reaction.classRecord))
     return w.When(
-        10,
-        [&] {
-          w.Op(opLess);
-          w.Op(opAbs);
-          w.Op(opPlus);
-          w.Real(-1.0);
-          w.Var(SOLMODE);
-          w.Real(1e-05);
-        },
-        [&] {
-          w.Eq(3, "SSEquilRate", [&] {
-            w.Op(opMinus);
-            w.Var(keq);
-            w.Var(CONCPROD);
-          });
-        },
-        [&] {
-          w.Eq(3, "DynEquilRate", [&] {
-            w.Op(opMinus);
-            w.Var(rate);
-            w.Op(opDivide);
-            w.Op(opTimes);
-            w.Var(reaction.classRecord->K);
-            w.Op(opMinus);
-            w.Var(keq);
-            w.Var(CONCPROD);
-            boundedKeq();
-          });
-        });
+        10, Abs(-1.0 + SOLMODE) < 1e-05, [&] { w.Eq(3, "SSEquilRate", keq, CONCPROD); },
+        [&] { w.Eq(3, "DynEquilRate", rate, k * (keq - CONCPROD) / boundedKeq); });
   const KeqPath path = EquilibriumPath(w, reaction.cfg, record);
   if (path == KeqPath::kNone) return;
   const auto driving = [&](const char* i) -> KZ_REALVARIABLE& {
     if (path == KeqPath::kRigorous) return A(i);
     return CONCUSER(i);
   };
-  const auto drivingForce = [&](KZ_STRINGSET& set, bool reverse) {
-    w.AggS(opProduct, w.Val(set), [&](KZ_StringSetIter& i) {
-      w.Op(opPower);
-      w.Op(opMax);
-      w.Var(driving(w.Val(i)));
-      w.Real(1e-35);
-      if (reverse) w.Op(opNegate);
-      w.Var(*Coefficient(w, reaction.cfg, record, reaction.name, w.Val(i)));
-    });
+  const auto nu = [&](const char* i) -> KZ_REALVARIABLE& {
+    return *Coefficient(w, reaction.cfg, record, reaction.name, i);
   };
-  w.Eq(3, path == KeqPath::kRigorous ? "EquilRateRig" : "EquilRate", [&] {
-    w.Op(opMinus);
-    w.Var(rate);
-    w.Op(opTimes);
-    w.Var(reaction.classRecord->K);
-    w.Op(opMinus);
-    drivingForce(record.REACTANTS, true);
-    w.Op(opDivide);
-    drivingForce(record.PRODUCTS, false);
-    boundedKeq();
-  });
+  // The reactants' coefficients are negative: their powers are taken of -nu.
+  const auto reactants =
+      Product(w.Val(record.REACTANTS), [&](const char* i) { return Pow(Max(driving(i), 1e-35), -nu(i)); });
+  const auto products =
+      Product(w.Val(record.PRODUCTS), [&](const char* i) { return PowerOfPositive(driving(i), nu(i)); });
+  w.Eq(3, path == KeqPath::kRigorous ? "EquilRateRig" : "EquilRate", rate, k * (reactants - products / boundedKeq));
 }
 
 KZ_EQUATION_PART(KZ_EQUILRXNRATE, EquationSection)

@@ -14,15 +14,7 @@ void KZ_GLHHWCLSDIST::EquationSection(Walk& w) {
   AdsorptionConstantEquations(w, *this, *record, 1);
   if (KZ_MF2CONC* concentrations = Concentrations(w, *record))
     w.ForS(w.Val(ACTIVECOMPS), [&](KZ_StringSetIter& c) {
-      w.Eq(2, 3, [&] {
-        w.Op(opMinus);
-        w.Var(CONCUSER(w.Val(c)));
-        w.Op(opDivide);
-        w.Op(opMinus);
-        w.Var(concentrations->CONC(w.Val(c)));
-        w.Var(record->CONCUNITCONV2);
-        w.Var(record->CONCUNITCONV1);
-      });
+      w.Eq(2, 3, CONCUSER(w.Val(c)), (concentrations->CONC(w.Val(c)) - record->CONCUNITCONV2) / record->CONCUNITCONV1);
     });
   else
     ReportMissingConcentrations(w, *record);

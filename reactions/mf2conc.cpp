@@ -6,15 +6,6 @@
 
 const char* KZ_MF2CONC::KZ_ContainerId() { return "Model MF2CONC\tV7.2"; }
 
-void KZ_MF2CONC::SetDims() {
-  Z.SetDim(*ComponentList());
-  CONC.SetDim(*ComponentList());
-  FUGA_COEFF_VAP.SetDim(*ComponentList());
-  FUGA_COEFF_LIQ.SetDim(*ComponentList());
-  GAMMA.SetDim(*ComponentList());
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_MF2CONC::GlobalDefaults(Assigner& a) {
   a.Set(1, *BAR_TO_N_M2, 100000.0);
   a.Set(2, *KMOLE_TO_MOLE, 1000.0);
@@ -24,16 +15,11 @@ void KZ_MF2CONC::GlobalDefaults(Assigner& a) {
 void KZ_MF2CONC::Statements(Assigner& a) { a.Set(4, P_REF, 1.01325); }
 
 namespace {
-// The concentration of every component: CONC(c) less what `value` gives.
+// The concentration of every component: CONC(c) = value(c).
 template <class Walk, class Model, class Value>
 void EachConcentration(Walk& w, Model& m, int statement, Value value) {
-  w.ForS(w.Val(*m.ComponentList()), [&](KZ_StringSetIter& c) {
-    w.Eq(1, statement, [&] {
-      w.Op(opMinus);
-      w.Var(m.CONC(w.Val(c)));
-      value(w.Val(c));
-    });
-  });
+  w.ForS(w.Val(*m.ComponentList()),
+         [&](KZ_StringSetIter& c) { w.Eq(1, statement, m.CONC(w.Val(c)), value(w.Val(c))); });
 }
 }  // namespace
 
@@ -50,41 +36,20 @@ void KZ_MF2CONC::Molality(Walk& w, bool gamma) {
   const char* water = w.Val(*WATERID);
   w.ForS(w.Val(list), [&](KZ_StringSetIter& ci) {
     const char* c = w.Val(ci);
+    const auto perWater = Z(water) * cfg->MWS(water);
     w.When(
-        gamma ? 10 : 5,
+        gamma ? 10 : 5, Z(water) > 0,
         [&] {
-          w.Op(opGreater);
-          w.Var(Z(water));
-          w.Int(0);
+          if (gamma)
+            w.Eq(1, 11, CONC(c), GAMMA(c) * (Z(c) * *KMOLE_TO_MOLE) / perWater);
+          else
+            w.Eq(1, 4, CONC(c), Z(c) * *KMOLE_TO_MOLE / perWater);
         },
         [&] {
-          w.Eq(1, gamma ? 11 : 4, [&] {
-            w.Op(opMinus);
-            w.Var(CONC(c));
-            w.Op(opDivide);
-            if (gamma) {
-              w.Op(opTimes);
-              w.Var(GAMMA(c));
-            }
-            w.Op(opTimes);
-            w.Var(Z(c));
-            w.Var(*KMOLE_TO_MOLE);
-            w.Op(opTimes);
-            w.Var(Z(water));
-            w.Var(cfg->MWS(water));
-          });
-        },
-        [&] {
-          w.Eq(1, gamma ? 12 : 5, [&] {
-            w.Op(opMinus);
-            w.Var(CONC(c));
-            w.Op(opTimes);
-            w.Var(Z(c));
-            if (gamma)
-              w.Var(GAMMA(c));
-            else
-              w.Var(RHO);
-          });
+          if (gamma)
+            w.Eq(1, 12, CONC(c), Z(c) * GAMMA(c));
+          else
+            w.Eq(1, 5, CONC(c), Z(c) * RHO);
         });
   });
 }
@@ -94,45 +59,24 @@ void KZ_MF2CONC::Molality(Walk& w, bool gamma) {
 template <class Walk>
 void KZ_MF2CONC::Fugacity(Walk& w, bool activity) {
   KZ_COMPONENTLISTNAME& list = *ComponentList();
-  auto times = [&](KZ_VarParam& a, KZ_VarParam& b) {
-    w.Op(opTimes);
-    w.Var(a);
-    w.Var(b);
-  };
   if (TextIs(w.Val(PHASE), "Vapor")) {
     const int call = activity ? 17 : 13;
     w.Call(Decl<KZProc_PFUGA_VAP>, 1, call, activity ? 86871304 : 86868144, 0, &list, Ref(T), Ref(P), Over(Z, list),
            Over(FUGA_COEFF_VAP, list));
-    EachConcentration(w, *this, call + 1, [&](const char* c) {
-      if (activity) {  // ((phi P) z) / P_REF
-        w.Op(opDivide);
-        w.Op(opTimes);
-        times(FUGA_COEFF_VAP(c), Ref(P));
-        w.Var(Z(c));
-        w.Var(P_REF);
-      } else {  // (phi P) (z BAR_TO_N_M2)
-        w.Op(opTimes);
-        times(FUGA_COEFF_VAP(c), Ref(P));
-        times(Z(c), *BAR_TO_N_M2);
-      }
-    });
+    if (activity)
+      EachConcentration(w, *this, 18, [&](const char* c) { return FUGA_COEFF_VAP(c) * Ref(P) * Z(c) / P_REF; });
+    else
+      EachConcentration(w, *this, 14,
+                        [&](const char* c) { return FUGA_COEFF_VAP(c) * Ref(P) * (Z(c) * *BAR_TO_N_M2); });
   } else {
     const int call = activity ? 19 : 15;
     w.Call(Decl<KZProc_PFUGA_LIQ>, 1, call, activity ? 86872712 : 86869560, 0, &list, Ref(T), Ref(P), Over(Z, list),
            Over(FUGA_COEFF_LIQ, list));
-    EachConcentration(w, *this, call + 1, [&](const char* c) {
-      if (activity) {  // ((phi z) P) / P_REF
-        w.Op(opDivide);
-        w.Op(opTimes);
-        times(FUGA_COEFF_LIQ(c), Z(c));
-        w.Var(Ref(P));
-        w.Var(P_REF);
-      } else {  // (phi z) (P BAR_TO_N_M2)
-        w.Op(opTimes);
-        times(FUGA_COEFF_LIQ(c), Z(c));
-        times(Ref(P), *BAR_TO_N_M2);
-      }
-    });
+    if (activity)
+      EachConcentration(w, *this, 20, [&](const char* c) { return FUGA_COEFF_LIQ(c) * Z(c) * Ref(P) / P_REF; });
+    else
+      EachConcentration(w, *this, 16,
+                        [&](const char* c) { return FUGA_COEFF_LIQ(c) * Z(c) * (Ref(P) * *BAR_TO_N_M2); });
   }
 }
 
@@ -145,48 +89,23 @@ void KZ_MF2CONC::EquationSection(Walk& w) {
   const bool water = ValueContains(w.Val(*WATERID), w.Val(list));
   auto is = [&](const char* name) { return TextIs(basis, name); };
   if (is("Mole fraction")) {
-    EachConcentration(w, *this, 1, [&](const char* c) { w.Var(Z(c)); });
+    EachConcentration(
+        w, *this, 1, [&](const char* c) -> auto& { return Z(c); });
   } else if (is("Mass fraction")) {
     if (KZ_ZOVRXNCFGMODEL* cfg = ConfigurationModelOf(*this, w))
-      EachConcentration(w, *this, 2, [&](const char* c) {
-        w.Op(opDivide);
-        w.Op(opTimes);
-        w.Var(Z(c));
-        w.Var(cfg->MWS(c));
-        w.Var(MW);
-      });
+      EachConcentration(w, *this, 2, [&](const char* c) { return Z(c) * cfg->MWS(c) / MW; });
   } else if (is("Molarity")) {
-    EachConcentration(w, *this, 3, [&](const char* c) {
-      w.Op(opTimes);
-      w.Var(Z(c));
-      w.Var(RHO);
-    });
+    EachConcentration(w, *this, 3, [&](const char* c) { return Z(c) * RHO; });
   } else if (is("Molality") && water) {
     Molality(w, false);
   } else if (is("Partial pressure")) {
-    EachConcentration(w, *this, 6, [&](const char* c) {
-      w.Op(opTimes);
-      w.Op(opTimes);
-      w.Var(Z(c));
-      w.Var(Ref(P));
-      w.Var(*BAR_TO_N_M2);
-    });
+    EachConcentration(w, *this, 6, [&](const char* c) { return Z(c) * Ref(P) * *BAR_TO_N_M2; });
   } else if (is("Mass concentration")) {
     if (KZ_ZOVRXNCFGMODEL* cfg = ConfigurationModelOf(*this, w))
-      EachConcentration(w, *this, 7, [&](const char* c) {
-        w.Op(opTimes);
-        w.Op(opTimes);
-        w.Var(Z(c));
-        w.Var(RHO);
-        w.Var(cfg->MWS(c));
-      });
+      EachConcentration(w, *this, 7, [&](const char* c) { return Z(c) * RHO * cfg->MWS(c); });
   } else if (is("Mole gamma")) {
     w.Call(Decl<KZProc_PACT_COEFF_LIQ>, 1, 8, 86864128, 0, &list, Ref(T), Ref(P), Over(Z, list), Over(GAMMA, list));
-    EachConcentration(w, *this, 9, [&](const char* c) {
-      w.Op(opTimes);
-      w.Var(Z(c));
-      w.Var(GAMMA(c));
-    });
+    EachConcentration(w, *this, 9, [&](const char* c) { return Z(c) * GAMMA(c); });
   } else if (is("Molal gamma") && water) {
     Molality(w, true);
   } else if (is("Fugacity")) {

@@ -7,14 +7,11 @@ const char* KZ_POWERLAWRXNRATE::KZ_ContainerId() { return "Model POWERLAWRXNRATE
 
 // The factors' arrays follow the record, once IRXNCFG names a configuration
 // that has the reaction IRXN; until then they stay unbound.
-void KZ_POWERLAWRXNRATE::SetDims() {
-  EQUILCALC.SetDim(KZ_EQUILCALC_SET1);
+void KZ_POWERLAWRXNRATE::RecordDims() {
   if (KZ_ZOVRXNPARAMUNION* rec = CurrentRecord(*this)) {
     COMPDRVFORCETERM.SetDim(rec->ACTIVECOMPS);
     COMPDRVFORCETERMREV.SetDim(rec->ACTIVECOMPSREV);
   }
-  CONCUSER.SetDim(ACTIVECOMPS);
-  KZ_GENERICMODEL::SetDims();
 }
 
 double KZ_POWERLAWRXNRATE::Prod74880968(int skip) { return PascalScale(*this, skip); }
@@ -84,20 +81,11 @@ void KZ_POWERLAWRXNRATE::ForwardFactors(Walk& w, const RateLawReaction& x, KZ_ZO
                                  factor);  // the calls only: the equations are the power law's own
   const bool pressure = TextIs(w.Val(rec.CBASIS), "Partial pressure") || TextIs(w.Val(rec.CBASIS), "Fugacity");
   w.ForS(w.Val(rec.ACTIVECOMPS), [&](KZ_StringSetIter& c) {
-    w.Eq(3, pressure ? 7 : 8, [&] {
-      w.Op(opNegate);
-      w.Op(opTimes);
-      if (pressure) {
-        w.Real(0.001);
-        w.Op(opTimes);
-        w.Var(rec.CONCUNITCONV1);
-      } else {
-        w.Int(100);
-      }
-      w.Op(opMinus);
-      w.Var(factor(w.Val(c)));
-      PowerOfPositive(w, CONCUSER(w.Val(c)), exponent(w.Val(c)));
-    });
+    auto power = factor(w.Val(c)) - PowerOfPositive(CONCUSER(w.Val(c)), exponent(w.Val(c)));
+    if (pressure)
+      w.Eq(3, 7, -(0.001 * (rec.CONCUNITCONV1 * power)));
+    else
+      w.Eq(3, 8, -(100 * power));
   });
 }
 
@@ -111,20 +99,12 @@ void KZ_POWERLAWRXNRATE::RateEquation(Walk& w, const RateLawReaction& x, KZ_ZOVR
   KZ_ZOVRXNPARAMUNION& rec = *x.record;
   const bool catalyst = TextIs(w.Val(rec.RBASIS), "Cat-Wt");
   if (!TextIs(w.Val(rec.RBASIS), "Reac-Vol") && !(catalyst && cfgm)) return;
-  w.Eq(6, "ReactionRate", [&] {
-    w.Op(opMinus);
-    if (catalyst) w.Op(opTimes);
-    w.Var(*x.rate);
-    if (catalyst) w.Var(Ref(HOLDUP)(w.Val(rec.PHASE)));
-    w.Op(opTimes);
-    w.Op(opTimes);
-    w.Var(*HR_TO_S);
-    w.Var(rec.RATEUNITCONV);
-    if (catalyst) return CatalystKinetics(w, *this, x, *cfgm, DRVSCALE);
-    w.Op(opTimes);
-    w.Var(DRVSCALE);
-    NetDrivingForce(w, x);
-  });
+  const auto scale = *HR_TO_S * rec.RATEUNITCONV;
+  if (catalyst)
+    w.Eq(6, "ReactionRate", *x.rate * Ref(HOLDUP)(w.Val(rec.PHASE)),
+         scale * CatalystKinetics(w, *this, x, *cfgm, DRVSCALE));
+  else
+    w.Eq(6, "ReactionRate", *x.rate, scale * (DRVSCALE * NetDrivingForce(x)));
 }
 
 KZ_DEFINE_PROTOCOL(KZ_POWERLAWRXNRATE, KZ_GENERICMODEL)

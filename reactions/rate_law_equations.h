@@ -45,71 +45,22 @@ void RateConstantEquation(Walk& w, M& m, const RateLawReaction& x, int block, bo
   KZ_ZOVRXNPARAMUNION& rec = *x.record;
   const bool scaled = PartialPressureInPascal(w, rec);
   const bool standard = TextIs(w.Val(rec.KMETHOD), "Standard");
-  if (!standard && !TextIs(w.Val(rec.KMETHOD), "Reference"))
-    return w.Eq(block, "RateConstant", [&] {
-      w.Op(opUnaryPlus);
-      w.Var(*x.k);
-    });
-  const auto tk = [&] { AbsoluteTemperature(w, m); };
-  const auto referenceKelvin = [&] {
-    w.Op(opPlus);
-    w.Var(rec.TREF);
-    w.Var(*m.C_TO_K);
+  if (!standard && !TextIs(w.Val(rec.KMETHOD), "Reference")) return w.Eq(block, "RateConstant", +*x.k);
+  const auto equation = [&](auto temperatureFunction, auto exponential) {
+    if (scaled)
+      w.Eq(block, "RateConstantP", *x.k / (1e-35 + rec.PRE_EXP), temperatureFunction * exponential);
+    else
+      w.Eq(block, "RateConstant", *x.k, rec.PRE_EXP * temperatureFunction * exponential);
   };
-  w.Eq(block, scaled ? "RateConstantP" : "RateConstant", [&] {
-    w.Op(opMinus);
-    if (scaled) {
-      w.Op(opDivide);
-      w.Var(*x.k);
-      w.Op(opPlus);
-      w.Real(1e-35);
-      w.Var(rec.PRE_EXP);
-      w.Op(opTimes);
-    } else {
-      w.Var(*x.k);
-      w.Op(opTimes);
-      w.Op(opTimes);
-      w.Var(rec.PRE_EXP);
-    }
-    w.Op(opPower);
-    if (standard) {
-      tk();
-      w.Var(rec.TEMP_EXP);
-      w.Op(opExp);  // (-1000000 · ACT_ENERGY) / (R · TK)
-      w.Op(opDivide);
-      w.Op(opTimes);
-      w.Real(-1000000.0);
-      w.Var(rec.ACT_ENERGY);
-      w.Op(opTimes);
-      w.Var(*m.R);
-      tk();
-      return;
-    }
-    w.Op(opDivide);
-    tk();
-    referenceKelvin();
-    w.Var(rec.TEMP_EXP);
-    w.Op(opExp);  // -(((1000000 · ACT_ENERGY) / R) · (1 / TK - 1 / (TREF + C_TO_K)))
-    if (minusOnEnergy) {
-      w.Op(opTimes);
-      w.Op(opNegate);
-    } else {
-      w.Op(opNegate);
-      w.Op(opTimes);
-    }
-    w.Op(opDivide);
-    w.Op(opTimes);
-    w.Real(1000000.0);
-    w.Var(rec.ACT_ENERGY);
-    w.Var(*m.R);
-    w.Op(opMinus);
-    w.Op(opDivide);
-    w.Int(1);
-    tk();
-    w.Op(opDivide);
-    w.Int(1);
-    referenceKelvin();
-  });
+  const auto tk = AbsoluteTemperature(m);
+  if (standard) return equation(Pow(tk, rec.TEMP_EXP), Exp(-1000000.0 * rec.ACT_ENERGY / (*m.R * tk)));
+  const auto reference = rec.TREF + *m.C_TO_K;
+  const auto activation = 1000000.0 * rec.ACT_ENERGY / *m.R;
+  const auto power = Pow(tk / reference, rec.TEMP_EXP);
+  if (minusOnEnergy)
+    equation(power, Exp(-activation * (1 / tk - 1 / reference)));
+  else
+    equation(power, Exp(-(activation * (1 / tk - 1 / reference))));
 }
 
 // CONCUSER(c) = (DRVFORCE(j).CONC(c) - CONCUNITCONV2) / CONCUNITCONV1 for
@@ -123,15 +74,7 @@ void UserConcentrationEquations(Walk& w, M& m, KZ_ZOVRXNPARAMUNION& rec, int blo
       KZ_MF2CONC* concentrations = Ref(m.DRVFORCE).Find(w.Val(j));
       KZ_POS_LARGE* concentration = concentrations ? Element(concentrations->CONC, w.Val(c)) : nullptr;
       if (!concentration) return;
-      w.Eq(block, name, [&] {
-        w.Op(opMinus);
-        w.Var(m.CONCUSER(w.Val(c)));
-        w.Op(opDivide);
-        w.Op(opMinus);
-        w.Var(*concentration);
-        w.Var(rec.CONCUNITCONV2);
-        w.Var(rec.CONCUNITCONV1);
-      });
+      w.Eq(block, name, m.CONCUSER(w.Val(c)), (*concentration - rec.CONCUNITCONV2) / rec.CONCUNITCONV1);
     });
   });
 }
@@ -140,17 +83,7 @@ void UserConcentrationEquations(Walk& w, M& m, KZ_ZOVRXNPARAMUNION& rec, int blo
 template <class M, class Walk, class Factor>
 void DrivingForceEquation(Walk& w, M& m, int block, const char* name, KZ_REALVARIABLE& term, KZ_REALVARIABLE& constant,
                           const YWValue& set, Factor factor) {
-  w.Eq(block, name, [&] {
-    w.Op(opMinus);
-    w.Var(term);
-    w.Op(opTimes);
-    w.Op(opTimes);
-    w.Op(opDivide);
-    w.Real(1.0);
-    w.Var(m.DRVSCALE);
-    w.Var(constant);
-    w.AggS(opProduct, set, [&](KZ_StringSetIter& c) { w.Var(factor(w.Val(c))); });
-  });
+  w.Eq(block, name, term, 1.0 / m.DRVSCALE * constant * Product(set, factor));
 }
 
 // "DFTerm": the forward driving force over the record's ACTIVECOMPS.
@@ -191,31 +124,16 @@ void ReverseEquations(Walk& w, M& m, const RateLawReaction& x, KZ_ZOVRXNCFGMODEL
   if (UserSpecifiedReverse(w, rec)) {
     const auto constant = [&](const char* name, KZ_REALVARIABLE& target, KZ_VarParam& a, KZ_VarParam& b, KZ_VarParam& c,
                               KZ_VarParam& d) {
-      w.Eq(s.block, name, [&] {
-        w.Op(opMinus);
-        w.Var(target);
-        w.Op(opExp);
-        TemperatureCorrelation(w, m, a, b, c, d);
-      });
+      w.Eq(s.block, name, target, Exp(TemperatureCorrelation(AbsoluteTemperature(m), a, b, c, d)));
     };
     Coefficients& k = *coefficients;
     constant("DFConst", m.DFC, k.AF, k.BF, k.CF, k.DF);
     constant("DFConstRev", m.DFCREV, k.AR, k.BR, k.CR, k.DR);
-    w.Eq(s.block, "RateConstantRev", [&] {
-      w.Op(opMinus);
-      w.Var(*x.krev);
-      w.Var(*x.k);
-    });
+    w.Eq(s.block, "RateConstantRev", *x.krev, *x.k);
   } else {
     FixedAt(w, s.block, s.first + 3, m.DFC, 1.0);
     FixedAt(w, s.block, s.first + 4, m.DFCREV, 1.0);
-    w.Eq(s.block, s.first + 5, [&] {
-      w.Op(opMinus);
-      w.Op(opTimes);
-      w.Var(*x.krev);
-      w.Var(*x.keq);
-      w.Var(*x.k);
-    });
+    w.Eq(s.block, s.first + 5, *x.krev * *x.keq, *x.k);
   }
   PowerFactorStatements(
       w, m, cfgm, w.Val(rec.ACTIVECOMPSREV), s.block, {s.first + 6, s.first + 7, s.callId},
@@ -226,62 +144,30 @@ void ReverseEquations(Walk& w, M& m, const RateLawReaction& x, KZ_ZOVRXNCFGMODEL
 }
 
 // K(IRXN) · DRVFORCETERM(IRXN) - KREV(IRXN) · DRVFORCETERMREV(IRXN)
-template <class Walk>
-void NetDrivingForce(Walk& w, const RateLawReaction& x) {
-  w.Op(opMinus);
-  w.Op(opTimes);
-  w.Var(*x.k);
-  w.Var(*x.drivingForce);
-  w.Op(opTimes);
-  w.Var(*x.krev);
-  w.Var(*x.reverseDrivingForce);
+inline auto NetDrivingForce(const RateLawReaction& x) {
+  return *x.k * *x.drivingForce - *x.krev * *x.reverseDrivingForce;
 }
 
-// (first · (1 - BEDVOIDAGE)) · ((CATDENSITY · CATEFF(PHASE)) · net): the
-// kinetic term on the catalyst-weight basis.
+// The kinetic term on the catalyst-weight basis.
 template <class M, class Walk>
-void CatalystKinetics(Walk& w, M& m, const RateLawReaction& x, KZ_ZOVRXNCFGMODEL& cfgm, KZ_VarParam& first) {
-  w.Op(opTimes);
-  w.Op(opTimes);
-  w.Var(first);
-  w.Op(opMinus);
-  w.Real(1.0);
-  w.Var(cfgm.BEDVOIDAGE);
-  w.Op(opTimes);
-  w.Op(opTimes);
-  w.Var(cfgm.CATDENSITY);
-  w.Var(Ref(m.CATEFF)(w.Val(x.record->PHASE)));
-  NetDrivingForce(w, x);
+auto CatalystKinetics(Walk& w, M& m, const RateLawReaction& x, KZ_ZOVRXNCFGMODEL& cfgm, KZ_VarParam& first) {
+  return first * (1.0 - cfgm.BEDVOIDAGE) *
+         (cfgm.CATDENSITY * Ref(m.CATEFF)(w.Val(x.record->PHASE)) * NetDrivingForce(x));
 }
 
 // The rate divided by an adsorption expression with its scale, on the
-// record's RBASIS ("ReactionRate"):
-//   "Reac-Vol": RATE · ADSEXPRESS = ((DRVSCALE / ADSSCALE) · HR_TO_S) · (RATEUNITCONV · net)
-//   "Cat-Wt": (RATE · ADSEXPRESS) · HOLDUP(PHASE) = ((DRVSCALE / ADSSCALE) · HR_TO_S)
-//             · ((RATEUNITCONV · (1 - BEDVOIDAGE)) · ((CATDENSITY · CATEFF(PHASE)) · net))
-// None on any other basis, and none on "Cat-Wt" without a configuration model.
+// record's RBASIS ("ReactionRate"), "Reac-Vol" or "Cat-Wt"; none on any
+// other basis, and none on "Cat-Wt" without a configuration model.
 template <class M, class Walk>
 void AdsorptionRateEquation(Walk& w, M& m, const RateLawReaction& x, KZ_ZOVRXNCFGMODEL* cfgm, int block,
                             KZ_REALVARIABLE& adsExpress, KZ_REALVARIABLE& adsScale) {
   KZ_ZOVRXNPARAMUNION& rec = *x.record;
   const bool catalyst = TextIs(w.Val(rec.RBASIS), "Cat-Wt");
   if (!TextIs(w.Val(rec.RBASIS), "Reac-Vol") && !(catalyst && cfgm)) return;
-  w.Eq(block, "ReactionRate", [&] {
-    w.Op(opMinus);
-    if (catalyst) w.Op(opTimes);
-    w.Op(opTimes);
-    w.Var(*x.rate);
-    w.Var(adsExpress);
-    if (catalyst) w.Var(Ref(m.HOLDUP)(w.Val(rec.PHASE)));
-    w.Op(opTimes);
-    w.Op(opTimes);
-    w.Op(opDivide);
-    w.Var(m.DRVSCALE);
-    w.Var(adsScale);
-    w.Var(*m.HR_TO_S);
-    if (catalyst) return CatalystKinetics(w, m, x, *cfgm, rec.RATEUNITCONV);
-    w.Op(opTimes);
-    w.Var(rec.RATEUNITCONV);
-    NetDrivingForce(w, x);
-  });
+  const auto scale = m.DRVSCALE / adsScale * *m.HR_TO_S;
+  if (catalyst)
+    w.Eq(block, "ReactionRate", *x.rate * adsExpress * Ref(m.HOLDUP)(w.Val(rec.PHASE)),
+         scale * CatalystKinetics(w, m, x, *cfgm, rec.RATEUNITCONV));
+  else
+    w.Eq(block, "ReactionRate", *x.rate * adsExpress, scale * (rec.RATEUNITCONV * NetDrivingForce(x)));
 }

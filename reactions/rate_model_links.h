@@ -126,11 +126,7 @@ void UnitHoldups(Walk& w, KZ_ZOVRXNBASEMODEL& rxm, int block, int statement, Ski
   w.ForS(w.Val(cfg.ACTIVEPHASE), [&](KZ_StringSetIter& k) {
     KZ_FRACTION* holdup = Element(rxm.HOLDUP, w.Val(k));
     if (!holdup) return skipped.Note("the reaction model has no HOLDUP(%s)", w.Val(k));
-    w.Eq(block, statement, [&] {
-      w.Op(opPlus);
-      w.Real(-1.0);
-      w.Var(*holdup);
-    });
+    IsOne(w, block, statement, *holdup);
   });
 }
 

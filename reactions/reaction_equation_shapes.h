@@ -10,55 +10,26 @@
 #include "types/protocol.h"
 
 // T + C_TO_K
-template <class M, class Walk>
-void AbsoluteTemperature(Walk& w, M& m) {
-  w.Op(opPlus);
-  w.Var(Ref(m.T));
-  w.Var(*m.C_TO_K);
+template <class M>
+auto AbsoluteTemperature(M& m) {
+  return Ref(m.T) + *m.C_TO_K;
 }
 
-// The exponent of a four-coefficient temperature function:
-// (a + b / TK) + (c · ln TK + d · TK).
-template <class M, class Walk>
-void TemperatureCorrelation(Walk& w, M& m, KZ_VarParam& a, KZ_VarParam& b, KZ_VarParam& c, KZ_VarParam& d) {
-  w.Op(opPlus);
-  w.Op(opPlus);
-  w.Var(a);
-  w.Op(opDivide);
-  w.Var(b);
-  AbsoluteTemperature(w, m);
-  w.Op(opPlus);
-  w.Op(opTimes);
-  w.Var(c);
-  w.Op(opLn);
-  AbsoluteTemperature(w, m);
-  w.Op(opTimes);
-  w.Var(d);
-  AbsoluteTemperature(w, m);
+// The exponent of a four-coefficient function of the absolute temperature tk.
+template <class Tk>
+auto TemperatureCorrelation(const Tk& tk, KZ_VarParam& a, KZ_VarParam& b, KZ_VarParam& c, KZ_VarParam& d) {
+  return (a + b / tk) + (c * Ln(tk) + d * tk);
 }
 
-// max(base, 1e-35) ^ exponent
-template <class Walk>
-void PowerOfPositive(Walk& w, KZ_VarParam& base, KZ_VarParam& exponent) {
-  w.Op(opPower);
-  w.Op(opMax);
-  w.Var(base);
-  w.Real(1e-35);
-  w.Var(exponent);
-}
+inline auto PowerOfPositive(KZ_VarParam& base, KZ_VarParam& exponent) { return Pow(Max(base, 1e-35), exponent); }
 
 // x = c as (-c) + x; x = 0 as the unary plus of x.
 template <class Walk>
 void FixedAt(Walk& w, int block, int statement, KZ_REALVARIABLE& x, double c) {
-  w.Eq(block, statement, [&] {
-    if (c != 0.0) {
-      w.Op(opPlus);
-      w.Real(-c);
-    } else {
-      w.Op(opUnaryPlus);
-    }
-    w.Var(x);
-  });
+  if (c != 0.0)
+    w.Eq(block, statement, -c + x);
+  else
+    w.Eq(block, statement, +x);
 }
 
 // The statement numbers of a power factor's equation and of its procedure
@@ -82,12 +53,6 @@ void PowerFactorStatements(Walk& w, M& m, KZ_ZOVRXNCFGMODEL* cfgm, const YWValue
     if (!standard)
       return w.Call(Decl<KZProc_PPOW>, block, s.call, s.callId, 0, nullptr, base, exponent(w.Val(c)), cfgm->EPSPOW,
                     factor(w.Val(c)));
-    w.Eq(block, s.equation, [&] {
-      w.Op(opMinus);
-      w.Int(1);
-      w.Op(opDivide);
-      w.Var(factor(w.Val(c)));
-      PowerOfPositive(w, base, exponent(w.Val(c)));
-    });
+    w.Eq(block, s.equation, 1 - factor(w.Val(c)) / PowerOfPositive(base, exponent(w.Val(c))));
   });
 }

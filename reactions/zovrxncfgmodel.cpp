@@ -6,15 +6,13 @@
 
 const char* KZ_ZOVRXNCFGMODEL::KZ_ContainerId() { return "Model ZOVRXNCFGMODEL\tV7.2"; }
 
-void KZ_ZOVRXNCFGMODEL::SetDims() {
+void KZ_ZOVRXNCFGMODEL::RecordDims() {
   if (NamesConfiguration(IRXNCFG)) {
     KZ_ZOVRXNBASECFG& cfg = *IRXNCFG;
     RXNACT.SetDim(cfg.RXNACTDEF);
     TOTALACT.SetDim(cfg.RXNSET);
     RXNSTATUS.SetDim(cfg.RXNSET);
   }
-  CALCDHRXN.SetDim(KZ_CALCDHRXN_SET1);
-  KZ_ZOVRXNBASECFGMODEL::SetDims();
 }
 
 void KZ_ZOVRXNCFGMODEL::IndexSets(Assigner& a) { a.IndexSet(1, KZ_CALCDHRXN_SET1, HeatOfReaction(a)); }
@@ -72,11 +70,9 @@ template <class Walk>
 void KZ_ZOVRXNCFGMODEL::EquationSection(Walk& w) {
   KZ_ZOVRXNBASECFG& cfg = *IRXNCFG;
   w.ForS(w.Val(cfg.RXNSET), [&](KZ_StringSetIter& r) {
-    w.Eq(1, 1, [&] {
-      w.Op(opMinus);
-      w.Var(TOTALACT(w.Val(r)));
-      w.AggS(opProduct, w.Val(cfg.ACTIVEACT(w.Val(r))), [&](KZ_StringSetIter& c) { w.Var(RXNACT(w.Val(c))); });
-    });
+    w.Eq(1, 1, TOTALACT(w.Val(r)),
+         Product(
+             w.Val(cfg.ACTIVEACT(w.Val(r))), [&](const char* c) -> auto& { return RXNACT(c); }));
   });
   if (!TextIs(w.Val(cfg.PROPOPTION), "Simple")) return;
   w.ForS(w.Val(*ComponentList()), [&](KZ_StringSetIter& c) {

@@ -9,7 +9,7 @@
 
 const char* KZ_ZOVRXNMODEL::KZ_ContainerId() { return "Model ZOVRXNMODEL\tV7.2"; }
 
-void KZ_ZOVRXNMODEL::SetDims() {
+void KZ_ZOVRXNMODEL::RecordDims() {
   if (NamesConfiguration(IRXNCFG)) {
     KZ_ZOVRXNBASECFG& cfg = *IRXNCFG;
     RXNSTATUS.SetDim(cfg.RXNSET);
@@ -17,7 +17,6 @@ void KZ_ZOVRXNMODEL::SetDims() {
     CLSDIST.SetDim(cfg.CLSSET);
     RXNDIST.SetDim(cfg.RXNSET);
   }
-  KZ_ZOVRXNBASEMODEL::SetDims();
 }
 
 // Children over the configuration's sets exist once it is named (see
@@ -69,17 +68,10 @@ void KZ_ZOVRXNMODEL::EquationSection(Walk& w) {
   const KZ_SetValue weighed = Common(w, *cfgm->ComponentList(), list);
   w.ForS(w.Val(cfg.ACTIVEPHASE), [&](KZ_StringSetIter& pi) {
     const char* p = w.Val(pi);
-    w.Eq(1, 1, [&] {
-      w.Op(opMinus);
-      w.Op(opTimes);
-      w.Var(MW(p));
-      w.AggS(opSigma, w.Val(list), [&](KZ_StringSetIter& c) { w.Var(Z(p, w.Val(c))); });
-      w.AggS(opSigma, weighed, [&](KZ_StringSetIter& c) {
-        w.Op(opTimes);
-        w.Var(cfgm->MWS(w.Val(c)));
-        w.Var(Z(p, w.Val(c)));
-      });
-    });
+    w.Eq(1, 1,
+         MW(p) * Sum(
+                     w.Val(list), [&](const char* c) -> auto& { return Z(p, c); }),
+         Sum(weighed, [&](const char* c) { return cfgm->MWS(c) * Z(p, c); }));
   });
   SkippedData skipped(*this, "generation rates", Walk::kReports);
   const KZ_SetValue none;
@@ -97,21 +89,9 @@ void KZ_ZOVRXNMODEL::EquationSection(Walk& w) {
       if (unknown)
         return skipped.Note("CSTOICH(%s,%s).ACTIVERXN names %s, which has no rate, activity or coefficient", p, c,
                             unknown);
-      w.Eq(2, 2, [&] {
-        w.Op(opMinus);
-        w.Var(COMPRATE(p, c));
-        w.Op(opTimes);
-        w.Op(opTimes);
-        w.Var(cfgm->HOMFRACREAC);
-        w.Var(HOLDUP(p));
-        w.AggS(opSigma, reactions, [&](KZ_StringSetIter& k) {
-          w.Op(opTimes);
-          w.Op(opTimes);
-          w.Var(cfgm->TOTALACT(w.Val(k)));
-          w.Var(RATE(w.Val(k)));
-          w.Var(stoichiometry->COEF(w.Val(k)));
-        });
-      });
+      w.Eq(2, 2, COMPRATE(p, c), cfgm->HOMFRACREAC * HOLDUP(p) * Sum(reactions, [&](const char* k) {
+                                   return cfgm->TOTALACT(k) * RATE(k) * stoichiometry->COEF(k);
+                                 }));
     });
   });
   HeatOfReaction(w, *cfgm);
@@ -125,16 +105,8 @@ void KZ_ZOVRXNMODEL::HeatOfReaction(Walk& w, KZ_ZOVRXNCFGMODEL& cfgm) {
   KZ_ZOVRXNBASECFG& cfg = *IRXNCFG;
   const YWValue phases = w.Val(cfg.ACTIVEPHASE);
   if (!TextIs(w.Val(cfgm.CALCHEATOFREACTION), "Yes")) {
-    w.ForS(phases, [&](KZ_StringSetIter& p) {
-      w.Eq(3, 5, [&] {
-        w.Op(opUnaryPlus);
-        w.Var(QRXNCORRPHASE(w.Val(p)));
-      });
-    });
-    return w.Eq(3, 6, [&] {
-      w.Op(opUnaryPlus);
-      w.Var(QRXNCORR);
-    });
+    w.ForS(phases, [&](KZ_StringSetIter& p) { w.Eq(3, 5, +QRXNCORRPHASE(w.Val(p))); });
+    return w.Eq(3, 6, +QRXNCORR);
   }
   SkippedData skipped(*this, "heat-of-reaction corrections", Walk::kReports);
   w.ForS(phases, [&](KZ_StringSetIter& pi) {
@@ -144,23 +116,12 @@ void KZ_ZOVRXNMODEL::HeatOfReaction(Walk& w, KZ_ZOVRXNCFGMODEL& cfgm) {
       if (!unknown && !Element(cfgm.DHRXNCORRPHASE, p, j)) unknown = j;
     });
     if (unknown) return skipped.Note("the configuration model has no DHRXNCORRPHASE(%s,%s)", p, unknown);
-    w.Eq(3, 3, [&] {
-      w.Op(opMinus);
-      w.Var(QRXNCORRPHASE(p));
-      w.AggS(opSigma, w.Val(cfg.RXNSET), [&](KZ_StringSetIter& j) {
-        w.Op(opTimes);
-        w.Op(opTimes);
-        w.Var(cfgm.DHRXNCORRPHASE(p, w.Val(j)));
-        w.Var(RATE(w.Val(j)));
-        w.Var(HOLDUP(p));
-      });
-    });
+    w.Eq(3, 3, QRXNCORRPHASE(p),
+         Sum(w.Val(cfg.RXNSET), [&](const char* j) { return cfgm.DHRXNCORRPHASE(p, j) * RATE(j) * HOLDUP(p); }));
   });
-  w.Eq(3, 4, [&] {
-    w.Op(opMinus);
-    w.Var(QRXNCORR);
-    w.AggS(opSigma, phases, [&](KZ_StringSetIter& p) { w.Var(QRXNCORRPHASE(w.Val(p))); });
-  });
+  w.Eq(3, 4, QRXNCORR,
+       Sum(
+           phases, [&](const char* p) -> auto& { return QRXNCORRPHASE(p); }));
 }
 
 KZ_DEFINE_PROTOCOL(KZ_ZOVRXNMODEL, KZ_ZOVRXNBASEMODEL)

@@ -61,7 +61,6 @@ enum class MaterialSubModel {
 class TAVRELO_API KZ_MATERIALSTREAM : public KZ_GENERICSTREAM {
   KZ_GENERATED_TYPE(KZ_MATERIALSTREAM, KZ_GENERICSTREAM)
   KZ_SCRIPTED
-  void SetDims() override;
   void GlobalDefaults(Assigner& a);
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);

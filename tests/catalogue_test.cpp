@@ -1,5 +1,6 @@
-// The variable and parameter type catalogues: the defaults each type answers,
-// which static answers them, literal kinds, valid lists and construction.
+// The variable and parameter type catalogues as a whole: bounds, which static
+// answers each default, literal kinds, valid lists and construction. Each
+// row's own values are checked by the two catalogue table tests.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -54,65 +55,6 @@ const StringRow kAllParameterTypes[] = {
 static_assert(std::size(kAllParameterTypes) == 89);
 
 // ------------------------------------------------------------ variable types
-
-struct VariableDefaults {
-  const char* type;
-  std::unique_ptr<KZ_REALVARIABLE> (*make)(bool);
-  double value, lower, upper;
-  const char* quantity;  // null: quantity, unit and units-table position are the host's
-  const char* unit;
-  int row, column;
-};
-
-const VariableDefaults kVariableDefaults[] = {
-    {"CONC_MASS", Make<KZ_CONC_MASS>, 10, 0, 5e5, "MassDensity", "kg/m3", 3, 1},
-    {"DENS_MASS_LIQ", Make<KZ_DENS_MASS_LIQ>, 1000, 1e-30, 5e5, "MassDensity", "kg/m3", 3, 1},
-    {"DENS_MASS_SOL", Make<KZ_DENS_MASS_SOL>, 2000, 250, 5e5, "MassDensity", "kg/m3", 3, 1},
-    {"ENTR_MOL_VAP", Make<KZ_ENTR_MOL_VAP>, 0, -10000, 10000, "MolarEntropy", "kJ/kmol/K", 15, 7},
-    {"GIBBS_MOL", Make<KZ_GIBBS_MOL>, 0.05, -1000, 1000, "MolarEnthalpy", "GJ/kmol", 39, 11},
-    {"GIBBS_MOL_VAP", Make<KZ_GIBBS_MOL_VAP>, 0.05, -1000, 1000, "MolarEnthalpy", "GJ/kmol", 39, 11},
-    {"MASSFRACTION_WIDE", Make<KZ_MASSFRACTION_WIDE>, 0.5, 0, 1e30, "MassFraction", "kg/kg", 85, 1},
-    {"MOLEFRACTION_WIDE", Make<KZ_MOLEFRACTION_WIDE>, 0.5, 0, 1e30, "MoleFraction", "kmol/kmol", 85, 1},
-    {"VAPFRACTION_WIDE", Make<KZ_VAPFRACTION_WIDE>, 0.5, -1, 1001, "MoleFraction", "kmol/kmol", 85, 1},
-    {"FLOW_MASS_LIQ_REV", Make<KZ_FLOW_MASS_LIQ_REV>, 1000, -1e10, 1e10, "MassFlow", "kg/hr", 10, 3},
-    {"FLOW_MOL_", Make<KZ_FLOW_MOL_>, 10, -1e30, 1e30, "MoleFlow", "kmol/hr", 11, 3},
-    {"PERCENT", Make<KZ_PERCENT>, 50, 0, 100, "Percent", "%", 85, 2},
-    {"MOLE_PERCENT", Make<KZ_MOLE_PERCENT>, 50, 0, 100, "MolePercent", "%", 0, 0},
-    {"POWER_ELECTRIC", Make<KZ_POWER_ELECTRIC>, 10, -1e8, 1e8, "ElectricPower", "kW", 47, 2},
-    {"MOLWEIGHT", Make<KZ_MOLWEIGHT>, 75, 1e-5, 1e10, "MolarWeight", "kg/kmol", 0, 0},
-    {"PRESS_DROP_COEFF", Make<KZ_PRESS_DROP_COEFF>, 1, 0, 1e30, "PressureDropCoeff", "m1.5 kg0.5/hr/bar0.5", 0, 0},
-    {"TEMPERATURE_ABS", Make<KZ_TEMPERATURE_ABS>, 300, 27, 5273, "AbsoluteTemperature", "K", 22, 1},
-    {"REFTEMP", Make<KZ_REFTEMP>, 1e6, 27, 1e6, "AbsoluteTemperature", "K", 22, 1},
-    {"TIME_", Make<KZ_TIME_>, 1e-4, 0, 10000, "Time", "hr", 24, 2},
-    {"VOL_MOL", Make<KZ_VOL_MOL>, 0.05, 2e-4, 1e30, "MolarVolume", "m3/kmol", 43, 1},
-    {"FRACTION", Make<KZ_FRACTION>, 0.5, 0, 1, nullptr, nullptr, 0, 0},
-    {"NEGATIVE", Make<KZ_NEGATIVE>, -1, -1e9, -1e-9, nullptr, nullptr, 0, 0},
-    {"NEG_SMALL", Make<KZ_NEG_SMALL>, -1, -500, 0, nullptr, nullptr, 0, 0},
-    {"POLATTRIBUTES", Make<KZ_POLATTRIBUTES>, 1, 0, 1e15, nullptr, nullptr, 0, 0},
-};
-
-TEST(VariableTypes, AnswerTheDefaultsOfTheirChain) {
-  KZ_REALVARIABLE host(false);
-  for (const auto& c : kVariableDefaults) {
-    SCOPED_TRACE(c.type);
-    auto made = c.make(true);
-    const auto* v = made.get();  // the host asks the defaults of a constant object
-    EXPECT_EQ(v->KZ_DefaultVALUE()->value().Real(), c.value);
-    EXPECT_EQ(v->KZ_DefaultLOWER()->value().Real(), c.lower);
-    EXPECT_EQ(v->KZ_DefaultUPPER()->value().Real(), c.upper);
-    if (c.quantity) {
-      EXPECT_STREQ(v->KZ_DefaultPHYSICALQUANTITY()->value().String(), c.quantity);
-      EXPECT_STREQ(v->KZ_DefaultBASEUOMNAME()->value().String(), c.unit);
-      EXPECT_EQ(v->KZ_PQRow(), c.row);
-      EXPECT_EQ(v->KZ_PQCol(), c.column);
-    } else {
-      EXPECT_EQ(v->KZ_DefaultPHYSICALQUANTITY(), host.KZ_DefaultPHYSICALQUANTITY());
-      EXPECT_EQ(v->KZ_DefaultBASEUOMNAME(), host.KZ_DefaultBASEUOMNAME());
-      EXPECT_EQ(v->KZ_PQRow(), host.KZ_PQRow());
-      EXPECT_EQ(v->KZ_PQCol(), host.KZ_PQCol());
-    }
-  }
-}
 
 // Every chain replaces the value and both bounds, and the value lies within
 // them; only COMPONENTATTRIBUTE keeps the host's bounds.
@@ -282,63 +224,6 @@ TEST(Catalogues, DefaultsKeepTheKindOfTheirLiteral) {
 
 // ----------------------------------------------------------- valid lists
 
-struct ValidList {
-  const char* type;
-  std::unique_ptr<KZ_STRINGPARAMETER> (*make)(bool);
-  const char* value;
-  std::vector<std::string> elements;  // in stored order
-};
-
-const ValidList kValidLists[] = {
-    {"ONOFF", Make<KZ_ONOFF, KZ_STRINGPARAMETER>, "Off", {"Off", "On"}},
-    {"STATUSTYPE", Make<KZ_STATUSTYPE, KZ_STRINGPARAMETER>, "On", {"Off", "On"}},
-    {"FRICTIONTYPE",
-     Make<KZ_FRICTIONTYPE, KZ_STRINGPARAMETER>,
-     "Beggs-Brill",
-     {"Angel-Welchon-Ros", "Beggs-Brill", "Darcy", "Dukler", "Ergun", "Hagedorn-Brown", "Quellmark",
-      "Lockhart-Martinelli", "Orkiszewski", "Slack"}},
-    {"POLKINETICSTYPE",
-     Make<KZ_POLKINETICSTYPE, KZ_STRINGPARAMETER>,
-     "Free-Radical",
-     {"", "Free-Radical", "Zeigler Natta"}},
-    {"KLLSPECTYPE_PROPS_LLE",
-     Make<KZ_KLLSPECTYPE_PROPS_LLE, KZ_STRINGPARAMETER>,
-     "Property method",
-     {"KLL correlation", "Property method", "Property method, rigorous"}},
-    {"PROPPHASETYPE_STRMSENSOR",
-     Make<KZ_PROPPHASETYPE_STRMSENSOR, KZ_STRINGPARAMETER>,
-     "Total",
-     {"1st liquid", "2nd liquid", "Liquid", "Total", "Vapor"}},
-    {"EXPORTFLASHTYPE",
-     Make<KZ_EXPORTFLASHTYPE, KZ_STRINGPARAMETER>,
-     "Pressure & enthalpy",
-     {"Do not flash stream", "Pressure & enthalpy", "Pressure & vapor fraction", "Temperature & enthalpy",
-      "Temperature & pressure", "Temperature & vapor fraction"}},
-    {"PRESUNITDEF",
-     Make<KZ_PRESUNITDEF, KZ_STRINGPARAMETER>,
-     "N/sqm",
-     {"atm", "atmg", "bar", "barg", "in-water", "kg/sqcm", "kg/sqcmg", "kPa", "lbf/sqft", "mbar", "mm-water", "mmHg",
-      "N/sqm", "psi", "psig", "torr"}},
-    {"VALIDFWPHASETYPE",
-     Make<KZ_VALIDFWPHASETYPE, KZ_STRINGPARAMETER>,
-     "Vapor-Liquid",
-     {"Liquid-FreeWater", "Liquid-Only", "Solid-Only", "Vapor-Liquid", "Vapor-Liquid-FreeWater", "Vapor-Liquid-Liquid",
-      "Vapor-Only"}},
-    {"RPHASEVAL", Make<KZ_RPHASEVAL, KZ_STRINGPARAMETER>, "L", {"L", "L1", "L2", "V"}},
-    {"VALIDSHORTPHASETYPE", Make<KZ_VALIDSHORTPHASETYPE, KZ_STRINGPARAMETER>, "V", {"L", "L1", "L2", "V"}},
-};
-
-TEST(ParameterTypes, ValidListsKeepTheirStoredOrder) {
-  for (const auto& c : kValidLists) {
-    SCOPED_TRACE(c.type);
-    auto p = c.make(true);
-    const YWValue& list = p->KZ_DefaultVALID()->value();
-    ASSERT_EQ(list.SetSize(), static_cast<int>(c.elements.size()));
-    for (int i = 0; i < list.SetSize(); ++i) EXPECT_EQ(list.String(i), c.elements[i]) << i;
-    EXPECT_STREQ(p->KZ_DefaultVALUE()->value().String(), c.value);
-  }
-}
-
 // A string type has a default exactly when its list has elements, and the
 // default is one of them, spelled alike.
 TEST(ParameterTypes, EveryStringDefaultIsAnElementOfItsList) {
@@ -384,48 +269,6 @@ TEST(ParameterTypes, EmptyListTypesKeepTheHostDefault) {
 }
 
 // ------------------------------------------ real and integer parameters
-
-struct RealParameter {
-  const char* type;
-  std::unique_ptr<KZ_REALPARAMETER> (*make)(bool);
-  double value, lower, upper;
-  const char* description;  // null: the host's
-  const char* quantity;     // null: quantity, unit and position are the host's
-  const char* unit;
-  int row, column;
-};
-
-const RealParameter kRealParameters[] = {
-    {"TIMESCALERPARAMETER", Make<KZ_TIMESCALERPARAMETER, KZ_REALPARAMETER>, 3600, 1e-9, 1e9,
-     "Seconds per model time unit", nullptr, nullptr, 0, 0},
-    {"FLASHSMOOTHTOL", Make<KZ_FLASHSMOOTHTOL, KZ_REALPARAMETER>, 1e-6, 0, 0.1, nullptr, nullptr, nullptr, 0, 0},
-    {"CPMASSPARAM", Make<KZ_CPMASSPARAM, KZ_REALPARAMETER>, 1, 1e-30, 1e10, nullptr, "MassHeatCapacity", "kJ/kg/K", 49,
-     6},
-};
-
-TEST(ParameterTypes, RealTypesAnswerTheirDefaults) {
-  KZ_REALPARAMETER host(false);
-  for (const auto& c : kRealParameters) {
-    SCOPED_TRACE(c.type);
-    auto made = c.make(true);
-    const auto* p = made.get();  // the host asks the defaults of a constant object
-    EXPECT_EQ(p->KZ_DefaultVALUE()->value().Real(), c.value);
-    EXPECT_EQ(p->KZ_DefaultLOWER()->value().Real(), c.lower);
-    EXPECT_EQ(p->KZ_DefaultUPPER()->value().Real(), c.upper);
-    EXPECT_STREQ(p->KZ_DefaultDESCRIPTION(), c.description ? c.description : host.KZ_DefaultDESCRIPTION());
-    if (c.quantity) {
-      EXPECT_STREQ(p->KZ_DefaultPHYSICALQUANTITY()->value().String(), c.quantity);
-      EXPECT_STREQ(p->KZ_DefaultBASEUOMNAME()->value().String(), c.unit);
-      EXPECT_EQ(p->KZ_PQRow(), c.row);
-      EXPECT_EQ(p->KZ_PQCol(), c.column);
-    } else {
-      EXPECT_EQ(p->KZ_DefaultPHYSICALQUANTITY(), host.KZ_DefaultPHYSICALQUANTITY());
-      EXPECT_EQ(p->KZ_DefaultBASEUOMNAME(), host.KZ_DefaultBASEUOMNAME());
-      EXPECT_EQ(p->KZ_PQRow(), host.KZ_PQRow());
-      EXPECT_EQ(p->KZ_PQCol(), host.KZ_PQCol());
-    }
-  }
-}
 
 TEST(ParameterTypes, IntegerTypeReplacesOnlyItsValue) {
   KZ_INTEGERPARAMETER host(false);

@@ -351,6 +351,7 @@ TEST(EflashEquations, ALiquidOnlyFlashWithoutSaltsKeepsItsFactorAndEmptySums) {
 // it, and stops nothing: a salt whose CSALT is no local salt reaction (its
 // true amount would read a salt phase that does not exist), a local salt
 // reaction the chemistry's NSRXN lacks (no salt phase is sized for it), a
+// local reaction the chemistry lacks (no type, status or extent), a
 // component without coefficients in a chemistry with local reactions. A
 // vapour-only flash reads none of it.
 TEST(EflashEquations, EquationsThatWouldReadMissingDataAreRefused) {
@@ -376,6 +377,11 @@ TEST(EflashEquations, EquationsThatWouldReadMissingDataAreRefused) {
        "",
        "local salt reaction 2 is not in the NSRXN"},
       {"a component the chemistry lacks", {}, "A,B,C,S,Z", "", "component Z is not in the component list"},
+      {"a local reaction the chemistry lacks",
+       {},
+       "A,B,C,S",
+       " --set NRXN=1,2,9",
+       "local reaction 9 is not in the NRXN of chemistry \"Chemistry.E1\""},
   };
   for (const Case& c : cases)
     for (const char* phases : {"", " --set VALIDPHASES=Vapor-Only"}) {
@@ -395,6 +401,14 @@ TEST(EflashEquations, EquationsThatWouldReadMissingDataAreRefused) {
       });
       EXPECT_EQ(named, refused);
     }
+
+  // Standing alone, the stand-in chemistry has no reactions at all.
+  int exitCode = -1;
+  const Lines alone = RunDriver("PROPS_EFLASH --set NRXN=1 2>&1", &exitCode);
+  EXPECT_EQ(exitCode, 1);
+  EXPECT_TRUE(std::any_of(alone.begin(), alone.end(), [](const std::string& line) {
+    return line.find("local reaction 1 is not in the NRXN of chemistry") != std::string::npos;
+  }));
 
   // Both passes fail, and no equation is stated.
   EflashSession s("PROPS_EFLASH_EXT", kFlashComponents, With(kWorkedChemistry, {{"CSALT(S)", "0"}}));

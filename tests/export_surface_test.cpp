@@ -62,7 +62,7 @@ TEST(ExportSurface, EachBrokenPromiseIsReported) {
                 "the virtual table of KZProc_PFLASH2_PAR is exported", "KZProc_PFLASH2_PAR::ProcedureName is exported",
                 "procedure declaration: the 2372 listed operations are exported; missing 2: "
                 "KZProc_PFLASH2_PAR::ProcedureName()const vtableforKZProc_PFLASH2_PAR",
-                "model, stream, structure and port type: the 1424 listed operations are exported; missing 1: "
+                "model, stream, structure and port type: the 1513 listed operations are exported; missing 1: "
                 "vtableforKZ_WORKSTREAM",
                 "no allocation operator is exported", "no global-parameter reference KZ_Global<T> is exported"}));
 }
@@ -95,7 +95,7 @@ TEST(ExportSurface, EachMissingOperationIsReportedByKindAndName) {
        "variable and parameter type: the 3620 listed operations are exported; missing 1: "
        "KZ_ONOFF::KZ_DefaultVALID()const::Value"},
       {{"_ZN13KZ_WORKSTREAM18ExecuteAssignmentsEii"},
-       "model, stream, structure and port type: the 1424 listed operations are exported; missing 1: "
+       "model, stream, structure and port type: the 1513 listed operations are exported; missing 1: "
        "KZ_WORKSTREAM::ExecuteAssignments(int,int)"},
   };
   for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 // The user's input through the flowsheet: values the host refuses, globals
 // set through a port's reference member, texts checked again once the valid
-// lists are assigned, component names, and interval counts of the stream port.
+// lists are assigned (the user's and the assignments'), index sets no user
+// value reaches, component names, and interval counts of the stream port.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -152,6 +153,47 @@ TEST_F(FlowsheetInput, AUserTextIsCheckedAgainstTheValidListTheAssignmentsGive) 
     const bool valid = std::string(name) == "CI1";
     EXPECT_EQ(local.SetUp(port), valid) << name;
     EXPECT_EQ(host::DiagnosticCount() > diagnostics, !valid) << name;
+  }
+}
+
+// Once the assignments have run, every text with a valid list is checked,
+// wherever its value came from; a valid value of the user's stands over the
+// stream's own assignment of it, and the index sets the stream computes
+// take no value at all.
+TEST_F(FlowsheetInput, EveryTextIsCheckedOnceAssignedAndComputedIndexSetsTakeNoValue) {
+  struct Case {
+    const char* path;
+    const char* value;
+    bool taken, setUp;
+    std::string reported, streamClass;
+  };
+  const Case cases[] = {
+      {"STREAMCLASS", "MIXNC", true, true, "", "MIXNC"},
+      {"GLOBALSTREAMCLASS", "MIXNC", true, true, "", "MIXNC"},
+      {"GLOBALSTREAMCLASS", "Bogus", true, false, "\"Bogus\", which the assignments gave STREAMCLASS", "Bogus"},
+      {"STREAMCLASSSET", "Bogus", true, false, "\"CONVEN\", which the assignments gave STREAMCLASS", "CONVEN"},
+      {"KZ_PVAP_SET1", "1", false, true, "KZ_PVAP_SET1 is an index set that the type computes", "CONVEN"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + "=" + c.value);
+    Journal::Clear();
+    Flowsheet local;
+    KZ_ModelType* stream = local.Add("S1", CreateByFactory("MATERIALSTREAM"));
+    ASSERT_NE(stream, nullptr);
+    local.Link(stream);
+    ASSERT_TRUE(local.SetComponents(stream, {"A", "B"}));
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(local.SetValue(stream, c.path, c.value), c.taken);
+    EXPECT_EQ(local.SetUp(stream), c.setUp);
+    const std::string reported = ::testing::internal::GetCapturedStderr();
+    if (c.reported.empty())
+      EXPECT_EQ(reported, "");
+    else
+      EXPECT_NE(reported.find(c.reported), std::string::npos) << reported;
+    auto* streamClass = dynamic_cast<KZ_VarParamProp*>(stream->FindPath("STREAMCLASS"));
+    ASSERT_NE(streamClass, nullptr);
+    EXPECT_STREQ(streamClass->String(), c.streamClass.c_str());
+    HostLinks::Clear();
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "frame/arrays.h"
 #include "kz_agreement.h"
+#include "kz_memory.h"
 #include "properties/flash2.h"
 #include "support/flash_switches.h"
 #include "support/property_session.h"
@@ -551,3 +552,28 @@ TEST(Flash2Equations, AHolderKeepsTheFlashAsTheElementOfASubModelArray) {
 }
 
 }  // namespace
+
+// A flash over 27,000 components: its equilibrium call alone has more
+// Jacobian non-zeros than the count holds. The counting pass refuses it with
+// a message and the set-up fails without an expression pass; one asked for
+// all the same fails too, and asks for no storage for what was refused.
+TEST(Flash2Equations, ACallTooLargeToCountIsRefusedWithoutBuildingItsEquations) {
+  std::vector<std::string> components;
+  for (int i = 0; i < 27000; ++i) components.push_back("C" + std::to_string(i));
+  PropertySession s("PROPS_FLASH2", components);
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(s.SetUp({}));
+  const std::string reported = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(reported.find("Jacobian non-zeros, more than the count can hold"), std::string::npos) << reported;
+  EXPECT_LT(s.Equations(), 0);
+  EXPECT_TRUE(s.model->Equations().empty()) << "no expression pass ran";
+
+  std::vector<int> rows(1 << 20), cols(rows.size());
+  int* r = rows.data();
+  int* c = cols.data();
+  s.model->SetCursorLimits(rows.data() + rows.size(), cols.data() + cols.size());
+  host_test::TakeLargestRequest();
+  EXPECT_LT(s.model->JacPattern(r, c, nullptr), 0);
+  s.model->SetCursorLimits(nullptr, nullptr);
+  EXPECT_LT(host_test::TakeLargestRequest(), std::size_t{1} << 30);
+}

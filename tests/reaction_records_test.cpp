@@ -277,6 +277,15 @@ TEST_F(ReactionRecordTest, FreshReactionUnionHoldsThePowerLawRecordAndItsDefault
   EXPECT_STREQ(u->DHOPT.v(), "Calculated");
   EXPECT_EQ(u->TREF.v(), 25.0);
   EXPECT_EQ(u->PREF_DH.v(), 1.01325);
+  // The reference temperatures equal a temperature's own default: only the
+  // assignments, made in each of the host's rounds, show that they are given.
+  for (const Assignment& reference :
+       {Assignment{20, "TREF", kInteger, "25"}, Assignment{37, "TREF_DH", kReal, RealText(25.0)},
+        Assignment{39, "PREF_DH", kReal, RealText(1.01325)}}) {
+    const std::vector<Assignment> made = Own(u, reference.ordinal);
+    EXPECT_FALSE(made.empty()) << reference.path;
+    for (const Assignment& a : made) EXPECT_EQ(a, reference);
+  }
   EXPECT_STREQ(u->REVERSIBLE.v(), "No");
   // The power-law record made its 32 assignments, in each of the host's
   // rounds (the configuration's list gains its elements in the first).
@@ -301,6 +310,7 @@ TEST_F(ReactionRecordTest, ReactionUnionConvertsRateUnitsOnItsBasis) {
        {{59, "RATEUNITCONV", kReal, RealText(0.00027777778)}}},
       {{{"RBASIS", "Cat-Wt"}}, {{58, "RATEUNITCONV", kInteger, "1"}}},
       {{{"RBASIS", "Cat-Wt"}, {"RATEUNITCATWT", "mol/gm-s"}}, {{61, "RATEUNITCONV", kReal, RealText(1.0)}}},
+      {{{"RBASIS", "Cat-Wt"}, {"RATEUNITCATWT", "kmol/kg-hr"}}, {{60, "RATEUNITCONV", kReal, RealText(0.00027777778)}}},
   };
   for (const Case& c : cases) {
     Journal::Clear();
@@ -326,6 +336,19 @@ TEST_F(ReactionRecordTest, ReactionUnionConvertsPressureUnitsOnlyForPartialPress
        6894.7573,
        100000.0},
       {"Partial pressure", "mbar", {{77, "CONCUNITCONV1", kInteger, "100"}}, 100.0, 0.0},
+      {"Partial pressure", "psi", {{67, "CONCUNITCONV1", kReal, RealText(6894.7573)}}, 6894.7573, 0.0},
+      {"Partial pressure", "atm", {{68, "CONCUNITCONV1", kReal, RealText(101325.0)}}, 101325.0, 0.0},
+      {"Partial pressure", "lbf/sqft", {{69, "CONCUNITCONV1", kReal, RealText(47.880259)}}, 47.880259, 0.0},
+      {"Partial pressure", "bar", {{70, "CONCUNITCONV1", kReal, RealText(100000.0)}}, 100000.0, 0.0},
+      {"Partial pressure", "in-water", {{72, "CONCUNITCONV1", kReal, RealText(249.0889)}}, 249.0889, 0.0},
+      {"Partial pressure", "kg/sqcm", {{73, "CONCUNITCONV1", kReal, RealText(98066.5)}}, 98066.5, 0.0},
+      {"Partial pressure", "kPa", {{75, "CONCUNITCONV1", kReal, RealText(1000.0)}}, 1000.0, 0.0},
+      {"Partial pressure", "mm-water", {{76, "CONCUNITCONV1", kReal, RealText(9.80665)}}, 9.80665, 0.0},
+      {"Partial pressure",
+       "kg/sqcmg",
+       {{84, "CONCUNITCONV1", kReal, RealText(98066.5)}, {85, "CONCUNITCONV2", kReal, RealText(100000.0)}},
+       98066.5,
+       100000.0},
       {"Partial pressure", "N/sqm", {{66, "CONCUNITCONV1", kInteger, "1"}}, 1.0, 0.0},
       {"Partial pressure", "torr", {{71, "CONCUNITCONV1", kReal, RealText(133.32237)}}, 133.32237, 0.0},
       {"Partial pressure", "mmHg", {{74, "CONCUNITCONV1", kReal, RealText(133.3223684)}}, 133.3223684, 0.0},

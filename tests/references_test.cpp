@@ -3,6 +3,12 @@
 // stop on a reference that was never linked.
 #include <gtest/gtest.h>
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -16,8 +22,10 @@
 #include "kz_memory.h"
 #include "library/companions.h"
 #include "library/library_types.h"
-#include "library/reference_counts.h"
+#include "library/reference_counts.h"  // compiles the tables' counts against their targets
 #include "pellicon.h"
+#include "support/build_paths.h"
+#include "support/exported_symbols.h"
 #include "types/parameter_types.h"
 #include "types/protocol.h"
 #include "types/variable_types.h"
@@ -173,23 +181,64 @@ TEST(ExternalReferences, OnlyModelStreamPortAndStructureTypesReportTheirOwnId) {
   EXPECT_STRNE(KZ_External<KZ_KZ_MIWORKPORT>().ExternalTypeName(), KZ_WORKPORT::KZ_ContainerId());
 }
 
-TEST(ReferenceInstances, EveryEnteredTypeHasItsInstancesAndTheTargetsAreKnown) {
-  using namespace reference_counts;
-  constexpr int kArraysOverEnteredTypes = 0
-#define KZ_ONE(...) +1
-#define LIBRARY_TYPE(NAME, KIND) KZ_ARRAYS_OF_##NAME(KZ_ONE)
-#include "library/library_types.def"
-#define PORT_TYPE(NAME) KZ_ARRAYS_OF_##NAME(KZ_ONE)
-#include "library/port_types.def"
-#undef KZ_ONE
-      ;
-  // 97 arrays are over variable and parameter types and host and sibling classes.
-  EXPECT_EQ(kArrays, 97 + kArraysOverEnteredTypes);
-  EXPECT_EQ(kCompanions, 3 * Count(ReferencedKind::Port));
-  EXPECT_LE(kReferencedTypes, kReferencedTypeTarget);
-  EXPECT_LE(kArrays, kArrayTarget);
-  EXPECT_LE(kCompanions, kCompanionTarget);
-  EXPECT_LE(kGlobalStructureReferences, kGlobalStructureReferenceTarget);
+// The targets of the instances of one wrapper ("KZ_External") that the
+// library exports, read from the virtual tables in its dynamic symbol table.
+std::set<std::string> ExportedInstances(const std::string& wrapper) {
+  const auto exports = ExportedSymbols(TAVRELO_LIBRARY_PATH);
+  EXPECT_TRUE(exports.has_value()) << TAVRELO_LIBRARY_PATH;
+  const std::string vtable = "vtable for " + wrapper + "<";
+  std::set<std::string> targets;
+  for (const std::string& symbol : exports.value_or(std::vector<std::string>{})) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(symbol.c_str(), nullptr, nullptr, &status),
+                                                     std::free);
+    if (status != 0 || std::string(name.get()).rfind(vtable, 0) != 0) continue;
+    std::string target = std::string(name.get()).substr(vtable.size());
+    target.pop_back();  // the instance's closing bracket, after a blank where the target ends in one
+    if (target.back() == ' ') target.pop_back();
+    targets.insert(target);
+  }
+  return targets;
+}
+
+TEST(ReferenceInstances, TheLibraryExportsOneExternalPerTypeAndArray) {
+  const std::set<std::string> targets = ExportedInstances("KZ_External");
+  EXPECT_EQ(targets.size(), 558u);
+  std::map<std::string, int> byForm;  // array form, or "" for a type
+  for (const std::string& target : targets)
+    ++byForm[target.rfind("KZ_ARRAY_", 0) == 0 ? target.substr(0, target.find('<')) : ""];
+  // 55 models, 4 streams, 15 structures, 15 ports, 45 companions, 188
+  // variable and 89 parameter types; then the arrays by form.
+  const std::map<std::string, int> expected = {{"", 55 + 4 + 15 + 15 + 45 + 188 + 89},
+                                               {"KZ_ARRAY_I", 62},
+                                               {"KZ_ARRAY_S", 61},
+                                               {"KZ_ARRAY_IS", 8},
+                                               {"KZ_ARRAY_SS", 6},
+                                               {"KZ_ARRAY_SI", 5},
+                                               {"KZ_ARRAY_II", 3},
+                                               {"KZ_ARRAY_ISS", 1},
+                                               {"KZ_ARRAY_SIS", 1}};
+  EXPECT_EQ(byForm, expected);
+  // Arrays over host and sibling classes have instances; the classes
+  // themselves have none of the library's.
+  for (const char* target : {"KZ_ARRAY_I<KZ_REALVARIABLE, KZ_REALVARIABLE>", "KZ_ARRAY_S<KZ_STRINGSET, KZ_STRINGSET>",
+                             "KZ_ARRAY_I<KZ_LENGTHPARAMETER, KZ_LENGTHPARAMETER>", "KZ_FLOW_MOL_", "KZ_TIME_"})
+    EXPECT_EQ(targets.count(target), 1u) << target;
+  for (const char* target : {"KZ_REALVARIABLE", "KZ_INTEGERSET", "KZ_LENGTHPARAMETER", "KZ_STRINGSET",
+                             "KZ_STRINGPARAMETER", "KZ_REALPARAMETER", "KZ_INTEGERPARAMETER"})
+    EXPECT_EQ(targets.count(target), 0u) << target;
+}
+
+// A replaceable member exists over every type and array an external does;
+// a global-structure reference over each of the 15 structure types; no
+// global-parameter reference is exported.
+TEST(ReferenceInstances, TheOtherWrappersCoverWhatTheyAreBuiltOver) {
+  EXPECT_EQ(ExportedInstances("KZ_Virtual"), ExportedInstances("KZ_External"));
+  const std::set<std::string> structures = ExportedInstances("KZ_GLOBALSTRUCTUREREFNAME");
+  EXPECT_EQ(structures.size(), 15u);
+  EXPECT_EQ(structures.count("KZ_ZOVRXNCFG"), 1u);
+  EXPECT_EQ(structures.count("KZ_CHEMISTRY"), 1u);
+  EXPECT_TRUE(ExportedInstances("KZ_Global").empty());
 }
 
 // ------------------------------------------------------------ externals

@@ -15,6 +15,7 @@
 #include "kz_evaluator.h"
 #include "support/host_session.h"
 #include "support/registrations.h"
+#include "support/slopes.h"
 
 namespace {
 
@@ -239,6 +240,29 @@ TEST_F(TimeDataTest, TheOutputFollowsThePointsOverTime) {
   }
 }
 
+// The ramp between two points moves with its terms as it reads: halfway from
+// X(60) = 20 to X(120) = 40 at 90 seconds, the output 30 rises by half of
+// each neighbour and by a sixtieth of their difference per second of TIME2;
+// the point choice and the hold past the last point are steps that do not
+// move.
+TEST_F(TimeDataTest, TheRampMovesWithItsTermsAsItReads) {
+  KZ_TIMEDATA* table = Create({{"NPTS", "3"}, {"SAMPLE_TIME", "60"}, {"MODE", "Ramp"}});
+  ASSERT_NE(table, nullptr);
+  ExpectSlopes(*table, "KZ_Eqn7",
+               {{"OUTPUT_", 30, 1},
+                {"TIME1", 60, 0},
+                {"SAMPLE_TIME", 60, -30.0 / 3600 * (20 - 40)},
+                {"X(0)", 10, 0},
+                {"TIME2", 30, -(40 - 20) / 60.0},
+                {"X(60)", 20, -0.5},
+                {"X(120)", 40, -0.5},
+                {"TIMESEC", 90, 0},
+                {"NPTS", 3, 0}});
+  // TIME1 = SAMPLE_TIME*trunc(TIMESEC/SAMPLE_TIME): 100 seconds lie in the
+  // second sample.
+  ExpectSlopes(*table, "KZ_Eqn4", {{"TIME1", 72, 1}, {"SAMPLE_TIME", 36, -2}, {"TIMESEC", 100, 0}});
+}
+
 // One result per builder, shared by every table and overwritten by the
 // next call; the table's sets are copies.
 TEST_F(TimeDataTest, EachPointTimeBuilderKeepsOneResult) {
@@ -294,21 +318,30 @@ TEST_F(TimeDataTest, CountsOutsideTheirBoundsAreReportedAndBounded) {
 }
 
 // A time set the user gives may leave out a point that the rows read: the
-// table states no equation and says which.
+// table states no equation and says which. A negative time is such a point
+// too, not a sign that none is missing.
 TEST_F(TimeDataTest, ATimeSetWithoutAPointTheRowsReadIsRefused) {
-  const Settings cases[] = {
-      {{"TIMESET", "5,10"}},
-      {{"NPTS", "3"}, {"SAMPLE_TIME", "60"}, {"TIMESET2", "0,60,90"}, {"MODE", "Step"}},
-      {{"NPTS", "3"}, {"SAMPLE_TIME", "60"}, {"TIMESET2", "0,60,120"}},
-      {{"TIMESET", "60"}, {"ACTIVE", "Off"}},
+  struct Case {
+    Settings settings;
+    std::string reported;
+  };
+  const Case cases[] = {
+      {{{"TIMESET", "5,10"}}, "X has no data point at"},
+      {{{"NPTS", "3"}, {"SAMPLE_TIME", "60"}, {"TIMESET2", "0,60,90"}, {"MODE", "Step"}}, "X has no data point at"},
+      {{{"NPTS", "3"}, {"SAMPLE_TIME", "60"}, {"TIMESET2", "0,60,120"}}, "X has no data point at"},
+      {{{"TIMESET", "60"}, {"ACTIVE", "Off"}}, "X has no data point at"},
+      {{{"TIMESET2", "-5"}}, "X has no data point at -5 seconds"},
+      {{{"TIMESET2", "-1"}}, "X has no data point at -1 seconds"},
+      {{{"TIMESET2", "1,-3"}}, "X has no data point at -3 seconds"},
+      {{{"TIMESET2", "-36"}, {"MODE", "Step"}}, "X has no data point at -36 seconds"},
   };
   int n = 0;
-  for (const Settings& c : cases) {
-    SCOPED_TRACE(c.back().second);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings.back().second);
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(Create(c, ("T" + std::to_string(++n)).c_str()), nullptr);
+    EXPECT_EQ(Create(c.settings, ("T" + std::to_string(++n)).c_str()), nullptr);
     const std::string reported = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(reported.find("X has no data point at"), std::string::npos) << reported;
+    EXPECT_NE(reported.find(c.reported), std::string::npos) << reported;
   }
 }
 

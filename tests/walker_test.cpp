@@ -2,6 +2,8 @@
 // so conditions, loops and aggregates come out the same in each.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "kz_agreement.h"
 #include "kz_diagnostic.h"
 #include "kz_evaluator.h"
@@ -182,6 +184,33 @@ TEST(ProcedureStatement, CountedOnTheStackAndMadeOnTheHeapOnce) {
     EXPECT_TRUE(agreement.Agrees()) << agreement.Report();
   }
   EXPECT_EQ(host_test::LiveBlocks(), live) << "the host's release frees the declaration";
+}
+
+// The model's counter already near the top of an int: the call's non-zeros
+// would carry it past, so the counting pass fails, reported once, and leaves
+// the counter as it was.
+TEST(ProcedureStatement, CallNonZerosThatWouldCarryTheModelsCountPastAnIntAreRefused) {
+  Journal::Clear();
+  Flowsheet sheet;
+  auto* caller = AddInstance<KZ_TESTCALLER>(sheet);
+  caller->SetDims();
+  caller->ExecuteAssignments(0, 0);
+  struct Case {
+    int before;
+    bool refused;
+  };
+  for (const Case& c : {Case{INT_MAX - 2, false}, Case{INT_MAX - 1, true}, Case{INT_MAX, true}}) {
+    SCOPED_TRACE(c.before);
+    caller->m_nonZeroCount = c.before;
+    KZ_ModelType::m_stLastGroup = 0;
+    ::testing::internal::CaptureStderr();
+    const int counted = caller->SetUpEquations();
+    const std::string reported = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(counted < 0, c.refused);
+    EXPECT_EQ(caller->m_nonZeroCount, c.refused ? c.before : INT_MAX);
+    EXPECT_EQ(reported.find("Jacobian non-zeros, more than the count can hold") != std::string::npos, c.refused)
+        << reported;
+  }
 }
 
 // Each allocation of the expression pass failing in turn: the declaration or

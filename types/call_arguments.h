@@ -22,6 +22,7 @@
 #include <type_traits>
 
 #include "frame/create.h"
+#include "kz_procedure.h"
 #include "kz_set.h"
 #include "pellicon.h"
 #include "types/caller_mode.h"
@@ -50,6 +51,15 @@ D* CreateDeclaration(int mode, KZ_COMPONENTLISTNAME* list) {
     return CreateForHost<D>(false, mode, list);
   else
     return CreateForHost<D>(false, mode);
+}
+
+// The Jacobian non-zeros of a call whose arguments have been registered
+// once: each output element's own, and one per output element and solver
+// input. Formed in 64 bits: a call over many components may have more than
+// an int holds.
+inline long long CallNonZeros(const KZ_ProcedureType& call) {
+  const long long outputs = call.m_outputElementCount;
+  return outputs * call.m_solverInputCount + outputs;
 }
 
 // ---- array arguments

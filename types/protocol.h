@@ -34,6 +34,8 @@
   void Construct();                                                                                  \
   long ExecuteAssignments0(int level, int context, long);                                            \
   TAVRELO_INLINE_API const char* KZ_DefaultDESCRIPTION() const override { return KZ_ContainerId(); } \
+  void SetDims() override;                                                                           \
+  static constexpr OwnComponentList Components{};                                                    \
   bool ContainerDerivesFrom(const char* name) const override;                                        \
   int JacPattern(int*& rows, int*& cols, KZ_EquationType** types) override;                          \
   TAVRELO_INLINE_API int Jacobian(double*, int, int) override { return 0; }                          \
@@ -78,6 +80,10 @@ template <class T>
 concept DeclaresOwnStatements = requires {
   { &T::Statements } -> std::same_as<void (T::*)(Assigner&)>;
 };
+template <class T>
+concept DeclaresOwnRecordDims = requires {
+  { &T::RecordDims } -> std::same_as<void (T::*)()>;
+};
 template <class T, class Walk>
 concept DeclaresOwnEquationSection = requires {
   { &T::template EquationSection<Walk> } -> std::same_as<void (T::*)(Walk&)>;
@@ -93,6 +99,13 @@ struct Protocol {
   static void Construct(T& self) {
     self.Base::Construct();
     RegisterMembers(&self, MemberRowsOf<T>());
+  }
+
+  // After the arrays of the member list: those over a record's sets, then
+  // the base's.
+  static void SetDimsAfterList(T& self) {
+    if constexpr (DeclaresOwnRecordDims<T>) self.RecordDims();
+    self.Base::SetDims();
   }
 
   static bool DerivesFrom(const T& self, const char* name) {
@@ -156,6 +169,10 @@ struct Protocol {
     static constexpr MemberRow rows[] = {Self##_MEMBERS(KZ_MEMBER_ROW) MemberRow{}};                                 \
     static_assert(FirstMisplacedMember(rows) == -1, "a member out of order (member_list.h)");                        \
     return rows;                                                                                                     \
+  }                                                                                                                  \
+  void Self::SetDims() {                                                                                             \
+    using KzSelf [[maybe_unused]] = Self;                                                                            \
+    Self##_MEMBERS(KZ_MEMBER_DIMENSION) Protocol<Self, Base>::SetDimsAfterList(*this);                               \
   }                                                                                                                  \
   void Self::Construct() { Protocol<Self, Base>::Construct(*this); }                                                 \
   bool Self::ContainerDerivesFrom(const char* name) const { return Protocol<Self, Base>::DerivesFrom(*this, name); } \

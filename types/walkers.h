@@ -1,9 +1,11 @@
 // The two walkers over a type's one equation description.
 //
 // A type writes its equations once, as `template <class Walk> void EquationSection(Walk& w)`:
-//   w.Eq(k, N, [&] { w.Op(opMinus); w.Var(W); w.Var(IN_WS.W); });
+//   w.Eq(k, N, W, IN_WS.W);                    a formula (types/expression.h), lhs = rhs
+//   w.Eq(k, N, 60.0 * Der(X) + (X - Y));       a residual as given
+//   w.Eq(k, N, [&] { w.Op(opMinus); w.Var(W); w.Var(IN_WS.W); });   tokens by hand
 // k is the block index, N the statement number ("KZ_Eqn" N) or the
-// equation's own name. Tokens are given exactly as the host receives them.
+// equation's own name. Tokens are sent exactly as the host receives them.
 // Procedure-call statements (types/call_arguments.h):
 //   w.Call(Decl<KZProc_PCOPY1>, k, N, callId, flag, list, X, Y);
 // register the arguments on the declaration, once while counting and twice
@@ -12,6 +14,7 @@
 //   w.ForI(set, [&](KZ_IntegerSetIter& i) {...}) / w.ForS(...)   loops
 //   w.AggI(opSigma, set, [&](KZ_IntegerSetIter& i) {...}) / AggS  aggregates
 //   w.When(N, cond, then, otherwise)                               run-time condition N
+//                                                   (cond a formula or a body of tokens)
 //   plain C++ `if` on w.Val(...) for structural conditions
 //   w.Report(format, ...): input a statement passes over, reported once
 //   (types/report.h)
@@ -24,12 +27,14 @@
 // walk the same description, so they agree by construction. Neither
 // allocates: iterators and names live on the stack.
 #pragma once
+#include <climits>
 #include <cstdio>
 #include <string>
 
 #include "kz_diagnostic.h"
 #include "kz_model.h"
 #include "types/call_arguments.h"
+#include "types/expression.h"
 #include "types/instance_name.h"
 #include "types/report.h"
 
@@ -69,6 +74,11 @@ class CountPass : public ReadsCurrent {
   void Eq(int block, int, Body body) { Equation(block, body); }
   template <class Body>
   void Eq(int block, const char*, Body body) { Equation(block, body); }
+  // lhs = rhs, sent as lhs - rhs.
+  template <class Name, class Lhs, class Rhs>
+  void Eq(int block, Name name, Lhs&& lhs, Rhs&& rhs) {
+    Eq(block, name, expr::MakeBinary<opMinus>(std::forward<Lhs>(lhs), std::forward<Rhs>(rhs)));
+  }
 
   void Op(EOp) {}
   void Var(KZ_VarParam& term) { model_.AddNonZero(term); }
@@ -99,13 +109,22 @@ class CountPass : public ReadsCurrent {
   }
 
   // The declaration on the stack adds its equations to the count and its
-  // non-zeros to the model's counter.
+  // non-zeros to the model's counter; the sum is formed in 64 bits and
+  // refused, once, when it no longer fits the counter.
   template <class D, class Name, class... Args>
   void Call(DeclTag<D> decl, int block, Name, int, int, KZ_COMPONENTLISTNAME* list, Args&&... args) {
     D call = MakeDeclaration<D>(decl.mode, list);
     PassArguments(call, *this, args...);
-    model_.m_nonZeroCount += call.NZAndEqnContribution(&model_, base_ + block, count_);
+    const long long total =
+        static_cast<long long>(model_.m_nonZeroCount) + call.NZAndEqnContribution(&model_, base_ + block, count_);
     failed_ = failed_ || call.Failed();
+    if (total <= INT_MAX) {
+      model_.m_nonZeroCount = static_cast<int>(total);
+    } else if (!failed_) {
+      host::Diagnose("%s: its procedure calls have %lld Jacobian non-zeros, more than the count can hold",
+                     InstanceName(model_).text, total);
+      failed_ = true;
+    }
   }
 
  private:
@@ -113,7 +132,7 @@ class CountPass : public ReadsCurrent {
   void Equation(int block, Body& body) {
     model_.SetGroupLimits(base_ + block);
     ++count_;
-    body();
+    expr::Produce(*this, body);
   }
   template <class Iter, class Body>
   void Loop(const YWValue& set, Body& body) {
@@ -150,6 +169,11 @@ class ExpressionPass : public ReadsConstant {
   }
   template <class Body>
   void Eq(int block, const char* name, Body body) { Equation(block, name, body); }
+  // lhs = rhs, sent as lhs - rhs.
+  template <class Name, class Lhs, class Rhs>
+  void Eq(int block, Name name, Lhs&& lhs, Rhs&& rhs) {
+    Eq(block, name, expr::MakeBinary<opMinus>(std::forward<Lhs>(lhs), std::forward<Rhs>(rhs)));
+  }
 
   void Op(EOp op) { host_.AddOp(op, Index()); }
   void Var(KZ_VarParam& term) { host_.AddTerm(term, rows_, cols_, Index()); }
@@ -179,7 +203,7 @@ class ExpressionPass : public ReadsConstant {
     char name[24];
     std::snprintf(name, sizeof name, "KZ_If%d", number);
     host_.AddCondExpress(saved, name, depth_);
-    condition();
+    expr::Produce(*this, condition);
     host_.EndCondExpress(Index());
     counter_ = saved;
     otherwise();
@@ -188,7 +212,9 @@ class ExpressionPass : public ReadsConstant {
   }
 
   // The declaration on the heap: two argument walks, its equations, and the
-  // statement's reference given up once the host holds the declaration.
+  // statement's reference given up once the host holds the declaration. A
+  // call whose non-zeros the counting pass refused is given up after the
+  // first walk, before it asks for storage.
   template <class D, class... Args>
   void Call(DeclTag<D> decl, int block, int statement, int callId, int flag, KZ_COMPONENTLISTNAME* list,
             Args&&... args) {
@@ -205,10 +231,15 @@ class ExpressionPass : public ReadsConstant {
       failed_ = true;
       return;
     }
-    for (int walk = 0; walk < 2; ++walk) {
-      PassArguments(*call, *this, args...);
-      call->LastArgument();
+    PassArguments(*call, *this, args...);
+    if (CallNonZeros(*call) > INT_MAX) {
+      failed_ = true;
+      call->Release();
+      return;
     }
+    call->LastArgument();
+    PassArguments(*call, *this, args...);
+    call->LastArgument();
     call->CreateEquationsAndSetGroup(base_ + block, callId, rows_, cols_, counter_, &model_, name, flag);
     failed_ = failed_ || call->Failed();
     call->Release();
@@ -219,7 +250,7 @@ class ExpressionPass : public ReadsConstant {
   template <class Body>
   void Equation(int block, const char* name, Body& body) {
     model_.AddEquation(name, counter_, base_ + block);
-    body();
+    expr::Produce(*this, body);
   }
   template <class Iter, class Body>
   void Loop(const YWValue& set, Body& body) {

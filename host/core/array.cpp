@@ -147,21 +147,33 @@ bool KZ_Matrix::MakeElement(const std::vector<std::string>& index) {
     unmade_.insert(key);
     return false;
   }
-  object->SetOwnerAndName(this, "");
-  object->SetElementIndex(index);
-  if (const KZ_COMPONENTLISTNAME* list = OwnersComponentList(*this)) GiveComponentList(*object, *list);
-  // Linked before its SetDims, which may use its references. A reference that
-  // could not be linked for want of memory (a global not created) leaves the
-  // element unusable: it counts as not made.
-  const int outOfMemory = host::OutOfMemoryCount();
-  if (HostLinks::LinkTree(*object) > 0 && host::OutOfMemoryCount() != outOfMemory) {
+  // Until the array holds the element, memory running out in the host's
+  // containers takes the element with it.
+  try {
+    object->SetOwnerAndName(this, "");
+    object->SetElementIndex(index);
+    if (const KZ_COMPONENTLISTNAME* list = OwnersComponentList(*this)) GiveComponentList(*object, *list);
+    // Linked before its SetDims, which may use its references. A reference
+    // that could not be linked for want of memory (a global not created)
+    // leaves the element unusable: it counts as not made.
+    const int outOfMemory = host::OutOfMemoryCount();
+    if (HostLinks::LinkTree(*object) > 0 && host::OutOfMemoryCount() != outOfMemory) {
+      delete object;
+      unmade_.insert(key);
+      return false;
+    }
+    unmade_.erase(key);
+    elements_.push_back({index, object});
+    try {
+      positions_[key] = elements_.size() - 1;
+    } catch (...) {
+      elements_.pop_back();
+      throw;
+    }
+  } catch (...) {
     delete object;
-    unmade_.insert(key);
-    return false;
+    throw;
   }
-  unmade_.erase(key);
-  positions_[key] = elements_.size();
-  elements_.push_back({index, object});
   DimensionTree(*object);
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "kz_diagnostic.h"
 #include "kz_journal.h"
 #include "kz_refs.h"
+#include "out_of_memory.h"
 
 namespace {
 constexpr int kGuardWords = 8;
@@ -110,19 +112,29 @@ Flowsheet::~Flowsheet() {
   HostLinks::Clear();
 }
 
-int Flowsheet::Link(KZ_ModelType* instance) { return instance ? HostLinks::LinkTree(*instance) : 0; }
+int Flowsheet::Link(KZ_ModelType* instance) {
+  return OutOfMemoryFails("linking references", 1, [&] { return instance ? HostLinks::LinkTree(*instance) : 0; });
+}
 
 KZ_ModelType* Flowsheet::Add(const char* name, KZ_ModelType* instance) {
   if (!instance) {
     host::Diagnose("no instance to add as \"%s\"", name ? name : "");
     return nullptr;
   }
-  instances_.push_back({name ? name : "", instance});
-  return instance;
+  return OutOfMemoryFails("adding an instance", static_cast<KZ_ModelType*>(nullptr), [&] {
+    try {
+      instances_.push_back({name ? name : "", instance});
+    } catch (...) {
+      instance->Release();  // the reference was handed over
+      throw;
+    }
+    return instance;
+  });
 }
 
 KZ_ModelType* Flowsheet::AddStructure(const char* name, KZ_ModelType* structure) {
-  KZ_ModelType* defined = HostLinks::DefineGlobalStructure(name, structure);
+  KZ_ModelType* defined = OutOfMemoryFails("defining a global structure", static_cast<KZ_ModelType*>(nullptr),
+                                           [&] { return HostLinks::DefineGlobalStructure(name, structure); });
   if (structure) structure->Release();
   return defined;
 }
@@ -201,15 +213,23 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
   }
 }
 
-// The texts the user gave, checked against the valid lists the assignments
-// have given since.
-bool Flowsheet::UserTextsValid(KZ_ModelType* root) {
+// Every text with a valid list, checked against it once the assignments
+// have run, wherever its value came from: the user, an assignment or a
+// global that an assignment copied. A text without a value (no one gave it
+// one, or an assignment copied an empty one) is left be.
+bool Flowsheet::TextsValid(KZ_ModelType* root) {
   bool valid = true;
   std::function<void(KZ_Containable&)> check = [&](KZ_Containable& object) {
     if (object.Kind() == HostKind::kAttribute) return;
-    auto* parameter = dynamic_cast<KZ_STRINGPARAMETER*>(&object);
-    if (parameter && parameter->IsUserGiven() && !ValidText(*parameter, parameter->v(), parameter->PathFrom(root)))
-      valid = false;
+    if (auto* parameter = dynamic_cast<KZ_STRINGPARAMETER*>(&object)) {
+      const std::string path = parameter->PathFrom(root);
+      if (parameter->IsUserGiven() && !ValidText(*parameter, parameter->v(), path)) {
+        userValueRefused_ = true;
+        valid = false;
+      } else if (parameter->IsDefaultAssignment() && *parameter->v() && !AssignedTextValid(*parameter, path)) {
+        valid = false;
+      }
+    }
     for (KZ_Containable* member : object.RegisteredMembers()) check(*member);
   };
   check(*root);
@@ -217,11 +237,14 @@ bool Flowsheet::UserTextsValid(KZ_ModelType* root) {
 }
 
 bool Flowsheet::SetUp(KZ_ModelType* root) {
-  if (!root) return false;
-  bool ok = true;
-  for (KZ_ModelType* structure : HostLinks::GlobalStructures())
-    if (structure != root) ok = SetUpTree(structure, false) && ok;
-  return SetUpTree(root, true) && ok;
+  userValueRefused_ = false;
+  return OutOfMemoryFails("setting up the flowsheet", false, [&] {
+    if (!root) return false;
+    bool ok = true;
+    for (KZ_ModelType* structure : HostLinks::GlobalStructures())
+      if (structure != root) ok = SetUpTree(structure, false) && ok;
+    return SetUpTree(root, true) && ok;
+  });
 }
 
 bool Flowsheet::SetUpTree(KZ_ModelType* root, bool held) {
@@ -232,7 +255,7 @@ bool Flowsheet::SetUpTree(KZ_ModelType* root, bool held) {
   }
   if (held) ShareComponentList(root);
   bool ok = DimensionAndAssign(root, held);
-  ok = UserTextsValid(root) && ok;
+  ok = TextsValid(root) && ok;
   KZ_ModelType::m_stLastGroup = 0;
   auto tree = Tree(root);
   for (KZ_ModelType* model : tree) {
@@ -245,15 +268,22 @@ bool Flowsheet::SetUpTree(KZ_ModelType* root, bool held) {
       host::Diagnose("%s: setting up the equations failed (%d)", Named(model).c_str(), pattern.equations);
       ok = false;
     }
-    int nonZeros = model->m_nonZeroCount - nonZerosBefore;
+    long long nonZeros = static_cast<long long>(model->m_nonZeroCount) - nonZerosBefore;
     const auto& entries = Journal::Entries();
     for (size_t i = mark; i < entries.size(); ++i)
       if (entries[i].kind == JournalEntry::kAddNonZero && entries[i].owner == model) ++nonZeros;
+    if (pattern.equations >= 0 && nonZeros > INT_MAX) {
+      host::Diagnose("%s: %lld Jacobian non-zeros, more than the count can hold", Named(model).c_str(), nonZeros);
+      pattern.equations = -1;
+      ok = false;
+    }
+    if (pattern.equations < 0) nonZeros = 0;
     pattern.rows.assign(nonZeros + kGuardWords, kGuardMark);
     pattern.cols.assign(nonZeros + kGuardWords, kGuardMark);
   }
   for (KZ_ModelType* model : tree) {
     Pattern& pattern = patterns_[model];
+    if (pattern.equations < 0) continue;  // a refused count has no expressions
     int* rows = pattern.rows.data();
     int* cols = pattern.cols.data();
     const int size = static_cast<int>(pattern.rows.size()) - kGuardWords;

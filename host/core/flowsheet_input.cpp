@@ -10,6 +10,7 @@
 #include "kz_diagnostic.h"
 #include "kz_flowsheet.h"
 #include "kz_refs.h"
+#include "out_of_memory.h"
 
 namespace {
 
@@ -146,6 +147,15 @@ bool ComponentNames(const std::vector<std::string>& names, const char* what = "c
   return true;
 }
 
+// An internal index set, KZ_<ARRAY>_SET<k>: the type computes it from its
+// options in every round, so it is no user value.
+bool ComputedIndexSet(const KZ_VarParamProp& member) {
+  if (!dynamic_cast<const KZ_Set*>(&member)) return false;
+  const std::string name = member.Name();
+  const size_t digits = name.find_last_not_of("0123456789") + 1;
+  return name.rfind("KZ_", 0) == 0 && digits < name.size() && digits >= 8 && name.compare(digits - 4, 4, "_SET") == 0;
+}
+
 std::string Literal(const std::vector<std::string>& items) {
   std::string literal;
   for (const auto& item : items) literal += item + "\"";
@@ -155,57 +165,63 @@ std::string Literal(const std::vector<std::string>& items) {
 }  // namespace
 
 bool Flowsheet::ListItems(const std::string& value, const char* what, std::vector<std::string>& items) {
-  items.clear();
-  if (value.empty()) return true;
-  for (size_t start = 0; start <= value.size();) {
-    size_t comma = std::min(value.find(',', start), value.size());
-    items.push_back(value.substr(start, comma - start));
-    start = comma + 1;
-  }
-  for (const auto& item : items)
-    if (item.empty() || item.find('"') != std::string::npos) {
-      host::Diagnose("%s \"%s\" holds %s", what, value.c_str(),
-                     item.empty() ? "an empty name" : "a name with a double quote");
-      return false;
+  return OutOfMemoryFails("reading a list", false, [&] {
+    items.clear();
+    if (value.empty()) return true;
+    for (size_t start = 0; start <= value.size();) {
+      size_t comma = std::min(value.find(',', start), value.size());
+      items.push_back(value.substr(start, comma - start));
+      start = comma + 1;
     }
-  return true;
+    for (const auto& item : items)
+      if (item.empty() || item.find('"') != std::string::npos) {
+        host::Diagnose("%s \"%s\" holds %s", what, value.c_str(),
+                       item.empty() ? "an empty name" : "a name with a double quote");
+        return false;
+      }
+    return true;
+  });
 }
 
 bool Flowsheet::SetValue(KZ_ModelType* instance, const std::string& path, const std::string& value) {
-  std::vector<std::string> steps = PathSteps(path);
-  if (steps.empty()) {
-    host::Diagnose("\"%s\" is not a member path: a part of it is empty", path.c_str());
-    return false;
-  }
-  // A newer value for the same path replaces one kept for it.
-  std::erase_if(kept_, [&](const Kept& kept) {
-    return kept.instance == instance && CompareNoCase(kept.path.c_str(), path.c_str()) == 0;
+  return OutOfMemoryFails("setting a value", false, [&] {
+    std::vector<std::string> steps = PathSteps(path);
+    if (steps.empty()) {
+      host::Diagnose("\"%s\" is not a member path: a part of it is empty", path.c_str());
+      return false;
+    }
+    // A newer value for the same path replaces one kept for it.
+    std::erase_if(kept_, [&](const Kept& kept) {
+      return kept.instance == instance && CompareNoCase(kept.path.c_str(), path.c_str()) == 0;
+    });
+    bool awaitsElement = false;
+    KZ_Containable* member = Resolve(instance, steps, &awaitsElement);
+    if (!member && awaitsElement) {
+      kept_.push_back({instance, path, value});
+      return true;
+    }
+    KZ_VarParamProp* prop = Settable(member);
+    if (!prop) {
+      if (member)
+        host::Diagnose("%s takes no value: give one to a variable, parameter, set or attribute", path.c_str());
+      else
+        host::Diagnose("no member \"%s\" to set", path.c_str());
+      return false;
+    }
+    return Apply(*prop, path, value);
   });
-  bool awaitsElement = false;
-  KZ_Containable* member = Resolve(instance, steps, &awaitsElement);
-  if (!member && awaitsElement) {
-    kept_.push_back({instance, path, value});
-    return true;
-  }
-  KZ_VarParamProp* prop = Settable(member);
-  if (!prop) {
-    if (member)
-      host::Diagnose("%s takes no value: give one to a variable, parameter, set or attribute", path.c_str());
-    else
-      host::Diagnose("no member \"%s\" to set", path.c_str());
-    return false;
-  }
-  return Apply(*prop, path, value);
 }
 
 bool Flowsheet::FillSlot(KZ_ModelType* instance, const std::string& path, const std::string& type) {
-  const std::vector<std::string> steps = PathSteps(path);
-  auto* slot = steps.empty() ? nullptr : dynamic_cast<KZ_VirtualBase*>(Resolve(instance, steps));
-  if (!slot) {
-    host::Diagnose("%s is no replaceable member", path.c_str());
-    return false;
-  }
-  return HostLinks::FillVirtualWith(*slot, type);
+  return OutOfMemoryFails("filling a replaceable member", false, [&] {
+    const std::vector<std::string> steps = PathSteps(path);
+    auto* slot = steps.empty() ? nullptr : dynamic_cast<KZ_VirtualBase*>(Resolve(instance, steps));
+    if (!slot) {
+      host::Diagnose("%s is no replaceable member", path.c_str());
+      return false;
+    }
+    return HostLinks::FillVirtualWith(*slot, type);
+  });
 }
 
 bool Flowsheet::ApplyKept(KZ_ModelType* root, bool last) {
@@ -234,6 +250,10 @@ bool Flowsheet::ApplyKept(KZ_ModelType* root, bool last) {
 }
 
 bool Flowsheet::Apply(KZ_VarParamProp& member, const std::string& path, const std::string& value) {
+  if (ComputedIndexSet(member)) {
+    host::Diagnose("%s is an index set that the type computes from its options: it takes no value", path.c_str());
+    return false;
+  }
   KZ_VarParamProp* prop = &member;
   const YWValue& current = prop->Value();
   double real = 0.0;
@@ -295,26 +315,43 @@ bool Flowsheet::ValidText(KZ_VarParamProp& member, const char* text, const std::
   return false;
 }
 
+bool Flowsheet::AssignedTextValid(KZ_VarParamProp& member, const std::string& path) {
+  auto* parameter = dynamic_cast<KZ_STRINGPARAMETER*>(&member);
+  if (!parameter) return true;
+  const YWValue& valid = parameter->VALID().Value();
+  const char* text = parameter->v();
+  if (valid.SetSize() == 0 || valid >= text) return true;
+  host::Diagnose("\"%s\", which the assignments gave %s, is not one of its valid values: %s", text, path.c_str(),
+                 valid.Text().c_str());
+  return false;
+}
+
 bool Flowsheet::SetComponents(KZ_ModelType* instance, const std::vector<std::string>& names) {
-  if (!ComponentNames(names)) return false;
-  const KZ_StrSetValue components(Literal(names).c_str());
-  for (KZ_ModelType* model : Tree(instance))
-    if (KZ_COMPONENTLISTNAME* list = model->ComponentList()) list->Components().AssignUser(components);
-  return true;
+  return OutOfMemoryFails("giving a component list", false, [&] {
+    if (!ComponentNames(names)) return false;
+    const KZ_StrSetValue components(Literal(names).c_str());
+    for (KZ_ModelType* model : Tree(instance))
+      if (KZ_COMPONENTLISTNAME* list = model->ComponentList()) list->Components().AssignUser(components);
+    return true;
+  });
 }
 
 bool Flowsheet::DefineComponentList(const std::string& name, const std::vector<std::string>& components) {
-  return ComponentNames({name}, "component-list") && ComponentNames(components) &&
-         HostLinks::DefineComponentList(name.c_str(), KZ_StrSetValue(Literal(components).c_str()));
+  return OutOfMemoryFails("defining a component list", false, [&] {
+    return ComponentNames({name}, "component-list") && ComponentNames(components) &&
+           HostLinks::DefineComponentList(name.c_str(), KZ_StrSetValue(Literal(components).c_str()));
+  });
 }
 
 bool Flowsheet::SetComponentOption(KZ_ModelType* instance, const std::string& option, const YWValue& value) {
-  if (option.empty()) {
-    host::Diagnose("a component-list option needs a name");
-    return false;
-  }
-  for (KZ_ModelType* model : Tree(instance))
-    if (KZ_COMPONENTLISTNAME* list = model->ComponentList())
-      if (!list->Options().Set(option.c_str(), value, list)) return false;
-  return true;
+  return OutOfMemoryFails("setting a component-list option", false, [&] {
+    if (option.empty()) {
+      host::Diagnose("a component-list option needs a name");
+      return false;
+    }
+    for (KZ_ModelType* model : Tree(instance))
+      if (KZ_COMPONENTLISTNAME* list = model->ComponentList())
+        if (!list->Options().Set(option.c_str(), value, list)) return false;
+    return true;
+  });
 }

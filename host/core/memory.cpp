@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 constexpr std::uint64_t kLiveMark = 0x4b5a4d454d4c4956ull;
@@ -15,10 +16,12 @@ int failuresPending = 0;
 long failAfter = -1;
 long liveBlocks = 0;
 long allocationCalls = 0;
+std::size_t largestRequest = 0;
 }  // namespace
 
 void* MyAllocate(std::size_t size) {
   ++allocationCalls;
+  if (size > largestRequest) largestRequest = size;
   if (failuresPending > 0) {
     --failuresPending;
     return nullptr;
@@ -49,4 +52,5 @@ void FailNextAllocations(int count) { failuresPending = count < 0 ? 0 : count; }
 void FailAllocationAfter(long skip) { failAfter = skip < 0 ? -1 : skip; }
 long LiveBlocks() { return liveBlocks; }
 long AllocationCalls() { return allocationCalls; }
+std::size_t TakeLargestRequest() { return std::exchange(largestRequest, 0); }
 }  // namespace host_test

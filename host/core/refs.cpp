@@ -20,8 +20,8 @@ template <class T>
 class Registry {
  public:
   T* Define(const char* name, T* object) {
+    T*& slot = objects_[name];  // the one step that may run out of memory
     object->AddRef();
-    T*& slot = objects_[name];
     if (slot) slot->Release();
     slot = object;
     return object;
@@ -377,9 +377,14 @@ KZ_COMPONENTLISTNAME* HostLinks::DefineComponentList(const char* name, const KZ_
     host::OutOfMemory("the component list %s could not be made", name);
     return nullptr;
   }
-  list->SetOwnerAndName(nullptr, name);
-  list->Components().AssignUser(components);
-  return ComponentLists().Define(name, list);
+  try {
+    list->SetOwnerAndName(nullptr, name);
+    list->Components().AssignUser(components);
+    return ComponentLists().Define(name, list);
+  } catch (...) {
+    delete list;  // memory ran out before the registry held it
+    throw;
+  }
 }
 
 KZ_COMPONENTLISTNAME* HostLinks::ComponentList(const char* name) { return ComponentLists().Find(name); }

@@ -30,8 +30,11 @@ class VLNEXP_API Flowsheet {
   // externals by name (the instance's own, as it stands alone, to the
   // objects of the holder PARENT), globals (created with their defaults when
   // the flowsheet has none yet), empty replaceable members with their
-  // defaults. Returns how many stay unlinked.
+  // defaults. Returns how many stay unlinked (1 when memory ran out).
   int Link(KZ_ModelType* instance);
+
+  // Where the host's own containers run out of memory, each entry point
+  // reports it (host::OutOfMemory) and fails, and the process goes on.
 
   // The user's input. Each returns false, with a diagnostic, on bad input,
   // and then changes nothing.
@@ -85,10 +88,12 @@ class VLNEXP_API Flowsheet {
   // statements in the first pass did not reach.
   // Returns false, with a diagnostic, when a reference stays unlinked
   // (that tree is not set up then), these do not settle, a value kept
-  // for an element finds none, a text the user gave is not in its valid list
-  // once the assignments have run, a pass reports a failure, a cursor runs
+  // for an element finds none, a text (the user's, or one the assignments
+  // gave) is not in its valid list once the assignments have run, a pass reports a failure, a cursor runs
   // past its storage, or the host ran out of memory on the way.
   bool SetUp(KZ_ModelType* instance);
+  // Whether the last SetUp refused a text the user gave.
+  bool UserValueRefused() const { return userValueRefused_; }
   // Where in the journal the last round of assignments of a SetUp began.
   size_t AssignmentsStart() const { return assignmentsStart_; }
   // Where in that round the models PARENT made ran their own assignments:
@@ -133,10 +138,12 @@ class VLNEXP_API Flowsheet {
   // forgets them and reports those whose elements do not exist. False when a
   // value is refused or, with `last`, an element missing.
   bool ApplyKept(KZ_ModelType* root, bool last);
-  bool UserTextsValid(KZ_ModelType* root);
+  static bool AssignedTextValid(KZ_VarParamProp& member, const std::string& path);
+  bool TextsValid(KZ_ModelType* root);
   std::vector<Entry> instances_;
   std::unordered_map<const KZ_ModelType*, Pattern> patterns_;
   std::vector<Kept> kept_;
   size_t assignmentsStart_ = 0;
+  bool userValueRefused_ = false;
   std::vector<std::pair<size_t, size_t>> heldAssignments_;
 };

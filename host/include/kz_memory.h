@@ -16,4 +16,7 @@ VLNEXP_API void FailAllocationAfter(long skip);
 VLNEXP_API long LiveBlocks();
 // Calls of MyAllocate so far, failed ones included.
 VLNEXP_API long AllocationCalls();
+// The largest block asked of MyAllocate since the last call, failed asks
+// included; the call starts the count again.
+VLNEXP_API std::size_t TakeLargestRequest();
 }  // namespace host_test

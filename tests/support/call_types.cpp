@@ -6,14 +6,13 @@
 
 const char* KZ_TESTARRAYCALLS::KZ_ContainerId() { return "Model TESTARRAYCALLS\tV7.2"; }
 
-void KZ_TESTARRAYCALLS::SetDims() {
+void KZ_TESTARRAYCALLS::RecordDims() {
   KZ_COMPONENTLISTNAME& list = *ComponentList();
   (*Z).SetDim(list);
   (*ZS).SetDim(SUBS, list);
   (*KIJ).SetDim(list, list);
   (*KIJT).SetDim(TERMS, list, list);
   (*PAR).SetDim(list, list);
-  KZ_GENERICMODEL::SetDims();
 }
 
 void KZ_TESTARRAYCALLS::Statements(Assigner& a) {

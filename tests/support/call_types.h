@@ -22,7 +22,7 @@
 
 class KZ_TESTARRAYCALLS : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_TESTARRAYCALLS, KZ_GENERICMODEL)
-  void SetDims() override;
+  void RecordDims();
   void Statements(Assigner& a);
   template <class Walk>
   void EquationSection(Walk& w);

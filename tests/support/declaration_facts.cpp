@@ -36,6 +36,23 @@ DeclarationFacts DescribeDeclaration(const DeclarationClass& c, KZ_ProcedureType
   return d;
 }
 
+std::ostream& operator<<(std::ostream& os, const DeclarationDescriptors& d) {
+  DeclarationFacts facts;
+  facts.takesList = d.takesList;
+  facts.options = d.options;
+  facts.isVar = d.isVar;
+  facts.nDims = d.nDims;
+  facts.types = d.types;
+  facts.callerMode = d.callerMode;
+  facts.served = d.served;
+  return os << facts;
+}
+
 void ExpectRows(const std::vector<DeclarationRow>& rows, KZ_COMPONENTLISTNAME* list) {
-  for (const DeclarationRow& row : rows) EXPECT_EQ(row.describe(list), row.expected) << "KZProc_" << row.name;
+  for (const DeclarationRow& row : rows) {
+    const DeclarationFacts d = row.describe(list);
+    EXPECT_EQ((DeclarationDescriptors{d.takesList, d.options, d.isVar, d.nDims, d.types, d.callerMode, d.served}),
+              row.expected)
+        << "KZProc_" << row.name;
+  }
 }

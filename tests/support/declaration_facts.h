@@ -118,14 +118,28 @@ DeclarationFacts DescribeDeclaration(KZ_COMPONENTLISTNAME* list) {
   }
 }
 
+// What a declaration says of its arguments and its calls, beside its routine
+// (its template arguments, library and symbol, which a table of their own
+// checks): whether it takes a component list, its options, its descriptor
+// tables and the mode its callers build it with.
+struct DeclarationDescriptors {
+  bool takesList = false;
+  unsigned options = 0;
+  std::vector<int> isVar, nDims, types;
+  int callerMode = 0;
+  bool served = true;
+  bool operator==(const DeclarationDescriptors&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const DeclarationDescriptors& d);
+
 // One row of a declaration table: the class's name after KZProc_, how its
 // facts are gathered, and what the row says.
 struct DeclarationRow {
   const char* name;
   DeclarationFacts (*describe)(KZ_COMPONENTLISTNAME* list);
-  DeclarationFacts expected;
+  DeclarationDescriptors expected;
 };
 
 // Describes the declaration of each row, built with `list` where it takes one,
-// and compares it with the row.
+// and compares its descriptors with the row.
 void ExpectRows(const std::vector<DeclarationRow>& rows, KZ_COMPONENTLISTNAME* list);

@@ -2,10 +2,9 @@
 
 const char* KZ_TESTFLASH2HOLDER::KZ_ContainerId() { return "Model TESTFLASH2HOLDER\tV7.2"; }
 
-void KZ_TESTFLASH2HOLDER::SetDims() {
+void KZ_TESTFLASH2HOLDER::RecordDims() {
   (*X).SetDim(*ComponentList());
   (*Y).SetDim(*ComponentList());
-  KZ_GENERICMODEL::SetDims();
 }
 
 KZ_DEFINE_PROTOCOL(KZ_TESTFLASH2HOLDER, KZ_GENERICMODEL)

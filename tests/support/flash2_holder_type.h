@@ -19,5 +19,5 @@
 
 class KZ_TESTFLASH2HOLDER : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_TESTFLASH2HOLDER, KZ_GENERICMODEL)
-  void SetDims() override;
+  void RecordDims();
 };

@@ -2,10 +2,9 @@
 
 const char* KZ_TESTFLASHHOLDER::KZ_ContainerId() { return "Model TESTFLASHHOLDER\tV7.2"; }
 
-void KZ_TESTFLASHHOLDER::SetDims() {
+void KZ_TESTFLASHHOLDER::RecordDims() {
   (*X).SetDim(*ComponentList());
   (*Y).SetDim(*ComponentList());
-  KZ_GENERICMODEL::SetDims();
 }
 
 KZ_DEFINE_PROTOCOL(KZ_TESTFLASHHOLDER, KZ_GENERICMODEL)

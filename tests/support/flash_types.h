@@ -42,7 +42,7 @@
 class KZ_TESTFLASH : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_TESTFLASH, KZ_GENERICMODEL)
   static constexpr bool kBound = false;
-  void SetDims() override;
+  void RecordDims();
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>
@@ -64,7 +64,7 @@ class KZ_TESTFLASH : public KZ_GENERICMODEL {
 class KZ_TESTFLASH_EXT : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_TESTFLASH_EXT, KZ_GENERICMODEL)
   static constexpr bool kBound = true;
-  void SetDims() override;
+  void RecordDims();
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>
@@ -83,5 +83,5 @@ class KZ_TESTFLASH_EXT : public KZ_GENERICMODEL {
 
 class KZ_TESTFLASHHOLDER : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_TESTFLASHHOLDER, KZ_GENERICMODEL)
-  void SetDims() override;
+  void RecordDims();
 };

@@ -5,14 +5,13 @@
 
 const char* KZ_TESTSPLIT::KZ_ContainerId() { return "Model TESTSPLIT\tV7.2"; }
 
-void KZ_TESTSPLIT::SetDims() {
+void KZ_TESTSPLIT::RecordDims() {
   KZ_COMPONENTLISTNAME& list = *ComponentList();
   (*Z).SetDim(list);
   (*Y).SetDim(list);
   (*X1).SetDim(list);
   (*X2).SetDim(list);
   (*SFLOWC).SetDim(SEGMENTS);
-  KZ_GENERICMODEL::SetDims();
 }
 
 void KZ_TESTSPLIT::GlobalDefaults(Assigner& a) { DefaultFlashGlobals(*this, a); }

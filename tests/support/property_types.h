@@ -36,7 +36,7 @@
 
 class KZ_TESTSPLIT : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_TESTSPLIT, KZ_GENERICMODEL)
-  void SetDims() override;
+  void RecordDims();
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

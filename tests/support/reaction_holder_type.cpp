@@ -6,7 +6,7 @@
 
 const char* KZ_TESTREACTOR::KZ_ContainerId() { return "Model TESTREACTOR\tV7.2"; }
 
-void KZ_TESTREACTOR::SetDims() {
+void KZ_TESTREACTOR::RecordDims() {
   IRXNCFGMODEL.SetDim(KZ_IRXNCFGMODEL_SET1);
   if (NamesConfiguration(IRXNCFG)) {
     KZ_ZOVRXNCFG& cfg = *IRXNCFG;
@@ -30,7 +30,6 @@ void KZ_TESTREACTOR::SetDims() {
   POWERLAW.SetDim(KZ_POWERLAW_SET1);
   LHHW.SetDim(KZ_LHHW_SET1);
   GLHHW.SetDim(KZ_GLHHW_SET1);
-  KZ_GENERICMODEL::SetDims();
 }
 
 void KZ_TESTREACTOR::IndexSets(Assigner& a) {

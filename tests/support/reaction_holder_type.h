@@ -59,7 +59,7 @@
 
 class KZ_TESTREACTOR : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_TESTREACTOR, KZ_GENERICMODEL)
-  void SetDims() override;
+  void RecordDims();
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);
 };

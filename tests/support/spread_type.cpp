@@ -4,10 +4,9 @@
 
 const char* KZ_TESTSPREAD::KZ_ContainerId() { return "Model TESTSPREAD\tV7.2"; }
 
-void KZ_TESTSPREAD::SetDims() {
+void KZ_TESTSPREAD::RecordDims() {
   (*TS).SetDim(KZ_TS_SET1);
   (*HEATER).SetDim(KZ_HEATER_SET1);
-  KZ_GENERICMODEL::SetDims();
 }
 
 void KZ_TESTSPREAD::IndexSets(Assigner& a) {

@@ -17,7 +17,7 @@
 
 class KZ_TESTSPREAD : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_TESTSPREAD, KZ_GENERICMODEL)
-  void SetDims() override;
+  void RecordDims();
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

@@ -19,7 +19,7 @@
 
 class KZ_TESTSELECTOR : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_TESTSELECTOR, KZ_GENERICMODEL)
-  void SetDims() override;
+  void RecordDims();
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>
@@ -39,7 +39,7 @@ class KZ_TESTSELECTOR : public KZ_GENERICMODEL {
 
 class KZ_TESTPROBE : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_TESTPROBE, KZ_GENERICMODEL)
-  void SetDims() override;
+  void RecordDims();
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

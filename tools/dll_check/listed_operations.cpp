@@ -145,7 +145,7 @@ ListedKind GeneratedTypes() {
     AddClass(
         kind.operations, c,
         {"KZ_ContainerId()", c + "()", c + "(bool)", "~" + c + "()", "operator=(" + c + "const&)", "operator*()",
-         "Construct()", "ExecuteAssignments0(int,int,long)", "KZ_DefaultDESCRIPTION()const",
+         "Construct()", "ExecuteAssignments0(int,int,long)", "KZ_DefaultDESCRIPTION()const", "SetDims()",
          "ContainerDerivesFrom(charconst*)const", "JacPattern(int*&,int*&,KZ_EquationType**)",
          "Jacobian(double*,int,int)", "Residuals(double*,int,int)", "ExecuteAssignments(int,int)", "SetUpEquations()"});
   };

@@ -1,0 +1,254 @@
+// Equations written as formulas. An expression is a tree of small values
+// built at compile time; the walker takes it in prefix order, one call per
+// token, when the equation is written. Nothing is stored or allocated: a
+// member is held by its address, a literal by value.
+//
+//   w.Eq(4, 6, DBHIS, 100 * DBHI / (PVMAX - PVMIN));     lhs = rhs, sent as lhs - rhs
+//   w.Eq(8, 10, 60.0 * (PVFILTER * Der(PVSF)) / TIMESCALER + (PVSF - PVS));   a residual as given
+//   w.When(4, Abs(-1.0 + SOLMODE) > TOL, then, otherwise);                  a condition
+//
+// Operands: a member or an element (`X`, `Y(c)`), `Der(x)` its time
+// derivative, `Idx(i)` a loop index's value; an int is an integer literal,
+// a double a real one, a string a text. Operators group as C++ groups them,
+// left to right within a level, so `a / b / c` is (a / b) / c. Comparisons,
+// && and || give the host's relational and logical operators. Functions:
+// Max, Min, Abs, Sqrt, Sqr, Exp, Ln, Pow, Trunc, Delay, Time() and Unary17
+// (the host's operator of that code). Over a set value, Sum, Product,
+// Greatest and Least take a body of the element (a name, an integer or the
+// loop's iterator) that returns its operand:
+//   Sum(w.Val(*List()), [&](const char* c) -> auto& { return X(c); })
+// An aggregate refers to a set value given by reference and holds one given
+// as a temporary, so a formula may be kept in a variable and returned.
+#pragma once
+#include <type_traits>
+#include <utility>
+
+#include "kz_set.h"
+#include "kz_value.h"
+#include "kz_varparam.h"
+
+namespace expr {
+
+struct Node {};
+
+template <class T>
+concept IsNode = std::is_base_of_v<Node, std::remove_cvref_t<T>>;
+template <class T>
+concept IsMember = std::is_base_of_v<KZ_VarParam, std::remove_cvref_t<T>>;
+template <class T, class U>
+concept Is = std::is_same_v<std::remove_cvref_t<T>, U>;
+template <class T>
+concept IsLiteral = Is<T, int> || Is<T, double> || std::is_convertible_v<T, const char*>;
+// What an operator takes: at least one operand of a formula is a node or a
+// member, so plain arithmetic on numbers stays plain.
+template <class T>
+concept IsTerm = IsNode<T> || IsMember<T>;
+template <class T>
+concept IsOperand = IsTerm<T> || IsLiteral<T>;
+
+struct Member : Node {
+  KZ_VarParam* x;
+  template <class Walk>
+  void Emit(Walk& w) const {
+    w.Var(*x);
+  }
+};
+struct Derivative : Node {
+  KZ_Variable* x;
+  template <class Walk>
+  void Emit(Walk& w) const {
+    w.Der(*x);
+  }
+};
+struct Index : Node {
+  KZ_IntegerSetIter* i;
+  template <class Walk>
+  void Emit(Walk& w) const {
+    w.Idx(*i);
+  }
+};
+struct Integer : Node {
+  int value;
+  template <class Walk>
+  void Emit(Walk& w) const {
+    w.Int(value);
+  }
+};
+struct Real : Node {
+  double value;
+  template <class Walk>
+  void Emit(Walk& w) const {
+    w.Real(value);
+  }
+};
+struct Text : Node {
+  const char* text;
+  template <class Walk>
+  void Emit(Walk& w) const {
+    w.Text(text);
+  }
+};
+
+// Any operand as its node.
+template <class T>
+requires IsOperand<T>
+auto Lift(T&& x) {
+  using U = std::remove_cvref_t<T>;
+  if constexpr (IsNode<T>)
+    return U(std::forward<T>(x));
+  else if constexpr (IsMember<T>) {
+    static_assert(std::is_lvalue_reference_v<T>, "a member is taken by reference, never a copy of it");
+    return Member{{}, &x};
+  } else if constexpr (std::is_same_v<U, int>)
+    return Integer{{}, x};
+  else if constexpr (std::is_same_v<U, double>)
+    return Real{{}, x};
+  else
+    return Text{{}, x};
+}
+template <class T>
+using NodeOf = decltype(Lift(std::declval<T>()));
+
+template <EOp op, class A>
+struct Unary : Node {
+  A a;
+  template <class Walk>
+  void Emit(Walk& w) const {
+    w.Op(op);
+    a.Emit(w);
+  }
+};
+template <EOp op, class A, class B>
+struct Binary : Node {
+  A a;
+  B b;
+  template <class Walk>
+  void Emit(Walk& w) const {
+    w.Op(op);
+    a.Emit(w);
+    b.Emit(w);
+  }
+};
+template <EOp op, class A>
+auto MakeUnary(A&& a) {
+  return Unary<op, NodeOf<A>>{{}, Lift(std::forward<A>(a))};
+}
+template <EOp op, class A, class B>
+auto MakeBinary(A&& a, B&& b) {
+  return Binary<op, NodeOf<A>, NodeOf<B>>{{}, Lift(std::forward<A>(a)), Lift(std::forward<B>(b))};
+}
+
+// op(body(e) for e in set), up to the aggregate's end token. The body gets
+// each element by the kind of its parameter: a name or an integer, or the
+// loop's iterator where the element's index is itself a term.
+template <EOp op, class Set, class Body>
+struct Aggregate : Node {
+  Set set;  // a reference to a set that outlives the formula, or a set value moved in
+  Body body;
+  template <class Walk>
+  void Emit(Walk& w) const {
+    if constexpr (std::is_invocable_v<const Body&, KZ_StringSetIter&>)
+      w.AggS(op, set, [&](KZ_StringSetIter& i) { Lift(body(i)).Emit(w); });
+    else if constexpr (std::is_invocable_v<const Body&, const char*>)
+      w.AggS(op, set, [&](KZ_StringSetIter& i) { Lift(body(w.Val(i))).Emit(w); });
+    else if constexpr (std::is_invocable_v<const Body&, KZ_IntegerSetIter&>)
+      w.AggI(op, set, [&](KZ_IntegerSetIter& i) { Lift(body(i)).Emit(w); });
+    else
+      w.AggI(op, set, [&](KZ_IntegerSetIter& i) { Lift(body(w.Val(i))).Emit(w); });
+  }
+};
+// A set given as an lvalue is referred to; a temporary one is moved into
+// the formula, which may outlive the statement that made it.
+template <EOp op, class Set, class Body>
+auto MakeAggregate(Set&& set, Body body) {
+  using Held = std::conditional_t<std::is_lvalue_reference_v<Set>, const YWValue&, std::remove_cvref_t<Set>>;
+  return Aggregate<op, Held, Body>{{}, std::forward<Set>(set), body};
+}
+
+struct Clock : Node {
+  template <class Walk>
+  void Emit(Walk& w) const {
+    w.Op(opTime);
+  }
+};
+
+// Sends what an equation or a condition is given: a formula, or a body of
+// tokens written by hand.
+template <class Walk, class Body>
+void Produce(Walk& w, Body& body) {
+  static_assert(!IsMember<Body>, "an equation is given a copy of the member: write +X for X = 0");
+  if constexpr (IsNode<Body>)
+    Lift(body).Emit(w);
+  else
+    body();
+}
+
+}  // namespace expr
+
+inline expr::Derivative Der(KZ_Variable& x) { return {{}, &x}; }
+inline expr::Index Idx(KZ_IntegerSetIter& i) { return {{}, &i}; }
+inline expr::Clock Time() { return {}; }
+
+#define KZ_EXPR_BINARY(SYMBOL, CODE)                                                                               \
+  template <class A, class B>                                                                                      \
+  requires(expr::IsOperand<A> && expr::IsOperand<B> && (expr::IsTerm<A> || expr::IsTerm<B>)) auto operator SYMBOL( \
+      A&& a, B&& b) {                                                                                              \
+    return expr::MakeBinary<CODE>(std::forward<A>(a), std::forward<B>(b));                                         \
+  }
+KZ_EXPR_BINARY(+, opPlus)
+KZ_EXPR_BINARY(-, opMinus)
+KZ_EXPR_BINARY(*, opTimes)
+KZ_EXPR_BINARY(/, opDivide)
+KZ_EXPR_BINARY(==, opEqual)
+KZ_EXPR_BINARY(!=, opNotEqual)
+KZ_EXPR_BINARY(>, opGreater)
+KZ_EXPR_BINARY(<, opLess)
+KZ_EXPR_BINARY(>=, opGreaterEqual)
+KZ_EXPR_BINARY(<=, opLessEqual)
+KZ_EXPR_BINARY(&&, opAnd)
+KZ_EXPR_BINARY(||, opOr)
+#undef KZ_EXPR_BINARY
+
+// +x, the form of x = 0; -x negated.
+template <expr::IsTerm A>
+auto operator+(A&& a) {
+  return expr::MakeUnary<opUnaryPlus>(std::forward<A>(a));
+}
+template <expr::IsTerm A>
+auto operator-(A&& a) {
+  return expr::MakeUnary<opNegate>(std::forward<A>(a));
+}
+
+#define KZ_EXPR_FUNCTION1(NAME, CODE) \
+  template <class A>                  \
+  requires expr::IsOperand<A>         \
+  auto NAME(A&& a) { return expr::MakeUnary<CODE>(std::forward<A>(a)); }
+KZ_EXPR_FUNCTION1(Abs, opAbs)
+KZ_EXPR_FUNCTION1(Sqrt, opSqrt)
+KZ_EXPR_FUNCTION1(Sqr, opSqr)
+KZ_EXPR_FUNCTION1(Exp, opExp)
+KZ_EXPR_FUNCTION1(Ln, opLn)
+KZ_EXPR_FUNCTION1(Trunc, opTruncate)
+KZ_EXPR_FUNCTION1(Unary17, opUnary17)
+#undef KZ_EXPR_FUNCTION1
+
+#define KZ_EXPR_FUNCTION2(NAME, CODE)                                          \
+  template <class A, class B>                                                  \
+  requires(expr::IsOperand<A> && expr::IsOperand<B>) auto NAME(A&& a, B&& b) { \
+    return expr::MakeBinary<CODE>(std::forward<A>(a), std::forward<B>(b));     \
+  }
+KZ_EXPR_FUNCTION2(Max, opMax)
+KZ_EXPR_FUNCTION2(Min, opMin)
+KZ_EXPR_FUNCTION2(Pow, opPower)
+KZ_EXPR_FUNCTION2(Delay, opDelay)
+#undef KZ_EXPR_FUNCTION2
+
+#define KZ_EXPR_AGGREGATE(NAME, CODE)                           \
+  template <class Set, class Body>                              \
+  requires std::is_base_of_v<YWValue, std::remove_cvref_t<Set>> \
+  auto NAME(Set&& set, Body body) { return expr::MakeAggregate<CODE>(std::forward<Set>(set), body); }
+KZ_EXPR_AGGREGATE(Sum, opSigma)
+KZ_EXPR_AGGREGATE(Product, opProduct)
+KZ_EXPR_AGGREGATE(Greatest, opSetMax)
+KZ_EXPR_AGGREGATE(Least, opSetMin)
+#undef KZ_EXPR_AGGREGATE
