@@ -25,20 +25,20 @@
   X(SIS, (const char* a, int b, const char* c), (a, b, c))
 
 // Every instance names its element type twice: KZ_ARRAY_S<T, T>.
-#define KZ_DECLARE_ARRAY_SHAPE(SHAPE, PARAMETERS, ARGUMENTS)                           \
-  template <class T, class T2 = T>                                                     \
-  class TAVRELO_API KZ_ARRAY_##SHAPE : public KZ_BASE_##SHAPE {                        \
-   public:                                                                             \
-    KZ_ARRAY_##SHAPE();                                                                \
-    KZ_ARRAY_##SHAPE(const KZ_ARRAY_##SHAPE& other);                                   \
-    ~KZ_ARRAY_##SHAPE() override;                                                      \
-    KZ_ARRAY_##SHAPE& operator=(const KZ_ARRAY_##SHAPE& other);                        \
-    KZ_ARRAY_##SHAPE& operator*() { return *this; }                                    \
-    KZ_ARRAY_##SHAPE& v() { return *this; }                                            \
-    /* A new element built complete, or null; the base owns it from then on. */        \
-    KZ_Type* NewElement() override;                                                    \
-    /* The element at the index; the host stops, naming the array, on a missing one */ \
-    T& operator() PARAMETERS { return static_cast<T&>(*Found(Find ARGUMENTS)); }       \
+#define KZ_DECLARE_ARRAY_SHAPE(SHAPE, PARAMETERS, ARGUMENTS)                                        \
+  template <class T, class T2 = T>                                                                  \
+  class TAVRELO_API KZ_ARRAY_##SHAPE : public KZ_BASE_##SHAPE {                                     \
+   public:                                                                                          \
+    KZ_ARRAY_##SHAPE();                                                                             \
+    KZ_ARRAY_##SHAPE(const KZ_ARRAY_##SHAPE& other);                                                \
+    ~KZ_ARRAY_##SHAPE() override;                                                                   \
+    KZ_ARRAY_##SHAPE& operator=(const KZ_ARRAY_##SHAPE& other);                                     \
+    TAVRELO_INLINE_API KZ_ARRAY_##SHAPE& operator*() { return *this; }                              \
+    TAVRELO_INLINE_API KZ_ARRAY_##SHAPE& v() { return *this; }                                      \
+    /* A new element built complete, or null; the base owns it from then on. */                     \
+    KZ_Type* NewElement() override;                                                                 \
+    /* The element at the index; the host stops, naming the array, on a missing one */              \
+    TAVRELO_INLINE_API T& operator() PARAMETERS { return static_cast<T&>(*Found(Find ARGUMENTS)); } \
   };
 KZ_ARRAY_SHAPES(KZ_DECLARE_ARRAY_SHAPE)
 #undef KZ_DECLARE_ARRAY_SHAPE

@@ -17,7 +17,7 @@ class TAVRELO_API KZ_External : public KZ_ExternalBase {
  public:
   KZ_External();
   KZ_External(const KZ_External& other);
-  KZ_External& operator=(const KZ_External& other) {
+  TAVRELO_INLINE_API KZ_External& operator=(const KZ_External& other) {
     KZ_ExternalBase::operator=(other);
     return *this;
   }
@@ -28,5 +28,5 @@ class TAVRELO_API KZ_External : public KZ_ExternalBase {
   // only those declare one.
   const char* ExternalTypeName() override;
   // The linked object, as the host linked it.
-  T& operator*() { return static_cast<T&>(*ExternalLink()); }
+  TAVRELO_INLINE_API T& operator*() { return static_cast<T&>(*ExternalLink()); }
 };

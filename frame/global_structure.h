@@ -15,14 +15,14 @@ template <class S>
 class TAVRELO_API KZ_GLOBALSTRUCTUREREFNAME : public KZ_GlobalStructureRefBase {
  public:
   KZ_GLOBALSTRUCTUREREFNAME();
-  KZ_GLOBALSTRUCTUREREFNAME& operator=(const KZ_GLOBALSTRUCTUREREFNAME& other) {
+  TAVRELO_INLINE_API KZ_GLOBALSTRUCTUREREFNAME& operator=(const KZ_GLOBALSTRUCTUREREFNAME& other) {
     KZ_GlobalStructureRefBase::operator=(other);
     return *this;
   }
   ~KZ_GLOBALSTRUCTUREREFNAME() override;
   // The structure the value names, as the host resolves it.
-  S& operator*() { return static_cast<S&>(*Dereference()); }
-  operator S&() { return **this; }
+  TAVRELO_INLINE_API S& operator*() { return static_cast<S&>(*Dereference()); }
+  TAVRELO_INLINE_API operator S&() { return **this; }
   // A new S built complete, its members registered; null when the host
   // allocator has no room. It belongs to the caller.
   KZ_ModelType* CreateDummyInstance() override;

@@ -14,13 +14,13 @@ template <class T>
 class TAVRELO_API KZ_Virtual : public KZ_VirtualBase {
  public:
   KZ_Virtual();
-  KZ_Virtual& operator=(const KZ_Virtual& other) {
+  TAVRELO_INLINE_API KZ_Virtual& operator=(const KZ_Virtual& other) {
     KZ_VirtualBase::operator=(other);
     return *this;
   }
   ~KZ_Virtual() override;
   // The object that fills the slot now.
-  T& operator*() { return static_cast<T&>(*VirtualLink()); }
+  TAVRELO_INLINE_API T& operator*() { return static_cast<T&>(*VirtualLink()); }
   // A new default T, built complete, neither linked nor referenced; null
   // when the host allocator has no room.
   KZ_Type* NewDefaultVirtual() override;

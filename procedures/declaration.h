@@ -14,31 +14,31 @@ namespace KZ_ProcOption {
 struct TAVRELO_API Precall {
   template <class B>
   struct TAVRELO_API Mixin : B {
-    int Precall(bool flag) override { return this->CallFn(KZ_ProcedureType::CallPre, flag); }
+    TAVRELO_INLINE_API int Precall(bool flag) override { return this->CallFn(KZ_ProcedureType::CallPre, flag); }
   };
 };
 struct TAVRELO_API Postcall {
   template <class B>
   struct TAVRELO_API Mixin : B {
-    int Postcall(bool flag) override { return this->CallFn(KZ_ProcedureType::CallPost, flag); }
+    TAVRELO_INLINE_API int Postcall(bool flag) override { return this->CallFn(KZ_ProcedureType::CallPost, flag); }
   };
 };
 struct TAVRELO_API PresetOutputs {
   template <class B>
   struct TAVRELO_API Mixin : B {
-    bool PresetOutputs() { return true; }
+    TAVRELO_INLINE_API bool PresetOutputs() { return true; }
   };
 };
 struct TAVRELO_API PostsetInputs {
   template <class B>
   struct TAVRELO_API Mixin : B {
-    static bool PostsetInputs() { return true; }
+    TAVRELO_INLINE_API static bool PostsetInputs() { return true; }
   };
 };
 struct TAVRELO_API AlwaysCall {
   template <class B>
   struct TAVRELO_API Mixin : B {
-    static bool AlwaysCall() { return true; }
+    TAVRELO_INLINE_API static bool AlwaysCall() { return true; }
   };
 };
 // A routine that returns derivatives: the host readies its derivative array
@@ -46,9 +46,9 @@ struct TAVRELO_API AlwaysCall {
 struct TAVRELO_API ReturnsDerivatives {
   template <class B>
   struct TAVRELO_API Mixin : B {
-    static bool ReturnsDerivatives() { return true; }
-    void CreateDerivatives() { this->HandleDerivatives(false); }
-    void NegateDerivatives() { this->HandleDerivatives(true); }
+    TAVRELO_INLINE_API static bool ReturnsDerivatives() { return true; }
+    TAVRELO_INLINE_API void CreateDerivatives() { this->HandleDerivatives(false); }
+    TAVRELO_INLINE_API void NegateDerivatives() { this->HandleDerivatives(true); }
   };
 };
 }  // namespace KZ_ProcOption
@@ -100,14 +100,19 @@ constexpr bool KZ_DimsValid(std::initializer_list<int> dims) {
 // A declaration without a component list is built from (counting, mode); one
 // with a list from (counting, mode, list), and brackets its routine calls
 // with the list's properties call.
-#define KZ_PROC_NOLIST(CLASS) \
-  CLASS(bool counting, int mode) { this->SetMode(counting, mode); }
-#define KZ_PROC_LIST(CLASS)                                                            \
-  CLASS(bool counting, int mode, KZ_COMPONENTLISTNAME* list) : m_componentList(list) { \
-    this->SetMode(counting, mode);                                                     \
-  }                                                                                    \
-  KZ_COMPONENTLISTNAME* ComponentListName() const override { return m_componentList; } \
+#define KZ_PROC_NOLIST(CLASS) CLASS(bool counting, int mode);
+#define KZ_PROC_LIST(CLASS)                                   \
+  CLASS(bool counting, int mode, KZ_COMPONENTLISTNAME* list); \
+  KZ_COMPONENTLISTNAME* ComponentListName() const override;   \
   KZ_COMPONENTLISTNAME* m_componentList;
+
+#define KZ_PROC_NOLIST_MEMBERS(CLASS) \
+  CLASS::CLASS(bool counting, int mode) { this->SetMode(counting, mode); }
+#define KZ_PROC_LIST_MEMBERS(CLASS)                                                           \
+  CLASS::CLASS(bool counting, int mode, KZ_COMPONENTLISTNAME* list) : m_componentList(list) { \
+    this->SetMode(counting, mode);                                                            \
+  }                                                                                           \
+  KZ_COMPONENTLISTNAME* CLASS::ComponentListName() const { return m_componentList; }
 
 #define KZ_PROC_TEMPLATE(NAME, NIN, NOUT, NDIMS, BASE, VER) \
   KZ_ProcedureTemplate<KZProc_##NAME, NIN, NOUT, NDIMS, KZ_ProcedureType_##BASE, VER>
@@ -116,14 +121,17 @@ constexpr bool KZ_DimsValid(std::initializer_list<int> dims) {
 #define KZ_PROC_CLASS(NAME, NIN, NOUT, NDIMS, BASE, VER, LIBRARY, SYMBOL, LIST, OPTS, IS_VAR, N_DIMS, I_TYPES)        \
   class TAVRELO_API KZProc_##NAME : public KZ_WithOptions<KZ_PROC_TEMPLATE(NAME, NIN, NOUT, NDIMS, BASE, VER) OPTS> { \
    public:                                                                                                            \
-    KZ_PROC_##LIST(KZProc_##NAME) static constexpr std::array<bool, NIN> bIsVar{IS_VAR};                              \
+    KZ_PROC_##LIST(KZProc_##NAME) KZProc_##NAME(const KZProc_##NAME& other);                                          \
+    KZProc_##NAME& operator=(const KZProc_##NAME& other);                                                             \
+    ~KZProc_##NAME() override;                                                                                        \
+    static constexpr std::array<bool, NIN> bIsVar{IS_VAR};                                                            \
     static constexpr std::array<unsigned char, NIN + NOUT> nDims{N_DIMS};                                             \
     static constexpr std::array<unsigned char, NIN + NOUT> iTypes{I_TYPES};                                           \
-    static bool IsVariableInput(int i) { return i >= 0 && i < NIN && bIsVar[i]; }                                     \
-    static int Dimensions(int i) { return i >= 0 && i < NIN + NOUT ? nDims[i] : 0; }                                  \
-    static int Type(int i) { return i >= 0 && i < NIN + NOUT ? iTypes[i] : 0; }                                       \
-    const char* ProcedureName() const override; /* the class's first own operation, out of line */                    \
-    const char* DLLName() const override { return LIBRARY; }                                                          \
+    static bool IsVariableInput(int i);                                                                               \
+    static int Dimensions(int i);                                                                                     \
+    static int Type(int i);                                                                                           \
+    const char* ProcedureName() const override;                                                                       \
+    const char* DLLName() const override;                                                                             \
   };                                                                                                                  \
   static_assert(KZ_TableLength({IS_VAR}) == NIN, "KZProc_" #NAME ": one bIsVar entry per input");                     \
   static_assert(KZ_TableLength({N_DIMS}) == NIN + NOUT, "KZProc_" #NAME ": one nDims entry per argument");            \
@@ -131,3 +139,15 @@ constexpr bool KZ_DimsValid(std::initializer_list<int> dims) {
   static_assert(KZ_TableSum({N_DIMS}) == NDIMS, "KZProc_" #NAME ": the nDims entries add up to NDIMS");               \
   static_assert(KZ_DimsValid({N_DIMS}), "KZProc_" #NAME ": an argument has 0 to 3 dimensions");                       \
   static_assert(KZ_TypesValid(NIN, {I_TYPES}), "KZProc_" #NAME ": input types 2 to 5, output type 4");
+
+// The operations of one row's class, defined where its template instance is
+// made (declarations.h).
+#define KZ_PROC_MEMBERS(NAME, NIN, NOUT, NDIMS, BASE, VER, LIBRARY, SYMBOL, LIST, ...)                        \
+  KZ_PROC_##LIST##_MEMBERS(KZProc_##NAME) KZProc_##NAME::KZProc_##NAME(const KZProc_##NAME& other) = default; \
+  KZProc_##NAME& KZProc_##NAME::operator=(const KZProc_##NAME& other) = default;                              \
+  KZProc_##NAME::~KZProc_##NAME() = default;                                                                  \
+  bool KZProc_##NAME::IsVariableInput(int i) { return i >= 0 && i < NIN && bIsVar[i]; }                       \
+  int KZProc_##NAME::Dimensions(int i) { return i >= 0 && i < NIN + NOUT ? nDims[i] : 0; }                    \
+  int KZProc_##NAME::Type(int i) { return i >= 0 && i < NIN + NOUT ? iTypes[i] : 0; }                         \
+  const char* KZProc_##NAME::ProcedureName() const { return SYMBOL; }                                         \
+  const char* KZProc_##NAME::DLLName() const { return LIBRARY; }

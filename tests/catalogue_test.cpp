@@ -20,6 +20,12 @@ std::unique_ptr<Base> Make(bool complete) {
   return std::unique_ptr<Base>(new T(complete));
 }
 
+// Through the parameterless construction entry.
+template <class T>
+std::unique_ptr<KZ_VarParam> MakeParameterless() {
+  return std::unique_ptr<KZ_VarParam>(new T);
+}
+
 // Every type of both tables, listed from the tables themselves.
 struct VariableRow {
   const char* type;
@@ -284,6 +290,7 @@ TEST(ParameterTypes, IntegerTypeReplacesOnlyItsValue) {
 struct Construction {
   const char* type;
   std::unique_ptr<KZ_VarParam> (*make)(bool);
+  std::unique_ptr<KZ_VarParam> (*makeParameterless)();
   std::unique_ptr<KZ_VarParam> (*makeHost)(bool);
   std::vector<std::pair<const char*, YWValue>> complete;  // "" names the value itself
   int row, column;
@@ -292,6 +299,7 @@ struct Construction {
 const Construction kConstructions[] = {
     {"MASSFRACTION_WIDE",
      Make<KZ_MASSFRACTION_WIDE, KZ_VarParam>,
+     MakeParameterless<KZ_MASSFRACTION_WIDE>,
      Make<KZ_REALVARIABLE, KZ_VarParam>,
      {{"", YWValue(0.5)},
       {"LOWER", YWValue(0.0)},
@@ -302,6 +310,7 @@ const Construction kConstructions[] = {
      1},
     {"FLOW_MASS_LIQ_REV",
      Make<KZ_FLOW_MASS_LIQ_REV, KZ_VarParam>,
+     MakeParameterless<KZ_FLOW_MASS_LIQ_REV>,
      Make<KZ_REALVARIABLE, KZ_VarParam>,
      {{"", YWValue(1000.0)},
       {"LOWER", YWValue(-1e10)},
@@ -312,12 +321,14 @@ const Construction kConstructions[] = {
      3},
     {"ONOFF",
      Make<KZ_ONOFF, KZ_VarParam>,
+     MakeParameterless<KZ_ONOFF>,
      Make<KZ_STRINGPARAMETER, KZ_VarParam>,
      {{"", YWValue("Off")}, {"VALID", KZ_StrSetValue("Off\"On\"")}},
      0,
      0},
     {"CPMASSPARAM",
      Make<KZ_CPMASSPARAM, KZ_VarParam>,
+     MakeParameterless<KZ_CPMASSPARAM>,
      Make<KZ_REALPARAMETER, KZ_VarParam>,
      {{"", YWValue(1.0)},
       {"LOWER", YWValue(1e-30)},
@@ -328,6 +339,7 @@ const Construction kConstructions[] = {
      6},
     {"TIMESCALERPARAMETER",
      Make<KZ_TIMESCALERPARAMETER, KZ_VarParam>,
+     MakeParameterless<KZ_TIMESCALERPARAMETER>,
      Make<KZ_REALPARAMETER, KZ_VarParam>,
      {{"", YWValue(3600.0)}, {"LOWER", YWValue(1e-9)}, {"UPPER", YWValue(1e9)}},
      0,
@@ -362,6 +374,23 @@ TEST(Catalogues, ConstructionInitialisesOnlyWhenComplete) {
     // Only the most derived constructor completes the object, once.
     EXPECT_EQ(partial->InitializationCount(), 0);
     EXPECT_EQ(complete->InitializationCount(), 1);
+  }
+}
+
+// The parameterless entry builds what the flag true builds: complete, once.
+TEST(Catalogues, TheParameterlessEntryConstructsComplete) {
+  for (const auto& c : kConstructions) {
+    SCOPED_TRACE(c.type);
+    auto made = c.makeParameterless();
+    for (const auto& [name, expected] : c.complete) {
+      SCOPED_TRACE(name);
+      const YWValue* value = Attribute(*made, name);
+      ASSERT_TRUE(value);
+      EXPECT_TRUE(*value == expected) << value->Text();
+    }
+    EXPECT_EQ(made->UnitsRow(), c.row);
+    EXPECT_EQ(made->UnitsColumn(), c.column);
+    EXPECT_EQ(made->InitializationCount(), 1);
   }
 }
 

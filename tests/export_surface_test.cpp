@@ -60,7 +60,55 @@ TEST(ExportSurface, EachBrokenPromiseIsReported) {
                 "the virtual table of KZ_WithOptions<KZ_ProcedureTemplate<KZProc_PPOW,3,1,0,"
                 "KZ_ProcedureType_F,4>,KZ_ProcOption::ReturnsDerivatives> is exported",
                 "the virtual table of KZProc_PFLASH2_PAR is exported", "KZProc_PFLASH2_PAR::ProcedureName is exported",
+                "procedure declaration: the 2372 listed operations are exported; missing 2: "
+                "KZProc_PFLASH2_PAR::ProcedureName()const vtableforKZProc_PFLASH2_PAR",
+                "model, stream, structure and port type: the 1513 listed operations are exported; missing 1: "
+                "vtableforKZ_WORKSTREAM",
                 "no allocation operator is exported", "no global-parameter reference KZ_Global<T> is exported"}));
+}
+
+// A member missing from the exports is reported by its kind and its name:
+// inline members, constructors, the statics of the default accessors and the
+// descriptor tables alike. Constructors and destructors come as two symbols.
+TEST(ExportSurface, EachMissingOperationIsReportedByKindAndName) {
+  struct Case {
+    std::vector<std::string> symbols;
+    std::string reported;
+  };
+  const Case cases[] = {
+      {{"_ZN11KZ_ExternalI9KZ_VOLUMEEdeEv"},
+       "KZ_External<T>: the 3906 listed operations are exported; missing 1: KZ_External<KZ_VOLUME>::operator*()"},
+      {{"_ZN10KZ_VirtualI8KZ_ONOFFEaSERKS1_"},
+       "KZ_Virtual<T>: the 3906 listed operations are exported; missing 1: "
+       "KZ_Virtual<KZ_ONOFF>::operator=(KZ_Virtual<KZ_ONOFF>const&)"},
+      {{"_ZN10KZ_ARRAY_SI8KZ_ASSAYS0_EclEPKc"},
+       "set-indexed array: the 1323 listed operations are exported; missing 1: "
+       "KZ_ARRAY_S<KZ_ASSAY,KZ_ASSAY>::operator()(charconst*)"},
+      {{"_ZN25KZ_GLOBALSTRUCTUREREFNAMEI12KZ_ZOVRXNCFGEcvRS0_Ev"},
+       "KZ_GLOBALSTRUCTUREREFNAME<S>: the 120 listed operations are exported; missing 1: "
+       "KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNCFG>::operatorKZ_ZOVRXNCFG&()"},
+      {{"_ZNK11KZProc_PPOW7DLLNameEv"},
+       "procedure declaration: the 2372 listed operations are exported; missing 1: KZProc_PPOW::DLLName()const"},
+      {{"_ZN8KZ_POWERC1Ev", "_ZN8KZ_POWERC2Ev"},
+       "variable and parameter type: the 3620 listed operations are exported; missing 1: KZ_POWER::KZ_POWER()"},
+      {{"_ZZNK8KZ_ONOFF15KZ_DefaultVALIDEvE5Value"},
+       "variable and parameter type: the 3620 listed operations are exported; missing 1: "
+       "KZ_ONOFF::KZ_DefaultVALID()const::Value"},
+      {{"_ZN13KZ_WORKSTREAM18ExecuteAssignmentsEii"},
+       "model, stream, structure and port type: the 1513 listed operations are exported; missing 1: "
+       "KZ_WORKSTREAM::ExecuteAssignments(int,int)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reported);
+    std::vector<std::string> exports = LibraryExports();
+    ASSERT_FALSE(exports.empty());
+    for (const std::string& symbol : c.symbols) {
+      const auto at = std::find(exports.begin(), exports.end(), symbol);
+      ASSERT_NE(at, exports.end()) << symbol;
+      exports.erase(at);
+    }
+    EXPECT_EQ(Failed(CheckExportSurface(exports)), std::vector<std::string>{c.reported});
+  }
 }
 
 }  // namespace

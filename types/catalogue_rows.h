@@ -11,7 +11,9 @@
 //   VALID(literal)              valid list as a set literal, nullptr for none
 //   DESCRIPTION(text)           the type's description
 // An accessor without an item is answered by the base. Every replaced default
-// lives in a function-local static of its own accessor, defined out of line.
+// lives in a function-local static of its own accessor, exported with the
+// class: the accessor is defined inline, so that its static is a symbol of
+// its own, but only in the catalogue's .cpp, where the virtual table is.
 //
 // Each item X(args) is looked up by pasting: KZ_ITEM_X gives its kind and
 // arguments, KZ_DECLARE_<kind> writes the member declaration and
@@ -23,21 +25,25 @@
 #include "kz_varparam.h"
 
 // The class of one row, and the definitions of its members.
-#define KZ_CATALOGUE_CLASS(NAME, BASE, ...)           \
-  class TAVRELO_API KZ_##NAME : public KZ_##BASE {    \
-   public:                                            \
-    explicit KZ_##NAME(bool complete = true);         \
-    ~KZ_##NAME() override;                            \
-    KZ_##NAME& operator=(const KZ_##NAME&) = default; \
-    KZ_##NAME& operator*() { return *this; }          \
-    KZ_EACH_ITEM(KZ_DECLARE, KZ_##NAME, __VA_ARGS__)  \
+// The parameterless constructor builds the type complete, as the flag true.
+#define KZ_CATALOGUE_CLASS(NAME, BASE, ...)                              \
+  class TAVRELO_API KZ_##NAME : public KZ_##BASE {                       \
+   public:                                                               \
+    KZ_##NAME();                                                         \
+    explicit KZ_##NAME(bool complete);                                   \
+    ~KZ_##NAME() override;                                               \
+    TAVRELO_INLINE_API KZ_##NAME& operator=(const KZ_##NAME&) = default; \
+    TAVRELO_INLINE_API KZ_##NAME& operator*() { return *this; }          \
+    KZ_EACH_ITEM(KZ_DECLARE, KZ_##NAME, __VA_ARGS__)                     \
   };
 
-#define KZ_CATALOGUE_MEMBERS(NAME, BASE, ...)              \
-  KZ_##NAME::KZ_##NAME(bool complete) : KZ_##BASE(false) { \
-    if (complete) InitializeSystemAttributes();            \
-  }                                                        \
-  KZ_##NAME::~KZ_##NAME() = default;                       \
+#define KZ_CATALOGUE_MEMBERS(NAME, BASE, ...)                                  \
+  KZ_##NAME::KZ_##NAME() : KZ_##NAME(true) {}                                  \
+  KZ_##NAME::KZ_##NAME(bool complete) : KZ_##BASE(false) {                     \
+    if (complete) InitializeSystemAttributes();                                \
+  }                                                                            \
+  KZ_##NAME::~KZ_##NAME() = default;                                           \
+  TAVRELO_EMIT_INLINE(KZ_##NAME, &KZ_##NAME::operator=, &KZ_##NAME::operator*) \
   KZ_EACH_ITEM(KZ_DEFINE, KZ_##NAME, __VA_ARGS__)
 
 // Applies M(Class, item) to each item of a row.
@@ -66,8 +72,8 @@
 #define KZ_ITEM_ROWCOL(row, col) ROWCOL, row, col
 #define KZ_ITEM_DESCRIPTION(text) DESCRIPTION, text
 
-#define KZ_DECLARE_DEFAULT(C, Accessor, value) KZ_Value* Accessor() const override;
-#define KZ_DECLARE_VALID(C, literal) KZ_Value* KZ_DefaultVALID() const override;
+#define KZ_DECLARE_DEFAULT(C, Accessor, value) TAVRELO_INLINE_API KZ_Value* Accessor() const override;
+#define KZ_DECLARE_VALID(C, literal) TAVRELO_INLINE_API KZ_Value* KZ_DefaultVALID() const override;
 #define KZ_DECLARE_ROWCOL(C, row, col) \
   int KZ_PQRow() const override;       \
   int KZ_PQCol() const override;
@@ -77,17 +83,17 @@
 // An integer literal belongs to integer parameters only, so a real written as
 // 1000 instead of 1000.0 fails here.
 #define KZ_DEFINE_DEFAULT(C, Accessor, value)                                                       \
-  KZ_Value* C::Accessor() const {                                                                   \
+  inline KZ_Value* C::Accessor() const {                                                            \
     static_assert(std::is_integral_v<decltype(value)> == std::is_base_of_v<KZ_INTEGERPARAMETER, C>, \
                   "integer literals are for integer parameters, reals are written 1.0");            \
     static KZ_Value Default(value, 0u);                                                             \
     return &Default;                                                                                \
   }
-#define KZ_DEFINE_VALID(C, literal)       \
-  KZ_Value* C::KZ_DefaultVALID() const {  \
-    static KZ_StrSetValue Value(literal); \
-    static KZ_Value Default(Value, 0u);   \
-    return &Default;                      \
+#define KZ_DEFINE_VALID(C, literal)             \
+  inline KZ_Value* C::KZ_DefaultVALID() const { \
+    static KZ_StrSetValue Value(literal);       \
+    static KZ_Value Default(Value, 0u);         \
+    return &Default;                            \
   }
 #define KZ_DEFINE_ROWCOL(C, row, col)     \
   int C::KZ_PQRow() const { return row; } \

@@ -35,26 +35,28 @@
 
 // The operations of a generated type, its members from Self_MEMBERS, and the
 // object tail of its class level.
-#define KZ_GENERATED_TYPE(Self, Base)                                                                         \
- public:                                                                                                      \
-  explicit Self(bool complete = true);                                                                        \
-  ~Self() override;                                                                                           \
-  Self& operator=(const Self&) = default;                                                                     \
-  Self& operator*() { return *this; }                                                                         \
-  static const char* KZ_ContainerId();                                                                        \
-  void Construct();                                                                                           \
-  long ExecuteAssignments0(int level, int context, long);                                                     \
-  const char* KZ_DefaultDESCRIPTION() const override { return KZ_ContainerId(); }                             \
-  KZ_GENERATED_DIMENSIONS                                                                                     \
-  bool ContainerDerivesFrom(const char* name) const override;                                                 \
-  int JacPattern(int*& rows, int*& cols, KZ_EquationType** types) override;                                   \
-  int Jacobian(double*, int, int) override { return 0; }                                                      \
-  int Residuals(double*, int, int) override { return 0; }                                                     \
-  long ExecuteAssignments(int level, int context) override { return ExecuteAssignments0(level, context, 0); } \
-  int SetUpEquations() override;                                                                              \
-  static const MemberRow* MemberRows();                                                                       \
-  Self##_MEMBERS(KZ_MEMBER_FIELD) int m_firstBlock = 0;                                                       \
-  int m_localEqnCount = 0;                                                                                    \
+#define KZ_GENERATED_TYPE(Self, Base)                                                                \
+ public:                                                                                             \
+  Self();                                                                                            \
+  explicit Self(bool complete);                                                                      \
+  ~Self() override;                                                                                  \
+  TAVRELO_INLINE_API Self& operator=(const Self&) = default;                                         \
+  TAVRELO_INLINE_API Self& operator*() { return *this; }                                             \
+  static const char* KZ_ContainerId();                                                               \
+  void Construct();                                                                                  \
+  long ExecuteAssignments0(int level, int context, long);                                            \
+  TAVRELO_INLINE_API const char* KZ_DefaultDESCRIPTION() const override { return KZ_ContainerId(); } \
+  KZ_GENERATED_DIMENSIONS                                                                            \
+  bool ContainerDerivesFrom(const char* name) const override;                                        \
+  int JacPattern(int*& rows, int*& cols, KZ_EquationType** types) override;                          \
+  TAVRELO_INLINE_API int Jacobian(double*, int, int) override { return 0; }                          \
+  TAVRELO_INLINE_API int Residuals(double*, int, int) override { return 0; }                         \
+  TAVRELO_INLINE_API long ExecuteAssignments(int level, int context) override {                      \
+    return ExecuteAssignments0(level, context, 0);                                                   \
+  }                                                                                                  \
+  int SetUpEquations() override;                                                                     \
+  Self##_MEMBERS(KZ_MEMBER_FIELD) int m_firstBlock = 0;                                              \
+  int m_localEqnCount = 0;                                                                           \
   int m_localNonZeroCount = 0;
 
 // The member itself, or for an external reference the object it is linked
@@ -98,11 +100,16 @@ concept DeclaresOwnEquationSection = requires {
   { &T::template EquationSection<Walk> } -> std::same_as<void (T::*)(Walk&)>;
 };
 
+// A type's member rows, defined beside its operations and kept inside the
+// library.
+template <class T>
+const MemberRow* MemberRowsOf();
+
 template <class T, class Base>
 struct Protocol {
   static void Construct(T& self) {
     self.Base::Construct();
-    RegisterMembers(&self, T::MemberRows());
+    RegisterMembers(&self, MemberRowsOf<T>());
   }
 
   // After the arrays of the member list: those over a record's sets, then
@@ -161,11 +168,14 @@ struct Protocol {
 // Defines the protocol's operations of a type from its member list and its
 // descriptions; stands after the descriptions in the type's .cpp.
 #define KZ_DEFINE_PROTOCOL(Self, Base)                                                                               \
+  Self::Self() : Self(true) {}                                                                                       \
   Self::Self(bool complete) : Base(false) {                                                                          \
     if (complete) Construct();                                                                                       \
   }                                                                                                                  \
   Self::~Self() = default;                                                                                           \
-  const MemberRow* Self::MemberRows() {                                                                              \
+  TAVRELO_EMIT_INLINE(Self, &Self::operator=, &Self::operator*)                                                      \
+  template <>                                                                                                        \
+  const MemberRow* MemberRowsOf<Self>() {                                                                            \
     using KzSelf [[maybe_unused]] = Self; /* a type may have no members */                                           \
     static constexpr MemberRow rows[] = {Self##_MEMBERS(KZ_MEMBER_ROW) MemberRow{}};                                 \
     static_assert(FirstMisplacedMember(rows) == -1, "a member out of order (member_list.h)");                        \

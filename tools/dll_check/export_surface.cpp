@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "library/referenced_kinds.h"
+#include "listed_operations.h"
 
 namespace {
 
@@ -82,9 +83,16 @@ bool IsAllocationOperator(const std::string& symbol) {
   return false;
 }
 
-// Only virtual tables and procedure names are looked up by what they name.
-bool IsLookedUp(const std::string& symbol) {
-  return symbol.starts_with("_ZTV") || symbol.find("13ProcedureName") != std::string::npos;
+// One check per kind of class: every operation the kind lists is exported.
+// A failure names the first operations missing.
+SurfaceCheck EveryListedOperation(const ListedKind& kind, const std::unordered_set<std::string>& exports) {
+  std::vector<std::string> missing;
+  for (const std::string& operation : kind.operations)
+    if (exports.count(operation) == 0) missing.push_back(operation);
+  std::string what = kind.kind + ": the " + std::to_string(kind.operations.size()) + " listed operations are exported";
+  if (!missing.empty()) what += "; missing " + std::to_string(missing.size()) + ":";
+  for (std::size_t i = 0; i < missing.size() && i < 3; ++i) what += " " + missing[i];
+  return {what, missing.empty()};
 }
 
 }  // namespace
@@ -95,13 +103,14 @@ std::vector<SurfaceCheck> CheckExportSurface(const std::vector<std::string>& exp
   for (const std::string& symbol : exportedNames) {
     if (IsAllocationOperator(symbol)) noAllocationOperator = false;
     if (symbol.find("9KZ_GlobalI") != std::string::npos) noGlobalReference = false;
-    if (IsLookedUp(symbol)) exports.insert(Readable(symbol));
+    exports.insert(Readable(symbol));
   }
   std::vector<SurfaceCheck> checks;
   for (const std::string& c : ClassesWithTables())
     checks.push_back({"the virtual table of " + c + " is exported", exports.count(Readable("vtablefor" + c)) == 1});
   for (const std::string& d : Declarations())
     checks.push_back({d + "::ProcedureName is exported", exports.count(d + "::ProcedureName()const") == 1});
+  for (const ListedKind& kind : ListedOperations()) checks.push_back(EveryListedOperation(kind, exports));
   checks.push_back({"no allocation operator is exported", noAllocationOperator});
   checks.push_back({"no global-parameter reference KZ_Global<T> is exported", noGlobalReference});
   return checks;

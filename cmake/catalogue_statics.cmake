@@ -1,0 +1,37 @@
+# The module-definition file that exports the statics of the catalogue types'
+# default accessors from the Windows DLL. The compiler exports an accessor of
+# an exported class but not the statics inside it; the linker exports them by
+# name. The names follow from the rows of the two catalogues: for each item
+# that replaces a default, the accessor's `Default`, and for a valid list its
+# `Value` before it.
+function(tavrelo_catalogue_statics output)
+  set(accessor_VALUE KZ_DefaultVALUE)
+  set(accessor_LOWER KZ_DefaultLOWER)
+  set(accessor_UPPER KZ_DefaultUPPER)
+  set(accessor_SCALE KZ_DefaultSCALE)
+  set(accessor_QTY KZ_DefaultPHYSICALQUANTITY)
+  set(accessor_UOM KZ_DefaultBASEUOMNAME)
+  set(accessor_VALID KZ_DefaultVALID)
+  set(exports "")
+  foreach(rows types/variable_types.def types/parameter_types.def)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${rows})
+    file(STRINGS ${CMAKE_SOURCE_DIR}/${rows} lines REGEX "^(VAR|PARAM)TYPE\\(")
+    foreach(line IN LISTS lines)
+      string(REGEX MATCH "^[A-Z]+TYPE\\(([A-Z0-9_]+)," _ "${line}")
+      set(class "KZ_${CMAKE_MATCH_1}")
+      string(LENGTH "${class}" class_length)
+      string(REGEX MATCHALL ", (VALUE|LOWER|UPPER|SCALE|QTY|UOM|VALID)\\(" items "${line}")
+      foreach(item IN LISTS items)
+        string(REGEX REPLACE "^, ([A-Z]+)\\($" "\\1" item "${item}")
+        set(accessor ${accessor_${item}})
+        string(LENGTH "${accessor}" accessor_length)
+        set(scope "_ZZNK${class_length}${class}${accessor_length}${accessor}EvE")
+        if(item STREQUAL "VALID")
+          string(APPEND exports "  ${scope}5Value DATA\n")
+        endif()
+        string(APPEND exports "  ${scope}7Default DATA\n")
+      endforeach()
+    endforeach()
+  endforeach()
+  file(CONFIGURE OUTPUT ${output} CONTENT "EXPORTS\n${exports}" @ONLY)
+endfunction()
