@@ -15,8 +15,8 @@
 #include "types/protocol.h"
 #include "types/variable_types.h"
 
-namespace {
-
+// The test types live at namespace scope, as the library's own do: the
+// protocol specialises its member-row template for each.
 #define KZ_TESTDIMBASE_MEMBERS(M) M(BASEZ, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))
 
 class KZ_TESTDIMBASE : public KZ_GENERICMODEL {
@@ -46,6 +46,8 @@ const char* KZ_TESTDIMBASE::KZ_ContainerId() { return "Model TESTDIMBASE\tV7.2";
 KZ_DEFINE_PROTOCOL(KZ_TESTDIMBASE, KZ_GENERICMODEL)
 const char* KZ_TESTDIMS::KZ_ContainerId() { return "Model TESTDIMS\tV7.2"; }
 KZ_DEFINE_PROTOCOL(KZ_TESTDIMS, KZ_TESTDIMBASE)
+
+namespace {
 
 TEST(MemberDimensions, EachArrayFollowsTheSetsOfItsRow) {
   struct Case {
