@@ -236,6 +236,38 @@ bool DefineList(Flowsheet& flowsheet, const std::string& option) {
   return SplitOption("--list", option, name, value) && Flowsheet::ListItems(value, "the component list", items) &&
          flowsheet.DefineComponentList(name, items);
 }
+// A structure's name is a path: names between dots, none empty, none with a
+// blank, a control character, a quote, a parenthesis, a comma or an '='.
+bool StructureNamed(const std::string& name) {
+  bool valid = true, partEmpty = true;
+  for (const unsigned char c : name) {
+    if (c == '.') {
+      valid = valid && !partEmpty;
+      partEmpty = true;
+    } else {
+      valid = valid && c > ' ' && c != 0x7f && !std::strchr("\"(),=", c);
+      partEmpty = false;
+    }
+  }
+  if (valid && !partEmpty) return true;
+  std::fprintf(stderr, "vlnexp: --structure name \"%s\" is not a path of names between dots\n", name.c_str());
+  return false;
+}
+
+// Each replaceable member is filled once; false, reported, when `fills`
+// name one twice.
+bool FilledOnce(const std::vector<std::string>& fills) {
+  for (size_t i = 0; i < fills.size(); ++i)
+    for (size_t j = 0; j < i; ++j) {
+      const std::string slot = fills[i].substr(0, fills[i].find('=')), earlier = fills[j].substr(0, fills[j].find('='));
+      if (CompareNoCase(slot.c_str(), earlier.c_str()) == 0) {
+        std::fprintf(stderr, "vlnexp: --fill %s is given twice\n", slot.c_str());
+        return false;
+      }
+    }
+  return true;
+}
+
 // The transcript; false, reported, when memory runs out while it is made.
 bool WriteTranscript(const Flowsheet& flowsheet, KZ_ModelType* instance, const TranscriptOptions& options) {
   try {
@@ -288,6 +320,7 @@ int main(int argc, char** argv) {
         if (!structure.name.empty()) std::fprintf(stderr, "vlnexp: --structure %s names no type\n", argv[i]);
         return 2;
       }
+      if (!StructureNamed(structure.name)) return 2;
       for (const Structure& given : structures)
         if (CompareNoCase(given.name.c_str(), structure.name.c_str()) == 0) {
           std::fprintf(stderr, "vlnexp: two structures named %s\n", structure.name.c_str());
@@ -312,6 +345,7 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stderr);
     return 2;
   }
+  if (!FilledOnce(fills)) return 2;
 
   dynamic_library::Handle handle = dynamic_library::Open(library);
   if (!handle) {

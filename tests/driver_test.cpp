@@ -94,6 +94,24 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
        "IRXNMODEL takes a type derived from Model ZOVRXNBASEMODEL; ZOVRXNCFGMODEL is not one"},
       {Library() + "ZOVRXNCONTAINER --fill IRXNCFGMODEL=ZOVRXNMODEL", kRefused,
        "IRXNCFGMODEL takes a type derived from Model ZOVRXNBASECFGMODEL; ZOVRXNMODEL is not one"},
+      {Library() + "ZOVRXNCONTAINER --fill IRXNMODEL=ZOVRXNMODEL --fill irxnmodel=ZOVRXNMODEL", kRefused,
+       "--fill irxnmodel is given twice"},
+      // Control characters in names, and structure names that are no paths.
+      {Library() + "WORKSTREAM --set \"$(printf 'ComponentList=WA\\nTER')\"", kRefused,
+       "a name with a control character"},
+      {Library() + "WORKSTREAM --set \"$(printf 'ComponentList=A,B\\tC')\"", kRefused,
+       "a name with a control character"},
+      {Library() + "--list \"$(printf 'N\\tC=COAL')\" WORKSTREAM", kRefused,
+       "nor hold a double quote or a control character"},
+      {Library() + "WORKSTREAM --set \"$(printf 'W\\n=3')\"", kRefused,
+       "is not a member path: it holds a control character"},
+      {Library() + "--structure .=CHEMISTRY WORKSTREAM", kRefused, "--structure name \".\" is not a path"},
+      {Library() + "--structure 'E 1=CHEMISTRY' WORKSTREAM", kRefused, "--structure name \"E 1\" is not a path"},
+      {Library() + "--structure E1.=CHEMISTRY WORKSTREAM", kRefused, "is not a path of names between dots"},
+      {Library() + "--structure \"$(printf 'E\\t1=CHEMISTRY')\" WORKSTREAM", kRefused,
+       "is not a path of names between dots"},
+      {Library() + "MATERIALSTREAM --set KZ_PVAP_SET1=1", kRefused,
+       "KZ_PVAP_SET1 is an index set that the type computes"},
   };
   for (const Case& c : cases) {
     Result result = Shell(Driver() + c.arguments);

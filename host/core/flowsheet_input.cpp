@@ -137,11 +137,17 @@ bool ParseLogical(const std::string& text, bool& value) {
   return false;
 }
 
+// A control character (a newline, a tab) has no place in a name.
+bool HoldsControl(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+}
+
 // Names of components, or of component lists (`what`).
 bool ComponentNames(const std::vector<std::string>& names, const char* what = "component") {
   for (const auto& name : names)
-    if (name.empty() || name.find('"') != std::string::npos) {
-      host::Diagnose("a %s name may be neither empty nor hold a double quote: \"%s\"", what, name.c_str());
+    if (name.empty() || name.find('"') != std::string::npos || HoldsControl(name)) {
+      host::Diagnose("a %s name may be neither empty nor hold a double quote or a control character: \"%s\"", what,
+                     name.c_str());
       return false;
     }
   return true;
@@ -174,9 +180,11 @@ bool Flowsheet::ListItems(const std::string& value, const char* what, std::vecto
       start = comma + 1;
     }
     for (const auto& item : items)
-      if (item.empty() || item.find('"') != std::string::npos) {
+      if (item.empty() || item.find('"') != std::string::npos || HoldsControl(item)) {
         host::Diagnose("%s \"%s\" holds %s", what, value.c_str(),
-                       item.empty() ? "an empty name" : "a name with a double quote");
+                       item.empty()                          ? "an empty name"
+                       : item.find('"') != std::string::npos ? "a name with a double quote"
+                                                             : "a name with a control character");
         return false;
       }
     return true;
@@ -185,6 +193,10 @@ bool Flowsheet::ListItems(const std::string& value, const char* what, std::vecto
 
 bool Flowsheet::SetValue(KZ_ModelType* instance, const std::string& path, const std::string& value) {
   return OutOfMemoryFails("setting a value", false, [&] {
+    if (HoldsControl(path)) {
+      host::Diagnose("\"%s\" is not a member path: it holds a control character", path.c_str());
+      return false;
+    }
     std::vector<std::string> steps = PathSteps(path);
     if (steps.empty()) {
       host::Diagnose("\"%s\" is not a member path: a part of it is empty", path.c_str());
