@@ -390,7 +390,11 @@ int main(int argc, char** argv) {
         if (GivesHeldList(structures, option) == heldLists && !ApplyOption(flowsheet, instance, structures, option))
           status = 2;
     if (status == 0) {
-      if (!flowsheet.SetUp(instance)) status = 1;
+      const bool setUp = flowsheet.SetUp(instance);
+      if (flowsheet.UserValueRefused())
+        status = 2;
+      else if (!setUp)
+        status = 1;
       if (!WriteTranscript(flowsheet, instance, transcript)) status = 1;
       for (const auto& script : scripts)
         if (!PrintScript(stdout, instance, script)) {

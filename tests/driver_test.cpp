@@ -121,6 +121,37 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
   }
 }
 
+// What the set-up finds wrong in the user's input once the assignments have
+// run: reported once, however many rounds meet it, with a valid list written
+// as a list; a refused user value exits 2 with the transcript, a count
+// below its bound is reported and bounded (2 when the user gave it), and
+// what the assignments made of the user's input fails the set-up.
+TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
+  struct Case {
+    std::string arguments;
+    int exitCode;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"MATERIALSTREAM --set 'PFLASH2(1).GLOBALPROPMODE=Bogus'", kRefused,
+       "\"Bogus\" is not one of the valid values of PFLASH2(1).GLOBALPROPMODE: Local, Rigorous\n"},
+      {"MATERIALSTREAM --set NINTERVALSCI=-1", 0, "a negative switch or count gives no size intervals\n"},
+      {"LOGICGATE --set NINPUTS=-1", kRefused, "NINPUTS is -1, below its lower bound 1\n"},
+      {"SIGNALSELECTOR --set NSIGNAL=-1", 0, "NSIGNAL is -1: no signal is built, and the output is 0\n"},
+      {"SIGNALSELECTOR --set NSIGNAL=0", 0, "NSIGNAL is 0: no signal is built, and the output is 0\n"},
+      {"MATERIALSTREAM --set GLOBALSTREAMCLASS=Bogus", kFailed,
+       "\"Bogus\", which the assignments gave STREAMCLASS, is not one of its valid values: CONVEN, MCINCPSD"},
+  };
+  for (const Case& c : cases) {
+    const Result result = Shell(Driver() + Library() + c.arguments);
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output;
+    const size_t first = result.output.find(c.message);
+    EXPECT_NE(first, std::string::npos) << c.arguments << "\n" << result.output;
+    EXPECT_EQ(result.output.find(c.message, first + 1), std::string::npos) << c.arguments << ": reported once";
+    EXPECT_NE(result.output.find("Members:"), std::string::npos) << c.arguments << ": the transcript follows";
+  }
+}
+
 // A list defined with --list is what a component-list member named by an
 // assignment holds: the material stream's substream "NC1" indexes the
 // ports' solid compositions by its components. Without it the stream says

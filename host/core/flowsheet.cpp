@@ -247,6 +247,7 @@ bool Flowsheet::TextsValid(KZ_ModelType* root) {
 }
 
 bool Flowsheet::SetUp(KZ_ModelType* root) {
+  const host::ReportsOnce once;  // each round meets the same input again
   userValueRefused_ = false;
   return OutOfMemoryFails("setting up the flowsheet", false, [&] {
     if (!root) return false;

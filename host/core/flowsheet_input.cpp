@@ -162,6 +162,13 @@ bool ComputedIndexSet(const KZ_VarParamProp& member) {
   return name.rfind("KZ_", 0) == 0 && digits < name.size() && digits >= 8 && name.compare(digits - 4, 4, "_SET") == 0;
 }
 
+// A valid list as a reader writes it: "Local, Rigorous".
+std::string Listed(const YWValue& valid) {
+  std::string text;
+  for (int i = 0; i < valid.SetSize(); ++i) text += (i ? ", " : "") + std::string(valid.String(i));
+  return text;
+}
+
 std::string Literal(const std::vector<std::string>& items) {
   std::string literal;
   for (const auto& item : items) literal += item + "\"";
@@ -244,18 +251,27 @@ bool Flowsheet::ApplyKept(KZ_ModelType* root, bool last) {
     KZ_Containable* member = Resolve(kept.instance, PathSteps(kept.path));
     KZ_VarParamProp* prop = Settable(member);
     if (!last) {
-      if (prop) ok = Apply(*prop, kept.path, kept.value) && ok;
+      if (prop && !Apply(*prop, kept.path, kept.value)) {
+        ok = false;
+        userValueRefused_ = true;
+      }
       kept.given = kept.given || prop;
       return false;
     }
     // An element the last assignments made takes the value now, over what
     // they gave it.
-    if (prop && !kept.given) ok = Apply(*prop, kept.path, kept.value) && ok;
+    if (prop && !kept.given && !Apply(*prop, kept.path, kept.value)) {
+      ok = false;
+      userValueRefused_ = true;
+    }
     if (member && !prop)
       host::Diagnose("%s takes no value: give one to a variable, parameter, set or attribute", kept.path.c_str());
     else if (!member)
       host::Diagnose("no element \"%s\" to set: its sets, once bound, do not hold that index", kept.path.c_str());
-    ok = ok && prop;
+    if (!prop) {
+      ok = false;
+      userValueRefused_ = true;
+    }
     return prop != nullptr;  // given now; from here on it is the element's own
   });
   return ok;
@@ -323,7 +339,7 @@ bool Flowsheet::ValidText(KZ_VarParamProp& member, const char* text, const std::
   if (!parameter) return true;
   const YWValue& valid = parameter->VALID().Value();
   if (valid.SetSize() == 0 || valid >= text) return true;
-  host::Diagnose("\"%s\" is not one of the valid values of %s: %s", text, path.c_str(), valid.Text().c_str());
+  host::Diagnose("\"%s\" is not one of the valid values of %s: %s", text, path.c_str(), Listed(valid).c_str());
   return false;
 }
 
@@ -334,7 +350,7 @@ bool Flowsheet::AssignedTextValid(KZ_VarParamProp& member, const std::string& pa
   const char* text = parameter->v();
   if (valid.SetSize() == 0 || valid >= text) return true;
   host::Diagnose("\"%s\", which the assignments gave %s, is not one of its valid values: %s", text, path.c_str(),
-                 valid.Text().c_str());
+                 Listed(valid).c_str());
   return false;
 }
 
