@@ -78,6 +78,9 @@ const char kUsage[] =
     "(--fill IRXNCFGMODEL=ZOVRXNCFGMODEL); TYPE must derive from the slot's type.\n"
     "Slots left unfilled hold their defaults. --set paths reach into what it put in.\n"
     "\n"
+    "A VALUE of --set or --list written @FILE is read from FILE (its last line\n"
+    "end left out): --set ComponentList=@components.txt.\n"
+    "\n"
     "--list NAME=A,B defines a component list of the flowsheet under NAME: a\n"
     "component-list member that an assignment gives the text NAME takes its\n"
     "components (--list Polymer=P, --list NC1=COAL).\n"
@@ -204,10 +207,32 @@ bool GivesHeldList(const std::vector<Structure>& structures, const std::string& 
   return !HolderOfList(name).empty();
 }
 
+// A value "@FILE" is the content of FILE, without its last line end, so that
+// a value longer than one argument may take (a long component list) can be
+// given; false, reported, when FILE cannot be read.
+bool ReadValue(std::string& value) {
+  if (value.empty() || value[0] != '@') return true;
+  const std::string path = value.substr(1);
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::string content;
+  char buffer[65536];
+  for (size_t n; file && (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) content.append(buffer, n);
+  const bool read = file && !std::ferror(file);
+  if (file) std::fclose(file);
+  if (!read) {
+    std::fprintf(stderr, "vlnexp: the value file %s cannot be read\n", path.c_str());
+    return false;
+  }
+  if (!content.empty() && content.back() == '\n') content.pop_back();
+  if (!content.empty() && content.back() == '\r') content.pop_back();
+  value = std::move(content);
+  return true;
+}
+
 bool ApplyOption(Flowsheet& flowsheet, KZ_ModelType* instance, const std::vector<Structure>& structures,
                  const std::string& option) {
   std::string name, value;
-  if (!SplitOption("--set", option, name, value)) return false;
+  if (!SplitOption("--set", option, name, value) || !ReadValue(value)) return false;
   instance = TargetOf(instance, structures, name);
   std::vector<std::string> items;
   if (const std::string holder = HolderOfList(name); !holder.empty()) {
@@ -233,8 +258,8 @@ bool FillSlot(Flowsheet& flowsheet, KZ_ModelType* instance, const std::string& o
 bool DefineList(Flowsheet& flowsheet, const std::string& option) {
   std::string name, value;
   std::vector<std::string> items;
-  return SplitOption("--list", option, name, value) && Flowsheet::ListItems(value, "the component list", items) &&
-         flowsheet.DefineComponentList(name, items);
+  return SplitOption("--list", option, name, value) && ReadValue(value) &&
+         Flowsheet::ListItems(value, "the component list", items) && flowsheet.DefineComponentList(name, items);
 }
 // A structure's name is a path: names between dots, none empty, none with a
 // blank, a control character, a quote, a parenthesis, a comma or an '='.

@@ -152,6 +152,37 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
   }
 }
 
+// A value written @FILE is read from the file, so that a list longer than
+// one argument may be (30,000 names, about 190 KiB) can be given; the
+// file's last line end is left out, and a file that cannot be read is
+// refused.
+TEST(Driver, AValueIsReadFromAFile) {
+  const std::string folder = ::testing::TempDir();
+  const std::string longList = folder + "vlnexp_long_list.txt", shortList = folder + "vlnexp_short_list.txt";
+  {
+    std::string names;
+    for (int i = 0; i < 30000; ++i) names += (i ? ",C" : "C") + std::to_string(i);
+    std::FILE* file = std::fopen(longList.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fprintf(file, "%s\n", names.c_str());
+    std::fclose(file);
+    file = std::fopen(shortList.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs("WATER,METHANE\n", file);
+    std::fclose(file);
+  }
+  Result result = Shell(Driver() + Library() + "--list Big=@" + longList + " WORKSTREAM");
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  result = Shell(Driver() + Library() + "PROPS_VAPOR --set ComponentList=@" + shortList);
+  EXPECT_EQ(result.exitCode, 0) << result.output << "a line end kept would be a control character in METHANE";
+  EXPECT_NE(result.output.find("(METHANE)"), std::string::npos) << result.output;
+  result = Shell(Driver() + Library() + "PROPS_VAPOR --set ComponentList=@" + folder + "no_such_file");
+  EXPECT_EQ(result.exitCode, kRefused);
+  EXPECT_NE(result.output.find("cannot be read"), std::string::npos) << result.output;
+  std::remove(longList.c_str());
+  std::remove(shortList.c_str());
+}
+
 // A list defined with --list is what a component-list member named by an
 // assignment holds: the material stream's substream "NC1" indexes the
 // ports' solid compositions by its components. Without it the stream says
