@@ -2,11 +2,6 @@
 
 const char* KZ_ASSAY::KZ_ContainerId() { return "Model ASSAY\tV7.2"; }
 
-void KZ_ASSAY::SetDims() {
-  NamedCompositionDims(*this);
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_ASSAY::Statements(Assigner& a) { NamedCompositionStatements(*this, a); }
 
 template <class Walk>

@@ -7,7 +7,6 @@
 
 class TAVRELO_API KZ_ASSAY : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_ASSAY, KZ_GENERICMODEL)
-  void SetDims() override;
   void Statements(Assigner& a);
   template <class Walk>
   void EquationSection(Walk& w);

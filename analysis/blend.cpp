@@ -2,11 +2,6 @@
 
 const char* KZ_BLEND::KZ_ContainerId() { return "Model BLEND\tV7.2"; }
 
-void KZ_BLEND::SetDims() {
-  NamedCompositionDims(*this);
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_BLEND::Statements(Assigner& a) { NamedCompositionStatements(*this, a); }
 
 template <class Walk>

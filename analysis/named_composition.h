@@ -11,22 +11,14 @@
 #include "types/protocol.h"
 #include "types/variable_types.h"
 
-#define KZ_NAMED_COMPOSITION_MEMBERS(M)              \
-  M(COMPBASIS, KZ_External<KZ_STRINGPARAMETER>)      \
-  M(FLOWBASIS, KZ_External<KZ_STRINGPARAMETER>)      \
-  M(MWC, KZ_External<KZ_ARRAY_S<KZ_MOLWEIGHT>>)      \
-  M(VLSTDC, KZ_External<KZ_ARRAY_S<KZ_VOL_MOL_LIQ>>) \
-  M(ZN, KZ_ARRAY_S<KZ_MOLEFRACTION>)                 \
-  M(ZMN, KZ_ARRAY_S<KZ_MASSFRACTION>)                \
-  M(ZVLSTDN, KZ_ARRAY_S<KZ_FRACTION>)
-
-template <class M>
-void NamedCompositionDims(M& m) {
-  KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  (*m.ZN).SetDim(list);
-  (*m.ZMN).SetDim(list);
-  (*m.ZVLSTDN).SetDim(list);
-}
+#define KZ_NAMED_COMPOSITION_MEMBERS(M)                \
+  M(COMPBASIS, KZ_External<KZ_STRINGPARAMETER>)        \
+  M(FLOWBASIS, KZ_External<KZ_STRINGPARAMETER>)        \
+  M(MWC, KZ_External<KZ_ARRAY_S<KZ_MOLWEIGHT>>)        \
+  M(VLSTDC, KZ_External<KZ_ARRAY_S<KZ_VOL_MOL_LIQ>>)   \
+  M(ZN, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))  \
+  M(ZMN, KZ_ARRAY_S<KZ_MASSFRACTION>, Dim(Components)) \
+  M(ZVLSTDN, KZ_ARRAY_S<KZ_FRACTION>, Dim(Components))
 
 // The mole composition must be given; it starts at zero.
 template <class M>
@@ -45,38 +37,22 @@ template <class Walk, class M, class Fraction, class Pair, class Property>
 void BasisFractions(Walk& w, M& m, int block, int statement, Fraction& fraction, Pair pair, Property property) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
   w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
-    w.Eq(block, statement, [&] {
-      w.Op(opMinus);
-      w.Op(opTimes);
-      w.Var(fraction(w.Val(i)));
-      w.AggS(opSigma, w.Val(list), [&](KZ_StringSetIter& j) { pair(w.Val(j)); });
-      w.Op(opTimes);
-      w.Op(opTimes);
-      w.AggS(opSigma, w.Val(list), [&](KZ_StringSetIter& j) { w.Var(m.ZN(w.Val(j))); });
-      w.Var(m.ZN(w.Val(i)));
-      w.Var(property(w.Val(i)));
-    });
+    const char* c = w.Val(i);
+    w.Eq(block, statement, fraction(c) * Sum(w.Val(list), pair),
+         Sum(
+             w.Val(list), [&](const char* j) -> auto& { return m.ZN(j); }) *
+             m.ZN(c) * property(c));
   });
 }
 
 template <class M, class Walk>
 void NamedCompositionEquations(M& m, Walk& w) {
   BasisFractions(
-      w, m, 1, 1, m.ZMN,
-      [&](const char* j) {
-        w.Op(opTimes);
-        w.Var(Ref(m.MWC)(j));
-        w.Var(m.ZN(j));
-      },
+      w, m, 1, 1, m.ZMN, [&](const char* j) { return Ref(m.MWC)(j) * m.ZN(j); },
       [&](const char* i) -> KZ_REALVARIABLE& { return Ref(m.MWC)(i); });
   if (TextIs(w.Val(Ref(m.FLOWBASIS)), "StdVol") ||
       ValueContains(w.Val(Ref(m.COMPBASIS)), KZ_StrSetValue("StdVol-Flow\"StdVol-Frac\"")))
     BasisFractions(
-        w, m, 2, 2, m.ZVLSTDN,
-        [&](const char* j) {
-          w.Op(opTimes);
-          w.Var(m.ZN(j));
-          w.Var(Ref(m.VLSTDC)(j));
-        },
+        w, m, 2, 2, m.ZVLSTDN, [&](const char* j) { return m.ZN(j) * Ref(m.VLSTDC)(j); },
         [&](const char* i) -> KZ_REALVARIABLE& { return Ref(m.VLSTDC)(i); });
 }

@@ -6,21 +6,6 @@
 
 const char* KZ_STRMSENSOR::KZ_ContainerId() { return "Model STRMSENSOR\tV7.2"; }
 
-void KZ_STRMSENSOR::SetDims() {
-  KZ_COMPONENTLISTNAME& list = *ComponentList();
-  auto byComponent = [&](auto&... arrays) { ((*arrays).SetDim(list), ...); };
-  byComponent(FCCUM, FMCCUM, TRUE_Y, TRUE_X, TRUE_S, TRUESOLIDFLOW, TRUELIQUIDFLOW, TRUEVAPORFLOW, TRUEFLOW, ZPROPS, Y,
-              X, X1, X2);
-  (*PVAP).SetDim(KZ_PVAP_SET1);
-  (*PLIQ).SetDim(KZ_PLIQ_SET1);
-  (*PLIQW).SetDim(KZ_PLIQW_SET1);
-  (*PFLASH2).SetDim(KZ_PFLASH2_SET1);
-  (*PFLASH2W).SetDim(KZ_PFLASH2W_SET1);
-  (*PFLASH3).SetDim(KZ_PFLASH3_SET1);
-  (*SFLOWC).SetDim(SEGMENTS);
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_STRMSENSOR::GlobalDefaults(Assigner& a) { a.Set(1, *GLOBALTIMESCALER, 3600.0); }
 
 void KZ_STRMSENSOR::IndexSets(Assigner& a) {

@@ -22,105 +22,91 @@
 #include "properties/vapor.h"
 #include "types/parameter_types.h"
 #include "types/protocol.h"
+#include "types/stream_state_rows.h"
 #include "types/variable_types.h"
 
-#define KZ_STRMSENSOR_MEMBERS(M)                                                        \
-  M(GLOBALTIMESCALER, KZ_Global<KZ_TIMESCALERPARAMETER>, "Seconds per model time unit") \
-  M(F, KZ_External<KZ_FLOW_MOL_REV>)                                                    \
-  M(FV, KZ_External<KZ_FLOW_VOL_REV>)                                                   \
-  M(H, KZ_External<KZ_ENTH_MOL>)                                                        \
-  M(MWC, KZ_External<KZ_ARRAY_S<KZ_MOLWEIGHT>>)                                         \
-  M(P, KZ_External<KZ_PRESSURE>)                                                        \
-  M(TSTREAM, KZ_External<KZ_TEMPERATURE>)                                               \
-  M(Z, KZ_External<KZ_ARRAY_S<KZ_MOLEFRACTION>>)                                        \
-  M(TIMESCALER, KZ_TIMESCALERPARAMETER)                                                 \
-  M(VALIDPROPERTIES, KZ_STRINGSET)                                                      \
-  M(VALIDPHASES, KZ_VALIDFWPHASETYPE, "Valid phases")                                   \
-  M(CALCPHASEPROPS, KZ_YESNO, "Calculate phase properties")                             \
-  M(PROPERTYLIST, KZ_STRINGSET, "Required properties")                                  \
-  M(PROPPHASE, KZ_PROPPHASETYPE_STRMSENSOR, "Calculate properties for phase")           \
-  M(PROPPRESSURE, KZ_PRESSURE, "Property pressure")                                     \
-  M(PROPLVOLPCDIST, KZ_PERCENT, "Property liquid volume % distilled")                   \
-  M(SG, KZ_REALVARIABLE, "Specific Gravity (60/60F)")                                   \
-  M(WAT, KZ_REALVARIABLE, "Watson UOP K-factor")                                        \
-  M(CETANENO, KZ_REALVARIABLE, "Cetane Number")                                         \
-  M(REIDVP, KZ_PRESSURE, "Reid Vapor Pressure")                                         \
-  M(D86T, KZ_TEMPERATURE, "ASTM D86 Temperature")                                       \
-  M(D1160T, KZ_TEMPERATURE, "ASTM D1160 Temperature")                                   \
-  M(QVALGRS, KZ_ENTH_MASS, "Gross heating value")                                       \
-  M(QVALNET, KZ_ENTH_MASS, "Net heating value")                                         \
-  M(PH, KZ_PH, "pH")                                                                    \
-  M(FCCUM, KZ_ARRAY_S<KZ_HOLDUP_MOL>, "Cumulative component mole flow")                 \
-  M(FMCCUM, KZ_ARRAY_S<KZ_HOLDUP_MASS>, "Cumulative component mass flow")               \
-  M(FCUM, KZ_HOLDUP_MOL, "Cumulative total mole flow")                                  \
-  M(FMCUM, KZ_HOLDUP_MASS, "Cumulative total mass flow")                                \
-  M(FVCUM, KZ_VOLUME, "Cumulative total volume flow")                                   \
-  M(TRUE_Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, "True vapor phase molefraction")               \
-  M(TRUE_X, KZ_ARRAY_S<KZ_MOLEFRACTION>, "True liquid phase molefraction")              \
-  M(TRUE_S, KZ_ARRAY_S<KZ_MOLEFRACTION>, "True solid phase molefraction")               \
-  M(TRUE_VF, KZ_VAPFRACTION, "True molar vapor fraction")                               \
-  M(TRUE_SF, KZ_SOLFRACTION, "True molar solid fraction")                               \
-  M(TRUEAPPRATIO, KZ_RATIO_, "True to apparent mole ratio")                             \
-  M(TRUETOTALFLOW, KZ_FLOW_MOL_REV, "True total mole flow")                             \
-  M(TRUETOTALLIQUIDFLOW, KZ_FLOW_MOL_REV, "True liquid mole flow")                      \
-  M(TRUETOTALSOLIDFLOW, KZ_FLOW_MOL_REV, "True solid mole flow")                        \
-  M(TRUETOTALVAPORFLOW, KZ_FLOW_MOL_REV, "True vapor mole flow")                        \
-  M(TRUESOLIDFLOW, KZ_ARRAY_S<KZ_FLOW_MOL_REV>, "True solid component mole flow")       \
-  M(TRUELIQUIDFLOW, KZ_ARRAY_S<KZ_FLOW_MOL_REV>, "True liquid component mole flow")     \
-  M(TRUEVAPORFLOW, KZ_ARRAY_S<KZ_FLOW_MOL_REV>, "True vapor component mole flow")       \
-  M(TRUEFLOW, KZ_ARRAY_S<KZ_FLOW_MOL_REV>, "True total component mole flow")            \
-  M(T, KZ_TEMPERATURE, "Temperature")                                                   \
-  M(TFLASH, KZ_TEMPERATURE)                                                             \
-  M(ZPROPS, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                                \
-  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Vapor mole fraction")                              \
-  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid mole fraction")                             \
-  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid 1 mole fraction")                          \
-  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid 2 mole fraction")                          \
-  M(VF, KZ_FRACTION, "Molar vapor fraction")                                            \
-  M(LF, KZ_FRACTION, "Molar liquid fraction")                                           \
-  M(LF1, KZ_FRACTION, "Molar liquid 1 fraction")                                        \
-  M(LF2, KZ_FRACTION, "Molar liquid 2 fraction")                                        \
-  M(MW, KZ_MOLWEIGHT, "Molar weight")                                                   \
-  M(RHO, KZ_DENS_MOL, "Molar density")                                                  \
-  M(RHOM, KZ_DENS_MASS, "Mass density")                                                 \
-  M(RHOMV, KZ_DENS_MASS_VAP, "Vapor mass density")                                      \
-  M(RHOML, KZ_DENS_MASS_LIQ, "Liquid mass density")                                     \
-  M(RHOML1, KZ_DENS_MASS_LIQ, "Liquid1 mass density")                                   \
-  M(RHOML2, KZ_DENS_MASS_LIQ, "Liquid2 mass density")                                   \
-  M(HV, KZ_ENTH_MOL_VAP, "Vapor molar enthalpy")                                        \
-  M(HL, KZ_ENTH_MOL_LIQ, "Liquid molar enthalpy")                                       \
-  M(HL1, KZ_ENTH_MOL_LIQ, "Liquid 1 molar enthalpy")                                    \
-  M(HL2, KZ_ENTH_MOL_LIQ, "Liquid 2 molar enthalpy")                                    \
-  M(RHOV, KZ_DENS_MOL_VAP, "Vapor molar density")                                       \
-  M(RHOL, KZ_DENS_MOL_LIQ, "Liquid molar density")                                      \
-  M(RHOL1, KZ_DENS_MOL_LIQ, "Liquid 1 molar density")                                   \
-  M(RHOL2, KZ_DENS_MOL_LIQ, "Liquid 2 molar density")                                   \
-  M(MWV, KZ_MOLWEIGHT, "Vapor molar weight ")                                           \
-  M(MWL, KZ_MOLWEIGHT, "Liquid molar weight")                                           \
-  M(MWL1, KZ_MOLWEIGHT, "Liquid 1 molar weight")                                        \
-  M(MWL2, KZ_MOLWEIGHT, "Liquid 2 molar weight")                                        \
-  M(SOLMODE, KZ_NOTYPE)                                                                 \
-  M(PVAP, KZ_ARRAY_I<KZ_PROPS_VAPOR>)                                                   \
-  M(KZ_PVAP_SET1, KZ_INTEGERSET)                                                        \
-  M(PLIQ, KZ_ARRAY_I<KZ_PROPS_LIQUID>)                                                  \
-  M(KZ_PLIQ_SET1, KZ_INTEGERSET)                                                        \
-  M(PLIQW, KZ_ARRAY_I<KZ_PROPS_LWE>)                                                    \
-  M(KZ_PLIQW_SET1, KZ_INTEGERSET)                                                       \
-  M(PFLASH2, KZ_ARRAY_I<KZ_PROPS_FLASH2>)                                               \
-  M(KZ_PFLASH2_SET1, KZ_INTEGERSET)                                                     \
-  M(PFLASH2W, KZ_ARRAY_I<KZ_PROPS_FLASH2W>)                                             \
-  M(KZ_PFLASH2W_SET1, KZ_INTEGERSET)                                                    \
-  M(PFLASH3, KZ_ARRAY_I<KZ_PROPS_FLASH3>)                                               \
-  M(KZ_PFLASH3_SET1, KZ_INTEGERSET)                                                     \
-  M(POLYMER_IN_STREAM, KZ_YESNO, "Yes if stream contains any polymer")                  \
-  M(SEGMENTS, KZ_STRINGSET)                                                             \
-  M(ZMOMC, KZ_ZMOM_MASS)                                                                \
-  M(SFLOWC, KZ_ARRAY_S<KZ_SEG_MASS>)                                                    \
+#define KZ_STRMSENSOR_MEMBERS(M)                                                                     \
+  M(GLOBALTIMESCALER, KZ_Global<KZ_TIMESCALERPARAMETER>, "Seconds per model time unit")              \
+  M(F, KZ_External<KZ_FLOW_MOL_REV>)                                                                 \
+  M(FV, KZ_External<KZ_FLOW_VOL_REV>)                                                                \
+  M(H, KZ_External<KZ_ENTH_MOL>)                                                                     \
+  M(MWC, KZ_External<KZ_ARRAY_S<KZ_MOLWEIGHT>>)                                                      \
+  M(P, KZ_External<KZ_PRESSURE>)                                                                     \
+  M(TSTREAM, KZ_External<KZ_TEMPERATURE>)                                                            \
+  M(Z, KZ_External<KZ_ARRAY_S<KZ_MOLEFRACTION>>)                                                     \
+  M(TIMESCALER, KZ_TIMESCALERPARAMETER)                                                              \
+  M(VALIDPROPERTIES, KZ_STRINGSET)                                                                   \
+  M(VALIDPHASES, KZ_VALIDFWPHASETYPE, "Valid phases")                                                \
+  M(CALCPHASEPROPS, KZ_YESNO, "Calculate phase properties")                                          \
+  M(PROPERTYLIST, KZ_STRINGSET, "Required properties")                                               \
+  M(PROPPHASE, KZ_PROPPHASETYPE_STRMSENSOR, "Calculate properties for phase")                        \
+  M(PROPPRESSURE, KZ_PRESSURE, "Property pressure")                                                  \
+  M(PROPLVOLPCDIST, KZ_PERCENT, "Property liquid volume % distilled")                                \
+  M(SG, KZ_REALVARIABLE, "Specific Gravity (60/60F)")                                                \
+  M(WAT, KZ_REALVARIABLE, "Watson UOP K-factor")                                                     \
+  M(CETANENO, KZ_REALVARIABLE, "Cetane Number")                                                      \
+  M(REIDVP, KZ_PRESSURE, "Reid Vapor Pressure")                                                      \
+  M(D86T, KZ_TEMPERATURE, "ASTM D86 Temperature")                                                    \
+  M(D1160T, KZ_TEMPERATURE, "ASTM D1160 Temperature")                                                \
+  M(QVALGRS, KZ_ENTH_MASS, "Gross heating value")                                                    \
+  M(QVALNET, KZ_ENTH_MASS, "Net heating value")                                                      \
+  M(PH, KZ_PH, "pH")                                                                                 \
+  M(FCCUM, KZ_ARRAY_S<KZ_HOLDUP_MOL>, "Cumulative component mole flow", Dim(Components))             \
+  M(FMCCUM, KZ_ARRAY_S<KZ_HOLDUP_MASS>, "Cumulative component mass flow", Dim(Components))           \
+  M(FCUM, KZ_HOLDUP_MOL, "Cumulative total mole flow")                                               \
+  M(FMCUM, KZ_HOLDUP_MASS, "Cumulative total mass flow")                                             \
+  M(FVCUM, KZ_VOLUME, "Cumulative total volume flow")                                                \
+  M(TRUE_Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, "True vapor phase molefraction", Dim(Components))           \
+  M(TRUE_X, KZ_ARRAY_S<KZ_MOLEFRACTION>, "True liquid phase molefraction", Dim(Components))          \
+  M(TRUE_S, KZ_ARRAY_S<KZ_MOLEFRACTION>, "True solid phase molefraction", Dim(Components))           \
+  M(TRUE_VF, KZ_VAPFRACTION, "True molar vapor fraction")                                            \
+  M(TRUE_SF, KZ_SOLFRACTION, "True molar solid fraction")                                            \
+  M(TRUEAPPRATIO, KZ_RATIO_, "True to apparent mole ratio")                                          \
+  M(TRUETOTALFLOW, KZ_FLOW_MOL_REV, "True total mole flow")                                          \
+  M(TRUETOTALLIQUIDFLOW, KZ_FLOW_MOL_REV, "True liquid mole flow")                                   \
+  M(TRUETOTALSOLIDFLOW, KZ_FLOW_MOL_REV, "True solid mole flow")                                     \
+  M(TRUETOTALVAPORFLOW, KZ_FLOW_MOL_REV, "True vapor mole flow")                                     \
+  M(TRUESOLIDFLOW, KZ_ARRAY_S<KZ_FLOW_MOL_REV>, "True solid component mole flow", Dim(Components))   \
+  M(TRUELIQUIDFLOW, KZ_ARRAY_S<KZ_FLOW_MOL_REV>, "True liquid component mole flow", Dim(Components)) \
+  M(TRUEVAPORFLOW, KZ_ARRAY_S<KZ_FLOW_MOL_REV>, "True vapor component mole flow", Dim(Components))   \
+  M(TRUEFLOW, KZ_ARRAY_S<KZ_FLOW_MOL_REV>, "True total component mole flow", Dim(Components))        \
+  M(T, KZ_TEMPERATURE, "Temperature")                                                                \
+  M(TFLASH, KZ_TEMPERATURE)                                                                          \
+  M(ZPROPS, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                                            \
+  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Vapor mole fraction", Dim(Components))                          \
+  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid mole fraction", Dim(Components))                         \
+  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid 1 mole fraction", Dim(Components))                      \
+  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid 2 mole fraction", Dim(Components))                      \
+  KZ_STREAM_PHASE_FRACTIONS(M)                                                                       \
+  M(MW, KZ_MOLWEIGHT, "Molar weight")                                                                \
+  M(RHO, KZ_DENS_MOL, "Molar density")                                                               \
+  M(RHOM, KZ_DENS_MASS, "Mass density")                                                              \
+  M(RHOMV, KZ_DENS_MASS_VAP, "Vapor mass density")                                                   \
+  M(RHOML, KZ_DENS_MASS_LIQ, "Liquid mass density")                                                  \
+  M(RHOML1, KZ_DENS_MASS_LIQ, "Liquid1 mass density")                                                \
+  M(RHOML2, KZ_DENS_MASS_LIQ, "Liquid2 mass density")                                                \
+  KZ_STREAM_PHASE_PROPERTIES(M)                                                                      \
+  M(SOLMODE, KZ_NOTYPE)                                                                              \
+  M(PVAP, KZ_ARRAY_I<KZ_PROPS_VAPOR>, Dim(KZ_PVAP_SET1))                                             \
+  M(KZ_PVAP_SET1, KZ_INTEGERSET)                                                                     \
+  M(PLIQ, KZ_ARRAY_I<KZ_PROPS_LIQUID>, Dim(KZ_PLIQ_SET1))                                            \
+  M(KZ_PLIQ_SET1, KZ_INTEGERSET)                                                                     \
+  M(PLIQW, KZ_ARRAY_I<KZ_PROPS_LWE>, Dim(KZ_PLIQW_SET1))                                             \
+  M(KZ_PLIQW_SET1, KZ_INTEGERSET)                                                                    \
+  M(PFLASH2, KZ_ARRAY_I<KZ_PROPS_FLASH2>, Dim(KZ_PFLASH2_SET1))                                      \
+  M(KZ_PFLASH2_SET1, KZ_INTEGERSET)                                                                  \
+  M(PFLASH2W, KZ_ARRAY_I<KZ_PROPS_FLASH2W>, Dim(KZ_PFLASH2W_SET1))                                   \
+  M(KZ_PFLASH2W_SET1, KZ_INTEGERSET)                                                                 \
+  M(PFLASH3, KZ_ARRAY_I<KZ_PROPS_FLASH3>, Dim(KZ_PFLASH3_SET1))                                      \
+  M(KZ_PFLASH3_SET1, KZ_INTEGERSET)                                                                  \
+  M(POLYMER_IN_STREAM, KZ_YESNO, "Yes if stream contains any polymer")                               \
+  M(SEGMENTS, KZ_STRINGSET)                                                                          \
+  M(ZMOMC, KZ_ZMOM_MASS)                                                                             \
+  M(SFLOWC, KZ_ARRAY_S<KZ_SEG_MASS>, Dim(SEGMENTS))                                                  \
   M(SMOMC, KZ_SMOM_MASS)
 
 class TAVRELO_API KZ_STRMSENSOR : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_STRMSENSOR, KZ_GENERICMODEL)
-  void SetDims() override;
   void GlobalDefaults(Assigner& a);
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);

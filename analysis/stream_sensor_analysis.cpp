@@ -6,65 +6,29 @@
 
 #include "frame/value_helpers.h"
 #include "procedures/declarations.h"
+#include "types/equation_shapes.h"
 
 namespace {
 
-// lhs = a * b (* c), the product grouped to the left.
-template <class Walk>
-void IsProduct(Walk& w, int block, int statement, KZ_VarParam& lhs, std::initializer_list<KZ_VarParam*> factors) {
-  w.Eq(block, statement, [&] {
-    w.Op(opMinus);
-    w.Var(lhs);
-    for (size_t k = 1; k < factors.size(); ++k) w.Op(opTimes);
-    for (KZ_VarParam* factor : factors) w.Var(*factor);
-  });
-}
-
-// d/dt x + x = 0, as the sum itself.
-template <class Walk>
-void Decays(Walk& w, int statement, KZ_Variable& x) {
-  w.Eq(91, statement, [&] {
-    w.Op(opPlus);
-    w.Der(x);
-    w.Var(x);
-  });
-}
-
 // d/dt x * (3600 / TIMESCALER) = rate: x grows by the rate per hour.
 template <class Walk, class Rate>
-void GrowsBy(Walk& w, int statement, KZ_Variable& x, KZ_TIMESCALERPARAMETER& timeScaler, Rate rate) {
-  w.Eq(91, statement, [&] {
-    w.Op(opMinus);
-    w.Op(opTimes);
-    w.Der(x);
-    w.Op(opDivide);
-    w.Int(3600);
-    w.Var(timeScaler);
-    rate();
-  });
+void GrowsBy(Walk& w, int statement, KZ_Variable& x, KZ_TIMESCALERPARAMETER& timeScaler, const Rate& rate) {
+  w.Eq(91, statement, Der(x) * (3600 / timeScaler), rate);
 }
 
 // total = the sum of the amounts over the components.
 template <class Walk, class Amounts>
 void SumsTo(Walk& w, int statement, KZ_VarParam& total, Amounts& amounts, KZ_COMPONENTLISTNAME& list) {
-  w.Eq(91, statement, [&] {
-    w.Op(opMinus);
-    w.Var(total);
-    w.AggS(opSigma, w.Val(list), [&](KZ_StringSetIter& i) { w.Var(amounts(w.Val(i))); });
-  });
+  w.Eq(91, statement, total,
+       Sum(
+           w.Val(list), [&](const char* i) -> auto& { return amounts(i); }));
 }
 
 // The polymer attributes of the stream, handed to the sub-model `s` as
 // statements first to first + 2; the segment amounts of the segments both hold.
 template <class Walk, class S, class Sensor>
 void PolymerLinks(Walk& w, S& s, Sensor& sensor, int first) {
-  auto link = [&](int statement, KZ_VarParam& sub, KZ_VarParam& own) {
-    w.Eq(92, statement, [&] {
-      w.Op(opMinus);
-      w.Var(sub);
-      w.Var(own);
-    });
-  };
+  auto link = [&](int statement, KZ_VarParam& sub, KZ_VarParam& own) { Equal(w, 92, statement, sub, own); };
   link(first, s.ZMOMC, sensor.ZMOMC);
   KZ_SetValue common = w.Val(s.SEGMENTS);
   common *= w.Val(sensor.SEGMENTS);
@@ -84,30 +48,19 @@ void KZ_STRMSENSOR::AnalysisEquations(Walk& w) {
   if (requested("True Composition")) {
     w.Call(Decl<KZProc_PTRUECMPVLS>, 82, 101, 90597368, 0, list, T, Ref(P), Over(Ref(Z), *list),
            Over(TRUE_Y, *list), Over(TRUE_X, *list), Over(TRUE_S, *list), TRUE_VF, TRUE_SF, TRUEAPPRATIO);
-    IsProduct(w, 82, 102, TRUETOTALFLOW, {&Ref(F), &TRUEAPPRATIO});
-    w.Eq(82, 103, [&] {
-      w.Op(opMinus);
-      w.Var(TRUETOTALLIQUIDFLOW);
-      w.Op(opTimes);
-      w.Var(TRUETOTALFLOW);
-      w.Op(opMinus); w.Op(opMinus); w.Int(1); w.Var(TRUE_SF); w.Var(TRUE_VF);
-    });
-    IsProduct(w, 82, 104, TRUETOTALSOLIDFLOW, {&TRUETOTALFLOW, &TRUE_SF});
-    IsProduct(w, 82, 105, TRUETOTALVAPORFLOW, {&TRUETOTALFLOW, &TRUE_VF});
+    w.Eq(82, 102, TRUETOTALFLOW, Ref(F) * TRUEAPPRATIO);
+    w.Eq(82, 103, TRUETOTALLIQUIDFLOW, TRUETOTALFLOW * (1 - TRUE_SF - TRUE_VF));
+    w.Eq(82, 104, TRUETOTALSOLIDFLOW, TRUETOTALFLOW * TRUE_SF);
+    w.Eq(82, 105, TRUETOTALVAPORFLOW, TRUETOTALFLOW * TRUE_VF);
     w.ForS(w.Val(*list), [&](KZ_StringSetIter& i) {
       const char* c = w.Val(i);
-      IsProduct(w, 82, 106, TRUESOLIDFLOW(c), {&TRUE_S(c), &TRUETOTALFLOW, &TRUE_SF});
-      IsProduct(w, 82, 107, TRUELIQUIDFLOW(c), {&TRUE_X(c), &TRUETOTALLIQUIDFLOW});
-      IsProduct(w, 82, 108, TRUEVAPORFLOW(c), {&TRUE_Y(c), &TRUETOTALFLOW, &TRUE_VF});
+      w.Eq(82, 106, TRUESOLIDFLOW(c), TRUE_S(c) * TRUETOTALFLOW * TRUE_SF);
+      w.Eq(82, 107, TRUELIQUIDFLOW(c), TRUE_X(c) * TRUETOTALLIQUIDFLOW);
+      w.Eq(82, 108, TRUEVAPORFLOW(c), TRUE_Y(c) * TRUETOTALFLOW * TRUE_VF);
     });
     w.ForS(w.Val(*list), [&](KZ_StringSetIter& i) {
       const char* c = w.Val(i);
-      w.Eq(82, 109, [&] {
-        w.Op(opMinus);
-        w.Var(TRUEFLOW(c));
-        w.Op(opPlus); w.Op(opPlus);
-        w.Var(TRUESOLIDFLOW(c)); w.Var(TRUELIQUIDFLOW(c)); w.Var(TRUEVAPORFLOW(c));
-      });
+      w.Eq(82, 109, TRUEFLOW(c), TRUESOLIDFLOW(c) + TRUELIQUIDFLOW(c) + TRUEVAPORFLOW(c));
     });
   }
 
@@ -135,27 +88,19 @@ void KZ_STRMSENSOR::AnalysisEquations(Walk& w) {
   if (requested("Cumulative flows")) {
     w.Call(Decl<KZProc_PSOLMODE>, 91, 119, 90609368, 0, nullptr, SOLMODE);
     w.When(
-        22,
+        22, Abs(-1.0 + SOLMODE) < 1e-05,
         [&] {
-          w.Op(opLess); w.Op(opAbs); w.Op(opPlus); w.Real(-1.0); w.Var(SOLMODE); w.Real(1e-05);
+          w.ForS(w.Val(*list), [&](KZ_StringSetIter& i) { w.Eq(91, 120, Der(FCCUM(w.Val(i))) + FCCUM(w.Val(i))); });
+          w.ForS(w.Val(*list), [&](KZ_StringSetIter& i) { w.Eq(91, 121, Der(FMCCUM(w.Val(i))) + FMCCUM(w.Val(i))); });
+          w.Eq(91, 122, Der(FVCUM) + FVCUM);
         },
         [&] {
-          w.ForS(w.Val(*list), [&](KZ_StringSetIter& i) { Decays(w, 120, FCCUM(w.Val(i))); });
-          w.ForS(w.Val(*list), [&](KZ_StringSetIter& i) { Decays(w, 121, FMCCUM(w.Val(i))); });
-          Decays(w, 122, FVCUM);
-        },
-        [&] {
+          w.ForS(w.Val(*list),
+                 [&](KZ_StringSetIter& i) { GrowsBy(w, 123, FCCUM(w.Val(i)), TIMESCALER, Ref(F) * Ref(Z)(w.Val(i))); });
           w.ForS(w.Val(*list), [&](KZ_StringSetIter& i) {
-            GrowsBy(w, 123, FCCUM(w.Val(i)), TIMESCALER, [&] {
-              w.Op(opTimes); w.Var(Ref(F)); w.Var(Ref(Z)(w.Val(i)));
-            });
+            GrowsBy(w, 124, FMCCUM(w.Val(i)), TIMESCALER, Ref(F) * Ref(Z)(w.Val(i)) * Ref(MWC)(w.Val(i)));
           });
-          w.ForS(w.Val(*list), [&](KZ_StringSetIter& i) {
-            GrowsBy(w, 124, FMCCUM(w.Val(i)), TIMESCALER, [&] {
-              w.Op(opTimes); w.Op(opTimes); w.Var(Ref(F)); w.Var(Ref(Z)(w.Val(i))); w.Var(Ref(MWC)(w.Val(i)));
-            });
-          });
-          GrowsBy(w, 125, FVCUM, TIMESCALER, [&] { w.Var(Ref(FV)); });
+          GrowsBy(w, 125, FVCUM, TIMESCALER, expr::Lift(Ref(FV)));
         });
     SumsTo(w, 126, FCUM, FCCUM, *list);
     SumsTo(w, 127, FMCUM, FMCCUM, *list);

@@ -13,11 +13,7 @@ namespace {
 // sub = own, as statement N in block N - 6.
 template <class Walk>
 void Link(Walk& w, int statement, KZ_VarParam& sub, KZ_VarParam& own) {
-  w.Eq(statement - 6, statement, [&] {
-    w.Op(opMinus);
-    w.Var(sub);
-    w.Var(own);
-  });
+  Equal(w, statement - 6, statement, sub, own);
 }
 
 // sub(j) = j for each component j of both lists, in the order that the
@@ -33,27 +29,13 @@ void CompositionLink(Walk& w, int statement, SubModel& subModel, SubArray& sub, 
 // MW as the stream's mean molar weight, in block 81.
 template <class Walk, class S>
 void MeanMolarWeight(Walk& w, S& s, int statement) {
-  w.Eq(81, statement, [&] {
-    w.Op(opMinus);
-    w.Var(s.MW);
-    w.AggS(opSigma, w.Val(*s.ComponentList()), [&](KZ_StringSetIter& i) {
-      w.Op(opTimes);
-      w.Var(Ref(s.MWC)(w.Val(i)));
-      w.Var(Ref(s.Z)(w.Val(i)));
-    });
-  });
+  w.Eq(81, statement, s.MW, Sum(w.Val(*s.ComponentList()), [&](const char* i) { return Ref(s.MWC)(i) * Ref(s.Z)(i); }));
 }
 
 // mass = molar * weight, in block 81.
 template <class Walk>
 void MassDensity(Walk& w, int statement, KZ_VarParam& mass, KZ_VarParam& molar, KZ_VarParam& weight) {
-  w.Eq(81, statement, [&] {
-    w.Op(opMinus);
-    w.Var(mass);
-    w.Op(opTimes);
-    w.Var(molar);
-    w.Var(weight);
-  });
+  EqualsProduct(w, 81, statement, mass, molar, weight);
 }
 
 }  // namespace
@@ -65,16 +47,16 @@ void KZ_STRMSENSOR::PhaseEquations(Walk& w) {
   const char* phases = w.Val(VALIDPHASES);
 
   if (calculates)
-    w.Eq(1, 1, [&] { w.Op(opMinus); w.Var(T); w.Var(TFLASH); });
+    w.Eq(1, 1, T, TFLASH);
   else
-    w.Eq(1, 2, [&] { w.Op(opMinus); w.Var(T); w.Var(Ref(TSTREAM)); });
+    w.Eq(1, 2, T, Ref(TSTREAM));
 
   // The property composition: the first row that holds, one equation per component.
-  auto propertyComposition = [&](int statement, auto&& tokens) {
-    w.ForS(w.Val(list), [&](KZ_StringSetIter& i) { w.Eq(2, statement, [&] { tokens(w.Val(i)); }); });
+  auto propertyComposition = [&](int statement, auto&& residual) {
+    w.ForS(w.Val(list), [&](KZ_StringSetIter& i) { w.Eq(2, statement, residual(w.Val(i))); });
   };
   auto equalTo = [&](int statement, auto&& source) {
-    propertyComposition(statement, [&](const char* i) { w.Op(opMinus); w.Var(ZPROPS(i)); w.Var(source(i)); });
+    propertyComposition(statement, [&](const char* i) { return ZPROPS(i) - source(i); });
   };
   const char* phase = w.Val(PROPPHASE);
   auto inLiquidSet = [&] {
@@ -92,13 +74,7 @@ void KZ_STRMSENSOR::PhaseEquations(Walk& w) {
   else if (TextIs(phase, "Liquid") && TextIs(phases, "Vapor-Liquid"))
     equalTo(7, X);
   else if (TextIs(phase, "Liquid") && inLiquidSet())
-    propertyComposition(8, [&](const char* i) {
-      w.Op(opMinus);
-      w.Op(opTimes); w.Op(opPlus); w.Var(LF1); w.Var(LF2); w.Var(ZPROPS(i));
-      w.Op(opPlus);
-      w.Op(opTimes); w.Var(LF1); w.Var(X1(i));
-      w.Op(opTimes); w.Var(LF2); w.Var(X2(i));
-    });
+    propertyComposition(8, [&](const char* i) { return (LF1 + LF2) * ZPROPS(i) - (LF1 * X1(i) + LF2 * X2(i)); });
 
   // The links: the stream's pressure, enthalpy and composition go in; the
   // temperature, the phase split and the phase properties come back.

@@ -5,10 +5,18 @@
 // over that at the size ten times smaller: about 1 where set-up is linear.
 // The host's journal, its record for the tests, is cleared after each
 // set-up, as a host keeps no log.
+//
+// A stream's non-zeros grow with the square of its components: a material
+// and a polymer stream of 100 and 1,000 components, each set up alone with
+// its journal, as the driver does, give the time and the memory per non-zero.
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <string>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "benchmarks.h"
 #include "compare.h"
@@ -77,6 +85,52 @@ double Intervals(int count) {
   });
 }
 
+// The process's resident memory now and at its peak since the peak was last
+// reset, in bytes, from Linux's status file; -1 where there is none.
+long StatusBytes(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.compare(0, field.size() + 1, field + ":") == 0) return std::stol(line.substr(field.size() + 1)) * 1024;
+  return -1;
+}
+
+// Memory given back is returned to the system first, so that a set-up is
+// charged with all it takes, not only what the last one left unused.
+void ResetPeak() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+struct StreamCost {
+  double seconds = 0;
+  long nonZeros = 0;
+  long bytes = -1;  // the peak beyond what the process held before
+};
+
+// A stream of `components` components set up alone; the instance goes untimed.
+StreamCost Stream(const std::string& type, int components) {
+  const Factory factory = FactoryOf(type);
+  Journal::Clear();
+  ResetPeak();
+  const long before = StatusBytes("VmRSS");
+  StreamCost cost;
+  auto sheet = std::make_unique<Flowsheet>();
+  KZ_ModelType* instance = nullptr;
+  const auto start = Clock::now();
+  SetUp(*sheet, factory, "S1", Settings{components}, &instance);
+  cost.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  const long peak = StatusBytes("VmHWM");
+  if (before >= 0 && peak >= 0) cost.bytes = peak - before;
+  // Counted by the procedure calls, and declared one by one by the equations.
+  for (KZ_ModelType* model : Flowsheet::Tree(instance))
+    cost.nonZeros += model->m_nonZeroCount + static_cast<long>(Journal::Count(JournalEntry::kAddNonZero, model));
+  sheet.reset();
+  Journal::Clear();
+  return cost;
+}
+
 double Median(std::vector<double> values) {
   std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
   return values[values.size() / 2];
@@ -104,6 +158,34 @@ void Measure(benchmark::State& state, const std::string& what, const std::vector
   Record(growth);
 }
 
+// Each sample sets up each size; the figures are the medians per non-zero.
+void MeasureStream(benchmark::State& state, const std::string& type, const std::vector<int>& sizes) {
+  std::vector<std::vector<double>> seconds(sizes.size()), bytes(sizes.size());
+  std::vector<long> nonZeros(sizes.size());
+  for (auto _ : state)
+    for (size_t i = 0; i < sizes.size(); ++i) {
+      const StreamCost cost = Stream(type, sizes[i]);
+      nonZeros[i] = std::max(cost.nonZeros, 1L);
+      seconds[i].push_back(cost.seconds / nonZeros[i]);
+      bytes[i].push_back(static_cast<double>(cost.bytes) / nonZeros[i]);
+    }
+  auto per = [&](size_t i) { return "set-up " + type + " per non-zero at " + std::to_string(sizes[i]); };
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    Figure figure{per(i), Median(seconds[i])};
+    const double memory = Median(bytes[i]);
+    figure.note = std::to_string(nonZeros[i]) + " non-zeros; " +
+                  (memory >= 0 ? std::to_string(static_cast<long>(memory + 0.5)) + " bytes" : "memory not measured") +
+                  " per non-zero";
+    Record(figure);
+  }
+  const size_t large = sizes.size() - 1, small = large - 1;
+  Figure growth{per(large) + " / at " + std::to_string(sizes[small]), Median(seconds[large]), Median(seconds[small])};
+  growth.ratio = growth.library / growth.floor;
+  growth.note =
+      "library column: at " + std::to_string(sizes[large]) + ", floor column: at " + std::to_string(sizes[small]);
+  Record(growth);
+}
+
 void Register(const std::string& what, std::vector<int> sizes, double (*setUp)(int)) {
   // Once, the sizes are ten times smaller.
   if (Once())
@@ -111,9 +193,19 @@ void Register(const std::string& what, std::vector<int> sizes, double (*setUp)(i
   bench::Register(
       "growth of set-up per " + what, [=](benchmark::State& state) { Measure(state, what, sizes, setUp); }, 3);
 }
+
+void RegisterStream(const std::string& type) {
+  // Once, the sizes are ten times smaller.
+  const std::vector<int> sizes = Once() ? std::vector<int>{10, 100} : std::vector<int>{100, 1000};
+  bench::Register(
+      "growth of set-up per non-zero of " + type, [=](benchmark::State& state) { MeasureStream(state, type, sizes); },
+      3);
+}
 }  // namespace
 
 void RegisterGrowth() {
+  RegisterStream("MATERIALSTREAM");
+  RegisterStream("POLYMERSTREAM");
   Register("stream in a flowsheet", {1, 100, 1000}, Streams);
   Register("component of a port", {2000, 20000}, Components);
   Register("size interval of a port", {1000, 10000}, Intervals);

@@ -456,14 +456,13 @@ Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entrie
         ownerOf[i] = owner;
       }
       auto at = current.find(e.object);
-      const int object =
-          at != current.end() && !ids[at->second].registered ? at->second : fresh(e.object, e.objectPath);
+      const int object = at != current.end() && !ids[at->second].registered ? at->second : fresh(e.object, e.OwnPath());
       ids[object].registered = true;
       ids[object].how = e.text;
       objectOf[i] = object;
       continue;
     }
-    objectOf[i] = ref(e.object, e.objectPath);
+    objectOf[i] = ref(e.object, e.OwnPath());
     ownerOf[i] = ref(e.owner, "");
     if ((e.kind == JournalEntry::kAssign || e.kind == JournalEntry::kInitIndexSet) && !firstValues[objectOf[i]])
       firstValues[objectOf[i]] = &e;

@@ -26,12 +26,10 @@ std::string PassAllocations(KZ_ModelType& root) {
   const long counting = AllocationsOf([&] {
     for (KZ_ModelType* model : tree) {
       const int before = model->m_nonZeroCount;
-      const size_t mark = Journal::Entries().size();
+      const size_t declared = Journal::Count(JournalEntry::kAddNonZero, model);
       model->SetUpEquations();
-      int n = model->m_nonZeroCount - before;
-      for (size_t i = mark; i < Journal::Entries().size(); ++i)
-        n += Journal::Entries()[i].kind == JournalEntry::kAddNonZero && Journal::Entries()[i].owner == model;
-      nonZeros.push_back(n);
+      nonZeros.push_back(model->m_nonZeroCount - before +
+                         static_cast<int>(Journal::Count(JournalEntry::kAddNonZero, model) - declared));
     }
   });
   std::vector<std::vector<int>> rows, cols;
@@ -39,7 +37,7 @@ std::string PassAllocations(KZ_ModelType& root) {
     rows.emplace_back(n + 1);
     cols.emplace_back(n + 1);
   }
-  const size_t mark = Journal::Entries().size();
+  const size_t mark = Journal::Size();
   const long expression = AllocationsOf([&] {
     for (size_t i = 0; i < tree.size(); ++i) {
       int* r = rows[i].data();
@@ -48,9 +46,9 @@ std::string PassAllocations(KZ_ModelType& root) {
     }
   });
   long calls = 0, equations = 0, storage = 0;
-  for (size_t i = mark; i < Journal::Entries().size(); ++i) {
-    const JournalEntry& e = Journal::Entries()[i];
-    if (e.kind != JournalEntry::kProcedure) continue;
+  for (size_t i = mark; i < Journal::Size(); ++i) {
+    if (Journal::BriefAt(i).kind != JournalEntry::kProcedure) continue;
+    const JournalEntry e = Journal::At(i);
     calls += e.name == "AddProcCall";
     equations += e.name == "Equation";
   }
@@ -69,10 +67,10 @@ std::string PassAllocations(KZ_ModelType& root) {
 // set-up's entries alone.
 std::string ReplayDifference(Replay& replay) {
   std::map<int, long> made;
-  for (const JournalEntry& e : Journal::Entries()) ++made[e.kind];
-  const size_t mark = Journal::Entries().size();
+  for (size_t i = 0; i < Journal::Size(); ++i) ++made[Journal::BriefAt(i).kind];
+  const size_t mark = Journal::Size();
   replay.Run();
-  for (size_t i = mark; i < Journal::Entries().size(); ++i) --made[Journal::Entries()[i].kind];
+  for (size_t i = mark; i < Journal::Size(); ++i) --made[Journal::BriefAt(i).kind];
   replay.Clear();
   std::string difference;
   for (const auto& [kind, count] : made)
@@ -99,7 +97,10 @@ void Measure(benchmark::State& state, const std::string& figure, const std::stri
       state.SkipWithError("no instance");
       return;
     }
-    replay = std::make_unique<Replay>(*instance, Journal::Entries());
+    std::vector<JournalEntry> recorded;
+    recorded.reserve(Journal::Size());
+    for (const JournalEntry& e : Journal::Entries()) recorded.push_back(e);
+    replay = std::make_unique<Replay>(*instance, recorded);
     const std::string difference = ReplayDifference(*replay);
     note += PassAllocations(*instance) + difference;
   }

@@ -25,11 +25,6 @@ KZ_IntSetValue KZ_LOGICGATE::Inputs(Reader& r, bool report) {
   return CountedRange(std::max(1, r.Val(NINPUTS)), *this, "NINPUTS", report);
 }
 
-void KZ_LOGICGATE::SetDims() {
-  INPUT_.SetDim(KZ_INPUT__SET1);
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_LOGICGATE::GlobalDefaults(Assigner& a) { a.Set(1, *GLOBALTIMESCALER, 3600.0); }
 
 void KZ_LOGICGATE::IndexSets(Assigner& a) { a.IndexSet(2, KZ_INPUT__SET1, Inputs(a, a.Pass() == 0)); }

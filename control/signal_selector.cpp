@@ -15,12 +15,6 @@ KZ_IntSetValue KZ_SIGNALSELECTOR::Signals(Reader& r, bool report) {
   return CountedRange(r.Val(NSIGNAL), *this, "NSIGNAL", report);
 }
 
-void KZ_SIGNALSELECTOR::SetDims() {
-  INPUT_.SetDim(KZ_INPUT__SET1);
-  SIG.SetDim(KZ_SIG_SET1);
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_SIGNALSELECTOR::IndexSets(Assigner& a) {
   a.IndexSet(1, KZ_INPUT__SET1, Signals(a, a.Pass() == 0));
   a.IndexSet(2, KZ_SIG_SET1, Signals(a, false));

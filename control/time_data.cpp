@@ -51,11 +51,6 @@ KZ_SetValue& KZ_TIMEDATA::UnionFn82220936() {
   return PointTimes(times, grid.points - 2, grid.sampleTime);
 }
 
-void KZ_TIMEDATA::SetDims() {
-  X.SetDim(TIMESET);
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_TIMEDATA::GlobalDefaults(Assigner& a) { a.Set(1, *GLOBALTIMESCALER, 3600.0); }
 
 // The point sets are rebuilt on every run; X follows TIMESET at once.

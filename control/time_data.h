@@ -19,7 +19,7 @@
   M(ACTIVE, KZ_ONOFF, "Output active")                                                  \
   M(CYCLE, KZ_YESNO, "Cycle over data")                                                 \
   M(TIMESCALER, KZ_TIMESCALERPARAMETER)                                                 \
-  M(X, KZ_ARRAY_I<KZ_REALPARAMETER>, "Data point")                                      \
+  M(X, KZ_ARRAY_I<KZ_REALPARAMETER>, "Data point", Dim(TIMESET))                        \
   M(OUTPUT_, KZ_REALVARIABLE, "Output signal")                                          \
   M(TIMESEC, KZ_TIMESEC)                                                                \
   M(ENDTIME, KZ_REALPARAMETER)                                                          \
@@ -29,7 +29,6 @@
 
 class TAVRELO_API KZ_TIMEDATA : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_TIMEDATA, KZ_GENERICMODEL)
-  void SetDims() override;
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

@@ -12,11 +12,13 @@
 #include "kz_flowsheet.h"
 #include "kz_refs.h"
 #include "transcript.h"
+#include "type_list.h"
 
 namespace {
 const char kUsage[] =
     "usage: vlnexp [--lib PATH] [--calls] [--residuals] [--script NAME ...] [--structure NAME=TYPE ...]\n"
     "              [--list NAME=A,B ...] TYPE [--fill SLOT=TYPE ...] [--set NAME=VALUE ...]\n"
+    "       vlnexp [--lib PATH] --types\n"
     "\n"
     "Loads the model library (default: Tavrelo240_1 beside this program or in its\n"
     "lib folder; a PATH without a folder is looked for in the current directory,\n"
@@ -84,6 +86,8 @@ const char kUsage[] =
     "--list NAME=A,B defines a component list of the flowsheet under NAME: a\n"
     "component-list member that an assignment gives the text NAME takes its\n"
     "components (--list Polymer=P, --list NC1=COAL).\n"
+    "\n"
+    "--types lists the types the library exports a factory for, by kind.\n"
     "\n"
     "Exit status: 0 when the set-up ran; 1 when the library, the type or its\n"
     "set-up failed, or the output could not be written; 2 for a usage error or an\n"
@@ -157,8 +161,10 @@ HostLinks::TypeFactory FindFactory(dynamic_library::Handle handle, const std::st
   if (HostLinks::TypeFactory factory = FactoryOf(handle, type)) return factory;
   if (dynamic_library::Symbol(handle, (type + "Factory").c_str()))
     std::fprintf(stderr, "vlnexp: %sFactory in %s is not a function\n", type.c_str(), library.c_str());
-  else
+  else {
     std::fprintf(stderr, "vlnexp: %s has no type %s (no %sFactory)\n", library.c_str(), type.c_str(), type.c_str());
+    SuggestTypes(stderr, handle, type);
+  }
   return nullptr;
 }
 
@@ -313,6 +319,7 @@ int main(int argc, char** argv) {
       {"--set", &options}, {"--list", &lists}, {"--fill", &fills}, {"--script", &scripts}};
   std::vector<Structure> structures;
   TranscriptOptions transcript;
+  bool listTypes = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -339,6 +346,9 @@ int main(int argc, char** argv) {
       library = found;
     } else if (kept != repeated.end()) {
       kept->second->push_back(argv[++i]);
+      // A list's value without its NAME= is most likely the type taken for it.
+      std::string name, value;
+      if (arg == "--list" && !SplitOption("--list", kept->second->back(), name, value)) return 2;
     } else if (arg == "--structure") {
       Structure structure;
       if (!SplitOption("--structure", argv[++i], structure.name, structure.type) || structure.type.empty()) {
@@ -352,6 +362,8 @@ int main(int argc, char** argv) {
           return 2;
         }
       structures.push_back(structure);
+    } else if (arg == "--types") {
+      listTypes = true;
     } else if (arg == "--calls") {
       transcript.calls = true;
     } else if (arg == "--residuals") {
@@ -366,7 +378,9 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (listTypes) return Finish(ListTypes(library));
   if (type.empty()) {
+    if (argc > 1) std::fputs("vlnexp: no TYPE given (vlnexp --types lists them)\n", stderr);
     std::fputs(kUsage, stderr);
     return 2;
   }

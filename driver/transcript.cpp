@@ -39,8 +39,10 @@ std::string Quoted(const char* text) { return text ? "\"" + std::string(text) + 
 
 void PrintMembers(std::FILE* out, KZ_ModelType* root) {
   std::fputs("Members:\n", out);
-  for (const auto& e : Journal::Entries()) {
-    if (e.kind != JournalEntry::kRegister || !InTree(e.object, root)) continue;
+  for (size_t i = 0; i < Journal::Size(); ++i) {
+    const JournalBrief brief = Journal::BriefAt(i);
+    if (brief.kind != JournalEntry::kRegister || !InTree(brief.object, root)) continue;
+    const JournalEntry e = Journal::At(i);
     std::fprintf(out, "  %s  %s  direction %d", e.PathFrom(root).c_str(),
                  Quoted(e.description ? e.description->c_str() : nullptr).c_str(), e.a);
     int portType = KZ_Containable::IsLive(e.object) ? e.object->HostPortTypeValue() : -1;
@@ -55,15 +57,15 @@ void PrintMembers(std::FILE* out, KZ_ModelType* root) {
 // the models PARENT made for a standalone instance make themselves.
 void PrintAssignments(std::FILE* out, KZ_ModelType* root, const Flowsheet& flowsheet) {
   std::fputs("Assignments:\n", out);
-  const auto& entries = Journal::Entries();
   const auto& heldRanges = flowsheet.HeldAssignments();
   auto held = heldRanges.begin();
-  for (size_t i = flowsheet.AssignmentsStart(); i < entries.size(); ++i) {
+  for (size_t i = flowsheet.AssignmentsStart(); i < Journal::Size(); ++i) {
     while (held != heldRanges.end() && held->second <= i) ++held;
     if (held != heldRanges.end() && held->first <= i) continue;
-    const JournalEntry& e = entries[i];
-    bool set = e.kind == JournalEntry::kInitIndexSet;
-    if ((e.kind != JournalEntry::kAssign && !set) || !AssignedThrough(e.object, root)) continue;
+    const JournalBrief brief = Journal::BriefAt(i);
+    bool set = brief.kind == JournalEntry::kInitIndexSet;
+    if ((brief.kind != JournalEntry::kAssign && !set) || !AssignedThrough(brief.object, root)) continue;
+    const JournalEntry e = Journal::At(i);
     std::string value = e.value.Text();
     if (e.value.ValueType() == YWValue::kText) value = Quoted(value.c_str());
     std::string note = set ? "  (index set, pass " + std::to_string(e.a) + ")" : e.a ? "" : "  (overruled)";

@@ -9,11 +9,6 @@ constexpr PointCallIds kCallIds{88963232, 88963928, 88964600, 88965776, 88966520
 
 const char* KZ_PROPS_BUB2::KZ_ContainerId() { return "Model PROPS_BUB2\tV7.2"; }
 
-void KZ_PROPS_BUB2::SetDims() {
-  DimensionPoint(*this);
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_PROPS_BUB2::GlobalDefaults(Assigner& a) { DefaultPropertyGlobals(*this, a); }
 void KZ_PROPS_BUB2::Statements(Assigner& a) { PointStatements(*this, a); }
 

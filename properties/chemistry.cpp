@@ -7,28 +7,6 @@
 
 const char* KZ_CHEMISTRY::KZ_ContainerId() { return "Structure CHEMISTRY\tV7.2"; }
 
-void KZ_CHEMISTRY::SetDims() {
-  (*CTYPE).SetDim(*ComponentList());
-  (*CSALT).SetDim(*ComponentList());
-  (*RXN_STATUS).SetDim(NRXN);
-  (*RXN_TYPE).SetDim(NRXN);
-  (*RXN_FORM).SetDim(NRXN);
-  (*STOIC).SetDim(NRXN, *ComponentList());
-  (*REAC).SetDim(NRXN);
-  (*PROD).SetDim(NRXN);
-  (*R1ARRAY).SetDim(NRXN, *ComponentList());
-  (*R2ARRAY).SetDim(NRXN, *ComponentList());
-  (*P1ARRAY).SetDim(NRXN, *ComponentList());
-  (*P2ARRAY).SetDim(NRXN, *ComponentList());
-  (*R1).SetDim(NRXN);
-  (*R2).SetDim(NRXN);
-  (*P1).SetDim(NRXN);
-  (*P2).SetDim(NRXN);
-  (*GENARRAY).SetDim(NRXN, *ComponentList());
-  (*RXNSET).SetDim(*ComponentList());
-  KZ_GENERICSTRUCTURE::SetDims();
-}
-
 namespace {
 // The one-element set of a text, or of an integer.
 KZ_StrSetValue Single(const char* text) { return KZ_StrSetValue(KZ_Concat(text, "\"")); }

@@ -18,34 +18,34 @@ class SkippedData;
   M(NSRXN, KZ_INTEGERSET, "Number of salt reactions")                                                   \
   M(METHOD, KZ_COMPONENTS, "Log-transformed formulation option")                                        \
   M(STATUS, KZ_STATUSTYPE_CHEMISTRY, "Reaction Status")                                                 \
-  M(CTYPE, KZ_ARRAY_S<KZ_CTYPETYPE>, "Component types")                                                 \
-  M(CSALT, KZ_ARRAY_S<KZ_INTEGERPARAMETER>, "Index of corresponding salt reaction number by component") \
-  M(RXN_STATUS, KZ_ARRAY_I<KZ_STATUSTYPE>, "Reaction status")                                           \
-  M(RXN_TYPE, KZ_ARRAY_I<KZ_RXN_TYPETYPE>, "Reaction type")                                             \
-  M(RXN_FORM, KZ_ARRAY_I<KZ_RXN_FORMTYPE>, "Reaction form")                                             \
-  M(STOIC, KZ_ARRAY_IS<KZ_REALPARAMETER>, "Reaction stoichiomerty")                                     \
-  M(REAC, KZ_ARRAY_I<KZ_STRINGSET>, "List of reactants")                                                \
-  M(PROD, KZ_ARRAY_I<KZ_STRINGSET>, "List of products")                                                 \
+  M(CTYPE, KZ_ARRAY_S<KZ_CTYPETYPE>, "Component types", Dim(Components))                                \
+  M(CSALT, KZ_ARRAY_S<KZ_INTEGERPARAMETER>, "Index of corresponding salt reaction number by component", \
+    Dim(Components))                                                                                    \
+  M(RXN_STATUS, KZ_ARRAY_I<KZ_STATUSTYPE>, "Reaction status", Dim(NRXN))                                \
+  M(RXN_TYPE, KZ_ARRAY_I<KZ_RXN_TYPETYPE>, "Reaction type", Dim(NRXN))                                  \
+  M(RXN_FORM, KZ_ARRAY_I<KZ_RXN_FORMTYPE>, "Reaction form", Dim(NRXN))                                  \
+  M(STOIC, KZ_ARRAY_IS<KZ_REALPARAMETER>, "Reaction stoichiomerty", Dim(NRXN, Components))              \
+  M(REAC, KZ_ARRAY_I<KZ_STRINGSET>, "List of reactants", Dim(NRXN))                                     \
+  M(PROD, KZ_ARRAY_I<KZ_STRINGSET>, "List of products", Dim(NRXN))                                      \
   M(ESCALE, KZ_REALPARAMETER, "Equation Scale Factor")                                                  \
   M(XTOL, KZ_REALPARAMETER, "Composition smoothing tolerance")                                          \
   M(XTOL2, KZ_REALPARAMETER, "Composition smoothing tolerance squared")                                 \
   M(STOL, KZ_REALPARAMETER, "Salt smoothing tolerance")                                                 \
   M(ALOG, KZ_REALPARAMETER, "Log of composition smoothing tolerance")                                   \
   M(DLOG, KZ_REALPARAMETER, "Inverse of Composition smoothing tolerance")                               \
-  M(R1ARRAY, KZ_ARRAY_IS<KZ_STRINGPARAMETER>)                                                           \
-  M(R2ARRAY, KZ_ARRAY_IS<KZ_STRINGPARAMETER>)                                                           \
-  M(P1ARRAY, KZ_ARRAY_IS<KZ_STRINGPARAMETER>)                                                           \
-  M(P2ARRAY, KZ_ARRAY_IS<KZ_STRINGPARAMETER>)                                                           \
-  M(R1, KZ_ARRAY_I<KZ_STRINGSET>)                                                                       \
-  M(R2, KZ_ARRAY_I<KZ_STRINGSET>)                                                                       \
-  M(P1, KZ_ARRAY_I<KZ_STRINGSET>)                                                                       \
-  M(P2, KZ_ARRAY_I<KZ_STRINGSET>)                                                                       \
-  M(GENARRAY, KZ_ARRAY_IS<KZ_INTEGERPARAMETER>)                                                         \
-  M(RXNSET, KZ_ARRAY_S<KZ_INTEGERSET>)
+  M(R1ARRAY, KZ_ARRAY_IS<KZ_STRINGPARAMETER>, Dim(NRXN, Components))                                    \
+  M(R2ARRAY, KZ_ARRAY_IS<KZ_STRINGPARAMETER>, Dim(NRXN, Components))                                    \
+  M(P1ARRAY, KZ_ARRAY_IS<KZ_STRINGPARAMETER>, Dim(NRXN, Components))                                    \
+  M(P2ARRAY, KZ_ARRAY_IS<KZ_STRINGPARAMETER>, Dim(NRXN, Components))                                    \
+  M(R1, KZ_ARRAY_I<KZ_STRINGSET>, Dim(NRXN))                                                            \
+  M(R2, KZ_ARRAY_I<KZ_STRINGSET>, Dim(NRXN))                                                            \
+  M(P1, KZ_ARRAY_I<KZ_STRINGSET>, Dim(NRXN))                                                            \
+  M(P2, KZ_ARRAY_I<KZ_STRINGSET>, Dim(NRXN))                                                            \
+  M(GENARRAY, KZ_ARRAY_IS<KZ_INTEGERPARAMETER>, Dim(NRXN, Components))                                  \
+  M(RXNSET, KZ_ARRAY_S<KZ_INTEGERSET>, Dim(Components))
 
 class TAVRELO_API KZ_CHEMISTRY : public KZ_GENERICSTRUCTURE {
   KZ_GENERATED_TYPE(KZ_CHEMISTRY, KZ_GENERICSTRUCTURE)
-  void SetDims() override;
   void Statements(Assigner& a);
 
   // Each result is one set shared by all chemistries, cleared on every call:

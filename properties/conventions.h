@@ -44,31 +44,18 @@
 //   MassDensityRelation(w, 1, "Rig_dens_mass_liq", RHOM, MW, RHO)   RHOM / MW = RHO
 //   MassDensityRelation(w, 3, "Rig_mole_dens_liq", RHOML, MWL, RHOL, 0.05)
 //                                     0.05 * RHOML / MWL = 0.05 * RHOL
-//   FractionsSumToOne(w, 1, "Phase_fractions", {VF, LF})           1 = VF + LF
-//   PhaseMix(w, 3, "Enth_constraint", H, {{VF, HV}, {LF, HL}})     H = VF * HV + LF * HL
-//   SumBalance(w, 3, "Equilibrium2", VFACTOR, Y, LFACTOR, X, list)
-//                                     VFACTOR + SIGMA(Y) = LFACTOR + SIGMA(X)
-//   SumIsOne(w, 1, "Equilibrium2", Y, list)                         SIGMA(Y) = 1, as -1 + SIGMA(Y)
 //   SmoothedComplementarity(w, 3, "Equilibrium3", LFACTOR, LF, FLASHSMOOTHTOL)
 //                                     LFACTOR = 0.5 * ((LFACTOR - LF) + sqrt(sqr(LFACTOR - LF) + tol))
 //   SmoothedComplementaritySquared(w, 5, "Salt_Factor", SFACTOR(i), SF(i), STOL)
 //                                     the same with sqr(tol) in place of tol
+//   RequiredVaporFraction(w, 2, VFR, VF, VFACTOR, LFACTOR)         "Required_VF": VFR = (VF - VFACTOR) + LFACTOR
 //   PhaseFactorCall(w, 3, "Equilibrium3", id, LF, LFACTOR, ZFACTOR) KZProc_PPHASEFAC, flag 0
-//   IsOne(w, 3, "Equilibrium5", ZFACTOR)                            ZFACTOR = 1, as -1 + ZFACTOR
-//   MixtureDensity(w, 81, 88, RHO, LF1, RHOL1, RHOL2)
-//                                     1 = RHO * (LF1 / RHOL1 + (1 - LF1) / RHOL2)
-//   MixtureDensity(w, 81, 96, RHO, VF, RHOV, LF1, RHOL1, RHOL2)
-//                                     1 = RHO * (VF / RHOV + LF1 / RHOL1 + (1 - VF - LF1) / RHOL2)
-//                                     the last phase's fraction written from the others,
-//                                     every 1 an integer
-// Arrays (Y, X) are the member or Ref's view of a linked one, walked over
-// `list` in its order. A procedure call is w.Call (types/walkers.h): it names
+// The shapes other folders write too (phase fractions and mixtures, the
+// mixture density, sum balances, x = 1) are in types/equation_shapes.h.
+// A procedure call is w.Call (types/walkers.h): it names
 // its block, number or name, call identifier and flag; its mode is the
 // caller-mode table's (procedures/caller_modes.h).
 #pragma once
-#include <functional>
-#include <initializer_list>
-
 #include "frame/value_helpers.h"
 #include "procedures/declarations.h"
 #include "types/equation_shapes.h"
@@ -177,156 +164,43 @@ int DampingFlag(Reader& r, M& m) {
 template <class Walk, class Name>
 void MassDensityRelation(Walk& w, int block, Name name, KZ_VarParam& massDensity, KZ_VarParam& molarWeight,
                          KZ_VarParam& molarDensity) {
-  w.Eq(block, name, [&] {
-    w.Op(opMinus);
-    w.Op(opDivide);
-    w.Var(massDensity);
-    w.Var(molarWeight);
-    w.Var(molarDensity);
-  });
+  w.Eq(block, name, massDensity / molarWeight, molarDensity);
 }
 template <class Walk, class Name>
 void MassDensityRelation(Walk& w, int block, Name name, KZ_VarParam& massDensity, KZ_VarParam& molarWeight,
                          KZ_VarParam& molarDensity, double scale) {
-  w.Eq(block, name, [&] {
-    w.Op(opMinus);
-    w.Op(opDivide);
-    w.Op(opTimes);
-    w.Real(scale);
-    w.Var(massDensity);
-    w.Var(molarWeight);
-    w.Op(opTimes);
-    w.Real(scale);
-    w.Var(molarDensity);
-  });
-}
-
-template <class Walk, class Name>
-void FractionsSumToOne(Walk& w, int block, Name name, std::initializer_list<std::reference_wrapper<KZ_VarParam>> fractions) {
-  w.Eq(block, name, [&] {
-    w.Op(opMinus);
-    w.Real(1.0);
-    for (size_t k = 1; k < fractions.size(); ++k) w.Op(opPlus);
-    for (KZ_VarParam& fraction : fractions) w.Var(fraction);
-  });
-}
-
-// One phase's part of a mixed quantity: its fraction times its value.
-struct PhaseShare {
-  KZ_VarParam& fraction;
-  KZ_VarParam& value;
-};
-
-template <class Walk, class Name>
-void PhaseMix(Walk& w, int block, Name name, KZ_VarParam& total, std::initializer_list<PhaseShare> shares) {
-  w.Eq(block, name, [&] {
-    w.Op(opMinus);
-    w.Var(total);
-    for (size_t k = 1; k < shares.size(); ++k) w.Op(opPlus);
-    for (const PhaseShare& share : shares) {
-      w.Op(opTimes);
-      w.Var(share.fraction);
-      w.Var(share.value);
-    }
-  });
-}
-
-namespace property_detail {
-template <class Walk, class Array>
-void Sum(Walk& w, Array& terms, KZ_COMPONENTLISTNAME& list) {
-  w.AggS(opSigma, w.Val(list), [&](KZ_StringSetIter& i) { w.Var(terms(w.Val(i))); });
-}
-}  // namespace property_detail
-
-template <class Walk, class Name, class A, class B>
-void SumBalance(Walk& w, int block, Name name, KZ_VarParam& factorA, A&& termsA, KZ_VarParam& factorB, B&& termsB,
-                KZ_COMPONENTLISTNAME& list) {
-  w.Eq(block, name, [&] {
-    w.Op(opMinus);
-    w.Op(opPlus);
-    w.Var(factorA);
-    property_detail::Sum(w, termsA, list);
-    w.Op(opPlus);
-    w.Var(factorB);
-    property_detail::Sum(w, termsB, list);
-  });
-}
-
-template <class Walk, class Name, class A>
-void SumIsOne(Walk& w, int block, Name name, A&& terms, KZ_COMPONENTLISTNAME& list) {
-  w.Eq(block, name, [&] {
-    w.Op(opPlus);
-    w.Real(-1.0);
-    property_detail::Sum(w, terms, list);
-  });
+  w.Eq(block, name, scale * massDensity / molarWeight, scale * molarDensity);
 }
 
 namespace property_detail {
 template <class Walk, class Name, class Tolerance>
-void Smoothed(Walk& w, int block, Name name, KZ_VarParam& factor, KZ_VarParam& fraction, Tolerance tolerance) {
-  w.Eq(block, name, [&] {
-    w.Op(opMinus);
-    w.Var(factor);
-    w.Op(opTimes);
-    w.Real(0.5);
-    w.Op(opPlus);
-    w.Op(opMinus);
-    w.Var(factor);
-    w.Var(fraction);
-    w.Op(opSqrt);
-    w.Op(opPlus);
-    w.Op(opSqr);
-    w.Op(opMinus);
-    w.Var(factor);
-    w.Var(fraction);
-    tolerance();
-  });
+void Smoothed(Walk& w, int block, Name name, KZ_VarParam& factor, KZ_VarParam& fraction, const Tolerance& tolerance) {
+  w.Eq(block, name, factor, 0.5 * ((factor - fraction) + Sqrt(Sqr(factor - fraction) + tolerance)));
 }
 }  // namespace property_detail
 
 template <class Walk, class Name>
 void SmoothedComplementarity(Walk& w, int block, Name name, KZ_VarParam& factor, KZ_VarParam& fraction,
                              KZ_VarParam& tolerance) {
-  property_detail::Smoothed(w, block, name, factor, fraction, [&] { w.Var(tolerance); });
+  property_detail::Smoothed(w, block, name, factor, fraction, expr::Lift(tolerance));
 }
 
 template <class Walk, class Name>
 void SmoothedComplementaritySquared(Walk& w, int block, Name name, KZ_VarParam& factor, KZ_VarParam& fraction,
                                     KZ_VarParam& tolerance) {
-  property_detail::Smoothed(w, block, name, factor, fraction, [&] {
-    w.Op(opSqr);
-    w.Var(tolerance);
-  });
+  property_detail::Smoothed(w, block, name, factor, fraction, Sqr(tolerance));
+}
+
+// "Required_VF": the vapour fraction asked for, VFR = (VF - VFACTOR) +
+// `liquid`, the liquid phases' factors as the flash writes them.
+template <class Walk, class Liquid>
+void RequiredVaporFraction(Walk& w, int block, KZ_VarParam& required, KZ_VarParam& fraction, KZ_VarParam& factor,
+                           Liquid&& liquid) {
+  w.Eq(block, "Required_VF", required, (fraction - factor) + std::forward<Liquid>(liquid));
 }
 
 template <class Walk, class Name>
 void PhaseFactorCall(Walk& w, int block, Name name, int callId, KZ_VarParam& fraction, KZ_VarParam& factor,
                      KZ_VarParam& zfactor) {
   w.Call(Decl<KZProc_PPHASEFAC>, block, name, callId, 0, nullptr, fraction, factor, zfactor);
-}
-
-template <class Walk, class Name>
-void MixtureDensity(Walk& w, int block, Name name, KZ_VarParam& rho, KZ_VarParam& fraction, KZ_VarParam& first,
-                    KZ_VarParam& second) {
-  w.Eq(block, name, [&] {
-    w.Op(opMinus); w.Int(1);
-    w.Op(opTimes); w.Var(rho);
-    w.Op(opPlus);
-    w.Op(opDivide); w.Var(fraction); w.Var(first);
-    w.Op(opDivide); w.Op(opMinus); w.Int(1); w.Var(fraction); w.Var(second);
-  });
-}
-
-template <class Walk, class Name>
-void MixtureDensity(Walk& w, int block, Name name, KZ_VarParam& rho, KZ_VarParam& fraction1, KZ_VarParam& first,
-                    KZ_VarParam& fraction2, KZ_VarParam& second, KZ_VarParam& third) {
-  w.Eq(block, name, [&] {
-    w.Op(opMinus); w.Int(1);
-    w.Op(opTimes); w.Var(rho);
-    w.Op(opPlus);
-    w.Op(opPlus);
-    w.Op(opDivide); w.Var(fraction1); w.Var(first);
-    w.Op(opDivide); w.Var(fraction2); w.Var(second);
-    w.Op(opDivide); w.Op(opMinus); w.Op(opMinus); w.Int(1); w.Var(fraction1); w.Var(fraction2); w.Var(third);
-  });
 }

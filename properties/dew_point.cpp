@@ -9,11 +9,6 @@ constexpr PointCallIds kCallIds{88990112, 88990808, 88991480, 88992648, 88993392
 
 const char* KZ_PROPS_DEW2::KZ_ContainerId() { return "Model PROPS_DEW2\tV7.2"; }
 
-void KZ_PROPS_DEW2::SetDims() {
-  DimensionPoint(*this);
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_PROPS_DEW2::GlobalDefaults(Assigner& a) { DefaultPropertyGlobals(*this, a); }
 void KZ_PROPS_DEW2::Statements(Assigner& a) { PointStatements(*this, a); }
 

@@ -31,7 +31,7 @@ constexpr EflashSites kSites{.factorIsOne = 35,
 
 const char* KZ_PROPS_EFLASH::KZ_ContainerId() { return "Model PROPS_EFLASH\tV7.2"; }
 
-void KZ_PROPS_EFLASH::SetDims() { EflashSetDims(*this); }
+void KZ_PROPS_EFLASH::RecordDims() { EflashSetDims(*this); }
 void KZ_PROPS_EFLASH::GlobalDefaults(Assigner& a) { EflashGlobals(*this, a); }
 void KZ_PROPS_EFLASH::Statements(Assigner& a) { EflashStatements(*this, a); }
 

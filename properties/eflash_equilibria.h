@@ -65,8 +65,7 @@ void EflashPhaseSplit(M& m, Walk& w, const EflashSites& sites) {
   using namespace eflash_detail;
   if (!SwitchIs(w, m.VALIDPHASES, "Vapor-Liquid")) return;
   KZ_COMPONENTLISTNAME* list = m.ComponentList();
-  w.Eq(5, "Required_VF",
-       [&] { LessTheSum(w, Leaf(w, m.VFR), Binary(w, opMinus, Ref(m.VF), m.VFACTOR), Leaf(w, m.LFACTOR)); });
+  RequiredVaporFraction(w, 5, m.VFR, Ref(m.VF), m.VFACTOR, expr::Lift(m.LFACTOR));
   w.Eq(5, "Vapor_Fraction", [&] {
     w.Op(opMinus);
     w.Var(m.VF1);

@@ -31,7 +31,7 @@ constexpr EflashSites kSites{.factorIsOne = 34,
 
 const char* KZ_PROPS_EFLASH_EXT::KZ_ContainerId() { return "Model PROPS_EFLASH_EXT\tV7.2"; }
 
-void KZ_PROPS_EFLASH_EXT::SetDims() { EflashSetDims(*this); }
+void KZ_PROPS_EFLASH_EXT::RecordDims() { EflashSetDims(*this); }
 void KZ_PROPS_EFLASH_EXT::GlobalDefaults(Assigner& a) { EflashGlobals(*this, a); }
 void KZ_PROPS_EFLASH_EXT::Statements(Assigner& a) { EflashStatements(*this, a); }
 

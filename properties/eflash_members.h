@@ -32,56 +32,56 @@
   M(ENERGYBALANCE, KZ_YESNO, "Flag for perform energy balance")               \
   M(TCRXNS, KZ_YESNO, "'NO' to disable electrolyte reactions")                \
   M(FF, KZ_NOTYPE, "Feed fraction")                                           \
-  M(ZF, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Feed mole fractions")                   \
+  M(ZF, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Feed mole fractions", Dim(Components))  \
   M(HF, KZ_ENTH_MOL, "Feed enthalpy")
 
 // The liquid+salt phase's other properties and the liquid phase (after LSF,
 // XS and HLS in the plain type).
-#define KZ_EFLASH_LIQUID(M)                                      \
-  M(SLS, KZ_ENTR_MOL, "Liquid+salt entropy")                     \
-  M(RHOLS, KZ_DENS_MOL, "Liquid+salt density")                   \
-  M(RHOMLS, KZ_DENS_MASS_LIQ, "Liquid+salt mass density")        \
-  M(MWLS, KZ_MOLWEIGHT, "Liquid+salt mole weight")               \
-  M(LF, KZ_NOTYPE, "Liquid fraction")                            \
-  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid mole fractions")     \
-  M(XT, KZ_ARRAY_S<KZ_MOLEFRACTION>)                             \
-  M(XLOG, KZ_ARRAY_S<KZ_NOTYPE>, "Log of liquid mole fractions") \
-  M(HL, KZ_ENTH_MOL_LIQ, "Liquid enthalpy")                      \
-  M(SL, KZ_ENTR_MOL_LIQ, "Liquid entropy")                       \
-  M(RHOL, KZ_DENS_MOL_LIQ, "Liquid density")                     \
-  M(RHOML, KZ_DENS_MASS_LIQ, "Liquid mass density")              \
+#define KZ_EFLASH_LIQUID(M)                                                       \
+  M(SLS, KZ_ENTR_MOL, "Liquid+salt entropy")                                      \
+  M(RHOLS, KZ_DENS_MOL, "Liquid+salt density")                                    \
+  M(RHOMLS, KZ_DENS_MASS_LIQ, "Liquid+salt mass density")                         \
+  M(MWLS, KZ_MOLWEIGHT, "Liquid+salt mole weight")                                \
+  M(LF, KZ_NOTYPE, "Liquid fraction")                                             \
+  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid mole fractions", Dim(Components))     \
+  M(XT, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                             \
+  M(XLOG, KZ_ARRAY_S<KZ_NOTYPE>, "Log of liquid mole fractions", Dim(Components)) \
+  M(HL, KZ_ENTH_MOL_LIQ, "Liquid enthalpy")                                       \
+  M(SL, KZ_ENTR_MOL_LIQ, "Liquid entropy")                                        \
+  M(RHOL, KZ_DENS_MOL_LIQ, "Liquid density")                                      \
+  M(RHOML, KZ_DENS_MASS_LIQ, "Liquid mass density")                               \
   M(MWL, KZ_MOLWEIGHT, "Liquid mole weight")
 
 // The true mixture, the salt phases and the phase slacks (after the vapour
 // phase's own members).
-#define KZ_EFLASH_PHASES(M)                                           \
-  M(TF, KZ_NOTYPE, "True fraction")                                   \
-  M(ZT, KZ_ARRAY_S<KZ_MOLEFRACTION>, "True mole fractions")           \
-  M(HT, KZ_ENTH_MOL, "True enthalpy")                                 \
-  M(ST, KZ_ENTR_MOL, "True entropy")                                  \
-  M(W, KZ_ARRAY_IS<KZ_MOLEFRACTION>, "Salt phase compositions")       \
-  M(HS, KZ_ARRAY_I<KZ_ENTH_MOL_SOL>, "Salt phase enthalpies")         \
-  M(SS, KZ_ARRAY_I<KZ_ENTR_MOL_SOL>, "Salt phase entropies")          \
-  M(RHOS, KZ_ARRAY_I<KZ_DENS_MOL_SOL>, "Salt phase densities")        \
-  M(RHOMS, KZ_ARRAY_I<KZ_DENS_MASS_SOL>, "Salt phase mass densities") \
-  M(MWS, KZ_ARRAY_I<KZ_MOLWEIGHT>, "Salt phase mole weights")         \
-  M(SF, KZ_ARRAY_I<KZ_NOTYPE>, "Salt phase fractions")                \
-  M(SFACTOR, KZ_ARRAY_I<KZ_NOTYPE>, "Salt phase slack")               \
-  M(SFACTORLOG, KZ_ARRAY_I<KZ_NOTYPE>, "Log of salt phase slack")     \
-  M(VF1, KZ_NOTYPE, "Vapor fraction (salt free)")                     \
-  M(LF1, KZ_NOTYPE, "Liquid fraction (salt free)")                    \
-  M(VFACTOR, KZ_NOTYPE, "Vapor phase slack")                          \
-  M(LFACTOR, KZ_NOTYPE, "Liquid phase slack")                         \
+#define KZ_EFLASH_PHASES(M)                                                  \
+  M(TF, KZ_NOTYPE, "True fraction")                                          \
+  M(ZT, KZ_ARRAY_S<KZ_MOLEFRACTION>, "True mole fractions", Dim(Components)) \
+  M(HT, KZ_ENTH_MOL, "True enthalpy")                                        \
+  M(ST, KZ_ENTR_MOL, "True entropy")                                         \
+  M(W, KZ_ARRAY_IS<KZ_MOLEFRACTION>, "Salt phase compositions")              \
+  M(HS, KZ_ARRAY_I<KZ_ENTH_MOL_SOL>, "Salt phase enthalpies")                \
+  M(SS, KZ_ARRAY_I<KZ_ENTR_MOL_SOL>, "Salt phase entropies")                 \
+  M(RHOS, KZ_ARRAY_I<KZ_DENS_MOL_SOL>, "Salt phase densities")               \
+  M(RHOMS, KZ_ARRAY_I<KZ_DENS_MASS_SOL>, "Salt phase mass densities")        \
+  M(MWS, KZ_ARRAY_I<KZ_MOLWEIGHT>, "Salt phase mole weights")                \
+  M(SF, KZ_ARRAY_I<KZ_NOTYPE>, "Salt phase fractions")                       \
+  M(SFACTOR, KZ_ARRAY_I<KZ_NOTYPE>, "Salt phase slack")                      \
+  M(SFACTORLOG, KZ_ARRAY_I<KZ_NOTYPE>, "Log of salt phase slack")            \
+  M(VF1, KZ_NOTYPE, "Vapor fraction (salt free)")                            \
+  M(LF1, KZ_NOTYPE, "Liquid fraction (salt free)")                           \
+  M(VFACTOR, KZ_NOTYPE, "Vapor phase slack")                                 \
+  M(LFACTOR, KZ_NOTYPE, "Liquid phase slack")                                \
   M(ZFACTOR, KZ_NOTYPE)
 
 // The vapour-liquid equilibrium and the reaction residuals (after GEN in the
 // plain type).
-#define KZ_EFLASH_EQUILIBRIUM(M)                                     \
-  M(KVLE, KZ_ARRAY_S<KZ_NOTYPE>, "Phase equilibrium K-values")       \
-  M(EFF, KZ_ARRAY_S<KZ_POS_SMALL>, "Component VLE efficiency")       \
-  M(YIN, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                \
-  M(RESID, KZ_ARRAY_S<KZ_NOTYPE>, "Phase equilibrium residuals")     \
-  M(KTOL, KZ_REALPARAMETER, "Minimum value for equilibrium K value") \
+#define KZ_EFLASH_EQUILIBRIUM(M)                                                  \
+  M(KVLE, KZ_ARRAY_S<KZ_NOTYPE>, "Phase equilibrium K-values", Dim(Components))   \
+  M(EFF, KZ_ARRAY_S<KZ_POS_SMALL>, "Component VLE efficiency", Dim(Components))   \
+  M(YIN, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                            \
+  M(RESID, KZ_ARRAY_S<KZ_NOTYPE>, "Phase equilibrium residuals", Dim(Components)) \
+  M(KTOL, KZ_REALPARAMETER, "Minimum value for equilibrium K value")              \
   M(EQRESID, KZ_ARRAY_I<KZ_NOTYPE>, "Phase equilibrium residuals")
 
 // The last three.

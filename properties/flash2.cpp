@@ -49,11 +49,6 @@ constexpr Flash2CallIds kCallIds{.equilibrium3 = 87719200,
 
 const char* KZ_PROPS_FLASH2::KZ_ContainerId() { return "Model PROPS_FLASH2\tV7.2"; }
 
-void KZ_PROPS_FLASH2::SetDims() {
-  DimensionFlash2(*this);
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_PROPS_FLASH2::GlobalDefaults(Assigner& a) { DefaultFlashGlobals(*this, a); }
 void KZ_PROPS_FLASH2::Statements(Assigner& a) { Flash2Statements(*this, a); }
 

@@ -14,7 +14,7 @@
   KZ_FLASH2_SWITCHES(M)                                       \
   KZ_FLASH2_STATE(M)                                          \
   KZ_FLASH2_EFFICIENCY(M)                                     \
-  M(K, KZ_ARRAY_S<KZ_K_VALUE>)                                \
+  M(K, KZ_ARRAY_S<KZ_K_VALUE>, Dim(Components))               \
   KZ_FLASH2_FACTORS(M)                                        \
   KZ_POLYMER_MEMBERS(M)                                       \
   M(VALIDPHASES, KZ_STRINGPARAMETER)
@@ -23,7 +23,6 @@ class TAVRELO_API KZ_PROPS_FLASH2 : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_FLASH2, KZ_GENERICMODEL)
   static constexpr bool kBound = false;
   static constexpr bool kEntropy = false;
-  void SetDims() override;
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

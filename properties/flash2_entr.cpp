@@ -59,11 +59,6 @@ constexpr Flash2CallIds kCallIds{.equilibrium3 = 87886184,
 
 const char* KZ_PROPS_FLASH2_ENTR::KZ_ContainerId() { return "Model PROPS_FLASH2_ENTR\tV7.2"; }
 
-void KZ_PROPS_FLASH2_ENTR::SetDims() {
-  DimensionFlash2(*this);
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_PROPS_FLASH2_ENTR::GlobalDefaults(Assigner& a) { DefaultFlashGlobals(*this, a); }
 void KZ_PROPS_FLASH2_ENTR::Statements(Assigner& a) { Flash2Statements(*this, a); }
 

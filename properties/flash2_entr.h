@@ -16,7 +16,7 @@
   M(S, KZ_ENTR_MOL)                                           \
   M(SL, KZ_ENTR_MOL_LIQ)                                      \
   M(SV, KZ_ENTR_MOL_VAP)                                      \
-  M(K, KZ_ARRAY_S<KZ_K_VALUE>)                                \
+  M(K, KZ_ARRAY_S<KZ_K_VALUE>, Dim(Components))               \
   KZ_FLASH2_FACTORS(M)                                        \
   M(DSID_ENTR_VAP, KZ_NOTYPE)                                 \
   M(DSID_ENTR_LIQ, KZ_NOTYPE)                                 \
@@ -26,7 +26,6 @@ class TAVRELO_API KZ_PROPS_FLASH2_ENTR : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_FLASH2_ENTR, KZ_GENERICMODEL)
   static constexpr bool kBound = false;
   static constexpr bool kEntropy = true;
-  void SetDims() override;
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

@@ -49,11 +49,6 @@ constexpr Flash2CallIds kCallIds{.equilibrium3 = 87799360,
 
 const char* KZ_PROPS_FLASH2_EXT::KZ_ContainerId() { return "Model PROPS_FLASH2_EXT\tV7.2"; }
 
-void KZ_PROPS_FLASH2_EXT::SetDims() {
-  DimensionFlash2(*this);
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_PROPS_FLASH2_EXT::GlobalDefaults(Assigner& a) { DefaultFlashGlobals(*this, a); }
 void KZ_PROPS_FLASH2_EXT::Statements(Assigner& a) { Flash2Statements(*this, a); }
 

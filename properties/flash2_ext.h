@@ -22,13 +22,13 @@
   M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method") \
   KZ_FLASH2_SWITCHES(M)                                       \
   M(VALIDPHASES, KZ_STRINGPARAMETER)                          \
-  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>)                           \
+  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))          \
   M(VFR, KZ_VAPFRACTION_WIDE)                                 \
   M(H, KZ_ENTH_MOL)                                           \
   M(RHOL, KZ_DENS_MOL_LIQ)                                    \
   M(MWL, KZ_MOLWEIGHT)                                        \
   KZ_FLASH2_EFFICIENCY(M)                                     \
-  M(K, KZ_ARRAY_S<KZ_K_VALUE>)                                \
+  M(K, KZ_ARRAY_S<KZ_K_VALUE>, Dim(Components))               \
   KZ_FLASH2_FACTORS(M)                                        \
   KZ_POLYMER_MEMBERS(M)
 
@@ -36,7 +36,6 @@ class TAVRELO_API KZ_PROPS_FLASH2_EXT : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_FLASH2_EXT, KZ_GENERICMODEL)
   static constexpr bool kBound = true;
   static constexpr bool kEntropy = false;
-  void SetDims() override;
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

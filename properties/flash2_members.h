@@ -13,27 +13,27 @@
   M(PROPDAMPING, KZ_ONOFF, "Local property damping flag") \
   M(FLASHSMOOTHTOL, KZ_FLASHSMOOTHTOL, "Tolerance for SmoothEquation Flash")
 
-#define KZ_FLASH2_STATE(M)          \
-  M(T, KZ_TEMPERATURE)              \
-  M(P, KZ_PRESSURE)                 \
-  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>) \
-  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>) \
-  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>) \
-  M(LF, KZ_LIQFRACTION)             \
-  M(VF, KZ_VAPFRACTION)             \
-  M(VFR, KZ_VAPFRACTION_WIDE)       \
-  M(H, KZ_ENTH_MOL)                 \
-  M(HL, KZ_ENTH_MOL_LIQ)            \
-  M(HV, KZ_ENTH_MOL_VAP)            \
-  M(RHOL, KZ_DENS_MOL_LIQ)          \
-  M(RHOV, KZ_DENS_MOL_VAP)          \
-  M(MWL, KZ_MOLWEIGHT)              \
+#define KZ_FLASH2_STATE(M)                           \
+  M(T, KZ_TEMPERATURE)                               \
+  M(P, KZ_PRESSURE)                                  \
+  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components)) \
+  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components)) \
+  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components)) \
+  M(LF, KZ_LIQFRACTION)                              \
+  M(VF, KZ_VAPFRACTION)                              \
+  M(VFR, KZ_VAPFRACTION_WIDE)                        \
+  M(H, KZ_ENTH_MOL)                                  \
+  M(HL, KZ_ENTH_MOL_LIQ)                             \
+  M(HV, KZ_ENTH_MOL_VAP)                             \
+  M(RHOL, KZ_DENS_MOL_LIQ)                           \
+  M(RHOV, KZ_DENS_MOL_VAP)                           \
+  M(MWL, KZ_MOLWEIGHT)                               \
   M(MWV, KZ_MOLWEIGHT)
 
-#define KZ_FLASH2_EFFICIENCY(M)                                \
-  M(EFF, KZ_ARRAY_S<KZ_POS_SMALL>, "Component VLE efficiency") \
-  M(YIN, KZ_ARRAY_S<KZ_MOLEFRACTION>)                          \
-  M(RESID, KZ_ARRAY_S<KZ_NOTYPE>)
+#define KZ_FLASH2_EFFICIENCY(M)                                                 \
+  M(EFF, KZ_ARRAY_S<KZ_POS_SMALL>, "Component VLE efficiency", Dim(Components)) \
+  M(YIN, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                          \
+  M(RESID, KZ_ARRAY_S<KZ_NOTYPE>, Dim(Components))
 
 #define KZ_FLASH2_FACTORS(M) \
   M(RHOML, KZ_DENS_MASS_LIQ) \

@@ -24,23 +24,6 @@ struct Flash2CallIds {
       procEntrMolPolymer, procDensMolVap, procMolWeightLiq, procMolWeightVap, procEntrMolVap;
 };
 
-// X and Y (own ones only; a bound form's are its holder's), Z, EFF, YIN,
-// RESID and K over the component list, SFLOWC over SEGMENTS.
-template <class M>
-void DimensionFlash2(M& m) {
-  KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  if constexpr (!M::kBound) {
-    (*m.X).SetDim(list);
-    (*m.Y).SetDim(list);
-  }
-  (*m.Z).SetDim(list);
-  (*m.EFF).SetDim(list);
-  (*m.YIN).SetDim(list);
-  (*m.RESID).SetDim(list);
-  (*m.K).SetDim(list);
-  (*m.SFLOWC).SetDim(m.SEGMENTS);
-}
-
 // Ordinals 9 on; the eight globals' defaults (1 to 8) come first. Each form
 // numbers its statements on from 9 in this order:
 //   the switches PROPMODE, EFFTYPE (an own EFFTYPE only), FLASHBASIS,
@@ -93,10 +76,10 @@ void Flash2Statements(M& m, Assigner& a) {
 template <class M, class Walk>
 void Flash2Balances(M& m, Walk& w, const Flash2CallIds& ids, int block) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  PhaseMix(w, block, "Enth_constraint", m.H, {{Ref(m.VF), Ref(m.HV)}, {Ref(m.LF), Ref(m.HL)}});
+  PhaseMix(w, block, "Enth_constraint", m.H, Ref(m.VF) * Ref(m.HV), Ref(m.LF) * Ref(m.HL));
   w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
     const char* c = w.Val(i);
-    PhaseMix(w, block, "Comp_constraint", m.Z(c), {{Ref(m.VF), Ref(m.Y)(c)}, {Ref(m.LF), Ref(m.X)(c)}});
+    PhaseMix(w, block, "Comp_constraint", m.Z(c), Ref(m.VF) * Ref(m.Y)(c), Ref(m.LF) * Ref(m.X)(c));
   });
   SumBalance(w, block, "Equilibrium2", m.VFACTOR, Ref(m.Y), m.LFACTOR, Ref(m.X), list);
   if (SwitchIs(w, m.FLASHBASIS, "Equation")) {
@@ -221,8 +204,7 @@ void Flash2ProcedureFlash(M& m, Walk& w, const Flash2CallIds& ids, int block) {
   KZ_COMPONENTLISTNAME* list = m.ComponentList();
   Flash2PhaseFactorCalls(m, w, ids.procEquilibrium3, ids.procEquilibrium4, block);
   const ProcedureFlash flash = ProcedureFlashOf(w, m);
-  if (BalancesEnthalpy(flash))
-    PhaseMix(w, block, "Enth_constraint", m.H, {{Ref(m.VF), Ref(m.HV)}, {Ref(m.LF), Ref(m.HL)}});
+  if (BalancesEnthalpy(flash)) PhaseMix(w, block, "Enth_constraint", m.H, Ref(m.VF) * Ref(m.HV), Ref(m.LF) * Ref(m.HL));
   const bool polymer = PolymerForms(w, m);
   switch (flash) {
     case ProcedureFlash::kPH:
@@ -302,17 +284,9 @@ void Flash2ProcedureFlash(M& m, Walk& w, const Flash2CallIds& ids, int block) {
 template <class M, class Walk>
 void Flash2Equations(M& m, Walk& w, const Flash2CallIds& ids) {
   constexpr int block = M::kEntropy ? 4 : 3;
-  FractionsSumToOne(w, 1, "Phase_fractions", {Ref(m.VF), Ref(m.LF)});
-  w.Eq(2, "Required_VF", [&] {
-    w.Op(opMinus);
-    w.Var(m.VFR);
-    w.Op(opPlus);
-    w.Op(opMinus);
-    w.Var(Ref(m.VF));
-    w.Var(m.VFACTOR);
-    w.Var(m.LFACTOR);
-  });
-  if constexpr (M::kEntropy) PhaseMix(w, 3, "Entr_constraint", m.S, {{Ref(m.VF), m.SV}, {Ref(m.LF), m.SL}});
+  FractionsSumToOne(w, 1, "Phase_fractions", Ref(m.VF), Ref(m.LF));
+  RequiredVaporFraction(w, 2, m.VFR, Ref(m.VF), m.VFACTOR, expr::Lift(m.LFACTOR));
+  if constexpr (M::kEntropy) PhaseMix(w, 3, "Entr_constraint", m.S, Ref(m.VF) * m.SV, Ref(m.LF) * m.SL);
   if (EquationFlash(w, m)) {
     Flash2Balances(m, w, ids, block);
     if (RigorousMode(w, m))

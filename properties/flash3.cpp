@@ -104,11 +104,6 @@ constexpr Flash3Sites kSites(kRows);
 
 const char* KZ_PROPS_FLASH3::KZ_ContainerId() { return "Model PROPS_FLASH3\tV7.2"; }
 
-void KZ_PROPS_FLASH3::SetDims() {
-  DimensionFlash3(*this);
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_PROPS_FLASH3::GlobalDefaults(Assigner& a) { Flash3GlobalDefaults(*this, a); }
 void KZ_PROPS_FLASH3::IndexSets(Assigner& a) { Flash3IndexSets(*this, a); }
 void KZ_PROPS_FLASH3::Statements(Assigner& a) { Flash3Assignments(*this, a); }

@@ -23,7 +23,6 @@ class TAVRELO_API KZ_PROPS_FLASH3 : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_FLASH3, KZ_GENERICMODEL)
   static constexpr bool kBound = false;
   static constexpr bool kEntropy = false;
-  void SetDims() override;
   void GlobalDefaults(Assigner& a);
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);

@@ -1,33 +1,12 @@
-// The dimensions and assignments of the three-phase flash sub-models, written
+// The assignments of the three-phase flash sub-models, written
 // once over the form M: the plain flash, its external-bound variant (kBound:
 // T, P, X1, X2, Y, LF1, LF2, VF, HL1, HL2, HV, RHOV, MWV and EFFTYPE linked,
 // and no polymer group) and its entropy variant (kEntropy), which assigns
 // what the plain flash assigns. The polymer four-phase flash, whose phases
-// are all linked, takes the dimensions of the external-bound form and the
-// runs of switches and fixed equilibrium members.
+// are all linked, takes the runs of switches and fixed equilibrium members.
 #pragma once
 #include "properties/flash_shapes.h"
 #include "properties/key_components.h"
-
-// KEYCOMPSA over its index set; the own compositions, EFF1, EFF2, YIN, RESID,
-// K1 and K2 over the component list; SFLOWC over SEGMENTS.
-template <class M>
-void DimensionFlash3(M& m) {
-  (*m.KEYCOMPSA).SetDim(m.KZ_KEYCOMPSA_SET1);
-  if constexpr (!M::kBound) {
-    (*m.X1).SetDim(*m.ComponentList());
-    (*m.X2).SetDim(*m.ComponentList());
-    (*m.Y).SetDim(*m.ComponentList());
-  }
-  (*m.Z).SetDim(*m.ComponentList());
-  (*m.EFF1).SetDim(*m.ComponentList());
-  (*m.EFF2).SetDim(*m.ComponentList());
-  (*m.YIN).SetDim(*m.ComponentList());
-  (*m.RESID).SetDim(*m.ComponentList());
-  (*m.K1).SetDim(*m.ComponentList());
-  (*m.K2).SetDim(*m.ComponentList());
-  if constexpr (!M::kBound) (*m.SFLOWC).SetDim(m.SEGMENTS);
-}
 
 // Ordinals 1 to 5: the switches' globals and GLOBALPROPMODE.
 template <class M>

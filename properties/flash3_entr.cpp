@@ -121,11 +121,6 @@ constexpr Flash3Sites kSites(kRows);
 
 const char* KZ_PROPS_FLASH3_ENTR::KZ_ContainerId() { return "Model PROPS_FLASH3_ENTR\tV7.2"; }
 
-void KZ_PROPS_FLASH3_ENTR::SetDims() {
-  DimensionFlash3(*this);
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_PROPS_FLASH3_ENTR::GlobalDefaults(Assigner& a) { Flash3GlobalDefaults(*this, a); }
 void KZ_PROPS_FLASH3_ENTR::IndexSets(Assigner& a) { Flash3IndexSets(*this, a); }
 void KZ_PROPS_FLASH3_ENTR::Statements(Assigner& a) { Flash3Assignments(*this, a); }

@@ -27,7 +27,6 @@ class TAVRELO_API KZ_PROPS_FLASH3_ENTR : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_FLASH3_ENTR, KZ_GENERICMODEL)
   static constexpr bool kBound = false;
   static constexpr bool kEntropy = true;
-  void SetDims() override;
   void GlobalDefaults(Assigner& a);
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);

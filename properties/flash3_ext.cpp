@@ -87,11 +87,6 @@ constexpr Flash3Sites kSites(kRows);
 const char* KZ_PROPS_FLASH3_EXT::KZ_ContainerId() { return "Model PROPS_FLASH3_EXT\tV7.2"; }
 
 // X1, X2 and Y are the holder's arrays.
-void KZ_PROPS_FLASH3_EXT::SetDims() {
-  DimensionFlash3(*this);
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_PROPS_FLASH3_EXT::GlobalDefaults(Assigner& a) { Flash3GlobalDefaults(*this, a); }
 void KZ_PROPS_FLASH3_EXT::IndexSets(Assigner& a) { Flash3IndexSets(*this, a); }
 void KZ_PROPS_FLASH3_EXT::Statements(Assigner& a) { Flash3Assignments(*this, a); }

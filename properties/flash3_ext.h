@@ -25,7 +25,7 @@
   M(Y, KZ_External<KZ_ARRAY_S<KZ_MOLEFRACTION>>)              \
   M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method") \
   KZ_FLASH3_OPTIONS(M)                                        \
-  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>)                           \
+  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))          \
   M(VFR, KZ_VAPFRACTION_WIDE)                                 \
   M(H, KZ_ENTH_MOL)                                           \
   M(RHOL1, KZ_DENS_MOL_LIQ)                                   \
@@ -38,7 +38,6 @@ class TAVRELO_API KZ_PROPS_FLASH3_EXT : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_FLASH3_EXT, KZ_GENERICMODEL)
   static constexpr bool kBound = true;
   static constexpr bool kEntropy = false;
-  void SetDims() override;
   void GlobalDefaults(Assigner& a);
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);

@@ -1,6 +1,7 @@
 // Member rows the three-phase flash sub-models share, each applied in the
 // member lists of PROPS_FLASH3, PROPS_FLASH3_EXT and PROPS_FLASH3_ENTR (the
-// polymer four-phase flash PROPS_FLASH4 takes the switches and their globals):
+// polymer four-phase flash PROPS_FLASH4 takes the switches and their globals,
+// the efficiencies and the factors):
 //   KZ_FLASH3_GLOBALS(M)       the nine globals: the switches' four, then
 //                              KZ_PROPERTY_GLOBALS
 //   KZ_FLASH3_SWITCH_GLOBALS(M)  GLOBALFLASHBASIS, GLOBALFLASHSMOOTHTOL,
@@ -10,8 +11,10 @@
 //                              LLSTABILITYCHECK, the key components, LIQIDMETHOD
 //   KZ_FLASH3_STATE(M)         T, P, X1, X2, Y, Z, LF1, LF2, VF, VFR
 //   KZ_FLASH3_PROPERTIES(M)    H, HL1, HL2, HV, RHOL1, RHOL2, RHOV, MWL1, MWL2, MWV
-//   KZ_FLASH3_EQUILIBRIUM(M)   EFF1, EFF2, YIN, RESID, K1, K2, RHOML1, RHOML2,
-//                              LOCK1, LOCK2, the phase factors, ZFACTOR, DSID
+//   KZ_FLASH3_EQUILIBRIUM(M)   the efficiencies, K1, K2, RHOML1, the factors,
+//                              ZFACTOR, DSID
+//   KZ_FLASH3_EFFICIENCIES(M)  EFF1, EFF2, YIN, RESID
+//   KZ_FLASH3_FACTORS(M)       RHOML2, LOCK1, LOCK2, VFACTOR, L1FACTOR, L2FACTOR
 // (the external-bound flash holds some of the state and properties as
 // references, and states the rest itself).
 #pragma once
@@ -40,16 +43,16 @@
   KZ_FLASH3_SWITCHES(M)      \
   M(VALIDPHASES, KZ_STRINGPARAMETER)
 
-#define KZ_FLASH3_STATE(M)           \
-  M(T, KZ_TEMPERATURE)               \
-  M(P, KZ_PRESSURE)                  \
-  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>) \
-  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>) \
-  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>)  \
-  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>)  \
-  M(LF1, KZ_LIQFRACTION)             \
-  M(LF2, KZ_LIQFRACTION)             \
-  M(VF, KZ_VAPFRACTION)              \
+#define KZ_FLASH3_STATE(M)                            \
+  M(T, KZ_TEMPERATURE)                                \
+  M(P, KZ_PRESSURE)                                   \
+  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components)) \
+  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components)) \
+  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))  \
+  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))  \
+  M(LF1, KZ_LIQFRACTION)                              \
+  M(LF2, KZ_LIQFRACTION)                              \
+  M(VF, KZ_VAPFRACTION)                               \
   M(VFR, KZ_VAPFRACTION_WIDE)
 
 #define KZ_FLASH3_PROPERTIES(M) \
@@ -64,19 +67,25 @@
   M(MWL2, KZ_MOLWEIGHT)         \
   M(MWV, KZ_MOLWEIGHT)
 
-#define KZ_FLASH3_EQUILIBRIUM(M)                                     \
-  M(EFF1, KZ_ARRAY_S<KZ_POS_SMALL>, "Liquid 1 component efficiency") \
-  M(EFF2, KZ_ARRAY_S<KZ_POS_SMALL>, "Liquid 2 component efficiency") \
-  M(YIN, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                \
-  M(RESID, KZ_ARRAY_S<KZ_NOTYPE>)                                    \
-  M(K1, KZ_ARRAY_S<KZ_K_VALUE>)                                      \
-  M(K2, KZ_ARRAY_S<KZ_K_VALUE>)                                      \
-  M(RHOML1, KZ_DENS_MASS_LIQ)                                        \
-  M(RHOML2, KZ_DENS_MASS_LIQ)                                        \
-  M(LOCK1, KZ_NOTYPE)                                                \
-  M(LOCK2, KZ_NOTYPE)                                                \
-  M(VFACTOR, KZ_PHASEFACTOR)                                         \
-  M(L1FACTOR, KZ_PHASEFACTOR)                                        \
-  M(L2FACTOR, KZ_PHASEFACTOR)                                        \
-  M(ZFACTOR, KZ_NOTYPE)                                              \
+#define KZ_FLASH3_EFFICIENCIES(M)                                                     \
+  M(EFF1, KZ_ARRAY_S<KZ_POS_SMALL>, "Liquid 1 component efficiency", Dim(Components)) \
+  M(EFF2, KZ_ARRAY_S<KZ_POS_SMALL>, "Liquid 2 component efficiency", Dim(Components)) \
+  M(YIN, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                                \
+  M(RESID, KZ_ARRAY_S<KZ_NOTYPE>, Dim(Components))
+
+#define KZ_FLASH3_FACTORS(M)  \
+  M(RHOML2, KZ_DENS_MASS_LIQ) \
+  M(LOCK1, KZ_NOTYPE)         \
+  M(LOCK2, KZ_NOTYPE)         \
+  M(VFACTOR, KZ_PHASEFACTOR)  \
+  M(L1FACTOR, KZ_PHASEFACTOR) \
+  M(L2FACTOR, KZ_PHASEFACTOR)
+
+#define KZ_FLASH3_EQUILIBRIUM(M)                 \
+  KZ_FLASH3_EFFICIENCIES(M)                      \
+  M(K1, KZ_ARRAY_S<KZ_K_VALUE>, Dim(Components)) \
+  M(K2, KZ_ARRAY_S<KZ_K_VALUE>, Dim(Components)) \
+  M(RHOML1, KZ_DENS_MASS_LIQ)                    \
+  KZ_FLASH3_FACTORS(M)                           \
+  M(ZFACTOR, KZ_NOTYPE)                          \
   M(DSID, KZ_NOTYPE)

@@ -118,10 +118,10 @@ class Flash3Statements {
   // flash (balances, phase factors, then the rigorous or the local
   // properties); any other basis the procedure flash.
   void Equations() {
-    FractionsSumToOne(w, 1, Site(K::kPhaseFractions).name, {Ref(m.VF), Ref(m.LF1), Ref(m.LF2)});
+    FractionsSumToOne(w, 1, Site(K::kPhaseFractions).name, Ref(m.VF), Ref(m.LF1), Ref(m.LF2));
     RequiredVF();
     if constexpr (M::kEntropy)
-      PhaseMix(w, 3, Site(K::kEntropyBalance).name, m.S, {{Ref(m.VF), m.SV}, {Ref(m.LF1), m.SL1}, {Ref(m.LF2), m.SL2}});
+      PhaseMix(w, 3, Site(K::kEntropyBalance).name, m.S, Ref(m.VF) * m.SV, Ref(m.LF1) * m.SL1, Ref(m.LF2) * m.SL2);
     if (EquationFlash(w, m)) {
       Balances();
       if (!RigorousMode(w, m))
@@ -165,8 +165,7 @@ class Flash3Statements {
 
   // H = VF * HV + LF1 * HL1 + LF2 * HL2.
   void EnthalpyBalance(K key) {
-    PhaseMix(w, kBlock, Site(key).name, m.H,
-             {{Ref(m.VF), Ref(m.HV)}, {Ref(m.LF1), Ref(m.HL1)}, {Ref(m.LF2), Ref(m.HL2)}});
+    PhaseMix(w, kBlock, Site(key).name, m.H, Ref(m.VF) * Ref(m.HV), Ref(m.LF1) * Ref(m.HL1), Ref(m.LF2) * Ref(m.HL2));
   }
 
   // The enthalpy and component balances, each liquid's sum against the
@@ -175,8 +174,8 @@ class Flash3Statements {
     EnthalpyBalance(K::kEnthalpyBalance);
     w.ForS(w.Val(*List()), [&](KZ_StringSetIter& i) {
       const char* c = w.Val(i);
-      PhaseMix(w, kBlock, Site(K::kComponentBalances).name, m.Z(c),
-               {{Ref(m.VF), Ref(m.Y)(c)}, {Ref(m.LF1), Ref(m.X1)(c)}, {Ref(m.LF2), Ref(m.X2)(c)}});
+      PhaseMix(w, kBlock, Site(K::kComponentBalances).name, m.Z(c), Ref(m.VF) * Ref(m.Y)(c), Ref(m.LF1) * Ref(m.X1)(c),
+               Ref(m.LF2) * Ref(m.X2)(c));
     });
     BothLiquids([&](auto l) {
       using L = decltype(l);

@@ -18,12 +18,6 @@ const char* MissingMonomerArray(M& m, const char* monomer) {
 
 const char* KZ_PROPS_FLASH4::KZ_ContainerId() { return "Model PROPS_FLASH4\tV7.2"; }
 
-void KZ_PROPS_FLASH4::SetDims() {
-  DimensionFlash3(*this);
-  (*KPC).SetDim(*ComponentList());
-  KZ_GENERICMODEL::SetDims();
-}
-
 // Ordinals 1 to 10, in the globals' order: MONSET starts empty.
 void KZ_PROPS_FLASH4::GlobalDefaults(Assigner& a) {
   DefaultFlash3SwitchGlobals(*this, a);

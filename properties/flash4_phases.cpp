@@ -11,7 +11,7 @@
 template <class Walk>
 void KZ_PROPS_FLASH4::VapourAndLiquids(Walk& w) {
   KZ_COMPONENTLISTNAME* list = ComponentList();
-  FractionsSumToOne(w, 1, "Phase_fractions", {Ref(VF), Ref(LF1), Ref(LF2)});
+  FractionsSumToOne(w, 1, "Phase_fractions", Ref(VF), Ref(LF1), Ref(LF2));
   SumBalance(w, 2, "Equilibrium3", VFACTOR, Ref(Y), L1FACTOR, Ref(X1), *list);
   SumBalance(w, 3, "Equilibrium4", VFACTOR, Ref(Y), L2FACTOR, Ref(X2), *list);
   PhaseFactorCall(w, 4, "Equilibrium5", 89037616, Ref(LF1), L1FACTOR, ZFACTOR);

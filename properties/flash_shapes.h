@@ -88,19 +88,7 @@ void LocalEquilibriumCalls(Walk& w, M& m, int block, int vaporizationId, int mur
 template <class Walk, class Name>
 void MurphreeRelation(Walk& w, int block, Name name, KZ_VarParam& y, KZ_VarParam& yin, KZ_VarParam& eff, KZ_VarParam& k,
                       KZ_VarParam& x) {
-  w.Eq(block, name, [&] {
-    w.Op(opMinus);
-    w.Var(y);
-    w.Op(opPlus);
-    w.Var(yin);
-    w.Op(opTimes);
-    w.Var(eff);
-    w.Op(opMinus);
-    w.Op(opTimes);
-    w.Var(k);
-    w.Var(x);
-    w.Var(yin);
-  });
+  w.Eq(block, name, y, yin + eff * (k * x - yin));
 }
 
 template <class M, class Walk>

@@ -55,11 +55,6 @@ constexpr FreeWaterFlashWalk kWalk{.rest = 4,
 
 const char* KZ_PROPS_FLASH2W::KZ_ContainerId() { return "Model PROPS_FLASH2W\tV7.2"; }
 
-void KZ_PROPS_FLASH2W::SetDims() {
-  BindFreeWaterFlashArrays(*this);
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_PROPS_FLASH2W::GlobalDefaults(Assigner& a) { FreeWaterFlashGlobalDefaults(*this, a); }
 void KZ_PROPS_FLASH2W::Statements(Assigner& a) { FreeWaterFlashStatements(*this, a); }
 

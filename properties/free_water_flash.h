@@ -30,10 +30,10 @@
   KZ_FLASH2W_SWITCHES(M)                                      \
   M(T, KZ_TEMPERATURE)                                        \
   M(P, KZ_PRESSURE)                                           \
-  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>)                          \
-  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>)                          \
-  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>)                           \
-  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>)                           \
+  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))         \
+  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))         \
+  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))          \
+  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))          \
   M(LF1, KZ_LIQFRACTION)                                      \
   M(LF2, KZ_LIQFRACTION)                                      \
   M(VF, KZ_VAPFRACTION)                                       \
@@ -51,20 +51,20 @@
   M(MWL2, KZ_MOLWEIGHT)      \
   M(MWV, KZ_MOLWEIGHT)
 
-#define KZ_FLASH2W_RESULTS(M)                                        \
-  M(EFF1, KZ_ARRAY_S<KZ_POS_SMALL>, "Liquid 1 component efficiency") \
-  M(EFF2, KZ_POS_SMALL, "Liquid 2 component efficiency")             \
-  M(YIN, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                \
-  M(RESID, KZ_ARRAY_S<KZ_NOTYPE>)                                    \
-  M(K1, KZ_ARRAY_S<KZ_K_VALUE>)                                      \
-  M(K1W, KZ_K_VALUE)                                                 \
-  M(K2W, KZ_K_VALUE)                                                 \
-  M(RHOML1, KZ_DENS_MASS_LIQ)                                        \
-  M(RHOML2, KZ_DENS_MASS_LIQ)                                        \
-  M(VFACTOR, KZ_PHASEFACTOR)                                         \
-  M(L1FACTOR, KZ_PHASEFACTOR)                                        \
-  M(L2FACTOR, KZ_PHASEFACTOR)                                        \
-  M(ZFACTOR, KZ_NOTYPE)                                              \
+#define KZ_FLASH2W_RESULTS(M)                                                         \
+  M(EFF1, KZ_ARRAY_S<KZ_POS_SMALL>, "Liquid 1 component efficiency", Dim(Components)) \
+  M(EFF2, KZ_POS_SMALL, "Liquid 2 component efficiency")                              \
+  M(YIN, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                                \
+  M(RESID, KZ_ARRAY_S<KZ_NOTYPE>, Dim(Components))                                    \
+  M(K1, KZ_ARRAY_S<KZ_K_VALUE>, Dim(Components))                                      \
+  M(K1W, KZ_K_VALUE)                                                                  \
+  M(K2W, KZ_K_VALUE)                                                                  \
+  M(RHOML1, KZ_DENS_MASS_LIQ)                                                         \
+  M(RHOML2, KZ_DENS_MASS_LIQ)                                                         \
+  M(VFACTOR, KZ_PHASEFACTOR)                                                          \
+  M(L1FACTOR, KZ_PHASEFACTOR)                                                         \
+  M(L2FACTOR, KZ_PHASEFACTOR)                                                         \
+  M(ZFACTOR, KZ_NOTYPE)                                                               \
   M(DSID, KZ_NOTYPE)
 
 #define KZ_PROPS_FLASH2W_MEMBERS(M) \
@@ -77,7 +77,6 @@ class TAVRELO_API KZ_PROPS_FLASH2W : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_FLASH2W, KZ_GENERICMODEL)
   static constexpr bool kBound = false;
   static constexpr bool kEntropy = false;
-  void SetDims() override;
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

@@ -69,11 +69,6 @@ constexpr FreeWaterFlashWalk kWalk{.rest = 5,
 
 const char* KZ_PROPS_FLASH2W_ENTR::KZ_ContainerId() { return "Model PROPS_FLASH2W_ENTR\tV7.2"; }
 
-void KZ_PROPS_FLASH2W_ENTR::SetDims() {
-  BindFreeWaterFlashArrays(*this);
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_PROPS_FLASH2W_ENTR::GlobalDefaults(Assigner& a) { FreeWaterFlashGlobalDefaults(*this, a); }
 void KZ_PROPS_FLASH2W_ENTR::Statements(Assigner& a) { FreeWaterFlashStatements(*this, a); }
 

@@ -22,7 +22,6 @@ class TAVRELO_API KZ_PROPS_FLASH2W_ENTR : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_FLASH2W_ENTR, KZ_GENERICMODEL)
   static constexpr bool kBound = false;
   static constexpr bool kEntropy = true;
-  void SetDims() override;
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

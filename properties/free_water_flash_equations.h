@@ -189,7 +189,7 @@ void FreeWaterFlashEquations(M& m, Walk& w, const FreeWaterFlashWalk& s) {
   const bool open = OpenEquationBasis(w, m);
   if (open && LacksWater(w, m)) return RefuseWithoutWater(w, m);
   PhaseFractionsAndRequiredVF(m, w);
-  if constexpr (M::kEntropy) PhaseMix(w, 3, "Entr_constraint", m.S, {{m.VF, m.SV}, {m.LF1, m.SL1}, {m.LF2, m.SL2}});
+  if constexpr (M::kEntropy) PhaseMix(w, 3, "Entr_constraint", m.S, m.VF * m.SV, m.LF1 * m.SL1, m.LF2 * m.SL2);
   WaterMolarWeight(m, w, s.rest - 1, s.waterWeight);
   if (open) {
     OpenEquationBalances(m, w, s.rest, s.openFactors);

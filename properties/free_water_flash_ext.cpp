@@ -4,11 +4,6 @@
 
 const char* KZ_PROPS_FLASH2W_EXT::KZ_ContainerId() { return "Model PROPS_FLASH2W_EXT\tV7.2"; }
 
-void KZ_PROPS_FLASH2W_EXT::SetDims() {
-  BindFreeWaterFlashArrays(*this);
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_PROPS_FLASH2W_EXT::GlobalDefaults(Assigner& a) { FreeWaterFlashGlobalDefaults(*this, a); }
 void KZ_PROPS_FLASH2W_EXT::Statements(Assigner& a) { FreeWaterFlashStatements(*this, a); }
 

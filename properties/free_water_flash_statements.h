@@ -11,23 +11,6 @@
 
 // ---- arrays
 
-// The bound form's X1, X2 and Y are its holder's, and it has no SFLOWC.
-template <class M>
-void BindFreeWaterFlashArrays(M& m) {
-  KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  if constexpr (!M::kBound) {
-    (*m.X1).SetDim(list);
-    (*m.X2).SetDim(list);
-    (*m.Y).SetDim(list);
-  }
-  (*m.Z).SetDim(list);
-  (*m.EFF1).SetDim(list);
-  (*m.YIN).SetDim(list);
-  (*m.RESID).SetDim(list);
-  (*m.K1).SetDim(list);
-  if constexpr (!M::kBound) (*m.SFLOWC).SetDim(m.SEGMENTS);
-}
-
 // ---- assignments
 
 // Ordinals 1 to 10.
@@ -86,26 +69,13 @@ bool OpenEquationBasis(Reader& r, M& m) {
 
 template <class M, class Walk>
 void PhaseFractionsAndRequiredVF(M& m, Walk& w) {
-  FractionsSumToOne(w, 1, "Phase_fractions", {Ref(m.VF), Ref(m.LF1), Ref(m.LF2)});
-  w.Eq(2, "Required_VF", [&] {
-    w.Op(opMinus);
-    w.Var(m.VFR);
-    w.Op(opPlus);
-    w.Op(opMinus);
-    w.Var(Ref(m.VF));
-    w.Var(m.VFACTOR);
-    w.Op(opTimes);
-    w.Int(1000);
-    w.Op(opTimes);
-    w.Var(m.L1FACTOR);
-    w.Var(m.L2FACTOR);
-  });
+  FractionsSumToOne(w, 1, "Phase_fractions", Ref(m.VF), Ref(m.LF1), Ref(m.LF2));
+  RequiredVaporFraction(w, 2, m.VFR, Ref(m.VF), m.VFACTOR, 1000 * (m.L1FACTOR * m.L2FACTOR));
 }
 
 template <class M, class Walk>
 void EnthalpyBalance(M& m, Walk& w, int block) {
-  PhaseMix(w, block, "Enth_constraint", m.H,
-           {{Ref(m.VF), Ref(m.HV)}, {Ref(m.LF1), Ref(m.HL1)}, {Ref(m.LF2), Ref(m.HL2)}});
+  PhaseMix(w, block, "Enth_constraint", m.H, Ref(m.VF) * Ref(m.HV), Ref(m.LF1) * Ref(m.HL1), Ref(m.LF2) * Ref(m.HL2));
 }
 
 // "Equilibrium5" to "Equilibrium7" on the phase-factor routine.
@@ -129,8 +99,8 @@ void OpenEquationBalances(M& m, Walk& w, int block, const PhaseFactorIds& ids) {
   EnthalpyBalance(m, w, block);
   w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
     const char* c = w.Val(i);
-    PhaseMix(w, block, "Mole_fractions", m.Z(c),
-             {{Ref(m.VF), Ref(m.Y)(c)}, {Ref(m.LF1), Ref(m.X1)(c)}, {Ref(m.LF2), Ref(m.X2)(c)}});
+    PhaseMix(w, block, "Mole_fractions", m.Z(c), Ref(m.VF) * Ref(m.Y)(c), Ref(m.LF1) * Ref(m.X1)(c),
+             Ref(m.LF2) * Ref(m.X2)(c));
   });
   SumBalance(w, block, "Equilibrium3", m.VFACTOR, Ref(m.Y), m.L1FACTOR, Ref(m.X1), list);
   SumBalance(w, block, "Equilibrium4", m.VFACTOR, Ref(m.Y), m.L2FACTOR, Ref(m.X2), list);

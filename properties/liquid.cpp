@@ -16,12 +16,6 @@ constexpr LiquidCallIds kCallIds{.rigEnthalpy = 87610760,
 
 const char* KZ_PROPS_LIQUID::KZ_ContainerId() { return "Model PROPS_LIQUID\tV7.2"; }
 
-void KZ_PROPS_LIQUID::SetDims() {
-  (*X).SetDim(*ComponentList());
-  (*SFLOWC).SetDim(SEGMENTS);
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_PROPS_LIQUID::GlobalDefaults(Assigner& a) { DefaultPropertyGlobals(*this, a); }
 void KZ_PROPS_LIQUID::Statements(Assigner& a) { LiquidStatements(*this, a); }
 

@@ -19,14 +19,13 @@
   M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method") \
   M(T, KZ_TEMPERATURE)                                        \
   M(P, KZ_PRESSURE)                                           \
-  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>)                           \
+  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))          \
   KZ_LIQUID_RESULTS(M)                                        \
   KZ_POLYMER_MEMBERS(M)
 
 class TAVRELO_API KZ_PROPS_LIQUID : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_LIQUID, KZ_GENERICMODEL)
   static constexpr bool kEntropy = false;
-  void SetDims() override;
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

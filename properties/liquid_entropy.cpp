@@ -20,12 +20,6 @@ constexpr LiquidCallIds kCallIds{.rigEnthalpy = 87650392,
 
 const char* KZ_PROPS_LIQ_ENTR::KZ_ContainerId() { return "Model PROPS_LIQ_ENTR\tV7.2"; }
 
-void KZ_PROPS_LIQ_ENTR::SetDims() {
-  (*X).SetDim(*ComponentList());
-  (*SFLOWC).SetDim(SEGMENTS);
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_PROPS_LIQ_ENTR::GlobalDefaults(Assigner& a) { DefaultPropertyGlobals(*this, a); }
 void KZ_PROPS_LIQ_ENTR::Statements(Assigner& a) { LiquidStatements(*this, a); }
 

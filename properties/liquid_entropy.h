@@ -10,7 +10,7 @@
   M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method") \
   M(T, KZ_TEMPERATURE)                                        \
   M(P, KZ_PRESSURE)                                           \
-  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>)                           \
+  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))          \
   M(H, KZ_ENTH_MOL_LIQ)                                       \
   M(RHO, KZ_DENS_MOL_LIQ)                                     \
   M(MW, KZ_MOLWEIGHT)                                         \
@@ -23,7 +23,6 @@
 class TAVRELO_API KZ_PROPS_LIQ_ENTR : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_LIQ_ENTR, KZ_GENERICMODEL)
   static constexpr bool kEntropy = true;
-  void SetDims() override;
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

@@ -17,11 +17,6 @@ constexpr LiquidCallIds kCallIds{.rigEnthalpy = 87629376,
 const char* KZ_PROPS_LIQUID_EXT::KZ_ContainerId() { return "Model PROPS_LIQUID_EXT\tV7.2"; }
 
 // X is the linked model's.
-void KZ_PROPS_LIQUID_EXT::SetDims() {
-  (*SFLOWC).SetDim(SEGMENTS);
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_PROPS_LIQUID_EXT::GlobalDefaults(Assigner& a) { DefaultPropertyGlobals(*this, a); }
 void KZ_PROPS_LIQUID_EXT::Statements(Assigner& a) { LiquidStatements(*this, a); }
 

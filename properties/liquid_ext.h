@@ -16,7 +16,6 @@
 class TAVRELO_API KZ_PROPS_LIQUID_EXT : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_LIQUID_EXT, KZ_GENERICMODEL)
   static constexpr bool kEntropy = false;
-  void SetDims() override;
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

@@ -21,11 +21,6 @@ constexpr LiquidWaterCallIds kCallIds{.equilibrium3 = 88672120,
 
 const char* KZ_PROPS_LWE::KZ_ContainerId() { return "Model PROPS_LWE\tV7.2"; }
 
-void KZ_PROPS_LWE::SetDims() {
-  BindLiquidWaterArrays(*this);
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_PROPS_LWE::GlobalDefaults(Assigner& a) { LiquidWaterGlobalDefaults(*this, a); }
 void KZ_PROPS_LWE::Statements(Assigner& a) { LiquidWaterStatements(*this, a); }
 

@@ -35,25 +35,24 @@
   M(DSID, KZ_NOTYPE)                                   \
   KZ_POLYMER_MEMBERS(M)
 
-#define KZ_PROPS_LWE_MEMBERS(M)      \
-  KZ_LWE_GLOBALS(M)                  \
-  KZ_LWE_SWITCHES(M)                 \
-  M(T, KZ_TEMPERATURE)               \
-  M(P, KZ_PRESSURE)                  \
-  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>) \
-  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>) \
-  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>)  \
-  M(LF1, KZ_FRACTION)                \
-  M(LF2, KZ_FRACTION)                \
-  M(H, KZ_ENTH_MOL)                  \
-  M(HL1, KZ_ENTH_MOL_LIQ)            \
-  M(HL2, KZ_ENTH_MOL_LIQ)            \
+#define KZ_PROPS_LWE_MEMBERS(M)                       \
+  KZ_LWE_GLOBALS(M)                                   \
+  KZ_LWE_SWITCHES(M)                                  \
+  M(T, KZ_TEMPERATURE)                                \
+  M(P, KZ_PRESSURE)                                   \
+  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components)) \
+  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components)) \
+  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))  \
+  M(LF1, KZ_FRACTION)                                 \
+  M(LF2, KZ_FRACTION)                                 \
+  M(H, KZ_ENTH_MOL)                                   \
+  M(HL1, KZ_ENTH_MOL_LIQ)                             \
+  M(HL2, KZ_ENTH_MOL_LIQ)                             \
   KZ_LWE_RESULTS(M)
 
 class TAVRELO_API KZ_PROPS_LWE : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_LWE, KZ_GENERICMODEL)
   static constexpr bool kBound = false;
-  void SetDims() override;
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

@@ -22,11 +22,6 @@ constexpr LiquidWaterCallIds kCallIds{.equilibrium3 = 88712080,
 const char* KZ_PROPS_LWE_EXT::KZ_ContainerId() { return "Model PROPS_LWE_EXT\tV7.2"; }
 
 // X1 and X2 are the holder's arrays.
-void KZ_PROPS_LWE_EXT::SetDims() {
-  BindLiquidWaterArrays(*this);
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_PROPS_LWE_EXT::GlobalDefaults(Assigner& a) { LiquidWaterGlobalDefaults(*this, a); }
 void KZ_PROPS_LWE_EXT::Statements(Assigner& a) { LiquidWaterStatements(*this, a); }
 

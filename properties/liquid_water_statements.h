@@ -15,17 +15,6 @@ struct LiquidWaterCallIds {
   int localKValue;
 };
 
-template <class M>
-void BindLiquidWaterArrays(M& m) {
-  KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  if constexpr (!M::kBound) {
-    (*m.X1).SetDim(list);
-    (*m.X2).SetDim(list);
-  }
-  (*m.Z).SetDim(list);
-  (*m.SFLOWC).SetDim(m.SEGMENTS);
-}
-
 // Ordinals 1 to 9.
 template <class M>
 void LiquidWaterGlobalDefaults(M& m, Assigner& a) {
@@ -76,10 +65,10 @@ void LiquidWaterEquations(M& m, Walk& w, const LiquidWaterCallIds& ids) {
   WaterMolarWeight(m, w, 1, 1);
   w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
     const char* c = w.Val(i);
-    PhaseMix(w, 2, "Comp_constraint", m.Z(c), {{Ref(m.LF1), Ref(m.X1)(c)}, {Ref(m.LF2), Ref(m.X2)(c)}});
+    PhaseMix(w, 2, "Comp_constraint", m.Z(c), Ref(m.LF1) * Ref(m.X1)(c), Ref(m.LF2) * Ref(m.X2)(c));
   });
-  PhaseMix(w, 3, "Enth_constraint", m.H, {{Ref(m.LF1), Ref(m.HL1)}, {Ref(m.LF2), Ref(m.HL2)}});
-  FractionsSumToOne(w, 4, "Phase_fractions", {Ref(m.LF1), Ref(m.LF2)});
+  PhaseMix(w, 3, "Enth_constraint", m.H, Ref(m.LF1) * Ref(m.HL1), Ref(m.LF2) * Ref(m.HL2));
+  FractionsSumToOne(w, 4, "Phase_fractions", Ref(m.LF1), Ref(m.LF2));
   w.ForS(WaterComponent(w, m), [&](KZ_StringSetIter& i) {
     const char* water = w.Val(i);
     VaporizationForm(w, 5, "Equilibrium1", Ref(m.X2)(water), m.KLW, m.EFF, Ref(m.X1)(water), true);

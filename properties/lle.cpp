@@ -31,11 +31,6 @@ constexpr LleCallIds kCallIds{.equilibrium3 = 88786080,
 
 const char* KZ_PROPS_LLE::KZ_ContainerId() { return "Model PROPS_LLE\tV7.2"; }
 
-void KZ_PROPS_LLE::SetDims() {
-  DimensionLle(*this);
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_PROPS_LLE::GlobalDefaults(Assigner& a) { LleGlobalDefaults(*this, a); }
 void KZ_PROPS_LLE::IndexSets(Assigner& a) { LleIndexSets(*this, a); }
 void KZ_PROPS_LLE::Statements(Assigner& a) { LleAssignments(*this, a); }

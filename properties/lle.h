@@ -12,9 +12,9 @@
   KZ_LLE_OPTIONS(M, KZ_KLLSPECTYPE_PROPS_LLE, KZ_KLLBASISTYPE_PROPS_LLE) \
   M(T, KZ_TEMPERATURE)                                                   \
   M(P, KZ_PRESSURE)                                                      \
-  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                     \
-  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                     \
-  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                      \
+  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                    \
+  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                    \
+  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                     \
   M(LF1, KZ_FRACTION)                                                    \
   M(LF2, KZ_FRACTION)                                                    \
   M(H, KZ_ENTH_MOL)                                                      \
@@ -25,7 +25,6 @@
 class TAVRELO_API KZ_PROPS_LLE : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_LLE, KZ_GENERICMODEL)
   static constexpr bool kBound = false;
-  void SetDims() override;
   void GlobalDefaults(Assigner& a);
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);

@@ -32,11 +32,6 @@ constexpr LleCallIds kCallIds{.equilibrium3 = 88870856,
 const char* KZ_PROPS_LLE_EXT::KZ_ContainerId() { return "Model PROPS_LLE_EXT\tV7.2"; }
 
 // X1 and X2 are the holder's arrays.
-void KZ_PROPS_LLE_EXT::SetDims() {
-  DimensionLle(*this);
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_PROPS_LLE_EXT::GlobalDefaults(Assigner& a) { LleGlobalDefaults(*this, a); }
 void KZ_PROPS_LLE_EXT::IndexSets(Assigner& a) { LleIndexSets(*this, a); }
 void KZ_PROPS_LLE_EXT::Statements(Assigner& a) { LleAssignments(*this, a); }

@@ -17,14 +17,13 @@
   M(X1, KZ_External<KZ_ARRAY_S<KZ_MOLEFRACTION>>)                                \
   M(X2, KZ_External<KZ_ARRAY_S<KZ_MOLEFRACTION>>)                                \
   KZ_LLE_OPTIONS(M, KZ_KLLSPECTYPE_PROPS_LLE_EXT, KZ_KLLBASISTYPE_PROPS_LLE_EXT) \
-  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                              \
+  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                             \
   M(H, KZ_ENTH_MOL)                                                              \
   KZ_LLE_PROPERTIES(M)
 
 class TAVRELO_API KZ_PROPS_LLE_EXT : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_LLE_EXT, KZ_GENERICMODEL)
   static constexpr bool kBound = true;
-  void SetDims() override;
   void GlobalDefaults(Assigner& a);
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);

@@ -1,4 +1,4 @@
-// The dimensions, assignments and equations of the liquid-liquid split
+// The assignments and equations of the liquid-liquid split
 // sub-models, written once over the form M: the plain split and its
 // external-bound variant (kBound: T, P, X1, X2, LF1, LF2, HL1 and HL2 are the
 // holder's, read through Ref at every use). Both forms have the same
@@ -20,28 +20,6 @@ struct LleCallIds {
       polymerDensity2, locParameters, locEnthMolLiq1, locDensMassLiq1, locMolWeight1, locEnthMolLiq2, locDensMassLiq2,
       locMolWeight2, locKValues, locRigKValues;
 };
-
-// KEYCOMPSA over its index set; Z, EFF, the KLL coefficients, K, MWC and
-// VLSTDC over the component list (X1 and X2 too where they are the form's
-// own); SFLOWC over SEGMENTS.
-template <class M>
-void DimensionLle(M& m) {
-  (*m.KEYCOMPSA).SetDim(m.KZ_KEYCOMPSA_SET1);
-  if constexpr (!M::kBound) {
-    (*m.X1).SetDim(*m.ComponentList());
-    (*m.X2).SetDim(*m.ComponentList());
-  }
-  (*m.Z).SetDim(*m.ComponentList());
-  (*m.EFF).SetDim(*m.ComponentList());
-  (*m.KLL_A).SetDim(*m.ComponentList());
-  (*m.KLL_B).SetDim(*m.ComponentList());
-  (*m.KLL_C).SetDim(*m.ComponentList());
-  (*m.KLL_D).SetDim(*m.ComponentList());
-  (*m.K).SetDim(*m.ComponentList());
-  (*m.MWC).SetDim(*m.ComponentList());
-  (*m.VLSTDC).SetDim(*m.ComponentList());
-  (*m.SFLOWC).SetDim(m.SEGMENTS);
-}
 
 // Ordinals 1 to 9, in the globals' order.
 template <class M>
@@ -95,10 +73,10 @@ class LleStatements {
   void Equations() {
     w.ForS(w.Val(*List()), [&](KZ_StringSetIter& i) {
       const char* c = w.Val(i);
-      PhaseMix(w, 1, "Comp_constraint", m.Z(c), {{Ref(m.LF1), Ref(m.X1)(c)}, {Ref(m.LF2), Ref(m.X2)(c)}});
+      PhaseMix(w, 1, "Comp_constraint", m.Z(c), Ref(m.LF1) * Ref(m.X1)(c), Ref(m.LF2) * Ref(m.X2)(c));
     });
-    PhaseMix(w, 2, "Enth_constraint", m.H, {{Ref(m.LF1), Ref(m.HL1)}, {Ref(m.LF2), Ref(m.HL2)}});
-    FractionsSumToOne(w, 3, "Phase_fractions", {Ref(m.LF1), Ref(m.LF2)});
+    PhaseMix(w, 2, "Enth_constraint", m.H, Ref(m.LF1) * Ref(m.HL1), Ref(m.LF2) * Ref(m.HL2));
+    FractionsSumToOne(w, 3, "Phase_fractions", Ref(m.LF1), Ref(m.LF2));
     Equilibrium();
     SumBalance(w, 5, "Equilibrium2", m.L1FACTOR, Ref(m.X1), m.L2FACTOR, Ref(m.X2), *List());
     if (SwitchIs(w, m.FLASHBASIS, "SmoothEquation")) {
@@ -121,43 +99,21 @@ class LleStatements {
   // The component list, taken anew at each use.
   KZ_COMPONENTLISTNAME* List() { return m.ComponentList(); }
 
-  // (1 + LOCK), 1 an integer.
-  void OnePlus(KZ_VarParam& lock) {
-    w.Op(opPlus);
-    w.Int(1);
-    w.Var(lock);
-  }
   // SIGMA(j, X(j) * W(j)).
   template <class X, class W>
-  void WeightedSum(X&& x, W& weight) {
-    w.AggS(opSigma, w.Val(*List()), [&](KZ_StringSetIter& j) {
-      const char* c = w.Val(j);
-      w.Op(opTimes);
-      w.Var(x(c));
-      w.Var(weight(c));
-    });
+  auto WeightedSum(X&& x, W& weight) {
+    return Sum(w.Val(*List()), [&x, &weight](const char* c) { return x(c) * weight(c); });
   }
 
   // Per component, X2 (1 + LOCK2) = (1 + LOCK1) EFF K X1 on mole fractions;
   // on the "Mass" or "StdVol" basis the same for the fractions X MWC / SIGMA(X
-  // MWC) (or VLSTDC), multiplied out by both sums. None for any other basis.
+  // MWC) (or VLSTDC), multiplied out by both sums. None for any other basis;
+  // every 1 an integer.
   void Equilibrium() {
     if (SwitchIs(w, m.KLLBASIS, "Mole")) {
       w.ForS(w.Val(*List()), [&](KZ_StringSetIter& i) {
         const char* c = w.Val(i);
-        w.Eq(4, "Equilibrium1", [&] {
-          w.Op(opMinus);
-          w.Op(opTimes);
-          w.Var(Ref(m.X2)(c));
-          OnePlus(m.LOCK2);
-          w.Op(opTimes);
-          w.Op(opTimes);
-          OnePlus(m.LOCK1);
-          w.Var(m.EFF(c));
-          w.Op(opTimes);
-          w.Var(m.K(c));
-          w.Var(Ref(m.X1)(c));
-        });
+        w.Eq(4, "Equilibrium1", Ref(m.X2)(c) * (1 + m.LOCK2), (1 + m.LOCK1) * m.EFF(c) * (m.K(c) * Ref(m.X1)(c)));
       });
     } else if (SwitchIs(w, m.KLLBASIS, "Mass")) {
       WeightedEquilibrium(m.MWC);
@@ -166,33 +122,12 @@ class LleStatements {
     }
   }
 
-  // ((X2(i) W(i)) (SIGMA(X1 W) (1 + LOCK2))) - (((1 + LOCK1) EFF(i)) ((K(i)
-  // X1(i)) (W(i) SIGMA(X2 W)))).
   template <class W>
   void WeightedEquilibrium(W& weight) {
     w.ForS(w.Val(*List()), [&](KZ_StringSetIter& i) {
       const char* c = w.Val(i);
-      w.Eq(4, "Equilibrium1", [&] {
-        w.Op(opMinus);
-        w.Op(opTimes);
-        w.Op(opTimes);
-        w.Var(Ref(m.X2)(c));
-        w.Var(weight(c));
-        w.Op(opTimes);
-        WeightedSum(Ref(m.X1), weight);
-        OnePlus(m.LOCK2);
-        w.Op(opTimes);
-        w.Op(opTimes);
-        OnePlus(m.LOCK1);
-        w.Var(m.EFF(c));
-        w.Op(opTimes);
-        w.Op(opTimes);
-        w.Var(m.K(c));
-        w.Var(Ref(m.X1)(c));
-        w.Op(opTimes);
-        w.Var(weight(c));
-        WeightedSum(Ref(m.X2), weight);
-      });
+      w.Eq(4, "Equilibrium1", Ref(m.X2)(c) * weight(c) * (WeightedSum(Ref(m.X1), weight) * (1 + m.LOCK2)),
+           (1 + m.LOCK1) * m.EFF(c) * (m.K(c) * Ref(m.X1)(c) * (weight(c) * WeightedSum(Ref(m.X2), weight))));
     });
   }
 
@@ -218,30 +153,9 @@ class LleStatements {
   void CorrelatedKValues() {
     w.ForS(w.Val(*List()), [&](KZ_StringSetIter& i) {
       const char* c = w.Val(i);
-      auto absolute = [&] {
-        w.Op(opPlus);
-        w.Var(Ref(m.T));
-        w.Var(*m.C_TO_K);
-      };
-      w.Eq(kBlock, "Poly_kllvalues", [&] {
-        w.Op(opMinus);
-        w.Var(m.K(c));
-        w.Op(opExp);
-        w.Op(opPlus);
-        w.Op(opPlus);
-        w.Var(m.KLL_A(c));
-        w.Op(opDivide);
-        w.Var(m.KLL_B(c));
-        absolute();
-        w.Op(opPlus);
-        w.Op(opTimes);
-        w.Var(m.KLL_C(c));
-        w.Op(opLn);
-        absolute();
-        w.Op(opTimes);
-        w.Var(m.KLL_D(c));
-        absolute();
-      });
+      const auto tk = Ref(m.T) + *m.C_TO_K;
+      w.Eq(kBlock, "Poly_kllvalues", m.K(c),
+           Exp((m.KLL_A(c) + m.KLL_B(c) / tk) + (m.KLL_C(c) * Ln(tk) + m.KLL_D(c) * tk)));
     });
   }
 
@@ -254,14 +168,8 @@ class LleStatements {
     if (!PolymerForms(w, m) && SwitchIs(w, m.LLSTABILITYCHECK, "On")) {
       Parameters(ids_.stabilityCheck);
     } else {
-      w.Eq(kBlock, 14, [&] {
-        w.Op(opUnaryPlus);
-        w.Var(m.LOCK1);
-      });
-      w.Eq(kBlock, 15, [&] {
-        w.Op(opUnaryPlus);
-        w.Var(m.LOCK2);
-      });
+      w.Eq(kBlock, 14, +m.LOCK1);
+      w.Eq(kBlock, 15, +m.LOCK2);
     }
     MassDensityRelation(w, kBlock, "Rig_mole_dens_liq1", m.RHOML1, m.MWL1, m.RHOL1, 0.05);
     MassDensityRelation(w, kBlock, "Rig_mole_dens_liq2", m.RHOML2, m.MWL2, m.RHOL2, 0.05);

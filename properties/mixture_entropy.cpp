@@ -86,14 +86,6 @@ void FreeWaterEntropy(KZ_PROPS_ENTR& m, Walk& w, const PhaseEntropyCalls& calls,
 
 const char* KZ_PROPS_ENTR::KZ_ContainerId() { return "Model PROPS_ENTR\tV7.2"; }
 
-void KZ_PROPS_ENTR::SetDims() {
-  (*Y).SetDim(*ComponentList());
-  (*X).SetDim(*ComponentList());
-  (*X1).SetDim(*ComponentList());
-  (*X2).SetDim(*ComponentList());
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_PROPS_ENTR::GlobalDefaults(Assigner& a) { DefaultPropertyGlobals(*this, a); }
 
 // VALIDPHASES is the user's: it gets no default.
@@ -117,17 +109,17 @@ void KZ_PROPS_ENTR::EquationSection(Walk& w) {
   } else if (SwitchIs(w, VALIDPHASES, "Vapor-Liquid")) {
     VaporEntropy(*this, w, kVaporOfTwo, SV);
     LiquidEntropy(*this, w, kLiquidOfTwo, X, DSIDL1, SL);
-    PhaseMix(w, 1, "Molar_Entropy", S, {{VF, SV}, {LF, SL}});
+    PhaseMix(w, 1, "Molar_Entropy", S, VF * SV, LF * SL);
   } else if (SwitchIs(w, VALIDPHASES, "Vapor-Liquid-FreeWater")) {
     VaporEntropy(*this, w, kVaporBesideWater, SV);
     LiquidEntropy(*this, w, kLiquidBesideWater, X1, DSIDL1, SL1);
     FreeWaterEntropy(*this, w, kFreeWater, SL2);
-    PhaseMix(w, 1, "Molar_Entropy", S, {{VF, SV}, {LF1, SL1}, {LF2, SL2}});
+    PhaseMix(w, 1, "Molar_Entropy", S, VF * SV, LF1 * SL1, LF2 * SL2);
   } else if (SwitchIs(w, VALIDPHASES, "Vapor-Liquid-Liquid")) {
     VaporEntropy(*this, w, kVaporOfThree, SV);
     LiquidEntropy(*this, w, kFirstLiquidOfThree, X1, DSIDL1, SL1);
     LiquidEntropy(*this, w, kSecondLiquidOfThree, X2, DSIDL2, SL2);
-    PhaseMix(w, 1, "Molar_Entropy", S, {{VF, SV}, {LF1, SL1}, {LF2, SL2}});
+    PhaseMix(w, 1, "Molar_Entropy", S, VF * SV, LF1 * SL1, LF2 * SL2);
   }
 }
 

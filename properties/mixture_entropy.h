@@ -14,10 +14,10 @@
   M(PROPMODE, KZ_PROPERTYMODE, "Physical property calculation method") \
   M(T, KZ_TEMPERATURE)                                                 \
   M(P, KZ_PRESSURE)                                                    \
-  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                    \
-  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                    \
-  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                   \
-  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                   \
+  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                   \
+  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                   \
+  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                  \
+  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                  \
   M(VF, KZ_FRACTION)                                                   \
   M(LF, KZ_FRACTION)                                                   \
   M(LF1, KZ_FRACTION)                                                  \
@@ -33,7 +33,6 @@
 
 class TAVRELO_API KZ_PROPS_ENTR : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_ENTR, KZ_GENERICMODEL)
-  void SetDims() override;
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

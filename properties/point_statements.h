@@ -10,14 +10,6 @@ struct PointCallIds {
       locKValues;
 };
 
-template <class M>
-void DimensionPoint(M& m) {
-  KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  (*m.X).SetDim(list);
-  (*m.Y).SetDim(list);
-  (*m.K).SetDim(list);
-}
-
 // Ordinals 6 to 14; the globals' defaults (1 to 5) come first. HALF, the
 // liquid fraction the parameter fit is given, is fixed at 0.5.
 template <class M>

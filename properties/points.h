@@ -12,8 +12,8 @@
   M(PROPMODE, KZ_PROPERTYMODE, "Physical property calculation method") \
   M(T, KZ_TEMPERATURE)                                                 \
   M(P, KZ_PRESSURE)                                                    \
-  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                    \
-  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                    \
+  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                   \
+  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                   \
   M(HALF, KZ_FRACTION)                                                 \
   M(HL, KZ_ENTH_MOL_LIQ)                                               \
   M(HV, KZ_ENTH_MOL_VAP)                                               \
@@ -21,7 +21,7 @@
   M(RHOV, KZ_DENS_MOL_VAP)                                             \
   M(MWL, KZ_MOLWEIGHT)                                                 \
   M(MWV, KZ_MOLWEIGHT)                                                 \
-  M(K, KZ_ARRAY_S<KZ_K_VALUE>)                                         \
+  M(K, KZ_ARRAY_S<KZ_K_VALUE>, Dim(Components))                        \
   M(RHOML, KZ_DENS_MASS_LIQ)                                           \
   M(DSID, KZ_NOTYPE)
 #define KZ_PROPS_BUB2_MEMBERS(M) KZ_PROPS_POINT_MEMBERS(M)
@@ -29,7 +29,6 @@
 
 class TAVRELO_API KZ_PROPS_BUB2 : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_BUB2, KZ_GENERICMODEL)
-  void SetDims() override;
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>
@@ -38,7 +37,6 @@ class TAVRELO_API KZ_PROPS_BUB2 : public KZ_GENERICMODEL {
 
 class TAVRELO_API KZ_PROPS_DEW2 : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_DEW2, KZ_GENERICMODEL)
-  void SetDims() override;
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

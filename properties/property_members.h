@@ -43,9 +43,9 @@
   KZ_PROPERTY_GLOBALS(M)
 
 // The polymer group, registered without descriptions as a type's last members.
-#define KZ_POLYMER_MEMBERS(M)        \
-  M(POLYMERPROP, KZ_YESNO)           \
-  M(SEGMENTS, KZ_STRINGSET)          \
-  M(ZMOMC, KZ_ZMOM_MASS)             \
-  M(SFLOWC, KZ_ARRAY_S<KZ_SEG_MASS>) \
+#define KZ_POLYMER_MEMBERS(M)                       \
+  M(POLYMERPROP, KZ_YESNO)                          \
+  M(SEGMENTS, KZ_STRINGSET)                         \
+  M(ZMOMC, KZ_ZMOM_MASS)                            \
+  M(SFLOWC, KZ_ARRAY_S<KZ_SEG_MASS>, Dim(SEGMENTS)) \
   M(SMOMC, KZ_SMOM_MASS)

@@ -4,11 +4,6 @@
 
 const char* KZ_PROPS_SOLID::KZ_ContainerId() { return "Model PROPS_SOLID\tV7.2"; }
 
-void KZ_PROPS_SOLID::SetDims() {
-  (*X).SetDim(*ComponentList());
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_PROPS_SOLID::GlobalDefaults(Assigner& a) { DefaultPropertyGlobals(*this, a); }
 
 void KZ_PROPS_SOLID::Statements(Assigner& a) {

@@ -12,14 +12,13 @@
   M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method") \
   M(T, KZ_TEMPERATURE)                                        \
   M(P, KZ_PRESSURE)                                           \
-  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>)                           \
+  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))          \
   M(H, KZ_ENTH_MOL_SOL)                                       \
   M(RHO, KZ_DENS_MOL_SOL)                                     \
   M(MW, KZ_MOLWEIGHT)
 
 class TAVRELO_API KZ_PROPS_SOLID : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_SOLID, KZ_GENERICMODEL)
-  void SetDims() override;
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

@@ -4,12 +4,6 @@
 
 const char* KZ_PROPS_VAPOR::KZ_ContainerId() { return "Model PROPS_VAPOR\tV7.2"; }
 
-void KZ_PROPS_VAPOR::SetDims() {
-  (*Y).SetDim(*ComponentList());
-  (*SFLOWC).SetDim(SEGMENTS);
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_PROPS_VAPOR::GlobalDefaults(Assigner& a) { DefaultPropertyGlobals(*this, a); }
 
 void KZ_PROPS_VAPOR::Statements(Assigner& a) {

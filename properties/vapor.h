@@ -11,7 +11,7 @@
   M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method") \
   M(T, KZ_TEMPERATURE)                                        \
   M(P, KZ_PRESSURE)                                           \
-  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>)                           \
+  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))          \
   M(H, KZ_ENTH_MOL_VAP)                                       \
   M(RHO, KZ_DENS_MOL_VAP)                                     \
   M(MW, KZ_MOLWEIGHT)                                         \
@@ -20,7 +20,6 @@
 
 class TAVRELO_API KZ_PROPS_VAPOR : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_VAPOR, KZ_GENERICMODEL)
-  void SetDims() override;
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

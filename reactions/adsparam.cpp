@@ -4,11 +4,6 @@
 
 const char* KZ_ADSPARAM::KZ_ContainerId() { return "Structure ADSPARAM\tV7.2"; }
 
-void KZ_ADSPARAM::SetDims() {
-  EXPONENT.SetDim(ACTIVECOMPS);
-  KZ_GENERICSTRUCTURE::SetDims();
-}
-
 void KZ_ADSPARAM::Statements(Assigner& a) {
   EachName(a.Val(ACTIVECOMPS), [&](const char* c) { a.Set(1, EXPONENT(c), 0); });
   EachName(a.Val(ACTIVECOMPS), [&](const char* c) { a.Spec(2, EXPONENT(c), 4); });

@@ -7,10 +7,9 @@
 
 #define KZ_ADSPARAM_MEMBERS(M)                                \
   M(ACTIVECOMPS, KZ_STRINGSET, "Active adsorption component") \
-  M(EXPONENT, KZ_ARRAY_S<KZ_REALVARIABLE>, "Exponent for active adsorption components")
+  M(EXPONENT, KZ_ARRAY_S<KZ_REALVARIABLE>, "Exponent for active adsorption components", Dim(ACTIVECOMPS))
 
 class TAVRELO_API KZ_ADSPARAM : public KZ_GENERICSTRUCTURE {
   KZ_GENERATED_TYPE(KZ_ADSPARAM, KZ_GENERICSTRUCTURE)
-  void SetDims() override;
   void Statements(Assigner& a);
 };

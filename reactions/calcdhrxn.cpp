@@ -6,7 +6,7 @@
 
 const char* KZ_CALCDHRXN::KZ_ContainerId() { return "Model CALCDHRXN\tV7.2"; }
 
-void KZ_CALCDHRXN::SetDims() {
+void KZ_CALCDHRXN::RecordDims() {
   if (NamesConfiguration(IRXNCFG)) {
     KZ_ZOVRXNCFG& cfg = *IRXNCFG;
     DHPROP.SetDim(cfg.RXNSET);
@@ -18,10 +18,6 @@ void KZ_CALCDHRXN::SetDims() {
     SUMPROD.SetDim(cfg.RXNSET);
     INERTS.SetDim(cfg.RXNSET);
   }
-  CPMC.SetDim(*ComponentList());
-  MWC.SetDim(*ComponentList());
-  COMPPRIMARYPHASE.SetDim(*ComponentList());
-  KZ_GENERICMODEL::SetDims();
 }
 
 void KZ_CALCDHRXN::GlobalDefaults(Assigner& a) { a.Set(1, *C_TO_K, 273.15); }

@@ -31,14 +31,14 @@
   M(SUMPROD, KZ_ARRAY_S<KZ_REALVARIABLE>, "Sum of product stoichiometric coefficients")                       \
   M(INERTS, KZ_ARRAY_S<KZ_STRINGSET>, "component id of inerts")                                               \
   M(PROPOPTION, KZ_PROPMODETYPE)                                                                              \
-  M(CPMC, KZ_ARRAY_S<KZ_CPMASSPARAM>, "component mass capacity")                                              \
-  M(MWC, KZ_ARRAY_S<KZ_MOLWEIGHT>, "Component molar weights")                                                 \
+  M(CPMC, KZ_ARRAY_S<KZ_CPMASSPARAM>, "component mass capacity", Dim(Components))                             \
+  M(MWC, KZ_ARRAY_S<KZ_MOLWEIGHT>, "Component molar weights", Dim(Components))                                \
   M(T, KZ_TEMPERATURE)                                                                                        \
-  M(COMPPRIMARYPHASE, KZ_ARRAY_S<KZ_PRIMARYPHASETYPE>)
+  M(COMPPRIMARYPHASE, KZ_ARRAY_S<KZ_PRIMARYPHASETYPE>, Dim(Components))
 
 class TAVRELO_API KZ_CALCDHRXN : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_CALCDHRXN, KZ_GENERICMODEL)
-  void SetDims() override;
+  void RecordDims();
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

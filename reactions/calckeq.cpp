@@ -9,13 +9,6 @@
 
 const char* KZ_CALCKEQ::KZ_ContainerId() { return "Model CALCKEQ\tV7.2"; }
 
-void KZ_CALCKEQ::SetDims() {
-  G_0.SetDim(*ComponentList());
-  ZEQ.SetDim(*ComponentList());
-  STOIC_COEF.SetDim(*ComponentList());
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_CALCKEQ::GlobalDefaults(Assigner& a) {
   a.Set(1, *C_TO_K, 273.15);
   a.Set(2, *GJ_TO_KJ, 1000000.0);

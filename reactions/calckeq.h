@@ -29,15 +29,14 @@ class Refusal;
   M(IRXNCFG, KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNCFG>)                             \
   M(P_REF, KZ_REALPARAMETER)                                                      \
   M(EPS, KZ_REALPARAMETER)                                                        \
-  M(G_0, KZ_ARRAY_S<KZ_GIBBS_MOL_VAP>)                                            \
+  M(G_0, KZ_ARRAY_S<KZ_GIBBS_MOL_VAP>, Dim(Components))                           \
   M(DG_0, KZ_GIBBS_MOL_VAP)                                                       \
-  M(ZEQ, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                             \
+  M(ZEQ, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                            \
   M(TEQ, KZ_TEMPERATURE, "Temperature at which equilibrium constant is computed") \
-  M(STOIC_COEF, KZ_ARRAY_S<KZ_NOTYPE>)
+  M(STOIC_COEF, KZ_ARRAY_S<KZ_NOTYPE>, Dim(Components))
 
 class TAVRELO_API KZ_CALCKEQ : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_CALCKEQ, KZ_GENERICMODEL)
-  void SetDims() override;
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

@@ -4,11 +4,6 @@
 
 const char* KZ_CSTOICHPARAM::KZ_ContainerId() { return "Structure CSTOICHPARAM\tV7.2"; }
 
-void KZ_CSTOICHPARAM::SetDims() {
-  COEF.SetDim(ACTIVERXN);
-  KZ_GENERICSTRUCTURE::SetDims();
-}
-
 void KZ_CSTOICHPARAM::Statements(Assigner& a) {
   EachName(a.Val(ACTIVERXN), [&](const char* r) { a.Spec(1, COEF(r), 4); });
 }

@@ -8,10 +8,9 @@
 
 #define KZ_CSTOICHPARAM_MEMBERS(M)                                        \
   M(ACTIVERXN, KZ_STRINGSET, "Reactions in which component participates") \
-  M(COEF, KZ_ARRAY_S<KZ_REALVARIABLE>, "Stoichiometric coeff of component in reaction")
+  M(COEF, KZ_ARRAY_S<KZ_REALVARIABLE>, "Stoichiometric coeff of component in reaction", Dim(ACTIVERXN))
 
 class TAVRELO_API KZ_CSTOICHPARAM : public KZ_GENERICSTRUCTURE {
   KZ_GENERATED_TYPE(KZ_CSTOICHPARAM, KZ_GENERICSTRUCTURE)
-  void SetDims() override;
   void Statements(Assigner& a);
 };

@@ -8,17 +8,6 @@
 
 const char* KZ_EQUILRXNRATE::KZ_ContainerId() { return "Model EQUILRXNRATE\tV7.2"; }
 
-void KZ_EQUILRXNRATE::SetDims() {
-  ZEQ.SetDim(*ComponentList());
-  FUGA_COEFF_VAP.SetDim(*ComponentList());
-  FUGA_COEFF_LIQ.SetDim(*ComponentList());
-  A.SetDim(*ComponentList());
-  GAMMA.SetDim(*ComponentList());
-  COMPDRVFORCETERM.SetDim(ACTIVECOMPS);
-  CONCUSER.SetDim(ACTIVECOMPS);
-  KZ_GENERICMODEL::SetDims();
-}
-
 template <class Factor>
 double KZ_EQUILRXNRATE::ProductOverReaction(int n, Factor factor) {
   double product = 1.0;

@@ -7,15 +7,6 @@
 
 const char* KZ_GLHHWCLSDIST::KZ_ContainerId() { return "Model GLHHWCLSDIST\tV7.2"; }
 
-void KZ_GLHHWCLSDIST::SetDims() {
-  CONCUSER.SetDim(ACTIVECOMPS);
-  LNKADS.SetDim(ADSTERMSET);
-  KADS.SetDim(ADSTERMSET);
-  KADTERMSCALE.SetDim(ADSTERMSET);
-  ADSCOMPDRVFORCETERM.SetDim(ADSTERMSET, *ComponentList());
-  KZ_GENERICMODEL::SetDims();
-}
-
 KZ_SetValue& KZ_GLHHWCLSDIST::UnionFn74673392() {
   static KZ_SetValue result(YWValue::kSet);
   ReadsCurrent r;

@@ -4,10 +4,7 @@
 
 const char* KZ_GLHHWCLSPARAM::KZ_ContainerId() { return "Structure GLHHWCLSPARAM\tV7.2"; }
 
-void KZ_GLHHWCLSPARAM::SetDims() {
-  BindAdsorptionTerms(*this);
-  KZ_ZOVRXNATTRDEF::SetDims();
-}
+void KZ_GLHHWCLSPARAM::RecordDims() { BindAdsorptionTerms(*this); }
 
 void KZ_GLHHWCLSPARAM::Statements(Assigner& a) {
   AdsorptionTermDefaults(a, *this);

@@ -18,7 +18,7 @@
 
 class TAVRELO_API KZ_GLHHWCLSPARAM : public KZ_ZOVRXNATTRDEF {
   KZ_GENERATED_TYPE(KZ_GLHHWCLSPARAM, KZ_ZOVRXNATTRDEF)
-  void SetDims() override;
+  void RecordDims();
   void IndexSets(Assigner& a) { AdsorptionCoefficientNumbers(a, *this); }
   void Statements(Assigner& a);
 };

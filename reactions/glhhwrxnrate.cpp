@@ -7,14 +7,11 @@ const char* KZ_GLHHWRXNRATE::KZ_ContainerId() { return "Model GLHHWRXNRATE\tV7.2
 
 // The factors' arrays follow the record, once IRXNCFG names a configuration
 // that has the reaction IRXN; until then they stay unbound.
-void KZ_GLHHWRXNRATE::SetDims() {
+void KZ_GLHHWRXNRATE::RecordDims() {
   if (KZ_ZOVRXNPARAMUNION* rec = CurrentRecord(*this)) {
     COMPDRVFORCETERM.SetDim(rec->ACTIVECOMPS);
     COMPDRVFORCETERMREV.SetDim(rec->ACTIVECOMPSREV);
   }
-  CONCUSER.SetDim(ACTIVECOMPS);
-  EQUILCALC.SetDim(KZ_EQUILCALC_SET1);
-  KZ_GENERICMODEL::SetDims();
 }
 
 double KZ_GLHHWRXNRATE::Prod77459912(int skip) { return PascalScale(*this, skip); }

@@ -15,14 +15,14 @@
   M(COMPDRVFORCETERM, KZ_ARRAY_S<KZ_REALVARIABLE>, "Driving force contribution of a component")            \
   M(COMPDRVFORCETERMREV, KZ_ARRAY_S<KZ_REALVARIABLE>, "Reverse driving force contribution of a component") \
   M(ACTIVECOMPS, KZ_STRINGSET)                                                                             \
-  M(CONCUSER, KZ_ARRAY_S<KZ_REALVARIABLE>, "Concentration in user-specified units")                        \
+  M(CONCUSER, KZ_ARRAY_S<KZ_REALVARIABLE>, "Concentration in user-specified units", Dim(ACTIVECOMPS))      \
   M(DRVSCALE, KZ_REALVARIABLE, "Scaling factor for driving force")                                         \
-  M(EQUILCALC, KZ_ARRAY_I<KZ_CALCKEQ>)                                                                     \
+  M(EQUILCALC, KZ_ARRAY_I<KZ_CALCKEQ>, Dim(KZ_EQUILCALC_SET1))                                             \
   M(KZ_EQUILCALC_SET1, KZ_INTEGERSET)
 
 class TAVRELO_API KZ_GLHHWRXNRATE : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_GLHHWRXNRATE, KZ_GENERICMODEL)
-  void SetDims() override;
+  void RecordDims();
   void GlobalDefaults(Assigner& a);
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);

@@ -2,10 +2,7 @@
 
 const char* KZ_LHHWRXNPARAM::KZ_ContainerId() { return "Structure LHHWRXNPARAM\tV7.2"; }
 
-void KZ_LHHWRXNPARAM::SetDims() {
-  BindAdsorptionTerms(*this);
-  KZ_GENERICSTRUCTURE::SetDims();
-}
+void KZ_LHHWRXNPARAM::RecordDims() { BindAdsorptionTerms(*this); }
 
 void KZ_LHHWRXNPARAM::Statements(Assigner& a) {
   AdsorptionTermDefaults(a, *this);

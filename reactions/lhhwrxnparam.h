@@ -14,7 +14,7 @@
 
 class TAVRELO_API KZ_LHHWRXNPARAM : public KZ_GENERICSTRUCTURE {
   KZ_GENERATED_TYPE(KZ_LHHWRXNPARAM, KZ_GENERICSTRUCTURE)
-  void SetDims() override;
+  void RecordDims();
   void IndexSets(Assigner& a) { AdsorptionCoefficientNumbers(a, *this); }
   void Statements(Assigner& a);
 };

@@ -13,20 +13,14 @@ const char* KZ_LHHWRXNRATE::KZ_ContainerId() { return "Model LHHWRXNRATE\tV7.2";
 // that has the reaction IRXN, and the adsorbing components' factors the
 // configuration's component list, once it is named; until then they stay
 // unbound.
-void KZ_LHHWRXNRATE::SetDims() {
-  KADTERMSCALE.SetDim(ADSTERMSET);
-  LNKADS.SetDim(ADSTERMSET);
-  KADS.SetDim(ADSTERMSET);
+void KZ_LHHWRXNRATE::RecordDims() {
   if (KZ_ZOVRXNPARAMUNION* rec = CurrentRecord(*this)) {
     COMPDRVFORCETERM.SetDim(rec->ACTIVECOMPS);
     COMPDRVFORCETERMREV.SetDim(rec->ACTIVECOMPSREV);
   }
-  CONCUSER.SetDim(ACTIVECOMPS);
   if (NamesConfiguration(IRXNCFG))
     if (KZ_COMPONENTLISTNAME* components = (*IRXNCFG).ComponentList())
       ADSCOMPDRVFORCETERM.SetDim(ADSTERMSET, *components);
-  EQUILCALC.SetDim(KZ_EQUILCALC_SET1);
-  KZ_GENERICMODEL::SetDims();
 }
 
 KZ_LHHWRXNPARAM* KZ_LHHWRXNRATE::Record() {

@@ -17,20 +17,20 @@
   M(ACTIVECOMPS, KZ_STRINGSET)                                                                             \
   M(DRVSCALE, KZ_REALVARIABLE, "Scaling factor for driving force")                                         \
   M(ADSSCALE, KZ_REALVARIABLE, "Scaling factor for the adsorption expression")                             \
-  M(KADTERMSCALE, KZ_ARRAY_I<KZ_REALVARIABLE>, "Scaling factor for kadterm")                               \
-  M(LNKADS, KZ_ARRAY_I<KZ_REALVARIABLE>)                                                                   \
-  M(KADS, KZ_ARRAY_I<KZ_REALVARIABLE>)                                                                     \
+  M(KADTERMSCALE, KZ_ARRAY_I<KZ_REALVARIABLE>, "Scaling factor for kadterm", Dim(ADSTERMSET))              \
+  M(LNKADS, KZ_ARRAY_I<KZ_REALVARIABLE>, Dim(ADSTERMSET))                                                  \
+  M(KADS, KZ_ARRAY_I<KZ_REALVARIABLE>, Dim(ADSTERMSET))                                                    \
   M(ADSEXPRESS, KZ_REALVARIABLE)                                                                           \
   M(COMPDRVFORCETERM, KZ_ARRAY_S<KZ_REALVARIABLE>, "Driving force contribution of a component")            \
   M(COMPDRVFORCETERMREV, KZ_ARRAY_S<KZ_REALVARIABLE>, "Reverse driving force contribution of a component") \
-  M(CONCUSER, KZ_ARRAY_S<KZ_REALVARIABLE>, "Concentration in user-specified units")                        \
+  M(CONCUSER, KZ_ARRAY_S<KZ_REALVARIABLE>, "Concentration in user-specified units", Dim(ACTIVECOMPS))      \
   M(ADSCOMPDRVFORCETERM, KZ_ARRAY_IS<KZ_REALVARIABLE>)                                                     \
-  M(EQUILCALC, KZ_ARRAY_I<KZ_CALCKEQ>)                                                                     \
+  M(EQUILCALC, KZ_ARRAY_I<KZ_CALCKEQ>, Dim(KZ_EQUILCALC_SET1))                                             \
   M(KZ_EQUILCALC_SET1, KZ_INTEGERSET)
 
 class TAVRELO_API KZ_LHHWRXNRATE : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_LHHWRXNRATE, KZ_GENERICMODEL)
-  void SetDims() override;
+  void RecordDims();
   void GlobalDefaults(Assigner& a);
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);

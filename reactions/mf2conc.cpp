@@ -6,15 +6,6 @@
 
 const char* KZ_MF2CONC::KZ_ContainerId() { return "Model MF2CONC\tV7.2"; }
 
-void KZ_MF2CONC::SetDims() {
-  Z.SetDim(*ComponentList());
-  CONC.SetDim(*ComponentList());
-  FUGA_COEFF_VAP.SetDim(*ComponentList());
-  FUGA_COEFF_LIQ.SetDim(*ComponentList());
-  GAMMA.SetDim(*ComponentList());
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_MF2CONC::GlobalDefaults(Assigner& a) {
   a.Set(1, *BAR_TO_N_M2, 100000.0);
   a.Set(2, *KMOLE_TO_MOLE, 1000.0);

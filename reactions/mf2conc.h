@@ -18,17 +18,16 @@
   M(P_REF, KZ_REALPARAMETER)                                        \
   M(PHASE, KZ_STRINGPARAMETER, "Phase of Conc")                     \
   M(CBASIS, KZ_STRINGPARAMETER, "Concentration basis used in Conc") \
-  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                 \
-  M(CONC, KZ_ARRAY_S<KZ_POS_LARGE>)                                 \
+  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                \
+  M(CONC, KZ_ARRAY_S<KZ_POS_LARGE>, Dim(Components))                \
   M(RHO, KZ_DENS_MOL)                                               \
   M(MW, KZ_MOLWEIGHT)                                               \
-  M(FUGA_COEFF_VAP, KZ_ARRAY_S<KZ_FUGA_VAP>)                        \
-  M(FUGA_COEFF_LIQ, KZ_ARRAY_S<KZ_FUGA_LIQ>)                        \
-  M(GAMMA, KZ_ARRAY_S<KZ_ACT_COEFF_LIQ>)
+  M(FUGA_COEFF_VAP, KZ_ARRAY_S<KZ_FUGA_VAP>, Dim(Components))       \
+  M(FUGA_COEFF_LIQ, KZ_ARRAY_S<KZ_FUGA_LIQ>, Dim(Components))       \
+  M(GAMMA, KZ_ARRAY_S<KZ_ACT_COEFF_LIQ>, Dim(Components))
 
 class TAVRELO_API KZ_MF2CONC : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_MF2CONC, KZ_GENERICMODEL)
-  void SetDims() override;
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

@@ -7,14 +7,11 @@ const char* KZ_POWERLAWRXNRATE::KZ_ContainerId() { return "Model POWERLAWRXNRATE
 
 // The factors' arrays follow the record, once IRXNCFG names a configuration
 // that has the reaction IRXN; until then they stay unbound.
-void KZ_POWERLAWRXNRATE::SetDims() {
-  EQUILCALC.SetDim(KZ_EQUILCALC_SET1);
+void KZ_POWERLAWRXNRATE::RecordDims() {
   if (KZ_ZOVRXNPARAMUNION* rec = CurrentRecord(*this)) {
     COMPDRVFORCETERM.SetDim(rec->ACTIVECOMPS);
     COMPDRVFORCETERMREV.SetDim(rec->ACTIVECOMPSREV);
   }
-  CONCUSER.SetDim(ACTIVECOMPS);
-  KZ_GENERICMODEL::SetDims();
 }
 
 double KZ_POWERLAWRXNRATE::Prod74880968(int skip) { return PascalScale(*this, skip); }

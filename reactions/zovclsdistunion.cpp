@@ -5,11 +5,6 @@
 
 const char* KZ_ZOVCLSDISTUNION::KZ_ContainerId() { return "Model ZOVCLSDISTUNION\tV7.2"; }
 
-void KZ_ZOVCLSDISTUNION::SetDims() {
-  GLHHW.SetDim(KZ_GLHHW_SET1);
-  KZ_GENERICMODEL::SetDims();
-}
-
 int KZ_ZOVCLSDISTUNION::Subclasses(Assigner& a) {
   KZ_ZOVRXNCFG& cfg = *IRXNCFG;
   KZ_ZOVCLSPARAMUNION* record = Element(cfg.CLSPARAM, a.Val(ICLS));

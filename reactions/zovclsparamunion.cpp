@@ -4,12 +4,6 @@
 
 const char* KZ_ZOVCLSPARAMUNION::KZ_ContainerId() { return "Structure ZOVCLSPARAMUNION\tV7.2"; }
 
-void KZ_ZOVCLSPARAMUNION::SetDims() {
-  GLHHW.SetDim(KZ_GLHHW_SET1);
-  EQUIL.SetDim(KZ_EQUIL_SET1);
-  KZ_RXNCLSDEFSTRUCT::SetDims();
-}
-
 void KZ_ZOVCLSPARAMUNION::IndexSets(Assigner& a) {
   const int subclasses = TextIs(a.Val(RXNCLASS), "GLHHW") ? a.Val(NSUBCLS) : 0;
   a.IndexSet(1, KZ_GLHHW_SET1, CountedRange(subclasses, *this, "NSUBCLS", a.Pass() == 0));

@@ -4,12 +4,7 @@
 
 const char* KZ_ZOVPLUGRXNRATE::KZ_ContainerId() { return "Model ZOVPLUGRXNRATE\tV7.2"; }
 
-void KZ_ZOVPLUGRXNRATE::SetDims() {
-  BindPointMembers(*this);
-  IRXNCFGMODEL.SetDim(KZ_IRXNCFGMODEL_SET1);
-  IRXNMODEL.SetDim(KZ_IRXNMODEL_SET1);
-  KZ_GENERICMODEL::SetDims();
-}
+void KZ_ZOVPLUGRXNRATE::RecordDims() { BindPointMembers(*this); }
 
 void KZ_ZOVPLUGRXNRATE::IndexSets(Assigner& a) {
   const KZ_IntSetValue points = PointRange(*this, a, a.Pass() == 0);

@@ -29,14 +29,14 @@
   M(DHRXNREF, KZ_ARRAY_S<KZ_ENTH_MOL>)                                                                \
   M(QRXNCORR, KZ_ARRAY_I<KZ_HEAT_REACT>)                                                              \
   M(KZ_QRXNCORR_SET1, KZ_INTEGERSET)                                                                  \
-  M(IRXNCFGMODEL, KZ_ARRAY_I<KZ_ZOVRXNCFGMODEL>)                                                      \
+  M(IRXNCFGMODEL, KZ_ARRAY_I<KZ_ZOVRXNCFGMODEL>, Dim(KZ_IRXNCFGMODEL_SET1))                           \
   M(KZ_IRXNCFGMODEL_SET1, KZ_INTEGERSET)                                                              \
-  M(IRXNMODEL, KZ_ARRAY_I<KZ_ZOVRXNMODEL>)                                                            \
+  M(IRXNMODEL, KZ_ARRAY_I<KZ_ZOVRXNMODEL>, Dim(KZ_IRXNMODEL_SET1))                                    \
   M(KZ_IRXNMODEL_SET1, KZ_INTEGERSET)
 
 class TAVRELO_API KZ_ZOVPLUGRXNRATE : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_ZOVPLUGRXNRATE, KZ_GENERICMODEL)
-  void SetDims() override;
+  void RecordDims();
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

@@ -4,11 +4,10 @@
 
 const char* KZ_ZOVPLUGRXNRATECUSTOM::KZ_ContainerId() { return "Model ZOVPLUGRXNRATECUSTOM\tV7.2"; }
 
-void KZ_ZOVPLUGRXNRATECUSTOM::SetDims() {
+void KZ_ZOVPLUGRXNRATECUSTOM::RecordDims() {
   BindFilled(IRXNCFGMODEL, KZ_IRXNCFGMODEL_SET1);
   BindFilled(IRXNMODEL, KZ_IRXNMODEL_SET1);
   BindPointMembers(*this);
-  KZ_GENERICMODEL::SetDims();
 }
 
 void KZ_ZOVPLUGRXNRATECUSTOM::IndexSets(Assigner& a) {

@@ -37,7 +37,7 @@
 
 class TAVRELO_API KZ_ZOVPLUGRXNRATECUSTOM : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_ZOVPLUGRXNRATECUSTOM, KZ_GENERICMODEL)
-  void SetDims() override;
+  void RecordDims();
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

@@ -6,19 +6,6 @@
 
 const char* KZ_ZOVRXNBASECFG::KZ_ContainerId() { return "Structure ZOVRXNBASECFG\tV7.2"; }
 
-void KZ_ZOVRXNBASECFG::SetDims() {
-  CSTOICH.SetDim(ACTIVEPHASE, *ComponentList());
-  RXNLIST.SetDim(KZ_RXNLIST_SET1);
-  ACTIVECLS.SetDim(KZ_ACTIVECLS_SET1);
-  RXNCLS.SetDim(RXNSET, KZ_RXNCLS_SET2);
-  ACTIVECONCTYPE.SetDim(KZ_ACTIVECONCTYPE_SET1, KZ_ACTIVECONCTYPE_SET2);
-  CLSCONCTYPE.SetDim(CLSSET);
-  RXNCONCTYPE.SetDim(RXNSET);
-  RXNACT.SetDim(RXNACTDEF);
-  ACTIVEACT.SetDim(RXNSET);
-  KZ_ZOVRXNATTRDEF::SetDims();
-}
-
 // A count too large is reported once per run, by the statement that gives
 // the count's own set (ordinals 7, 8 and 10).
 void KZ_ZOVRXNBASECFG::IndexSets(Assigner& a) {

@@ -5,19 +5,15 @@
 
 const char* KZ_ZOVRXNBASECFGMODEL::KZ_ContainerId() { return "Model ZOVRXNBASECFGMODEL\tV7.2"; }
 
-void KZ_ZOVRXNBASECFGMODEL::SetDims() {
+void KZ_ZOVRXNBASECFGMODEL::RecordDims() {
   const bool named = NamesConfiguration(IRXNCFG);
-  MWS.SetDim(*ComponentList());
   if (named) {
     KZ_ZOVRXNBASECFG& cfg = *IRXNCFG;
     DHRXNREF.SetDim(cfg.RXNSET);
     DHRXNCORR.SetDim(cfg.RXNSET);
     DHRXNCORRPHASE.SetDim(cfg.ACTIVEPHASE, cfg.RXNSET);
   }
-  CPMC.SetDim(*ComponentList());
-  COMPPRIMARYPHASE.SetDim(*ComponentList());
   if (named) HREACTION.SetDim((*IRXNCFG).RXNSET);
-  KZ_GENERICMODEL::SetDims();
 }
 
 // Elements over the configuration's sets exist once it is named (see

@@ -6,7 +6,7 @@
 
 const char* KZ_ZOVRXNBASEMODEL::KZ_ContainerId() { return "Model ZOVRXNBASEMODEL\tV7.2"; }
 
-void KZ_ZOVRXNBASEMODEL::SetDims() {
+void KZ_ZOVRXNBASEMODEL::RecordDims() {
   if (NamesConfiguration(IRXNCFG)) {
     KZ_ZOVRXNBASECFG& cfg = *IRXNCFG;
     Z.SetDim(cfg.ACTIVEPHASE, *ComponentList());
@@ -24,7 +24,6 @@ void KZ_ZOVRXNBASEMODEL::SetDims() {
     COMPRATE.SetDim(cfg.ACTIVEPHASE, *ComponentList());
     QRXNCORRPHASE.SetDim(cfg.ACTIVEPHASE);
   }
-  KZ_GENERICMODEL::SetDims();
 }
 
 // The arrays over the configuration's sets are bound once it is named (see

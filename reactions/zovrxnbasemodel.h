@@ -33,6 +33,6 @@
 
 class TAVRELO_API KZ_ZOVRXNBASEMODEL : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_ZOVRXNBASEMODEL, KZ_GENERICMODEL)
-  void SetDims() override;
+  void RecordDims();
   void Statements(Assigner& a);
 };

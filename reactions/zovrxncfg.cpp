@@ -5,12 +5,6 @@
 
 const char* KZ_ZOVRXNCFG::KZ_ContainerId() { return "Structure ZOVRXNCFG\tV7.2"; }
 
-void KZ_ZOVRXNCFG::SetDims() {
-  CLSPARAM.SetDim(CLSSET);
-  RXNPARAM.SetDim(RXNSET);
-  KZ_ZOVRXNBASECFG::SetDims();
-}
-
 KZ_ZOVRXNPARAMUNION* KZ_ZOVRXNCFG::ReactionAt(int i, const char** name) {
   KZ_STRINGPARAMETER* entry = Element(RXNLIST, i);
   if (name) *name = entry ? entry->v() : "";

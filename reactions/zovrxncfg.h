@@ -13,16 +13,15 @@
 #include "reactions/zovrxnbasecfg.h"
 #include "reactions/zovrxnparamunion.h"
 
-#define KZ_ZOVRXNCFG_MEMBERS(M)                \
-  M(ID, KZ_STRINGPARAMETER)                    \
-  M(CLSPARAM, KZ_ARRAY_I<KZ_ZOVCLSPARAMUNION>) \
-  M(RXNPARAM, KZ_ARRAY_S<KZ_ZOVRXNPARAMUNION>)
+#define KZ_ZOVRXNCFG_MEMBERS(M)                             \
+  M(ID, KZ_STRINGPARAMETER)                                 \
+  M(CLSPARAM, KZ_ARRAY_I<KZ_ZOVCLSPARAMUNION>, Dim(CLSSET)) \
+  M(RXNPARAM, KZ_ARRAY_S<KZ_ZOVRXNPARAMUNION>, Dim(RXNSET))
 
 class DataCheck;
 
 class TAVRELO_API KZ_ZOVRXNCFG : public KZ_ZOVRXNBASECFG {
   KZ_GENERATED_TYPE(KZ_ZOVRXNCFG, KZ_ZOVRXNBASECFG)
-  void SetDims() override;
   void Statements(Assigner& a);
 
   // Set-union evaluators, each returning its own function-local set value,

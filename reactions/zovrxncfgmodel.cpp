@@ -6,15 +6,13 @@
 
 const char* KZ_ZOVRXNCFGMODEL::KZ_ContainerId() { return "Model ZOVRXNCFGMODEL\tV7.2"; }
 
-void KZ_ZOVRXNCFGMODEL::SetDims() {
+void KZ_ZOVRXNCFGMODEL::RecordDims() {
   if (NamesConfiguration(IRXNCFG)) {
     KZ_ZOVRXNBASECFG& cfg = *IRXNCFG;
     RXNACT.SetDim(cfg.RXNACTDEF);
     TOTALACT.SetDim(cfg.RXNSET);
     RXNSTATUS.SetDim(cfg.RXNSET);
   }
-  CALCDHRXN.SetDim(KZ_CALCDHRXN_SET1);
-  KZ_ZOVRXNBASECFGMODEL::SetDims();
 }
 
 void KZ_ZOVRXNCFGMODEL::IndexSets(Assigner& a) { a.IndexSet(1, KZ_CALCDHRXN_SET1, HeatOfReaction(a)); }

@@ -15,14 +15,14 @@
   M(HOMFRACREAC, KZ_FRACTION, "Fraction varied by Homotopy when initializing reactions") \
   M(RXNSTATUS, KZ_ARRAY_S<KZ_ZOVRXNSTATUS>)                                              \
   M(CALCHEATOFREACTION, KZ_YESNO)                                                        \
-  M(CALCDHRXN, KZ_ARRAY_I<KZ_CALCDHRXN>)                                                 \
+  M(CALCDHRXN, KZ_ARRAY_I<KZ_CALCDHRXN>, Dim(KZ_CALCDHRXN_SET1))                         \
   M(KZ_CALCDHRXN_SET1, KZ_INTEGERSET)                                                    \
   M(POWMETHOD, KZ_POWMETHODDEF)                                                          \
   M(EPSPOW, KZ_REALPARAMETER)
 
 class TAVRELO_API KZ_ZOVRXNCFGMODEL : public KZ_ZOVRXNBASECFGMODEL {
   KZ_GENERATED_TYPE(KZ_ZOVRXNCFGMODEL, KZ_ZOVRXNBASECFGMODEL)
-  void SetDims() override;
+  void RecordDims();
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

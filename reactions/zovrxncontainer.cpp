@@ -5,10 +5,7 @@
 
 const char* KZ_ZOVRXNCONTAINER::KZ_ContainerId() { return "Model ZOVRXNCONTAINER\tV7.2"; }
 
-void KZ_ZOVRXNCONTAINER::SetDims() {
-  BindFilled(IRXNCFGMODEL, KZ_IRXNCFGMODEL_SET1);
-  KZ_GENERICMODEL::SetDims();
-}
+void KZ_ZOVRXNCONTAINER::RecordDims() { BindFilled(IRXNCFGMODEL, KZ_IRXNCFGMODEL_SET1); }
 
 // A count below 1 gives no configuration model; one too large to build is
 // reported (once, in the first pass) and gives none.

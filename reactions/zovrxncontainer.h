@@ -15,6 +15,6 @@
 
 class TAVRELO_API KZ_ZOVRXNCONTAINER : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_ZOVRXNCONTAINER, KZ_GENERICMODEL)
-  void SetDims() override;
+  void RecordDims();
   void IndexSets(Assigner& a);
 };

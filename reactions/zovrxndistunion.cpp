@@ -9,14 +9,6 @@
 
 const char* KZ_ZOVRXNDISTUNION::KZ_ContainerId() { return "Model ZOVRXNDISTUNION\tV7.2"; }
 
-void KZ_ZOVRXNDISTUNION::SetDims() {
-  POWERLAW.SetDim(KZ_POWERLAW_SET1);
-  LHHW.SetDim(KZ_LHHW_SET1);
-  GLHHW.SetDim(KZ_GLHHW_SET1);
-  EQUIL.SetDim(KZ_EQUIL_SET1);
-  KZ_GENERICMODEL::SetDims();
-}
-
 template <class Reader>
 KZ_ZOVRXNPARAMUNION* KZ_ZOVRXNDISTUNION::Record(Reader& r) {
   if (!NamesConfiguration(IRXNCFG)) return nullptr;

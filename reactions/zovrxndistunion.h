@@ -25,18 +25,17 @@
   M(ICLS, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.")         \
   M(ISUBCLS, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.")      \
   M(IRXNCONCTYPE, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.") \
-  M(POWERLAW, KZ_ARRAY_I<KZ_POWERLAWRXNRATE>)                                    \
+  M(POWERLAW, KZ_ARRAY_I<KZ_POWERLAWRXNRATE>, Dim(KZ_POWERLAW_SET1))             \
   M(KZ_POWERLAW_SET1, KZ_INTEGERSET)                                             \
-  M(LHHW, KZ_ARRAY_I<KZ_LHHWRXNRATE>)                                            \
+  M(LHHW, KZ_ARRAY_I<KZ_LHHWRXNRATE>, Dim(KZ_LHHW_SET1))                         \
   M(KZ_LHHW_SET1, KZ_INTEGERSET)                                                 \
-  M(GLHHW, KZ_ARRAY_I<KZ_GLHHWRXNRATE>)                                          \
+  M(GLHHW, KZ_ARRAY_I<KZ_GLHHWRXNRATE>, Dim(KZ_GLHHW_SET1))                      \
   M(KZ_GLHHW_SET1, KZ_INTEGERSET)                                                \
-  M(EQUIL, KZ_ARRAY_I<KZ_EQUILRXNRATE>)                                          \
+  M(EQUIL, KZ_ARRAY_I<KZ_EQUILRXNRATE>, Dim(KZ_EQUIL_SET1))                      \
   M(KZ_EQUIL_SET1, KZ_INTEGERSET)
 
 class TAVRELO_API KZ_ZOVRXNDISTUNION : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_ZOVRXNDISTUNION, KZ_GENERICMODEL)
-  void SetDims() override;
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

@@ -9,7 +9,7 @@
 
 const char* KZ_ZOVRXNMODEL::KZ_ContainerId() { return "Model ZOVRXNMODEL\tV7.2"; }
 
-void KZ_ZOVRXNMODEL::SetDims() {
+void KZ_ZOVRXNMODEL::RecordDims() {
   if (NamesConfiguration(IRXNCFG)) {
     KZ_ZOVRXNBASECFG& cfg = *IRXNCFG;
     RXNSTATUS.SetDim(cfg.RXNSET);
@@ -17,7 +17,6 @@ void KZ_ZOVRXNMODEL::SetDims() {
     CLSDIST.SetDim(cfg.CLSSET);
     RXNDIST.SetDim(cfg.RXNSET);
   }
-  KZ_ZOVRXNBASEMODEL::SetDims();
 }
 
 // Children over the configuration's sets exist once it is named (see

@@ -23,7 +23,7 @@
 
 class TAVRELO_API KZ_ZOVRXNMODEL : public KZ_ZOVRXNBASEMODEL {
   KZ_GENERATED_TYPE(KZ_ZOVRXNMODEL, KZ_ZOVRXNBASEMODEL)
-  void SetDims() override;
+  void RecordDims();
   void Statements(Assigner& a);
   template <class Walk>
   void EquationSection(Walk& w);

@@ -38,19 +38,7 @@ void AssignRateUnit(Assigner& a, int first, const RateUnit (&units)[N], const ch
 
 const char* KZ_ZOVRXNPARAMUNION::KZ_ContainerId() { return "Structure ZOVRXNPARAMUNION\tV7.2"; }
 
-void KZ_ZOVRXNPARAMUNION::SetDims() {
-  EXPONENT.SetDim(ACTIVECOMPS);
-  EXPONENTREV.SetDim(ACTIVECOMPSREV);
-  KEQCOEF.SetDim(KZ_KEQCOEF_SET1, KZ_KEQCOEF_SET2);
-  DTEQ.SetDim(KZ_DTEQ_SET1);
-  ZREAC.SetDim(*ComponentList());
-  ZPROD.SetDim(*ComponentList());
-  POWERLAW.SetDim(KZ_POWERLAW_SET1);
-  LHHW.SetDim(KZ_LHHW_SET1);
-  GLHHW.SetDim(KZ_GLHHW_SET1);
-  EQUIL.SetDim(KZ_EQUIL_SET1);
-  KZ_RXNCLSDEFSTRUCT::SetDims();
-}
+void KZ_ZOVRXNPARAMUNION::RecordDims() { ZREAC.SetDim(*ComponentList()); }
 
 bool KZ_ZOVRXNPARAMUNION::NeedsEquilibriumConstant(Assigner& a) {
   return (TextIs(a.Val(REVERSIBLE), "Yes") && TextIs(a.Val(REVPARAMCALC), "Automatic")) ||

@@ -5,13 +5,8 @@
 
 const char* KZ_ZOVRXNRATE::KZ_ContainerId() { return "Model ZOVRXNRATE\tV7.2"; }
 
-void KZ_ZOVRXNRATE::SetDims() {
-  Z.SetDim(*ComponentList());
-  MWS.SetDim(*ComponentList());
-  RATE.SetDim(*ComponentList());
+void KZ_ZOVRXNRATE::RecordDims() {
   if (NamesConfiguration(IRXNCFG)) DHRXNREF.SetDim((*IRXNCFG).RXNSET);
-  IRXNCFGMODEL.SetDim(KZ_IRXNCFGMODEL_SET1);
-  KZ_GENERICMODEL::SetDims();
 }
 
 void KZ_ZOVRXNRATE::IndexSets(Assigner& a) { a.IndexSet(1, KZ_IRXNCFGMODEL_SET1, KZ_IntSetValue("1\"")); }

@@ -5,13 +5,9 @@
 
 const char* KZ_ZOVRXNRATECUSTOM::KZ_ContainerId() { return "Model ZOVRXNRATECUSTOM\tV7.2"; }
 
-void KZ_ZOVRXNRATECUSTOM::SetDims() {
+void KZ_ZOVRXNRATECUSTOM::RecordDims() {
   BindFilled(IRXNCFGMODEL, KZ_IRXNCFGMODEL_SET1);
-  Z.SetDim(*ComponentList());
-  MWS.SetDim(*ComponentList());
-  RATE.SetDim(*ComponentList());
   if (NamesConfiguration(IRXNCFG)) DHRXNREF.SetDim((*IRXNCFG).RXNSET);
-  KZ_GENERICMODEL::SetDims();
 }
 
 void KZ_ZOVRXNRATECUSTOM::IndexSets(Assigner& a) { a.IndexSet(1, KZ_IRXNCFGMODEL_SET1, KZ_IntSetValue("1\"")); }

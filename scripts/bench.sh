@@ -11,5 +11,5 @@ cd "$root"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake --preset release -DTAVRELO_WERROR=ON "${launcher[@]}" >/dev/null
-cmake --build --preset release --target library_bench >/dev/null
+cmake --build --preset release --target library_bench >&2
 "$root/build-release/bin/library_bench" "$@"

@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
-# Configures and builds one build tree, warnings as errors:
-#   build.sh DIR [extra cmake options]
+# Configures and builds one build tree, warnings as errors, showing each step
+# and any compiler error as it happens:
+#   build.sh DIR [extra cmake options] [-- TARGET ...]
+# With no targets, everything is built.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=$1
 shift
+options=()
+while [ $# -gt 0 ] && [ "$1" != -- ]; do
+  options+=("$1")
+  shift
+done
+[ $# -gt 0 ] && shift
+targets=()
+[ $# -gt 0 ] && targets=(--target "$@")
 "$root/scripts/install-deps.sh"
 # A compiler cache, where the machine has one, shares objects between build trees.
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE= -DTAVRELO_WERROR=ON "${launcher[@]}" "$@" >/dev/null
-cmake --build "$dir"
+cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE= -DTAVRELO_WERROR=ON "${launcher[@]}" "${options[@]}" >/dev/null
+cmake --build "$dir" "${targets[@]}"

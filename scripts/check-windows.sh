@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Cross-builds the 32-bit Windows DLL (build-windows-x86/bin/Tavrelo240_1.dll)
-# and inspects it with the native checker: a 32-bit Windows program cannot be
-# run here.
+# Cross-builds the 32-bit Windows DLL (build-windows-x86/bin/Tavrelo240_1.dll),
+# stripped as it ships, and inspects it with the native checker: a 32-bit
+# Windows program cannot be run here.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" windows
@@ -10,5 +10,10 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake --preset windows-x86 -DTAVRELO_WERROR=ON "${launcher[@]}" >/dev/null
 cmake --build --preset windows-x86
-"$root/scripts/build.sh" "$root/build" >/dev/null
-"$root/build/bin/check_dll" "$root/build-windows-x86/bin/Tavrelo240_1.dll" "$root/frame/resources/content.xml"
+dll=$root/build-windows-x86/bin/Tavrelo240_1.dll
+if i686-w64-mingw32-objdump -f "$dll" | grep -q HAS_SYMS; then
+  echo "check-windows: $dll carries a symbol table; the DLL that ships is stripped" >&2
+  exit 1
+fi
+"$root/scripts/build.sh" "$root/build" -- check_dll
+"$root/build/bin/check_dll" "$dll" "$root/frame/resources/content.xml"

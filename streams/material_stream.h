@@ -36,16 +36,16 @@
 #include "types/protocol.h"
 #include "types/scripts.h"
 
-#define KZ_MATERIALSTREAM_MEMBERS(M)     \
-  KZ_MATERIALSTREAM_GLOBALS(M)           \
-  KZ_MATERIALSTREAM_PORTS(M)             \
-  KZ_MATERIALSTREAM_OPTIONS(M)           \
-  KZ_MATERIALSTREAM_FLOWS(M)             \
-  KZ_MATERIALSTREAM_STATE(M)             \
-  KZ_MATERIALSTREAM_DIFFERENCES(M)       \
-  KZ_MATERIALSTREAM_TRUE_COMPONENTS(M)   \
-  KZ_MATERIALSTREAM_SUB_MODELS(M)        \
-  KZ_MATERIALSTREAM_ANALYSIS(M)          \
+#define KZ_MATERIALSTREAM_MEMBERS(M)   \
+  KZ_MATERIALSTREAM_GLOBALS(M)         \
+  KZ_MATERIALSTREAM_PORTS(M)           \
+  KZ_MATERIALSTREAM_OPTIONS(M)         \
+  KZ_MATERIALSTREAM_FLOWS(M)           \
+  KZ_STREAM_STATE(M)                   \
+  KZ_MATERIALSTREAM_DIFFERENCES(M)     \
+  KZ_MATERIALSTREAM_TRUE_COMPONENTS(M) \
+  KZ_MATERIALSTREAM_SUB_MODELS(M)      \
+  KZ_MATERIALSTREAM_ANALYSIS(M)        \
   KZ_MATERIALSTREAM_SOLIDS(M)
 
 // The stream's conditional sub-models in the order of their index sets: the
@@ -61,7 +61,6 @@ enum class MaterialSubModel {
 class TAVRELO_API KZ_MATERIALSTREAM : public KZ_GENERICSTREAM {
   KZ_GENERATED_TYPE(KZ_MATERIALSTREAM, KZ_GENERICSTREAM)
   KZ_SCRIPTED
-  void SetDims() override;
   void GlobalDefaults(Assigner& a);
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);

@@ -33,27 +33,12 @@ template <class Walk, class Fractions>
 void TrueFeed(Walk& w, KZ_MATERIALSTREAM& s, int k, KZ_COMPONENTLISTNAME& port, Fractions& z, int callId) {
   constexpr int block = KZ_MATERIALSTREAM::kBodyBlock;
   KZ_COMPONENTLISTNAME& list = *s.ComponentList();
-  w.Eq(block, k, [&] {
-    w.Op(opMinus);
-    w.Var(s.FR);
-    w.Op(opTimes);
-    w.Var(s.F_T);
-    w.Op(opMinus);
-    w.Real(1.0);
-    w.AggS(opSigma, w.Val(list), [&](KZ_StringSetIter& j) { w.Var(s.GEN(w.Val(j))); });
-  });
+  w.Eq(block, k, s.FR,
+       s.F_T * (1.0 - Sum(
+                          w.Val(list), [&](const char* j) -> auto& { return s.GEN(j); })));
   w.ForS(Common(w, list, port, list), [&](KZ_StringSetIter& i) {
-    w.Eq(block, k + 1, [&] {
-      w.Op(opMinus);
-      w.Op(opTimes);
-      w.Var(s.FR);
-      w.Var(s.ZR_N(w.Val(i)));
-      w.Op(opTimes);
-      w.Var(s.F_T);
-      w.Op(opMinus);
-      w.Var(z(w.Val(i)));
-      w.Var(s.GEN(w.Val(i)));
-    });
+    const char* c = w.Val(i);
+    w.Eq(block, k + 1, s.FR * s.ZR_N(c), s.F_T * (z(c) - s.GEN(c)));
   });
   w.Call(Decl<KZProc_PMOLWEIGHT>, block, k + 2, callId, 0, &list, Over(s.ZR_N, list), s.MW_A);
 }
@@ -64,21 +49,11 @@ template <class Walk, class Mass, class Mole>
 void MassFractions(Walk& w, KZ_MATERIALSTREAM& s, int k, const YWValue& set, Mass& mass, Mole& z) {
   KZ_COMPONENTLISTNAME& list = *s.ComponentList();
   w.ForS(set, [&](KZ_StringSetIter& i) {
-    w.Eq(KZ_MATERIALSTREAM::kBodyBlock, k, [&] {
-      w.Op(opMinus);
-      w.Op(opTimes);
-      w.Var(mass(w.Val(i)));
-      w.AggS(opSigma, w.Val(list), [&](KZ_StringSetIter& j) {
-        w.Op(opTimes);
-        w.Var(s.MWC(w.Val(j)));
-        w.Var(z(w.Val(j)));
-      });
-      w.Op(opTimes);
-      w.Op(opTimes);
-      w.AggS(opSigma, w.Val(list), [&](KZ_StringSetIter& j) { w.Var(z(w.Val(j))); });
-      w.Var(z(w.Val(i)));
-      w.Var(s.MWC(w.Val(i)));
-    });
+    const char* c = w.Val(i);
+    w.Eq(KZ_MATERIALSTREAM::kBodyBlock, k, mass(c) * Sum(w.Val(list), [&](const char* j) { return s.MWC(j) * z(j); }),
+         Sum(
+             w.Val(list), [&](const char* j) -> auto& { return z(j); }) *
+             z(c) * s.MWC(c));
   });
 }
 
@@ -88,15 +63,13 @@ void MassFractions(Walk& w, KZ_MATERIALSTREAM& s, int k, const YWValue& set, Mas
 template <class Walk, class Mole, class Value>
 void Normalised(Walk& w, int k, const YWValue& set, Mole& z, const YWValue& over, Value& v, bool floored) {
   w.ForS(set, [&](KZ_StringSetIter& i) {
-    w.Eq(KZ_MATERIALSTREAM::kBodyBlock, k, [&] {
-      w.Op(opMinus);
-      w.Op(opTimes);
-      w.Var(z(w.Val(i)));
-      if (floored) w.Op(opMax);
-      w.AggS(opSigma, over, [&](KZ_StringSetIter& j) { w.Var(v(w.Val(j))); });
-      if (floored) w.Real(0.01);
-      w.Var(v(w.Val(i)));
-    });
+    const char* c = w.Val(i);
+    auto total = Sum(
+        over, [&](const char* j) -> auto& { return v(j); });
+    if (floored)
+      w.Eq(KZ_MATERIALSTREAM::kBodyBlock, k, z(c) * Max(total, 0.01), v(c));
+    else
+      w.Eq(KZ_MATERIALSTREAM::kBodyBlock, k, z(c) * total, v(c));
   });
 }
 

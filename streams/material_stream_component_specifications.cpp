@@ -20,7 +20,6 @@ using material_stream::Normalised;
 using material_stream::OnStdVolumeBasis;
 using material_stream::SpecifiesFeed;
 using stream_shapes::BlendSum;
-using stream_shapes::EqualsProduct;
 using stream_shapes::InletFractionsFromMassFlows;
 using stream_shapes::kMassFractions;
 using stream_shapes::kMoleFractions;
@@ -45,48 +44,33 @@ void KZ_MATERIALSTREAM::ComponentSpecifications(Walk& w) {
   auto each = [&](const YWValue& set, auto row) { w.ForS(set, [&](KZ_StringSetIter& i) { row(w.Val(i)); }); };
   // Statement k: total = SIGMA(j in set: v(j)).
   auto sum = [&](int k, KZ_VarParam& total, const YWValue& set, auto& v) {
-    w.Eq(block, k, [&] {
-      w.Op(opMinus);
-      w.Var(total);
-      w.AggS(opSigma, set, [&](KZ_StringSetIter& j) { w.Var(v(w.Val(j))); });
-    });
+    w.Eq(block, k, total,
+         Sum(
+             set, [&](const char* j) -> auto& { return v(j); }));
   };
   // Statement k for i in `set`, a basis turned into moles by `factor`:
   //   z(i) * SIGMA(j in over: v(j) / factor(j)) * factor(i) = v(i)
   // with `floored` the sum no less than 0.01 / MAX(j in ComponentList: MWC(j)).
   auto inMoles = [&](int k, const YWValue& set, auto& z, const YWValue& over, auto& v, auto& factor, bool floored) {
     each(set, [&](const char* i) {
-      w.Eq(block, k, [&] {
-        w.Op(opMinus);
-        w.Op(opTimes);
-        w.Op(opTimes);
-        w.Var(z(i));
-        if (floored) w.Op(opMax);
-        w.AggS(opSigma, over, [&](KZ_StringSetIter& j) {
-          w.Op(opDivide);
-          w.Var(v(w.Val(j)));
-          w.Var(factor(w.Val(j)));
-        });
-        if (floored) {
-          w.Op(opDivide);
-          w.Real(0.01);
-          w.AggS(opSetMax, w.Val(list), [&](KZ_StringSetIter& j) { w.Var(MWC(w.Val(j))); });
-        }
-        w.Var(factor(i));
-        w.Var(v(i));
-      });
+      auto total = Sum(over, [&](const char* j) { return v(j) / factor(j); });
+      if (floored)
+        w.Eq(block, k,
+             z(i) *
+                 Max(total, 0.01 / Greatest(
+                                       w.Val(list), [&](const char* j) -> auto& { return MWC(j); })) *
+                 factor(i),
+             v(i));
+      else
+        w.Eq(block, k, z(i) * total * factor(i), v(i));
     });
   };
   // Statement k for i in ComponentList: v(i) = z(i) * SIGMA(j in ComponentList: v(j)).
   auto shareOfComponents = [&](int k, auto& v, auto& z) {
     each(w.Val(list), [&](const char* i) {
-      w.Eq(block, k, [&] {
-        w.Op(opMinus);
-        w.Var(v(i));
-        w.Op(opTimes);
-        w.Var(z(i));
-        w.AggS(opSigma, w.Val(list), [&](KZ_StringSetIter& j) { w.Var(v(w.Val(j))); });
-      });
+      w.Eq(block, k, v(i),
+           z(i) * Sum(
+                      w.Val(list), [&](const char* j) -> auto& { return v(j); }));
     });
   };
   auto blend = [&](int k, auto& v, auto& vr, auto fraction) { BlendSum(w, *this, skipped, block, k, v, vr, fraction); };
@@ -216,17 +200,7 @@ void KZ_MATERIALSTREAM::ComponentSpecifications(Walk& w) {
     each(specified, [&](const char* i) { EqualsProduct(w, block, 297, C(i), ZN(i), RHO); });
   if (trueComps() && compBasis("Mass-Conc")) {
     // CM(i) = ZR_N(i) * MWC(i) * RHO_A
-    each(specified, [&](const char* i) {
-      w.Eq(block, 298, [&] {
-        w.Op(opMinus);
-        w.Var(CM(i));
-        w.Op(opTimes);
-        w.Op(opTimes);
-        w.Var(ZR_N(i));
-        w.Var(MWC(i));
-        w.Var(RHO_A);
-      });
-    });
+    each(specified, [&](const char* i) { w.Eq(block, 298, CM(i), ZR_N(i) * MWC(i) * RHO_A); });
   } else {
     each(specified, [&](const char* i) { EqualsProduct(w, block, 299, CM(i), ZMN(i), RHOM); });
   }

@@ -19,12 +19,9 @@ using material_stream::Normalised;
 using material_stream::SpecifiesFeed;
 using material_stream::TrueFeed;
 using stream_shapes::BlendSum;
-using stream_shapes::EqualsProduct;
 using stream_shapes::FeedClose;
 using stream_shapes::kMassFractions;
 using stream_shapes::kMoleFractions;
-using stream_shapes::ProductEquals;
-using stream_shapes::Reciprocal;
 
 template <class Walk>
 void KZ_MATERIALSTREAM::ConnectedInlet(Walk& w) {
@@ -43,28 +40,15 @@ void KZ_MATERIALSTREAM::ConnectedInlet(Walk& w) {
   w.ForS(w.Val(list), [&](KZ_StringSetIter& i) { EqualsProduct(w, block, 311, FCN(w.Val(i)), F, ZN(w.Val(i))); });
   // ZMN(i) * SIGMA(j: ZN(j) * MWC(j)) = ZN(i) * MWC(i)
   w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
-    w.Eq(block, 312, [&] {
-      w.Op(opMinus);
-      w.Op(opTimes);
-      w.Var(ZMN(w.Val(i)));
-      w.AggS(opSigma, w.Val(list), [&](KZ_StringSetIter& j) {
-        w.Op(opTimes);
-        w.Var(ZN(w.Val(j)));
-        w.Var(MWC(w.Val(j)));
-      });
-      w.Op(opTimes);
-      w.Var(ZN(w.Val(i)));
-      w.Var(MWC(w.Val(i)));
-    });
+    const char* c = w.Val(i);
+    w.Eq(block, 312, ZMN(c) * Sum(w.Val(list), [&](const char* j) { return ZN(j) * MWC(j); }), ZN(c) * MWC(c));
   });
   w.ForS(w.Val(list),
          [&](KZ_StringSetIter& i) { EqualsProduct(w, block, 313, FMCN(w.Val(i)), FCN(w.Val(i)), MWC(w.Val(i))); });
   // FM = SIGMA(j: FMCN(j))
-  w.Eq(block, 314, [&] {
-    w.Op(opMinus);
-    w.Var(FM);
-    w.AggS(opSigma, w.Val(list), [&](KZ_StringSetIter& j) { w.Var(FMCN(w.Val(j))); });
-  });
+  w.Eq(block, 314, FM,
+       Sum(
+           w.Val(list), [&](const char* j) -> auto& { return FMCN(j); }));
   EqualsProduct(w, block, 315, F, FV, RHO);
   Reciprocal(w, block, 316, IN_F.V, RHO);
 
@@ -108,23 +92,13 @@ void KZ_MATERIALSTREAM::ConnectedInlet(Walk& w) {
       //   = v(i) * SIGMA(j in ComponentList * OUT_P's list: MWC(j) * OUT_P.ZREV(j))
       auto inMoles = [&](int k, const YWValue& set, auto& z, const YWValue& over, auto& v) {
         w.ForS(set, [&](KZ_StringSetIter& i) {
-          w.Eq(block, k, [&] {
-            w.Op(opMinus);
-            w.Op(opTimes);
-            w.Op(opTimes);
-            w.AggS(opSigma, w.Val(outlet), [&](KZ_StringSetIter& j) { w.Var(OUT_P.ZREV(w.Val(j))); });
-            w.Var(z(w.Val(i)));
-            w.Op(opTimes);
-            w.Var(MWC(w.Val(i)));
-            w.AggS(opSigma, over, [&](KZ_StringSetIter& j) { w.Var(v(w.Val(j))); });
-            w.Op(opTimes);
-            w.Var(v(w.Val(i)));
-            w.AggS(opSigma, Common(w, list, outlet), [&](KZ_StringSetIter& j) {
-              w.Op(opTimes);
-              w.Var(MWC(w.Val(j)));
-              w.Var(OUT_P.ZREV(w.Val(j)));
-            });
-          });
+          const char* c = w.Val(i);
+          auto zrev = [&](const char* j) -> auto& { return OUT_P.ZREV(j); };
+          w.Eq(block, k,
+               Sum(w.Val(outlet), zrev) * z(c) *
+                   (MWC(c) * Sum(
+                                 over, [&](const char* j) -> auto& { return v(j); })),
+               v(c) * Sum(Common(w, list, outlet), [&](const char* j) { return MWC(j) * OUT_P.ZREV(j); }));
         });
       };
       if (assays) {

@@ -9,11 +9,8 @@
 using material_stream::MassFractions;
 using material_stream::OnStdVolumeBasis;
 using material_stream::SpecifiesFeed;
-using stream_shapes::EqualsProduct;
 using stream_shapes::MassFractionsFromMoleFractions;
 using stream_shapes::PhaseDensity;
-using stream_shapes::ProductEquals;
-using stream_shapes::Reciprocal;
 
 template <class Walk>
 void KZ_MATERIALSTREAM::FlowBasis(Walk& w) {
@@ -105,17 +102,7 @@ void KZ_MATERIALSTREAM::FlowBasis(Walk& w) {
 
   // Statement k: total = flow * SIGMA(i: fractions(i) * VLSTDC(i)).
   auto standardVolume = [&](int k, KZ_VarParam& total, KZ_VarParam& flow, auto& fractions) {
-    w.Eq(kBodyBlock, k, [&] {
-      w.Op(opMinus);
-      w.Var(total);
-      w.Op(opTimes);
-      w.Var(flow);
-      w.AggS(opSigma, w.Val(list), [&](KZ_StringSetIter& i) {
-        w.Op(opTimes);
-        w.Var(fractions(w.Val(i)));
-        w.Var(VLSTDC(w.Val(i)));
-      });
-    });
+    w.Eq(kBodyBlock, k, total, flow * Sum(w.Val(list), [&](const char* i) { return fractions(i) * VLSTDC(i); }));
   };
   if (OnStdVolumeBasis(*this, w)) {
     if (trueComps()) {
@@ -137,20 +124,10 @@ void KZ_MATERIALSTREAM::FlowBasis(Walk& w) {
   if (TextIs(w.Val(TRUECOMPS), "No") && OnStdVolumeBasis(*this, w)) {
     // ZN(i) * SIGMA(j: ZVLSTDN(j) / VLSTDC(j)) * VLSTDC(i) = abs(ZVLSTDN(i))
     w.ForS(Common(w, list, FEEDINDEX1), [&](KZ_StringSetIter& i) {
-      w.Eq(kBodyBlock, 248, [&] {
-        w.Op(opMinus);
-        w.Op(opTimes);
-        w.Op(opTimes);
-        w.Var(ZN(w.Val(i)));
-        w.AggS(opSigma, Common(w, FEEDINDEX1, list), [&](KZ_StringSetIter& j) {
-          w.Op(opDivide);
-          w.Var(ZVLSTDN(w.Val(j)));
-          w.Var(VLSTDC(w.Val(j)));
-        });
-        w.Var(VLSTDC(w.Val(i)));
-        w.Op(opAbs);
-        w.Var(ZVLSTDN(w.Val(i)));
-      });
+      const char* c = w.Val(i);
+      w.Eq(kBodyBlock, 248,
+           ZN(c) * Sum(Common(w, FEEDINDEX1, list), [&](const char* j) { return ZVLSTDN(j) / VLSTDC(j); }) * VLSTDC(c),
+           Abs(ZVLSTDN(c)));
     });
   }
 }

@@ -9,7 +9,6 @@
 
 using material_stream::SpecifiesFeed;
 using material_stream::TrueFeed;
-using stream_shapes::EqualsProduct;
 
 template <class Walk>
 void KZ_MATERIALSTREAM::InletState(Walk& w) {

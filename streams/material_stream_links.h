@@ -4,6 +4,7 @@
 // states its equations once or not at all.
 #pragma once
 #include "streams/material_stream.h"
+#include "types/equation_shapes.h"
 
 template <class Walk, class SubModel>
 class SubModelLinks {
@@ -32,13 +33,7 @@ class SubModelLinks {
   void Each(Statement statement) {
     w_.ForI(OneIf(stream_.SubModelExists(w_, which_)), [&](KZ_IntegerSetIter& i) { statement(array_(w_.Val(i))); });
   }
-  void Equation(int k, KZ_VarParam& sub, KZ_VarParam& own) {
-    w_.Eq(k, k, [&] {
-      w_.Op(opMinus);
-      w_.Var(sub);
-      w_.Var(own);
-    });
-  }
+  void Equation(int k, KZ_VarParam& sub, KZ_VarParam& own) { Equal(w_, k, k, sub, own); }
 
   Walk& w_;
   KZ_MATERIALSTREAM& stream_;

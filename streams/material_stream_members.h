@@ -17,6 +17,7 @@
 #include "properties/solid.h"
 #include "properties/vapor.h"
 #include "types/stream_port.h"
+#include "types/stream_state_rows.h"
 
 // Flowsheet-wide globals, sorted ignoring case.
 #define KZ_MATERIALSTREAM_GLOBALS(M)                                                       \
@@ -66,96 +67,62 @@
 
 // Total flows, compositions and component flows on every basis (R: the
 // specified form, N: the normalised one), and concentrations.
-#define KZ_MATERIALSTREAM_FLOWS(M)                                                    \
-  M(F, KZ_FLOW_MOL_REV, "Total mole flow")                                            \
-  M(FM, KZ_FLOW_MASS_REV, "Total mass flow")                                          \
-  M(FV, KZ_FLOW_VOL_REV, "Total volume flow")                                         \
-  M(FVLSTD, KZ_FLOW_VOL_REV, "Total std. liq. vol. flow")                             \
-  M(FR, KZ_FLOW_MOL_REV, "Specified total molar flow")                                \
-  M(FMR, KZ_FLOW_MASS_REV, "Specified total mass flow")                               \
-  M(FVR, KZ_FLOW_VOL_REV, "Specified total volume flow")                              \
-  M(FVLSTDR, KZ_FLOW_VOL_REV, "Specified total std. liq. vol. flow")                  \
-  M(ZR, KZ_ARRAY_S<KZ_MOLEFRACTION_WIDE>, "Specified mole fraction")                  \
-  M(ZMR, KZ_ARRAY_S<KZ_MASSFRACTION_WIDE>, "Specified mass fraction")                 \
-  M(ZVLSTDR, KZ_ARRAY_S<KZ_POS_LARGE>, "Specified std. liq. vol. fraction")           \
-  M(FCR, KZ_ARRAY_S<KZ_FLOW_MOL_REV>, "Specified component mole flow")                \
-  M(FMCR, KZ_ARRAY_S<KZ_FLOW_MASS_REV>, "Specified component mass flow")              \
-  M(FVLSTDCR, KZ_ARRAY_S<KZ_FLOW_VOL_REV>, "Specified component std. liq. vol. flow") \
-  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION_WIDE>)                                              \
-  M(ZM, KZ_ARRAY_S<KZ_MASSFRACTION_WIDE>)                                             \
-  M(ZVLSTD, KZ_ARRAY_S<KZ_POS_LARGE>)                                                 \
-  M(FC, KZ_ARRAY_S<KZ_FLOW_MOL_REV>)                                                  \
-  M(FMC, KZ_ARRAY_S<KZ_FLOW_MASS_REV>)                                                \
-  M(FVLSTDC, KZ_ARRAY_S<KZ_FLOW_VOL_REV>)                                             \
-  M(ZN, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Mole fraction")                                 \
-  M(ZMN, KZ_ARRAY_S<KZ_MASSFRACTION>, "Mass fraction")                                \
-  M(ZVLSTDN, KZ_ARRAY_S<KZ_FRACTION>, "std. liq. vol. fraction")                      \
-  M(FCN, KZ_ARRAY_S<KZ_FLOW_MOL_REV>, "Component mole flow")                          \
-  M(FMCN, KZ_ARRAY_S<KZ_FLOW_MASS_REV>, "Component mass flow")                        \
-  M(FVLSTDCN, KZ_ARRAY_S<KZ_FLOW_VOL_REV>, "Component std. liq. vol. flow")           \
-  M(C, KZ_ARRAY_S<KZ_CONC_MOLE>, "Mole concentration")                                \
-  M(CM, KZ_ARRAY_S<KZ_CONC_MASS>, "Mass concentration")
-
-// State and phase properties.
-#define KZ_MATERIALSTREAM_STATE(M)                                                          \
-  M(T, KZ_TEMPERATURE, "Temperature")                                                       \
-  M(P, KZ_PRESSURE, "Pressure")                                                             \
-  M(VFR, KZ_NOTYPE, "Specified molar vapor fraction")                                       \
-  M(VFMR, KZ_NOTYPE, "Specified mass vapor fraction")                                       \
-  M(H, KZ_ENTH_MOL, "Molar enthalpy")                                                       \
-  M(MW, KZ_MOLWEIGHT, "Molar weight")                                                       \
-  M(RHO, KZ_DENS_MOL, "Molar density")                                                      \
-  M(RHOM, KZ_DENS_MASS, "Mass density")                                                     \
-  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Vapor mole fraction")                                  \
-  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid mole fraction")                                 \
-  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid 1 mole fraction")                              \
-  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid 2 mole fraction")                              \
-  M(VF, KZ_FRACTION, "Molar vapor fraction")                                                \
-  M(LF, KZ_FRACTION, "Molar liquid fraction")                                               \
-  M(LF1, KZ_FRACTION, "Molar liquid 1 fraction")                                            \
-  M(LF2, KZ_FRACTION, "Molar liquid 2 fraction")                                            \
-  M(BETA, KZ_FRACTION, "Molar ratio of the first liquid phase to the total liquid mixture") \
-  M(HV, KZ_ENTH_MOL_VAP, "Vapor molar enthalpy")                                            \
-  M(HL, KZ_ENTH_MOL_LIQ, "Liquid molar enthalpy")                                           \
-  M(HL1, KZ_ENTH_MOL_LIQ, "Liquid 1 molar enthalpy")                                        \
-  M(HL2, KZ_ENTH_MOL_LIQ, "Liquid 2 molar enthalpy")                                        \
-  M(RHOV, KZ_DENS_MOL_VAP, "Vapor molar density")                                           \
-  M(RHOL, KZ_DENS_MOL_LIQ, "Liquid molar density")                                          \
-  M(RHOL1, KZ_DENS_MOL_LIQ, "Liquid 1 molar density")                                       \
-  M(RHOL2, KZ_DENS_MOL_LIQ, "Liquid 2 molar density")                                       \
-  M(MWV, KZ_MOLWEIGHT, "Vapor molar weight ")                                               \
-  M(MWL, KZ_MOLWEIGHT, "Liquid molar weight")                                               \
-  M(MWL1, KZ_MOLWEIGHT, "Liquid 1 molar weight")                                            \
-  M(MWL2, KZ_MOLWEIGHT, "Liquid 2 molar weight")                                            \
-  M(MWC, KZ_ARRAY_S<KZ_MOLWEIGHT>, "Component molar weight")                                \
-  M(VLSTDC, KZ_ARRAY_S<KZ_VOL_MOL_LIQ>, "Component std. liq. volume")
+#define KZ_MATERIALSTREAM_FLOWS(M)                                                                    \
+  M(F, KZ_FLOW_MOL_REV, "Total mole flow")                                                            \
+  M(FM, KZ_FLOW_MASS_REV, "Total mass flow")                                                          \
+  M(FV, KZ_FLOW_VOL_REV, "Total volume flow")                                                         \
+  M(FVLSTD, KZ_FLOW_VOL_REV, "Total std. liq. vol. flow")                                             \
+  M(FR, KZ_FLOW_MOL_REV, "Specified total molar flow")                                                \
+  M(FMR, KZ_FLOW_MASS_REV, "Specified total mass flow")                                               \
+  M(FVR, KZ_FLOW_VOL_REV, "Specified total volume flow")                                              \
+  M(FVLSTDR, KZ_FLOW_VOL_REV, "Specified total std. liq. vol. flow")                                  \
+  M(ZR, KZ_ARRAY_S<KZ_MOLEFRACTION_WIDE>, "Specified mole fraction", Dim(FEEDINDEX))                  \
+  M(ZMR, KZ_ARRAY_S<KZ_MASSFRACTION_WIDE>, "Specified mass fraction", Dim(FEEDINDEX))                 \
+  M(ZVLSTDR, KZ_ARRAY_S<KZ_POS_LARGE>, "Specified std. liq. vol. fraction", Dim(FEEDINDEX))           \
+  M(FCR, KZ_ARRAY_S<KZ_FLOW_MOL_REV>, "Specified component mole flow", Dim(FEEDINDEX))                \
+  M(FMCR, KZ_ARRAY_S<KZ_FLOW_MASS_REV>, "Specified component mass flow", Dim(FEEDINDEX))              \
+  M(FVLSTDCR, KZ_ARRAY_S<KZ_FLOW_VOL_REV>, "Specified component std. liq. vol. flow", Dim(FEEDINDEX)) \
+  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION_WIDE>, Dim(Components))                                             \
+  M(ZM, KZ_ARRAY_S<KZ_MASSFRACTION_WIDE>, Dim(Components))                                            \
+  M(ZVLSTD, KZ_ARRAY_S<KZ_POS_LARGE>, Dim(FEEDINDEX1))                                                \
+  M(FC, KZ_ARRAY_S<KZ_FLOW_MOL_REV>, Dim(Components))                                                 \
+  M(FMC, KZ_ARRAY_S<KZ_FLOW_MASS_REV>, Dim(Components))                                               \
+  M(FVLSTDC, KZ_ARRAY_S<KZ_FLOW_VOL_REV>, Dim(FEEDINDEX1))                                            \
+  M(ZN, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Mole fraction", Dim(Components))                                \
+  M(ZMN, KZ_ARRAY_S<KZ_MASSFRACTION>, "Mass fraction", Dim(Components))                               \
+  M(ZVLSTDN, KZ_ARRAY_S<KZ_FRACTION>, "std. liq. vol. fraction", Dim(FEEDINDEX1))                     \
+  M(FCN, KZ_ARRAY_S<KZ_FLOW_MOL_REV>, "Component mole flow", Dim(Components))                         \
+  M(FMCN, KZ_ARRAY_S<KZ_FLOW_MASS_REV>, "Component mass flow", Dim(Components))                       \
+  M(FVLSTDCN, KZ_ARRAY_S<KZ_FLOW_VOL_REV>, "Component std. liq. vol. flow", Dim(FEEDINDEX1))          \
+  M(C, KZ_ARRAY_S<KZ_CONC_MOLE>, "Mole concentration", Dim(FEEDINDEX))                                \
+  M(CM, KZ_ARRAY_S<KZ_CONC_MASS>, "Mass concentration", Dim(FEEDINDEX))
 
 // Inlet minus outlet of a cut stream.
-#define KZ_MATERIALSTREAM_DIFFERENCES(M)          \
-  M(AV_DIFF, KZ_NOTYPE, "In/Out diff")            \
-  M(F_DIFF, KZ_NOTYPE, "In/Out diff")             \
-  M(T_DIFF, KZ_NOTYPE, "In/Out diff")             \
-  M(P_DIFF, KZ_NOTYPE, "In/Out diff")             \
-  M(Z_DIFF, KZ_ARRAY_S<KZ_NOTYPE>, "In/Out diff") \
-  M(H_DIFF, KZ_NOTYPE, "In/Out diff")             \
-  M(V_DIFF, KZ_NOTYPE, "In/Out diff")             \
+#define KZ_MATERIALSTREAM_DIFFERENCES(M)                           \
+  M(AV_DIFF, KZ_NOTYPE, "In/Out diff")                             \
+  M(F_DIFF, KZ_NOTYPE, "In/Out diff")                              \
+  M(T_DIFF, KZ_NOTYPE, "In/Out diff")                              \
+  M(P_DIFF, KZ_NOTYPE, "In/Out diff")                              \
+  M(Z_DIFF, KZ_ARRAY_S<KZ_NOTYPE>, "In/Out diff", Dim(Components)) \
+  M(H_DIFF, KZ_NOTYPE, "In/Out diff")                              \
+  M(V_DIFF, KZ_NOTYPE, "In/Out diff")                              \
   M(SLIP_DIFF, KZ_NOTYPE, "In/Out diff")
 
 // True components and the electrolyte chemistry.
-#define KZ_MATERIALSTREAM_TRUE_COMPONENTS(M)                                  \
-  M(CHEMID, KZ_STRINGPARAMETER)                                               \
-  M(F_T, KZ_FLOW_MOL_REV, "True total mole flow")                             \
-  M(GEN, KZ_ARRAY_S<KZ_NOTYPE>, "Electrolyte Chemistry Component Generation") \
-  M(GLOBALCHEM, KZ_STRINGSET)                                                 \
-  M(MW_A, KZ_MOLWEIGHT, "Molar weight of specified feed")                     \
-  M(RHO_A, KZ_DENS_MOL_LIQ, "Liquid molar density")                           \
-  M(SIMAPP, KZ_STRINGSET, "Simulation approach")                              \
-  M(SSIMAPP, KZ_STRINGPARAMETER)                                              \
-  M(TRUECOMPS, KZ_YESNO, "Flash uses True Components")                        \
-  M(EFLASH, KZ_YESNO, "Flash uses True Components")                           \
-  M(ZR_N, KZ_ARRAY_S<KZ_MOLEFRACTION_WIDE>)                                   \
-  M(CHEMISTRYNAME, KZ_GLOBALSTRUCTUREREFNAME<KZ_CHEMISTRY>,                   \
-    "Name of the Global Structure of Electrolyte Chemistry Information")      \
+#define KZ_MATERIALSTREAM_TRUE_COMPONENTS(M)                                                   \
+  M(CHEMID, KZ_STRINGPARAMETER)                                                                \
+  M(F_T, KZ_FLOW_MOL_REV, "True total mole flow")                                              \
+  M(GEN, KZ_ARRAY_S<KZ_NOTYPE>, "Electrolyte Chemistry Component Generation", Dim(Components)) \
+  M(GLOBALCHEM, KZ_STRINGSET)                                                                  \
+  M(MW_A, KZ_MOLWEIGHT, "Molar weight of specified feed")                                      \
+  M(RHO_A, KZ_DENS_MOL_LIQ, "Liquid molar density")                                            \
+  M(SIMAPP, KZ_STRINGSET, "Simulation approach")                                               \
+  M(SSIMAPP, KZ_STRINGPARAMETER)                                                               \
+  M(TRUECOMPS, KZ_YESNO, "Flash uses True Components")                                         \
+  M(EFLASH, KZ_YESNO, "Flash uses True Components")                                            \
+  M(ZR_N, KZ_ARRAY_S<KZ_MOLEFRACTION_WIDE>, Dim(Components))                                   \
+  M(CHEMISTRYNAME, KZ_GLOBALSTRUCTUREREFNAME<KZ_CHEMISTRY>,                                    \
+    "Name of the Global Structure of Electrolyte Chemistry Information")                       \
   M(MIXEDSUBSTREAM, KZ_YESNO, "Mixed substream is present")
 
 // The property sub-models, X(M, array, element type) in member order, each
@@ -175,7 +142,7 @@
 
 // A conditional sub-model: its array and the internal index set over it.
 #define KZ_MATERIALSTREAM_SUB_MODEL(M, NAME, TYPE) \
-  M(NAME, KZ_ARRAY_I<TYPE>)                        \
+  M(NAME, KZ_ARRAY_I<TYPE>, Dim(KZ_##NAME##_SET1)) \
   M(KZ_##NAME##_SET1, KZ_INTEGERSET)
 
 #define KZ_MATERIALSTREAM_SUB_MODELS(M)                               \
@@ -184,10 +151,10 @@
 
 // The petroleum assays and blends by name, and the stream sensor over its
 // index set; the host maps the sensor's TSTREAM to the stream's temperature.
-#define KZ_MATERIALSTREAM_ANALYSIS(M)                                \
-  M(ASSAYS, KZ_ARRAY_S<KZ_ASSAY>)                                    \
-  M(BLENDS, KZ_ARRAY_S<KZ_BLEND>)                                    \
-  M(SSENSOR, KZ_ARRAY_I<KZ_STRMSENSOR>, ExternalsMapText("TSTREAM")) \
+#define KZ_MATERIALSTREAM_ANALYSIS(M)                                                      \
+  M(ASSAYS, KZ_ARRAY_S<KZ_ASSAY>, Dim(ASSAYNAMES))                                         \
+  M(BLENDS, KZ_ARRAY_S<KZ_BLEND>, Dim(BLENDNAMES))                                         \
+  M(SSENSOR, KZ_ARRAY_I<KZ_STRMSENSOR>, ExternalsMapText("TSTREAM"), Dim(KZ_SSENSOR_SET1)) \
   M(KZ_SSENSOR_SET1, KZ_INTEGERSET)
 
 // The non-conventional (NC) and conventional-inert (CI) solid substreams.

@@ -49,7 +49,6 @@
 class TAVRELO_API KZ_POLYMERSTREAM : public KZ_GENERICSTREAM {
   KZ_GENERATED_TYPE(KZ_POLYMERSTREAM, KZ_GENERICSTREAM)
   KZ_SCRIPTED
-  void SetDims() override;
   void GlobalDefaults(Assigner& a);
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);

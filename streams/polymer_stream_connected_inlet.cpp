@@ -4,9 +4,7 @@
 #include "streams/polymer_stream.h"
 #include "streams/polymer_stream_shapes.h"
 
-using polymer_stream::EqualsProduct;
 using polymer_stream::FixedOrConnected;
-using polymer_stream::Reciprocal;
 
 template <class Walk>
 void KZ_POLYMERSTREAM::ConnectedInlet(Walk& w) {
@@ -26,26 +24,12 @@ void KZ_POLYMERSTREAM::ConnectedInlet(Walk& w) {
   w.ForS(w.Val(list), [&](KZ_StringSetIter& i) { product(164, FCN(w.Val(i)), F, ZN(w.Val(i))); });
   w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
     const char* c = w.Val(i);
-    w.Eq(80, 165, [&] {
-      w.Op(opMinus);
-      w.Op(opTimes);
-      w.Var(ZMN(c));
-      w.AggS(opSigma, w.Val(list), [&](KZ_StringSetIter& j) {
-        w.Op(opTimes);
-        w.Var(ZN(w.Val(j)));
-        w.Var(MWC(w.Val(j)));
-      });
-      w.Op(opTimes);
-      w.Var(ZN(c));
-      w.Var(MWC(c));
-    });
+    w.Eq(80, 165, ZMN(c) * Sum(w.Val(list), [&](const char* j) { return ZN(j) * MWC(j); }), ZN(c) * MWC(c));
   });
   w.ForS(w.Val(list), [&](KZ_StringSetIter& i) { product(166, FMCN(w.Val(i)), FCN(w.Val(i)), MWC(w.Val(i))); });
-  w.Eq(80, 167, [&] {
-    w.Op(opMinus);
-    w.Var(FM);
-    w.AggS(opSigma, w.Val(list), [&](KZ_StringSetIter& i) { w.Var(FMCN(w.Val(i))); });
-  });
+  w.Eq(80, 167, FM,
+       Sum(
+           w.Val(list), [&](const char* i) -> auto& { return FMCN(i); }));
   product(168, F, FV, RHO);
   Reciprocal(w, 80, 169, IN_F.V, RHO);
   specified(170, F, FR);

@@ -6,6 +6,7 @@
 #pragma once
 #include "frame/arrays.h"
 #include "types/parameter_types.h"
+#include "types/stream_state_rows.h"
 #include "types/variable_types.h"
 
 // The sub-models' classes: the files that reach into an element include them.
@@ -19,106 +20,76 @@ class KZ_PROPS_LWE;
 class KZ_PROPS_VAPOR;
 class KZ_STRMSENSOR;
 
-#define KZ_POLYMERSTREAM_CONVENTIONAL(M)                                                    \
-  M(VALIDPHASES, KZ_VALIDFWPHASETYPE, "Valid phases")                                       \
-  M(FLOWBASIS, KZ_FLOWBASISVAL_POLYMERSTREAM, "Flow basis")                                 \
-  M(COMPBASIS, KZ_COMPBASISVAL_POLYMERSTREAM, "Composition basis")                          \
-  M(TOTFLOWSPEC, KZ_LOGICALPARAMETER, "Normalize component flows")                          \
-  M(PDRIVEN, KZ_LOGICALPARAMETER, "Model is pressure driven")                               \
-  M(SOLVENT, KZ_SOLVENTTYPE_POLYMERSTREAM, "Component ID of solvent")                       \
-  M(ASSAYBLEND, KZ_LOGICALPARAMETER, "Use petroleum assays/blends")                         \
-  M(FEEDCOMPS, KZ_STRINGSET)                                                                \
-  M(FEEDINDEX, KZ_STRINGSET)                                                                \
-  M(FEEDINDEX1, KZ_STRINGSET)                                                               \
-  M(VCOMPS, KZ_STRINGSET)                                                                   \
-  M(LCOMPS, KZ_STRINGSET)                                                                   \
-  M(L1COMPS, KZ_STRINGSET)                                                                  \
-  M(L2COMPS, KZ_STRINGSET)                                                                  \
-  M(ASSAYNAMES, KZ_STRINGSET)                                                               \
-  M(BLENDNAMES, KZ_STRINGSET)                                                               \
-  M(SENSORACTIVE, KZ_YESNO, "Stream sensor is active")                                      \
-  M(PASSTHROUGH, KZ_PASSTHROUGHVAL_POLYMERSTREAM, "Input to output connection")             \
-  M(FLASHBASIS, KZ_FLASHMODE, "Basis for solving flash")                                    \
-  M(F, KZ_FLOW_MOL_REV, "Total mole flow")                                                  \
-  M(FM, KZ_FLOW_MASS, "Total mass flow")                                                    \
-  M(FV, KZ_FLOW_VOL_REV, "Total volume flow")                                               \
-  M(FVLSTD, KZ_FLOW_VOL, "Total std. liq. vol. flow")                                       \
-  M(FR, KZ_FLOW_MOL, "Specified total molar flow")                                          \
-  M(FMR, KZ_FLOW_MASS, "Specified total mass flow")                                         \
-  M(FVR, KZ_FLOW_VOL, "Specified total volume flow")                                        \
-  M(FVLSTDR, KZ_FLOW_VOL, "Specified total std. liq. vol. flow")                            \
-  M(ZR, KZ_ARRAY_S<KZ_MOLEFRACTION_WIDE>, "Specified mole fraction")                        \
-  M(ZMR, KZ_ARRAY_S<KZ_MASSFRACTION_WIDE>, "Specified mass fraction")                       \
-  M(ZVLSTDR, KZ_ARRAY_S<KZ_POS_LARGE>, "Specified std. liq. vol. fraction")                 \
-  M(FCR, KZ_ARRAY_S<KZ_FLOW_MOL>, "Specified component mole flow")                          \
-  M(FMCR, KZ_ARRAY_S<KZ_FLOW_MASS>, "Specified component mass flow")                        \
-  M(FVLSTDCR, KZ_ARRAY_S<KZ_FLOW_VOL>, "Specified component std. liq. vol. flow")           \
-  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION_WIDE>)                                                    \
-  M(ZM, KZ_ARRAY_S<KZ_MASSFRACTION_WIDE>)                                                   \
-  M(ZVLSTD, KZ_ARRAY_S<KZ_POS_LARGE>)                                                       \
-  M(FC, KZ_ARRAY_S<KZ_FLOW_MOL>)                                                            \
-  M(FMC, KZ_ARRAY_S<KZ_FLOW_MASS>)                                                          \
-  M(FVLSTDC, KZ_ARRAY_S<KZ_FLOW_VOL>)                                                       \
-  M(ZN, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Mole fraction")                                       \
-  M(ZMN, KZ_ARRAY_S<KZ_MASSFRACTION>, "Mass fraction")                                      \
-  M(ZVLSTDN, KZ_ARRAY_S<KZ_FRACTION>, "std. liq. vol. fraction")                            \
-  M(FCN, KZ_ARRAY_S<KZ_FLOW_MOL>, "Component mole flow")                                    \
-  M(FMCN, KZ_ARRAY_S<KZ_FLOW_MASS>, "Component mass flow")                                  \
-  M(FVLSTDCN, KZ_ARRAY_S<KZ_FLOW_VOL>, "Component std. liq. vol. flow")                     \
-  M(C, KZ_ARRAY_S<KZ_CONC_MOLE>, "Mole concentration")                                      \
-  M(CM, KZ_ARRAY_S<KZ_CONC_MASS>, "Mass concentration")                                     \
-  M(T, KZ_TEMPERATURE, "Temperature")                                                       \
-  M(P, KZ_PRESSURE, "Pressure")                                                             \
-  M(VFR, KZ_NOTYPE, "Specified molar vapor fraction")                                       \
-  M(VFMR, KZ_NOTYPE, "Specified mass vapor fraction")                                       \
-  M(H, KZ_ENTH_MOL, "Molar enthalpy")                                                       \
-  M(MW, KZ_MOLWEIGHT, "Molar weight")                                                       \
-  M(RHO, KZ_DENS_MOL, "Molar density")                                                      \
-  M(RHOM, KZ_DENS_MASS, "Mass density")                                                     \
-  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Vapor mole fraction")                                  \
-  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid mole fraction")                                 \
-  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid 1 mole fraction")                              \
-  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid 2 mole fraction")                              \
-  M(VF, KZ_FRACTION, "Molar vapor fraction")                                                \
-  M(LF, KZ_FRACTION, "Molar liquid fraction")                                               \
-  M(LF1, KZ_FRACTION, "Molar liquid 1 fraction")                                            \
-  M(LF2, KZ_FRACTION, "Molar liquid 2 fraction")                                            \
-  M(BETA, KZ_FRACTION, "Molar ratio of the first liquid phase to the total liquid mixture") \
-  M(HV, KZ_ENTH_MOL_VAP, "Vapor molar enthalpy")                                            \
-  M(HL, KZ_ENTH_MOL_LIQ, "Liquid molar enthalpy")                                           \
-  M(HL1, KZ_ENTH_MOL_LIQ, "Liquid 1 molar enthalpy")                                        \
-  M(HL2, KZ_ENTH_MOL_LIQ, "Liquid 2 molar enthalpy")                                        \
-  M(RHOV, KZ_DENS_MOL_VAP, "Vapor molar density")                                           \
-  M(RHOL, KZ_DENS_MOL_LIQ, "Liquid molar density")                                          \
-  M(RHOL1, KZ_DENS_MOL_LIQ, "Liquid 1 molar density")                                       \
-  M(RHOL2, KZ_DENS_MOL_LIQ, "Liquid 2 molar density")                                       \
-  M(MWV, KZ_MOLWEIGHT, "Vapor molar weight ")                                               \
-  M(MWL, KZ_MOLWEIGHT, "Liquid molar weight")                                               \
-  M(MWL1, KZ_MOLWEIGHT, "Liquid 1 molar weight")                                            \
-  M(MWL2, KZ_MOLWEIGHT, "Liquid 2 molar weight")                                            \
-  M(MWC, KZ_ARRAY_S<KZ_MOLWEIGHT>, "Component molar weight")                                \
-  M(VLSTDC, KZ_ARRAY_S<KZ_VOL_MOL_LIQ>, "Component std. liq. volume")                       \
-  M(AV_DIFF, KZ_NOTYPE, "In/Out diff")                                                      \
-  M(F_DIFF, KZ_NOTYPE, "In/Out diff")                                                       \
-  M(T_DIFF, KZ_NOTYPE, "In/Out diff")                                                       \
-  M(P_DIFF, KZ_NOTYPE, "In/Out diff")                                                       \
-  M(Z_DIFF, KZ_ARRAY_S<KZ_NOTYPE>, "In/Out diff")                                           \
-  M(H_DIFF, KZ_NOTYPE, "In/Out diff")                                                       \
-  M(V_DIFF, KZ_NOTYPE, "In/Out diff")                                                       \
-  M(SLIP_DIFF, KZ_NOTYPE, "In/Out diff")                                                    \
-  M(PVAP, KZ_ARRAY_I<KZ_PROPS_VAPOR>)                                                       \
-  M(KZ_PVAP_SET1, KZ_INTEGERSET)                                                            \
-  M(PLIQ, KZ_ARRAY_I<KZ_PROPS_LIQUID>)                                                      \
-  M(KZ_PLIQ_SET1, KZ_INTEGERSET)                                                            \
-  M(PLIQW, KZ_ARRAY_I<KZ_PROPS_LWE>)                                                        \
-  M(KZ_PLIQW_SET1, KZ_INTEGERSET)                                                           \
-  M(PFLASH2, KZ_ARRAY_I<KZ_PROPS_FLASH2>)                                                   \
-  M(KZ_PFLASH2_SET1, KZ_INTEGERSET)                                                         \
-  M(PFLASH2W, KZ_ARRAY_I<KZ_PROPS_FLASH2W>)                                                 \
-  M(KZ_PFLASH2W_SET1, KZ_INTEGERSET)                                                        \
-  M(PFLASH3, KZ_ARRAY_I<KZ_PROPS_FLASH3>)                                                   \
-  M(KZ_PFLASH3_SET1, KZ_INTEGERSET)                                                         \
-  M(ASSAYS, KZ_ARRAY_S<KZ_ASSAY>)                                                           \
-  M(BLENDS, KZ_ARRAY_S<KZ_BLEND>)                                                           \
-  M(SSENSOR, KZ_ARRAY_I<KZ_STRMSENSOR>, ExternalsMapText("TSTREAM"))                        \
+#define KZ_POLYMERSTREAM_CONVENTIONAL(M)                                                          \
+  M(VALIDPHASES, KZ_VALIDFWPHASETYPE, "Valid phases")                                             \
+  M(FLOWBASIS, KZ_FLOWBASISVAL_POLYMERSTREAM, "Flow basis")                                       \
+  M(COMPBASIS, KZ_COMPBASISVAL_POLYMERSTREAM, "Composition basis")                                \
+  M(TOTFLOWSPEC, KZ_LOGICALPARAMETER, "Normalize component flows")                                \
+  M(PDRIVEN, KZ_LOGICALPARAMETER, "Model is pressure driven")                                     \
+  M(SOLVENT, KZ_SOLVENTTYPE_POLYMERSTREAM, "Component ID of solvent")                             \
+  M(ASSAYBLEND, KZ_LOGICALPARAMETER, "Use petroleum assays/blends")                               \
+  M(FEEDCOMPS, KZ_STRINGSET)                                                                      \
+  M(FEEDINDEX, KZ_STRINGSET)                                                                      \
+  M(FEEDINDEX1, KZ_STRINGSET)                                                                     \
+  M(VCOMPS, KZ_STRINGSET)                                                                         \
+  M(LCOMPS, KZ_STRINGSET)                                                                         \
+  M(L1COMPS, KZ_STRINGSET)                                                                        \
+  M(L2COMPS, KZ_STRINGSET)                                                                        \
+  M(ASSAYNAMES, KZ_STRINGSET)                                                                     \
+  M(BLENDNAMES, KZ_STRINGSET)                                                                     \
+  M(SENSORACTIVE, KZ_YESNO, "Stream sensor is active")                                            \
+  M(PASSTHROUGH, KZ_PASSTHROUGHVAL_POLYMERSTREAM, "Input to output connection")                   \
+  M(FLASHBASIS, KZ_FLASHMODE, "Basis for solving flash")                                          \
+  M(F, KZ_FLOW_MOL_REV, "Total mole flow")                                                        \
+  M(FM, KZ_FLOW_MASS, "Total mass flow")                                                          \
+  M(FV, KZ_FLOW_VOL_REV, "Total volume flow")                                                     \
+  M(FVLSTD, KZ_FLOW_VOL, "Total std. liq. vol. flow")                                             \
+  M(FR, KZ_FLOW_MOL, "Specified total molar flow")                                                \
+  M(FMR, KZ_FLOW_MASS, "Specified total mass flow")                                               \
+  M(FVR, KZ_FLOW_VOL, "Specified total volume flow")                                              \
+  M(FVLSTDR, KZ_FLOW_VOL, "Specified total std. liq. vol. flow")                                  \
+  M(ZR, KZ_ARRAY_S<KZ_MOLEFRACTION_WIDE>, "Specified mole fraction", Dim(FEEDINDEX))              \
+  M(ZMR, KZ_ARRAY_S<KZ_MASSFRACTION_WIDE>, "Specified mass fraction", Dim(FEEDINDEX))             \
+  M(ZVLSTDR, KZ_ARRAY_S<KZ_POS_LARGE>, "Specified std. liq. vol. fraction", Dim(FEEDINDEX))       \
+  M(FCR, KZ_ARRAY_S<KZ_FLOW_MOL>, "Specified component mole flow", Dim(FEEDINDEX))                \
+  M(FMCR, KZ_ARRAY_S<KZ_FLOW_MASS>, "Specified component mass flow", Dim(FEEDINDEX))              \
+  M(FVLSTDCR, KZ_ARRAY_S<KZ_FLOW_VOL>, "Specified component std. liq. vol. flow", Dim(FEEDINDEX)) \
+  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION_WIDE>, Dim(Components))                                         \
+  M(ZM, KZ_ARRAY_S<KZ_MASSFRACTION_WIDE>, Dim(Components))                                        \
+  M(ZVLSTD, KZ_ARRAY_S<KZ_POS_LARGE>, Dim(FEEDINDEX1))                                            \
+  M(FC, KZ_ARRAY_S<KZ_FLOW_MOL>, Dim(Components))                                                 \
+  M(FMC, KZ_ARRAY_S<KZ_FLOW_MASS>, Dim(Components))                                               \
+  M(FVLSTDC, KZ_ARRAY_S<KZ_FLOW_VOL>, Dim(FEEDINDEX1))                                            \
+  M(ZN, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Mole fraction", Dim(Components))                            \
+  M(ZMN, KZ_ARRAY_S<KZ_MASSFRACTION>, "Mass fraction", Dim(Components))                           \
+  M(ZVLSTDN, KZ_ARRAY_S<KZ_FRACTION>, "std. liq. vol. fraction", Dim(FEEDINDEX1))                 \
+  M(FCN, KZ_ARRAY_S<KZ_FLOW_MOL>, "Component mole flow", Dim(Components))                         \
+  M(FMCN, KZ_ARRAY_S<KZ_FLOW_MASS>, "Component mass flow", Dim(Components))                       \
+  M(FVLSTDCN, KZ_ARRAY_S<KZ_FLOW_VOL>, "Component std. liq. vol. flow", Dim(FEEDINDEX1))          \
+  M(C, KZ_ARRAY_S<KZ_CONC_MOLE>, "Mole concentration", Dim(FEEDINDEX1))                           \
+  M(CM, KZ_ARRAY_S<KZ_CONC_MASS>, "Mass concentration", Dim(FEEDINDEX1))                          \
+  KZ_STREAM_STATE(M)                                                                              \
+  M(AV_DIFF, KZ_NOTYPE, "In/Out diff")                                                            \
+  M(F_DIFF, KZ_NOTYPE, "In/Out diff")                                                             \
+  M(T_DIFF, KZ_NOTYPE, "In/Out diff")                                                             \
+  M(P_DIFF, KZ_NOTYPE, "In/Out diff")                                                             \
+  M(Z_DIFF, KZ_ARRAY_S<KZ_NOTYPE>, "In/Out diff", Dim(Components))                                \
+  M(H_DIFF, KZ_NOTYPE, "In/Out diff")                                                             \
+  M(V_DIFF, KZ_NOTYPE, "In/Out diff")                                                             \
+  M(SLIP_DIFF, KZ_NOTYPE, "In/Out diff")                                                          \
+  M(PVAP, KZ_ARRAY_I<KZ_PROPS_VAPOR>, Dim(KZ_PVAP_SET1))                                          \
+  M(KZ_PVAP_SET1, KZ_INTEGERSET)                                                                  \
+  M(PLIQ, KZ_ARRAY_I<KZ_PROPS_LIQUID>, Dim(KZ_PLIQ_SET1))                                         \
+  M(KZ_PLIQ_SET1, KZ_INTEGERSET)                                                                  \
+  M(PLIQW, KZ_ARRAY_I<KZ_PROPS_LWE>, Dim(KZ_PLIQW_SET1))                                          \
+  M(KZ_PLIQW_SET1, KZ_INTEGERSET)                                                                 \
+  M(PFLASH2, KZ_ARRAY_I<KZ_PROPS_FLASH2>, Dim(KZ_PFLASH2_SET1))                                   \
+  M(KZ_PFLASH2_SET1, KZ_INTEGERSET)                                                               \
+  M(PFLASH2W, KZ_ARRAY_I<KZ_PROPS_FLASH2W>, Dim(KZ_PFLASH2W_SET1))                                \
+  M(KZ_PFLASH2W_SET1, KZ_INTEGERSET)                                                              \
+  M(PFLASH3, KZ_ARRAY_I<KZ_PROPS_FLASH3>, Dim(KZ_PFLASH3_SET1))                                   \
+  M(KZ_PFLASH3_SET1, KZ_INTEGERSET)                                                               \
+  M(ASSAYS, KZ_ARRAY_S<KZ_ASSAY>, Dim(ASSAYNAMES))                                                \
+  M(BLENDS, KZ_ARRAY_S<KZ_BLEND>, Dim(BLENDNAMES))                                                \
+  M(SSENSOR, KZ_ARRAY_I<KZ_STRMSENSOR>, ExternalsMapText("TSTREAM"), Dim(KZ_SSENSOR_SET1))        \
   M(KZ_SSENSOR_SET1, KZ_INTEGERSET)

@@ -15,13 +15,7 @@ void KZ_POLYMERSTREAM::DistributionEquations(Walk& w) {
   const YWValue& points = w.Val(RSET);
   if (ValueSetSize(points) == 0) return;
   if (TextIs(w.Val(*DISTTYPE), "CLD")) {
-    w.ForI(points, [&](KZ_IntegerSetIter& i) {
-      w.Eq(81, 176, [&] {
-        w.Op(opMinus);
-        w.Var(N(w.Val(i)));
-        w.Idx(i);
-      });
-    });
+    w.ForI(points, [&](KZ_IntegerSetIter& i) { w.Eq(81, 176, N(w.Val(i)), Idx(i)); });
     return;
   }
 

@@ -17,10 +17,7 @@
 #include "streams/polymer_stream_shapes.h"
 #include "types/data_access.h"
 
-using polymer_stream::EqualsProduct;
 using polymer_stream::FixedOrConnected;
-using polymer_stream::ProductEquals;
-using polymer_stream::Reciprocal;
 using stream_shapes::BlendSum;
 using stream_shapes::FeedClose;
 using stream_shapes::InletFractionsFromMassFlows;
@@ -59,13 +56,7 @@ void KZ_POLYMERSTREAM::FeedBasis(Walk& w) {
     w.ForS(set, [&](KZ_StringSetIter& i) { EqualsProduct(w, 79, statement, a(w.Val(i)), factor, b(w.Val(i))); });
   };
   // sum(j in ComponentList: ZN(j) * VLSTDC(j)).
-  auto stdVolume = [&] {
-    w.AggS(opSigma, w.Val(list), [&](KZ_StringSetIter& j) {
-      w.Op(opTimes);
-      w.Var(ZN(w.Val(j)));
-      w.Var(VLSTDC(w.Val(j)));
-    });
-  };
+  auto stdVolume = [&] { return Sum(w.Val(list), [&](const char* j) { return ZN(j) * VLSTDC(j); }); };
 
   if (flowBasis("Mole"))
     total(102, FR, F);
@@ -83,13 +74,7 @@ void KZ_POLYMERSTREAM::FeedBasis(Walk& w) {
   EqualsProduct(w, 79, 115, FM, F, MW);
 
   if (stdVol) {
-    w.Eq(79, 116, [&] {
-      w.Op(opMinus);
-      w.Var(FVLSTD);
-      w.Op(opTimes);
-      w.Var(F);
-      stdVolume();
-    });
+    w.Eq(79, 116, FVLSTD, F * stdVolume());
   }
   if (flowBasis("Volume") || ValueContains(w.Val(COMPBASIS), KZ_StrSetValue("Mass-Conc\"Mole-Conc\"")))
     product(117, FV, RHO, F);
@@ -97,17 +82,10 @@ void KZ_POLYMERSTREAM::FeedBasis(Walk& w) {
   if (stdVol) {
     w.ForS(Common(w, FEEDINDEX1, list), [&](KZ_StringSetIter& i) {
       const char* c = w.Val(i);
-      w.Eq(79, 119, [&] {
-        w.Op(opMinus);
-        w.Op(opTimes);
-        w.Var(ZVLSTDN(c));
-        stdVolume();
-        w.Op(opTimes);
-        w.Op(opTimes);
-        w.AggS(opSigma, w.Val(list), [&](KZ_StringSetIter& j) { w.Var(ZN(w.Val(j))); });
-        w.Var(ZN(c));
-        w.Var(VLSTDC(c));
-      });
+      w.Eq(79, 119, ZVLSTDN(c) * stdVolume(),
+           Sum(
+               w.Val(list), [&](const char* j) -> auto& { return ZN(j); }) *
+               ZN(c) * VLSTDC(c));
     });
   }
 
@@ -133,18 +111,12 @@ void KZ_POLYMERSTREAM::FeedBasis(Walk& w) {
   auto normalise = [&](int statement, const YWValue& set, auto& n, const YWValue& over, auto& v, KZ_VarParam* scale) {
     w.ForS(set, [&](KZ_StringSetIter& i) {
       const char* c = w.Val(i);
-      w.Eq(79, statement, [&] {
-        w.Op(opMinus);
-        w.Op(opTimes);
-        w.Var(n(c));
-        w.AggS(opSigma, over, [&](KZ_StringSetIter& j) { w.Var(v(w.Val(j))); });
-        if (scale) w.Op(opTimes);
-        w.Var(v(c));
-        if (scale) {
-          w.Op(opAbs);
-          w.Var(*scale);
-        }
-      });
+      const auto total = n(c) * Sum(
+                                    over, [&](const char* j) -> auto& { return v(j); });
+      if (scale)
+        w.Eq(79, statement, total, v(c) * Abs(*scale));
+      else
+        w.Eq(79, statement, total, v(c));
     });
   };
   // For i in `set`: n(i) = v(i).
@@ -170,11 +142,9 @@ void KZ_POLYMERSTREAM::FeedBasis(Walk& w) {
     } else {
       equalEach(first + 2, Common(w, over, FEEDINDEX), n, vr);
     }
-    w.Eq(79, first + 3, [&] {
-      w.Op(opMinus);
-      w.Var(sum);
-      w.AggS(opSigma, w.Val(over), [&](KZ_StringSetIter& i) { w.Var(n(w.Val(i))); });
-    });
+    w.Eq(79, first + 3, sum,
+         Sum(
+             w.Val(over), [&](const char* i) -> auto& { return n(i); }));
   };
   // For i in FEEDINDEX1 * ComponentList: c(i) * FV = flow(i).
   auto concentration = [&](int statement, auto& c, auto& flow) {

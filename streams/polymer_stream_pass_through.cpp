@@ -7,7 +7,6 @@
 #include "streams/polymer_stream.h"
 #include "streams/polymer_stream_shapes.h"
 
-using polymer_stream::EqualsProduct;
 using stream_shapes::CutDifferences;
 using stream_shapes::OutletAsInlet;
 using stream_shapes::TornCopies;

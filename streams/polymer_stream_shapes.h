@@ -6,10 +6,7 @@
 
 namespace polymer_stream {
 
-using stream_shapes::EqualsProduct;
 using stream_shapes::Holds;
-using stream_shapes::ProductEquals;
-using stream_shapes::Reciprocal;
 
 // A specified total that the user fixed or a connection gives.
 template <class Reader>

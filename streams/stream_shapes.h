@@ -17,42 +17,6 @@
 
 namespace stream_shapes {
 
-// a = b * c.
-template <class Walk>
-void EqualsProduct(Walk& w, int block, int statement, KZ_VarParam& a, KZ_VarParam& b, KZ_VarParam& c) {
-  w.Eq(block, statement, [&] {
-    w.Op(opMinus);
-    w.Var(a);
-    w.Op(opTimes);
-    w.Var(b);
-    w.Var(c);
-  });
-}
-
-// a * b = c.
-template <class Walk>
-void ProductEquals(Walk& w, int block, int statement, KZ_VarParam& a, KZ_VarParam& b, KZ_VarParam& c) {
-  w.Eq(block, statement, [&] {
-    w.Op(opMinus);
-    w.Op(opTimes);
-    w.Var(a);
-    w.Var(b);
-    w.Var(c);
-  });
-}
-
-// 1.0 = volume * density: the density is the molar volume's reciprocal.
-template <class Walk>
-void Reciprocal(Walk& w, int block, int statement, KZ_VarParam& volume, KZ_VarParam& density) {
-  w.Eq(block, statement, [&] {
-    w.Op(opMinus);
-    w.Real(1.0);
-    w.Op(opTimes);
-    w.Var(volume);
-    w.Var(density);
-  });
-}
-
 // The molar density RHO of the stream `s` from its phases, by VALIDPHASES:
 // the two liquids' for "Liquid-FreeWater" (statement k), vapour and liquid
 // for "Vapor-Liquid" (k + 1), all three for "Vapor-Liquid-FreeWater" or
@@ -75,15 +39,7 @@ template <class Walk, class Stream>
 void MassFractionsFromMoleFractions(Walk& w, Stream& s, int block, int k) {
   w.ForS(w.Val(*s.ComponentList()), [&](KZ_StringSetIter& i) {
     const char* c = w.Val(i);
-    w.Eq(block, k, [&] {
-      w.Op(opMinus);
-      w.Op(opTimes);
-      w.Var(s.ZMN(c));
-      w.Var(s.MW);
-      w.Op(opTimes);
-      w.Var(s.ZN(c));
-      w.Var(s.MWC(c));
-    });
+    w.Eq(block, k, s.ZMN(c) * s.MW, s.ZN(c) * s.MWC(c));
   });
 }
 
@@ -92,13 +48,10 @@ void MassFractionsFromMoleFractions(Walk& w, Stream& s, int block, int k) {
 template <class Walk, class Value, class Fractions>
 void ShareOfSum(Walk& w, int block, int k, const YWValue& set, const YWValue& over, Value& a, Fractions& z) {
   w.ForS(set, [&](KZ_StringSetIter& i) {
-    w.Eq(block, k, [&] {
-      w.Op(opMinus);
-      w.Var(a(w.Val(i)));
-      w.Op(opTimes);
-      w.AggS(opSigma, over, [&](KZ_StringSetIter& j) { w.Var(a(w.Val(j))); });
-      w.Var(z(w.Val(i)));
-    });
+    w.Eq(block, k, a(w.Val(i)),
+         Sum(
+             over, [&](const char* j) -> auto& { return a(j); }) *
+             z(w.Val(i)));
   });
 }
 
@@ -111,21 +64,9 @@ void InletFractionsFromMassFlows(Walk& w, Stream& s, int block, int k) {
   KZ_COMPONENTLISTNAME& list = *s.ComponentList();
   w.ForS(Common(w, *s.IN_F.ComponentList(), s.FEEDINDEX, list), [&](KZ_StringSetIter& i) {
     const char* c = w.Val(i);
-    w.Eq(block, k, [&] {
-      w.Op(opMinus);
-      w.Var(s.IN_F.Z(c));
-      w.Op(opDivide);
-      w.Var(s.FMCR(c));
-      w.Op(opTimes);
-      w.Var(s.MWC(c));
-      w.Op(opPlus);
-      w.Real(1e-05);
-      w.AggS(opSigma, Common(w, s.FEEDINDEX, list), [&](KZ_StringSetIter& j) {
-        w.Op(opDivide);
-        w.Var(s.FMCR(w.Val(j)));
-        w.Var(s.MWC(w.Val(j)));
-      });
-    });
+    w.Eq(block, k, s.IN_F.Z(c), s.FMCR(c) / (s.MWC(c) * (1e-05 + Sum(Common(w, s.FEEDINDEX, list), [&](const char* j) {
+                                                           return s.FMCR(j) / s.MWC(j);
+                                                         }))));
   });
 }
 
@@ -141,21 +82,11 @@ void FeedClose(Walk& w, Stream& s, int block, int k) {
   KZ_COMPONENTLISTNAME& inlet = *s.IN_F.ComponentList();
   if (ValueContains(w.Val(s.VALIDPHASES),
                     KZ_StrSetValue("Vapor-Liquid\"Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\""))) {
-    w.Eq(block, k, [&] {
-      w.Op(opMinus);
-      w.Op(opTimes);
-      w.Var(s.VFMR);
-      w.AggS(opSigma, Common(w, *s.ComponentList(), inlet), [&](KZ_StringSetIter& j) {
-        w.Op(opTimes);
-        w.Var(s.MWC(w.Val(j)));
-        w.Var(s.IN_F.Z(w.Val(j)));
-      });
-      w.Op(opTimes);
-      w.Op(opTimes);
-      w.Var(s.VFR);
-      w.Var(s.MWV);
-      w.AggS(opSigma, w.Val(inlet), [&](KZ_StringSetIter& j) { w.Var(s.IN_F.Z(w.Val(j))); });
-    });
+    w.Eq(block, k,
+         s.VFMR * Sum(Common(w, *s.ComponentList(), inlet), [&](const char* j) { return s.MWC(j) * s.IN_F.Z(j); }),
+         s.VFR * s.MWV *
+             Sum(
+                 w.Val(inlet), [&](const char* j) -> auto& { return s.IN_F.Z(j); }));
   }
   if (LogicalNot(w.Val(s.IN_F.CONNECTED())))
     IsOne(w, block, k + 3, s.OUT_P.SLIP);
@@ -220,13 +151,7 @@ void CutDifferences(Walk& w, Stream& s, int block, int first) {
   auto& in = s.IN_F;
   auto& out = s.OUT_P;
   auto difference = [&](int offset, KZ_VarParam& diff, KZ_VarParam& outlet, KZ_VarParam& inlet) {
-    w.Eq(block, first + offset, [&] {
-      w.Op(opPlus);
-      w.Var(diff);
-      w.Op(opMinus);
-      w.Var(outlet);
-      w.Var(inlet);
-    });
+    w.Eq(block, first + offset, diff + (outlet - inlet));
   };
   difference(0, s.AV_DIFF, out.AV, in.AV);
   IsOne(w, block, first + 1, out.AV);
@@ -291,26 +216,18 @@ void BlendSum(Walk& w, Stream& s, SkippedData& skipped, int block, int statement
   records(s.BLENDS, s.BLENDNAMES);
   if (!complete) return;
 
+  // The specified value of c itself, if FEEDINDEX names it, and its share
+  // of each assay and blend.
+  auto own = [&](const char* c) {
+    return Sum(w.Val(s.FEEDINDEX),
+               [&, c](KZ_StringSetIter& j) { return OptionalTerm(TextIs(w.Val(j), c) ? &vr(w.Val(j)) : nullptr); });
+  };
   auto share = [&](auto& array, KZ_STRINGSET& names, const char* c) {
-    w.AggS(opSigma, w.Val(names), [&](KZ_StringSetIter& j) {
-      w.Op(opTimes);
-      w.Var(vr(w.Val(j)));
-      w.Var(fraction(array(w.Val(j)))(c));
-    });
+    return Sum(w.Val(names), [&, c](const char* j) { return vr(j) * fraction(array(j))(c); });
   };
   w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
     const char* c = w.Val(i);
-    w.Eq(block, statement, [&] {
-      w.Op(opMinus);
-      w.Var(v(c));
-      w.Op(opPlus);
-      w.Op(opPlus);
-      w.AggS(opSigma, w.Val(s.FEEDINDEX), [&](KZ_StringSetIter& j) {
-        if (TextIs(w.Val(j), c)) w.Var(vr(w.Val(j)));
-      });
-      share(s.ASSAYS, s.ASSAYNAMES, c);
-      share(s.BLENDS, s.BLENDNAMES, c);
-    });
+    w.Eq(block, statement, v(c), own(c) + share(s.ASSAYS, s.ASSAYNAMES, c) + share(s.BLENDS, s.BLENDNAMES, c));
   });
 }
 

@@ -38,23 +38,17 @@ void KZ_TESTCFGREADER::EquationSection(Walk& w) {
 KZ_DEFINE_PROTOCOL(KZ_TESTCFGREADER, KZ_GENERICMODEL)
 
 // The holder of the configuration models, here names over MODELS.
-#define KZ_TESTCFGHOLDER_MEMBERS(M)               \
-  M(ICFG, KZ_INTEGERPARAMETER)                    \
-  M(MODELS, KZ_INTEGERSET)                        \
-  M(IRXNCFGMODEL, KZ_ARRAY_I<KZ_STRINGPARAMETER>) \
+#define KZ_TESTCFGHOLDER_MEMBERS(M)                            \
+  M(ICFG, KZ_INTEGERPARAMETER)                                 \
+  M(MODELS, KZ_INTEGERSET)                                     \
+  M(IRXNCFGMODEL, KZ_ARRAY_I<KZ_STRINGPARAMETER>, Dim(MODELS)) \
   M(READER, KZ_TESTCFGREADER)
 
 class KZ_TESTCFGHOLDER : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_TESTCFGHOLDER, KZ_GENERICMODEL)
-  void SetDims() override;
 };
 
 const char* KZ_TESTCFGHOLDER::KZ_ContainerId() { return "Model TESTCFGHOLDER\tV7.2"; }
-
-void KZ_TESTCFGHOLDER::SetDims() {
-  IRXNCFGMODEL.SetDim(MODELS);
-  KZ_GENERICMODEL::SetDims();
-}
 
 KZ_DEFINE_PROTOCOL(KZ_TESTCFGHOLDER, KZ_GENERICMODEL)
 

@@ -1,14 +1,18 @@
 // The driver as a user runs it: input it refuses with a message and a
-// failing exit, component lists defined by name or given to a port, the
+// failing exit, the types it lists and the names it offers for one it does
+// not know, component lists defined by name or given to a port, the
 // passes' agreement, residuals and scripts, where it looks for a library
 // given by name, and output it cannot write.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,6 +86,8 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
       {Library() + "--list 'N\"C=COAL' WORKSTREAM", kRefused, "a component-list name may be neither empty"},
       {Library() + "--list NC1=COAL,,ASH WORKSTREAM", kRefused, "an empty name"},
       {Library() + "WORKSTREAM --list", kRefused, "--list needs a value\nusage: vlnexp"},
+      {Library() + "--list WORKSTREAM", kRefused, "--list wants NAME=VALUE, not \"WORKSTREAM\""},
+      {Library() + "--set W=1", kRefused, "no TYPE given (vlnexp --types lists them)\nusage: vlnexp"},
       {Library() + "WORKSTREAM --script", kRefused, "--script needs a value\nusage: vlnexp"},
       {Library() + "VELTAFEED --set NOPE.ComponentList=A", kRefused,
        "NOPE is no port or model that holds a component list"},
@@ -181,6 +187,76 @@ TEST(Driver, AValueIsReadFromAFile) {
   EXPECT_NE(result.output.find("cannot be read"), std::string::npos) << result.output;
   std::remove(longList.c_str());
   std::remove(shortList.c_str());
+}
+
+// The words of `text` from `first` on up to the next line that ends with a
+// colon (the next heading), or to the end.
+std::vector<std::string> WordsUnder(const std::string& text, const std::string& first) {
+  std::vector<std::string> words;
+  size_t at = text.find(first);
+  if (at == std::string::npos) return words;
+  std::istringstream lines(text.substr(at + first.size()));
+  std::string line;
+  while (std::getline(lines, line) && (line.empty() || line.back() != ':')) {
+    std::istringstream in(line);
+    for (std::string word; in >> word;) words.push_back(word);
+  }
+  return words;
+}
+
+TEST(Driver, ListsEveryTypeTheLibraryMakesUnderItsKind) {
+  Result result = Shell(Driver() + Library() + "--types");
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_EQ(result.output.rfind("74 types in ", 0), 0u) << result.output;
+  const std::vector<std::string> streams = WordsUnder(result.output, "Stream (4):\n");
+  EXPECT_EQ(streams, (std::vector<std::string>{"HEATSTREAM", "MATERIALSTREAM", "POLYMERSTREAM", "WORKSTREAM"}));
+  const std::vector<std::string> structures = WordsUnder(result.output, "Structure (15):\n");
+  const std::vector<std::string> models = WordsUnder(result.output, "Model (55):\n");
+  EXPECT_EQ(structures.size(), 15u) << result.output;
+  EXPECT_EQ(models.size(), 55u) << result.output;
+  auto holds = [](const std::vector<std::string>& names, const char* name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  };
+  for (const char* structure : {"ADSPARAM", "CHEMISTRY", "ZOVRXNCFG"})
+    EXPECT_TRUE(holds(structures, structure)) << structure << "\n" << result.output;
+  for (const char* model : {"ASSAY", "PROPS_FLASH2", "ZOVRXNCFGMODEL", "ZOVRXNRATECUSTOM"})
+    EXPECT_TRUE(holds(models, model)) << model << "\n" << result.output;
+  EXPECT_EQ(result.output.find("Other"), std::string::npos) << result.output;
+
+  // A library without a factory function, whatever else it exports.
+  Result none = Shell(Driver() + " --lib " + DATA_FACTORY_PATH + " --types");
+  EXPECT_EQ(none.exitCode, kFailed) << none.output;
+  EXPECT_NE(none.output.find("exports no type"), std::string::npos) << none.output;
+}
+
+TEST(Driver, ATypeItDoesNotKnowGetsTheNearestNamesCaseIgnored) {
+  struct Case {
+    std::string arguments;
+    const char* nearest;  // what follows "the nearest: "; null for none near
+  };
+  const Case cases[] = {
+      {"materialstream", "MATERIALSTREAM (vlnexp --types lists them all)"},
+      {"Props_Flash2w_Ext", "PROPS_FLASH2W_EXT ("},
+      {"MATERIALSTREEM", "MATERIALSTREAM"},
+      {"PROPS_FLAHS2", "PROPS_FLASH2, "},
+      {"flash2", "PROPS_FLASH2, "},
+      {"--structure C=chemestry WORKSTREAM", "CHEMISTRY ("},
+      {"XYZZY", nullptr},
+  };
+  for (const Case& c : cases) {
+    Result result = Shell(Driver() + Library() + c.arguments);
+    EXPECT_EQ(result.exitCode, kFailed) << c.arguments << "\n" << result.output;
+    EXPECT_NE(result.output.find("has no type"), std::string::npos) << c.arguments << "\n" << result.output;
+    const size_t nearest = result.output.find("the nearest: ");
+    if (c.nearest) {
+      ASSERT_NE(nearest, std::string::npos) << c.arguments << "\n" << result.output;
+      EXPECT_EQ(result.output.compare(nearest + 13, std::strlen(c.nearest), c.nearest), 0) << c.arguments << "\n"
+                                                                                           << result.output;
+    } else {
+      EXPECT_EQ(nearest, std::string::npos) << c.arguments << "\n" << result.output;
+      EXPECT_NE(result.output.find("vlnexp --types lists"), std::string::npos) << result.output;
+    }
+  }
 }
 
 // A list defined with --list is what a component-list member named by an
@@ -376,7 +452,7 @@ TEST(Driver, ALibraryGivenByNameIsLookedForHereFirstThenBesideTheDriver) {
 
 TEST(Driver, OutputThatCannotBeWrittenFailsTheRun) {
   for (const char* redirect : {" >/dev/full", " >&-"}) {
-    for (const std::string& arguments : {Library() + "WORKSTREAM", std::string(" --help")}) {
+    for (const std::string& arguments : {Library() + "WORKSTREAM", std::string(" --help"), Library() + "--types"}) {
       Result result = Shell(Driver() + arguments, redirect);
       EXPECT_EQ(result.exitCode, kFailed) << arguments << redirect;
       EXPECT_NE(result.output.find("the output could not be written"), std::string::npos) << arguments << redirect;

@@ -15,6 +15,7 @@
 #include "support/host_session.h"
 #include "support/registrations.h"
 #include "support/script_checks.h"
+#include "support/slopes.h"
 
 namespace {
 
@@ -301,6 +302,25 @@ TEST_F(LogicGateTest, TheTimersAndTheLatchTakeTheirBranchesAtRunTime) {
 
 // An unset NINPUTS reads 0 at the stand-in host: the gate still has its
 // first input, which the timers and NOT read.
+// The rows move with their terms as they read: XNOR's output falls with the
+// greatest input and rises with the least; the Latch's DEFAULT lags INPUT_(1).
+TEST_F(LogicGateTest, TheRowsMoveWithTheirTermsAsTheyRead) {
+  KZ_LOGICGATE* xnor = Create({{"LOGICGA", "XNOR"}, {"NINPUTS", "3"}}, "XNOR");
+  KZ_LOGICGATE* latch = Create({{"LOGICGA", "Latch"}}, "LATCH");
+  ASSERT_TRUE(xnor && latch);
+  // OUTPUT_ = 1 - setmax(INPUT_) + setmin(INPUT_): inputs 0.2, 0.9, 0.5.
+  ExpectSlopes(*xnor, "KZ_Eqn7",
+               {{"OUTPUT_", 0.3, 1}, {"INPUT_(1)", 0.2, -1}, {"INPUT_(2)", 0.9, 1}, {"INPUT_(3)", 0.5, 0}});
+  // 3600*$DEFAULT/TIMESCALER = 60/INPUTFILTER*(INPUT_(1) - DEFAULT): a lag of
+  // 2 minutes closes a gap of 0.6 at 18 per hour.
+  ExpectSlopes(*latch, "KZ_Eqn12",
+               {{"$DEFAULT", 18, 1},
+                {"TIMESCALER", 3600, -18.0 / 3600},
+                {"INPUTFILTER", 2, 60.0 / 4 * 0.6},
+                {"INPUT_(1)", 1, -30},
+                {"DEFAULT", 0.4, 30}});
+}
+
 TEST_F(LogicGateTest, AnUnsetOrNonPositiveInputCountStillGivesTheFirstInput) {
   for (const Settings& settings : {Settings{{"LOGICGA", "OnDelay"}}, Settings{{"LOGICGA", "NOT"}},
                                    Settings{{"NINPUTS", "0"}}, Settings{{"NINPUTS", "-4"}}}) {

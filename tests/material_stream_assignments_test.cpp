@@ -42,22 +42,22 @@ struct StreamSetUp {
   // The stream's own steps of the set-up's last round (the host runs the
   // assignments again while the chemistry's name changes): its assignments
   // and index sets, in journal order. Held objects assign at a deeper context.
-  std::vector<const JournalEntry*> Steps() const {
-    std::vector<const JournalEntry*> steps;
+  std::vector<JournalEntry> Steps() const {
+    std::vector<JournalEntry> steps;
     const auto& entries = Journal::Entries();
     for (size_t i = sheet.AssignmentsStart(); i < entries.size(); ++i) {
-      const JournalEntry& e = entries[i];
+      const JournalEntry e = entries[i];
       if ((e.kind == JournalEntry::kAssign || e.kind == JournalEntry::kInitIndexSet) && e.context == 0 && e.level == 0)
-        steps.push_back(&e);
+        steps.push_back(e);
     }
     return steps;
   }
   // The stream's own assignments with ordinals in [first, last].
   std::vector<Assignment> Own(int first = 1, int last = 247) const {
     std::vector<Assignment> found;
-    for (const JournalEntry* e : Steps())
-      if (e->kind == JournalEntry::kAssign && e->ordinal >= first && e->ordinal <= last)
-        found.push_back({e->ordinal, e->PathFrom(stream), KZ_Value::Kind(e->valueKind), e->value.Text()});
+    for (const JournalEntry& e : Steps())
+      if (e.kind == JournalEntry::kAssign && e.ordinal >= first && e.ordinal <= last)
+        found.push_back({e.ordinal, e.PathFrom(stream), KZ_Value::Kind(e.valueKind), e.value.Text()});
     return found;
   }
   std::set<int> OwnOrdinals() const {
@@ -68,9 +68,9 @@ struct StreamSetUp {
   // The stream's index sets that hold 1 after the given pass.
   std::set<std::string> Holding(int pass = 1) const {
     std::set<std::string> names;
-    for (const JournalEntry* e : Steps())
-      if (e->kind == JournalEntry::kInitIndexSet && e->a == pass && e->value.Text() == "1\"")
-        names.insert(e->PathFrom(stream));
+    for (const JournalEntry& e : Steps())
+      if (e.kind == JournalEntry::kInitIndexSet && e.a == pass && e.value.Text() == "1\"")
+        names.insert(e.PathFrom(stream));
     return names;
   }
 
@@ -97,9 +97,9 @@ TEST(MaterialStreamFrame, RunsTheGlobalsThenTheIndexSetsAroundTheStatements) {
   StreamSetUp s(Settings{});
   ASSERT_TRUE(s.setUp);
   std::vector<std::string> order;
-  for (const JournalEntry* e : s.Steps())
-    order.push_back(std::to_string(e->ordinal) +
-                    (e->kind == JournalEntry::kInitIndexSet ? "/" + std::to_string(e->a) : std::string()));
+  for (const JournalEntry& e : s.Steps())
+    order.push_back(std::to_string(e.ordinal) +
+                    (e.kind == JournalEntry::kInitIndexSet ? "/" + std::to_string(e.a) : std::string()));
   std::vector<std::string> expected;
   for (int o = 1; o <= 27; ++o) expected.push_back(std::to_string(o));
   for (int o = 28; o <= 48; ++o) expected.push_back(std::to_string(o) + "/0");

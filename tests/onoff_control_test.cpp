@@ -13,6 +13,7 @@
 #include "kz_agreement.h"
 #include "kz_evaluator.h"
 #include "support/host_session.h"
+#include "support/slopes.h"
 
 namespace {
 
@@ -443,6 +444,44 @@ TEST_F(OnOffControlTest, ScaledRowsVanishAtTheirMeaning) {
       if (e.name == name) {
         EXPECT_EQ(evaluator.Residual(e).value, 0.0) << name;
       }
+}
+
+// Each formula moves with its terms as it reads, at a consistent point.
+TEST_F(OnOffControlTest, FormulasMoveWithTheirTermsAsTheyRead) {
+  KZ_ONOFFCONTROL* ctl = Create();
+  ASSERT_NE(ctl, nullptr);
+  // DBHIS = 100*DBHI/(PVMAX - PVMIN): 2 in a range of 80 is 2.5 percent.
+  ExpectSlopes(*ctl, "KZ_Eqn6",
+               {{"DBHIS", 2.5, 1}, {"DBHI", 2, -1.25}, {"PVMAX", 100, 0.03125}, {"PVMIN", 20, -0.03125}});
+  // OPS = 100*(OP - OPMIN)/(OPMAX - OPMIN): 30 of a range of 50 from 20 is 60 percent.
+  ExpectSlopes(*ctl, "KZ_Eqn8", {{"OPS", 60, 1}, {"OP", 50, -2}, {"OPMIN", 20, 0.8}, {"OPMAX", 70, 1.2}});
+  // 60.0*(PVFILTER*$PVSF)/TIMESCALER + (PVSF - PVS), PVSF lagging PVS.
+  ExpectSlopes(*ctl, "KZ_Eqn10",
+               {{"PVFILTER", 0.5, 60.0 * 2 / 3600},
+                {"$PVSF", 2, 60.0 * 0.5 / 3600},
+                {"TIMESCALER", 3600, -60.0 * 0.5 * 2 / (3600.0 * 3600)},
+                {"PVSF", 40, 1},
+                {"PVS", 40 + 60.0 * 0.5 * 2 / 3600, -1}});
+  // 3600*$SP/TIMESCALER/max(1, PVMAX) = 60/SPFILTER/max(1, PVMAX)*(PV - SP):
+  // SP moves toward PV at 12 percent of the range per hour; PVMAX scales both
+  // sides alike.
+  ExpectSlopes(*ctl, "KZ_Eqn11",
+               {{"$SP", 1200, 0.01},
+                {"TIMESCALER", 3600, -1200.0 / 3600 / 100},
+                {"PVMAX", 100, 0},
+                {"SPFILTER", 0.5, 24},
+                {"PV", 60, -1.2},
+                {"SP", 50, 1.2}});
+  // r*$OPMAN/TIMESCALER/(OPMAX - OPMIN) + (OPMAN - OPMIN): the relay toward OPMIN.
+  const double r = 0.036000000000000004, rate = -10 * 3600 * 50 / r;
+  ExpectSlopes(*ctl, "KZ_Eqn24",
+               {{"$OPMAN", rate, r / 3600 / 50},
+                {"TIMESCALER", 3600, -r * rate / (3600.0 * 3600) / 50},
+                {"OPMAX", 70, -r * rate / 3600 / (50.0 * 50)},
+                {"OPMIN", 20, r * rate / 3600 / (50.0 * 50) - 1},
+                {"OPMAN", 30, 1}});
+  // OP = max(OPMIN, min(OPMAX, OPMAN)), OPMAN within the range.
+  ExpectSlopes(*ctl, "KZ_Eqn28", {{"OP", 30, 1}, {"OPMIN", 20, 0}, {"OPMAX", 70, 0}, {"OPMAN", 30, -1}});
 }
 
 TEST_F(OnOffControlTest, TheInitializeScriptIsBuiltOnceForAllInstances) {

@@ -378,12 +378,12 @@ TEST(PolymerStreamMembers, RegistersGlobalsAsGlobalsAndMapsTheSensorsTemperature
   Flowsheet sheet;
   KZ_ModelType* stream = sheet.Add("S1", CreateByFactory("POLYMERSTREAM"));
   ASSERT_NE(stream, nullptr);
-  std::vector<const JournalEntry*> own;
+  std::vector<JournalEntry> own;
   const auto& entries = Journal::Entries();
   for (const JournalEntry& e : entries)
-    if (e.kind == JournalEntry::kRegister && e.owner == stream && e.name != "ComponentList") own.push_back(&e);
+    if (e.kind == JournalEntry::kRegister && e.owner == stream && e.name != "ComponentList") own.push_back(e);
   ASSERT_EQ(own.size(), std::size(kMembers));
-  for (size_t i = 0; i < own.size(); ++i) EXPECT_EQ(own[i]->text, i < 47 ? "global" : "") << own[i]->name;
+  for (size_t i = 0; i < own.size(); ++i) EXPECT_EQ(own[i].text, i < 47 ? "global" : "") << own[i].name;
   // The entry after the sensor's registration is its externals map.
   size_t at = 0;
   while (at < entries.size() &&

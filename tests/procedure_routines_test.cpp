@@ -257,6 +257,10 @@ TEST(ProcedureCallLayout, TheDriverShowsEachCallsArgumentsInTheDeclarationsOrder
        "T P X(A) X(B) -> H"},
       {"PROPS_FLASH2W --set ComponentList=A,Water,B", "Rig_enth_mol_liq2",
        "KZProc_PENTH_MOL_WAT: \"Rig_enth_mol_liq2[1]\"", "0", "T P -> HL2"},
+      {"MATERIALSTREAM --set ComponentList=A,B --set PASSTHROUGH=Tear_ForwardP", "KZ_Eqn160",
+       "KZProc_PCOPY1: \"KZ_Eqn160[1]\"", "0", "IN_F.AV -> OUT_P.AV"},
+      {"MATERIALSTREAM --set ComponentList=A,B --set PASSTHROUGH=Tear_ForwardP", "KZ_Eqn163",
+       "KZProc_PCOPYZ: \"KZ_Eqn163[1_1]\" \"KZ_Eqn163[1_2]\"", "0", "IN_F.Z(A) IN_F.Z(B) -> OUT_P.Z(A) OUT_P.Z(B)"},
       {"PROPS_FLASH2W --set ComponentList=A,Water,B", "Rig_dens_mol_liq2",
        "KZProc_PDENS_MOL_WAT: \"Rig_dens_mol_liq2[1]\"", "0", "T P -> RHOL2"},
   };

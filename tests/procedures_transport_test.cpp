@@ -15,12 +15,10 @@ namespace {
 
 constexpr unsigned kNone = 0;
 
-// Every declaration of the group is on the Fortran base, version 2, in "qtr",
-// takes the component list and is built with mode 0.
-DeclarationFacts Qtr(int inputs, int outputs, int dims, const char* symbol, unsigned options, std::vector<int> isVar,
-                     std::vector<int> nDims, std::vector<int> types) {
-  return {inputs,           outputs,          dims, 'F', 2, "qtr", symbol, true, options, std::move(isVar),
-          std::move(nDims), std::move(types), 0};
+// Every declaration of the group takes the component list and is built with
+// mode 0.
+DeclarationDescriptors Qtr(unsigned options, std::vector<int> isVar, std::vector<int> nDims, std::vector<int> types) {
+  return {true, options, std::move(isVar), std::move(nDims), std::move(types), 0};
 }
 
 #define ROW(NAME, ...) \
@@ -30,45 +28,44 @@ DeclarationFacts Qtr(int inputs, int outputs, int dims, const char* symbol, unsi
 const std::vector<DeclarationRow>& Rows() {
   static const std::vector<DeclarationRow> rows = {
       // Liquid activity coefficients.
-      ROW(PACT_COEFF_LIQ, 3, 1, 2, "YW55IF_gpilax", kNone, Repeat(1, 3), {0, 0, 1, 1}, Repeat(4, 4)),
-      ROW(PACT_COEFF_LIQ_INIT, 5, 1, 3, "YW55IF_gpiluaxini", kPostsetInputs, Repeat(1, 5), {1, 0, 0, 1, 1, 0},
-          {4, 4, 4, 4, 5, 4}),
-      ROW(PACT_COEFF_LIQ_UNSYMMETRIC, 4, 1, 3, "YW55IF_gpiluax", kNone, Repeat(1, 4), {0, 0, 1, 1, 1}, {4, 4, 4, 5, 4}),
+      ROW(PACT_COEFF_LIQ, kNone, Repeat(1, 3), {0, 0, 1, 1}, Repeat(4, 4)),
+      ROW(PACT_COEFF_LIQ_INIT, kPostsetInputs, Repeat(1, 5), {1, 0, 0, 1, 1, 0}, {4, 4, 4, 4, 5, 4}),
+      ROW(PACT_COEFF_LIQ_UNSYMMETRIC, kNone, Repeat(1, 4), {0, 0, 1, 1, 1}, {4, 4, 4, 5, 4}),
       // Fugacity coefficients.
-      ROW(PFUGA_LIQ, 3, 1, 2, "YW55IF_gpidlfu", kReturnsDerivatives, Repeat(1, 3), {0, 0, 1, 1}, Repeat(4, 4)),
-      ROW(PFUGA_VAP, 3, 1, 2, "YW55IF_gpidvfu", kReturnsDerivatives, Repeat(1, 3), {0, 0, 1, 1}, Repeat(4, 4)),
-      ROW(PFUGA_SOL, 3, 1, 2, "YW55IF_gpisfu", kNone, Repeat(1, 3), {0, 0, 1, 1}, Repeat(4, 4)),
-      ROW(PFUGA_MOL_LIQP, 6, 1, 3, "YW55IF_gpipful", kNone, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 1}, Repeat(4, 7)),
-      ROW(PFUGA_MOL_VAPP, 6, 1, 3, "YW55IF_gpipfuv", kNone, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 1}, Repeat(4, 7)),
+      ROW(PFUGA_LIQ, kReturnsDerivatives, Repeat(1, 3), {0, 0, 1, 1}, Repeat(4, 4)),
+      ROW(PFUGA_VAP, kReturnsDerivatives, Repeat(1, 3), {0, 0, 1, 1}, Repeat(4, 4)),
+      ROW(PFUGA_SOL, kNone, Repeat(1, 3), {0, 0, 1, 1}, Repeat(4, 4)),
+      ROW(PFUGA_MOL_LIQP, kNone, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 1}, Repeat(4, 7)),
+      ROW(PFUGA_MOL_VAPP, kNone, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 1}, Repeat(4, 7)),
       // Log ratios: two scalar outputs.
-      ROW(PLOG_RATIO_LIQ, 6, 2, 2, "YW55IF_gpiplrl", kNone, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 0, 0}, Repeat(4, 8)),
-      ROW(PLOG_RATIO_VAP, 6, 2, 2, "YW55IF_gpiplrv", kNone, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 0, 0}, Repeat(4, 8)),
+      ROW(PLOG_RATIO_LIQ, kNone, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 0, 0}, Repeat(4, 8)),
+      ROW(PLOG_RATIO_VAP, kNone, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 0, 0}, Repeat(4, 8)),
       // Surface tension.
-      ROW(PSURF_TENS, 3, 1, 1, "YW55IF_gpidltx", kReturnsDerivatives, Repeat(1, 3), {0, 0, 1, 0}, Repeat(4, 4)),
-      ROW(PSURF_TENSY, 4, 1, 2, "YW55IF_gpiltxy", kNone, Repeat(1, 4), {0, 0, 1, 1, 0}, Repeat(4, 5)),
+      ROW(PSURF_TENS, kReturnsDerivatives, Repeat(1, 3), {0, 0, 1, 0}, Repeat(4, 4)),
+      ROW(PSURF_TENSY, kNone, Repeat(1, 4), {0, 0, 1, 1, 0}, Repeat(4, 5)),
       // Vapour pressures.
-      ROW(PVAP_PRESSURE, 2, 1, 1, "YW55IF_gpi0px", kNone, Repeat(1, 2), {0, 1, 0}, Repeat(4, 3)),
-      ROW(PVAP_PRESSURE3, 2, 1, 1, "YW55IF_gpi3px", kNone, Repeat(1, 2), {0, 1, 0}, Repeat(4, 3)),
-      ROW(PVAP_PRESSURES, 1, 1, 1, "YW55IF_gpizp0", kNone, Repeat(1, 1), {0, 1}, Repeat(4, 2)),
-      ROW(PVAP_PRESSUREW, 2, 1, 1, "YW55IF_gpiwpx", kNone, Repeat(1, 2), {0, 1, 0}, Repeat(4, 3)),
+      ROW(PVAP_PRESSURE, kNone, Repeat(1, 2), {0, 1, 0}, Repeat(4, 3)),
+      ROW(PVAP_PRESSURE3, kNone, Repeat(1, 2), {0, 1, 0}, Repeat(4, 3)),
+      ROW(PVAP_PRESSURES, kNone, Repeat(1, 1), {0, 1}, Repeat(4, 2)),
+      ROW(PVAP_PRESSUREW, kNone, Repeat(1, 2), {0, 1, 0}, Repeat(4, 3)),
       // Property parameters: a fixed text and a fixed integer.
-      ROW(PPARAM, 2, 1, 1, "YW55IF_gpipp", kNone, {0, 0}, {0, 0, 1}, {5, 2, 4}),
-      ROW(PPARAMT, 2, 1, 2, "YW55IF_gpippt", kNone, {0, 0}, {0, 0, 2}, {5, 2, 4}),
-      ROW(PPARAMBIN, 2, 1, 2, "YW55IF_gpipb", kNone, {0, 0}, {0, 0, 2}, {5, 2, 4}),
-      ROW(PPARAMBINT, 2, 1, 3, "YW55IF_gpipbt", kNone, {0, 0}, {0, 0, 3}, {5, 2, 4}),
+      ROW(PPARAM, kNone, {0, 0}, {0, 0, 1}, {5, 2, 4}),
+      ROW(PPARAMT, kNone, {0, 0}, {0, 0, 2}, {5, 2, 4}),
+      ROW(PPARAMBIN, kNone, {0, 0}, {0, 0, 2}, {5, 2, 4}),
+      ROW(PPARAMBINT, kNone, {0, 0}, {0, 0, 3}, {5, 2, 4}),
       // Viscosities.
-      ROW(PVISC_LIQ, 3, 1, 1, "YW55IF_gpidlvx", kReturnsDerivatives, Repeat(1, 3), {0, 0, 1, 0}, Repeat(4, 4)),
-      ROW(PVISC_VAP, 3, 1, 1, "YW55IF_gpidvvx", kReturnsDerivatives, Repeat(1, 3), {0, 0, 1, 0}, Repeat(4, 4)),
-      ROW(PVISC_MOL_LIQP, 6, 1, 2, "YW55IF_gpipvisc", kNone, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 0}, Repeat(4, 7)),
-      // Thermal conductivities: the six-input form's symbol is upper case.
-      ROW(PCOND_LIQ, 3, 1, 1, "YW55IF_gpidlkx", kReturnsDerivatives, Repeat(1, 3), {0, 0, 1, 0}, Repeat(4, 4)),
-      ROW(PCOND_VAP, 3, 1, 1, "YW55IF_gpidvkx", kReturnsDerivatives, Repeat(1, 3), {0, 0, 1, 0}, Repeat(4, 4)),
-      ROW(PCOND_LIQP, 6, 1, 2, "YW55IF_GPIPLKX", kNone, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 0}, Repeat(4, 7)),
-      // Diffusion coefficients: vectors with derivatives, two-index arrays in mixed case.
-      ROW(PDIFFUS_LIQ, 3, 1, 2, "YW55IF_gpidldc", kReturnsDerivatives, Repeat(1, 3), {0, 0, 1, 1}, Repeat(4, 4)),
-      ROW(PDIFFUS_VAP, 3, 1, 2, "YW55IF_gpidvdc", kReturnsDerivatives, Repeat(1, 3), {0, 0, 1, 1}, Repeat(4, 4)),
-      ROW(PDIFFUS_BIN_LIQ, 3, 1, 3, "YW55IF_gpDiffus_bin_liq", kNone, Repeat(1, 3), {0, 0, 1, 2}, Repeat(4, 4)),
-      ROW(PDIFFUS_BIN_VAP, 3, 1, 3, "YW55IF_gpDiffus_bin_vap", kNone, Repeat(1, 3), {0, 0, 1, 2}, Repeat(4, 4)),
+      ROW(PVISC_LIQ, kReturnsDerivatives, Repeat(1, 3), {0, 0, 1, 0}, Repeat(4, 4)),
+      ROW(PVISC_VAP, kReturnsDerivatives, Repeat(1, 3), {0, 0, 1, 0}, Repeat(4, 4)),
+      ROW(PVISC_MOL_LIQP, kNone, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 0}, Repeat(4, 7)),
+      // Thermal conductivities.
+      ROW(PCOND_LIQ, kReturnsDerivatives, Repeat(1, 3), {0, 0, 1, 0}, Repeat(4, 4)),
+      ROW(PCOND_VAP, kReturnsDerivatives, Repeat(1, 3), {0, 0, 1, 0}, Repeat(4, 4)),
+      ROW(PCOND_LIQP, kNone, Repeat(1, 6), {0, 0, 1, 0, 1, 0, 0}, Repeat(4, 7)),
+      // Diffusion coefficients: vectors with derivatives, and two-index arrays.
+      ROW(PDIFFUS_LIQ, kReturnsDerivatives, Repeat(1, 3), {0, 0, 1, 1}, Repeat(4, 4)),
+      ROW(PDIFFUS_VAP, kReturnsDerivatives, Repeat(1, 3), {0, 0, 1, 1}, Repeat(4, 4)),
+      ROW(PDIFFUS_BIN_LIQ, kNone, Repeat(1, 3), {0, 0, 1, 2}, Repeat(4, 4)),
+      ROW(PDIFFUS_BIN_VAP, kNone, Repeat(1, 3), {0, 0, 1, 2}, Repeat(4, 4)),
   };
   return rows;
 }

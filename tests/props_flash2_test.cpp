@@ -13,6 +13,7 @@
 #include "properties/flash2.h"
 #include "support/flash_switches.h"
 #include "support/property_session.h"
+#include "support/slopes.h"
 #include "support/test_helpers.h"
 
 namespace {
@@ -576,4 +577,24 @@ TEST(Flash2Equations, ACallTooLargeToCountIsRefusedWithoutBuildingItsEquations) 
   EXPECT_LT(s.model->JacPattern(r, c, nullptr), 0);
   s.model->SetCursorLimits(nullptr, nullptr);
   EXPECT_LT(host_test::TakeLargestRequest(), std::size_t{1} << 30);
+}
+
+// The shapes the flashes share move with each of their terms as they read:
+//   1.0 = VF + LF, VFR = (VF - VFACTOR) + LFACTOR, H = VF * HV + LF * HL,
+//   VFACTOR + SIGMA(Y) = LFACTOR + SIGMA(X)
+TEST(Flash2, ItsSharedShapesMoveWithTheirTermsAsTheyRead) {
+  PropertySession s("PROPS_FLASH2");
+  ASSERT_TRUE(s.SetUp({}));
+  ExpectSlopes(*s.model, "Phase_fractions", {{"VF", 0.3, -1}, {"LF", 0.7, -1}});
+  ExpectSlopes(*s.model, "Required_VF",
+               {{"VFR", 0.25, 1}, {"VF", 0.3, -1}, {"VFACTOR", 0.1, 1}, {"LFACTOR", 0.05, -1}});
+  ExpectSlopes(*s.model, "Enth_constraint",
+               {{"H", -170, 1}, {"VF", 0.3, 100}, {"HV", -100, -0.3}, {"LF", 0.7, 200}, {"HL", -200, -0.7}});
+  ExpectSlopes(*s.model, "Equilibrium2",
+               {{"VFACTOR", 0.1, 1},
+                {"Y(A)", 0.6, 1},
+                {"Y(B)", 0.4, 1},
+                {"LFACTOR", 0.1, -1},
+                {"X(A)", 0.5, -1},
+                {"X(B)", 0.5, -1}});
 }

@@ -13,6 +13,7 @@
 #include "support/journal_views.h"
 #include "support/property_session.h"
 #include "support/reaction_session.h"
+#include "support/slopes.h"
 
 namespace {
 
@@ -273,4 +274,28 @@ TEST(EquilibriumRate, AConfigurationWithoutWhatTheEquationsReadIsReported) {
       EXPECT_NE(reported.find(message), std::string::npos) << k.fault << ": " << reported;
     EXPECT_TRUE(c.rate().Equations().empty()) << k.fault;
   }
+}
+
+// The rate moves with each of its terms as it reads, A + B -> C with the
+// coefficients -1, -1 and 1 at the concentrations 2, 3 and 4:
+//   RATE = K * (max(CA, 1e-35)^-nuA * max(CB, 1e-35)^-nuB - max(CC, 1e-35)^nuC / max(KEQ, 1e-05))
+// and relaxing, RATE = (K * (KEQ - CONCPROD)) / max(KEQ, 1e-05).
+TEST(EquilibriumRate, TheRatesMoveWithTheirTermsAsTheyRead) {
+  RateCase c(kDistinct);
+  ASSERT_TRUE(c.setUp);
+  ExpectSlopes(c.rate(), "DynEquilRate",
+               {{"RATE(R1)", 0.25, 1}, {kK, 0.5, -0.5}, {"KEQ(R1)", 2, -0.125}, {"CONCPROD", 1, 0.25}});
+  RateCase plain({});
+  ASSERT_TRUE(plain.setUp);
+  const double k = 0.5, keq = 2;
+  ExpectSlopes(plain.rate(), "EquilRate",
+               {{"RATE(R1)", k * (2 * 3 - 4 / keq), 1},
+                {kK, k, -(2 * 3 - 4 / keq)},
+                {"CONCUSER(A)", 2, -k * 3},
+                {kCoefficient + "A).COEF(R1)", -1, k * std::log(2.0) * 6},
+                {"CONCUSER(B)", 3, -k * 2},
+                {kCoefficient + "B).COEF(R1)", -1, k * std::log(3.0) * 6},
+                {"CONCUSER(C)", 4, k / keq},
+                {kCoefficient + "C).COEF(R1)", 1, k * std::log(4.0) * 4 / keq},
+                {"KEQ(R1)", keq, -k * 4 / (keq * keq)}});
 }

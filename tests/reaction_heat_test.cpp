@@ -11,6 +11,7 @@
 #include "support/journal_views.h"
 #include "support/model_session.h"
 #include "support/reaction_set.h"
+#include "support/slopes.h"
 
 namespace {
 
@@ -133,6 +134,25 @@ TEST(HeatOfReaction, MixturesOfAPlusTwoBToC) {
 
 // A component on both sides is no inert and gets the two composition
 // equations, neither zero equation.
+// The mixture fractions and the heat by properties move with each of their
+// terms as they read:
+//   ZREAC(R1, A) = COEF(A) / SUMREAC(R1)
+//   DHPROP(R1) = HREAC(R1) * SUMREAC(R1) + HPROD(R1) * SUMPROD(R1)
+TEST(HeatOfReaction, TheMixturesAndHeatsMoveWithTheirTermsAsTheyRead) {
+  HeatSession s(ReactionABC());
+  ASSERT_TRUE(s.SetUp({{"IRXNCFG", "RXNCFG"}}));
+  ExpectSlopes(*s.model, "KZ_Eqn3",
+               {{"ZREAC(R1, A)", 1.0 / 3, 1},
+                {"RXNCFG.CSTOICH(Liquid, A).COEF(R1)", -1, 1.0 / 3},
+                {"SUMREAC(R1)", -3, -1.0 / 9}});
+  ExpectSlopes(*s.model, "KZ_Eqn15",
+               {{"DHPROP(R1)", -3 * 2 + 1 * 5, 1},
+                {"HREAC(R1)", 2, 3},
+                {"SUMREAC(R1)", -3, -2},
+                {"HPROD(R1)", 5, -1},
+                {"SUMPROD(R1)", 1, -5}});
+}
+
 TEST(HeatOfReaction, AComponentOnBothSidesHasBothCompositions) {
   ReactionValues values = {{"RXNSET", "R1"}, {"RXNLIST(1)", "R1"}, {"NCLS", "1"}, {"ACTIVECLS(1)", "PowerLaw"}};
   for (const auto& v : Reaction("R1", "Liquid", {{"A", -1}, {"B", 1}})) values.push_back(v);

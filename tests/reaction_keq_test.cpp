@@ -11,6 +11,7 @@
 #include "support/journal_views.h"
 #include "support/property_session.h"
 #include "support/reaction_session.h"
+#include "support/slopes.h"
 #include "support/test_helpers.h"
 
 namespace {
@@ -175,6 +176,27 @@ TEST(EquilibriumConstant, AConfigurationWithoutWhatTheEquationsReadIsReported) {
     EXPECT_NE(reported.find(k.message), std::string::npos) << k.fault << ": " << reported;
     EXPECT_TRUE(c.keq().Equations().empty()) << k.fault;
   }
+}
+
+// The correlation and the bound move with each of their terms as they read:
+//   LNKEQ = (c1 + c2 / TK) + (c3 * ln TK + c4 * TK), TK = TEQ + C_TO_K
+//   KEQ = min(exp(LNKEQ), 1e15)
+TEST(EquilibriumConstant, TheCorrelationMovesWithItsTermsAsItReads) {
+  KeqCase c(PathValues{{"RXNPARAM(R1).KEQMETHOD", "Correlation"}});
+  ASSERT_TRUE(c.setUp);
+  const double c1 = 1, c2 = -1000, c3 = 0.5, c4 = 0.001, teq = 100, ctok = 273.15, tk = teq + ctok;
+  const double lnk = (c1 + c2 / tk) + (c3 * std::log(tk) + c4 * tk);
+  const double dTk = -(-c2 / (tk * tk) + c3 / tk + c4);
+  const std::string coef = "RXNCFG.RXNPARAM(R1).KEQCOEF(1, ";
+  ExpectSlopes(c.keq(), "LnKeqTermCorr",
+               {{"LNKEQ(R1)", lnk, 1},
+                {coef + "1)", c1, -1},
+                {coef + "2)", c2, -1 / tk},
+                {"TEQ", teq, dTk},
+                {"C_TO_K", ctok, dTk},
+                {coef + "3)", c3, -std::log(tk)},
+                {coef + "4)", c4, -tk}});
+  ExpectSlopes(c.keq(), "KeqTermCorr", {{"KEQ(R1)", std::exp(1.0), 1}, {"LNKEQ(R1)", 1, -std::exp(1.0)}});
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "support/model_session.h"
 #include "support/rate_law_session.h"
 #include "support/reaction_set.h"
+#include "support/slopes.h"
 #include "support/test_helpers.h"
 
 namespace {
@@ -321,6 +322,67 @@ TEST(RateLaws, WithoutTheConfigurationModelThePowersAreStandardAndTheBedIsNotRea
     EXPECT_EQ(std::count(names.begin(), names.end(), "ReactionRate"), 0) << law.type;
     EXPECT_TRUE(c.Assigned(law.rateOrdinal + 1).empty()) << law.type;
     ExpectPassesAgree(c);
+  }
+}
+
+// The rate constant, the forward driving force and the rate move with each
+// of their terms as they read. "Reference" at 1000 C against 1100 C:
+//   K = PRE_EXP * (TK / TR)^TEMP_EXP * exp(-(1000000 * ACT_ENERGY / R * (1 / TK - 1 / TR)))
+TEST(RateLaws, TheirFormulasMoveWithTheirTermsAsTheyRead) {
+  const double pre = 2, e = 1.5, act = 0.01, r = 8.31433, t = 1000, tref = 1100, ctok = 273.15;
+  const double tk = t + ctok, tr = tref + ctok, u = 1 / tk - 1 / tr, a = 1e6 * act / r;
+  const double k = pre * std::pow(tk / tr, e) * std::exp(-(a * u));
+  const double dT = -k * (e / tk + a / (tk * tk)), dTref = k * (e / tr + a / (tr * tr));
+  const std::vector<TermAt> rateConstant = {
+      {"K(R1)", k, 1},
+      {"RXNCFG.RXNPARAM(R1).PRE_EXP", pre, -k / pre},
+      {"T", t, dT},
+      {"C_TO_K", ctok, dT + dTref},
+      {"RXNCFG.RXNPARAM(R1).TREF", tref, dTref},
+      {"RXNCFG.RXNPARAM(R1).TEMP_EXP", e, -k * std::log(tk / tr)},
+      {"RXNCFG.RXNPARAM(R1).ACT_ENERGY", act, k * 1e6 / r * u},
+      {"R", r, -k * 1e6 * act / (r * r) * u},
+  };
+  // DRVFORCETERM = ((1 / DRVSCALE) * DFC) * COMPDRVFORCETERM(A) * COMPDRVFORCETERM(B)
+  const std::vector<TermAt> drivingForce = {
+      {"DRVFORCETERM(R1)", 30, 1},    {"DRVSCALE", 2, 15}, {"DFC", 3, -10}, {"COMPDRVFORCETERM(A)", 4, -7.5},
+      {"COMPDRVFORCETERM(B)", 5, -6},
+  };
+  // The net driving force K * DRVFORCETERM - KREV * DRVFORCETERMREV is
+  // 4 * 5 - 1 * 2 = 18, and the rate is scaled by 0.5 (HR_TO_S), 2
+  // (RATEUNITCONV) and 3 (DRVSCALE):
+  //   RATE = (HR_TO_S * RATEUNITCONV) * (DRVSCALE * net) = 54
+  // or, over an adsorption expression 2 with its scale 1.5,
+  //   RATE * ADSEXPRESS = ((DRVSCALE / ADSSCALE) * HR_TO_S) * (RATEUNITCONV * net) = 36
+  const auto rate = [](const char* ads, const char* adsScale) -> std::vector<TermAt> {
+    if (!ads)
+      return {{"RATE(R1)", 54, 1},
+              {"HR_TO_S", 0.5, -108},
+              {"RXNCFG.RXNPARAM(R1).RATEUNITCONV", 2, -27},
+              {"DRVSCALE", 3, -18},
+              {"K(R1)", 4, -15},
+              {"DRVFORCETERM(R1)", 5, -12},
+              {"KREV(R1)", 1, 6},
+              {"DRVFORCETERMREV(R1)", 2, 3}};
+    return {{"RATE(R1)", 18, 2},   {ads, 2, 18},
+            {"DRVSCALE", 3, -12},  {adsScale, 1.5, 24},
+            {"HR_TO_S", 0.5, -72}, {"RXNCFG.RXNPARAM(R1).RATEUNITCONV", 2, -18},
+            {"K(R1)", 4, -10},     {"DRVFORCETERM(R1)", 5, -8},
+            {"KREV(R1)", 1, 4},    {"DRVFORCETERMREV(R1)", 2, 2}};
+  };
+  const std::map<std::string, std::vector<TermAt>> rates = {
+      {"POWERLAWRXNRATE", rate(nullptr, nullptr)},
+      {"LHHWRXNRATE", rate("ADSEXPRESS", "ADSSCALE")},
+      {"GLHHWRXNRATE", rate("CLSDIST(1).GLHHW(1).ADSEXPRESS", "CLSDIST(1).GLHHW(1).ADSSCALE")},
+  };
+  for (const RateLaw& law : RateLaws()) {
+    SCOPED_TRACE(law.type);
+    RateLawCase c(law.type, {{"RXNPARAM(R1).KMETHOD", "Reference"}, {"RXNPARAM(R1).CBASIS", "Molarity"}},
+                  {{"T", "1000"}});
+    ASSERT_TRUE(c.setUp);
+    ExpectSlopes(c.law(), "RateConstant", rateConstant);
+    ExpectSlopes(c.law(), "DFTerm", drivingForce);
+    ExpectSlopes(c.law(), "ReactionRate", rates.at(law.type));
   }
 }
 

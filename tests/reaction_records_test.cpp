@@ -277,6 +277,15 @@ TEST_F(ReactionRecordTest, FreshReactionUnionHoldsThePowerLawRecordAndItsDefault
   EXPECT_STREQ(u->DHOPT.v(), "Calculated");
   EXPECT_EQ(u->TREF.v(), 25.0);
   EXPECT_EQ(u->PREF_DH.v(), 1.01325);
+  // The reference temperatures equal a temperature's own default: only the
+  // assignments, made in each of the host's rounds, show that they are given.
+  for (const Assignment& reference :
+       {Assignment{20, "TREF", kInteger, "25"}, Assignment{37, "TREF_DH", kReal, RealText(25.0)},
+        Assignment{39, "PREF_DH", kReal, RealText(1.01325)}}) {
+    const std::vector<Assignment> made = Own(u, reference.ordinal);
+    EXPECT_FALSE(made.empty()) << reference.path;
+    for (const Assignment& a : made) EXPECT_EQ(a, reference);
+  }
   EXPECT_STREQ(u->REVERSIBLE.v(), "No");
   // The power-law record made its 32 assignments, in each of the host's
   // rounds (the configuration's list gains its elements in the first).

@@ -22,6 +22,7 @@
 #include "kz_memory.h"
 #include "library/companions.h"
 #include "library/library_types.h"
+#include "library/reference_counts.h"  // compiles the tables' counts against their targets
 #include "pellicon.h"
 #include "support/build_paths.h"
 #include "support/exported_symbols.h"
@@ -180,15 +181,14 @@ TEST(ExternalReferences, OnlyModelStreamPortAndStructureTypesReportTheirOwnId) {
   EXPECT_STRNE(KZ_External<KZ_KZ_MIWORKPORT>().ExternalTypeName(), KZ_WORKPORT::KZ_ContainerId());
 }
 
-// The external-reference instances the library exports, counted by the kind
-// of their target from the virtual tables in its dynamic symbol table.
-TEST(ReferenceInstances, TheLibraryExportsOneExternalPerTypeAndArray) {
+// The targets of the instances of one wrapper ("KZ_External") that the
+// library exports, read from the virtual tables in its dynamic symbol table.
+std::set<std::string> ExportedInstances(const std::string& wrapper) {
   const auto exports = ExportedSymbols(TAVRELO_LIBRARY_PATH);
-  ASSERT_TRUE(exports.has_value()) << TAVRELO_LIBRARY_PATH;
-  const std::string vtable = "vtable for KZ_External<";
-  std::map<std::string, int> byForm;  // array form, or "" for a type
+  EXPECT_TRUE(exports.has_value()) << TAVRELO_LIBRARY_PATH;
+  const std::string vtable = "vtable for " + wrapper + "<";
   std::set<std::string> targets;
-  for (const std::string& symbol : *exports) {
+  for (const std::string& symbol : exports.value_or(std::vector<std::string>{})) {
     int status = 0;
     std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(symbol.c_str(), nullptr, nullptr, &status),
                                                      std::free);
@@ -197,9 +197,16 @@ TEST(ReferenceInstances, TheLibraryExportsOneExternalPerTypeAndArray) {
     target.pop_back();  // the instance's closing bracket, after a blank where the target ends in one
     if (target.back() == ' ') target.pop_back();
     targets.insert(target);
-    ++byForm[target.rfind("KZ_ARRAY_", 0) == 0 ? target.substr(0, target.find('<')) : ""];
   }
+  return targets;
+}
+
+TEST(ReferenceInstances, TheLibraryExportsOneExternalPerTypeAndArray) {
+  const std::set<std::string> targets = ExportedInstances("KZ_External");
   EXPECT_EQ(targets.size(), 558u);
+  std::map<std::string, int> byForm;  // array form, or "" for a type
+  for (const std::string& target : targets)
+    ++byForm[target.rfind("KZ_ARRAY_", 0) == 0 ? target.substr(0, target.find('<')) : ""];
   // 55 models, 4 streams, 15 structures, 15 ports, 45 companions, 188
   // variable and 89 parameter types; then the arrays by form.
   const std::map<std::string, int> expected = {{"", 55 + 4 + 15 + 15 + 45 + 188 + 89},
@@ -220,6 +227,18 @@ TEST(ReferenceInstances, TheLibraryExportsOneExternalPerTypeAndArray) {
   for (const char* target : {"KZ_REALVARIABLE", "KZ_INTEGERSET", "KZ_LENGTHPARAMETER", "KZ_STRINGSET",
                              "KZ_STRINGPARAMETER", "KZ_REALPARAMETER", "KZ_INTEGERPARAMETER"})
     EXPECT_EQ(targets.count(target), 0u) << target;
+}
+
+// A replaceable member exists over every type and array an external does;
+// a global-structure reference over each of the 15 structure types; no
+// global-parameter reference is exported.
+TEST(ReferenceInstances, TheOtherWrappersCoverWhatTheyAreBuiltOver) {
+  EXPECT_EQ(ExportedInstances("KZ_Virtual"), ExportedInstances("KZ_External"));
+  const std::set<std::string> structures = ExportedInstances("KZ_GLOBALSTRUCTUREREFNAME");
+  EXPECT_EQ(structures.size(), 15u);
+  EXPECT_EQ(structures.count("KZ_ZOVRXNCFG"), 1u);
+  EXPECT_EQ(structures.count("KZ_CHEMISTRY"), 1u);
+  EXPECT_TRUE(ExportedInstances("KZ_Global").empty());
 }
 
 // ------------------------------------------------------------ externals

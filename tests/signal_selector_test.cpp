@@ -13,6 +13,7 @@
 #include "support/host_session.h"
 #include "support/registrations.h"
 #include "support/script_checks.h"
+#include "support/slopes.h"
 
 namespace {
 
@@ -182,6 +183,14 @@ TEST_F(SignalSelectorTest, NoSignalsOrTooManyToBuild) {
   ASSERT_NE(huge, nullptr);
   EXPECT_EQ(huge->INPUT_.ElementCount(), 0);
   EXPECT_TRUE(huge->Equations().empty());
+}
+
+// The output sums the signals, and a signal copies its input while selected.
+TEST_F(SignalSelectorTest, TheRowsMoveWithTheirTermsAsTheyRead) {
+  KZ_SIGNALSELECTOR* selector = Create("3");
+  ASSERT_NE(selector, nullptr);
+  ExpectSlopes(*selector, "KZ_Eqn3", {{"OUTPUT_", 7, 1}, {"SIG(1)", 0, -1}, {"SIG(2)", 7, -1}, {"SIG(3)", 0, -1}});
+  ExpectSlopes(*selector, "KZ_Eqn1", {{"SIG(1)", 4, 1}, {"INPUT_(1)", 4, -1}});
 }
 
 TEST_F(SignalSelectorTest, TheInitializeScriptIsBuiltOnceForAllSelectors) {

@@ -15,6 +15,7 @@
 #include "kz_evaluator.h"
 #include "support/host_session.h"
 #include "support/registrations.h"
+#include "support/slopes.h"
 
 namespace {
 
@@ -237,6 +238,29 @@ TEST_F(TimeDataTest, TheOutputFollowsThePointsOverTime) {
       EXPECT_NEAR(residual.value, 0.0, 1e-9) << e.name;
     }
   }
+}
+
+// The ramp between two points moves with its terms as it reads: halfway from
+// X(60) = 20 to X(120) = 40 at 90 seconds, the output 30 rises by half of
+// each neighbour and by a sixtieth of their difference per second of TIME2;
+// the point choice and the hold past the last point are steps that do not
+// move.
+TEST_F(TimeDataTest, TheRampMovesWithItsTermsAsItReads) {
+  KZ_TIMEDATA* table = Create({{"NPTS", "3"}, {"SAMPLE_TIME", "60"}, {"MODE", "Ramp"}});
+  ASSERT_NE(table, nullptr);
+  ExpectSlopes(*table, "KZ_Eqn7",
+               {{"OUTPUT_", 30, 1},
+                {"TIME1", 60, 0},
+                {"SAMPLE_TIME", 60, -30.0 / 3600 * (20 - 40)},
+                {"X(0)", 10, 0},
+                {"TIME2", 30, -(40 - 20) / 60.0},
+                {"X(60)", 20, -0.5},
+                {"X(120)", 40, -0.5},
+                {"TIMESEC", 90, 0},
+                {"NPTS", 3, 0}});
+  // TIME1 = SAMPLE_TIME*trunc(TIMESEC/SAMPLE_TIME): 100 seconds lie in the
+  // second sample.
+  ExpectSlopes(*table, "KZ_Eqn4", {{"TIME1", 72, 1}, {"SAMPLE_TIME", 36, -2}, {"TIMESEC", 100, 0}});
 }
 
 // One result per builder, shared by every table and overwritten by the

@@ -1,13 +1,30 @@
-// Equation shapes that types in every folder write alike, over either
+// Equation shapes that types in several folders write alike, over either
 // walker, each one statement (a number or a name) in the block given, its
 // terms in the order written; and the elements that sets share.
 //
-//   Equal(w, 3, 12, a, b)             a = b
-//   IsOne(w, 3, "Equilibrium5", x)    x = 1, sent as -1.0 + x
-//   Common(r, first, rest...)         the elements the sets share
+//   Equal(w, 3, 12, a, b)                         a = b
+//   IsOne(w, 3, "Equilibrium5", x)                x = 1, sent as -1.0 + x
+//   EqualsProduct(w, 78, 101, RHOM, RHO, MW)      RHOM = RHO * MW
+//   ProductEquals(w, 79, 210, F_T, IN_F.AV, F)    F_T * IN_F.AV = F
+//   Reciprocal(w, 79, 113, V, RHO)                1.0 = V * RHO
+//   FractionsSumToOne(w, 1, "Phase_fractions", VF, LF1, LF2)    1.0 = VF + LF1 + LF2
+//   PhaseMix(w, 3, "Enth_constraint", H, VF * HV, LF * HL)      H = VF * HV + LF * HL
+//   MixtureDensity(w, 81, 88, RHO, LF1, RHOL1, RHOL2)
+//                                     1 = RHO * (LF1 / RHOL1 + (1 - LF1) / RHOL2)
+//   MixtureDensity(w, 81, 96, RHO, VF, RHOV, LF1, RHOL1, RHOL2)
+//                                     1 = RHO * (VF / RHOV + LF1 / RHOL1 + (1 - VF - LF1) / RHOL2),
+//                                     the last phase's fraction written from the others
+//   SumBalance(w, 3, "Equilibrium2", VFACTOR, Y, LFACTOR, X, list)
+//                                     VFACTOR + SIGMA(Y) = LFACTOR + SIGMA(X) over `list`
+//   SumIsOne(w, 1, "Equilibrium2", Y, list)       SIGMA(Y) = 1, sent as -1.0 + SIGMA(Y)
+//   Common(r, first, rest...)                     the elements the sets share
+// Arrays (Y, X) are a member or the view of a linked one, summed over `list`
+// in its order.
 #pragma once
+#include "kz_set.h"
 #include "kz_value.h"
 #include "kz_varparam.h"
+#include "types/expression.h"
 
 // The elements the sets share, read through `r`, in the order the first one
 // holds them.
@@ -20,18 +37,67 @@ KZ_SetValue Common(Reader& r, First& first, Rest&... rest) {
 
 template <class Walk, class Name>
 void Equal(Walk& w, int block, Name name, KZ_VarParam& a, KZ_VarParam& b) {
-  w.Eq(block, name, [&] {
-    w.Op(opMinus);
-    w.Var(a);
-    w.Var(b);
-  });
+  w.Eq(block, name, a, b);
 }
 
 template <class Walk, class Name>
 void IsOne(Walk& w, int block, Name name, KZ_VarParam& x) {
-  w.Eq(block, name, [&] {
-    w.Op(opPlus);
-    w.Real(-1.0);
-    w.Var(x);
-  });
+  w.Eq(block, name, -1.0 + x);
+}
+
+template <class Walk, class Name>
+void EqualsProduct(Walk& w, int block, Name name, KZ_VarParam& a, KZ_VarParam& b, KZ_VarParam& c) {
+  w.Eq(block, name, a, b * c);
+}
+
+template <class Walk, class Name>
+void ProductEquals(Walk& w, int block, Name name, KZ_VarParam& a, KZ_VarParam& b, KZ_VarParam& c) {
+  w.Eq(block, name, a * b, c);
+}
+
+// The density is the molar volume's reciprocal.
+template <class Walk, class Name>
+void Reciprocal(Walk& w, int block, Name name, KZ_VarParam& volume, KZ_VarParam& density) {
+  w.Eq(block, name, 1.0, volume * density);
+}
+
+template <class Walk, class Name, class... Fractions>
+void FractionsSumToOne(Walk& w, int block, Name name, Fractions&... fractions) {
+  w.Eq(block, name, 1.0, (... + fractions));
+}
+
+// A mixed quantity from each phase's share, its fraction times its value.
+template <class Walk, class Name, class... Shares>
+void PhaseMix(Walk& w, int block, Name name, KZ_VarParam& total, Shares&&... shares) {
+  w.Eq(block, name, total, (... + std::forward<Shares>(shares)));
+}
+
+template <class Walk, class Name>
+void MixtureDensity(Walk& w, int block, Name name, KZ_VarParam& rho, KZ_VarParam& fraction, KZ_VarParam& first,
+                    KZ_VarParam& second) {
+  w.Eq(block, name, 1, rho * (fraction / first + (1 - fraction) / second));
+}
+
+template <class Walk, class Name>
+void MixtureDensity(Walk& w, int block, Name name, KZ_VarParam& rho, KZ_VarParam& fraction1, KZ_VarParam& first,
+                    KZ_VarParam& fraction2, KZ_VarParam& second, KZ_VarParam& third) {
+  w.Eq(block, name, 1, rho * (fraction1 / first + fraction2 / second + (1 - fraction1 - fraction2) / third));
+}
+
+// SIGMA(terms(i) for i in list), the terms an array or the view of one.
+template <class Walk, class Array>
+auto SumOver(Walk& w, Array& terms, KZ_COMPONENTLISTNAME& list) {
+  return Sum(
+      w.Val(list), [&terms](const char* i) -> auto& { return terms(i); });
+}
+
+template <class Walk, class Name, class A, class B>
+void SumBalance(Walk& w, int block, Name name, KZ_VarParam& factorA, A&& termsA, KZ_VarParam& factorB, B&& termsB,
+                KZ_COMPONENTLISTNAME& list) {
+  w.Eq(block, name, factorA + SumOver(w, termsA, list), factorB + SumOver(w, termsB, list));
+}
+
+template <class Walk, class Name, class A>
+void SumIsOne(Walk& w, int block, Name name, A&& terms, KZ_COMPONENTLISTNAME& list) {
+  w.Eq(block, name, -1.0 + SumOver(w, terms, list));
 }

@@ -8,7 +8,9 @@
 //   w.When(4, Abs(-1.0 + SOLMODE) > TOL, then, otherwise);                  a condition
 //
 // Operands: a member or an element (`X`, `Y(c)`), `Der(x)` its time
-// derivative, `Idx(i)` a loop index's value; an int is an integer literal,
+// derivative, `Idx(i)` a loop index's value, `OptionalTerm(p)` the member p
+// points to or, for null, nothing (an aggregate's operand that only some
+// elements have); an int is an integer literal,
 // a double a real one, a string a text. Operators group as C++ groups them,
 // left to right within a level, so `a / b / c` is (a / b) / c. Comparisons,
 // && and || give the host's relational and logical operators. Functions:
@@ -51,6 +53,15 @@ struct Member : Node {
   template <class Walk>
   void Emit(Walk& w) const {
     w.Var(*x);
+  }
+};
+// A term that may be absent: an aggregate's operand for the elements that
+// have one, nothing for the others.
+struct Optional : Node {
+  KZ_VarParam* x;
+  template <class Walk>
+  void Emit(Walk& w) const {
+    if (x) w.Var(*x);
   }
 };
 struct Derivative : Node {
@@ -186,6 +197,7 @@ void Produce(Walk& w, Body& body) {
 }  // namespace expr
 
 inline expr::Derivative Der(KZ_Variable& x) { return {{}, &x}; }
+inline expr::Optional OptionalTerm(KZ_VarParam* x) { return {{}, x}; }
 inline expr::Index Idx(KZ_IntegerSetIter& i) { return {{}, &i}; }
 inline expr::Clock Time() { return {}; }
 

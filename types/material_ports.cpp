@@ -6,11 +6,6 @@
 
 const char* KZ_MAINPORT::KZ_ContainerId() { return "Port MAINPORT\tV7.2"; }
 
-void KZ_MAINPORT::SetDims() {
-  (*Z).SetDim(*ComponentList()->operator*());
-  KZ_GENERICPORT::SetDims();
-}
-
 // Every component starts with an equal share.
 void KZ_MAINPORT::Statements(Assigner& a) {
   const KZ_SetValue& names = a.Val(ComponentList()->Components());

@@ -12,10 +12,11 @@
 // member is registered without one. Attributes: InPort(type) and
 // OutPort(type), a port registered with direction input (4) or output (8) and
 // then marked with HostPortType(type); ExternalsMapText("TEXT"), handed to
-// ExternalsMap of the registered member. A member named KZ_<ARRAY>_SET<k> is
-// the internal index set of position k of the array ARRAY, the row before it
-// (or before its sibling sets): it is built after the array and registered
-// just before it. Types with commas go through an alias or the templates'
+// ExternalsMap of the registered member; Dim(SETS...), the sets an array is
+// bound over, one per index (see the dimensions below). A member named
+// KZ_<ARRAY>_SET<k> is the internal index set of position k of the array
+// ARRAY, the row before it (or before its sibling sets): it is built after
+// the array and registered just before it. Types with commas go through an alias or the templates'
 // defaults: KZ_ARRAY_S<KZ_MOLEFRACTION>.
 //
 // From the list come the data members (KZ_GENERATED_TYPE) and a table of
@@ -24,6 +25,7 @@
 // sorted ignoring case, then the rest; every internal index set right after
 // its array.
 #pragma once
+#include <tuple>
 #include <type_traits>
 
 #include "kz_refs.h"
@@ -75,6 +77,64 @@ constexpr void ApplyAttribute(MemberRow& row, OutPort port) {
 }
 constexpr void ApplyAttribute(MemberRow& row, ExternalsMapText map) { row.externalsMap = map.text; }
 
+// ---- dimensions
+//
+// Dim(SETS...) on an array's row binds the array over the sets, the first
+// index's first, each time the host asks for the dimensions: a set member of
+// the type (a component list, an integer or string set, an internal index set
+// KZ_<ARRAY>_SET<k>), a global reference to a set, or Components, the type's
+// own component list. An array held as an external reference is its holder's
+// and is not bound. Arrays over sets the list cannot name (a record's, a
+// structure's) are bound by the type's own RecordDims.
+
+// The type's own component list, as a dimension.
+struct OwnComponentList {};
+
+// The sets of one array: pointers to the type's members, or the own
+// component list.
+template <class... Sets>
+struct Dimension {
+  constexpr explicit Dimension(Sets... each) : sets(each...) {}
+  std::tuple<Sets...> sets;
+};
+
+template <class... Sets>
+constexpr void ApplyAttribute(MemberRow&, const Dimension<Sets...>&) {}
+
+#define KZ_DIM_SET1(A) &KzSelf::A
+#define KZ_DIM_SET2(A, B) KZ_DIM_SET1(A), KZ_DIM_SET1(B)
+#define KZ_DIM_SET3(A, B, C) KZ_DIM_SET2(A, B), KZ_DIM_SET1(C)
+#define KZ_DIM_PICK(A, B, C, SETS, ...) SETS
+#define Dim(...) Dimension(KZ_DIM_PICK(__VA_ARGS__, KZ_DIM_SET3, KZ_DIM_SET2, KZ_DIM_SET1, )(__VA_ARGS__))
+
+template <class Self>
+KZ_Set& DimensionSet(Self& self, const OwnComponentList*) {
+  return static_cast<KZ_STRINGSET&>(*self.ComponentList());
+}
+template <class Self, class Owner, class Set>
+KZ_Set& DimensionSet(Self& self, Set Owner::*member) {
+  Set& set = self.*member;
+  if constexpr (std::is_base_of_v<KZ_GlobalBase, Set>)
+    return *set;
+  else if constexpr (std::is_same_v<Set, KZ_COMPONENTLISTNAME>)
+    return static_cast<KZ_STRINGSET&>(set);
+  else
+    return set;
+}
+
+template <class Self, class Array, class Attribute>
+void BindOver(Self&, Array&, const Attribute&) {}
+template <class Self, class Array, class... Sets>
+void BindOver(Self& self, Array& array, const Dimension<Sets...>& dimension) {
+  std::apply([&](auto... sets) { array.SetDim(DimensionSet(self, sets)...); }, dimension.sets);
+}
+
+// Binds `array` over the sets its row names; rows without Dim bind nothing.
+template <class Self, class Array, class... Attributes>
+void BindDimension(Self& self, Array& array, const Attributes&... attributes) {
+  if constexpr (!std::is_base_of_v<KZ_ExternalBase, Array>) (BindOver(self, array, attributes), ...);
+}
+
 // ---- rows
 
 template <class T>
@@ -119,6 +179,7 @@ constexpr MemberRow MakeMemberRow(const char* name, Attributes... attributes) {
 // The data member and the registration row of one list entry.
 #define KZ_MEMBER_FIELD(NAME, TYPE, ...) TYPE NAME = MakeMember<TYPE>();
 #define KZ_MEMBER_ROW(NAME, TYPE, ...) MakeMemberRow<&KzSelf::NAME>(#NAME __VA_OPT__(, ) __VA_ARGS__),
+#define KZ_MEMBER_DIMENSION(NAME, TYPE, ...) BindDimension(*this, NAME __VA_OPT__(, ) __VA_ARGS__);
 
 // ---- the order check
 

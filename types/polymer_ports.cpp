@@ -4,17 +4,6 @@
 
 const char* KZ_MATERIALPORTRP::KZ_ContainerId() { return "Port MATERIALPORTRP\tV7.2"; }
 
-void KZ_MATERIALPORTRP::SetDims() {
-  (*POLSCALAR).SetDim(ATTS);
-  (*POLSEG).SetDim(SEGMENTS, SEGATTS);
-  (*POLSITE).SetDim(SITES, SITEATTS);
-  (*POLSITESEG).SetDim(SEGMENTS, SITES, SITESEGATTS);
-  (*CATSCALAR).SetDim(CATATTS);
-  (*CATSITE).SetDim(SITES, CATSITEATTS);
-  (*W).SetDim(RSET);
-  KZ_MATERIALPORTR::SetDims();
-}
-
 void KZ_MATERIALPORTRP::Statements(Assigner& a) {
   KZ_IntegerSetIter r(a.Val(RSET));
   while (r.Next()) a.Set(1, W(a.Val(r)).LOWER(), -1);
@@ -25,11 +14,6 @@ KZ_DEFINE_PROTOCOL(KZ_MATERIALPORTRP, KZ_MATERIALPORTR)
 // --------------------------------------------------------- MATERIALPORTRPREV
 
 const char* KZ_MATERIALPORTRPREV::KZ_ContainerId() { return "Port MATERIALPORTRPREV\tV7.2"; }
-
-void KZ_MATERIALPORTRPREV::SetDims() {
-  DimensionReverseFlow(*this);
-  KZ_MATERIALPORTRP::SetDims();
-}
 
 void KZ_MATERIALPORTRPREV::Statements(Assigner& a) { AssignReverseFlow(a, *this); }
 

@@ -5,27 +5,32 @@
 #include "types/material_ports.h"
 #include "types/reverse_flow.h"
 
-#define KZ_MATERIALPORTRP_MEMBERS(M)            \
-  M(SEGMENTS, KZ_STRINGSET)                     \
-  M(SITES, KZ_INTEGERSET)                       \
-  M(ATTS, KZ_STRINGSET)                         \
-  M(SEGATTS, KZ_STRINGSET)                      \
-  M(SITEATTS, KZ_STRINGSET)                     \
-  M(SITESEGATTS, KZ_STRINGSET)                  \
-  M(CATATTS, KZ_STRINGSET)                      \
-  M(CATSITEATTS, KZ_STRINGSET)                  \
-  M(POLSCALAR, KZ_ARRAY_S<KZ_POLATTRIBUTES>)    \
-  M(POLSEG, KZ_ARRAY_SS<KZ_POLATTRIBUTES>)      \
-  M(POLSITE, KZ_ARRAY_IS<KZ_POLATTRIBUTES>)     \
-  M(POLSITESEG, KZ_ARRAY_SIS<KZ_POLATTRIBUTES>) \
-  M(CATSCALAR, KZ_ARRAY_S<KZ_POLATTRIBUTES>)    \
-  M(CATSITE, KZ_ARRAY_IS<KZ_POLATTRIBUTES>)     \
-  M(RSET, KZ_INTEGERSET)                        \
-  M(W, KZ_ARRAY_I<KZ_POS_LARGE>)
+// The names of the polymer's attributes: scalar, per segment, per site, per
+// site and segment, and the catalyst's scalar and per-site attributes; the
+// polymer stream holds them too.
+#define KZ_POLYMER_ATTRIBUTE_SETS(M) \
+  M(ATTS, KZ_STRINGSET)              \
+  M(SEGATTS, KZ_STRINGSET)           \
+  M(SITEATTS, KZ_STRINGSET)          \
+  M(SITESEGATTS, KZ_STRINGSET)       \
+  M(CATATTS, KZ_STRINGSET)           \
+  M(CATSITEATTS, KZ_STRINGSET)
+
+#define KZ_MATERIALPORTRP_MEMBERS(M)                                               \
+  M(SEGMENTS, KZ_STRINGSET)                                                        \
+  M(SITES, KZ_INTEGERSET)                                                          \
+  KZ_POLYMER_ATTRIBUTE_SETS(M)                                                     \
+  M(POLSCALAR, KZ_ARRAY_S<KZ_POLATTRIBUTES>, Dim(ATTS))                            \
+  M(POLSEG, KZ_ARRAY_SS<KZ_POLATTRIBUTES>, Dim(SEGMENTS, SEGATTS))                 \
+  M(POLSITE, KZ_ARRAY_IS<KZ_POLATTRIBUTES>, Dim(SITES, SITEATTS))                  \
+  M(POLSITESEG, KZ_ARRAY_SIS<KZ_POLATTRIBUTES>, Dim(SEGMENTS, SITES, SITESEGATTS)) \
+  M(CATSCALAR, KZ_ARRAY_S<KZ_POLATTRIBUTES>, Dim(CATATTS))                         \
+  M(CATSITE, KZ_ARRAY_IS<KZ_POLATTRIBUTES>, Dim(SITES, CATSITEATTS))               \
+  M(RSET, KZ_INTEGERSET)                                                           \
+  M(W, KZ_ARRAY_I<KZ_POS_LARGE>, Dim(RSET))
 
 class TAVRELO_API KZ_MATERIALPORTRP : public KZ_MATERIALPORTR {
   KZ_GENERATED_TYPE(KZ_MATERIALPORTRP, KZ_MATERIALPORTR)
-  void SetDims() override;
   void Statements(Assigner& a);
 };
 
@@ -33,6 +38,5 @@ class TAVRELO_API KZ_MATERIALPORTRP : public KZ_MATERIALPORTR {
 
 class TAVRELO_API KZ_MATERIALPORTRPREV : public KZ_MATERIALPORTRP {
   KZ_GENERATED_TYPE(KZ_MATERIALPORTRPREV, KZ_MATERIALPORTRP)
-  void SetDims() override;
   void Statements(Assigner& a);
 };

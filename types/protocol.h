@@ -21,6 +21,18 @@
 #include "types/member_list.h"
 #include "types/walkers.h"
 
+// SetDims of a generated type, and Components, its own component list as a
+// set of a row's Dim: the arrays of its member list, then those of
+// RecordDims, then the base's.
+#define KZ_GENERATED_DIMENSIONS \
+  void SetDims() override;      \
+  static constexpr OwnComponentList Components{};
+#define KZ_DEFINE_DIMENSIONS(Self, Base)                                               \
+  void Self::SetDims() {                                                               \
+    using KzSelf [[maybe_unused]] = Self;                                              \
+    Self##_MEMBERS(KZ_MEMBER_DIMENSION) Protocol<Self, Base>::SetDimsAfterList(*this); \
+  }
+
 // The operations of a generated type, its members from Self_MEMBERS, and the
 // object tail of its class level.
 #define KZ_GENERATED_TYPE(Self, Base)                                                                         \
@@ -33,6 +45,7 @@
   void Construct();                                                                                           \
   long ExecuteAssignments0(int level, int context, long);                                                     \
   const char* KZ_DefaultDESCRIPTION() const override { return KZ_ContainerId(); }                             \
+  KZ_GENERATED_DIMENSIONS                                                                                     \
   bool ContainerDerivesFrom(const char* name) const override;                                                 \
   int JacPattern(int*& rows, int*& cols, KZ_EquationType** types) override;                                   \
   int Jacobian(double*, int, int) override { return 0; }                                                      \
@@ -76,6 +89,10 @@ template <class T>
 concept DeclaresOwnStatements = requires {
   { &T::Statements } -> std::same_as<void (T::*)(Assigner&)>;
 };
+template <class T>
+concept DeclaresOwnRecordDims = requires {
+  { &T::RecordDims } -> std::same_as<void (T::*)()>;
+};
 template <class T, class Walk>
 concept DeclaresOwnEquationSection = requires {
   { &T::template EquationSection<Walk> } -> std::same_as<void (T::*)(Walk&)>;
@@ -86,6 +103,13 @@ struct Protocol {
   static void Construct(T& self) {
     self.Base::Construct();
     RegisterMembers(&self, T::MemberRows());
+  }
+
+  // After the arrays of the member list: those over a record's sets, then
+  // the base's.
+  static void SetDimsAfterList(T& self) {
+    if constexpr (DeclaresOwnRecordDims<T>) self.RecordDims();
+    self.Base::SetDims();
   }
 
   static bool DerivesFrom(const T& self, const char* name) {
@@ -147,6 +171,7 @@ struct Protocol {
     static_assert(FirstMisplacedMember(rows) == -1, "a member out of order (member_list.h)");                        \
     return rows;                                                                                                     \
   }                                                                                                                  \
+  KZ_DEFINE_DIMENSIONS(Self, Base)                                                                                   \
   void Self::Construct() { Protocol<Self, Base>::Construct(*this); }                                                 \
   bool Self::ContainerDerivesFrom(const char* name) const { return Protocol<Self, Base>::DerivesFrom(*this, name); } \
   long Self::ExecuteAssignments0(int level, int context, long) {                                                     \

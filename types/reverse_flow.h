@@ -5,7 +5,6 @@
 // turn negative.
 //
 //   #define KZ_MATERIALPORTREV_MEMBERS(M) KZ_REVERSE_FLOW_MEMBERS(M)
-//   SetDims(): DimensionReverseFlow(*this), then the base's SetDims.
 //   Statements(a): AssignReverseFlow(a, *this).
 #pragma once
 #include "frame/arrays.h"
@@ -17,12 +16,7 @@
   M(AVREV, KZ_FRACTION)            \
   M(TREV, KZ_TEMPERATURE)          \
   M(HREV, KZ_ENTH_MOL)             \
-  M(ZREV, KZ_ARRAY_S<KZ_MOLEFRACTION>)
-
-template <class Port>
-void DimensionReverseFlow(Port& port) {
-  (*port.ZREV).SetDim(*port.ComponentList()->operator*());
-}
+  M(ZREV, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))
 
 // Ordinals 1 to 3 of the class level.
 template <class Port>

@@ -4,11 +4,6 @@
 
 const char* KZ_MATERIALPORTREV::KZ_ContainerId() { return "Port MATERIALPORTREV\tV7.2"; }
 
-void KZ_MATERIALPORTREV::SetDims() {
-  DimensionReverseFlow(*this);
-  KZ_MATERIALPORT::SetDims();
-}
-
 void KZ_MATERIALPORTREV::Statements(Assigner& a) { AssignReverseFlow(a, *this); }
 
 KZ_DEFINE_PROTOCOL(KZ_MATERIALPORTREV, KZ_MATERIALPORT)
@@ -16,11 +11,6 @@ KZ_DEFINE_PROTOCOL(KZ_MATERIALPORTREV, KZ_MATERIALPORT)
 // ---------------------------------------------------------- MATERIALPORTRREV
 
 const char* KZ_MATERIALPORTRREV::KZ_ContainerId() { return "Port MATERIALPORTRREV\tV7.2"; }
-
-void KZ_MATERIALPORTRREV::SetDims() {
-  DimensionReverseFlow(*this);
-  KZ_MATERIALPORTR::SetDims();
-}
 
 void KZ_MATERIALPORTRREV::Statements(Assigner& a) { AssignReverseFlow(a, *this); }
 

@@ -8,7 +8,6 @@
 
 class TAVRELO_API KZ_MATERIALPORTREV : public KZ_MATERIALPORT {
   KZ_GENERATED_TYPE(KZ_MATERIALPORTREV, KZ_MATERIALPORT)
-  void SetDims() override;
   void Statements(Assigner& a);
 };
 
@@ -16,7 +15,6 @@ class TAVRELO_API KZ_MATERIALPORTREV : public KZ_MATERIALPORT {
 
 class TAVRELO_API KZ_MATERIALPORTRREV : public KZ_MATERIALPORTR {
   KZ_GENERATED_TYPE(KZ_MATERIALPORTRREV, KZ_MATERIALPORTR)
-  void SetDims() override;
   void Statements(Assigner& a);
 };
 

@@ -5,20 +5,6 @@
 
 const char* KZ_SOLIDPORT::KZ_ContainerId() { return "Port SOLIDPORT\tV7.2"; }
 
-void KZ_SOLIDPORT::SetDims() {
-  (*ZM).SetDim(*ComponentList()->operator*());
-  (*SIZES).SetDim(INTERVALS1);
-  (*PSDZW).SetDim(INTERVALS);
-#define KZ_DIMENSION_ATTRIBUTE(M, NAME) (*NAME).SetDim(KZ_##NAME##_SET1, CAUSRELEMENTS);
-#define KZ_DIMENSION_ANALYSIS(M, NAME) (*NAME).SetDim(KZ_##NAME##_SET1, KZ_##NAME##_SET2);
-  KZ_COMPONENT_ATTRIBUTES(KZ_DIMENSION_ATTRIBUTE, )
-  KZ_DIMENSION_ATTRIBUTE(, CACLASS0)
-  KZ_ANALYSES(KZ_DIMENSION_ANALYSIS, )
-#undef KZ_DIMENSION_ATTRIBUTE
-#undef KZ_DIMENSION_ANALYSIS
-  KZ_MOLEFRACTIONPORT::SetDims();
-}
-
 // The components that carry an attribute or analysis are those of the list
 // that carry its option; the analyses' items are fixed. Ordinals 1 to 19, in
 // member order.

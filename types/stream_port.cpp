@@ -40,28 +40,6 @@ constexpr const char* kCiSetting = "PSDCI x NINTERVALSCI";
 
 const char* KZ_VEPORT::KZ_ContainerId() { return "Port VEPORT\tV7.2"; }
 
-void KZ_VEPORT::SetDims() {
-  (*T_NC).SetDim(NCSOLID);
-  (*FM_NC).SetDim(NCSOLID);
-  (*ZM_NC).SetDim(NCSOLID, *NCSOLIDS);
-  (*VM_NC).SetDim(NCSOLID);
-  (*HM_NC).SetDim(NCSOLID);
-  (*PSD_NC).SetDim(NCSOLID, KZ_PSD_NC_SET2);
-#define KZ_DIMENSION_ANALYSIS(M, NAME) (*NAME).SetDim(NCSOLID, *NAME##COMPS, *NAME##ATTS);
-  KZ_ANALYSES(KZ_DIMENSION_ANALYSIS, )
-#undef KZ_DIMENSION_ANALYSIS
-  (*T_CI).SetDim(CISOLID);
-  (*F_CI).SetDim(CISOLID);
-  (*Z_CI).SetDim(CISOLID, *CISOLIDS);
-  (*V_CI).SetDim(CISOLID);
-  (*H_CI).SetDim(CISOLID);
-  (*PSD_CI).SetDim(CISOLID, KZ_PSD_CI_SET2);
-#define KZ_DIMENSION_ATTRIBUTE(M, NAME) (*NAME).SetDim(CISOLID, *NAME##COMPS, *CAUSRATTS);
-  KZ_COMPONENT_ATTRIBUTES(KZ_DIMENSION_ATTRIBUTE, )
-#undef KZ_DIMENSION_ATTRIBUTE
-  KZ_MATERIALPORTRPREV::SetDims();
-}
-
 // No component carries an attribute until the flowsheet says so; the
 // attribute and analysis items are fixed; ten size intervals.
 void KZ_VEPORT::GlobalDefaults(Assigner& a) {

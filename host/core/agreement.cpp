@@ -1,5 +1,6 @@
 #include "kz_agreement.h"
 
+#include <cstdint>
 #include <set>
 
 #include "kz_journal.h"
@@ -9,16 +10,21 @@ namespace {
 
 using Kind = JournalEntry::Kind;
 
+// Journal positions: a journal holds far fewer than four billion entries.
+using Position = std::uint32_t;
+
 // One step of a pass: an equation (or, in the expression pass, a whole
-// procedure call) with its non-zeros, or an AddConditional.
+// procedure call) with its non-zeros, terms [first, last) of its pass, or an
+// AddConditional.
 struct Item {
   bool conditional = false;
   int block = 0;
   std::string label;  // how messages name it
-  std::vector<const JournalEntry*> terms;
+  std::size_t first = 0, last = 0;
   const KZ_ProcedureType* procedure = nullptr;
   bool emptyCall = false;  // expression pass: a procedure call without output elements
   int index = 0;           // expression pass: the equation index
+  std::size_t TermCount() const { return last - first; }
 };
 
 bool IsExpressionKind(Kind kind) {
@@ -29,50 +35,53 @@ bool IsExpressionKind(Kind kind) {
 
 std::string Quote(const std::string& text) { return "\"" + text + "\""; }
 
-std::string TermText(const JournalEntry& term, const KZ_Containable* root) {
-  if (!term.object) return "#" + term.value.Text();
-  return term.PathFrom(root);
+std::string TermText(Position term, const KZ_Containable* root) {
+  const JournalEntry e = Journal::At(term);
+  if (!e.object) return "#" + e.value.Text();
+  return e.PathFrom(root);
 }
 
-std::string TermList(const std::vector<const JournalEntry*>& terms, const KZ_Containable* root) {
-  std::string text = "[";
-  for (size_t i = 0; i < terms.size(); ++i) text += (i ? ", " : "") + TermText(*terms[i], root);
-  return text + "]";
+bool SameTerm(Position a, Position b) {
+  const KZ_Containable* objectA = Journal::BriefAt(a).object;
+  const KZ_Containable* objectB = Journal::BriefAt(b).object;
+  if (objectA || objectB) return objectA == objectB;
+  return Journal::At(a).value.Text() == Journal::At(b).value.Text();
 }
 
-bool SameTerm(const JournalEntry& a, const JournalEntry& b) {
-  if (a.object || b.object) return a.object == b.object;
-  return a.value.Text() == b.value.Text();
-}
-
+// The model's entries, and where each pass lies among them.
 struct Passes {
-  std::vector<const JournalEntry*> counting, expression;
+  std::vector<Position> own;
+  std::size_t countingStart = 0, countingEnd = 0;  // the expression pass follows its end, past the resets
+  std::size_t expressionStart = 0;
   bool haveExpression = false;
 };
 
 Passes FindPasses(const KZ_ModelType& model) {
-  std::vector<const JournalEntry*> own;
-  for (const auto& e : Journal::Entries())
-    if (e.owner == &model) own.push_back(&e);
   Passes passes;
+  std::vector<Position>& own = passes.own;
+  const auto [from, to] = Journal::RangeOf(&model);
+  for (std::size_t i = from; i < to; ++i)
+    if (Journal::BriefAt(i).owner == &model) own.push_back(static_cast<Position>(i));
+  auto kind = [&](std::size_t i) { return Journal::BriefAt(own[i]).kind; };
   size_t reset = own.size();
   for (size_t i = own.size(); i-- > 0;)
-    if (own[i]->kind == JournalEntry::kResetExpressions) {
+    if (kind(i) == JournalEntry::kResetExpressions) {
       reset = i;
       break;
     }
   if (reset == own.size()) return passes;
   passes.haveExpression = true;
-  passes.expression.assign(own.begin() + static_cast<long>(reset) + 1, own.end());
-  while (reset > 0 && own[reset - 1]->kind == JournalEntry::kResetExpressions) --reset;
+  passes.expressionStart = reset + 1;
+  while (reset > 0 && kind(reset - 1) == JournalEntry::kResetExpressions) --reset;
   size_t start = reset;
-  while (start > 0 && !IsExpressionKind(own[start - 1]->kind)) --start;
+  while (start > 0 && !IsExpressionKind(kind(start - 1))) --start;
   // A counting pass opens with the base's SetLocalEqnCount or a SetGroupLimits;
   // AddConditional calls before that close the previous expression pass.
-  while (start < reset && own[start]->kind != JournalEntry::kSetLocalEqnCount &&
-         own[start]->kind != JournalEntry::kSetGroupLimits)
+  while (start < reset && kind(start) != JournalEntry::kSetLocalEqnCount &&
+         kind(start) != JournalEntry::kSetGroupLimits)
     ++start;
-  passes.counting.assign(own.begin() + static_cast<long>(start), own.begin() + static_cast<long>(reset));
+  passes.countingStart = start;
+  passes.countingEnd = reset;
   return passes;
 }
 
@@ -81,8 +90,9 @@ class Checker {
   Checker(const KZ_ModelType& model, PassAgreement& result) : model_(model), result_(result) {}
 
   void Run(const Passes& passes, int procedureNonZeros) {
-    std::vector<Item> counted = CountingItems(passes.counting);
-    std::vector<Item> expressed = ExpressionItems(passes.expression);
+    const Position* own = passes.own.data();
+    std::vector<Item> counted = CountingItems(own + passes.countingStart, own + passes.countingEnd);
+    std::vector<Item> expressed = ExpressionItems(own + passes.expressionStart, own + passes.own.size());
     CompareItems(counted, expressed);
     if (procedureTerms_ != procedureNonZeros)
       Add("procedure calls: the counting pass added " + std::to_string(procedureNonZeros) +
@@ -101,30 +111,33 @@ class Checker {
  private:
   void Add(std::string message) { result_.mismatches.push_back(std::move(message)); }
 
-  std::vector<Item> CountingItems(const std::vector<const JournalEntry*>& entries) {
+  std::vector<Item> CountingItems(const Position* begin, const Position* end) {
     std::vector<Item> items;
     bool seenCount = false;
     int equations = 0;
-    for (const JournalEntry* e : entries) {
-      switch (e->kind) {
+    for (const Position* at = begin; at != end; ++at) {
+      const JournalBrief e = Journal::BriefAt(*at);
+      switch (e.kind) {
         case JournalEntry::kSetGroupLimits:
           items.push_back(
-              {false, e->a,
-               "counted equation " + std::to_string(++equations) + " (block " + std::to_string(e->a) + ")"});
+              Step(counted_, e.a,
+                   "counted equation " + std::to_string(++equations) + " (block " + std::to_string(e.a) + ")"));
           break;
         case JournalEntry::kAddNonZero:
           ++result_.countedNonZeros;
-          if (items.empty() || items.back().conditional)
-            Add("AddNonZero of " + TermText(*e, &model_) + " outside an equation of the counting pass");
-          else
-            items.back().terms.push_back(e);
+          if (items.empty() || items.back().conditional) {
+            Add("AddNonZero of " + TermText(*at, &model_) + " outside an equation of the counting pass");
+          } else {
+            counted_.push_back(*at);
+            items.back().last = counted_.size();
+          }
           break;
         case JournalEntry::kAddConditional:
           items.push_back({true, 0, "AddConditional"});
           break;
         case JournalEntry::kSetLocalEqnCount:
           seenCount = true;
-          result_.countedEquations = e->a;
+          result_.countedEquations = e.a;
           break;
         default:
           break;
@@ -134,46 +147,56 @@ class Checker {
     return items;
   }
 
-  std::vector<Item> ExpressionItems(const std::vector<const JournalEntry*>& entries) {
+  std::vector<Item> ExpressionItems(const Position* begin, const Position* end) {
     const auto& recorded = model_.Equations();
     std::vector<Item> items;
     size_t added = 0;
     Item* current = nullptr;
-    for (const JournalEntry* e : entries) {
-      if (e->kind == JournalEntry::kAddEquation) {
-        Item item{false, e->b, "equation " + Quote(e->name) + " (index " + std::to_string(e->a) + ")"};
-        item.index = e->a;
+    for (const Position* at = begin; at != end; ++at) {
+      const JournalBrief e = Journal::BriefAt(*at);
+      if (e.kind == JournalEntry::kAddEquation) {
+        Item item =
+            Step(expressed_, e.b, "equation " + Quote(Journal::At(*at).name) + " (index " + std::to_string(e.a) + ")");
+        item.index = e.a;
         if (added < recorded.size() && !recorded[added].tokens.empty() &&
             recorded[added].tokens[0].kind == ExprToken::kProc)
           item.procedure = recorded[added].tokens[0].procedure;
         ++added;
-        result_.expressedEquations = e->a + 1;
+        result_.expressedEquations = e.a + 1;
         items.push_back(std::move(item));
         current = &items.back();
-      } else if (e->kind == JournalEntry::kAddConditional) {
+      } else if (e.kind == JournalEntry::kAddConditional) {
         items.push_back({true, 0, "AddConditional"});
         current = nullptr;
-      } else if (e->kind == JournalEntry::kProcedure && e->name == "AddProcCall" && e->b == 0) {
+      } else if (e.kind == JournalEntry::kProcedure && e.b == 0 && Journal::At(*at).name == "AddProcCall") {
         // Its outputs have no element: no equation, one step of the counting pass.
-        Item call{false, e->a, "procedure call without output elements (block " + std::to_string(e->a) + ")"};
+        Item call = Step(expressed_, e.a, "procedure call without output elements (block " + std::to_string(e.a) + ")");
         call.emptyCall = true;
         items.push_back(std::move(call));
         current = nullptr;
-      } else if (e->kind == JournalEntry::kAddTerm && e->a == 1) {
+      } else if (e.kind == JournalEntry::kAddTerm && e.a == 1) {
         ++result_.expressedNonZeros;
         if (!current) {
-          Add("term " + TermText(*e, &model_) + " wrote the cursors outside an equation");
+          Add("term " + TermText(*at, &model_) + " wrote the cursors outside an equation");
           continue;
         }
-        if (e->b != current->index)
-          Add(current->label + ": term " + TermText(*e, &model_) + " carries equation index " + std::to_string(e->b));
-        current->terms.push_back(e);
+        if (e.b != current->index)
+          Add(current->label + ": term " + TermText(*at, &model_) + " carries equation index " + std::to_string(e.b));
+        expressed_.push_back(*at);
+        current->last = expressed_.size();
       }
     }
     items = MergeProcedureCalls(std::move(items));
     for (const auto& item : items)
-      if (item.procedure) procedureTerms_ += static_cast<int>(item.terms.size());
+      if (item.procedure) procedureTerms_ += static_cast<int>(item.TermCount());
     return items;
+  }
+
+  // A step whose terms will follow those its pass has so far.
+  static Item Step(const std::vector<Position>& terms, int block, std::string label) {
+    Item item{false, block, std::move(label)};
+    item.first = item.last = terms.size();
+    return item;
   }
 
   // The equations of one procedure call become one item, as the counting pass
@@ -183,8 +206,8 @@ class Checker {
     for (auto& item : items) {
       if (item.procedure && !merged.empty() && merged.back().procedure == item.procedure &&
           merged.back().block == item.block) {
-        Item& call = merged.back();
-        call.terms.insert(call.terms.end(), item.terms.begin(), item.terms.end());
+        // The call's equations follow one another, and so do their terms.
+        merged.back().last = item.last;
         continue;
       }
       if (item.procedure) item.label = "procedure call " + item.label;
@@ -196,10 +219,10 @@ class Checker {
   bool Matches(const Item& c, const Item& x) const {
     if (c.conditional || x.conditional) return c.conditional == x.conditional;
     if (c.block != x.block) return false;
-    if (x.procedure || x.emptyCall) return c.terms.empty();
-    if (c.terms.size() != x.terms.size()) return false;
-    for (size_t i = 0; i < c.terms.size(); ++i)
-      if (!SameTerm(*c.terms[i], *x.terms[i])) return false;
+    if (x.procedure || x.emptyCall) return c.TermCount() == 0;
+    if (c.TermCount() != x.TermCount()) return false;
+    for (size_t i = 0; i < c.TermCount(); ++i)
+      if (!SameTerm(counted_[c.first + i], expressed_[x.first + i])) return false;
     return true;
   }
 
@@ -234,7 +257,7 @@ class Checker {
 
   std::string Describe(const Item& item, bool counting) const {
     if (item.conditional || (!counting && (item.procedure || item.emptyCall))) return item.label;
-    return item.label + " " + TermList(item.terms, &model_);
+    return item.label + " " + TermList(item, counting);
   }
 
   void CompareItem(const Item& c, const Item& x) {
@@ -243,21 +266,21 @@ class Checker {
           " in the counting pass");
     if (!x.procedure && !x.emptyCall) {
       CompareTerms(c, x);
-    } else if (!c.terms.empty()) {
-      Add(x.label + ": the counting pass declares its non-zeros with AddNonZero " + TermList(c.terms, &model_));
+    } else if (c.TermCount() > 0) {
+      Add(x.label + ": the counting pass declares its non-zeros with AddNonZero " + TermList(c, true));
     }
   }
 
   void CompareTerms(const Item& c, const Item& x) {
-    if (c.terms.size() != x.terms.size()) {
-      Add(x.label + ": the counting pass declares " + TermList(c.terms, &model_) + ", the expression pass writes " +
-          TermList(x.terms, &model_));
+    if (c.TermCount() != x.TermCount()) {
+      Add(x.label + ": the counting pass declares " + TermList(c, true) + ", the expression pass writes " +
+          TermList(x, false));
       return;
     }
-    for (size_t i = 0; i < c.terms.size(); ++i)
-      if (!SameTerm(*c.terms[i], *x.terms[i])) {
-        Add(x.label + ": non-zero " + std::to_string(i + 1) + " is " + TermText(*c.terms[i], &model_) +
-            " in the counting pass, " + TermText(*x.terms[i], &model_) + " in the expression pass");
+    for (size_t i = 0; i < c.TermCount(); ++i)
+      if (!SameTerm(counted_[c.first + i], expressed_[x.first + i])) {
+        Add(x.label + ": non-zero " + std::to_string(i + 1) + " is " + TermText(counted_[c.first + i], &model_) +
+            " in the counting pass, " + TermText(expressed_[x.first + i], &model_) + " in the expression pass");
         return;
       }
   }
@@ -276,9 +299,17 @@ class Checker {
     }
   }
 
+  std::string TermList(const Item& item, bool counting) const {
+    const std::vector<Position>& terms = counting ? counted_ : expressed_;
+    std::string text = "[";
+    for (size_t i = item.first; i < item.last; ++i) text += (i > item.first ? ", " : "") + TermText(terms[i], &model_);
+    return text + "]";
+  }
+
   const KZ_ModelType& model_;
   PassAgreement& result_;
   int procedureTerms_ = 0;
+  std::vector<Position> counted_, expressed_;  // the terms of each pass, in order
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "kz_array.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "kz_diagnostic.h"
 #include "kz_refs.h"
@@ -115,28 +116,41 @@ const KZ_COMPONENTLISTNAME* OwnersComponentList(const KZ_Containable& array) {
 }
 }  // namespace
 
+// Only what changed is touched: elements the sets no longer ask for go,
+// those they newly ask for are made, and the others keep their places.
 void KZ_Matrix::Follow() {
   if (sets_.empty()) return;
-  auto wanted = Product(sets_);
-  // The elements the sets ask for, in their order, are there already.
-  if (unmade_.empty() && wanted.size() == elements_.size() &&
-      std::equal(wanted.begin(), wanted.end(), elements_.begin(),
-                 [](const auto& index, const Element& element) { return Key(index) == Key(element.index); }))
-    return;
-  std::unordered_set<std::string> wantedKeys;
+  const auto wanted = Product(sets_);
+  std::vector<std::string> wantedKeys;
   wantedKeys.reserve(wanted.size());
-  for (const auto& index : wanted) wantedKeys.insert(Key(index));
-  std::vector<Element> kept;
-  std::vector<KZ_Type*> gone;
-  for (auto& element : elements_)
-    (wantedKeys.count(Key(element.index)) ? kept.push_back(element) : gone.push_back(element.object));
-  elements_ = std::move(kept);
-  for (auto it = gone.rbegin(); it != gone.rend(); ++it) delete *it;
-  positions_.clear();
-  for (size_t i = 0; i < elements_.size(); ++i) positions_[Key(elements_[i].index)] = i;
+  size_t present = 0;
+  for (const auto& index : wanted) {
+    wantedKeys.push_back(Key(index));
+    present += positions_.count(wantedKeys.back());
+  }
+  if (unmade_.empty() && present == elements_.size() && wanted.size() == elements_.size()) return;
+  if (present < elements_.size()) {
+    const std::unordered_set<std::string> keep(wantedKeys.begin(), wantedKeys.end());
+    std::vector<KZ_Type*> gone;
+    gone.reserve(elements_.size() - present);  // nothing below can fail halfway
+    size_t kept = 0, firstMoved = elements_.size();
+    for (size_t i = 0; i < elements_.size(); ++i) {
+      if (!keep.count(elements_[i].key)) {
+        gone.push_back(elements_[i].object);
+        positions_.erase(elements_[i].key);
+        firstMoved = std::min(firstMoved, i);
+        continue;
+      }
+      if (kept != i) elements_[kept] = std::move(elements_[i]);
+      ++kept;
+    }
+    elements_.resize(kept);
+    for (size_t i = firstMoved; i < elements_.size(); ++i) positions_[elements_[i].key] = i;
+    for (auto it = gone.rbegin(); it != gone.rend(); ++it) delete *it;
+  }
   unmade_.clear();
-  for (const auto& index : wanted)
-    if (!positions_.count(Key(index))) MakeElement(index);
+  for (size_t i = 0; i < wanted.size(); ++i)
+    if (!positions_.count(wantedKeys[i])) MakeElement(wanted[i]);
 }
 
 bool KZ_Matrix::MakeElement(const std::vector<std::string>& index) {
@@ -163,7 +177,7 @@ bool KZ_Matrix::MakeElement(const std::vector<std::string>& index) {
       return false;
     }
     unmade_.erase(key);
-    elements_.push_back({index, object});
+    elements_.push_back({index, object, key});
     try {
       positions_[key] = elements_.size() - 1;
     } catch (...) {
@@ -178,8 +192,23 @@ bool KZ_Matrix::MakeElement(const std::vector<std::string>& index) {
   return true;
 }
 
+KZ_Type* KZ_Matrix::FindNear(const char* index) const {
+  const size_t length = std::strlen(index);
+  for (size_t at = lastFound_; at < elements_.size() && at <= lastFound_ + 1; ++at) {
+    const auto& own = elements_[at].index;
+    if (own.size() == 1 && own[0].size() == length && CompareNoCase(own[0].c_str(), index) == 0) {
+      lastFound_ = at;
+      return elements_[at].object;
+    }
+  }
+  return nullptr;
+}
+
 KZ_Type* KZ_Matrix::FindIndex(const std::vector<std::string>& index) const {
-  if (auto at = positions_.find(Key(index)); at != positions_.end()) return elements_[at->second].object;
+  if (auto at = positions_.find(Key(index)); at != positions_.end()) {
+    lastFound_ = at->second;
+    return elements_[at->second].object;
+  }
   // An array that answers every index makes the element looked up.
   if (answersEveryIndex_ && const_cast<KZ_Matrix*>(this)->MakeElement(index)) return elements_.back().object;
   lastMissed_ = index;
@@ -211,5 +240,13 @@ KZ_Type* KZ_Matrix::GetPort(int& index, bool) {
 void KZ_BASE_I::SetDim(KZ_Set& set) { Bind({&set}); }
 void KZ_BASE_S::SetDim(KZ_Set& set) { Bind({&set}); }
 
-KZ_Type* KZ_BASE_I::Find(int i) const { return FindIndex({std::to_string(i)}); }
-KZ_Type* KZ_BASE_S::Find(const char* s) const { return FindIndex({s ? s : ""}); }
+KZ_Type* KZ_BASE_I::Find(int i) const {
+  const std::string index = std::to_string(i);
+  if (KZ_Type* near = FindNear(index.c_str())) return near;
+  return FindIndex({index});
+}
+
+KZ_Type* KZ_BASE_S::Find(const char* s) const {
+  if (KZ_Type* near = FindNear(s ? s : "")) return near;
+  return FindIndex({s ? s : ""});
+}

@@ -87,16 +87,15 @@ std::map<std::string, std::string> StructureNames(KZ_Containable* root, const st
 // its second pass: the elements made then missed the statements of their
 // owner's first pass.
 bool IndexSetsGrew(size_t from) {
-  std::unordered_map<const KZ_Containable*, const YWValue*> firstPass;
-  const auto& entries = Journal::Entries();
-  for (size_t i = from; i < entries.size(); ++i) {
-    const JournalEntry& e = entries[i];
-    if (e.kind != JournalEntry::kInitIndexSet) continue;
-    if (e.a == 0) {
-      firstPass[e.object] = &e.value;
-    } else if (auto at = firstPass.find(e.object); at != firstPass.end()) {
-      YWValue gained = e.value;
-      gained -= *at->second;
+  std::unordered_map<const KZ_Containable*, YWValue> firstPass;
+  for (size_t i = from; i < Journal::Size(); ++i) {
+    const JournalBrief brief = Journal::BriefAt(i);
+    if (brief.kind != JournalEntry::kInitIndexSet) continue;
+    if (brief.a == 0) {
+      firstPass[brief.object] = Journal::At(i).value;
+    } else if (auto at = firstPass.find(brief.object); at != firstPass.end()) {
+      YWValue gained = Journal::At(i).value;
+      gained -= at->second;
       if (gained.SetSize() > 0) return true;
     }
   }
@@ -173,7 +172,7 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
   constexpr int kRounds = 8;
   bool valuesGiven = true;
   for (int round = 1;; ++round) {
-    assignmentsStart_ = Journal::Entries().size();
+    assignmentsStart_ = Journal::Size();
     heldAssignments_.clear();
     auto tree = RoundOrder(root, held);
     const auto namesBefore = StructureNames(root, tree);
@@ -194,9 +193,9 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
       for (KZ_ModelType* model : tree) {
         if (!done.insert(model).second) continue;
         valuesGiven = ApplyKept(root, false) && valuesGiven;
-        const size_t start = Journal::Entries().size();
+        const size_t start = Journal::Size();
         model->ExecuteAssignments(0, Depth(model, root));
-        if (!Holds(root, model)) heldAssignments_.push_back({start, Journal::Entries().size()});
+        if (!Holds(root, model)) heldAssignments_.push_back({start, Journal::Size()});
         more = true;
         break;
       }
@@ -272,17 +271,15 @@ bool Flowsheet::SetUpTree(KZ_ModelType* root, bool held) {
   for (KZ_ModelType* model : tree) {
     Pattern& pattern = patterns_[model];
     pattern.firstBlock = KZ_ModelType::m_stLastGroup;
-    size_t mark = Journal::Entries().size();
+    const size_t declaredBefore = Journal::Count(JournalEntry::kAddNonZero, model);
     int nonZerosBefore = model->m_nonZeroCount;
     pattern.equations = model->SetUpEquations();
     if (pattern.equations < 0) {
       host::Diagnose("%s: setting up the equations failed (%d)", Named(model).c_str(), pattern.equations);
       ok = false;
     }
-    long long nonZeros = static_cast<long long>(model->m_nonZeroCount) - nonZerosBefore;
-    const auto& entries = Journal::Entries();
-    for (size_t i = mark; i < entries.size(); ++i)
-      if (entries[i].kind == JournalEntry::kAddNonZero && entries[i].owner == model) ++nonZeros;
+    long long nonZeros = static_cast<long long>(model->m_nonZeroCount) - nonZerosBefore +
+                         static_cast<long long>(Journal::Count(JournalEntry::kAddNonZero, model) - declaredBefore);
     if (pattern.equations >= 0 && nonZeros > INT_MAX) {
       host::Diagnose("%s: %lld Jacobian non-zeros, more than the count can hold", Named(model).c_str(), nonZeros);
       pattern.equations = -1;

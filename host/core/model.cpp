@@ -9,15 +9,18 @@
 int KZ_ModelType::m_stLastGroup = 0;
 
 namespace {
-void Record(JournalEntry::Kind kind, const KZ_Containable* owner, int a = 0, int b = 0,
-            const KZ_Containable* object = nullptr, std::string name = {}) {
+void Record(JournalEntry::Kind kind, const KZ_Containable* owner, int a = 0, int b = 0) {
+  Journal::Add(JournalBrief{kind, owner, nullptr, a, b});
+}
+
+void RecordNamed(JournalEntry::Kind kind, const KZ_Containable* owner, int a, int b, const char* name) {
+  if (!name || !*name) return Record(kind, owner, a, b);
   JournalEntry e{kind};
   e.owner = owner;
-  e.object = object;
   e.a = a;
   e.b = b;
-  e.name = std::move(name);
-  Journal::Add(std::move(e));
+  e.name = name;
+  Journal::Add(e);
 }
 }  // namespace
 
@@ -58,13 +61,10 @@ void KZ_ModelType::SetGroupLimits(int block) {
   Record(JournalEntry::kSetGroupLimits, this, block);
 }
 
-void KZ_ModelType::AddNonZero(KZ_VarParam& term) { Record(JournalEntry::kAddNonZero, this, 0, 0, &term); }
+void KZ_ModelType::AddNonZero(KZ_VarParam& term) { Journal::Add(JournalBrief{JournalEntry::kAddNonZero, this, &term}); }
 
 void KZ_ModelType::AddNonZero(KZ_SetIter& index) {
-  JournalEntry e(JournalEntry::kAddNonZero);
-  e.owner = this;
-  e.value = YWValue(index.Current().c_str());
-  Journal::Add(std::move(e));
+  Journal::Add(JournalBrief{JournalEntry::kAddNonZero, this}, index.Current().c_str());
 }
 
 void KZ_ModelType::AddConditional() {
@@ -110,7 +110,7 @@ void KZ_ModelType::AddEquation(const char* name, int& counter, int block) {
   equation.block = block;
   for (int c : elseOpen_) equation.guards.push_back({c, false});
   equations_.push_back(std::move(equation));
-  Record(JournalEntry::kAddEquation, this, counter, block, nullptr, name ? name : "");
+  RecordNamed(JournalEntry::kAddEquation, this, counter, block, name);
   ++counter;
 }
 
@@ -130,40 +130,39 @@ void KZ_ModelType::RecordOp(EOp op, int e) {
 
 void KZ_ModelType::RecordToken(ExprToken token, int e) {
   SettleConditionals(false);
-  JournalEntry entry(JournalEntry::kAddTerm);
-  entry.owner = this;
-  entry.b = e;
-  entry.c = token.kind;
+  const JournalBrief brief{JournalEntry::kAddTerm, this, nullptr, 0, e, token.kind};
   switch (token.kind) {
     case ExprToken::kReal:
-      entry.value = YWValue(token.real);
+      Journal::Add(brief, token.real);
       break;
     case ExprToken::kInteger:
-      entry.value = YWValue(token.integer);
+      Journal::Add(brief, token.integer);
       break;
-    case ExprToken::kProc:
+    case ExprToken::kProc: {
+      JournalEntry entry(JournalEntry::kAddTerm);
+      entry.owner = this;
+      entry.b = e;
+      entry.c = token.kind;
       entry.name = token.text;
       entry.value = YWValue(token.code);
+      Journal::Add(entry);
       break;
+    }
     default:
-      entry.value = YWValue(token.text.c_str());
+      Journal::Add(brief, token.text.c_str());
       break;
   }
-  Journal::Add(std::move(entry));
   if (auto* tokens = TokensFor(e)) tokens->push_back(std::move(token));
 }
 
 void KZ_ModelType::RecordCursorTerm(ExprToken token, int*& rows, int*& cols, int e) {
   SettleConditionals(false);
-  JournalEntry entry(JournalEntry::kAddTerm);
-  entry.owner = this;
-  entry.object = token.term;
-  entry.b = e;
-  entry.c = token.kind;
-  if (token.kind == ExprToken::kIndex) entry.value = YWValue(token.text.c_str());
-  bool writes = openCondition_ < 0;
-  entry.a = writes;
-  Journal::Add(std::move(entry));
+  const bool writes = openCondition_ < 0;
+  const JournalBrief brief{JournalEntry::kAddTerm, this, token.term, writes, e, token.kind};
+  if (token.kind == ExprToken::kIndex)
+    Journal::Add(brief, token.text.c_str());
+  else
+    Journal::Add(brief);
   if (writes) {
     if ((rowsEnd_ && rows >= rowsEnd_) || (colsEnd_ && cols >= colsEnd_)) {
       if (!cursorOverrun_)
@@ -197,7 +196,7 @@ void KZ_ModelType::RecordCondExpress(int first, const char* name, int depth) {
     it->guards.push_back({id, true});
   }
   openCondition_ = id;
-  Record(JournalEntry::kAddCondExpress, this, first, depth, nullptr, name ? name : "");
+  RecordNamed(JournalEntry::kAddCondExpress, this, first, depth, name);
 }
 
 void KZ_ModelType::RecordEndCondExpress(int e) {

@@ -13,72 +13,72 @@
 namespace {
 // The addresses of the objects that exist, in an open table: no memory is
 // taken per object, and an object's slot is found in a probe or two however
-// many there are. Objects made one after the other lie near each other, and
-// so do their slots.
+// many there are. The table grows with the most objects that have existed at
+// once and never shrinks, and an object that goes leaves no mark: the
+// objects after it on its probe move back, so nothing is rehashed but to
+// grow, and a set-up made again finds the table as the last one left it.
 class LiveSet {
  public:
   void insert(const KZ_Containable* object) {
-    if (2 * (used_ + 1) > slots_.size()) Resize();
-    size_t at = Find(object);
+    if (2 * (live_ + 1) > slots_.size()) Grow();
+    const size_t at = Find(object);
     if (slots_[at] == object) return;
-    if (slots_[at] == nullptr) ++used_;
     slots_[at] = object;
     ++live_;
   }
-  // A gone slot just before a free one ends no probe: it is free again, and
-  // so are the gone ones before it.
   void erase(const KZ_Containable* object) {
     if (slots_.empty()) return;
-    const size_t mask = slots_.size() - 1;
-    size_t at = Find(object);
-    if (slots_[at] != object) return;
-    slots_[at] = Gone();
+    size_t hole = Find(object);
+    if (slots_[hole] != object) return;
     --live_;
-    if (slots_[(at + 1) & mask] == nullptr)
-      for (; slots_[at] == Gone(); at = (at - 1) & mask) {
-        slots_[at] = nullptr;
-        --used_;
+    // An object further on moves into the hole where its probe passes it.
+    const size_t mask = slots_.size() - 1;
+    for (size_t next = (hole + 1) & mask; slots_[next]; next = (next + 1) & mask)
+      if (((next - Home(slots_[next])) & mask) >= ((next - hole) & mask)) {
+        slots_[hole] = slots_[next];
+        hole = next;
       }
-    // A table left mostly empty is made smaller, so that its slots stay near.
-    if (slots_.size() > 64 && 16 * live_ < slots_.size()) Resize();
+    slots_[hole] = nullptr;
   }
-  size_t count(const KZ_Containable* object) const { return !slots_.empty() && slots_[Find(object)] == object ? 1 : 0; }
+  size_t count(const KZ_Containable* object) const {
+    return object && !slots_.empty() && slots_[Find(object)] == object ? 1 : 0;
+  }
 
  private:
-  static const KZ_Containable* Gone() { return reinterpret_cast<const KZ_Containable*>(1); }
-  // The object's slot, or the first free one on its probe: a gone slot is
-  // taken again only where the object is not further on.
+  size_t Home(const KZ_Containable* object) const {
+    return (reinterpret_cast<std::uintptr_t>(object) >> 4) & (slots_.size() - 1);
+  }
+  // The object's slot, or the free one that ends its probe.
   size_t Find(const KZ_Containable* object) const {
     const size_t mask = slots_.size() - 1;
-    size_t at = (reinterpret_cast<std::uintptr_t>(object) >> 4) & mask;
-    size_t gone = SIZE_MAX;
-    for (;; at = (at + 1) & mask) {
-      if (slots_[at] == object) return at;
-      if (slots_[at] == nullptr) return gone != SIZE_MAX ? gone : at;
-      if (slots_[at] == Gone() && gone == SIZE_MAX) gone = at;
-    }
+    size_t at = Home(object);
+    while (slots_[at] && slots_[at] != object) at = (at + 1) & mask;
+    return at;
   }
-  // Room for four times the objects that exist, without the gone ones.
-  void Resize() {
+  // Room for four times the objects that exist.
+  void Grow() {
     std::vector<const KZ_Containable*> old = std::move(slots_);
     size_t size = 64;
     while (size < 4 * (live_ + 1)) size *= 2;
     slots_.assign(size, nullptr);
-    used_ = 0;
     for (const KZ_Containable* object : old)
-      if (object && object != Gone()) {
-        slots_[Find(object)] = object;
-        ++used_;
-      }
+      if (object) slots_[Find(object)] = object;
   }
   std::vector<const KZ_Containable*> slots_;
-  size_t used_ = 0;  // slots not free: objects and gone ones
-  size_t live_ = 0;  // objects
+  size_t live_ = 0;
 };
 
+// The journal's entries keep the paths that the object and what it holds had
+// so far: they are about to change.
+void RetirePaths(const KZ_Containable& object) {
+  Journal::Retire(object);
+  for (const KZ_Containable* member : object.RegisteredMembers()) RetirePaths(*member);
+}
+
+// Never destroyed: objects that outlive the statics still leave it.
 LiveSet& LiveObjects() {
-  static LiveSet live;
-  return live;
+  static LiveSet* live = new LiveSet;
+  return *live;
 }
 unsigned long membershipChanges = 0;
 }  // namespace
@@ -113,12 +113,16 @@ KZ_Containable::KZ_Containable(const KZ_Containable&) : KZ_Update() { LiveObject
 KZ_Containable& KZ_Containable::operator=(const KZ_Containable&) { return *this; }
 
 KZ_Containable::~KZ_Containable() {
+  Journal::Retire(*this);
   if (owner_) {
     owner_->RemoveMember(this);
     ++membershipChanges;
   }
   for (KZ_Containable* member : members_)
-    if (member->owner_ == this) member->owner_ = nullptr;
+    if (member->owner_ == this) {
+      RetirePaths(*member);
+      member->owner_ = nullptr;
+    }
   LiveObjects().erase(this);
 }
 
@@ -181,17 +185,35 @@ KZ_Containable* KZ_Containable::FindPath(const std::string& path) {
   return at;
 }
 
-std::string KZ_Containable::PathFrom(const KZ_Containable* root) const {
-  if (this == root) return "";
-  if (!owner_) return name_;
-  std::string parent = owner_->PathFrom(root);
-  if (derivative_) return "$" + parent;
-  if (!elementIndex_.empty()) {
-    std::string index;
-    for (const auto& part : elementIndex_) index += (index.empty() ? "" : ", ") + part;
-    return parent + "(" + index + ")";
+void KZ_Containable::AppendPath(const KZ_Containable* root, std::string& path) const {
+  if (this == root) return;
+  if (!owner_) {
+    path += name_;
+    return;
   }
-  return parent.empty() ? name_ : parent + "." + name_;
+  const size_t start = path.size();
+  owner_->AppendPath(root, path);
+  if (derivative_) {
+    path.insert(start, "$");
+    return;
+  }
+  if (!elementIndex_.empty()) {
+    path += '(';
+    for (size_t i = 0; i < elementIndex_.size(); ++i) {
+      if (i) path += ", ";
+      path += elementIndex_[i];
+    }
+    path += ')';
+    return;
+  }
+  if (path.size() > start) path += '.';
+  path += name_;
+}
+
+std::string KZ_Containable::PathFrom(const KZ_Containable* root) const {
+  std::string path;
+  AppendPath(root, path);
+  return path;
 }
 
 KZ_COMPONENTLISTNAME* KZ_Containable::ComponentList() { return nullptr; }
@@ -205,9 +227,13 @@ void KZ_Containable::ExternalsMap(const char* name) {
   Journal::Add(std::move(e));
 }
 
-void KZ_Containable::SetElementIndex(std::vector<std::string> index) { elementIndex_ = std::move(index); }
+void KZ_Containable::SetElementIndex(std::vector<std::string> index) {
+  if (index != elementIndex_) RetirePaths(*this);
+  elementIndex_ = std::move(index);
+}
 
 void KZ_Containable::SetOwnerAndName(KZ_Containable* owner, const char* name, bool derivative) {
+  if (owner_ != owner || name_ != (name ? name : "") || derivative_ != derivative) RetirePaths(*this);
   if (owner_ != owner) ++membershipChanges;
   if (owner_ && owner_ != owner) owner_->RemoveMember(this);
   if (owner && owner_ != owner) owner->members_.push_back(this);

@@ -63,11 +63,15 @@ class VLNEXP_API KZ_Matrix : public KZ_Type {
  protected:
   void Bind(std::vector<KZ_Set*> sets);
   void AnswerEveryIndex() { answersEveryIndex_ = true; }
+  // The element of a one-position index where the last one found or the one
+  // after it has it, as loops over a set ask in order; null elsewhere.
+  KZ_Type* FindNear(const char* index) const;
 
  private:
   struct Element {
     std::vector<std::string> index;
     KZ_Type* object;
+    std::string key;  // the index as a table key
   };
   // Makes the element of an index and binds it in; false when NewElement
   // gives none.
@@ -78,6 +82,7 @@ class VLNEXP_API KZ_Matrix : public KZ_Type {
   std::unordered_map<std::string, size_t> positions_;  // by index key
   std::unordered_set<std::string> unmade_;             // keys of elements that could not be made
   mutable std::vector<std::string> lastMissed_;        // the index of the last search that failed
+  mutable size_t lastFound_ = 0;                       // the position of the last element found
   bool answersEveryIndex_ = false;
 };
 

@@ -1,5 +1,8 @@
 // One log of every host call, in order. Tests and the driver read it.
 #pragma once
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,11 +32,11 @@ struct VLNEXP_API JournalEntry {
     kEndCondExpress,    // owner=model, b=e
     kProcedure,         // owner=model, name=what, a,b,c as the call gives
   };
+  static constexpr int kKinds = kProcedure + 1;
   explicit JournalEntry(Kind k) : kind(k) {}
   Kind kind;
   const KZ_Containable* object = nullptr;
   const KZ_Containable* owner = nullptr;
-  std::string objectPath;  // path when recorded, used once the object is gone
   std::string name;
   std::string text;  // registration: how the member registered ("", "external", ...)
   std::optional<std::string> description;
@@ -42,20 +45,86 @@ struct VLNEXP_API JournalEntry {
   int context = 0, level = 0, ordinal = 0;
   int a = 0, b = 0, c = 0;
 
-  // The object's member path relative to root (the object's path when root is null).
+  // The object's member path relative to root; once the object is gone, its
+  // whole path as it last stood.
   std::string PathFrom(const KZ_Containable* root) const;
+  // The whole path of the object the entry names, even where another object
+  // has taken its address since.
+  std::string OwnPath() const;
+
+ private:
+  friend class Journal;
+  std::uint32_t objectId_ = 0;  // the journal's name for the object
+};
+
+// The fields of an entry that take no memory of their own: enough to find
+// entries and follow a pass without making each whole.
+struct VLNEXP_API JournalBrief {
+  JournalEntry::Kind kind;
+  const KZ_Containable* owner = nullptr;
+  const KZ_Containable* object = nullptr;
+  int a = 0, b = 0, c = 0;
 };
 
 class VLNEXP_API Journal {
  public:
+  class View;
+
   static void Clear();
   // While recording is off, Add keeps nothing: a host that solves at length
   // keeps no log of the calls it makes. The flowsheet reads the log while it
   // sets an instance up, so recording must be on then. On at start.
   static void SetRecording(bool on);
   static bool Recording();
-  static void Add(JournalEntry entry);
-  static const std::vector<JournalEntry>& Entries();
+  static void Add(const JournalEntry& entry);
+  // Entries without name, text, description or other value than the one given.
+  static void Add(const JournalBrief& brief);
+  static void Add(const JournalBrief& brief, const char* text);
+  static void Add(const JournalBrief& brief, double real);
+  static void Add(const JournalBrief& brief, int integer);
+
+  static std::size_t Size();
+  static JournalEntry At(std::size_t i);
+  static JournalBrief BriefAt(std::size_t i);
+  // The entries in order, each made whole as it is read.
+  static View Entries();
   // Entries of one kind, optionally only those whose owner is `owner`.
   static std::vector<JournalEntry> Of(JournalEntry::Kind kind, const KZ_Containable* owner = nullptr);
+  // How many entries of a kind `owner` has made, and where its first and
+  // past its last entry lie (an empty range when it has none).
+  static std::size_t Count(JournalEntry::Kind kind, const KZ_Containable* owner);
+  static std::pair<std::size_t, std::size_t> RangeOf(const KZ_Containable* owner);
+
+  // Called by an object that goes away or is about to take another place:
+  // the entries that name it keep the path it had (none when memory runs out).
+  static void Retire(const KZ_Containable& object) noexcept;
+};
+
+class VLNEXP_API Journal::View {
+ public:
+  class iterator {
+   public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = JournalEntry;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = JournalEntry;
+    explicit iterator(std::size_t at) : at_(at) {}
+    JournalEntry operator*() const { return Journal::At(at_); }
+    iterator& operator++() {
+      ++at_;
+      return *this;
+    }
+    bool operator==(const iterator& other) const { return at_ == other.at_; }
+    bool operator!=(const iterator& other) const { return at_ != other.at_; }
+
+   private:
+    std::size_t at_;
+  };
+  std::size_t size() const { return Journal::Size(); }
+  bool empty() const { return size() == 0; }
+  JournalEntry operator[](std::size_t i) const { return Journal::At(i); }
+  JournalEntry back() const { return Journal::At(size() - 1); }
+  iterator begin() const { return iterator(0); }
+  iterator end() const { return iterator(size()); }
 };

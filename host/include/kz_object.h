@@ -1,6 +1,7 @@
 // The host's object chain: reference counting, containment, registration and
 // assignment. Every object of the model library sits on this chain.
 #pragma once
+#include <cstdint>
 #include <new>
 #include <optional>
 #include <string>
@@ -108,7 +109,12 @@ class VLNEXP_API KZ_Containable : public KZ_Update {
   void RemoveMember(KZ_Containable* member);
 
  private:
+  // Appends the path from root to `path`, the owners' first.
+  void AppendPath(const KZ_Containable* root, std::string& path) const;
   friend class KZ_Type;
+  friend class Journal;
+  friend struct JournalEntry;
+  friend struct JournalNames;
   KZ_Containable* owner_ = nullptr;
   std::string name_;
   std::optional<std::string> description_;
@@ -116,6 +122,7 @@ class VLNEXP_API KZ_Containable : public KZ_Update {
   int hostPortType_ = -1;
   bool derivative_ = false;
   HostKind kind_ = HostKind::kPlain;
+  mutable std::uint32_t journalId_ = 0;  // how the journal names the object, 0 until it does
   std::vector<std::string> elementIndex_;
   std::vector<KZ_Containable*> members_;
   std::string externalsMap_;

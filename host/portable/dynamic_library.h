@@ -1,5 +1,5 @@
 // Loading libraries at run time, alike on Linux and Windows: opening a
-// library, finding what it exports, and finding its file by library name.
+// library, finding and listing what it exports, and finding its file by library name.
 #pragma once
 #include <filesystem>
 #include <string>
@@ -16,6 +16,9 @@ Handle Open(const std::filesystem::path& file);
 // The address of `name` as the library itself exports it, or null. A symbol
 // that only a library it depends on exports is not the library's.
 void* Symbol(Handle library, const char* name);
+// The names the library itself exports, in the order its table holds them;
+// empty for a null handle.
+std::vector<std::string> Exports(Handle library);
 // Whether an exported address is code rather than data.
 bool IsFunction(const void* address);
 template <class F>

@@ -2,6 +2,9 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "dynamic_library.h"
 
 namespace dynamic_library {
@@ -21,6 +24,56 @@ void* Symbol(Handle library, const char* name) {
       !dladdr1(address, &info, reinterpret_cast<void**>(&holder), RTLD_DL_LINKMAP) || holder != own)
     return nullptr;
   return address;
+}
+
+namespace {
+
+// The number of entries of the dynamic symbol table, from its hash table:
+// the classic one holds it; the GNU one ends each chain with a marked entry,
+// and the last chain ends the table.
+std::size_t SymbolCount(const std::uint32_t* hash, const std::uint32_t* gnuHash) {
+  if (hash) return hash[1];
+  if (!gnuHash) return 0;
+  const std::uint32_t buckets = gnuHash[0], first = gnuHash[1], bloomWords = gnuHash[2];
+  const auto* bucket =
+      reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const ElfW(Addr)*>(gnuHash + 4) + bloomWords);
+  const std::uint32_t* chain = bucket + buckets;
+  std::uint32_t last = 0;
+  for (std::uint32_t b = 0; b < buckets; ++b) last = std::max(last, bucket[b]);
+  if (last < first) return first;
+  while (!(chain[last - first] & 1)) ++last;
+  return last + 1;
+}
+
+}  // namespace
+
+// The tables are read from the loaded image: the dynamic linker has made
+// their addresses absolute.
+std::vector<std::string> Exports(Handle library) {
+  link_map* map = nullptr;
+  if (!library || dlinfo(library, RTLD_DI_LINKMAP, &map) != 0 || !map) return {};
+  const ElfW(Sym)* symbols = nullptr;
+  const char* names = nullptr;
+  const std::uint32_t* hash = nullptr;
+  const std::uint32_t* gnuHash = nullptr;
+  for (const ElfW(Dyn)* entry = map->l_ld; entry->d_tag != DT_NULL; ++entry) {
+    const auto address = entry->d_un.d_ptr;
+    if (entry->d_tag == DT_SYMTAB) symbols = reinterpret_cast<const ElfW(Sym)*>(address);
+    if (entry->d_tag == DT_STRTAB) names = reinterpret_cast<const char*>(address);
+    if (entry->d_tag == DT_HASH) hash = reinterpret_cast<const std::uint32_t*>(address);
+    if (entry->d_tag == DT_GNU_HASH) gnuHash = reinterpret_cast<const std::uint32_t*>(address);
+  }
+  std::vector<std::string> exported;
+  if (!symbols || !names) return exported;
+  const std::size_t count = SymbolCount(hash, gnuHash);
+  for (std::size_t i = 1; i < count; ++i) {
+    const ElfW(Sym)& symbol = symbols[i];
+    const int binding = ELF64_ST_BIND(symbol.st_info), visibility = ELF64_ST_VISIBILITY(symbol.st_other);
+    if (symbol.st_shndx != SHN_UNDEF && (binding == STB_GLOBAL || binding == STB_WEAK) &&
+        (visibility == STV_DEFAULT || visibility == STV_PROTECTED))
+      exported.emplace_back(names + symbol.st_name);
+  }
+  return exported;
 }
 
 bool IsFunction(const void* address) {

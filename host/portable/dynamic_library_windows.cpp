@@ -21,6 +21,22 @@ void* Symbol(Handle library, const char* name) {
   return address;
 }
 
+// The export directory of the loaded image: its table of names, in order.
+std::vector<std::string> Exports(Handle library) {
+  std::vector<std::string> exported;
+  if (!library) return exported;
+  const auto* base = static_cast<const unsigned char*>(library);
+  const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+  const auto* headers = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+  const IMAGE_DATA_DIRECTORY& directory = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
+  if (directory.VirtualAddress == 0 || directory.Size == 0) return exported;
+  const auto* exports = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(base + directory.VirtualAddress);
+  const auto* names = reinterpret_cast<const DWORD*>(base + exports->AddressOfNames);
+  for (DWORD i = 0; i < exports->NumberOfNames; ++i)
+    exported.emplace_back(reinterpret_cast<const char*>(base + names[i]));
+  return exported;
+}
+
 bool IsFunction(const void* address) {
   MEMORY_BASIC_INFORMATION memory;
   if (!address || !VirtualQuery(address, &memory, sizeof memory)) return false;

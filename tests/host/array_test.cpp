@@ -2,7 +2,10 @@
 // as indices enter a set and go when they leave.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
 #include <new>
+#include <string>
 
 #include "kz_array.h"
 #include "kz_diagnostic.h"
@@ -93,6 +96,48 @@ TEST(SetIndexedArray, AnElementIsThereWithinTheAssignmentThatAddsItsIndex) {
   EXPECT_EQ(static_cast<KZ_REALPARAMETER*>(m.S.Find("ZMOM"))->v(), 2.5);
   EXPECT_EQ(m.S.Find("ZMOM")->PathFrom(&m), "S(ZMOM)");
   EXPECT_EQ(m.S.Find("MISSING"), nullptr);
+}
+
+// A set that changes touches only what changed: the elements that stay are
+// the same objects in the same order, those that go are given back, and the
+// new ones follow; each is found by its index however the array is walked.
+TEST(SetIndexedArray, AChangedSetTouchesOnlyWhatChanged) {
+  const long live = host_test::LiveBlocks();
+  ArrayOwner m;
+  m.SetDims();
+  m.Give(m.NAMES, KZ_StrSetValue("A\"B\"C\"D\"E\""));
+  std::map<std::string, KZ_Type*> before;
+  for (const char* name : {"A", "B", "C", "D", "E"}) before[name] = m.S.Find(name);
+  const int made = m.S.made;
+
+  // In another order, ignoring case: nothing is made, nothing moves.
+  m.Give(m.NAMES, KZ_StrSetValue("e\"D\"c\"B\"a\""));
+  EXPECT_EQ(m.S.made, made);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(m.S.ElementAt(i), before[std::string(1, static_cast<char>('A' + i))]);
+
+  // B and D go, F and G come.
+  m.Give(m.NAMES, KZ_StrSetValue("A\"C\"E\"F\"G\""));
+  EXPECT_EQ(m.S.made, made + 2);
+  ASSERT_EQ(m.S.ElementCount(), 5);
+  EXPECT_EQ(m.S.ElementAt(0), before["A"]);
+  EXPECT_EQ(m.S.ElementAt(1), before["C"]);
+  EXPECT_EQ(m.S.ElementAt(2), before["E"]);
+  EXPECT_EQ(m.S.ElementAt(3)->PathFrom(&m), "S(F)");
+  EXPECT_EQ(m.S.ElementAt(4)->PathFrom(&m), "S(G)");
+  EXPECT_EQ(host_test::LiveBlocks(), live + 5);
+  // Found backwards, forwards and by any case, after the places moved.
+  for (const char* name : {"g", "F", "E", "C", "A", "C", "E", "F", "G"})
+    EXPECT_EQ(m.S.Find(name)->PathFrom(&m), std::string("S(") + static_cast<char>(std::toupper(*name)) + ")") << name;
+  for (const char* gone : {"B", "D", "b"}) EXPECT_EQ(m.S.Find(gone), nullptr) << gone;
+
+  // Down to one, then none: a search that last found a later place still finds.
+  EXPECT_NE(m.S.Find("G"), nullptr);
+  m.Give(m.NAMES, KZ_StrSetValue("C\""));
+  EXPECT_EQ(m.S.Find("G"), nullptr);
+  EXPECT_EQ(m.S.Find("C"), before["C"]);
+  m.Give(m.NAMES, KZ_StrSetValue(""));
+  EXPECT_EQ(m.S.Find("C"), nullptr);
+  EXPECT_EQ(host_test::LiveBlocks(), live);
 }
 
 TEST(SetIndexedArray, AFailedElementIsReportedAndMadeLater) {

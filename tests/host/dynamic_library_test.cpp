@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -87,6 +88,31 @@ TEST(DynamicLibrary, SymbolsAreThoseTheLibraryItselfExports) {
   EXPECT_EQ(dynamic_library::Symbol(library, nullptr), nullptr);
   EXPECT_EQ(dynamic_library::Symbol(nullptr, "standin_CallCount"), nullptr);
   dynamic_library::Close(library);
+}
+
+// The list holds what the library defines and exports, nothing it imports
+// or keeps to itself, and each name in it is found.
+TEST(DynamicLibrary, TheExportsListedAreTheLibrarysOwn) {
+  const fs::path file = dynamic_library::Find({ROUTINE_LIBRARY_DIR}, "tavrelo");
+  ASSERT_FALSE(file.empty());
+  dynamic_library::Handle library = dynamic_library::Open(file);
+  ASSERT_NE(library, nullptr) << dynamic_library::LastError();
+  const std::vector<std::string> exports = dynamic_library::Exports(library);
+  auto holds = [&](const char* name) { return std::find(exports.begin(), exports.end(), name) != exports.end(); };
+  EXPECT_TRUE(holds("standin_CallCount"));
+  EXPECT_TRUE(holds("standin_ClearLog"));
+  EXPECT_FALSE(holds("malloc"));
+  EXPECT_FALSE(holds(""));
+  for (const std::string& name : exports) EXPECT_NE(dynamic_library::Symbol(library, name.c_str()), nullptr) << name;
+  dynamic_library::Close(library);
+
+  dynamic_library::Handle c = dynamic_library::Open("libc.so.6");
+  ASSERT_NE(c, nullptr) << dynamic_library::LastError();
+  const std::vector<std::string> ofC = dynamic_library::Exports(c);
+  for (const char* name : {"malloc", "environ", "printf"})
+    EXPECT_NE(std::find(ofC.begin(), ofC.end(), name), ofC.end()) << name;
+  dynamic_library::Close(c);
+  EXPECT_TRUE(dynamic_library::Exports(nullptr).empty());
 }
 
 TEST(DynamicLibrary, ExportedCodeIsToldFromExportedData) {

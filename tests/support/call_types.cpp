@@ -6,16 +6,6 @@
 
 const char* KZ_TESTARRAYCALLS::KZ_ContainerId() { return "Model TESTARRAYCALLS\tV7.2"; }
 
-void KZ_TESTARRAYCALLS::SetDims() {
-  KZ_COMPONENTLISTNAME& list = *ComponentList();
-  (*Z).SetDim(list);
-  (*ZS).SetDim(SUBS, list);
-  (*KIJ).SetDim(list, list);
-  (*KIJT).SetDim(TERMS, list, list);
-  (*PAR).SetDim(list, list);
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_TESTARRAYCALLS::Statements(Assigner& a) {
   a.Set(1, SUBS, KZ_IntSetValue(1, 2));
   a.Set(2, TERMS, KZ_IntSetValue(1, 2));

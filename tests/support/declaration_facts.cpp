@@ -36,6 +36,34 @@ DeclarationFacts DescribeDeclaration(const DeclarationClass& c, KZ_ProcedureType
   return d;
 }
 
+DeclarationDescriptors DescriptorsOf(const DeclarationFacts& d) {
+  return {d.takesList, d.options, d.isVar, d.nDims, d.types, d.callerMode, d.served};
+}
+
+std::ostream& operator<<(std::ostream& os, const DeclarationDescriptors& d) {
+  auto list = [&os](const char* name, const std::vector<int>& v) {
+    os << " " << name;
+    for (size_t i = 0; i < v.size(); ++i) os << (i ? "," : " ") << v[i];
+  };
+  os << (d.takesList ? "LIST" : "NOLIST") << " OPTIONS(";
+  const char* const names[] = {"Precall",       "Postcall",   "PresetOutputs",
+                               "PostsetInputs", "AlwaysCall", "ReturnsDerivatives"};
+  std::string options;
+  for (unsigned bit = 0; bit < 6; ++bit)
+    if (d.options & (1u << bit)) options += (options.empty() ? "" : ", ") + std::string(names[bit]);
+  os << options << ")";
+  list("isVar", d.isVar);
+  list("nDims", d.nDims);
+  list("types", d.types);
+  return os << " mode " << d.callerMode << (d.served ? " served" : " not served");
+}
+
+std::ostream& operator<<(std::ostream& os, const DeclarationFacts& d) {
+  return os << d.inputs << "/" << d.outputs << "/" << d.dims << " " << d.convention << " v" << d.version << " \""
+            << d.library << "\" \"" << d.symbol << "\" " << DescriptorsOf(d);
+}
+
 void ExpectRows(const std::vector<DeclarationRow>& rows, KZ_COMPONENTLISTNAME* list) {
-  for (const DeclarationRow& row : rows) EXPECT_EQ(row.describe(list), row.expected) << "KZProc_" << row.name;
+  for (const DeclarationRow& row : rows)
+    EXPECT_EQ(DescriptorsOf(row.describe(list)), row.expected) << "KZProc_" << row.name;
 }

@@ -36,24 +36,7 @@ struct DeclarationFacts {
   bool operator==(const DeclarationFacts&) const = default;
 };
 
-inline std::ostream& operator<<(std::ostream& os, const DeclarationFacts& d) {
-  auto list = [&os](const char* name, const std::vector<int>& v) {
-    os << " " << name;
-    for (size_t i = 0; i < v.size(); ++i) os << (i ? "," : " ") << v[i];
-  };
-  os << d.inputs << "/" << d.outputs << "/" << d.dims << " " << d.convention << " v" << d.version << " \"" << d.library
-     << "\" \"" << d.symbol << "\" " << (d.takesList ? "LIST" : "NOLIST") << " OPTIONS(";
-  const char* const names[] = {"Precall",       "Postcall",   "PresetOutputs",
-                               "PostsetInputs", "AlwaysCall", "ReturnsDerivatives"};
-  std::string options;
-  for (unsigned bit = 0; bit < 6; ++bit)
-    if (d.options & (1u << bit)) options += (options.empty() ? "" : ", ") + std::string(names[bit]);
-  os << options << ")";
-  list("isVar", d.isVar);
-  list("nDims", d.nDims);
-  list("types", d.types);
-  return os << " mode " << d.callerMode << (d.served ? " served" : " not served");
-}
+std::ostream& operator<<(std::ostream& os, const DeclarationFacts& d);
 
 // What a declaration's class answers without an object: gathered by the thin
 // template below, checked and described by one function.
@@ -118,14 +101,32 @@ DeclarationFacts DescribeDeclaration(KZ_COMPONENTLISTNAME* list) {
   }
 }
 
+// What a declaration says of its arguments and its calls, beside its routine
+// (its template arguments, library and symbol, which a table of their own
+// checks): whether it takes a component list, its options, its descriptor
+// tables and the mode its callers build it with.
+struct DeclarationDescriptors {
+  bool takesList = false;
+  unsigned options = 0;
+  std::vector<int> isVar, nDims, types;
+  int callerMode = 0;
+  bool served = true;
+  bool operator==(const DeclarationDescriptors&) const = default;
+};
+DeclarationDescriptors DescriptorsOf(const DeclarationFacts& d);
+std::ostream& operator<<(std::ostream& os, const DeclarationDescriptors& d);
+
 // One row of a declaration table: the class's name after KZProc_, how its
-// facts are gathered, and what the row says.
+// facts are gathered, and what the row says. The tables are typed from each
+// declaration's published description (its arguments, options, component list
+// and the mode its callers pass), never from the library's rows, so that a
+// wrong row fails.
 struct DeclarationRow {
   const char* name;
   DeclarationFacts (*describe)(KZ_COMPONENTLISTNAME* list);
-  DeclarationFacts expected;
+  DeclarationDescriptors expected;
 };
 
 // Describes the declaration of each row, built with `list` where it takes one,
-// and compares it with the row.
+// and compares its descriptors with the row.
 void ExpectRows(const std::vector<DeclarationRow>& rows, KZ_COMPONENTLISTNAME* list);

@@ -2,10 +2,4 @@
 
 const char* KZ_TESTFLASH2HOLDER::KZ_ContainerId() { return "Model TESTFLASH2HOLDER\tV7.2"; }
 
-void KZ_TESTFLASH2HOLDER::SetDims() {
-  (*X).SetDim(*ComponentList());
-  (*Y).SetDim(*ComponentList());
-  KZ_GENERICMODEL::SetDims();
-}
-
 KZ_DEFINE_PROTOCOL(KZ_TESTFLASH2HOLDER, KZ_GENERICMODEL)

@@ -2,10 +2,4 @@
 
 const char* KZ_TESTFLASHHOLDER::KZ_ContainerId() { return "Model TESTFLASHHOLDER\tV7.2"; }
 
-void KZ_TESTFLASHHOLDER::SetDims() {
-  (*X).SetDim(*ComponentList());
-  (*Y).SetDim(*ComponentList());
-  KZ_GENERICMODEL::SetDims();
-}
-
 KZ_DEFINE_PROTOCOL(KZ_TESTFLASHHOLDER, KZ_GENERICMODEL)

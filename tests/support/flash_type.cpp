@@ -10,16 +10,6 @@ constexpr TestFlashCallIds kCallIds{101, 102, 103, 104, 105, 106};
 
 const char* KZ_TESTFLASH::KZ_ContainerId() { return "Model TESTFLASH\tV7.2"; }
 
-void KZ_TESTFLASH::SetDims() {
-  KZ_COMPONENTLISTNAME& list = *ComponentList();
-  (*X).SetDim(list);
-  (*Y).SetDim(list);
-  (*EFF).SetDim(list);
-  (*RESID).SetDim(list);
-  (*KIJ).SetDim(list, list);
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_TESTFLASH::GlobalDefaults(Assigner& a) { TestFlashGlobalDefaults(*this, a); }
 void KZ_TESTFLASH::Statements(Assigner& a) { TestFlashStatements(*this, a); }
 

@@ -17,14 +17,14 @@
   M(T_MIN, KZ_Global<KZ_REALPARAMETER>, "Temperature lower limit (C)")
 
 // The members both forms own, after the state.
-#define KZ_TESTFLASH_RESULTS(M)                                \
-  M(HV, KZ_ENTH_MOL_VAP)                                       \
-  M(EFF, KZ_ARRAY_S<KZ_POS_SMALL>, "Component VLE efficiency") \
-  M(RESID, KZ_ARRAY_S<KZ_NOTYPE>)                              \
-  M(KIJ, KZ_ARRAY_SS<KZ_NOTYPE>)                               \
-  M(LFACTOR, KZ_PHASEFACTOR)                                   \
-  M(VFACTOR, KZ_PHASEFACTOR)                                   \
-  M(ZFACTOR, KZ_NOTYPE)                                        \
+#define KZ_TESTFLASH_RESULTS(M)                                                 \
+  M(HV, KZ_ENTH_MOL_VAP)                                                        \
+  M(EFF, KZ_ARRAY_S<KZ_POS_SMALL>, "Component VLE efficiency", Dim(Components)) \
+  M(RESID, KZ_ARRAY_S<KZ_NOTYPE>, Dim(Components))                              \
+  M(KIJ, KZ_ARRAY_SS<KZ_NOTYPE>, Dim(Components, Components))                   \
+  M(LFACTOR, KZ_PHASEFACTOR)                                                    \
+  M(VFACTOR, KZ_PHASEFACTOR)                                                    \
+  M(ZFACTOR, KZ_NOTYPE)                                                         \
   M(DSID, KZ_NOTYPE)
 
 #define KZ_TESTFLASH_MEMBERS(M)                               \
@@ -33,8 +33,8 @@
   M(EFFTYPE, KZ_EFFICTYPE, "Efficiency type")                 \
   M(T, KZ_TEMPERATURE)                                        \
   M(P, KZ_PRESSURE)                                           \
-  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>)                           \
-  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>)                           \
+  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))          \
+  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))          \
   M(LF, KZ_LIQFRACTION)                                       \
   M(VF, KZ_VAPFRACTION)                                       \
   KZ_TESTFLASH_RESULTS(M)
@@ -42,7 +42,6 @@
 class KZ_TESTFLASH : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_TESTFLASH, KZ_GENERICMODEL)
   static constexpr bool kBound = false;
-  void SetDims() override;
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>
@@ -64,24 +63,22 @@ class KZ_TESTFLASH : public KZ_GENERICMODEL {
 class KZ_TESTFLASH_EXT : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_TESTFLASH_EXT, KZ_GENERICMODEL)
   static constexpr bool kBound = true;
-  void SetDims() override;
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>
   void EquationSection(Walk& w);
 };
 
-#define KZ_TESTFLASHHOLDER_MEMBERS(M) \
-  M(EFFTYPE, KZ_EFFICTYPE)            \
-  M(T, KZ_TEMPERATURE)                \
-  M(P, KZ_PRESSURE)                   \
-  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>)   \
-  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>)   \
-  M(LF, KZ_LIQFRACTION)               \
-  M(VF, KZ_VAPFRACTION)               \
+#define KZ_TESTFLASHHOLDER_MEMBERS(M)                \
+  M(EFFTYPE, KZ_EFFICTYPE)                           \
+  M(T, KZ_TEMPERATURE)                               \
+  M(P, KZ_PRESSURE)                                  \
+  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components)) \
+  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components)) \
+  M(LF, KZ_LIQFRACTION)                              \
+  M(VF, KZ_VAPFRACTION)                              \
   M(FLASH, KZ_TESTFLASH_EXT)
 
 class KZ_TESTFLASHHOLDER : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_TESTFLASHHOLDER, KZ_GENERICMODEL)
-  void SetDims() override;
 };

@@ -5,16 +5,6 @@
 
 const char* KZ_TESTSPLIT::KZ_ContainerId() { return "Model TESTSPLIT\tV7.2"; }
 
-void KZ_TESTSPLIT::SetDims() {
-  KZ_COMPONENTLISTNAME& list = *ComponentList();
-  (*Z).SetDim(list);
-  (*Y).SetDim(list);
-  (*X1).SetDim(list);
-  (*X2).SetDim(list);
-  (*SFLOWC).SetDim(SEGMENTS);
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_TESTSPLIT::GlobalDefaults(Assigner& a) { DefaultFlashGlobals(*this, a); }
 
 // Ordinals 9 to 22.
@@ -43,11 +33,11 @@ void KZ_TESTSPLIT::Statements(Assigner& a) {
 template <class Walk>
 void KZ_TESTSPLIT::EquationSection(Walk& w) {
   KZ_COMPONENTLISTNAME& list = *ComponentList();
-  FractionsSumToOne(w, 1, "Phase_fractions", {VF, LF1, LF2});
-  PhaseMix(w, 3, "Enth_constraint", H, {{VF, HV}, {LF1, HL1}, {LF2, HL2}});
+  FractionsSumToOne(w, 1, "Phase_fractions", VF, LF1, LF2);
+  PhaseMix(w, 3, "Enth_constraint", H, VF * HV, LF1 * HL1, LF2 * HL2);
   w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
     const char* c = w.Val(i);
-    PhaseMix(w, 3, "Comp_constraint", Z(c), {{VF, Y(c)}, {LF1, X1(c)}, {LF2, X2(c)}});
+    PhaseMix(w, 3, "Comp_constraint", Z(c), VF * Y(c), LF1 * X1(c), LF2 * X2(c));
   });
   SumBalance(w, 3, "Equilibrium3", VFACTOR, Y, L1FACTOR, X1, list);
   if (SwitchIs(w, FLASHBASIS, "Equation")) {

@@ -14,10 +14,10 @@
   M(FLASHSMOOTHTOL, KZ_FLASHSMOOTHTOL, "Tolerance for SmoothEquation Flash") \
   M(T, KZ_TEMPERATURE)                                                       \
   M(P, KZ_PRESSURE)                                                          \
-  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                          \
-  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                          \
-  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                         \
-  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>)                                         \
+  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                         \
+  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                         \
+  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                        \
+  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                        \
   M(VF, KZ_VAPFRACTION)                                                      \
   M(LF1, KZ_LIQFRACTION)                                                     \
   M(LF2, KZ_LIQFRACTION)                                                     \
@@ -36,7 +36,6 @@
 
 class KZ_TESTSPLIT : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_TESTSPLIT, KZ_GENERICMODEL)
-  void SetDims() override;
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

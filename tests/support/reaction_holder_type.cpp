@@ -6,8 +6,7 @@
 
 const char* KZ_TESTREACTOR::KZ_ContainerId() { return "Model TESTREACTOR\tV7.2"; }
 
-void KZ_TESTREACTOR::SetDims() {
-  IRXNCFGMODEL.SetDim(KZ_IRXNCFGMODEL_SET1);
+void KZ_TESTREACTOR::RecordDims() {
   if (NamesConfiguration(IRXNCFG)) {
     KZ_ZOVRXNCFG& cfg = *IRXNCFG;
     RHO.SetDim(cfg.ACTIVEPHASE);
@@ -25,12 +24,6 @@ void KZ_TESTREACTOR::SetDims() {
     DRVFORCETERMREV.SetDim(cfg.RXNSET);
     RATE.SetDim(cfg.RXNSET);
   }
-  EQUILRATE.SetDim(KZ_EQUILRATE_SET1);
-  KEQCALC.SetDim(KZ_KEQCALC_SET1);
-  POWERLAW.SetDim(KZ_POWERLAW_SET1);
-  LHHW.SetDim(KZ_LHHW_SET1);
-  GLHHW.SetDim(KZ_GLHHW_SET1);
-  KZ_GENERICMODEL::SetDims();
 }
 
 void KZ_TESTREACTOR::IndexSets(Assigner& a) {

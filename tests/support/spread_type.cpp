@@ -4,12 +4,6 @@
 
 const char* KZ_TESTSPREAD::KZ_ContainerId() { return "Model TESTSPREAD\tV7.2"; }
 
-void KZ_TESTSPREAD::SetDims() {
-  (*TS).SetDim(KZ_TS_SET1);
-  (*HEATER).SetDim(KZ_HEATER_SET1);
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_TESTSPREAD::IndexSets(Assigner& a) {
   a.IndexSet(1, KZ_TS_SET1, KZ_IntSetValue(1, a.Val(NSTAGE)));
   a.IndexSet(2, KZ_HEATER_SET1, OneIf(Heated(a)));

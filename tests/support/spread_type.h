@@ -6,18 +6,17 @@
 #include "support/walker_types.h"
 #include "types/variable_types.h"
 
-#define KZ_TESTSPREAD_MEMBERS(M)       \
-  M(MODE, KZ_STRINGPARAMETER)          \
-  M(NSTAGE, KZ_INTEGERPARAMETER)       \
-  M(T, KZ_TEMPERATURE)                 \
-  M(TS, KZ_ARRAY_I<KZ_TEMPERATURE>)    \
-  M(KZ_TS_SET1, KZ_INTEGERSET)         \
-  M(HEATER, KZ_ARRAY_I<KZ_TESTCALLER>) \
+#define KZ_TESTSPREAD_MEMBERS(M)                            \
+  M(MODE, KZ_STRINGPARAMETER)                               \
+  M(NSTAGE, KZ_INTEGERPARAMETER)                            \
+  M(T, KZ_TEMPERATURE)                                      \
+  M(TS, KZ_ARRAY_I<KZ_TEMPERATURE>, Dim(KZ_TS_SET1))        \
+  M(KZ_TS_SET1, KZ_INTEGERSET)                              \
+  M(HEATER, KZ_ARRAY_I<KZ_TESTCALLER>, Dim(KZ_HEATER_SET1)) \
   M(KZ_HEATER_SET1, KZ_INTEGERSET)
 
 class KZ_TESTSPREAD : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_TESTSPREAD, KZ_GENERICMODEL)
-  void SetDims() override;
   void IndexSets(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

@@ -7,12 +7,6 @@
 
 const char* KZ_TESTSELECTOR::KZ_ContainerId() { return "Model TESTSELECTOR\tV7.2"; }
 
-void KZ_TESTSELECTOR::SetDims() {
-  (*INPUT_).SetDim(KZ_INPUT__SET1);
-  (*SIG).SetDim(KZ_SIG_SET1);
-  KZ_GENERICMODEL::SetDims();
-}
-
 void KZ_TESTSELECTOR::IndexSets(Assigner& a) {
   a.IndexSet(1, KZ_INPUT__SET1, KZ_IntSetValue(1, a.Val(NSIGNAL)));
   a.IndexSet(2, KZ_SIG_SET1, KZ_IntSetValue(1, a.Val(NSIGNAL)));
@@ -43,11 +37,6 @@ KZ_DEFINE_PROTOCOL(KZ_TESTSELECTOR, KZ_GENERICMODEL)
 // ---------------------------------------------------------------- TESTPROBE
 
 const char* KZ_TESTPROBE::KZ_ContainerId() { return "Model TESTPROBE\tV7.2"; }
-
-void KZ_TESTPROBE::SetDims() {
-  (*ITEM).SetDim(KZ_ITEM_SET1);
-  KZ_GENERICMODEL::SetDims();
-}
 
 void KZ_TESTPROBE::IndexSets(Assigner& a) {
   a.IndexSet(1, KZ_ITEM_SET1, KZ_IntSetValue(1, a.Val(NITEMS)));

@@ -1,0 +1,202 @@
+// The journal keeps its entries compactly: each entry reads back as it was
+// recorded, an object that moves or goes keeps the path it had in the
+// entries made before, and the counts per owner follow what is recorded.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <new>
+#include <string>
+
+#include "kz_journal.h"
+#include "pellicon.h"
+
+namespace {
+
+TEST(Journal, EntriesReadBackAsRecorded) {
+  Journal::Clear();
+  KZ_GENERICMODEL model;  // registers its component list
+  KZ_REALVARIABLE x;
+  const size_t from = Journal::Size();
+  struct Case {
+    const char* what;
+    YWValue value;
+    unsigned short type;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"text", YWValue("WATER"), YWValue::kText, "WATER"},
+      {"empty text", YWValue(""), YWValue::kText, ""},
+      {"real", YWValue(-2.5e-300), YWValue::kReal, YWValue(-2.5e-300).Text()},
+      {"integer", YWValue(-7), YWValue::kInteger, "-7"},
+      {"none", YWValue(), YWValue::kNone, YWValue().Text()},
+  };
+  for (const Case& c : cases) {
+    const JournalBrief brief{JournalEntry::kAddTerm, &model, &x, 1, 2, -3};
+    switch (c.type) {
+      case YWValue::kText:
+        Journal::Add(brief, c.value.String());
+        break;
+      case YWValue::kReal:
+        Journal::Add(brief, c.value.Real());
+        break;
+      case YWValue::kInteger:
+        Journal::Add(brief, c.value.Integer());
+        break;
+      default:
+        Journal::Add(brief);
+    }
+  }
+  // An entry with the fields few entries carry, a set among them.
+  JournalEntry full(JournalEntry::kAssign);
+  full.object = &x;
+  full.name = "N";
+  full.text = "external";
+  full.description = "";
+  full.value = YWValue("A\"B\"");
+  full.valueKind = 3;
+  full.context = 4;
+  full.level = -1;
+  full.ordinal = 12;
+  full.a = 1;
+  Journal::Add(full);
+
+  const size_t n = std::size(cases);
+  ASSERT_EQ(Journal::Size(), from + n + 1);
+  for (size_t i = 0; i < n; ++i) {
+    const JournalEntry e = Journal::At(from + i);
+    EXPECT_EQ(e.kind, JournalEntry::kAddTerm) << cases[i].what;
+    EXPECT_EQ(e.owner, &model);
+    EXPECT_EQ(e.object, &x);
+    EXPECT_EQ(e.a, 1);
+    EXPECT_EQ(e.b, 2);
+    EXPECT_EQ(e.c, -3);
+    EXPECT_EQ(e.value.ValueType(), cases[i].type) << cases[i].what;
+    EXPECT_EQ(e.value.Text(), cases[i].text) << cases[i].what;
+    EXPECT_EQ(e.value, cases[i].value) << cases[i].what;
+    EXPECT_TRUE(e.name.empty());
+    EXPECT_FALSE(e.description);
+    EXPECT_EQ(e.valueKind, -1);
+  }
+  const JournalEntry e = Journal::At(from + n);
+  EXPECT_EQ(e.kind, JournalEntry::kAssign);
+  EXPECT_EQ(e.owner, nullptr);
+  EXPECT_EQ(e.name, "N");
+  EXPECT_EQ(e.text, "external");
+  ASSERT_TRUE(e.description);
+  EXPECT_EQ(*e.description, "");
+  EXPECT_EQ(e.value, full.value);
+  EXPECT_EQ(e.valueKind, 3);
+  EXPECT_EQ(e.context, 4);
+  EXPECT_EQ(e.level, -1);
+  EXPECT_EQ(e.ordinal, 12);
+  const JournalBrief brief = Journal::BriefAt(from + n);
+  EXPECT_EQ(brief.kind, JournalEntry::kAssign);
+  EXPECT_EQ(brief.object, &x);
+  EXPECT_EQ(brief.a, 1);
+
+  // The view reads the same entries, and reading makes none.
+  size_t read = 0;
+  for (const JournalEntry& entry : Journal::Entries()) EXPECT_EQ(entry.kind, Journal::BriefAt(read++).kind);
+  EXPECT_EQ(read, from + n + 1);
+  EXPECT_EQ(Journal::Of(JournalEntry::kAddTerm, &model).size(), n);
+  EXPECT_EQ(Journal::Of(JournalEntry::kAssign).size(), 1u);
+}
+
+// A model named B1 holding a variable X: the variable's path is "B1.X".
+struct Named {
+  KZ_GENERICMODEL model;
+  Named() { model.SetOwnerAndName(nullptr, "B1"); }
+};
+
+TEST(Journal, AnObjectGoneKeepsThePathItHad) {
+  Journal::Clear();
+  Named b1;
+  auto x = std::make_unique<KZ_REALVARIABLE>();
+  x->AddProperty(&b1.model, "X", nullptr, KZ_DirNone, false);
+  b1.model.AddNonZero(*x);
+  const KZ_Containable* gone = x.get();
+  x.reset();
+  auto registered = Journal::Of(JournalEntry::kRegister, &b1.model);
+  auto declared = Journal::Of(JournalEntry::kAddNonZero, &b1.model);
+  ASSERT_EQ(declared.size(), 1u);
+  ASSERT_FALSE(registered.empty());
+  EXPECT_EQ(registered.back().object, gone);
+  EXPECT_EQ(registered.back().PathFrom(&b1.model), "B1.X");  // whole, once gone
+  EXPECT_EQ(declared[0].PathFrom(nullptr), "B1.X");
+}
+
+TEST(Journal, AnObjectThatMovesKeepsItsOldPathInOlderEntries) {
+  Journal::Clear();
+  Named b1;
+  KZ_GENERICMODEL b2;
+  b2.SetOwnerAndName(nullptr, "B2");
+  auto x = std::make_unique<KZ_REALVARIABLE>();
+  x->AddProperty(&b1.model, "X", nullptr, KZ_DirNone, false);
+  b1.model.AddNonZero(*x);
+  x->SetOwnerAndName(&b2, "Y");
+  b2.AddNonZero(*x);
+  EXPECT_EQ(Journal::Of(JournalEntry::kAddNonZero, &b1.model)[0].PathFrom(nullptr), "B2.Y");  // live: as it stands
+  x.reset();
+  EXPECT_EQ(Journal::Of(JournalEntry::kAddNonZero, &b1.model)[0].PathFrom(nullptr), "B1.X");
+  EXPECT_EQ(Journal::Of(JournalEntry::kAddNonZero, &b2)[0].PathFrom(nullptr), "B2.Y");
+}
+
+TEST(Journal, AMemberKeepsItsPathWhenItsOwnerGoesFirst) {
+  Journal::Clear();
+  auto b1 = std::make_unique<Named>();
+  KZ_REALVARIABLE x;
+  x.AddProperty(&b1->model, "X", nullptr, KZ_DirNone, false);
+  KZ_GENERICMODEL other;
+  other.AddNonZero(x);
+  b1.reset();
+  EXPECT_EQ(x.PathFrom(nullptr), "X");  // it stands alone now
+  EXPECT_EQ(Journal::Of(JournalEntry::kAddNonZero, &other)[0].PathFrom(nullptr), "X");
+  EXPECT_EQ(Journal::Of(JournalEntry::kAddNonZero, &other)[0].OwnPath(), "B1.X");
+}
+
+TEST(Journal, AnAddressTakenAgainIsAnotherObject) {
+  Journal::Clear();
+  Named b1;
+  alignas(KZ_REALVARIABLE) unsigned char place[sizeof(KZ_REALVARIABLE)];
+  auto* first = new (place) KZ_REALVARIABLE;
+  first->AddProperty(&b1.model, "X", nullptr, KZ_DirNone, false);
+  b1.model.AddNonZero(*first);
+  first->~KZ_REALVARIABLE();
+  auto* second = new (place) KZ_REALVARIABLE;
+  second->AddProperty(&b1.model, "Z", nullptr, KZ_DirNone, false);
+  const JournalEntry older = Journal::Of(JournalEntry::kAddNonZero, &b1.model)[0];
+  ASSERT_EQ(older.object, second);
+  EXPECT_EQ(older.PathFrom(nullptr), "B1.Z");  // the object at the address, as the host always answered
+  EXPECT_EQ(older.OwnPath(), "B1.X");          // the one the entry named
+  second->~KZ_REALVARIABLE();
+}
+
+TEST(Journal, CountsPerOwnerFollowWhatIsRecorded) {
+  Journal::Clear();
+  KZ_REALVARIABLE x;
+  EXPECT_EQ(Journal::RangeOf(&x), (std::pair<size_t, size_t>{0, 0}));  // owns no entry
+  KZ_GENERICMODEL a, b;                                                // each registers its component list
+  EXPECT_EQ(Journal::Count(JournalEntry::kAddNonZero, &a), 0u);
+  EXPECT_EQ(Journal::Count(JournalEntry::kRegister, &a), 1u);
+  const size_t firstOfA = Journal::RangeOf(&a).first, firstOfB = Journal::RangeOf(&b).first;
+  EXPECT_LT(firstOfA, firstOfB);
+  const size_t start = Journal::Size();
+  a.AddNonZero(x);
+  b.AddNonZero(x);
+  a.AddNonZero(x);
+  a.AddConditional();
+  Journal::SetRecording(false);
+  a.AddNonZero(x);  // not kept: not counted
+  Journal::SetRecording(true);
+  EXPECT_EQ(Journal::Count(JournalEntry::kAddNonZero, &a), 2u);
+  EXPECT_EQ(Journal::Count(JournalEntry::kAddConditional, &a), 1u);
+  EXPECT_EQ(Journal::Count(JournalEntry::kAddNonZero, &b), 1u);
+  EXPECT_EQ(Journal::Count(JournalEntry::kAddNonZero, nullptr), 0u);
+  EXPECT_EQ(Journal::RangeOf(&a), (std::pair<size_t, size_t>{firstOfA, start + 4}));
+  EXPECT_EQ(Journal::RangeOf(&b), (std::pair<size_t, size_t>{firstOfB, start + 2}));
+  Journal::Clear();
+  EXPECT_EQ(Journal::Count(JournalEntry::kAddNonZero, &a), 0u);
+  EXPECT_EQ(Journal::RangeOf(&a), (std::pair<size_t, size_t>{0, 0}));
+}
+
+}  // namespace

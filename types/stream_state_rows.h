@@ -1,0 +1,51 @@
+// Member rows of a stream's state, shared by the material and polymer
+// streams; the stream sensor that reports on a stream shares the phase
+// fractions and the phase properties.
+#pragma once
+#include "frame/arrays.h"
+#include "types/variable_types.h"
+
+// The molar vapor and liquid fractions.
+#define KZ_STREAM_PHASE_FRACTIONS(M)             \
+  M(VF, KZ_FRACTION, "Molar vapor fraction")     \
+  M(LF, KZ_FRACTION, "Molar liquid fraction")    \
+  M(LF1, KZ_FRACTION, "Molar liquid 1 fraction") \
+  M(LF2, KZ_FRACTION, "Molar liquid 2 fraction")
+
+// Each phase's molar enthalpy, molar density and molar weight.
+#define KZ_STREAM_PHASE_PROPERTIES(M)                 \
+  M(HV, KZ_ENTH_MOL_VAP, "Vapor molar enthalpy")      \
+  M(HL, KZ_ENTH_MOL_LIQ, "Liquid molar enthalpy")     \
+  M(HL1, KZ_ENTH_MOL_LIQ, "Liquid 1 molar enthalpy")  \
+  M(HL2, KZ_ENTH_MOL_LIQ, "Liquid 2 molar enthalpy")  \
+  M(RHOV, KZ_DENS_MOL_VAP, "Vapor molar density")     \
+  M(RHOL, KZ_DENS_MOL_LIQ, "Liquid molar density")    \
+  M(RHOL1, KZ_DENS_MOL_LIQ, "Liquid 1 molar density") \
+  M(RHOL2, KZ_DENS_MOL_LIQ, "Liquid 2 molar density") \
+  M(MWV, KZ_MOLWEIGHT, "Vapor molar weight ")         \
+  M(MWL, KZ_MOLWEIGHT, "Liquid molar weight")         \
+  M(MWL1, KZ_MOLWEIGHT, "Liquid 1 molar weight")      \
+  M(MWL2, KZ_MOLWEIGHT, "Liquid 2 molar weight")
+
+// Temperature, pressure, the specified vapor fractions and the mixture's
+// properties; each phase's composition over the components it may hold; the
+// phase fractions and properties; the components' molar weights and standard
+// liquid volumes.
+#define KZ_STREAM_STATE(M)                                                                  \
+  M(T, KZ_TEMPERATURE, "Temperature")                                                       \
+  M(P, KZ_PRESSURE, "Pressure")                                                             \
+  M(VFR, KZ_NOTYPE, "Specified molar vapor fraction")                                       \
+  M(VFMR, KZ_NOTYPE, "Specified mass vapor fraction")                                       \
+  M(H, KZ_ENTH_MOL, "Molar enthalpy")                                                       \
+  M(MW, KZ_MOLWEIGHT, "Molar weight")                                                       \
+  M(RHO, KZ_DENS_MOL, "Molar density")                                                      \
+  M(RHOM, KZ_DENS_MASS, "Mass density")                                                     \
+  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Vapor mole fraction", Dim(VCOMPS))                     \
+  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid mole fraction", Dim(LCOMPS))                    \
+  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid 1 mole fraction", Dim(L1COMPS))                \
+  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid 2 mole fraction", Dim(L2COMPS))                \
+  KZ_STREAM_PHASE_FRACTIONS(M)                                                              \
+  M(BETA, KZ_FRACTION, "Molar ratio of the first liquid phase to the total liquid mixture") \
+  KZ_STREAM_PHASE_PROPERTIES(M)                                                             \
+  M(MWC, KZ_ARRAY_S<KZ_MOLWEIGHT>, "Component molar weight", Dim(Components))               \
+  M(VLSTDC, KZ_ARRAY_S<KZ_VOL_MOL_LIQ>, "Component std. liq. volume", Dim(Components))
