@@ -5,28 +5,8 @@
 #include "properties/eflash_equations.h"
 
 namespace {
-constexpr EflashSites kSites{.factorIsOne = 35,
-                             .saltFactor = 36,
-                             .noGeneration = 63,
-                             .vapourOnly = {89299176, 89300024, 89300744, 89301240},
-                             .liquidSaltMolarWeight = 89307056,
-                             .liquidEnthalpy = 89309808,
-                             .liquidEntropy = 89310632,
-                             .liquidDensity = 89311424,
-                             .liquidMolarWeight = 89312376,
-                             .vapour = {89313200, 89314048, 89314768, 89315264},
-                             .saltFactorCall = 89316320,
-                             .saltEnthalpy = 89319104,
-                             .saltEntropy = 89319944,
-                             .saltDensity = 89320800,
-                             .saltDensityStandard = 89321592,
-                             .saltMolarWeight = 89322472,
-                             .liquidFactorCall = 89324792,
-                             .vapourFactorCall = 89325392,
-                             .vle = 89329128,
-                             .vleMurphree = 89330264,
-                             .equilibrium = 89332224,
-                             .saltEquilibrium = 89334600};
+constexpr EflashSites kSites{
+    .factorIsOne = 35, .saltFactor = 36, .noGeneration = 63, .calls = kEflashCalls.Column(EflashForm::kPlain)};
 }  // namespace
 
 const char* KZ_PROPS_EFLASH::KZ_ContainerId() { return "Model PROPS_EFLASH\tV7.2"; }

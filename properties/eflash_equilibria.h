@@ -16,7 +16,8 @@ void EflashSaltPhases(M& m, Walk& w, const EflashSites& sites) {
     IsOne(w, 5, sites.factorIsOne, m.ZFACTOR);
     w.ForI(w.Val(m.NSRXN), [&](KZ_IntegerSetIter& i) {
       const int k = w.Val(i);
-      PhaseFactorCall(w, 5, sites.saltFactor, sites.saltFactorCall, m.SF(k), m.SFACTOR(k), m.ZFACTOR);
+      PhaseFactorCall(w, 5, sites.saltFactor, sites.calls(EflashCall::kSaltFactorCall), m.SF(k), m.SFACTOR(k),
+                      m.ZFACTOR);
     });
   } else {
     w.ForI(w.Val(m.NSRXN), [&](KZ_IntegerSetIter& i) {
@@ -40,20 +41,20 @@ void EflashSaltPhases(M& m, Walk& w, const EflashSites& sites) {
   });
   w.ForI(w.Val(m.NSRXN), [&](KZ_IntegerSetIter& i) {
     const int k = w.Val(i);
-    w.Call(Decl<KZProc_PENTH_MOL_SOL_PK>, 5, "Rig_enth_mol_salt", sites.saltEnthalpy, 0, list, Ref(m.T), Ref(m.P),
-           Over(Slice(m.W, k), *list), m.HS(k));
+    w.Call(Decl<KZProc_PENTH_MOL_SOL_PK>, 5, "Rig_enth_mol_salt", sites.calls(EflashCall::kSaltEnthalpy), 0, list,
+           Ref(m.T), Ref(m.P), Over(Slice(m.W, k), *list), m.HS(k));
     if (SwitchIs(w, m.ENTROPYCALCULATION, "Yes"))
-      w.Call(Decl<KZProc_PENTR_MOL_SOL>, 5, "Rig_entr_mol_salt", sites.saltEntropy, 0, list, Ref(m.T), Ref(m.P),
-             Over(Slice(m.W, k), *list), m.SS(k));
+      w.Call(Decl<KZProc_PENTR_MOL_SOL>, 5, "Rig_entr_mol_salt", sites.calls(EflashCall::kSaltEntropy), 0, list,
+             Ref(m.T), Ref(m.P), Over(Slice(m.W, k), *list), m.SS(k));
     if (SwitchIs(w, m.APPROXSOLIDDEN, "No"))
-      w.Call(Decl<KZProc_PDENS_MOL_SOL_PK>, 5, "Rig_dens_mol_salt", sites.saltDensity, 0, list, Ref(m.T), Ref(m.P),
-             Over(Slice(m.W, k), *list), m.RHOS(k));
+      w.Call(Decl<KZProc_PDENS_MOL_SOL_PK>, 5, "Rig_dens_mol_salt", sites.calls(EflashCall::kSaltDensity), 0, list,
+             Ref(m.T), Ref(m.P), Over(Slice(m.W, k), *list), m.RHOS(k));
     else
-      w.Call(Decl<KZProc_PDENS_MOL_SOL_PK>, 5, "Rig_dens_mol_salt", sites.saltDensityStandard, 0, list, m.T_25, m.P_1,
-             Over(Slice(m.W, k), *list), m.RHOS(k));
+      w.Call(Decl<KZProc_PDENS_MOL_SOL_PK>, 5, "Rig_dens_mol_salt", sites.calls(EflashCall::kSaltDensityStandard), 0,
+             list, m.T_25, m.P_1, Over(Slice(m.W, k), *list), m.RHOS(k));
     w.Eq(5, "Rig_dens_mas_salt", [&] { LessTheSum(w, Leaf(w, m.RHOMS(k)), Binary(w, opTimes, m.RHOS(k), m.MWS(k))); });
-    w.Call(Decl<KZProc_PMOLWEIGHT>, 5, "Rig_MW_sol", sites.saltMolarWeight, 0, list, Over(Slice(m.W, k), *list),
-           m.MWS(k));
+    w.Call(Decl<KZProc_PMOLWEIGHT>, 5, "Rig_MW_sol", sites.calls(EflashCall::kSaltMolarWeight), 0, list,
+           Over(Slice(m.W, k), *list), m.MWS(k));
   });
 }
 
@@ -81,8 +82,8 @@ void EflashPhaseSplit(M& m, Walk& w, const EflashSites& sites) {
     w.Var(m.VF1);
   });
   if (SwitchIs(w, m.FLASHBASIS, "Equation")) {
-    PhaseFactorCall(w, 5, "LFactorEq", sites.liquidFactorCall, m.LF1, m.LFACTOR, m.ZFACTOR);
-    PhaseFactorCall(w, 5, "VFactorEq", sites.vapourFactorCall, m.VF1, m.VFACTOR, m.ZFACTOR);
+    PhaseFactorCall(w, 5, "LFactorEq", sites.calls(EflashCall::kLiquidFactorCall), m.LF1, m.LFACTOR, m.ZFACTOR);
+    PhaseFactorCall(w, 5, "VFactorEq", sites.calls(EflashCall::kVapourFactorCall), m.VF1, m.VFACTOR, m.ZFACTOR);
   } else {
     SmoothedComplementarity(w, 5, "Vapor_Factor", m.VFACTOR, m.VF1, m.FLASHSMOOTHTOL);
     SmoothedComplementarity(w, 5, "Liquid_Factor", m.LFACTOR, m.LF1, m.FLASHSMOOTHTOL);
@@ -98,12 +99,12 @@ void EflashPhaseSplit(M& m, Walk& w, const EflashSites& sites) {
     w.Var(m.LFACTOR);
   });
   if (VaporizationEfficiency(w, m))
-    w.Call(Decl<KZProc_PYKX>, 5, "VLE", sites.vle, 0, list, Over(Ref(m.Y), *list), Over(m.X, *list), Over(m.EFF, *list),
-           0.0, Ref(m.T), Ref(m.P), m.VALIDPHASES, Over(m.RESID, *list));
+    w.Call(Decl<KZProc_PYKX>, 5, "VLE", sites.calls(EflashCall::kVle), 0, list, Over(Ref(m.Y), *list), Over(m.X, *list),
+           Over(m.EFF, *list), 0.0, Ref(m.T), Ref(m.P), m.VALIDPHASES, Over(m.RESID, *list));
   else
-    w.Call(Decl<KZProc_PYKX_MURPHREE>, 5, "VLE_Murphree", sites.vleMurphree, 0, list, Over(Ref(m.Y), *list),
-           Over(m.X, *list), Over(m.EFF, *list), 0.0, Over(m.YIN, *list), Ref(m.T), Ref(m.P), m.VALIDPHASES,
-           Over(m.RESID, *list));
+    w.Call(Decl<KZProc_PYKX_MURPHREE>, 5, "VLE_Murphree", sites.calls(EflashCall::kVleMurphree), 0, list,
+           Over(Ref(m.Y), *list), Over(m.X, *list), Over(m.EFF, *list), 0.0, Over(m.YIN, *list), Ref(m.T), Ref(m.P),
+           m.VALIDPHASES, Over(m.RESID, *list));
 }
 
 // Statements 56 to 63: X = 0 for every salt that is a reactant of a local
@@ -152,14 +153,15 @@ void EflashReactions(M& m, Walk& w, const EflashSites& sites) {
     };
     if (TextIs(type, "Equil")) {
       if (!on) return extentIsZero();
-      w.Call(Decl<KZProc_PEQRESID>, 5, "Equilibrium", sites.equilibrium, 0, list, Ref(m.T), Ref(m.P), Over(m.X, *list),
-             Over(chemistry.CTYPE, *chemistry.ComponentList()), Over(Slice(chemistry.STOIC, r), *list), m.EQRESID(r));
+      w.Call(Decl<KZProc_PEQRESID>, 5, "Equilibrium", sites.calls(EflashCall::kEquilibrium), 0, list, Ref(m.T),
+             Ref(m.P), Over(m.X, *list), Over(chemistry.CTYPE, *chemistry.ComponentList()),
+             Over(Slice(chemistry.STOIC, r), *list), m.EQRESID(r));
     } else if (TextIs(type, "Dis")) {
       reactantsOfType(r, "Dis", "Dis_Rxn");
     } else if (TextIs(type, "Salt")) {
       if (!on) return extentIsZero();
-      w.Call(Decl<KZProc_PSALTRESID>, 5, "SaltEquilibrium", sites.saltEquilibrium, 0, list, Ref(m.T), Ref(m.P),
-             Over(m.X, *list), Over(chemistry.CTYPE, *chemistry.ComponentList()),
+      w.Call(Decl<KZProc_PSALTRESID>, 5, "SaltEquilibrium", sites.calls(EflashCall::kSaltEquilibrium), 0, list,
+             Ref(m.T), Ref(m.P), Over(m.X, *list), Over(chemistry.CTYPE, *chemistry.ComponentList()),
              Over(Slice(chemistry.STOIC, r), *list), m.SFACTOR(r), m.EQRESID(r));
     }
   });

@@ -86,16 +86,17 @@ void EflashTrueComposition(M& m, Walk& w) {
 // states, and 31 to 34 of a vapour-liquid one, whose molar weight is named
 // otherwise.
 template <class M, class Walk>
-void EflashVapourProperties(M& m, Walk& w, const EflashVapourCallIds& ids, bool entropy, const char* molarWeight) {
+void EflashVapourProperties(M& m, Walk& w, const CallColumn<EflashCall>& ids, const EflashVapourCalls& calls,
+                            bool entropy, const char* molarWeight) {
   KZ_COMPONENTLISTNAME* list = m.ComponentList();
-  w.Call(Decl<KZProc_PENTH_MOL_VAP>, 5, "Rig_enth_mol_vap", ids.enthalpy, 0, list, Ref(m.T), Ref(m.P),
+  w.Call(Decl<KZProc_PENTH_MOL_VAP>, 5, "Rig_enth_mol_vap", ids(calls.enthalpy), 0, list, Ref(m.T), Ref(m.P),
          Over(Ref(m.Y), *list), Ref(m.HV));
   if (entropy)
-    w.Call(Decl<KZProc_PENTR_MOL_VAP>, 5, "Rig_entr_mol_vap", ids.entropy, 0, list, Ref(m.T), Ref(m.P),
+    w.Call(Decl<KZProc_PENTR_MOL_VAP>, 5, "Rig_entr_mol_vap", ids(calls.entropy), 0, list, Ref(m.T), Ref(m.P),
            Over(Ref(m.Y), *list), m.SV);
-  w.Call(Decl<KZProc_PDENS_MOL_VAP>, 5, "Rig_dens_mol_vap", ids.density, 0, list, Ref(m.T), Ref(m.P),
+  w.Call(Decl<KZProc_PDENS_MOL_VAP>, 5, "Rig_dens_mol_vap", ids(calls.density), 0, list, Ref(m.T), Ref(m.P),
          Over(Ref(m.Y), *list), Ref(m.RHOV));
-  w.Call(Decl<KZProc_PMOLWEIGHT>, 5, molarWeight, ids.molarWeight, 0, list, Over(Ref(m.Y), *list), Ref(m.MWV));
+  w.Call(Decl<KZProc_PMOLWEIGHT>, 5, molarWeight, ids(calls.molarWeight), 0, list, Over(Ref(m.Y), *list), Ref(m.MWV));
 }
 
 // Statements 19 to 34: the liquid+salt phase, the liquid's properties and,
@@ -120,8 +121,8 @@ void EflashLiquidSaltProperties(M& m, Walk& w, const EflashSites& sites) {
                SaltShares(m, w, opDivide, m.RHOS));
   });
   MassDensityRelation(w, 5, "Rig_dens_mas_liq_salt", m.RHOMLS, m.MWLS, m.RHOLS, 0.05);
-  w.Call(Decl<KZProc_PMOLWEIGHT>, 5, "Rig_MW_liq_salt", sites.liquidSaltMolarWeight, 0, list, Over(Ref(m.XS), *list),
-         m.MWLS);
+  w.Call(Decl<KZProc_PMOLWEIGHT>, 5, "Rig_MW_liq_salt", sites.calls(EflashCall::kLiquidSaltMolarWeight), 0, list,
+         Over(Ref(m.XS), *list), m.MWLS);
   w.ForS(w.Val(*list), [&](KZ_StringSetIter& i) {
     const char* c = w.Val(i);
     w.Eq(5, "Liq_salt_comp", [&] {
@@ -136,14 +137,16 @@ void EflashLiquidSaltProperties(M& m, Walk& w, const EflashSites& sites) {
              [&](KZ_IntegerSetIter& k) { Binary(w, opTimes, m.SF(w.Val(k)), m.W(w.Val(k), c))(); });
     });
   });
-  w.Call(Decl<KZProc_PENTH_MOL_LIQ>, 5, "Rig_enth_mol_liq", sites.liquidEnthalpy, 0, list, Ref(m.T), Ref(m.P),
-         Over(m.X, *list), m.HL);
+  w.Call(Decl<KZProc_PENTH_MOL_LIQ>, 5, "Rig_enth_mol_liq", sites.calls(EflashCall::kLiquidEnthalpy), 0, list, Ref(m.T),
+         Ref(m.P), Over(m.X, *list), m.HL);
   if (entropy)
-    w.Call(Decl<KZProc_PENTR_MOL_LIQ>, 5, "Rig_entr_mol_liq", sites.liquidEntropy, 0, list, Ref(m.T), Ref(m.P),
-           Over(m.X, *list), m.SL);
-  w.Call(Decl<KZProc_PDENS_MOL_LIQ>, 5, "Rig_dens_mol_liq", sites.liquidDensity, 0, list, Ref(m.T), Ref(m.P),
-         Over(m.X, *list), m.RHOL);
+    w.Call(Decl<KZProc_PENTR_MOL_LIQ>, 5, "Rig_entr_mol_liq", sites.calls(EflashCall::kLiquidEntropy), 0, list,
+           Ref(m.T), Ref(m.P), Over(m.X, *list), m.SL);
+  w.Call(Decl<KZProc_PDENS_MOL_LIQ>, 5, "Rig_dens_mol_liq", sites.calls(EflashCall::kLiquidDensity), 0, list, Ref(m.T),
+         Ref(m.P), Over(m.X, *list), m.RHOL);
   MassDensityRelation(w, 5, "Rig_dens_mas_liq", m.RHOML, m.MWL, m.RHOL, 0.05);
-  w.Call(Decl<KZProc_PMOLWEIGHT>, 5, "Rig_MW_liq", sites.liquidMolarWeight, 0, list, Over(m.X, *list), m.MWL);
-  if (SwitchIs(w, m.VALIDPHASES, "Vapor-Liquid")) EflashVapourProperties(m, w, sites.vapour, entropy, "Rig_MW_vap");
+  w.Call(Decl<KZProc_PMOLWEIGHT>, 5, "Rig_MW_liq", sites.calls(EflashCall::kLiquidMolarWeight), 0, list,
+         Over(m.X, *list), m.MWL);
+  if (SwitchIs(w, m.VALIDPHASES, "Vapor-Liquid"))
+    EflashVapourProperties(m, w, sites.calls, kVapourCalls, entropy, "Rig_MW_vap");
 }

@@ -2,18 +2,6 @@
 
 #include "properties/liquid_statements.h"
 
-namespace {
-constexpr LiquidCallIds kCallIds{.rigEnthalpy = 87629376,
-                                 .rigDensity = 87630072,
-                                 .polymerEnthalpy = 87631080,
-                                 .polymerDensity = 87632008,
-                                 .rigMolWeight = 87632528,
-                                 .locParameters = 87633632,
-                                 .locEnthalpy = 87634328,
-                                 .locMassDensity = 87634920,
-                                 .locMolWeight = 87635496};
-}  // namespace
-
 const char* KZ_PROPS_LIQUID_EXT::KZ_ContainerId() { return "Model PROPS_LIQUID_EXT\tV7.2"; }
 
 // X is the linked model's.
@@ -22,7 +10,7 @@ void KZ_PROPS_LIQUID_EXT::Statements(Assigner& a) { LiquidStatements(*this, a); 
 
 template <class Walk>
 void KZ_PROPS_LIQUID_EXT::EquationSection(Walk& w) {
-  LiquidEquations(*this, w, kCallIds);
+  LiquidEquations(*this, w, kLiquidCalls.Column(LiquidForm::kBound));
 }
 
 KZ_DEFINE_PROTOCOL(KZ_PROPS_LIQUID_EXT, KZ_GENERICMODEL)

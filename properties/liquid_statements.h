@@ -3,13 +3,46 @@
 // entropy variant (kEntropy: the entropy S, with its own parameter set
 // DSID_ENTR in local mode). Each form gives its own call identifiers.
 #pragma once
+#include "properties/call_sites.h"
 #include "properties/conventions.h"
 
-// In statement order; a form without entropy leaves the entropy ones 0.
-struct LiquidCallIds {
-  int rigEnthalpy, rigDensity, rigEntropy, polymerEnthalpy, polymerDensity, polymerEntropy, rigMolWeight, locParameters,
-      locEntropyParameters, locEnthalpy, locMassDensity, locMolWeight, locEntropy;
+// The procedure calls in statement order.
+enum class LiquidCall {
+  kRigEnthalpy,
+  kRigDensity,
+  kRigEntropy,
+  kPolymerEnthalpy,
+  kPolymerDensity,
+  kPolymerEntropy,
+  kRigMolWeight,
+  kLocParameters,
+  kLocEntropyParameters,
+  kLocEnthalpy,
+  kLocMassDensity,
+  kLocMolWeight,
+  kLocEntropy,
+  kCount
 };
+enum class LiquidForm { kPlain, kBound, kEntropy, kCount };
+
+// Each call's identifier in the plain, the external-bound and the entropy
+// form; the forms without entropy make no entropy call.
+inline constexpr CallRow<LiquidCall, LiquidForm> kLiquidCallRows[] = {
+    {LiquidCall::kRigEnthalpy, {87610760, 87629376, 87650392}},
+    {LiquidCall::kRigDensity, {87611456, 87630072, 87651088}},
+    {LiquidCall::kRigEntropy, {0, 0, 87651760}},
+    {LiquidCall::kPolymerEnthalpy, {87612464, 87631080, 87652768}},
+    {LiquidCall::kPolymerDensity, {87613392, 87632008, 87653696}},
+    {LiquidCall::kPolymerEntropy, {0, 0, 87654600}},
+    {LiquidCall::kRigMolWeight, {87613912, 87632528, 87655120}},
+    {LiquidCall::kLocParameters, {87615016, 87633632, 87656224}},
+    {LiquidCall::kLocEntropyParameters, {0, 0, 87656928}},
+    {LiquidCall::kLocEnthalpy, {87615712, 87634328, 87657592}},
+    {LiquidCall::kLocMassDensity, {87616304, 87634920, 87658184}},
+    {LiquidCall::kLocMolWeight, {87616880, 87635496, 87658760}},
+    {LiquidCall::kLocEntropy, {0, 0, 87659896}},
+};
+inline constexpr CallSites<LiquidCall, LiquidForm> kLiquidCalls(kLiquidCallRows);
 
 // Ordinals 6 to 14; the globals' defaults (1 to 5) come first.
 template <class M>
@@ -27,44 +60,45 @@ void LiquidStatements(M& m, Assigner& a) {
 // parameter set DSID (and DSID_ENTR), its evaluators, the same relation, and
 // the entropy last.
 template <class M, class Walk>
-void LiquidEquations(M& m, Walk& w, const LiquidCallIds& ids) {
+void LiquidEquations(M& m, Walk& w, const CallColumn<LiquidCall>& ids) {
   KZ_COMPONENTLISTNAME* list = m.ComponentList();
   if (RigorousMode(w, m)) {
     if (!PolymerForms(w, m)) {
-      w.Call(Decl<KZProc_PENTH_MOL_LIQ>, 1, "Rig_enth_mol_liq", ids.rigEnthalpy, 0, list, Ref(m.T), Ref(m.P),
-             Over(Ref(m.X), *list), m.H);
-      w.Call(Decl<KZProc_PDENS_MOL_LIQ>, 1, "Rig_dens_mol_liq", ids.rigDensity, 0, list, Ref(m.T), Ref(m.P),
-             Over(Ref(m.X), *list), m.RHO);
+      w.Call(Decl<KZProc_PENTH_MOL_LIQ>, 1, "Rig_enth_mol_liq", ids(LiquidCall::kRigEnthalpy), 0, list, Ref(m.T),
+             Ref(m.P), Over(Ref(m.X), *list), m.H);
+      w.Call(Decl<KZProc_PDENS_MOL_LIQ>, 1, "Rig_dens_mol_liq", ids(LiquidCall::kRigDensity), 0, list, Ref(m.T),
+             Ref(m.P), Over(Ref(m.X), *list), m.RHO);
       if constexpr (M::kEntropy)
-        w.Call(Decl<KZProc_PENTR_MOL_LIQ>, 1, "Rig_entr_mol_liq", ids.rigEntropy, 0, list, Ref(m.T), Ref(m.P),
-               Over(Ref(m.X), *list), m.S);
+        w.Call(Decl<KZProc_PENTR_MOL_LIQ>, 1, "Rig_entr_mol_liq", ids(LiquidCall::kRigEntropy), 0, list, Ref(m.T),
+               Ref(m.P), Over(Ref(m.X), *list), m.S);
     } else {
       constexpr int polymer = M::kEntropy ? 4 : 3;
-      w.Call(Decl<KZProc_PENTH_MOL_LIQP>, 1, polymer, ids.polymerEnthalpy, 0, list, Ref(m.T), Ref(m.P),
+      w.Call(Decl<KZProc_PENTH_MOL_LIQP>, 1, polymer, ids(LiquidCall::kPolymerEnthalpy), 0, list, Ref(m.T), Ref(m.P),
              Over(Ref(m.X), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.H);
-      w.Call(Decl<KZProc_PDENS_MOL_LIQP>, 1, polymer + 1, ids.polymerDensity, 0, list, Ref(m.T), Ref(m.P),
+      w.Call(Decl<KZProc_PDENS_MOL_LIQP>, 1, polymer + 1, ids(LiquidCall::kPolymerDensity), 0, list, Ref(m.T), Ref(m.P),
              Over(Ref(m.X), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.RHO);
       if constexpr (M::kEntropy)
-        w.Call(Decl<KZProc_PENTR_MOL_LIQP>, 1, polymer + 2, ids.polymerEntropy, 0, list, Ref(m.T), Ref(m.P),
-               Over(Ref(m.X), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.S);
+        w.Call(Decl<KZProc_PENTR_MOL_LIQP>, 1, polymer + 2, ids(LiquidCall::kPolymerEntropy), 0, list, Ref(m.T),
+               Ref(m.P), Over(Ref(m.X), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.S);
     }
-    w.Call(Decl<KZProc_PMOLWEIGHT>, 1, "Rig_molweight", ids.rigMolWeight, 0, list, Over(Ref(m.X), *list), m.MW);
+    w.Call(Decl<KZProc_PMOLWEIGHT>, 1, "Rig_molweight", ids(LiquidCall::kRigMolWeight), 0, list, Over(Ref(m.X), *list),
+           m.MW);
     MassDensityRelation(w, 1, "Rig_dens_mass_liq", m.RHOM, m.MW, m.RHO);
   } else {
-    w.Call(Decl<KZProc_PLIQUID_PAR>, 1, "Loc_Params", ids.locParameters, 1, list, Ref(m.T), Ref(m.P),
+    w.Call(Decl<KZProc_PLIQUID_PAR>, 1, "Loc_Params", ids(LiquidCall::kLocParameters), 1, list, Ref(m.T), Ref(m.P),
            Over(Ref(m.X), *list), m.DSID);
     if constexpr (M::kEntropy)
-      w.Call(Decl<KZProc_PLIQ_ENTR_PAR>, 1, "Loc_entr_par", ids.locEntropyParameters, 1, list, Ref(m.T), Ref(m.P),
-             Over(Ref(m.X), *list), m.DSID_ENTR);
-    w.Call(Decl<KZProc_PENTH_MOL_LIQL>, 1, "Loc_enth_mol_liq", ids.locEnthalpy, 0, list, Ref(m.T),
+      w.Call(Decl<KZProc_PLIQ_ENTR_PAR>, 1, "Loc_entr_par", ids(LiquidCall::kLocEntropyParameters), 1, list, Ref(m.T),
+             Ref(m.P), Over(Ref(m.X), *list), m.DSID_ENTR);
+    w.Call(Decl<KZProc_PENTH_MOL_LIQL>, 1, "Loc_enth_mol_liq", ids(LiquidCall::kLocEnthalpy), 0, list, Ref(m.T),
            Over(Ref(m.X), *list), m.DSID, 1, m.H);
-    w.Call(Decl<KZProc_PDENS_MASS_LIQL>, 1, "Loc_dens_mass_liq", ids.locMassDensity, 0, list, Ref(m.T), m.DSID, 1,
-           m.RHOM);
-    w.Call(Decl<KZProc_PMOLWEIGHTL>, 1, "Loc_molweight", ids.locMolWeight, 0, list, Over(Ref(m.X), *list), m.DSID,
-           m.MW);
+    w.Call(Decl<KZProc_PDENS_MASS_LIQL>, 1, "Loc_dens_mass_liq", ids(LiquidCall::kLocMassDensity), 0, list, Ref(m.T),
+           m.DSID, 1, m.RHOM);
+    w.Call(Decl<KZProc_PMOLWEIGHTL>, 1, "Loc_molweight", ids(LiquidCall::kLocMolWeight), 0, list, Over(Ref(m.X), *list),
+           m.DSID, m.MW);
     MassDensityRelation(w, 1, "Loc_dens_mol_liq", m.RHOM, m.MW, m.RHO);
     if constexpr (M::kEntropy)
-      w.Call(Decl<KZProc_PENTR_MOL_LIQL>, 1, "Loc_entr_mol_liq", ids.locEntropy, 0, list, Ref(m.T),
+      w.Call(Decl<KZProc_PENTR_MOL_LIQL>, 1, "Loc_entr_mol_liq", ids(LiquidCall::kLocEntropy), 0, list, Ref(m.T),
              Over(Ref(m.X), *list), m.DSID_ENTR, m.S);
   }
 }

@@ -3,17 +3,55 @@
 // HL1 and HL2 linked). Both forms state the same statements; each gives its
 // own call identifiers.
 #pragma once
+#include "properties/call_sites.h"
 #include "properties/free_water.h"
 
-// In statement order.
-struct LiquidWaterCallIds {
-  int equilibrium3, equilibrium4;
-  int liquid2Enthalpy, liquid2Density, liquid1MolarWeight, liquid1Enthalpy, liquid1Density, kValue;
-  NumberedCall polymerEnthalpy, polymerDensity, polymerKValue;
-  int parameters;
-  LocalLiquidIds liquids;
-  int localKValue;
+// The procedure calls in statement order.
+enum class LiquidWaterCall {
+  kEquilibrium3,
+  kEquilibrium4,
+  kLiquid2Enthalpy,
+  kLiquid2Density,
+  kLiquid1MolarWeight,
+  kLiquid1Enthalpy,
+  kLiquid1Density,
+  kKValue,
+  kPolymerEnthalpy,
+  kPolymerDensity,
+  kPolymerKValue,
+  kParameters,
+  kLocalLiquid1Enthalpy,
+  kLocalLiquid1MassDensity,
+  kLocalLiquid1MolarWeight,
+  kLocalLiquid2Enthalpy,
+  kLocalLiquid2MassDensity,
+  kLocalKValue,
+  kCount
 };
+enum class LiquidWaterForm { kPlain, kBound, kCount };
+
+// Each call's identifier in the plain and the external-bound form.
+inline constexpr CallRow<LiquidWaterCall, LiquidWaterForm> kLiquidWaterCallRows[] = {
+    {LiquidWaterCall::kEquilibrium3, {88672120, 88712080}},
+    {LiquidWaterCall::kEquilibrium4, {88672728, 88712688}},
+    {LiquidWaterCall::kLiquid2Enthalpy, {88673816, 88713776}},
+    {LiquidWaterCall::kLiquid2Density, {88674424, 88714384}},
+    {LiquidWaterCall::kLiquid1MolarWeight, {88674920, 88714880}},
+    {LiquidWaterCall::kLiquid1Enthalpy, {88676752, 88716712}},
+    {LiquidWaterCall::kLiquid1Density, {88677448, 88717408}},
+    {LiquidWaterCall::kKValue, {88678112, 88718072}},
+    {LiquidWaterCall::kPolymerEnthalpy, {88679128, 88719088}},
+    {LiquidWaterCall::kPolymerDensity, {88680064, 88720024}},
+    {LiquidWaterCall::kPolymerKValue, {88680976, 88720936}},
+    {LiquidWaterCall::kParameters, {88682584, 88722544}},
+    {LiquidWaterCall::kLocalLiquid1Enthalpy, {88683280, 88723240}},
+    {LiquidWaterCall::kLocalLiquid1MassDensity, {88683872, 88723840}},
+    {LiquidWaterCall::kLocalLiquid1MolarWeight, {88684448, 88724416}},
+    {LiquidWaterCall::kLocalLiquid2Enthalpy, {88685568, 88725536}},
+    {LiquidWaterCall::kLocalLiquid2MassDensity, {88686128, 88726096}},
+    {LiquidWaterCall::kLocalKValue, {88687200, 88727168}},
+};
+inline constexpr CallSites<LiquidWaterCall, LiquidWaterForm> kLiquidWaterCalls(kLiquidWaterCallRows);
 
 // Ordinals 1 to 9.
 template <class M>
@@ -59,7 +97,7 @@ void LiquidWaterStatements(M& m, Assigner& a) {
 //   block 9: PROPMODE "Rigorous": 13 to 17, then 18 to 20 or, with POLYMERPROP
 //   not "No", their polymer forms 21 to 23; otherwise the local set, 24 to 32.
 template <class M, class Walk>
-void LiquidWaterEquations(M& m, Walk& w, const LiquidWaterCallIds& ids) {
+void LiquidWaterEquations(M& m, Walk& w, const CallColumn<LiquidWaterCall>& ids) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
   if (LacksWater(w, m)) return RefuseWithoutWater(w, m);
   WaterMolarWeight(m, w, 1, 1);
@@ -78,35 +116,39 @@ void LiquidWaterEquations(M& m, Walk& w, const LiquidWaterCallIds& ids) {
     SmoothedComplementarity(w, 7, "Equilibrium3", m.L1FACTOR, Ref(m.LF1), m.FLASHSMOOTHTOL);
     SmoothedComplementarity(w, 7, "Equilibrium4", m.L2FACTOR, Ref(m.LF2), m.FLASHSMOOTHTOL);
   } else {
-    PhaseFactorCall(w, 7, "Equilibrium3", ids.equilibrium3, Ref(m.LF1), m.L1FACTOR, m.ZFACTOR);
-    PhaseFactorCall(w, 7, "Equilibrium4", ids.equilibrium4, Ref(m.LF2), m.L2FACTOR, m.ZFACTOR);
+    PhaseFactorCall(w, 7, "Equilibrium3", ids(LiquidWaterCall::kEquilibrium3), Ref(m.LF1), m.L1FACTOR, m.ZFACTOR);
+    PhaseFactorCall(w, 7, "Equilibrium4", ids(LiquidWaterCall::kEquilibrium4), Ref(m.LF2), m.L2FACTOR, m.ZFACTOR);
     IsOne(w, 7, "Equilibrium5", m.ZFACTOR);
   }
   w.ForS(NonWaterComponents(w, m), [&](KZ_StringSetIter& i) {
     w.Eq(8, "FW_constraint", [&] { w.Op(opUnaryPlus); w.Var(Ref(m.X2)(w.Val(i))); });
   });
   if (RigorousMode(w, m)) {
-    Liquid2Enthalpy(m, w, 9, "Rig_enth_mol_liq2", ids.liquid2Enthalpy);
-    Liquid2MolarDensity(m, w, 9, "Rig_dens_mol_liq2", ids.liquid2Density);
-    Liquid1MolarWeight(m, w, 9, "Rig_molweight1", ids.liquid1MolarWeight);
+    Liquid2Enthalpy(m, w, 9, "Rig_enth_mol_liq2", ids(LiquidWaterCall::kLiquid2Enthalpy));
+    Liquid2MolarDensity(m, w, 9, "Rig_dens_mol_liq2", ids(LiquidWaterCall::kLiquid2Density));
+    Liquid1MolarWeight(m, w, 9, "Rig_molweight1", ids(LiquidWaterCall::kLiquid1MolarWeight));
     Liquid1DensityRelation(m, w, 9, "Rig_mole_dens_liq1");
     Liquid2DensityRelation(m, w, 9, "Rig_mole_dens_liq2");
     if (!PolymerForms(w, m)) {
-      Liquid1Enthalpy(m, w, 9, "Rig_enth_mol_liq1", ids.liquid1Enthalpy);
-      Liquid1MolarDensity(m, w, 9, "Rig_dens_mol_liq1", ids.liquid1Density);
-      w.Call(Decl<KZProc_PKLWVALUES>, 9, "Rig_klwvalues", ids.kValue, 0, &list, Ref(m.T), Ref(m.P),
+      Liquid1Enthalpy(m, w, 9, "Rig_enth_mol_liq1", ids(LiquidWaterCall::kLiquid1Enthalpy));
+      Liquid1MolarDensity(m, w, 9, "Rig_dens_mol_liq1", ids(LiquidWaterCall::kLiquid1Density));
+      w.Call(Decl<KZProc_PKLWVALUES>, 9, "Rig_klwvalues", ids(LiquidWaterCall::kKValue), 0, &list, Ref(m.T), Ref(m.P),
              Over(Ref(m.X1), list), m.KLW);
     } else {
-      PolymerLiquid1Enthalpy(m, w, 9, ids.polymerEnthalpy);
-      PolymerLiquid1MolarDensity(m, w, 9, ids.polymerDensity);
-      w.Call(Decl<KZProc_PKLWVALUESP>, 9, ids.polymerKValue.number, ids.polymerKValue.callId, 0, &list, Ref(m.T),
-             Ref(m.P), Over(Ref(m.X1), list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.KLW);
+      PolymerLiquid1Enthalpy(m, w, 9, {21, ids(LiquidWaterCall::kPolymerEnthalpy)});
+      PolymerLiquid1MolarDensity(m, w, 9, {22, ids(LiquidWaterCall::kPolymerDensity)});
+      w.Call(Decl<KZProc_PKLWVALUESP>, 9, 23, ids(LiquidWaterCall::kPolymerKValue), 0, &list, Ref(m.T), Ref(m.P),
+             Over(Ref(m.X1), list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.KLW);
     }
   } else {
-    w.Call(Decl<KZProc_PLWE_PAR>, 9, "Loc_lwe_par", ids.parameters, 1, &list, Ref(m.T), Ref(m.P),
+    w.Call(Decl<KZProc_PLWE_PAR>, 9, "Loc_lwe_par", ids(LiquidWaterCall::kParameters), 1, &list, Ref(m.T), Ref(m.P),
            Over(Ref(m.X1), list), Ref(m.LF1), Ref(m.LF2), m.KLW, Ref(m.HL1), Ref(m.HL2), m.RHOML1, m.RHOML2, m.RHOL1,
            m.RHOL2, m.MWL1, m.DSID);
-    LocalLiquidProperties(m, w, 9, ids.liquids);
-    w.Call(Decl<KZProc_PKLWVALUEL>, 9, "Loc_klwvalues", ids.localKValue, 0, &list, Ref(m.T), m.DSID, m.KLW);
+    LocalLiquidProperties(m, w, 9,
+                          {ids(LiquidWaterCall::kLocalLiquid1Enthalpy), ids(LiquidWaterCall::kLocalLiquid1MassDensity),
+                           ids(LiquidWaterCall::kLocalLiquid1MolarWeight), ids(LiquidWaterCall::kLocalLiquid2Enthalpy),
+                           ids(LiquidWaterCall::kLocalLiquid2MassDensity)});
+    w.Call(Decl<KZProc_PKLWVALUEL>, 9, "Loc_klwvalues", ids(LiquidWaterCall::kLocalKValue), 0, &list, Ref(m.T), m.DSID,
+           m.KLW);
   }
 }

@@ -9,17 +9,57 @@
 // fractions, 4 the equilibrium relation on the KLLBASIS basis, 5 the liquids'
 // closure, 6 the phase factors, 7 the properties and K-values.
 #pragma once
+#include "properties/call_sites.h"
 #include "properties/flash_shapes.h"
 #include "properties/key_components.h"
 #include "properties/two_liquids.h"
 
-// In statement order.
-struct LleCallIds {
-  int equilibrium3, equilibrium4, stabilityCheck, rigMolWeight1, rigMolWeight2, rigEnthMolLiq1, rigDensMolLiq1,
-      rigEnthMolLiq2, rigDensMolLiq2, rigKValues, polymerKValues, polymerEnthalpy1, polymerDensity1, polymerEnthalpy2,
-      polymerDensity2, locParameters, locEnthMolLiq1, locDensMassLiq1, locMolWeight1, locEnthMolLiq2, locDensMassLiq2,
-      locMolWeight2, locKValues, locRigKValues;
+// The procedure calls in statement order.
+enum class LleCall {
+  kEquilibrium3,
+  kEquilibrium4,
+  kStabilityCheck,
+  kRigMolWeight1,
+  kRigMolWeight2,
+  kRigEnthMolLiq1,
+  kRigDensMolLiq1,
+  kRigEnthMolLiq2,
+  kRigDensMolLiq2,
+  kRigKValues,
+  kPolymerKValues,
+  kPolymerEnthalpy1,
+  kPolymerDensity1,
+  kPolymerEnthalpy2,
+  kPolymerDensity2,
+  kLocParameters,
+  kLocEnthMolLiq1,
+  kLocDensMassLiq1,
+  kLocMolWeight1,
+  kLocEnthMolLiq2,
+  kLocDensMassLiq2,
+  kLocMolWeight2,
+  kLocKValues,
+  kLocRigKValues,
+  kCount
 };
+enum class LleForm { kPlain, kBound, kCount };
+
+// Each call's identifier in the plain and the external-bound form.
+inline constexpr CallRow<LleCall, LleForm> kLleCallRows[] = {
+    {LleCall::kEquilibrium3, {88786080, 88870856}},    {LleCall::kEquilibrium4, {88786688, 88871464}},
+    {LleCall::kStabilityCheck, {88789192, 88873968}},  {LleCall::kRigMolWeight1, {88791192, 88875968}},
+    {LleCall::kRigMolWeight2, {88791688, 88876464}},   {LleCall::kRigEnthMolLiq1, {88792528, 88877304}},
+    {LleCall::kRigDensMolLiq1, {88793224, 88878000}},  {LleCall::kRigEnthMolLiq2, {88793896, 88878672}},
+    {LleCall::kRigDensMolLiq2, {88794568, 88879352}},  {LleCall::kRigKValues, {88795448, 88880232}},
+    {LleCall::kPolymerKValues, {88798088, 88882872}},  {LleCall::kPolymerEnthalpy1, {88799040, 88883832}},
+    {LleCall::kPolymerDensity1, {88799952, 88884744}}, {LleCall::kPolymerEnthalpy2, {88800864, 88885656}},
+    {LleCall::kPolymerDensity2, {88801784, 88886568}}, {LleCall::kLocParameters, {88803920, 88888712}},
+    {LleCall::kLocEnthMolLiq1, {88804616, 88889408}},  {LleCall::kLocDensMassLiq1, {88805208, 88890000}},
+    {LleCall::kLocMolWeight1, {88805784, 88890576}},   {LleCall::kLocEnthMolLiq2, {88806968, 88891768}},
+    {LleCall::kLocDensMassLiq2, {88807560, 88892360}}, {LleCall::kLocMolWeight2, {88808136, 88892936}},
+    {LleCall::kLocKValues, {88809416, 88894216}},      {LleCall::kLocRigKValues, {88810440, 88895240}},
+};
+inline constexpr CallSites<LleCall, LleForm> kLleCalls(kLleCallRows);
 
 // Ordinals 1 to 9, in the globals' order.
 template <class M>
@@ -68,7 +108,7 @@ void LleAssignments(M& m, Assigner& a) {
 template <class M, class Walk>
 class LleStatements {
  public:
-  LleStatements(M& form, Walk& walk, const LleCallIds& ids) : m(form), w(walk), ids_(ids) {}
+  LleStatements(M& form, Walk& walk, const CallColumn<LleCall>& ids) : m(form), w(walk), ids_(ids) {}
 
   void Equations() {
     w.ForS(w.Val(*List()), [&](KZ_StringSetIter& i) {
@@ -83,8 +123,8 @@ class LleStatements {
       SmoothedComplementarity(w, 6, "Equilibrium3", m.L1FACTOR, Ref(m.LF1), m.FLASHSMOOTHTOL);
       SmoothedComplementarity(w, 6, "Equilibrium4", m.L2FACTOR, Ref(m.LF2), m.FLASHSMOOTHTOL);
     } else {
-      PhaseFactorCall(w, 6, "Equilibrium3", ids_.equilibrium3, Ref(m.LF1), m.L1FACTOR, m.ZFACTOR);
-      PhaseFactorCall(w, 6, "Equilibrium4", ids_.equilibrium4, Ref(m.LF2), m.L2FACTOR, m.ZFACTOR);
+      PhaseFactorCall(w, 6, "Equilibrium3", ids_(LleCall::kEquilibrium3), Ref(m.LF1), m.L1FACTOR, m.ZFACTOR);
+      PhaseFactorCall(w, 6, "Equilibrium4", ids_(LleCall::kEquilibrium4), Ref(m.LF2), m.L2FACTOR, m.ZFACTOR);
       IsOne(w, 6, "Equilibrium5", m.ZFACTOR);
     }
     if (RigorousMode(w, m))
@@ -166,7 +206,7 @@ class LleStatements {
   // "No".
   void RigorousProperties() {
     if (!PolymerForms(w, m) && SwitchIs(w, m.LLSTABILITYCHECK, "On")) {
-      Parameters(ids_.stabilityCheck);
+      Parameters(ids_(LleCall::kStabilityCheck));
     } else {
       w.Eq(kBlock, 14, +m.LOCK1);
       w.Eq(kBlock, 15, +m.LOCK2);
@@ -174,35 +214,35 @@ class LleStatements {
     MassDensityRelation(w, kBlock, "Rig_mole_dens_liq1", m.RHOML1, m.MWL1, m.RHOL1, 0.05);
     MassDensityRelation(w, kBlock, "Rig_mole_dens_liq2", m.RHOML2, m.MWL2, m.RHOL2, 0.05);
     KZ_COMPONENTLISTNAME* list = List();
-    w.Call(Decl<KZProc_PMOLWEIGHT>, kBlock, "Rig_molweight1", ids_.rigMolWeight1, 0, list, Over(Ref(m.X1), *list),
-           m.MWL1);
-    w.Call(Decl<KZProc_PMOLWEIGHT>, kBlock, "Rig_molweight2", ids_.rigMolWeight2, 0, list, Over(Ref(m.X2), *list),
-           m.MWL2);
+    w.Call(Decl<KZProc_PMOLWEIGHT>, kBlock, "Rig_molweight1", ids_(LleCall::kRigMolWeight1), 0, list,
+           Over(Ref(m.X1), *list), m.MWL1);
+    w.Call(Decl<KZProc_PMOLWEIGHT>, kBlock, "Rig_molweight2", ids_(LleCall::kRigMolWeight2), 0, list,
+           Over(Ref(m.X2), *list), m.MWL2);
     if (!PolymerForms(w, m)) {
-      w.Call(Decl<KZProc_PENTH_MOL_LIQ>, kBlock, "Rig_enth_mol_liq1", ids_.rigEnthMolLiq1, 0, list, Ref(m.T), Ref(m.P),
-             Over(Ref(m.X1), *list), Ref(m.HL1));
-      w.Call(Decl<KZProc_PDENS_MOL_LIQ>, kBlock, "Rig_dens_mol_liq1", ids_.rigDensMolLiq1, 0, list, Ref(m.T), Ref(m.P),
-             Over(Ref(m.X1), *list), m.RHOL1);
-      w.Call(Decl<KZProc_PENTH_MOL_LIQ>, kBlock, "Rig_enth_mol_liq2", ids_.rigEnthMolLiq2, 0, list, Ref(m.T), Ref(m.P),
-             Over(Ref(m.X2), *list), Ref(m.HL2));
-      w.Call(Decl<KZProc_PDENS_MOL_LIQ>, kBlock, "Rig_dens_mol_liq2", ids_.rigDensMolLiq2, 0, list, Ref(m.T), Ref(m.P),
-             Over(Ref(m.X2), *list), m.RHOL2);
+      w.Call(Decl<KZProc_PENTH_MOL_LIQ>, kBlock, "Rig_enth_mol_liq1", ids_(LleCall::kRigEnthMolLiq1), 0, list, Ref(m.T),
+             Ref(m.P), Over(Ref(m.X1), *list), Ref(m.HL1));
+      w.Call(Decl<KZProc_PDENS_MOL_LIQ>, kBlock, "Rig_dens_mol_liq1", ids_(LleCall::kRigDensMolLiq1), 0, list, Ref(m.T),
+             Ref(m.P), Over(Ref(m.X1), *list), m.RHOL1);
+      w.Call(Decl<KZProc_PENTH_MOL_LIQ>, kBlock, "Rig_enth_mol_liq2", ids_(LleCall::kRigEnthMolLiq2), 0, list, Ref(m.T),
+             Ref(m.P), Over(Ref(m.X2), *list), Ref(m.HL2));
+      w.Call(Decl<KZProc_PDENS_MOL_LIQ>, kBlock, "Rig_dens_mol_liq2", ids_(LleCall::kRigDensMolLiq2), 0, list, Ref(m.T),
+             Ref(m.P), Over(Ref(m.X2), *list), m.RHOL2);
       if (SwitchIs(w, m.KLLSPEC, "Property method") || SwitchIs(w, m.KLLSPEC, "Property method, rigorous"))
-        RigorousKValues(ids_.rigKValues);
+        RigorousKValues(ids_(LleCall::kRigKValues));
       else
         CorrelatedKValues();
       return;
     }
-    w.Call(Decl<KZProc_PKLLVALUESP_MOL>, kBlock, 26, ids_.polymerKValues, 0, list, Ref(m.T), Ref(m.P),
+    w.Call(Decl<KZProc_PKLLVALUESP_MOL>, kBlock, 26, ids_(LleCall::kPolymerKValues), 0, list, Ref(m.T), Ref(m.P),
            Over(Ref(m.X1), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Over(Ref(m.X2), *list),
            Over(m.K, *list));
-    w.Call(Decl<KZProc_PENTH_MOL_LIQP>, kBlock, 27, ids_.polymerEnthalpy1, 0, list, Ref(m.T), Ref(m.P),
+    w.Call(Decl<KZProc_PENTH_MOL_LIQP>, kBlock, 27, ids_(LleCall::kPolymerEnthalpy1), 0, list, Ref(m.T), Ref(m.P),
            Over(Ref(m.X1), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Ref(m.HL1));
-    w.Call(Decl<KZProc_PDENS_MOL_LIQP>, kBlock, 28, ids_.polymerDensity1, 0, list, Ref(m.T), Ref(m.P),
+    w.Call(Decl<KZProc_PDENS_MOL_LIQP>, kBlock, 28, ids_(LleCall::kPolymerDensity1), 0, list, Ref(m.T), Ref(m.P),
            Over(Ref(m.X1), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.RHOL1);
-    w.Call(Decl<KZProc_PENTH_MOL_LIQP>, kBlock, 29, ids_.polymerEnthalpy2, 0, list, Ref(m.T), Ref(m.P),
+    w.Call(Decl<KZProc_PENTH_MOL_LIQP>, kBlock, 29, ids_(LleCall::kPolymerEnthalpy2), 0, list, Ref(m.T), Ref(m.P),
            Over(Ref(m.X2), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Ref(m.HL2));
-    w.Call(Decl<KZProc_PDENS_MOL_LIQP>, kBlock, 30, ids_.polymerDensity2, 0, list, Ref(m.T), Ref(m.P),
+    w.Call(Decl<KZProc_PDENS_MOL_LIQP>, kBlock, 30, ids_(LleCall::kPolymerDensity2), 0, list, Ref(m.T), Ref(m.P),
            Over(Ref(m.X2), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.RHOL2);
   }
 
@@ -210,13 +250,13 @@ class LleStatements {
   // weight on it, with its density relation; K on the set, by the rigorous
   // routine or correlated, by KLLSPEC.
   void LocalProperties() {
-    Parameters(ids_.locParameters);
+    Parameters(ids_(LleCall::kLocParameters));
     BothLiquids([&](auto l) { LocalLiquid(l); });
     if (SwitchIs(w, m.KLLSPEC, "Property method"))
-      w.Call(Decl<KZProc_PKLLVALUESL>, kBlock, "Loc_kllvalues", ids_.locKValues, 0, List(), Ref(m.T), m.DSID,
+      w.Call(Decl<KZProc_PKLLVALUESL>, kBlock, "Loc_kllvalues", ids_(LleCall::kLocKValues), 0, List(), Ref(m.T), m.DSID,
              Over(m.K, *List()));
     else if (SwitchIs(w, m.KLLSPEC, "Property method, rigorous"))
-      RigorousKValues(ids_.locRigKValues);
+      RigorousKValues(ids_(LleCall::kLocRigKValues));
     else
       CorrelatedKValues();
   }
@@ -229,8 +269,9 @@ class LleStatements {
         {"Loc_enth_mol_liq1", "Loc_dens_mass_liq1", "Loc_molewt_liq1", "Loc_mole_dens_liq1"},
         {"Loc_enth_mol_liq2", "Loc_dens_mass_liq2", "Loc_molewt_liq2", "Loc_mole_dens_liq2"}};
     const char* const* name = kNames[n - 1];
-    const int ids[2][3] = {{ids_.locEnthMolLiq1, ids_.locDensMassLiq1, ids_.locMolWeight1},
-                           {ids_.locEnthMolLiq2, ids_.locDensMassLiq2, ids_.locMolWeight2}};
+    const int ids[2][3] = {
+        {ids_(LleCall::kLocEnthMolLiq1), ids_(LleCall::kLocDensMassLiq1), ids_(LleCall::kLocMolWeight1)},
+        {ids_(LleCall::kLocEnthMolLiq2), ids_(LleCall::kLocDensMassLiq2), ids_(LleCall::kLocMolWeight2)}};
     const int* id = ids[n - 1];
     KZ_COMPONENTLISTNAME* list = List();
     w.Call(Decl<KZProc_PENTH_MOL_LIQL>, kBlock, name[0], id[0], 0, list, Ref(m.T), Over(Ref(L::X(m)), *list), m.DSID, n,
@@ -242,5 +283,5 @@ class LleStatements {
 
   M& m;
   Walk& w;
-  const LleCallIds& ids_;
+  const CallColumn<LleCall>& ids_;
 };
