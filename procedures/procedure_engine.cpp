@@ -305,6 +305,15 @@ void KZ_ProcedureEngine::CreateEquations(int block, int callId, int*& rows, int*
 
 int KZ_ProcedureEngine::CallFn(CallType type, bool flag) {
   if (!call_.m_buffer) return KZ_ProcedureType::kNotReady;
+  // A routine that returns derivatives needs its array and the matrix that
+  // keeps them before it is called: what could not be obtained earlier is
+  // asked for again, and without it no call is made, so that no row is
+  // later served from derivatives that were never stored.
+  if (shape_.returnsDerivatives) {
+    if (!call_.m_derivatives) shape_.derivatives(call_, false);
+    if (!call_.m_derivativeMatrix) call_.m_derivativeMatrix = Obtain<double>(MatrixEntries());
+    if (!call_.m_derivatives || !call_.m_derivativeMatrix) return KZ_ProcedureType::kOutOfMemory;
+  }
   if (!Prepare(type)) return 0;
   // Version 4 hands the routine the indices of its derivative entries: without
   // them no call is made, and the buffer keeps the inputs of the last call.

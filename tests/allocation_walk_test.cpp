@@ -13,9 +13,11 @@
 #include "kz_flowsheet.h"
 #include "kz_journal.h"
 #include "kz_memory.h"
+#include "kz_procedure.h"
 #include "kz_refs.h"
 #include "library/library_types.h"
 #include "library/port_types.h"
+#include "support/build_paths.h"
 #include "support/host_session.h"
 #include "support/walker_types.h"
 
@@ -78,6 +80,29 @@ std::string Transcript(KZ_ModelType* root) {
   return text;
 }
 
+// Every procedure call of the tree asked for its residuals and its Jacobian
+// once, as a solver would after the set-up: what each request returned and
+// wrote. False when a request failed.
+bool AskEveryCall(KZ_ModelType* root, std::string& text) {
+  bool answered = true;
+  for (KZ_ModelType* model : Flowsheet::Tree(root)) {
+    KZ_ProcedureCalls& calls = model->ProcedureCalls();
+    if (calls.Calls().empty()) continue;
+    std::vector<double> residuals(calls.ResidualCount()), jacobian(calls.JacobianCount());
+    int index = 0;
+    const int residualResult = calls.Residuals(residuals.data(), index);
+    index = 0;
+    const int jacobianResult = calls.Jacobian(jacobian.data(), index);
+    answered = answered && residualResult >= 0 && jacobianResult >= 0;
+    text += "Q " + model->PathFrom(root) + " " + std::to_string(residualResult) + " " + std::to_string(jacobianResult);
+    for (double value : residuals) text += " " + std::to_string(value);
+    text += " /";
+    for (double value : jacobian) text += " " + std::to_string(value);
+    text += "\n";
+  }
+  return answered;
+}
+
 struct Outcome {
   bool made = false, setUp = false;
   std::string transcript;
@@ -93,6 +118,36 @@ Outcome SetUpOnce(const Subject& subject) {
   outcome.setUp = sheet.SetComponents(instance, {"WATER", "METHANE"}) && sheet.SetUp(instance);
   if (outcome.setUp) outcome.transcript = Transcript(instance);
   return outcome;
+}
+
+// A routine that returns derivatives, asked for its residuals while the
+// storage for those derivatives cannot be obtained, fails that request; the
+// next requests, with memory again, give the rows of a call that never failed.
+TEST(DerivativeStorage, ARequestWithoutItFailsAndTheNextOneRecovers) {
+  KZ_RoutineLibraries::SetSearchPath(ROUTINE_LIBRARY_DIR);
+  const long live = host_test::LiveBlocks();
+  for (const char* type : {"PROPS_VAPOR", "PROPS_LIQUID"}) {
+    auto answers = [&](bool starve) {
+      Flowsheet sheet;
+      KZ_ModelType* instance = sheet.Add("X", CreateByFactory(type));
+      EXPECT_TRUE(instance && sheet.SetComponents(instance, {"WATER", "METHANE"}) && sheet.SetUp(instance)) << type;
+      std::string text;
+      if (!instance) return text;
+      if (starve) {
+        host_test::FailNextAllocations(1);
+        std::string starved;
+        EXPECT_FALSE(AskEveryCall(instance, starved)) << type << " answered without its derivatives: " << starved;
+        host_test::FailNextAllocations(0);
+      }
+      EXPECT_TRUE(AskEveryCall(instance, text)) << type;
+      return text;
+    };
+    const std::string plain = answers(false);
+    EXPECT_NE(plain.find("Q "), std::string::npos) << type << " has no procedure call";
+    EXPECT_EQ(answers(true), plain) << type;
+  }
+  HostLinks::Clear();
+  EXPECT_EQ(host_test::LiveBlocks(), live);
 }
 
 class AllocationWalk : public ::testing::TestWithParam<Subject> {
