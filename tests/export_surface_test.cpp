@@ -37,8 +37,8 @@ TEST(ExportSurface, TheLibraryExportsEveryClassAndNothingThatStaysInside) {
 
 // A module that forgets a mark (on a class or on an option class between a
 // declaration and its template), exports an allocation operator or a global
-// reference or one of its own tables, or loses a declaration's procedure name
-// is caught, each by name.
+// reference or one of its own tables or helpers, or loses a declaration's
+// procedure name is caught, each by name.
 TEST(ExportSurface, EachBrokenPromiseIsReported) {
   std::vector<std::string> exports = LibraryExports();
   ASSERT_FALSE(exports.empty());
@@ -56,6 +56,7 @@ TEST(ExportSurface, EachBrokenPromiseIsReported) {
   exports.push_back("_Znwj");
   exports.push_back("_ZN9KZ_GlobalI8KZ_YESNOED1Ev");
   exports.push_back("kReconcileScript");
+  exports.push_back("_Z12InstanceNameRK7KZ_Type");
   EXPECT_EQ(Failed(CheckExportSurface(exports)),
             (std::vector<std::string>{
                 "the virtual table of KZ_WORKSTREAM is exported",
@@ -67,7 +68,7 @@ TEST(ExportSurface, EachBrokenPromiseIsReported) {
                 "model, stream, structure and port type: the 1513 listed operations are exported; missing 1: "
                 "vtableforKZ_WORKSTREAM",
                 "no allocation operator is exported", "no global-parameter reference KZ_Global<T> is exported",
-                "kReconcileScript stays inside the library"}));
+                "kReconcileScript stays inside the library", "InstanceName stays inside the library"}));
 }
 
 // A member missing from the exports is reported by its kind and its name:
