@@ -4,6 +4,4 @@
 // script's name, its lines, a null pointer) is shared; each stream type
 // builds its own script objects over it (types/scripts.h).
 #pragma once
-#include "frame/api.h"
-
-extern TAVRELO_API const char* const kReconcileScript[];
+extern const char* const kReconcileScript[];

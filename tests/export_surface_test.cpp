@@ -37,7 +37,8 @@ TEST(ExportSurface, TheLibraryExportsEveryClassAndNothingThatStaysInside) {
 
 // A module that forgets a mark (on a class or on an option class between a
 // declaration and its template), exports an allocation operator or a global
-// reference, or loses a declaration's procedure name is caught, each by name.
+// reference or one of its own tables or helpers, or loses a declaration's
+// procedure name is caught, each by name.
 TEST(ExportSurface, EachBrokenPromiseIsReported) {
   std::vector<std::string> exports = LibraryExports();
   ASSERT_FALSE(exports.empty());
@@ -54,6 +55,8 @@ TEST(ExportSurface, EachBrokenPromiseIsReported) {
   drop("_ZNK18KZProc_PFLASH2_PAR13ProcedureNameEv");
   exports.push_back("_Znwj");
   exports.push_back("_ZN9KZ_GlobalI8KZ_YESNOED1Ev");
+  exports.push_back("kReconcileScript");
+  exports.push_back("_Z12InstanceNameRK7KZ_Type");
   EXPECT_EQ(Failed(CheckExportSurface(exports)),
             (std::vector<std::string>{
                 "the virtual table of KZ_WORKSTREAM is exported",
@@ -64,7 +67,8 @@ TEST(ExportSurface, EachBrokenPromiseIsReported) {
                 "KZProc_PFLASH2_PAR::ProcedureName()const vtableforKZProc_PFLASH2_PAR",
                 "model, stream, structure and port type: the 1513 listed operations are exported; missing 1: "
                 "vtableforKZ_WORKSTREAM",
-                "no allocation operator is exported", "no global-parameter reference KZ_Global<T> is exported"}));
+                "no allocation operator is exported", "no global-parameter reference KZ_Global<T> is exported",
+                "kReconcileScript stays inside the library", "InstanceName stays inside the library"}));
 }
 
 // A member missing from the exports is reported by its kind and its name:

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "streams/material_stream.h"
-#include "streams/reconcile_script.h"
 #include "support/host_session.h"
 #include "support/journal_views.h"
 #include "support/script_checks.h"
@@ -359,29 +358,33 @@ TEST_F(MaterialStreamTest, ACopyCarriesEveryMemberValueAndTheTail) {
 }
 
 // The twenty lines as the stream stores them, with their lengths.
-TEST(ReconcileScript, HoldsTwentyLinesOf656Characters) {
-  EXPECT_STREQ(kReconcileScript[0], "Reconcile");
+TEST_F(MaterialStreamTest, TheReconcileScriptHoldsTwentyLinesOf656Characters) {
+  KZ_MATERIALSTREAM* stream = Create();
+  ASSERT_NE(stream, nullptr);
+  ASSERT_NE(stream->Script(u"Reconcile", 0), nullptr);
+  const char* const* table = ScriptTableNamed("Reconcile");
+  ASSERT_NE(table, nullptr);
   const int lengths[] = {10, 1, 19, 40, 27, 43, 36, 47, 38, 49, 46, 47, 38, 47, 40, 49, 48, 10, 7, 14};
   for (int line = 1; line <= 20; ++line) {
-    ASSERT_NE(kReconcileScript[line], nullptr) << line;
-    EXPECT_EQ(std::string(kReconcileScript[line]).size(), size_t(lengths[line - 1])) << line;
-    EXPECT_EQ(std::string(kReconcileScript[line]).back(), '\n') << line;
+    ASSERT_NE(table[line], nullptr) << line;
+    EXPECT_EQ(std::string(table[line]).size(), size_t(lengths[line - 1])) << line;
+    EXPECT_EQ(std::string(table[line]).back(), '\n') << line;
   }
-  EXPECT_EQ(kReconcileScript[21], nullptr);
-  EXPECT_EQ(ScriptLength(kReconcileScript), 656);
-  EXPECT_STREQ(kReconcileScript[6], "   IF (CompBasis.value = \"Mole-Frac\") THEN\n");
-  EXPECT_STREQ(kReconcileScript[20], "End Function \n");
+  EXPECT_EQ(table[21], nullptr);
+  EXPECT_EQ(ScriptLength(table), 656);
+  EXPECT_STREQ(table[6], "   IF (CompBasis.value = \"Mole-Frac\") THEN\n");
+  EXPECT_STREQ(table[20], "End Function \n");
 }
 
 TEST_F(MaterialStreamTest, TheReconcileScriptIsBuiltOnceForAllStreams) {
   KZ_MATERIALSTREAM* first = Create("S1");
   KZ_MATERIALSTREAM* second = Create("S2");
   ASSERT_TRUE(first && second);
-  const auto before = ScriptObjectsFrom(kReconcileScript);
+  const auto before = ScriptObjectsNamed("Reconcile");
   const char16_t* text = first->Script(u"Reconcile", 0);
-  const auto afterFirst = ScriptObjectsFrom(kReconcileScript);
+  const auto afterFirst = ScriptObjectsNamed("Reconcile");
   EXPECT_EQ(second->Script(u"Reconcile", 0), text) << "one text, from the same script objects";
-  EXPECT_EQ(ScriptObjectsFrom(kReconcileScript), afterFirst) << "the second stream builds nothing";
+  EXPECT_EQ(ScriptObjectsNamed("Reconcile"), afterFirst) << "the second stream builds nothing";
   // The first call builds the objects, unless an earlier stream of this
   // process did.
   const std::vector<std::pair<int, int>> made(afterFirst.begin() + static_cast<long>(before.size()), afterFirst.end());

@@ -12,7 +12,6 @@
 #include "kz_journal.h"
 #include "streams/material_stream.h"
 #include "streams/polymer_stream.h"
-#include "streams/reconcile_script.h"
 #include "support/host_session.h"
 #include "support/script_checks.h"
 
@@ -533,10 +532,10 @@ TEST(PolymerStreamScript, TheReconcileScriptIsBuiltOnceForAllPolymerStreams) {
   KZ_ModelType* second = sheet.Add("S2", CreateByFactory("POLYMERSTREAM"));
   KZ_ModelType* material = sheet.Add("M1", CreateByFactory("MATERIALSTREAM"));
   ASSERT_TRUE(first && second && material);
-  const auto before = ScriptObjectsFrom(kReconcileScript);
+  const auto before = ScriptObjectsNamed("Reconcile");
   const char16_t* text = first->Script(u"Reconcile", 0);
   EXPECT_EQ(second->Script(u"Reconcile", 0), text) << "one text, from the same script objects";
-  auto objects = ScriptObjectsFrom(kReconcileScript);
+  auto objects = ScriptObjectsNamed("Reconcile");
   objects.erase(objects.begin(), objects.begin() + static_cast<long>(before.size()));
   EXPECT_EQ(objects, (std::vector<std::pair<int, int>>{{0, 656}, {-1, 0}}));
   EXPECT_NE(material->Script(u"Reconcile", 0), text) << "the material stream's objects are its own";

@@ -9,13 +9,11 @@
 //                             ("Structure LHHWRXNPARAM")
 // Both are cut short when too long.
 #pragma once
-#include "frame/api.h"
-
 class KZ_Containable;
 class KZ_Type;
 
 struct InstanceText {
   char text[160];
 };
-TAVRELO_API InstanceText InstancePath(const KZ_Containable& instance);
-TAVRELO_API InstanceText InstanceName(const KZ_Type& instance);
+InstanceText InstancePath(const KZ_Containable& instance);
+InstanceText InstanceName(const KZ_Type& instance);

@@ -7,8 +7,6 @@
 #pragma once
 #include <cstdarg>
 
-#include "frame/api.h"
-
 class KZ_Type;
 
-TAVRELO_API void ReportAbout(const KZ_Type& instance, const char* format, va_list args);
+void ReportAbout(const KZ_Type& instance, const char* format, va_list args);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 std::vector<std::u16string> InitializeScriptLines(KZ_ModelType& first, KZ_ModelType& second, int total) {
   const char16_t* text = first.Script(u"Initialize", 0);
   EXPECT_EQ(second.Script(u"Initialize", 0), text) << "one text, from the same script objects";
@@ -33,4 +35,18 @@ std::vector<std::pair<int, int>> ScriptObjectsFrom(const char* const* table) {
   for (const auto& record : host_test::ScriptObjectsBuilt())
     if (record.table == table) objects.push_back({record.index, record.total});
   return objects;
+}
+
+std::vector<std::pair<int, int>> ScriptObjectsNamed(const char* name) {
+  std::vector<std::pair<int, int>> objects;
+  for (const auto& record : host_test::ScriptObjectsBuilt())
+    if (record.table && record.table[0] && std::strcmp(record.table[0], name) == 0)
+      objects.push_back({record.index, record.total});
+  return objects;
+}
+
+const char* const* ScriptTableNamed(const char* name) {
+  for (const auto& record : host_test::ScriptObjectsBuilt())
+    if (record.table && record.table[0] && std::strcmp(record.table[0], name) == 0) return record.table;
+  return nullptr;
 }

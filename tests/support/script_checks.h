@@ -17,3 +17,11 @@ std::vector<std::u16string> InitializeScriptLines(KZ_ModelType& first, KZ_ModelT
 // The script objects built so far in this process from `table`, as (index,
 // total), in the order they were built.
 std::vector<std::pair<int, int>> ScriptObjectsFrom(const char* const* table);
+
+// The same for every table whose first entry, the script's name, is `name`;
+// the library keeps its tables to itself.
+std::vector<std::pair<int, int>> ScriptObjectsNamed(const char* name);
+
+// The table of the first script object built from a table named `name`, or
+// null before any is built.
+const char* const* ScriptTableNamed(const char* name);

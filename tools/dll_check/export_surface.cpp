@@ -83,6 +83,12 @@ bool IsAllocationOperator(const std::string& symbol) {
   return false;
 }
 
+// The library's own tables and helpers, which no module outside it uses, by
+// name: a function in any of its signatures.
+const char* const kKeptInside[] = {"kReconcileScript", "InstancePath", "InstanceName", "ReportAbout"};
+
+std::string NameOf(const std::string& readable) { return readable.substr(0, readable.find('(')); }
+
 // One check per kind of class: every operation the kind lists is exported.
 // A failure names the first operations missing.
 SurfaceCheck EveryListedOperation(const ListedKind& kind, const std::unordered_set<std::string>& exports) {
@@ -98,12 +104,14 @@ SurfaceCheck EveryListedOperation(const ListedKind& kind, const std::unordered_s
 }  // namespace
 
 std::vector<SurfaceCheck> CheckExportSurface(const std::vector<std::string>& exportedNames) {
-  std::unordered_set<std::string> exports;
+  std::unordered_set<std::string> exports, names;
   bool noAllocationOperator = true, noGlobalReference = true;
   for (const std::string& symbol : exportedNames) {
     if (IsAllocationOperator(symbol)) noAllocationOperator = false;
     if (symbol.find("9KZ_GlobalI") != std::string::npos) noGlobalReference = false;
-    exports.insert(Readable(symbol));
+    const std::string readable = Readable(symbol);
+    exports.insert(readable);
+    names.insert(NameOf(readable));
   }
   std::vector<SurfaceCheck> checks;
   for (const std::string& c : ClassesWithTables())
@@ -113,5 +121,7 @@ std::vector<SurfaceCheck> CheckExportSurface(const std::vector<std::string>& exp
   for (const ListedKind& kind : ListedOperations()) checks.push_back(EveryListedOperation(kind, exports));
   checks.push_back({"no allocation operator is exported", noAllocationOperator});
   checks.push_back({"no global-parameter reference KZ_Global<T> is exported", noGlobalReference});
+  for (const char* inside : kKeptInside)
+    checks.push_back({std::string(inside) + " stays inside the library", names.count(inside) == 0});
   return checks;
 }
