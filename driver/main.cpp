@@ -80,6 +80,9 @@ const char kUsage[] =
     "(--fill IRXNCFGMODEL=ZOVRXNCFGMODEL); TYPE must derive from the slot's type.\n"
     "Slots left unfilled hold their defaults. --set paths reach into what it put in.\n"
     "\n"
+    "A VALUE of --set or --list written @FILE is read from FILE (its last line\n"
+    "end left out): --set ComponentList=@components.txt.\n"
+    "\n"
     "--list NAME=A,B defines a component list of the flowsheet under NAME: a\n"
     "component-list member that an assignment gives the text NAME takes its\n"
     "components (--list Polymer=P, --list NC1=COAL).\n"
@@ -210,10 +213,32 @@ bool GivesHeldList(const std::vector<Structure>& structures, const std::string& 
   return !HolderOfList(name).empty();
 }
 
+// A value "@FILE" is the content of FILE, without its last line end, so that
+// a value longer than one argument may take (a long component list) can be
+// given; false, reported, when FILE cannot be read.
+bool ReadValue(std::string& value) {
+  if (value.empty() || value[0] != '@') return true;
+  const std::string path = value.substr(1);
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::string content;
+  char buffer[65536];
+  for (size_t n; file && (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) content.append(buffer, n);
+  const bool read = file && !std::ferror(file);
+  if (file) std::fclose(file);
+  if (!read) {
+    std::fprintf(stderr, "vlnexp: the value file %s cannot be read\n", path.c_str());
+    return false;
+  }
+  if (!content.empty() && content.back() == '\n') content.pop_back();
+  if (!content.empty() && content.back() == '\r') content.pop_back();
+  value = std::move(content);
+  return true;
+}
+
 bool ApplyOption(Flowsheet& flowsheet, KZ_ModelType* instance, const std::vector<Structure>& structures,
                  const std::string& option) {
   std::string name, value;
-  if (!SplitOption("--set", option, name, value)) return false;
+  if (!SplitOption("--set", option, name, value) || !ReadValue(value)) return false;
   instance = TargetOf(instance, structures, name);
   std::vector<std::string> items;
   if (const std::string holder = HolderOfList(name); !holder.empty()) {
@@ -239,9 +264,41 @@ bool FillSlot(Flowsheet& flowsheet, KZ_ModelType* instance, const std::string& o
 bool DefineList(Flowsheet& flowsheet, const std::string& option) {
   std::string name, value;
   std::vector<std::string> items;
-  return SplitOption("--list", option, name, value) && Flowsheet::ListItems(value, "the component list", items) &&
-         flowsheet.DefineComponentList(name, items);
+  return SplitOption("--list", option, name, value) && ReadValue(value) &&
+         Flowsheet::ListItems(value, "the component list", items) && flowsheet.DefineComponentList(name, items);
 }
+// A structure's name is a path: names between dots, none empty, none with a
+// blank, a control character, a quote, a parenthesis, a comma or an '='.
+bool StructureNamed(const std::string& name) {
+  bool valid = true, partEmpty = true;
+  for (const unsigned char c : name) {
+    if (c == '.') {
+      valid = valid && !partEmpty;
+      partEmpty = true;
+    } else {
+      valid = valid && c > ' ' && c != 0x7f && !std::strchr("\"(),=", c);
+      partEmpty = false;
+    }
+  }
+  if (valid && !partEmpty) return true;
+  std::fprintf(stderr, "vlnexp: --structure name \"%s\" is not a path of names between dots\n", name.c_str());
+  return false;
+}
+
+// Each replaceable member is filled once; false, reported, when `fills`
+// name one twice.
+bool FilledOnce(const std::vector<std::string>& fills) {
+  for (size_t i = 0; i < fills.size(); ++i)
+    for (size_t j = 0; j < i; ++j) {
+      const std::string slot = fills[i].substr(0, fills[i].find('=')), earlier = fills[j].substr(0, fills[j].find('='));
+      if (CompareNoCase(slot.c_str(), earlier.c_str()) == 0) {
+        std::fprintf(stderr, "vlnexp: --fill %s is given twice\n", slot.c_str());
+        return false;
+      }
+    }
+  return true;
+}
+
 // The transcript; false, reported, when memory runs out while it is made.
 bool WriteTranscript(const Flowsheet& flowsheet, KZ_ModelType* instance, const TranscriptOptions& options) {
   try {
@@ -298,6 +355,7 @@ int main(int argc, char** argv) {
         if (!structure.name.empty()) std::fprintf(stderr, "vlnexp: --structure %s names no type\n", argv[i]);
         return 2;
       }
+      if (!StructureNamed(structure.name)) return 2;
       for (const Structure& given : structures)
         if (CompareNoCase(given.name.c_str(), structure.name.c_str()) == 0) {
           std::fprintf(stderr, "vlnexp: two structures named %s\n", structure.name.c_str());
@@ -326,6 +384,7 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stderr);
     return 2;
   }
+  if (!FilledOnce(fills)) return 2;
 
   dynamic_library::Handle handle = dynamic_library::Open(library);
   if (!handle) {
@@ -370,7 +429,11 @@ int main(int argc, char** argv) {
         if (GivesHeldList(structures, option) == heldLists && !ApplyOption(flowsheet, instance, structures, option))
           status = 2;
     if (status == 0) {
-      if (!flowsheet.SetUp(instance)) status = 1;
+      const bool setUp = flowsheet.SetUp(instance);
+      if (flowsheet.UserValueRefused())
+        status = 2;
+      else if (!setUp)
+        status = 1;
       if (!WriteTranscript(flowsheet, instance, transcript)) status = 1;
       for (const auto& script : scripts)
         if (!PrintScript(stdout, instance, script)) {

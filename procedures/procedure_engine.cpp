@@ -252,7 +252,7 @@ int KZ_ProcedureEngine::Contribution(KZ_ModelType& model, int block, int& count)
   state_.failed = nonZeros > INT_MAX;
   if (state_.failed) {
     host::Diagnose("%s: the procedure call %s has %lld Jacobian non-zeros, more than the count can hold",
-                   InstancePath(model).text, call_.ProcedureName(), nonZeros);
+                   InstanceName(model).text, call_.ProcedureName(), nonZeros);
     return 0;
   }
   count += call_.m_outputElementCount;
@@ -284,7 +284,7 @@ void KZ_ProcedureEngine::CreateEquations(int block, int callId, int*& rows, int*
       auto* equation = CreateForHost<KZ_ProcedureEquationType>(&c, own, callId, &model, name, counter, flag, suffix);
       if (!equation) {
         // The pass cannot give the host every equation it counted.
-        host::Diagnose("%s: no memory for equation %s%s of the procedure call %s", InstancePath(model).text, name,
+        host::Diagnose("%s: no memory for equation %s%s of the procedure call %s", InstanceName(model).text, name,
                        suffix, c.ProcedureName());
         state_.failed = true;
         model.AddProcCall(&c, block);

@@ -129,7 +129,7 @@ TEST(ChemistryDriver, AStructureIsGivenThroughTheDriver) {
   EXPECT_EQ(exitCode, 0);
   EXPECT_FALSE(Section(transcript, "Equations:").empty()) << "the instance is set up too";
   RunDriver(chemistry + "--set 'Chemistry.E1.STOIC(2, B)=2' WORKSTREAM", &exitCode);
-  EXPECT_EQ(exitCode, 1) << "reaction 2 is not in NRXN";
+  EXPECT_EQ(exitCode, 2) << "reaction 2 is not in NRXN: the user's value is refused";
   RunDriver(chemistry + "--set Chemistry.E1.NOSUCH=2 WORKSTREAM", &exitCode);
   EXPECT_EQ(exitCode, 2);
 }

@@ -67,9 +67,9 @@ TEST(ConfigurationModelOf, ReadsTheElementThatIcfgNamesAndElementOneForNone) {
   struct Case {
     const char* icfg;  // null: never assigned
     const char* read;
-    int reports;  // a round of assignments and the counting pass
+    int reports;  // once per set-up, though the assignments and the counting pass both meet it
   };
-  for (const Case& c : {Case{nullptr, "first", 0}, Case{"-3", "first", 0}, Case{"2", "second", 0}, Case{"3", "", 2}}) {
+  for (const Case& c : {Case{nullptr, "first", 0}, Case{"-3", "first", 0}, Case{"2", "second", 0}, Case{"3", "", 1}}) {
     SCOPED_TRACE(c.icfg ? c.icfg : "unassigned");
     Session s;
     auto* holder = AddInstance<KZ_TESTCFGHOLDER>(s.sheet);
@@ -87,13 +87,13 @@ TEST(ConfigurationModelOf, ReadsTheElementThatIcfgNamesAndElementOneForNone) {
 }
 
 // Standing alone, the reader's array is the host's, of another shape and
-// kind: the element is not there to read, and that is reported.
+// kind: the element is not there to read, and that is reported, once.
 TEST(ConfigurationModelOf, AStandaloneReaderFindsNoModelAndSaysSo) {
   Session s;
   auto* reader = AddInstance<KZ_TESTCFGREADER>(s.sheet);
   const int before = host::DiagnosticCount();
   ASSERT_TRUE(s.sheet.SetUp(reader));
-  EXPECT_EQ(host::DiagnosticCount() - before, 2);
+  EXPECT_EQ(host::DiagnosticCount() - before, 1);
   EXPECT_STREQ(reader->READ.v(), "");
 }
 

@@ -100,6 +100,24 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
        "IRXNMODEL takes a type derived from Model ZOVRXNBASEMODEL; ZOVRXNCFGMODEL is not one"},
       {Library() + "ZOVRXNCONTAINER --fill IRXNCFGMODEL=ZOVRXNMODEL", kRefused,
        "IRXNCFGMODEL takes a type derived from Model ZOVRXNBASECFGMODEL; ZOVRXNMODEL is not one"},
+      {Library() + "ZOVRXNCONTAINER --fill IRXNMODEL=ZOVRXNMODEL --fill irxnmodel=ZOVRXNMODEL", kRefused,
+       "--fill irxnmodel is given twice"},
+      // Control characters in names, and structure names that are no paths.
+      {Library() + "WORKSTREAM --set \"$(printf 'ComponentList=WA\\nTER')\"", kRefused,
+       "a name with a control character"},
+      {Library() + "WORKSTREAM --set \"$(printf 'ComponentList=A,B\\tC')\"", kRefused,
+       "a name with a control character"},
+      {Library() + "--list \"$(printf 'N\\tC=COAL')\" WORKSTREAM", kRefused,
+       "nor hold a double quote or a control character"},
+      {Library() + "WORKSTREAM --set \"$(printf 'W\\n=3')\"", kRefused,
+       "is not a member path: it holds a control character"},
+      {Library() + "--structure .=CHEMISTRY WORKSTREAM", kRefused, "--structure name \".\" is not a path"},
+      {Library() + "--structure 'E 1=CHEMISTRY' WORKSTREAM", kRefused, "--structure name \"E 1\" is not a path"},
+      {Library() + "--structure E1.=CHEMISTRY WORKSTREAM", kRefused, "is not a path of names between dots"},
+      {Library() + "--structure \"$(printf 'E\\t1=CHEMISTRY')\" WORKSTREAM", kRefused,
+       "is not a path of names between dots"},
+      {Library() + "MATERIALSTREAM --set KZ_PVAP_SET1=1", kRefused,
+       "KZ_PVAP_SET1 is an index set that the type computes"},
   };
   for (const Case& c : cases) {
     Result result = Shell(Driver() + c.arguments);
@@ -107,6 +125,68 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
     EXPECT_NE(result.output.find(c.message), std::string::npos) << c.arguments << "\n" << result.output;
     EXPECT_EQ(result.output.find("Members:"), std::string::npos) << c.arguments << ": no transcript";
   }
+}
+
+// What the set-up finds wrong in the user's input once the assignments have
+// run: reported once, however many rounds meet it, with a valid list written
+// as a list; a refused user value exits 2 with the transcript, a count
+// below its bound is reported and bounded (2 when the user gave it), and
+// what the assignments made of the user's input fails the set-up.
+TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
+  struct Case {
+    std::string arguments;
+    int exitCode;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"MATERIALSTREAM --set 'PFLASH2(1).GLOBALPROPMODE=Bogus'", kRefused,
+       "\"Bogus\" is not one of the valid values of PFLASH2(1).GLOBALPROPMODE: Local, Rigorous\n"},
+      {"MATERIALSTREAM --set NINTERVALSCI=-1", 0, "a negative switch or count gives no size intervals\n"},
+      {"LOGICGATE --set NINPUTS=-1", kRefused, "NINPUTS is -1, below its lower bound 1\n"},
+      {"SIGNALSELECTOR --set NSIGNAL=-1", 0, "NSIGNAL is -1: no signal is built, and the output is 0\n"},
+      {"SIGNALSELECTOR --set NSIGNAL=0", 0, "NSIGNAL is 0: no signal is built, and the output is 0\n"},
+      {"MATERIALSTREAM --set GLOBALSTREAMCLASS=Bogus", kFailed,
+       "\"Bogus\", which the assignments gave STREAMCLASS, is not one of its valid values: CONVEN, MCINCPSD"},
+  };
+  for (const Case& c : cases) {
+    const Result result = Shell(Driver() + Library() + c.arguments);
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output;
+    const size_t first = result.output.find(c.message);
+    EXPECT_NE(first, std::string::npos) << c.arguments << "\n" << result.output;
+    EXPECT_EQ(result.output.find(c.message, first + 1), std::string::npos) << c.arguments << ": reported once";
+    EXPECT_NE(result.output.find("Members:"), std::string::npos) << c.arguments << ": the transcript follows";
+  }
+}
+
+// A value written @FILE is read from the file, so that a list longer than
+// one argument may be (30,000 names, about 190 KiB) can be given; the
+// file's last line end is left out, and a file that cannot be read is
+// refused.
+TEST(Driver, AValueIsReadFromAFile) {
+  const std::string folder = ::testing::TempDir();
+  const std::string longList = folder + "vlnexp_long_list.txt", shortList = folder + "vlnexp_short_list.txt";
+  {
+    std::string names;
+    for (int i = 0; i < 30000; ++i) names += (i ? ",C" : "C") + std::to_string(i);
+    std::FILE* file = std::fopen(longList.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fprintf(file, "%s\n", names.c_str());
+    std::fclose(file);
+    file = std::fopen(shortList.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs("WATER,METHANE\n", file);
+    std::fclose(file);
+  }
+  Result result = Shell(Driver() + Library() + "--list Big=@" + longList + " WORKSTREAM");
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  result = Shell(Driver() + Library() + "PROPS_VAPOR --set ComponentList=@" + shortList);
+  EXPECT_EQ(result.exitCode, 0) << result.output << "a line end kept would be a control character in METHANE";
+  EXPECT_NE(result.output.find("(METHANE)"), std::string::npos) << result.output;
+  result = Shell(Driver() + Library() + "PROPS_VAPOR --set ComponentList=@" + folder + "no_such_file");
+  EXPECT_EQ(result.exitCode, kRefused);
+  EXPECT_NE(result.output.find("cannot be read"), std::string::npos) << result.output;
+  std::remove(longList.c_str());
+  std::remove(shortList.c_str());
 }
 
 // The words of `text` from `first` on up to the next line that ends with a

@@ -238,10 +238,14 @@ TEST(ProcedureStatement, AnAllocationThatFailsInTheExpressionPassIsNeverSilent) 
   for (long k = 0; k < allocations; ++k) {
     const int outOfMemory = host::OutOfMemoryCount(), diagnostics = host::DiagnosticCount();
     host_test::FailAllocationAfter(k);
+    ::testing::internal::CaptureStderr();
     const int result = express();
+    const std::string reported = ::testing::internal::GetCapturedStderr();
     host_test::FailAllocationAfter(-1);
     EXPECT_NE(result<0, host::OutOfMemoryCount()> outOfMemory) << "allocation " << k;
     EXPECT_GT(host::DiagnosticCount(), diagnostics) << "allocation " << k;
+    // The instance stands at the root: it is named by its type.
+    EXPECT_EQ(reported.find("vlnexp: : "), std::string::npos) << reported;
     failedPasses += result < 0;
   }
   EXPECT_EQ(failedPasses, 2) << "the declaration and the equation object";

@@ -215,11 +215,21 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
 // Every text with a valid list, checked against it once the assignments
 // have run, wherever its value came from: the user, an assignment or a
 // global that an assignment copied. A text without a value (no one gave it
-// one, or an assignment copied an empty one) is left be.
+// one, or an assignment copied an empty one) is left be. A count the user
+// gave below its lower bound is reported; the type bounds it.
 bool Flowsheet::TextsValid(KZ_ModelType* root) {
   bool valid = true;
   std::function<void(KZ_Containable&)> check = [&](KZ_Containable& object) {
     if (object.Kind() == HostKind::kAttribute) return;
+    if (auto* count = dynamic_cast<KZ_INTEGERPARAMETER*>(&object); count && count->IsUserGiven()) {
+      const YWValue& lower = count->LOWER().Value();
+      if ((lower.ValueType() == YWValue::kInteger || lower.ValueType() == YWValue::kReal) &&
+          count->v() < lower.Real()) {
+        host::Diagnose("%s is %d, below its lower bound %s", count->PathFrom(root).c_str(), count->v(),
+                       lower.Text().c_str());
+        userValueRefused_ = true;  // reported only: the type bounds its counts itself
+      }
+    }
     if (auto* parameter = dynamic_cast<KZ_STRINGPARAMETER*>(&object)) {
       const std::string path = parameter->PathFrom(root);
       if (parameter->IsUserGiven() && !ValidText(*parameter, parameter->v(), path)) {
@@ -236,6 +246,7 @@ bool Flowsheet::TextsValid(KZ_ModelType* root) {
 }
 
 bool Flowsheet::SetUp(KZ_ModelType* root) {
+  const host::ReportsOnce once;  // each round meets the same input again
   userValueRefused_ = false;
   return OutOfMemoryFails("setting up the flowsheet", false, [&] {
     if (!root) return false;

@@ -137,11 +137,17 @@ bool ParseLogical(const std::string& text, bool& value) {
   return false;
 }
 
+// A control character (a newline, a tab) has no place in a name.
+bool HoldsControl(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+}
+
 // Names of components, or of component lists (`what`).
 bool ComponentNames(const std::vector<std::string>& names, const char* what = "component") {
   for (const auto& name : names)
-    if (name.empty() || name.find('"') != std::string::npos) {
-      host::Diagnose("a %s name may be neither empty nor hold a double quote: \"%s\"", what, name.c_str());
+    if (name.empty() || name.find('"') != std::string::npos || HoldsControl(name)) {
+      host::Diagnose("a %s name may be neither empty nor hold a double quote or a control character: \"%s\"", what,
+                     name.c_str());
       return false;
     }
   return true;
@@ -154,6 +160,13 @@ bool ComputedIndexSet(const KZ_VarParamProp& member) {
   const std::string name = member.Name();
   const size_t digits = name.find_last_not_of("0123456789") + 1;
   return name.rfind("KZ_", 0) == 0 && digits < name.size() && digits >= 8 && name.compare(digits - 4, 4, "_SET") == 0;
+}
+
+// A valid list as a reader writes it: "Local, Rigorous".
+std::string Listed(const YWValue& valid) {
+  std::string text;
+  for (int i = 0; i < valid.SetSize(); ++i) text += (i ? ", " : "") + std::string(valid.String(i));
+  return text;
 }
 
 std::string Literal(const std::vector<std::string>& items) {
@@ -174,9 +187,11 @@ bool Flowsheet::ListItems(const std::string& value, const char* what, std::vecto
       start = comma + 1;
     }
     for (const auto& item : items)
-      if (item.empty() || item.find('"') != std::string::npos) {
+      if (item.empty() || item.find('"') != std::string::npos || HoldsControl(item)) {
         host::Diagnose("%s \"%s\" holds %s", what, value.c_str(),
-                       item.empty() ? "an empty name" : "a name with a double quote");
+                       item.empty()                          ? "an empty name"
+                       : item.find('"') != std::string::npos ? "a name with a double quote"
+                                                             : "a name with a control character");
         return false;
       }
     return true;
@@ -185,6 +200,10 @@ bool Flowsheet::ListItems(const std::string& value, const char* what, std::vecto
 
 bool Flowsheet::SetValue(KZ_ModelType* instance, const std::string& path, const std::string& value) {
   return OutOfMemoryFails("setting a value", false, [&] {
+    if (HoldsControl(path)) {
+      host::Diagnose("\"%s\" is not a member path: it holds a control character", path.c_str());
+      return false;
+    }
     std::vector<std::string> steps = PathSteps(path);
     if (steps.empty()) {
       host::Diagnose("\"%s\" is not a member path: a part of it is empty", path.c_str());
@@ -232,18 +251,27 @@ bool Flowsheet::ApplyKept(KZ_ModelType* root, bool last) {
     KZ_Containable* member = Resolve(kept.instance, PathSteps(kept.path));
     KZ_VarParamProp* prop = Settable(member);
     if (!last) {
-      if (prop) ok = Apply(*prop, kept.path, kept.value) && ok;
+      if (prop && !Apply(*prop, kept.path, kept.value)) {
+        ok = false;
+        userValueRefused_ = true;
+      }
       kept.given = kept.given || prop;
       return false;
     }
     // An element the last assignments made takes the value now, over what
     // they gave it.
-    if (prop && !kept.given) ok = Apply(*prop, kept.path, kept.value) && ok;
+    if (prop && !kept.given && !Apply(*prop, kept.path, kept.value)) {
+      ok = false;
+      userValueRefused_ = true;
+    }
     if (member && !prop)
       host::Diagnose("%s takes no value: give one to a variable, parameter, set or attribute", kept.path.c_str());
     else if (!member)
       host::Diagnose("no element \"%s\" to set: its sets, once bound, do not hold that index", kept.path.c_str());
-    ok = ok && prop;
+    if (!prop) {
+      ok = false;
+      userValueRefused_ = true;
+    }
     return prop != nullptr;  // given now; from here on it is the element's own
   });
   return ok;
@@ -311,7 +339,7 @@ bool Flowsheet::ValidText(KZ_VarParamProp& member, const char* text, const std::
   if (!parameter) return true;
   const YWValue& valid = parameter->VALID().Value();
   if (valid.SetSize() == 0 || valid >= text) return true;
-  host::Diagnose("\"%s\" is not one of the valid values of %s: %s", text, path.c_str(), valid.Text().c_str());
+  host::Diagnose("\"%s\" is not one of the valid values of %s: %s", text, path.c_str(), Listed(valid).c_str());
   return false;
 }
 
@@ -322,7 +350,7 @@ bool Flowsheet::AssignedTextValid(KZ_VarParamProp& member, const std::string& pa
   const char* text = parameter->v();
   if (valid.SetSize() == 0 || valid >= text) return true;
   host::Diagnose("\"%s\", which the assignments gave %s, is not one of its valid values: %s", text, path.c_str(),
-                 valid.Text().c_str());
+                 Listed(valid).c_str());
   return false;
 }
 

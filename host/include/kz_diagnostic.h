@@ -10,6 +10,16 @@ VLNEXP_API void Diagnose(const char* format, ...) __attribute__((format(printf, 
 // Reports something the host could not make for want of memory; the set-up
 // that is running fails (Flowsheet::SetUp), even where the host recovers.
 VLNEXP_API void OutOfMemory(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// While one lives (the flowsheet's set-up, whose rounds meet the same input
+// again and again), each message of Diagnose is given once: a repeat is
+// neither printed nor counted. Nested, the outermost decides.
+class VLNEXP_API ReportsOnce {
+ public:
+  ReportsOnce();
+  ~ReportsOnce();
+  ReportsOnce(const ReportsOnce&) = delete;
+  ReportsOnce& operator=(const ReportsOnce&) = delete;
+};
 // Diagnostics so far; tests read it to see that bad input was reported.
 VLNEXP_API int DiagnosticCount();
 // Reports of OutOfMemory so far.

@@ -92,7 +92,10 @@ class VLNEXP_API Flowsheet {
   // gave) is not in its valid list once the assignments have run, a pass reports a failure, a cursor runs
   // past its storage, or the host ran out of memory on the way.
   bool SetUp(KZ_ModelType* instance);
-  // Whether the last SetUp refused a text the user gave.
+  // Whether the last SetUp reported a value the user gave once the
+  // assignments had run: a text outside its valid list or a value kept for
+  // an element that refuses it (the set-up fails), or a count below its
+  // lower bound (which the type bounds).
   bool UserValueRefused() const { return userValueRefused_; }
   // Where in the journal the last round of assignments of a SetUp began.
   size_t AssignmentsStart() const { return assignmentsStart_; }
