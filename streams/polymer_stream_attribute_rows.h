@@ -10,7 +10,7 @@
 #pragma once
 #include "streams/polymer_stream.h"
 #include "streams/polymer_stream_shapes.h"
-#include "streams/polymer_stream_terms.h"
+#include "types/expression.h"
 #include "types/skipped_data.h"
 
 namespace polymer_stream {
@@ -19,14 +19,13 @@ namespace polymer_stream {
 // a name that is no component of the stream is skipped and reported.
 template <class Walk>
 void MassFlowRows(KZ_POLYMERSTREAM& s, Walk& w, int statement, KZ_FLOW_MASS& rate, KZ_STRINGSET& components) {
-  Infix<Walk> t{w};
   SkippedData skipped(s, "polymer or catalyst names outside the component list", Walk::kReports);
   w.ForS(w.Val(components), [&](KZ_StringSetIter& i) {
     const char* c = w.Val(i);
     KZ_MOLWEIGHT* weight = FindElement(s.MWC, c);
     KZ_MOLEFRACTION* fraction = FindElement(s.IN_F.Z, c);
     if (weight && fraction)
-      t.Eq(82, statement, t(rate), t(*fraction) * t(s.IN_F.F) * t(*weight));
+      w.Eq(82, statement, rate, *fraction * s.IN_F.F * *weight);
     else
       skipped.Note("\"KZ_Eqn%d\" leaves out %s", statement, c);
   });
@@ -37,16 +36,15 @@ void MassFlowRows(KZ_POLYMERSTREAM& s, Walk& w, int statement, KZ_FLOW_MASS& rat
 // fraction * MAX_SITES / scale, each when its name is selected.
 template <class Walk>
 void CatalystSiteFractions(KZ_POLYMERSTREAM& s, Walk& w, int first) {
-  Infix<Walk> t{w};
   auto scalar = [&](int statement, const char* name, KZ_VarParam& fraction) {
     if (s.Selects(w, s.CATATTS, name))
-      t.Eq(82, statement, t(s.IN_F.CATSCALAR(name)), t(fraction) * t(s.MAX_SITES) / t(s.POLSCALES(name)));
+      w.Eq(82, statement, s.IN_F.CATSCALAR(name), fraction * s.MAX_SITES / s.POLSCALES(name));
   };
   auto perSite = [&](int statement, const char* name, auto& fractions) {
     if (!s.Selects(w, s.CATSITEATTS, name)) return;
     w.ForI(w.Val(s.SITES), [&](KZ_IntegerSetIter& i) {
       const int n = w.Val(i);
-      t.Eq(82, statement, t(s.IN_F.CATSITE(n, name)), t(fractions(n)) * t(s.MAX_SITES) / t(s.POLSCALES(name)));
+      w.Eq(82, statement, s.IN_F.CATSITE(n, name), fractions(n) * s.MAX_SITES / s.POLSCALES(name));
     });
   };
   scalar(first, "CPSFLOW", s.CPSFRAC);
@@ -59,12 +57,10 @@ void CatalystSiteFractions(KZ_POLYMERSTREAM& s, Walk& w, int first) {
 // factor whatever the scales hold.
 template <class Walk>
 void InitiatorFlows(KZ_POLYMERSTREAM& s, Walk& w, int first) {
-  Infix<Walk> t{w};
   auto perSite = [&](int statement, const char* name, auto& flows) {
     if (!s.Selects(w, s.CATSITEATTS, name)) return;
-    w.ForI(w.Val(s.SITES), [&](KZ_IntegerSetIter& i) {
-      t.Eq(82, statement, t(s.IN_F.CATSITE(w.Val(i), name)), 1e9 * t(flows(w.Val(i))));
-    });
+    w.ForI(w.Val(s.SITES),
+           [&](KZ_IntegerSetIter& i) { w.Eq(82, statement, s.IN_F.CATSITE(w.Val(i), name), 1e9 * flows(w.Val(i))); });
   };
   perSite(first, "P0FLOW", s.P0FLOW);
   perSite(first + 1, "PT0FLOW", s.PT0FLOW);
@@ -76,14 +72,13 @@ void InitiatorFlows(KZ_POLYMERSTREAM& s, Walk& w, int first) {
 // (RATE_CAT + EPS) / scale = inlet.
 template <class Walk>
 void CatalystFlows(KZ_POLYMERSTREAM& s, Walk& w, int first, bool scaleLast) {
-  Infix<Walk> t{w};
   auto row = [&](int statement, KZ_VarParam& flow, const char* name, KZ_VarParam& inlet) {
-    auto scale = t(s.POLSCALES(name));
-    auto rate = t(s.RATE_CAT) + t(s.EPS);
+    auto& scale = s.POLSCALES(name);
+    auto rate = s.RATE_CAT + s.EPS;
     if (scaleLast)
-      t.Eq(82, statement, t(flow) / rate / scale, t(inlet));
+      w.Eq(82, statement, flow / rate / scale, inlet);
     else
-      t.Eq(82, statement, t(flow) / scale / rate, t(inlet));
+      w.Eq(82, statement, flow / scale / rate, inlet);
   };
   auto perSite = [&](int statement, auto& flows, const char* name) {
     if (!s.Selects(w, s.CATSITEATTS, name)) return;
@@ -100,56 +95,52 @@ void CatalystFlows(KZ_POLYMERSTREAM& s, Walk& w, int first, bool scaleLast) {
 // sites: ZMOMC and SFLOWC carry 0.001 on their side, SMOMC no factor.
 template <class Walk>
 void ZerothFromComposite(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
-  Infix<Walk> t{w};
   if (s.Selects(w, s.ATTS, "ZMOM"))
-    t.Eq(block, statement, 0.001 * t(s.ZMOMC) / t(s.POLSCALES("ZMOM")), t(s.IN_F.POLSCALAR("ZMOM")));
+    w.Eq(block, statement, 0.001 * s.ZMOMC / s.POLSCALES("ZMOM"), s.IN_F.POLSCALAR("ZMOM"));
 }
 template <class Walk>
 void SegmentsFromComposite(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
-  Infix<Walk> t{w};
   if (!s.Selects(w, s.SEGATTS, "SFLOW")) return;
   w.ForS(w.Val(s.SEGMENTS), [&](KZ_StringSetIter& i) {
     const char* g = w.Val(i);
-    t.Eq(block, statement, 0.001 * t(s.SFLOWC(g)) / t(s.POLSCALES("SFLOW")), t(s.IN_F.POLSEG(g, "SFLOW")));
+    w.Eq(block, statement, 0.001 * s.SFLOWC(g) / s.POLSCALES("SFLOW"), s.IN_F.POLSEG(g, "SFLOW"));
   });
 }
 // Tested on "SMOM" by the caller.
 template <class Walk>
 void SecondFromComposite(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
-  Infix<Walk> t{w};
-  t.Eq(block, statement, t(s.SMOMC) / t(s.POLSCALES("SMOM")), t(s.IN_F.POLSCALAR("SMOM")));
+  w.Eq(block, statement, s.SMOMC / s.POLSCALES("SMOM"), s.IN_F.POLSCALAR("SMOM"));
 }
 // SMOMC = 0, without a second moment.
 template <class Walk>
 void NoSecondMoment(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
-  Infix<Walk> t{w};
-  t.Eq(block, statement, +t(s.SMOMC));
+  w.Eq(block, statement, +s.SMOMC);
 }
 // With sites: sums over the sites, the zeroth moment and the segment flows
 // times 1000.0, the second moment without a factor.
 template <class Walk>
 void ZerothFromSites(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
-  Infix<Walk> t{w};
   if (!s.Selects(w, s.SITEATTS, "SZMOM")) return;
-  auto moments = t.Sum(s.SITES, [&](int n) { return t(s.IN_F.POLSITE(n, "SZMOM")); });
-  t.Eq(block, statement, t(s.ZMOMC), 1000.0 * (moments * t(s.POLSCALES("SZMOM"))));
+  auto moments = Sum(
+      w.Val(s.SITES), [&](int n) -> auto& { return s.IN_F.POLSITE(n, "SZMOM"); });
+  w.Eq(block, statement, s.ZMOMC, 1000.0 * (moments * s.POLSCALES("SZMOM")));
 }
 template <class Walk>
 void SegmentsFromSites(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
-  Infix<Walk> t{w};
   if (!s.Selects(w, s.SITESEGATTS, "SSFLOW")) return;
   w.ForS(w.Val(s.SEGMENTS), [&](KZ_StringSetIter& i) {
     const char* g = w.Val(i);
-    auto flows = t.Sum(s.SITES, [&](int n) { return t(s.IN_F.POLSITESEG(g, n, "SSFLOW")); });
-    t.Eq(block, statement, t(s.SFLOWC(g)), 1000.0 * (flows * t(s.POLSCALES("SSFLOW"))));
+    auto flows = Sum(
+        w.Val(s.SITES), [&](int n) -> auto& { return s.IN_F.POLSITESEG(g, n, "SSFLOW"); });
+    w.Eq(block, statement, s.SFLOWC(g), 1000.0 * (flows * s.POLSCALES("SSFLOW")));
   });
 }
 // Tested on "SSMOM" by the caller.
 template <class Walk>
 void SecondFromSites(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
-  Infix<Walk> t{w};
-  auto moments = t.Sum(s.SITES, [&](int n) { return t(s.IN_F.POLSITE(n, "SSMOM")); });
-  t.Eq(block, statement, t(s.SMOMC), moments * t(s.POLSCALES("SSMOM")));
+  auto moments = Sum(
+      w.Val(s.SITES), [&](int n) -> auto& { return s.IN_F.POLSITE(n, "SSMOM"); });
+  w.Eq(block, statement, s.SMOMC, moments * s.POLSCALES("SSMOM"));
 }
 
 // The aggregate or the dissociated polymer of the sites: its attribute names

@@ -11,7 +11,6 @@
 using polymer_stream::AggregatePolymer;
 using polymer_stream::CatalystSiteFractions;
 using polymer_stream::DissociatedPolymer;
-using polymer_stream::Infix;
 using polymer_stream::SitePolymer;
 
 // The two fixed factors of the aggregate and dissociated averages: one step
@@ -24,47 +23,47 @@ static_assert(__builtin_bit_cast(unsigned long long, kJustAboveMicro) == 0x3EB0C
 template <class Walk>
 void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
   if (!CarriesPolymer(w) || !DerivesAttributes(w) || !InletConnected(w)) return;
-  Infix<Walk> t{w};
-  auto scale = [&](const char* a) { return t(POLSCALES(a)); };
+  auto scale = [&](const char* a) -> auto& { return POLSCALES(a); };
   auto segments = [&](const YWValue& set, auto body) { w.ForS(set, [&](KZ_StringSetIter& i) { body(w.Val(i)); }); };
   auto sites = [&](auto body) { w.ForI(w.Val(SITES), [&](KZ_IntegerSetIter& i) { body(w.Val(i)); }); };
   // numerator / (EPS + denominator) * its scale / the denominator's.
-  auto ratio = [&](auto numerator, const char* a, auto denominator, const char* b) {
-    return numerator / (t(EPS) + denominator) * scale(a) / scale(b);
+  auto ratio = [&](auto&& numerator, const char* a, auto&& denominator, const char* b) {
+    return numerator / (EPS + denominator) * scale(a) / scale(b);
   };
   // 0.001 * average = 0.001 * numerator / (EPS + denominator) * the scales' quotient.
-  auto average = [&](int statement, KZ_VarParam& x, auto numerator, const char* a, auto denominator, const char* b) {
-    t.Eq(82, statement, 0.001 * t(x), ratio(0.001 * numerator, a, denominator, b));
-  };
+  auto average = [&](int statement, KZ_VarParam& x, auto&& numerator, const char* a, auto&& denominator,
+                     const char* b) { w.Eq(82, statement, 0.001 * x, ratio(0.001 * numerator, a, denominator, b)); };
 
   w.Call(Decl<KZProc_PMOLWEIGHTS_SEG>, 82, 263, 91638296, 0, ComponentList(), Over(MWSEGS, SEGMENTS));
 
   if (!HasSites(w)) {
     const bool zeroth = Selects(w, ATTS, "ZMOM"), segmentFlows = Selects(w, SEGATTS, "SFLOW");
-    auto moment = [&](const char* a) { return t(IN_F.POLSCALAR(a)); };
-    auto segment = [&](const char* g, const char* a) { return t(IN_F.POLSEG(g, a)); };
-    auto total = [&](const char* a) { return t.Sum(SEGMENTS, [&, a](const char* g) { return segment(g, a); }); };
+    auto moment = [&](const char* a) -> auto& { return IN_F.POLSCALAR(a); };
+    auto segment = [&](const char* g, const char* a) -> auto& { return IN_F.POLSEG(g, a); };
+    auto total = [&](const char* a) {
+      return Sum(
+          w.Val(SEGMENTS), [&, a ](const char* g) -> auto& { return segment(g, a); });
+    };
     // A segment's share of all segments' attribute a, with EPS or without.
     auto share = [&](int statement, auto& fractions, const char* a) {
       segments(w.Val(SEGMENTS),
-               [&](const char* g) { t.Eq(82, statement, t(fractions(g)), segment(g, a) / (t(EPS) + total(a))); });
+               [&](const char* g) { w.Eq(82, statement, fractions(g), segment(g, a) / (EPS + total(a))); });
     };
     auto branches = [&](int statement, KZ_VarParam& frequency, const char* a) {
       if (Selects(w, ATTS, a) && segmentFlows)
-        t.Eq(82, statement, t(frequency), ratio(1000.0 * moment(a), a, total("SFLOW"), "SFLOW"));
+        w.Eq(82, statement, frequency, ratio(1000.0 * moment(a), a, total("SFLOW"), "SFLOW"));
     };
     // A segment's attribute a from its fraction and the flow of `flows`.
     auto fromFlows = [&](int statement, const char* a, auto& fractions, auto flows) {
       if (!Selects(w, SEGATTS, a) || !segmentFlows) return;
       segments(w.Val(SEGMENTS), [&](const char* g) {
-        t.Eq(82, statement, segment(g, a), t(fractions(g)) * flows(g) * scale("SFLOW") / scale(a));
+        w.Eq(82, statement, segment(g, a), fractions(g) * flows(g) * scale("SFLOW") / scale(a));
       });
     };
 
     if (segmentFlows)
-      segments(w.Val(SEGMENTS),
-               [&](const char* g) { t.Eq(82, 264, t(SFRAC(g)), segment(g, "SFLOW") / total("SFLOW")); });
-    t.Eq(82, 265, t(MWSEG), t.Sum(SEGMENTS, [&](const char* g) { return t(MWSEGS(g)) * t(SFRAC(g)); }));
+      segments(w.Val(SEGMENTS), [&](const char* g) { w.Eq(82, 264, SFRAC(g), segment(g, "SFLOW") / total("SFLOW")); });
+    w.Eq(82, 265, MWSEG, Sum(w.Val(SEGMENTS), [&](const char* g) { return MWSEGS(g) * SFRAC(g); }));
     if (segmentFlows && zeroth) average(266, DPN, total("SFLOW"), "SFLOW", moment("ZMOM"), "ZMOM");
     if (Selects(w, ATTS, "SMOM") && segmentFlows) average(267, DPW, moment("SMOM"), "SMOM", total("SFLOW"), "SFLOW");
     if (Selects(w, ATTS, "TMOM") && Selects(w, ATTS, "SMOM"))
@@ -73,68 +72,70 @@ void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
     branches(270, FSCB, "SCB");
     if (Selects(w, SEGATTS, "LSFLOW") && Selects(w, SEGATTS, "LEFLOW")) {
       average(271, LDPN, total("LSFLOW"), "LSFLOW", total("LEFLOW"), "LEFLOW");
-      if (zeroth) t.Eq(82, 272, t(LPFRAC), ratio(total("LEFLOW"), "LEFLOW", moment("ZMOM"), "ZMOM"));
+      if (zeroth) w.Eq(82, 272, LPFRAC, ratio(total("LEFLOW"), "LEFLOW", moment("ZMOM"), "ZMOM"));
       share(273, LSFRAC, "LSFLOW");
       share(274, LEFRAC, "LEFLOW");
     }
     if (Selects(w, ATTS, "LSMOM") && Selects(w, SEGATTS, "LSFLOW"))
       average(275, LDPW, moment("LSMOM"), "LSMOM", total("LSFLOW"), "LSFLOW");
-    if (Selects(w, ATTS, "FRAGFLOW")) t.Eq(82, 276, moment("FRAGFLOW"), t(FRAGFLOW) / scale("FRAGFLOW"));
+    if (Selects(w, ATTS, "FRAGFLOW")) w.Eq(82, 276, moment("FRAGFLOW"), FRAGFLOW / scale("FRAGFLOW"));
     if (Selects(w, ATTS, "HTHFLOW") && segmentFlows && zeroth)
-      t.Eq(82, 277, moment("HTHFLOW"),
-           t(HTHFRAC) * (total("SFLOW") * scale("SFLOW") - moment("ZMOM") * scale("ZMOM")) / scale("HTHFLOW"));
-    fromFlows(278, "CIS-FLOW", CIS_FRAC, [&](const char* g) { return segment(g, "SFLOW"); });
-    fromFlows(279, "TRANSFLO", TRANSFRA, [&](const char* g) { return segment(g, "SFLOW"); });
+      w.Eq(82, 277, moment("HTHFLOW"),
+           HTHFRAC * (total("SFLOW") * scale("SFLOW") - moment("ZMOM") * scale("ZMOM")) / scale("HTHFLOW"));
+    fromFlows(
+        278, "CIS-FLOW", CIS_FRAC, [&](const char* g) -> auto& { return segment(g, "SFLOW"); });
+    fromFlows(
+        279, "TRANSFLO", TRANSFRA, [&](const char* g) -> auto& { return segment(g, "SFLOW"); });
     fromFlows(280, "TDBFLOW", TDBFRAC, [&](const char*) { return total("SFLOW"); });
     if (Selects(w, SEGATTS, "TRANSFLO") && Selects(w, SEGATTS, "CIS-FLOW") && Selects(w, SEGATTS, "XFLOW") &&
         segmentFlows)
       segments(w.Val(SEGMENTS), [&](const char* g) {
-        t.Eq(82, 281,
-             -1.0 + (t(VINYLFRA(g)) + (t(CIS_FRAC(g)) + t(TRANSFRA(g)) +
-                                       t(XDENSITY(g)) / (t(EPS) + segment(g, "SFLOW")) / scale("SFLOW"))));
+        w.Eq(82, 281,
+             -1.0 + (VINYLFRA(g) +
+                     (CIS_FRAC(g) + TRANSFRA(g) + XDENSITY(g) / (EPS + segment(g, "SFLOW")) / scale("SFLOW"))));
       });
     if (Selects(w, SEGATTS, "XFLOW"))
       segments(w.Val(SEGMENTS),
-               [&](const char* g) { t.Eq(82, 282, segment(g, "XFLOW"), t(XDENSITY(g)) / scale("XFLOW")); });
+               [&](const char* g) { w.Eq(82, 282, segment(g, "XFLOW"), XDENSITY(g) / scale("XFLOW")); });
     return;
   }
 
   const bool zeroth = Selects(w, SITEATTS, "SZMOM"), segmentFlows = Selects(w, SITESEGATTS, "SSFLOW");
-  auto site = [&](int n, const char* a) { return t(IN_F.POLSITE(n, a)); };
-  auto siteSegment = [&](const char* g, int n, const char* a) { return t(IN_F.POLSITESEG(g, n, a)); };
+  auto site = [&](int n, const char* a) -> auto& { return IN_F.POLSITE(n, a); };
+  auto siteSegment = [&](const char* g, int n, const char* a) -> auto& { return IN_F.POLSITESEG(g, n, a); };
   // Site n's attribute a summed over the segments, and over every segment and site.
   auto atSite = [&](int n, const char* a) {
-    return t.Sum(SEGMENTS, [&, n, a](const char* g) { return siteSegment(g, n, a); });
+    return Sum(
+        w.Val(SEGMENTS), [&, n, a ](const char* g) -> auto& { return siteSegment(g, n, a); });
   };
   auto everywhere = [&](const char* a) {
-    return t.Sum(SEGMENTS, SITES, [&, a](const char* g, int n) { return siteSegment(g, n, a); });
+    return Sum(
+        w.Val(SEGMENTS), w.Val(SITES), [&, a ](const char* g, int n) -> auto& { return siteSegment(g, n, a); });
   };
   // Site n's segments' shares of its attribute a, over the segments of `set`.
   auto shares = [&](int statement, const YWValue& set, int n, auto& fractions, const char* a) {
-    segments(set, [&](const char* g) {
-      t.Eq(82, statement, t(fractions(g, n)), siteSegment(g, n, a) / (t(EPS) + atSite(n, a)));
-    });
+    segments(set,
+             [&](const char* g) { w.Eq(82, statement, fractions(g, n), siteSegment(g, n, a) / (EPS + atSite(n, a))); });
   };
   const bool live = Selects(w, SITESEGATTS, "LSSFLOW") && Selects(w, SITESEGATTS, "LSEFLOW");
   // The aggregate or dissociated polymer at site n: fixed factors, no scales.
   auto family = [&](int first, int n, const SitePolymer& p) {
     if (Selects(w, SITESEGATTS, p.segmentFlow) && Selects(w, SITESEGATTS, p.endFlow)) {
-      t.Eq(82, first, 0.001 * t(p.numberDegree(n)),
-           kJustBelowOne * atSite(n, p.segmentFlow) / (t(EPS) + atSite(n, p.endFlow)));
+      w.Eq(82, first, 0.001 * p.numberDegree(n),
+           kJustBelowOne * atSite(n, p.segmentFlow) / (EPS + atSite(n, p.endFlow)));
       if (zeroth)
-        t.Eq(82, first + 1, t(p.polymerFraction(n)),
-             kJustAboveMicro * atSite(n, p.endFlow) / (t(EPS) + site(n, "SZMOM")));
+        w.Eq(82, first + 1, p.polymerFraction(n), kJustAboveMicro * atSite(n, p.endFlow) / (EPS + site(n, "SZMOM")));
       shares(first + 2, w.Val(SEGMENTS), n, p.segmentFractions, p.segmentFlow);
       shares(first + 3, w.Val(SEGMENTS), n, p.endFractions, p.endFlow);
     }
     if (Selects(w, SITEATTS, p.moment) && Selects(w, SITESEGATTS, p.segmentFlow))
-      t.Eq(82, first + 4, 0.001 * t(p.weightDegree(n)), site(n, p.moment) / (t(EPS) + atSite(n, p.segmentFlow)));
+      w.Eq(82, first + 4, 0.001 * p.weightDegree(n), site(n, p.moment) / (EPS + atSite(n, p.segmentFlow)));
   };
 
   sites([&](int n) {
     if (segmentFlows) {
       if (zeroth) average(283, SDPN(n), atSite(n, "SSFLOW"), "SSFLOW", site(n, "SZMOM"), "SZMOM");
-      t.Eq(82, 284, t(SPFRAC(n)), atSite(n, "SSFLOW") / (t(EPS) + everywhere("SSFLOW")));
+      w.Eq(82, 284, SPFRAC(n), atSite(n, "SSFLOW") / (EPS + everywhere("SSFLOW")));
       shares(285, w.Val(SEGMENTS), n, SSFRAC, "SSFLOW");
       if (Selects(w, SITEATTS, "SSMOM"))
         average(286, SDPW(n), site(n, "SSMOM"), "SSMOM", atSite(n, "SSFLOW"), "SSFLOW");
@@ -144,15 +145,15 @@ void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
     // The branches per the site's segment flows times 1000.0; its atactic fraction.
     if (segmentFlows) {
       if (Selects(w, SITEATTS, "SLCB"))
-        t.Eq(82, 288, t(SFLCB(n)), ratio(1000.0 * site(n, "SLCB"), "SLCB", atSite(n, "SSFLOW"), "SSFLOW"));
+        w.Eq(82, 288, SFLCB(n), ratio(1000.0 * site(n, "SLCB"), "SLCB", atSite(n, "SSFLOW"), "SSFLOW"));
       if (Selects(w, SITEATTS, "SSCB"))
-        t.Eq(82, 289, t(SFSCB(n)), ratio(1000.0 * site(n, "SSCB"), "SSCB", atSite(n, "SSFLOW"), "SSFLOW"));
+        w.Eq(82, 289, SFSCB(n), ratio(1000.0 * site(n, "SSCB"), "SSCB", atSite(n, "SSFLOW"), "SSFLOW"));
       if (Selects(w, SITEATTS, "SATFLOW"))
-        t.Eq(82, 290, t(SATFRAC(n)), ratio(site(n, "SATFLOW"), "SATFLOW", atSite(n, "SSFLOW"), "SSFLOW"));
+        w.Eq(82, 290, SATFRAC(n), ratio(site(n, "SATFLOW"), "SATFLOW", atSite(n, "SSFLOW"), "SSFLOW"));
     }
     if (live) {
       average(291, LSDPN(n), atSite(n, "LSSFLOW"), "LSSFLOW", atSite(n, "LSEFLOW"), "LSEFLOW");
-      if (zeroth) t.Eq(82, 292, t(LSPFRAC(n)), ratio(atSite(n, "LSEFLOW"), "LSEFLOW", site(n, "SZMOM"), "SZMOM"));
+      if (zeroth) w.Eq(82, 292, LSPFRAC(n), ratio(atSite(n, "LSEFLOW"), "LSEFLOW", site(n, "SZMOM"), "SZMOM"));
       shares(293, Common(w, SEGMENTS, SEGMENTS), n, LSSFRAC, "LSSFLOW");
       shares(294, Common(w, SEGMENTS, SEGMENTS), n, LSEFRAC, "LSEFLOW");
     }
@@ -160,27 +161,39 @@ void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
       average(295, LSDPW(n), site(n, "LSSMOM"), "LSSMOM", atSite(n, "LSSFLOW"), "LSSFLOW");
     family(296, n, AggregatePolymer(*this));
     family(301, n, DissociatedPolymer(*this));
-    t.Eq(82, 306, t(SMWSEG(n)), t.Sum(SEGMENTS, [&](const char* g) { return t(MWSEGS(g)) * t(SSFRAC(g, n)); }));
+    w.Eq(82, 306, SMWSEG(n), Sum(w.Val(SEGMENTS), [&](const char* g) { return MWSEGS(g) * SSFRAC(g, n); }));
   });
   if (live) {
-    auto overSites = [&](const char* g, auto& flows) { return t.Sum(SITES, [&, g](int n) { return t(flows(g, n)); }); };
+    auto overSites = [&](const char* g, auto& flows) {
+      return Sum(
+          w.Val(SITES), [&, g ](int n) -> auto& { return flows(g, n); });
+    };
     // Segment g's attribute a over the sites, as a share of all segments and sites.
     auto liveShare = [&](int statement, KZ_VarParam& x, const char* g, const char* a) {
-      t.Eq(82, statement, t(x),
-           t.Sum(SITES, [&, g, a](int n) { return siteSegment(g, n, a); }) / (t(EPS) + everywhere(a)));
+      w.Eq(82, statement, x,
+           Sum(
+               w.Val(SITES), [&, g, a ](int n) -> auto& { return siteSegment(g, n, a); }) /
+               (EPS + everywhere(a)));
     };
     segments(w.Val(SEGMENTS), [&](const char* g) {
-      t.Eq(82, 307, t(LEFLOW(g)), overSites(g, LSEFLOW));
-      t.Eq(82, 308, t(LSFLOW(g)), overSites(g, LSSFLOW));
+      w.Eq(82, 307, LEFLOW(g), overSites(g, LSEFLOW));
+      w.Eq(82, 308, LSFLOW(g), overSites(g, LSSFLOW));
       liveShare(309, LSFRAC(g), g, "LSSFLOW");
       liveShare(310, LEFRAC(g), g, "LSEFLOW");
     });
-    t.Eq(82, 311, t(LZMOM), t.Sum(SEGMENTS, [&](const char* g) { return t(LEFLOW(g)); }));
-    t.Eq(82, 312, t(LFMOM), t.Sum(SEGMENTS, [&](const char* g) { return t(LSFLOW(g)); }));
+    w.Eq(82, 311, LZMOM,
+         Sum(
+             w.Val(SEGMENTS), [&](const char* g) -> auto& { return LEFLOW(g); }));
+    w.Eq(82, 312, LFMOM,
+         Sum(
+             w.Val(SEGMENTS), [&](const char* g) -> auto& { return LSFLOW(g); }));
     average(313, LDPN, everywhere("LSSFLOW"), "LSSFLOW", everywhere("LSEFLOW"), "LSEFLOW");
     if (zeroth)
-      t.Eq(82, 314, t(LPFRAC),
-           ratio(everywhere("LSEFLOW"), "LSEFLOW", t.Sum(SITES, [&](int n) { return site(n, "SZMOM"); }), "SZMOM"));
+      w.Eq(82, 314, LPFRAC,
+           ratio(everywhere("LSEFLOW"), "LSEFLOW",
+                 Sum(
+                     w.Val(SITES), [&](int n) -> auto& { return site(n, "SZMOM"); }),
+                 "SZMOM"));
   }
   CatalystSiteFractions(*this, w, 315);
 }

@@ -10,7 +10,6 @@
 using polymer_stream::AggregatePolymer;
 using polymer_stream::CatalystSiteFractions;
 using polymer_stream::DissociatedPolymer;
-using polymer_stream::Infix;
 using polymer_stream::InitiatorFlows;
 using polymer_stream::NoSecondMoment;
 using polymer_stream::SecondFromComposite;
@@ -24,8 +23,7 @@ using polymer_stream::ZerothFromSites;
 template <class Walk>
 void KZ_POLYMERSTREAM::FeedAttributes(Walk& w) {
   if (!CarriesPolymer(w) || InletConnected(w)) return;
-  Infix<Walk> t{w};
-  auto scale = [&](const char* a) { return t(POLSCALES(a)); };
+  auto scale = [&](const char* a) -> auto& { return POLSCALES(a); };
   auto segments = [&](auto body) { w.ForS(w.Val(SEGMENTS), [&](KZ_StringSetIter& i) { body(w.Val(i)); }); };
   auto sites = [&](auto body) { w.ForI(w.Val(SITES), [&](KZ_IntegerSetIter& i) { body(w.Val(i)); }); };
 
@@ -34,138 +32,135 @@ void KZ_POLYMERSTREAM::FeedAttributes(Walk& w) {
   if (!HasSites(w)) {
     const bool zeroth = Selects(w, ATTS, "ZMOM"), segmentFlows = Selects(w, SEGATTS, "SFLOW");
     const bool second = Selects(w, ATTS, "SMOM");
-    auto moment = [&](const char* a) { return t(IN_F.POLSCALAR(a)); };
-    auto segment = [&](const char* g, const char* a) { return t(IN_F.POLSEG(g, a)); };
-    auto totalFlowC = [&] { return t.Sum(SEGMENTS, [&](const char* g) { return t(SFLOWC(g)); }); };
+    auto moment = [&](const char* a) -> auto& { return IN_F.POLSCALAR(a); };
+    auto segment = [&](const char* g, const char* a) -> auto& { return IN_F.POLSEG(g, a); };
+    auto totalFlowC = [&] {
+      return Sum(
+          w.Val(SEGMENTS), [&](const char* g) -> auto& { return SFLOWC(g); });
+    };
 
-    t.Eq(82, 215, t(MWSEG), t.Sum(SEGMENTS, [&](const char* g) { return t(MWSEGS(g)) * t(SFRAC(g)); }));
-    if (zeroth) t.Eq(82, 216, t.Int(1), scale("ZMOM") * t(DPN) * (t(MWSEG) * moment("ZMOM")));
+    w.Eq(82, 215, MWSEG, Sum(w.Val(SEGMENTS), [&](const char* g) { return MWSEGS(g) * SFRAC(g); }));
+    if (zeroth) w.Eq(82, 216, 1, scale("ZMOM") * DPN * (MWSEG * moment("ZMOM")));
     if (segmentFlows)
-      segments([&](const char* g) { t.Eq(82, 217, t(SFRAC(g)), scale("SFLOW") * segment(g, "SFLOW") * t(MWSEG)); });
+      segments([&](const char* g) { w.Eq(82, 217, SFRAC(g), scale("SFLOW") * segment(g, "SFLOW") * MWSEG); });
     ZerothFromComposite(*this, w, 82, 218);
     SegmentsFromComposite(*this, w, 82, 219);
     if (second) {
-      t.Eq(82, 220, 0.001 * t(DPW), 0.001 * (moment("SMOM") * scale("SMOM") * t(MWSEG)));
+      w.Eq(82, 220, 0.001 * DPW, 0.001 * (moment("SMOM") * scale("SMOM") * MWSEG));
       SecondFromComposite(*this, w, 82, 221);
     } else {
       NoSecondMoment(*this, w, 82, 222);
     }
     if (Selects(w, ATTS, "TMOM") && second)
-      t.Eq(82, 223, t(DPZ) * moment("SMOM") * scale("SMOM") / scale("TMOM"), moment("TMOM"));
+      w.Eq(82, 223, DPZ * moment("SMOM") * scale("SMOM") / scale("TMOM"), moment("TMOM"));
     auto branches = [&](int statement, KZ_VarParam& frequency, const char* a) {
-      if (Selects(w, ATTS, a))
-        t.Eq(82, statement, t(frequency) / (1000.0 * (scale(a) * (t(MWSEG) + t(EPS)))), moment(a));
+      if (Selects(w, ATTS, a)) w.Eq(82, statement, frequency / (1000.0 * (scale(a) * (MWSEG + EPS))), moment(a));
     };
     branches(224, FLCB, "LCB");
     branches(225, FSCB, "SCB");
-    if (Selects(w, ATTS, "FRAGFLOW")) t.Eq(82, 226, moment("FRAGFLOW"), t(FRAGFLOW) / scale("FRAGFLOW"));
+    if (Selects(w, ATTS, "FRAGFLOW")) w.Eq(82, 226, moment("FRAGFLOW"), FRAGFLOW / scale("FRAGFLOW"));
     if (Selects(w, ATTS, "HTHFLOW"))
-      t.Eq(82, 227, moment("HTHFLOW"), 0.001 * (t(HTHFRAC) * (totalFlowC() - t(ZMOMC))) / scale("HTHFLOW"));
+      w.Eq(82, 227, moment("HTHFLOW"), 0.001 * (HTHFRAC * (totalFlowC() - ZMOMC)) / scale("HTHFLOW"));
     // Isomers of a segment's own flow; terminal double bonds of all segments' flow.
     auto isomers = [&](int statement, const char* a, auto& fractions) {
       if (!Selects(w, SEGATTS, a)) return;
-      segments([&](const char* g) {
-        t.Eq(82, statement, segment(g, a), 0.001 * (t(fractions(g)) * t(SFLOWC(g))) / scale(a));
-      });
+      segments(
+          [&](const char* g) { w.Eq(82, statement, segment(g, a), 0.001 * (fractions(g) * SFLOWC(g)) / scale(a)); });
     };
     isomers(228, "CIS-FLOW", CIS_FRAC);
     isomers(229, "TRANSFLO", TRANSFRA);
     if (Selects(w, SEGATTS, "TDBFLOW"))
       segments([&](const char* g) {
-        t.Eq(82, 230, segment(g, "TDBFLOW"), 0.001 * (t(TDBFRAC(g)) * totalFlowC()) / scale("TDBFLOW"));
+        w.Eq(82, 230, segment(g, "TDBFLOW"), 0.001 * (TDBFRAC(g) * totalFlowC()) / scale("TDBFLOW"));
       });
     if (Selects(w, SEGATTS, "XFLOW"))
-      segments([&](const char* g) { t.Eq(82, 231, segment(g, "XFLOW"), t(XDENSITY(g)) / scale("XFLOW")); });
+      segments([&](const char* g) { w.Eq(82, 231, segment(g, "XFLOW"), XDENSITY(g) / scale("XFLOW")); });
     if (Selects(w, SEGATTS, "LSFLOW") && Selects(w, SEGATTS, "LEFLOW") && zeroth) {
       segments([&](const char* g) {
-        t.Eq(82, 232, segment(g, "LSFLOW"),
-             t(LSFRAC(g)) * t(LDPN) * (t(LPFRAC) * moment("ZMOM") * scale("ZMOM")) / scale("LSFLOW"));
+        w.Eq(82, 232, segment(g, "LSFLOW"),
+             LSFRAC(g) * LDPN * (LPFRAC * moment("ZMOM") * scale("ZMOM")) / scale("LSFLOW"));
       });
       segments([&](const char* g) {
-        t.Eq(82, 233, segment(g, "LEFLOW"),
-             t(LEFRAC(g)) * t(LPFRAC) * (moment("ZMOM") * scale("ZMOM")) / scale("LEFLOW"));
+        w.Eq(82, 233, segment(g, "LEFLOW"), LEFRAC(g) * LPFRAC * (moment("ZMOM") * scale("ZMOM")) / scale("LEFLOW"));
       });
     }
     if (Selects(w, ATTS, "LSMOM") && zeroth)
-      t.Eq(82, 234, moment("LSMOM"), t(LDPN) * t(LPFRAC) * (moment("ZMOM") * scale("ZMOM") * t(LDPW)) / scale("LSMOM"));
+      w.Eq(82, 234, moment("LSMOM"), LDPN * LPFRAC * (moment("ZMOM") * scale("ZMOM") * LDPW) / scale("LSMOM"));
     return;
   }
 
   const bool zeroth = Selects(w, SITEATTS, "SZMOM"), segmentFlows = Selects(w, SITESEGATTS, "SSFLOW");
   const bool second = Selects(w, SITEATTS, "SSMOM");
-  auto site = [&](int n, const char* a) { return t(IN_F.POLSITE(n, a)); };
-  auto siteSegment = [&](const char* g, int n, const char* a) { return t(IN_F.POLSITESEG(g, n, a)); };
+  auto site = [&](int n, const char* a) -> auto& { return IN_F.POLSITE(n, a); };
+  auto siteSegment = [&](const char* g, int n, const char* a) -> auto& { return IN_F.POLSITESEG(g, n, a); };
   // Site n's zeroth moment, unscaled.
   auto zerothAt = [&](int n) { return site(n, "SZMOM") * scale("SZMOM"); };
 
-  if (zeroth) sites([&](int n) { t.Eq(82, 235, t(SPFRAC(n)), t(SDPN(n)) * t(SMWSEG(n)) * zerothAt(n)); });
+  if (zeroth) sites([&](int n) { w.Eq(82, 235, SPFRAC(n), SDPN(n) * SMWSEG(n) * zerothAt(n)); });
   ZerothFromSites(*this, w, 82, 236);
   SegmentsFromSites(*this, w, 82, 237);
   sites([&](int n) {
     if (segmentFlows)
       segments([&](const char* g) {
-        t.Eq(82, 238, t(SSFRAC(g, n)) * t(SPFRAC(n)), siteSegment(g, n, "SSFLOW") * scale("SSFLOW") * t(SMWSEG(n)));
+        w.Eq(82, 238, SSFRAC(g, n) * SPFRAC(n), siteSegment(g, n, "SSFLOW") * scale("SSFLOW") * SMWSEG(n));
       });
-    t.Eq(82, 239, t(SMWSEG(n)), t.Sum(SEGMENTS, [&](const char* g) { return t(MWSEGS(g)) * t(SSFRAC(g, n)); }));
+    w.Eq(82, 239, SMWSEG(n), Sum(w.Val(SEGMENTS), [&](const char* g) { return MWSEGS(g) * SSFRAC(g, n); }));
   });
   if (second) {
     SecondFromSites(*this, w, 82, 240);
     sites([&](int n) {
-      t.Eq(82, 241, 0.001 * (t(SDPW(n)) * t(SPFRAC(n))), 0.001 * (site(n, "SSMOM") * scale("SSMOM") * t(SMWSEG(n))));
+      w.Eq(82, 241, 0.001 * (SDPW(n) * SPFRAC(n)), 0.001 * (site(n, "SSMOM") * scale("SSMOM") * SMWSEG(n)));
     });
   } else {
     NoSecondMoment(*this, w, 82, 242);
   }
   if (Selects(w, SITEATTS, "STMOM") && second)
-    sites([&](int n) {
-      t.Eq(82, 243, t(SDPZ(n)) * site(n, "SSMOM") * scale("SSMOM") / scale("STMOM"), site(n, "STMOM"));
-    });
+    sites(
+        [&](int n) { w.Eq(82, 243, SDPZ(n) * site(n, "SSMOM") * scale("SSMOM") / scale("STMOM"), site(n, "STMOM")); });
   auto branches = [&](int statement, auto& frequencies, const char* a) {
     if (!Selects(w, SITEATTS, a)) return;
     sites([&](int n) {
-      t.Eq(82, statement, t(frequencies(n)) * t(SPFRAC(n)) / (1000.0 * (scale(a) * (t(SMWSEG(n)) + t(EPS)))),
-           site(n, a));
+      w.Eq(82, statement, frequencies(n) * SPFRAC(n) / (1000.0 * (scale(a) * (SMWSEG(n) + EPS))), site(n, a));
     });
   };
   branches(244, SFLCB, "SLCB");
   branches(245, SFSCB, "SSCB");
   if (Selects(w, SITEATTS, "SATFLOW"))
     sites([&](int n) {
-      t.Eq(82, 246, t(SATFRAC(n)) * t(SPFRAC(n)) / (scale("SATFLOW") * (t(SMWSEG(n)) + t(EPS))), site(n, "SATFLOW"));
+      w.Eq(82, 246, SATFRAC(n) * SPFRAC(n) / (scale("SATFLOW") * (SMWSEG(n) + EPS)), site(n, "SATFLOW"));
     });
   if (Selects(w, SITESEGATTS, "LSSFLOW") && Selects(w, SITESEGATTS, "LSEFLOW") && zeroth)
     sites([&](int n) {
       segments([&](const char* g) {
-        t.Eq(82, 247, siteSegment(g, n, "LSSFLOW"),
-             t(LSSFRAC(g, n)) * t(LSDPN(n)) * (t(LSPFRAC(n)) * site(n, "SZMOM") * scale("SZMOM")) / scale("LSSFLOW"));
+        w.Eq(82, 247, siteSegment(g, n, "LSSFLOW"),
+             LSSFRAC(g, n) * LSDPN(n) * (LSPFRAC(n) * site(n, "SZMOM") * scale("SZMOM")) / scale("LSSFLOW"));
       });
       segments([&](const char* g) {
-        t.Eq(82, 248, siteSegment(g, n, "LSEFLOW"), t(LSEFRAC(g, n)) * t(LSPFRAC(n)) * zerothAt(n) / scale("LSEFLOW"));
+        w.Eq(82, 248, siteSegment(g, n, "LSEFLOW"), LSEFRAC(g, n) * LSPFRAC(n) * zerothAt(n) / scale("LSEFLOW"));
       });
     });
   if (Selects(w, SITEATTS, "LSSMOM") && zeroth)
     sites([&](int n) {
-      t.Eq(82, 249, site(n, "LSSMOM"),
-           t(LSDPN(n)) * t(LSPFRAC(n)) * (site(n, "SZMOM") * scale("SZMOM") * t(LSDPW(n))) / scale("LSSMOM"));
+      w.Eq(82, 249, site(n, "LSSMOM"),
+           LSDPN(n) * LSPFRAC(n) * (site(n, "SZMOM") * scale("SZMOM") * LSDPW(n)) / scale("LSSMOM"));
     });
   // The aggregate and the dissociated polymer: fixed factors, no scales.
   auto family = [&](int first, const SitePolymer& p) {
     if (Selects(w, SITESEGATTS, p.segmentFlow) && Selects(w, SITESEGATTS, p.endFlow) && zeroth)
       sites([&](int n) {
         segments([&](const char* g) {
-          t.Eq(82, first, siteSegment(g, n, p.segmentFlow),
-               1000.0 *
-                   (t(p.segmentFractions(g, n)) * t(p.numberDegree(n)) * (t(p.polymerFraction(n)) * site(n, "SZMOM"))));
+          w.Eq(82, first, siteSegment(g, n, p.segmentFlow),
+               1000.0 * (p.segmentFractions(g, n) * p.numberDegree(n) * (p.polymerFraction(n) * site(n, "SZMOM"))));
         });
         segments([&](const char* g) {
-          t.Eq(82, first + 1, siteSegment(g, n, p.endFlow),
-               1e6 * (t(p.endFractions(g, n)) * t(p.polymerFraction(n)) * site(n, "SZMOM")));
+          w.Eq(82, first + 1, siteSegment(g, n, p.endFlow),
+               1e6 * (p.endFractions(g, n) * p.polymerFraction(n) * site(n, "SZMOM")));
         });
       });
     if (Selects(w, SITEATTS, p.moment) && zeroth)
       sites([&](int n) {
-        t.Eq(82, first + 2, site(n, p.moment),
-             t(p.numberDegree(n)) * t(p.polymerFraction(n)) * (site(n, "SZMOM") * t(p.weightDegree(n))));
+        w.Eq(82, first + 2, site(n, p.moment),
+             p.numberDegree(n) * p.polymerFraction(n) * (site(n, "SZMOM") * p.weightDegree(n)));
       });
   };
   family(250, AggregatePolymer(*this));

@@ -10,33 +10,31 @@
 using polymer_stream::AggregatePolymer;
 using polymer_stream::CatalystFlows;
 using polymer_stream::DissociatedPolymer;
-using polymer_stream::Infix;
 using polymer_stream::MassFlowRows;
 using polymer_stream::SitePolymer;
 
 template <class Walk>
 void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
   if (!CarriesPolymer(w) || !DerivesAttributes(w)) return;
-  Infix<Walk> t{w};
-  auto scale = [&](const char* a) { return t(POLSCALES(a)); };
+  auto scale = [&](const char* a) -> auto& { return POLSCALES(a); };
   auto segments = [&](auto body) { w.ForS(w.Val(SEGMENTS), [&](KZ_StringSetIter& i) { body(w.Val(i)); }); };
   auto sites = [&](auto body) { w.ForI(w.Val(SITES), [&](KZ_IntegerSetIter& i) { body(w.Val(i)); }); };
   auto pairs = [&](auto body) { segments([&](const char* g) { sites([&](int n) { body(g, n); }); }); };
-  auto perPolymer = [&](auto amount) { return amount / (t(RATE_POL) + t(EPS)); };
+  auto perPolymer = [&](auto&& amount) { return amount / (RATE_POL + EPS); };
   // x per unit polymer flow, scaled by attribute a's scale, is the inlet's value.
   auto perScaledPolymer = [&](int statement, KZ_VarParam& x, const char* a, KZ_VarParam& inlet) {
-    t.Eq(82, statement, perPolymer(t(x)) / scale(a), t(inlet));
+    w.Eq(82, statement, perPolymer(x) / scale(a), inlet);
   };
   // 0.001 * weight / (segment weight + EPS) = 0.001 * degree.
   auto degree = [&](int statement, KZ_VarParam& weight, KZ_VarParam& segmentWeight, KZ_VarParam& degreeOf) {
-    t.Eq(82, statement, 0.001 * t(weight) / (t(segmentWeight) + t(EPS)), 0.001 * t(degreeOf));
+    w.Eq(82, statement, 0.001 * weight / (segmentWeight + EPS), 0.001 * degreeOf);
   };
   // 0.001 * (dispersity * number degree) = 0.001 * weight degree.
   auto dispersity = [&](int statement, KZ_VarParam& index, KZ_VarParam& number, KZ_VarParam& weight) {
-    t.Eq(82, statement, 0.001 * (t(index) * t(number)), 0.001 * t(weight));
+    w.Eq(82, statement, 0.001 * (index * number), 0.001 * weight);
   };
-  auto overSegments = [&](auto body) { return t.Sum(SEGMENTS, body); };
-  auto overSites = [&](auto body) { return t.Sum(SITES, body); };
+  auto overSegments = [&](auto body) { return Sum(w.Val(SEGMENTS), body); };
+  auto overSites = [&](auto body) { return Sum(w.Val(SITES), body); };
 
   MassFlowRows(*this, w, 319, RATE_POL, POLYMER);
 
@@ -51,7 +49,7 @@ void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
     };
     if (Selects(w, ATTS, "ZMOM")) composite(320, ZMOM, "ZMOM");
     if (Selects(w, SEGATTS, "SFLOW")) flows(321, SFLOW, "SFLOW");
-    t.Eq(82, 322, t(FMOM), overSegments([&](const char* g) { return t(SFLOW(g)); }));
+    w.Eq(82, 322, FMOM, overSegments([&](const char* g) -> auto& { return SFLOW(g); }));
     degree(323, MWN, MWSEG, DPN);
     if (Selects(w, ATTS, "SMOM")) {
       composite(324, SMOM, "SMOM");
@@ -70,39 +68,40 @@ void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
       dispersity(333, LPDI, LDPN, LDPW);
     }
     if (Selects(w, SEGATTS, "LEFLOW") && Selects(w, SEGATTS, "LSFLOW")) {
-      t.Eq(82, 334, t(LMWSEG), overSegments([&](const char* g) { return t(LSFRAC(g)) * t(MWSEGS(g)); }));
+      w.Eq(82, 334, LMWSEG, overSegments([&](const char* g) { return LSFRAC(g) * MWSEGS(g); }));
       flows(335, LEFLOW, "LEFLOW");
-      t.Eq(82, 336, t(LZMOM), overSegments([&](const char* g) { return t(LEFLOW(g)); }));
+      w.Eq(82, 336, LZMOM, overSegments([&](const char* g) -> auto& { return LEFLOW(g); }));
       flows(337, LSFLOW, "LSFLOW");
-      t.Eq(82, 338, t(LFMOM), overSegments([&](const char* g) { return t(LSFLOW(g)); }));
+      w.Eq(82, 338, LFMOM, overSegments([&](const char* g) -> auto& { return LSFLOW(g); }));
       degree(339, LMWN, LMWSEG, LDPN);
     }
     return;
   }
 
   const bool segmentFlows = Selects(w, SITESEGATTS, "SSFLOW");
-  auto site = [&](int n, const char* a) { return t(IN_F.POLSITE(n, a)); };
-  auto siteSegment = [&](const char* g, int n, const char* a) { return t(IN_F.POLSITESEG(g, n, a)); };
+  auto site = [&](int n, const char* a) -> auto& { return IN_F.POLSITE(n, a); };
+  auto siteSegment = [&](const char* g, int n, const char* a) -> auto& { return IN_F.POLSITESEG(g, n, a); };
   // Attribute a summed over the sites, and the segment flows over every segment and site.
-  auto totalAtSites = [&](const char* a) { return overSites([&, a](int n) { return site(n, a); }); };
+  auto totalAtSites = [&](const char* a) { return overSites([&, a ](int n) -> auto& { return site(n, a); }); };
   auto allSegmentFlows = [&] {
-    return t.Sum(SEGMENTS, SITES, [&](const char* g, int n) { return siteSegment(g, n, "SSFLOW"); });
+    return Sum(
+        w.Val(SEGMENTS), w.Val(SITES), [&](const char* g, int n) -> auto& { return siteSegment(g, n, "SSFLOW"); });
   };
   // A site moment x(n) of attribute a, its composite sum, and the composite from the inlet's sums.
   auto siteMoments = [&](int statement, auto& x, const char* a) {
     sites([&](int n) { perScaledPolymer(statement, x(n), a, IN_F.POLSITE(n, a)); });
   };
   auto sumOfSites = [&](int statement, KZ_VarParam& total, auto& x) {
-    t.Eq(82, statement, t(total), overSites([&](int n) { return t(x(n)); }));
+    w.Eq(82, statement, total, overSites([&](int n) -> auto& { return x(n); }));
   };
   // 0.001 * x = 0.001 * numerator / (EPS + denominator) * a's scale / b's.
-  auto average = [&](int statement, KZ_VarParam& x, const char* a, auto denominator, const char* b) {
-    t.Eq(82, statement, 0.001 * t(x), 0.001 * totalAtSites(a) / (t(EPS) + denominator) * scale(a) / scale(b));
+  auto average = [&](int statement, KZ_VarParam& x, const char* a, auto&& denominator, const char* b) {
+    w.Eq(82, statement, 0.001 * x, 0.001 * totalAtSites(a) / (EPS + denominator) * scale(a) / scale(b));
   };
   // x = 1000.0 * the sites' attribute a per all segment flows.
   auto frequency = [&](int statement, KZ_VarParam& x, const char* a) {
     if (segmentFlows)
-      t.Eq(82, statement, t(x), 1000.0 * totalAtSites(a) / (t(EPS) + allSegmentFlows()) * scale(a) / scale("SSFLOW"));
+      w.Eq(82, statement, x, 1000.0 * totalAtSites(a) / (EPS + allSegmentFlows()) * scale(a) / scale("SSFLOW"));
   };
 
   MassFlowRows(*this, w, 340, RATE_CAT, CATALYST);
@@ -111,19 +110,19 @@ void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
   if (segmentFlows)
     pairs(
         [&](const char* g, int n) { perScaledPolymer(343, SSFLOW(g, n), "SSFLOW", IN_F.POLSITESEG(g, n, "SSFLOW")); });
-  segments([&](const char* g) { t.Eq(82, 344, t(SFLOW(g)), overSites([&](int n) { return t(SSFLOW(g, n)); })); });
-  sites([&](int n) { t.Eq(82, 345, t(SFMOM(n)), overSegments([&](const char* g) { return t(SSFLOW(g, n)); })); });
+  segments([&](const char* g) { w.Eq(82, 344, SFLOW(g), overSites([&](int n) -> auto& { return SSFLOW(g, n); })); });
+  sites([&](int n) { w.Eq(82, 345, SFMOM(n), overSegments([&](const char* g) -> auto& { return SSFLOW(g, n); })); });
   sumOfSites(346, FMOM, SFMOM);
-  t.Eq(82, 347, t(MWSEG), overSegments([&](const char* g) { return t(MWSEGS(g)) * t(SFRAC(g)); }));
+  w.Eq(82, 347, MWSEG, overSegments([&](const char* g) { return MWSEGS(g) * SFRAC(g); }));
   if (segmentFlows && Selects(w, SITEATTS, "SZMOM")) {
-    t.Eq(82, 348, 0.001 * t(DPN),
-         0.001 * allSegmentFlows() / (t(EPS) + totalAtSites("SZMOM")) * scale("SSFLOW") / scale("SZMOM"));
+    w.Eq(82, 348, 0.001 * DPN,
+         0.001 * allSegmentFlows() / (EPS + totalAtSites("SZMOM")) * scale("SSFLOW") / scale("SZMOM"));
   }
   degree(349, MWN, MWSEG, DPN);
   if (segmentFlows)
     segments([&](const char* g) {
-      t.Eq(82, 350, t(SFRAC(g)),
-           overSites([&](int n) { return siteSegment(g, n, "SSFLOW"); }) / (t(EPS) + allSegmentFlows()));
+      w.Eq(82, 350, SFRAC(g),
+           overSites([&](int n) -> auto& { return siteSegment(g, n, "SSFLOW"); }) / (EPS + allSegmentFlows()));
     });
   sites([&](int n) { degree(351, SMWN(n), SMWSEG(n), SDPN(n)); });
   if (Selects(w, SITEATTS, "SSMOM")) {
@@ -156,8 +155,7 @@ void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
     siteMoments(370, SATFLOW, "SATFLOW");
     sumOfSites(371, ATFLOW, SATFLOW);
     if (segmentFlows)
-      t.Eq(82, 372, t(ATFRAC),
-           totalAtSites("SATFLOW") / (t(EPS) + allSegmentFlows()) * scale("SATFLOW") / scale("SSFLOW"));
+      w.Eq(82, 372, ATFRAC, totalAtSites("SATFLOW") / (EPS + allSegmentFlows()) * scale("SATFLOW") / scale("SSFLOW"));
   }
   if (Selects(w, SITEATTS, "LSSMOM") && Selects(w, SITESEGATTS, "LSSFLOW") && Selects(w, SITESEGATTS, "LSEFLOW")) {
     siteMoments(373, LSSMOM, "LSSMOM");
@@ -169,10 +167,9 @@ void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
   auto siteSums = [&](int first, auto& zeroth, auto& ends, auto& firstMoment, auto& flows, auto& segmentWeight,
                       auto& fractions) {
     sites([&](int n) {
-      t.Eq(82, first, t(zeroth(n)), overSegments([&](const char* g) { return t(ends(g, n)); }));
-      t.Eq(82, first + 1, t(firstMoment(n)), overSegments([&](const char* g) { return t(flows(g, n)); }));
-      t.Eq(82, first + 2, t(segmentWeight(n)),
-           overSegments([&](const char* g) { return t(fractions(g, n)) * t(MWSEGS(g)); }));
+      w.Eq(82, first, zeroth(n), overSegments([&](const char* g) -> auto& { return ends(g, n); }));
+      w.Eq(82, first + 1, firstMoment(n), overSegments([&](const char* g) -> auto& { return flows(g, n); }));
+      w.Eq(82, first + 2, segmentWeight(n), overSegments([&](const char* g) { return fractions(g, n) * MWSEGS(g); }));
     });
   };
   if (Selects(w, SITESEGATTS, "LSEFLOW") && Selects(w, SITESEGATTS, "LSSFLOW")) {
@@ -189,17 +186,17 @@ void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
   auto family = [&](int first, const SitePolymer& p) {
     if (Selects(w, SITEATTS, p.moment) && Selects(w, SITESEGATTS, p.segmentFlow) &&
         Selects(w, SITESEGATTS, p.endFlow)) {
-      sites([&](int n) { t.Eq(82, first, perPolymer(1000.0 * t(p.secondMoment(n))), site(n, p.moment)); });
+      sites([&](int n) { w.Eq(82, first, perPolymer(1000.0 * p.secondMoment(n)), site(n, p.moment)); });
       sites([&](int n) { dispersity(first + 1, p.dispersity(n), p.numberDegree(n), p.weightDegree(n)); });
       sites([&](int n) { degree(first + 2, p.weightWeight(n), p.segmentWeight(n), p.weightDegree(n)); });
     }
     if (!Selects(w, SITESEGATTS, p.endFlow) || !Selects(w, SITESEGATTS, p.segmentFlow)) return;
     sites([&](int n) { degree(first + 3, p.numberWeight(n), p.segmentWeight(n), p.numberDegree(n)); });
     pairs([&](const char* g, int n) {
-      t.Eq(82, first + 4, perPolymer(1e9 * t(p.endFlows(g, n))), siteSegment(g, n, p.endFlow));
+      w.Eq(82, first + 4, perPolymer(1e9 * p.endFlows(g, n)), siteSegment(g, n, p.endFlow));
     });
     pairs([&](const char* g, int n) {
-      t.Eq(82, first + 5, perPolymer(1e6 * t(p.segmentFlows(g, n))), siteSegment(g, n, p.segmentFlow));
+      w.Eq(82, first + 5, perPolymer(1e6 * p.segmentFlows(g, n)), siteSegment(g, n, p.segmentFlow));
     });
     siteSums(first + 6, p.zerothMoment, p.endFlows, p.firstMoment, p.segmentFlows, p.segmentWeight, p.segmentFractions);
   };

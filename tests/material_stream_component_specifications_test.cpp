@@ -12,6 +12,7 @@
 
 #include "kz_evaluator.h"
 #include "support/material_stream_body.h"
+#include "support/slopes.h"
 #include "support/statement_lines.h"
 #include "support/test_helpers.h"
 
@@ -22,6 +23,17 @@ using Numbers = std::vector<int>;
 using Settings = FactorySession::Settings;
 
 const Lines kABC = {"A", "B", "C"};
+
+// A component's given flow moves with each of its terms as it reads, its
+// own flow standing on both sides:
+//   FCR(i) = SIGMA(j in FEEDINDEX: FCR(j)) * IN_F.Z(i)
+TEST(MaterialStreamComponentSpecifications, AGivenComponentFlowMovesWithItsTermsAsItReads) {
+  FactorySession s("MATERIALSTREAM", kABC);
+  ASSERT_TRUE(s.SetUp({}));
+  // (1 + 2 + 1) * 0.25 = 1
+  ExpectSlopes(*s.model, "KZ_Eqn250",
+               {{"FCR(A)", 1, 0.75}, {"FCR(B)", 2, -0.25}, {"FCR(C)", 1, -0.25}, {"IN_F.Z(A)", 0.25, -4}});
+}
 
 // The default feed: molar component flows from the total, fractions and
 // concentrations from the stream's composition; the feed's close follows.

@@ -12,6 +12,7 @@
 
 #include "kz_evaluator.h"
 #include "support/material_stream_body.h"
+#include "support/slopes.h"
 #include "support/statement_lines.h"
 #include "support/test_helpers.h"
 
@@ -44,6 +45,20 @@ TEST(MaterialStreamFlowBasis, TheDefaultFeedTiesItsGivenMolarFlowAndStatesItsDen
       EXPECT_EQ(e.tokens[1].kind, ExprToken::kReal);
     }
   ExpectAgreement(*s.model);
+}
+
+// The two-phase density and the mass fractions move with each of their
+// terms as they read:
+//   1 = RHO * (VF / RHOV + (1 - VF) / RHOL)
+//   ZMN(i) * MW = ZN(i) * MWC(i)
+TEST(MaterialStreamFlowBasis, TheDensityAndMassFractionsMoveWithTheirTermsAsTheyRead) {
+  FactorySession s("MATERIALSTREAM", kABC);
+  ASSERT_TRUE(s.SetUp({}));
+  // 0.4 * (0.5 / 0.25 + 0.5 / 1) = 1
+  ExpectSlopes(*s.model, "KZ_Eqn238", {{"RHO", 0.4, -2.5}, {"VF", 0.5, -1.2}, {"RHOV", 0.25, 3.2}, {"RHOL", 1, 0.2}});
+  // 0.5 * 40 = 0.4 * 50
+  ExpectSlopes(*s.model, "KZ_Eqn247",
+               {{"ZMN(A)", 0.5, 40}, {"MW", 40, 0.5}, {"ZN(A)", 0.4, -50}, {"MWC(A)", 50, -0.4}});
 }
 
 // Step by step over the four bases: given (specification 4), connected

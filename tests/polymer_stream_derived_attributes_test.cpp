@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/polymer_session.h"
+#include "support/slopes.h"
 #include "support/test_helpers.h"
 
 namespace {
@@ -243,6 +244,17 @@ TEST(PolymerStreamDerivedAttributes, SiteRowsFollowTheirTests) {
       EXPECT_EQ(std::count(runs.begin(), runs.end(), name), 1) << c.attributes << " " << name;
     EXPECT_EQ(s.Disagreement(), "") << c.attributes;
   }
+}
+
+// A segment's fraction moves with each of its terms as it reads, the
+// divisor without EPS:
+//   SFRAC(i) = IN_F.POLSEG(i,"SFLOW") / SIGMA(j in SEGMENTS: IN_F.POLSEG(j,"SFLOW"))
+TEST(PolymerStreamDerivedAttributes, ASegmentFractionMovesWithItsTermsAsItReads) {
+  PolymerSession s({{"Polymer", "P"}, {"Segments", "A,B"}, {"POLY-ATT", "ZMOM,SFLOW"}});
+  ASSERT_TRUE(s.SetUp(kConnectedDeriving));
+  // 1 / (1 + 3) = 0.25
+  ExpectSlopes(*s.model, "KZ_Eqn264",
+               {{"SFRAC(A)", 0.25, 1}, {"IN_F.POLSEG(A, SFLOW)", 1, -0.1875}, {"IN_F.POLSEG(B, SFLOW)", 3, 0.0625}});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/polymer_session.h"
+#include "support/slopes.h"
 
 namespace {
 
@@ -208,6 +209,17 @@ TEST(PolymerStreamFeedAttributes, SiteRowsComeSiteBySite) {
     expected.insert(expected.end(), {"KZ_Eqn247", "KZ_Eqn247", "KZ_Eqn247", "KZ_Eqn248", "KZ_Eqn248", "KZ_Eqn248"});
   EXPECT_EQ(s.Names(82, 215, 262), expected);
   EXPECT_EQ(s.Disagreement(), "");
+}
+
+// A feed's zeroth moment moves with each of its terms as it reads:
+//   1 = POLSCALES("ZMOM") * DPN * (MWSEG * IN_F.POLSCALAR("ZMOM"))
+TEST(PolymerStreamFeedAttributes, TheZerothMomentMovesWithItsTermsAsItReads) {
+  PolymerSession s({{"Polymer", "P"}, {"Segments", "A"}, {"POLY-ATT", "ZMOM,SFLOW"}});
+  ASSERT_TRUE(s.SetUp({{"POLYMER_IN_STREAM", "Yes"}}));
+  // 0.5 * 2 * (4 * 0.25) = 1
+  ExpectSlopes(
+      *s.model, "KZ_Eqn216",
+      {{"POLSCALES(ZMOM)", 0.5, -2}, {"DPN", 2, -0.5}, {"MWSEG", 4, -0.25}, {"IN_F.POLSCALAR(ZMOM)", 0.25, -4}});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/polymer_session.h"
+#include "support/slopes.h"
 #include "support/test_helpers.h"
 
 namespace {
@@ -226,6 +227,25 @@ TEST(PolymerStreamPolymerProperties, SiteFamiliesFollowTheirTests) {
     EXPECT_EQ(s.Runs(82, 373, 404), c.runs) << c.attributes;
     EXPECT_EQ(s.Disagreement(), "") << c.attributes;
   }
+}
+
+// The moments per unit polymer flow and the number average move with each
+// of their terms as they read:
+//   ZMOM / (RATE_POL + EPS) / POLSCALES("ZMOM") = IN_F.POLSCALAR("ZMOM")
+//   0.001 * MWN / (MWSEG + EPS) = 0.001 * DPN
+TEST(PolymerStreamPolymerProperties, MomentsAndAveragesMoveWithTheirTermsAsTheyRead) {
+  PolymerSession s({{"Polymer", "P"}, {"Segments", "A"}, {"POLY-ATT", "ZMOM,SFLOW"}});
+  ASSERT_TRUE(s.SetUp(kFeedDeriving));
+  // 2 / 4 / 0.5 = 1
+  ExpectSlopes(*s.model, "KZ_Eqn320",
+               {{"ZMOM", 2, 0.5},
+                {"RATE_POL", 3, -0.25},
+                {"EPS", 1, -0.25},
+                {"POLSCALES(ZMOM)", 0.5, -2},
+                {"IN_F.POLSCALAR(ZMOM)", 1, -1}});
+  // 0.001 * 100 / 50 = 0.001 * 2
+  ExpectSlopes(*s.model, "KZ_Eqn323",
+               {{"MWN", 100, 2e-5}, {"MWSEG", 49, -4e-5}, {"EPS", 1, -4e-5}, {"DPN", 2, -0.001}});
 }
 
 }  // namespace

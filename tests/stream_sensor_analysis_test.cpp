@@ -13,6 +13,7 @@
 #include "kz_evaluator.h"
 #include "support/host_session.h"
 #include "support/model_session.h"
+#include "support/slopes.h"
 #include "support/test_helpers.h"
 
 namespace {
@@ -69,6 +70,21 @@ TEST(StreamSensorAnalysis, TheTrueCompositionGivesSevenEquationsPerComponentAndS
   EXPECT_EQ(calls[0].arguments,
             "T PARENT.P PARENT.Z(A) PARENT.Z(B) PARENT.Z(C) -> TRUE_Y(A) TRUE_Y(B) TRUE_Y(C) TRUE_X(A) TRUE_X(B) "
             "TRUE_X(C) TRUE_S(A) TRUE_S(B) TRUE_S(C) TRUE_VF TRUE_SF TRUEAPPRATIO");
+}
+
+// The true flows move with each of their terms as they read:
+//   TRUETOTALLIQUIDFLOW = TRUETOTALFLOW * ((1 - TRUE_SF) - TRUE_VF)
+//   TRUESOLIDFLOW(i) = (TRUE_S(i) * TRUETOTALFLOW) * TRUE_SF
+TEST(StreamSensorAnalysis, TheTrueFlowsMoveWithTheirTermsAsTheyRead) {
+  FactorySession s("STRMSENSOR", {"A", "B", "C"});
+  ASSERT_TRUE(s.SetUp({{"PROPERTYLIST", "True Composition"}}));
+  // 10 * ((1 - 0.2) - 0.3) = 5
+  ExpectSlopes(
+      *s.model, "KZ_Eqn103",
+      {{"TRUETOTALLIQUIDFLOW", 5, 1}, {"TRUETOTALFLOW", 10, -0.5}, {"TRUE_SF", 0.2, 10}, {"TRUE_VF", 0.3, 10}});
+  // 0.5 * 10 * 0.2 = 1
+  ExpectSlopes(*s.model, "KZ_Eqn106",
+               {{"TRUESOLIDFLOW(A)", 1, 1}, {"TRUE_S(A)", 0.5, -2}, {"TRUETOTALFLOW", 10, -0.1}, {"TRUE_SF", 0.2, -5}});
 }
 
 // Each property, asked for alone, gives its own call in its own block.

@@ -19,6 +19,8 @@
 // Greatest and Least take a body of the element (a name, an integer or the
 // loop's iterator) that returns its operand:
 //   Sum(w.Val(*List()), [&](const char* c) -> auto& { return X(c); })
+// Sum over a set of names and one of numbers takes a body of both, the
+// number fastest.
 // An aggregate refers to a set value given by reference and holds one given
 // as a temporary, so a formula may be kept in a variable and returned.
 #pragma once
@@ -170,10 +172,31 @@ struct Aggregate : Node {
 };
 // A set given as an lvalue is referred to; a temporary one is moved into
 // the formula, which may outlive the statement that made it.
+template <class Set>
+using HeldSet = std::conditional_t<std::is_lvalue_reference_v<Set>, const YWValue&, std::remove_cvref_t<Set>>;
 template <EOp op, class Set, class Body>
 auto MakeAggregate(Set&& set, Body body) {
-  using Held = std::conditional_t<std::is_lvalue_reference_v<Set>, const YWValue&, std::remove_cvref_t<Set>>;
-  return Aggregate<op, Held, Body>{{}, std::forward<Set>(set), body};
+  return Aggregate<op, HeldSet<Set>, Body>{{}, std::forward<Set>(set), body};
+}
+
+// op(body(name, number)) over the pairs of a set of names and a set of
+// numbers, the number fastest, all in one aggregate.
+template <EOp op, class Names, class Numbers, class Body>
+struct PairAggregate : Node {
+  Names names;
+  Numbers numbers;
+  Body body;
+  template <class Walk>
+  void Emit(Walk& w) const {
+    w.AggS(op, names, [&](KZ_StringSetIter& i) {
+      w.ForI(numbers, [&](KZ_IntegerSetIter& j) { Lift(body(w.Val(i), w.Val(j))).Emit(w); });
+    });
+  }
+};
+template <EOp op, class Names, class Numbers, class Body>
+auto MakePairAggregate(Names&& names, Numbers&& numbers, Body body) {
+  return PairAggregate<op, HeldSet<Names>, HeldSet<Numbers>, Body>{
+      {}, std::forward<Names>(names), std::forward<Numbers>(numbers), body};
 }
 
 struct Clock : Node {
@@ -264,3 +287,10 @@ KZ_EXPR_AGGREGATE(Product, opProduct)
 KZ_EXPR_AGGREGATE(Greatest, opSetMax)
 KZ_EXPR_AGGREGATE(Least, opSetMin)
 #undef KZ_EXPR_AGGREGATE
+
+template <class Names, class Numbers, class Body>
+requires(std::is_base_of_v<YWValue, std::remove_cvref_t<Names>>&&
+             std::is_base_of_v<YWValue, std::remove_cvref_t<Numbers>>) auto Sum(Names&& names, Numbers&& numbers,
+                                                                                Body body) {
+  return expr::MakePairAggregate<opSigma>(std::forward<Names>(names), std::forward<Numbers>(numbers), body);
+}
