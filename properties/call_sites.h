@@ -54,7 +54,7 @@ class CallSites {
       bool made = false;
       for (std::size_t form = 0; form < kForms; ++form) {
         const int id = row.ids[form];
-        if (id < 0) throw "a call identifier is positive";
+        if (id < 0) throw "a call identifier is never negative";
         if (id == 0) continue;
         if (id <= last[form]) throw "call identifiers must rise in statement order";
         columns_[form].ids_[key] = last[form] = id;
