@@ -22,6 +22,7 @@
 #pragma once
 #include <string>
 
+#include "properties/call_sites.h"
 #include "properties/conventions.h"
 
 namespace free_water_detail {
@@ -126,21 +127,18 @@ void Liquid2Enthalpy(M& m, Walk& w, int block, Label label, int id) {
 }
 
 // The polymer forms, each unnamed, with the polymer attributes after X1.
-struct NumberedCall {
-  int number, callId;
-};
 
 template <class M, class Walk>
-void PolymerLiquid1MolarDensity(M& m, Walk& w, int block, const NumberedCall& call) {
+void PolymerLiquid1MolarDensity(M& m, Walk& w, int block, const CallSite& call) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  w.Call(Decl<KZProc_PDENS_MOL_LIQP>, block, call.number, call.callId, 0, &list, Ref(m.T), Ref(m.P),
-         Over(Ref(m.X1), list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.RHOL1);
+  w.Call(Decl<KZProc_PDENS_MOL_LIQP>, block, call.number, call.id, 0, &list, Ref(m.T), Ref(m.P), Over(Ref(m.X1), list),
+         m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.RHOL1);
 }
 template <class M, class Walk>
-void PolymerLiquid1Enthalpy(M& m, Walk& w, int block, const NumberedCall& call) {
+void PolymerLiquid1Enthalpy(M& m, Walk& w, int block, const CallSite& call) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  w.Call(Decl<KZProc_PENTH_MOL_LIQP>, block, call.number, call.callId, 0, &list, Ref(m.T), Ref(m.P),
-         Over(Ref(m.X1), list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Ref(m.HL1));
+  w.Call(Decl<KZProc_PENTH_MOL_LIQP>, block, call.number, call.id, 0, &list, Ref(m.T), Ref(m.P), Over(Ref(m.X1), list),
+         m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Ref(m.HL1));
 }
 
 // ---- the liquids' properties from the local parameter set DSID, in the
