@@ -506,10 +506,7 @@ void FreeWaterLocalGroup(M& m, Walk& w, int block, const FreeWaterCalls& ids) {
          Ref(m.P), Over(Ref(m.Y), list), m.DSID, Ref(m.HV));
   w.Call(Decl<KZProc_PDENS_MOL_VAPL>, block, "Loc_dens_mol_vap", ids(FreeWaterCall::kLocDensMolVap), 0, &list, Ref(m.T),
          Ref(m.P), m.DSID, Ref(m.RHOV));
-  LocalLiquidProperties(m, w, block,
-                        {ids(FreeWaterCall::kLocalLiquid1Enthalpy), ids(FreeWaterCall::kLocalLiquid1MassDensity),
-                         ids(FreeWaterCall::kLocalLiquid1MolarWeight), ids(FreeWaterCall::kLocalLiquid2Enthalpy),
-                         ids(FreeWaterCall::kLocalLiquid2MassDensity)});
+  LocalLiquidProperties(m, w, block, ids);
   w.Call(Decl<KZProc_PMOLWEIGHTL>, block, "Loc_molewt_vap", ids(FreeWaterCall::kLocMolWeightVap), 0, &list,
          Over(Ref(m.Y), list), m.DSID, Ref(m.MWV));
   w.Call(Decl<KZProc_PKVALUESL>, block, "Loc_kvalues1", ids(FreeWaterCall::kLocKValues1), 0, &list, Ref(m.T), Ref(m.P),
