@@ -154,6 +154,7 @@ void FreeWaterAfterFlashGroup(M& m, Walk& w, int b, const FreeWaterCalls& ids) {
 // later statement stands in the block after it.
 template <class M, class Walk>
 void FreeWaterFlashEquations(M& m, Walk& w, const FreeWaterCalls& ids) {
+  using K = FreeWaterCall;
   constexpr int rest = M::kEntropy ? 5 : 4;
   const bool open = OpenEquationBasis(w, m);
   if (open && LacksWater(w, m)) return RefuseWithoutWater(w, m);
@@ -169,8 +170,7 @@ void FreeWaterFlashEquations(M& m, Walk& w, const FreeWaterCalls& ids) {
       if constexpr (M::kEntropy) FreeWaterLocalEntropy(m, w, rest, ids);
     }
   } else {
-    PhaseFactorCalls(m, w, rest, ids(FreeWaterCall::kProcEquilibrium5), ids(FreeWaterCall::kProcEquilibrium6),
-                     ids(FreeWaterCall::kProcEquilibrium7));
+    PhaseFactorCalls(m, w, rest, ids(K::kProcEquilibrium5), ids(K::kProcEquilibrium6), ids(K::kProcEquilibrium7));
     FreeWaterFlashDispatch(m, w, rest, ids);
     FreeWaterAfterFlashGroup(m, w, rest, ids);
   }

@@ -265,6 +265,7 @@ void PhaseFactorCalls(M& m, Walk& w, int block, int liquid1Id, int liquid2Id, in
 // summations, the phase-factor conditions and the free-water constraints.
 template <class M, class Walk>
 void OpenEquationBalances(M& m, Walk& w, int block, const FreeWaterCalls& ids) {
+  using K = FreeWaterCall;
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
   EnthalpyBalance(m, w, block);
   w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
@@ -275,8 +276,7 @@ void OpenEquationBalances(M& m, Walk& w, int block, const FreeWaterCalls& ids) {
   SumBalance(w, block, "Equilibrium3", m.VFACTOR, Ref(m.Y), m.L1FACTOR, Ref(m.X1), list);
   SumBalance(w, block, "Equilibrium4", m.VFACTOR, Ref(m.Y), m.L2FACTOR, Ref(m.X2), list);
   if (SwitchIs(w, m.FLASHBASIS, "Equation")) {
-    PhaseFactorCalls(m, w, block, ids(FreeWaterCall::kEquilibrium5), ids(FreeWaterCall::kEquilibrium6),
-                     ids(FreeWaterCall::kEquilibrium7));
+    PhaseFactorCalls(m, w, block, ids(K::kEquilibrium5), ids(K::kEquilibrium6), ids(K::kEquilibrium7));
   } else {
     SmoothedComplementarity(w, block, "Equilibrium5", m.L1FACTOR, Ref(m.LF1), m.FLASHSMOOTHTOL);
     SmoothedComplementarity(w, block, "Equilibrium6", m.L2FACTOR, Ref(m.LF2), m.FLASHSMOOTHTOL);
@@ -453,26 +453,26 @@ void WaterMurphreeEquilibrium(M& m, Walk& w, int block, Label label) {
 // equation of its own, and all four are unnamed.
 template <class M, class Walk>
 void PolymerEquilibria(M& m, Walk& w, int block, const FreeWaterCalls& ids) {
+  using K = FreeWaterCall;
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  auto number = [&](FreeWaterCall key) { return ids.Site(key).number; };
   if (VaporizationEfficiency(w, m)) {
     w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
       const char* c = w.Val(i);
-      VaporizationForm(w, block, number(FreeWaterCall::kPolymerEquilibrium1a), Ref(m.Y)(c), m.EFF1(c), m.K1(c),
+      VaporizationForm(w, block, ids.Site(K::kPolymerEquilibrium1a).number, Ref(m.Y)(c), m.EFF1(c), m.K1(c),
                        Ref(m.X1)(c), true);
     });
     w.ForS(WaterComponent(w, m), [&](KZ_StringSetIter& i) {
       const char* water = w.Val(i);
-      VaporizationForm(w, block, number(FreeWaterCall::kPolymerEquilibrium2a), Ref(m.Y)(water), m.EFF2, m.K2W,
+      VaporizationForm(w, block, ids.Site(K::kPolymerEquilibrium2a).number, Ref(m.Y)(water), m.EFF2, m.K2W,
                        Ref(m.X2)(water), true);
     });
   } else {
     w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
       const char* c = w.Val(i);
-      MurphreeForm(w, block, number(FreeWaterCall::kPolymerEquilibrium1b), Ref(m.Y)(c), m.YIN(c), m.EFF1(c), m.K1(c),
+      MurphreeForm(w, block, ids.Site(K::kPolymerEquilibrium1b).number, Ref(m.Y)(c), m.YIN(c), m.EFF1(c), m.K1(c),
                    Ref(m.X1)(c));
     });
-    WaterMurphreeEquilibrium(m, w, block, number(FreeWaterCall::kPolymerEquilibrium2b));
+    WaterMurphreeEquilibrium(m, w, block, ids.Site(K::kPolymerEquilibrium2b).number);
   }
 }
 
@@ -482,38 +482,38 @@ void PolymerEquilibria(M& m, Walk& w, int block, const FreeWaterCalls& ids) {
 // its evaluators; K1W is K1 at the water component.
 template <class M, class Walk>
 void FreeWaterLocalGroup(M& m, Walk& w, int block, const FreeWaterCalls& ids) {
+  using K = FreeWaterCall;
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
   if (VaporizationEfficiency(w, m)) {
     w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
       const char* c = w.Val(i);
-      w.Call(Decl<KZProc_PYKXL>, block, "Loc_Equilibrium1a", ids(FreeWaterCall::kLocEquilibrium1a), 0, &list,
-             Ref(m.Y)(c), Ref(m.X1)(c), m.EFF1(c), 0.0, Ref(m.T), Ref(m.P), i, m.DSID, 1, m.RESID(c));
+      w.Call(Decl<KZProc_PYKXL>, block, "Loc_Equilibrium1a", ids(K::kLocEquilibrium1a), 0, &list, Ref(m.Y)(c),
+             Ref(m.X1)(c), m.EFF1(c), 0.0, Ref(m.T), Ref(m.P), i, m.DSID, 1, m.RESID(c));
     });
     WaterEquilibrium(m, w, block, "Loc_Equilibrium2a");
   } else {
     w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
       const char* c = w.Val(i);
-      w.Call(Decl<KZProc_PYKX_MURPHREEL>, block, "Loc_Equilibrium1b", ids(FreeWaterCall::kLocEquilibrium1b), 0, &list,
-             Ref(m.Y)(c), Ref(m.X1)(c), m.EFF1(c), 0.0, m.YIN(c), Ref(m.T), Ref(m.P), i, m.DSID, 1, m.RESID(c));
+      w.Call(Decl<KZProc_PYKX_MURPHREEL>, block, "Loc_Equilibrium1b", ids(K::kLocEquilibrium1b), 0, &list, Ref(m.Y)(c),
+             Ref(m.X1)(c), m.EFF1(c), 0.0, m.YIN(c), Ref(m.T), Ref(m.P), i, m.DSID, 1, m.RESID(c));
     });
     WaterMurphreeEquilibrium(m, w, block, "Loc_Equilibrium2b");
   }
-  w.Call(Decl<KZProc_PFLASH2W_PAR>, block, "Loc_flash2w_par", ids(FreeWaterCall::kLocParameters), 1, &list, Ref(m.T),
-         Ref(m.P), Over(Ref(m.X1), list), Over(Ref(m.Y), list), Ref(m.LF1), Ref(m.LF2), Over(m.K1, list), m.K2W,
-         Ref(m.HL1), Ref(m.HL2), Ref(m.HV), m.RHOML1, m.RHOML2, m.RHOL1, m.RHOL2, Ref(m.RHOV), m.MWL1, Ref(m.MWV),
-         m.DSID);
-  w.Call(Decl<KZProc_PENTH_MOL_VAPL>, block, "Loc_enth_mol_vap", ids(FreeWaterCall::kLocEnthMolVap), 0, &list, Ref(m.T),
-         Ref(m.P), Over(Ref(m.Y), list), m.DSID, Ref(m.HV));
-  w.Call(Decl<KZProc_PDENS_MOL_VAPL>, block, "Loc_dens_mol_vap", ids(FreeWaterCall::kLocDensMolVap), 0, &list, Ref(m.T),
-         Ref(m.P), m.DSID, Ref(m.RHOV));
+  w.Call(Decl<KZProc_PFLASH2W_PAR>, block, "Loc_flash2w_par", ids(K::kLocParameters), 1, &list, Ref(m.T), Ref(m.P),
+         Over(Ref(m.X1), list), Over(Ref(m.Y), list), Ref(m.LF1), Ref(m.LF2), Over(m.K1, list), m.K2W, Ref(m.HL1),
+         Ref(m.HL2), Ref(m.HV), m.RHOML1, m.RHOML2, m.RHOL1, m.RHOL2, Ref(m.RHOV), m.MWL1, Ref(m.MWV), m.DSID);
+  w.Call(Decl<KZProc_PENTH_MOL_VAPL>, block, "Loc_enth_mol_vap", ids(K::kLocEnthMolVap), 0, &list, Ref(m.T), Ref(m.P),
+         Over(Ref(m.Y), list), m.DSID, Ref(m.HV));
+  w.Call(Decl<KZProc_PDENS_MOL_VAPL>, block, "Loc_dens_mol_vap", ids(K::kLocDensMolVap), 0, &list, Ref(m.T), Ref(m.P),
+         m.DSID, Ref(m.RHOV));
   LocalLiquidProperties(m, w, block, ids);
-  w.Call(Decl<KZProc_PMOLWEIGHTL>, block, "Loc_molewt_vap", ids(FreeWaterCall::kLocMolWeightVap), 0, &list,
-         Over(Ref(m.Y), list), m.DSID, Ref(m.MWV));
-  w.Call(Decl<KZProc_PKVALUESL>, block, "Loc_kvalues1", ids(FreeWaterCall::kLocKValues1), 0, &list, Ref(m.T), Ref(m.P),
-         m.DSID, 1, Over(m.K1, list));
+  w.Call(Decl<KZProc_PMOLWEIGHTL>, block, "Loc_molewt_vap", ids(K::kLocMolWeightVap), 0, &list, Over(Ref(m.Y), list),
+         m.DSID, Ref(m.MWV));
+  w.Call(Decl<KZProc_PKVALUESL>, block, "Loc_kvalues1", ids(K::kLocKValues1), 0, &list, Ref(m.T), Ref(m.P), m.DSID, 1,
+         Over(m.K1, list));
   w.ForS(WaterComponent(w, m), [&](KZ_StringSetIter& i) {
     w.Eq(block, "Loc_K1W", [&] { w.Op(opMinus); w.Var(m.K1W); w.Var(m.K1(w.Val(i))); });
   });
-  w.Call(Decl<KZProc_PKVALUES_WATL>, block, "Loc_kvalues2", ids(FreeWaterCall::kLocKValues2), 0, &list, Ref(m.T),
-         Ref(m.P), m.DSID, m.K2W);
+  w.Call(Decl<KZProc_PKVALUES_WATL>, block, "Loc_kvalues2", ids(K::kLocKValues2), 0, &list, Ref(m.T), Ref(m.P), m.DSID,
+         m.K2W);
 }
