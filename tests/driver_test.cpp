@@ -145,6 +145,8 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       {"LOGICGATE --set NINPUTS=-1", kRefused, "NINPUTS is -1, below its lower bound 1\n"},
       {"SIGNALSELECTOR --set NSIGNAL=-1", 0, "NSIGNAL is -1: no signal is built, and the output is 0\n"},
       {"SIGNALSELECTOR --set NSIGNAL=0", 0, "NSIGNAL is 0: no signal is built, and the output is 0\n"},
+      {"MATERIALSTREAM --set ComponentList=A,B --set FEEDINDEX=A,C", kRefused,
+       "Model MATERIALSTREAM: FEEDINDEX names C, which the component list does not hold\n"},
       {"MATERIALSTREAM --set GLOBALSTREAMCLASS=Bogus", kFailed,
        "\"Bogus\", which the assignments gave STREAMCLASS, is not one of its valid values: CONVEN, MCINCPSD"},
   };

@@ -1,10 +1,12 @@
 // The user's input through the flowsheet: values the host refuses, globals
 // set through a port's reference member, texts checked again once the valid
 // lists are assigned (the user's and the assignments'), index sets no user
-// value reaches, component names, and interval counts of the stream port.
+// value reaches, sets derived from the component list, component names, and
+// interval counts of the stream port.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/create.h"
@@ -193,6 +195,66 @@ TEST_F(FlowsheetInput, EveryTextIsCheckedOnceAssignedAndComputedIndexSetsTakeNoV
     auto* streamClass = dynamic_cast<KZ_VarParamProp*>(stream->FindPath("STREAMCLASS"));
     ASSERT_NE(streamClass, nullptr);
     EXPECT_STREQ(streamClass->String(), c.streamClass.c_str());
+    HostLinks::Clear();
+  }
+}
+
+// A set the type derives from the component list (or one of its options)
+// keeps the user's value, which may name nothing outside what it is derived
+// from; where the options derive it from something else, or not at all, any
+// value stands.
+TEST_F(FlowsheetInput, ASetDerivedFromTheComponentListTakesOnlyItsNamesFromTheUser) {
+  struct Case {
+    const char* type;
+    std::vector<std::pair<const char*, const char*>> values;  // the set's own value last
+    const char* reported;                                     // null: nothing reported
+  };
+  const Case cases[] = {
+      {"MATERIALSTREAM", {{"FEEDINDEX", "A"}}, nullptr},
+      {"MATERIALSTREAM", {{"FEEDINDEX", "A,C"}}, "FEEDINDEX names C, which the component list does not hold"},
+      {"MATERIALSTREAM", {{"ASSAYBLEND", "true"}, {"FEEDINDEX", "C"}}, nullptr},
+      {"MATERIALSTREAM", {{"IN_F.CONNECTED", "true"}, {"FEEDINDEX", "C"}}, nullptr},
+      {"MATERIALSTREAM", {{"FEEDINDEX1", "C"}}, nullptr},
+      {"MATERIALSTREAM",
+       {{"FLOWBASIS", "StdVol"}, {"FEEDINDEX1", "C"}},
+       "FEEDINDEX1 names C, which the component list does not hold"},
+      {"MATERIALSTREAM",
+       {{"VALIDPHASES", "Vapor-Only"}, {"VCOMPS", "X,B,Y"}},
+       "VCOMPS names X, Y, which the component list does not hold"},
+      {"POLYMERSTREAM", {{"FEEDINDEX", "C"}}, "FEEDINDEX names C, which the component list does not hold"},
+      {"POLYMERSTREAM", {{"SEGMENTS", "S2"}}, nullptr},
+      {"POLYMERSTREAM",
+       {{"SEGMENTS", "S1,S3"}},
+       "SEGMENTS names S3, which the component list's option \"Segments\" does not hold"},
+      {"PROPS_FLASH2", {{"SEGMENTS", "S2,S1"}}, nullptr},
+      {"PROPS_FLASH2",
+       {{"SEGMENTS", "S9"}},
+       "SEGMENTS names S9, which the component list's option \"SEGMENTS\" does not hold"},
+  };
+  for (const Case& c : cases) {
+    const auto& [set, value] = c.values.back();
+    SCOPED_TRACE(std::string(c.type) + " " + set + "=" + value);
+    Journal::Clear();
+    Flowsheet local;
+    KZ_ModelType* instance = local.Add("S1", CreateByFactory(c.type));
+    ASSERT_NE(instance, nullptr);
+    local.Link(instance);
+    ASSERT_TRUE(local.SetComponents(instance, {"A", "B"}));
+    ASSERT_TRUE(local.SetComponentOption(instance, "SEGMENTS", KZ_StrSetValue("S1\"S2\"")));
+    for (const auto& [path, given] : c.values) ASSERT_TRUE(local.SetValue(instance, path, given));
+    ::testing::internal::CaptureStderr();
+    local.SetUp(instance);
+    const std::string reported = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(local.UserValueRefused(), c.reported != nullptr);
+    if (c.reported)
+      EXPECT_NE(reported.find(c.reported), std::string::npos) << reported;
+    else
+      EXPECT_EQ(reported, "");
+    std::vector<std::string> items;
+    ASSERT_TRUE(Flowsheet::ListItems(value, "the set", items));
+    auto* member = dynamic_cast<KZ_VarParamProp*>(instance->FindPath(set));
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(member->Value().SetSize(), static_cast<int>(items.size())) << "the user's value stands";
     HostLinks::Clear();
   }
 }

@@ -6,6 +6,8 @@
 //     if (LogicalNot(a.Val(IN_WS.CONNECTED()))) { a.Spec(2, W, 4); ... }
 //   }
 #pragma once
+#include <string>
+
 #include "kz_model.h"
 #include "types/report.h"
 
@@ -36,6 +38,21 @@ class Assigner {
     self_.InitialiseInternalIndexSet(set, &tagged, pass_);
   }
 
+  // A set the type derives from `source`, the component list or one of its
+  // options (`from` names it). The user's value, which the host keeps over
+  // the assignment, may name nothing outside `source`; what does is reported
+  // as a user value refused.
+  template <class V>
+  void SetFrom(int ordinal, KZ_Set& target, const V& source, const char* from = "the component list") {
+    Set(ordinal, target, source);
+    if (!target.IsUserGiven()) return;
+    const YWValue& given = target.v();
+    std::string outside;
+    for (int i = 0; i < given.SetSize(); ++i)
+      if (!(source >= given.String(i))) outside += (outside.empty() ? "" : ", ") + std::string(given.String(i));
+    if (!outside.empty()) Refuse("%s names %s, which %s does not hold", target.Name(), outside.c_str(), from);
+  }
+
   template <class X>
   static decltype(auto) Val(X& x) {
     return x.v();
@@ -46,6 +63,14 @@ class Assigner {
     va_list args;
     va_start(args, format);
     ReportAbout(self_, format, args);
+    va_end(args);
+  }
+  // Reports, naming the instance, a value the user gave that the statements
+  // cannot use; the host counts it as a user value refused.
+  void Refuse(const char* format, ...) __attribute__((format(printf, 2, 3))) {
+    va_list args;
+    va_start(args, format);
+    RefuseAbout(self_, format, args);
     va_end(args);
   }
 

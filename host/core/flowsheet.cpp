@@ -248,13 +248,16 @@ bool Flowsheet::TextsValid(KZ_ModelType* root) {
 bool Flowsheet::SetUp(KZ_ModelType* root) {
   const host::ReportsOnce once;  // each round meets the same input again
   userValueRefused_ = false;
-  return OutOfMemoryFails("setting up the flowsheet", false, [&] {
+  const int refusedByTypes = host::UserValuesRefused();
+  const bool ok = OutOfMemoryFails("setting up the flowsheet", false, [&] {
     if (!root) return false;
     bool ok = true;
     for (KZ_ModelType* structure : HostLinks::GlobalStructures())
       if (structure != root) ok = SetUpTree(structure, false) && ok;
     return SetUpTree(root, true) && ok;
   });
+  if (host::UserValuesRefused() != refusedByTypes) userValueRefused_ = true;
+  return ok;
 }
 
 bool Flowsheet::SetUpTree(KZ_ModelType* root, bool held) {

@@ -94,8 +94,9 @@ class VLNEXP_API Flowsheet {
   bool SetUp(KZ_ModelType* instance);
   // Whether the last SetUp reported a value the user gave once the
   // assignments had run: a text outside its valid list or a value kept for
-  // an element that refuses it (the set-up fails), or a count below its
-  // lower bound (which the type bounds).
+  // an element that refuses it (the set-up fails), a count below its
+  // lower bound (which the type bounds), or a value a type cannot use
+  // (host::RefuseUserValue; the type goes on without it).
   bool UserValueRefused() const { return userValueRefused_; }
   // Where in the journal the last round of assignments of a SetUp began.
   size_t AssignmentsStart() const { return assignmentsStart_; }
