@@ -147,6 +147,10 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       {"SIGNALSELECTOR --set NSIGNAL=0", 0, "NSIGNAL is 0: no signal is built, and the output is 0\n"},
       {"MATERIALSTREAM --set ComponentList=A,B --set FEEDINDEX=A,C", kRefused,
        "Model MATERIALSTREAM: FEEDINDEX names C, which the component list does not hold\n"},
+      {"MATERIALSTREAM --set ComponentList=A,B --set IN_F.ComponentList=C", kRefused,
+       "IN_F: its component list (C) shares no component with that of MATERIALSTREAM (A, B): nothing flows in\n"},
+      {"VELTAFEED --set ComponentList=A,B --set EXPORT.ComponentList=C,D", kRefused,
+       "EXPORT: its component list (C, D) shares no component with that of VELTAFEED (A, B)"},
       {"MATERIALSTREAM --set GLOBALSTREAMCLASS=Bogus", kFailed,
        "\"Bogus\", which the assignments gave STREAMCLASS, is not one of its valid values: CONVEN, MCINCPSD"},
   };

@@ -1,8 +1,9 @@
 // The user's input through the flowsheet: values the host refuses, globals
 // set through a port's reference member, texts checked again once the valid
 // lists are assigned (the user's and the assignments'), index sets no user
-// value reaches, sets derived from the component list, component names, and
-// interval counts of the stream port.
+// value reaches, sets derived from the component list, inlets sharing no
+// component with their holder, component names, and interval counts of the
+// stream port.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -255,6 +256,41 @@ TEST_F(FlowsheetInput, ASetDerivedFromTheComponentListTakesOnlyItsNamesFromTheUs
     auto* member = dynamic_cast<KZ_VarParamProp*>(instance->FindPath(set));
     ASSERT_NE(member, nullptr);
     EXPECT_EQ(member->Value().SetSize(), static_cast<int>(items.size())) << "the user's value stands";
+    HostLinks::Clear();
+  }
+}
+
+// An inlet whose component list shares nothing with its holder's lets
+// nothing in; one that shares a component, an outlet, and a holder without
+// components are left be.
+TEST_F(FlowsheetInput, AnInletSharingNoComponentWithItsHolderIsReported) {
+  struct Case {
+    std::vector<std::string> holder;
+    const char* port;
+    std::vector<std::string> portList;
+    bool reported;
+  };
+  const Case cases[] = {
+      {{"A", "B"}, "IN_F", {"C"}, true}, {{"A", "B"}, "IN_F", {"C", "A"}, false}, {{"A", "B"}, "OUT_P", {"C"}, false},
+      {{}, "IN_F", {"C"}, false},        {{"A", "B"}, "IN_F", {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.port) + " with " + std::to_string(c.portList.size()) + " component(s)");
+    Flowsheet local;
+    KZ_ModelType* stream = local.Add("S1", CreateByFactory("MATERIALSTREAM"));
+    ASSERT_NE(stream, nullptr);
+    local.Link(stream);
+    ASSERT_TRUE(local.SetComponents(stream, c.holder));
+    KZ_ModelType* port = nullptr;
+    for (KZ_ModelType* model : Flowsheet::Tree(stream))
+      if (model->PathFrom(stream) == c.port) port = model;
+    ASSERT_NE(port, nullptr);
+    ASSERT_TRUE(local.SetComponents(port, c.portList));
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(local.SetUp(stream)) << "the set-up goes on";
+    const std::string reported = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(local.UserValueRefused(), c.reported);
+    EXPECT_EQ(reported.find("shares no component with that of S1") != std::string::npos, c.reported) << reported;
     HostLinks::Clear();
   }
 }

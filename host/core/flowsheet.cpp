@@ -248,7 +248,7 @@ bool Flowsheet::TextsValid(KZ_ModelType* root) {
 bool Flowsheet::SetUp(KZ_ModelType* root) {
   const host::ReportsOnce once;  // each round meets the same input again
   userValueRefused_ = false;
-  const int refusedByTypes = host::UserValuesRefused();
+  const int refusedBefore = host::UserValuesRefused();
   const bool ok = OutOfMemoryFails("setting up the flowsheet", false, [&] {
     if (!root) return false;
     bool ok = true;
@@ -256,7 +256,7 @@ bool Flowsheet::SetUp(KZ_ModelType* root) {
       if (structure != root) ok = SetUpTree(structure, false) && ok;
     return SetUpTree(root, true) && ok;
   });
-  if (host::UserValuesRefused() != refusedByTypes) userValueRefused_ = true;
+  if (host::UserValuesRefused() != refusedBefore) userValueRefused_ = true;
   return ok;
 }
 
@@ -269,6 +269,7 @@ bool Flowsheet::SetUpTree(KZ_ModelType* root, bool held) {
   if (held) ShareComponentList(root);
   bool ok = DimensionAndAssign(root, held);
   ok = TextsValid(root) && ok;
+  InletListsShared(root);
   KZ_ModelType::m_stLastGroup = 0;
   auto tree = Tree(root);
   for (KZ_ModelType* model : tree) {

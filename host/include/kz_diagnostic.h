@@ -10,9 +10,9 @@ VLNEXP_API void Diagnose(const char* format, ...) __attribute__((format(printf, 
 // Reports something the host could not make for want of memory; the set-up
 // that is running fails (Flowsheet::SetUp), even where the host recovers.
 VLNEXP_API void OutOfMemory(const char* format, ...) __attribute__((format(printf, 1, 2)));
-// Reports a value the user gave that a type cannot use (it goes on as if
-// the value were not there); the set-up that is running counts it as a user
-// value refused (Flowsheet::UserValueRefused). Given once, as Diagnose is.
+// Reports a value the user gave that a type, or the set-up, cannot use (it
+// goes on without it); the set-up that is running counts it as a user value
+// refused (Flowsheet::UserValueRefused). Given once, as Diagnose is.
 VLNEXP_API void RefuseUserValue(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // While one lives (the flowsheet's set-up, whose rounds meet the same input
 // again and again), each message of Diagnose is given once: a repeat is
