@@ -151,6 +151,10 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        "IN_F: its component list (C) shares no component with that of MATERIALSTREAM (A, B): nothing flows in\n"},
       {"VELTAFEED --set ComponentList=A,B --set EXPORT.ComponentList=C,D", kRefused,
        "EXPORT: its component list (C, D) shares no component with that of VELTAFEED (A, B)"},
+      {"STRMSENSOR --set 'PROPERTYLIST=pH,Bogus'", kRefused,
+       "Model STRMSENSOR: PROPERTYLIST names Bogus, which VALIDPROPERTIES does not hold: it asks for nothing\n"},
+      {"MATERIALSTREAM --set SENSORACTIVE=Yes --set 'SSENSOR(1).PROPERTYLIST=Bogus'", kRefused,
+       "SSENSOR(1): PROPERTYLIST names Bogus, which VALIDPROPERTIES does not hold"},
       {"MATERIALSTREAM --set GLOBALSTREAMCLASS=Bogus", kFailed,
        "\"Bogus\", which the assignments gave STREAMCLASS, is not one of its valid values: CONVEN, MCINCPSD"},
   };

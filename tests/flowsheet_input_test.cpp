@@ -2,8 +2,8 @@
 // set through a port's reference member, texts checked again once the valid
 // lists are assigned (the user's and the assignments'), index sets no user
 // value reaches, sets derived from the component list, inlets sharing no
-// component with their holder, component names, and interval counts of the
-// stream port.
+// component with their holder, requests outside a valid list, component
+// names, and interval counts of the stream port.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -291,6 +291,40 @@ TEST_F(FlowsheetInput, AnInletSharingNoComponentWithItsHolderIsReported) {
     const std::string reported = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(local.UserValueRefused(), c.reported);
     EXPECT_EQ(reported.find("shares no component with that of S1") != std::string::npos, c.reported) << reported;
+    HostLinks::Clear();
+  }
+}
+
+// The stream sensor only filters its requests by the valid properties: a
+// name outside them, which would ask for nothing, is reported; the valid
+// names are matched ignoring case, as the requests are.
+TEST_F(FlowsheetInput, ARequestOutsideTheValidPropertiesIsReported) {
+  struct Case {
+    const char* requests;
+    const char* reported;  // null: nothing reported
+  };
+  const Case cases[] = {
+      {"pH,Cumulative flows", nullptr},
+      {"ph,TRUE COMPOSITION", nullptr},
+      {"pH,Bogus", "PROPERTYLIST names Bogus, which VALIDPROPERTIES does not hold: it asks for nothing"},
+      {"Specific Gravity (60/60F)", "PROPERTYLIST names Specific Gravity (60/60F), which VALIDPROPERTIES"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.requests);
+    Flowsheet local;
+    KZ_ModelType* sensor = local.Add("S1", CreateByFactory("STRMSENSOR"));
+    ASSERT_NE(sensor, nullptr);
+    local.Link(sensor);
+    ASSERT_TRUE(local.SetComponents(sensor, {"A", "B"}));
+    ASSERT_TRUE(local.SetValue(sensor, "PROPERTYLIST", c.requests));
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(local.SetUp(sensor)) << "the sensor goes on without the name";
+    const std::string reported = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(local.UserValueRefused(), c.reported != nullptr);
+    if (c.reported)
+      EXPECT_NE(reported.find(c.reported), std::string::npos) << reported;
+    else
+      EXPECT_EQ(reported, "");
     HostLinks::Clear();
   }
 }

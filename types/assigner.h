@@ -46,11 +46,16 @@ class Assigner {
   void SetFrom(int ordinal, KZ_Set& target, const V& source, const char* from = "the component list") {
     Set(ordinal, target, source);
     if (!target.IsUserGiven()) return;
-    const YWValue& given = target.v();
+    const std::string outside = Outside(target.v(), source);
+    if (!outside.empty()) Refuse(target, "%s names %s, which %s does not hold", target.Name(), outside.c_str(), from);
+  }
+  // The names of the set `given` that `within` lacks, as "X, Y"; empty when
+  // there are none.
+  static std::string Outside(const YWValue& given, const YWValue& within) {
     std::string outside;
     for (int i = 0; i < given.SetSize(); ++i)
-      if (!(source >= given.String(i))) outside += (outside.empty() ? "" : ", ") + std::string(given.String(i));
-    if (!outside.empty()) Refuse("%s names %s, which %s does not hold", target.Name(), outside.c_str(), from);
+      if (!(within >= given.String(i))) outside += (outside.empty() ? "" : ", ") + std::string(given.String(i));
+    return outside;
   }
 
   template <class X>
@@ -65,12 +70,16 @@ class Assigner {
     ReportAbout(self_, format, args);
     va_end(args);
   }
-  // Reports, naming the instance, a value the user gave that the statements
-  // cannot use; the host counts it as a user value refused.
-  void Refuse(const char* format, ...) __attribute__((format(printf, 2, 3))) {
+  // Reports, naming the instance, a value of `member` that the statements
+  // cannot use; when the user gave it, the host counts it as a user value
+  // refused.
+  void Refuse(const KZ_VarParamProp& member, const char* format, ...) __attribute__((format(printf, 3, 4))) {
     va_list args;
     va_start(args, format);
-    RefuseAbout(self_, format, args);
+    if (member.IsUserGiven())
+      RefuseAbout(self_, format, args);
+    else
+      ReportAbout(self_, format, args);
     va_end(args);
   }
 
