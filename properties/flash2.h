@@ -7,17 +7,12 @@
 #include "properties/flash2_members.h"
 #include "types/protocol.h"
 
-#define KZ_PROPS_FLASH2_MEMBERS(M)                            \
-  KZ_FLASH_GLOBALS(M)                                         \
-  M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method") \
-  M(EFFTYPE, KZ_EFFICTYPE, "Efficiency type")                 \
-  KZ_FLASH2_SWITCHES(M)                                       \
-  KZ_FLASH2_STATE(M)                                          \
-  KZ_FLASH2_EFFICIENCY(M)                                     \
-  M(K, KZ_ARRAY_S<KZ_K_VALUE>, Dim(Components))               \
-  KZ_FLASH2_FACTORS(M)                                        \
-  KZ_POLYMER_MEMBERS(M)                                       \
-  M(VALIDPHASES, KZ_STRINGPARAMETER)
+#define KZ_PROPS_FLASH2_MEMBERS(M) \
+  KZ_FLASH2_SETTINGS(M)            \
+  KZ_FLASH2_STATE(M)               \
+  KZ_FLASH2_FACTORS(M)             \
+  KZ_POLYMER_MEMBERS(M)            \
+  KZ_FLASH2_VALIDPHASES(M)
 
 class TAVRELO_API KZ_PROPS_FLASH2 : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_FLASH2, KZ_GENERICMODEL)

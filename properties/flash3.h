@@ -9,14 +9,8 @@
 #include "properties/flash3_members.h"
 #include "types/protocol.h"
 
-#define KZ_PROPS_FLASH3_MEMBERS(M)                            \
-  KZ_FLASH3_GLOBALS(M)                                        \
-  M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method") \
-  M(EFFTYPE, KZ_EFFICTYPE, "Efficiency type")                 \
-  KZ_FLASH3_OPTIONS(M)                                        \
-  KZ_FLASH3_STATE(M)                                          \
-  KZ_FLASH3_PROPERTIES(M)                                     \
-  KZ_FLASH3_EQUILIBRIUM(M)                                    \
+#define KZ_PROPS_FLASH3_MEMBERS(M) \
+  KZ_FLASH3_SPLIT(M)               \
   KZ_POLYMER_MEMBERS(M)
 
 class TAVRELO_API KZ_PROPS_FLASH3 : public KZ_GENERICMODEL {

@@ -7,20 +7,7 @@
 #include "properties/lle_members.h"
 #include "types/protocol.h"
 
-#define KZ_PROPS_LLE_MEMBERS(M)                                          \
-  KZ_LLE_GLOBALS(M)                                                      \
-  KZ_LLE_OPTIONS(M, KZ_KLLSPECTYPE_PROPS_LLE, KZ_KLLBASISTYPE_PROPS_LLE) \
-  M(T, KZ_TEMPERATURE)                                                   \
-  M(P, KZ_PRESSURE)                                                      \
-  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                    \
-  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                    \
-  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                     \
-  M(LF1, KZ_FRACTION)                                                    \
-  M(LF2, KZ_FRACTION)                                                    \
-  M(H, KZ_ENTH_MOL)                                                      \
-  M(HL1, KZ_ENTH_MOL_LIQ)                                                \
-  M(HL2, KZ_ENTH_MOL_LIQ)                                                \
-  KZ_LLE_PROPERTIES(M)
+#define KZ_PROPS_LLE_MEMBERS(M) KZ_LLE_MEMBERS(M, KZ_KLLSPECTYPE_PROPS_LLE, KZ_KLLBASISTYPE_PROPS_LLE)
 
 class TAVRELO_API KZ_PROPS_LLE : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_PROPS_LLE, KZ_GENERICMODEL)
