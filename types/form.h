@@ -1,0 +1,46 @@
+// A form of a variant family: a model type with a member list of its own
+// whose operations are all its family's, written once over the form. The
+// family lists the operations every form has, each with the function
+// template it forwards to:
+//
+//   #define KZ_NAMED_COMPOSITION_OPERATIONS(Assignments, Equations, Self)
+//     Assignments(Self, Statements, NamedCompositionStatements)
+//     Equations(Self, NamedCompositionEquations)
+//
+// and a form is one line in its header, after its member list, and one in
+// its .cpp:
+//
+//   KZ_FORM(ASSAY, NAMED_COMPOSITION)          // class KZ_ASSAY
+//   KZ_DEFINE_FORM(ASSAY, NAMED_COMPOSITION)   // "Model ASSAY\tV7.2", the operations
+//
+// A family whose forms differ gives each one its value of the family's
+// enumeration as `kForm`, which the family's functions read:
+// KZ_FORM(PROPS_FLASH2_EXT, FLASH2, Flash2Form::kBound).
+#pragma once
+#include "types/protocol.h"
+
+#define KZ_FORM(NAME, FAMILY, ...)                                           \
+  class TAVRELO_API KZ_##NAME : public KZ_GENERICMODEL {                     \
+    KZ_GENERATED_TYPE(KZ_##NAME, KZ_GENERICMODEL)                            \
+    __VA_OPT__(static constexpr auto kForm = __VA_ARGS__;)                   \
+    KZ_##FAMILY##_OPERATIONS(KZ_DECLARE_ASSIGNMENTS, KZ_DECLARE_EQUATIONS, ) \
+  };
+
+#define KZ_DEFINE_FORM(NAME, FAMILY)                                              \
+  const char* KZ_##NAME::KZ_ContainerId() { return "Model " #NAME "\tV7.2"; }     \
+  KZ_##FAMILY##_OPERATIONS(KZ_DEFINE_ASSIGNMENTS, KZ_DEFINE_EQUATIONS, KZ_##NAME) \
+      KZ_DEFINE_PROTOCOL(KZ_##NAME, KZ_GENERICMODEL)
+
+// An assignment operation (GlobalDefaults, IndexSets, Statements) and the
+// equation section, each declared in the class and forwarded to the family.
+#define KZ_DECLARE_ASSIGNMENTS(Self, Operation, Function) void Operation(Assigner& a);
+#define KZ_DECLARE_EQUATIONS(Self, Function) \
+  template <class Walk>                      \
+  void EquationSection(Walk& w);
+#define KZ_DEFINE_ASSIGNMENTS(Self, Operation, Function) \
+  void Self::Operation(Assigner& a) { Function(*this, a); }
+#define KZ_DEFINE_EQUATIONS(Self, Function) \
+  template <class Walk>                     \
+  void Self::EquationSection(Walk& w) {     \
+    Function(*this, w);                     \
+  }
