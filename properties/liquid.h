@@ -4,7 +4,13 @@
 // set DSID.
 #pragma once
 #include "properties/property_members.h"
-#include "types/protocol.h"
+#include "types/form.h"
+
+// The forms, and the operations each forwards to properties/liquid_statements.h.
+enum class LiquidForm { kPlain, kBound, kEntropy, kCount };
+#define KZ_LIQUID_OPERATIONS(Assignments, Equations, Self)                                                  \
+  Assignments(Self, GlobalDefaults, DefaultPropertyGlobals) Assignments(Self, Statements, LiquidStatements) \
+      Equations(Self, LiquidEquations)
 
 // The results, after the state; the external-bound form's too.
 #define KZ_LIQUID_RESULTS(M) \
@@ -23,11 +29,4 @@
   KZ_LIQUID_RESULTS(M)                                        \
   KZ_POLYMER_MEMBERS(M)
 
-class TAVRELO_API KZ_PROPS_LIQUID : public KZ_GENERICMODEL {
-  KZ_GENERATED_TYPE(KZ_PROPS_LIQUID, KZ_GENERICMODEL)
-  static constexpr bool kEntropy = false;
-  void GlobalDefaults(Assigner& a);
-  void Statements(Assigner& a);
-  template <class Walk>
-  void EquationSection(Walk& w);
-};
+KZ_FORM(PROPS_LIQUID, LIQUID, LiquidForm::kPlain)

@@ -2,8 +2,7 @@
 // sub-model's statements (properties/liquid_statements.h) and one entropy
 // routine more, or in local mode an entropy parameter set DSID_ENTR of its own.
 #pragma once
-#include "properties/property_members.h"
-#include "types/protocol.h"
+#include "properties/liquid.h"
 
 #define KZ_PROPS_LIQ_ENTR_MEMBERS(M)                          \
   KZ_PROPERTY_GLOBALS(M)                                      \
@@ -20,11 +19,4 @@
   M(DSID_ENTR, KZ_NOTYPE)                                     \
   KZ_POLYMER_MEMBERS(M)
 
-class TAVRELO_API KZ_PROPS_LIQ_ENTR : public KZ_GENERICMODEL {
-  KZ_GENERATED_TYPE(KZ_PROPS_LIQ_ENTR, KZ_GENERICMODEL)
-  static constexpr bool kEntropy = true;
-  void GlobalDefaults(Assigner& a);
-  void Statements(Assigner& a);
-  template <class Walk>
-  void EquationSection(Walk& w);
-};
+KZ_FORM(PROPS_LIQ_ENTR, LIQUID, LiquidForm::kEntropy)

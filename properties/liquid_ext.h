@@ -13,11 +13,4 @@
   KZ_LIQUID_RESULTS(M)                                        \
   KZ_POLYMER_MEMBERS(M)
 
-class TAVRELO_API KZ_PROPS_LIQUID_EXT : public KZ_GENERICMODEL {
-  KZ_GENERATED_TYPE(KZ_PROPS_LIQUID_EXT, KZ_GENERICMODEL)
-  static constexpr bool kEntropy = false;
-  void GlobalDefaults(Assigner& a);
-  void Statements(Assigner& a);
-  template <class Walk>
-  void EquationSection(Walk& w);
-};
+KZ_FORM(PROPS_LIQUID_EXT, LIQUID, LiquidForm::kBound)
