@@ -58,5 +58,5 @@ void NamedCompositionEquations(M& m, Walk& w) {
 }
 
 // Each form's operations (types/form.h).
-#define KZ_NAMED_COMPOSITION_OPERATIONS(Assignments, Equations, Self) \
-  Assignments(Self, Statements, NamedCompositionStatements) Equations(Self, NamedCompositionEquations)
+#define KZ_NAMED_COMPOSITION_OPERATIONS(A, E, Self) \
+  A(Self, Statements, NamedCompositionStatements) E(Self, NamedCompositionEquations)

@@ -8,9 +8,10 @@
 
 // The forms, and the operations each forwards to properties/liquid_statements.h.
 enum class LiquidForm { kPlain, kBound, kEntropy, kCount };
-#define KZ_LIQUID_OPERATIONS(Assignments, Equations, Self)                                                  \
-  Assignments(Self, GlobalDefaults, DefaultPropertyGlobals) Assignments(Self, Statements, LiquidStatements) \
-      Equations(Self, LiquidEquations)
+#define KZ_LIQUID_OPERATIONS(A, E, Self)          \
+  A(Self, GlobalDefaults, DefaultPropertyGlobals) \
+  A(Self, Statements, LiquidStatements)           \
+  E(Self, LiquidEquations)
 
 // The results, after the state; the external-bound form's too.
 #define KZ_LIQUID_RESULTS(M) \

@@ -1,11 +1,12 @@
 // A form of a variant family: a model type with a member list of its own
 // whose operations are all its family's, written once over the form. The
 // family lists the operations every form has, each with the function
-// template it forwards to:
+// template it forwards to: A(Self, Operation, Function) an assignment
+// operation (GlobalDefaults, IndexSets, Statements), E(Self, Function) the
+// equation section.
 //
-//   #define KZ_NAMED_COMPOSITION_OPERATIONS(Assignments, Equations, Self)
-//     Assignments(Self, Statements, NamedCompositionStatements)
-//     Equations(Self, NamedCompositionEquations)
+//   #define KZ_NAMED_COMPOSITION_OPERATIONS(A, E, Self)
+//     A(Self, Statements, NamedCompositionStatements) E(Self, NamedCompositionEquations)
 //
 // and a form is one line in its header, after its member list, and one in
 // its .cpp:
@@ -31,8 +32,7 @@
   KZ_##FAMILY##_OPERATIONS(KZ_DEFINE_ASSIGNMENTS, KZ_DEFINE_EQUATIONS, KZ_##NAME) \
       KZ_DEFINE_PROTOCOL(KZ_##NAME, KZ_GENERICMODEL)
 
-// An assignment operation (GlobalDefaults, IndexSets, Statements) and the
-// equation section, each declared in the class and forwarded to the family.
+// Each operation declared in the class and forwarded to the family.
 #define KZ_DECLARE_ASSIGNMENTS(Self, Operation, Function) void Operation(Assigner& a);
 #define KZ_DECLARE_EQUATIONS(Self, Function) \
   template <class Walk>                      \
