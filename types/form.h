@@ -18,6 +18,8 @@
 // enumeration as `kForm`, which the family's functions read:
 // KZ_FORM(PROPS_FLASH2_EXT, FLASH2, Flash2Form::kBound).
 #pragma once
+#include <type_traits>
+
 #include "types/protocol.h"
 
 #define KZ_FORM(NAME, FAMILY, ...)                                           \
@@ -44,3 +46,11 @@
   void Self::EquationSection(Walk& w) {     \
     Function(*this, w);                     \
   }
+
+// Whether the form M is its family's external-bound form (kBound) or its
+// entropy form (kEntropy): what only some forms have is written under
+// `if constexpr`, so that the others never name the members.
+template <class M>
+constexpr bool kBoundForm = M::kForm == std::remove_const_t<decltype(M::kForm)>::kBound;
+template <class M>
+constexpr bool kEntropyForm = M::kForm == std::remove_const_t<decltype(M::kForm)>::kEntropy;
