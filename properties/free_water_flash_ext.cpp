@@ -13,68 +13,62 @@ void KZ_PROPS_FLASH2W_EXT::Statements(Assigner& a) { FreeWaterFlashStatements(*t
 // a procedure flash, and the PH and plain flashes unnamed.
 template <class Walk>
 void KZ_PROPS_FLASH2W_EXT::EquationSection(Walk& w) {
+  using K = FreeWaterCall;
+  const FreeWaterCalls& ids = kFreeWaterCalls.Column(FreeWaterForm::kBound);
   const bool open = OpenEquationBasis(w, *this);
   if (open && LacksWater(w, *this)) return RefuseWithoutWater(w, *this);
   PhaseFractionsAndRequiredVF(*this, w);  // 1, 2
   WaterMolarWeight(*this, w, 3, 3);
   if (open) {
-    OpenEquationBalances(*this, w, 4, {88474408, 88475016, 88475568});  // 4 to 15
+    OpenEquationBalances(*this, w, 4, ids);  // 4 to 15
     if (RigorousMode(w, *this)) {
       if (VaporizationEfficiency(w, *this)) {
-        Liquid1Equilibrium(*this, w, 4, 88479936);  // 16
+        Liquid1Equilibrium(*this, w, 4, ids(K::kBoundRigEquilibrium1a));  // 16
         WaterEquilibrium(*this, w, 4, "Rig_Equilibrium2a");
       } else {
-        Liquid1MurphreeEquilibrium(*this, w, 4, 88481480);  // 18
+        Liquid1MurphreeEquilibrium(*this, w, 4, ids(K::kBoundRigEquilibrium1b));  // 18
         WaterMurphreeEquilibrium(*this, w, 4, "Rig_Equilibrium2b");
       }
-      VapourMolarDensity(*this, w, 4, "Rig_dens_mol_vap", 88482952);  // 20
-      Liquid1MolarDensity(*this, w, 4, "Rig_dens_mol_liq1", 88483624);
-      Liquid2MolarDensity(*this, w, 4, "Rig_dens_mol_liq2", 88484208);
+      VapourMolarDensity(*this, w, 4, "Rig_dens_mol_vap", ids(K::kRigDensMolVap));  // 20
+      Liquid1MolarDensity(*this, w, 4, "Rig_dens_mol_liq1", ids(K::kBoundRigDensMolLiq1));
+      Liquid2MolarDensity(*this, w, 4, "Rig_dens_mol_liq2", ids(K::kBoundRigDensMolLiq2));
       Liquid1DensityRelation(*this, w, 4, "Rig_mole_dens_liq1");
       Liquid2DensityRelation(*this, w, 4, "Rig_mole_dens_liq2");
-      Liquid1MolarWeight(*this, w, 4, "Rig_MW_liq1", 88485712);  // 25
-      VapourMolarWeight(*this, w, 4, "Rig_MW_vap", 88486208);
-      VapourEnthalpy(*this, w, 4, "Rig_enth_mol_vap", 88486880);
-      Liquid1Enthalpy(*this, w, 4, "Rig_enth_mol_liq1", 88487624);
-      Liquid2Enthalpy(*this, w, 4, "Rig_enth_mol_liq2", 88488208);
-      Liquid1KValues(*this, w, 4, "Rig_kvalues1", 88488936);  // 30
-      WaterKValues(*this, w, 4, "Rig_kvalues2", 88489776);
+      Liquid1MolarWeight(*this, w, 4, "Rig_MW_liq1", ids(K::kRigMolWeightLiq1));  // 25
+      VapourMolarWeight(*this, w, 4, "Rig_MW_vap", ids(K::kRigMolWeightVap));
+      VapourEnthalpy(*this, w, 4, "Rig_enth_mol_vap", ids(K::kRigEnthMolVap));
+      Liquid1Enthalpy(*this, w, 4, "Rig_enth_mol_liq1", ids(K::kBoundRigEnthMolLiq1));
+      Liquid2Enthalpy(*this, w, 4, "Rig_enth_mol_liq2", ids(K::kRigEnthMolLiq2));
+      Liquid1KValues(*this, w, 4, "Rig_kvalues1", ids(K::kRigKValues1));  // 30
+      WaterKValues(*this, w, 4, "Rig_kvalues2", ids(K::kRigKValues2));
     } else {
-      FreeWaterLocalGroup(*this, w, 4,  // 32 to 49
-                          {.equilibrium1a = 88491024,
-                           .equilibrium1b = 88492768,
-                           .parameters = 88495432,
-                           .vapourEnthalpy = 88496184,
-                           .vapourDensity = 88496856,
-                           .liquids = {88497528, 88498136, 88498712, 88499792, 88500448},
-                           .vapourMolarWeight = 88501480,
-                           .liquid1KValues = 88502128,
-                           .waterKValues = 88503088});
+      FreeWaterLocalGroup(*this, w, 4, ids);  // 32 to 49
     }
     return;
   }
-  PhaseFactorCalls(*this, w, 4, {88503800, 88504408, 88504960});  // 50 to 53
+  PhaseFactorCalls(*this, w, 4, ids(K::kProcEquilibrium5), ids(K::kProcEquilibrium6),
+                   ids(K::kProcEquilibrium7));  // 50 to 53
   if (SwitchIs(w, FLASHBASIS, "ProcedurePH")) {
-    FlashPH(*this, w, 4, 54, 88506744);
+    FlashPH(*this, w, 4, ids.Site(K::kFlashPH).number, ids(K::kFlashPH));  // 54
   } else if (SwitchIs(w, FLASHBASIS, "ProcedurePV")) {
     EnthalpyBalance(*this, w, 4);  // 55
-    FlashPV(*this, w, 4, 88509264);
+    FlashPV(*this, w, 4, ids(K::kFlashPV));
   } else if (SwitchIs(w, FLASHBASIS, "ProcedureTV")) {
     EnthalpyBalance(*this, w, 4);  // 57
-    FlashTV(*this, w, 4, 88511760);
+    FlashTV(*this, w, 4, ids(K::kFlashTV));
   } else if (SwitchIs(w, FLASHBASIS, "Procedure")) {
     EnthalpyBalance(*this, w, 4);  // 59
-    FlashTP(*this, w, 4, 60, 88514256);
+    FlashTP(*this, w, 4, ids.Site(K::kFlash).number, ids(K::kFlash));  // 60
   }
-  VapourMolarDensity(*this, w, 4, "Proc_dens_mol_vap", 88515032);  // 61
-  Liquid1MolarDensity(*this, w, 4, "Proc_dens_mol_liq1", 88515704);
-  Liquid2MolarDensity(*this, w, 4, "Proc_dens_mol_liq2", 88516288);
+  VapourMolarDensity(*this, w, 4, "Proc_dens_mol_vap", ids(K::kProcDensMolVap));  // 61
+  Liquid1MolarDensity(*this, w, 4, "Proc_dens_mol_liq1", ids(K::kBoundProcDensMolLiq1));
+  Liquid2MolarDensity(*this, w, 4, "Proc_dens_mol_liq2", ids(K::kProcDensMolLiq2));
   Liquid1DensityRelation(*this, w, 4, "Proc_mole_dens_liq1");
   Liquid2DensityRelation(*this, w, 4, "Proc_mole_dens_liq2");
-  Liquid1MolarWeight(*this, w, 4, "Proc_MW_liq1", 88517808);  // 66
-  VapourMolarWeight(*this, w, 4, "Proc_MW_vap", 88518304);
-  Liquid1KValues(*this, w, 4, "Proc_kvalues1", 88519032);
-  WaterKValues(*this, w, 4, "Proc_kvalues2", 88519872);
+  Liquid1MolarWeight(*this, w, 4, "Proc_MW_liq1", ids(K::kProcMolWeightLiq1));  // 66
+  VapourMolarWeight(*this, w, 4, "Proc_MW_vap", ids(K::kProcMolWeightVap));
+  Liquid1KValues(*this, w, 4, "Proc_kvalues1", ids(K::kProcKValues1));
+  WaterKValues(*this, w, 4, "Proc_kvalues2", ids(K::kProcKValues2));
 }
 
 KZ_DEFINE_PROTOCOL(KZ_PROPS_FLASH2W_EXT, KZ_GENERICMODEL)

@@ -145,10 +145,7 @@ void LiquidWaterEquations(M& m, Walk& w) {
     w.Call(Decl<KZProc_PLWE_PAR>, 9, "Loc_lwe_par", ids(LiquidWaterCall::kParameters), 1, &list, Ref(m.T), Ref(m.P),
            Over(Ref(m.X1), list), Ref(m.LF1), Ref(m.LF2), m.KLW, Ref(m.HL1), Ref(m.HL2), m.RHOML1, m.RHOML2, m.RHOL1,
            m.RHOL2, m.MWL1, m.DSID);
-    LocalLiquidProperties(m, w, 9,
-                          {ids(LiquidWaterCall::kLocalLiquid1Enthalpy), ids(LiquidWaterCall::kLocalLiquid1MassDensity),
-                           ids(LiquidWaterCall::kLocalLiquid1MolarWeight), ids(LiquidWaterCall::kLocalLiquid2Enthalpy),
-                           ids(LiquidWaterCall::kLocalLiquid2MassDensity)});
+    LocalLiquidProperties(m, w, 9, ids);
     w.Call(Decl<KZProc_PKLWVALUEL>, 9, "Loc_klwvalues", ids(LiquidWaterCall::kLocalKValue), 0, &list, Ref(m.T), m.DSID,
            m.KLW);
   }
