@@ -32,12 +32,4 @@
   M(MWL2, KZ_MOLWEIGHT)                                       \
   KZ_FLASH2W_RESULTS(M)
 
-class TAVRELO_API KZ_PROPS_FLASH2W_EXT : public KZ_GENERICMODEL {
-  KZ_GENERATED_TYPE(KZ_PROPS_FLASH2W_EXT, KZ_GENERICMODEL)
-  static constexpr bool kBound = true;
-  static constexpr bool kEntropy = false;
-  void GlobalDefaults(Assigner& a);
-  void Statements(Assigner& a);
-  template <class Walk>
-  void EquationSection(Walk& w);
-};
+KZ_FORM(PROPS_FLASH2W_EXT, FREE_WATER_FLASH, FreeWaterForm::kBound)

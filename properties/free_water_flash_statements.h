@@ -8,6 +8,7 @@
 // the external-bound form's own) put them in order.
 #pragma once
 #include "properties/free_water.h"
+#include "properties/free_water_flash.h"
 
 // The procedure calls and the unnamed statements the forms number each their
 // own way, in statement order. The external-bound form states some of them
@@ -97,7 +98,6 @@ enum class FreeWaterCall {
   kProcPolymerEntropy,
   kCount
 };
-enum class FreeWaterForm { kPlain, kBound, kEntropy, kCount };
 
 // Each statement's call identifier in the plain, the external-bound and the
 // entropy form, and {number, identifier} where the form states it unnamed.
@@ -204,14 +204,14 @@ void FreeWaterFlashStatements(M& m, Assigner& a) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
   int k = 11;
   CopySwitch(a, k++, m.PROPMODE, m.GLOBALPROPMODE);
-  if constexpr (!M::kBound) a.Set(k++, m.EFFTYPE, "Vaporization");
+  if constexpr (!kBoundForm<M>) a.Set(k++, m.EFFTYPE, "Vaporization");
   CopySwitch(a, k++, m.FLASHBASIS, m.GLOBALFLASHBASIS);
   a.Set(k++, m.RIGOR, "DECANT");
   CopySwitch(a, k++, m.PROPDAMPING, m.GLOBALPROPDAMPING);
   CopySwitch(a, k++, m.FLASHSMOOTHTOL, m.GLOBALFLASHSMOOTHTOL);
   BoundStateByLimits(m, a, k);
   k += 4;
-  if constexpr (!M::kBound) {
+  if constexpr (!kBoundForm<M>) {
     EvenComposition(a, k++, m.X1, list);
     EvenComposition(a, k++, m.X2, list);
     EvenComposition(a, k++, m.Y, list);
@@ -226,7 +226,7 @@ void FreeWaterFlashStatements(M& m, Assigner& a) {
   a.Set(k++, m.EFF2, 1.0);
   FixEach(a, k, m.RESID, list, 0.0);
   k += 2;
-  if constexpr (!M::kBound) {
+  if constexpr (!kBoundForm<M>) {
     a.Set(k++, m.POLYMERPROP, "No");
     RigorousForPolymer(m, a, k);
   }
