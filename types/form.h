@@ -22,12 +22,16 @@
 
 #include "types/protocol.h"
 
-#define KZ_FORM(NAME, FAMILY, ...)                                           \
-  class TAVRELO_API KZ_##NAME : public KZ_GENERICMODEL {                     \
-    KZ_GENERATED_TYPE(KZ_##NAME, KZ_GENERICMODEL)                            \
-    __VA_OPT__(static constexpr auto kForm = __VA_ARGS__;)                   \
-    KZ_##FAMILY##_OPERATIONS(KZ_DECLARE_ASSIGNMENTS, KZ_DECLARE_EQUATIONS, ) \
+#define KZ_FORM(NAME, FAMILY, ...)                       \
+  class TAVRELO_API KZ_##NAME : public KZ_GENERICMODEL { \
+    KZ_FORM_MEMBERS(NAME, FAMILY, __VA_ARGS__)           \
   };
+
+// The class body of a form, for one that declares members of its own after it.
+#define KZ_FORM_MEMBERS(NAME, FAMILY, ...)               \
+  KZ_GENERATED_TYPE(KZ_##NAME, KZ_GENERICMODEL)          \
+  __VA_OPT__(static constexpr auto kForm = __VA_ARGS__;) \
+  KZ_##FAMILY##_OPERATIONS(KZ_DECLARE_ASSIGNMENTS, KZ_DECLARE_EQUATIONS, )
 
 #define KZ_DEFINE_FORM(NAME, FAMILY)                                              \
   const char* KZ_##NAME::KZ_ContainerId() { return "Model " #NAME "\tV7.2"; }     \
