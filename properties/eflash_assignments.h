@@ -15,7 +15,6 @@
 
 #include "frame/value_helpers.h"
 #include "properties/conventions.h"
-#include "types/form.h"
 #include "types/skipped_data.h"
 
 namespace eflash_detail {
@@ -70,7 +69,7 @@ template <class M>
 void EflashSettings(M& m, Assigner& a) {
   using eflash_detail::EachName;
   using eflash_detail::EachNumber;
-  constexpr int s = kBoundForm<M> ? 2 : 0;
+  constexpr int s = M::kBound ? 2 : 0;
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
   const double n = ValueSetSize(a.Val(list));
   const KZ_SetValue empty(YWValue::kSet);
@@ -96,7 +95,7 @@ void EflashSettings(M& m, Assigner& a) {
   EvenComposition(a, 26, m.X, list);
   EachName(a.Val(list), [&](const char* i) { a.Set(27, m.XT(i), a.Val(m.X(i))); });
   EachName(a.Val(list), [&](const char* i) { a.Set(28, m.XLOG(i), std::log(1.0 / n)); });
-  if constexpr (kBoundForm<M>) {
+  if constexpr (M::kBound) {
     EachName(a.Val(list), [&](const char* i) { a.Set(29, m.ACTC(i), 1.0); });
     EachName(a.Val(list), [&](const char* i) { a.Set(30, m.ACTC(i).UPPER(), 1e30); });
   }
@@ -155,7 +154,7 @@ void EflashSettings(M& m, Assigner& a) {
 // lie in the component list, and the salt reactions among them.
 template <class M>
 void EflashLocalReactions(M& m, Assigner& a, SkippedData& skipped) {
-  constexpr int s = kBoundForm<M> ? 2 : 0;
+  constexpr int s = M::kBound ? 2 : 0;
   const YWValue& components = a.Val(*m.ComponentList());
   eflash_detail::EachNumber(a.Val((*m.CHEM).NRXN), [&](KZ_IntegerSetIter& i) {
     KZ_CHEMISTRY& chemistry = *m.CHEM;
@@ -192,7 +191,7 @@ void EflashLocalReactions(M& m, Assigner& a, SkippedData& skipped) {
 template <class M>
 void EflashSaltStart(M& m, Assigner& a, SkippedData& skipped) {
   using eflash_detail::EachNumber;
-  constexpr int s = kBoundForm<M> ? 2 : 0;
+  constexpr int s = M::kBound ? 2 : 0;
   // The element of a salt-phase array for a local salt reaction: missing
   // while SetDims has yet to bind it, or reported when the chemistry's
   // NSRXN lacks the reaction.
@@ -270,5 +269,5 @@ void EflashStatements(M& m, Assigner& a) {
   SkippedData skipped(m, "statements reading the chemistry", *(*m.CHEM).v() != '\0');
   EflashLocalReactions(m, a, skipped);
   EflashSaltStart(m, a, skipped);
-  if constexpr (!kBoundForm<M>) EflashExtents(m, a, skipped);
+  if constexpr (!M::kBound) EflashExtents(m, a, skipped);
 }

@@ -3,7 +3,6 @@
 // each; the component-list arrays carry their sets on their rows. The bound
 // form (kBound) has TERMP, TERMR and KCHELOG.
 #pragma once
-#include "types/form.h"
 
 template <class M>
 void EflashSetDims(M& m) {
@@ -17,7 +16,7 @@ void EflashSetDims(M& m) {
   (*m.SFACTOR).SetDim((*m.CHEM).NSRXN);
   (*m.SFACTORLOG).SetDim((*m.CHEM).NSRXN);
   (*m.EQRESID).SetDim((*m.CHEM).NRXN);
-  if constexpr (kBoundForm<M>) {
+  if constexpr (M::kBound) {
     (*m.TERMP).SetDim((*m.CHEM).NRXN, *m.ComponentList());
     (*m.TERMR).SetDim((*m.CHEM).NRXN, *m.ComponentList());
     (*m.KCHELOG).SetDim((*m.CHEM).NRXN);

@@ -98,7 +98,7 @@ void EflashEquations(M& m, Walk& w) {
   EflashTrueComposition(m, w);
   const bool entropy = SwitchIs(w, m.ENTROPYCALCULATION, "Yes");
   if (SwitchIs(w, m.VALIDPHASES, "Vapor-Only"))
-    return EflashVapourProperties(m, w, sites.calls, kVapourOnlyCalls, entropy && !kBoundForm<M>, "Rig_molweight");
+    return EflashVapourProperties(m, w, sites.calls, kVapourOnlyCalls, entropy && !M::kBound, "Rig_molweight");
   EflashLiquidSaltProperties(m, w, sites);
   EflashSaltPhases(m, w, sites);
   EflashPhaseSplit(m, w, sites);

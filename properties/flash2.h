@@ -15,16 +15,11 @@ enum class Flash2Form { kPlain, kBound, kEntropy, kCount };
   A(Self, Statements, Flash2Statements)        \
   E(Self, Flash2Equations)
 
-#define KZ_PROPS_FLASH2_MEMBERS(M)                            \
-  KZ_FLASH_GLOBALS(M)                                         \
-  M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method") \
-  M(EFFTYPE, KZ_EFFICTYPE, "Efficiency type")                 \
-  KZ_FLASH2_SWITCHES(M)                                       \
-  KZ_FLASH2_STATE(M)                                          \
-  KZ_FLASH2_EFFICIENCY(M)                                     \
-  M(K, KZ_ARRAY_S<KZ_K_VALUE>, Dim(Components))               \
-  KZ_FLASH2_FACTORS(M)                                        \
-  KZ_POLYMER_MEMBERS(M)                                       \
-  M(VALIDPHASES, KZ_STRINGPARAMETER)
+#define KZ_PROPS_FLASH2_MEMBERS(M) \
+  KZ_FLASH2_SETTINGS(M)            \
+  KZ_FLASH2_STATE(M)               \
+  KZ_FLASH2_FACTORS(M)             \
+  KZ_POLYMER_MEMBERS(M)            \
+  KZ_FLASH2_VALIDPHASES(M)
 
 KZ_FORM(PROPS_FLASH2, FLASH2, Flash2Form::kPlain)

@@ -143,18 +143,18 @@ inline constexpr CallSites<Flash2Call, Flash2Form> kFlash2Calls(kFlash2CallRows)
 //   PROPMODE "Rigorous" when POLYMERPROP is "Yes".
 template <class M>
 void Flash2Statements(M& m, Assigner& a) {
-  constexpr bool plain = !kBoundForm<M> && !kEntropyForm<M>;
+  constexpr bool plain = !M::kBound && !M::kEntropy;
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
   int k = 9;
   CopySwitch(a, k++, m.PROPMODE, m.GLOBALPROPMODE);
-  if constexpr (!kBoundForm<M>) a.Set(k++, m.EFFTYPE, "Vaporization");
+  if constexpr (!M::kBound) a.Set(k++, m.EFFTYPE, "Vaporization");
   CopySwitch(a, k++, m.FLASHBASIS, m.GLOBALFLASHBASIS);
   CopySwitch(a, k++, m.PROPDAMPING, m.GLOBALPROPDAMPING);
   CopySwitch(a, k++, m.FLASHSMOOTHTOL, m.GLOBALFLASHSMOOTHTOL);
   if constexpr (!plain) a.Set(k++, m.VALIDPHASES, "Vapor-Liquid");
   BoundStateByLimits(m, a, k);
   k += 4;
-  if constexpr (!kBoundForm<M>) {
+  if constexpr (!M::kBound) {
     EvenComposition(a, k++, m.X, list);
     EvenComposition(a, k++, m.Y, list);
     EvenComposition(a, k++, m.Z, list);
@@ -164,7 +164,7 @@ void Flash2Statements(M& m, Assigner& a) {
   SpecifyEach(a, k++, m.EFF, list);
   AssignEach(a, k++, m.EFF, list, 1.0);
   if constexpr (plain) EvenComposition(a, k++, m.YIN, list);
-  if constexpr (kEntropyForm<M>) SpecifyEach(a, k++, m.YIN, list);
+  if constexpr (M::kEntropy) SpecifyEach(a, k++, m.YIN, list);
   SpecifyEach(a, k++, m.RESID, list);
   AssignEach(a, k++, m.RESID, list, 0.0);
   DefaultPolymer(m, a, k);
@@ -212,12 +212,12 @@ void Flash2RigorousProperties(M& m, Walk& w, const CallColumn<Flash2Call>& ids, 
          Ref(m.P), Over(Ref(m.Y), *list), Ref(m.HV));
   w.Call(Decl<KZProc_PDENS_MOL_VAP>, block, "Rig_dens_mol_vap", ids(Flash2Call::kRigDensMolVap), 0, list, Ref(m.T),
          Ref(m.P), Over(Ref(m.Y), *list), Ref(m.RHOV));
-  if constexpr (!kEntropyForm<M>) MassDensityRelation(w, block, "Rig_mole_dens_liq", m.RHOML, m.MWL, m.RHOL, 0.05);
+  if constexpr (!M::kEntropy) MassDensityRelation(w, block, "Rig_mole_dens_liq", m.RHOML, m.MWL, m.RHOL, 0.05);
   w.Call(Decl<KZProc_PMOLWEIGHT>, block, "Rig_MW_liq", ids(Flash2Call::kRigMolWeightLiq), 0, list,
          Over(Ref(m.X), *list), m.MWL);
   w.Call(Decl<KZProc_PMOLWEIGHT>, block, "Rig_MW_vap", ids(Flash2Call::kRigMolWeightVap), 0, list,
          Over(Ref(m.Y), *list), Ref(m.MWV));
-  if constexpr (kEntropyForm<M>)
+  if constexpr (M::kEntropy)
     w.Call(Decl<KZProc_PENTR_MOL_VAP>, block, "Rig_entr_mol_vap", ids(Flash2Call::kRigEntrMolVap), 0, list, Ref(m.T),
            Ref(m.P), Over(Ref(m.Y), *list), m.SV);
   if (!PolymerForms(w, m)) {
@@ -225,7 +225,7 @@ void Flash2RigorousProperties(M& m, Walk& w, const CallColumn<Flash2Call>& ids, 
            Ref(m.P), Over(Ref(m.X), *list), Ref(m.HL));
     w.Call(Decl<KZProc_PDENS_MOL_LIQ>, block, "Rig_dens_mol_liq", ids(Flash2Call::kRigDensMolLiq), 0, list, Ref(m.T),
            Ref(m.P), Over(Ref(m.X), *list), m.RHOL);
-    if constexpr (kEntropyForm<M>)
+    if constexpr (M::kEntropy)
       w.Call(Decl<KZProc_PENTR_MOL_LIQ>, block, "Rig_entr_mol_liq", ids(Flash2Call::kRigEntrMolLiq), 0, list, Ref(m.T),
              Ref(m.P), Over(Ref(m.X), *list), m.SL);
     if (VaporizationEfficiency(w, m))
@@ -238,17 +238,17 @@ void Flash2RigorousProperties(M& m, Walk& w, const CallColumn<Flash2Call>& ids, 
              Ref(m.P), m.VALIDPHASES, Over(m.RESID, *list));
     return;
   }
-  const int polymer = kEntropyForm<M> ? 22 : 20;
+  const int polymer = M::kEntropy ? 22 : 20;
   w.Call(Decl<KZProc_PENTH_MOL_LIQP>, block, polymer, ids(Flash2Call::kPolymerEnthalpy), 0, list, Ref(m.T), Ref(m.P),
          Over(Ref(m.X), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Ref(m.HL));
   w.Call(Decl<KZProc_PDENS_MOL_LIQP>, block, polymer + 1, ids(Flash2Call::kPolymerDensity), 0, list, Ref(m.T), Ref(m.P),
          Over(Ref(m.X), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.RHOL);
-  if constexpr (kEntropyForm<M>)
+  if constexpr (M::kEntropy)
     w.Call(Decl<KZProc_PENTR_MOL_LIQP>, block, polymer + 2, ids(Flash2Call::kPolymerEntropy), 0, list, Ref(m.T),
            Ref(m.P), Over(Ref(m.X), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.SL);
-  w.Call(Decl<KZProc_PKVALUESP_MOL>, block, kEntropyForm<M> ? polymer + 3 : polymer + 2,
-         ids(Flash2Call::kPolymerKValues), 0, list, Ref(m.T), Ref(m.P), Over(Ref(m.X), *list), m.ZMOMC,
-         Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Over(Ref(m.Y), *list), Over(m.K, *list));
+  w.Call(Decl<KZProc_PKVALUESP_MOL>, block, M::kEntropy ? polymer + 3 : polymer + 2, ids(Flash2Call::kPolymerKValues),
+         0, list, Ref(m.T), Ref(m.P), Over(Ref(m.X), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC,
+         Over(Ref(m.Y), *list), Over(m.K, *list));
   if (VaporizationEfficiency(w, m)) {
     w.Call(Decl<KZProc_PYKXP>, block, "Rig_Equilibrium1a", ids(Flash2Call::kPolymerEquilibrium1a), 0, list,
            Over(Ref(m.Y), *list), Over(Ref(m.X), *list), Over(m.EFF, *list), 0.0, Ref(m.T), Ref(m.P), m.ZMOMC,
@@ -283,14 +283,14 @@ void Flash2LocalProperties(M& m, Walk& w, const CallColumn<Flash2Call>& ids, int
          Over(Ref(m.X), *list), m.DSID, 1, Ref(m.HL));
   w.Call(Decl<KZProc_PDENS_MASS_LIQL>, block, "Loc_dens_mass_liq", ids(Flash2Call::kLocDensMassLiq), 0, list, Ref(m.T),
          m.DSID, 1, m.RHOML);
-  w.Call(Decl<KZProc_PMOLWEIGHTL>, block, kEntropyForm<M> ? "Loc_MW_liq" : "Loc_MW_liq1",
-         ids(Flash2Call::kLocMolWeightLiq), 0, list, Over(Ref(m.X), *list), m.DSID, m.MWL);
+  w.Call(Decl<KZProc_PMOLWEIGHTL>, block, M::kEntropy ? "Loc_MW_liq" : "Loc_MW_liq1", ids(Flash2Call::kLocMolWeightLiq),
+         0, list, Over(Ref(m.X), *list), m.DSID, m.MWL);
   MassDensityRelation(w, block, "Loc_mole_dens_liq", m.RHOML, m.MWL, m.RHOL, 0.05);
   w.Call(Decl<KZProc_PMOLWEIGHTL>, block, "Loc_MW_vap", ids(Flash2Call::kLocMolWeightVap), 0, list,
          Over(Ref(m.Y), *list), m.DSID, Ref(m.MWV));
-  w.Call(Decl<KZProc_PKVALUESL>, block, kEntropyForm<M> ? "Loc_kvalues" : "Loc_kvalues1", ids(Flash2Call::kLocKValues),
-         0, list, Ref(m.T), Ref(m.P), m.DSID, 1, Over(m.K, *list));
-  if constexpr (kEntropyForm<M>) {
+  w.Call(Decl<KZProc_PKVALUESL>, block, M::kEntropy ? "Loc_kvalues" : "Loc_kvalues1", ids(Flash2Call::kLocKValues), 0,
+         list, Ref(m.T), Ref(m.P), m.DSID, 1, Over(m.K, *list));
+  if constexpr (M::kEntropy) {
     w.Call(Decl<KZProc_PLIQ_ENTR_PAR>, block, "Loc_entr_liq_par", ids(Flash2Call::kLocEntropyLiqParameters), 1, list,
            Ref(m.T), Ref(m.P), Over(Ref(m.X), *list), m.DSID_ENTR_LIQ);
     w.Call(Decl<KZProc_PVAP_ENTR_PAR>, block, "Loc_entr_vap_par", ids(Flash2Call::kLocEntropyVapParameters), 1, list,
@@ -360,7 +360,7 @@ void Flash2ProcedureFlash(M& m, Walk& w, const CallColumn<Flash2Call>& ids, int 
            Ref(m.P), Over(Ref(m.X), *list), m.RHOL);
     w.Call(Decl<KZProc_PKVALUES>, block, "Proc_kvalues", ids(Flash2Call::kProcKValues), 0, list, Ref(m.T), Ref(m.P),
            Over(Ref(m.X), *list), Over(Ref(m.Y), *list), Over(m.K, *list));
-    if constexpr (kEntropyForm<M>)
+    if constexpr (M::kEntropy)
       w.Call(Decl<KZProc_PENTR_MOL_LIQ>, block, "Proc_entr_mol_liq", ids(Flash2Call::kProcEntrMolLiq), 0, list,
              Ref(m.T), Ref(m.P), Over(Ref(m.X), *list), m.SL);
   } else {
@@ -369,7 +369,7 @@ void Flash2ProcedureFlash(M& m, Walk& w, const CallColumn<Flash2Call>& ids, int 
     w.Call(Decl<KZProc_PKVALUESP_MOL>, block, "Proc_kvaluesPol", ids(Flash2Call::kProcKValuesPolymer), 0, list,
            Ref(m.T), Ref(m.P), Over(Ref(m.X), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC,
            Over(Ref(m.Y), *list), Over(m.K, *list));
-    if constexpr (kEntropyForm<M>)
+    if constexpr (M::kEntropy)
       w.Call(Decl<KZProc_PENTR_MOL_LIQP>, block, "Proc_entr_mol_pol", ids(Flash2Call::kProcEntrMolPolymer), 0, list,
              Ref(m.T), Ref(m.P), Over(Ref(m.X), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.SL);
   }
@@ -380,7 +380,7 @@ void Flash2ProcedureFlash(M& m, Walk& w, const CallColumn<Flash2Call>& ids, int 
          Over(Ref(m.X), *list), m.MWL);
   w.Call(Decl<KZProc_PMOLWEIGHT>, block, "Proc_MW_vap", ids(Flash2Call::kProcMolWeightVap), 0, list,
          Over(Ref(m.Y), *list), Ref(m.MWV));
-  if constexpr (kEntropyForm<M>)
+  if constexpr (M::kEntropy)
     w.Call(Decl<KZProc_PENTR_MOL_VAP>, block, "Proc_entr_mol_vap", ids(Flash2Call::kProcEntrMolVap), 0, list, Ref(m.T),
            Ref(m.P), Over(Ref(m.Y), *list), m.SV);
 }
@@ -394,10 +394,10 @@ void Flash2ProcedureFlash(M& m, Walk& w, const CallColumn<Flash2Call>& ids, int 
 template <class M, class Walk>
 void Flash2Equations(M& m, Walk& w) {
   const CallColumn<Flash2Call>& ids = kFlash2Calls.Column(M::kForm);
-  constexpr int block = kEntropyForm<M> ? 4 : 3;
+  constexpr int block = M::kEntropy ? 4 : 3;
   FractionsSumToOne(w, 1, "Phase_fractions", Ref(m.VF), Ref(m.LF));
   RequiredVaporFraction(w, 2, m.VFR, Ref(m.VF), m.VFACTOR, expr::Lift(m.LFACTOR));
-  if constexpr (kEntropyForm<M>) PhaseMix(w, 3, "Entr_constraint", m.S, Ref(m.VF) * m.SV, Ref(m.LF) * m.SL);
+  if constexpr (M::kEntropy) PhaseMix(w, 3, "Entr_constraint", m.S, Ref(m.VF) * m.SV, Ref(m.LF) * m.SL);
   if (EquationFlash(w, m)) {
     Flash2Balances(m, w, ids, block);
     if (RigorousMode(w, m))

@@ -18,14 +18,8 @@ enum class Flash3Form { kPlain, kBound, kEntropy };
   A(Self, Statements, Flash3Assignments)        \
   E(Self, Flash3Equations)
 
-#define KZ_PROPS_FLASH3_MEMBERS(M)                            \
-  KZ_FLASH3_GLOBALS(M)                                        \
-  M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method") \
-  M(EFFTYPE, KZ_EFFICTYPE, "Efficiency type")                 \
-  KZ_FLASH3_OPTIONS(M)                                        \
-  KZ_FLASH3_STATE(M)                                          \
-  KZ_FLASH3_PROPERTIES(M)                                     \
-  KZ_FLASH3_EQUILIBRIUM(M)                                    \
+#define KZ_PROPS_FLASH3_MEMBERS(M) \
+  KZ_FLASH3_SPLIT(M)               \
   KZ_POLYMER_MEMBERS(M)
 
 KZ_FORM(PROPS_FLASH3, FLASH3, Flash3Form::kPlain)

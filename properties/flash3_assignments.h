@@ -7,7 +7,6 @@
 #pragma once
 #include "properties/flash_shapes.h"
 #include "properties/key_components.h"
-#include "types/form.h"
 
 // Ordinals 1 to 5: the switches' globals and GLOBALPROPMODE.
 template <class M>
@@ -79,19 +78,19 @@ template <class M>
 void Flash3Assignments(M& m, Assigner& a) {
   int k = 11;
   CopySwitch(a, k++, m.PROPMODE, m.GLOBALPROPMODE);
-  if constexpr (!kBoundForm<M>) a.Set(k++, m.EFFTYPE, "Vaporization");
+  if constexpr (!M::kBound) a.Set(k++, m.EFFTYPE, "Vaporization");
   k = AssignFlash3Switches(m, a, k);
   a.Set(k++, m.VALIDPHASES, "Vapor-Liquid-Liquid");
   BoundStateByLimits(m, a, k);
   k += 4;
-  if constexpr (!kBoundForm<M>) {
+  if constexpr (!M::kBound) {
     EvenComposition(a, k++, m.X1, *m.ComponentList());
     EvenComposition(a, k++, m.X2, *m.ComponentList());
     EvenComposition(a, k++, m.Y, *m.ComponentList());
     EvenComposition(a, k++, m.Z, *m.ComponentList());
   }
   k = FixFlash3Equilibrium(m, a, k);
-  if constexpr (!kBoundForm<M>) {
+  if constexpr (!M::kBound) {
     a.Set(k++, m.POLYMERPROP, "No");
     RigorousForPolymer(m, a, k);
   }

@@ -5,21 +5,18 @@
 #pragma once
 #include "properties/flash3.h"
 
-#define KZ_PROPS_FLASH3_ENTR_MEMBERS(M)                       \
-  KZ_FLASH3_GLOBALS(M)                                        \
-  M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method") \
-  M(EFFTYPE, KZ_EFFICTYPE, "Efficiency type")                 \
-  KZ_FLASH3_OPTIONS(M)                                        \
-  KZ_FLASH3_STATE(M)                                          \
-  M(S, KZ_ENTR_MOL)                                           \
-  M(SL1, KZ_ENTR_MOL_LIQ)                                     \
-  M(SL2, KZ_ENTR_MOL_LIQ)                                     \
-  M(SV, KZ_ENTR_MOL_VAP)                                      \
-  KZ_FLASH3_PROPERTIES(M)                                     \
-  KZ_FLASH3_EQUILIBRIUM(M)                                    \
-  M(DSID_ENTR_VAP, KZ_NOTYPE)                                 \
-  M(DSID_ENTR_LIQ1, KZ_NOTYPE)                                \
-  M(DSID_ENTR_LIQ2, KZ_NOTYPE)                                \
+#define KZ_PROPS_FLASH3_ENTR_MEMBERS(M) \
+  KZ_FLASH3_SETTINGS(M)                 \
+  KZ_FLASH3_STATE(M)                    \
+  M(S, KZ_ENTR_MOL)                     \
+  M(SL1, KZ_ENTR_MOL_LIQ)               \
+  M(SL2, KZ_ENTR_MOL_LIQ)               \
+  M(SV, KZ_ENTR_MOL_VAP)                \
+  KZ_FLASH3_PROPERTIES(M)               \
+  KZ_FLASH3_EQUILIBRIUM(M)              \
+  M(DSID_ENTR_VAP, KZ_NOTYPE)           \
+  M(DSID_ENTR_LIQ1, KZ_NOTYPE)          \
+  M(DSID_ENTR_LIQ2, KZ_NOTYPE)          \
   KZ_POLYMER_MEMBERS(M)
 
 KZ_FORM(PROPS_FLASH3_ENTR, FLASH3, Flash3Form::kEntropy)

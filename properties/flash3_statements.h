@@ -121,17 +121,17 @@ class Flash3Statements {
   void Equations() {
     FractionsSumToOne(w, 1, Site(K::kPhaseFractions).name, Ref(m.VF), Ref(m.LF1), Ref(m.LF2));
     RequiredVF();
-    if constexpr (kEntropyForm<M>)
+    if constexpr (M::kEntropy)
       PhaseMix(w, 3, Site(K::kEntropyBalance).name, m.S, Ref(m.VF) * m.SV, Ref(m.LF1) * m.SL1, Ref(m.LF2) * m.SL2);
     if (EquationFlash(w, m)) {
       Balances();
       if (!RigorousMode(w, m))
         LocalProperties();
-      else if constexpr (kBoundForm<M>)
+      else if constexpr (M::kBound)
         BoundRigorousProperties();
       else
         RigorousProperties();
-    } else if constexpr (kBoundForm<M>) {
+    } else if constexpr (M::kBound) {
       BoundProcedureBasis();
     } else {
       ProcedureBasis();
@@ -139,7 +139,7 @@ class Flash3Statements {
   }
 
  private:
-  static constexpr int kBlock = kEntropyForm<M> ? 4 : 3;
+  static constexpr int kBlock = M::kEntropy ? 4 : 3;
 
   const StatementSite& Site(K key, int liquid = 0) const { return sites_(key, liquid); }
   // The component list, taken anew at each use.
@@ -211,7 +211,7 @@ class Flash3Statements {
 
   // POLYMERPROP is tested first: the polymer forms hold both locks at 0.
   bool ChecksStability() {
-    if constexpr (!kBoundForm<M>) {
+    if constexpr (!M::kBound) {
       if (PolymerForms(w, m)) return false;
     }
     return SwitchIs(w, m.LLSTABILITYCHECK, "On");
@@ -398,7 +398,7 @@ class Flash3Statements {
   void RigorousProperties() {
     StabilityCheckOrLocks();
     VapourEnthalpy();
-    if constexpr (kEntropyForm<M>) VapourEntropy(K::kVapourEntropy);
+    if constexpr (M::kEntropy) VapourEntropy(K::kVapourEntropy);
     VapourDensity(K::kVapourDensity);
     BothLiquids([&](auto l) { MoleDensity(K::kMoleDensity, l); });
     BothLiquids([&](auto l) { MolarWeight(K::kMolarWeight, l); });
@@ -406,7 +406,7 @@ class Flash3Statements {
     if (!PolymerForms(w, m)) {
       BothLiquids([&](auto l) {
         LiquidEnthalpy(l);
-        if constexpr (kEntropyForm<M>) LiquidEntropy(K::kLiquidEntropy, l);
+        if constexpr (M::kEntropy) LiquidEntropy(K::kLiquidEntropy, l);
         LiquidDensity(K::kLiquidDensity, l);
       });
       BothLiquids([&](auto l) { KValues(K::kKValues, l); });
@@ -414,7 +414,7 @@ class Flash3Statements {
     } else {
       BothLiquids([&](auto l) {
         PolymerEnthalpy(l);
-        if constexpr (kEntropyForm<M>) PolymerEntropy(K::kPolymerEntropy, l);
+        if constexpr (M::kEntropy) PolymerEntropy(K::kPolymerEntropy, l);
         PolymerDensity(K::kPolymerDensity, l);
       });
       BothLiquids([&](auto l) { PolymerKValues(K::kPolymerKValues, l); });
@@ -486,12 +486,12 @@ class Flash3Statements {
   void LocalProperties() {
     FlashParameters(K::kLocalParameters, K::kLocalParametersDamped);
     LocalEquilibria();
-    if constexpr (kEntropyForm<M>) EntropyParameters();
+    if constexpr (M::kEntropy) EntropyParameters();
     KZ_COMPONENTLISTNAME* list = List();
     const StatementSite& enthalpy = Site(K::kLocalVapourEnthalpy);
     w.Call(Decl<KZProc_PENTH_MOL_VAPL>, kBlock, enthalpy.name, enthalpy.id, 0, list, Ref(m.T), Ref(m.P),
            Over(Ref(m.Y), *list), m.DSID, Ref(m.HV));
-    if constexpr (kEntropyForm<M>) {
+    if constexpr (M::kEntropy) {
       const StatementSite& s = Site(K::kLocalVapourEntropy);
       w.Call(Decl<KZProc_PENTR_MOL_VAPL>, kBlock, s.name, s.id, 0, list, Ref(m.T), Ref(m.P), Over(Ref(m.Y), *list),
              m.DSID_ENTR_VAP, m.SV);
@@ -518,7 +518,7 @@ class Flash3Statements {
     const StatementSite& enthalpy = Site(K::kLocalLiquidEnthalpy, n);
     w.Call(Decl<KZProc_PENTH_MOL_LIQL>, kBlock, enthalpy.name, enthalpy.id, 0, list, Ref(m.T),
            Over(Ref(L::X(m)), *list), m.DSID, n, Ref(L::HL(m)));
-    if constexpr (kEntropyForm<M>) {
+    if constexpr (M::kEntropy) {
       const StatementSite& s = Site(K::kLocalLiquidEntropy, n);
       w.Call(Decl<KZProc_PENTR_MOL_LIQL>, kBlock, s.name, s.id, 0, list, Ref(m.T), Over(Ref(L::X(m)), *list),
              L::DSID_ENTR(m), L::SL(m));
@@ -544,7 +544,7 @@ class Flash3Statements {
                       : flash == ProcedureFlash::kTV ? K::kFlashTVBalance
                                                      : K::kFlashBalance);
     if (flash == ProcedureFlash::kNone) return;
-    if constexpr (!kBoundForm<M>) {
+    if constexpr (!M::kBound) {
       if (PolymerForms(w, m)) {
         PolymerFlash(flash);
         return;
@@ -630,18 +630,18 @@ class Flash3Statements {
       BothLiquids([&](auto l) {
         LiquidDensity(K::kProcLiquidDensity, l);
         KValues(K::kProcKValues, l);
-        if constexpr (kEntropyForm<M>) LiquidEntropy(K::kProcLiquidEntropy, l);
+        if constexpr (M::kEntropy) LiquidEntropy(K::kProcLiquidEntropy, l);
       });
     } else {
       BothLiquids([&](auto l) {
         PolymerDensity(K::kProcPolymerDensity, l);
         PolymerKValues(K::kProcPolymerKValues, l);
-        if constexpr (kEntropyForm<M>) PolymerEntropy(K::kProcPolymerEntropy, l);
+        if constexpr (M::kEntropy) PolymerEntropy(K::kProcPolymerEntropy, l);
       });
     }
     VapourDensity(K::kProcVapourDensity);
     BothLiquids([&](auto l) { MoleDensity(K::kProcMoleDensity, l); });
-    if constexpr (kEntropyForm<M>) VapourEntropy(K::kProcVapourEntropy);
+    if constexpr (M::kEntropy) VapourEntropy(K::kProcVapourEntropy);
     BothLiquids([&](auto l) { MolarWeight(K::kProcMolarWeight, l); });
     VapourMolarWeight(K::kProcVapourMolarWeight);
   }

@@ -62,7 +62,7 @@ void FreeWaterRigorousGroup(M& m, Walk& w, int b, const FreeWaterCalls& ids) {
   VapourEnthalpy(m, w, b, "Rig_enth_mol_vap", ids(K::kRigEnthMolVap));
   Liquid2MolarDensity(m, w, b, "Rig_dens_mol_liq2", ids(K::kRigDensMolLiq2));
   Liquid2Enthalpy(m, w, b, "Rig_enth_mol_liq2", ids(K::kRigEnthMolLiq2));
-  if constexpr (kEntropyForm<M>) {
+  if constexpr (M::kEntropy) {
     VapourEntropy(m, w, b, "Rig_entr_mol_vap", ids(K::kRigEntrMolVap));
     Liquid2Entropy(m, w, b, "Rig_entr_mol_liq2", ids(K::kRigEntrMolLiq2));
   }
@@ -71,7 +71,7 @@ void FreeWaterRigorousGroup(M& m, Walk& w, int b, const FreeWaterCalls& ids) {
     Liquid1Enthalpy(m, w, b, "Rig_enth_mol_liq1", ids(K::kRigEnthMolLiq1));
     Liquid1KValues(m, w, b, "Rig_kvalues1", ids(K::kRigKValues1));
     WaterKValues(m, w, b, "Rig_kvalues2", ids(K::kRigKValues2));
-    if constexpr (kEntropyForm<M>) Liquid1Entropy(m, w, b, "Rig_entr_mol_liq1", ids(K::kRigEntrMolLiq1));
+    if constexpr (M::kEntropy) Liquid1Entropy(m, w, b, "Rig_entr_mol_liq1", ids(K::kRigEntrMolLiq1));
     if (VaporizationEfficiency(w, m)) {
       Liquid1Equilibrium(m, w, b, ids(K::kRigEquilibrium1a));
       WaterEquilibrium(m, w, b, "Rig_Equilibrium2a");
@@ -84,7 +84,7 @@ void FreeWaterRigorousGroup(M& m, Walk& w, int b, const FreeWaterCalls& ids) {
     PolymerLiquid1Enthalpy(m, w, b, ids.Site(K::kPolymerEnthalpy));
     PolymerLiquid1KValues(m, w, b, ids.Site(K::kPolymerKValues));
     PolymerWaterKValues(m, w, b, ids.Site(K::kPolymerWaterKValues));
-    if constexpr (kEntropyForm<M>) PolymerLiquid1Entropy(m, w, b, ids.Site(K::kPolymerEntropy));
+    if constexpr (M::kEntropy) PolymerLiquid1Entropy(m, w, b, ids.Site(K::kPolymerEntropy));
     PolymerEquilibria(m, w, b, ids);
   }
 }
@@ -131,7 +131,7 @@ void FreeWaterAfterFlashGroup(M& m, Walk& w, int b, const FreeWaterCalls& ids) {
   Liquid2DensityRelation(m, w, b, "Proc_mole_dens_liq2");
   Liquid1MolarWeight(m, w, b, "Proc_MW_liq1", ids(K::kProcMolWeightLiq1));
   VapourMolarWeight(m, w, b, "Proc_MW_vap", ids(K::kProcMolWeightVap));
-  if constexpr (kEntropyForm<M>) {
+  if constexpr (M::kEntropy) {
     VapourEntropy(m, w, b, "Proc_entr_mol_vap", ids(K::kProcEntrMolVap));
     Liquid2Entropy(m, w, b, "Proc_entr_mol_liq2", ids(K::kProcEntrMolLiq2));
   }
@@ -139,12 +139,12 @@ void FreeWaterAfterFlashGroup(M& m, Walk& w, int b, const FreeWaterCalls& ids) {
     Liquid1MolarDensity(m, w, b, "Proc_dens_mol_liq1", ids(K::kProcDensMolLiq1));
     Liquid1KValues(m, w, b, "Proc_kvalues1", ids(K::kProcKValues1));
     WaterKValues(m, w, b, "Proc_kvalues2", ids(K::kProcKValues2));
-    if constexpr (kEntropyForm<M>) Liquid1Entropy(m, w, b, "Proc_entr_mol_liq1", ids(K::kProcEntrMolLiq1));
+    if constexpr (M::kEntropy) Liquid1Entropy(m, w, b, "Proc_entr_mol_liq1", ids(K::kProcEntrMolLiq1));
   } else {
     PolymerLiquid1MolarDensity(m, w, b, ids.Site(K::kProcPolymerDensity));
     PolymerLiquid1KValues(m, w, b, ids.Site(K::kProcPolymerKValues));
     PolymerWaterKValues(m, w, b, ids.Site(K::kProcPolymerWaterKValues));
-    if constexpr (kEntropyForm<M>) PolymerLiquid1Entropy(m, w, b, ids.Site(K::kProcPolymerEntropy));
+    if constexpr (M::kEntropy) PolymerLiquid1Entropy(m, w, b, ids.Site(K::kProcPolymerEntropy));
   }
 }
 
@@ -156,11 +156,11 @@ template <class M, class Walk>
 void FreeWaterFlashEquations(M& m, Walk& w) {
   const FreeWaterCalls& ids = kFreeWaterCalls.Column(M::kForm);
   using K = FreeWaterCall;
-  constexpr int rest = kEntropyForm<M> ? 5 : 4;
+  constexpr int rest = M::kEntropy ? 5 : 4;
   const bool open = OpenEquationBasis(w, m);
   if (open && LacksWater(w, m)) return RefuseWithoutWater(w, m);
   PhaseFractionsAndRequiredVF(m, w);
-  if constexpr (kEntropyForm<M>) PhaseMix(w, 3, "Entr_constraint", m.S, m.VF * m.SV, m.LF1 * m.SL1, m.LF2 * m.SL2);
+  if constexpr (M::kEntropy) PhaseMix(w, 3, "Entr_constraint", m.S, m.VF * m.SV, m.LF1 * m.SL1, m.LF2 * m.SL2);
   WaterMolarWeight(m, w, rest - 1, rest - 1);
   if (open) {
     OpenEquationBalances(m, w, rest, ids);
@@ -168,7 +168,7 @@ void FreeWaterFlashEquations(M& m, Walk& w) {
       FreeWaterRigorousGroup(m, w, rest, ids);
     } else {
       FreeWaterLocalGroup(m, w, rest, ids);
-      if constexpr (kEntropyForm<M>) FreeWaterLocalEntropy(m, w, rest, ids);
+      if constexpr (M::kEntropy) FreeWaterLocalEntropy(m, w, rest, ids);
     }
   } else {
     PhaseFactorCalls(m, w, rest, ids(K::kProcEquilibrium5), ids(K::kProcEquilibrium6), ids(K::kProcEquilibrium7));

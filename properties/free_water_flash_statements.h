@@ -204,14 +204,14 @@ void FreeWaterFlashStatements(M& m, Assigner& a) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
   int k = 11;
   CopySwitch(a, k++, m.PROPMODE, m.GLOBALPROPMODE);
-  if constexpr (!kBoundForm<M>) a.Set(k++, m.EFFTYPE, "Vaporization");
+  if constexpr (!M::kBound) a.Set(k++, m.EFFTYPE, "Vaporization");
   CopySwitch(a, k++, m.FLASHBASIS, m.GLOBALFLASHBASIS);
   a.Set(k++, m.RIGOR, "DECANT");
   CopySwitch(a, k++, m.PROPDAMPING, m.GLOBALPROPDAMPING);
   CopySwitch(a, k++, m.FLASHSMOOTHTOL, m.GLOBALFLASHSMOOTHTOL);
   BoundStateByLimits(m, a, k);
   k += 4;
-  if constexpr (!kBoundForm<M>) {
+  if constexpr (!M::kBound) {
     EvenComposition(a, k++, m.X1, list);
     EvenComposition(a, k++, m.X2, list);
     EvenComposition(a, k++, m.Y, list);
@@ -226,7 +226,7 @@ void FreeWaterFlashStatements(M& m, Assigner& a) {
   a.Set(k++, m.EFF2, 1.0);
   FixEach(a, k, m.RESID, list, 0.0);
   k += 2;
-  if constexpr (!kBoundForm<M>) {
+  if constexpr (!M::kBound) {
     a.Set(k++, m.POLYMERPROP, "No");
     RigorousForPolymer(m, a, k);
   }

@@ -69,16 +69,16 @@ void LiquidEquations(M& m, Walk& w) {
              Ref(m.P), Over(Ref(m.X), *list), m.H);
       w.Call(Decl<KZProc_PDENS_MOL_LIQ>, 1, "Rig_dens_mol_liq", ids(LiquidCall::kRigDensity), 0, list, Ref(m.T),
              Ref(m.P), Over(Ref(m.X), *list), m.RHO);
-      if constexpr (kEntropyForm<M>)
+      if constexpr (M::kEntropy)
         w.Call(Decl<KZProc_PENTR_MOL_LIQ>, 1, "Rig_entr_mol_liq", ids(LiquidCall::kRigEntropy), 0, list, Ref(m.T),
                Ref(m.P), Over(Ref(m.X), *list), m.S);
     } else {
-      constexpr int polymer = kEntropyForm<M> ? 4 : 3;
+      constexpr int polymer = M::kEntropy ? 4 : 3;
       w.Call(Decl<KZProc_PENTH_MOL_LIQP>, 1, polymer, ids(LiquidCall::kPolymerEnthalpy), 0, list, Ref(m.T), Ref(m.P),
              Over(Ref(m.X), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.H);
       w.Call(Decl<KZProc_PDENS_MOL_LIQP>, 1, polymer + 1, ids(LiquidCall::kPolymerDensity), 0, list, Ref(m.T), Ref(m.P),
              Over(Ref(m.X), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.RHO);
-      if constexpr (kEntropyForm<M>)
+      if constexpr (M::kEntropy)
         w.Call(Decl<KZProc_PENTR_MOL_LIQP>, 1, polymer + 2, ids(LiquidCall::kPolymerEntropy), 0, list, Ref(m.T),
                Ref(m.P), Over(Ref(m.X), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.S);
     }
@@ -88,7 +88,7 @@ void LiquidEquations(M& m, Walk& w) {
   } else {
     w.Call(Decl<KZProc_PLIQUID_PAR>, 1, "Loc_Params", ids(LiquidCall::kLocParameters), 1, list, Ref(m.T), Ref(m.P),
            Over(Ref(m.X), *list), m.DSID);
-    if constexpr (kEntropyForm<M>)
+    if constexpr (M::kEntropy)
       w.Call(Decl<KZProc_PLIQ_ENTR_PAR>, 1, "Loc_entr_par", ids(LiquidCall::kLocEntropyParameters), 1, list, Ref(m.T),
              Ref(m.P), Over(Ref(m.X), *list), m.DSID_ENTR);
     w.Call(Decl<KZProc_PENTH_MOL_LIQL>, 1, "Loc_enth_mol_liq", ids(LiquidCall::kLocEnthalpy), 0, list, Ref(m.T),
@@ -98,7 +98,7 @@ void LiquidEquations(M& m, Walk& w) {
     w.Call(Decl<KZProc_PMOLWEIGHTL>, 1, "Loc_molweight", ids(LiquidCall::kLocMolWeight), 0, list, Over(Ref(m.X), *list),
            m.DSID, m.MW);
     MassDensityRelation(w, 1, "Loc_dens_mol_liq", m.RHOM, m.MW, m.RHO);
-    if constexpr (kEntropyForm<M>)
+    if constexpr (M::kEntropy)
       w.Call(Decl<KZProc_PENTR_MOL_LIQL>, 1, "Loc_entr_mol_liq", ids(LiquidCall::kLocEntropy), 0, list, Ref(m.T),
              Over(Ref(m.X), *list), m.DSID_ENTR, m.S);
   }

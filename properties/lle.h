@@ -15,19 +15,6 @@ enum class LleForm { kPlain, kBound, kCount };
   A(Self, Statements, LleAssignments)        \
   E(Self, LleEquations)
 
-#define KZ_PROPS_LLE_MEMBERS(M)                                          \
-  KZ_LLE_GLOBALS(M)                                                      \
-  KZ_LLE_OPTIONS(M, KZ_KLLSPECTYPE_PROPS_LLE, KZ_KLLBASISTYPE_PROPS_LLE) \
-  M(T, KZ_TEMPERATURE)                                                   \
-  M(P, KZ_PRESSURE)                                                      \
-  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                    \
-  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                    \
-  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                     \
-  M(LF1, KZ_FRACTION)                                                    \
-  M(LF2, KZ_FRACTION)                                                    \
-  M(H, KZ_ENTH_MOL)                                                      \
-  M(HL1, KZ_ENTH_MOL_LIQ)                                                \
-  M(HL2, KZ_ENTH_MOL_LIQ)                                                \
-  KZ_LLE_PROPERTIES(M)
+#define KZ_PROPS_LLE_MEMBERS(M) KZ_LLE_MEMBERS(M, KZ_KLLSPECTYPE_PROPS_LLE, KZ_KLLBASISTYPE_PROPS_LLE)
 
 KZ_FORM(PROPS_LLE, LLE, LleForm::kPlain)

@@ -15,11 +15,10 @@
 //   KZ_DEFINE_FORM(ASSAY, NAMED_COMPOSITION)   // "Model ASSAY\tV7.2", the operations
 //
 // A family whose forms differ gives each one its value of the family's
-// enumeration as `kForm`, which the family's functions read:
+// enumeration as `kForm`, which the family's functions read, and from which
+// the form's kBound and kEntropy follow:
 // KZ_FORM(PROPS_FLASH2_EXT, FLASH2, Flash2Form::kBound).
 #pragma once
-#include <type_traits>
-
 #include "types/protocol.h"
 
 #define KZ_FORM(NAME, FAMILY, ...)                       \
@@ -28,9 +27,10 @@
   };
 
 // The class body of a form, for one that declares members of its own after it.
-#define KZ_FORM_MEMBERS(NAME, FAMILY, ...)               \
-  KZ_GENERATED_TYPE(KZ_##NAME, KZ_GENERICMODEL)          \
-  __VA_OPT__(static constexpr auto kForm = __VA_ARGS__;) \
+#define KZ_FORM_MEMBERS(NAME, FAMILY, ...)                                                                 \
+  KZ_GENERATED_TYPE(KZ_##NAME, KZ_GENERICMODEL)                                                            \
+  __VA_OPT__(static constexpr auto kForm = __VA_ARGS__; static constexpr bool kBound = IsBoundForm(kForm); \
+             static constexpr bool kEntropy = IsEntropyForm(kForm);)                                       \
   KZ_##FAMILY##_OPERATIONS(KZ_DECLARE_ASSIGNMENTS, KZ_DECLARE_EQUATIONS, )
 
 #define KZ_DEFINE_FORM(NAME, FAMILY)                                              \
@@ -51,10 +51,20 @@
     Function(*this, w);                     \
   }
 
-// Whether the form M is its family's external-bound form (kBound) or its
-// entropy form (kEntropy): what only some forms have is written under
-// `if constexpr`, so that the others never name the members.
-template <class M>
-constexpr bool kBoundForm = M::kForm == std::remove_const_t<decltype(M::kForm)>::kBound;
-template <class M>
-constexpr bool kEntropyForm = M::kForm == std::remove_const_t<decltype(M::kForm)>::kEntropy;
+// Whether a form is its family's external-bound form, or its entropy form:
+// what only some forms have is written under `if constexpr (M::kBound)` or
+// `(M::kEntropy)`, so that the others never name the members.
+template <class Form>
+constexpr bool IsBoundForm(Form form) {
+  if constexpr (requires { Form::kBound; })
+    return form == Form::kBound;
+  else
+    return false;
+}
+template <class Form>
+constexpr bool IsEntropyForm(Form form) {
+  if constexpr (requires { Form::kEntropy; })
+    return form == Form::kEntropy;
+  else
+    return false;
+}

@@ -248,13 +248,16 @@ bool Flowsheet::TextsValid(KZ_ModelType* root) {
 bool Flowsheet::SetUp(KZ_ModelType* root) {
   const host::ReportsOnce once;  // each round meets the same input again
   userValueRefused_ = false;
-  return OutOfMemoryFails("setting up the flowsheet", false, [&] {
+  const int refusedBefore = host::UserValuesRefused();
+  const bool ok = OutOfMemoryFails("setting up the flowsheet", false, [&] {
     if (!root) return false;
     bool ok = true;
     for (KZ_ModelType* structure : HostLinks::GlobalStructures())
       if (structure != root) ok = SetUpTree(structure, false) && ok;
     return SetUpTree(root, true) && ok;
   });
+  if (host::UserValuesRefused() != refusedBefore) userValueRefused_ = true;
+  return ok;
 }
 
 bool Flowsheet::SetUpTree(KZ_ModelType* root, bool held) {
@@ -266,6 +269,7 @@ bool Flowsheet::SetUpTree(KZ_ModelType* root, bool held) {
   if (held) ShareComponentList(root);
   bool ok = DimensionAndAssign(root, held);
   ok = TextsValid(root) && ok;
+  InletListsShared(root);
   KZ_ModelType::m_stLastGroup = 0;
   auto tree = Tree(root);
   for (KZ_ModelType* model : tree) {
