@@ -1,7 +1,8 @@
 // Member rows the three-phase flash sub-models share, each applied in the
 // member lists of PROPS_FLASH3, PROPS_FLASH3_EXT (declared bound) and
 // PROPS_FLASH3_ENTR (the polymer four-phase flash PROPS_FLASH4 takes the
-// switches and their globals, the efficiencies and the factors):
+// switches and their globals, the efficiencies and the factors, the
+// free-water flashes the state and the properties):
 //   KZ_FLASH3_SPLIT(M)         every row but the polymer group: the settings,
 //                              the state, the properties and the equilibrium
 //   KZ_FLASH3_SETTINGS(M)      the nine globals, PROPMODE, EFFTYPE, the

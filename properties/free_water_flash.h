@@ -4,7 +4,7 @@
 // enthalpy, density and molar weight; by open equations or a procedure
 // flash, from the rigorous routines or a local parameter set DSID.
 #pragma once
-#include "properties/property_members.h"
+#include "properties/flash3_members.h"
 #include "types/form.h"
 
 // The forms, and the operations each forwards to
@@ -19,8 +19,9 @@ enum class FreeWaterForm { kPlain, kBound, kEntropy, kCount };
 
 // Rows the other forms share: the entropy form in three runs around its
 // added members, the external-bound form (declared bound) every run but the
-// polymer group. EFFTYPE, T, P, X1, X2, Y, LF1, LF2, VF, HL1, HL2, HV, RHOV
-// and MWV are the external-bound form's references.
+// polymer group. The state from T and the phases' properties are the
+// three-phase flash's rows; EFFTYPE, T, P, X1, X2, Y, LF1, LF2, VF, HL1, HL2,
+// HV, RHOV and MWV are the external-bound form's references.
 #define KZ_FLASH2W_GLOBALS(M)                                           \
   KZ_FLASH_SWITCH_GLOBALS(M)                                            \
   M(GLOBALPROPMODE, KZ_Global<KZ_PROPERTYMODE>, "Global property mode") \
@@ -39,28 +40,7 @@ enum class FreeWaterForm { kPlain, kBound, kEntropy, kCount };
   M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method") \
   M(EFFTYPE, Bound<KZ_EFFICTYPE>, "Efficiency type")          \
   KZ_FLASH2W_SWITCHES(M)                                      \
-  M(T, Bound<KZ_TEMPERATURE>)                                 \
-  M(P, Bound<KZ_PRESSURE>)                                    \
-  M(X1, Bound<KZ_ARRAY_S<KZ_MOLEFRACTION>>, Dim(Components))  \
-  M(X2, Bound<KZ_ARRAY_S<KZ_MOLEFRACTION>>, Dim(Components))  \
-  M(Y, Bound<KZ_ARRAY_S<KZ_MOLEFRACTION>>, Dim(Components))   \
-  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))          \
-  M(LF1, Bound<KZ_LIQFRACTION>)                               \
-  M(LF2, Bound<KZ_LIQFRACTION>)                               \
-  M(VF, Bound<KZ_VAPFRACTION>)                                \
-  M(VFR, KZ_VAPFRACTION_WIDE)
-
-#define KZ_FLASH2W_PHASES(M)      \
-  M(H, KZ_ENTH_MOL)               \
-  M(HL1, Bound<KZ_ENTH_MOL_LIQ>)  \
-  M(HL2, Bound<KZ_ENTH_MOL_LIQ>)  \
-  M(HV, Bound<KZ_ENTH_MOL_VAP>)   \
-  M(RHOL1, KZ_DENS_MOL_LIQ)       \
-  M(RHOL2, KZ_DENS_MOL_LIQ)       \
-  M(RHOV, Bound<KZ_DENS_MOL_VAP>) \
-  M(MWL1, KZ_MOLWEIGHT)           \
-  M(MWL2, KZ_MOLWEIGHT)           \
-  M(MWV, Bound<KZ_MOLWEIGHT>)
+  KZ_FLASH3_STATE(M)
 
 #define KZ_FLASH2W_RESULTS(M)                                                         \
   M(EFF1, KZ_ARRAY_S<KZ_POS_SMALL>, "Liquid 1 component efficiency", Dim(Components)) \
@@ -80,7 +60,7 @@ enum class FreeWaterForm { kPlain, kBound, kEntropy, kCount };
 
 #define KZ_FLASH2W_SPLIT(M) \
   KZ_FLASH2W_STATE(M)       \
-  KZ_FLASH2W_PHASES(M)      \
+  KZ_FLASH3_PROPERTIES(M)   \
   KZ_FLASH2W_RESULTS(M)
 
 #define KZ_PROPS_FLASH2W_MEMBERS(M) \

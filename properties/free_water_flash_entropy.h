@@ -11,7 +11,7 @@
   M(SL1, KZ_ENTR_MOL_LIQ)                \
   M(SL2, KZ_ENTR_MOL_LIQ)                \
   M(SV, KZ_ENTR_MOL_VAP)                 \
-  KZ_FLASH2W_PHASES(M)                   \
+  KZ_FLASH3_PROPERTIES(M)                \
   KZ_FLASH2W_RESULTS(M)                  \
   M(DSID_ENTR_VAP, KZ_NOTYPE)            \
   M(DSID_ENTR_LIQ1, KZ_NOTYPE)           \

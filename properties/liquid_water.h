@@ -16,7 +16,7 @@ enum class LiquidWaterForm { kPlain, kBound, kCount };
   E(Self, LiquidWaterEquations)
 
 // T, P, X1, X2, LF1, LF2, HL1 and HL2 are the external-bound form's
-// references.
+// references (KZ_TWO_LIQUID_STATE).
 #define KZ_PROPS_LWE_MEMBERS(M)                                              \
   KZ_FLASH_BASIS_GLOBALS(M)                                                  \
   M(GLOBALPROPMODE, KZ_Global<KZ_PROPERTYMODE>, "Global property mode")      \
@@ -26,16 +26,7 @@ enum class LiquidWaterForm { kPlain, kBound, kCount };
   M(PROPMODE, KZ_PROPERTYMODE, "Physical property calculation method")       \
   M(FLASHBASIS, KZ_FLASHMODE, "Basis for solving flash")                     \
   M(FLASHSMOOTHTOL, KZ_FLASHSMOOTHTOL, "Tolerance for SmoothEquation Flash") \
-  M(T, Bound<KZ_TEMPERATURE>)                                                \
-  M(P, Bound<KZ_PRESSURE>)                                                   \
-  M(X1, Bound<KZ_ARRAY_S<KZ_MOLEFRACTION>>, Dim(Components))                 \
-  M(X2, Bound<KZ_ARRAY_S<KZ_MOLEFRACTION>>, Dim(Components))                 \
-  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                         \
-  M(LF1, Bound<KZ_FRACTION>)                                                 \
-  M(LF2, Bound<KZ_FRACTION>)                                                 \
-  M(H, KZ_ENTH_MOL)                                                          \
-  M(HL1, Bound<KZ_ENTH_MOL_LIQ>)                                             \
-  M(HL2, Bound<KZ_ENTH_MOL_LIQ>)                                             \
+  KZ_TWO_LIQUID_STATE(M)                                                     \
   M(RHOL1, KZ_DENS_MOL_LIQ)                                                  \
   M(RHOL2, KZ_DENS_MOL_LIQ)                                                  \
   M(MWL1, KZ_MOLWEIGHT)                                                      \

@@ -1,6 +1,6 @@
 // The member list of the liquid-liquid split sub-models, PROPS_LLE and, declared
 // bound, PROPS_LLE_EXT, which holds T, P, X1, X2, LF1, LF2, HL1 and HL2 as
-// references:
+// references (KZ_TWO_LIQUID_STATE):
 //   KZ_LLE_MEMBERS(M, SPEC, BASIS)  KLLSPEC and KLLBASIS of the form's own
 //                                   parameter types
 // and its runs:
@@ -50,17 +50,8 @@
   M(VLSTDC, KZ_ARRAY_S<KZ_VOL_MOL_LIQ>, "Component std. liq. volume", Dim(Components))  \
   KZ_POLYMER_MEMBERS(M)
 
-#define KZ_LLE_MEMBERS(M, SPEC, BASIS)                       \
-  KZ_LLE_GLOBALS(M)                                          \
-  KZ_LLE_OPTIONS(M, SPEC, BASIS)                             \
-  M(T, Bound<KZ_TEMPERATURE>)                                \
-  M(P, Bound<KZ_PRESSURE>)                                   \
-  M(X1, Bound<KZ_ARRAY_S<KZ_MOLEFRACTION>>, Dim(Components)) \
-  M(X2, Bound<KZ_ARRAY_S<KZ_MOLEFRACTION>>, Dim(Components)) \
-  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))         \
-  M(LF1, Bound<KZ_FRACTION>)                                 \
-  M(LF2, Bound<KZ_FRACTION>)                                 \
-  M(H, KZ_ENTH_MOL)                                          \
-  M(HL1, Bound<KZ_ENTH_MOL_LIQ>)                             \
-  M(HL2, Bound<KZ_ENTH_MOL_LIQ>)                             \
+#define KZ_LLE_MEMBERS(M, SPEC, BASIS) \
+  KZ_LLE_GLOBALS(M)                    \
+  KZ_LLE_OPTIONS(M, SPEC, BASIS)       \
+  KZ_TWO_LIQUID_STATE(M)               \
   KZ_LLE_PROPERTIES(M)

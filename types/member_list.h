@@ -159,21 +159,23 @@ void BindDimension(Self& self, Array& array, const Attributes&... attributes) {
 // case; every other row keeps its place (InRegistrationOrder). The form
 // declares kBound true, which the protocol checks.
 
-// Only a mark: the member is T, or a reference to one in a bound list.
-template <class T>
+// Only a mark: the member is T, or in a bound list a reference to a Linked
+// (T unless a bound form reaches an object of another type, written through
+// an alias: using LiquidFraction = Bound<KZ_NOTYPE, KZ_LIQFRACTION>).
+template <class T, class Linked = T>
 struct Bound;
 
 template <class Listed, bool boundList>
 struct FormMemberOf {
   using type = Listed;
 };
-template <class T>
-struct FormMemberOf<Bound<T>, false> {
+template <class T, class Linked>
+struct FormMemberOf<Bound<T, Linked>, false> {
   using type = T;
 };
-template <class T>
-struct FormMemberOf<Bound<T>, true> {
-  using type = KZ_External<T>;
+template <class T, class Linked>
+struct FormMemberOf<Bound<T, Linked>, true> {
+  using type = KZ_External<Linked>;
 };
 template <class Listed, bool boundList>
 using FormMember = typename FormMemberOf<Listed, boundList>::type;
@@ -183,8 +185,8 @@ template <class Listed>
 struct BoundRowMark {};
 template <class Listed>
 constexpr void ApplyAttribute(MemberRow&, BoundRowMark<Listed>) {}
-template <class T>
-constexpr void ApplyAttribute(MemberRow& row, BoundRowMark<Bound<T>>) {
+template <class T, class Linked>
+constexpr void ApplyAttribute(MemberRow& row, BoundRowMark<Bound<T, Linked>>) {
   row.bound = true;
 }
 
