@@ -3,6 +3,7 @@
 // entries made before, and the counts per owner follow what is recorded.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <new>
 #include <string>
@@ -100,6 +101,32 @@ TEST(Journal, EntriesReadBackAsRecorded) {
   EXPECT_EQ(read, from + n + 1);
   EXPECT_EQ(Journal::Of(JournalEntry::kAddTerm, &model).size(), n);
   EXPECT_EQ(Journal::Of(JournalEntry::kAssign).size(), 1u);
+}
+
+TEST(Journal, FieldsBeyondTheRecordsWidthReadBackWhole) {
+  Journal::Clear();
+  KZ_GENERICMODEL model;
+  KZ_REALVARIABLE x;
+  const size_t from = Journal::Size();
+  struct Case {
+    const KZ_Containable* object;
+    int c;
+  };
+  const Case cases[] = {{&x, 70000}, {nullptr, -40000}, {&x, INT_MIN}, {nullptr, 32767}};
+  for (const Case& c : cases) Journal::Add(JournalBrief{JournalEntry::kAddTerm, &model, c.object, INT_MAX, -1, c.c});
+  Journal::Add(JournalBrief{JournalEntry::kAddTerm, &model, nullptr, 0, 0, 1 << 20}, "WATER");
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const JournalEntry e = Journal::At(from + i);
+    EXPECT_EQ(e.object, cases[i].object) << i;
+    EXPECT_EQ(e.c, cases[i].c) << i;
+    EXPECT_EQ(e.a, INT_MAX) << i;
+    EXPECT_EQ(e.b, -1) << i;
+    EXPECT_EQ(Journal::BriefAt(from + i).c, cases[i].c) << i;
+    EXPECT_EQ(Journal::BriefAt(from + i).owner, &model) << i;
+  }
+  const JournalEntry text = Journal::At(from + std::size(cases));
+  EXPECT_EQ(text.c, 1 << 20);
+  EXPECT_STREQ(text.value.String(), "WATER");
 }
 
 // A model named B1 holding a variable X: the variable's path is "B1.X".
