@@ -63,6 +63,12 @@ struct OwnerRun {
   std::uint32_t owner;
 };
 
+// The object a name was given to, and the object's number among all made.
+struct NamedObject {
+  const KZ_Containable* object = nullptr;
+  std::uint32_t serial = 0;
+};
+
 // What the journal knows of an owner, kept as its entries are recorded.
 struct OwnerTally {
   std::array<std::uint32_t, JournalEntry::kKinds> counts{};
@@ -77,7 +83,7 @@ struct Log {
   std::unordered_map<std::string, std::uint32_t> textIds;
   // Name 0 stands for no object; a name is given to an object the first time
   // an entry names it, and an object that moves or goes takes a new one.
-  std::vector<const KZ_Containable*> objects{nullptr};
+  std::vector<NamedObject> objects{{}};
   std::unordered_map<std::uint32_t, std::string> retiredPaths;
   std::vector<OwnerRun> runs;
   mutable std::size_t lastRun = 0;  // where the last look-up found its entry: readers go in order
@@ -108,7 +114,7 @@ struct JournalNames {
   static std::uint32_t Of(Log& log, const KZ_Containable* object) {
     if (!object) return 0;
     if (!object->journalId_) {
-      log.objects.push_back(object);
+      log.objects.push_back({object, object->serial_});
       object->journalId_ = static_cast<std::uint32_t>(log.objects.size() - 1);
     }
     return object->journalId_;
@@ -204,6 +210,10 @@ std::string JournalEntry::OwnPath() const {
   return at != log.retiredPaths.end() ? at->second : "";
 }
 
+bool JournalEntry::NamesLiveObject() const {
+  return object && KZ_Containable::IsLive(object) && object->serial_ == TheLog().objects[objectId_].serial;
+}
+
 void Journal::Clear() {
   Log& log = TheLog();
   log.records.clear();
@@ -272,7 +282,7 @@ JournalBrief Journal::BriefAt(std::size_t i) {
   const Log& log = TheLog();
   const Record& r = log.records[i];
   const auto [object, detail] = ObjectOf(log, r);
-  return {JournalEntry::Kind(r.kind), log.objects[OwnerOf(log, i)], log.objects[object], r.a, r.b,
+  return {JournalEntry::Kind(r.kind), log.objects[OwnerOf(log, i)].object, log.objects[object].object, r.a, r.b,
           detail ? detail->c : r.c};
 }
 
@@ -281,8 +291,8 @@ JournalEntry Journal::At(std::size_t i) {
   const Record& r = log.records[i];
   const auto [object, detail] = ObjectOf(log, r);
   JournalEntry e(JournalEntry::Kind(r.kind));
-  e.owner = log.objects[OwnerOf(log, i)];
-  e.object = log.objects[object];
+  e.owner = log.objects[OwnerOf(log, i)].object;
+  e.object = log.objects[object].object;
   e.objectId_ = object;
   e.a = r.a;
   e.b = r.b;
@@ -309,7 +319,7 @@ std::vector<JournalEntry> Journal::Of(JournalEntry::Kind kind, const KZ_Containa
   const Log& log = TheLog();
   std::vector<JournalEntry> found;
   for (std::size_t i = 0; i < log.records.size(); ++i) {
-    if (log.records[i].kind == kind && (!owner || log.objects[OwnerOf(log, i)] == owner)) found.push_back(At(i));
+    if (log.records[i].kind == kind && (!owner || log.objects[OwnerOf(log, i)].object == owner)) found.push_back(At(i));
   }
   return found;
 }

@@ -195,7 +195,27 @@ TEST(Journal, AnAddressTakenAgainIsAnotherObject) {
   ASSERT_EQ(older.object, second);
   EXPECT_EQ(older.PathFrom(nullptr), "B1.Z");  // the object at the address, as the host always answered
   EXPECT_EQ(older.OwnPath(), "B1.X");          // the one the entry named
+  EXPECT_FALSE(older.NamesLiveObject());
+  const auto registered = Journal::Of(JournalEntry::kRegister, &b1.model);
+  ASSERT_EQ(registered.size(), 3u);  // the component list, X, Z
+  EXPECT_FALSE(registered[1].NamesLiveObject()) << "X is gone, though Z took its address";
+  EXPECT_TRUE(registered[2].NamesLiveObject());
   second->~KZ_REALVARIABLE();
+  EXPECT_FALSE(registered[2].NamesLiveObject());
+}
+
+TEST(Journal, AnObjectThatMovesIsStillTheOneNamed) {
+  Journal::Clear();
+  Named b1;
+  KZ_GENERICMODEL b2;
+  KZ_REALVARIABLE x;
+  x.AddProperty(&b1.model, "X", nullptr, KZ_DirNone, false);
+  b1.model.AddNonZero(x);
+  x.SetOwnerAndName(&b2, "Y");
+  const JournalEntry declared = Journal::Of(JournalEntry::kAddNonZero, &b1.model).at(0);
+  EXPECT_EQ(declared.OwnPath(), "B1.X");
+  EXPECT_TRUE(declared.NamesLiveObject());
+  EXPECT_FALSE(JournalEntry(JournalEntry::kAddNonZero).NamesLiveObject()) << "an entry that names no object";
 }
 
 TEST(Journal, CountsPerOwnerFollowWhatIsRecorded) {
