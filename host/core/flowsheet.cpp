@@ -317,21 +317,23 @@ bool Flowsheet::SetUpTree(KZ_ModelType* root, bool held) {
       pattern.equations = -1;
       ok = false;
     }
-    if (pattern.equations < 0) nonZeros = 0;
-    pattern.rows.assign(nonZeros + kGuardWords, kGuardMark);
-    pattern.cols.assign(nonZeros + kGuardWords, kGuardMark);
+    pattern.nonZeros = pattern.equations < 0 ? 0 : static_cast<int>(nonZeros);
   }
+  // Each model's pattern is checked as it is written, and not kept: the
+  // model's recorded terms say the same.
+  std::vector<int> rowStore, colStore;
   for (KZ_ModelType* model : tree) {
-    Pattern& pattern = patterns_[model];
+    const Pattern& pattern = patterns_[model];
     if (pattern.equations < 0) continue;  // a refused count has no expressions
-    int* rows = pattern.rows.data();
-    int* cols = pattern.cols.data();
-    const int size = static_cast<int>(pattern.rows.size()) - kGuardWords;
-    model->SetCursorLimits(rows + size, cols + size);
+    rowStore.assign(pattern.nonZeros + kGuardWords, kGuardMark);
+    colStore.assign(pattern.nonZeros + kGuardWords, kGuardMark);
+    int* rows = rowStore.data();
+    int* cols = colStore.data();
+    model->SetCursorLimits(rows + pattern.nonZeros, cols + pattern.nonZeros);
     if (model->JacPattern(rows, cols, nullptr) < 0) ok = false;
     bool guardIntact =
-        std::all_of(pattern.rows.end() - kGuardWords, pattern.rows.end(), [](int w) { return w == kGuardMark; }) &&
-        std::all_of(pattern.cols.end() - kGuardWords, pattern.cols.end(), [](int w) { return w == kGuardMark; });
+        std::all_of(rowStore.end() - kGuardWords, rowStore.end(), [](int w) { return w == kGuardMark; }) &&
+        std::all_of(colStore.end() - kGuardWords, colStore.end(), [](int w) { return w == kGuardMark; });
     if (model->CursorOverrun() || !guardIntact) {
       host::Diagnose("%s: the expression pass wrote more terms than the counting pass declared", Named(model).c_str());
       ok = false;

@@ -121,7 +121,7 @@ class VLNEXP_API Flowsheet {
   struct Pattern {
     int firstBlock = 0;
     int equations = 0;
-    std::vector<int> rows, cols;
+    int nonZeros = 0;  // declared by the counting pass
   };
   // A value for an array element that did not exist when it was given;
   // `given` once the element has taken it.
