@@ -8,18 +8,21 @@
 // properties/eflash_equations.h).
 #pragma once
 #include "properties/eflash_members.h"
-#include "types/protocol.h"
+#include "types/form.h"
+
+// The forms, and the operations each forwards to
+// properties/eflash_assignments.h and properties/eflash_equations.h.
+enum class EflashForm { kPlain, kBound, kCount };
+#define KZ_EFLASH_OPERATIONS(A, E, Self) \
+  A(Self, GlobalDefaults, EflashGlobals) \
+  A(Self, Statements, EflashStatements)  \
+  E(Self, EflashEquations)
 
 #define KZ_PROPS_EFLASH_MEMBERS(M) KZ_EFLASH_MEMBERS(M, KZ_EFLASH_NO_ROWS, KZ_EFLASH_NO_ROWS)
 
 class TAVRELO_API KZ_PROPS_EFLASH : public KZ_GENERICMODEL {
-  KZ_GENERATED_TYPE(KZ_PROPS_EFLASH, KZ_GENERICMODEL)
-  static constexpr bool kBound = false;
+  KZ_FORM_MEMBERS(PROPS_EFLASH, EFLASH, EflashForm::kPlain)
   void RecordDims();
-  void GlobalDefaults(Assigner& a);
-  void Statements(Assigner& a);
-  template <class Walk>
-  void EquationSection(Walk& w);
 
   // The product over the chemistry's P1(r) of the current X(c), and over its
   // P2(r) of X(c) squared; the element at 0-based position `leaveOut` is

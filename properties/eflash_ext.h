@@ -7,8 +7,7 @@
 // vapour only. Its statements are the electrolyte flash's
 // (properties/eflash_assignments.h, properties/eflash_equations.h).
 #pragma once
-#include "properties/eflash_members.h"
-#include "types/protocol.h"
+#include "properties/eflash.h"
 
 // Its own rows: the activity coefficients after the liquid phase, the
 // equilibrium terms before EXT.
@@ -22,13 +21,8 @@
 #define KZ_PROPS_EFLASH_EXT_MEMBERS(M) KZ_EFLASH_MEMBERS(KZ_BOUND_FORM(M), KZ_EFLASH_ACTIVITY, KZ_EFLASH_TERMS)
 
 class TAVRELO_API KZ_PROPS_EFLASH_EXT : public KZ_GENERICMODEL {
-  KZ_GENERATED_TYPE(KZ_PROPS_EFLASH_EXT, KZ_GENERICMODEL)
-  static constexpr bool kBound = true;
+  KZ_FORM_MEMBERS(PROPS_EFLASH_EXT, EFLASH, EflashForm::kBound)
   void RecordDims();
-  void GlobalDefaults(Assigner& a);
-  void Statements(Assigner& a);
-  template <class Walk>
-  void EquationSection(Walk& w);
 
   // As the electrolyte flash's Prod81046096 and Prod81047032.
   double Prod80751704(KZ_IntegerSetIter& r, int leaveOut);

@@ -2,8 +2,7 @@
 // yields the molar entropies of the liquid (SL), the vapour (SV) and the
 // mixture (S), with two entropy parameter sets of its own in local mode.
 #pragma once
-#include "properties/flash2_members.h"
-#include "types/protocol.h"
+#include "properties/flash2.h"
 
 #define KZ_PROPS_FLASH2_ENTR_MEMBERS(M) \
   KZ_FLASH2_SETTINGS(M)                 \
@@ -17,12 +16,4 @@
   M(DSID_ENTR_LIQ, KZ_NOTYPE)           \
   KZ_POLYMER_MEMBERS(M)
 
-class TAVRELO_API KZ_PROPS_FLASH2_ENTR : public KZ_GENERICMODEL {
-  KZ_GENERATED_TYPE(KZ_PROPS_FLASH2_ENTR, KZ_GENERICMODEL)
-  static constexpr bool kBound = false;
-  static constexpr bool kEntropy = true;
-  void GlobalDefaults(Assigner& a);
-  void Statements(Assigner& a);
-  template <class Walk>
-  void EquationSection(Walk& w);
-};
+KZ_FORM(PROPS_FLASH2_ENTR, FLASH2, Flash2Form::kEntropy)

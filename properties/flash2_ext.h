@@ -3,8 +3,7 @@
 // efficiency type, which its references are bound to; it also bounds the
 // enclosing model's T and P by the global limits.
 #pragma once
-#include "properties/flash2_members.h"
-#include "types/protocol.h"
+#include "properties/flash2.h"
 
 // The plain flash's rows, VALIDPHASES after the settings.
 #define KZ_FLASH2_EXT_LIST(M) \
@@ -16,12 +15,4 @@
 
 #define KZ_PROPS_FLASH2_EXT_MEMBERS(M) KZ_FLASH2_EXT_LIST(KZ_BOUND_FORM(M))
 
-class TAVRELO_API KZ_PROPS_FLASH2_EXT : public KZ_GENERICMODEL {
-  KZ_GENERATED_TYPE(KZ_PROPS_FLASH2_EXT, KZ_GENERICMODEL)
-  static constexpr bool kBound = true;
-  static constexpr bool kEntropy = false;
-  void GlobalDefaults(Assigner& a);
-  void Statements(Assigner& a);
-  template <class Walk>
-  void EquationSection(Walk& w);
-};
+KZ_FORM(PROPS_FLASH2_EXT, FLASH2, Flash2Form::kBound)

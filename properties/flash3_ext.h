@@ -4,18 +4,8 @@
 // references are bound to; it also bounds the enclosing model's T and P by
 // the global limits.
 #pragma once
-#include "properties/flash3_members.h"
-#include "types/protocol.h"
+#include "properties/flash3.h"
 
 #define KZ_PROPS_FLASH3_EXT_MEMBERS(M) KZ_FLASH3_SPLIT(KZ_BOUND_FORM(M))
 
-class TAVRELO_API KZ_PROPS_FLASH3_EXT : public KZ_GENERICMODEL {
-  KZ_GENERATED_TYPE(KZ_PROPS_FLASH3_EXT, KZ_GENERICMODEL)
-  static constexpr bool kBound = true;
-  static constexpr bool kEntropy = false;
-  void GlobalDefaults(Assigner& a);
-  void IndexSets(Assigner& a);
-  void Statements(Assigner& a);
-  template <class Walk>
-  void EquationSection(Walk& w);
-};
+KZ_FORM(PROPS_FLASH3_EXT, FLASH3, Flash3Form::kBound)

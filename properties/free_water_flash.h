@@ -5,7 +5,17 @@
 // flash, from the rigorous routines or a local parameter set DSID.
 #pragma once
 #include "properties/flash3_members.h"
-#include "types/protocol.h"
+#include "types/form.h"
+
+// The forms, and the operations each forwards to
+// properties/free_water_flash_statements.h; the plain and entropy forms'
+// equations are properties/free_water_flash_equations.h, the bound form's its
+// own.
+enum class FreeWaterForm { kPlain, kBound, kEntropy, kCount };
+#define KZ_FREE_WATER_FLASH_OPERATIONS(A, E, Self)      \
+  A(Self, GlobalDefaults, FreeWaterFlashGlobalDefaults) \
+  A(Self, Statements, FreeWaterFlashStatements)         \
+  E(Self, FreeWaterFlashEquations)
 
 // Rows the other forms share: the entropy form in three runs around its
 // added members, the external-bound form (declared bound) every run but the
@@ -57,12 +67,4 @@
   KZ_FLASH2W_SPLIT(M)               \
   KZ_POLYMER_MEMBERS(M)
 
-class TAVRELO_API KZ_PROPS_FLASH2W : public KZ_GENERICMODEL {
-  KZ_GENERATED_TYPE(KZ_PROPS_FLASH2W, KZ_GENERICMODEL)
-  static constexpr bool kBound = false;
-  static constexpr bool kEntropy = false;
-  void GlobalDefaults(Assigner& a);
-  void Statements(Assigner& a);
-  template <class Walk>
-  void EquationSection(Walk& w);
-};
+KZ_FORM(PROPS_FLASH2W, FREE_WATER_FLASH, FreeWaterForm::kPlain)

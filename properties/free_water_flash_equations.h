@@ -153,7 +153,8 @@ void FreeWaterAfterFlashGroup(M& m, Walk& w, int b, const FreeWaterCalls& ids) {
 // "MWW = MWL2" is statement and block 3, 4 after the entropy balance; every
 // later statement stands in the block after it.
 template <class M, class Walk>
-void FreeWaterFlashEquations(M& m, Walk& w, const FreeWaterCalls& ids) {
+void FreeWaterFlashEquations(M& m, Walk& w) {
+  const FreeWaterCalls& ids = kFreeWaterCalls.Column(M::kForm);
   using K = FreeWaterCall;
   constexpr int rest = M::kEntropy ? 5 : 4;
   const bool open = OpenEquationBasis(w, m);

@@ -7,12 +7,4 @@
 
 #define KZ_PROPS_FLASH2W_EXT_MEMBERS(M) KZ_FLASH2W_SPLIT(KZ_BOUND_FORM(M))
 
-class TAVRELO_API KZ_PROPS_FLASH2W_EXT : public KZ_GENERICMODEL {
-  KZ_GENERATED_TYPE(KZ_PROPS_FLASH2W_EXT, KZ_GENERICMODEL)
-  static constexpr bool kBound = true;
-  static constexpr bool kEntropy = false;
-  void GlobalDefaults(Assigner& a);
-  void Statements(Assigner& a);
-  template <class Walk>
-  void EquationSection(Walk& w);
-};
+KZ_FORM(PROPS_FLASH2W_EXT, FREE_WATER_FLASH, FreeWaterForm::kBound)

@@ -8,6 +8,7 @@
 // the external-bound form's own) put them in order.
 #pragma once
 #include "properties/free_water.h"
+#include "properties/free_water_flash.h"
 
 // The procedure calls and the unnamed statements the forms number each their
 // own way, in statement order. The external-bound form states some of them
@@ -97,7 +98,6 @@ enum class FreeWaterCall {
   kProcPolymerEntropy,
   kCount
 };
-enum class FreeWaterForm { kPlain, kBound, kEntropy, kCount };
 
 // Each statement's call identifier in the plain, the external-bound and the
 // entropy form, and {number, identifier} where the form states it unnamed.

@@ -4,7 +4,14 @@
 // set DSID.
 #pragma once
 #include "properties/property_members.h"
-#include "types/protocol.h"
+#include "types/form.h"
+
+// The forms, and the operations each forwards to properties/liquid_statements.h.
+enum class LiquidForm { kPlain, kBound, kEntropy, kCount };
+#define KZ_LIQUID_OPERATIONS(A, E, Self)          \
+  A(Self, GlobalDefaults, DefaultPropertyGlobals) \
+  A(Self, Statements, LiquidStatements)           \
+  E(Self, LiquidEquations)
 
 // Rows the entropy form shares in two runs around its S; T, P and X are the
 // external-bound form's references.
@@ -27,11 +34,4 @@
   KZ_LIQUID_LOCAL(M)               \
   KZ_POLYMER_MEMBERS(M)
 
-class TAVRELO_API KZ_PROPS_LIQUID : public KZ_GENERICMODEL {
-  KZ_GENERATED_TYPE(KZ_PROPS_LIQUID, KZ_GENERICMODEL)
-  static constexpr bool kEntropy = false;
-  void GlobalDefaults(Assigner& a);
-  void Statements(Assigner& a);
-  template <class Walk>
-  void EquationSection(Walk& w);
-};
+KZ_FORM(PROPS_LIQUID, LIQUID, LiquidForm::kPlain)

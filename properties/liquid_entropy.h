@@ -11,11 +11,4 @@
   M(DSID_ENTR, KZ_NOTYPE)            \
   KZ_POLYMER_MEMBERS(M)
 
-class TAVRELO_API KZ_PROPS_LIQ_ENTR : public KZ_GENERICMODEL {
-  KZ_GENERATED_TYPE(KZ_PROPS_LIQ_ENTR, KZ_GENERICMODEL)
-  static constexpr bool kEntropy = true;
-  void GlobalDefaults(Assigner& a);
-  void Statements(Assigner& a);
-  template <class Walk>
-  void EquationSection(Walk& w);
-};
+KZ_FORM(PROPS_LIQ_ENTR, LIQUID, LiquidForm::kEntropy)

@@ -6,12 +6,4 @@
 
 #define KZ_PROPS_LIQUID_EXT_MEMBERS(M) KZ_PROPS_LIQUID_MEMBERS(KZ_BOUND_FORM(M))
 
-class TAVRELO_API KZ_PROPS_LIQUID_EXT : public KZ_GENERICMODEL {
-  KZ_GENERATED_TYPE(KZ_PROPS_LIQUID_EXT, KZ_GENERICMODEL)
-  static constexpr bool kBound = true;
-  static constexpr bool kEntropy = false;
-  void GlobalDefaults(Assigner& a);
-  void Statements(Assigner& a);
-  template <class Walk>
-  void EquationSection(Walk& w);
-};
+KZ_FORM(PROPS_LIQUID_EXT, LIQUID, LiquidForm::kBound)

@@ -5,7 +5,15 @@
 // densities and molar weight.
 #pragma once
 #include "properties/property_members.h"
-#include "types/protocol.h"
+#include "types/form.h"
+
+// The forms, and the operations each forwards to
+// properties/liquid_water_statements.h.
+enum class LiquidWaterForm { kPlain, kBound, kCount };
+#define KZ_LIQUID_WATER_OPERATIONS(A, E, Self)       \
+  A(Self, GlobalDefaults, LiquidWaterGlobalDefaults) \
+  A(Self, Statements, LiquidWaterStatements)         \
+  E(Self, LiquidWaterEquations)
 
 // T, P, X1, X2, LF1, LF2, HL1 and HL2 are the external-bound form's
 // references (KZ_TWO_LIQUID_STATE).
@@ -33,11 +41,4 @@
   M(DSID, KZ_NOTYPE)                                                         \
   KZ_POLYMER_MEMBERS(M)
 
-class TAVRELO_API KZ_PROPS_LWE : public KZ_GENERICMODEL {
-  KZ_GENERATED_TYPE(KZ_PROPS_LWE, KZ_GENERICMODEL)
-  static constexpr bool kBound = false;
-  void GlobalDefaults(Assigner& a);
-  void Statements(Assigner& a);
-  template <class Walk>
-  void EquationSection(Walk& w);
-};
+KZ_FORM(PROPS_LWE, LIQUID_WATER, LiquidWaterForm::kPlain)

@@ -7,11 +7,4 @@
 
 #define KZ_PROPS_LWE_EXT_MEMBERS(M) KZ_PROPS_LWE_MEMBERS(KZ_BOUND_FORM(M))
 
-class TAVRELO_API KZ_PROPS_LWE_EXT : public KZ_GENERICMODEL {
-  KZ_GENERATED_TYPE(KZ_PROPS_LWE_EXT, KZ_GENERICMODEL)
-  static constexpr bool kBound = true;
-  void GlobalDefaults(Assigner& a);
-  void Statements(Assigner& a);
-  template <class Walk>
-  void EquationSection(Walk& w);
-};
+KZ_FORM(PROPS_LWE_EXT, LIQUID_WATER, LiquidWaterForm::kBound)

@@ -5,16 +5,16 @@
 // (KLLBASIS), and each liquid's enthalpy, densities and molar weight.
 #pragma once
 #include "properties/lle_members.h"
-#include "types/protocol.h"
+#include "types/form.h"
+
+// The forms, and the operations each forwards to properties/lle_statements.h.
+enum class LleForm { kPlain, kBound, kCount };
+#define KZ_LLE_OPERATIONS(A, E, Self)        \
+  A(Self, GlobalDefaults, LleGlobalDefaults) \
+  A(Self, IndexSets, LleIndexSets)           \
+  A(Self, Statements, LleAssignments)        \
+  E(Self, LleEquations)
 
 #define KZ_PROPS_LLE_MEMBERS(M) KZ_LLE_MEMBERS(M, KZ_KLLSPECTYPE_PROPS_LLE, KZ_KLLBASISTYPE_PROPS_LLE)
 
-class TAVRELO_API KZ_PROPS_LLE : public KZ_GENERICMODEL {
-  KZ_GENERATED_TYPE(KZ_PROPS_LLE, KZ_GENERICMODEL)
-  static constexpr bool kBound = false;
-  void GlobalDefaults(Assigner& a);
-  void IndexSets(Assigner& a);
-  void Statements(Assigner& a);
-  template <class Walk>
-  void EquationSection(Walk& w);
-};
+KZ_FORM(PROPS_LLE, LLE, LleForm::kPlain)

@@ -155,6 +155,8 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        "Model STRMSENSOR: PROPERTYLIST names Bogus, which VALIDPROPERTIES does not hold: it asks for nothing\n"},
       {"MATERIALSTREAM --set SENSORACTIVE=Yes --set 'SSENSOR(1).PROPERTYLIST=Bogus'", kRefused,
        "SSENSOR(1): PROPERTYLIST names Bogus, which VALIDPROPERTIES does not hold"},
+      {"ASSAY --set ComponentList=A,B --set 'PARENT.MWC(NOPE)=3' --set 'PARENT.MWC(A)=3'", kRefused,
+       "PARENT.MWC(NOPE): ASSAY never reads this element of PARENT, so the value given to it goes nowhere\n"},
       {"MATERIALSTREAM --set GLOBALSTREAMCLASS=Bogus", kFailed,
        "\"Bogus\", which the assignments gave STREAMCLASS, is not one of its valid values: CONVEN, MCINCPSD"},
   };

@@ -2,8 +2,9 @@
 // set through a port's reference member, texts checked again once the valid
 // lists are assigned (the user's and the assignments'), index sets no user
 // value reaches, sets derived from the component list, inlets sharing no
-// component with their holder, requests outside a valid list, component
-// names, and interval counts of the stream port.
+// component with their holder, requests outside a valid list, values for
+// elements of PARENT that nothing reads, component names, and interval
+// counts of the stream port.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -325,6 +326,43 @@ TEST_F(FlowsheetInput, ARequestOutsideTheValidPropertiesIsReported) {
       EXPECT_NE(reported.find(c.reported), std::string::npos) << reported;
     else
       EXPECT_EQ(reported, "");
+    HostLinks::Clear();
+  }
+}
+
+// PARENT makes any element a path names; one that the standalone instance
+// never reads keeps the user's value for nothing, which is said in every
+// set-up. An element it reads takes a value, or an attribute's, silently.
+TEST_F(FlowsheetInput, AValueForAnElementOfParentThatNothingReadsGoesNowhere) {
+  struct Case {
+    const char* path;
+    const char* value;
+    bool reported;
+  };
+  const Case cases[] = {
+      {"PARENT.MWC(A)", "3", false},
+      {"PARENT.MWC(B).SPEC", "4", false},
+      {"PARENT.MWC(NOPE)", "3", true},
+      {"PARENT.VLSTDC(C).SPEC", "4", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    Flowsheet local;
+    KZ_ModelType* assay = local.Add("S1", CreateByFactory("ASSAY"));
+    ASSERT_NE(assay, nullptr);
+    local.Link(assay);
+    ASSERT_TRUE(local.SetComponents(assay, {"A", "B"}));
+    ASSERT_TRUE(local.SetValue(assay, c.path, c.value)) << "PARENT makes the element";
+    for (int setUp = 1; setUp <= 2; ++setUp) {
+      ::testing::internal::CaptureStderr();
+      EXPECT_TRUE(local.SetUp(assay));
+      const std::string reported = ::testing::internal::GetCapturedStderr();
+      EXPECT_EQ(local.UserValueRefused(), c.reported) << "set-up " << setUp;
+      EXPECT_EQ(reported.find("S1 never reads this element of PARENT, so the value given to it goes nowhere") !=
+                    std::string::npos,
+                c.reported)
+          << reported;
+    }
     HostLinks::Clear();
   }
 }
