@@ -238,9 +238,7 @@ constexpr MemberRow MakeMemberRow(const char* name, Attributes... attributes) {
 #define KZ_MEMBER_ROW(NAME, TYPE, ...) MakeMemberRow<&KzSelf::NAME>(#NAME __VA_OPT__(, ) __VA_ARGS__),
 #define KZ_MEMBER_DIMENSION(NAME, TYPE, ...) BindDimension(*this, NAME __VA_OPT__(, ) __VA_ARGS__);
 #define KZ_MEMBER_FIELD_BOUND(NAME, TYPE, ...) FormMember<TYPE, true> NAME = MakeMember<FormMember<TYPE, true>>();
-#define KZ_MEMBER_ROW_BOUND(NAME, TYPE, ...) \
-  KZ_MEMBER_ROW(                             \
-      NAME, TYPE, BoundRowMark<TYPE> {} __VA_OPT__(, ) __VA_ARGS__)
+#define KZ_MEMBER_ROW_BOUND(NAME, TYPE, ...) KZ_MEMBER_ROW(NAME, TYPE, BoundRowMark<TYPE>() __VA_OPT__(, ) __VA_ARGS__)
 #define KZ_MEMBER_DIMENSION_BOUND KZ_MEMBER_DIMENSION
 
 // The list macro M of the protocol, for a list declared bound.
