@@ -19,6 +19,7 @@
 #include "properties/free_water_flash.h"
 #include "properties/liquid.h"
 #include "properties/liquid_water.h"
+#include "properties/stream_property_models.h"
 #include "properties/vapor.h"
 #include "types/parameter_types.h"
 #include "types/protocol.h"
@@ -87,18 +88,7 @@
   M(RHOML2, KZ_DENS_MASS_LIQ, "Liquid2 mass density")                                                \
   KZ_STREAM_PHASE_PROPERTIES(M)                                                                      \
   M(SOLMODE, KZ_NOTYPE)                                                                              \
-  M(PVAP, KZ_ARRAY_I<KZ_PROPS_VAPOR>, Dim(KZ_PVAP_SET1))                                             \
-  M(KZ_PVAP_SET1, KZ_INTEGERSET)                                                                     \
-  M(PLIQ, KZ_ARRAY_I<KZ_PROPS_LIQUID>, Dim(KZ_PLIQ_SET1))                                            \
-  M(KZ_PLIQ_SET1, KZ_INTEGERSET)                                                                     \
-  M(PLIQW, KZ_ARRAY_I<KZ_PROPS_LWE>, Dim(KZ_PLIQW_SET1))                                             \
-  M(KZ_PLIQW_SET1, KZ_INTEGERSET)                                                                    \
-  M(PFLASH2, KZ_ARRAY_I<KZ_PROPS_FLASH2>, Dim(KZ_PFLASH2_SET1))                                      \
-  M(KZ_PFLASH2_SET1, KZ_INTEGERSET)                                                                  \
-  M(PFLASH2W, KZ_ARRAY_I<KZ_PROPS_FLASH2W>, Dim(KZ_PFLASH2W_SET1))                                   \
-  M(KZ_PFLASH2W_SET1, KZ_INTEGERSET)                                                                 \
-  M(PFLASH3, KZ_ARRAY_I<KZ_PROPS_FLASH3>, Dim(KZ_PFLASH3_SET1))                                      \
-  M(KZ_PFLASH3_SET1, KZ_INTEGERSET)                                                                  \
+  KZ_STREAM_PROPERTY_MODELS(M)                                                                       \
   M(POLYMER_IN_STREAM, KZ_YESNO, "Yes if stream contains any polymer")                               \
   M(SEGMENTS, KZ_STRINGSET)                                                                          \
   M(ZMOMC, KZ_ZMOM_MASS)                                                                             \

@@ -5,19 +5,15 @@
 // assay and blend records and the stream sensor.
 #pragma once
 #include "frame/arrays.h"
+#include "properties/stream_property_models.h"
 #include "types/parameter_types.h"
 #include "types/stream_state_rows.h"
 #include "types/variable_types.h"
 
-// The sub-models' classes: the files that reach into an element include them.
+// The records' and sensor's classes: the files that reach into an element
+// include them.
 class KZ_ASSAY;
 class KZ_BLEND;
-class KZ_PROPS_FLASH2;
-class KZ_PROPS_FLASH2W;
-class KZ_PROPS_FLASH3;
-class KZ_PROPS_LIQUID;
-class KZ_PROPS_LWE;
-class KZ_PROPS_VAPOR;
 class KZ_STRMSENSOR;
 
 #define KZ_POLYMERSTREAM_CONVENTIONAL(M)                                                          \
@@ -77,18 +73,7 @@ class KZ_STRMSENSOR;
   M(H_DIFF, KZ_NOTYPE, "In/Out diff")                                                             \
   M(V_DIFF, KZ_NOTYPE, "In/Out diff")                                                             \
   M(SLIP_DIFF, KZ_NOTYPE, "In/Out diff")                                                          \
-  M(PVAP, KZ_ARRAY_I<KZ_PROPS_VAPOR>, Dim(KZ_PVAP_SET1))                                          \
-  M(KZ_PVAP_SET1, KZ_INTEGERSET)                                                                  \
-  M(PLIQ, KZ_ARRAY_I<KZ_PROPS_LIQUID>, Dim(KZ_PLIQ_SET1))                                         \
-  M(KZ_PLIQ_SET1, KZ_INTEGERSET)                                                                  \
-  M(PLIQW, KZ_ARRAY_I<KZ_PROPS_LWE>, Dim(KZ_PLIQW_SET1))                                          \
-  M(KZ_PLIQW_SET1, KZ_INTEGERSET)                                                                 \
-  M(PFLASH2, KZ_ARRAY_I<KZ_PROPS_FLASH2>, Dim(KZ_PFLASH2_SET1))                                   \
-  M(KZ_PFLASH2_SET1, KZ_INTEGERSET)                                                               \
-  M(PFLASH2W, KZ_ARRAY_I<KZ_PROPS_FLASH2W>, Dim(KZ_PFLASH2W_SET1))                                \
-  M(KZ_PFLASH2W_SET1, KZ_INTEGERSET)                                                              \
-  M(PFLASH3, KZ_ARRAY_I<KZ_PROPS_FLASH3>, Dim(KZ_PFLASH3_SET1))                                   \
-  M(KZ_PFLASH3_SET1, KZ_INTEGERSET)                                                               \
+  KZ_STREAM_PROPERTY_MODELS(M)                                                                    \
   M(ASSAYS, KZ_ARRAY_S<KZ_ASSAY>, Dim(ASSAYNAMES))                                                \
   M(BLENDS, KZ_ARRAY_S<KZ_BLEND>, Dim(BLENDNAMES))                                                \
   M(SSENSOR, KZ_ARRAY_I<KZ_STRMSENSOR>, ExternalsMapText("TSTREAM"), Dim(KZ_SSENSOR_SET1))        \
