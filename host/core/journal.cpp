@@ -131,9 +131,13 @@ std::string JournalEntry::PathFrom(const KZ_Containable* root) const {
   return OwnPath();
 }
 
+bool JournalEntry::ObjectStands() const {
+  return object && KZ_Containable::IsLive(object) && object->journalId_ == objectId_;
+}
+
 std::string JournalEntry::OwnPath() const {
   if (!object) return "";
-  if (KZ_Containable::IsLive(object) && object->journalId_ == objectId_) return object->PathFrom(nullptr);
+  if (ObjectStands()) return object->PathFrom(nullptr);
   const Log& log = TheLog();
   auto at = log.retiredPaths.find(objectId_);
   return at != log.retiredPaths.end() ? at->second : "";
