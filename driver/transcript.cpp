@@ -15,10 +15,8 @@
 #include "kz_procedure.h"
 
 namespace {
-// Whether the object lies in root's tree; an object destroyed since (an
-// element its array removed again) lies nowhere.
+// Whether a live object lies in root's tree.
 bool InTree(const KZ_Containable* object, const KZ_Containable* root) {
-  if (!KZ_Containable::IsLive(object)) return false;
   for (; object; object = object->Owner())
     if (object == root) return true;
   return false;
@@ -28,7 +26,6 @@ bool InTree(const KZ_Containable* object, const KZ_Containable* root) {
 // flowsheet that no model holds: a global, or what the instance's externals
 // are linked to while it stands alone.
 bool AssignedThrough(const KZ_Containable* object, const KZ_Containable* root) {
-  if (!object || !KZ_Containable::IsLive(object)) return false;
   const KZ_Containable* top = object;
   for (; top->Owner(); top = top->Owner())
     if (top == root) return true;
@@ -40,12 +37,12 @@ std::string Quoted(const char* text) { return text ? "\"" + std::string(text) + 
 void PrintMembers(std::FILE* out, KZ_ModelType* root) {
   std::fputs("Members:\n", out);
   for (size_t i = 0; i < Journal::Size(); ++i) {
-    const JournalBrief brief = Journal::BriefAt(i);
-    if (brief.kind != JournalEntry::kRegister || !InTree(brief.object, root)) continue;
+    if (Journal::BriefAt(i).kind != JournalEntry::kRegister) continue;
     const JournalEntry e = Journal::At(i);
+    if (!e.NamesLiveObject() || !InTree(e.object, root)) continue;
     std::fprintf(out, "  %s  %s  direction %d", e.PathFrom(root).c_str(),
                  Quoted(e.description ? e.description->c_str() : nullptr).c_str(), e.a);
-    int portType = KZ_Containable::IsLive(e.object) ? e.object->HostPortTypeValue() : -1;
+    const int portType = e.object->HostPortTypeValue();
     if (portType >= 0) std::fprintf(out, "  port type %d", portType);
     std::fputc('\n', out);
   }
@@ -62,10 +59,11 @@ void PrintAssignments(std::FILE* out, KZ_ModelType* root, const Flowsheet& flows
   for (size_t i = flowsheet.AssignmentsStart(); i < Journal::Size(); ++i) {
     while (held != heldRanges.end() && held->second <= i) ++held;
     if (held != heldRanges.end() && held->first <= i) continue;
-    const JournalBrief brief = Journal::BriefAt(i);
-    bool set = brief.kind == JournalEntry::kInitIndexSet;
-    if ((brief.kind != JournalEntry::kAssign && !set) || !AssignedThrough(brief.object, root)) continue;
+    const JournalEntry::Kind kind = Journal::BriefAt(i).kind;
+    const bool set = kind == JournalEntry::kInitIndexSet;
+    if (kind != JournalEntry::kAssign && !set) continue;
     const JournalEntry e = Journal::At(i);
+    if (!e.NamesLiveObject() || !AssignedThrough(e.object, root)) continue;
     std::string value = e.value.Text();
     if (e.value.ValueType() == YWValue::kText) value = Quoted(value.c_str());
     std::string note = set ? "  (index set, pass " + std::to_string(e.a) + ")" : e.a ? "" : "  (overruled)";

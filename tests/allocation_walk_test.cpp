@@ -67,26 +67,27 @@ std::vector<Subject> Subjects() {
   return subjects;
 }
 
-// The path of the object a journal entry names, while that object stands;
-// "-" once it is gone. Entries of an earlier round name elements made again
+// The path of the object a journal entry names as it stands now; "-" once
+// that object is gone. Entries of an earlier round name elements made again
 // since, whose addresses other objects may have taken, as the heap that
 // earlier runs left behind decides; and the journal keeps the paths of
 // objects gone only while memory lasts.
-std::string StandingPath(const JournalEntry& e) { return e.ObjectStands() ? e.OwnPath() : "-"; }
+std::string StandingPath(const JournalEntry& e, const KZ_ModelType* root) {
+  return e.NamesLiveObject() ? e.object->PathFrom(root) : "-";
+}
 
 // What the host was told, in order, as paths and values: registrations,
-// assignments, index sets, and every equation in written form. `root`
-// stands alone: whole paths are paths from it.
+// assignments, index sets, and every equation in written form.
 std::string Transcript(KZ_ModelType* root) {
   std::string text;
   for (const JournalEntry& e : Journal::Entries()) {
     switch (e.kind) {
       case JournalEntry::kRegister:
-        text += "R " + StandingPath(e) + " " + e.description.value_or("-") + " " + std::to_string(e.a) + "\n";
+        text += "R " + StandingPath(e, root) + " " + e.description.value_or("-") + " " + std::to_string(e.a) + "\n";
         break;
       case JournalEntry::kAssign:
       case JournalEntry::kInitIndexSet:
-        text += "A " + StandingPath(e) + " " + std::to_string(e.ordinal) + " " + e.value.Text() + " " +
+        text += "A " + StandingPath(e, root) + " " + std::to_string(e.ordinal) + " " + e.value.Text() + " " +
                 std::to_string(e.a) + "\n";
         break;
       default:

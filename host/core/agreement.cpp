@@ -35,7 +35,7 @@ bool IsExpressionKind(Kind kind) {
 
 std::string Quote(const std::string& text) { return "\"" + text + "\""; }
 
-std::string TermText(Position term, const KZ_Containable* root) {
+std::string TermText(std::size_t term, const KZ_Containable* root) {
   const JournalEntry e = Journal::At(term);
   if (!e.object) return "#" + e.value.Text();
   return e.PathFrom(root);
@@ -48,37 +48,39 @@ bool SameTerm(Position a, Position b) {
   return Journal::At(a).value.Text() == Journal::At(b).value.Text();
 }
 
-// The model's entries, and where each pass lies among them.
+// Where each pass lies in the journal: the model's entries within each range.
 struct Passes {
-  std::vector<Position> own;
   std::size_t countingStart = 0, countingEnd = 0;  // the expression pass follows its end, past the resets
-  std::size_t expressionStart = 0;
+  std::size_t expressionStart = 0, expressionEnd = 0;
   bool haveExpression = false;
 };
 
 Passes FindPasses(const KZ_ModelType& model) {
   Passes passes;
-  std::vector<Position>& own = passes.own;
   const auto [from, to] = Journal::RangeOf(&model);
-  for (std::size_t i = from; i < to; ++i)
-    if (Journal::BriefAt(i).owner == &model) own.push_back(static_cast<Position>(i));
-  auto kind = [&](std::size_t i) { return Journal::BriefAt(own[i]).kind; };
-  size_t reset = own.size();
-  for (size_t i = own.size(); i-- > 0;)
-    if (kind(i) == JournalEntry::kResetExpressions) {
-      reset = i;
-      break;
-    }
-  if (reset == own.size()) return passes;
+  constexpr std::size_t kNone = SIZE_MAX;
+  auto own = [&](std::size_t i) { return Journal::BriefAt(i).owner == &model; };
+  auto kind = [](std::size_t i) { return Journal::BriefAt(i).kind; };
+  // The model's entry before position i, or kNone.
+  auto previous = [&](std::size_t i) {
+    while (i-- > from)
+      if (own(i)) return i;
+    return kNone;
+  };
+  std::size_t reset = previous(to);
+  while (reset != kNone && kind(reset) != JournalEntry::kResetExpressions) reset = previous(reset);
+  if (reset == kNone) return passes;
   passes.haveExpression = true;
   passes.expressionStart = reset + 1;
-  while (reset > 0 && kind(reset - 1) == JournalEntry::kResetExpressions) --reset;
-  size_t start = reset;
-  while (start > 0 && !IsExpressionKind(kind(start - 1))) --start;
+  passes.expressionEnd = to;
+  for (std::size_t p = previous(reset); p != kNone && kind(p) == JournalEntry::kResetExpressions; p = previous(p))
+    reset = p;
+  std::size_t start = reset;
+  for (std::size_t p = previous(start); p != kNone && !IsExpressionKind(kind(p)); p = previous(p)) start = p;
   // A counting pass opens with the base's SetLocalEqnCount or a SetGroupLimits;
   // AddConditional calls before that close the previous expression pass.
-  while (start < reset && kind(start) != JournalEntry::kSetLocalEqnCount &&
-         kind(start) != JournalEntry::kSetGroupLimits)
+  while (start < reset && (!own(start) || (kind(start) != JournalEntry::kSetLocalEqnCount &&
+                                           kind(start) != JournalEntry::kSetGroupLimits)))
     ++start;
   passes.countingStart = start;
   passes.countingEnd = reset;
@@ -90,9 +92,8 @@ class Checker {
   Checker(const KZ_ModelType& model, PassAgreement& result) : model_(model), result_(result) {}
 
   void Run(const Passes& passes, int procedureNonZeros) {
-    const Position* own = passes.own.data();
-    std::vector<Item> counted = CountingItems(own + passes.countingStart, own + passes.countingEnd);
-    std::vector<Item> expressed = ExpressionItems(own + passes.expressionStart, own + passes.own.size());
+    std::vector<Item> counted = CountingItems(passes.countingStart, passes.countingEnd);
+    std::vector<Item> expressed = ExpressionItems(passes.expressionStart, passes.expressionEnd);
     CompareItems(counted, expressed);
     if (procedureTerms_ != procedureNonZeros)
       Add("procedure calls: the counting pass added " + std::to_string(procedureNonZeros) +
@@ -111,12 +112,13 @@ class Checker {
  private:
   void Add(std::string message) { result_.mismatches.push_back(std::move(message)); }
 
-  std::vector<Item> CountingItems(const Position* begin, const Position* end) {
+  std::vector<Item> CountingItems(std::size_t begin, std::size_t end) {
     std::vector<Item> items;
     bool seenCount = false;
     int equations = 0;
-    for (const Position* at = begin; at != end; ++at) {
-      const JournalBrief e = Journal::BriefAt(*at);
+    for (std::size_t at = begin; at != end; ++at) {
+      const JournalBrief e = Journal::BriefAt(at);
+      if (e.owner != &model_) continue;
       switch (e.kind) {
         case JournalEntry::kSetGroupLimits:
           items.push_back(
@@ -126,9 +128,9 @@ class Checker {
         case JournalEntry::kAddNonZero:
           ++result_.countedNonZeros;
           if (items.empty() || items.back().conditional) {
-            Add("AddNonZero of " + TermText(*at, &model_) + " outside an equation of the counting pass");
+            Add("AddNonZero of " + TermText(at, &model_) + " outside an equation of the counting pass");
           } else {
-            counted_.push_back(*at);
+            counted_.push_back(static_cast<Position>(at));
             items.back().last = counted_.size();
           }
           break;
@@ -147,16 +149,17 @@ class Checker {
     return items;
   }
 
-  std::vector<Item> ExpressionItems(const Position* begin, const Position* end) {
+  std::vector<Item> ExpressionItems(std::size_t begin, std::size_t end) {
     const auto& recorded = model_.Equations();
     std::vector<Item> items;
     size_t added = 0;
     Item* current = nullptr;
-    for (const Position* at = begin; at != end; ++at) {
-      const JournalBrief e = Journal::BriefAt(*at);
+    for (std::size_t at = begin; at != end; ++at) {
+      const JournalBrief e = Journal::BriefAt(at);
+      if (e.owner != &model_) continue;
       if (e.kind == JournalEntry::kAddEquation) {
         Item item =
-            Step(expressed_, e.b, "equation " + Quote(Journal::At(*at).name) + " (index " + std::to_string(e.a) + ")");
+            Step(expressed_, e.b, "equation " + Quote(Journal::At(at).name) + " (index " + std::to_string(e.a) + ")");
         item.index = e.a;
         if (added < recorded.size() && !recorded[added].tokens.empty() &&
             recorded[added].tokens[0].kind == ExprToken::kProc)
@@ -168,7 +171,7 @@ class Checker {
       } else if (e.kind == JournalEntry::kAddConditional) {
         items.push_back({true, 0, "AddConditional"});
         current = nullptr;
-      } else if (e.kind == JournalEntry::kProcedure && e.b == 0 && Journal::At(*at).name == "AddProcCall") {
+      } else if (e.kind == JournalEntry::kProcedure && e.b == 0 && Journal::At(at).name == "AddProcCall") {
         // Its outputs have no element: no equation, one step of the counting pass.
         Item call = Step(expressed_, e.a, "procedure call without output elements (block " + std::to_string(e.a) + ")");
         call.emptyCall = true;
@@ -177,12 +180,16 @@ class Checker {
       } else if (e.kind == JournalEntry::kAddTerm && e.a == 1) {
         ++result_.expressedNonZeros;
         if (!current) {
-          Add("term " + TermText(*at, &model_) + " wrote the cursors outside an equation");
+          Add("term " + TermText(at, &model_) + " wrote the cursors outside an equation");
           continue;
         }
         if (e.b != current->index)
-          Add(current->label + ": term " + TermText(*at, &model_) + " carries equation index " + std::to_string(e.b));
-        expressed_.push_back(*at);
+          Add(current->label + ": term " + TermText(at, &model_) + " carries equation index " + std::to_string(e.b));
+        if (current->procedure) {
+          ++current->last;  // a call's terms are counted, not compared
+          continue;
+        }
+        expressed_.push_back(static_cast<Position>(at));
         current->last = expressed_.size();
       }
     }
@@ -206,8 +213,7 @@ class Checker {
     for (auto& item : items) {
       if (item.procedure && !merged.empty() && merged.back().procedure == item.procedure &&
           merged.back().block == item.block) {
-        // The call's equations follow one another, and so do their terms.
-        merged.back().last = item.last;
+        merged.back().last += item.TermCount();
         continue;
       }
       if (item.procedure) item.label = "procedure call " + item.label;

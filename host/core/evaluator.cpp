@@ -366,6 +366,9 @@ Expression::Expression(const std::vector<ExprToken>& tokens) {
   error_ = parser.Error();
 }
 
+Expression::Expression(const RecordedTokens& tokens)
+    : Expression(std::vector<ExprToken>(tokens.begin(), tokens.end())) {}
+
 EvalResult Evaluator::Evaluate(const Expression& expression) const {
   if (!expression.WellFormed()) return {std::nan(""), "not well formed: " + expression.Error()};
   Evaluation evaluation(time_, procedureResidual_);
@@ -378,13 +381,13 @@ EvalResult Evaluator::Evaluate(const Expression& expression) const {
 EvalResult Evaluator::Evaluate(const std::vector<ExprToken>& tokens) const { return Evaluate(Expression(tokens)); }
 
 EvalResult Evaluator::Residual(const RecordedEquation& equation) const {
-  EvalResult result = Evaluate(equation.tokens);
+  EvalResult result = Evaluate(Expression(equation.tokens));
   if (!result.Ok()) result.error = "equation \"" + equation.name + "\": " + result.error;
   return result;
 }
 
 EvalResult Evaluator::ConditionValue(const RecordedCondition& condition) const {
-  EvalResult result = Evaluate(condition.tokens);
+  EvalResult result = Evaluate(Expression(condition.tokens));
   if (!result.Ok()) {
     result.error = "condition \"" + condition.name + "\": " + result.error;
     return result;
@@ -437,13 +440,22 @@ std::string RenderCallArguments(const KZ_ProcedureType& call, const KZ_Containab
   return text;
 }
 
-std::string RenderTokens(const std::vector<ExprToken>& tokens, const KZ_Containable* root) {
+namespace {
+template <class Tokens>
+std::string Render(const Tokens& tokens, const KZ_Containable* root) {
   std::string text;
-  for (const auto& token : tokens) {
+  for (const ExprToken& token : tokens) {
     if (!text.empty()) text += ' ';
     text += TokenText(token, root);
   }
   return text;
 }
+}  // namespace
+
+std::string RenderTokens(const std::vector<ExprToken>& tokens, const KZ_Containable* root) {
+  return Render(tokens, root);
+}
+
+std::string RenderTokens(const RecordedTokens& tokens, const KZ_Containable* root) { return Render(tokens, root); }
 
 }  // namespace host

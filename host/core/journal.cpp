@@ -1,5 +1,6 @@
 #include "kz_journal.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <new>
@@ -8,20 +9,22 @@
 #include "kz_object.h"
 
 namespace {
-// How an entry's value is kept: in the record itself, or in a table.
+// How an entry's value is kept: in the record itself, or in a detail.
 enum class ValueForm : std::uint8_t { kNone, kInteger, kReal, kText, kDetail };
 
-// One entry as kept: objects by the journal's names for them, a value in
-// line or by its place in a table, and what else it carries, which few
-// entries have, in a detail.
+// One entry as kept, in 16 bytes. Its owner is kept once for each run of
+// entries it owns (entries come in runs of one owner's), and its object by
+// the journal's name for it. An entry whose value stands in line has no
+// object; one with both, or with what else few entries carry, keeps them in
+// a detail.
 struct Record {
-  std::uint32_t object = 0, owner = 0;
-  std::int32_t a = 0, b = 0, c = 0;
-  std::uint32_t value = 0;   // the integer, or the place of the real or text
-  std::uint32_t detail = 0;  // 1 + its place among the details, or 0
+  std::uint32_t word = 0;  // by form: the object's name; the integer; the place of the real or text, or of the detail
+  std::int32_t a = 0, b = 0;
   std::uint8_t kind = 0;
   ValueForm form = ValueForm::kNone;
+  std::int16_t c = 0;
 };
+static_assert(sizeof(Record) == 16);
 
 // Entries in blocks of a fixed size: a long journal grows a block at a time,
 // without moving what it holds or keeping room for as much again.
@@ -46,10 +49,24 @@ class Records {
 };
 
 struct Detail {
+  std::uint32_t object = 0;
+  int c = 0;
   std::string name, text;
   std::optional<std::string> description;
   YWValue value;
   int valueKind = -1, context = 0, level = 0, ordinal = 0;
+};
+
+// The entries from `first` on, up to the next run, are `owner`'s.
+struct OwnerRun {
+  std::size_t first;
+  std::uint32_t owner;
+};
+
+// The object a name was given to, and the object's number among all made.
+struct NamedObject {
+  const KZ_Containable* object = nullptr;
+  std::uint32_t serial = 0;
 };
 
 // What the journal knows of an owner, kept as its entries are recorded.
@@ -66,10 +83,11 @@ struct Log {
   std::unordered_map<std::string, std::uint32_t> textIds;
   // Name 0 stands for no object; a name is given to an object the first time
   // an entry names it, and an object that moves or goes takes a new one.
-  std::vector<const KZ_Containable*> objects{nullptr};
+  std::vector<NamedObject> objects{{}};
   std::unordered_map<std::uint32_t, std::string> retiredPaths;
+  std::vector<OwnerRun> runs;
+  mutable std::size_t lastRun = 0;  // where the last look-up found its entry: readers go in order
   std::unordered_map<std::uint32_t, OwnerTally> owners;
-  std::uint32_t lastOwner = 0;  // entries come in runs of one owner's
   OwnerTally* lastTally = nullptr;
   bool recording = true;
 };
@@ -96,7 +114,7 @@ struct JournalNames {
   static std::uint32_t Of(Log& log, const KZ_Containable* object) {
     if (!object) return 0;
     if (!object->journalId_) {
-      log.objects.push_back(object);
+      log.objects.push_back({object, object->serial_});
       object->journalId_ = static_cast<std::uint32_t>(log.objects.size() - 1);
     }
     return object->journalId_;
@@ -104,25 +122,78 @@ struct JournalNames {
 };
 
 namespace {
+YWValue InLineValue(const Log& log, const Record& record) {
+  switch (record.form) {
+    case ValueForm::kInteger:
+      return YWValue(static_cast<int>(record.word));
+    case ValueForm::kReal:
+      return YWValue(log.reals[record.word]);
+    case ValueForm::kText:
+      return YWValue(log.texts[record.word].c_str());
+    default:
+      return YWValue();
+  }
+}
+
+// `record` holds the entry's value: none, in line, or the place of its detail.
 void Keep(Log& log, Record record, const JournalBrief& brief) {
+  const std::uint32_t owner = JournalNames::Of(log, brief.owner);
+  const std::uint32_t object = JournalNames::Of(log, brief.object);
   record.kind = static_cast<std::uint8_t>(brief.kind);
-  record.owner = JournalNames::Of(log, brief.owner);
-  record.object = JournalNames::Of(log, brief.object);
   record.a = brief.a;
   record.b = brief.b;
-  record.c = brief.c;
+  const bool narrow = brief.c == static_cast<std::int16_t>(brief.c);
   // What can run out of memory comes first: an entry is kept and counted, or neither.
-  if (record.owner && record.owner != log.lastOwner) {
-    auto [at, added] = log.owners.try_emplace(record.owner);
-    if (added) at->second.first = log.records.size();
-    log.lastOwner = record.owner;
-    log.lastTally = &at->second;
+  if (record.form == ValueForm::kDetail) {
+    log.details[record.word].object = object;
+    log.details[record.word].c = brief.c;
+  } else if ((object && record.form != ValueForm::kNone) || !narrow) {
+    Detail detail;
+    detail.object = object;
+    detail.c = brief.c;
+    detail.value = InLineValue(log, record);
+    log.details.push_back(std::move(detail));
+    record.form = ValueForm::kDetail;
+    record.word = static_cast<std::uint32_t>(log.details.size() - 1);
+  } else {
+    if (record.form == ValueForm::kNone) record.word = object;
+    record.c = static_cast<std::int16_t>(brief.c);
+  }
+  if (log.runs.empty() || log.runs.back().owner != owner) {
+    log.runs.push_back({log.records.size(), owner});
+    if (owner) {
+      auto [at, added] = log.owners.try_emplace(owner);
+      if (added) at->second.first = log.records.size();
+      log.lastTally = &at->second;
+    }
   }
   log.records.push_back(record);
-  if (record.owner) {
+  if (owner) {
     ++log.lastTally->counts[brief.kind];
     log.lastTally->last = log.records.size();
   }
+}
+
+// The journal's name for the owner of entry i.
+std::uint32_t OwnerOf(const Log& log, std::size_t i) {
+  const std::vector<OwnerRun>& runs = log.runs;
+  std::size_t r = log.lastRun;
+  if (r >= runs.size() || runs[r].first > i || (r + 1 < runs.size() && runs[r + 1].first <= i)) {
+    auto after = std::upper_bound(runs.begin(), runs.end(), i,
+                                  [](std::size_t at, const OwnerRun& run) { return at < run.first; });
+    r = static_cast<std::size_t>(after - runs.begin()) - 1;
+    log.lastRun = r;
+  }
+  return runs[r].owner;
+}
+
+// The journal's name for the object of entry i, and its detail if it has one.
+std::pair<std::uint32_t, const Detail*> ObjectOf(const Log& log, const Record& record) {
+  if (record.form == ValueForm::kDetail) {
+    const Detail& detail = log.details[record.word];
+    return {detail.object, &detail};
+  }
+  return {record.form == ValueForm::kNone ? record.word : 0, nullptr};
 }
 }  // namespace
 
@@ -131,16 +202,16 @@ std::string JournalEntry::PathFrom(const KZ_Containable* root) const {
   return OwnPath();
 }
 
-bool JournalEntry::ObjectStands() const {
-  return object && KZ_Containable::IsLive(object) && object->journalId_ == objectId_;
-}
-
 std::string JournalEntry::OwnPath() const {
   if (!object) return "";
-  if (ObjectStands()) return object->PathFrom(nullptr);
+  if (KZ_Containable::IsLive(object) && object->journalId_ == objectId_) return object->PathFrom(nullptr);
   const Log& log = TheLog();
   auto at = log.retiredPaths.find(objectId_);
   return at != log.retiredPaths.end() ? at->second : "";
+}
+
+bool JournalEntry::NamesLiveObject() const {
+  return object && KZ_Containable::IsLive(object) && object->serial_ == TheLog().objects[objectId_].serial;
 }
 
 void Journal::Clear() {
@@ -150,8 +221,9 @@ void Journal::Clear() {
   log.reals.clear();
   log.texts.clear();
   log.textIds.clear();
+  log.runs.clear();
+  log.lastRun = 0;
   log.owners.clear();
-  log.lastOwner = 0;
   log.lastTally = nullptr;
 }
 
@@ -164,9 +236,9 @@ void Journal::Add(const JournalEntry& entry) {
   Record record;
   if (HasDetail(entry) || entry.value.ValueType() != YWValue::kNone) {
     record.form = ValueForm::kDetail;
-    log.details.push_back({entry.name, entry.text, entry.description, entry.value, entry.valueKind, entry.context,
+    log.details.push_back({0, 0, entry.name, entry.text, entry.description, entry.value, entry.valueKind, entry.context,
                            entry.level, entry.ordinal});
-    record.detail = static_cast<std::uint32_t>(log.details.size());
+    record.word = static_cast<std::uint32_t>(log.details.size() - 1);
   }
   Keep(log, record, {entry.kind, entry.owner, entry.object, entry.a, entry.b, entry.c});
 }
@@ -181,7 +253,7 @@ void Journal::Add(const JournalBrief& brief, const char* text) {
   if (!log.recording) return;
   Record record;
   record.form = ValueForm::kText;
-  record.value = TextId(log, text ? text : "");
+  record.word = TextId(log, text ? text : "");
   Keep(log, record, brief);
 }
 
@@ -190,7 +262,7 @@ void Journal::Add(const JournalBrief& brief, double real) {
   if (!log.recording) return;
   Record record;
   record.form = ValueForm::kReal;
-  record.value = static_cast<std::uint32_t>(log.reals.size());
+  record.word = static_cast<std::uint32_t>(log.reals.size());
   log.reals.push_back(real);
   Keep(log, record, brief);
 }
@@ -200,7 +272,7 @@ void Journal::Add(const JournalBrief& brief, int integer) {
   if (!log.recording) return;
   Record record;
   record.form = ValueForm::kInteger;
-  record.value = static_cast<std::uint32_t>(integer);
+  record.word = static_cast<std::uint32_t>(integer);
   Keep(log, record, brief);
 }
 
@@ -209,44 +281,35 @@ std::size_t Journal::Size() { return TheLog().records.size(); }
 JournalBrief Journal::BriefAt(std::size_t i) {
   const Log& log = TheLog();
   const Record& r = log.records[i];
-  return {JournalEntry::Kind(r.kind), log.objects[r.owner], log.objects[r.object], r.a, r.b, r.c};
+  const auto [object, detail] = ObjectOf(log, r);
+  return {JournalEntry::Kind(r.kind), log.objects[OwnerOf(log, i)].object, log.objects[object].object, r.a, r.b,
+          detail ? detail->c : r.c};
 }
 
 JournalEntry Journal::At(std::size_t i) {
   const Log& log = TheLog();
   const Record& r = log.records[i];
+  const auto [object, detail] = ObjectOf(log, r);
   JournalEntry e(JournalEntry::Kind(r.kind));
-  e.owner = log.objects[r.owner];
-  e.object = log.objects[r.object];
-  e.objectId_ = r.object;
+  e.owner = log.objects[OwnerOf(log, i)].object;
+  e.object = log.objects[object].object;
+  e.objectId_ = object;
   e.a = r.a;
   e.b = r.b;
   e.c = r.c;
-  switch (r.form) {
-    case ValueForm::kNone:
-      break;
-    case ValueForm::kInteger:
-      e.value = YWValue(static_cast<int>(r.value));
-      break;
-    case ValueForm::kReal:
-      e.value = YWValue(log.reals[r.value]);
-      break;
-    case ValueForm::kText:
-      e.value = YWValue(log.texts[r.value].c_str());
-      break;
-    case ValueForm::kDetail: {
-      const Detail& d = log.details[r.detail - 1];
-      e.name = d.name;
-      e.text = d.text;
-      e.description = d.description;
-      e.value = d.value;
-      e.valueKind = d.valueKind;
-      e.context = d.context;
-      e.level = d.level;
-      e.ordinal = d.ordinal;
-      break;
-    }
+  if (!detail) {
+    e.value = InLineValue(log, r);
+    return e;
   }
+  e.c = detail->c;
+  e.name = detail->name;
+  e.text = detail->text;
+  e.description = detail->description;
+  e.value = detail->value;
+  e.valueKind = detail->valueKind;
+  e.context = detail->context;
+  e.level = detail->level;
+  e.ordinal = detail->ordinal;
   return e;
 }
 
@@ -256,8 +319,7 @@ std::vector<JournalEntry> Journal::Of(JournalEntry::Kind kind, const KZ_Containa
   const Log& log = TheLog();
   std::vector<JournalEntry> found;
   for (std::size_t i = 0; i < log.records.size(); ++i) {
-    const Record& r = log.records[i];
-    if (r.kind == kind && (!owner || log.objects[r.owner] == owner)) found.push_back(At(i));
+    if (log.records[i].kind == kind && (!owner || log.objects[OwnerOf(log, i)].object == owner)) found.push_back(At(i));
   }
   return found;
 }

@@ -114,7 +114,7 @@ void KZ_ModelType::AddEquation(const char* name, int& counter, int block) {
   ++counter;
 }
 
-std::vector<ExprToken>* KZ_ModelType::TokensFor(int e) {
+RecordedTokens* KZ_ModelType::TokensFor(int e) {
   if (openCondition_ >= 0) return &conditions_[openCondition_].tokens;
   for (auto it = equations_.rbegin(); it != equations_.rend(); ++it)
     if (it->index == e) return &it->tokens;
@@ -152,7 +152,7 @@ void KZ_ModelType::RecordToken(ExprToken token, int e) {
       Journal::Add(brief, token.text.c_str());
       break;
   }
-  if (auto* tokens = TokensFor(e)) tokens->push_back(std::move(token));
+  if (auto* tokens = TokensFor(e)) tokens->push_back(token);
 }
 
 void KZ_ModelType::RecordCursorTerm(ExprToken token, int*& rows, int*& cols, int e) {
@@ -174,7 +174,7 @@ void KZ_ModelType::RecordCursorTerm(ExprToken token, int*& rows, int*& cols, int
       *cols++ = token.term ? ColumnOf(token.term) : -1;
     }
   }
-  if (auto* tokens = TokensFor(e)) tokens->push_back(std::move(token));
+  if (auto* tokens = TokensFor(e)) tokens->push_back(token);
 }
 
 void KZ_ModelType::RecordCondExpress(int first, const char* name, int depth) {

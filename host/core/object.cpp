@@ -81,6 +81,7 @@ LiveSet& LiveObjects() {
   return *live;
 }
 unsigned long membershipChanges = 0;
+std::uint32_t objectsMade = 0;
 }  // namespace
 
 unsigned long KZ_PtrVectorObject::AddRef() { return ++references_; }
@@ -108,8 +109,10 @@ void* KZ_PtrVectorObject::operator new(std::size_t size, const std::nothrow_t&) 
 void KZ_PtrVectorObject::operator delete(void* block) { MyFree(block); }
 void KZ_PtrVectorObject::operator delete(void* block, const std::nothrow_t&) noexcept { MyFree(block); }
 
-KZ_Containable::KZ_Containable() { LiveObjects().insert(this); }
-KZ_Containable::KZ_Containable(const KZ_Containable&) : KZ_Update() { LiveObjects().insert(this); }
+KZ_Containable::KZ_Containable() : serial_(++objectsMade) { LiveObjects().insert(this); }
+KZ_Containable::KZ_Containable(const KZ_Containable&) : KZ_Update(), serial_(++objectsMade) {
+  LiveObjects().insert(this);
+}
 KZ_Containable& KZ_Containable::operator=(const KZ_Containable&) { return *this; }
 
 KZ_Containable::~KZ_Containable() {

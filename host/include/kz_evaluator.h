@@ -40,6 +40,7 @@ struct VLNEXP_API ExprNode {
 class VLNEXP_API Expression {
  public:
   explicit Expression(const std::vector<ExprToken>& tokens);
+  explicit Expression(const RecordedTokens& tokens);
   bool WellFormed() const { return error_.empty(); }
   const std::string& Error() const { return error_; }
   // Meaningful only when well formed.
@@ -92,6 +93,7 @@ VLNEXP_API const char* OperatorName(int code);
 // without, texts in double quotes, and a procedure token as CALL, the
 // equation's name in double quotes and the position ("CALL \"Copy\" 1").
 VLNEXP_API std::string RenderTokens(const std::vector<ExprToken>& tokens, const KZ_Containable* root);
+VLNEXP_API std::string RenderTokens(const RecordedTokens& tokens, const KZ_Containable* root);
 
 // The arguments a procedure call registered, in order: its inputs, "->", its
 // outputs. Variables by their member path from `root`, constants by value as

@@ -51,9 +51,9 @@ struct VLNEXP_API JournalEntry {
   // The whole path of the object the entry names, even where another object
   // has taken its address since.
   std::string OwnPath() const;
-  // Whether the object the entry names still stands where it stood: neither
-  // gone nor moved since, its address not taken by another.
-  bool ObjectStands() const;
+  // Whether the object the entry names still exists, wherever it has moved;
+  // an object that has taken its address since is another.
+  bool NamesLiveObject() const;
 
  private:
   friend class Journal;

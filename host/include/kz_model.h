@@ -6,6 +6,7 @@
 #include "vlnexp_api.h"
 
 #include "kz_set.h"
+#include "kz_tokens.h"
 
 class KZ_ProcedureType;
 class KZ_ProcedureCalls;
@@ -45,29 +46,18 @@ class VLNEXP_API KZ_ModelExtensions2 {
   virtual ~KZ_ModelExtensions2() = default;
 };
 
-// One token of a recorded expression.
-struct VLNEXP_API ExprToken {
-  enum Kind { kOp, kTerm, kIndex, kReal, kInteger, kText, kProc } kind;
-  int code = 0;                           // kOp: the EOp; kProc: the output number
-  KZ_VarParam* term = nullptr;            // kTerm
-  KZ_ProcedureType* procedure = nullptr;  // kProc
-  double real = 0.0;                      // kReal, kIndex (the loop index value)
-  int integer = 0;                        // kInteger
-  std::string text;                       // kText; kIndex: the index as text
-};
-
 // A run-time condition as the host recorded it.
 struct VLNEXP_API RecordedCondition {
   std::string name;
   int first = 0, depth = 0, last = -1;
-  std::vector<ExprToken> tokens;
+  RecordedTokens tokens;
 };
 
 // An equation as the host recorded it, with the run-time branches it lies in.
 struct VLNEXP_API RecordedEquation {
   std::string name;
   int index = 0, block = 0;
-  std::vector<ExprToken> tokens;
+  RecordedTokens tokens;
   struct Guard {
     int condition;  // position in Conditions()
     bool thenBranch;
@@ -132,7 +122,7 @@ class VLNEXP_API KZ_ModelType : public KZ_Container {
 
  private:
   void SettleConditionals(bool beforeCondExpress);
-  std::vector<ExprToken>* TokensFor(int e);
+  RecordedTokens* TokensFor(int e);
   int localEqnCount_ = 0;
   std::vector<RecordedEquation> equations_;
   std::vector<RecordedCondition> conditions_;

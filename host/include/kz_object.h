@@ -123,6 +123,7 @@ class VLNEXP_API KZ_Containable : public KZ_Update {
   bool derivative_ = false;
   HostKind kind_ = HostKind::kPlain;
   mutable std::uint32_t journalId_ = 0;  // how the journal names the object, 0 until it does
+  std::uint32_t serial_;                 // the object's number among all made: another at its address has another
   std::vector<std::string> elementIndex_;
   std::vector<KZ_Containable*> members_;
   std::string externalsMap_;

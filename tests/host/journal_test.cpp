@@ -3,6 +3,7 @@
 // entries made before, and the counts per owner follow what is recorded.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <new>
 #include <string>
@@ -102,6 +103,32 @@ TEST(Journal, EntriesReadBackAsRecorded) {
   EXPECT_EQ(Journal::Of(JournalEntry::kAssign).size(), 1u);
 }
 
+TEST(Journal, FieldsBeyondTheRecordsWidthReadBackWhole) {
+  Journal::Clear();
+  KZ_GENERICMODEL model;
+  KZ_REALVARIABLE x;
+  const size_t from = Journal::Size();
+  struct Case {
+    const KZ_Containable* object;
+    int c;
+  };
+  const Case cases[] = {{&x, 70000}, {nullptr, -40000}, {&x, INT_MIN}, {nullptr, 32767}};
+  for (const Case& c : cases) Journal::Add(JournalBrief{JournalEntry::kAddTerm, &model, c.object, INT_MAX, -1, c.c});
+  Journal::Add(JournalBrief{JournalEntry::kAddTerm, &model, nullptr, 0, 0, 1 << 20}, "WATER");
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const JournalEntry e = Journal::At(from + i);
+    EXPECT_EQ(e.object, cases[i].object) << i;
+    EXPECT_EQ(e.c, cases[i].c) << i;
+    EXPECT_EQ(e.a, INT_MAX) << i;
+    EXPECT_EQ(e.b, -1) << i;
+    EXPECT_EQ(Journal::BriefAt(from + i).c, cases[i].c) << i;
+    EXPECT_EQ(Journal::BriefAt(from + i).owner, &model) << i;
+  }
+  const JournalEntry text = Journal::At(from + std::size(cases));
+  EXPECT_EQ(text.c, 1 << 20);
+  EXPECT_STREQ(text.value.String(), "WATER");
+}
+
 // A model named B1 holding a variable X: the variable's path is "B1.X".
 struct Named {
   KZ_GENERICMODEL model;
@@ -168,7 +195,27 @@ TEST(Journal, AnAddressTakenAgainIsAnotherObject) {
   ASSERT_EQ(older.object, second);
   EXPECT_EQ(older.PathFrom(nullptr), "B1.Z");  // the object at the address, as the host always answered
   EXPECT_EQ(older.OwnPath(), "B1.X");          // the one the entry named
+  EXPECT_FALSE(older.NamesLiveObject());
+  const auto registered = Journal::Of(JournalEntry::kRegister, &b1.model);
+  ASSERT_EQ(registered.size(), 3u);  // the component list, X, Z
+  EXPECT_FALSE(registered[1].NamesLiveObject()) << "X is gone, though Z took its address";
+  EXPECT_TRUE(registered[2].NamesLiveObject());
   second->~KZ_REALVARIABLE();
+  EXPECT_FALSE(registered[2].NamesLiveObject());
+}
+
+TEST(Journal, AnObjectThatMovesIsStillTheOneNamed) {
+  Journal::Clear();
+  Named b1;
+  KZ_GENERICMODEL b2;
+  KZ_REALVARIABLE x;
+  x.AddProperty(&b1.model, "X", nullptr, KZ_DirNone, false);
+  b1.model.AddNonZero(x);
+  x.SetOwnerAndName(&b2, "Y");
+  const JournalEntry declared = Journal::Of(JournalEntry::kAddNonZero, &b1.model).at(0);
+  EXPECT_EQ(declared.OwnPath(), "B1.X");
+  EXPECT_TRUE(declared.NamesLiveObject());
+  EXPECT_FALSE(JournalEntry(JournalEntry::kAddNonZero).NamesLiveObject()) << "an entry that names no object";
 }
 
 TEST(Journal, CountsPerOwnerFollowWhatIsRecorded) {
