@@ -2,7 +2,9 @@
 // under each of the flowsheet's entry points: the call fails with a report
 // of it instead of ending the process, nothing is left behind, and the
 // flowsheet is still torn down cleanly. The user's input goes to a material
-// stream; the set-up walked is a heat stream's, every call of it.
+// stream; the set-up walked is a heat stream's, every call of it; linking
+// is a material stream's and an assay's. A solver's requests after the
+// set-up never throw.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +16,9 @@
 #include "kz_flowsheet.h"
 #include "kz_journal.h"
 #include "kz_memory.h"
+#include "kz_procedure.h"
 #include "kz_refs.h"
+#include "support/build_paths.h"
 #include "support/failing_new.h"
 #include "support/host_session.h"
 
@@ -24,6 +28,7 @@ struct EntryPoint {
   const char* what;
   std::function<bool(Flowsheet&, KZ_ModelType*)> call;
   const char* type = "MATERIALSTREAM";
+  bool linkedBefore = true;
 };
 
 // The arguments are made before any failure is armed.
@@ -36,9 +41,15 @@ const EntryPoint kEntryPoints[] = {
     {"defining a component list",
      [](Flowsheet& sheet, KZ_ModelType*) { return sheet.DefineComponentList(kListName, kComponents); }},
     {"setting up", [](Flowsheet& sheet, KZ_ModelType* stream) { return sheet.SetUp(stream); }, "HEATSTREAM"},
+    // Globals, replaceable members and the objects that stand in for externals.
+    {"linking references", [](Flowsheet& sheet, KZ_ModelType* model) { return sheet.Link(model) == 0; },
+     "MATERIALSTREAM", false},
+    {"linking references", [](Flowsheet& sheet, KZ_ModelType* model) { return sheet.Link(model) == 0; }, "ASSAY",
+     false},
 };
 
-// A material stream over two components, linked; then the entry point with
+// An instance of the entry's type over two components, linked unless linking
+// is what the entry does; then the entry point with
 // its k-th call of operator new failing (none when k is negative): whether
 // it succeeded, whether it reported running out of memory, how many calls
 // of operator new it made, and whether the k-th came.
@@ -53,7 +64,7 @@ Outcome RunFailing(const EntryPoint& entry, long k) {
   KZ_ModelType* stream = sheet.Add("S1", CreateByFactory(entry.type));
   EXPECT_NE(stream, nullptr);
   if (!stream) return {false, false, 0, false};
-  sheet.Link(stream);
+  if (entry.linkedBefore) sheet.Link(stream);
   sheet.SetComponents(stream, {"WATER", "METHANE"});
   const int outOfMemory = host::OutOfMemoryCount();
   const long before = failing_new::Calls();
@@ -89,6 +100,55 @@ TEST(HostOutOfMemory, EachEntryPointFailsWithAReportAndLeavesNothingBehind) {
     }
     HostLinks::Clear();
   }
+}
+
+// A flash set up afresh, then asked for its residuals and its Jacobian while
+// the k-th call of operator new that the requests make fails (none when k
+// is negative): what they wrote, whether both answered, and whether the
+// k-th came. Neither request may throw.
+struct Answers {
+  std::vector<double> values;
+  bool answered, failed;
+};
+Answers AskFailing(long k) {
+  Journal::Clear();
+  Flowsheet sheet;
+  KZ_ModelType* flash = sheet.Add("F", CreateByFactory("PROPS_VAPOR"));
+  EXPECT_TRUE(flash && sheet.SetComponents(flash, kComponents) && sheet.SetUp(flash));
+  if (!flash) return {{}, false, false};
+  KZ_ProcedureCalls& calls = flash->ProcedureCalls();
+  std::vector<double> residuals(calls.ResidualCount()), jacobian(calls.JacobianCount());
+  int residualsResult = -1, jacobianResult = -1, index = 0;
+  failing_new::FailAfter(k);
+  EXPECT_NO_THROW(residualsResult = calls.Residuals(residuals.data(), index)) << "operator new " << k << " failed";
+  index = 0;
+  EXPECT_NO_THROW(jacobianResult = calls.Jacobian(jacobian.data(), index)) << "operator new " << k << " failed";
+  const bool failed = k >= 0 && !failing_new::Armed();
+  failing_new::FailAfter(-1);
+  residuals.insert(residuals.end(), jacobian.begin(), jacobian.end());
+  return {residuals, residualsResult >= 0 && jacobianResult >= 0, failed};
+}
+
+// The routines a request calls, and the marks the host records around a
+// properties call, run out of memory in turn.
+TEST(HostOutOfMemory, ASolversRequestAnswersAsEverOrFailsButNeverThrows) {
+  KZ_RoutineLibraries::SetSearchPath(ROUTINE_LIBRARY_DIR);
+  const long live = host_test::LiveBlocks();
+  ::testing::internal::CaptureStderr();
+  const Answers plain = AskFailing(-1);
+  ASSERT_TRUE(plain.answered) << ::testing::internal::GetCapturedStderr();
+  ::testing::internal::GetCapturedStderr();
+  for (long k = 0;; ++k) {
+    ::testing::internal::CaptureStderr();
+    const Answers answers = AskFailing(k);
+    ::testing::internal::GetCapturedStderr();
+    if (answers.answered) {
+      EXPECT_EQ(answers.values, plain.values) << "operator new " << k << " failed";
+    }
+    EXPECT_EQ(host_test::LiveBlocks(), live) << "operator new " << k << " failed";
+    if (!answers.failed) break;  // every call of the requests has failed once
+  }
+  HostLinks::Clear();
 }
 
 }  // namespace

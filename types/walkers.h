@@ -29,6 +29,7 @@
 #pragma once
 #include <climits>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "kz_diagnostic.h"
@@ -231,10 +232,11 @@ class ExpressionPass : public ReadsConstant {
       failed_ = true;
       return;
     }
+    // Given up however the walk ends: the host's own containers may throw.
+    const std::unique_ptr<D, void (*)(D*)> reference(call, [](D* held) { held->Release(); });
     PassArguments(*call, *this, args...);
     if (CallNonZeros(*call) > INT_MAX) {
       failed_ = true;
-      call->Release();
       return;
     }
     call->LastArgument();
@@ -242,7 +244,6 @@ class ExpressionPass : public ReadsConstant {
     call->LastArgument();
     call->CreateEquationsAndSetGroup(base_ + block, callId, rows_, cols_, counter_, &model_, name, flag);
     failed_ = failed_ || call->Failed();
-    call->Release();
   }
 
  private:

@@ -44,10 +44,22 @@ void KZ_Matrix::Unbind(KZ_Set* set) {
   if (sets_.empty()) DestroyElements();
 }
 
+// The array follows the sets that know it, all of them or none: a set that
+// could not take note of it would not let it go when the set goes.
 void KZ_Matrix::Bind(std::vector<KZ_Set*> sets) {
   for (KZ_Set* set : sets_) set->Unbind(this);
-  sets_ = std::move(sets);
-  for (KZ_Set* set : sets_) set->Bind(this);
+  sets_.clear();
+  sets_.reserve(sets.size());
+  try {
+    for (KZ_Set* set : sets) {
+      set->Bind(this);
+      sets_.push_back(set);
+    }
+  } catch (...) {
+    for (KZ_Set* set : sets_) set->Unbind(this);
+    sets_.clear();
+    throw;
+  }
   Follow();
 }
 

@@ -1,7 +1,10 @@
 // Procedure equations and call records: what keeps a declaration alive while
 // a model's equations refer to it, and the host's solution-time driving.
+#include <memory>
+#include <new>
 #include <string_view>
 
+#include "kz_diagnostic.h"
 #include "kz_journal.h"
 #include "kz_memory.h"
 #include "kz_procedure.h"
@@ -32,8 +35,9 @@ KZ_ProcedureEquationType::KZ_ProcedureEquationType(KZ_ProcedureType* procedure, 
       flag_(flag),
       name_(std::string(name ? name : "") + (suffix ? suffix : "")),
       suffix_(suffix ? suffix : "") {
-  if (procedure_) procedure_->AddRef();
+  // Recorded first: an equation whose construction fails holds no reference.
   RecordProcedure("Equation", model, nullptr, position, callId, flag, name_);
+  if (procedure_) procedure_->AddRef();
 }
 
 KZ_ProcedureEquationType::~KZ_ProcedureEquationType() {
@@ -57,8 +61,8 @@ KZ_ProcedureCalls::~KZ_ProcedureCalls() {
 void KZ_ProcedureCalls::TakeEquation(KZ_EquationType* equation) { equations_.push_back(equation); }
 
 void KZ_ProcedureCalls::AddCall(KZ_ProcedureType* procedure, int block) {
-  if (procedure) procedure->AddRef();
   calls_.push_back({procedure, block});
+  if (procedure) procedure->AddRef();
 }
 
 namespace {
@@ -106,10 +110,13 @@ int KZ_ProcedureCalls::JacobianCount() const {
 
 // ------------------------------------------------------------ the model's side
 
+// The model owns the equation from the call on, also where memory runs out.
 void KZ_ModelType::AddEquation(KZ_EquationType* equation, int& counter, int block) {
+  std::unique_ptr<KZ_EquationType> owned(equation);
   auto* procedureEquation = dynamic_cast<KZ_ProcedureEquationType*>(equation);
   AddEquation(procedureEquation ? procedureEquation->Name() : "", counter, block);
   if (equation) ProcedureCalls().TakeEquation(equation);
+  owned.release();
 }
 
 void KZ_ModelType::AddProcCall(KZ_ProcedureType* procedure, int block) {
@@ -122,8 +129,20 @@ KZ_ProcedureCalls& KZ_ModelType::ProcedureCalls() {
   return *procedureCalls_;
 }
 
-void KZ_COMPONENTLISTNAME::BeginPropertiesCall() { RecordProcedure("BeginPropertiesCall", nullptr, this); }
-void KZ_COMPONENTLISTNAME::EndPropertiesCall() { RecordProcedure("EndPropertiesCall", nullptr, this); }
+namespace {
+// The marks around a properties call, which a solver's request makes too:
+// where memory runs out the mark is reported and lost, and the call goes on.
+void MarkPropertiesCall(const char* what, const KZ_Containable* list) noexcept {
+  try {
+    RecordProcedure(what, nullptr, list);
+  } catch (const std::bad_alloc&) {
+    host::OutOfMemory("no memory left to record %s", what);
+  }
+}
+}  // namespace
+
+void KZ_COMPONENTLISTNAME::BeginPropertiesCall() { MarkPropertiesCall("BeginPropertiesCall", this); }
+void KZ_COMPONENTLISTNAME::EndPropertiesCall() { MarkPropertiesCall("EndPropertiesCall", this); }
 
 // ------------------------------------------------------------ values
 

@@ -335,7 +335,15 @@ bool HostLinks::LinkGlobal(KZ_GlobalBase& member) {
       member.link_ = nullptr;
       return false;
     }
-    DefineGlobal(member.Name(), global);
+    // Held while it is defined: it goes again if the flowsheet cannot keep it.
+    global->AddRef();
+    try {
+      DefineGlobal(member.Name(), global);
+    } catch (...) {
+      global->Release();
+      throw;
+    }
+    global->Release();
   }
   member.link_ = global;
   return true;
@@ -392,7 +400,12 @@ KZ_COMPONENTLISTNAME* HostLinks::ComponentList(const char* name) { return Compon
 void HostLinks::FillVirtual(KZ_VirtualBase& slot, KZ_Type* object) {
   if (object) {
     object->AddRef();
-    object->SetOwnerAndName(slot.Owner(), slot.Name());
+    try {
+      object->SetOwnerAndName(slot.Owner(), slot.Name());
+    } catch (...) {
+      object->Release();  // the slot never held it
+      throw;
+    }
   }
   KZ_Type* old = slot.link_;
   slot.link_ = object;
@@ -446,7 +459,12 @@ bool HostLinks::FillVirtualWith(KZ_VirtualBase& slot, const std::string& type) {
     return false;
   }
   const bool derives = made->ContainerDerivesFrom(base.c_str());
-  if (derives && !overArray) FillVirtual(slot, made);
+  try {
+    if (derives && !overArray) FillVirtual(slot, made);
+  } catch (...) {
+    made->Release();
+    throw;
+  }
   made->Release();
   if (!derives) {
     host::Diagnose("%s takes a type derived from %s; %s is not one", PathOf(&slot).c_str(),

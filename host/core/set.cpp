@@ -52,8 +52,16 @@ void KZ_Set::Apply(const YWValue& value) {
   for (KZ_Matrix* array : bound) array->Follow();
 }
 
+// Both records of the array, or neither: memory may run out at either.
 void KZ_Set::Bind(KZ_Matrix* array) {
-  if (boundSet_.insert(array).second) bound_.push_back(array);
+  if (boundSet_.count(array)) return;
+  bound_.push_back(array);
+  try {
+    boundSet_.insert(array);
+  } catch (...) {
+    bound_.pop_back();
+    throw;
+  }
 }
 
 // The latest bound are the likeliest to go.

@@ -132,8 +132,13 @@ KZ_Containable* StandIns::For(KZ_ExternalBase& external) {
     return nullptr;
   }
   if (!model) object->AddRef();
-  object->SetOwnerAndName(holder_, external.Name());
-  made_.push_back({kind, object});
+  try {
+    object->SetOwnerAndName(holder_, external.Name());
+    made_.push_back({kind, object});
+  } catch (...) {
+    object->Release();
+    throw;
+  }
   // A model's own references link as the instance's do; arrays link each
   // element they make.
   if (model) HostLinks::LinkTree(*object);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <new>
 
 namespace standin {
 namespace {
@@ -76,9 +77,8 @@ double Output(Meaning meaning, const std::vector<double>& x, int k) {
   }
   return 0.0;
 }
-}  // namespace
 
-void Run(const Shape& shape, Arguments& a) {
+void Compute(const Shape& shape, Arguments& a) {
   const int base = shape.cConvention ? 0 : 1;
   char* bytes = reinterpret_cast<char*>(a.buffer);
   StandInCall call{};
@@ -197,6 +197,16 @@ void Run(const Shape& shape, Arguments& a) {
     }
   }
   *a.failure = 0;
+}
+}  // namespace
+
+// A routine of another language passes no exception on: one that runs out of
+// memory fails its call, the failure flag left as it came.
+void Run(const Shape& shape, Arguments& a) noexcept {
+  try {
+    Compute(shape, a);
+  } catch (const std::bad_alloc&) {
+  }
 }
 
 }  // namespace standin

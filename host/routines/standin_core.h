@@ -43,7 +43,7 @@ struct Arguments {
   int32_t* cols;
 };
 
-void Run(const Shape& shape, Arguments& arguments);
+void Run(const Shape& shape, Arguments& arguments) noexcept;
 
 }  // namespace standin
 

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <map>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -11,11 +12,13 @@
 #include "kz_diagnostic.h"
 #include "kz_memory.h"
 #include "pellicon.h"
+#include "support/failing_new.h"
 
 namespace {
 
 // Makes its elements the way the library's arrays do: storage from the host
-// allocator, null when there is none, then the complete constructor.
+// allocator, null when there is none, then the complete constructor, the
+// storage given back when that throws.
 template <class Base>
 class ParameterArray : public Base {
  public:
@@ -23,7 +26,12 @@ class ParameterArray : public Base {
     ++made;
     void* storage = MyAllocate(sizeof(KZ_REALPARAMETER));
     if (!storage) return nullptr;
-    return new (storage) KZ_REALPARAMETER(true);
+    try {
+      return new (storage) KZ_REALPARAMETER(true);
+    } catch (...) {
+      MyFree(storage);
+      throw;
+    }
   }
   int made = 0;
 };
@@ -200,6 +208,35 @@ TEST(SetIndexedArray, ASetThatGoesFirstTakesTheElements) {
   }
   EXPECT_EQ(array.ElementCount(), 0);
   EXPECT_EQ(host_test::LiveBlocks(), live);
+}
+
+// Binding takes memory on both sides. Where it runs out, the array and the
+// set are bound to each other or not at all: the set's changes reach the
+// array exactly when the array counts the set among its own, and either may
+// go first.
+TEST(SetIndexedArray, ABindingCutShortBindsBothSidesOrNeither) {
+  const long live = host_test::LiveBlocks();
+  for (bool setGoesFirst : {true, false})
+    for (long k = 0;; ++k) {
+      auto set = std::make_unique<KZ_STRINGSET>();
+      auto array = std::make_unique<ParameterArray<KZ_BASE_S>>();
+      set->AssignUser(KZ_StrSetValue("A\"B\""));
+      failing_new::FailAfter(k);
+      try {
+        array->SetDim(*set);
+      } catch (const std::bad_alloc&) {
+      }
+      const bool failed = !failing_new::Armed();
+      failing_new::FailAfter(-1);
+      const bool follows = !array->Sets().empty();
+      set->AssignUser(KZ_StrSetValue("A\"B\"C\""));
+      EXPECT_EQ(array->ElementCount(), follows ? 3 : 0) << "operator new " << k << " failed";
+      if (setGoesFirst) set.reset();
+      array.reset();
+      set.reset();
+      EXPECT_EQ(host_test::LiveBlocks(), live) << "operator new " << k << " failed";
+      if (!failed) break;  // the binding made fewer calls
+    }
 }
 
 TEST(SetIndexedArrayDeathTest, AMissingElementStopsTheHostNamingTheArray) {

@@ -9,7 +9,11 @@ long calls = 0;
 }  // namespace
 
 namespace failing_new {
-void FailAfter(long skip) { failAfter = skip < 0 ? -1 : skip; }
+long FailAfter(long skip) {
+  const long pending = failAfter;
+  failAfter = skip < 0 ? -1 : skip;
+  return pending;
+}
 bool Armed() { return failAfter >= 0; }
 long Calls() { return calls; }
 }  // namespace failing_new

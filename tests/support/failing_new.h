@@ -4,8 +4,10 @@
 
 namespace failing_new {
 // Makes one call of operator new throw: the one after the next `skip` calls
-// (0: the next one). A negative `skip` cancels it.
-void FailAfter(long skip);
+// (0: the next one). A negative `skip` cancels it. Returns the calls that
+// were still to be skipped, or -1 when no failure was to come, so that a
+// failure can be put aside and armed again where it left off.
+long FailAfter(long skip);
 // Whether a failure is still to come.
 bool Armed();
 // Calls of operator new so far, the failed one included.
