@@ -9,6 +9,7 @@
 #include "kz_diagnostic.h"
 #include "kz_journal.h"
 #include "kz_memory.h"
+#include "text_pool.h"
 
 namespace {
 // The addresses of the objects that exist, in an open table: no memory is
@@ -222,11 +223,17 @@ std::string KZ_Containable::PathFrom(const KZ_Containable* root) const {
 KZ_COMPONENTLISTNAME* KZ_Containable::ComponentList() { return nullptr; }
 bool KZ_Containable::IsConnected() { return false; }
 
+const char* KZ_Containable::Description() const {
+  return description_ == kNoDescription ? nullptr : host::TextOf(description_).c_str();
+}
+
+const char* KZ_Containable::ExternalsMapName() const { return host::TextOf(externalsMap_).c_str(); }
+
 void KZ_Containable::ExternalsMap(const char* name) {
-  externalsMap_ = name ? name : "";
+  externalsMap_ = host::TextNumber(name ? name : "");
   JournalEntry e(JournalEntry::kExternalsMap);
   e.object = this;
-  e.name = externalsMap_;
+  e.name = ExternalsMapName();
   Journal::Add(std::move(e));
 }
 
@@ -251,13 +258,13 @@ void KZ_Containable::Register(KZ_Containable* owner, const char* name, const cha
   if (const KZ_Containable* same = owner ? owner->FindProperty(name ? name : "") : nullptr; same && same != this)
     host::Diagnose("member \"%s\" registered twice", name);
   SetOwnerAndName(owner, name);
-  description_ = description ? std::optional<std::string>(description) : std::nullopt;
+  description_ = description ? host::TextNumber(description) : kNoDescription;
   direction_ = direction;
   JournalEntry e(JournalEntry::kRegister);
   e.object = this;
   e.owner = owner;
   e.name = name_;
-  e.description = description_;
+  if (description) e.description = description;
   e.a = direction;
   e.b = flag;
   e.text = how;
