@@ -5,9 +5,4 @@
 
 #define KZ_BLEND_MEMBERS(M) KZ_NAMED_COMPOSITION_MEMBERS(M)
 
-class TAVRELO_API KZ_BLEND : public KZ_GENERICMODEL {
-  KZ_GENERATED_TYPE(KZ_BLEND, KZ_GENERICMODEL)
-  void Statements(Assigner& a);
-  template <class Walk>
-  void EquationSection(Walk& w);
-};
+KZ_FORM(BLEND, NAMED_COMPOSITION)

@@ -8,7 +8,7 @@
 #include "frame/external.h"
 #include "frame/value_helpers.h"
 #include "pellicon.h"
-#include "types/protocol.h"
+#include "types/form.h"
 #include "types/variable_types.h"
 
 #define KZ_NAMED_COMPOSITION_MEMBERS(M)                \
@@ -56,3 +56,7 @@ void NamedCompositionEquations(M& m, Walk& w) {
         w, m, 2, 2, m.ZVLSTDN, [&](const char* j) { return m.ZN(j) * Ref(m.VLSTDC)(j); },
         [&](const char* i) -> KZ_REALVARIABLE& { return Ref(m.VLSTDC)(i); });
 }
+
+// Each form's operations (types/form.h).
+#define KZ_NAMED_COMPOSITION_OPERATIONS(A, E, Self) \
+  A(Self, Statements, NamedCompositionStatements) E(Self, NamedCompositionEquations)

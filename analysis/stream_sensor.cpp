@@ -45,6 +45,10 @@ void KZ_STRMSENSOR::Statements(Assigner& a) {
         KZ_StrSetValue("ASTM D1160 Temperature\"ASTM D86 Temperature\"Cetane Number\"Cumulative flows\"Low Heating "
                        "Values\"pH\"Reid Vapor Pressure\"Specific Gravity (60/60 F)\"True Composition\"Watson UOP "
                        "K-factor\""));
+  // A name outside the valid properties asks for nothing.
+  if (const std::string unknown = Assigner::Outside(a.Val(PROPERTYLIST), a.Val(VALIDPROPERTIES)); !unknown.empty())
+    a.Refuse(PROPERTYLIST, "PROPERTYLIST names %s, which VALIDPROPERTIES does not hold: it asks for nothing",
+             unknown.c_str());
   a.Set(10, CALCPHASEPROPS, "No");
   a.Spec(11, PROPPRESSURE, 4);
   a.Spec(12, PROPLVOLPCDIST, 4);

@@ -128,7 +128,8 @@ void FixEach(Assigner& a, int first, Array& array, KZ_COMPONENTLISTNAME& list, d
 template <class M>
 void DefaultPolymer(M& m, Assigner& a, int first) {
   a.Set(first, m.POLYMERPROP, "No");
-  a.Set(first + 1, m.SEGMENTS, m.ComponentList()->Options()("SEGMENTS").v());
+  a.SetFrom(first + 1, m.SEGMENTS, m.ComponentList()->Options()("SEGMENTS").v(),
+            "the component list's option \"SEGMENTS\"");
 }
 
 template <class M>

@@ -8,40 +8,21 @@
 // properties/eflash_equations.h).
 #pragma once
 #include "properties/eflash_members.h"
-#include "types/protocol.h"
+#include "types/form.h"
 
-#define KZ_PROPS_EFLASH_MEMBERS(M)                                                  \
-  KZ_EFLASH_GLOBALS(M)                                                              \
-  KZ_EFLASH_CHEMISTRY(M)                                                            \
-  M(EFFTYPE, KZ_EFFICTYPE, "Efficiency type")                                       \
-  KZ_EFLASH_SETTINGS(M)                                                             \
-  M(LSF, KZ_NOTYPE, "Liquid+salt fraction")                                         \
-  M(XS, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid+salt mole fractions", Dim(Components)) \
-  M(HLS, KZ_ENTH_MOL, "Liquid+salt enthalpy")                                       \
-  KZ_EFLASH_LIQUID(M)                                                               \
-  M(VF, KZ_NOTYPE, "Vapor fraction")                                                \
-  M(VFR, KZ_VAPFRACTION_WIDE)                                                       \
-  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Vapor mole fractions", Dim(Components))        \
-  M(HV, KZ_ENTH_MOL_VAP, "Vapor enthalpy")                                          \
-  M(SV, KZ_ENTR_MOL_VAP, "Vapor entropy")                                           \
-  M(RHOV, KZ_DENS_MOL_VAP, "Vapor density")                                         \
-  M(MWV, KZ_MOLWEIGHT, "Vapor mole weight")                                         \
-  KZ_EFLASH_PHASES(M)                                                               \
-  M(GEN, KZ_ARRAY_S<KZ_NOTYPE>, "Component generation", Dim(Components))            \
-  KZ_EFLASH_EQUILIBRIUM(M)                                                          \
-  M(EXT, KZ_ARRAY_I<KZ_NOTYPE>, "Extent of reaction")                               \
-  M(T, KZ_TEMPERATURE, "Temperature")                                               \
-  M(P, KZ_PRESSURE, "Pressure")                                                     \
-  KZ_EFLASH_SALT_START(M)
+// The forms, and the operations each forwards to
+// properties/eflash_assignments.h and properties/eflash_equations.h.
+enum class EflashForm { kPlain, kBound, kCount };
+#define KZ_EFLASH_OPERATIONS(A, E, Self) \
+  A(Self, GlobalDefaults, EflashGlobals) \
+  A(Self, Statements, EflashStatements)  \
+  E(Self, EflashEquations)
+
+#define KZ_PROPS_EFLASH_MEMBERS(M) KZ_EFLASH_MEMBERS(M, KZ_EFLASH_NO_ROWS, KZ_EFLASH_NO_ROWS)
 
 class TAVRELO_API KZ_PROPS_EFLASH : public KZ_GENERICMODEL {
-  KZ_GENERATED_TYPE(KZ_PROPS_EFLASH, KZ_GENERICMODEL)
-  static constexpr bool kBound = false;
+  KZ_FORM_MEMBERS(PROPS_EFLASH, EFLASH, EflashForm::kPlain)
   void RecordDims();
-  void GlobalDefaults(Assigner& a);
-  void Statements(Assigner& a);
-  template <class Walk>
-  void EquationSection(Walk& w);
 
   // The product over the chemistry's P1(r) of the current X(c), and over its
   // P2(r) of X(c) squared; the element at 0-based position `leaveOut` is

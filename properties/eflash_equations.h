@@ -82,11 +82,16 @@ bool EflashRefusal(M& m, Walk& w, char (&why)[N]) {
   return false;
 }
 
+// Where the form M's statements stand: a table in the form's .cpp.
+template <class M>
+extern const EflashSites kEflashSites;
+
 // The balances, the true flow and its composition, then the vapour-only
 // properties, or the liquid+salt, liquid and vapour properties followed by
 // the salt phases, the phase split and the reaction equilibria.
 template <class M, class Walk>
-void EflashEquations(M& m, Walk& w, const EflashSites& sites) {
+void EflashEquations(M& m, Walk& w) {
+  const EflashSites& sites = kEflashSites<M>;
   char why[200];
   if (EflashRefusal(m, w, why)) return w.Refuse(why);
   EflashBalances(m, w);

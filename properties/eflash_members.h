@@ -1,11 +1,22 @@
-// Member rows of the electrolyte flashes (types/README.md, Members): the
-// runs that PROPS_EFLASH and PROPS_EFLASH_EXT share, in the order both list
-// them. The plain type owns, between these runs, the twelve members that the
-// external-bound type holds as references to its parent's.
+// The member list of the electrolyte flashes (types/README.md, Members):
+// PROPS_EFLASH, and declared bound PROPS_EFLASH_EXT, which holds EFFTYPE,
+// LSF, XS, HLS, VF, Y, HV, RHOV, MWV, GEN, T and P as references to its
+// parent's and has rows of its own at two places:
+//   KZ_EFLASH_MEMBERS(M, ACTIVITY, TERMS)  ACTIVITY(M) after the liquid
+//                            phase, TERMS(M) before EXT; KZ_EFLASH_NO_ROWS
+//                            for none
+// and the runs it is made of.
 #pragma once
 #include "frame/global_structure.h"
 #include "properties/chemistry.h"
 #include "properties/property_members.h"
+
+// The plain flash's fractions have no quantity; the bound form reaches the
+// parent's liquid and vapour fractions.
+using EflashLiquidSaltFraction = Bound<KZ_NOTYPE, KZ_LIQFRACTION>;
+using EflashVapourFraction = Bound<KZ_NOTYPE, KZ_VAPFRACTION>;
+
+#define KZ_EFLASH_NO_ROWS(M)
 
 #define KZ_EFLASH_GLOBALS(M) \
   KZ_FLASH_BASIS_GLOBALS(M)  \
@@ -20,7 +31,7 @@
   M(VALIDPHASES, KZ_VALIDPHASETYPE)                      \
   M(FLASHSMOOTHTOL, KZ_FLASHSMOOTHTOL, "Tolerance for SmoothEquation Flash")
 
-// The other settings and the apparent feed (after EFFTYPE in the plain type).
+// The other settings and the apparent feed.
 #define KZ_EFLASH_SETTINGS(M)                                                 \
   M(FLASHBASIS, KZ_FLASHMODE, "Basis for solving flash")                      \
   M(METHOD, KZ_COMPONENTS, "Log-transformed formulation option")              \
@@ -35,8 +46,7 @@
   M(ZF, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Feed mole fractions", Dim(Components))  \
   M(HF, KZ_ENTH_MOL, "Feed enthalpy")
 
-// The liquid+salt phase's other properties and the liquid phase (after LSF,
-// XS and HLS in the plain type).
+// The liquid+salt phase's other properties and the liquid phase.
 #define KZ_EFLASH_LIQUID(M)                                                       \
   M(SLS, KZ_ENTR_MOL, "Liquid+salt entropy")                                      \
   M(RHOLS, KZ_DENS_MOL, "Liquid+salt density")                                    \
@@ -52,8 +62,7 @@
   M(RHOML, KZ_DENS_MASS_LIQ, "Liquid mass density")                               \
   M(MWL, KZ_MOLWEIGHT, "Liquid mole weight")
 
-// The true mixture, the salt phases and the phase slacks (after the vapour
-// phase's own members).
+// The true mixture, the salt phases and the phase slacks.
 #define KZ_EFLASH_PHASES(M)                                                  \
   M(TF, KZ_NOTYPE, "True fraction")                                          \
   M(ZT, KZ_ARRAY_S<KZ_MOLEFRACTION>, "True mole fractions", Dim(Components)) \
@@ -74,8 +83,7 @@
   M(LFACTOR, KZ_NOTYPE, "Liquid phase slack")                                \
   M(ZFACTOR, KZ_NOTYPE)
 
-// The vapour-liquid equilibrium and the reaction residuals (after GEN in the
-// plain type).
+// The vapour-liquid equilibrium and the reaction residuals.
 #define KZ_EFLASH_EQUILIBRIUM(M)                                                  \
   M(KVLE, KZ_ARRAY_S<KZ_NOTYPE>, "Phase equilibrium K-values", Dim(Components))   \
   M(EFF, KZ_ARRAY_S<KZ_POS_SMALL>, "Component VLE efficiency", Dim(Components))   \
@@ -89,3 +97,29 @@
   M(PT, KZ_PRESSURE)                     \
   M(XSALT, KZ_ARRAY_I<KZ_REALPARAMETER>) \
   M(XIONPROD, KZ_ARRAY_I<KZ_REALPARAMETER>)
+
+#define KZ_EFLASH_MEMBERS(M, ACTIVITY, TERMS)                                              \
+  KZ_EFLASH_GLOBALS(M)                                                                     \
+  KZ_EFLASH_CHEMISTRY(M)                                                                   \
+  M(EFFTYPE, Bound<KZ_EFFICTYPE>, "Efficiency type")                                       \
+  KZ_EFLASH_SETTINGS(M)                                                                    \
+  M(LSF, EflashLiquidSaltFraction, "Liquid+salt fraction")                                 \
+  M(XS, Bound<KZ_ARRAY_S<KZ_MOLEFRACTION>>, "Liquid+salt mole fractions", Dim(Components)) \
+  M(HLS, Bound<KZ_ENTH_MOL>, "Liquid+salt enthalpy")                                       \
+  KZ_EFLASH_LIQUID(M)                                                                      \
+  ACTIVITY(M)                                                                              \
+  M(VF, EflashVapourFraction, "Vapor fraction")                                            \
+  M(VFR, KZ_VAPFRACTION_WIDE)                                                              \
+  M(Y, Bound<KZ_ARRAY_S<KZ_MOLEFRACTION>>, "Vapor mole fractions", Dim(Components))        \
+  M(HV, Bound<KZ_ENTH_MOL_VAP>, "Vapor enthalpy")                                          \
+  M(SV, KZ_ENTR_MOL_VAP, "Vapor entropy")                                                  \
+  M(RHOV, Bound<KZ_DENS_MOL_VAP>, "Vapor density")                                         \
+  M(MWV, Bound<KZ_MOLWEIGHT>, "Vapor mole weight")                                         \
+  KZ_EFLASH_PHASES(M)                                                                      \
+  M(GEN, Bound<KZ_ARRAY_S<KZ_NOTYPE>>, "Component generation", Dim(Components))            \
+  KZ_EFLASH_EQUILIBRIUM(M)                                                                 \
+  TERMS(M)                                                                                 \
+  M(EXT, KZ_ARRAY_I<KZ_NOTYPE>, "Extent of reaction")                                      \
+  M(T, Bound<KZ_TEMPERATURE>, "Temperature")                                               \
+  M(P, Bound<KZ_PRESSURE>, "Pressure")                                                     \
+  KZ_EFLASH_SALT_START(M)

@@ -7,6 +7,7 @@
 #include "properties/call_sites.h"
 #include "properties/chemistry.h"
 #include "properties/conventions.h"
+#include "properties/eflash.h"
 #include "types/skipped_data.h"
 
 // The procedure calls in statement order: the vapour's properties of a
@@ -40,7 +41,6 @@ enum class EflashCall {
   kSaltEquilibrium,
   kCount
 };
-enum class EflashForm { kPlain, kBound, kCount };
 
 // Each call's identifier in the plain and the external-bound form; the bound
 // form has no vapour-only entropy.

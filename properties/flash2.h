@@ -5,26 +5,21 @@
 // polymer streams and the stream sensor link its members by name.
 #pragma once
 #include "properties/flash2_members.h"
-#include "types/protocol.h"
+#include "types/form.h"
 
-#define KZ_PROPS_FLASH2_MEMBERS(M)                            \
-  KZ_FLASH_GLOBALS(M)                                         \
-  M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method") \
-  M(EFFTYPE, KZ_EFFICTYPE, "Efficiency type")                 \
-  KZ_FLASH2_SWITCHES(M)                                       \
-  KZ_FLASH2_STATE(M)                                          \
-  KZ_FLASH2_EFFICIENCY(M)                                     \
-  M(K, KZ_ARRAY_S<KZ_K_VALUE>, Dim(Components))               \
-  KZ_FLASH2_FACTORS(M)                                        \
-  KZ_POLYMER_MEMBERS(M)                                       \
-  M(VALIDPHASES, KZ_STRINGPARAMETER)
+// The forms, and the operations each forwards to
+// properties/flash2_statements.h.
+enum class Flash2Form { kPlain, kBound, kEntropy, kCount };
+#define KZ_FLASH2_OPERATIONS(A, E, Self)       \
+  A(Self, GlobalDefaults, DefaultFlashGlobals) \
+  A(Self, Statements, Flash2Statements)        \
+  E(Self, Flash2Equations)
 
-class TAVRELO_API KZ_PROPS_FLASH2 : public KZ_GENERICMODEL {
-  KZ_GENERATED_TYPE(KZ_PROPS_FLASH2, KZ_GENERICMODEL)
-  static constexpr bool kBound = false;
-  static constexpr bool kEntropy = false;
-  void GlobalDefaults(Assigner& a);
-  void Statements(Assigner& a);
-  template <class Walk>
-  void EquationSection(Walk& w);
-};
+#define KZ_PROPS_FLASH2_MEMBERS(M) \
+  KZ_FLASH2_SETTINGS(M)            \
+  KZ_FLASH2_STATE(M)               \
+  KZ_FLASH2_FACTORS(M)             \
+  KZ_POLYMER_MEMBERS(M)            \
+  KZ_FLASH2_VALIDPHASES(M)
+
+KZ_FORM(PROPS_FLASH2, FLASH2, Flash2Form::kPlain)

@@ -2,32 +2,18 @@
 // yields the molar entropies of the liquid (SL), the vapour (SV) and the
 // mixture (S), with two entropy parameter sets of its own in local mode.
 #pragma once
-#include "properties/flash2_members.h"
-#include "types/protocol.h"
+#include "properties/flash2.h"
 
-#define KZ_PROPS_FLASH2_ENTR_MEMBERS(M)                       \
-  KZ_FLASH_GLOBALS(M)                                         \
-  M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method") \
-  M(EFFTYPE, KZ_EFFICTYPE, "Efficiency type")                 \
-  KZ_FLASH2_SWITCHES(M)                                       \
-  M(VALIDPHASES, KZ_STRINGPARAMETER)                          \
-  KZ_FLASH2_STATE(M)                                          \
-  KZ_FLASH2_EFFICIENCY(M)                                     \
-  M(S, KZ_ENTR_MOL)                                           \
-  M(SL, KZ_ENTR_MOL_LIQ)                                      \
-  M(SV, KZ_ENTR_MOL_VAP)                                      \
-  M(K, KZ_ARRAY_S<KZ_K_VALUE>, Dim(Components))               \
-  KZ_FLASH2_FACTORS(M)                                        \
-  M(DSID_ENTR_VAP, KZ_NOTYPE)                                 \
-  M(DSID_ENTR_LIQ, KZ_NOTYPE)                                 \
+#define KZ_PROPS_FLASH2_ENTR_MEMBERS(M) \
+  KZ_FLASH2_SETTINGS(M)                 \
+  KZ_FLASH2_VALIDPHASES(M)              \
+  KZ_FLASH2_STATE(M)                    \
+  M(S, KZ_ENTR_MOL)                     \
+  M(SL, KZ_ENTR_MOL_LIQ)                \
+  M(SV, KZ_ENTR_MOL_VAP)                \
+  KZ_FLASH2_FACTORS(M)                  \
+  M(DSID_ENTR_VAP, KZ_NOTYPE)           \
+  M(DSID_ENTR_LIQ, KZ_NOTYPE)           \
   KZ_POLYMER_MEMBERS(M)
 
-class TAVRELO_API KZ_PROPS_FLASH2_ENTR : public KZ_GENERICMODEL {
-  KZ_GENERATED_TYPE(KZ_PROPS_FLASH2_ENTR, KZ_GENERICMODEL)
-  static constexpr bool kBound = false;
-  static constexpr bool kEntropy = true;
-  void GlobalDefaults(Assigner& a);
-  void Statements(Assigner& a);
-  template <class Walk>
-  void EquationSection(Walk& w);
-};
+KZ_FORM(PROPS_FLASH2_ENTR, FLASH2, Flash2Form::kEntropy)

@@ -5,6 +5,7 @@
 // local mode). Each form gives its own call identifiers.
 #pragma once
 #include "properties/call_sites.h"
+#include "properties/flash2.h"
 #include "properties/flash_shapes.h"
 
 // The procedure calls in statement order.
@@ -67,7 +68,6 @@ enum class Flash2Call {
   kProcEntrMolVap,
   kCount
 };
-enum class Flash2Form { kPlain, kBound, kEntropy, kCount };
 
 // Each call's identifier in the plain, the external-bound and the entropy
 // form; the forms without entropy make no entropy call.
@@ -392,7 +392,8 @@ void Flash2ProcedureFlash(M& m, Walk& w, const CallColumn<Flash2Call>& ids, int 
 // any other basis the procedure flash (phase factors, the flash its value
 // selects, the properties the flash does not give).
 template <class M, class Walk>
-void Flash2Equations(M& m, Walk& w, const CallColumn<Flash2Call>& ids) {
+void Flash2Equations(M& m, Walk& w) {
+  const CallColumn<Flash2Call>& ids = kFlash2Calls.Column(M::kForm);
   constexpr int block = M::kEntropy ? 4 : 3;
   FractionsSumToOne(w, 1, "Phase_fractions", Ref(m.VF), Ref(m.LF));
   RequiredVaporFraction(w, 2, m.VFR, Ref(m.VF), m.VFACTOR, expr::Lift(m.LFACTOR));

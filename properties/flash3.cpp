@@ -99,18 +99,9 @@ constexpr Flash3Row kRows[] = {
     {S::kProcMolarWeight, 2, 91, "Proc_MW_liq2", 88071304},
     {S::kProcVapourMolarWeight, 0, 92, "Proc_MW_vap", 88071800},
 };
-constexpr Flash3Sites kSites(kRows);
 }  // namespace
 
-const char* KZ_PROPS_FLASH3::KZ_ContainerId() { return "Model PROPS_FLASH3\tV7.2"; }
+template <>
+constexpr Flash3Sites kFlash3Sites<KZ_PROPS_FLASH3>(kRows);
 
-void KZ_PROPS_FLASH3::GlobalDefaults(Assigner& a) { Flash3GlobalDefaults(*this, a); }
-void KZ_PROPS_FLASH3::IndexSets(Assigner& a) { Flash3IndexSets(*this, a); }
-void KZ_PROPS_FLASH3::Statements(Assigner& a) { Flash3Assignments(*this, a); }
-
-template <class Walk>
-void KZ_PROPS_FLASH3::EquationSection(Walk& w) {
-  Flash3Statements(*this, w, kSites).Equations();
-}
-
-KZ_DEFINE_PROTOCOL(KZ_PROPS_FLASH3, KZ_GENERICMODEL)
+KZ_DEFINE_FORM(PROPS_FLASH3, FLASH3)

@@ -7,25 +7,19 @@
 // polymer streams and the stream sensor link its members by name.
 #pragma once
 #include "properties/flash3_members.h"
-#include "types/protocol.h"
+#include "types/form.h"
 
-#define KZ_PROPS_FLASH3_MEMBERS(M)                            \
-  KZ_FLASH3_GLOBALS(M)                                        \
-  M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method") \
-  M(EFFTYPE, KZ_EFFICTYPE, "Efficiency type")                 \
-  KZ_FLASH3_OPTIONS(M)                                        \
-  KZ_FLASH3_STATE(M)                                          \
-  KZ_FLASH3_PROPERTIES(M)                                     \
-  KZ_FLASH3_EQUILIBRIUM(M)                                    \
+// The forms, and the operations each forwards to
+// properties/flash3_assignments.h and properties/flash3_statements.h.
+enum class Flash3Form { kPlain, kBound, kEntropy };
+#define KZ_FLASH3_OPERATIONS(A, E, Self)        \
+  A(Self, GlobalDefaults, Flash3GlobalDefaults) \
+  A(Self, IndexSets, Flash3IndexSets)           \
+  A(Self, Statements, Flash3Assignments)        \
+  E(Self, Flash3Equations)
+
+#define KZ_PROPS_FLASH3_MEMBERS(M) \
+  KZ_FLASH3_SPLIT(M)               \
   KZ_POLYMER_MEMBERS(M)
 
-class TAVRELO_API KZ_PROPS_FLASH3 : public KZ_GENERICMODEL {
-  KZ_GENERATED_TYPE(KZ_PROPS_FLASH3, KZ_GENERICMODEL)
-  static constexpr bool kBound = false;
-  static constexpr bool kEntropy = false;
-  void GlobalDefaults(Assigner& a);
-  void IndexSets(Assigner& a);
-  void Statements(Assigner& a);
-  template <class Walk>
-  void EquationSection(Walk& w);
-};
+KZ_FORM(PROPS_FLASH3, FLASH3, Flash3Form::kPlain)

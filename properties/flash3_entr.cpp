@@ -116,18 +116,9 @@ constexpr Flash3Row kRows[] = {
     {S::kProcMolarWeight, 2, 108, "Proc_MW_liq2", 88323312},
     {S::kProcVapourMolarWeight, 0, 109, "Proc_MW_vap", 88323808},
 };
-constexpr Flash3Sites kSites(kRows);
 }  // namespace
 
-const char* KZ_PROPS_FLASH3_ENTR::KZ_ContainerId() { return "Model PROPS_FLASH3_ENTR\tV7.2"; }
+template <>
+constexpr Flash3Sites kFlash3Sites<KZ_PROPS_FLASH3_ENTR>(kRows);
 
-void KZ_PROPS_FLASH3_ENTR::GlobalDefaults(Assigner& a) { Flash3GlobalDefaults(*this, a); }
-void KZ_PROPS_FLASH3_ENTR::IndexSets(Assigner& a) { Flash3IndexSets(*this, a); }
-void KZ_PROPS_FLASH3_ENTR::Statements(Assigner& a) { Flash3Assignments(*this, a); }
-
-template <class Walk>
-void KZ_PROPS_FLASH3_ENTR::EquationSection(Walk& w) {
-  Flash3Statements(*this, w, kSites).Equations();
-}
-
-KZ_DEFINE_PROTOCOL(KZ_PROPS_FLASH3_ENTR, KZ_GENERICMODEL)
+KZ_DEFINE_FORM(PROPS_FLASH3_ENTR, FLASH3)

@@ -3,33 +3,20 @@
 // local; in local mode each phase's entropy has a parameter set of its own
 // (DSID_ENTR_VAP, DSID_ENTR_LIQ1, DSID_ENTR_LIQ2).
 #pragma once
-#include "properties/flash3_members.h"
-#include "types/protocol.h"
+#include "properties/flash3.h"
 
-#define KZ_PROPS_FLASH3_ENTR_MEMBERS(M)                       \
-  KZ_FLASH3_GLOBALS(M)                                        \
-  M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method") \
-  M(EFFTYPE, KZ_EFFICTYPE, "Efficiency type")                 \
-  KZ_FLASH3_OPTIONS(M)                                        \
-  KZ_FLASH3_STATE(M)                                          \
-  M(S, KZ_ENTR_MOL)                                           \
-  M(SL1, KZ_ENTR_MOL_LIQ)                                     \
-  M(SL2, KZ_ENTR_MOL_LIQ)                                     \
-  M(SV, KZ_ENTR_MOL_VAP)                                      \
-  KZ_FLASH3_PROPERTIES(M)                                     \
-  KZ_FLASH3_EQUILIBRIUM(M)                                    \
-  M(DSID_ENTR_VAP, KZ_NOTYPE)                                 \
-  M(DSID_ENTR_LIQ1, KZ_NOTYPE)                                \
-  M(DSID_ENTR_LIQ2, KZ_NOTYPE)                                \
+#define KZ_PROPS_FLASH3_ENTR_MEMBERS(M) \
+  KZ_FLASH3_SETTINGS(M)                 \
+  KZ_FLASH3_STATE(M)                    \
+  M(S, KZ_ENTR_MOL)                     \
+  M(SL1, KZ_ENTR_MOL_LIQ)               \
+  M(SL2, KZ_ENTR_MOL_LIQ)               \
+  M(SV, KZ_ENTR_MOL_VAP)                \
+  KZ_FLASH3_PROPERTIES(M)               \
+  KZ_FLASH3_EQUILIBRIUM(M)              \
+  M(DSID_ENTR_VAP, KZ_NOTYPE)           \
+  M(DSID_ENTR_LIQ1, KZ_NOTYPE)          \
+  M(DSID_ENTR_LIQ2, KZ_NOTYPE)          \
   KZ_POLYMER_MEMBERS(M)
 
-class TAVRELO_API KZ_PROPS_FLASH3_ENTR : public KZ_GENERICMODEL {
-  KZ_GENERATED_TYPE(KZ_PROPS_FLASH3_ENTR, KZ_GENERICMODEL)
-  static constexpr bool kBound = false;
-  static constexpr bool kEntropy = true;
-  void GlobalDefaults(Assigner& a);
-  void IndexSets(Assigner& a);
-  void Statements(Assigner& a);
-  template <class Walk>
-  void EquationSection(Walk& w);
-};
+KZ_FORM(PROPS_FLASH3_ENTR, FLASH3, Flash3Form::kEntropy)

@@ -81,19 +81,9 @@ constexpr Flash3Row kRows[] = {
     {S::kProcKValues, 1, 73, "Proc_kvalues1", 88174760},
     {S::kProcKValues, 2, 74, "Proc_kvalues2", 88175504},
 };
-constexpr Flash3Sites kSites(kRows);
 }  // namespace
 
-const char* KZ_PROPS_FLASH3_EXT::KZ_ContainerId() { return "Model PROPS_FLASH3_EXT\tV7.2"; }
+template <>
+constexpr Flash3Sites kFlash3Sites<KZ_PROPS_FLASH3_EXT>(kRows);
 
-// X1, X2 and Y are the holder's arrays.
-void KZ_PROPS_FLASH3_EXT::GlobalDefaults(Assigner& a) { Flash3GlobalDefaults(*this, a); }
-void KZ_PROPS_FLASH3_EXT::IndexSets(Assigner& a) { Flash3IndexSets(*this, a); }
-void KZ_PROPS_FLASH3_EXT::Statements(Assigner& a) { Flash3Assignments(*this, a); }
-
-template <class Walk>
-void KZ_PROPS_FLASH3_EXT::EquationSection(Walk& w) {
-  Flash3Statements(*this, w, kSites).Equations();
-}
-
-KZ_DEFINE_PROTOCOL(KZ_PROPS_FLASH3_EXT, KZ_GENERICMODEL)
+KZ_DEFINE_FORM(PROPS_FLASH3_EXT, FLASH3)

@@ -11,6 +11,7 @@
 // rigorous properties and its procedure flash in an order of its own.
 // Statements stated per liquid run liquid 1 before liquid 2.
 #pragma once
+#include "properties/flash3.h"
 #include "properties/flash_shapes.h"
 #include "properties/key_components.h"
 #include "properties/statement_sites.h"
@@ -665,3 +666,12 @@ class Flash3Statements {
   Walk& w;
   const Flash3Sites& sites_;
 };
+
+// Where the form M's statements stand: a table in the form's .cpp.
+template <class M>
+extern const Flash3Sites kFlash3Sites;
+
+template <class M, class Walk>
+void Flash3Equations(M& m, Walk& w) {
+  Flash3Statements<M, Walk>(m, w, kFlash3Sites<M>).Equations();
+}

@@ -22,6 +22,7 @@
 #pragma once
 #include <string>
 
+#include "properties/call_sites.h"
 #include "properties/conventions.h"
 
 namespace free_water_detail {
@@ -126,43 +127,37 @@ void Liquid2Enthalpy(M& m, Walk& w, int block, Label label, int id) {
 }
 
 // The polymer forms, each unnamed, with the polymer attributes after X1.
-struct NumberedCall {
-  int number, callId;
-};
 
 template <class M, class Walk>
-void PolymerLiquid1MolarDensity(M& m, Walk& w, int block, const NumberedCall& call) {
+void PolymerLiquid1MolarDensity(M& m, Walk& w, int block, const CallSite& call) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  w.Call(Decl<KZProc_PDENS_MOL_LIQP>, block, call.number, call.callId, 0, &list, Ref(m.T), Ref(m.P),
-         Over(Ref(m.X1), list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.RHOL1);
+  w.Call(Decl<KZProc_PDENS_MOL_LIQP>, block, call.number, call.id, 0, &list, Ref(m.T), Ref(m.P), Over(Ref(m.X1), list),
+         m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.RHOL1);
 }
 template <class M, class Walk>
-void PolymerLiquid1Enthalpy(M& m, Walk& w, int block, const NumberedCall& call) {
+void PolymerLiquid1Enthalpy(M& m, Walk& w, int block, const CallSite& call) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  w.Call(Decl<KZProc_PENTH_MOL_LIQP>, block, call.number, call.callId, 0, &list, Ref(m.T), Ref(m.P),
-         Over(Ref(m.X1), list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Ref(m.HL1));
+  w.Call(Decl<KZProc_PENTH_MOL_LIQP>, block, call.number, call.id, 0, &list, Ref(m.T), Ref(m.P), Over(Ref(m.X1), list),
+         m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Ref(m.HL1));
 }
 
 // ---- the liquids' properties from the local parameter set DSID, in the
-// order both kinds of sub-model state them
+// order both kinds of sub-model state them; each family's call keys name
+// the five calls alike (kLocalLiquid1Enthalpy ...)
 
-struct LocalLiquidIds {
-  int liquid1Enthalpy, liquid1MassDensity, liquid1MolarWeight, liquid2Enthalpy, liquid2MassDensity;
-};
-
-template <class M, class Walk>
-void LocalLiquidProperties(M& m, Walk& w, int block, const LocalLiquidIds& ids) {
+template <class M, class Walk, class Key>
+void LocalLiquidProperties(M& m, Walk& w, int block, const CallColumn<Key>& ids) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  w.Call(Decl<KZProc_PENTH_MOL_LIQL>, block, "Loc_enth_mol_liq1", ids.liquid1Enthalpy, 0, &list, Ref(m.T),
+  w.Call(Decl<KZProc_PENTH_MOL_LIQL>, block, "Loc_enth_mol_liq1", ids(Key::kLocalLiquid1Enthalpy), 0, &list, Ref(m.T),
          Over(Ref(m.X1), list), m.DSID, 1, Ref(m.HL1));
-  w.Call(Decl<KZProc_PDENS_MASS_LIQL>, block, "Loc_dens_mass_liq1", ids.liquid1MassDensity, 0, &list, Ref(m.T),
-         m.DSID, 1, m.RHOML1);
-  w.Call(Decl<KZProc_PMOLWEIGHTL>, block, "Loc_molewt_liq1", ids.liquid1MolarWeight, 0, &list,
+  w.Call(Decl<KZProc_PDENS_MASS_LIQL>, block, "Loc_dens_mass_liq1", ids(Key::kLocalLiquid1MassDensity), 0, &list,
+         Ref(m.T), m.DSID, 1, m.RHOML1);
+  w.Call(Decl<KZProc_PMOLWEIGHTL>, block, "Loc_molewt_liq1", ids(Key::kLocalLiquid1MolarWeight), 0, &list,
          Over(Ref(m.X1), list), m.DSID, m.MWL1);
   Liquid1DensityRelation(m, w, block, "Loc_mole_dens_liq1");
-  w.Call(Decl<KZProc_PENTH_MOL_WATL>, block, "Loc_enth_mol_liq2", ids.liquid2Enthalpy, 0, &list, Ref(m.T), m.DSID,
-         Ref(m.HL2));
-  w.Call(Decl<KZProc_PDENS_MASS_WATL>, block, "Loc_dens_mass_liq2", ids.liquid2MassDensity, 0, &list, Ref(m.T),
-         m.DSID, m.RHOML2);
+  w.Call(Decl<KZProc_PENTH_MOL_WATL>, block, "Loc_enth_mol_liq2", ids(Key::kLocalLiquid2Enthalpy), 0, &list, Ref(m.T),
+         m.DSID, Ref(m.HL2));
+  w.Call(Decl<KZProc_PDENS_MASS_WATL>, block, "Loc_dens_mass_liq2", ids(Key::kLocalLiquid2MassDensity), 0, &list,
+         Ref(m.T), m.DSID, m.RHOML2);
   Liquid2DensityRelation(m, w, block, "Loc_mole_dens_liq2");
 }

@@ -4,12 +4,24 @@
 // enthalpy, density and molar weight; by open equations or a procedure
 // flash, from the rigorous routines or a local parameter set DSID.
 #pragma once
-#include "properties/property_members.h"
-#include "types/protocol.h"
+#include "properties/flash3_members.h"
+#include "types/form.h"
+
+// The forms, and the operations each forwards to
+// properties/free_water_flash_statements.h; the plain and entropy forms'
+// equations are properties/free_water_flash_equations.h, the bound form's its
+// own.
+enum class FreeWaterForm { kPlain, kBound, kEntropy, kCount };
+#define KZ_FREE_WATER_FLASH_OPERATIONS(A, E, Self)      \
+  A(Self, GlobalDefaults, FreeWaterFlashGlobalDefaults) \
+  A(Self, Statements, FreeWaterFlashStatements)         \
+  E(Self, FreeWaterFlashEquations)
 
 // Rows the other forms share: the entropy form in three runs around its
-// added members, the external-bound form the globals, the flash switches and
-// the equilibrium results.
+// added members, the external-bound form (declared bound) every run but the
+// polymer group. The state from T and the phases' properties are the
+// three-phase flash's rows; EFFTYPE, T, P, X1, X2, Y, LF1, LF2, VF, HL1, HL2,
+// HV, RHOV and MWV are the external-bound form's references.
 #define KZ_FLASH2W_GLOBALS(M)                                           \
   KZ_FLASH_SWITCH_GLOBALS(M)                                            \
   M(GLOBALPROPMODE, KZ_Global<KZ_PROPERTYMODE>, "Global property mode") \
@@ -26,30 +38,9 @@
 #define KZ_FLASH2W_STATE(M)                                   \
   KZ_FLASH2W_GLOBALS(M)                                       \
   M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method") \
-  M(EFFTYPE, KZ_EFFICTYPE, "Efficiency type")                 \
+  M(EFFTYPE, Bound<KZ_EFFICTYPE>, "Efficiency type")          \
   KZ_FLASH2W_SWITCHES(M)                                      \
-  M(T, KZ_TEMPERATURE)                                        \
-  M(P, KZ_PRESSURE)                                           \
-  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))         \
-  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))         \
-  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))          \
-  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))          \
-  M(LF1, KZ_LIQFRACTION)                                      \
-  M(LF2, KZ_LIQFRACTION)                                      \
-  M(VF, KZ_VAPFRACTION)                                       \
-  M(VFR, KZ_VAPFRACTION_WIDE)
-
-#define KZ_FLASH2W_PHASES(M) \
-  M(H, KZ_ENTH_MOL)          \
-  M(HL1, KZ_ENTH_MOL_LIQ)    \
-  M(HL2, KZ_ENTH_MOL_LIQ)    \
-  M(HV, KZ_ENTH_MOL_VAP)     \
-  M(RHOL1, KZ_DENS_MOL_LIQ)  \
-  M(RHOL2, KZ_DENS_MOL_LIQ)  \
-  M(RHOV, KZ_DENS_MOL_VAP)   \
-  M(MWL1, KZ_MOLWEIGHT)      \
-  M(MWL2, KZ_MOLWEIGHT)      \
-  M(MWV, KZ_MOLWEIGHT)
+  KZ_FLASH3_STATE(M)
 
 #define KZ_FLASH2W_RESULTS(M)                                                         \
   M(EFF1, KZ_ARRAY_S<KZ_POS_SMALL>, "Liquid 1 component efficiency", Dim(Components)) \
@@ -67,18 +58,13 @@
   M(ZFACTOR, KZ_NOTYPE)                                                               \
   M(DSID, KZ_NOTYPE)
 
+#define KZ_FLASH2W_SPLIT(M) \
+  KZ_FLASH2W_STATE(M)       \
+  KZ_FLASH3_PROPERTIES(M)   \
+  KZ_FLASH2W_RESULTS(M)
+
 #define KZ_PROPS_FLASH2W_MEMBERS(M) \
-  KZ_FLASH2W_STATE(M)               \
-  KZ_FLASH2W_PHASES(M)              \
-  KZ_FLASH2W_RESULTS(M)             \
+  KZ_FLASH2W_SPLIT(M)               \
   KZ_POLYMER_MEMBERS(M)
 
-class TAVRELO_API KZ_PROPS_FLASH2W : public KZ_GENERICMODEL {
-  KZ_GENERATED_TYPE(KZ_PROPS_FLASH2W, KZ_GENERICMODEL)
-  static constexpr bool kBound = false;
-  static constexpr bool kEntropy = false;
-  void GlobalDefaults(Assigner& a);
-  void Statements(Assigner& a);
-  template <class Walk>
-  void EquationSection(Walk& w);
-};
+KZ_FORM(PROPS_FLASH2W, FREE_WATER_FLASH, FreeWaterForm::kPlain)

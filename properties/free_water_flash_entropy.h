@@ -11,19 +11,11 @@
   M(SL1, KZ_ENTR_MOL_LIQ)                \
   M(SL2, KZ_ENTR_MOL_LIQ)                \
   M(SV, KZ_ENTR_MOL_VAP)                 \
-  KZ_FLASH2W_PHASES(M)                   \
+  KZ_FLASH3_PROPERTIES(M)                \
   KZ_FLASH2W_RESULTS(M)                  \
   M(DSID_ENTR_VAP, KZ_NOTYPE)            \
   M(DSID_ENTR_LIQ1, KZ_NOTYPE)           \
   M(DSID_ENTR_WAT, KZ_NOTYPE)            \
   KZ_POLYMER_MEMBERS(M)
 
-class TAVRELO_API KZ_PROPS_FLASH2W_ENTR : public KZ_GENERICMODEL {
-  KZ_GENERATED_TYPE(KZ_PROPS_FLASH2W_ENTR, KZ_GENERICMODEL)
-  static constexpr bool kBound = false;
-  static constexpr bool kEntropy = true;
-  void GlobalDefaults(Assigner& a);
-  void Statements(Assigner& a);
-  template <class Walk>
-  void EquationSection(Walk& w);
-};
+KZ_FORM(PROPS_FLASH2W_ENTR, FREE_WATER_FLASH, FreeWaterForm::kEntropy)

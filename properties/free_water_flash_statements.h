@@ -3,11 +3,185 @@
 // external-bound form (kBound: EFFTYPE, T, P, the phase compositions,
 // fractions and enthalpies, RHOV and MWV linked; no polymer part). Each
 // statement takes its block and, where the forms differ, its label (a name,
-// or the number of an unnamed statement) and call identifier; the forms'
-// walks (properties/free_water_flash_equations.h, the external-bound form's own)
-// put them in order.
+// or the number of an unnamed statement) and call identifier, from the
+// family's table below; the forms' walks (properties/free_water_flash_equations.h,
+// the external-bound form's own) put them in order.
 #pragma once
 #include "properties/free_water.h"
+#include "properties/free_water_flash.h"
+
+// The procedure calls and the unnamed statements the forms number each their
+// own way, in statement order. The external-bound form states some of them
+// at a place of its own: those have a row of their own there (kBound...).
+enum class FreeWaterCall {
+  // The phase factors of the equation flash.
+  kEquilibrium5,
+  kEquilibrium6,
+  kEquilibrium7,
+  // Rigorous properties; the polymer forms are unnamed statements.
+  kBoundRigEquilibrium1a,
+  kBoundRigEquilibrium1b,
+  kRigDensMolVap,
+  kBoundRigDensMolLiq1,
+  kBoundRigDensMolLiq2,
+  kRigMolWeightLiq1,
+  kRigMolWeightVap,
+  kRigEnthMolVap,
+  kBoundRigEnthMolLiq1,
+  kRigDensMolLiq2,
+  kRigEnthMolLiq2,
+  kRigEntrMolVap,
+  kRigEntrMolLiq2,
+  kRigDensMolLiq1,
+  kRigEnthMolLiq1,
+  kRigKValues1,
+  kRigKValues2,
+  kRigEntrMolLiq1,
+  kRigEquilibrium1a,
+  kRigEquilibrium1b,
+  kPolymerDensity,
+  kPolymerEnthalpy,
+  kPolymerKValues,
+  kPolymerWaterKValues,
+  kPolymerEntropy,
+  kPolymerEquilibrium1a,
+  kPolymerEquilibrium2a,
+  kPolymerEquilibrium1b,
+  kPolymerEquilibrium2b,
+  // Local properties: the equilibria, the parameter fit DSID, its
+  // evaluators; the entropy form's three entropy sets and theirs.
+  kLocEquilibrium1a,
+  kLocEquilibrium1b,
+  kLocParameters,
+  kLocEnthMolVap,
+  kLocDensMolVap,
+  kLocalLiquid1Enthalpy,
+  kLocalLiquid1MassDensity,
+  kLocalLiquid1MolarWeight,
+  kLocalLiquid2Enthalpy,
+  kLocalLiquid2MassDensity,
+  kLocMolWeightVap,
+  kLocKValues1,
+  kLocKValues2,
+  kLocEntropyLiq1Parameters,
+  kLocEntropyLiq2Parameters,
+  kLocEntropyVapParameters,
+  kLocEntrMolVap,
+  kLocEntrMolLiq1,
+  kLocEntrMolLiq2,
+  // The procedure flash: phase factors, the flash, the properties after it.
+  kProcEquilibrium5,
+  kProcEquilibrium6,
+  kProcEquilibrium7,
+  kFlashPH,
+  kFlashPHPolymer,
+  kFlashPV,
+  kFlashPVPolymer,
+  kFlashTV,
+  kFlashTVPolymer,
+  kFlash,
+  kFlashPolymer,
+  kProcDensMolVap,
+  kBoundProcDensMolLiq1,
+  kProcDensMolLiq2,
+  kProcMolWeightLiq1,
+  kProcMolWeightVap,
+  kProcEntrMolVap,
+  kProcEntrMolLiq2,
+  kProcDensMolLiq1,
+  kProcKValues1,
+  kProcKValues2,
+  kProcEntrMolLiq1,
+  kProcPolymerDensity,
+  kProcPolymerKValues,
+  kProcPolymerWaterKValues,
+  kProcPolymerEntropy,
+  kCount
+};
+
+// Each statement's call identifier in the plain, the external-bound and the
+// entropy form, and {number, identifier} where the form states it unnamed.
+inline constexpr CallRow<FreeWaterCall, FreeWaterForm> kFreeWaterCallRows[] = {
+    {FreeWaterCall::kEquilibrium5, {88373880, 88474408, 88567768}},
+    {FreeWaterCall::kEquilibrium6, {88374488, 88475016, 88568376}},
+    {FreeWaterCall::kEquilibrium7, {88375040, 88475568, 88568928}},
+    {FreeWaterCall::kBoundRigEquilibrium1a, {0, 88479936, 0}},
+    {FreeWaterCall::kBoundRigEquilibrium1b, {0, 88481480, 0}},
+    {FreeWaterCall::kRigDensMolVap, {88379072, 88482952, 88572968}},
+    {FreeWaterCall::kBoundRigDensMolLiq1, {0, 88483624, 0}},
+    {FreeWaterCall::kBoundRigDensMolLiq2, {0, 88484208, 0}},
+    {FreeWaterCall::kRigMolWeightLiq1, {88380592, 88485712, 88574480}},
+    {FreeWaterCall::kRigMolWeightVap, {88381088, 88486208, 88574976}},
+    {FreeWaterCall::kRigEnthMolVap, {88381776, 88486880, 88575664}},
+    {FreeWaterCall::kBoundRigEnthMolLiq1, {0, 88487624, 0}},
+    {FreeWaterCall::kRigDensMolLiq2, {88382360, 0, 88576248}},
+    {FreeWaterCall::kRigEnthMolLiq2, {88382944, 88488208, 88576832}},
+    {FreeWaterCall::kRigEntrMolVap, {0, 0, 88577504}},
+    {FreeWaterCall::kRigEntrMolLiq2, {0, 0, 88578160}},
+    {FreeWaterCall::kRigDensMolLiq1, {88383768, 0, 88578984}},
+    {FreeWaterCall::kRigEnthMolLiq1, {88384464, 0, 88579680}},
+    {FreeWaterCall::kRigKValues1, {88385192, 88488936, 88580408}},
+    {FreeWaterCall::kRigKValues2, {88386032, 88489776, 88581248}},
+    {FreeWaterCall::kRigEntrMolLiq1, {0, 0, 88581920}},
+    {FreeWaterCall::kRigEquilibrium1a, {88387008, 0, 88582896}},
+    {FreeWaterCall::kRigEquilibrium1b, {88388576, 0, 88584440}},
+    {FreeWaterCall::kPolymerDensity, {{32, 88390384}, 0, {36, 88586232}}},
+    {FreeWaterCall::kPolymerEnthalpy, {{33, 88391320}, 0, {37, 88587168}}},
+    {FreeWaterCall::kPolymerKValues, {{34, 88392312}, 0, {38, 88588152}}},
+    {FreeWaterCall::kPolymerWaterKValues, {{35, 88393408}, 0, {39, 88589248}}},
+    {FreeWaterCall::kPolymerEntropy, {0, 0, {40, 88590160}}},
+    {FreeWaterCall::kPolymerEquilibrium1a, {{36, 0}, 0, {41, 0}}},
+    {FreeWaterCall::kPolymerEquilibrium2a, {{37, 0}, 0, {42, 0}}},
+    {FreeWaterCall::kPolymerEquilibrium1b, {{38, 0}, 0, {43, 0}}},
+    {FreeWaterCall::kPolymerEquilibrium2b, {{39, 0}, 0, {44, 0}}},
+    {FreeWaterCall::kLocEquilibrium1a, {88397496, 88491024, 88594184}},
+    {FreeWaterCall::kLocEquilibrium1b, {88399240, 88492768, 88595968}},
+    {FreeWaterCall::kLocParameters, {88401976, 88495432, 88598704}},
+    {FreeWaterCall::kLocEnthMolVap, {88402728, 88496184, 88599456}},
+    {FreeWaterCall::kLocDensMolVap, {88403400, 88496856, 88600128}},
+    {FreeWaterCall::kLocalLiquid1Enthalpy, {88404072, 88497528, 88600808}},
+    {FreeWaterCall::kLocalLiquid1MassDensity, {88404680, 88498136, 88601416}},
+    {FreeWaterCall::kLocalLiquid1MolarWeight, {88405256, 88498712, 88601992}},
+    {FreeWaterCall::kLocalLiquid2Enthalpy, {88406336, 88499792, 88603072}},
+    {FreeWaterCall::kLocalLiquid2MassDensity, {88406992, 88500448, 88603728}},
+    {FreeWaterCall::kLocMolWeightVap, {88408024, 88501480, 88604760}},
+    {FreeWaterCall::kLocKValues1, {88408672, 88502128, 88605408}},
+    {FreeWaterCall::kLocKValues2, {88409632, 88503088, 88606368}},
+    {FreeWaterCall::kLocEntropyLiq1Parameters, {0, 0, 88606472}},
+    {FreeWaterCall::kLocEntropyLiq2Parameters, {0, 0, 88606576}},
+    {FreeWaterCall::kLocEntropyVapParameters, {0, 0, 88606680}},
+    {FreeWaterCall::kLocEntrMolVap, {0, 0, 88606784}},
+    {FreeWaterCall::kLocEntrMolLiq1, {0, 0, 88606888}},
+    {FreeWaterCall::kLocEntrMolLiq2, {0, 0, 88606992}},
+    {FreeWaterCall::kProcEquilibrium5, {88410344, 88503800, 88607080}},
+    {FreeWaterCall::kProcEquilibrium6, {88410952, 88504408, 88607688}},
+    {FreeWaterCall::kProcEquilibrium7, {88411504, 88504960, 88608240}},
+    {FreeWaterCall::kFlashPH, {88413432, {54, 88506744}, 88610168}},
+    {FreeWaterCall::kFlashPHPolymer, {88415144, 0, 88611880}},
+    {FreeWaterCall::kFlashPV, {88417848, 88509264, 88614584}},
+    {FreeWaterCall::kFlashPVPolymer, {88419472, 0, 88616208}},
+    {FreeWaterCall::kFlashTV, {88422152, 88511760, 88618880}},
+    {FreeWaterCall::kFlashTVPolymer, {88423776, 0, 88620504}},
+    {FreeWaterCall::kFlash, {88426448, {60, 88514256}, 88623176}},
+    {FreeWaterCall::kFlashPolymer, {88428064, 0, 88624792}},
+    {FreeWaterCall::kProcDensMolVap, {88428872, 88515032, 88625600}},
+    {FreeWaterCall::kBoundProcDensMolLiq1, {0, 88515704, 0}},
+    {FreeWaterCall::kProcDensMolLiq2, {88429456, 88516288, 88626184}},
+    {FreeWaterCall::kProcMolWeightLiq1, {88431016, 88517808, 88627744}},
+    {FreeWaterCall::kProcMolWeightVap, {88431512, 88518304, 88628240}},
+    {FreeWaterCall::kProcEntrMolVap, {0, 0, 88628912}},
+    {FreeWaterCall::kProcEntrMolLiq2, {0, 0, 88629496}},
+    {FreeWaterCall::kProcDensMolLiq1, {88432336, 0, 88630320}},
+    {FreeWaterCall::kProcKValues1, {88433088, 88519032, 88631072}},
+    {FreeWaterCall::kProcKValues2, {88433928, 88519872, 88631912}},
+    {FreeWaterCall::kProcEntrMolLiq1, {0, 0, 88632584}},
+    {FreeWaterCall::kProcPolymerDensity, {{82, 88434944}, 0, {90, 88633608}}},
+    {FreeWaterCall::kProcPolymerKValues, {{83, 88435912}, 0, {91, 88634576}}},
+    {FreeWaterCall::kProcPolymerWaterKValues, {{84, 88437008}, 0, {92, 88635672}}},
+    {FreeWaterCall::kProcPolymerEntropy, {0, 0, {93, 88636584}}},
+};
+inline constexpr CallSites<FreeWaterCall, FreeWaterForm> kFreeWaterCalls(kFreeWaterCallRows);
+using FreeWaterCalls = CallColumn<FreeWaterCall>;
 
 // ---- arrays
 
@@ -79,22 +253,19 @@ void EnthalpyBalance(M& m, Walk& w, int block) {
 }
 
 // "Equilibrium5" to "Equilibrium7" on the phase-factor routine.
-struct PhaseFactorIds {
-  int liquid1, liquid2, vapour;
-};
-
 template <class M, class Walk>
-void PhaseFactorCalls(M& m, Walk& w, int block, const PhaseFactorIds& ids) {
-  PhaseFactorCall(w, block, "Equilibrium5", ids.liquid1, Ref(m.LF1), m.L1FACTOR, m.ZFACTOR);
-  PhaseFactorCall(w, block, "Equilibrium6", ids.liquid2, Ref(m.LF2), m.L2FACTOR, m.ZFACTOR);
-  PhaseFactorCall(w, block, "Equilibrium7", ids.vapour, Ref(m.VF), m.VFACTOR, m.ZFACTOR);
+void PhaseFactorCalls(M& m, Walk& w, int block, int liquid1Id, int liquid2Id, int vapourId) {
+  PhaseFactorCall(w, block, "Equilibrium5", liquid1Id, Ref(m.LF1), m.L1FACTOR, m.ZFACTOR);
+  PhaseFactorCall(w, block, "Equilibrium6", liquid2Id, Ref(m.LF2), m.L2FACTOR, m.ZFACTOR);
+  PhaseFactorCall(w, block, "Equilibrium7", vapourId, Ref(m.VF), m.VFACTOR, m.ZFACTOR);
   IsOne(w, block, "Equilibrium8", m.ZFACTOR);
 }
 
 // The open-equation bases: the enthalpy and component balances, the relaxed
 // summations, the phase-factor conditions and the free-water constraints.
 template <class M, class Walk>
-void OpenEquationBalances(M& m, Walk& w, int block, const PhaseFactorIds& ids) {
+void OpenEquationBalances(M& m, Walk& w, int block, const FreeWaterCalls& ids) {
+  using K = FreeWaterCall;
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
   EnthalpyBalance(m, w, block);
   w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
@@ -105,7 +276,7 @@ void OpenEquationBalances(M& m, Walk& w, int block, const PhaseFactorIds& ids) {
   SumBalance(w, block, "Equilibrium3", m.VFACTOR, Ref(m.Y), m.L1FACTOR, Ref(m.X1), list);
   SumBalance(w, block, "Equilibrium4", m.VFACTOR, Ref(m.Y), m.L2FACTOR, Ref(m.X2), list);
   if (SwitchIs(w, m.FLASHBASIS, "Equation")) {
-    PhaseFactorCalls(m, w, block, ids);
+    PhaseFactorCalls(m, w, block, ids(K::kEquilibrium5), ids(K::kEquilibrium6), ids(K::kEquilibrium7));
   } else {
     SmoothedComplementarity(w, block, "Equilibrium5", m.L1FACTOR, Ref(m.LF1), m.FLASHSMOOTHTOL);
     SmoothedComplementarity(w, block, "Equilibrium6", m.L2FACTOR, Ref(m.LF2), m.FLASHSMOOTHTOL);
@@ -151,16 +322,16 @@ void WaterKValues(M& m, Walk& w, int block, Label label, int id) {
 
 // Their polymer forms, each unnamed, with the polymer attributes after X1.
 template <class M, class Walk>
-void PolymerLiquid1KValues(M& m, Walk& w, int block, const NumberedCall& call) {
+void PolymerLiquid1KValues(M& m, Walk& w, int block, const CallSite& call) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  w.Call(Decl<KZProc_PKVALUESP_MOL>, block, call.number, call.callId, 0, &list, Ref(m.T), Ref(m.P),
-         Over(Ref(m.X1), list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Over(Ref(m.Y), list), Over(m.K1, list));
+  w.Call(Decl<KZProc_PKVALUESP_MOL>, block, call.number, call.id, 0, &list, Ref(m.T), Ref(m.P), Over(Ref(m.X1), list),
+         m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Over(Ref(m.Y), list), Over(m.K1, list));
 }
 template <class M, class Walk>
-void PolymerWaterKValues(M& m, Walk& w, int block, const NumberedCall& call) {
+void PolymerWaterKValues(M& m, Walk& w, int block, const CallSite& call) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  w.Call(Decl<KZProc_PKVALUESP_WAT>, block, call.number, call.callId, 0, &list, Ref(m.T), Ref(m.P),
-         Over(Ref(m.X1), list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Over(Ref(m.Y), list), m.K1W, m.K2W);
+  w.Call(Decl<KZProc_PKVALUESP_WAT>, block, call.number, call.id, 0, &list, Ref(m.T), Ref(m.P), Over(Ref(m.X1), list),
+         m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Over(Ref(m.Y), list), m.K1W, m.K2W);
 }
 
 // ---- the procedure flashes: the split and the phase enthalpies at once
@@ -279,75 +450,70 @@ void WaterMurphreeEquilibrium(M& m, Walk& w, int block, Label label) {
 }
 
 // With the polymer forms every component's equilibrium with liquid 1 is an
-// equation of its own; the four unnamed statements' numbers, in order.
-struct PolymerEquilibriumNumbers {
-  int liquid1, water, liquid1Murphree, waterMurphree;
-};
-
+// equation of its own, and all four are unnamed.
 template <class M, class Walk>
-void PolymerEquilibria(M& m, Walk& w, int block, const PolymerEquilibriumNumbers& numbers) {
+void PolymerEquilibria(M& m, Walk& w, int block, const FreeWaterCalls& ids) {
+  using K = FreeWaterCall;
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
   if (VaporizationEfficiency(w, m)) {
     w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
       const char* c = w.Val(i);
-      VaporizationForm(w, block, numbers.liquid1, Ref(m.Y)(c), m.EFF1(c), m.K1(c), Ref(m.X1)(c), true);
+      VaporizationForm(w, block, ids.Site(K::kPolymerEquilibrium1a).number, Ref(m.Y)(c), m.EFF1(c), m.K1(c),
+                       Ref(m.X1)(c), true);
     });
     w.ForS(WaterComponent(w, m), [&](KZ_StringSetIter& i) {
       const char* water = w.Val(i);
-      VaporizationForm(w, block, numbers.water, Ref(m.Y)(water), m.EFF2, m.K2W, Ref(m.X2)(water), true);
+      VaporizationForm(w, block, ids.Site(K::kPolymerEquilibrium2a).number, Ref(m.Y)(water), m.EFF2, m.K2W,
+                       Ref(m.X2)(water), true);
     });
   } else {
     w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
       const char* c = w.Val(i);
-      MurphreeForm(w, block, numbers.liquid1Murphree, Ref(m.Y)(c), m.YIN(c), m.EFF1(c), m.K1(c), Ref(m.X1)(c));
+      MurphreeForm(w, block, ids.Site(K::kPolymerEquilibrium1b).number, Ref(m.Y)(c), m.YIN(c), m.EFF1(c), m.K1(c),
+                   Ref(m.X1)(c));
     });
-    WaterMurphreeEquilibrium(m, w, block, numbers.waterMurphree);
+    WaterMurphreeEquilibrium(m, w, block, ids.Site(K::kPolymerEquilibrium2b).number);
   }
 }
 
 // ---- the local property mode, the same in every form
 
-struct FreeWaterLocalIds {
-  int equilibrium1a, equilibrium1b, parameters, vapourEnthalpy, vapourDensity;
-  LocalLiquidIds liquids;
-  int vapourMolarWeight, liquid1KValues, waterKValues;
-};
-
 // One equilibrium call per component before the parameter fit DSID, then
 // its evaluators; K1W is K1 at the water component.
 template <class M, class Walk>
-void FreeWaterLocalGroup(M& m, Walk& w, int block, const FreeWaterLocalIds& ids) {
+void FreeWaterLocalGroup(M& m, Walk& w, int block, const FreeWaterCalls& ids) {
+  using K = FreeWaterCall;
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
   if (VaporizationEfficiency(w, m)) {
     w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
       const char* c = w.Val(i);
-      w.Call(Decl<KZProc_PYKXL>, block, "Loc_Equilibrium1a", ids.equilibrium1a, 0, &list, Ref(m.Y)(c),
+      w.Call(Decl<KZProc_PYKXL>, block, "Loc_Equilibrium1a", ids(K::kLocEquilibrium1a), 0, &list, Ref(m.Y)(c),
              Ref(m.X1)(c), m.EFF1(c), 0.0, Ref(m.T), Ref(m.P), i, m.DSID, 1, m.RESID(c));
     });
     WaterEquilibrium(m, w, block, "Loc_Equilibrium2a");
   } else {
     w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
       const char* c = w.Val(i);
-      w.Call(Decl<KZProc_PYKX_MURPHREEL>, block, "Loc_Equilibrium1b", ids.equilibrium1b, 0, &list, Ref(m.Y)(c),
+      w.Call(Decl<KZProc_PYKX_MURPHREEL>, block, "Loc_Equilibrium1b", ids(K::kLocEquilibrium1b), 0, &list, Ref(m.Y)(c),
              Ref(m.X1)(c), m.EFF1(c), 0.0, m.YIN(c), Ref(m.T), Ref(m.P), i, m.DSID, 1, m.RESID(c));
     });
     WaterMurphreeEquilibrium(m, w, block, "Loc_Equilibrium2b");
   }
-  w.Call(Decl<KZProc_PFLASH2W_PAR>, block, "Loc_flash2w_par", ids.parameters, 1, &list, Ref(m.T), Ref(m.P),
+  w.Call(Decl<KZProc_PFLASH2W_PAR>, block, "Loc_flash2w_par", ids(K::kLocParameters), 1, &list, Ref(m.T), Ref(m.P),
          Over(Ref(m.X1), list), Over(Ref(m.Y), list), Ref(m.LF1), Ref(m.LF2), Over(m.K1, list), m.K2W, Ref(m.HL1),
          Ref(m.HL2), Ref(m.HV), m.RHOML1, m.RHOML2, m.RHOL1, m.RHOL2, Ref(m.RHOV), m.MWL1, Ref(m.MWV), m.DSID);
-  w.Call(Decl<KZProc_PENTH_MOL_VAPL>, block, "Loc_enth_mol_vap", ids.vapourEnthalpy, 0, &list, Ref(m.T), Ref(m.P),
+  w.Call(Decl<KZProc_PENTH_MOL_VAPL>, block, "Loc_enth_mol_vap", ids(K::kLocEnthMolVap), 0, &list, Ref(m.T), Ref(m.P),
          Over(Ref(m.Y), list), m.DSID, Ref(m.HV));
-  w.Call(Decl<KZProc_PDENS_MOL_VAPL>, block, "Loc_dens_mol_vap", ids.vapourDensity, 0, &list, Ref(m.T), Ref(m.P),
+  w.Call(Decl<KZProc_PDENS_MOL_VAPL>, block, "Loc_dens_mol_vap", ids(K::kLocDensMolVap), 0, &list, Ref(m.T), Ref(m.P),
          m.DSID, Ref(m.RHOV));
-  LocalLiquidProperties(m, w, block, ids.liquids);
-  w.Call(Decl<KZProc_PMOLWEIGHTL>, block, "Loc_molewt_vap", ids.vapourMolarWeight, 0, &list, Over(Ref(m.Y), list),
+  LocalLiquidProperties(m, w, block, ids);
+  w.Call(Decl<KZProc_PMOLWEIGHTL>, block, "Loc_molewt_vap", ids(K::kLocMolWeightVap), 0, &list, Over(Ref(m.Y), list),
          m.DSID, Ref(m.MWV));
-  w.Call(Decl<KZProc_PKVALUESL>, block, "Loc_kvalues1", ids.liquid1KValues, 0, &list, Ref(m.T), Ref(m.P), m.DSID,
-         1, Over(m.K1, list));
+  w.Call(Decl<KZProc_PKVALUESL>, block, "Loc_kvalues1", ids(K::kLocKValues1), 0, &list, Ref(m.T), Ref(m.P), m.DSID, 1,
+         Over(m.K1, list));
   w.ForS(WaterComponent(w, m), [&](KZ_StringSetIter& i) {
     w.Eq(block, "Loc_K1W", [&] { w.Op(opMinus); w.Var(m.K1W); w.Var(m.K1(w.Val(i))); });
   });
-  w.Call(Decl<KZProc_PKVALUES_WATL>, block, "Loc_kvalues2", ids.waterKValues, 0, &list, Ref(m.T), Ref(m.P), m.DSID,
+  w.Call(Decl<KZProc_PKVALUES_WATL>, block, "Loc_kvalues2", ids(K::kLocKValues2), 0, &list, Ref(m.T), Ref(m.P), m.DSID,
          m.K2W);
 }

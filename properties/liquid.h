@@ -4,30 +4,34 @@
 // set DSID.
 #pragma once
 #include "properties/property_members.h"
-#include "types/protocol.h"
+#include "types/form.h"
 
-// The results, after the state; the external-bound form's too.
-#define KZ_LIQUID_RESULTS(M) \
-  M(H, KZ_ENTH_MOL_LIQ)      \
-  M(RHO, KZ_DENS_MOL_LIQ)    \
-  M(MW, KZ_MOLWEIGHT)        \
-  M(RHOM, KZ_DENS_MASS_LIQ)  \
-  M(DSID, KZ_NOTYPE)
+// The forms, and the operations each forwards to properties/liquid_statements.h.
+enum class LiquidForm { kPlain, kBound, kEntropy, kCount };
+#define KZ_LIQUID_OPERATIONS(A, E, Self)          \
+  A(Self, GlobalDefaults, DefaultPropertyGlobals) \
+  A(Self, Statements, LiquidStatements)           \
+  E(Self, LiquidEquations)
 
-#define KZ_PROPS_LIQUID_MEMBERS(M)                            \
+// Rows the entropy form shares in two runs around its S; T, P and X are the
+// external-bound form's references.
+#define KZ_LIQUID_STATE(M)                                    \
   KZ_PROPERTY_GLOBALS(M)                                      \
   M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method") \
-  M(T, KZ_TEMPERATURE)                                        \
-  M(P, KZ_PRESSURE)                                           \
-  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))          \
-  KZ_LIQUID_RESULTS(M)                                        \
+  M(T, Bound<KZ_TEMPERATURE>)                                 \
+  M(P, Bound<KZ_PRESSURE>)                                    \
+  M(X, Bound<KZ_ARRAY_S<KZ_MOLEFRACTION>>, Dim(Components))   \
+  M(H, KZ_ENTH_MOL_LIQ)                                       \
+  M(RHO, KZ_DENS_MOL_LIQ)                                     \
+  M(MW, KZ_MOLWEIGHT)
+
+#define KZ_LIQUID_LOCAL(M)  \
+  M(RHOM, KZ_DENS_MASS_LIQ) \
+  M(DSID, KZ_NOTYPE)
+
+#define KZ_PROPS_LIQUID_MEMBERS(M) \
+  KZ_LIQUID_STATE(M)               \
+  KZ_LIQUID_LOCAL(M)               \
   KZ_POLYMER_MEMBERS(M)
 
-class TAVRELO_API KZ_PROPS_LIQUID : public KZ_GENERICMODEL {
-  KZ_GENERATED_TYPE(KZ_PROPS_LIQUID, KZ_GENERICMODEL)
-  static constexpr bool kEntropy = false;
-  void GlobalDefaults(Assigner& a);
-  void Statements(Assigner& a);
-  template <class Walk>
-  void EquationSection(Walk& w);
-};
+KZ_FORM(PROPS_LIQUID, LIQUID, LiquidForm::kPlain)

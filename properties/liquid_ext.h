@@ -4,20 +4,6 @@
 #pragma once
 #include "properties/liquid.h"
 
-#define KZ_PROPS_LIQUID_EXT_MEMBERS(M)                        \
-  KZ_PROPERTY_GLOBALS(M)                                      \
-  M(P, KZ_External<KZ_PRESSURE>)                              \
-  M(T, KZ_External<KZ_TEMPERATURE>)                           \
-  M(X, KZ_External<KZ_ARRAY_S<KZ_MOLEFRACTION>>)              \
-  M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method") \
-  KZ_LIQUID_RESULTS(M)                                        \
-  KZ_POLYMER_MEMBERS(M)
+#define KZ_PROPS_LIQUID_EXT_MEMBERS(M) KZ_PROPS_LIQUID_MEMBERS(KZ_BOUND_FORM(M))
 
-class TAVRELO_API KZ_PROPS_LIQUID_EXT : public KZ_GENERICMODEL {
-  KZ_GENERATED_TYPE(KZ_PROPS_LIQUID_EXT, KZ_GENERICMODEL)
-  static constexpr bool kEntropy = false;
-  void GlobalDefaults(Assigner& a);
-  void Statements(Assigner& a);
-  template <class Walk>
-  void EquationSection(Walk& w);
-};
+KZ_FORM(PROPS_LIQUID_EXT, LIQUID, LiquidForm::kBound)

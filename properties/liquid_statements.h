@@ -5,6 +5,7 @@
 #pragma once
 #include "properties/call_sites.h"
 #include "properties/conventions.h"
+#include "properties/liquid.h"
 
 // The procedure calls in statement order.
 enum class LiquidCall {
@@ -23,7 +24,6 @@ enum class LiquidCall {
   kLocEntropy,
   kCount
 };
-enum class LiquidForm { kPlain, kBound, kEntropy, kCount };
 
 // Each call's identifier in the plain, the external-bound and the entropy
 // form; the forms without entropy make no entropy call.
@@ -60,7 +60,8 @@ void LiquidStatements(M& m, Assigner& a) {
 // parameter set DSID (and DSID_ENTR), its evaluators, the same relation, and
 // the entropy last.
 template <class M, class Walk>
-void LiquidEquations(M& m, Walk& w, const CallColumn<LiquidCall>& ids) {
+void LiquidEquations(M& m, Walk& w) {
+  const CallColumn<LiquidCall>& ids = kLiquidCalls.Column(M::kForm);
   KZ_COMPONENTLISTNAME* list = m.ComponentList();
   if (RigorousMode(w, m)) {
     if (!PolymerForms(w, m)) {

@@ -5,56 +5,40 @@
 // densities and molar weight.
 #pragma once
 #include "properties/property_members.h"
-#include "types/protocol.h"
+#include "types/form.h"
 
-// Rows the external-bound form shares.
-#define KZ_LWE_GLOBALS(M)                                               \
-  KZ_FLASH_BASIS_GLOBALS(M)                                             \
-  M(GLOBALPROPMODE, KZ_Global<KZ_PROPERTYMODE>, "Global property mode") \
-  M(MWW, KZ_Global<KZ_REALPARAMETER>)                                   \
-  KZ_LIMIT_GLOBALS(M)                                                   \
-  M(WATERID, KZ_Global<KZ_STRINGPARAMETER>, "Water component ID")
+// The forms, and the operations each forwards to
+// properties/liquid_water_statements.h.
+enum class LiquidWaterForm { kPlain, kBound, kCount };
+#define KZ_LIQUID_WATER_OPERATIONS(A, E, Self)       \
+  A(Self, GlobalDefaults, LiquidWaterGlobalDefaults) \
+  A(Self, Statements, LiquidWaterStatements)         \
+  E(Self, LiquidWaterEquations)
 
-#define KZ_LWE_SWITCHES(M)                                             \
-  M(PROPMODE, KZ_PROPERTYMODE, "Physical property calculation method") \
-  M(FLASHBASIS, KZ_FLASHMODE, "Basis for solving flash")               \
-  M(FLASHSMOOTHTOL, KZ_FLASHSMOOTHTOL, "Tolerance for SmoothEquation Flash")
-
-#define KZ_LWE_RESULTS(M)                              \
-  M(RHOL1, KZ_DENS_MOL_LIQ)                            \
-  M(RHOL2, KZ_DENS_MOL_LIQ)                            \
-  M(MWL1, KZ_MOLWEIGHT)                                \
-  M(MWL2, KZ_MOLWEIGHT)                                \
-  M(EFF, KZ_POS_SMALL, "Water equilibrium efficiency") \
-  M(KLW, KZ_K_VALUE)                                   \
-  M(RHOML1, KZ_DENS_MASS_LIQ)                          \
-  M(RHOML2, KZ_DENS_MASS_LIQ)                          \
-  M(L1FACTOR, KZ_PHASEFACTOR)                          \
-  M(L2FACTOR, KZ_PHASEFACTOR)                          \
-  M(ZFACTOR, KZ_NOTYPE)                                \
-  M(DSID, KZ_NOTYPE)                                   \
+// T, P, X1, X2, LF1, LF2, HL1 and HL2 are the external-bound form's
+// references (KZ_TWO_LIQUID_STATE).
+#define KZ_PROPS_LWE_MEMBERS(M)                                              \
+  KZ_FLASH_BASIS_GLOBALS(M)                                                  \
+  M(GLOBALPROPMODE, KZ_Global<KZ_PROPERTYMODE>, "Global property mode")      \
+  M(MWW, KZ_Global<KZ_REALPARAMETER>)                                        \
+  KZ_LIMIT_GLOBALS(M)                                                        \
+  M(WATERID, KZ_Global<KZ_STRINGPARAMETER>, "Water component ID")            \
+  M(PROPMODE, KZ_PROPERTYMODE, "Physical property calculation method")       \
+  M(FLASHBASIS, KZ_FLASHMODE, "Basis for solving flash")                     \
+  M(FLASHSMOOTHTOL, KZ_FLASHSMOOTHTOL, "Tolerance for SmoothEquation Flash") \
+  KZ_TWO_LIQUID_STATE(M)                                                     \
+  M(RHOL1, KZ_DENS_MOL_LIQ)                                                  \
+  M(RHOL2, KZ_DENS_MOL_LIQ)                                                  \
+  M(MWL1, KZ_MOLWEIGHT)                                                      \
+  M(MWL2, KZ_MOLWEIGHT)                                                      \
+  M(EFF, KZ_POS_SMALL, "Water equilibrium efficiency")                       \
+  M(KLW, KZ_K_VALUE)                                                         \
+  M(RHOML1, KZ_DENS_MASS_LIQ)                                                \
+  M(RHOML2, KZ_DENS_MASS_LIQ)                                                \
+  M(L1FACTOR, KZ_PHASEFACTOR)                                                \
+  M(L2FACTOR, KZ_PHASEFACTOR)                                                \
+  M(ZFACTOR, KZ_NOTYPE)                                                      \
+  M(DSID, KZ_NOTYPE)                                                         \
   KZ_POLYMER_MEMBERS(M)
 
-#define KZ_PROPS_LWE_MEMBERS(M)                       \
-  KZ_LWE_GLOBALS(M)                                   \
-  KZ_LWE_SWITCHES(M)                                  \
-  M(T, KZ_TEMPERATURE)                                \
-  M(P, KZ_PRESSURE)                                   \
-  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components)) \
-  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components)) \
-  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))  \
-  M(LF1, KZ_FRACTION)                                 \
-  M(LF2, KZ_FRACTION)                                 \
-  M(H, KZ_ENTH_MOL)                                   \
-  M(HL1, KZ_ENTH_MOL_LIQ)                             \
-  M(HL2, KZ_ENTH_MOL_LIQ)                             \
-  KZ_LWE_RESULTS(M)
-
-class TAVRELO_API KZ_PROPS_LWE : public KZ_GENERICMODEL {
-  KZ_GENERATED_TYPE(KZ_PROPS_LWE, KZ_GENERICMODEL)
-  static constexpr bool kBound = false;
-  void GlobalDefaults(Assigner& a);
-  void Statements(Assigner& a);
-  template <class Walk>
-  void EquationSection(Walk& w);
-};
+KZ_FORM(PROPS_LWE, LIQUID_WATER, LiquidWaterForm::kPlain)

@@ -5,26 +5,6 @@
 #pragma once
 #include "properties/liquid_water.h"
 
-#define KZ_PROPS_LWE_EXT_MEMBERS(M)                  \
-  KZ_LWE_GLOBALS(M)                                  \
-  M(HL1, KZ_External<KZ_ENTH_MOL_LIQ>)               \
-  M(HL2, KZ_External<KZ_ENTH_MOL_LIQ>)               \
-  M(LF1, KZ_External<KZ_FRACTION>)                   \
-  M(LF2, KZ_External<KZ_FRACTION>)                   \
-  M(P, KZ_External<KZ_PRESSURE>)                     \
-  M(T, KZ_External<KZ_TEMPERATURE>)                  \
-  M(X1, KZ_External<KZ_ARRAY_S<KZ_MOLEFRACTION>>)    \
-  M(X2, KZ_External<KZ_ARRAY_S<KZ_MOLEFRACTION>>)    \
-  KZ_LWE_SWITCHES(M)                                 \
-  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components)) \
-  M(H, KZ_ENTH_MOL)                                  \
-  KZ_LWE_RESULTS(M)
+#define KZ_PROPS_LWE_EXT_MEMBERS(M) KZ_PROPS_LWE_MEMBERS(KZ_BOUND_FORM(M))
 
-class TAVRELO_API KZ_PROPS_LWE_EXT : public KZ_GENERICMODEL {
-  KZ_GENERATED_TYPE(KZ_PROPS_LWE_EXT, KZ_GENERICMODEL)
-  static constexpr bool kBound = true;
-  void GlobalDefaults(Assigner& a);
-  void Statements(Assigner& a);
-  template <class Walk>
-  void EquationSection(Walk& w);
-};
+KZ_FORM(PROPS_LWE_EXT, LIQUID_WATER, LiquidWaterForm::kBound)

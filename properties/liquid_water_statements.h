@@ -5,6 +5,7 @@
 #pragma once
 #include "properties/call_sites.h"
 #include "properties/free_water.h"
+#include "properties/liquid_water.h"
 
 // The procedure calls in statement order.
 enum class LiquidWaterCall {
@@ -28,7 +29,6 @@ enum class LiquidWaterCall {
   kLocalKValue,
   kCount
 };
-enum class LiquidWaterForm { kPlain, kBound, kCount };
 
 // Each call's identifier in the plain and the external-bound form.
 inline constexpr CallRow<LiquidWaterCall, LiquidWaterForm> kLiquidWaterCallRows[] = {
@@ -97,7 +97,8 @@ void LiquidWaterStatements(M& m, Assigner& a) {
 //   block 9: PROPMODE "Rigorous": 13 to 17, then 18 to 20 or, with POLYMERPROP
 //   not "No", their polymer forms 21 to 23; otherwise the local set, 24 to 32.
 template <class M, class Walk>
-void LiquidWaterEquations(M& m, Walk& w, const CallColumn<LiquidWaterCall>& ids) {
+void LiquidWaterEquations(M& m, Walk& w) {
+  const CallColumn<LiquidWaterCall>& ids = kLiquidWaterCalls.Column(M::kForm);
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
   if (LacksWater(w, m)) return RefuseWithoutWater(w, m);
   WaterMolarWeight(m, w, 1, 1);
@@ -144,10 +145,7 @@ void LiquidWaterEquations(M& m, Walk& w, const CallColumn<LiquidWaterCall>& ids)
     w.Call(Decl<KZProc_PLWE_PAR>, 9, "Loc_lwe_par", ids(LiquidWaterCall::kParameters), 1, &list, Ref(m.T), Ref(m.P),
            Over(Ref(m.X1), list), Ref(m.LF1), Ref(m.LF2), m.KLW, Ref(m.HL1), Ref(m.HL2), m.RHOML1, m.RHOML2, m.RHOL1,
            m.RHOL2, m.MWL1, m.DSID);
-    LocalLiquidProperties(m, w, 9,
-                          {ids(LiquidWaterCall::kLocalLiquid1Enthalpy), ids(LiquidWaterCall::kLocalLiquid1MassDensity),
-                           ids(LiquidWaterCall::kLocalLiquid1MolarWeight), ids(LiquidWaterCall::kLocalLiquid2Enthalpy),
-                           ids(LiquidWaterCall::kLocalLiquid2MassDensity)});
+    LocalLiquidProperties(m, w, 9, ids);
     w.Call(Decl<KZProc_PKLWVALUEL>, 9, "Loc_klwvalues", ids(LiquidWaterCall::kLocalKValue), 0, &list, Ref(m.T), m.DSID,
            m.KLW);
   }

@@ -5,29 +5,16 @@
 // (KLLBASIS), and each liquid's enthalpy, densities and molar weight.
 #pragma once
 #include "properties/lle_members.h"
-#include "types/protocol.h"
+#include "types/form.h"
 
-#define KZ_PROPS_LLE_MEMBERS(M)                                          \
-  KZ_LLE_GLOBALS(M)                                                      \
-  KZ_LLE_OPTIONS(M, KZ_KLLSPECTYPE_PROPS_LLE, KZ_KLLBASISTYPE_PROPS_LLE) \
-  M(T, KZ_TEMPERATURE)                                                   \
-  M(P, KZ_PRESSURE)                                                      \
-  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                    \
-  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                    \
-  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                     \
-  M(LF1, KZ_FRACTION)                                                    \
-  M(LF2, KZ_FRACTION)                                                    \
-  M(H, KZ_ENTH_MOL)                                                      \
-  M(HL1, KZ_ENTH_MOL_LIQ)                                                \
-  M(HL2, KZ_ENTH_MOL_LIQ)                                                \
-  KZ_LLE_PROPERTIES(M)
+// The forms, and the operations each forwards to properties/lle_statements.h.
+enum class LleForm { kPlain, kBound, kCount };
+#define KZ_LLE_OPERATIONS(A, E, Self)        \
+  A(Self, GlobalDefaults, LleGlobalDefaults) \
+  A(Self, IndexSets, LleIndexSets)           \
+  A(Self, Statements, LleAssignments)        \
+  E(Self, LleEquations)
 
-class TAVRELO_API KZ_PROPS_LLE : public KZ_GENERICMODEL {
-  KZ_GENERATED_TYPE(KZ_PROPS_LLE, KZ_GENERICMODEL)
-  static constexpr bool kBound = false;
-  void GlobalDefaults(Assigner& a);
-  void IndexSets(Assigner& a);
-  void Statements(Assigner& a);
-  template <class Walk>
-  void EquationSection(Walk& w);
-};
+#define KZ_PROPS_LLE_MEMBERS(M) KZ_LLE_MEMBERS(M, KZ_KLLSPECTYPE_PROPS_LLE, KZ_KLLBASISTYPE_PROPS_LLE)
+
+KZ_FORM(PROPS_LLE, LLE, LleForm::kPlain)

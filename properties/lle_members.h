@@ -1,12 +1,13 @@
-// Member rows the liquid-liquid split sub-models share, each applied in the
-// member lists of PROPS_LLE and PROPS_LLE_EXT:
+// The member list of the liquid-liquid split sub-models, PROPS_LLE and, declared
+// bound, PROPS_LLE_EXT, which holds T, P, X1, X2, LF1, LF2, HL1 and HL2 as
+// references (KZ_TWO_LIQUID_STATE):
+//   KZ_LLE_MEMBERS(M, SPEC, BASIS)  KLLSPEC and KLLBASIS of the form's own
+//                                   parameter types
+// and its runs:
 //   KZ_LLE_GLOBALS(M)             C_TO_K, the flash-basis globals,
 //                                 GLOBALLLSTABILITYCHECK, the property globals
-//   KZ_LLE_OPTIONS(M, SPEC, BASIS)  PROPMODE to LIQIDMETHOD, KLLSPEC and
-//                                 KLLBASIS of the form's own parameter types
+//   KZ_LLE_OPTIONS(M, SPEC, BASIS)  PROPMODE to LIQIDMETHOD
 //   KZ_LLE_PROPERTIES(M)          RHOL1 to VLSTDC, then the polymer group
-// (the external-bound form holds T, P, X1, X2, LF1, LF2, HL1 and HL2 as
-// references, and states Z and H itself).
 #pragma once
 #include "properties/key_components.h"
 
@@ -48,3 +49,9 @@
   M(MWC, KZ_ARRAY_S<KZ_MOLWEIGHT>, "Component molar weight", Dim(Components))           \
   M(VLSTDC, KZ_ARRAY_S<KZ_VOL_MOL_LIQ>, "Component std. liq. volume", Dim(Components))  \
   KZ_POLYMER_MEMBERS(M)
+
+#define KZ_LLE_MEMBERS(M, SPEC, BASIS) \
+  KZ_LLE_GLOBALS(M)                    \
+  KZ_LLE_OPTIONS(M, SPEC, BASIS)       \
+  KZ_TWO_LIQUID_STATE(M)               \
+  KZ_LLE_PROPERTIES(M)

@@ -12,6 +12,7 @@
 #include "properties/call_sites.h"
 #include "properties/flash_shapes.h"
 #include "properties/key_components.h"
+#include "properties/lle.h"
 #include "properties/two_liquids.h"
 
 // The procedure calls in statement order.
@@ -42,7 +43,6 @@ enum class LleCall {
   kLocRigKValues,
   kCount
 };
-enum class LleForm { kPlain, kBound, kCount };
 
 // Each call's identifier in the plain and the external-bound form.
 inline constexpr CallRow<LleCall, LleForm> kLleCallRows[] = {
@@ -285,3 +285,8 @@ class LleStatements {
   Walk& w;
   const CallColumn<LleCall>& ids_;
 };
+
+template <class M, class Walk>
+void LleEquations(M& m, Walk& w) {
+  LleStatements<M, Walk>(m, w, kLleCalls.Column(M::kForm)).Equations();
+}

@@ -1,8 +1,10 @@
 // The statements of the bubble- and dew-point sub-models, written once over
-// the form M with the composition the form sums and its call identifiers.
+// the form M; the forms differ in the composition they sum and in their call
+// identifiers.
 #pragma once
 #include "properties/call_sites.h"
 #include "properties/conventions.h"
+#include "properties/points.h"
 
 // The procedure calls in statement order: the rigorous list, then the local
 // list.
@@ -24,7 +26,6 @@ enum class PointCall {
   kLocKValues,
   kCount
 };
-enum class PointForm { kBubble, kDew, kCount };
 
 // Each call's identifier in the bubble-point form and the dew-point form.
 inline constexpr CallRow<PointCall, PointForm> kPointCallRows[] = {
@@ -53,11 +54,14 @@ void PointStatements(M& m, Assigner& a) {
 }
 
 // "Equilibrium1" Y(i) = K(i) * X(i) for every component in block 1, the sum
-// of `summed` equal to 1 in block 2, then in block 3 the rigorous list, or
+// of the vapour's mole fractions (at the bubble point) or the liquid's (at
+// the dew point) equal to 1 in block 2, then in block 3 the rigorous list, or
 // the local list whose parameter fit takes HALF as its liquid fraction and
 // no damping (0).
-template <class M, class Walk, class Summed>
-void PointEquations(M& m, Walk& w, Summed& summed, const CallColumn<PointCall>& ids) {
+template <class M, class Walk>
+void PointEquations(M& m, Walk& w) {
+  auto& summed = M::kForm == PointForm::kBubble ? m.Y : m.X;
+  const CallColumn<PointCall>& ids = kPointCalls.Column(M::kForm);
   KZ_COMPONENTLISTNAME* list = m.ComponentList();
   w.ForS(w.Val(*list), [&](KZ_StringSetIter& i) {
     const char* c = w.Val(i);

@@ -5,7 +5,14 @@
 // only in the summed composition and their call identifiers.
 #pragma once
 #include "properties/property_members.h"
-#include "types/protocol.h"
+#include "types/form.h"
+
+// The forms, and the operations each forwards to properties/point_statements.h.
+enum class PointForm { kBubble, kDew, kCount };
+#define KZ_POINT_OPERATIONS(A, E, Self)           \
+  A(Self, GlobalDefaults, DefaultPropertyGlobals) \
+  A(Self, Statements, PointStatements)            \
+  E(Self, PointEquations)
 
 #define KZ_PROPS_POINT_MEMBERS(M)                                      \
   KZ_PROPERTY_GLOBALS(M)                                               \
@@ -27,18 +34,5 @@
 #define KZ_PROPS_BUB2_MEMBERS(M) KZ_PROPS_POINT_MEMBERS(M)
 #define KZ_PROPS_DEW2_MEMBERS(M) KZ_PROPS_POINT_MEMBERS(M)
 
-class TAVRELO_API KZ_PROPS_BUB2 : public KZ_GENERICMODEL {
-  KZ_GENERATED_TYPE(KZ_PROPS_BUB2, KZ_GENERICMODEL)
-  void GlobalDefaults(Assigner& a);
-  void Statements(Assigner& a);
-  template <class Walk>
-  void EquationSection(Walk& w);
-};
-
-class TAVRELO_API KZ_PROPS_DEW2 : public KZ_GENERICMODEL {
-  KZ_GENERATED_TYPE(KZ_PROPS_DEW2, KZ_GENERICMODEL)
-  void GlobalDefaults(Assigner& a);
-  void Statements(Assigner& a);
-  template <class Walk>
-  void EquationSection(Walk& w);
-};
+KZ_FORM(PROPS_BUB2, POINT, PointForm::kBubble)
+KZ_FORM(PROPS_DEW2, POINT, PointForm::kDew)

@@ -9,6 +9,9 @@
 //   KZ_FLASH_BASIS_GLOBALS(M)    GLOBALFLASHBASIS, GLOBALFLASHSMOOTHTOL
 //   KZ_FLASH_SWITCH_GLOBALS(M)   those two, then GLOBALPROPDAMPING
 //   KZ_POLYMER_MEMBERS(M)    POLYMERPROP, SEGMENTS, ZMOMC, SFLOWC, SMOMC
+//   KZ_TWO_LIQUID_STATE(M)   T, P, X1, X2, Z, LF1, LF2, H, HL1, HL2 of the
+//                            liquid-liquid and liquid-water splits, all but
+//                            Z and H their external-bound forms' references
 // and the types of the members they hold.
 #pragma once
 #include "frame/arrays.h"
@@ -49,3 +52,15 @@
   M(ZMOMC, KZ_ZMOM_MASS)                            \
   M(SFLOWC, KZ_ARRAY_S<KZ_SEG_MASS>, Dim(SEGMENTS)) \
   M(SMOMC, KZ_SMOM_MASS)
+
+#define KZ_TWO_LIQUID_STATE(M)                               \
+  M(T, Bound<KZ_TEMPERATURE>)                                \
+  M(P, Bound<KZ_PRESSURE>)                                   \
+  M(X1, Bound<KZ_ARRAY_S<KZ_MOLEFRACTION>>, Dim(Components)) \
+  M(X2, Bound<KZ_ARRAY_S<KZ_MOLEFRACTION>>, Dim(Components)) \
+  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))         \
+  M(LF1, Bound<KZ_FRACTION>)                                 \
+  M(LF2, Bound<KZ_FRACTION>)                                 \
+  M(H, KZ_ENTH_MOL)                                          \
+  M(HL1, Bound<KZ_ENTH_MOL_LIQ>)                             \
+  M(HL2, Bound<KZ_ENTH_MOL_LIQ>)

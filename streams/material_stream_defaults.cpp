@@ -60,31 +60,31 @@ void KZ_MATERIALSTREAM::DefaultCompositions(Assigner& a) {
     if (a.Val(ASSAYBLEND))
       a.Set(74, FEEDINDEX, a.Val(FEEDCOMPS));
     else
-      a.Set(75, FEEDINDEX, a.Val(list));
+      a.SetFrom(75, FEEDINDEX, a.Val(list));
     if (TextIs(a.Val(FLOWBASIS), "StdVol") ||
         ValueContains(a.Val(COMPBASIS), KZ_StrSetValue("Mass-Conc\"Mole-Conc\"StdVol-Flow\"StdVol-Frac\"")))
-      a.Set(76, FEEDINDEX1, a.Val(list));
+      a.SetFrom(76, FEEDINDEX1, a.Val(list));
     const char* phases = a.Val(VALIDPHASES);
     if (TextIs(phases, "Vapor-Only")) {
-      a.Set(77, VCOMPS, a.Val(list));
+      a.SetFrom(77, VCOMPS, a.Val(list));
     } else if (TextIs(phases, "Liquid-Only")) {
-      a.Set(78, LCOMPS, a.Val(list));
+      a.SetFrom(78, LCOMPS, a.Val(list));
     } else if (TextIs(phases, "Solid-Only")) {
-      a.Set(79, SCOMPS, a.Val(list));
+      a.SetFrom(79, SCOMPS, a.Val(list));
     } else if (TextIs(phases, "Liquid-FreeWater")) {
-      a.Set(80, L1COMPS, a.Val(list));
-      a.Set(81, L2COMPS, a.Val(list));
+      a.SetFrom(80, L1COMPS, a.Val(list));
+      a.SetFrom(81, L2COMPS, a.Val(list));
     } else if (TextIs(phases, "Vapor-Liquid")) {
-      a.Set(82, VCOMPS, a.Val(list));
-      a.Set(83, LCOMPS, a.Val(list));
+      a.SetFrom(82, VCOMPS, a.Val(list));
+      a.SetFrom(83, LCOMPS, a.Val(list));
     } else if (TextIs(phases, "Vapor-Liquid-FreeWater")) {
-      a.Set(84, VCOMPS, a.Val(list));
-      a.Set(85, L1COMPS, a.Val(list));
-      a.Set(86, L2COMPS, a.Val(list));
+      a.SetFrom(84, VCOMPS, a.Val(list));
+      a.SetFrom(85, L1COMPS, a.Val(list));
+      a.SetFrom(86, L2COMPS, a.Val(list));
     } else if (TextIs(phases, "Vapor-Liquid-Liquid")) {
-      a.Set(87, VCOMPS, a.Val(list));
-      a.Set(88, L1COMPS, a.Val(list));
-      a.Set(89, L2COMPS, a.Val(list));
+      a.SetFrom(87, VCOMPS, a.Val(list));
+      a.SetFrom(88, L1COMPS, a.Val(list));
+      a.SetFrom(89, L2COMPS, a.Val(list));
     }
   }
 
@@ -97,7 +97,7 @@ void KZ_MATERIALSTREAM::DefaultCompositions(Assigner& a) {
     if (a.Val(ASSAYBLEND))
       a.Set(92, FEEDINDEX, a.Val(FEEDCOMPS));
     else
-      a.Set(93, FEEDINDEX, a.Val(list));
+      a.SetFrom(93, FEEDINDEX, a.Val(list));
   }
 
   a.Set(94, F.RECORD(), true);

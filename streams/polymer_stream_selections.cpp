@@ -72,14 +72,14 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
   a.Set(132, CATALYST_IN_STREAM, "No");
   a.Set(133, DERIVEDATTRIBUTES, a.Val(*POLYMERSTREAMATTS));
 
-  a.Set(134, POLYMER, options("Polymer").v());
-  a.Set(135, CATALYST, options("Catalyst").v());
-  a.Set(136, SEGMENTS, options("Segments").v());
+  a.SetFrom(134, POLYMER, options("Polymer").v(), "the component list's option \"Polymer\"");
+  a.SetFrom(135, CATALYST, options("Catalyst").v(), "the component list's option \"Catalyst\"");
+  a.SetFrom(136, SEGMENTS, options("Segments").v(), "the component list's option \"Segments\"");
   segments([&](const char* s) { a.Set(137, ASEG, s); });
   a.Set(138, NSITES, ValueToInteger(options("SITES").v()));
   a.Set(139, SITES, CountedRange(a.Val(NSITES), *this, "NSITES", true));
-  a.Set(140, POLYATTSEL, options("POLY-ATT").v());
-  a.Set(141, CATATTSEL, options("CATA-ATT").v());
+  a.SetFrom(140, POLYATTSEL, options("POLY-ATT").v(), "the component list's option \"POLY-ATT\"");
+  a.SetFrom(141, CATATTSEL, options("CATA-ATT").v(), "the component list's option \"CATA-ATT\"");
 
   selected(142, ATTS, POLYATTSEL, ATTSET);
   selected(143, SEGATTS, POLYATTSEL, SEGATTSET);

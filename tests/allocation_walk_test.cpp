@@ -1,6 +1,7 @@
 // Every type with an exported factory, every port type and a procedure-call
 // statement, created and set up over two components while the k-th
-// allocation fails, for every k: no run crashes or leaks a block, and a run
+// allocation fails, for every k, and then each procedure call asked for its
+// residuals and Jacobian once: no run crashes or leaks a block, and a run
 // that reports success has the transcript of the run that failed nothing.
 #include <gtest/gtest.h>
 
@@ -56,17 +57,21 @@ std::vector<Subject> Subjects() {
 }
 
 // What the host was told, in order, as paths and values: registrations,
-// assignments, index sets, and every equation in written form.
+// assignments, index sets, and every equation in written form. An entry
+// names the object it was made for by the path that object had (`root`
+// stands alone, so whole paths are paths from it): entries of an earlier
+// round name elements made again since, and what now lies at such an
+// element's address depends on the heap that earlier runs left behind.
 std::string Transcript(KZ_ModelType* root) {
   std::string text;
   for (const JournalEntry& e : Journal::Entries()) {
     switch (e.kind) {
       case JournalEntry::kRegister:
-        text += "R " + e.PathFrom(root) + " " + e.description.value_or("-") + " " + std::to_string(e.a) + "\n";
+        text += "R " + e.OwnPath() + " " + e.description.value_or("-") + " " + std::to_string(e.a) + "\n";
         break;
       case JournalEntry::kAssign:
       case JournalEntry::kInitIndexSet:
-        text += "A " + e.PathFrom(root) + " " + std::to_string(e.ordinal) + " " + e.value.Text() + " " +
+        text += "A " + e.OwnPath() + " " + std::to_string(e.ordinal) + " " + e.value.Text() + " " +
                 std::to_string(e.a) + "\n";
         break;
       default:
@@ -116,7 +121,9 @@ Outcome SetUpOnce(const Subject& subject) {
   outcome.made = instance != nullptr;
   if (!instance) return outcome;
   outcome.setUp = sheet.SetComponents(instance, {"WATER", "METHANE"}) && sheet.SetUp(instance);
-  if (outcome.setUp) outcome.transcript = Transcript(instance);
+  if (!outcome.setUp) return outcome;
+  outcome.transcript = Transcript(instance);
+  outcome.setUp = AskEveryCall(instance, outcome.transcript);
   return outcome;
 }
 
@@ -152,6 +159,7 @@ TEST(DerivativeStorage, ARequestWithoutItFailsAndTheNextOneRecovers) {
 
 class AllocationWalk : public ::testing::TestWithParam<Subject> {
  protected:
+  void SetUp() override { KZ_RoutineLibraries::SetSearchPath(ROUTINE_LIBRARY_DIR); }
   void TearDown() override {
     host_test::FailAllocationAfter(-1);
     HostLinks::Clear();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "kz_array.h"
@@ -136,6 +137,19 @@ TEST(EflashMembers, BothFormsRegisterTheirMembersInOrder) {
   EXPECT_EQ(bound.size(), 83u);
   EXPECT_EQ(Registered("PROPS_EFLASH"), plain);
   EXPECT_EQ(Registered("PROPS_EFLASH_EXT"), bound);
+}
+
+// The plain form's fractions have no quantity; the bound form reaches its
+// parent's liquid and vapour fractions, and objects of the plain form's own
+// member types through its other references.
+TEST(EflashMembers, TheBoundFormReachesALiquidAndAVapourFraction) {
+  static_assert(std::is_same_v<decltype(KZ_PROPS_EFLASH::LSF), KZ_NOTYPE>);
+  static_assert(std::is_same_v<decltype(KZ_PROPS_EFLASH::VF), KZ_NOTYPE>);
+  static_assert(std::is_same_v<decltype(KZ_PROPS_EFLASH_EXT::LSF), KZ_External<KZ_LIQFRACTION>>);
+  static_assert(std::is_same_v<decltype(KZ_PROPS_EFLASH_EXT::VF), KZ_External<KZ_VAPFRACTION>>);
+  static_assert(std::is_same_v<decltype(KZ_PROPS_EFLASH_EXT::HLS), KZ_External<KZ_ENTH_MOL>>);
+  static_assert(std::is_same_v<decltype(KZ_PROPS_EFLASH_EXT::GEN), KZ_External<KZ_ARRAY_S<KZ_NOTYPE>>>);
+  static_assert(std::is_same_v<decltype(KZ_PROPS_EFLASH_EXT::ACTC), KZ_ARRAY_S<KZ_ACT_COEFF_LIQ>>);
 }
 
 TEST(EflashMembers, EachFormDerivesFromItsOwnIdInAnyCaseOnly) {

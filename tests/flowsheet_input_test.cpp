@@ -1,10 +1,14 @@
 // The user's input through the flowsheet: values the host refuses, globals
 // set through a port's reference member, texts checked again once the valid
 // lists are assigned (the user's and the assignments'), index sets no user
-// value reaches, component names, and interval counts of the stream port.
+// value reaches, sets derived from the component list, inlets sharing no
+// component with their holder, requests outside a valid list, values for
+// elements of PARENT that nothing reads, component names, and interval
+// counts of the stream port.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/create.h"
@@ -193,6 +197,172 @@ TEST_F(FlowsheetInput, EveryTextIsCheckedOnceAssignedAndComputedIndexSetsTakeNoV
     auto* streamClass = dynamic_cast<KZ_VarParamProp*>(stream->FindPath("STREAMCLASS"));
     ASSERT_NE(streamClass, nullptr);
     EXPECT_STREQ(streamClass->String(), c.streamClass.c_str());
+    HostLinks::Clear();
+  }
+}
+
+// A set the type derives from the component list (or one of its options)
+// keeps the user's value, which may name nothing outside what it is derived
+// from; where the options derive it from something else, or not at all, any
+// value stands.
+TEST_F(FlowsheetInput, ASetDerivedFromTheComponentListTakesOnlyItsNamesFromTheUser) {
+  struct Case {
+    const char* type;
+    std::vector<std::pair<const char*, const char*>> values;  // the set's own value last
+    const char* reported;                                     // null: nothing reported
+  };
+  const Case cases[] = {
+      {"MATERIALSTREAM", {{"FEEDINDEX", "A"}}, nullptr},
+      {"MATERIALSTREAM", {{"FEEDINDEX", "A,C"}}, "FEEDINDEX names C, which the component list does not hold"},
+      {"MATERIALSTREAM", {{"ASSAYBLEND", "true"}, {"FEEDINDEX", "C"}}, nullptr},
+      {"MATERIALSTREAM", {{"IN_F.CONNECTED", "true"}, {"FEEDINDEX", "C"}}, nullptr},
+      {"MATERIALSTREAM", {{"FEEDINDEX1", "C"}}, nullptr},
+      {"MATERIALSTREAM",
+       {{"FLOWBASIS", "StdVol"}, {"FEEDINDEX1", "C"}},
+       "FEEDINDEX1 names C, which the component list does not hold"},
+      {"MATERIALSTREAM",
+       {{"VALIDPHASES", "Vapor-Only"}, {"VCOMPS", "X,B,Y"}},
+       "VCOMPS names X, Y, which the component list does not hold"},
+      {"POLYMERSTREAM", {{"FEEDINDEX", "C"}}, "FEEDINDEX names C, which the component list does not hold"},
+      {"POLYMERSTREAM", {{"SEGMENTS", "S2"}}, nullptr},
+      {"POLYMERSTREAM",
+       {{"SEGMENTS", "S1,S3"}},
+       "SEGMENTS names S3, which the component list's option \"Segments\" does not hold"},
+      {"PROPS_FLASH2", {{"SEGMENTS", "S2,S1"}}, nullptr},
+      {"PROPS_FLASH2",
+       {{"SEGMENTS", "S9"}},
+       "SEGMENTS names S9, which the component list's option \"SEGMENTS\" does not hold"},
+  };
+  for (const Case& c : cases) {
+    const auto& [set, value] = c.values.back();
+    SCOPED_TRACE(std::string(c.type) + " " + set + "=" + value);
+    Journal::Clear();
+    Flowsheet local;
+    KZ_ModelType* instance = local.Add("S1", CreateByFactory(c.type));
+    ASSERT_NE(instance, nullptr);
+    local.Link(instance);
+    ASSERT_TRUE(local.SetComponents(instance, {"A", "B"}));
+    ASSERT_TRUE(local.SetComponentOption(instance, "SEGMENTS", KZ_StrSetValue("S1\"S2\"")));
+    for (const auto& [path, given] : c.values) ASSERT_TRUE(local.SetValue(instance, path, given));
+    ::testing::internal::CaptureStderr();
+    local.SetUp(instance);
+    const std::string reported = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(local.UserValueRefused(), c.reported != nullptr);
+    if (c.reported)
+      EXPECT_NE(reported.find(c.reported), std::string::npos) << reported;
+    else
+      EXPECT_EQ(reported, "");
+    std::vector<std::string> items;
+    ASSERT_TRUE(Flowsheet::ListItems(value, "the set", items));
+    auto* member = dynamic_cast<KZ_VarParamProp*>(instance->FindPath(set));
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(member->Value().SetSize(), static_cast<int>(items.size())) << "the user's value stands";
+    HostLinks::Clear();
+  }
+}
+
+// An inlet whose component list shares nothing with its holder's lets
+// nothing in; one that shares a component, an outlet, and a holder without
+// components are left be.
+TEST_F(FlowsheetInput, AnInletSharingNoComponentWithItsHolderIsReported) {
+  struct Case {
+    std::vector<std::string> holder;
+    const char* port;
+    std::vector<std::string> portList;
+    bool reported;
+  };
+  const Case cases[] = {
+      {{"A", "B"}, "IN_F", {"C"}, true}, {{"A", "B"}, "IN_F", {"C", "A"}, false}, {{"A", "B"}, "OUT_P", {"C"}, false},
+      {{}, "IN_F", {"C"}, false},        {{"A", "B"}, "IN_F", {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.port) + " with " + std::to_string(c.portList.size()) + " component(s)");
+    Flowsheet local;
+    KZ_ModelType* stream = local.Add("S1", CreateByFactory("MATERIALSTREAM"));
+    ASSERT_NE(stream, nullptr);
+    local.Link(stream);
+    ASSERT_TRUE(local.SetComponents(stream, c.holder));
+    KZ_ModelType* port = nullptr;
+    for (KZ_ModelType* model : Flowsheet::Tree(stream))
+      if (model->PathFrom(stream) == c.port) port = model;
+    ASSERT_NE(port, nullptr);
+    ASSERT_TRUE(local.SetComponents(port, c.portList));
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(local.SetUp(stream)) << "the set-up goes on";
+    const std::string reported = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(local.UserValueRefused(), c.reported);
+    EXPECT_EQ(reported.find("shares no component with that of S1") != std::string::npos, c.reported) << reported;
+    HostLinks::Clear();
+  }
+}
+
+// The stream sensor only filters its requests by the valid properties: a
+// name outside them, which would ask for nothing, is reported; the valid
+// names are matched ignoring case, as the requests are.
+TEST_F(FlowsheetInput, ARequestOutsideTheValidPropertiesIsReported) {
+  struct Case {
+    const char* requests;
+    const char* reported;  // null: nothing reported
+  };
+  const Case cases[] = {
+      {"pH,Cumulative flows", nullptr},
+      {"ph,TRUE COMPOSITION", nullptr},
+      {"pH,Bogus", "PROPERTYLIST names Bogus, which VALIDPROPERTIES does not hold: it asks for nothing"},
+      {"Specific Gravity (60/60F)", "PROPERTYLIST names Specific Gravity (60/60F), which VALIDPROPERTIES"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.requests);
+    Flowsheet local;
+    KZ_ModelType* sensor = local.Add("S1", CreateByFactory("STRMSENSOR"));
+    ASSERT_NE(sensor, nullptr);
+    local.Link(sensor);
+    ASSERT_TRUE(local.SetComponents(sensor, {"A", "B"}));
+    ASSERT_TRUE(local.SetValue(sensor, "PROPERTYLIST", c.requests));
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(local.SetUp(sensor)) << "the sensor goes on without the name";
+    const std::string reported = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(local.UserValueRefused(), c.reported != nullptr);
+    if (c.reported)
+      EXPECT_NE(reported.find(c.reported), std::string::npos) << reported;
+    else
+      EXPECT_EQ(reported, "");
+    HostLinks::Clear();
+  }
+}
+
+// PARENT makes any element a path names; one that the standalone instance
+// never reads keeps the user's value for nothing, which is said in every
+// set-up. An element it reads takes a value, or an attribute's, silently.
+TEST_F(FlowsheetInput, AValueForAnElementOfParentThatNothingReadsGoesNowhere) {
+  struct Case {
+    const char* path;
+    const char* value;
+    bool reported;
+  };
+  const Case cases[] = {
+      {"PARENT.MWC(A)", "3", false},
+      {"PARENT.MWC(B).SPEC", "4", false},
+      {"PARENT.MWC(NOPE)", "3", true},
+      {"PARENT.VLSTDC(C).SPEC", "4", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    Flowsheet local;
+    KZ_ModelType* assay = local.Add("S1", CreateByFactory("ASSAY"));
+    ASSERT_NE(assay, nullptr);
+    local.Link(assay);
+    ASSERT_TRUE(local.SetComponents(assay, {"A", "B"}));
+    ASSERT_TRUE(local.SetValue(assay, c.path, c.value)) << "PARENT makes the element";
+    for (int setUp = 1; setUp <= 2; ++setUp) {
+      ::testing::internal::CaptureStderr();
+      EXPECT_TRUE(local.SetUp(assay));
+      const std::string reported = ::testing::internal::GetCapturedStderr();
+      EXPECT_EQ(local.UserValueRefused(), c.reported) << "set-up " << setUp;
+      EXPECT_EQ(reported.find("S1 never reads this element of PARENT, so the value given to it goes nowhere") !=
+                    std::string::npos,
+                c.reported)
+          << reported;
+    }
     HostLinks::Clear();
   }
 }

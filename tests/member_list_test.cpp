@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "frame/create.h"
 #include "kz_journal.h"
+#include "support/flash_types.h"
 #include "support/host_session.h"
 #include "support/member_types.h"
 
@@ -94,6 +96,73 @@ TEST(MemberOrder, IndexSetsAreKnownByTheirNames) {
       {"SET1", false},          {"KZ_A_SET1X", false}, {"kz_A_SET1", false},
   };
   for (const auto& [name, indexSet] : names) EXPECT_EQ(IsIndexSetName(name), indexSet) << name;
+}
+
+// A list's rows (B: a bound row) as InRegistrationOrder orders them.
+std::vector<std::string> Ordered(const std::vector<Row>& rows, const std::vector<const char*>& bound) {
+  constexpr size_t kMost = 8;
+  MemberRow listed[kMost + 1] = {};
+  for (size_t i = 0; i < rows.size(); ++i) {
+    listed[i].name = rows[i].name;
+    listed[i].kind = rows[i].kind;
+    for (const char* name : bound) listed[i].bound |= std::string(name) == rows[i].name;
+  }
+  std::vector<std::string> names;
+  for (const MemberRow& row : InRegistrationOrder(listed))
+    if (row.name) names.push_back(row.name);
+  return names;
+}
+
+struct BoundOrderCase {
+  const char* what;
+  std::vector<Row> rows;
+  std::vector<const char*> bound;
+  std::vector<std::string> registered;
+};
+
+TEST(MemberOrder, BoundRowsJoinTheExternalsAfterTheGlobalsSortedAndTheRestKeepTheirPlaces) {
+  const BoundOrderCase cases[] = {
+      {"a flash's state",
+       {{"P_MAX", G}, {"T_MIN", G}, {"PROPMODE", O}, {"T", E}, {"P", E}, {"Z", O}, {"x", E}, {"H", O}},
+       {"T", "P", "x"},
+       {"P_MAX", "T_MIN", "P", "T", "x", "PROPMODE", "Z", "H"}},
+      {"sorted ignoring case, _ before letters",
+       {{"LFA", E}, {"lf_1", E}, {"Lf", E}, {"W", O}},
+       {"LFA", "lf_1", "Lf"},
+       {"Lf", "lf_1", "LFA", "W"}},
+      {"no globals", {{"A", O}, {"T", E}, {"B", O}}, {"T"}, {"T", "A", "B"}},
+      {"no bound rows: the list as written",
+       {{"T_MIN", G}, {"P_MAX", G}, {"X", O}, {"E", E}},
+       {},
+       {"T_MIN", "P_MAX", "X", "E"}},
+      {"a global after the rest stays there, for the check to find",
+       {{"X", O}, {"T", E}, {"P_MAX", G}},
+       {"T"},
+       {"T", "X", "P_MAX"}},
+  };
+  for (const BoundOrderCase& c : cases) EXPECT_EQ(Ordered(c.rows, c.bound), c.registered) << c.what;
+}
+
+// The test flash's two forms share one list (support/flash_types.h).
+TEST(BoundList, TheBoundFormHoldsReferencesRegisteredWithoutTheRowsDescriptions) {
+  static_assert(std::is_same_v<decltype(KZ_TESTFLASH::T), KZ_TEMPERATURE>);
+  static_assert(std::is_same_v<decltype(KZ_TESTFLASH_EXT::T), KZ_External<KZ_TEMPERATURE>>);
+  static_assert(std::is_same_v<decltype(KZ_TESTFLASH_EXT::X), KZ_External<KZ_ARRAY_S<KZ_MOLEFRACTION>>>);
+  static_assert(std::is_same_v<decltype(KZ_TESTFLASH_EXT::EFF), KZ_ARRAY_S<KZ_POS_SMALL>>);
+  auto find = [](const MemberRow* rows, std::string name) {
+    while (rows->name && rows->name != name) ++rows;
+    return rows;
+  };
+  const MemberRow* plain = find(MemberRowsOf<KZ_TESTFLASH>(), "EFFTYPE");
+  const MemberRow* bound = find(MemberRowsOf<KZ_TESTFLASH_EXT>(), "EFFTYPE");
+  ASSERT_TRUE(plain->name && bound->name);
+  EXPECT_STREQ(plain->description, "Efficiency type");
+  EXPECT_FALSE(plain->bound);
+  EXPECT_EQ(plain->kind, O);
+  EXPECT_EQ(bound->description, nullptr);
+  EXPECT_TRUE(bound->bound);
+  EXPECT_EQ(bound->kind, E);
+  EXPECT_STREQ(find(MemberRowsOf<KZ_TESTFLASH_EXT>(), "EFF")->description, "Component VLE efficiency");
 }
 
 struct Registered {

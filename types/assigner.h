@@ -6,6 +6,8 @@
 //     if (LogicalNot(a.Val(IN_WS.CONNECTED()))) { a.Spec(2, W, 4); ... }
 //   }
 #pragma once
+#include <string>
+
 #include "kz_model.h"
 #include "types/report.h"
 
@@ -36,6 +38,26 @@ class Assigner {
     self_.InitialiseInternalIndexSet(set, &tagged, pass_);
   }
 
+  // A set the type derives from `source`, the component list or one of its
+  // options (`from` names it). The user's value, which the host keeps over
+  // the assignment, may name nothing outside `source`; what does is reported
+  // as a user value refused.
+  template <class V>
+  void SetFrom(int ordinal, KZ_Set& target, const V& source, const char* from = "the component list") {
+    Set(ordinal, target, source);
+    if (!target.IsUserGiven()) return;
+    const std::string outside = Outside(target.v(), source);
+    if (!outside.empty()) Refuse(target, "%s names %s, which %s does not hold", target.Name(), outside.c_str(), from);
+  }
+  // The names of the set `given` that `within` lacks, as "X, Y"; empty when
+  // there are none.
+  static std::string Outside(const YWValue& given, const YWValue& within) {
+    std::string outside;
+    for (int i = 0; i < given.SetSize(); ++i)
+      if (!(within >= given.String(i))) outside += (outside.empty() ? "" : ", ") + std::string(given.String(i));
+    return outside;
+  }
+
   template <class X>
   static decltype(auto) Val(X& x) {
     return x.v();
@@ -46,6 +68,18 @@ class Assigner {
     va_list args;
     va_start(args, format);
     ReportAbout(self_, format, args);
+    va_end(args);
+  }
+  // Reports, naming the instance, a value of `member` that the statements
+  // cannot use; when the user gave it, the host counts it as a user value
+  // refused.
+  void Refuse(const KZ_VarParamProp& member, const char* format, ...) __attribute__((format(printf, 3, 4))) {
+    va_list args;
+    va_start(args, format);
+    if (member.IsUserGiven())
+      RefuseAbout(self_, format, args);
+    else
+      ReportAbout(self_, format, args);
     va_end(args);
   }
 

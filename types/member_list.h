@@ -19,15 +19,23 @@
 // the array and registered just before it. Types with commas go through an alias or the templates'
 // defaults: KZ_ARRAY_S<KZ_MOLEFRACTION>.
 //
+// A row M(NAME, Bound<TYPE>, ...) is a member that an external-bound form
+// holds as a reference: an own TYPE in the list as written, a
+// KZ_External<TYPE> in the same list declared bound, KZ_BOUND_FORM(M) (see
+// the bound rows below).
+//
 // From the list come the data members (KZ_GENERATED_TYPE) and a table of
 // registration rows (KZ_DEFINE_PROTOCOL), whose order is checked while
 // compiling: global references first, then external references, each group
 // sorted ignoring case, then the rest; every internal index set right after
 // its array.
 #pragma once
+#include <array>
+#include <cstddef>
 #include <tuple>
 #include <type_traits>
 
+#include "frame/external.h"
 #include "kz_refs.h"
 
 // Members that take the complete flag are built complete; arrays, references,
@@ -50,6 +58,7 @@ struct MemberRow {
   const char* externalsMap = nullptr;
   MemberKind kind = MemberKind::kOther;
   bool indexSet = false;
+  bool bound = false;  // a Bound<T> row of a list declared bound
   // Registers the member of `self` through its own kind's AddProperty.
   KZ_Containable* (*registrar)(void* self, const MemberRow& row) = nullptr;
 };
@@ -135,6 +144,52 @@ void BindDimension(Self& self, Array& array, const Attributes&... attributes) {
   if constexpr (!std::is_base_of_v<KZ_ExternalBase, Array>) (BindOver(self, array, attributes), ...);
 }
 
+// ---- bound rows
+//
+// One list serves a form that owns its state and the external-bound form that
+// reaches part of it through references its holder links:
+//
+//   #define KZ_PROPS_LIQUID_MEMBERS(M) ... M(T, Bound<KZ_TEMPERATURE>) ...
+//   #define KZ_PROPS_LIQUID_EXT_MEMBERS(M) KZ_PROPS_LIQUID_MEMBERS(KZ_BOUND_FORM(M))
+//
+// The first declares T a KZ_TEMPERATURE, the second a
+// KZ_External<KZ_TEMPERATURE>, registered without the row's description and
+// bound over no sets. The bound form's bound rows are registered with the
+// external references, right after the globals and sorted by name ignoring
+// case; every other row keeps its place (InRegistrationOrder). The form
+// declares kBound true, which the protocol checks.
+
+// Only a mark: the member is T, or in a bound list a reference to a Linked
+// (T unless a bound form reaches an object of another type, written through
+// an alias: using LiquidFraction = Bound<KZ_NOTYPE, KZ_LIQFRACTION>).
+template <class T, class Linked = T>
+struct Bound;
+
+template <class Listed, bool boundList>
+struct FormMemberOf {
+  using type = Listed;
+};
+template <class T, class Linked>
+struct FormMemberOf<Bound<T, Linked>, false> {
+  using type = T;
+};
+template <class T, class Linked>
+struct FormMemberOf<Bound<T, Linked>, true> {
+  using type = KZ_External<Linked>;
+};
+template <class Listed, bool boundList>
+using FormMember = typename FormMemberOf<Listed, boundList>::type;
+
+// The attribute a bound list gives each row: only Bound<T> rows are bound.
+template <class Listed>
+struct BoundRowMark {};
+template <class Listed>
+constexpr void ApplyAttribute(MemberRow&, BoundRowMark<Listed>) {}
+template <class T, class Linked>
+constexpr void ApplyAttribute(MemberRow& row, BoundRowMark<Bound<T, Linked>>) {
+  row.bound = true;
+}
+
 // ---- rows
 
 template <class T>
@@ -173,13 +228,23 @@ constexpr MemberRow MakeMemberRow(const char* name, Attributes... attributes) {
   row.indexSet = IsIndexSetName(name);
   row.registrar = &RegisterMember<Member>;
   (ApplyAttribute(row, attributes), ...);
+  if (row.bound) row.description = nullptr;
   return row;
 }
 
-// The data member and the registration row of one list entry.
-#define KZ_MEMBER_FIELD(NAME, TYPE, ...) TYPE NAME = MakeMember<TYPE>();
+// The data member, the registration row and the dimensions of one list
+// entry; the _BOUND forms are those of a list declared bound.
+#define KZ_MEMBER_FIELD(NAME, TYPE, ...) FormMember<TYPE, false> NAME = MakeMember<FormMember<TYPE, false>>();
 #define KZ_MEMBER_ROW(NAME, TYPE, ...) MakeMemberRow<&KzSelf::NAME>(#NAME __VA_OPT__(, ) __VA_ARGS__),
 #define KZ_MEMBER_DIMENSION(NAME, TYPE, ...) BindDimension(*this, NAME __VA_OPT__(, ) __VA_ARGS__);
+#define KZ_MEMBER_FIELD_BOUND(NAME, TYPE, ...) FormMember<TYPE, true> NAME = MakeMember<FormMember<TYPE, true>>();
+#define KZ_MEMBER_ROW_BOUND(NAME, TYPE, ...) \
+  KZ_MEMBER_ROW(                             \
+      NAME, TYPE, BoundRowMark<TYPE> {} __VA_OPT__(, ) __VA_ARGS__)
+#define KZ_MEMBER_DIMENSION_BOUND KZ_MEMBER_DIMENSION
+
+// The list macro M of the protocol, for a list declared bound.
+#define KZ_BOUND_FORM(M) M##_BOUND
 
 // ---- the order check
 
@@ -221,6 +286,35 @@ constexpr int FirstMisplacedMember(const MemberRow* rows) {
       return position;
   }
   return -1;
+}
+
+// The listed rows (ending in the empty row) in registration order: the bound
+// rows, sorted by name ignoring case, right after the leading globals; the
+// others in list order.
+template <std::size_t N>
+constexpr std::array<MemberRow, N> InRegistrationOrder(const MemberRow (&listed)[N]) {
+  std::array<MemberRow, N> rows{};
+  std::size_t n = 0;
+  const MemberRow* row = listed;
+  for (; row->name && row->kind == MemberKind::kGlobal; ++row) rows[n++] = *row;
+  const std::size_t firstBound = n;
+  for (const MemberRow* bound = row; bound->name; ++bound) {
+    if (!bound->bound) continue;
+    std::size_t at = n++;
+    for (; at > firstBound && CompareNamesIgnoringCase(rows[at - 1].name, bound->name) > 0; --at)
+      rows[at] = rows[at - 1];
+    rows[at] = *bound;
+  }
+  for (; row->name; ++row)
+    if (!row->bound) rows[n++] = *row;
+  return rows;
+}
+
+// Whether any listed row is bound.
+constexpr bool HasBoundRows(const MemberRow* rows) {
+  for (const MemberRow* row = rows; row->name; ++row)
+    if (row->bound) return true;
+  return false;
 }
 
 // Registers the members of `self` in member order, each array's index sets

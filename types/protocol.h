@@ -105,6 +105,16 @@ concept DeclaresOwnEquationSection = requires {
 template <class T>
 const MemberRow* MemberRowsOf();
 
+// A list with bound rows is that of a form declaring kBound true, on which
+// its statements read those members through Ref.
+template <class T>
+constexpr bool BoundAsDeclared(const MemberRow* rows) {
+  if constexpr (requires { T::kBound; })
+    return T::kBound || !HasBoundRows(rows);
+  else
+    return !HasBoundRows(rows);
+}
+
 template <class T, class Base>
 struct Protocol {
   static void Construct(T& self) {
@@ -177,9 +187,11 @@ struct Protocol {
   template <>                                                                                                        \
   const MemberRow* MemberRowsOf<Self>() {                                                                            \
     using KzSelf [[maybe_unused]] = Self; /* a type may have no members */                                           \
-    static constexpr MemberRow rows[] = {Self##_MEMBERS(KZ_MEMBER_ROW) MemberRow{}};                                 \
-    static_assert(FirstMisplacedMember(rows) == -1, "a member out of order (member_list.h)");                        \
-    return rows;                                                                                                     \
+    static constexpr MemberRow listed[] = {Self##_MEMBERS(KZ_MEMBER_ROW) MemberRow{}};                               \
+    static constexpr auto rows = InRegistrationOrder(listed);                                                        \
+    static_assert(FirstMisplacedMember(rows.data()) == -1, "a member out of order (member_list.h)");                 \
+    static_assert(BoundAsDeclared<Self>(listed), "a bound member list needs kBound true (member_list.h)");           \
+    return rows.data();                                                                                              \
   }                                                                                                                  \
   KZ_DEFINE_DIMENSIONS(Self, Base)                                                                                   \
   void Self::Construct() { Protocol<Self, Base>::Construct(*this); }                                                 \

@@ -10,3 +10,9 @@ void ReportAbout(const KZ_Type& instance, const char* format, va_list args) {
   std::vsnprintf(text, sizeof text, format, args);
   host::Diagnose("%s: %s", InstanceName(instance).text, text);
 }
+
+void RefuseAbout(const KZ_Type& instance, const char* format, va_list args) {
+  char text[256];
+  std::vsnprintf(text, sizeof text, format, args);
+  host::RefuseUserValue("%s: %s", InstanceName(instance).text, text);
+}

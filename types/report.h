@@ -10,3 +10,6 @@
 class KZ_Type;
 
 void ReportAbout(const KZ_Type& instance, const char* format, va_list args);
+// The same for a value the user gave that the statements cannot use: the
+// host counts it as a user value refused.
+void RefuseAbout(const KZ_Type& instance, const char* format, va_list args);

@@ -198,6 +198,7 @@ KZ_Type* KZ_Matrix::FindNear(const char* index) const {
     const auto& own = elements_[at].index;
     if (own.size() == 1 && own[0].size() == length && CompareNoCase(own[0].c_str(), index) == 0) {
       lastFound_ = at;
+      elements_[at].lookedUp = true;
       return elements_[at].object;
     }
   }
@@ -207,19 +208,30 @@ KZ_Type* KZ_Matrix::FindNear(const char* index) const {
 KZ_Type* KZ_Matrix::FindIndex(const std::vector<std::string>& index) const {
   if (auto at = positions_.find(Key(index)); at != positions_.end()) {
     lastFound_ = at->second;
+    elements_[at->second].lookedUp = true;
     return elements_[at->second].object;
   }
   // An array that answers every index makes the element looked up.
-  if (answersEveryIndex_ && const_cast<KZ_Matrix*>(this)->MakeElement(index)) return elements_.back().object;
+  if (answersEveryIndex_ && const_cast<KZ_Matrix*>(this)->MakeElement(index)) {
+    elements_.back().lookedUp = true;
+    return elements_.back().object;
+  }
   lastMissed_ = index;
   return nullptr;
 }
 
 KZ_Type* KZ_Matrix::Found(KZ_Type* element) {
   if (element) return element;
-  if (unmade_.count(Key(lastMissed_)) && MakeElement(lastMissed_)) return elements_.back().object;
-  if (answersEveryIndex_ && (MakeElement(lastMissed_) || MakeElement(lastMissed_))) return elements_.back().object;
+  if ((unmade_.count(Key(lastMissed_)) && MakeElement(lastMissed_)) ||
+      (answersEveryIndex_ && (MakeElement(lastMissed_) || MakeElement(lastMissed_)))) {
+    elements_.back().lookedUp = true;
+    return elements_.back().object;
+  }
   host::Fatal("%s: the element asked for does not exist", PathFrom(nullptr).c_str());
+}
+
+void KZ_Matrix::ForgetLookUps() {
+  for (const Element& element : elements_) element.lookedUp = false;
 }
 
 int KZ_Matrix::PortCount(bool) const {

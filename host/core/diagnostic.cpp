@@ -10,6 +10,7 @@
 namespace {
 int diagnostics = 0;
 int outOfMemory = 0;
+int userValuesRefused = 0;
 // While reports are made once (depth above 0), the messages given so far.
 int onceDepth = 0;
 std::unordered_set<std::string>& Given() {
@@ -35,18 +36,32 @@ bool FirstTime(const char* format, va_list args) {
     return true;
   }
 }
+
+// Prints a message the first time it is given; false for a repeat.
+bool Report(const char* format, va_list args) {
+  va_list copy;
+  va_copy(copy, args);
+  const bool first = FirstTime(format, copy);
+  va_end(copy);
+  if (!first) return false;
+  ++diagnostics;
+  Print(format, args);
+  return true;
+}
 }  // namespace
 
 namespace host {
 void Diagnose(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  const bool first = FirstTime(format, args);
+  Report(format, args);
   va_end(args);
-  if (!first) return;
-  ++diagnostics;
+}
+
+void RefuseUserValue(const char* format, ...) {
+  va_list args;
   va_start(args, format);
-  Print(format, args);
+  if (Report(format, args)) ++userValuesRefused;
   va_end(args);
 }
 
@@ -74,4 +89,5 @@ void OutOfMemory(const char* format, ...) {
 
 int DiagnosticCount() { return diagnostics; }
 int OutOfMemoryCount() { return outOfMemory; }
+int UserValuesRefused() { return userValuesRefused; }
 }  // namespace host

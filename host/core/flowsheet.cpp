@@ -63,6 +63,24 @@ void ShareComponentList(KZ_ModelType* root) {
     if (KZ_COMPONENTLISTNAME* own = model->ComponentList()) own->TakeOver(*list);
 }
 
+// The arrays PARENT made for a standalone instance's externals: they make
+// any element looked up, a user's look-up too.
+std::vector<KZ_Matrix*> ParentArrays() {
+  std::vector<KZ_Matrix*> arrays;
+  if (KZ_Containable* parent = HostLinks::Parent())
+    for (KZ_Containable* member : parent->RegisteredMembers())
+      if (auto* array = dynamic_cast<KZ_Matrix*>(member); array && array->AnswersEveryIndex()) arrays.push_back(array);
+  return arrays;
+}
+
+// Whether the user gave the object, or anything it holds, a value.
+bool HoldsUserValue(const KZ_Containable& object) {
+  if (auto* value = dynamic_cast<const KZ_VarParamProp*>(&object); value && value->IsUserGiven()) return true;
+  for (const KZ_Containable* member : object.RegisteredMembers())
+    if (HoldsUserValue(*member)) return true;
+  return false;
+}
+
 // The names the global-structure references of the models hold, by member
 // path from root; a reference without a name is left out, so that one made
 // during a round and named by it counts as a change.
@@ -245,16 +263,27 @@ bool Flowsheet::TextsValid(KZ_ModelType* root) {
   return valid;
 }
 
+void Flowsheet::ParentElementsRead(const KZ_ModelType* root) const {
+  for (const KZ_Matrix* array : ParentArrays())
+    for (int i = 0; i < array->ElementCount(); ++i)
+      if (!array->LookedUp(i) && HoldsUserValue(*array->ElementAt(i)))
+        host::RefuseUserValue("%s: %s never reads this element of PARENT, so the value given to it goes nowhere",
+                              array->ElementAt(i)->PathFrom(nullptr).c_str(), Named(root).c_str());
+}
+
 bool Flowsheet::SetUp(KZ_ModelType* root) {
   const host::ReportsOnce once;  // each round meets the same input again
   userValueRefused_ = false;
-  return OutOfMemoryFails("setting up the flowsheet", false, [&] {
+  const int refusedBefore = host::UserValuesRefused();
+  const bool ok = OutOfMemoryFails("setting up the flowsheet", false, [&] {
     if (!root) return false;
     bool ok = true;
     for (KZ_ModelType* structure : HostLinks::GlobalStructures())
       if (structure != root) ok = SetUpTree(structure, false) && ok;
     return SetUpTree(root, true) && ok;
   });
+  if (host::UserValuesRefused() != refusedBefore) userValueRefused_ = true;
+  return ok;
 }
 
 bool Flowsheet::SetUpTree(KZ_ModelType* root, bool held) {
@@ -264,8 +293,11 @@ bool Flowsheet::SetUpTree(KZ_ModelType* root, bool held) {
     return false;
   }
   if (held) ShareComponentList(root);
+  if (held)
+    for (KZ_Matrix* array : ParentArrays()) array->ForgetLookUps();
   bool ok = DimensionAndAssign(root, held);
   ok = TextsValid(root) && ok;
+  InletListsShared(root);
   KZ_ModelType::m_stLastGroup = 0;
   auto tree = Tree(root);
   for (KZ_ModelType* model : tree) {
@@ -308,6 +340,7 @@ bool Flowsheet::SetUpTree(KZ_ModelType* root, bool held) {
     }
     model->SetCursorLimits(nullptr, nullptr);
   }
+  if (held) ParentElementsRead(root);
   if (host::OutOfMemoryCount() != outOfMemory) {
     host::Diagnose("%s: the host ran out of memory while setting it up", Named(root).c_str());
     ok = false;

@@ -354,6 +354,27 @@ bool Flowsheet::AssignedTextValid(KZ_VarParamProp& member, const std::string& pa
   return false;
 }
 
+void Flowsheet::InletListsShared(KZ_ModelType* root) {
+  for (KZ_ModelType* port : Tree(root)) {
+    KZ_Containable* holder = port->Owner();
+    if (port->DirectionValue() != KZ_DirInput || !holder || holder->Kind() != KZ_Containable::HostKind::kModel)
+      continue;
+    KZ_COMPONENTLISTNAME* inlet = port->ComponentList();
+    KZ_COMPONENTLISTNAME* own = holder->ComponentList();
+    if (!inlet || !own || inlet->v().SetSize() == 0 || own->v().SetSize() == 0) continue;
+    YWValue common = inlet->v();
+    common *= own->v();
+    if (common.SetSize() > 0) continue;
+    const std::string message = port->PathFrom(root) + ": its component list (" + Listed(inlet->v()) +
+                                ") shares no component with that of " + Named(static_cast<KZ_ModelType*>(holder)) +
+                                " (" + Listed(own->v()) + "): nothing flows in";
+    if (inlet->Components().IsUserGiven())
+      host::RefuseUserValue("%s", message.c_str());
+    else
+      host::Diagnose("%s", message.c_str());
+  }
+}
+
 bool Flowsheet::SetComponents(KZ_ModelType* instance, const std::vector<std::string>& names) {
   return OutOfMemoryFails("giving a component list", false, [&] {
     if (!ComponentNames(names)) return false;

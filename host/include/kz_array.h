@@ -39,6 +39,12 @@ class VLNEXP_API KZ_Matrix : public KZ_Type {
 
   // Brings the elements in step with the bound sets.
   void Follow();
+  // Whether a look-up (Find, FindIndex, the element operator) found or made
+  // the element at `position` since ForgetLookUps: the flowsheet tells so
+  // which elements of the arrays that answer every index were read.
+  bool LookedUp(int position) const { return elements_[position].lookedUp; }
+  void ForgetLookUps();
+  bool AnswersEveryIndex() const { return answersEveryIndex_; }
   // Whether an element the sets ask for could not be made.
   bool LacksElements() const { return !unmade_.empty(); }
   void Unbind(KZ_Set* set);
@@ -72,6 +78,7 @@ class VLNEXP_API KZ_Matrix : public KZ_Type {
     std::vector<std::string> index;
     KZ_Type* object;
     std::string key;  // the index as a table key
+    mutable bool lookedUp = false;
   };
   // Makes the element of an index and binds it in; false when NewElement
   // gives none.

@@ -10,6 +10,10 @@ VLNEXP_API void Diagnose(const char* format, ...) __attribute__((format(printf, 
 // Reports something the host could not make for want of memory; the set-up
 // that is running fails (Flowsheet::SetUp), even where the host recovers.
 VLNEXP_API void OutOfMemory(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Reports a value the user gave that a type, or the set-up, cannot use (it
+// goes on without it); the set-up that is running counts it as a user value
+// refused (Flowsheet::UserValueRefused). Given once, as Diagnose is.
+VLNEXP_API void RefuseUserValue(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // While one lives (the flowsheet's set-up, whose rounds meet the same input
 // again and again), each message of Diagnose is given once: a repeat is
 // neither printed nor counted. Nested, the outermost decides.
@@ -24,4 +28,6 @@ class VLNEXP_API ReportsOnce {
 VLNEXP_API int DiagnosticCount();
 // Reports of OutOfMemory so far.
 VLNEXP_API int OutOfMemoryCount();
+// Reports of RefuseUserValue so far.
+VLNEXP_API int UserValuesRefused();
 }  // namespace host

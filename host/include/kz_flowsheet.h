@@ -94,8 +94,11 @@ class VLNEXP_API Flowsheet {
   bool SetUp(KZ_ModelType* instance);
   // Whether the last SetUp reported a value the user gave once the
   // assignments had run: a text outside its valid list or a value kept for
-  // an element that refuses it (the set-up fails), or a count below its
-  // lower bound (which the type bounds).
+  // an element that refuses it (the set-up fails), a count below its
+  // lower bound (which the type bounds), or a value a type or the set-up
+  // cannot use (host::RefuseUserValue: an inlet's component list that shares
+  // nothing with its holder's, a value for an element of PARENT's arrays that
+  // nothing reads; the set-up goes on without it).
   bool UserValueRefused() const { return userValueRefused_; }
   // Where in the journal the last round of assignments of a SetUp began.
   size_t AssignmentsStart() const { return assignmentsStart_; }
@@ -142,6 +145,14 @@ class VLNEXP_API Flowsheet {
   // value is refused or, with `last`, an element missing.
   bool ApplyKept(KZ_ModelType* root, bool last);
   static bool AssignedTextValid(KZ_VarParamProp& member, const std::string& path);
+  // Reports an inlet port whose component list shares no component with its
+  // holder's, both lists given: nothing would flow in. A list the user gave
+  // the port counts as a user value refused; the set-up goes on.
+  void InletListsShared(KZ_ModelType* root);
+  // Reports an element of PARENT's arrays that holds a value of the user's
+  // but that nothing looked up during the set-up: the value goes nowhere.
+  // It counts as a user value refused; the set-up goes on.
+  void ParentElementsRead(const KZ_ModelType* root) const;
   bool TextsValid(KZ_ModelType* root);
   std::vector<Entry> instances_;
   std::unordered_map<const KZ_ModelType*, Pattern> patterns_;

@@ -5,11 +5,28 @@
 #pragma once
 #include "frame/value_helpers.h"
 #include "procedures/declarations.h"
+#include "properties/call_sites.h"
 #include "types/protocol.h"
 
-struct TestFlashCallIds {
-  int equilibrium3, equilibrium4, enthalpy, parameters, localParameters, localEquilibrium;
+enum class TestFlashCall {
+  kEquilibrium3,
+  kEquilibrium4,
+  kEnthalpy,
+  kParameters,
+  kLocalParameters,
+  kLocalEquilibrium,
+  kCount
 };
+enum class TestFlashForm { kPlain, kBound, kCount };
+
+// Each call's identifier in the plain and the bound form; the parameter
+// call is unnamed.
+inline constexpr CallRow<TestFlashCall, TestFlashForm> kTestFlashCallRows[] = {
+    {TestFlashCall::kEquilibrium3, {101, 201}},    {TestFlashCall::kEquilibrium4, {102, 202}},
+    {TestFlashCall::kEnthalpy, {103, 203}},        {TestFlashCall::kParameters, {{6, 104}, {6, 204}}},
+    {TestFlashCall::kLocalParameters, {105, 205}}, {TestFlashCall::kLocalEquilibrium, {106, 206}},
+};
+inline constexpr CallSites<TestFlashCall, TestFlashForm> kTestFlashCalls(kTestFlashCallRows);
 
 // Ordinals 1 to 3.
 template <class M>
@@ -52,22 +69,24 @@ void TestFlashStatements(M& m, Assigner& a) {
 //   EFFTYPE not "Vaporization", for each component i:
 //     "Murphree", block 3: Y(i) = EFF(i) * X(i)
 template <class M, class Walk>
-void TestFlashEquations(M& m, Walk& w, const TestFlashCallIds& ids) {
+void TestFlashEquations(M& m, Walk& w, const CallColumn<TestFlashCall>& ids) {
+  using K = TestFlashCall;
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
   w.Eq(1, "Phase_fractions", [&] { w.Op(opMinus); w.Real(1.0); w.Op(opPlus); w.Var(Ref(m.VF)); w.Var(Ref(m.LF)); });
-  w.Call(Decl<KZProc_PPHASEFAC>, 2, "Equilibrium3", ids.equilibrium3, 0, nullptr, Ref(m.LF), m.LFACTOR, m.ZFACTOR);
-  w.Call(Decl<KZProc_PPHASEFAC>, 2, "Equilibrium4", ids.equilibrium4, 0, nullptr, Ref(m.VF), m.VFACTOR, m.ZFACTOR);
+  w.Call(Decl<KZProc_PPHASEFAC>, 2, "Equilibrium3", ids(K::kEquilibrium3), 0, nullptr, Ref(m.LF), m.LFACTOR, m.ZFACTOR);
+  w.Call(Decl<KZProc_PPHASEFAC>, 2, "Equilibrium4", ids(K::kEquilibrium4), 0, nullptr, Ref(m.VF), m.VFACTOR, m.ZFACTOR);
   w.Eq(2, "Equilibrium5", [&] { w.Op(opPlus); w.Real(-1.0); w.Var(m.ZFACTOR); });
   if (TextIs(w.Val(m.PROPMODE), "Rigorous")) {
-    w.Call(Decl<KZProc_PENTH_MOL_VAP>, 3, "Rig_enth_mol_vap", ids.enthalpy, 0, &list, Ref(m.T), Ref(m.P),
+    w.Call(Decl<KZProc_PENTH_MOL_VAP>, 3, "Rig_enth_mol_vap", ids(K::kEnthalpy), 0, &list, Ref(m.T), Ref(m.P),
            Over(Ref(m.Y), list), m.HV);
-    w.Call(Decl<KZProc_PPARAMBIN>, 3, 6, ids.parameters, 0, &list, "NRTL", 1, Over(m.KIJ, list, list));
+    w.Call(Decl<KZProc_PPARAMBIN>, 3, ids.Site(K::kParameters).number, ids(K::kParameters), 0, &list, "NRTL", 1,
+           Over(m.KIJ, list, list));
   } else {
-    w.Call(Decl<KZProc_PVAPOR_PAR>, 3, "Loc_vapor_par", ids.localParameters, 1, &list, Ref(m.T), Ref(m.P),
+    w.Call(Decl<KZProc_PVAPOR_PAR>, 3, "Loc_vapor_par", ids(K::kLocalParameters), 1, &list, Ref(m.T), Ref(m.P),
            Over(Ref(m.Y), list), m.DSID);
     w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
       const char* c = w.Val(i);
-      w.Call(Decl<KZProc_PYKXL>, 3, "Loc_Equilibrium1a", ids.localEquilibrium, 0, &list, Ref(m.Y)(c), Ref(m.X)(c),
+      w.Call(Decl<KZProc_PYKXL>, 3, "Loc_Equilibrium1a", ids(K::kLocalEquilibrium), 0, &list, Ref(m.Y)(c), Ref(m.X)(c),
              m.EFF(c), 0.0, Ref(m.T), Ref(m.P), i, m.DSID, 1, m.RESID(c));
     });
   }

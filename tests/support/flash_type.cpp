@@ -4,10 +4,6 @@
 #include "frame/global_members.h"
 #include "support/flash_statements.h"
 
-namespace {
-constexpr TestFlashCallIds kCallIds{101, 102, 103, 104, 105, 106};
-}  // namespace
-
 const char* KZ_TESTFLASH::KZ_ContainerId() { return "Model TESTFLASH\tV7.2"; }
 
 void KZ_TESTFLASH::GlobalDefaults(Assigner& a) { TestFlashGlobalDefaults(*this, a); }
@@ -15,7 +11,7 @@ void KZ_TESTFLASH::Statements(Assigner& a) { TestFlashStatements(*this, a); }
 
 template <class Walk>
 void KZ_TESTFLASH::EquationSection(Walk& w) {
-  TestFlashEquations(*this, w, kCallIds);
+  TestFlashEquations(*this, w, kTestFlashCalls.Column(TestFlashForm::kPlain));
 }
 
 KZ_DEFINE_PROTOCOL(KZ_TESTFLASH, KZ_GENERICMODEL)

@@ -27,16 +27,17 @@
   M(ZFACTOR, KZ_NOTYPE)                                                         \
   M(DSID, KZ_NOTYPE)
 
+// T, P, X, Y, LF, VF and EFFTYPE are the bound form's references.
 #define KZ_TESTFLASH_MEMBERS(M)                               \
   KZ_TESTFLASH_GLOBALS(M)                                     \
   M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method") \
-  M(EFFTYPE, KZ_EFFICTYPE, "Efficiency type")                 \
-  M(T, KZ_TEMPERATURE)                                        \
-  M(P, KZ_PRESSURE)                                           \
-  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))          \
-  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))          \
-  M(LF, KZ_LIQFRACTION)                                       \
-  M(VF, KZ_VAPFRACTION)                                       \
+  M(EFFTYPE, Bound<KZ_EFFICTYPE>, "Efficiency type")          \
+  M(T, Bound<KZ_TEMPERATURE>)                                 \
+  M(P, Bound<KZ_PRESSURE>)                                    \
+  M(X, Bound<KZ_ARRAY_S<KZ_MOLEFRACTION>>, Dim(Components))   \
+  M(Y, Bound<KZ_ARRAY_S<KZ_MOLEFRACTION>>, Dim(Components))   \
+  M(LF, Bound<KZ_LIQFRACTION>)                                \
+  M(VF, Bound<KZ_VAPFRACTION>)                                \
   KZ_TESTFLASH_RESULTS(M)
 
 class KZ_TESTFLASH : public KZ_GENERICMODEL {
@@ -48,17 +49,7 @@ class KZ_TESTFLASH : public KZ_GENERICMODEL {
   void EquationSection(Walk& w);
 };
 
-#define KZ_TESTFLASH_EXT_MEMBERS(M)                           \
-  KZ_TESTFLASH_GLOBALS(M)                                     \
-  M(EFFTYPE, KZ_External<KZ_EFFICTYPE>)                       \
-  M(LF, KZ_External<KZ_LIQFRACTION>)                          \
-  M(P, KZ_External<KZ_PRESSURE>)                              \
-  M(T, KZ_External<KZ_TEMPERATURE>)                           \
-  M(VF, KZ_External<KZ_VAPFRACTION>)                          \
-  M(X, KZ_External<KZ_ARRAY_S<KZ_MOLEFRACTION>>)              \
-  M(Y, KZ_External<KZ_ARRAY_S<KZ_MOLEFRACTION>>)              \
-  M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method") \
-  KZ_TESTFLASH_RESULTS(M)
+#define KZ_TESTFLASH_EXT_MEMBERS(M) KZ_TESTFLASH_MEMBERS(KZ_BOUND_FORM(M))
 
 class KZ_TESTFLASH_EXT : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_TESTFLASH_EXT, KZ_GENERICMODEL)
