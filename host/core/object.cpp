@@ -21,7 +21,7 @@ namespace {
 class LiveSet {
  public:
   void insert(const KZ_Containable* object) {
-    if (2 * (live_ + 1) > slots_.size()) Grow();
+    if (3 * (live_ + 1) > 2 * slots_.size()) Grow();
     const size_t at = Find(object);
     if (slots_[at] == object) return;
     slots_[at] = object;
@@ -56,11 +56,12 @@ class LiveSet {
     while (slots_[at] && slots_[at] != object) at = (at + 1) & mask;
     return at;
   }
-  // Room for four times the objects that exist.
+  // Room for twice the objects that exist: a table at most two thirds full
+  // keeps probes short.
   void Grow() {
     std::vector<const KZ_Containable*> old = std::move(slots_);
     size_t size = 64;
-    while (size < 4 * (live_ + 1)) size *= 2;
+    while (size < 2 * (live_ + 1)) size *= 2;
     slots_.assign(size, nullptr);
     for (const KZ_Containable* object : old)
       if (object) slots_[Find(object)] = object;
