@@ -9,6 +9,7 @@
 #include "kz_diagnostic.h"
 #include "kz_journal.h"
 #include "kz_memory.h"
+#include "text_pool.h"
 
 namespace {
 // The addresses of the objects that exist, in an open table: no memory is
@@ -20,7 +21,7 @@ namespace {
 class LiveSet {
  public:
   void insert(const KZ_Containable* object) {
-    if (2 * (live_ + 1) > slots_.size()) Grow();
+    if (3 * (live_ + 1) > 2 * slots_.size()) Grow();
     const size_t at = Find(object);
     if (slots_[at] == object) return;
     slots_[at] = object;
@@ -55,11 +56,12 @@ class LiveSet {
     while (slots_[at] && slots_[at] != object) at = (at + 1) & mask;
     return at;
   }
-  // Room for four times the objects that exist.
+  // Room for twice the objects that exist: a table at most two thirds full
+  // keeps probes short.
   void Grow() {
     std::vector<const KZ_Containable*> old = std::move(slots_);
     size_t size = 64;
-    while (size < 4 * (live_ + 1)) size *= 2;
+    while (size < 2 * (live_ + 1)) size *= 2;
     slots_.assign(size, nullptr);
     for (const KZ_Containable* object : old)
       if (object) slots_[Find(object)] = object;
@@ -222,11 +224,17 @@ std::string KZ_Containable::PathFrom(const KZ_Containable* root) const {
 KZ_COMPONENTLISTNAME* KZ_Containable::ComponentList() { return nullptr; }
 bool KZ_Containable::IsConnected() { return false; }
 
+const char* KZ_Containable::Description() const {
+  return description_ == kNoDescription ? nullptr : host::TextOf(description_).c_str();
+}
+
+const char* KZ_Containable::ExternalsMapName() const { return host::TextOf(externalsMap_).c_str(); }
+
 void KZ_Containable::ExternalsMap(const char* name) {
-  externalsMap_ = name ? name : "";
+  externalsMap_ = host::TextNumber(name ? name : "");
   JournalEntry e(JournalEntry::kExternalsMap);
   e.object = this;
-  e.name = externalsMap_;
+  e.name = ExternalsMapName();
   Journal::Add(std::move(e));
 }
 
@@ -251,13 +259,13 @@ void KZ_Containable::Register(KZ_Containable* owner, const char* name, const cha
   if (const KZ_Containable* same = owner ? owner->FindProperty(name ? name : "") : nullptr; same && same != this)
     host::Diagnose("member \"%s\" registered twice", name);
   SetOwnerAndName(owner, name);
-  description_ = description ? std::optional<std::string>(description) : std::nullopt;
+  description_ = description ? host::TextNumber(description) : kNoDescription;
   direction_ = direction;
   JournalEntry e(JournalEntry::kRegister);
   e.object = this;
   e.owner = owner;
   e.name = name_;
-  e.description = description_;
+  if (description) e.description = description;
   e.a = direction;
   e.b = flag;
   e.text = how;

@@ -1,41 +1,13 @@
 #include "kz_tokens.h"
 
-#include <deque>
 #include <stdexcept>
-#include <string_view>
-#include <unordered_map>
+
+#include "text_pool.h"
 
 namespace {
 constexpr unsigned kKindBits = 3;
 constexpr std::uint32_t kKindMask = (1u << kKindBits) - 1;
 static_assert(ExprToken::kProc <= kKindMask);
-
-// Every text that a token has carried, once each and numbered as they came;
-// texts are few (names of elements, option values, equations), so the table
-// stays for the process.
-class TextTable {
- public:
-  TextTable() { Number(""); }
-  std::uint32_t Number(std::string_view text) {
-    auto at = numbers_.find(text);
-    if (at != numbers_.end()) return at->second;
-    if (texts_.size() > (UINT32_MAX >> kKindBits)) throw std::length_error("the table of token texts is full");
-    const auto number = static_cast<std::uint32_t>(texts_.size());
-    numbers_.emplace(texts_.emplace_back(text), number);
-    return number;
-  }
-  const std::string& Text(std::uint32_t number) const { return texts_[number]; }
-
- private:
-  std::deque<std::string> texts_;  // never moved: the look-up's keys view them
-  std::unordered_map<std::string_view, std::uint32_t> numbers_;
-};
-
-// Never destroyed: tokens read after the statics are gone still find their texts.
-TextTable& Texts() {
-  static TextTable* table = new TextTable;
-  return *table;
-}
 
 bool CarriesText(ExprToken::Kind kind) {
   return kind == ExprToken::kText || kind == ExprToken::kIndex || kind == ExprToken::kProc;
@@ -45,7 +17,7 @@ bool CarriesText(ExprToken::Kind kind) {
 void RecordedTokens::push_back(const ExprToken& token) {
   Packed packed{};
   packed.head = token.kind;
-  if (CarriesText(token.kind)) packed.head |= Texts().Number(token.text) << kKindBits;
+  if (CarriesText(token.kind)) packed.head |= host::TextNumber(token.text, UINT32_MAX >> kKindBits) << kKindBits;
   switch (token.kind) {
     case ExprToken::kOp:
       packed.code = token.code;
@@ -73,7 +45,7 @@ void RecordedTokens::push_back(const ExprToken& token) {
 ExprToken RecordedTokens::operator[](std::size_t i) const {
   const Packed& packed = tokens_[i];
   ExprToken token{ExprToken::Kind(packed.head & kKindMask)};
-  if (CarriesText(token.kind)) token.text = Texts().Text(packed.head >> kKindBits);
+  if (CarriesText(token.kind)) token.text = host::TextOf(packed.head >> kKindBits);
   switch (token.kind) {
     case ExprToken::kOp:
       token.code = packed.code;

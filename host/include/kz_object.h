@@ -3,7 +3,6 @@
 #pragma once
 #include <cstdint>
 #include <new>
-#include <optional>
 #include <string>
 #include <vector>
 #include "vlnexp_api.h"
@@ -58,7 +57,7 @@ class VLNEXP_API KZ_Containable : public KZ_Update {
   KZ_Containable* Owner() const { return owner_; }
   const char* Name() const { return name_.c_str(); }
   // Null when the member was registered without a description.
-  const char* Description() const { return description_ ? description_->c_str() : nullptr; }
+  const char* Description() const;
   int DirectionValue() const { return direction_; }
   int HostPortTypeValue() const { return hostPortType_; }
 
@@ -74,7 +73,7 @@ class VLNEXP_API KZ_Containable : public KZ_Update {
   virtual KZ_COMPONENTLISTNAME* ComponentList();
   virtual bool IsConnected();
   virtual void ExternalsMap(const char* name);
-  const char* ExternalsMapName() const { return externalsMap_.c_str(); }
+  const char* ExternalsMapName() const;
 
   // Whether the object still exists; the journal uses it to render paths.
   static bool IsLive(const KZ_Containable* object);
@@ -117,16 +116,18 @@ class VLNEXP_API KZ_Containable : public KZ_Update {
   friend struct JournalNames;
   KZ_Containable* owner_ = nullptr;
   std::string name_;
-  std::optional<std::string> description_;
   int direction_ = 0;
   int hostPortType_ = -1;
   bool derivative_ = false;
   HostKind kind_ = HostKind::kPlain;
   mutable std::uint32_t journalId_ = 0;  // how the journal names the object, 0 until it does
   std::uint32_t serial_;                 // the object's number among all made: another at its address has another
+  // Texts few objects have, by their numbers in the host's pool of texts.
+  std::uint32_t description_ = kNoDescription;
+  std::uint32_t externalsMap_ = 0;
+  static constexpr std::uint32_t kNoDescription = UINT32_MAX;
   std::vector<std::string> elementIndex_;
   std::vector<KZ_Containable*> members_;
-  std::string externalsMap_;
 };
 
 // Something that takes values: the member itself or an attribute of it.
