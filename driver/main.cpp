@@ -309,9 +309,8 @@ bool WriteTranscript(const Flowsheet& flowsheet, KZ_ModelType* instance, const T
     return false;
   }
 }
-}  // namespace
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   std::string library = DefaultLibrary(argv[0]), type;
   std::vector<std::string> options, lists, scripts, fills;
   // The options that may be given again, each value kept in order.
@@ -444,4 +443,17 @@ int main(int argc, char** argv) {
   }
   dynamic_library::Close(handle);
   return Finish(status);
+}
+}  // namespace
+
+// Memory can run out outside the flowsheet's own entry points too: in a
+// factory, which hands on its constructor's failure, or in the driver's own
+// strings. Either is reported, never an abort.
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fputs("vlnexp: no memory left\n", stderr);
+    return 1;
+  }
 }
