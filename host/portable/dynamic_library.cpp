@@ -1,8 +1,6 @@
 // The platform-neutral part of run-time loading: file names and search paths.
 #include "dynamic_library.h"
 
-#include <system_error>
-
 namespace dynamic_library {
 namespace {
 std::string Lower(std::string text) {
@@ -45,11 +43,9 @@ std::vector<std::filesystem::path> SplitSearchPath(const std::string& directorie
 }
 
 std::filesystem::path Find(const std::vector<std::filesystem::path>& directories, const std::string& library) {
-  for (const std::filesystem::path& directory : directories) {
-    std::error_code error;
-    for (std::filesystem::directory_iterator at(directory, error), end; !error && at != end; at.increment(error))
-      if (NamesLibrary(at->path().filename().string(), library)) return at->path();
-  }
+  for (const std::filesystem::path& directory : directories)
+    for (const std::filesystem::path& entry : Entries(directory))
+      if (NamesLibrary(entry.filename().string(), library)) return entry;
   return {};
 }
 

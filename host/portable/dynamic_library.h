@@ -43,6 +43,10 @@ std::string FileName(const std::string& library);
 bool NamesLibrary(const std::string& fileName, const std::string& library);
 // The directories of a search path, in order, without empty entries.
 std::vector<std::filesystem::path> SplitSearchPath(const std::string& directories);
+// The entries of a directory, read through the system (the standard
+// library's iterator ends the process when memory runs out); none when it
+// cannot be read.
+std::vector<std::filesystem::path> Entries(const std::filesystem::path& directory);
 // The library's file in the first of `directories` that holds one; empty
 // when none does. Directories that cannot be read are passed over.
 std::filesystem::path Find(const std::vector<std::filesystem::path>& directories, const std::string& library);

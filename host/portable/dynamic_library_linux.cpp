@@ -1,4 +1,5 @@
 // Run-time loading on Linux, through the dynamic linker.
+#include <dirent.h>
 #include <dlfcn.h>
 #include <link.h>
 
@@ -10,6 +11,18 @@
 namespace dynamic_library {
 
 Handle Open(const std::filesystem::path& file) { return dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL); }
+
+std::vector<std::filesystem::path> Entries(const std::filesystem::path& directory) {
+  std::vector<std::filesystem::path> entries;
+  DIR* folder = opendir(directory.c_str());
+  if (!folder) return entries;
+  struct Closer {
+    DIR* folder;
+    ~Closer() { closedir(folder); }
+  } closer{folder};
+  while (const dirent* entry = readdir(folder)) entries.push_back(directory / entry->d_name);
+  return entries;
+}
 
 // dlsym also searches the libraries the library depends on; an address is
 // the library's own only when it lies in the library's own image.

@@ -12,6 +12,20 @@ Handle Open(const std::filesystem::path& file) {
   return LoadLibraryExW(file.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }
 
+std::vector<std::filesystem::path> Entries(const std::filesystem::path& directory) {
+  std::vector<std::filesystem::path> entries;
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((directory / L"*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return entries;
+  struct Closer {
+    HANDLE search;
+    ~Closer() { FindClose(search); }
+  } closer{search};
+  do entries.push_back(directory / found.cFileName);
+  while (FindNextFileW(search, &found));
+  return entries;
+}
+
 void* Symbol(Handle library, const char* name) {
   if (!library || !name) return nullptr;
   FARPROC procedure = GetProcAddress(static_cast<HMODULE>(library), name);
