@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dynamic_library.h"
+#include "kz_diagnostic.h"
 #include "kz_flowsheet.h"
 #include "kz_refs.h"
 #include "transcript.h"
@@ -427,6 +428,7 @@ int Run(int argc, char** argv) {
       for (const auto& option : options)
         if (GivesHeldList(structures, option) == heldLists && !ApplyOption(flowsheet, instance, structures, option))
           status = 2;
+    if (status == 2 && host::OutOfMemoryCount() > 0) status = 1;  // memory failed, not the input
     if (status == 0) {
       const bool setUp = flowsheet.SetUp(instance);
       if (flowsheet.UserValueRefused())
