@@ -428,7 +428,6 @@ int Run(int argc, char** argv) {
       for (const auto& option : options)
         if (GivesHeldList(structures, option) == heldLists && !ApplyOption(flowsheet, instance, structures, option))
           status = 2;
-    if (status == 2 && host::OutOfMemoryCount() > 0) status = 1;  // memory failed, not the input
     if (status == 0) {
       const bool setUp = flowsheet.SetUp(instance);
       if (flowsheet.UserValueRefused())
@@ -443,6 +442,9 @@ int Run(int argc, char** argv) {
         }
     }
   }
+  // Memory that ran out anywhere fails the run, where the host went on too,
+  // and an option refused for want of it is no fault of the input.
+  if (host::OutOfMemoryCount() > 0) status = 1;
   dynamic_library::Close(handle);
   return Finish(status);
 }

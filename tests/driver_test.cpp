@@ -2,7 +2,7 @@
 // failing exit, the types it lists and the names it offers for one it does
 // not know, component lists defined by name or given to a port, the
 // passes' agreement, residuals and scripts, where it looks for a library
-// given by name, and output it cannot write.
+// given by name, output it cannot write, and memory that runs out.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -468,6 +468,40 @@ TEST(Driver, OutputThatCannotBeWrittenFailsTheRun) {
       Result result = Shell(Driver() + arguments, redirect);
       EXPECT_EQ(result.exitCode, kFailed) << arguments << redirect;
       EXPECT_NE(result.output.find("the output could not be written"), std::string::npos) << arguments << redirect;
+    }
+  }
+}
+
+// Memory that runs out at any one allocation of the driver's process (a
+// preloaded operator new fails the chosen call): the run reports it and
+// fails, or recovers and prints what a run without the failure prints. It
+// never ends by a signal, nor blames the input. At most 40 calls per run,
+// evenly spread, the first and the last among them.
+TEST(Driver, MemoryThatRunsOutIsReportedOrRecoveredNeverAnAbort) {
+  // The sanitizers' runtime wants to come first; its order check is waived
+  // so that the preloaded operator new is the one the process calls.
+  const std::string preload =
+      std::string("ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 LD_PRELOAD=") + FAILING_NEW_PATH + " ";
+  for (const char* arguments : {"HEATSTREAM", "PROPS_VAPOR --set ComponentList=A,B",
+                                "MATERIALSTREAM --set ComponentList=A,B --set GLOBALSTREAMCLASS=MIXNC"}) {
+    const std::string run = Driver() + Library() + arguments;
+    const Result clean = Shell(run);
+    ASSERT_EQ(clean.exitCode, 0) << arguments << clean.output;
+    const Result counted = Shell("FAILING_NEW_COUNT=1 " + preload + run);
+    const size_t at = counted.output.rfind("operator new calls: ");
+    ASSERT_NE(at, std::string::npos) << arguments << counted.output;
+    const long calls = std::atol(counted.output.c_str() + at + std::strlen("operator new calls: "));
+    ASSERT_GT(calls, 100) << arguments;
+    const long samples = 40;
+    for (long i = 0; i < samples; ++i) {
+      const long call = 1 + i * (calls - 1) / (samples - 1);
+      const Result failed = Shell("FAILING_NEW_AT=" + std::to_string(call) + " " + preload + run);
+      if (failed.exitCode == 0)
+        EXPECT_EQ(failed.output, clean.output) << arguments << ", call " << call;
+      else {
+        EXPECT_EQ(failed.exitCode, kFailed) << arguments << ", call " << call << "\n" << failed.output;
+        EXPECT_NE(failed.output.find("no memory left"), std::string::npos) << arguments << ", call " << call;
+      }
     }
   }
 }
