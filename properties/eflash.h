@@ -18,17 +18,21 @@ enum class EflashForm { kPlain, kBound, kCount };
   A(Self, Statements, EflashStatements)  \
   E(Self, EflashEquations)
 
+// A form's class: the form's members, the dimensions its chemistry gives
+// (RecordDims), and the product over the chemistry's P1(r) of the current
+// X(c) and over its P2(r) of X(c) squared, by the numbered names of the form;
+// the element at 0-based position `leaveOut` is passed over (-1 passes over
+// none). Defined by KZ_DEFINE_EFLASH_FORM (properties/eflash_form.h).
+#define KZ_EFLASH_FORM(NAME, FORM, SINGLES, SQUARES)               \
+  class TAVRELO_API KZ_##NAME : public KZ_GENERICMODEL {           \
+    KZ_FORM_MEMBERS(NAME, EFLASH, FORM)                            \
+    void RecordDims();                                             \
+    double SINGLES(KZ_IntegerSetIter& r, int leaveOut);            \
+    double SQUARES(KZ_IntegerSetIter& r, int leaveOut);            \
+    static constexpr auto kProductOfSingles = &KZ_##NAME::SINGLES; \
+    static constexpr auto kProductOfSquares = &KZ_##NAME::SQUARES; \
+  };
+
 #define KZ_PROPS_EFLASH_MEMBERS(M) KZ_EFLASH_MEMBERS(M, KZ_EFLASH_NO_ROWS, KZ_EFLASH_NO_ROWS)
 
-class TAVRELO_API KZ_PROPS_EFLASH : public KZ_GENERICMODEL {
-  KZ_FORM_MEMBERS(PROPS_EFLASH, EFLASH, EflashForm::kPlain)
-  void RecordDims();
-
-  // The product over the chemistry's P1(r) of the current X(c), and over its
-  // P2(r) of X(c) squared; the element at 0-based position `leaveOut` is
-  // passed over (-1 passes over none).
-  double Prod81046096(KZ_IntegerSetIter& r, int leaveOut);
-  double Prod81047032(KZ_IntegerSetIter& r, int leaveOut);
-  static constexpr auto kProductOfSingles = &KZ_PROPS_EFLASH::Prod81046096;
-  static constexpr auto kProductOfSquares = &KZ_PROPS_EFLASH::Prod81047032;
-};
+KZ_EFLASH_FORM(PROPS_EFLASH, EflashForm::kPlain, Prod81046096, Prod81047032)

@@ -20,13 +20,4 @@
 
 #define KZ_PROPS_EFLASH_EXT_MEMBERS(M) KZ_EFLASH_MEMBERS(KZ_BOUND_FORM(M), KZ_EFLASH_ACTIVITY, KZ_EFLASH_TERMS)
 
-class TAVRELO_API KZ_PROPS_EFLASH_EXT : public KZ_GENERICMODEL {
-  KZ_FORM_MEMBERS(PROPS_EFLASH_EXT, EFLASH, EflashForm::kBound)
-  void RecordDims();
-
-  // As the electrolyte flash's Prod81046096 and Prod81047032.
-  double Prod80751704(KZ_IntegerSetIter& r, int leaveOut);
-  double Prod80752648(KZ_IntegerSetIter& r, int leaveOut);
-  static constexpr auto kProductOfSingles = &KZ_PROPS_EFLASH_EXT::Prod80751704;
-  static constexpr auto kProductOfSquares = &KZ_PROPS_EFLASH_EXT::Prod80752648;
-};
+KZ_EFLASH_FORM(PROPS_EFLASH_EXT, EflashForm::kBound, Prod80751704, Prod80752648)
