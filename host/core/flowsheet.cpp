@@ -292,9 +292,10 @@ bool Flowsheet::SetUpTree(KZ_ModelType* root, bool held) {
     host::Diagnose("%d reference(s) of %s stay unlinked: it is not set up", unlinked, Named(root).c_str());
     return false;
   }
-  if (held) ShareComponentList(root);
-  if (held)
+  if (held) {
+    ShareComponentList(root);
     for (KZ_Matrix* array : ParentArrays()) array->ForgetLookUps();
+  }
   bool ok = DimensionAndAssign(root, held);
   ok = TextsValid(root) && ok;
   InletListsShared(root);
