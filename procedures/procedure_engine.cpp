@@ -44,17 +44,6 @@ bool KZ_ProcedureEngine::ArgumentOpen() const {
 
 // ---- argument registration
 
-void KZ_ProcedureEngine::Argument(const char* text) { Constant().Set(text); }
-void KZ_ProcedureEngine::Argument(KZ_StringSetIter& index) { Constant().Set(index.v()); }
-void KZ_ProcedureEngine::Argument(int value) { Constant().Set(value); }
-void KZ_ProcedureEngine::Argument(KZ_IntegerSetIter& index) { Constant().Set(index.v()); }
-void KZ_ProcedureEngine::Argument(double value) { Constant().Set(value); }
-void KZ_ProcedureEngine::Argument(KZ_VarParam& variable) {
-  SetArg(true);
-  Element(variable);
-}
-void KZ_ProcedureEngine::Argument() { SetArg(true); }
-
 void KZ_ProcedureEngine::SetArg(bool byReference) {
   KZ_ProcedureState& s = state_;
   ++s.argIndex;
@@ -70,10 +59,7 @@ void KZ_ProcedureEngine::SetArg(bool byReference) {
   if (s.argIndex == shape_.inputs) s.inputDimCount = s.dimCount;
 }
 
-// Opens the next argument as a constant and gives its slot; an argument out
-// of the declaration's inputs gets a slot that nothing reads.
 ConstProcValue& KZ_ProcedureEngine::Constant() {
-  SetArg(false);
   ++call_.m_inputElementCount;
   const int a = state_.argIndex;
   return a >= 0 && a < shape_.inputs ? constants_[a] : constants_[shape_.inputs];
