@@ -11,16 +11,6 @@
 
 namespace {
 
-// The name as C++ writes it, without blanks, so that "> >" and ">>" agree.
-std::string Readable(const std::string& symbol) {
-  int status = 0;
-  std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(symbol.c_str(), nullptr, nullptr, &status),
-                                                        &std::free);
-  std::string name = status == 0 ? demangled.get() : symbol;
-  std::erase(name, ' ');
-  return name;
-}
-
 std::vector<std::string> ClassesWithTables() {
   std::vector<std::string> classes;
   auto withWrappers = [&](const std::string& type) {
@@ -76,6 +66,15 @@ SurfaceCheck EveryListedOperation(const ListedKind& kind, const std::unordered_s
 }
 
 }  // namespace
+
+std::string Readable(const std::string& symbol) {
+  int status = 0;
+  std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(symbol.c_str(), nullptr, nullptr, &status),
+                                                        &std::free);
+  std::string name = status == 0 ? demangled.get() : symbol;
+  std::erase(name, ' ');
+  return name;
+}
 
 std::vector<SurfaceCheck> CheckExportSurface(const std::vector<std::string>& exportedNames) {
   std::unordered_set<std::string> exports, names;

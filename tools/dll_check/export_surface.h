@@ -15,6 +15,9 @@ struct SurfaceCheck {
   bool ok;
 };
 
+// The name as C++ writes it, without blanks, so that "> >" and ">>" agree.
+std::string Readable(const std::string& symbol);
+
 // One check per promise, over the exported symbol names as the module gives
 // them (mangled or plain).
 std::vector<SurfaceCheck> CheckExportSurface(const std::vector<std::string>& exportedNames);
