@@ -1,6 +1,6 @@
 #include "control/signal_selector.h"
 
-#include "kz_diagnostic.h"
+#include "frame/host_services.h"
 #include "types/counted_range.h"
 #include "types/data_access.h"
 #include "types/skipped_data.h"
@@ -10,8 +10,7 @@ const char* KZ_SIGNALSELECTOR::KZ_ContainerId() { return "Model SIGNALSELECTOR\t
 template <class Reader>
 KZ_IntSetValue KZ_SIGNALSELECTOR::Signals(Reader& r, bool report) {
   if (report && NSIGNAL.IsAssigned() && r.Val(NSIGNAL) < 1)  // not the unset count before its default
-    host::Diagnose("%s: NSIGNAL is %d: no signal is built, and the output is 0", InstanceName(*this).text,
-                   r.Val(NSIGNAL));
+    TellHost(HostMessage::kNote, this, "NSIGNAL is %d: no signal is built, and the output is 0", r.Val(NSIGNAL));
   return CountedRange(r.Val(NSIGNAL), *this, "NSIGNAL", report);
 }
 

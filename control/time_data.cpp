@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstdio>
 
-#include "kz_diagnostic.h"
+#include "frame/host_services.h"
 #include "types/data_access.h"
 #include "types/skipped_data.h"
 
@@ -30,8 +30,8 @@ KZ_TIMEDATA::Grid KZ_TIMEDATA::PointGrid(Reader& r, bool report) {
   auto bounded = [&](int value, const char* member) {
     const int within = std::clamp(value, kLeastCount, kMostCount);
     if (report && within != value)
-      host::Diagnose("%s: %s is %d, outside %d..%d; %d is used", InstanceName(*this).text, member, value,
-                     kLeastCount, kMostCount, within);
+      TellHost(HostMessage::kNote, this, "%s is %d, outside %d..%d; %d is used", member, value, kLeastCount, kMostCount,
+               within);
     return within;
   };
   return {bounded(r.Val(NPTS), "NPTS"), bounded(r.Val(SAMPLE_TIME), "SAMPLE_TIME")};

@@ -181,7 +181,7 @@ void KZ_POLYMERSTREAM::FeedBasis(Walk& w) {
       w.ForS(w.Val(names), [&](KZ_StringSetIter& i) {
         auto* record = FindElement(array, w.Val(i));
         if (!record || !record->VLSTDC.ExternalLink()) {
-          skipped.Note("\"KZ_Eqn%d\" reads %s(%s).VLSTDC, which is not there", statement, array.PathFrom(this).c_str(),
+          skipped.Note("\"KZ_Eqn%d\" reads %s(%s).VLSTDC, which is not there", statement, MemberPath(array, this).text,
                        w.Val(i));
           return;
         }

@@ -177,7 +177,7 @@ bool Holds(SkippedData& skipped, const KZ_Type& owner, int statement, Array& arr
   if (FindElement(array, first, rest...)) return true;
   std::string index = IndexText(first);
   ((index += ", " + IndexText(rest)), ...);
-  skipped.Note("\"KZ_Eqn%d\" reads %s(%s), which does not exist", statement, array.PathFrom(&owner).c_str(),
+  skipped.Note("\"KZ_Eqn%d\" reads %s(%s), which does not exist", statement, MemberPath(array, &owner).text,
                index.c_str());
   return false;
 }

@@ -8,6 +8,7 @@
 #pragma once
 #include <string>
 
+#include "frame/host_services.h"
 #include "kz_model.h"
 #include "types/report.h"
 
@@ -47,7 +48,8 @@ class Assigner {
     Set(ordinal, target, source);
     if (!target.IsUserGiven()) return;
     const std::string outside = Outside(target.v(), source);
-    if (!outside.empty()) Refuse(target, "%s names %s, which %s does not hold", target.Name(), outside.c_str(), from);
+    if (!outside.empty())
+      Refuse(target, "%s names %s, which %s does not hold", MemberPath(target).text, outside.c_str(), from);
   }
   // The names of the set `given` that `within` lacks, as "X, Y"; empty when
   // there are none.

@@ -130,7 +130,7 @@ struct Protocol {
   }
 
   static bool DerivesFrom(const T& self, const char* name) {
-    return CompareNoCase(T::KZ_ContainerId(), name) == 0 || self.Base::ContainerDerivesFrom(name);
+    return YWValue::CompareCI(T::KZ_ContainerId(), name) == 0 || self.Base::ContainerDerivesFrom(name);
   }
 
   // Global defaults, then two passes over the internal index sets with the

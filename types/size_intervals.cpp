@@ -1,12 +1,13 @@
 #include "types/size_intervals.h"
 
-#include "kz_diagnostic.h"
+#include "frame/host_services.h"
 
 int SizeIntervals(long long count, const char* portType, const char* setting) {
   if (count < 0) return 0;
   if (count > kMaxSizeIntervals) {
-    host::Diagnose("%s: %lld size intervals from %s are more than the %d that can be built; none are built", portType,
-                   count, setting, kMaxSizeIntervals);
+    TellHost(HostMessage::kNote, nullptr,
+             "%s: %lld size intervals from %s are more than the %d that can be built; none are built", portType, count,
+             setting, kMaxSizeIntervals);
     return 0;
   }
   return static_cast<int>(count);
@@ -14,8 +15,8 @@ int SizeIntervals(long long count, const char* portType, const char* setting) {
 
 int SwitchedSizeIntervals(long long on, long long count, const char* portType, const char* setting) {
   if (on < 0 || count < 0) {
-    host::Diagnose("%s: %s is %lld x %lld; a negative switch or count gives no size intervals", portType, setting, on,
-                   count);
+    TellHost(HostMessage::kNote, nullptr, "%s: %s is %lld x %lld; a negative switch or count gives no size intervals",
+             portType, setting, on, count);
     return 0;
   }
   return SizeIntervals(on * count, portType, setting);

@@ -32,11 +32,10 @@
 #include <memory>
 #include <string>
 
-#include "kz_diagnostic.h"
+#include "frame/host_services.h"
 #include "kz_model.h"
 #include "types/call_arguments.h"
 #include "types/expression.h"
-#include "types/instance_name.h"
 #include "types/report.h"
 
 // Reads values the way each pass must: v() while counting, fv() while
@@ -60,7 +59,7 @@ class CountPass : public ReadsCurrent {
   // type refused its equations.
   bool Failed() const { return failed_; }
   void Refuse(const char* reason) {
-    host::Diagnose("%s: %s", InstanceName(model_).text, reason);
+    TellHost(HostMessage::kNote, &model_, "%s", reason);
     failed_ = true;
   }
   void Refuse(const std::string& reason) { Refuse(reason.c_str()); }
@@ -122,8 +121,7 @@ class CountPass : public ReadsCurrent {
     if (total <= INT_MAX) {
       model_.m_nonZeroCount = static_cast<int>(total);
     } else if (!failed_) {
-      host::Diagnose("%s: its procedure calls have %lld Jacobian non-zeros, more than the count can hold",
-                     InstanceName(model_).text, total);
+      Report("its procedure calls have %lld Jacobian non-zeros, more than the count can hold", total);
       failed_ = true;
     }
   }
@@ -228,7 +226,7 @@ class ExpressionPass : public ReadsConstant {
             Args&&... args) {
     D* call = CreateDeclaration<D>(decl.mode, list);
     if (!call) {
-      host::Diagnose("%s: no memory for the procedure call \"%s\"", InstanceName(model_).text, name);
+      TellHost(HostMessage::kNote, &model_, "no memory for the procedure call \"%s\"", name);
       failed_ = true;
       return;
     }

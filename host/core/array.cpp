@@ -228,18 +228,17 @@ KZ_Type* KZ_Matrix::FindIndex(const std::vector<std::string>& index) const {
     elements_.back().lookedUp = true;
     return elements_.back().object;
   }
-  lastMissed_ = index;
   return nullptr;
 }
 
-KZ_Type* KZ_Matrix::Found(KZ_Type* element) {
-  if (element) return element;
-  if ((unmade_.count(Key(lastMissed_)) && MakeElement(lastMissed_)) ||
-      (answersEveryIndex_ && (MakeElement(lastMissed_) || MakeElement(lastMissed_)))) {
+KZ_Type* KZ_Matrix::FindOrMake(const std::vector<std::string>& index) {
+  if (KZ_Type* found = FindIndex(index)) return found;
+  if ((unmade_.count(Key(index)) && MakeElement(index)) ||
+      (answersEveryIndex_ && (MakeElement(index) || MakeElement(index)))) {
     elements_.back().lookedUp = true;
     return elements_.back().object;
   }
-  host::Fatal("%s: the element asked for does not exist", PathFrom(nullptr).c_str());
+  return nullptr;
 }
 
 void KZ_Matrix::ForgetLookUps() {

@@ -108,9 +108,6 @@ void* KZ_PtrVectorObject::operator new(std::size_t size) {
 
 void* KZ_PtrVectorObject::operator new(std::size_t size, const std::nothrow_t&) noexcept { return MyAllocate(size); }
 
-void KZ_PtrVectorObject::operator delete(void* block) { MyFree(block); }
-void KZ_PtrVectorObject::operator delete(void* block, const std::nothrow_t&) noexcept { MyFree(block); }
-
 KZ_Containable::KZ_Containable() : serial_(++objectsMade) { LiveObjects().insert(this); }
 KZ_Containable::KZ_Containable(const KZ_Containable&) : KZ_Update(), serial_(++objectsMade) {
   LiveObjects().insert(this);

@@ -22,6 +22,8 @@ int CompareNoCase(const char* a, const char* b) {
   }
 }
 
+int YWValue::CompareCI(const char* a, const char* b) { return CompareNoCase(a, b); }
+
 YWValue::YWValue() = default;
 YWValue::YWValue(const YWValue& other) = default;
 YWValue::YWValue(YWValue&& other) noexcept = default;

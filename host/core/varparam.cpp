@@ -10,12 +10,34 @@ void KZ_Attribute::Initialise(KZ_Containable* owner, const char* name, const YWV
   SetSystemValue(value);
 }
 
+bool KZ_LogicalVarParamProp::v() const { return value_.Logical(); }
+
 void KZ_VarParam::InitializeSystemAttributes() {
   ++initializations_;
   unitsRow_ = KZ_PQRow();
   unitsColumn_ = KZ_PQCol();
-  InitializeDefaults();
+  switch (defaults_) {
+    case Defaults::kNone:
+      break;
+    case Defaults::kRealVariable:
+      static_cast<KZ_REALVARIABLE*>(this)->InitializeDefaults();
+      break;
+    case Defaults::kString:
+      static_cast<KZ_STRINGPARAMETER*>(this)->InitializeDefaults();
+      break;
+    case Defaults::kReal:
+      static_cast<KZ_REALPARAMETER*>(this)->InitializeDefaults();
+      break;
+    case Defaults::kInteger:
+      static_cast<KZ_INTEGERPARAMETER*>(this)->InitializeDefaults();
+      break;
+    case Defaults::kLogical:
+      static_cast<KZ_LOGICALPARAMETER*>(this)->InitializeDefaults();
+      break;
+  }
 }
+
+void KZ_VarParam::SetReal(double value) { value_ = YWValue(value); }
 
 // ---------------------------------------------------------------- variables
 
@@ -46,6 +68,7 @@ void KZ_Variable::InitializeDefaults() {
 }
 
 KZ_REALVARIABLE::KZ_REALVARIABLE(bool complete) {
+  defaults_ = Defaults::kRealVariable;
   lower_.Initialise(this, "LOWER", YWValue(-1e9));
   upper_.Initialise(this, "UPPER", YWValue(1e9));
   scale_.Initialise(this, "SCALE", YWValue(1.0));
@@ -59,6 +82,9 @@ KZ_REALVARIABLE::KZ_REALVARIABLE(bool complete) {
 }
 
 const char* KZ_REALVARIABLE::KZ_ContainerId() { return "RealVariable\tV7.2"; }
+double KZ_REALVARIABLE::v() const { return value_.Real(); }
+double KZ_REALVARIABLE::KZ_LOWERValue() const { return lower_.Value().Real(); }
+double KZ_REALVARIABLE::KZ_UPPERValue() const { return upper_.Value().Real(); }
 
 #define HOST_DEFAULT(Class, Name, ...)        \
   KZ_Value* Class::KZ_Default##Name() const { \
@@ -92,6 +118,7 @@ void KZ_REALVARIABLE::InitializeDefaults() {
 // --------------------------------------------------------------- parameters
 
 KZ_STRINGPARAMETER::KZ_STRINGPARAMETER(bool complete) {
+  defaults_ = Defaults::kString;
   valid_.Initialise(this, "VALID", KZ_StrSetValue(nullptr));
   SetSystemValue(YWValue(""));
   if (complete) InitializeSystemAttributes();
@@ -108,6 +135,7 @@ void KZ_STRINGPARAMETER::InitializeDefaults() {
 }
 
 KZ_REALPARAMETER::KZ_REALPARAMETER(bool complete) {
+  defaults_ = Defaults::kReal;
   lower_.Initialise(this, "LOWER", YWValue(-1e37));
   upper_.Initialise(this, "UPPER", YWValue(1e37));
   quantity_.Initialise(this, "PHYSICALQUANTITY", YWValue(""));
@@ -116,6 +144,7 @@ KZ_REALPARAMETER::KZ_REALPARAMETER(bool complete) {
   if (complete) InitializeSystemAttributes();
 }
 const char* KZ_REALPARAMETER::KZ_ContainerId() { return "RealParameter\tV7.2"; }
+double KZ_REALPARAMETER::v() const { return value_.Real(); }
 HOST_DEFAULT(KZ_REALPARAMETER, VALUE, 0.0, 0u)
 HOST_DEFAULT(KZ_REALPARAMETER, LOWER, -1e37, 0u)
 HOST_DEFAULT(KZ_REALPARAMETER, PHYSICALQUANTITY, "", 0u)
@@ -137,6 +166,7 @@ void KZ_REALPARAMETER::InitializeDefaults() {
 }
 
 KZ_INTEGERPARAMETER::KZ_INTEGERPARAMETER(bool complete) {
+  defaults_ = Defaults::kInteger;
   lower_.Initialise(this, "LOWER", YWValue(INT_MIN));
   upper_.Initialise(this, "UPPER", YWValue(INT_MAX));
   SetSystemValue(YWValue(0));
@@ -156,10 +186,12 @@ void KZ_INTEGERPARAMETER::InitializeDefaults() {
 }
 
 KZ_LOGICALPARAMETER::KZ_LOGICALPARAMETER(bool complete) {
+  defaults_ = Defaults::kLogical;
   SetSystemValue(YWValue(true));
   if (complete) InitializeSystemAttributes();
 }
 const char* KZ_LOGICALPARAMETER::KZ_ContainerId() { return "LogicalParameter\tV7.2"; }
+bool KZ_LOGICALPARAMETER::v() const { return value_.Logical(); }
 HOST_DEFAULT(KZ_LOGICALPARAMETER, VALUE, true, 0, 0, 0)
 void KZ_LOGICALPARAMETER::InitializeDefaults() { SetSystemValue(Read(KZ_DefaultVALUE())); }
 

@@ -18,7 +18,7 @@ class VLNEXP_API KZ_SpecVarParamProp : public KZ_Attribute {
 
 class VLNEXP_API KZ_LogicalVarParamProp : public KZ_Attribute {
  public:
-  bool v() const { return value_.Logical(); }
+  bool v() const;
   bool fv() const { return v(); }
 };
 
@@ -34,17 +34,24 @@ class VLNEXP_API KZ_VarParam : public KZ_Type {
   // How often InitializeSystemAttributes ran on this object.
   int InitializationCount() const { return initializations_; }
   int UnitsColumn() const { return unitsColumn_; }
-  // Current value as a number, for the host's evaluator.
-  virtual double Real() const { return value_.Real(); }
-  virtual void SetReal(double value) { value_ = YWValue(value); }
+  // Sets the current value to a real, for the host's evaluator and tests.
+  void SetReal(double value);
 
  protected:
-  virtual void InitializeDefaults() {}
   static YWValue Read(const KZ_Value* value) { return value ? value->value() : YWValue(); }
 
  private:
+  // The host class whose defaults InitializeSystemAttributes asks for, as
+  // its constructor records it.
+  enum class Defaults : unsigned char { kNone, kRealVariable, kString, kReal, kInteger, kLogical };
+  friend class KZ_REALVARIABLE;
+  friend class KZ_STRINGPARAMETER;
+  friend class KZ_REALPARAMETER;
+  friend class KZ_INTEGERPARAMETER;
+  friend class KZ_LOGICALPARAMETER;
   int unitsRow_ = 0, unitsColumn_ = 0;
   int initializations_ = 0;
+  Defaults defaults_ = Defaults::kNone;
 };
 
 class KZ_Variable;
@@ -67,10 +74,9 @@ class VLNEXP_API KZ_Variable : public KZ_VarParam {
   virtual KZ_Value* KZ_DefaultSPEC() const;
   virtual KZ_Value* KZ_DefaultDERIVATIVE() const;
 
- protected:
-  void InitializeDefaults() override;
-
  private:
+  friend class KZ_REALVARIABLE;
+  void InitializeDefaults();
   KZ_SpecVarParamProp spec_;
   KZ_Derivative derivative_;
 };
@@ -80,7 +86,7 @@ class VLNEXP_API KZ_REALVARIABLE : public KZ_Variable {
   explicit KZ_REALVARIABLE(bool complete = true);
   static const char* KZ_ContainerId();
 
-  double v() const { return value_.Real(); }
+  double v() const;
   double fv() const { return v(); }
 
   KZ_Attribute& LOWER() { return lower_; }
@@ -93,6 +99,10 @@ class VLNEXP_API KZ_REALVARIABLE : public KZ_Variable {
   KZ_LogicalVarParamProp& ISMATCHED() { return matched_; }
   KZ_LogicalVarParamProp& ISCONNECTEDASOUTPUT() { return connectedAsOutput_; }
 
+  // The bounds as they stand.
+  double KZ_LOWERValue() const;
+  double KZ_UPPERValue() const;
+
   virtual KZ_Value* KZ_DefaultLOWER() const;
   virtual KZ_Value* KZ_DefaultUPPER() const;
   virtual KZ_Value* KZ_DefaultSCALE() const;
@@ -103,10 +113,9 @@ class VLNEXP_API KZ_REALVARIABLE : public KZ_Variable {
   virtual KZ_Value* KZ_DefaultISMATCHED() const;
   virtual KZ_Value* KZ_DefaultISCONNECTEDASOUTPUT() const;
 
- protected:
-  void InitializeDefaults() override;
-
  private:
+  friend class KZ_VarParam;
+  void InitializeDefaults();
   KZ_Attribute lower_, upper_, scale_, record_, quantity_, unit_;
   KZ_LogicalVarParamProp connected_, matched_, connectedAsOutput_;
 };
@@ -124,10 +133,9 @@ class VLNEXP_API KZ_STRINGPARAMETER : public KZ_VarParam {
   virtual KZ_Value* KZ_DefaultVALID() const;
   virtual KZ_Value* KZ_VALIDValue() const;
 
- protected:
-  void InitializeDefaults() override;
-
  private:
+  friend class KZ_VarParam;
+  void InitializeDefaults();
   KZ_Attribute valid_;
 };
 
@@ -135,7 +143,7 @@ class VLNEXP_API KZ_REALPARAMETER : public KZ_VarParam {
  public:
   explicit KZ_REALPARAMETER(bool complete = true);
   static const char* KZ_ContainerId();
-  double v() const { return value_.Real(); }
+  double v() const;
   double fv() const { return v(); }
   KZ_Attribute& LOWER() { return lower_; }
   KZ_Attribute& UPPER() { return upper_; }
@@ -151,10 +159,9 @@ class VLNEXP_API KZ_REALPARAMETER : public KZ_VarParam {
   virtual KZ_Value* KZ_DefaultUPPER() const;
   virtual KZ_Value* KZ_DefaultINTEGERPHYSICALQUANTITY() const;
 
- protected:
-  void InitializeDefaults() override;
-
  private:
+  friend class KZ_VarParam;
+  void InitializeDefaults();
   KZ_Attribute lower_, upper_, quantity_, unit_;
 };
 
@@ -172,10 +179,9 @@ class VLNEXP_API KZ_INTEGERPARAMETER : public KZ_VarParam {
   virtual KZ_Value* KZ_DefaultTAG() const;
   virtual KZ_Value* KZ_DefaultUPPER() const;
 
- protected:
-  void InitializeDefaults() override;
-
  private:
+  friend class KZ_VarParam;
+  void InitializeDefaults();
   KZ_Attribute lower_, upper_;
 };
 
@@ -183,12 +189,13 @@ class VLNEXP_API KZ_LOGICALPARAMETER : public KZ_VarParam {
  public:
   explicit KZ_LOGICALPARAMETER(bool complete = true);
   static const char* KZ_ContainerId();
-  bool v() const { return value_.Logical(); }
+  bool v() const;
   bool fv() const { return v(); }
   virtual KZ_Value* KZ_DefaultVALUE() const;
 
- protected:
-  void InitializeDefaults() override;
+ private:
+  friend class KZ_VarParam;
+  void InitializeDefaults();
 };
 
 // A logical parameter whose default is FALSE (a port's connection flag).
