@@ -9,6 +9,7 @@
 #include <string>
 
 #include "kz_model.h"
+#include "types/linked.h"
 #include "types/report.h"
 
 class Assigner {
@@ -61,6 +62,10 @@ class Assigner {
   template <class X>
   static decltype(auto) Val(X& x) {
     return x.v();
+  }
+  template <class T>
+  static decltype(auto) Val(KZ_External<T>& x) {
+    return Ref(x).v();
   }
 
   // Reports, naming the instance, input that a statement passes over.
