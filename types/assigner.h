@@ -25,6 +25,11 @@ class Assigner {
     KZ_Value tagged(value, context_, level_, ordinal);
     target.Assign(&tagged);
   }
+  // A bound member's target is the object it is linked to.
+  template <class T, class V>
+  void Set(int ordinal, KZ_External<T>& target, const V& value) {
+    Set(ordinal, Ref(target), value);
+  }
   // A specification (1, 2, 4 or 8) of a variable.
   void Spec(int ordinal, KZ_Variable& variable, int specification) {
     Set(ordinal, variable.SPEC(), KZ_SpecType(specification));

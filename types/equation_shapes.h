@@ -4,6 +4,7 @@
 //
 //   Equal(w, 3, 12, a, b)                         a = b
 //   IsOne(w, 3, "Equilibrium5", x)                x = 1, sent as -1.0 + x
+//   IsZero(w, 5, "Salt_comp", x)                  x = 0, sent as +x
 //   EqualsProduct(w, 78, 101, RHOM, RHO, MW)      RHOM = RHO * MW
 //   ProductEquals(w, 79, 210, F_T, IN_F.AV, F)    F_T * IN_F.AV = F
 //   Reciprocal(w, 79, 113, V, RHO)                1.0 = V * RHO
@@ -21,8 +22,6 @@
 // A member is taken own or bound, as expr::Term; arrays (Y, X) are summed
 // over `list` in its order.
 #pragma once
-#include <type_traits>
-
 #include "kz_set.h"
 #include "kz_value.h"
 #include "kz_varparam.h"
@@ -45,6 +44,11 @@ void Equal(Walk& w, int block, Name name, expr::Term a, expr::Term b) {
 template <class Walk, class Name>
 void IsOne(Walk& w, int block, Name name, expr::Term x) {
   w.Eq(block, name, -1.0 + x);
+}
+
+template <class Walk, class Name>
+void IsZero(Walk& w, int block, Name name, expr::Term x) {
+  w.Eq(block, name, +x);
 }
 
 template <class Walk, class Name>
@@ -86,14 +90,10 @@ void MixtureDensity(Walk& w, int block, Name name, expr::Term rho, expr::Term fr
   w.Eq(block, name, 1_i, rho * (fraction1 / first + fraction2 / second + (1_i - fraction1 - fraction2) / third));
 }
 
-// SIGMA(terms(i) for i in list), the terms an array, own or bound: a linked
-// one is looked up once, its view held by the formula.
+// SIGMA(terms(i) for i in list), the terms an array, own or bound.
 template <class Walk, class Array>
 auto SumOver(Walk& w, Array& terms, KZ_COMPONENTLISTNAME& list) {
-  if constexpr (std::is_lvalue_reference_v<decltype(Ref(terms))>)
-    return Sum(w.Val(list), [&terms](const char* i) -> auto& { return terms(i); });
-  else
-    return Sum(w.Val(list), [view = Ref(terms)](const char* i) -> auto& { return view(i); });
+  return Sum(w.Val(list), [terms = ArrayView(terms)](const char* i) -> auto& { return terms(i); });
 }
 
 template <class Walk, class Name, class A, class B>

@@ -17,7 +17,9 @@
 #pragma once
 #include <concepts>
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <type_traits>
 
 #include "frame/arrays.h"
 #include "frame/external.h"
@@ -122,4 +124,14 @@ X& Ref(X& member) {
 template <class T>
 decltype(auto) Ref(KZ_External<T>& external) {
   return ReadLinked<T>(*external.ExternalLink());
+}
+
+// An array as a formula keeps it, own or bound, called with an element's
+// index: a reference to an own array, the view of a linked one.
+template <class A>
+auto ArrayView(A& array) {
+  if constexpr (std::is_lvalue_reference_v<decltype(Ref(array))>)
+    return std::ref(array);
+  else
+    return Ref(array);
 }
