@@ -123,8 +123,7 @@ struct Text : Node {
 template <class T>
 concept IsText = std::is_convertible_v<T, const char*>;
 template <class T>
-concept IsLiteral = Is<T, double> || Is<T, Integer> || Is<T, Real> || Is<T, Text> || IsText<T> ||
-    Is<T, int>;  // an int too, until every formula writes 100_i
+concept IsLiteral = Is<T, double> || Is<T, Integer> || Is<T, Real> || Is<T, Text> || IsText<T>;
 // An operand that is no literal: at least one of an operator's operands is
 // one, so that arithmetic on numbers stays plain and literals are never
 // combined.
@@ -143,8 +142,6 @@ auto Lift(T&& x) {
   } else if constexpr (IsMember<T> || IsBound<T>) {
     static_assert(std::is_lvalue_reference_v<T>, "a member is taken by reference, never a copy of it");
     return Term(x);
-  } else if constexpr (std::is_same_v<U, int>) {
-    return Integer{{}, x};
   } else if constexpr (std::is_same_v<U, double>) {
     return Real{{}, x};
   } else {
@@ -281,21 +278,6 @@ void Produce(Walk& w, Body& body) {
 }
 
 }  // namespace expr
-
-// Found by ordinary lookup too, until every helper takes its members as
-// expr::Term.
-using expr::operator+;
-using expr::operator-;
-using expr::operator*;
-using expr::operator/;
-using expr::operator==;
-using expr::operator!=;
-using expr::operator>;
-using expr::operator<;
-using expr::operator>=;
-using expr::operator<=;
-using expr::operator&&;
-using expr::operator||;
 
 // An integer literal of a formula: 100_i.
 consteval expr::Integer operator""_i(unsigned long long value) {

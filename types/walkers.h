@@ -81,7 +81,7 @@ class CountPass : public ReadsCurrent {
   void Eq(int block, const char*, Body body) { Equation(block, body); }
   // lhs = rhs, sent as lhs - rhs.
   template <class Name, class Lhs, class Rhs>
-  void Eq(int block, Name name, Lhs&& lhs, Rhs&& rhs) {
+  requires(expr::IsOperand<Lhs> && expr::IsOperand<Rhs>) void Eq(int block, Name name, Lhs&& lhs, Rhs&& rhs) {
     Eq(block, name, expr::MakeBinary<opMinus>(std::forward<Lhs>(lhs), std::forward<Rhs>(rhs)));
   }
 
@@ -176,7 +176,7 @@ class ExpressionPass : public ReadsConstant {
   void Eq(int block, const char* name, Body body) { Equation(block, name, body); }
   // lhs = rhs, sent as lhs - rhs.
   template <class Name, class Lhs, class Rhs>
-  void Eq(int block, Name name, Lhs&& lhs, Rhs&& rhs) {
+  requires(expr::IsOperand<Lhs> && expr::IsOperand<Rhs>) void Eq(int block, Name name, Lhs&& lhs, Rhs&& rhs) {
     Eq(block, name, expr::MakeBinary<opMinus>(std::forward<Lhs>(lhs), std::forward<Rhs>(rhs)));
   }
 
