@@ -3,7 +3,8 @@
 // A type writes its equations once, as `template <class Walk> void EquationSection(Walk& w)`:
 //   w.Eq(k, N, W, IN_WS.W);                    a formula (types/expression.h), lhs = rhs
 //   w.Eq(k, N, 60.0 * Der(X) + (X - Y));       a residual as given
-//   w.Eq(k, N, [&] { w.Op(opMinus); w.Var(W); w.Var(IN_WS.W); });   tokens by hand
+//   w.Eq(k, N, [&] { w.Op(opMinus); w.Var(W); w.Var(IN_WS.W); });   tokens by hand, where a
+//                                              table gives only the prefix tokens
 // k is the block index, N the statement number ("KZ_Eqn" N) or the
 // equation's own name. Tokens are sent exactly as the host receives them.
 // Procedure-call statements (types/call_arguments.h):
@@ -24,8 +25,10 @@
 //   Walk::kReports: statements that skip what they cannot state report it
 //   in the counting pass only (SkippedData skipped(*this, "...", Walk::kReports))
 // The counting pass (SetUpEquations) and the expression pass (JacPattern)
-// walk the same description, so they agree by construction. Neither
-// allocates: iterators and names live on the stack.
+// walk the same description, statement for statement; that they agree is
+// checked, not given (host::CheckPassAgreement). The walkers keep iterators
+// and names on the stack; the expression pass puts each call's declaration
+// on the host's heap.
 #pragma once
 #include <climits>
 #include <cstdio>
