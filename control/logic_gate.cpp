@@ -75,7 +75,7 @@ void KZ_LOGICGATE::EquationSection(Walk& w) {
   auto greatest = Greatest(inputs, input);
   // While INPUT_(1) is `level` the output is the input delayed by DURATION
   // minutes, in model time units; otherwise the input itself.
-  auto timer = [&](int statement, int level) {
+  auto timer = [&](int statement, expr::Integer level) {
     w.When(
         statement + 1, level == INPUT_(1),
         [&] { w.Eq(1, statement, OUTPUT_, Delay(INPUT_(1), DURATION / (0.016666666666666666 * TIMESCALER))); },
@@ -102,16 +102,16 @@ void KZ_LOGICGATE::EquationSection(Walk& w) {
       w.Eq(1, 6, OUTPUT_ + (-1.0 + greatest));
       break;
     case Gate::kXnor:
-      w.Eq(1, 7, OUTPUT_, 1 - greatest + least);
+      w.Eq(1, 7, OUTPUT_, 1_i - greatest + least);
       break;
-    case Gate::kOnDelay: timer(8, 1); break;
-    case Gate::kOffDelay: timer(10, 0); break;
+    case Gate::kOnDelay: timer(8, 1_i); break;
+    case Gate::kOffDelay: timer(10, 0_i); break;
     case Gate::kLatch:
       // While INPUT_(2) is 1 DEFAULT lags INPUT_(1) by INPUTFILTER minutes,
       // otherwise it holds; the output follows DEFAULT.
       w.When(
-          13, 1 == INPUT_(2),
-          [&] { w.Eq(1, 12, 3600 * Der(DEFAULT) / TIMESCALER, 60 / INPUTFILTER * (INPUT_(1) - DEFAULT)); },
+          13, 1_i == INPUT_(2),
+          [&] { w.Eq(1, 12, 3600_i * Der(DEFAULT) / TIMESCALER, 60_i / INPUTFILTER * (INPUT_(1) - DEFAULT)); },
           [&] { w.Eq(1, 13, +Der(DEFAULT)); });
       w.Eq(1, 14, OUTPUT_, Unary17(DEFAULT));
       break;

@@ -120,8 +120,8 @@ void KZ_TIMEDATA::EquationSection(Walk& w) {
     return;
   }
   // The sample whose time TIME1 is, and past the last point the last value.
-  auto atTime1 = [&](KZ_IntegerSetIter& i) { return Abs(Idx(i) - TIME1) < 0.1 * SAMPLE_TIME; };
-  auto afterLast = (TIMESEC >= (-1 + NPTS) * SAMPLE_TIME) * X((grid.points - 1) * grid.sampleTime);
+  auto atTime1 = [&](KZ_IntegerSetIter& i) { return Abs(Idx(i) - TIME1) < 0.1 * expr::Term(SAMPLE_TIME); };
+  auto afterLast = (TIMESEC >= (-1_i + NPTS) * SAMPLE_TIME) * X((grid.points - 1) * grid.sampleTime);
   if (step) {
     w.Eq(4, 6, OUTPUT_,
          Sum(w.Val(TIMESET2), [&](KZ_IntegerSetIter& i) { return atTime1(i) * X(w.Val(i)); }) + afterLast);
@@ -129,7 +129,7 @@ void KZ_TIMEDATA::EquationSection(Walk& w) {
     auto fraction = TIME2 / SAMPLE_TIME;
     w.Eq(4, 7, OUTPUT_, Sum(w.Val(TIMESET2), [&](KZ_IntegerSetIter& i) {
                           const int time = w.Val(i);
-                          return atTime1(i) * ((1 - fraction) * X(time) + fraction * X(time + grid.sampleTime));
+                          return atTime1(i) * ((1_i - fraction) * X(time) + fraction * X(time + grid.sampleTime));
                         }) + afterLast);
   }
 }

@@ -80,8 +80,8 @@ void KZ_EQUILRXNRATE::InitialDrivingForces(Assigner& a, const Reaction& reaction
       if (KZ_POS_LARGE* c = concentrations ? Element(concentrations->CONC, i) : nullptr)
         a.Set(15, CONCUSER(i), (a.Val(*c) - a.Val(record.CONCUNITCONV2)) / a.Val(record.CONCUNITCONV1));
       else
-        check.Note("DRVFORCE(%d) holds no concentration of %s, which therefore has no equation",
-                   a.Val(Ref(IRXNCONCTYPE)), i);
+        check.Note("DRVFORCE(%d) holds no concentration of %s, which therefore has no equation", a.Val(IRXNCONCTYPE),
+                   i);
     });
   } else if (path == KeqPath::kRigorous) {
     const char* phase = a.Val(record.PHASE);

@@ -37,7 +37,7 @@ void KZ_GLHHWCLSDIST::Statements(Assigner& a) {
   DataCheck check(*this);
   KZ_GLHHWCLSPARAM* record = ClassRecord(a);
   if (!record)
-    check.Note("class %d of configuration \"%s\" has no generalised LHHW subclass %d", a.Val(Ref(ICLS)), (*IRXNCFG).v(),
+    check.Note("class %d of configuration \"%s\" has no generalised LHHW subclass %d", a.Val(ICLS), (*IRXNCFG).v(),
                a.Val(ISUBCLS));
   const int terms = record ? a.Val(record->NADSTERM) : 0;
   a.Set(3, ADSTERMSET, CountedRange(terms, *this, "NADSTERM", false));

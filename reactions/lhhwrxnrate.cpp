@@ -113,7 +113,7 @@ void KZ_LHHWRXNRATE::Statements(Assigner& a) {
 void KZ_LHHWRXNRATE::InitialAdsorption(Assigner& a, KZ_ZOVRXNPARAMUNION& rec, KZ_LHHWRXNPARAM& lp, DataCheck& check) {
   const bool pascal = PartialPressureInPascal(a, rec);
   const double at25 = a.Val(*C_TO_K) + 25;
-  const double tk = a.Val(Ref(T)) + a.Val(*C_TO_K);
+  const double tk = a.Val(T) + a.Val(*C_TO_K);
   const YWValue terms = a.Val(ADSTERMSET);
   EachNumber(terms, [&](int i) {
     if (pascal) a.Set(24, KADTERMSCALE(i), std::exp(AdsorptionExponent(lp, i, at25)));

@@ -64,8 +64,8 @@ void ReportUnselectedAttributes(KZ_POLYMERSTREAM& s, Walk& w) {
 
 template <class Walk>
 void KZ_POLYMERSTREAM::AttributeTransfer(Walk& w) {
-  auto equal = [&](int statement, KZ_VarParam& a, KZ_VarParam& b) { Equal(w, 82, statement, a, b); };
-  auto zero = [&](int statement, KZ_VarParam& x) { w.Eq(82, statement, +x); };
+  auto equal = [&](int statement, expr::Term a, expr::Term b) { Equal(w, 82, statement, a, b); };
+  auto zero = [&](int statement, expr::Term x) { w.Eq(82, statement, +x); };
   auto unmatched = [&](auto& x) { return LogicalNot(w.Val(x.ISMATCHED())) != 0; };
   auto distributed = [&] { return TextIs(w.Val(*DISTRIBUTION), "On"); };
   auto names = [&](const YWValue& set, auto body) { w.ForS(set, [&](KZ_StringSetIter& i) { body(w.Val(i)); }); };

@@ -10,6 +10,7 @@
 
 #include "frame/host_services.h"
 #include "kz_model.h"
+#include "types/linked.h"
 #include "types/report.h"
 
 class Assigner {
@@ -24,6 +25,11 @@ class Assigner {
   void Set(int ordinal, KZ_VarParamProp& target, const V& value) {
     KZ_Value tagged(value, context_, level_, ordinal);
     target.Assign(&tagged);
+  }
+  // A bound member's target is the object it is linked to.
+  template <class T, class V>
+  void Set(int ordinal, KZ_External<T>& target, const V& value) {
+    Set(ordinal, Ref(target), value);
   }
   // A specification (1, 2, 4 or 8) of a variable.
   void Spec(int ordinal, KZ_Variable& variable, int specification) {
@@ -63,6 +69,10 @@ class Assigner {
   template <class X>
   static decltype(auto) Val(X& x) {
     return x.v();
+  }
+  template <class T>
+  static decltype(auto) Val(KZ_External<T>& x) {
+    return Ref(x).v();
   }
 
   // Reports, naming the instance, input that a statement passes over.

@@ -11,11 +11,15 @@
 //   KZ_External<KZ_ARRAY_S<KZ_MOLEFRACTION>>    a view of the linked KZ_BASE_S
 //                                               whose elements are KZ_REALVARIABLE&
 //   KZ_External<KZ_MATERIALPORT>                the port type itself
-// Types reach it through Ref (types/protocol.h).
+// Formulas, call arguments, Over and the readers' Val take a bound member as
+// they take an own one and look the object up themselves; a type reaches it
+// through Ref only to take an element or an attribute of it.
 #pragma once
 #include <concepts>
+#include <type_traits>
 
 #include "frame/arrays.h"
+#include "frame/external.h"
 #include "frame/host_services.h"
 #include "kz_set.h"
 
@@ -93,4 +97,25 @@ decltype(auto) ReadLinked(KZ_Containable& object) {
   } else {
     return static_cast<Class&>(object);
   }
+}
+
+// The member itself, or for an external reference the object it is linked
+// to, read as LinkedClass of its type.
+template <class X>
+X& Ref(X& member) {
+  return member;
+}
+template <class T>
+decltype(auto) Ref(KZ_External<T>& external) {
+  return ReadLinked<T>(*external.ExternalLink());
+}
+
+// An array as a formula keeps it, own or bound, called with an element's
+// index: a reference to an own array, the view of a linked one.
+template <class A>
+auto ArrayView(A& array) {
+  if constexpr (std::is_lvalue_reference_v<decltype(Ref(array))>)
+    return std::ref(array);
+  else
+    return Ref(array);
 }

@@ -3,7 +3,8 @@
 // A type writes its equations once, as `template <class Walk> void EquationSection(Walk& w)`:
 //   w.Eq(k, N, W, IN_WS.W);                    a formula (types/expression.h), lhs = rhs
 //   w.Eq(k, N, 60.0 * Der(X) + (X - Y));       a residual as given
-//   w.Eq(k, N, [&] { w.Op(opMinus); w.Var(W); w.Var(IN_WS.W); });   tokens by hand
+//   w.Eq(k, N, [&] { w.Op(opMinus); w.Var(W); w.Var(IN_WS.W); });   tokens by hand, where a
+//                                              table gives only the prefix tokens
 // k is the block index, N the statement number ("KZ_Eqn" N) or the
 // equation's own name. Tokens are sent exactly as the host receives them.
 // Procedure-call statements (types/call_arguments.h):
@@ -24,8 +25,10 @@
 //   Walk::kReports: statements that skip what they cannot state report it
 //   in the counting pass only (SkippedData skipped(*this, "...", Walk::kReports))
 // The counting pass (SetUpEquations) and the expression pass (JacPattern)
-// walk the same description, so they agree by construction. Neither
-// allocates: iterators and names live on the stack.
+// walk the same description, statement for statement; that they agree is
+// checked, not given (host::CheckPassAgreement). The walkers keep iterators
+// and names on the stack; the expression pass puts each call's declaration
+// on the host's heap.
 #pragma once
 #include <climits>
 #include <cstdio>
@@ -39,14 +42,18 @@
 #include "types/report.h"
 
 // Reads values the way each pass must: v() while counting, fv() while
-// building expressions.
+// building expressions; a bound member's from the object it is linked to.
 struct ReadsCurrent {
   template <class X>
   static decltype(auto) Val(X& x) { return x.v(); }
+  template <class T>
+  static decltype(auto) Val(KZ_External<T>& x) { return Ref(x).v(); }
 };
 struct ReadsConstant {
   template <class X>
   static decltype(auto) Val(const X& x) { return x.fv(); }
+  template <class T>
+  static decltype(auto) Val(KZ_External<T>& x) { return Ref(x).fv(); }
 };
 
 template <class Model>
@@ -76,7 +83,7 @@ class CountPass : public ReadsCurrent {
   void Eq(int block, const char*, Body body) { Equation(block, body); }
   // lhs = rhs, sent as lhs - rhs.
   template <class Name, class Lhs, class Rhs>
-  void Eq(int block, Name name, Lhs&& lhs, Rhs&& rhs) {
+  requires(expr::IsOperand<Lhs> && expr::IsOperand<Rhs>) void Eq(int block, Name name, Lhs&& lhs, Rhs&& rhs) {
     Eq(block, name, expr::MakeBinary<opMinus>(std::forward<Lhs>(lhs), std::forward<Rhs>(rhs)));
   }
 
@@ -170,7 +177,7 @@ class ExpressionPass : public ReadsConstant {
   void Eq(int block, const char* name, Body body) { Equation(block, name, body); }
   // lhs = rhs, sent as lhs - rhs.
   template <class Name, class Lhs, class Rhs>
-  void Eq(int block, Name name, Lhs&& lhs, Rhs&& rhs) {
+  requires(expr::IsOperand<Lhs> && expr::IsOperand<Rhs>) void Eq(int block, Name name, Lhs&& lhs, Rhs&& rhs) {
     Eq(block, name, expr::MakeBinary<opMinus>(std::forward<Lhs>(lhs), std::forward<Rhs>(rhs)));
   }
 
