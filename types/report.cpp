@@ -16,3 +16,17 @@ void RefuseAbout(const KZ_Type& instance, const char* format, va_list args) {
   std::vsnprintf(text, sizeof text, format, args);
   host::RefuseUserValue("%s: %s", InstanceName(instance).text, text);
 }
+
+void ReportFormatted(const KZ_Type& instance, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  ReportAbout(instance, format, args);
+  va_end(args);
+}
+
+void RefuseFormatted(const KZ_Type& instance, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  RefuseAbout(instance, format, args);
+  va_end(args);
+}
