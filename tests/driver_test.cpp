@@ -443,29 +443,30 @@ TEST(Driver, AValueIsReadFromAFile) {
   for (const std::string& file : {longList, shortList, nul, limit, above}) std::remove(file.c_str());
 }
 
-// The words of `text` from `first` on up to the next line that ends with a
-// colon (the next heading), or to the end.
-std::vector<std::string> WordsUnder(const std::string& text, const std::string& first) {
-  std::vector<std::string> words;
+// The first word of each line of `text` from `first` on up to the next line
+// that ends with a colon (the next heading), or to the end.
+std::vector<std::string> NamesUnder(const std::string& text, const std::string& first) {
+  std::vector<std::string> names;
   size_t at = text.find(first);
-  if (at == std::string::npos) return words;
+  if (at == std::string::npos) return names;
   std::istringstream lines(text.substr(at + first.size()));
   std::string line;
   while (std::getline(lines, line) && (line.empty() || line.back() != ':')) {
     std::istringstream in(line);
-    for (std::string word; in >> word;) words.push_back(word);
+    if (std::string name; in >> name) names.push_back(name);
   }
-  return words;
+  return names;
 }
 
-TEST(Driver, ListsEveryTypeTheLibraryMakesUnderItsKind) {
+// One line a type, under its kind: the name, then what it is.
+TEST(Driver, ListsEveryTypeTheLibraryMakesUnderItsKindWithWhatItIs) {
   Result result = Shell(Driver() + Library() + "--types");
   ASSERT_EQ(result.exitCode, 0) << result.output;
   EXPECT_EQ(result.output.rfind("74 types in ", 0), 0u) << result.output;
-  const std::vector<std::string> streams = WordsUnder(result.output, "Stream (4):\n");
+  const std::vector<std::string> streams = NamesUnder(result.output, "Stream (4):\n");
   EXPECT_EQ(streams, (std::vector<std::string>{"HEATSTREAM", "MATERIALSTREAM", "POLYMERSTREAM", "WORKSTREAM"}));
-  const std::vector<std::string> structures = WordsUnder(result.output, "Structure (15):\n");
-  const std::vector<std::string> models = WordsUnder(result.output, "Model (55):\n");
+  const std::vector<std::string> structures = NamesUnder(result.output, "Structure (15):\n");
+  const std::vector<std::string> models = NamesUnder(result.output, "Model (55):\n");
   EXPECT_EQ(structures.size(), 15u) << result.output;
   EXPECT_EQ(models.size(), 55u) << result.output;
   auto holds = [](const std::vector<std::string>& names, const char* name) {
@@ -476,6 +477,15 @@ TEST(Driver, ListsEveryTypeTheLibraryMakesUnderItsKind) {
   for (const char* model : {"ASSAY", "PROPS_FLASH2", "ZOVRXNCFGMODEL", "ZOVRXNRATECUSTOM"})
     EXPECT_TRUE(holds(models, model)) << model << "\n" << result.output;
   EXPECT_EQ(result.output.find("Other"), std::string::npos) << result.output;
+  for (const char* line : {"  MATERIALSTREAM        material stream: ", "  PROPS_FLASH2          two-phase flash",
+                           "  POWERLAWRXNRATE       reaction rate by the power law\n",
+                           "  ONOFFCONTROL          on/off controller", "  CHEMISTRY             electrolyte chemistry"})
+    EXPECT_NE(result.output.find(line), std::string::npos) << line;
+  std::istringstream lines(result.output);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("  ", 0) == 0) {
+      EXPECT_GT(line.size(), 26u) << "a type without what it is: " << line;
+    }
 
   // A library without a factory function, whatever else it exports.
   Result none = Shell(Driver() + " --lib " + DATA_FACTORY_PATH + " --types");
