@@ -2,8 +2,8 @@
 // applies the options, runs the set-up sequence and prints the transcript.
 #include <cerrno>
 #include <cstdarg>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -67,10 +67,10 @@ struct Option {
   const char* name;
   const char* wants;  // null for a flag
 };
-constexpr Option kOptions[] = {{"--lib", "PATH"},         {"--set", "NAME=VALUE"},   {"--list", "NAME=A,B"},
-                               {"--structure", "NAME=TYPE"}, {"--fill", "SLOT=TYPE"},   {"--script", "NAME"},
-                               {"--calls", nullptr},      {"--residuals", nullptr},  {"--types", nullptr},
-                               {"--help", nullptr}};
+constexpr Option kOptions[] = {
+    {"--lib", "PATH"},       {"--set", "NAME=VALUE"}, {"--list", "NAME=A,B"}, {"--structure", "NAME=TYPE"},
+    {"--fill", "SLOT=TYPE"}, {"--script", "NAME"},    {"--calls", nullptr},   {"--residuals", nullptr},
+    {"--types", nullptr},    {"--help", nullptr}};
 
 const Option* OptionNamed(const std::string& name) {
   for (const Option& option : kOptions)
@@ -121,8 +121,8 @@ HostLinks::TypeFactory FactoryOf(dynamic_library::Handle handle, const std::stri
 // The exported factory of a type, or null, reported with the exit status
 // that fits: the library's fault for a factory that is no function, the
 // input's for a type it has none of.
-HostLinks::TypeFactory FindFactory(dynamic_library::Handle handle, const std::string& library,
-                                   const std::string& type, int& status) {
+HostLinks::TypeFactory FindFactory(dynamic_library::Handle handle, const std::string& library, const std::string& type,
+                                   int& status) {
   if (HostLinks::TypeFactory factory = FactoryOf(handle, type)) return factory;
   const std::string shown = host::Shown(type);
   if (dynamic_library::Symbol(handle, (type + "Factory").c_str())) {
@@ -229,7 +229,8 @@ bool ReadValue(std::string& value) {
     return false;
   }
   if (size > kValueFileLimit || content.size() > kValueFileLimit) {
-    std::fprintf(stderr, "vlnexp: the value file %s holds more than %zu bytes (64 MiB), the most a value file may hold\n",
+    std::fprintf(stderr,
+                 "vlnexp: the value file %s holds more than %zu bytes (64 MiB), the most a value file may hold\n",
                  shown.c_str(), kValueFileLimit);
     return false;
   }
@@ -300,7 +301,8 @@ bool StructureNamed(const std::string& name) {
 bool GivenOnce(const char* option, const std::vector<std::string>& values) {
   for (size_t i = 0; i < values.size(); ++i)
     for (size_t j = 0; j < i; ++j) {
-      const std::string name = values[i].substr(0, values[i].find('=')), earlier = values[j].substr(0, values[j].find('='));
+      const std::string name = values[i].substr(0, values[i].find('=')),
+                        earlier = values[j].substr(0, values[j].find('='));
       if (CompareNoCase(name.c_str(), earlier.c_str()) == 0) {
         std::fprintf(stderr, "vlnexp: %s %s is given twice\n", option, host::Shown(name).c_str());
         return false;
@@ -311,8 +313,7 @@ bool GivenOnce(const char* option, const std::vector<std::string>& values) {
 
 // The transcript, and a last line when it is incomplete; false, reported,
 // when memory runs out while it is made.
-bool WriteTranscript(const Flowsheet& flowsheet, KZ_ModelType* instance, const TranscriptOptions& options,
-                     bool setUp) {
+bool WriteTranscript(const Flowsheet& flowsheet, KZ_ModelType* instance, const TranscriptOptions& options, bool setUp) {
   try {
     PrintTranscript(stdout, flowsheet, instance, options);
     if (!setUp) std::fputs("Incomplete: the set-up failed part-way (the messages say why).\n", stdout);

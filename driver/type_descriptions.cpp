@@ -1,6 +1,5 @@
 #include "type_descriptions.h"
 
-
 namespace {
 struct Row {
   const char* type;

@@ -73,8 +73,7 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
        ""},
       {"WORKSTREAM --set W=inf", kRefused, "is not a value W can take", ""},
       {"WORKSTREAM --set W=1.7976931348623159e308", kRefused,
-       "is not a value W can take: it is larger than the largest real",
-       "WORKSTREAM --set W=-1.7976931348623157e308"},
+       "is not a value W can take: it is larger than the largest real", "WORKSTREAM --set W=-1.7976931348623157e308"},
       {"WORKSTREAM --set W=2.225073858507201e-308", kRefused,
        "is not a value W can take: it is nearer 0 than the least normal real",
        "WORKSTREAM --set W=2.2250738585072014e-308"},
@@ -84,7 +83,8 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
        "WORKSTREAM --set W=16."},
       {"WORKSTREAM --set 'W= 1'", kRefused, "\" 1\" is not a value W can take", "WORKSTREAM --set W=+1"},
       {"WORKSTREAM --set W=abc", kRefused, "\"abc\" is not a value W can take", ""},
-      {"LOGICGATE --set NINPUTS=0x10", kRefused, "\"0x10\" is not a value NINPUTS can take", "LOGICGATE --set NINPUTS=16"},
+      {"LOGICGATE --set NINPUTS=0x10", kRefused, "\"0x10\" is not a value NINPUTS can take",
+       "LOGICGATE --set NINPUTS=16"},
       {"LOGICGATE --set NINPUTS=2.5", kRefused, "\"2.5\" is not a value NINPUTS can take: it is no whole number",
        "LOGICGATE --set NINPUTS=2.0"},
       {"LOGICGATE --set NINPUTS=2147483648", kRefused, "within -2147483648..2147483647", ""},
@@ -118,8 +118,7 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
       {"WORKSTREAM --set " + Printed("ComponentList=WA\\302\\237TER"), kRefused, "\"WA\\u009fTER\" holds a name with",
        "WORKSTREAM --set " + Printed("ComponentList=WA\\302\\240TER")},
       {"WORKSTREAM --set " + Printed("ComponentList=WA\\342\\200\\250TER"), kRefused,
-       "\"WA\\u2028TER\" holds a name with",
-       "WORKSTREAM --set " + Printed("ComponentList=WA\\342\\200\\247TER")},
+       "\"WA\\u2028TER\" holds a name with", "WORKSTREAM --set " + Printed("ComponentList=WA\\342\\200\\247TER")},
       {"WORKSTREAM --set " + Printed("ComponentList=WA\\342\\200\\251TER"), kRefused,
        "\"WA\\u2029TER\" holds a name with", ""},
       {"WORKSTREAM --set " + Printed("ComponentList=\\357\\273\\277WATER"), kRefused,
@@ -135,8 +134,8 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
       {"--structure E1.=CHEMISTRY WORKSTREAM", kRefused, "is not a path of names between dots",
        "--structure E1.A=CHEMISTRY WORKSTREAM"},
       {"--structure " + Printed("E\\t1=CHEMISTRY") + " WORKSTREAM", kRefused, "\"E\\t1\" is not a path", ""},
-      {"--structure " + Printed("E\\357\\273\\2771=CHEMISTRY") + " WORKSTREAM", kRefused,
-       "\"E\\ufeff1\" is not a path", ""},
+      {"--structure " + Printed("E\\357\\273\\2771=CHEMISTRY") + " WORKSTREAM", kRefused, "\"E\\ufeff1\" is not a path",
+       ""},
       // Options: one line and where the help is, the nearest option if one is
       // near, what each option wants as the help writes it.
       {"WORKSTREAM --bogus", kRefused, "unknown option --bogus\nvlnexp --help explains the options\n", ""},
@@ -248,8 +247,8 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
   struct Case {
     std::string arguments;  // without --lib
     const char* message;
-    bool complete;          // the set-up ran to its end
-    std::string accepted;   // the neighbour that is taken; empty for none
+    bool complete;         // the set-up ran to its end
+    std::string accepted;  // the neighbour that is taken; empty for none
   };
   const Case cases[] = {
       {"MATERIALSTREAM --set 'PFLASH2(1).GLOBALPROPMODE=Bogus'",
@@ -290,8 +289,7 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       {"ZOVRXNCONTAINER --set IMAXCFGS=10001", "IMAXCFGS is 10001, more than the 10000 elements", true, ""},
       {"ZOVRXNBASECFG --set NCLS=10001", "NCLS is 10001, more than the 10000 elements", true, ""},
       {"ZOVRXNCFG --set NCONCTYPE=10001", "NCONCTYPE is 10001, more than the 10000 elements", true, ""},
-      {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=10001", "NSUBCLS is 10001, more than the 10000", true,
-       ""},
+      {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=10001", "NSUBCLS is 10001, more than the 10000", true, ""},
       {"LHHWRXNPARAM --set NADSTERM=10001", "NADSTERM is 10001, more than the 10000 elements", true, ""},
       {"GLHHWCLSPARAM --set NADSTERM=10001", "NADSTERM is 10001, more than the 10000 elements", true, ""},
       {"POLYMERSTREAM --set ComponentList=A,P --set ComponentList.SITES=10001",
@@ -366,9 +364,11 @@ TEST(Driver, TheExchangeAdaptersCompareTheTwoPortsTheyJoin) {
   };
   const Case cases[] = {
       {"VELTAFEED --set ComponentList=A,B --set EXPORT.ComponentList=C,D --set FEED.ComponentList=C,D", 0,
-       "  \"KZ_Eqn6\", block 6: opMinus EXPORT.Z(C) FEED.Z(C)\n  \"KZ_Eqn6\", block 6: opMinus EXPORT.Z(D) FEED.Z(D)\n"},
+       "  \"KZ_Eqn6\", block 6: opMinus EXPORT.Z(C) FEED.Z(C)\n  \"KZ_Eqn6\", block 6: opMinus EXPORT.Z(D) "
+       "FEED.Z(D)\n"},
       {"VELTAPRODUCT --set ComponentList=A,B --set PROD.ComponentList=C,D --set EXPORT.ComponentList=C,D", 0,
-       "  \"KZ_Eqn6\", block 6: opMinus PROD.Z(C) EXPORT.Z(C)\n  \"KZ_Eqn6\", block 6: opMinus PROD.Z(D) EXPORT.Z(D)\n"},
+       "  \"KZ_Eqn6\", block 6: opMinus PROD.Z(C) EXPORT.Z(C)\n  \"KZ_Eqn6\", block 6: opMinus PROD.Z(D) "
+       "EXPORT.Z(D)\n"},
       {"VELTAFEED --set EXPORT.ComponentList=A,B --set FEED.ComponentList=C,D", kRefused,
        "EXPORT: its component list (A, B) shares no component with that of FEED (C, D): nothing flows through\n"},
       {"VELTAPRODUCT --set PROD.ComponentList=A,B --set EXPORT.ComponentList=C,D", kRefused,
@@ -477,9 +477,10 @@ TEST(Driver, ListsEveryTypeTheLibraryMakesUnderItsKindWithWhatItIs) {
   for (const char* model : {"ASSAY", "PROPS_FLASH2", "ZOVRXNCFGMODEL", "ZOVRXNRATECUSTOM"})
     EXPECT_TRUE(holds(models, model)) << model << "\n" << result.output;
   EXPECT_EQ(result.output.find("Other"), std::string::npos) << result.output;
-  for (const char* line : {"  MATERIALSTREAM        material stream: ", "  PROPS_FLASH2          two-phase flash",
-                           "  POWERLAWRXNRATE       reaction rate by the power law\n",
-                           "  ONOFFCONTROL          on/off controller", "  CHEMISTRY             electrolyte chemistry"})
+  for (const char* line :
+       {"  MATERIALSTREAM        material stream: ", "  PROPS_FLASH2          two-phase flash",
+        "  POWERLAWRXNRATE       reaction rate by the power law\n", "  ONOFFCONTROL          on/off controller",
+        "  CHEMISTRY             electrolyte chemistry"})
     EXPECT_NE(result.output.find(line), std::string::npos) << line;
   std::istringstream lines(result.output);
   for (std::string line; std::getline(lines, line);)

@@ -362,11 +362,7 @@ TEST(EflashEquations, EquationsThatWouldReadMissingDataAreRefused) {
     std::string components, flash, diagnostic;
   };
   const Case cases[] = {
-      {"a salt of no salt reaction",
-       {{"CSALT(S)", "0"}},
-       "A,B,C,S",
-       "",
-       "salt component S has the CSALT 0"},
+      {"a salt of no salt reaction", {{"CSALT(S)", "0"}}, "A,B,C,S", "", "salt component S has the CSALT 0"},
       {"a salt of no salt reaction, liquid only",
        {{"CSALT(S)", "0"}},
        "A,B,C,S",
@@ -392,8 +388,10 @@ TEST(EflashEquations, EquationsThatWouldReadMissingDataAreRefused) {
       Settings settings = kWorkedChemistry;
       for (const auto& [path, value] : c.chemistry) {
         auto at = std::find_if(settings.begin(), settings.end(), [&](const auto& s) { return s.first == path; });
-        if (at == settings.end()) settings.push_back({path, value});
-        else at->second = value;
+        if (at == settings.end())
+          settings.push_back({path, value});
+        else
+          at->second = value;
       }
       for (const auto& [path, value] : settings) chemistry += " --set 'Chemistry.E1." + path + "=" + value + "'";
       const std::string flash = *phases && c.flash.find("VALIDPHASES") != std::string::npos ? phases : c.flash + phases;

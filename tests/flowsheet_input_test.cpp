@@ -96,12 +96,9 @@ TEST_F(FlowsheetInput, ValuesOutsideWhatAMemberTakesAreRefusedAndChangeNothing) 
     const char* stored;
   };
   const Accepted accepted[] = {
-      {ws, "W.SPEC", "8", "8"},
-      {ws, "W.SPEC", "1.0", "1"},
-      {ws, "W", "-12.5", "-12.5"},
-      {ws, "W", "2.2250738585072014e-308", "2.2250738585072014e-308"},
-      {ws, "W", "0e-999", "0"},
-      {port, "PSDNC", "2e3", "2000"},
+      {ws, "W.SPEC", "8", "8"},           {ws, "W.SPEC", "1.0", "1"},
+      {ws, "W", "-12.5", "-12.5"},        {ws, "W", "2.2250738585072014e-308", "2.2250738585072014e-308"},
+      {ws, "W", "0e-999", "0"},           {port, "PSDNC", "2e3", "2000"},
       {port, "NCSOLID", "2,1", "1\"2\""},
   };
   for (const Accepted& c : accepted) {
@@ -282,7 +279,7 @@ TEST_F(FlowsheetInput, AnInletSharingNoComponentWithItsHolderIsReported) {
   };
   const Case cases[] = {
       {{"A", "B"}, "IN_F", {"C"}, true}, {{"A", "B"}, "IN_F", {"C", "A"}, false}, {{"A", "B"}, "OUT_P", {"C"}, false},
-      {{}, "IN_F", {"C"}, true},         {{"A", "B"}, "IN_F", {}, true},   {{}, "IN_F", {}, false},
+      {{}, "IN_F", {"C"}, true},         {{"A", "B"}, "IN_F", {}, true},          {{}, "IN_F", {}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.port) + " with " + std::to_string(c.portList.size()) + " component(s)");

@@ -433,8 +433,7 @@ TEST(PolymerStreamSelections, ASiteCountTooLargeOrNegativeIsRefusedAndGivesNoSit
     const char* nsites;
     bool reported;
   };
-  for (const Case c :
-       {Case{"99999999999", "2147483647", true}, Case{"20000", "20000", true}, Case{"-3", "-3", true}}) {
+  for (const Case c : {Case{"99999999999", "2147483647", true}, Case{"20000", "20000", true}, Case{"-3", "-3", true}}) {
     SCOPED_TRACE(c.sites);
     ::testing::internal::CaptureStderr();
     Stream st({}, {"A"}, {{"SITES", c.sites}});

@@ -63,7 +63,8 @@ class Assigner {
   template <class V>
   void Derive(int ordinal, KZ_Set& target, const V& value, const char* from) {
     Set(ordinal, target, value);
-    if (target.IsUserGiven()) Refuse(target, "%s is derived from %s: it takes no value of its own", target.Name(), from);
+    if (target.IsUserGiven())
+      Refuse(target, "%s is derived from %s: it takes no value of its own", target.Name(), from);
   }
   // The names of the set `given` that `within` lacks, as "X, Y"; empty when
   // there are none.

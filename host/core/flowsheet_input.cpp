@@ -320,7 +320,8 @@ bool Flowsheet::FillSlot(KZ_ModelType* instance, const std::string& path, const 
     if (!slot) {
       std::vector<std::string> slots;
       CollectSlots(*instance, instance, slots);
-      host::Diagnose("%s is no replaceable member%s", host::Shown(path).c_str(), host::NearestNote(path, slots).c_str());
+      host::Diagnose("%s is no replaceable member%s", host::Shown(path).c_str(),
+                     host::NearestNote(path, slots).c_str());
       return false;
     }
     return HostLinks::FillVirtualWith(*slot, type);
@@ -398,8 +399,7 @@ bool Flowsheet::Apply(KZ_VarParamProp& member, const std::string& path, const st
       return true;
     case YWValue::kSpec:
       if (!ParseSpecification(value, whole)) {
-        host::Diagnose("\"%s\" is not a specification (1, 2, 4 or 8) for %s", host::Shown(value).c_str(),
-                       path.c_str());
+        host::Diagnose("\"%s\" is not a specification (1, 2, 4 or 8) for %s", host::Shown(value).c_str(), path.c_str());
         return false;
       }
       prop->AssignUser(YWValue(KZ_SpecType(whole)));
@@ -494,9 +494,8 @@ void Flowsheet::InletListsShared(KZ_ModelType* root) {
     if (common.SetSize() > 0) continue;
     const std::string intoName = target == holder ? Named(target) : target->PathFrom(root);
     const std::string message = port->PathFrom(root) + ": its component list " + ListedInParentheses(inlet->v()) +
-                                " shares no component with that of " + intoName + " " +
-                                ListedInParentheses(into->v()) + ": nothing flows " +
-                                (target == holder ? "in" : "through");
+                                " shares no component with that of " + intoName + " " + ListedInParentheses(into->v()) +
+                                ": nothing flows " + (target == holder ? "in" : "through");
     if (inlet->Components().IsUserGiven() || into->Components().IsUserGiven())
       host::RefuseUserValue("%s", message.c_str());
     else

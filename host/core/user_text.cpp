@@ -32,9 +32,9 @@ size_t HiddenAt(const std::string& text, size_t at) {
   const auto byte = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
   const unsigned c = byte(at);
   if (c < 0x20 || c == 0x7f) return 1;
-  if (c == 0xc2 && byte(at + 1) >= 0x80 && byte(at + 1) <= 0x9f) return 2;                // U+0080..U+009F
+  if (c == 0xc2 && byte(at + 1) >= 0x80 && byte(at + 1) <= 0x9f) return 2;                            // U+0080..U+009F
   if (c == 0xe2 && byte(at + 1) == 0x80 && (byte(at + 2) == 0xa8 || byte(at + 2) == 0xa9)) return 3;  // U+2028, U+2029
-  if (c == 0xef && byte(at + 1) == 0xbb && byte(at + 2) == 0xbf) return 3;                // U+FEFF
+  if (c == 0xef && byte(at + 1) == 0xbb && byte(at + 2) == 0xbf) return 3;                            // U+FEFF
   return 0;
 }
 }  // namespace
