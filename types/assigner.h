@@ -55,7 +55,8 @@ class Assigner {
   void Within(KZ_Set& given, const V& source, const char* from = "the component list") {
     if (!given.IsUserGiven()) return;
     const std::string outside = Outside(given.v(), source);
-    if (!outside.empty()) Refuse(given, "%s names %s, which %s does not hold", given.Name(), outside.c_str(), from);
+    if (!outside.empty())
+      Refuse(given, "%s names %s, which %s does not hold", given.PathFrom(&self_).c_str(), outside.c_str(), from);
   }
   // A set the type derives from its input (`from` names what: counts,
   // options, records): a value the user gives it, which the host keeps over
