@@ -1,6 +1,7 @@
 #include "control/logic_gate.h"
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 
 #include "types/counted_range.h"
@@ -19,10 +20,20 @@ KZ_LOGICGATE::Gate KZ_LOGICGATE::GateType(Reader& r) {
   return Gate::kNone;
 }
 
-// An unset NINPUTS reads 0: every gate still has its first input.
+// An unset NINPUTS reads 0: every gate still has its first input. A count
+// the user gives outside the bounds that the assignments set for the gate's
+// type (at least 1, at most 1 for NOT and the timers, exactly 2 for XOR,
+// XNOR and the Latch), which the host reports, is taken at the nearer bound.
 template <class Reader>
 KZ_IntSetValue KZ_LOGICGATE::Inputs(Reader& r, bool report) {
-  return CountedRange(std::max(1, r.Val(NINPUTS)), *this, "NINPUTS", report);
+  int count = std::max(1, r.Val(NINPUTS));
+  if (NINPUTS.IsUserGiven()) {
+    const Gate gate = GateType(r);
+    const bool two = gate == Gate::kXor || gate == Gate::kXnor || gate == Gate::kLatch;
+    const bool one = gate == Gate::kNot || gate == Gate::kOnDelay || gate == Gate::kOffDelay;
+    count = std::clamp(count, two ? 2 : 1, two ? 2 : one ? 1 : INT_MAX);
+  }
+  return CountedRange(count, *this, "NINPUTS", report);
 }
 
 void KZ_LOGICGATE::GlobalDefaults(Assigner& a) { a.Set(1, *GLOBALTIMESCALER, 3600.0); }
@@ -67,8 +78,6 @@ void KZ_LOGICGATE::EquationSection(Walk& w) {
   const KZ_IntSetValue inputs = Inputs(w, false);
   if (inputs.SetSize() == 0) return w.Refuse("NINPUTS is too large to build the gate's inputs");
   const Gate gate = GateType(w);
-  if (gate == Gate::kLatch && inputs.SetSize() < 2)
-    return w.Refuse("a Latch reads INPUT_(2), but NINPUTS is below 2");
 
   auto input = [&](int i) -> auto& { return INPUT_(i); };
   auto least = Least(inputs, input);

@@ -63,8 +63,8 @@ void KZ_TIMEDATA::Statements(Assigner& a) {
   a.Set(7, NPTS.UPPER(), kMostCount);
   a.Set(8, MODE.VALID(), KZ_StrSetValue("Ramp\"Step\""));
   a.Set(9, MODE, "Ramp");
-  a.Set(10, TIMESET, UnionFn82220264());
-  a.Set(11, TIMESET2, UnionFn82220936());
+  a.Derive(10, TIMESET, UnionFn82220264(), "NPTS and SAMPLE_TIME");
+  a.Derive(11, TIMESET2, UnionFn82220936(), "NPTS and SAMPLE_TIME");
   a.Set(12, ACTIVE, "On");
   a.Set(13, CYCLE, "No");
   a.Set(14, TIMESCALER, a.Val(*GLOBALTIMESCALER));

@@ -60,7 +60,7 @@ void KZ_EQUILRXNRATE::Statements(Assigner& a) {
   if (!reaction.record && !NamesConfiguration(IRXNCFG)) return;
   if (!reaction.record)
     return check.Note("configuration \"%s\" has no reaction \"%s\"", reaction.cfg.v(), reaction.name);
-  a.Set(9, ACTIVECOMPS, KZ_SetValue(ReactantsAndProducts(a, *reaction.record)));
+  a.Derive(9, ACTIVECOMPS, KZ_SetValue(ReactantsAndProducts(a, *reaction.record)), "its reaction's record");
   EachName(a.Val(ACTIVECOMPS), [&](const char* i) { a.Set(10, COMPDRVFORCETERM(i).LOWER(), 0); });
   EachName(a.Val(ACTIVECOMPS), [&](const char* i) { a.Set(11, CONCUSER(i).LOWER(), 0); });
   NameConfiguration(a, 12, IRXNCFG, EQUILCALC.IRXNCFG);

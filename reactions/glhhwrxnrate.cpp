@@ -31,7 +31,7 @@ void KZ_GLHHWRXNRATE::Statements(Assigner& a) {
   const RateLawReaction& x = *opened;
   KZ_ZOVRXNPARAMUNION& rec = *x.record;
   FactorLowerBounds(a, 8, *this, rec);
-  a.Set(10, ACTIVECOMPS, KZ_SetValue(DrivingForceComponents(a, rec)));
+  a.Derive(10, ACTIVECOMPS, KZ_SetValue(DrivingForceComponents(a, rec)), "its reaction's record");
   ConcentrationLowerBounds(a, 11, *this);
   a.Spec(12, DRVSCALE, 4);
   a.Set(13, DRVSCALE, 1.0);

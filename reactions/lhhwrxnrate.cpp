@@ -75,10 +75,10 @@ void KZ_LHHWRXNRATE::Statements(Assigner& a) {
   KZ_ZOVRXNPARAMUNION& rec = *x.record;
   KZ_LHHWRXNPARAM* lp = Element(rec.LHHW, 1);
   if (!lp) return check.Note("reaction %s has no LHHW record", x.name);
-  a.Set(8, ADSTERMSET, CountedRange(a.Val(lp->NADSTERM), *this, "NADSTERM", false));
+  a.Derive(8, ADSTERMSET, CountedRange(a.Val(lp->NADSTERM), *this, "NADSTERM", false), "the NADSTERM of its record");
   YWValue components = DrivingForceComponents(a, rec);
   components += UnionFn77189592();
-  a.Set(9, ACTIVECOMPS, KZ_SetValue(components));
+  a.Derive(9, ACTIVECOMPS, KZ_SetValue(components), "its reaction's records");
   a.Spec(10, DRVSCALE, 4);
   a.Set(11, DRVSCALE, 1.0);
   a.Spec(12, ADSSCALE, 4);

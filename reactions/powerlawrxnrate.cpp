@@ -30,7 +30,7 @@ void KZ_POWERLAWRXNRATE::Statements(Assigner& a) {
   KZ_ZOVRXNPARAMUNION& rec = *x.record;
   NameEquilibriumConstant(a, 8, *this, x);
   FactorLowerBounds(a, 9, *this, rec);
-  a.Set(11, ACTIVECOMPS, KZ_SetValue(DrivingForceComponents(a, rec)));
+  a.Derive(11, ACTIVECOMPS, KZ_SetValue(DrivingForceComponents(a, rec)), "its reaction's record");
   ConcentrationLowerBounds(a, 12, *this);
   a.Spec(13, DRVSCALE, 4);
   a.Set(14, DRVSCALE, 1.0);

@@ -26,7 +26,7 @@ void KZ_POLYMERSTREAM::EquationSection(Walk& w) {
                   "VALIDPHASES \"%s\" and an open inlet choose the phase sub-model %s(1), but the assignments did "
                   "not make it: they ran before the options changed",
                   phases, MemberPath(*array).text);
-    return w.Refuse(why);
+    return w.Fail(why);
   }
   SubModelLinks(w);
   PassThrough(w);

@@ -20,3 +20,17 @@ void ReportAbout(const KZ_Type& instance, const char* format, va_list args) {
 void RefuseAbout(const KZ_Type& instance, const char* format, va_list args) {
   Tell(HostMessage::kRefusedValue, instance, format, args);
 }
+
+void ReportFormatted(const KZ_Type& instance, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  ReportAbout(instance, format, args);
+  va_end(args);
+}
+
+void RefuseFormatted(const KZ_Type& instance, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  RefuseAbout(instance, format, args);
+  va_end(args);
+}

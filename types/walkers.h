@@ -20,8 +20,11 @@
 //   w.Report(format, ...): input a statement passes over, reported once
 //   (types/report.h)
 //   w.Refuse(reason), before any statement: the type states no equations
-//   for its input; the counting pass reports the reason, and both fail (a
+//   for the input it was given (its options, counts, lists, records); the
+//   counting pass reports the reason as input refused, and both fail (a
 //   reason worded in a char buffer takes no memory, which may be short)
+//   w.Fail(reason), the same where the set-up went wrong before the
+//   equations (a sub-model the assignments did not make): a failure inside
 //   Walk::kReports: statements that skip what they cannot state report it
 //   in the counting pass only (SkippedData skipped(*this, "...", Walk::kReports))
 // The counting pass (SetUpEquations) and the expression pass (JacPattern)
@@ -66,10 +69,15 @@ class CountPass : public ReadsCurrent {
   // type refused its equations.
   bool Failed() const { return failed_; }
   void Refuse(const char* reason) {
-    TellHost(HostMessage::kNote, &model_, "%s", reason);
+    RefuseFormatted(model_, "%s", reason);
     failed_ = true;
   }
   void Refuse(const std::string& reason) { Refuse(reason.c_str()); }
+  void Fail(const char* reason) {
+    ReportFormatted(model_, "%s", reason);
+    failed_ = true;
+  }
+  void Fail(const std::string& reason) { Fail(reason.c_str()); }
   void Report(const char* format, ...) __attribute__((format(printf, 2, 3))) {
     va_list args;
     va_start(args, format);
@@ -165,6 +173,8 @@ class ExpressionPass : public ReadsConstant {
   bool Failed() const { return failed_; }
   void Refuse(const char*) { failed_ = true; }
   void Refuse(const std::string&) { failed_ = true; }
+  void Fail(const char*) { failed_ = true; }
+  void Fail(const std::string&) { failed_ = true; }
   void Report(const char*, ...) {}
 
   template <class Body>
