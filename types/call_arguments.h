@@ -4,8 +4,8 @@
 //   w.Call(Decl<KZProc_PENTH_MOL_VAP>, 3, "Rig_enth_mol_vap", 87722720, 0, ComponentList(),
 //          T, P, Over(Y, *ComponentList()), HV);
 //
-// Decl<D> builds D with the mode of the caller-mode table
-// (procedures/caller_modes.h), Decl<D>.Mode(m) with m instead. An argument is
+// Decl<D> builds D with the mode of its declaration's row
+// (procedures/declarations.def), Decl<D>.Mode(m) with m instead. An argument is
 //   a member (a variable or parameter)     Argument(member)
 //   a real, integer or text literal        Argument(value)
 //   a loop index                           Argument(index): its current element
