@@ -4,10 +4,12 @@
 // sets (SetDim), keeps the elements and finds them (Find). The template adds
 // how to build an element (NewElement) and the element operator.
 //
-// Only the element operator is defined here. The other members are defined
-// in frame/array_members.h, for the files that make instances: the library
-// makes every array of its tables (library/arrays.cpp), so a file that uses an
-// array includes no table and makes no instance of its own.
+// The copy operations and the element operator are defined here, since the
+// copies of any type that holds an array call them from wherever that type is
+// copied. The members that build and destroy an array are defined in
+// frame/array_members.h, for the files that make instances: the library makes
+// every array of its tables (library/arrays.cpp), so a file that uses an array
+// includes no table and makes no instance of its own.
 #pragma once
 #include "frame/api.h"
 #include "frame/host_services.h"
@@ -37,22 +39,25 @@ KZ_Type& ElementOrStop(KZ_Type* found, KZ_Matrix& array, Index... index) {
   X(SIS, (const char* a, int b, const char* c), (a, b, c))
 
 // Every instance names its element type twice: KZ_ARRAY_S<T, T>.
-#define KZ_DECLARE_ARRAY_SHAPE(SHAPE, PARAMETERS, ARGUMENTS)                                  \
-  template <class T, class T2 = T>                                                            \
-  class TAVRELO_API KZ_ARRAY_##SHAPE : public KZ_BASE_##SHAPE {                               \
-   public:                                                                                    \
-    KZ_ARRAY_##SHAPE();                                                                       \
-    KZ_ARRAY_##SHAPE(const KZ_ARRAY_##SHAPE& other);                                          \
-    ~KZ_ARRAY_##SHAPE() override;                                                             \
-    KZ_ARRAY_##SHAPE& operator=(const KZ_ARRAY_##SHAPE& other);                               \
-    TAVRELO_INLINE_API KZ_ARRAY_##SHAPE& operator*() { return *this; }                        \
-    TAVRELO_INLINE_API KZ_ARRAY_##SHAPE& v() { return *this; }                                \
-    /* A new element built complete, or null; the base owns it from then on. */               \
-    KZ_Type* NewElement() override;                                                           \
-    /* The element at the index; a missing one stops the process, naming the array */         \
-    TAVRELO_INLINE_API T& operator() PARAMETERS {                                             \
-      return static_cast<T&>(ElementOrStop(Find ARGUMENTS, *this, KZ_ARRAY_INDEX ARGUMENTS)); \
-    }                                                                                         \
+#define KZ_DECLARE_ARRAY_SHAPE(SHAPE, PARAMETERS, ARGUMENTS)                                       \
+  template <class T, class T2 = T>                                                                 \
+  class TAVRELO_API KZ_ARRAY_##SHAPE : public KZ_BASE_##SHAPE {                                    \
+   public:                                                                                         \
+    KZ_ARRAY_##SHAPE();                                                                            \
+    TAVRELO_INLINE_API KZ_ARRAY_##SHAPE(const KZ_ARRAY_##SHAPE& other) : KZ_BASE_##SHAPE(other) {} \
+    ~KZ_ARRAY_##SHAPE() override;                                                                  \
+    TAVRELO_INLINE_API KZ_ARRAY_##SHAPE& operator=(const KZ_ARRAY_##SHAPE& other) {                \
+      KZ_BASE_##SHAPE::operator=(other);                                                           \
+      return *this;                                                                                \
+    }                                                                                              \
+    TAVRELO_INLINE_API KZ_ARRAY_##SHAPE& operator*() { return *this; }                             \
+    TAVRELO_INLINE_API KZ_ARRAY_##SHAPE& v() { return *this; }                                     \
+    /* A new element built complete, or null; the base owns it from then on. */                    \
+    KZ_Type* NewElement() override;                                                                \
+    /* The element at the index; a missing one stops the process, naming the array */              \
+    TAVRELO_INLINE_API T& operator() PARAMETERS {                                                  \
+      return static_cast<T&>(ElementOrStop(Find ARGUMENTS, *this, KZ_ARRAY_INDEX ARGUMENTS));      \
+    }                                                                                              \
   };
 KZ_ARRAY_SHAPES(KZ_DECLARE_ARRAY_SHAPE)
 #undef KZ_DECLARE_ARRAY_SHAPE
