@@ -142,7 +142,7 @@ Settings DefaultsOf(const std::string& type) {
 }  // namespace
 
 void RegisterSetUps() {
-#define LIBRARY_TYPE(NAME, KIND) Register("set-up " #NAME, #NAME, DefaultsOf(#NAME));
+#define LIBRARY_TYPE(NAME, KIND, ...) Register("set-up " #NAME, #NAME, DefaultsOf(#NAME));
 #include "library/library_types.def"
   const Settings heavy{0,
                        {{"VALIDPHASES", "Vapor-Liquid-Liquid"},

@@ -9,7 +9,7 @@
     return *this;                                                                            \
   }                                                                                          \
   KZ_KZ_##PREFIX##NAME& KZ_KZ_##PREFIX##NAME::operator*() { return *this; }
-#define PORT_TYPE(NAME)                   \
+#define PORT_TYPE(NAME, ...)              \
   template class KZ_MULTIPORT<KZ_##NAME>; \
   KZ_DEFINE_COMPANION(MI, NAME)           \
   KZ_DEFINE_COMPANION(MO, NAME)           \

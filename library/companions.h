@@ -13,7 +13,7 @@
     KZ_KZ_##PREFIX##NAME& operator=(const KZ_KZ_##PREFIX##NAME& other);     \
     KZ_KZ_##PREFIX##NAME& operator*();                                      \
   };
-#define PORT_TYPE(NAME)                          \
+#define PORT_TYPE(NAME, ...)                     \
   extern template class KZ_MULTIPORT<KZ_##NAME>; \
   KZ_DECLARE_COMPANION(MI, NAME)                 \
   KZ_DECLARE_COMPANION(MO, NAME)                 \

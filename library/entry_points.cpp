@@ -2,5 +2,5 @@
 #include "frame/entry_points.h"
 #include "library/library_types.h"
 
-#define LIBRARY_TYPE(NAME, KIND) TAVRELO_ENTRY_POINTS(NAME, KIND)
+#define LIBRARY_TYPE(NAME, KIND, ...) TAVRELO_ENTRY_POINTS(NAME, KIND)
 #include "library/library_types.def"

@@ -4,5 +4,5 @@
 #include "library/library_types.h"
 #include "library/referenced_kinds.h"
 
-#define LIBRARY_TYPE(NAME, KIND) KZ_IF_STRUCTURE_##KIND(template class KZ_GLOBALSTRUCTUREREFNAME<KZ_##NAME>;)
+#define LIBRARY_TYPE(NAME, KIND, ...) KZ_IF_STRUCTURE_##KIND(template class KZ_GLOBALSTRUCTUREREFNAME<KZ_##NAME>;)
 #include "library/library_types.def"

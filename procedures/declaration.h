@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "procedures/procedure_template.h"
+#include "types/caller_mode.h"
 
 // ---- options: a declaration declares the operations of the options its row
 // names, each answering true, and hides the host base's defaults of those
@@ -77,6 +78,7 @@ constexpr bool KZ_DimsValid(std::initializer_list<int> dims) {
 #define DIMS(...) (__VA_ARGS__)
 #define TYPES(...) (__VA_ARGS__)
 #define KZ_ENTRIES(...) __VA_ARGS__
+#define CALLER_MODE(MODE) MODE
 
 // A declaration without a component list is built from (counting, mode); one
 // with a list from (counting, mode, list), and brackets its routine calls
@@ -98,8 +100,8 @@ constexpr bool KZ_DimsValid(std::initializer_list<int> dims) {
 #define KZ_PROC_TEMPLATE(NAME, NIN, NOUT, NDIMS, BASE, VER) \
   KZ_ProcedureTemplate<KZProc_##NAME, NIN, NOUT, NDIMS, KZ_ProcedureType_##BASE, VER>
 
-// The class of one row.
-#define KZ_PROC_CLASS(NAME, NIN, NOUT, NDIMS, BASE, VER, LIBRARY, SYMBOL, LIST, OPTS, IS_VAR, N_DIMS, I_TYPES)        \
+// The class of one row, and its callers' mode where the row gives one.
+#define KZ_PROC_CLASS(NAME, NIN, NOUT, NDIMS, BASE, VER, LIBRARY, SYMBOL, LIST, OPTS, IS_VAR, N_DIMS, I_TYPES, ...)   \
   class TAVRELO_API KZProc_##NAME : public KZ_PROC_TEMPLATE(NAME, NIN, NOUT, NDIMS, BASE, VER) {                      \
    public:                                                                                                            \
     KZ_PROC_##LIST(KZProc_##NAME) KZProc_##NAME(const KZProc_##NAME& other);                                          \
@@ -112,6 +114,7 @@ constexpr bool KZ_DimsValid(std::initializer_list<int> dims) {
     const char* DLLName() const override;                                                                             \
     KZ_EACH_OPTION(KZ_DECLARE_OPTION_, KZProc_##NAME, OPTS)                                                           \
   };                                                                                                                  \
+  __VA_OPT__(KZ_CALLER_MODE(NAME, __VA_ARGS__))                                                                       \
   static_assert(KZ_TableLength({KZ_ENTRIES IS_VAR}) == NIN, "KZProc_" #NAME ": one bIsVar entry per input");          \
   static_assert(KZ_TableLength({KZ_ENTRIES N_DIMS}) == NIN + NOUT, "KZProc_" #NAME ": one nDims entry per argument"); \
   static_assert(KZ_TableLength({KZ_ENTRIES I_TYPES}) == NIN + NOUT,                                                   \
@@ -136,13 +139,13 @@ constexpr bool KZ_DimsValid(std::initializer_list<int> dims) {
 
 // The operations of one row's class, defined where its template instance is
 // made (declarations.h).
-#define KZ_PROC_MEMBERS(NAME, NIN, NOUT, NDIMS, BASE, VER, LIBRARY, SYMBOL, LIST, OPTS, IS_VAR, N_DIMS, I_TYPES) \
-  KZ_PROC_##LIST##_MEMBERS(KZProc_##NAME) KZProc_##NAME::KZProc_##NAME(const KZProc_##NAME& other) = default;    \
-  KZProc_##NAME& KZProc_##NAME::operator=(const KZProc_##NAME& other) = default;                                 \
-  KZProc_##NAME::~KZProc_##NAME() = default;                                                                     \
-  KZ_PROC_TABLES(KZProc_##NAME, IS_VAR, N_DIMS, I_TYPES)                                                         \
-  TAVRELO_EMIT_INLINE(KZProc_##NAME, &KZProc_##NAME::IsVariableInput, &KZProc_##NAME::Dimensions,                \
-                      &KZProc_##NAME::Type)                                                                      \
-  const char* KZProc_##NAME::ProcedureName() const { return SYMBOL; }                                            \
-  const char* KZProc_##NAME::DLLName() const { return LIBRARY; }                                                 \
+#define KZ_PROC_MEMBERS(NAME, NIN, NOUT, NDIMS, BASE, VER, LIBRARY, SYMBOL, LIST, OPTS, IS_VAR, N_DIMS, I_TYPES, ...) \
+  KZ_PROC_##LIST##_MEMBERS(KZProc_##NAME) KZProc_##NAME::KZProc_##NAME(const KZProc_##NAME& other) = default;         \
+  KZProc_##NAME& KZProc_##NAME::operator=(const KZProc_##NAME& other) = default;                                      \
+  KZProc_##NAME::~KZProc_##NAME() = default;                                                                          \
+  KZ_PROC_TABLES(KZProc_##NAME, IS_VAR, N_DIMS, I_TYPES)                                                              \
+  TAVRELO_EMIT_INLINE(KZProc_##NAME, &KZProc_##NAME::IsVariableInput, &KZProc_##NAME::Dimensions,                     \
+                      &KZProc_##NAME::Type)                                                                           \
+  const char* KZProc_##NAME::ProcedureName() const { return SYMBOL; }                                                 \
+  const char* KZProc_##NAME::DLLName() const { return LIBRARY; }                                                      \
   KZ_EACH_OPTION(KZ_DEFINE_OPTION_, KZProc_##NAME, OPTS)

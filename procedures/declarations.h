@@ -14,5 +14,3 @@
 #define KZ_PROC_INSTANCE(NAME, NIN, NOUT, NDIMS, BASE, VER, ...)      \
   template class KZ_PROC_TEMPLATE(NAME, NIN, NOUT, NDIMS, BASE, VER); \
   KZ_PROC_MEMBERS(NAME, NIN, NOUT, NDIMS, BASE, VER, __VA_ARGS__)
-
-#include "procedures/caller_modes.h"

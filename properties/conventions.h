@@ -53,7 +53,7 @@
 // mixture density, sum balances, x = 1) are in types/equation_shapes.h.
 // A procedure call is w.Call (types/walkers.h): it names
 // its block, number or name, call identifier and flag; its mode is the
-// caller-mode table's (procedures/caller_modes.h).
+// declaration row's (procedures/declarations.def).
 #pragma once
 #include "frame/value_helpers.h"
 #include "procedures/declarations.h"

@@ -45,9 +45,9 @@ KZ_ModelType* CreateWithReference() {
 
 std::vector<Subject> Subjects() {
   std::vector<Subject> subjects = {
-#define LIBRARY_TYPE(NAME, KIND) {#NAME, [] { return CreateByFactory(#NAME); }},
+#define LIBRARY_TYPE(NAME, KIND, ...) {#NAME, [] { return CreateByFactory(#NAME); }},
 #include "library/library_types.def"
-#define PORT_TYPE(NAME) {#NAME, CreateWithReference<KZ_##NAME>},
+#define PORT_TYPE(NAME, ...) {#NAME, CreateWithReference<KZ_##NAME>},
 #include "library/port_types.def"
   };
   subjects.push_back({"TESTCALLER", CreateWithReference<KZ_TESTCALLER>});

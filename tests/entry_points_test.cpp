@@ -64,7 +64,7 @@ EntryPoints FromLibrary(const std::string& name) {
 
 std::vector<EntryPoints> LibraryTypes() {
   std::vector<EntryPoints> types;
-#define LIBRARY_TYPE(NAME, KIND) types.push_back(FromLibrary<KZ_##NAME>(#NAME));
+#define LIBRARY_TYPE(NAME, KIND, ...) types.push_back(FromLibrary<KZ_##NAME>(#NAME));
 #include "library/library_types.def"
   return types;
 }

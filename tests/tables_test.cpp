@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "library/arrays_of_types.h"
+
 namespace {
 
 // Read with no macro defined: a table without its defaults would leave its
@@ -46,7 +48,7 @@ constexpr int kModelStreamAndStructureTypes = 0
 #include "library/library_types.def"
     ;
 constexpr int kStructureTypes = 0
-#define LIBRARY_TYPE(NAME, KIND) +(std::string_view(#KIND) == "Structure")
+#define LIBRARY_TYPE(NAME, KIND, ...) +(std::string_view(#KIND) == "Structure")
 #include "library/library_types.def"
     ;
 // Six files of rows, each undefining the macro it reads.
@@ -64,5 +66,16 @@ TEST(Tables, EachListsItsRowsWithOnlyItsOwnMacroDefined) {
   EXPECT_EQ(kStructureTypes, 15);
   EXPECT_EQ(kProcedureDeclarations, 27 + 29 + 27 + 31 + 28 + 30);
 }
+
+// A type row's array column gives one array per shape, in the order written,
+// and none when empty.
+#define KZ_ARRAY_TEXT(NAME, SHAPE) "KZ_ARRAY_" #SHAPE "<" #NAME ">;"
+TEST(Tables, TheArrayColumnGivesEachShapeOnce) {
+  EXPECT_EQ(std::string_view("" KZ_EACH_ARRAY(KZ_ARRAY_TEXT, HEATPORT, ARRAYS())), "");
+  EXPECT_EQ(std::string_view(KZ_EACH_ARRAY(KZ_ARRAY_TEXT, HEATPORT, ARRAYS(S))), "KZ_ARRAY_S<HEATPORT>;");
+  EXPECT_EQ(std::string_view(KZ_EACH_ARRAY(KZ_ARRAY_TEXT, ASSAY, ARRAYS(I, SS, ISS))),
+            "KZ_ARRAY_I<ASSAY>;KZ_ARRAY_SS<ASSAY>;KZ_ARRAY_ISS<ASSAY>;");
+}
+#undef KZ_ARRAY_TEXT
 
 }  // namespace

@@ -4,8 +4,8 @@
 //   w.Call(Decl<KZProc_PENTH_MOL_VAP>, 3, "Rig_enth_mol_vap", 87722720, 0, ComponentList(),
 //          T, P, Over(Y, *ComponentList()), HV);
 //
-// Decl<D> builds D with the mode of the caller-mode table
-// (procedures/caller_modes.h), Decl<D>.Mode(m) with m instead. A member
+// Decl<D> builds D with the mode of its declaration's row
+// (procedures/declarations.def), Decl<D>.Mode(m) with m instead. A member
 // argument, or the array of Over, may be own or bound: an external reference
 // passes the object it is linked to (types/linked.h). An argument is
 //   a member (a variable or parameter)     Argument(member)

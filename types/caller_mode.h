@@ -1,9 +1,9 @@
 // The mode a calling type builds each procedure declaration with, in both
 // equation passes: 100 for the flash procedures, 25, 20, 10 or 5 for some
-// local-parameter procedures, 0 for every other declaration.
-//   KZ_CALLER_MODE(PFLASH, 100)
-// stands in the declarations' table of modes (procedures/caller_modes.h),
-// which the declarations' header includes once the classes exist.
+// local-parameter procedures, 0 for every other declaration. A declaration's
+// row gives its mode as its last column, CALLER_MODE(100)
+// (procedures/declarations.def), which specialises CallerMode for its class
+// right after the class through KZ_CALLER_MODE.
 #pragma once
 
 template <class D>

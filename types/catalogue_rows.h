@@ -22,6 +22,7 @@
 #include <type_traits>
 
 #include "frame/api.h"
+#include "frame/each_item.h"
 #include "kz_varparam.h"
 
 namespace expr {
@@ -53,17 +54,6 @@ struct LibraryTerm {};
   KZ_##NAME::~KZ_##NAME() = default;                                           \
   TAVRELO_EMIT_INLINE(KZ_##NAME, &KZ_##NAME::operator=, &KZ_##NAME::operator*) \
   KZ_EACH_ITEM(KZ_DEFINE, KZ_##NAME, __VA_ARGS__)
-
-// Applies M(Class, item) to each item of a row.
-#define KZ_EACH_ITEM(M, C, ...) __VA_OPT__(KZ_EACH_1(M, C, __VA_ARGS__))
-#define KZ_EACH_1(M, C, X, ...) M(C, X) __VA_OPT__(KZ_EACH_2(M, C, __VA_ARGS__))
-#define KZ_EACH_2(M, C, X, ...) M(C, X) __VA_OPT__(KZ_EACH_3(M, C, __VA_ARGS__))
-#define KZ_EACH_3(M, C, X, ...) M(C, X) __VA_OPT__(KZ_EACH_4(M, C, __VA_ARGS__))
-#define KZ_EACH_4(M, C, X, ...) M(C, X) __VA_OPT__(KZ_EACH_5(M, C, __VA_ARGS__))
-#define KZ_EACH_5(M, C, X, ...) M(C, X) __VA_OPT__(KZ_EACH_6(M, C, __VA_ARGS__))
-#define KZ_EACH_6(M, C, X, ...) M(C, X) __VA_OPT__(KZ_EACH_7(M, C, __VA_ARGS__))
-#define KZ_EACH_7(M, C, X, ...) M(C, X) __VA_OPT__(KZ_EACH_8(M, C, __VA_ARGS__))
-#define KZ_EACH_8(M, C, X, ...) M(C, X) __VA_OPT__(static_assert(false, "a catalogue row has at most eight items");)
 
 #define KZ_DECLARE(C, X) KZ_APPLY(KZ_DECLARE_, C, KZ_ITEM_##X)
 #define KZ_DEFINE(C, X) KZ_APPLY(KZ_DEFINE_, C, KZ_ITEM_##X)

@@ -20,7 +20,7 @@
 namespace {
 
 const std::vector<std::string> kLibraryTypes = {
-#define LIBRARY_TYPE(NAME, KIND) #NAME,
+#define LIBRARY_TYPE(NAME, KIND, ...) #NAME,
 #include "library/library_types.def"
 };
 

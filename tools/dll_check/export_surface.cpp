@@ -20,9 +20,10 @@ std::vector<std::string> ClassesWithTables() {
   };
 #define REFERENCED_TYPE(KIND, ID_CLASS, CLASS, ...) withWrappers(#__VA_ARGS__);
 #include "library/referenced_types.def"
-#define PORT_TYPE(NAME) classes.push_back("KZ_MULTIPORT<KZ_" #NAME ">");
+#define PORT_TYPE(NAME, ...) classes.push_back("KZ_MULTIPORT<KZ_" #NAME ">");
 #include "library/port_types.def"
-#define LIBRARY_TYPE(NAME, KIND) KZ_IF_STRUCTURE_##KIND(classes.push_back("KZ_GLOBALSTRUCTUREREFNAME<KZ_" #NAME ">");)
+#define LIBRARY_TYPE(NAME, KIND, ...) \
+  KZ_IF_STRUCTURE_##KIND(classes.push_back("KZ_GLOBALSTRUCTUREREFNAME<KZ_" #NAME ">");)
 #include "library/library_types.def"
 #define PROCEDURE(NAME, NIN, NOUT, NDIMS, BASE, VER, ...)                                                         \
   classes.push_back("KZProc_" #NAME);                                                                             \

@@ -72,7 +72,7 @@ ListedKind GlobalStructureReferences() {
         {"KZ_GLOBALSTRUCTUREREFNAME()", "~KZ_GLOBALSTRUCTUREREFNAME()", "operator=(" + c + "const&)", "operator*()",
          "operator" + structure + "&()", "CreateDummyInstance()", "CheckCompatibleStructureType(KZ_ModelType*)"});
   };
-#define LIBRARY_TYPE(NAME, KIND) KZ_IF_STRUCTURE_##KIND(add("KZ_" #NAME);)
+#define LIBRARY_TYPE(NAME, KIND, ...) KZ_IF_STRUCTURE_##KIND(add("KZ_" #NAME);)
 #include "library/library_types.def"
   return kind;
 }
@@ -86,7 +86,7 @@ ListedKind Multiports() {
               "PortCount(bool)const", "GetPort(int&,bool)", "CreateConnectionPort(charconst*,unsignedint)",
               "FindConnectionPort(charconst*)"});
   };
-#define PORT_TYPE(NAME) add("KZ_" #NAME);
+#define PORT_TYPE(NAME, ...) add("KZ_" #NAME);
 #include "library/port_types.def"
   return kind;
 }
@@ -97,7 +97,7 @@ ListedKind Companions() {
   auto add = [&](const std::string& c) {
     AddClass(kind.operations, c, {c + "()", "~" + c + "()", "operator=(" + c + "const&)", "operator*()"});
   };
-#define PORT_TYPE(NAME) add("KZ_KZ_MI" #NAME), add("KZ_KZ_MO" #NAME), add("KZ_KZ_MIO" #NAME);
+#define PORT_TYPE(NAME, ...) add("KZ_KZ_MI" #NAME), add("KZ_KZ_MO" #NAME), add("KZ_KZ_MIO" #NAME);
 #include "library/port_types.def"
   return kind;
 }
@@ -260,9 +260,9 @@ ListedKind GeneratedTypes() {
          "ContainerDerivesFrom(charconst*)const", "JacPattern(int*&,int*&,KZ_EquationType**)",
          "Jacobian(double*,int,int)", "Residuals(double*,int,int)", "ExecuteAssignments(int,int)", "SetUpEquations()"});
   };
-#define LIBRARY_TYPE(NAME, KIND) add("KZ_" #NAME);
+#define LIBRARY_TYPE(NAME, KIND, ...) add("KZ_" #NAME);
 #include "library/library_types.def"
-#define PORT_TYPE(NAME) add("KZ_" #NAME);
+#define PORT_TYPE(NAME, ...) add("KZ_" #NAME);
 #include "library/port_types.def"
   return kind;
 }
