@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Checks that the folders include one another downward only, then builds every
-# target with AddressSanitizer and UndefinedBehaviorSanitizer (the test
-# programs optimised), runs every test and each benchmark once in that build,
+# target with AddressSanitizer and UndefinedBehaviorSanitizer at -O1, runs every test and each benchmark once in that build,
 # makes the benchmark build as scripts/bench.sh does and runs each benchmark
 # once there too, and links the driver and the DLL checker optimised. Prints
 # the time of each step.
