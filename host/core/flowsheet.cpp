@@ -198,24 +198,22 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
 
     // Owners first; what an owner's assignments create is driven in turn,
     // each after the values kept for what exists by then are given. The tree
-    // is walked again only when its membership changed.
+    // is walked again only when its membership changed, and then searched
+    // from its start: what the change made may lie before the last model.
     std::unordered_set<KZ_ModelType*> done;
     tree = RoundOrder(root, held);
     unsigned long walked = KZ_Containable::MembershipChanges();
-    for (bool more = true; more;) {
-      more = false;
+    for (size_t next = 0; next < tree.size();) {
+      KZ_ModelType* model = tree[next++];
+      if (!done.insert(model).second) continue;
+      valuesGiven = ApplyKept(root, false) && valuesGiven;
+      const size_t start = Journal::Size();
+      model->ExecuteAssignments(0, Depth(model, root));
+      if (!Holds(root, model)) heldAssignments_.push_back({start, Journal::Size()});
       if (walked != KZ_Containable::MembershipChanges()) {
         tree = RoundOrder(root, held);
         walked = KZ_Containable::MembershipChanges();
-      }
-      for (KZ_ModelType* model : tree) {
-        if (!done.insert(model).second) continue;
-        valuesGiven = ApplyKept(root, false) && valuesGiven;
-        const size_t start = Journal::Size();
-        model->ExecuteAssignments(0, Depth(model, root));
-        if (!Holds(root, model)) heldAssignments_.push_back({start, Journal::Size()});
-        more = true;
-        break;
+        next = 0;
       }
     }
     if (StructureNames(root, RoundOrder(root, held)) == namesBefore && !IndexSetsGrew(assignmentsStart_))

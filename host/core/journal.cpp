@@ -57,10 +57,13 @@ struct Detail {
   int valueKind = -1, context = 0, level = 0, ordinal = 0;
 };
 
-// The entries from `first` on, up to the next run, are `owner`'s.
+// The entries from `first` on, up to the next run, are `owner`'s; the
+// owner's run before this one is `previous` (kNoRun for its first).
+constexpr std::uint32_t kNoRun = UINT32_MAX;
 struct OwnerRun {
   std::size_t first;
   std::uint32_t owner;
+  std::uint32_t previous = kNoRun;
 };
 
 // The object a name was given to, and the object's number among all made.
@@ -73,6 +76,7 @@ struct NamedObject {
 struct OwnerTally {
   std::array<std::uint32_t, JournalEntry::kKinds> counts{};
   std::size_t first = 0, last = 0;
+  std::uint32_t lastRun = kNoRun;  // the owner's runs are chained back from here
 };
 
 struct Log {
@@ -165,6 +169,8 @@ void Keep(Log& log, Record record, const JournalBrief& brief) {
       auto [at, added] = log.owners.try_emplace(owner);
       if (added) at->second.first = log.records.size();
       log.lastTally = &at->second;
+      log.runs.back().previous = at->second.lastRun;
+      at->second.lastRun = static_cast<std::uint32_t>(log.runs.size() - 1);
     }
   }
   log.records.push_back(record);
@@ -336,6 +342,18 @@ std::pair<std::size_t, std::size_t> Journal::RangeOf(const KZ_Containable* owner
   if (!owner || !owner->journalId_) return {0, 0};
   auto at = log.owners.find(owner->journalId_);
   return at != log.owners.end() ? std::pair{at->second.first, at->second.last} : std::pair<std::size_t, std::size_t>{};
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> Journal::RunsOf(const KZ_Containable* owner) {
+  const Log& log = TheLog();
+  std::vector<std::pair<std::size_t, std::size_t>> ranges;
+  if (!owner || !owner->journalId_) return ranges;
+  auto at = log.owners.find(owner->journalId_);
+  if (at == log.owners.end()) return ranges;
+  for (std::uint32_t r = at->second.lastRun; r != kNoRun; r = log.runs[r].previous)
+    ranges.push_back({log.runs[r].first, r + 1 < log.runs.size() ? log.runs[r + 1].first : log.records.size()});
+  std::reverse(ranges.begin(), ranges.end());
+  return ranges;
 }
 
 void Journal::Retire(const KZ_Containable& object) noexcept {
