@@ -320,18 +320,18 @@ class Checker {
       }
   }
 
+  // One walk over the equations sorts them into the branches they lie in.
   void CompareBranches() {
     const auto& conditions = model_.Conditions();
-    for (size_t c = 0; c < conditions.size(); ++c) {
-      std::set<int> thenIndices, elseIndices;
-      for (const auto& equation : model_.Equations())
-        for (const auto& guard : equation.guards)
-          if (guard.condition == static_cast<int>(c))
-            (guard.thenBranch ? thenIndices : elseIndices).insert(equation.index);
-      if (thenIndices.size() != elseIndices.size())
-        Add("condition " + Quote(conditions[c].name) + ": THEN holds " + std::to_string(thenIndices.size()) +
-            " equation(s), OTHERWISE " + std::to_string(elseIndices.size()));
-    }
+    std::vector<std::set<int>> thenIndices(conditions.size()), elseIndices(conditions.size());
+    for (const auto& equation : model_.Equations())
+      for (const auto& guard : equation.guards)
+        if (guard.condition >= 0 && static_cast<size_t>(guard.condition) < conditions.size())
+          (guard.thenBranch ? thenIndices : elseIndices)[guard.condition].insert(equation.index);
+    for (size_t c = 0; c < conditions.size(); ++c)
+      if (thenIndices[c].size() != elseIndices[c].size())
+        Add("condition " + Quote(conditions[c].name) + ": THEN holds " + std::to_string(thenIndices[c].size()) +
+            " equation(s), OTHERWISE " + std::to_string(elseIndices[c].size()));
   }
 
   std::string TermList(const Item& item, bool counting) const {
