@@ -121,7 +121,7 @@ KZ_Containable::~KZ_Containable() {
   Journal::Retire(*this);
   if (owner_) {
     owner_->RemoveMember(this);
-    ++membershipChanges;
+    if (kind_ != HostKind::kAttribute) ++membershipChanges;
   }
   for (KZ_Containable* member : members_)
     if (member->owner_ == this) {
@@ -143,7 +143,7 @@ void KZ_Containable::RemoveMember(KZ_Containable* member) {
 KZ_Containable* KZ_Containable::FindProperty(const char* name) const {
   for (KZ_Containable* member : members_)
     if (member->elementIndex_.empty() && CompareNoCase(member->Name(), name) == 0) return member;
-  return nullptr;
+  return const_cast<KZ_Containable*>(this)->MakeAttribute(name);
 }
 
 KZ_Containable* KZ_Containable::FindPath(const std::string& path) {
@@ -245,7 +245,7 @@ void KZ_Containable::SetElementIndex(std::vector<std::string> index) {
 
 void KZ_Containable::SetOwnerAndName(KZ_Containable* owner, const char* name, bool derivative) {
   if (owner_ != owner || name_ != (name ? name : "") || derivative_ != derivative) RetirePaths(*this);
-  if (owner_ != owner) ++membershipChanges;
+  if (owner_ != owner && kind_ != HostKind::kAttribute) ++membershipChanges;
   if (owner_ && owner_ != owner) owner_->RemoveMember(this);
   if (owner && owner_ != owner) owner->members_.push_back(this);
   owner_ = owner;

@@ -259,9 +259,9 @@ void KZ_ProcedureType::SetUpdateController(KZ_IncrementalUpdate* controller) { u
 void KZ_ProcedureType::Bounds(const KZ_VarParam& variable, double& lower, double& upper) {
   lower = -std::numeric_limits<double>::infinity();
   upper = std::numeric_limits<double>::infinity();
-  if (auto* real = dynamic_cast<KZ_REALVARIABLE*>(const_cast<KZ_VarParam*>(&variable))) {
-    lower = real->LOWER().Value().Real();
-    upper = real->UPPER().Value().Real();
+  if (auto* real = dynamic_cast<const KZ_REALVARIABLE*>(&variable)) {
+    lower = real->LowerBound();
+    upper = real->UpperBound();
   }
 }
 

@@ -1,6 +1,8 @@
 #include "kz_varparam.h"
 
+#include <array>
 #include <climits>
+#include <memory>
 
 #include "kz_diagnostic.h"
 
@@ -17,13 +19,138 @@ void KZ_VarParam::InitializeSystemAttributes() {
   InitializeDefaults();
 }
 
+namespace {
+// One attribute an object may have: its name, its class, and the value it
+// starts with once the object's type is initialised (the type's accessor,
+// asked when the attribute is made) and before (the host's own).
+template <class Owner>
+struct AttributeRow {
+  const char* name;
+  KZ_Attribute* (*make)();
+  KZ_Value* (Owner::*typeDefault)() const;
+  YWValue (*hostDefault)();
+};
+
+template <class Attribute>
+KZ_Attribute* Make() {
+  return new Attribute;
+}
+
+// The attributes of one object, each made when first asked for and owned by
+// the object under its row's name.
+template <class Owner, size_t N>
+class AttributeSet {
+ public:
+  using Rows = std::array<AttributeRow<Owner>, N>;
+  explicit AttributeSet(const Rows& rows) : rows_(rows) {}
+  AttributeSet(const AttributeSet&) = delete;
+  AttributeSet& operator=(const AttributeSet&) = delete;
+
+  // The row of that name, case ignored, or N.
+  static size_t RowOf(const Rows& rows, const char* name) {
+    size_t i = 0;
+    while (i < N && CompareNoCase(name, rows[i].name) != 0) ++i;
+    return i;
+  }
+  KZ_Attribute& At(Owner& owner, size_t i) {
+    if (!made_[i]) {
+      std::unique_ptr<KZ_Attribute> made(rows_[i].make());
+      made->Initialise(&owner, rows_[i].name, Starting(owner, i));
+      made_[i] = std::move(made);
+    }
+    return *made_[i];
+  }
+  // What the attribute holds, or would start with if made now.
+  YWValue ValueAt(const Owner& owner, size_t i) const { return made_[i] ? made_[i]->Value() : Starting(owner, i); }
+  // The attributes made take their starting values again.
+  void Restart(const Owner& owner) {
+    for (size_t i = 0; i < N; ++i)
+      if (made_[i]) made_[i]->SetDefault(Starting(owner, i));
+  }
+  // Each attribute either object has made takes what the other's holds, with
+  // its source.
+  void CopyValues(Owner& owner, const AttributeSet& other, const Owner& otherOwner) {
+    for (size_t i = 0; i < N; ++i) {
+      if (other.made_[i])
+        At(owner, i) = *other.made_[i];
+      else if (made_[i])
+        made_[i]->SetDefault(other.Starting(otherOwner, i));
+    }
+  }
+
+ private:
+  YWValue Starting(const Owner& owner, size_t i) const {
+    if (owner.InitializationCount() == 0) return rows_[i].hostDefault();
+    const KZ_Value* value = (owner.*rows_[i].typeDefault)();
+    return value ? value->value() : YWValue();
+  }
+  const Rows& rows_;
+  std::array<std::unique_ptr<KZ_Attribute>, N> made_;
+};
+
+// A copy takes what the other's attributes hold, each with its source, for
+// every attribute that either object has made.
+template <class Set, class Owner>
+void CopyAttributeSet(Set*& mine, Owner& owner, const Set* theirs, const Owner& other) {
+  static const Set none;  // the attributes of an object that made none
+  if (!mine && !theirs) return;
+  if (!mine) mine = new Set;
+  mine->CopyValues(owner, theirs ? *theirs : none, other);
+}
+}  // namespace
+
 // ---------------------------------------------------------------- variables
 
 KZ_Derivative::KZ_Derivative() { SetKind(HostKind::kAttribute); }
 
-KZ_Variable::KZ_Variable() {
-  spec_.Initialise(this, "SPEC", YWValue(KZ_SpecType(1)));
-  derivative_.SetOwnerAndName(this, "", true);
+// SPEC as a row; the derivative, which paths show as "$X", beside it.
+struct KZ_Variable::Attributes : AttributeSet<KZ_Variable, 1> {
+  Attributes() : AttributeSet(kRows) {}
+  static const Rows kRows;
+  std::unique_ptr<KZ_Derivative> derivative;
+};
+const KZ_Variable::Attributes::Rows KZ_Variable::Attributes::kRows{{
+    {"SPEC", Make<KZ_SpecVarParamProp>, &KZ_Variable::KZ_DefaultSPEC, [] { return YWValue(KZ_SpecType(1)); }},
+}};
+
+KZ_Variable::KZ_Variable() = default;
+KZ_Variable::KZ_Variable(const KZ_Variable& other) : KZ_VarParam(other) { CopyAttributes(other); }
+KZ_Variable& KZ_Variable::operator=(const KZ_Variable& other) {
+  KZ_VarParam::operator=(other);
+  if (this != &other) CopyAttributes(other);
+  return *this;
+}
+KZ_Variable::~KZ_Variable() { delete attributes_; }
+
+KZ_Variable::Attributes& KZ_Variable::Own() {
+  if (!attributes_) attributes_ = new Attributes;
+  return *attributes_;
+}
+KZ_SpecVarParamProp& KZ_Variable::SPEC() { return static_cast<KZ_SpecVarParamProp&>(Own().At(*this, 0)); }
+KZ_Derivative& KZ_Variable::DERIVATIVE() {
+  std::unique_ptr<KZ_Derivative>& derivative = Own().derivative;
+  if (!derivative) {
+    auto made = std::make_unique<KZ_Derivative>();
+    made->SetOwnerAndName(this, "", true);
+    made->SetReal(StartingDerivative());
+    derivative = std::move(made);
+  }
+  return *derivative;
+}
+double KZ_Variable::StartingDerivative() const {
+  return InitializationCount() > 0 ? Read(KZ_DefaultDERIVATIVE()).Real() : 0.0;
+}
+KZ_Containable* KZ_Variable::MakeAttribute(const char* name) {
+  const size_t row = Attributes::RowOf(Attributes::kRows, name);
+  return row < Attributes::kRows.size() ? &Own().At(*this, row) : nullptr;
+}
+void KZ_Variable::CopyAttributes(const KZ_Variable& other) {
+  CopyAttributeSet(attributes_, *this, other.attributes_, other);
+  if (!attributes_) return;
+  if (other.attributes_ && other.attributes_->derivative)
+    DERIVATIVE() = *other.attributes_->derivative;
+  else if (attributes_->derivative)
+    attributes_->derivative->SetReal(other.StartingDerivative());
 }
 
 KZ_Value* KZ_Variable::KZ_DefaultVALUE() const {
@@ -41,24 +168,94 @@ KZ_Value* KZ_Variable::KZ_DefaultDERIVATIVE() const {
 
 void KZ_Variable::InitializeDefaults() {
   SetSystemValue(Read(KZ_DefaultVALUE()));
-  spec_.SetDefault(Read(KZ_DefaultSPEC()));
-  derivative_.SetReal(Read(KZ_DefaultDERIVATIVE()).Real());
+  if (!attributes_) return;
+  attributes_->Restart(*this);
+  if (attributes_->derivative) attributes_->derivative->SetReal(StartingDerivative());
 }
+
+namespace {
+enum RealVariableRow : size_t {
+  kLower,
+  kUpper,
+  kScale,
+  kRecord,
+  kQuantity,
+  kUnit,
+  kConnected,
+  kMatched,
+  kConnectedAsOutput,
+};
+}  // namespace
+
+struct KZ_REALVARIABLE::Attributes : AttributeSet<KZ_REALVARIABLE, 9> {
+  Attributes() : AttributeSet(kRows) {}
+  static const Rows kRows;
+};
+const KZ_REALVARIABLE::Attributes::Rows KZ_REALVARIABLE::Attributes::kRows{{
+    {"LOWER", Make<KZ_Attribute>, &KZ_REALVARIABLE::KZ_DefaultLOWER, [] { return YWValue(-1e9); }},
+    {"UPPER", Make<KZ_Attribute>, &KZ_REALVARIABLE::KZ_DefaultUPPER, [] { return YWValue(1e9); }},
+    {"SCALE", Make<KZ_Attribute>, &KZ_REALVARIABLE::KZ_DefaultSCALE, [] { return YWValue(1.0); }},
+    {"RECORD", Make<KZ_Attribute>, &KZ_REALVARIABLE::KZ_DefaultRECORD, [] { return YWValue(false); }},
+    {"PHYSICALQUANTITY", Make<KZ_Attribute>, &KZ_REALVARIABLE::KZ_DefaultPHYSICALQUANTITY, [] { return YWValue(""); }},
+    {"BASEUOMNAME", Make<KZ_Attribute>, &KZ_REALVARIABLE::KZ_DefaultBASEUOMNAME, [] { return YWValue(""); }},
+    {"ISCONNECTED", Make<KZ_LogicalVarParamProp>, &KZ_REALVARIABLE::KZ_DefaultISCONNECTED,
+     [] { return YWValue(false); }},
+    {"ISMATCHED", Make<KZ_LogicalVarParamProp>, &KZ_REALVARIABLE::KZ_DefaultISMATCHED, [] { return YWValue(false); }},
+    {"ISCONNECTEDASOUTPUT", Make<KZ_LogicalVarParamProp>, &KZ_REALVARIABLE::KZ_DefaultISCONNECTEDASOUTPUT,
+     [] { return YWValue(false); }},
+}};
 
 KZ_REALVARIABLE::KZ_REALVARIABLE(bool complete) {
-  lower_.Initialise(this, "LOWER", YWValue(-1e9));
-  upper_.Initialise(this, "UPPER", YWValue(1e9));
-  scale_.Initialise(this, "SCALE", YWValue(1.0));
-  record_.Initialise(this, "RECORD", YWValue(false));
-  quantity_.Initialise(this, "PHYSICALQUANTITY", YWValue(""));
-  unit_.Initialise(this, "BASEUOMNAME", YWValue(""));
-  connected_.Initialise(this, "ISCONNECTED", YWValue(false));
-  matched_.Initialise(this, "ISMATCHED", YWValue(false));
-  connectedAsOutput_.Initialise(this, "ISCONNECTEDASOUTPUT", YWValue(false));
   if (complete) InitializeSystemAttributes();
 }
+KZ_REALVARIABLE::KZ_REALVARIABLE(const KZ_REALVARIABLE& other) : KZ_Variable(other) {
+  CopyAttributeSet(attributes_, *this, other.attributes_, other);
+}
+KZ_REALVARIABLE& KZ_REALVARIABLE::operator=(const KZ_REALVARIABLE& other) {
+  KZ_Variable::operator=(other);
+  if (this != &other) CopyAttributeSet(attributes_, *this, other.attributes_, other);
+  return *this;
+}
+KZ_REALVARIABLE::~KZ_REALVARIABLE() { delete attributes_; }
 
 const char* KZ_REALVARIABLE::KZ_ContainerId() { return "RealVariable\tV7.2"; }
+
+KZ_REALVARIABLE::Attributes& KZ_REALVARIABLE::Own() {
+  if (!attributes_) attributes_ = new Attributes;
+  return *attributes_;
+}
+KZ_Attribute& KZ_REALVARIABLE::LOWER() { return Own().At(*this, kLower); }
+KZ_Attribute& KZ_REALVARIABLE::UPPER() { return Own().At(*this, kUpper); }
+KZ_Attribute& KZ_REALVARIABLE::SCALE() { return Own().At(*this, kScale); }
+KZ_Attribute& KZ_REALVARIABLE::RECORD() { return Own().At(*this, kRecord); }
+KZ_Attribute& KZ_REALVARIABLE::PHYSICALQUANTITY() { return Own().At(*this, kQuantity); }
+KZ_Attribute& KZ_REALVARIABLE::BASEUOMNAME() { return Own().At(*this, kUnit); }
+KZ_LogicalVarParamProp& KZ_REALVARIABLE::ISCONNECTED() {
+  return static_cast<KZ_LogicalVarParamProp&>(Own().At(*this, kConnected));
+}
+KZ_LogicalVarParamProp& KZ_REALVARIABLE::ISMATCHED() {
+  return static_cast<KZ_LogicalVarParamProp&>(Own().At(*this, kMatched));
+}
+KZ_LogicalVarParamProp& KZ_REALVARIABLE::ISCONNECTEDASOUTPUT() {
+  return static_cast<KZ_LogicalVarParamProp&>(Own().At(*this, kConnectedAsOutput));
+}
+double KZ_REALVARIABLE::LowerBound() const {
+  static const Attributes none;
+  return (attributes_ ? *attributes_ : none).ValueAt(*this, kLower).Real();
+}
+double KZ_REALVARIABLE::UpperBound() const {
+  static const Attributes none;
+  return (attributes_ ? *attributes_ : none).ValueAt(*this, kUpper).Real();
+}
+KZ_Containable* KZ_REALVARIABLE::MakeAttribute(const char* name) {
+  const size_t row = Attributes::RowOf(Attributes::kRows, name);
+  return row < Attributes::kRows.size() ? &Own().At(*this, row) : KZ_Variable::MakeAttribute(name);
+}
+
+void KZ_REALVARIABLE::InitializeDefaults() {
+  KZ_Variable::InitializeDefaults();
+  if (attributes_) attributes_->Restart(*this);
+}
 
 #define HOST_DEFAULT(Class, Name, ...)        \
   KZ_Value* Class::KZ_Default##Name() const { \
@@ -76,27 +273,39 @@ HOST_DEFAULT(KZ_REALVARIABLE, ISCONNECTED, false, 0, 0, 0)
 HOST_DEFAULT(KZ_REALVARIABLE, ISMATCHED, false, 0, 0, 0)
 HOST_DEFAULT(KZ_REALVARIABLE, ISCONNECTEDASOUTPUT, false, 0, 0, 0)
 
-void KZ_REALVARIABLE::InitializeDefaults() {
-  KZ_Variable::InitializeDefaults();
-  lower_.SetDefault(Read(KZ_DefaultLOWER()));
-  upper_.SetDefault(Read(KZ_DefaultUPPER()));
-  scale_.SetDefault(Read(KZ_DefaultSCALE()));
-  quantity_.SetDefault(Read(KZ_DefaultPHYSICALQUANTITY()));
-  unit_.SetDefault(Read(KZ_DefaultBASEUOMNAME()));
-  record_.SetDefault(Read(KZ_DefaultRECORD()));
-  connected_.SetDefault(Read(KZ_DefaultISCONNECTED()));
-  matched_.SetDefault(Read(KZ_DefaultISMATCHED()));
-  connectedAsOutput_.SetDefault(Read(KZ_DefaultISCONNECTEDASOUTPUT()));
-}
-
 // --------------------------------------------------------------- parameters
 
+struct KZ_STRINGPARAMETER::Attributes : AttributeSet<KZ_STRINGPARAMETER, 1> {
+  Attributes() : AttributeSet(kRows) {}
+  static const Rows kRows;
+};
+const KZ_STRINGPARAMETER::Attributes::Rows KZ_STRINGPARAMETER::Attributes::kRows{{
+    {"VALID", Make<KZ_Attribute>, &KZ_STRINGPARAMETER::KZ_DefaultVALID, [] { return YWValue(KZ_StrSetValue(nullptr)); }},
+}};
+
 KZ_STRINGPARAMETER::KZ_STRINGPARAMETER(bool complete) {
-  valid_.Initialise(this, "VALID", KZ_StrSetValue(nullptr));
   SetSystemValue(YWValue(""));
   if (complete) InitializeSystemAttributes();
 }
+KZ_STRINGPARAMETER::KZ_STRINGPARAMETER(const KZ_STRINGPARAMETER& other) : KZ_VarParam(other) {
+  CopyAttributeSet(attributes_, *this, other.attributes_, other);
+}
+KZ_STRINGPARAMETER& KZ_STRINGPARAMETER::operator=(const KZ_STRINGPARAMETER& other) {
+  KZ_VarParam::operator=(other);
+  if (this != &other) CopyAttributeSet(attributes_, *this, other.attributes_, other);
+  return *this;
+}
+KZ_STRINGPARAMETER::~KZ_STRINGPARAMETER() { delete attributes_; }
 const char* KZ_STRINGPARAMETER::KZ_ContainerId() { return "StringParameter\tV7.2"; }
+KZ_STRINGPARAMETER::Attributes& KZ_STRINGPARAMETER::Own() {
+  if (!attributes_) attributes_ = new Attributes;
+  return *attributes_;
+}
+KZ_Attribute& KZ_STRINGPARAMETER::VALID() { return Own().At(*this, 0); }
+KZ_Containable* KZ_STRINGPARAMETER::MakeAttribute(const char* name) {
+  const size_t row = Attributes::RowOf(Attributes::kRows, name);
+  return row < Attributes::kRows.size() ? &Own().At(*this, row) : nullptr;
+}
 HOST_DEFAULT(KZ_STRINGPARAMETER, VALUE, "", 0u)
 HOST_DEFAULT(KZ_STRINGPARAMETER, TAG, "", 0u)
 HOST_DEFAULT(KZ_STRINGPARAMETER, VALID, KZ_StrSetValue(nullptr), 0u)
@@ -104,18 +313,46 @@ KZ_Value* KZ_STRINGPARAMETER::KZ_VALIDValue() const { return KZ_DefaultVALID(); 
 
 void KZ_STRINGPARAMETER::InitializeDefaults() {
   SetSystemValue(Read(KZ_DefaultVALUE()));
-  valid_.SetDefault(Read(KZ_DefaultVALID()));
+  if (attributes_) attributes_->Restart(*this);
 }
 
+struct KZ_REALPARAMETER::Attributes : AttributeSet<KZ_REALPARAMETER, 4> {
+  Attributes() : AttributeSet(kRows) {}
+  static const Rows kRows;
+};
+const KZ_REALPARAMETER::Attributes::Rows KZ_REALPARAMETER::Attributes::kRows{{
+    {"LOWER", Make<KZ_Attribute>, &KZ_REALPARAMETER::KZ_DefaultLOWER, [] { return YWValue(-1e37); }},
+    {"UPPER", Make<KZ_Attribute>, &KZ_REALPARAMETER::KZ_DefaultUPPER, [] { return YWValue(1e37); }},
+    {"PHYSICALQUANTITY", Make<KZ_Attribute>, &KZ_REALPARAMETER::KZ_DefaultPHYSICALQUANTITY, [] { return YWValue(""); }},
+    {"BASEUOMNAME", Make<KZ_Attribute>, &KZ_REALPARAMETER::KZ_DefaultBASEUOMNAME, [] { return YWValue(""); }},
+}};
+
 KZ_REALPARAMETER::KZ_REALPARAMETER(bool complete) {
-  lower_.Initialise(this, "LOWER", YWValue(-1e37));
-  upper_.Initialise(this, "UPPER", YWValue(1e37));
-  quantity_.Initialise(this, "PHYSICALQUANTITY", YWValue(""));
-  unit_.Initialise(this, "BASEUOMNAME", YWValue(""));
   SetSystemValue(YWValue(0.0));
   if (complete) InitializeSystemAttributes();
 }
+KZ_REALPARAMETER::KZ_REALPARAMETER(const KZ_REALPARAMETER& other) : KZ_VarParam(other) {
+  CopyAttributeSet(attributes_, *this, other.attributes_, other);
+}
+KZ_REALPARAMETER& KZ_REALPARAMETER::operator=(const KZ_REALPARAMETER& other) {
+  KZ_VarParam::operator=(other);
+  if (this != &other) CopyAttributeSet(attributes_, *this, other.attributes_, other);
+  return *this;
+}
+KZ_REALPARAMETER::~KZ_REALPARAMETER() { delete attributes_; }
 const char* KZ_REALPARAMETER::KZ_ContainerId() { return "RealParameter\tV7.2"; }
+KZ_REALPARAMETER::Attributes& KZ_REALPARAMETER::Own() {
+  if (!attributes_) attributes_ = new Attributes;
+  return *attributes_;
+}
+KZ_Attribute& KZ_REALPARAMETER::LOWER() { return Own().At(*this, 0); }
+KZ_Attribute& KZ_REALPARAMETER::UPPER() { return Own().At(*this, 1); }
+KZ_Attribute& KZ_REALPARAMETER::PHYSICALQUANTITY() { return Own().At(*this, 2); }
+KZ_Attribute& KZ_REALPARAMETER::BASEUOMNAME() { return Own().At(*this, 3); }
+KZ_Containable* KZ_REALPARAMETER::MakeAttribute(const char* name) {
+  const size_t row = Attributes::RowOf(Attributes::kRows, name);
+  return row < Attributes::kRows.size() ? &Own().At(*this, row) : nullptr;
+}
 HOST_DEFAULT(KZ_REALPARAMETER, VALUE, 0.0, 0u)
 HOST_DEFAULT(KZ_REALPARAMETER, LOWER, -1e37, 0u)
 HOST_DEFAULT(KZ_REALPARAMETER, PHYSICALQUANTITY, "", 0u)
@@ -127,22 +364,45 @@ HOST_DEFAULT(KZ_REALPARAMETER, INTEGERPHYSICALQUANTITY, 0, 0u)
 
 void KZ_REALPARAMETER::InitializeDefaults() {
   SetSystemValue(Read(KZ_DefaultVALUE()));
-  lower_.SetDefault(Read(KZ_DefaultLOWER()));
-  quantity_.SetDefault(Read(KZ_DefaultPHYSICALQUANTITY()));
-  unit_.SetDefault(Read(KZ_DefaultBASEUOMNAME()));
   KZ_DefaultTAG();
   KZ_DefaultUNITS();
-  upper_.SetDefault(Read(KZ_DefaultUPPER()));
   KZ_DefaultINTEGERPHYSICALQUANTITY();
+  if (attributes_) attributes_->Restart(*this);
 }
 
+struct KZ_INTEGERPARAMETER::Attributes : AttributeSet<KZ_INTEGERPARAMETER, 2> {
+  Attributes() : AttributeSet(kRows) {}
+  static const Rows kRows;
+};
+const KZ_INTEGERPARAMETER::Attributes::Rows KZ_INTEGERPARAMETER::Attributes::kRows{{
+    {"LOWER", Make<KZ_Attribute>, &KZ_INTEGERPARAMETER::KZ_DefaultLOWER, [] { return YWValue(INT_MIN); }},
+    {"UPPER", Make<KZ_Attribute>, &KZ_INTEGERPARAMETER::KZ_DefaultUPPER, [] { return YWValue(INT_MAX); }},
+}};
+
 KZ_INTEGERPARAMETER::KZ_INTEGERPARAMETER(bool complete) {
-  lower_.Initialise(this, "LOWER", YWValue(INT_MIN));
-  upper_.Initialise(this, "UPPER", YWValue(INT_MAX));
   SetSystemValue(YWValue(0));
   if (complete) InitializeSystemAttributes();
 }
+KZ_INTEGERPARAMETER::KZ_INTEGERPARAMETER(const KZ_INTEGERPARAMETER& other) : KZ_VarParam(other) {
+  CopyAttributeSet(attributes_, *this, other.attributes_, other);
+}
+KZ_INTEGERPARAMETER& KZ_INTEGERPARAMETER::operator=(const KZ_INTEGERPARAMETER& other) {
+  KZ_VarParam::operator=(other);
+  if (this != &other) CopyAttributeSet(attributes_, *this, other.attributes_, other);
+  return *this;
+}
+KZ_INTEGERPARAMETER::~KZ_INTEGERPARAMETER() { delete attributes_; }
 const char* KZ_INTEGERPARAMETER::KZ_ContainerId() { return "IntegerParameter\tV7.2"; }
+KZ_INTEGERPARAMETER::Attributes& KZ_INTEGERPARAMETER::Own() {
+  if (!attributes_) attributes_ = new Attributes;
+  return *attributes_;
+}
+KZ_Attribute& KZ_INTEGERPARAMETER::LOWER() { return Own().At(*this, 0); }
+KZ_Attribute& KZ_INTEGERPARAMETER::UPPER() { return Own().At(*this, 1); }
+KZ_Containable* KZ_INTEGERPARAMETER::MakeAttribute(const char* name) {
+  const size_t row = Attributes::RowOf(Attributes::kRows, name);
+  return row < Attributes::kRows.size() ? &Own().At(*this, row) : nullptr;
+}
 HOST_DEFAULT(KZ_INTEGERPARAMETER, VALUE, 0, 0u)
 HOST_DEFAULT(KZ_INTEGERPARAMETER, LOWER, INT_MIN, 0u)
 HOST_DEFAULT(KZ_INTEGERPARAMETER, TAG, "", 0u)
@@ -150,9 +410,8 @@ HOST_DEFAULT(KZ_INTEGERPARAMETER, UPPER, INT_MAX, 0u)
 
 void KZ_INTEGERPARAMETER::InitializeDefaults() {
   SetSystemValue(Read(KZ_DefaultVALUE()));
-  lower_.SetDefault(Read(KZ_DefaultLOWER()));
   KZ_DefaultTAG();
-  upper_.SetDefault(Read(KZ_DefaultUPPER()));
+  if (attributes_) attributes_->Restart(*this);
 }
 
 KZ_LOGICALPARAMETER::KZ_LOGICALPARAMETER(bool complete) {

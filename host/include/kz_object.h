@@ -63,6 +63,7 @@ class VLNEXP_API KZ_Containable : public KZ_Update {
 
   // Members registered with this object as owner, in registration order.
   const std::vector<KZ_Containable*>& RegisteredMembers() const { return members_; }
+  // The member of that name; an attribute not made yet is made now.
   KZ_Containable* FindProperty(const char* name) const;
   // Follows a member path such as "IN_WS.W" or "Z(WATER)".
   KZ_Containable* FindPath(const std::string& path);
@@ -93,7 +94,8 @@ class VLNEXP_API KZ_Containable : public KZ_Update {
   };
   HostKind Kind() const { return kind_; }
   // Counts every change of membership (an object joining or leaving an
-  // owner): a walk's result stands while it stays the same.
+  // owner): a walk's result stands while it stays the same. Attributes,
+  // which no walk enters, do not count.
   static unsigned long MembershipChanges();
 
   // Host bookkeeping used by arrays and attributes.
@@ -106,6 +108,9 @@ class VLNEXP_API KZ_Containable : public KZ_Update {
                 const char* how);
   void SetKind(HostKind kind) { kind_ = kind; }
   void RemoveMember(KZ_Containable* member);
+  // The attribute of that name (case ignored), made now; null when the
+  // object has none of that name.
+  virtual KZ_Containable* MakeAttribute(const char* name) { return nullptr; }
 
  private:
   // Appends the path from root to `path`, the owners' first.

@@ -22,13 +22,17 @@ class VLNEXP_API KZ_LogicalVarParamProp : public KZ_Attribute {
   bool fv() const { return v(); }
 };
 
+// The attributes of variables and parameters are made when they are first
+// asked for (by their accessor or by name), taking the defaults that the
+// object's type answers then: most members never have theirs read or
+// assigned, and each would be an object of its own.
 class VLNEXP_API KZ_VarParam : public KZ_Type {
  public:
   virtual int KZ_PQCol() const { return 0; }
   virtual int KZ_PQRow() const { return 0; }
   virtual bool IsSolverVariable() const { return false; }
-  // Asks the type's default accessors and units-table position once and
-  // stores what they answer.
+  // Asks the type's units-table position once and stores it, and has its
+  // attributes, once made, take the defaults that the type's accessors answer.
   void InitializeSystemAttributes();
   int UnitsRow() const { return unitsRow_; }
   // How often InitializeSystemAttributes ran on this object.
@@ -59,8 +63,11 @@ class VLNEXP_API KZ_Derivative : public KZ_VarParam {
 class VLNEXP_API KZ_Variable : public KZ_VarParam {
  public:
   KZ_Variable();
-  KZ_SpecVarParamProp& SPEC() { return spec_; }
-  KZ_Derivative& DERIVATIVE() { return derivative_; }
+  KZ_Variable(const KZ_Variable& other);
+  KZ_Variable& operator=(const KZ_Variable& other);
+  ~KZ_Variable() override;
+  KZ_SpecVarParamProp& SPEC();
+  KZ_Derivative& DERIVATIVE();
   bool IsSolverVariable() const override { return true; }
 
   virtual KZ_Value* KZ_DefaultVALUE() const;
@@ -69,29 +76,41 @@ class VLNEXP_API KZ_Variable : public KZ_VarParam {
 
  protected:
   void InitializeDefaults() override;
+  KZ_Containable* MakeAttribute(const char* name) override;
 
  private:
-  KZ_SpecVarParamProp spec_;
-  KZ_Derivative derivative_;
+  struct Attributes;
+  Attributes& Own();
+  void CopyAttributes(const KZ_Variable& other);
+  // The derivative's value when made now.
+  double StartingDerivative() const;
+  Attributes* attributes_ = nullptr;
 };
 
 class VLNEXP_API KZ_REALVARIABLE : public KZ_Variable {
  public:
   explicit KZ_REALVARIABLE(bool complete = true);
+  KZ_REALVARIABLE(const KZ_REALVARIABLE& other);
+  KZ_REALVARIABLE& operator=(const KZ_REALVARIABLE& other);
+  ~KZ_REALVARIABLE() override;
   static const char* KZ_ContainerId();
 
   double v() const { return value_.Real(); }
   double fv() const { return v(); }
 
-  KZ_Attribute& LOWER() { return lower_; }
-  KZ_Attribute& UPPER() { return upper_; }
-  KZ_Attribute& SCALE() { return scale_; }
-  KZ_Attribute& RECORD() { return record_; }
-  KZ_Attribute& PHYSICALQUANTITY() { return quantity_; }
-  KZ_Attribute& BASEUOMNAME() { return unit_; }
-  KZ_LogicalVarParamProp& ISCONNECTED() { return connected_; }
-  KZ_LogicalVarParamProp& ISMATCHED() { return matched_; }
-  KZ_LogicalVarParamProp& ISCONNECTEDASOUTPUT() { return connectedAsOutput_; }
+  KZ_Attribute& LOWER();
+  KZ_Attribute& UPPER();
+  KZ_Attribute& SCALE();
+  KZ_Attribute& RECORD();
+  KZ_Attribute& PHYSICALQUANTITY();
+  KZ_Attribute& BASEUOMNAME();
+  KZ_LogicalVarParamProp& ISCONNECTED();
+  KZ_LogicalVarParamProp& ISMATCHED();
+  KZ_LogicalVarParamProp& ISCONNECTEDASOUTPUT();
+  // The bounds as they stand, read without making the attributes: a solver's
+  // request takes no memory.
+  double LowerBound() const;
+  double UpperBound() const;
 
   virtual KZ_Value* KZ_DefaultLOWER() const;
   virtual KZ_Value* KZ_DefaultUPPER() const;
@@ -105,19 +124,24 @@ class VLNEXP_API KZ_REALVARIABLE : public KZ_Variable {
 
  protected:
   void InitializeDefaults() override;
+  KZ_Containable* MakeAttribute(const char* name) override;
 
  private:
-  KZ_Attribute lower_, upper_, scale_, record_, quantity_, unit_;
-  KZ_LogicalVarParamProp connected_, matched_, connectedAsOutput_;
+  struct Attributes;
+  Attributes& Own();
+  Attributes* attributes_ = nullptr;
 };
 
 class VLNEXP_API KZ_STRINGPARAMETER : public KZ_VarParam {
  public:
   explicit KZ_STRINGPARAMETER(bool complete = true);
+  KZ_STRINGPARAMETER(const KZ_STRINGPARAMETER& other);
+  KZ_STRINGPARAMETER& operator=(const KZ_STRINGPARAMETER& other);
+  ~KZ_STRINGPARAMETER() override;
   static const char* KZ_ContainerId();
   const char* v() const { return value_.String(); }
   const char* fv() const { return v(); }
-  KZ_Attribute& VALID() { return valid_; }
+  KZ_Attribute& VALID();
 
   virtual KZ_Value* KZ_DefaultVALUE() const;
   virtual KZ_Value* KZ_DefaultTAG() const;
@@ -126,21 +150,27 @@ class VLNEXP_API KZ_STRINGPARAMETER : public KZ_VarParam {
 
  protected:
   void InitializeDefaults() override;
+  KZ_Containable* MakeAttribute(const char* name) override;
 
  private:
-  KZ_Attribute valid_;
+  struct Attributes;
+  Attributes& Own();
+  Attributes* attributes_ = nullptr;
 };
 
 class VLNEXP_API KZ_REALPARAMETER : public KZ_VarParam {
  public:
   explicit KZ_REALPARAMETER(bool complete = true);
+  KZ_REALPARAMETER(const KZ_REALPARAMETER& other);
+  KZ_REALPARAMETER& operator=(const KZ_REALPARAMETER& other);
+  ~KZ_REALPARAMETER() override;
   static const char* KZ_ContainerId();
   double v() const { return value_.Real(); }
   double fv() const { return v(); }
-  KZ_Attribute& LOWER() { return lower_; }
-  KZ_Attribute& UPPER() { return upper_; }
-  KZ_Attribute& PHYSICALQUANTITY() { return quantity_; }
-  KZ_Attribute& BASEUOMNAME() { return unit_; }
+  KZ_Attribute& LOWER();
+  KZ_Attribute& UPPER();
+  KZ_Attribute& PHYSICALQUANTITY();
+  KZ_Attribute& BASEUOMNAME();
 
   virtual KZ_Value* KZ_DefaultVALUE() const;
   virtual KZ_Value* KZ_DefaultLOWER() const;
@@ -153,19 +183,25 @@ class VLNEXP_API KZ_REALPARAMETER : public KZ_VarParam {
 
  protected:
   void InitializeDefaults() override;
+  KZ_Containable* MakeAttribute(const char* name) override;
 
  private:
-  KZ_Attribute lower_, upper_, quantity_, unit_;
+  struct Attributes;
+  Attributes& Own();
+  Attributes* attributes_ = nullptr;
 };
 
 class VLNEXP_API KZ_INTEGERPARAMETER : public KZ_VarParam {
  public:
   explicit KZ_INTEGERPARAMETER(bool complete = true);
+  KZ_INTEGERPARAMETER(const KZ_INTEGERPARAMETER& other);
+  KZ_INTEGERPARAMETER& operator=(const KZ_INTEGERPARAMETER& other);
+  ~KZ_INTEGERPARAMETER() override;
   static const char* KZ_ContainerId();
   int v() const { return value_.Integer(); }
   int fv() const { return v(); }
-  KZ_Attribute& LOWER() { return lower_; }
-  KZ_Attribute& UPPER() { return upper_; }
+  KZ_Attribute& LOWER();
+  KZ_Attribute& UPPER();
 
   virtual KZ_Value* KZ_DefaultVALUE() const;
   virtual KZ_Value* KZ_DefaultLOWER() const;
@@ -174,9 +210,12 @@ class VLNEXP_API KZ_INTEGERPARAMETER : public KZ_VarParam {
 
  protected:
   void InitializeDefaults() override;
+  KZ_Containable* MakeAttribute(const char* name) override;
 
  private:
-  KZ_Attribute lower_, upper_;
+  struct Attributes;
+  Attributes& Own();
+  Attributes* attributes_ = nullptr;
 };
 
 class VLNEXP_API KZ_LOGICALPARAMETER : public KZ_VarParam {
