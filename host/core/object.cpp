@@ -83,6 +83,15 @@ LiveSet& LiveObjects() {
   return *live;
 }
 unsigned long membershipChanges = 0;
+
+// Whether the object is a model or holds one: only such a move changes the
+// models a tree holds.
+bool HoldsModel(const KZ_Containable& object) {
+  if (object.Kind() == KZ_Containable::HostKind::kModel) return true;
+  for (const KZ_Containable* member : object.RegisteredMembers())
+    if (member->Kind() != KZ_Containable::HostKind::kAttribute && HoldsModel(*member)) return true;
+  return false;
+}
 std::uint32_t objectsMade = 0;
 }  // namespace
 
@@ -121,7 +130,7 @@ KZ_Containable::~KZ_Containable() {
   Journal::Retire(*this);
   if (owner_) {
     owner_->RemoveMember(this);
-    if (kind_ != HostKind::kAttribute) ++membershipChanges;
+    if (HoldsModel(*this)) ++membershipChanges;
   }
   for (KZ_Containable* member : members_)
     if (member->owner_ == this) {
@@ -245,7 +254,7 @@ void KZ_Containable::SetElementIndex(std::vector<std::string> index) {
 
 void KZ_Containable::SetOwnerAndName(KZ_Containable* owner, const char* name, bool derivative) {
   if (owner_ != owner || name_ != (name ? name : "") || derivative_ != derivative) RetirePaths(*this);
-  if (owner_ != owner && kind_ != HostKind::kAttribute) ++membershipChanges;
+  if (owner_ != owner && HoldsModel(*this)) ++membershipChanges;
   if (owner_ && owner_ != owner) owner_->RemoveMember(this);
   if (owner && owner_ != owner) owner->members_.push_back(this);
   owner_ = owner;

@@ -93,9 +93,9 @@ class VLNEXP_API KZ_Containable : public KZ_Update {
     kAttribute
   };
   HostKind Kind() const { return kind_; }
-  // Counts every change of membership (an object joining or leaving an
-  // owner): a walk's result stands while it stays the same. Attributes,
-  // which no walk enters, do not count.
+  // Counts every change of the models a tree holds (a model, or an object
+  // holding one, joining or leaving an owner): a walk over the models stands
+  // while it stays the same.
   static unsigned long MembershipChanges();
 
   // Host bookkeeping used by arrays and attributes.
