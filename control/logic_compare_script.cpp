@@ -4,7 +4,7 @@
 #include "control/logic_compare.h"
 
 namespace {
-const char* const kInitialize[] = {
+const char* const kLogicCompareInitialize[] = {
     "Initialize",
     KZ_INITIALIZE_OPENING_LINES,
     "In1 = 50  ' Default value in case not connected and next statement fails\n",
@@ -20,4 +20,4 @@ const char* const kInitialize[] = {
     nullptr};
 }  // namespace
 
-KZ_DEFINE_SCRIPT(KZ_LOGICCOMPARE, kInitialize)
+KZ_DEFINE_SCRIPT(KZ_LOGICCOMPARE, kLogicCompareInitialize)

@@ -4,7 +4,7 @@
 #include "control/logic_gate.h"
 
 namespace {
-const char* const kInitialize[] = {
+const char* const kLogicGateInitialize[] = {
     "Initialize",
     KZ_INITIALIZE_OPENING_LINES,
     "for i = 1 to NInputs.value\n",
@@ -27,4 +27,4 @@ const char* const kInitialize[] = {
     nullptr};
 }  // namespace
 
-KZ_DEFINE_SCRIPT(KZ_LOGICGATE, kInitialize)
+KZ_DEFINE_SCRIPT(KZ_LOGICGATE, kLogicGateInitialize)

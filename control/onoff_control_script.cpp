@@ -4,7 +4,7 @@
 #include "control/onoff_control.h"
 
 namespace {
-const char* const kInitialize[] = {
+const char* const kOnOffControlInitialize[] = {
     "Initialize",
     KZ_INITIALIZE_OPENING_LINES,
     "\n",
@@ -49,4 +49,4 @@ const char* const kInitialize[] = {
     nullptr};
 }  // namespace
 
-KZ_DEFINE_SCRIPT(KZ_ONOFFCONTROL, kInitialize)
+KZ_DEFINE_SCRIPT(KZ_ONOFFCONTROL, kOnOffControlInitialize)

@@ -4,7 +4,7 @@
 #include "control/signal_selector.h"
 
 namespace {
-const char* const kInitialize[] = {"Initialize",
+const char* const kSignalInit[] = {"Initialize",
                                    KZ_INITIALIZE_OPENING_LINES,
                                    "for i = 1 to NSignal.value\n",
                                    "  In_ = 50\n",
@@ -20,4 +20,4 @@ const char* const kInitialize[] = {"Initialize",
                                    nullptr};
 }  // namespace
 
-KZ_DEFINE_SCRIPT(KZ_SIGNALSELECTOR, kInitialize)
+KZ_DEFINE_SCRIPT(KZ_SIGNALSELECTOR, kSignalInit)

@@ -5,18 +5,14 @@
 #include "frame/arrays.h"
 #include "frame/default_object.h"
 
-#define KZ_DEFINE_ARRAY_SHAPE(SHAPE, ...)                                                               \
-  template <class T, class T2>                                                                          \
-  KZ_ARRAY_##SHAPE<T, T2>::KZ_ARRAY_##SHAPE() = default;                                                \
-  template <class T, class T2>                                                                          \
-  KZ_ARRAY_##SHAPE<T, T2>::KZ_ARRAY_##SHAPE(const KZ_ARRAY_##SHAPE& other) = default;                   \
-  template <class T, class T2>                                                                          \
-  KZ_ARRAY_##SHAPE<T, T2>::~KZ_ARRAY_##SHAPE() = default;                                               \
-  template <class T, class T2>                                                                          \
-  KZ_ARRAY_##SHAPE<T, T2>& KZ_ARRAY_##SHAPE<T, T2>::operator=(const KZ_ARRAY_##SHAPE& other) = default; \
-  template <class T, class T2>                                                                          \
-  KZ_Type* KZ_ARRAY_##SHAPE<T, T2>::NewElement() {                                                      \
-    return NewDefaultObject<T>();                                                                       \
+#define KZ_DEFINE_ARRAY_SHAPE(SHAPE, ...)                 \
+  template <class T, class T2>                            \
+  KZ_ARRAY_##SHAPE<T, T2>::KZ_ARRAY_##SHAPE() = default;  \
+  template <class T, class T2>                            \
+  KZ_ARRAY_##SHAPE<T, T2>::~KZ_ARRAY_##SHAPE() = default; \
+  template <class T, class T2>                            \
+  KZ_Type* KZ_ARRAY_##SHAPE<T, T2>::NewElement() {        \
+    return NewDefaultObject<T>();                         \
   }
 KZ_ARRAY_SHAPES(KZ_DEFINE_ARRAY_SHAPE)
 #undef KZ_DEFINE_ARRAY_SHAPE

@@ -4,10 +4,12 @@
 // sets (SetDim), keeps the elements and finds them (Find). The template adds
 // how to build an element (NewElement) and the element operator.
 //
-// Only the element operator is defined here. The other members are defined
-// in frame/array_members.h, for the files that make instances: the library
-// makes every array of its tables (library/arrays.cpp), so a file that uses an
-// array includes no table and makes no instance of its own.
+// The copy operations and the element operator are defined here, since the
+// copies of any type that holds an array call them from wherever that type is
+// copied. The members that build and destroy an array are defined in
+// frame/array_members.h, for the files that make instances: the library makes
+// every array of its tables (library/arrays.cpp), so a file that uses an array
+// includes no table and makes no instance of its own.
 #pragma once
 #include "frame/api.h"
 #include "kz_array.h"
@@ -30,9 +32,12 @@
   class TAVRELO_API KZ_ARRAY_##SHAPE : public KZ_BASE_##SHAPE {                                     \
    public:                                                                                          \
     KZ_ARRAY_##SHAPE();                                                                             \
-    KZ_ARRAY_##SHAPE(const KZ_ARRAY_##SHAPE& other);                                                \
+    TAVRELO_INLINE_API KZ_ARRAY_##SHAPE(const KZ_ARRAY_##SHAPE& other) : KZ_BASE_##SHAPE(other) {}  \
     ~KZ_ARRAY_##SHAPE() override;                                                                   \
-    KZ_ARRAY_##SHAPE& operator=(const KZ_ARRAY_##SHAPE& other);                                     \
+    TAVRELO_INLINE_API KZ_ARRAY_##SHAPE& operator=(const KZ_ARRAY_##SHAPE& other) {                 \
+      KZ_BASE_##SHAPE::operator=(other);                                                            \
+      return *this;                                                                                 \
+    }                                                                                               \
     TAVRELO_INLINE_API KZ_ARRAY_##SHAPE& operator*() { return *this; }                              \
     TAVRELO_INLINE_API KZ_ARRAY_##SHAPE& v() { return *this; }                                      \
     /* A new element built complete, or null; the base owns it from then on. */                     \

@@ -15,7 +15,7 @@
 #include "procedures/procedure_engine.h"
 
 namespace {
-constexpr int kText = 5;
+constexpr int kTextArgument = 5;
 constexpr int kWidth = ConstProcValue::kTextWidth;
 
 void Changed(KZ_VarParam& v) {
@@ -78,7 +78,7 @@ bool KZ_ProcedureEngine::LossyInputs() {
         s.realWordsFirst = std::min(s.realWordsFirst, GetOffset(a));
         s.realWordsEnd = std::max<int32_t>(s.realWordsEnd, GetOffset(a) + n);
       }
-      if (Type(a) == kText)
+      if (Type(a) == kTextArgument)
         for (long e = first; e < first + n && e < inputs; ++e) s.textsWrittenBack |= call_.m_inputIsSolver[e];
     });
     s.lossyKnown = true;
@@ -123,7 +123,7 @@ bool KZ_ProcedureEngine::WriteBack(const double* packed) {
           if (variables[e]->Integer() != held) set(*variables[e], double(held));
         }
         break;
-      case kText: {
+      case kTextArgument: {
         if (!shape_.fortran && Dimensions(a) > 0) at += 8 * ((KZ_ProcedureType::kPointerSlotBytes * n + 7) / 8);
         for (long e = 0; e < count; ++e) {
           if (!solver[first + e] || !variables[e]) continue;

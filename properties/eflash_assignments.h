@@ -21,12 +21,12 @@ namespace eflash_detail {
 inline KZ_IntSetValue Single(int r) { return KZ_IntSetValue(r, r); }
 
 template <class Body>
-void EachNumber(const YWValue& set, Body body) {
+void ForEachNumber(const YWValue& set, Body body) {
   KZ_IntegerSetIter i(set);
   while (i.Next()) body(i);
 }
 template <class Body>
-void EachName(const YWValue& set, Body body) {
+void ForEachName(const YWValue& set, Body body) {
   KZ_StringSetIter c(set);
   while (c.Next()) body(c.v());
 }
@@ -56,7 +56,7 @@ double EflashProduct(M& m, KZ_IntegerSetIter& r, int leaveOut, bool squares) {
   double product = 1.0;
   if (!species) return product;
   int counter = leaveOut;
-  eflash_detail::EachName(species->v(), [&](const char* c) {
+  eflash_detail::ForEachName(species->v(), [&](const char* c) {
     KZ_MOLEFRACTION* x = FindElement(m.X, c);
     if (counter-- != 0 && x) product *= squares ? x->v() * x->v() : x->v();
   });
@@ -67,8 +67,8 @@ double EflashProduct(M& m, KZ_IntegerSetIter& r, int leaveOut, bool squares) {
 // and specifications.
 template <class M>
 void EflashSettings(M& m, Assigner& a) {
-  using eflash_detail::EachName;
-  using eflash_detail::EachNumber;
+  using eflash_detail::ForEachName;
+  using eflash_detail::ForEachNumber;
   constexpr int s = M::kBound ? 2 : 0;
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
   const double n = ValueSetSize(a.Val(list));
@@ -93,11 +93,11 @@ void EflashSettings(M& m, Assigner& a) {
   EvenComposition(a, 24, Ref(m.XS), list);
   a.Set(25, m.LF, 1.0);
   EvenComposition(a, 26, m.X, list);
-  EachName(a.Val(list), [&](const char* i) { a.Set(27, m.XT(i), a.Val(m.X(i))); });
-  EachName(a.Val(list), [&](const char* i) { a.Set(28, m.XLOG(i), std::log(1.0 / n)); });
+  ForEachName(a.Val(list), [&](const char* i) { a.Set(27, m.XT(i), a.Val(m.X(i))); });
+  ForEachName(a.Val(list), [&](const char* i) { a.Set(28, m.XLOG(i), std::log(1.0 / n)); });
   if constexpr (M::kBound) {
-    EachName(a.Val(list), [&](const char* i) { a.Set(29, m.ACTC(i), 1.0); });
-    EachName(a.Val(list), [&](const char* i) { a.Set(30, m.ACTC(i).UPPER(), 1e30); });
+    ForEachName(a.Val(list), [&](const char* i) { a.Set(29, m.ACTC(i), 1.0); });
+    ForEachName(a.Val(list), [&](const char* i) { a.Set(30, m.ACTC(i).UPPER(), 1e30); });
   }
   a.Set(29 + s, Ref(m.VF), 1.0);
   a.Set(30 + s, m.VFR.LOWER(), -1);
@@ -105,7 +105,7 @@ void EflashSettings(M& m, Assigner& a) {
   a.Set(32 + s, m.TF, 1.0);
   // Over the chemistry's salt reactions, which the arrays are bound to.
   auto eachSalt = [&](auto& array, int ordinal, auto assign) {
-    EachNumber(a.Val((*m.CHEM).NSRXN), [&](KZ_IntegerSetIter& r) {
+    ForEachNumber(a.Val((*m.CHEM).NSRXN), [&](KZ_IntegerSetIter& r) {
       if (auto* element = FindElement(array, r.v())) assign(ordinal, *element);
     });
   };
@@ -126,18 +126,18 @@ void EflashSettings(M& m, Assigner& a) {
   fraction(45 + s, m.VFACTOR, 0.0);
   fraction(48 + s, m.LFACTOR, 0.0);
   a.Set(51 + s, m.ZFACTOR, 1.0);
-  EachName(a.Val(list), [&](const char* i) { a.Set(52 + s, Ref(m.GEN)(i), 0.0); });
-  EachName(a.Val(list), [&](const char* i) { a.Spec(53 + s, m.KVLE(i), 4); });
-  EachName(a.Val(list), [&](const char* i) { a.Set(54 + s, m.KVLE(i), 1.0); });
-  EachName(a.Val(list), [&](const char* i) { a.Spec(55 + s, m.EFF(i), 4); });
-  EachName(a.Val(list), [&](const char* i) { a.Set(56 + s, m.EFF(i), 1.0); });
+  ForEachName(a.Val(list), [&](const char* i) { a.Set(52 + s, Ref(m.GEN)(i), 0.0); });
+  ForEachName(a.Val(list), [&](const char* i) { a.Spec(53 + s, m.KVLE(i), 4); });
+  ForEachName(a.Val(list), [&](const char* i) { a.Set(54 + s, m.KVLE(i), 1.0); });
+  ForEachName(a.Val(list), [&](const char* i) { a.Spec(55 + s, m.EFF(i), 4); });
+  ForEachName(a.Val(list), [&](const char* i) { a.Set(56 + s, m.EFF(i), 1.0); });
   EvenComposition(a, 57 + s, m.YIN, list);
-  EachName(a.Val(list), [&](const char* i) { a.Spec(58 + s, m.RESID(i), 4); });
-  EachName(a.Val(list), [&](const char* i) { a.Set(59 + s, m.RESID(i), 0.0); });
+  ForEachName(a.Val(list), [&](const char* i) { a.Spec(58 + s, m.RESID(i), 4); });
+  ForEachName(a.Val(list), [&](const char* i) { a.Set(59 + s, m.RESID(i), 0.0); });
   a.Set(60 + s, m.KTOL, 1e-30);
   // Over the chemistry's reactions, which the arrays are bound to.
   auto eachReaction = [&](auto& array, int ordinal, auto assign) {
-    EachNumber(a.Val((*m.CHEM).NRXN), [&](KZ_IntegerSetIter& r) {
+    ForEachNumber(a.Val((*m.CHEM).NRXN), [&](KZ_IntegerSetIter& r) {
       if (auto* element = FindElement(array, r.v())) assign(ordinal, *element);
     });
   };
@@ -156,7 +156,7 @@ template <class M>
 void EflashLocalReactions(M& m, Assigner& a, SkippedData& skipped) {
   constexpr int s = M::kBound ? 2 : 0;
   const YWValue& components = a.Val(*m.ComponentList());
-  eflash_detail::EachNumber(a.Val((*m.CHEM).NRXN), [&](KZ_IntegerSetIter& i) {
+  eflash_detail::ForEachNumber(a.Val((*m.CHEM).NRXN), [&](KZ_IntegerSetIter& i) {
     KZ_CHEMISTRY& chemistry = *m.CHEM;
     const int r = i.v();
     KZ_STRINGSET* reactants = FindElement(chemistry.REAC, r);
@@ -190,7 +190,7 @@ void EflashLocalReactions(M& m, Assigner& a, SkippedData& skipped) {
 // in each salt phase, with the salt phase's slack.
 template <class M>
 void EflashSaltStart(M& m, Assigner& a, SkippedData& skipped) {
-  using eflash_detail::EachNumber;
+  using eflash_detail::ForEachNumber;
   constexpr int s = M::kBound ? 2 : 0;
   // The element of a salt-phase array for a local salt reaction: missing
   // while SetDims has yet to bind it, or reported when the chemistry's
@@ -201,11 +201,11 @@ void EflashSaltStart(M& m, Assigner& a, SkippedData& skipped) {
       skipped.Note("local salt reaction %d is not in the chemistry's NSRXN", r);
     return element;
   };
-  EachNumber(a.Val(m.NSRXN), [&](KZ_IntegerSetIter& r) {
+  ForEachNumber(a.Val(m.NSRXN), [&](KZ_IntegerSetIter& r) {
     if (KZ_REALPARAMETER* product = saltElement(m.XIONPROD, r.v()))
       a.Set(75 + s, *product, (m.*M::kProductOfSingles)(r, -1) * (m.*M::kProductOfSquares)(r, -1));
   });
-  eflash_detail::EachName(a.Val(*m.ComponentList()), [&](const char* i) {
+  eflash_detail::ForEachName(a.Val(*m.ComponentList()), [&](const char* i) {
     KZ_CHEMISTRY& chemistry = *m.CHEM;
     KZ_CTYPETYPE* type = FindElement(chemistry.CTYPE, i);
     KZ_INTEGERPARAMETER* saltOf = FindElement(chemistry.CSALT, i);
@@ -217,7 +217,7 @@ void EflashSaltStart(M& m, Assigner& a, SkippedData& skipped) {
     const bool salt = TextIs(ctype, "Salt");
     if (salt || TextIs(ctype, "Dis")) a.Set(76 + s, m.X(i), 0.0);
     if (TextIs(a.Val(m.VALIDPHASES), "Vapor-Liquid") && !TextIs(ctype, "VLE")) a.Set(77 + s, Ref(m.Y)(i), 0.0);
-    EachNumber(a.Val(m.NSRXN), [&](KZ_IntegerSetIter& r) {
+    ForEachNumber(a.Val(m.NSRXN), [&](KZ_IntegerSetIter& r) {
       KZ_MOLEFRACTION* share = saltElement(m.W, r.v(), i);
       if (!share) return;
       if (!salt || a.Val(*saltOf) != r.v()) {
@@ -246,7 +246,7 @@ void EflashSaltStart(M& m, Assigner& a, SkippedData& skipped) {
 template <class M>
 void EflashExtents(M& m, Assigner& a, SkippedData& skipped) {
   if (TextIs(a.Val(m.VALIDPHASES), "Vapor-Only") || !TextIs(a.Val(m.TCRXNS), "YES")) return;
-  eflash_detail::EachName(a.Val(*m.ComponentList()), [&](const char* i) {
+  eflash_detail::ForEachName(a.Val(*m.ComponentList()), [&](const char* i) {
     KZ_CHEMISTRY& chemistry = *m.CHEM;
     KZ_INTEGERSET* reactions = FindElement(chemistry.RXNSET, i);
     if (!reactions) {

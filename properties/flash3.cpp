@@ -5,7 +5,7 @@
 
 namespace {
 using S = Flash3Statement;
-constexpr Flash3Row kRows[] = {
+constexpr Flash3Row kFlash3Rows[] = {
     {S::kPhaseFractions, 0, 1, "Phase_fractions"},
     {S::kRequiredVF, 0, 2, "Required_VF"},
     {S::kEnthalpyBalance, 0, 3, "Enth_constraint"},
@@ -102,6 +102,6 @@ constexpr Flash3Row kRows[] = {
 }  // namespace
 
 template <>
-constexpr Flash3Sites kFlash3Sites<KZ_PROPS_FLASH3>(kRows);
+constexpr Flash3Sites kFlash3Sites<KZ_PROPS_FLASH3>(kFlash3Rows);
 
 KZ_DEFINE_FORM(PROPS_FLASH3, FLASH3)

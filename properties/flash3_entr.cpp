@@ -5,7 +5,7 @@
 
 namespace {
 using S = Flash3Statement;
-constexpr Flash3Row kRows[] = {
+constexpr Flash3Row kFlash3EntrRows[] = {
     {S::kPhaseFractions, 0, 1, "Phase_fractions"},
     {S::kRequiredVF, 0, 2, "Required_VF"},
     {S::kEntropyBalance, 0, 3, "Entr_constraint"},
@@ -119,6 +119,6 @@ constexpr Flash3Row kRows[] = {
 }  // namespace
 
 template <>
-constexpr Flash3Sites kFlash3Sites<KZ_PROPS_FLASH3_ENTR>(kRows);
+constexpr Flash3Sites kFlash3Sites<KZ_PROPS_FLASH3_ENTR>(kFlash3EntrRows);
 
 KZ_DEFINE_FORM(PROPS_FLASH3_ENTR, FLASH3)

@@ -5,7 +5,7 @@
 
 namespace {
 using S = Flash3Statement;
-constexpr Flash3Row kRows[] = {
+constexpr Flash3Row kFlash3ExtRows[] = {
     {S::kPhaseFractions, 0, 1, "Phase_fractions"},
     {S::kRequiredVF, 0, 2, "Required_VF"},
     {S::kEnthalpyBalance, 0, 3, "Enth_constraint"},
@@ -84,6 +84,6 @@ constexpr Flash3Row kRows[] = {
 }  // namespace
 
 template <>
-constexpr Flash3Sites kFlash3Sites<KZ_PROPS_FLASH3_EXT>(kRows);
+constexpr Flash3Sites kFlash3Sites<KZ_PROPS_FLASH3_EXT>(kFlash3ExtRows);
 
 KZ_DEFINE_FORM(PROPS_FLASH3_EXT, FLASH3)

@@ -1,6 +1,8 @@
 // The routine call: when a routine is called, what it receives in both call
 // forms, the component-list bracket, residuals, write-back and failures.
 #include <cmath>
+#include <deque>
+#include <string>
 
 #include "support/procedure_calls.h"
 
@@ -392,12 +394,17 @@ TEST_F(Calls, IntegerAndTextInputsAreWrittenBackToo) {
 
 // The write-back compares a variable with its word wherever the routine moved
 // the word, and only there: one element moved among many is the one taken
-// back. An input given twice is met twice, in order: the element the routine
-// left as it was gives the variable its packed value back.
+// back, whether the array's words are reals, integers or texts. An input
+// given twice is met twice, in order: the element the routine left as it was
+// gives the variable its packed value back. A NaN is never equal to its word:
+// a marked variable that holds one is written back although the routine left
+// its word as packed, wherever it stands among the real words.
 TEST_F(Calls, WriteBackTakesWhatTheRoutineMovedAndNothingElse) {
+  // The input elements x_j: 0 A, 1 the integer constant 5, 2 the text
+  // constant, 3 to 14 the array, 15 D (a real not marked variable).
   struct Case {
     const char* what;
-    int written;  // the input element the routine writes into (x_j, counted from 0)
+    int written;  // the input element the routine writes into, or whose variable holds a NaN
     int twice;    // an array element that is the first array element's variable again, or -1
     int changed;  // the variable that takes a new value: -1 A, 0 to 11 the array's, -2 none
     int told;     // how often the controller is told of it
@@ -411,49 +418,94 @@ TEST_F(Calls, WriteBackTakesWhatTheRoutineMovedAndNothingElse) {
       {"an input not marked variable", 15, -1, -2, 0},
       {"an array variable given twice, its first element moved", 3, 5, 0, 2},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    tavrelo.Reset();
-    ProcCallModel m;
-    auto& a = m.Variable("A", 1.0);
-    std::vector<KZ_REALVARIABLE*> b;
-    for (int i = 0; i < 12; ++i)
-      b.push_back(i == c.twice ? b[0] : &m.Variable(("B" + std::to_string(i)).c_str(), 10.0 + i));
-    auto& d = m.Variable("D", 5.0);
-    auto& out = m.Variable("OUT", 0.0);
-    m.Call<KZProc_TSTPOSTSET>(1, "Postset", 1, 0, 0, [&](KZProc_TSTPOSTSET& call) {
-      call.Argument(a);
-      call.Argument(5);
-      call.Argument("t");
-      call.Argument();
-      call.SetDimensionSize(12);
-      for (auto* v : b) call.Element(*v);
-      call.Argument(d);
-      call.Argument(out);
-    });
-    ASSERT_TRUE(m.SetUp());
-    std::vector<double> r(1);
-    int index = 0;
-    ASSERT_EQ(m.ProcedureCalls().Residuals(r.data(), index), 0);
+  enum class Kind { kReal, kInteger, kText };
+  for (const Kind kind : {Kind::kReal, Kind::kInteger, Kind::kText})
+    for (const bool nan : {false, true})
+      for (const Case& c : cases) {
+        const bool realWord =
+            c.written == 0 || c.written == 15 || (c.written >= 3 && c.written <= 14 && kind == Kind::kReal);
+        if (nan && !realWord) continue;  // only a real word holds a NaN
+        SCOPED_TRACE(std::string(c.what) +
+                     (kind == Kind::kReal      ? ", reals"
+                      : kind == Kind::kInteger ? ", integers"
+                                               : ", texts") +
+                     (nan ? ", a NaN left as packed" : ", moved by the routine"));
+        tavrelo.Reset();
+        const double kNaN = std::nan("");
+        ProcCallModel m;
+        auto& a = m.Variable("A", nan && c.written == 0 ? kNaN : 1.0);
+        // Element i's value as packed, and as the routine leaves it moved.
+        auto packed = [&](int i) {
+          if (kind == Kind::kReal) return YWValue(10.0 + i);
+          if (kind == Kind::kInteger) return YWValue(10 + i);
+          return YWValue(("B" + std::to_string(i)).c_str());
+        };
+        auto moved = [&](int i) {
+          if (kind == Kind::kReal) return YWValue(11.0 + i);
+          if (kind == Kind::kInteger) return YWValue(11 + i);
+          return YWValue("WRITTEN");
+        };
+        std::deque<SolverParameter<KZ_INTEGERPARAMETER>> integers;
+        std::deque<SolverParameter<KZ_STRINGPARAMETER>> texts;
+        std::vector<KZ_VarParam*> b;
+        for (int i = 0; i < 12; ++i) {
+          if (i == c.twice)
+            b.push_back(b[0]);
+          else if (kind == Kind::kInteger)
+            b.push_back(&integers.emplace_back(packed(i)));
+          else if (kind == Kind::kText)
+            b.push_back(&texts.emplace_back(packed(i)));
+          else
+            b.push_back(&m.Variable(("B" + std::to_string(i)).c_str(), nan && i == c.changed ? kNaN : 10.0 + i));
+        }
+        auto& d = m.Variable("D", nan && c.written == 15 ? kNaN : 5.0);
+        auto& out = m.Variable("OUT", 0.0);
+        auto arguments = [&](auto& call) {
+          call.Argument(a);
+          call.Argument(5);
+          call.Argument("t");
+          call.Argument();
+          call.SetDimensionSize(12);
+          for (auto* v : b) call.Element(*v);
+          call.Argument(d);
+          call.Argument(out);
+        };
+        // Routines whose output ignores their inputs, so that a NaN among them
+        // leaves the call a success.
+        if (kind == Kind::kReal)
+          m.Call<KZProc_TSTPOSTSETMODE>(1, "Postset", 1, 0, 0, arguments);
+        else if (kind == Kind::kInteger)
+          m.Call<KZProc_TSTPOSTSETINTEGERS>(1, "Postset", 1, 0, 0, arguments);
+        else
+          m.Call<KZProc_TSTPOSTSETTEXTS>(1, "Postset", 1, 0, 0, arguments);
+        ASSERT_TRUE(m.SetUp());
+        std::vector<double> r(1);
+        int index = 0;
+        ASSERT_EQ(m.ProcedureCalls().Residuals(r.data(), index), 0);
 
-    ChangeRecorder controller;
-    KZ_ProcedureType::SetUpdateController(&controller);
-    tavrelo.WriteInput(c.written);
-    a.SetCurrentValue(1.5);
-    index = 0;
-    ASSERT_EQ(m.ProcedureCalls().Residuals(r.data(), index), 0);
-    KZ_ProcedureType::SetUpdateController(nullptr);
-    ASSERT_EQ(tavrelo.Calls(), 2);
+        ChangeRecorder controller;
+        KZ_ProcedureType::SetUpdateController(&controller);
+        if (!nan) tavrelo.WriteInput(c.written);
+        if (!(nan && c.written == 0)) a.SetCurrentValue(1.5);  // a new point: the routine is called
+        index = 0;
+        ASSERT_EQ(m.ProcedureCalls().Residuals(r.data(), index), 0);
+        KZ_ProcedureType::SetUpdateController(nullptr);
+        ASSERT_EQ(tavrelo.Calls(), 2);
 
-    KZ_VarParam* changed = c.changed == -1 ? static_cast<KZ_VarParam*>(&a) : c.changed >= 0 ? b[c.changed] : nullptr;
-    EXPECT_EQ(controller.changed, std::vector<KZ_VarParam*>(c.told, changed));
-    EXPECT_EQ(a.Real(), c.changed == -1 ? 2.5 : 1.5);
-    for (int i = 0; i < 12; ++i) {
-      const double packed = i == c.twice ? 10.0 : 10.0 + i;
-      EXPECT_EQ(b[i]->Real(), i == c.changed && c.told == 1 ? packed + 1 : packed) << "B" << i;
-    }
-    EXPECT_EQ(d.Real(), 5.0);
-  }
+        KZ_VarParam* changed = c.changed == -1 ? &a : c.changed >= 0 ? b[c.changed] : nullptr;
+        EXPECT_EQ(controller.changed, std::vector<KZ_VarParam*>(c.told, changed));
+        // A NaN stays a NaN; every other variable holds its packed value or,
+        // where the routine moved its word, the moved one.
+        auto holds = [](KZ_VarParam& v, const YWValue& value, bool isNaN) {
+          return isNaN ? std::isnan(v.Real()) : v.Value() == value;
+        };
+        EXPECT_TRUE(holds(a, YWValue(changed == &a ? 2.5 : 1.5), nan && changed == &a)) << a.Value().Text();
+        for (int i = 0; i < 12; ++i)
+          EXPECT_TRUE(holds(*b[i], i == c.changed && c.told == 1 ? moved(i) : packed(i == c.twice ? 0 : i),
+                            nan && b[i] == changed))
+              << "B" << i << " holds " << b[i]->Value().Text();
+        EXPECT_TRUE(holds(d, YWValue(5.0), nan && c.written == 15)) << d.Value().Text();
+      }
 }
 
 // Packing cannot hold every value whole: a NaN is never equal to its word,

@@ -28,6 +28,11 @@ const Shape kTestPostset{"TST_postset", Meaning::kGeneric, false, {kReal, kInteg
 // The same inputs, and the solution mode as output whatever they hold.
 const Shape kTestPostsetMode{
     "TST_postsetmode", Meaning::kSolutionMode, false, {kReal, kInteger, kText, {4, 1}, kReal}, {0}};
+// The same with an array of integers, and of texts.
+const Shape kTestPostsetIntegers{
+    "TST_postsetintegers", Meaning::kSolutionMode, false, {kReal, kInteger, kText, {2, 1}, kReal}, {0}};
+const Shape kTestPostsetTexts{
+    "TST_postsettexts", Meaning::kSolutionMode, false, {kReal, kInteger, kText, {5, 1}, kReal}, {0}};
 }  // namespace
 
 STANDIN_ROUTINE14(YW55IF_spcopy1, kCopy1)
@@ -42,3 +47,5 @@ STANDIN_ROUTINE16(TST_always4, kTestAlways)
 STANDIN_ROUTINE14(TST_ctext, kTestCText)
 STANDIN_ROUTINE14(TST_postset, kTestPostset)
 STANDIN_ROUTINE14(TST_postsetmode, kTestPostsetMode)
+STANDIN_ROUTINE14(TST_postsetintegers, kTestPostsetIntegers)
+STANDIN_ROUTINE14(TST_postsettexts, kTestPostsetTexts)

@@ -37,6 +37,10 @@
     DIMS(0, 0, 0, 1, 0, 0), TYPES(4, 2, 5, 4, 4, 4))                                                                   \
   X(TSTPOSTSETMODE, 5, 1, 1, F, 2, "tavrelo", "TST_postsetmode", NOLIST, OPTIONS(PostsetInputs), ISVAR(1, 1, 1, 1, 0), \
     DIMS(0, 0, 0, 1, 0, 0), TYPES(4, 2, 5, 4, 4, 4))                                                                   \
+  X(TSTPOSTSETINTEGERS, 5, 1, 1, F, 2, "tavrelo", "TST_postsetintegers", NOLIST, OPTIONS(PostsetInputs),               \
+    ISVAR(1, 1, 1, 1, 0), DIMS(0, 0, 0, 1, 0, 0), TYPES(4, 2, 5, 2, 4, 4))                                             \
+  X(TSTPOSTSETTEXTS, 5, 1, 1, F, 2, "tavrelo", "TST_postsettexts", NOLIST, OPTIONS(PostsetInputs),                     \
+    ISVAR(1, 1, 1, 1, 0), DIMS(0, 0, 0, 1, 0, 0), TYPES(4, 2, 5, 5, 4, 4))                                             \
   X(TSTNOLIBRARY, 1, 1, 0, F, 2, "nosuchlibrary", "YW55IF_spcopy1", NOLIST, OPTIONS(), ISVAR(0), DIMS(0, 0),           \
     TYPES(4, 4))                                                                                                       \
   X(TSTNOROUTINE, 1, 1, 0, F, 2, "Tavrelo", "TST_absent", NOLIST, OPTIONS(), ISVAR(0), DIMS(0, 0), TYPES(4, 4))
