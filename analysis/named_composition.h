@@ -8,6 +8,7 @@
 #include "frame/external.h"
 #include "frame/value_helpers.h"
 #include "pellicon.h"
+#include "types/equation_shapes.h"
 #include "types/form.h"
 #include "types/variable_types.h"
 
@@ -34,27 +35,23 @@ void NamedCompositionStatements(M& m, Assigner& a) {
 // F(i) of the property V: F(i) * SUM(V(j) * ZN(j)) = SUM(ZN(j)) * ZN(i) * V(i),
 // each product of the first sum in the order `pair` writes it.
 template <class Walk, class M, class Fraction, class Pair, class Property>
-void BasisFractions(Walk& w, M& m, int block, int statement, Fraction& fraction, Pair pair, Property property) {
+void BasisFractions(Walk& w, M& m, int block, int statement, Fraction& fraction, Pair pair, Property& property) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
+  auto&& v = Ref(property);
   w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
     const char* c = w.Val(i);
-    w.Eq(block, statement, fraction(c) * Sum(w.Val(list), pair),
-         Sum(
-             w.Val(list), [&](const char* j) -> auto& { return m.ZN(j); }) *
-             m.ZN(c) * property(c));
+    w.Eq(block, statement, fraction(c) * Sum(w.Val(list), pair), SumOver(w, m.ZN, list) * m.ZN(c) * v(c));
   });
 }
 
 template <class M, class Walk>
 void NamedCompositionEquations(M& m, Walk& w) {
   BasisFractions(
-      w, m, 1, 1, m.ZMN, [&](const char* j) { return Ref(m.MWC)(j) * m.ZN(j); },
-      [&](const char* i) -> KZ_REALVARIABLE& { return Ref(m.MWC)(i); });
-  if (TextIs(w.Val(Ref(m.FLOWBASIS)), "StdVol") ||
-      ValueContains(w.Val(Ref(m.COMPBASIS)), KZ_StrSetValue("StdVol-Flow\"StdVol-Frac\"")))
+      w, m, 1, 1, m.ZMN, [&](const char* j) { return Ref(m.MWC)(j) * m.ZN(j); }, m.MWC);
+  if (TextIs(w.Val(m.FLOWBASIS), "StdVol") ||
+      ValueContains(w.Val(m.COMPBASIS), KZ_StrSetValue("StdVol-Flow\"StdVol-Frac\"")))
     BasisFractions(
-        w, m, 2, 2, m.ZVLSTDN, [&](const char* j) { return m.ZN(j) * Ref(m.VLSTDC)(j); },
-        [&](const char* i) -> KZ_REALVARIABLE& { return Ref(m.VLSTDC)(i); });
+        w, m, 2, 2, m.ZVLSTDN, [&](const char* j) { return m.ZN(j) * Ref(m.VLSTDC)(j); }, m.VLSTDC);
 }
 
 // Each form's operations (types/form.h).

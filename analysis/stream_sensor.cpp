@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/host_services.h"
 #include "properties/conventions.h"
 
 const char* KZ_STRMSENSOR::KZ_ContainerId() { return "Model STRMSENSOR\tV7.2"; }
@@ -103,10 +104,10 @@ void KZ_STRMSENSOR::EquationSection(Walk& w) {
                                                           {"Vapor-Liquid-Liquid", &PFLASH3}};
   for (const auto& [phases, array] : subModels)
     if (Calculates(w, phases) && !array->Find(1))
-      return w.Refuse("the options choose the phase sub-model " + std::string(array->PathFrom(this)) +
-                      "(1) for VALIDPHASES \"" + phases +
-                      "\", but the assignments did not make it: they ran before "
-                      "the options changed");
+      return w.Fail("the options choose the phase sub-model " + std::string(MemberPath(*array, this).text) +
+                    "(1) for VALIDPHASES \"" + phases +
+                    "\", but the assignments did not make it: they ran before "
+                    "the options changed");
   PhaseEquations(w);
   AnalysisEquations(w);
 }

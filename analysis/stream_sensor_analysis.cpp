@@ -4,6 +4,8 @@
 // "KZ_Eqn142", block 92). Every property is the output of a procedure call.
 #include "analysis/stream_sensor.h"
 
+#include <utility>
+
 #include "frame/value_helpers.h"
 #include "procedures/declarations.h"
 #include "types/equation_shapes.h"
@@ -12,23 +14,21 @@ namespace {
 
 // d/dt x * (3600 / TIMESCALER) = rate: x grows by the rate per hour.
 template <class Walk, class Rate>
-void GrowsBy(Walk& w, int statement, KZ_Variable& x, KZ_TIMESCALERPARAMETER& timeScaler, const Rate& rate) {
-  w.Eq(91, statement, Der(x) * (3600 / timeScaler), rate);
+void GrowsBy(Walk& w, int statement, KZ_Variable& x, KZ_TIMESCALERPARAMETER& timeScaler, Rate&& rate) {
+  w.Eq(91, statement, Der(x) * (3600_i / timeScaler), std::forward<Rate>(rate));
 }
 
 // total = the sum of the amounts over the components.
 template <class Walk, class Amounts>
-void SumsTo(Walk& w, int statement, KZ_VarParam& total, Amounts& amounts, KZ_COMPONENTLISTNAME& list) {
-  w.Eq(91, statement, total,
-       Sum(
-           w.Val(list), [&](const char* i) -> auto& { return amounts(i); }));
+void SumsTo(Walk& w, int statement, expr::Term total, Amounts& amounts, KZ_COMPONENTLISTNAME& list) {
+  w.Eq(91, statement, total, SumOver(w, amounts, list));
 }
 
 // The polymer attributes of the stream, handed to the sub-model `s` as
 // statements first to first + 2; the segment amounts of the segments both hold.
 template <class Walk, class S, class Sensor>
 void PolymerLinks(Walk& w, S& s, Sensor& sensor, int first) {
-  auto link = [&](int statement, KZ_VarParam& sub, KZ_VarParam& own) { Equal(w, 92, statement, sub, own); };
+  auto link = [&](int statement, expr::Term sub, expr::Term own) { Equal(w, 92, statement, sub, own); };
   link(first, s.ZMOMC, sensor.ZMOMC);
   KZ_SetValue common = w.Val(s.SEGMENTS);
   common *= w.Val(sensor.SEGMENTS);
@@ -46,10 +46,10 @@ void KZ_STRMSENSOR::AnalysisEquations(Walk& w) {
   auto requested = [&](const char* property) { return ValueContains(property, w.Val(PROPERTYLIST)) != 0; };
 
   if (requested("True Composition")) {
-    w.Call(Decl<KZProc_PTRUECMPVLS>, 82, 101, 90597368, 0, list, T, Ref(P), Over(Ref(Z), *list),
-           Over(TRUE_Y, *list), Over(TRUE_X, *list), Over(TRUE_S, *list), TRUE_VF, TRUE_SF, TRUEAPPRATIO);
-    w.Eq(82, 102, TRUETOTALFLOW, Ref(F) * TRUEAPPRATIO);
-    w.Eq(82, 103, TRUETOTALLIQUIDFLOW, TRUETOTALFLOW * (1 - TRUE_SF - TRUE_VF));
+    w.Call(Decl<KZProc_PTRUECMPVLS>, 82, 101, 90597368, 0, list, T, P, Over(Z, *list), Over(TRUE_Y, *list),
+           Over(TRUE_X, *list), Over(TRUE_S, *list), TRUE_VF, TRUE_SF, TRUEAPPRATIO);
+    w.Eq(82, 102, TRUETOTALFLOW, F * TRUEAPPRATIO);
+    w.Eq(82, 103, TRUETOTALLIQUIDFLOW, TRUETOTALFLOW * (1_i - TRUE_SF - TRUE_VF));
     w.Eq(82, 104, TRUETOTALSOLIDFLOW, TRUETOTALFLOW * TRUE_SF);
     w.Eq(82, 105, TRUETOTALVAPORFLOW, TRUETOTALFLOW * TRUE_VF);
     w.ForS(w.Val(*list), [&](KZ_StringSetIter& i) {
@@ -81,7 +81,7 @@ void KZ_STRMSENSOR::AnalysisEquations(Walk& w) {
   if (requested("ASTM D1160 Temperature"))
     w.Call(Decl<KZProc_PPROPZPPCT>, 89, 117, 90607920, 0, list, "D1160T", Over(ZPROPS, *list), PROPPRESSURE,
            PROPLVOLPCDIST, D1160T);
-  if (requested("pH")) w.Call(Decl<KZProc_PPH>, 90, 118, 90608760, 0, list, T, Ref(P), Over(ZPROPS, *list), PH);
+  if (requested("pH")) w.Call(Decl<KZProc_PPH>, 90, 118, 90608760, 0, list, T, P, Over(ZPROPS, *list), PH);
 
   // Cumulative flows: in solution mode 1 each amount decays to zero,
   // otherwise it grows by the stream's flow per hour.
@@ -96,11 +96,11 @@ void KZ_STRMSENSOR::AnalysisEquations(Walk& w) {
         },
         [&] {
           w.ForS(w.Val(*list),
-                 [&](KZ_StringSetIter& i) { GrowsBy(w, 123, FCCUM(w.Val(i)), TIMESCALER, Ref(F) * Ref(Z)(w.Val(i))); });
+                 [&](KZ_StringSetIter& i) { GrowsBy(w, 123, FCCUM(w.Val(i)), TIMESCALER, F * Ref(Z)(w.Val(i))); });
           w.ForS(w.Val(*list), [&](KZ_StringSetIter& i) {
-            GrowsBy(w, 124, FMCCUM(w.Val(i)), TIMESCALER, Ref(F) * Ref(Z)(w.Val(i)) * Ref(MWC)(w.Val(i)));
+            GrowsBy(w, 124, FMCCUM(w.Val(i)), TIMESCALER, F * Ref(Z)(w.Val(i)) * Ref(MWC)(w.Val(i)));
           });
-          GrowsBy(w, 125, FVCUM, TIMESCALER, expr::Lift(Ref(FV)));
+          GrowsBy(w, 125, FVCUM, TIMESCALER, FV);
         });
     SumsTo(w, 126, FCUM, FCCUM, *list);
     SumsTo(w, 127, FMCUM, FMCCUM, *list);

@@ -12,29 +12,32 @@ namespace {
 
 // sub = own, as statement N in block N - 6.
 template <class Walk>
-void Link(Walk& w, int statement, KZ_VarParam& sub, KZ_VarParam& own) {
+void Link(Walk& w, int statement, expr::Term sub, expr::Term own) {
   Equal(w, statement - 6, statement, sub, own);
 }
 
 // sub(j) = j for each component j of both lists, in the order that the
 // sub-model's list intersected with the sensor's gives.
 template <class Walk, class SubModel, class SubArray, class OwnArray>
-void CompositionLink(Walk& w, int statement, SubModel& subModel, SubArray& sub, OwnArray&& own,
+void CompositionLink(Walk& w, int statement, SubModel& subModel, SubArray& sub, OwnArray& own,
                      KZ_COMPONENTLISTNAME& list) {
   KZ_SetValue common = w.Val(*subModel.ComponentList());
   common *= w.Val(list);
-  w.ForS(common, [&](KZ_StringSetIter& j) { Link(w, statement, sub(w.Val(j)), own(w.Val(j))); });
+  auto&& subElements = Ref(sub);
+  auto&& ownElements = Ref(own);
+  w.ForS(common, [&](KZ_StringSetIter& j) { Link(w, statement, subElements(w.Val(j)), ownElements(w.Val(j))); });
 }
 
 // MW as the stream's mean molar weight, in block 81.
 template <class Walk, class S>
 void MeanMolarWeight(Walk& w, S& s, int statement) {
-  w.Eq(81, statement, s.MW, Sum(w.Val(*s.ComponentList()), [&](const char* i) { return Ref(s.MWC)(i) * Ref(s.Z)(i); }));
+  w.Eq(81, statement, s.MW,
+       Sum(w.Val(*s.ComponentList()), [&](const char* i) { return expr::Term(Ref(s.MWC)(i)) * Ref(s.Z)(i); }));
 }
 
 // mass = molar * weight, in block 81.
 template <class Walk>
-void MassDensity(Walk& w, int statement, KZ_VarParam& mass, KZ_VarParam& molar, KZ_VarParam& weight) {
+void MassDensity(Walk& w, int statement, expr::Term mass, expr::Term molar, expr::Term weight) {
   EqualsProduct(w, 81, statement, mass, molar, weight);
 }
 
@@ -49,14 +52,15 @@ void KZ_STRMSENSOR::PhaseEquations(Walk& w) {
   if (calculates)
     w.Eq(1, 1, T, TFLASH);
   else
-    w.Eq(1, 2, T, Ref(TSTREAM));
+    w.Eq(1, 2, T, TSTREAM);
 
   // The property composition: the first row that holds, one equation per component.
   auto propertyComposition = [&](int statement, auto&& residual) {
     w.ForS(w.Val(list), [&](KZ_StringSetIter& i) { w.Eq(2, statement, residual(w.Val(i))); });
   };
-  auto equalTo = [&](int statement, auto&& source) {
-    propertyComposition(statement, [&](const char* i) { return ZPROPS(i) - source(i); });
+  auto equalTo = [&](int statement, auto& source) {
+    auto&& elements = Ref(source);
+    propertyComposition(statement, [&](const char* i) { return ZPROPS(i) - elements(i); });
   };
   const char* phase = w.Val(PROPPHASE);
   auto inLiquidSet = [&] {
@@ -64,7 +68,7 @@ void KZ_STRMSENSOR::PhaseEquations(Walk& w) {
   };
   if (TextIs(w.Val(CALCPHASEPROPS), "No") || TextIs(phases, "Vapor-Only") || TextIs(phases, "Liquid-Only") ||
       TextIs(phase, "Total"))
-    equalTo(3, Ref(Z));
+    equalTo(3, Z);
   else if (TextIs(phase, "Vapor"))
     equalTo(4, Y);
   else if (TextIs(phase, "1st liquid") && inLiquidSet())
@@ -81,31 +85,31 @@ void KZ_STRMSENSOR::PhaseEquations(Walk& w) {
   w.ForI(OneIf(Calculates(w, "Vapor-Only")), [&](KZ_IntegerSetIter& i) {
     KZ_PROPS_VAPOR& s = (*PVAP)(w.Val(i));
     Link(w, 9, s.T, TFLASH);
-    Link(w, 10, s.P, Ref(P));
-    CompositionLink(w, 11, s, s.Y, Ref(Z), list);
-    Link(w, 12, s.H, Ref(H));
+    Link(w, 10, s.P, P);
+    CompositionLink(w, 11, s, s.Y, Z, list);
+    Link(w, 12, s.H, H);
     Link(w, 13, s.RHO, RHO);
     Link(w, 14, s.MW, MW);
   });
   w.ForI(OneIf(Calculates(w, "Liquid-Only")), [&](KZ_IntegerSetIter& i) {
     KZ_PROPS_LIQUID& s = (*PLIQ)(w.Val(i));
     Link(w, 15, s.T, TFLASH);
-    Link(w, 16, s.P, Ref(P));
-    CompositionLink(w, 17, s, s.X, Ref(Z), list);
-    Link(w, 18, s.H, Ref(H));
+    Link(w, 16, s.P, P);
+    CompositionLink(w, 17, s, s.X, Z, list);
+    Link(w, 18, s.H, H);
     Link(w, 19, s.RHO, RHO);
     Link(w, 20, s.MW, MW);
   });
   w.ForI(OneIf(Calculates(w, "Liquid-FreeWater")), [&](KZ_IntegerSetIter& i) {
     KZ_PROPS_LWE& s = (*PLIQW)(w.Val(i));
     Link(w, 21, s.T, TFLASH);
-    Link(w, 22, s.P, Ref(P));
-    CompositionLink(w, 23, s, s.Z, Ref(Z), list);
+    Link(w, 22, s.P, P);
+    CompositionLink(w, 23, s, s.Z, Z, list);
     CompositionLink(w, 24, s, s.X1, X1, list);
     CompositionLink(w, 25, s, s.X2, X2, list);
     Link(w, 26, s.LF1, LF1);
     Link(w, 27, s.LF2, LF2);
-    Link(w, 28, s.H, Ref(H));
+    Link(w, 28, s.H, H);
     Link(w, 29, s.HL1, HL1);
     Link(w, 30, s.HL2, HL2);
     Link(w, 31, s.RHOL1, RHOL1);
@@ -116,13 +120,13 @@ void KZ_STRMSENSOR::PhaseEquations(Walk& w) {
   w.ForI(OneIf(Calculates(w, "Vapor-Liquid")), [&](KZ_IntegerSetIter& i) {
     KZ_PROPS_FLASH2& s = (*PFLASH2)(w.Val(i));
     Link(w, 35, s.T, TFLASH);
-    Link(w, 36, s.P, Ref(P));
-    CompositionLink(w, 37, s, s.Z, Ref(Z), list);
+    Link(w, 36, s.P, P);
+    CompositionLink(w, 37, s, s.Z, Z, list);
     CompositionLink(w, 38, s, s.X, X, list);
     CompositionLink(w, 39, s, s.Y, Y, list);
     Link(w, 40, s.VF, VF);
     Link(w, 41, s.LF, LF);
-    Link(w, 42, s.H, Ref(H));
+    Link(w, 42, s.H, H);
     Link(w, 43, s.HL, HL);
     Link(w, 44, s.HV, HV);
     Link(w, 45, s.RHOV, RHOV);
@@ -133,15 +137,15 @@ void KZ_STRMSENSOR::PhaseEquations(Walk& w) {
   // The free-water and the three-phase flash link the same members.
   auto threePhaseLinks = [&](auto& s, int first) {
     Link(w, first, s.T, TFLASH);
-    Link(w, first + 1, s.P, Ref(P));
-    CompositionLink(w, first + 2, s, s.Z, Ref(Z), list);
+    Link(w, first + 1, s.P, P);
+    CompositionLink(w, first + 2, s, s.Z, Z, list);
     CompositionLink(w, first + 3, s, s.X1, X1, list);
     CompositionLink(w, first + 4, s, s.X2, X2, list);
     CompositionLink(w, first + 5, s, s.Y, Y, list);
     Link(w, first + 6, s.VF, VF);
     Link(w, first + 7, s.LF1, LF1);
     Link(w, first + 8, s.LF2, LF2);
-    Link(w, first + 9, s.H, Ref(H));
+    Link(w, first + 9, s.H, H);
     Link(w, first + 10, s.HL1, HL1);
     Link(w, first + 11, s.HL2, HL2);
     Link(w, first + 12, s.HV, HV);

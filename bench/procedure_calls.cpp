@@ -135,14 +135,14 @@ class DirectCall {
     int dim = 0, column = 0, variable = 0;
     for (int a = 0; a < D::InputArgs(); ++a) {
       int n = 1;
-      for (int d = 0; d < D::nDims[a]; ++d) n *= call.DimSizes()[dim++];
+      for (int d = 0; d < D::Dimensions(a); ++d) n *= call.DimSizes()[dim++];
       if (!call.ByReference(a)) {
         ++column;
         continue;
       }
       for (int e = 0; e < n; ++e, ++column) {
         KZ_VarParam* v = call.m_variables[variable++];
-        inputs_.push_back({v, call.GetOffset(a), e, D::iTypes[a]});
+        inputs_.push_back({v, call.GetOffset(a), e, D::Type(a)});
         if (v->IsSolverVariable()) {
           solverWords_.push_back(call.GetOffset(a) + e);
           solverColumns_.push_back(column);
@@ -155,7 +155,7 @@ class DirectCall {
   // Dimension sizes over all arguments.
   static int DimensionSizes() {
     int sizes = 0;
-    for (int dims : D::nDims) sizes += dims;
+    for (int a = 0; a < D::TotalArgs(); ++a) sizes += D::Dimensions(a);
     return sizes;
   }
 

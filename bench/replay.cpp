@@ -897,7 +897,7 @@ void Replay::Run() {
     if (s.lookups)
       for (const Lookup& lookup : *s.lookups) {
         auto* array = static_cast<Array*>(r.objects[lookup.array]);
-        if (KZ_Type* element = array ? array->FindIndex(lookup.index) : nullptr) array->Found(element);
+        if (array) array->FindIndex(lookup.index);
       }
     // An element an array makes is found where it is met, as the array holds
     // it then; a call on an object that is not there is not made.

@@ -1,17 +1,5 @@
 #include "control/logic_compare.h"
 
-#include <iterator>
-
-namespace {
-// The options in the order they are tested, each with its relation.
-struct Comparison {
-  const char* option;
-  EOp relation;
-};
-constexpr Comparison kComparisons[] = {{"GT", opGreater},      {"LT", opLess}, {"GE", opGreaterEqual},
-                                       {"LE", opLessEqual},    {"EQ", opEqual}, {"NEQ", opNotEqual}};
-}  // namespace
-
 const char* KZ_LOGICCOMPARE::KZ_ContainerId() { return "Model LOGICCOMPARE\tV7.2"; }
 
 void KZ_LOGICCOMPARE::Statements(Assigner& a) {
@@ -23,22 +11,27 @@ void KZ_LOGICCOMPARE::Statements(Assigner& a) {
 }
 
 // The chosen option's pair of rows share one equation number: OUTPUT_ = 1
-// while the relation holds, else OUTPUT_ = 0. Any other option states none.
+// while the relation holds, else OUTPUT_ = 0. The options are tested in this
+// order; any other option states none.
 template <class Walk>
 void KZ_LOGICCOMPARE::EquationSection(Walk& w) {
-  for (int k = 0; k < static_cast<int>(std::size(kComparisons)); ++k) {
-    if (!TextIs(w.Val(LOGICCOMP), kComparisons[k].option)) continue;
-    const int holds = 2 * k + 1;
+  auto compare = [&](int holds, auto relation) {
     w.When(
-        holds + 1,
-        [&] {
-          w.Op(kComparisons[k].relation);
-          w.Var(INPUT1);
-          w.Var(INPUT2);
-        },
-        [&] { w.Eq(1, holds, -1.0 + OUTPUT_); }, [&] { w.Eq(1, holds + 1, +OUTPUT_); });
-    return;
-  }
+        holds + 1, relation, [&] { w.Eq(1, holds, -1.0 + OUTPUT_); }, [&] { w.Eq(1, holds + 1, +OUTPUT_); });
+  };
+  auto option = [&](const char* name) { return TextIs(w.Val(LOGICCOMP), name); };
+  if (option("GT"))
+    compare(1, INPUT1 > INPUT2);
+  else if (option("LT"))
+    compare(3, INPUT1 < INPUT2);
+  else if (option("GE"))
+    compare(5, INPUT1 >= INPUT2);
+  else if (option("LE"))
+    compare(7, INPUT1 <= INPUT2);
+  else if (option("EQ"))
+    compare(9, INPUT1 == INPUT2);
+  else if (option("NEQ"))
+    compare(11, INPUT1 != INPUT2);
 }
 
 KZ_DEFINE_PROTOCOL(KZ_LOGICCOMPARE, KZ_GENERICMODEL)

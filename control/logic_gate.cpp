@@ -1,6 +1,7 @@
 #include "control/logic_gate.h"
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 
 #include "types/counted_range.h"
@@ -19,10 +20,20 @@ KZ_LOGICGATE::Gate KZ_LOGICGATE::GateType(Reader& r) {
   return Gate::kNone;
 }
 
-// An unset NINPUTS reads 0: every gate still has its first input.
+// An unset NINPUTS reads 0: every gate still has its first input. A count
+// the user gives outside the bounds that the assignments set for the gate's
+// type (at least 1, at most 1 for NOT and the timers, exactly 2 for XOR,
+// XNOR and the Latch), which the host reports, is taken at the nearer bound.
 template <class Reader>
 KZ_IntSetValue KZ_LOGICGATE::Inputs(Reader& r, bool report) {
-  return CountedRange(std::max(1, r.Val(NINPUTS)), *this, "NINPUTS", report);
+  int count = std::max(1, r.Val(NINPUTS));
+  if (NINPUTS.IsUserGiven()) {
+    const Gate gate = GateType(r);
+    const bool two = gate == Gate::kXor || gate == Gate::kXnor || gate == Gate::kLatch;
+    const bool one = gate == Gate::kNot || gate == Gate::kOnDelay || gate == Gate::kOffDelay;
+    count = std::clamp(count, two ? 2 : 1, two ? 2 : one ? 1 : INT_MAX);
+  }
+  return CountedRange(count, *this, "NINPUTS", report);
 }
 
 void KZ_LOGICGATE::GlobalDefaults(Assigner& a) { a.Set(1, *GLOBALTIMESCALER, 3600.0); }
@@ -67,15 +78,13 @@ void KZ_LOGICGATE::EquationSection(Walk& w) {
   const KZ_IntSetValue inputs = Inputs(w, false);
   if (inputs.SetSize() == 0) return w.Refuse("NINPUTS is too large to build the gate's inputs");
   const Gate gate = GateType(w);
-  if (gate == Gate::kLatch && inputs.SetSize() < 2)
-    return w.Refuse("a Latch reads INPUT_(2), but NINPUTS is below 2");
 
   auto input = [&](int i) -> auto& { return INPUT_(i); };
   auto least = Least(inputs, input);
   auto greatest = Greatest(inputs, input);
   // While INPUT_(1) is `level` the output is the input delayed by DURATION
   // minutes, in model time units; otherwise the input itself.
-  auto timer = [&](int statement, int level) {
+  auto timer = [&](int statement, expr::Integer level) {
     w.When(
         statement + 1, level == INPUT_(1),
         [&] { w.Eq(1, statement, OUTPUT_, Delay(INPUT_(1), DURATION / (0.016666666666666666 * TIMESCALER))); },
@@ -102,16 +111,16 @@ void KZ_LOGICGATE::EquationSection(Walk& w) {
       w.Eq(1, 6, OUTPUT_ + (-1.0 + greatest));
       break;
     case Gate::kXnor:
-      w.Eq(1, 7, OUTPUT_, 1 - greatest + least);
+      w.Eq(1, 7, OUTPUT_, 1_i - greatest + least);
       break;
-    case Gate::kOnDelay: timer(8, 1); break;
-    case Gate::kOffDelay: timer(10, 0); break;
+    case Gate::kOnDelay: timer(8, 1_i); break;
+    case Gate::kOffDelay: timer(10, 0_i); break;
     case Gate::kLatch:
       // While INPUT_(2) is 1 DEFAULT lags INPUT_(1) by INPUTFILTER minutes,
       // otherwise it holds; the output follows DEFAULT.
       w.When(
-          13, 1 == INPUT_(2),
-          [&] { w.Eq(1, 12, 3600 * Der(DEFAULT) / TIMESCALER, 60 / INPUTFILTER * (INPUT_(1) - DEFAULT)); },
+          13, 1_i == INPUT_(2),
+          [&] { w.Eq(1, 12, 3600_i * Der(DEFAULT) / TIMESCALER, 60_i / INPUTFILTER * (INPUT_(1) - DEFAULT)); },
           [&] { w.Eq(1, 13, +Der(DEFAULT)); });
       w.Eq(1, 14, OUTPUT_, Unary17(DEFAULT));
       break;

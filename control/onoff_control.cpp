@@ -70,13 +70,13 @@ void KZ_ONOFFCONTROL::Statements(Assigner& a) {
 template <class Walk>
 void KZ_ONOFFCONTROL::EquationSection(Walk& w) {
   // x in percent of its range.
-  auto percentOf = [](KZ_VarParam& x, KZ_VarParam& low, KZ_VarParam& high) { return 100 * (x - low) / (high - low); };
+  auto percentOf = [](expr::Term x, expr::Term low, expr::Term high) { return 100_i * (x - low) / (high - low); };
   auto dynamic = Abs(-1.0 + SOLMODE) > TOL;
   auto inManual = AUTOMAN > 0.5 && AUTOMAN < 1.5;
   auto inAutomatic = AUTOMAN < 0.5;
   bool tracksPv = TextIs(w.Val(PVTRACK), "Yes");
   // The relay: OPMAN lags toward one end of the output range.
-  auto movesToward = [&](int statement, KZ_VarParam& end) {
+  auto movesToward = [&](int statement, expr::Term end) {
     w.Eq(10, statement, kRelayFactor * Der(OPMAN) / TIMESCALER / (OPMAX - OPMIN) + (OPMAN - end));
   };
   // Dynamic output: hold inside the dead band, else move toward OPMIN when
@@ -91,7 +91,7 @@ void KZ_ONOFFCONTROL::EquationSection(Walk& w) {
               [&] {
                 w.When(
                     firstCondition + 3,
-                    (SPS - PVSF > 0 && "Direct" == ACTION) || (SPS - PVSF < 0 && "Reverse" == ACTION),
+                    (SPS - PVSF > 0_i && "Direct" == ACTION) || (SPS - PVSF < 0_i && "Reverse" == ACTION),
                     [&] { movesToward(firstStatement + 1, OPMIN); }, [&] { movesToward(firstStatement + 2, OPMAX); });
               });
         },
@@ -100,14 +100,14 @@ void KZ_ONOFFCONTROL::EquationSection(Walk& w) {
 
   w.Call(Decl<KZProc_PSOLMODE>, 1, 1, 90094888, 0, nullptr, SOLMODE);
   w.When(
-      2, "Yes" == PVCLIPPING && dynamic, [&] { w.Eq(2, 2, PVS, Max(0, Min(100, percentOf(PV, PVMIN, PVMAX)))); },
+      2, "Yes" == PVCLIPPING && dynamic, [&] { w.Eq(2, 2, PVS, Max(0_i, Min(100_i, percentOf(PV, PVMIN, PVMAX)))); },
       [&] { w.Eq(2, 3, PVS, percentOf(PV, PVMIN, PVMAX)); });
   if (TextIs(w.Val(SPCLIPPING), "Yes"))
-    w.Eq(3, 4, SPS, Max(0, Min(100, percentOf(SP, PVMIN, PVMAX))));
+    w.Eq(3, 4, SPS, Max(0_i, Min(100_i, percentOf(SP, PVMIN, PVMAX))));
   else
     w.Eq(3, 5, SPS, percentOf(SP, PVMIN, PVMAX));
-  w.Eq(4, 6, DBHIS, 100 * DBHI / (PVMAX - PVMIN));
-  w.Eq(5, 7, DBLOWS, 100 * DBLOW / (PVMAX - PVMIN));
+  w.Eq(4, 6, DBHIS, 100_i * DBHI / (PVMAX - PVMIN));
+  w.Eq(5, 7, DBLOWS, 100_i * DBLOW / (PVMAX - PVMIN));
   w.Eq(6, 8, OPS, percentOf(OP, OPMIN, OPMAX));
   w.Eq(7, 9, OPMANS, percentOf(OPMAN, OPMIN, OPMAX));
   // First-order filter: 60*PVFILTER seconds against TIMESCALER seconds per time unit.
@@ -122,7 +122,8 @@ void KZ_ONOFFCONTROL::EquationSection(Walk& w) {
             5, inManual,
             [&] {
               if (tracksPv)
-                w.Eq(9, 11, 3600 * Der(SP) / TIMESCALER / Max(1, PVMAX), 60 / SPFILTER / Max(1, PVMAX) * (PV - SP));
+                w.Eq(9, 11, 3600_i * Der(SP) / TIMESCALER / Max(1_i, PVMAX),
+                     60_i / SPFILTER / Max(1_i, PVMAX) * (PV - SP));
               else
                 w.Eq(9, 12, +Der(SP));
             },

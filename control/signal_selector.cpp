@@ -1,7 +1,7 @@
 #include "control/signal_selector.h"
 
-#include "kz_diagnostic.h"
 #include "types/counted_range.h"
+#include "types/report.h"
 #include "types/data_access.h"
 #include "types/skipped_data.h"
 
@@ -9,9 +9,8 @@ const char* KZ_SIGNALSELECTOR::KZ_ContainerId() { return "Model SIGNALSELECTOR\t
 
 template <class Reader>
 KZ_IntSetValue KZ_SIGNALSELECTOR::Signals(Reader& r, bool report) {
-  if (report && NSIGNAL.IsAssigned() && r.Val(NSIGNAL) < 1)  // not the unset count before its default
-    host::Diagnose("%s: NSIGNAL is %d: no signal is built, and the output is 0", InstanceName(*this).text,
-                   r.Val(NSIGNAL));
+  if (report && NSIGNAL.IsAssigned() && r.Val(NSIGNAL) == 0)  // not the unset count before its default
+    ReportFormatted(*this, "NSIGNAL is 0: no signal is built, and the output is 0");
   return CountedRange(r.Val(NSIGNAL), *this, "NSIGNAL", report);
 }
 

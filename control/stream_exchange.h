@@ -5,7 +5,8 @@
 #include "kz_model.h"
 #include "types/equation_shapes.h"
 
-// outgoing = factor * incoming + offset
+// outgoing = factor * incoming, or offset + incoming: a factor of 1.0 or an
+// offset of 0.0 is left out, and no conversion has both.
 struct UnitConversion {
   double factor, offset;
 };
@@ -26,6 +27,12 @@ inline constexpr ExchangedQuantity kExchangedQuantities[] = {
     {{1e-09, 0.0}, {1e9, 0.0}},
     {{1.0, 0.0}, {1.0, 0.0}},
 };
+static_assert([] {
+  for (const ExchangedQuantity& q : kExchangedQuantities)
+    for (const UnitConversion& unit : {q.intoLibrary, q.intoSi})
+      if (unit.factor != 1.0 && unit.offset != 0.0) return false;
+  return true;
+}());
 
 // KZ_Eqn1 to KZ_Eqn5 in blocks 1 to 5, then KZ_Eqn6 in block 6 for each
 // component of the incoming list that the outgoing list holds, in the
@@ -36,19 +43,13 @@ void ExchangeEquations(Walk& w, From& from, To& to, UnitConversion ExchangedQuan
   KZ_VarParam* const outgoing[] = {&to.F, &to.T, &to.P, &to.H, &to.V};
   for (int k = 0; k < 5; ++k) {
     const UnitConversion& unit = kExchangedQuantities[k].*direction;
-    w.Eq(k + 1, k + 1, [&] {
-      w.Op(opMinus);
-      if (unit.factor != 1.0) {
-        w.Op(opTimes);
-        w.Real(unit.factor);
-      }
-      if (unit.offset != 0.0) {
-        w.Op(opPlus);
-        w.Real(unit.offset);
-      }
-      w.Var(*incoming[k]);
-      w.Var(*outgoing[k]);
-    });
+    expr::Term in = *incoming[k], out = *outgoing[k];
+    if (unit.factor != 1.0)
+      w.Eq(k + 1, k + 1, unit.factor * in, out);
+    else if (unit.offset != 0.0)
+      w.Eq(k + 1, k + 1, unit.offset + in, out);
+    else
+      w.Eq(k + 1, k + 1, in, out);
   }
   w.ForS(Common(w, *from.ComponentList(), *to.ComponentList()),
          [&](KZ_StringSetIter& i) { Equal(w, 6, 6, from.Z(w.Val(i)), to.Z(w.Val(i))); });

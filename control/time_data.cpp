@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstdio>
 
-#include "kz_diagnostic.h"
+#include "frame/host_services.h"
 #include "types/data_access.h"
 #include "types/skipped_data.h"
 
@@ -30,8 +30,8 @@ KZ_TIMEDATA::Grid KZ_TIMEDATA::PointGrid(Reader& r, bool report) {
   auto bounded = [&](int value, const char* member) {
     const int within = std::clamp(value, kLeastCount, kMostCount);
     if (report && within != value)
-      host::Diagnose("%s: %s is %d, outside %d..%d; %d is used", InstanceName(*this).text, member, value,
-                     kLeastCount, kMostCount, within);
+      TellHost(HostMessage::kNote, this, "%s is %d, outside %d..%d; %d is used", member, value, kLeastCount, kMostCount,
+               within);
     return within;
   };
   return {bounded(r.Val(NPTS), "NPTS"), bounded(r.Val(SAMPLE_TIME), "SAMPLE_TIME")};
@@ -63,8 +63,8 @@ void KZ_TIMEDATA::Statements(Assigner& a) {
   a.Set(7, NPTS.UPPER(), kMostCount);
   a.Set(8, MODE.VALID(), KZ_StrSetValue("Ramp\"Step\""));
   a.Set(9, MODE, "Ramp");
-  a.Set(10, TIMESET, UnionFn82220264());
-  a.Set(11, TIMESET2, UnionFn82220936());
+  a.Derive(10, TIMESET, UnionFn82220264(), "NPTS and SAMPLE_TIME");
+  a.Derive(11, TIMESET2, UnionFn82220936(), "NPTS and SAMPLE_TIME");
   a.Set(12, ACTIVE, "On");
   a.Set(13, CYCLE, "No");
   a.Set(14, TIMESCALER, a.Val(*GLOBALTIMESCALER));
@@ -120,8 +120,8 @@ void KZ_TIMEDATA::EquationSection(Walk& w) {
     return;
   }
   // The sample whose time TIME1 is, and past the last point the last value.
-  auto atTime1 = [&](KZ_IntegerSetIter& i) { return Abs(Idx(i) - TIME1) < 0.1 * SAMPLE_TIME; };
-  auto afterLast = (TIMESEC >= (-1 + NPTS) * SAMPLE_TIME) * X((grid.points - 1) * grid.sampleTime);
+  auto atTime1 = [&](KZ_IntegerSetIter& i) { return Abs(Idx(i) - TIME1) < 0.1 * expr::Term(SAMPLE_TIME); };
+  auto afterLast = (TIMESEC >= (-1_i + NPTS) * SAMPLE_TIME) * X((grid.points - 1) * grid.sampleTime);
   if (step) {
     w.Eq(4, 6, OUTPUT_,
          Sum(w.Val(TIMESET2), [&](KZ_IntegerSetIter& i) { return atTime1(i) * X(w.Val(i)); }) + afterLast);
@@ -129,7 +129,7 @@ void KZ_TIMEDATA::EquationSection(Walk& w) {
     auto fraction = TIME2 / SAMPLE_TIME;
     w.Eq(4, 7, OUTPUT_, Sum(w.Val(TIMESET2), [&](KZ_IntegerSetIter& i) {
                           const int time = w.Val(i);
-                          return atTime1(i) * ((1 - fraction) * X(time) + fraction * X(time + grid.sampleTime));
+                          return atTime1(i) * ((1_i - fraction) * X(time) + fraction * X(time + grid.sampleTime));
                         }) + afterLast);
   }
 }

@@ -1,5 +1,8 @@
 // vlnexp: loads the model library, creates one type through its factory,
 // applies the options, runs the set-up sequence and prints the transcript.
+#include <cerrno>
+#include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -9,91 +12,15 @@
 #include <vector>
 
 #include "dynamic_library.h"
+#include "help.h"
 #include "kz_diagnostic.h"
 #include "kz_flowsheet.h"
 #include "kz_refs.h"
+#include "kz_user_text.h"
 #include "transcript.h"
 #include "type_list.h"
 
 namespace {
-const char kUsage[] =
-    "usage: vlnexp [--lib PATH] [--calls] [--residuals] [--script NAME ...] [--structure NAME=TYPE ...]\n"
-    "              [--list NAME=A,B ...] TYPE [--fill SLOT=TYPE ...] [--set NAME=VALUE ...]\n"
-    "       vlnexp [--lib PATH] --types\n"
-    "\n"
-    "Loads the model library (default: Tavrelo240_1 beside this program or in its\n"
-    "lib folder; a PATH without a folder is looked for in the current directory,\n"
-    "then beside this program and in its lib folder), creates TYPE through its\n"
-    "exported TYPEFactory, applies the options, runs SetDims, ExecuteAssignments,\n"
-    "SetUpEquations and JacPattern, and prints four sections:\n"
-    "  Members      every registration: path, description, direction, port type\n"
-    "  Assignments  ordinal, target path, value kind, value (overruled ones marked);\n"
-    "               also those to the flowsheet's globals, by their names (not\n"
-    "               those the models PARENT made for the instance make)\n"
-    "  Equations    one per line in written form: \"name\", block k: tokens\n"
-    "               (blocks counted from the instance's first block; WHEN N: and\n"
-    "               OTHERWISE show run-time conditions, their branches indented)\n"
-    "  Passes       per model with equations: its equation and non-zero counts and\n"
-    "               whether the counting and the expression pass agree (what\n"
-    "               differs, when they do not)\n"
-    "\n"
-    "--calls adds to each procedure-call line the declaration's mode, the call id,\n"
-    "the flag and the registered arguments in order: inputs, ->, outputs; constants\n"
-    "by value.\n"
-    "--residuals adds to each equation its residual at the current values (those\n"
-    "given with --set, else the defaults and assignments), [residual R], and to\n"
-    "each run-time condition whether it holds; procedure equations have none.\n"
-    "--script NAME prints the script NAME that the instance hands over, with its\n"
-    "length in characters (Initialize, Reconcile); a name it has none of fails.\n"
-    "\n"
-    "Options, each --set NAME=VALUE naming a member path of the instance:\n"
-    "  --set IN_WS.CONNECTED=true         a parameter or connection flag\n"
-    "  --set W=12.5  --set W.SPEC=4       a variable's value or attribute\n"
-    "  --set ComponentList=WATER,ETHANOL  the component list (everything held too)\n"
-    "  --set ComponentList.PSD=1,2,3      a component-list option, as a set\n"
-    "  --set IN_F.ComponentList=A,B       the component list of a port (or model)\n"
-    "                                     the instance holds, given after its own\n"
-    "  --set GLOBALPROPMODE=Local         a flowsheet global the type uses\n"
-    "  --set PARENT.T=300                 an object that an external of a type\n"
-    "                                     standing alone is linked to (the host's\n"
-    "                                     holder PARENT makes one per external)\n"
-    "  --set PARENT.DRVFORCE(1).CBASIS=Molarity\n"
-    "                                     a model that PARENT made through its\n"
-    "                                     type's factory for an external over a\n"
-    "                                     model type, or over an array of one; it\n"
-    "                                     takes the instance's component list, and\n"
-    "                                     it is dimensioned and assigned with the\n"
-    "                                     instance (its externals link to PARENT)\n"
-    "\n"
-    "--structure NAME=TYPE creates a flowsheet-wide global structure through TYPE's\n"
-    "factory under NAME (which may hold dots); it is set up before the instance.\n"
-    "An option whose NAME begins with a structure's NAME and a dot sets that\n"
-    "structure instead of the instance:\n"
-    "  --structure Chemistry.E1=CHEMISTRY --set Chemistry.E1.ComponentList=A,S\n"
-    "  --set Chemistry.E1.NRXN=1,2  --set \"Chemistry.E1.STOIC(2, S)=-1\"\n"
-    "A value for an element that SetDims has yet to make (STOIC(2, S) before NRXN\n"
-    "and the component list bind STOIC) is given once it exists, before the\n"
-    "assignments; the set-up fails when it never does.\n"
-    "\n"
-    "--fill SLOT=TYPE puts a new TYPE, made through its factory, in the\n"
-    "replaceable member SLOT of the instance (--fill IRXNMODEL=ZOVRXNMODEL), or,\n"
-    "when SLOT holds an array, an array of TYPE over the same integers\n"
-    "(--fill IRXNCFGMODEL=ZOVRXNCFGMODEL); TYPE must derive from the slot's type.\n"
-    "Slots left unfilled hold their defaults. --set paths reach into what it put in.\n"
-    "\n"
-    "A VALUE of --set or --list written @FILE is read from FILE (its last line\n"
-    "end left out): --set ComponentList=@components.txt.\n"
-    "\n"
-    "--list NAME=A,B defines a component list of the flowsheet under NAME: a\n"
-    "component-list member that an assignment gives the text NAME takes its\n"
-    "components (--list Polymer=P, --list NC1=COAL).\n"
-    "\n"
-    "--types lists the types the library exports a factory for, by kind.\n"
-    "\n"
-    "Exit status: 0 when the set-up ran; 1 when the library, the type or its\n"
-    "set-up failed, or the output could not be written; 2 for a usage error or an\n"
-    "option the instance refuses.\n";
-
 namespace fs = std::filesystem;
 
 fs::path ProgramDirectory(const char* program) {
@@ -121,13 +48,48 @@ std::string FindLibrary(const std::string& name, const char* program) {
   return {};
 }
 
+// The exit statuses: input the user gave was refused, or something failed
+// inside.
+constexpr int kRefused = 2;
+constexpr int kFailed = 1;
+
 // The exit status, made non-zero when standard output could not be written.
 int Finish(int status) {
   if (std::fflush(stdout) != 0 || std::ferror(stdout) || std::fclose(stdout) != 0) {
     std::fputs("vlnexp: the output could not be written\n", stderr);
-    return status == 0 ? 1 : status;
+    return status == 0 ? kFailed : status;
   }
   return status;
+}
+
+// The options and what each wants after it, as the help writes it.
+struct Option {
+  const char* name;
+  const char* wants;  // null for a flag
+};
+constexpr Option kOptions[] = {
+    {"--lib", "PATH"},       {"--set", "NAME=VALUE"}, {"--list", "NAME=A,B"}, {"--structure", "NAME=TYPE"},
+    {"--fill", "SLOT=TYPE"}, {"--script", "NAME"},    {"--calls", nullptr},   {"--residuals", nullptr},
+    {"--types", nullptr},    {"--help", nullptr}};
+
+const Option* OptionNamed(const std::string& name) {
+  for (const Option& option : kOptions)
+    if (name == option.name) return &option;
+  return nullptr;
+}
+
+const char* Wants(const char* option) { return OptionNamed(option)->wants; }
+
+// A usage error: the message, then where the options are explained.
+int Misused(const char* format, ...) __attribute__((format(printf, 1, 2)));
+int Misused(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::fputs("vlnexp: ", stderr);
+  std::vfprintf(stderr, format, args);
+  va_end(args);
+  std::fputs("\nvlnexp --help explains the options\n", stderr);
+  return kRefused;
 }
 
 // A global structure given with --structure.
@@ -137,12 +99,12 @@ struct Structure {
   KZ_ModelType* instance = nullptr;
 };
 
-// Splits NAME=VALUE at the first '='; false, reported, when NAME is empty or
-// there is no '='.
+// Splits NAME=VALUE at the first '='; false, reported with what the option
+// wants, when NAME is empty or there is no '='.
 bool SplitOption(const char* what, const std::string& option, std::string& name, std::string& value) {
   size_t equals = option.find('=');
   if (equals == std::string::npos || equals == 0) {
-    std::fprintf(stderr, "vlnexp: %s wants NAME=VALUE, not \"%s\"\n", what, option.c_str());
+    std::fprintf(stderr, "vlnexp: %s wants %s, not \"%s\"\n", what, Wants(what), host::Shown(option).c_str());
     return false;
   }
   name = option.substr(0, equals);
@@ -156,15 +118,20 @@ HostLinks::TypeFactory FactoryOf(dynamic_library::Handle handle, const std::stri
   return symbol && dynamic_library::IsFunction(symbol) ? reinterpret_cast<HostLinks::TypeFactory>(symbol) : nullptr;
 }
 
-// The exported factory of a type, or null, reported.
-HostLinks::TypeFactory FindFactory(dynamic_library::Handle handle, const std::string& library,
-                                   const std::string& type) {
+// The exported factory of a type, or null, reported with the exit status
+// that fits: the library's fault for a factory that is no function, the
+// input's for a type it has none of.
+HostLinks::TypeFactory FindFactory(dynamic_library::Handle handle, const std::string& library, const std::string& type,
+                                   int& status) {
   if (HostLinks::TypeFactory factory = FactoryOf(handle, type)) return factory;
-  if (dynamic_library::Symbol(handle, (type + "Factory").c_str()))
-    std::fprintf(stderr, "vlnexp: %sFactory in %s is not a function\n", type.c_str(), library.c_str());
-  else {
-    std::fprintf(stderr, "vlnexp: %s has no type %s (no %sFactory)\n", library.c_str(), type.c_str(), type.c_str());
+  const std::string shown = host::Shown(type);
+  if (dynamic_library::Symbol(handle, (type + "Factory").c_str())) {
+    std::fprintf(stderr, "vlnexp: %sFactory in %s is not a function\n", shown.c_str(), library.c_str());
+    status = kFailed;
+  } else {
+    std::fprintf(stderr, "vlnexp: %s has no type %s (no %sFactory)\n", library.c_str(), shown.c_str(), shown.c_str());
     SuggestTypes(stderr, handle, type);
+    status = kRefused;
   }
   return nullptr;
 }
@@ -187,11 +154,24 @@ KZ_ModelType* TargetOf(KZ_ModelType* instance, const std::vector<Structure>& str
 
 const std::string kList = "ComponentList";
 
+// Whether `name` ends with `suffix`, case ignored.
+bool EndsWith(const std::string& name, const std::string& suffix) {
+  return name.size() >= suffix.size() && CompareNoCase(name.c_str() + name.size() - suffix.size(), suffix.c_str()) == 0;
+}
+
 // "IN_F.ComponentList": the path of a model the instance holds, else empty.
 std::string HolderOfList(const std::string& name) {
   const std::string suffix = "." + kList;
-  if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) return {};
+  if (name.size() <= suffix.size() || !EndsWith(name, suffix)) return {};
   return name.substr(0, name.size() - suffix.size());
+}
+
+// "ComponentList.PSD": the option's name, else empty.
+std::string ListOption(const std::string& name) {
+  const std::string prefix = kList + ".";
+  if (name.size() <= prefix.size() || CompareNoCase(name.substr(0, prefix.size()).c_str(), prefix.c_str()) != 0)
+    return {};
+  return name.substr(prefix.size());
 }
 
 // The model the instance holds at `path` (a port, or a sub-model made before
@@ -199,7 +179,7 @@ std::string HolderOfList(const std::string& name) {
 KZ_ModelType* HeldModel(KZ_ModelType* instance, const std::string& path) {
   for (KZ_ModelType* model : Flowsheet::Tree(instance))
     if (model != instance && CompareNoCase(model->PathFrom(instance).c_str(), path.c_str()) == 0) return model;
-  std::fprintf(stderr, "vlnexp: %s is no port or model that holds a component list\n", path.c_str());
+  std::fprintf(stderr, "vlnexp: %s is no port or model that holds a component list\n", host::Shown(path).c_str());
   return nullptr;
 }
 
@@ -214,20 +194,49 @@ bool GivesHeldList(const std::vector<Structure>& structures, const std::string& 
   return !HolderOfList(name).empty();
 }
 
+// The most a value file may hold: far above any component list (two million
+// names of eight characters take some 17 MB).
+constexpr size_t kValueFileLimit = size_t{64} << 20;
+
 // A value "@FILE" is the content of FILE, without its last line end, so that
 // a value longer than one argument may take (a long component list) can be
-// given; false, reported, when FILE cannot be read.
+// given; false, reported, when FILE cannot be read (with the system's
+// reason), is larger than kValueFileLimit, or holds a NUL byte, which no
+// value can.
 bool ReadValue(std::string& value) {
   if (value.empty() || value[0] != '@') return true;
-  const std::string path = value.substr(1);
+  const std::string path = value.substr(1), shown = host::Shown(path);
+  errno = 0;
   std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) {
+    std::fprintf(stderr, "vlnexp: the value file %s cannot be read: %s\n", shown.c_str(), std::strerror(errno));
+    return false;
+  }
+  // A file's size, where it has one, spares reading one too large.
+  std::error_code unknown;
+  const std::uintmax_t size = fs::is_regular_file(path, unknown) ? fs::file_size(path, unknown) : 0;
   std::string content;
-  char buffer[65536];
-  for (size_t n; file && (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) content.append(buffer, n);
-  const bool read = file && !std::ferror(file);
-  if (file) std::fclose(file);
-  if (!read) {
-    std::fprintf(stderr, "vlnexp: the value file %s cannot be read\n", path.c_str());
+  if (size <= kValueFileLimit) {
+    content.reserve(static_cast<size_t>(size));
+    char buffer[65536];
+    for (size_t n; content.size() <= kValueFileLimit && (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+      content.append(buffer, n);
+  }
+  const int error = std::ferror(file) ? errno : 0;
+  std::fclose(file);
+  if (error != 0) {
+    std::fprintf(stderr, "vlnexp: the value file %s cannot be read: %s\n", shown.c_str(), std::strerror(error));
+    return false;
+  }
+  if (size > kValueFileLimit || content.size() > kValueFileLimit) {
+    std::fprintf(stderr,
+                 "vlnexp: the value file %s holds more than %zu bytes (64 MiB), the most a value file may hold\n",
+                 shown.c_str(), kValueFileLimit);
+    return false;
+  }
+  if (const size_t nul = content.find('\0'); nul != std::string::npos) {
+    std::fprintf(stderr, "vlnexp: the value file %s holds a NUL byte (at byte %zu), which no value can\n",
+                 shown.c_str(), nul);
     return false;
   }
   if (!content.empty() && content.back() == '\n') content.pop_back();
@@ -246,13 +255,13 @@ bool ApplyOption(Flowsheet& flowsheet, KZ_ModelType* instance, const std::vector
     KZ_ModelType* held = HeldModel(instance, holder);
     return held && Flowsheet::ListItems(value, "the component list", items) && flowsheet.SetComponents(held, items);
   }
-  if (name == kList)
+  if (CompareNoCase(name.c_str(), kList.c_str()) == 0)
     return Flowsheet::ListItems(value, "the component list", items) && flowsheet.SetComponents(instance, items);
-  if (name.rfind(kList + ".", 0) == 0) {
+  if (const std::string listOption = ListOption(name); !listOption.empty()) {
     if (!Flowsheet::ListItems(value, "the option value", items)) return false;
     std::string literal;
     for (const auto& item : items) literal += item + "\"";
-    return flowsheet.SetComponentOption(instance, name.substr(kList.size() + 1), KZ_StrSetValue(literal.c_str()));
+    return flowsheet.SetComponentOption(instance, listOption, KZ_StrSetValue(literal.c_str()));
   }
   return flowsheet.SetValue(instance, name, value);
 }
@@ -269,44 +278,49 @@ bool DefineList(Flowsheet& flowsheet, const std::string& option) {
          Flowsheet::ListItems(value, "the component list", items) && flowsheet.DefineComponentList(name, items);
 }
 // A structure's name is a path: names between dots, none empty, none with a
-// blank, a control character, a quote, a parenthesis, a comma or an '='.
+// blank, a quote, a parenthesis, a comma, an '=' or a hidden character.
 bool StructureNamed(const std::string& name) {
-  bool valid = true, partEmpty = true;
+  bool valid = !host::HoldsHiddenCharacter(name), partEmpty = true;
   for (const unsigned char c : name) {
     if (c == '.') {
       valid = valid && !partEmpty;
       partEmpty = true;
     } else {
-      valid = valid && c > ' ' && c != 0x7f && !std::strchr("\"(),=", c);
+      valid = valid && c != ' ' && !std::strchr("\"(),=", c);
       partEmpty = false;
     }
   }
   if (valid && !partEmpty) return true;
-  std::fprintf(stderr, "vlnexp: --structure name \"%s\" is not a path of names between dots\n", name.c_str());
+  std::fprintf(stderr, "vlnexp: --structure name \"%s\" is not a path of names between dots\n",
+               host::Shown(name).c_str());
   return false;
 }
 
-// Each replaceable member is filled once; false, reported, when `fills`
-// name one twice.
-bool FilledOnce(const std::vector<std::string>& fills) {
-  for (size_t i = 0; i < fills.size(); ++i)
+// Each NAME of an option is given once, case ignored; false, reported, when
+// `values` (NAME=VALUE each) name one twice.
+bool GivenOnce(const char* option, const std::vector<std::string>& values) {
+  for (size_t i = 0; i < values.size(); ++i)
     for (size_t j = 0; j < i; ++j) {
-      const std::string slot = fills[i].substr(0, fills[i].find('=')), earlier = fills[j].substr(0, fills[j].find('='));
-      if (CompareNoCase(slot.c_str(), earlier.c_str()) == 0) {
-        std::fprintf(stderr, "vlnexp: --fill %s is given twice\n", slot.c_str());
+      const std::string name = values[i].substr(0, values[i].find('=')),
+                        earlier = values[j].substr(0, values[j].find('='));
+      if (CompareNoCase(name.c_str(), earlier.c_str()) == 0) {
+        std::fprintf(stderr, "vlnexp: %s %s is given twice\n", option, host::Shown(name).c_str());
         return false;
       }
     }
   return true;
 }
 
-// The transcript; false, reported, when memory runs out while it is made.
-bool WriteTranscript(const Flowsheet& flowsheet, KZ_ModelType* instance, const TranscriptOptions& options) {
+// The transcript, and a last line when it is incomplete; false, reported,
+// when memory runs out while it is made.
+bool WriteTranscript(const Flowsheet& flowsheet, KZ_ModelType* instance, const TranscriptOptions& options, bool setUp) {
   try {
     PrintTranscript(stdout, flowsheet, instance, options);
+    if (!setUp) std::fputs("Incomplete: the set-up failed part-way (the messages say why).\n", stdout);
     return true;
   } catch (const std::bad_alloc&) {
-    std::fputs("\nvlnexp: no memory left to write the transcript\n", stderr);
+    std::fputs("\nIncomplete: no memory left to write the rest.\n", stdout);
+    std::fputs("vlnexp: no memory left to write the transcript\n", stderr);
     return false;
   }
 }
@@ -319,47 +333,55 @@ int Run(int argc, char** argv) {
       {"--set", &options}, {"--list", &lists}, {"--fill", &fills}, {"--script", &scripts}};
   std::vector<Structure> structures;
   TranscriptOptions transcript;
-  bool listTypes = false;
+  bool listTypes = false, libraryGiven = false;
+  std::string beside;  // an option other than --lib, which --types takes none of
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::fputs(kUsage, stdout);
+      std::fputc('\n', stdout);
+      std::fputs(kHelp, stdout);
       return Finish(0);
     }
-    const auto kept = repeated.find(arg);
-    if ((arg == "--lib" || arg == "--structure" || kept != repeated.end()) && i + 1 >= argc) {
-      std::fprintf(stderr, "vlnexp: %s needs a value\n%s", arg.c_str(), kUsage);
-      return 2;
+    const Option* option = OptionNamed(arg);
+    if (!option && !arg.empty() && arg[0] == '-') {
+      std::vector<std::string> names;
+      for (const Option& known : kOptions) names.push_back(known.name);
+      return Misused("unknown option %s%s", host::Shown(arg).c_str(), host::NearestNote(arg, names).c_str());
     }
+    if (option && option->wants && i + 1 >= argc)
+      return Misused("%s needs a value: %s %s", arg.c_str(), arg.c_str(), option->wants);
+    if (arg != "--lib" && arg != "--types" && beside.empty()) beside = arg;
+    const auto kept = repeated.find(arg);
     if (arg == "--lib") {
+      if (libraryGiven) return Misused("--lib is given twice");
+      libraryGiven = true;
       library = argv[++i];
-      if (library.empty()) {
-        std::fputs("vlnexp: --lib was given an empty path\n", stderr);
-        return 2;
-      }
+      if (library.empty()) return Misused("--lib was given an empty path");
       std::string found = FindLibrary(library, argv[0]);
       if (found.empty()) {
         std::fprintf(stderr, "vlnexp: no %s in the current directory, nor beside this program or in its lib folder\n",
-                     library.c_str());
-        return 1;
+                     host::Shown(library).c_str());
+        return kRefused;
       }
       library = found;
     } else if (kept != repeated.end()) {
       kept->second->push_back(argv[++i]);
       // A list's value without its NAME= is most likely the type taken for it.
       std::string name, value;
-      if (arg == "--list" && !SplitOption("--list", kept->second->back(), name, value)) return 2;
+      if (arg == "--list" && !SplitOption("--list", kept->second->back(), name, value)) return kRefused;
     } else if (arg == "--structure") {
       Structure structure;
-      if (!SplitOption("--structure", argv[++i], structure.name, structure.type) || structure.type.empty()) {
-        if (!structure.name.empty()) std::fprintf(stderr, "vlnexp: --structure %s names no type\n", argv[i]);
-        return 2;
+      if (!SplitOption("--structure", argv[++i], structure.name, structure.type)) return kRefused;
+      if (structure.type.empty()) {
+        std::fprintf(stderr, "vlnexp: --structure %s names no type\n", host::Shown(argv[i]).c_str());
+        return kRefused;
       }
-      if (!StructureNamed(structure.name)) return 2;
+      if (!StructureNamed(structure.name)) return kRefused;
       for (const Structure& given : structures)
         if (CompareNoCase(given.name.c_str(), structure.name.c_str()) == 0) {
-          std::fprintf(stderr, "vlnexp: two structures named %s\n", structure.name.c_str());
-          return 2;
+          std::fprintf(stderr, "vlnexp: two structures named %s\n", host::Shown(structure.name).c_str());
+          return kRefused;
         }
       structures.push_back(structure);
     } else if (arg == "--types") {
@@ -368,35 +390,37 @@ int Run(int argc, char** argv) {
       transcript.calls = true;
     } else if (arg == "--residuals") {
       transcript.residuals = true;
-    } else if (!arg.empty() && arg[0] == '-') {
-      std::fprintf(stderr, "vlnexp: unknown option %s\n%s", arg.c_str(), kUsage);
-      return 2;
     } else if (type.empty()) {
       type = arg;
     } else {
-      std::fprintf(stderr, "vlnexp: one type at a time (got %s and %s)\n", type.c_str(), arg.c_str());
-      return 2;
+      return Misused("one type at a time (got %s and %s)", host::Shown(type).c_str(), host::Shown(arg).c_str());
     }
   }
-  if (listTypes) return Finish(ListTypes(library));
-  if (type.empty()) {
-    if (argc > 1) std::fputs("vlnexp: no TYPE given (vlnexp --types lists them)\n", stderr);
-    std::fputs(kUsage, stderr);
-    return 2;
+  if (listTypes) {
+    if (!beside.empty())
+      return Misused("--types takes no TYPE and no option but --lib (got %s)", host::Shown(beside).c_str());
+    return Finish(ListTypes(library));
   }
-  if (!FilledOnce(fills)) return 2;
+  if (type.empty()) {
+    if (argc == 1) {
+      std::fputs(kUsage, stderr);
+      return kRefused;
+    }
+    return Misused("no TYPE given (vlnexp --types lists them)");
+  }
+  if (!GivenOnce("--set", options) || !GivenOnce("--list", lists) || !GivenOnce("--fill", fills)) return kRefused;
 
   dynamic_library::Handle handle = dynamic_library::Open(library);
   if (!handle) {
     std::fprintf(stderr, "vlnexp: cannot load %s: %s\n", library.c_str(), dynamic_library::LastError().c_str());
-    return 1;
+    return kFailed;
   }
-  auto factory = FindFactory(handle, library, type);
-  if (!factory) return 1;
-  for (Structure& structure : structures)
-    if (!(structure.factory = FindFactory(handle, library, structure.type))) return 1;
-
   int status = 0;
+  auto factory = FindFactory(handle, library, type, status);
+  if (!factory) return status;
+  for (Structure& structure : structures)
+    if (!(structure.factory = FindFactory(handle, library, structure.type, status))) return status;
+
   {
     Flowsheet flowsheet;
     HostLinks::UseFactories([handle](const std::string& type) { return FactoryOf(handle, type); });
@@ -404,12 +428,12 @@ int Run(int argc, char** argv) {
       KZ_ModelType* made = structure.factory();
       if (!made) {
         std::fprintf(stderr, "vlnexp: %sFactory made no instance\n", structure.type.c_str());
-        return 1;
+        return kFailed;
       }
       if (!dynamic_cast<KZ_StructureType*>(made)) {
         made->Release();
         std::fprintf(stderr, "vlnexp: %s is no structure type\n", structure.type.c_str());
-        return 2;
+        return kRefused;
       }
       structure.instance = flowsheet.AddStructure(structure.name.c_str(), made);
       flowsheet.Link(structure.instance);
@@ -417,34 +441,34 @@ int Run(int argc, char** argv) {
     KZ_ModelType* instance = flowsheet.Add(type.c_str(), factory());
     if (!instance) {
       std::fprintf(stderr, "vlnexp: %sFactory made no instance\n", type.c_str());
-      return 1;
+      return kFailed;
     }
     flowsheet.Link(instance);  // the flowsheet's globals exist from here on
     for (const auto& fill : fills)
-      if (!FillSlot(flowsheet, instance, fill)) status = 2;
+      if (!FillSlot(flowsheet, instance, fill)) status = kRefused;
     for (const auto& list : lists)
-      if (!DefineList(flowsheet, list)) status = 2;
+      if (!DefineList(flowsheet, list)) status = kRefused;
     for (bool heldLists : {false, true})
       for (const auto& option : options)
         if (GivesHeldList(structures, option) == heldLists && !ApplyOption(flowsheet, instance, structures, option))
-          status = 2;
+          status = kRefused;
     if (status == 0) {
       const bool setUp = flowsheet.SetUp(instance);
       if (flowsheet.UserValueRefused())
-        status = 2;
+        status = kRefused;
       else if (!setUp)
-        status = 1;
-      if (!WriteTranscript(flowsheet, instance, transcript)) status = 1;
+        status = kFailed;
+      if (!WriteTranscript(flowsheet, instance, transcript, setUp)) status = kFailed;
       for (const auto& script : scripts)
         if (!PrintScript(stdout, instance, script)) {
-          std::fprintf(stderr, "vlnexp: %s hands over no script %s\n", type.c_str(), script.c_str());
-          status = 1;
+          std::fprintf(stderr, "vlnexp: %s hands over no script %s\n", type.c_str(), host::Shown(script).c_str());
+          if (status == 0) status = kRefused;
         }
     }
   }
   // Memory that ran out anywhere fails the run, where the host went on too,
   // and an option refused for want of it is no fault of the input.
-  if (host::OutOfMemoryCount() > 0) status = 1;
+  if (host::OutOfMemoryCount() > 0) status = kFailed;
   dynamic_library::Close(handle);
   return Finish(status);
 }
@@ -458,6 +482,6 @@ int main(int argc, char** argv) {
     return Run(argc, argv);
   } catch (const std::bad_alloc&) {
     std::fputs("vlnexp: no memory left\n", stderr);
-    return 1;
+    return kFailed;
   }
 }

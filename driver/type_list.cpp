@@ -1,36 +1,16 @@
 #include "type_list.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "kz_model.h"
+#include "kz_user_text.h"
 #include "pellicon.h"
+#include "type_descriptions.h"
 
 namespace {
 
 const std::string kFactory = "Factory";
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
-// The number of single-character edits that turn `a` into `b`.
-size_t EditDistance(const std::string& a, const std::string& b) {
-  std::vector<size_t> row(b.size() + 1);
-  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
-  for (size_t i = 1; i <= a.size(); ++i) {
-    size_t diagonal = row[0];
-    row[0] = i;
-    for (size_t j = 1; j <= b.size(); ++j) {
-      const size_t above = row[j];
-      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      diagonal = above;
-    }
-  }
-  return row[b.size()];
-}
 
 // The generic base an instance derives from, by the base's own name.
 const char* KindOf(KZ_ModelType* instance) {
@@ -39,41 +19,6 @@ const char* KindOf(KZ_ModelType* instance) {
   if (instance->ContainerDerivesFrom(KZ_GENERICSTRUCTURE::KZ_ContainerId())) return "Structure";
   if (instance->ContainerDerivesFrom(KZ_GENERICMODEL::KZ_ContainerId())) return "Model";
   return "Other";
-}
-
-// Names in lines of at most 80 characters, each line indented.
-void PrintWrapped(std::FILE* out, const std::vector<std::string>& names) {
-  size_t width = 0;
-  for (const std::string& name : names) {
-    if (width > 0 && width + 1 + name.size() > 80) {
-      std::fputc('\n', out);
-      width = 0;
-    }
-    width += std::fprintf(out, "%s%s", width == 0 ? "  " : " ", name.c_str());
-  }
-  if (width > 0) std::fputc('\n', out);
-}
-
-// Of `names`, those nearest to `name`, case ignored, nearest first.
-std::vector<std::string> NearestNames(const std::string& name, const std::vector<std::string>& names) {
-  const std::string wanted = Upper(name);
-  for (const std::string& candidate : names)
-    if (Upper(candidate) == wanted) return {candidate};
-  // A few edits, a third of the name's length at most; a name of four or
-  // more characters also finds the names that hold it.
-  const size_t reach = std::max<size_t>(1, std::min<size_t>(3, wanted.size() / 3));
-  std::vector<std::pair<size_t, std::string>> near;
-  for (const std::string& candidate : names) {
-    const std::string upper = Upper(candidate);
-    const size_t distance = EditDistance(wanted, upper);
-    if (distance <= reach || (wanted.size() >= 4 && upper.find(wanted) != std::string::npos))
-      near.emplace_back(distance, candidate);
-  }
-  std::sort(near.begin(), near.end());
-  std::vector<std::string> nearest;
-  for (const auto& [distance, candidate] : near)
-    if (nearest.size() < 5) nearest.push_back(candidate);
-  return nearest;
 }
 
 }  // namespace
@@ -119,13 +64,13 @@ int ListTypes(const std::string& libraryFile) {
   for (const auto& [kind, members] : byKind) {
     if (members.empty()) continue;
     std::printf("%s (%zu):\n", kind.c_str(), members.size());
-    PrintWrapped(stdout, members);
+    for (const std::string& type : members) std::printf("  %-22s%s\n", type.c_str(), TypeDescription(type).c_str());
   }
   return 0;
 }
 
 void SuggestTypes(std::FILE* out, dynamic_library::Handle library, const std::string& name) {
-  const std::vector<std::string> nearest = NearestNames(name, TypeNames(library));
+  const std::vector<std::string> nearest = host::NearestNames(name, TypeNames(library));
   std::string list;
   for (const std::string& type : nearest) list += (list.empty() ? "" : ", ") + type;
   if (nearest.empty())

@@ -11,8 +11,9 @@
 std::vector<std::string> TypeNames(dynamic_library::Handle library);
 
 // Loads the library and prints its types under their kinds (Model, Stream,
-// Structure; each type is made once to be asked). The exit status: 0, or 1
-// when the library cannot be loaded or exports no type.
+// Structure; each type is made once to be asked), one a line with what it
+// is. The exit status: 0, or 1 when the library cannot be loaded or exports
+// no type.
 int ListTypes(const std::string& libraryFile);
 
 // Tells, on `out`, the library's types nearest to `name`, case ignored: one

@@ -17,7 +17,7 @@ class TAVRELO_API KZ_MULTIPORT : public KZ_MULTIPORT_BaseType {
   KZ_MULTIPORT(const KZ_MULTIPORT&) = delete;
   KZ_MULTIPORT& operator=(const KZ_MULTIPORT& other);
   ~KZ_MULTIPORT() override;
-  KZ_MULTIPORT& operator*() { return *this; }
+  KZ_MULTIPORT& operator*();
 
   void DumpStructure() override;
   // The multiport itself and its connections; the flag is not used.
@@ -47,6 +47,11 @@ KZ_MULTIPORT<P>& KZ_MULTIPORT<P>::operator=(const KZ_MULTIPORT& other) {
 
 template <class P>
 KZ_MULTIPORT<P>::~KZ_MULTIPORT() = default;
+
+template <class P>
+KZ_MULTIPORT<P>& KZ_MULTIPORT<P>::operator*() {
+  return *this;
+}
 
 template <class P>
 void KZ_MULTIPORT<P>::DumpStructure() {

@@ -7,7 +7,8 @@
   KZ_KZ_##PREFIX##NAME& KZ_KZ_##PREFIX##NAME::operator=(const KZ_KZ_##PREFIX##NAME& other) { \
     KZ_MULTIPORT::operator=(other);                                                          \
     return *this;                                                                            \
-  }
+  }                                                                                          \
+  KZ_KZ_##PREFIX##NAME& KZ_KZ_##PREFIX##NAME::operator*() { return *this; }
 #define PORT_TYPE(NAME)                   \
   template class KZ_MULTIPORT<KZ_##NAME>; \
   KZ_DEFINE_COMPANION(MI, NAME)           \

@@ -11,7 +11,7 @@
     KZ_KZ_##PREFIX##NAME();                                                 \
     ~KZ_KZ_##PREFIX##NAME() override;                                       \
     KZ_KZ_##PREFIX##NAME& operator=(const KZ_KZ_##PREFIX##NAME& other);     \
-    KZ_KZ_##PREFIX##NAME& operator*() { return *this; }                     \
+    KZ_KZ_##PREFIX##NAME& operator*();                                      \
   };
 #define PORT_TYPE(NAME)                          \
   extern template class KZ_MULTIPORT<KZ_##NAME>; \

@@ -7,11 +7,10 @@
 #include <cstring>
 
 #include "frame/create.h"
-#include "kz_diagnostic.h"
+#include "frame/host_services.h"
 #include "kz_model.h"
 #include "kz_varparam.h"
 #include "types/call_arguments.h"
-#include "types/instance_name.h"
 
 namespace {
 constexpr int kText = 5;
@@ -44,17 +43,6 @@ bool KZ_ProcedureEngine::ArgumentOpen() const {
 
 // ---- argument registration
 
-void KZ_ProcedureEngine::Argument(const char* text) { Constant().Set(text); }
-void KZ_ProcedureEngine::Argument(KZ_StringSetIter& index) { Constant().Set(index.v()); }
-void KZ_ProcedureEngine::Argument(int value) { Constant().Set(value); }
-void KZ_ProcedureEngine::Argument(KZ_IntegerSetIter& index) { Constant().Set(index.v()); }
-void KZ_ProcedureEngine::Argument(double value) { Constant().Set(value); }
-void KZ_ProcedureEngine::Argument(KZ_VarParam& variable) {
-  SetArg(true);
-  Element(variable);
-}
-void KZ_ProcedureEngine::Argument() { SetArg(true); }
-
 void KZ_ProcedureEngine::SetArg(bool byReference) {
   KZ_ProcedureState& s = state_;
   ++s.argIndex;
@@ -70,10 +58,7 @@ void KZ_ProcedureEngine::SetArg(bool byReference) {
   if (s.argIndex == shape_.inputs) s.inputDimCount = s.dimCount;
 }
 
-// Opens the next argument as a constant and gives its slot; an argument out
-// of the declaration's inputs gets a slot that nothing reads.
 ConstProcValue& KZ_ProcedureEngine::Constant() {
-  SetArg(false);
   ++call_.m_inputElementCount;
   const int a = state_.argIndex;
   return a >= 0 && a < shape_.inputs ? constants_[a] : constants_[shape_.inputs];
@@ -211,7 +196,9 @@ bool KZ_ProcedureEngine::PackVar(int type) {
   const int a = s.argIndex;
   const int k = Dimensions(a);
   if (k == 0) {
-    KZ_VarParam* v = call_.NextVariable();
+    long one = 1;
+    KZ_VarParam* const* next = TakeVariables(one);
+    KZ_VarParam* v = one == 1 ? *next : nullptr;
     if (!v) {
       ++s.argIndex;
       return call_.m_inputsChanged;
@@ -234,10 +221,18 @@ bool KZ_ProcedureEngine::PackVar(int type) {
   return call_.m_inputsChanged;
 }
 
+KZ_VarParam* const* KZ_ProcedureEngine::TakeVariables(long& count) {
+  KZ_VarParam** const first = call_.m_packCursor;
+  const long left = first && call_.m_variables ? call_.m_variables + call_.VariableCapacity() - first : 0;
+  count = std::clamp(count, 0L, std::max(left, 0L));
+  if (first) call_.m_packCursor = first + count;
+  return first;
+}
+
 void KZ_ProcedureEngine::PackOutputVars() {
   double* outputs = call_.m_buffer + InputWords();
   long n = call_.m_outputCount;
-  KZ_VarParam* const* variables = call_.NextVariables(n);
+  KZ_VarParam* const* variables = TakeVariables(n);
   for (long j = 0; j < n; ++j)
     if (variables[j]) outputs[j] = variables[j]->Real();
 }
@@ -251,8 +246,9 @@ int KZ_ProcedureEngine::Contribution(KZ_ModelType& model, int block, int& count)
   const long long nonZeros = CallNonZeros(call_);
   state_.failed = nonZeros > INT_MAX;
   if (state_.failed) {
-    host::Diagnose("%s: the procedure call %s has %lld Jacobian non-zeros, more than the count can hold",
-                   InstanceName(model).text, call_.ProcedureName(), nonZeros);
+    TellHost(HostMessage::kNote, &model,
+             "the procedure call %s has %lld Jacobian non-zeros, more than the count can hold", call_.ProcedureName(),
+             nonZeros);
     return 0;
   }
   count += call_.m_outputElementCount;
@@ -284,8 +280,8 @@ void KZ_ProcedureEngine::CreateEquations(int block, int callId, int*& rows, int*
       auto* equation = CreateForHost<KZ_ProcedureEquationType>(&c, own, callId, &model, name, counter, flag, suffix);
       if (!equation) {
         // The pass cannot give the host every equation it counted.
-        host::Diagnose("%s: no memory for equation %s%s of the procedure call %s", InstanceName(model).text, name,
-                       suffix, c.ProcedureName());
+        TellHost(HostMessage::kNote, &model, "no memory for equation %s%s of the procedure call %s", name, suffix,
+                 c.ProcedureName());
         state_.failed = true;
         model.AddProcCall(&c, block);
         return;

@@ -10,8 +10,6 @@
 #include "frame/api.h"
 #include "kz_procedure.h"
 
-class KZ_IntegerSetIter;
-class KZ_StringSetIter;
 class KZ_ModelType;
 class KZ_ModelExtensions;
 
@@ -19,12 +17,13 @@ class KZ_ModelExtensions;
 // tables and options, as its class answers them.
 struct KZ_ProcedureShape {
   int inputs, outputs;
-  int dimSizes;                // dimension sizes over all arguments
-  int version;                 // 1, 2 or 4
-  bool fortran;                // the F convention, else C
-  const bool* isVariable;      // per input
-  const unsigned char* dims;   // per argument
-  const unsigned char* types;  // per argument
+  int dimSizes;  // dimension sizes over all arguments
+  int version;   // 1, 2 or 4
+  bool fortran;  // the F convention, else C
+  // The declaration's table accessors: per input, and per argument.
+  bool (*isVariableInput)(int input);
+  int (*dimensions)(int argument);
+  int (*type)(int argument);
   bool returnsDerivatives, alwaysCall, postsetInputs;
   // The declaration's PresetOutputs, and its CreateDerivatives (negate
   // false) or NegateDerivatives (true).
@@ -91,13 +90,11 @@ class TAVRELO_API KZ_ProcedureEngine {
         byReference_(storage.byReference),
         constants_(storage.constants) {}
 
-  void Argument(const char* text);
-  void Argument(KZ_StringSetIter& index);
-  void Argument(int value);
-  void Argument(KZ_IntegerSetIter& index);
-  void Argument(double value);
-  void Argument(KZ_VarParam& variable);
-  void Argument();
+  void SetArg(bool byReference);
+  // The slot of the constant argument just opened, counted as an input
+  // element; an argument out of the declaration's inputs gets a slot that
+  // nothing reads.
+  ConstProcValue& Constant();
   void SetDimensionSize(int size);
   void Element(KZ_VarParam& variable);
   void LastArgument();
@@ -146,18 +143,15 @@ class TAVRELO_API KZ_ProcedureEngine {
   int LanguageBaseIndex() const {
     return shape_.fortran ? KZ_ProcedureType_F::LanguageBaseIndex() : KZ_ProcedureType_C::LanguageBaseIndex();
   }
-  int Dimensions(int argument) const {
-    return argument >= 0 && argument < shape_.inputs + shape_.outputs ? shape_.dims[argument] : 0;
-  }
-  int Type(int argument) const {
-    return argument >= 0 && argument < shape_.inputs + shape_.outputs ? shape_.types[argument] : 0;
-  }
+  int Dimensions(int argument) const { return shape_.dimensions(argument); }
+  int Type(int argument) const { return shape_.type(argument); }
   int InputWords() const { return GetOffset(shape_.inputs); }
   std::size_t InputBytes() const { return sizeof(double) * InputWords(); }
   bool ArgumentOpen() const;
-  void SetArg(bool byReference);
-  ConstProcValue& Constant();
   bool PackVar(int type);
+  // The next `count` element variables at the pack cursor, moving it past
+  // them; fewer past the last one, and `count` says how many.
+  KZ_VarParam* const* TakeVariables(long& count);
   // Packs input element `element` of `argument` from v into the buffer and
   // into the packed inputs; true when its word changed.
   bool PackElement(KZ_VarParam& v, int argument, long element);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "kz_varparam.h"
 #include "procedures/procedure_engine.h"
@@ -14,8 +15,12 @@ constexpr double kBaseStep = 1e-6;
 // x plus a step of 1e-6, scaled by |x| above 1; backwards when that leaves
 // the bounds, else the farther bound.
 double PerturbedPoint(const KZ_VarParam& v, double x) {
-  double lower, upper;
-  KZ_ProcedureType::Bounds(v, lower, upper);
+  // A solver variable without bounds (a time derivative) is unbounded.
+  double lower = -std::numeric_limits<double>::infinity(), upper = std::numeric_limits<double>::infinity();
+  if (const auto* real = dynamic_cast<const KZ_REALVARIABLE*>(&v)) {
+    lower = real->KZ_LOWERValue();
+    upper = real->KZ_UPPERValue();
+  }
   const double h = std::fabs(x) > 1.0 ? std::fabs(x) * kBaseStep : kBaseStep;
   auto inside = [&](double point) { return lower <= point && point <= upper; };
   if (inside(x + h)) return x + h;

@@ -3,8 +3,8 @@
 //
 // A declaration KZProc_X derives from KZ_ProcedureTemplate<KZProc_X, NIN, NOUT,
 // NDIMS, BASE, VER> (see declarations.def). The template reaches the
-// declaration's tables (bIsVar, nDims, iTypes) and its options
-// (ReturnsDerivatives, AlwaysCall, PresetOutputs, PostsetInputs,
+// declaration's table accessors (IsVariableInput, Dimensions, Type) and its
+// options (ReturnsDerivatives, AlwaysCall, PresetOutputs, PostsetInputs,
 // CreateDerivatives, NegateDerivatives) by name through D: the declaration's
 // own where it declares one, else the host base's. It holds the storage that
 // its sizes fix; every operation is the work of one KZ_ProcedureEngine
@@ -57,6 +57,8 @@ class TAVRELO_API KZ_ProcedureTemplate : public BASE {
 
   // ---- argument registration, in declaration order, inputs first
 
+  // Opens the next argument, given by reference (variables) or as a constant.
+  void SetArg(bool byReference);
   void Argument(const char* text);
   void Argument(KZ_StringSetIter& index);
   void Argument(int value);
@@ -138,6 +140,9 @@ class TAVRELO_API KZ_ProcedureTemplate : public BASE {
   const int32_t* ColIndex() const;
 
  private:
+  // The object as its declaration, through which the options are asked.
+  D* P();
+  const D* P() const;
   static bool PresetOutputsOf(KZ_ProcedureType& call);
   static void DerivativesOf(KZ_ProcedureType& call, bool negate);
   static KZ_ProcedureShape Shape();
@@ -177,13 +182,26 @@ KZ_PROCEDURE_MEMBER int KZ_PROCEDURE::InputArgs() { return NIN; }
 KZ_PROCEDURE_MEMBER int KZ_PROCEDURE::OutputArgs() { return NOUT; }
 KZ_PROCEDURE_MEMBER int KZ_PROCEDURE::TotalArgs() { return NIN + NOUT; }
 
-KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::Argument(const char* text) { m_engine.Argument(text); }
-KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::Argument(KZ_StringSetIter& index) { m_engine.Argument(index); }
-KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::Argument(int value) { m_engine.Argument(value); }
-KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::Argument(KZ_IntegerSetIter& index) { m_engine.Argument(index); }
-KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::Argument(double value) { m_engine.Argument(value); }
-KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::Argument(KZ_VarParam& variable) { m_engine.Argument(variable); }
-KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::Argument() { m_engine.Argument(); }
+KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::SetArg(bool byReference) { m_engine.SetArg(byReference); }
+KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::Argument(const char* text) {
+  SetArg(false);
+  m_engine.Constant().Set(text);
+}
+KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::Argument(KZ_StringSetIter& index) { Argument(index.v()); }
+KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::Argument(int value) {
+  SetArg(false);
+  m_engine.Constant().Set(value);
+}
+KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::Argument(KZ_IntegerSetIter& index) { Argument(index.v()); }
+KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::Argument(double value) {
+  SetArg(false);
+  m_engine.Constant().Set(value);
+}
+KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::Argument(KZ_VarParam& variable) {
+  SetArg(true);
+  m_engine.Element(variable);
+}
+KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::Argument() { SetArg(true); }
 KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::SetDimensionSize(int size) { m_engine.SetDimensionSize(size); }
 KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::Element(KZ_VarParam& variable) { m_engine.Element(variable); }
 KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::LastArgument() { m_engine.LastArgument(); }
@@ -246,14 +264,17 @@ KZ_PROCEDURE_MEMBER bool KZ_PROCEDURE::JacobianStale() const { return m_storage.
 KZ_PROCEDURE_MEMBER const int32_t* KZ_PROCEDURE::RowIndex() const { return m_storage.state.rowIndex; }
 KZ_PROCEDURE_MEMBER const int32_t* KZ_PROCEDURE::ColIndex() const { return m_storage.state.colIndex; }
 
+KZ_PROCEDURE_MEMBER D* KZ_PROCEDURE::P() { return static_cast<D*>(this); }
+KZ_PROCEDURE_MEMBER const D* KZ_PROCEDURE::P() const { return static_cast<const D*>(this); }
 KZ_PROCEDURE_MEMBER bool KZ_PROCEDURE::PresetOutputsOf(KZ_ProcedureType& call) {
-  return static_cast<D&>(call).PresetOutputs();
+  return static_cast<KZ_ProcedureTemplate&>(call).P()->PresetOutputs();
 }
 KZ_PROCEDURE_MEMBER void KZ_PROCEDURE::DerivativesOf(KZ_ProcedureType& call, bool negate) {
+  D* declaration = static_cast<KZ_ProcedureTemplate&>(call).P();
   if (negate)
-    static_cast<D&>(call).NegateDerivatives();
+    declaration->NegateDerivatives();
   else
-    static_cast<D&>(call).CreateDerivatives();
+    declaration->CreateDerivatives();
 }
 KZ_PROCEDURE_MEMBER KZ_ProcedureShape KZ_PROCEDURE::Shape() {
   return {NIN,
@@ -261,9 +282,9 @@ KZ_PROCEDURE_MEMBER KZ_ProcedureShape KZ_PROCEDURE::Shape() {
           NDIMS,
           VER,
           BASE::IsFortran(),
-          D::bIsVar.data(),
-          D::nDims.data(),
-          D::iTypes.data(),
+          &D::IsVariableInput,
+          &D::Dimensions,
+          &D::Type,
           D::ReturnsDerivatives(),
           D::AlwaysCall(),
           D::PostsetInputs(),

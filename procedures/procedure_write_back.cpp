@@ -63,7 +63,7 @@ void KZ_ProcedureEngine::ForEachMarkedInput(Each each) const {
     long n = 1;
     for (int d = 0; d < Dimensions(a); ++d) n *= dimSizes_[dim++];
     if (!byReference_[a]) continue;
-    if (shape_.isVariable[a]) each(a, n, variable);
+    if (shape_.isVariableInput(a)) each(a, n, variable);
     variable += n;
   }
 }

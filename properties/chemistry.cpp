@@ -76,13 +76,12 @@ void KZ_CHEMISTRY::Statements(Assigner& a) {
   a.Set(14, DLOG, 1.0 / tolerance);
 
   // Reactants and products of each reaction by coefficient magnitude.
-  SkippedData skipped(*this, "species of the reactions");
   KZ_IntegerSetIter i(a.Val(NRXN));
   while (i.Next()) {
-    SortSpecies(a, i.v(), REAC, "REAC", R1ARRAY, R2ARRAY, 15, skipped);
+    SortSpecies(a, i.v(), REAC, R1ARRAY, R2ARRAY, 15);
     a.Set(19, R1(i.v()), KZ_SetValue(UnionFn78366128(i) -= Single("")));
     a.Set(20, R2(i.v()), KZ_SetValue(UnionFn78367280(i) -= Single("")));
-    SortSpecies(a, i.v(), PROD, "PROD", P1ARRAY, P2ARRAY, 21, skipped);
+    SortSpecies(a, i.v(), PROD, P1ARRAY, P2ARRAY, 21);
     a.Set(25, P1(i.v()), KZ_SetValue(UnionFn78388536(i) -= Single("")));
     a.Set(26, P2(i.v()), KZ_SetValue(UnionFn78389688(i) -= Single("")));
   }
@@ -109,10 +108,12 @@ void KZ_CHEMISTRY::Statements(Assigner& a) {
 // a species of coefficient magnitude 1 goes to `ones` (ordinal, or ordinal + 1
 // outside a salt reaction), of magnitude 2 to `twos` (ordinal + 2, + 3); in a
 // salt reaction no "Salt" or "Dis" component goes to either. A species that is
-// no component is skipped. An element that holds a name from an earlier run
-// that this run no longer gives is cleared under its array's ordinal.
-void KZ_CHEMISTRY::SortSpecies(Assigner& a, int i, KZ_ARRAY_I<KZ_STRINGSET>& species, const char* name, Working& ones,
-                               Working& twos, int ordinal, SkippedData& skipped) {
+// no component goes to neither, and the user's list that names it is refused.
+// An element that holds a name from an earlier run that this run no longer
+// gives is cleared under its array's ordinal.
+void KZ_CHEMISTRY::SortSpecies(Assigner& a, int i, KZ_ARRAY_I<KZ_STRINGSET>& species, Working& ones, Working& twos,
+                               int ordinal) {
+  a.Within(species(i), a.Val(*ComponentList()));
   const bool salt = TextIs(a.Val(RXN_TYPE(i)), "Salt");
   const int other = salt ? 0 : 1;
   const YWValue& listed = a.Val(species(i));
@@ -124,13 +125,8 @@ void KZ_CHEMISTRY::SortSpecies(Assigner& a, int i, KZ_ARRAY_I<KZ_STRINGSET>& spe
     return magnitude == 1.0 ? &ones : magnitude == 2.0 ? &twos : nullptr;
   };
   KZ_StringSetIter c(listed);
-  while (c.Next()) {
-    if (!FindElement(CTYPE, c.v())) {
-      skipped.Note("%s(%d) names %s, which is no component", name, i, c.v());
-      continue;
-    }
+  while (c.Next())
     if (Working* to = destination(c.v())) a.Set(ordinal + (to == &ones ? 0 : 2) + other, (*to)(i, c.v()), c.v());
-  }
   KZ_StringSetIter component(a.Val(*ComponentList()));
   while (component.Next()) {
     Working* to = destination(component.v());

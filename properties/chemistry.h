@@ -11,8 +11,6 @@
 #include "types/parameter_types.h"
 #include "types/protocol.h"
 
-class SkippedData;
-
 #define KZ_CHEMISTRY_MEMBERS(M)                                                                         \
   M(NRXN, KZ_INTEGERSET, "Total number of reactions")                                                   \
   M(NSRXN, KZ_INTEGERSET, "Number of salt reactions")                                                   \
@@ -61,6 +59,5 @@ class TAVRELO_API KZ_CHEMISTRY : public KZ_GENERICSTRUCTURE {
 
  private:
   using Working = KZ_ARRAY_IS<KZ_STRINGPARAMETER>;
-  void SortSpecies(Assigner& a, int i, KZ_ARRAY_I<KZ_STRINGSET>& species, const char* name, Working& ones,
-                   Working& twos, int ordinal, SkippedData& skipped);
+  void SortSpecies(Assigner& a, int i, KZ_ARRAY_I<KZ_STRINGSET>& species, Working& ones, Working& twos, int ordinal);
 };

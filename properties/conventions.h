@@ -1,7 +1,6 @@
 // What every property sub-model shares, written once. Each helper takes the
-// form M (a plain type or its external-bound variant) and reaches a member
-// that a form may hold as an external reference through Ref, so both forms
-// call the same helpers. Ordinals, blocks, names and call identifiers are the
+// form M (a plain type or its external-bound variant), or members own or
+// bound, so both forms call the same helpers. Ordinals, blocks, names and call identifiers are the
 // caller's; a helper states one statement, or the run of ordinals it says.
 // Member rows: properties/property_members.h.
 //
@@ -19,7 +18,7 @@
 //                                     the global's value when the assignment runs
 //   BoundStateByLimits(m, a, 7)       7-10: T.LOWER T_MIN, T.UPPER T_MAX, P.LOWER P_MIN,
 //                                     P.UPPER P_MAX (the linked T and P where bound)
-//   EvenComposition(a, 11, Ref(m.X), *m.ComponentList())
+//   EvenComposition(a, 11, m.X, *m.ComponentList())
 //                                     1/n to each component's element, n read anew;
 //                                     nothing for an empty list
 //   FixEach(a, 28, m.EFF1, *m.ComponentList(), 1.0)
@@ -112,7 +111,7 @@ void BoundStateByLimits(M& m, Assigner& a, int first) {
 template <class Array>
 void EvenComposition(Assigner& a, int ordinal, Array&& composition, KZ_COMPONENTLISTNAME& list) {
   KZ_StringSetIter i(a.Val(list));
-  while (i.Next()) a.Set(ordinal, composition(a.Val(i)), 1.0 / static_cast<double>(ValueSetSize(a.Val(list))));
+  while (i.Next()) a.Set(ordinal, Ref(composition)(a.Val(i)), 1.0 / static_cast<double>(ValueSetSize(a.Val(list))));
 }
 
 // Every element of an array over `list` fixed at `value`: the specification
@@ -140,7 +139,7 @@ void RigorousForPolymer(M& m, Assigner& a, int ordinal) {
 // ---- switch tests
 
 template <class Reader, class Switch>
-bool SwitchIs(Reader& r, const Switch& value, const char* literal) {
+bool SwitchIs(Reader& r, Switch& value, const char* literal) {
   return TextIs(r.Val(value), literal);
 }
 template <class Reader, class M>
@@ -153,7 +152,7 @@ bool PolymerForms(Reader& r, M& m) {
 }
 template <class Reader, class M>
 bool VaporizationEfficiency(Reader& r, M& m) {
-  return SwitchIs(r, Ref(m.EFFTYPE), "Vaporization");
+  return SwitchIs(r, m.EFFTYPE, "Vaporization");
 }
 template <class Reader, class M>
 int DampingFlag(Reader& r, M& m) {
@@ -163,45 +162,45 @@ int DampingFlag(Reader& r, M& m) {
 // ---- equation shapes
 
 template <class Walk, class Name>
-void MassDensityRelation(Walk& w, int block, Name name, KZ_VarParam& massDensity, KZ_VarParam& molarWeight,
-                         KZ_VarParam& molarDensity) {
+void MassDensityRelation(Walk& w, int block, Name name, expr::Term massDensity, expr::Term molarWeight,
+                         expr::Term molarDensity) {
   w.Eq(block, name, massDensity / molarWeight, molarDensity);
 }
 template <class Walk, class Name>
-void MassDensityRelation(Walk& w, int block, Name name, KZ_VarParam& massDensity, KZ_VarParam& molarWeight,
-                         KZ_VarParam& molarDensity, double scale) {
+void MassDensityRelation(Walk& w, int block, Name name, expr::Term massDensity, expr::Term molarWeight,
+                         expr::Term molarDensity, double scale) {
   w.Eq(block, name, scale * massDensity / molarWeight, scale * molarDensity);
 }
 
 namespace property_detail {
 template <class Walk, class Name, class Tolerance>
-void Smoothed(Walk& w, int block, Name name, KZ_VarParam& factor, KZ_VarParam& fraction, const Tolerance& tolerance) {
+void Smoothed(Walk& w, int block, Name name, expr::Term factor, expr::Term fraction, const Tolerance& tolerance) {
   w.Eq(block, name, factor, 0.5 * ((factor - fraction) + Sqrt(Sqr(factor - fraction) + tolerance)));
 }
 }  // namespace property_detail
 
 template <class Walk, class Name>
-void SmoothedComplementarity(Walk& w, int block, Name name, KZ_VarParam& factor, KZ_VarParam& fraction,
-                             KZ_VarParam& tolerance) {
-  property_detail::Smoothed(w, block, name, factor, fraction, expr::Lift(tolerance));
+void SmoothedComplementarity(Walk& w, int block, Name name, expr::Term factor, expr::Term fraction,
+                             expr::Term tolerance) {
+  property_detail::Smoothed(w, block, name, factor, fraction, tolerance);
 }
 
 template <class Walk, class Name>
-void SmoothedComplementaritySquared(Walk& w, int block, Name name, KZ_VarParam& factor, KZ_VarParam& fraction,
-                                    KZ_VarParam& tolerance) {
+void SmoothedComplementaritySquared(Walk& w, int block, Name name, expr::Term factor, expr::Term fraction,
+                                    expr::Term tolerance) {
   property_detail::Smoothed(w, block, name, factor, fraction, Sqr(tolerance));
 }
 
 // "Required_VF": the vapour fraction asked for, VFR = (VF - VFACTOR) +
 // `liquid`, the liquid phases' factors as the flash writes them.
 template <class Walk, class Liquid>
-void RequiredVaporFraction(Walk& w, int block, KZ_VarParam& required, KZ_VarParam& fraction, KZ_VarParam& factor,
+void RequiredVaporFraction(Walk& w, int block, expr::Term required, expr::Term fraction, expr::Term factor,
                            Liquid&& liquid) {
   w.Eq(block, "Required_VF", required, (fraction - factor) + std::forward<Liquid>(liquid));
 }
 
 template <class Walk, class Name>
-void PhaseFactorCall(Walk& w, int block, Name name, int callId, KZ_VarParam& fraction, KZ_VarParam& factor,
-                     KZ_VarParam& zfactor) {
+void PhaseFactorCall(Walk& w, int block, Name name, int callId, expr::Term fraction, expr::Term factor,
+                     expr::Term zfactor) {
   w.Call(Decl<KZProc_PPHASEFAC>, block, name, callId, 0, nullptr, fraction, factor, zfactor);
 }

@@ -78,7 +78,7 @@ void EflashSettings(M& m, Assigner& a) {
   a.Set(9, m.NRXN, empty);
   a.Set(10, m.NSRXN, empty);
   CopySwitch(a, 11, m.FLASHSMOOTHTOL, m.GLOBALFLASHSMOOTHTOL);
-  a.Set(12, Ref(m.EFFTYPE), "Vaporization");
+  a.Set(12, m.EFFTYPE, "Vaporization");
   CopySwitch(a, 13, m.FLASHBASIS, m.GLOBALFLASHBASIS);
   a.Set(14, m.METHOD.VALID(), KZ_StrSetValue("Log\"NoLog\""));
   a.Set(15, m.METHOD, a.Val((*m.CHEM).METHOD));
@@ -89,8 +89,8 @@ void EflashSettings(M& m, Assigner& a) {
   a.Set(20, m.MATERIALBALANCE, "No");
   a.Set(21, m.ENERGYBALANCE, "No");
   a.Set(22, m.FF, 1.0);
-  a.Set(23, Ref(m.LSF), 1.0);
-  EvenComposition(a, 24, Ref(m.XS), list);
+  a.Set(23, m.LSF, 1.0);
+  EvenComposition(a, 24, m.XS, list);
   a.Set(25, m.LF, 1.0);
   EvenComposition(a, 26, m.X, list);
   ForEachName(a.Val(list), [&](const char* i) { a.Set(27, m.XT(i), a.Val(m.X(i))); });
@@ -99,7 +99,7 @@ void EflashSettings(M& m, Assigner& a) {
     ForEachName(a.Val(list), [&](const char* i) { a.Set(29, m.ACTC(i), 1.0); });
     ForEachName(a.Val(list), [&](const char* i) { a.Set(30, m.ACTC(i).UPPER(), 1e30); });
   }
-  a.Set(29 + s, Ref(m.VF), 1.0);
+  a.Set(29 + s, m.VF, 1.0);
   a.Set(30 + s, m.VFR.LOWER(), -1);
   a.Set(31 + s, m.VFR.UPPER(), 2);
   a.Set(32 + s, m.TF, 1.0);
@@ -145,7 +145,7 @@ void EflashSettings(M& m, Assigner& a) {
   eachReaction(m.EQRESID, 62 + s, [&](int o, KZ_NOTYPE& x) { a.Set(o, x, 0.0); });
   eachReaction(m.EXT, 63 + s, [&](int o, KZ_NOTYPE& x) { a.Set(o, x, 0.0); });
   BoundStateByLimits(m, a, 64 + s);
-  a.Set(68 + s, m.PT, a.Val(Ref(m.P)));
+  a.Set(68 + s, m.PT, a.Val(m.P));
   a.Set(69 + s, m.PT.LOWER(), a.Val(*m.P_MIN));
   a.Set(70 + s, m.PT.UPPER(), a.Val(*m.P_MAX));
 }

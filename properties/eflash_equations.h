@@ -8,8 +8,9 @@
 // the true composition, 5 everything else. The statements stand in
 // properties/eflash_phase_equations.h (the balances, the true composition,
 // the phase properties) and properties/eflash_equilibria.h (the salt phases,
-// the phase split, the reaction equilibria); their terms' shapes and the
-// chemistry's data on a component in properties/eflash_terms.h.
+// the phase split, the reaction equilibria); the forms' numbers and call
+// identifiers and the chemistry's data on a component in
+// properties/eflash_sites.h.
 //
 // The chemistry is read through CHEM at each use. A flash component the
 // chemistry does not list reads as the chemistry's default component: of

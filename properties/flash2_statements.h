@@ -179,24 +179,24 @@ void Flash2Statements(M& m, Assigner& a) {
 template <class M, class Walk>
 void Flash2Balances(M& m, Walk& w, const CallColumn<Flash2Call>& ids, int block) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  PhaseMix(w, block, "Enth_constraint", m.H, Ref(m.VF) * Ref(m.HV), Ref(m.LF) * Ref(m.HL));
+  PhaseMix(w, block, "Enth_constraint", m.H, m.VF * m.HV, m.LF * m.HL);
   w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
     const char* c = w.Val(i);
-    PhaseMix(w, block, "Comp_constraint", m.Z(c), Ref(m.VF) * Ref(m.Y)(c), Ref(m.LF) * Ref(m.X)(c));
+    PhaseMix(w, block, "Comp_constraint", m.Z(c), m.VF * Ref(m.Y)(c), m.LF * Ref(m.X)(c));
   });
-  SumBalance(w, block, "Equilibrium2", m.VFACTOR, Ref(m.Y), m.LFACTOR, Ref(m.X), list);
+  SumBalance(w, block, "Equilibrium2", m.VFACTOR, m.Y, m.LFACTOR, m.X, list);
   if (SwitchIs(w, m.FLASHBASIS, "Equation")) {
     Flash2PhaseFactorCalls(m, w, ids(Flash2Call::kEquilibrium3), ids(Flash2Call::kEquilibrium4), block);
   } else {
-    SmoothedComplementarity(w, block, "Equilibrium3", m.LFACTOR, Ref(m.LF), m.FLASHSMOOTHTOL);
-    SmoothedComplementarity(w, block, "Equilibrium4", m.VFACTOR, Ref(m.VF), m.FLASHSMOOTHTOL);
+    SmoothedComplementarity(w, block, "Equilibrium3", m.LFACTOR, m.LF, m.FLASHSMOOTHTOL);
+    SmoothedComplementarity(w, block, "Equilibrium4", m.VFACTOR, m.VF, m.FLASHSMOOTHTOL);
   }
 }
 
 template <class M, class Walk>
 void Flash2PhaseFactorCalls(M& m, Walk& w, int liquidId, int vapourId, int block) {
-  PhaseFactorCall(w, block, "Equilibrium3", liquidId, Ref(m.LF), m.LFACTOR, m.ZFACTOR);
-  PhaseFactorCall(w, block, "Equilibrium4", vapourId, Ref(m.VF), m.VFACTOR, m.ZFACTOR);
+  PhaseFactorCall(w, block, "Equilibrium3", liquidId, m.LF, m.LFACTOR, m.ZFACTOR);
+  PhaseFactorCall(w, block, "Equilibrium4", vapourId, m.VF, m.VFACTOR, m.ZFACTOR);
   IsOne(w, block, "Equilibrium5", m.ZFACTOR);
 }
 
@@ -208,51 +208,51 @@ void Flash2PhaseFactorCalls(M& m, Walk& w, int liquidId, int vapourId, int block
 template <class M, class Walk>
 void Flash2RigorousProperties(M& m, Walk& w, const CallColumn<Flash2Call>& ids, int block) {
   KZ_COMPONENTLISTNAME* list = m.ComponentList();
-  w.Call(Decl<KZProc_PENTH_MOL_VAP>, block, "Rig_enth_mol_vap", ids(Flash2Call::kRigEnthMolVap), 0, list, Ref(m.T),
-         Ref(m.P), Over(Ref(m.Y), *list), Ref(m.HV));
-  w.Call(Decl<KZProc_PDENS_MOL_VAP>, block, "Rig_dens_mol_vap", ids(Flash2Call::kRigDensMolVap), 0, list, Ref(m.T),
-         Ref(m.P), Over(Ref(m.Y), *list), Ref(m.RHOV));
+  w.Call(Decl<KZProc_PENTH_MOL_VAP>, block, "Rig_enth_mol_vap", ids(Flash2Call::kRigEnthMolVap), 0, list, m.T, m.P,
+         Over(m.Y, *list), m.HV);
+  w.Call(Decl<KZProc_PDENS_MOL_VAP>, block, "Rig_dens_mol_vap", ids(Flash2Call::kRigDensMolVap), 0, list, m.T, m.P,
+         Over(m.Y, *list), m.RHOV);
   if constexpr (!M::kEntropy) MassDensityRelation(w, block, "Rig_mole_dens_liq", m.RHOML, m.MWL, m.RHOL, 0.05);
-  w.Call(Decl<KZProc_PMOLWEIGHT>, block, "Rig_MW_liq", ids(Flash2Call::kRigMolWeightLiq), 0, list,
-         Over(Ref(m.X), *list), m.MWL);
-  w.Call(Decl<KZProc_PMOLWEIGHT>, block, "Rig_MW_vap", ids(Flash2Call::kRigMolWeightVap), 0, list,
-         Over(Ref(m.Y), *list), Ref(m.MWV));
+  w.Call(Decl<KZProc_PMOLWEIGHT>, block, "Rig_MW_liq", ids(Flash2Call::kRigMolWeightLiq), 0, list, Over(m.X, *list),
+         m.MWL);
+  w.Call(Decl<KZProc_PMOLWEIGHT>, block, "Rig_MW_vap", ids(Flash2Call::kRigMolWeightVap), 0, list, Over(m.Y, *list),
+         m.MWV);
   if constexpr (M::kEntropy)
-    w.Call(Decl<KZProc_PENTR_MOL_VAP>, block, "Rig_entr_mol_vap", ids(Flash2Call::kRigEntrMolVap), 0, list, Ref(m.T),
-           Ref(m.P), Over(Ref(m.Y), *list), m.SV);
+    w.Call(Decl<KZProc_PENTR_MOL_VAP>, block, "Rig_entr_mol_vap", ids(Flash2Call::kRigEntrMolVap), 0, list, m.T, m.P,
+           Over(m.Y, *list), m.SV);
   if (!PolymerForms(w, m)) {
-    w.Call(Decl<KZProc_PENTH_MOL_LIQ>, block, "Rig_enth_mol_liq", ids(Flash2Call::kRigEnthMolLiq), 0, list, Ref(m.T),
-           Ref(m.P), Over(Ref(m.X), *list), Ref(m.HL));
-    w.Call(Decl<KZProc_PDENS_MOL_LIQ>, block, "Rig_dens_mol_liq", ids(Flash2Call::kRigDensMolLiq), 0, list, Ref(m.T),
-           Ref(m.P), Over(Ref(m.X), *list), m.RHOL);
+    w.Call(Decl<KZProc_PENTH_MOL_LIQ>, block, "Rig_enth_mol_liq", ids(Flash2Call::kRigEnthMolLiq), 0, list, m.T, m.P,
+           Over(m.X, *list), m.HL);
+    w.Call(Decl<KZProc_PDENS_MOL_LIQ>, block, "Rig_dens_mol_liq", ids(Flash2Call::kRigDensMolLiq), 0, list, m.T, m.P,
+           Over(m.X, *list), m.RHOL);
     if constexpr (M::kEntropy)
-      w.Call(Decl<KZProc_PENTR_MOL_LIQ>, block, "Rig_entr_mol_liq", ids(Flash2Call::kRigEntrMolLiq), 0, list, Ref(m.T),
-             Ref(m.P), Over(Ref(m.X), *list), m.SL);
+      w.Call(Decl<KZProc_PENTR_MOL_LIQ>, block, "Rig_entr_mol_liq", ids(Flash2Call::kRigEntrMolLiq), 0, list, m.T, m.P,
+             Over(m.X, *list), m.SL);
     if (VaporizationEfficiency(w, m))
       w.Call(Decl<KZProc_PYKX>, block, "Rig_Equilibrium1a", ids(Flash2Call::kRigEquilibrium1a), 0, list,
-             Over(Ref(m.Y), *list), Over(Ref(m.X), *list), Over(m.EFF, *list), 0.0, Ref(m.T), Ref(m.P), m.VALIDPHASES,
+             Over(m.Y, *list), Over(m.X, *list), Over(m.EFF, *list), 0.0, m.T, m.P, m.VALIDPHASES,
              Over(m.RESID, *list));
     else
       w.Call(Decl<KZProc_PYKX_MURPHREE>, block, "Rig_Equilibrium1b", ids(Flash2Call::kRigEquilibrium1b), 0, list,
-             Over(Ref(m.Y), *list), Over(Ref(m.X), *list), Over(m.EFF, *list), 0.0, Over(m.YIN, *list), Ref(m.T),
-             Ref(m.P), m.VALIDPHASES, Over(m.RESID, *list));
+             Over(m.Y, *list), Over(m.X, *list), Over(m.EFF, *list), 0.0, Over(m.YIN, *list), m.T, m.P, m.VALIDPHASES,
+             Over(m.RESID, *list));
     return;
   }
   const int polymer = M::kEntropy ? 22 : 20;
-  w.Call(Decl<KZProc_PENTH_MOL_LIQP>, block, polymer, ids(Flash2Call::kPolymerEnthalpy), 0, list, Ref(m.T), Ref(m.P),
-         Over(Ref(m.X), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Ref(m.HL));
-  w.Call(Decl<KZProc_PDENS_MOL_LIQP>, block, polymer + 1, ids(Flash2Call::kPolymerDensity), 0, list, Ref(m.T), Ref(m.P),
-         Over(Ref(m.X), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.RHOL);
+  w.Call(Decl<KZProc_PENTH_MOL_LIQP>, block, polymer, ids(Flash2Call::kPolymerEnthalpy), 0, list, m.T, m.P,
+         Over(m.X, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.HL);
+  w.Call(Decl<KZProc_PDENS_MOL_LIQP>, block, polymer + 1, ids(Flash2Call::kPolymerDensity), 0, list, m.T, m.P,
+         Over(m.X, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.RHOL);
   if constexpr (M::kEntropy)
-    w.Call(Decl<KZProc_PENTR_MOL_LIQP>, block, polymer + 2, ids(Flash2Call::kPolymerEntropy), 0, list, Ref(m.T),
-           Ref(m.P), Over(Ref(m.X), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.SL);
+    w.Call(Decl<KZProc_PENTR_MOL_LIQP>, block, polymer + 2, ids(Flash2Call::kPolymerEntropy), 0, list, m.T, m.P,
+           Over(m.X, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.SL);
   w.Call(Decl<KZProc_PKVALUESP_MOL>, block, M::kEntropy ? polymer + 3 : polymer + 2, ids(Flash2Call::kPolymerKValues),
-         0, list, Ref(m.T), Ref(m.P), Over(Ref(m.X), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC,
-         Over(Ref(m.Y), *list), Over(m.K, *list));
+         0, list, m.T, m.P, Over(m.X, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Over(m.Y, *list),
+         Over(m.K, *list));
   if (VaporizationEfficiency(w, m)) {
     w.Call(Decl<KZProc_PYKXP>, block, "Rig_Equilibrium1a", ids(Flash2Call::kPolymerEquilibrium1a), 0, list,
-           Over(Ref(m.Y), *list), Over(Ref(m.X), *list), Over(m.EFF, *list), 0.0, Ref(m.T), Ref(m.P), m.ZMOMC,
-           Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.VALIDPHASES, Over(m.RESID, *list));
+           Over(m.Y, *list), Over(m.X, *list), Over(m.EFF, *list), 0.0, m.T, m.P, m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS),
+           m.SMOMC, m.VALIDPHASES, Over(m.RESID, *list));
   } else {
     w.ForS(w.Val(*list), [&](KZ_StringSetIter& i) {
       const char* c = w.Val(i);
@@ -270,35 +270,35 @@ void Flash2LocalProperties(M& m, Walk& w, const CallColumn<Flash2Call>& ids, int
   KZ_COMPONENTLISTNAME* list = m.ComponentList();
   const int damping = DampingFlag(w, m);
   w.Call(Decl<KZProc_PFLASH2_PAR>, block, "Loc_flash2_par",
-         damping == 0 ? ids(Flash2Call::kLocParameters) : ids(Flash2Call::kLocParametersDamped), 1, list, Ref(m.T),
-         Ref(m.P), Over(Ref(m.X), *list), Over(Ref(m.Y), *list), Ref(m.LF), Over(m.K, *list), Ref(m.HL), Ref(m.HV),
-         m.RHOML, Ref(m.RHOV), m.MWL, Ref(m.MWV), damping, m.DSID);
-  LocalEquilibriumCalls(w, m, block, ids(Flash2Call::kLocEquilibrium1a), ids(Flash2Call::kLocEquilibrium1b), Ref(m.X),
+         damping == 0 ? ids(Flash2Call::kLocParameters) : ids(Flash2Call::kLocParametersDamped), 1, list, m.T, m.P,
+         Over(m.X, *list), Over(m.Y, *list), m.LF, Over(m.K, *list), m.HL, m.HV, m.RHOML, m.RHOV, m.MWL, m.MWV, damping,
+         m.DSID);
+  LocalEquilibriumCalls(w, m, block, ids(Flash2Call::kLocEquilibrium1a), ids(Flash2Call::kLocEquilibrium1b), m.X,
                         m.EFF);
-  w.Call(Decl<KZProc_PENTH_MOL_VAPL>, block, "Loc_enth_mol_vap", ids(Flash2Call::kLocEnthMolVap), 0, list, Ref(m.T),
-         Ref(m.P), Over(Ref(m.Y), *list), m.DSID, Ref(m.HV));
-  w.Call(Decl<KZProc_PDENS_MOL_VAPL>, block, "Loc_dens_mol_vap", ids(Flash2Call::kLocDensMolVap), 0, list, Ref(m.T),
-         Ref(m.P), m.DSID, Ref(m.RHOV));
-  w.Call(Decl<KZProc_PENTH_MOL_LIQL>, block, "Loc_enth_mol_liq", ids(Flash2Call::kLocEnthMolLiq), 0, list, Ref(m.T),
-         Over(Ref(m.X), *list), m.DSID, 1, Ref(m.HL));
-  w.Call(Decl<KZProc_PDENS_MASS_LIQL>, block, "Loc_dens_mass_liq", ids(Flash2Call::kLocDensMassLiq), 0, list, Ref(m.T),
+  w.Call(Decl<KZProc_PENTH_MOL_VAPL>, block, "Loc_enth_mol_vap", ids(Flash2Call::kLocEnthMolVap), 0, list, m.T, m.P,
+         Over(m.Y, *list), m.DSID, m.HV);
+  w.Call(Decl<KZProc_PDENS_MOL_VAPL>, block, "Loc_dens_mol_vap", ids(Flash2Call::kLocDensMolVap), 0, list, m.T, m.P,
+         m.DSID, m.RHOV);
+  w.Call(Decl<KZProc_PENTH_MOL_LIQL>, block, "Loc_enth_mol_liq", ids(Flash2Call::kLocEnthMolLiq), 0, list, m.T,
+         Over(m.X, *list), m.DSID, 1, m.HL);
+  w.Call(Decl<KZProc_PDENS_MASS_LIQL>, block, "Loc_dens_mass_liq", ids(Flash2Call::kLocDensMassLiq), 0, list, m.T,
          m.DSID, 1, m.RHOML);
   w.Call(Decl<KZProc_PMOLWEIGHTL>, block, M::kEntropy ? "Loc_MW_liq" : "Loc_MW_liq1", ids(Flash2Call::kLocMolWeightLiq),
-         0, list, Over(Ref(m.X), *list), m.DSID, m.MWL);
+         0, list, Over(m.X, *list), m.DSID, m.MWL);
   MassDensityRelation(w, block, "Loc_mole_dens_liq", m.RHOML, m.MWL, m.RHOL, 0.05);
-  w.Call(Decl<KZProc_PMOLWEIGHTL>, block, "Loc_MW_vap", ids(Flash2Call::kLocMolWeightVap), 0, list,
-         Over(Ref(m.Y), *list), m.DSID, Ref(m.MWV));
+  w.Call(Decl<KZProc_PMOLWEIGHTL>, block, "Loc_MW_vap", ids(Flash2Call::kLocMolWeightVap), 0, list, Over(m.Y, *list),
+         m.DSID, m.MWV);
   w.Call(Decl<KZProc_PKVALUESL>, block, M::kEntropy ? "Loc_kvalues" : "Loc_kvalues1", ids(Flash2Call::kLocKValues), 0,
-         list, Ref(m.T), Ref(m.P), m.DSID, 1, Over(m.K, *list));
+         list, m.T, m.P, m.DSID, 1, Over(m.K, *list));
   if constexpr (M::kEntropy) {
     w.Call(Decl<KZProc_PLIQ_ENTR_PAR>, block, "Loc_entr_liq_par", ids(Flash2Call::kLocEntropyLiqParameters), 1, list,
-           Ref(m.T), Ref(m.P), Over(Ref(m.X), *list), m.DSID_ENTR_LIQ);
+           m.T, m.P, Over(m.X, *list), m.DSID_ENTR_LIQ);
     w.Call(Decl<KZProc_PVAP_ENTR_PAR>, block, "Loc_entr_vap_par", ids(Flash2Call::kLocEntropyVapParameters), 1, list,
-           Ref(m.T), Ref(m.P), Over(Ref(m.Y), *list), m.DSID_ENTR_VAP);
-    w.Call(Decl<KZProc_PENTR_MOL_VAPL>, block, "Loc_entr_mol_vap", ids(Flash2Call::kLocEntrMolVap), 0, list, Ref(m.T),
-           Ref(m.P), Over(Ref(m.Y), *list), m.DSID_ENTR_VAP, m.SV);
-    w.Call(Decl<KZProc_PENTR_MOL_LIQL>, block, "Loc_entr_mol_liq", ids(Flash2Call::kLocEntrMolLiq), 0, list, Ref(m.T),
-           Over(Ref(m.X), *list), m.DSID_ENTR_LIQ, m.SL);
+           m.T, m.P, Over(m.Y, *list), m.DSID_ENTR_VAP);
+    w.Call(Decl<KZProc_PENTR_MOL_VAPL>, block, "Loc_entr_mol_vap", ids(Flash2Call::kLocEntrMolVap), 0, list, m.T, m.P,
+           Over(m.Y, *list), m.DSID_ENTR_VAP, m.SV);
+    w.Call(Decl<KZProc_PENTR_MOL_LIQL>, block, "Loc_entr_mol_liq", ids(Flash2Call::kLocEntrMolLiq), 0, list, m.T,
+           Over(m.X, *list), m.DSID_ENTR_LIQ, m.SL);
   }
 }
 
@@ -312,77 +312,75 @@ void Flash2ProcedureFlash(M& m, Walk& w, const CallColumn<Flash2Call>& ids, int 
   KZ_COMPONENTLISTNAME* list = m.ComponentList();
   Flash2PhaseFactorCalls(m, w, ids(Flash2Call::kProcEquilibrium3), ids(Flash2Call::kProcEquilibrium4), block);
   const ProcedureFlash flash = ProcedureFlashOf(w, m);
-  if (BalancesEnthalpy(flash)) PhaseMix(w, block, "Enth_constraint", m.H, Ref(m.VF) * Ref(m.HV), Ref(m.LF) * Ref(m.HL));
+  if (BalancesEnthalpy(flash)) PhaseMix(w, block, "Enth_constraint", m.H, m.VF * m.HV, m.LF * m.HL);
   const bool polymer = PolymerForms(w, m);
   switch (flash) {
     case ProcedureFlash::kPH:
       if (!polymer)
-        w.Call(Decl<KZProc_PFLASHPH>, block, "Proc_flashPH", ids(Flash2Call::kFlashPH), 0, list, Ref(m.P), m.H,
-               Over(m.Z, *list), Ref(m.T), Ref(m.VF), Over(Ref(m.Y), *list), Over(Ref(m.X), *list), Ref(m.HV),
-               Ref(m.HL));
+        w.Call(Decl<KZProc_PFLASHPH>, block, "Proc_flashPH", ids(Flash2Call::kFlashPH), 0, list, m.P, m.H,
+               Over(m.Z, *list), m.T, m.VF, Over(m.Y, *list), Over(m.X, *list), m.HV, m.HL);
       else
-        w.Call(Decl<KZProc_PFLASHPHP>, block, "Proc_flashPHPol", ids(Flash2Call::kFlashPHPolymer), 0, list, Ref(m.P),
-               m.H, Over(m.Z, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Ref(m.T), Ref(m.VF),
-               Over(Ref(m.Y), *list), Over(Ref(m.X), *list), Ref(m.HV), Ref(m.HL));
+        w.Call(Decl<KZProc_PFLASHPHP>, block, "Proc_flashPHPol", ids(Flash2Call::kFlashPHPolymer), 0, list, m.P, m.H,
+               Over(m.Z, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.T, m.VF, Over(m.Y, *list),
+               Over(m.X, *list), m.HV, m.HL);
       break;
     case ProcedureFlash::kPV:
       if (!polymer)
-        w.Call(Decl<KZProc_PFLASHPV>, block, "Proc_flashPV", ids(Flash2Call::kFlashPV), 0, list, Ref(m.P), Ref(m.VF),
-               Over(m.Z, *list), Ref(m.T), Over(Ref(m.Y), *list), Over(Ref(m.X), *list), Ref(m.HV), Ref(m.HL));
+        w.Call(Decl<KZProc_PFLASHPV>, block, "Proc_flashPV", ids(Flash2Call::kFlashPV), 0, list, m.P, m.VF,
+               Over(m.Z, *list), m.T, Over(m.Y, *list), Over(m.X, *list), m.HV, m.HL);
       else
-        w.Call(Decl<KZProc_PFLASHPVP>, block, "Proc_flashPVOL", ids(Flash2Call::kFlashPVPolymer), 0, list, Ref(m.P),
-               Ref(m.VF), Over(m.Z, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Ref(m.T),
-               Over(Ref(m.Y), *list), Over(Ref(m.X), *list), Ref(m.HV), Ref(m.HL));
+        w.Call(Decl<KZProc_PFLASHPVP>, block, "Proc_flashPVOL", ids(Flash2Call::kFlashPVPolymer), 0, list, m.P, m.VF,
+               Over(m.Z, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.T, Over(m.Y, *list), Over(m.X, *list),
+               m.HV, m.HL);
       break;
     case ProcedureFlash::kTV:
       if (!polymer)
-        w.Call(Decl<KZProc_PFLASHTV>, block, "Proc_flashTV", ids(Flash2Call::kFlashTV), 0, list, Ref(m.T), Ref(m.VF),
-               Over(m.Z, *list), Ref(m.P), Over(Ref(m.Y), *list), Over(Ref(m.X), *list), Ref(m.HV), Ref(m.HL));
+        w.Call(Decl<KZProc_PFLASHTV>, block, "Proc_flashTV", ids(Flash2Call::kFlashTV), 0, list, m.T, m.VF,
+               Over(m.Z, *list), m.P, Over(m.Y, *list), Over(m.X, *list), m.HV, m.HL);
       else
-        w.Call(Decl<KZProc_PFLASHTVP>, block, "Proc_flashTVOL", ids(Flash2Call::kFlashTVPolymer), 0, list, Ref(m.T),
-               Ref(m.VF), Over(m.Z, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Ref(m.P),
-               Over(Ref(m.Y), *list), Over(Ref(m.X), *list), Ref(m.HV), Ref(m.HL));
+        w.Call(Decl<KZProc_PFLASHTVP>, block, "Proc_flashTVOL", ids(Flash2Call::kFlashTVPolymer), 0, list, m.T, m.VF,
+               Over(m.Z, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.P, Over(m.Y, *list), Over(m.X, *list),
+               m.HV, m.HL);
       break;
     case ProcedureFlash::kTP:
       if (!polymer)
-        w.Call(Decl<KZProc_PFLASH>, block, "Proc_flash", ids(Flash2Call::kFlash), 0, list, Ref(m.T), Ref(m.P),
-               Over(m.Z, *list), Over(Ref(m.Y), *list), Over(Ref(m.X), *list), Ref(m.VF), Ref(m.HV), Ref(m.HL));
+        w.Call(Decl<KZProc_PFLASH>, block, "Proc_flash", ids(Flash2Call::kFlash), 0, list, m.T, m.P, Over(m.Z, *list),
+               Over(m.Y, *list), Over(m.X, *list), m.VF, m.HV, m.HL);
       else
-        w.Call(Decl<KZProc_PFLASHP_MOL>, block, "Proc_flashPol", ids(Flash2Call::kFlashPolymer), 0, list, Ref(m.T),
-               Ref(m.P), Over(m.Z, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Over(Ref(m.Y), *list),
-               Over(Ref(m.X), *list), Ref(m.VF), Ref(m.HV), Ref(m.HL));
+        w.Call(Decl<KZProc_PFLASHP_MOL>, block, "Proc_flashPol", ids(Flash2Call::kFlashPolymer), 0, list, m.T, m.P,
+               Over(m.Z, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Over(m.Y, *list), Over(m.X, *list), m.VF,
+               m.HV, m.HL);
       break;
     case ProcedureFlash::kNone:
       break;
   }
   if (!polymer) {
-    w.Call(Decl<KZProc_PDENS_MOL_LIQ>, block, "Proc_dens_mol_liq", ids(Flash2Call::kProcDensMolLiq), 0, list, Ref(m.T),
-           Ref(m.P), Over(Ref(m.X), *list), m.RHOL);
-    w.Call(Decl<KZProc_PKVALUES>, block, "Proc_kvalues", ids(Flash2Call::kProcKValues), 0, list, Ref(m.T), Ref(m.P),
-           Over(Ref(m.X), *list), Over(Ref(m.Y), *list), Over(m.K, *list));
+    w.Call(Decl<KZProc_PDENS_MOL_LIQ>, block, "Proc_dens_mol_liq", ids(Flash2Call::kProcDensMolLiq), 0, list, m.T, m.P,
+           Over(m.X, *list), m.RHOL);
+    w.Call(Decl<KZProc_PKVALUES>, block, "Proc_kvalues", ids(Flash2Call::kProcKValues), 0, list, m.T, m.P,
+           Over(m.X, *list), Over(m.Y, *list), Over(m.K, *list));
     if constexpr (M::kEntropy)
-      w.Call(Decl<KZProc_PENTR_MOL_LIQ>, block, "Proc_entr_mol_liq", ids(Flash2Call::kProcEntrMolLiq), 0, list,
-             Ref(m.T), Ref(m.P), Over(Ref(m.X), *list), m.SL);
+      w.Call(Decl<KZProc_PENTR_MOL_LIQ>, block, "Proc_entr_mol_liq", ids(Flash2Call::kProcEntrMolLiq), 0, list, m.T,
+             m.P, Over(m.X, *list), m.SL);
   } else {
     w.Call(Decl<KZProc_PDENS_MOL_LIQP>, block, "Proc_dens_mol_liqPol", ids(Flash2Call::kProcDensMolLiqPolymer), 0, list,
-           Ref(m.T), Ref(m.P), Over(Ref(m.X), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.RHOL);
-    w.Call(Decl<KZProc_PKVALUESP_MOL>, block, "Proc_kvaluesPol", ids(Flash2Call::kProcKValuesPolymer), 0, list,
-           Ref(m.T), Ref(m.P), Over(Ref(m.X), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC,
-           Over(Ref(m.Y), *list), Over(m.K, *list));
+           m.T, m.P, Over(m.X, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.RHOL);
+    w.Call(Decl<KZProc_PKVALUESP_MOL>, block, "Proc_kvaluesPol", ids(Flash2Call::kProcKValuesPolymer), 0, list, m.T,
+           m.P, Over(m.X, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Over(m.Y, *list), Over(m.K, *list));
     if constexpr (M::kEntropy)
       w.Call(Decl<KZProc_PENTR_MOL_LIQP>, block, "Proc_entr_mol_pol", ids(Flash2Call::kProcEntrMolPolymer), 0, list,
-             Ref(m.T), Ref(m.P), Over(Ref(m.X), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.SL);
+             m.T, m.P, Over(m.X, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.SL);
   }
-  w.Call(Decl<KZProc_PDENS_MOL_VAP>, block, "Proc_dens_mol_vap", ids(Flash2Call::kProcDensMolVap), 0, list, Ref(m.T),
-         Ref(m.P), Over(Ref(m.Y), *list), Ref(m.RHOV));
+  w.Call(Decl<KZProc_PDENS_MOL_VAP>, block, "Proc_dens_mol_vap", ids(Flash2Call::kProcDensMolVap), 0, list, m.T, m.P,
+         Over(m.Y, *list), m.RHOV);
   MassDensityRelation(w, block, "Proc_mole_dens_liq", m.RHOML, m.MWL, m.RHOL, 0.05);
-  w.Call(Decl<KZProc_PMOLWEIGHT>, block, "Proc_MW_liq", ids(Flash2Call::kProcMolWeightLiq), 0, list,
-         Over(Ref(m.X), *list), m.MWL);
-  w.Call(Decl<KZProc_PMOLWEIGHT>, block, "Proc_MW_vap", ids(Flash2Call::kProcMolWeightVap), 0, list,
-         Over(Ref(m.Y), *list), Ref(m.MWV));
+  w.Call(Decl<KZProc_PMOLWEIGHT>, block, "Proc_MW_liq", ids(Flash2Call::kProcMolWeightLiq), 0, list, Over(m.X, *list),
+         m.MWL);
+  w.Call(Decl<KZProc_PMOLWEIGHT>, block, "Proc_MW_vap", ids(Flash2Call::kProcMolWeightVap), 0, list, Over(m.Y, *list),
+         m.MWV);
   if constexpr (M::kEntropy)
-    w.Call(Decl<KZProc_PENTR_MOL_VAP>, block, "Proc_entr_mol_vap", ids(Flash2Call::kProcEntrMolVap), 0, list, Ref(m.T),
-           Ref(m.P), Over(Ref(m.Y), *list), m.SV);
+    w.Call(Decl<KZProc_PENTR_MOL_VAP>, block, "Proc_entr_mol_vap", ids(Flash2Call::kProcEntrMolVap), 0, list, m.T, m.P,
+           Over(m.Y, *list), m.SV);
 }
 
 // "Phase_fractions" in block 1, "Required_VF" in block 2, the entropy
@@ -395,9 +393,9 @@ template <class M, class Walk>
 void Flash2Equations(M& m, Walk& w) {
   const CallColumn<Flash2Call>& ids = kFlash2Calls.Column(M::kForm);
   constexpr int block = M::kEntropy ? 4 : 3;
-  FractionsSumToOne(w, 1, "Phase_fractions", Ref(m.VF), Ref(m.LF));
-  RequiredVaporFraction(w, 2, m.VFR, Ref(m.VF), m.VFACTOR, expr::Lift(m.LFACTOR));
-  if constexpr (M::kEntropy) PhaseMix(w, 3, "Entr_constraint", m.S, Ref(m.VF) * m.SV, Ref(m.LF) * m.SL);
+  FractionsSumToOne(w, 1, "Phase_fractions", m.VF, m.LF);
+  RequiredVaporFraction(w, 2, m.VFR, m.VF, m.VFACTOR, m.LFACTOR);
+  if constexpr (M::kEntropy) PhaseMix(w, 3, "Entr_constraint", m.S, m.VF * m.SV, m.LF * m.SL);
   if (EquationFlash(w, m)) {
     Flash2Balances(m, w, ids, block);
     if (RigorousMode(w, m))

@@ -119,10 +119,10 @@ class Flash3Statements {
   // flash (balances, phase factors, then the rigorous or the local
   // properties); any other basis the procedure flash.
   void Equations() {
-    FractionsSumToOne(w, 1, Site(K::kPhaseFractions).name, Ref(m.VF), Ref(m.LF1), Ref(m.LF2));
+    FractionsSumToOne(w, 1, Site(K::kPhaseFractions).name, m.VF, m.LF1, m.LF2);
     RequiredVF();
     if constexpr (M::kEntropy)
-      PhaseMix(w, 3, Site(K::kEntropyBalance).name, m.S, Ref(m.VF) * m.SV, Ref(m.LF1) * m.SL1, Ref(m.LF2) * m.SL2);
+      PhaseMix(w, 3, Site(K::kEntropyBalance).name, m.S, m.VF * m.SV, m.LF1 * m.SL1, m.LF2 * m.SL2);
     if (EquationFlash(w, m)) {
       Balances();
       if (!RigorousMode(w, m))
@@ -149,25 +149,11 @@ class Flash3Statements {
 
   // VFR = (VF - VFACTOR) + 1000 * (L1FACTOR * L2FACTOR), 1000 an integer.
   void RequiredVF() {
-    w.Eq(2, Site(K::kRequiredVF).name, [&] {
-      w.Op(opMinus);
-      w.Var(m.VFR);
-      w.Op(opPlus);
-      w.Op(opMinus);
-      w.Var(Ref(m.VF));
-      w.Var(m.VFACTOR);
-      w.Op(opTimes);
-      w.Int(1000);
-      w.Op(opTimes);
-      w.Var(m.L1FACTOR);
-      w.Var(m.L2FACTOR);
-    });
+    w.Eq(2, Site(K::kRequiredVF).name, m.VFR, (m.VF - m.VFACTOR) + 1000_i * (m.L1FACTOR * m.L2FACTOR));
   }
 
   // H = VF * HV + LF1 * HL1 + LF2 * HL2.
-  void EnthalpyBalance(K key) {
-    PhaseMix(w, kBlock, Site(key).name, m.H, Ref(m.VF) * Ref(m.HV), Ref(m.LF1) * Ref(m.HL1), Ref(m.LF2) * Ref(m.HL2));
-  }
+  void EnthalpyBalance(K key) { PhaseMix(w, kBlock, Site(key).name, m.H, m.VF * m.HV, m.LF1 * m.HL1, m.LF2 * m.HL2); }
 
   // The enthalpy and component balances, each liquid's sum against the
   // vapour's, and the phase factors.
@@ -175,23 +161,22 @@ class Flash3Statements {
     EnthalpyBalance(K::kEnthalpyBalance);
     w.ForS(w.Val(*List()), [&](KZ_StringSetIter& i) {
       const char* c = w.Val(i);
-      PhaseMix(w, kBlock, Site(K::kComponentBalances).name, m.Z(c), Ref(m.VF) * Ref(m.Y)(c), Ref(m.LF1) * Ref(m.X1)(c),
-               Ref(m.LF2) * Ref(m.X2)(c));
+      PhaseMix(w, kBlock, Site(K::kComponentBalances).name, m.Z(c), m.VF * Ref(m.Y)(c), m.LF1 * Ref(m.X1)(c),
+               m.LF2 * Ref(m.X2)(c));
     });
     BothLiquids([&](auto l) {
       using L = decltype(l);
-      SumBalance(w, kBlock, Site(K::kSumBalance, L::kNumber).name, m.VFACTOR, Ref(m.Y), L::FACTOR(m), Ref(L::X(m)),
-                 *List());
+      SumBalance(w, kBlock, Site(K::kSumBalance, L::kNumber).name, m.VFACTOR, m.Y, L::FACTOR(m), L::X(m), *List());
     });
     if (SwitchIs(w, m.FLASHBASIS, "Equation")) {
       PhaseFactors(K::kLiquidFactor, K::kVapourFactor, K::kFactorIsOne);
     } else {
       BothLiquids([&](auto l) {
         using L = decltype(l);
-        SmoothedComplementarity(w, kBlock, Site(K::kSmoothedLiquidFactor, L::kNumber).name, L::FACTOR(m), Ref(L::LF(m)),
+        SmoothedComplementarity(w, kBlock, Site(K::kSmoothedLiquidFactor, L::kNumber).name, L::FACTOR(m), L::LF(m),
                                 m.FLASHSMOOTHTOL);
       });
-      SmoothedComplementarity(w, kBlock, Site(K::kSmoothedVapourFactor).name, m.VFACTOR, Ref(m.VF), m.FLASHSMOOTHTOL);
+      SmoothedComplementarity(w, kBlock, Site(K::kSmoothedVapourFactor).name, m.VFACTOR, m.VF, m.FLASHSMOOTHTOL);
     }
   }
 
@@ -201,9 +186,9 @@ class Flash3Statements {
     BothLiquids([&](auto l) {
       using L = decltype(l);
       const StatementSite& s = Site(liquid, L::kNumber);
-      PhaseFactorCall(w, kBlock, s.name, s.id, Ref(L::LF(m)), L::FACTOR(m), m.ZFACTOR);
+      PhaseFactorCall(w, kBlock, s.name, s.id, L::LF(m), L::FACTOR(m), m.ZFACTOR);
     });
-    PhaseFactorCall(w, kBlock, Site(vapour).name, Site(vapour).id, Ref(m.VF), m.VFACTOR, m.ZFACTOR);
+    PhaseFactorCall(w, kBlock, Site(vapour).name, Site(vapour).id, m.VF, m.VFACTOR, m.ZFACTOR);
     IsOne(w, kBlock, Site(one).name, m.ZFACTOR);
   }
 
@@ -232,10 +217,7 @@ class Flash3Statements {
     }
     BothLiquids([&](auto l) {
       using L = decltype(l);
-      w.Eq(kBlock, Site(K::kLockIsZero, L::kNumber).name, [&] {
-        w.Op(opUnaryPlus);
-        w.Var(L::LOCK(m));
-      });
+      IsZero(w, kBlock, Site(K::kLockIsZero, L::kNumber).name, L::LOCK(m));
     });
   }
 
@@ -244,24 +226,22 @@ class Flash3Statements {
   void VapourEnthalpy() {
     const StatementSite& s = Site(K::kVapourEnthalpy);
     KZ_COMPONENTLISTNAME* list = List();
-    w.Call(Decl<KZProc_PENTH_MOL_VAP>, kBlock, s.name, s.id, 0, list, Ref(m.T), Ref(m.P), Over(Ref(m.Y), *list),
-           Ref(m.HV));
+    w.Call(Decl<KZProc_PENTH_MOL_VAP>, kBlock, s.name, s.id, 0, list, m.T, m.P, Over(m.Y, *list), m.HV);
   }
   void VapourEntropy(K key) {
     const StatementSite& s = Site(key);
     KZ_COMPONENTLISTNAME* list = List();
-    w.Call(Decl<KZProc_PENTR_MOL_VAP>, kBlock, s.name, s.id, 0, list, Ref(m.T), Ref(m.P), Over(Ref(m.Y), *list), m.SV);
+    w.Call(Decl<KZProc_PENTR_MOL_VAP>, kBlock, s.name, s.id, 0, list, m.T, m.P, Over(m.Y, *list), m.SV);
   }
   void VapourDensity(K key) {
     const StatementSite& s = Site(key);
     KZ_COMPONENTLISTNAME* list = List();
-    w.Call(Decl<KZProc_PDENS_MOL_VAP>, kBlock, s.name, s.id, 0, list, Ref(m.T), Ref(m.P), Over(Ref(m.Y), *list),
-           Ref(m.RHOV));
+    w.Call(Decl<KZProc_PDENS_MOL_VAP>, kBlock, s.name, s.id, 0, list, m.T, m.P, Over(m.Y, *list), m.RHOV);
   }
   void VapourMolarWeight(K key) {
     const StatementSite& s = Site(key);
     KZ_COMPONENTLISTNAME* list = List();
-    w.Call(Decl<KZProc_PMOLWEIGHT>, kBlock, s.name, s.id, 0, list, Over(Ref(m.Y), *list), Ref(m.MWV));
+    w.Call(Decl<KZProc_PMOLWEIGHT>, kBlock, s.name, s.id, 0, list, Over(m.Y, *list), m.MWV);
   }
 
   // 0.05 * RHOML / MWL = 0.05 * RHOL.
@@ -273,35 +253,32 @@ class Flash3Statements {
   void MolarWeight(K key, L) {
     const StatementSite& s = Site(key, L::kNumber);
     KZ_COMPONENTLISTNAME* list = List();
-    w.Call(Decl<KZProc_PMOLWEIGHT>, kBlock, s.name, s.id, 0, list, Over(Ref(L::X(m)), *list), L::MWL(m));
+    w.Call(Decl<KZProc_PMOLWEIGHT>, kBlock, s.name, s.id, 0, list, Over(L::X(m), *list), L::MWL(m));
   }
   template <class L>
   void LiquidEnthalpy(L) {
     const StatementSite& s = Site(K::kLiquidEnthalpy, L::kNumber);
     KZ_COMPONENTLISTNAME* list = List();
-    w.Call(Decl<KZProc_PENTH_MOL_LIQ>, kBlock, s.name, s.id, 0, list, Ref(m.T), Ref(m.P), Over(Ref(L::X(m)), *list),
-           Ref(L::HL(m)));
+    w.Call(Decl<KZProc_PENTH_MOL_LIQ>, kBlock, s.name, s.id, 0, list, m.T, m.P, Over(L::X(m), *list), L::HL(m));
   }
   template <class L>
   void LiquidEntropy(K key, L) {
     const StatementSite& s = Site(key, L::kNumber);
     KZ_COMPONENTLISTNAME* list = List();
-    w.Call(Decl<KZProc_PENTR_MOL_LIQ>, kBlock, s.name, s.id, 0, list, Ref(m.T), Ref(m.P), Over(Ref(L::X(m)), *list),
-           L::SL(m));
+    w.Call(Decl<KZProc_PENTR_MOL_LIQ>, kBlock, s.name, s.id, 0, list, m.T, m.P, Over(L::X(m), *list), L::SL(m));
   }
   template <class L>
   void LiquidDensity(K key, L) {
     const StatementSite& s = Site(key, L::kNumber);
     KZ_COMPONENTLISTNAME* list = List();
-    w.Call(Decl<KZProc_PDENS_MOL_LIQ>, kBlock, s.name, s.id, 0, list, Ref(m.T), Ref(m.P), Over(Ref(L::X(m)), *list),
-           L::RHOL(m));
+    w.Call(Decl<KZProc_PDENS_MOL_LIQ>, kBlock, s.name, s.id, 0, list, m.T, m.P, Over(L::X(m), *list), L::RHOL(m));
   }
   template <class L>
   void KValues(K key, L) {
     const StatementSite& s = Site(key, L::kNumber);
     KZ_COMPONENTLISTNAME* list = List();
-    w.Call(Decl<KZProc_PKVALUES>, kBlock, s.name, s.id, 0, list, Ref(m.T), Ref(m.P), Over(Ref(L::X(m)), *list),
-           Over(Ref(m.Y), *list), Over(L::K(m), *list));
+    w.Call(Decl<KZProc_PKVALUES>, kBlock, s.name, s.id, 0, list, m.T, m.P, Over(L::X(m), *list), Over(m.Y, *list),
+           Over(L::K(m), *list));
   }
 
   // Each liquid's equilibrium with the vapour, by the vaporization or the
@@ -313,13 +290,12 @@ class Flash3Statements {
       KZ_COMPONENTLISTNAME* list = List();
       if (vaporization) {
         const StatementSite& s = Site(K::kEquilibrium, L::kNumber);
-        w.Call(Decl<KZProc_PYKX>, kBlock, s.name, s.id, 0, list, Over(Ref(m.Y), *list), Over(Ref(L::X(m)), *list),
-               Over(L::EFF(m), *list), L::LOCK(m), Ref(m.T), Ref(m.P), m.VALIDPHASES, Over(m.RESID, *list));
+        w.Call(Decl<KZProc_PYKX>, kBlock, s.name, s.id, 0, list, Over(m.Y, *list), Over(L::X(m), *list),
+               Over(L::EFF(m), *list), L::LOCK(m), m.T, m.P, m.VALIDPHASES, Over(m.RESID, *list));
       } else {
         const StatementSite& s = Site(K::kMurphreeEquilibrium, L::kNumber);
-        w.Call(Decl<KZProc_PYKX_MURPHREE>, kBlock, s.name, s.id, 0, list, Over(Ref(m.Y), *list),
-               Over(Ref(L::X(m)), *list), Over(L::EFF(m), *list), L::LOCK(m), Over(m.YIN, *list), Ref(m.T), Ref(m.P),
-               m.VALIDPHASES, Over(m.RESID, *list));
+        w.Call(Decl<KZProc_PYKX_MURPHREE>, kBlock, s.name, s.id, 0, list, Over(m.Y, *list), Over(L::X(m), *list),
+               Over(L::EFF(m), *list), L::LOCK(m), Over(m.YIN, *list), m.T, m.P, m.VALIDPHASES, Over(m.RESID, *list));
       }
     });
   }
@@ -328,29 +304,29 @@ class Flash3Statements {
   void PolymerEnthalpy(L) {
     const StatementSite& s = Site(K::kPolymerEnthalpy, L::kNumber);
     KZ_COMPONENTLISTNAME* list = List();
-    w.Call(Decl<KZProc_PENTH_MOL_LIQP>, kBlock, s.name, s.id, 0, list, Ref(m.T), Ref(m.P), Over(Ref(L::X(m)), *list),
-           m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Ref(L::HL(m)));
+    w.Call(Decl<KZProc_PENTH_MOL_LIQP>, kBlock, s.name, s.id, 0, list, m.T, m.P, Over(L::X(m), *list), m.ZMOMC,
+           Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, L::HL(m));
   }
   template <class L>
   void PolymerEntropy(K key, L) {
     const StatementSite& s = Site(key, L::kNumber);
     KZ_COMPONENTLISTNAME* list = List();
-    w.Call(Decl<KZProc_PENTR_MOL_LIQP>, kBlock, s.name, s.id, 0, list, Ref(m.T), Ref(m.P), Over(Ref(L::X(m)), *list),
-           m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, L::SL(m));
+    w.Call(Decl<KZProc_PENTR_MOL_LIQP>, kBlock, s.name, s.id, 0, list, m.T, m.P, Over(L::X(m), *list), m.ZMOMC,
+           Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, L::SL(m));
   }
   template <class L>
   void PolymerDensity(K key, L) {
     const StatementSite& s = Site(key, L::kNumber);
     KZ_COMPONENTLISTNAME* list = List();
-    w.Call(Decl<KZProc_PDENS_MOL_LIQP>, kBlock, s.name, s.id, 0, list, Ref(m.T), Ref(m.P), Over(Ref(L::X(m)), *list),
-           m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, L::RHOL(m));
+    w.Call(Decl<KZProc_PDENS_MOL_LIQP>, kBlock, s.name, s.id, 0, list, m.T, m.P, Over(L::X(m), *list), m.ZMOMC,
+           Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, L::RHOL(m));
   }
   template <class L>
   void PolymerKValues(K key, L) {
     const StatementSite& s = Site(key, L::kNumber);
     KZ_COMPONENTLISTNAME* list = List();
-    w.Call(Decl<KZProc_PKVALUESP_MOL>, kBlock, s.name, s.id, 0, list, Ref(m.T), Ref(m.P), Over(Ref(L::X(m)), *list),
-           m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Over(Ref(m.Y), *list), Over(L::K(m), *list));
+    w.Call(Decl<KZProc_PKVALUESP_MOL>, kBlock, s.name, s.id, 0, list, m.T, m.P, Over(L::X(m), *list), m.ZMOMC,
+           Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Over(m.Y, *list), Over(L::K(m), *list));
   }
 
   // The polymer equilibria: by the routine, or written out for the Murphree
@@ -363,30 +339,15 @@ class Flash3Statements {
       KZ_COMPONENTLISTNAME* list = List();
       if (vaporization) {
         const StatementSite& s = Site(K::kPolymerEquilibrium, L::kNumber);
-        w.Call(Decl<KZProc_PYKXP>, kBlock, s.name, s.id, 0, list, Over(Ref(m.Y), *list), Over(Ref(L::X(m)), *list),
-               Over(L::EFF(m), *list), L::LOCK(m), Ref(m.T), Ref(m.P), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC,
+        w.Call(Decl<KZProc_PYKXP>, kBlock, s.name, s.id, 0, list, Over(m.Y, *list), Over(L::X(m), *list),
+               Over(L::EFF(m), *list), L::LOCK(m), m.T, m.P, m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC,
                m.VALIDPHASES, Over(m.RESID, *list));
         return;
       }
       w.ForS(w.Val(*list), [&](KZ_StringSetIter& i) {
         const char* c = w.Val(i);
-        w.Eq(kBlock, Site(K::kPolymerMurphree, L::kNumber).name, [&] {
-          w.Op(opMinus);
-          w.Var(Ref(m.Y)(c));
-          w.Op(opPlus);
-          w.Var(m.YIN(c));
-          w.Op(opTimes);
-          w.Var(L::EFF(m)(c));
-          w.Op(opMinus);
-          w.Op(opTimes);
-          w.Op(opTimes);
-          w.Op(opPlus);
-          w.Int(1);
-          w.Var(L::LOCK(m));
-          w.Var(L::K(m)(c));
-          w.Var(Ref(L::X(m))(c));
-          w.Var(m.YIN(c));
-        });
+        w.Eq(kBlock, Site(K::kPolymerMurphree, L::kNumber).name, Ref(m.Y)(c),
+             m.YIN(c) + L::EFF(m)(c) * ((1_i + L::LOCK(m)) * L::K(m)(c) * Ref(L::X(m))(c) - m.YIN(c)));
       });
     });
   }
@@ -454,11 +415,11 @@ class Flash3Statements {
         if (vaporization) {
           const StatementSite& s = Site(K::kLocalEquilibrium, L::kNumber);
           w.Call(Decl<KZProc_PYKXL>, kBlock, s.name, s.id, 0, list, Ref(m.Y)(c), Ref(L::X(m))(c), L::EFF(m)(c),
-                 L::LOCK(m), Ref(m.T), Ref(m.P), i, m.DSID, L::kNumber, m.RESID(c));
+                 L::LOCK(m), m.T, m.P, i, m.DSID, L::kNumber, m.RESID(c));
         } else {
           const StatementSite& s = Site(K::kLocalMurphreeEquilibrium, L::kNumber);
           w.Call(Decl<KZProc_PYKX_MURPHREEL>, kBlock, s.name, s.id, 0, list, Ref(m.Y)(c), Ref(L::X(m))(c), L::EFF(m)(c),
-                 L::LOCK(m), m.YIN(c), Ref(m.T), Ref(m.P), i, m.DSID, L::kNumber, m.RESID(c));
+                 L::LOCK(m), m.YIN(c), m.T, m.P, i, m.DSID, L::kNumber, m.RESID(c));
         }
       });
     });
@@ -470,13 +431,12 @@ class Flash3Statements {
       using L = decltype(l);
       const StatementSite& s = Site(K::kLiquidEntropyParameters, L::kNumber);
       KZ_COMPONENTLISTNAME* list = List();
-      w.Call(Decl<KZProc_PLIQ_ENTR_PAR>, kBlock, s.name, s.id, 1, list, Ref(m.T), Ref(m.P), Over(Ref(L::X(m)), *list),
+      w.Call(Decl<KZProc_PLIQ_ENTR_PAR>, kBlock, s.name, s.id, 1, list, m.T, m.P, Over(L::X(m), *list),
              L::DSID_ENTR(m));
     });
     const StatementSite& s = Site(K::kVapourEntropyParameters);
     KZ_COMPONENTLISTNAME* list = List();
-    w.Call(Decl<KZProc_PVAP_ENTR_PAR>, kBlock, s.name, s.id, 1, list, Ref(m.T), Ref(m.P), Over(Ref(m.Y), *list),
-           m.DSID_ENTR_VAP);
+    w.Call(Decl<KZProc_PVAP_ENTR_PAR>, kBlock, s.name, s.id, 1, list, m.T, m.P, Over(m.Y, *list), m.DSID_ENTR_VAP);
   }
 
   // The parameter set, the equilibria, then the evaluators on it: the
@@ -489,24 +449,22 @@ class Flash3Statements {
     if constexpr (M::kEntropy) EntropyParameters();
     KZ_COMPONENTLISTNAME* list = List();
     const StatementSite& enthalpy = Site(K::kLocalVapourEnthalpy);
-    w.Call(Decl<KZProc_PENTH_MOL_VAPL>, kBlock, enthalpy.name, enthalpy.id, 0, list, Ref(m.T), Ref(m.P),
-           Over(Ref(m.Y), *list), m.DSID, Ref(m.HV));
+    w.Call(Decl<KZProc_PENTH_MOL_VAPL>, kBlock, enthalpy.name, enthalpy.id, 0, list, m.T, m.P, Over(m.Y, *list), m.DSID,
+           m.HV);
     if constexpr (M::kEntropy) {
       const StatementSite& s = Site(K::kLocalVapourEntropy);
-      w.Call(Decl<KZProc_PENTR_MOL_VAPL>, kBlock, s.name, s.id, 0, list, Ref(m.T), Ref(m.P), Over(Ref(m.Y), *list),
-             m.DSID_ENTR_VAP, m.SV);
+      w.Call(Decl<KZProc_PENTR_MOL_VAPL>, kBlock, s.name, s.id, 0, list, m.T, m.P, Over(m.Y, *list), m.DSID_ENTR_VAP,
+             m.SV);
     }
     const StatementSite& density = Site(K::kLocalVapourDensity);
-    w.Call(Decl<KZProc_PDENS_MOL_VAPL>, kBlock, density.name, density.id, 0, list, Ref(m.T), Ref(m.P), m.DSID,
-           Ref(m.RHOV));
+    w.Call(Decl<KZProc_PDENS_MOL_VAPL>, kBlock, density.name, density.id, 0, list, m.T, m.P, m.DSID, m.RHOV);
     BothLiquids([&](auto l) { LocalLiquid(l); });
     const StatementSite& weight = Site(K::kLocalVapourMolarWeight);
-    w.Call(Decl<KZProc_PMOLWEIGHTL>, kBlock, weight.name, weight.id, 0, List(), Over(Ref(m.Y), *List()), m.DSID,
-           Ref(m.MWV));
+    w.Call(Decl<KZProc_PMOLWEIGHTL>, kBlock, weight.name, weight.id, 0, List(), Over(m.Y, *List()), m.DSID, m.MWV);
     BothLiquids([&](auto l) {
       using L = decltype(l);
       const StatementSite& s = Site(K::kLocalKValues, L::kNumber);
-      w.Call(Decl<KZProc_PKVALUESL>, kBlock, s.name, s.id, 0, List(), Ref(m.T), Ref(m.P), m.DSID, L::kNumber,
+      w.Call(Decl<KZProc_PKVALUESL>, kBlock, s.name, s.id, 0, List(), m.T, m.P, m.DSID, L::kNumber,
              Over(L::K(m), *List()));
     });
   }
@@ -516,18 +474,17 @@ class Flash3Statements {
     constexpr int n = L::kNumber;
     KZ_COMPONENTLISTNAME* list = List();
     const StatementSite& enthalpy = Site(K::kLocalLiquidEnthalpy, n);
-    w.Call(Decl<KZProc_PENTH_MOL_LIQL>, kBlock, enthalpy.name, enthalpy.id, 0, list, Ref(m.T),
-           Over(Ref(L::X(m)), *list), m.DSID, n, Ref(L::HL(m)));
+    w.Call(Decl<KZProc_PENTH_MOL_LIQL>, kBlock, enthalpy.name, enthalpy.id, 0, list, m.T, Over(L::X(m), *list), m.DSID,
+           n, L::HL(m));
     if constexpr (M::kEntropy) {
       const StatementSite& s = Site(K::kLocalLiquidEntropy, n);
-      w.Call(Decl<KZProc_PENTR_MOL_LIQL>, kBlock, s.name, s.id, 0, list, Ref(m.T), Over(Ref(L::X(m)), *list),
-             L::DSID_ENTR(m), L::SL(m));
+      w.Call(Decl<KZProc_PENTR_MOL_LIQL>, kBlock, s.name, s.id, 0, list, m.T, Over(L::X(m), *list), L::DSID_ENTR(m),
+             L::SL(m));
     }
     const StatementSite& mass = Site(K::kLocalMassDensity, n);
-    w.Call(Decl<KZProc_PDENS_MASS_LIQL>, kBlock, mass.name, mass.id, 0, list, Ref(m.T), m.DSID, n, L::RHOML(m));
+    w.Call(Decl<KZProc_PDENS_MASS_LIQL>, kBlock, mass.name, mass.id, 0, list, m.T, m.DSID, n, L::RHOML(m));
     const StatementSite& weight = Site(K::kLocalMolarWeight, n);
-    w.Call(Decl<KZProc_PMOLWEIGHTL>, kBlock, weight.name, weight.id, 0, list, Over(Ref(L::X(m)), *list), m.DSID,
-           L::MWL(m));
+    w.Call(Decl<KZProc_PMOLWEIGHTL>, kBlock, weight.name, weight.id, 0, list, Over(L::X(m), *list), m.DSID, L::MWL(m));
     MoleDensity(K::kLocalMoleDensity, L{});
   }
 
@@ -558,28 +515,24 @@ class Flash3Statements {
     KZ_COMPONENTLISTNAME* list = List();
     switch (flash) {
       case ProcedureFlash::kPH:
-        w.Call(Decl<KZProc_PFLASH3PHKC>, kBlock, Site(K::kFlashPH).name, Site(K::kFlashPH).id, 0, list, Ref(m.P), m.H,
-               Over(m.Z, *list), m.RIGOR, m.LIQIDMETHOD, Over(m.KEYCOMPSA, KeyComponents(m)), Ref(m.T), Ref(m.VF),
-               Over(Ref(m.Y), *list), Over(Ref(m.X1), *list), Over(Ref(m.X2), *list), Ref(m.LF2), Ref(m.HV), Ref(m.HL1),
-               Ref(m.HL2));
+        w.Call(Decl<KZProc_PFLASH3PHKC>, kBlock, Site(K::kFlashPH).name, Site(K::kFlashPH).id, 0, list, m.P, m.H,
+               Over(m.Z, *list), m.RIGOR, m.LIQIDMETHOD, Over(m.KEYCOMPSA, KeyComponents(m)), m.T, m.VF,
+               Over(m.Y, *list), Over(m.X1, *list), Over(m.X2, *list), m.LF2, m.HV, m.HL1, m.HL2);
         break;
       case ProcedureFlash::kPV:
-        w.Call(Decl<KZProc_PFLASH3PVKC>, kBlock, Site(K::kFlashPV).name, Site(K::kFlashPV).id, 0, list, Ref(m.P),
-               Ref(m.VF), Over(m.Z, *list), m.RIGOR, m.LIQIDMETHOD, Over(m.KEYCOMPSA, KeyComponents(m)), Ref(m.T),
-               Over(Ref(m.Y), *list), Over(Ref(m.X1), *list), Over(Ref(m.X2), *list), Ref(m.LF2), Ref(m.HV), Ref(m.HL1),
-               Ref(m.HL2));
+        w.Call(Decl<KZProc_PFLASH3PVKC>, kBlock, Site(K::kFlashPV).name, Site(K::kFlashPV).id, 0, list, m.P, m.VF,
+               Over(m.Z, *list), m.RIGOR, m.LIQIDMETHOD, Over(m.KEYCOMPSA, KeyComponents(m)), m.T, Over(m.Y, *list),
+               Over(m.X1, *list), Over(m.X2, *list), m.LF2, m.HV, m.HL1, m.HL2);
         break;
       case ProcedureFlash::kTV:
-        w.Call(Decl<KZProc_PFLASH3TVKC>, kBlock, Site(K::kFlashTV).name, Site(K::kFlashTV).id, 0, list, Ref(m.T),
-               Ref(m.VF), Over(m.Z, *list), m.RIGOR, m.LIQIDMETHOD, Over(m.KEYCOMPSA, KeyComponents(m)), Ref(m.P),
-               Over(Ref(m.Y), *list), Over(Ref(m.X1), *list), Over(Ref(m.X2), *list), Ref(m.LF2), Ref(m.HV), Ref(m.HL1),
-               Ref(m.HL2));
+        w.Call(Decl<KZProc_PFLASH3TVKC>, kBlock, Site(K::kFlashTV).name, Site(K::kFlashTV).id, 0, list, m.T, m.VF,
+               Over(m.Z, *list), m.RIGOR, m.LIQIDMETHOD, Over(m.KEYCOMPSA, KeyComponents(m)), m.P, Over(m.Y, *list),
+               Over(m.X1, *list), Over(m.X2, *list), m.LF2, m.HV, m.HL1, m.HL2);
         break;
       case ProcedureFlash::kTP:
-        w.Call(Decl<KZProc_PFLASH3KC>, kBlock, Site(K::kFlash).name, Site(K::kFlash).id, 0, list, Ref(m.T), Ref(m.P),
-               Over(m.Z, *list), m.RIGOR, m.LIQIDMETHOD, Over(m.KEYCOMPSA, KeyComponents(m)), Over(Ref(m.Y), *list),
-               Over(Ref(m.X1), *list), Over(Ref(m.X2), *list), Ref(m.VF), Ref(m.LF2), Ref(m.HV), Ref(m.HL1),
-               Ref(m.HL2));
+        w.Call(Decl<KZProc_PFLASH3KC>, kBlock, Site(K::kFlash).name, Site(K::kFlash).id, 0, list, m.T, m.P,
+               Over(m.Z, *list), m.RIGOR, m.LIQIDMETHOD, Over(m.KEYCOMPSA, KeyComponents(m)), Over(m.Y, *list),
+               Over(m.X1, *list), Over(m.X2, *list), m.VF, m.LF2, m.HV, m.HL1, m.HL2);
         break;
       case ProcedureFlash::kNone:
         break;
@@ -592,27 +545,23 @@ class Flash3Statements {
     switch (flash) {
       case ProcedureFlash::kPH:
         w.Call(Decl<KZProc_PFLASH3PHP>, kBlock, Site(K::kFlashPHPolymer).name, Site(K::kFlashPHPolymer).id, 0, list,
-               Ref(m.P), m.H, Over(m.Z, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Ref(m.T), Ref(m.VF),
-               Over(Ref(m.Y), *list), Over(Ref(m.X1), *list), Over(Ref(m.X2), *list), Ref(m.LF2), Ref(m.HV), Ref(m.HL1),
-               Ref(m.HL2));
+               m.P, m.H, Over(m.Z, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.T, m.VF, Over(m.Y, *list),
+               Over(m.X1, *list), Over(m.X2, *list), m.LF2, m.HV, m.HL1, m.HL2);
         break;
       case ProcedureFlash::kPV:
         w.Call(Decl<KZProc_PFLASH3PVP>, kBlock, Site(K::kFlashPVPolymer).name, Site(K::kFlashPVPolymer).id, 0, list,
-               Ref(m.P), Ref(m.VF), Over(m.Z, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Ref(m.T),
-               Over(Ref(m.Y), *list), Over(Ref(m.X1), *list), Over(Ref(m.X2), *list), Ref(m.LF2), Ref(m.HV), Ref(m.HL1),
-               Ref(m.HL2));
+               m.P, m.VF, Over(m.Z, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.T, Over(m.Y, *list),
+               Over(m.X1, *list), Over(m.X2, *list), m.LF2, m.HV, m.HL1, m.HL2);
         break;
       case ProcedureFlash::kTV:
         w.Call(Decl<KZProc_PFLASH3TVP>, kBlock, Site(K::kFlashTVPolymer).name, Site(K::kFlashTVPolymer).id, 0, list,
-               Ref(m.T), Ref(m.VF), Over(m.Z, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Ref(m.P),
-               Over(Ref(m.Y), *list), Over(Ref(m.X1), *list), Over(Ref(m.X2), *list), Ref(m.LF2), Ref(m.HV), Ref(m.HL1),
-               Ref(m.HL2));
+               m.T, m.VF, Over(m.Z, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.P, Over(m.Y, *list),
+               Over(m.X1, *list), Over(m.X2, *list), m.LF2, m.HV, m.HL1, m.HL2);
         break;
       case ProcedureFlash::kTP:
-        w.Call(Decl<KZProc_PFLASH3P_MOL>, kBlock, Site(K::kFlashPolymer).name, Site(K::kFlashPolymer).id, 0, list,
-               Ref(m.T), Ref(m.P), Over(m.Z, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC,
-               Over(Ref(m.Y), *list), Over(Ref(m.X1), *list), Over(Ref(m.X2), *list), Ref(m.VF), Ref(m.LF2), Ref(m.HV),
-               Ref(m.HL1), Ref(m.HL2));
+        w.Call(Decl<KZProc_PFLASH3P_MOL>, kBlock, Site(K::kFlashPolymer).name, Site(K::kFlashPolymer).id, 0, list, m.T,
+               m.P, Over(m.Z, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Over(m.Y, *list), Over(m.X1, *list),
+               Over(m.X2, *list), m.VF, m.LF2, m.HV, m.HL1, m.HL2);
         break;
       case ProcedureFlash::kNone:
         break;

@@ -1,8 +1,8 @@
 // What the flash sub-models share beyond the conventions of every property
 // sub-model (properties/conventions.h): the choice of the flash basis, the
 // per-component local equilibrium calls and the explicit Murphree relation.
-// Each helper takes the form M, reaching members a form may hold as external
-// references through Ref.
+// Each helper takes the form M, whose members a form may hold as external
+// references.
 //
 //   EquationFlash(r, m)           FLASHBASIS is "Equation" or "SmoothEquation"
 //   ProcedureFlashOf(r, m)        the procedure flash any other basis selects:
@@ -69,34 +69,35 @@ inline bool BalancesEnthalpy(ProcedureFlash flash) {
 }
 
 // The liquid and efficiency arrays are the form's (X and EFF, or X1 and EFF1
-// of the free-water flash); Y, T and P are read through Ref.
+// of the free-water flash), the liquid own or bound.
 template <class M, class Walk, class Liquid, class Efficiency>
-void LocalEquilibriumCalls(Walk& w, M& m, int block, int vaporizationId, int murphreeId, Liquid&& x, Efficiency& eff) {
+void LocalEquilibriumCalls(Walk& w, M& m, int block, int vaporizationId, int murphreeId, Liquid&& liquid,
+                           Efficiency& eff) {
   KZ_COMPONENTLISTNAME* list = m.ComponentList();
   const bool vaporization = VaporizationEfficiency(w, m);
+  auto&& x = Ref(liquid);
   w.ForS(w.Val(*list), [&](KZ_StringSetIter& i) {
     const char* c = w.Val(i);
     if (vaporization)
       w.Call(Decl<KZProc_PYKXL>, block, "Loc_Equilibrium1a", vaporizationId, 0, list, Ref(m.Y)(c), x(c), eff(c), 0.0,
-             Ref(m.T), Ref(m.P), i, m.DSID, 1, m.RESID(c));
+             m.T, m.P, i, m.DSID, 1, m.RESID(c));
     else
       w.Call(Decl<KZProc_PYKX_MURPHREEL>, block, "Loc_Equilibrium1b", murphreeId, 0, list, Ref(m.Y)(c), x(c), eff(c),
-             0.0, m.YIN(c), Ref(m.T), Ref(m.P), i, m.DSID, 1, m.RESID(c));
+             0.0, m.YIN(c), m.T, m.P, i, m.DSID, 1, m.RESID(c));
   });
 }
 
 template <class Walk, class Name>
-void MurphreeRelation(Walk& w, int block, Name name, KZ_VarParam& y, KZ_VarParam& yin, KZ_VarParam& eff, KZ_VarParam& k,
-                      KZ_VarParam& x) {
+void MurphreeRelation(Walk& w, int block, Name name, expr::Term y, expr::Term yin, expr::Term eff, expr::Term k,
+                      expr::Term x) {
   w.Eq(block, name, y, yin + eff * (k * x - yin));
 }
 
 template <class M, class Walk>
 void LocalFlash3Parameters(Walk& w, M& m, int block, const char* name, int callId, int damping) {
   KZ_COMPONENTLISTNAME* list = m.ComponentList();
-  w.Call(Decl<KZProc_PFLASH3KC_PAR>, block, name, callId, 1, list, Ref(m.T), Ref(m.P), Over(Ref(m.X1), *list),
-         Over(Ref(m.X2), *list), Over(Ref(m.Y), *list), Ref(m.LF1), Ref(m.LF2), Over(m.K1, *list), Over(m.K2, *list),
-         Ref(m.HL1), Ref(m.HL2), Ref(m.HV), Ref(m.RHOML1), Ref(m.RHOML2), Ref(m.RHOL1), Ref(m.RHOL2), Ref(m.RHOV),
-         Ref(m.MWL1), Ref(m.MWL2), Ref(m.MWV), damping, m.LIQIDMETHOD, Over(m.KEYCOMPSA, KeyComponents(m)), m.DSID,
-         m.LOCK1, m.LOCK2);
+  w.Call(Decl<KZProc_PFLASH3KC_PAR>, block, name, callId, 1, list, m.T, m.P, Over(m.X1, *list), Over(m.X2, *list),
+         Over(m.Y, *list), m.LF1, m.LF2, Over(m.K1, *list), Over(m.K2, *list), m.HL1, m.HL2, m.HV, m.RHOML1, m.RHOML2,
+         m.RHOL1, m.RHOL2, m.RHOV, m.MWL1, m.MWL2, m.MWV, damping, m.LIQIDMETHOD, Over(m.KEYCOMPSA, KeyComponents(m)),
+         m.DSID, m.LOCK1, m.LOCK2);
 }

@@ -3,8 +3,8 @@
 // equilibria (properties/liquid_water_statements.h). Both split off a liquid 2 that
 // holds only the water component, the one the global WATERID names, and
 // state the two liquids' properties alike. A member that a form may hold as
-// an external reference (T, P, X1, X2, LF1, LF2, HL1, HL2) is read through
-// Ref at each use.
+// an external reference (T, P, X1, X2, LF1, LF2, HL1, HL2) is used as an own
+// one.
 //
 // The water component:
 //   WaterComponent(r, m)          {WATERID} within the form's own component
@@ -65,24 +65,18 @@ void RefuseWithoutWater(Walk& w, M& m) {
 // Liquid 2 has the molar weight of water: MWW = MWL2, unnamed.
 template <class M, class Walk>
 void WaterMolarWeight(M& m, Walk& w, int block, int number) {
-  w.Eq(block, number, [&] { w.Op(opMinus); w.Var(*m.MWW); w.Var(m.MWL2); });
+  w.Eq(block, number, *m.MWW, m.MWL2);
 }
 
 // y = (a * b) * x, stated either way round: a component's equilibrium in
 // its vaporization form, Y(i) = (EFF * K) * X(i).
 template <class Walk, class Label>
-void VaporizationForm(Walk& w, int block, Label label, KZ_VarParam& y, KZ_VarParam& a, KZ_VarParam& b,
-                      KZ_VarParam& x, bool yFirst) {
-  w.Eq(block, label, [&] {
-    w.Op(opMinus);
-    if (yFirst) w.Var(y);
-    w.Op(opTimes);
-    w.Op(opTimes);
-    w.Var(a);
-    w.Var(b);
-    w.Var(x);
-    if (!yFirst) w.Var(y);
-  });
+void VaporizationForm(Walk& w, int block, Label label, expr::Term y, expr::Term a, expr::Term b, expr::Term x,
+                      bool yFirst) {
+  if (yFirst)
+    w.Eq(block, label, y, a * b * x);
+  else
+    w.Eq(block, label, a * b * x, y);
 }
 
 // Mass density / molar weight = molar density, scaled by 0.05 on both sides;
@@ -103,27 +97,25 @@ void Liquid2DensityRelation(M& m, Walk& w, int block, const char* name) {
 template <class M, class Walk, class Label>
 void Liquid1MolarDensity(M& m, Walk& w, int block, Label label, int id) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  w.Call(Decl<KZProc_PDENS_MOL_LIQ>, block, label, id, 0, &list, Ref(m.T), Ref(m.P), Over(Ref(m.X1), list),
-         m.RHOL1);
+  w.Call(Decl<KZProc_PDENS_MOL_LIQ>, block, label, id, 0, &list, m.T, m.P, Over(m.X1, list), m.RHOL1);
 }
 template <class M, class Walk, class Label>
 void Liquid2MolarDensity(M& m, Walk& w, int block, Label label, int id) {
-  w.Call(Decl<KZProc_PDENS_MOL_WAT>, block, label, id, 0, m.ComponentList(), Ref(m.T), Ref(m.P), m.RHOL2);
+  w.Call(Decl<KZProc_PDENS_MOL_WAT>, block, label, id, 0, m.ComponentList(), m.T, m.P, m.RHOL2);
 }
 template <class M, class Walk, class Label>
 void Liquid1MolarWeight(M& m, Walk& w, int block, Label label, int id) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  w.Call(Decl<KZProc_PMOLWEIGHT>, block, label, id, 0, &list, Over(Ref(m.X1), list), m.MWL1);
+  w.Call(Decl<KZProc_PMOLWEIGHT>, block, label, id, 0, &list, Over(m.X1, list), m.MWL1);
 }
 template <class M, class Walk, class Label>
 void Liquid1Enthalpy(M& m, Walk& w, int block, Label label, int id) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  w.Call(Decl<KZProc_PENTH_MOL_LIQ>, block, label, id, 0, &list, Ref(m.T), Ref(m.P), Over(Ref(m.X1), list),
-         Ref(m.HL1));
+  w.Call(Decl<KZProc_PENTH_MOL_LIQ>, block, label, id, 0, &list, m.T, m.P, Over(m.X1, list), m.HL1);
 }
 template <class M, class Walk, class Label>
 void Liquid2Enthalpy(M& m, Walk& w, int block, Label label, int id) {
-  w.Call(Decl<KZProc_PENTH_MOL_WAT>, block, label, id, 0, m.ComponentList(), Ref(m.T), Ref(m.P), Ref(m.HL2));
+  w.Call(Decl<KZProc_PENTH_MOL_WAT>, block, label, id, 0, m.ComponentList(), m.T, m.P, m.HL2);
 }
 
 // The polymer forms, each unnamed, with the polymer attributes after X1.
@@ -131,14 +123,14 @@ void Liquid2Enthalpy(M& m, Walk& w, int block, Label label, int id) {
 template <class M, class Walk>
 void PolymerLiquid1MolarDensity(M& m, Walk& w, int block, const CallSite& call) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  w.Call(Decl<KZProc_PDENS_MOL_LIQP>, block, call.number, call.id, 0, &list, Ref(m.T), Ref(m.P), Over(Ref(m.X1), list),
-         m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.RHOL1);
+  w.Call(Decl<KZProc_PDENS_MOL_LIQP>, block, call.number, call.id, 0, &list, m.T, m.P, Over(m.X1, list), m.ZMOMC,
+         Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.RHOL1);
 }
 template <class M, class Walk>
 void PolymerLiquid1Enthalpy(M& m, Walk& w, int block, const CallSite& call) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  w.Call(Decl<KZProc_PENTH_MOL_LIQP>, block, call.number, call.id, 0, &list, Ref(m.T), Ref(m.P), Over(Ref(m.X1), list),
-         m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Ref(m.HL1));
+  w.Call(Decl<KZProc_PENTH_MOL_LIQP>, block, call.number, call.id, 0, &list, m.T, m.P, Over(m.X1, list), m.ZMOMC,
+         Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.HL1);
 }
 
 // ---- the liquids' properties from the local parameter set DSID, in the
@@ -148,16 +140,16 @@ void PolymerLiquid1Enthalpy(M& m, Walk& w, int block, const CallSite& call) {
 template <class M, class Walk, class Key>
 void LocalLiquidProperties(M& m, Walk& w, int block, const CallColumn<Key>& ids) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  w.Call(Decl<KZProc_PENTH_MOL_LIQL>, block, "Loc_enth_mol_liq1", ids(Key::kLocalLiquid1Enthalpy), 0, &list, Ref(m.T),
-         Over(Ref(m.X1), list), m.DSID, 1, Ref(m.HL1));
-  w.Call(Decl<KZProc_PDENS_MASS_LIQL>, block, "Loc_dens_mass_liq1", ids(Key::kLocalLiquid1MassDensity), 0, &list,
-         Ref(m.T), m.DSID, 1, m.RHOML1);
+  w.Call(Decl<KZProc_PENTH_MOL_LIQL>, block, "Loc_enth_mol_liq1", ids(Key::kLocalLiquid1Enthalpy), 0, &list, m.T,
+         Over(m.X1, list), m.DSID, 1, m.HL1);
+  w.Call(Decl<KZProc_PDENS_MASS_LIQL>, block, "Loc_dens_mass_liq1", ids(Key::kLocalLiquid1MassDensity), 0, &list, m.T,
+         m.DSID, 1, m.RHOML1);
   w.Call(Decl<KZProc_PMOLWEIGHTL>, block, "Loc_molewt_liq1", ids(Key::kLocalLiquid1MolarWeight), 0, &list,
-         Over(Ref(m.X1), list), m.DSID, m.MWL1);
+         Over(m.X1, list), m.DSID, m.MWL1);
   Liquid1DensityRelation(m, w, block, "Loc_mole_dens_liq1");
-  w.Call(Decl<KZProc_PENTH_MOL_WATL>, block, "Loc_enth_mol_liq2", ids(Key::kLocalLiquid2Enthalpy), 0, &list, Ref(m.T),
-         m.DSID, Ref(m.HL2));
-  w.Call(Decl<KZProc_PDENS_MASS_WATL>, block, "Loc_dens_mass_liq2", ids(Key::kLocalLiquid2MassDensity), 0, &list,
-         Ref(m.T), m.DSID, m.RHOML2);
+  w.Call(Decl<KZProc_PENTH_MOL_WATL>, block, "Loc_enth_mol_liq2", ids(Key::kLocalLiquid2Enthalpy), 0, &list, m.T,
+         m.DSID, m.HL2);
+  w.Call(Decl<KZProc_PDENS_MASS_WATL>, block, "Loc_dens_mass_liq2", ids(Key::kLocalLiquid2MassDensity), 0, &list, m.T,
+         m.DSID, m.RHOML2);
   Liquid2DensityRelation(m, w, block, "Loc_mole_dens_liq2");
 }

@@ -7,6 +7,7 @@
 // family's table below; the forms' walks (properties/free_water_flash_equations.h,
 // the external-bound form's own) put them in order.
 #pragma once
+#include "properties/flash_shapes.h"
 #include "properties/free_water.h"
 #include "properties/free_water_flash.h"
 
@@ -243,21 +244,21 @@ bool OpenEquationBasis(Reader& r, M& m) {
 
 template <class M, class Walk>
 void PhaseFractionsAndRequiredVF(M& m, Walk& w) {
-  FractionsSumToOne(w, 1, "Phase_fractions", Ref(m.VF), Ref(m.LF1), Ref(m.LF2));
-  RequiredVaporFraction(w, 2, m.VFR, Ref(m.VF), m.VFACTOR, 1000 * (m.L1FACTOR * m.L2FACTOR));
+  FractionsSumToOne(w, 1, "Phase_fractions", m.VF, m.LF1, m.LF2);
+  RequiredVaporFraction(w, 2, m.VFR, m.VF, m.VFACTOR, 1000_i * (m.L1FACTOR * m.L2FACTOR));
 }
 
 template <class M, class Walk>
 void EnthalpyBalance(M& m, Walk& w, int block) {
-  PhaseMix(w, block, "Enth_constraint", m.H, Ref(m.VF) * Ref(m.HV), Ref(m.LF1) * Ref(m.HL1), Ref(m.LF2) * Ref(m.HL2));
+  PhaseMix(w, block, "Enth_constraint", m.H, m.VF * m.HV, m.LF1 * m.HL1, m.LF2 * m.HL2);
 }
 
 // "Equilibrium5" to "Equilibrium7" on the phase-factor routine.
 template <class M, class Walk>
 void PhaseFactorCalls(M& m, Walk& w, int block, int liquid1Id, int liquid2Id, int vapourId) {
-  PhaseFactorCall(w, block, "Equilibrium5", liquid1Id, Ref(m.LF1), m.L1FACTOR, m.ZFACTOR);
-  PhaseFactorCall(w, block, "Equilibrium6", liquid2Id, Ref(m.LF2), m.L2FACTOR, m.ZFACTOR);
-  PhaseFactorCall(w, block, "Equilibrium7", vapourId, Ref(m.VF), m.VFACTOR, m.ZFACTOR);
+  PhaseFactorCall(w, block, "Equilibrium5", liquid1Id, m.LF1, m.L1FACTOR, m.ZFACTOR);
+  PhaseFactorCall(w, block, "Equilibrium6", liquid2Id, m.LF2, m.L2FACTOR, m.ZFACTOR);
+  PhaseFactorCall(w, block, "Equilibrium7", vapourId, m.VF, m.VFACTOR, m.ZFACTOR);
   IsOne(w, block, "Equilibrium8", m.ZFACTOR);
 }
 
@@ -270,21 +271,19 @@ void OpenEquationBalances(M& m, Walk& w, int block, const FreeWaterCalls& ids) {
   EnthalpyBalance(m, w, block);
   w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
     const char* c = w.Val(i);
-    PhaseMix(w, block, "Mole_fractions", m.Z(c), Ref(m.VF) * Ref(m.Y)(c), Ref(m.LF1) * Ref(m.X1)(c),
-             Ref(m.LF2) * Ref(m.X2)(c));
+    PhaseMix(w, block, "Mole_fractions", m.Z(c), m.VF * Ref(m.Y)(c), m.LF1 * Ref(m.X1)(c), m.LF2 * Ref(m.X2)(c));
   });
-  SumBalance(w, block, "Equilibrium3", m.VFACTOR, Ref(m.Y), m.L1FACTOR, Ref(m.X1), list);
-  SumBalance(w, block, "Equilibrium4", m.VFACTOR, Ref(m.Y), m.L2FACTOR, Ref(m.X2), list);
+  SumBalance(w, block, "Equilibrium3", m.VFACTOR, m.Y, m.L1FACTOR, m.X1, list);
+  SumBalance(w, block, "Equilibrium4", m.VFACTOR, m.Y, m.L2FACTOR, m.X2, list);
   if (SwitchIs(w, m.FLASHBASIS, "Equation")) {
     PhaseFactorCalls(m, w, block, ids(K::kEquilibrium5), ids(K::kEquilibrium6), ids(K::kEquilibrium7));
   } else {
-    SmoothedComplementarity(w, block, "Equilibrium5", m.L1FACTOR, Ref(m.LF1), m.FLASHSMOOTHTOL);
-    SmoothedComplementarity(w, block, "Equilibrium6", m.L2FACTOR, Ref(m.LF2), m.FLASHSMOOTHTOL);
-    SmoothedComplementarity(w, block, "Equilibrium7", m.VFACTOR, Ref(m.VF), m.FLASHSMOOTHTOL);
+    SmoothedComplementarity(w, block, "Equilibrium5", m.L1FACTOR, m.LF1, m.FLASHSMOOTHTOL);
+    SmoothedComplementarity(w, block, "Equilibrium6", m.L2FACTOR, m.LF2, m.FLASHSMOOTHTOL);
+    SmoothedComplementarity(w, block, "Equilibrium7", m.VFACTOR, m.VF, m.FLASHSMOOTHTOL);
   }
-  w.ForS(NonWaterComponents(w, m), [&](KZ_StringSetIter& i) {
-    w.Eq(block, "FW_Constraint", [&] { w.Op(opUnaryPlus); w.Var(Ref(m.X2)(w.Val(i))); });
-  });
+  w.ForS(NonWaterComponents(w, m),
+         [&](KZ_StringSetIter& i) { IsZero(w, block, "FW_Constraint", Ref(m.X2)(w.Val(i))); });
 }
 
 // ---- properties: one routine call each (Label: a name, or the number of an
@@ -293,45 +292,43 @@ void OpenEquationBalances(M& m, Walk& w, int block, const FreeWaterCalls& ids) {
 template <class M, class Walk, class Label>
 void VapourMolarDensity(M& m, Walk& w, int block, Label label, int id) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  w.Call(Decl<KZProc_PDENS_MOL_VAP>, block, label, id, 0, &list, Ref(m.T), Ref(m.P), Over(Ref(m.Y), list),
-         Ref(m.RHOV));
+  w.Call(Decl<KZProc_PDENS_MOL_VAP>, block, label, id, 0, &list, m.T, m.P, Over(m.Y, list), m.RHOV);
 }
 template <class M, class Walk, class Label>
 void VapourMolarWeight(M& m, Walk& w, int block, Label label, int id) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  w.Call(Decl<KZProc_PMOLWEIGHT>, block, label, id, 0, &list, Over(Ref(m.Y), list), Ref(m.MWV));
+  w.Call(Decl<KZProc_PMOLWEIGHT>, block, label, id, 0, &list, Over(m.Y, list), m.MWV);
 }
 template <class M, class Walk, class Label>
 void VapourEnthalpy(M& m, Walk& w, int block, Label label, int id) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  w.Call(Decl<KZProc_PENTH_MOL_VAP>, block, label, id, 0, &list, Ref(m.T), Ref(m.P), Over(Ref(m.Y), list),
-         Ref(m.HV));
+  w.Call(Decl<KZProc_PENTH_MOL_VAP>, block, label, id, 0, &list, m.T, m.P, Over(m.Y, list), m.HV);
 }
 template <class M, class Walk, class Label>
 void Liquid1KValues(M& m, Walk& w, int block, Label label, int id) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  w.Call(Decl<KZProc_PKVALUES>, block, label, id, 0, &list, Ref(m.T), Ref(m.P), Over(Ref(m.X1), list),
-         Over(Ref(m.Y), list), Over(m.K1, list));
+  w.Call(Decl<KZProc_PKVALUES>, block, label, id, 0, &list, m.T, m.P, Over(m.X1, list), Over(m.Y, list),
+         Over(m.K1, list));
 }
 template <class M, class Walk, class Label>
 void WaterKValues(M& m, Walk& w, int block, Label label, int id) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  w.Call(Decl<KZProc_PKVALUES_WAT>, block, label, id, 0, &list, Ref(m.T), Ref(m.P), Over(Ref(m.X1), list),
-         Over(Ref(m.Y), list), m.K1W, m.K2W);
+  w.Call(Decl<KZProc_PKVALUES_WAT>, block, label, id, 0, &list, m.T, m.P, Over(m.X1, list), Over(m.Y, list), m.K1W,
+         m.K2W);
 }
 
 // Their polymer forms, each unnamed, with the polymer attributes after X1.
 template <class M, class Walk>
 void PolymerLiquid1KValues(M& m, Walk& w, int block, const CallSite& call) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  w.Call(Decl<KZProc_PKVALUESP_MOL>, block, call.number, call.id, 0, &list, Ref(m.T), Ref(m.P), Over(Ref(m.X1), list),
-         m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Over(Ref(m.Y), list), Over(m.K1, list));
+  w.Call(Decl<KZProc_PKVALUESP_MOL>, block, call.number, call.id, 0, &list, m.T, m.P, Over(m.X1, list), m.ZMOMC,
+         Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Over(m.Y, list), Over(m.K1, list));
 }
 template <class M, class Walk>
 void PolymerWaterKValues(M& m, Walk& w, int block, const CallSite& call) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  w.Call(Decl<KZProc_PKVALUESP_WAT>, block, call.number, call.id, 0, &list, Ref(m.T), Ref(m.P), Over(Ref(m.X1), list),
-         m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Over(Ref(m.Y), list), m.K1W, m.K2W);
+  w.Call(Decl<KZProc_PKVALUESP_WAT>, block, call.number, call.id, 0, &list, m.T, m.P, Over(m.X1, list), m.ZMOMC,
+         Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Over(m.Y, list), m.K1W, m.K2W);
 }
 
 // ---- the procedure flashes: the split and the phase enthalpies at once
@@ -339,60 +336,56 @@ void PolymerWaterKValues(M& m, Walk& w, int block, const CallSite& call) {
 template <class M, class Walk, class Label>
 void FlashPH(M& m, Walk& w, int block, Label label, int id) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  w.Call(Decl<KZProc_PFLASH3PH>, block, label, id, 0, &list, Ref(m.P), m.H, Over(m.Z, list), m.RIGOR, Ref(m.T),
-         Ref(m.VF), Over(Ref(m.Y), list), Over(Ref(m.X1), list), Over(Ref(m.X2), list), Ref(m.LF2), Ref(m.HV),
-         Ref(m.HL1), Ref(m.HL2));
+  w.Call(Decl<KZProc_PFLASH3PH>, block, label, id, 0, &list, m.P, m.H, Over(m.Z, list), m.RIGOR, m.T, m.VF,
+         Over(m.Y, list), Over(m.X1, list), Over(m.X2, list), m.LF2, m.HV, m.HL1, m.HL2);
 }
 template <class M, class Walk>
 void FlashPV(M& m, Walk& w, int block, int id) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  w.Call(Decl<KZProc_PFLASH3PV>, block, "Proc_flashPV", id, 0, &list, Ref(m.P), Ref(m.VF), Over(m.Z, list),
-         m.RIGOR, Ref(m.T), Over(Ref(m.Y), list), Over(Ref(m.X1), list), Over(Ref(m.X2), list), Ref(m.LF2),
-         Ref(m.HV), Ref(m.HL1), Ref(m.HL2));
+  w.Call(Decl<KZProc_PFLASH3PV>, block, "Proc_flashPV", id, 0, &list, m.P, m.VF, Over(m.Z, list), m.RIGOR, m.T,
+         Over(m.Y, list), Over(m.X1, list), Over(m.X2, list), m.LF2, m.HV, m.HL1, m.HL2);
 }
 template <class M, class Walk>
 void FlashTV(M& m, Walk& w, int block, int id) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  w.Call(Decl<KZProc_PFLASH3TV>, block, "Proc_flashTV", id, 0, &list, Ref(m.T), Ref(m.VF), Over(m.Z, list),
-         m.RIGOR, Ref(m.P), Over(Ref(m.Y), list), Over(Ref(m.X1), list), Over(Ref(m.X2), list), Ref(m.LF2),
-         Ref(m.HV), Ref(m.HL1), Ref(m.HL2));
+  w.Call(Decl<KZProc_PFLASH3TV>, block, "Proc_flashTV", id, 0, &list, m.T, m.VF, Over(m.Z, list), m.RIGOR, m.P,
+         Over(m.Y, list), Over(m.X1, list), Over(m.X2, list), m.LF2, m.HV, m.HL1, m.HL2);
 }
 template <class M, class Walk, class Label>
 void FlashTP(M& m, Walk& w, int block, Label label, int id) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  w.Call(Decl<KZProc_PFLASH3>, block, label, id, 0, &list, Ref(m.T), Ref(m.P), Over(m.Z, list), m.RIGOR,
-         Over(Ref(m.Y), list), Over(Ref(m.X1), list), Over(Ref(m.X2), list), Ref(m.VF), Ref(m.LF2), Ref(m.HV),
-         Ref(m.HL1), Ref(m.HL2));
+  w.Call(Decl<KZProc_PFLASH3>, block, label, id, 0, &list, m.T, m.P, Over(m.Z, list), m.RIGOR, Over(m.Y, list),
+         Over(m.X1, list), Over(m.X2, list), m.VF, m.LF2, m.HV, m.HL1, m.HL2);
 }
 
 // Their polymer forms take the polymer attributes instead of RIGOR.
 template <class M, class Walk>
 void PolymerFlashPH(M& m, Walk& w, int block, int id) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  w.Call(Decl<KZProc_PFLASH3PHP>, block, "Proc_flashPHPol", id, 0, &list, Ref(m.P), m.H, Over(m.Z, list), m.ZMOMC,
-         Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Ref(m.T), Ref(m.VF), Over(Ref(m.Y), list), Over(Ref(m.X1), list),
-         Over(Ref(m.X2), list), Ref(m.LF2), Ref(m.HV), Ref(m.HL1), Ref(m.HL2));
+  w.Call(Decl<KZProc_PFLASH3PHP>, block, "Proc_flashPHPol", id, 0, &list, m.P, m.H, Over(m.Z, list), m.ZMOMC,
+         Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.T, m.VF, Over(m.Y, list), Over(m.X1, list), Over(m.X2, list), m.LF2,
+         m.HV, m.HL1, m.HL2);
 }
 template <class M, class Walk>
 void PolymerFlashPV(M& m, Walk& w, int block, int id) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  w.Call(Decl<KZProc_PFLASH3PVP>, block, "Proc_flashPVPol", id, 0, &list, Ref(m.P), Ref(m.VF), Over(m.Z, list),
-         m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Ref(m.T), Over(Ref(m.Y), list), Over(Ref(m.X1), list),
-         Over(Ref(m.X2), list), Ref(m.LF2), Ref(m.HV), Ref(m.HL1), Ref(m.HL2));
+  w.Call(Decl<KZProc_PFLASH3PVP>, block, "Proc_flashPVPol", id, 0, &list, m.P, m.VF, Over(m.Z, list), m.ZMOMC,
+         Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.T, Over(m.Y, list), Over(m.X1, list), Over(m.X2, list), m.LF2, m.HV,
+         m.HL1, m.HL2);
 }
 template <class M, class Walk>
 void PolymerFlashTV(M& m, Walk& w, int block, int id) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  w.Call(Decl<KZProc_PFLASH3TVP>, block, "Proc_flashTVPol", id, 0, &list, Ref(m.T), Ref(m.VF), Over(m.Z, list),
-         m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Ref(m.P), Over(Ref(m.Y), list), Over(Ref(m.X1), list),
-         Over(Ref(m.X2), list), Ref(m.LF2), Ref(m.HV), Ref(m.HL1), Ref(m.HL2));
+  w.Call(Decl<KZProc_PFLASH3TVP>, block, "Proc_flashTVPol", id, 0, &list, m.T, m.VF, Over(m.Z, list), m.ZMOMC,
+         Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.P, Over(m.Y, list), Over(m.X1, list), Over(m.X2, list), m.LF2, m.HV,
+         m.HL1, m.HL2);
 }
 template <class M, class Walk>
 void PolymerFlashTP(M& m, Walk& w, int block, int id) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  w.Call(Decl<KZProc_PFLASH3P_MOL>, block, "Proc_flashPol", id, 0, &list, Ref(m.T), Ref(m.P), Over(m.Z, list),
-         m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Over(Ref(m.Y), list), Over(Ref(m.X1), list),
-         Over(Ref(m.X2), list), Ref(m.VF), Ref(m.LF2), Ref(m.HV), Ref(m.HL1), Ref(m.HL2));
+  w.Call(Decl<KZProc_PFLASH3P_MOL>, block, "Proc_flashPol", id, 0, &list, m.T, m.P, Over(m.Z, list), m.ZMOMC,
+         Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Over(m.Y, list), Over(m.X1, list), Over(m.X2, list), m.VF, m.LF2, m.HV,
+         m.HL1, m.HL2);
 }
 
 // ---- equilibria
@@ -402,34 +395,14 @@ void PolymerFlashTP(M& m, Walk& w, int block, int id) {
 template <class M, class Walk>
 void Liquid1Equilibrium(M& m, Walk& w, int block, int id) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  w.Call(Decl<KZProc_PYKX_WAT>, block, "Rig_Equilibrium1a", id, 0, &list, Over(Ref(m.Y), list),
-         Over(Ref(m.X1), list), Over(m.EFF1, list), Ref(m.T), Ref(m.P), Over(m.RESID, list));
+  w.Call(Decl<KZProc_PYKX_WAT>, block, "Rig_Equilibrium1a", id, 0, &list, Over(m.Y, list), Over(m.X1, list),
+         Over(m.EFF1, list), m.T, m.P, Over(m.RESID, list));
 }
 template <class M, class Walk>
 void Liquid1MurphreeEquilibrium(M& m, Walk& w, int block, int id) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  w.Call(Decl<KZProc_PYKX_MURPHREE_WAT>, block, "Rig_Equilibrium1b", id, 0, &list, Over(Ref(m.Y), list),
-         Over(Ref(m.X1), list), Over(m.EFF1, list), Over(m.YIN, list), Ref(m.T), Ref(m.P), Over(m.RESID, list));
-}
-
-// The Murphree form of one component's equilibrium between the vapour and a
-// liquid: Y = YIN + EFF * ((K * X) - YIN).
-template <class Walk, class Label>
-void MurphreeForm(Walk& w, int block, Label label, KZ_VarParam& y, KZ_VarParam& yin, KZ_VarParam& efficiency,
-                  KZ_VarParam& k, KZ_VarParam& x) {
-  w.Eq(block, label, [&] {
-    w.Op(opMinus);
-    w.Var(y);
-    w.Op(opPlus);
-    w.Var(yin);
-    w.Op(opTimes);
-    w.Var(efficiency);
-    w.Op(opMinus);
-    w.Op(opTimes);
-    w.Var(k);
-    w.Var(x);
-    w.Var(yin);
-  });
+  w.Call(Decl<KZProc_PYKX_MURPHREE_WAT>, block, "Rig_Equilibrium1b", id, 0, &list, Over(m.Y, list), Over(m.X1, list),
+         Over(m.EFF1, list), Over(m.YIN, list), m.T, m.P, Over(m.RESID, list));
 }
 
 // Vapour and liquid 2, the water component alone, with EFF2 and K2W:
@@ -445,7 +418,7 @@ template <class M, class Walk, class Label>
 void WaterMurphreeEquilibrium(M& m, Walk& w, int block, Label label) {
   w.ForS(WaterComponent(w, m), [&](KZ_StringSetIter& i) {
     const char* water = w.Val(i);
-    MurphreeForm(w, block, label, Ref(m.Y)(water), m.YIN(water), m.EFF2, m.K2W, Ref(m.X2)(water));
+    MurphreeRelation(w, block, label, Ref(m.Y)(water), m.YIN(water), m.EFF2, m.K2W, Ref(m.X2)(water));
   });
 }
 
@@ -469,8 +442,8 @@ void PolymerEquilibria(M& m, Walk& w, int block, const FreeWaterCalls& ids) {
   } else {
     w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
       const char* c = w.Val(i);
-      MurphreeForm(w, block, ids.Site(K::kPolymerEquilibrium1b).number, Ref(m.Y)(c), m.YIN(c), m.EFF1(c), m.K1(c),
-                   Ref(m.X1)(c));
+      MurphreeRelation(w, block, ids.Site(K::kPolymerEquilibrium1b).number, Ref(m.Y)(c), m.YIN(c), m.EFF1(c), m.K1(c),
+                       Ref(m.X1)(c));
     });
     WaterMurphreeEquilibrium(m, w, block, ids.Site(K::kPolymerEquilibrium2b).number);
   }
@@ -488,32 +461,29 @@ void FreeWaterLocalGroup(M& m, Walk& w, int block, const FreeWaterCalls& ids) {
     w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
       const char* c = w.Val(i);
       w.Call(Decl<KZProc_PYKXL>, block, "Loc_Equilibrium1a", ids(K::kLocEquilibrium1a), 0, &list, Ref(m.Y)(c),
-             Ref(m.X1)(c), m.EFF1(c), 0.0, Ref(m.T), Ref(m.P), i, m.DSID, 1, m.RESID(c));
+             Ref(m.X1)(c), m.EFF1(c), 0.0, m.T, m.P, i, m.DSID, 1, m.RESID(c));
     });
     WaterEquilibrium(m, w, block, "Loc_Equilibrium2a");
   } else {
     w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
       const char* c = w.Val(i);
       w.Call(Decl<KZProc_PYKX_MURPHREEL>, block, "Loc_Equilibrium1b", ids(K::kLocEquilibrium1b), 0, &list, Ref(m.Y)(c),
-             Ref(m.X1)(c), m.EFF1(c), 0.0, m.YIN(c), Ref(m.T), Ref(m.P), i, m.DSID, 1, m.RESID(c));
+             Ref(m.X1)(c), m.EFF1(c), 0.0, m.YIN(c), m.T, m.P, i, m.DSID, 1, m.RESID(c));
     });
     WaterMurphreeEquilibrium(m, w, block, "Loc_Equilibrium2b");
   }
-  w.Call(Decl<KZProc_PFLASH2W_PAR>, block, "Loc_flash2w_par", ids(K::kLocParameters), 1, &list, Ref(m.T), Ref(m.P),
-         Over(Ref(m.X1), list), Over(Ref(m.Y), list), Ref(m.LF1), Ref(m.LF2), Over(m.K1, list), m.K2W, Ref(m.HL1),
-         Ref(m.HL2), Ref(m.HV), m.RHOML1, m.RHOML2, m.RHOL1, m.RHOL2, Ref(m.RHOV), m.MWL1, Ref(m.MWV), m.DSID);
-  w.Call(Decl<KZProc_PENTH_MOL_VAPL>, block, "Loc_enth_mol_vap", ids(K::kLocEnthMolVap), 0, &list, Ref(m.T), Ref(m.P),
-         Over(Ref(m.Y), list), m.DSID, Ref(m.HV));
-  w.Call(Decl<KZProc_PDENS_MOL_VAPL>, block, "Loc_dens_mol_vap", ids(K::kLocDensMolVap), 0, &list, Ref(m.T), Ref(m.P),
-         m.DSID, Ref(m.RHOV));
+  w.Call(Decl<KZProc_PFLASH2W_PAR>, block, "Loc_flash2w_par", ids(K::kLocParameters), 1, &list, m.T, m.P,
+         Over(m.X1, list), Over(m.Y, list), m.LF1, m.LF2, Over(m.K1, list), m.K2W, m.HL1, m.HL2, m.HV, m.RHOML1,
+         m.RHOML2, m.RHOL1, m.RHOL2, m.RHOV, m.MWL1, m.MWV, m.DSID);
+  w.Call(Decl<KZProc_PENTH_MOL_VAPL>, block, "Loc_enth_mol_vap", ids(K::kLocEnthMolVap), 0, &list, m.T, m.P,
+         Over(m.Y, list), m.DSID, m.HV);
+  w.Call(Decl<KZProc_PDENS_MOL_VAPL>, block, "Loc_dens_mol_vap", ids(K::kLocDensMolVap), 0, &list, m.T, m.P, m.DSID,
+         m.RHOV);
   LocalLiquidProperties(m, w, block, ids);
-  w.Call(Decl<KZProc_PMOLWEIGHTL>, block, "Loc_molewt_vap", ids(K::kLocMolWeightVap), 0, &list, Over(Ref(m.Y), list),
-         m.DSID, Ref(m.MWV));
-  w.Call(Decl<KZProc_PKVALUESL>, block, "Loc_kvalues1", ids(K::kLocKValues1), 0, &list, Ref(m.T), Ref(m.P), m.DSID, 1,
+  w.Call(Decl<KZProc_PMOLWEIGHTL>, block, "Loc_molewt_vap", ids(K::kLocMolWeightVap), 0, &list, Over(m.Y, list), m.DSID,
+         m.MWV);
+  w.Call(Decl<KZProc_PKVALUESL>, block, "Loc_kvalues1", ids(K::kLocKValues1), 0, &list, m.T, m.P, m.DSID, 1,
          Over(m.K1, list));
-  w.ForS(WaterComponent(w, m), [&](KZ_StringSetIter& i) {
-    w.Eq(block, "Loc_K1W", [&] { w.Op(opMinus); w.Var(m.K1W); w.Var(m.K1(w.Val(i))); });
-  });
-  w.Call(Decl<KZProc_PKVALUES_WATL>, block, "Loc_kvalues2", ids(K::kLocKValues2), 0, &list, Ref(m.T), Ref(m.P), m.DSID,
-         m.K2W);
+  w.ForS(WaterComponent(w, m), [&](KZ_StringSetIter& i) { Equal(w, block, "Loc_K1W", m.K1W, m.K1(w.Val(i))); });
+  w.Call(Decl<KZProc_PKVALUES_WATL>, block, "Loc_kvalues2", ids(K::kLocKValues2), 0, &list, m.T, m.P, m.DSID, m.K2W);
 }

@@ -14,7 +14,9 @@
 // Assignments:
 //   IndexKeyComponents(m, a, 10)   the index set, in both passes (IndexSets)
 //   DefaultKeyComponents(m, a, 18) 18: KEYCOMPS the empty set; 19: each key
-//                                  component's text in KEYCOMPSA its own name
+//                                  component's text in KEYCOMPSA its own name;
+//                                  a user's key component outside the
+//                                  component list refused
 #pragma once
 #include "properties/property_members.h"
 #include "types/protocol.h"
@@ -53,10 +55,11 @@ void IndexKeyComponents(M& m, Assigner& a, int ordinal) {
 }
 
 // The names are those of KEYCOMPS as the empty default leaves it: a user's
-// key components stand against it.
+// key components stand against it, and name components of the list.
 template <class M>
 void DefaultKeyComponents(M& m, Assigner& a, int first) {
   a.Set(first, m.KEYCOMPS, KZ_SetValue(YWValue::kSet));
+  a.Within(m.KEYCOMPS, a.Val(*m.ComponentList()));
   KZ_StringSetIter k(a.Val(m.KEYCOMPS));
   while (k.Next()) a.Set(first + 1, m.KEYCOMPSA(a.Val(k)), a.Val(k));
 }

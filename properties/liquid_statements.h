@@ -49,7 +49,7 @@ template <class M>
 void LiquidStatements(M& m, Assigner& a) {
   CopySwitch(a, 6, m.PROPMODE, m.GLOBALPROPMODE);
   BoundStateByLimits(m, a, 7);
-  EvenComposition(a, 11, Ref(m.X), *m.ComponentList());
+  EvenComposition(a, 11, m.X, *m.ComponentList());
   DefaultPolymer(m, a, 12);
   RigorousForPolymer(m, a, 14);
 }
@@ -65,41 +65,41 @@ void LiquidEquations(M& m, Walk& w) {
   KZ_COMPONENTLISTNAME* list = m.ComponentList();
   if (RigorousMode(w, m)) {
     if (!PolymerForms(w, m)) {
-      w.Call(Decl<KZProc_PENTH_MOL_LIQ>, 1, "Rig_enth_mol_liq", ids(LiquidCall::kRigEnthalpy), 0, list, Ref(m.T),
-             Ref(m.P), Over(Ref(m.X), *list), m.H);
-      w.Call(Decl<KZProc_PDENS_MOL_LIQ>, 1, "Rig_dens_mol_liq", ids(LiquidCall::kRigDensity), 0, list, Ref(m.T),
-             Ref(m.P), Over(Ref(m.X), *list), m.RHO);
+      w.Call(Decl<KZProc_PENTH_MOL_LIQ>, 1, "Rig_enth_mol_liq", ids(LiquidCall::kRigEnthalpy), 0, list, m.T, m.P,
+             Over(m.X, *list), m.H);
+      w.Call(Decl<KZProc_PDENS_MOL_LIQ>, 1, "Rig_dens_mol_liq", ids(LiquidCall::kRigDensity), 0, list, m.T, m.P,
+             Over(m.X, *list), m.RHO);
       if constexpr (M::kEntropy)
-        w.Call(Decl<KZProc_PENTR_MOL_LIQ>, 1, "Rig_entr_mol_liq", ids(LiquidCall::kRigEntropy), 0, list, Ref(m.T),
-               Ref(m.P), Over(Ref(m.X), *list), m.S);
+        w.Call(Decl<KZProc_PENTR_MOL_LIQ>, 1, "Rig_entr_mol_liq", ids(LiquidCall::kRigEntropy), 0, list, m.T, m.P,
+               Over(m.X, *list), m.S);
     } else {
       constexpr int polymer = M::kEntropy ? 4 : 3;
-      w.Call(Decl<KZProc_PENTH_MOL_LIQP>, 1, polymer, ids(LiquidCall::kPolymerEnthalpy), 0, list, Ref(m.T), Ref(m.P),
-             Over(Ref(m.X), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.H);
-      w.Call(Decl<KZProc_PDENS_MOL_LIQP>, 1, polymer + 1, ids(LiquidCall::kPolymerDensity), 0, list, Ref(m.T), Ref(m.P),
-             Over(Ref(m.X), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.RHO);
+      w.Call(Decl<KZProc_PENTH_MOL_LIQP>, 1, polymer, ids(LiquidCall::kPolymerEnthalpy), 0, list, m.T, m.P,
+             Over(m.X, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.H);
+      w.Call(Decl<KZProc_PDENS_MOL_LIQP>, 1, polymer + 1, ids(LiquidCall::kPolymerDensity), 0, list, m.T, m.P,
+             Over(m.X, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.RHO);
       if constexpr (M::kEntropy)
-        w.Call(Decl<KZProc_PENTR_MOL_LIQP>, 1, polymer + 2, ids(LiquidCall::kPolymerEntropy), 0, list, Ref(m.T),
-               Ref(m.P), Over(Ref(m.X), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.S);
+        w.Call(Decl<KZProc_PENTR_MOL_LIQP>, 1, polymer + 2, ids(LiquidCall::kPolymerEntropy), 0, list, m.T, m.P,
+               Over(m.X, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.S);
     }
-    w.Call(Decl<KZProc_PMOLWEIGHT>, 1, "Rig_molweight", ids(LiquidCall::kRigMolWeight), 0, list, Over(Ref(m.X), *list),
+    w.Call(Decl<KZProc_PMOLWEIGHT>, 1, "Rig_molweight", ids(LiquidCall::kRigMolWeight), 0, list, Over(m.X, *list),
            m.MW);
     MassDensityRelation(w, 1, "Rig_dens_mass_liq", m.RHOM, m.MW, m.RHO);
   } else {
-    w.Call(Decl<KZProc_PLIQUID_PAR>, 1, "Loc_Params", ids(LiquidCall::kLocParameters), 1, list, Ref(m.T), Ref(m.P),
-           Over(Ref(m.X), *list), m.DSID);
+    w.Call(Decl<KZProc_PLIQUID_PAR>, 1, "Loc_Params", ids(LiquidCall::kLocParameters), 1, list, m.T, m.P,
+           Over(m.X, *list), m.DSID);
     if constexpr (M::kEntropy)
-      w.Call(Decl<KZProc_PLIQ_ENTR_PAR>, 1, "Loc_entr_par", ids(LiquidCall::kLocEntropyParameters), 1, list, Ref(m.T),
-             Ref(m.P), Over(Ref(m.X), *list), m.DSID_ENTR);
-    w.Call(Decl<KZProc_PENTH_MOL_LIQL>, 1, "Loc_enth_mol_liq", ids(LiquidCall::kLocEnthalpy), 0, list, Ref(m.T),
-           Over(Ref(m.X), *list), m.DSID, 1, m.H);
-    w.Call(Decl<KZProc_PDENS_MASS_LIQL>, 1, "Loc_dens_mass_liq", ids(LiquidCall::kLocMassDensity), 0, list, Ref(m.T),
-           m.DSID, 1, m.RHOM);
-    w.Call(Decl<KZProc_PMOLWEIGHTL>, 1, "Loc_molweight", ids(LiquidCall::kLocMolWeight), 0, list, Over(Ref(m.X), *list),
+      w.Call(Decl<KZProc_PLIQ_ENTR_PAR>, 1, "Loc_entr_par", ids(LiquidCall::kLocEntropyParameters), 1, list, m.T, m.P,
+             Over(m.X, *list), m.DSID_ENTR);
+    w.Call(Decl<KZProc_PENTH_MOL_LIQL>, 1, "Loc_enth_mol_liq", ids(LiquidCall::kLocEnthalpy), 0, list, m.T,
+           Over(m.X, *list), m.DSID, 1, m.H);
+    w.Call(Decl<KZProc_PDENS_MASS_LIQL>, 1, "Loc_dens_mass_liq", ids(LiquidCall::kLocMassDensity), 0, list, m.T, m.DSID,
+           1, m.RHOM);
+    w.Call(Decl<KZProc_PMOLWEIGHTL>, 1, "Loc_molweight", ids(LiquidCall::kLocMolWeight), 0, list, Over(m.X, *list),
            m.DSID, m.MW);
     MassDensityRelation(w, 1, "Loc_dens_mol_liq", m.RHOM, m.MW, m.RHO);
     if constexpr (M::kEntropy)
-      w.Call(Decl<KZProc_PENTR_MOL_LIQL>, 1, "Loc_entr_mol_liq", ids(LiquidCall::kLocEntropy), 0, list, Ref(m.T),
-             Over(Ref(m.X), *list), m.DSID_ENTR, m.S);
+      w.Call(Decl<KZProc_PENTR_MOL_LIQL>, 1, "Loc_entr_mol_liq", ids(LiquidCall::kLocEntropy), 0, list, m.T,
+             Over(m.X, *list), m.DSID_ENTR, m.S);
   }
 }

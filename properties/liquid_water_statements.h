@@ -72,8 +72,8 @@ void LiquidWaterStatements(M& m, Assigner& a) {
   CopySwitch(a, 11, m.FLASHBASIS, m.GLOBALFLASHBASIS);
   CopySwitch(a, 12, m.FLASHSMOOTHTOL, m.GLOBALFLASHSMOOTHTOL);
   BoundStateByLimits(m, a, 13);
-  EvenComposition(a, 17, Ref(m.X1), list);
-  EvenComposition(a, 18, Ref(m.X2), list);
+  EvenComposition(a, 17, m.X1, list);
+  EvenComposition(a, 18, m.X2, list);
   EvenComposition(a, 19, m.Z, list);
   a.Set(20, m.MWL2, a.Val(*m.MWW));
   a.Spec(21, m.EFF, 4);
@@ -104,26 +104,24 @@ void LiquidWaterEquations(M& m, Walk& w) {
   WaterMolarWeight(m, w, 1, 1);
   w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
     const char* c = w.Val(i);
-    PhaseMix(w, 2, "Comp_constraint", m.Z(c), Ref(m.LF1) * Ref(m.X1)(c), Ref(m.LF2) * Ref(m.X2)(c));
+    PhaseMix(w, 2, "Comp_constraint", m.Z(c), m.LF1 * Ref(m.X1)(c), m.LF2 * Ref(m.X2)(c));
   });
-  PhaseMix(w, 3, "Enth_constraint", m.H, Ref(m.LF1) * Ref(m.HL1), Ref(m.LF2) * Ref(m.HL2));
-  FractionsSumToOne(w, 4, "Phase_fractions", Ref(m.LF1), Ref(m.LF2));
+  PhaseMix(w, 3, "Enth_constraint", m.H, m.LF1 * m.HL1, m.LF2 * m.HL2);
+  FractionsSumToOne(w, 4, "Phase_fractions", m.LF1, m.LF2);
   w.ForS(WaterComponent(w, m), [&](KZ_StringSetIter& i) {
     const char* water = w.Val(i);
     VaporizationForm(w, 5, "Equilibrium1", Ref(m.X2)(water), m.KLW, m.EFF, Ref(m.X1)(water), true);
   });
-  SumBalance(w, 6, "Equilibrium2", m.L1FACTOR, Ref(m.X1), m.L2FACTOR, Ref(m.X2), list);
+  SumBalance(w, 6, "Equilibrium2", m.L1FACTOR, m.X1, m.L2FACTOR, m.X2, list);
   if (SwitchIs(w, m.FLASHBASIS, "SmoothEquation")) {
-    SmoothedComplementarity(w, 7, "Equilibrium3", m.L1FACTOR, Ref(m.LF1), m.FLASHSMOOTHTOL);
-    SmoothedComplementarity(w, 7, "Equilibrium4", m.L2FACTOR, Ref(m.LF2), m.FLASHSMOOTHTOL);
+    SmoothedComplementarity(w, 7, "Equilibrium3", m.L1FACTOR, m.LF1, m.FLASHSMOOTHTOL);
+    SmoothedComplementarity(w, 7, "Equilibrium4", m.L2FACTOR, m.LF2, m.FLASHSMOOTHTOL);
   } else {
-    PhaseFactorCall(w, 7, "Equilibrium3", ids(LiquidWaterCall::kEquilibrium3), Ref(m.LF1), m.L1FACTOR, m.ZFACTOR);
-    PhaseFactorCall(w, 7, "Equilibrium4", ids(LiquidWaterCall::kEquilibrium4), Ref(m.LF2), m.L2FACTOR, m.ZFACTOR);
+    PhaseFactorCall(w, 7, "Equilibrium3", ids(LiquidWaterCall::kEquilibrium3), m.LF1, m.L1FACTOR, m.ZFACTOR);
+    PhaseFactorCall(w, 7, "Equilibrium4", ids(LiquidWaterCall::kEquilibrium4), m.LF2, m.L2FACTOR, m.ZFACTOR);
     IsOne(w, 7, "Equilibrium5", m.ZFACTOR);
   }
-  w.ForS(NonWaterComponents(w, m), [&](KZ_StringSetIter& i) {
-    w.Eq(8, "FW_constraint", [&] { w.Op(opUnaryPlus); w.Var(Ref(m.X2)(w.Val(i))); });
-  });
+  w.ForS(NonWaterComponents(w, m), [&](KZ_StringSetIter& i) { IsZero(w, 8, "FW_constraint", Ref(m.X2)(w.Val(i))); });
   if (RigorousMode(w, m)) {
     Liquid2Enthalpy(m, w, 9, "Rig_enth_mol_liq2", ids(LiquidWaterCall::kLiquid2Enthalpy));
     Liquid2MolarDensity(m, w, 9, "Rig_dens_mol_liq2", ids(LiquidWaterCall::kLiquid2Density));
@@ -133,20 +131,19 @@ void LiquidWaterEquations(M& m, Walk& w) {
     if (!PolymerForms(w, m)) {
       Liquid1Enthalpy(m, w, 9, "Rig_enth_mol_liq1", ids(LiquidWaterCall::kLiquid1Enthalpy));
       Liquid1MolarDensity(m, w, 9, "Rig_dens_mol_liq1", ids(LiquidWaterCall::kLiquid1Density));
-      w.Call(Decl<KZProc_PKLWVALUES>, 9, "Rig_klwvalues", ids(LiquidWaterCall::kKValue), 0, &list, Ref(m.T), Ref(m.P),
-             Over(Ref(m.X1), list), m.KLW);
+      w.Call(Decl<KZProc_PKLWVALUES>, 9, "Rig_klwvalues", ids(LiquidWaterCall::kKValue), 0, &list, m.T, m.P,
+             Over(m.X1, list), m.KLW);
     } else {
       PolymerLiquid1Enthalpy(m, w, 9, {21, ids(LiquidWaterCall::kPolymerEnthalpy)});
       PolymerLiquid1MolarDensity(m, w, 9, {22, ids(LiquidWaterCall::kPolymerDensity)});
-      w.Call(Decl<KZProc_PKLWVALUESP>, 9, 23, ids(LiquidWaterCall::kPolymerKValue), 0, &list, Ref(m.T), Ref(m.P),
-             Over(Ref(m.X1), list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.KLW);
+      w.Call(Decl<KZProc_PKLWVALUESP>, 9, 23, ids(LiquidWaterCall::kPolymerKValue), 0, &list, m.T, m.P,
+             Over(m.X1, list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.KLW);
     }
   } else {
-    w.Call(Decl<KZProc_PLWE_PAR>, 9, "Loc_lwe_par", ids(LiquidWaterCall::kParameters), 1, &list, Ref(m.T), Ref(m.P),
-           Over(Ref(m.X1), list), Ref(m.LF1), Ref(m.LF2), m.KLW, Ref(m.HL1), Ref(m.HL2), m.RHOML1, m.RHOML2, m.RHOL1,
-           m.RHOL2, m.MWL1, m.DSID);
+    w.Call(Decl<KZProc_PLWE_PAR>, 9, "Loc_lwe_par", ids(LiquidWaterCall::kParameters), 1, &list, m.T, m.P,
+           Over(m.X1, list), m.LF1, m.LF2, m.KLW, m.HL1, m.HL2, m.RHOML1, m.RHOML2, m.RHOL1, m.RHOL2, m.MWL1, m.DSID);
     LocalLiquidProperties(m, w, 9, ids);
-    w.Call(Decl<KZProc_PKLWVALUEL>, 9, "Loc_klwvalues", ids(LiquidWaterCall::kLocalKValue), 0, &list, Ref(m.T), m.DSID,
+    w.Call(Decl<KZProc_PKLWVALUEL>, 9, "Loc_klwvalues", ids(LiquidWaterCall::kLocalKValue), 0, &list, m.T, m.DSID,
            m.KLW);
   }
 }

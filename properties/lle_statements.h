@@ -1,7 +1,7 @@
 // The assignments and equations of the liquid-liquid split
 // sub-models, written once over the form M: the plain split and its
 // external-bound variant (kBound: T, P, X1, X2, LF1, LF2, HL1 and HL2 are the
-// holder's, read through Ref at every use). Both forms have the same
+// holder's, used as own members). Both forms have the same
 // ordinals, statements, names and blocks; each gives its own call
 // identifiers.
 //
@@ -89,8 +89,8 @@ void LleAssignments(M& m, Assigner& a) {
   CopySwitch(a, 14, m.LLSTABILITYCHECK, m.GLOBALLLSTABILITYCHECK);
   DefaultKeyComponents(m, a, 15);
   BoundStateByLimits(m, a, 17);
-  EvenComposition(a, 21, Ref(m.X1), list);
-  EvenComposition(a, 22, Ref(m.X2), list);
+  EvenComposition(a, 21, m.X1, list);
+  EvenComposition(a, 22, m.X2, list);
   EvenComposition(a, 23, m.Z, list);
   SpecifyEach(a, 24, m.EFF, list);
   AssignEach(a, 25, m.EFF, list, 1.0);
@@ -113,18 +113,18 @@ class LleStatements {
   void Equations() {
     w.ForS(w.Val(*List()), [&](KZ_StringSetIter& i) {
       const char* c = w.Val(i);
-      PhaseMix(w, 1, "Comp_constraint", m.Z(c), Ref(m.LF1) * Ref(m.X1)(c), Ref(m.LF2) * Ref(m.X2)(c));
+      PhaseMix(w, 1, "Comp_constraint", m.Z(c), m.LF1 * Ref(m.X1)(c), m.LF2 * Ref(m.X2)(c));
     });
-    PhaseMix(w, 2, "Enth_constraint", m.H, Ref(m.LF1) * Ref(m.HL1), Ref(m.LF2) * Ref(m.HL2));
-    FractionsSumToOne(w, 3, "Phase_fractions", Ref(m.LF1), Ref(m.LF2));
+    PhaseMix(w, 2, "Enth_constraint", m.H, m.LF1 * m.HL1, m.LF2 * m.HL2);
+    FractionsSumToOne(w, 3, "Phase_fractions", m.LF1, m.LF2);
     Equilibrium();
-    SumBalance(w, 5, "Equilibrium2", m.L1FACTOR, Ref(m.X1), m.L2FACTOR, Ref(m.X2), *List());
+    SumBalance(w, 5, "Equilibrium2", m.L1FACTOR, m.X1, m.L2FACTOR, m.X2, *List());
     if (SwitchIs(w, m.FLASHBASIS, "SmoothEquation")) {
-      SmoothedComplementarity(w, 6, "Equilibrium3", m.L1FACTOR, Ref(m.LF1), m.FLASHSMOOTHTOL);
-      SmoothedComplementarity(w, 6, "Equilibrium4", m.L2FACTOR, Ref(m.LF2), m.FLASHSMOOTHTOL);
+      SmoothedComplementarity(w, 6, "Equilibrium3", m.L1FACTOR, m.LF1, m.FLASHSMOOTHTOL);
+      SmoothedComplementarity(w, 6, "Equilibrium4", m.L2FACTOR, m.LF2, m.FLASHSMOOTHTOL);
     } else {
-      PhaseFactorCall(w, 6, "Equilibrium3", ids_(LleCall::kEquilibrium3), Ref(m.LF1), m.L1FACTOR, m.ZFACTOR);
-      PhaseFactorCall(w, 6, "Equilibrium4", ids_(LleCall::kEquilibrium4), Ref(m.LF2), m.L2FACTOR, m.ZFACTOR);
+      PhaseFactorCall(w, 6, "Equilibrium3", ids_(LleCall::kEquilibrium3), m.LF1, m.L1FACTOR, m.ZFACTOR);
+      PhaseFactorCall(w, 6, "Equilibrium4", ids_(LleCall::kEquilibrium4), m.LF2, m.L2FACTOR, m.ZFACTOR);
       IsOne(w, 6, "Equilibrium5", m.ZFACTOR);
     }
     if (RigorousMode(w, m))
@@ -141,8 +141,8 @@ class LleStatements {
 
   // SIGMA(j, X(j) * W(j)).
   template <class X, class W>
-  auto WeightedSum(X&& x, W& weight) {
-    return Sum(w.Val(*List()), [&x, &weight](const char* c) { return x(c) * weight(c); });
+  auto WeightedSum(X& x, W& weight) {
+    return Sum(w.Val(*List()), [x = ArrayView(x), &weight](const char* c) { return x(c) * weight(c); });
   }
 
   // Per component, X2 (1 + LOCK2) = (1 + LOCK1) EFF K X1 on mole fractions;
@@ -153,7 +153,7 @@ class LleStatements {
     if (SwitchIs(w, m.KLLBASIS, "Mole")) {
       w.ForS(w.Val(*List()), [&](KZ_StringSetIter& i) {
         const char* c = w.Val(i);
-        w.Eq(4, "Equilibrium1", Ref(m.X2)(c) * (1 + m.LOCK2), (1 + m.LOCK1) * m.EFF(c) * (m.K(c) * Ref(m.X1)(c)));
+        w.Eq(4, "Equilibrium1", Ref(m.X2)(c) * (1_i + m.LOCK2), (1_i + m.LOCK1) * m.EFF(c) * (m.K(c) * Ref(m.X1)(c)));
       });
     } else if (SwitchIs(w, m.KLLBASIS, "Mass")) {
       WeightedEquilibrium(m.MWC);
@@ -166,8 +166,8 @@ class LleStatements {
   void WeightedEquilibrium(W& weight) {
     w.ForS(w.Val(*List()), [&](KZ_StringSetIter& i) {
       const char* c = w.Val(i);
-      w.Eq(4, "Equilibrium1", Ref(m.X2)(c) * weight(c) * (WeightedSum(Ref(m.X1), weight) * (1 + m.LOCK2)),
-           (1 + m.LOCK1) * m.EFF(c) * (m.K(c) * Ref(m.X1)(c) * (weight(c) * WeightedSum(Ref(m.X2), weight))));
+      w.Eq(4, "Equilibrium1", Ref(m.X2)(c) * weight(c) * (WeightedSum(m.X1, weight) * (1_i + m.LOCK2)),
+           (1_i + m.LOCK1) * m.EFF(c) * (m.K(c) * Ref(m.X1)(c) * (weight(c) * WeightedSum(m.X2, weight))));
     });
   }
 
@@ -175,17 +175,16 @@ class LleStatements {
   // liquids' state and the key components.
   void Parameters(int id) {
     KZ_COMPONENTLISTNAME* list = List();
-    w.Call(Decl<KZProc_PLLEKC_PAR>, kBlock, "Loc_lle_par", id, 1, list, Ref(m.T), Ref(m.P), Over(Ref(m.X1), *list),
-           Over(Ref(m.X2), *list), Ref(m.LF1), Ref(m.LF2), Over(m.K, *list), Ref(m.HL1), Ref(m.HL2), m.RHOML1, m.RHOML2,
-           m.RHOL1, m.RHOL2, m.MWL1, m.MWL2, m.LIQIDMETHOD, Over(m.KEYCOMPSA, KeyComponents(m)), m.DSID, m.LOCK1,
-           m.LOCK2);
+    w.Call(Decl<KZProc_PLLEKC_PAR>, kBlock, "Loc_lle_par", id, 1, list, m.T, m.P, Over(m.X1, *list), Over(m.X2, *list),
+           m.LF1, m.LF2, Over(m.K, *list), m.HL1, m.HL2, m.RHOML1, m.RHOML2, m.RHOL1, m.RHOL2, m.MWL1, m.MWL2,
+           m.LIQIDMETHOD, Over(m.KEYCOMPSA, KeyComponents(m)), m.DSID, m.LOCK1, m.LOCK2);
   }
 
   // K from both liquids by the rigorous routine.
   void RigorousKValues(int id) {
     KZ_COMPONENTLISTNAME* list = List();
-    w.Call(Decl<KZProc_PKLLVALUES>, kBlock, "Rig_kllvalues", id, 0, list, Ref(m.T), Ref(m.P), Over(Ref(m.X1), *list),
-           Over(Ref(m.X2), *list), Over(m.K, *list));
+    w.Call(Decl<KZProc_PKLLVALUES>, kBlock, "Rig_kllvalues", id, 0, list, m.T, m.P, Over(m.X1, *list),
+           Over(m.X2, *list), Over(m.K, *list));
   }
 
   // Per component, K = exp(KLL_A + KLL_B / T + KLL_C ln T + KLL_D T) in the
@@ -193,7 +192,7 @@ class LleStatements {
   void CorrelatedKValues() {
     w.ForS(w.Val(*List()), [&](KZ_StringSetIter& i) {
       const char* c = w.Val(i);
-      const auto tk = Ref(m.T) + *m.C_TO_K;
+      const auto tk = m.T + *m.C_TO_K;
       w.Eq(kBlock, "Poly_kllvalues", m.K(c),
            Exp((m.KLL_A(c) + m.KLL_B(c) / tk) + (m.KLL_C(c) * Ln(tk) + m.KLL_D(c) * tk)));
     });
@@ -214,36 +213,35 @@ class LleStatements {
     MassDensityRelation(w, kBlock, "Rig_mole_dens_liq1", m.RHOML1, m.MWL1, m.RHOL1, 0.05);
     MassDensityRelation(w, kBlock, "Rig_mole_dens_liq2", m.RHOML2, m.MWL2, m.RHOL2, 0.05);
     KZ_COMPONENTLISTNAME* list = List();
-    w.Call(Decl<KZProc_PMOLWEIGHT>, kBlock, "Rig_molweight1", ids_(LleCall::kRigMolWeight1), 0, list,
-           Over(Ref(m.X1), *list), m.MWL1);
-    w.Call(Decl<KZProc_PMOLWEIGHT>, kBlock, "Rig_molweight2", ids_(LleCall::kRigMolWeight2), 0, list,
-           Over(Ref(m.X2), *list), m.MWL2);
+    w.Call(Decl<KZProc_PMOLWEIGHT>, kBlock, "Rig_molweight1", ids_(LleCall::kRigMolWeight1), 0, list, Over(m.X1, *list),
+           m.MWL1);
+    w.Call(Decl<KZProc_PMOLWEIGHT>, kBlock, "Rig_molweight2", ids_(LleCall::kRigMolWeight2), 0, list, Over(m.X2, *list),
+           m.MWL2);
     if (!PolymerForms(w, m)) {
-      w.Call(Decl<KZProc_PENTH_MOL_LIQ>, kBlock, "Rig_enth_mol_liq1", ids_(LleCall::kRigEnthMolLiq1), 0, list, Ref(m.T),
-             Ref(m.P), Over(Ref(m.X1), *list), Ref(m.HL1));
-      w.Call(Decl<KZProc_PDENS_MOL_LIQ>, kBlock, "Rig_dens_mol_liq1", ids_(LleCall::kRigDensMolLiq1), 0, list, Ref(m.T),
-             Ref(m.P), Over(Ref(m.X1), *list), m.RHOL1);
-      w.Call(Decl<KZProc_PENTH_MOL_LIQ>, kBlock, "Rig_enth_mol_liq2", ids_(LleCall::kRigEnthMolLiq2), 0, list, Ref(m.T),
-             Ref(m.P), Over(Ref(m.X2), *list), Ref(m.HL2));
-      w.Call(Decl<KZProc_PDENS_MOL_LIQ>, kBlock, "Rig_dens_mol_liq2", ids_(LleCall::kRigDensMolLiq2), 0, list, Ref(m.T),
-             Ref(m.P), Over(Ref(m.X2), *list), m.RHOL2);
+      w.Call(Decl<KZProc_PENTH_MOL_LIQ>, kBlock, "Rig_enth_mol_liq1", ids_(LleCall::kRigEnthMolLiq1), 0, list, m.T, m.P,
+             Over(m.X1, *list), m.HL1);
+      w.Call(Decl<KZProc_PDENS_MOL_LIQ>, kBlock, "Rig_dens_mol_liq1", ids_(LleCall::kRigDensMolLiq1), 0, list, m.T, m.P,
+             Over(m.X1, *list), m.RHOL1);
+      w.Call(Decl<KZProc_PENTH_MOL_LIQ>, kBlock, "Rig_enth_mol_liq2", ids_(LleCall::kRigEnthMolLiq2), 0, list, m.T, m.P,
+             Over(m.X2, *list), m.HL2);
+      w.Call(Decl<KZProc_PDENS_MOL_LIQ>, kBlock, "Rig_dens_mol_liq2", ids_(LleCall::kRigDensMolLiq2), 0, list, m.T, m.P,
+             Over(m.X2, *list), m.RHOL2);
       if (SwitchIs(w, m.KLLSPEC, "Property method") || SwitchIs(w, m.KLLSPEC, "Property method, rigorous"))
         RigorousKValues(ids_(LleCall::kRigKValues));
       else
         CorrelatedKValues();
       return;
     }
-    w.Call(Decl<KZProc_PKLLVALUESP_MOL>, kBlock, 26, ids_(LleCall::kPolymerKValues), 0, list, Ref(m.T), Ref(m.P),
-           Over(Ref(m.X1), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Over(Ref(m.X2), *list),
-           Over(m.K, *list));
-    w.Call(Decl<KZProc_PENTH_MOL_LIQP>, kBlock, 27, ids_(LleCall::kPolymerEnthalpy1), 0, list, Ref(m.T), Ref(m.P),
-           Over(Ref(m.X1), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Ref(m.HL1));
-    w.Call(Decl<KZProc_PDENS_MOL_LIQP>, kBlock, 28, ids_(LleCall::kPolymerDensity1), 0, list, Ref(m.T), Ref(m.P),
-           Over(Ref(m.X1), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.RHOL1);
-    w.Call(Decl<KZProc_PENTH_MOL_LIQP>, kBlock, 29, ids_(LleCall::kPolymerEnthalpy2), 0, list, Ref(m.T), Ref(m.P),
-           Over(Ref(m.X2), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Ref(m.HL2));
-    w.Call(Decl<KZProc_PDENS_MOL_LIQP>, kBlock, 30, ids_(LleCall::kPolymerDensity2), 0, list, Ref(m.T), Ref(m.P),
-           Over(Ref(m.X2), *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.RHOL2);
+    w.Call(Decl<KZProc_PKLLVALUESP_MOL>, kBlock, 26, ids_(LleCall::kPolymerKValues), 0, list, m.T, m.P,
+           Over(m.X1, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, Over(m.X2, *list), Over(m.K, *list));
+    w.Call(Decl<KZProc_PENTH_MOL_LIQP>, kBlock, 27, ids_(LleCall::kPolymerEnthalpy1), 0, list, m.T, m.P,
+           Over(m.X1, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.HL1);
+    w.Call(Decl<KZProc_PDENS_MOL_LIQP>, kBlock, 28, ids_(LleCall::kPolymerDensity1), 0, list, m.T, m.P,
+           Over(m.X1, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.RHOL1);
+    w.Call(Decl<KZProc_PENTH_MOL_LIQP>, kBlock, 29, ids_(LleCall::kPolymerEnthalpy2), 0, list, m.T, m.P,
+           Over(m.X2, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.HL2);
+    w.Call(Decl<KZProc_PDENS_MOL_LIQP>, kBlock, 30, ids_(LleCall::kPolymerDensity2), 0, list, m.T, m.P,
+           Over(m.X2, *list), m.ZMOMC, Over(m.SFLOWC, m.SEGMENTS), m.SMOMC, m.RHOL2);
   }
 
   // The parameter set always; each liquid's enthalpy, mass density and molar
@@ -253,7 +251,7 @@ class LleStatements {
     Parameters(ids_(LleCall::kLocParameters));
     BothLiquids([&](auto l) { LocalLiquid(l); });
     if (SwitchIs(w, m.KLLSPEC, "Property method"))
-      w.Call(Decl<KZProc_PKLLVALUESL>, kBlock, "Loc_kllvalues", ids_(LleCall::kLocKValues), 0, List(), Ref(m.T), m.DSID,
+      w.Call(Decl<KZProc_PKLLVALUESL>, kBlock, "Loc_kllvalues", ids_(LleCall::kLocKValues), 0, List(), m.T, m.DSID,
              Over(m.K, *List()));
     else if (SwitchIs(w, m.KLLSPEC, "Property method, rigorous"))
       RigorousKValues(ids_(LleCall::kLocRigKValues));
@@ -274,10 +272,10 @@ class LleStatements {
         {ids_(LleCall::kLocEnthMolLiq2), ids_(LleCall::kLocDensMassLiq2), ids_(LleCall::kLocMolWeight2)}};
     const int* id = ids[n - 1];
     KZ_COMPONENTLISTNAME* list = List();
-    w.Call(Decl<KZProc_PENTH_MOL_LIQL>, kBlock, name[0], id[0], 0, list, Ref(m.T), Over(Ref(L::X(m)), *list), m.DSID, n,
-           Ref(L::HL(m)));
-    w.Call(Decl<KZProc_PDENS_MASS_LIQL>, kBlock, name[1], id[1], 0, list, Ref(m.T), m.DSID, n, L::RHOML(m));
-    w.Call(Decl<KZProc_PMOLWEIGHTL>, kBlock, name[2], id[2], 0, list, Over(Ref(L::X(m)), *list), m.DSID, L::MWL(m));
+    w.Call(Decl<KZProc_PENTH_MOL_LIQL>, kBlock, name[0], id[0], 0, list, m.T, Over(L::X(m), *list), m.DSID, n,
+           L::HL(m));
+    w.Call(Decl<KZProc_PDENS_MASS_LIQL>, kBlock, name[1], id[1], 0, list, m.T, m.DSID, n, L::RHOML(m));
+    w.Call(Decl<KZProc_PMOLWEIGHTL>, kBlock, name[2], id[2], 0, list, Over(L::X(m), *list), m.DSID, L::MWL(m));
     MassDensityRelation(w, kBlock, name[3], L::RHOML(m), L::MWL(m), L::RHOL(m), 0.05);
   }
 

@@ -65,13 +65,7 @@ void PointEquations(M& m, Walk& w) {
   KZ_COMPONENTLISTNAME* list = m.ComponentList();
   w.ForS(w.Val(*list), [&](KZ_StringSetIter& i) {
     const char* c = w.Val(i);
-    w.Eq(1, "Equilibrium1", [&] {
-      w.Op(opMinus);
-      w.Var(m.Y(c));
-      w.Op(opTimes);
-      w.Var(m.K(c));
-      w.Var(m.X(c));
-    });
+    w.Eq(1, "Equilibrium1", m.Y(c), m.K(c) * m.X(c));
   });
   SumIsOne(w, 2, "Equilibrium2", summed, *list);
   if (RigorousMode(w, m)) {

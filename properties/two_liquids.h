@@ -1,7 +1,8 @@
 // The members of liquid 1 or 2 of a sub-model with two liquid phases, by the
 // liquid's number: Liquid<1>::X(m) is m.X1, Liquid<2>::X(m) is m.X2. A member
-// a form holds as an external reference is read through Ref at each use:
-// Ref(L::X(m)). A form that lacks a member never names its accessor.
+// a form holds as an external reference is used as an own one, its element
+// taken through Ref: Ref(L::X(m))(c). A form that lacks a member never names
+// its accessor.
 //   BothLiquids([&](auto l) { using L = decltype(l); ... L::kNumber ... });
 //                                 the body for liquid 1, then liquid 2
 #pragma once

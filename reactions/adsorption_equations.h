@@ -69,5 +69,6 @@ void AdsorptionExpressionEquation(Walk& w, M& m, Record& record, int block, int 
                            w.Val(record.ADSPARAM(i).ACTIVECOMPS),
                            [&m, i ](const char* c) -> auto& { return m.ADSCOMPDRVFORCETERM(i, c); });
   };
-  w.Eq(block, "AdsExpressTerm", m.ADSEXPRESS, 1.0 / m.ADSSCALE * Pow(Sum(w.Val(m.ADSTERMSET), term), record.ADS_POWER));
+  w.Eq(block, "AdsExpressTerm", m.ADSEXPRESS,
+       1.0 / expr::Term(m.ADSSCALE) * Pow(Sum(w.Val(m.ADSTERMSET), term), record.ADS_POWER));
 }

@@ -16,7 +16,7 @@ void KZ_CALCDHRXN::Mixtures(Walk& w) {
       w.Eq(1, statement, total, Sum(w.Val(side), coefficient));
     };
     // The fraction of each component of a side in its mixture.
-    auto fractions = [&](int statement, KZ_ARRAY_SS<KZ_MOLEFRACTION>& z, KZ_STRINGSET& side, KZ_REALVARIABLE& total) {
+    auto fractions = [&](int statement, KZ_ARRAY_SS<KZ_MOLEFRACTION>& z, KZ_STRINGSET& side, expr::Term total) {
       w.ForS(w.Val(side),
              [&](KZ_StringSetIter& c) { w.Eq(1, statement, z(r, w.Val(c)), coefficient(w.Val(c)) / total); });
     };

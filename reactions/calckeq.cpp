@@ -23,15 +23,15 @@ void KZ_CALCKEQ::Statements(Assigner& a) {
   EachName(components, [&](const char* i) { a.Spec(7, ZEQ(i), 4); });
   EachName(components, [&](const char* i) { a.Spec(8, STOIC_COEF(i), 1); });
   EachName(components, [&](const char* i) { a.Set(9, STOIC_COEF(i), 0.0); });
-  a.Set(10, TEQ, a.Val(Ref(T)));
+  a.Set(10, TEQ, a.Val(T));
   KZ_ZOVRXNCFG& cfg = *IRXNCFG;
-  KZ_ZOVRXNPARAMUNION* record = Element(cfg.RXNPARAM, a.Val(Ref(IRXN)));
+  KZ_ZOVRXNPARAMUNION* record = Element(cfg.RXNPARAM, a.Val(IRXN));
   if (!record) {
     // Until a holder names the configuration (the round after the one that
     // made this model) nothing is missing yet.
     if (!NamesConfiguration(IRXNCFG)) return;
     DataCheck check(*this);
-    return check.Note("configuration \"%s\" has no reaction \"%s\"", cfg.v(), a.Val(Ref(IRXN)));
+    return check.Note("configuration \"%s\" has no reaction \"%s\"", cfg.v(), a.Val(IRXN));
   }
   if (EquilibriumPath(a, cfg, *record) != KeqPath::kRigorous) return;
   const int n = ValueSetSize(components);
@@ -63,13 +63,13 @@ auto Kelvin(KZ_CALCKEQ& m) { return m.TEQ + *m.C_TO_K; }
 template <class Walk>
 void KZ_CALCKEQ::EquationSection(Walk& w) {
   KZ_ZOVRXNCFG& cfg = *IRXNCFG;
-  const char* reaction = w.Val(Ref(IRXN));
+  const char* reaction = w.Val(IRXN);
   KZ_ZOVRXNPARAMUNION* record = Element(cfg.RXNPARAM, reaction);
   if (!record) return;  // a reaction the configuration lacks has nothing to state (reported)
   Refusal refusal;
   CheckInputs(w, cfg, *record, reaction, refusal);
   if (refusal) return w.Refuse(refusal.Why());
-  w.Eq(1, 1, TEQ, Ref(T) + record->DTEQ(1));
+  w.Eq(1, 1, TEQ, T + record->DTEQ(1));
   const auto bounded = [&] { return Min(Exp(Ref(LNKEQ)(reaction)), 1e15); };
   switch (EquilibriumPath(w, cfg, *record)) {
     case KeqPath::kCorrelation:
@@ -99,7 +99,7 @@ void KZ_CALCKEQ::GibbsEnergyTerms(Walk& w, KZ_ZOVRXNCFG& cfg, KZ_ZOVRXNPARAMUNIO
   w.Eq(2, 5, DG_0, Sum(ReactantsAndProducts(w, record), [&](const char* i) {
          return G_0(i) * *Coefficient(w, cfg, record, reaction, i);
        }));
-  w.Eq(2, "LnKeqTermRig", Ref(LNKEQ)(reaction), Min(-(DG_0 * *GJ_TO_KJ / (*R * Kelvin(*this))), 35));
+  w.Eq(2, "LnKeqTermRig", Ref(LNKEQ)(reaction), Min(-(DG_0 * *GJ_TO_KJ / (*R * Kelvin(*this))), 35_i));
 }
 
 // Statements 7 to 9: the coefficient of every component, 0 outside the

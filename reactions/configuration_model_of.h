@@ -14,7 +14,7 @@
 
 template <class M, class Reader>
 auto* ConfigurationModelOf(M& m, Reader& r, bool report = true) {
-  const int icfg = r.Val(Ref(m.ICFG));
+  const int icfg = r.Val(m.ICFG);
   const int index = icfg > 0 ? icfg : 1;
   auto* model = Ref(m.IRXNCFGMODEL).Find(index);
   if (!model && report)

@@ -60,7 +60,7 @@ void KZ_EQUILRXNRATE::Statements(Assigner& a) {
   if (!reaction.record && !NamesConfiguration(IRXNCFG)) return;
   if (!reaction.record)
     return check.Note("configuration \"%s\" has no reaction \"%s\"", reaction.cfg.v(), reaction.name);
-  a.Set(9, ACTIVECOMPS, KZ_SetValue(ReactantsAndProducts(a, *reaction.record)));
+  a.Derive(9, ACTIVECOMPS, KZ_SetValue(ReactantsAndProducts(a, *reaction.record)), "its reaction's record");
   EachName(a.Val(ACTIVECOMPS), [&](const char* i) { a.Set(10, COMPDRVFORCETERM(i).LOWER(), 0); });
   EachName(a.Val(ACTIVECOMPS), [&](const char* i) { a.Set(11, CONCUSER(i).LOWER(), 0); });
   NameConfiguration(a, 12, IRXNCFG, EQUILCALC.IRXNCFG);
@@ -80,8 +80,8 @@ void KZ_EQUILRXNRATE::InitialDrivingForces(Assigner& a, const Reaction& reaction
       if (KZ_POS_LARGE* c = concentrations ? Element(concentrations->CONC, i) : nullptr)
         a.Set(15, CONCUSER(i), (a.Val(*c) - a.Val(record.CONCUNITCONV2)) / a.Val(record.CONCUNITCONV1));
       else
-        check.Note("DRVFORCE(%d) holds no concentration of %s, which therefore has no equation",
-                   a.Val(Ref(IRXNCONCTYPE)), i);
+        check.Note("DRVFORCE(%d) holds no concentration of %s, which therefore has no equation", a.Val(IRXNCONCTYPE),
+                   i);
     });
   } else if (path == KeqPath::kRigorous) {
     const char* phase = a.Val(record.PHASE);

@@ -81,12 +81,12 @@ class TAVRELO_API KZ_EQUILRXNRATE : public KZ_GENERICMODEL {
 template <class Reader>
 KZ_EQUILRXNRATE::Reaction KZ_EQUILRXNRATE::ReactionOf(Reader& r) {
   KZ_ZOVRXNCFG& cfg = *IRXNCFG;
-  const char* name = r.Val(Ref(IRXN));
-  KZ_ZOVCLSPARAMUNION* kineticClass = Element(cfg.CLSPARAM, r.Val(Ref(ICLS)));
+  const char* name = r.Val(IRXN);
+  KZ_ZOVCLSPARAMUNION* kineticClass = Element(cfg.CLSPARAM, r.Val(ICLS));
   return {cfg, name, Element(cfg.RXNPARAM, name), kineticClass ? Element(kineticClass->EQUIL, 1) : nullptr};
 }
 
 template <class Reader>
 KZ_MF2CONC* KZ_EQUILRXNRATE::Concentrations(Reader& r) {
-  return Ref(DRVFORCE).Find(r.Val(Ref(IRXNCONCTYPE)));
+  return Ref(DRVFORCE).Find(r.Val(IRXNCONCTYPE));
 }

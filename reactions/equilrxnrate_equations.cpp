@@ -17,8 +17,7 @@ bool Distinct(Walk& w, KZ_EQUILCLSPARAM& classRecord) {
 template <class Walk>
 void KZ_EQUILRXNRATE::CheckInputs(Walk& w, const Reaction& reaction, Refusal& refusal) {
   if (!reaction.classRecord)
-    return refusal.Note("class %d of configuration \"%s\" has no equilibrium record", w.Val(Ref(ICLS)),
-                        reaction.cfg.v());
+    return refusal.Note("class %d of configuration \"%s\" has no equilibrium record", w.Val(ICLS), reaction.cfg.v());
   const YWValue stoichiometric = ReactantsAndProducts(w, *reaction.record);
   const bool rigorous = EquilibriumPath(w, reaction.cfg, *reaction.record) == KeqPath::kRigorous;
   EachName(stoichiometric, [&](const char* i) {
@@ -57,9 +56,7 @@ void KZ_EQUILRXNRATE::CorrelationTerms(Walk& w, const Reaction& reaction) {
     if (c) w.Eq(2, 2, CONCUSER(w.Val(i)), (*c - record.CONCUNITCONV2) / record.CONCUNITCONV1);
   });
   if (!Distinct(w, *reaction.classRecord)) return;
-  const auto nu = [&](const char* i) -> KZ_REALVARIABLE& {
-    return *Coefficient(w, reaction.cfg, record, reaction.name, i);
-  };
+  const auto nu = [&](const char* i) -> expr::Term { return *Coefficient(w, reaction.cfg, record, reaction.name, i); };
   KZ_ZOVRXNCFGMODEL* model = ConfigurationModelOf(*this, w);
   if (StandardPower(w, model))
     return w.Eq(2, 3, CONCPROD, Product(ReactantsAndProducts(w, record), [&](const char* i) {
@@ -91,7 +88,7 @@ void KZ_EQUILRXNRATE::ActivityTerms(Walk& w, const Reaction& reaction) {
   // activity of each reactant and product: A(i) = `activity`.
   const auto activities = [&](auto declaration, const char* call, int callId, auto& coefficients, const char* name,
                               auto activity) {
-    w.Call(declaration, 2, call, callId, 0, ComponentList(), Ref(T), Ref(P), Over(ZEQ, *ComponentList()),
+    w.Call(declaration, 2, call, callId, 0, ComponentList(), T, P, Over(ZEQ, *ComponentList()),
            Over(coefficients, *ComponentList()));
     w.ForS(stoichiometric, [&](KZ_StringSetIter& i) { w.Eq(2, name, A(w.Val(i)), activity(w.Val(i))); });
   };
@@ -100,14 +97,12 @@ void KZ_EQUILRXNRATE::ActivityTerms(Walk& w, const Reaction& reaction) {
                [&](const char* i) { return GAMMA(i) * ZEQ(i); });
   else if (TextIs(phase, "Vapor"))
     activities(Decl<KZProc_PFUGA_VAP>, "VapFugCoef", 87135424, FUGA_COEFF_VAP, "VapAct",
-               [&](const char* i) { return FUGA_COEFF_VAP(i) * Ref(P) * ZEQ(i) / P_REF; });
+               [&](const char* i) { return FUGA_COEFF_VAP(i) * P * ZEQ(i) / P_REF; });
   else
     activities(Decl<KZProc_PFUGA_LIQ>, "LiqFugCoef", 87136864, FUGA_COEFF_LIQ, "LiqAct",
-               [&](const char* i) { return FUGA_COEFF_LIQ(i) * ZEQ(i) * Ref(P) / P_REF; });
+               [&](const char* i) { return FUGA_COEFF_LIQ(i) * ZEQ(i) * P / P_REF; });
   if (!Distinct(w, *reaction.classRecord)) return;
-  const auto nu = [&](const char* i) -> KZ_REALVARIABLE& {
-    return *Coefficient(w, reaction.cfg, record, reaction.name, i);
-  };
+  const auto nu = [&](const char* i) -> expr::Term { return *Coefficient(w, reaction.cfg, record, reaction.name, i); };
   KZ_ZOVRXNCFGMODEL* model = ConfigurationModelOf(*this, w);
   if (StandardPower(w, model))
     return w.Eq(2, 13, CONCPROD, Product(stoichiometric, [&](const char* i) { return PowerOfPositive(A(i), nu(i)); }));
@@ -127,8 +122,8 @@ void KZ_EQUILRXNRATE::ActivityTerms(Walk& w, const Reaction& reaction) {
 template <class Walk>
 void KZ_EQUILRXNRATE::RateEquation(Walk& w, const Reaction& reaction) {
   KZ_ZOVRXNPARAMUNION& record = *reaction.record;
-  KZ_REALVARIABLE& keq = Ref(KEQ)(reaction.name);
-  KZ_REALVARIABLE& rate = Ref(RATE)(reaction.name);
+  expr::Term keq = Ref(KEQ)(reaction.name);
+  expr::Term rate = Ref(RATE)(reaction.name);
   auto& k = reaction.classRecord->K;
   const auto boundedKeq = Max(keq, 1e-05);
   if (Distinct(w, *reaction.classRecord))
@@ -141,9 +136,7 @@ void KZ_EQUILRXNRATE::RateEquation(Walk& w, const Reaction& reaction) {
     if (path == KeqPath::kRigorous) return A(i);
     return CONCUSER(i);
   };
-  const auto nu = [&](const char* i) -> KZ_REALVARIABLE& {
-    return *Coefficient(w, reaction.cfg, record, reaction.name, i);
-  };
+  const auto nu = [&](const char* i) -> expr::Term { return *Coefficient(w, reaction.cfg, record, reaction.name, i); };
   // The reactants' coefficients are negative: their powers are taken of -nu.
   const auto reactants =
       Product(w.Val(record.REACTANTS), [&](const char* i) { return Pow(Max(driving(i), 1e-35), -nu(i)); });

@@ -37,11 +37,11 @@ void KZ_GLHHWCLSDIST::Statements(Assigner& a) {
   DataCheck check(*this);
   KZ_GLHHWCLSPARAM* record = ClassRecord(a);
   if (!record)
-    check.Note("class %d of configuration \"%s\" has no generalised LHHW subclass %d", a.Val(Ref(ICLS)), (*IRXNCFG).v(),
+    check.Note("class %d of configuration \"%s\" has no generalised LHHW subclass %d", a.Val(ICLS), (*IRXNCFG).v(),
                a.Val(ISUBCLS));
   const int terms = record ? a.Val(record->NADSTERM) : 0;
-  a.Set(3, ADSTERMSET, CountedRange(terms, *this, "NADSTERM", false));
-  a.Set(4, ACTIVECOMPS, UnionFn74673392());
+  a.Derive(3, ADSTERMSET, CountedRange(terms, *this, "NADSTERM", false), "the NADSTERM of its class record");
+  a.Derive(4, ACTIVECOMPS, UnionFn74673392(), "its class record");
   EachName(a.Val(ACTIVECOMPS), [&](const char* c) { a.Set(5, CONCUSER(c).LOWER(), 0); });
   if (record) ConcentrationTypes(a, *record, [&](int k) { a.Set(6, ICLSCONCTYPE, k); });
   a.Spec(7, ADSSCALE, 4);

@@ -83,7 +83,7 @@ class TAVRELO_API KZ_GLHHWCLSDIST : public KZ_GENERICMODEL {
 template <class Reader>
 KZ_GLHHWCLSPARAM* KZ_GLHHWCLSDIST::ClassRecord(Reader& r) {
   KZ_ZOVRXNCFG& cfg = *IRXNCFG;
-  KZ_ZOVCLSPARAMUNION* kineticClass = Element(cfg.CLSPARAM, r.Val(Ref(ICLS)));
+  KZ_ZOVCLSPARAMUNION* kineticClass = Element(cfg.CLSPARAM, r.Val(ICLS));
   return kineticClass ? Element(kineticClass->GLHHW, r.Val(ISUBCLS)) : nullptr;
 }
 

@@ -31,7 +31,7 @@ void KZ_GLHHWRXNRATE::Statements(Assigner& a) {
   const RateLawReaction& x = *opened;
   KZ_ZOVRXNPARAMUNION& rec = *x.record;
   FactorLowerBounds(a, 8, *this, rec);
-  a.Set(10, ACTIVECOMPS, KZ_SetValue(DrivingForceComponents(a, rec)));
+  a.Derive(10, ACTIVECOMPS, KZ_SetValue(DrivingForceComponents(a, rec)), "its reaction's record");
   ConcentrationLowerBounds(a, 11, *this);
   a.Spec(12, DRVSCALE, 4);
   a.Set(13, DRVSCALE, 1.0);
@@ -46,8 +46,8 @@ void KZ_GLHHWRXNRATE::Statements(Assigner& a) {
   InitialIrreversible(a, 30, *this, x);
   KZ_GLHHWCLSDIST* term = ClassTerm(a);
   if (!term)
-    return check.Note("CLSDIST(%d) holds no adsorption expression of subclass %d, so the rate has none",
-                      a.Val(Ref(ICLS)), a.Val(Ref(ISUBCLS)));
+    return check.Note("CLSDIST(%d) holds no adsorption expression of subclass %d, so the rate has none", a.Val(ICLS),
+                      a.Val(ISUBCLS));
   InitialRate(a, 33, *this, x, {a.Val(term->ADSEXPRESS), a.Val(term->ADSSCALE), 1e-5}, check);
 }
 

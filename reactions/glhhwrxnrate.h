@@ -42,7 +42,7 @@ class TAVRELO_API KZ_GLHHWRXNRATE : public KZ_GENERICMODEL {
   // has none.
   template <class Reader>
   KZ_GLHHWCLSDIST* ClassTerm(Reader& r) {
-    KZ_ZOVCLSDISTUNION* dispatch = Ref(CLSDIST).Find(r.Val(Ref(ICLS)));
-    return dispatch ? Element(dispatch->GLHHW, r.Val(Ref(ISUBCLS))) : nullptr;
+    KZ_ZOVCLSDISTUNION* dispatch = Ref(CLSDIST).Find(r.Val(ICLS));
+    return dispatch ? Element(dispatch->GLHHW, r.Val(ISUBCLS)) : nullptr;
   }
 };

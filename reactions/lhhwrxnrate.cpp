@@ -75,10 +75,10 @@ void KZ_LHHWRXNRATE::Statements(Assigner& a) {
   KZ_ZOVRXNPARAMUNION& rec = *x.record;
   KZ_LHHWRXNPARAM* lp = Element(rec.LHHW, 1);
   if (!lp) return check.Note("reaction %s has no LHHW record", x.name);
-  a.Set(8, ADSTERMSET, CountedRange(a.Val(lp->NADSTERM), *this, "NADSTERM", false));
+  a.Derive(8, ADSTERMSET, CountedRange(a.Val(lp->NADSTERM), *this, "NADSTERM", false), "the NADSTERM of its record");
   YWValue components = DrivingForceComponents(a, rec);
   components += UnionFn77189592();
-  a.Set(9, ACTIVECOMPS, KZ_SetValue(components));
+  a.Derive(9, ACTIVECOMPS, KZ_SetValue(components), "its reaction's records");
   a.Spec(10, DRVSCALE, 4);
   a.Set(11, DRVSCALE, 1.0);
   a.Spec(12, ADSSCALE, 4);
@@ -113,7 +113,7 @@ void KZ_LHHWRXNRATE::Statements(Assigner& a) {
 void KZ_LHHWRXNRATE::InitialAdsorption(Assigner& a, KZ_ZOVRXNPARAMUNION& rec, KZ_LHHWRXNPARAM& lp, DataCheck& check) {
   const bool pascal = PartialPressureInPascal(a, rec);
   const double at25 = a.Val(*C_TO_K) + 25;
-  const double tk = a.Val(Ref(T)) + a.Val(*C_TO_K);
+  const double tk = a.Val(T) + a.Val(*C_TO_K);
   const YWValue terms = a.Val(ADSTERMSET);
   EachNumber(terms, [&](int i) {
     if (pascal) a.Set(24, KADTERMSCALE(i), std::exp(AdsorptionExponent(lp, i, at25)));

@@ -31,14 +31,13 @@ void KZ_MF2CONC::Molality(Walk& w, bool gamma) {
   KZ_ZOVRXNCFGMODEL* cfg = ConfigurationModelOf(*this, w);
   if (!cfg) return;
   KZ_COMPONENTLISTNAME& list = *ComponentList();
-  if (gamma)
-    w.Call(Decl<KZProc_PACT_COEFF_LIQ>, 1, 10, 86865440, 0, &list, Ref(T), Ref(P), Over(Z, list), Over(GAMMA, list));
+  if (gamma) w.Call(Decl<KZProc_PACT_COEFF_LIQ>, 1, 10, 86865440, 0, &list, T, P, Over(Z, list), Over(GAMMA, list));
   const char* water = w.Val(*WATERID);
   w.ForS(w.Val(list), [&](KZ_StringSetIter& ci) {
     const char* c = w.Val(ci);
     const auto perWater = Z(water) * cfg->MWS(water);
     w.When(
-        gamma ? 10 : 5, Z(water) > 0,
+        gamma ? 10 : 5, Z(water) > 0_i,
         [&] {
           if (gamma)
             w.Eq(1, 11, CONC(c), GAMMA(c) * (Z(c) * *KMOLE_TO_MOLE) / perWater);
@@ -61,22 +60,20 @@ void KZ_MF2CONC::Fugacity(Walk& w, bool activity) {
   KZ_COMPONENTLISTNAME& list = *ComponentList();
   if (TextIs(w.Val(PHASE), "Vapor")) {
     const int call = activity ? 17 : 13;
-    w.Call(Decl<KZProc_PFUGA_VAP>, 1, call, activity ? 86871304 : 86868144, 0, &list, Ref(T), Ref(P), Over(Z, list),
+    w.Call(Decl<KZProc_PFUGA_VAP>, 1, call, activity ? 86871304 : 86868144, 0, &list, T, P, Over(Z, list),
            Over(FUGA_COEFF_VAP, list));
     if (activity)
-      EachConcentration(w, *this, 18, [&](const char* c) { return FUGA_COEFF_VAP(c) * Ref(P) * Z(c) / P_REF; });
+      EachConcentration(w, *this, 18, [&](const char* c) { return FUGA_COEFF_VAP(c) * P * Z(c) / P_REF; });
     else
-      EachConcentration(w, *this, 14,
-                        [&](const char* c) { return FUGA_COEFF_VAP(c) * Ref(P) * (Z(c) * *BAR_TO_N_M2); });
+      EachConcentration(w, *this, 14, [&](const char* c) { return FUGA_COEFF_VAP(c) * P * (Z(c) * *BAR_TO_N_M2); });
   } else {
     const int call = activity ? 19 : 15;
-    w.Call(Decl<KZProc_PFUGA_LIQ>, 1, call, activity ? 86872712 : 86869560, 0, &list, Ref(T), Ref(P), Over(Z, list),
+    w.Call(Decl<KZProc_PFUGA_LIQ>, 1, call, activity ? 86872712 : 86869560, 0, &list, T, P, Over(Z, list),
            Over(FUGA_COEFF_LIQ, list));
     if (activity)
-      EachConcentration(w, *this, 20, [&](const char* c) { return FUGA_COEFF_LIQ(c) * Z(c) * Ref(P) / P_REF; });
+      EachConcentration(w, *this, 20, [&](const char* c) { return FUGA_COEFF_LIQ(c) * Z(c) * P / P_REF; });
     else
-      EachConcentration(w, *this, 16,
-                        [&](const char* c) { return FUGA_COEFF_LIQ(c) * Z(c) * (Ref(P) * *BAR_TO_N_M2); });
+      EachConcentration(w, *this, 16, [&](const char* c) { return FUGA_COEFF_LIQ(c) * Z(c) * (P * *BAR_TO_N_M2); });
   }
 }
 
@@ -99,12 +96,12 @@ void KZ_MF2CONC::EquationSection(Walk& w) {
   } else if (is("Molality") && water) {
     Molality(w, false);
   } else if (is("Partial pressure")) {
-    EachConcentration(w, *this, 6, [&](const char* c) { return Z(c) * Ref(P) * *BAR_TO_N_M2; });
+    EachConcentration(w, *this, 6, [&](const char* c) { return Z(c) * P * *BAR_TO_N_M2; });
   } else if (is("Mass concentration")) {
     if (KZ_ZOVRXNCFGMODEL* cfg = ConfigurationModelOf(*this, w))
       EachConcentration(w, *this, 7, [&](const char* c) { return Z(c) * RHO * cfg->MWS(c); });
   } else if (is("Mole gamma")) {
-    w.Call(Decl<KZProc_PACT_COEFF_LIQ>, 1, 8, 86864128, 0, &list, Ref(T), Ref(P), Over(Z, list), Over(GAMMA, list));
+    w.Call(Decl<KZProc_PACT_COEFF_LIQ>, 1, 8, 86864128, 0, &list, T, P, Over(Z, list), Over(GAMMA, list));
     EachConcentration(w, *this, 9, [&](const char* c) { return Z(c) * GAMMA(c); });
   } else if (is("Molal gamma") && water) {
     Molality(w, true);

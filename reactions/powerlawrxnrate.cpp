@@ -30,7 +30,7 @@ void KZ_POWERLAWRXNRATE::Statements(Assigner& a) {
   KZ_ZOVRXNPARAMUNION& rec = *x.record;
   NameEquilibriumConstant(a, 8, *this, x);
   FactorLowerBounds(a, 9, *this, rec);
-  a.Set(11, ACTIVECOMPS, KZ_SetValue(DrivingForceComponents(a, rec)));
+  a.Derive(11, ACTIVECOMPS, KZ_SetValue(DrivingForceComponents(a, rec)), "its reaction's record");
   ConcentrationLowerBounds(a, 12, *this);
   a.Spec(13, DRVSCALE, 4);
   a.Set(14, DRVSCALE, 1.0);
@@ -85,7 +85,7 @@ void KZ_POWERLAWRXNRATE::ForwardFactors(Walk& w, const RateLawReaction& x, KZ_ZO
     if (pressure)
       w.Eq(3, 7, -(0.001 * (rec.CONCUNITCONV1 * power)));
     else
-      w.Eq(3, 8, -(100 * power));
+      w.Eq(3, 8, -(100_i * power));
   });
 }
 
@@ -99,9 +99,9 @@ void KZ_POWERLAWRXNRATE::RateEquation(Walk& w, const RateLawReaction& x, KZ_ZOVR
   KZ_ZOVRXNPARAMUNION& rec = *x.record;
   const bool catalyst = TextIs(w.Val(rec.RBASIS), "Cat-Wt");
   if (!TextIs(w.Val(rec.RBASIS), "Reac-Vol") && !(catalyst && cfgm)) return;
-  const auto scale = *HR_TO_S * rec.RATEUNITCONV;
+  const auto scale = expr::Term(*HR_TO_S) * rec.RATEUNITCONV;
   if (catalyst)
-    w.Eq(6, "ReactionRate", *x.rate * Ref(HOLDUP)(w.Val(rec.PHASE)),
+    w.Eq(6, "ReactionRate", expr::Term(*x.rate) * Ref(HOLDUP)(w.Val(rec.PHASE)),
          scale * CatalystKinetics(w, *this, x, *cfgm, DRVSCALE));
   else
     w.Eq(6, "ReactionRate", *x.rate, scale * (DRVSCALE * NetDrivingForce(x)));

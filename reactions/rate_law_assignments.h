@@ -93,7 +93,7 @@ void ConcentrationLowerBounds(Assigner& a, int ordinal, M& m) {
 template <class M>
 void InitialRateConstant(Assigner& a, int first, M& m, const RateLawReaction& x) {
   KZ_ZOVRXNPARAMUNION& rec = *x.record;
-  const double tk = a.Val(Ref(m.T)) + a.Val(*m.C_TO_K);
+  const double tk = a.Val(m.T) + a.Val(*m.C_TO_K);
   const double r = a.Val(*m.R);
   const double energy = 1000000.0 * a.Val(rec.ACT_ENERGY);
   if (TextIs(a.Val(rec.KMETHOD), "Standard"))
@@ -110,7 +110,7 @@ void InitialRateConstant(Assigner& a, int first, M& m, const RateLawReaction& x)
 // CONCUSER(c) from DRVFORCE(IRXNCONCTYPE).CONC(c) in the reaction's units.
 template <class M>
 void InitialConcentrations(Assigner& a, int ordinal, M& m, KZ_ZOVRXNPARAMUNION& rec, DataCheck& check) {
-  const int type = a.Val(Ref(m.IRXNCONCTYPE));
+  const int type = a.Val(m.IRXNCONCTYPE);
   KZ_MF2CONC* concentrations = Ref(m.DRVFORCE).Find(type);
   EachName(a.Val(m.ACTIVECOMPS), [&](const char* c) {
     KZ_POS_LARGE* concentration = concentrations ? Element(concentrations->CONC, c) : nullptr;
@@ -181,7 +181,7 @@ void InitialReverse(Assigner& a, int first, M& m, const RateLawReaction& x, Coef
                     Product reverseProduct, DataCheck& check) {
   KZ_ZOVRXNPARAMUNION& rec = *x.record;
   if (!Reversible(a, rec)) return;
-  const double tk = a.Val(Ref(m.T)) + a.Val(*m.C_TO_K);
+  const double tk = a.Val(m.T) + a.Val(*m.C_TO_K);
   const auto correlation = [&](KZ_REALVARIABLE& A, KZ_REALVARIABLE& B, KZ_REALVARIABLE& C, KZ_REALVARIABLE& D) {
     return std::exp(a.Val(A) + a.Val(B) / tk + a.Val(C) * std::log(tk) + a.Val(D) * tk);
   };

@@ -45,7 +45,7 @@ void RateConstantEquation(Walk& w, M& m, const RateLawReaction& x, int block, bo
   KZ_ZOVRXNPARAMUNION& rec = *x.record;
   const bool scaled = PartialPressureInPascal(w, rec);
   const bool standard = TextIs(w.Val(rec.KMETHOD), "Standard");
-  if (!standard && !TextIs(w.Val(rec.KMETHOD), "Reference")) return w.Eq(block, "RateConstant", +*x.k);
+  if (!standard && !TextIs(w.Val(rec.KMETHOD), "Reference")) return IsZero(w, block, "RateConstant", *x.k);
   const auto equation = [&](auto temperatureFunction, auto exponential) {
     if (scaled)
       w.Eq(block, "RateConstantP", *x.k / (1e-35 + rec.PRE_EXP), temperatureFunction * exponential);
@@ -58,9 +58,9 @@ void RateConstantEquation(Walk& w, M& m, const RateLawReaction& x, int block, bo
   const auto activation = 1000000.0 * rec.ACT_ENERGY / *m.R;
   const auto power = Pow(tk / reference, rec.TEMP_EXP);
   if (minusOnEnergy)
-    equation(power, Exp(-activation * (1 / tk - 1 / reference)));
+    equation(power, Exp(-activation * (1_i / tk - 1_i / reference)));
   else
-    equation(power, Exp(-(activation * (1 / tk - 1 / reference))));
+    equation(power, Exp(-(activation * (1_i / tk - 1_i / reference))));
 }
 
 // CONCUSER(c) = (DRVFORCE(j).CONC(c) - CONCUNITCONV2) / CONCUNITCONV1 for
@@ -68,7 +68,7 @@ void RateConstantEquation(Walk& w, M& m, const RateLawReaction& x, int block, bo
 // concentration the holder lacks has none (the assignments report it).
 template <class M, class Walk, class Name>
 void UserConcentrationEquations(Walk& w, M& m, KZ_ZOVRXNPARAMUNION& rec, int block, Name name) {
-  const int type = w.Val(Ref(m.IRXNCONCTYPE));
+  const int type = w.Val(m.IRXNCONCTYPE);
   w.ForS(w.Val(m.ACTIVECOMPS), [&](KZ_StringSetIter& c) {
     w.ForI(KZ_IntSetValue(type, type), [&](KZ_IntegerSetIter& j) {
       KZ_MF2CONC* concentrations = Ref(m.DRVFORCE).Find(w.Val(j));
@@ -81,9 +81,9 @@ void UserConcentrationEquations(Walk& w, M& m, KZ_ZOVRXNPARAMUNION& rec, int blo
 
 // term = ((1 / DRVSCALE) · constant) · PRODUCT over `set` of factor(c)
 template <class M, class Walk, class Factor>
-void DrivingForceEquation(Walk& w, M& m, int block, const char* name, KZ_REALVARIABLE& term, KZ_REALVARIABLE& constant,
+void DrivingForceEquation(Walk& w, M& m, int block, const char* name, expr::Term term, expr::Term constant,
                           const YWValue& set, Factor factor) {
-  w.Eq(block, name, term, 1.0 / m.DRVSCALE * constant * Product(set, factor));
+  w.Eq(block, name, term, 1.0 / expr::Term(m.DRVSCALE) * constant * Product(set, factor));
 }
 
 // "DFTerm": the forward driving force over the record's ACTIVECOMPS.
@@ -122,8 +122,8 @@ void ReverseEquations(Walk& w, M& m, const RateLawReaction& x, KZ_ZOVRXNCFGMODEL
     return;
   }
   if (UserSpecifiedReverse(w, rec)) {
-    const auto constant = [&](const char* name, KZ_REALVARIABLE& target, KZ_VarParam& a, KZ_VarParam& b, KZ_VarParam& c,
-                              KZ_VarParam& d) {
+    const auto constant = [&](const char* name, expr::Term target, expr::Term a, expr::Term b, expr::Term c,
+                              expr::Term d) {
       w.Eq(s.block, name, target, Exp(TemperatureCorrelation(AbsoluteTemperature(m), a, b, c, d)));
     };
     Coefficients& k = *coefficients;
@@ -133,7 +133,7 @@ void ReverseEquations(Walk& w, M& m, const RateLawReaction& x, KZ_ZOVRXNCFGMODEL
   } else {
     FixedAt(w, s.block, s.first + 3, m.DFC, 1.0);
     FixedAt(w, s.block, s.first + 4, m.DFCREV, 1.0);
-    w.Eq(s.block, s.first + 5, *x.krev * *x.keq, *x.k);
+    w.Eq(s.block, s.first + 5, expr::Term(*x.krev) * *x.keq, *x.k);
   }
   PowerFactorStatements(
       w, m, cfgm, w.Val(rec.ACTIVECOMPSREV), s.block, {s.first + 6, s.first + 7, s.callId},
@@ -145,12 +145,12 @@ void ReverseEquations(Walk& w, M& m, const RateLawReaction& x, KZ_ZOVRXNCFGMODEL
 
 // K(IRXN) · DRVFORCETERM(IRXN) - KREV(IRXN) · DRVFORCETERMREV(IRXN)
 inline auto NetDrivingForce(const RateLawReaction& x) {
-  return *x.k * *x.drivingForce - *x.krev * *x.reverseDrivingForce;
+  return expr::Term(*x.k) * *x.drivingForce - expr::Term(*x.krev) * *x.reverseDrivingForce;
 }
 
 // The kinetic term on the catalyst-weight basis.
 template <class M, class Walk>
-auto CatalystKinetics(Walk& w, M& m, const RateLawReaction& x, KZ_ZOVRXNCFGMODEL& cfgm, KZ_VarParam& first) {
+auto CatalystKinetics(Walk& w, M& m, const RateLawReaction& x, KZ_ZOVRXNCFGMODEL& cfgm, expr::Term first) {
   return first * (1.0 - cfgm.BEDVOIDAGE) *
          (cfgm.CATDENSITY * Ref(m.CATEFF)(w.Val(x.record->PHASE)) * NetDrivingForce(x));
 }
@@ -160,7 +160,7 @@ auto CatalystKinetics(Walk& w, M& m, const RateLawReaction& x, KZ_ZOVRXNCFGMODEL
 // other basis, and none on "Cat-Wt" without a configuration model.
 template <class M, class Walk>
 void AdsorptionRateEquation(Walk& w, M& m, const RateLawReaction& x, KZ_ZOVRXNCFGMODEL* cfgm, int block,
-                            KZ_REALVARIABLE& adsExpress, KZ_REALVARIABLE& adsScale) {
+                            expr::Term adsExpress, expr::Term adsScale) {
   KZ_ZOVRXNPARAMUNION& rec = *x.record;
   const bool catalyst = TextIs(w.Val(rec.RBASIS), "Cat-Wt");
   if (!TextIs(w.Val(rec.RBASIS), "Reac-Vol") && !(catalyst && cfgm)) return;

@@ -73,12 +73,12 @@ template <class M, class Reader>
 KZ_ZOVRXNPARAMUNION* RecordOf(M& m, Reader& r) {
   if (!NamesConfiguration(m.IRXNCFG)) return nullptr;
   KZ_ZOVRXNCFG& cfg = *m.IRXNCFG;
-  return Element(cfg.RXNPARAM, r.Val(Ref(m.IRXN)));
+  return Element(cfg.RXNPARAM, r.Val(m.IRXN));
 }
 
 template <class M, class Reader>
 RateLawReaction ReactionOf(M& m, Reader& r) {
-  const char* name = r.Val(Ref(m.IRXN));
+  const char* name = r.Val(m.IRXN);
   return {*m.IRXNCFG,
           name,
           RecordOf(m, r),

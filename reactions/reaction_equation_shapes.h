@@ -7,25 +7,26 @@
 #include "procedures/declarations.h"
 #include "reactions/reaction_terms.h"
 #include "reactions/zovrxncfgmodel.h"
+#include "types/equation_shapes.h"
 #include "types/protocol.h"
 
 // T + C_TO_K
 template <class M>
 auto AbsoluteTemperature(M& m) {
-  return Ref(m.T) + *m.C_TO_K;
+  return m.T + *m.C_TO_K;
 }
 
 // The exponent of a four-coefficient function of the absolute temperature tk.
 template <class Tk>
-auto TemperatureCorrelation(const Tk& tk, KZ_VarParam& a, KZ_VarParam& b, KZ_VarParam& c, KZ_VarParam& d) {
+auto TemperatureCorrelation(const Tk& tk, expr::Term a, expr::Term b, expr::Term c, expr::Term d) {
   return (a + b / tk) + (c * Ln(tk) + d * tk);
 }
 
-inline auto PowerOfPositive(KZ_VarParam& base, KZ_VarParam& exponent) { return Pow(Max(base, 1e-35), exponent); }
+inline auto PowerOfPositive(expr::Term base, expr::Term exponent) { return Pow(Max(base, 1e-35), exponent); }
 
 // x = c as (-c) + x; x = 0 as the unary plus of x.
 template <class Walk>
-void FixedAt(Walk& w, int block, int statement, KZ_REALVARIABLE& x, double c) {
+void FixedAt(Walk& w, int block, int statement, expr::Term x, double c) {
   if (c != 0.0)
     w.Eq(block, statement, -c + x);
   else
@@ -53,6 +54,6 @@ void PowerFactorStatements(Walk& w, M& m, KZ_ZOVRXNCFGMODEL* cfgm, const YWValue
     if (!standard)
       return w.Call(Decl<KZProc_PPOW>, block, s.call, s.callId, 0, nullptr, base, exponent(w.Val(c)), cfgm->EPSPOW,
                     factor(w.Val(c)));
-    w.Eq(block, s.equation, 1 - factor(w.Val(c)) / PowerOfPositive(base, exponent(w.Val(c))));
+    w.Eq(block, s.equation, 1_i - factor(w.Val(c)) / PowerOfPositive(base, exponent(w.Val(c))));
   });
 }

@@ -18,10 +18,10 @@ void KZ_ZOVRXNBASECFG::IndexSets(Assigner& a) {
 
 void KZ_ZOVRXNBASECFG::Statements(Assigner& a) {
   a.Set(6, ZOVVERSION, "20.0");
-  a.Set(7, CLSSET, CountedRange(a.Val(NCLS), *this, "NCLS", true));
-  a.Set(8, CONCTYPESET, CountedRange(a.Val(NCONCTYPE), *this, "NCONCTYPE", true));
+  a.Derive(7, CLSSET, CountedRange(a.Val(NCLS), *this, "NCLS", true), "NCLS");
+  a.Derive(8, CONCTYPESET, CountedRange(a.Val(NCONCTYPE), *this, "NCONCTYPE", true), "NCONCTYPE");
   a.Set(9, NRXN, ValueSetSize(a.Val(RXNSET)));
-  a.Set(10, RXNLISTSET, CountedRange(a.Val(NRXN), *this, "NRXN", true));
+  a.Derive(10, RXNLISTSET, CountedRange(a.Val(NRXN), *this, "NRXN", true), "NRXN");
   EachName(a.Val(RXNACTDEF), [&](const char* j) { a.Set(11, RXNACT(j), 1); });
   EachName(a.Val(RXNACTDEF), [&](const char* j) { a.Spec(12, RXNACT(j), 4); });
   a.Set(13, PROPOPTION, "Rigorous");

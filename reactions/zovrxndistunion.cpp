@@ -92,7 +92,7 @@ void KZ_ZOVRXNDISTUNION::EquationSection(Walk& w) {
   if (!SwitchedOff(w, true)) return;
   KZ_REALVARIABLE* rate = Ref(RATE).Find(w.Val(IRXN));
   if (!rate) return w.Report("RATE has no element %s; the reaction switched off has no zero rate", w.Val(IRXN));
-  w.Eq(1, 1, +*rate);
+  IsZero(w, 1, 1, *rate);
 }
 
 KZ_DEFINE_PROTOCOL(KZ_ZOVRXNDISTUNION, KZ_GENERICMODEL)

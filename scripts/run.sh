@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
 # The main job: builds the library, the host's stand-ins and the driver (the
 # build's steps and errors go to standard error), then the host driver
-# creates a work stream from the library and prints its members, assignments
-# and equations.
+# creates a type from the library, the work stream unless the first argument
+# names another, and prints its members, assignments and equations. The
+# other arguments are the driver's options:
+#   scripts/run.sh [TYPE] [OPTION ...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+type=WORKSTREAM
+if [ $# -gt 0 ] && [ "${1#-}" = "$1" ]; then
+  type=$1
+  shift
+fi
 "$root/scripts/build.sh" "$root/build" -- Tavrelo240_1 vlnexp_driver >&2
 status=0
-"$root/build/bin/vlnexp" --lib "$root/build/lib/libTavrelo240_1.so" WORKSTREAM "$@" || status=$?
+"$root/build/bin/vlnexp" --lib "$root/build/lib/libTavrelo240_1.so" "$type" "$@" || status=$?
 echo "More: build/bin/vlnexp --help explains the driver; build/bin/vlnexp --types lists the types it can make." >&2
 exit $status

@@ -90,7 +90,7 @@ class TAVRELO_API KZ_MATERIALSTREAM : public KZ_GENERICSTREAM {
   // Run-time condition "KZ_If<number>": the forward form while `flow` >= 0,
   // else the reverse-flow form on the same equation numbers.
   template <class Walk, class Forward, class Reverse>
-  static void ByFlowDirection(Walk& w, int number, KZ_VarParam& flow, Forward forward, Reverse reverse);
+  static void ByFlowDirection(Walk& w, int number, expr::Term flow, Forward forward, Reverse reverse);
 
  private:
   void DefaultOptions(Assigner& a);
@@ -167,8 +167,8 @@ bool KZ_MATERIALSTREAM::GivenOrConnected(Reader& r, KZ_REALVARIABLE& x) {
 }
 
 template <class Walk, class Forward, class Reverse>
-void KZ_MATERIALSTREAM::ByFlowDirection(Walk& w, int number, KZ_VarParam& flow, Forward forward, Reverse reverse) {
-  w.When(number, [&] { w.Op(opGreaterEqual); w.Var(flow); w.Int(0); }, forward, reverse);
+void KZ_MATERIALSTREAM::ByFlowDirection(Walk& w, int number, expr::Term flow, Forward forward, Reverse reverse) {
+  w.When(number, flow >= 0_i, forward, reverse);
 }
 
 // Tested in order, stopping at the first test that fails: the valid phases;

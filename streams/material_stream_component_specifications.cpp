@@ -43,7 +43,7 @@ void KZ_MATERIALSTREAM::ComponentSpecifications(Walk& w) {
   // One row per component of `set`.
   auto each = [&](const YWValue& set, auto row) { w.ForS(set, [&](KZ_StringSetIter& i) { row(w.Val(i)); }); };
   // Statement k: total = SIGMA(j in set: v(j)).
-  auto sum = [&](int k, KZ_VarParam& total, const YWValue& set, auto& v) {
+  auto sum = [&](int k, expr::Term total, const YWValue& set, auto& v) {
     w.Eq(block, k, total,
          Sum(
              set, [&](const char* j) -> auto& { return v(j); }));
@@ -120,8 +120,8 @@ void KZ_MATERIALSTREAM::ComponentSpecifications(Walk& w) {
   // or with true components the specified total their sum and the flows
   // from the total (k + 5, k + 6), or the specified flows (k + 7); then,
   // without true components, the total the flows' sum (k + 8).
-  auto flowBasis = [&](int k, auto& blended, auto& specified, auto& z, auto& flows, KZ_VarParam& total,
-                       KZ_VarParam& specifiedTotal, auto fraction) {
+  auto flowBasis = [&](int k, auto& blended, auto& specified, auto& z, auto& flows, expr::Term total,
+                       expr::Term specifiedTotal, auto fraction) {
     if (totalGiven) {
       if (assays) {
         blend(k, blended, specified, fraction);

@@ -56,6 +56,11 @@ void KZ_MATERIALSTREAM::DefaultCompositions(Assigner& a) {
     StartPortEven(a, 73, list, OUT_P, OUT_P.ZREV);
   }
 
+  // A user's FEEDCOMPS names components, assays and blends.
+  YWValue feedNames = a.Val(list);
+  feedNames += a.Val(ASSAYNAMES);
+  feedNames += a.Val(BLENDNAMES);
+  a.Within(FEEDCOMPS, feedNames, "the component list, ASSAYNAMES or BLENDNAMES");
   if (LogicalNot(a.Val(IN_F.CONNECTED()))) {
     if (a.Val(ASSAYBLEND))
       a.Set(74, FEEDINDEX, a.Val(FEEDCOMPS));

@@ -20,7 +20,7 @@ void KZ_MATERIALSTREAM::FlowBasis(Walk& w) {
 
   // flow * IN_F.AV = actual while `sign` >= 0 (statement k), else
   // flow * OUT_P.AVREV = actual (statement k + 1).
-  auto byDirection = [&](int number, KZ_VarParam& sign, int k, KZ_VarParam& flow, KZ_VarParam& actual) {
+  auto byDirection = [&](int number, expr::Term sign, int k, expr::Term flow, expr::Term actual) {
     ByFlowDirection(
         w, number, sign, [&] { ProductEquals(w, kBodyBlock, k, flow, IN_F.AV, actual); },
         [&] { ProductEquals(w, kBodyBlock, k + 1, flow, OUT_P.AVREV, actual); });
@@ -101,7 +101,7 @@ void KZ_MATERIALSTREAM::FlowBasis(Walk& w) {
   EqualsProduct(w, kBodyBlock, 242, FM, F, MW);
 
   // Statement k: total = flow * SIGMA(i: fractions(i) * VLSTDC(i)).
-  auto standardVolume = [&](int k, KZ_VarParam& total, KZ_VarParam& flow, auto& fractions) {
+  auto standardVolume = [&](int k, expr::Term total, expr::Term flow, auto& fractions) {
     w.Eq(kBodyBlock, k, total, flow * Sum(w.Val(list), [&](const char* i) { return fractions(i) * VLSTDC(i); }));
   };
   if (OnStdVolumeBasis(*this, w)) {

@@ -33,7 +33,7 @@ class SubModelLinks {
   void Each(Statement statement) {
     w_.ForI(OneIf(stream_.SubModelExists(w_, which_)), [&](KZ_IntegerSetIter& i) { statement(array_(w_.Val(i))); });
   }
-  void Equation(int k, KZ_VarParam& sub, KZ_VarParam& own) { Equal(w_, k, k, sub, own); }
+  void Equation(int k, expr::Term sub, expr::Term own) { Equal(w_, k, k, sub, own); }
 
   Walk& w_;
   KZ_MATERIALSTREAM& stream_;

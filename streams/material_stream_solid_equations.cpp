@@ -59,26 +59,19 @@ void KZ_MATERIALSTREAM::SolidEquations(Walk& w) {
   // Statements k to k + 4 of a kind. At a free inlet the calls of k and
   // k + 1, made when both ports hold substream 1, which they read, and each
   // outlet substream's volume from the density (k + 2):
-  // volume(i) = numerator / density. At a connected inlet its enthalpies
-  // (k + 3) and volumes (k + 4) over the substreams both ports hold.
+  // volume(i) = numerator / density, the numerator a literal. At a connected
+  // inlet its enthalpies (k + 3) and volumes (k + 4) over the substreams both
+  // ports hold.
   auto state = [&](int k, KZ_INTEGERSET KZ_VEPORT::*substreams, const YWValue& both, auto KZ_VEPORT::*temperature,
-                   auto KZ_VEPORT::*enthalpy, auto KZ_VEPORT::*volume, KZ_VarParam& density, auto numerator,
-                   auto calls) {
+                   auto KZ_VEPORT::*enthalpy, auto KZ_VEPORT::*volume, expr::Term density, auto numerator, auto calls) {
     if (connected) {
       w.ForI(both, [&](KZ_IntegerSetIter& i) { copy(k + 3, enthalpy, w.Val(i)); });
       w.ForI(both, [&](KZ_IntegerSetIter& i) { copy(k + 4, volume, w.Val(i)); });
       return;
     }
     if (Holds(skipped, *this, k, IN_F.*temperature, 1) && Holds(skipped, *this, k, OUT_P.*temperature, 1)) calls();
-    w.ForI(w.Val(OUT_P.*substreams), [&](KZ_IntegerSetIter& i) {
-      w.Eq(kSolidsBlock, k + 2, [&] {
-        w.Op(opMinus);
-        w.Var((OUT_P.*volume)(w.Val(i)));
-        w.Op(opDivide);
-        numerator();
-        w.Var(density);
-      });
-    });
+    w.ForI(w.Val(OUT_P.*substreams),
+           [&](KZ_IntegerSetIter& i) { w.Eq(kSolidsBlock, k + 2, (OUT_P.*volume)(w.Val(i)), numerator / density); });
   };
 
   if (empty != w.Val(NCSOLID)) {
@@ -90,13 +83,10 @@ void KZ_MATERIALSTREAM::SolidEquations(Walk& w) {
              Over(Slice(OUT_P.SULFANAL, 1), *SULFANALCOMPS, *SULFANALATTS),
              Over(Slice(OUT_P.GENANAL, 1), *GENANALCOMPS, *GENANALATTS), result);
     };
-    state(
-        342, &KZ_VEPORT::NCSOLID, both, &KZ_VEPORT::T_NC, &KZ_VEPORT::HM_NC, &KZ_VEPORT::VM_NC, RHOM_NC,
-        [&] { w.Real(0.001); },
-        [&] {
-          call(Decl<KZProc_PENTH_MASS_NCSOLID>, 342, 91022480, OUT_P.HM_NC(1));
-          call(Decl<KZProc_PDENS_MASS_NCSOLID>, 343, 91023496, RHOM_NC);
-        });
+    state(342, &KZ_VEPORT::NCSOLID, both, &KZ_VEPORT::T_NC, &KZ_VEPORT::HM_NC, &KZ_VEPORT::VM_NC, RHOM_NC, 0.001, [&] {
+      call(Decl<KZProc_PENTH_MASS_NCSOLID>, 342, 91022480, OUT_P.HM_NC(1));
+      call(Decl<KZProc_PDENS_MASS_NCSOLID>, 343, 91023496, RHOM_NC);
+    });
     carried(347, both, &KZ_VEPORT::FM_NC, &KZ_VEPORT::T_NC, &KZ_VEPORT::ZM_NC, &KZ_VEPORT::NCSOLIDS, &KZ_VEPORT::PSD_NC,
             &KZ_VEPORT::KZ_PSD_NC_SET2);
     attribute(351, both, &KZ_VEPORT::PROXANAL, *PROXANALCOMPS, *PROXANALATTS);
@@ -111,12 +101,10 @@ void KZ_MATERIALSTREAM::SolidEquations(Walk& w) {
       w.Call(decl, kSolidsBlock, k, callId, 0, &CISOLIDS, IN_F.T_CI(1), P, Over(Slice(OUT_P.Z_CI, 1), OUT_P.CISOLIDS),
              result);
     };
-    state(
-        355, &KZ_VEPORT::CISOLID, both, &KZ_VEPORT::T_CI, &KZ_VEPORT::H_CI, &KZ_VEPORT::V_CI, RHO_CI, [&] { w.Int(1); },
-        [&] {
-          call(Decl<KZProc_PENTH_MOL_CISOL>, 355, 91030512, OUT_P.H_CI(1));
-          call(Decl<KZProc_PDENS_MOL_CISOL>, 356, 91031136, RHO_CI);
-        });
+    state(355, &KZ_VEPORT::CISOLID, both, &KZ_VEPORT::T_CI, &KZ_VEPORT::H_CI, &KZ_VEPORT::V_CI, RHO_CI, 1_i, [&] {
+      call(Decl<KZProc_PENTH_MOL_CISOL>, 355, 91030512, OUT_P.H_CI(1));
+      call(Decl<KZProc_PDENS_MOL_CISOL>, 356, 91031136, RHO_CI);
+    });
     carried(360, both, &KZ_VEPORT::F_CI, &KZ_VEPORT::T_CI, &KZ_VEPORT::Z_CI, &KZ_VEPORT::CISOLIDS, &KZ_VEPORT::PSD_CI,
             &KZ_VEPORT::KZ_PSD_CI_SET2);
     int k = 364;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "frame/host_services.h"
 #include "streams/reconcile_script.h"
 
 const char* KZ_POLYMERSTREAM::KZ_ContainerId() { return "Model POLYMERSTREAM\tV7.2"; }
@@ -20,12 +21,12 @@ void KZ_POLYMERSTREAM::EquationSection(Walk& w) {
                                                           {"Vapor-Liquid-Liquid", &PFLASH3}};
   for (const auto& [phases, array] : subModels) {
     if (!HoldsPhaseModel(w, phases) || array->Find(1)) continue;
-    char why[200];
+    char why[360];
     std::snprintf(why, sizeof why,
                   "VALIDPHASES \"%s\" and an open inlet choose the phase sub-model %s(1), but the assignments did "
                   "not make it: they ran before the options changed",
-                  phases, array->Name());
-    return w.Refuse(why);
+                  phases, MemberPath(*array).text);
+    return w.Fail(why);
   }
   SubModelLinks(w);
   PassThrough(w);

@@ -36,7 +36,7 @@ void MassFlowRows(KZ_POLYMERSTREAM& s, Walk& w, int statement, KZ_FLOW_MASS& rat
 // fraction * MAX_SITES / scale, each when its name is selected.
 template <class Walk>
 void CatalystSiteFractions(KZ_POLYMERSTREAM& s, Walk& w, int first) {
-  auto scalar = [&](int statement, const char* name, KZ_VarParam& fraction) {
+  auto scalar = [&](int statement, const char* name, expr::Term fraction) {
     if (s.Selects(w, s.CATATTS, name))
       w.Eq(82, statement, s.IN_F.CATSCALAR(name), fraction * s.MAX_SITES / s.POLSCALES(name));
   };
@@ -72,7 +72,7 @@ void InitiatorFlows(KZ_POLYMERSTREAM& s, Walk& w, int first) {
 // (RATE_CAT + EPS) / scale = inlet.
 template <class Walk>
 void CatalystFlows(KZ_POLYMERSTREAM& s, Walk& w, int first, bool scaleLast) {
-  auto row = [&](int statement, KZ_VarParam& flow, const char* name, KZ_VarParam& inlet) {
+  auto row = [&](int statement, expr::Term flow, const char* name, expr::Term inlet) {
     auto& scale = s.POLSCALES(name);
     auto rate = s.RATE_CAT + s.EPS;
     if (scaleLast)

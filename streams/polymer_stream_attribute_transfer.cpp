@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "kz_diagnostic.h"
+#include "frame/host_services.h"
 #include "streams/polymer_stream.h"
 #include "streams/polymer_stream_attribute_rows.h"
 #include "types/data_access.h"
@@ -50,22 +50,22 @@ void ReportUnselectedAttributes(KZ_POLYMERSTREAM& s, Walk& w) {
     if (a.sites != sites || s.Selects(w, s.*a.names, a.name)) continue;
     if (a.when && !s.Selects(w, s.*a.whenNames, a.when)) continue;
     const int written = std::snprintf(missing + used, sizeof missing - used, "%s\"%s\" in %s", used ? ", " : "", a.name,
-                                      (s.*a.names).Name());
+                                      MemberPath(s.*a.names).text);
     used = std::min(used + static_cast<size_t>(std::max(written, 0)), sizeof missing - 1);
   }
   if (used > 0)
-    host::Diagnose(
-        "%s: the polymer attributes %s are not selected with a scale in ALLATTS; the equations that "
-        "read them are left out",
-        InstanceName(s).text, missing);
+    TellHost(HostMessage::kNote, &s,
+             "the polymer attributes %s are not selected with a scale in ALLATTS; the equations that read them are "
+             "left out",
+             missing);
 }
 
 }  // namespace
 
 template <class Walk>
 void KZ_POLYMERSTREAM::AttributeTransfer(Walk& w) {
-  auto equal = [&](int statement, KZ_VarParam& a, KZ_VarParam& b) { Equal(w, 82, statement, a, b); };
-  auto zero = [&](int statement, KZ_VarParam& x) { w.Eq(82, statement, +x); };
+  auto equal = [&](int statement, expr::Term a, expr::Term b) { Equal(w, 82, statement, a, b); };
+  auto zero = [&](int statement, expr::Term x) { w.Eq(82, statement, +x); };
   auto unmatched = [&](auto& x) { return LogicalNot(w.Val(x.ISMATCHED())) != 0; };
   auto distributed = [&] { return TextIs(w.Val(*DISTRIBUTION), "On"); };
   auto names = [&](const YWValue& set, auto body) { w.ForS(set, [&](KZ_StringSetIter& i) { body(w.Val(i)); }); };

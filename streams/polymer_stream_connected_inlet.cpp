@@ -10,11 +10,11 @@ template <class Walk>
 void KZ_POLYMERSTREAM::ConnectedInlet(Walk& w) {
   if (!w.Val(IN_F.CONNECTED()) || TextIs(w.Val(PASSTHROUGH), "Cut")) return;
   KZ_COMPONENTLISTNAME& list = *ComponentList();
-  auto product = [&](int statement, KZ_VarParam& a, KZ_VarParam& b, KZ_VarParam& c) {
+  auto product = [&](int statement, expr::Term a, expr::Term b, expr::Term c) {
     EqualsProduct(w, 80, statement, a, b, c);
   };
   // The total as specified, times the inlet's AV when fixed or connected.
-  auto specified = [&](int fixed, KZ_VarParam& flow, KZ_REALVARIABLE& given) {
+  auto specified = [&](int fixed, expr::Term flow, KZ_REALVARIABLE& given) {
     if (FixedOrConnected(w, given))
       product(fixed, flow, given, IN_F.AV);
     else

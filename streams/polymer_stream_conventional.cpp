@@ -57,6 +57,11 @@ void KZ_POLYMERSTREAM::ConventionalDefaults(Assigner& a) {
   even(75, IN_F.Z, a.Val(*IN_F.ComponentList()));
   even(76, OUT_P.Z, a.Val(*OUT_P.ComponentList()));
 
+  // A user's FEEDCOMPS names components, assays and blends.
+  YWValue feedNames = a.Val(components);
+  feedNames += a.Val(ASSAYNAMES);
+  feedNames += a.Val(BLENDNAMES);
+  a.Within(FEEDCOMPS, feedNames, "the component list, ASSAYNAMES or BLENDNAMES");
   if (inletOpen()) {
     if (a.Val(ASSAYBLEND))
       a.Set(77, FEEDINDEX, a.Val(FEEDCOMPS));

@@ -31,8 +31,9 @@ void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
     return numerator / (EPS + denominator) * scale(a) / scale(b);
   };
   // 0.001 * average = 0.001 * numerator / (EPS + denominator) * the scales' quotient.
-  auto average = [&](int statement, KZ_VarParam& x, auto&& numerator, const char* a, auto&& denominator,
-                     const char* b) { w.Eq(82, statement, 0.001 * x, ratio(0.001 * numerator, a, denominator, b)); };
+  auto average = [&](int statement, expr::Term x, auto&& numerator, const char* a, auto&& denominator, const char* b) {
+    w.Eq(82, statement, 0.001 * x, ratio(0.001 * numerator, a, denominator, b));
+  };
 
   w.Call(Decl<KZProc_PMOLWEIGHTS_SEG>, 82, 263, 91638296, 0, ComponentList(), Over(MWSEGS, SEGMENTS));
 
@@ -49,7 +50,7 @@ void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
       segments(w.Val(SEGMENTS),
                [&](const char* g) { w.Eq(82, statement, fractions(g), segment(g, a) / (EPS + total(a))); });
     };
-    auto branches = [&](int statement, KZ_VarParam& frequency, const char* a) {
+    auto branches = [&](int statement, expr::Term frequency, const char* a) {
       if (Selects(w, ATTS, a) && segmentFlows)
         w.Eq(82, statement, frequency, ratio(1000.0 * moment(a), a, total("SFLOW"), "SFLOW"));
     };
@@ -169,7 +170,7 @@ void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
           w.Val(SITES), [&, g ](int n) -> auto& { return flows(g, n); });
     };
     // Segment g's attribute a over the sites, as a share of all segments and sites.
-    auto liveShare = [&](int statement, KZ_VarParam& x, const char* g, const char* a) {
+    auto liveShare = [&](int statement, expr::Term x, const char* g, const char* a) {
       w.Eq(82, statement, x,
            Sum(
                w.Val(SITES), [&, g, a ](int n) -> auto& { return siteSegment(g, n, a); }) /

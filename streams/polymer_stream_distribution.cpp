@@ -38,24 +38,20 @@ void KZ_POLYMERSTREAM::DistributionEquations(Walk& w) {
   });
   if (!complete) return;
 
-  // sum of the flows = value(i) / (1e-5 + N(i) * POLSCALES(attribute))
+  // The sum of the flows = value(i) / (1e-5 + N(i) * POLSCALES(attribute)).
   w.ForI(points, [&](KZ_IntegerSetIter& i) {
-    w.Eq(81, statement, [&] {
-      w.Op(opMinus);
-      w.AggS(opSigma, w.Val(SEGMENTS), [&](KZ_StringSetIter& j) {
-        if (sites)
-          w.ForI(w.Val(SITES), [&](KZ_IntegerSetIter& k) { w.Var(IN_F.POLSITESEG(w.Val(j), w.Val(k), attribute)); });
-        else
-          w.Var(IN_F.POLSEG(w.Val(j), attribute));
-      });
-      w.Op(opDivide);
-      w.Idx(i);
-      w.Op(opPlus);
-      w.Real(1e-05);
-      w.Op(opTimes);
-      w.Var(N(w.Val(i)));
-      w.Var(POLSCALES(attribute));
-    });
+    auto value = Idx(i) / (1e-05 + N(w.Val(i)) * POLSCALES(attribute));
+    if (sites)
+      w.Eq(81, statement,
+           Sum(
+               w.Val(SEGMENTS),
+               w.Val(SITES), [&](const char* j, int k) -> auto& { return IN_F.POLSITESEG(j, k, attribute); }),
+           value);
+    else
+      w.Eq(81, statement,
+           Sum(
+               w.Val(SEGMENTS), [&](const char* j) -> auto& { return IN_F.POLSEG(j, attribute); }),
+           value);
   });
 }
 

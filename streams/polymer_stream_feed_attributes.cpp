@@ -40,7 +40,7 @@ void KZ_POLYMERSTREAM::FeedAttributes(Walk& w) {
     };
 
     w.Eq(82, 215, MWSEG, Sum(w.Val(SEGMENTS), [&](const char* g) { return MWSEGS(g) * SFRAC(g); }));
-    if (zeroth) w.Eq(82, 216, 1, scale("ZMOM") * DPN * (MWSEG * moment("ZMOM")));
+    if (zeroth) w.Eq(82, 216, 1_i, scale("ZMOM") * DPN * (MWSEG * moment("ZMOM")));
     if (segmentFlows)
       segments([&](const char* g) { w.Eq(82, 217, SFRAC(g), scale("SFLOW") * segment(g, "SFLOW") * MWSEG); });
     ZerothFromComposite(*this, w, 82, 218);
@@ -53,7 +53,7 @@ void KZ_POLYMERSTREAM::FeedAttributes(Walk& w) {
     }
     if (Selects(w, ATTS, "TMOM") && second)
       w.Eq(82, 223, DPZ * moment("SMOM") * scale("SMOM") / scale("TMOM"), moment("TMOM"));
-    auto branches = [&](int statement, KZ_VarParam& frequency, const char* a) {
+    auto branches = [&](int statement, expr::Term frequency, const char* a) {
       if (Selects(w, ATTS, a)) w.Eq(82, statement, frequency / (1000.0 * (scale(a) * (MWSEG + EPS))), moment(a));
     };
     branches(224, FLCB, "LCB");

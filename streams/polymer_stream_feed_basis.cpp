@@ -40,19 +40,19 @@ void KZ_POLYMERSTREAM::FeedBasis(Walk& w) {
       flowBasis("StdVol") || ValueContains(w.Val(COMPBASIS), KZ_StrSetValue("StdVol-Flow\"StdVol-Frac\""));
   SkippedData skipped(*this, "rows reading elements that do not exist", Walk::kReports);
 
-  auto product = [&](int statement, KZ_VarParam& a, KZ_VarParam& b, KZ_VarParam& c) {
+  auto product = [&](int statement, expr::Term a, expr::Term b, expr::Term c) {
     ProductEquals(w, 79, statement, a, b, c);
   };
-  auto equal = [&](int statement, KZ_VarParam& a, KZ_VarParam& b) { Equal(w, 79, statement, a, b); };
+  auto equal = [&](int statement, expr::Term a, expr::Term b) { Equal(w, 79, statement, a, b); };
   // The specified total times the inlet's AV when fixed or connected.
-  auto total = [&](int fixed, KZ_REALVARIABLE& specified, KZ_VarParam& flow) {
+  auto total = [&](int fixed, KZ_REALVARIABLE& specified, expr::Term flow) {
     if (FixedOrConnected(w, specified))
       product(fixed, specified, IN_F.AV, flow);
     else
       equal(fixed + 1, specified, flow);
   };
   // For i in `set`: a(i) = factor * b(i).
-  auto scaled = [&](int statement, const YWValue& set, auto& a, KZ_VarParam& factor, auto& b) {
+  auto scaled = [&](int statement, const YWValue& set, auto& a, expr::Term factor, auto& b) {
     w.ForS(set, [&](KZ_StringSetIter& i) { EqualsProduct(w, 79, statement, a(w.Val(i)), factor, b(w.Val(i))); });
   };
   // sum(j in ComponentList: ZN(j) * VLSTDC(j)).
@@ -135,7 +135,7 @@ void KZ_POLYMERSTREAM::FeedBasis(Walk& w) {
     }
   };
   // Component flows as given, their total their sum.
-  auto summed = [&](int first, auto& v, auto& vr, auto& n, auto fraction, auto& over, KZ_VarParam& sum) {
+  auto summed = [&](int first, auto& v, auto& vr, auto& n, auto fraction, auto& over, expr::Term sum) {
     if (assays) {
       BlendSum(w, *this, skipped, 79, first, v, vr, fraction);
       equalEach(first + 1, w.Val(over), n, v);
@@ -181,7 +181,7 @@ void KZ_POLYMERSTREAM::FeedBasis(Walk& w) {
       w.ForS(w.Val(names), [&](KZ_StringSetIter& i) {
         auto* record = FindElement(array, w.Val(i));
         if (!record || !record->VLSTDC.ExternalLink()) {
-          skipped.Note("\"KZ_Eqn%d\" reads %s(%s).VLSTDC, which is not there", statement, array.PathFrom(this).c_str(),
+          skipped.Note("\"KZ_Eqn%d\" reads %s(%s).VLSTDC, which is not there", statement, MemberPath(array, this).text,
                        w.Val(i));
           return;
         }

@@ -16,7 +16,7 @@ template <class Walk>
 void KZ_POLYMERSTREAM::SubModelLinks(Walk& w) {
   KZ_COMPONENTLISTNAME& list = *ComponentList();
   KZ_COMPONENTLISTNAME& inlet = *IN_F.ComponentList();
-  auto link = [&](int statement, KZ_VarParam& sub, KZ_VarParam& own) { Equal(w, statement, statement, sub, own); };
+  auto link = [&](int statement, expr::Term sub, expr::Term own) { Equal(w, statement, statement, sub, own); };
   // sub(j) = own(j) over the components of the sub-model `m` in `set`.
   auto composition = [&](int statement, auto& m, auto& sub, auto& own, auto& set) {
     w.ForS(Common(w, *m.ComponentList(), set),
@@ -70,7 +70,7 @@ void KZ_POLYMERSTREAM::SubModelLinks(Walk& w) {
   });
 
   // The free-water and the three-phase flash link the same members.
-  auto threePhases = [&](auto& m, int first, auto& overall, KZ_COMPONENTLISTNAME& overallSet, KZ_VarParam& h) {
+  auto threePhases = [&](auto& m, int first, auto& overall, KZ_COMPONENTLISTNAME& overallSet, expr::Term h) {
     link(first, m.T, T);
     link(first + 1, m.P, P);
     composition(first + 2, m, m.Z, overall, overallSet);

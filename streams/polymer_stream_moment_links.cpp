@@ -51,8 +51,8 @@ void KZ_POLYMERSTREAM::MomentLinks(Walk& w) {
   if (KZ_STRMSENSOR* sensor = FindElement(SSENSOR, 1))
     link(423, *sensor);
   else if constexpr (Walk::kReports)
-    host::Diagnose("%s: SENSORACTIVE is \"Yes\" but the assignments made no sensor SSENSOR(1); its links are left out",
-                   InstanceName(*this).text);
+    TellHost(HostMessage::kNote, this,
+             "SENSORACTIVE is \"Yes\" but the assignments made no sensor SSENSOR(1); its links are left out");
   if (!InletConnected(w)) return;
   if (!HasSites(w)) {
     ZerothFromComposite(*this, w, 83, 426);

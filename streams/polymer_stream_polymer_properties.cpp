@@ -22,15 +22,15 @@ void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
   auto pairs = [&](auto body) { segments([&](const char* g) { sites([&](int n) { body(g, n); }); }); };
   auto perPolymer = [&](auto&& amount) { return amount / (RATE_POL + EPS); };
   // x per unit polymer flow, scaled by attribute a's scale, is the inlet's value.
-  auto perScaledPolymer = [&](int statement, KZ_VarParam& x, const char* a, KZ_VarParam& inlet) {
+  auto perScaledPolymer = [&](int statement, expr::Term x, const char* a, expr::Term inlet) {
     w.Eq(82, statement, perPolymer(x) / scale(a), inlet);
   };
   // 0.001 * weight / (segment weight + EPS) = 0.001 * degree.
-  auto degree = [&](int statement, KZ_VarParam& weight, KZ_VarParam& segmentWeight, KZ_VarParam& degreeOf) {
+  auto degree = [&](int statement, expr::Term weight, expr::Term segmentWeight, expr::Term degreeOf) {
     w.Eq(82, statement, 0.001 * weight / (segmentWeight + EPS), 0.001 * degreeOf);
   };
   // 0.001 * (dispersity * number degree) = 0.001 * weight degree.
-  auto dispersity = [&](int statement, KZ_VarParam& index, KZ_VarParam& number, KZ_VarParam& weight) {
+  auto dispersity = [&](int statement, expr::Term index, expr::Term number, expr::Term weight) {
     w.Eq(82, statement, 0.001 * (index * number), 0.001 * weight);
   };
   auto overSegments = [&](auto body) { return Sum(w.Val(SEGMENTS), body); };
@@ -41,9 +41,7 @@ void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
   if (!HasSites(w)) {
     auto moment = [&](const char* a) -> KZ_VarParam& { return IN_F.POLSCALAR(a); };
     // A composite moment X of attribute a, and the flows X(g) of segment attribute a.
-    auto composite = [&](int statement, KZ_VarParam& x, const char* a) {
-      perScaledPolymer(statement, x, a, moment(a));
-    };
+    auto composite = [&](int statement, expr::Term x, const char* a) { perScaledPolymer(statement, x, a, moment(a)); };
     auto flows = [&](int statement, auto& x, const char* a) {
       segments([&](const char* g) { perScaledPolymer(statement, x(g), a, IN_F.POLSEG(g, a)); });
     };
@@ -91,15 +89,15 @@ void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
   auto siteMoments = [&](int statement, auto& x, const char* a) {
     sites([&](int n) { perScaledPolymer(statement, x(n), a, IN_F.POLSITE(n, a)); });
   };
-  auto sumOfSites = [&](int statement, KZ_VarParam& total, auto& x) {
+  auto sumOfSites = [&](int statement, expr::Term total, auto& x) {
     w.Eq(82, statement, total, overSites([&](int n) -> auto& { return x(n); }));
   };
   // 0.001 * x = 0.001 * numerator / (EPS + denominator) * a's scale / b's.
-  auto average = [&](int statement, KZ_VarParam& x, const char* a, auto&& denominator, const char* b) {
+  auto average = [&](int statement, expr::Term x, const char* a, auto&& denominator, const char* b) {
     w.Eq(82, statement, 0.001 * x, 0.001 * totalAtSites(a) / (EPS + denominator) * scale(a) / scale(b));
   };
   // x = 1000.0 * the sites' attribute a per all segment flows.
-  auto frequency = [&](int statement, KZ_VarParam& x, const char* a) {
+  auto frequency = [&](int statement, expr::Term x, const char* a) {
     if (segmentFlows)
       w.Eq(82, statement, x, 1000.0 * totalAtSites(a) / (EPS + allSegmentFlows()) * scale(a) / scale("SSFLOW"));
   };

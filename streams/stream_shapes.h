@@ -125,7 +125,7 @@ template <class Walk, class Stream>
 void TornCopies(Walk& w, Stream& s, int block, int first, const int (&callIds)[8], bool forwardPressure) {
   auto& in = s.IN_F;
   auto& out = s.OUT_P;
-  auto copy = [&](int offset, KZ_VarParam& from, KZ_VarParam& to) {
+  auto copy = [&](int offset, expr::Term from, expr::Term to) {
     w.Call(Decl<KZProc_PCOPY1>, block, first + offset, callIds[offset], 1, nullptr, from, to);
   };
   copy(0, in.AV, out.AV);
@@ -150,7 +150,7 @@ template <class Walk, class Stream>
 void CutDifferences(Walk& w, Stream& s, int block, int first) {
   auto& in = s.IN_F;
   auto& out = s.OUT_P;
-  auto difference = [&](int offset, KZ_VarParam& diff, KZ_VarParam& outlet, KZ_VarParam& inlet) {
+  auto difference = [&](int offset, expr::Term diff, expr::Term outlet, expr::Term inlet) {
     w.Eq(block, first + offset, diff + (outlet - inlet));
   };
   difference(0, s.AV_DIFF, out.AV, in.AV);
@@ -177,7 +177,7 @@ bool Holds(SkippedData& skipped, const KZ_Type& owner, int statement, Array& arr
   if (FindElement(array, first, rest...)) return true;
   std::string index = IndexText(first);
   ((index += ", " + IndexText(rest)), ...);
-  skipped.Note("\"KZ_Eqn%d\" reads %s(%s), which does not exist", statement, array.PathFrom(&owner).c_str(),
+  skipped.Note("\"KZ_Eqn%d\" reads %s(%s), which does not exist", statement, MemberPath(array, &owner).text,
                index.c_str());
   return false;
 }

@@ -247,18 +247,24 @@ TEST(ChemistryAssignments, OneSaltReactionRunsItsStatementsInOrder) {
   }
 }
 
-// A species that is no component is skipped, reported once per run; the
-// others are sorted as ever.
-TEST(ChemistryAssignments, ASpeciesOutsideTheComponentListIsSkippedWithAReport) {
+// A species that is no component is skipped, and the user's list that
+// names it refused, once per run for each list; the others are sorted as
+// ever.
+TEST(ChemistryAssignments, ASpeciesOutsideTheComponentListIsSkippedAndItsListRefused) {
   ChemistrySession s({"A", "B"});
   const int diagnostics = host::DiagnosticCount();
+  ::testing::internal::CaptureStderr();
   ASSERT_TRUE(s.SetUp({{"NRXN", "1,2"},
                        {"REAC(1)", "A,Q"},
                        {"PROD(1)", "B"},
                        {"PROD(2)", "Z"},
                        {"STOIC(1, A)", "1"},
                        {"STOIC(1, B)", "2"}}));
-  EXPECT_EQ(host::DiagnosticCount(), diagnostics + 1);
+  const std::string reported = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(host::DiagnosticCount(), diagnostics + 2);
+  EXPECT_TRUE(s.sheet.UserValueRefused());
+  EXPECT_NE(reported.find("REAC(1) names Q, which the component list does not hold"), std::string::npos) << reported;
+  EXPECT_NE(reported.find("PROD(2) names Z, which the component list does not hold"), std::string::npos) << reported;
   EXPECT_EQ(s.Text("R1(1)"), "A\"");
   EXPECT_EQ(s.Text("P2(1)"), "B\"");
   EXPECT_EQ(s.Text("P1(2)"), "");

@@ -1,8 +1,12 @@
-// The driver as a user runs it: input it refuses with a message and a
-// failing exit, the types it lists and the names it offers for one it does
-// not know, component lists defined by name or given to a port, the
-// passes' agreement, residuals and scripts, where it looks for a library
-// given by name, output it cannot write, and memory that runs out.
+// The driver as a user runs it: input it refuses with a message and the
+// exit status of its one rule (2 for input the user gave, 1 for what failed
+// inside), each refusal beside the input it takes at the bound; messages
+// that quote the user's text; the types it lists and the names it offers
+// for one it does not know; the examples of its help and of the README;
+// component lists defined by name or given to a port, and the exchange
+// adapters' ports; the passes' agreement, residuals and scripts; where it
+// looks for a library given by name; output it cannot write; and memory
+// that runs out.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -40,143 +45,376 @@ std::string Driver() { return VLNEXP_DRIVER_PATH; }
 std::string Library() { return std::string(" --lib ") + TAVRELO_LIBRARY_PATH + " "; }
 
 // The exit statuses the driver's help promises.
-constexpr int kFailed = 1;   // the library, the type or its set-up failed
-constexpr int kRefused = 2;  // a usage error, or an option the instance refuses
+constexpr int kFailed = 1;   // something failed inside
+constexpr int kRefused = 2;  // input the user gave was refused
 
+// A byte sequence for the shell: "$(printf '...')" of printf escapes.
+std::string Printed(const char* escapes) { return std::string("\"$(printf '") + escapes + "')\""; }
+
+// Input the driver refuses before any set-up: the message, the exit status,
+// no transcript. Where the refusal has a bound (a limit, the last allowed
+// character, a case, a form), the row also gives the accepted input next to
+// it, which must set up: so an off-by-one at a bound fails the row.
 TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
   struct Case {
-    std::string arguments;
+    std::string arguments;  // without --lib
     int exitCode;
     const char* message;
+    std::string accepted;  // the neighbour that is taken; empty for none
   };
   const Case cases[] = {
-      {Library() + "WORKSTREAM --set W.SPEC=1e10", kRefused, "is not a specification"},
-      {Library() + "WORKSTREAM --set W.SPEC=nan", kRefused, "is not a specification"},
-      {Library() + "WORKSTREAM --set W.SPEC=4.7", kRefused, "is not a specification"},
-      {Library() + "WORKSTREAM --set W=nan", kRefused, "is not a value W can take"},
-      {Library() + "WORKSTREAM --set W=inf", kRefused, "is not a value W can take"},
-      {Library() + "WORKSTREAM --set W=1e999", kRefused, "is not a value W can take"},
-      {Library() + "WORKSTREAM --set W=abc", kRefused, "\"abc\" is not a value W can take"},
-      {Library() + "WORKSTREAM --set NOSUCH=1", kRefused, "no member \"NOSUCH\" to set"},
-      {Library() + "WORKSTREAM --set W", kRefused, "--set wants NAME=VALUE, not \"W\""},
-      {Library() + "WORKSTREAM --set IN_WS=3", kRefused, "IN_WS takes no value"},
-      {Library() + "WORKSTREAM --set .=3", kRefused, "is not a member path"},
-      {Library() + "WORKSTREAM --set IN_WS..W=3", kRefused, "is not a member path"},
-      {Library() + "WORKSTREAM --set IN_WS.=3", kRefused, "is not a member path"},
-      {Library() + "WORKSTREAM --set ComponentList=WATER,,METHANE", kRefused, "an empty name"},
-      {Library() + "WORKSTREAM --set 'ComponentList=WA\"TER'", kRefused, "a double quote"},
-      {Library() + "WORKSTREAM --set 'ComponentList.PSD=1,\"'", kRefused, "a double quote"},
-      {Library() + "WORKSTREAM --bogus", kRefused, "unknown option --bogus\nusage: vlnexp"},
-      {Library() + "WORKSTREAM --set", kRefused, "--set needs a value\nusage: vlnexp"},
-      {Library() + "WORKSTREAM HEATSTREAM", kRefused, "one type at a time (got WORKSTREAM and HEATSTREAM)"},
-      {Library(), kRefused, "usage: vlnexp"},
-      {" --lib '' WORKSTREAM", kRefused, "empty path"},
-      {Library() + "NOSUCHTYPE", kFailed, "has no type NOSUCHTYPE (no NOSUCHTYPEFactory)"},
-      {" --lib no_such_library.so WORKSTREAM", kFailed, "no no_such_library.so in the current directory"},
-      {std::string(" --lib ") + DATA_FACTORY_PATH + " DATA", kFailed, "DATAFactory in"},
-      {Library() + "--structure C WORKSTREAM", kRefused, "--structure wants NAME=VALUE, not \"C\""},
-      {Library() + "--structure C= WORKSTREAM", kRefused, "--structure C= names no type"},
-      {Library() + "--structure WORKSTREAM", kRefused, "--structure wants NAME=VALUE"},
-      {Library() + "WORKSTREAM --structure", kRefused, "--structure needs a value\nusage: vlnexp"},
-      {Library() + "--structure C=HEATSTREAM WORKSTREAM", kRefused, "HEATSTREAM is no structure type"},
-      {Library() + "--structure C=NOSUCH WORKSTREAM", kFailed, "has no type NOSUCH (no NOSUCHFactory)"},
-      {Library() + "--structure C=X --structure c=Y WORKSTREAM", kRefused, "two structures named c"},
-      {Library() + "--list NC1 WORKSTREAM", kRefused, "--list wants NAME=VALUE, not \"NC1\""},
-      {Library() + "--list =COAL WORKSTREAM", kRefused, "--list wants NAME=VALUE"},
-      {Library() + "--list 'N\"C=COAL' WORKSTREAM", kRefused, "a component-list name may be neither empty"},
-      {Library() + "--list NC1=COAL,,ASH WORKSTREAM", kRefused, "an empty name"},
-      {Library() + "WORKSTREAM --list", kRefused, "--list needs a value\nusage: vlnexp"},
-      {Library() + "--list WORKSTREAM", kRefused, "--list wants NAME=VALUE, not \"WORKSTREAM\""},
-      {Library() + "--set W=1", kRefused, "no TYPE given (vlnexp --types lists them)\nusage: vlnexp"},
-      {Library() + "WORKSTREAM --script", kRefused, "--script needs a value\nusage: vlnexp"},
-      {Library() + "VELTAFEED --set NOPE.ComponentList=A", kRefused,
-       "NOPE is no port or model that holds a component list"},
-      {Library() + "VELTAFEED --set FEED.ComponentList=A,,B", kRefused, "an empty name"},
-      {Library() + "ZOVRXNCONTAINER --fill IRXNMODEL", kRefused, "--fill wants NAME=VALUE"},
-      {Library() + "ZOVRXNCONTAINER --fill", kRefused, "--fill needs a value\nusage: vlnexp"},
-      {Library() + "ZOVRXNCONTAINER --fill IMAXCFGS=ZOVRXNMODEL", kRefused, "IMAXCFGS is no replaceable member"},
-      {Library() + "ZOVRXNCONTAINER --fill IRXNMODEL=NOSUCH", kRefused, "IRXNMODEL: the library has no type NOSUCH"},
-      {Library() + "ZOVRXNCONTAINER --fill IRXNMODEL=ZOVRXNCFGMODEL", kRefused,
-       "IRXNMODEL takes a type derived from Model ZOVRXNBASEMODEL; ZOVRXNCFGMODEL is not one"},
-      {Library() + "ZOVRXNCONTAINER --fill IRXNCFGMODEL=ZOVRXNMODEL", kRefused,
-       "IRXNCFGMODEL takes a type derived from Model ZOVRXNBASECFGMODEL; ZOVRXNMODEL is not one"},
-      {Library() + "ZOVRXNCONTAINER --fill IRXNMODEL=ZOVRXNMODEL --fill irxnmodel=ZOVRXNMODEL", kRefused,
-       "--fill irxnmodel is given twice"},
-      // Control characters in names, and structure names that are no paths.
-      {Library() + "WORKSTREAM --set \"$(printf 'ComponentList=WA\\nTER')\"", kRefused,
-       "a name with a control character"},
-      {Library() + "WORKSTREAM --set \"$(printf 'ComponentList=A,B\\tC')\"", kRefused,
-       "a name with a control character"},
-      {Library() + "--list \"$(printf 'N\\tC=COAL')\" WORKSTREAM", kRefused,
-       "nor hold a double quote or a control character"},
-      {Library() + "WORKSTREAM --set \"$(printf 'W\\n=3')\"", kRefused,
-       "is not a member path: it holds a control character"},
-      {Library() + "--structure .=CHEMISTRY WORKSTREAM", kRefused, "--structure name \".\" is not a path"},
-      {Library() + "--structure 'E 1=CHEMISTRY' WORKSTREAM", kRefused, "--structure name \"E 1\" is not a path"},
-      {Library() + "--structure E1.=CHEMISTRY WORKSTREAM", kRefused, "is not a path of names between dots"},
-      {Library() + "--structure \"$(printf 'E\\t1=CHEMISTRY')\" WORKSTREAM", kRefused,
-       "is not a path of names between dots"},
-      {Library() + "MATERIALSTREAM --set KZ_PVAP_SET1=1", kRefused,
-       "KZ_PVAP_SET1 is an index set that the type computes"},
+      // Values: specifications, reals in decimal notation that a double holds
+      // in full, whole numbers.
+      {"WORKSTREAM --set W.SPEC=1e10", kRefused, "\"1e10\" is not a specification (1, 2, 4 or 8) for W.SPEC",
+       "WORKSTREAM --set W.SPEC=8"},
+      {"WORKSTREAM --set W.SPEC=4.7", kRefused, "is not a specification", "WORKSTREAM --set W.SPEC=4.0"},
+      {"WORKSTREAM --set W.SPEC=nan", kRefused, "is not a specification", ""},
+      {"WORKSTREAM --set W=nan", kRefused, "\"nan\" is not a value W can take: it is no number in decimal notation",
+       ""},
+      {"WORKSTREAM --set W=inf", kRefused, "is not a value W can take", ""},
+      {"WORKSTREAM --set W=1.7976931348623159e308", kRefused,
+       "is not a value W can take: it is larger than the largest real", "WORKSTREAM --set W=-1.7976931348623157e308"},
+      {"WORKSTREAM --set W=2.225073858507201e-308", kRefused,
+       "is not a value W can take: it is nearer 0 than the least normal real",
+       "WORKSTREAM --set W=2.2250738585072014e-308"},
+      {"WORKSTREAM --set W=1e-400", kRefused, "\"1e-400\" is not a value W can take: it is nearer 0",
+       "WORKSTREAM --set W=0e-400"},
+      {"WORKSTREAM --set W=0x10", kRefused, "\"0x10\" is not a value W can take: it is no number in decimal notation",
+       "WORKSTREAM --set W=16."},
+      {"WORKSTREAM --set 'W= 1'", kRefused, "\" 1\" is not a value W can take", "WORKSTREAM --set W=+1"},
+      {"WORKSTREAM --set W=abc", kRefused, "\"abc\" is not a value W can take", ""},
+      {"LOGICGATE --set NINPUTS=0x10", kRefused, "\"0x10\" is not a value NINPUTS can take",
+       "LOGICGATE --set NINPUTS=16"},
+      {"LOGICGATE --set NINPUTS=2.5", kRefused, "\"2.5\" is not a value NINPUTS can take: it is no whole number",
+       "LOGICGATE --set NINPUTS=2.0"},
+      {"LOGICGATE --set NINPUTS=2147483648", kRefused, "within -2147483648..2147483647", ""},
+      // Members and paths; a misspelt name gets the nearest.
+      {"WORKSTREAM --set NOSUCH=1", kRefused, "no member \"NOSUCH\" to set\n", ""},
+      {"WORKSTREAM --set COMPONENTLIS=A", kRefused, "no member \"COMPONENTLIS\" to set; the nearest: ComponentList\n",
+       "WORKSTREAM --set componentlist=A"},
+      {"WORKSTREAM --set IN_WS.WW=1", kRefused, "no member \"IN_WS.WW\" to set; the nearest: IN_WS.W\n",
+       "WORKSTREAM --set IN_WS.W=1"},
+      {"WORKSTREAM --set W", kRefused, "--set wants NAME=VALUE, not \"W\"", "WORKSTREAM --set W=1"},
+      {"WORKSTREAM --set IN_WS=3", kRefused, "IN_WS takes no value", ""},
+      {"WORKSTREAM --set .=3", kRefused, "is not a member path", ""},
+      {"WORKSTREAM --set IN_WS..W=3", kRefused, "is not a member path", ""},
+      {"WORKSTREAM --set IN_WS.=3", kRefused, "is not a member path", ""},
+      {"MATERIALSTREAM --set KZ_PVAP_SET1=1", kRefused, "KZ_PVAP_SET1 is an index set that the type computes", ""},
+      {"ZOVRXNCONTAINER --set IRXNMODEL=Bogus", kRefused,
+       "IRXNMODEL is a replaceable member: it is filled with an object of a type, not given a value",
+       "ZOVRXNCONTAINER --set IRXNMODEL.ICFG=1"},
+      // Names: neither empty nor quoted, and no hidden character: the
+      // controls up to blank, DEL and U+0080 to U+009F, U+2028, U+2029 and
+      // U+FEFF; the character next to each is taken.
+      {"WORKSTREAM --set ComponentList=WATER,,METHANE", kRefused, "an empty name",
+       "WORKSTREAM --set ComponentList=WATER,METHANE"},
+      {"WORKSTREAM --set 'ComponentList=WA\"TER'", kRefused, "a double quote", ""},
+      {"WORKSTREAM --set 'ComponentList.PSD=1,\"'", kRefused, "a double quote", "WORKSTREAM --set ComponentList.PSD=1"},
+      {"WORKSTREAM --set " + Printed("ComponentList=WA\\037TER"), kRefused, "a name with a control character",
+       "WORKSTREAM --set 'ComponentList=WA TER'"},
+      {"WORKSTREAM --set " + Printed("ComponentList=A,B\\tC"), kRefused, "a name with a control character", ""},
+      {"WORKSTREAM --set " + Printed("ComponentList=WA\\177TER"), kRefused, "\"WA\\x7fTER\" holds a name with",
+       "WORKSTREAM --set ComponentList=WA~TER"},
+      {"WORKSTREAM --set " + Printed("ComponentList=WA\\302\\237TER"), kRefused, "\"WA\\u009fTER\" holds a name with",
+       "WORKSTREAM --set " + Printed("ComponentList=WA\\302\\240TER")},
+      {"WORKSTREAM --set " + Printed("ComponentList=WA\\342\\200\\250TER"), kRefused,
+       "\"WA\\u2028TER\" holds a name with", "WORKSTREAM --set " + Printed("ComponentList=WA\\342\\200\\247TER")},
+      {"WORKSTREAM --set " + Printed("ComponentList=WA\\342\\200\\251TER"), kRefused,
+       "\"WA\\u2029TER\" holds a name with", ""},
+      {"WORKSTREAM --set " + Printed("ComponentList=\\357\\273\\277WATER"), kRefused,
+       "\"\\ufeffWATER\" holds a name with a control character, a byte-order mark or a Unicode line separator",
+       "WORKSTREAM --set " + Printed("ComponentList=\\357\\273\\276WATER")},
+      {"--list " + Printed("N\\tC=COAL") + " WORKSTREAM", kRefused, "nor hold a double quote, a control character",
+       "--list NC=COAL WORKSTREAM"},
+      {"WORKSTREAM --set " + Printed("W\\n=3"), kRefused, "\"W\\n\" is not a member path: it holds a control character",
+       ""},
+      {"--structure .=CHEMISTRY WORKSTREAM", kRefused, "--structure name \".\" is not a path", ""},
+      {"--structure 'E 1=CHEMISTRY' WORKSTREAM", kRefused, "--structure name \"E 1\" is not a path",
+       "--structure E_1=CHEMISTRY WORKSTREAM"},
+      {"--structure E1.=CHEMISTRY WORKSTREAM", kRefused, "is not a path of names between dots",
+       "--structure E1.A=CHEMISTRY WORKSTREAM"},
+      {"--structure " + Printed("E\\t1=CHEMISTRY") + " WORKSTREAM", kRefused, "\"E\\t1\" is not a path", ""},
+      {"--structure " + Printed("E\\357\\273\\2771=CHEMISTRY") + " WORKSTREAM", kRefused, "\"E\\ufeff1\" is not a path",
+       ""},
+      // Options: one line and where the help is, the nearest option if one is
+      // near, what each option wants as the help writes it.
+      {"WORKSTREAM --bogus", kRefused, "unknown option --bogus\nvlnexp --help explains the options\n", ""},
+      {"WORKSTREAM --calsl", kRefused, "unknown option --calsl; the nearest: --calls\nvlnexp --help explains",
+       "WORKSTREAM --calls"},
+      {"WORKSTREAM --set", kRefused, "--set needs a value: --set NAME=VALUE\nvlnexp --help explains the options\n", ""},
+      {"WORKSTREAM --list", kRefused, "--list needs a value: --list NAME=A,B\n", ""},
+      {"WORKSTREAM --structure", kRefused, "--structure needs a value: --structure NAME=TYPE\n", ""},
+      {"ZOVRXNCONTAINER --fill", kRefused, "--fill needs a value: --fill SLOT=TYPE\n", ""},
+      {"WORKSTREAM --script", kRefused, "--script needs a value: --script NAME\n", ""},
+      {"WORKSTREAM --lib", kRefused, "--lib needs a value: --lib PATH\n", ""},
+      {"--list NC1 WORKSTREAM", kRefused, "--list wants NAME=A,B, not \"NC1\"", "--list NC1=COAL WORKSTREAM"},
+      {"--list =COAL WORKSTREAM", kRefused, "--list wants NAME=A,B", ""},
+      {"--list WORKSTREAM", kRefused, "--list wants NAME=A,B, not \"WORKSTREAM\"", ""},
+      {"--list 'N\"C=COAL' WORKSTREAM", kRefused, "a component-list name may be neither empty", ""},
+      {"--list NC1=COAL,,ASH WORKSTREAM", kRefused, "an empty name", "--list NC1=COAL,ASH WORKSTREAM"},
+      {"--structure C WORKSTREAM", kRefused, "--structure wants NAME=TYPE, not \"C\"", ""},
+      {"--structure C= WORKSTREAM", kRefused, "--structure C= names no type", "--structure C=CHEMISTRY WORKSTREAM"},
+      {"--structure WORKSTREAM", kRefused, "--structure wants NAME=TYPE", ""},
+      {"ZOVRXNCONTAINER --fill IRXNMODEL", kRefused, "--fill wants SLOT=TYPE", ""},
+      {"WORKSTREAM HEATSTREAM", kRefused, "one type at a time (got WORKSTREAM and HEATSTREAM)", ""},
+      {"", kRefused, "no TYPE given (vlnexp --types lists them)\nvlnexp --help explains", ""},
+      {"--set W=1", kRefused, "no TYPE given (vlnexp --types lists them)", "--set W=1 WORKSTREAM"},
+      {"--types WORKSTREAM", kRefused, "--types takes no TYPE and no option but --lib (got WORKSTREAM)", "--types"},
+      {"--calls --types", kRefused, "--types takes no TYPE and no option but --lib (got --calls)", ""},
+      // Each NAME once, --lib once.
+      {"WORKSTREAM --set W=1 --set w=2", kRefused, "--set w is given twice", "WORKSTREAM --set W=1 --set W.SPEC=4"},
+      {"WORKSTREAM --set ComponentList=A --set componentlist=B", kRefused, "--set componentlist is given twice", ""},
+      {"--list NC1=A --list nc1=B WORKSTREAM", kRefused, "--list nc1 is given twice",
+       "--list NC1=A --list NC2=B WORKSTREAM"},
+      {"--lib " + std::string(TAVRELO_LIBRARY_PATH) + " WORKSTREAM", kRefused, "--lib is given twice", ""},
+      {"ZOVRXNCONTAINER --fill IRXNMODEL=ZOVRXNMODEL --fill irxnmodel=ZOVRXNMODEL", kRefused,
+       "--fill irxnmodel is given twice", "ZOVRXNCONTAINER --fill IRXNMODEL=ZOVRXNMODEL"},
+      {"--structure C=X --structure c=Y WORKSTREAM", kRefused, "two structures named c", ""},
+      // Libraries, types, slots and ports named.
+      {"NOSUCHTYPE", kRefused, "has no type NOSUCHTYPE (no NOSUCHTYPEFactory)", ""},
+      {"--structure C=NOSUCH WORKSTREAM", kRefused, "has no type NOSUCH (no NOSUCHFactory)", ""},
+      {"--structure C=HEATSTREAM WORKSTREAM", kRefused, "HEATSTREAM is no structure type", ""},
+      {"ZOVRXNCONTAINER --fill IMAXCFGS=ZOVRXNMODEL", kRefused, "IMAXCFGS is no replaceable member\n", ""},
+      {"ZOVRXNCONTAINER --fill IRXNMODL=ZOVRXNMODEL", kRefused,
+       "IRXNMODL is no replaceable member; the nearest: IRXNMODEL\n", ""},
+      {"ZOVRXNCONTAINER --fill IRXNMODEL=NOSUCH", kRefused, "IRXNMODEL: the library has no type NOSUCH", ""},
+      {"ZOVRXNCONTAINER --fill IRXNMODEL=ZOVRXNCFGMODEL", kRefused,
+       "IRXNMODEL takes a type derived from Model ZOVRXNBASEMODEL; ZOVRXNCFGMODEL is not one", ""},
+      {"ZOVRXNCONTAINER --fill IRXNCFGMODEL=ZOVRXNMODEL", kRefused,
+       "IRXNCFGMODEL takes a type derived from Model ZOVRXNBASECFGMODEL; ZOVRXNMODEL is not one", ""},
+      {"VELTAFEED --set NOPE.ComponentList=A", kRefused, "NOPE is no port or model that holds a component list",
+       "VELTAFEED --set ComponentList=A --set feed.componentlist=A"},
+      {"VELTAFEED --set FEED.ComponentList=A,,B", kRefused, "an empty name", ""},
   };
   for (const Case& c : cases) {
-    Result result = Shell(Driver() + c.arguments);
+    Result result = Shell(Driver() + Library() + c.arguments);
     EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output;
     EXPECT_NE(result.output.find(c.message), std::string::npos) << c.arguments << "\n" << result.output;
     EXPECT_EQ(result.output.find("Members:"), std::string::npos) << c.arguments << ": no transcript";
+    if (c.accepted.empty()) continue;
+    Result accepted = Shell(Driver() + Library() + c.accepted);
+    EXPECT_EQ(accepted.exitCode, 0) << c.accepted << "\n" << accepted.output;
+  }
+
+  // Nothing at all; what the user names outside the library: a library it
+  // cannot find, an empty path, a library that is no library of types.
+  const Case libraries[] = {
+      {"", kRefused, "usage: vlnexp [OPTION ...] TYPE [OPTION ...]", ""},
+      {" --lib '' WORKSTREAM", kRefused, "--lib was given an empty path", ""},
+      {" --lib no_such_library.so WORKSTREAM", kRefused, "no no_such_library.so in the current directory", ""},
+      {std::string(" --lib ") + DATA_FACTORY_PATH + " DATA", kFailed, "DATAFactory in", ""},
+  };
+  for (const Case& c : libraries) {
+    Result result = Shell(Driver() + c.arguments);
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output;
+    EXPECT_NE(result.output.find(c.message), std::string::npos) << c.arguments << "\n" << result.output;
   }
 }
 
-// What the set-up finds wrong in the user's input once the assignments have
-// run: reported once, however many rounds meet it, with a valid list written
-// as a list; a refused user value exits 2 with the transcript, a count
-// below its bound is reported and bounded (2 when the user gave it), and
-// what the assignments made of the user's input fails the set-up.
-TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
+// A value a message quotes is shown with its control characters escaped,
+// so that none reaches the terminal, and cut past 64 bytes with its length;
+// one of 64 bytes is shown whole.
+TEST(Driver, MessagesShowTheUsersTextEscapedAndShortened) {
+  const std::string x64(64, 'x');
   struct Case {
-    std::string arguments;
-    int exitCode;
-    const char* message;
+    std::string value;
+    const char* shown;
   };
   const Case cases[] = {
-      {"MATERIALSTREAM --set 'PFLASH2(1).GLOBALPROPMODE=Bogus'", kRefused,
-       "\"Bogus\" is not one of the valid values of PFLASH2(1).GLOBALPROPMODE: Local, Rigorous\n"},
-      {"MATERIALSTREAM --set NINTERVALSCI=-1", 0, "a negative switch or count gives no size intervals\n"},
-      {"LOGICGATE --set NINPUTS=-1", kRefused, "NINPUTS is -1, below its lower bound 1\n"},
-      {"SIGNALSELECTOR --set NSIGNAL=-1", 0, "NSIGNAL is -1: no signal is built, and the output is 0\n"},
-      {"SIGNALSELECTOR --set NSIGNAL=0", 0, "NSIGNAL is 0: no signal is built, and the output is 0\n"},
-      {"MATERIALSTREAM --set ComponentList=A,B --set FEEDINDEX=A,C", kRefused,
-       "Model MATERIALSTREAM: FEEDINDEX names C, which the component list does not hold\n"},
-      {"MATERIALSTREAM --set ComponentList=A,B --set IN_F.ComponentList=C", kRefused,
-       "IN_F: its component list (C) shares no component with that of MATERIALSTREAM (A, B): nothing flows in\n"},
-      {"VELTAFEED --set ComponentList=A,B --set EXPORT.ComponentList=C,D", kRefused,
-       "EXPORT: its component list (C, D) shares no component with that of VELTAFEED (A, B)"},
-      {"STRMSENSOR --set 'PROPERTYLIST=pH,Bogus'", kRefused,
-       "Model STRMSENSOR: PROPERTYLIST names Bogus, which VALIDPROPERTIES does not hold: it asks for nothing\n"},
-      {"MATERIALSTREAM --set SENSORACTIVE=Yes --set 'SSENSOR(1).PROPERTYLIST=Bogus'", kRefused,
-       "SSENSOR(1): PROPERTYLIST names Bogus, which VALIDPROPERTIES does not hold"},
-      {"ASSAY --set ComponentList=A,B --set 'PARENT.MWC(NOPE)=3' --set 'PARENT.MWC(A)=3'", kRefused,
-       "PARENT.MWC(NOPE): ASSAY never reads this element of PARENT, so the value given to it goes nowhere\n"},
-      {"MATERIALSTREAM --set GLOBALSTREAMCLASS=Bogus", kFailed,
-       "\"Bogus\", which the assignments gave STREAMCLASS, is not one of its valid values: CONVEN, MCINCPSD"},
+      {"\"$(head -c 100000 /dev/zero | tr '\\0' x)\"", "\"xxxxxxxxxxxxxxxx"},
+      {x64, ""},
+      {x64 + "y", "...  (65 bytes)\" is not a value W can take"},
+      {Printed("\\033[31mred"), "\"\\x1b[31mred\" is not a value W can take"},
   };
   for (const Case& c : cases) {
+    Result result = Shell(Driver() + Library() + "WORKSTREAM --set W=" + c.value);
+    EXPECT_EQ(result.exitCode, kRefused) << result.output;
+    EXPECT_NE(result.output.find(c.shown), std::string::npos) << result.output;
+    EXPECT_LT(result.output.size(), 400u) << "the value is cut";
+    EXPECT_EQ(result.output.find('\033'), std::string::npos) << "escaped";
+  }
+  Result whole = Shell(Driver() + Library() + "WORKSTREAM --set W=" + x64);
+  EXPECT_NE(whole.output.find("\"" + x64 + "\" is not a value W can take"), std::string::npos) << whole.output;
+}
+
+// What the set-up finds wrong in the user's input once the assignments have
+// run, or a type finds it cannot build on: reported once, however many
+// rounds meet it, with a valid list written as a list; the input refused
+// exits 2 and the transcript follows, ending with a line that says so when
+// the set-up stopped part-way. Where the refusal has a bound, the row also
+// gives the accepted input at it, which sets up with exit 0.
+TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
+  struct Case {
+    std::string arguments;  // without --lib
+    const char* message;
+    bool complete;         // the set-up ran to its end
+    std::string accepted;  // the neighbour that is taken; empty for none
+  };
+  const Case cases[] = {
+      {"MATERIALSTREAM --set 'PFLASH2(1).GLOBALPROPMODE=Bogus'",
+       "\"Bogus\" is not one of the valid values of PFLASH2(1).GLOBALPROPMODE: Local, Rigorous\n", false,
+       "MATERIALSTREAM --set 'PFLASH2(1).GLOBALPROPMODE=local'"},
+      // Texts and lists the user gave a global, copied by the assignments.
+      {"MATERIALSTREAM --set GLOBALSTREAMCLASS=Bogus",
+       "\"Bogus\", which the assignments gave STREAMCLASS, is not one of its valid values: CONVEN, MCINCPSD, "
+       "MIXCINC, MIXCIPSD, MIXCISLD, MIXNC, MIXNCPSD; the value given to GLOBALSTREAMCLASS holds it\n",
+       false, "MATERIALSTREAM --set GLOBALSTREAMCLASS=MIXNC"},
+      {"MATERIALSTREAM --set STREAMCLASSSET=Bogus",
+       "\"CONVEN\", which the assignments gave STREAMCLASS, is not one of its valid values: Bogus; the value given "
+       "to STREAMCLASSSET is that list\n",
+       false, ""},
+      // Counts: below 0, outside their bounds, beyond what can be built.
+      // The counts share one limit; the count at it is run where 10,000
+      // elements set up in seconds.
+      {"MATERIALSTREAM --set NINTERVALSCI=-1",
+       "IN_F: PSDCI x NINTERVALSCI is 0 x -1; a negative switch or count gives no size intervals\n", true,
+       "MATERIALSTREAM --set NINTERVALSCI=0"},
+      {"MATERIALSTREAM --set IN_F.PSDCI=1 --set NINTERVALSCI=10001",
+       "IN_F: 10001 size intervals from PSDCI x NINTERVALSCI are more than the 10000 that can be built", true,
+       "MATERIALSTREAM --set IN_F.PSDCI=1 --set NINTERVALSCI=10000"},
+      {"ZOVPLUGRXNRATE --set NPOINTS=-1", "Model ZOVPLUGRXNRATE: NPOINTS is -1: a count cannot be negative; none", true,
+       "ZOVPLUGRXNRATE --set NPOINTS=0"},
+      {"SIGNALSELECTOR --set NSIGNAL=-1", "Model SIGNALSELECTOR: NSIGNAL is -1: a count cannot be negative; none", true,
+       "SIGNALSELECTOR --set NSIGNAL=0"},
+      {"LOGICGATE --set NINPUTS=0", "NINPUTS is 0, below its lower bound 1\n", true, "LOGICGATE --set NINPUTS=1"},
+      {"LOGICGATE --set LOGICGA=NOT --set NINPUTS=2", "NINPUTS is 2, above its upper bound 1\n", true,
+       "LOGICGATE --set LOGICGA=NOT --set NINPUTS=1"},
+      {"LOGICGATE --set LOGICGA=XNOR --set NINPUTS=3", "NINPUTS is 3, above its upper bound 2\n", true,
+       "LOGICGATE --set LOGICGA=XNOR --set NINPUTS=2"},
+      {"LOGICGATE --set LOGICGA=XOR --set NINPUTS=1", "NINPUTS is 1, below its lower bound 2\n", true, ""},
+      {"TIMEDATA --set SAMPLE_TIME=0", "SAMPLE_TIME is 0, below its lower bound 1\n", true,
+       "TIMEDATA --set SAMPLE_TIME=1"},
+      {"TIMEDATA --set SAMPLE_TIME=32768", "SAMPLE_TIME is 32768, above its upper bound 32767\n", true,
+       "TIMEDATA --set SAMPLE_TIME=32767"},
+      {"TIMEDATA --set NPTS=40000", "NPTS is 40000, above its upper bound 32767\n", true, ""},
+      {"LOGICGATE --set NINPUTS=10001", "NINPUTS is 10001, more than the 10000 elements that can be built", false,
+       "LOGICGATE --set NINPUTS=10000"},
+      {"SIGNALSELECTOR --set NSIGNAL=10001", "NSIGNAL is 10001, more than the 10000 elements", false, ""},
+      {"ZOVPLUGRXNRATE --set NPOINTS=10001", "NPOINTS is 10001, more than the 10000 elements", true, ""},
+      {"ZOVPLUGRXNRATECUSTOM --set NPOINTS=10001", "NPOINTS is 10001, more than the 10000 elements", true, ""},
+      {"ZOVRXNCONTAINER --set IMAXCFGS=10001", "IMAXCFGS is 10001, more than the 10000 elements", true, ""},
+      {"ZOVRXNBASECFG --set NCLS=10001", "NCLS is 10001, more than the 10000 elements", true,
+       "ZOVRXNBASECFG --set NCLS=10000"},
+      {"ZOVRXNBASECFG --set NRXN=10001", "NRXN is 10001, more than the 10000 elements", true,
+       "ZOVRXNBASECFG --set NRXN=10000"},
+      {"ZOVRXNCFG --set NCONCTYPE=10001", "NCONCTYPE is 10001, more than the 10000 elements", true,
+       "ZOVRXNCFG --set NCONCTYPE=10000"},
+      {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=10001", "NSUBCLS is 10001, more than the 10000", true, ""},
+      {"LHHWRXNPARAM --set NADSTERM=10001", "NADSTERM is 10001, more than the 10000 elements", true, ""},
+      {"GLHHWCLSPARAM --set NADSTERM=10001", "NADSTERM is 10001, more than the 10000 elements", true, ""},
+      {"POLYMERSTREAM --set ComponentList=A,P --set ComponentList.SITES=10001",
+       "NSITES is 10001, more than the 10000 elements", true, ""},
+      {"POLYMERSTREAM --set DISTRIBUTION=On --set POLYMER_IN_STREAM=Yes --set NPTSMWD=10001",
+       "NPTSMWD is 10001, more than the 10000 elements", true, ""},
+      // Sets a type derives from its input take no value of the user's.
+      {"GLHHWCLSDIST --set ADSTERMSET=-1",
+       "Model GLHHWCLSDIST: ADSTERMSET is derived from the NADSTERM of its class record: it takes no value of its "
+       "own\n",
+       true, ""},
+      {"TIMEDATA --set TIMESET2=-5",
+       "Model TIMEDATA: TIMESET2 is derived from NPTS and SAMPLE_TIME: it takes no value of its own\n", false, ""},
+      // Sets and texts that name components: only those of the list.
+      {"MATERIALSTREAM --set ComponentList=A,B --set FEEDINDEX=A,C",
+       "Model MATERIALSTREAM: FEEDINDEX names C, which the component list does not hold\n", true,
+       "MATERIALSTREAM --set ComponentList=A,B --set FEEDINDEX=B"},
+      {"PROPS_FLASH4 --set ComponentList=A,B --set MONSET=Bogus",
+       "Model PROPS_FLASH4: MONSET holds \"Bogus\", which the component list does not hold\n", false,
+       "PROPS_FLASH4 --set ComponentList=A,B --set MONSET=A"},
+      {"MATERIALSTREAM --set ComponentList=A,B --set ASSAYBLEND=true --set FEEDCOMPS=A,X1",
+       "Model MATERIALSTREAM: FEEDCOMPS names X1, which the component list, ASSAYNAMES or BLENDNAMES does not hold\n",
+       true, "MATERIALSTREAM --set ComponentList=A,B --set ASSAYBLEND=true --set FEEDCOMPS=A,X1 --set ASSAYNAMES=X1"},
+      {"ADSPARAM --set ComponentList=A,B --set ACTIVECOMPS=A,Bogus",
+       "Structure ADSPARAM: ACTIVECOMPS names Bogus, which the component list does not hold\n", true,
+       "ADSPARAM --set ComponentList=A,B --set ACTIVECOMPS=A,B"},
+      {"ZOVRXNPARAMUNION --set ComponentList=A,B --set ACTIVECOMPS=Bogus",
+       "Structure ZOVRXNPARAMUNION: ACTIVECOMPS names Bogus, which the component list does not hold\n", true, ""},
+      {"CHEMISTRY --set ComponentList=A,B --set NRXN=1 --set 'PROD(1)=B,Bogus'",
+       "Structure CHEMISTRY: PROD(1) names Bogus, which the component list does not hold\n", true,
+       "CHEMISTRY --set ComponentList=A,B --set NRXN=1 --set 'PROD(1)=B'"},
+      {"PROPS_FLASH3 --set ComponentList=A,B --set KEYCOMPS=Bogus",
+       "Model PROPS_FLASH3: KEYCOMPS names Bogus, which the component list does not hold\n", true,
+       "PROPS_FLASH3 --set ComponentList=A,B --set KEYCOMPS=b"},
+      {"PROPS_FLASH2W --set ComponentList=A,Water --set WATERID=Bogus",
+       "Model PROPS_FLASH2W: WATERID \"Bogus\" names no component of the component list {A, Water}\n", false,
+       "PROPS_FLASH2W --set ComponentList=A,Water --set WATERID=water"},
+      {"PROPS_EFLASH --set NRXN=1",
+       "Model PROPS_EFLASH: local reaction 1 is not in the NRXN of chemistry \"\", whose type, status and "
+       "coefficients its equation reads\n",
+       false, ""},
+      // Lists that share nothing with what they flow into.
+      {"MATERIALSTREAM --set ComponentList=A,B --set IN_F.ComponentList=C",
+       "IN_F: its component list (C) shares no component with that of MATERIALSTREAM (A, B): nothing flows in\n", true,
+       "MATERIALSTREAM --set ComponentList=A,B --set IN_F.ComponentList=C,B"},
+      {"MATERIALSTREAM --set ComponentList=A,B --set IN_F.ComponentList=",
+       "IN_F: its component list (none) shares no component with that of MATERIALSTREAM (A, B): nothing flows in\n",
+       true, "MATERIALSTREAM --set ComponentList= --set IN_F.ComponentList="},
+      // What a type only filters by, and values that go nowhere.
+      {"STRMSENSOR --set 'PROPERTYLIST=pH,Bogus'",
+       "Model STRMSENSOR: PROPERTYLIST names Bogus, which VALIDPROPERTIES does not hold: it asks for nothing\n", true,
+       ""},
+      {"MATERIALSTREAM --set SENSORACTIVE=Yes --set 'SSENSOR(1).PROPERTYLIST=Bogus'",
+       "SSENSOR(1): PROPERTYLIST names Bogus, which VALIDPROPERTIES does not hold", true, ""},
+      {"ASSAY --set ComponentList=A,B --set 'PARENT.MWC(NOPE)=3' --set 'PARENT.MWC(A)=3'",
+       "PARENT.MWC(NOPE): ASSAY never reads this element of PARENT, so the value given to it goes nowhere\n", true,
+       "ASSAY --set ComponentList=A,B --set 'PARENT.MWC(A)=3'"},
+  };
+  const std::string incomplete = "Incomplete: the set-up failed part-way";
+  for (const Case& c : cases) {
     const Result result = Shell(Driver() + Library() + c.arguments);
-    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output;
+    EXPECT_EQ(result.exitCode, kRefused) << c.arguments << "\n" << result.output;
     const size_t first = result.output.find(c.message);
     EXPECT_NE(first, std::string::npos) << c.arguments << "\n" << result.output;
     EXPECT_EQ(result.output.find(c.message, first + 1), std::string::npos) << c.arguments << ": reported once";
     EXPECT_NE(result.output.find("Members:"), std::string::npos) << c.arguments << ": the transcript follows";
+    EXPECT_EQ(result.output.find(incomplete) == std::string::npos, c.complete) << c.arguments;
+    if (c.accepted.empty()) continue;
+    const Result accepted = Shell(Driver() + Library() + c.accepted);
+    EXPECT_EQ(accepted.exitCode, 0) << c.accepted << "\n" << accepted.output;
+    EXPECT_EQ(accepted.output.find(incomplete), std::string::npos) << c.accepted;
+  }
+}
+
+// The exchange adapters join their two ports, not a port and their own
+// list: ports that share components exchange them, whatever the adapter's
+// own list, and ports that share none are refused.
+TEST(Driver, TheExchangeAdaptersCompareTheTwoPortsTheyJoin) {
+  struct Case {
+    std::string arguments;
+    int exitCode;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"VELTAFEED --set ComponentList=A,B --set EXPORT.ComponentList=C,D --set FEED.ComponentList=C,D", 0,
+       "  \"KZ_Eqn6\", block 6: opMinus EXPORT.Z(C) FEED.Z(C)\n  \"KZ_Eqn6\", block 6: opMinus EXPORT.Z(D) "
+       "FEED.Z(D)\n"},
+      {"VELTAPRODUCT --set ComponentList=A,B --set PROD.ComponentList=C,D --set EXPORT.ComponentList=C,D", 0,
+       "  \"KZ_Eqn6\", block 6: opMinus PROD.Z(C) EXPORT.Z(C)\n  \"KZ_Eqn6\", block 6: opMinus PROD.Z(D) "
+       "EXPORT.Z(D)\n"},
+      {"VELTAFEED --set EXPORT.ComponentList=A,B --set FEED.ComponentList=C,D", kRefused,
+       "EXPORT: its component list (A, B) shares no component with that of FEED (C, D): nothing flows through\n"},
+      {"VELTAPRODUCT --set PROD.ComponentList=A,B --set EXPORT.ComponentList=C,D", kRefused,
+       "PROD: its component list (A, B) shares no component with that of EXPORT (C, D): nothing flows through\n"},
+      {"VELTAFEED --set ComponentList=A,B --set FEED.ComponentList=", kRefused,
+       "EXPORT: its component list (A, B) shares no component with that of FEED (none): nothing flows through\n"},
+  };
+  for (const Case& c : cases) {
+    const Result result = Shell(Driver() + Library() + c.arguments);
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output;
+    EXPECT_NE(result.output.find(c.expected), std::string::npos) << c.arguments << "\n" << result.output;
   }
 }
 
 // A value written @FILE is read from the file, so that a list longer than
 // one argument may be (30,000 names, about 190 KiB) can be given; the
-// file's last line end is left out, and a file that cannot be read is
-// refused.
+// file's last line end is left out. A file that cannot be read is refused
+// with the system's reason, one above 64 MiB unread, one that holds a NUL
+// byte, which no value can, once read: a file of 64 MiB exactly is read
+// whole and refused for its NUL byte, not for its size.
 TEST(Driver, AValueIsReadFromAFile) {
   const std::string folder = ::testing::TempDir();
   const std::string longList = folder + "vlnexp_long_list.txt", shortList = folder + "vlnexp_short_list.txt";
+  const std::string nul = folder + "vlnexp_nul.txt", limit = folder + "vlnexp_limit.txt",
+                    above = folder + "vlnexp_above_limit.txt";
   {
     std::string names;
     for (int i = 0; i < 30000; ++i) names += (i ? ",C" : "C") + std::to_string(i);
@@ -188,42 +426,68 @@ TEST(Driver, AValueIsReadFromAFile) {
     ASSERT_NE(file, nullptr);
     std::fputs("WATER,METHANE\n", file);
     std::fclose(file);
+    file = std::fopen(nul.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fwrite("12.5\0junk", 1, 9, file);
+    std::fclose(file);
   }
-  Result result = Shell(Driver() + Library() + "--list Big=@" + longList + " WORKSTREAM");
-  EXPECT_EQ(result.exitCode, 0) << result.output;
-  result = Shell(Driver() + Library() + "PROPS_VAPOR --set ComponentList=@" + shortList);
-  EXPECT_EQ(result.exitCode, 0) << result.output << "a line end kept would be a control character in METHANE";
-  EXPECT_NE(result.output.find("(METHANE)"), std::string::npos) << result.output;
-  result = Shell(Driver() + Library() + "PROPS_VAPOR --set ComponentList=@" + folder + "no_such_file");
-  EXPECT_EQ(result.exitCode, kRefused);
-  EXPECT_NE(result.output.find("cannot be read"), std::string::npos) << result.output;
-  std::remove(longList.c_str());
-  std::remove(shortList.c_str());
+  // Files of the limit and one byte more, written sparse: an 'x', then NUL bytes.
+  for (const auto& [path, size] : {std::pair{limit, 64L << 20}, std::pair{above, (64L << 20) + 1}}) {
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputc('x', file);
+    std::fclose(file);
+    ASSERT_EQ(truncate(path.c_str(), size), 0);
+  }
+  struct Case {
+    std::string arguments;
+    int exitCode;
+    const char* output;
+  };
+  const Case cases[] = {
+      {"--list Big=@" + longList + " WORKSTREAM", 0, "Members:"},
+      {"PROPS_VAPOR --set ComponentList=@" + shortList, 0, "(METHANE)"},  // no line end in METHANE
+      {"PROPS_VAPOR --set ComponentList=@" + folder + "no_such_file", kRefused,
+       "no_such_file cannot be read: No such file or directory\n"},
+      {"PROPS_VAPOR --set ComponentList=@" + folder, kRefused, "cannot be read: Is a directory\n"},
+      {"WORKSTREAM --set W=@" + nul, kRefused, "vlnexp_nul.txt holds a NUL byte (at byte 4), which no value can\n"},
+      {"WORKSTREAM --set W=@" + limit, kRefused, "vlnexp_limit.txt holds a NUL byte (at byte 1)"},
+      {"WORKSTREAM --set W=@" + above, kRefused,
+       "vlnexp_above_limit.txt holds more than 67108864 bytes (64 MiB), the most a value file may hold\n"},
+      {"WORKSTREAM --set ComponentList=@/dev/zero", kRefused, "/dev/zero holds more than 67108864 bytes"},
+  };
+  for (const Case& c : cases) {
+    const Result result = Shell(Driver() + Library() + c.arguments);
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output.substr(0, 2000);
+    EXPECT_NE(result.output.find(c.output), std::string::npos) << c.arguments << "\n" << result.output.substr(0, 2000);
+  }
+  for (const std::string& file : {longList, shortList, nul, limit, above}) std::remove(file.c_str());
 }
 
-// The words of `text` from `first` on up to the next line that ends with a
-// colon (the next heading), or to the end.
-std::vector<std::string> WordsUnder(const std::string& text, const std::string& first) {
-  std::vector<std::string> words;
+// The first word of each line of `text` from `first` on up to the next line
+// that ends with a colon (the next heading), or to the end.
+std::vector<std::string> NamesUnder(const std::string& text, const std::string& first) {
+  std::vector<std::string> names;
   size_t at = text.find(first);
-  if (at == std::string::npos) return words;
+  if (at == std::string::npos) return names;
   std::istringstream lines(text.substr(at + first.size()));
   std::string line;
   while (std::getline(lines, line) && (line.empty() || line.back() != ':')) {
     std::istringstream in(line);
-    for (std::string word; in >> word;) words.push_back(word);
+    if (std::string name; in >> name) names.push_back(name);
   }
-  return words;
+  return names;
 }
 
-TEST(Driver, ListsEveryTypeTheLibraryMakesUnderItsKind) {
+// One line a type, under its kind: the name, then what it is.
+TEST(Driver, ListsEveryTypeTheLibraryMakesUnderItsKindWithWhatItIs) {
   Result result = Shell(Driver() + Library() + "--types");
   ASSERT_EQ(result.exitCode, 0) << result.output;
   EXPECT_EQ(result.output.rfind("74 types in ", 0), 0u) << result.output;
-  const std::vector<std::string> streams = WordsUnder(result.output, "Stream (4):\n");
+  const std::vector<std::string> streams = NamesUnder(result.output, "Stream (4):\n");
   EXPECT_EQ(streams, (std::vector<std::string>{"HEATSTREAM", "MATERIALSTREAM", "POLYMERSTREAM", "WORKSTREAM"}));
-  const std::vector<std::string> structures = WordsUnder(result.output, "Structure (15):\n");
-  const std::vector<std::string> models = WordsUnder(result.output, "Model (55):\n");
+  const std::vector<std::string> structures = NamesUnder(result.output, "Structure (15):\n");
+  const std::vector<std::string> models = NamesUnder(result.output, "Model (55):\n");
   EXPECT_EQ(structures.size(), 15u) << result.output;
   EXPECT_EQ(models.size(), 55u) << result.output;
   auto holds = [](const std::vector<std::string>& names, const char* name) {
@@ -234,6 +498,16 @@ TEST(Driver, ListsEveryTypeTheLibraryMakesUnderItsKind) {
   for (const char* model : {"ASSAY", "PROPS_FLASH2", "ZOVRXNCFGMODEL", "ZOVRXNRATECUSTOM"})
     EXPECT_TRUE(holds(models, model)) << model << "\n" << result.output;
   EXPECT_EQ(result.output.find("Other"), std::string::npos) << result.output;
+  for (const char* line :
+       {"  MATERIALSTREAM        material stream: ", "  PROPS_FLASH2          two-phase flash",
+        "  POWERLAWRXNRATE       reaction rate by the power law\n", "  ONOFFCONTROL          on/off controller",
+        "  CHEMISTRY             electrolyte chemistry"})
+    EXPECT_NE(result.output.find(line), std::string::npos) << line;
+  std::istringstream lines(result.output);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("  ", 0) == 0) {
+      EXPECT_GT(line.size(), 26u) << "a type without what it is: " << line;
+    }
 
   // A library without a factory function, whatever else it exports.
   Result none = Shell(Driver() + " --lib " + DATA_FACTORY_PATH + " --types");
@@ -257,7 +531,7 @@ TEST(Driver, ATypeItDoesNotKnowGetsTheNearestNamesCaseIgnored) {
   };
   for (const Case& c : cases) {
     Result result = Shell(Driver() + Library() + c.arguments);
-    EXPECT_EQ(result.exitCode, kFailed) << c.arguments << "\n" << result.output;
+    EXPECT_EQ(result.exitCode, kRefused) << c.arguments << "\n" << result.output;
     EXPECT_NE(result.output.find("has no type"), std::string::npos) << c.arguments << "\n" << result.output;
     const size_t nearest = result.output.find("the nearest: ");
     if (c.nearest) {
@@ -426,8 +700,62 @@ TEST(Driver, AReplaceableMemberTakesADerivedTypeAndPathsReachIntoIt) {
   EXPECT_EQ(custom.output.find("differ"), std::string::npos) << custom.output;
 }
 
+// Every example the help and the README give runs as written: each line of
+// --help that begins with "vlnexp", and each command in the README that
+// runs the driver, directly or through scripts/run.sh (which builds first,
+// then hands its arguments on, the type first, the work stream when none is
+// named). They run where components.txt holds WATER,METHANE, as the help's
+// example of a value file says.
+TEST(Driver, EveryExampleOfTheHelpAndTheReadmeRuns) {
+  const Result help = Shell(Driver() + " --help");
+  ASSERT_EQ(help.exitCode, 0) << help.output;
+  std::vector<std::string> examples;
+  std::istringstream lines(help.output);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("  vlnexp ", 0) == 0) examples.push_back(line.substr(9));
+  EXPECT_GE(examples.size(), 14u) << help.output;
+
+  std::ifstream file(std::string(build_paths::SourceTree()) + "/README.md");
+  std::stringstream readme;
+  readme << file.rdbuf();
+  std::string spans = readme.str();
+  size_t readmeExamples = 0;
+  for (size_t open = spans.find('`'); open != std::string::npos; open = spans.find('`', open + 1)) {
+    const size_t close = spans.find('`', open + 1);
+    if (close == std::string::npos) break;
+    std::string span;
+    std::istringstream words(spans.substr(open + 1, close - open - 1));  // a span may wrap a line
+    for (std::string word; words >> word;) span += (span.empty() ? "" : " ") + word;
+    open = close;
+    if (span.find('[') != std::string::npos) continue;  // a form, not a command
+    std::string arguments;
+    if (span.rfind("build/bin/vlnexp ", 0) == 0) {
+      arguments = span.substr(17);
+    } else if (span == "scripts/run.sh" || span.rfind("scripts/run.sh ", 0) == 0) {
+      arguments = span.size() > 15 ? span.substr(15) : "";
+      if (arguments.empty() || arguments[0] == '-') arguments = "WORKSTREAM " + arguments;
+    } else {
+      continue;
+    }
+    examples.push_back(arguments);
+    ++readmeExamples;
+  }
+  EXPECT_GE(readmeExamples, 5u);
+
+  namespace fs = std::filesystem;
+  const fs::path here = fs::temp_directory_path() / ("vlnexp_examples_" + std::to_string(getpid()));
+  fs::create_directories(here);
+  std::ofstream(here / "components.txt") << "WATER,METHANE\n";
+  for (const std::string& example : examples) {
+    const Result result = Shell("cd " + here.string() + " && " + Driver() + Library() + example);
+    EXPECT_EQ(result.exitCode, 0) << example << "\n" << result.output.substr(0, 3000);
+    EXPECT_EQ(result.output.find("vlnexp: "), std::string::npos) << example << "\n" << result.output.substr(0, 3000);
+  }
+  fs::remove_all(here);
+}
+
 // --script: the text a type hands over under a name, with its length; a
-// name the type has no script of fails the run.
+// name the type has no script of is refused.
 TEST(Driver, AScriptIsPrintedWithItsLength) {
   const std::pair<const char*, const char*> scripts[] = {
       {"LOGICGATE", "Script Initialize: 585 characters\n  ' Initialize controller parameters"},
@@ -439,7 +767,7 @@ TEST(Driver, AScriptIsPrintedWithItsLength) {
     EXPECT_NE(result.output.find(heading), std::string::npos) << type << "\n" << result.output;
   }
   Result none = Shell(Driver() + Library() + "TIMEDATA --script Initialize");
-  EXPECT_EQ(none.exitCode, kFailed) << none.output;
+  EXPECT_EQ(none.exitCode, kRefused) << none.output;
   EXPECT_NE(none.output.find("TIMEDATA hands over no script Initialize"), std::string::npos) << none.output;
 }
 
@@ -457,7 +785,7 @@ TEST(Driver, ALibraryGivenByNameIsLookedForHereFirstThenBesideTheDriver) {
   // A library of that name here is taken first: it has no WORKSTREAM.
   fs::copy_file(DATA_FACTORY_PATH, here / name);
   Result first = Shell("cd " + here.string() + " && " + Driver() + " --lib " + name + " WORKSTREAM");
-  EXPECT_EQ(first.exitCode, kFailed);
+  EXPECT_EQ(first.exitCode, kRefused);
   EXPECT_NE(first.output.find("./" + name + " has no type WORKSTREAM"), std::string::npos) << first.output;
   fs::remove_all(here);
 }

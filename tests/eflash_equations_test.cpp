@@ -352,8 +352,9 @@ TEST(EflashEquations, ALiquidOnlyFlashWithoutSaltsKeepsItsFactorAndEmptySums) {
 // true amount would read a salt phase that does not exist), a local salt
 // reaction the chemistry's NSRXN lacks (no salt phase is sized for it), a
 // local reaction the chemistry lacks (no type, status or extent), a
-// component without coefficients in a chemistry with local reactions. A
-// vapour-only flash reads none of it.
+// component without coefficients in a chemistry with local reactions. Each
+// is the user's input, refused (exit 2). A vapour-only flash reads none of
+// it.
 TEST(EflashEquations, EquationsThatWouldReadMissingDataAreRefused) {
   struct Case {
     const char* what;
@@ -361,18 +362,14 @@ TEST(EflashEquations, EquationsThatWouldReadMissingDataAreRefused) {
     std::string components, flash, diagnostic;
   };
   const Case cases[] = {
-      {"a salt of no salt reaction",
-       {{"Chemistry.E1.CSALT(S)", "0"}},
-       "A,B,C,S",
-       "",
-       "salt component S has the CSALT 0"},
+      {"a salt of no salt reaction", {{"CSALT(S)", "0"}}, "A,B,C,S", "", "salt component S has the CSALT 0"},
       {"a salt of no salt reaction, liquid only",
-       {{"Chemistry.E1.CSALT(S)", "0"}},
+       {{"CSALT(S)", "0"}},
        "A,B,C,S",
        " --set VALIDPHASES=Liquid-Only",
        "salt component S has the CSALT 0"},
       {"a salt reaction the chemistry's NSRXN lacks",
-       {{"Chemistry.E1.NSRXN", ""}},
+       {{"NSRXN", ""}},
        "A,B,C,S",
        "",
        "local salt reaction 2 is not in the NSRXN"},
@@ -387,15 +384,23 @@ TEST(EflashEquations, EquationsThatWouldReadMissingDataAreRefused) {
     for (const char* phases : {"", " --set VALIDPHASES=Vapor-Only"}) {
       SCOPED_TRACE(std::string(c.what) + phases);
       std::string chemistry = "--structure Chemistry.E1=CHEMISTRY --set Chemistry.E1.ComponentList=A,B,C,S,D";
-      for (const auto& [path, value] : kWorkedChemistry)
-        chemistry += " --set 'Chemistry.E1." + path + "=" + value + "'";
-      for (const auto& [path, value] : c.chemistry) chemistry += " --set '" + path + "=" + value + "'";
+      // Each path is given once: the case's values replace the worked ones.
+      Settings settings = kWorkedChemistry;
+      for (const auto& [path, value] : c.chemistry) {
+        auto at = std::find_if(settings.begin(), settings.end(), [&](const auto& s) { return s.first == path; });
+        if (at == settings.end())
+          settings.push_back({path, value});
+        else
+          at->second = value;
+      }
+      for (const auto& [path, value] : settings) chemistry += " --set 'Chemistry.E1." + path + "=" + value + "'";
+      const std::string flash = *phases && c.flash.find("VALIDPHASES") != std::string::npos ? phases : c.flash + phases;
       int exitCode = -1;
       const Lines transcript = RunDriver(chemistry + " PROPS_EFLASH --set ComponentList=" + c.components +
-                                             " --set CHEMISTRYNAME=Chemistry.E1" + c.flash + phases + " 2>&1",
+                                             " --set CHEMISTRYNAME=Chemistry.E1" + flash + " 2>&1",
                                          &exitCode);
       const bool refused = *phases == '\0';
-      EXPECT_EQ(exitCode, refused ? 1 : 0);
+      EXPECT_EQ(exitCode, refused ? 2 : 0);
       const bool named = std::any_of(transcript.begin(), transcript.end(), [&](const std::string& line) {
         return line.find(c.diagnostic) != std::string::npos;
       });
@@ -405,7 +410,7 @@ TEST(EflashEquations, EquationsThatWouldReadMissingDataAreRefused) {
   // Standing alone, the stand-in chemistry has no reactions at all.
   int exitCode = -1;
   const Lines alone = RunDriver("PROPS_EFLASH --set NRXN=1 2>&1", &exitCode);
-  EXPECT_EQ(exitCode, 1);
+  EXPECT_EQ(exitCode, 2);
   EXPECT_TRUE(std::any_of(alone.begin(), alone.end(), [](const std::string& line) {
     return line.find("local reaction 1 is not in the NRXN of chemistry") != std::string::npos;
   }));

@@ -35,8 +35,8 @@ TEST(ExportSurface, TheLibraryExportsEveryClassAndNothingThatStaysInside) {
   EXPECT_EQ(Failed(checks), std::vector<std::string>{});
 }
 
-// A module that forgets a mark (on a class or on an option class between a
-// declaration and its template), exports an allocation operator or a global
+// A module that forgets a mark (on a class or on a declaration's template
+// instance), exports an allocation operator or a global
 // reference or one of its own tables or helpers, or loses a declaration's
 // procedure name is caught, each by name.
 TEST(ExportSurface, EachBrokenPromiseIsReported) {
@@ -48,9 +48,7 @@ TEST(ExportSurface, EachBrokenPromiseIsReported) {
     exports.erase(at);
   };
   drop("_ZTV13KZ_WORKSTREAM");
-  drop(
-      "_ZTV14KZ_WithOptionsI20KZ_ProcedureTemplateI11KZProc_PPOWLi3ELi1ELi0E18KZ_ProcedureType_FLi4EEJN13KZ_"
-      "ProcOption18ReturnsDerivativesEEE");
+  drop("_ZTV20KZ_ProcedureTemplateI11KZProc_PPOWLi3ELi1ELi0E18KZ_ProcedureType_FLi4EE");
   drop("_ZTV18KZProc_PFLASH2_PAR");
   drop("_ZNK18KZProc_PFLASH2_PAR13ProcedureNameEv");
   exports.push_back("_Znwj");
@@ -60,11 +58,12 @@ TEST(ExportSurface, EachBrokenPromiseIsReported) {
   EXPECT_EQ(Failed(CheckExportSurface(exports)),
             (std::vector<std::string>{
                 "the virtual table of KZ_WORKSTREAM is exported",
-                "the virtual table of KZ_WithOptions<KZ_ProcedureTemplate<KZProc_PPOW,3,1,0,"
-                "KZ_ProcedureType_F,4>,KZ_ProcOption::ReturnsDerivatives> is exported",
+                "the virtual table of KZ_ProcedureTemplate<KZProc_PPOW,3,1,0,KZ_ProcedureType_F,4> is exported",
                 "the virtual table of KZProc_PFLASH2_PAR is exported", "KZProc_PFLASH2_PAR::ProcedureName is exported",
-                "procedure declaration: the 2372 listed operations are exported; missing 2: "
+                "procedure declaration: the 2625 listed operations are exported; missing 2: "
                 "KZProc_PFLASH2_PAR::ProcedureName()const vtableforKZProc_PFLASH2_PAR",
+                "procedure template instance: the 7740 listed operations are exported; missing 1: "
+                "vtableforKZ_ProcedureTemplate<KZProc_PPOW,3,1,0,KZ_ProcedureType_F,4>",
                 "model, stream, structure and port type: the 1513 listed operations are exported; missing 1: "
                 "vtableforKZ_WORKSTREAM",
                 "no allocation operator is exported", "no global-parameter reference KZ_Global<T> is exported",
@@ -72,8 +71,9 @@ TEST(ExportSurface, EachBrokenPromiseIsReported) {
 }
 
 // A member missing from the exports is reported by its kind and its name:
-// inline members, constructors, the statics of the default accessors and the
-// descriptor tables alike. Constructors and destructors come as two symbols.
+// inline members, constructors, options, the statics of the default accessors
+// and the descriptor tables alike. Constructors and destructors come as two
+// symbols.
 TEST(ExportSurface, EachMissingOperationIsReportedByKindAndName) {
   struct Case {
     std::vector<std::string> symbols;
@@ -91,8 +91,25 @@ TEST(ExportSurface, EachMissingOperationIsReportedByKindAndName) {
       {{"_ZN25KZ_GLOBALSTRUCTUREREFNAMEI12KZ_ZOVRXNCFGEcvRS0_Ev"},
        "KZ_GLOBALSTRUCTUREREFNAME<S>: the 120 listed operations are exported; missing 1: "
        "KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNCFG>::operatorKZ_ZOVRXNCFG&()"},
+      {{"_ZN12KZ_MULTIPORTI11KZ_WORKPORTEdeEv"},
+       "KZ_MULTIPORT<P>: the 150 listed operations are exported; missing 1: KZ_MULTIPORT<KZ_WORKPORT>::operator*()"},
+      {{"_ZN16KZ_KZ_MIWORKPORTdeEv"},
+       "multiport companion: the 225 listed operations are exported; missing 1: KZ_KZ_MIWORKPORT::operator*()"},
       {{"_ZNK11KZProc_PPOW7DLLNameEv"},
-       "procedure declaration: the 2372 listed operations are exported; missing 1: KZProc_PPOW::DLLName()const"},
+       "procedure declaration: the 2625 listed operations are exported; missing 1: KZProc_PPOW::DLLName()const"},
+      {{"_ZN15KZProc_PLLE_PAR7PrecallEb"},
+       "procedure declaration: the 2625 listed operations are exported; missing 1: KZProc_PLLE_PAR::Precall(bool)"},
+      {{"_ZN11KZProc_PYKX18ReturnsDerivativesEv"},
+       "procedure declaration: the 2625 listed operations are exported; missing 1: "
+       "KZProc_PYKX::ReturnsDerivatives()"},
+      {{"_ZZN13KZProc_PFLASH4TypeEiE6iTypes"},
+       "procedure declaration: the 2625 listed operations are exported; missing 1: KZProc_PFLASH::Type(int)::iTypes"},
+      {{"_ZN20KZ_ProcedureTemplateI11KZProc_PPOWLi3ELi1ELi0E18KZ_ProcedureType_FLi4EE6SetArgEb"},
+       "procedure template instance: the 7740 listed operations are exported; missing 1: "
+       "KZ_ProcedureTemplate<KZProc_PPOW,3,1,0,KZ_ProcedureType_F,4>::SetArg(bool)"},
+      {{"_ZNK20KZ_ProcedureTemplateI11KZProc_PPOWLi3ELi1ELi0E18KZ_ProcedureType_FLi4EE1PEv"},
+       "procedure template instance: the 7740 listed operations are exported; missing 1: "
+       "KZ_ProcedureTemplate<KZProc_PPOW,3,1,0,KZ_ProcedureType_F,4>::P()const"},
       {{"_ZN8KZ_POWERC1Ev", "_ZN8KZ_POWERC2Ev"},
        "variable and parameter type: the 3620 listed operations are exported; missing 1: KZ_POWER::KZ_POWER()"},
       {{"_ZZNK8KZ_ONOFF15KZ_DefaultVALIDEvE5Value"},

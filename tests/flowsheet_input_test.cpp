@@ -60,6 +60,9 @@ TEST_F(FlowsheetInput, ValuesOutsideWhatAMemberTakesAreRefusedAndChangeNothing) 
       {ws, "W", "1e999"},
       {ws, "W", ""},
       {ws, "W", "12.5kg"},
+      {ws, "W", "1e-999"},
+      {ws, "W", "0x10"},
+      {ws, "W", " 1"},
       {ws, "IN_WS", "3"},
       {ws, ".", "3"},
       {ws, "IN_WS..W", "3"},
@@ -93,8 +96,10 @@ TEST_F(FlowsheetInput, ValuesOutsideWhatAMemberTakesAreRefusedAndChangeNothing) 
     const char* stored;
   };
   const Accepted accepted[] = {
-      {ws, "W.SPEC", "8", "8"}, {ws, "W.SPEC", "1.0", "1"},     {ws, "W", "-12.5", "-12.5"},
-      {ws, "W", "1e-999", "0"}, {port, "PSDNC", "2e3", "2000"}, {port, "NCSOLID", "2,1", "1\"2\""},
+      {ws, "W.SPEC", "8", "8"},           {ws, "W.SPEC", "1.0", "1"},
+      {ws, "W", "-12.5", "-12.5"},        {ws, "W", "2.2250738585072014e-308", "2.2250738585072014e-308"},
+      {ws, "W", "0e-999", "0"},           {port, "PSDNC", "2e3", "2000"},
+      {port, "NCSOLID", "2,1", "1\"2\""},
   };
   for (const Accepted& c : accepted) {
     ASSERT_TRUE(sheet.SetValue(c.instance, c.path, c.value)) << c.path << "=" << c.value;
@@ -262,8 +267,9 @@ TEST_F(FlowsheetInput, ASetDerivedFromTheComponentListTakesOnlyItsNamesFromTheUs
 }
 
 // An inlet whose component list shares nothing with its holder's lets
-// nothing in; one that shares a component, an outlet, and a holder without
-// components are left be.
+// nothing in, also when one of the two lists is empty; one that shares a
+// component, an outlet, and a holder and inlet both without components are
+// left be.
 TEST_F(FlowsheetInput, AnInletSharingNoComponentWithItsHolderIsReported) {
   struct Case {
     std::vector<std::string> holder;
@@ -273,7 +279,7 @@ TEST_F(FlowsheetInput, AnInletSharingNoComponentWithItsHolderIsReported) {
   };
   const Case cases[] = {
       {{"A", "B"}, "IN_F", {"C"}, true}, {{"A", "B"}, "IN_F", {"C", "A"}, false}, {{"A", "B"}, "OUT_P", {"C"}, false},
-      {{}, "IN_F", {"C"}, false},        {{"A", "B"}, "IN_F", {}, false},
+      {{}, "IN_F", {"C"}, true},         {{"A", "B"}, "IN_F", {}, true},          {{}, "IN_F", {}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.port) + " with " + std::to_string(c.portList.size()) + " component(s)");

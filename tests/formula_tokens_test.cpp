@@ -15,20 +15,23 @@
 #include "kz_evaluator.h"
 #include "pellicon.h"
 #include "support/property_session.h"
+#include "types/parameter_types.h"
 #include "types/protocol.h"
+#include "types/variable_types.h"
 
 // Scalars, an array over the component list, one over a set of numbers and
-// one over both; NK numbers are taken from 2, 5, 7.
-#define KZ_TESTFORMULAS_MEMBERS(M)                   \
-  M(NK, KZ_INTEGERPARAMETER)                         \
-  M(MODE, KZ_STRINGPARAMETER)                        \
-  M(NUMBERS, KZ_INTEGERSET)                          \
-  M(X, KZ_REALVARIABLE)                              \
-  M(Y, KZ_REALVARIABLE)                              \
-  M(Z, KZ_REALVARIABLE)                              \
-  M(C, KZ_ARRAY_S<KZ_REALVARIABLE>, Dim(Components)) \
-  M(K, KZ_ARRAY_I<KZ_REALVARIABLE>, Dim(NUMBERS))    \
-  M(P, KZ_ARRAY_IS<KZ_REALVARIABLE>, Dim(NUMBERS, Components))
+// one over both; NK numbers are taken from 2, 5, 7. The formula operators
+// apply to the library's own variable and parameter types.
+#define KZ_TESTFORMULAS_MEMBERS(M)             \
+  M(NK, KZ_INTEGERPARAMETER)                   \
+  M(MODE, KZ_MODEVAL)                          \
+  M(NUMBERS, KZ_INTEGERSET)                    \
+  M(X, KZ_NOTYPE)                              \
+  M(Y, KZ_NOTYPE)                              \
+  M(Z, KZ_NOTYPE)                              \
+  M(C, KZ_ARRAY_S<KZ_NOTYPE>, Dim(Components)) \
+  M(K, KZ_ARRAY_I<KZ_NOTYPE>, Dim(NUMBERS))    \
+  M(P, KZ_ARRAY_IS<KZ_NOTYPE>, Dim(NUMBERS, Components))
 
 class KZ_TESTFORMULAS : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_TESTFORMULAS, KZ_GENERICMODEL)
@@ -67,14 +70,14 @@ class KZ_TESTFORMULAS : public KZ_GENERICMODEL {
   F("pow", (Pow(Y, X)), "opPower Y X")                                                           \
   F("delay", (Delay(X, Y)), "opDelay X Y")                                                       \
   F("time", (X - Time()), "opMinus X opTime")                                                    \
-  /* literals: an int is an integer literal, a double a real one, whichever side */              \
-  F("integer", (100 * X), "opTimes 100 X")                                                       \
-  F("negative integer", (-1 * X), "opTimes -1 X")                                                \
+  /* literals: 100_i is an integer literal, a double a real one, whichever side */               \
+  F("integer", (100_i * X), "opTimes 100 X")                                                     \
+  F("negative integer", (-1_i * X), "opTimes -1 X")                                              \
   F("real", (100.0 * X), "opTimes 100.0 X")                                                      \
   F("real with an exponent", (1e-05 + X), "opPlus 1e-05 X")                                      \
-  F("integer after", (X + 1), "opPlus X 1")                                                      \
+  F("integer after", (X + 1_i), "opPlus X 1")                                                    \
   F("real after", (X + 1.0), "opPlus X 1.0")                                                     \
-  F("function of literals", (Max(X, 0) - Pow(Y, 0.5)), "opMinus opMax X 0 opPower Y 0.5")        \
+  F("function of literals", (Max(X, 0_i) - Pow(Y, 0.5)), "opMinus opMax X 0 opPower Y 0.5")      \
   /* arithmetic between literals is folded in double precision before the host sees it */        \
   F("folded", (3.6 * 0.01 * X), "opTimes 0.036000000000000004 X")                                \
   F("folded reciprocal", (1.0 / 3600 * X), "opTimes 0.0002777777777777778 X")                    \

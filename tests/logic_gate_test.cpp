@@ -1,7 +1,7 @@
 // The logic gate driven as the host drives it: members, the assignments of
 // every gate type, the rows each type sends with their run-time branches and
 // what they mean when the host evaluates them, an input count that is unset,
-// too small for a Latch or too large, and the "Initialize" script.
+// outside the gate type's bounds or too large, and the "Initialize" script.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -127,15 +127,50 @@ TEST(LogicGateDriver, EachGateTypeBoundsItsInputCount) {
   }
 }
 
-// The user's count stands against the type's: XOR over three inputs.
-TEST_F(LogicGateTest, TheUsersInputCountStandsAgainstTheGateTypes) {
-  KZ_LOGICGATE* gate = Create({{"LOGICGA", "XOR"}, {"NINPUTS", "3"}});
-  ASSERT_NE(gate, nullptr);
-  EXPECT_EQ(gate->NINPUTS.v(), 3);
-  EXPECT_EQ(gate->INPUT_.ElementCount(), 3);
-  EXPECT_EQ(Rows(*gate),
-            std::vector<std::string>{"KZ_Eqn3 0: opPlus OUTPUT_ opMinus opSetMin INPUT_(1) INPUT_(2) INPUT_(3) opEnd "
-                                     "opSetMax INPUT_(1) INPUT_(2) INPUT_(3) opEnd"});
+// A count the user gives outside the bounds of the gate's type (at least 1;
+// at most 1 for NOT and the timers; exactly 2 for XOR, XNOR and the Latch)
+// is reported as a user value refused, and the gate is built over the
+// nearer bound; a count at the bound is taken as it is.
+TEST_F(LogicGateTest, ACountOutsideTheGateTypesBoundsIsRefusedAndTakenAtTheBound) {
+  struct Case {
+    const char* gate;
+    const char* count;
+    int inputs;
+    const char* reported;  // null for none
+  };
+  const Case cases[] = {
+      {"XOR", "3", 2, "NINPUTS is 3, above its upper bound 2"},
+      {"XOR", "2", 2, nullptr},
+      {"XOR", "1", 2, "NINPUTS is 1, below its lower bound 2"},
+      {"XNOR", "5", 2, "NINPUTS is 5, above its upper bound 2"},
+      {"Latch", "1", 2, "NINPUTS is 1, below its lower bound 2"},
+      {"NOT", "2", 1, "NINPUTS is 2, above its upper bound 1"},
+      {"NOT", "1", 1, nullptr},
+      {"OnDelay", "3", 1, "NINPUTS is 3, above its upper bound 1"},
+      {"AND", "0", 1, "NINPUTS is 0, below its lower bound 1"},
+      {"AND", "1", 1, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.gate) + " " + c.count);
+    Journal::Clear();
+    Flowsheet local;
+    auto* gate = dynamic_cast<KZ_LOGICGATE*>(local.Add("G", CreateByFactory("LOGICGATE")));
+    ASSERT_NE(gate, nullptr);
+    ASSERT_TRUE(local.SetValue(gate, "LOGICGA", c.gate));
+    ASSERT_TRUE(local.SetValue(gate, "NINPUTS", c.count));
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(local.SetUp(gate));
+    const std::string reported = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(local.UserValueRefused(), c.reported != nullptr) << reported;
+    if (c.reported) {
+      EXPECT_NE(reported.find(c.reported), std::string::npos) << reported;
+    }
+    EXPECT_EQ(gate->INPUT_.ElementCount(), c.inputs);
+    for (const auto& e : gate->Equations())
+      EXPECT_EQ(host::RenderTokens(e.tokens, gate).find("INPUT_(" + std::to_string(c.inputs + 1) + ")"),
+                std::string::npos)
+          << e.name;
+  }
 }
 
 // Every gate type's rows as sent, the equations it adds, the non-zeros the
@@ -162,11 +197,6 @@ TEST_F(LogicGateTest, EachGateTypeSendsItsRows) {
        1,
        5},
       {{{"LOGICGA", "NOT"}}, {"KZ_Eqn4 0: opPlus OUTPUT_ opPlus -1.0 INPUT_(1)"}, {}, 1, 2},
-      {{{"LOGICGA", "NOT"}, {"NINPUTS", "2"}},
-       {"KZ_Eqn4 0: opPlus OUTPUT_ opPlus -1.0 INPUT_(1)", "KZ_Eqn4 1: opPlus OUTPUT_ opPlus -1.0 INPUT_(2)"},
-       {},
-       2,
-       4},
       {{{"LOGICGA", "NAND"}, {"NINPUTS", "2"}},
        {"KZ_Eqn5 0: opPlus OUTPUT_ opPlus -1.0 opSetMin INPUT_(1) INPUT_(2) opEnd"},
        {},
@@ -305,12 +335,11 @@ TEST_F(LogicGateTest, TheTimersAndTheLatchTakeTheirBranchesAtRunTime) {
 // The rows move with their terms as they read: XNOR's output falls with the
 // greatest input and rises with the least; the Latch's DEFAULT lags INPUT_(1).
 TEST_F(LogicGateTest, TheRowsMoveWithTheirTermsAsTheyRead) {
-  KZ_LOGICGATE* xnor = Create({{"LOGICGA", "XNOR"}, {"NINPUTS", "3"}}, "XNOR");
+  KZ_LOGICGATE* xnor = Create({{"LOGICGA", "XNOR"}, {"NINPUTS", "2"}}, "XNOR");
   KZ_LOGICGATE* latch = Create({{"LOGICGA", "Latch"}}, "LATCH");
   ASSERT_TRUE(xnor && latch);
-  // OUTPUT_ = 1 - setmax(INPUT_) + setmin(INPUT_): inputs 0.2, 0.9, 0.5.
-  ExpectSlopes(*xnor, "KZ_Eqn7",
-               {{"OUTPUT_", 0.3, 1}, {"INPUT_(1)", 0.2, -1}, {"INPUT_(2)", 0.9, 1}, {"INPUT_(3)", 0.5, 0}});
+  // OUTPUT_ = 1 - setmax(INPUT_) + setmin(INPUT_): inputs 0.2 and 0.9.
+  ExpectSlopes(*xnor, "KZ_Eqn7", {{"OUTPUT_", 0.3, 1}, {"INPUT_(1)", 0.2, -1}, {"INPUT_(2)", 0.9, 1}});
   // 3600*$DEFAULT/TIMESCALER = 60/INPUTFILTER*(INPUT_(1) - DEFAULT): a lag of
   // 2 minutes closes a gap of 0.6 at 18 per hour.
   ExpectSlopes(*latch, "KZ_Eqn12",
@@ -338,29 +367,19 @@ TEST_F(LogicGateTest, AnUnsetOrNonPositiveInputCountStillGivesTheFirstInput) {
   }
 }
 
-// Counts the gate cannot build on: a Latch given one input, and more
-// inputs than can be built. Both are reported; the gate states no equation.
-TEST_F(LogicGateTest, ALatchWithOneInputOrAHugeInputCountIsRefused) {
-  struct Case {
-    Settings settings;
-    int inputs;
-  };
-  const Case cases[] = {{{{"LOGICGA", "Latch"}, {"NINPUTS", "1"}}, 1}, {{{"NINPUTS", "2000000000"}}, 0}};
-  int n = 0;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.settings.back().second);
-    const int diagnostics = host::DiagnosticCount();
-    ::testing::internal::CaptureStderr();
-    KZ_LOGICGATE* gate = Create(c.settings, ("R" + std::to_string(++n)).c_str());
-    const std::string reported = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(gate, nullptr) << "the set-up fails";
-    EXPECT_GT(host::DiagnosticCount(), diagnostics);
-    EXPECT_NE(reported.find("NINPUTS"), std::string::npos) << reported;
-    auto* made = dynamic_cast<KZ_LOGICGATE*>(sheet.Find(("R" + std::to_string(n)).c_str()));
-    ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->INPUT_.ElementCount(), c.inputs);
-    EXPECT_TRUE(made->Equations().empty());
-  }
+// More inputs than can be built: refused as the user's, and the gate states
+// no equation.
+TEST_F(LogicGateTest, AHugeInputCountIsRefused) {
+  ::testing::internal::CaptureStderr();
+  KZ_LOGICGATE* gate = Create({{"NINPUTS", "2000000000"}});
+  const std::string reported = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(gate, nullptr) << "the set-up fails";
+  EXPECT_TRUE(sheet.UserValueRefused());
+  EXPECT_NE(reported.find("NINPUTS is 2000000000, more than the 10000 elements"), std::string::npos) << reported;
+  auto* made = dynamic_cast<KZ_LOGICGATE*>(sheet.Find("G1"));
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->INPUT_.ElementCount(), 0);
+  EXPECT_TRUE(made->Equations().empty());
 }
 
 TEST_F(LogicGateTest, TheInitializeScriptIsBuiltOnceForAllGates) {

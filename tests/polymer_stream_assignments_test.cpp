@@ -425,15 +425,15 @@ TEST(PolymerStreamSelections, SegmentsAndSitesGiveTheLastSegmentTheSiteRangeAndT
   for (const auto& [ordinal, count] : counts) EXPECT_EQ(st.Between(ordinal, ordinal).size(), size_t(count)) << ordinal;
 }
 
-// A site count too large to build is refused, naming it; a negative one gives no sites.
-TEST(PolymerStreamSelections, ASiteCountTooLargeIsRefusedAndANegativeOneGivesNoSites) {
+// A site count too large to build, or a negative one, is refused, naming it,
+// and gives no sites.
+TEST(PolymerStreamSelections, ASiteCountTooLargeOrNegativeIsRefusedAndGivesNoSites) {
   struct Case {
     const char* sites;
     const char* nsites;
     bool reported;
   };
-  for (const Case c :
-       {Case{"99999999999", "2147483647", true}, Case{"20000", "20000", true}, Case{"-3", "-3", false}}) {
+  for (const Case c : {Case{"99999999999", "2147483647", true}, Case{"20000", "20000", true}, Case{"-3", "-3", true}}) {
     SCOPED_TRACE(c.sites);
     ::testing::internal::CaptureStderr();
     Stream st({}, {"A"}, {{"SITES", c.sites}});
@@ -479,7 +479,7 @@ TEST(PolymerStreamDistribution, NoPointsWithoutTheSwitchOrAPolymerOrACount) {
       {{{"DISTRIBUTION", "Off"}, {"POLYMER_IN_STREAM", "Yes"}}, false},
       {{{"DISTRIBUTION", "on"}}, false},  // POLYMER_IN_STREAM takes its default "No"
       {{{"DISTRIBUTION", "ON"}, {"POLYMER_IN_STREAM", "YES"}, {"NPTSMWD", "0"}}, false},
-      {{{"DISTRIBUTION", "On"}, {"POLYMER_IN_STREAM", "Yes"}, {"NPTSMWD", "-5"}}, false},
+      {{{"DISTRIBUTION", "On"}, {"POLYMER_IN_STREAM", "Yes"}, {"NPTSMWD", "-5"}}, true},
       {{{"DISTRIBUTION", "On"}, {"POLYMER_IN_STREAM", "Yes"}, {"NPTSMWD", "2000000000"}}, true},
   };
   for (const Case& c : cases) {

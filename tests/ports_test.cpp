@@ -288,7 +288,8 @@ TEST_F(PortTest, SolidPortWithoutAPsdHasOneBoundaryAndReadsNoIntervalOption) {
   EXPECT_EQ(ordinals, (std::vector<int>{20, 21, 22, 23, 25, 26, 27, 28, 30}));
 }
 
-// Interval counts from the options are checked before intervals are built.
+// Interval counts from the options are checked before intervals are built:
+// a negative one, or one above what can be built, is refused.
 TEST_F(PortTest, SolidPortIntervalCountIsCheckedBeforeIntervalsAreBuilt) {
   struct Case {
     const char* option;  // PSD_INTERVALS
@@ -296,7 +297,7 @@ TEST_F(PortTest, SolidPortIntervalCountIsCheckedBeforeIntervalsAreBuilt) {
     bool reported;
   };
   const Case cases[] = {
-      {"0", 0, false},    {"2", 2, false},         {"-3", 0, false},
+      {"0", 0, false},    {"2", 2, false},         {"-3", 0, true},
       {"10001", 0, true}, {"2147483647", 0, true}, {"99999999999", 0, true},
   };
   for (const Case& c : cases) {

@@ -362,8 +362,8 @@ TEST(Flash4Equations, OnlyTheDampingSwitchChangesAStatement) {
 // The polymer components, MONSET and the component list decide the loops:
 // no polymer gives no zeros and every component its equilibria; the
 // partition runs over the non-polymer components outside MONSET; each
-// element of MONSET has its relation, one outside the list too, read by its
-// name. Both passes agree, damped or not.
+// element of MONSET has its relation, read by its name. Both passes agree,
+// damped or not.
 TEST(Flash4Equations, ThePolymerAndMonomerSetsDecideTheLoopsAndThePassesAgree) {
   struct Case {
     Lines components;
@@ -374,10 +374,8 @@ TEST(Flash4Equations, ThePolymerAndMonomerSetsDecideTheLoopsAndThePassesAgree) {
   const Case cases[] = {
       {{"A", "B", "P"}, "", "A", {}, {"A", "B", "P"}, {"B", "P"}, {"A"}},
       {{"A", "B", "P"}, "P", "", {"P"}, {"A", "B"}, {"A", "B"}, {}},
-      {{"A", "B", "P"}, "P", "Q", {"P"}, {"A", "B"}, {"A", "B"}, {"Q"}},
       {{"A", "B", "P"}, "A,P", "B,P", {"A", "P"}, {"B"}, {}, {"B", "P"}},
       {{"A"}, "", "", {}, {"A"}, {"A"}, {}},
-      {{}, "", "A", {}, {}, {}, {"A"}},
   };
   for (const Case& c : cases) {
     for (const char* damping : {"Off", "On"}) {
@@ -444,13 +442,38 @@ class ParentArray : public KZ_BASE_S {
   KZ_STRINGSET names_;
 };
 
+// A monomer the component list does not hold would read Y, PSAT and CHI,
+// arrays over the components, by a name they lack: the user's MONSET is
+// refused, and the flash states no equation.
+TEST(Flash4Equations, AMonomerOutsideTheComponentListIsRefused) {
+  struct Case {
+    Lines components;
+    const char* monomers;
+  };
+  for (const Case& c : {Case{{"A", "B", "P"}, "Q"}, Case{{"A", "B", "P"}, "A,Q"}, Case{{}, "A"}}) {
+    SCOPED_TRACE(c.monomers);
+    Flash4Session s(c.components, "");
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(s.SetUp({{"MONSET", c.monomers}}));
+    const std::string reported = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(s.sheet.UserValueRefused());
+    const std::string outside = std::string(c.monomers).substr(std::string(c.monomers).rfind(',') + 1);
+    EXPECT_NE(reported.find("MONSET holds \"" + outside + "\", which the component list does not hold"),
+              std::string::npos)
+        << reported;
+    EXPECT_TRUE(s.Flash().Equations().empty());
+  }
+}
+
 // The monomer relation reads Y, PSAT and CHI of the holder by the element's
-// name: when one of them lacks it, both passes refuse with a message that
-// names the element and the array, rather than the host stopping; without
-// that element the counting pass states the relations of the others.
+// name: when one of them lacks it (the holder's arrays over fewer components
+// than the flash's), both passes refuse with a message that names the
+// element and the array, rather than the host stopping; without that
+// element, and over arrays that hold every component, the counting pass
+// states the relations of the others.
 TEST(Flash4Equations, AMonomerTheHoldersArraysLackIsRefusedWithAMessage) {
   for (const std::string lacking : {"Y", "PSAT", "CHI"}) {
-    Flash4Session s({"A", "B"}, "");
+    Flash4Session s({"A", "B", "Q"}, "");
     ASSERT_TRUE(s.SetUp({{"MONSET", "A,Q"}}));
     KZ_PROPS_FLASH4& flash = s.Flash();
     auto names = [&](const char* array) { return lacking == array ? "A\"B\"" : "A\"B\"Q\""; };
@@ -474,8 +497,12 @@ TEST(Flash4Equations, AMonomerTheHoldersArraysLackIsRefusedWithAMessage) {
     EXPECT_EQ(rows, storage) << "no term written";
     EXPECT_TRUE(flash.Equations().empty());
 
+    ParentArray yAll("Y", "A\"B\"Q\""), psatAll("PSAT", "A\"B\"Q\""), chiAll("CHI", "A\"B\"Q\"");
+    HostLinks::LinkExternal(flash.Y, &yAll);
+    HostLinks::LinkExternal(flash.PSAT, &psatAll);
+    HostLinks::LinkExternal(flash.CHI, &chiAll);
     ASSERT_TRUE(s.sheet.SetValue(s.model, "MONSET", "A"));
-    EXPECT_EQ(flash.SetUpEquations(), Flash4Count(2, 0, 1, 1)) << lacking;
+    EXPECT_EQ(flash.SetUpEquations(), Flash4Count(3, 0, 2, 1)) << lacking;
   }
 }
 

@@ -120,15 +120,15 @@ TEST(ReactionBaseConfiguration, ClassAndConcentrationCountsSizeTheirArrays) {
   EXPECT_EQ(c.cfg->RXNACT("CAT2").SPEC().v(), 4);
 }
 
-// A count below 1 gives empty ranges; one too large to build is refused with
-// one message per run and builds nothing.
+// A count below 1 gives empty ranges; a negative one, or one too large to
+// build, is refused with one message per run and builds nothing.
 TEST(ReactionBaseConfiguration, CountsOutsideWhatCanBeBuiltGiveEmptyRanges) {
   struct Case {
     const char* count;
     const char* value;
     int messages;
   };
-  for (const Case& k : {Case{"NCLS", "-4", 0}, Case{"NCONCTYPE", "-1", 0}, Case{"NCLS", "2000000000", 1},
+  for (const Case& k : {Case{"NCLS", "-4", 1}, Case{"NCONCTYPE", "-1", 1}, Case{"NCLS", "2000000000", 1},
                         Case{"NCONCTYPE", "2000000000", 1}, Case{"NRXN", "2000000000", 1}}) {
     Configuration<KZ_ZOVRXNBASECFG> c;
     int before = host::DiagnosticCount();

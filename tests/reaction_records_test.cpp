@@ -227,11 +227,12 @@ TEST_F(ReactionRecordTest, ClassUnionHoldsTheRecordOfItsRateLaw) {
     auto own = AssignmentsIn(u);
     EXPECT_EQ(std::vector<Assignment>(own.begin(), own.begin() + 3), subclasses);
   }
-  // A subclass count too large to build is refused, once per run.
+  // A subclass count too large to build is refused, once per run, as is a
+  // count above its upper bound.
   Journal::Clear();
   int diagnostics = host::DiagnosticCount();
   auto* many = Run<KZ_ZOVCLSPARAMUNION>("ZOVCLSPARAMUNION", {{"RXNCLASS", "GLHHW"}, {"NSUBCLS", "50000"}});
-  EXPECT_EQ(host::DiagnosticCount(), diagnostics + 1);
+  EXPECT_EQ(host::DiagnosticCount(), diagnostics + 2);
   EXPECT_EQ(many->GLHHW.ElementCount(), 0);
 }
 

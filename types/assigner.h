@@ -8,7 +8,9 @@
 #pragma once
 #include <string>
 
+#include "frame/host_services.h"
 #include "kz_model.h"
+#include "types/linked.h"
 #include "types/report.h"
 
 class Assigner {
@@ -23,6 +25,11 @@ class Assigner {
   void Set(int ordinal, KZ_VarParamProp& target, const V& value) {
     KZ_Value tagged(value, context_, level_, ordinal);
     target.Assign(&tagged);
+  }
+  // A bound member's target is the object it is linked to.
+  template <class T, class V>
+  void Set(int ordinal, KZ_External<T>& target, const V& value) {
+    Set(ordinal, Ref(target), value);
   }
   // A specification (1, 2, 4 or 8) of a variable.
   void Spec(int ordinal, KZ_Variable& variable, int specification) {
@@ -47,7 +54,26 @@ class Assigner {
     Set(ordinal, target, source);
     if (!target.IsUserGiven()) return;
     const std::string outside = Outside(target.v(), source);
-    if (!outside.empty()) Refuse(target, "%s names %s, which %s does not hold", target.Name(), outside.c_str(), from);
+    if (!outside.empty())
+      Refuse(target, "%s names %s, which %s does not hold", MemberPath(target).text, outside.c_str(), from);
+  }
+  // A set the user gives that names elements of `source` (`from` names
+  // it): names outside it are refused, as for a set derived from it.
+  template <class V>
+  void Within(KZ_Set& given, const V& source, const char* from = "the component list") {
+    if (!given.IsUserGiven()) return;
+    const std::string outside = Outside(given.v(), source);
+    if (!outside.empty())
+      Refuse(given, "%s names %s, which %s does not hold", MemberPath(given, &self_).text, outside.c_str(), from);
+  }
+  // A set the type derives from its input (`from` names what: counts,
+  // options, records): a value the user gives it, which the host keeps over
+  // the assignment, is refused.
+  template <class V>
+  void Derive(int ordinal, KZ_Set& target, const V& value, const char* from) {
+    Set(ordinal, target, value);
+    if (target.IsUserGiven())
+      Refuse(target, "%s is derived from %s: it takes no value of its own", target.Name(), from);
   }
   // The names of the set `given` that `within` lacks, as "X, Y"; empty when
   // there are none.
@@ -62,12 +88,25 @@ class Assigner {
   static decltype(auto) Val(X& x) {
     return x.v();
   }
+  template <class T>
+  static decltype(auto) Val(KZ_External<T>& x) {
+    return Ref(x).v();
+  }
 
   // Reports, naming the instance, input that a statement passes over.
   void Report(const char* format, ...) __attribute__((format(printf, 2, 3))) {
     va_list args;
     va_start(args, format);
     ReportAbout(self_, format, args);
+    va_end(args);
+  }
+  // Reports, naming the instance, input that the statements cannot use and
+  // that only the user's input can give (a count above what can be built):
+  // the host counts it as a user value refused.
+  void RefuseInput(const char* format, ...) __attribute__((format(printf, 2, 3))) {
+    va_list args;
+    va_start(args, format);
+    RefuseAbout(self_, format, args);
     va_end(args);
   }
   // Reports, naming the instance, a value of `member` that the statements

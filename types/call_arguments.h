@@ -5,7 +5,9 @@
 //          T, P, Over(Y, *ComponentList()), HV);
 //
 // Decl<D> builds D with the mode of the caller-mode table
-// (procedures/caller_modes.h), Decl<D>.Mode(m) with m instead. An argument is
+// (procedures/caller_modes.h), Decl<D>.Mode(m) with m instead. A member
+// argument, or the array of Over, may be own or bound: an external reference
+// passes the object it is linked to (types/linked.h). An argument is
 //   a member (a variable or parameter)     Argument(member)
 //   a real, integer or text literal        Argument(value)
 //   a loop index                           Argument(index): its current element
@@ -26,6 +28,8 @@
 #include "kz_set.h"
 #include "pellicon.h"
 #include "types/caller_mode.h"
+#include "types/expression.h"
+#include "types/linked.h"
 
 template <class D>
 struct DeclTag {
@@ -152,25 +156,29 @@ struct ArrayShape<ArrayLastSlice<A, Last>> {
 struct NoSet {};
 inline constexpr NoSet kNoSet{};
 
+// A is a reference to the array, or the view of a linked one, held by value.
 template <class A, class S1, class S2 = NoSet, class S3 = NoSet>
 struct ArrayArgument {
-  A& array;
+  A array;
   const S1& s1;
   const S2& s2;
   const S3& s3;
 };
+// What Over holds of the array it is given.
+template <class A>
+using HeldArray = decltype(Ref(std::declval<std::remove_reference_t<A>&>()));
 
 template <class A, class S1>
-ArrayArgument<std::remove_reference_t<A>, S1> Over(A&& array, const S1& s1) {
-  return {array, s1, kNoSet, kNoSet};
+ArrayArgument<HeldArray<A>, S1> Over(A&& array, const S1& s1) {
+  return {Ref(array), s1, kNoSet, kNoSet};
 }
 template <class A, class S1, class S2>
-ArrayArgument<std::remove_reference_t<A>, S1, S2> Over(A&& array, const S1& s1, const S2& s2) {
-  return {array, s1, s2, kNoSet};
+ArrayArgument<HeldArray<A>, S1, S2> Over(A&& array, const S1& s1, const S2& s2) {
+  return {Ref(array), s1, s2, kNoSet};
 }
 template <class A, class S1, class S2, class S3>
-ArrayArgument<std::remove_reference_t<A>, S1, S2, S3> Over(A&& array, const S1& s1, const S2& s2, const S3& s3) {
-  return {array, s1, s2, s3};
+ArrayArgument<HeldArray<A>, S1, S2, S3> Over(A&& array, const S1& s1, const S2& s2, const S3& s3) {
+  return {Ref(array), s1, s2, s3};
 }
 
 // Reads a set the way the pass reads values: a member or component list
@@ -226,9 +234,16 @@ template <class Call, class Reader, class X>
 void PassArgument(Call& call, Reader&, X& argument) {
   call.Argument(argument);
 }
+template <class Call, class Reader, class T>
+requires expr::IsBound<KZ_External<T>>
+void PassArgument(Call& call, Reader&, KZ_External<T>& argument) { call.Argument(Ref(argument)); }
+template <class Call, class Reader>
+void PassArgument(Call& call, Reader&, expr::Term& argument) {
+  call.Argument(*argument.x);
+}
 template <class Call, class Reader, class A, class S1, class S2, class S3>
 void PassArgument(Call& call, Reader& reader, ArrayArgument<A, S1, S2, S3>& argument) {
-  PassArray(call, reader, argument, typename ArrayShape<std::remove_const_t<A>>::type{});
+  PassArray(call, reader, argument, typename ArrayShape<std::remove_cvref_t<A>>::type{});
 }
 
 // One walk over a statement's arguments.

@@ -24,17 +24,25 @@
 #include "frame/api.h"
 #include "kz_varparam.h"
 
+namespace expr {
+// Makes the formula operators (types/expression.h) apply to the type: this
+// namespace becomes one of its own for argument lookup. Empty, and distinct
+// for each base, so that a type never holds it twice.
+template <class Base>
+struct LibraryTerm {};
+}  // namespace expr
+
 // The class of one row, and the definitions of its members.
 // The parameterless constructor builds the type complete, as the flag true.
-#define KZ_CATALOGUE_CLASS(NAME, BASE, ...)                              \
-  class TAVRELO_API KZ_##NAME : public KZ_##BASE {                       \
-   public:                                                               \
-    KZ_##NAME();                                                         \
-    explicit KZ_##NAME(bool complete);                                   \
-    ~KZ_##NAME() override;                                               \
-    TAVRELO_INLINE_API KZ_##NAME& operator=(const KZ_##NAME&) = default; \
-    TAVRELO_INLINE_API KZ_##NAME& operator*() { return *this; }          \
-    KZ_EACH_ITEM(KZ_DECLARE, KZ_##NAME, __VA_ARGS__)                     \
+#define KZ_CATALOGUE_CLASS(NAME, BASE, ...)                                             \
+  class TAVRELO_API KZ_##NAME : public KZ_##BASE, public expr::LibraryTerm<KZ_##BASE> { \
+   public:                                                                              \
+    KZ_##NAME();                                                                        \
+    explicit KZ_##NAME(bool complete);                                                  \
+    ~KZ_##NAME() override;                                                              \
+    TAVRELO_INLINE_API KZ_##NAME& operator=(const KZ_##NAME&) = default;                \
+    TAVRELO_INLINE_API KZ_##NAME& operator*() { return *this; }                         \
+    KZ_EACH_ITEM(KZ_DECLARE, KZ_##NAME, __VA_ARGS__)                                    \
   };
 
 #define KZ_CATALOGUE_MEMBERS(NAME, BASE, ...)                                  \

@@ -2,15 +2,15 @@
 // numbers of reactions, kinetic classes, subclasses, concentration types and
 // adsorption terms. Every element of such a range becomes structures or array
 // elements, so the count is checked before the range is built: a count of 0
-// or less gives the empty range, and a count above kMaxCountedElements is
-// refused with a message and gives the empty range too.
+// gives the empty range; a negative count, and one above
+// kMaxCountedElements, are refused as input and give the empty range too.
 #pragma once
 #include "kz_set.h"
 
 constexpr int kMaxCountedElements = 10000;
 
-// The range 1..count, empty for a count below 1 or above the limit. A count
-// above the limit is reported, naming `owner` and its member `member`, when
-// `report` holds: a type reports each count once per run, where it reads it
-// first.
+// The range 1..count, empty for a count below 1 or above the limit. A
+// negative count, or one above the limit, is refused, naming `owner` and its
+// member `member`, when `report` holds: a type reports each count once per
+// run, where it reads it first.
 KZ_IntSetValue CountedRange(int count, const KZ_Type& owner, const char* member, bool report);

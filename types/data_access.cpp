@@ -3,7 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "kz_diagnostic.h"
+#include "frame/host_services.h"
+#include "kz_object.h"
 
 void DataCheck::Note(const char* format, ...) {
   if (count_++ > 0) return;
@@ -23,6 +24,6 @@ void Refusal::Note(const char* format, ...) {
 
 DataCheck::~DataCheck() {
   if (count_ == 0) return;
-  host::Diagnose("%s: %d inconsistent entr%s in the reaction data skipped, the first: %s", InstanceName(owner_).text,
-                 count_, count_ == 1 ? "y" : "ies", first_);
+  TellHost(HostMessage::kNote, &owner_, "%d inconsistent entr%s in the reaction data skipped, the first: %s", count_,
+           count_ == 1 ? "y" : "ies", first_);
 }

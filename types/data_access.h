@@ -11,7 +11,6 @@
 //   Element(array, index...)  the element, or null when the array has none
 //   DataCheck check(*this);   notes inconsistencies while the statements run
 //   check.Note("...", ...);   and reports them once, when it goes out of scope
-//   InstanceName(*this).text  how a message names the instance
 //   Refusal refusal;          why equations cannot be stated: the first
 //   refusal.Note("...", ...); reason noted, for the walker's Refuse
 //
@@ -24,7 +23,7 @@
 #pragma once
 
 #include "frame/arrays.h"
-#include "types/instance_name.h"
+#include "frame/host_services.h"
 
 template <template <class, class> class Array, class T, class T2, class... Index>
 T* Element(Array<T, T2>& array, Index... index) {

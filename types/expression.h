@@ -1,57 +1,75 @@
 // Equations written as formulas. An expression is a tree of small values
-// built at compile time; the walker takes it in prefix order, one call per
-// token, when the equation is written. Nothing is stored or allocated: a
-// member is held by its address, a literal by value.
+// built where the equation is written; the walker takes it in prefix order,
+// one call per token. It allocates nothing: a member is held by its address,
+// a literal by value, and a set given to an aggregate by reference, or moved
+// in when it is a temporary (HeldSet).
 //
-//   w.Eq(4, 6, DBHIS, 100 * DBHI / (PVMAX - PVMIN));     lhs = rhs, sent as lhs - rhs
+//   w.Eq(4, 6, DBHIS, 100_i * DBHI / (PVMAX - PVMIN));   lhs = rhs, sent as lhs - rhs
 //   w.Eq(8, 10, 60.0 * (PVFILTER * Der(PVSF)) / TIMESCALER + (PVSF - PVS));   a residual as given
-//   w.When(4, Abs(-1.0 + SOLMODE) > TOL, then, otherwise);                  a condition
+//   w.When(4, Abs(-1.0 + SOLMODE) > TOL, then, otherwise);                    a condition
 //
-// Operands: a member or an element (`X`, `Y(c)`), `Der(x)` its time
-// derivative, `Idx(i)` a loop index's value, `OptionalTerm(p)` the member p
-// points to or, for null, nothing (an aggregate's operand that only some
-// elements have); an int is an integer literal,
-// a double a real one, a string a text. Operators group as C++ groups them,
-// left to right within a level, so `a / b / c` is (a / b) / c. Comparisons,
-// && and || give the host's relational and logical operators. Functions:
-// Max, Min, Abs, Sqrt, Sqr, Exp, Ln, Pow, Trunc, Delay, Time() and Unary17
-// (the host's operator of that code). Over a set value, Sum, Product,
-// Greatest and Least take a body of the element (a name, an integer or the
-// loop's iterator) that returns its operand:
+// Operands: a member or an element (`X`, `Y(c)`), own or bound: an external
+// reference stands for the object it is linked to, looked up when the
+// formula is built. `Der(x)` is x's time derivative, `Idx(i)` a loop index's
+// value, `OptionalTerm(p)` the member p points to or, for null, nothing (an
+// aggregate's operand that only some elements have). A double is a real
+// literal, `100_i` an integer one, a string a text. Operators group as C++
+// groups them, left to right within a level, so `a / b / c` is (a / b) / c.
+// Comparisons, && and || give the host's relational and logical operators.
+// Functions: Max, Min, Abs, Sqrt, Sqr, Exp, Ln, Pow, Trunc, Delay, Time()
+// and Unary17 (the host's operator of that code). Over a set value, Sum,
+// Product, Greatest and Least take a body of the element (a name, an integer
+// or the loop's iterator) that returns its operand:
 //   Sum(w.Val(*List()), [&](const char* c) -> auto& { return X(c); })
 // Sum over a set of names and one of numbers takes a body of both, the
 // number fastest.
-// An aggregate refers to a set value given by reference and holds one given
-// as a temporary, so a formula may be kept in a variable and returned.
+//
+// The operators are found by argument lookup: they are this namespace's, and
+// apply where an operand is a formula node, a variable or parameter type of
+// the library's own (types/catalogue_rows.h), or a bound one. A helper that
+// takes a member to write into a formula takes it as an expr::Term, which
+// any member, own, bound or a linked array's element, converts to.
+//
+// Arithmetic between literals is refused rather than done by C++ before the
+// formula sees it: an int is no operand (1 / 2 * X would be 0 * X), and no
+// operator takes two literals (1_i / 2_i). Write the folded value, a double
+// (0.5 * X).
 #pragma once
+#include <climits>
 #include <type_traits>
 #include <utility>
 
 #include "kz_set.h"
 #include "kz_value.h"
 #include "kz_varparam.h"
+#include "types/linked.h"
 
 namespace expr {
 
 struct Node {};
 
+template <class T, class U>
+concept Is = std::is_same_v<std::remove_cvref_t<T>, U>;
 template <class T>
 concept IsNode = std::is_base_of_v<Node, std::remove_cvref_t<T>>;
 template <class T>
 concept IsMember = std::is_base_of_v<KZ_VarParam, std::remove_cvref_t<T>>;
-template <class T, class U>
-concept Is = std::is_same_v<std::remove_cvref_t<T>, U>;
-template <class T>
-concept IsLiteral = Is<T, int> || Is<T, double> || std::is_convertible_v<T, const char*>;
-// What an operator takes: at least one operand of a formula is a node or a
-// member, so plain arithmetic on numbers stays plain.
-template <class T>
-concept IsTerm = IsNode<T> || IsMember<T>;
-template <class T>
-concept IsOperand = IsTerm<T> || IsLiteral<T>;
 
-struct Member : Node {
+// An external reference to a variable or parameter.
+template <class T>
+struct BoundTerm : std::false_type {};
+template <class T>
+struct BoundTerm<KZ_External<T>> : std::is_base_of<KZ_VarParam, typename LinkedClass<T>::type> {};
+template <class T>
+concept IsBound = BoundTerm<std::remove_cvref_t<T>>::value;
+
+// A variable or parameter in a formula: a member, own or bound, or an
+// element. A helper's parameter of this type takes any of them.
+struct Term : Node {
   KZ_VarParam* x;
+  Term(KZ_VarParam& member) : x(&member) {}
+  template <class T>
+  requires IsBound<KZ_External<T>> Term(KZ_External<T>& bound) : x(&Ref(bound)) {}
   template <class Walk>
   void Emit(Walk& w) const {
     w.Var(*x);
@@ -102,22 +120,33 @@ struct Text : Node {
   }
 };
 
+template <class T>
+concept IsText = std::is_convertible_v<T, const char*>;
+template <class T>
+concept IsLiteral = Is<T, double> || Is<T, Integer> || Is<T, Real> || Is<T, Text> || IsText<T>;
+// An operand that is no literal: at least one of an operator's operands is
+// one, so that arithmetic on numbers stays plain and literals are never
+// combined.
+template <class T>
+concept IsTerm = (IsNode<T> && !IsLiteral<T>) || IsMember<T> || IsBound<T>;
+template <class T>
+concept IsOperand = IsTerm<T> || IsLiteral<T>;
+
 // Any operand as its node.
 template <class T>
 requires IsOperand<T>
 auto Lift(T&& x) {
   using U = std::remove_cvref_t<T>;
-  if constexpr (IsNode<T>)
+  if constexpr (IsNode<T>) {
     return U(std::forward<T>(x));
-  else if constexpr (IsMember<T>) {
+  } else if constexpr (IsMember<T> || IsBound<T>) {
     static_assert(std::is_lvalue_reference_v<T>, "a member is taken by reference, never a copy of it");
-    return Member{{}, &x};
-  } else if constexpr (std::is_same_v<U, int>)
-    return Integer{{}, x};
-  else if constexpr (std::is_same_v<U, double>)
+    return Term(x);
+  } else if constexpr (std::is_same_v<U, double>) {
     return Real{{}, x};
-  else
+  } else {
     return Text{{}, x};
+  }
 }
 template <class T>
 using NodeOf = decltype(Lift(std::declval<T>()));
@@ -150,6 +179,37 @@ template <EOp op, class A, class B>
 auto MakeBinary(A&& a, B&& b) {
   return Binary<op, NodeOf<A>, NodeOf<B>>{{}, Lift(std::forward<A>(a)), Lift(std::forward<B>(b))};
 }
+
+#define KZ_EXPR_BINARY(SYMBOL, CODE)                                                                      \
+  template <class A, class B>                                                                             \
+  requires(IsOperand<A> && IsOperand<B> && (IsTerm<A> || IsTerm<B>)) auto operator SYMBOL(A&& a, B&& b) { \
+    return MakeBinary<CODE>(std::forward<A>(a), std::forward<B>(b));                                      \
+  }
+KZ_EXPR_BINARY(+, opPlus)
+KZ_EXPR_BINARY(-, opMinus)
+KZ_EXPR_BINARY(*, opTimes)
+KZ_EXPR_BINARY(/, opDivide)
+KZ_EXPR_BINARY(==, opEqual)
+KZ_EXPR_BINARY(!=, opNotEqual)
+KZ_EXPR_BINARY(>, opGreater)
+KZ_EXPR_BINARY(<, opLess)
+KZ_EXPR_BINARY(>=, opGreaterEqual)
+KZ_EXPR_BINARY(<=, opLessEqual)
+KZ_EXPR_BINARY(&&, opAnd)
+KZ_EXPR_BINARY(||, opOr)
+#undef KZ_EXPR_BINARY
+
+// +x, the form of x = 0; -x negated. The minus of an integer literal is
+// part of the literal: -1_i is the integer -1.
+template <IsTerm A>
+auto operator+(A&& a) {
+  return MakeUnary<opUnaryPlus>(std::forward<A>(a));
+}
+template <IsTerm A>
+auto operator-(A&& a) {
+  return MakeUnary<opNegate>(std::forward<A>(a));
+}
+constexpr Integer operator-(Integer literal) { return {{}, -literal.value}; }
 
 // op(body(e) for e in set), up to the aggregate's end token. The body gets
 // each element by the kind of its parameter: a name or an integer, or the
@@ -210,7 +270,7 @@ struct Clock : Node {
 // tokens written by hand.
 template <class Walk, class Body>
 void Produce(Walk& w, Body& body) {
-  static_assert(!IsMember<Body>, "an equation is given a copy of the member: write +X for X = 0");
+  static_assert(!IsMember<Body> && !IsBound<Body>, "an equation is given a copy of the member: write +X for X = 0");
   if constexpr (IsNode<Body>)
     Lift(body).Emit(w);
   else
@@ -219,40 +279,18 @@ void Produce(Walk& w, Body& body) {
 
 }  // namespace expr
 
+// An integer literal of a formula: 100_i.
+consteval expr::Integer operator""_i(unsigned long long value) {
+  if (value > INT_MAX) throw "an integer literal of a formula fits an int";
+  return {{}, static_cast<int>(value)};
+}
+
 inline expr::Derivative Der(KZ_Variable& x) { return {{}, &x}; }
+template <class T>
+requires expr::IsBound<KZ_External<T>> expr::Derivative Der(KZ_External<T>& x) { return Der(Ref(x)); }
 inline expr::Optional OptionalTerm(KZ_VarParam* x) { return {{}, x}; }
 inline expr::Index Idx(KZ_IntegerSetIter& i) { return {{}, &i}; }
 inline expr::Clock Time() { return {}; }
-
-#define KZ_EXPR_BINARY(SYMBOL, CODE)                                                                               \
-  template <class A, class B>                                                                                      \
-  requires(expr::IsOperand<A> && expr::IsOperand<B> && (expr::IsTerm<A> || expr::IsTerm<B>)) auto operator SYMBOL( \
-      A&& a, B&& b) {                                                                                              \
-    return expr::MakeBinary<CODE>(std::forward<A>(a), std::forward<B>(b));                                         \
-  }
-KZ_EXPR_BINARY(+, opPlus)
-KZ_EXPR_BINARY(-, opMinus)
-KZ_EXPR_BINARY(*, opTimes)
-KZ_EXPR_BINARY(/, opDivide)
-KZ_EXPR_BINARY(==, opEqual)
-KZ_EXPR_BINARY(!=, opNotEqual)
-KZ_EXPR_BINARY(>, opGreater)
-KZ_EXPR_BINARY(<, opLess)
-KZ_EXPR_BINARY(>=, opGreaterEqual)
-KZ_EXPR_BINARY(<=, opLessEqual)
-KZ_EXPR_BINARY(&&, opAnd)
-KZ_EXPR_BINARY(||, opOr)
-#undef KZ_EXPR_BINARY
-
-// +x, the form of x = 0; -x negated.
-template <expr::IsTerm A>
-auto operator+(A&& a) {
-  return expr::MakeUnary<opUnaryPlus>(std::forward<A>(a));
-}
-template <expr::IsTerm A>
-auto operator-(A&& a) {
-  return expr::MakeUnary<opNegate>(std::forward<A>(a));
-}
 
 #define KZ_EXPR_FUNCTION1(NAME, CODE) \
   template <class A>                  \

@@ -14,8 +14,8 @@ void KZ_HEATSTREAM::Statements(Assigner& a) {
 
 template <class Walk>
 void KZ_HEATSTREAM::EquationSection(Walk& w) {
-  w.Eq(1, 1, [&] { w.Op(opMinus); w.Var(Q); w.Var(IN_HS.Q); });
-  w.Eq(2, 2, [&] { w.Op(opMinus); w.Var(OUT_HS.Q); w.Var(Q); });
+  w.Eq(1, 1, Q, IN_HS.Q);
+  w.Eq(2, 2, OUT_HS.Q, Q);
 }
 
 KZ_DEFINE_PROTOCOL(KZ_HEATSTREAM, KZ_GENERICSTREAM)

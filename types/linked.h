@@ -11,14 +11,16 @@
 //   KZ_External<KZ_ARRAY_S<KZ_MOLEFRACTION>>    a view of the linked KZ_BASE_S
 //                                               whose elements are KZ_REALVARIABLE&
 //   KZ_External<KZ_MATERIALPORT>                the port type itself
-// Types reach it through Ref (types/protocol.h).
+// Formulas, call arguments, Over and the readers' Val take a bound member as
+// they take an own one and look the object up themselves; a type reaches it
+// through Ref only to take an element or an attribute of it.
 #pragma once
 #include <concepts>
-#include <cstdio>
-#include <string>
+#include <type_traits>
 
 #include "frame/arrays.h"
-#include "kz_diagnostic.h"
+#include "frame/external.h"
+#include "frame/host_services.h"
 #include "kz_set.h"
 
 // The class a linked object of type T is read as.
@@ -40,11 +42,12 @@ KZ_LINKED_ROOT(KZ_STRINGSET)
 #undef KZ_LINKED_ROOT
 
 // A linked array: its host base, whose shape it has (call_arguments.h), and
-// its elements, each read as its root class. The host links a standalone
-// instance's array reference to an array of its own that answers any index;
-// when that array has another shape than the member's, its element is looked
-// up by the index texts, as the host's arrays key their elements. An element
-// of another class than the member reads stops the host, naming it.
+// its elements, each read as its root class. The host's stand-in links a
+// standalone instance's array reference to an array of its own that answers
+// any index; when that array has another shape than the member's, its
+// element is looked up by the index texts (frame/host_services.h). A missing
+// element, or one of another class than the member reads, stops the process,
+// naming it.
 template <class B, class E>
 class LinkedArray {
  public:
@@ -53,10 +56,9 @@ class LinkedArray {
   explicit LinkedArray(KZ_Matrix& array) : array_(array), shaped_(dynamic_cast<Host*>(&array)) {}
   template <class... Index>
   Element& operator()(Index... index) const {
-    KZ_Type* found = array_.Found(Look(index...));
-    auto* element = dynamic_cast<Element*>(found);
-    if (!element)
-      host::Fatal("%s: the element is of another kind than this array holds", found->PathFrom(nullptr).c_str());
+    KZ_Type& found = ElementOrStop(Look(index...), array_, index...);
+    auto* element = dynamic_cast<Element*>(&found);
+    if (!element) StopAbout(found, "the element is of another kind than this array holds");
     return *element;
   }
   // The element at the index, or null when there is none or it is of
@@ -67,23 +69,10 @@ class LinkedArray {
   }
 
  private:
-  static std::string IndexText(int i) { return std::to_string(i); }
-  static std::string IndexText(const char* s) { return s ? s : ""; }
   template <class... Index>
   KZ_Type* Look(Index... index) const {
     if (shaped_) return shaped_->Find(index...);
-    if constexpr (sizeof...(Index) == 1)
-      if (auto* byText = dynamic_cast<KZ_BASE_S*>(&array_)) return LookByText(*byText, index...);
-    return array_.FindIndex({IndexText(index)...});
-  }
-  // A one-index look-up in an array keyed by text, the host's stand-in: the
-  // index's text is written on the stack, since a look-up must work while
-  // the host allocator has no room.
-  static KZ_Type* LookByText(KZ_BASE_S& array, const char* index) { return array.Find(index ? index : ""); }
-  static KZ_Type* LookByText(KZ_BASE_S& array, int index) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", index);
-    return array.Find(text);
+    return ElementByIndex(array_, index...);
   }
   KZ_Matrix& array_;
   Host* shaped_;
@@ -103,9 +92,30 @@ decltype(auto) ReadLinked(KZ_Containable& object) {
   using Class = typename LinkedClass<T>::type;
   if constexpr (requires { typename Class::Host; }) {
     auto* array = dynamic_cast<KZ_Matrix*>(&object);
-    if (!array) host::Fatal("%s: the linked object is no array", object.PathFrom(nullptr).c_str());
+    if (!array) StopAbout(object, "the linked object is no array");
     return Class(*array);
   } else {
     return static_cast<Class&>(object);
   }
+}
+
+// The member itself, or for an external reference the object it is linked
+// to, read as LinkedClass of its type.
+template <class X>
+X& Ref(X& member) {
+  return member;
+}
+template <class T>
+decltype(auto) Ref(KZ_External<T>& external) {
+  return ReadLinked<T>(*external.ExternalLink());
+}
+
+// An array as a formula keeps it, own or bound, called with an element's
+// index: a reference to an own array, the view of a linked one.
+template <class A>
+auto ArrayView(A& array) {
+  if constexpr (std::is_lvalue_reference_v<decltype(Ref(array))>)
+    return std::ref(array);
+  else
+    return Ref(array);
 }

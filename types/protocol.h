@@ -59,17 +59,6 @@
   int m_localEqnCount = 0;                                                                           \
   int m_localNonZeroCount = 0;
 
-// The member itself, or for an external reference the object it is linked
-// to, read as the class at the root of its kind (types/linked.h).
-template <class X>
-X& Ref(X& member) {
-  return member;
-}
-template <class T>
-decltype(auto) Ref(KZ_External<T>& external) {
-  return ReadLinked<T>(*external.ExternalLink());
-}
-
 // The one-element set {1} when `condition` holds, else the empty set: the
 // internal index set of a conditional member, and the loop over it.
 inline KZ_IntSetValue OneIf(bool condition) { return KZ_IntSetValue(1, condition ? 1 : 0); }
@@ -105,8 +94,8 @@ concept DeclaresOwnEquationSection = requires {
 template <class T>
 const MemberRow* MemberRowsOf();
 
-// A list with bound rows is that of a form declaring kBound true, on which
-// its statements read those members through Ref.
+// A list with bound rows is that of a form declaring kBound true, whose
+// statements hold those members as external references.
 template <class T>
 constexpr bool BoundAsDeclared(const MemberRow* rows) {
   if constexpr (requires { T::kBound; })
@@ -130,7 +119,7 @@ struct Protocol {
   }
 
   static bool DerivesFrom(const T& self, const char* name) {
-    return CompareNoCase(T::KZ_ContainerId(), name) == 0 || self.Base::ContainerDerivesFrom(name);
+    return YWValue::CompareCI(T::KZ_ContainerId(), name) == 0 || self.Base::ContainerDerivesFrom(name);
   }
 
   // Global defaults, then two passes over the internal index sets with the

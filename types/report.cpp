@@ -2,17 +2,35 @@
 
 #include <cstdio>
 
-#include "kz_diagnostic.h"
-#include "types/instance_name.h"
+#include "frame/host_services.h"
+#include "kz_object.h"
 
-void ReportAbout(const KZ_Type& instance, const char* format, va_list args) {
+namespace {
+void Tell(HostMessage kind, const KZ_Type& instance, const char* format, va_list args) {
   char text[256];
   std::vsnprintf(text, sizeof text, format, args);
-  host::Diagnose("%s: %s", InstanceName(instance).text, text);
+  TellHost(kind, &instance, "%s", text);
+}
+}  // namespace
+
+void ReportAbout(const KZ_Type& instance, const char* format, va_list args) {
+  Tell(HostMessage::kNote, instance, format, args);
 }
 
 void RefuseAbout(const KZ_Type& instance, const char* format, va_list args) {
-  char text[256];
-  std::vsnprintf(text, sizeof text, format, args);
-  host::RefuseUserValue("%s: %s", InstanceName(instance).text, text);
+  Tell(HostMessage::kRefusedValue, instance, format, args);
+}
+
+void ReportFormatted(const KZ_Type& instance, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  ReportAbout(instance, format, args);
+  va_end(args);
+}
+
+void RefuseFormatted(const KZ_Type& instance, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  RefuseAbout(instance, format, args);
+  va_end(args);
 }

@@ -13,3 +13,6 @@ void ReportAbout(const KZ_Type& instance, const char* format, va_list args);
 // The same for a value the user gave that the statements cannot use: the
 // host counts it as a user value refused.
 void RefuseAbout(const KZ_Type& instance, const char* format, va_list args);
+// The two, given the format's arguments.
+void ReportFormatted(const KZ_Type& instance, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void RefuseFormatted(const KZ_Type& instance, const char* format, ...) __attribute__((format(printf, 2, 3)));

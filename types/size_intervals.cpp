@@ -1,22 +1,22 @@
 #include "types/size_intervals.h"
 
-#include "kz_diagnostic.h"
-
-int SizeIntervals(long long count, const char* portType, const char* setting) {
-  if (count < 0) return 0;
+int SizeIntervals(Assigner& a, long long count, const char* setting) {
+  if (count < 0) {
+    a.RefuseInput("%s is %lld: a count cannot be negative; no size intervals are built", setting, count);
+    return 0;
+  }
   if (count > kMaxSizeIntervals) {
-    host::Diagnose("%s: %lld size intervals from %s are more than the %d that can be built; none are built", portType,
-                   count, setting, kMaxSizeIntervals);
+    a.RefuseInput("%lld size intervals from %s are more than the %d that can be built; none are built", count, setting,
+                  kMaxSizeIntervals);
     return 0;
   }
   return static_cast<int>(count);
 }
 
-int SwitchedSizeIntervals(long long on, long long count, const char* portType, const char* setting) {
+int SwitchedSizeIntervals(Assigner& a, long long on, long long count, const char* setting) {
   if (on < 0 || count < 0) {
-    host::Diagnose("%s: %s is %lld x %lld; a negative switch or count gives no size intervals", portType, setting, on,
-                   count);
+    a.RefuseInput("%s is %lld x %lld; a negative switch or count gives no size intervals", setting, on, count);
     return 0;
   }
-  return SizeIntervals(on * count, portType, setting);
+  return SizeIntervals(a, on * count, setting);
 }

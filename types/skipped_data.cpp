@@ -3,8 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "kz_diagnostic.h"
-#include "types/instance_name.h"
+#include "frame/host_services.h"
+#include "kz_object.h"
 
 void SkippedData::Note(const char* format, ...) {
   if (count_++ > 0) return;
@@ -16,5 +16,5 @@ void SkippedData::Note(const char* format, ...) {
 
 SkippedData::~SkippedData() {
   if (count_ == 0 || !report_) return;
-  host::Diagnose("%s: %d %s skipped, the first: %s", InstanceName(owner_).text, count_, what_, first_);
+  TellHost(HostMessage::kNote, &owner_, "%d %s skipped, the first: %s", count_, what_, first_);
 }

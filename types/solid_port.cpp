@@ -46,12 +46,12 @@ void KZ_SOLIDPORT::Statements(Assigner& a) {
   a.Set(23, NINTERVALS, 0);
   if (YWValue::CompareCI(a.Val(PSDNAME), "") != 0) {
     KZ_Concat option(a.Val(PSDNAME), "_INTERVALS");
-    a.Set(24, NINTERVALS, SizeIntervals(ValueToInteger(options(option).v()), "SOLIDPORT", option));
+    a.Set(24, NINTERVALS, SizeIntervals(a, ValueToInteger(options(option).v()), option));
   }
   // NINTERVALS may also be the user's own; it is checked before intervals are built.
-  const int count = SizeIntervals(a.Val(NINTERVALS), "SOLIDPORT", "NINTERVALS");
-  a.Set(25, INTERVALS, KZ_IntSetValue(1, count));
-  a.Set(26, INTERVALS1, KZ_IntSetValue(1, count + 1));
+  const int count = SizeIntervals(a, a.Val(NINTERVALS), "NINTERVALS");
+  a.Derive(25, INTERVALS, KZ_IntSetValue(1, count), "NINTERVALS");
+  a.Derive(26, INTERVALS1, KZ_IntSetValue(1, count + 1), "NINTERVALS");
 
   KZ_IntegerSetIter lower(a.Val(INTERVALS1));
   while (lower.Next()) a.Set(27, SIZES(a.Val(lower)).LOWER(), 0);

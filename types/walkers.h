@@ -3,7 +3,8 @@
 // A type writes its equations once, as `template <class Walk> void EquationSection(Walk& w)`:
 //   w.Eq(k, N, W, IN_WS.W);                    a formula (types/expression.h), lhs = rhs
 //   w.Eq(k, N, 60.0 * Der(X) + (X - Y));       a residual as given
-//   w.Eq(k, N, [&] { w.Op(opMinus); w.Var(W); w.Var(IN_WS.W); });   tokens by hand
+//   w.Eq(k, N, [&] { w.Op(opMinus); w.Var(W); w.Var(IN_WS.W); });   tokens by hand, where a
+//                                              table gives only the prefix tokens
 // k is the block index, N the statement number ("KZ_Eqn" N) or the
 // equation's own name. Tokens are sent exactly as the host receives them.
 // Procedure-call statements (types/call_arguments.h):
@@ -19,35 +20,43 @@
 //   w.Report(format, ...): input a statement passes over, reported once
 //   (types/report.h)
 //   w.Refuse(reason), before any statement: the type states no equations
-//   for its input; the counting pass reports the reason, and both fail (a
+//   for the input it was given (its options, counts, lists, records); the
+//   counting pass reports the reason as input refused, and both fail (a
 //   reason worded in a char buffer takes no memory, which may be short)
+//   w.Fail(reason), the same where the set-up went wrong before the
+//   equations (a sub-model the assignments did not make): a failure inside
 //   Walk::kReports: statements that skip what they cannot state report it
 //   in the counting pass only (SkippedData skipped(*this, "...", Walk::kReports))
 // The counting pass (SetUpEquations) and the expression pass (JacPattern)
-// walk the same description, so they agree by construction. Neither
-// allocates: iterators and names live on the stack.
+// walk the same description, statement for statement; that they agree is
+// checked, not given (host::CheckPassAgreement). The walkers keep iterators
+// and names on the stack; the expression pass puts each call's declaration
+// on the host's heap.
 #pragma once
 #include <climits>
 #include <cstdio>
 #include <memory>
 #include <string>
 
-#include "kz_diagnostic.h"
+#include "frame/host_services.h"
 #include "kz_model.h"
 #include "types/call_arguments.h"
 #include "types/expression.h"
-#include "types/instance_name.h"
 #include "types/report.h"
 
 // Reads values the way each pass must: v() while counting, fv() while
-// building expressions.
+// building expressions; a bound member's from the object it is linked to.
 struct ReadsCurrent {
   template <class X>
   static decltype(auto) Val(X& x) { return x.v(); }
+  template <class T>
+  static decltype(auto) Val(KZ_External<T>& x) { return Ref(x).v(); }
 };
 struct ReadsConstant {
   template <class X>
   static decltype(auto) Val(const X& x) { return x.fv(); }
+  template <class T>
+  static decltype(auto) Val(KZ_External<T>& x) { return Ref(x).fv(); }
 };
 
 template <class Model>
@@ -60,10 +69,15 @@ class CountPass : public ReadsCurrent {
   // type refused its equations.
   bool Failed() const { return failed_; }
   void Refuse(const char* reason) {
-    host::Diagnose("%s: %s", InstanceName(model_).text, reason);
+    RefuseFormatted(model_, "%s", reason);
     failed_ = true;
   }
   void Refuse(const std::string& reason) { Refuse(reason.c_str()); }
+  void Fail(const char* reason) {
+    ReportFormatted(model_, "%s", reason);
+    failed_ = true;
+  }
+  void Fail(const std::string& reason) { Fail(reason.c_str()); }
   void Report(const char* format, ...) __attribute__((format(printf, 2, 3))) {
     va_list args;
     va_start(args, format);
@@ -77,7 +91,7 @@ class CountPass : public ReadsCurrent {
   void Eq(int block, const char*, Body body) { Equation(block, body); }
   // lhs = rhs, sent as lhs - rhs.
   template <class Name, class Lhs, class Rhs>
-  void Eq(int block, Name name, Lhs&& lhs, Rhs&& rhs) {
+  requires(expr::IsOperand<Lhs> && expr::IsOperand<Rhs>) void Eq(int block, Name name, Lhs&& lhs, Rhs&& rhs) {
     Eq(block, name, expr::MakeBinary<opMinus>(std::forward<Lhs>(lhs), std::forward<Rhs>(rhs)));
   }
 
@@ -122,8 +136,7 @@ class CountPass : public ReadsCurrent {
     if (total <= INT_MAX) {
       model_.m_nonZeroCount = static_cast<int>(total);
     } else if (!failed_) {
-      host::Diagnose("%s: its procedure calls have %lld Jacobian non-zeros, more than the count can hold",
-                     InstanceName(model_).text, total);
+      Report("its procedure calls have %lld Jacobian non-zeros, more than the count can hold", total);
       failed_ = true;
     }
   }
@@ -160,6 +173,8 @@ class ExpressionPass : public ReadsConstant {
   bool Failed() const { return failed_; }
   void Refuse(const char*) { failed_ = true; }
   void Refuse(const std::string&) { failed_ = true; }
+  void Fail(const char*) { failed_ = true; }
+  void Fail(const std::string&) { failed_ = true; }
   void Report(const char*, ...) {}
 
   template <class Body>
@@ -172,7 +187,7 @@ class ExpressionPass : public ReadsConstant {
   void Eq(int block, const char* name, Body body) { Equation(block, name, body); }
   // lhs = rhs, sent as lhs - rhs.
   template <class Name, class Lhs, class Rhs>
-  void Eq(int block, Name name, Lhs&& lhs, Rhs&& rhs) {
+  requires(expr::IsOperand<Lhs> && expr::IsOperand<Rhs>) void Eq(int block, Name name, Lhs&& lhs, Rhs&& rhs) {
     Eq(block, name, expr::MakeBinary<opMinus>(std::forward<Lhs>(lhs), std::forward<Rhs>(rhs)));
   }
 
@@ -228,7 +243,7 @@ class ExpressionPass : public ReadsConstant {
             Args&&... args) {
     D* call = CreateDeclaration<D>(decl.mode, list);
     if (!call) {
-      host::Diagnose("%s: no memory for the procedure call \"%s\"", InstanceName(model_).text, name);
+      TellHost(HostMessage::kNote, &model_, "no memory for the procedure call \"%s\"", name);
       failed_ = true;
       return;
     }

@@ -17,10 +17,10 @@ void KZ_WORKSTREAM::Statements(Assigner& a) {
 
 template <class Walk>
 void KZ_WORKSTREAM::EquationSection(Walk& w) {
-  w.Eq(1, 1, [&] { w.Op(opMinus); w.Var(W); w.Var(IN_WS.W); });
-  w.Eq(2, 2, [&] { w.Op(opMinus); w.Var(OUT_WS.W); w.Var(W); });
-  w.Eq(3, 3, [&] { w.Op(opMinus); w.Var(SPEED); w.Var(IN_WS.SPEED); });
-  w.Eq(4, 4, [&] { w.Op(opMinus); w.Var(OUT_WS.SPEED); w.Var(SPEED); });
+  w.Eq(1, 1, W, IN_WS.W);
+  w.Eq(2, 2, OUT_WS.W, W);
+  w.Eq(3, 3, SPEED, IN_WS.SPEED);
+  w.Eq(4, 4, OUT_WS.SPEED, SPEED);
 }
 
 KZ_DEFINE_PROTOCOL(KZ_WORKSTREAM, KZ_GENERICSTREAM)

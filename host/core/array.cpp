@@ -258,19 +258,18 @@ KZ_Type* KZ_Matrix::FindIndex(const std::vector<std::string>& index) const {
     elements_.back().lookedUp = true;
     return elements_.back().object;
   }
-  lastMissed_ = index;
   return nullptr;
 }
 
-KZ_Type* KZ_Matrix::Found(KZ_Type* element) {
-  if (element) return element;
-  const std::string key = Key(lastMissed_);
-  if ((unmade_.count(key) && MakeElement(lastMissed_, key)) ||
-      (answersEveryIndex_ && (MakeElement(lastMissed_, key) || MakeElement(lastMissed_, key)))) {
+KZ_Type* KZ_Matrix::FindOrMake(const std::vector<std::string>& index) {
+  if (KZ_Type* found = FindIndex(index)) return found;
+  const std::string key = Key(index);
+  if ((unmade_.count(key) && MakeElement(index, key)) ||
+      (answersEveryIndex_ && (MakeElement(index, key) || MakeElement(index, key)))) {
     elements_.back().lookedUp = true;
     return elements_.back().object;
   }
-  host::Fatal("%s: the element asked for does not exist", PathFrom(nullptr).c_str());
+  return nullptr;
 }
 
 void KZ_Matrix::ForgetLookUps() {

@@ -18,9 +18,28 @@ std::unordered_set<std::string>& Given() {
   return given;
 }
 
+// One line on stderr, its control characters escaped: a message may quote
+// a text the user gave. Where no memory can be had for it, as it stands.
 void Print(const char* format, va_list args) {
   std::fputs("vlnexp: ", stderr);
-  std::vfprintf(stderr, format, args);
+  va_list copy;
+  va_copy(copy, args);
+  const int length = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  char* text = length >= 0 ? static_cast<char*>(std::malloc(static_cast<size_t>(length) + 1)) : nullptr;
+  if (!text) {
+    std::vfprintf(stderr, format, args);
+  } else {
+    std::vsnprintf(text, static_cast<size_t>(length) + 1, format, args);
+    for (const char* c = text; *c; ++c) {
+      const unsigned char byte = static_cast<unsigned char>(*c);
+      if (byte < 0x20 || byte == 0x7f)
+        std::fprintf(stderr, "\\x%02x", byte);
+      else
+        std::fputc(byte, stderr);
+    }
+    std::free(text);
+  }
   std::fputc('\n', stderr);
 }
 

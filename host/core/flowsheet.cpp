@@ -262,30 +262,46 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
   }
 }
 
+namespace {
+// The texts and sets the user gave to the tree's members and to the globals
+// it reads: an assigned text that fails its valid list came from the user
+// when one of them holds it, or is that list.
+std::vector<const KZ_VarParamProp*> UserTexts(KZ_Containable& root) {
+  std::vector<const KZ_VarParamProp*> given;
+  std::function<void(KZ_Containable&)> note = [&](KZ_Containable& object) {
+    if (object.Kind() == HostKind::kAttribute) return;
+    KZ_Containable* value = &object;
+    if (auto* reference = dynamic_cast<KZ_GlobalBase*>(&object); reference && reference->IsLinked())
+      value = reference->GlobalLink();
+    if (auto* prop = dynamic_cast<const KZ_VarParamProp*>(value);
+        prop && prop->IsUserGiven() && (prop->Value().ValueType() == YWValue::kText || prop->Value().IsSet()))
+      given.push_back(prop);
+    for (KZ_Containable* member : object.RegisteredMembers()) note(*member);
+  };
+  note(root);
+  return given;
+}
+}  // namespace
+
 // Every text with a valid list, checked against it once the assignments
 // have run, wherever its value came from: the user, an assignment or a
 // global that an assignment copied. A text without a value (no one gave it
 // one, or an assignment copied an empty one) is left be. A count the user
-// gave below its lower bound is reported; the type bounds it.
+// gave outside its bounds is reported; the type bounds it.
 bool Flowsheet::TextsValid(KZ_ModelType* root) {
   bool valid = true;
+  const std::vector<const KZ_VarParamProp*> given = UserTexts(*root);
   std::function<void(KZ_Containable&)> check = [&](KZ_Containable& object) {
     if (object.Kind() == HostKind::kAttribute) return;
-    if (auto* count = dynamic_cast<KZ_INTEGERPARAMETER*>(&object); count && count->IsUserGiven()) {
-      const YWValue& lower = count->LOWER().Value();
-      if ((lower.ValueType() == YWValue::kInteger || lower.ValueType() == YWValue::kReal) &&
-          count->v() < lower.Real()) {
-        host::Diagnose("%s is %d, below its lower bound %s", count->PathFrom(root).c_str(), count->v(),
-                       lower.Text().c_str());
-        userValueRefused_ = true;  // reported only: the type bounds its counts itself
-      }
-    }
+    if (auto* count = dynamic_cast<KZ_INTEGERPARAMETER*>(&object); count && count->IsUserGiven())
+      CountWithinBounds(*count, count->PathFrom(root));
     if (auto* parameter = dynamic_cast<KZ_STRINGPARAMETER*>(&object)) {
       const std::string path = parameter->PathFrom(root);
       if (parameter->IsUserGiven() && !ValidText(*parameter, parameter->v(), path)) {
         userValueRefused_ = true;
         valid = false;
-      } else if (parameter->IsDefaultAssignment() && *parameter->v() && !AssignedTextValid(*parameter, path)) {
+      } else if (parameter->IsDefaultAssignment() && *parameter->v() &&
+                 !AssignedTextValid(*parameter, path, given, root)) {
         valid = false;
       }
     }
@@ -293,6 +309,21 @@ bool Flowsheet::TextsValid(KZ_ModelType* root) {
   };
   check(*root);
   return valid;
+}
+
+void Flowsheet::CountWithinBounds(KZ_INTEGERPARAMETER& count, const std::string& path) {
+  const auto numeric = [](const YWValue& bound) {
+    return bound.ValueType() == YWValue::kInteger || bound.ValueType() == YWValue::kReal;
+  };
+  const YWValue& lower = count.LOWER().Value();
+  const YWValue& upper = count.UPPER().Value();
+  if (numeric(lower) && count.v() < lower.Real())
+    host::Diagnose("%s is %d, below its lower bound %s", path.c_str(), count.v(), lower.Text().c_str());
+  else if (numeric(upper) && count.v() > upper.Real())
+    host::Diagnose("%s is %d, above its upper bound %s", path.c_str(), count.v(), upper.Text().c_str());
+  else
+    return;
+  userValueRefused_ = true;  // reported only: the type bounds its counts itself
 }
 
 void Flowsheet::ParentElementsRead(const KZ_ModelType* root) const {

@@ -10,6 +10,7 @@
 #include "kz_diagnostic.h"
 #include "kz_flowsheet.h"
 #include "kz_refs.h"
+#include "kz_user_text.h"
 #include "out_of_memory.h"
 
 namespace {
@@ -79,12 +80,21 @@ std::vector<std::string> IndexOf(const std::string& step) {
   return index;
 }
 
+// Where a path that names nothing stopped: the object it reached and the
+// step that object has no member for.
+struct Stop {
+  KZ_Containable* at = nullptr;
+  size_t step = 0;
+};
+
 // What the path names below the instance, or null; a path goes on through a
 // replaceable member into the object that fills it. A path whose first name
 // is no member may name a flowsheet global, or the holder PARENT, whose
-// arrays make the element an index names. `awaitsElement` tells whether the
-// path stopped at an index of an array that has no such element (yet).
-KZ_Containable* Resolve(KZ_ModelType* instance, const std::vector<std::string>& steps, bool* awaitsElement = nullptr) {
+// arrays make the element an index names. `stop` tells where a path that
+// names nothing stopped; `awaitsElement` whether that was at an index of an
+// array that has no such element (yet).
+KZ_Containable* Resolve(KZ_ModelType* instance, const std::vector<std::string>& steps, bool* awaitsElement = nullptr,
+                        Stop* stop = nullptr) {
   KZ_Containable* at = instance;
   for (size_t i = 0; i < steps.size(); ++i) {
     if (auto* slot = dynamic_cast<KZ_VirtualBase*>(at); slot && slot->IsFilled()) at = slot->VirtualLink();
@@ -96,6 +106,7 @@ KZ_Containable* Resolve(KZ_ModelType* instance, const std::vector<std::string>& 
     next = ThroughGlobal(next);
     if (!next) {
       if (awaitsElement) *awaitsElement = steps[i][0] == '(' && dynamic_cast<KZ_Matrix*>(at);
+      if (stop) *stop = {at, i};
       return nullptr;
     }
     at = next;
@@ -103,20 +114,86 @@ KZ_Containable* Resolve(KZ_ModelType* instance, const std::vector<std::string>& 
   return at;
 }
 
+// The member paths nearest to a path that names nothing, as a message ends:
+// those of the members of the object where it stopped.
+std::string NearestMembers(const std::vector<std::string>& steps, const Stop& stop) {
+  if (!stop.at || steps[stop.step][0] == '(') return {};
+  std::string prefix;
+  for (size_t i = 0; i < stop.step; ++i) prefix += (i > 0 && steps[i][0] != '(' ? "." : "") + steps[i];
+  if (!prefix.empty()) prefix += ".";
+  std::vector<std::string> paths;
+  for (const KZ_Containable* member : stop.at->RegisteredMembers())
+    if (member->Kind() != KZ_Containable::HostKind::kAttribute) paths.push_back(prefix + member->Name());
+  return host::NearestNote(prefix + steps[stop.step], paths);
+}
+
+// The paths of the replaceable members at and below `object`.
+void CollectSlots(const KZ_Containable& object, const KZ_ModelType* instance, std::vector<std::string>& paths) {
+  for (const KZ_Containable* member : object.RegisteredMembers()) {
+    if (member->Kind() == KZ_Containable::HostKind::kAttribute) continue;
+    if (dynamic_cast<const KZ_VirtualBase*>(member)) paths.push_back(member->PathFrom(instance));
+    CollectSlots(*member, instance, paths);
+  }
+}
+
 // Values are given to variables, parameters, sets and attributes; not to a
-// port, a sub-model, an array, a reference or the instance itself.
+// port, a sub-model, an array, a reference, a replaceable member (which
+// takes an object) or the instance itself.
 KZ_VarParamProp* Settable(KZ_Containable* member) {
-  if (dynamic_cast<KZ_Matrix*>(member)) return nullptr;
+  if (dynamic_cast<KZ_Matrix*>(member) || dynamic_cast<KZ_VirtualBase*>(member)) return nullptr;
   if (auto* value = dynamic_cast<KZ_VarParam*>(member)) return value;
   return dynamic_cast<KZ_Attribute*>(member);
 }
 
-// A finite number written in full: "nan", "inf" and "1e999" are refused.
+// Whether the text is a number in decimal notation: a sign, digits with at
+// most one point among them, an exponent; no blank, no hexadecimal, no "nan"
+// or "inf".
+bool Decimal(const std::string& text) {
+  size_t at = 0;
+  const auto digits = [&] {
+    const size_t from = at;
+    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
+    return at - from;
+  };
+  const auto sign = [&] {
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+  };
+  sign();
+  size_t mantissa = digits();
+  if (at < text.size() && text[at] == '.') {
+    ++at;
+    mantissa += digits();
+  }
+  if (mantissa == 0) return false;
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    ++at;
+    sign();
+    if (digits() == 0) return false;
+  }
+  return at == text.size();
+}
+
+// A finite number in decimal notation that a double holds in full: "nan",
+// "inf" and "0x10" are refused, and so are 1e999, which is too large, and
+// 1e-400, which would read as 0 (a number below the least normal double,
+// 2.2250738585072014e-308, but not 0).
 bool ParseReal(const std::string& text, double& value) {
+  if (!Decimal(text)) return false;
   char* end = nullptr;
   errno = 0;
   value = std::strtod(text.c_str(), &end);
-  return !text.empty() && end && *end == '\0' && std::isfinite(value);
+  return end == text.c_str() + text.size() && errno != ERANGE && std::isfinite(value);
+}
+
+// Why a text is no real, as a message ends; empty when it is one.
+std::string RealFault(const std::string& text) {
+  if (!Decimal(text)) return ": it is no number in decimal notation";
+  errno = 0;
+  const double value = std::strtod(text.c_str(), nullptr);
+  if (errno == ERANGE && std::fabs(value) < 1.0)
+    return ": it is nearer 0 than the least normal real, 2.2250738585072014e-308, and would not read as written";
+  if (errno == ERANGE || !std::isfinite(value)) return ": it is larger than the largest real";
+  return {};
 }
 
 // A whole number within the range of an int.
@@ -146,17 +223,14 @@ bool ParseLogical(const std::string& text, bool& value) {
   return false;
 }
 
-// A control character (a newline, a tab) has no place in a name.
-bool HoldsControl(const std::string& text) {
-  return std::any_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
-}
-
 // Names of components, or of component lists (`what`).
 bool ComponentNames(const std::vector<std::string>& names, const char* what = "component") {
   for (const auto& name : names)
-    if (name.empty() || name.find('"') != std::string::npos || HoldsControl(name)) {
-      host::Diagnose("a %s name may be neither empty nor hold a double quote or a control character: \"%s\"", what,
-                     name.c_str());
+    if (name.empty() || name.find('"') != std::string::npos || host::HoldsHiddenCharacter(name)) {
+      host::Diagnose(
+          "a %s name may be neither empty nor hold a double quote, a control character, a byte-order mark or a "
+          "Unicode line separator: \"%s\"",
+          what, host::Shown(name).c_str());
       return false;
     }
   return true;
@@ -196,11 +270,12 @@ bool Flowsheet::ListItems(const std::string& value, const char* what, std::vecto
       start = comma + 1;
     }
     for (const auto& item : items)
-      if (item.empty() || item.find('"') != std::string::npos || HoldsControl(item)) {
-        host::Diagnose("%s \"%s\" holds %s", what, value.c_str(),
+      if (item.empty() || item.find('"') != std::string::npos || host::HoldsHiddenCharacter(item)) {
+        host::Diagnose("%s \"%s\" holds %s", what, host::Shown(value).c_str(),
                        item.empty()                          ? "an empty name"
                        : item.find('"') != std::string::npos ? "a name with a double quote"
-                                                             : "a name with a control character");
+                                                             : "a name with a control character, a byte-order mark "
+                                                               "or a Unicode line separator");
         return false;
       }
     return true;
@@ -209,13 +284,16 @@ bool Flowsheet::ListItems(const std::string& value, const char* what, std::vecto
 
 bool Flowsheet::SetValue(KZ_ModelType* instance, const std::string& path, const std::string& value) {
   return OutOfMemoryFails("setting a value", false, [&] {
-    if (HoldsControl(path)) {
-      host::Diagnose("\"%s\" is not a member path: it holds a control character", path.c_str());
+    if (host::HoldsHiddenCharacter(path)) {
+      host::Diagnose(
+          "\"%s\" is not a member path: it holds a control character, a byte-order mark or a Unicode line "
+          "separator",
+          host::Shown(path).c_str());
       return false;
     }
     std::vector<std::string> steps = PathSteps(path);
     if (steps.empty()) {
-      host::Diagnose("\"%s\" is not a member path: a part of it is empty", path.c_str());
+      host::Diagnose("\"%s\" is not a member path: a part of it is empty", host::Shown(path).c_str());
       return false;
     }
     // A newer value for the same path replaces one kept for it.
@@ -223,17 +301,21 @@ bool Flowsheet::SetValue(KZ_ModelType* instance, const std::string& path, const 
       return kept.instance == instance && CompareNoCase(kept.path.c_str(), path.c_str()) == 0;
     });
     bool awaitsElement = false;
-    KZ_Containable* member = Resolve(instance, steps, &awaitsElement);
+    Stop stop;
+    KZ_Containable* member = Resolve(instance, steps, &awaitsElement, &stop);
     if (!member && awaitsElement) {
       kept_.push_back({instance, path, value});
       return true;
     }
     KZ_VarParamProp* prop = Settable(member);
     if (!prop) {
-      if (member)
+      if (dynamic_cast<KZ_VirtualBase*>(member))
+        host::Diagnose("%s is a replaceable member: it is filled with an object of a type, not given a value",
+                       path.c_str());
+      else if (member)
         host::Diagnose("%s takes no value: give one to a variable, parameter, set or attribute", path.c_str());
       else
-        host::Diagnose("no member \"%s\" to set", path.c_str());
+        host::Diagnose("no member \"%s\" to set%s", host::Shown(path).c_str(), NearestMembers(steps, stop).c_str());
       return false;
     }
     return Apply(*prop, path, value);
@@ -245,7 +327,10 @@ bool Flowsheet::FillSlot(KZ_ModelType* instance, const std::string& path, const 
     const std::vector<std::string> steps = PathSteps(path);
     auto* slot = steps.empty() ? nullptr : dynamic_cast<KZ_VirtualBase*>(Resolve(instance, steps));
     if (!slot) {
-      host::Diagnose("%s is no replaceable member", path.c_str());
+      std::vector<std::string> slots;
+      CollectSlots(*instance, instance, slots);
+      host::Diagnose("%s is no replaceable member%s", host::Shown(path).c_str(),
+                     host::NearestNote(path, slots).c_str());
       return false;
     }
     return HostLinks::FillVirtualWith(*slot, type);
@@ -301,7 +386,8 @@ bool Flowsheet::Apply(KZ_VarParamProp& member, const std::string& path, const st
     if (current.ValueType() == YWValue::kIntegerSet) {
       for (const auto& item : items)
         if (!ParseWhole(item, whole)) {
-          host::Diagnose("\"%s\" is not an integer, as the elements of %s are", item.c_str(), path.c_str());
+          host::Diagnose("\"%s\" is not an integer, as the elements of %s are", host::Shown(item).c_str(),
+                         path.c_str());
           return false;
         }
       prop->AssignUser(KZ_IntSetValue(Literal(items).c_str()));
@@ -321,7 +407,7 @@ bool Flowsheet::Apply(KZ_VarParamProp& member, const std::string& path, const st
       return true;
     case YWValue::kSpec:
       if (!ParseSpecification(value, whole)) {
-        host::Diagnose("\"%s\" is not a specification (1, 2, 4 or 8) for %s", value.c_str(), path.c_str());
+        host::Diagnose("\"%s\" is not a specification (1, 2, 4 or 8) for %s", host::Shown(value).c_str(), path.c_str());
         return false;
       }
       prop->AssignUser(YWValue(KZ_SpecType(whole)));
@@ -338,7 +424,14 @@ bool Flowsheet::Apply(KZ_VarParamProp& member, const std::string& path, const st
       prop->AssignUser(YWValue(real));
       return true;
   }
-  host::Diagnose("\"%s\" is not a value %s can take", value.c_str(), path.c_str());
+  std::string fault;
+  if (current.ValueType() == YWValue::kLogical)
+    fault = ": a logical is true, false, 1 or 0";
+  else if (current.ValueType() != YWValue::kText)
+    fault = RealFault(value);
+  if (fault.empty() && current.ValueType() == YWValue::kInteger && HoldsWholeNumbers(*prop))
+    fault = ": it is no whole number within -2147483648..2147483647";
+  host::Diagnose("\"%s\" is not a value %s can take%s", host::Shown(value).c_str(), path.c_str(), fault.c_str());
   return false;
 }
 
@@ -347,36 +440,71 @@ bool Flowsheet::ValidText(KZ_VarParamProp& member, const char* text, const std::
   if (!parameter) return true;
   const YWValue& valid = parameter->VALID().Value();
   if (valid.SetSize() == 0 || valid >= text) return true;
-  host::Diagnose("\"%s\" is not one of the valid values of %s: %s", text, path.c_str(), Listed(valid).c_str());
+  host::Diagnose("\"%s\" is not one of the valid values of %s: %s", host::Shown(text).c_str(), path.c_str(),
+                 Listed(valid).c_str());
   return false;
 }
 
-bool Flowsheet::AssignedTextValid(KZ_VarParamProp& member, const std::string& path) {
+bool Flowsheet::AssignedTextValid(KZ_VarParamProp& member, const std::string& path,
+                                  const std::vector<const KZ_VarParamProp*>& given, const KZ_ModelType* root) {
   auto* parameter = dynamic_cast<KZ_STRINGPARAMETER*>(&member);
   if (!parameter) return true;
   const YWValue& valid = parameter->VALID().Value();
   const char* text = parameter->v();
   if (valid.SetSize() == 0 || valid >= text) return true;
-  host::Diagnose("\"%s\", which the assignments gave %s, is not one of its valid values: %s", text, path.c_str(),
-                 Listed(valid).c_str());
+  const std::string message = "\"" + host::Shown(text) + "\", which the assignments gave " + path +
+                              ", is not one of its valid values: " + Listed(valid);
+  for (const KZ_VarParamProp* source : given) {
+    const YWValue& value = source->Value();
+    const bool holdsText = value.ValueType() == YWValue::kText && CompareNoCase(value.String(), text) == 0;
+    if (!holdsText && !(value.IsSet() && value == valid)) continue;
+    host::RefuseUserValue("%s; the value given to %s %s", message.c_str(), source->PathFrom(root).c_str(),
+                          holdsText ? "holds it" : "is that list");
+    userValueRefused_ = true;
+    return false;
+  }
+  host::Diagnose("%s", message.c_str());
   return false;
 }
+
+namespace {
+// What an inlet's components flow into: the holder, or, for an exchange
+// port (port type 0, which joins a stream outside the flowsheet), the
+// holder's outgoing exchange port, whose components the holder's
+// equations join to the inlet's.
+KZ_ModelType* InletTarget(KZ_ModelType& port) {
+  auto* holder = static_cast<KZ_ModelType*>(port.Owner());
+  if (port.HostPortTypeValue() != 0) return holder;
+  for (KZ_Containable* member : holder->RegisteredMembers())
+    if (member->Kind() == KZ_Containable::HostKind::kModel && member->DirectionValue() == KZ_DirOutput &&
+        member->HostPortTypeValue() == 0)
+      return static_cast<KZ_ModelType*>(member);
+  return nullptr;
+}
+
+// A list as a message names it: "(A, B)", or "(none)".
+std::string ListedInParentheses(const YWValue& list) {
+  return list.SetSize() == 0 ? "(none)" : "(" + host::Shown(Listed(list)) + ")";
+}
+}  // namespace
 
 void Flowsheet::InletListsShared(KZ_ModelType* root) {
   for (KZ_ModelType* port : Tree(root)) {
     KZ_Containable* holder = port->Owner();
     if (port->DirectionValue() != KZ_DirInput || !holder || holder->Kind() != KZ_Containable::HostKind::kModel)
       continue;
+    KZ_ModelType* target = InletTarget(*port);
     KZ_COMPONENTLISTNAME* inlet = port->ComponentList();
-    KZ_COMPONENTLISTNAME* own = holder->ComponentList();
-    if (!inlet || !own || inlet->v().SetSize() == 0 || own->v().SetSize() == 0) continue;
+    KZ_COMPONENTLISTNAME* into = target ? target->ComponentList() : nullptr;
+    if (!inlet || !into || (inlet->v().SetSize() == 0 && into->v().SetSize() == 0)) continue;
     YWValue common = inlet->v();
-    common *= own->v();
+    common *= into->v();
     if (common.SetSize() > 0) continue;
-    const std::string message = port->PathFrom(root) + ": its component list (" + Listed(inlet->v()) +
-                                ") shares no component with that of " + Named(static_cast<KZ_ModelType*>(holder)) +
-                                " (" + Listed(own->v()) + "): nothing flows in";
-    if (inlet->Components().IsUserGiven())
+    const std::string intoName = target == holder ? Named(target) : target->PathFrom(root);
+    const std::string message = port->PathFrom(root) + ": its component list " + ListedInParentheses(inlet->v()) +
+                                " shares no component with that of " + intoName + " " + ListedInParentheses(into->v()) +
+                                ": nothing flows " + (target == holder ? "in" : "through");
+    if (inlet->Components().IsUserGiven() || into->Components().IsUserGiven())
       host::RefuseUserValue("%s", message.c_str());
     else
       host::Diagnose("%s", message.c_str());

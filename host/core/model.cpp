@@ -211,73 +211,84 @@ void KZ_ModelType::RecordEndCondExpress(int e) {
   Record(JournalEntry::kEndCondExpress, this, 0, e);
 }
 
-template <class Base>
-void KZ_ExpressionRecorder<Base>::ResetExpressions() {
-  this->ResetRecorder();
-}
-
-template <class Base>
-void KZ_ExpressionRecorder<Base>::AddTerm(const char* text, int e) {
+namespace {
+ExprToken TextToken(const char* text) {
   ExprToken t{ExprToken::kText};
   t.text = text ? text : "";
-  this->RecordToken(std::move(t), e);
+  return t;
 }
-
-template <class Base>
-void KZ_ExpressionRecorder<Base>::AddTerm(double value, int e) {
-  ExprToken t{ExprToken::kReal};
-  t.real = value;
-  this->RecordToken(std::move(t), e);
-}
-
-template <class Base>
-void KZ_ExpressionRecorder<Base>::AddTerm(int value, int e) {
-  ExprToken t{ExprToken::kInteger};
-  t.integer = value;
-  this->RecordToken(std::move(t), e);
-}
-
-template <class Base>
-void KZ_ExpressionRecorder<Base>::AddSet(const KZ_SetValue& value, int e) {
+ExprToken SetToken(const KZ_SetValue& value) {
   ExprToken t{ExprToken::kText};
   t.text = value.Text();
-  this->RecordToken(std::move(t), e);
+  return t;
 }
-
-template <class Base>
-void KZ_ExpressionRecorder<Base>::AddTerm(KZ_VarParam& term, int*& rows, int*& cols, int e) {
+ExprToken RealToken(double value) {
+  ExprToken t{ExprToken::kReal};
+  t.real = value;
+  return t;
+}
+ExprToken IntegerToken(int value) {
+  ExprToken t{ExprToken::kInteger};
+  t.integer = value;
+  return t;
+}
+ExprToken TermToken(KZ_VarParam& term) {
   ExprToken t{ExprToken::kTerm};
   t.term = &term;
-  this->RecordCursorTerm(std::move(t), rows, cols, e);
+  return t;
 }
-
-template <class Base>
-void KZ_ExpressionRecorder<Base>::AddTerm(KZ_IntegerSetIter& index, int*& rows, int*& cols, int e) {
+ExprToken IndexToken(const KZ_IntegerSetIter& index) {
   ExprToken t{ExprToken::kIndex};
   t.real = index.v();
   t.text = index.Current();
-  this->RecordCursorTerm(std::move(t), rows, cols, e);
+  return t;
 }
-
-template <class Base>
-void KZ_ExpressionRecorder<Base>::AddTerm(KZ_StringSetIter& index, int*& rows, int*& cols, int e) {
+ExprToken IndexToken(const KZ_StringSetIter& index) {
   ExprToken t{ExprToken::kIndex};
   t.text = index.Current();
-  this->RecordCursorTerm(std::move(t), rows, cols, e);
+  return t;
 }
-
-template <class Base>
-void KZ_ExpressionRecorder<Base>::AddProcExpression(KZ_ProcedureType* procedure, int output, int e, const char* name) {
+ExprToken ProcedureToken(KZ_ProcedureType* procedure, int output, const char* name) {
   ExprToken t{ExprToken::kProc};
   t.procedure = procedure;
   t.code = output;
   t.text = name ? name : "";
-  this->RecordToken(std::move(t), e);
+  return t;
 }
+}  // namespace
 
-template class KZ_ExpressionRecorder<KZ_ModelType>;
-template class KZ_ExpressionRecorder<KZ_PortType>;
-template class KZ_ExpressionRecorder<KZ_StructureType>;
+// Every kind of type records its tokens on its model base.
+#define EXPRESSION_INTERFACE(Class)                                                                    \
+  int Class::Compatibility() { return 6; }                                                             \
+  void Class::ResetExpressions() { KZ_ModelType::ResetRecorder(); }                                    \
+  void Class::AddOp(EOp op, int e) { KZ_ModelType::RecordOp(op, e); }                                  \
+  void Class::AddTerm(KZ_StrSetValue& value, int e) { KZ_ModelType::RecordToken(SetToken(value), e); } \
+  void Class::AddTerm(KZ_IntSetValue& value, int e) { KZ_ModelType::RecordToken(SetToken(value), e); } \
+  void Class::AddTerm(KZ_SetValue& value, int e) { KZ_ModelType::RecordToken(SetToken(value), e); }    \
+  void Class::AddTerm(KZ_SpecType value, int e) { AddTerm(static_cast<int>(value), e); }               \
+  void Class::AddTerm(const char* text, int e) { KZ_ModelType::RecordToken(TextToken(text), e); }      \
+  void Class::AddTerm(double value, int e) { KZ_ModelType::RecordToken(RealToken(value), e); }         \
+  void Class::AddTerm(int value, int e) { KZ_ModelType::RecordToken(IntegerToken(value), e); }         \
+  void Class::AddTerm(KZ_VarParam& term, int*& rows, int*& cols, int e) {                              \
+    KZ_ModelType::RecordCursorTerm(TermToken(term), rows, cols, e);                                    \
+  }                                                                                                    \
+  void Class::AddTerm(KZ_IntegerSetIter& index, int*& rows, int*& cols, int e) {                       \
+    KZ_ModelType::RecordCursorTerm(IndexToken(index), rows, cols, e);                                  \
+  }                                                                                                    \
+  void Class::AddTerm(KZ_StringSetIter& index, int*& rows, int*& cols, int e) {                        \
+    KZ_ModelType::RecordCursorTerm(IndexToken(index), rows, cols, e);                                  \
+  }                                                                                                    \
+  void Class::AddCondExpress(int first, const char* name, int depth) {                                 \
+    KZ_ModelType::RecordCondExpress(first, name, depth);                                               \
+  }                                                                                                    \
+  void Class::EndCondExpress(int e) { KZ_ModelType::RecordEndCondExpress(e); }                         \
+  void Class::AddProcExpression(KZ_ProcedureType* procedure, int output, int e, const char* name) {    \
+    KZ_ModelType::RecordToken(ProcedureToken(procedure, output, name), e);                             \
+  }
+EXPRESSION_INTERFACE(KZ_ModelTypeEx)
+EXPRESSION_INTERFACE(KZ_PortTypeEx)
+EXPRESSION_INTERFACE(KZ_StructureTypeEx)
+#undef EXPRESSION_INTERFACE
 
 namespace {
 std::vector<host_test::ScriptObjectRecord>& ScriptObjectRecords() {

@@ -9,6 +9,7 @@
 #include "kz_diagnostic.h"
 #include "kz_journal.h"
 #include "kz_memory.h"
+#include "kz_varparam.h"
 #include "text_pool.h"
 
 namespace {
@@ -117,9 +118,6 @@ void* KZ_PtrVectorObject::operator new(std::size_t size) {
 
 void* KZ_PtrVectorObject::operator new(std::size_t size, const std::nothrow_t&) noexcept { return MyAllocate(size); }
 
-void KZ_PtrVectorObject::operator delete(void* block) { MyFree(block); }
-void KZ_PtrVectorObject::operator delete(void* block, const std::nothrow_t&) noexcept { MyFree(block); }
-
 KZ_Containable::KZ_Containable() : serial_(++objectsMade) { LiveObjects().insert(this); }
 KZ_Containable::KZ_Containable(const KZ_Containable&) : KZ_Update(), serial_(++objectsMade) {
   LiveObjects().insert(this);
@@ -152,7 +150,8 @@ void KZ_Containable::RemoveMember(KZ_Containable* member) {
 KZ_Containable* KZ_Containable::FindProperty(const char* name) const {
   for (KZ_Containable* member : members_)
     if (member->elementIndex_.empty() && CompareNoCase(member->Name(), name) == 0) return member;
-  return const_cast<KZ_Containable*>(this)->MakeAttribute(name);
+  auto* owner = dynamic_cast<KZ_VarParam*>(const_cast<KZ_Containable*>(this));
+  return owner ? owner->MakeAttribute(name) : nullptr;
 }
 
 KZ_Containable* KZ_Containable::FindPath(const std::string& path) {

@@ -146,6 +146,7 @@ void KZ_COMPONENTLISTNAME::EndPropertiesCall() { MarkPropertiesCall("EndProperti
 
 // ------------------------------------------------------------ values
 
+double KZ_VarParamProp::Real() const { return value_.Real(); }
 int KZ_VarParamProp::Integer() const { return value_.Integer(); }
 const char* KZ_VarParamProp::String() const { return value_.String(); }
 void KZ_VarParamProp::SetCurrentValue(double value) { Apply(YWValue(value)); }

@@ -256,20 +256,6 @@ int KZ_ProcedureType::CheckIFailAndOutputs(int failure, CallType type, bool flag
 KZ_IncrementalUpdate* KZ_ProcedureType::UpdateController() { return updateController; }
 void KZ_ProcedureType::SetUpdateController(KZ_IncrementalUpdate* controller) { updateController = controller; }
 
-void KZ_ProcedureType::Bounds(const KZ_VarParam& variable, double& lower, double& upper) {
-  lower = -std::numeric_limits<double>::infinity();
-  upper = std::numeric_limits<double>::infinity();
-  if (auto* real = dynamic_cast<const KZ_REALVARIABLE*>(&variable)) {
-    lower = real->LowerBound();
-    upper = real->UpperBound();
-  }
-}
-
-KZ_VarParam* KZ_ProcedureType::NextVariable() {
-  if (!m_packCursor || !m_variables || m_packCursor >= m_variables + variableCapacity_) return nullptr;
-  return *m_packCursor++;
-}
-
 KZ_VarParam* const* KZ_ProcedureType::NextVariables(long& count) {
   KZ_VarParam** const first = m_packCursor;
   const long left = first && m_variables ? m_variables + variableCapacity_ - first : 0;

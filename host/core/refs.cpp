@@ -163,6 +163,8 @@ KZ_ModelType* KZ_GlobalStructureRefBase::Dereference() const {
   return structure;
 }
 
+const char* KZ_StructureType::v() const { return Name(); }
+
 KZ_AssignStatus KZ_StructureType::Assign(KZ_Value* value) {
   if (reached.structure != this || !KZ_Containable::IsLive(reached.reference)) {
     host::Diagnose("%s: a structure is named only through the reference that has just yielded it",

@@ -70,7 +70,11 @@ void KZ_Set::Unbind(KZ_Matrix* array) {
   bound_.erase(std::find(bound_.rbegin(), bound_.rend(), array).base() - 1);
 }
 
+KZ_STRINGSET::KZ_STRINGSET(bool complete) : KZ_Set(YWValue::kTextSet) {}
+KZ_STRINGSET::~KZ_STRINGSET() = default;
 const char* KZ_STRINGSET::KZ_ContainerId() { return "StringSet\tV7.2"; }
+KZ_INTEGERSET::KZ_INTEGERSET() : KZ_Set(YWValue::kIntegerSet) {}
+KZ_INTEGERSET::~KZ_INTEGERSET() = default;
 const char* KZ_INTEGERSET::KZ_ContainerId() { return "IntegerSet\tV7.2"; }
 
 KZ_IntegerSetIter::KZ_IntegerSetIter(const YWValue& set) {

@@ -28,6 +28,8 @@ struct YWValue::Elements {
   std::vector<int> integers;       // elements of an integer set, ascending
 };
 
+int YWValue::CompareCI(const char* a, const char* b) { return CompareNoCase(a, b); }
+
 YWValue::YWValue() = default;
 
 YWValue::YWValue(const YWValue& other)

@@ -12,11 +12,37 @@ void KZ_Attribute::Initialise(KZ_Containable* owner, const char* name, const YWV
   SetSystemValue(value);
 }
 
+bool KZ_LogicalVarParamProp::v() const { return value_.Logical(); }
+
 void KZ_VarParam::InitializeSystemAttributes() {
   ++initializations_;
   unitsRow_ = KZ_PQRow();
   unitsColumn_ = KZ_PQCol();
-  InitializeDefaults();
+  switch (defaults_) {
+    case Defaults::kNone:
+      break;
+    case Defaults::kRealVariable:
+      static_cast<KZ_REALVARIABLE*>(this)->InitializeDefaults();
+      break;
+    case Defaults::kString:
+      static_cast<KZ_STRINGPARAMETER*>(this)->InitializeDefaults();
+      break;
+    case Defaults::kReal:
+      static_cast<KZ_REALPARAMETER*>(this)->InitializeDefaults();
+      break;
+    case Defaults::kInteger:
+      static_cast<KZ_INTEGERPARAMETER*>(this)->InitializeDefaults();
+      break;
+    case Defaults::kLogical:
+      static_cast<KZ_LOGICALPARAMETER*>(this)->InitializeDefaults();
+      break;
+  }
+}
+
+// Of the host's classes only a real variable makes attributes when asked.
+KZ_Containable* KZ_VarParam::MakeAttribute(const char* name) {
+  if (defaults_ != Defaults::kRealVariable) return nullptr;
+  return static_cast<KZ_REALVARIABLE*>(this)->MakeAttribute(name);
 }
 
 namespace {
@@ -98,6 +124,7 @@ void CopyAttributeSet(Set*& mine, Owner& owner, const Set* theirs, const Owner& 
   mine->CopyValues(owner, theirs ? *theirs : none, other);
 }
 }  // namespace
+void KZ_VarParam::SetReal(double value) { value_ = YWValue(value); }
 
 // ---------------------------------------------------------------- variables
 
@@ -177,27 +204,19 @@ namespace {
 enum RealVariableRow : size_t {
   kLower,
   kUpper,
-  kScale,
-  kRecord,
-  kQuantity,
-  kUnit,
   kConnected,
   kMatched,
   kConnectedAsOutput,
 };
 }  // namespace
 
-struct KZ_REALVARIABLE::Attributes : AttributeSet<KZ_REALVARIABLE, 9> {
+struct KZ_REALVARIABLE::Attributes : AttributeSet<KZ_REALVARIABLE, 5> {
   Attributes() : AttributeSet(kRows) {}
   static const Rows kRows;
 };
 const KZ_REALVARIABLE::Attributes::Rows KZ_REALVARIABLE::Attributes::kRows{{
     {"LOWER", Make<KZ_Attribute>, &KZ_REALVARIABLE::KZ_DefaultLOWER, [] { return YWValue(-1e9); }},
     {"UPPER", Make<KZ_Attribute>, &KZ_REALVARIABLE::KZ_DefaultUPPER, [] { return YWValue(1e9); }},
-    {"SCALE", Make<KZ_Attribute>, &KZ_REALVARIABLE::KZ_DefaultSCALE, [] { return YWValue(1.0); }},
-    {"RECORD", Make<KZ_Attribute>, &KZ_REALVARIABLE::KZ_DefaultRECORD, [] { return YWValue(false); }},
-    {"PHYSICALQUANTITY", Make<KZ_Attribute>, &KZ_REALVARIABLE::KZ_DefaultPHYSICALQUANTITY, [] { return YWValue(""); }},
-    {"BASEUOMNAME", Make<KZ_Attribute>, &KZ_REALVARIABLE::KZ_DefaultBASEUOMNAME, [] { return YWValue(""); }},
     {"ISCONNECTED", Make<KZ_LogicalVarParamProp>, &KZ_REALVARIABLE::KZ_DefaultISCONNECTED,
      [] { return YWValue(false); }},
     {"ISMATCHED", Make<KZ_LogicalVarParamProp>, &KZ_REALVARIABLE::KZ_DefaultISMATCHED, [] { return YWValue(false); }},
@@ -206,19 +225,31 @@ const KZ_REALVARIABLE::Attributes::Rows KZ_REALVARIABLE::Attributes::kRows{{
 }};
 
 KZ_REALVARIABLE::KZ_REALVARIABLE(bool complete) {
+  defaults_ = Defaults::kRealVariable;
+  scale_.Initialise(this, "SCALE", YWValue(1.0));
+  record_.Initialise(this, "RECORD", YWValue(false));
+  quantity_.Initialise(this, "PHYSICALQUANTITY", YWValue(""));
+  unit_.Initialise(this, "BASEUOMNAME", YWValue(""));
   if (complete) InitializeSystemAttributes();
 }
-KZ_REALVARIABLE::KZ_REALVARIABLE(const KZ_REALVARIABLE& other) : KZ_Variable(other) {
+KZ_REALVARIABLE::KZ_REALVARIABLE(const KZ_REALVARIABLE& other)
+    : KZ_Variable(other), scale_(other.scale_), record_(other.record_), quantity_(other.quantity_), unit_(other.unit_) {
   CopyAttributeSet(attributes_, *this, other.attributes_, other);
 }
 KZ_REALVARIABLE& KZ_REALVARIABLE::operator=(const KZ_REALVARIABLE& other) {
   KZ_Variable::operator=(other);
-  if (this != &other) CopyAttributeSet(attributes_, *this, other.attributes_, other);
+  if (this == &other) return *this;
+  scale_ = other.scale_;
+  record_ = other.record_;
+  quantity_ = other.quantity_;
+  unit_ = other.unit_;
+  CopyAttributeSet(attributes_, *this, other.attributes_, other);
   return *this;
 }
 KZ_REALVARIABLE::~KZ_REALVARIABLE() { delete attributes_; }
 
 const char* KZ_REALVARIABLE::KZ_ContainerId() { return "RealVariable\tV7.2"; }
+double KZ_REALVARIABLE::v() const { return value_.Real(); }
 
 KZ_REALVARIABLE::Attributes& KZ_REALVARIABLE::Own() {
   if (!attributes_) attributes_ = new Attributes;
@@ -226,10 +257,6 @@ KZ_REALVARIABLE::Attributes& KZ_REALVARIABLE::Own() {
 }
 KZ_Attribute& KZ_REALVARIABLE::LOWER() { return Own().At(*this, kLower); }
 KZ_Attribute& KZ_REALVARIABLE::UPPER() { return Own().At(*this, kUpper); }
-KZ_Attribute& KZ_REALVARIABLE::SCALE() { return Own().At(*this, kScale); }
-KZ_Attribute& KZ_REALVARIABLE::RECORD() { return Own().At(*this, kRecord); }
-KZ_Attribute& KZ_REALVARIABLE::PHYSICALQUANTITY() { return Own().At(*this, kQuantity); }
-KZ_Attribute& KZ_REALVARIABLE::BASEUOMNAME() { return Own().At(*this, kUnit); }
 KZ_LogicalVarParamProp& KZ_REALVARIABLE::ISCONNECTED() {
   return static_cast<KZ_LogicalVarParamProp&>(Own().At(*this, kConnected));
 }
@@ -239,11 +266,11 @@ KZ_LogicalVarParamProp& KZ_REALVARIABLE::ISMATCHED() {
 KZ_LogicalVarParamProp& KZ_REALVARIABLE::ISCONNECTEDASOUTPUT() {
   return static_cast<KZ_LogicalVarParamProp&>(Own().At(*this, kConnectedAsOutput));
 }
-double KZ_REALVARIABLE::LowerBound() const {
+double KZ_REALVARIABLE::KZ_LOWERValue() const {
   static const Attributes none;
   return (attributes_ ? *attributes_ : none).ValueAt(*this, kLower).Real();
 }
-double KZ_REALVARIABLE::UpperBound() const {
+double KZ_REALVARIABLE::KZ_UPPERValue() const {
   static const Attributes none;
   return (attributes_ ? *attributes_ : none).ValueAt(*this, kUpper).Real();
 }
@@ -254,6 +281,10 @@ KZ_Containable* KZ_REALVARIABLE::MakeAttribute(const char* name) {
 
 void KZ_REALVARIABLE::InitializeDefaults() {
   KZ_Variable::InitializeDefaults();
+  scale_.SetDefault(Read(KZ_DefaultSCALE()));
+  record_.SetDefault(Read(KZ_DefaultRECORD()));
+  quantity_.SetDefault(Read(KZ_DefaultPHYSICALQUANTITY()));
+  unit_.SetDefault(Read(KZ_DefaultBASEUOMNAME()));
   if (attributes_) attributes_->Restart(*this);
 }
 
@@ -275,37 +306,13 @@ HOST_DEFAULT(KZ_REALVARIABLE, ISCONNECTEDASOUTPUT, false, 0, 0, 0)
 
 // --------------------------------------------------------------- parameters
 
-struct KZ_STRINGPARAMETER::Attributes : AttributeSet<KZ_STRINGPARAMETER, 1> {
-  Attributes() : AttributeSet(kRows) {}
-  static const Rows kRows;
-};
-const KZ_STRINGPARAMETER::Attributes::Rows KZ_STRINGPARAMETER::Attributes::kRows{{
-    {"VALID", Make<KZ_Attribute>, &KZ_STRINGPARAMETER::KZ_DefaultVALID, [] { return YWValue(KZ_StrSetValue(nullptr)); }},
-}};
-
 KZ_STRINGPARAMETER::KZ_STRINGPARAMETER(bool complete) {
+  defaults_ = Defaults::kString;
+  valid_.Initialise(this, "VALID", KZ_StrSetValue(nullptr));
   SetSystemValue(YWValue(""));
   if (complete) InitializeSystemAttributes();
 }
-KZ_STRINGPARAMETER::KZ_STRINGPARAMETER(const KZ_STRINGPARAMETER& other) : KZ_VarParam(other) {
-  CopyAttributeSet(attributes_, *this, other.attributes_, other);
-}
-KZ_STRINGPARAMETER& KZ_STRINGPARAMETER::operator=(const KZ_STRINGPARAMETER& other) {
-  KZ_VarParam::operator=(other);
-  if (this != &other) CopyAttributeSet(attributes_, *this, other.attributes_, other);
-  return *this;
-}
-KZ_STRINGPARAMETER::~KZ_STRINGPARAMETER() { delete attributes_; }
 const char* KZ_STRINGPARAMETER::KZ_ContainerId() { return "StringParameter\tV7.2"; }
-KZ_STRINGPARAMETER::Attributes& KZ_STRINGPARAMETER::Own() {
-  if (!attributes_) attributes_ = new Attributes;
-  return *attributes_;
-}
-KZ_Attribute& KZ_STRINGPARAMETER::VALID() { return Own().At(*this, 0); }
-KZ_Containable* KZ_STRINGPARAMETER::MakeAttribute(const char* name) {
-  const size_t row = Attributes::RowOf(Attributes::kRows, name);
-  return row < Attributes::kRows.size() ? &Own().At(*this, row) : nullptr;
-}
 HOST_DEFAULT(KZ_STRINGPARAMETER, VALUE, "", 0u)
 HOST_DEFAULT(KZ_STRINGPARAMETER, TAG, "", 0u)
 HOST_DEFAULT(KZ_STRINGPARAMETER, VALID, KZ_StrSetValue(nullptr), 0u)
@@ -313,46 +320,20 @@ KZ_Value* KZ_STRINGPARAMETER::KZ_VALIDValue() const { return KZ_DefaultVALID(); 
 
 void KZ_STRINGPARAMETER::InitializeDefaults() {
   SetSystemValue(Read(KZ_DefaultVALUE()));
-  if (attributes_) attributes_->Restart(*this);
+  valid_.SetDefault(Read(KZ_DefaultVALID()));
 }
 
-struct KZ_REALPARAMETER::Attributes : AttributeSet<KZ_REALPARAMETER, 4> {
-  Attributes() : AttributeSet(kRows) {}
-  static const Rows kRows;
-};
-const KZ_REALPARAMETER::Attributes::Rows KZ_REALPARAMETER::Attributes::kRows{{
-    {"LOWER", Make<KZ_Attribute>, &KZ_REALPARAMETER::KZ_DefaultLOWER, [] { return YWValue(-1e37); }},
-    {"UPPER", Make<KZ_Attribute>, &KZ_REALPARAMETER::KZ_DefaultUPPER, [] { return YWValue(1e37); }},
-    {"PHYSICALQUANTITY", Make<KZ_Attribute>, &KZ_REALPARAMETER::KZ_DefaultPHYSICALQUANTITY, [] { return YWValue(""); }},
-    {"BASEUOMNAME", Make<KZ_Attribute>, &KZ_REALPARAMETER::KZ_DefaultBASEUOMNAME, [] { return YWValue(""); }},
-}};
-
 KZ_REALPARAMETER::KZ_REALPARAMETER(bool complete) {
+  defaults_ = Defaults::kReal;
+  lower_.Initialise(this, "LOWER", YWValue(-1e37));
+  upper_.Initialise(this, "UPPER", YWValue(1e37));
+  quantity_.Initialise(this, "PHYSICALQUANTITY", YWValue(""));
+  unit_.Initialise(this, "BASEUOMNAME", YWValue(""));
   SetSystemValue(YWValue(0.0));
   if (complete) InitializeSystemAttributes();
 }
-KZ_REALPARAMETER::KZ_REALPARAMETER(const KZ_REALPARAMETER& other) : KZ_VarParam(other) {
-  CopyAttributeSet(attributes_, *this, other.attributes_, other);
-}
-KZ_REALPARAMETER& KZ_REALPARAMETER::operator=(const KZ_REALPARAMETER& other) {
-  KZ_VarParam::operator=(other);
-  if (this != &other) CopyAttributeSet(attributes_, *this, other.attributes_, other);
-  return *this;
-}
-KZ_REALPARAMETER::~KZ_REALPARAMETER() { delete attributes_; }
 const char* KZ_REALPARAMETER::KZ_ContainerId() { return "RealParameter\tV7.2"; }
-KZ_REALPARAMETER::Attributes& KZ_REALPARAMETER::Own() {
-  if (!attributes_) attributes_ = new Attributes;
-  return *attributes_;
-}
-KZ_Attribute& KZ_REALPARAMETER::LOWER() { return Own().At(*this, 0); }
-KZ_Attribute& KZ_REALPARAMETER::UPPER() { return Own().At(*this, 1); }
-KZ_Attribute& KZ_REALPARAMETER::PHYSICALQUANTITY() { return Own().At(*this, 2); }
-KZ_Attribute& KZ_REALPARAMETER::BASEUOMNAME() { return Own().At(*this, 3); }
-KZ_Containable* KZ_REALPARAMETER::MakeAttribute(const char* name) {
-  const size_t row = Attributes::RowOf(Attributes::kRows, name);
-  return row < Attributes::kRows.size() ? &Own().At(*this, row) : nullptr;
-}
+double KZ_REALPARAMETER::v() const { return value_.Real(); }
 HOST_DEFAULT(KZ_REALPARAMETER, VALUE, 0.0, 0u)
 HOST_DEFAULT(KZ_REALPARAMETER, LOWER, -1e37, 0u)
 HOST_DEFAULT(KZ_REALPARAMETER, PHYSICALQUANTITY, "", 0u)
@@ -364,45 +345,23 @@ HOST_DEFAULT(KZ_REALPARAMETER, INTEGERPHYSICALQUANTITY, 0, 0u)
 
 void KZ_REALPARAMETER::InitializeDefaults() {
   SetSystemValue(Read(KZ_DefaultVALUE()));
+  lower_.SetDefault(Read(KZ_DefaultLOWER()));
+  quantity_.SetDefault(Read(KZ_DefaultPHYSICALQUANTITY()));
+  unit_.SetDefault(Read(KZ_DefaultBASEUOMNAME()));
   KZ_DefaultTAG();
   KZ_DefaultUNITS();
+  upper_.SetDefault(Read(KZ_DefaultUPPER()));
   KZ_DefaultINTEGERPHYSICALQUANTITY();
-  if (attributes_) attributes_->Restart(*this);
 }
 
-struct KZ_INTEGERPARAMETER::Attributes : AttributeSet<KZ_INTEGERPARAMETER, 2> {
-  Attributes() : AttributeSet(kRows) {}
-  static const Rows kRows;
-};
-const KZ_INTEGERPARAMETER::Attributes::Rows KZ_INTEGERPARAMETER::Attributes::kRows{{
-    {"LOWER", Make<KZ_Attribute>, &KZ_INTEGERPARAMETER::KZ_DefaultLOWER, [] { return YWValue(INT_MIN); }},
-    {"UPPER", Make<KZ_Attribute>, &KZ_INTEGERPARAMETER::KZ_DefaultUPPER, [] { return YWValue(INT_MAX); }},
-}};
-
 KZ_INTEGERPARAMETER::KZ_INTEGERPARAMETER(bool complete) {
+  defaults_ = Defaults::kInteger;
+  lower_.Initialise(this, "LOWER", YWValue(INT_MIN));
+  upper_.Initialise(this, "UPPER", YWValue(INT_MAX));
   SetSystemValue(YWValue(0));
   if (complete) InitializeSystemAttributes();
 }
-KZ_INTEGERPARAMETER::KZ_INTEGERPARAMETER(const KZ_INTEGERPARAMETER& other) : KZ_VarParam(other) {
-  CopyAttributeSet(attributes_, *this, other.attributes_, other);
-}
-KZ_INTEGERPARAMETER& KZ_INTEGERPARAMETER::operator=(const KZ_INTEGERPARAMETER& other) {
-  KZ_VarParam::operator=(other);
-  if (this != &other) CopyAttributeSet(attributes_, *this, other.attributes_, other);
-  return *this;
-}
-KZ_INTEGERPARAMETER::~KZ_INTEGERPARAMETER() { delete attributes_; }
 const char* KZ_INTEGERPARAMETER::KZ_ContainerId() { return "IntegerParameter\tV7.2"; }
-KZ_INTEGERPARAMETER::Attributes& KZ_INTEGERPARAMETER::Own() {
-  if (!attributes_) attributes_ = new Attributes;
-  return *attributes_;
-}
-KZ_Attribute& KZ_INTEGERPARAMETER::LOWER() { return Own().At(*this, 0); }
-KZ_Attribute& KZ_INTEGERPARAMETER::UPPER() { return Own().At(*this, 1); }
-KZ_Containable* KZ_INTEGERPARAMETER::MakeAttribute(const char* name) {
-  const size_t row = Attributes::RowOf(Attributes::kRows, name);
-  return row < Attributes::kRows.size() ? &Own().At(*this, row) : nullptr;
-}
 HOST_DEFAULT(KZ_INTEGERPARAMETER, VALUE, 0, 0u)
 HOST_DEFAULT(KZ_INTEGERPARAMETER, LOWER, INT_MIN, 0u)
 HOST_DEFAULT(KZ_INTEGERPARAMETER, TAG, "", 0u)
@@ -410,15 +369,18 @@ HOST_DEFAULT(KZ_INTEGERPARAMETER, UPPER, INT_MAX, 0u)
 
 void KZ_INTEGERPARAMETER::InitializeDefaults() {
   SetSystemValue(Read(KZ_DefaultVALUE()));
+  lower_.SetDefault(Read(KZ_DefaultLOWER()));
   KZ_DefaultTAG();
-  if (attributes_) attributes_->Restart(*this);
+  upper_.SetDefault(Read(KZ_DefaultUPPER()));
 }
 
 KZ_LOGICALPARAMETER::KZ_LOGICALPARAMETER(bool complete) {
+  defaults_ = Defaults::kLogical;
   SetSystemValue(YWValue(true));
   if (complete) InitializeSystemAttributes();
 }
 const char* KZ_LOGICALPARAMETER::KZ_ContainerId() { return "LogicalParameter\tV7.2"; }
+bool KZ_LOGICALPARAMETER::v() const { return value_.Logical(); }
 HOST_DEFAULT(KZ_LOGICALPARAMETER, VALUE, true, 0, 0, 0)
 void KZ_LOGICALPARAMETER::InitializeDefaults() { SetSystemValue(Read(KZ_DefaultVALUE())); }
 

@@ -7,7 +7,8 @@
 // made for want of memory is reported; Find answers null for it, and the
 // element operator makes it again. An array that answers every index (the
 // host's stand-ins) makes a missing element when Find or the element
-// operator asks for it.
+// operator asks for it. Outside the sets both answer null, and the library's
+// element operator stops, naming the array.
 #pragma once
 #include <string>
 #include <unordered_map>
@@ -52,12 +53,11 @@ class VLNEXP_API KZ_Matrix : public KZ_Type {
   // The element for one index per position, or null outside the sets (made
   // now by an array that answers every index).
   KZ_Type* FindIndex(const std::vector<std::string>& index) const;
-  // What the element operator hands back for what Find answered: an element
-  // that could not be made, or any missing one of an array that answers every
-  // index, is made now (once more when memory failed the first time); one
-  // that is still missing stops the host, naming the member, since the
-  // library never checks.
-  KZ_Type* Found(KZ_Type* element);
+  // What the element operator hands back where Find answered null: an
+  // element that could not be made, or any missing one of an array that
+  // answers every index, is made now (once more when memory fails again);
+  // null when it is still missing (vlnexpElementByIndexTexts below).
+  KZ_Type* FindOrMake(const std::vector<std::string>& index);
 
   // The elements that are ports, in element order: how many, and the one at
   // `index`, which moves down past each port before it (null past the end).
@@ -87,7 +87,6 @@ class VLNEXP_API KZ_Matrix : public KZ_Type {
   std::vector<Element> elements_;
   std::unordered_map<std::string, size_t> positions_;  // by index key
   std::unordered_set<std::string> unmade_;             // keys of elements that could not be made
-  mutable std::vector<std::string> lastMissed_;        // the index of the last search that failed
   mutable size_t lastFound_ = 0;                       // the position of the last element found
   bool answersEveryIndex_ = false;
 };
@@ -103,3 +102,10 @@ class VLNEXP_API KZ_BASE_S : public KZ_Matrix {
   void SetDim(KZ_Set& set);
   KZ_Type* Find(const char* s) const;
 };
+
+// The element of an array for index texts, one per position, whatever the
+// array's shape, as FindOrMake answers: the model library's element operator
+// asks for it where Find found none, and the library reads through it the
+// arrays that stand in for a standalone instance's externals. Found by name
+// at run time (frame/host_services.h), never imported.
+extern "C" VLNEXP_API KZ_Type* vlnexpElementByIndexTexts(KZ_Matrix* array, const char* const* texts, int count);

@@ -4,6 +4,8 @@
 #pragma once
 #include "vlnexp_api.h"
 
+class KZ_Containable;
+
 namespace host {
 VLNEXP_API void Diagnose(const char* format, ...) __attribute__((format(printf, 1, 2)));
 [[noreturn]] VLNEXP_API void Fatal(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -31,3 +33,15 @@ VLNEXP_API int OutOfMemoryCount();
 // Reports of RefuseUserValue so far.
 VLNEXP_API int UserValuesRefused();
 }  // namespace host
+
+// The model library's messages, which the platform has no call for: the
+// library finds this by name at run time (frame/host_services.h) and never
+// imports it. Kind 0 reports as Diagnose does, 1 as RefuseUserValue, 2 as
+// Fatal; each names the instance `about` first, by its member path, or an
+// unnamed one at the root by its container id up to the tab.
+extern "C" VLNEXP_API void vlnexpLibraryMessage(int kind, const KZ_Containable* about, const char* text);
+// Writes, for such a message, the member path of `member` from `root`, or
+// from the member's owner when `root` is null, into `text` of `size` bytes,
+// cut short when too long.
+extern "C" VLNEXP_API void vlnexpMemberPath(const KZ_Containable* member, const KZ_Containable* root, char* text,
+                                            int size);

@@ -94,11 +94,11 @@ class VLNEXP_API Flowsheet {
   bool SetUp(KZ_ModelType* instance);
   // Whether the last SetUp reported a value the user gave once the
   // assignments had run: a text outside its valid list or a value kept for
-  // an element that refuses it (the set-up fails), a count below its
-  // lower bound (which the type bounds), or a value a type or the set-up
-  // cannot use (host::RefuseUserValue: an inlet's component list that shares
-  // nothing with its holder's, a value for an element of PARENT's arrays that
-  // nothing reads; the set-up goes on without it).
+  // an element that refuses it (the set-up fails), a count outside its
+  // bounds (which the type bounds), or a value a type or the set-up cannot
+  // use (host::RefuseUserValue: an inlet's component list that shares
+  // nothing with what it flows into, a value for an element of PARENT's
+  // arrays that nothing reads, an input a type refuses; the set-up goes on).
   bool UserValueRefused() const { return userValueRefused_; }
   // Where in the journal the last round of assignments of a SetUp began.
   size_t AssignmentsStart() const { return assignmentsStart_; }
@@ -144,10 +144,18 @@ class VLNEXP_API Flowsheet {
   // forgets them and reports those whose elements do not exist. False when a
   // value is refused or, with `last`, an element missing.
   bool ApplyKept(KZ_ModelType* root, bool last);
-  static bool AssignedTextValid(KZ_VarParamProp& member, const std::string& path);
-  // Reports an inlet port whose component list shares no component with its
-  // holder's, both lists given: nothing would flow in. A list the user gave
-  // the port counts as a user value refused; the set-up goes on.
+  // An assigned text outside its valid list fails the set-up; a value the
+  // user gave (`given`) that holds the text, or is the list, is refused.
+  bool AssignedTextValid(KZ_VarParamProp& member, const std::string& path,
+                         const std::vector<const KZ_VarParamProp*>& given, const KZ_ModelType* root);
+  // Reports a count the user gave outside its declared bounds.
+  void CountWithinBounds(KZ_INTEGERPARAMETER& count, const std::string& path);
+  // Reports an inlet port whose component list shares no component with
+  // what it flows into, one list or both given: nothing would flow in. That
+  // is the holder's list, or, for an exchange port (port type 0), the list
+  // of the holder's outgoing exchange port, which the holder's equations
+  // join to it. A list the user gave counts as a user value refused; the
+  // set-up goes on.
   void InletListsShared(KZ_ModelType* root);
   // Reports an element of PARENT's arrays that holds a value of the user's
   // but that nothing looked up during the set-up: the value goes nowhere.

@@ -111,16 +111,18 @@ class VLNEXP_API KZ_ModelType : public KZ_Container {
   // Column the host gives a term in the Jacobian pattern.
   static int ColumnOf(const KZ_Containable* term);
 
- protected:
-  // The expression recorder behind KZ_ModelExtensions.
+ private:
+  // The expression recorder behind the KZ_ModelExtensions of the three
+  // kinds of type.
+  friend class KZ_ModelTypeEx;
+  friend class KZ_PortTypeEx;
+  friend class KZ_StructureTypeEx;
   void ResetRecorder();
   void RecordOp(EOp op, int e);
   void RecordToken(ExprToken token, int e);
   void RecordCursorTerm(ExprToken token, int*& rows, int*& cols, int e);
   void RecordCondExpress(int first, const char* name, int depth);
   void RecordEndCondExpress(int e);
-
- private:
   void SettleConditionals(bool beforeCondExpress);
   RecordedTokens* TokensFor(int e);
   int localEqnCount_ = 0;
@@ -135,41 +137,43 @@ class VLNEXP_API KZ_ModelType : public KZ_Container {
   std::shared_ptr<KZ_ProcedureCalls> procedureCalls_;
 };
 
-// Implements the expression interface for one kind of type.
-template <class Base>
-class VLNEXP_API KZ_ExpressionRecorder : public Base, public KZ_ModelExtensions {
- public:
-  int Compatibility() override { return 6; }
-  void ResetExpressions() override;
-  void AddOp(EOp op, int e) override { this->RecordOp(op, e); }
-  void AddTerm(KZ_StrSetValue& value, int e) override { AddSet(value, e); }
-  void AddTerm(KZ_IntSetValue& value, int e) override { AddSet(value, e); }
-  void AddTerm(KZ_SetValue& value, int e) override { AddSet(value, e); }
-  void AddTerm(KZ_SpecType value, int e) override { AddTerm(static_cast<int>(value), e); }
-  void AddTerm(const char* text, int e) override;
-  void AddTerm(double value, int e) override;
-  void AddTerm(int value, int e) override;
-  void AddTerm(KZ_VarParam& term, int*& rows, int*& cols, int e) override;
-  void AddTerm(KZ_IntegerSetIter& index, int*& rows, int*& cols, int e) override;
-  void AddTerm(KZ_StringSetIter& index, int*& rows, int*& cols, int e) override;
-  void AddCondExpress(int first, const char* name, int depth) override { this->RecordCondExpress(first, name, depth); }
-  void EndCondExpress(int e) override { this->RecordEndCondExpress(e); }
+// The expression interface, as the host implements it for models and
+// streams, for ports and for structures: it records every token.
+#define VLNEXP_EXPRESSION_INTERFACE                                               \
+  int Compatibility() override;                                                   \
+  void ResetExpressions() override;                                               \
+  void AddOp(EOp op, int e) override;                                             \
+  void AddTerm(KZ_StrSetValue& value, int e) override;                            \
+  void AddTerm(KZ_IntSetValue& value, int e) override;                            \
+  void AddTerm(KZ_SetValue& value, int e) override;                               \
+  void AddTerm(KZ_SpecType value, int e) override;                                \
+  void AddTerm(const char* text, int e) override;                                 \
+  void AddTerm(double value, int e) override;                                     \
+  void AddTerm(int value, int e) override;                                        \
+  void AddTerm(KZ_VarParam& term, int*& rows, int*& cols, int e) override;        \
+  void AddTerm(KZ_IntegerSetIter& index, int*& rows, int*& cols, int e) override; \
+  void AddTerm(KZ_StringSetIter& index, int*& rows, int*& cols, int e) override;  \
+  void AddCondExpress(int first, const char* name, int depth) override;           \
+  void EndCondExpress(int e) override;                                            \
   void AddProcExpression(KZ_ProcedureType* procedure, int output, int e, const char* name) override;
 
- private:
-  void AddSet(const KZ_SetValue& value, int e);
-};
-
-class VLNEXP_API KZ_ModelTypeEx : public KZ_ExpressionRecorder<KZ_ModelType>,
+class VLNEXP_API KZ_ModelTypeEx : public KZ_ModelType,
+                                  public KZ_ModelExtensions,
                                   public KZ_ModelDiscontinuity,
-                                  public KZ_ModelExtensions2 {};
+                                  public KZ_ModelExtensions2 {
+ public:
+  VLNEXP_EXPRESSION_INTERFACE
+};
 class VLNEXP_API KZ_ModelTypeEx2 : public KZ_ModelTypeEx {};
 
 class VLNEXP_API KZ_PortType : public KZ_ModelType {
  public:
   virtual bool IsAPort() const { return true; }
 };
-class VLNEXP_API KZ_PortTypeEx : public KZ_ExpressionRecorder<KZ_PortType> {};
+class VLNEXP_API KZ_PortTypeEx : public KZ_PortType, public KZ_ModelExtensions {
+ public:
+  VLNEXP_EXPRESSION_INTERFACE
+};
 
 class VLNEXP_API KZ_StructureType : public KZ_ModelType {
  public:
@@ -177,9 +181,13 @@ class VLNEXP_API KZ_StructureType : public KZ_ModelType {
   // structure, the global structure it stands for (kz_refs.h).
   KZ_AssignStatus Assign(KZ_Value* value) override;
   // The name the structure is defined under; "" for a stand-in.
-  const char* v() const { return Name(); }
+  const char* v() const;
 };
-class VLNEXP_API KZ_StructureTypeEx : public KZ_ExpressionRecorder<KZ_StructureType>, public KZ_ModelDiscontinuity {};
+class VLNEXP_API KZ_StructureTypeEx : public KZ_StructureType, public KZ_ModelExtensions, public KZ_ModelDiscontinuity {
+ public:
+  VLNEXP_EXPRESSION_INTERFACE
+};
+#undef VLNEXP_EXPRESSION_INTERFACE
 
 // Scripts: a table of lines and the host's lookup by name.
 class VLNEXP_API KZ_Script {

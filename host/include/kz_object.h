@@ -7,6 +7,7 @@
 #include <vector>
 #include "vlnexp_api.h"
 
+#include "kz_memory.h"
 #include "kz_value.h"
 
 class KZ_COMPONENTLISTNAME;
@@ -36,8 +37,8 @@ class VLNEXP_API KZ_PtrVectorObject : public IDispatch {
   // own code uses the nothrow form and reports.
   static void* operator new(std::size_t size);
   static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
-  static void operator delete(void* block);
-  static void operator delete(void* block, const std::nothrow_t&) noexcept;
+  static void operator delete(void* block) { MyFree(block); }
+  static void operator delete(void* block, const std::nothrow_t&) noexcept { MyFree(block); }
   static void* operator new(std::size_t, void* place) { return place; }
   static void operator delete(void*, void*) {}
 
@@ -108,9 +109,6 @@ class VLNEXP_API KZ_Containable : public KZ_Update {
                 const char* how);
   void SetKind(HostKind kind) { kind_ = kind; }
   void RemoveMember(KZ_Containable* member);
-  // The attribute of that name (case ignored), made now; null when the
-  // object has none of that name.
-  virtual KZ_Containable* MakeAttribute(const char* name) { return nullptr; }
 
  private:
   // Appends the path from root to `path`, the owners' first.
@@ -150,6 +148,7 @@ class VLNEXP_API KZ_VarParamProp : public KZ_Containable {
   bool IsUserGiven() const { return source_ == kUser; }
   bool IsAssigned() const { return source_ != kSystem; }
   // The current value as procedure calls read and set it (kz_procedure.h).
+  double Real() const;
   int Integer() const;
   const char* String() const;
   void SetCurrentValue(double value);

@@ -136,19 +136,11 @@ class VLNEXP_API KZ_ProcedureType : public KZ_PtrVectorObject {
   static KZ_IncrementalUpdate* UpdateController();
   static void SetUpdateController(KZ_IncrementalUpdate* controller);
 
-  // Lower and upper bound of a variable; unbounded for one without bounds.
-  static void Bounds(const KZ_VarParam& variable, double& lower, double& upper);
-
   // Pack the next array of element variables from m_packCursor; true when a
   // value in the buffer changed (m_inputsChanged is set then as well).
   bool PackIntegerArray(void* at, int dimensions, const int32_t* sizes);
   bool PackRealArray(void* at, int dimensions, const int32_t* sizes);
 
-  // The next element variable at m_packCursor, or null past the last one.
-  KZ_VarParam* NextVariable();
-  // The next `count` element variables at m_packCursor, moving the cursor
-  // past them; fewer past the last one, and `count` says how many.
-  KZ_VarParam* const* NextVariables(long& count);
   // Whether input element variable `index` was a solver variable when the
   // call registered it.
   bool InputIsSolverVariable(int index) const {
@@ -193,6 +185,9 @@ class VLNEXP_API KZ_ProcedureType : public KZ_PtrVectorObject {
   // in m_derivativeMatrix, providing it when absent.
   void HandleDerivatives(bool negate);
   void PackWords(void* at, const void* value, std::size_t bytes, bool& changed);
+  // The next `count` element variables at m_packCursor, moving the cursor
+  // past them; fewer past the last one, and `count` says how many.
+  KZ_VarParam* const* NextVariables(long& count);
 
  private:
   friend class ConstProcValue;  // records the constants it is given

@@ -37,13 +37,19 @@ class VLNEXP_API KZ_Set : public KZ_VarParam {
 
 class VLNEXP_API KZ_STRINGSET : public KZ_Set {
  public:
-  explicit KZ_STRINGSET(bool complete = true) : KZ_Set(YWValue::kTextSet) {}
+  explicit KZ_STRINGSET(bool complete = true);
+  KZ_STRINGSET(const KZ_STRINGSET& other) = default;
+  KZ_STRINGSET& operator=(const KZ_STRINGSET& other) = default;
+  ~KZ_STRINGSET() override;
   static const char* KZ_ContainerId();
 };
 
 class VLNEXP_API KZ_INTEGERSET : public KZ_Set {
  public:
-  KZ_INTEGERSET() : KZ_Set(YWValue::kIntegerSet) {}
+  KZ_INTEGERSET();
+  KZ_INTEGERSET(const KZ_INTEGERSET& other) = default;
+  KZ_INTEGERSET& operator=(const KZ_INTEGERSET& other) = default;
+  ~KZ_INTEGERSET() override;
   static const char* KZ_ContainerId();
 };
 

@@ -106,8 +106,8 @@ class VLNEXP_API YWValue {
   bool operator==(const YWValue& other) const;
   bool operator!=(const YWValue& other) const { return !(*this == other); }
 
-  // 0 when the two texts are equal ignoring case.
-  static int CompareCI(const char* a, const char* b) { return CompareNoCase(a, b); }
+  // 0 when the two texts are equal ignoring case (CompareNoCase).
+  static int CompareCI(const char* a, const char* b);
 
   // Empties a set, keeping its element kind.
   void Clear(int);

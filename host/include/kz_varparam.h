@@ -18,14 +18,14 @@ class VLNEXP_API KZ_SpecVarParamProp : public KZ_Attribute {
 
 class VLNEXP_API KZ_LogicalVarParamProp : public KZ_Attribute {
  public:
-  bool v() const { return value_.Logical(); }
+  bool v() const;
   bool fv() const { return v(); }
 };
 
-// The attributes of variables and parameters are made when they are first
-// asked for (by their accessor or by name), taking the defaults that the
-// object's type answers then: most members never have theirs read or
-// assigned, and each would be an object of its own.
+// A variable's SPEC, derivative, bounds and connection flags are made when
+// they are first asked for (by their accessor or by name), taking the
+// defaults that the object's type answers then: most variables never have
+// theirs read or assigned, and each would be an object of its own.
 class VLNEXP_API KZ_VarParam : public KZ_Type {
  public:
   virtual int KZ_PQCol() const { return 0; }
@@ -38,17 +38,28 @@ class VLNEXP_API KZ_VarParam : public KZ_Type {
   // How often InitializeSystemAttributes ran on this object.
   int InitializationCount() const { return initializations_; }
   int UnitsColumn() const { return unitsColumn_; }
-  // Current value as a number, for the host's evaluator.
-  virtual double Real() const { return value_.Real(); }
-  virtual void SetReal(double value) { value_ = YWValue(value); }
+  // Sets the current value to a real, for the host's evaluator and tests.
+  void SetReal(double value);
 
  protected:
-  virtual void InitializeDefaults() {}
   static YWValue Read(const KZ_Value* value) { return value ? value->value() : YWValue(); }
 
  private:
+  // The host class whose defaults InitializeSystemAttributes asks for, as
+  // its constructor records it.
+  enum class Defaults : unsigned char { kNone, kRealVariable, kString, kReal, kInteger, kLogical };
+  friend class KZ_REALVARIABLE;
+  friend class KZ_STRINGPARAMETER;
+  friend class KZ_REALPARAMETER;
+  friend class KZ_INTEGERPARAMETER;
+  friend class KZ_LOGICALPARAMETER;
   int unitsRow_ = 0, unitsColumn_ = 0;
   int initializations_ = 0;
+  Defaults defaults_ = Defaults::kNone;
+  // The attribute of that name (case ignored), made now; null when the
+  // object has none of that name. The host's member look-up asks it.
+  friend class KZ_Containable;
+  KZ_Containable* MakeAttribute(const char* name);
 };
 
 class KZ_Variable;
@@ -74,12 +85,12 @@ class VLNEXP_API KZ_Variable : public KZ_VarParam {
   virtual KZ_Value* KZ_DefaultSPEC() const;
   virtual KZ_Value* KZ_DefaultDERIVATIVE() const;
 
- protected:
-  void InitializeDefaults() override;
-  KZ_Containable* MakeAttribute(const char* name) override;
-
  private:
+  friend class KZ_VarParam;
+  friend class KZ_REALVARIABLE;
   struct Attributes;
+  void InitializeDefaults();
+  KZ_Containable* MakeAttribute(const char* name);
   Attributes& Own();
   void CopyAttributes(const KZ_Variable& other);
   // The derivative's value when made now.
@@ -95,22 +106,22 @@ class VLNEXP_API KZ_REALVARIABLE : public KZ_Variable {
   ~KZ_REALVARIABLE() override;
   static const char* KZ_ContainerId();
 
-  double v() const { return value_.Real(); }
+  double v() const;
   double fv() const { return v(); }
 
   KZ_Attribute& LOWER();
   KZ_Attribute& UPPER();
-  KZ_Attribute& SCALE();
-  KZ_Attribute& RECORD();
-  KZ_Attribute& PHYSICALQUANTITY();
-  KZ_Attribute& BASEUOMNAME();
+  KZ_Attribute& SCALE() { return scale_; }
+  KZ_Attribute& RECORD() { return record_; }
+  KZ_Attribute& PHYSICALQUANTITY() { return quantity_; }
+  KZ_Attribute& BASEUOMNAME() { return unit_; }
   KZ_LogicalVarParamProp& ISCONNECTED();
   KZ_LogicalVarParamProp& ISMATCHED();
   KZ_LogicalVarParamProp& ISCONNECTEDASOUTPUT();
   // The bounds as they stand, read without making the attributes: a solver's
   // request takes no memory.
-  double LowerBound() const;
-  double UpperBound() const;
+  double KZ_LOWERValue() const;
+  double KZ_UPPERValue() const;
 
   virtual KZ_Value* KZ_DefaultLOWER() const;
   virtual KZ_Value* KZ_DefaultUPPER() const;
@@ -122,55 +133,45 @@ class VLNEXP_API KZ_REALVARIABLE : public KZ_Variable {
   virtual KZ_Value* KZ_DefaultISMATCHED() const;
   virtual KZ_Value* KZ_DefaultISCONNECTEDASOUTPUT() const;
 
- protected:
-  void InitializeDefaults() override;
-  KZ_Containable* MakeAttribute(const char* name) override;
-
  private:
+  friend class KZ_VarParam;
   struct Attributes;
+  void InitializeDefaults();
+  KZ_Containable* MakeAttribute(const char* name);
   Attributes& Own();
+  KZ_Attribute scale_, record_, quantity_, unit_;
   Attributes* attributes_ = nullptr;
 };
 
 class VLNEXP_API KZ_STRINGPARAMETER : public KZ_VarParam {
  public:
   explicit KZ_STRINGPARAMETER(bool complete = true);
-  KZ_STRINGPARAMETER(const KZ_STRINGPARAMETER& other);
-  KZ_STRINGPARAMETER& operator=(const KZ_STRINGPARAMETER& other);
-  ~KZ_STRINGPARAMETER() override;
   static const char* KZ_ContainerId();
   const char* v() const { return value_.String(); }
   const char* fv() const { return v(); }
-  KZ_Attribute& VALID();
+  KZ_Attribute& VALID() { return valid_; }
 
   virtual KZ_Value* KZ_DefaultVALUE() const;
   virtual KZ_Value* KZ_DefaultTAG() const;
   virtual KZ_Value* KZ_DefaultVALID() const;
   virtual KZ_Value* KZ_VALIDValue() const;
 
- protected:
-  void InitializeDefaults() override;
-  KZ_Containable* MakeAttribute(const char* name) override;
-
  private:
-  struct Attributes;
-  Attributes& Own();
-  Attributes* attributes_ = nullptr;
+  friend class KZ_VarParam;
+  void InitializeDefaults();
+  KZ_Attribute valid_;
 };
 
 class VLNEXP_API KZ_REALPARAMETER : public KZ_VarParam {
  public:
   explicit KZ_REALPARAMETER(bool complete = true);
-  KZ_REALPARAMETER(const KZ_REALPARAMETER& other);
-  KZ_REALPARAMETER& operator=(const KZ_REALPARAMETER& other);
-  ~KZ_REALPARAMETER() override;
   static const char* KZ_ContainerId();
-  double v() const { return value_.Real(); }
+  double v() const;
   double fv() const { return v(); }
-  KZ_Attribute& LOWER();
-  KZ_Attribute& UPPER();
-  KZ_Attribute& PHYSICALQUANTITY();
-  KZ_Attribute& BASEUOMNAME();
+  KZ_Attribute& LOWER() { return lower_; }
+  KZ_Attribute& UPPER() { return upper_; }
+  KZ_Attribute& PHYSICALQUANTITY() { return quantity_; }
+  KZ_Attribute& BASEUOMNAME() { return unit_; }
 
   virtual KZ_Value* KZ_DefaultVALUE() const;
   virtual KZ_Value* KZ_DefaultLOWER() const;
@@ -181,53 +182,43 @@ class VLNEXP_API KZ_REALPARAMETER : public KZ_VarParam {
   virtual KZ_Value* KZ_DefaultUPPER() const;
   virtual KZ_Value* KZ_DefaultINTEGERPHYSICALQUANTITY() const;
 
- protected:
-  void InitializeDefaults() override;
-  KZ_Containable* MakeAttribute(const char* name) override;
-
  private:
-  struct Attributes;
-  Attributes& Own();
-  Attributes* attributes_ = nullptr;
+  friend class KZ_VarParam;
+  void InitializeDefaults();
+  KZ_Attribute lower_, upper_, quantity_, unit_;
 };
 
 class VLNEXP_API KZ_INTEGERPARAMETER : public KZ_VarParam {
  public:
   explicit KZ_INTEGERPARAMETER(bool complete = true);
-  KZ_INTEGERPARAMETER(const KZ_INTEGERPARAMETER& other);
-  KZ_INTEGERPARAMETER& operator=(const KZ_INTEGERPARAMETER& other);
-  ~KZ_INTEGERPARAMETER() override;
   static const char* KZ_ContainerId();
   int v() const { return value_.Integer(); }
   int fv() const { return v(); }
-  KZ_Attribute& LOWER();
-  KZ_Attribute& UPPER();
+  KZ_Attribute& LOWER() { return lower_; }
+  KZ_Attribute& UPPER() { return upper_; }
 
   virtual KZ_Value* KZ_DefaultVALUE() const;
   virtual KZ_Value* KZ_DefaultLOWER() const;
   virtual KZ_Value* KZ_DefaultTAG() const;
   virtual KZ_Value* KZ_DefaultUPPER() const;
 
- protected:
-  void InitializeDefaults() override;
-  KZ_Containable* MakeAttribute(const char* name) override;
-
  private:
-  struct Attributes;
-  Attributes& Own();
-  Attributes* attributes_ = nullptr;
+  friend class KZ_VarParam;
+  void InitializeDefaults();
+  KZ_Attribute lower_, upper_;
 };
 
 class VLNEXP_API KZ_LOGICALPARAMETER : public KZ_VarParam {
  public:
   explicit KZ_LOGICALPARAMETER(bool complete = true);
   static const char* KZ_ContainerId();
-  bool v() const { return value_.Logical(); }
+  bool v() const;
   bool fv() const { return v(); }
   virtual KZ_Value* KZ_DefaultVALUE() const;
 
- protected:
-  void InitializeDefaults() override;
+ private:
+  friend class KZ_VarParam;
+  void InitializeDefaults();
 };
 
 // A logical parameter whose default is FALSE (a port's connection flag).

@@ -12,39 +12,46 @@ namespace sibling_test {
 void SetBaseSetUpResult(int result) { baseSetUpResult = result; }
 }  // namespace sibling_test
 
-template <class Host>
-KZ_GenericBase<Host>::KZ_GenericBase(bool complete) {
-  if (complete) Construct();
-}
+// What the four bases share; a port adds its connection flag.
+#define GENERIC_BASE(Class, Kind, Name)                                                               \
+  Class& Class::operator=(const Class& other) = default;                                              \
+  Class::~Class() = default;                                                                          \
+  void Class::SetDims() {}                                                                            \
+  long Class::ExecuteAssignments(int level, int context) { return 0; }                                \
+  int Class::SetUpEquations() { return baseSetUpResult < 0 ? baseSetUpResult : SetLocalEqnCount(0); } \
+  int Class::JacPattern(int*& rows, int*& cols, KZ_EquationType** types) { return 0; }                \
+  KZ_COMPONENTLISTNAME* Class::ComponentList() { return &componentList_; }                            \
+  const char* Class::KZ_ContainerId() { return Kind " " Name "\tV7.2"; }                              \
+  const char* Class::KZ_DefaultDESCRIPTION() const { return KZ_ContainerId(); }                       \
+  bool Class::ContainerDerivesFrom(const char* name) const { return IsId(KZ_ContainerId(), name); }
+GENERIC_BASE(KZ_GENERICMODEL, "Model", "GENERICMODEL")
+GENERIC_BASE(KZ_GENERICSTREAM, "Model", "GENERICSTREAM")
+GENERIC_BASE(KZ_GENERICSTRUCTURE, "Structure", "GENERICSTRUCTURE")
+GENERIC_BASE(KZ_GENERICPORT, "Port", "GENERICPORT")
+#undef GENERIC_BASE
 
-template <class Host>
-void KZ_GenericBase<Host>::Construct() {
-  componentList_.AddProperty(this, "ComponentList", nullptr, KZ_DirNone, false);
-}
+// A model, stream or structure registers its component list; a port its
+// connection flag after it.
+#define REGISTERS_ITS_LIST(Class) \
+  Class::Class(bool complete) {   \
+    if (complete) Construct();    \
+  }                               \
+  void Class::Construct() { componentList_.AddProperty(this, "ComponentList", nullptr, KZ_DirNone, false); }
+REGISTERS_ITS_LIST(KZ_GENERICMODEL)
+REGISTERS_ITS_LIST(KZ_GENERICSTREAM)
+REGISTERS_ITS_LIST(KZ_GENERICSTRUCTURE)
+#undef REGISTERS_ITS_LIST
 
-template <class Host>
-int KZ_GenericBase<Host>::SetUpEquations() {
-  if (baseSetUpResult < 0) return baseSetUpResult;
-  return this->SetLocalEqnCount(0);
-}
-
-template class KZ_GenericBase<KZ_ModelTypeEx2>;
-template class KZ_GenericBase<KZ_PortTypeEx>;
-template class KZ_GenericBase<KZ_StructureTypeEx>;
-
-bool KZ_GENERICMODEL::ContainerDerivesFrom(const char* name) const { return IsId(KZ_ContainerId(), name); }
-bool KZ_GENERICSTREAM::ContainerDerivesFrom(const char* name) const { return IsId(KZ_ContainerId(), name); }
-bool KZ_GENERICSTRUCTURE::ContainerDerivesFrom(const char* name) const { return IsId(KZ_ContainerId(), name); }
-bool KZ_GENERICPORT::ContainerDerivesFrom(const char* name) const { return IsId(KZ_ContainerId(), name); }
-
-KZ_GENERICPORT::KZ_GENERICPORT(bool complete) : KZ_GenericBase(false) {
+KZ_GENERICPORT::KZ_GENERICPORT(bool complete) {
   if (complete) Construct();
 }
 
 void KZ_GENERICPORT::Construct() {
-  KZ_GenericBase::Construct();
+  componentList_.AddProperty(this, "ComponentList", nullptr, KZ_DirNone, false);
   connected_.AddProperty(this, "CONNECTED", nullptr, KZ_DirNone, false);
 }
+
+bool KZ_GENERICPORT::IsConnected() { return connected_.v(); }
 
 namespace {
 std::string Text(int i) { return std::to_string(i); }

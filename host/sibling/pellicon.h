@@ -20,61 +20,51 @@ namespace sibling_test {
 PELLICON_API void SetBaseSetUpResult(int result);
 }  // namespace sibling_test
 
-// What every generic base holds: its component list, registered first.
-template <class Host>
-class PELLICON_API KZ_GenericBase : public Host {
- public:
-  explicit KZ_GenericBase(bool complete);
-  void Construct();
-  void SetDims() override {}
-  long ExecuteAssignments(int level, int context) override { return 0; }
-  int SetUpEquations() override;
-  int JacPattern(int*& rows, int*& cols, KZ_EquationType** types) override { return 0; }
-  KZ_COMPONENTLISTNAME* ComponentList() override { return &componentList_; }
-  KZ_COMPONENTLISTNAME& COMPONENTLIST() { return componentList_; }
-
- private:
+// The generic bases: each holds its component list, registered first, and
+// answers the calls a derived type makes of its base.
+#define PELLICON_GENERIC_BASE(Class)                                        \
+ public:                                                                    \
+  explicit Class(bool complete = true);                                     \
+  Class& operator=(const Class& other);                                     \
+  ~Class() override;                                                        \
+  void Construct();                                                         \
+  void SetDims() override;                                                  \
+  long ExecuteAssignments(int level, int context) override;                 \
+  int SetUpEquations() override;                                            \
+  int JacPattern(int*& rows, int*& cols, KZ_EquationType** types) override; \
+  KZ_COMPONENTLISTNAME* ComponentList() override;                           \
+  KZ_COMPONENTLISTNAME& COMPONENTLIST() { return componentList_; }          \
+  static const char* KZ_ContainerId();                                      \
+  const char* KZ_DefaultDESCRIPTION() const override;                       \
+  bool ContainerDerivesFrom(const char* name) const override;               \
+                                                                            \
+ private:                                                                   \
   KZ_COMPONENTLISTNAME componentList_;
+
+class PELLICON_API KZ_GENERICMODEL : public KZ_ModelTypeEx2 {
+  PELLICON_GENERIC_BASE(KZ_GENERICMODEL)
 };
 
-class PELLICON_API KZ_GENERICMODEL : public KZ_GenericBase<KZ_ModelTypeEx2> {
- public:
-  explicit KZ_GENERICMODEL(bool complete = true) : KZ_GenericBase(complete) {}
-  static const char* KZ_ContainerId() { return "Model GENERICMODEL\tV7.2"; }
-  const char* KZ_DefaultDESCRIPTION() const override { return KZ_ContainerId(); }
-  bool ContainerDerivesFrom(const char* name) const override;
+class PELLICON_API KZ_GENERICSTREAM : public KZ_ModelTypeEx2 {
+  PELLICON_GENERIC_BASE(KZ_GENERICSTREAM)
 };
 
-class PELLICON_API KZ_GENERICSTREAM : public KZ_GenericBase<KZ_ModelTypeEx2> {
- public:
-  explicit KZ_GENERICSTREAM(bool complete = true) : KZ_GenericBase(complete) {}
-  static const char* KZ_ContainerId() { return "Model GENERICSTREAM\tV7.2"; }
-  const char* KZ_DefaultDESCRIPTION() const override { return KZ_ContainerId(); }
-  bool ContainerDerivesFrom(const char* name) const override;
-};
-
-class PELLICON_API KZ_GENERICSTRUCTURE : public KZ_GenericBase<KZ_StructureTypeEx> {
- public:
-  explicit KZ_GENERICSTRUCTURE(bool complete = true) : KZ_GenericBase(complete) {}
-  static const char* KZ_ContainerId() { return "Structure GENERICSTRUCTURE\tV7.2"; }
-  const char* KZ_DefaultDESCRIPTION() const override { return KZ_ContainerId(); }
-  bool ContainerDerivesFrom(const char* name) const override;
+class PELLICON_API KZ_GENERICSTRUCTURE : public KZ_StructureTypeEx {
+  PELLICON_GENERIC_BASE(KZ_GENERICSTRUCTURE)
 };
 
 // A port; its connection flag tells whether it is connected.
-class PELLICON_API KZ_GENERICPORT : public KZ_GenericBase<KZ_PortTypeEx> {
+class PELLICON_API KZ_GENERICPORT : public KZ_PortTypeEx {
+  PELLICON_GENERIC_BASE(KZ_GENERICPORT)
+
  public:
-  explicit KZ_GENERICPORT(bool complete = true);
-  void Construct();
-  static const char* KZ_ContainerId() { return "Port GENERICPORT\tV7.2"; }
-  const char* KZ_DefaultDESCRIPTION() const override { return KZ_ContainerId(); }
-  bool ContainerDerivesFrom(const char* name) const override;
-  bool IsConnected() override { return connected_.v(); }
+  bool IsConnected() override;
   KZ_FalseLOGICALPARAMETER& CONNECTED() { return connected_; }
 
  private:
   KZ_FalseLOGICALPARAMETER connected_;
 };
+#undef PELLICON_GENERIC_BASE
 
 class PELLICON_API KZ_BASE_II : public KZ_Matrix {
  public:

@@ -180,8 +180,9 @@ TEST(SetIndexedArray, TheSameElementsAgainMakeOnlyWhatFailed) {
   EXPECT_EQ(m.P.made, made + 1) << "nothing left to make";
 }
 
-// The element operator cannot take no for an answer: an element that could
-// not be made is made when it asks for it, and the failure stays reported.
+// The library's element operator cannot take no for an answer: an element
+// that could not be made is made when it asks the host's service for it, and
+// the failure stays reported.
 TEST(SetIndexedArray, TheElementOperatorMakesAnElementThatFailedBefore) {
   ArrayOwner m;
   m.SetDims();
@@ -190,7 +191,8 @@ TEST(SetIndexedArray, TheElementOperatorMakesAnElementThatFailedBefore) {
   m.Give(m.N, KZ_IntSetValue(1, 2));
   EXPECT_EQ(host::OutOfMemoryCount(), outOfMemory + 1);
   EXPECT_EQ(m.P.Find(1), nullptr);
-  KZ_Type* made = m.P.Found(m.P.Find(1));
+  const char* const index[] = {"1"};
+  KZ_Type* made = vlnexpElementByIndexTexts(&m.P, index, 1);
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(m.P.Find(1), made);
   EXPECT_EQ(made->Owner(), &m.P);
@@ -239,14 +241,14 @@ TEST(SetIndexedArray, ABindingCutShortBindsBothSidesOrNeither) {
     }
 }
 
-TEST(SetIndexedArrayDeathTest, AMissingElementStopsTheHostNamingTheArray) {
-  EXPECT_EXIT(
-      {
-        ArrayOwner m;
-        m.SetDims();
-        m.P.Found(m.P.Find(7));
-      },
-      ::testing::ExitedWithCode(70), "P: the element asked for does not exist");
+// Outside the sets the service makes nothing: the element operator stops.
+TEST(SetIndexedArray, TheElementOperatorGetsNoElementOutsideTheSets) {
+  ArrayOwner m;
+  m.SetDims();
+  m.Give(m.N, KZ_IntSetValue(1, 2));
+  const char* const index[] = {"7"};
+  EXPECT_EQ(vlnexpElementByIndexTexts(&m.P, index, 1), nullptr);
+  EXPECT_EQ(m.P.ElementCount(), 2);
 }
 
 }  // namespace

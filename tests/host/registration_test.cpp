@@ -167,13 +167,21 @@ class CountingVariable : public KZ_REALVARIABLE {
   void Count(const char* name) const { ++asked[name]; }
 };
 
-// The value's default and the units position are asked as the type is
-// initialised; the attributes' defaults when the attributes are first asked
-// for, by their accessor or by name. Each once, its answer kept.
+// The value's default, the units position and the defaults of the
+// attributes every variable holds are asked as the type is initialised; the
+// SPEC's, the derivative's, the bounds' and the connection flags' when they
+// are first asked for, by their accessor or by name. Each once, its answer
+// kept.
 TEST(DefaultAccessors, EachIsAskedOnceAndItsAnswerKept) {
   CountingVariable t;
   EXPECT_EQ(t.InitializationCount(), 1);
-  EXPECT_EQ(t.asked, (std::map<std::string, int>{{"PQRow", 1}, {"PQCol", 1}, {"VALUE", 1}}));
+  EXPECT_EQ(t.asked, (std::map<std::string, int>{{"PQRow", 1},
+                                                  {"PQCol", 1},
+                                                  {"VALUE", 1},
+                                                  {"SCALE", 1},
+                                                  {"RECORD", 1},
+                                                  {"PHYSICALQUANTITY", 1},
+                                                  {"BASEUOMNAME", 1}}));
   EXPECT_EQ(t.UnitsRow(), 22);
   EXPECT_EQ(t.UnitsColumn(), 4);
   EXPECT_EQ(t.v(), 25.0);

@@ -43,7 +43,8 @@ TEST(StandIns, AnArrayFindsEveryIndexItIsAskedFor) {
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->PathFrom(nullptr), "PARENT.Y(A)");
   EXPECT_EQ(y.Find("A"), a);
-  EXPECT_EQ(y.Found(y.Find("B")), y.Find("B"));
+  const char* const b[] = {"B"};
+  EXPECT_EQ(vlnexpElementByIndexTexts(&y, b, 1), y.Find("B"));
   EXPECT_EQ(y.ElementCount(), 2);
 }
 

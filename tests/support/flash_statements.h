@@ -1,7 +1,7 @@
 // The statements both forms of the test flash share, written once as
-// function templates over the form M: every member that one form holds as an
-// external reference is read through Ref at each use. The call identifiers
-// are each form's own.
+// function templates over the form M: a member that one form holds as an
+// external reference is used as an own one, and Ref takes its elements and
+// attributes. The call identifiers are each form's own.
 #pragma once
 #include "frame/value_helpers.h"
 #include "procedures/declarations.h"
@@ -72,28 +72,28 @@ template <class M, class Walk>
 void TestFlashEquations(M& m, Walk& w, const CallColumn<TestFlashCall>& ids) {
   using K = TestFlashCall;
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  w.Eq(1, "Phase_fractions", [&] { w.Op(opMinus); w.Real(1.0); w.Op(opPlus); w.Var(Ref(m.VF)); w.Var(Ref(m.LF)); });
-  w.Call(Decl<KZProc_PPHASEFAC>, 2, "Equilibrium3", ids(K::kEquilibrium3), 0, nullptr, Ref(m.LF), m.LFACTOR, m.ZFACTOR);
-  w.Call(Decl<KZProc_PPHASEFAC>, 2, "Equilibrium4", ids(K::kEquilibrium4), 0, nullptr, Ref(m.VF), m.VFACTOR, m.ZFACTOR);
-  w.Eq(2, "Equilibrium5", [&] { w.Op(opPlus); w.Real(-1.0); w.Var(m.ZFACTOR); });
+  w.Eq(1, "Phase_fractions", 1.0, m.VF + m.LF);
+  w.Call(Decl<KZProc_PPHASEFAC>, 2, "Equilibrium3", ids(K::kEquilibrium3), 0, nullptr, m.LF, m.LFACTOR, m.ZFACTOR);
+  w.Call(Decl<KZProc_PPHASEFAC>, 2, "Equilibrium4", ids(K::kEquilibrium4), 0, nullptr, m.VF, m.VFACTOR, m.ZFACTOR);
+  w.Eq(2, "Equilibrium5", -1.0 + m.ZFACTOR);
   if (TextIs(w.Val(m.PROPMODE), "Rigorous")) {
-    w.Call(Decl<KZProc_PENTH_MOL_VAP>, 3, "Rig_enth_mol_vap", ids(K::kEnthalpy), 0, &list, Ref(m.T), Ref(m.P),
-           Over(Ref(m.Y), list), m.HV);
+    w.Call(Decl<KZProc_PENTH_MOL_VAP>, 3, "Rig_enth_mol_vap", ids(K::kEnthalpy), 0, &list, m.T, m.P, Over(m.Y, list),
+           m.HV);
     w.Call(Decl<KZProc_PPARAMBIN>, 3, ids.Site(K::kParameters).number, ids(K::kParameters), 0, &list, "NRTL", 1,
            Over(m.KIJ, list, list));
   } else {
-    w.Call(Decl<KZProc_PVAPOR_PAR>, 3, "Loc_vapor_par", ids(K::kLocalParameters), 1, &list, Ref(m.T), Ref(m.P),
-           Over(Ref(m.Y), list), m.DSID);
+    w.Call(Decl<KZProc_PVAPOR_PAR>, 3, "Loc_vapor_par", ids(K::kLocalParameters), 1, &list, m.T, m.P, Over(m.Y, list),
+           m.DSID);
     w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
       const char* c = w.Val(i);
       w.Call(Decl<KZProc_PYKXL>, 3, "Loc_Equilibrium1a", ids(K::kLocalEquilibrium), 0, &list, Ref(m.Y)(c), Ref(m.X)(c),
-             m.EFF(c), 0.0, Ref(m.T), Ref(m.P), i, m.DSID, 1, m.RESID(c));
+             m.EFF(c), 0.0, m.T, m.P, i, m.DSID, 1, m.RESID(c));
     });
   }
-  if (!TextIs(w.Val(Ref(m.EFFTYPE)), "Vaporization")) {
+  if (!TextIs(w.Val(m.EFFTYPE), "Vaporization")) {
     w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
       const char* c = w.Val(i);
-      w.Eq(3, "Murphree", [&] { w.Op(opMinus); w.Var(Ref(m.Y)(c)); w.Op(opTimes); w.Var(m.EFF(c)); w.Var(Ref(m.X)(c)); });
+      w.Eq(3, "Murphree", Ref(m.Y)(c), m.EFF(c) * Ref(m.X)(c));
     });
   }
 }

@@ -2,7 +2,8 @@
 // running it (it is a 32-bit Windows program): the entry points and data
 // exports of every type of the library's type table, the export surface
 // (export_surface.h), the content and version resources and the imported
-// libraries. Prints every failure and exits with 1 if there was one.
+// libraries and names (platform_imports.h). Prints every failure and exits
+// with 1 if there was one.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -13,6 +14,7 @@
 
 #include "export_surface.h"
 #include "pe_image.h"
+#include "platform_imports.h"
 #include "version_info.h"
 
 namespace {
@@ -168,12 +170,19 @@ void CheckVersion(const PeImage& dll) {
   Check(translation && translation->value == Bytes{0x09, 0x08, 0xB0, 0x04}, "translation 0x0809, 0x04B0");
 }
 
+// The libraries the DLL imports from: only the system's and the platform's
+// two pieces, and from those only the names their interfaces give.
 void CheckImports(const PeImage& dll) {
   const std::set<std::string> allowed = {"kernel32.dll", "msvcrt.dll", "vlnexp.dll", "pellicon240_1.dll"};
   std::set<std::string> imported;
-  for (const std::string& library : dll.Imports()) {
-    imported.insert(Lower(library));
-    Check(allowed.count(Lower(library)) == 1, "imports " + library + ": only the system's, vlnexp and Pellicon240_1");
+  for (const ImportedLibrary& library : dll.Imports()) {
+    const std::string name = Lower(library.library);
+    imported.insert(name);
+    Check(allowed.count(name) == 1, "imports " + library.library + ": only the system's, vlnexp and Pellicon240_1");
+    if (name == "vlnexp.dll" || name == "pellicon240_1.dll") {
+      const PlatformPiece piece = name == "vlnexp.dll" ? PlatformPiece::kHost : PlatformPiece::kSibling;
+      for (const SurfaceCheck& check : CheckPlatformImports(piece, library.names)) Check(check.ok, check.what);
+    }
   }
   for (const char* platform : {"vlnexp.dll", "pellicon240_1.dll"})
     Check(imported.count(platform) == 1, std::string("imports ") + platform);

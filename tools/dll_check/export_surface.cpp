@@ -11,39 +11,6 @@
 
 namespace {
 
-// The name as C++ writes it, without blanks, so that "> >" and ">>" agree.
-std::string Readable(const std::string& symbol) {
-  int status = 0;
-  std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(symbol.c_str(), nullptr, nullptr, &status),
-                                                        &std::free);
-  std::string name = status == 0 ? demangled.get() : symbol;
-  std::erase(name, ' ');
-  return name;
-}
-
-// The classes between a declaration and its template instance: for the
-// options O1..On of its row, KZ_WithOptions<T, O1..On>, O1's Mixin over
-// KZ_WithOptions<T, O2..On>, and so on down to KZ_WithOptions<T>.
-void AddOptionChain(std::vector<std::string>& classes, std::string instance, const std::string& optionList) {
-  std::vector<std::string> options;
-  std::string option;
-  for (char c : optionList + ",") {
-    if (c == ',') {
-      if (!option.empty()) options.push_back("KZ_ProcOption::" + option);
-      option.clear();
-    } else if (c != ' ') {
-      option += c;
-    }
-  }
-  for (std::size_t first = 0; first <= options.size(); ++first) {
-    std::string withOptions = "KZ_WithOptions<" + instance;
-    for (std::size_t k = first; k < options.size(); ++k) withOptions += "," + options[k];
-    withOptions += ">";
-    classes.push_back(withOptions);
-    if (first > 0) classes.push_back(options[first - 1] + "::Mixin<" + withOptions + ">");
-  }
-}
-
 std::vector<std::string> ClassesWithTables() {
   std::vector<std::string> classes;
   auto withWrappers = [&](const std::string& type) {
@@ -57,14 +24,11 @@ std::vector<std::string> ClassesWithTables() {
 #include "library/port_types.def"
 #define LIBRARY_TYPE(NAME, KIND) KZ_IF_STRUCTURE_##KIND(classes.push_back("KZ_GLOBALSTRUCTUREREFNAME<KZ_" #NAME ">");)
 #include "library/library_types.def"
-#define OPTIONS(...) #__VA_ARGS__
-#define PROCEDURE(NAME, NIN, NOUT, NDIMS, BASE, VER, LIBRARY, SYMBOL, LIST, OPTS, ...)                            \
+#define PROCEDURE(NAME, NIN, NOUT, NDIMS, BASE, VER, ...)                                                         \
   classes.push_back("KZProc_" #NAME);                                                                             \
   classes.push_back("KZ_ProcedureTemplate<KZProc_" #NAME "," #NIN "," #NOUT "," #NDIMS ",KZ_ProcedureType_" #BASE \
-                    "," #VER ">");                                                                                \
-  AddOptionChain(classes, classes.back(), OPTS);
+                    "," #VER ">");
 #include "procedures/declarations.def"
-#undef OPTIONS
   return classes;
 }
 
@@ -102,6 +66,15 @@ SurfaceCheck EveryListedOperation(const ListedKind& kind, const std::unordered_s
 }
 
 }  // namespace
+
+std::string Readable(const std::string& symbol) {
+  int status = 0;
+  std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(symbol.c_str(), nullptr, nullptr, &status),
+                                                        &std::free);
+  std::string name = status == 0 ? demangled.get() : symbol;
+  std::erase(name, ' ');
+  return name;
+}
 
 std::vector<SurfaceCheck> CheckExportSurface(const std::vector<std::string>& exportedNames) {
   std::unordered_set<std::string> exports, names;

@@ -2,10 +2,10 @@
 // every class of its tables (the model, stream and structure types, the
 // variable, parameter and port types, the multiport companions, the arrays,
 // the external, virtual-slot, multiport and global-structure instances, the
-// procedure declarations, their template instances and the option classes
-// between the two), the procedure name of every declaration, every operation
-// that each kind of class lists (listed_operations.h), and neither an
-// allocation operator nor a global-parameter reference.
+// procedure declarations and their template instances), the procedure name of
+// every declaration, every operation that each kind of class lists
+// (listed_operations.h), and neither an allocation operator nor a
+// global-parameter reference.
 #pragma once
 #include <string>
 #include <vector>
@@ -14,6 +14,9 @@ struct SurfaceCheck {
   std::string what;
   bool ok;
 };
+
+// The name as C++ writes it, without blanks, so that "> >" and ">>" agree.
+std::string Readable(const std::string& symbol);
 
 // One check per promise, over the exported symbol names as the module gives
 // them (mangled or plain).

@@ -77,25 +77,136 @@ ListedKind GlobalStructureReferences() {
   return kind;
 }
 
-// The declaration class of one row, with its three descriptor tables; a
-// declaration without inputs has an empty bIsVar.
+ListedKind Multiports() {
+  ListedKind kind{"KZ_MULTIPORT<P>", {}};
+  auto add = [&](const std::string& port) {
+    const std::string c = "KZ_MULTIPORT<" + port + ">";
+    AddClass(kind.operations, c,
+             {"KZ_MULTIPORT()", "~KZ_MULTIPORT()", "operator=(" + c + "const&)", "operator*()", "DumpStructure()",
+              "PortCount(bool)const", "GetPort(int&,bool)", "CreateConnectionPort(charconst*,unsignedint)",
+              "FindConnectionPort(charconst*)"});
+  };
+#define PORT_TYPE(NAME) add("KZ_" #NAME);
+#include "library/port_types.def"
+  return kind;
+}
+
+// The three companions of each port type; all but their deleting destructors.
+ListedKind Companions() {
+  ListedKind kind{"multiport companion", {}};
+  auto add = [&](const std::string& c) {
+    AddClass(kind.operations, c, {c + "()", "~" + c + "()", "operator=(" + c + "const&)", "operator*()"});
+  };
+#define PORT_TYPE(NAME) add("KZ_KZ_MI" #NAME), add("KZ_KZ_MO" #NAME), add("KZ_KZ_MIO" #NAME);
+#include "library/port_types.def"
+  return kind;
+}
+
+// The entries of a row's OPTIONS(...), as written.
+std::vector<std::string> OptionsOf(const std::string& list) {
+  std::vector<std::string> options;
+  std::string option;
+  for (char c : list + ",") {
+    if (c == ',') {
+      if (!option.empty()) options.push_back(option);
+      option.clear();
+    } else if (c != ' ') {
+      option += c;
+    }
+  }
+  return options;
+}
+
+// The declaration class of one row: its operations, the options it declares
+// and its descriptor tables, each the static of its accessor; a declaration
+// without inputs has no bIsVar.
 ListedKind Declarations() {
   ListedKind kind{"procedure declaration", {}};
-  auto add = [&](const std::string& name, int inputs, bool takesList) {
+  auto add = [&](const std::string& name, int inputs, bool takesList, const std::string& options) {
     const std::string c = "KZProc_" + name;
     AddClass(kind.operations, c,
              {c + (takesList ? "(bool,int,KZ_COMPONENTLISTNAME*)" : "(bool,int)"), c + "(" + c + "const&)",
               "operator=(" + c + "const&)", "~" + c + "()", "IsVariableInput(int)", "Dimensions(int)", "Type(int)",
-              "ProcedureName()const", "DLLName()const", "nDims", "iTypes"});
+              "ProcedureName()const", "DLLName()const", "Dimensions(int)::nDims", "Type(int)::iTypes"});
     if (takesList) kind.operations.push_back(c + "::ComponentListName()const");
-    if (inputs > 0) kind.operations.push_back(c + "::bIsVar");
+    if (inputs > 0) kind.operations.push_back(c + "::IsVariableInput(int)::bIsVar");
+    for (const std::string& option : OptionsOf(options)) {
+      if (option == "Precall" || option == "Postcall") {
+        kind.operations.push_back(c + "::" + option + "(bool)");
+      } else {
+        kind.operations.push_back(c + "::" + option + "()");
+        if (option == "ReturnsDerivatives") {
+          kind.operations.push_back(c + "::CreateDerivatives()");
+          kind.operations.push_back(c + "::NegateDerivatives()");
+        }
+      }
+    }
   };
 #define KZ_TAKES_LIST_LIST true
 #define KZ_TAKES_LIST_NOLIST false
-#define PROCEDURE(NAME, NIN, NOUT, NDIMS, BASE, VER, LIBRARY, SYMBOL, LIST, ...) add(#NAME, NIN, KZ_TAKES_LIST_##LIST);
+#define OPTIONS(...) #__VA_ARGS__
+#define PROCEDURE(NAME, NIN, NOUT, NDIMS, BASE, VER, LIBRARY, SYMBOL, LIST, OPTS, ...) \
+  add(#NAME, NIN, KZ_TAKES_LIST_##LIST, OPTS);
 #include "procedures/declarations.def"
 #undef KZ_TAKES_LIST_LIST
 #undef KZ_TAKES_LIST_NOLIST
+#undef OPTIONS
+  return kind;
+}
+
+// The template instance of each declaration, exported whole.
+ListedKind ProcedureTemplates() {
+  ListedKind kind{"procedure template instance", {}};
+  auto add = [&](const std::string& c) {
+    AddClass(kind.operations, c,
+             {"KZ_ProcedureTemplate()",
+              "KZ_ProcedureTemplate(" + c + "const&)",
+              "operator=(" + c + "const&)",
+              "~KZ_ProcedureTemplate()",
+              "P()",
+              "P()const",
+              "InputArgs()",
+              "OutputArgs()",
+              "TotalArgs()",
+              "SetArg(bool)",
+              "Argument(charconst*)",
+              "Argument(KZ_StringSetIter&)",
+              "Argument(int)",
+              "Argument(KZ_IntegerSetIter&)",
+              "Argument(double)",
+              "Argument(KZ_VarParam&)",
+              "Argument()",
+              "SetDimensionSize(int)",
+              "Element(KZ_VarParam&)",
+              "SetOffset(int)",
+              "GetOffsets(int)const",
+              "GetOffset(int)const",
+              "GetIntegerArg(int)const",
+              "GetRealArg(int)const",
+              "GetStringArg(int)const",
+              "ByReference(int)const",
+              "InitializeCStrings()",
+              "LastArgument()",
+              "PackVal(int)",
+              "PackVal(double)",
+              "PackVal(charconst*)",
+              "PackVarInteger()",
+              "PackVarReal()",
+              "PackVarString()",
+              "PackInputVars()",
+              "PackOutputVars()",
+              "UnpackInputVars()",
+              "NZAndEqnContribution(KZ_ModelTypeEx*,int,int&)",
+              "NZAndEqnContribution(KZ_StructureTypeEx*,int,int&)",
+              "CreateEquationsAndSetGroup(int,int,int*&,int*&,int&,KZ_ModelTypeEx*,charconst*,int)",
+              "CreateEquationsAndSetGroup(int,int,int*&,int*&,int&,KZ_StructureTypeEx*,charconst*,int)",
+              "CallFn(KZ_ProcedureType::CallType,bool)",
+              "Residuals(double*,int&)",
+              "Jacobian(double*,int&)"});
+  };
+#define PROCEDURE(NAME, NIN, NOUT, NDIMS, BASE, VER, ...) \
+  add("KZ_ProcedureTemplate<KZProc_" #NAME "," #NIN "," #NOUT "," #NDIMS ",KZ_ProcedureType_" #BASE "," #VER ">");
+#include "procedures/declarations.def"
   return kind;
 }
 
@@ -159,6 +270,7 @@ ListedKind GeneratedTypes() {
 }  // namespace
 
 std::vector<ListedKind> ListedOperations() {
-  return {ExternalReferences(), VirtualSlots(),   Arrays(),        GlobalStructureReferences(),
-          Declarations(),       CatalogueTypes(), GeneratedTypes()};
+  return {ExternalReferences(), VirtualSlots(),  Arrays(),       GlobalStructureReferences(),
+          Multiports(),         Companions(),    Declarations(), ProcedureTemplates(),
+          CatalogueTypes(),     GeneratedTypes()};
 }

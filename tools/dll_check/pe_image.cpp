@@ -97,12 +97,23 @@ void PeImage::ReadExports(Directory exports) {
   }
 }
 
+// Each descriptor names a library and points at its look-up table (or, where
+// the linker left none, at the address table the loader fills): one word per
+// name, the ordinal when its high bit is set, else the address of a hint and
+// the name.
 void PeImage::ReadImports(Directory imports) {
   if (imports.size == 0) return;
   for (std::uint32_t at = imports.address;; at += 20) {
     const std::uint32_t name = Word(at + 12);
     if (name == 0) return;
-    imports_.push_back(Text(name));
+    ImportedLibrary library{Text(name), {}};
+    const std::uint32_t table = Word(at) != 0 ? Word(at) : Word(at + 16);
+    for (std::uint32_t entry = table; table != 0; entry += 4) {
+      const std::uint32_t word = Word(entry);
+      if (word == 0) break;
+      library.names.push_back(word & kHighBit ? "#" + std::to_string(word & 0xFFFF) : Text(word + 2));
+    }
+    imports_.push_back(std::move(library));
   }
 }
 

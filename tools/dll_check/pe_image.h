@@ -11,6 +11,13 @@
 
 using Bytes = std::vector<std::uint8_t>;
 
+// A library the image imports from, and the names it takes from it; a
+// function taken by its number is named "#" and the number.
+struct ImportedLibrary {
+  std::string library;
+  std::vector<std::string> names;
+};
+
 // A resource type or name: a text or a number.
 struct ResourceKey {
   std::string name;  // empty for a number
@@ -29,8 +36,8 @@ class PeImage {
   std::optional<Bytes> Read(std::uint32_t rva, std::uint32_t count) const;
   // Exported names and their relative addresses.
   const std::map<std::string, std::uint32_t>& Exports() const { return exports_; }
-  // The names of the imported libraries, in the order of the import table.
-  const std::vector<std::string>& Imports() const { return imports_; }
+  // The imported libraries, in the order of the import table.
+  const std::vector<ImportedLibrary>& Imports() const { return imports_; }
   // The resource's bytes, or nullopt when the image has none of that type,
   // name and language.
   std::optional<Bytes> Resource(const ResourceKey& type, const ResourceKey& name, std::uint16_t language) const;
@@ -58,5 +65,5 @@ class PeImage {
   std::vector<Section> sections_;
   Directory resources_{};
   std::map<std::string, std::uint32_t> exports_;
-  std::vector<std::string> imports_;
+  std::vector<ImportedLibrary> imports_;
 };

@@ -1,10 +1,12 @@
-# The module-definition file that exports the statics of the catalogue types'
-# default accessors from the Windows DLL. The compiler exports an accessor of
-# an exported class but not the statics inside it; the linker exports them by
-# name. The names follow from the rows of the two catalogues: for each item
-# that replaces a default, the accessor's `Default`, and for a valid list its
-# `Value` before it.
-function(tavrelo_catalogue_statics output)
+# The module-definition file that exports, from the Windows DLL, the statics
+# that the library's accessors hold: the compiler exports an accessor of an
+# exported class but not the statics inside it; the linker exports them by
+# name. The names follow from the rows of the tables:
+# - the catalogue types' default accessors: for each item that replaces a
+#   default, the accessor's `Default`, and for a valid list its `Value` before it;
+# - the procedure declarations' descriptor tables: `bIsVar` of IsVariableInput
+#   where the declaration has inputs, `nDims` of Dimensions and `iTypes` of Type.
+function(tavrelo_exported_statics output)
   set(accessor_VALUE KZ_DefaultVALUE)
   set(accessor_LOWER KZ_DefaultLOWER)
   set(accessor_UPPER KZ_DefaultUPPER)
@@ -31,6 +33,21 @@ function(tavrelo_catalogue_statics output)
         endif()
         string(APPEND exports "  ${scope}7Default DATA\n")
       endforeach()
+    endforeach()
+  endforeach()
+  file(GLOB declaration_rows CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/procedures/rows/*.def)
+  foreach(rows IN LISTS declaration_rows)
+    file(STRINGS ${rows} lines REGEX "^KZ_PROC\\(")
+    foreach(line IN LISTS lines)
+      string(REGEX MATCH "^KZ_PROC\\(([A-Z0-9_]+), ([0-9]+)," _ "${line}")
+      set(class "KZProc_${CMAKE_MATCH_1}")
+      set(inputs ${CMAKE_MATCH_2})
+      string(LENGTH "${class}" class_length)
+      if(inputs GREATER 0)
+        string(APPEND exports "  _ZZN${class_length}${class}15IsVariableInputEiE6bIsVar DATA\n")
+      endif()
+      string(APPEND exports "  _ZZN${class_length}${class}10DimensionsEiE5nDims DATA\n")
+      string(APPEND exports "  _ZZN${class_length}${class}4TypeEiE6iTypes DATA\n")
     endforeach()
   endforeach()
   file(CONFIGURE OUTPUT ${output} CONTENT "EXPORTS\n${exports}" @ONLY)

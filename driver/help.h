@@ -1,0 +1,7 @@
+// The driver's usage lines, printed when it is run without arguments, and
+// its help, printed after them for --help. Every line of the help that
+// begins with "  vlnexp " is a command that runs as written.
+#pragma once
+
+extern const char kUsage[];
+extern const char kHelp[];

@@ -1,0 +1,59 @@
+#include "frame/host_services.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
+
+namespace {
+
+using AnyFunction = void (*)();
+
+// The host's service of that name, or null.
+AnyFunction HostService(const char* name) {
+#if defined(_WIN32)
+  HMODULE host = GetModuleHandleA("vlnexp.dll");
+  return host ? reinterpret_cast<AnyFunction>(GetProcAddress(host, name)) : nullptr;
+#else
+  return reinterpret_cast<AnyFunction>(dlsym(RTLD_DEFAULT, name));
+#endif
+}
+
+// The services, as the stand-in declares them (kz_diagnostic.h, kz_array.h).
+using MessageService = void(int kind, const KZ_Containable* about, const char* text);
+using PathService = void(const KZ_Containable* member, const KZ_Containable* root, char* text, int size);
+using ElementService = KZ_Type*(KZ_Matrix* array, const char* const* texts, int count);
+
+template <class Service>
+Service* Found(const char* name) {
+  return reinterpret_cast<Service*>(HostService(name));
+}
+
+}  // namespace
+
+void TellHost(HostMessage kind, const KZ_Containable* about, const char* format, ...) {
+  static MessageService* const service = Found<MessageService>("vlnexpLibraryMessage");
+  if (!service) return;
+  char text[256];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  service(static_cast<int>(kind), about, text);
+}
+
+MemberText MemberPath(const KZ_Containable& member, const KZ_Containable* root) {
+  static PathService* const service = Found<PathService>("vlnexpMemberPath");
+  MemberText path{""};
+  if (service) service(&member, root, path.text, sizeof path.text);
+  return path;
+}
+
+KZ_Type* ElementByIndexTexts(KZ_Matrix& array, const char* const* texts, int count) {
+  static ElementService* const service = Found<ElementService>("vlnexpElementByIndexTexts");
+  return service ? service(&array, texts, count) : nullptr;
+}

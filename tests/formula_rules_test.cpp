@@ -1,0 +1,78 @@
+// What a formula accepts, checked while compiling. C++ does arithmetic on
+// int literals before a formula sees them (1 / 2 * X would be 0 * X), so an
+// int is no operand and no operator takes two literals; integer literals are
+// written 100_i. The operators apply where an operand is one of the
+// library's own members, a bound member or a formula node, and never to two
+// objects of the host's classes alone, which keep their plain C++ meaning.
+#include "frame/external.h"
+#include "kz_model.h"
+#include "types/expression.h"
+#include "types/variable_types.h"
+#include "types/walkers.h"
+
+namespace {
+using Own = KZ_TEMPERATURE;
+using Bound = KZ_External<KZ_TEMPERATURE>;
+using Term = expr::Term;
+using HostClass = KZ_REALVARIABLE;
+using Walk = CountPass<KZ_GENERICMODEL>;
+
+// Each holds where its formula compiles over an operand x of type X.
+template <class X>
+concept IntArithmeticFirst = requires(X& x) {
+  1 / 2 * x;
+};
+template <class X>
+concept IntAfter = requires(X& x) {
+  x * 2;
+};
+template <class X>
+concept IntInFunction = requires(X& x) {
+  Max(0, x);
+};
+template <class X>
+concept IntAsSide = requires(Walk& w, X& x) {
+  w.Eq(1, 1, x, 0);
+};
+// A literal as an operand of type L: 1_i / 2_i * x and 0.5 * 2_i * x.
+template <class X, class L = expr::Integer>
+concept IntegerLiteralsCombined = requires(X& x, L one) {
+  one / 2_i * x;
+};
+template <class X, class L = double>
+concept RealAndIntegerLiteralsCombined = requires(X& x, L half) {
+  half * 2_i * x;
+};
+template <class X>
+concept IntegerLiterals = requires(Walk& w, X& x) {
+  100_i * x / (x - x);
+  Max(0_i, Min(100_i, x));
+  w.Eq(1, 1, x, 0_i);
+};
+template <class X>
+concept RealsFoldedByCxx = requires(X& x) {
+  1.0 / 2.0 * x;
+};
+
+static_assert(!IntArithmeticFirst<Own> && !IntArithmeticFirst<Bound> && !IntArithmeticFirst<Term>);
+static_assert(!IntAfter<Own> && !IntAfter<Bound> && !IntAfter<Term>);
+static_assert(!IntInFunction<Own> && !IntInFunction<Bound> && !IntInFunction<Term>);
+static_assert(!IntAsSide<Own> && !IntAsSide<Bound> && !IntAsSide<Term>);
+static_assert(!IntegerLiteralsCombined<Own> && !IntegerLiteralsCombined<Bound> && !IntegerLiteralsCombined<Term>);
+static_assert(!RealAndIntegerLiteralsCombined<Own> && !RealAndIntegerLiteralsCombined<Bound> &&
+              !RealAndIntegerLiteralsCombined<Term>);
+static_assert(IntegerLiterals<Own> && IntegerLiterals<Bound> && IntegerLiterals<Term>);
+static_assert(RealsFoldedByCxx<Own> && RealsFoldedByCxx<Bound> && RealsFoldedByCxx<Term>);
+
+// The minus of an integer literal is part of it.
+static_assert(std::is_same_v<decltype(-1_i), expr::Integer> && (-1_i).value == -1);
+
+template <class A, class B>
+concept Product = requires(A& a, B& b) {
+  a* b;
+};
+static_assert(Product<Own, Own> && Product<Bound, Own> && Product<Bound, Bound>);
+static_assert(Product<HostClass, Own> && Product<Term, HostClass>);
+static_assert(!Product<HostClass, HostClass>);
+static_assert(!Product<KZ_External<KZ_ARRAY_S<KZ_MOLEFRACTION>>, Own>);
+}  // namespace
