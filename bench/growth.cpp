@@ -6,6 +6,11 @@
 // The host's journal, its record for the tests, is cleared after each
 // set-up, as a host keeps no log.
 //
+// The counts a user gives grow their types the same way: a reaction
+// container over 1,000 and 10,000 configurations and a class parameter union
+// over as many subclasses, each set up alone with its journal, as the driver
+// does, give the cost per configuration or subclass.
+//
 // A stream's non-zeros grow with the square of its components: a material
 // and a polymer stream of 100 and 1,000 components, each set up alone with
 // its journal, as the driver does, give the time and the memory per non-zero.
@@ -14,6 +19,8 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -83,6 +90,25 @@ double Intervals(int count) {
     sheet.SetComponents(&port, {"COAL"});
     sheet.SetValue(&port, "NINTERVALS", std::to_string(count));
   });
+}
+
+// Seconds to set up a type alone, no components, with the values given and
+// its journal recording.
+double Counted(const std::string& type, std::vector<std::pair<std::string, std::string>> values) {
+  Settings settings{0};
+  settings.values = std::move(values);
+  Flowsheet sheet;
+  const auto start = Clock::now();
+  SetUp(sheet, FactoryOf(type), "B1", settings);
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  Journal::Clear();
+  return seconds;
+}
+
+double Configurations(int count) { return Counted("ZOVRXNCONTAINER", {{"IMAXCFGS", std::to_string(count)}}); }
+
+double Subclasses(int count) {
+  return Counted("ZOVCLSPARAMUNION", {{"RXNCLASS", "GLHHW"}, {"NSUBCLS", std::to_string(count)}});
 }
 
 // The process's resident memory now and at its peak since the peak was last
@@ -209,6 +235,8 @@ void RegisterGrowth() {
   Register("stream in a flowsheet", {1, 100, 1000}, Streams);
   Register("component of a port", {2000, 20000}, Components);
   Register("size interval of a port", {1000, 10000}, Intervals);
+  Register("configuration of a reaction container", {1000, 10000}, Configurations);
+  Register("subclass of a class parameter union", {1000, 10000}, Subclasses);
 }
 
 }  // namespace bench

@@ -37,9 +37,13 @@ std::string Quoted(const char* text) { return text ? "\"" + std::string(text) + 
 void PrintMembers(std::FILE* out, KZ_ModelType* root) {
   std::fputs("Members:\n", out);
   for (size_t i = 0; i < Journal::Size(); ++i) {
-    if (Journal::BriefAt(i).kind != JournalEntry::kRegister) continue;
+    // What lies outside the tree (the structures standing in for its
+    // references) is passed over before its entry is made whole.
+    const JournalBrief brief = Journal::BriefAt(i);
+    if (brief.kind != JournalEntry::kRegister || !KZ_Containable::IsLive(brief.object) || !InTree(brief.object, root))
+      continue;
     const JournalEntry e = Journal::At(i);
-    if (!e.NamesLiveObject() || !InTree(e.object, root)) continue;
+    if (!e.NamesLiveObject()) continue;
     std::fprintf(out, "  %s  %s  direction %d", e.PathFrom(root).c_str(),
                  Quoted(e.description ? e.description->c_str() : nullptr).c_str(), e.a);
     const int portType = e.object->HostPortTypeValue();

@@ -1,5 +1,6 @@
 #include "kz_agreement.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 
@@ -48,6 +49,43 @@ bool SameTerm(Position a, Position b) {
   return Journal::At(a).value.Text() == Journal::At(b).value.Text();
 }
 
+// The entries a model made, run by run: the passes are read from them
+// without stepping over what other models recorded in between.
+class OwnEntries {
+ public:
+  static constexpr std::size_t kNone = SIZE_MAX;
+  explicit OwnEntries(const KZ_ModelType& model) : runs_(Journal::RunsOf(&model)) {}
+  std::size_t End() const { return runs_.empty() ? 0 : runs_.back().second; }
+  // The model's entry before position i, or kNone.
+  std::size_t Previous(std::size_t i) const {
+    auto run = std::lower_bound(runs_.begin(), runs_.end(), i, [](const auto& r, std::size_t at) { return r.first < at; });
+    if (run == runs_.begin()) return kNone;
+    --run;
+    return std::min(i, run->second) - 1;
+  }
+  // The model's first position in [begin, end) that `wanted` accepts, or end.
+  template <class Wanted>
+  std::size_t First(std::size_t begin, std::size_t end, Wanted wanted) const {
+    auto run = std::upper_bound(runs_.begin(), runs_.end(), begin,
+                                [](std::size_t at, const auto& r) { return at < r.second; });
+    for (; run != runs_.end() && run->first < end; ++run)
+      for (std::size_t at = std::max(begin, run->first); at < std::min(end, run->second); ++at)
+        if (wanted(at)) return at;
+    return end;
+  }
+  // Calls f with each of the model's positions in [begin, end), in order.
+  template <class F>
+  void Each(std::size_t begin, std::size_t end, F f) const {
+    First(begin, end, [&](std::size_t at) {
+      f(at);
+      return false;
+    });
+  }
+
+ private:
+  std::vector<std::pair<std::size_t, std::size_t>> runs_;
+};
+
 // Where each pass lies in the journal: the model's entries within each range.
 struct Passes {
   std::size_t countingStart = 0, countingEnd = 0;  // the expression pass follows its end, past the resets
@@ -55,41 +93,34 @@ struct Passes {
   bool haveExpression = false;
 };
 
-Passes FindPasses(const KZ_ModelType& model) {
+Passes FindPasses(const OwnEntries& own) {
   Passes passes;
-  const auto [from, to] = Journal::RangeOf(&model);
-  constexpr std::size_t kNone = SIZE_MAX;
-  auto own = [&](std::size_t i) { return Journal::BriefAt(i).owner == &model; };
+  constexpr std::size_t kNone = OwnEntries::kNone;
   auto kind = [](std::size_t i) { return Journal::BriefAt(i).kind; };
-  // The model's entry before position i, or kNone.
-  auto previous = [&](std::size_t i) {
-    while (i-- > from)
-      if (own(i)) return i;
-    return kNone;
-  };
-  std::size_t reset = previous(to);
-  while (reset != kNone && kind(reset) != JournalEntry::kResetExpressions) reset = previous(reset);
+  std::size_t reset = own.Previous(own.End());
+  while (reset != kNone && kind(reset) != JournalEntry::kResetExpressions) reset = own.Previous(reset);
   if (reset == kNone) return passes;
   passes.haveExpression = true;
   passes.expressionStart = reset + 1;
-  passes.expressionEnd = to;
-  for (std::size_t p = previous(reset); p != kNone && kind(p) == JournalEntry::kResetExpressions; p = previous(p))
+  passes.expressionEnd = own.End();
+  for (std::size_t p = own.Previous(reset); p != kNone && kind(p) == JournalEntry::kResetExpressions;
+       p = own.Previous(p))
     reset = p;
   std::size_t start = reset;
-  for (std::size_t p = previous(start); p != kNone && !IsExpressionKind(kind(p)); p = previous(p)) start = p;
+  for (std::size_t p = own.Previous(start); p != kNone && !IsExpressionKind(kind(p)); p = own.Previous(p)) start = p;
   // A counting pass opens with the base's SetLocalEqnCount or a SetGroupLimits;
   // AddConditional calls before that close the previous expression pass.
-  while (start < reset && (!own(start) || (kind(start) != JournalEntry::kSetLocalEqnCount &&
-                                           kind(start) != JournalEntry::kSetGroupLimits)))
-    ++start;
-  passes.countingStart = start;
+  passes.countingStart = own.First(start, reset, [&](std::size_t at) {
+    return kind(at) == JournalEntry::kSetLocalEqnCount || kind(at) == JournalEntry::kSetGroupLimits;
+  });
   passes.countingEnd = reset;
   return passes;
 }
 
 class Checker {
  public:
-  Checker(const KZ_ModelType& model, PassAgreement& result) : model_(model), result_(result) {}
+  Checker(const KZ_ModelType& model, const OwnEntries& own, PassAgreement& result)
+      : model_(model), own_(own), result_(result) {}
 
   void Run(const Passes& passes, int procedureNonZeros) {
     std::vector<Item> counted = CountingItems(passes.countingStart, passes.countingEnd);
@@ -116,9 +147,8 @@ class Checker {
     std::vector<Item> items;
     bool seenCount = false;
     int equations = 0;
-    for (std::size_t at = begin; at != end; ++at) {
+    own_.Each(begin, end, [&](std::size_t at) {
       const JournalBrief e = Journal::BriefAt(at);
-      if (e.owner != &model_) continue;
       switch (e.kind) {
         case JournalEntry::kSetGroupLimits:
           items.push_back(
@@ -144,7 +174,7 @@ class Checker {
         default:
           break;
       }
-    }
+    });
     if (!seenCount) Add("no counting pass (SetLocalEqnCount) recorded before the expression pass");
     return items;
   }
@@ -154,9 +184,8 @@ class Checker {
     std::vector<Item> items;
     size_t added = 0;
     Item* current = nullptr;
-    for (std::size_t at = begin; at != end; ++at) {
+    own_.Each(begin, end, [&](std::size_t at) {
       const JournalBrief e = Journal::BriefAt(at);
-      if (e.owner != &model_) continue;
       if (e.kind == JournalEntry::kAddEquation) {
         Item item =
             Step(expressed_, e.b, "equation " + Quote(Journal::At(at).name) + " (index " + std::to_string(e.a) + ")");
@@ -181,18 +210,18 @@ class Checker {
         ++result_.expressedNonZeros;
         if (!current) {
           Add("term " + TermText(at, &model_) + " wrote the cursors outside an equation");
-          continue;
+          return;
         }
         if (e.b != current->index)
           Add(current->label + ": term " + TermText(at, &model_) + " carries equation index " + std::to_string(e.b));
         if (current->procedure) {
           ++current->last;  // a call's terms are counted, not compared
-          continue;
+          return;
         }
         expressed_.push_back(static_cast<Position>(at));
         current->last = expressed_.size();
       }
-    }
+    });
     items = MergeProcedureCalls(std::move(items));
     for (const auto& item : items)
       if (item.procedure) procedureTerms_ += static_cast<int>(item.TermCount());
@@ -291,18 +320,18 @@ class Checker {
       }
   }
 
+  // One walk over the equations sorts them into the branches they lie in.
   void CompareBranches() {
     const auto& conditions = model_.Conditions();
-    for (size_t c = 0; c < conditions.size(); ++c) {
-      std::set<int> thenIndices, elseIndices;
-      for (const auto& equation : model_.Equations())
-        for (const auto& guard : equation.guards)
-          if (guard.condition == static_cast<int>(c))
-            (guard.thenBranch ? thenIndices : elseIndices).insert(equation.index);
-      if (thenIndices.size() != elseIndices.size())
-        Add("condition " + Quote(conditions[c].name) + ": THEN holds " + std::to_string(thenIndices.size()) +
-            " equation(s), OTHERWISE " + std::to_string(elseIndices.size()));
-    }
+    std::vector<std::set<int>> thenIndices(conditions.size()), elseIndices(conditions.size());
+    for (const auto& equation : model_.Equations())
+      for (const auto& guard : equation.guards)
+        if (guard.condition >= 0 && static_cast<size_t>(guard.condition) < conditions.size())
+          (guard.thenBranch ? thenIndices : elseIndices)[guard.condition].insert(equation.index);
+    for (size_t c = 0; c < conditions.size(); ++c)
+      if (thenIndices[c].size() != elseIndices[c].size())
+        Add("condition " + Quote(conditions[c].name) + ": THEN holds " + std::to_string(thenIndices[c].size()) +
+            " equation(s), OTHERWISE " + std::to_string(elseIndices[c].size()));
   }
 
   std::string TermList(const Item& item, bool counting) const {
@@ -313,6 +342,7 @@ class Checker {
   }
 
   const KZ_ModelType& model_;
+  const OwnEntries& own_;
   PassAgreement& result_;
   int procedureTerms_ = 0;
   std::vector<Position> counted_, expressed_;  // the terms of each pass, in order
@@ -328,12 +358,13 @@ std::string PassAgreement::Report() const {
 
 PassAgreement CheckPassAgreement(const KZ_ModelType& model, std::optional<int> procedureNonZeros) {
   PassAgreement result;
-  Passes passes = FindPasses(model);
+  const OwnEntries own(model);
+  Passes passes = FindPasses(own);
   if (!passes.haveExpression) {
     result.mismatches.push_back("no expression pass (ResetExpressions) recorded for the instance");
     return result;
   }
-  Checker(model, result).Run(passes, procedureNonZeros.value_or(model.m_nonZeroCount));
+  Checker(model, own, result).Run(passes, procedureNonZeros.value_or(model.m_nonZeroCount));
   return result;
 }
 

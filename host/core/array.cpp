@@ -64,31 +64,65 @@ void KZ_Matrix::Bind(std::vector<KZ_Set*> sets) {
 }
 
 namespace {
-std::vector<std::vector<std::string>> Product(const std::vector<KZ_Set*>& sets) {
-  std::vector<std::vector<std::string>> product{{}};
-  for (KZ_Set* set : sets) {
-    std::vector<std::vector<std::string>> next;
-    const KZ_SetValue& value = set->v();
-    for (const auto& prefix : product)
-      for (int i = 0; i < value.SetSize(); ++i) {
-        auto index = prefix;
-        index.push_back(value.HasTextElements() ? value.String(i) : std::to_string(value.Integer(i)));
-        next.push_back(std::move(index));
-      }
-    product = std::move(next);
-  }
-  return product;
+// An index position's text as part of a table key: its length, then the text
+// in lower case.
+std::string KeyPart(const std::string& text) {
+  std::string part = std::to_string(text.size()) + ':';
+  for (char c : text) part += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  return part;
 }
 
-// An index as a table key: each position's text in lower case, after its length.
+// An index as a table key.
 std::string Key(const std::vector<std::string>& index) {
   std::string key;
-  for (const auto& part : index) {
-    key += std::to_string(part.size()) + ':';
-    for (char c : part) key += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  }
+  for (const auto& part : index) key += KeyPart(part);
   return key;
 }
+
+// The indices the sets ask for, the first set outermost, walked as the
+// digits of a number: each set's elements as key parts, their texts read
+// only for the elements that are made.
+class Product {
+ public:
+  explicit Product(const std::vector<KZ_Set*>& sets) : parts_(sets.size()) {
+    for (size_t s = 0; s < sets.size(); ++s) {
+      values_.push_back(&sets[s]->v());
+      for (int i = 0; i < values_[s]->SetSize(); ++i) parts_[s].push_back(KeyPart(Text(s, i)));
+      size_ *= parts_[s].size();
+    }
+  }
+  size_t Size() const { return size_; }
+  // The keys of every index, in order.
+  std::vector<std::string> Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(size_);
+    std::vector<size_t> digits(parts_.size());
+    for (size_t n = 0; n < size_; ++n) {
+      std::string key;
+      for (size_t s = 0; s < digits.size(); ++s) key += parts_[s][digits[s]];
+      keys.push_back(std::move(key));
+      for (size_t s = digits.size(); s-- > 0 && ++digits[s] == parts_[s].size();) digits[s] = 0;
+    }
+    return keys;
+  }
+  // The index at position n.
+  std::vector<std::string> Index(size_t n) const {
+    std::vector<std::string> index(parts_.size());
+    for (size_t s = parts_.size(); s-- > 0;) {
+      index[s] = Text(s, static_cast<int>(n % parts_[s].size()));
+      n /= parts_[s].size();
+    }
+    return index;
+  }
+
+ private:
+  std::string Text(size_t s, int i) const {
+    return values_[s]->HasTextElements() ? values_[s]->String(i) : std::to_string(values_[s]->Integer(i));
+  }
+  std::vector<const KZ_SetValue*> values_;
+  std::vector<std::vector<std::string>> parts_;
+  size_t size_ = 1;
+};
 
 std::string Joined(const std::vector<std::string>& index) {
   std::string text;
@@ -132,15 +166,11 @@ const KZ_COMPONENTLISTNAME* OwnersComponentList(const KZ_Containable& array) {
 // those they newly ask for are made, and the others keep their places.
 void KZ_Matrix::Follow() {
   if (sets_.empty()) return;
-  const auto wanted = Product(sets_);
-  std::vector<std::string> wantedKeys;
-  wantedKeys.reserve(wanted.size());
+  const Product wanted(sets_);
+  const std::vector<std::string> wantedKeys = wanted.Keys();
   size_t present = 0;
-  for (const auto& index : wanted) {
-    wantedKeys.push_back(Key(index));
-    present += positions_.count(wantedKeys.back());
-  }
-  if (unmade_.empty() && present == elements_.size() && wanted.size() == elements_.size()) return;
+  for (const auto& key : wantedKeys) present += positions_.count(key);
+  if (unmade_.empty() && present == elements_.size() && wanted.Size() == elements_.size()) return;
   if (present < elements_.size()) {
     const std::unordered_set<std::string> keep(wantedKeys.begin(), wantedKeys.end());
     std::vector<KZ_Type*> gone;
@@ -161,12 +191,12 @@ void KZ_Matrix::Follow() {
     for (auto it = gone.rbegin(); it != gone.rend(); ++it) delete *it;
   }
   unmade_.clear();
-  for (size_t i = 0; i < wanted.size(); ++i)
-    if (!positions_.count(wantedKeys[i])) MakeElement(wanted[i]);
+  elements_.reserve(wanted.Size());
+  for (size_t n = 0; n < wantedKeys.size(); ++n)
+    if (!positions_.count(wantedKeys[n])) MakeElement(wanted.Index(n), wantedKeys[n]);
 }
 
-bool KZ_Matrix::MakeElement(const std::vector<std::string>& index) {
-  const std::string key = Key(index);
+bool KZ_Matrix::MakeElement(std::vector<std::string> index, const std::string& key) {
   KZ_Type* object = NewElement();
   if (!object) {
     host::OutOfMemory("%s: no element (%s) could be made", PathFrom(nullptr).c_str(), Joined(index).c_str());
@@ -177,7 +207,7 @@ bool KZ_Matrix::MakeElement(const std::vector<std::string>& index) {
   // containers takes the element with it.
   try {
     object->SetOwnerAndName(this, "");
-    object->SetElementIndex(index);
+    object->SetElementIndex(std::move(index));
     if (const KZ_COMPONENTLISTNAME* list = OwnersComponentList(*this)) GiveComponentList(*object, *list);
     // Linked before its SetDims, which may use its references. A reference
     // that could not be linked for want of memory (a global not created)
@@ -189,7 +219,7 @@ bool KZ_Matrix::MakeElement(const std::vector<std::string>& index) {
       return false;
     }
     unmade_.erase(key);
-    elements_.push_back({index, object, key});
+    elements_.push_back({object, key});
     try {
       positions_[key] = elements_.size() - 1;
     } catch (...) {
@@ -207,7 +237,7 @@ bool KZ_Matrix::MakeElement(const std::vector<std::string>& index) {
 KZ_Type* KZ_Matrix::FindNear(const char* index) const {
   const size_t length = std::strlen(index);
   for (size_t at = lastFound_; at < elements_.size() && at <= lastFound_ + 1; ++at) {
-    const auto& own = elements_[at].index;
+    const auto& own = elements_[at].object->ElementIndex();
     if (own.size() == 1 && own[0].size() == length && CompareNoCase(own[0].c_str(), index) == 0) {
       lastFound_ = at;
       elements_[at].lookedUp = true;
@@ -224,7 +254,7 @@ KZ_Type* KZ_Matrix::FindIndex(const std::vector<std::string>& index) const {
     return elements_[at->second].object;
   }
   // An array that answers every index makes the element looked up.
-  if (answersEveryIndex_ && const_cast<KZ_Matrix*>(this)->MakeElement(index)) {
+  if (answersEveryIndex_ && const_cast<KZ_Matrix*>(this)->MakeElement(index, Key(index))) {
     elements_.back().lookedUp = true;
     return elements_.back().object;
   }
@@ -233,8 +263,9 @@ KZ_Type* KZ_Matrix::FindIndex(const std::vector<std::string>& index) const {
 
 KZ_Type* KZ_Matrix::FindOrMake(const std::vector<std::string>& index) {
   if (KZ_Type* found = FindIndex(index)) return found;
-  if ((unmade_.count(Key(index)) && MakeElement(index)) ||
-      (answersEveryIndex_ && (MakeElement(index) || MakeElement(index)))) {
+  const std::string key = Key(index);
+  if ((unmade_.count(key) && MakeElement(index, key)) ||
+      (answersEveryIndex_ && (MakeElement(index, key) || MakeElement(index, key)))) {
     elements_.back().lookedUp = true;
     return elements_.back().object;
   }

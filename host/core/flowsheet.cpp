@@ -22,10 +22,16 @@ constexpr int kGuardMark = 0x5a5a5a5a;
 
 using HostKind = KZ_Containable::HostKind;
 
-void CollectTree(KZ_Containable* object, std::vector<KZ_ModelType*>& found) {
-  if (object->Kind() == HostKind::kModel) found.push_back(static_cast<KZ_ModelType*>(object));
+// The models at and below `object`, owners first; with `depths`, each
+// model's depth below the object, counted from `depth`.
+void CollectTree(KZ_Containable* object, std::vector<KZ_ModelType*>& found, std::vector<int>* depths = nullptr,
+                 int depth = 0) {
+  if (object->Kind() == HostKind::kModel) {
+    found.push_back(static_cast<KZ_ModelType*>(object));
+    if (depths) depths->push_back(depth);
+  }
   for (KZ_Containable* member : object->RegisteredMembers())
-    if (member->Kind() != HostKind::kAttribute) CollectTree(member, found);
+    if (member->Kind() != HostKind::kAttribute) CollectTree(member, found, depths, depth + 1);
 }
 
 int Depth(const KZ_Containable* object, const KZ_Containable* root) {
@@ -43,11 +49,27 @@ bool Holds(const KZ_Containable* root, const KZ_Containable* object) {
 // The models a round of a set-up walks, owners first: with `held`, those
 // that the holder PARENT made for a standalone instance's externals, which
 // stand for what the instance's holder would hold; then the instance's tree.
-std::vector<KZ_ModelType*> RoundOrder(KZ_ModelType* root, bool held) {
+std::vector<KZ_ModelType*> RoundOrder(KZ_ModelType* root, bool held, std::vector<int>* depths = nullptr) {
   std::vector<KZ_ModelType*> order;
-  if (KZ_Containable* holder = HostLinks::Parent(); held && holder && !root->Owner()) CollectTree(holder, order);
-  CollectTree(root, order);
+  if (KZ_Containable* holder = HostLinks::Parent(); held && holder && !root->Owner())
+    CollectTree(holder, order, depths);
+  CollectTree(root, order, depths);
   return order;
+}
+
+// Walks `model`'s subtree again in place of what `tree` held of it at `at`
+// (the entries after it that lie deeper), or drops it all where the model
+// itself has gone.
+void Rewalk(std::vector<KZ_ModelType*>& tree, std::vector<int>& depths, size_t at) {
+  size_t end = at + 1;
+  while (end < tree.size() && depths[end] > depths[at]) ++end;
+  std::vector<KZ_ModelType*> own;
+  std::vector<int> ownDepths;
+  if (KZ_Containable::IsLive(tree[at])) CollectTree(tree[at], own, &ownDepths, depths[at]);
+  tree.erase(tree.begin() + at, tree.begin() + end);
+  tree.insert(tree.begin() + at, own.begin(), own.end());
+  depths.erase(depths.begin() + at, depths.begin() + end);
+  depths.insert(depths.begin() + at, ownDepths.begin(), ownDepths.end());
 }
 
 // PARENT and the models it made take the standalone instance's component
@@ -197,25 +219,35 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
     for (KZ_ModelType* model : tree) model->SetDims();
 
     // Owners first; what an owner's assignments create is driven in turn,
-    // each after the values kept for what exists by then are given. The tree
-    // is walked again only when its membership changed.
+    // each after the values kept for what exists by then are given. When a
+    // model's assignments change which models the tree holds, its own
+    // subtree is walked again; a change elsewhere is found by the walk of the
+    // whole tree that ends the round, which goes on from the first model it
+    // finds not yet driven.
     std::unordered_set<KZ_ModelType*> done;
-    tree = RoundOrder(root, held);
+    std::vector<int> depths;
+    tree = RoundOrder(root, held, &depths);
     unsigned long walked = KZ_Containable::MembershipChanges();
-    for (bool more = true; more;) {
-      more = false;
-      if (walked != KZ_Containable::MembershipChanges()) {
-        tree = RoundOrder(root, held);
-        walked = KZ_Containable::MembershipChanges();
+    for (size_t next = 0;;) {
+      if (next == tree.size()) {
+        depths.clear();
+        tree = RoundOrder(root, held, &depths);
+        next = 0;
+        while (next < tree.size() && done.count(tree[next])) ++next;
+        if (next == tree.size()) break;
       }
-      for (KZ_ModelType* model : tree) {
-        if (!done.insert(model).second) continue;
-        valuesGiven = ApplyKept(root, false) && valuesGiven;
-        const size_t start = Journal::Size();
-        model->ExecuteAssignments(0, Depth(model, root));
-        if (!Holds(root, model)) heldAssignments_.push_back({start, Journal::Size()});
-        more = true;
-        break;
+      const size_t at = next++;
+      KZ_ModelType* model = tree[at];
+      // One that a change elsewhere removed is passed over.
+      if (!KZ_Containable::IsLive(model) || !done.insert(model).second) continue;
+      valuesGiven = ApplyKept(root, false) && valuesGiven;
+      const size_t start = Journal::Size();
+      model->ExecuteAssignments(0, Depth(model, root));
+      if (!Holds(root, model)) heldAssignments_.push_back({start, Journal::Size()});
+      if (walked != KZ_Containable::MembershipChanges()) {
+        Rewalk(tree, depths, at);
+        walked = KZ_Containable::MembershipChanges();
+        next = at + (at < tree.size() && tree[at] == model);
       }
     }
     if (StructureNames(root, RoundOrder(root, held)) == namesBefore && !IndexSetsGrew(assignmentsStart_))

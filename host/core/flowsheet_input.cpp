@@ -47,6 +47,15 @@ std::vector<std::string> PathSteps(const std::string& path) {
   return wantName ? std::vector<std::string>{} : steps;
 }
 
+// Whether the model lies in root's tree: the owners, not a walk of the tree,
+// tell, since values are kept for it at each step of a round.
+bool InTree(const KZ_ModelType* model, const KZ_ModelType* root) {
+  if (!KZ_Containable::IsLive(model)) return false;
+  for (const KZ_Containable* at = model; at; at = at->Owner())
+    if (at == root) return true;
+  return false;
+}
+
 // A global reference stands for the flowsheet's global of its name.
 KZ_Containable* ThroughGlobal(KZ_Containable* member) {
   auto* reference = dynamic_cast<KZ_GlobalBase*>(member);
@@ -329,10 +338,9 @@ bool Flowsheet::FillSlot(KZ_ModelType* instance, const std::string& path, const 
 }
 
 bool Flowsheet::ApplyKept(KZ_ModelType* root, bool last) {
-  const std::vector<KZ_ModelType*> tree = Tree(root);
   bool ok = true;
   std::erase_if(kept_, [&](Kept& kept) {
-    if (std::find(tree.begin(), tree.end(), kept.instance) == tree.end()) return false;
+    if (!InTree(kept.instance, root)) return false;
     KZ_Containable* member = Resolve(kept.instance, PathSteps(kept.path));
     KZ_VarParamProp* prop = Settable(member);
     if (!last) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <memory>
 #include <new>
+#include <string_view>
 #include <unordered_map>
 
 #include "kz_object.h"
@@ -26,17 +28,18 @@ struct Record {
 };
 static_assert(sizeof(Record) == 16);
 
-// Entries in blocks of a fixed size: a long journal grows a block at a time,
+// Items in blocks of a fixed size: a long journal grows a block at a time,
 // without moving what it holds or keeping room for as much again.
-class Records {
+template <class Item, std::size_t kBlock>
+class Blocks {
  public:
-  static constexpr std::size_t kBlock = std::size_t{1} << 16;
-  void push_back(const Record& record) {
-    if (size_ == blocks_.size() * kBlock) blocks_.push_back(std::make_unique<Record[]>(kBlock));
-    blocks_[size_ / kBlock][size_ % kBlock] = record;
+  void push_back(Item item) {
+    if (size_ == blocks_.size() * kBlock) blocks_.push_back(std::make_unique<Item[]>(kBlock));
+    blocks_[size_ / kBlock][size_ % kBlock] = std::move(item);
     ++size_;
   }
-  const Record& operator[](std::size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
+  Item& operator[](std::size_t i) { return blocks_[i / kBlock][i % kBlock]; }
+  const Item& operator[](std::size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
   std::size_t size() const { return size_; }
   void clear() {
     blocks_.clear();
@@ -44,23 +47,29 @@ class Records {
   }
 
  private:
-  std::vector<std::unique_ptr<Record[]>> blocks_;
+  std::vector<std::unique_ptr<Item[]>> blocks_;
   std::size_t size_ = 0;
 };
+using Records = Blocks<Record, std::size_t{1} << 16>;
 
+// What few entries carry. Texts are kept once in the journal and named by
+// their number: many entries name the same member names and descriptions.
+constexpr std::uint32_t kNoText = UINT32_MAX;
 struct Detail {
   std::uint32_t object = 0;
   int c = 0;
-  std::string name, text;
-  std::optional<std::string> description;
+  std::uint32_t name = kNoText, text = kNoText, description = kNoText;
   YWValue value;
   int valueKind = -1, context = 0, level = 0, ordinal = 0;
 };
 
-// The entries from `first` on, up to the next run, are `owner`'s.
+// The entries from `first` on, up to the next run, are `owner`'s; the
+// owner's run before this one is `previous` (kNoRun for its first).
+constexpr std::uint32_t kNoRun = UINT32_MAX;
 struct OwnerRun {
   std::size_t first;
   std::uint32_t owner;
+  std::uint32_t previous = kNoRun;
 };
 
 // The object a name was given to, and the object's number among all made.
@@ -73,14 +82,15 @@ struct NamedObject {
 struct OwnerTally {
   std::array<std::uint32_t, JournalEntry::kKinds> counts{};
   std::size_t first = 0, last = 0;
+  std::uint32_t lastRun = kNoRun;  // the owner's runs are chained back from here
 };
 
 struct Log {
   Records records;
-  std::vector<Detail> details;
+  Blocks<Detail, std::size_t{1} << 12> details;
   std::vector<double> reals;
-  std::vector<std::string> texts;
-  std::unordered_map<std::string, std::uint32_t> textIds;
+  std::deque<std::string> texts;                              // never moved: the look-up's keys view them
+  std::unordered_map<std::string_view, std::uint32_t> textIds;
   // Name 0 stands for no object; a name is given to an object the first time
   // an entry names it, and an object that moves or goes takes a new one.
   std::vector<NamedObject> objects{{}};
@@ -98,10 +108,24 @@ Log& TheLog() {
   return *log;
 }
 
-std::uint32_t TextId(Log& log, const char* text) {
-  auto [at, added] = log.textIds.try_emplace(text, static_cast<std::uint32_t>(log.texts.size()));
-  if (added) log.texts.push_back(at->first);
-  return at->second;
+std::uint32_t TextId(Log& log, std::string_view text) {
+  if (auto at = log.textIds.find(text); at != log.textIds.end()) return at->second;
+  const auto id = static_cast<std::uint32_t>(log.texts.size());
+  log.texts.emplace_back(text);
+  try {
+    log.textIds.emplace(log.texts.back(), id);
+  } catch (...) {
+    log.texts.pop_back();
+    throw;
+  }
+  return id;
+}
+
+// A text that may be empty, kept as kNoText when it is.
+std::uint32_t OptionalTextId(Log& log, const std::string& text) { return text.empty() ? kNoText : TextId(log, text); }
+const std::string& TextOf(const Log& log, std::uint32_t id) {
+  static const std::string* none = new std::string;
+  return id == kNoText ? *none : log.texts[id];
 }
 
 bool HasDetail(const JournalEntry& e) {
@@ -165,6 +189,8 @@ void Keep(Log& log, Record record, const JournalBrief& brief) {
       auto [at, added] = log.owners.try_emplace(owner);
       if (added) at->second.first = log.records.size();
       log.lastTally = &at->second;
+      log.runs.back().previous = at->second.lastRun;
+      at->second.lastRun = static_cast<std::uint32_t>(log.runs.size() - 1);
     }
   }
   log.records.push_back(record);
@@ -236,8 +262,9 @@ void Journal::Add(const JournalEntry& entry) {
   Record record;
   if (HasDetail(entry) || entry.value.ValueType() != YWValue::kNone) {
     record.form = ValueForm::kDetail;
-    log.details.push_back({0, 0, entry.name, entry.text, entry.description, entry.value, entry.valueKind, entry.context,
-                           entry.level, entry.ordinal});
+    log.details.push_back({0, 0, OptionalTextId(log, entry.name), OptionalTextId(log, entry.text),
+                           entry.description ? TextId(log, *entry.description) : kNoText, entry.value,
+                           entry.valueKind, entry.context, entry.level, entry.ordinal});
     record.word = static_cast<std::uint32_t>(log.details.size() - 1);
   }
   Keep(log, record, {entry.kind, entry.owner, entry.object, entry.a, entry.b, entry.c});
@@ -302,9 +329,9 @@ JournalEntry Journal::At(std::size_t i) {
     return e;
   }
   e.c = detail->c;
-  e.name = detail->name;
-  e.text = detail->text;
-  e.description = detail->description;
+  e.name = TextOf(log, detail->name);
+  e.text = TextOf(log, detail->text);
+  if (detail->description != kNoText) e.description = TextOf(log, detail->description);
   e.value = detail->value;
   e.valueKind = detail->valueKind;
   e.context = detail->context;
@@ -336,6 +363,18 @@ std::pair<std::size_t, std::size_t> Journal::RangeOf(const KZ_Containable* owner
   if (!owner || !owner->journalId_) return {0, 0};
   auto at = log.owners.find(owner->journalId_);
   return at != log.owners.end() ? std::pair{at->second.first, at->second.last} : std::pair<std::size_t, std::size_t>{};
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> Journal::RunsOf(const KZ_Containable* owner) {
+  const Log& log = TheLog();
+  std::vector<std::pair<std::size_t, std::size_t>> ranges;
+  if (!owner || !owner->journalId_) return ranges;
+  auto at = log.owners.find(owner->journalId_);
+  if (at == log.owners.end()) return ranges;
+  for (std::uint32_t r = at->second.lastRun; r != kNoRun; r = log.runs[r].previous)
+    ranges.push_back({log.runs[r].first, r + 1 < log.runs.size() ? log.runs[r + 1].first : log.records.size()});
+  std::reverse(ranges.begin(), ranges.end());
+  return ranges;
 }
 
 void Journal::Retire(const KZ_Containable& object) noexcept {

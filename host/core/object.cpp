@@ -9,6 +9,7 @@
 #include "kz_diagnostic.h"
 #include "kz_journal.h"
 #include "kz_memory.h"
+#include "kz_varparam.h"
 #include "text_pool.h"
 
 namespace {
@@ -83,6 +84,15 @@ LiveSet& LiveObjects() {
   return *live;
 }
 unsigned long membershipChanges = 0;
+
+// Whether the object is a model or holds one: only such a move changes the
+// models a tree holds.
+bool HoldsModel(const KZ_Containable& object) {
+  if (object.Kind() == KZ_Containable::HostKind::kModel) return true;
+  for (const KZ_Containable* member : object.RegisteredMembers())
+    if (member->Kind() != KZ_Containable::HostKind::kAttribute && HoldsModel(*member)) return true;
+  return false;
+}
 std::uint32_t objectsMade = 0;
 }  // namespace
 
@@ -118,7 +128,7 @@ KZ_Containable::~KZ_Containable() {
   Journal::Retire(*this);
   if (owner_) {
     owner_->RemoveMember(this);
-    ++membershipChanges;
+    if (HoldsModel(*this)) ++membershipChanges;
   }
   for (KZ_Containable* member : members_)
     if (member->owner_ == this) {
@@ -140,7 +150,8 @@ void KZ_Containable::RemoveMember(KZ_Containable* member) {
 KZ_Containable* KZ_Containable::FindProperty(const char* name) const {
   for (KZ_Containable* member : members_)
     if (member->elementIndex_.empty() && CompareNoCase(member->Name(), name) == 0) return member;
-  return nullptr;
+  auto* owner = dynamic_cast<KZ_VarParam*>(const_cast<KZ_Containable*>(this));
+  return owner ? owner->MakeAttribute(name) : nullptr;
 }
 
 KZ_Containable* KZ_Containable::FindPath(const std::string& path) {
@@ -242,7 +253,7 @@ void KZ_Containable::SetElementIndex(std::vector<std::string> index) {
 
 void KZ_Containable::SetOwnerAndName(KZ_Containable* owner, const char* name, bool derivative) {
   if (owner_ != owner || name_ != (name ? name : "") || derivative_ != derivative) RetirePaths(*this);
-  if (owner_ != owner) ++membershipChanges;
+  if (owner_ != owner && HoldsModel(*this)) ++membershipChanges;
   if (owner_ && owner_ != owner) owner_->RemoveMember(this);
   if (owner && owner_ != owner) owner->members_.push_back(this);
   owner_ = owner;

@@ -22,18 +22,78 @@ int CompareNoCase(const char* a, const char* b) {
   }
 }
 
+struct YWValue::Elements {
+  std::string text;
+  std::vector<std::string> texts;  // elements of a text set, stored order
+  std::vector<int> integers;       // elements of an integer set, ascending
+};
+
 int YWValue::CompareCI(const char* a, const char* b) { return CompareNoCase(a, b); }
 
 YWValue::YWValue() = default;
-YWValue::YWValue(const YWValue& other) = default;
-YWValue::YWValue(YWValue&& other) noexcept = default;
-YWValue& YWValue::operator=(const YWValue& other) = default;
-YWValue& YWValue::operator=(YWValue&& other) noexcept = default;
-YWValue::~YWValue() = default;
+
+YWValue::YWValue(const YWValue& other)
+    : type_(other.type_),
+      integer_(other.integer_),
+      real_(other.real_),
+      elements_(other.elements_ ? new Elements(*other.elements_) : nullptr) {}
+
+YWValue::YWValue(YWValue&& other) noexcept
+    : type_(other.type_), integer_(other.integer_), real_(other.real_), elements_(other.elements_) {
+  other.elements_ = nullptr;
+}
+
+YWValue& YWValue::operator=(const YWValue& other) {
+  if (this == &other) return *this;
+  if (!other.elements_) {
+    delete elements_;
+    elements_ = nullptr;
+  } else if (elements_) {
+    *elements_ = *other.elements_;
+  } else {
+    elements_ = new Elements(*other.elements_);
+  }
+  type_ = other.type_;
+  integer_ = other.integer_;
+  real_ = other.real_;
+  return *this;
+}
+
+YWValue& YWValue::operator=(YWValue&& other) noexcept {
+  if (this == &other) return *this;
+  delete elements_;
+  elements_ = other.elements_;
+  other.elements_ = nullptr;
+  type_ = other.type_;
+  integer_ = other.integer_;
+  real_ = other.real_;
+  return *this;
+}
+
+YWValue::~YWValue() { delete elements_; }
+
+YWValue::Elements& YWValue::Own() {
+  if (!elements_) elements_ = new Elements;
+  return *elements_;
+}
+
+// Never destroyed: values that outlive the statics still read it.
+const YWValue::Elements& YWValue::None() {
+  static const Elements* none = new Elements;
+  return *none;
+}
+
+const std::string& YWValue::TextValue() const { return (elements_ ? *elements_ : None()).text; }
+const std::vector<std::string>& YWValue::TextElements() const { return (elements_ ? *elements_ : None()).texts; }
+const std::vector<int>& YWValue::IntegerElements() const {
+  return (elements_ ? *elements_ : None()).integers;
+}
 
 YWValue::YWValue(int value) : type_(kInteger), integer_(value) {}
 YWValue::YWValue(double value) : type_(kReal), real_(value) {}
-YWValue::YWValue(const char* text) : type_(kText), text_(text ? text : "") {}
+YWValue::YWValue(const char* text) : type_(kText) {
+  if (text && *text) Own().text = text;
+}
 YWValue::YWValue(bool value) : type_(kLogical), integer_(value ? 1 : 0) {}
 YWValue::YWValue(KZ_SpecType spec) : type_(kSpec), integer_(spec) {}
 
@@ -46,7 +106,7 @@ int YWValue::Integer() const {
     case kReal:
       return static_cast<int>(real_);
     case kText:
-      return std::atoi(text_.c_str());
+      return std::atoi(TextValue().c_str());
     default:
       return 0;
   }
@@ -59,19 +119,19 @@ double YWValue::NonRealAsReal() const {
     case kSpec:
       return integer_;
     case kText:
-      return std::strtod(text_.c_str(), nullptr);
+      return std::strtod(TextValue().c_str(), nullptr);
     default:
       return 0.0;
   }
 }
 
-const char* YWValue::String() const { return type_ == kText ? text_.c_str() : ""; }
+const char* YWValue::String() const { return type_ == kText ? TextValue().c_str() : ""; }
 
 bool YWValue::Logical() const { return Integer() != 0; }
 
 int YWValue::SetSize() const {
   if (!IsSet()) return 0;
-  return static_cast<int>(HasTextElements() ? texts_.size() : integers_.size());
+  return static_cast<int>(HasTextElements() ? TextElements().size() : IntegerElements().size());
 }
 
 int YWValue::Integer(int position) const {
@@ -79,7 +139,7 @@ int YWValue::Integer(int position) const {
     host::Diagnose("set element %d asked of a set with %d elements", position, SetSize());
     return 0;
   }
-  return HasTextElements() ? std::atoi(texts_[position].c_str()) : integers_[position];
+  return HasTextElements() ? std::atoi(TextElements()[position].c_str()) : IntegerElements()[position];
 }
 
 const char* YWValue::String(int position) const {
@@ -88,7 +148,7 @@ const char* YWValue::String(int position) const {
       host::Diagnose("set element %d asked of a set with %d elements", position, SetSize());
     return "";
   }
-  return texts_[position].c_str();
+  return TextElements()[position].c_str();
 }
 
 namespace {
@@ -109,22 +169,26 @@ std::unordered_set<std::string> FoldedSet(const std::vector<std::string>& texts)
 }  // namespace
 
 void YWValue::AddTexts(const std::vector<std::string>& elements) {
-  if (type_ == kSet && !elements.empty()) type_ = kTextSet;
-  std::unordered_set<std::string> present = FoldedSet(texts_);
+  if (elements.empty()) return;
+  if (type_ == kSet) type_ = kTextSet;
+  std::vector<std::string>& texts = Own().texts;
+  std::unordered_set<std::string> present = FoldedSet(texts);
   for (const auto& element : elements)
-    if (present.insert(Folded(element)).second) texts_.push_back(element);
+    if (present.insert(Folded(element)).second) texts.push_back(element);
 }
 
 void YWValue::AddIntegers(const std::vector<int>& elements) {
-  if (type_ == kSet && !elements.empty()) type_ = kIntegerSet;
-  const size_t before = integers_.size();
-  integers_.insert(integers_.end(), elements.begin(), elements.end());
+  if (elements.empty()) return;
+  if (type_ == kSet) type_ = kIntegerSet;
+  std::vector<int>& integers = Own().integers;
+  const size_t before = integers.size();
+  integers.insert(integers.end(), elements.begin(), elements.end());
   // Elements rising after the last one, as a set built point by point
   // receives them, are in place already: such a build takes linear time.
-  const auto last = integers_.begin() + (before == 0 ? 0 : before - 1);
-  if (std::adjacent_find(last, integers_.end(), std::greater_equal<int>()) == integers_.end()) return;
-  std::sort(integers_.begin(), integers_.end());
-  integers_.erase(std::unique(integers_.begin(), integers_.end()), integers_.end());
+  const auto last = integers.begin() + (before == 0 ? 0 : before - 1);
+  if (std::adjacent_find(last, integers.end(), std::greater_equal<int>()) == integers.end()) return;
+  std::sort(integers.begin(), integers.end());
+  integers.erase(std::unique(integers.begin(), integers.end()), integers.end());
 }
 
 namespace {
@@ -143,8 +207,8 @@ YWValue& YWValue::operator+=(const YWValue& other) {
     return *this;
   }
   if (type_ == kSet && other.type_ != kSet) type_ = other.type_;
-  AddTexts(other.texts_);
-  AddIntegers(other.integers_);
+  AddTexts(other.TextElements());
+  AddIntegers(other.IntegerElements());
   return *this;
 }
 
@@ -167,20 +231,21 @@ YWValue& YWValue::operator*=(const YWValue& other) {
 }
 
 void YWValue::RemoveIf(const YWValue& other, bool contained) {
-  const std::unordered_set<std::string> otherTexts = FoldedSet(other.texts_);
-  std::erase_if(texts_, [&](const std::string& t) {
+  if (!elements_) return;
+  const std::unordered_set<std::string> otherTexts = FoldedSet(other.TextElements());
+  std::erase_if(elements_->texts, [&](const std::string& t) {
     bool inOther = otherTexts.count(Folded(t)) != 0;
-    if (!inOther && !other.integers_.empty()) inOther = other >= t.c_str();
+    if (!inOther && !other.IntegerElements().empty()) inOther = other >= t.c_str();
     return inOther == contained;
   });
-  std::erase_if(integers_, [&](int i) { return (other >= i) == contained; });
+  std::erase_if(elements_->integers, [&](int i) { return (other >= i) == contained; });
 }
 
 bool YWValue::operator>=(const char* element) const {
   if (!IsSet() || !element) return false;
-  for (const auto& t : texts_)
+  for (const auto& t : TextElements())
     if (CompareNoCase(t.c_str(), element) == 0) return true;
-  if (!integers_.empty()) {
+  if (!IntegerElements().empty()) {
     int value = 0;
     const char* end = element + std::strlen(element);
     auto [ptr, ec] = std::from_chars(element, end, value);
@@ -191,8 +256,10 @@ bool YWValue::operator>=(const char* element) const {
 
 bool YWValue::operator>=(int element) const {
   if (!IsSet()) return false;
-  if (std::binary_search(integers_.begin(), integers_.end(), element)) return true;
-  return std::any_of(texts_.begin(), texts_.end(), [&](const std::string& t) { return t == std::to_string(element); });
+  const std::vector<int>& integers = IntegerElements();
+  if (std::binary_search(integers.begin(), integers.end(), element)) return true;
+  const std::vector<std::string>& texts = TextElements();
+  return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t == std::to_string(element); });
 }
 
 bool YWValue::operator==(const YWValue& other) const {
@@ -203,14 +270,15 @@ bool YWValue::operator==(const YWValue& other) const {
     common *= other;
     return common.SetSize() == SetSize();
   }
-  if (type_ == kText || other.type_ == kText) return type_ == other.type_ && text_ == other.text_;
+  if (type_ == kText || other.type_ == kText) return type_ == other.type_ && TextValue() == other.TextValue();
   if (type_ == kNone || other.type_ == kNone) return type_ == other.type_;
   return Real() == other.Real();
 }
 
 void YWValue::Clear(int) {
-  texts_.clear();
-  integers_.clear();
+  if (!elements_) return;
+  elements_->texts.clear();
+  elements_->integers.clear();
 }
 
 std::string YWValue::Text() const {
@@ -229,13 +297,13 @@ std::string YWValue::Text() const {
       }
     }
     case kText:
-      return text_;
+      return TextValue();
     case kNone:
       return "";
     default: {
       std::string literal;
-      for (const auto& t : texts_) literal += t + "\"";
-      for (int i : integers_) literal += std::to_string(i) + "\"";
+      for (const auto& t : TextElements()) literal += t + "\"";
+      for (int i : IntegerElements()) literal += std::to_string(i) + "\"";
       return literal;
     }
   }
@@ -295,7 +363,10 @@ KZ_IntSetValue::KZ_IntSetValue(const char* literal) : KZ_SetValue(kIntegerSet) {
 }
 
 KZ_IntSetValue::KZ_IntSetValue(int first, int last) : KZ_SetValue(kIntegerSet) {
-  for (long i = first; i <= last; ++i) integers_.push_back(static_cast<int>(i));
+  if (first > last) return;
+  std::vector<int>& integers = Own().integers;
+  integers.reserve(static_cast<size_t>(static_cast<long>(last) - first + 1));
+  for (long i = first; i <= last; ++i) integers.push_back(static_cast<int>(i));
 }
 
 KZ_Concat::KZ_Concat(const char* a, const char* b) : text_(a ? a : "") { text_ += b ? b : ""; }

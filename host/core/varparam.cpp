@@ -1,6 +1,8 @@
 #include "kz_varparam.h"
 
+#include <array>
 #include <climits>
+#include <memory>
 
 #include "kz_diagnostic.h"
 
@@ -37,15 +39,145 @@ void KZ_VarParam::InitializeSystemAttributes() {
   }
 }
 
+// Of the host's classes only a real variable makes attributes when asked.
+KZ_Containable* KZ_VarParam::MakeAttribute(const char* name) {
+  if (defaults_ != Defaults::kRealVariable) return nullptr;
+  return static_cast<KZ_REALVARIABLE*>(this)->MakeAttribute(name);
+}
+
+namespace {
+// One attribute an object may have: its name, its class, and the value it
+// starts with once the object's type is initialised (the type's accessor,
+// asked when the attribute is made) and before (the host's own).
+template <class Owner>
+struct AttributeRow {
+  const char* name;
+  KZ_Attribute* (*make)();
+  KZ_Value* (Owner::*typeDefault)() const;
+  YWValue (*hostDefault)();
+};
+
+template <class Attribute>
+KZ_Attribute* Make() {
+  return new Attribute;
+}
+
+// The attributes of one object, each made when first asked for and owned by
+// the object under its row's name.
+template <class Owner, size_t N>
+class AttributeSet {
+ public:
+  using Rows = std::array<AttributeRow<Owner>, N>;
+  explicit AttributeSet(const Rows& rows) : rows_(rows) {}
+  AttributeSet(const AttributeSet&) = delete;
+  AttributeSet& operator=(const AttributeSet&) = delete;
+
+  // The row of that name, case ignored, or N.
+  static size_t RowOf(const Rows& rows, const char* name) {
+    size_t i = 0;
+    while (i < N && CompareNoCase(name, rows[i].name) != 0) ++i;
+    return i;
+  }
+  KZ_Attribute& At(Owner& owner, size_t i) {
+    if (!made_[i]) {
+      std::unique_ptr<KZ_Attribute> made(rows_[i].make());
+      made->Initialise(&owner, rows_[i].name, Starting(owner, i));
+      made_[i] = std::move(made);
+    }
+    return *made_[i];
+  }
+  // What the attribute holds, or would start with if made now.
+  YWValue ValueAt(const Owner& owner, size_t i) const { return made_[i] ? made_[i]->Value() : Starting(owner, i); }
+  // The attributes made take their starting values again.
+  void Restart(const Owner& owner) {
+    for (size_t i = 0; i < N; ++i)
+      if (made_[i]) made_[i]->SetDefault(Starting(owner, i));
+  }
+  // Each attribute either object has made takes what the other's holds, with
+  // its source.
+  void CopyValues(Owner& owner, const AttributeSet& other, const Owner& otherOwner) {
+    for (size_t i = 0; i < N; ++i) {
+      if (other.made_[i])
+        At(owner, i) = *other.made_[i];
+      else if (made_[i])
+        made_[i]->SetDefault(other.Starting(otherOwner, i));
+    }
+  }
+
+ private:
+  YWValue Starting(const Owner& owner, size_t i) const {
+    if (owner.InitializationCount() == 0) return rows_[i].hostDefault();
+    const KZ_Value* value = (owner.*rows_[i].typeDefault)();
+    return value ? value->value() : YWValue();
+  }
+  const Rows& rows_;
+  std::array<std::unique_ptr<KZ_Attribute>, N> made_;
+};
+
+// A copy takes what the other's attributes hold, each with its source, for
+// every attribute that either object has made.
+template <class Set, class Owner>
+void CopyAttributeSet(Set*& mine, Owner& owner, const Set* theirs, const Owner& other) {
+  static const Set none;  // the attributes of an object that made none
+  if (!mine && !theirs) return;
+  if (!mine) mine = new Set;
+  mine->CopyValues(owner, theirs ? *theirs : none, other);
+}
+}  // namespace
 void KZ_VarParam::SetReal(double value) { value_ = YWValue(value); }
 
 // ---------------------------------------------------------------- variables
 
 KZ_Derivative::KZ_Derivative() { SetKind(HostKind::kAttribute); }
 
-KZ_Variable::KZ_Variable() {
-  spec_.Initialise(this, "SPEC", YWValue(KZ_SpecType(1)));
-  derivative_.SetOwnerAndName(this, "", true);
+// SPEC as a row; the derivative, which paths show as "$X", beside it.
+struct KZ_Variable::Attributes : AttributeSet<KZ_Variable, 1> {
+  Attributes() : AttributeSet(kRows) {}
+  static const Rows kRows;
+  std::unique_ptr<KZ_Derivative> derivative;
+};
+const KZ_Variable::Attributes::Rows KZ_Variable::Attributes::kRows{{
+    {"SPEC", Make<KZ_SpecVarParamProp>, &KZ_Variable::KZ_DefaultSPEC, [] { return YWValue(KZ_SpecType(1)); }},
+}};
+
+KZ_Variable::KZ_Variable() = default;
+KZ_Variable::KZ_Variable(const KZ_Variable& other) : KZ_VarParam(other) { CopyAttributes(other); }
+KZ_Variable& KZ_Variable::operator=(const KZ_Variable& other) {
+  KZ_VarParam::operator=(other);
+  if (this != &other) CopyAttributes(other);
+  return *this;
+}
+KZ_Variable::~KZ_Variable() { delete attributes_; }
+
+KZ_Variable::Attributes& KZ_Variable::Own() {
+  if (!attributes_) attributes_ = new Attributes;
+  return *attributes_;
+}
+KZ_SpecVarParamProp& KZ_Variable::SPEC() { return static_cast<KZ_SpecVarParamProp&>(Own().At(*this, 0)); }
+KZ_Derivative& KZ_Variable::DERIVATIVE() {
+  std::unique_ptr<KZ_Derivative>& derivative = Own().derivative;
+  if (!derivative) {
+    auto made = std::make_unique<KZ_Derivative>();
+    made->SetOwnerAndName(this, "", true);
+    made->SetReal(StartingDerivative());
+    derivative = std::move(made);
+  }
+  return *derivative;
+}
+double KZ_Variable::StartingDerivative() const {
+  return InitializationCount() > 0 ? Read(KZ_DefaultDERIVATIVE()).Real() : 0.0;
+}
+KZ_Containable* KZ_Variable::MakeAttribute(const char* name) {
+  const size_t row = Attributes::RowOf(Attributes::kRows, name);
+  return row < Attributes::kRows.size() ? &Own().At(*this, row) : nullptr;
+}
+void KZ_Variable::CopyAttributes(const KZ_Variable& other) {
+  CopyAttributeSet(attributes_, *this, other.attributes_, other);
+  if (!attributes_) return;
+  if (other.attributes_ && other.attributes_->derivative)
+    DERIVATIVE() = *other.attributes_->derivative;
+  else if (attributes_->derivative)
+    attributes_->derivative->SetReal(other.StartingDerivative());
 }
 
 KZ_Value* KZ_Variable::KZ_DefaultVALUE() const {
@@ -63,28 +195,98 @@ KZ_Value* KZ_Variable::KZ_DefaultDERIVATIVE() const {
 
 void KZ_Variable::InitializeDefaults() {
   SetSystemValue(Read(KZ_DefaultVALUE()));
-  spec_.SetDefault(Read(KZ_DefaultSPEC()));
-  derivative_.SetReal(Read(KZ_DefaultDERIVATIVE()).Real());
+  if (!attributes_) return;
+  attributes_->Restart(*this);
+  if (attributes_->derivative) attributes_->derivative->SetReal(StartingDerivative());
 }
+
+namespace {
+enum RealVariableRow : size_t {
+  kLower,
+  kUpper,
+  kConnected,
+  kMatched,
+  kConnectedAsOutput,
+};
+}  // namespace
+
+struct KZ_REALVARIABLE::Attributes : AttributeSet<KZ_REALVARIABLE, 5> {
+  Attributes() : AttributeSet(kRows) {}
+  static const Rows kRows;
+};
+const KZ_REALVARIABLE::Attributes::Rows KZ_REALVARIABLE::Attributes::kRows{{
+    {"LOWER", Make<KZ_Attribute>, &KZ_REALVARIABLE::KZ_DefaultLOWER, [] { return YWValue(-1e9); }},
+    {"UPPER", Make<KZ_Attribute>, &KZ_REALVARIABLE::KZ_DefaultUPPER, [] { return YWValue(1e9); }},
+    {"ISCONNECTED", Make<KZ_LogicalVarParamProp>, &KZ_REALVARIABLE::KZ_DefaultISCONNECTED,
+     [] { return YWValue(false); }},
+    {"ISMATCHED", Make<KZ_LogicalVarParamProp>, &KZ_REALVARIABLE::KZ_DefaultISMATCHED, [] { return YWValue(false); }},
+    {"ISCONNECTEDASOUTPUT", Make<KZ_LogicalVarParamProp>, &KZ_REALVARIABLE::KZ_DefaultISCONNECTEDASOUTPUT,
+     [] { return YWValue(false); }},
+}};
 
 KZ_REALVARIABLE::KZ_REALVARIABLE(bool complete) {
   defaults_ = Defaults::kRealVariable;
-  lower_.Initialise(this, "LOWER", YWValue(-1e9));
-  upper_.Initialise(this, "UPPER", YWValue(1e9));
   scale_.Initialise(this, "SCALE", YWValue(1.0));
   record_.Initialise(this, "RECORD", YWValue(false));
   quantity_.Initialise(this, "PHYSICALQUANTITY", YWValue(""));
   unit_.Initialise(this, "BASEUOMNAME", YWValue(""));
-  connected_.Initialise(this, "ISCONNECTED", YWValue(false));
-  matched_.Initialise(this, "ISMATCHED", YWValue(false));
-  connectedAsOutput_.Initialise(this, "ISCONNECTEDASOUTPUT", YWValue(false));
   if (complete) InitializeSystemAttributes();
 }
+KZ_REALVARIABLE::KZ_REALVARIABLE(const KZ_REALVARIABLE& other)
+    : KZ_Variable(other), scale_(other.scale_), record_(other.record_), quantity_(other.quantity_), unit_(other.unit_) {
+  CopyAttributeSet(attributes_, *this, other.attributes_, other);
+}
+KZ_REALVARIABLE& KZ_REALVARIABLE::operator=(const KZ_REALVARIABLE& other) {
+  KZ_Variable::operator=(other);
+  if (this == &other) return *this;
+  scale_ = other.scale_;
+  record_ = other.record_;
+  quantity_ = other.quantity_;
+  unit_ = other.unit_;
+  CopyAttributeSet(attributes_, *this, other.attributes_, other);
+  return *this;
+}
+KZ_REALVARIABLE::~KZ_REALVARIABLE() { delete attributes_; }
 
 const char* KZ_REALVARIABLE::KZ_ContainerId() { return "RealVariable\tV7.2"; }
 double KZ_REALVARIABLE::v() const { return value_.Real(); }
-double KZ_REALVARIABLE::KZ_LOWERValue() const { return lower_.Value().Real(); }
-double KZ_REALVARIABLE::KZ_UPPERValue() const { return upper_.Value().Real(); }
+
+KZ_REALVARIABLE::Attributes& KZ_REALVARIABLE::Own() {
+  if (!attributes_) attributes_ = new Attributes;
+  return *attributes_;
+}
+KZ_Attribute& KZ_REALVARIABLE::LOWER() { return Own().At(*this, kLower); }
+KZ_Attribute& KZ_REALVARIABLE::UPPER() { return Own().At(*this, kUpper); }
+KZ_LogicalVarParamProp& KZ_REALVARIABLE::ISCONNECTED() {
+  return static_cast<KZ_LogicalVarParamProp&>(Own().At(*this, kConnected));
+}
+KZ_LogicalVarParamProp& KZ_REALVARIABLE::ISMATCHED() {
+  return static_cast<KZ_LogicalVarParamProp&>(Own().At(*this, kMatched));
+}
+KZ_LogicalVarParamProp& KZ_REALVARIABLE::ISCONNECTEDASOUTPUT() {
+  return static_cast<KZ_LogicalVarParamProp&>(Own().At(*this, kConnectedAsOutput));
+}
+double KZ_REALVARIABLE::KZ_LOWERValue() const {
+  static const Attributes none;
+  return (attributes_ ? *attributes_ : none).ValueAt(*this, kLower).Real();
+}
+double KZ_REALVARIABLE::KZ_UPPERValue() const {
+  static const Attributes none;
+  return (attributes_ ? *attributes_ : none).ValueAt(*this, kUpper).Real();
+}
+KZ_Containable* KZ_REALVARIABLE::MakeAttribute(const char* name) {
+  const size_t row = Attributes::RowOf(Attributes::kRows, name);
+  return row < Attributes::kRows.size() ? &Own().At(*this, row) : KZ_Variable::MakeAttribute(name);
+}
+
+void KZ_REALVARIABLE::InitializeDefaults() {
+  KZ_Variable::InitializeDefaults();
+  scale_.SetDefault(Read(KZ_DefaultSCALE()));
+  record_.SetDefault(Read(KZ_DefaultRECORD()));
+  quantity_.SetDefault(Read(KZ_DefaultPHYSICALQUANTITY()));
+  unit_.SetDefault(Read(KZ_DefaultBASEUOMNAME()));
+  if (attributes_) attributes_->Restart(*this);
+}
 
 #define HOST_DEFAULT(Class, Name, ...)        \
   KZ_Value* Class::KZ_Default##Name() const { \
@@ -101,19 +303,6 @@ HOST_DEFAULT(KZ_REALVARIABLE, RECORD, false, 0, 0, 0)
 HOST_DEFAULT(KZ_REALVARIABLE, ISCONNECTED, false, 0, 0, 0)
 HOST_DEFAULT(KZ_REALVARIABLE, ISMATCHED, false, 0, 0, 0)
 HOST_DEFAULT(KZ_REALVARIABLE, ISCONNECTEDASOUTPUT, false, 0, 0, 0)
-
-void KZ_REALVARIABLE::InitializeDefaults() {
-  KZ_Variable::InitializeDefaults();
-  lower_.SetDefault(Read(KZ_DefaultLOWER()));
-  upper_.SetDefault(Read(KZ_DefaultUPPER()));
-  scale_.SetDefault(Read(KZ_DefaultSCALE()));
-  quantity_.SetDefault(Read(KZ_DefaultPHYSICALQUANTITY()));
-  unit_.SetDefault(Read(KZ_DefaultBASEUOMNAME()));
-  record_.SetDefault(Read(KZ_DefaultRECORD()));
-  connected_.SetDefault(Read(KZ_DefaultISCONNECTED()));
-  matched_.SetDefault(Read(KZ_DefaultISMATCHED()));
-  connectedAsOutput_.SetDefault(Read(KZ_DefaultISCONNECTEDASOUTPUT()));
-}
 
 // --------------------------------------------------------------- parameters
 

@@ -75,14 +75,13 @@ class VLNEXP_API KZ_Matrix : public KZ_Type {
 
  private:
   struct Element {
-    std::vector<std::string> index;
-    KZ_Type* object;
+    KZ_Type* object;  // which holds its index
     std::string key;  // the index as a table key
     mutable bool lookedUp = false;
   };
-  // Makes the element of an index and binds it in; false when NewElement
-  // gives none.
-  bool MakeElement(const std::vector<std::string>& index);
+  // Makes the element of an index, `key` its table key, and binds it in;
+  // false when NewElement gives none.
+  bool MakeElement(std::vector<std::string> index, const std::string& key);
   void DestroyElements();
   std::vector<KZ_Set*> sets_;
   std::vector<Element> elements_;

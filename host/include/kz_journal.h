@@ -97,6 +97,8 @@ class VLNEXP_API Journal {
   // past its last entry lie (an empty range when it has none).
   static std::size_t Count(JournalEntry::Kind kind, const KZ_Containable* owner);
   static std::pair<std::size_t, std::size_t> RangeOf(const KZ_Containable* owner);
+  // Where `owner`'s entries lie: each run of them, first to past the last, in order.
+  static std::vector<std::pair<std::size_t, std::size_t>> RunsOf(const KZ_Containable* owner);
 
   // Called by an object that goes away or is about to take another place:
   // the entries that name it keep the path it had (none when memory runs out).

@@ -64,6 +64,7 @@ class VLNEXP_API KZ_Containable : public KZ_Update {
 
   // Members registered with this object as owner, in registration order.
   const std::vector<KZ_Containable*>& RegisteredMembers() const { return members_; }
+  // The member of that name; an attribute not made yet is made now.
   KZ_Containable* FindProperty(const char* name) const;
   // Follows a member path such as "IN_WS.W" or "Z(WATER)".
   KZ_Containable* FindPath(const std::string& path);
@@ -93,8 +94,9 @@ class VLNEXP_API KZ_Containable : public KZ_Update {
     kAttribute
   };
   HostKind Kind() const { return kind_; }
-  // Counts every change of membership (an object joining or leaving an
-  // owner): a walk's result stands while it stays the same.
+  // Counts every change of the models a tree holds (a model, or an object
+  // holding one, joining or leaving an owner): a walk over the models stands
+  // while it stays the same.
   static unsigned long MembershipChanges();
 
   // Host bookkeeping used by arrays and attributes.

@@ -126,12 +126,19 @@ class VLNEXP_API YWValue {
   // Removes the elements that are (or are not) in `other`.
   void RemoveIf(const YWValue& other, bool contained);
 
+  // A text and the elements of a set live apart, made only for a value that
+  // has them: numbers, the most of the values, are copied in a few words.
+  struct Elements;
+  Elements& Own();  // made when the value has none yet
+  static const Elements& None();
+  const std::string& TextValue() const;
+  const std::vector<std::string>& TextElements() const;
+  const std::vector<int>& IntegerElements() const;
+
   unsigned short type_ = kNone;
   int integer_ = 0;
   double real_ = 0.0;
-  std::string text_;
-  std::vector<std::string> texts_;  // elements of a text set, stored order
-  std::vector<int> integers_;       // elements of an integer set, ascending
+  Elements* elements_ = nullptr;
 };
 
 class VLNEXP_API KZ_SetValue : public YWValue {

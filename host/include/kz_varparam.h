@@ -22,13 +22,17 @@ class VLNEXP_API KZ_LogicalVarParamProp : public KZ_Attribute {
   bool fv() const { return v(); }
 };
 
+// A variable's SPEC, derivative, bounds and connection flags are made when
+// they are first asked for (by their accessor or by name), taking the
+// defaults that the object's type answers then: most variables never have
+// theirs read or assigned, and each would be an object of its own.
 class VLNEXP_API KZ_VarParam : public KZ_Type {
  public:
   virtual int KZ_PQCol() const { return 0; }
   virtual int KZ_PQRow() const { return 0; }
   virtual bool IsSolverVariable() const { return false; }
-  // Asks the type's default accessors and units-table position once and
-  // stores what they answer.
+  // Asks the type's units-table position once and stores it, and has its
+  // attributes, once made, take the defaults that the type's accessors answer.
   void InitializeSystemAttributes();
   int UnitsRow() const { return unitsRow_; }
   // How often InitializeSystemAttributes ran on this object.
@@ -52,6 +56,10 @@ class VLNEXP_API KZ_VarParam : public KZ_Type {
   int unitsRow_ = 0, unitsColumn_ = 0;
   int initializations_ = 0;
   Defaults defaults_ = Defaults::kNone;
+  // The attribute of that name (case ignored), made now; null when the
+  // object has none of that name. The host's member look-up asks it.
+  friend class KZ_Containable;
+  KZ_Containable* MakeAttribute(const char* name);
 };
 
 class KZ_Variable;
@@ -66,8 +74,11 @@ class VLNEXP_API KZ_Derivative : public KZ_VarParam {
 class VLNEXP_API KZ_Variable : public KZ_VarParam {
  public:
   KZ_Variable();
-  KZ_SpecVarParamProp& SPEC() { return spec_; }
-  KZ_Derivative& DERIVATIVE() { return derivative_; }
+  KZ_Variable(const KZ_Variable& other);
+  KZ_Variable& operator=(const KZ_Variable& other);
+  ~KZ_Variable() override;
+  KZ_SpecVarParamProp& SPEC();
+  KZ_Derivative& DERIVATIVE();
   bool IsSolverVariable() const override { return true; }
 
   virtual KZ_Value* KZ_DefaultVALUE() const;
@@ -75,31 +86,40 @@ class VLNEXP_API KZ_Variable : public KZ_VarParam {
   virtual KZ_Value* KZ_DefaultDERIVATIVE() const;
 
  private:
+  friend class KZ_VarParam;
   friend class KZ_REALVARIABLE;
+  struct Attributes;
   void InitializeDefaults();
-  KZ_SpecVarParamProp spec_;
-  KZ_Derivative derivative_;
+  KZ_Containable* MakeAttribute(const char* name);
+  Attributes& Own();
+  void CopyAttributes(const KZ_Variable& other);
+  // The derivative's value when made now.
+  double StartingDerivative() const;
+  Attributes* attributes_ = nullptr;
 };
 
 class VLNEXP_API KZ_REALVARIABLE : public KZ_Variable {
  public:
   explicit KZ_REALVARIABLE(bool complete = true);
+  KZ_REALVARIABLE(const KZ_REALVARIABLE& other);
+  KZ_REALVARIABLE& operator=(const KZ_REALVARIABLE& other);
+  ~KZ_REALVARIABLE() override;
   static const char* KZ_ContainerId();
 
   double v() const;
   double fv() const { return v(); }
 
-  KZ_Attribute& LOWER() { return lower_; }
-  KZ_Attribute& UPPER() { return upper_; }
+  KZ_Attribute& LOWER();
+  KZ_Attribute& UPPER();
   KZ_Attribute& SCALE() { return scale_; }
   KZ_Attribute& RECORD() { return record_; }
   KZ_Attribute& PHYSICALQUANTITY() { return quantity_; }
   KZ_Attribute& BASEUOMNAME() { return unit_; }
-  KZ_LogicalVarParamProp& ISCONNECTED() { return connected_; }
-  KZ_LogicalVarParamProp& ISMATCHED() { return matched_; }
-  KZ_LogicalVarParamProp& ISCONNECTEDASOUTPUT() { return connectedAsOutput_; }
-
-  // The bounds as they stand.
+  KZ_LogicalVarParamProp& ISCONNECTED();
+  KZ_LogicalVarParamProp& ISMATCHED();
+  KZ_LogicalVarParamProp& ISCONNECTEDASOUTPUT();
+  // The bounds as they stand, read without making the attributes: a solver's
+  // request takes no memory.
   double KZ_LOWERValue() const;
   double KZ_UPPERValue() const;
 
@@ -115,9 +135,12 @@ class VLNEXP_API KZ_REALVARIABLE : public KZ_Variable {
 
  private:
   friend class KZ_VarParam;
+  struct Attributes;
   void InitializeDefaults();
-  KZ_Attribute lower_, upper_, scale_, record_, quantity_, unit_;
-  KZ_LogicalVarParamProp connected_, matched_, connectedAsOutput_;
+  KZ_Containable* MakeAttribute(const char* name);
+  Attributes& Own();
+  KZ_Attribute scale_, record_, quantity_, unit_;
+  Attributes* attributes_ = nullptr;
 };
 
 class VLNEXP_API KZ_STRINGPARAMETER : public KZ_VarParam {

@@ -167,9 +167,37 @@ class CountingVariable : public KZ_REALVARIABLE {
   void Count(const char* name) const { ++asked[name]; }
 };
 
+// The value's default, the units position and the defaults of the
+// attributes every variable holds are asked as the type is initialised; the
+// SPEC's, the derivative's, the bounds' and the connection flags' when they
+// are first asked for, by their accessor or by name. Each once, its answer
+// kept.
 TEST(DefaultAccessors, EachIsAskedOnceAndItsAnswerKept) {
   CountingVariable t;
   EXPECT_EQ(t.InitializationCount(), 1);
+  EXPECT_EQ(t.asked, (std::map<std::string, int>{{"PQRow", 1},
+                                                  {"PQCol", 1},
+                                                  {"VALUE", 1},
+                                                  {"SCALE", 1},
+                                                  {"RECORD", 1},
+                                                  {"PHYSICALQUANTITY", 1},
+                                                  {"BASEUOMNAME", 1}}));
+  EXPECT_EQ(t.UnitsRow(), 22);
+  EXPECT_EQ(t.UnitsColumn(), 4);
+  EXPECT_EQ(t.v(), 25.0);
+
+  ASSERT_EQ(t.FindProperty("upper"), &t.UPPER());
+  EXPECT_EQ(t.asked.count("UPPER"), 1u);
+  EXPECT_EQ(t.asked.count("LOWER"), 0u) << "only the attribute asked for is made";
+  EXPECT_EQ(t.SPEC().v(), KZ_SpecType(2));
+  EXPECT_EQ(t.DERIVATIVE().Real(), 0.5);
+  EXPECT_EQ(t.LOWER().Value().Real(), -273.15);
+  EXPECT_EQ(t.UPPER().Value().Real(), 5000.0);
+  EXPECT_EQ(t.SCALE().Value().Real(), 100.0);
+  EXPECT_STREQ(t.PHYSICALQUANTITY().Value().String(), "Temperature");
+  EXPECT_STREQ(t.BASEUOMNAME().Value().String(), "C");
+  EXPECT_TRUE(t.RECORD().Value().Logical());
+  EXPECT_FALSE(t.ISCONNECTED().v() || t.ISMATCHED().v() || t.ISCONNECTEDASOUTPUT().v());
   const char* accessors[] = {"PQRow",
                              "PQCol",
                              "VALUE",
@@ -186,21 +214,32 @@ TEST(DefaultAccessors, EachIsAskedOnceAndItsAnswerKept) {
                              "ISCONNECTEDASOUTPUT"};
   for (const char* name : accessors) EXPECT_EQ(t.asked[name], 1) << name;
   EXPECT_EQ(t.asked.size(), std::size(accessors));
-
-  EXPECT_EQ(t.UnitsRow(), 22);
-  EXPECT_EQ(t.UnitsColumn(), 4);
-  EXPECT_EQ(t.v(), 25.0);
-  EXPECT_EQ(t.SPEC().v(), KZ_SpecType(2));
-  EXPECT_EQ(t.DERIVATIVE().Real(), 0.5);
-  EXPECT_EQ(t.LOWER().Value().Real(), -273.15);
-  EXPECT_EQ(t.UPPER().Value().Real(), 5000.0);
-  EXPECT_EQ(t.SCALE().Value().Real(), 100.0);
-  EXPECT_STREQ(t.PHYSICALQUANTITY().Value().String(), "Temperature");
-  EXPECT_STREQ(t.BASEUOMNAME().Value().String(), "C");
-  EXPECT_TRUE(t.RECORD().Value().Logical());
   // Defaults are not assignments: any assignment still beats them.
   EXPECT_FALSE(t.IsAssigned());
   EXPECT_FALSE(t.LOWER().IsAssigned());
+}
+
+// A copy holds the attributes the other shows, each with its source, whether
+// either had made them or not.
+TEST(DefaultAccessors, ACopyTakesTheOthersAttributes) {
+  CountingVariable assigned, untouched, made;
+  KZ_Value bound(-5.0, 1, 0, 7);
+  assigned.LOWER().Assign(&bound);
+  made.UPPER().AssignUser(YWValue(1.0));
+
+  CountingVariable copy;
+  static_cast<KZ_REALVARIABLE&>(copy) = assigned;
+  EXPECT_EQ(copy.LOWER().Value().Real(), -5.0);
+  EXPECT_TRUE(copy.LOWER().IsDefaultAssignment());
+  EXPECT_EQ(copy.UPPER().Value().Real(), 5000.0);
+
+  static_cast<KZ_REALVARIABLE&>(made) = untouched;
+  EXPECT_EQ(made.UPPER().Value().Real(), 5000.0) << "the other's default, not the user's value kept";
+  EXPECT_FALSE(made.UPPER().IsUserGiven());
+
+  const KZ_REALVARIABLE constructed(assigned);
+  EXPECT_EQ(const_cast<KZ_REALVARIABLE&>(constructed).LOWER().Value().Real(), -5.0);
+  EXPECT_EQ(const_cast<KZ_REALVARIABLE&>(constructed).LOWER().Owner(), &constructed);
 }
 
 TEST(DefaultAccessors, NoneAskedWithoutTheCompleteFlag) {
