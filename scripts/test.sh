@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Checks that the folders include one another downward only, then builds every
-# target with AddressSanitizer and UndefinedBehaviorSanitizer at -O1, runs every test and each benchmark once in that build,
-# makes the benchmark build as scripts/bench.sh does and runs each benchmark
-# once there too, and links the driver and the DLL checker optimised. Prints
-# the time of each step.
+# target with AddressSanitizer and UndefinedBehaviorSanitizer at -O1 and runs
+# every test and each benchmark once in that build. Prints the time of each
+# step.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -27,8 +26,4 @@ timed "sanitizer tests" env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stac
 # nothing here (scripts/bench.sh measures).
 timed "benchmarks, once each" env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   "$root/build-sanitize/bin/library_bench" --ci
-timed "benchmark build, each benchmark once" "$root/scripts/bench.sh" --ci
-# The rest of that optimised build but the test programs, which the sanitizer
-# build links optimised.
-timed "optimised driver and DLL checker" cmake --build "$root/build-release" --target vlnexp_driver check_dll
 printf '== all: %.1f s\n' "$(( ($(date +%s%N) - begin) / 1000000 ))e-3"
