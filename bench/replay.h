@@ -47,6 +47,7 @@ class Replay {
   struct Binding;
   struct Lookup;
   struct Recording;
+  struct Recorder;
   void Bind(int array, const Binding& binding);
   std::vector<KZ_Set*> SetsOf(const Binding& binding) const;
   void Find(int number);
