@@ -163,7 +163,9 @@ T* New() {
 
 // An array as the host keeps it. Bound to sets, it follows them: it makes an
 // element, an object of its elements' host class, for each index the sets
-// hold, one at a time, and finds an element by its index.
+// hold, one at a time, and finds an element by its index, as the host's
+// arrays of one position do: first where the last one found or the one after
+// it has it, then in its table.
 class Array : public KZ_Matrix {
  public:
   void Bind(HostClass elements, const std::vector<KZ_Set*>& sets) {
@@ -171,6 +173,11 @@ class Array : public KZ_Matrix {
     KZ_Matrix::Bind(sets);
   }
   KZ_Type* NewElement() override;
+  KZ_Type* Find(const std::vector<std::string>& index) const {
+    if (index.size() == 1)
+      if (KZ_Type* near = FindNear(index[0].c_str())) return near;
+    return FindIndex(index);
+  }
 
  private:
   HostClass elements_ = HostClass::kNone;
@@ -305,6 +312,11 @@ struct Replay::Step {
   // A model that the set-up made and removed again, a sub-model of the
   // assignments' first round: made on its own, as an array makes an element.
   bool alone = false;
+  // Whether its object and its owner are found before it, as elements of
+  // bound arrays or attributes of such elements.
+  bool findObject = false, findOwner = false;
+  // Whether it may change a set's value, and so the elements of arrays.
+  bool changesSets = false;
   // The elements a call names on its way to its object: the element
   // operator's look-ups.
   const std::vector<Lookup>* lookups = nullptr;
@@ -329,6 +341,7 @@ struct Replay::Binding {
 struct Replay::Lookup {
   int array;  // by number
   std::vector<std::string> index;
+  int element;  // the element itself, by number, where the replay made it
 };
 
 struct Replay::Recording {
@@ -354,6 +367,10 @@ struct Replay::Recording {
   std::vector<KZ_Containable*> objects;
   std::vector<Made> made;
   std::vector<bool> bound;  // arrays, once bound
+  // The sets' values change, and with them the elements of the arrays that
+  // follow them, in rounds; an object found in the current round is as found.
+  int round = 0;
+  std::vector<int> foundIn;
   std::vector<Model> models;
   Procedure* procedure = nullptr;  // of the statement whose equations are being made
   // The objects lie in one block from the host allocator, as a type's
@@ -678,7 +695,9 @@ struct Replay::Recorder {
       if (at->ElementIndex().empty()) continue;
       const int array = Make(Ref(at->Owner(), ""));
       if (!bindings.count(array)) continue;
-      found.insert(found.begin(), Lookup{array, at->ElementIndex()});
+      const auto known = current.find(at);
+      const int element = known != current.end() ? ids[known->second].number : -1;
+      found.insert(found.begin(), Lookup{array, at->ElementIndex(), element});
     }
     return found.empty() ? nullptr : &r.lookups.emplace_back(std::move(found));
   }
@@ -917,6 +936,28 @@ struct Replay::Recorder {
     const std::unordered_set<int> gone(r.gone.begin(), r.gone.end());
     for (const auto& [number, binding] : bindings)
       if (!gone.count(number)) r.left.emplace_back(number, binding);
+    auto found = [&](int number) { return number >= 0 && (r.arrayOf[number] >= 0 || r.attributeOf[number] >= 0); };
+    for (Step& step : steps) {
+      const bool made = step.kind == Step::kMake || step.kind == Step::kElement || step.kind == Step::kAttribute;
+      step.findObject = !made && found(step.object);
+      step.findOwner = found(step.owner);
+      step.changesSets = ChangesSets(step);
+    }
+  }
+
+  // Whether a step may change a set's value: a registration, an index set, a
+  // new round, or an assignment to a set or a component list.
+  bool ChangesSets(const Step& step) const {
+    switch (step.kind) {
+      case Step::kRegister:
+      case Step::kIndexSet:
+      case Step::kRebind:
+        return true;
+      case Step::kAssign:
+        return IsSet(r.classes[step.object]) || r.classes[step.object] == HostClass::kComponentList;
+      default:
+        return false;
+    }
   }
 
   // The storage a run takes: the cursors of the terms and the block of the objects.
@@ -951,6 +992,8 @@ void Replay::Run() {
   r.objects.assign(r.classes.size(), nullptr);
   r.made.assign(r.classes.size(), Recording::kInBlock);
   r.bound.assign(r.classes.size(), false);
+  r.round = 0;
+  r.foundIn.assign(r.classes.size(), -1);
   r.models.assign(r.classes.size(), Model{});
   r.free = r.block = static_cast<char*>(MyAllocate(r.blockBytes));
   int* rows = r.rows.data();
@@ -959,17 +1002,21 @@ void Replay::Run() {
     if (s.lookups)
       for (const Lookup& lookup : *s.lookups) {
         auto* array = static_cast<Array*>(r.objects[lookup.array]);
-        if (array) array->FindIndex(lookup.index);
+        if (lookup.element >= 0 && r.arrayOf[lookup.element] == lookup.array)
+          Find(lookup.element);
+        else if (array)
+          array->Find(lookup.index);
       }
     // An element an array makes is found where it is met, as the array holds
     // it then; a call on an object that is not there is not made.
     const bool made = s.kind == Step::kMake || s.kind == Step::kElement || s.kind == Step::kAttribute;
-    if (s.object >= 0 && !made) Find(s.object);
-    if (s.owner >= 0) Find(s.owner);
+    if (s.findObject) Find(s.object);
+    if (s.findOwner) Find(s.owner);
     KZ_Containable* object = s.object >= 0 ? r.objects[s.object] : nullptr;
     KZ_Containable* owner = s.owner >= 0 ? r.objects[s.owner] : nullptr;
     const Model& model = s.owner >= 0 ? r.models[s.owner] : Model{};
     if ((s.object >= 0 && !made && !object) || (s.owner >= 0 && !owner && s.kind != Step::kMake)) continue;
+    if (s.changesSets) ++r.round;
     switch (s.kind) {
       case Step::kMake:
       case Step::kElement: {
@@ -1109,6 +1156,7 @@ void Replay::Bind(int array, const Binding& binding) {
   Recording& r = *recording_;
   static_cast<Array*>(r.objects[array])->Bind(binding.elements, SetsOf(binding));
   r.bound[array] = true;
+  ++r.round;
 }
 
 // The sets an array follows in the replay.
@@ -1127,8 +1175,11 @@ std::vector<KZ_Set*> Replay::SetsOf(const Binding& binding) const {
 
 // An element of a bound array as the array holds it now, or none (an array
 // that no registration binds is bound now); an attribute of one as it holds it.
+// What was found stands until a set may have changed.
 void Replay::Find(int number) {
   Recording& r = *recording_;
+  if (r.foundIn[number] == r.round) return;
+  r.foundIn[number] = r.round;
   if (const int at = r.attributeOf[number]; at >= 0) {
     // An attribute of such an element, as that element holds it now.
     const Step& step = steps_[at];
@@ -1146,7 +1197,7 @@ void Replay::Find(int number) {
   if (!bound) return;
   const Step& step = steps_[r.stepOf[number]];
   if (!r.bound[array] && r.unregistered[array]) Bind(array, *r.unregistered[array]);
-  if (!(found = bound->FindIndex(*step.elementIndex))) return;
+  if (!(found = bound->Find(*step.elementIndex))) return;
   r.made[number] = Recording::kByArray;
   WithClass(step.hostClass, [&]<class T>() {
     if constexpr (std::is_base_of_v<KZ_ModelType, T>) {
