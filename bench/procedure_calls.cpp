@@ -104,9 +104,10 @@ void Array(D& call, const std::vector<KZ_REALVARIABLE*>& elements) {
 // As a caller (the floor) it does what any caller of the routine must: it
 // packs the inputs from their variables through the host's API, presets the
 // outputs from theirs where the declaration asks for it, sees whether the
-// routine moved an input where the declaration writes its inputs back, and
-// reads the output variables for the residuals. Alone (the limit) it calls
-// the routine on the buffer as it stands, with output values read once.
+// routine moved an input where the declaration writes its inputs back, reads
+// the output variables for the residuals, and perturbs an input for a
+// difference through its variable. Alone (the limit) it calls the routine on
+// the buffer as it stands, with output values read once.
 template <class D>
 class DirectCall {
  public:
@@ -146,6 +147,7 @@ class DirectCall {
         if (v->IsSolverVariable()) {
           solverWords_.push_back(call.GetOffset(a) + e);
           solverColumns_.push_back(column);
+          solverVariables_.push_back(dynamic_cast<KZ_REALVARIABLE*>(v));
         }
       }
     }
@@ -186,10 +188,26 @@ class DirectCall {
     for (size_t c = 0; c < solverWords_.size(); ++c) {
       double& x = buffer_[solverWords_[c]];
       const double held = x, h = std::fabs(held) > 1.0 ? std::fabs(held) * 1e-6 : 1e-6;
-      x = held + h;
-      Call(KZ_ProcedureType::CallResiduals);
+      KZ_REALVARIABLE* variable = solverVariables_[c];
+      if (asCaller_ && variable) {
+        // The perturbed point is the variable's, within its bounds, set
+        // through the host and set back after the call.
+        const double lower = variable->KZ_LOWERValue(), upper = variable->KZ_UPPERValue();
+        auto inside = [&](double point) { return lower <= point && point <= upper; };
+        variable->SetCurrentValue(inside(held + h)   ? held + h
+                                  : inside(held - h) ? held - h
+                                  : held - lower <= upper - held ? upper
+                                                                 : lower);
+        x = variable->Real();
+        Call(KZ_ProcedureType::CallResiduals);
+        variable->SetCurrentValue(held);
+      } else {
+        x = held + h;
+        Call(KZ_ProcedureType::CallResiduals);
+      }
+      const double step = x - held;
       x = held;
-      for (size_t j = 0; j < outputs; ++j) values[j * stride + 1 + c] = -(results[j] - base[j]) / h;
+      for (size_t j = 0; j < outputs; ++j) values[j * stride + 1 + c] = -(results[j] - base[j]) / step;
     }
     std::copy(base.begin(), base.end(), buffer_.data() + outputWord_);
   }
@@ -258,6 +276,7 @@ class DirectCall {
   std::vector<double> outputValues_, presets_;
   std::vector<Input> inputs_;
   std::vector<int> solverWords_, solverColumns_;
+  std::vector<KZ_REALVARIABLE*> solverVariables_;
   bool moved_ = false;
 };
 

@@ -163,7 +163,9 @@ T* New() {
 
 // An array as the host keeps it. Bound to sets, it follows them: it makes an
 // element, an object of its elements' host class, for each index the sets
-// hold, one at a time, and finds an element by its index.
+// hold, one at a time, and finds an element by its index, as the host's
+// arrays of one position do: first where the last one found or the one after
+// it has it, then in its table.
 class Array : public KZ_Matrix {
  public:
   void Bind(HostClass elements, const std::vector<KZ_Set*>& sets) {
@@ -171,6 +173,11 @@ class Array : public KZ_Matrix {
     KZ_Matrix::Bind(sets);
   }
   KZ_Type* NewElement() override;
+  KZ_Type* Find(const std::vector<std::string>& index) const {
+    if (index.size() == 1)
+      if (KZ_Type* near = FindNear(index[0].c_str())) return near;
+    return FindIndex(index);
+  }
 
  private:
   HostClass elements_ = HostClass::kNone;
@@ -305,6 +312,11 @@ struct Replay::Step {
   // A model that the set-up made and removed again, a sub-model of the
   // assignments' first round: made on its own, as an array makes an element.
   bool alone = false;
+  // Whether its object and its owner are found before it, as elements of
+  // bound arrays or attributes of such elements.
+  bool findObject = false, findOwner = false;
+  // Whether it may change a set's value, and so the elements of arrays.
+  bool changesSets = false;
   // The elements a call names on its way to its object: the element
   // operator's look-ups.
   const std::vector<Lookup>* lookups = nullptr;
@@ -329,6 +341,7 @@ struct Replay::Binding {
 struct Replay::Lookup {
   int array;  // by number
   std::vector<std::string> index;
+  int element;  // the element itself, by number, where the replay made it
 };
 
 struct Replay::Recording {
@@ -354,6 +367,10 @@ struct Replay::Recording {
   std::vector<KZ_Containable*> objects;
   std::vector<Made> made;
   std::vector<bool> bound;  // arrays, once bound
+  // The sets' values change, and with them the elements of the arrays that
+  // follow them, in rounds; an object found in the current round is as found.
+  int round = 0;
+  std::vector<int> foundIn;
   std::vector<Model> models;
   Procedure* procedure = nullptr;  // of the statement whose equations are being made
   // The objects lie in one block from the host allocator, as a type's
@@ -425,77 +442,103 @@ HostClass GuessedClass(const Replay::Identity& id, const JournalEntry* firstValu
 }
 }  // namespace
 
-Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entries)
-    : recording_(std::make_unique<Recording>()) {
-  Recording& r = *recording_;
+// Records a set-up in phases: the objects of the journal's entries, the
+// sub-models that came and went, the objects to make, the calls, and what a
+// run needs to find the sets the arrays follow and the elements they hold.
+struct Replay::Recorder {
+  Recorder(Replay& replay, const std::vector<JournalEntry>& entries)
+      : r(*replay.recording_), steps(replay.steps_), skipped(replay.skipped_), entries(entries) {}
 
-  // The objects of each entry, and what the journal shows of each.
+  Recording& r;
+  std::vector<Step>& steps;
+  int& skipped;
+  const std::vector<JournalEntry>& entries;
+
+  // The identities, and the identity of each entry's object and owner.
   std::vector<Identity> ids;
   std::vector<const JournalEntry*> firstValues;
   std::unordered_map<const KZ_Containable*, int> current;
-  auto fresh = [&](const KZ_Containable* pointer, const std::string& path) {
+  std::vector<int> objectOf, ownerOf;
+  // The variables that hold the attributes of variables that have gone.
+  std::unordered_map<std::string, int> holders;
+  std::unordered_map<int, std::unordered_set<std::string>> held;
+  // The arrays' bindings, by number; those of the arrays that have gone, by identity.
+  std::unordered_map<int, const Binding*> bindings, goneArrays;
+  std::unordered_set<int> registered;  // the arrays bound at their registration
+  // Each model's call records, in the order of its AddProcCall calls since its last reset.
+  std::unordered_map<const KZ_Containable*, size_t> nextCall;
+  std::unordered_map<const KZ_Containable*, bool> inStatement;
+  int cursorTerms = 0;
+  const KZ_Containable* firstIndexSet = nullptr;
+
+  int Fresh(const KZ_Containable* pointer, const std::string& path) {
     ids.push_back(Identity{pointer});
     ids.back().path = path;
     firstValues.push_back(nullptr);
     return current[pointer] = static_cast<int>(ids.size()) - 1;
-  };
-  auto ref = [&](const KZ_Containable* pointer, const std::string& path) {
+  }
+  int Ref(const KZ_Containable* pointer, const std::string& path) {
     if (!pointer) return -1;
     auto at = current.find(pointer);
-    return at != current.end() ? at->second : fresh(pointer, path);
-  };
-  std::vector<int> objectOf(entries.size(), -1), ownerOf(entries.size(), -1);
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const JournalEntry& e = entries[i];
-    if (e.kind == JournalEntry::kRegister) {
-      if (e.owner) {
-        int owner = ref(e.owner, "");
-        if (ids[owner].members.count(e.name)) owner = fresh(e.owner, "");
-        ids[owner].members.insert(e.name);
-        ids[owner].owner = true;
-        ownerOf[i] = owner;
-      }
-      auto at = current.find(e.object);
-      const int object = at != current.end() && !ids[at->second].registered ? at->second : fresh(e.object, e.OwnPath());
-      ids[object].registered = true;
-      ids[object].how = e.text;
-      objectOf[i] = object;
-      continue;
-    }
-    objectOf[i] = ref(e.object, e.OwnPath());
-    ownerOf[i] = ref(e.owner, "");
-    if ((e.kind == JournalEntry::kAssign || e.kind == JournalEntry::kInitIndexSet) && !firstValues[objectOf[i]])
-      firstValues[objectOf[i]] = &e;
+    return at != current.end() ? at->second : Fresh(pointer, path);
   }
-  auto add = [&](Step step, bool gone) {
+
+  // The objects of each entry, and what the journal shows of each.
+  void Identify() {
+    objectOf.assign(entries.size(), -1);
+    ownerOf.assign(entries.size(), -1);
+    for (size_t i = 0; i < entries.size(); ++i) {
+      const JournalEntry& e = entries[i];
+      if (e.kind == JournalEntry::kRegister) {
+        if (e.owner) {
+          int owner = Ref(e.owner, "");
+          if (ids[owner].members.count(e.name)) owner = Fresh(e.owner, "");
+          ids[owner].members.insert(e.name);
+          ids[owner].owner = true;
+          ownerOf[i] = owner;
+        }
+        auto at = current.find(e.object);
+        const int object =
+            at != current.end() && !ids[at->second].registered ? at->second : Fresh(e.object, e.OwnPath());
+        ids[object].registered = true;
+        ids[object].how = e.text;
+        objectOf[i] = object;
+        continue;
+      }
+      objectOf[i] = Ref(e.object, e.OwnPath());
+      ownerOf[i] = Ref(e.owner, "");
+      if ((e.kind == JournalEntry::kAssign || e.kind == JournalEntry::kInitIndexSet) && !firstValues[objectOf[i]])
+        firstValues[objectOf[i]] = &e;
+    }
+  }
+
+  int Add(Step step, bool gone) {
     step.object = static_cast<int>(r.classes.size());
     r.classes.push_back(step.hostClass);
-    r.stepOf.push_back(static_cast<int>(steps_.size()));
+    r.stepOf.push_back(static_cast<int>(steps.size()));
     if (gone) r.gone.push_back(step.object);
     step.alone = gone && step.kind == Step::kMake && step.hostClass == HostClass::kModel;
-    steps_.push_back(step);
+    steps.push_back(step);
     return step.object;
-  };
+  }
+
   // The attributes of a variable that has gone are known by their paths
   // alone: those of one path go to one variable, until a name comes again.
-  std::unordered_map<std::string, int> holders;
-  std::unordered_map<int, std::unordered_set<std::string>> held;
-  auto holder = [&](const std::string& path, const std::string& name) {
+  int Holder(const std::string& path, const std::string& name) {
     auto [at, added] = holders.try_emplace(path, -1);
     if (at->second < 0 || held[at->second].count(name)) {
       Step step{Step::kMake};
       step.hostClass = name == "VALID" ? HostClass::kStringParameter : HostClass::kRealVariable;
-      at->second = add(step, true);
+      at->second = Add(step, true);
     }
     held[at->second].insert(name);
     return at->second;
-  };
+  }
 
   // How a live array is bound: where its elements are all of one class and
   // take every combination of the indices at their positions, to sets of
   // those indices; null otherwise, and its elements are then made directly.
-  std::unordered_map<int, const Binding*> bindings;
-  auto bind = [&](const KZ_Matrix& array) -> Binding* {
+  Binding* BindingOf(const KZ_Matrix& array) {
     const int n = array.ElementCount();
     if (n == 0) return nullptr;
     const HostClass elements = ClassOf(*array.ElementAt(0));
@@ -521,20 +564,21 @@ Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entrie
       position.indices->AssignUser(KZ_StrSetValue(literal.c_str()));
     }
     return &binding;
+  }
+
+  // A sub-model that the set-up made and removed again: its members' names
+  // and its arrays' bindings.
+  struct Transient {
+    std::unordered_set<std::string> members;
+    std::unordered_map<std::string, const Binding*> arrays;
   };
 
   // The sub-models that the set-up made and removed again (the first round
   // of assignments makes some from their types' defaults) bound arrays that
   // the journal does not show. Each is made here again as the set-up made it,
-  // from an index set's earlier value, and its arrays' bindings are taken;
-  // the arrays that have gone then take the binding of their name in the
-  // sub-model whose members theirs were.
-  struct Transient {
-    std::unordered_set<std::string> members;
-    std::unordered_map<std::string, const Binding*> arrays;
-  };
-  std::vector<Transient> transients;
-  {
+  // from an index set's earlier value, and its arrays' bindings are taken.
+  std::vector<Transient> RemakeTransients() {
+    std::vector<Transient> transients;
     Journal::SetRecording(false);
     std::unordered_set<std::string> tried;
     for (const JournalEntry& e : entries) {
@@ -561,7 +605,7 @@ Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entrie
         for (const KZ_Containable* member : element.RegisteredMembers()) {
           made.members.insert(member->Name());
           if (ClassOf(*member) == HostClass::kArray)
-            if (Binding* binding = bind(static_cast<const KZ_Matrix&>(*member))) {
+            if (Binding* binding = BindingOf(static_cast<const KZ_Matrix&>(*member))) {
               // Their sets go with them.
               for (auto& position : binding->positions) position.followed = nullptr;
               made.arrays[member->Name()] = binding;
@@ -571,23 +615,28 @@ Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entrie
       model.InitialiseInternalIndexSet(set, &now, 1);
     }
     Journal::SetRecording(true);
+    return transients;
   }
-  // The arrays that have gone, by their identity, with their bindings.
-  std::unordered_map<int, const Binding*> goneArrays;
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const int owner = ownerOf[i];
-    if (entries[i].kind != JournalEntry::kRegister || owner < 0 || Live(ids[owner].pointer)) continue;
-    for (const Transient& transient : transients)
-      if (transient.members == ids[owner].members) {
-        if (auto at = transient.arrays.find(entries[i].name); at != transient.arrays.end())
-          goneArrays[objectOf[i]] = at->second;
-        break;
-      }
+
+  // The arrays that have gone, by their identity, with their bindings: each
+  // takes the binding of its name in the sub-model whose members its
+  // owner's were.
+  void FindGoneArrays(const std::vector<Transient>& transients) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+      const int owner = ownerOf[i];
+      if (entries[i].kind != JournalEntry::kRegister || owner < 0 || Live(ids[owner].pointer)) continue;
+      for (const Transient& transient : transients)
+        if (transient.members == ids[owner].members) {
+          if (auto at = transient.arrays.find(entries[i].name); at != transient.arrays.end())
+            goneArrays[objectOf[i]] = at->second;
+          break;
+        }
+    }
   }
 
   // Making them: a live object as what it is (an element under its array, an
   // attribute with its owner), owners first; one that has gone as what it seems.
-  auto make = [&](auto& self, int id) -> int {
+  int Make(int id) {
     if (id < 0) return -1;
     Identity& object = ids[id];
     if (object.number >= 0) return object.number;
@@ -605,15 +654,15 @@ Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entrie
       const size_t dot = object.path.find_last_of('.');
       const std::string name = object.path.substr(dot + 1);
       step.kind = Step::kAttribute;
-      step.owner = holder(dot == std::string::npos ? "" : object.path.substr(0, dot), name);
+      step.owner = Holder(dot == std::string::npos ? "" : object.path.substr(0, dot), name);
       step.text = r.Text(name);
     } else if (step.hostClass == HostClass::kAttribute) {
       step.kind = Step::kAttribute;
-      step.owner = self(self, ref(object.pointer->Owner(), ""));
+      step.owner = Make(Ref(object.pointer->Owner(), ""));
       step.text = r.Text(object.pointer->Name());
     } else if (object.live && !object.pointer->ElementIndex().empty()) {
       step.kind = Step::kElement;
-      step.owner = self(self, ref(object.pointer->Owner(), ""));
+      step.owner = Make(Ref(object.pointer->Owner(), ""));
       step.elementIndex = &r.elementIndices.emplace_back(object.pointer->ElementIndex());
       // An address the journal shows members registering under, which such
       // an element cannot hold, stood for another object first: that object
@@ -621,262 +670,316 @@ Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entrie
       step.found = bindings.count(step.owner) > 0 && (IsModel(step.hostClass) || !object.owner);
     }
     if (step.kind != Step::kMake && step.owner < 0) return -1;
-    object.number = add(step, !object.live);
+    object.number = Add(step, !object.live);
     if (gone != goneArrays.end())
       bindings[object.number] = gone->second;
     else if (object.live && step.hostClass == HostClass::kArray)
-      if (const Binding* binding = bind(static_cast<const KZ_Matrix&>(*object.pointer)))
+      if (const Binding* binding = BindingOf(static_cast<const KZ_Matrix&>(*object.pointer)))
         bindings[object.number] = binding;
     return object.number;
-  };
+  }
+
+  // The tree the set-up left, owners first.
+  void MakeTree(const KZ_Containable& object) {
+    Make(Ref(&object, ""));
+    for (const KZ_Containable* member : object.RegisteredMembers())
+      if (ClassOf(*member) != HostClass::kAttribute) MakeTree(*member);
+  }
+
   // The look-ups through which the model `from` reaches a live object: one
   // for each element on its way down to it, in an array that is bound.
-  auto lookups = [&](int id, const KZ_Containable* from) -> const std::vector<Lookup>* {
+  const std::vector<Lookup>* LookupsOf(int id, const KZ_Containable* from) {
     if (id < 0 || !ids[id].live) return nullptr;
     std::vector<Lookup> found;
     for (const KZ_Containable* at = ids[id].pointer; at && at != from && at->Owner(); at = at->Owner()) {
       if (at->ElementIndex().empty()) continue;
-      const int array = make(make, ref(at->Owner(), ""));
+      const int array = Make(Ref(at->Owner(), ""));
       if (!bindings.count(array)) continue;
-      found.insert(found.begin(), Lookup{array, at->ElementIndex()});
+      const auto known = current.find(at);
+      const int element = known != current.end() ? ids[known->second].number : -1;
+      found.insert(found.begin(), Lookup{array, at->ElementIndex(), element});
     }
     return found.empty() ? nullptr : &r.lookups.emplace_back(std::move(found));
-  };
+  }
+
   // The model that made an assignment: the one at the depth the assignment's
   // context gives, on the way from the target to the root.
-  auto assigner = [&](int id, int context) -> const KZ_Containable* {
+  const KZ_Containable* Assigner(int id, int context) const {
     if (id < 0 || !ids[id].live) return nullptr;
     std::vector<const KZ_Containable*> way;
     for (const KZ_Containable* at = ids[id].pointer; at; at = at->Owner()) way.push_back(at);
     return context >= 0 && size_t(context) < way.size() ? way[way.size() - 1 - context] : nullptr;
-  };
-  std::unordered_set<int> registered;
-  // The tree the set-up left, owners first.
-  auto tree = [&](auto& self, const KZ_Containable& object) -> void {
-    make(make, ref(&object, ""));
-    for (const KZ_Containable* member : object.RegisteredMembers())
-      if (ClassOf(*member) != HostClass::kAttribute) self(self, *member);
-  };
-  tree(tree, root);
+  }
 
-  auto model = [&](size_t i) {
-    const int number = make(make, ownerOf[i]);
+  // The model that receives entry i's call, by number.
+  int ModelOf(size_t i) {
+    const int number = Make(ownerOf[i]);
     return number >= 0 && IsModel(r.classes[number]) ? number : -1;
-  };
-  auto classOf = [&](int number) { return number >= 0 ? r.classes[number] : HostClass::kNone; };
-  // Each model's call records, in the order of its AddProcCall calls since its last reset.
-  std::unordered_map<const KZ_Containable*, size_t> nextCall;
-  std::unordered_map<const KZ_Containable*, bool> inStatement;
-  auto declaration = [&](const KZ_Containable* owner) -> const Declaration* {
+  }
+  HostClass ClassOfNumber(int number) const { return number >= 0 ? r.classes[number] : HostClass::kNone; }
+
+  // The declaration of the next call that `owner` records.
+  const Declaration* DeclarationOf(const KZ_Containable* owner) {
     if (!Live(owner)) return nullptr;
     const auto& calls = const_cast<KZ_ModelType*>(static_cast<const KZ_ModelType*>(owner))->ProcedureCalls().Calls();
     const size_t at = nextCall[owner];
     return at < calls.size() && calls[at].procedure ? &r.declarations.emplace_back(*calls[at].procedure) : nullptr;
-  };
+  }
 
-  int cursorTerms = 0;
-  const KZ_Containable* firstIndexSet = nullptr;
-  for (size_t i = 0; i < entries.size(); ++i) {
+  // The calls, in the journal's order; a call whose object the replay cannot
+  // make is counted as skipped.
+  void RecordCalls(const KZ_ModelType& root) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+      Step step{Step::kMake};
+      const bool valid = RecordCall(root, i, step);
+      const bool onModel = step.kind != Step::kRegister && step.kind != Step::kPortType &&
+                           step.kind != Step::kExternalsMap && step.kind != Step::kAssign;
+      if (!valid || (onModel && step.owner < 0)) {
+        ++skipped;
+        continue;
+      }
+      steps.push_back(step);
+    }
+  }
+
+  // The step of entry i (and of the entries it takes with it, past which it
+  // moves i); false where it cannot be made.
+  bool RecordCall(const KZ_ModelType& root, size_t& i, Step& step) {
     const JournalEntry& e = entries[i];
-    Step step{Step::kMake};
-    bool valid = true;
     // A call to a model carries the entry's numbers, and its name where it has one.
     auto toModel = [&](Step::Kind kind, bool named = false) {
       step.kind = kind;
-      step.owner = model(i);
+      step.owner = ModelOf(i);
       step.a = e.a;
       step.b = e.b;
       if (named) step.text = r.Text(e.name);
+      return true;
     };
     switch (e.kind) {
       case JournalEntry::kRegister:
         step.kind = Step::kRegister;
-        step.object = make(make, objectOf[i]);
-        step.owner = make(make, ownerOf[i]);
+        step.object = Make(objectOf[i]);
+        step.owner = Make(ownerOf[i]);
         step.text = r.Text(e.name);
         step.more = e.description ? r.Text(*e.description) : nullptr;
         step.a = e.a;
         step.b = e.b;
-        valid = step.object >= 0;
-        if (auto at = bindings.find(step.object);
-            valid && at != bindings.end() && registered.insert(step.object).second)
+        if (step.object < 0) return false;
+        if (auto at = bindings.find(step.object); at != bindings.end() && registered.insert(step.object).second)
           step.binding = at->second;
-        break;
+        return true;
       case JournalEntry::kHostPortType:
         step.kind = Step::kPortType;
-        step.object = make(make, objectOf[i]);
+        step.object = Make(objectOf[i]);
         step.a = e.a;
-        valid = step.object >= 0 && !IsReference(classOf(step.object));
-        break;
+        return step.object >= 0 && !IsReference(ClassOfNumber(step.object));
       case JournalEntry::kExternalsMap:
         step.kind = Step::kExternalsMap;
-        step.object = make(make, objectOf[i]);
+        step.object = Make(objectOf[i]);
         step.text = r.Text(e.name);
-        valid = step.object >= 0;
-        break;
+        return step.object >= 0;
       case JournalEntry::kAssign:
         step.kind = Step::kAssign;
-        step.object = make(make, objectOf[i]);
-        step.lookups = lookups(objectOf[i], assigner(objectOf[i], e.context));
+        step.object = Make(objectOf[i]);
+        step.lookups = LookupsOf(objectOf[i], Assigner(objectOf[i], e.context));
         step.value = &r.values.emplace_back(MakeValue(e));
-        valid = step.object >= 0 && !IsReference(classOf(step.object));
-        break;
+        return step.object >= 0 && !IsReference(ClassOfNumber(step.object));
       case JournalEntry::kInitIndexSet:
         // The root's first index set again: a new round of SetDims and
         // assignments, in which every array is bound again.
         if (e.owner == &root && e.a == 0 && (!firstIndexSet || e.object == firstIndexSet) &&
             std::exchange(firstIndexSet, e.object))
-          steps_.push_back(Step{Step::kRebind});
+          steps.push_back(Step{Step::kRebind});
         step.kind = Step::kIndexSet;
-        step.owner = model(i);
-        step.object = make(make, objectOf[i]);
+        step.owner = ModelOf(i);
+        step.object = Make(objectOf[i]);
         step.value = &r.values.emplace_back(MakeValue(e));
         step.a = e.a;
-        valid = IsSet(classOf(step.object));
-        break;
+        return IsSet(ClassOfNumber(step.object));
       case JournalEntry::kSetGroupLimits:
-        toModel(Step::kGroupLimits);
-        break;
+        return toModel(Step::kGroupLimits);
       case JournalEntry::kAddNonZero:
-      case JournalEntry::kAddTerm: {
-        const bool term = e.kind == JournalEntry::kAddTerm;
-        step.owner = model(i);
-        step.b = e.b;
-        if (term) cursorTerms += e.a;
-        switch (term ? e.c : e.object ? ExprToken::kTerm : ExprToken::kIndex) {
-          case ExprToken::kTerm: {
-            step.kind = term ? Step::kTerm : Step::kNonZero;
-            step.object = make(make, objectOf[i]);
-            step.lookups = lookups(objectOf[i], e.owner);
-            // A variable, a parameter, a set or a time derivative, which comes with its variable.
-            const HostClass c = classOf(step.object);
-            valid = step.object >= 0 && !IsReference(c) && !IsModel(c) && c != HostClass::kArray;
-            break;
-          }
-          case ExprToken::kIndex:
-            step.kind = term ? Step::kIndexTerm : Step::kIndexNonZero;
-            step.index = r.Index(e.value.String());
-            break;
-          case ExprToken::kReal:
-            step.kind = Step::kReal;
-            step.real = e.value.Real();
-            break;
-          case ExprToken::kInteger:
-            step.kind = Step::kInteger;
-            step.a = e.value.Integer();
-            break;
-          case ExprToken::kProc:
-            step.kind = Step::kProcedureTerm;
-            step.text = r.Text(e.name);
-            step.a = e.value.Integer();
-            break;
-          default:
-            step.kind = Step::kText;
-            step.text = r.Text(e.value.String());
-            break;
-        }
-        break;
-      }
+      case JournalEntry::kAddTerm:
+        return RecordToken(i, step);
       case JournalEntry::kAddConditional:
-        toModel(Step::kConditional);
-        break;
+        return toModel(Step::kConditional);
       case JournalEntry::kSetLocalEqnCount:
-        toModel(Step::kLocalCount);
-        break;
+        return toModel(Step::kLocalCount);
       case JournalEntry::kResetExpressions:
         toModel(Step::kReset);
         nextCall[e.owner] = 0;
         inStatement[e.owner] = false;
-        break;
+        return true;
       case JournalEntry::kAddEquation:
-        toModel(Step::kEquation, true);
-        break;
+        return toModel(Step::kEquation, true);
       case JournalEntry::kAddOp:
-        toModel(Step::kOp);
-        break;
+        return toModel(Step::kOp);
       case JournalEntry::kAddCondExpress:
-        toModel(Step::kCondExpress, true);
-        break;
+        return toModel(Step::kCondExpress, true);
       case JournalEntry::kEndCondExpress:
-        toModel(Step::kEndCondExpress);
-        break;
+        return toModel(Step::kEndCondExpress);
       case JournalEntry::kProcedure:
-        step.owner = model(i);
-        if (e.name == "Equation" && i + 1 < entries.size() && entries[i + 1].kind == JournalEntry::kAddEquation) {
-          // The equation object and its AddEquation are one step.
-          const JournalEntry& added = entries[++i];
-          step.kind = Step::kProcedureEquation;
-          const size_t bracket = e.text.rfind('[');
-          step.text = r.Text(e.text.substr(0, bracket));
-          step.more = r.Text(bracket == std::string::npos ? "" : e.text.substr(bracket));
-          step.a = e.a;
-          step.b = e.b;
-          step.c = e.c;
-          step.d = added.a;
-          step.e = added.b;
-          if (!inStatement[e.owner]) {
-            step.declaration = declaration(e.owner);
-            inStatement[e.owner] = true;
-          }
-        } else if (e.name == "AddProcCall") {
-          step.kind = Step::kProcedureCall;
-          step.a = e.a;
-          step.b = e.b;
-          ++nextCall[e.owner];
-          inStatement[e.owner] = false;
-        } else {
-          valid = false;
-        }
-        break;
+        return RecordProcedure(i, step);
       default:
-        valid = false;
-        break;
+        return false;
     }
-    const bool onModel = step.kind != Step::kRegister && step.kind != Step::kPortType &&
-                         step.kind != Step::kExternalsMap && step.kind != Step::kAssign;
-    if (!valid || (onModel && step.owner < 0)) {
-      ++skipped_;
-      continue;
-    }
-    steps_.push_back(step);
   }
+
+  // A non-zero or a token of an equation.
+  bool RecordToken(size_t i, Step& step) {
+    const JournalEntry& e = entries[i];
+    const bool term = e.kind == JournalEntry::kAddTerm;
+    step.owner = ModelOf(i);
+    step.b = e.b;
+    if (term) cursorTerms += e.a;
+    switch (term ? e.c : e.object ? ExprToken::kTerm : ExprToken::kIndex) {
+      case ExprToken::kTerm: {
+        step.kind = term ? Step::kTerm : Step::kNonZero;
+        step.object = Make(objectOf[i]);
+        step.lookups = LookupsOf(objectOf[i], e.owner);
+        // A variable, a parameter, a set or a time derivative, which comes with its variable.
+        const HostClass c = ClassOfNumber(step.object);
+        return step.object >= 0 && !IsReference(c) && !IsModel(c) && c != HostClass::kArray;
+      }
+      case ExprToken::kIndex:
+        step.kind = term ? Step::kIndexTerm : Step::kIndexNonZero;
+        step.index = r.Index(e.value.String());
+        return true;
+      case ExprToken::kReal:
+        step.kind = Step::kReal;
+        step.real = e.value.Real();
+        return true;
+      case ExprToken::kInteger:
+        step.kind = Step::kInteger;
+        step.a = e.value.Integer();
+        return true;
+      case ExprToken::kProc:
+        step.kind = Step::kProcedureTerm;
+        step.text = r.Text(e.name);
+        step.a = e.value.Integer();
+        return true;
+      default:
+        step.kind = Step::kText;
+        step.text = r.Text(e.value.String());
+        return true;
+    }
+  }
+
+  // A procedure equation with its AddEquation, or a procedure call.
+  bool RecordProcedure(size_t& i, Step& step) {
+    const JournalEntry& e = entries[i];
+    step.owner = ModelOf(i);
+    if (e.name == "Equation" && i + 1 < entries.size() && entries[i + 1].kind == JournalEntry::kAddEquation) {
+      // The equation object and its AddEquation are one step.
+      const JournalEntry& added = entries[++i];
+      step.kind = Step::kProcedureEquation;
+      const size_t bracket = e.text.rfind('[');
+      step.text = r.Text(e.text.substr(0, bracket));
+      step.more = r.Text(bracket == std::string::npos ? "" : e.text.substr(bracket));
+      step.a = e.a;
+      step.b = e.b;
+      step.c = e.c;
+      step.d = added.a;
+      step.e = added.b;
+      if (!inStatement[e.owner]) {
+        step.declaration = DeclarationOf(e.owner);
+        inStatement[e.owner] = true;
+      }
+      return true;
+    }
+    if (e.name == "AddProcCall") {
+      step.kind = Step::kProcedureCall;
+      step.a = e.a;
+      step.b = e.b;
+      ++nextCall[e.owner];
+      inStatement[e.owner] = false;
+      return true;
+    }
+    return false;
+  }
+
   // The replay's objects for the sets the arrays followed.
-  std::unordered_map<const KZ_Set*, int> lists;
-  for (const Identity& id : ids)
-    if (id.live && id.number >= 0 && r.classes[id.number] == HostClass::kComponentList) {
-      auto& list = const_cast<KZ_COMPONENTLISTNAME&>(static_cast<const KZ_COMPONENTLISTNAME&>(*id.pointer));
-      lists[&list.Components()] = id.number;
-      r.components[id.number] = &r.listValues.emplace_back(list.v());
+  void FollowSets() {
+    std::unordered_map<const KZ_Set*, int> lists;
+    for (const Identity& id : ids)
+      if (id.live && id.number >= 0 && r.classes[id.number] == HostClass::kComponentList) {
+        auto& list = const_cast<KZ_COMPONENTLISTNAME&>(static_cast<const KZ_COMPONENTLISTNAME&>(*id.pointer));
+        lists[&list.Components()] = id.number;
+        r.components[id.number] = &r.listValues.emplace_back(list.v());
+      }
+    for (Binding& binding : r.bindings)
+      for (Binding::Position& position : binding.positions) {
+        if (!position.followed) continue;
+        if (auto list = lists.find(position.followed); list != lists.end())
+          position.list = list->second;
+        else if (auto at = current.find(position.followed);
+                 at != current.end() && ids[at->second].number >= 0 && IsSet(r.classes[ids[at->second].number]))
+          position.set = ids[at->second].number;
+      }
+  }
+
+  // Where a run finds the elements of bound arrays and their attributes, and
+  // the arrays it binds again in each round.
+  void IndexElements() {
+    // An array that no registration binds is bound where an element of it is
+    // first found.
+    r.unregistered.assign(r.classes.size(), nullptr);
+    for (const Step& step : steps)
+      if (step.found && !registered.count(step.owner)) r.unregistered[step.owner] = bindings[step.owner];
+    r.arrayOf.assign(r.classes.size(), -1);
+    for (const Step& step : steps)
+      if (step.found) r.arrayOf[step.object] = step.owner;
+    r.attributeOf.assign(r.classes.size(), -1);
+    for (size_t i = 0; i < steps.size(); ++i)
+      if (steps[i].kind == Step::kAttribute && steps[i].owner >= 0 && r.arrayOf[steps[i].owner] >= 0)
+        r.attributeOf[steps[i].object] = static_cast<int>(i);
+    const std::unordered_set<int> gone(r.gone.begin(), r.gone.end());
+    for (const auto& [number, binding] : bindings)
+      if (!gone.count(number)) r.left.emplace_back(number, binding);
+    auto found = [&](int number) { return number >= 0 && (r.arrayOf[number] >= 0 || r.attributeOf[number] >= 0); };
+    for (Step& step : steps) {
+      const bool made = step.kind == Step::kMake || step.kind == Step::kElement || step.kind == Step::kAttribute;
+      step.findObject = !made && found(step.object);
+      step.findOwner = found(step.owner);
+      step.changesSets = ChangesSets(step);
     }
-  for (Binding& binding : r.bindings)
-    for (Binding::Position& position : binding.positions) {
-      if (!position.followed) continue;
-      if (auto list = lists.find(position.followed); list != lists.end())
-        position.list = list->second;
-      else if (auto at = current.find(position.followed);
-               at != current.end() && ids[at->second].number >= 0 && IsSet(r.classes[ids[at->second].number]))
-        position.set = ids[at->second].number;
+  }
+
+  // Whether a step may change a set's value: a registration, an index set, a
+  // new round, or an assignment to a set or a component list.
+  bool ChangesSets(const Step& step) const {
+    switch (step.kind) {
+      case Step::kRegister:
+      case Step::kIndexSet:
+      case Step::kRebind:
+        return true;
+      case Step::kAssign:
+        return IsSet(r.classes[step.object]) || r.classes[step.object] == HostClass::kComponentList;
+      default:
+        return false;
     }
-  // An array that no registration binds is bound where an element of it is
-  // first found.
-  r.unregistered.assign(r.classes.size(), nullptr);
-  for (const Step& step : steps_)
-    if (step.found && !registered.count(step.owner)) r.unregistered[step.owner] = bindings[step.owner];
-  r.arrayOf.assign(r.classes.size(), -1);
-  for (const Step& step : steps_)
-    if (step.found) r.arrayOf[step.object] = step.owner;
-  r.attributeOf.assign(r.classes.size(), -1);
-  for (size_t i = 0; i < steps_.size(); ++i)
-    if (steps_[i].kind == Step::kAttribute && steps_[i].owner >= 0 && r.arrayOf[steps_[i].owner] >= 0)
-      r.attributeOf[steps_[i].object] = static_cast<int>(i);
-  const std::unordered_set<int> gone(r.gone.begin(), r.gone.end());
-  for (const auto& [number, binding] : bindings)
-    if (!gone.count(number)) r.left.emplace_back(number, binding);
-  r.rows.assign(cursorTerms + 1, 0);
-  r.cols.assign(cursorTerms + 1, 0);
-  for (const Step& step : steps_)
-    if ((step.kind == Step::kMake && !step.alone) || step.kind == Step::kElement)
-      r.blockBytes += SizeOf(step.hostClass);
+  }
+
+  // The storage a run takes: the cursors of the terms and the block of the objects.
+  void SizeStorage() {
+    r.rows.assign(cursorTerms + 1, 0);
+    r.cols.assign(cursorTerms + 1, 0);
+    for (const Step& step : steps)
+      if ((step.kind == Step::kMake && !step.alone) || step.kind == Step::kElement)
+        r.blockBytes += SizeOf(step.hostClass);
+  }
+};
+
+Replay::Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entries)
+    : recording_(std::make_unique<Recording>()) {
+  Recorder recorder(*this, entries);
+  recorder.Identify();
+  recorder.FindGoneArrays(recorder.RemakeTransients());
+  recorder.MakeTree(root);
+  recorder.RecordCalls(root);
+  recorder.FollowSets();
+  recorder.IndexElements();
+  recorder.SizeStorage();
 }
 
 Replay::~Replay() { Clear(); }
@@ -889,6 +992,8 @@ void Replay::Run() {
   r.objects.assign(r.classes.size(), nullptr);
   r.made.assign(r.classes.size(), Recording::kInBlock);
   r.bound.assign(r.classes.size(), false);
+  r.round = 0;
+  r.foundIn.assign(r.classes.size(), -1);
   r.models.assign(r.classes.size(), Model{});
   r.free = r.block = static_cast<char*>(MyAllocate(r.blockBytes));
   int* rows = r.rows.data();
@@ -897,17 +1002,21 @@ void Replay::Run() {
     if (s.lookups)
       for (const Lookup& lookup : *s.lookups) {
         auto* array = static_cast<Array*>(r.objects[lookup.array]);
-        if (array) array->FindIndex(lookup.index);
+        if (lookup.element >= 0 && r.arrayOf[lookup.element] == lookup.array)
+          Find(lookup.element);
+        else if (array)
+          array->Find(lookup.index);
       }
     // An element an array makes is found where it is met, as the array holds
     // it then; a call on an object that is not there is not made.
     const bool made = s.kind == Step::kMake || s.kind == Step::kElement || s.kind == Step::kAttribute;
-    if (s.object >= 0 && !made) Find(s.object);
-    if (s.owner >= 0) Find(s.owner);
+    if (s.findObject) Find(s.object);
+    if (s.findOwner) Find(s.owner);
     KZ_Containable* object = s.object >= 0 ? r.objects[s.object] : nullptr;
     KZ_Containable* owner = s.owner >= 0 ? r.objects[s.owner] : nullptr;
     const Model& model = s.owner >= 0 ? r.models[s.owner] : Model{};
     if ((s.object >= 0 && !made && !object) || (s.owner >= 0 && !owner && s.kind != Step::kMake)) continue;
+    if (s.changesSets) ++r.round;
     switch (s.kind) {
       case Step::kMake:
       case Step::kElement: {
@@ -1047,6 +1156,7 @@ void Replay::Bind(int array, const Binding& binding) {
   Recording& r = *recording_;
   static_cast<Array*>(r.objects[array])->Bind(binding.elements, SetsOf(binding));
   r.bound[array] = true;
+  ++r.round;
 }
 
 // The sets an array follows in the replay.
@@ -1065,8 +1175,11 @@ std::vector<KZ_Set*> Replay::SetsOf(const Binding& binding) const {
 
 // An element of a bound array as the array holds it now, or none (an array
 // that no registration binds is bound now); an attribute of one as it holds it.
+// What was found stands until a set may have changed.
 void Replay::Find(int number) {
   Recording& r = *recording_;
+  if (r.foundIn[number] == r.round) return;
+  r.foundIn[number] = r.round;
   if (const int at = r.attributeOf[number]; at >= 0) {
     // An attribute of such an element, as that element holds it now.
     const Step& step = steps_[at];
@@ -1084,7 +1197,7 @@ void Replay::Find(int number) {
   if (!bound) return;
   const Step& step = steps_[r.stepOf[number]];
   if (!r.bound[array] && r.unregistered[array]) Bind(array, *r.unregistered[array]);
-  if (!(found = bound->FindIndex(*step.elementIndex))) return;
+  if (!(found = bound->Find(*step.elementIndex))) return;
   r.made[number] = Recording::kByArray;
   WithClass(step.hostClass, [&]<class T>() {
     if constexpr (std::is_base_of_v<KZ_ModelType, T>) {

@@ -11,7 +11,8 @@
 // followed (or, where there are none, to sets of the indices its elements
 // took), so that the host makes and removes its elements one at a time as
 // the sets' values come; a call that names an element finds it by its index,
-// as the element operator does. The sub-models that the set-up made and
+// by the host's fast path, once after each call that may change a set's
+// value. The sub-models that the set-up made and
 // removed again are made, with their arrays, as they were.
 #pragma once
 #include <memory>
@@ -47,6 +48,7 @@ class Replay {
   struct Binding;
   struct Lookup;
   struct Recording;
+  struct Recorder;
   void Bind(int array, const Binding& binding);
   std::vector<KZ_Set*> SetsOf(const Binding& binding) const;
   void Find(int number);
