@@ -154,14 +154,14 @@ bool AskEveryCall(KZ_ModelType* root, HostCalls& host, std::string& text) {
   return answered;
 }
 
-struct Outcome {
+struct WalkOutcome {
   bool made = false, setUp = false;
   std::string transcript;
 };
 
-Outcome SetUpOnce(const Subject& subject, HostCalls& host) {
+WalkOutcome SetUpOnce(const Subject& subject, HostCalls& host) {
   Journal::Clear();
-  Outcome outcome;
+  WalkOutcome outcome;
   Flowsheet sheet;
   const std::vector<std::string> components = {"WATER", "METHANE"};
   KZ_ModelType* instance = nullptr;
@@ -228,7 +228,7 @@ TEST_P(AllocationWalk, EveryFailedAllocationFailsCleanly) {
   const long live = host_test::LiveBlocks();
   const long before = host_test::AllocationCalls();
   HostCalls host;
-  const Outcome unfailed = SetUpOnce(subject, host);
+  const WalkOutcome unfailed = SetUpOnce(subject, host);
   const long allocations = host_test::AllocationCalls() - before;
   ASSERT_TRUE(unfailed.made && unfailed.setUp) << subject.name << " does not set up without failures";
   ASSERT_EQ(host_test::LiveBlocks(), live);
@@ -236,7 +236,7 @@ TEST_P(AllocationWalk, EveryFailedAllocationFailsCleanly) {
 
   for (long k = 0; k < allocations; ++k) {
     host_test::FailAllocationAfter(k);
-    const Outcome outcome = SetUpOnce(subject, host);
+    const WalkOutcome outcome = SetUpOnce(subject, host);
     host_test::FailAllocationAfter(-1);
     EXPECT_EQ(host_test::LiveBlocks(), live) << subject.name << ": allocation " << k << " failed";
     if (outcome.setUp) {
@@ -252,7 +252,7 @@ TEST_P(AllocationWalk, EveryFailedAllocationFailsCleanly) {
 TEST_P(AllocationWalk, EveryFailedContainerAllocationFailsCleanly) {
   const Subject& subject = GetParam();
   HostCalls unfailedCalls;
-  const Outcome unfailed = SetUpOnce(subject, unfailedCalls);
+  const WalkOutcome unfailed = SetUpOnce(subject, unfailedCalls);
   const long calls = unfailedCalls.Made();
   ASSERT_TRUE(unfailed.made && unfailed.setUp) << subject.name << " does not set up without failures";
   ASSERT_GT(calls, 0);
@@ -261,7 +261,7 @@ TEST_P(AllocationWalk, EveryFailedContainerAllocationFailsCleanly) {
   for (long k = 0; k < calls; k = k + step < calls || k == calls - 1 ? k + step : calls - 1) {
     const long live = host_test::LiveBlocks();
     HostCalls host(k);
-    const Outcome outcome = SetUpOnce(subject, host);
+    const WalkOutcome outcome = SetUpOnce(subject, host);
     EXPECT_EQ(host_test::LiveBlocks(), live) << subject.name << ": operator new " << k << " failed";
     if (outcome.setUp) {
       EXPECT_EQ(outcome.transcript, unfailed.transcript)

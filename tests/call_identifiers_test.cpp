@@ -55,12 +55,12 @@ const Switches kElectrolyteBase = {{"MATERIALBALANCE", {"Yes"}},
                                    {"TCRXNS", {"Yes"}},
                                    {"VALIDPHASES", {"Vapor-Liquid", "Vapor-Only"}},
                                    {"APPROXSOLIDDEN", {"Yes", "No"}}};
-Switches With(Switches switches, const Switch& more) {
+Switches WithSwitch(Switches switches, const Switch& more) {
   switches.push_back(more);
   return switches;
 }
-const Switches kElectrolyte = With(kElectrolyteBase, kEfficiency);
-const Switches kElectrolyteBound = With(kElectrolyteBase, kBoundEfficiency);
+const Switches kElectrolyte = WithSwitch(kElectrolyteBase, kEfficiency);
+const Switches kElectrolyteBound = WithSwitch(kElectrolyteBase, kBoundEfficiency);
 
 struct Form {
   const char* type;
@@ -330,7 +330,7 @@ template <class Body>
 void ForEveryCombination(const Switches& switches, Body body) {
   std::vector<size_t> at(switches.size(), 0);
   for (;;) {
-    Settings settings;
+    PropertySettings settings;
     for (size_t k = 0; k < switches.size(); ++k) settings.push_back({switches[k].path, switches[k].values[at[k]]});
     body(settings);
     size_t k = 0;
@@ -359,7 +359,7 @@ TEST_P(CallIdentifiers, EachStatementMakesItsCallWithItsIdentifier) {
   // The electrolyte flashes need a chemistry.
   const bool electrolyte = std::string(form.type).starts_with("PROPS_EFLASH");
   std::set<Call> made;
-  ForEveryCombination(form.switches, [&](const Settings& settings) {
+  ForEveryCombination(form.switches, [&](const PropertySettings& settings) {
     if (electrolyte) {
       EflashSession s(form.type, {"A", "B", "C", "S"}, kWorkedChemistry);
       ASSERT_TRUE(s.SetUp(settings)) << ::testing::PrintToString(settings);

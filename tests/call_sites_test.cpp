@@ -9,26 +9,27 @@
 #include "properties/call_sites.h"
 
 namespace {
-enum class Call { kEnthalpy, kEntropy, kDensity, kCount };
-enum class Form { kPlain, kBound, kEntropy, kCount };
+enum class SiteCall { kEnthalpy, kEntropy, kDensity, kCount };
+enum class SiteForm { kPlain, kBound, kEntropy, kCount };
 
-constexpr CallRow<Call, Form> kRows[] = {
-    {Call::kEnthalpy, {100, 200, 300}},
-    {Call::kEntropy, {0, 0, {7, 310}}},
-    {Call::kDensity, {{5, 120}, 220, {8, 0}}},
+constexpr CallRow<SiteCall, SiteForm> kRows[] = {
+    {SiteCall::kEnthalpy, {100, 200, 300}},
+    {SiteCall::kEntropy, {0, 0, {7, 310}}},
+    {SiteCall::kDensity, {{5, 120}, 220, {8, 0}}},
 };
-constexpr CallSites<Call, Form> kCalls(kRows);
+constexpr CallSites<SiteCall, SiteForm> kCalls(kRows);
 
 TEST(CallSites, EachFormReadsItsOwnColumn) {
   struct Case {
-    Form form;
+    SiteForm form;
     CallSite enthalpy, entropy, density;
   };
-  for (const Case& c : {Case{Form::kPlain, 100, 0, {5, 120}}, Case{Form::kBound, 200, 0, 220},
-                        Case{Form::kEntropy, 300, {7, 310}, {8, 0}}}) {
-    const CallColumn<Call>& sites = kCalls.Column(c.form);
-    for (const auto& [key, expected] :
-         {std::pair{Call::kEnthalpy, c.enthalpy}, {Call::kEntropy, c.entropy}, {Call::kDensity, c.density}}) {
+  for (const Case& c : {Case{SiteForm::kPlain, 100, 0, {5, 120}}, Case{SiteForm::kBound, 200, 0, 220},
+                        Case{SiteForm::kEntropy, 300, {7, 310}, {8, 0}}}) {
+    const CallColumn<SiteCall>& sites = kCalls.Column(c.form);
+    for (const auto& [key, expected] : {std::pair{SiteCall::kEnthalpy, c.enthalpy},
+                                        {SiteCall::kEntropy, c.entropy},
+                                        {SiteCall::kDensity, c.density}}) {
       EXPECT_EQ(sites(key), expected.id);
       EXPECT_EQ(sites.Site(key).id, expected.id);
       EXPECT_EQ(sites.Site(key).number, expected.number);
@@ -39,20 +40,24 @@ TEST(CallSites, EachFormReadsItsOwnColumn) {
 // A table the checks refuse does not compile; these say which ones do.
 template <const auto& rows>
 concept Accepted = requires {
-  typename std::integral_constant<bool, (CallSites<Call, Form>(rows), true)>;
+  typename std::integral_constant<bool, (CallSites<SiteCall, SiteForm>(rows), true)>;
 };
 
-constexpr CallRow<Call, Form> kIdentifiersFall[] = {
-    {Call::kEnthalpy, {100, 200, 300}}, {Call::kEntropy, {0, 0, 310}}, {Call::kDensity, {120, 190, 320}}};
-constexpr CallRow<Call, Form> kNumbersFall[] = {
-    {Call::kEnthalpy, {{9, 100}, 200, 300}}, {Call::kEntropy, {0, 0, 310}}, {Call::kDensity, {{9, 120}, 220, 320}}};
-constexpr CallRow<Call, Form> kListedTwice[] = {
-    {Call::kEnthalpy, {100, 200, 300}}, {Call::kEnthalpy, {110, 210, 310}}, {Call::kDensity, {120, 220, 320}}};
-constexpr CallRow<Call, Form> kOneMissing[] = {{Call::kEnthalpy, {100, 200, 300}}, {Call::kDensity, {120, 220, 320}}};
-constexpr CallRow<Call, Form> kMadeByNone[] = {
-    {Call::kEnthalpy, {100, 200, 300}}, {Call::kEntropy, {0, 0, 0}}, {Call::kDensity, {120, 220, 320}}};
-constexpr CallRow<Call, Form> kNegative[] = {
-    {Call::kEnthalpy, {100, 200, 300}}, {Call::kEntropy, {0, {-1, 0}, 310}}, {Call::kDensity, {120, 220, 320}}};
+constexpr CallRow<SiteCall, SiteForm> kIdentifiersFall[] = {
+    {SiteCall::kEnthalpy, {100, 200, 300}}, {SiteCall::kEntropy, {0, 0, 310}}, {SiteCall::kDensity, {120, 190, 320}}};
+constexpr CallRow<SiteCall, SiteForm> kNumbersFall[] = {{SiteCall::kEnthalpy, {{9, 100}, 200, 300}},
+                                                        {SiteCall::kEntropy, {0, 0, 310}},
+                                                        {SiteCall::kDensity, {{9, 120}, 220, 320}}};
+constexpr CallRow<SiteCall, SiteForm> kListedTwice[] = {{SiteCall::kEnthalpy, {100, 200, 300}},
+                                                        {SiteCall::kEnthalpy, {110, 210, 310}},
+                                                        {SiteCall::kDensity, {120, 220, 320}}};
+constexpr CallRow<SiteCall, SiteForm> kOneMissing[] = {{SiteCall::kEnthalpy, {100, 200, 300}},
+                                                       {SiteCall::kDensity, {120, 220, 320}}};
+constexpr CallRow<SiteCall, SiteForm> kMadeByNone[] = {
+    {SiteCall::kEnthalpy, {100, 200, 300}}, {SiteCall::kEntropy, {0, 0, 0}}, {SiteCall::kDensity, {120, 220, 320}}};
+constexpr CallRow<SiteCall, SiteForm> kNegative[] = {{SiteCall::kEnthalpy, {100, 200, 300}},
+                                                     {SiteCall::kEntropy, {0, {-1, 0}, 310}},
+                                                     {SiteCall::kDensity, {120, 220, 320}}};
 
 static_assert(Accepted<kRows>);
 static_assert(!Accepted<kIdentifiersFall>);

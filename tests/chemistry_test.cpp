@@ -163,10 +163,10 @@ const Settings kReactions = {
     {"STOIC(1, I2)", "-2"},  {"STOIC(1, D)", "1"},    {"STOIC(2, S)", "-1"},   {"STOIC(2, V)", "2"},
     {"STOIC(2, I1)", "1"},   {"STOIC(3, S)", "-1"},   {"STOIC(3, D)", "-2"},   {"STOIC(3, I1)", "2"},
     {"STOIC(3, V)", "3"},    {"STOIC(4, D)", "0.5"},  {"STOIC(4, W)", "-1"},   {"STOIC(4, V)", "1.0000001"}};
-const std::vector<std::string> kComponents = {"S", "I1", "I2", "D", "V", "W", "X"};
+const std::vector<std::string> kChemistryComponents = {"S", "I1", "I2", "D", "V", "W", "X"};
 
 TEST(ChemistryAssignments, SpeciesGoByCoefficientMagnitudeAndSaltReactionsLeaveSaltsOut) {
-  ChemistrySession s(kComponents);
+  ChemistrySession s(kChemistryComponents);
   ASSERT_TRUE(s.SetUp(kReactions));
   struct Reaction {
     int i;
@@ -305,7 +305,7 @@ TEST(ChemistryAssignments, ASecondRunClearsNamesItNoLongerGives) {
 
 // Each evaluator hands back its one shared result, cleared for every call.
 TEST(ChemistryAssignments, EachUnionEvaluatorClearsItsOneResult) {
-  ChemistrySession s(kComponents);
+  ChemistrySession s(kChemistryComponents);
   ASSERT_TRUE(s.SetUp(kReactions));
   KZ_CHEMISTRY& c = *s.chemistry;
   KZ_IntegerSetIter i(KZ_IntSetValue("1\"3\"5\""));

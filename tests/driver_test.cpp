@@ -42,7 +42,7 @@ Result Shell(const std::string& command, const std::string& redirect = "") {
 }
 
 std::string Driver() { return VLNEXP_DRIVER_PATH; }
-std::string Library() { return std::string(" --lib ") + TAVRELO_LIBRARY_PATH + " "; }
+std::string LibraryOption() { return std::string(" --lib ") + TAVRELO_LIBRARY_PATH + " "; }
 
 // The exit statuses the driver's help promises.
 constexpr int kFailed = 1;   // something failed inside
@@ -187,12 +187,12 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
       {"VELTAFEED --set FEED.ComponentList=A,,B", kRefused, "an empty name", ""},
   };
   for (const Case& c : cases) {
-    Result result = Shell(Driver() + Library() + c.arguments);
+    Result result = Shell(Driver() + LibraryOption() + c.arguments);
     EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output;
     EXPECT_NE(result.output.find(c.message), std::string::npos) << c.arguments << "\n" << result.output;
     EXPECT_EQ(result.output.find("Members:"), std::string::npos) << c.arguments << ": no transcript";
     if (c.accepted.empty()) continue;
-    Result accepted = Shell(Driver() + Library() + c.accepted);
+    Result accepted = Shell(Driver() + LibraryOption() + c.accepted);
     EXPECT_EQ(accepted.exitCode, 0) << c.accepted << "\n" << accepted.output;
   }
 
@@ -227,13 +227,13 @@ TEST(Driver, MessagesShowTheUsersTextEscapedAndShortened) {
       {Printed("\\033[31mred"), "\"\\x1b[31mred\" is not a value W can take"},
   };
   for (const Case& c : cases) {
-    Result result = Shell(Driver() + Library() + "WORKSTREAM --set W=" + c.value);
+    Result result = Shell(Driver() + LibraryOption() + "WORKSTREAM --set W=" + c.value);
     EXPECT_EQ(result.exitCode, kRefused) << result.output;
     EXPECT_NE(result.output.find(c.shown), std::string::npos) << result.output;
     EXPECT_LT(result.output.size(), 400u) << "the value is cut";
     EXPECT_EQ(result.output.find('\033'), std::string::npos) << "escaped";
   }
-  Result whole = Shell(Driver() + Library() + "WORKSTREAM --set W=" + x64);
+  Result whole = Shell(Driver() + LibraryOption() + "WORKSTREAM --set W=" + x64);
   EXPECT_NE(whole.output.find("\"" + x64 + "\" is not a value W can take"), std::string::npos) << whole.output;
 }
 
@@ -360,7 +360,7 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
   };
   const std::string incomplete = "Incomplete: the set-up failed part-way";
   for (const Case& c : cases) {
-    const Result result = Shell(Driver() + Library() + c.arguments);
+    const Result result = Shell(Driver() + LibraryOption() + c.arguments);
     EXPECT_EQ(result.exitCode, kRefused) << c.arguments << "\n" << result.output;
     const size_t first = result.output.find(c.message);
     EXPECT_NE(first, std::string::npos) << c.arguments << "\n" << result.output;
@@ -368,7 +368,7 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
     EXPECT_NE(result.output.find("Members:"), std::string::npos) << c.arguments << ": the transcript follows";
     EXPECT_EQ(result.output.find(incomplete) == std::string::npos, c.complete) << c.arguments;
     if (c.accepted.empty()) continue;
-    const Result accepted = Shell(Driver() + Library() + c.accepted);
+    const Result accepted = Shell(Driver() + LibraryOption() + c.accepted);
     EXPECT_EQ(accepted.exitCode, 0) << c.accepted << "\n" << accepted.output;
     EXPECT_EQ(accepted.output.find(incomplete), std::string::npos) << c.accepted;
   }
@@ -398,7 +398,7 @@ TEST(Driver, TheExchangeAdaptersCompareTheTwoPortsTheyJoin) {
        "EXPORT: its component list (A, B) shares no component with that of FEED (none): nothing flows through\n"},
   };
   for (const Case& c : cases) {
-    const Result result = Shell(Driver() + Library() + c.arguments);
+    const Result result = Shell(Driver() + LibraryOption() + c.arguments);
     EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output;
     EXPECT_NE(result.output.find(c.expected), std::string::npos) << c.arguments << "\n" << result.output;
   }
@@ -457,7 +457,7 @@ TEST(Driver, AValueIsReadFromAFile) {
       {"WORKSTREAM --set ComponentList=@/dev/zero", kRefused, "/dev/zero holds more than 67108864 bytes"},
   };
   for (const Case& c : cases) {
-    const Result result = Shell(Driver() + Library() + c.arguments);
+    const Result result = Shell(Driver() + LibraryOption() + c.arguments);
     EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output.substr(0, 2000);
     EXPECT_NE(result.output.find(c.output), std::string::npos) << c.arguments << "\n" << result.output.substr(0, 2000);
   }
@@ -481,7 +481,7 @@ std::vector<std::string> NamesUnder(const std::string& text, const std::string& 
 
 // One line a type, under its kind: the name, then what it is.
 TEST(Driver, ListsEveryTypeTheLibraryMakesUnderItsKindWithWhatItIs) {
-  Result result = Shell(Driver() + Library() + "--types");
+  Result result = Shell(Driver() + LibraryOption() + "--types");
   ASSERT_EQ(result.exitCode, 0) << result.output;
   EXPECT_EQ(result.output.rfind("74 types in ", 0), 0u) << result.output;
   const std::vector<std::string> streams = NamesUnder(result.output, "Stream (4):\n");
@@ -530,7 +530,7 @@ TEST(Driver, ATypeItDoesNotKnowGetsTheNearestNamesCaseIgnored) {
       {"XYZZY", nullptr},
   };
   for (const Case& c : cases) {
-    Result result = Shell(Driver() + Library() + c.arguments);
+    Result result = Shell(Driver() + LibraryOption() + c.arguments);
     EXPECT_EQ(result.exitCode, kRefused) << c.arguments << "\n" << result.output;
     EXPECT_NE(result.output.find("has no type"), std::string::npos) << c.arguments << "\n" << result.output;
     const size_t nearest = result.output.find("the nearest: ");
@@ -551,7 +551,7 @@ TEST(Driver, ATypeItDoesNotKnowGetsTheNearestNamesCaseIgnored) {
 // that the flowsheet lacks the list, and the set-up goes on.
 TEST(Driver, AComponentListDefinedByNameIsTakenByTheMemberAssignedThatName) {
   const std::string stream =
-      Library() + "MATERIALSTREAM --set ComponentList=A,B --set STREAMCLASS=MIXNC --set SOLIDSPRESENT=Yes";
+      LibraryOption() + "MATERIALSTREAM --set ComponentList=A,B --set STREAMCLASS=MIXNC --set SOLIDSPRESENT=Yes";
   Result defined = Shell(Driver() + " --list nc1=COAL,ASH" + stream);
   EXPECT_EQ(defined.exitCode, 0) << defined.output;
   for (const char* line : {"206  NCSOLIDS  text  \"NC1\"", "222  IN_F.ZM_NC(1, COAL).SPEC  specification  4",
@@ -571,7 +571,7 @@ TEST(Driver, AComponentListDefinedByNameIsTakenByTheMemberAssignedThatName) {
 TEST(Driver, APortsOwnComponentListOutlastsTheInstances) {
   for (const std::string& order : {std::string(" --set ComponentList=A,B,C,D --set EXPORT.ComponentList=A,B,C"),
                                    std::string(" --set export.ComponentList=A,B,C --set ComponentList=A,B,C,D")}) {
-    Result result = Shell(Driver() + Library() + "VELTAFEED --set FEED.ComponentList=B,C,D" + order);
+    Result result = Shell(Driver() + LibraryOption() + "VELTAFEED --set FEED.ComponentList=B,C,D" + order);
     EXPECT_EQ(result.exitCode, 0) << result.output;
     const std::string rows =
         "  \"KZ_Eqn6\", block 6: opMinus EXPORT.Z(B) FEED.Z(B)\n"
@@ -585,11 +585,11 @@ TEST(Driver, APortsOwnComponentListOutlastsTheInstances) {
 // material stream whose inlet shares three components with it and whose
 // outlet two gives "KZ_If31" branches of unequal length.
 TEST(Driver, ThePassesOfEachModelAreCheckedAgainstEachOther) {
-  Result adapter = Shell(Driver() + Library() + "VELTAFEED --set ComponentList=A,B");
+  Result adapter = Shell(Driver() + LibraryOption() + "VELTAFEED --set ComponentList=A,B");
   EXPECT_NE(adapter.output.find("Passes:\n  7 equations, 14 non-zeros: the passes agree\n"), std::string::npos)
       << adapter.output;
 
-  Result stream = Shell(Driver() + Library() +
+  Result stream = Shell(Driver() + LibraryOption() +
                         "MATERIALSTREAM --set ComponentList=A,B,C --set OUT_P.ComponentList=A,B "
                         "--set IN_F.CONNECTED=true --set GLOBALRFLOW=true --set GLOBALPDRIVEN=true");
   EXPECT_EQ(stream.exitCode, 0) << stream.output;
@@ -622,12 +622,12 @@ TEST(Driver, ResidualsAndConditionsAreEvaluatedAtTheValuesGiven) {
       {"LOGICCOMPARE --set INPUT1=1 --set INPUT2=1", {"WHEN 2: opGreater INPUT1 INPUT2  [fails]\n"}},
   };
   for (const Case& c : cases) {
-    Result result = Shell(Driver() + Library() + c.arguments + " --residuals");
+    Result result = Shell(Driver() + LibraryOption() + c.arguments + " --residuals");
     EXPECT_EQ(result.exitCode, 0) << c.arguments << "\n" << result.output;
     for (const auto& line : c.lines)
       EXPECT_NE(result.output.find(line), std::string::npos) << c.arguments << "\n" << line << result.output;
   }
-  Result plain = Shell(Driver() + Library() + "LOGICCOMPARE");
+  Result plain = Shell(Driver() + LibraryOption() + "LOGICCOMPARE");
   EXPECT_EQ(plain.output.find("[residual"), std::string::npos) << "only when asked for";
 }
 
@@ -637,7 +637,7 @@ TEST(Driver, ResidualsAndConditionsAreEvaluatedAtTheValuesGiven) {
 // molar weight 18 and fraction 0.1 is 0.1 * 1000 / 9 mol/kg; two
 // concentration types over three components bind ten variables.
 TEST(Driver, AStandaloneSubModelReadsTheModelsItsHolderWouldHold) {
-  Result molality = Shell(Driver() + Library() +
+  Result molality = Shell(Driver() + LibraryOption() +
                           "MF2CONC --set \"PARENT.IRXNCFGMODEL(1).MWS(Water)=18\" --set ComponentList=A,B,Water "
                           "--set CBASIS=Molality --set \"Z(A)=0.1\" --set \"Z(Water)=0.5\" "
                           "--set \"CONC(A)=11.111111111111111\" --residuals");
@@ -648,7 +648,7 @@ TEST(Driver, AStandaloneSubModelReadsTheModelsItsHolderWouldHold) {
     EXPECT_NE(molality.output.find(line), std::string::npos) << line << molality.output;
 
   Result binding =
-      Shell(Driver() + Library() +
+      Shell(Driver() + LibraryOption() +
             "--structure RXNCFG=ZOVRXNCFG --set RXNCFG.ComponentList=A,B,C --set RXNCFG.NCONCTYPE=2 "
             "--set \"RXNCFG.ACTIVECONCTYPE(1,1)=Vapor\" --set \"RXNCFG.ACTIVECONCTYPE(1,2)=Molarity\" "
             "--set \"RXNCFG.ACTIVECONCTYPE(2,1)=Liquid\" --set \"RXNCFG.ACTIVECONCTYPE(2,2)=Activity\" "
@@ -669,7 +669,7 @@ TEST(Driver, AStandaloneSubModelReadsTheModelsItsHolderWouldHold) {
 // the base one, and that one now states its generation rates.
 TEST(Driver, AReplaceableMemberTakesADerivedTypeAndPathsReachIntoIt) {
   const std::string reaction =
-      Library() +
+      LibraryOption() +
       "--structure RXNCFG=ZOVRXNCFG --set RXNCFG.ComponentList=A,B --set RXNCFG.RXNSET=R1 --set RXNCFG.NCLS=1 "
       "--set RXNCFG.NCONCTYPE=1 --set \"RXNCFG.RXNLIST(1)=R1\" --set \"RXNCFG.ACTIVECLS(1)=PowerLaw\" "
       "--set \"RXNCFG.RXNCLS(R1,1)=1\" --set \"RXNCFG.RXNCLS(R1,2)=1\" --set \"RXNCFG.RXNPARAM(R1).PHASE=Vapor\" "
@@ -747,7 +747,7 @@ TEST(Driver, EveryExampleOfTheHelpAndTheReadmeRuns) {
   fs::create_directories(here);
   std::ofstream(here / "components.txt") << "WATER,METHANE\n";
   for (const std::string& example : examples) {
-    const Result result = Shell("cd " + here.string() + " && " + Driver() + Library() + example);
+    const Result result = Shell("cd " + here.string() + " && " + Driver() + LibraryOption() + example);
     EXPECT_EQ(result.exitCode, 0) << example << "\n" << result.output.substr(0, 3000);
     EXPECT_EQ(result.output.find("vlnexp: "), std::string::npos) << example << "\n" << result.output.substr(0, 3000);
   }
@@ -762,11 +762,11 @@ TEST(Driver, AScriptIsPrintedWithItsLength) {
       {"LOGICCOMPARE", "Script Initialize: 485 characters\n"},
       {"SIGNALSELECTOR", "Script Initialize: 321 characters\n"}};
   for (const auto& [type, heading] : scripts) {
-    Result result = Shell(Driver() + Library() + type + " --script Initialize");
+    Result result = Shell(Driver() + LibraryOption() + type + " --script Initialize");
     EXPECT_EQ(result.exitCode, 0) << type << "\n" << result.output;
     EXPECT_NE(result.output.find(heading), std::string::npos) << type << "\n" << result.output;
   }
-  Result none = Shell(Driver() + Library() + "TIMEDATA --script Initialize");
+  Result none = Shell(Driver() + LibraryOption() + "TIMEDATA --script Initialize");
   EXPECT_EQ(none.exitCode, kRefused) << none.output;
   EXPECT_NE(none.output.find("TIMEDATA hands over no script Initialize"), std::string::npos) << none.output;
 }
@@ -792,7 +792,8 @@ TEST(Driver, ALibraryGivenByNameIsLookedForHereFirstThenBesideTheDriver) {
 
 TEST(Driver, OutputThatCannotBeWrittenFailsTheRun) {
   for (const char* redirect : {" >/dev/full", " >&-"}) {
-    for (const std::string& arguments : {Library() + "WORKSTREAM", std::string(" --help"), Library() + "--types"}) {
+    for (const std::string& arguments :
+         {LibraryOption() + "WORKSTREAM", std::string(" --help"), LibraryOption() + "--types"}) {
       Result result = Shell(Driver() + arguments, redirect);
       EXPECT_EQ(result.exitCode, kFailed) << arguments << redirect;
       EXPECT_NE(result.output.find("the output could not be written"), std::string::npos) << arguments << redirect;
@@ -812,7 +813,7 @@ TEST(Driver, MemoryThatRunsOutIsReportedOrRecoveredNeverAnAbort) {
       std::string("ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 LD_PRELOAD=") + FAILING_NEW_PATH + " ";
   for (const char* arguments : {"HEATSTREAM", "PROPS_VAPOR --set ComponentList=A,B",
                                 "MATERIALSTREAM --set ComponentList=A,B --set GLOBALSTREAMCLASS=MIXNC"}) {
-    const std::string run = Driver() + Library() + arguments;
+    const std::string run = Driver() + LibraryOption() + arguments;
     const Result clean = Shell(run);
     ASSERT_EQ(clean.exitCode, 0) << arguments << clean.output;
     const Result counted = Shell("FAILING_NEW_COUNT=1 " + preload + run);

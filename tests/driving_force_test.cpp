@@ -71,11 +71,6 @@ std::vector<int> CallIds(KZ_ModelType& model) {
   return ids;
 }
 
-void ExpectAgreement(const KZ_ModelType& model) {
-  const auto agreement = host::CheckPassAgreement(model);
-  EXPECT_TRUE(agreement.Agrees()) << agreement.Report();
-}
-
 TEST(DrivingForce, RegistersTheGlobalsTheSortedReferencesThenItsMembers) {
   FactorySession s("MF2CONC", {"A"});
   const std::vector<Registration> expected = {{"BAR_TO_N_M2", std::nullopt, "global"},
@@ -124,7 +119,7 @@ TEST_P(DrivingForceBases, StateTheConcentrationsOfTheirBasis) {
 
 // The lines of one statement over A and Water: `form` with % for the
 // component.
-std::vector<std::string> Each(int statement, const std::string& form) {
+std::vector<std::string> EachComponentLines(int statement, const std::string& form) {
   std::vector<std::string> lines;
   for (const std::string c : {"A", "Water"}) {
     std::string line = "KZ_Eqn" + std::to_string(statement) + ", 1: " + form;
@@ -133,7 +128,7 @@ std::vector<std::string> Each(int statement, const std::string& form) {
   }
   return lines;
 }
-std::vector<std::string> Call(int statement) {
+std::vector<std::string> CallLinesOf(int statement) {
   const std::string name = "KZ_Eqn" + std::to_string(statement);
   return {name + "[1_1], 1: CALL", name + "[1_2], 1: CALL"};
 }
@@ -143,40 +138,50 @@ const std::string kConc = "opMinus DRVFORCE(1).CONC(%) ";
 INSTANTIATE_TEST_SUITE_P(
     Chain, DrivingForceBases,
     ::testing::Values(
-        BasisCase{"Mole fraction", "Liquid", Each(1, kConc + "DRVFORCE(1).Z(%)"), {}},
-        BasisCase{"Mass fraction",
+        BasisCase{"Mole fraction", "Liquid", EachComponentLines(1, kConc + "DRVFORCE(1).Z(%)"), {}},
+        BasisCase{
+            "Mass fraction",
+            "Liquid",
+            EachComponentLines(2, kConc + "opDivide opTimes DRVFORCE(1).Z(%) IRXNCFGMODEL(1).MWS(%) DRVFORCE(1).MW"),
+            {}},
+        BasisCase{"MOLARITY", "Liquid", EachComponentLines(3, kConc + "opTimes DRVFORCE(1).Z(%) DRVFORCE(1).RHO"), {}},
+        BasisCase{"Partial pressure",
                   "Liquid",
-                  Each(2, kConc + "opDivide opTimes DRVFORCE(1).Z(%) IRXNCFGMODEL(1).MWS(%) DRVFORCE(1).MW"),
+                  EachComponentLines(6, kConc + "opTimes opTimes DRVFORCE(1).Z(%) P BAR_TO_N_M2"),
                   {}},
-        BasisCase{"MOLARITY", "Liquid", Each(3, kConc + "opTimes DRVFORCE(1).Z(%) DRVFORCE(1).RHO"), {}},
-        BasisCase{"Partial pressure", "Liquid", Each(6, kConc + "opTimes opTimes DRVFORCE(1).Z(%) P BAR_TO_N_M2"), {}},
-        BasisCase{"Mass concentration",
-                  "Liquid",
-                  Each(7, kConc + "opTimes opTimes DRVFORCE(1).Z(%) DRVFORCE(1).RHO IRXNCFGMODEL(1).MWS(%)"),
-                  {}},
-        BasisCase{"Mole gamma",
-                  "Liquid",
-                  Join({Call(8), Each(9, kConc + "opTimes DRVFORCE(1).Z(%) DRVFORCE(1).GAMMA(%)")}),
-                  {86864128}},
+        BasisCase{
+            "Mass concentration",
+            "Liquid",
+            EachComponentLines(7, kConc + "opTimes opTimes DRVFORCE(1).Z(%) DRVFORCE(1).RHO IRXNCFGMODEL(1).MWS(%)"),
+            {}},
+        BasisCase{
+            "Mole gamma",
+            "Liquid",
+            Join({CallLinesOf(8), EachComponentLines(9, kConc + "opTimes DRVFORCE(1).Z(%) DRVFORCE(1).GAMMA(%)")}),
+            {86864128}},
         BasisCase{"Fugacity",
                   "VAPOR",
-                  Join({Call(13), Each(14, kConc + "opTimes opTimes DRVFORCE(1).FUGA_COEFF_VAP(%) P opTimes "
-                                                   "DRVFORCE(1).Z(%) BAR_TO_N_M2")}),
+                  Join({CallLinesOf(13),
+                        EachComponentLines(14, kConc + "opTimes opTimes DRVFORCE(1).FUGA_COEFF_VAP(%) P opTimes "
+                                                       "DRVFORCE(1).Z(%) BAR_TO_N_M2")}),
                   {86868144}},
         BasisCase{"Fugacity",
                   "Liquid1",
-                  Join({Call(15), Each(16, kConc + "opTimes opTimes DRVFORCE(1).FUGA_COEFF_LIQ(%) DRVFORCE(1).Z(%) "
-                                                   "opTimes P BAR_TO_N_M2")}),
+                  Join({CallLinesOf(15),
+                        EachComponentLines(16, kConc + "opTimes opTimes DRVFORCE(1).FUGA_COEFF_LIQ(%) DRVFORCE(1).Z(%) "
+                                                       "opTimes P BAR_TO_N_M2")}),
                   {86869560}},
         BasisCase{"Activity",
                   "Vapor",
-                  Join({Call(17), Each(18, kConc + "opDivide opTimes opTimes DRVFORCE(1).FUGA_COEFF_VAP(%) P "
-                                                   "DRVFORCE(1).Z(%) DRVFORCE(1).P_REF")}),
+                  Join({CallLinesOf(17),
+                        EachComponentLines(18, kConc + "opDivide opTimes opTimes DRVFORCE(1).FUGA_COEFF_VAP(%) P "
+                                                       "DRVFORCE(1).Z(%) DRVFORCE(1).P_REF")}),
                   {86871304}},
         BasisCase{"Activity",
                   "Liquid2",
-                  Join({Call(19), Each(20, kConc + "opDivide opTimes opTimes DRVFORCE(1).FUGA_COEFF_LIQ(%) "
-                                                   "DRVFORCE(1).Z(%) P DRVFORCE(1).P_REF")}),
+                  Join({CallLinesOf(19),
+                        EachComponentLines(20, kConc + "opDivide opTimes opTimes DRVFORCE(1).FUGA_COEFF_LIQ(%) "
+                                                       "DRVFORCE(1).Z(%) P DRVFORCE(1).P_REF")}),
                   {86872712}}));
 
 TEST(DrivingForce, TheCallsTakeTheStateAndTheCompositionOfThePhase) {
@@ -207,8 +212,9 @@ TEST(DrivingForce, MolalityStandsUnderTheWaterCondition) {
     ASSERT_TRUE(s.SetUp({{"DRVFORCE(1).CBASIS", c.basis}}));
     KZ_MF2CONC& m = s.Concentration();
     std::vector<std::string> expected;
-    for (size_t k = 0; k < c.calls; ++k) expected.push_back(Call(c.condition)[k]);
-    const auto thens = Each(c.then, c.thenForm), otherwises = Each(c.otherwise, c.otherwiseForm);
+    for (size_t k = 0; k < c.calls; ++k) expected.push_back(CallLinesOf(c.condition)[k]);
+    const auto thens = EachComponentLines(c.then, c.thenForm),
+               otherwises = EachComponentLines(c.otherwise, c.otherwiseForm);
     for (size_t k = 0; k < thens.size(); ++k) {
       expected.push_back(thens[k]);
       expected.push_back(otherwises[k]);

@@ -24,7 +24,7 @@ namespace {
 
 // --------------------------------------------------------------- members
 
-std::vector<std::string> Registered(const char* type) {
+std::vector<std::string> RegisteredNames(const char* type) {
   Journal::Clear();
   KZ_ModelType* model = CreateByFactory(type);
   std::vector<std::string> rows;
@@ -135,8 +135,8 @@ TEST(EflashMembers, BothFormsRegisterTheirMembersInOrder) {
              "KCHELOG \"Log of the equlibrium constants\"", "EXT \"Extent of reaction\"", "PT", "XSALT", "XIONPROD"}});
   EXPECT_EQ(plain.size(), 79u);
   EXPECT_EQ(bound.size(), 83u);
-  EXPECT_EQ(Registered("PROPS_EFLASH"), plain);
-  EXPECT_EQ(Registered("PROPS_EFLASH_EXT"), bound);
+  EXPECT_EQ(RegisteredNames("PROPS_EFLASH"), plain);
+  EXPECT_EQ(RegisteredNames("PROPS_EFLASH_EXT"), bound);
 }
 
 // The plain form's fractions have no quantity; the bound form reaches its
@@ -170,7 +170,7 @@ TEST(EflashMembers, EachFormDerivesFromItsOwnIdInAnyCaseOnly) {
 TEST(EflashMembers, ChemistryArraysAreDimensionedOverTheChemistrysSets) {
   struct Case {
     const char* type;
-    Settings chemistry;
+    PropertySettings chemistry;
     int salts, reactions;
   };
   const Case cases[] = {{"PROPS_EFLASH", kWorkedChemistry, 1, 3},
@@ -360,7 +360,7 @@ TEST(EflashAssignments, TheBoundFormStartsNoExtentsAndEndsAtOrdinal85) {
 TEST(EflashAssignments, TheSaltSlackFollowsTheSaltsShareThenTheIonProduct) {
   struct Case {
     const char* what;
-    Settings flash;
+    PropertySettings flash;
     std::vector<Assigned> slack;
   };
   const Case cases[] = {
@@ -379,7 +379,7 @@ TEST(EflashAssignments, TheSaltSlackFollowsTheSaltsShareThenTheIonProduct) {
     ExpectAssignments(Ordinals(s.Assignments(), 79, 82), c.slack);
   }
 
-  Settings twoSalts = kWorkedChemistry;
+  PropertySettings twoSalts = kWorkedChemistry;
   twoSalts.push_back({"CTYPE(S2)", "Salt"});
   twoSalts.push_back({"CSALT(S2)", "2"});
   EflashSession s("PROPS_EFLASH", {"A", "B", "C", "S", "S2"}, twoSalts, {"A", "B", "C", "S", "S2", "D"});
@@ -395,7 +395,7 @@ TEST(EflashAssignments, TheSaltSlackFollowsTheSaltsShareThenTheIonProduct) {
 // The ion product multiplies X over P1 and X squared over P2; the product
 // evaluators pass over the element at the position they are given.
 TEST(EflashAssignments, TheIonProductTakesSinglesAndSquaresAndMayLeaveOneOut) {
-  Settings squared = kWorkedChemistry;
+  PropertySettings squared = kWorkedChemistry;
   squared.push_back({"STOIC(2, C)", "2"});  // P1(2) = {B}, P2(2) = {C}
   squared.push_back({"PROD(2)", "B,C,A"});  // A of magnitude 0 is in neither
   for (const char* type : {"PROPS_EFLASH", "PROPS_EFLASH_EXT"}) {
@@ -425,7 +425,7 @@ TEST(EflashAssignments, TheIonProductTakesSinglesAndSquaresAndMayLeaveOneOut) {
 // A salt reaction without products has the ion product 1; one that is no
 // salt's CSALT gets W 0 throughout and keeps the slack of ordinal 38.
 TEST(EflashAssignments, SaltReactionsWithoutIonsOrWithoutTheirSalt) {
-  Settings noIons = kWorkedChemistry;
+  PropertySettings noIons = kWorkedChemistry;
   noIons.push_back({"PROD(2)", ""});
   EflashSession s("PROPS_EFLASH", {"A", "B", "C", "S"}, noIons);
   ASSERT_TRUE(s.SetUp({{"XS(S)", "1e-6"}}));
@@ -438,7 +438,7 @@ TEST(EflashAssignments, SaltReactionsWithoutIonsOrWithoutTheirSalt) {
                                                         {79, "XSALT(2)", "real", "1e-6"},
                                                         {82, "SFACTOR(2)", "real", "0.1"}});
 
-  Settings noSalt = kWorkedChemistry;
+  PropertySettings noSalt = kWorkedChemistry;
   noSalt.push_back({"CSALT(S)", "0"});
   EflashSession t("PROPS_EFLASH", {"A", "B", "C", "S"}, noSalt);
   EXPECT_FALSE(t.SetUp()) << "the assignments run; the equations refuse a salt of no salt phase";
@@ -451,7 +451,7 @@ TEST(EflashAssignments, SaltReactionsWithoutIonsOrWithoutTheirSalt) {
 // non-"VLE" components; type tests ignore case.
 TEST(EflashAssignments, SwitchesDecideTheExtentsAndTheVapourZeros) {
   struct Case {
-    Settings flash;
+    PropertySettings flash;
     size_t extents, vapourZeros;
   };
   const Case cases[] = {{{{"TCRXNS", "No"}}, 0, 3},
@@ -467,7 +467,7 @@ TEST(EflashAssignments, SwitchesDecideTheExtentsAndTheVapourZeros) {
     EXPECT_EQ(Ordinals(lines, 84, 84).size(), c.extents);
     EXPECT_EQ(Ordinals(lines, 77, 77).size(), c.vapourZeros);
   }
-  Settings lower = kWorkedChemistry;
+  PropertySettings lower = kWorkedChemistry;
   lower.push_back({"CTYPE(S)", "salt"});
   lower.push_back({"RXN_TYPE(2)", "salt"});
   EflashSession s("PROPS_EFLASH", {"A", "B", "C", "S"}, lower);
@@ -481,7 +481,7 @@ TEST(EflashAssignments, SwitchesDecideTheExtentsAndTheVapourZeros) {
 // An empty component list: no per-component statement; a reaction with no
 // species at all is complete, one with any species is not.
 TEST(EflashAssignments, AnEmptyComponentListKeepsOnlyReactionsWithoutSpecies) {
-  Settings chemistry = kWorkedChemistry;
+  PropertySettings chemistry = kWorkedChemistry;
   chemistry[0] = {"NRXN", "1,2,3,4"};
   EflashSession s("PROPS_EFLASH", {}, chemistry);
   ASSERT_TRUE(s.SetUp());
@@ -502,7 +502,7 @@ TEST(EflashAssignments, AnEmptyComponentListKeepsOnlyReactionsWithoutSpecies) {
 // elements, reported once for each run of the assignments. The equations
 // then refuse what they cannot state, and the set-up fails.
 TEST(EflashAssignments, StatementsThatWouldReachMissingElementsAreSkipped) {
-  Settings zero = kWorkedChemistry;
+  PropertySettings zero = kWorkedChemistry;
   zero.push_back({"STOIC(2, C)", "0"});
   {
     EflashSession s("PROPS_EFLASH", {"A", "B", "C", "S"}, zero);
@@ -513,7 +513,7 @@ TEST(EflashAssignments, StatementsThatWouldReachMissingElementsAreSkipped) {
   }
   // Salt reaction 2 is local, but the chemistry's NSRXN lacks it: no ion
   // product, no salt phase composition, share or slack.
-  Settings notListed = kWorkedChemistry;
+  PropertySettings notListed = kWorkedChemistry;
   notListed[1] = {"NSRXN", ""};
   {
     EflashSession s("PROPS_EFLASH", {"A", "B", "C", "S"}, notListed);

@@ -23,14 +23,14 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const Settings kEverySwitchYes = {{"MATERIALBALANCE", "Yes"},
-                                  {"ENERGYBALANCE", "Yes"},
-                                  {"ENTROPYCALCULATION", "Yes"},
-                                  {"APPROXSOLIDDEN", "Yes"},
-                                  {"TCRXNS", "Yes"}};
+const PropertySettings kEverySwitchYes = {{"MATERIALBALANCE", "Yes"},
+                                          {"ENERGYBALANCE", "Yes"},
+                                          {"ENTROPYCALCULATION", "Yes"},
+                                          {"APPROXSOLIDDEN", "Yes"},
+                                          {"TCRXNS", "Yes"}};
 const std::vector<std::string> kFlashComponents = {"A", "B", "C", "S"};
 
-Settings With(Settings settings, const Settings& more) {
+PropertySettings WithSettings(PropertySettings settings, const PropertySettings& more) {
   settings.insert(settings.end(), more.begin(), more.end());
   return settings;
 }
@@ -153,8 +153,8 @@ TEST(EflashEquations, AVapourLiquidFlashStatesEveryStatementInOrder) {
 // the chemistry's STOL, squared.
 TEST(EflashEquations, TheOtherBasisDensityAndEfficiencyChangeTheirStatementsAlone) {
   EflashSession s("PROPS_EFLASH", kFlashComponents, kWorkedChemistry);
-  ASSERT_TRUE(s.SetUp(
-      With(kEverySwitchYes, {{"FLASHBASIS", "SmoothEquation"}, {"APPROXSOLIDDEN", "No"}, {"EFFTYPE", "Murphree"}})));
+  ASSERT_TRUE(s.SetUp(WithSettings(
+      kEverySwitchYes, {{"FLASHBASIS", "SmoothEquation"}, {"APPROXSOLIDDEN", "No"}, {"EFFTYPE", "Murphree"}})));
   const Lines written = s.Written();
   const std::string stol = "Chemistry.E1.STOL";
   EXPECT_EQ(Between(written, "Rig_MW_vap", "Salt_comp_zero"),
@@ -217,7 +217,8 @@ TEST(EflashEquations, ThePhaseCaseAndTheEntropySwitchDecideTheCounts) {
       SCOPED_TRACE(std::string(type) + " " + c.phases + " entropy " + c.entropy);
       const bool bound = std::string(type) == "PROPS_EFLASH_EXT";
       EflashSession s(type, kFlashComponents, kWorkedChemistry);
-      ASSERT_TRUE(s.SetUp(With(kEverySwitchYes, {{"VALIDPHASES", c.phases}, {"ENTROPYCALCULATION", c.entropy}})));
+      ASSERT_TRUE(
+          s.SetUp(WithSettings(kEverySwitchYes, {{"VALIDPHASES", c.phases}, {"ENTROPYCALCULATION", c.entropy}})));
       const Lines written = s.Written();
       const size_t before = written.size() - Between(written, bound ? "KZ_Eqn34," : "KZ_Eqn35,").size();
       EXPECT_EQ(static_cast<int>(before), bound ? c.bound : c.plain);
@@ -265,7 +266,7 @@ TEST(EflashDriver, AVapourOnlyFlashStatesTheBalancesAndTheVapourCalls) {
 // Components A, B, C, S, D of the flash; the chemistry's also E. Reactions:
 // 1 "Equil" A -> B; 2 "Salt" S -> B + C (S the salt of 2); 3 "Dis"
 // D -> B + C with D "Dis"; 4 "Equil" A -> E, not local.
-const Settings kReactingChemistry = {
+const PropertySettings kReactingChemistry = {
     {"NRXN", "1,2,3,4"},   {"NSRXN", "2"},       {"RXN_TYPE(2)", "Salt"}, {"RXN_TYPE(3)", "Dis"}, {"REAC(1)", "A"},
     {"PROD(1)", "B"},      {"REAC(2)", "S"},     {"PROD(2)", "B,C"},      {"REAC(3)", "D"},       {"PROD(3)", "B,C"},
     {"REAC(4)", "A"},      {"PROD(4)", "E"},     {"CTYPE(B)", "Ion"},     {"CTYPE(C)", "Ion"},    {"CTYPE(S)", "Salt"},
@@ -286,7 +287,7 @@ TEST(EflashEquations, EachLocalReactionHasTheStatementOfItsTypeAndStatus) {
   const std::string disRxn = "Dis_Rxn, 5: opUnaryPlus X(D)";
   struct Case {
     const char* what;
-    Settings chemistry, flash;
+    PropertySettings chemistry, flash;
     Lines reactions;
   };
   const Case cases[] = {
@@ -317,9 +318,9 @@ TEST(EflashEquations, EachLocalReactionHasTheStatementOfItsTypeAndStatus) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EflashSession s("PROPS_EFLASH", {"A", "B", "C", "S", "D"}, With(kReactingChemistry, c.chemistry),
+    EflashSession s("PROPS_EFLASH", {"A", "B", "C", "S", "D"}, WithSettings(kReactingChemistry, c.chemistry),
                     {"A", "B", "C", "S", "D", "E"});
-    ASSERT_TRUE(s.SetUp(With({{"VALIDPHASES", "Liquid-Only"}}, c.flash)));
+    ASSERT_TRUE(s.SetUp(WithSettings({{"VALIDPHASES", "Liquid-Only"}}, c.flash)));
     const Lines written = s.Written();
     EXPECT_EQ(Between(written, "Rig_MW_sol"), Join({{"Rig_MW_sol[1], 5: CALL"}, c.reactions}));
     const auto agreement = host::CheckPassAgreement(*s.flash);
@@ -331,8 +332,8 @@ TEST(EflashEquations, EachLocalReactionHasTheStatementOfItsTypeAndStatus) {
 // equilibrium; without salt reactions, ZFACTOR = 1 still stands and every
 // sum over the salt phases is empty.
 TEST(EflashEquations, ALiquidOnlyFlashWithoutSaltsKeepsItsFactorAndEmptySums) {
-  const Settings noSalts =
-      With(kReactingChemistry, {{"NSRXN", ""}, {"RXN_TYPE(2)", "Equil"}, {"CTYPE(S)", "VLE"}, {"CSALT(S)", "0"}});
+  const PropertySettings noSalts = WithSettings(
+      kReactingChemistry, {{"NSRXN", ""}, {"RXN_TYPE(2)", "Equil"}, {"CTYPE(S)", "VLE"}, {"CSALT(S)", "0"}});
   EflashSession s("PROPS_EFLASH", {"A", "B", "C", "S", "D"}, noSalts, {"A", "B", "C", "S", "D", "E"});
   ASSERT_TRUE(s.SetUp({{"VALIDPHASES", "Liquid-Only"}, {"TCRXNS", "No"}}));
   const Lines written = s.Written();
@@ -358,7 +359,7 @@ TEST(EflashEquations, ALiquidOnlyFlashWithoutSaltsKeepsItsFactorAndEmptySums) {
 TEST(EflashEquations, EquationsThatWouldReadMissingDataAreRefused) {
   struct Case {
     const char* what;
-    Settings chemistry;
+    PropertySettings chemistry;
     std::string components, flash, diagnostic;
   };
   const Case cases[] = {
@@ -385,7 +386,7 @@ TEST(EflashEquations, EquationsThatWouldReadMissingDataAreRefused) {
       SCOPED_TRACE(std::string(c.what) + phases);
       std::string chemistry = "--structure Chemistry.E1=CHEMISTRY --set Chemistry.E1.ComponentList=A,B,C,S,D";
       // Each path is given once: the case's values replace the worked ones.
-      Settings settings = kWorkedChemistry;
+      PropertySettings settings = kWorkedChemistry;
       for (const auto& [path, value] : c.chemistry) {
         auto at = std::find_if(settings.begin(), settings.end(), [&](const auto& s) { return s.first == path; });
         if (at == settings.end())
@@ -416,7 +417,7 @@ TEST(EflashEquations, EquationsThatWouldReadMissingDataAreRefused) {
   }));
 
   // Both passes fail, and no equation is stated.
-  EflashSession s("PROPS_EFLASH_EXT", kFlashComponents, With(kWorkedChemistry, {{"CSALT(S)", "0"}}));
+  EflashSession s("PROPS_EFLASH_EXT", kFlashComponents, WithSettings(kWorkedChemistry, {{"CSALT(S)", "0"}}));
   const int diagnostics = host::DiagnosticCount();
   EXPECT_FALSE(s.SetUp());
   EXPECT_GT(host::DiagnosticCount(), diagnostics);
@@ -463,9 +464,9 @@ TEST(EflashEquations, EachFormCallsWithItsOwnIdentifiers) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     const std::string efficiency = std::string(c.type) == "PROPS_EFLASH" ? "EFFTYPE" : "PARENT.EFFTYPE";
-    auto ids = [&](const Settings& settings) {
+    auto ids = [&](const PropertySettings& settings) {
       EflashSession s(c.type, kFlashComponents, kWorkedChemistry);
-      EXPECT_TRUE(s.SetUp(With(kEverySwitchYes, settings)));
+      EXPECT_TRUE(s.SetUp(WithSettings(kEverySwitchYes, settings)));
       std::vector<int> found;
       for (const std::string& line : CallLines(*s.flash))
         found.push_back(std::stoi(line.substr(line.find(" id ") + 4)));
@@ -510,16 +511,16 @@ TEST_P(EflashForms, StateTheSameStatementsAndTheirPassesAgreeUnderEverySwitch) {
   const char* switchNames[] = {"MATERIALBALANCE", "ENERGYBALANCE", "ENTROPYCALCULATION", "APPROXSOLIDDEN", "TCRXNS"};
   for (const char* efficiency : {"Vaporization", "Murphree"})
     for (int switches = 0; switches < 32; ++switches) {
-      Settings settings = {{"VALIDPHASES", phases}, {"FLASHBASIS", basis}};
+      PropertySettings settings = {{"VALIDPHASES", phases}, {"FLASHBASIS", basis}};
       for (int k = 0; k < 5; ++k) settings.push_back({switchNames[k], (switches >> k) & 1 ? "No" : "Yes"});
       const std::string label = ::testing::PrintToString(settings) + " " + efficiency;
       EflashSession plain("PROPS_EFLASH", kFlashComponents, kWorkedChemistry);
-      ASSERT_TRUE(plain.SetUp(With(settings, {{"EFFTYPE", efficiency}}))) << label;
+      ASSERT_TRUE(plain.SetUp(WithSettings(settings, {{"EFFTYPE", efficiency}}))) << label;
       const auto plainAgreement = host::CheckPassAgreement(*plain.flash);
       EXPECT_TRUE(plainAgreement.Agrees()) << label << "\n" << plainAgreement.Report();
       const Lines expected = plainOf(plain.Written());
       EflashSession bound("PROPS_EFLASH_EXT", kFlashComponents, kWorkedChemistry);
-      ASSERT_TRUE(bound.SetUp(With(settings, {{"PARENT.EFFTYPE", efficiency}}))) << label;
+      ASSERT_TRUE(bound.SetUp(WithSettings(settings, {{"PARENT.EFFTYPE", efficiency}}))) << label;
       const auto boundAgreement = host::CheckPassAgreement(*bound.flash);
       EXPECT_TRUE(boundAgreement.Agrees()) << label << "\n" << boundAgreement.Report();
       EXPECT_EQ(unbound(bound.Written()), expected) << label;

@@ -64,19 +64,19 @@ const std::vector<StreamType>& Types() {
 }
 
 // One assignment: target path from the stream, ordinal, kind and value.
-struct Assigned {
+struct StreamAssignment {
   std::string path;
   int ordinal;
   int kind;  // KZ_Value::Kind
   int value;
-  bool operator==(const Assigned&) const = default;
+  bool operator==(const StreamAssignment&) const = default;
 };
-void PrintTo(const Assigned& a, std::ostream* out) {
+void PrintTo(const StreamAssignment& a, std::ostream* out) {
   *out << a.ordinal << " " << a.path << " kind " << a.kind << " value " << a.value;
 }
 
 // The line the driver writes for it.
-std::string Written(const Assigned& a) {
+std::string Written(const StreamAssignment& a) {
   const char* kind = a.kind == KZ_Value::kInteger ? "integer" : "specification";
   return "  " + std::to_string(a.ordinal) + "  " + a.path + "  " + kind + "  " + std::to_string(a.value);
 }
@@ -84,13 +84,13 @@ std::string Written(const Assigned& a) {
 struct SpecificationCase {
   const char* type;
   bool inletConnected, outletConnected;
-  std::vector<Assigned> assigned;
+  std::vector<StreamAssignment> assigned;
 };
 
 // Only the inlet's connection decides.
 const std::vector<SpecificationCase>& SpecificationCases() {
   const auto spec = KZ_Value::kSpecification;
-  const Assigned speed{"SPEED", 1, KZ_Value::kInteger, 3600};
+  const StreamAssignment speed{"SPEED", 1, KZ_Value::kInteger, 3600};
   static const std::vector<SpecificationCase> cases = {
       {"WORKSTREAM", false, false, {speed, {"W.SPEC", 2, spec, 4}, {"SPEED.SPEC", 3, spec, 4}}},
       {"WORKSTREAM", false, true, {speed, {"W.SPEC", 2, spec, 4}, {"SPEED.SPEC", 3, spec, 4}}},
@@ -189,7 +189,7 @@ TEST_F(EnergyStreams, SpecificationsFollowTheInletConnectionOnly) {
     ASSERT_TRUE(sheet.SetValue(stream, std::string(t.outlet) + ".CONNECTED", c.outletConnected ? "true" : "false"));
     stream->SetDims();
     stream->ExecuteAssignments(7, 3);
-    std::vector<Assigned> assigned;
+    std::vector<StreamAssignment> assigned;
     for (const JournalEntry& e : EntriesIn(stream, JournalEntry::kAssign)) {
       assigned.push_back({e.PathFrom(stream), e.ordinal, e.valueKind, e.value.Integer()});
       EXPECT_EQ(e.level, 7) << e.PathFrom(stream);
@@ -197,7 +197,7 @@ TEST_F(EnergyStreams, SpecificationsFollowTheInletConnectionOnly) {
     }
     EXPECT_EQ(assigned, c.assigned);
     // The specification took hold of the variable it names.
-    const Assigned& last = c.assigned.back();
+    const StreamAssignment& last = c.assigned.back();
     const std::string variable = last.path.substr(0, last.path.find('.'));
     auto* target = dynamic_cast<KZ_Variable*>(stream->FindProperty(variable.c_str()));
     ASSERT_NE(target, nullptr);
@@ -378,7 +378,7 @@ TEST(EnergyStreamDriver, PrintsTheEquationsAndTheAssignments) {
     EXPECT_EQ(exitCode, 0);
     std::vector<std::string> equations, assignments;
     for (const std::string& e : t.equations) equations.push_back("  " + e);
-    for (const Assigned& a : c.assigned) assignments.push_back(Written(a));
+    for (const StreamAssignment& a : c.assigned) assignments.push_back(Written(a));
     EXPECT_EQ(Section(transcript, "Equations:"), equations);
     EXPECT_EQ(Section(transcript, "Assignments:"), assignments);
   }

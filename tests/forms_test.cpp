@@ -37,7 +37,7 @@ struct FormCase {
 };
 
 template <class T>
-constexpr bool Bound() {
+constexpr bool DeclaresBound() {
   if constexpr (requires { T::kBound; })
     return T::kBound;
   else
@@ -51,34 +51,34 @@ constexpr bool Entropy() {
     return false;
 }
 template <class T>
-FormCase Form(const char* id, bool bound, bool entropy) {
-  return {id, bound, entropy, &T::KZ_ContainerId, Bound<T>(), Entropy<T>()};
+FormCase FormCaseOf(const char* id, bool bound, bool entropy) {
+  return {id, bound, entropy, &T::KZ_ContainerId, DeclaresBound<T>(), Entropy<T>()};
 }
 
 TEST(Forms, EachReportsTheIdOfItsNameAndIsBoundOrEntropyAsItsNameSays) {
   const FormCase cases[] = {
-      Form<KZ_ASSAY>("Model ASSAY\tV7.2", false, false),
-      Form<KZ_BLEND>("Model BLEND\tV7.2", false, false),
-      Form<KZ_PROPS_LIQUID>("Model PROPS_LIQUID\tV7.2", false, false),
-      Form<KZ_PROPS_LIQUID_EXT>("Model PROPS_LIQUID_EXT\tV7.2", true, false),
-      Form<KZ_PROPS_LIQ_ENTR>("Model PROPS_LIQ_ENTR\tV7.2", false, true),
-      Form<KZ_PROPS_BUB2>("Model PROPS_BUB2\tV7.2", false, false),
-      Form<KZ_PROPS_DEW2>("Model PROPS_DEW2\tV7.2", false, false),
-      Form<KZ_PROPS_LWE>("Model PROPS_LWE\tV7.2", false, false),
-      Form<KZ_PROPS_LWE_EXT>("Model PROPS_LWE_EXT\tV7.2", true, false),
-      Form<KZ_PROPS_LLE>("Model PROPS_LLE\tV7.2", false, false),
-      Form<KZ_PROPS_LLE_EXT>("Model PROPS_LLE_EXT\tV7.2", true, false),
-      Form<KZ_PROPS_FLASH2>("Model PROPS_FLASH2\tV7.2", false, false),
-      Form<KZ_PROPS_FLASH2_EXT>("Model PROPS_FLASH2_EXT\tV7.2", true, false),
-      Form<KZ_PROPS_FLASH2_ENTR>("Model PROPS_FLASH2_ENTR\tV7.2", false, true),
-      Form<KZ_PROPS_FLASH3>("Model PROPS_FLASH3\tV7.2", false, false),
-      Form<KZ_PROPS_FLASH3_EXT>("Model PROPS_FLASH3_EXT\tV7.2", true, false),
-      Form<KZ_PROPS_FLASH3_ENTR>("Model PROPS_FLASH3_ENTR\tV7.2", false, true),
-      Form<KZ_PROPS_FLASH2W>("Model PROPS_FLASH2W\tV7.2", false, false),
-      Form<KZ_PROPS_FLASH2W_EXT>("Model PROPS_FLASH2W_EXT\tV7.2", true, false),
-      Form<KZ_PROPS_FLASH2W_ENTR>("Model PROPS_FLASH2W_ENTR\tV7.2", false, true),
-      Form<KZ_PROPS_EFLASH>("Model PROPS_EFLASH\tV7.2", false, false),
-      Form<KZ_PROPS_EFLASH_EXT>("Model PROPS_EFLASH_EXT\tV7.2", true, false),
+      FormCaseOf<KZ_ASSAY>("Model ASSAY\tV7.2", false, false),
+      FormCaseOf<KZ_BLEND>("Model BLEND\tV7.2", false, false),
+      FormCaseOf<KZ_PROPS_LIQUID>("Model PROPS_LIQUID\tV7.2", false, false),
+      FormCaseOf<KZ_PROPS_LIQUID_EXT>("Model PROPS_LIQUID_EXT\tV7.2", true, false),
+      FormCaseOf<KZ_PROPS_LIQ_ENTR>("Model PROPS_LIQ_ENTR\tV7.2", false, true),
+      FormCaseOf<KZ_PROPS_BUB2>("Model PROPS_BUB2\tV7.2", false, false),
+      FormCaseOf<KZ_PROPS_DEW2>("Model PROPS_DEW2\tV7.2", false, false),
+      FormCaseOf<KZ_PROPS_LWE>("Model PROPS_LWE\tV7.2", false, false),
+      FormCaseOf<KZ_PROPS_LWE_EXT>("Model PROPS_LWE_EXT\tV7.2", true, false),
+      FormCaseOf<KZ_PROPS_LLE>("Model PROPS_LLE\tV7.2", false, false),
+      FormCaseOf<KZ_PROPS_LLE_EXT>("Model PROPS_LLE_EXT\tV7.2", true, false),
+      FormCaseOf<KZ_PROPS_FLASH2>("Model PROPS_FLASH2\tV7.2", false, false),
+      FormCaseOf<KZ_PROPS_FLASH2_EXT>("Model PROPS_FLASH2_EXT\tV7.2", true, false),
+      FormCaseOf<KZ_PROPS_FLASH2_ENTR>("Model PROPS_FLASH2_ENTR\tV7.2", false, true),
+      FormCaseOf<KZ_PROPS_FLASH3>("Model PROPS_FLASH3\tV7.2", false, false),
+      FormCaseOf<KZ_PROPS_FLASH3_EXT>("Model PROPS_FLASH3_EXT\tV7.2", true, false),
+      FormCaseOf<KZ_PROPS_FLASH3_ENTR>("Model PROPS_FLASH3_ENTR\tV7.2", false, true),
+      FormCaseOf<KZ_PROPS_FLASH2W>("Model PROPS_FLASH2W\tV7.2", false, false),
+      FormCaseOf<KZ_PROPS_FLASH2W_EXT>("Model PROPS_FLASH2W_EXT\tV7.2", true, false),
+      FormCaseOf<KZ_PROPS_FLASH2W_ENTR>("Model PROPS_FLASH2W_ENTR\tV7.2", false, true),
+      FormCaseOf<KZ_PROPS_EFLASH>("Model PROPS_EFLASH\tV7.2", false, false),
+      FormCaseOf<KZ_PROPS_EFLASH_EXT>("Model PROPS_EFLASH_EXT\tV7.2", true, false),
   };
   for (const FormCase& c : cases) {
     SCOPED_TRACE(c.id);

@@ -11,8 +11,8 @@
 #include "types/walkers.h"
 
 namespace {
-using Own = KZ_TEMPERATURE;
-using Bound = KZ_External<KZ_TEMPERATURE>;
+using OwnTemperature = KZ_TEMPERATURE;
+using BoundTemperature = KZ_External<KZ_TEMPERATURE>;
 using Term = expr::Term;
 using HostClass = KZ_REALVARIABLE;
 using Walk = CountPass<KZ_GENERICMODEL>;
@@ -54,25 +54,28 @@ concept RealsFoldedByCxx = requires(X& x) {
   1.0 / 2.0 * x;
 };
 
-static_assert(!IntArithmeticFirst<Own> && !IntArithmeticFirst<Bound> && !IntArithmeticFirst<Term>);
-static_assert(!IntAfter<Own> && !IntAfter<Bound> && !IntAfter<Term>);
-static_assert(!IntInFunction<Own> && !IntInFunction<Bound> && !IntInFunction<Term>);
-static_assert(!IntAsSide<Own> && !IntAsSide<Bound> && !IntAsSide<Term>);
-static_assert(!IntegerLiteralsCombined<Own> && !IntegerLiteralsCombined<Bound> && !IntegerLiteralsCombined<Term>);
-static_assert(!RealAndIntegerLiteralsCombined<Own> && !RealAndIntegerLiteralsCombined<Bound> &&
+static_assert(!IntArithmeticFirst<OwnTemperature> && !IntArithmeticFirst<BoundTemperature> &&
+              !IntArithmeticFirst<Term>);
+static_assert(!IntAfter<OwnTemperature> && !IntAfter<BoundTemperature> && !IntAfter<Term>);
+static_assert(!IntInFunction<OwnTemperature> && !IntInFunction<BoundTemperature> && !IntInFunction<Term>);
+static_assert(!IntAsSide<OwnTemperature> && !IntAsSide<BoundTemperature> && !IntAsSide<Term>);
+static_assert(!IntegerLiteralsCombined<OwnTemperature> && !IntegerLiteralsCombined<BoundTemperature> &&
+              !IntegerLiteralsCombined<Term>);
+static_assert(!RealAndIntegerLiteralsCombined<OwnTemperature> && !RealAndIntegerLiteralsCombined<BoundTemperature> &&
               !RealAndIntegerLiteralsCombined<Term>);
-static_assert(IntegerLiterals<Own> && IntegerLiterals<Bound> && IntegerLiterals<Term>);
-static_assert(RealsFoldedByCxx<Own> && RealsFoldedByCxx<Bound> && RealsFoldedByCxx<Term>);
+static_assert(IntegerLiterals<OwnTemperature> && IntegerLiterals<BoundTemperature> && IntegerLiterals<Term>);
+static_assert(RealsFoldedByCxx<OwnTemperature> && RealsFoldedByCxx<BoundTemperature> && RealsFoldedByCxx<Term>);
 
 // The minus of an integer literal is part of it.
 static_assert(std::is_same_v<decltype(-1_i), expr::Integer> && (-1_i).value == -1);
 
 template <class A, class B>
-concept Product = requires(A& a, B& b) {
+concept Multipliable = requires(A& a, B& b) {
   a* b;
 };
-static_assert(Product<Own, Own> && Product<Bound, Own> && Product<Bound, Bound>);
-static_assert(Product<HostClass, Own> && Product<Term, HostClass>);
-static_assert(!Product<HostClass, HostClass>);
-static_assert(!Product<KZ_External<KZ_ARRAY_S<KZ_MOLEFRACTION>>, Own>);
+static_assert(Multipliable<OwnTemperature, OwnTemperature> && Multipliable<BoundTemperature, OwnTemperature> &&
+              Multipliable<BoundTemperature, BoundTemperature>);
+static_assert(Multipliable<HostClass, OwnTemperature> && Multipliable<Term, HostClass>);
+static_assert(!Multipliable<HostClass, HostClass>);
+static_assert(!Multipliable<KZ_External<KZ_ARRAY_S<KZ_MOLEFRACTION>>, OwnTemperature>);
 }  // namespace

@@ -16,7 +16,7 @@ Port* AddPort(Flowsheet& sheet) {
   return port;
 }
 
-std::vector<std::string> OwnRegistrations(const KZ_Containable* port) {
+std::vector<std::string> PortMemberNames(const KZ_Containable* port) {
   std::vector<std::string> names;
   for (const auto& e : Journal::Of(JournalEntry::kRegister))
     if (e.owner == port) names.push_back(e.name);
@@ -28,7 +28,7 @@ TEST(MaterialPorts, RegisterBaseMembersFirstWithTheirDescriptions) {
   Flowsheet sheet;
   auto* port = AddPort<KZ_MATERIALPORTR>(sheet);
   const std::vector<std::string> expected = {"ComponentList", "CONNECTED", "F", "Z", "T", "P", "H", "V", "AV", "SLIP"};
-  EXPECT_EQ(OwnRegistrations(port), expected);
+  EXPECT_EQ(PortMemberNames(port), expected);
   EXPECT_STREQ(port->V.Description(), "Molar Volume");
   EXPECT_EQ(port->AV.Description(), nullptr);
   EXPECT_EQ(port->SLIP.Description(), nullptr);

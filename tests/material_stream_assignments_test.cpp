@@ -19,14 +19,14 @@
 
 namespace {
 
-using Settings = std::vector<std::pair<std::string, std::string>>;
-using K = KZ_Value::Kind;
+using StreamSettings = std::vector<std::pair<std::string, std::string>>;
+using ValueKind = KZ_Value::Kind;
 
 const std::string kThird = RealText(1.0 / 3);
 
 struct StreamSetUp {
   // A stream S1 over `components`, the user's settings, then the set-up.
-  explicit StreamSetUp(const Settings& settings, const std::vector<std::string>& components = {"A", "B", "C"}) {
+  explicit StreamSetUp(const StreamSettings& settings, const std::vector<std::string>& components = {"A", "B", "C"}) {
     Journal::Clear();
     stream = dynamic_cast<KZ_MATERIALSTREAM*>(sheet.Add("S1", CreateByFactory("MATERIALSTREAM")));
     if (!stream) {
@@ -80,8 +80,9 @@ struct StreamSetUp {
 };
 
 // One row per component.
-std::vector<Assignment> Each(int ordinal, const std::string& array, const std::string& attribute, K kind,
-                             const std::string& value, const std::vector<std::string>& names = {"A", "B", "C"}) {
+std::vector<Assignment> EachComponentRow(int ordinal, const std::string& array, const std::string& attribute,
+                                         ValueKind kind, const std::string& value,
+                                         const std::vector<std::string>& names = {"A", "B", "C"}) {
   std::vector<Assignment> rows;
   for (const std::string& c : names) rows.push_back({ordinal, array + "(" + c + ")" + attribute, kind, value});
   return rows;
@@ -94,7 +95,7 @@ void Append(std::vector<Assignment>& to, const std::vector<Assignment>& rows) {
 // Global defaults, then the index sets (pass 0), the statements, the index
 // sets again (pass 1), and nothing after: ordinals of the stream's own level.
 TEST(MaterialStreamFrame, RunsTheGlobalsThenTheIndexSetsAroundTheStatements) {
-  StreamSetUp s(Settings{});
+  StreamSetUp s(StreamSettings{});
   ASSERT_TRUE(s.setUp);
   std::vector<std::string> order;
   for (const JournalEntry& e : s.Steps())
@@ -122,61 +123,61 @@ TEST(MaterialStreamFrame, RunsTheGlobalsThenTheIndexSetsAroundTheStatements) {
 // A feed of three components with every option at its default, as the
 // statements give it.
 TEST(MaterialStreamDefaults, AFeedOfThreeComponents) {
-  StreamSetUp s(Settings{});
+  StreamSetUp s(StreamSettings{});
   ASSERT_TRUE(s.setUp);
   std::vector<Assignment> expected = {
-      {49, "VALIDPHASES", K::kText, "Vapor-Liquid"}, {50, "FLOWBASIS", K::kText, "Mole"},
-      {51, "COMPBASIS", K::kText, "Mole-Flow"},      {52, "TOTFLOWSPEC", K::kLogical, "TRUE"},
-      {53, "PDRIVEN", K::kLogical, "FALSE"},         {54, "SOLVENT.VALID", K::kSetValue, "A\"B\"C\""},
-      {55, "ASSAYBLEND", K::kLogical, "FALSE"}};
+      {49, "VALIDPHASES", ValueKind::kText, "Vapor-Liquid"}, {50, "FLOWBASIS", ValueKind::kText, "Mole"},
+      {51, "COMPBASIS", ValueKind::kText, "Mole-Flow"},      {52, "TOTFLOWSPEC", ValueKind::kLogical, "TRUE"},
+      {53, "PDRIVEN", ValueKind::kLogical, "FALSE"},         {54, "SOLVENT.VALID", ValueKind::kSetValue, "A\"B\"C\""},
+      {55, "ASSAYBLEND", ValueKind::kLogical, "FALSE"}};
   int ordinal = 56;
   for (const char* set : {"FEEDCOMPS", "FEEDINDEX", "FEEDINDEX1", "VCOMPS", "LCOMPS", "SCOMPS", "L1COMPS", "L2COMPS",
                           "ASSAYNAMES", "BLENDNAMES"})
-    expected.push_back({ordinal++, set, K::kSetValue, ""});
-  Append(expected, {{66, "SENSORACTIVE", K::kText, "No"},
-                    {67, "TEARSTREAM", K::kLogical, "FALSE"},
-                    {68, "FLASHBASIS", K::kText, "Equation"}});
-  Append(expected, Each(70, "IN_F.Z", "", K::kReal, kThird));
-  Append(expected, Each(71, "OUT_P.Z", "", K::kReal, kThird));
-  Append(expected, {{75, "FEEDINDEX", K::kSetValue, "A\"B\"C\""},
-                    {82, "VCOMPS", K::kSetValue, "A\"B\"C\""},
-                    {83, "LCOMPS", K::kSetValue, "A\"B\"C\""},
-                    {94, "F.RECORD", K::kLogical, "TRUE"},
-                    {95, "FM.RECORD", K::kLogical, "TRUE"}});
-  Append(expected, Each(96, "ZR", "", K::kReal, kThird));
-  Append(expected, Each(97, "ZMR", "", K::kReal, kThird));
-  Append(expected, Each(98, "ZVLSTDR", "", K::kReal, kThird));
-  Append(expected, Each(99, "ZN", "", K::kReal, kThird));
-  Append(expected, Each(100, "ZMN", "", K::kReal, kThird));
-  Append(expected, {{102, "T.RECORD", K::kLogical, "TRUE"},
-                    {103, "P.RECORD", K::kLogical, "TRUE"},
-                    {104, "VF.RECORD", K::kLogical, "TRUE"}});
-  Append(expected, Each(105, "GEN", "", K::kReal, RealText(0.0)));
-  Append(expected, {{106, "GLOBALCHEM", K::kSetValue, ""},
-                    {107, "SIMAPP", K::kSetValue, ""},
-                    {112, "EFLASH", K::kText, "No"},
-                    {113, "TRUECOMPS", K::kText, "No"},
-                    {115, "CHEMISTRYNAME", K::kText, ""},
-                    {116, "MIXEDSUBSTREAM", K::kText, "Yes"},
-                    {122, "PFLASH2(1).FLASHBASIS", K::kText, "Equation"}});
+    expected.push_back({ordinal++, set, ValueKind::kSetValue, ""});
+  Append(expected, {{66, "SENSORACTIVE", ValueKind::kText, "No"},
+                    {67, "TEARSTREAM", ValueKind::kLogical, "FALSE"},
+                    {68, "FLASHBASIS", ValueKind::kText, "Equation"}});
+  Append(expected, EachComponentRow(70, "IN_F.Z", "", ValueKind::kReal, kThird));
+  Append(expected, EachComponentRow(71, "OUT_P.Z", "", ValueKind::kReal, kThird));
+  Append(expected, {{75, "FEEDINDEX", ValueKind::kSetValue, "A\"B\"C\""},
+                    {82, "VCOMPS", ValueKind::kSetValue, "A\"B\"C\""},
+                    {83, "LCOMPS", ValueKind::kSetValue, "A\"B\"C\""},
+                    {94, "F.RECORD", ValueKind::kLogical, "TRUE"},
+                    {95, "FM.RECORD", ValueKind::kLogical, "TRUE"}});
+  Append(expected, EachComponentRow(96, "ZR", "", ValueKind::kReal, kThird));
+  Append(expected, EachComponentRow(97, "ZMR", "", ValueKind::kReal, kThird));
+  Append(expected, EachComponentRow(98, "ZVLSTDR", "", ValueKind::kReal, kThird));
+  Append(expected, EachComponentRow(99, "ZN", "", ValueKind::kReal, kThird));
+  Append(expected, EachComponentRow(100, "ZMN", "", ValueKind::kReal, kThird));
+  Append(expected, {{102, "T.RECORD", ValueKind::kLogical, "TRUE"},
+                    {103, "P.RECORD", ValueKind::kLogical, "TRUE"},
+                    {104, "VF.RECORD", ValueKind::kLogical, "TRUE"}});
+  Append(expected, EachComponentRow(105, "GEN", "", ValueKind::kReal, RealText(0.0)));
+  Append(expected, {{106, "GLOBALCHEM", ValueKind::kSetValue, ""},
+                    {107, "SIMAPP", ValueKind::kSetValue, ""},
+                    {112, "EFLASH", ValueKind::kText, "No"},
+                    {113, "TRUECOMPS", ValueKind::kText, "No"},
+                    {115, "CHEMISTRYNAME", ValueKind::kText, ""},
+                    {116, "MIXEDSUBSTREAM", ValueKind::kText, "Yes"},
+                    {122, "PFLASH2(1).FLASHBASIS", ValueKind::kText, "Equation"}});
   ordinal = 144;
   for (const char* flow : {"F", "FM", "FV", "FVLSTD", "FR", "FMR", "FVR", "FVLSTDR"})
-    expected.push_back({ordinal++, std::string(flow) + ".LOWER", K::kInteger, "0"});
+    expected.push_back({ordinal++, std::string(flow) + ".LOWER", ValueKind::kInteger, "0"});
   for (const auto& [o, array] : std::vector<std::pair<int, const char*>>{
            {152, "FC"}, {153, "FMC"}, {155, "FCN"}, {156, "FMCN"}, {158, "FCR"}, {159, "FMCR"}, {160, "FVLSTDCR"}})
-    Append(expected, Each(o, array, ".LOWER", K::kInteger, "0"));
-  Append(expected, {{165, "FR.SPEC", K::kSpecification, "4"},
-                    {169, "T.SPEC", K::kSpecification, "4"},
-                    {170, "P.SPEC", K::kSpecification, "4"}});
-  Append(expected, Each(174, "FCR", ".SPEC", K::kSpecification, "4"));
-  Append(expected,
-         {{180, "IN_F.AV", K::kReal, RealText(1.0)},
-          {181, "IN_F.AV.SPEC", K::kSpecification, "4"},
-          {201, "STREAMCLASS", K::kText, "CONVEN"},
-          {202, "STREAMCLASS.VALID", K::kSetValue, "CONVEN\"MCINCPSD\"MIXCINC\"MIXCIPSD\"MIXCISLD\"MIXNC\"MIXNCPSD\""},
-          {203, "SOLIDSPRESENT", K::kText, "No"},
-          {204, "PSDCI", K::kInteger, "0"},
-          {205, "PSDNC", K::kInteger, "0"}});
+    Append(expected, EachComponentRow(o, array, ".LOWER", ValueKind::kInteger, "0"));
+  Append(expected, {{165, "FR.SPEC", ValueKind::kSpecification, "4"},
+                    {169, "T.SPEC", ValueKind::kSpecification, "4"},
+                    {170, "P.SPEC", ValueKind::kSpecification, "4"}});
+  Append(expected, EachComponentRow(174, "FCR", ".SPEC", ValueKind::kSpecification, "4"));
+  Append(expected, {{180, "IN_F.AV", ValueKind::kReal, RealText(1.0)},
+                    {181, "IN_F.AV.SPEC", ValueKind::kSpecification, "4"},
+                    {201, "STREAMCLASS", ValueKind::kText, "CONVEN"},
+                    {202, "STREAMCLASS.VALID", ValueKind::kSetValue,
+                     "CONVEN\"MCINCPSD\"MIXCINC\"MIXCIPSD\"MIXCISLD\"MIXNC\"MIXNCPSD\""},
+                    {203, "SOLIDSPRESENT", ValueKind::kText, "No"},
+                    {204, "PSDCI", ValueKind::kInteger, "0"},
+                    {205, "PSDNC", ValueKind::kInteger, "0"}});
   EXPECT_EQ(s.Own(49, 247), expected);
   // The flash the defaults choose exists from the second pass of the first
   // round, so the host runs a second round, whose first pass holds it; the
@@ -188,39 +189,39 @@ TEST(MaterialStreamDefaults, AFeedOfThreeComponents) {
 }
 
 TEST(MaterialStreamDefaults, TheGlobalsDefaults) {
-  StreamSetUp s(Settings{});
+  StreamSetUp s(StreamSettings{});
   ASSERT_TRUE(s.setUp);
   const std::string none = "";
   const std::vector<Assignment> expected = {
-      {1, "CAUSR1COMPS", K::kSetValue, none},
-      {2, "CAUSR2COMPS", K::kSetValue, none},
-      {3, "CAUSR3COMPS", K::kSetValue, none},
-      {4, "CAUSR4COMPS", K::kSetValue, none},
-      {5, "CAUSR5COMPS", K::kSetValue, none},
-      {6, "CAUSRACOMPS", K::kSetValue, none},
-      {7, "CAUSRATTS", K::kSetValue, "ELEM1\"ELEM10\"ELEM2\"ELEM3\"ELEM4\"ELEM5\"ELEM6\"ELEM7\"ELEM8\"ELEM9\""},
-      {8, "CAUSRBCOMPS", K::kSetValue, none},
-      {9, "CAUSRCCOMPS", K::kSetValue, none},
-      {10, "CAUSRDCOMPS", K::kSetValue, none},
-      {11, "CAUSRECOMPS", K::kSetValue, none},
-      {12, "GENANALATTS", K::kSetValue,
+      {1, "CAUSR1COMPS", ValueKind::kSetValue, none},
+      {2, "CAUSR2COMPS", ValueKind::kSetValue, none},
+      {3, "CAUSR3COMPS", ValueKind::kSetValue, none},
+      {4, "CAUSR4COMPS", ValueKind::kSetValue, none},
+      {5, "CAUSR5COMPS", ValueKind::kSetValue, none},
+      {6, "CAUSRACOMPS", ValueKind::kSetValue, none},
+      {7, "CAUSRATTS", ValueKind::kSetValue, "ELEM1\"ELEM10\"ELEM2\"ELEM3\"ELEM4\"ELEM5\"ELEM6\"ELEM7\"ELEM8\"ELEM9\""},
+      {8, "CAUSRBCOMPS", ValueKind::kSetValue, none},
+      {9, "CAUSRCCOMPS", ValueKind::kSetValue, none},
+      {10, "CAUSRDCOMPS", ValueKind::kSetValue, none},
+      {11, "CAUSRECOMPS", ValueKind::kSetValue, none},
+      {12, "GENANALATTS", ValueKind::kSetValue,
        "ELEM1\"ELEM10\"ELEM11\"ELEM12\"ELEM13\"ELEM14\"ELEM15\"ELEM16\"ELEM17\"ELEM18\"ELEM19\"ELEM2\"ELEM20\"ELEM3\""
        "ELEM4\"ELEM5\"ELEM6\"ELEM7\"ELEM8\"ELEM9\""},
-      {13, "GENANALCOMPS", K::kSetValue, none},
-      {14, "GLOBALFLASHBASIS", K::kText, "Equation"},
-      {15, "GLOBALPDRIVEN", K::kLogical, "FALSE"},
-      {16, "GLOBALRFLOW", K::kLogical, "FALSE"},
-      {17, "GLOBALSTREAMCLASS", K::kText, "CONVEN"},
-      {18, "NINTERVALSCI", K::kInteger, "10"},
-      {19, "NINTERVALSNC", K::kInteger, "10"},
-      {20, "PROXANALATTS", K::kSetValue, "ASH\"FC\"MOISTURE\"VM\""},
-      {21, "PROXANALCOMPS", K::kSetValue, none},
-      {22, "STREAMCLASSSET", K::kSetValue, "CONVEN\"MCINCPSD\"MIXCINC\"MIXCIPSD\"MIXCISLD\"MIXNC\"MIXNCPSD\""},
-      {23, "SULFANALATTS", K::kSetValue, "ORGANIC\"PYRITIC\"SULFATE\""},
-      {24, "SULFANALCOMPS", K::kSetValue, none},
-      {25, "ULTANALATTS", K::kSetValue, "ASH\"CARBON\"CHLORINE\"HYDROGEN\"NITROGEN\"OXYGEN\"SULFUR\""},
-      {26, "ULTANALCOMPS", K::kSetValue, none},
-      {27, "UPDATEVERSION", K::kReal, RealText(13.2)},
+      {13, "GENANALCOMPS", ValueKind::kSetValue, none},
+      {14, "GLOBALFLASHBASIS", ValueKind::kText, "Equation"},
+      {15, "GLOBALPDRIVEN", ValueKind::kLogical, "FALSE"},
+      {16, "GLOBALRFLOW", ValueKind::kLogical, "FALSE"},
+      {17, "GLOBALSTREAMCLASS", ValueKind::kText, "CONVEN"},
+      {18, "NINTERVALSCI", ValueKind::kInteger, "10"},
+      {19, "NINTERVALSNC", ValueKind::kInteger, "10"},
+      {20, "PROXANALATTS", ValueKind::kSetValue, "ASH\"FC\"MOISTURE\"VM\""},
+      {21, "PROXANALCOMPS", ValueKind::kSetValue, none},
+      {22, "STREAMCLASSSET", ValueKind::kSetValue, "CONVEN\"MCINCPSD\"MIXCINC\"MIXCIPSD\"MIXCISLD\"MIXNC\"MIXNCPSD\""},
+      {23, "SULFANALATTS", ValueKind::kSetValue, "ORGANIC\"PYRITIC\"SULFATE\""},
+      {24, "SULFANALCOMPS", ValueKind::kSetValue, none},
+      {25, "ULTANALATTS", ValueKind::kSetValue, "ASH\"CARBON\"CHLORINE\"HYDROGEN\"NITROGEN\"OXYGEN\"SULFUR\""},
+      {26, "ULTANALCOMPS", ValueKind::kSetValue, none},
+      {27, "UPDATEVERSION", ValueKind::kReal, RealText(13.2)},
   };
   EXPECT_EQ(s.Own(1, 27), expected);
 }
@@ -228,14 +229,14 @@ TEST(MaterialStreamDefaults, TheGlobalsDefaults) {
 // Which sub-models exist after the second pass, for every option that
 // decides it.
 TEST(MaterialStreamIndexSets, ChooseTheSubModelsFromTheOptions) {
-  const Settings rf = {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}};
-  auto with = [](Settings base, const Settings& more) {
+  const StreamSettings rf = {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}};
+  auto with = [](StreamSettings base, const StreamSettings& more) {
     base.insert(base.end(), more.begin(), more.end());
     return base;
   };
   struct Case {
     const char* name;
-    Settings settings;
+    StreamSettings settings;
     std::set<std::string> holding;
   };
   const Case cases[] = {
@@ -290,19 +291,19 @@ TEST(MaterialStreamIndexSets, ChooseTheSubModelsFromTheOptions) {
 // the pressures, the component flows or a cut decide it, given (4) otherwise.
 TEST(MaterialStreamSpecifications, TheTotalFlowOnItsBasis) {
   struct Case {
-    Settings settings;
+    StreamSettings settings;
     Assignment spec;
   };
   const Case cases[] = {
-      {{}, {165, "FR.SPEC", K::kSpecification, "4"}},
-      {{{"GLOBALPDRIVEN", "true"}}, {161, "FR.SPEC", K::kSpecification, "1"}},
-      {{{"FLOWBASIS", "Mass"}}, {166, "FMR.SPEC", K::kSpecification, "4"}},
-      {{{"FLOWBASIS", "Mass"}, {"IN_F.CONNECTED", "true"}}, {162, "FMR.SPEC", K::kSpecification, "1"}},
-      {{{"FLOWBASIS", "Volume"}}, {167, "FVR.SPEC", K::kSpecification, "4"}},
-      {{{"FLOWBASIS", "Volume"}, {"PASSTHROUGH", "Cut"}}, {163, "FVR.SPEC", K::kSpecification, "1"}},
-      {{{"FLOWBASIS", "StdVol"}}, {168, "FVLSTDR.SPEC", K::kSpecification, "4"}},
-      {{{"FLOWBASIS", "StdVol"}, {"TOTFLOWSPEC", "false"}}, {164, "FVLSTDR.SPEC", K::kSpecification, "1"}},
-      {{{"TOTFLOWSPEC", "false"}, {"COMPBASIS", "Mole-Frac"}}, {165, "FR.SPEC", K::kSpecification, "4"}},
+      {{}, {165, "FR.SPEC", ValueKind::kSpecification, "4"}},
+      {{{"GLOBALPDRIVEN", "true"}}, {161, "FR.SPEC", ValueKind::kSpecification, "1"}},
+      {{{"FLOWBASIS", "Mass"}}, {166, "FMR.SPEC", ValueKind::kSpecification, "4"}},
+      {{{"FLOWBASIS", "Mass"}, {"IN_F.CONNECTED", "true"}}, {162, "FMR.SPEC", ValueKind::kSpecification, "1"}},
+      {{{"FLOWBASIS", "Volume"}}, {167, "FVR.SPEC", ValueKind::kSpecification, "4"}},
+      {{{"FLOWBASIS", "Volume"}, {"PASSTHROUGH", "Cut"}}, {163, "FVR.SPEC", ValueKind::kSpecification, "1"}},
+      {{{"FLOWBASIS", "StdVol"}}, {168, "FVLSTDR.SPEC", ValueKind::kSpecification, "4"}},
+      {{{"FLOWBASIS", "StdVol"}, {"TOTFLOWSPEC", "false"}}, {164, "FVLSTDR.SPEC", ValueKind::kSpecification, "1"}},
+      {{{"TOTFLOWSPEC", "false"}, {"COMPBASIS", "Mole-Frac"}}, {165, "FR.SPEC", ValueKind::kSpecification, "4"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.spec.path + " " + c.spec.value);
@@ -310,8 +311,8 @@ TEST(MaterialStreamSpecifications, TheTotalFlowOnItsBasis) {
     ASSERT_TRUE(s.setUp);
     EXPECT_EQ(s.Own(161, 168), std::vector<Assignment>{c.spec});
   }
-  StreamSetUp pressureDriven(Settings{{"GLOBALPDRIVEN", "true"}});
-  EXPECT_EQ(pressureDriven.Own(69, 69), (std::vector<Assignment>{{69, "TOTFLOWSPEC", K::kLogical, "TRUE"}}));
+  StreamSetUp pressureDriven(StreamSettings{{"GLOBALPDRIVEN", "true"}});
+  EXPECT_EQ(pressureDriven.Own(69, 69), (std::vector<Assignment>{{69, "TOTFLOWSPEC", ValueKind::kLogical, "TRUE"}}));
 }
 
 // A feed's composition is specified on its composition basis; the standard
@@ -329,15 +330,17 @@ TEST(MaterialStreamSpecifications, TheFeedCompositionOnItsBasis) {
                         {"Mole-Conc", 177, "C", false},        {"Mass-Conc", 178, "CM", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.basis);
-    StreamSetUp s(Settings{{"COMPBASIS", c.basis}}, {"A", "B"});
+    StreamSetUp s(StreamSettings{{"COMPBASIS", c.basis}}, {"A", "B"});
     ASSERT_TRUE(s.setUp);
-    std::vector<Assignment> expected = Each(c.ordinal, c.array, ".SPEC", K::kSpecification, "4", {"A", "B"});
-    if (c.standardVolumes) Append(expected, Each(179, "VLSTDC", ".SPEC", K::kSpecification, "4", {"A", "B"}));
+    std::vector<Assignment> expected =
+        EachComponentRow(c.ordinal, c.array, ".SPEC", ValueKind::kSpecification, "4", {"A", "B"});
+    if (c.standardVolumes)
+      Append(expected, EachComponentRow(179, "VLSTDC", ".SPEC", ValueKind::kSpecification, "4", {"A", "B"}));
     EXPECT_EQ(s.Own(171, 179), expected);
   }
   // A vapour fraction specified leaves temperature and pressure free.
   for (const char* given : {"VFR.SPEC", "VFMR.SPEC"}) {
-    StreamSetUp s(Settings{{given, "4"}});
+    StreamSetUp s(StreamSettings{{given, "4"}});
     ASSERT_TRUE(s.setUp);
     EXPECT_TRUE(s.Own(169, 170).empty()) << given;
   }
@@ -345,17 +348,18 @@ TEST(MaterialStreamSpecifications, TheFeedCompositionOnItsBasis) {
 
 // Without a mixed substream a feed fixes its outlet and nothing else.
 TEST(MaterialStreamSpecifications, NoMixedSubstreamFixesTheOutletOnly) {
-  StreamSetUp s(Settings{{"MIXEDSUBSTREAM", "No"}}, {"A", "B"});
+  StreamSetUp s(StreamSettings{{"MIXEDSUBSTREAM", "No"}}, {"A", "B"});
   ASSERT_TRUE(s.setUp);
-  std::vector<Assignment> expected = {{137, "OUT_P.AV.SPEC", K::kSpecification, "4"},
-                                      {138, "OUT_P.F.SPEC", K::kSpecification, "4"},
-                                      {139, "OUT_P.T.SPEC", K::kSpecification, "4"},
-                                      {140, "OUT_P.P.SPEC", K::kSpecification, "4"}};
-  Append(expected, Each(141, "OUT_P.Z", ".SPEC", K::kSpecification, "4", {"A", "B"}));
-  Append(expected, {{142, "OUT_P.H.SPEC", K::kSpecification, "4"}, {143, "OUT_P.V.SPEC", K::kSpecification, "4"}});
+  std::vector<Assignment> expected = {{137, "OUT_P.AV.SPEC", ValueKind::kSpecification, "4"},
+                                      {138, "OUT_P.F.SPEC", ValueKind::kSpecification, "4"},
+                                      {139, "OUT_P.T.SPEC", ValueKind::kSpecification, "4"},
+                                      {140, "OUT_P.P.SPEC", ValueKind::kSpecification, "4"}};
+  Append(expected, EachComponentRow(141, "OUT_P.Z", ".SPEC", ValueKind::kSpecification, "4", {"A", "B"}));
+  Append(expected, {{142, "OUT_P.H.SPEC", ValueKind::kSpecification, "4"},
+                    {143, "OUT_P.V.SPEC", ValueKind::kSpecification, "4"}});
   EXPECT_EQ(s.Own(117, 200), expected);
 
-  StreamSetUp connected(Settings{{"MIXEDSUBSTREAM", "No"}, {"IN_F.CONNECTED", "true"}}, {"A", "B"});
+  StreamSetUp connected(StreamSettings{{"MIXEDSUBSTREAM", "No"}, {"IN_F.CONNECTED", "true"}}, {"A", "B"});
   ASSERT_TRUE(connected.setUp);
   EXPECT_TRUE(connected.Own(117, 200).empty());
 }
@@ -365,26 +369,26 @@ TEST(MaterialStreamSpecifications, NoMixedSubstreamFixesTheOutletOnly) {
 // reverse-flow variables fixed.
 TEST(MaterialStreamSpecifications, AConnectedInlet) {
   StreamSetUp s(
-      Settings{{"IN_F.CONNECTED", "true"}, {"IN_F.TREV.ISMATCHED", "true"}, {"IN_F.ZREV(B).ISMATCHED", "true"}},
+      StreamSettings{{"IN_F.CONNECTED", "true"}, {"IN_F.TREV.ISMATCHED", "true"}, {"IN_F.ZREV(B).ISMATCHED", "true"}},
       {"A", "B"});
   ASSERT_TRUE(s.setUp);
-  const std::vector<Assignment> expected = {{90, "IN_F.AV.SPEC", K::kSpecification, "4"},
-                                            {91, "IN_F.AV", K::kInteger, "1"},
-                                            {94, "F.RECORD", K::kLogical, "TRUE"}};
+  const std::vector<Assignment> expected = {{90, "IN_F.AV.SPEC", ValueKind::kSpecification, "4"},
+                                            {91, "IN_F.AV", ValueKind::kInteger, "1"},
+                                            {94, "F.RECORD", ValueKind::kLogical, "TRUE"}};
   EXPECT_EQ(s.Own(74, 94), expected) << "no feed sets";
-  EXPECT_EQ(s.Own(161, 199), (std::vector<Assignment>{{161, "FR.SPEC", K::kSpecification, "1"},
-                                                      {189, "P.SPEC", K::kSpecification, "1"},
-                                                      {196, "IN_F.TREV.SPEC", K::kSpecification, "4"},
-                                                      {198, "IN_F.ZREV(B).SPEC", K::kSpecification, "4"}}));
+  EXPECT_EQ(s.Own(161, 199), (std::vector<Assignment>{{161, "FR.SPEC", ValueKind::kSpecification, "1"},
+                                                      {189, "P.SPEC", ValueKind::kSpecification, "1"},
+                                                      {196, "IN_F.TREV.SPEC", ValueKind::kSpecification, "4"},
+                                                      {198, "IN_F.ZREV(B).SPEC", ValueKind::kSpecification, "4"}}));
 
-  StreamSetUp matched(Settings{{"IN_F.CONNECTED", "true"}, {"IN_F.AV.ISMATCHED", "true"}});
+  StreamSetUp matched(StreamSettings{{"IN_F.CONNECTED", "true"}, {"IN_F.AV.ISMATCHED", "true"}});
   ASSERT_TRUE(matched.setUp);
   EXPECT_TRUE(matched.Own(90, 91).empty());
 
   // A cut stream takes the feed's specifications and fixes or frees the
   // inlet pressure by PDRIVEN.
   for (const char* driven : {"false", "true"}) {
-    StreamSetUp cut(Settings{{"IN_F.CONNECTED", "true"}, {"PASSTHROUGH", "Cut"}, {"PDRIVEN", driven}});
+    StreamSetUp cut(StreamSettings{{"IN_F.CONNECTED", "true"}, {"PASSTHROUGH", "Cut"}, {"PDRIVEN", driven}});
     ASSERT_TRUE(cut.setUp);
     const std::set<int> ordinals = cut.OwnOrdinals();
     for (int o : {169, 170, 180, 181}) EXPECT_EQ(ordinals.count(o), 1u) << o;
@@ -399,14 +403,15 @@ TEST(MaterialStreamSpecifications, AConnectedInlet) {
 // components their own lists hold: a port may hold fewer than the stream.
 TEST(MaterialStreamSpecifications, ReverseCompositionsOverThePortsOwnComponents) {
   struct Case {
-    Settings settings;
+    StreamSettings settings;
     const char* port;
     std::vector<Assignment> expected;
   };
   const Case cases[] = {
       {{{"IN_F.CONNECTED", "true"}, {"IN_F.ZREV(B).ISMATCHED", "true"}, {"IN_F.ZREV(A).ISMATCHED", "true"}},
        "IN_F",
-       {{198, "IN_F.ZREV(A).SPEC", K::kSpecification, "4"}, {198, "IN_F.ZREV(B).SPEC", K::kSpecification, "4"}}},
+       {{198, "IN_F.ZREV(A).SPEC", ValueKind::kSpecification, "4"},
+        {198, "IN_F.ZREV(B).SPEC", ValueKind::kSpecification, "4"}}},
       {{{"GLOBALRFLOW", "true"},
         {"GLOBALPDRIVEN", "true"},
         {"OUT_P.CONNECTED", "true"},
@@ -414,7 +419,8 @@ TEST(MaterialStreamSpecifications, ReverseCompositionsOverThePortsOwnComponents)
         {"OUT_P.HREV.ISMATCHED", "true"},
         {"OUT_P.AVREV.ISMATCHED", "true"}},
        "OUT_P",
-       {{193, "OUT_P.ZREV(A).SPEC", K::kSpecification, "4"}, {193, "OUT_P.ZREV(B).SPEC", K::kSpecification, "4"}}},
+       {{193, "OUT_P.ZREV(A).SPEC", ValueKind::kSpecification, "4"},
+        {193, "OUT_P.ZREV(B).SPEC", ValueKind::kSpecification, "4"}}},
   };
   for (const Case& c : cases) {
     StreamSetUp s(c.settings, {"A", "B", "C"});
@@ -431,40 +437,42 @@ TEST(MaterialStreamSpecifications, ReverseCompositionsOverThePortsOwnComponents)
 // composition starts at the stream's normalised one, its temperature at the
 // stream's; at a connected outlet the unmatched reverse variables are fixed.
 TEST(MaterialStreamSpecifications, ReverseFlow) {
-  const Settings rf = {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}, {"IN_F.CONNECTED", "true"}, {"T", "310"}};
+  const StreamSettings rf = {
+      {"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}, {"IN_F.CONNECTED", "true"}, {"T", "310"}};
   {
     StreamSetUp s(rf, {"A", "B"});
     ASSERT_TRUE(s.setUp);
-    std::vector<Assignment> expected = Each(184, "ZR", ".SPEC", K::kSpecification, "4", {"A", "B"});
-    Append(expected, Each(185, "ZR", "", K::kReal, RealText(0.5), {"A", "B"}));
-    Append(expected, {{186, "OUT_P.TREV.SPEC", K::kSpecification, "4"},
-                      {187, "OUT_P.TREV", K::kReal, RealText(310.0)},
-                      {188, "P.SPEC", K::kSpecification, "4"}});
+    std::vector<Assignment> expected = EachComponentRow(184, "ZR", ".SPEC", ValueKind::kSpecification, "4", {"A", "B"});
+    Append(expected, EachComponentRow(185, "ZR", "", ValueKind::kReal, RealText(0.5), {"A", "B"}));
+    Append(expected, {{186, "OUT_P.TREV.SPEC", ValueKind::kSpecification, "4"},
+                      {187, "OUT_P.TREV", ValueKind::kReal, RealText(310.0)},
+                      {188, "P.SPEC", ValueKind::kSpecification, "4"}});
     EXPECT_EQ(s.Own(182, 199), expected);
-    EXPECT_EQ(s.Own(93, 93), (std::vector<Assignment>{{93, "FEEDINDEX", K::kSetValue, "A\"B\""}}));
+    EXPECT_EQ(s.Own(93, 93), (std::vector<Assignment>{{93, "FEEDINDEX", ValueKind::kSetValue, "A\"B\""}}));
     EXPECT_EQ(s.Own(72, 73).size(), 4u);
     EXPECT_TRUE(s.Own(144, 160).empty()) << "flows may turn negative";
   }
   {
-    Settings mass = rf;
+    StreamSettings mass = rf;
     mass.push_back({"COMPBASIS", "Mass-Frac"});
     StreamSetUp s(mass, {"A", "B"});
     ASSERT_TRUE(s.setUp);
-    std::vector<Assignment> expected = Each(182, "ZMR", ".SPEC", K::kSpecification, "4", {"A", "B"});
-    Append(expected, Each(183, "ZMR", "", K::kReal, RealText(0.5), {"A", "B"}));
+    std::vector<Assignment> expected =
+        EachComponentRow(182, "ZMR", ".SPEC", ValueKind::kSpecification, "4", {"A", "B"});
+    Append(expected, EachComponentRow(183, "ZMR", "", ValueKind::kReal, RealText(0.5), {"A", "B"}));
     EXPECT_EQ(s.Own(182, 185), expected);
   }
   {
-    StreamSetUp s(Settings{{"GLOBALRFLOW", "true"},
-                           {"GLOBALPDRIVEN", "true"},
-                           {"OUT_P.CONNECTED", "true"},
-                           {"OUT_P.HREV.ISMATCHED", "true"},
-                           {"OUT_P.ZREV(A).ISMATCHED", "true"}},
+    StreamSetUp s(StreamSettings{{"GLOBALRFLOW", "true"},
+                                 {"GLOBALPDRIVEN", "true"},
+                                 {"OUT_P.CONNECTED", "true"},
+                                 {"OUT_P.HREV.ISMATCHED", "true"},
+                                 {"OUT_P.ZREV(A).ISMATCHED", "true"}},
                   {"A", "B"});
     ASSERT_TRUE(s.setUp);
-    EXPECT_EQ(s.Own(182, 199), (std::vector<Assignment>{{192, "OUT_P.TREV.SPEC", K::kSpecification, "4"},
-                                                        {193, "OUT_P.ZREV(B).SPEC", K::kSpecification, "4"},
-                                                        {195, "OUT_P.AVREV.SPEC", K::kSpecification, "4"}}));
+    EXPECT_EQ(s.Own(182, 199), (std::vector<Assignment>{{192, "OUT_P.TREV.SPEC", ValueKind::kSpecification, "4"},
+                                                        {193, "OUT_P.ZREV(B).SPEC", ValueKind::kSpecification, "4"},
+                                                        {195, "OUT_P.AVREV.SPEC", ValueKind::kSpecification, "4"}}));
   }
 }
 
@@ -479,37 +487,37 @@ TEST(MaterialStreamChemistry, NamesTheChemistryAndHandsItToTheElectrolyteFlash) 
   const Case cases[] = {
       {"Vapor-Only",
        "E1\"",
-       {{108, "SSIMAPP", K::kText, "No"},
-        {108, "SSIMAPP", K::kText, "Yes"},
-        {109, "EFLASH", K::kText, "Yes"},
-        {111, "TRUECOMPS", K::kText, "No"},
-        {114, "CHEMID", K::kText, "Chemistry.E1"},
-        {115, "CHEMISTRYNAME", K::kText, "Chemistry.E1"},
-        {116, "MIXEDSUBSTREAM", K::kText, "Yes"},
-        {117, "PEVAP(1).VALIDPHASES", K::kText, "Vapor-Only"},
-        {118, "PEVAP(1).CHEMISTRYNAME", K::kText, "Chemistry.E1"}}},
+       {{108, "SSIMAPP", ValueKind::kText, "No"},
+        {108, "SSIMAPP", ValueKind::kText, "Yes"},
+        {109, "EFLASH", ValueKind::kText, "Yes"},
+        {111, "TRUECOMPS", ValueKind::kText, "No"},
+        {114, "CHEMID", ValueKind::kText, "Chemistry.E1"},
+        {115, "CHEMISTRYNAME", ValueKind::kText, "Chemistry.E1"},
+        {116, "MIXEDSUBSTREAM", ValueKind::kText, "Yes"},
+        {117, "PEVAP(1).VALIDPHASES", ValueKind::kText, "Vapor-Only"},
+        {118, "PEVAP(1).CHEMISTRYNAME", ValueKind::kText, "Chemistry.E1"}}},
       {"Liquid-Only",
        "E1\"",
-       {{108, "SSIMAPP", K::kText, "No"},
-        {108, "SSIMAPP", K::kText, "Yes"},
-        {109, "EFLASH", K::kText, "Yes"},
-        {110, "TRUECOMPS", K::kText, "Yes"},
-        {114, "CHEMID", K::kText, "Chemistry.E1"},
-        {115, "CHEMISTRYNAME", K::kText, "Chemistry.E1"},
-        {116, "MIXEDSUBSTREAM", K::kText, "Yes"},
-        {119, "PELIQ(1).CHEMISTRYNAME", K::kText, "Chemistry.E1"},
-        {120, "PELIQ(1).VALIDPHASES", K::kText, "Liquid-Only"}}},
+       {{108, "SSIMAPP", ValueKind::kText, "No"},
+        {108, "SSIMAPP", ValueKind::kText, "Yes"},
+        {109, "EFLASH", ValueKind::kText, "Yes"},
+        {110, "TRUECOMPS", ValueKind::kText, "Yes"},
+        {114, "CHEMID", ValueKind::kText, "Chemistry.E1"},
+        {115, "CHEMISTRYNAME", ValueKind::kText, "Chemistry.E1"},
+        {116, "MIXEDSUBSTREAM", ValueKind::kText, "Yes"},
+        {119, "PELIQ(1).CHEMISTRYNAME", ValueKind::kText, "Chemistry.E1"},
+        {120, "PELIQ(1).VALIDPHASES", ValueKind::kText, "Liquid-Only"}}},
       // No chemistry named: neither switch, though CHEMID names "<none>".
       {"Vapor-Liquid",
        "<none>\"",
-       {{108, "SSIMAPP", K::kText, "No"},
-        {108, "SSIMAPP", K::kText, "Yes"},
-        {112, "EFLASH", K::kText, "No"},
-        {113, "TRUECOMPS", K::kText, "No"},
-        {114, "CHEMID", K::kText, "Chemistry.<none>"},
-        {115, "CHEMISTRYNAME", K::kText, "Chemistry.<none>"},
-        {116, "MIXEDSUBSTREAM", K::kText, "Yes"},
-        {122, "PFLASH2(1).FLASHBASIS", K::kText, "Equation"}}},
+       {{108, "SSIMAPP", ValueKind::kText, "No"},
+        {108, "SSIMAPP", ValueKind::kText, "Yes"},
+        {112, "EFLASH", ValueKind::kText, "No"},
+        {113, "TRUECOMPS", ValueKind::kText, "No"},
+        {114, "CHEMID", ValueKind::kText, "Chemistry.<none>"},
+        {115, "CHEMISTRYNAME", ValueKind::kText, "Chemistry.<none>"},
+        {116, "MIXEDSUBSTREAM", ValueKind::kText, "Yes"},
+        {122, "PFLASH2(1).FLASHBASIS", ValueKind::kText, "Equation"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phases);
@@ -538,9 +546,9 @@ TEST(MaterialStreamChemistry, NamesTheChemistryAndHandsItToTheElectrolyteFlash) 
 // Fractions start at 1/n only when there are components, even over names
 // the user or the feed components gave.
 TEST(MaterialStreamDefaults, NoStartingFractionsWithoutComponents) {
-  StreamSetUp s(Settings{{"FEEDINDEX1", "X"}, {"ASSAYBLEND", "true"}, {"FEEDCOMPS", "Y"}}, {});
+  StreamSetUp s(StreamSettings{{"FEEDINDEX1", "X"}, {"ASSAYBLEND", "true"}, {"FEEDCOMPS", "Y"}}, {});
   ASSERT_TRUE(s.setUp);
-  EXPECT_EQ(s.Own(74, 74), (std::vector<Assignment>{{74, "FEEDINDEX", K::kSetValue, "Y\""}}));
+  EXPECT_EQ(s.Own(74, 74), (std::vector<Assignment>{{74, "FEEDINDEX", ValueKind::kSetValue, "Y\""}}));
   const std::set<int> ordinals = s.OwnOrdinals();
   for (int o : {70, 71, 72, 73, 96, 97, 98, 99, 100, 101}) EXPECT_EQ(ordinals.count(o), 0u) << o;
   for (const auto& e : Journal::Of(JournalEntry::kAssign))
@@ -548,30 +556,34 @@ TEST(MaterialStreamDefaults, NoStartingFractionsWithoutComponents) {
       EXPECT_TRUE(std::isfinite(e.value.Real())) << e.ordinal;
     }
   // With components the same names do start.
-  StreamSetUp some(Settings{{"FEEDINDEX1", "X"}, {"ASSAYBLEND", "true"}, {"FEEDCOMPS", "Y"}}, {"A", "B"});
+  StreamSetUp some(StreamSettings{{"FEEDINDEX1", "X"}, {"ASSAYBLEND", "true"}, {"FEEDCOMPS", "Y"}}, {"A", "B"});
   ASSERT_TRUE(some.setUp);
-  EXPECT_EQ(some.Own(96, 96), (std::vector<Assignment>{{96, "ZR(Y)", K::kReal, RealText(0.5)}}));
-  EXPECT_EQ(some.Own(101, 101), (std::vector<Assignment>{{101, "ZVLSTDN(X)", K::kReal, RealText(0.5)}}));
+  EXPECT_EQ(some.Own(96, 96), (std::vector<Assignment>{{96, "ZR(Y)", ValueKind::kReal, RealText(0.5)}}));
+  EXPECT_EQ(some.Own(101, 101), (std::vector<Assignment>{{101, "ZVLSTDN(X)", ValueKind::kReal, RealText(0.5)}}));
 }
 
 // The flash chosen for the run's own options gets the flash basis once its
 // element exists; one that the first pass did not make is passed over, and
 // reached in the host's next round.
 TEST(MaterialStreamDefaults, HandsTheFlashBasisToTheChosenFlash) {
-  StreamSetUp made(Settings{{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"FLASHBASIS", "Procedure"}});
+  StreamSetUp made(StreamSettings{{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"FLASHBASIS", "Procedure"}});
   ASSERT_TRUE(made.setUp);
-  EXPECT_EQ(made.Own(117, 136), (std::vector<Assignment>{{126, "PFLASH3(1).FLASHBASIS", K::kText, "Procedure"}}));
-  StreamSetUp reverse(Settings{{"VALIDPHASES", "Liquid-FreeWater"}, {"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}},
-                      {"A", "WATER"});
+  EXPECT_EQ(made.Own(117, 136),
+            (std::vector<Assignment>{{126, "PFLASH3(1).FLASHBASIS", ValueKind::kText, "Procedure"}}));
+  StreamSetUp reverse(
+      StreamSettings{{"VALIDPHASES", "Liquid-FreeWater"}, {"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}},
+      {"A", "WATER"});
   ASSERT_TRUE(reverse.setUp);
-  EXPECT_EQ(reverse.Own(117, 136), (std::vector<Assignment>{{121, "PLIQW(1).FLASHBASIS", K::kText, "Equation"},
-                                                            {131, "PLIQW_REV(1).FLASHBASIS", K::kText, "Equation"}}));
-  StreamSetUp later(Settings{});
+  EXPECT_EQ(reverse.Own(117, 136),
+            (std::vector<Assignment>{{121, "PLIQW(1).FLASHBASIS", ValueKind::kText, "Equation"},
+                                     {131, "PLIQW_REV(1).FLASHBASIS", ValueKind::kText, "Equation"}}));
+  StreamSetUp later(StreamSettings{});
   ASSERT_TRUE(later.setUp);
   // The reverse flash too: the flowsheet's reverse-flow global is still the
   // one the stream before set.
-  EXPECT_EQ(later.Own(117, 136), (std::vector<Assignment>{{122, "PFLASH2(1).FLASHBASIS", K::kText, "Equation"},
-                                                          {132, "PFLASH2_REV(1).FLASHBASIS", K::kText, "Equation"}}))
+  EXPECT_EQ(later.Own(117, 136),
+            (std::vector<Assignment>{{122, "PFLASH2(1).FLASHBASIS", ValueKind::kText, "Equation"},
+                                     {132, "PFLASH2_REV(1).FLASHBASIS", ValueKind::kText, "Equation"}}))
       << "the last round";
   size_t handedOver = 0;
   for (const auto& e : Journal::Of(JournalEntry::kAssign))
@@ -579,66 +591,71 @@ TEST(MaterialStreamDefaults, HandsTheFlashBasisToTheChosenFlash) {
   EXPECT_EQ(handedOver, 1u) << "PFLASH2(1) did not exist while the first round's statements ran";
   EXPECT_EQ(later.stream->PFLASH2.ElementCount(), 1);
 
-  StreamSetUp sensor(Settings{{"SENSORACTIVE", "Yes"}, {"VALIDPHASES", "Vapor-Only"}});
+  StreamSetUp sensor(StreamSettings{{"SENSORACTIVE", "Yes"}, {"VALIDPHASES", "Vapor-Only"}});
   ASSERT_TRUE(sensor.setUp);
-  EXPECT_EQ(sensor.Own(200, 200), (std::vector<Assignment>{{200, "SSENSOR(1).VALIDPHASES", K::kText, "Vapor-Only"}}));
+  EXPECT_EQ(sensor.Own(200, 200),
+            (std::vector<Assignment>{{200, "SSENSOR(1).VALIDPHASES", ValueKind::kText, "Vapor-Only"}}));
 }
 
 // The stream class decides the substreams; present ones are handed to both
 // ports and, at a feed, specified.
 TEST(MaterialStreamSolids, TheSubstreamsOfTheStreamClass) {
   {
-    StreamSetUp s(Settings{{"STREAMCLASS", "MIXCINC"}, {"SOLIDSPRESENT", "Yes"}});
+    StreamSetUp s(StreamSettings{{"STREAMCLASS", "MIXCINC"}, {"SOLIDSPRESENT", "Yes"}});
     ASSERT_TRUE(s.setUp);
-    EXPECT_EQ(s.Own(206, 247),
-              (std::vector<Assignment>{{206, "NCSOLIDS", K::kText, "NC1"}, {208, "CISOLIDS", K::kText, "CI1"}}));
+    EXPECT_EQ(s.Own(206, 247), (std::vector<Assignment>{{206, "NCSOLIDS", ValueKind::kText, "NC1"},
+                                                        {208, "CISOLIDS", ValueKind::kText, "CI1"}}));
   }
   {
-    StreamSetUp s(Settings{{"STREAMCLASS", "MCINCPSD"},
-                           {"SOLIDSPRESENT", "Yes"},
-                           {"NCSOLIDS.COMPONENTS", "COAL"},
-                           {"IN_F.NCSOLIDS.COMPONENTS", "COAL"},
-                           {"PROXANALCOMPS", "COAL"},
-                           {"CISOLIDS.COMPONENTS", "C1"},
-                           {"CAUSRECOMPS", "C1"}});
+    StreamSetUp s(StreamSettings{{"STREAMCLASS", "MCINCPSD"},
+                                 {"SOLIDSPRESENT", "Yes"},
+                                 {"NCSOLIDS.COMPONENTS", "COAL"},
+                                 {"IN_F.NCSOLIDS.COMPONENTS", "COAL"},
+                                 {"PROXANALCOMPS", "COAL"},
+                                 {"CISOLIDS.COMPONENTS", "C1"},
+                                 {"CAUSRECOMPS", "C1"}});
     ASSERT_TRUE(s.setUp);
-    std::vector<Assignment> expected = {{206, "NCSOLIDS", K::kText, "NC1"},
-                                        {207, "NCSOLID", K::kSetValue, "1\""},
-                                        {208, "CISOLIDS", K::kText, "CI1"},
-                                        {209, "CISOLID", K::kSetValue, "1\""},
-                                        {210, "PSDCI", K::kInteger, "1"},
-                                        {211, "PSDNC", K::kInteger, "1"},
-                                        {214, "IN_F.NCSOLIDS", K::kText, "NC1"},
-                                        {215, "IN_F.NCSOLID", K::kSetValue, "1\""},
-                                        {216, "IN_F.PSDNC", K::kInteger, "1"},
-                                        {217, "OUT_P.NCSOLIDS", K::kText, "NC1"},
-                                        {218, "OUT_P.NCSOLID", K::kSetValue, "1\""},
-                                        {219, "OUT_P.PSDNC", K::kInteger, "1"},
-                                        {220, "IN_F.FM_NC(1).SPEC", K::kSpecification, "4"},
-                                        {221, "IN_F.T_NC(1).SPEC", K::kSpecification, "4"},
-                                        {222, "IN_F.ZM_NC(1, COAL).SPEC", K::kSpecification, "4"}};
+    std::vector<Assignment> expected = {{206, "NCSOLIDS", ValueKind::kText, "NC1"},
+                                        {207, "NCSOLID", ValueKind::kSetValue, "1\""},
+                                        {208, "CISOLIDS", ValueKind::kText, "CI1"},
+                                        {209, "CISOLID", ValueKind::kSetValue, "1\""},
+                                        {210, "PSDCI", ValueKind::kInteger, "1"},
+                                        {211, "PSDNC", ValueKind::kInteger, "1"},
+                                        {214, "IN_F.NCSOLIDS", ValueKind::kText, "NC1"},
+                                        {215, "IN_F.NCSOLID", ValueKind::kSetValue, "1\""},
+                                        {216, "IN_F.PSDNC", ValueKind::kInteger, "1"},
+                                        {217, "OUT_P.NCSOLIDS", ValueKind::kText, "NC1"},
+                                        {218, "OUT_P.NCSOLID", ValueKind::kSetValue, "1\""},
+                                        {219, "OUT_P.PSDNC", ValueKind::kInteger, "1"},
+                                        {220, "IN_F.FM_NC(1).SPEC", ValueKind::kSpecification, "4"},
+                                        {221, "IN_F.T_NC(1).SPEC", ValueKind::kSpecification, "4"},
+                                        {222, "IN_F.ZM_NC(1, COAL).SPEC", ValueKind::kSpecification, "4"}};
     // The distributions' intervals, which the port made in the first round.
     for (int interval = 1; interval <= 10; ++interval)
-      expected.push_back({223, "IN_F.PSD_NC(1, " + std::to_string(interval) + ").SPEC", K::kSpecification, "4"});
+      expected.push_back(
+          {223, "IN_F.PSD_NC(1, " + std::to_string(interval) + ").SPEC", ValueKind::kSpecification, "4"});
     for (const char* item : {"ASH", "FC", "MOISTURE", "VM"})
-      expected.push_back({224, std::string("IN_F.PROXANAL(1, COAL, ") + item + ").SPEC", K::kSpecification, "4"});
-    Append(expected, {{228, "IN_F.CISOLIDS", K::kText, "CI1"},
-                      {229, "IN_F.CISOLID", K::kSetValue, "1\""},
-                      {230, "IN_F.PSDCI", K::kInteger, "1"},
-                      {231, "OUT_P.CISOLIDS", K::kText, "CI1"},
-                      {232, "OUT_P.CISOLID", K::kSetValue, "1\""},
-                      {233, "OUT_P.PSDCI", K::kInteger, "1"},
-                      {234, "IN_F.F_CI(1).SPEC", K::kSpecification, "4"},
-                      {235, "IN_F.T_CI(1).SPEC", K::kSpecification, "4"}});
+      expected.push_back(
+          {224, std::string("IN_F.PROXANAL(1, COAL, ") + item + ").SPEC", ValueKind::kSpecification, "4"});
+    Append(expected, {{228, "IN_F.CISOLIDS", ValueKind::kText, "CI1"},
+                      {229, "IN_F.CISOLID", ValueKind::kSetValue, "1\""},
+                      {230, "IN_F.PSDCI", ValueKind::kInteger, "1"},
+                      {231, "OUT_P.CISOLIDS", ValueKind::kText, "CI1"},
+                      {232, "OUT_P.CISOLID", ValueKind::kSetValue, "1\""},
+                      {233, "OUT_P.PSDCI", ValueKind::kInteger, "1"},
+                      {234, "IN_F.F_CI(1).SPEC", ValueKind::kSpecification, "4"},
+                      {235, "IN_F.T_CI(1).SPEC", ValueKind::kSpecification, "4"}});
     for (int interval = 1; interval <= 10; ++interval)
-      expected.push_back({237, "IN_F.PSD_CI(1, " + std::to_string(interval) + ").SPEC", K::kSpecification, "4"});
+      expected.push_back(
+          {237, "IN_F.PSD_CI(1, " + std::to_string(interval) + ").SPEC", ValueKind::kSpecification, "4"});
     for (const char* item : {"ELEM1", "ELEM10", "ELEM2", "ELEM3", "ELEM4", "ELEM5", "ELEM6", "ELEM7", "ELEM8", "ELEM9"})
-      expected.push_back({247, std::string("IN_F.CAUSRE(1, C1, ") + item + ").SPEC", K::kSpecification, "4"});
+      expected.push_back({247, std::string("IN_F.CAUSRE(1, C1, ") + item + ").SPEC", ValueKind::kSpecification, "4"});
     EXPECT_EQ(s.Own(206, 247), expected);
   }
-  for (const auto& [streamClass, psd] : std::vector<std::pair<const char*, Assignment>>{
-           {"MIXCIPSD", {212, "PSDCI", K::kInteger, "1"}}, {"MIXNCPSD", {213, "PSDNC", K::kInteger, "1"}}}) {
-    StreamSetUp s(Settings{{"STREAMCLASS", streamClass}, {"SOLIDSPRESENT", "Yes"}});
+  for (const auto& [streamClass, psd] :
+       std::vector<std::pair<const char*, Assignment>>{{"MIXCIPSD", {212, "PSDCI", ValueKind::kInteger, "1"}},
+                                                       {"MIXNCPSD", {213, "PSDNC", ValueKind::kInteger, "1"}}}) {
+    StreamSetUp s(StreamSettings{{"STREAMCLASS", streamClass}, {"SOLIDSPRESENT", "Yes"}});
     ASSERT_TRUE(s.setUp);
     EXPECT_EQ(s.Own(210, 213), std::vector<Assignment>{psd}) << streamClass;
   }
@@ -648,10 +665,10 @@ TEST(MaterialStreamSolids, TheSubstreamsOfTheStreamClass) {
 // the set-up goes on.
 TEST(MaterialStreamSolids, AHugeIntervalCountIsRefused) {
   const int diagnostics = host::DiagnosticCount();
-  StreamSetUp s(Settings{{"STREAMCLASS", "MIXNCPSD"},
-                         {"SOLIDSPRESENT", "Yes"},
-                         {"NCSOLIDS.COMPONENTS", "COAL"},
-                         {"NINTERVALSNC", "2000000000"}});
+  StreamSetUp s(StreamSettings{{"STREAMCLASS", "MIXNCPSD"},
+                               {"SOLIDSPRESENT", "Yes"},
+                               {"NCSOLIDS.COMPONENTS", "COAL"},
+                               {"NINTERVALSNC", "2000000000"}});
   EXPECT_TRUE(s.setUp);
   EXPECT_GT(host::DiagnosticCount(), diagnostics);
   EXPECT_TRUE(s.Own(223, 223).empty());

@@ -22,8 +22,6 @@ using Lines = std::vector<std::string>;
 using Numbers = std::vector<int>;
 using Settings = FactorySession::Settings;
 
-const Lines kABC = {"A", "B", "C"};
-
 // A component's given flow moves with each of its terms as it reads, its
 // own flow standing on both sides:
 //   FCR(i) = SIGMA(j in FEEDINDEX: FCR(j)) * IN_F.Z(i)

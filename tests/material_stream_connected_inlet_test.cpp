@@ -19,7 +19,6 @@ using Lines = std::vector<std::string>;
 using Numbers = std::vector<int>;
 using Settings = FactorySession::Settings;
 
-const Lines kABC = {"A", "B", "C"};
 const Settings kConnected = {{"IN_F.CONNECTED", "true"}};
 const Settings kReverse = {{"IN_F.CONNECTED", "true"}, {"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}};
 

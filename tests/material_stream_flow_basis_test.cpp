@@ -21,8 +21,6 @@ namespace {
 using Lines = std::vector<std::string>;
 using Settings = FactorySession::Settings;
 
-const Lines kABC = {"A", "B", "C"};
-
 // The defaults: "Mole" with FR given, no reverse flow, no true components,
 // two phases.
 TEST(MaterialStreamFlowBasis, TheDefaultFeedTiesItsGivenMolarFlowAndStatesItsDensities) {

@@ -21,7 +21,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // The calls of statements first to last: "statement mode id flag: arguments".
-Lines CallsOf(FactorySession& s, int first, int last) {
+Lines CallsInBlocks(FactorySession& s, int first, int last) {
   Lines calls;
   for (const FactorySession::Call& c : s.Calls()) {
     const int k = StatementNumber(c.statement);
@@ -50,8 +50,8 @@ TEST(MaterialStreamInletState, AFreeInletWithoutReverseFlowGivesTheWholeState) {
        BodyCallLines(200, {"1_1", "1_2", "1_3"}), BodyCallLines(201), BodyLines(202, "opMinus RHOM opTimes RHO MW")});
   EXPECT_EQ(expected.size(), 6u + 2u + 3u);
   ExpectCountedAsWritten(s, 188, 205, expected);
-  EXPECT_EQ(CallsOf(s, 188, 205), (Lines{"KZ_Eqn200 0 90841824 1: -> MWC(A) MWC(B) MWC(C)",
-                                         "KZ_Eqn201 0 90842336 0: ZN(A) ZN(B) ZN(C) -> MW"}));
+  EXPECT_EQ(CallsInBlocks(s, 188, 205), (Lines{"KZ_Eqn200 0 90841824 1: -> MWC(A) MWC(B) MWC(C)",
+                                               "KZ_Eqn201 0 90842336 0: ZN(A) ZN(B) ZN(C) -> MW"}));
   ExpectAgreement(*s.model);
 }
 
@@ -66,7 +66,7 @@ TEST(MaterialStreamInletState, AFeedOnTrueComponentsRelatesItsSpecificationToThe
       Join({BodyLines(203, "opMinus FR opTimes F_T opMinus 1.0 opSigma GEN(A) GEN(B) GEN(C) opEnd"),
             BodyLines(204, "opMinus opTimes FR ZR_N(%) opTimes F_T opMinus IN_F.Z(%) GEN(%)", {"A", "C"}),
             BodyCallLines(205)}));
-  EXPECT_EQ(CallsOf(s, 205, 205), Lines{"KZ_Eqn205 0 90851272 0: ZR_N(A) ZR_N(B) ZR_N(C) -> MW_A"});
+  EXPECT_EQ(CallsInBlocks(s, 205, 205), Lines{"KZ_Eqn205 0 90851272 0: ZR_N(A) ZR_N(B) ZR_N(C) -> MW_A"});
   ExpectAgreement(*s.model);
 }
 

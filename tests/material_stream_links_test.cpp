@@ -19,7 +19,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-KZ_MATERIALSTREAM& Stream(FactorySession& s) { return *dynamic_cast<KZ_MATERIALSTREAM*>(s.model); }
+KZ_MATERIALSTREAM& MaterialStreamOf(FactorySession& s) { return *dynamic_cast<KZ_MATERIALSTREAM*>(s.model); }
 
 // The written equations of the links, blocks 1 to 143.
 Lines LinkLines(const FactorySession& s) {
@@ -31,7 +31,7 @@ Lines LinkLines(const FactorySession& s) {
 }
 
 // "KZ_Eqn<k>, <k>: opMinus <sub>(1).<member>[(j)] <own>[(j)]" for each j.
-Lines Link(int k, const std::string& sub, const std::string& own, const Lines& components = {""}) {
+Lines LinkLines(int k, const std::string& sub, const std::string& own, const Lines& components = {""}) {
   Lines lines;
   for (const std::string& j : components) {
     const std::string index = j.empty() ? "" : "(" + j + ")";
@@ -41,24 +41,18 @@ Lines Link(int k, const std::string& sub, const std::string& own, const Lines& c
   return lines;
 }
 
-const Lines kABC = {"A", "B", "C"};
-
-void ExpectAgreement(const KZ_ModelType& model) {
-  const auto agreement = host::CheckPassAgreement(model);
-  EXPECT_TRUE(agreement.Agrees()) << agreement.Report();
-}
-
 // The feed's defaults choose the two-phase flash: 10 scalar links and three
 // compositions, 19 equations with 38 non-zeros in blocks 40 to 52.
 TEST(MaterialStreamLinks, TheDefaultFeedLinksItsTwoPhaseFlash) {
   FactorySession s("MATERIALSTREAM", kABC);
   ASSERT_TRUE(s.SetUp({}));
   const std::string f = "PFLASH2(1).";
-  const Lines expected = Join({Link(40, f + "T", "T"), Link(41, f + "P", "P"), Link(42, f + "Z", "IN_F.Z", kABC),
-                               Link(43, f + "X", "X", kABC), Link(44, f + "Y", "Y", kABC), Link(45, f + "VF", "VF"),
-                               Link(46, f + "VFR", "VFR"), Link(47, f + "LF", "LF"), Link(48, f + "H", "IN_F.H"),
-                               Link(49, f + "RHOV", "RHOV"), Link(50, f + "RHOL", "RHOL"), Link(51, f + "MWV", "MWV"),
-                               Link(52, f + "MWL", "MWL")});
+  const Lines expected =
+      Join({LinkLines(40, f + "T", "T"), LinkLines(41, f + "P", "P"), LinkLines(42, f + "Z", "IN_F.Z", kABC),
+            LinkLines(43, f + "X", "X", kABC), LinkLines(44, f + "Y", "Y", kABC), LinkLines(45, f + "VF", "VF"),
+            LinkLines(46, f + "VFR", "VFR"), LinkLines(47, f + "LF", "LF"), LinkLines(48, f + "H", "IN_F.H"),
+            LinkLines(49, f + "RHOV", "RHOV"), LinkLines(50, f + "RHOL", "RHOL"), LinkLines(51, f + "MWV", "MWV"),
+            LinkLines(52, f + "MWL", "MWL")});
   EXPECT_EQ(LinkLines(s), expected);
 
   const auto counted = CountedNonZeros(s.model);
@@ -81,18 +75,18 @@ TEST(MaterialStreamLinks, TheElectrolyteFlashLinksTheMembersOfItsUse) {
   const std::string v = "PEVAP(1).", l = "PELIQ(1).", e = "PEFLASH2(1).";
   const Case cases[] = {
       {{{"VALIDPHASES", "Vapor-Only"}, {"EFLASH", "Yes"}},
-       Join({Link(11, v + "T", "T"), Link(12, v + "P", "P"), Link(13, v + "Y", "IN_F.Z", ab),
-             Link(14, v + "HV", "IN_F.H"), Link(15, v + "RHOV", "RHO")})},
+       Join({LinkLines(11, v + "T", "T"), LinkLines(12, v + "P", "P"), LinkLines(13, v + "Y", "IN_F.Z", ab),
+             LinkLines(14, v + "HV", "IN_F.H"), LinkLines(15, v + "RHOV", "RHO")})},
       {{{"VALIDPHASES", "Liquid-Only"}, {"TRUECOMPS", "Yes"}},
-       Join({Link(21, l + "T", "T"), Link(22, l + "P", "P"), Link(23, l + "XS", "IN_F.Z", ab),
-             Link(24, l + "RHOLS", "RHO"), Link(25, l + "RHOL", "RHO_A"), Link(26, l + "HLS", "IN_F.H"),
-             Link(27, l + "GEN", "GEN", ab)})},
+       Join({LinkLines(21, l + "T", "T"), LinkLines(22, l + "P", "P"), LinkLines(23, l + "XS", "IN_F.Z", ab),
+             LinkLines(24, l + "RHOLS", "RHO"), LinkLines(25, l + "RHOL", "RHO_A"), LinkLines(26, l + "HLS", "IN_F.H"),
+             LinkLines(27, l + "GEN", "GEN", ab)})},
       {{{"VALIDPHASES", "Vapor-Liquid"}, {"TRUECOMPS", "Yes"}},
-       Join({Link(53, e + "T", "T"), Link(54, e + "P", "P"), Link(55, e + "ZT", "IN_F.Z", ab),
-             Link(56, e + "XS", "X", ab), Link(57, e + "Y", "Y", ab), Link(58, e + "VF", "VF"),
-             Link(59, e + "VFR", "VFR"), Link(60, e + "LSF", "LF"), Link(61, e + "HT", "IN_F.H"),
-             Link(62, e + "RHOV", "RHOV"), Link(63, e + "RHOLS", "RHOL"), Link(64, e + "RHOL", "RHO_A"),
-             Link(65, e + "MWV", "MWV"), Link(66, e + "MWLS", "MWL"), Link(67, e + "GEN", "GEN", ab)})},
+       Join({LinkLines(53, e + "T", "T"), LinkLines(54, e + "P", "P"), LinkLines(55, e + "ZT", "IN_F.Z", ab),
+             LinkLines(56, e + "XS", "X", ab), LinkLines(57, e + "Y", "Y", ab), LinkLines(58, e + "VF", "VF"),
+             LinkLines(59, e + "VFR", "VFR"), LinkLines(60, e + "LSF", "LF"), LinkLines(61, e + "HT", "IN_F.H"),
+             LinkLines(62, e + "RHOV", "RHOV"), LinkLines(63, e + "RHOLS", "RHOL"), LinkLines(64, e + "RHOL", "RHO_A"),
+             LinkLines(65, e + "MWV", "MWV"), LinkLines(66, e + "MWLS", "MWL"), LinkLines(67, e + "GEN", "GEN", ab)})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.settings[0].second);
@@ -115,8 +109,9 @@ TEST(MaterialStreamLinks, ReverseFlowLinksTheOutletsReverseState) {
                                {"VALIDPHASES", "Liquid-Only"},
                                {"TRUECOMPS", "Yes"}}));
   EXPECT_EQ(LinkLines(connected),
-            Join({Link(118, r + "T", "OUT_P.TREV"), Link(119, r + "P", "P"), Link(120, r + "XS", "OUT_P.ZREV", kABC),
-                  Link(121, r + "HLS", "OUT_P.HREV"), Link(122, r + "GEN", "GEN", kABC)}));
+            Join({LinkLines(118, r + "T", "OUT_P.TREV"), LinkLines(119, r + "P", "P"),
+                  LinkLines(120, r + "XS", "OUT_P.ZREV", kABC), LinkLines(121, r + "HLS", "OUT_P.HREV"),
+                  LinkLines(122, r + "GEN", "GEN", kABC)}));
   // The links come first; the stream's own statements follow them.
   const auto counted = CountedNonZeros(connected.model);
   ASSERT_GE(counted.size(), 9u);
@@ -131,8 +126,8 @@ TEST(MaterialStreamLinks, ReverseFlowLinksTheOutletsReverseState) {
   ASSERT_EQ(links.size(), 19u + 6u);
   const std::string f = "PFLASH2_REV(1).";
   EXPECT_EQ(Lines(links.begin() + 19, links.end()),
-            Join({Link(127, f + "T", "OUT_P.TREV"), Link(128, f + "P", "P"), Link(129, f + "Z", "OUT_P.ZREV", kABC),
-                  Link(130, f + "H", "OUT_P.HREV")}));
+            Join({LinkLines(127, f + "T", "OUT_P.TREV"), LinkLines(128, f + "P", "P"),
+                  LinkLines(129, f + "Z", "OUT_P.ZREV", kABC), LinkLines(130, f + "H", "OUT_P.HREV")}));
   ExpectAgreement(*free.model);
 }
 
@@ -235,16 +230,18 @@ TEST(MaterialStreamLinks, TheOptionsChooseAtMostOneSubModelEachWay) {
 TEST(MaterialStreamLinks, CompositionLinksRunOverTheComponentsBothListsHold) {
   FactorySession s("MATERIALSTREAM", kABC);
   ASSERT_TRUE(s.SetUp({{"VCOMPS", ""}, {"LCOMPS", "B"}}));
-  KZ_MATERIALSTREAM& stream = Stream(s);
+  KZ_MATERIALSTREAM& stream = MaterialStreamOf(s);
   stream.PFLASH2(1).ComponentList()->Components().AssignUser(KZ_StrSetValue("C\"X\"A\"B\""));
   stream.IN_F.ComponentList()->Components().AssignUser(KZ_StrSetValue("A\"C\"D\""));
   stream.m_nonZeroCount = 0;  // the procedure non-zeros of the second set-up alone
   ASSERT_TRUE(s.sheet.SetUp(s.model));
   const std::string f = "PFLASH2(1).";
-  EXPECT_EQ(LinkLines(s), Join({Link(40, f + "T", "T"), Link(41, f + "P", "P"), Link(42, f + "Z", "IN_F.Z", {"C", "A"}),
-                                Link(43, f + "X", "X", {"B"}), Link(45, f + "VF", "VF"), Link(46, f + "VFR", "VFR"),
-                                Link(47, f + "LF", "LF"), Link(48, f + "H", "IN_F.H"), Link(49, f + "RHOV", "RHOV"),
-                                Link(50, f + "RHOL", "RHOL"), Link(51, f + "MWV", "MWV"), Link(52, f + "MWL", "MWL")}));
+  EXPECT_EQ(
+      LinkLines(s),
+      Join({LinkLines(40, f + "T", "T"), LinkLines(41, f + "P", "P"), LinkLines(42, f + "Z", "IN_F.Z", {"C", "A"}),
+            LinkLines(43, f + "X", "X", {"B"}), LinkLines(45, f + "VF", "VF"), LinkLines(46, f + "VFR", "VFR"),
+            LinkLines(47, f + "LF", "LF"), LinkLines(48, f + "H", "IN_F.H"), LinkLines(49, f + "RHOV", "RHOV"),
+            LinkLines(50, f + "RHOL", "RHOL"), LinkLines(51, f + "MWV", "MWV"), LinkLines(52, f + "MWL", "MWL")}));
   ExpectAgreement(*s.model);
 
   // In reverse, the outlet's list; the generation over the stream's own.
@@ -254,7 +251,7 @@ TEST(MaterialStreamLinks, CompositionLinksRunOverTheComponentsBothListsHold) {
                        {"GLOBALPDRIVEN", "true"},
                        {"VALIDPHASES", "Vapor-Liquid"},
                        {"TRUECOMPS", "Yes"}}));
-  KZ_MATERIALSTREAM& reverse = Stream(r);
+  KZ_MATERIALSTREAM& reverse = MaterialStreamOf(r);
   reverse.OUT_P.ComponentList()->Components().AssignUser(KZ_StrSetValue("B\""));
   reverse.ComponentList()->Components().AssignUser(KZ_StrSetValue("C\"A\""));
   // The inlet shares with the stream as many components as the outlet does,
@@ -263,9 +260,9 @@ TEST(MaterialStreamLinks, CompositionLinksRunOverTheComponentsBothListsHold) {
   reverse.m_nonZeroCount = 0;
   ASSERT_TRUE(r.sheet.SetUp(r.model));
   const std::string e = "PEFLASH2_REV(1).";
-  EXPECT_EQ(LinkLines(r),
-            Join({Link(131, e + "T", "OUT_P.TREV"), Link(132, e + "P", "P"), Link(133, e + "ZT", "OUT_P.ZREV", {"B"}),
-                  Link(134, e + "HT", "OUT_P.HREV"), Link(135, e + "GEN", "GEN", {"A", "C"})}));
+  EXPECT_EQ(LinkLines(r), Join({LinkLines(131, e + "T", "OUT_P.TREV"), LinkLines(132, e + "P", "P"),
+                                LinkLines(133, e + "ZT", "OUT_P.ZREV", {"B"}), LinkLines(134, e + "HT", "OUT_P.HREV"),
+                                LinkLines(135, e + "GEN", "GEN", {"A", "C"})}));
   ExpectAgreement(*r.model);
 }
 

@@ -21,7 +21,7 @@ using Lines = std::vector<std::string>;
 // A stream over A, B, C whose inlet holds A, B, X and whose outlet X, B, C,
 // D: the ports share X and B (outlet's order), the three lists only B, and
 // the outlet holds four.
-bool SetUpWithPortLists(FactorySession& s, const FactorySession::Settings& settings) {
+bool SetUpSharingXAndB(FactorySession& s, const FactorySession::Settings& settings) {
   return SetUpWithPortLists(s, settings, "A\"B\"X\"", "X\"B\"C\"D\"");
 }
 
@@ -84,7 +84,7 @@ TEST(MaterialStreamPassThrough, EachFormStatesItsEquationsOverItsComponents) {
   for (const Form& form : forms) {
     SCOPED_TRACE(form.name);
     FactorySession s("MATERIALSTREAM", {"A", "B", "C"});
-    ASSERT_TRUE(SetUpWithPortLists(s, form.settings));
+    ASSERT_TRUE(SetUpSharingXAndB(s, form.settings));
     const Lines lines = WrittenStatements(s, 144, 187);
     EXPECT_EQ(static_cast<int>(lines.size()), form.count);
     ExpectCountedAsWritten(s, 144, 187, form.expected);
@@ -180,7 +180,7 @@ TEST(MaterialStreamPassThrough, PortsWithoutCommonComponentsCopyOnlyTheirWholeLi
 // identifier, flag 1 and mode 0.
 TEST(MaterialStreamPassThrough, ATornStreamCopiesThroughItsProcedures) {
   FactorySession s("MATERIALSTREAM", {"A", "B", "C"});
-  ASSERT_TRUE(SetUpWithPortLists(s, {{"PASSTHROUGH", "Tear_ReverseP"}}));
+  ASSERT_TRUE(SetUpSharingXAndB(s, {{"PASSTHROUGH", "Tear_ReverseP"}}));
   std::vector<std::string> calls;
   for (const FactorySession::Call& call : s.Calls())
     if (StatementNumber(call.statement) >= 160 && StatementNumber(call.statement) <= 167)

@@ -18,7 +18,7 @@ using Lines = std::vector<std::string>;
 using Settings = FactorySession::Settings;
 
 // The lines of `statement` among `written`.
-Lines Of(const Lines& written, const std::string& statement) {
+Lines LinesOfStatement(const Lines& written, const std::string& statement) {
   Lines lines;
   for (const std::string& line : written)
     if (line.rfind(statement + ",", 0) == 0 || line.rfind(statement + "[", 0) == 0) lines.push_back(line);
@@ -229,8 +229,8 @@ TEST(MaterialStreamSolidEquations, SizeDistributionsPassOverTheIntervalsBothPort
     const ReportedSetUp reported = s.SetUpReporting(c.settings);
     ASSERT_TRUE(reported.setUp) << reported.text;
     const Lines written = s.Written(146, 146);
-    EXPECT_EQ(Of(written, "KZ_Eqn350").size(), c.nc);
-    EXPECT_EQ(Of(written, "KZ_Eqn363").size(), c.ci);
+    EXPECT_EQ(LinesOfStatement(written, "KZ_Eqn350").size(), c.nc);
+    EXPECT_EQ(LinesOfStatement(written, "KZ_Eqn363").size(), c.ci);
     ExpectAgreement(*s.model);
   }
 }
@@ -282,10 +282,11 @@ TEST(MaterialStreamSolidEquations, CallsWithoutSubstreamOneAreReportedNotMade) {
   EXPECT_NE(reported.text.find("\"KZ_Eqn342\" reads IN_F.T_NC(1), which does not exist"), std::string::npos)
       << reported.text;
   const Lines written = s.Written(146, 146);
-  EXPECT_TRUE(Of(written, "KZ_Eqn342").empty());
-  EXPECT_TRUE(Of(written, "KZ_Eqn343").empty());
-  EXPECT_EQ(Of(written, "KZ_Eqn344"), Lines{"KZ_Eqn344, 146: opMinus OUT_P.VM_NC(2) opDivide 0.001 RHOM_NC"});
-  EXPECT_EQ(Of(written, "KZ_Eqn347"), Copies(347, "FM_NC", {"2"}));
+  EXPECT_TRUE(LinesOfStatement(written, "KZ_Eqn342").empty());
+  EXPECT_TRUE(LinesOfStatement(written, "KZ_Eqn343").empty());
+  EXPECT_EQ(LinesOfStatement(written, "KZ_Eqn344"),
+            Lines{"KZ_Eqn344, 146: opMinus OUT_P.VM_NC(2) opDivide 0.001 RHOM_NC"});
+  EXPECT_EQ(LinesOfStatement(written, "KZ_Eqn347"), Copies(347, "FM_NC", {"2"}));
   ExpectAgreement(*s.model);
 }
 

@@ -21,7 +21,7 @@ struct Row {
   const char* description;
 };
 
-const Row kGlobals[] = {
+const Row kGlobalRows[] = {
     {"CAUSR1COMPS", "Components with CAUSR1 attribute"},
     {"CAUSR2COMPS", "Components with CAUSR2 attribute"},
     {"CAUSR3COMPS", "Components with CAUSR3 attribute"},
@@ -180,7 +180,7 @@ std::vector<Registration> ExpectedRegistrations() {
   auto add = [&](const Row& row, const char* how = "") {
     expected.push_back({row.name, row.description ? std::optional<std::string>(row.description) : std::nullopt, how});
   };
-  for (const Row& row : kGlobals) add(row, "global");
+  for (const Row& row : kGlobalRows) add(row, "global");
   for (const Row& row : kOwnMembers) add(row, std::string(row.name) == "CHEMISTRYNAME" ? "globalstructure" : "");
   for (const char* array : kSubModels) {
     const std::string set = std::string("KZ_") + array + "_SET1";

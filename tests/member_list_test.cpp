@@ -18,7 +18,7 @@ constexpr MemberKind G = MemberKind::kGlobal;
 constexpr MemberKind E = MemberKind::kExternal;
 constexpr MemberKind O = MemberKind::kOther;
 
-struct Row {
+struct MemberListRow {
   const char* name;
   MemberKind kind;
   int hostPortType = -1;
@@ -26,9 +26,9 @@ struct Row {
 
 // The position of the first misplaced row, checking rows as the member list
 // would make them.
-int Misplaced(const std::vector<Row>& rows) {
+int Misplaced(const std::vector<MemberListRow>& rows) {
   std::vector<MemberRow> table;
-  for (const Row& r : rows) {
+  for (const MemberListRow& r : rows) {
     MemberRow row;
     row.name = r.name;
     row.kind = r.kind;
@@ -42,7 +42,7 @@ int Misplaced(const std::vector<Row>& rows) {
 
 struct OrderCase {
   const char* what;
-  std::vector<Row> rows;
+  std::vector<MemberListRow> rows;
   int misplaced;
 };
 
@@ -99,7 +99,7 @@ TEST(MemberOrder, IndexSetsAreKnownByTheirNames) {
 }
 
 // A list's rows (B: a bound row) as InRegistrationOrder orders them.
-std::vector<std::string> Ordered(const std::vector<Row>& rows, const std::vector<const char*>& bound) {
+std::vector<std::string> Ordered(const std::vector<MemberListRow>& rows, const std::vector<const char*>& bound) {
   constexpr size_t kMost = 8;
   MemberRow listed[kMost + 1] = {};
   for (size_t i = 0; i < rows.size(); ++i) {
@@ -115,7 +115,7 @@ std::vector<std::string> Ordered(const std::vector<Row>& rows, const std::vector
 
 struct BoundOrderCase {
   const char* what;
-  std::vector<Row> rows;
+  std::vector<MemberListRow> rows;
   std::vector<const char*> bound;
   std::vector<std::string> registered;
 };

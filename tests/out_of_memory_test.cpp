@@ -32,14 +32,14 @@ struct EntryPoint {
 };
 
 // The arguments are made before any failure is armed.
-const std::vector<std::string> kComponents = {"WATER", "METHANE", "ETHANE"};
+const std::vector<std::string> kOutOfMemoryComponents = {"WATER", "METHANE", "ETHANE"};
 const std::string kPath = "T", kValue = "300", kListName = "NC1";
 const EntryPoint kEntryPoints[] = {
     {"giving a component list",
-     [](Flowsheet& sheet, KZ_ModelType* stream) { return sheet.SetComponents(stream, kComponents); }},
+     [](Flowsheet& sheet, KZ_ModelType* stream) { return sheet.SetComponents(stream, kOutOfMemoryComponents); }},
     {"setting a value", [](Flowsheet& sheet, KZ_ModelType* stream) { return sheet.SetValue(stream, kPath, kValue); }},
     {"defining a component list",
-     [](Flowsheet& sheet, KZ_ModelType*) { return sheet.DefineComponentList(kListName, kComponents); }},
+     [](Flowsheet& sheet, KZ_ModelType*) { return sheet.DefineComponentList(kListName, kOutOfMemoryComponents); }},
     {"setting up", [](Flowsheet& sheet, KZ_ModelType* stream) { return sheet.SetUp(stream); }, "HEATSTREAM"},
     // Globals, replaceable members and the objects that stand in for externals.
     {"linking references", [](Flowsheet& sheet, KZ_ModelType* model) { return sheet.Link(model) == 0; },
@@ -114,7 +114,7 @@ Answers AskFailing(long k) {
   Journal::Clear();
   Flowsheet sheet;
   KZ_ModelType* flash = sheet.Add("F", CreateByFactory("PROPS_VAPOR"));
-  EXPECT_TRUE(flash && sheet.SetComponents(flash, kComponents) && sheet.SetUp(flash));
+  EXPECT_TRUE(flash && sheet.SetComponents(flash, kOutOfMemoryComponents) && sheet.SetUp(flash));
   if (!flash) return {{}, false, false};
   KZ_ProcedureCalls& calls = flash->ProcedureCalls();
   std::vector<double> residuals(calls.ResidualCount()), jacobian(calls.JacobianCount());

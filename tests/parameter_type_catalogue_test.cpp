@@ -14,7 +14,7 @@
 namespace {
 
 template <class T, class Base>
-std::unique_ptr<Base> Make(bool complete) {
+std::unique_ptr<Base> MakeParameter(bool complete) {
   return std::make_unique<T>(complete);
 }
 
@@ -23,10 +23,10 @@ std::unique_ptr<Base> Make(bool complete) {
 struct Default {
   const char* text;  // null: the host's default
 };
-constexpr Default Own(const char* text) { return {text}; }
-constexpr Default Host() { return {nullptr}; }
+constexpr Default OwnDefault(const char* text) { return {text}; }
+constexpr Default HostDefault() { return {nullptr}; }
 
-struct StringRow {
+struct StringParameterRow {
   const char* type;
   std::unique_ptr<KZ_STRINGPARAMETER> (*make)(bool);
   Default value;
@@ -34,123 +34,125 @@ struct StringRow {
 };
 
 // clang-format off
-#define STRING(NAME, ...) {#NAME, Make<KZ_##NAME, KZ_STRINGPARAMETER>, __VA_ARGS__}
+#define STRING(NAME, ...) {#NAME, MakeParameter<KZ_##NAME, KZ_STRINGPARAMETER>, __VA_ARGS__}
 // clang-format on
 
-const StringRow kStringCatalogue[] = {
-    STRING(ACTIONTYPE_ONOFFCONTROL, Own("Direct"), "Direct\"Reverse\""),
-    STRING(CBASEVAL, Own("Molarity"),
+const StringParameterRow kStringCatalogue[] = {
+    STRING(ACTIONTYPE_ONOFFCONTROL, OwnDefault("Direct"), "Direct\"Reverse\""),
+    STRING(CBASEVAL, OwnDefault("Molarity"),
            "Mass concentration\"Mass fraction\"Molality\"Molarity\"Mole fraction\"Partial pressure\""),
-    STRING(CBASISDEF, Own("Molarity"),
+    STRING(CBASISDEF, OwnDefault("Molarity"),
            "Activity\"Fugacity\"Mass concentration\"Mass fraction\"Molal gamma\"Molality\"Molarity\"Mole "
            "fraction\"Mole gamma\"Partial pressure\""),
-    STRING(COMPBASISVAL_MATERIALSTREAM, Own("Mole-Flow"),
+    STRING(COMPBASISVAL_MATERIALSTREAM, OwnDefault("Mole-Flow"),
            "Mass-Conc\"Mass-Flow\"Mass-Frac\"Mole-Conc\"Mole-Flow\"Mole-Frac\"StdVol-Flow\"StdVol-Frac\""),
-    STRING(COMPBASISVAL_POLYMERSTREAM, Own("Mole-Flow"),
+    STRING(COMPBASISVAL_POLYMERSTREAM, OwnDefault("Mole-Flow"),
            "Mass-Conc\"Mass-Flow\"Mass-Frac\"Mole-Conc\"Mole-Flow\"Mole-Frac\"StdVol-Flow\"StdVol-Frac\""),
-    STRING(COMPONENTS, Host(), nullptr),
-    STRING(COOLTYPEOPT, Own("Adiabatic"),
+    STRING(COMPONENTS, HostDefault(), nullptr),
+    STRING(COOLTYPEOPT, OwnDefault("Adiabatic"),
            "Adiabatic\"Co-Cool\"Counter-Cool\"QFlux-Prof\"T-Spec\"TCool-Prof\"TCool-Spec\""),
-    STRING(CTYPETYPE, Own("VLE"), "Dis\"Ion\"Salt\"VLE\""),
-    STRING(DHOPTTYPE_ZOVRXNPARAMUNION, Own("Calculated"), "Calculated\"Not-Calculated\"User-Specified\""),
-    STRING(DISTTYPES, Own("MWD"), "CLD\"MWD\""),
-    STRING(EFFICTYPE, Own("Vaporization"), "Murphree\"Vaporization\""),
-    STRING(EXPORTFLASHTYPE, Own("Pressure & enthalpy"),
+    STRING(CTYPETYPE, OwnDefault("VLE"), "Dis\"Ion\"Salt\"VLE\""),
+    STRING(DHOPTTYPE_ZOVRXNPARAMUNION, OwnDefault("Calculated"), "Calculated\"Not-Calculated\"User-Specified\""),
+    STRING(DISTTYPES, OwnDefault("MWD"), "CLD\"MWD\""),
+    STRING(EFFICTYPE, OwnDefault("Vaporization"), "Murphree\"Vaporization\""),
+    STRING(EXPORTFLASHTYPE, OwnDefault("Pressure & enthalpy"),
            "Do not flash stream\"Pressure & enthalpy\"Pressure & vapor fraction\"Temperature & enthalpy\"Temperature & "
            "pressure\"Temperature & vapor fraction\""),
-    STRING(EXPORTPARAM, Own("Ignore"), "Ignore\"MoleFractionPort\"UnknownPort\""),
-    STRING(FLASHMODE, Own("Equation"), "Equation\"Procedure\"ProcedurePH\"ProcedurePV\"ProcedureTV\"SmoothEquation\""),
-    STRING(FLOODINGCALCMETHOD, Own("Fair"), "Fair\"Kister-Haas\""),
-    STRING(FLOWBASISVAL_MATERIALSTREAM, Own("Mole"), "Mass\"Mole\"StdVol\"Volume\""),
-    STRING(FLOWBASISVAL_POLYMERSTREAM, Own("Mole"), "Mass\"Mole\"StdVol\"Volume\""),
-    STRING(FRICTIONTYPE, Own("Beggs-Brill"),
+    STRING(EXPORTPARAM, OwnDefault("Ignore"), "Ignore\"MoleFractionPort\"UnknownPort\""),
+    STRING(FLASHMODE, OwnDefault("Equation"),
+           "Equation\"Procedure\"ProcedurePH\"ProcedurePV\"ProcedureTV\"SmoothEquation\""),
+    STRING(FLOODINGCALCMETHOD, OwnDefault("Fair"), "Fair\"Kister-Haas\""),
+    STRING(FLOWBASISVAL_MATERIALSTREAM, OwnDefault("Mole"), "Mass\"Mole\"StdVol\"Volume\""),
+    STRING(FLOWBASISVAL_POLYMERSTREAM, OwnDefault("Mole"), "Mass\"Mole\"StdVol\"Volume\""),
+    STRING(FRICTIONTYPE, OwnDefault("Beggs-Brill"),
            "Angel-Welchon-Ros\"Beggs-Brill\"Darcy\"Dukler\"Ergun\"Hagedorn-Brown\"Quellmark\"Lockhart-"
            "Martinelli\"Orkiszewski\"Slack\""),
-    STRING(HEADTYPE, Own("Elliptical"), "Elliptical\"Flat\"Hemispherical\""),
-    STRING(HEATOPTTYPE, Own("Constant duty"),
+    STRING(HEADTYPE, OwnDefault("Elliptical"), "Elliptical\"Flat\"Hemispherical\""),
+    STRING(HEATOPTTYPE, OwnDefault("Constant duty"),
            "Condensing\"Constant duty\"Constant temperature\"Dynamic\"Evaporating\"LMTD\""),
-    STRING(HOLDUPTYPE, Own("Beggs-Brill"),
+    STRING(HOLDUPTYPE, OwnDefault("Beggs-Brill"),
            "Angel-Welchon-Ros\"Beggs-Brill\"Darcy\"Eaton\"Flanigan\"Hagedorn-"
            "Brown\"Hoogendorn\"Quellmark\"Hughmark\"Lockhart-Martinelli\"Orkiszewski\"Rouhani\"Slack\""),
-    STRING(KEQMETHODDEF_ZOVRXNPARAMUNION, Own("Correlation"), "Correlation\"Rigorous\""),
-    STRING(KLLBASISTYPE_PROPS_LLE, Own("Mole"), "Mass\"Mole\"StdVol\""),
-    STRING(KLLBASISTYPE_PROPS_LLE_EXT, Own("Mole"), "Mass\"Mole\"StdVol\""),
-    STRING(KLLSPECTYPE_PROPS_LLE, Own("Property method"),
+    STRING(KEQMETHODDEF_ZOVRXNPARAMUNION, OwnDefault("Correlation"), "Correlation\"Rigorous\""),
+    STRING(KLLBASISTYPE_PROPS_LLE, OwnDefault("Mole"), "Mass\"Mole\"StdVol\""),
+    STRING(KLLBASISTYPE_PROPS_LLE_EXT, OwnDefault("Mole"), "Mass\"Mole\"StdVol\""),
+    STRING(KLLSPECTYPE_PROPS_LLE, OwnDefault("Property method"),
            "KLL correlation\"Property method\"Property method, rigorous\""),
-    STRING(KLLSPECTYPE_PROPS_LLE_EXT, Own("Property method"),
+    STRING(KLLSPECTYPE_PROPS_LLE_EXT, OwnDefault("Property method"),
            "KLL correlation\"Property method\"Property method, rigorous\""),
-    STRING(KMETHODDEF, Own("Standard"), "Reference\"Standard\""),
-    STRING(LIQIDMETHODPARAM, Own("Density"), "Density\"Key components\""),
-    STRING(LMTDFLOWDIRTYPE, Own("Countercurrent"), "Cocurrent\"Countercurrent\""),
-    STRING(LOGICCOMPTYPE_LOGICCOMPARE, Own("GT"), "EQ\"GE\"GT\"LE\"LT\"NEQ\""),
-    STRING(LOGICGATYPE_LOGICGATE, Own("AND"), "AND\"Latch\"NAND\"NOR\"NOT\"OffDelay\"OnDelay\"OR\"XNOR\"XOR\""),
-    STRING(MODEVAL, Own("Instantaneous"), "Dynamic\"Instantaneous\""),
-    STRING(ONOFF, Own("Off"), "Off\"On\""),
-    STRING(PACKFLOODINGCALCMETHOD, Own("Eckert"), "Eckert\"Kister-Gill\""),
-    STRING(PASSTHROUGHVAL_MATERIALSTREAM, Own("Normal"), "Cut\"Normal\"Tear_ForwardP\"Tear_ReverseP\""),
-    STRING(PASSTHROUGHVAL_POLYMERSTREAM, Own("Normal"), "Cut\"Normal\"Tear_ForwardP\"Tear_ReverseP\""),
-    STRING(PHASETYPE_ZOVPLUGRXNRATE, Own("Vapor"), "Liquid\"Liquid1\"Liquid2\"Vapor\""),
-    STRING(PHASETYPE_ZOVPLUGRXNRATECUSTOM, Own("Vapor"), "Liquid\"Liquid1\"Liquid2\"Vapor\""),
-    STRING(PHASETYPE_ZOVRXNRATE, Own("Vapor"), "Liquid\"Liquid1\"Liquid2\"Vapor\""),
-    STRING(PHASETYPE_ZOVRXNRATECUSTOM, Own("Vapor"), "Liquid\"Liquid1\"Liquid2\"Vapor\""),
-    STRING(PIPEMETHOD, Own("Integrate"), "Const-dp-dl\"Integrate\""),
-    STRING(PIPHTOPTION, Own("Constant temperature"),
+    STRING(KMETHODDEF, OwnDefault("Standard"), "Reference\"Standard\""),
+    STRING(LIQIDMETHODPARAM, OwnDefault("Density"), "Density\"Key components\""),
+    STRING(LMTDFLOWDIRTYPE, OwnDefault("Countercurrent"), "Cocurrent\"Countercurrent\""),
+    STRING(LOGICCOMPTYPE_LOGICCOMPARE, OwnDefault("GT"), "EQ\"GE\"GT\"LE\"LT\"NEQ\""),
+    STRING(LOGICGATYPE_LOGICGATE, OwnDefault("AND"), "AND\"Latch\"NAND\"NOR\"NOT\"OffDelay\"OnDelay\"OR\"XNOR\"XOR\""),
+    STRING(MODEVAL, OwnDefault("Instantaneous"), "Dynamic\"Instantaneous\""),
+    STRING(ONOFF, OwnDefault("Off"), "Off\"On\""),
+    STRING(PACKFLOODINGCALCMETHOD, OwnDefault("Eckert"), "Eckert\"Kister-Gill\""),
+    STRING(PASSTHROUGHVAL_MATERIALSTREAM, OwnDefault("Normal"), "Cut\"Normal\"Tear_ForwardP\"Tear_ReverseP\""),
+    STRING(PASSTHROUGHVAL_POLYMERSTREAM, OwnDefault("Normal"), "Cut\"Normal\"Tear_ForwardP\"Tear_ReverseP\""),
+    STRING(PHASETYPE_ZOVPLUGRXNRATE, OwnDefault("Vapor"), "Liquid\"Liquid1\"Liquid2\"Vapor\""),
+    STRING(PHASETYPE_ZOVPLUGRXNRATECUSTOM, OwnDefault("Vapor"), "Liquid\"Liquid1\"Liquid2\"Vapor\""),
+    STRING(PHASETYPE_ZOVRXNRATE, OwnDefault("Vapor"), "Liquid\"Liquid1\"Liquid2\"Vapor\""),
+    STRING(PHASETYPE_ZOVRXNRATECUSTOM, OwnDefault("Vapor"), "Liquid\"Liquid1\"Liquid2\"Vapor\""),
+    STRING(PIPEMETHOD, OwnDefault("Integrate"), "Const-dp-dl\"Integrate\""),
+    STRING(PIPHTOPTION, OwnDefault("Constant temperature"),
            "Adiabatic\"Constant temperature\"Linear temperature profile\"Thermal\""),
-    STRING(POLKINETICSMETHOD, Own("Procedure"), "Equation\"Procedure\""),
-    STRING(POLKINETICSTYPE, Own("Free-Radical"), "\"Free-Radical\"Zeigler Natta\""),
-    STRING(POWMETHODDEF, Own("Standard"), "Procedure\"Standard\""),
-    STRING(PRESOPTION, Own("Simple-Mixed"), "Linear\"Rigorous\"Simple-Correlation\"Simple-Mixed\"User\""),
-    STRING(PRESOPTTYPE, Own("Fixed"), "Calculated\"Fixed\""),
-    STRING(PRESUNITDEF, Own("N/sqm"),
+    STRING(POLKINETICSMETHOD, OwnDefault("Procedure"), "Equation\"Procedure\""),
+    STRING(POLKINETICSTYPE, OwnDefault("Free-Radical"), "\"Free-Radical\"Zeigler Natta\""),
+    STRING(POWMETHODDEF, OwnDefault("Standard"), "Procedure\"Standard\""),
+    STRING(PRESOPTION, OwnDefault("Simple-Mixed"), "Linear\"Rigorous\"Simple-Correlation\"Simple-Mixed\"User\""),
+    STRING(PRESOPTTYPE, OwnDefault("Fixed"), "Calculated\"Fixed\""),
+    STRING(PRESUNITDEF, OwnDefault("N/sqm"),
            "atm\"atmg\"bar\"barg\"in-water\"kg/sqcm\"kg/sqcmg\"kPa\"lbf/sqft\"mbar\"mm-water\"mmHg\"N/"
            "sqm\"psi\"psig\"torr\""),
-    STRING(PRIMARYPHASETYPE, Own("Liquid"), "Liquid\"Solid\"Vapor\""),
-    STRING(PROPERTYMODE, Own("Rigorous"), "Local\"Rigorous\""),
-    STRING(PROPMODETYPE, Own("Rigorous"), "Rigorous\"Simple\""),
-    STRING(PROPPHASETYPE_STRMSENSOR, Own("Total"), "1st liquid\"2nd liquid\"Liquid\"Total\"Vapor\""),
-    STRING(RATEUNITCATWTDEF, Own("kmol/kg-s"), "kmol/kg-hr\"kmol/kg-s\"lbmol/lb-hr\"mol/gm-s\""),
-    STRING(RATEUNITVOLDEF, Own("kmol/cum-s"), "kmol/cum-hr\"kmol/cum-s\"lbmol/cuft-hr\"mol/cc-s\""),
-    STRING(RBASISDEF, Own("Reac-Vol"), "Cat-Wt\"Reac-Vol\""),
-    STRING(REBOILERTYPEVAL, Own("Kettle"), "Kettle\"None\"Thermosyphon\""),
-    STRING(REVPARAMCALCTYPE_ZOVRXNPARAMUNION, Own("Automatic"), "Automatic\"User-Specified\""),
-    STRING(RPHASEVAL, Own("L"), "L\"L1\"L2\"V\""),
-    STRING(RXNCLASSDEF_RXNCLSDEFSTRUCT, Own("PowerLaw"), "Equil\"GLHHW\"LHHW\"PowerLaw\""),
-    STRING(RXNPHASEDEF, Own("Vapor"), "Liquid\"Liquid1\"Liquid2\"Vapor\""),
-    STRING(RXNSTATUSDEF, Own("On"), "Off\"On\""),
-    STRING(RXN_FORMTYPE, Own("SmallK"), "BigK\"SmallK\""),
-    STRING(RXN_TYPETYPE, Own("Equil"), "Dis\"Equil\"Salt\""),
-    STRING(SOLVENTTYPE_MATERIALSTREAM, Host(), nullptr),
-    STRING(SOLVENTTYPE_POLYMERSTREAM, Host(), nullptr),
-    STRING(STATUSTYPE, Own("On"), "Off\"On\""),
-    STRING(STATUSTYPE_CHEMISTRY, Own("On"), "Off\"On\""),
-    STRING(SUBSTREAMNAMESTYPE, Host(), nullptr),
-    STRING(SUBSTREAMTYPES, Own("MIXED"), "CISOLID\"MIXED\"NC\""),
-    STRING(TEMPDIFFMODELTYPE, Own("Point"), "Approximate-LMTD\"LMTD\"Point\""),
-    STRING(THERMALEFFICTYPE, Own("None"), "Liquid\"None\"Vapor\""),
-    STRING(TRAYFLOODINGCALCMETHOD, Own("Fair"), "Fair\"Kister-Haas\""),
-    STRING(VALIDFLASHPHASETYPE, Own("Vapor-Liquid"), "Vapor-Liquid\"Vapor-Liquid-Liquid\""),
-    STRING(VALIDFWFLASHPHASETYPE, Own("Vapor-Liquid"), "Vapor-Liquid\"Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\""),
-    STRING(VALIDFWPHASETYPE, Own("Vapor-Liquid"),
+    STRING(PRIMARYPHASETYPE, OwnDefault("Liquid"), "Liquid\"Solid\"Vapor\""),
+    STRING(PROPERTYMODE, OwnDefault("Rigorous"), "Local\"Rigorous\""),
+    STRING(PROPMODETYPE, OwnDefault("Rigorous"), "Rigorous\"Simple\""),
+    STRING(PROPPHASETYPE_STRMSENSOR, OwnDefault("Total"), "1st liquid\"2nd liquid\"Liquid\"Total\"Vapor\""),
+    STRING(RATEUNITCATWTDEF, OwnDefault("kmol/kg-s"), "kmol/kg-hr\"kmol/kg-s\"lbmol/lb-hr\"mol/gm-s\""),
+    STRING(RATEUNITVOLDEF, OwnDefault("kmol/cum-s"), "kmol/cum-hr\"kmol/cum-s\"lbmol/cuft-hr\"mol/cc-s\""),
+    STRING(RBASISDEF, OwnDefault("Reac-Vol"), "Cat-Wt\"Reac-Vol\""),
+    STRING(REBOILERTYPEVAL, OwnDefault("Kettle"), "Kettle\"None\"Thermosyphon\""),
+    STRING(REVPARAMCALCTYPE_ZOVRXNPARAMUNION, OwnDefault("Automatic"), "Automatic\"User-Specified\""),
+    STRING(RPHASEVAL, OwnDefault("L"), "L\"L1\"L2\"V\""),
+    STRING(RXNCLASSDEF_RXNCLSDEFSTRUCT, OwnDefault("PowerLaw"), "Equil\"GLHHW\"LHHW\"PowerLaw\""),
+    STRING(RXNPHASEDEF, OwnDefault("Vapor"), "Liquid\"Liquid1\"Liquid2\"Vapor\""),
+    STRING(RXNSTATUSDEF, OwnDefault("On"), "Off\"On\""),
+    STRING(RXN_FORMTYPE, OwnDefault("SmallK"), "BigK\"SmallK\""),
+    STRING(RXN_TYPETYPE, OwnDefault("Equil"), "Dis\"Equil\"Salt\""),
+    STRING(SOLVENTTYPE_MATERIALSTREAM, HostDefault(), nullptr),
+    STRING(SOLVENTTYPE_POLYMERSTREAM, HostDefault(), nullptr),
+    STRING(STATUSTYPE, OwnDefault("On"), "Off\"On\""),
+    STRING(STATUSTYPE_CHEMISTRY, OwnDefault("On"), "Off\"On\""),
+    STRING(SUBSTREAMNAMESTYPE, HostDefault(), nullptr),
+    STRING(SUBSTREAMTYPES, OwnDefault("MIXED"), "CISOLID\"MIXED\"NC\""),
+    STRING(TEMPDIFFMODELTYPE, OwnDefault("Point"), "Approximate-LMTD\"LMTD\"Point\""),
+    STRING(THERMALEFFICTYPE, OwnDefault("None"), "Liquid\"None\"Vapor\""),
+    STRING(TRAYFLOODINGCALCMETHOD, OwnDefault("Fair"), "Fair\"Kister-Haas\""),
+    STRING(VALIDFLASHPHASETYPE, OwnDefault("Vapor-Liquid"), "Vapor-Liquid\"Vapor-Liquid-Liquid\""),
+    STRING(VALIDFWFLASHPHASETYPE, OwnDefault("Vapor-Liquid"),
+           "Vapor-Liquid\"Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\""),
+    STRING(VALIDFWPHASETYPE, OwnDefault("Vapor-Liquid"),
            "Liquid-FreeWater\"Liquid-Only\"Solid-Only\"Vapor-Liquid\"Vapor-Liquid-FreeWater\"Vapor-Liquid-"
            "Liquid\"Vapor-Only\""),
-    STRING(VALIDPETFLASHPHASETYPE, Own("Vapor-Liquid"), "Vapor-Liquid\"Vapor-Liquid-FreeWater\""),
-    STRING(VALIDPHASETYPE, Own("Vapor-Liquid"),
+    STRING(VALIDPETFLASHPHASETYPE, OwnDefault("Vapor-Liquid"), "Vapor-Liquid\"Vapor-Liquid-FreeWater\""),
+    STRING(VALIDPHASETYPE, OwnDefault("Vapor-Liquid"),
            "Liquid-Only\"Solid-Only\"Vapor-Liquid\"Vapor-Liquid-Liquid\"Vapor-Only\""),
-    STRING(VALIDPOLLIQS, Own("L1-only"), "L1-L2\"L1-only\"L2-only\""),
-    STRING(VALIDSHORTPHASETYPE, Own("V"), "L\"L1\"L2\"V\""),
-    STRING(VESSTYPE, Own("Vertical"), "Horizontal\"Vertical\""),
-    STRING(YESNO, Own("Yes"), "No\"Yes\""),
-    STRING(YESNOHIDE, Own("Yes"), "Hide\"No\"Yes\""),
-    STRING(ZOVRXNPHASE, Own("Vapor"), "Liquid\"Vapor\""),
-    STRING(ZOVRXNSTATUS, Own("On"), "Off\"On\""),
-    STRING(ZOVRXNTYPE, Own("Homogeneous"), "Heterogeneous\"Homogeneous\""),
+    STRING(VALIDPOLLIQS, OwnDefault("L1-only"), "L1-L2\"L1-only\"L2-only\""),
+    STRING(VALIDSHORTPHASETYPE, OwnDefault("V"), "L\"L1\"L2\"V\""),
+    STRING(VESSTYPE, OwnDefault("Vertical"), "Horizontal\"Vertical\""),
+    STRING(YESNO, OwnDefault("Yes"), "No\"Yes\""),
+    STRING(YESNOHIDE, OwnDefault("Yes"), "Hide\"No\"Yes\""),
+    STRING(ZOVRXNPHASE, OwnDefault("Vapor"), "Liquid\"Vapor\""),
+    STRING(ZOVRXNSTATUS, OwnDefault("On"), "Off\"On\""),
+    STRING(ZOVRXNTYPE, OwnDefault("Homogeneous"), "Heterogeneous\"Homogeneous\""),
 };
 #undef STRING
 
 static_assert(std::size(kStringCatalogue) == 85);
 
 // The elements of a set literal: each one ends at its double quote.
-std::vector<std::string> Elements(const char* literal) {
+std::vector<std::string> LiteralElements(const char* literal) {
   std::vector<std::string> elements;
   if (!literal) return elements;
   std::string element;
@@ -168,7 +170,7 @@ std::vector<std::string> Elements(const char* literal) {
 
 TEST(ParameterTypeCatalogue, EveryStringTypeAnswersItsRow) {
   const KZ_STRINGPARAMETER host(false);
-  for (const StringRow& row : kStringCatalogue) {
+  for (const StringParameterRow& row : kStringCatalogue) {
     SCOPED_TRACE(row.type);
     const auto made = row.make(true);
     const KZ_STRINGPARAMETER& type = *made;
@@ -182,7 +184,7 @@ TEST(ParameterTypeCatalogue, EveryStringTypeAnswersItsRow) {
     EXPECT_NE(type.KZ_DefaultVALID(), host.KZ_DefaultVALID());
     ASSERT_EQ(type.KZ_DefaultVALID()->kind(), KZ_Value::kSetValue);
     const YWValue& list = type.KZ_DefaultVALID()->value();
-    const std::vector<std::string> expected = Elements(row.valid);
+    const std::vector<std::string> expected = LiteralElements(row.valid);
     ASSERT_EQ(list.SetSize(), static_cast<int>(expected.size()));
     for (int i = 0; i < list.SetSize(); ++i) EXPECT_EQ(list.String(i), expected[i]) << "element " << i;
   }
@@ -201,11 +203,12 @@ struct RealRow {
 };
 
 const RealRow kRealCatalogue[] = {
-    {"TIMESCALERPARAMETER", Make<KZ_TIMESCALERPARAMETER, KZ_REALPARAMETER>, 3600, 1e-9, 1e9,
+    {"TIMESCALERPARAMETER", MakeParameter<KZ_TIMESCALERPARAMETER, KZ_REALPARAMETER>, 3600, 1e-9, 1e9,
      "Seconds per model time unit", nullptr, nullptr, 0, 0},
-    {"FLASHSMOOTHTOL", Make<KZ_FLASHSMOOTHTOL, KZ_REALPARAMETER>, 1e-6, 0, 0.1, nullptr, nullptr, nullptr, 0, 0},
-    {"CPMASSPARAM", Make<KZ_CPMASSPARAM, KZ_REALPARAMETER>, 1, 1e-30, 1e10, nullptr, "MassHeatCapacity", "kJ/kg/K", 49,
-     6},
+    {"FLASHSMOOTHTOL", MakeParameter<KZ_FLASHSMOOTHTOL, KZ_REALPARAMETER>, 1e-6, 0, 0.1, nullptr, nullptr, nullptr, 0,
+     0},
+    {"CPMASSPARAM", MakeParameter<KZ_CPMASSPARAM, KZ_REALPARAMETER>, 1, 1e-30, 1e10, nullptr, "MassHeatCapacity",
+     "kJ/kg/K", 49, 6},
 };
 
 TEST(ParameterTypeCatalogue, RealTypesAnswerTheirRows) {

@@ -23,7 +23,7 @@ std::string ModuleOf(const void* address) {
   return dladdr(address, &info) && info.dli_fname ? info.dli_fname : "";
 }
 
-std::vector<std::string> Failed(const std::vector<SurfaceCheck>& checks) {
+std::vector<std::string> FailedImports(const std::vector<SurfaceCheck>& checks) {
   std::vector<std::string> failed;
   for (const SurfaceCheck& check : checks)
     if (!check.ok) failed.push_back(check.what);
@@ -48,8 +48,8 @@ TEST(PlatformImports, TheLibraryTakesFromTheHostAndTheSiblingOnlyWhatTheyOffer) 
       TakenFrom(ModuleOf(reinterpret_cast<const void*>(&KZ_GENERICMODEL::KZ_ContainerId)));
   ASSERT_GT(host.size(), 100u);
   ASSERT_GT(sibling.size(), 10u);
-  EXPECT_EQ(Failed(CheckPlatformImports(PlatformPiece::kHost, host)), std::vector<std::string>{});
-  EXPECT_EQ(Failed(CheckPlatformImports(PlatformPiece::kSibling, sibling)), std::vector<std::string>{});
+  EXPECT_EQ(FailedImports(CheckPlatformImports(PlatformPiece::kHost, host)), std::vector<std::string>{});
+  EXPECT_EQ(FailedImports(CheckPlatformImports(PlatformPiece::kSibling, sibling)), std::vector<std::string>{});
 }
 
 // A name taken from a piece that does not give it is refused by name: a
@@ -90,7 +90,7 @@ TEST(PlatformImports, ANameThePieceDoesNotOfferIsRefusedByName) {
             ? std::vector<std::string>{}
             : std::vector<std::string>{"takes " + c.refused + " from " + library + ", which does not offer it",
                                        "every name taken from " + library + " (1) is offered"};
-    EXPECT_EQ(Failed(CheckPlatformImports(c.piece, {c.symbol})), expected);
+    EXPECT_EQ(FailedImports(CheckPlatformImports(c.piece, {c.symbol})), expected);
   }
 }
 

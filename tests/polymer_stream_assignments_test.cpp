@@ -20,13 +20,14 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-using Settings = std::vector<std::pair<std::string, std::string>>;
+using StreamSettings = std::vector<std::pair<std::string, std::string>>;
 
 // A polymer stream set up in its own flowsheet: its component list, the
 // component-list options (NAME=A,B) and the member paths and globals given.
-struct Stream {
-  explicit Stream(const Settings& settings, const std::vector<std::string>& components = {"A", "B", "Water"},
-                  const Settings& options = {}) {
+struct PolymerStreamSetUp {
+  explicit PolymerStreamSetUp(const StreamSettings& settings,
+                              const std::vector<std::string>& components = {"A", "B", "Water"},
+                              const StreamSettings& options = {}) {
     Journal::Clear();
     s = dynamic_cast<KZ_POLYMERSTREAM*>(sheet.Add("S1", CreateByFactory("POLYMERSTREAM")));
     if (!s) return;
@@ -123,7 +124,7 @@ TEST(PolymerStreamFrame, AssignsTheGlobalsOnceAndTheIndexSetsInBothPassesWithNot
   EXPECT_EQ(lines[56], "57 VALIDPHASES text \"Vapor-Liquid\"");
 
   // The stream's own statements end with the index sets once more.
-  Stream st({});
+  PolymerStreamSetUp st({});
   ASSERT_TRUE(st.ok);
   const Lines own = OwnAssignmentLines(st.sheet, st.s);
   ASSERT_GE(own.size(), 64u);
@@ -139,7 +140,7 @@ TEST(PolymerStreamFrame, PhaseSetsFollowTheValidPhasesOfAnOpenInletAndTheSensorI
   const char* const sets[] = {"KZ_PVAP_SET1",    "KZ_PLIQ_SET1",     "KZ_PLIQW_SET1",
                               "KZ_PFLASH2_SET1", "KZ_PFLASH2W_SET1", "KZ_PFLASH3_SET1"};
   struct Case {
-    Settings settings;
+    StreamSettings settings;
     int phaseModel;  // the index among `sets` that holds 1, -1 for none
     bool sensor;
   };
@@ -157,7 +158,7 @@ TEST(PolymerStreamFrame, PhaseSetsFollowTheValidPhasesOfAnOpenInletAndTheSensorI
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.settings));
-    Stream st(c.settings);
+    PolymerStreamSetUp st(c.settings);
     ASSERT_TRUE(st.ok);
     const Lines lines = st.Between(49, 55);
     ASSERT_EQ(lines.size(), 14u);
@@ -176,7 +177,7 @@ TEST(PolymerStreamFrame, PhaseSetsFollowTheValidPhasesOfAnOpenInletAndTheSensorI
 // ------------------------------------------------------------ conventional defaults
 
 TEST(PolymerStreamConventional, AFeedWithTheDefaultsFixesItsFlowStateAndComponentFlows) {
-  Stream st({});
+  PolymerStreamSetUp st({});
   ASSERT_TRUE(st.ok);
   const std::string third = RealText(1.0 / 3);
   auto each = [&](int ordinal, const std::string& array, const std::string& kind, const std::string& value) {
@@ -229,7 +230,7 @@ TEST(PolymerStreamConventional, OptionsChooseTheFeedSetsTheFlashBasisAndWhatIsFi
     return head;
   };
   struct Case {
-    Settings settings;
+    StreamSettings settings;
     Lines expected;
   };
   const Case cases[] = {
@@ -297,7 +298,7 @@ TEST(PolymerStreamConventional, OptionsChooseTheFeedSetsTheFlashBasisAndWhatIsFi
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.settings));
-    Stream st(c.settings);
+    PolymerStreamSetUp st(c.settings);
     ASSERT_TRUE(st.ok);
     Lines own;
     for (const std::string& line : st.Between(77, 129))
@@ -309,10 +310,10 @@ TEST(PolymerStreamConventional, OptionsChooseTheFeedSetsTheFlashBasisAndWhatIsFi
 // An empty component list: no start fraction is given, and a feed index from
 // FEEDCOMPS gets no 1/0.
 TEST(PolymerStreamConventional, AnEmptyComponentListGivesNoStartFractions) {
-  for (const Settings& settings :
-       {Settings{}, Settings{{"ASSAYBLEND", "true"}, {"FEEDCOMPS", "A,B"}, {"COMPBASIS", "StdVol-Frac"}}}) {
+  for (const StreamSettings& settings :
+       {StreamSettings{}, StreamSettings{{"ASSAYBLEND", "true"}, {"FEEDCOMPS", "A,B"}, {"COMPBASIS", "StdVol-Frac"}}}) {
     SCOPED_TRACE(::testing::PrintToString(settings));
-    Stream st(settings, {});
+    PolymerStreamSetUp st(settings, {});
     ASSERT_TRUE(st.ok);
     for (const std::string& line : st.Between(75, 99)) {
       const int ordinal = std::stoi(line);
@@ -325,7 +326,7 @@ TEST(PolymerStreamConventional, AnEmptyComponentListGivesNoStartFractions) {
 // and reported instead of stopping the set-up.
 TEST(PolymerStreamConventional, AFeedComponentWithoutAConcentrationIsReportedNotFixed) {
   ::testing::internal::CaptureStderr();
-  Stream st(Settings{{"ASSAYBLEND", "true"}, {"FEEDCOMPS", "B,X"}, {"COMPBASIS", "Mole-Conc"}});
+  PolymerStreamSetUp st(StreamSettings{{"ASSAYBLEND", "true"}, {"FEEDCOMPS", "B,X"}, {"COMPBASIS", "Mole-Conc"}});
   const std::string reported = ::testing::internal::GetCapturedStderr();
   ASSERT_TRUE(st.ok);
   EXPECT_EQ(st.Between(122, 122), Lines{"122 C(B).SPEC specification 4"});
@@ -335,7 +336,7 @@ TEST(PolymerStreamConventional, AFeedComponentWithoutAConcentrationIsReportedNot
 // ------------------------------------------------------------ attribute selections
 
 TEST(PolymerStreamSelections, TheComponentListOptionsGiveTheSetsAndOnlySelectedAttributesTheirScales) {
-  Stream st({}, {"A", "B", "Water"}, {{"POLY-ATT", "ZMOM,SSFLOW"}});
+  PolymerStreamSetUp st({}, {"A", "B", "Water"}, {{"POLY-ATT", "ZMOM,SSFLOW"}});
   ASSERT_TRUE(st.ok);
   const std::vector<Assigned> expected = {
       {130, "EPS", "real", "1e-10"},
@@ -382,7 +383,7 @@ TEST(PolymerStreamSelections, EachSelectedAttributeTakesItsScaleAtItsOwnOrdinal)
       {"PT0FLOW", "PT0FLOW_SCALE"},   {"CIONFLOW", "CIONFLOW_SCALE"},
   };
   std::string polymer, catalyst;
-  Settings scales;
+  StreamSettings scales;
   for (int k = 0; k < 41; ++k) {
     std::string& list = (k >= 25 && k <= 28) || k >= 38 ? catalyst : polymer;
     list += (list.empty() ? "" : ",") + std::string(table[k].first);
@@ -391,7 +392,7 @@ TEST(PolymerStreamSelections, EachSelectedAttributeTakesItsScaleAtItsOwnOrdinal)
     while (std::string(table[first].second) != table[k].second) ++first;
     if (first == k) scales.push_back({table[k].second, std::to_string(k + 1)});
   }
-  Stream st(scales, {"A"}, {{"POLY-ATT", polymer}, {"CATA-ATT", catalyst}});
+  PolymerStreamSetUp st(scales, {"A"}, {{"POLY-ATT", polymer}, {"CATA-ATT", catalyst}});
   ASSERT_TRUE(st.ok);
   const Lines lines = st.Between(149, 189);
   ASSERT_EQ(lines.size(), 41u);
@@ -403,7 +404,7 @@ TEST(PolymerStreamSelections, EachSelectedAttributeTakesItsScaleAtItsOwnOrdinal)
 }
 
 TEST(PolymerStreamSelections, SegmentsAndSitesGiveTheLastSegmentTheSiteRangeAndTheirStartValues) {
-  Stream st({}, {"A"}, {{"Segments", "S1,S2"}, {"SITES", "2"}});
+  PolymerStreamSetUp st({}, {"A"}, {{"Segments", "S1,S2"}, {"SITES", "2"}});
   ASSERT_TRUE(st.ok);
   EXPECT_EQ(st.Between(136, 139), (Lines{"136 SEGMENTS set S1\"S2\"", "137 ASEG text \"S1\"", "137 ASEG text \"S2\"",
                                          "138 NSITES integer 2", "139 SITES set 1\"2\""}));
@@ -436,7 +437,7 @@ TEST(PolymerStreamSelections, ASiteCountTooLargeOrNegativeIsRefusedAndGivesNoSit
   for (const Case c : {Case{"99999999999", "2147483647", true}, Case{"20000", "20000", true}, Case{"-3", "-3", true}}) {
     SCOPED_TRACE(c.sites);
     ::testing::internal::CaptureStderr();
-    Stream st({}, {"A"}, {{"SITES", c.sites}});
+    PolymerStreamSetUp st({}, {"A"}, {{"SITES", c.sites}});
     const std::string reported = ::testing::internal::GetCapturedStderr();
     ASSERT_TRUE(st.ok);
     EXPECT_EQ(st.Between(138, 139), (Lines{std::string("138 NSITES integer ") + c.nsites, "139 SITES set "}));
@@ -448,7 +449,7 @@ TEST(PolymerStreamSelections, ASiteCountTooLargeOrNegativeIsRefusedAndGivesNoSit
 // ------------------------------------------------------------ distribution points
 
 TEST(PolymerStreamDistribution, PointsLieEvenlyOnALogarithmicScaleAndTheirSetHoldsTheDistinctOnes) {
-  Stream st(Settings{{"DISTRIBUTION", "On"}, {"POLYMER_IN_STREAM", "Yes"}});
+  PolymerStreamSetUp st(StreamSettings{{"DISTRIBUTION", "On"}, {"POLYMER_IN_STREAM", "Yes"}});
   ASSERT_TRUE(st.ok);
   const Lines points = st.Between(231, 231);
   ASSERT_EQ(points.size(), 100u);
@@ -472,7 +473,7 @@ TEST(PolymerStreamDistribution, PointsLieEvenlyOnALogarithmicScaleAndTheirSetHol
 
 TEST(PolymerStreamDistribution, NoPointsWithoutTheSwitchOrAPolymerOrACount) {
   struct Case {
-    Settings settings;
+    StreamSettings settings;
     bool reported;
   };
   const Case cases[] = {
@@ -485,7 +486,7 @@ TEST(PolymerStreamDistribution, NoPointsWithoutTheSwitchOrAPolymerOrACount) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.settings));
     ::testing::internal::CaptureStderr();
-    Stream st(c.settings);
+    PolymerStreamSetUp st(c.settings);
     const std::string reported = ::testing::internal::GetCapturedStderr();
     ASSERT_TRUE(st.ok);
     EXPECT_EQ(st.Between(230, 232), (Lines{"230 RSET set ", "232 RSET set "}));
@@ -499,7 +500,7 @@ TEST(PolymerStreamDistribution, NoPointsWithoutTheSwitchOrAPolymerOrACount) {
 TEST(PolymerStreamDistribution, AnUpperLimitWithoutALogarithmGivesPointsOfZero) {
   for (const char* upper : {"0", "-100"}) {
     SCOPED_TRACE(upper);
-    Stream st({{"DISTRIBUTION", "On"}, {"POLYMER_IN_STREAM", "Yes"}, {"NPTSMWD", "3"}, {"UPPER", upper}});
+    PolymerStreamSetUp st({{"DISTRIBUTION", "On"}, {"POLYMER_IN_STREAM", "Yes"}, {"NPTSMWD", "3"}, {"UPPER", upper}});
     ASSERT_TRUE(st.ok);
     EXPECT_EQ(st.Between(230, 232), (Lines{"230 RSET set ", "231 RARRAY(1) integer 0", "231 RARRAY(2) integer 0",
                                            "231 RARRAY(3) integer 0", "232 RSET set 0\""}));
@@ -509,15 +510,17 @@ TEST(PolymerStreamDistribution, AnUpperLimitWithoutALogarithmGivesPointsOfZero) 
 // ------------------------------------------------------------ port sets and specifications
 
 TEST(PolymerStreamSpecifications, AStreamWithoutPolymerOrCatalystLeavesThePortsAlone) {
-  for (const Settings& settings : {Settings{}, Settings{{"CATALYST_IN_STREAM", "Yes"}}}) {  // a catalyst without sites
-    Stream st(settings, {"A"}, {{"CATA-ATT", "CPSFLOW"}});
+  for (const StreamSettings& settings :
+       {StreamSettings{}, StreamSettings{{"CATALYST_IN_STREAM", "Yes"}}}) {  // a catalyst without sites
+    PolymerStreamSetUp st(settings, {"A"}, {{"CATA-ATT", "CPSFLOW"}});
     ASSERT_TRUE(st.ok);
     EXPECT_TRUE(st.Between(233, 326).empty()) << ::testing::PrintToString(st.Between(233, 326));
   }
 }
 
 TEST(PolymerStreamSpecifications, ACatalystFeedHandsOnItsSetsAndFixesTheSelectedCatalystAttributes) {
-  const Settings options = {{"SITES", "2"}, {"CATA-ATT", "CPSFLOW,CDSFLOW,CVSFLOW,CISFLOW,P0FLOW,PT0FLOW,CIONFLOW"}};
+  const StreamSettings options = {{"SITES", "2"},
+                                  {"CATA-ATT", "CPSFLOW,CDSFLOW,CVSFLOW,CISFLOW,P0FLOW,PT0FLOW,CIONFLOW"}};
   // The selections keep their own order.
   const Lines sets = {"233 IN_F.SITES set 1\"2\"",
                       "234 IN_F.CATATTS set CPSFLOW\"CDSFLOW\"",
@@ -531,24 +534,24 @@ TEST(PolymerStreamSpecifications, ACatalystFeedHandsOnItsSetsAndFixesTheSelected
     for (int j : {1, 2})
       fixed.push_back(std::to_string(ordinal) + " " + array + "(" + std::to_string(j) + ").SPEC specification 4");
 
-  Stream feed({{"CATALYST_IN_STREAM", "Yes"}}, {"A"}, options);
+  PolymerStreamSetUp feed({{"CATALYST_IN_STREAM", "Yes"}}, {"A"}, options);
   ASSERT_TRUE(feed.ok);
   Lines expected = sets;
   expected.insert(expected.end(), fixed.begin(), fixed.end());
   EXPECT_EQ(feed.Between(233, 326), expected);
 
-  Stream connected({{"CATALYST_IN_STREAM", "Yes"}, {"IN_F.CONNECTED", "true"}}, {"A"}, options);
+  PolymerStreamSetUp connected({{"CATALYST_IN_STREAM", "Yes"}, {"IN_F.CONNECTED", "true"}}, {"A"}, options);
   ASSERT_TRUE(connected.ok);
   EXPECT_EQ(connected.Between(233, 326), sets);
 
-  Stream some({{"CATALYST_IN_STREAM", "Yes"}}, {"A"}, {{"SITES", "1"}, {"CATA-ATT", "CDSFLOW,P0FLOW"}});
+  PolymerStreamSetUp some({{"CATALYST_IN_STREAM", "Yes"}}, {"A"}, {{"SITES", "1"}, {"CATA-ATT", "CDSFLOW,P0FLOW"}});
   ASSERT_TRUE(some.ok);
   EXPECT_EQ(Ordinals(some.Between(233, 326), 239, 245),
             (Lines{"240 CDSFRAC.SPEC specification 4", "243 P0FLOW(1).SPEC specification 4"}));
 }
 
 TEST(PolymerStreamSpecifications, APolymerHandsAllNineSetsToBothPortsAndAConnectedOneFixesNothing) {
-  Stream st(
+  PolymerStreamSetUp st(
       {{"POLYMER_IN_STREAM", "Yes"}, {"IN_F.CONNECTED", "true"}}, {"A"},
       {{"Segments", "S1"}, {"SITES", "1"}, {"POLY-ATT", "ZMOM,SFLOW,SSMOM,SSFLOW"}, {"CATA-ATT", "CPSFLOW,P0FLOW"}});
   ASSERT_TRUE(st.ok);
@@ -593,8 +596,8 @@ TEST(PolymerStreamSpecifications, APolymerFeedWithoutSitesFixesWhatItsAttributes
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.selected);
-    Stream st({{"POLYMER_IN_STREAM", "Yes"}, {"VALIDPHASES", "Solid-Only"}}, {"A"},
-              {{"Segments", "S1,S2"}, {"POLY-ATT", c.selected}});
+    PolymerStreamSetUp st({{"POLYMER_IN_STREAM", "Yes"}, {"VALIDPHASES", "Solid-Only"}}, {"A"},
+                          {{"Segments", "S1,S2"}, {"POLY-ATT", c.selected}});
     ASSERT_TRUE(st.ok);
     Lines expected = {"266 DPN.SPEC specification 4", "267 SFRAC(S1).SPEC specification 4",
                       "267 SFRAC(S2).SPEC specification 4"};
@@ -604,11 +607,11 @@ TEST(PolymerStreamSpecifications, APolymerFeedWithoutSitesFixesWhatItsAttributes
 }
 
 TEST(PolymerStreamSpecifications, APolymerFeedWithSitesFixesEachFamilyWhoseFlowsAreSelected) {
-  Stream st({{"POLYMER_IN_STREAM", "Yes"}, {"VALIDPHASES", "Solid-Only"}}, {"A"},
-            {{"Segments", "S1,S2,S3"},
-             {"SITES", "2"},
-             {"POLY-ATT", "ASSFLOW,ASEFLOW,LSSFLOW,DSSMOM,SATFLOW"},
-             {"CATA-ATT", "CDSFLOW,CISFLOW"}});
+  PolymerStreamSetUp st({{"POLYMER_IN_STREAM", "Yes"}, {"VALIDPHASES", "Solid-Only"}}, {"A"},
+                        {{"Segments", "S1,S2,S3"},
+                         {"SITES", "2"},
+                         {"POLY-ATT", "ASSFLOW,ASEFLOW,LSSFLOW,DSSMOM,SATFLOW"},
+                         {"CATA-ATT", "CDSFLOW,CISFLOW"}});
   ASSERT_TRUE(st.ok);
   auto perSite = [](int ordinal, const std::string& array) {
     return Lines{std::to_string(ordinal) + " " + array + "(1).SPEC specification 4",
@@ -652,13 +655,14 @@ TEST(PolymerStreamSpecifications, ThePhaseSubModelOfAPolymerFeedIsToldOfThePolym
                         {"Vapor-Liquid-Liquid", "PFLASH3", 323}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phases);
-    Stream st({{"POLYMER_IN_STREAM", "Yes"}, {"VALIDPHASES", c.phases}}, {"A", "Water"}, {{"Segments", "S1"}});
+    PolymerStreamSetUp st({{"POLYMER_IN_STREAM", "Yes"}, {"VALIDPHASES", c.phases}}, {"A", "Water"},
+                          {{"Segments", "S1"}});
     ASSERT_TRUE(st.ok);
     const std::string element = std::string(c.model) + "(1)";
     EXPECT_EQ(st.Between(313, 326), (Lines{std::to_string(c.ordinal) + " " + element + ".POLYMERPROP text \"yes\"",
                                            std::to_string(c.ordinal + 1) + " " + element + ".SEGMENTS set S1\""}));
   }
-  Stream connected({{"POLYMER_IN_STREAM", "Yes"}, {"IN_F.CONNECTED", "true"}}, {"A"});
+  PolymerStreamSetUp connected({{"POLYMER_IN_STREAM", "Yes"}, {"IN_F.CONNECTED", "true"}}, {"A"});
   ASSERT_TRUE(connected.ok);
   EXPECT_TRUE(connected.Between(264, 326).empty());
 }
@@ -666,13 +670,13 @@ TEST(PolymerStreamSpecifications, ThePhaseSubModelOfAPolymerFeedIsToldOfThePolym
 // An active sensor is given the stream's phases, and of a polymer stream its
 // segments, whether or not the inlet is connected.
 TEST(PolymerStreamSpecifications, AnActiveSensorIsGivenThePhasesAndToldOfThePolymer) {
-  Stream feed({{"SENSORACTIVE", "Yes"}, {"VALIDPHASES", "Vapor-Only"}}, {"A"});
+  PolymerStreamSetUp feed({{"SENSORACTIVE", "Yes"}, {"VALIDPHASES", "Vapor-Only"}}, {"A"});
   ASSERT_TRUE(feed.ok);
   EXPECT_EQ(feed.Between(129, 129), Lines{"129 SSENSOR(1).VALIDPHASES text \"Vapor-Only\""});
   EXPECT_TRUE(feed.Between(313, 326).empty());
 
-  Stream polymer({{"SENSORACTIVE", "yes"}, {"POLYMER_IN_STREAM", "Yes"}, {"IN_F.CONNECTED", "true"}}, {"A"},
-                 {{"Segments", "S1,S2"}});
+  PolymerStreamSetUp polymer({{"SENSORACTIVE", "yes"}, {"POLYMER_IN_STREAM", "Yes"}, {"IN_F.CONNECTED", "true"}}, {"A"},
+                             {{"Segments", "S1,S2"}});
   ASSERT_TRUE(polymer.ok);
   EXPECT_EQ(polymer.Between(129, 129), Lines{"129 SSENSOR(1).VALIDPHASES text \"Vapor-Liquid\""});
   EXPECT_EQ(polymer.Between(313, 326),

@@ -14,7 +14,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-bool Holds(const Lines& runs, const std::string& statement) {
+bool RunsStatement(const Lines& runs, const std::string& statement) {
   return std::find(runs.begin(), runs.end(), statement) != runs.end();
 }
 
@@ -161,12 +161,12 @@ TEST(PolymerStreamAttributeTree, TheInletAndTheSwitchesChooseTheGroups) {
     PolymerSession s(options, {"W", "P", "K"});
     ASSERT_TRUE(s.SetUp({{"POLYMER_IN_STREAM", "Yes"}}, c.settings)) << c.what;
     const Lines runs = s.Runs(82);
-    EXPECT_EQ(Holds(runs, "KZ_Eqn214"), c.feed) << c.what;
-    EXPECT_EQ(Holds(runs, "KZ_Eqn263"), c.derived) << c.what;
-    EXPECT_EQ(Holds(runs, "KZ_Eqn319"), c.flows) << c.what;
-    EXPECT_EQ(Holds(runs, "KZ_Eqn340"), c.siteFlows) << c.what;
-    EXPECT_EQ(Holds(runs, "KZ_Eqn320"), c.flows && !c.sites) << c.what;
-    EXPECT_EQ(Holds(runs, "KZ_Eqn199"), !c.sites && std::string(c.what) != "no polymer") << c.what;
+    EXPECT_EQ(RunsStatement(runs, "KZ_Eqn214"), c.feed) << c.what;
+    EXPECT_EQ(RunsStatement(runs, "KZ_Eqn263"), c.derived) << c.what;
+    EXPECT_EQ(RunsStatement(runs, "KZ_Eqn319"), c.flows) << c.what;
+    EXPECT_EQ(RunsStatement(runs, "KZ_Eqn340"), c.siteFlows) << c.what;
+    EXPECT_EQ(RunsStatement(runs, "KZ_Eqn320"), c.flows && !c.sites) << c.what;
+    EXPECT_EQ(RunsStatement(runs, "KZ_Eqn199"), !c.sites && std::string(c.what) != "no polymer") << c.what;
     EXPECT_EQ(s.Disagreement(), "") << c.what;
   }
 }

@@ -19,13 +19,8 @@ namespace {
 using Lines = std::vector<std::string>;
 using Settings = FactorySession::Settings;
 
-void ExpectAgreement(const FactorySession& s) {
-  auto agreement = host::CheckPassAgreement(*s.model);
-  EXPECT_TRUE(agreement.Agrees()) << agreement.Report();
-}
-
 // Each statement once, in the order the equations come.
-Lines Statements(const Lines& written) {
+Lines StatementsInOrder(const Lines& written) {
   Lines statements;
   for (const std::string& name : NamesOf(written))
     if (statements.empty() || statements.back() != name) statements.push_back(name);
@@ -33,7 +28,7 @@ Lines Statements(const Lines& written) {
 }
 
 // The lines of `statement`.
-Lines Of(const Lines& written, const std::string& statement) {
+Lines LinesOfStatementOnly(const Lines& written, const std::string& statement) {
   Lines lines;
   for (const std::string& line : written)
     if (line.rfind(statement + ",", 0) == 0) lines.push_back(line);
@@ -138,7 +133,7 @@ TEST(PolymerStreamFeed, TheMixtureDensityFollowsTheValidPhases) {
     ASSERT_TRUE(s.SetUp({{"VALIDPHASES", c.phases}}));
     const Lines feed = s.Written(79, 79);
     Lines statements;
-    for (const std::string& name : Statements(feed))
+    for (const std::string& name : StatementsInOrder(feed))
       if (name == "KZ_Eqn110" || name == "KZ_Eqn111" || name == "KZ_Eqn112" || name == "KZ_Eqn160")
         statements.push_back(name);
     EXPECT_EQ(statements, c.statements);
@@ -215,7 +210,7 @@ TEST(PolymerStreamFeed, TheCompositionBasisSelectsItsChain) {
           {{"ASSAYBLEND", "true"}, {"ASSAYNAMES", "OIL"}, {"BLENDNAMES", "MIX"}, {"FEEDCOMPS", "A,B,OIL,MIX"}});
     }
     ASSERT_TRUE(s.SetUp(settings));
-    const Lines statements = Statements(s.Written(79, 79));
+    const Lines statements = StatementsInOrder(s.Written(79, 79));
     ASSERT_GE(statements.size(), 7u);
     EXPECT_EQ(Lines(statements.begin() + 1, statements.begin() + 5),
               (Lines{"KZ_Eqn111", "KZ_Eqn113", "KZ_Eqn114", "KZ_Eqn115"}));
@@ -305,10 +300,10 @@ TEST(PolymerStreamFeed, AssaysAndBlendsTakeTheStreamsStandardVolumes) {
                        {"BLENDNAMES", "MIX"},
                        {"FEEDCOMPS", "A,B,OIL,CRUDE,MIX"}}));
   const Lines feed = s.Written(79, 79);
-  EXPECT_EQ(Of(feed, "KZ_Eqn158").size(), 4u);
-  EXPECT_EQ(Of(feed, "KZ_Eqn159").size(), 2u);
+  EXPECT_EQ(LinesOfStatementOnly(feed, "KZ_Eqn158").size(), 4u);
+  EXPECT_EQ(LinesOfStatementOnly(feed, "KZ_Eqn159").size(), 2u);
   // The records' VLSTDC are the stream's, so each row holds one member twice.
-  EXPECT_EQ(Of(feed, "KZ_Eqn158").front(), "KZ_Eqn158, 79: opMinus VLSTDC(A) VLSTDC(A)");
+  EXPECT_EQ(LinesOfStatementOnly(feed, "KZ_Eqn158").front(), "KZ_Eqn158, 79: opMinus VLSTDC(A) VLSTDC(A)");
   EXPECT_EQ(FirstNonZeros(s, "KZ_Eqn158"), (std::vector<std::string>{"VLSTDC(A)", "VLSTDC(A)"}));
   ExpectAgreement(s);
 }
@@ -348,8 +343,8 @@ TEST(PolymerStreamFeed, AMixingRowThatWouldReadAMissingElementIsNotSentAndReport
     EXPECT_EQ(host::DiagnosticCount(), before + 1) << reported;
     EXPECT_NE(reported.find(c.missing + ", which does not exist"), std::string::npos) << reported;
     const Lines feed = s.Written(79, 79);
-    EXPECT_TRUE(Of(feed, c.absent).empty());
-    EXPECT_FALSE(Of(feed, c.kept).empty());
+    EXPECT_TRUE(LinesOfStatementOnly(feed, c.absent).empty());
+    EXPECT_FALSE(LinesOfStatementOnly(feed, c.kept).empty());
     ExpectAgreement(s);
   }
 }
@@ -366,7 +361,7 @@ TEST(PolymerStreamFeed, ACutStreamWithAConnectedInletStatesTheFeedRowsOverEmptyS
                          {"ASSAYBLEND", "true"},
                          {"IN_F.SLIP.ISMATCHED", matched}}));
     const Lines feed = s.Written(79, 79);
-    EXPECT_EQ(Of(feed, "KZ_Eqn135").front(),
+    EXPECT_EQ(LinesOfStatementOnly(feed, "KZ_Eqn135").front(),
               "KZ_Eqn135, 79: opMinus FC(A) opPlus opPlus opSigma opEnd opSigma opEnd opSigma opEnd");
     EXPECT_EQ(feed.back(), std::string(matched) == "true" ? "KZ_Eqn161, 79: opMinus OUT_P.SLIP IN_F.SLIP"
                                                           : "KZ_Eqn162, 79: opPlus -1.0 OUT_P.SLIP");

@@ -18,11 +18,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-void ExpectAgreement(const FactorySession& s) {
-  auto agreement = host::CheckPassAgreement(*s.model);
-  EXPECT_TRUE(agreement.Agrees()) << agreement.Report();
-}
-
 // Statements first to last, each in its own block, the composition ones once
 // per component of `n`.
 Lines LinkNames(int first, int last, std::initializer_list<int> compositions, int n) {

@@ -39,19 +39,19 @@ struct PortTest : ::testing::Test {
   Flowsheet sheet;
 };
 
-struct Registration {
+struct PortRegistration {
   std::string name;
   std::optional<std::string> description;  // none: registered without one
 };
 
-std::vector<Registration> OwnRegistrations(const KZ_Containable* port) {
-  std::vector<Registration> found;
+std::vector<PortRegistration> PortRegistrations(const KZ_Containable* port) {
+  std::vector<PortRegistration> found;
   for (const auto& e : Journal::Of(JournalEntry::kRegister))
     if (e.owner == port) found.push_back({e.name, e.description});
   return found;
 }
 
-std::vector<std::string> Names(const std::vector<Registration>& registrations, size_t from = 0) {
+std::vector<std::string> NamesFrom(const std::vector<PortRegistration>& registrations, size_t from = 0) {
   std::vector<std::string> names;
   for (size_t i = from; i < registrations.size(); ++i) names.push_back(registrations[i].name);
   return names;
@@ -93,27 +93,27 @@ const char* const kAnalyses[] = {"PROXANAL", "ULTANAL", "SULFANAL", "GENANAL"};
 
 TEST_F(PortTest, SolidPortRegistersItsFortySevenMembersAfterTheMoleFractionPorts) {
   auto* port = Add<KZ_SOLIDPORT>();
-  std::vector<Registration> expected = {{"ComponentList", std::nullopt},
-                                        {"CONNECTED", std::nullopt},
-                                        {"F", "Molar flow rate"},
-                                        {"Z", "Mole fractions"},
-                                        {"T", "Temperature"},
-                                        {"P", "Pressure"},
-                                        {"H", "Molar enthalpy"},
-                                        {"V", "Molar Volume"},
-                                        {"SUBSTREAMTYPE", "Substream type"},
-                                        {"SUBSTREAMNAME", "Substream Name"},
-                                        {"FM", "Mass flow rate"},
-                                        {"ZM", "Mass fractions"},
-                                        {"VM", "Mass specific volume"},
-                                        {"HM", "Mass specific enthalpy"},
-                                        {"PSDNAME", "Name of the PSD"},
-                                        {"NINTERVALS", "Number of PSD intervals"},
-                                        {"INTERVALS", std::nullopt},
-                                        {"INTERVALS1", std::nullopt},
-                                        {"SIZES", "PSD size range"},
-                                        {"PSDZW", "PSD weight fractions"},
-                                        {"CAUSRELEMENTS", "Names of Comp. Attr. Elements"}};
+  std::vector<PortRegistration> expected = {{"ComponentList", std::nullopt},
+                                            {"CONNECTED", std::nullopt},
+                                            {"F", "Molar flow rate"},
+                                            {"Z", "Mole fractions"},
+                                            {"T", "Temperature"},
+                                            {"P", "Pressure"},
+                                            {"H", "Molar enthalpy"},
+                                            {"V", "Molar Volume"},
+                                            {"SUBSTREAMTYPE", "Substream type"},
+                                            {"SUBSTREAMNAME", "Substream Name"},
+                                            {"FM", "Mass flow rate"},
+                                            {"ZM", "Mass fractions"},
+                                            {"VM", "Mass specific volume"},
+                                            {"HM", "Mass specific enthalpy"},
+                                            {"PSDNAME", "Name of the PSD"},
+                                            {"NINTERVALS", "Number of PSD intervals"},
+                                            {"INTERVALS", std::nullopt},
+                                            {"INTERVALS1", std::nullopt},
+                                            {"SIZES", "PSD size range"},
+                                            {"PSDZW", "PSD weight fractions"},
+                                            {"CAUSRELEMENTS", "Names of Comp. Attr. Elements"}};
   // Each internal index set just before its array; an array's description is its name.
   for (const char* name : kAttributeArrays) {
     expected.push_back({std::string("KZ_") + name + "_SET1", std::nullopt});
@@ -125,8 +125,8 @@ TEST_F(PortTest, SolidPortRegistersItsFortySevenMembersAfterTheMoleFractionPorts
     expected.push_back({name, name});
   }
   ASSERT_EQ(expected.size(), 8u + 47u);
-  const auto registered = OwnRegistrations(port);
-  EXPECT_EQ(Names(registered), Names(expected));
+  const auto registered = PortRegistrations(port);
+  EXPECT_EQ(NamesFrom(registered), NamesFrom(expected));
   ASSERT_EQ(registered.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i)
     EXPECT_EQ(registered[i].description, expected[i].description) << expected[i].name;
@@ -392,8 +392,8 @@ TEST_F(StreamPortTest, RegistersGlobalsFirstAndEachIndexSetBeforeItsArray) {
                            "H_CI",     "KZ_PSD_CI_SET2", "PSD_CI",  "CAUSR1",  "CAUSR2",         "CAUSR3", "CAUSR4",
                            "CAUSR5",   "CAUSRA",         "CAUSRB",  "CAUSRC",  "CAUSRD",         "CAUSRE"})
     expected.push_back(name);
-  const auto registered = OwnRegistrations(port);
-  EXPECT_EQ(Names(registered), expected);
+  const auto registered = PortRegistrations(port);
+  EXPECT_EQ(NamesFrom(registered), expected);
   // The globals register as globals; descriptions as the port declares them.
   for (const auto& e : Journal::Of(JournalEntry::kRegister))
     if (e.owner == port && e.name.find("COMPS") != std::string::npos) {
@@ -559,8 +559,8 @@ TEST_F(PortTest, ReverseFlowAdditionsAreTheSameOnEveryReversePort) {
     port->SetDims();
     port->ExecuteAssignments(3, 1);
 
-    const auto registered = OwnRegistrations(port);
-    EXPECT_EQ(Names(registered, 2), c.ownMembers);
+    const auto registered = PortRegistrations(port);
+    EXPECT_EQ(NamesFrom(registered, 2), c.ownMembers);
     for (size_t i = registered.size() - 4; i < registered.size(); ++i)
       EXPECT_EQ(registered[i].description, std::nullopt) << registered[i].name;
 
@@ -662,10 +662,10 @@ TEST_F(PortTest, PortsWithoutReverseFlowKeepTheirOwnFlowBound) {
 
 TEST_F(PortTest, SiPortExportsItselfAsAMoleFractionPort) {
   auto* port = Add<KZ_MOLEFRACTIONPORT_SI>();
-  const std::vector<Registration> expected = {
+  const std::vector<PortRegistration> expected = {
       {"EXPORTAS", std::nullopt}, {"F", "Molar flow rate"}, {"T", "Temperature"},   {"P", "Pressure"},
       {"H", "Molar enthalpy"},    {"V", "Molar volume"},    {"Z", "Mole fractions"}};
-  const auto registered = OwnRegistrations(port);
+  const auto registered = PortRegistrations(port);
   ASSERT_EQ(registered.size(), 2 + expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(registered[i + 2].name, expected[i].name);

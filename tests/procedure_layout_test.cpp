@@ -6,13 +6,6 @@
 
 namespace {
 
-template <class D>
-std::vector<int> WordOffsets(const D& call) {
-  std::vector<int> offsets;
-  for (int a = 0; a < D::TotalArgs(); ++a) offsets.push_back(call.GetOffset(a));
-  return offsets;
-}
-
 // The twelve inputs and three outputs of a PMANW call on `m`.
 void ManwArguments(KZProc_PMANW& call, ProcCallModel& m) {
   call.Argument("mode");

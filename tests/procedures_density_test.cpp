@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr unsigned kDerivatives = kReturnsDerivatives;
-constexpr unsigned kLocal = kAlwaysCall | kReturnsDerivatives;
+constexpr unsigned kDensityDerivatives = kReturnsDerivatives;
+constexpr unsigned kDensityLocal = kAlwaysCall | kReturnsDerivatives;
 
 using Density = ProcedureTest;
 
@@ -21,39 +21,41 @@ TEST_F(Density, EveryRowDeclaresWhatItsRoutineTakes) {
   const std::vector<DeclarationRow> rows = {
       {"PCP_MOL_LIQ",
        DescribeDeclaration<KZProc_PCP_MOL_LIQ>,
-       {true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+       {true, kDensityDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
       {"PCP_MOL_LIQP",
        DescribeDeclaration<KZProc_PCP_MOL_LIQP>,
        {true, 0, {1, 1, 1, 1, 1, 1}, {0, 0, 1, 0, 1, 0, 0}, {4, 4, 4, 4, 4, 4, 4}}},
       {"PCP_MOL_VAP",
        DescribeDeclaration<KZProc_PCP_MOL_VAP>,
-       {true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+       {true, kDensityDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
       {"PCV_MOL_LIQ",
        DescribeDeclaration<KZProc_PCV_MOL_LIQ>,
-       {true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+       {true, kDensityDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
       {"PCV_MOL_VAP",
        DescribeDeclaration<KZProc_PCV_MOL_VAP>,
-       {true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+       {true, kDensityDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
       {"PDENS_MASS_LIQ",
        DescribeDeclaration<KZProc_PDENS_MASS_LIQ>,
-       {true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+       {true, kDensityDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
       {"PDENS_MASS_LIQL",
        DescribeDeclaration<KZProc_PDENS_MASS_LIQL>,
-       {false, kLocal, {1, 1, 0}, {0, 0, 0, 0}, {4, 4, 2, 4}}},
+       {false, kDensityLocal, {1, 1, 0}, {0, 0, 0, 0}, {4, 4, 2, 4}}},
       {"PDENS_MASS_NCSOLID",
        DescribeDeclaration<KZProc_PDENS_MASS_NCSOLID>,
        {true, 0, {1, 1, 1, 1, 1, 1, 1}, {0, 0, 1, 2, 2, 2, 2, 0}, {4, 4, 4, 4, 4, 4, 4, 4}}},
       {"PDENS_MASS_SOL", DescribeDeclaration<KZProc_PDENS_MASS_SOL>, {true, 0, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
       {"PDENS_MASS_VAP",
        DescribeDeclaration<KZProc_PDENS_MASS_VAP>,
-       {true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
-      {"PDENS_MASS_WATL", DescribeDeclaration<KZProc_PDENS_MASS_WATL>, {false, kLocal, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
+       {true, kDensityDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+      {"PDENS_MASS_WATL",
+       DescribeDeclaration<KZProc_PDENS_MASS_WATL>,
+       {false, kDensityLocal, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
       {"PDENS_MOL_CISOL",
        DescribeDeclaration<KZProc_PDENS_MOL_CISOL>,
        {true, 0, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
       {"PDENS_MOL_LIQ",
        DescribeDeclaration<KZProc_PDENS_MOL_LIQ>,
-       {true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+       {true, kDensityDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
       {"PDENS_MOL_LIQP",
        DescribeDeclaration<KZProc_PDENS_MOL_LIQP>,
        {true, 0, {1, 1, 1, 1, 1, 1}, {0, 0, 1, 0, 1, 0, 0}, {4, 4, 4, 4, 4, 4, 4}}},
@@ -63,16 +65,18 @@ TEST_F(Density, EveryRowDeclaresWhatItsRoutineTakes) {
        {true, 0, {0, 0, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
       {"PDENS_MOL_VAP",
        DescribeDeclaration<KZProc_PDENS_MOL_VAP>,
-       {true, kDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+       {true, kDensityDerivatives, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
       {"PDENS_MOL_VAPL",
        DescribeDeclaration<KZProc_PDENS_MOL_VAPL>,
-       {false, kLocal, {1, 1, 1}, {0, 0, 0, 0}, {4, 4, 4, 4}}},
+       {false, kDensityLocal, {1, 1, 1}, {0, 0, 0, 0}, {4, 4, 4, 4}}},
       {"PDENS_MOL_VAPP",
        DescribeDeclaration<KZProc_PDENS_MOL_VAPP>,
        {true, 0, {1, 1, 1, 1, 1, 1}, {0, 0, 1, 0, 1, 0, 0}, {4, 4, 4, 4, 4, 4, 4}}},
-      {"PDENS_MOL_WAT", DescribeDeclaration<KZProc_PDENS_MOL_WAT>, {true, kDerivatives, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
+      {"PDENS_MOL_WAT",
+       DescribeDeclaration<KZProc_PDENS_MOL_WAT>,
+       {true, kDensityDerivatives, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
       {"PMOLWEIGHT", DescribeDeclaration<KZProc_PMOLWEIGHT>, {true, 0, {1}, {1, 0}, {4, 4}}},
-      {"PMOLWEIGHTL", DescribeDeclaration<KZProc_PMOLWEIGHTL>, {false, kLocal, {1, 1}, {1, 0, 0}, {4, 4, 4}}},
+      {"PMOLWEIGHTL", DescribeDeclaration<KZProc_PMOLWEIGHTL>, {false, kDensityLocal, {1, 1}, {1, 0, 0}, {4, 4, 4}}},
       {"PMOLWEIGHTS", DescribeDeclaration<KZProc_PMOLWEIGHTS>, {true, 0, {}, {1}, {4}}},
       {"PMOLWEIGHTS_SEG", DescribeDeclaration<KZProc_PMOLWEIGHTS_SEG>, {true, 0, {}, {1}, {4}}},
       {"PPROPZ", DescribeDeclaration<KZProc_PPROPZ>, {true, 0, {0, 1}, {0, 1, 0}, {5, 4, 4}}},
@@ -98,7 +102,7 @@ TEST_F(Density, EveryRowDeclaresWhatItsRoutineTakes) {
   EXPECT_EQ(KZProc_PPROPZTP::Type(-1), 0);
 }
 
-std::vector<KZ_VarParam*> Variables(ProcCallModel& m, const std::string& stem, int count, double first) {
+std::vector<KZ_VarParam*> DensityVariables(ProcCallModel& m, const std::string& stem, int count, double first) {
   std::vector<KZ_VarParam*> variables;
   for (int i = 1; i <= count; ++i)
     variables.push_back(&m.Variable((stem + std::to_string(i)).c_str(), first + 0.1 * i));
@@ -108,7 +112,7 @@ std::vector<KZ_VarParam*> Variables(ProcCallModel& m, const std::string& stem, i
 // A declaration without inputs: the component molar weights of a stream.
 TEST_F(Density, MolarWeightsWithoutInputsCallTheRoutineOnEveryRequest) {
   ProcCallModel m;
-  std::vector<KZ_VarParam*> mwc = Variables(m, "MWC", 3, 18.0);
+  std::vector<KZ_VarParam*> mwc = DensityVariables(m, "MWC", 3, 18.0);
   m.Call<KZProc_PMOLWEIGHTS>(
       1, "KZ_Eqn200", 2000, 1, 0, [&](KZProc_PMOLWEIGHTS& c) { GiveArrayArgument(c, mwc); }, &m.List());
   ASSERT_TRUE(m.SetUp());
@@ -147,7 +151,7 @@ TEST_F(Density, UnmarkedSolidDensityInputsStillCountAndReachTheRoutine) {
   ProcCallModel m;
   auto& t = m.Variable("T", 40.0);
   auto& p = m.Variable("P", 2.0);
-  std::vector<KZ_VarParam*> x = Variables(m, "X", 2, 0.3);
+  std::vector<KZ_VarParam*> x = DensityVariables(m, "X", 2, 0.3);
   auto& rho = m.Variable("RHO", 30.0);
   m.Call<KZProc_PDENS_MOL_SOL_PK>(
       2, "Rig_dens_mol_sol", 3200, 0, 0,
@@ -180,10 +184,10 @@ TEST_F(Density, PropertyArrayGivesOneEquationPerElement) {
     qtr.Reset();
     Journal::Clear();
     ProcCallModel m;
-    std::vector<KZ_VarParam*> z = Variables(m, "Z", 2, 0.4);
+    std::vector<KZ_VarParam*> z = DensityVariables(m, "Z", 2, 0.4);
     auto& t = m.Variable("T", 120.0);
     auto& p = m.RealParameter("P", 2.5);
-    std::vector<KZ_VarParam*> values = Variables(m, "V", elements, 7.0);
+    std::vector<KZ_VarParam*> values = DensityVariables(m, "V", elements, 7.0);
     m.Call<KZProc_PPROPZTP>(
         4, "Props", 4400, 0, 0,
         [&](KZProc_PPROPZTP& c) {
@@ -239,10 +243,10 @@ TEST_F(Density, TrueCompositionNamesSixOutputsAndTheirElements) {
     ProcCallModel m;
     auto& t = m.Variable("T", 60.0);
     auto& p = m.Variable("P", 3.0);
-    std::vector<KZ_VarParam*> z = Variables(m, "Z", c.n, 0.2);
-    std::vector<KZ_VarParam*> y = Variables(m, "TRUE_Y", c.n, 0.1);
-    std::vector<KZ_VarParam*> x = Variables(m, "TRUE_X", c.n, 0.3);
-    std::vector<KZ_VarParam*> s = Variables(m, "TRUE_S", c.n, 0.5);
+    std::vector<KZ_VarParam*> z = DensityVariables(m, "Z", c.n, 0.2);
+    std::vector<KZ_VarParam*> y = DensityVariables(m, "TRUE_Y", c.n, 0.1);
+    std::vector<KZ_VarParam*> x = DensityVariables(m, "TRUE_X", c.n, 0.3);
+    std::vector<KZ_VarParam*> s = DensityVariables(m, "TRUE_S", c.n, 0.5);
     std::vector<KZ_VarParam*> scalars = {&m.Variable("TRUE_VF", 0.4), &m.Variable("TRUE_SF", 0.1),
                                          &m.Variable("TRUEAPPRATIO", 1.2)};
     m.Call<KZProc_PTRUECMPVLS>(

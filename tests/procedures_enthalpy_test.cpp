@@ -9,103 +9,103 @@
 namespace {
 
 constexpr bool kList = true, kNoList = false;
-constexpr unsigned kDerivatives = kReturnsDerivatives, kValues = 0;
+constexpr unsigned kEnthalpyDerivatives = kReturnsDerivatives, kEnthalpyValues = 0;
 constexpr unsigned kAlways = kAlwaysCall, kSkip = 0;
 
 // The declaration table, argument lists from the first argument on; rows are
 // built with the model's component list where they take one.
-const std::vector<DeclarationRow>& Rows() {
+const std::vector<DeclarationRow>& EnthalpyRows() {
   static const std::vector<DeclarationRow> rows = {
       // Rigorous phase enthalpies.
       {"PENTH_MOL_LIQ",
        DescribeDeclaration<KZProc_PENTH_MOL_LIQ>,
-       {kList, kDerivatives | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+       {kList, kEnthalpyDerivatives | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
       {"PENTH_MOL_VAP",
        DescribeDeclaration<KZProc_PENTH_MOL_VAP>,
-       {kList, kDerivatives | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+       {kList, kEnthalpyDerivatives | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
       {"PENTH_MOL_WAT",
        DescribeDeclaration<KZProc_PENTH_MOL_WAT>,
-       {kList, kDerivatives | kSkip, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
+       {kList, kEnthalpyDerivatives | kSkip, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
       // Local-parameter enthalpy evaluators.
       {"PENTH_MOL_LIQL",
        DescribeDeclaration<KZProc_PENTH_MOL_LIQL>,
-       {kNoList, kDerivatives | kAlways, {1, 1, 1, 0}, {0, 1, 0, 0, 0}, {4, 4, 4, 2, 4}}},
+       {kNoList, kEnthalpyDerivatives | kAlways, {1, 1, 1, 0}, {0, 1, 0, 0, 0}, {4, 4, 4, 2, 4}}},
       {"PENTH_MOL_VAPL",
        DescribeDeclaration<KZProc_PENTH_MOL_VAPL>,
-       {kNoList, kDerivatives | kAlways, {1, 1, 1, 1}, {0, 0, 1, 0, 0}, {4, 4, 4, 4, 4}}},
+       {kNoList, kEnthalpyDerivatives | kAlways, {1, 1, 1, 1}, {0, 0, 1, 0, 0}, {4, 4, 4, 4, 4}}},
       {"PENTH_MOL_WATL",
        DescribeDeclaration<KZProc_PENTH_MOL_WATL>,
-       {kNoList, kDerivatives | kAlways, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
+       {kNoList, kEnthalpyDerivatives | kAlways, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
       // Rigorous phase entropies.
       {"PENTR_MOL_LIQ",
        DescribeDeclaration<KZProc_PENTR_MOL_LIQ>,
-       {kList, kDerivatives | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+       {kList, kEnthalpyDerivatives | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
       {"PENTR_MOL_VAP",
        DescribeDeclaration<KZProc_PENTR_MOL_VAP>,
-       {kList, kDerivatives | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+       {kList, kEnthalpyDerivatives | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
       {"PENTR_MOL_WAT",
        DescribeDeclaration<KZProc_PENTR_MOL_WAT>,
-       {kList, kDerivatives | kSkip, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
+       {kList, kEnthalpyDerivatives | kSkip, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
       // Local-parameter entropy evaluators: the liquid form has no phase number.
       {"PENTR_MOL_LIQL",
        DescribeDeclaration<KZProc_PENTR_MOL_LIQL>,
-       {kNoList, kDerivatives | kAlways, {1, 1, 1}, {0, 1, 0, 0}, {4, 4, 4, 4}}},
+       {kNoList, kEnthalpyDerivatives | kAlways, {1, 1, 1}, {0, 1, 0, 0}, {4, 4, 4, 4}}},
       {"PENTR_MOL_VAPL",
        DescribeDeclaration<KZProc_PENTR_MOL_VAPL>,
-       {kNoList, kDerivatives | kAlways, {1, 1, 1, 1}, {0, 0, 1, 0, 0}, {4, 4, 4, 4, 4}}},
+       {kNoList, kEnthalpyDerivatives | kAlways, {1, 1, 1, 1}, {0, 0, 1, 0, 0}, {4, 4, 4, 4, 4}}},
       {"PENTR_MOL_WATL",
        DescribeDeclaration<KZProc_PENTR_MOL_WATL>,
-       {kNoList, kDerivatives | kAlways, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
+       {kNoList, kEnthalpyDerivatives | kAlways, {1, 1}, {0, 0, 0}, {4, 4, 4}}},
       // Polymer segment-based forms.
       {"PENTH_MOL_LIQP",
        DescribeDeclaration<KZProc_PENTH_MOL_LIQP>,
-       {kList, kValues | kSkip, {1, 1, 1, 1, 1, 1}, {0, 0, 1, 0, 1, 0, 0}, {4, 4, 4, 4, 4, 4, 4}}},
+       {kList, kEnthalpyValues | kSkip, {1, 1, 1, 1, 1, 1}, {0, 0, 1, 0, 1, 0, 0}, {4, 4, 4, 4, 4, 4, 4}}},
       {"PENTH_MOL_VAPP",
        DescribeDeclaration<KZProc_PENTH_MOL_VAPP>,
-       {kList, kValues | kSkip, {1, 1, 1, 1, 1, 1}, {0, 0, 1, 0, 1, 0, 0}, {4, 4, 4, 4, 4, 4, 4}}},
+       {kList, kEnthalpyValues | kSkip, {1, 1, 1, 1, 1, 1}, {0, 0, 1, 0, 1, 0, 0}, {4, 4, 4, 4, 4, 4, 4}}},
       {"PENTR_MOL_LIQP",
        DescribeDeclaration<KZProc_PENTR_MOL_LIQP>,
-       {kList, kValues | kSkip, {1, 1, 1, 1, 1, 1}, {0, 0, 1, 0, 1, 0, 0}, {4, 4, 4, 4, 4, 4, 4}}},
+       {kList, kEnthalpyValues | kSkip, {1, 1, 1, 1, 1, 1}, {0, 0, 1, 0, 1, 0, 0}, {4, 4, 4, 4, 4, 4, 4}}},
       // Solids.
       {"PENTH_MOL_SOL",
        DescribeDeclaration<KZProc_PENTH_MOL_SOL>,
-       {kList, kValues | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+       {kList, kEnthalpyValues | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
       {"PENTH_MOL_CISOL",
        DescribeDeclaration<KZProc_PENTH_MOL_CISOL>,
-       {kList, kValues | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+       {kList, kEnthalpyValues | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
       {"PENTH_MOL_SOL_PK",
        DescribeDeclaration<KZProc_PENTH_MOL_SOL_PK>,
-       {kList, kValues | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+       {kList, kEnthalpyValues | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
       {"PENTR_MOL_SOL",
        DescribeDeclaration<KZProc_PENTR_MOL_SOL>,
-       {kList, kValues | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+       {kList, kEnthalpyValues | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
       // Non-conventional solid: four two-dimensional analyses.
       {"PENTH_MASS_NCSOLID",
        DescribeDeclaration<KZProc_PENTH_MASS_NCSOLID>,
-       {kList, kValues | kSkip, {1, 1, 1, 1, 1, 1, 1}, {0, 0, 1, 2, 2, 2, 2, 0}, {4, 4, 4, 4, 4, 4, 4, 4}}},
+       {kList, kEnthalpyValues | kSkip, {1, 1, 1, 1, 1, 1, 1}, {0, 0, 1, 2, 2, 2, 2, 0}, {4, 4, 4, 4, 4, 4, 4, 4}}},
       // Mixtures.
       {"PENTH_MOL",
        DescribeDeclaration<KZProc_PENTH_MOL>,
-       {kList, kValues | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+       {kList, kEnthalpyValues | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
       {"PENTR_MOL",
        DescribeDeclaration<KZProc_PENTR_MOL>,
-       {kList, kValues | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+       {kList, kEnthalpyValues | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
       // Gibbs energies.
       {"PGIBBS_MOL_LIQ",
        DescribeDeclaration<KZProc_PGIBBS_MOL_LIQ>,
-       {kList, kDerivatives | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+       {kList, kEnthalpyDerivatives | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
       {"PGIBBS_MOL_VAP",
        DescribeDeclaration<KZProc_PGIBBS_MOL_VAP>,
-       {kList, kDerivatives | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+       {kList, kEnthalpyDerivatives | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
       {"PGIBBS_MOL_SOL",
        DescribeDeclaration<KZProc_PGIBBS_MOL_SOL>,
-       {kList, kValues | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+       {kList, kEnthalpyValues | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
       {"PGIBB_MOL_SOL",
        DescribeDeclaration<KZProc_PGIBB_MOL_SOL>,
-       {kList, kValues | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
+       {kList, kEnthalpyValues | kSkip, {1, 1, 1}, {0, 0, 1, 0}, {4, 4, 4, 4}}},
       {"PGIBBS_MOL_IDLGAS",
        DescribeDeclaration<KZProc_PGIBBS_MOL_IDLGAS>,
-       {kList, kValues | kSkip, {1, 1}, {0, 1, 1}, {4, 4, 4}}},
+       {kList, kEnthalpyValues | kSkip, {1, 1}, {0, 1, 1}, {4, 4, 4}}},
   };
   return rows;
 }
@@ -120,9 +120,9 @@ class Enthalpy : public ProcedureTest {
 };
 
 TEST_F(Enthalpy, EveryRowAsDeclared) {
-  ASSERT_EQ(Rows().size(), 27u);
+  ASSERT_EQ(EnthalpyRows().size(), 27u);
   ProcCallModel m;
-  ExpectRows(Rows(), &m.List());
+  ExpectRows(EnthalpyRows(), &m.List());
   // Twins: two declarations on one routine, with equal rows.
   KZ_COMPONENTLISTNAME* list = &m.List();
   EXPECT_EQ(DescribeDeclaration<KZProc_PENTH_MOL_SOL>(list), DescribeDeclaration<KZProc_PENTH_MOL_CISOL>(list));

@@ -156,7 +156,7 @@ class Flash2Calls : public ProcedureTest {
 
 using Vars = std::vector<KZ_VarParam*>;
 
-Vars Variables(ProcCallModel& m, const std::string& stem, const std::vector<double>& values) {
+Vars FlashVariables(ProcCallModel& m, const std::string& stem, const std::vector<double>& values) {
   Vars vars;
   for (size_t i = 0; i < values.size(); ++i)
     vars.push_back(&m.Variable((stem + std::to_string(i + 1)).c_str(), values[i]));
@@ -182,9 +182,9 @@ struct FlashModel {
       yv.push_back(0.1 + 0.2 * i);
       xv.push_back(0.3 - 0.1 * i);
     }
-    z = Variables(m, "Z", zv);
-    y = Variables(m, "Y", yv);
-    x = Variables(m, "X", xv);
+    z = FlashVariables(m, "Z", zv);
+    y = FlashVariables(m, "Y", yv);
+    x = FlashVariables(m, "X", xv);
     scalars = {&m.Variable("VF", 0.4), &m.Variable("HV", -0.2), &m.Variable("HL", -0.3)};
     m.Call<KZProc_PFLASH>(
         3, "Proc_flash", 3100, 0, CallerMode<KZProc_PFLASH>::value,
@@ -272,10 +272,10 @@ struct Flash2ParModel {
   ProcCallModel m;
   KZ_REALVARIABLE& t = m.Variable("T", 70.0);
   KZ_REALVARIABLE& p = m.Variable("P", 2.0);
-  Vars x = Variables(m, "X", {0.6, 0.4});
-  Vars y = Variables(m, "Y", {0.2, 0.8});
+  Vars x = FlashVariables(m, "X", {0.6, 0.4});
+  Vars y = FlashVariables(m, "Y", {0.2, 0.8});
   KZ_REALVARIABLE& lf = m.Variable("LF", 0.3);
-  Vars k = Variables(m, "K", {0.5, 1.5});
+  Vars k = FlashVariables(m, "K", {0.5, 1.5});
   Vars properties = {&m.Variable("HL", -1.0),   &m.Variable("HV", -0.5),  &m.Variable("RHOML", 800.0),
                      &m.Variable("RHOV", 0.04), &m.Variable("MWL", 40.0), &m.Variable("MWV", 30.0)};
   KZ_REALVARIABLE& dsid = m.Variable("DSID", 17.0);
@@ -380,16 +380,16 @@ TEST_F(Flash2Calls, Flash2ParWritesBackVariablesButNotTheFlag) {
 // before VALIDPHASES.
 struct EquilibriumModel {
   ProcCallModel m;
-  Vars y = Variables(m, "Y", {0.3, 0.7});
-  Vars x = Variables(m, "X", {0.6, 0.4});
-  Vars eff = Variables(m, "EFF", {1.0, 0.9});
+  Vars y = FlashVariables(m, "Y", {0.3, 0.7});
+  Vars x = FlashVariables(m, "X", {0.6, 0.4});
+  Vars eff = FlashVariables(m, "EFF", {1.0, 0.9});
   KZ_REALVARIABLE& t = m.Variable("T", 60.0);
   KZ_REALVARIABLE& p = m.Variable("P", 1.2);
   KZ_REALVARIABLE& zmom = m.Variable("ZMOMC", 0.05);
-  Vars sflow = Variables(m, "SFLOWC", {0.2, 0.1});
+  Vars sflow = FlashVariables(m, "SFLOWC", {0.2, 0.1});
   KZ_REALVARIABLE& smom = m.Variable("SMOMC", 3.0);
   KZ_STRINGPARAMETER& phases = m.StringParameter("VALIDPHASES", "Vapor-Liquid");
-  Vars resid = Variables(m, "RESID", {0.0, 0.0});
+  Vars resid = FlashVariables(m, "RESID", {0.0, 0.0});
 
   template <class D>
   void Build(bool polymer) {
@@ -538,7 +538,7 @@ TEST_F(Flash2Calls, LiquidLiquidParHandsOneFieldPerKeyComponentSetElement) {
     std::vector<KZ_VarParam*> keycompsa;
     for (int e = 0; e < keys.SetSize(); ++e)
       keycompsa.push_back(&m.StringParameter(("KEYCOMPSA" + std::to_string(e)).c_str(), keys.String(e)));
-    Vars out = Variables(m, "OUT", {1.0, 2.0, 3.0});
+    Vars out = FlashVariables(m, "OUT", {1.0, 2.0, 3.0});
     m.Call<KZProc_PLLEKC_PAR>(
         7, "Loc_lle_par", 3400, 1, CallerMode<KZProc_PLLEKC_PAR>::value,
         [&](KZProc_PLLEKC_PAR& call) {

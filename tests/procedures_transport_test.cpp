@@ -24,8 +24,8 @@ DeclarationDescriptors Qtr(unsigned options, std::vector<int> isVar, std::vector
 #define ROW(NAME, ...) \
   { #NAME, DescribeDeclaration < KZProc_##NAME>, Qtr(__VA_ARGS__) }
 
-// Rows are built with the model's component list.
-const std::vector<DeclarationRow>& Rows() {
+// TransportRows are built with the model's component list.
+const std::vector<DeclarationRow>& TransportRows() {
   static const std::vector<DeclarationRow> rows = {
       // Liquid activity coefficients.
       ROW(PACT_COEFF_LIQ, kNone, Repeat(1, 3), {0, 0, 1, 1}, Repeat(4, 4)),
@@ -74,9 +74,9 @@ const std::vector<DeclarationRow>& Rows() {
 class Transport : public ProcedureTest {};
 
 TEST_F(Transport, EveryRowAsDeclared) {
-  ASSERT_EQ(Rows().size(), 30u);
+  ASSERT_EQ(TransportRows().size(), 30u);
   ProcCallModel m;
-  ExpectRows(Rows(), &m.List());
+  ExpectRows(TransportRows(), &m.List());
 }
 
 std::vector<double> Inputs(const StandInCall& call) { return {call.inputs, call.inputs + call.inputCount}; }

@@ -108,13 +108,6 @@ TEST_F(Utility, EveryDeclarationAnswersItsRow) {
   ExpectRows(rows, list);
 }
 
-template <class D>
-std::vector<int> WordOffsets(const D& call) {
-  std::vector<int> offsets;
-  for (int a = 0; a < D::TotalArgs(); ++a) offsets.push_back(call.GetOffset(a));
-  return offsets;
-}
-
 // A text array in the C convention starts with one pointer slot per element,
 // as wide as a pointer, rounded up to whole 8-byte words; its 40-character
 // fields (5 words each) follow.

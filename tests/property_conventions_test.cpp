@@ -88,7 +88,7 @@ struct Journalled {
   bool applied;
 };
 
-std::vector<Journalled> Assigned(const KZ_ModelType* root, int last) {
+std::vector<Journalled> AppliedAssignments(const KZ_ModelType* root, int last) {
   std::vector<Journalled> found;
   for (const auto& e : Journal::Of(JournalEntry::kAssign))
     if (e.ordinal <= last) found.push_back({e.ordinal, e.PathFrom(root), e.value, e.a != 0});
@@ -107,19 +107,19 @@ void ExpectAssigned(const std::vector<Journalled>& actual, const std::vector<Jou
 
 TEST_F(SplitTest, TheFlashGlobalsTakeTheirDefaultsAndTheSwitchesCopyThem) {
   ASSERT_TRUE(sheet.SetUp(split));
-  ExpectAssigned(Assigned(split, 13), {{1, "GLOBALFLASHBASIS", YWValue("Equation"), true},
-                                       {2, "GLOBALFLASHSMOOTHTOL", YWValue(1e-6), true},
-                                       {3, "GLOBALPROPDAMPING", YWValue("Off"), true},
-                                       {4, "GLOBALPROPMODE", YWValue("Rigorous"), true},
-                                       {5, "P_MAX", YWValue(500.0), true},
-                                       {6, "P_MIN", YWValue(1e-5), true},
-                                       {7, "T_MAX", YWValue(1995.0), true},
-                                       {8, "T_MIN", YWValue(-214.0), true},
-                                       {9, "PROPMODE", YWValue("Rigorous"), true},
-                                       {10, "EFFTYPE", YWValue("Vaporization"), true},
-                                       {11, "FLASHBASIS", YWValue("Equation"), true},
-                                       {12, "PROPDAMPING", YWValue("Off"), true},
-                                       {13, "FLASHSMOOTHTOL", YWValue(1e-6), true}});
+  ExpectAssigned(AppliedAssignments(split, 13), {{1, "GLOBALFLASHBASIS", YWValue("Equation"), true},
+                                                 {2, "GLOBALFLASHSMOOTHTOL", YWValue(1e-6), true},
+                                                 {3, "GLOBALPROPDAMPING", YWValue("Off"), true},
+                                                 {4, "GLOBALPROPMODE", YWValue("Rigorous"), true},
+                                                 {5, "P_MAX", YWValue(500.0), true},
+                                                 {6, "P_MIN", YWValue(1e-5), true},
+                                                 {7, "T_MAX", YWValue(1995.0), true},
+                                                 {8, "T_MIN", YWValue(-214.0), true},
+                                                 {9, "PROPMODE", YWValue("Rigorous"), true},
+                                                 {10, "EFFTYPE", YWValue("Vaporization"), true},
+                                                 {11, "FLASHBASIS", YWValue("Equation"), true},
+                                                 {12, "PROPDAMPING", YWValue("Off"), true},
+                                                 {13, "FLASHSMOOTHTOL", YWValue(1e-6), true}});
 }
 
 TEST_F(SplitTest, ASwitchIsACopyOfItsGlobalWhenTheAssignmentsRun) {
@@ -129,7 +129,7 @@ TEST_F(SplitTest, ASwitchIsACopyOfItsGlobalWhenTheAssignmentsRun) {
                                {"GLOBALPROPMODE", "Local"}})
     ASSERT_TRUE(sheet.SetValue(split, global, value));
   ASSERT_TRUE(sheet.SetUp(split));
-  const auto assigned = Assigned(split, 13);
+  const auto assigned = AppliedAssignments(split, 13);
   ExpectAssigned({assigned.begin() + 8, assigned.end()}, {{9, "PROPMODE", YWValue("Local"), true},
                                                           {10, "EFFTYPE", YWValue("Vaporization"), true},
                                                           {11, "FLASHBASIS", YWValue("ProcedurePH"), true},

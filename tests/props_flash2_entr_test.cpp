@@ -82,14 +82,6 @@ TEST(Flash2EntrDriver, FortyEightMembersWithTheEntropiesAndTheirHandles) {
   EXPECT_EQ(members[33], "  S  (none)  direction 0");
 }
 
-AssignedValue Real(int ordinal, const char* target, double value) { return {ordinal, target, "real", YWValue(value)}; }
-AssignedValue Text(int ordinal, const char* target, const char* value) {
-  return {ordinal, target, "text", YWValue(value)};
-}
-AssignedValue Spec4(int ordinal, const char* target) {
-  return {ordinal, target, "specification", YWValue(KZ_SpecType(4))};
-}
-
 // VALIDPHASES right after the switches; YIN specified but given no value;
 // the entropies and their handles get nothing.
 TEST(Flash2EntrAssignments, ThirtyAssignmentsWithThePhasesFirstAndTheReferenceVapourSpecified) {
@@ -158,45 +150,47 @@ TEST(Flash2EntrAssignments, ThirtyAssignmentsWithThePhasesFirstAndTheReferenceVa
 }
 
 // Two components and one segment.
-const Lines kHead = {"Phase_fractions, 1: opMinus 1.0 opPlus VF LF",
-                     "Required_VF, 2: opMinus VFR opPlus opMinus VF VFACTOR LFACTOR",
-                     "Entr_constraint, 3: opMinus S opPlus opTimes VF SV opTimes LF SL"};
-const char kEnthalpyBalance[] = "Enth_constraint, 4: opMinus H opPlus opTimes VF HV opTimes LF HL";
-const Lines kBalances = {
-    kEnthalpyBalance, "Comp_constraint, 4: opMinus Z(A) opPlus opTimes VF Y(A) opTimes LF X(A)",
+const Lines kFlash2EntrHead = {"Phase_fractions, 1: opMinus 1.0 opPlus VF LF",
+                               "Required_VF, 2: opMinus VFR opPlus opMinus VF VFACTOR LFACTOR",
+                               "Entr_constraint, 3: opMinus S opPlus opTimes VF SV opTimes LF SL"};
+const char kFlash2EntrEnthalpyBalance[] = "Enth_constraint, 4: opMinus H opPlus opTimes VF HV opTimes LF HL";
+const Lines kFlash2EntrBalances = {
+    kFlash2EntrEnthalpyBalance, "Comp_constraint, 4: opMinus Z(A) opPlus opTimes VF Y(A) opTimes LF X(A)",
     "Comp_constraint, 4: opMinus Z(B) opPlus opTimes VF Y(B) opTimes LF X(B)",
     "Equilibrium2, 4: opMinus opPlus VFACTOR opSigma Y(A) Y(B) opEnd opPlus LFACTOR opSigma X(A) X(B) opEnd"};
-const Lines kFactors = {"Equilibrium3[1], 4: CALL", "Equilibrium4[1], 4: CALL", "Equilibrium5, 4: opPlus -1.0 ZFACTOR"};
-std::string Density(const char* name) {
+const Lines kFlash2EntrFactors = {"Equilibrium3[1], 4: CALL", "Equilibrium4[1], 4: CALL",
+                                  "Equilibrium5, 4: opPlus -1.0 ZFACTOR"};
+std::string Flash2EntrDensity(const char* name) {
   return std::string(name) + ", 4: opMinus opDivide opTimes 0.05 RHOML MWL opTimes 0.05 RHOL";
 }
-const Lines kRigorousVapour = {"Rig_enth_mol_vap[1], 4: CALL", "Rig_dens_mol_vap[1], 4: CALL", "Rig_MW_liq[1], 4: CALL",
-                               "Rig_MW_vap[1], 4: CALL", "Rig_entr_mol_vap[1], 4: CALL"};
-const Lines kFactorCalls = {"Equilibrium3 mode 20 id 87886184 flag 0: LF LFACTOR -> ZFACTOR",
-                            "Equilibrium4 mode 20 id 87886784 flag 0: VF VFACTOR -> ZFACTOR"};
-const Lines kRigorousVapourCalls = {"Rig_enth_mol_vap mode 0 id 87889704 flag 0: T P Y(A) Y(B) -> HV",
-                                    "Rig_dens_mol_vap mode 0 id 87890400 flag 0: T P Y(A) Y(B) -> RHOV",
-                                    "Rig_MW_liq mode 0 id 87890896 flag 0: X(A) X(B) -> MWL",
-                                    "Rig_MW_vap mode 0 id 87891392 flag 0: Y(A) Y(B) -> MWV",
-                                    "Rig_entr_mol_vap mode 0 id 87892072 flag 0: T P Y(A) Y(B) -> SV"};
-const Lines kProcedureFactorCalls = {"Equilibrium3 mode 20 id 87916912 flag 0: LF LFACTOR -> ZFACTOR",
-                                     "Equilibrium4 mode 20 id 87917512 flag 0: VF VFACTOR -> ZFACTOR"};
+const Lines kFlash2EntrRigorousVapour = {"Rig_enth_mol_vap[1], 4: CALL", "Rig_dens_mol_vap[1], 4: CALL",
+                                         "Rig_MW_liq[1], 4: CALL", "Rig_MW_vap[1], 4: CALL",
+                                         "Rig_entr_mol_vap[1], 4: CALL"};
+const Lines kFlash2EntrFactorCalls = {"Equilibrium3 mode 20 id 87886184 flag 0: LF LFACTOR -> ZFACTOR",
+                                      "Equilibrium4 mode 20 id 87886784 flag 0: VF VFACTOR -> ZFACTOR"};
+const Lines kFlash2EntrRigorousVapourCalls = {"Rig_enth_mol_vap mode 0 id 87889704 flag 0: T P Y(A) Y(B) -> HV",
+                                              "Rig_dens_mol_vap mode 0 id 87890400 flag 0: T P Y(A) Y(B) -> RHOV",
+                                              "Rig_MW_liq mode 0 id 87890896 flag 0: X(A) X(B) -> MWL",
+                                              "Rig_MW_vap mode 0 id 87891392 flag 0: Y(A) Y(B) -> MWV",
+                                              "Rig_entr_mol_vap mode 0 id 87892072 flag 0: T P Y(A) Y(B) -> SV"};
+const Lines kFlash2EntrProcedureFactorCalls = {"Equilibrium3 mode 20 id 87916912 flag 0: LF LFACTOR -> ZFACTOR",
+                                               "Equilibrium4 mode 20 id 87917512 flag 0: VF VFACTOR -> ZFACTOR"};
 const Lines kProcedureVapourCalls = {"Proc_dens_mol_vap mode 0 id 87937064 flag 0: T P Y(A) Y(B) -> RHOV",
                                      "Proc_MW_liq mode 0 id 87938056 flag 0: X(A) X(B) -> MWL",
                                      "Proc_MW_vap mode 0 id 87938552 flag 0: Y(A) Y(B) -> MWV",
                                      "Proc_entr_mol_vap mode 0 id 87939296 flag 0: T P Y(A) Y(B) -> SV"};
-const Lines kProcedureVapour = {"Proc_dens_mol_vap[1], 4: CALL", Density("Proc_mole_dens_liq"),
+const Lines kProcedureVapour = {"Proc_dens_mol_vap[1], 4: CALL", Flash2EntrDensity("Proc_mole_dens_liq"),
                                 "Proc_MW_liq[1], 4: CALL", "Proc_MW_vap[1], 4: CALL", "Proc_entr_mol_vap[1], 4: CALL"};
 
-struct BranchCase {
+struct Flash2EntrBranchCase {
   const char* name;
-  Settings settings;
+  PropertySettings settings;
   Lines equations, calls;
 };
 
-void PrintTo(const BranchCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Flash2EntrBranchCase& c, std::ostream* out) { *out << c.name; }
 
-class Flash2EntrBranches : public ::testing::TestWithParam<BranchCase> {};
+class Flash2EntrBranches : public ::testing::TestWithParam<Flash2EntrBranchCase> {};
 
 TEST_P(Flash2EntrBranches, EachBranchStatesItsEquationsAndCalls) {
   PropertySession s("PROPS_FLASH2_ENTR");
@@ -210,52 +204,53 @@ INSTANTIATE_TEST_SUITE_P(
     Flash2Entr, Flash2EntrBranches,
     ::testing::Values(
         // No "Rig_mole_dens_liq": RHOML stands in no equation here.
-        BranchCase{
+        Flash2EntrBranchCase{
             "Rigorous",
             {},
-            Join({kHead,
-                  kBalances,
-                  kFactors,
-                  kRigorousVapour,
+            Join({kFlash2EntrHead,
+                  kFlash2EntrBalances,
+                  kFlash2EntrFactors,
+                  kFlash2EntrRigorousVapour,
                   {"Rig_enth_mol_liq[1], 4: CALL", "Rig_dens_mol_liq[1], 4: CALL", "Rig_entr_mol_liq[1], 4: CALL",
                    "Rig_Equilibrium1a[1_1], 4: CALL", "Rig_Equilibrium1a[1_2], 4: CALL"}}),
-            Join({kFactorCalls,
-                  kRigorousVapourCalls,
+            Join({kFlash2EntrFactorCalls,
+                  kFlash2EntrRigorousVapourCalls,
                   {"Rig_enth_mol_liq mode 0 id 87892912 flag 0: T P X(A) X(B) -> HL",
                    "Rig_dens_mol_liq mode 0 id 87893608 flag 0: T P X(A) X(B) -> RHOL",
                    "Rig_entr_mol_liq mode 0 id 87894280 flag 0: T P X(A) X(B) -> SL",
                    "Rig_Equilibrium1a mode 0 id 87895376 flag 0: Y(A) Y(B) X(A) X(B) EFF(A) EFF(B) 0.0 T P "
                    "VALIDPHASES -> RESID(A) RESID(B)"}})},
-        BranchCase{"PolymerMurphree",
-                   {{"POLYMERPROP", "Yes"}, {"EFFTYPE", "Murphree"}},
-                   Join({kHead,
-                         kBalances,
-                         kFactors,
-                         kRigorousVapour,
-                         {"KZ_Eqn22[1], 4: CALL", "KZ_Eqn23[1], 4: CALL", "KZ_Eqn24[1], 4: CALL",
-                          "KZ_Eqn25[1_1], 4: CALL", "KZ_Eqn25[1_2], 4: CALL",
-                          "Rig_Equilibrium1b, 4: opMinus Y(A) opPlus YIN(A) opTimes EFF(A) opMinus opTimes K(A) X(A) "
-                          "YIN(A)",
-                          "Rig_Equilibrium1b, 4: opMinus Y(B) opPlus YIN(B) opTimes EFF(B) opMinus opTimes K(B) X(B) "
-                          "YIN(B)"}}),
-                   Join({kFactorCalls,
-                         kRigorousVapourCalls,
-                         {"KZ_Eqn22 mode 0 id 87897552 flag 0: T P X(A) X(B) ZMOMC SFLOWC(S1) SMOMC -> HL",
-                          "KZ_Eqn23 mode 0 id 87898488 flag 0: T P X(A) X(B) ZMOMC SFLOWC(S1) SMOMC -> RHOL",
-                          "KZ_Eqn24 mode 0 id 87899400 flag 0: T P X(A) X(B) ZMOMC SFLOWC(S1) SMOMC -> SL",
-                          "KZ_Eqn25 mode 0 id 87900392 flag 0: T P X(A) X(B) ZMOMC SFLOWC(S1) SMOMC Y(A) Y(B) -> K(A) "
-                          "K(B)"}})},
-        BranchCase{
+        Flash2EntrBranchCase{
+            "PolymerMurphree",
+            {{"POLYMERPROP", "Yes"}, {"EFFTYPE", "Murphree"}},
+            Join({kFlash2EntrHead,
+                  kFlash2EntrBalances,
+                  kFlash2EntrFactors,
+                  kFlash2EntrRigorousVapour,
+                  {"KZ_Eqn22[1], 4: CALL", "KZ_Eqn23[1], 4: CALL", "KZ_Eqn24[1], 4: CALL", "KZ_Eqn25[1_1], 4: CALL",
+                   "KZ_Eqn25[1_2], 4: CALL",
+                   "Rig_Equilibrium1b, 4: opMinus Y(A) opPlus YIN(A) opTimes EFF(A) opMinus opTimes K(A) X(A) "
+                   "YIN(A)",
+                   "Rig_Equilibrium1b, 4: opMinus Y(B) opPlus YIN(B) opTimes EFF(B) opMinus opTimes K(B) X(B) "
+                   "YIN(B)"}}),
+            Join({kFlash2EntrFactorCalls,
+                  kFlash2EntrRigorousVapourCalls,
+                  {"KZ_Eqn22 mode 0 id 87897552 flag 0: T P X(A) X(B) ZMOMC SFLOWC(S1) SMOMC -> HL",
+                   "KZ_Eqn23 mode 0 id 87898488 flag 0: T P X(A) X(B) ZMOMC SFLOWC(S1) SMOMC -> RHOL",
+                   "KZ_Eqn24 mode 0 id 87899400 flag 0: T P X(A) X(B) ZMOMC SFLOWC(S1) SMOMC -> SL",
+                   "KZ_Eqn25 mode 0 id 87900392 flag 0: T P X(A) X(B) ZMOMC SFLOWC(S1) SMOMC Y(A) Y(B) -> K(A) "
+                   "K(B)"}})},
+        Flash2EntrBranchCase{
             "Polymer",
             {{"POLYMERPROP", "Yes"}},
-            Join({kHead,
-                  kBalances,
-                  kFactors,
-                  kRigorousVapour,
+            Join({kFlash2EntrHead,
+                  kFlash2EntrBalances,
+                  kFlash2EntrFactors,
+                  kFlash2EntrRigorousVapour,
                   {"KZ_Eqn22[1], 4: CALL", "KZ_Eqn23[1], 4: CALL", "KZ_Eqn24[1], 4: CALL", "KZ_Eqn25[1_1], 4: CALL",
                    "KZ_Eqn25[1_2], 4: CALL", "Rig_Equilibrium1a[1_1], 4: CALL", "Rig_Equilibrium1a[1_2], 4: CALL"}}),
-            Join({kFactorCalls,
-                  kRigorousVapourCalls,
+            Join({kFlash2EntrFactorCalls,
+                  kFlash2EntrRigorousVapourCalls,
                   {"KZ_Eqn22 mode 0 id 87897552 flag 0: T P X(A) X(B) ZMOMC SFLOWC(S1) SMOMC -> HL",
                    "KZ_Eqn23 mode 0 id 87898488 flag 0: T P X(A) X(B) ZMOMC SFLOWC(S1) SMOMC -> RHOL",
                    "KZ_Eqn24 mode 0 id 87899400 flag 0: T P X(A) X(B) ZMOMC SFLOWC(S1) SMOMC -> SL",
@@ -265,19 +260,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "ZMOMC SFLOWC(S1) SMOMC VALIDPHASES -> RESID(A) RESID(B)"}})},
         // Two entropy parameter fits of their own, then their evaluators,
         // end the local branch; neither takes the damping flag or DSID.
-        BranchCase{
+        Flash2EntrBranchCase{
             "LocalDamped",
             {{"GLOBALPROPMODE", "Local"}, {"PROPDAMPING", "On"}},
-            Join({kHead,
-                  kBalances,
-                  kFactors,
+            Join({kFlash2EntrHead,
+                  kFlash2EntrBalances,
+                  kFlash2EntrFactors,
                   {"Loc_flash2_par[1], 4: CALL", "Loc_Equilibrium1a[1], 4: CALL", "Loc_Equilibrium1a[1], 4: CALL",
                    "Loc_enth_mol_vap[1], 4: CALL", "Loc_dens_mol_vap[1], 4: CALL", "Loc_enth_mol_liq[1], 4: CALL",
-                   "Loc_dens_mass_liq[1], 4: CALL", "Loc_MW_liq[1], 4: CALL", Density("Loc_mole_dens_liq"),
+                   "Loc_dens_mass_liq[1], 4: CALL", "Loc_MW_liq[1], 4: CALL", Flash2EntrDensity("Loc_mole_dens_liq"),
                    "Loc_MW_vap[1], 4: CALL", "Loc_kvalues[1_1], 4: CALL", "Loc_kvalues[1_2], 4: CALL",
                    "Loc_entr_liq_par[1], 4: CALL", "Loc_entr_vap_par[1], 4: CALL", "Loc_entr_mol_vap[1], 4: CALL",
                    "Loc_entr_mol_liq[1], 4: CALL"}}),
-            Join({kFactorCalls,
+            Join({kFlash2EntrFactorCalls,
                   {"Loc_flash2_par mode 10 id 87905784 flag 1: T P X(A) X(B) Y(A) Y(B) LF K(A) K(B) HL HV RHOML "
                    "RHOV MWL MWV 1 -> DSID",
                    "Loc_Equilibrium1a mode 0 id 87907024 flag 0: Y(A) X(A) EFF(A) 0.0 T P \"A\" DSID 1 -> "
@@ -295,34 +290,35 @@ INSTANTIATE_TEST_SUITE_P(
                    "Loc_entr_vap_par mode 5 id 87914816 flag 1: T P Y(A) Y(B) -> DSID_ENTR_VAP",
                    "Loc_entr_mol_vap mode 0 id 87915592 flag 0: T P Y(A) Y(B) DSID_ENTR_VAP -> SV",
                    "Loc_entr_mol_liq mode 0 id 87916272 flag 0: T X(A) X(B) DSID_ENTR_LIQ -> SL"}})},
-        BranchCase{"Procedure",
-                   {{"GLOBALFLASHBASIS", "Procedure"}},
-                   Join({kHead,
-                         kFactors,
-                         {kEnthalpyBalance, "Proc_flash[1_1], 4: CALL", "Proc_flash[1_2], 4: CALL",
-                          "Proc_flash[2_1], 4: CALL", "Proc_flash[2_2], 4: CALL", "Proc_flash[3], 4: CALL",
-                          "Proc_flash[4], 4: CALL", "Proc_flash[5], 4: CALL", "Proc_dens_mol_liq[1], 4: CALL",
-                          "Proc_kvalues[1_1], 4: CALL", "Proc_kvalues[1_2], 4: CALL", "Proc_entr_mol_liq[1], 4: CALL"},
-                         kProcedureVapour}),
-                   Join({kProcedureFactorCalls,
-                         {"Proc_flash mode 100 id 87929648 flag 0: T P Z(A) Z(B) -> Y(A) Y(B) X(A) X(B) VF HV HL",
-                          "Proc_dens_mol_liq mode 0 id 87931960 flag 0: T P X(A) X(B) -> RHOL",
-                          "Proc_kvalues mode 0 id 87932712 flag 0: T P X(A) X(B) Y(A) Y(B) -> K(A) K(B)",
-                          "Proc_entr_mol_liq mode 0 id 87933408 flag 0: T P X(A) X(B) -> SL"},
-                         kProcedureVapourCalls})},
+        Flash2EntrBranchCase{
+            "Procedure",
+            {{"GLOBALFLASHBASIS", "Procedure"}},
+            Join({kFlash2EntrHead,
+                  kFlash2EntrFactors,
+                  {kFlash2EntrEnthalpyBalance, "Proc_flash[1_1], 4: CALL", "Proc_flash[1_2], 4: CALL",
+                   "Proc_flash[2_1], 4: CALL", "Proc_flash[2_2], 4: CALL", "Proc_flash[3], 4: CALL",
+                   "Proc_flash[4], 4: CALL", "Proc_flash[5], 4: CALL", "Proc_dens_mol_liq[1], 4: CALL",
+                   "Proc_kvalues[1_1], 4: CALL", "Proc_kvalues[1_2], 4: CALL", "Proc_entr_mol_liq[1], 4: CALL"},
+                  kProcedureVapour}),
+            Join({kFlash2EntrProcedureFactorCalls,
+                  {"Proc_flash mode 100 id 87929648 flag 0: T P Z(A) Z(B) -> Y(A) Y(B) X(A) X(B) VF HV HL",
+                   "Proc_dens_mol_liq mode 0 id 87931960 flag 0: T P X(A) X(B) -> RHOL",
+                   "Proc_kvalues mode 0 id 87932712 flag 0: T P X(A) X(B) Y(A) Y(B) -> K(A) K(B)",
+                   "Proc_entr_mol_liq mode 0 id 87933408 flag 0: T P X(A) X(B) -> SL"},
+                  kProcedureVapourCalls})},
         // H is an input of the PH flash: no enthalpy balance, but the
         // entropy constraint stands.
-        BranchCase{
+        Flash2EntrBranchCase{
             "ProcedurePHPolymer",
             {{"GLOBALFLASHBASIS", "ProcedurePH"}, {"POLYMERPROP", "Yes"}},
-            Join({kHead,
-                  kFactors,
+            Join({kFlash2EntrHead,
+                  kFlash2EntrFactors,
                   {"Proc_flashPHPol[1], 4: CALL", "Proc_flashPHPol[2], 4: CALL", "Proc_flashPHPol[3_1], 4: CALL",
                    "Proc_flashPHPol[3_2], 4: CALL", "Proc_flashPHPol[4_1], 4: CALL", "Proc_flashPHPol[4_2], 4: CALL",
                    "Proc_flashPHPol[5], 4: CALL", "Proc_flashPHPol[6], 4: CALL", "Proc_dens_mol_liqPol[1], 4: CALL",
                    "Proc_kvaluesPol[1_1], 4: CALL", "Proc_kvaluesPol[1_2], 4: CALL", "Proc_entr_mol_pol[1], 4: CALL"},
                   kProcedureVapour}),
-            Join({kProcedureFactorCalls,
+            Join({kFlash2EntrProcedureFactorCalls,
                   {"Proc_flashPHPol mode 100 id 87920560 flag 0: P H Z(A) Z(B) ZMOMC SFLOWC(S1) SMOMC -> T VF "
                    "Y(A) Y(B) X(A) X(B) HV HL",
                    "Proc_dens_mol_liqPol mode 0 id 87934432 flag 0: T P X(A) X(B) ZMOMC SFLOWC(S1) SMOMC -> RHOL",
@@ -348,7 +344,7 @@ TEST_P(Flash2EntrPasses, BothPassesAgreeUnderEverySwitch) {
     EXPECT_EQ(s.Equations(), counts.Of(switches, components.size())) << where;
     const Lines written = s.Written();
     ASSERT_GE(written.size(), 3u) << where;
-    EXPECT_EQ(written[2], kHead[2]) << where;
+    EXPECT_EQ(written[2], kFlash2EntrHead[2]) << where;
     EXPECT_EQ(std::count_if(written.begin(), written.end(),
                             [](const std::string& line) { return line.rfind("Rig_mole_dens_liq", 0) == 0; }),
               0)

@@ -90,14 +90,6 @@ TEST(Flash2Ext, TheReferencesFollowTheGlobalsSortedAndWithoutDescriptions) {
   EXPECT_STREQ(s.flash().X.ExternalTypeName(), KZ_Matrix::KZ_ContainerId());
 }
 
-AssignedValue Real(int ordinal, const char* target, double value) { return {ordinal, target, "real", YWValue(value)}; }
-AssignedValue Text(int ordinal, const char* target, const char* value) {
-  return {ordinal, target, "text", YWValue(value)};
-}
-AssignedValue Spec4(int ordinal, const char* target) {
-  return {ordinal, target, "specification", YWValue(KZ_SpecType(4))};
-}
-
 // The bounds reach the holder's T and P; the holder's efficiency type and
 // compositions and the flash's own Z and YIN get nothing.
 TEST(Flash2Ext, TwentySixAssignmentsBoundTheHoldersStateAndLeaveItsCompositions) {

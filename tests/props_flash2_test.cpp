@@ -97,17 +97,6 @@ TEST(Flash2Driver, TheDefaultsRegisterTheMembersInOrderAndStateTheRigorousEquati
 
 // ------------------------------------------------------------ assignments
 
-AssignedValue Real(int ordinal, const char* target, double value) { return {ordinal, target, "real", YWValue(value)}; }
-AssignedValue Text(int ordinal, const char* target, const char* value) {
-  return {ordinal, target, "text", YWValue(value)};
-}
-AssignedValue Integer(int ordinal, const char* target, int value) {
-  return {ordinal, target, "integer", YWValue(value)};
-}
-AssignedValue Spec4(int ordinal, const char* target) {
-  return {ordinal, target, "specification", YWValue(KZ_SpecType(4))};
-}
-
 TEST(Flash2Assignments, ThirtyAssignmentsFollowTheGlobalsInTheirOrder) {
   PropertySession s("PROPS_FLASH2", {"A", "B", "C"});
   ASSERT_TRUE(s.sheet.SetComponentOption(s.model, "SEGMENTS", KZ_StrSetValue("S1\"S2\"")));
@@ -173,7 +162,7 @@ TEST(Flash2Assignments, CopiesBoundsAndTheForcedModeFollowWhatTheyRead) {
   struct Case {
     const char* what;
     std::vector<std::string> components;
-    Settings settings;
+    PropertySettings settings;
     std::vector<AssignedValue> among;
     size_t count;
   };
@@ -207,65 +196,68 @@ TEST(Flash2Assignments, CopiesBoundsAndTheForcedModeFollowWhatTheyRead) {
 
 // Two components and one segment. Every line below is in the order the
 // host receives it.
-const Lines kHead = {"Phase_fractions, 1: opMinus 1.0 opPlus VF LF",
-                     "Required_VF, 2: opMinus VFR opPlus opMinus VF VFACTOR LFACTOR"};
-const char kEnthalpyBalance[] = "Enth_constraint, 3: opMinus H opPlus opTimes VF HV opTimes LF HL";
-const Lines kBalances = {
-    kEnthalpyBalance, "Comp_constraint, 3: opMinus Z(A) opPlus opTimes VF Y(A) opTimes LF X(A)",
+const Lines kFlash2Head = {"Phase_fractions, 1: opMinus 1.0 opPlus VF LF",
+                           "Required_VF, 2: opMinus VFR opPlus opMinus VF VFACTOR LFACTOR"};
+const char kFlash2EnthalpyBalance[] = "Enth_constraint, 3: opMinus H opPlus opTimes VF HV opTimes LF HL";
+const Lines kFlash2Balances = {
+    kFlash2EnthalpyBalance, "Comp_constraint, 3: opMinus Z(A) opPlus opTimes VF Y(A) opTimes LF X(A)",
     "Comp_constraint, 3: opMinus Z(B) opPlus opTimes VF Y(B) opTimes LF X(B)",
     "Equilibrium2, 3: opMinus opPlus VFACTOR opSigma Y(A) Y(B) opEnd opPlus LFACTOR opSigma X(A) X(B) opEnd"};
-const Lines kFactors = {"Equilibrium3[1], 3: CALL", "Equilibrium4[1], 3: CALL", "Equilibrium5, 3: opPlus -1.0 ZFACTOR"};
-const Lines kSmoothed = {
+const Lines kFlash2Factors = {"Equilibrium3[1], 3: CALL", "Equilibrium4[1], 3: CALL",
+                              "Equilibrium5, 3: opPlus -1.0 ZFACTOR"};
+const Lines kFlash2Smoothed = {
     "Equilibrium3, 3: opMinus LFACTOR opTimes 0.5 opPlus opMinus LFACTOR LF opSqrt opPlus opSqr opMinus LFACTOR LF "
     "FLASHSMOOTHTOL",
     "Equilibrium4, 3: opMinus VFACTOR opTimes 0.5 opPlus opMinus VFACTOR VF opSqrt opPlus opSqr opMinus VFACTOR VF "
     "FLASHSMOOTHTOL"};
-std::string Density(const char* name) {
+std::string Flash2Density(const char* name) {
   return std::string(name) + ", 3: opMinus opDivide opTimes 0.05 RHOML MWL opTimes 0.05 RHOL";
 }
-const Lines kRigorousVapour = {"Rig_enth_mol_vap[1], 3: CALL", "Rig_dens_mol_vap[1], 3: CALL",
-                               Density("Rig_mole_dens_liq"), "Rig_MW_liq[1], 3: CALL", "Rig_MW_vap[1], 3: CALL"};
+const Lines kFlash2RigorousVapour = {"Rig_enth_mol_vap[1], 3: CALL", "Rig_dens_mol_vap[1], 3: CALL",
+                                     Flash2Density("Rig_mole_dens_liq"), "Rig_MW_liq[1], 3: CALL",
+                                     "Rig_MW_vap[1], 3: CALL"};
 const Lines kRigorousLiquid = {"Rig_enth_mol_liq[1], 3: CALL", "Rig_dens_mol_liq[1], 3: CALL"};
 const Lines kPolymerLiquid = {"KZ_Eqn20[1], 3: CALL", "KZ_Eqn21[1], 3: CALL", "KZ_Eqn22[1_1], 3: CALL",
                               "KZ_Eqn22[1_2], 3: CALL"};
-const Lines kLocal = {"Loc_flash2_par[1], 3: CALL",    "Loc_Equilibrium1a[1], 3: CALL", "Loc_Equilibrium1a[1], 3: CALL",
-                      "Loc_enth_mol_vap[1], 3: CALL",  "Loc_dens_mol_vap[1], 3: CALL",  "Loc_enth_mol_liq[1], 3: CALL",
-                      "Loc_dens_mass_liq[1], 3: CALL", "Loc_MW_liq1[1], 3: CALL",       Density("Loc_mole_dens_liq"),
-                      "Loc_MW_vap[1], 3: CALL",        "Loc_kvalues1[1_1], 3: CALL",    "Loc_kvalues1[1_2], 3: CALL"};
-const Lines kProcedureTail = {"Proc_dens_mol_liq[1], 3: CALL", "Proc_kvalues[1_1], 3: CALL",
-                              "Proc_kvalues[1_2], 3: CALL",    "Proc_dens_mol_vap[1], 3: CALL",
-                              Density("Proc_mole_dens_liq"),   "Proc_MW_liq[1], 3: CALL",
-                              "Proc_MW_vap[1], 3: CALL"};
+const Lines kFlash2Local = {
+    "Loc_flash2_par[1], 3: CALL",    "Loc_Equilibrium1a[1], 3: CALL", "Loc_Equilibrium1a[1], 3: CALL",
+    "Loc_enth_mol_vap[1], 3: CALL",  "Loc_dens_mol_vap[1], 3: CALL",  "Loc_enth_mol_liq[1], 3: CALL",
+    "Loc_dens_mass_liq[1], 3: CALL", "Loc_MW_liq1[1], 3: CALL",       Flash2Density("Loc_mole_dens_liq"),
+    "Loc_MW_vap[1], 3: CALL",        "Loc_kvalues1[1_1], 3: CALL",    "Loc_kvalues1[1_2], 3: CALL"};
+const Lines kFlash2ProcedureTail = {
+    "Proc_dens_mol_liq[1], 3: CALL", "Proc_kvalues[1_1], 3: CALL",        "Proc_kvalues[1_2], 3: CALL",
+    "Proc_dens_mol_vap[1], 3: CALL", Flash2Density("Proc_mole_dens_liq"), "Proc_MW_liq[1], 3: CALL",
+    "Proc_MW_vap[1], 3: CALL"};
 
 const Lines kPolymerTail =
     Join({{"Proc_dens_mol_liqPol[1], 3: CALL", "Proc_kvaluesPol[1_1], 3: CALL", "Proc_kvaluesPol[1_2], 3: CALL"},
-          Lines(kProcedureTail.begin() + 3, kProcedureTail.end())});
+          Lines(kFlash2ProcedureTail.begin() + 3, kFlash2ProcedureTail.end())});
 // A procedure flash's equations: one per output element, named by output
 // and element number.
-Lines Outputs(const std::string& call, const Lines& suffixes) {
+Lines Flash2Outputs(const std::string& call, const Lines& suffixes) {
   Lines lines;
   for (const std::string& suffix : suffixes) lines.push_back(call + suffix + ", 3: CALL");
   return lines;
 }
-const Lines kPHOutputs = {"[1]", "[2]", "[3_1]", "[3_2]", "[4_1]", "[4_2]", "[5]", "[6]"};  // T VF Y X HV HL
-const Lines kVOutputs = {"[1]", "[2_1]", "[2_2]", "[3_1]", "[3_2]", "[4]", "[5]"};          // T or P, Y X HV HL
-const Lines kTPOutputs = {"[1_1]", "[1_2]", "[2_1]", "[2_2]", "[3]", "[4]", "[5]"};         // Y X VF HV HL
+const Lines kFlash2PHOutputs = {"[1]", "[2]", "[3_1]", "[3_2]", "[4_1]", "[4_2]", "[5]", "[6]"};  // T VF Y X HV HL
+const Lines kFlash2VOutputs = {"[1]", "[2_1]", "[2_2]", "[3_1]", "[3_2]", "[4]", "[5]"};          // T or P, Y X HV HL
+const Lines kFlash2TPOutputs = {"[1_1]", "[1_2]", "[2_1]", "[2_2]", "[3]", "[4]", "[5]"};         // Y X VF HV HL
 
 // Each call: name, mode, call id, flag, then its arguments in order.
-const Lines kFactorCalls = {"Equilibrium3 mode 20 id 87719200 flag 0: LF LFACTOR -> ZFACTOR",
-                            "Equilibrium4 mode 20 id 87719800 flag 0: VF VFACTOR -> ZFACTOR"};
-const Lines kRigorousVapourCalls = {"Rig_enth_mol_vap mode 0 id 87722720 flag 0: T P Y(A) Y(B) -> HV",
-                                    "Rig_dens_mol_vap mode 0 id 87723416 flag 0: T P Y(A) Y(B) -> RHOV",
-                                    "Rig_MW_liq mode 0 id 87724408 flag 0: X(A) X(B) -> MWL",
-                                    "Rig_MW_vap mode 0 id 87724904 flag 0: Y(A) Y(B) -> MWV"};
-const Lines kRigorousLiquidCalls = {"Rig_enth_mol_liq mode 0 id 87725744 flag 0: T P X(A) X(B) -> HL",
-                                    "Rig_dens_mol_liq mode 0 id 87726440 flag 0: T P X(A) X(B) -> RHOL"};
-const Lines kPolymerLiquidCalls = {
+const Lines kFlash2FactorCalls = {"Equilibrium3 mode 20 id 87719200 flag 0: LF LFACTOR -> ZFACTOR",
+                                  "Equilibrium4 mode 20 id 87719800 flag 0: VF VFACTOR -> ZFACTOR"};
+const Lines kFlash2RigorousVapourCalls = {"Rig_enth_mol_vap mode 0 id 87722720 flag 0: T P Y(A) Y(B) -> HV",
+                                          "Rig_dens_mol_vap mode 0 id 87723416 flag 0: T P Y(A) Y(B) -> RHOV",
+                                          "Rig_MW_liq mode 0 id 87724408 flag 0: X(A) X(B) -> MWL",
+                                          "Rig_MW_vap mode 0 id 87724904 flag 0: Y(A) Y(B) -> MWV"};
+const Lines kFlash2RigorousLiquidCalls = {"Rig_enth_mol_liq mode 0 id 87725744 flag 0: T P X(A) X(B) -> HL",
+                                          "Rig_dens_mol_liq mode 0 id 87726440 flag 0: T P X(A) X(B) -> RHOL"};
+const Lines kFlash2PolymerLiquidCalls = {
     "KZ_Eqn20 mode 0 id 87729704 flag 0: T P X(A) X(B) ZMOMC SFLOWC(S1) SMOMC -> HL",
     "KZ_Eqn21 mode 0 id 87730640 flag 0: T P X(A) X(B) ZMOMC SFLOWC(S1) SMOMC -> RHOL",
     "KZ_Eqn22 mode 0 id 87731624 flag 0: T P X(A) X(B) ZMOMC SFLOWC(S1) SMOMC Y(A) Y(B) -> K(A) K(B)"};
 // The fit, one equilibrium call per component, the evaluators.
-Lines LocalCalls(const std::string& fit, const std::string& equilibriumA, const std::string& equilibriumB) {
+Lines Flash2LocalCalls(const std::string& fit, const std::string& equilibriumA, const std::string& equilibriumB) {
   return {fit,
           equilibriumA,
           equilibriumB,
@@ -283,13 +275,13 @@ const char kLocalFit[] =
 const char kDampedLocalFit[] =
     "Loc_flash2_par mode 10 id 87737000 flag 1: T P X(A) X(B) Y(A) Y(B) LF K(A) K(B) HL HV RHOML RHOV MWL MWV 1 -> "
     "DSID";
-const Lines kProcedureFactorCalls = {"Equilibrium3 mode 20 id 87745320 flag 0: LF LFACTOR -> ZFACTOR",
-                                     "Equilibrium4 mode 20 id 87745920 flag 0: VF VFACTOR -> ZFACTOR"};
-const Lines kProcedureTailCalls = {"Proc_dens_mol_liq mode 0 id 87760376 flag 0: T P X(A) X(B) -> RHOL",
-                                   "Proc_kvalues mode 0 id 87761128 flag 0: T P X(A) X(B) Y(A) Y(B) -> K(A) K(B)",
-                                   "Proc_dens_mol_vap mode 0 id 87763880 flag 0: T P Y(A) Y(B) -> RHOV",
-                                   "Proc_MW_liq mode 0 id 87764872 flag 0: X(A) X(B) -> MWL",
-                                   "Proc_MW_vap mode 0 id 87765368 flag 0: Y(A) Y(B) -> MWV"};
+const Lines kFlash2ProcedureFactorCalls = {"Equilibrium3 mode 20 id 87745320 flag 0: LF LFACTOR -> ZFACTOR",
+                                           "Equilibrium4 mode 20 id 87745920 flag 0: VF VFACTOR -> ZFACTOR"};
+const Lines kFlash2ProcedureTailCalls = {"Proc_dens_mol_liq mode 0 id 87760376 flag 0: T P X(A) X(B) -> RHOL",
+                                         "Proc_kvalues mode 0 id 87761128 flag 0: T P X(A) X(B) Y(A) Y(B) -> K(A) K(B)",
+                                         "Proc_dens_mol_vap mode 0 id 87763880 flag 0: T P Y(A) Y(B) -> RHOV",
+                                         "Proc_MW_liq mode 0 id 87764872 flag 0: X(A) X(B) -> MWL",
+                                         "Proc_MW_vap mode 0 id 87765368 flag 0: Y(A) Y(B) -> MWV"};
 const Lines kPolymerTailCalls = {
     "Proc_dens_mol_liqPol mode 0 id 87762168 flag 0: T P X(A) X(B) ZMOMC SFLOWC(S1) SMOMC -> RHOL",
     "Proc_kvaluesPol mode 0 id 87763176 flag 0: T P X(A) X(B) ZMOMC SFLOWC(S1) SMOMC Y(A) Y(B) -> K(A) K(B)",
@@ -297,15 +289,15 @@ const Lines kPolymerTailCalls = {
     "Proc_MW_liq mode 0 id 87764872 flag 0: X(A) X(B) -> MWL",
     "Proc_MW_vap mode 0 id 87765368 flag 0: Y(A) Y(B) -> MWV"};
 
-struct BranchCase {
+struct Flash2BranchCase {
   const char* name;
-  Settings settings;
+  PropertySettings settings;
   Lines equations, calls;
 };
 
-void PrintTo(const BranchCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Flash2BranchCase& c, std::ostream* out) { *out << c.name; }
 
-class Flash2Branches : public ::testing::TestWithParam<BranchCase> {};
+class Flash2Branches : public ::testing::TestWithParam<Flash2BranchCase> {};
 
 TEST_P(Flash2Branches, EachBranchStatesItsEquationsAndCalls) {
   PropertySession s("PROPS_FLASH2");
@@ -320,151 +312,188 @@ TEST_P(Flash2Branches, EachBranchStatesItsEquationsAndCalls) {
 INSTANTIATE_TEST_SUITE_P(
     Flash2, Flash2Branches,
     ::testing::Values(
-        BranchCase{"Rigorous",
-                   {},
-                   Join({kHead,
-                         kBalances,
-                         kFactors,
-                         kRigorousVapour,
-                         kRigorousLiquid,
-                         {"Rig_Equilibrium1a[1_1], 3: CALL", "Rig_Equilibrium1a[1_2], 3: CALL"}}),
-                   Join({kFactorCalls,
-                         kRigorousVapourCalls,
-                         kRigorousLiquidCalls,
-                         {"Rig_Equilibrium1a mode 0 id 87727536 flag 0: Y(A) Y(B) X(A) X(B) EFF(A) EFF(B) 0.0 T P "
-                          "VALIDPHASES -> RESID(A) RESID(B)"}})},
-        BranchCase{"RigorousMurphree",
-                   {{"EFFTYPE", "murphree"}},
-                   Join({kHead,
-                         kBalances,
-                         kFactors,
-                         kRigorousVapour,
-                         kRigorousLiquid,
-                         {"Rig_Equilibrium1b[1_1], 3: CALL", "Rig_Equilibrium1b[1_2], 3: CALL"}}),
-                   Join({kFactorCalls,
-                         kRigorousVapourCalls,
-                         kRigorousLiquidCalls,
-                         {"Rig_Equilibrium1b mode 0 id 87728672 flag 0: Y(A) Y(B) X(A) X(B) EFF(A) EFF(B) 0.0 YIN(A) "
-                          "YIN(B) T P VALIDPHASES -> RESID(A) RESID(B)"}})},
-        BranchCase{"Polymer",
-                   {{"POLYMERPROP", "Yes"}},
-                   Join({kHead,
-                         kBalances,
-                         kFactors,
-                         kRigorousVapour,
-                         kPolymerLiquid,
-                         {"Rig_Equilibrium1a[1_1], 3: CALL", "Rig_Equilibrium1a[1_2], 3: CALL"}}),
-                   Join({kFactorCalls,
-                         kRigorousVapourCalls,
-                         kPolymerLiquidCalls,
-                         {"Rig_Equilibrium1a mode 0 id 87732936 flag 0: Y(A) Y(B) X(A) X(B) EFF(A) EFF(B) 0.0 T P "
-                          "ZMOMC SFLOWC(S1) SMOMC VALIDPHASES -> RESID(A) RESID(B)"}})},
+        Flash2BranchCase{
+            "Rigorous",
+            {},
+            Join({kFlash2Head,
+                  kFlash2Balances,
+                  kFlash2Factors,
+                  kFlash2RigorousVapour,
+                  kRigorousLiquid,
+                  {"Rig_Equilibrium1a[1_1], 3: CALL", "Rig_Equilibrium1a[1_2], 3: CALL"}}),
+            Join({kFlash2FactorCalls,
+                  kFlash2RigorousVapourCalls,
+                  kFlash2RigorousLiquidCalls,
+                  {"Rig_Equilibrium1a mode 0 id 87727536 flag 0: Y(A) Y(B) X(A) X(B) EFF(A) EFF(B) 0.0 T P "
+                   "VALIDPHASES -> RESID(A) RESID(B)"}})},
+        Flash2BranchCase{
+            "RigorousMurphree",
+            {{"EFFTYPE", "murphree"}},
+            Join({kFlash2Head,
+                  kFlash2Balances,
+                  kFlash2Factors,
+                  kFlash2RigorousVapour,
+                  kRigorousLiquid,
+                  {"Rig_Equilibrium1b[1_1], 3: CALL", "Rig_Equilibrium1b[1_2], 3: CALL"}}),
+            Join({kFlash2FactorCalls,
+                  kFlash2RigorousVapourCalls,
+                  kFlash2RigorousLiquidCalls,
+                  {"Rig_Equilibrium1b mode 0 id 87728672 flag 0: Y(A) Y(B) X(A) X(B) EFF(A) EFF(B) 0.0 YIN(A) "
+                   "YIN(B) T P VALIDPHASES -> RESID(A) RESID(B)"}})},
+        Flash2BranchCase{
+            "Polymer",
+            {{"POLYMERPROP", "Yes"}},
+            Join({kFlash2Head,
+                  kFlash2Balances,
+                  kFlash2Factors,
+                  kFlash2RigorousVapour,
+                  kPolymerLiquid,
+                  {"Rig_Equilibrium1a[1_1], 3: CALL", "Rig_Equilibrium1a[1_2], 3: CALL"}}),
+            Join({kFlash2FactorCalls,
+                  kFlash2RigorousVapourCalls,
+                  kFlash2PolymerLiquidCalls,
+                  {"Rig_Equilibrium1a mode 0 id 87732936 flag 0: Y(A) Y(B) X(A) X(B) EFF(A) EFF(B) 0.0 T P "
+                   "ZMOMC SFLOWC(S1) SMOMC VALIDPHASES -> RESID(A) RESID(B)"}})},
         // The polymer Murphree form is stated per component, on K from KZ_Eqn22.
-        BranchCase{"PolymerMurphree",
-                   {{"POLYMERPROP", "Yes"}, {"EFFTYPE", "Murphree"}},
-                   Join({kHead,
-                         kBalances,
-                         kFactors,
-                         kRigorousVapour,
-                         kPolymerLiquid,
-                         {"Rig_Equilibrium1b, 3: opMinus Y(A) opPlus YIN(A) opTimes EFF(A) opMinus opTimes K(A) X(A) "
-                          "YIN(A)",
-                          "Rig_Equilibrium1b, 3: opMinus Y(B) opPlus YIN(B) opTimes EFF(B) opMinus opTimes K(B) X(B) "
-                          "YIN(B)"}}),
-                   Join({kFactorCalls, kRigorousVapourCalls, kPolymerLiquidCalls})},
-        BranchCase{"Local",
-                   {{"GLOBALPROPMODE", "Local"}},
-                   Join({kHead, kBalances, kFactors, kLocal}),
-                   Join({kFactorCalls, LocalCalls(kLocalFit,
-                                                  "Loc_Equilibrium1a mode 0 id 87738240 flag 0: Y(A) X(A) EFF(A) "
-                                                  "0.0 T P \"A\" DSID 1 -> RESID(A)",
-                                                  "Loc_Equilibrium1a mode 0 id 87738240 flag 0: Y(B) X(B) EFF(B) "
-                                                  "0.0 T P \"B\" DSID 1 -> RESID(B)")})},
+        Flash2BranchCase{
+            "PolymerMurphree",
+            {{"POLYMERPROP", "Yes"}, {"EFFTYPE", "Murphree"}},
+            Join({kFlash2Head,
+                  kFlash2Balances,
+                  kFlash2Factors,
+                  kFlash2RigorousVapour,
+                  kPolymerLiquid,
+                  {"Rig_Equilibrium1b, 3: opMinus Y(A) opPlus YIN(A) opTimes EFF(A) opMinus opTimes K(A) X(A) "
+                   "YIN(A)",
+                   "Rig_Equilibrium1b, 3: opMinus Y(B) opPlus YIN(B) opTimes EFF(B) opMinus opTimes K(B) X(B) "
+                   "YIN(B)"}}),
+            Join({kFlash2FactorCalls, kFlash2RigorousVapourCalls, kFlash2PolymerLiquidCalls})},
+        Flash2BranchCase{
+            "Local",
+            {{"GLOBALPROPMODE", "Local"}},
+            Join({kFlash2Head, kFlash2Balances, kFlash2Factors, kFlash2Local}),
+            Join({kFlash2FactorCalls, Flash2LocalCalls(kLocalFit,
+                                                       "Loc_Equilibrium1a mode 0 id 87738240 flag 0: Y(A) X(A) EFF(A) "
+                                                       "0.0 T P \"A\" DSID 1 -> RESID(A)",
+                                                       "Loc_Equilibrium1a mode 0 id 87738240 flag 0: Y(B) X(B) EFF(B) "
+                                                       "0.0 T P \"B\" DSID 1 -> RESID(B)")})},
         // Damping in any text but "Off" passes 1 through a statement of its
         // own; the local branch reads no polymer switch.
-        BranchCase{
+        Flash2BranchCase{
             "LocalDampedMurphree",
             {{"PROPMODE", "Local"}, {"PROPDAMPING", "On"}, {"EFFTYPE", "Murphree"}, {"POLYMERPROP", "Yes"}},
-            Join({kHead,
-                  kBalances,
-                  kFactors,
+            Join({kFlash2Head,
+                  kFlash2Balances,
+                  kFlash2Factors,
                   {"Loc_flash2_par[1], 3: CALL", "Loc_Equilibrium1b[1], 3: CALL", "Loc_Equilibrium1b[1], 3: CALL"},
-                  Lines(kLocal.begin() + 3, kLocal.end())}),
-            Join({kFactorCalls, LocalCalls(kDampedLocalFit,
-                                           "Loc_Equilibrium1b mode 0 id 87739504 flag 0: Y(A) X(A) EFF(A) "
-                                           "0.0 YIN(A) T P \"A\" DSID 1 -> RESID(A)",
-                                           "Loc_Equilibrium1b mode 0 id 87739504 flag 0: Y(B) X(B) EFF(B) "
-                                           "0.0 YIN(B) T P \"B\" DSID 1 -> RESID(B)")})},
+                  Lines(kFlash2Local.begin() + 3, kFlash2Local.end())}),
+            Join({kFlash2FactorCalls, Flash2LocalCalls(kDampedLocalFit,
+                                                       "Loc_Equilibrium1b mode 0 id 87739504 flag 0: Y(A) X(A) EFF(A) "
+                                                       "0.0 YIN(A) T P \"A\" DSID 1 -> RESID(A)",
+                                                       "Loc_Equilibrium1b mode 0 id 87739504 flag 0: Y(B) X(B) EFF(B) "
+                                                       "0.0 YIN(B) T P \"B\" DSID 1 -> RESID(B)")})},
         // No phase-factor call and no "Equilibrium5".
-        BranchCase{"Smoothed",
-                   {{"GLOBALFLASHBASIS", "smoothequation"}},
-                   Join({kHead,
-                         kBalances,
-                         kSmoothed,
-                         kRigorousVapour,
-                         kRigorousLiquid,
-                         {"Rig_Equilibrium1a[1_1], 3: CALL", "Rig_Equilibrium1a[1_2], 3: CALL"}}),
-                   Join({kRigorousVapourCalls,
-                         kRigorousLiquidCalls,
-                         {"Rig_Equilibrium1a mode 0 id 87727536 flag 0: Y(A) Y(B) X(A) X(B) EFF(A) EFF(B) 0.0 T P "
-                          "VALIDPHASES -> RESID(A) RESID(B)"}})},
+        Flash2BranchCase{
+            "Smoothed",
+            {{"GLOBALFLASHBASIS", "smoothequation"}},
+            Join({kFlash2Head,
+                  kFlash2Balances,
+                  kFlash2Smoothed,
+                  kFlash2RigorousVapour,
+                  kRigorousLiquid,
+                  {"Rig_Equilibrium1a[1_1], 3: CALL", "Rig_Equilibrium1a[1_2], 3: CALL"}}),
+            Join({kFlash2RigorousVapourCalls,
+                  kFlash2RigorousLiquidCalls,
+                  {"Rig_Equilibrium1a mode 0 id 87727536 flag 0: Y(A) Y(B) X(A) X(B) EFF(A) EFF(B) 0.0 T P "
+                   "VALIDPHASES -> RESID(A) RESID(B)"}})},
         // H is an input of the PH flash: no enthalpy balance.
-        BranchCase{"ProcedurePH",
-                   {{"GLOBALFLASHBASIS", "ProcedurePH"}},
-                   Join({kHead, kFactors, Outputs("Proc_flashPH", kPHOutputs), kProcedureTail}),
-                   Join({kProcedureFactorCalls,
-                         {"Proc_flashPH mode 100 id 87747512 flag 0: P H Z(A) Z(B) -> T VF Y(A) Y(B) X(A) X(B) HV HL"},
-                         kProcedureTailCalls})},
-        BranchCase{"ProcedurePHPolymer",
-                   {{"FLASHBASIS", "procedureph"}, {"POLYMERPROP", "Yes"}},
-                   Join({kHead, kFactors, Outputs("Proc_flashPHPol", kPHOutputs), kPolymerTail}),
-                   Join({kProcedureFactorCalls,
-                         {"Proc_flashPHPol mode 100 id 87748968 flag 0: P H Z(A) Z(B) ZMOMC SFLOWC(S1) SMOMC -> T VF "
-                          "Y(A) Y(B) X(A) X(B) HV HL"},
-                         kPolymerTailCalls})},
-        BranchCase{"ProcedurePV",
-                   {{"GLOBALFLASHBASIS", "ProcedurePV"}},
-                   Join({kHead, kFactors, {kEnthalpyBalance}, Outputs("Proc_flashPV", kVOutputs), kProcedureTail}),
-                   Join({kProcedureFactorCalls,
-                         {"Proc_flashPV mode 100 id 87751096 flag 0: P VF Z(A) Z(B) -> T Y(A) Y(B) X(A) X(B) HV HL"},
-                         kProcedureTailCalls})},
-        BranchCase{"ProcedurePVPolymer",
-                   {{"GLOBALFLASHBASIS", "ProcedurePV"}, {"POLYMERPROP", "Yes"}},
-                   Join({kHead, kFactors, {kEnthalpyBalance}, Outputs("Proc_flashPVOL", kVOutputs), kPolymerTail}),
-                   Join({kProcedureFactorCalls,
-                         {"Proc_flashPVOL mode 100 id 87752472 flag 0: P VF Z(A) Z(B) ZMOMC SFLOWC(S1) SMOMC -> T Y(A) "
-                          "Y(B) X(A) X(B) HV HL"},
-                         kPolymerTailCalls})},
-        BranchCase{"ProcedureTV",
-                   {{"GLOBALFLASHBASIS", "ProcedureTV"}},
-                   Join({kHead, kFactors, {kEnthalpyBalance}, Outputs("Proc_flashTV", kVOutputs), kProcedureTail}),
-                   Join({kProcedureFactorCalls,
-                         {"Proc_flashTV mode 100 id 87754576 flag 0: T VF Z(A) Z(B) -> P Y(A) Y(B) X(A) X(B) HV HL"},
-                         kProcedureTailCalls})},
-        BranchCase{"ProcedureTVPolymer",
-                   {{"GLOBALFLASHBASIS", "ProcedureTV"}, {"POLYMERPROP", "Yes"}},
-                   Join({kHead, kFactors, {kEnthalpyBalance}, Outputs("Proc_flashTVOL", kVOutputs), kPolymerTail}),
-                   Join({kProcedureFactorCalls,
-                         {"Proc_flashTVOL mode 100 id 87755952 flag 0: T VF Z(A) Z(B) ZMOMC SFLOWC(S1) SMOMC -> P Y(A) "
-                          "Y(B) X(A) X(B) HV HL"},
-                         kPolymerTailCalls})},
+        Flash2BranchCase{
+            "ProcedurePH",
+            {{"GLOBALFLASHBASIS", "ProcedurePH"}},
+            Join({kFlash2Head, kFlash2Factors, Flash2Outputs("Proc_flashPH", kFlash2PHOutputs), kFlash2ProcedureTail}),
+            Join({kFlash2ProcedureFactorCalls,
+                  {"Proc_flashPH mode 100 id 87747512 flag 0: P H Z(A) Z(B) -> T VF Y(A) Y(B) X(A) X(B) HV HL"},
+                  kFlash2ProcedureTailCalls})},
+        Flash2BranchCase{
+            "ProcedurePHPolymer",
+            {{"FLASHBASIS", "procedureph"}, {"POLYMERPROP", "Yes"}},
+            Join({kFlash2Head, kFlash2Factors, Flash2Outputs("Proc_flashPHPol", kFlash2PHOutputs), kPolymerTail}),
+            Join({kFlash2ProcedureFactorCalls,
+                  {"Proc_flashPHPol mode 100 id 87748968 flag 0: P H Z(A) Z(B) ZMOMC SFLOWC(S1) SMOMC -> T VF "
+                   "Y(A) Y(B) X(A) X(B) HV HL"},
+                  kPolymerTailCalls})},
+        Flash2BranchCase{
+            "ProcedurePV",
+            {{"GLOBALFLASHBASIS", "ProcedurePV"}},
+            Join({kFlash2Head,
+                  kFlash2Factors,
+                  {kFlash2EnthalpyBalance},
+                  Flash2Outputs("Proc_flashPV", kFlash2VOutputs),
+                  kFlash2ProcedureTail}),
+            Join({kFlash2ProcedureFactorCalls,
+                  {"Proc_flashPV mode 100 id 87751096 flag 0: P VF Z(A) Z(B) -> T Y(A) Y(B) X(A) X(B) HV HL"},
+                  kFlash2ProcedureTailCalls})},
+        Flash2BranchCase{
+            "ProcedurePVPolymer",
+            {{"GLOBALFLASHBASIS", "ProcedurePV"}, {"POLYMERPROP", "Yes"}},
+            Join({kFlash2Head,
+                  kFlash2Factors,
+                  {kFlash2EnthalpyBalance},
+                  Flash2Outputs("Proc_flashPVOL", kFlash2VOutputs),
+                  kPolymerTail}),
+            Join({kFlash2ProcedureFactorCalls,
+                  {"Proc_flashPVOL mode 100 id 87752472 flag 0: P VF Z(A) Z(B) ZMOMC SFLOWC(S1) SMOMC -> T Y(A) "
+                   "Y(B) X(A) X(B) HV HL"},
+                  kPolymerTailCalls})},
+        Flash2BranchCase{
+            "ProcedureTV",
+            {{"GLOBALFLASHBASIS", "ProcedureTV"}},
+            Join({kFlash2Head,
+                  kFlash2Factors,
+                  {kFlash2EnthalpyBalance},
+                  Flash2Outputs("Proc_flashTV", kFlash2VOutputs),
+                  kFlash2ProcedureTail}),
+            Join({kFlash2ProcedureFactorCalls,
+                  {"Proc_flashTV mode 100 id 87754576 flag 0: T VF Z(A) Z(B) -> P Y(A) Y(B) X(A) X(B) HV HL"},
+                  kFlash2ProcedureTailCalls})},
+        Flash2BranchCase{
+            "ProcedureTVPolymer",
+            {{"GLOBALFLASHBASIS", "ProcedureTV"}, {"POLYMERPROP", "Yes"}},
+            Join({kFlash2Head,
+                  kFlash2Factors,
+                  {kFlash2EnthalpyBalance},
+                  Flash2Outputs("Proc_flashTVOL", kFlash2VOutputs),
+                  kPolymerTail}),
+            Join({kFlash2ProcedureFactorCalls,
+                  {"Proc_flashTVOL mode 100 id 87755952 flag 0: T VF Z(A) Z(B) ZMOMC SFLOWC(S1) SMOMC -> P Y(A) "
+                   "Y(B) X(A) X(B) HV HL"},
+                  kPolymerTailCalls})},
         // The procedure flash reads neither the property mode, the
         // efficiency type nor the damping switch.
-        BranchCase{
+        Flash2BranchCase{
             "Procedure",
             {{"GLOBALFLASHBASIS", "Procedure"}, {"PROPMODE", "Local"}, {"EFFTYPE", "Murphree"}, {"PROPDAMPING", "On"}},
-            Join({kHead, kFactors, {kEnthalpyBalance}, Outputs("Proc_flash", kTPOutputs), kProcedureTail}),
-            Join({kProcedureFactorCalls,
+            Join({kFlash2Head,
+                  kFlash2Factors,
+                  {kFlash2EnthalpyBalance},
+                  Flash2Outputs("Proc_flash", kFlash2TPOutputs),
+                  kFlash2ProcedureTail}),
+            Join({kFlash2ProcedureFactorCalls,
                   {"Proc_flash mode 100 id 87758064 flag 0: T P Z(A) Z(B) -> Y(A) Y(B) X(A) X(B) VF HV HL"},
-                  kProcedureTailCalls})},
-        BranchCase{"ProcedurePolymer",
-                   {{"GLOBALFLASHBASIS", "Procedure"}, {"POLYMERPROP", "Yes"}},
-                   Join({kHead, kFactors, {kEnthalpyBalance}, Outputs("Proc_flashPol", kTPOutputs), kPolymerTail}),
-                   Join({kProcedureFactorCalls,
-                         {"Proc_flashPol mode 100 id 87759432 flag 0: T P Z(A) Z(B) ZMOMC SFLOWC(S1) SMOMC -> Y(A) "
-                          "Y(B) "
-                          "X(A) X(B) VF HV HL"},
-                         kPolymerTailCalls})}),
+                  kFlash2ProcedureTailCalls})},
+        Flash2BranchCase{
+            "ProcedurePolymer",
+            {{"GLOBALFLASHBASIS", "Procedure"}, {"POLYMERPROP", "Yes"}},
+            Join({kFlash2Head,
+                  kFlash2Factors,
+                  {kFlash2EnthalpyBalance},
+                  Flash2Outputs("Proc_flashPol", kFlash2TPOutputs),
+                  kPolymerTail}),
+            Join({kFlash2ProcedureFactorCalls,
+                  {"Proc_flashPol mode 100 id 87759432 flag 0: T P Z(A) Z(B) ZMOMC SFLOWC(S1) SMOMC -> Y(A) "
+                   "Y(B) "
+                   "X(A) X(B) VF HV HL"},
+                  kPolymerTailCalls})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class Flash2Passes : public ::testing::TestWithParam<BasisCounts> {};
@@ -500,7 +529,7 @@ TEST(Flash2Equations, ABasisOutsideTheValidListStatesNoFlash) {
   PropertySession s("PROPS_FLASH2");
   static_cast<KZ_PROPS_FLASH2*>(s.model)->FLASHBASIS.AssignUser(YWValue("Bogus"));
   s.SetUp({});
-  EXPECT_EQ(s.Written(), Join({kHead, kFactors, kProcedureTail}));
+  EXPECT_EQ(s.Written(), Join({kFlash2Head, kFlash2Factors, kFlash2ProcedureTail}));
   EXPECT_EQ(s.Equations(), 10 + 2);
   auto agreement = host::CheckPassAgreement(*s.model);
   EXPECT_TRUE(agreement.Agrees()) << agreement.Report();
@@ -511,11 +540,11 @@ TEST(Flash2Equations, ABasisOutsideTheValidListStatesNoFlash) {
 TEST(Flash2Equations, AnEmptyListLeavesTheSumsEmptyAndTheArrayOutputsOut) {
   PropertySession s("PROPS_FLASH2", {});
   ASSERT_TRUE(s.SetUp({}));
-  const Lines expected = Join({kHead,
+  const Lines expected = Join({kFlash2Head,
                                {"Enth_constraint, 3: opMinus H opPlus opTimes VF HV opTimes LF HL",
                                 "Equilibrium2, 3: opMinus opPlus VFACTOR opSigma opEnd opPlus LFACTOR opSigma opEnd"},
-                               kFactors,
-                               kRigorousVapour,
+                               kFlash2Factors,
+                               kFlash2RigorousVapour,
                                kRigorousLiquid});
   EXPECT_EQ(s.Written(), expected);
   EXPECT_EQ(CallLines(*s.model).back(), "Rig_dens_mol_liq mode 0 id 87726440 flag 0: T P -> RHOL");

@@ -18,9 +18,9 @@
 
 namespace {
 
-const std::vector<std::string> kComponents = {"A", "Water", "B"};
+const std::vector<std::string> kFlash2wEntrComponents = {"A", "Water", "B"};
 
-struct Configuration {
+struct Flash2wEntrConfiguration {
   const char* basis;
   const char* mode;
   const char* polymer;
@@ -33,8 +33,8 @@ struct Configuration {
   bool OpenEquation() const { return std::string(basis) == "Equation" || std::string(basis) == "SmoothEquation"; }
 };
 
-std::vector<Configuration> EveryConfiguration() {
-  std::vector<Configuration> all;
+std::vector<Flash2wEntrConfiguration> Flash2wEntrEveryConfiguration() {
+  std::vector<Flash2wEntrConfiguration> all;
   for (const char* basis : {"Equation", "SmoothEquation", "Procedure", "ProcedurePH", "ProcedurePV", "ProcedureTV"})
     for (const char* mode : {"Rigorous", "Local"})
       for (const char* polymer : {"No", "Yes"})
@@ -42,7 +42,7 @@ std::vector<Configuration> EveryConfiguration() {
   return all;
 }
 
-std::vector<std::string> Registered(const KZ_ModelType* model) {
+std::vector<std::string> Flash2wEntrRegistered(const KZ_ModelType* model) {
   std::vector<std::string> names;
   for (const auto& e : Journal::Of(JournalEntry::kRegister, model))
     names.push_back(e.name + " " + e.description.value_or("(none)"));
@@ -50,9 +50,9 @@ std::vector<std::string> Registered(const KZ_ModelType* model) {
 }
 
 TEST(FreeWaterEntropyFlash, TheMembersAreTheFlashsWithTheEntropiesAndTheirParameterSetsInserted) {
-  FactorySession plain("PROPS_FLASH2W", kComponents);
-  auto expected = Registered(plain.model);
-  FactorySession entropy("PROPS_FLASH2W_ENTR", kComponents);
+  FactorySession plain("PROPS_FLASH2W", kFlash2wEntrComponents);
+  auto expected = Flash2wEntrRegistered(plain.model);
+  FactorySession entropy("PROPS_FLASH2W_ENTR", kFlash2wEntrComponents);
   auto insert = [&](const std::string& before, std::vector<std::string> rows) {
     auto at = std::find(expected.begin(), expected.end(), before);
     ASSERT_NE(at, expected.end()) << before;
@@ -60,13 +60,13 @@ TEST(FreeWaterEntropyFlash, TheMembersAreTheFlashsWithTheEntropiesAndTheirParame
   };
   insert("H (none)", {"S (none)", "SL1 (none)", "SL2 (none)", "SV (none)"});
   insert("POLYMERPROP (none)", {"DSID_ENTR_VAP (none)", "DSID_ENTR_LIQ1 (none)", "DSID_ENTR_WAT (none)"});
-  EXPECT_EQ(Registered(entropy.model), expected);
+  EXPECT_EQ(Flash2wEntrRegistered(entropy.model), expected);
   EXPECT_EQ(expected.size(), 63u);  // the component list and 62 members
 }
 
 TEST(FreeWaterEntropyFlash, AssignsWhatTheFlashAssignsAndNothingToTheEntropies) {
   auto assigned = [](const char* type, const char* polymer) {
-    FactorySession s(type, kComponents);
+    FactorySession s(type, kFlash2wEntrComponents);
     EXPECT_TRUE(s.SetUp({{"POLYMERPROP", polymer}, {"GLOBALPROPMODE", "Local"}}));
     std::vector<std::string> rows;
     for (const auto& e : EntriesIn(s.model, JournalEntry::kAssign))
@@ -91,9 +91,9 @@ TEST(FreeWaterEntropyFlash, StatesTheFlashsStatementsWithTheEntropyAddedInEveryC
       "Entr_constraint",   "Rig_entr_mol_vap",   "Rig_entr_mol_liq2",  "Rig_entr_mol_liq1", "KZ_Eqn40",
       "Proc_entr_mol_vap", "Proc_entr_mol_liq2", "Proc_entr_mol_liq1", "KZ_Eqn93",          "Loc_entr_liq1_par",
       "Loc_entr_liq2_par", "Loc_entr_vap_par",   "Loc_entr_mol_vap",   "Loc_entr_mol_liq1", "Loc_entr_mol_liq2"};
-  for (const Configuration& c : EveryConfiguration()) {
-    FactorySession plain("PROPS_FLASH2W", kComponents);
-    FactorySession entropy("PROPS_FLASH2W_ENTR", kComponents);
+  for (const Flash2wEntrConfiguration& c : Flash2wEntrEveryConfiguration()) {
+    FactorySession plain("PROPS_FLASH2W", kFlash2wEntrComponents);
+    FactorySession entropy("PROPS_FLASH2W_ENTR", kFlash2wEntrComponents);
     ASSERT_TRUE(plain.SetUp(c.Settings())) << c.Label();
     ASSERT_TRUE(entropy.SetUp(c.Settings())) << c.Label();
     std::vector<std::string> expected;
@@ -136,7 +136,7 @@ TEST(FreeWaterEntropyFlash, StatesTheFlashsStatementsWithTheEntropyAddedInEveryC
 // water enthalpy on, with one component and one segment.
 TEST(FreeWaterEntropyFlash, EachPhaseEntropyIsCalledWhereItBelongsWithItsArguments) {
   struct Case {
-    Configuration configuration;
+    Flash2wEntrConfiguration configuration;
     const char* from;
     std::vector<std::string> statements;  // from `from` to the last
   };
@@ -186,7 +186,7 @@ TEST(FreeWaterEntropyFlash, TheDriverWritesTheEntropyBalanceInBlockThreeAndCount
   EXPECT_EQ(equations[2],
             "  \"Entr_constraint\", block 3: opMinus S opPlus opPlus opTimes VF SV opTimes LF1 SL1 opTimes LF2 SL2");
   EXPECT_EQ(equations[3], "  \"KZ_Eqn4\", block 4: opMinus MWW MWL2");
-  FactorySession s("PROPS_FLASH2W_ENTR", kComponents);
+  FactorySession s("PROPS_FLASH2W_ENTR", kFlash2wEntrComponents);
   ASSERT_TRUE(s.SetUp({}));
   EXPECT_EQ(s.sheet.EquationCount(s.model), 4 * 3 + 26);
 }
@@ -196,7 +196,7 @@ TEST(FreeWaterEntropyFlash, TheDriverWritesTheEntropyBalanceInBlockThreeAndCount
 // with the flag 1 and the entropy fits' mode.
 TEST(FreeWaterEntropyFlash, TheLocalModeDefinesEachPhaseEntropyFromAParameterSetOfItsOwn) {
   for (const char* basis : {"Equation", "SmoothEquation"}) {
-    FactorySession s("PROPS_FLASH2W_ENTR", kComponents);
+    FactorySession s("PROPS_FLASH2W_ENTR", kFlash2wEntrComponents);
     ASSERT_TRUE(s.SetUp({{"GLOBALFLASHBASIS", basis}, {"GLOBALPROPMODE", "Local"}}));
     std::vector<std::string> route;
     std::map<std::string, int> outputs;
@@ -294,8 +294,8 @@ TEST(FreeWaterEntropyFlash, EveryCallHasItsOwnIdentifier) {
                                                          {"KZ_Eqn92", {88635672}},
                                                          {"KZ_Eqn93", {88636584}}};
   std::map<std::string, std::set<int>> found;
-  for (const Configuration& c : EveryConfiguration()) {
-    FactorySession s("PROPS_FLASH2W_ENTR", kComponents);
+  for (const Flash2wEntrConfiguration& c : Flash2wEntrEveryConfiguration()) {
+    FactorySession s("PROPS_FLASH2W_ENTR", kFlash2wEntrComponents);
     ASSERT_TRUE(s.SetUp(c.Settings())) << c.Label();
     int previous = 0;
     for (const auto& call : s.Calls()) {

@@ -19,13 +19,13 @@
 
 namespace {
 
-const std::vector<std::string> kComponents = {"A", "Water", "B"};
-const std::vector<std::string> kReferences = {"EFFTYPE", "HL1",  "HL2", "HV", "LF1", "LF2", "MWV",
-                                              "P",       "RHOV", "T",   "VF", "X1",  "X2",  "Y"};
+const std::vector<std::string> kFlash2wExtComponents = {"A", "Water", "B"};
+const std::vector<std::string> kFlash2wExtReferences = {"EFFTYPE", "HL1",  "HL2", "HV", "LF1", "LF2", "MWV",
+                                                        "P",       "RHOV", "T",   "VF", "X1",  "X2",  "Y"};
 
 // A line with every PARENT. taken out, and the two flashes it names as its
 // plain form does.
-std::string AsPlain(std::string line) {
+std::string Flash2wExtAsPlain(std::string line) {
   for (size_t at; (at = line.find("PARENT.")) != std::string::npos;) line.erase(at, 7);
   for (const auto& [own, plain] : {std::pair{"KZ_Eqn54", "Proc_flashPH"}, {"KZ_Eqn60", "Proc_flash"}})
     if (line.rfind(own, 0) == 0) line.replace(0, std::string(own).size(), plain);
@@ -39,7 +39,7 @@ std::vector<std::string> Sorted(std::vector<std::string> lines) {
 
 TEST(FreeWaterBoundFlash, RegistersTheGlobalsThenFourteenReferencesThenTheFlashsOwnMembers) {
   auto registered = [](const char* type) {
-    FactorySession s(type, kComponents);
+    FactorySession s(type, kFlash2wExtComponents);
     std::vector<std::string> rows;
     for (const auto& e : Journal::Of(JournalEntry::kRegister, s.model))
       if (e.name != "ComponentList")
@@ -48,7 +48,7 @@ TEST(FreeWaterBoundFlash, RegistersTheGlobalsThenFourteenReferencesThenTheFlashs
   };
   const auto plain = registered("PROPS_FLASH2W");
   std::vector<std::string> expected(plain.begin(), plain.begin() + 10);
-  for (const std::string& name : kReferences) expected.push_back(name + " (none) external");
+  for (const std::string& name : kFlash2wExtReferences) expected.push_back(name + " (none) external");
   const std::set<std::string> left = {"EFFTYPE",     "T",        "P",     "X1",     "X2",   "Y",    "LF1",
                                       "LF2",         "VF",       "HL1",   "HL2",    "HV",   "RHOV", "MWV",
                                       "POLYMERPROP", "SEGMENTS", "ZMOMC", "SFLOWC", "SMOMC"};
@@ -63,7 +63,7 @@ TEST(FreeWaterBoundFlash, RegistersTheGlobalsThenFourteenReferencesThenTheFlashs
 // tail, numbered on; the bounds of T and P on the linked objects.
 TEST(FreeWaterBoundFlash, AssignsTheFlashsDefaultsButThoseOfItsHoldersObjects) {
   auto assigned = [](const char* type) {
-    FactorySession s(type, kComponents);
+    FactorySession s(type, kFlash2wExtComponents);
     EXPECT_TRUE(s.SetUp({}));
     std::vector<std::pair<int, std::string>> rows;
     for (const auto& e : Journal::Of(JournalEntry::kAssign))
@@ -86,15 +86,15 @@ TEST(FreeWaterBoundFlash, AssignsTheFlashsDefaultsButThoseOfItsHoldersObjects) {
   EXPECT_EQ(bound.back().first, 28);
 }
 
-struct Configuration {
+struct Flash2wExtConfiguration {
   const char* basis;
   const char* mode;
   const char* efficiency;
   std::string Label() const { return std::string(basis) + " " + mode + " " + efficiency; }
 };
 
-std::vector<Configuration> EveryConfiguration() {
-  std::vector<Configuration> all;
+std::vector<Flash2wExtConfiguration> Flash2wExtEveryConfiguration() {
+  std::vector<Flash2wExtConfiguration> all;
   for (const char* basis : {"Equation", "SmoothEquation", "Procedure", "ProcedurePH", "ProcedurePV", "ProcedureTV"})
     for (const char* mode : {"Rigorous", "Local"})
       for (const char* efficiency : {"Vaporization", "Murphree"}) all.push_back({basis, mode, efficiency});
@@ -104,16 +104,16 @@ std::vector<Configuration> EveryConfiguration() {
 // In every configuration the same equations and calls as the flash, on the
 // linked objects, in an order of their own; both passes agree.
 TEST(FreeWaterBoundFlash, StatesTheFlashsEquationsOnTheLinkedObjectsInEveryConfiguration) {
-  for (const Configuration& c : EveryConfiguration()) {
-    FactorySession plain("PROPS_FLASH2W", kComponents);
-    FactorySession bound("PROPS_FLASH2W_EXT", kComponents);
+  for (const Flash2wExtConfiguration& c : Flash2wExtEveryConfiguration()) {
+    FactorySession plain("PROPS_FLASH2W", kFlash2wExtComponents);
+    FactorySession bound("PROPS_FLASH2W_EXT", kFlash2wExtComponents);
     ASSERT_TRUE(plain.SetUp({{"GLOBALFLASHBASIS", c.basis}, {"PROPMODE", c.mode}, {"EFFTYPE", c.efficiency}}));
     ASSERT_TRUE(bound.SetUp({{"GLOBALFLASHBASIS", c.basis}, {"PROPMODE", c.mode}, {"PARENT.EFFTYPE", c.efficiency}}));
     EXPECT_EQ(bound.sheet.EquationCount(bound.model), plain.sheet.EquationCount(plain.model)) << c.Label();
     std::vector<std::string> equations, calls, plainCalls;
-    for (const auto& line : bound.Written()) equations.push_back(AsPlain(line));
+    for (const auto& line : bound.Written()) equations.push_back(Flash2wExtAsPlain(line));
     EXPECT_EQ(Sorted(equations), Sorted(plain.Written())) << c.Label();
-    for (const auto& call : bound.Calls()) calls.push_back(AsPlain(call.statement + ": " + call.arguments));
+    for (const auto& call : bound.Calls()) calls.push_back(Flash2wExtAsPlain(call.statement + ": " + call.arguments));
     for (const auto& call : plain.Calls()) plainCalls.push_back(call.statement + ": " + call.arguments);
     EXPECT_EQ(Sorted(calls), Sorted(plainCalls)) << c.Label();
     auto agreement = host::CheckPassAgreement(*bound.model);
@@ -213,8 +213,8 @@ TEST(FreeWaterBoundFlash, EveryCallHasItsOwnIdentifier) {
                                                          {"Proc_kvalues1", {88519032}},
                                                          {"Proc_kvalues2", {88519872}}};
   std::map<std::string, std::set<int>> found;
-  for (const Configuration& c : EveryConfiguration()) {
-    FactorySession s("PROPS_FLASH2W_EXT", kComponents);
+  for (const Flash2wExtConfiguration& c : Flash2wExtEveryConfiguration()) {
+    FactorySession s("PROPS_FLASH2W_EXT", kFlash2wExtComponents);
     ASSERT_TRUE(s.SetUp({{"GLOBALFLASHBASIS", c.basis}, {"PROPMODE", c.mode}, {"PARENT.EFFTYPE", c.efficiency}}));
     int previous = 0;
     for (const auto& call : s.Calls()) {
@@ -247,7 +247,7 @@ TEST(FreeWaterBoundFlash, TheDriverRegistersTheReferencesAfterTheGlobals) {
   const auto members = Section(transcript, "Members:");
   ASSERT_GE(members.size(), 25u);
   std::vector<std::string> references;
-  for (const std::string& name : kReferences) references.push_back("  " + name + "  (none)  direction 0");
+  for (const std::string& name : kFlash2wExtReferences) references.push_back("  " + name + "  (none)  direction 0");
   EXPECT_EQ(std::vector<std::string>(members.begin() + 11, members.begin() + 25), references);
 }
 

@@ -21,8 +21,8 @@
 namespace {
 
 // The flash "F" with the components A, Water and B or those given.
-struct Session : FactorySession {
-  explicit Session(const char* type, const std::vector<std::string>& components = {"A", "Water", "B"})
+struct Flash2wSession : FactorySession {
+  explicit Flash2wSession(const char* type, const std::vector<std::string>& components = {"A", "Water", "B"})
       : FactorySession(type, components) {}
 };
 
@@ -128,7 +128,7 @@ TEST(FreeWaterFlashDriver, AssignsTheWaterDefaultsAndIntegerVapourFractionBounds
 }
 
 TEST(FreeWaterFlashAssignments, TheEvenCompositionsAndEachSpecificationComeOnePerComponent) {
-  Session s("PROPS_FLASH2W", {"A", "Water", "B", "C"});
+  Flash2wSession s("PROPS_FLASH2W", {"A", "Water", "B", "C"});
   ASSERT_TRUE(s.SetUp({}));
   std::map<int, std::vector<std::string>> byOrdinal;
   for (const auto& e : EntriesIn(s.model, JournalEntry::kAssign))
@@ -153,7 +153,7 @@ TEST(FreeWaterFlashAssignments, TheEvenCompositionsAndEachSpecificationComeOnePe
 // the bounds of T follow what the flowsheet holds in T_MAX.
 TEST(FreeWaterFlashAssignments, ThePolymerSwitchForcesTheRigorousModeAndBoundsFollowTheGlobals) {
   for (const char* polymer : {"yes", "No"}) {
-    Session s("PROPS_FLASH2W");
+    Flash2wSession s("PROPS_FLASH2W");
     ASSERT_TRUE(s.SetUp({{"GLOBALPROPMODE", "Local"}, {"T_MAX", "800"}, {"POLYMERPROP", polymer}}));
     std::vector<int> modeOrdinals;
     for (const auto& e : EntriesIn(s.model, JournalEntry::kAssign))
@@ -172,14 +172,14 @@ TEST(FreeWaterFlashAssignments, ThePolymerSwitchForcesTheRigorousModeAndBoundsFo
 // open-equation bases give 2n + 9 equations ("Equation") or 2n + 8
 // ("SmoothEquation"), the rigorous group 2n + 13 and the local group 2n + 14;
 // a procedure basis gives 3n + 13 and the properties after its flash n + 9.
-struct Configuration {
+struct Flash2wConfiguration {
   const char* basis;
   const char* mode;
   const char* polymer;
   const char* efficiency;
 };
 
-int ExpectedCount(const Configuration& c, int n) {
+int ExpectedCount(const Flash2wConfiguration& c, int n) {
   const std::string basis = c.basis;
   if (basis == "Equation" || basis == "SmoothEquation")
     return (basis == "Equation" ? 2 * n + 9 : 2 * n + 8) +
@@ -192,8 +192,8 @@ TEST(FreeWaterFlashEquations, EveryConfigurationCountsAsDescribedAndBothPassesAg
     for (const char* mode : {"Rigorous", "Local"})
       for (const char* polymer : {"No", "Yes"})
         for (const char* efficiency : {"Vaporization", "Murphree"}) {
-          Configuration c{basis, mode, polymer, efficiency};
-          Session s("PROPS_FLASH2W");
+          Flash2wConfiguration c{basis, mode, polymer, efficiency};
+          Flash2wSession s("PROPS_FLASH2W");
           // POLYMERPROP "Yes" would force the rigorous mode: set PROPMODE after.
           ASSERT_TRUE(s.SetUp(
               {{"GLOBALFLASHBASIS", basis}, {"POLYMERPROP", polymer}, {"PROPMODE", mode}, {"EFFTYPE", efficiency}}));
@@ -223,7 +223,7 @@ TEST(FreeWaterFlashEquations, TheRequiredVapourFractionAndTheFreeWaterConstraint
 // The open-equation balances; the phase-factor conditions by procedure or
 // smoothed.
 TEST(FreeWaterFlashEquations, TheBalancesAndPhaseFactorConditionsOfBothOpenEquationBases) {
-  Session equation("PROPS_FLASH2W", {"W", "A"});
+  Flash2wSession equation("PROPS_FLASH2W", {"W", "A"});
   ASSERT_TRUE(equation.SetUp({{"WATERID", "W"}}));
   const std::vector<std::string> expected = {
       "Phase_fractions, 1: opMinus 1.0 opPlus opPlus VF LF1 LF2",
@@ -243,7 +243,7 @@ TEST(FreeWaterFlashEquations, TheBalancesAndPhaseFactorConditionsOfBothOpenEquat
   ASSERT_GE(written.size(), expected.size());
   EXPECT_EQ(std::vector<std::string>(written.begin(), written.begin() + expected.size()), expected);
 
-  Session smooth("PROPS_FLASH2W", {"W", "A"});
+  Flash2wSession smooth("PROPS_FLASH2W", {"W", "A"});
   ASSERT_TRUE(smooth.SetUp({{"WATERID", "W"}, {"GLOBALFLASHBASIS", "smoothequation"}}));
   const std::vector<std::string> smoothed = {
       "Equilibrium5, 4: opMinus L1FACTOR opTimes 0.5 opPlus opMinus L1FACTOR LF1 opSqrt opPlus opSqr opMinus "
@@ -294,7 +294,7 @@ TEST(FreeWaterFlashEquations, TheWaterEquilibriumOfEachBranchStandsOnceAtTheWate
   for (const Case& c : cases) {
     // WATERID in another letter case than the list: the elements are found
     // by the text WATERID holds.
-    Session s("PROPS_FLASH2W", {"W", "A"});
+    Flash2wSession s("PROPS_FLASH2W", {"W", "A"});
     ASSERT_TRUE(
         s.SetUp({{"WATERID", "w"}, {"POLYMERPROP", c.polymer}, {"PROPMODE", c.mode}, {"EFFTYPE", c.efficiency}}));
     std::vector<std::string> equilibria;
@@ -309,7 +309,7 @@ TEST(FreeWaterFlashEquations, TheWaterEquilibriumOfEachBranchStandsOnceAtTheWate
 // The order of the local group: one call per component before the water
 // equilibrium and the parameter fit, each on its own component's residual.
 TEST(FreeWaterFlashEquations, TheLocalEquilibriumCallsComeOnePerComponentBeforeTheParameterFit) {
-  Session s("PROPS_FLASH2W");
+  Flash2wSession s("PROPS_FLASH2W");
   ASSERT_TRUE(s.SetUp({{"GLOBALPROPMODE", "Local"}}));
   const auto names = EquationNames(*s.model);
   auto first = std::find(names.begin(), names.end(), "Loc_Equilibrium1a[1]");
@@ -342,7 +342,7 @@ TEST(FreeWaterFlashEquations, TheEquationsOfACallFollowItsOutputs) {
                           "Proc_flashPH[6]", "Proc_flashPH[7]", "Proc_flashPH[8]", "Proc_flashPH[9]"},
                          "-> T VF Y(A) Y(Water) X1(A) X1(Water) X2(A) X2(Water) LF2 HV HL1 HL2"}};
   for (const Case& c : cases) {
-    Session s("PROPS_FLASH2W", {"A", "Water"});
+    Flash2wSession s("PROPS_FLASH2W", {"A", "Water"});
     ASSERT_TRUE(s.SetUp({{"GLOBALFLASHBASIS", c.basis}}));
     std::vector<std::string> names;
     for (const auto& name : EquationNames(*s.model))
@@ -385,7 +385,7 @@ TEST(FreeWaterFlashEquations, EachProcedureBasisStatesItsFlashAndTheBalanceBefor
                         {"Procedure", "No", {"Enth_constraint", "Proc_flash"}},
                         {"Procedure", "Yes", {"Enth_constraint", "Proc_flashPol"}}};
   for (const Case& c : cases) {
-    Session s("PROPS_FLASH2W");
+    Flash2wSession s("PROPS_FLASH2W");
     ASSERT_TRUE(s.SetUp({{"GLOBALFLASHBASIS", c.basis}, {"POLYMERPROP", c.polymer}}));
     const auto statements = s.Statements();
     std::vector<std::string> expected = {"Phase_fractions", "Required_VF",  "KZ_Eqn3",     "Equilibrium5",
@@ -455,7 +455,7 @@ TEST(FreeWaterFlashEquations, EveryCallHasItsOwnIdentifierModeAndFlag) {
     for (const char* mode : {"Rigorous", "Local"})
       for (const char* polymer : {"No", "Yes"})
         for (const char* efficiency : {"Vaporization", "Murphree"}) {
-          Session s("PROPS_FLASH2W");
+          Flash2wSession s("PROPS_FLASH2W");
           ASSERT_TRUE(s.SetUp(
               {{"GLOBALFLASHBASIS", basis}, {"POLYMERPROP", polymer}, {"PROPMODE", mode}, {"EFFTYPE", efficiency}}));
           int previous = 0;
@@ -536,7 +536,7 @@ TEST(FreeWaterFlashEquations, EveryCallPassesItsArgumentsInOrder) {
     for (const char* mode : {"Rigorous", "Local"})
       for (const char* polymer : {"No", "Yes"})
         for (const char* efficiency : {"Vaporization", "Murphree"}) {
-          Session s("PROPS_FLASH2W", {"A", "Water"});
+          Flash2wSession s("PROPS_FLASH2W", {"A", "Water"});
           ASSERT_TRUE(s.SetUp({{"GLOBALFLASHBASIS", basis},
                                {"POLYMERPROP", polymer},
                                {"PROPMODE", mode},
@@ -570,7 +570,7 @@ TEST(FreeWaterFlashRefusal, AWaterIdThatNamesNoComponentFailsTheOpenEquationBase
                         {"SmoothEquation", "Local", {}, 21},
                         {"ProcedureTV", "Rigorous", {}, 22}};
   for (const Case& c : cases) {
-    Session s("PROPS_FLASH2W", c.components);
+    Flash2wSession s("PROPS_FLASH2W", c.components);
     const int diagnostics = host::DiagnosticCount();
     const bool ok = s.SetUp({{"GLOBALFLASHBASIS", c.basis}, {"GLOBALPROPMODE", c.mode}});
     const std::string label = std::string(c.basis) + " with " + std::to_string(c.components.size());

@@ -20,7 +20,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // The names of a session's equations, in order, without their output numbers.
-Lines Names(const PropertySession& s) {
+Lines EntropyStatementNames(const PropertySession& s) {
   Lines names;
   for (const std::string& line : s.Written()) names.push_back(line.substr(0, line.find_first_of("[,")));
   return names;
@@ -99,14 +99,14 @@ TEST(Flash3EntrDriver, TheLocalEntropySetsAreFittedAfterTheEquilibriaAndEvaluate
 // stability check, 16 + 4n without it, 20 + 4n in local mode.
 TEST(Flash3EntrEquations, ThePropertyBranchAddsTheEntropiesToThePlainFlashsCounts) {
   struct Case {
-    Settings settings;
+    PropertySettings settings;
     size_t count;
   };
   for (const Case& c : {Case{{}, 29}, Case{{{"GLOBALLLSTABILITYCHECK", "Off"}}, 28}, Case{{{"POLYMERPROP", "Yes"}}, 28},
                         Case{{{"GLOBALPROPMODE", "Local"}}, 32}}) {
     PropertySession s("PROPS_FLASH3_ENTR", {"A", "B", "C"});
     ASSERT_TRUE(s.SetUp(c.settings));
-    EXPECT_EQ(CountAfter(Names(s), "Equilibrium8"), c.count) << ::testing::PrintToString(c.settings);
+    EXPECT_EQ(CountAfter(EntropyStatementNames(s), "Equilibrium8"), c.count) << ::testing::PrintToString(c.settings);
   }
 }
 
@@ -116,7 +116,7 @@ TEST(Flash3EntrEquations, ThePropertyBranchAddsTheEntropiesToThePlainFlashsCount
 TEST(Flash3EntrEquations, TheProcedureFlashStatesEachPhasesEntropyAfterItsDensity) {
   PropertySession polymer("PROPS_FLASH3_ENTR", {"A"});
   ASSERT_TRUE(polymer.SetUp({{"GLOBALFLASHBASIS", "Procedure"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1"}}));
-  const Lines names = Names(polymer);
+  const Lines names = EntropyStatementNames(polymer);
   const Lines tail = {"KZ_Eqn97",
                       "KZ_Eqn98",
                       "KZ_Eqn99",
@@ -139,7 +139,7 @@ TEST(Flash3EntrEquations, TheProcedureFlashStatesEachPhasesEntropyAfterItsDensit
 
   PropertySession ph("PROPS_FLASH3_ENTR", {"A"});
   ASSERT_TRUE(ph.SetUp({{"GLOBALFLASHBASIS", "ProcedurePH"}}));
-  const Lines phNames = Names(ph);
+  const Lines phNames = EntropyStatementNames(ph);
   EXPECT_EQ(std::count(phNames.begin(), phNames.end(), "Enth_constraint"), 0);
   EXPECT_EQ(std::count(phNames.begin(), phNames.end(), "Entr_constraint"), 1);
 }
@@ -154,7 +154,7 @@ TEST(Flash3EntrEquations, BothPassesAgreeUnderEverySwitch) {
       for (const char* check : {"On", "Off"}) {
         const std::string where = std::string(basis) + ", " + switches.Describe(components.size()) + ", check " + check;
         PropertySession s("PROPS_FLASH3_ENTR", components);
-        Settings settings = switches.Under(basis);
+        PropertySettings settings = switches.Under(basis);
         settings.push_back({"LLSTABILITYCHECK", check});
         settings.push_back({"SEGMENTS", "S1,S2"});
         ASSERT_TRUE(s.SetUp(settings)) << where;
@@ -195,7 +195,7 @@ void TakeId(std::string& line, std::vector<int>& ids) {
 // An entropy flash's line as the plain flash would give it: named by the
 // plain flash's number, its block one lower; false for a statement the plain
 // flash lacks.
-bool AsPlain(std::string& line) {
+bool AsPlainNumbers(std::string& line) {
   const size_t end = line.find_first_of("[, ");
   const std::string name = line.substr(0, end);
   if (kEntropyStatements.count(name)) return false;
@@ -215,7 +215,7 @@ TEST(Flash3EntrEquations, EveryOtherStatementHandsOverWhatThePlainFlashsDoes) {
       if (components.size() != 3) return;
       for (const char* check : {"On", "Off"}) {
         const std::string where = std::string(basis) + ", " + switches.Describe(components.size()) + ", check " + check;
-        Settings settings = switches.Under(basis);
+        PropertySettings settings = switches.Under(basis);
         settings.push_back({"LLSTABILITYCHECK", check});
         settings.push_back({"SEGMENTS", "S1"});
         settings.push_back({"KEYCOMPS", "C"});
@@ -228,7 +228,7 @@ TEST(Flash3EntrEquations, EveryOtherStatementHandsOverWhatThePlainFlashsDoes) {
           for (Lines part : {s.Written(), CallLines(*s.model)})
             for (std::string& line : part) {
               TakeId(line, ids);
-              if (!withEntropy || AsPlain(line)) lines.push_back(line);
+              if (!withEntropy || AsPlainNumbers(line)) lines.push_back(line);
             }
           return lines;
         };

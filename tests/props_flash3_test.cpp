@@ -146,17 +146,6 @@ TEST(Flash3Driver, TheDefaultsRegisterTheMembersAssignTheIndexSetTwiceAndStateTh
 
 // ------------------------------------------------------------ assignments
 
-AssignedValue Real(int ordinal, const char* target, double value) { return {ordinal, target, "real", YWValue(value)}; }
-AssignedValue Text(int ordinal, const char* target, const char* value) {
-  return {ordinal, target, "text", YWValue(value)};
-}
-AssignedValue Integer(int ordinal, const char* target, int value) {
-  return {ordinal, target, "integer", YWValue(value)};
-}
-AssignedValue Spec4(int ordinal, const char* target) {
-  return {ordinal, target, "specification", YWValue(KZ_SpecType(4))};
-}
-
 TEST(Flash3Assignments, TheDefaultsFollowTheGlobalsInTheirOrder) {
   PropertySession s("PROPS_FLASH3", {"A", "B"});
   ASSERT_TRUE(s.SetUp({}));
@@ -219,7 +208,7 @@ TEST(Flash3Assignments, CopiesBoundsAndTheForcedModeFollowWhatTheyRead) {
   struct Case {
     const char* what;
     std::vector<std::string> components;
-    Settings settings;
+    PropertySettings settings;
     std::vector<AssignedValue> among;
     size_t count;
   };
@@ -298,51 +287,55 @@ TEST(Flash3KeyComponents, TheIndexSetHoldsZeroAndTheKeyComponentsInBothPasses) {
 
 // Two components and one segment. Every line below is in the order the host
 // receives it.
-const Lines kHead = {"Phase_fractions, 1: opMinus 1.0 opPlus opPlus VF LF1 LF2",
-                     "Required_VF, 2: opMinus VFR opPlus opMinus VF VFACTOR opTimes 1000 opTimes L1FACTOR L2FACTOR"};
-const char kEnthalpyBalance[] =
+const Lines kFlash3Head = {
+    "Phase_fractions, 1: opMinus 1.0 opPlus opPlus VF LF1 LF2",
+    "Required_VF, 2: opMinus VFR opPlus opMinus VF VFACTOR opTimes 1000 opTimes L1FACTOR L2FACTOR"};
+const char kFlash3EnthalpyBalance[] =
     "Enth_constraint, 3: opMinus H opPlus opPlus opTimes VF HV opTimes LF1 HL1 opTimes LF2 HL2";
-const Lines kBalances = {
-    kEnthalpyBalance,
+const Lines kFlash3Balances = {
+    kFlash3EnthalpyBalance,
     "Comp_constraint, 3: opMinus Z(A) opPlus opPlus opTimes VF Y(A) opTimes LF1 X1(A) opTimes LF2 X2(A)",
     "Comp_constraint, 3: opMinus Z(B) opPlus opPlus opTimes VF Y(B) opTimes LF1 X1(B) opTimes LF2 X2(B)",
     "Equilibrium3, 3: opMinus opPlus VFACTOR opSigma Y(A) Y(B) opEnd opPlus L1FACTOR opSigma X1(A) X1(B) opEnd",
     "Equilibrium4, 3: opMinus opPlus VFACTOR opSigma Y(A) Y(B) opEnd opPlus L2FACTOR opSigma X2(A) X2(B) opEnd"};
-const Lines kFactors = {"Equilibrium5[1], 3: CALL", "Equilibrium6[1], 3: CALL", "Equilibrium7[1], 3: CALL",
-                        "Equilibrium8, 3: opPlus -1.0 ZFACTOR"};
-const Lines kSmoothed = {
+const Lines kFlash3Factors = {"Equilibrium5[1], 3: CALL", "Equilibrium6[1], 3: CALL", "Equilibrium7[1], 3: CALL",
+                              "Equilibrium8, 3: opPlus -1.0 ZFACTOR"};
+const Lines kFlash3Smoothed = {
     "Equilibrium5, 3: opMinus L1FACTOR opTimes 0.5 opPlus opMinus L1FACTOR LF1 opSqrt opPlus opSqr opMinus L1FACTOR "
     "LF1 FLASHSMOOTHTOL",
     "Equilibrium6, 3: opMinus L2FACTOR opTimes 0.5 opPlus opMinus L2FACTOR LF2 opSqrt opPlus opSqr opMinus L2FACTOR "
     "LF2 FLASHSMOOTHTOL",
     "Equilibrium7, 3: opMinus VFACTOR opTimes 0.5 opPlus opMinus VFACTOR VF opSqrt opPlus opSqr opMinus VFACTOR VF "
     "FLASHSMOOTHTOL"};
-const Lines kCheck = {"Loc_flash3_par[1], 3: CALL", "Loc_flash3_par[2], 3: CALL", "Loc_flash3_par[3], 3: CALL"};
-const Lines kLocks = {"KZ_Eqn16, 3: opUnaryPlus LOCK1", "KZ_Eqn17, 3: opUnaryPlus LOCK2"};
-std::string Density(const std::string& name, const char* liquid) {
+const Lines kFlash3Check = {"Loc_flash3_par[1], 3: CALL", "Loc_flash3_par[2], 3: CALL", "Loc_flash3_par[3], 3: CALL"};
+const Lines kFlash3Locks = {"KZ_Eqn16, 3: opUnaryPlus LOCK1", "KZ_Eqn17, 3: opUnaryPlus LOCK2"};
+std::string Flash3Density(const std::string& name, const char* liquid) {
   const std::string n(liquid);
   return name + liquid + ", 3: opMinus opDivide opTimes 0.05 RHOML" + n + " MWL" + n + " opTimes 0.05 RHOL" + n;
 }
 // An array output of two elements.
 Lines Pair(const std::string& name) { return {name + "[1_1], 3: CALL", name + "[1_2], 3: CALL"}; }
-const Lines kRigorousVapour = {"Rig_enth_mol_vap[1], 3: CALL",    "Rig_dens_mol_vap[1], 3: CALL",
-                               Density("Rig_mole_dens_liq", "1"), Density("Rig_mole_dens_liq", "2"),
-                               "Rig_MW_liq1[1], 3: CALL",         "Rig_MW_liq2[1], 3: CALL",
-                               "Rig_MW_vap[1], 3: CALL"};
-const Lines kRigorousLiquids = Join({{"Rig_enth_mol_liq1[1], 3: CALL", "Rig_dens_mol_liq1[1], 3: CALL",
-                                      "Rig_enth_mol_liq2[1], 3: CALL", "Rig_dens_mol_liq2[1], 3: CALL"},
-                                     Pair("Rig_kvalues1"),
-                                     Pair("Rig_kvalues2")});
+const Lines kFlash3RigorousVapour = {"Rig_enth_mol_vap[1], 3: CALL",
+                                     "Rig_dens_mol_vap[1], 3: CALL",
+                                     Flash3Density("Rig_mole_dens_liq", "1"),
+                                     Flash3Density("Rig_mole_dens_liq", "2"),
+                                     "Rig_MW_liq1[1], 3: CALL",
+                                     "Rig_MW_liq2[1], 3: CALL",
+                                     "Rig_MW_vap[1], 3: CALL"};
+const Lines kFlash3RigorousLiquids = Join({{"Rig_enth_mol_liq1[1], 3: CALL", "Rig_dens_mol_liq1[1], 3: CALL",
+                                            "Rig_enth_mol_liq2[1], 3: CALL", "Rig_dens_mol_liq2[1], 3: CALL"},
+                                           Pair("Rig_kvalues1"),
+                                           Pair("Rig_kvalues2")});
 const Lines kPolymerLiquids =
     Join({{"KZ_Eqn35[1], 3: CALL", "KZ_Eqn36[1], 3: CALL", "KZ_Eqn37[1], 3: CALL", "KZ_Eqn38[1], 3: CALL"},
           Pair("KZ_Eqn39"),
           Pair("KZ_Eqn40")});
 const Lines kVaporization = Join({Pair("Rig_Equilibrium1a"), Pair("Rig_Equilibrium2a")});
-const Lines kLocalTail =
+const Lines kFlash3LocalTail =
     Join({{"Loc_enth_mol_vap[1], 3: CALL", "Loc_dens_mol_vap[1], 3: CALL", "Loc_enth_mol_liq1[1], 3: CALL",
-           "Loc_dens_mass_liq1[1], 3: CALL", "Loc_MW_liq1[1], 3: CALL", Density("Loc_mole_dens_liq", "1"),
+           "Loc_dens_mass_liq1[1], 3: CALL", "Loc_MW_liq1[1], 3: CALL", Flash3Density("Loc_mole_dens_liq", "1"),
            "Loc_enth_mol_liq2[1], 3: CALL", "Loc_dens_mass_liq2[1], 3: CALL", "Loc_MW_liq2[1], 3: CALL",
-           Density("Loc_mole_dens_liq", "2"), "Loc_MW_vap[1], 3: CALL"},
+           Flash3Density("Loc_mole_dens_liq", "2"), "Loc_MW_vap[1], 3: CALL"},
           Pair("Loc_kvalues1"),
           Pair("Loc_kvalues2")});
 const Lines kProcedureLiquids = Join({{"Proc_dens_mol_liq1[1], 3: CALL"},
@@ -351,52 +344,57 @@ const Lines kProcedureLiquids = Join({{"Proc_dens_mol_liq1[1], 3: CALL"},
                                       Pair("Proc_kvalues2")});
 const Lines kPolymerProcedureLiquids =
     Join({{"KZ_Eqn83[1], 3: CALL"}, Pair("KZ_Eqn84"), {"KZ_Eqn85[1], 3: CALL"}, Pair("KZ_Eqn86")});
-const Lines kProcedureTail = {"Proc_dens_mol_vap[1], 3: CALL",    Density("Proc_mole_dens_liq", "1"),
-                              Density("Proc_mole_dens_liq", "2"), "Proc_MW_liq1[1], 3: CALL",
-                              "Proc_MW_liq2[1], 3: CALL",         "Proc_MW_vap[1], 3: CALL"};
+const Lines kFlash3ProcedureTail = {"Proc_dens_mol_vap[1], 3: CALL",
+                                    Flash3Density("Proc_mole_dens_liq", "1"),
+                                    Flash3Density("Proc_mole_dens_liq", "2"),
+                                    "Proc_MW_liq1[1], 3: CALL",
+                                    "Proc_MW_liq2[1], 3: CALL",
+                                    "Proc_MW_vap[1], 3: CALL"};
 // A procedure flash's equations: one per output element, named by output
 // and element number.
-Lines Outputs(const std::string& call, const Lines& suffixes) {
+Lines Flash3Outputs(const std::string& call, const Lines& suffixes) {
   Lines lines;
   for (const std::string& suffix : suffixes) lines.push_back(call + suffix + ", 3: CALL");
   return lines;
 }
 // T VF Y X1 X2 LF2 HV HL1 HL2
-const Lines kPHOutputs = {"[1]",   "[2]",   "[3_1]", "[3_2]", "[4_1]", "[4_2]",
-                          "[5_1]", "[5_2]", "[6]",   "[7]",   "[8]",   "[9]"};
+const Lines kFlash3PHOutputs = {"[1]",   "[2]",   "[3_1]", "[3_2]", "[4_1]", "[4_2]",
+                                "[5_1]", "[5_2]", "[6]",   "[7]",   "[8]",   "[9]"};
 // T or P, Y X1 X2 LF2 HV HL1 HL2
-const Lines kVOutputs = {"[1]", "[2_1]", "[2_2]", "[3_1]", "[3_2]", "[4_1]", "[4_2]", "[5]", "[6]", "[7]", "[8]"};
+const Lines kFlash3VOutputs = {"[1]", "[2_1]", "[2_2]", "[3_1]", "[3_2]", "[4_1]", "[4_2]", "[5]", "[6]", "[7]", "[8]"};
 // Y X1 X2 VF LF2 HV HL1 HL2
-const Lines kTPOutputs = {"[1_1]", "[1_2]", "[2_1]", "[2_2]", "[3_1]", "[3_2]", "[4]", "[5]", "[6]", "[7]", "[8]"};
+const Lines kFlash3TPOutputs = {"[1_1]", "[1_2]", "[2_1]", "[2_2]", "[3_1]", "[3_2]",
+                                "[4]",   "[5]",   "[6]",   "[7]",   "[8]"};
 
 // Each call: name, mode, call id, flag, then its arguments in order.
-const Lines kFactorCalls = {"Equilibrium5 mode 20 id 87991056 flag 0: LF1 L1FACTOR -> ZFACTOR",
-                            "Equilibrium6 mode 20 id 87991664 flag 0: LF2 L2FACTOR -> ZFACTOR",
-                            "Equilibrium7 mode 20 id 87992216 flag 0: VF VFACTOR -> ZFACTOR"};
-const char kFitArguments[] =
+const Lines kFlash3FactorCalls = {"Equilibrium5 mode 20 id 87991056 flag 0: LF1 L1FACTOR -> ZFACTOR",
+                                  "Equilibrium6 mode 20 id 87991664 flag 0: LF2 L2FACTOR -> ZFACTOR",
+                                  "Equilibrium7 mode 20 id 87992216 flag 0: VF VFACTOR -> ZFACTOR"};
+const char kFlash3FitArguments[] =
     "T P X1(A) X1(B) X2(A) X2(B) Y(A) Y(B) LF1 LF2 K1(A) K1(B) K2(A) K2(B) HL1 HL2 HV RHOML1 RHOML2 RHOL1 RHOL2 "
     "RHOV MWL1 MWL2 MWV ";
-std::string Fit(const char* id, const char* damping) {
-  return std::string("Loc_flash3_par mode 25 id ") + id + " flag 1: " + kFitArguments + damping +
+std::string Flash3Fit(const char* id, const char* damping) {
+  return std::string("Loc_flash3_par mode 25 id ") + id + " flag 1: " + kFlash3FitArguments + damping +
          " LIQIDMETHOD KEYCOMPSA(0) -> DSID LOCK1 LOCK2";
 }
-const Lines kRigorousVapourCalls = {"Rig_enth_mol_vap mode 0 id 88001928 flag 0: T P Y(A) Y(B) -> HV",
-                                    "Rig_dens_mol_vap mode 0 id 88002600 flag 0: T P Y(A) Y(B) -> RHOV",
-                                    "Rig_MW_liq1 mode 0 id 88004104 flag 0: X1(A) X1(B) -> MWL1",
-                                    "Rig_MW_liq2 mode 0 id 88004600 flag 0: X2(A) X2(B) -> MWL2",
-                                    "Rig_MW_vap mode 0 id 88005096 flag 0: Y(A) Y(B) -> MWV"};
-const Lines kRigorousLiquidCalls = {"Rig_enth_mol_liq1 mode 0 id 88005920 flag 0: T P X1(A) X1(B) -> HL1",
-                                    "Rig_dens_mol_liq1 mode 0 id 88006616 flag 0: T P X1(A) X1(B) -> RHOL1",
-                                    "Rig_enth_mol_liq2 mode 0 id 88007288 flag 0: T P X2(A) X2(B) -> HL2",
-                                    "Rig_dens_mol_liq2 mode 0 id 88007960 flag 0: T P X2(A) X2(B) -> RHOL2",
-                                    "Rig_kvalues1 mode 0 id 88008688 flag 0: T P X1(A) X1(B) Y(A) Y(B) -> K1(A) K1(B)",
-                                    "Rig_kvalues2 mode 0 id 88009448 flag 0: T P X2(A) X2(B) Y(A) Y(B) -> K2(A) K2(B)"};
-const Lines kVaporizationCalls = {
+const Lines kFlash3RigorousVapourCalls = {"Rig_enth_mol_vap mode 0 id 88001928 flag 0: T P Y(A) Y(B) -> HV",
+                                          "Rig_dens_mol_vap mode 0 id 88002600 flag 0: T P Y(A) Y(B) -> RHOV",
+                                          "Rig_MW_liq1 mode 0 id 88004104 flag 0: X1(A) X1(B) -> MWL1",
+                                          "Rig_MW_liq2 mode 0 id 88004600 flag 0: X2(A) X2(B) -> MWL2",
+                                          "Rig_MW_vap mode 0 id 88005096 flag 0: Y(A) Y(B) -> MWV"};
+const Lines kFlash3RigorousLiquidCalls = {
+    "Rig_enth_mol_liq1 mode 0 id 88005920 flag 0: T P X1(A) X1(B) -> HL1",
+    "Rig_dens_mol_liq1 mode 0 id 88006616 flag 0: T P X1(A) X1(B) -> RHOL1",
+    "Rig_enth_mol_liq2 mode 0 id 88007288 flag 0: T P X2(A) X2(B) -> HL2",
+    "Rig_dens_mol_liq2 mode 0 id 88007960 flag 0: T P X2(A) X2(B) -> RHOL2",
+    "Rig_kvalues1 mode 0 id 88008688 flag 0: T P X1(A) X1(B) Y(A) Y(B) -> K1(A) K1(B)",
+    "Rig_kvalues2 mode 0 id 88009448 flag 0: T P X2(A) X2(B) Y(A) Y(B) -> K2(A) K2(B)"};
+const Lines kFlash3VaporizationCalls = {
     "Rig_Equilibrium1a mode 0 id 88010640 flag 0: Y(A) Y(B) X1(A) X1(B) EFF1(A) EFF1(B) LOCK1 T P VALIDPHASES -> "
     "RESID(A) RESID(B)",
     "Rig_Equilibrium2a mode 0 id 88011672 flag 0: Y(A) Y(B) X2(A) X2(B) EFF2(A) EFF2(B) LOCK2 T P VALIDPHASES -> "
     "RESID(A) RESID(B)"};
-const Lines kPolymerLiquidCalls = {
+const Lines kFlash3PolymerLiquidCalls = {
     "KZ_Eqn35 mode 0 id 88014992 flag 0: T P X1(A) X1(B) ZMOMC SFLOWC(S1) SMOMC -> HL1",
     "KZ_Eqn36 mode 0 id 88015928 flag 0: T P X1(A) X1(B) ZMOMC SFLOWC(S1) SMOMC -> RHOL1",
     "KZ_Eqn37 mode 0 id 88016840 flag 0: T P X2(A) X2(B) ZMOMC SFLOWC(S1) SMOMC -> HL2",
@@ -425,9 +423,9 @@ Lines LocalEquilibriumCalls(const char* c, bool murphree) {
   if (murphree) return {call("Loc_Equilibrium1b", "88033168", "1"), call("Loc_Equilibrium2b", "88034288", "2")};
   return {call("Loc_Equilibrium1a", "88030792", "1"), call("Loc_Equilibrium2a", "88031848", "2")};
 }
-const Lines kProcedureFactorCalls = {"Equilibrium5 mode 20 id 88043056 flag 0: LF1 L1FACTOR -> ZFACTOR",
-                                     "Equilibrium6 mode 20 id 88043664 flag 0: LF2 L2FACTOR -> ZFACTOR",
-                                     "Equilibrium7 mode 20 id 88044216 flag 0: VF VFACTOR -> ZFACTOR"};
+const Lines kFlash3ProcedureFactorCalls = {"Equilibrium5 mode 20 id 88043056 flag 0: LF1 L1FACTOR -> ZFACTOR",
+                                           "Equilibrium6 mode 20 id 88043664 flag 0: LF2 L2FACTOR -> ZFACTOR",
+                                           "Equilibrium7 mode 20 id 88044216 flag 0: VF VFACTOR -> ZFACTOR"};
 const Lines kProcedureLiquidCalls = {
     "Proc_dens_mol_liq1 mode 0 id 88062440 flag 0: T P X1(A) X1(B) -> RHOL1",
     "Proc_kvalues1 mode 0 id 88063192 flag 0: T P X1(A) X1(B) Y(A) Y(B) -> K1(A) K1(B)",
@@ -438,33 +436,34 @@ const Lines kPolymerProcedureLiquidCalls = {
     "KZ_Eqn84 mode 0 id 88066648 flag 0: T P X1(A) X1(B) ZMOMC SFLOWC(S1) SMOMC Y(A) Y(B) -> K1(A) K1(B)",
     "KZ_Eqn85 mode 0 id 88067576 flag 0: T P X2(A) X2(B) ZMOMC SFLOWC(S1) SMOMC -> RHOL2",
     "KZ_Eqn86 mode 0 id 88068560 flag 0: T P X2(A) X2(B) ZMOMC SFLOWC(S1) SMOMC Y(A) Y(B) -> K2(A) K2(B)"};
-const Lines kProcedureTailCalls = {"Proc_dens_mol_vap mode 0 id 88069248 flag 0: T P Y(A) Y(B) -> RHOV",
-                                   "Proc_MW_liq1 mode 0 id 88070808 flag 0: X1(A) X1(B) -> MWL1",
-                                   "Proc_MW_liq2 mode 0 id 88071304 flag 0: X2(A) X2(B) -> MWL2",
-                                   "Proc_MW_vap mode 0 id 88071800 flag 0: Y(A) Y(B) -> MWV"};
+const Lines kFlash3ProcedureTailCalls = {"Proc_dens_mol_vap mode 0 id 88069248 flag 0: T P Y(A) Y(B) -> RHOV",
+                                         "Proc_MW_liq1 mode 0 id 88070808 flag 0: X1(A) X1(B) -> MWL1",
+                                         "Proc_MW_liq2 mode 0 id 88071304 flag 0: X2(A) X2(B) -> MWL2",
+                                         "Proc_MW_vap mode 0 id 88071800 flag 0: Y(A) Y(B) -> MWV"};
 const char kKeyFlashSettings[] = "RIGOR LIQIDMETHOD KEYCOMPSA(0)";
 const char kPolymerFlashSettings[] = "ZMOMC SFLOWC(S1) SMOMC";
-const char kPHFlashOutputs[] = "T VF Y(A) Y(B) X1(A) X1(B) X2(A) X2(B) LF2 HV HL1 HL2";
-const char kTPFlashOutputs[] = "Y(A) Y(B) X1(A) X1(B) X2(A) X2(B) VF LF2 HV HL1 HL2";
-std::string Flash(const char* name, const char* id, const char* inputs, const char* settings, const char* outputs) {
+const char kFlash3PHFlashOutputs[] = "T VF Y(A) Y(B) X1(A) X1(B) X2(A) X2(B) LF2 HV HL1 HL2";
+const char kFlash3TPFlashOutputs[] = "Y(A) Y(B) X1(A) X1(B) X2(A) X2(B) VF LF2 HV HL1 HL2";
+std::string Flash3Flash(const char* name, const char* id, const char* inputs, const char* settings,
+                        const char* outputs) {
   return std::string(name) + " mode 100 id " + id + " flag 0: " + inputs + " Z(A) Z(B) " + settings + " -> " + outputs;
 }
 const std::string kPVOutputs = "T Y(A) Y(B) X1(A) X1(B) X2(A) X2(B) LF2 HV HL1 HL2";
 const std::string kTVOutputs = "P Y(A) Y(B) X1(A) X1(B) X2(A) X2(B) LF2 HV HL1 HL2";
 
-struct BranchCase {
+struct Flash3BranchCase {
   const char* name;
-  Settings settings;
+  PropertySettings settings;
   Lines equations, calls;
 };
 
-void PrintTo(const BranchCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Flash3BranchCase& c, std::ostream* out) { *out << c.name; }
 
-class Flash3Branches : public ::testing::TestWithParam<BranchCase> {};
+class Flash3Branches : public ::testing::TestWithParam<Flash3BranchCase> {};
 
 TEST_P(Flash3Branches, EachBranchStatesItsEquationsAndCalls) {
   PropertySession s("PROPS_FLASH3");
-  Settings settings = {{"SEGMENTS", "S1"}};
+  PropertySettings settings = {{"SEGMENTS", "S1"}};
   settings.insert(settings.end(), GetParam().settings.begin(), GetParam().settings.end());
   ASSERT_TRUE(s.SetUp(settings));
   EXPECT_EQ(s.Written(), GetParam().equations);
@@ -476,189 +475,209 @@ TEST_P(Flash3Branches, EachBranchStatesItsEquationsAndCalls) {
 INSTANTIATE_TEST_SUITE_P(
     Flash3, Flash3Branches,
     ::testing::Values(
-        BranchCase{"Rigorous",
-                   {},
-                   Join({kHead, kBalances, kFactors, kCheck, kRigorousVapour, kRigorousLiquids, kVaporization}),
-                   Join({kFactorCalls,
-                         {Fit("87998152", "0")},
-                         kRigorousVapourCalls,
-                         kRigorousLiquidCalls,
-                         kVaporizationCalls})},
+        Flash3BranchCase{"Rigorous",
+                         {},
+                         Join({kFlash3Head, kFlash3Balances, kFlash3Factors, kFlash3Check, kFlash3RigorousVapour,
+                               kFlash3RigorousLiquids, kVaporization}),
+                         Join({kFlash3FactorCalls,
+                               {Flash3Fit("87998152", "0")},
+                               kFlash3RigorousVapourCalls,
+                               kFlash3RigorousLiquidCalls,
+                               kFlash3VaporizationCalls})},
         // The check damped in any text but "Off"; the Murphree relations by
         // the routine, on YIN.
-        BranchCase{"RigorousDampedMurphree",
-                   {{"PROPDAMPING", "on"}, {"EFFTYPE", "murphree"}},
-                   Join({kHead, kBalances, kFactors, kCheck, kRigorousVapour, kRigorousLiquids,
-                         Pair("Rig_Equilibrium1b"), Pair("Rig_Equilibrium2b")}),
-                   Join({kFactorCalls,
-                         {Fit("88000720", "1")},
-                         kRigorousVapourCalls,
-                         kRigorousLiquidCalls,
-                         {"Rig_Equilibrium1b mode 0 id 88012864 flag 0: Y(A) Y(B) X1(A) X1(B) EFF1(A) EFF1(B) LOCK1 "
-                          "YIN(A) YIN(B) T P VALIDPHASES -> RESID(A) RESID(B)",
-                          "Rig_Equilibrium2b mode 0 id 88013984 flag 0: Y(A) Y(B) X2(A) X2(B) EFF2(A) EFF2(B) LOCK2 "
-                          "YIN(A) YIN(B) T P VALIDPHASES -> RESID(A) RESID(B)"}})},
-        BranchCase{"RigorousWithoutCheck",
-                   {{"LLSTABILITYCHECK", "Off"}},
-                   Join({kHead, kBalances, kFactors, kLocks, kRigorousVapour, kRigorousLiquids, kVaporization}),
-                   Join({kFactorCalls, kRigorousVapourCalls, kRigorousLiquidCalls, kVaporizationCalls})},
+        Flash3BranchCase{
+            "RigorousDampedMurphree",
+            {{"PROPDAMPING", "on"}, {"EFFTYPE", "murphree"}},
+            Join({kFlash3Head, kFlash3Balances, kFlash3Factors, kFlash3Check, kFlash3RigorousVapour,
+                  kFlash3RigorousLiquids, Pair("Rig_Equilibrium1b"), Pair("Rig_Equilibrium2b")}),
+            Join({kFlash3FactorCalls,
+                  {Flash3Fit("88000720", "1")},
+                  kFlash3RigorousVapourCalls,
+                  kFlash3RigorousLiquidCalls,
+                  {"Rig_Equilibrium1b mode 0 id 88012864 flag 0: Y(A) Y(B) X1(A) X1(B) EFF1(A) EFF1(B) LOCK1 "
+                   "YIN(A) YIN(B) T P VALIDPHASES -> RESID(A) RESID(B)",
+                   "Rig_Equilibrium2b mode 0 id 88013984 flag 0: Y(A) Y(B) X2(A) X2(B) EFF2(A) EFF2(B) LOCK2 "
+                   "YIN(A) YIN(B) T P VALIDPHASES -> RESID(A) RESID(B)"}})},
+        Flash3BranchCase{"RigorousWithoutCheck",
+                         {{"LLSTABILITYCHECK", "Off"}},
+                         Join({kFlash3Head, kFlash3Balances, kFlash3Factors, kFlash3Locks, kFlash3RigorousVapour,
+                               kFlash3RigorousLiquids, kVaporization}),
+                         Join({kFlash3FactorCalls, kFlash3RigorousVapourCalls, kFlash3RigorousLiquidCalls,
+                               kFlash3VaporizationCalls})},
         // The polymer forms hold the locks at 0 whatever the check says.
-        BranchCase{"Polymer",
-                   {{"POLYMERPROP", "Yes"}, {"LLSTABILITYCHECK", "On"}},
-                   Join({kHead, kBalances, kFactors, kLocks, kRigorousVapour, kPolymerLiquids, kVaporization}),
-                   Join({kFactorCalls,
-                         kRigorousVapourCalls,
-                         kPolymerLiquidCalls,
-                         {"Rig_Equilibrium1a mode 0 id 88021144 flag 0: Y(A) Y(B) X1(A) X1(B) EFF1(A) EFF1(B) LOCK1 "
-                          "T P ZMOMC SFLOWC(S1) SMOMC VALIDPHASES -> RESID(A) RESID(B)",
-                          "Rig_Equilibrium2a mode 0 id 88022376 flag 0: Y(A) Y(B) X2(A) X2(B) EFF2(A) EFF2(B) LOCK2 "
-                          "T P ZMOMC SFLOWC(S1) SMOMC VALIDPHASES -> RESID(A) RESID(B)"}})},
+        Flash3BranchCase{
+            "Polymer",
+            {{"POLYMERPROP", "Yes"}, {"LLSTABILITYCHECK", "On"}},
+            Join({kFlash3Head, kFlash3Balances, kFlash3Factors, kFlash3Locks, kFlash3RigorousVapour, kPolymerLiquids,
+                  kVaporization}),
+            Join({kFlash3FactorCalls,
+                  kFlash3RigorousVapourCalls,
+                  kFlash3PolymerLiquidCalls,
+                  {"Rig_Equilibrium1a mode 0 id 88021144 flag 0: Y(A) Y(B) X1(A) X1(B) EFF1(A) EFF1(B) LOCK1 "
+                   "T P ZMOMC SFLOWC(S1) SMOMC VALIDPHASES -> RESID(A) RESID(B)",
+                   "Rig_Equilibrium2a mode 0 id 88022376 flag 0: Y(A) Y(B) X2(A) X2(B) EFF2(A) EFF2(B) LOCK2 "
+                   "T P ZMOMC SFLOWC(S1) SMOMC VALIDPHASES -> RESID(A) RESID(B)"}})},
         // Written out per component, all of liquid 1's before liquid 2's.
-        BranchCase{"PolymerMurphree",
-                   {{"POLYMERPROP", "Yes"}, {"EFFTYPE", "Murphree"}},
-                   Join({kHead,
-                         kBalances,
-                         kFactors,
-                         kLocks,
-                         kRigorousVapour,
-                         kPolymerLiquids,
-                         {"KZ_Eqn43, 3: opMinus Y(A) opPlus YIN(A) opTimes EFF1(A) opMinus opTimes opTimes opPlus 1 "
-                          "LOCK1 K1(A) X1(A) YIN(A)",
-                          "KZ_Eqn43, 3: opMinus Y(B) opPlus YIN(B) opTimes EFF1(B) opMinus opTimes opTimes opPlus 1 "
-                          "LOCK1 K1(B) X1(B) YIN(B)",
-                          "KZ_Eqn44, 3: opMinus Y(A) opPlus YIN(A) opTimes EFF2(A) opMinus opTimes opTimes opPlus 1 "
-                          "LOCK2 K2(A) X2(A) YIN(A)",
-                          "KZ_Eqn44, 3: opMinus Y(B) opPlus YIN(B) opTimes EFF2(B) opMinus opTimes opTimes opPlus 1 "
-                          "LOCK2 K2(B) X2(B) YIN(B)"}}),
-                   Join({kFactorCalls, kRigorousVapourCalls, kPolymerLiquidCalls})},
+        Flash3BranchCase{
+            "PolymerMurphree",
+            {{"POLYMERPROP", "Yes"}, {"EFFTYPE", "Murphree"}},
+            Join({kFlash3Head,
+                  kFlash3Balances,
+                  kFlash3Factors,
+                  kFlash3Locks,
+                  kFlash3RigorousVapour,
+                  kPolymerLiquids,
+                  {"KZ_Eqn43, 3: opMinus Y(A) opPlus YIN(A) opTimes EFF1(A) opMinus opTimes opTimes opPlus 1 "
+                   "LOCK1 K1(A) X1(A) YIN(A)",
+                   "KZ_Eqn43, 3: opMinus Y(B) opPlus YIN(B) opTimes EFF1(B) opMinus opTimes opTimes opPlus 1 "
+                   "LOCK1 K1(B) X1(B) YIN(B)",
+                   "KZ_Eqn44, 3: opMinus Y(A) opPlus YIN(A) opTimes EFF2(A) opMinus opTimes opTimes opPlus 1 "
+                   "LOCK2 K2(A) X2(A) YIN(A)",
+                   "KZ_Eqn44, 3: opMinus Y(B) opPlus YIN(B) opTimes EFF2(B) opMinus opTimes opTimes opPlus 1 "
+                   "LOCK2 K2(B) X2(B) YIN(B)"}}),
+            Join({kFlash3FactorCalls, kFlash3RigorousVapourCalls, kFlash3PolymerLiquidCalls})},
         // The fit always; the equilibria alternate per component.
-        BranchCase{"Local",
-                   {{"GLOBALPROPMODE", "Local"}, {"LLSTABILITYCHECK", "Off"}},
-                   Join({kHead,
-                         kBalances,
-                         kFactors,
-                         kCheck,
-                         {"Loc_Equilibrium1a[1], 3: CALL", "Loc_Equilibrium2a[1], 3: CALL",
-                          "Loc_Equilibrium1a[1], 3: CALL", "Loc_Equilibrium2a[1], 3: CALL"},
-                         kLocalTail}),
-                   Join({kFactorCalls,
-                         {Fit("88026952", "0")},
-                         LocalEquilibriumCalls("A", false),
-                         LocalEquilibriumCalls("B", false),
-                         kLocalTailCalls})},
-        BranchCase{"LocalDampedMurphree",
-                   {{"PROPMODE", "Local"}, {"PROPDAMPING", "On"}, {"EFFTYPE", "Murphree"}},
-                   Join({kHead,
-                         kBalances,
-                         kFactors,
-                         kCheck,
-                         {"Loc_Equilibrium1b[1], 3: CALL", "Loc_Equilibrium2b[1], 3: CALL",
-                          "Loc_Equilibrium1b[1], 3: CALL", "Loc_Equilibrium2b[1], 3: CALL"},
-                         kLocalTail}),
-                   Join({kFactorCalls,
-                         {Fit("88029520", "1")},
-                         LocalEquilibriumCalls("A", true),
-                         LocalEquilibriumCalls("B", true),
-                         kLocalTailCalls})},
+        Flash3BranchCase{"Local",
+                         {{"GLOBALPROPMODE", "Local"}, {"LLSTABILITYCHECK", "Off"}},
+                         Join({kFlash3Head,
+                               kFlash3Balances,
+                               kFlash3Factors,
+                               kFlash3Check,
+                               {"Loc_Equilibrium1a[1], 3: CALL", "Loc_Equilibrium2a[1], 3: CALL",
+                                "Loc_Equilibrium1a[1], 3: CALL", "Loc_Equilibrium2a[1], 3: CALL"},
+                               kFlash3LocalTail}),
+                         Join({kFlash3FactorCalls,
+                               {Flash3Fit("88026952", "0")},
+                               LocalEquilibriumCalls("A", false),
+                               LocalEquilibriumCalls("B", false),
+                               kLocalTailCalls})},
+        Flash3BranchCase{"LocalDampedMurphree",
+                         {{"PROPMODE", "Local"}, {"PROPDAMPING", "On"}, {"EFFTYPE", "Murphree"}},
+                         Join({kFlash3Head,
+                               kFlash3Balances,
+                               kFlash3Factors,
+                               kFlash3Check,
+                               {"Loc_Equilibrium1b[1], 3: CALL", "Loc_Equilibrium2b[1], 3: CALL",
+                                "Loc_Equilibrium1b[1], 3: CALL", "Loc_Equilibrium2b[1], 3: CALL"},
+                               kFlash3LocalTail}),
+                         Join({kFlash3FactorCalls,
+                               {Flash3Fit("88029520", "1")},
+                               LocalEquilibriumCalls("A", true),
+                               LocalEquilibriumCalls("B", true),
+                               kLocalTailCalls})},
         // No phase-factor call and no "Equilibrium8".
-        BranchCase{"Smoothed",
-                   {{"GLOBALFLASHBASIS", "smoothequation"}},
-                   Join({kHead, kBalances, kSmoothed, kCheck, kRigorousVapour, kRigorousLiquids, kVaporization}),
-                   Join({{Fit("87998152", "0")}, kRigorousVapourCalls, kRigorousLiquidCalls, kVaporizationCalls})},
+        Flash3BranchCase{"Smoothed",
+                         {{"GLOBALFLASHBASIS", "smoothequation"}},
+                         Join({kFlash3Head, kFlash3Balances, kFlash3Smoothed, kFlash3Check, kFlash3RigorousVapour,
+                               kFlash3RigorousLiquids, kVaporization}),
+                         Join({{Flash3Fit("87998152", "0")},
+                               kFlash3RigorousVapourCalls,
+                               kFlash3RigorousLiquidCalls,
+                               kFlash3VaporizationCalls})},
         // H is an input of the PH flash: no enthalpy balance.
-        BranchCase{"ProcedurePH",
-                   {{"GLOBALFLASHBASIS", "ProcedurePH"}},
-                   Join({kHead, kFactors, Outputs("Proc_flashPHKC", kPHOutputs), kProcedureLiquids, kProcedureTail}),
-                   Join({kProcedureFactorCalls,
-                         {Flash("Proc_flashPHKC", "88046344", "P H", kKeyFlashSettings, kPHFlashOutputs)},
-                         kProcedureLiquidCalls,
-                         kProcedureTailCalls})},
-        BranchCase{
+        Flash3BranchCase{
+            "ProcedurePH",
+            {{"GLOBALFLASHBASIS", "ProcedurePH"}},
+            Join({kFlash3Head, kFlash3Factors, Flash3Outputs("Proc_flashPHKC", kFlash3PHOutputs), kProcedureLiquids,
+                  kFlash3ProcedureTail}),
+            Join({kFlash3ProcedureFactorCalls,
+                  {Flash3Flash("Proc_flashPHKC", "88046344", "P H", kKeyFlashSettings, kFlash3PHFlashOutputs)},
+                  kProcedureLiquidCalls,
+                  kFlash3ProcedureTailCalls})},
+        Flash3BranchCase{
             "ProcedurePHPolymer",
             {{"FLASHBASIS", "procedureph"}, {"POLYMERPROP", "Yes"}},
-            Join({kHead, kFactors, Outputs("Proc_flashPHPol", kPHOutputs), kPolymerProcedureLiquids, kProcedureTail}),
-            Join({kProcedureFactorCalls,
-                  {Flash("Proc_flashPHPol", "88048040", "P H", kPolymerFlashSettings, kPHFlashOutputs)},
+            Join({kFlash3Head, kFlash3Factors, Flash3Outputs("Proc_flashPHPol", kFlash3PHOutputs),
+                  kPolymerProcedureLiquids, kFlash3ProcedureTail}),
+            Join({kFlash3ProcedureFactorCalls,
+                  {Flash3Flash("Proc_flashPHPol", "88048040", "P H", kPolymerFlashSettings, kFlash3PHFlashOutputs)},
                   kPolymerProcedureLiquidCalls,
-                  kProcedureTailCalls})},
-        BranchCase{"ProcedurePV",
-                   {{"FLASHBASIS", "procedurepv"}},
-                   Join({kHead,
-                         kFactors,
-                         {kEnthalpyBalance},
-                         Outputs("Proc_flashPVKC", kVOutputs),
-                         kProcedureLiquids,
-                         kProcedureTail}),
-                   Join({kProcedureFactorCalls,
-                         {Flash("Proc_flashPVKC", "88050936", "P VF", kKeyFlashSettings, kPVOutputs.c_str())},
-                         kProcedureLiquidCalls,
-                         kProcedureTailCalls})},
-        BranchCase{"ProcedurePVPolymer",
-                   {{"GLOBALFLASHBASIS", "ProcedurePV"}, {"POLYMERPROP", "Yes"}},
-                   Join({kHead,
-                         kFactors,
-                         {kEnthalpyBalance},
-                         Outputs("Proc_flashPVPol", kVOutputs),
-                         kPolymerProcedureLiquids,
-                         kProcedureTail}),
-                   Join({kProcedureFactorCalls,
-                         {Flash("Proc_flashPVPol", "88052536", "P VF", kPolymerFlashSettings, kPVOutputs.c_str())},
-                         kPolymerProcedureLiquidCalls,
-                         kProcedureTailCalls})},
-        BranchCase{"ProcedureTV",
-                   {{"GLOBALFLASHBASIS", "ProcedureTV"}},
-                   Join({kHead,
-                         kFactors,
-                         {kEnthalpyBalance},
-                         Outputs("Proc_flashTVKC", kVOutputs),
-                         kProcedureLiquids,
-                         kProcedureTail}),
-                   Join({kProcedureFactorCalls,
-                         {Flash("Proc_flashTVKC", "88055408", "T VF", kKeyFlashSettings, kTVOutputs.c_str())},
-                         kProcedureLiquidCalls,
-                         kProcedureTailCalls})},
-        BranchCase{"ProcedureTVPolymer",
-                   {{"GLOBALFLASHBASIS", "ProcedureTV"}, {"POLYMERPROP", "Yes"}},
-                   Join({kHead,
-                         kFactors,
-                         {kEnthalpyBalance},
-                         Outputs("Proc_flashTVPol", kVOutputs),
-                         kPolymerProcedureLiquids,
-                         kProcedureTail}),
-                   Join({kProcedureFactorCalls,
-                         {Flash("Proc_flashTVPol", "88057008", "T VF", kPolymerFlashSettings, kTVOutputs.c_str())},
-                         kPolymerProcedureLiquidCalls,
-                         kProcedureTailCalls})},
+                  kFlash3ProcedureTailCalls})},
+        Flash3BranchCase{
+            "ProcedurePV",
+            {{"FLASHBASIS", "procedurepv"}},
+            Join({kFlash3Head,
+                  kFlash3Factors,
+                  {kFlash3EnthalpyBalance},
+                  Flash3Outputs("Proc_flashPVKC", kFlash3VOutputs),
+                  kProcedureLiquids,
+                  kFlash3ProcedureTail}),
+            Join({kFlash3ProcedureFactorCalls,
+                  {Flash3Flash("Proc_flashPVKC", "88050936", "P VF", kKeyFlashSettings, kPVOutputs.c_str())},
+                  kProcedureLiquidCalls,
+                  kFlash3ProcedureTailCalls})},
+        Flash3BranchCase{
+            "ProcedurePVPolymer",
+            {{"GLOBALFLASHBASIS", "ProcedurePV"}, {"POLYMERPROP", "Yes"}},
+            Join({kFlash3Head,
+                  kFlash3Factors,
+                  {kFlash3EnthalpyBalance},
+                  Flash3Outputs("Proc_flashPVPol", kFlash3VOutputs),
+                  kPolymerProcedureLiquids,
+                  kFlash3ProcedureTail}),
+            Join({kFlash3ProcedureFactorCalls,
+                  {Flash3Flash("Proc_flashPVPol", "88052536", "P VF", kPolymerFlashSettings, kPVOutputs.c_str())},
+                  kPolymerProcedureLiquidCalls,
+                  kFlash3ProcedureTailCalls})},
+        Flash3BranchCase{
+            "ProcedureTV",
+            {{"GLOBALFLASHBASIS", "ProcedureTV"}},
+            Join({kFlash3Head,
+                  kFlash3Factors,
+                  {kFlash3EnthalpyBalance},
+                  Flash3Outputs("Proc_flashTVKC", kFlash3VOutputs),
+                  kProcedureLiquids,
+                  kFlash3ProcedureTail}),
+            Join({kFlash3ProcedureFactorCalls,
+                  {Flash3Flash("Proc_flashTVKC", "88055408", "T VF", kKeyFlashSettings, kTVOutputs.c_str())},
+                  kProcedureLiquidCalls,
+                  kFlash3ProcedureTailCalls})},
+        Flash3BranchCase{
+            "ProcedureTVPolymer",
+            {{"GLOBALFLASHBASIS", "ProcedureTV"}, {"POLYMERPROP", "Yes"}},
+            Join({kFlash3Head,
+                  kFlash3Factors,
+                  {kFlash3EnthalpyBalance},
+                  Flash3Outputs("Proc_flashTVPol", kFlash3VOutputs),
+                  kPolymerProcedureLiquids,
+                  kFlash3ProcedureTail}),
+            Join({kFlash3ProcedureFactorCalls,
+                  {Flash3Flash("Proc_flashTVPol", "88057008", "T VF", kPolymerFlashSettings, kTVOutputs.c_str())},
+                  kPolymerProcedureLiquidCalls,
+                  kFlash3ProcedureTailCalls})},
         // The procedure flash reads neither the property mode, the check,
         // the efficiency type nor the damping switch.
-        BranchCase{"Procedure",
-                   {{"GLOBALFLASHBASIS", "PROCEDURE"},
-                    {"PROPMODE", "Local"},
-                    {"LLSTABILITYCHECK", "Off"},
-                    {"EFFTYPE", "Murphree"},
-                    {"PROPDAMPING", "On"}},
-                   Join({kHead,
-                         kFactors,
-                         {kEnthalpyBalance},
-                         Outputs("Proc_flashKC", kTPOutputs),
-                         kProcedureLiquids,
-                         kProcedureTail}),
-                   Join({kProcedureFactorCalls,
-                         {Flash("Proc_flashKC", "88059880", "T P", kKeyFlashSettings, kTPFlashOutputs)},
-                         kProcedureLiquidCalls,
-                         kProcedureTailCalls})},
-        BranchCase{"ProcedurePolymer",
-                   {{"GLOBALFLASHBASIS", "Procedure"}, {"POLYMERPROP", "Yes"}},
-                   Join({kHead,
-                         kFactors,
-                         {kEnthalpyBalance},
-                         Outputs("Proc_flashPol", kTPOutputs),
-                         kPolymerProcedureLiquids,
-                         kProcedureTail}),
-                   Join({kProcedureFactorCalls,
-                         {Flash("Proc_flashPol", "88061480", "T P", kPolymerFlashSettings, kTPFlashOutputs)},
-                         kPolymerProcedureLiquidCalls,
-                         kProcedureTailCalls})}),
+        Flash3BranchCase{
+            "Procedure",
+            {{"GLOBALFLASHBASIS", "PROCEDURE"},
+             {"PROPMODE", "Local"},
+             {"LLSTABILITYCHECK", "Off"},
+             {"EFFTYPE", "Murphree"},
+             {"PROPDAMPING", "On"}},
+            Join({kFlash3Head,
+                  kFlash3Factors,
+                  {kFlash3EnthalpyBalance},
+                  Flash3Outputs("Proc_flashKC", kFlash3TPOutputs),
+                  kProcedureLiquids,
+                  kFlash3ProcedureTail}),
+            Join({kFlash3ProcedureFactorCalls,
+                  {Flash3Flash("Proc_flashKC", "88059880", "T P", kKeyFlashSettings, kFlash3TPFlashOutputs)},
+                  kProcedureLiquidCalls,
+                  kFlash3ProcedureTailCalls})},
+        Flash3BranchCase{
+            "ProcedurePolymer",
+            {{"GLOBALFLASHBASIS", "Procedure"}, {"POLYMERPROP", "Yes"}},
+            Join({kFlash3Head,
+                  kFlash3Factors,
+                  {kFlash3EnthalpyBalance},
+                  Flash3Outputs("Proc_flashPol", kFlash3TPOutputs),
+                  kPolymerProcedureLiquids,
+                  kFlash3ProcedureTail}),
+            Join({kFlash3ProcedureFactorCalls,
+                  {Flash3Flash("Proc_flashPol", "88061480", "T P", kPolymerFlashSettings, kFlash3TPFlashOutputs)},
+                  kPolymerProcedureLiquidCalls,
+                  kFlash3ProcedureTailCalls})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The equation count of a flash basis and switches with n components: the
@@ -684,7 +703,7 @@ TEST_P(Flash3Passes, BothPassesAgreeUnderEverySwitch) {
     for (const char* check : {"On", "Off"}) {
       const std::string where = switches.Describe(components.size()) + ", check " + check;
       PropertySession s("PROPS_FLASH3", components);
-      Settings settings = switches.Under(basis.c_str());
+      PropertySettings settings = switches.Under(basis.c_str());
       settings.push_back({"LLSTABILITYCHECK", check});
       settings.push_back({"SEGMENTS", "S1,S2"});
       if (!components.empty()) settings.push_back({"KEYCOMPS", components.front()});
@@ -707,7 +726,7 @@ TEST(Flash3Equations, ABasisOutsideTheValidListStatesNoFlash) {
   PropertySession s("PROPS_FLASH3");
   static_cast<KZ_PROPS_FLASH3*>(s.model)->FLASHBASIS.AssignUser(YWValue("Bogus"));
   s.SetUp({});
-  EXPECT_EQ(s.Written(), Join({kHead, kFactors, kProcedureLiquids, kProcedureTail}));
+  EXPECT_EQ(s.Written(), Join({kFlash3Head, kFlash3Factors, kProcedureLiquids, kFlash3ProcedureTail}));
   auto agreement = host::CheckPassAgreement(*s.model);
   EXPECT_TRUE(agreement.Agrees()) << agreement.Report();
 }
@@ -719,13 +738,13 @@ TEST(Flash3Equations, AnEmptyListLeavesTheSumsEmptyAndTheArrayOutputsOut) {
   PropertySession rigorous("PROPS_FLASH3", {});
   ASSERT_TRUE(rigorous.SetUp({}));
   const Lines expected =
-      Join({kHead,
+      Join({kFlash3Head,
             {"Enth_constraint, 3: opMinus H opPlus opPlus opTimes VF HV opTimes LF1 HL1 opTimes LF2 HL2",
              "Equilibrium3, 3: opMinus opPlus VFACTOR opSigma opEnd opPlus L1FACTOR opSigma opEnd",
              "Equilibrium4, 3: opMinus opPlus VFACTOR opSigma opEnd opPlus L2FACTOR opSigma opEnd"},
-            kFactors,
-            kCheck,
-            kRigorousVapour,
+            kFlash3Factors,
+            kFlash3Check,
+            kFlash3RigorousVapour,
             {"Rig_enth_mol_liq1[1], 3: CALL", "Rig_dens_mol_liq1[1], 3: CALL", "Rig_enth_mol_liq2[1], 3: CALL",
              "Rig_dens_mol_liq2[1], 3: CALL"}});
   EXPECT_EQ(rigorous.Written(), expected);

@@ -93,7 +93,7 @@ const std::string kFlashArguments =
     "PARENT.Y(B) PARENT.Y(P) PARENT.LF1 PARENT.LF2 K1(A) K1(B) K1(P) K2(A) K2(B) K2(P) PARENT.HL1 PARENT.HL2 "
     "PARENT.HV PARENT.RHOML1 RHOML2 PARENT.RHOL1 PARENT.RHOL2 PARENT.RHOV PARENT.MWL1 PARENT.MWL2 MWV ";
 const std::string kFlashTail = " LIQIDMETHOD KEYCOMPSA(0) KEYCOMPSA(A) -> DSID LOCK1 LOCK2";
-const Lines kCalls = {
+const Lines kFlash4Calls = {
     "Equilibrium5 mode 20 id 89037616 flag 0: PARENT.LF1 L1FACTOR -> ZFACTOR",
     "Equilibrium6 mode 20 id 89038200 flag 0: PARENT.LF2 L2FACTOR -> ZFACTOR",
     "Equilibrium7 mode 20 id 89038752 flag 0: PARENT.VF VFACTOR -> ZFACTOR",
@@ -319,7 +319,7 @@ TEST(Flash4Equations, EveryStatementWithItsBlockTokensAndCallArguments) {
   ASSERT_TRUE(s.SetUp({{"MONSET", "A"}, {"KEYCOMPS", "A"}}));
   EXPECT_EQ(s.Written(), kEquations);
   EXPECT_EQ(s.Equations(), 38);
-  EXPECT_EQ(CallLines(*s.model), kCalls);
+  EXPECT_EQ(CallLines(*s.model), kFlash4Calls);
 }
 
 // Property mode, flash basis, smoothing tolerance, stability check and rigor
@@ -327,7 +327,7 @@ TEST(Flash4Equations, EveryStatementWithItsBlockTokensAndCallArguments) {
 // damping integer and identifier.
 TEST(Flash4Equations, OnlyTheDampingSwitchChangesAStatement) {
   struct Case {
-    Settings settings;
+    PropertySettings settings;
     int damping, id;
   };
   const Case cases[] = {
@@ -347,12 +347,12 @@ TEST(Flash4Equations, OnlyTheDampingSwitchChangesAStatement) {
     std::string where;
     for (const auto& [path, value] : c.settings) where += path + "=" + value + " ";
     Flash4Session s({"A", "B", "P"}, "P", "S1");
-    Settings settings = c.settings;
+    PropertySettings settings = c.settings;
     settings.push_back({"MONSET", "A"});
     settings.push_back({"KEYCOMPS", "A"});
     ASSERT_TRUE(s.SetUp(settings)) << where;
     EXPECT_EQ(s.Written(), kEquations) << where;
-    Lines calls = kCalls;
+    Lines calls = kFlash4Calls;
     calls[3] = "Loc_flash3_par mode 25 id " + std::to_string(c.id) + " flag 1: " + kFlashArguments +
                std::to_string(c.damping) + kFlashTail;
     EXPECT_EQ(CallLines(*s.model), calls) << where;

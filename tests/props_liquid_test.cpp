@@ -202,54 +202,59 @@ TEST(LiquidAssignments, TheUserSetsTheObjectsTheExternalBoundFormIsLinkedTo) {
 // one segment: every statement in block 1.
 using ModeCase = StatementCase;
 
-const char kDensity[] = "opMinus opDivide RHOM MW RHO";
+const char kLiquidDensity[] = "opMinus opDivide RHOM MW RHO";
 
 class LiquidModes : public ::testing::TestWithParam<ModeCase> {};
 
 TEST_P(LiquidModes, EachModeStatesItsCallsAndTheDensityRelation) { ExpectStatements(GetParam()); }
 
-const std::vector<std::string> kRigorous = {"Rig_enth_mol_liq[1], 1: CALL", "Rig_dens_mol_liq[1], 1: CALL",
-                                            "Rig_molweight[1], 1: CALL",
-                                            std::string("Rig_dens_mass_liq, 1: ") + kDensity};
-const std::vector<std::string> kRigorousCalls = {"Rig_enth_mol_liq mode 0 id 87610760 flag 0: T P X(A) X(B) -> H",
-                                                 "Rig_dens_mol_liq mode 0 id 87611456 flag 0: T P X(A) X(B) -> RHO",
-                                                 "Rig_molweight mode 0 id 87613912 flag 0: X(A) X(B) -> MW"};
-const std::vector<std::string> kLocal = {"Loc_Params[1], 1: CALL", "Loc_enth_mol_liq[1], 1: CALL",
-                                         "Loc_dens_mass_liq[1], 1: CALL", "Loc_molweight[1], 1: CALL",
-                                         std::string("Loc_dens_mol_liq, 1: ") + kDensity};
+const std::vector<std::string> kLiquidRigorous = {"Rig_enth_mol_liq[1], 1: CALL", "Rig_dens_mol_liq[1], 1: CALL",
+                                                  "Rig_molweight[1], 1: CALL",
+                                                  std::string("Rig_dens_mass_liq, 1: ") + kLiquidDensity};
+const std::vector<std::string> kLiquidRigorousCalls = {
+    "Rig_enth_mol_liq mode 0 id 87610760 flag 0: T P X(A) X(B) -> H",
+    "Rig_dens_mol_liq mode 0 id 87611456 flag 0: T P X(A) X(B) -> RHO",
+    "Rig_molweight mode 0 id 87613912 flag 0: X(A) X(B) -> MW"};
+const std::vector<std::string> kLiquidLocal = {"Loc_Params[1], 1: CALL", "Loc_enth_mol_liq[1], 1: CALL",
+                                               "Loc_dens_mass_liq[1], 1: CALL", "Loc_molweight[1], 1: CALL",
+                                               std::string("Loc_dens_mol_liq, 1: ") + kLiquidDensity};
 // DSID: the first call's output, an input of the next three.
-const std::vector<std::string> kLocalCalls = {"Loc_Params mode 5 id 87615016 flag 1: T P X(A) X(B) -> DSID",
-                                              "Loc_enth_mol_liq mode 0 id 87615712 flag 0: T X(A) X(B) DSID 1 -> H",
-                                              "Loc_dens_mass_liq mode 0 id 87616304 flag 0: T DSID 1 -> RHOM",
-                                              "Loc_molweight mode 0 id 87616880 flag 0: X(A) X(B) DSID -> MW"};
+const std::vector<std::string> kLiquidLocalCalls = {
+    "Loc_Params mode 5 id 87615016 flag 1: T P X(A) X(B) -> DSID",
+    "Loc_enth_mol_liq mode 0 id 87615712 flag 0: T X(A) X(B) DSID 1 -> H",
+    "Loc_dens_mass_liq mode 0 id 87616304 flag 0: T DSID 1 -> RHOM",
+    "Loc_molweight mode 0 id 87616880 flag 0: X(A) X(B) DSID -> MW"};
 
 INSTANTIATE_TEST_SUITE_P(
     Liquid, LiquidModes,
     ::testing::Values(
-        ModeCase{"Defaults", "PROPS_LIQUID", {}, kRigorous, kRigorousCalls},
+        ModeCase{"Defaults", "PROPS_LIQUID", {}, kLiquidRigorous, kLiquidRigorousCalls},
         ModeCase{"RigorousInAnyCase",
                  "PROPS_LIQUID",
                  {{"PROPMODE", "rigorous"}, {"POLYMERPROP", "NO"}},
-                 kRigorous,
-                 kRigorousCalls},
+                 kLiquidRigorous,
+                 kLiquidRigorousCalls},
         ModeCase{"Polymer",
                  "PROPS_LIQUID",
                  {{"POLYMERPROP", "Yes"}},
                  {"KZ_Eqn3[1], 1: CALL", "KZ_Eqn4[1], 1: CALL", "Rig_molweight[1], 1: CALL",
-                  std::string("Rig_dens_mass_liq, 1: ") + kDensity},
+                  std::string("Rig_dens_mass_liq, 1: ") + kLiquidDensity},
                  {"KZ_Eqn3 mode 0 id 87612464 flag 0: T P X(A) X(B) ZMOMC SFLOWC(S1) SMOMC -> H",
                   "KZ_Eqn4 mode 0 id 87613392 flag 0: T P X(A) X(B) ZMOMC SFLOWC(S1) SMOMC -> RHO",
                   "Rig_molweight mode 0 id 87613912 flag 0: X(A) X(B) -> MW"}},
-        ModeCase{"Local", "PROPS_LIQUID", {{"GLOBALPROPMODE", "Local"}}, kLocal, kLocalCalls},
+        ModeCase{"Local", "PROPS_LIQUID", {{"GLOBALPROPMODE", "Local"}}, kLiquidLocal, kLiquidLocalCalls},
         // The user's mode stands against the forced one; the polymer inputs
         // then take part in no equation.
-        ModeCase{
-            "LocalWithPolymer", "PROPS_LIQUID", {{"PROPMODE", "Local"}, {"POLYMERPROP", "Yes"}}, kLocal, kLocalCalls},
+        ModeCase{"LocalWithPolymer",
+                 "PROPS_LIQUID",
+                 {{"PROPMODE", "Local"}, {"POLYMERPROP", "Yes"}},
+                 kLiquidLocal,
+                 kLiquidLocalCalls},
         // The same statements on the linked state, with call identifiers of its own.
         ModeCase{"ExtDefaults",
                  "PROPS_LIQUID_EXT",
                  {},
-                 kRigorous,
+                 kLiquidRigorous,
                  {"Rig_enth_mol_liq mode 0 id 87629376 flag 0: PARENT.T PARENT.P PARENT.X(A) PARENT.X(B) -> H",
                   "Rig_dens_mol_liq mode 0 id 87630072 flag 0: PARENT.T PARENT.P PARENT.X(A) PARENT.X(B) -> RHO",
                   "Rig_molweight mode 0 id 87632528 flag 0: PARENT.X(A) PARENT.X(B) -> MW"}},
@@ -257,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "PROPS_LIQUID_EXT",
                  {{"POLYMERPROP", "yes"}},
                  {"KZ_Eqn3[1], 1: CALL", "KZ_Eqn4[1], 1: CALL", "Rig_molweight[1], 1: CALL",
-                  std::string("Rig_dens_mass_liq, 1: ") + kDensity},
+                  std::string("Rig_dens_mass_liq, 1: ") + kLiquidDensity},
                  {"KZ_Eqn3 mode 0 id 87631080 flag 0: PARENT.T PARENT.P PARENT.X(A) PARENT.X(B) ZMOMC SFLOWC(S1) "
                   "SMOMC -> H",
                   "KZ_Eqn4 mode 0 id 87632008 flag 0: PARENT.T PARENT.P PARENT.X(A) PARENT.X(B) ZMOMC SFLOWC(S1) "
@@ -266,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{"ExtLocal",
                  "PROPS_LIQUID_EXT",
                  {{"GLOBALPROPMODE", "Local"}},
-                 kLocal,
+                 kLiquidLocal,
                  {"Loc_Params mode 5 id 87633632 flag 1: PARENT.T PARENT.P PARENT.X(A) PARENT.X(B) -> DSID",
                   "Loc_enth_mol_liq mode 0 id 87634328 flag 0: PARENT.T PARENT.X(A) PARENT.X(B) DSID 1 -> H",
                   "Loc_dens_mass_liq mode 0 id 87634920 flag 0: PARENT.T DSID 1 -> RHOM",
@@ -278,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "PROPS_LIQ_ENTR",
                  {},
                  {"Rig_enth_mol_liq[1], 1: CALL", "Rig_dens_mol_liq[1], 1: CALL", "Rig_entr_mol_liq[1], 1: CALL",
-                  "Rig_molweight[1], 1: CALL", std::string("Rig_dens_mass_liq, 1: ") + kDensity},
+                  "Rig_molweight[1], 1: CALL", std::string("Rig_dens_mass_liq, 1: ") + kLiquidDensity},
                  {"Rig_enth_mol_liq mode 0 id 87650392 flag 0: T P X(A) X(B) -> H",
                   "Rig_dens_mol_liq mode 0 id 87651088 flag 0: T P X(A) X(B) -> RHO",
                   "Rig_entr_mol_liq mode 0 id 87651760 flag 0: T P X(A) X(B) -> S",
@@ -287,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "PROPS_LIQ_ENTR",
                  {{"POLYMERPROP", "Yes"}},
                  {"KZ_Eqn4[1], 1: CALL", "KZ_Eqn5[1], 1: CALL", "KZ_Eqn6[1], 1: CALL", "Rig_molweight[1], 1: CALL",
-                  std::string("Rig_dens_mass_liq, 1: ") + kDensity},
+                  std::string("Rig_dens_mass_liq, 1: ") + kLiquidDensity},
                  {"KZ_Eqn4 mode 0 id 87652768 flag 0: T P X(A) X(B) ZMOMC SFLOWC(S1) SMOMC -> H",
                   "KZ_Eqn5 mode 0 id 87653696 flag 0: T P X(A) X(B) ZMOMC SFLOWC(S1) SMOMC -> RHO",
                   "KZ_Eqn6 mode 0 id 87654600 flag 0: T P X(A) X(B) ZMOMC SFLOWC(S1) SMOMC -> S",
@@ -297,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"GLOBALPROPMODE", "Local"}},
                  {"Loc_Params[1], 1: CALL", "Loc_entr_par[1], 1: CALL", "Loc_enth_mol_liq[1], 1: CALL",
                   "Loc_dens_mass_liq[1], 1: CALL", "Loc_molweight[1], 1: CALL",
-                  std::string("Loc_dens_mol_liq, 1: ") + kDensity, "Loc_entr_mol_liq[1], 1: CALL"},
+                  std::string("Loc_dens_mol_liq, 1: ") + kLiquidDensity, "Loc_entr_mol_liq[1], 1: CALL"},
                  {"Loc_Params mode 5 id 87656224 flag 1: T P X(A) X(B) -> DSID",
                   "Loc_entr_par mode 5 id 87656928 flag 1: T P X(A) X(B) -> DSID_ENTR",
                   "Loc_enth_mol_liq mode 0 id 87657592 flag 0: T X(A) X(B) DSID 1 -> H",

@@ -82,14 +82,6 @@ TEST(LleDriver, TheDefaultsRegisterTheMembersAndStateTheCheckedRigorousSplit) {
 
 // ------------------------------------------------------------ assignments
 
-AssignedValue Real(int ordinal, const char* target, double value) { return {ordinal, target, "real", YWValue(value)}; }
-AssignedValue Text(int ordinal, const char* target, const char* value) {
-  return {ordinal, target, "text", YWValue(value)};
-}
-AssignedValue Spec4(int ordinal, const char* target) {
-  return {ordinal, target, "specification", YWValue(KZ_SpecType(4))};
-}
-
 // Copies and bounds take the globals as the assignments find them; each key
 // component's text is its name; a polymer forces the rigorous mode after the
 // copy; an empty list assigns no element. Besides the index set, 19 ordinals
@@ -99,7 +91,7 @@ TEST(LleAssignments, CopiesKeyComponentsAndTheForcedModeFollowWhatTheyRead) {
   struct Case {
     const char* what;
     std::vector<std::string> components;
-    Settings settings;
+    PropertySettings settings;
     std::vector<AssignedValue> among;
     size_t count;
   };
@@ -142,10 +134,10 @@ TEST(LleAssignments, CopiesKeyComponentsAndTheForcedModeFollowWhatTheyRead) {
 // ------------------------------------------------------------ equations
 
 // Two components. Every line below is in the order the host receives it.
-const Lines kBalances = {"Comp_constraint, 1: opMinus Z(A) opPlus opTimes LF1 X1(A) opTimes LF2 X2(A)",
-                         "Comp_constraint, 1: opMinus Z(B) opPlus opTimes LF1 X1(B) opTimes LF2 X2(B)",
-                         "Enth_constraint, 2: opMinus H opPlus opTimes LF1 HL1 opTimes LF2 HL2",
-                         "Phase_fractions, 3: opMinus 1.0 opPlus LF1 LF2"};
+const Lines kLleBalances = {"Comp_constraint, 1: opMinus Z(A) opPlus opTimes LF1 X1(A) opTimes LF2 X2(A)",
+                            "Comp_constraint, 1: opMinus Z(B) opPlus opTimes LF1 X1(B) opTimes LF2 X2(B)",
+                            "Enth_constraint, 2: opMinus H opPlus opTimes LF1 HL1 opTimes LF2 HL2",
+                            "Phase_fractions, 3: opMinus 1.0 opPlus LF1 LF2"};
 // On the mole basis; both 1s integers.
 std::string MoleRelation(const std::string& c) {
   return "Equilibrium1, 4: opMinus opTimes X2(" + c + ") opPlus 1 LOCK2 opTimes opTimes opPlus 1 LOCK1 EFF(" + c +
@@ -162,8 +154,9 @@ std::string WeightedRelation(const std::string& c, const std::string& weight) {
 }
 const char kClosure[] =
     "Equilibrium2, 5: opMinus opPlus L1FACTOR opSigma X1(A) X1(B) opEnd opPlus L2FACTOR opSigma X2(A) X2(B) opEnd";
-const Lines kFactors = {"Equilibrium3[1], 6: CALL", "Equilibrium4[1], 6: CALL", "Equilibrium5, 6: opPlus -1.0 ZFACTOR"};
-const Lines kSmoothed = {
+const Lines kLleFactors = {"Equilibrium3[1], 6: CALL", "Equilibrium4[1], 6: CALL",
+                           "Equilibrium5, 6: opPlus -1.0 ZFACTOR"};
+const Lines kLleSmoothed = {
     "Equilibrium3, 6: opMinus L1FACTOR opTimes 0.5 opPlus opMinus L1FACTOR LF1 opSqrt opPlus opSqr opMinus L1FACTOR "
     "LF1 FLASHSMOOTHTOL",
     "Equilibrium4, 6: opMinus L2FACTOR opTimes 0.5 opPlus opMinus L2FACTOR LF2 opSqrt opPlus opSqr opMinus L2FACTOR "
@@ -175,19 +168,19 @@ const Lines kSmoothed = {
 TEST(LleEquations, TheRelationFollowsItsBasisAndTheFactorsTheFlashBasis) {
   struct Case {
     const char* what;
-    Settings settings;
+    PropertySettings settings;
     Lines relation, factors;
   };
   const Case cases[] = {
-      {"mole", {}, {MoleRelation("A"), MoleRelation("B")}, kFactors},
+      {"mole", {}, {MoleRelation("A"), MoleRelation("B")}, kLleFactors},
       {"mass, smoothed",
        {{"KLLBASIS", "mass"}, {"FLASHBASIS", "smoothequation"}},
        {WeightedRelation("A", "MWC"), WeightedRelation("B", "MWC")},
-       kSmoothed},
+       kLleSmoothed},
       {"standard volume, a procedure basis",
        {{"KLLBASIS", "StdVol"}, {"GLOBALFLASHBASIS", "ProcedurePH"}},
        {WeightedRelation("A", "VLSTDC"), WeightedRelation("B", "VLSTDC")},
-       kFactors},
+       kLleFactors},
   };
   for (const Case& c : cases) {
     PropertySession s("PROPS_LLE");
@@ -195,7 +188,7 @@ TEST(LleEquations, TheRelationFollowsItsBasisAndTheFactorsTheFlashBasis) {
     const Lines written = s.Written();
     const size_t factors = c.factors.size();
     ASSERT_EQ(written.size(), 4 + 2 + 1 + factors + 13) << c.what;
-    EXPECT_EQ(Lines(written.begin(), written.begin() + 4), kBalances) << c.what;
+    EXPECT_EQ(Lines(written.begin(), written.begin() + 4), kLleBalances) << c.what;
     EXPECT_EQ(Lines(written.begin() + 4, written.begin() + 6), c.relation) << c.what;
     EXPECT_EQ(written[6], kClosure) << c.what;
     EXPECT_EQ(Lines(written.begin() + 7, written.begin() + 7 + factors), c.factors) << c.what;
@@ -213,19 +206,19 @@ TEST(LleEquations, TheRelationFollowsItsBasisAndTheFactorsTheFlashBasis) {
   EXPECT_EQ(written[4], kClosure);
 }
 
-const char kFitArguments[] =
+const char kLleFitArguments[] =
     "T P X1(A) X1(B) X2(A) X2(B) LF1 LF2 K(A) K(B) HL1 HL2 RHOML1 RHOML2 RHOL1 RHOL2 MWL1 MWL2 LIQIDMETHOD "
     "KEYCOMPSA(0) -> DSID LOCK1 LOCK2";
 const Lines kFit = {"Loc_lle_par[1], 7: CALL", "Loc_lle_par[2], 7: CALL", "Loc_lle_par[3], 7: CALL"};
-const Lines kLocks = {"KZ_Eqn14, 7: opUnaryPlus LOCK1", "KZ_Eqn15, 7: opUnaryPlus LOCK2"};
-std::string Density(const char* name, const char* liquid) {
+const Lines kLleLocks = {"KZ_Eqn14, 7: opUnaryPlus LOCK1", "KZ_Eqn15, 7: opUnaryPlus LOCK2"};
+std::string LleDensity(const char* name, const char* liquid) {
   const std::string n(liquid);
   return name + n + ", 7: opMinus opDivide opTimes 0.05 RHOML" + n + " MWL" + n + " opTimes 0.05 RHOL" + n;
 }
-const Lines kRigorousHead = {Density("Rig_mole_dens_liq", "1"), Density("Rig_mole_dens_liq", "2"),
+const Lines kRigorousHead = {LleDensity("Rig_mole_dens_liq", "1"), LleDensity("Rig_mole_dens_liq", "2"),
                              "Rig_molweight1[1], 7: CALL", "Rig_molweight2[1], 7: CALL"};
-const Lines kRigorousLiquids = {"Rig_enth_mol_liq1[1], 7: CALL", "Rig_dens_mol_liq1[1], 7: CALL",
-                                "Rig_enth_mol_liq2[1], 7: CALL", "Rig_dens_mol_liq2[1], 7: CALL"};
+const Lines kLleRigorousLiquids = {"Rig_enth_mol_liq1[1], 7: CALL", "Rig_dens_mol_liq1[1], 7: CALL",
+                                   "Rig_enth_mol_liq2[1], 7: CALL", "Rig_dens_mol_liq2[1], 7: CALL"};
 const Lines kRigorousKValues = {"Rig_kllvalues[1_1], 7: CALL", "Rig_kllvalues[1_2], 7: CALL"};
 // K = exp(KLL_A + KLL_B / T + KLL_C ln T + KLL_D T), T + C_TO_K at each use.
 std::string Correlation(const std::string& c) {
@@ -235,30 +228,32 @@ std::string Correlation(const std::string& c) {
 }
 const Lines kCorrelated = {Correlation("A"), Correlation("B")};
 const Lines kLocalLiquids = {"Loc_enth_mol_liq1[1], 7: CALL", "Loc_dens_mass_liq1[1], 7: CALL",
-                             "Loc_molewt_liq1[1], 7: CALL",   Density("Loc_mole_dens_liq", "1"),
+                             "Loc_molewt_liq1[1], 7: CALL",   LleDensity("Loc_mole_dens_liq", "1"),
                              "Loc_enth_mol_liq2[1], 7: CALL", "Loc_dens_mass_liq2[1], 7: CALL",
-                             "Loc_molewt_liq2[1], 7: CALL",   Density("Loc_mole_dens_liq", "2")};
+                             "Loc_molewt_liq2[1], 7: CALL",   LleDensity("Loc_mole_dens_liq", "2")};
 
-const Lines kRigorousCalls = {"Rig_molweight1 mode 0 id 88791192 flag 0: X1(A) X1(B) -> MWL1",
-                              "Rig_molweight2 mode 0 id 88791688 flag 0: X2(A) X2(B) -> MWL2"};
-const Lines kRigorousLiquidCalls = {"Rig_enth_mol_liq1 mode 0 id 88792528 flag 0: T P X1(A) X1(B) -> HL1",
-                                    "Rig_dens_mol_liq1 mode 0 id 88793224 flag 0: T P X1(A) X1(B) -> RHOL1",
-                                    "Rig_enth_mol_liq2 mode 0 id 88793896 flag 0: T P X2(A) X2(B) -> HL2",
-                                    "Rig_dens_mol_liq2 mode 0 id 88794568 flag 0: T P X2(A) X2(B) -> RHOL2"};
-const Lines kLocalCalls = {"Loc_enth_mol_liq1 mode 0 id 88804616 flag 0: T X1(A) X1(B) DSID 1 -> HL1",
-                           "Loc_dens_mass_liq1 mode 0 id 88805208 flag 0: T DSID 1 -> RHOML1",
-                           "Loc_molewt_liq1 mode 0 id 88805784 flag 0: X1(A) X1(B) DSID -> MWL1",
-                           "Loc_enth_mol_liq2 mode 0 id 88806968 flag 0: T X2(A) X2(B) DSID 2 -> HL2",
-                           "Loc_dens_mass_liq2 mode 0 id 88807560 flag 0: T DSID 2 -> RHOML2",
-                           "Loc_molewt_liq2 mode 0 id 88808136 flag 0: X2(A) X2(B) DSID -> MWL2"};
-std::string Fit(const char* id) { return std::string("Loc_lle_par mode 20 id ") + id + " flag 1: " + kFitArguments; }
+const Lines kLleRigorousCalls = {"Rig_molweight1 mode 0 id 88791192 flag 0: X1(A) X1(B) -> MWL1",
+                                 "Rig_molweight2 mode 0 id 88791688 flag 0: X2(A) X2(B) -> MWL2"};
+const Lines kLleRigorousLiquidCalls = {"Rig_enth_mol_liq1 mode 0 id 88792528 flag 0: T P X1(A) X1(B) -> HL1",
+                                       "Rig_dens_mol_liq1 mode 0 id 88793224 flag 0: T P X1(A) X1(B) -> RHOL1",
+                                       "Rig_enth_mol_liq2 mode 0 id 88793896 flag 0: T P X2(A) X2(B) -> HL2",
+                                       "Rig_dens_mol_liq2 mode 0 id 88794568 flag 0: T P X2(A) X2(B) -> RHOL2"};
+const Lines kLleLocalCalls = {"Loc_enth_mol_liq1 mode 0 id 88804616 flag 0: T X1(A) X1(B) DSID 1 -> HL1",
+                              "Loc_dens_mass_liq1 mode 0 id 88805208 flag 0: T DSID 1 -> RHOML1",
+                              "Loc_molewt_liq1 mode 0 id 88805784 flag 0: X1(A) X1(B) DSID -> MWL1",
+                              "Loc_enth_mol_liq2 mode 0 id 88806968 flag 0: T X2(A) X2(B) DSID 2 -> HL2",
+                              "Loc_dens_mass_liq2 mode 0 id 88807560 flag 0: T DSID 2 -> RHOML2",
+                              "Loc_molewt_liq2 mode 0 id 88808136 flag 0: X2(A) X2(B) DSID -> MWL2"};
+std::string LleFit(const char* id) {
+  return std::string("Loc_lle_par mode 20 id ") + id + " flag 1: " + kLleFitArguments;
+}
 std::string RigorousKValueCall(const char* id) {
   return std::string("Rig_kllvalues mode 0 id ") + id + " flag 0: T P X1(A) X1(B) X2(A) X2(B) -> K(A) K(B)";
 }
 
 struct BlockCase {
   const char* name;
-  Settings settings;
+  PropertySettings settings;
   Lines equations, calls;
 };
 void PrintTo(const BlockCase& c, std::ostream* out) { *out << c.name; }
@@ -268,7 +263,7 @@ class LlePropertyBlock : public ::testing::TestWithParam<BlockCase> {};
 // Block 7 as each case states it, and every call after the phase factors.
 TEST_P(LlePropertyBlock, EachBranchStatesItsPropertiesAndKValues) {
   PropertySession s("PROPS_LLE");
-  Settings settings = {{"SEGMENTS", "S1"}};
+  PropertySettings settings = {{"SEGMENTS", "S1"}};
   settings.insert(settings.end(), GetParam().settings.begin(), GetParam().settings.end());
   ASSERT_TRUE(s.SetUp(settings));
   Lines block;
@@ -285,27 +280,28 @@ TEST_P(LlePropertyBlock, EachBranchStatesItsPropertiesAndKValues) {
 INSTANTIATE_TEST_SUITE_P(
     Lle, LlePropertyBlock,
     ::testing::Values(
-        BlockCase{"Checked",
-                  {{"LLSTABILITYCHECK", "on"}},
-                  Join({kFit, kRigorousHead, kRigorousLiquids, kRigorousKValues}),
-                  Join({{Fit("88789192")}, kRigorousCalls, kRigorousLiquidCalls, {RigorousKValueCall("88795448")}})},
+        BlockCase{
+            "Checked",
+            {{"LLSTABILITYCHECK", "on"}},
+            Join({kFit, kRigorousHead, kLleRigorousLiquids, kRigorousKValues}),
+            Join({{LleFit("88789192")}, kLleRigorousCalls, kLleRigorousLiquidCalls, {RigorousKValueCall("88795448")}})},
         BlockCase{"UncheckedRigorousMethod",
                   {{"LLSTABILITYCHECK", "Off"}, {"KLLSPEC", "Property method, rigorous"}},
-                  Join({kLocks, kRigorousHead, kRigorousLiquids, kRigorousKValues}),
-                  Join({kRigorousCalls, kRigorousLiquidCalls, {RigorousKValueCall("88795448")}})},
+                  Join({kLleLocks, kRigorousHead, kLleRigorousLiquids, kRigorousKValues}),
+                  Join({kLleRigorousCalls, kLleRigorousLiquidCalls, {RigorousKValueCall("88795448")}})},
         BlockCase{"Correlated",
                   {{"GLOBALLLSTABILITYCHECK", "Off"}, {"KLLSPEC", "kll correlation"}},
-                  Join({kLocks, kRigorousHead, kRigorousLiquids, kCorrelated}),
-                  Join({kRigorousCalls, kRigorousLiquidCalls})},
+                  Join({kLleLocks, kRigorousHead, kLleRigorousLiquids, kCorrelated}),
+                  Join({kLleRigorousCalls, kLleRigorousLiquidCalls})},
         // The polymer forms take K from their routine whatever KLLSPEC says,
         // and hold the locks at 0 whatever the check says.
         BlockCase{"PolymerCorrelated",
                   {{"POLYMERPROP", "Yes"}, {"LLSTABILITYCHECK", "On"}, {"KLLSPEC", "KLL correlation"}},
-                  Join({kLocks,
+                  Join({kLleLocks,
                         kRigorousHead,
                         {"KZ_Eqn26[1_1], 7: CALL", "KZ_Eqn26[1_2], 7: CALL", "KZ_Eqn27[1], 7: CALL",
                          "KZ_Eqn28[1], 7: CALL", "KZ_Eqn29[1], 7: CALL", "KZ_Eqn30[1], 7: CALL"}}),
-                  Join({kRigorousCalls,
+                  Join({kLleRigorousCalls,
                         {"KZ_Eqn26 mode 0 id 88798088 flag 0: T P X1(A) X1(B) ZMOMC SFLOWC(S1) SMOMC X2(A) X2(B) -> "
                          "K(A) K(B)",
                          "KZ_Eqn27 mode 0 id 88799040 flag 0: T P X1(A) X1(B) ZMOMC SFLOWC(S1) SMOMC -> HL1",
@@ -313,19 +309,20 @@ INSTANTIATE_TEST_SUITE_P(
                          "KZ_Eqn29 mode 0 id 88800864 flag 0: T P X2(A) X2(B) ZMOMC SFLOWC(S1) SMOMC -> HL2",
                          "KZ_Eqn30 mode 0 id 88801784 flag 0: T P X2(A) X2(B) ZMOMC SFLOWC(S1) SMOMC -> RHOL2"}})},
         // The local fit stands whatever the check says.
-        BlockCase{
-            "Local",
-            {{"GLOBALPROPMODE", "Local"}, {"LLSTABILITYCHECK", "Off"}},
-            Join({kFit, kLocalLiquids, {"Loc_kllvalues[1_1], 7: CALL", "Loc_kllvalues[1_2], 7: CALL"}}),
-            Join({{Fit("88803920")}, kLocalCalls, {"Loc_kllvalues mode 0 id 88809416 flag 0: T DSID -> K(A) K(B)"}})},
+        BlockCase{"Local",
+                  {{"GLOBALPROPMODE", "Local"}, {"LLSTABILITYCHECK", "Off"}},
+                  Join({kFit, kLocalLiquids, {"Loc_kllvalues[1_1], 7: CALL", "Loc_kllvalues[1_2], 7: CALL"}}),
+                  Join({{LleFit("88803920")},
+                        kLleLocalCalls,
+                        {"Loc_kllvalues mode 0 id 88809416 flag 0: T DSID -> K(A) K(B)"}})},
         BlockCase{"LocalRigorousMethod",
                   {{"PROPMODE", "local"}, {"KLLSPEC", "Property method, rigorous"}},
                   Join({kFit, kLocalLiquids, kRigorousKValues}),
-                  Join({{Fit("88803920")}, kLocalCalls, {RigorousKValueCall("88810440")}})},
+                  Join({{LleFit("88803920")}, kLleLocalCalls, {RigorousKValueCall("88810440")}})},
         BlockCase{"LocalCorrelated",
                   {{"PROPMODE", "Local"}, {"KLLSPEC", "KLL correlation"}},
                   Join({kFit, kLocalLiquids, kCorrelated}),
-                  Join({{Fit("88803920")}, kLocalCalls})}),
+                  Join({{LleFit("88803920")}, kLleLocalCalls})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The host evaluates the correlation at the absolute temperature T + C_TO_K:
@@ -369,10 +366,10 @@ TEST(LleEquations, AnEmptyListLeavesThePerComponentStatementsOut) {
   const Lines expected = Join({{"Enth_constraint, 2: opMinus H opPlus opTimes LF1 HL1 opTimes LF2 HL2",
                                 "Phase_fractions, 3: opMinus 1.0 opPlus LF1 LF2",
                                 "Equilibrium2, 5: opMinus opPlus L1FACTOR opSigma opEnd opPlus L2FACTOR opSigma opEnd"},
-                               kFactors,
-                               kLocks,
+                               kLleFactors,
+                               kLleLocks,
                                kRigorousHead,
-                               kRigorousLiquids});
+                               kLleRigorousLiquids});
   EXPECT_EQ(s.Written(), expected);
 }
 
@@ -413,9 +410,9 @@ TEST(LleEquations, BothFormsAgreeUnderEverySwitch) {
               for (const char* check : {"On", "Off"}) {
                 const std::string where = std::to_string(components.size()) + " components, " + basis + ", " + spec +
                                           ", " + flash + ", " + mode + ", polymer " + polymer + ", check " + check;
-                const Settings settings = {{"KLLBASIS", basis},   {"KLLSPEC", spec},        {"FLASHBASIS", flash},
-                                           {"PROPMODE", mode},    {"POLYMERPROP", polymer}, {"LLSTABILITYCHECK", check},
-                                           {"SEGMENTS", "S1,S2"}, {"KEYCOMPS", "B"}};
+                const PropertySettings settings = {
+                    {"KLLBASIS", basis},      {"KLLSPEC", spec},           {"FLASHBASIS", flash}, {"PROPMODE", mode},
+                    {"POLYMERPROP", polymer}, {"LLSTABILITYCHECK", check}, {"SEGMENTS", "S1,S2"}, {"KEYCOMPS", "B"}};
                 PropertySession plain("PROPS_LLE", components);
                 PropertySession bound("PROPS_LLE_EXT", components);
                 ASSERT_TRUE(plain.SetUp(settings)) << where;

@@ -18,8 +18,8 @@
 
 namespace {
 
-const std::vector<std::string> kComponents = {"A", "Water", "B", "C"};
-const std::vector<std::string> kReferences = {"HL1", "HL2", "LF1", "LF2", "P", "T", "X1", "X2"};
+const std::vector<std::string> kLweExtComponents = {"A", "Water", "B", "C"};
+const std::vector<std::string> kLweExtReferences = {"HL1", "HL2", "LF1", "LF2", "P", "T", "X1", "X2"};
 
 std::string WithoutParent(std::string line) {
   for (size_t at; (at = line.find("PARENT.")) != std::string::npos;) line.erase(at, 7);
@@ -28,7 +28,7 @@ std::string WithoutParent(std::string line) {
 
 TEST(LiquidWaterBound, RegistersTheGlobalsThenEightReferencesThenTheOtherMembers) {
   auto registered = [](const char* type) {
-    FactorySession s(type, kComponents);
+    FactorySession s(type, kLweExtComponents);
     std::vector<std::string> rows;
     for (const auto& e : Journal::Of(JournalEntry::kRegister, s.model))
       if (e.name != "ComponentList")
@@ -37,8 +37,8 @@ TEST(LiquidWaterBound, RegistersTheGlobalsThenEightReferencesThenTheOtherMembers
   };
   const auto plain = registered("PROPS_LWE");
   std::vector<std::string> expected(plain.begin(), plain.begin() + 9);
-  const std::set<std::string> references(kReferences.begin(), kReferences.end());
-  for (const std::string& name : kReferences) expected.push_back(name + " (none) external");
+  const std::set<std::string> references(kLweExtReferences.begin(), kLweExtReferences.end());
+  for (const std::string& name : kLweExtReferences) expected.push_back(name + " (none) external");
   for (auto row = plain.begin() + 9; row != plain.end(); ++row)
     if (!references.count(row->substr(0, row->find(' ')))) expected.push_back(*row);
   const auto bound = registered("PROPS_LWE_EXT");
@@ -50,7 +50,7 @@ TEST(LiquidWaterBound, RegistersTheGlobalsThenEightReferencesThenTheOtherMembers
 // of X1 and X2 on the linked objects, over the form's own list.
 TEST(LiquidWaterBound, AssignsWhatThePlainFormAssignsToTheLinkedObjects) {
   auto assigned = [](const char* type) {
-    FactorySession s(type, kComponents);
+    FactorySession s(type, kLweExtComponents);
     EXPECT_TRUE(s.SetUp({{"POLYMERPROP", "Yes"}}));
     std::vector<std::string> rows;
     for (const auto& e : Journal::Of(JournalEntry::kAssign))
@@ -78,8 +78,8 @@ TEST(LiquidWaterBound, StatesThePlainFormsEquationsOnTheLinkedObjectsInEveryConf
       for (const char* polymer : {"No", "Yes"}) {
         const FactorySession::Settings settings = {
             {"GLOBALFLASHBASIS", basis}, {"POLYMERPROP", polymer}, {"PROPMODE", mode}, {"SEGMENTS", "S1"}};
-        FactorySession plain("PROPS_LWE", kComponents);
-        FactorySession bound("PROPS_LWE_EXT", kComponents);
+        FactorySession plain("PROPS_LWE", kLweExtComponents);
+        FactorySession bound("PROPS_LWE_EXT", kLweExtComponents);
         ASSERT_TRUE(plain.SetUp(settings));
         ASSERT_TRUE(bound.SetUp(settings));
         const std::string label = std::string(basis) + " " + mode + " " + polymer;
@@ -113,7 +113,7 @@ TEST(LiquidWaterBound, EveryCallHasItsOwnIdentifier) {
   std::map<std::string, int> found;
   for (const char* mode : {"Rigorous", "Local"})
     for (const char* polymer : {"No", "Yes"}) {
-      FactorySession s("PROPS_LWE_EXT", kComponents);
+      FactorySession s("PROPS_LWE_EXT", kLweExtComponents);
       ASSERT_TRUE(s.SetUp({{"POLYMERPROP", polymer}, {"PROPMODE", mode}}));
       for (const auto& call : s.Calls()) found[call.statement] = call.callId;
     }

@@ -16,7 +16,7 @@
 
 namespace {
 
-const std::vector<std::string> kComponents = {"A", "Water", "B"};
+const std::vector<std::string> kLweComponents = {"A", "Water", "B"};
 
 // The equations of each block, counted from the instance's first block.
 std::map<int, int> PerBlock(const FactorySession& s) {
@@ -108,7 +108,7 @@ TEST(LiquidWaterAssignments, EveryCompositionStartsEvenAndTheWaterEfficiencyIsFi
 
 TEST(LiquidWaterAssignments, ThePolymerSwitchForcesTheRigorousMode) {
   for (const char* polymer : {"yes", "No"}) {
-    FactorySession s("PROPS_LWE", kComponents);
+    FactorySession s("PROPS_LWE", kLweComponents);
     ASSERT_TRUE(s.SetUp({{"GLOBALPROPMODE", "Local"}, {"POLYMERPROP", polymer}}));
     std::vector<std::string> modes;
     for (const auto& e : EntriesIn(s.model, JournalEntry::kAssign))
@@ -121,7 +121,7 @@ TEST(LiquidWaterAssignments, ThePolymerSwitchForcesTheRigorousMode) {
 }
 
 TEST(LiquidWaterEquations, TheSmoothedBasisFillsTheNineBlocksAsDescribed) {
-  FactorySession s("PROPS_LWE", kComponents);
+  FactorySession s("PROPS_LWE", kLweComponents);
   ASSERT_TRUE(s.SetUp({{"GLOBALFLASHBASIS", "SmoothEquation"}}));
   const std::map<int, int> expected = {{1, 1}, {2, 3}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 2}, {8, 2}, {9, 8}};
   EXPECT_EQ(PerBlock(s), expected);
@@ -162,14 +162,14 @@ TEST(LiquidWaterEquations, TheSmoothedBasisFillsTheNineBlocksAsDescribed) {
 // 9, the polymer forms replace the last three rigorous ones.
 TEST(LiquidWaterEquations, ThePhaseFactorCallsTheLocalSetAndThePolymerForms) {
   for (const char* basis : {"Equation", "ProcedurePH", "Procedure"}) {
-    FactorySession s("PROPS_LWE", kComponents);
+    FactorySession s("PROPS_LWE", kLweComponents);
     ASSERT_TRUE(s.SetUp({{"GLOBALFLASHBASIS", basis}}));
     const std::vector<std::string> block7 = {"Equilibrium3[1], 7: CALL", "Equilibrium4[1], 7: CALL",
                                              "Equilibrium5, 7: opPlus -1.0 ZFACTOR"};
     EXPECT_EQ(BlockStatements(s, 7), block7) << basis;
   }
 
-  FactorySession local("PROPS_LWE", kComponents);
+  FactorySession local("PROPS_LWE", kLweComponents);
   ASSERT_TRUE(local.SetUp({{"GLOBALPROPMODE", "Local"}}));
   const std::vector<std::string> localBlock = {"Loc_lwe_par[1], 9: CALL",
                                                "Loc_enth_mol_liq1[1], 9: CALL",
@@ -184,7 +184,7 @@ TEST(LiquidWaterEquations, ThePhaseFactorCallsTheLocalSetAndThePolymerForms) {
                                                "Loc_klwvalues[1], 9: CALL"};
   EXPECT_EQ(BlockStatements(local, 9), localBlock);
 
-  FactorySession polymer("PROPS_LWE", kComponents);
+  FactorySession polymer("PROPS_LWE", kLweComponents);
   ASSERT_TRUE(polymer.SetUp({{"POLYMERPROP", "Yes"}}));
   std::vector<std::string> names;
   for (const auto& line : BlockStatements(polymer, 9)) names.push_back(line.substr(0, line.find(',')));
@@ -200,7 +200,7 @@ TEST(LiquidWaterEquations, EveryConfigurationCountsAsDescribedAndBothPassesAgree
   for (const char* basis : {"Equation", "SmoothEquation", "Procedure", "ProcedurePH", "ProcedurePV", "ProcedureTV"})
     for (const char* mode : {"Rigorous", "Local"})
       for (const char* polymer : {"No", "Yes"}) {
-        FactorySession s("PROPS_LWE", kComponents);
+        FactorySession s("PROPS_LWE", kLweComponents);
         ASSERT_TRUE(s.SetUp({{"GLOBALFLASHBASIS", basis}, {"POLYMERPROP", polymer}, {"PROPMODE", mode}}));
         const std::string label = std::string(basis) + " " + mode + " " + polymer;
         const int expected =
@@ -225,7 +225,7 @@ TEST(LiquidWaterEquations, EveryCallHasItsOwnIdentifierModeAndFlag) {
   std::map<std::string, std::string> found;
   for (const char* mode : {"Rigorous", "Local"})
     for (const char* polymer : {"No", "Yes"}) {
-      FactorySession s("PROPS_LWE", kComponents);
+      FactorySession s("PROPS_LWE", kLweComponents);
       ASSERT_TRUE(s.SetUp({{"POLYMERPROP", polymer}, {"PROPMODE", mode}}));
       for (const auto& call : s.Calls())
         found[call.statement] =

@@ -54,8 +54,6 @@ TEST(PointDriver, BothTypesRegisterTwentyMembersAndSumTheirOwnComposition) {
   }
 }
 
-AssignedValue Real(int ordinal, const char* target, double value) { return {ordinal, target, "real", YWValue(value)}; }
-
 TEST(PointAssignments, FourteenAssignmentsEndWithHalfFixedAtOneHalf) {
   for (const char* type : {"PROPS_BUB2", "PROPS_DEW2"}) {
     PropertySession s(type, {"A", "B", "C"});
@@ -85,17 +83,17 @@ TEST(PointAssignments, FourteenAssignmentsEndWithHalfFixedAtOneHalf) {
 
 // Two components; everything but the equilibrium relations and the
 // summation is in block 3.
-const char kDensity[] = "opMinus opDivide opTimes 0.05 RHOML MWL opTimes 0.05 RHOL";
-const Lines kRigorous = {"Rig_enth_mol_vap[1], 3: CALL",  "Rig_dens_mol_vap[1], 3: CALL",
-                         "Rig_dens_mol_liq[1], 3: CALL",  std::string("Rig_mole_dens_liq, 3: ") + kDensity,
-                         "Rig_enth_mol_liq1[1], 3: CALL", "Rig_kvalues[1_1], 3: CALL",
-                         "Rig_kvalues[1_2], 3: CALL",     "Rig_molweight1[1], 3: CALL",
-                         "Rig_molweight2[1], 3: CALL"};
-const Lines kLocal = {"Local_flash2_par[1], 3: CALL",     "Local_enth_mol_vap[1], 3: CALL",
-                      "Local_dens_mol_vap[1], 3: CALL",   "Local_enth_mol_liq1[1], 3: CALL",
-                      "Local_dens_mass_liq1[1], 3: CALL", std::string("Loc_mole_dens_liq, 3: ") + kDensity,
-                      "Local_molewt_liq1[1], 3: CALL",    "Local_molewt_vap[1], 3: CALL",
-                      "Local_kvalues1[1_1], 3: CALL",     "Local_kvalues1[1_2], 3: CALL"};
+const char kPointDensity[] = "opMinus opDivide opTimes 0.05 RHOML MWL opTimes 0.05 RHOL";
+const Lines kPointRigorous = {"Rig_enth_mol_vap[1], 3: CALL",  "Rig_dens_mol_vap[1], 3: CALL",
+                              "Rig_dens_mol_liq[1], 3: CALL",  std::string("Rig_mole_dens_liq, 3: ") + kPointDensity,
+                              "Rig_enth_mol_liq1[1], 3: CALL", "Rig_kvalues[1_1], 3: CALL",
+                              "Rig_kvalues[1_2], 3: CALL",     "Rig_molweight1[1], 3: CALL",
+                              "Rig_molweight2[1], 3: CALL"};
+const Lines kPointLocal = {"Local_flash2_par[1], 3: CALL",     "Local_enth_mol_vap[1], 3: CALL",
+                           "Local_dens_mol_vap[1], 3: CALL",   "Local_enth_mol_liq1[1], 3: CALL",
+                           "Local_dens_mass_liq1[1], 3: CALL", std::string("Loc_mole_dens_liq, 3: ") + kPointDensity,
+                           "Local_molewt_liq1[1], 3: CALL",    "Local_molewt_vap[1], 3: CALL",
+                           "Local_kvalues1[1_1], 3: CALL",     "Local_kvalues1[1_2], 3: CALL"};
 
 // Each call with its call identifier in this type.
 Lines RigorousCalls(const std::vector<int>& id) {
@@ -109,7 +107,7 @@ Lines RigorousCalls(const std::vector<int>& id) {
 }
 // HALF stands where the flash passes its liquid fraction, the integer 0
 // where it passes its damping flag.
-Lines LocalCalls(const std::vector<int>& id) {
+Lines PointLocalCalls(const std::vector<int>& id) {
   return {"Local_flash2_par mode 10 id " + std::to_string(id[0]) +
               " flag 1: T P X(A) X(B) Y(A) Y(B) HALF K(A) K(B) HL HV RHOML RHOV MWL MWV 0 -> DSID",
           "Local_enth_mol_vap mode 0 id " + std::to_string(id[1]) + " flag 0: T P Y(A) Y(B) DSID -> HV",
@@ -148,14 +146,14 @@ TEST_P(PointModes, EachModeStatesItsListAfterTheEquilibriumAndTheSum) {
 INSTANTIATE_TEST_SUITE_P(
     Points, PointModes,
     ::testing::Values(
-        PointCase{"BubbleRigorous", "PROPS_BUB2", "Rigorous", "Y", kRigorous,
+        PointCase{"BubbleRigorous", "PROPS_BUB2", "Rigorous", "Y", kPointRigorous,
                   RigorousCalls({88963232, 88963928, 88964600, 88965776, 88966520, 88967032, 88967528})},
-        PointCase{"BubbleLocal", "PROPS_BUB2", "Local", "Y", kLocal,
-                  LocalCalls({88969064, 88969848, 88970520, 88971192, 88971784, 88972904, 88973464, 88974112})},
-        PointCase{"DewRigorous", "PROPS_DEW2", "Rigorous", "X", kRigorous,
+        PointCase{"BubbleLocal", "PROPS_BUB2", "Local", "Y", kPointLocal,
+                  PointLocalCalls({88969064, 88969848, 88970520, 88971192, 88971784, 88972904, 88973464, 88974112})},
+        PointCase{"DewRigorous", "PROPS_DEW2", "Rigorous", "X", kPointRigorous,
                   RigorousCalls({88990112, 88990808, 88991480, 88992648, 88993392, 88993912, 88994408})},
-        PointCase{"DewLocal", "PROPS_DEW2", "Local", "X", kLocal,
-                  LocalCalls({88995944, 88996720, 88997392, 88998088, 88998656, 88999776, 89000336, 89000984})}),
+        PointCase{"DewLocal", "PROPS_DEW2", "Local", "X", kPointLocal,
+                  PointLocalCalls({88995944, 88996720, 88997392, 88998088, 88998656, 88999776, 89000336, 89000984})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // 2n + 8 equations in the rigorous list, 2n + 9 in the local one, the same

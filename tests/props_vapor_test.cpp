@@ -92,24 +92,27 @@ class VaporModes : public ::testing::TestWithParam<StatementCase> {};
 
 TEST_P(VaporModes, EachModeStatesItsCallsInTheirBlocks) { ExpectStatements(GetParam()); }
 
-const std::vector<std::string> kRigorous = {"Rig_enth_mol_vap[1], 1: CALL", "Rig_dens_mol_vap[1], 1: CALL",
-                                            "Rig_molweight[1], 2: CALL"};
-const std::vector<std::string> kRigorousCalls = {"Rig_enth_mol_vap mode 0 id 87673984 flag 0: T P Y(A) Y(B) -> H",
-                                                 "Rig_dens_mol_vap mode 0 id 87674680 flag 0: T P Y(A) Y(B) -> RHO",
-                                                 "Rig_molweight mode 0 id 87679352 flag 0: Y(A) Y(B) -> MW"};
-const std::vector<std::string> kPolymer = {"KZ_Eqn3[1], 1: CALL", "KZ_Eqn4[1], 1: CALL", "Rig_molweight[1], 2: CALL"};
+const std::vector<std::string> kVaporRigorous = {"Rig_enth_mol_vap[1], 1: CALL", "Rig_dens_mol_vap[1], 1: CALL",
+                                                 "Rig_molweight[1], 2: CALL"};
+const std::vector<std::string> kVaporRigorousCalls = {
+    "Rig_enth_mol_vap mode 0 id 87673984 flag 0: T P Y(A) Y(B) -> H",
+    "Rig_dens_mol_vap mode 0 id 87674680 flag 0: T P Y(A) Y(B) -> RHO",
+    "Rig_molweight mode 0 id 87679352 flag 0: Y(A) Y(B) -> MW"};
+const std::vector<std::string> kVaporPolymer = {"KZ_Eqn3[1], 1: CALL", "KZ_Eqn4[1], 1: CALL",
+                                                "Rig_molweight[1], 2: CALL"};
 const std::vector<std::string> kPolymerCalls = {
     "KZ_Eqn3 mode 0 id 87675688 flag 0: T P Y(A) Y(B) ZMOMC SFLOWC(S1) SMOMC -> H",
     "KZ_Eqn4 mode 0 id 87676616 flag 0: T P Y(A) Y(B) ZMOMC SFLOWC(S1) SMOMC -> RHO",
     "Rig_molweight mode 0 id 87679352 flag 0: Y(A) Y(B) -> MW"};
-const std::vector<std::string> kLocal = {"Loc_vapor_par[1], 1: CALL", "Loc_enth_mol_vap[1], 1: CALL",
-                                         "Loc_dens_mol_vap[1], 1: CALL", "Rig_molweight[1], 2: CALL"};
+const std::vector<std::string> kVaporLocal = {"Loc_vapor_par[1], 1: CALL", "Loc_enth_mol_vap[1], 1: CALL",
+                                              "Loc_dens_mol_vap[1], 1: CALL", "Rig_molweight[1], 2: CALL"};
 // DSID: the fit's output, an input of both evaluators; the density takes no
 // composition.
-const std::vector<std::string> kLocalCalls = {"Loc_vapor_par mode 5 id 87677408 flag 1: T P Y(A) Y(B) -> DSID",
-                                              "Loc_enth_mol_vap mode 0 id 87678184 flag 0: T P Y(A) Y(B) DSID -> H",
-                                              "Loc_dens_mol_vap mode 0 id 87678856 flag 0: T P DSID -> RHO",
-                                              "Rig_molweight mode 0 id 87679352 flag 0: Y(A) Y(B) -> MW"};
+const std::vector<std::string> kVaporLocalCalls = {
+    "Loc_vapor_par mode 5 id 87677408 flag 1: T P Y(A) Y(B) -> DSID",
+    "Loc_enth_mol_vap mode 0 id 87678184 flag 0: T P Y(A) Y(B) DSID -> H",
+    "Loc_dens_mol_vap mode 0 id 87678856 flag 0: T P DSID -> RHO",
+    "Rig_molweight mode 0 id 87679352 flag 0: Y(A) Y(B) -> MW"};
 
 template <class T>
 std::vector<T> Plus(std::vector<T> first, const std::vector<T>& more) {
@@ -120,39 +123,43 @@ std::vector<T> Plus(std::vector<T> first, const std::vector<T>& more) {
 INSTANTIATE_TEST_SUITE_P(
     Vapor, VaporModes,
     ::testing::Values(
-        StatementCase{"Defaults", "PROPS_VAPOR", {}, kRigorous, kRigorousCalls},
+        StatementCase{"Defaults", "PROPS_VAPOR", {}, kVaporRigorous, kVaporRigorousCalls},
         StatementCase{"RigorousInAnyCase",
                       "PROPS_VAPOR",
                       {{"PROPMODE", "rigorous"}, {"POLYMERPROP", "NO"}},
-                      kRigorous,
-                      kRigorousCalls},
-        StatementCase{"Polymer", "PROPS_VAPOR", {{"POLYMERPROP", "Yes"}}, kPolymer, kPolymerCalls},
-        StatementCase{"PolymerInAnyCase", "PROPS_VAPOR", {{"POLYMERPROP", "yes"}}, kPolymer, kPolymerCalls},
-        StatementCase{"Local", "PROPS_VAPOR", {{"GLOBALPROPMODE", "Local"}}, kLocal, kLocalCalls},
+                      kVaporRigorous,
+                      kVaporRigorousCalls},
+        StatementCase{"Polymer", "PROPS_VAPOR", {{"POLYMERPROP", "Yes"}}, kVaporPolymer, kPolymerCalls},
+        StatementCase{"PolymerInAnyCase", "PROPS_VAPOR", {{"POLYMERPROP", "yes"}}, kVaporPolymer, kPolymerCalls},
+        StatementCase{"Local", "PROPS_VAPOR", {{"GLOBALPROPMODE", "Local"}}, kVaporLocal, kVaporLocalCalls},
         // The user's mode stands against the forced one: the polymer switch
         // is not consulted in local mode.
-        StatementCase{
-            "LocalWithPolymer", "PROPS_VAPOR", {{"PROPMODE", "Local"}, {"POLYMERPROP", "Yes"}}, kLocal, kLocalCalls},
+        StatementCase{"LocalWithPolymer",
+                      "PROPS_VAPOR",
+                      {{"PROPMODE", "Local"}, {"POLYMERPROP", "Yes"}},
+                      kVaporLocal,
+                      kVaporLocalCalls},
         // The vapour sub-model's statements first, unchanged; then the
         // entropy in the next block.
         StatementCase{"EntrDefaults",
                       "PROPS_VAP_ENTR",
                       {},
-                      Plus(kRigorous, {"Rig_entr_mol_vap[1], 3: CALL"}),
-                      Plus(kRigorousCalls, {"Rig_entr_mol_vap mode 0 id 87687320 flag 0: T P Y(A) Y(B) -> S"})},
+                      Plus(kVaporRigorous, {"Rig_entr_mol_vap[1], 3: CALL"}),
+                      Plus(kVaporRigorousCalls, {"Rig_entr_mol_vap mode 0 id 87687320 flag 0: T P Y(A) Y(B) -> S"})},
         // The entropy routine has no polymer form.
         StatementCase{"EntrPolymer",
                       "PROPS_VAP_ENTR",
                       {{"POLYMERPROP", "Yes"}},
-                      Plus(kPolymer, {"Rig_entr_mol_vap[1], 3: CALL"}),
+                      Plus(kVaporPolymer, {"Rig_entr_mol_vap[1], 3: CALL"}),
                       Plus(kPolymerCalls, {"Rig_entr_mol_vap mode 0 id 87687320 flag 0: T P Y(A) Y(B) -> S"})},
         // Two parameter sets: DSID in the first block, DSID_ENTR in the third.
-        StatementCase{"EntrLocal",
-                      "PROPS_VAP_ENTR",
-                      {{"GLOBALPROPMODE", "Local"}},
-                      Plus(kLocal, {"Loc_entr_par[1], 3: CALL", "Loc_entr_mol_vap[1], 3: CALL"}),
-                      Plus(kLocalCalls, {"Loc_entr_par mode 5 id 87688128 flag 1: T P Y(A) Y(B) -> DSID_ENTR",
-                                         "Loc_entr_mol_vap mode 0 id 87688928 flag 0: T P Y(A) Y(B) DSID_ENTR -> S"})}),
+        StatementCase{
+            "EntrLocal",
+            "PROPS_VAP_ENTR",
+            {{"GLOBALPROPMODE", "Local"}},
+            Plus(kVaporLocal, {"Loc_entr_par[1], 3: CALL", "Loc_entr_mol_vap[1], 3: CALL"}),
+            Plus(kVaporLocalCalls, {"Loc_entr_par mode 5 id 87688128 flag 1: T P Y(A) Y(B) -> DSID_ENTR",
+                                    "Loc_entr_mol_vap mode 0 id 87688928 flag 0: T P Y(A) Y(B) DSID_ENTR -> S"})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Without components every call stays, with an empty composition, and no

@@ -15,16 +15,13 @@
 
 namespace {
 
-constexpr auto kReal = KZ_Value::kReal;
-constexpr auto kInteger = KZ_Value::kInteger;
-
 int Occurrences(const std::string& text, const std::string& part) {
   int count = 0;
   for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
   return count;
 }
 
-void ExpectAgreeingPasses(const KZ_ModelType& model) {
+void ExpectAgreeingModelPasses(const KZ_ModelType& model) {
   const host::PassAgreement agreement = host::CheckPassAgreement(model);
   EXPECT_TRUE(agreement.Agrees()) << agreement.Report();
 }
@@ -56,7 +53,7 @@ TEST(ClassDispatch, AGeneralisedLhhwClassGetsOneAdsorptionExpressionPerSubclass)
     EXPECT_EQ(dispatch.GLHHW(s).ISUBCLS.v(), s);
   }
   EXPECT_EQ(c.s.sheet.EquationCount(&dispatch), 0);
-  ExpectAgreeingPasses(dispatch);
+  ExpectAgreeingModelPasses(dispatch);
 }
 
 TEST(ClassDispatch, AClassOfAnyOtherRateLawOrWithoutSubclassesGetsNone) {
@@ -168,7 +165,7 @@ TEST(AdsorptionExpression, StatesEachTermsConstantTheConcentrationsTheFactorsAnd
       "ADSCOMPDRVFORCETERM(2, A) ADSCOMPDRVFORCETERM(2, B) opEnd opEnd " +
       record + "ADS_POWER");
   EXPECT_EQ(c.Written(), expected);
-  ExpectAgreeingPasses(c.expression());
+  ExpectAgreeingModelPasses(c.expression());
 }
 
 TEST(AdsorptionExpression, ThePowerProcedureGivesEachFactorWhenThePowerMethodSaysSo) {
@@ -184,7 +181,7 @@ TEST(AdsorptionExpression, ThePowerProcedureGivesEachFactorWhenThePowerMethodSay
   for (const std::string& line : c.Written()) blocks.push_back(line.substr(0, line.find(':')));
   EXPECT_EQ(blocks, (std::vector<std::string>{"LnKadsTerm, 1", "KadsTerm, 1", "KZ_Eqn3, 2", "KZ_Eqn3, 2",
                                               "KZ_Eqn5[1], 3", "KZ_Eqn5[1], 3", "AdsExpressTerm, 4"}));
-  ExpectAgreeingPasses(c.expression());
+  ExpectAgreeingModelPasses(c.expression());
 }
 
 // Without the configuration model the power method is its default
@@ -202,7 +199,7 @@ TEST(AdsorptionExpression, WithoutTheConfigurationModelTheFactorsTakeTheStandard
   EXPECT_EQ(std::count_if(written.begin(), written.end(),
                           [](const std::string& line) { return line.rfind("KZ_Eqn4, 3:", 0) == 0; }),
             1);
-  ExpectAgreeingPasses(c.expression());
+  ExpectAgreeingModelPasses(c.expression());
 }
 
 TEST(AdsorptionExpression, WithoutTermsTheExpressionIsOne) {
@@ -212,7 +209,7 @@ TEST(AdsorptionExpression, WithoutTermsTheExpressionIsOne) {
   EXPECT_EQ(c.expression().ADSTERMSET.v().Text(), "");
   EXPECT_EQ(c.expression().ACTIVECOMPS.v().Text(), "");
   EXPECT_EQ(c.s.Assigned(&c.expression(), 18), (std::vector<Assignment>{{18, "ADSSCALE", kReal, RealText(1.0)}}));
-  ExpectAgreeingPasses(c.expression());
+  ExpectAgreeingModelPasses(c.expression());
 }
 
 // No concentration type in the record's phase and basis: reported once per
@@ -231,7 +228,7 @@ TEST(AdsorptionExpression, WithoutAConcentrationTypeOfItsPhaseAndBasisTheConcent
   EXPECT_TRUE(c.s.Assigned(&c.expression(), 6).empty());
   for (const std::string& line : c.Written()) EXPECT_EQ(line.find("KZ_Eqn3"), std::string::npos) << line;
   EXPECT_EQ(c.Written().size(), 4u);  // LnKadsTerm, KadsTerm, KZ_Eqn4, AdsExpressTerm
-  ExpectAgreeingPasses(c.expression());
+  ExpectAgreeingModelPasses(c.expression());
 }
 
 // A term whose adsorbing component is no component of the list has no

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr auto kText = KZ_Value::kText;
-
 // A configuration model over A, B and C, named to RXNCFG: A + 2 B -> C with
 // the configuration's further values.
 struct ConfigurationSession : FactorySession {
@@ -29,12 +27,7 @@ struct ConfigurationSession : FactorySession {
   KZ_ZOVRXNCFG* cfg = nullptr;
 };
 
-void ExpectAgreement(const KZ_ModelType& model) {
-  const auto agreement = host::CheckPassAgreement(model);
-  EXPECT_TRUE(agreement.Agrees()) << agreement.Report();
-}
-
-const std::vector<Registration> kBaseMembers = {
+const std::vector<Registration> kConfigurationBaseMembers = {
     {"IRXNCFG", std::nullopt, "globalstructure"},
     {"MWS", std::nullopt},
     {"BEDVOIDAGE", std::nullopt},
@@ -50,9 +43,9 @@ const std::vector<Registration> kBaseMembers = {
 
 TEST(ConfigurationModels, RegisterTheBasesMembersThenTheirOwnWithTheIndexSetBeforeItsArray) {
   ConfigurationSession base({}, "ZOVRXNBASECFGMODEL");
-  EXPECT_EQ(OwnRegistrations(base.model), kBaseMembers);
+  EXPECT_EQ(OwnRegistrations(base.model), kConfigurationBaseMembers);
   ConfigurationSession derived;
-  std::vector<Registration> expected = kBaseMembers;
+  std::vector<Registration> expected = kConfigurationBaseMembers;
   for (const char* name : {"RXNACT", "TOTALACT"}) expected.push_back({name, std::nullopt});
   expected.push_back({"HOMFRACREAC", "Fraction varied by Homotopy when initializing reactions"});
   for (const char* name : {"RXNSTATUS", "CALCHEATOFREACTION", "KZ_CALCDHRXN_SET1", "CALCDHRXN", "POWMETHOD", "EPSPOW"})

@@ -11,17 +11,12 @@
 
 namespace {
 
-constexpr auto kReal = KZ_Value::kReal;
-constexpr auto kInteger = KZ_Value::kInteger;
-constexpr auto kText = KZ_Value::kText;
-constexpr auto kSet = KZ_Value::kSetValue;
-
-using Values = std::vector<std::pair<std::string, std::string>>;
+using ConfigValues = std::vector<std::pair<std::string, std::string>>;
 
 // A configuration in a flowsheet, defined as the global structure "RXNCFG".
 template <class T>
-struct Configuration {
-  explicit Configuration(std::vector<std::string> components = {"A", "B", "C", "D"})
+struct ConfigurationCase {
+  explicit ConfigurationCase(std::vector<std::string> components = {"A", "B", "C", "D"})
       : components(std::move(components)) {
     Journal::Clear();
     HostLinks::Clear();
@@ -29,14 +24,14 @@ struct Configuration {
     HostLinks::DefineGlobalStructure("RXNCFG", cfg);
     sheet.SetComponents(cfg, this->components);
   }
-  ~Configuration() { HostLinks::Clear(); }
+  ~ConfigurationCase() { HostLinks::Clear(); }
   // Gives the values, then runs the set-up.
-  void Run(const Values& values = {}) {
+  void Run(const ConfigValues& values = {}) {
     for (const auto& [path, value] : values) EXPECT_TRUE(sheet.SetValue(cfg, path, value)) << path << "=" << value;
     EXPECT_TRUE(sheet.SetUp(cfg));
   }
   // The last run's journal only.
-  void RunAlone(const Values& values = {}) {
+  void RunAlone(const ConfigValues& values = {}) {
     for (const auto& [path, value] : values) EXPECT_TRUE(sheet.SetValue(cfg, path, value)) << path << "=" << value;
     Journal::Clear();
     Run();
@@ -49,7 +44,7 @@ struct Configuration {
 // ---- the base configuration
 
 TEST(ReactionBaseConfiguration, ThreeReactionNamesGiveTheCountAndRanges) {
-  Configuration<KZ_ZOVRXNBASECFG> c;
+  ConfigurationCase<KZ_ZOVRXNBASECFG> c;
   c.Run({{"RXNSET", "R1,R2,R3"}});
   KZ_ZOVRXNBASECFG& cfg = *c.cfg;
   EXPECT_EQ(cfg.NRXN.v(), 3);
@@ -104,7 +99,7 @@ TEST(ReactionBaseConfiguration, ThreeReactionNamesGiveTheCountAndRanges) {
 }
 
 TEST(ReactionBaseConfiguration, ClassAndConcentrationCountsSizeTheirArrays) {
-  Configuration<KZ_ZOVRXNBASECFG> c;
+  ConfigurationCase<KZ_ZOVRXNBASECFG> c;
   c.Run({{"NCLS", "2"}, {"NCONCTYPE", "1"}, {"RXNACTDEF", "CAT1,CAT2,CAT3"}});
   EXPECT_EQ(c.cfg->CLSSET.v().Text(), "1\"2\"");
   EXPECT_EQ(c.cfg->ACTIVECLS.ElementCount(), 2);
@@ -130,7 +125,7 @@ TEST(ReactionBaseConfiguration, CountsOutsideWhatCanBeBuiltGiveEmptyRanges) {
   };
   for (const Case& k : {Case{"NCLS", "-4", 1}, Case{"NCONCTYPE", "-1", 1}, Case{"NCLS", "2000000000", 1},
                         Case{"NCONCTYPE", "2000000000", 1}, Case{"NRXN", "2000000000", 1}}) {
-    Configuration<KZ_ZOVRXNBASECFG> c;
+    ConfigurationCase<KZ_ZOVRXNBASECFG> c;
     int before = host::DiagnosticCount();
     c.Run({{k.count, k.value}});
     EXPECT_EQ(host::DiagnosticCount() - before, k.messages) << k.count << "=" << k.value;
@@ -154,7 +149,7 @@ TEST(ReactionBaseConfiguration, DriverShowsTheCountAndRangesOfThreeReactions) {
 // ---- the global configuration
 
 // The configuration's own assignments of one ordinal.
-std::vector<Assignment> Own(const KZ_Containable* cfg, int ordinal) {
+std::vector<Assignment> ConfigurationAssignments(const KZ_Containable* cfg, int ordinal) {
   std::vector<Assignment> found;
   for (const auto& a : OwnAssignments(cfg))
     if (a.ordinal == ordinal) found.push_back(a);
@@ -163,20 +158,21 @@ std::vector<Assignment> Own(const KZ_Containable* cfg, int ordinal) {
 
 // One reaction R1: A -> B in the liquid, class 1, subclass 1, with the
 // reaction union's values given; the stoichiometry of A and B (-1, +1).
-Values OneReaction(const char* rateLaw, const Values& reaction) {
-  Values values = {{"RXNLIST(1)", "R1"},           {"ACTIVECLS(1)", rateLaw},        {"RXNCLS(R1,1)", "1"},
-                   {"RXNCLS(R1,2)", "1"},          {"RXNPARAM(R1).PHASE", "Liquid"}, {"RXNPARAM(R1).REACTANTS", "A"},
-                   {"RXNPARAM(R1).PRODUCTS", "B"}, {"RXNPARAM(R1).ACTIVECOMPS", "A"}};
+ConfigValues OneReaction(const char* rateLaw, const ConfigValues& reaction) {
+  ConfigValues values = {
+      {"RXNLIST(1)", "R1"},           {"ACTIVECLS(1)", rateLaw},        {"RXNCLS(R1,1)", "1"},
+      {"RXNCLS(R1,2)", "1"},          {"RXNPARAM(R1).PHASE", "Liquid"}, {"RXNPARAM(R1).REACTANTS", "A"},
+      {"RXNPARAM(R1).PRODUCTS", "B"}, {"RXNPARAM(R1).ACTIVECOMPS", "A"}};
   values.insert(values.end(), reaction.begin(), reaction.end());
   return values;
 }
-const Values kStoichiometry = {{"CSTOICH(Liquid,A).ACTIVERXN", "R1"},
-                               {"CSTOICH(Liquid,A).COEF(R1)", "-1"},
-                               {"CSTOICH(Liquid,B).ACTIVERXN", "R1"},
-                               {"CSTOICH(Liquid,B).COEF(R1)", "1"}};
+const ConfigValues kStoichiometry = {{"CSTOICH(Liquid,A).ACTIVERXN", "R1"},
+                                     {"CSTOICH(Liquid,A).COEF(R1)", "-1"},
+                                     {"CSTOICH(Liquid,B).ACTIVERXN", "R1"},
+                                     {"CSTOICH(Liquid,B).COEF(R1)", "1"}};
 
 TEST(ReactionConfiguration, ReversibleAutomaticReactionGetsItsReverseExponents) {
-  Configuration<KZ_ZOVRXNCFG> c;
+  ConfigurationCase<KZ_ZOVRXNCFG> c;
   c.Run({{"RXNSET", "R1"}, {"NCLS", "1"}});
   c.Run(OneReaction("PowerLaw", {{"RXNPARAM(R1).REVERSIBLE", "Yes"}}));
   int before = host::DiagnosticCount();
@@ -208,7 +204,7 @@ std::vector<Assignment> ReverseExponents(const KZ_Containable* cfg) {
 // Each component of ACTIVECOMPSREV takes its forward exponent plus its
 // coefficient, its coefficient, its forward exponent, or 0.
 TEST(ReactionConfiguration, ReverseExponentOfEachKindOfComponent) {
-  Configuration<KZ_ZOVRXNCFG> c;
+  ConfigurationCase<KZ_ZOVRXNCFG> c;
   c.Run({{"RXNSET", "R1"}, {"NCLS", "1"}});
   c.Run(OneReaction("PowerLaw", {{"RXNPARAM(R1).REVERSIBLE", "Yes"},
                                  {"RXNPARAM(R1).ACTIVECOMPS", "A,D"},
@@ -225,7 +221,7 @@ TEST(ReactionConfiguration, ReverseExponentOfEachKindOfComponent) {
 TEST(ReactionConfiguration, ReverseExponentsStayForUserSpecifiedAndEquilibriumReactions) {
   struct Case {
     const char* rateLaw;
-    Values reaction;
+    ConfigValues reaction;
   };
   const Case cases[] = {
       {"PowerLaw", {{"RXNPARAM(R1).REVERSIBLE", "Yes"}, {"RXNPARAM(R1).REVPARAMCALC", "User-Specified"}}},
@@ -233,7 +229,7 @@ TEST(ReactionConfiguration, ReverseExponentsStayForUserSpecifiedAndEquilibriumRe
       {"PowerLaw", {}},
   };
   for (const Case& k : cases) {
-    Configuration<KZ_ZOVRXNCFG> c;
+    ConfigurationCase<KZ_ZOVRXNCFG> c;
     c.Run({{"RXNSET", "R1"}, {"NCLS", "1"}});
     c.Run(OneReaction(k.rateLaw, k.reaction));
     c.RunAlone(kStoichiometry);
@@ -242,14 +238,14 @@ TEST(ReactionConfiguration, ReverseExponentsStayForUserSpecifiedAndEquilibriumRe
 }
 
 TEST(ReactionConfiguration, ActivePhasesAreThePhasesOfTheReactions) {
-  Configuration<KZ_ZOVRXNCFG> none;
+  ConfigurationCase<KZ_ZOVRXNCFG> none;
   none.Run();
-  EXPECT_EQ(Own(none.cfg, 8), (std::vector<Assignment>{{8, "ACTIVEPHASE", kSet, ""}}));
-  Configuration<KZ_ZOVRXNCFG> three;
+  EXPECT_EQ(ConfigurationAssignments(none.cfg, 8), (std::vector<Assignment>{{8, "ACTIVEPHASE", kSet, ""}}));
+  ConfigurationCase<KZ_ZOVRXNCFG> three;
   three.Run({{"RXNSET", "R1,R2,R3"}});
   three.RunAlone({{"RXNPARAM(R1).PHASE", "Liquid"}, {"RXNPARAM(R2).PHASE", "Vapor"}, {"RXNPARAM(R3).PHASE", "liquid"}});
   const std::vector<Assignment> phases = {{8, "ACTIVEPHASE", kSet, "Liquid\"Vapor\""}};
-  EXPECT_EQ(Own(three.cfg, 8), phases);
+  EXPECT_EQ(ConfigurationAssignments(three.cfg, 8), phases);
   EXPECT_EQ(three.cfg->CSTOICH.ElementCount(), 2 * 4);
 }
 
@@ -257,7 +253,7 @@ TEST(ReactionConfiguration, ActivePhasesAreThePhasesOfTheReactions) {
 // configuration's: the first run takes no adsorption components and reports
 // nothing; the run after it takes them. Each reaction takes only its own.
 TEST(ReactionConfiguration, LhhwReactionTakesItsAdsorptionComponentsOnTheNextRun) {
-  Configuration<KZ_ZOVRXNCFG> c;
+  ConfigurationCase<KZ_ZOVRXNCFG> c;
   c.Run({{"RXNSET", "R1,R2"}, {"NCLS", "1"}});
   int before = host::DiagnosticCount();
   c.RunAlone({{"RXNLIST(1)", "R1"},
@@ -271,7 +267,7 @@ TEST(ReactionConfiguration, LhhwReactionTakesItsAdsorptionComponentsOnTheNextRun
   EXPECT_EQ(host::DiagnosticCount(), before);
   const std::vector<Assignment> first = {{5, "RXNPARAM(R1).RXNCOMPS", kSet, "A\"B\""},
                                          {5, "RXNPARAM(R2).RXNCOMPS", kSet, "C\""}};
-  EXPECT_EQ(Own(c.cfg, 5), first);
+  EXPECT_EQ(ConfigurationAssignments(c.cfg, 5), first);
   EXPECT_STREQ(c.cfg->CLSPARAM(1).RXNCLASS.v(), "lhhw");
   EXPECT_STREQ(c.cfg->RXNPARAM("R1").RXNCLASS.v(), "lhhw");
   ASSERT_EQ(c.cfg->RXNPARAM("R1").LHHW.ElementCount(), 1);
@@ -280,14 +276,14 @@ TEST(ReactionConfiguration, LhhwReactionTakesItsAdsorptionComponentsOnTheNextRun
       {{"RXNPARAM(R1).LHHW(1).ADSPARAM(1).ACTIVECOMPS", "A"}, {"RXNPARAM(R1).LHHW(1).ADSPARAM(2).ACTIVECOMPS", "D"}});
   const std::vector<Assignment> second = {{5, "RXNPARAM(R1).RXNCOMPS", kSet, "A\"B\"D\""},
                                           {5, "RXNPARAM(R2).RXNCOMPS", kSet, "C\""}};
-  EXPECT_EQ(Own(c.cfg, 5), second);
+  EXPECT_EQ(ConfigurationAssignments(c.cfg, 5), second);
   EXPECT_EQ(host::DiagnosticCount(), before);
 }
 
 // Each generalised LHHW reaction takes the adsorption components of its own
 // class, however many classes are "GLHHW".
 TEST(ReactionConfiguration, GeneralisedReactionsTakeTheirOwnClassesComponents) {
-  Configuration<KZ_ZOVRXNCFG> c;
+  ConfigurationCase<KZ_ZOVRXNCFG> c;
   c.Run({{"RXNSET", "R1,R2"}, {"NCLS", "2"}});
   int before = host::DiagnosticCount();
   c.Run({{"RXNLIST(1)", "R1"},
@@ -305,7 +301,7 @@ TEST(ReactionConfiguration, GeneralisedReactionsTakeTheirOwnClassesComponents) {
       {{"CLSPARAM(1).GLHHW(1).ADSPARAM(1).ACTIVECOMPS", "C"}, {"CLSPARAM(2).GLHHW(1).ADSPARAM(1).ACTIVECOMPS", "D"}});
   const std::vector<Assignment> expected = {{6, "RXNPARAM(R1).RXNCOMPS", kSet, "A\"C\""},
                                             {6, "RXNPARAM(R2).RXNCOMPS", kSet, "B\"D\""}};
-  EXPECT_EQ(Own(c.cfg, 6), expected);
+  EXPECT_EQ(ConfigurationAssignments(c.cfg, 6), expected);
   EXPECT_EQ(host::DiagnosticCount(), before);
 }
 
@@ -314,20 +310,21 @@ TEST(ReactionConfiguration, GeneralisedReactionsTakeTheirOwnClassesComponents) {
 // Given in one go, as a user does, the reaction list's entries are made by
 // the first run and named after it: that run reports nothing.
 TEST(ReactionConfiguration, OneSetUpOfAWholeConfigurationReportsNothing) {
-  Configuration<KZ_ZOVRXNCFG> c;
-  Values values = {{"RXNSET", "R1"}, {"NCLS", "1"}};
-  for (const Values& more : {OneReaction("PowerLaw", {}), kStoichiometry})
+  ConfigurationCase<KZ_ZOVRXNCFG> c;
+  ConfigValues values = {{"RXNSET", "R1"}, {"NCLS", "1"}};
+  for (const ConfigValues& more : {OneReaction("PowerLaw", {}), kStoichiometry})
     values.insert(values.end(), more.begin(), more.end());
   const int before = host::DiagnosticCount();
   c.Run(values);
   EXPECT_EQ(host::DiagnosticCount(), before);
-  EXPECT_EQ(Own(c.cfg, 3), (std::vector<Assignment>{{3, "RXNPARAM(R1).RXNCLASS", kText, "PowerLaw"}}));
+  EXPECT_EQ(ConfigurationAssignments(c.cfg, 3),
+            (std::vector<Assignment>{{3, "RXNPARAM(R1).RXNCLASS", kText, "PowerLaw"}}));
 }
 
 TEST(ReactionConfiguration, InconsistentEntriesAreSkippedAndReportedOnce) {
   struct Case {
     const char* fault;
-    Values values;
+    ConfigValues values;
     std::vector<int> ordinals;  // of the configuration's own statements that remain
   };
   const Case cases[] = {
@@ -337,7 +334,7 @@ TEST(ReactionConfiguration, InconsistentEntriesAreSkippedAndReportedOnce) {
       {"all three", {{"RXNLIST(1)", "R9"}, {"RXNCLS(R1,1)", "3"}, {"CSTOICH(Liquid,A).ACTIVERXN", ""}}, {1, 2, 8, 10}},
   };
   for (const Case& k : cases) {
-    Configuration<KZ_ZOVRXNCFG> c;
+    ConfigurationCase<KZ_ZOVRXNCFG> c;
     c.Run({{"RXNSET", "R1"}, {"NCLS", "1"}});
     c.Run(OneReaction("PowerLaw", {{"RXNPARAM(R1).REVERSIBLE", "Yes"}}));
     c.Run(kStoichiometry);

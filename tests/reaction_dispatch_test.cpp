@@ -22,7 +22,7 @@ KZ_ZOVRXNDISTUNION& UnionOf(const RateModelSession& s, const char* reaction = "R
   if (!dispatch) throw std::runtime_error("no dispatch union");
   return *dispatch;
 }
-std::vector<int> RateLaws(const KZ_ZOVRXNDISTUNION& d) {
+std::vector<int> DispatchedRateLaws(const KZ_ZOVRXNDISTUNION& d) {
   return {d.POWERLAW.ElementCount(), d.LHHW.ElementCount(), d.GLHHW.ElementCount(), d.EQUIL.ElementCount()};
 }
 
@@ -71,7 +71,7 @@ TEST_P(ReactionDispatchSelection, MakesTheRateLawOfAReactionSwitchedOnAndFixesTh
   RateModelSession s("ZOVRXNRATE", configuration);
   ASSERT_TRUE(s.SetUp(c.settings));
   KZ_ZOVRXNDISTUNION& d = UnionOf(s);
-  EXPECT_EQ(RateLaws(d), c.rateLaws);
+  EXPECT_EQ(DispatchedRateLaws(d), c.rateLaws);
   EXPECT_EQ(s.WrittenOf("IRXNMODEL.RXNDIST(R1)"), c.equations);
   s.ExpectEveryPassAgreement();
 }
@@ -131,7 +131,7 @@ TEST(ReactionDispatch, AReactionWithAComponentNotInTheListIsSwitchedOff) {
   configuration.push_back({"CALCHEATOFREACTION", "No"});
   RateModelSession s("ZOVRXNRATE", configuration);
   ASSERT_TRUE(s.SetUp());
-  ASSERT_EQ(RateLaws(UnionOf(s, "R2")), (std::vector<int>{0, 0, 0, 1}));
+  ASSERT_EQ(DispatchedRateLaws(UnionOf(s, "R2")), (std::vector<int>{0, 0, 0, 1}));
   ASSERT_TRUE(s.sheet.SetComponents(s.model, {"A", "B"}));
   ASSERT_TRUE(s.SetUp());
   const std::vector<std::string> off = s.Assigned(8, "IRXNMODEL.RXNSTATUS(", true);
@@ -141,10 +141,10 @@ TEST(ReactionDispatch, AReactionWithAComponentNotInTheListIsSwitchedOff) {
   const std::vector<std::string> sets = s.IndexSetValues("IRXNMODEL.RXNDIST(R2).KZ_EQUIL_SET1");
   ASSERT_GE(sets.size(), 2u);
   EXPECT_EQ(std::vector<std::string>(sets.begin(), sets.begin() + 2), (std::vector<std::string>{"0: 1\"", "1: "}));
-  EXPECT_EQ(RateLaws(UnionOf(s, "R2")), (std::vector<int>{0, 0, 0, 0}));
+  EXPECT_EQ(DispatchedRateLaws(UnionOf(s, "R2")), (std::vector<int>{0, 0, 0, 0}));
   EXPECT_EQ(s.WrittenOf("IRXNMODEL.RXNDIST(R2)"),
             std::vector<std::string>{"KZ_Eqn1, 1: opUnaryPlus IRXNMODEL.RATE(R2)"});
-  EXPECT_EQ(RateLaws(UnionOf(s, "R1")), (std::vector<int>{1, 0, 0, 0}));
+  EXPECT_EQ(DispatchedRateLaws(UnionOf(s, "R1")), (std::vector<int>{1, 0, 0, 0}));
   s.ExpectEveryPassAgreement();
 }
 
@@ -156,7 +156,7 @@ TEST(ReactionDispatch, StandingAloneReportsTheMissingConfigurationModel) {
   ASSERT_TRUE(s.SetUp({{"IRXN", "R1"}}, reported));
   EXPECT_NE(reported.find("IRXNCFGMODEL has no configuration model at 1 (ICFG 0)"), std::string::npos) << reported;
   auto& d = dynamic_cast<KZ_ZOVRXNDISTUNION&>(*s.model);
-  EXPECT_EQ(RateLaws(d), (std::vector<int>{1, 0, 0, 0}));
+  EXPECT_EQ(DispatchedRateLaws(d), (std::vector<int>{1, 0, 0, 0}));
   EXPECT_TRUE(s.model->Equations().empty());
 }
 
@@ -169,7 +169,7 @@ TEST(ReactionDispatch, AReactionTheConfigurationLacksHasNoClass) {
   EXPECT_NE(reported.find("the configuration \"RXNCFG\" has no reaction R9"), std::string::npos) << reported;
   auto& d = dynamic_cast<KZ_ZOVRXNDISTUNION&>(*s.model);
   EXPECT_STREQ(d.RXNCLASS.v(), "");
-  EXPECT_EQ(RateLaws(d), (std::vector<int>{0, 0, 0, 0}));
+  EXPECT_EQ(DispatchedRateLaws(d), (std::vector<int>{0, 0, 0, 0}));
 }
 
 }  // namespace

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr auto kReal = KZ_Value::kReal;
-
 // The reaction configured with `values`, the holder holding its rate law
 // with `holderValues`.
 struct RateCase {
@@ -53,7 +51,7 @@ struct RateCase {
 };
 
 const PathValues kDistinct = {{"CLSPARAM(1).EQUIL(1).USEDISTINCTSSRATEEQN", "Yes"}};
-const PathValues kRigorous = {{"RXNPARAM(R1).KEQMETHOD", "Rigorous"}};
+const PathValues kRigorousKeq = {{"RXNPARAM(R1).KEQMETHOD", "Rigorous"}};
 const std::string kCoefficient = "RXNCFG.CSTOICH(Liquid, ";
 const std::string kK = "RXNCFG.CLSPARAM(1).EQUIL(1).K";
 
@@ -126,13 +124,13 @@ TEST(EquilibriumRate, TheDrivingForceProductByEquationOrPowerProcedure) {
        {"KZ_Eqn1 mode 0 id 87128280", "KZ_Eqn4 mode 0 id 87133120", "KZ_Eqn4 mode 0 id 87133120",
         "KZ_Eqn4 mode 0 id 87133120"}},
       {"rigorous, standard",
-       {kDistinct[0], kRigorous[0]},
+       {kDistinct[0], kRigorousKeq[0]},
        "Standard",
        {"KZ_Eqn1[1]", "KZ_Eqn6", "LiqFugCoef[1_1]", "LiqFugCoef[1_2]", "LiqFugCoef[1_3]", "LiqFugCoef[1_4]", "LiqAct",
         "KZ_Eqn13", "SSEquilRate", "DynEquilRate"},
        {"KZ_Eqn1 mode 0 id 87128280", "LiqFugCoef mode 0 id 87136864"}},
       {"rigorous, procedure",
-       {kDistinct[0], kRigorous[0]},
+       {kDistinct[0], kRigorousKeq[0]},
        "procedure",
        {"KZ_Eqn1[1]", "KZ_Eqn6", "LiqFugCoef[1_1]", "LiqFugCoef[1_2]", "LiqFugCoef[1_3]", "LiqFugCoef[1_4]", "LiqAct",
         "KZ_Eqn14[1]", "KZ_Eqn15", "SSEquilRate", "DynEquilRate"},
@@ -163,7 +161,7 @@ TEST(EquilibriumRate, RigorousActivitiesFollowThePhaseAndTheIons) {
   };
   const Case cases[] = {
       {"vapour",
-       kRigorous,
+       kRigorousKeq,
        "Vapor",
        {"KZ_Eqn1[1]", "KZ_Eqn6", "VapFugCoef[1_1]", "VapFugCoef[1_2]", "VapFugCoef[1_3]", "VapFugCoef[1_4]", "VapAct",
         "EquilRateRig"},
@@ -171,7 +169,7 @@ TEST(EquilibriumRate, RigorousActivitiesFollowThePhaseAndTheIons) {
        "VapFugCoef mode 0 id 87135424 flag 0: T P ZEQ(A) ZEQ(B) ZEQ(C) ZEQ(D) -> FUGA_COEFF_VAP(A) FUGA_COEFF_VAP(B) "
        "FUGA_COEFF_VAP(C) FUGA_COEFF_VAP(D)"},
       {"liquid",
-       kRigorous,
+       kRigorousKeq,
        "Liquid",
        {"KZ_Eqn1[1]", "KZ_Eqn6", "LiqFugCoef[1_1]", "LiqFugCoef[1_2]", "LiqFugCoef[1_3]", "LiqFugCoef[1_4]", "LiqAct",
         "EquilRateRig"},
@@ -179,7 +177,7 @@ TEST(EquilibriumRate, RigorousActivitiesFollowThePhaseAndTheIons) {
        "LiqFugCoef mode 0 id 87136864 flag 0: T P ZEQ(A) ZEQ(B) ZEQ(C) ZEQ(D) -> FUGA_COEFF_LIQ(A) FUGA_COEFF_LIQ(B) "
        "FUGA_COEFF_LIQ(C) FUGA_COEFF_LIQ(D)"},
       {"ions",
-       {kRigorous[0], {"RXNPARAM(R1).HASIONS", "Yes"}},
+       {kRigorousKeq[0], {"RXNPARAM(R1).HASIONS", "Yes"}},
        "Vapor",
        {"KZ_Eqn1[1]", "KZ_Eqn6", "ActCoeff[1_1]", "ActCoeff[1_2]", "ActCoeff[1_3]", "ActCoeff[1_4]", "ElecAct",
         "EquilRateRig"},
@@ -200,7 +198,7 @@ TEST(EquilibriumRate, RigorousActivitiesFollowThePhaseAndTheIons) {
     c.ExpectAgreeingPasses();
   }
   // "Rigorous" under the configuration's "Simple" takes the correlation path.
-  RateCase simple({kRigorous[0], {"PROPOPTION", "Simple"}});
+  RateCase simple({kRigorousKeq[0], {"PROPOPTION", "Simple"}});
   EXPECT_EQ(simple.Names(), (std::vector<std::string>{"KZ_Eqn1[1]", "KZ_Eqn2", "EquilRate"}));
 }
 
@@ -217,7 +215,7 @@ TEST(EquilibriumRate, AssignmentsNameTheConstantsConfigurationAndStartFromTheSta
   EXPECT_EQ(concentrations.s.Assigned(&concentrations.rate(), 15)[0],
             (Assignment{15, "CONCUSER(A)", kReal, RealText(0.5)}));
   // The rigorous path starts A and ZEQ from the reaction phase's composition.
-  RateCase rigorous(kRigorous, {{"Z(Liquid,B)", "0.25"}});
+  RateCase rigorous(kRigorousKeq, {{"Z(Liquid,B)", "0.25"}});
   const std::vector<Assignment> both = {{19, "A(B)", kReal, RealText(0.25)}, {20, "ZEQ(B)", kReal, RealText(0.25)}};
   std::vector<Assignment> ofB;
   for (int ordinal : {19, 20})
@@ -260,7 +258,7 @@ TEST(EquilibriumRate, AConfigurationWithoutWhatTheEquationsReadIsReported) {
        {{"ICLS", "2"}},
        {"EQUILRATE(1): class 2 of configuration \"RXNCFG\" has no equilibrium record"}},
       {"a coefficient missing",
-       {kRigorous[0], {"CSTOICH(Liquid,B).ACTIVERXN", ""}, {"CALCHEATOFREACTION", "No"}},
+       {kRigorousKeq[0], {"CSTOICH(Liquid,B).ACTIVERXN", ""}, {"CALCHEATOFREACTION", "No"}},
        {},
        {"EQUILRATE(1): CSTOICH(Liquid, B) of configuration \"RXNCFG\" gives no coefficient in reaction R1",
         "EQUILRATE(1).EQUILCALC: CSTOICH(Liquid, B) of configuration \"RXNCFG\" gives no coefficient in reaction R1"}},

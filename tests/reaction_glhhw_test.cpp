@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr auto kReal = KZ_Value::kReal;
-const std::string kRec = "RXNCFG.RXNPARAM(R1).";
 const std::string kTerm = "CLSDIST(1).GLHHW(1).";
 
 RateLawCase Glhhw(const PathValues& values, const PathValues& holder = {}) {

@@ -34,11 +34,6 @@ struct HeatSession : FactorySession {
   KZ_ZOVRXNCFG* cfg = nullptr;
 };
 
-void ExpectAgreement(const KZ_ModelType& model) {
-  const auto agreement = host::CheckPassAgreement(model);
-  EXPECT_TRUE(agreement.Agrees()) << agreement.Report();
-}
-
 TEST(HeatOfReaction, RegistersTheGlobalTheSortedReferencesThenItsMembers) {
   HeatSession s(ReactionABC());
   const std::string reactants = "Enthalpy of mixture containing reactants at stoichiometric composition";

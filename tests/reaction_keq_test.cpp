@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr auto kReal = KZ_Value::kReal;
-
 // The reaction configured with `values`, the holder holding the equilibrium
 // constant of R1 with `holderValues`.
 struct KeqCase {

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr auto kReal = KZ_Value::kReal;
-const std::string kRec = "RXNCFG.RXNPARAM(R1).";
 const std::string kLp = "RXNCFG.RXNPARAM(R1).LHHW(1).";
 
 // R1 with `terms` adsorption terms, the first adsorbing A and the second B

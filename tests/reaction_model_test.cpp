@@ -12,7 +12,7 @@
 namespace {
 
 // R1: A -> B in the vapour and R2: B -> C in the liquid, both power laws.
-ReactionValues TwoPhases() {
+ReactionValues TwoPhaseReactions() {
   return ReactionSetOf(
       {{"R1", "PowerLaw", "Vapor", {{"A", -1}, {"B", 1}}}, {"R2", "PowerLaw", "Liquid", {{"B", -1}, {"C", 1}}}});
 }
@@ -144,7 +144,7 @@ TEST(ReactionModels, TheModelTellsItsChildrenTheConfigurationAndTheirIndices) {
 // in each phase (none where it takes part in no reaction of the phase), and
 // the corrections summed over the reactions, then over the phases.
 TEST(ReactionModels, TheModelStatesMolarWeightsGenerationRatesAndCorrections) {
-  RateModelSession s("ZOVRXNRATE", TwoPhases());
+  RateModelSession s("ZOVRXNRATE", TwoPhaseReactions());
   ASSERT_TRUE(s.SetUp());
   const std::string mws = "IRXNCFGMODEL(1).MWS(";
   auto weight = [&](const std::string& p) {
@@ -178,7 +178,7 @@ TEST(ReactionModels, TheModelStatesMolarWeightsGenerationRatesAndCorrections) {
 // The configuration model's own CALCHEATOFREACTION decides, not the
 // configuration's: "No" there zeroes every correction.
 TEST(ReactionModels, WithoutHeatsOfReactionInTheConfigurationModelTheCorrectionsAreZero) {
-  RateModelSession s("ZOVRXNRATE", TwoPhases());
+  RateModelSession s("ZOVRXNRATE", TwoPhaseReactions());
   ASSERT_TRUE(s.SetUp({{"IRXNCFGMODEL(1).CALCHEATOFREACTION", "No"}}));
   EXPECT_EQ(s.WrittenOf("IRXNMODEL").size(), 11u);
   const std::vector<std::string> written = s.WrittenOf("IRXNMODEL");

@@ -19,8 +19,8 @@ struct PlugForm {
   int molWeights, liquidDensity, vaporDensity;
   bool catalyst;
 };
-const PlugForm kPlain{"ZOVPLUGRXNRATE", 87277496, 87282064, 87282952, true};
-const PlugForm kCustom{"ZOVPLUGRXNRATECUSTOM", 87310424, 87311832, 87312720, false};
+const PlugForm kPlainPlugRate{"ZOVPLUGRXNRATE", 87277496, 87282064, 87282952, true};
+const PlugForm kCustomPlugRate{"ZOVPLUGRXNRATECUSTOM", 87310424, 87311832, 87312720, false};
 void PrintTo(const PlugForm& form, std::ostream* out) { *out << form.type; }
 
 // R1: A -> B and R2: B -> A in the vapour, R3: A -> B in the liquid: two
@@ -218,7 +218,7 @@ TEST_P(PlugFlowForms, ALiquidPhaseTakesTheLiquidRoutineAtEveryPoint) {
   s.ExpectEveryPassAgreement();
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, PlugFlowForms, ::testing::Values(kPlain, kCustom),
+INSTANTIATE_TEST_SUITE_P(Forms, PlugFlowForms, ::testing::Values(kPlainPlugRate, kCustomPlugRate),
                          [](const auto& info) { return std::string(info.param.type); });
 
 // The form with replaceable members starts each point's correction at 0;
@@ -249,7 +249,7 @@ TEST(PlugFlowRateModels, ANegativeOrTooLargeCountGivesNoPoint) {
     RateModelSession s("ZOVPLUGRXNRATE", ThreeReactions(), {"A", "B"});
     std::string reported;
     ASSERT_TRUE(s.SetUp({{"NPOINTS", count}}, reported)) << count;
-    EXPECT_EQ(s.Written(), PlugEquations(kPlain, 0)) << count;
+    EXPECT_EQ(s.Written(), PlugEquations(kPlainPlugRate, 0)) << count;
     EXPECT_EQ(reported.find("NPOINTS is 50000, more than the 10000 elements that can be built") != std::string::npos,
               std::string(count) == "50000")
         << reported;

@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr auto kReal = KZ_Value::kReal;
-const std::string kRec = "RXNCFG.RXNPARAM(R1).";
-
 RateLawCase PowerLaw(const PathValues& values, const PathValues& holder = {}) {
   return RateLawCase("POWERLAWRXNRATE", values, holder);
 }

@@ -19,21 +19,21 @@ namespace {
 
 // What tells the two forms apart: the call identifiers of KZ_Eqn1, KZ_Eqn8
 // and KZ_Eqn9, and the order of the heat-of-reaction statements.
-struct Form {
+struct RateForm {
   const char* type;
   int molWeights, liquidDensity, vaporDensity;
   bool correctionFirst;
 };
-const Form kPlain{"ZOVRXNRATE", 87336560, 87340944, 87341856, false};
-const Form kCustom{"ZOVRXNRATECUSTOM", 87360896, 87364160, 87365072, true};
+const RateForm kPlainRate{"ZOVRXNRATE", 87336560, 87340944, 87341856, false};
+const RateForm kCustomRate{"ZOVRXNRATECUSTOM", 87360896, 87364160, 87365072, true};
 
-void PrintTo(const Form& form, std::ostream* out) { *out << form.type; }
+void PrintTo(const RateForm& form, std::ostream* out) { *out << form.type; }
 
 // The equations of the fixture in the vapour, by the Part's table: three
 // molar weights and their links, the reaction model's T, P and holdup, the
 // vapour density, the state and rate links over A, B, C, then the two
 // heat-of-reaction statements in the form's order.
-std::vector<std::string> VaporEquations(const Form& form, bool heats = true) {
+std::vector<std::string> VaporEquations(const RateForm& form, bool heats = true) {
   std::vector<std::string> lines;
   for (const char* c : {"1", "2", "3"}) lines.push_back(std::string("KZ_Eqn1[1_") + c + "], 1: CALL");
   for (const char* c : {"A", "B", "C"})
@@ -113,12 +113,12 @@ TEST(RateModels, RegisterTheirMembersInTheirOrder) {
     EXPECT_FALSE(m->ContainerDerivesFrom(m == plain.model ? "Model ZOVRXNRATECUSTOM\tV7.2" : "Model ZOVRXNRATE\tV7.2"));
 }
 
-class RateModelForms : public ::testing::TestWithParam<Form> {};
+class RateModelForms : public ::testing::TestWithParam<RateForm> {};
 
 // The set of {1}, the catalyst switched off, the configuration named for
 // both sub-models; the form with replaceable members starts QRXNCORR at 0.
 TEST_P(RateModelForms, AssignTheirIndexSetTheCatalystAndTheConfiguration) {
-  const Form& form = GetParam();
+  const RateForm& form = GetParam();
   RateModelSession s(form.type, ChainedReactions());
   ASSERT_TRUE(s.SetUp());
   std::vector<Assigned> expected = {{1, "KZ_IRXNCFGMODEL_SET1", "set", "1\"  (index set, pass 0)"},
@@ -132,7 +132,7 @@ TEST_P(RateModelForms, AssignTheirIndexSetTheCatalystAndTheConfiguration) {
 }
 
 TEST_P(RateModelForms, StateTheFourteenStatementsInTheirBlocks) {
-  const Form& form = GetParam();
+  const RateForm& form = GetParam();
   RateModelSession s(form.type, ChainedReactions());
   ASSERT_TRUE(s.SetUp());
   EXPECT_EQ(s.Written(), VaporEquations(form));
@@ -156,7 +156,7 @@ struct PhaseCase {
   const char* statement;
   bool liquid;
 };
-class RateModelPhases : public ::testing::TestWithParam<std::tuple<Form, PhaseCase>> {};
+class RateModelPhases : public ::testing::TestWithParam<std::tuple<RateForm, PhaseCase>> {};
 
 TEST_P(RateModelPhases, ChooseTheDensityRoutineByPhase) {
   const auto& [form, c] = GetParam();
@@ -179,7 +179,7 @@ TEST_P(RateModelPhases, ChooseTheDensityRoutineByPhase) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RateModelPhases,
-    ::testing::Combine(::testing::Values(kPlain, kCustom),
+    ::testing::Combine(::testing::Values(kPlainRate, kCustomRate),
                        ::testing::Values(PhaseCase{"Liquid", "KZ_Eqn8", true}, PhaseCase{"Liquid1", "KZ_Eqn8", true},
                                          PhaseCase{"Liquid2", "KZ_Eqn8", true}, PhaseCase{"vapor", "KZ_Eqn9", false})),
     [](const auto& info) { return std::string(std::get<0>(info.param).type) + "_" + std::get<1>(info.param).phase; });
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A solid catalyst links the bed to the configuration model in block 3; the
 // other blocks stay as they are.
 TEST_P(RateModelForms, ASolidCatalystLinksTheBedInBlockThree) {
-  const Form& form = GetParam();
+  const RateForm& form = GetParam();
   RateModelSession s(form.type, ChainedReactions());
   ASSERT_TRUE(s.SetUp({{"SOLIDCATALYSTPRESENT", "Yes"}}));
   std::vector<std::string> expected = VaporEquations(form);
@@ -200,7 +200,7 @@ TEST_P(RateModelForms, ASolidCatalystLinksTheBedInBlockThree) {
 // Without heats of reaction in the configuration, DHRXNREF has no link; the
 // correction keeps its own.
 TEST_P(RateModelForms, WithoutHeatsOfReactionOnlyTheCorrectionIsLinked) {
-  const Form& form = GetParam();
+  const RateForm& form = GetParam();
   ReactionValues values = ChainedReactions();
   values.push_back({"CALCHEATOFREACTION", "No"});
   RateModelSession s(form.type, values);
@@ -209,7 +209,7 @@ TEST_P(RateModelForms, WithoutHeatsOfReactionOnlyTheCorrectionIsLinked) {
   s.ExpectEveryPassAgreement();
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, RateModelForms, ::testing::Values(kPlain, kCustom),
+INSTANTIATE_TEST_SUITE_P(Forms, RateModelForms, ::testing::Values(kPlainRate, kCustomRate),
                          [](const auto& info) { return std::string(info.param.type); });
 
 // The whole tree sets up without a stop: R1's power law and R2's
@@ -260,7 +260,7 @@ TEST(RateModels, TheCustomModelTakesDerivedModelsInItsSlots) {
   reactionModel->Release();
   ASSERT_TRUE(s.sheet.SetComponents(s.model, {"A", "B", "C"}));
   ASSERT_TRUE(s.SetUp());
-  EXPECT_EQ(s.Written(), VaporEquations(kCustom));
+  EXPECT_EQ(s.Written(), VaporEquations(kCustomRate));
   EXPECT_STREQ(s.At("IRXNCFGMODEL(1)")->KZ_DefaultDESCRIPTION(), "Model ZOVRXNCFGMODEL\tV7.2");
   EXPECT_EQ(NamesOf(s.WrittenOf("IRXNMODEL")),
             (std::vector<std::string>{"KZ_Eqn1", "KZ_Eqn2", "KZ_Eqn2", "KZ_Eqn2", "KZ_Eqn3", "KZ_Eqn4"}));

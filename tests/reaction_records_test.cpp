@@ -13,20 +13,14 @@
 
 namespace {
 
-constexpr auto kReal = KZ_Value::kReal;
-constexpr auto kInteger = KZ_Value::kInteger;
-constexpr auto kText = KZ_Value::kText;
-constexpr auto kSpec = KZ_Value::kSpecification;
-constexpr auto kSet = KZ_Value::kSetValue;
-
-using Values = std::vector<std::pair<std::string, std::string>>;
+using RecordValues = std::vector<std::pair<std::string, std::string>>;
 
 struct ReactionRecordTest : ::testing::Test {
   void SetUp() override { Journal::Clear(); }
   // A new instance of the type in its own flowsheet, with the user's values,
   // set up once.
   template <class T>
-  T* Run(const char* type, const Values& values = {}) {
+  T* Run(const char* type, const RecordValues& values = {}) {
     sheets.push_back(std::make_unique<Flowsheet>());
     auto* instance = dynamic_cast<T*>(sheets.back()->Add(type, CreateByFactory(type)));
     EXPECT_NE(instance, nullptr) << type;
@@ -37,8 +31,8 @@ struct ReactionRecordTest : ::testing::Test {
   // The union of the one reaction R1 of a configuration, set up with the
   // user's values for it and for the configuration; the journal holds the
   // last run only.
-  KZ_ZOVRXNPARAMUNION* Union(const Values& values = {}, const Values& configuration = {}) {
-    Values given = {{"RXNSET", "R1"}};
+  KZ_ZOVRXNPARAMUNION* Union(const RecordValues& values = {}, const RecordValues& configuration = {}) {
+    RecordValues given = {{"RXNSET", "R1"}};
     given.insert(given.end(), configuration.begin(), configuration.end());
     auto* cfg = Run<KZ_ZOVRXNCFG>("ZOVRXNCFG", given);
     for (const auto& [path, value] : values)
@@ -101,7 +95,7 @@ TEST_F(ReactionRecordTest, LhhwRecordSizesItsTermsByNadsterm) {
   };
   for (const Case& c : {Case{nullptr, 1}, Case{"3", 3}, Case{"0", 0}, Case{"-2", 0}}) {
     Journal::Clear();
-    Values values;
+    RecordValues values;
     if (c.nadsterm) values.push_back({"NADSTERM", c.nadsterm});
     auto* record = Run<KZ_LHHWRXNPARAM>("LHHWRXNPARAM", values);
     EXPECT_EQ(record->ADSTERMSET.v().SetSize(), c.terms);
@@ -216,7 +210,7 @@ TEST_F(ReactionRecordTest, ClassUnionHoldsTheRecordOfItsRateLaw) {
   };
   for (const Case& c : {Case{nullptr, 0, 0}, Case{"GLHHW", 1, 0}, Case{"equil", 0, 1}, Case{"LHHW", 0, 0}}) {
     Journal::Clear();
-    Values values;
+    RecordValues values;
     if (c.rateLaw) values.push_back({"RXNCLASS", c.rateLaw});
     auto* u = Run<KZ_ZOVCLSPARAMUNION>("ZOVCLSPARAMUNION", values);
     EXPECT_EQ(u->GLHHW.ElementCount(), c.glhhw) << (c.rateLaw ? c.rateLaw : "default");
@@ -239,7 +233,7 @@ TEST_F(ReactionRecordTest, ClassUnionHoldsTheRecordOfItsRateLaw) {
 // ---- the reaction union alone
 
 // The union's own assignments of one ordinal, without its record's.
-std::vector<Assignment> Own(const KZ_Containable* u, int ordinal) {
+std::vector<Assignment> RecordAssignments(const KZ_Containable* u, int ordinal) {
   std::vector<Assignment> found;
   for (const auto& a : OwnAssignments(u))
     if (a.ordinal == ordinal) found.push_back(a);
@@ -283,7 +277,7 @@ TEST_F(ReactionRecordTest, FreshReactionUnionHoldsThePowerLawRecordAndItsDefault
   for (const Assignment& reference :
        {Assignment{20, "TREF", kInteger, "25"}, Assignment{37, "TREF_DH", kReal, RealText(25.0)},
         Assignment{39, "PREF_DH", kReal, RealText(1.01325)}}) {
-    const std::vector<Assignment> made = Own(u, reference.ordinal);
+    const std::vector<Assignment> made = RecordAssignments(u, reference.ordinal);
     EXPECT_FALSE(made.empty()) << reference.path;
     for (const Assignment& a : made) EXPECT_EQ(a, reference);
   }
@@ -298,7 +292,7 @@ TEST_F(ReactionRecordTest, FreshReactionUnionHoldsThePowerLawRecordAndItsDefault
 
 TEST_F(ReactionRecordTest, ReactionUnionConvertsRateUnitsOnItsBasis) {
   struct Case {
-    Values values;
+    RecordValues values;
     std::vector<Assignment> expected;  // after ordinal 53
   };
   const Case cases[] = {
@@ -318,7 +312,7 @@ TEST_F(ReactionRecordTest, ReactionUnionConvertsRateUnitsOnItsBasis) {
     auto* u = Union(c.values);
     std::vector<Assignment> units;
     for (int ordinal = 54; ordinal <= 61; ++ordinal)
-      for (const auto& a : Own(u, ordinal)) units.push_back(a);
+      for (const auto& a : RecordAssignments(u, ordinal)) units.push_back(a);
     EXPECT_EQ(units, c.expected) << c.expected[0].ordinal;
   }
 }
@@ -370,7 +364,7 @@ TEST_F(ReactionRecordTest, ReactionUnionConvertsPressureUnitsOnlyForPartialPress
     auto* u = Union({{"CBASIS", c.basis}, {"PRESUNIT", c.unit}});
     std::vector<Assignment> units;
     for (int ordinal = 66; ordinal <= 85; ++ordinal)
-      for (const auto& a : Own(u, ordinal)) units.push_back(a);
+      for (const auto& a : RecordAssignments(u, ordinal)) units.push_back(a);
     EXPECT_EQ(units, c.expected) << c.unit;
     EXPECT_EQ(u->CONCUNITCONV1.v(), c.scale) << c.unit;
     EXPECT_EQ(u->CONCUNITCONV2.v(), c.offset) << c.unit;
@@ -395,23 +389,24 @@ TEST_F(ReactionRecordTest, ReactionUnionDerivesReverseComponentsAndReferencePhas
                      {"PRODUCTS", "B"},
                      {"ACTIVECOMPS", "A,C"}});
     EXPECT_EQ(u->ACTIVECOMPSREV.v().Text(), c.reverse) << c.rateLaw;
-    EXPECT_EQ(Own(u, 25).size(), c.reverse.empty() ? 0u : 1u);
+    EXPECT_EQ(RecordAssignments(u, 25).size(), c.reverse.empty() ? 0u : 1u);
     EXPECT_EQ(u->EXPONENTREV.ElementCount(), c.reverse.empty() ? 0 : 3);
     if (!c.reverse.empty()) {
       const std::vector<Assignment> exponents = {{26, "EXPONENTREV(A).SPEC", kSpec, "4"},
                                                  {26, "EXPONENTREV(B).SPEC", kSpec, "4"},
                                                  {26, "EXPONENTREV(C).SPEC", kSpec, "4"}};
-      EXPECT_EQ(Own(u, 26), exponents);
-      EXPECT_EQ(Own(u, 28).back(), (Assignment{28, "EXPONENTREV(C).LOWER", kInteger, "-5"}));
+      EXPECT_EQ(RecordAssignments(u, 26), exponents);
+      EXPECT_EQ(RecordAssignments(u, 28).back(), (Assignment{28, "EXPONENTREV(C).LOWER", kInteger, "-5"}));
     }
-    EXPECT_EQ(Own(u, c.phaseOrdinal), (std::vector<Assignment>{{c.phaseOrdinal, "PHASE_DH", kText, c.phaseDh}}));
+    EXPECT_EQ(RecordAssignments(u, c.phaseOrdinal),
+              (std::vector<Assignment>{{c.phaseOrdinal, "PHASE_DH", kText, c.phaseDh}}));
     EXPECT_EQ(u->EXPONENT.ElementCount(), 2);
-    EXPECT_EQ(Own(u, 22).size(), 2u);
+    EXPECT_EQ(RecordAssignments(u, 22).size(), 2u);
   }
   // No driving-force components, no exponent assignments.
   Journal::Clear();
   auto* bare = Union();
-  for (int ordinal = 21; ordinal <= 24; ++ordinal) EXPECT_TRUE(Own(bare, ordinal).empty());
+  for (int ordinal = 21; ordinal <= 24; ++ordinal) EXPECT_TRUE(RecordAssignments(bare, ordinal).empty());
 }
 
 TEST_F(ReactionRecordTest, EquilibriumReactionHasItsRecordAndCorrelationCoefficients) {
@@ -422,16 +417,16 @@ TEST_F(ReactionRecordTest, EquilibriumReactionHasItsRecordAndCorrelationCoeffici
   ASSERT_EQ(u->KEQCOEF.ElementCount(), 4);
   std::vector<Assignment> expected;
   for (int j = 1; j <= 4; ++j) expected.push_back({30, "KEQCOEF(1, " + std::to_string(j) + ")", kInteger, "0"});
-  EXPECT_EQ(Own(u, 30), expected);
-  EXPECT_EQ(Own(u, 32).size(), 4u);
+  EXPECT_EQ(RecordAssignments(u, 30), expected);
+  EXPECT_EQ(RecordAssignments(u, 32).size(), 4u);
   EXPECT_EQ(u->KEQCOEF(1, 4).UPPER().Value().Real(), 1e15);
-  EXPECT_EQ(Own(u, 34), (std::vector<Assignment>{{34, "DTEQ(1)", kReal, RealText(0.0)}}));
+  EXPECT_EQ(RecordAssignments(u, 34), (std::vector<Assignment>{{34, "DTEQ(1)", kReal, RealText(0.0)}}));
 }
 
 // The property option is the configuration's: under "Simple" a rigorous
 // equilibrium constant still takes correlation coefficients.
 TEST_F(ReactionRecordTest, CorrelationCoefficientsFollowTheConfigurationsPropertyOption) {
-  const Values reaction = {{"RXNCLASS", "LHHW"}, {"REVERSIBLE", "Yes"}, {"KEQMETHOD", "Rigorous"}};
+  const RecordValues reaction = {{"RXNCLASS", "LHHW"}, {"REVERSIBLE", "Yes"}, {"KEQMETHOD", "Rigorous"}};
   for (auto [option, coefficients] : {std::pair{"Rigorous", 0}, std::pair{"Simple", 4}}) {
     auto* u = Union(reaction, {{"PROPOPTION", option}});
     EXPECT_EQ(u->DTEQ.ElementCount(), 1) << option;

@@ -30,7 +30,7 @@ const std::vector<Registration> kCoefficients = {
     M("CR", "Third coef for calculation of reverse driving force constant"),
     M("DR", "Fourth coef for calculation of reverse driving force constant")};
 
-std::vector<Registration> Join(std::vector<Registration> a, const std::vector<Registration>& b) {
+std::vector<Registration> JoinedMembers(std::vector<Registration> a, const std::vector<Registration>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
@@ -71,7 +71,7 @@ const std::vector<StructureTable>& Tables() {
       {"ZOVRXNATTRDEF", nullptr, {}},
       {"RXNCLSDEFSTRUCT", "ZOVRXNATTRDEF", {M("RXNCLASS")}},
       {"ZOVRXNBASECFG", "ZOVRXNATTRDEF", kBaseConfiguration},
-      {"ZOVRXNCFG", "ZOVRXNBASECFG", Join(kBaseConfiguration, {M("ID"), M("CLSPARAM"), M("RXNPARAM")})},
+      {"ZOVRXNCFG", "ZOVRXNBASECFG", JoinedMembers(kBaseConfiguration, {M("ID"), M("CLSPARAM"), M("RXNPARAM")})},
       {"ZOVRXNPARAMUNION",
        "RXNCLSDEFSTRUCT",
        {M("RXNCLASS"),
@@ -136,10 +136,11 @@ const std::vector<StructureTable>& Tables() {
        nullptr,
        {M("ACTIVECOMPS", "Active adsorption component"), M("EXPONENT", "Exponent for active adsorption components")}},
       {"LHHWRXNPARAM", nullptr,
-       Join({M("NADSTERM", "Number of term in the Adsoprtion expression"), M("ADSTERMSET", "Set of adsorption terms"),
-             M("KZ_KADSCOEF_SET2"), M("KADSCOEF", "Coef for calculating adsorption constants for each adsorption term"),
-             M("ADS_POWER", "Adsorption power"), M("ADSPARAM", "Active adsorption component in each adsorption term")},
-            kCoefficients)},
+       JoinedMembers(
+           {M("NADSTERM", "Number of term in the Adsoprtion expression"), M("ADSTERMSET", "Set of adsorption terms"),
+            M("KZ_KADSCOEF_SET2"), M("KADSCOEF", "Coef for calculating adsorption constants for each adsorption term"),
+            M("ADS_POWER", "Adsorption power"), M("ADSPARAM", "Active adsorption component in each adsorption term")},
+           kCoefficients)},
       {"GLHHWCLSPARAM",
        "ZOVRXNATTRDEF",
        {M("PHASE"), M("CBASIS"), M("NADSTERM", "Number of terms in the Adsorption expression"),

@@ -17,10 +17,10 @@
 
 namespace {
 
-KZ_STRMSENSOR& Sensor(const FactorySession& s) { return *dynamic_cast<KZ_STRMSENSOR*>(s.model); }
+KZ_STRMSENSOR& PhaseSensor(const FactorySession& s) { return *dynamic_cast<KZ_STRMSENSOR*>(s.model); }
 
 // The statements of the written equations ("KZ_Eqn9, 3: ..." gives "KZ_Eqn9").
-std::vector<std::string> Names(const std::vector<std::string>& written) {
+std::vector<std::string> StatementNames(const std::vector<std::string>& written) {
   std::vector<std::string> names;
   for (const auto& line : written) names.push_back(line.substr(0, line.find(',')));
   return names;
@@ -91,7 +91,7 @@ TEST(StreamSensorPhases, ThePropertyPhaseAndThePhasesChooseThePropertyCompositio
     ASSERT_TRUE(s.SetUp({{"CALCPHASEPROPS", "yes"}, {"VALIDPHASES", c.phases}, {"PROPPHASE", c.phase}}));
     const std::vector<std::string> expected =
         c.statement ? std::vector<std::string>(3, c.statement) : std::vector<std::string>{};
-    EXPECT_EQ(Names(InBlock(s.Written(), 2)), expected);
+    EXPECT_EQ(StatementNames(InBlock(s.Written(), 2)), expected);
   }
 }
 
@@ -292,7 +292,7 @@ TEST(StreamSensorPhases, NonZerosFollowTheLeavesOfEachEquation) {
 TEST(StreamSensorPhases, ASubModelsOwnListLimitsItsCompositionLinks) {
   FactorySession s("STRMSENSOR", {"A", "B", "C"});
   ASSERT_TRUE(s.SetUp({{"CALCPHASEPROPS", "Yes"}, {"VALIDPHASES", "Vapor-Only"}}));
-  KZ_PROPS_VAPOR& vapor = Sensor(s).PVAP(1);
+  KZ_PROPS_VAPOR& vapor = PhaseSensor(s).PVAP(1);
   vapor.ComponentList()->Components().AssignUser(KZ_StrSetValue("C\"X\"A\""));
   ASSERT_TRUE(s.sheet.SetUp(s.model));
   EXPECT_EQ(InBlock(s.Written(), 5), (std::vector<std::string>{"KZ_Eqn11, 5: opMinus PVAP(1).Y(C) PARENT.Z(C)",

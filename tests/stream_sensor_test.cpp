@@ -14,12 +14,6 @@
 
 namespace {
 
-constexpr auto kReal = KZ_Value::kReal;
-constexpr auto kInteger = KZ_Value::kInteger;
-constexpr auto kText = KZ_Value::kText;
-constexpr auto kSet = KZ_Value::kSetValue;
-constexpr auto kSpec = KZ_Value::kSpecification;
-
 const char* const kValidProperties =
     "ASTM D1160 Temperature\"ASTM D86 Temperature\"Cetane Number\"Cumulative flows\"Low Heating Values\"pH\"Reid "
     "Vapor Pressure\"Specific Gravity (60/60 F)\"True Composition\"Watson UOP K-factor\"";
@@ -27,7 +21,7 @@ const char* const kValidProperties =
 KZ_STRMSENSOR& Sensor(const FactorySession& s) { return *dynamic_cast<KZ_STRMSENSOR*>(s.model); }
 
 // The sensor's own assignments of the ordinals from `first` to `last`.
-std::vector<Assignment> Own(const FactorySession& s, int first, int last) {
+std::vector<Assignment> SensorAssignments(const FactorySession& s, int first, int last) {
   std::vector<Assignment> found;
   for (const Assignment& a : OwnAssignments(s.model))
     if (a.ordinal >= first && a.ordinal <= last) found.push_back(a);
@@ -35,7 +29,7 @@ std::vector<Assignment> Own(const FactorySession& s, int first, int last) {
 }
 
 // The index sets the sensor computed, as "ordinal set pass {value}".
-std::vector<std::string> IndexSets(const FactorySession& s) {
+std::vector<std::string> SensorIndexSets(const FactorySession& s) {
   std::vector<std::string> lines;
   for (const auto& e : EntriesIn(s.model, JournalEntry::kInitIndexSet))
     if (e.object->Owner() == s.model)
@@ -217,7 +211,7 @@ TEST(StreamSensor, DefaultsBoundsStartsAndItsOwnNoForPhaseProperties) {
 
   // The type's own "Yes" chooses the default phases' flash in the first
   // pass; the sensor's "No" empties every set in the second.
-  EXPECT_EQ(IndexSets(s), SetLines(3, -1));
+  EXPECT_EQ(SensorIndexSets(s), SetLines(3, -1));
   EXPECT_EQ(Sensor(s).PFLASH2.ElementCount(), 0);
   EXPECT_STREQ(Sensor(s).CALCPHASEPROPS.v(), "No");
 }
@@ -225,7 +219,7 @@ TEST(StreamSensor, DefaultsBoundsStartsAndItsOwnNoForPhaseProperties) {
 TEST(StreamSensor, FourComponentsStartAtAQuarterAndNoComponentsAssignNoElement) {
   FactorySession four("STRMSENSOR", {"A", "B", "C", "D"});
   ASSERT_TRUE(four.SetUp({}));
-  const auto starts = Own(four, 28, 35);
+  const auto starts = SensorAssignments(four, 28, 35);
   ASSERT_EQ(starts.size(), 32u);
   for (const Assignment& a : starts) EXPECT_EQ(a.value, RealText(0.25)) << a.path;
 
@@ -257,7 +251,7 @@ TEST(StreamSensor, EachPhaseTextChoosesItsSubModelWhenPhasePropertiesAreCalculat
     SCOPED_TRACE(std::string(c.phases) + " " + c.calculate);
     FactorySession s("STRMSENSOR", {"A", "Water", "B"});
     ASSERT_TRUE(s.SetUp({{"CALCPHASEPROPS", c.calculate}, {"VALIDPHASES", c.phases}}));
-    EXPECT_EQ(IndexSets(s), SetLines(c.chosen, c.chosen));
+    EXPECT_EQ(SensorIndexSets(s), SetLines(c.chosen, c.chosen));
     KZ_STRMSENSOR& sensor = Sensor(s);
     const KZ_Matrix* arrays[] = {&sensor.PVAP,    &sensor.PLIQ,     &sensor.PLIQW,
                                  &sensor.PFLASH2, &sensor.PFLASH2W, &sensor.PFLASH3};
@@ -281,7 +275,7 @@ TEST(StreamSensor, TheChosenFlashSolvesByTheProcedureOnPressureAndEnthalpy) {
     SCOPED_TRACE(c.phases);
     FactorySession s("STRMSENSOR", {"A", "Water", "B"});
     ASSERT_TRUE(s.SetUp({{"CALCPHASEPROPS", "Yes"}, {"VALIDPHASES", c.phases}}));
-    EXPECT_EQ(Own(s, 36, 38), c.pushed);
+    EXPECT_EQ(SensorAssignments(s, 36, 38), c.pushed);
   }
   FactorySession s("STRMSENSOR", {"A", "B"});
   ASSERT_TRUE(s.SetUp({{"CALCPHASEPROPS", "Yes"}}));
@@ -316,7 +310,7 @@ TEST(StreamSensor, APolymerStreamsSegmentsGoToTheChosenSubModel) {
       expected = {{c.ordinal, std::string(c.element) + ".POLYMERPROP", kText, "yes"},
                   {c.ordinal + 1, std::string(c.element) + ".SEGMENTS", kSet, "S1\"S2\""}};
     }
-    EXPECT_EQ(Own(s, 40, 49), expected);
+    EXPECT_EQ(SensorAssignments(s, 40, 49), expected);
   }
 
   FactorySession s("STRMSENSOR", {"A", "B"});
@@ -336,7 +330,7 @@ TEST(StreamSensor, APolymerStreamsSegmentsGoToTheChosenSubModel) {
 
   FactorySession off("STRMSENSOR", {"A", "B"});
   ASSERT_TRUE(off.SetUp({{"POLYMER_IN_STREAM", "Yes"}, {"VALIDPHASES", "Liquid-Only"}, {"SEGMENTS", "S1"}}));
-  EXPECT_TRUE(Own(off, 40, 49).empty());
+  EXPECT_TRUE(SensorAssignments(off, 40, 49).empty());
 }
 
 // A sub-model the sensor's options create starts with the sensor's

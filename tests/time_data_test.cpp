@@ -34,7 +34,7 @@ struct TimeDataTest : ::testing::Test {
   Flowsheet sheet;
 };
 
-std::vector<int> Elements(const YWValue& set) {
+std::vector<int> SetElementNumbers(const YWValue& set) {
   std::vector<int> elements;
   for (int i = 0; i < set.SetSize(); ++i) elements.push_back(set.Integer(i));
   return elements;
@@ -270,13 +270,13 @@ TEST_F(TimeDataTest, EachPointTimeBuilderKeepsOneResult) {
   KZ_TIMEDATA* other = Create({}, "T2");
   ASSERT_TRUE(table && other);
   KZ_SetValue& all = table->UnionFn82220264();
-  EXPECT_EQ(Elements(all), (std::vector<int>{0, 10, 20, 30}));
-  EXPECT_EQ(Elements(table->UnionFn82220936()), (std::vector<int>{0, 10, 20}));
+  EXPECT_EQ(SetElementNumbers(all), (std::vector<int>{0, 10, 20, 30}));
+  EXPECT_EQ(SetElementNumbers(table->UnionFn82220936()), (std::vector<int>{0, 10, 20}));
   EXPECT_EQ(&other->UnionFn82220264(), &all);
-  EXPECT_EQ(Elements(all), std::vector<int>{0});
-  EXPECT_TRUE(Elements(other->UnionFn82220936()).empty());
-  EXPECT_EQ(Elements(table->TIMESET.v()), (std::vector<int>{0, 10, 20, 30}));
-  EXPECT_EQ(Elements(table->TIMESET2.v()), (std::vector<int>{0, 10, 20}));
+  EXPECT_EQ(SetElementNumbers(all), std::vector<int>{0});
+  EXPECT_TRUE(SetElementNumbers(other->UnionFn82220936()).empty());
+  EXPECT_EQ(SetElementNumbers(table->TIMESET.v()), (std::vector<int>{0, 10, 20, 30}));
+  EXPECT_EQ(SetElementNumbers(table->TIMESET2.v()), (std::vector<int>{0, 10, 20}));
 }
 
 // NPTS and SAMPLE_TIME outside 1..32767 are reported and taken at the
@@ -306,7 +306,7 @@ TEST_F(TimeDataTest, CountsOutsideTheirBoundsAreReportedAndBounded) {
     ASSERT_NE(table, nullptr);
     EXPECT_GT(host::DiagnosticCount(), diagnostics);
     EXPECT_NE(reported.find("outside 1..32767"), std::string::npos) << reported;
-    const std::vector<int> times = Elements(table->TIMESET.v());
+    const std::vector<int> times = SetElementNumbers(table->TIMESET.v());
     ASSERT_EQ(static_cast<int>(times.size()), c.count);
     EXPECT_EQ(std::vector<int>(times.begin(), times.begin() + c.firstTimes.size()), c.firstTimes);
     EXPECT_EQ(times.back(), c.lastTime);

@@ -86,14 +86,14 @@ TEST_F(FlashForms, TheVariantRegistersItsReferencesAfterTheGlobalsEachGroupSorte
   EXPECT_EQ(names, expected);
 }
 
-struct Switches {
+struct VariantSwitches {
   const char* mode;
   const char* efficiency;
   int equations;  // with two components
   std::vector<int> plainIds, extIds;
 };
 
-class FlashSwitches : public FlashForms, public ::testing::WithParamInterface<Switches> {};
+class FlashSwitches : public FlashForms, public ::testing::WithParamInterface<VariantSwitches> {};
 
 TEST_P(FlashSwitches, BothFormsWriteTheSameEquationsAndBothPassesAgree) {
   SetUpBoth(GetParam().mode, GetParam().efficiency);
@@ -112,13 +112,14 @@ INSTANTIATE_TEST_SUITE_P(
     Variant, FlashSwitches,
     ::testing::Values(
         // 4 + the enthalpy call + the four parameters of KZ_Eqn6.
-        Switches{
+        VariantSwitches{
             "Rigorous", "Vaporization", 9, {101, 102, 103, 104, 104, 104, 104}, {201, 202, 203, 204, 204, 204, 204}},
         // 4 + the parameter fit + one equilibrium call per component.
-        Switches{"Local", "Vaporization", 7, {101, 102, 105, 106, 106}, {201, 202, 205, 206, 206}},
+        VariantSwitches{"Local", "Vaporization", 7, {101, 102, 105, 106, 106}, {201, 202, 205, 206, 206}},
         // The Murphree form read through the bound EFFTYPE adds one equation per component.
-        Switches{"Rigorous", "murphree", 11, {101, 102, 103, 104, 104, 104, 104}, {201, 202, 203, 204, 204, 204, 204}},
-        Switches{"Local", "Murphree", 9, {101, 102, 105, 106, 106}, {201, 202, 205, 206, 206}}));
+        VariantSwitches{
+            "Rigorous", "murphree", 11, {101, 102, 103, 104, 104, 104, 104}, {201, 202, 203, 204, 204, 204, 204}},
+        VariantSwitches{"Local", "Murphree", 9, {101, 102, 105, 106, 106}, {201, 202, 205, 206, 206}}));
 
 // The variant's terms, arguments and assignments reach the holder's objects.
 TEST_F(FlashForms, TheVariantActsOnTheObjectsItsReferencesAreBoundTo) {

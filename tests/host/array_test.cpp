@@ -251,8 +251,6 @@ TEST(SetIndexedArray, TheElementOperatorGetsNoElementOutsideTheSets) {
   EXPECT_EQ(m.P.ElementCount(), 2);
 }
 
-}  // namespace
-
 // An element that holds a sub-model of its own, whose SetDims binds an array
 // of that sub-model to its set.
 class DimensionedPart : public KZ_GENERICMODEL {
@@ -274,6 +272,8 @@ class PartArray : public KZ_BASE_I {
  public:
   KZ_Type* NewElement() override { return new (std::nothrow) ElementWithPart; }
 };
+
+}  // namespace
 
 TEST(SetIndexedArray, ASubModelThatANewElementHoldsIsDimensionedWithIt) {
   KZ_GENERICMODEL owner;

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::vector<std::string> Elements(const YWValue& set) {
+std::vector<std::string> SetElementTexts(const YWValue& set) {
   std::vector<std::string> out;
   for (int i = 0; i < set.SetSize(); ++i)
     out.push_back(set.HasTextElements() ? set.String(i) : std::to_string(set.Integer(i)));
@@ -48,14 +48,14 @@ TEST(SetLiteral, ElementsAndOrder) {
     YWValue set = c.integer ? YWValue(KZ_IntSetValue(c.literal)) : YWValue(KZ_StrSetValue(c.literal));
     EXPECT_TRUE(set.IsSet());
     EXPECT_EQ(set.ValueType(), c.integer ? YWValue::kIntegerSet : YWValue::kTextSet);
-    EXPECT_EQ(Elements(set), c.expected) << (c.literal ? c.literal : "(null)");
+    EXPECT_EQ(SetElementTexts(set), c.expected) << (c.literal ? c.literal : "(null)");
   }
 }
 
 TEST(SetLiteral, RangesFromBounds) {
-  EXPECT_EQ(Elements(KZ_IntSetValue(1, 3)), (Names{"1", "2", "3"}));
-  EXPECT_EQ(Elements(KZ_IntSetValue(1, 1)), (Names{"1"}));
-  EXPECT_EQ(Elements(KZ_IntSetValue(1, 0)), Names{});  // a conditional member whose condition fails
+  EXPECT_EQ(SetElementTexts(KZ_IntSetValue(1, 3)), (Names{"1", "2", "3"}));
+  EXPECT_EQ(SetElementTexts(KZ_IntSetValue(1, 1)), (Names{"1"}));
+  EXPECT_EQ(SetElementTexts(KZ_IntSetValue(1, 0)), Names{});  // a conditional member whose condition fails
 }
 
 TEST(SetLiteral, TextFormReadsBack) {
@@ -83,11 +83,11 @@ TEST(RealValue, TextIsTheShortestFormThatReadsBack) {
 TEST(SetValue, UnionAppendsNewElementsInOrder) {
   YWValue names = KZ_StrSetValue("B\"A\"");
   names += KZ_StrSetValue("C\"a\"D\"");
-  EXPECT_EQ(Elements(names), (Names{"B", "A", "C", "D"}));
+  EXPECT_EQ(SetElementTexts(names), (Names{"B", "A", "C", "D"}));
 
   YWValue numbers = KZ_IntSetValue("5\"1\"");
   numbers += KZ_IntSetValue("3\"");
-  EXPECT_EQ(Elements(numbers), (Names{"1", "3", "5"}));
+  EXPECT_EQ(SetElementTexts(numbers), (Names{"1", "3", "5"}));
 
   // An untyped empty set takes the kind of what is added, as a union built
   // element by element starts.
@@ -95,7 +95,7 @@ TEST(SetValue, UnionAppendsNewElementsInOrder) {
   built += KZ_StrSetValue("WATER\"");
   built += KZ_StrSetValue("N2\"");
   EXPECT_EQ(built.ValueType(), YWValue::kTextSet);
-  EXPECT_EQ(Elements(built), (Names{"WATER", "N2"}));
+  EXPECT_EQ(SetElementTexts(built), (Names{"WATER", "N2"}));
 }
 
 // A set built point by point in rising order, as the time-data table builds
@@ -112,19 +112,19 @@ TEST(SetValue, UnionOfRisingPointsAppendsAndOthersSort) {
 
   KZ_SetValue points(YWValue::kSet);
   for (int time : {0, 60, 60, 30, 120, -5, 120, 90}) points += KZ_IntSetValue(time, time);
-  EXPECT_EQ(Elements(points), (Names{"-5", "0", "30", "60", "90", "120"}));
+  EXPECT_EQ(SetElementTexts(points), (Names{"-5", "0", "30", "60", "90", "120"}));
   points += KZ_IntSetValue("200\"150\"");
-  EXPECT_EQ(Elements(points), (Names{"-5", "0", "30", "60", "90", "120", "150", "200"}));
+  EXPECT_EQ(SetElementTexts(points), (Names{"-5", "0", "30", "60", "90", "120", "150", "200"}));
 }
 
 TEST(SetValue, DifferenceIntersectionAndMembershipIgnoreCase) {
   YWValue d = KZ_StrSetValue("Water\"Oil\"N2\"");
   d -= KZ_StrSetValue("WATER\"");
-  EXPECT_EQ(Elements(d), (Names{"Oil", "N2"}));
+  EXPECT_EQ(SetElementTexts(d), (Names{"Oil", "N2"}));
 
   YWValue i = KZ_StrSetValue("Water\"Oil\"N2\"");
   i *= KZ_StrSetValue("n2\"water\"");
-  EXPECT_EQ(Elements(i), (Names{"Water", "N2"}));  // keeps its own order and spelling
+  EXPECT_EQ(SetElementTexts(i), (Names{"Water", "N2"}));  // keeps its own order and spelling
 
   YWValue s = KZ_StrSetValue("Vapor-Liquid\"");
   EXPECT_TRUE(s >= "vapor-liquid");
@@ -180,20 +180,20 @@ TEST(SetMember, KeepsItsKindWhateverItIsGiven) {
   KZ_INTEGERSET numbers;
   numbers.AssignUser(KZ_StrSetValue("3\"1\""));
   EXPECT_EQ(numbers.v().ValueType(), YWValue::kIntegerSet);
-  EXPECT_EQ(Elements(numbers.v()), (Names{"1", "3"}));
+  EXPECT_EQ(SetElementTexts(numbers.v()), (Names{"1", "3"}));
   numbers.AssignUser(KZ_StrSetValue(nullptr));
   EXPECT_EQ(numbers.v().ValueType(), YWValue::kIntegerSet);
   EXPECT_EQ(numbers.v().SetSize(), 0);
 
   KZ_STRINGSET names;
   names.AssignUser(KZ_IntSetValue(1, 2));
-  EXPECT_EQ(Elements(names.v()), (Names{"1", "2"}));
+  EXPECT_EQ(SetElementTexts(names.v()), (Names{"1", "2"}));
   EXPECT_TRUE(names.v().HasTextElements());
 
   int before = host::DiagnosticCount();
   names.AssignUser(YWValue("not a set"));
   EXPECT_EQ(host::DiagnosticCount(), before + 1);
-  EXPECT_EQ(Elements(names.v()), (Names{"1", "2"}));
+  EXPECT_EQ(SetElementTexts(names.v()), (Names{"1", "2"}));
 }
 
 }  // namespace

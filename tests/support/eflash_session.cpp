@@ -7,14 +7,14 @@
 #include "support/host_session.h"
 #include "support/property_session.h"
 
-const Settings kWorkedChemistry = {
+const PropertySettings kWorkedChemistry = {
     {"NRXN", "1,2,3"},     {"NSRXN", "2"},       {"RXN_TYPE(2)", "Salt"}, {"REAC(1)", "A"},      {"PROD(1)", "B"},
     {"REAC(2)", "S"},      {"PROD(2)", "B,C"},   {"REAC(3)", "A"},        {"PROD(3)", "D"},      {"CTYPE(B)", "Ion"},
     {"CTYPE(C)", "Ion"},   {"CTYPE(S)", "Salt"}, {"CSALT(S)", "2"},       {"STOIC(1, A)", "-1"}, {"STOIC(1, B)", "1"},
     {"STOIC(2, S)", "-1"}, {"STOIC(2, B)", "1"}, {"STOIC(2, C)", "1"},    {"STOIC(3, A)", "-1"}, {"STOIC(3, D)", "1"}};
 
-EflashSession::EflashSession(const char* type, const std::vector<std::string>& components, const Settings& given,
-                             const std::vector<std::string>& chemistryComponents) {
+EflashSession::EflashSession(const char* type, const std::vector<std::string>& components,
+                             const PropertySettings& given, const std::vector<std::string>& chemistryComponents) {
   Journal::Clear();
   HostLinks::Clear();
   chemistry = sheet.AddStructure("Chemistry.E1", CreateByFactory("CHEMISTRY"));
@@ -33,7 +33,7 @@ EflashSession::EflashSession(const char* type, const std::vector<std::string>& c
 
 EflashSession::~EflashSession() { HostLinks::Clear(); }
 
-bool EflashSession::SetUp(const Settings& settings) {
+bool EflashSession::SetUp(const PropertySettings& settings) {
   for (const auto& [path, value] : settings)
     if (!sheet.SetValue(flash, path, value)) return false;
   return sheet.SetUp(flash);

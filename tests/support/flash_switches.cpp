@@ -1,6 +1,6 @@
 #include "support/flash_switches.h"
 
-Settings FlashSwitches::Under(const char* basis, const std::string& prefix, const char* efficiencyPath) const {
+PropertySettings FlashSwitches::Under(const char* basis, const std::string& prefix, const char* efficiencyPath) const {
   return {{prefix + "FLASHBASIS", basis},
           {prefix + "PROPMODE", mode},
           {prefix + "POLYMERPROP", polymer},

@@ -18,7 +18,8 @@ struct FlashSwitches {
   // The user's settings under `basis`, each switch's path after `prefix`
   // (the holder's member name and a dot) but the efficiency type's, which
   // `efficiencyPath` names.
-  Settings Under(const char* basis, const std::string& prefix = "", const char* efficiencyPath = "EFFTYPE") const;
+  PropertySettings Under(const char* basis, const std::string& prefix = "",
+                         const char* efficiencyPath = "EFFTYPE") const;
   std::string Describe(size_t components) const;
 };
 

@@ -60,6 +60,12 @@ class KZ_TESTFLASH_EXT : public KZ_GENERICMODEL {
   void EquationSection(Walk& w);
 };
 
+// Their member rows, which the tests read too; defined with their operations.
+template <>
+const MemberRow* MemberRowsOf<KZ_TESTFLASH>();
+template <>
+const MemberRow* MemberRowsOf<KZ_TESTFLASH_EXT>();
+
 #define KZ_TESTFLASHHOLDER_MEMBERS(M)                \
   M(EFFTYPE, KZ_EFFICTYPE)                           \
   M(T, KZ_TEMPERATURE)                               \

@@ -33,6 +33,12 @@ struct Assignment {
   bool operator==(const Assignment&) const = default;
 };
 void PrintTo(const Assignment& a, std::ostream* out);
+// The kinds of value an Assignment holds, as the tests' tables write them.
+constexpr auto kReal = KZ_Value::kReal;
+constexpr auto kInteger = KZ_Value::kInteger;
+constexpr auto kText = KZ_Value::kText;
+constexpr auto kSet = KZ_Value::kSetValue;
+constexpr auto kSpec = KZ_Value::kSpecification;
 std::string RealText(double value);
 
 // The assignments made to members in `root`'s tree, in journal order; with

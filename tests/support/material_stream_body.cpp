@@ -57,8 +57,3 @@ ReportedSetUp SetUpReporting(FactorySession& s, const FactorySession::Settings& 
   std::string text = ::testing::internal::GetCapturedStderr();
   return {setUp, host::DiagnosticCount() - before, text};
 }
-
-void ExpectAgreement(const KZ_ModelType& model) {
-  const auto agreement = host::CheckPassAgreement(model);
-  EXPECT_TRUE(agreement.Agrees()) << agreement.Report();
-}

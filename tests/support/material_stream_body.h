@@ -1,7 +1,6 @@
 // What the tests of the material stream's main block (block 144) share:
 // its written lines and run-time conditions, settings joined, a stream whose
-// ports hold lists of their own, a set-up's reports, and the
-// pass-agreement check.
+// ports hold lists of their own, and a set-up's reports.
 #pragma once
 #include <string>
 #include <vector>
@@ -37,6 +36,3 @@ struct ReportedSetUp {
   std::string text;
 };
 ReportedSetUp SetUpReporting(FactorySession& s, const FactorySession::Settings& settings);
-
-// The counting and the expression pass agree.
-void ExpectAgreement(const KZ_ModelType& model);

@@ -1,8 +1,11 @@
 #include "support/model_session.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <string>
 
+#include "kz_agreement.h"
 #include "kz_evaluator.h"
 #include "support/host_session.h"
 
@@ -73,6 +76,12 @@ std::vector<FactorySession::Call> FactorySession::Calls() const {
   }
   return calls;
 }
+
+void ExpectAgreement(const KZ_ModelType& model) {
+  const auto agreement = host::CheckPassAgreement(model);
+  EXPECT_TRUE(agreement.Agrees()) << agreement.Report();
+}
+void ExpectAgreement(const FactorySession& s) { ExpectAgreement(*s.model); }
 
 std::vector<std::string> MemberLines(const std::vector<std::string>& names,
                                      const std::map<std::string, std::string>& descriptions) {

@@ -1,6 +1,6 @@
 // One instance made by its exported factory and set up as the host does,
-// with what tests read of it: its statements, its equations written out and
-// its procedure calls.
+// with what tests read of it: its statements, its equations written out, its
+// procedure calls and whether its two passes agree.
 #pragma once
 #include <map>
 #include <string>
@@ -39,6 +39,10 @@ struct FactorySession {
   Flowsheet sheet;
   KZ_ModelType* model = nullptr;
 };
+
+// The counting and the expression pass of the model agree.
+void ExpectAgreement(const KZ_ModelType& model);
+void ExpectAgreement(const FactorySession& s);
 
 // The driver's lines for members registered in the order of `names`, with
 // the descriptions given and none for the others, after the component list.

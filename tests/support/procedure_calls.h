@@ -186,6 +186,14 @@ inline void CallDerivatives(ProcCallModel& m, KZ_VarParam& p, KZ_VarParam& a, KZ
   });
 }
 
+// The word offset of each argument of the call `call`, in order.
+template <class D>
+std::vector<int> WordOffsets(const D& call) {
+  std::vector<int> offsets;
+  for (int a = 0; a < D::TotalArgs(); ++a) offsets.push_back(call.GetOffset(a));
+  return offsets;
+}
+
 // A loaded stand-in routine library and its services.
 class RoutineLibrary {
  public:

@@ -21,7 +21,7 @@ PropertySession::PropertySession(KZ_ModelType* instance, const std::vector<std::
   sheet.Link(model);
 }
 
-bool PropertySession::SetUp(const Settings& settings) {
+bool PropertySession::SetUp(const PropertySettings& settings) {
   for (const auto& [path, value] : settings)
     if (!sheet.SetValue(model, path, value)) return false;
   return sheet.SetUp(model);
@@ -50,4 +50,15 @@ std::vector<AssignedValue> PropertySession::Assignments() const {
 
 void PrintTo(const AssignedValue& assigned, std::ostream* out) {
   *out << assigned.ordinal << " " << assigned.target << " " << assigned.kind << " " << assigned.value.Text();
+}
+
+AssignedValue Real(int ordinal, const char* target, double value) { return {ordinal, target, "real", YWValue(value)}; }
+AssignedValue Text(int ordinal, const char* target, const char* value) {
+  return {ordinal, target, "text", YWValue(value)};
+}
+AssignedValue Integer(int ordinal, const char* target, int value) {
+  return {ordinal, target, "integer", YWValue(value)};
+}
+AssignedValue Spec4(int ordinal, const char* target) {
+  return {ordinal, target, "specification", YWValue(KZ_SpecType(4))};
 }

@@ -10,7 +10,7 @@
 #include "support/host_session.h"
 
 // Member paths and the values the user gives them.
-using Settings = std::vector<std::pair<std::string, std::string>>;
+using PropertySettings = std::vector<std::pair<std::string, std::string>>;
 
 // One assignment as the host took it: ordinal, target path, the value's kind
 // ("real", "integer", "text", "specification", "set") and the value.
@@ -23,6 +23,11 @@ struct AssignedValue {
   }
 };
 void PrintTo(const AssignedValue& assigned, std::ostream* out);
+// Expected assignments of each kind; Spec4 is a specification of type 4.
+AssignedValue Real(int ordinal, const char* target, double value);
+AssignedValue Text(int ordinal, const char* target, const char* value);
+AssignedValue Integer(int ordinal, const char* target, int value);
+AssignedValue Spec4(int ordinal, const char* target);
 
 // Each equation of `model` as "name, block: tokens", the block counted from
 // its first and the terms as paths from it; a procedure call's equations as
@@ -35,7 +40,7 @@ struct PropertySession {
   // the test left it.
   explicit PropertySession(KZ_ModelType* instance, const std::vector<std::string>& components = {"A", "B"});
   // The settings as the user gives them, then set-up; false when either fails.
-  bool SetUp(const Settings& settings);
+  bool SetUp(const PropertySettings& settings);
   // The equations of `of` (the model, or a model it holds), written as
   // WrittenEquations writes them.
   std::vector<std::string> Written(const KZ_ModelType* of = nullptr) const;

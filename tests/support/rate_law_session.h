@@ -12,6 +12,9 @@
 #include "support/journal_views.h"
 #include "support/reaction_session.h"
 
+// The path of R1's parameters from the holder.
+inline const std::string kRec = "RXNCFG.RXNPARAM(R1).";
+
 struct RateLawCase {
   // The configuration's values after the defaults above, then the holder's.
   RateLawCase(const char* type, const PathValues& values, const PathValues& holderValues = {});

@@ -12,7 +12,7 @@ SubModelSession::SubModelSession(const char* type, const std::vector<std::string
   if (model) sheet.Link(model);
 }
 
-bool SubModelSession::SetUp(const Settings& settings) {
+bool SubModelSession::SetUp(const SubModelSettings& settings) {
   if (!model) return false;
   for (const auto& [path, value] : settings)
     if (!sheet.SetValue(model, path, value)) return false;
@@ -51,7 +51,7 @@ std::vector<std::string> PropertyMemberLines(const std::vector<std::string>& mem
   return lines;
 }
 
-void ExpectAgreeingPasses(const char* type, const Settings& settings, int equations,
+void ExpectAgreeingPasses(const char* type, const SubModelSettings& settings, int equations,
                           const std::vector<std::vector<std::string>>& componentLists) {
   for (const std::vector<std::string>& components : componentLists) {
     SCOPED_TRACE(std::string(type) + ", " + std::to_string(components.size()) + " components");

@@ -9,12 +9,12 @@
 
 #include "support/host_session.h"
 
-using Settings = std::vector<std::pair<const char*, const char*>>;
+using SubModelSettings = std::vector<std::pair<const char*, const char*>>;
 
 struct SubModelSession {
   explicit SubModelSession(const char* type, const std::vector<std::string>& components = {"A", "B"});
   // Each setting as the user gives it (member path, value), then the set-up.
-  bool SetUp(const Settings& settings);
+  bool SetUp(const SubModelSettings& settings);
   // Each equation as "name, block: tokens", the block counted from the
   // instance's first; a procedure equation's tokens as CALL.
   std::vector<std::string> Written() const;
@@ -32,7 +32,7 @@ std::vector<std::string> PropertyMemberLines(const std::vector<std::string>& mem
 
 // For each component list, a session of `type` set up with `settings`:
 // expects it to state `equations` equations, and both passes to agree.
-void ExpectAgreeingPasses(const char* type, const Settings& settings, int equations,
+void ExpectAgreeingPasses(const char* type, const SubModelSettings& settings, int equations,
                           const std::vector<std::vector<std::string>>& componentLists);
 
 // One case of a sub-model's statements: set up with `settings` over the
@@ -41,7 +41,7 @@ void ExpectAgreeingPasses(const char* type, const Settings& settings, int equati
 struct StatementCase {
   const char* name;
   const char* type;
-  Settings settings;
+  SubModelSettings settings;
   std::vector<std::string> equations, calls;
 };
 void PrintTo(const StatementCase& c, std::ostream* out);

@@ -10,6 +10,9 @@
 #include "kz_model.h"
 #include "kz_varparam.h"
 
+// The components most tests list.
+inline const std::vector<std::string> kABC = {"A", "B", "C"};
+
 // The names of the equations `model` registered, in order.
 inline std::vector<std::string> EquationNames(const KZ_ModelType& model) {
   std::vector<std::string> names;
