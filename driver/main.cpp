@@ -15,6 +15,7 @@
 #include "help.h"
 #include "kz_diagnostic.h"
 #include "kz_flowsheet.h"
+#include "kz_journal.h"
 #include "kz_refs.h"
 #include "kz_user_text.h"
 #include "transcript.h"
@@ -465,6 +466,7 @@ int Run(int argc, char** argv) {
           if (status == 0) status = kRefused;
         }
     }
+    Journal::Clear();  // nothing reads it now: the objects go without leaving their paths in it
   }
   // Memory that ran out anywhere fails the run, where the host went on too,
   // and an option refused for want of it is no fault of the input.

@@ -282,17 +282,18 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       {"LOGICGATE --set LOGICGA=XNOR --set NINPUTS=3", "NINPUTS is 3, above its upper bound 2\n", true,
        "LOGICGATE --set LOGICGA=XNOR --set NINPUTS=2"},
       {"LOGICGATE --set LOGICGA=XOR --set NINPUTS=1", "NINPUTS is 1, below its lower bound 2\n", true, ""},
-      {"TIMEDATA --set SAMPLE_TIME=0", "SAMPLE_TIME is 0, below its lower bound 1\n", true,
+      {"TIMEDATA --set SAMPLE_TIME=0", "SAMPLE_TIME is 0, outside 1..32767; 1 is used\n", true,
        "TIMEDATA --set SAMPLE_TIME=1"},
-      {"TIMEDATA --set SAMPLE_TIME=32768", "SAMPLE_TIME is 32768, above its upper bound 32767\n", true,
+      {"TIMEDATA --set SAMPLE_TIME=32768", "SAMPLE_TIME is 32768, outside 1..32767; 32767 is used\n", true,
        "TIMEDATA --set SAMPLE_TIME=32767"},
-      {"TIMEDATA --set NPTS=40000", "NPTS is 40000, above its upper bound 32767\n", true, ""},
+      {"TIMEDATA --set NPTS=40000", "NPTS is 40000, outside 1..32767; 32767 is used\n", true, ""},
       {"LOGICGATE --set NINPUTS=10001", "NINPUTS is 10001, more than the 10000 elements that can be built", false,
        "LOGICGATE --set NINPUTS=10000"},
       {"SIGNALSELECTOR --set NSIGNAL=10001", "NSIGNAL is 10001, more than the 10000 elements", false, ""},
       {"ZOVPLUGRXNRATE --set NPOINTS=10001", "NPOINTS is 10001, more than the 10000 elements", true, ""},
       {"ZOVPLUGRXNRATECUSTOM --set NPOINTS=10001", "NPOINTS is 10001, more than the 10000 elements", true, ""},
-      {"ZOVRXNCONTAINER --set IMAXCFGS=10001", "IMAXCFGS is 10001, more than the 10000 elements", true, ""},
+      {"ZOVRXNCONTAINER --set IMAXCFGS=10001", "IMAXCFGS is 10001, more than the 10000 elements", true,
+       "ZOVRXNCONTAINER --set IMAXCFGS=10000"},
       {"ZOVRXNBASECFG --set NCLS=10001", "NCLS is 10001, more than the 10000 elements", true,
        "ZOVRXNBASECFG --set NCLS=10000"},
       {"ZOVRXNBASECFG --set NRXN=10001", "NRXN is 10001, more than the 10000 elements", true,
@@ -300,8 +301,10 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       {"ZOVRXNCFG --set NCONCTYPE=10001", "NCONCTYPE is 10001, more than the 10000 elements", true,
        "ZOVRXNCFG --set NCONCTYPE=10000"},
       {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=10001", "NSUBCLS is 10001, more than the 10000", true, ""},
-      {"LHHWRXNPARAM --set NADSTERM=10001", "NADSTERM is 10001, more than the 10000 elements", true, ""},
-      {"GLHHWCLSPARAM --set NADSTERM=10001", "NADSTERM is 10001, more than the 10000 elements", true, ""},
+      {"LHHWRXNPARAM --set NADSTERM=10001", "NADSTERM is 10001, more than the 10000 elements", true,
+       "LHHWRXNPARAM --set NADSTERM=10000"},
+      {"GLHHWCLSPARAM --set NADSTERM=10001", "NADSTERM is 10001, more than the 10000 elements", true,
+       "GLHHWCLSPARAM --set NADSTERM=10000"},
       {"POLYMERSTREAM --set ComponentList=A,P --set ComponentList.SITES=10001",
        "NSITES is 10001, more than the 10000 elements", true, ""},
       {"POLYMERSTREAM --set DISTRIBUTION=On --set POLYMER_IN_STREAM=Yes --set NPTSMWD=10001",
@@ -371,6 +374,36 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
     const Result accepted = Shell(Driver() + LibraryOption() + c.accepted);
     EXPECT_EQ(accepted.exitCode, 0) << c.accepted << "\n" << accepted.output;
     EXPECT_EQ(accepted.output.find(incomplete), std::string::npos) << c.accepted;
+  }
+}
+
+// A count outside its bounds is one fault, with one message: the type's,
+// where the type reports it and says what it takes instead, else the
+// host's. The input is refused either way.
+TEST(Driver, ACountOutsideItsBoundsGetsOneMessage) {
+  struct CountOutsideBoundsCase {
+    std::string arguments;  // without --lib
+    const char* message;
+  };
+  const CountOutsideBoundsCase countOutsideBoundsCases[] = {
+      {"TIMEDATA --set NPTS=0", "vlnexp: Model TIMEDATA: NPTS is 0, outside 1..32767; 1 is used\n"},
+      {"TIMEDATA --set NPTS=32768", "vlnexp: Model TIMEDATA: NPTS is 32768, outside 1..32767; 32767 is used\n"},
+      {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=-1",
+       "vlnexp: Structure ZOVCLSPARAMUNION: NSUBCLS is -1: a count cannot be negative; none are built\n"},
+      {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=10001",
+       "vlnexp: Structure ZOVCLSPARAMUNION: NSUBCLS is 10001, more than the 10000 elements that can be built; none "
+       "are built\n"},
+      {"ZOVCLSPARAMUNION --set NSUBCLS=-1", "vlnexp: NSUBCLS is -1, below its lower bound 1\n"},
+      {"ZOVCLSPARAMUNION --set NSUBCLS=2", "vlnexp: NSUBCLS is 2, above its upper bound 1\n"},
+  };
+  for (const CountOutsideBoundsCase& c : countOutsideBoundsCases) {
+    const Result result = Shell(Driver() + LibraryOption() + c.arguments);
+    EXPECT_EQ(result.exitCode, kRefused) << c.arguments << "\n" << result.output;
+    EXPECT_NE(result.output.find(c.message), std::string::npos) << c.arguments << "\n" << result.output;
+    size_t messages = 0;
+    for (size_t at = result.output.find("vlnexp: "); at != std::string::npos; at = result.output.find("vlnexp: ", at + 1))
+      ++messages;
+    EXPECT_EQ(messages, 1u) << c.arguments << "\n" << result.output;
   }
 }
 

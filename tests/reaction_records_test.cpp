@@ -221,12 +221,12 @@ TEST_F(ReactionRecordTest, ClassUnionHoldsTheRecordOfItsRateLaw) {
     auto own = AssignmentsIn(u);
     EXPECT_EQ(std::vector<Assignment>(own.begin(), own.begin() + 3), subclasses);
   }
-  // A subclass count too large to build is refused, once per run, as is a
-  // count above its upper bound.
+  // A subclass count too large to build is refused, once per run, by the
+  // type alone: the host does not report its upper bound besides.
   Journal::Clear();
   int diagnostics = host::DiagnosticCount();
   auto* many = Run<KZ_ZOVCLSPARAMUNION>("ZOVCLSPARAMUNION", {{"RXNCLASS", "GLHHW"}, {"NSUBCLS", "50000"}});
-  EXPECT_EQ(host::DiagnosticCount(), diagnostics + 2);
+  EXPECT_EQ(host::DiagnosticCount(), diagnostics + 1);
   EXPECT_EQ(many->GLHHW.ElementCount(), 0);
 }
 

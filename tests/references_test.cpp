@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "frame/array_members.h"
@@ -609,6 +611,32 @@ TEST_F(References, ANameThatDesignatesNoStructureYieldsTheStandInWithAReport) {
     EXPECT_EQ(&*irxncfg, step.yields) << step.name;
     EXPECT_EQ(host::DiagnosticCount(), diagnostics + step.reports) << step.name;
   }
+}
+
+// The references of one class share their stand-in, which goes with the
+// last of them; a reference of another class has one of its own.
+TEST_F(References, TheReferencesOfOneClassShareTheirStandIn) {
+  KZ_GENERICMODEL owner;
+  std::optional<KZ_GLOBALSTRUCTUREREFNAME<TestCfg>> first(std::in_place), second(std::in_place);
+  KZ_GLOBALSTRUCTUREREFNAME<TestBaseCfg> base;
+  first->AddProperty(&owner, "FIRST", nullptr, KZ_DirNone, false);
+  second->AddProperty(&owner, "SECOND", nullptr, KZ_DirNone, false);
+  base.AddProperty(&owner, "BASE", nullptr, KZ_DirNone, false);
+  ASSERT_EQ(HostLinks::LinkTree(owner), 0);
+  KZ_ModelType* shared = &**first;
+  EXPECT_EQ(&**second, shared);
+  EXPECT_NE(&*base, shared);
+  EXPECT_TRUE(base.CheckCompatibleStructureType(&*base));
+  first.reset();
+  EXPECT_TRUE(KZ_Containable::IsLive(shared)) << "the second reference still holds it";
+  EXPECT_EQ(&**second, shared);
+  second.reset();
+  EXPECT_FALSE(KZ_Containable::IsLive(shared));
+
+  KZ_GLOBALSTRUCTUREREFNAME<TestCfg> later;
+  later.AddProperty(&owner, "LATER", nullptr, KZ_DirNone, false);
+  ASSERT_EQ(HostLinks::LinkTree(owner), 0);
+  EXPECT_TRUE(KZ_Containable::IsLive(&*later)) << "made again, not the one gone";
 }
 
 TEST_F(ReferencesDeathTest, AStructureReferenceNeverLinkedStops) {

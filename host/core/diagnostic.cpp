@@ -4,8 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <cstring>
+#include <set>
 #include <string>
 #include <unordered_set>
+#include <utility>
+
+#include "library_subjects.h"
 
 namespace {
 int diagnostics = 0;
@@ -16,6 +21,10 @@ int onceDepth = 0;
 std::unordered_set<std::string>& Given() {
   static std::unordered_set<std::string> given;
   return given;
+}
+std::set<std::pair<const KZ_Containable*, std::string>>& LibrarySubjects() {
+  static std::set<std::pair<const KZ_Containable*, std::string>> subjects;
+  return subjects;
 }
 
 // One line on stderr, its control characters escaped: a message may quote
@@ -86,7 +95,21 @@ void RefuseUserValue(const char* format, ...) {
 
 ReportsOnce::ReportsOnce() { ++onceDepth; }
 ReportsOnce::~ReportsOnce() {
-  if (--onceDepth == 0) Given().clear();
+  if (--onceDepth > 0) return;
+  Given().clear();
+  LibrarySubjects().clear();
+}
+
+void NoteLibrarySubject(const KZ_Containable* instance, const char* text) {
+  if (onceDepth == 0 || !instance) return;
+  try {
+    LibrarySubjects().emplace(instance, std::string(text, std::strcspn(text, " ")));
+  } catch (const std::bad_alloc&) {
+  }
+}
+
+bool LibraryReportedOn(const KZ_Containable* instance, const char* member) {
+  return LibrarySubjects().count({instance, member}) != 0;
 }
 
 void Fatal(const char* format, ...) {

@@ -14,6 +14,7 @@
 #include "kz_diagnostic.h"
 #include "kz_journal.h"
 #include "kz_refs.h"
+#include "library_subjects.h"
 #include "out_of_memory.h"
 
 namespace {
@@ -287,7 +288,8 @@ std::vector<const KZ_VarParamProp*> UserTexts(KZ_Containable& root) {
 // have run, wherever its value came from: the user, an assignment or a
 // global that an assignment copied. A text without a value (no one gave it
 // one, or an assignment copied an empty one) is left be. A count the user
-// gave outside its bounds is reported; the type bounds it.
+// gave outside its bounds is refused, and reported unless its type has
+// reported it (the type bounds it, and says how).
 bool Flowsheet::TextsValid(KZ_ModelType* root) {
   bool valid = true;
   const std::vector<const KZ_VarParamProp*> given = UserTexts(*root);
@@ -317,13 +319,15 @@ void Flowsheet::CountWithinBounds(KZ_INTEGERPARAMETER& count, const std::string&
   };
   const YWValue& lower = count.LOWER().Value();
   const YWValue& upper = count.UPPER().Value();
-  if (numeric(lower) && count.v() < lower.Real())
-    host::Diagnose("%s is %d, below its lower bound %s", path.c_str(), count.v(), lower.Text().c_str());
-  else if (numeric(upper) && count.v() > upper.Real())
-    host::Diagnose("%s is %d, above its upper bound %s", path.c_str(), count.v(), upper.Text().c_str());
-  else
-    return;
+  const bool below = numeric(lower) && count.v() < lower.Real();
+  const bool above = !below && numeric(upper) && count.v() > upper.Real();
+  if (!below && !above) return;
   userValueRefused_ = true;  // reported only: the type bounds its counts itself
+  if (host::LibraryReportedOn(count.Owner(), count.Name())) return;
+  if (below)
+    host::Diagnose("%s is %d, below its lower bound %s", path.c_str(), count.v(), lower.Text().c_str());
+  else
+    host::Diagnose("%s is %d, above its upper bound %s", path.c_str(), count.v(), upper.Text().c_str());
 }
 
 void Flowsheet::ParentElementsRead(const KZ_ModelType* root) const {

@@ -379,6 +379,10 @@ std::vector<std::pair<std::size_t, std::size_t>> Journal::RunsOf(const KZ_Contai
 
 void Journal::Retire(const KZ_Containable& object) noexcept {
   if (!object.journalId_) return;
+  if (TheLog().records.size() == 0) {  // no entry names it
+    object.journalId_ = 0;
+    return;
+  }
   // Called as objects go: with no memory left the entries lose the path, and
   // the object goes all the same.
   try {

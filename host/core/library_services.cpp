@@ -4,6 +4,7 @@
 
 #include "kz_array.h"
 #include "kz_diagnostic.h"
+#include "library_subjects.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ void vlnexpLibraryMessage(int kind, const KZ_Containable* about, const char* tex
   }
   const char* separator = about ? ": " : "";
   if (!text) text = "";
+  host::NoteLibrarySubject(about, text);
   switch (kind) {
     case 1:
       host::RefuseUserValue("%s%s%s", name, separator, text);

@@ -4,6 +4,9 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "kz_array.h"
 #include "kz_diagnostic.h"
@@ -65,6 +68,36 @@ struct Reached {
   const KZ_GlobalStructureRefBase* reference = nullptr;
   const KZ_ModelType* structure = nullptr;
 } reached;
+
+// The stand-ins, one for each class of reference: the library only reads a
+// stand-in, so the references of one class share it, each holding a
+// reference on it, and the last to go takes it along. Never destroyed: it
+// holds no reference of its own.
+std::unordered_map<std::type_index, KZ_ModelType*>& SharedStandIns() {
+  static auto* standIns = new std::unordered_map<std::type_index, KZ_ModelType*>;
+  return *standIns;
+}
+
+// The stand-in the references of this one's class share, made now if there
+// is none, with one reference taken; null when none could be made.
+KZ_ModelType* TakeStandIn(KZ_GlobalStructureRefBase& reference) {
+  KZ_ModelType*& shared = SharedStandIns()[typeid(reference)];
+  if (!shared) shared = reference.CreateDummyInstance();
+  if (shared) shared->AddRef();
+  return shared;
+}
+
+void ReleaseStandIn(KZ_ModelType* standIn) {
+  if (standIn->RefCount() == 1) {
+    auto& standIns = SharedStandIns();
+    for (auto at = standIns.begin(); at != standIns.end(); ++at)
+      if (at->second == standIn) {
+        standIns.erase(at);
+        break;
+      }
+  }
+  standIn->Release();
+}
 }  // namespace
 
 // ------------------------------------------------------------------ externals
@@ -124,7 +157,7 @@ KZ_GlobalStructureRefBase& KZ_GlobalStructureRefBase::operator=(const KZ_GlobalS
 }
 KZ_GlobalStructureRefBase::~KZ_GlobalStructureRefBase() {
   if (reached.reference == this) reached = {};
-  if (standIn_) standIn_->Release();
+  if (standIn_) ReleaseStandIn(standIn_);
 }
 
 KZ_Type* KZ_GlobalStructureRefBase::AddProperty(KZ_Containable* owner, const char* name, const char* description,
@@ -505,8 +538,7 @@ int HostLinks::LinkTree(KZ_Containable& root) {
         continue;
       case HostKind::kGlobalStructure: {
         auto* reference = static_cast<KZ_GlobalStructureRefBase*>(member);
-        if (!reference->standIn_ && (reference->standIn_ = reference->CreateDummyInstance()))
-          reference->standIn_->AddRef();
+        if (!reference->standIn_) reference->standIn_ = TakeStandIn(*reference);
         if (!reference->standIn_) {
           host::OutOfMemory("%s: no structure could be made to stand in", PathOf(reference).c_str());
           ++unlinked;

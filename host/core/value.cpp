@@ -91,8 +91,10 @@ const std::vector<int>& YWValue::IntegerElements() const {
 
 YWValue::YWValue(int value) : type_(kInteger), integer_(value) {}
 YWValue::YWValue(double value) : type_(kReal), real_(value) {}
+// The text is whole before the value holds it: a copy that runs out of
+// memory leaves nothing behind.
 YWValue::YWValue(const char* text) : type_(kText) {
-  if (text && *text) Own().text = text;
+  if (text && *text) elements_ = new Elements{text, {}, {}};
 }
 YWValue::YWValue(bool value) : type_(kLogical), integer_(value ? 1 : 0) {}
 YWValue::YWValue(KZ_SpecType spec) : type_(kSpec), integer_(spec) {}

@@ -14,6 +14,11 @@ void KZ_Attribute::Initialise(KZ_Containable* owner, const char* name, const YWV
 
 bool KZ_LogicalVarParamProp::v() const { return value_.Logical(); }
 
+KZ_VarParam::KZ_VarParam()
+    : attributeNamed_([](KZ_VarParam& owner, const char* name) -> KZ_Attribute& {
+        return static_cast<KZ_Attribute&>(*owner.MakeAttribute(name));
+      }) {}
+
 void KZ_VarParam::InitializeSystemAttributes() {
   ++initializations_;
   unitsRow_ = KZ_PQRow();
@@ -39,10 +44,19 @@ void KZ_VarParam::InitializeSystemAttributes() {
   }
 }
 
-// Of the host's classes only a real variable makes attributes when asked.
 KZ_Containable* KZ_VarParam::MakeAttribute(const char* name) {
-  if (defaults_ != Defaults::kRealVariable) return nullptr;
-  return static_cast<KZ_REALVARIABLE*>(this)->MakeAttribute(name);
+  switch (defaults_) {
+    case Defaults::kRealVariable:
+      return static_cast<KZ_REALVARIABLE*>(this)->MakeAttribute(name);
+    case Defaults::kString:
+      return static_cast<KZ_STRINGPARAMETER*>(this)->MakeAttribute(name);
+    case Defaults::kReal:
+      return static_cast<KZ_REALPARAMETER*>(this)->MakeAttribute(name);
+    case Defaults::kInteger:
+      return static_cast<KZ_INTEGERPARAMETER*>(this)->MakeAttribute(name);
+    default:
+      return nullptr;
+  }
 }
 
 namespace {
@@ -204,19 +218,27 @@ namespace {
 enum RealVariableRow : size_t {
   kLower,
   kUpper,
+  kScale,
+  kRecord,
+  kQuantity,
+  kUnit,
   kConnected,
   kMatched,
   kConnectedAsOutput,
 };
 }  // namespace
 
-struct KZ_REALVARIABLE::Attributes : AttributeSet<KZ_REALVARIABLE, 5> {
+struct KZ_REALVARIABLE::Attributes : AttributeSet<KZ_REALVARIABLE, 9> {
   Attributes() : AttributeSet(kRows) {}
   static const Rows kRows;
 };
 const KZ_REALVARIABLE::Attributes::Rows KZ_REALVARIABLE::Attributes::kRows{{
     {"LOWER", Make<KZ_Attribute>, &KZ_REALVARIABLE::KZ_DefaultLOWER, [] { return YWValue(-1e9); }},
     {"UPPER", Make<KZ_Attribute>, &KZ_REALVARIABLE::KZ_DefaultUPPER, [] { return YWValue(1e9); }},
+    {"SCALE", Make<KZ_Attribute>, &KZ_REALVARIABLE::KZ_DefaultSCALE, [] { return YWValue(1.0); }},
+    {"RECORD", Make<KZ_Attribute>, &KZ_REALVARIABLE::KZ_DefaultRECORD, [] { return YWValue(false); }},
+    {"PHYSICALQUANTITY", Make<KZ_Attribute>, &KZ_REALVARIABLE::KZ_DefaultPHYSICALQUANTITY, [] { return YWValue(""); }},
+    {"BASEUOMNAME", Make<KZ_Attribute>, &KZ_REALVARIABLE::KZ_DefaultBASEUOMNAME, [] { return YWValue(""); }},
     {"ISCONNECTED", Make<KZ_LogicalVarParamProp>, &KZ_REALVARIABLE::KZ_DefaultISCONNECTED,
      [] { return YWValue(false); }},
     {"ISMATCHED", Make<KZ_LogicalVarParamProp>, &KZ_REALVARIABLE::KZ_DefaultISMATCHED, [] { return YWValue(false); }},
@@ -226,24 +248,14 @@ const KZ_REALVARIABLE::Attributes::Rows KZ_REALVARIABLE::Attributes::kRows{{
 
 KZ_REALVARIABLE::KZ_REALVARIABLE(bool complete) {
   defaults_ = Defaults::kRealVariable;
-  scale_.Initialise(this, "SCALE", YWValue(1.0));
-  record_.Initialise(this, "RECORD", YWValue(false));
-  quantity_.Initialise(this, "PHYSICALQUANTITY", YWValue(""));
-  unit_.Initialise(this, "BASEUOMNAME", YWValue(""));
   if (complete) InitializeSystemAttributes();
 }
-KZ_REALVARIABLE::KZ_REALVARIABLE(const KZ_REALVARIABLE& other)
-    : KZ_Variable(other), scale_(other.scale_), record_(other.record_), quantity_(other.quantity_), unit_(other.unit_) {
+KZ_REALVARIABLE::KZ_REALVARIABLE(const KZ_REALVARIABLE& other) : KZ_Variable(other) {
   CopyAttributeSet(attributes_, *this, other.attributes_, other);
 }
 KZ_REALVARIABLE& KZ_REALVARIABLE::operator=(const KZ_REALVARIABLE& other) {
   KZ_Variable::operator=(other);
-  if (this == &other) return *this;
-  scale_ = other.scale_;
-  record_ = other.record_;
-  quantity_ = other.quantity_;
-  unit_ = other.unit_;
-  CopyAttributeSet(attributes_, *this, other.attributes_, other);
+  if (this != &other) CopyAttributeSet(attributes_, *this, other.attributes_, other);
   return *this;
 }
 KZ_REALVARIABLE::~KZ_REALVARIABLE() { delete attributes_; }
@@ -281,10 +293,6 @@ KZ_Containable* KZ_REALVARIABLE::MakeAttribute(const char* name) {
 
 void KZ_REALVARIABLE::InitializeDefaults() {
   KZ_Variable::InitializeDefaults();
-  scale_.SetDefault(Read(KZ_DefaultSCALE()));
-  record_.SetDefault(Read(KZ_DefaultRECORD()));
-  quantity_.SetDefault(Read(KZ_DefaultPHYSICALQUANTITY()));
-  unit_.SetDefault(Read(KZ_DefaultBASEUOMNAME()));
   if (attributes_) attributes_->Restart(*this);
 }
 
@@ -306,9 +314,37 @@ HOST_DEFAULT(KZ_REALVARIABLE, ISCONNECTEDASOUTPUT, false, 0, 0, 0)
 
 // --------------------------------------------------------------- parameters
 
+// A parameter's attributes, as a variable's, each made when first asked for.
+#define PARAMETER_ATTRIBUTES(Class, N)                                                          \
+  struct Class::Attributes : AttributeSet<Class, N> {                                          \
+    Attributes() : AttributeSet(kRows) {}                                                       \
+    static const Rows kRows;                                                                    \
+  };                                                                                            \
+  Class::Class(const Class& other) : KZ_VarParam(other) {                                       \
+    CopyAttributeSet(attributes_, *this, other.attributes_, other);                             \
+  }                                                                                             \
+  Class& Class::operator=(const Class& other) {                                                 \
+    KZ_VarParam::operator=(other);                                                              \
+    if (this != &other) CopyAttributeSet(attributes_, *this, other.attributes_, other);         \
+    return *this;                                                                               \
+  }                                                                                             \
+  Class::~Class() { delete attributes_; }                                                       \
+  Class::Attributes& Class::Own() {                                                             \
+    if (!attributes_) attributes_ = new Attributes;                                             \
+    return *attributes_;                                                                        \
+  }                                                                                             \
+  KZ_Containable* Class::MakeAttribute(const char* name) {                                      \
+    const size_t row = Attributes::RowOf(Attributes::kRows, name);                              \
+    return row < Attributes::kRows.size() ? &Own().At(*this, row) : nullptr;                    \
+  }
+
+PARAMETER_ATTRIBUTES(KZ_STRINGPARAMETER, 1)
+const KZ_STRINGPARAMETER::Attributes::Rows KZ_STRINGPARAMETER::Attributes::kRows{{
+    {"VALID", Make<KZ_Attribute>, &KZ_STRINGPARAMETER::KZ_DefaultVALID, [] { return YWValue(KZ_StrSetValue(nullptr)); }},
+}};
+
 KZ_STRINGPARAMETER::KZ_STRINGPARAMETER(bool complete) {
   defaults_ = Defaults::kString;
-  valid_.Initialise(this, "VALID", KZ_StrSetValue(nullptr));
   SetSystemValue(YWValue(""));
   if (complete) InitializeSystemAttributes();
 }
@@ -320,15 +356,19 @@ KZ_Value* KZ_STRINGPARAMETER::KZ_VALIDValue() const { return KZ_DefaultVALID(); 
 
 void KZ_STRINGPARAMETER::InitializeDefaults() {
   SetSystemValue(Read(KZ_DefaultVALUE()));
-  valid_.SetDefault(Read(KZ_DefaultVALID()));
+  if (attributes_) attributes_->Restart(*this);
 }
+
+PARAMETER_ATTRIBUTES(KZ_REALPARAMETER, 4)
+const KZ_REALPARAMETER::Attributes::Rows KZ_REALPARAMETER::Attributes::kRows{{
+    {"LOWER", Make<KZ_Attribute>, &KZ_REALPARAMETER::KZ_DefaultLOWER, [] { return YWValue(-1e37); }},
+    {"UPPER", Make<KZ_Attribute>, &KZ_REALPARAMETER::KZ_DefaultUPPER, [] { return YWValue(1e37); }},
+    {"PHYSICALQUANTITY", Make<KZ_Attribute>, &KZ_REALPARAMETER::KZ_DefaultPHYSICALQUANTITY, [] { return YWValue(""); }},
+    {"BASEUOMNAME", Make<KZ_Attribute>, &KZ_REALPARAMETER::KZ_DefaultBASEUOMNAME, [] { return YWValue(""); }},
+}};
 
 KZ_REALPARAMETER::KZ_REALPARAMETER(bool complete) {
   defaults_ = Defaults::kReal;
-  lower_.Initialise(this, "LOWER", YWValue(-1e37));
-  upper_.Initialise(this, "UPPER", YWValue(1e37));
-  quantity_.Initialise(this, "PHYSICALQUANTITY", YWValue(""));
-  unit_.Initialise(this, "BASEUOMNAME", YWValue(""));
   SetSystemValue(YWValue(0.0));
   if (complete) InitializeSystemAttributes();
 }
@@ -345,19 +385,20 @@ HOST_DEFAULT(KZ_REALPARAMETER, INTEGERPHYSICALQUANTITY, 0, 0u)
 
 void KZ_REALPARAMETER::InitializeDefaults() {
   SetSystemValue(Read(KZ_DefaultVALUE()));
-  lower_.SetDefault(Read(KZ_DefaultLOWER()));
-  quantity_.SetDefault(Read(KZ_DefaultPHYSICALQUANTITY()));
-  unit_.SetDefault(Read(KZ_DefaultBASEUOMNAME()));
   KZ_DefaultTAG();
   KZ_DefaultUNITS();
-  upper_.SetDefault(Read(KZ_DefaultUPPER()));
   KZ_DefaultINTEGERPHYSICALQUANTITY();
+  if (attributes_) attributes_->Restart(*this);
 }
+
+PARAMETER_ATTRIBUTES(KZ_INTEGERPARAMETER, 2)
+const KZ_INTEGERPARAMETER::Attributes::Rows KZ_INTEGERPARAMETER::Attributes::kRows{{
+    {"LOWER", Make<KZ_Attribute>, &KZ_INTEGERPARAMETER::KZ_DefaultLOWER, [] { return YWValue(INT_MIN); }},
+    {"UPPER", Make<KZ_Attribute>, &KZ_INTEGERPARAMETER::KZ_DefaultUPPER, [] { return YWValue(INT_MAX); }},
+}};
 
 KZ_INTEGERPARAMETER::KZ_INTEGERPARAMETER(bool complete) {
   defaults_ = Defaults::kInteger;
-  lower_.Initialise(this, "LOWER", YWValue(INT_MIN));
-  upper_.Initialise(this, "UPPER", YWValue(INT_MAX));
   SetSystemValue(YWValue(0));
   if (complete) InitializeSystemAttributes();
 }
@@ -369,9 +410,8 @@ HOST_DEFAULT(KZ_INTEGERPARAMETER, UPPER, INT_MAX, 0u)
 
 void KZ_INTEGERPARAMETER::InitializeDefaults() {
   SetSystemValue(Read(KZ_DefaultVALUE()));
-  lower_.SetDefault(Read(KZ_DefaultLOWER()));
   KZ_DefaultTAG();
-  upper_.SetDefault(Read(KZ_DefaultUPPER()));
+  if (attributes_) attributes_->Restart(*this);
 }
 
 KZ_LOGICALPARAMETER::KZ_LOGICALPARAMETER(bool complete) {

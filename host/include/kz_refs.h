@@ -39,13 +39,13 @@
 //   - A global-structure reference resolves its value, a structure name, on
 //     every dereference, among the structures given to DefineGlobalStructure,
 //     and accepts only a structure that CheckCompatibleStructureType accepts.
-//     Linking gives it a structure of its own type (CreateDummyInstance) that
-//     stands in while it names none, so that a model may read it before its
-//     assignments name it, and while its name designates no structure of its
-//     type, which is reported. KZ_StructureType::Assign on the structure a
-//     reference has just yielded names that structure for the reference: the
-//     text is assigned to the reference, with its tag. KZ_StructureType::v()
-//     is the name the structure is defined under ("" for a stand-in).
+//     Linking gives it a structure of its type (CreateDummyInstance), shared
+//     by the references of its class, that stands in while it names none,
+//     so that a model may read it before its assignments name it, and while
+//     its name designates no structure of its type, which is reported.
+//     KZ_StructureType::Assign on the structure a reference has just yielded
+//     names it for the reference, assigning the reference the text with its
+//     tag. KZ_StructureType::v() is the name it is defined under ("" for a stand-in).
 //   - An empty virtual slot is filled with the object its NewDefaultVirtual
 //     builds; FillVirtual puts in another one, FillVirtualWith one of a
 //     library type derived from the slot's.

@@ -22,12 +22,13 @@ class VLNEXP_API KZ_LogicalVarParamProp : public KZ_Attribute {
   bool fv() const { return v(); }
 };
 
-// A variable's SPEC, derivative, bounds and connection flags are made when
-// they are first asked for (by their accessor or by name), taking the
-// defaults that the object's type answers then: most variables never have
-// theirs read or assigned, and each would be an object of its own.
+// The attributes of variables and parameters are made when they are first
+// asked for (by their accessor or by name), taking the defaults that the
+// object's type answers then: most members never have theirs read or
+// assigned, and each would be an object of its own.
 class VLNEXP_API KZ_VarParam : public KZ_Type {
  public:
+  KZ_VarParam();
   virtual int KZ_PQCol() const { return 0; }
   virtual int KZ_PQRow() const { return 0; }
   virtual bool IsSolverVariable() const { return false; }
@@ -43,6 +44,11 @@ class VLNEXP_API KZ_VarParam : public KZ_Type {
 
  protected:
   static YWValue Read(const KZ_Value* value) { return value ? value->value() : YWValue(); }
+  // The attribute of that name, made now if it was not. The platform gives
+  // some accessors only in line: they reach the host through the function
+  // that its constructor stores, so that the library, which calls them,
+  // takes no name from the host beyond the platform's interface.
+  KZ_Attribute& AttributeNamed(const char* name) { return attributeNamed_(*this, name); }
 
  private:
   // The host class whose defaults InitializeSystemAttributes asks for, as
@@ -56,6 +62,7 @@ class VLNEXP_API KZ_VarParam : public KZ_Type {
   int unitsRow_ = 0, unitsColumn_ = 0;
   int initializations_ = 0;
   Defaults defaults_ = Defaults::kNone;
+  KZ_Attribute& (*attributeNamed_)(KZ_VarParam& owner, const char* name);
   // The attribute of that name (case ignored), made now; null when the
   // object has none of that name. The host's member look-up asks it.
   friend class KZ_Containable;
@@ -111,10 +118,10 @@ class VLNEXP_API KZ_REALVARIABLE : public KZ_Variable {
 
   KZ_Attribute& LOWER();
   KZ_Attribute& UPPER();
-  KZ_Attribute& SCALE() { return scale_; }
-  KZ_Attribute& RECORD() { return record_; }
-  KZ_Attribute& PHYSICALQUANTITY() { return quantity_; }
-  KZ_Attribute& BASEUOMNAME() { return unit_; }
+  KZ_Attribute& SCALE() { return AttributeNamed("SCALE"); }
+  KZ_Attribute& RECORD() { return AttributeNamed("RECORD"); }
+  KZ_Attribute& PHYSICALQUANTITY() { return AttributeNamed("PHYSICALQUANTITY"); }
+  KZ_Attribute& BASEUOMNAME() { return AttributeNamed("BASEUOMNAME"); }
   KZ_LogicalVarParamProp& ISCONNECTED();
   KZ_LogicalVarParamProp& ISMATCHED();
   KZ_LogicalVarParamProp& ISCONNECTEDASOUTPUT();
@@ -139,17 +146,19 @@ class VLNEXP_API KZ_REALVARIABLE : public KZ_Variable {
   void InitializeDefaults();
   KZ_Containable* MakeAttribute(const char* name);
   Attributes& Own();
-  KZ_Attribute scale_, record_, quantity_, unit_;
   Attributes* attributes_ = nullptr;
 };
 
 class VLNEXP_API KZ_STRINGPARAMETER : public KZ_VarParam {
  public:
   explicit KZ_STRINGPARAMETER(bool complete = true);
+  KZ_STRINGPARAMETER(const KZ_STRINGPARAMETER& other);
+  KZ_STRINGPARAMETER& operator=(const KZ_STRINGPARAMETER& other);
+  ~KZ_STRINGPARAMETER() override;
   static const char* KZ_ContainerId();
   const char* v() const { return value_.String(); }
   const char* fv() const { return v(); }
-  KZ_Attribute& VALID() { return valid_; }
+  KZ_Attribute& VALID() { return AttributeNamed("VALID"); }
 
   virtual KZ_Value* KZ_DefaultVALUE() const;
   virtual KZ_Value* KZ_DefaultTAG() const;
@@ -158,20 +167,26 @@ class VLNEXP_API KZ_STRINGPARAMETER : public KZ_VarParam {
 
  private:
   friend class KZ_VarParam;
+  struct Attributes;
   void InitializeDefaults();
-  KZ_Attribute valid_;
+  KZ_Containable* MakeAttribute(const char* name);
+  Attributes& Own();
+  Attributes* attributes_ = nullptr;
 };
 
 class VLNEXP_API KZ_REALPARAMETER : public KZ_VarParam {
  public:
   explicit KZ_REALPARAMETER(bool complete = true);
+  KZ_REALPARAMETER(const KZ_REALPARAMETER& other);
+  KZ_REALPARAMETER& operator=(const KZ_REALPARAMETER& other);
+  ~KZ_REALPARAMETER() override;
   static const char* KZ_ContainerId();
   double v() const;
   double fv() const { return v(); }
-  KZ_Attribute& LOWER() { return lower_; }
-  KZ_Attribute& UPPER() { return upper_; }
-  KZ_Attribute& PHYSICALQUANTITY() { return quantity_; }
-  KZ_Attribute& BASEUOMNAME() { return unit_; }
+  KZ_Attribute& LOWER() { return AttributeNamed("LOWER"); }
+  KZ_Attribute& UPPER() { return AttributeNamed("UPPER"); }
+  KZ_Attribute& PHYSICALQUANTITY() { return AttributeNamed("PHYSICALQUANTITY"); }
+  KZ_Attribute& BASEUOMNAME() { return AttributeNamed("BASEUOMNAME"); }
 
   virtual KZ_Value* KZ_DefaultVALUE() const;
   virtual KZ_Value* KZ_DefaultLOWER() const;
@@ -184,18 +199,24 @@ class VLNEXP_API KZ_REALPARAMETER : public KZ_VarParam {
 
  private:
   friend class KZ_VarParam;
+  struct Attributes;
   void InitializeDefaults();
-  KZ_Attribute lower_, upper_, quantity_, unit_;
+  KZ_Containable* MakeAttribute(const char* name);
+  Attributes& Own();
+  Attributes* attributes_ = nullptr;
 };
 
 class VLNEXP_API KZ_INTEGERPARAMETER : public KZ_VarParam {
  public:
   explicit KZ_INTEGERPARAMETER(bool complete = true);
+  KZ_INTEGERPARAMETER(const KZ_INTEGERPARAMETER& other);
+  KZ_INTEGERPARAMETER& operator=(const KZ_INTEGERPARAMETER& other);
+  ~KZ_INTEGERPARAMETER() override;
   static const char* KZ_ContainerId();
   int v() const { return value_.Integer(); }
   int fv() const { return v(); }
-  KZ_Attribute& LOWER() { return lower_; }
-  KZ_Attribute& UPPER() { return upper_; }
+  KZ_Attribute& LOWER() { return AttributeNamed("LOWER"); }
+  KZ_Attribute& UPPER() { return AttributeNamed("UPPER"); }
 
   virtual KZ_Value* KZ_DefaultVALUE() const;
   virtual KZ_Value* KZ_DefaultLOWER() const;
@@ -204,8 +225,11 @@ class VLNEXP_API KZ_INTEGERPARAMETER : public KZ_VarParam {
 
  private:
   friend class KZ_VarParam;
+  struct Attributes;
   void InitializeDefaults();
-  KZ_Attribute lower_, upper_;
+  KZ_Containable* MakeAttribute(const char* name);
+  Attributes& Own();
+  Attributes* attributes_ = nullptr;
 };
 
 class VLNEXP_API KZ_LOGICALPARAMETER : public KZ_VarParam {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -167,21 +170,13 @@ class CountingVariable : public KZ_REALVARIABLE {
   void Count(const char* name) const { ++asked[name]; }
 };
 
-// The value's default, the units position and the defaults of the
-// attributes every variable holds are asked as the type is initialised; the
-// SPEC's, the derivative's, the bounds' and the connection flags' when they
-// are first asked for, by their accessor or by name. Each once, its answer
-// kept.
+// The value's default and the units position are asked as the type is
+// initialised; the attributes' defaults when the attributes are first asked
+// for, by their accessor or by name. Each once, its answer kept.
 TEST(DefaultAccessors, EachIsAskedOnceAndItsAnswerKept) {
   CountingVariable t;
   EXPECT_EQ(t.InitializationCount(), 1);
-  EXPECT_EQ(t.asked, (std::map<std::string, int>{{"PQRow", 1},
-                                                  {"PQCol", 1},
-                                                  {"VALUE", 1},
-                                                  {"SCALE", 1},
-                                                  {"RECORD", 1},
-                                                  {"PHYSICALQUANTITY", 1},
-                                                  {"BASEUOMNAME", 1}}));
+  EXPECT_EQ(t.asked, (std::map<std::string, int>{{"PQRow", 1}, {"PQCol", 1}, {"VALUE", 1}}));
   EXPECT_EQ(t.UnitsRow(), 22);
   EXPECT_EQ(t.UnitsColumn(), 4);
   EXPECT_EQ(t.v(), 25.0);
@@ -240,6 +235,57 @@ TEST(DefaultAccessors, ACopyTakesTheOthersAttributes) {
   const KZ_REALVARIABLE constructed(assigned);
   EXPECT_EQ(const_cast<KZ_REALVARIABLE&>(constructed).LOWER().Value().Real(), -5.0);
   EXPECT_EQ(const_cast<KZ_REALVARIABLE&>(constructed).LOWER().Owner(), &constructed);
+}
+
+// The parameters' attributes, and those a variable's in-line accessors
+// reach, are made as the others are: none until asked for, then one object,
+// the same by accessor and by name, at its class's default; a copy of the
+// parameter takes what the other's holds.
+TEST(DefaultAccessors, InlineAccessorsMakeTheAttributeWhenFirstAsked) {
+  KZ_REALVARIABLE variable;
+  KZ_REALPARAMETER real;
+  KZ_INTEGERPARAMETER integer;
+  KZ_STRINGPARAMETER text;
+  for (const KZ_VarParam* owner : std::initializer_list<const KZ_VarParam*>{&variable, &real, &integer, &text})
+    EXPECT_TRUE(owner->RegisteredMembers().empty()) << owner->Name();
+  struct InlineAccessorCase {
+    KZ_VarParam& owner;
+    const char* name;  // as a member path spells it
+    std::function<KZ_Attribute&()> accessor;
+    YWValue starting;
+  };
+  const InlineAccessorCase inlineAccessorCases[] = {
+      {variable, "SCALE", [&]() -> KZ_Attribute& { return variable.SCALE(); }, YWValue(1.0)},
+      {variable, "Record", [&]() -> KZ_Attribute& { return variable.RECORD(); }, YWValue(false)},
+      {variable, "PHYSICALQUANTITY", [&]() -> KZ_Attribute& { return variable.PHYSICALQUANTITY(); }, YWValue("")},
+      {variable, "BASEUOMNAME", [&]() -> KZ_Attribute& { return variable.BASEUOMNAME(); }, YWValue("")},
+      {real, "LOWER", [&]() -> KZ_Attribute& { return real.LOWER(); }, YWValue(-1e37)},
+      {real, "upper", [&]() -> KZ_Attribute& { return real.UPPER(); }, YWValue(1e37)},
+      {real, "PHYSICALQUANTITY", [&]() -> KZ_Attribute& { return real.PHYSICALQUANTITY(); }, YWValue("")},
+      {real, "BASEUOMNAME", [&]() -> KZ_Attribute& { return real.BASEUOMNAME(); }, YWValue("")},
+      {integer, "LOWER", [&]() -> KZ_Attribute& { return integer.LOWER(); }, YWValue(INT_MIN)},
+      {integer, "UPPER", [&]() -> KZ_Attribute& { return integer.UPPER(); }, YWValue(INT_MAX)},
+      {text, "VALID", [&]() -> KZ_Attribute& { return text.VALID(); }, KZ_StrSetValue(nullptr)},
+  };
+  for (const InlineAccessorCase& c : inlineAccessorCases) {
+    SCOPED_TRACE(c.name);
+    const size_t before = c.owner.RegisteredMembers().size();
+    KZ_Attribute& made = c.accessor();
+    EXPECT_EQ(c.owner.RegisteredMembers().size(), before + 1);
+    EXPECT_EQ(made.Owner(), &c.owner);
+    EXPECT_EQ(made.Value(), c.starting);
+    EXPECT_FALSE(made.IsAssigned());
+    EXPECT_EQ(&c.accessor(), &made);
+    EXPECT_EQ(c.owner.FindProperty(c.name), &made);
+    EXPECT_EQ(c.owner.RegisteredMembers().size(), before + 1);
+  }
+  KZ_Value bound(3, 1, 0, 7);
+  integer.UPPER().Assign(&bound);
+  KZ_INTEGERPARAMETER copy(integer);
+  EXPECT_EQ(copy.UPPER().Value(), YWValue(3));
+  EXPECT_TRUE(copy.UPPER().IsDefaultAssignment());
+  EXPECT_EQ(copy.UPPER().Owner(), &copy);
+  EXPECT_EQ(copy.LOWER().Value(), YWValue(INT_MIN));
 }
 
 TEST(DefaultAccessors, NoneAskedWithoutTheCompleteFlag) {

@@ -1,0 +1,15 @@
+// The members the model library's messages are about, noted while reports
+// are made once (kz_diagnostic.h): a check of the host's own leaves a member
+// that its type has reported on to that report.
+#pragma once
+
+class KZ_Containable;
+
+namespace host {
+// Notes the member of `instance` that the message names first, as the
+// library's messages about a member begin: "NPTS is 0, ...".
+void NoteLibrarySubject(const KZ_Containable* instance, const char* text);
+// Whether a message of the library has named that member of `instance`
+// since reports began to be made once.
+bool LibraryReportedOn(const KZ_Containable* instance, const char* member);
+}  // namespace host
