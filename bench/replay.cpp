@@ -388,15 +388,17 @@ struct Replay::Recording {
   }
 };
 
-// One object's life as the journal shows it. An object registers once, after
-// its own members; another object may take the address of one that has gone,
-// so a pointer stands for a new object when it registers again, or when a
-// member registers under it by a name it already holds.
+// One object's life as the journal shows it. Another object may take the
+// address of one that has gone: the journal tells the object that lives at
+// the end from those that went before it at its address. Of those, an object
+// registers once, after its own members, so a pointer stands for a new one
+// when it registers again, or when a member registers under it by a name it
+// already holds.
 struct Replay::Identity {
   const KZ_Containable* pointer;
   bool registered = false;
   bool owner = false;  // members registered under it
-  bool live = false;   // the object the pointer holds at the end
+  bool live = false;   // the object that lives at the end, which the set-up left
   std::string how;     // how it registered
   std::string path;    // its path at its first entry
   int valueKind = -1;  // of the first value it was given
@@ -457,7 +459,9 @@ struct Replay::Recorder {
   // The identities, and the identity of each entry's object and owner.
   std::vector<Identity> ids;
   std::vector<const JournalEntry*> firstValues;
-  std::unordered_map<const KZ_Containable*, int> current;
+  // By address: the object that lives there at the end, and the latest of
+  // those that went before it.
+  std::unordered_map<const KZ_Containable*, int> living, current;
   std::vector<int> objectOf, ownerOf;
   // The variables that hold the attributes of variables that have gone.
   std::unordered_map<std::string, int> holders;
@@ -466,47 +470,69 @@ struct Replay::Recorder {
   std::unordered_map<int, const Binding*> bindings, goneArrays;
   std::unordered_set<int> registered;  // the arrays bound at their registration
   // Each model's call records, in the order of its AddProcCall calls since its last reset.
-  std::unordered_map<const KZ_Containable*, size_t> nextCall;
-  std::unordered_map<const KZ_Containable*, bool> inStatement;
+  std::unordered_map<int, size_t> nextCall;
+  std::unordered_map<int, bool> inStatement;
   int cursorTerms = 0;
   const KZ_Containable* firstIndexSet = nullptr;
 
-  int Fresh(const KZ_Containable* pointer, const std::string& path) {
+  int Fresh(const KZ_Containable* pointer, const std::string& path, bool live) {
     ids.push_back(Identity{pointer});
     ids.back().path = path;
+    ids.back().live = live;
     firstValues.push_back(nullptr);
-    return current[pointer] = static_cast<int>(ids.size()) - 1;
+    return (live ? living : current)[pointer] = static_cast<int>(ids.size()) - 1;
   }
-  int Ref(const KZ_Containable* pointer, const std::string& path) {
+  int Ref(const KZ_Containable* pointer, const std::string& path, bool live) {
     if (!pointer) return -1;
-    auto at = current.find(pointer);
-    return at != current.end() ? at->second : Fresh(pointer, path);
+    auto& identities = live ? living : current;
+    auto at = identities.find(pointer);
+    return at != identities.end() ? at->second : Fresh(pointer, path, live);
+  }
+  // An object of the tree the set-up left.
+  int LiveRef(const KZ_Containable* pointer) { return Ref(pointer, "", true); }
+
+  // Whether each entry's owner is the model that lives at its address at the
+  // end: it is, unless the journal names an object that went at that address
+  // later, which held the address then.
+  std::vector<bool> LiveOwners() const {
+    std::unordered_map<const KZ_Containable*, size_t> lastGone;
+    for (size_t i = 0; i < entries.size(); ++i)
+      if (entries[i].object && !entries[i].NamesLiveObject()) lastGone[entries[i].object] = i;
+    std::vector<bool> live(entries.size(), false);
+    for (size_t i = 0; i < entries.size(); ++i) {
+      const auto gone = lastGone.find(entries[i].owner);
+      live[i] = Live(entries[i].owner) && (gone == lastGone.end() || gone->second < i);
+    }
+    return live;
   }
 
   // The objects of each entry, and what the journal shows of each.
   void Identify() {
     objectOf.assign(entries.size(), -1);
     ownerOf.assign(entries.size(), -1);
+    const std::vector<bool> liveOwner = LiveOwners();
     for (size_t i = 0; i < entries.size(); ++i) {
       const JournalEntry& e = entries[i];
+      const bool liveObject = e.NamesLiveObject();
       if (e.kind == JournalEntry::kRegister) {
         if (e.owner) {
-          int owner = Ref(e.owner, "");
-          if (ids[owner].members.count(e.name)) owner = Fresh(e.owner, "");
+          int owner = Ref(e.owner, "", liveOwner[i]);
+          if (!liveOwner[i] && ids[owner].members.count(e.name)) owner = Fresh(e.owner, "", false);
           ids[owner].members.insert(e.name);
           ids[owner].owner = true;
           ownerOf[i] = owner;
         }
         auto at = current.find(e.object);
-        const int object =
-            at != current.end() && !ids[at->second].registered ? at->second : Fresh(e.object, e.OwnPath());
+        const int object = liveObject || (at != current.end() && !ids[at->second].registered)
+                               ? Ref(e.object, e.OwnPath(), liveObject)
+                               : Fresh(e.object, e.OwnPath(), false);
         ids[object].registered = true;
         ids[object].how = e.text;
         objectOf[i] = object;
         continue;
       }
-      objectOf[i] = Ref(e.object, e.OwnPath());
-      ownerOf[i] = Ref(e.owner, "");
+      objectOf[i] = Ref(e.object, e.OwnPath(), liveObject);
+      ownerOf[i] = Ref(e.owner, "", liveOwner[i]);
       if ((e.kind == JournalEntry::kAssign || e.kind == JournalEntry::kInitIndexSet) && !firstValues[objectOf[i]])
         firstValues[objectOf[i]] = &e;
     }
@@ -581,8 +607,11 @@ struct Replay::Recorder {
     std::vector<Transient> transients;
     Journal::SetRecording(false);
     std::unordered_set<std::string> tried;
-    for (const JournalEntry& e : entries) {
-      if (e.kind != JournalEntry::kInitIndexSet || !Live(e.object) || !Live(e.owner)) continue;
+    for (size_t i = 0; i < entries.size(); ++i) {
+      const JournalEntry& e = entries[i];
+      if (e.kind != JournalEntry::kInitIndexSet || objectOf[i] < 0 || !ids[objectOf[i]].live || ownerOf[i] < 0 ||
+          !ids[ownerOf[i]].live)
+        continue;
       auto& set = const_cast<KZ_Set&>(static_cast<const KZ_Set&>(*e.object));
       auto& model = const_cast<KZ_ModelType&>(static_cast<const KZ_ModelType&>(*e.owner));
       const std::string name = set.Name();
@@ -624,7 +653,7 @@ struct Replay::Recorder {
   void FindGoneArrays(const std::vector<Transient>& transients) {
     for (size_t i = 0; i < entries.size(); ++i) {
       const int owner = ownerOf[i];
-      if (entries[i].kind != JournalEntry::kRegister || owner < 0 || Live(ids[owner].pointer)) continue;
+      if (entries[i].kind != JournalEntry::kRegister || owner < 0 || ids[owner].live) continue;
       for (const Transient& transient : transients)
         if (transient.members == ids[owner].members) {
           if (auto at = transient.arrays.find(entries[i].name); at != transient.arrays.end())
@@ -640,10 +669,7 @@ struct Replay::Recorder {
     if (id < 0) return -1;
     Identity& object = ids[id];
     if (object.number >= 0) return object.number;
-    // An attribute never registers: an address that registered and holds one
-    // at the end stood for another object first, made as it seems.
-    object.live = current[object.pointer] == id && Live(object.pointer) &&
-                  !(object.registered && ClassOf(*object.pointer) == HostClass::kAttribute);
+    object.live = object.live && Live(object.pointer);
     Step step{Step::kMake};
     const auto gone = goneArrays.find(id);
     step.hostClass = object.live                ? ClassOf(*object.pointer)
@@ -658,11 +684,11 @@ struct Replay::Recorder {
       step.text = r.Text(name);
     } else if (step.hostClass == HostClass::kAttribute) {
       step.kind = Step::kAttribute;
-      step.owner = Make(Ref(object.pointer->Owner(), ""));
+      step.owner = Make(LiveRef(object.pointer->Owner()));
       step.text = r.Text(object.pointer->Name());
     } else if (object.live && !object.pointer->ElementIndex().empty()) {
       step.kind = Step::kElement;
-      step.owner = Make(Ref(object.pointer->Owner(), ""));
+      step.owner = Make(LiveRef(object.pointer->Owner()));
       step.elementIndex = &r.elementIndices.emplace_back(object.pointer->ElementIndex());
       // An address the journal shows members registering under, which such
       // an element cannot hold, stood for another object first: that object
@@ -681,7 +707,7 @@ struct Replay::Recorder {
 
   // The tree the set-up left, owners first.
   void MakeTree(const KZ_Containable& object) {
-    Make(Ref(&object, ""));
+    Make(LiveRef(&object));
     for (const KZ_Containable* member : object.RegisteredMembers())
       if (ClassOf(*member) != HostClass::kAttribute) MakeTree(*member);
   }
@@ -693,10 +719,10 @@ struct Replay::Recorder {
     std::vector<Lookup> found;
     for (const KZ_Containable* at = ids[id].pointer; at && at != from && at->Owner(); at = at->Owner()) {
       if (at->ElementIndex().empty()) continue;
-      const int array = Make(Ref(at->Owner(), ""));
+      const int array = Make(LiveRef(at->Owner()));
       if (!bindings.count(array)) continue;
-      const auto known = current.find(at);
-      const int element = known != current.end() ? ids[known->second].number : -1;
+      const auto known = living.find(at);
+      const int element = known != living.end() ? ids[known->second].number : -1;
       found.insert(found.begin(), Lookup{array, at->ElementIndex(), element});
     }
     return found.empty() ? nullptr : &r.lookups.emplace_back(std::move(found));
@@ -718,10 +744,11 @@ struct Replay::Recorder {
   }
   HostClass ClassOfNumber(int number) const { return number >= 0 ? r.classes[number] : HostClass::kNone; }
 
-  // The declaration of the next call that `owner` records.
-  const Declaration* DeclarationOf(const KZ_Containable* owner) {
-    if (!Live(owner)) return nullptr;
-    const auto& calls = const_cast<KZ_ModelType*>(static_cast<const KZ_ModelType*>(owner))->ProcedureCalls().Calls();
+  // The declaration of the next call that `owner`, by identity, records.
+  const Declaration* DeclarationOf(int owner) {
+    if (owner < 0 || !ids[owner].live) return nullptr;
+    const auto* model = static_cast<const KZ_ModelType*>(ids[owner].pointer);
+    const auto& calls = const_cast<KZ_ModelType*>(model)->ProcedureCalls().Calls();
     const size_t at = nextCall[owner];
     return at < calls.size() && calls[at].procedure ? &r.declarations.emplace_back(*calls[at].procedure) : nullptr;
   }
@@ -807,8 +834,8 @@ struct Replay::Recorder {
         return toModel(Step::kLocalCount);
       case JournalEntry::kResetExpressions:
         toModel(Step::kReset);
-        nextCall[e.owner] = 0;
-        inStatement[e.owner] = false;
+        nextCall[ownerOf[i]] = 0;
+        inStatement[ownerOf[i]] = false;
         return true;
       case JournalEntry::kAddEquation:
         return toModel(Step::kEquation, true);
@@ -868,6 +895,7 @@ struct Replay::Recorder {
   // A procedure equation with its AddEquation, or a procedure call.
   bool RecordProcedure(size_t& i, Step& step) {
     const JournalEntry& e = entries[i];
+    const int owner = ownerOf[i];
     step.owner = ModelOf(i);
     if (e.name == "Equation" && i + 1 < entries.size() && entries[i + 1].kind == JournalEntry::kAddEquation) {
       // The equation object and its AddEquation are one step.
@@ -881,9 +909,9 @@ struct Replay::Recorder {
       step.c = e.c;
       step.d = added.a;
       step.e = added.b;
-      if (!inStatement[e.owner]) {
-        step.declaration = DeclarationOf(e.owner);
-        inStatement[e.owner] = true;
+      if (!inStatement[owner]) {
+        step.declaration = DeclarationOf(owner);
+        inStatement[owner] = true;
       }
       return true;
     }
@@ -891,8 +919,8 @@ struct Replay::Recorder {
       step.kind = Step::kProcedureCall;
       step.a = e.a;
       step.b = e.b;
-      ++nextCall[e.owner];
-      inStatement[e.owner] = false;
+      ++nextCall[owner];
+      inStatement[owner] = false;
       return true;
     }
     return false;
@@ -912,8 +940,8 @@ struct Replay::Recorder {
         if (!position.followed) continue;
         if (auto list = lists.find(position.followed); list != lists.end())
           position.list = list->second;
-        else if (auto at = current.find(position.followed);
-                 at != current.end() && ids[at->second].number >= 0 && IsSet(r.classes[ids[at->second].number]))
+        else if (auto at = living.find(position.followed);
+                 at != living.end() && ids[at->second].number >= 0 && IsSet(r.classes[ids[at->second].number]))
           position.set = ids[at->second].number;
       }
   }

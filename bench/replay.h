@@ -28,8 +28,9 @@ namespace bench {
 
 class Replay {
  public:
-  // Records the set-up of `root`, which is alive, from the journal entries
-  // made since its creation began.
+  // Records the set-up of `root`, which is alive, from the journal's entries,
+  // which the journal still holds: all made since it was cleared as the
+  // creation of `root` began.
   Replay(const KZ_ModelType& root, const std::vector<JournalEntry>& entries);
   ~Replay();
   Replay(const Replay&) = delete;
