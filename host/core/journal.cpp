@@ -97,7 +97,7 @@ struct Log {
   // Name 0 stands for no object; a name is given to an object the first time
   // an entry names it, and an object that moves or goes takes a new one.
   std::vector<NamedObject> objects{{}};
-  std::vector<std::string> retiredPaths;
+  Blocks<std::string, std::size_t{1} << 12> retiredPaths;
   std::vector<OwnerRun> runs;
   mutable std::size_t lastRun = 0;  // where the last look-up found its entry: readers go in order
   std::unordered_map<std::uint32_t, OwnerTally> owners;
