@@ -272,8 +272,10 @@ std::vector<const KZ_VarParamProp*> UserTexts(KZ_Containable& root) {
   std::function<void(KZ_Containable&)> note = [&](KZ_Containable& object) {
     if (object.Kind() == HostKind::kAttribute) return;
     KZ_Containable* value = &object;
-    if (auto* reference = dynamic_cast<KZ_GlobalBase*>(&object); reference && reference->IsLinked())
-      value = reference->GlobalLink();
+    if (object.Kind() == HostKind::kGlobal) {
+      auto& reference = static_cast<KZ_GlobalBase&>(object);
+      if (reference.IsLinked()) value = reference.GlobalLink();
+    }
     if (auto* prop = dynamic_cast<const KZ_VarParamProp*>(value);
         prop && prop->IsUserGiven() && (prop->Value().ValueType() == YWValue::kText || prop->Value().IsSet()))
       given.push_back(prop);
