@@ -101,6 +101,12 @@ KZ_Containable* MemberNamed(const KZ_Containable& owner, const char* name) {
     if (CompareNoCase(member->Name(), name) == 0 && member->ElementIndex().empty()) return member;
   return nullptr;
 }
+
+// What a new member of that name would clash with: a member, or the
+// attribute of that name of a variable or parameter, made or not.
+const KZ_Containable* SameNamed(const KZ_Containable& owner, const char* name) {
+  return owner.Kind() == KZ_Containable::HostKind::kPlain ? owner.FindProperty(name) : MemberNamed(owner, name);
+}
 }  // namespace
 
 unsigned long KZ_PtrVectorObject::AddRef() { return ++references_; }
@@ -270,7 +276,7 @@ void KZ_Containable::SetOwnerAndName(KZ_Containable* owner, const char* name, bo
 void KZ_Containable::Register(KZ_Containable* owner, const char* name, const char* description, int direction,
                               bool flag, const char* how) {
   if (!name || !*name) host::Diagnose("a member registered without a name");
-  if (const KZ_Containable* same = owner ? MemberNamed(*owner, name ? name : "") : nullptr; same && same != this)
+  if (const KZ_Containable* same = owner ? SameNamed(*owner, name ? name : "") : nullptr; same && same != this)
     host::Diagnose("member \"%s\" registered twice", name);
   SetOwnerAndName(owner, name);
   description_ = description ? host::TextNumber(description) : kNoDescription;
