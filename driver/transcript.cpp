@@ -44,8 +44,9 @@ void PrintMembers(std::FILE* out, KZ_ModelType* root) {
       continue;
     const JournalEntry e = Journal::At(i);
     if (!e.NamesLiveObject()) continue;
-    std::fprintf(out, "  %s  %s  direction %d", e.PathFrom(root).c_str(),
-                 Quoted(e.description ? e.description->c_str() : nullptr).c_str(), e.a);
+    const char* description = e.description ? e.description->c_str() : nullptr;
+    std::fprintf(out, description ? "  %s  \"%s\"  direction %d" : "  %s  %s  direction %d", e.PathFrom(root).c_str(),
+                 description ? description : "(none)", e.a);
     const int portType = e.object->HostPortTypeValue();
     if (portType >= 0) std::fprintf(out, "  port type %d", portType);
     std::fputc('\n', out);
@@ -174,9 +175,10 @@ void PrintEquations(std::FILE* out, KZ_ModelType& model, int firstBlock, const K
 // Per model with equations: its counts, and whether the counting pass and
 // the expression pass agree equation by equation (what disagrees, if not).
 // A model whose counting pass failed has no expression pass to compare.
-void PrintPasses(std::FILE* out, const Flowsheet& flowsheet, KZ_ModelType* instance) {
+void PrintPasses(std::FILE* out, const Flowsheet& flowsheet, KZ_ModelType* instance,
+                 const std::vector<KZ_ModelType*>& tree) {
   std::fputs("Passes:\n", out);
-  for (KZ_ModelType* model : Flowsheet::Tree(instance)) {
+  for (KZ_ModelType* model : tree) {
     if (flowsheet.EquationCount(model) < 0) continue;
     const host::PassAgreement agreement = host::CheckPassAgreement(*model);
     if (model->Equations().empty() && agreement.Agrees()) continue;
@@ -193,12 +195,13 @@ void PrintTranscript(std::FILE* out, const Flowsheet& flowsheet, KZ_ModelType* i
   PrintMembers(out, instance);
   PrintAssignments(out, instance, flowsheet);
   std::fputs("Equations:\n", out);
-  for (KZ_ModelType* model : Flowsheet::Tree(instance)) {
+  const std::vector<KZ_ModelType*> tree = Flowsheet::Tree(instance);
+  for (KZ_ModelType* model : tree) {
     if (model->Equations().empty()) continue;
     if (model != instance) std::fprintf(out, " of %s:\n", model->PathFrom(instance).c_str());
     PrintEquations(out, *model, flowsheet.FirstBlock(model), model, options);
   }
-  PrintPasses(out, flowsheet, instance);
+  PrintPasses(out, flowsheet, instance, tree);
 }
 
 bool PrintScript(std::FILE* out, KZ_ModelType* instance, const std::string& name) {

@@ -20,11 +20,13 @@ using Position = std::uint32_t;
 struct Item {
   bool conditional = false;
   int block = 0;
-  std::string label;  // how messages name it
   std::size_t first = 0, last = 0;
+  int counted = 0;  // counting pass: the equation's number, from 1
   const KZ_ProcedureType* procedure = nullptr;
+  bool wholeCall = false;  // expression pass: the equations of one procedure call, merged
   bool emptyCall = false;  // expression pass: a procedure call without output elements
   int index = 0;           // expression pass: the equation index
+  std::size_t entry = 0;   // expression pass: where its AddEquation lies in the journal
   std::size_t TermCount() const { return last - first; }
 };
 
@@ -40,6 +42,17 @@ std::string TermText(std::size_t term, const KZ_Containable* root) {
   const JournalEntry e = Journal::At(term);
   if (!e.object) return "#" + e.value.Text();
   return e.PathFrom(root);
+}
+
+// How messages name a step; made only for a message.
+std::string Label(const Item& item) {
+  if (item.conditional) return "AddConditional";
+  if (item.counted)
+    return "counted equation " + std::to_string(item.counted) + " (block " + std::to_string(item.block) + ")";
+  if (item.emptyCall) return "procedure call without output elements (block " + std::to_string(item.block) + ")";
+  const std::string equation =
+      "equation " + Quote(Journal::At(item.entry).name) + " (index " + std::to_string(item.index) + ")";
+  return item.wholeCall ? "procedure call " + equation : equation;
 }
 
 bool SameTerm(Position a, Position b) {
@@ -151,9 +164,8 @@ class Checker {
       const JournalBrief e = Journal::BriefAt(at);
       switch (e.kind) {
         case JournalEntry::kSetGroupLimits:
-          items.push_back(
-              Step(counted_, e.a,
-                   "counted equation " + std::to_string(++equations) + " (block " + std::to_string(e.a) + ")"));
+          items.push_back(Step(counted_, e.a));
+          items.back().counted = ++equations;
           break;
         case JournalEntry::kAddNonZero:
           ++result_.countedNonZeros;
@@ -165,7 +177,7 @@ class Checker {
           }
           break;
         case JournalEntry::kAddConditional:
-          items.push_back({true, 0, "AddConditional"});
+          items.push_back({true});
           break;
         case JournalEntry::kSetLocalEqnCount:
           seenCount = true;
@@ -187,9 +199,9 @@ class Checker {
     own_.Each(begin, end, [&](std::size_t at) {
       const JournalBrief e = Journal::BriefAt(at);
       if (e.kind == JournalEntry::kAddEquation) {
-        Item item =
-            Step(expressed_, e.b, "equation " + Quote(Journal::At(at).name) + " (index " + std::to_string(e.a) + ")");
+        Item item = Step(expressed_, e.b);
         item.index = e.a;
+        item.entry = at;
         if (added < recorded.size() && !recorded[added].tokens.empty() &&
             recorded[added].tokens[0].kind == ExprToken::kProc)
           item.procedure = recorded[added].tokens[0].procedure;
@@ -198,11 +210,11 @@ class Checker {
         items.push_back(std::move(item));
         current = &items.back();
       } else if (e.kind == JournalEntry::kAddConditional) {
-        items.push_back({true, 0, "AddConditional"});
+        items.push_back({true});
         current = nullptr;
       } else if (e.kind == JournalEntry::kProcedure && e.b == 0 && Journal::At(at).name == "AddProcCall") {
         // Its outputs have no element: no equation, one step of the counting pass.
-        Item call = Step(expressed_, e.a, "procedure call without output elements (block " + std::to_string(e.a) + ")");
+        Item call = Step(expressed_, e.a);
         call.emptyCall = true;
         items.push_back(std::move(call));
         current = nullptr;
@@ -213,7 +225,7 @@ class Checker {
           return;
         }
         if (e.b != current->index)
-          Add(current->label + ": term " + TermText(at, &model_) + " carries equation index " + std::to_string(e.b));
+          Add(Label(*current) + ": term " + TermText(at, &model_) + " carries equation index " + std::to_string(e.b));
         if (current->procedure) {
           ++current->last;  // a call's terms are counted, not compared
           return;
@@ -229,8 +241,8 @@ class Checker {
   }
 
   // A step whose terms will follow those its pass has so far.
-  static Item Step(const std::vector<Position>& terms, int block, std::string label) {
-    Item item{false, block, std::move(label)};
+  static Item Step(const std::vector<Position>& terms, int block) {
+    Item item{false, block};
     item.first = item.last = terms.size();
     return item;
   }
@@ -245,7 +257,7 @@ class Checker {
         merged.back().last += item.TermCount();
         continue;
       }
-      if (item.procedure) item.label = "procedure call " + item.label;
+      item.wholeCall = item.procedure != nullptr;
       merged.push_back(std::move(item));
     }
     return merged;
@@ -273,8 +285,8 @@ class Checker {
       const Item& c = counted[head + k];
       const Item& x = expressed[head + k];
       if (c.conditional != x.conditional) {
-        Add("the passes part at step " + std::to_string(head + k + 1) + ": " + c.label + " in the counting pass, " +
-            x.label + " in the expression pass");
+        Add("the passes part at step " + std::to_string(head + k + 1) + ": " + Label(c) + " in the counting pass, " +
+            Label(x) + " in the expression pass");
         return;
       }
       if (!c.conditional) CompareItem(c, x);
@@ -291,30 +303,30 @@ class Checker {
   }
 
   std::string Describe(const Item& item, bool counting) const {
-    if (item.conditional || (!counting && (item.procedure || item.emptyCall))) return item.label;
-    return item.label + " " + TermList(item, counting);
+    if (item.conditional || (!counting && (item.procedure || item.emptyCall))) return Label(item);
+    return Label(item) + " " + TermList(item, counting);
   }
 
   void CompareItem(const Item& c, const Item& x) {
     if (c.block != x.block)
-      Add(x.label + ": block " + std::to_string(x.block) + " in the expression pass, " + std::to_string(c.block) +
+      Add(Label(x) + ": block " + std::to_string(x.block) + " in the expression pass, " + std::to_string(c.block) +
           " in the counting pass");
     if (!x.procedure && !x.emptyCall) {
       CompareTerms(c, x);
     } else if (c.TermCount() > 0) {
-      Add(x.label + ": the counting pass declares its non-zeros with AddNonZero " + TermList(c, true));
+      Add(Label(x) + ": the counting pass declares its non-zeros with AddNonZero " + TermList(c, true));
     }
   }
 
   void CompareTerms(const Item& c, const Item& x) {
     if (c.TermCount() != x.TermCount()) {
-      Add(x.label + ": the counting pass declares " + TermList(c, true) + ", the expression pass writes " +
+      Add(Label(x) + ": the counting pass declares " + TermList(c, true) + ", the expression pass writes " +
           TermList(x, false));
       return;
     }
     for (size_t i = 0; i < c.TermCount(); ++i)
       if (!SameTerm(counted_[c.first + i], expressed_[x.first + i])) {
-        Add(x.label + ": non-zero " + std::to_string(i + 1) + " is " + TermText(counted_[c.first + i], &model_) +
+        Add(Label(x) + ": non-zero " + std::to_string(i + 1) + " is " + TermText(counted_[c.first + i], &model_) +
             " in the counting pass, " + TermText(expressed_[x.first + i], &model_) + " in the expression pass");
         return;
       }

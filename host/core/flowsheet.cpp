@@ -272,8 +272,10 @@ std::vector<const KZ_VarParamProp*> UserTexts(KZ_Containable& root) {
   std::function<void(KZ_Containable&)> note = [&](KZ_Containable& object) {
     if (object.Kind() == HostKind::kAttribute) return;
     KZ_Containable* value = &object;
-    if (auto* reference = dynamic_cast<KZ_GlobalBase*>(&object); reference && reference->IsLinked())
-      value = reference->GlobalLink();
+    if (object.Kind() == HostKind::kGlobal) {
+      auto& reference = static_cast<KZ_GlobalBase&>(object);
+      if (reference.IsLinked()) value = reference.GlobalLink();
+    }
     if (auto* prop = dynamic_cast<const KZ_VarParamProp*>(value);
         prop && prop->IsUserGiven() && (prop->Value().ValueType() == YWValue::kText || prop->Value().IsSet()))
       given.push_back(prop);
@@ -295,16 +297,19 @@ bool Flowsheet::TextsValid(KZ_ModelType* root) {
   const std::vector<const KZ_VarParamProp*> given = UserTexts(*root);
   std::function<void(KZ_Containable&)> check = [&](KZ_Containable& object) {
     if (object.Kind() == HostKind::kAttribute) return;
-    if (auto* count = dynamic_cast<KZ_INTEGERPARAMETER*>(&object); count && count->IsUserGiven())
-      CountWithinBounds(*count, count->PathFrom(root));
-    if (auto* parameter = dynamic_cast<KZ_STRINGPARAMETER*>(&object)) {
-      const std::string path = parameter->PathFrom(root);
-      if (parameter->IsUserGiven() && !ValidText(*parameter, parameter->v(), path)) {
-        userValueRefused_ = true;
-        valid = false;
-      } else if (parameter->IsDefaultAssignment() && *parameter->v() &&
-                 !AssignedTextValid(*parameter, path, given, root)) {
-        valid = false;
+    // What no one gave a value has none to check.
+    auto* value = dynamic_cast<KZ_VarParamProp*>(&object);
+    if (value && value->IsAssigned()) {
+      if (auto* count = dynamic_cast<KZ_INTEGERPARAMETER*>(value); count && count->IsUserGiven())
+        CountWithinBounds(*count, count->PathFrom(root));
+      if (auto* parameter = dynamic_cast<KZ_STRINGPARAMETER*>(value)) {
+        if (parameter->IsUserGiven() && !ValidText(*parameter, parameter->v(), parameter->PathFrom(root))) {
+          userValueRefused_ = true;
+          valid = false;
+        } else if (parameter->IsDefaultAssignment() && *parameter->v() &&
+                   !AssignedTextValid(*parameter, parameter->PathFrom(root), given, root)) {
+          valid = false;
+        }
       }
     }
     for (KZ_Containable* member : object.RegisteredMembers()) check(*member);

@@ -72,10 +72,13 @@ struct OwnerRun {
   std::uint32_t previous = kNoRun;
 };
 
-// The object a name was given to, and the object's number among all made.
+// The object a name was given to, the object's number among all made, and
+// once the name is retired, the path the object had then.
+constexpr std::uint32_t kNotRetired = UINT32_MAX;
 struct NamedObject {
   const KZ_Containable* object = nullptr;
   std::uint32_t serial = 0;
+  std::uint32_t retiredPath = kNotRetired;  // its place among the retired paths
 };
 
 // What the journal knows of an owner, kept as its entries are recorded.
@@ -94,7 +97,7 @@ struct Log {
   // Name 0 stands for no object; a name is given to an object the first time
   // an entry names it, and an object that moves or goes takes a new one.
   std::vector<NamedObject> objects{{}};
-  std::unordered_map<std::uint32_t, std::string> retiredPaths;
+  Blocks<std::string, std::size_t{1} << 12> retiredPaths;
   std::vector<OwnerRun> runs;
   mutable std::size_t lastRun = 0;  // where the last look-up found its entry: readers go in order
   std::unordered_map<std::uint32_t, OwnerTally> owners;
@@ -232,8 +235,8 @@ std::string JournalEntry::OwnPath() const {
   if (!object) return "";
   if (KZ_Containable::IsLive(object) && object->journalId_ == objectId_) return object->PathFrom(nullptr);
   const Log& log = TheLog();
-  auto at = log.retiredPaths.find(objectId_);
-  return at != log.retiredPaths.end() ? at->second : "";
+  const std::uint32_t retired = log.objects[objectId_].retiredPath;
+  return retired != kNotRetired ? log.retiredPaths[retired] : "";
 }
 
 bool JournalEntry::NamesLiveObject() const {
@@ -385,8 +388,10 @@ void Journal::Retire(const KZ_Containable& object) noexcept {
   }
   // Called as objects go: with no memory left the entries lose the path, and
   // the object goes all the same.
+  Log& log = TheLog();
   try {
-    TheLog().retiredPaths[object.journalId_] = object.PathFrom(nullptr);
+    log.retiredPaths.push_back(object.PathFrom(nullptr));
+    log.objects[object.journalId_].retiredPath = static_cast<std::uint32_t>(log.retiredPaths.size() - 1);
   } catch (const std::bad_alloc&) {
   }
   object.journalId_ = 0;

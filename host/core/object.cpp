@@ -94,6 +94,19 @@ bool HoldsModel(const KZ_Containable& object) {
   return false;
 }
 std::uint32_t objectsMade = 0;
+
+// The member of that name among those the owner holds now, elements aside.
+KZ_Containable* MemberNamed(const KZ_Containable& owner, const char* name) {
+  for (KZ_Containable* member : owner.RegisteredMembers())
+    if (CompareNoCase(member->Name(), name) == 0 && member->ElementIndex().empty()) return member;
+  return nullptr;
+}
+
+// What a new member of that name would clash with: a member, or the
+// attribute of that name of a variable or parameter, made or not.
+const KZ_Containable* SameNamed(const KZ_Containable& owner, const char* name) {
+  return owner.Kind() == KZ_Containable::HostKind::kPlain ? owner.FindProperty(name) : MemberNamed(owner, name);
+}
 }  // namespace
 
 unsigned long KZ_PtrVectorObject::AddRef() { return ++references_; }
@@ -148,8 +161,7 @@ void KZ_Containable::RemoveMember(KZ_Containable* member) {
 }
 
 KZ_Containable* KZ_Containable::FindProperty(const char* name) const {
-  for (KZ_Containable* member : members_)
-    if (member->elementIndex_.empty() && CompareNoCase(member->Name(), name) == 0) return member;
+  if (KZ_Containable* member = MemberNamed(*this, name)) return member;
   auto* owner = dynamic_cast<KZ_VarParam*>(const_cast<KZ_Containable*>(this));
   return owner ? owner->MakeAttribute(name) : nullptr;
 }
@@ -264,7 +276,7 @@ void KZ_Containable::SetOwnerAndName(KZ_Containable* owner, const char* name, bo
 void KZ_Containable::Register(KZ_Containable* owner, const char* name, const char* description, int direction,
                               bool flag, const char* how) {
   if (!name || !*name) host::Diagnose("a member registered without a name");
-  if (const KZ_Containable* same = owner ? owner->FindProperty(name ? name : "") : nullptr; same && same != this)
+  if (const KZ_Containable* same = owner ? SameNamed(*owner, name ? name : "") : nullptr; same && same != this)
     host::Diagnose("member \"%s\" registered twice", name);
   SetOwnerAndName(owner, name);
   description_ = description ? host::TextNumber(description) : kNoDescription;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
@@ -334,12 +335,13 @@ std::string ExternalsMapOf(const KZ_Containable& instance) {
 
 int HostLinks::LinkExternalsByName(KZ_Containable& instance, KZ_Containable& parent) {
   using HostKind = KZ_Containable::HostKind;
-  std::string map = ExternalsMapOf(instance);
+  std::optional<std::string> map;  // read at the first external: most objects have none
   int unlinked = 0;
   for (KZ_Containable* member : instance.RegisteredMembers()) {
     if (member->Kind() != HostKind::kExternal) continue;
     auto* external = static_cast<KZ_ExternalBase*>(member);
-    KZ_Containable* target = parent.FindProperty(MappedName(map, external->Name()).c_str());
+    if (!map) map = ExternalsMapOf(instance);
+    KZ_Containable* target = parent.FindProperty(MappedName(*map, external->Name()).c_str());
     // A replaceable member stands for the object that fills it, an external
     // for the object it is linked to (the parent's are linked first).
     if (target && target->Kind() == HostKind::kVirtual) target = static_cast<KZ_VirtualBase*>(target)->link_;

@@ -126,6 +126,11 @@ TEST(Registration, BadNamesAreReported) {
   EXPECT_EQ(host::DiagnosticCount(), before + 1);
   c.AddProperty(&owner, nullptr, nullptr, KZ_DirNone, false);
   EXPECT_EQ(host::DiagnosticCount(), before + 2);
+  // A variable's attributes are its members, whether made yet or not.
+  KZ_REALVARIABLE holder;
+  KZ_REALPARAMETER upper;
+  upper.AddProperty(&holder, "Upper", nullptr, KZ_DirNone, false);
+  EXPECT_EQ(host::DiagnosticCount(), before + 3);
 }
 
 // Counts every default accessor the host asks while it sets up the attributes.
