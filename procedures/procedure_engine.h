@@ -149,9 +149,6 @@ class TAVRELO_API KZ_ProcedureEngine {
   std::size_t InputBytes() const { return sizeof(double) * InputWords(); }
   bool ArgumentOpen() const;
   bool PackVar(int type);
-  // The next `count` element variables at the pack cursor, moving it past
-  // them; fewer past the last one, and `count` says how many.
-  KZ_VarParam* const* TakeVariables(long& count);
   // Packs input element `element` of `argument` from v into the buffer and
   // into the packed inputs; true when its word changed.
   bool PackElement(KZ_VarParam& v, int argument, long element);
