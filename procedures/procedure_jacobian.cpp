@@ -287,12 +287,12 @@ void KZ_ProcedureEngine::StoreRows(const double* rows, int stride) {
   double* matrix = call_.m_derivativeMatrix;
   if (!matrix) return;
   const long columns = call_.m_inputElementCount;
-  for (int j = 0; j < call_.m_outputCount; ++j) {
-    int c = 0;
-    ForEachInputElement([&](int column, int variable, int, long) {
-      if (!call_.InputIsSolverVariable(variable)) return;
-      if (column < columns) matrix[j * columns + column] = rows[j * stride + 1 + c];
-      ++c;
-    });
-  }
+  const int outputs = call_.m_outputCount;
+  int c = 0;
+  ForEachInputElement([&](int column, int variable, int, long) {
+    if (!call_.InputIsSolverVariable(variable)) return;
+    if (column < columns)
+      for (int j = 0; j < outputs; ++j) matrix[j * columns + column] = rows[j * stride + 1 + c];
+    ++c;
+  });
 }
