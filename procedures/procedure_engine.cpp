@@ -177,7 +177,7 @@ void KZ_ProcedureEngine::PackInputVars() {
   s.dimCount = 0;
   c.m_packCursor = c.m_variables;
   for (s.argIndex = 0; s.argIndex < shape_.inputs;) {
-    const int a = s.argIndex, type = Type(a);
+    const int a = s.argIndex, type = inputShapes_[a].type;
     const bool byReference = byReference_[a];
     if (type == kText) {
       byReference ? PackVarString() : PackVal(constants_[a].String());
@@ -187,7 +187,7 @@ void KZ_ProcedureEngine::PackInputVars() {
       ++s.argIndex;
       continue;
     }
-    if (byReference && Dimensions(a) > 0) {
+    if (byReference && inputShapes_[a].dimensions > 0) {
       PackVar(type);
       continue;
     }
