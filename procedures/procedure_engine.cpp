@@ -17,6 +17,39 @@ constexpr int kText = 5;
 
 uint32_t Words(uint32_t bytes) { return (bytes + 7) >> 3; }
 
+// The next `count` element variables at the call's pack cursor, moving it
+// past them; fewer past the last one, and `count` says how many.
+KZ_VarParam* const* TakeVariables(KZ_ProcedureType& call, long& count) {
+  KZ_VarParam** const first = call.m_packCursor;
+  const long left = first && call.m_variables ? call.m_variables + call.VariableCapacity() - first : 0;
+  count = std::clamp(count, 0L, std::max(left, 0L));
+  if (first) call.m_packCursor = first + count;
+  return first;
+}
+
+// The variable at the pack cursor, moving the cursor past it; null past the
+// last one.
+KZ_VarParam* TakeVariable(KZ_ProcedureType& call) {
+  long one = 1;
+  KZ_VarParam* const* next = TakeVariables(call, one);
+  return one == 1 ? *next : nullptr;
+}
+
+// Packs a number into its word where the word holds another; true then.
+// Reals compare plainly: a NaN always differs, +0 and -0 do not. An integer
+// takes the word's first 4 bytes.
+bool PackReal(double* word, double value) {
+  if (*word == value) return false;
+  *word = value;
+  return true;
+}
+bool PackInteger(double* word, int32_t value) {
+  int32_t held;
+  std::memcpy(&held, word, sizeof held);
+  if (held == value) return false;
+  std::memcpy(word, &value, sizeof value);
+  return true;
+}
 }  // namespace
 
 void* KZ_ProcedureEngine::ObtainZeroed(long count, std::size_t size) {
@@ -136,48 +169,44 @@ void KZ_ProcedureEngine::InitializeCStrings() {
 
 // ---- packing
 
+// Numbers given one to an argument, the commonest inputs, are packed here;
+// texts and arrays through the host's packing calls.
 void KZ_ProcedureEngine::PackInputVars() {
+  KZ_ProcedureType& c = call_;
   KZ_ProcedureState& s = state_;
   s.dimCount = 0;
-  s.argIndex = 0;
-  call_.m_packCursor = call_.m_variables;
-  while (s.argIndex < shape_.inputs) {
-    const int a = s.argIndex;
-    switch (Type(a)) {
-      case 2:
-      case 3:
-        byReference_[a] ? PackVarInteger() : PackVal(constants_[a].Integer());
-        break;
-      case 4:
-        byReference_[a] ? PackVarReal() : PackVal(constants_[a].Real());
-        break;
-      case 5:
-        byReference_[a] ? PackVarString() : PackVal(constants_[a].String());
-        break;
-      default:
-        ++s.argIndex;
-        break;
+  c.m_packCursor = c.m_variables;
+  for (s.argIndex = 0; s.argIndex < shape_.inputs;) {
+    const int a = s.argIndex, type = inputShapes_[a].type;
+    const bool byReference = byReference_[a];
+    if (type == kText) {
+      byReference ? PackVarString() : PackVal(constants_[a].String());
+      continue;
     }
+    if (type < 2 || type > 4) {
+      ++s.argIndex;
+      continue;
+    }
+    if (byReference && inputShapes_[a].dimensions > 0) {
+      PackVar(type);
+      continue;
+    }
+    ++s.argIndex;
+    KZ_VarParam* v = byReference ? TakeVariable(c) : nullptr;
+    if (byReference && !v) continue;
+    double* word = c.m_buffer + GetOffset(a);
+    const bool changed = type == 4 ? PackReal(word, v ? v->Real() : constants_[a].Real())
+                                   : PackInteger(word, v ? v->Integer() : constants_[a].Integer());
+    if (changed) c.m_inputsChanged = true;
   }
 }
 
 bool KZ_ProcedureEngine::PackVal(int value) {
-  char* slot = reinterpret_cast<char*>(call_.m_buffer + GetOffset(state_.argIndex++));
-  int32_t held;
-  std::memcpy(&held, slot, sizeof held);
-  if (held != value) {
-    int32_t stored = value;
-    std::memcpy(slot, &stored, sizeof stored);
-    call_.m_inputsChanged = true;
-  }
+  if (PackInteger(call_.m_buffer + GetOffset(state_.argIndex++), value)) call_.m_inputsChanged = true;
   return call_.m_inputsChanged;
 }
 bool KZ_ProcedureEngine::PackVal(double value) {
-  double& slot = call_.m_buffer[GetOffset(state_.argIndex++)];
-  if (!(slot == value)) {
-    slot = value;
-    call_.m_inputsChanged = true;
-  }
+  if (PackReal(call_.m_buffer + GetOffset(state_.argIndex++), value)) call_.m_inputsChanged = true;
   return call_.m_inputsChanged;
 }
 bool KZ_ProcedureEngine::PackVal(const char* text) {
@@ -196,9 +225,7 @@ bool KZ_ProcedureEngine::PackVar(int type) {
   const int a = s.argIndex;
   const int k = Dimensions(a);
   if (k == 0) {
-    long one = 1;
-    KZ_VarParam* const* next = TakeVariables(one);
-    KZ_VarParam* v = one == 1 ? *next : nullptr;
+    KZ_VarParam* v = TakeVariable(call_);
     if (!v) {
       ++s.argIndex;
       return call_.m_inputsChanged;
@@ -221,18 +248,10 @@ bool KZ_ProcedureEngine::PackVar(int type) {
   return call_.m_inputsChanged;
 }
 
-KZ_VarParam* const* KZ_ProcedureEngine::TakeVariables(long& count) {
-  KZ_VarParam** const first = call_.m_packCursor;
-  const long left = first && call_.m_variables ? call_.m_variables + call_.VariableCapacity() - first : 0;
-  count = std::clamp(count, 0L, std::max(left, 0L));
-  if (first) call_.m_packCursor = first + count;
-  return first;
-}
-
 void KZ_ProcedureEngine::PackOutputVars() {
   double* outputs = call_.m_buffer + InputWords();
   long n = call_.m_outputCount;
-  KZ_VarParam* const* variables = TakeVariables(n);
+  KZ_VarParam* const* variables = TakeVariables(call_, n);
   for (long j = 0; j < n; ++j)
     if (variables[j]) outputs[j] = variables[j]->Real();
 }

@@ -65,15 +65,23 @@ struct KZ_ProcedureState {
   int32_t* colIndex = nullptr;
 };
 
+// An input's type code and number of dimensions as its declaration's tables
+// give them, read once when the object is made: every request packs by them.
+struct KZ_InputShape {
+  uint8_t type = 0, dimensions = 0;
+};
+
 // The storage of one declaration object, its arrays sized by its shape:
 // dimension sizes (one more than the dimensions), offsets and by-reference
-// flags (one per argument), constants (one per input, and one that nothing reads).
+// flags (one per argument), constants and input shapes (one per input, and
+// one that nothing reads).
 struct KZ_ProcedureStorage {
   KZ_ProcedureState& state;
   int32_t* dimSizes;
   int32_t* offsets;
   bool* byReference;
   ConstProcValue* constants;
+  KZ_InputShape* inputShapes;
 };
 
 // The operations of KZ_ProcedureTemplate on one object; see there.
@@ -88,7 +96,11 @@ class TAVRELO_API KZ_ProcedureEngine {
         dimSizes_(storage.dimSizes),
         offsets_(storage.offsets),
         byReference_(storage.byReference),
-        constants_(storage.constants) {}
+        constants_(storage.constants),
+        inputShapes_(storage.inputShapes) {
+    for (int a = 0; a < shape.inputs; ++a)
+      inputShapes_[a] = {static_cast<uint8_t>(Type(a)), static_cast<uint8_t>(Dimensions(a))};
+  }
 
   void SetArg(bool byReference);
   // The slot of the constant argument just opened, counted as an input
@@ -149,9 +161,6 @@ class TAVRELO_API KZ_ProcedureEngine {
   std::size_t InputBytes() const { return sizeof(double) * InputWords(); }
   bool ArgumentOpen() const;
   bool PackVar(int type);
-  // The next `count` element variables at the pack cursor, moving it past
-  // them; fewer past the last one, and `count` says how many.
-  KZ_VarParam* const* TakeVariables(long& count);
   // Packs input element `element` of `argument` from v into the buffer and
   // into the packed inputs; true when its word changed.
   bool PackElement(KZ_VarParam& v, int argument, long element);
@@ -202,4 +211,5 @@ class TAVRELO_API KZ_ProcedureEngine {
   int32_t* offsets_;
   bool* byReference_;
   ConstProcValue* constants_;
+  KZ_InputShape* inputShapes_;
 };

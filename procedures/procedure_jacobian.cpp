@@ -42,18 +42,19 @@ bool NotANumber(double x) { return !(x == x); }
 int KZ_ProcedureEngine::Residuals(double* values, int& index) {
   KZ_ProcedureType& c = call_;
   const int result = CallFn(KZ_ProcedureType::CallResiduals, true);
-  if (result < 0) {
-    index += c.m_outputCount;
-    return result;
+  const long outputs = c.m_outputCount;
+  if (result >= 0) {
+    const double* results = c.m_buffer + InputWords();
+    // The output element variables follow the input element variables.
+    const long withVariable = std::clamp<long>(long(c.VariableCapacity()) - c.m_inputVarCount, 0, outputs);
+    KZ_VarParam* const* variables = c.m_variables + c.m_inputVarCount;
+    double* row = values + index;
+    for (long j = 0; j < outputs; ++j) {
+      KZ_VarParam* output = j < withVariable ? variables[j] : nullptr;
+      row[j] = (output ? output->Real() : 0.0) - results[j];
+    }
   }
-  const double* results = c.m_buffer + InputWords();
-  // The output element variables follow the input element variables.
-  const long outputs = std::clamp<long>(long(c.VariableCapacity()) - c.m_inputVarCount, 0, c.m_outputCount);
-  KZ_VarParam* const* variables = c.m_variables + c.m_inputVarCount;
-  for (long j = 0; j < c.m_outputCount; ++j) {
-    KZ_VarParam* output = j < outputs ? variables[j] : nullptr;
-    values[index++] = (output ? output->Real() : 0.0) - results[j];
-  }
+  index += static_cast<int>(outputs);
   return result;
 }
 
@@ -286,12 +287,12 @@ void KZ_ProcedureEngine::StoreRows(const double* rows, int stride) {
   double* matrix = call_.m_derivativeMatrix;
   if (!matrix) return;
   const long columns = call_.m_inputElementCount;
-  for (int j = 0; j < call_.m_outputCount; ++j) {
-    int c = 0;
-    ForEachInputElement([&](int column, int variable, int, long) {
-      if (!call_.InputIsSolverVariable(variable)) return;
-      if (column < columns) matrix[j * columns + column] = rows[j * stride + 1 + c];
-      ++c;
-    });
-  }
+  const int outputs = call_.m_outputCount;
+  int c = 0;
+  ForEachInputElement([&](int column, int variable, int, long) {
+    if (!call_.InputIsSolverVariable(variable)) return;
+    if (column < columns)
+      for (int j = 0; j < outputs; ++j) matrix[j * columns + column] = rows[j * stride + 1 + c];
+    ++c;
+  });
 }

@@ -154,12 +154,13 @@ class TAVRELO_API KZ_ProcedureTemplate : public BASE {
     int32_t offsets[NIN + NOUT] = {};
     bool byReference[NIN + NOUT] = {};
     ConstProcValue constants[NIN + 1];
+    KZ_InputShape inputShapes[NIN + 1];
   } m_storage;
   // Works on this object's storage, a copy's on the copy's.
-  KZ_ProcedureEngine m_engine{
-      *this,
-      Shape(),
-      {m_storage.state, m_storage.dimSizes, m_storage.offsets, m_storage.byReference, m_storage.constants}};
+  KZ_ProcedureEngine m_engine{*this,
+                              Shape(),
+                              {m_storage.state, m_storage.dimSizes, m_storage.offsets, m_storage.byReference,
+                               m_storage.constants, m_storage.inputShapes}};
 };
 
 #define KZ_PROCEDURE_MEMBER template <class D, int NIN, int NOUT, int NDIMS, class BASE, int VER>
