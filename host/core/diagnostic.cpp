@@ -27,29 +27,39 @@ std::set<std::pair<const KZ_Containable*, std::string>>& LibrarySubjects() {
   return subjects;
 }
 
-// One line on stderr, its control characters escaped: a message may quote
-// a text the user gave. Where no memory can be had for it, as it stands.
+// One line on stderr, its control characters escaped (a message may quote a
+// text the user gave), written at once: stderr is unbuffered. Where no memory
+// can be had for it, as it stands.
 void Print(const char* format, va_list args) {
-  std::fputs("vlnexp: ", stderr);
+  static const char prefix[] = "vlnexp: ";
   va_list copy;
   va_copy(copy, args);
   const int length = std::vsnprintf(nullptr, 0, format, copy);
   va_end(copy);
-  char* text = length >= 0 ? static_cast<char*>(std::malloc(static_cast<size_t>(length) + 1)) : nullptr;
-  if (!text) {
+  const size_t size = length >= 0 ? static_cast<size_t>(length) : 0;
+  char* text = length >= 0 ? static_cast<char*>(std::malloc(size + 1)) : nullptr;
+  // An escaped byte takes four.
+  char* line = text ? static_cast<char*>(std::malloc(sizeof prefix + 4 * size + 1)) : nullptr;
+  if (!line) {
+    std::fputs(prefix, stderr);
     std::vfprintf(stderr, format, args);
+    std::fputc('\n', stderr);
   } else {
-    std::vsnprintf(text, static_cast<size_t>(length) + 1, format, args);
+    std::vsnprintf(text, size + 1, format, args);
+    std::memcpy(line, prefix, sizeof prefix - 1);
+    char* end = line + sizeof prefix - 1;
     for (const char* c = text; *c; ++c) {
       const unsigned char byte = static_cast<unsigned char>(*c);
       if (byte < 0x20 || byte == 0x7f)
-        std::fprintf(stderr, "\\x%02x", byte);
+        end += std::snprintf(end, 5, "\\x%02x", byte);
       else
-        std::fputc(byte, stderr);
+        *end++ = *c;
     }
-    std::free(text);
+    *end++ = '\n';
+    std::fwrite(line, 1, static_cast<size_t>(end - line), stderr);
   }
-  std::fputc('\n', stderr);
+  std::free(line);
+  std::free(text);
 }
 
 // Whether the message is new while reports are made once: a message that
