@@ -96,13 +96,7 @@ void KZ_STRMSENSOR::Statements(Assigner& a) {
 // and the sensor states no equations.
 template <class Walk>
 void KZ_STRMSENSOR::EquationSection(Walk& w) {
-  const std::pair<const char*, KZ_BASE_I*> subModels[] = {{"Vapor-Only", &PVAP},
-                                                          {"Liquid-Only", &PLIQ},
-                                                          {"Liquid-FreeWater", &PLIQW},
-                                                          {"Vapor-Liquid", &PFLASH2},
-                                                          {"Vapor-Liquid-FreeWater", &PFLASH2W},
-                                                          {"Vapor-Liquid-Liquid", &PFLASH3}};
-  for (const auto& [phases, array] : subModels)
+  for (const auto& [phases, array] : PhaseModels(*this))
     if (Calculates(w, phases) && !array->Find(1))
       return w.Fail("the options choose the phase sub-model " + std::string(MemberPath(*array, this).text) +
                     "(1) for VALIDPHASES \"" + phases +

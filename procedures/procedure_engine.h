@@ -84,6 +84,22 @@ struct KZ_ProcedureStorage {
   KZ_InputShape* inputShapes;
 };
 
+// The packing operations, which a declaration offers and its engine carries
+// out. PackOutputVars writes the outputs' current values into the output
+// words, directly after PackInputVars, whose cursor it continues;
+// UnpackInputVars writes input values that the routine changed back into the
+// calling model's solver variables, where the declaration marks the input.
+#define KZ_PROCEDURE_PACKING      \
+  void PackInputVars();           \
+  bool PackVal(int value);        \
+  bool PackVal(double value);     \
+  bool PackVal(const char* text); \
+  bool PackVarInteger();          \
+  bool PackVarReal();             \
+  bool PackVarString();           \
+  void PackOutputVars();          \
+  void UnpackInputVars();
+
 // The operations of KZ_ProcedureTemplate on one object; see there.
 class TAVRELO_API KZ_ProcedureEngine {
  public:
@@ -115,15 +131,7 @@ class TAVRELO_API KZ_ProcedureEngine {
   int GetOffset(int argument) const { return offsets_[argument] - LanguageBaseIndex(); }
   void InitializeCStrings();
 
-  void PackInputVars();
-  bool PackVal(int value);
-  bool PackVal(double value);
-  bool PackVal(const char* text);
-  bool PackVarInteger();
-  bool PackVarReal();
-  bool PackVarString();
-  void PackOutputVars();
-  void UnpackInputVars();
+  KZ_PROCEDURE_PACKING
 
   int Contribution(KZ_ModelType& model, int block, int& count);
   void CreateEquations(int block, int callId, int*& rows, int*& cols, int& counter, KZ_ModelType& model,

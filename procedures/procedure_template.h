@@ -88,21 +88,9 @@ class TAVRELO_API KZ_ProcedureTemplate : public BASE {
   // C convention: points each pointer slot of every text array input at its field.
   void InitializeCStrings();
 
-  // ---- packing
+  // ---- packing (procedure_engine.h)
 
-  void PackInputVars();
-  bool PackVal(int value);
-  bool PackVal(double value);
-  bool PackVal(const char* text);
-  bool PackVarInteger();
-  bool PackVarReal();
-  bool PackVarString();
-  // Writes the outputs' current values into the output words; directly after
-  // PackInputVars, whose cursor it continues.
-  void PackOutputVars();
-  // Writes input values that the routine changed back into the calling
-  // model's solver variables, where the declaration marks the input.
-  void UnpackInputVars();
+  KZ_PROCEDURE_PACKING
 
   // ---- equations
 

@@ -6,12 +6,6 @@
 namespace {
 using S = Flash3Statement;
 constexpr Flash3Row kFlash3Rows[] = {
-    {S::kPhaseFractions, 0, 1, "Phase_fractions"},
-    {S::kRequiredVF, 0, 2, "Required_VF"},
-    {S::kEnthalpyBalance, 0, 3, "Enth_constraint"},
-    {S::kComponentBalances, 0, 4, "Comp_constraint"},
-    {S::kSumBalance, 1, 5, "Equilibrium3"},
-    {S::kSumBalance, 2, 6, "Equilibrium4"},
     {S::kLiquidFactor, 1, 7, "Equilibrium5", 87991056},
     {S::kLiquidFactor, 2, 8, "Equilibrium6", 87991664},
     {S::kVapourFactor, 0, 9, "Equilibrium7", 87992216},
@@ -102,6 +96,6 @@ constexpr Flash3Row kFlash3Rows[] = {
 }  // namespace
 
 template <>
-constexpr Flash3Sites kFlash3Sites<KZ_PROPS_FLASH3>(kFlash3Rows);
+constexpr Flash3Sites kFlash3Sites<KZ_PROPS_FLASH3>(kFlash3BalanceRows, kFlash3Rows);
 
 KZ_DEFINE_FORM(PROPS_FLASH3, FLASH3)

@@ -6,12 +6,6 @@
 namespace {
 using S = Flash3Statement;
 constexpr Flash3Row kFlash3ExtRows[] = {
-    {S::kPhaseFractions, 0, 1, "Phase_fractions"},
-    {S::kRequiredVF, 0, 2, "Required_VF"},
-    {S::kEnthalpyBalance, 0, 3, "Enth_constraint"},
-    {S::kComponentBalances, 0, 4, "Comp_constraint"},
-    {S::kSumBalance, 1, 5, "Equilibrium3"},
-    {S::kSumBalance, 2, 6, "Equilibrium4"},
     {S::kLiquidFactor, 1, 7, "Equilibrium5", 88116696},
     {S::kLiquidFactor, 2, 8, "Equilibrium6", 88117304},
     {S::kVapourFactor, 0, 9, "Equilibrium7", 88117856},
@@ -84,6 +78,6 @@ constexpr Flash3Row kFlash3ExtRows[] = {
 }  // namespace
 
 template <>
-constexpr Flash3Sites kFlash3Sites<KZ_PROPS_FLASH3_EXT>(kFlash3ExtRows);
+constexpr Flash3Sites kFlash3Sites<KZ_PROPS_FLASH3_EXT>(kFlash3BalanceRows, kFlash3ExtRows);
 
 KZ_DEFINE_FORM(PROPS_FLASH3_EXT, FLASH3)

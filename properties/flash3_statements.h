@@ -105,6 +105,17 @@ enum class Flash3Statement {
 using Flash3Sites = StatementSites<Flash3Statement>;
 using Flash3Row = StatementRow<Flash3Statement>;
 
+// The first rows of the plain and the external-bound forms' tables: the phase
+// split and the equation flash's balances, which both number and name alike.
+inline constexpr Flash3Row kFlash3BalanceRows[] = {
+    {Flash3Statement::kPhaseFractions, 0, 1, "Phase_fractions"},
+    {Flash3Statement::kRequiredVF, 0, 2, "Required_VF"},
+    {Flash3Statement::kEnthalpyBalance, 0, 3, "Enth_constraint"},
+    {Flash3Statement::kComponentBalances, 0, 4, "Comp_constraint"},
+    {Flash3Statement::kSumBalance, 1, 5, "Equilibrium3"},
+    {Flash3Statement::kSumBalance, 2, 6, "Equilibrium4"},
+};
+
 // One pass of a form over its statements.
 template <class M, class Walk>
 class Flash3Statements {

@@ -11,8 +11,10 @@
 //   constexpr StatementSites<Flash3Statement> kSites(kRows);
 //   w.Call(Decl<...>, block, kSites(Flash3Statement::kPolymerEnthalpy, 1).name, ...)  // "KZ_Eqn35"
 //
-// The table is checked while compiling: rows in rising statement numbers, the
-// call identifiers rising with them, no statement twice.
+// A table may come in parts, rows that several forms list alike first:
+// kSites(kSharedRows, kRows). It is checked while compiling: rows in rising
+// statement numbers, the call identifiers rising with them, no statement
+// twice.
 #pragma once
 #include <cstddef>
 
@@ -35,21 +37,24 @@ struct StatementSite {
 template <class Key>
 class StatementSites {
  public:
-  template <std::size_t N>
-  consteval explicit StatementSites(const StatementRow<Key> (&rows)[N]) {
+  template <std::size_t... N>
+  consteval explicit StatementSites(const StatementRow<Key> (&... parts)[N]) {
     int lastNumber = 0;
     int lastId = 0;
-    for (const StatementRow<Key>& row : rows) {
-      if (row.number <= lastNumber) throw "statement numbers must rise";
-      if (row.id != 0 && row.id <= lastId) throw "call identifiers must rise with the statement numbers";
-      if (row.liquid < 0 || row.liquid > 2) throw "a liquid is 1 or 2";
-      StatementSite& site = sites_[Index(row.key, row.liquid)];
-      if (site.number != 0) throw "a statement listed twice";
-      site.number = lastNumber = row.number;
-      site.id = row.id;
-      if (row.id != 0) lastId = row.id;
-      Name(site.name, row.name, row.number);
-    }
+    auto add = [&](const auto& rows) {
+      for (const StatementRow<Key>& row : rows) {
+        if (row.number <= lastNumber) throw "statement numbers must rise";
+        if (row.id != 0 && row.id <= lastId) throw "call identifiers must rise with the statement numbers";
+        if (row.liquid < 0 || row.liquid > 2) throw "a liquid is 1 or 2";
+        StatementSite& site = sites_[Index(row.key, row.liquid)];
+        if (site.number != 0) throw "a statement listed twice";
+        site.number = lastNumber = row.number;
+        site.id = row.id;
+        if (row.id != 0) lastId = row.id;
+        Name(site.name, row.name, row.number);
+      }
+    };
+    (add(parts), ...);
   }
   constexpr const StatementSite& operator()(Key key, int liquid = 0) const { return sites_[Index(key, liquid)]; }
 

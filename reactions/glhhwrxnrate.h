@@ -21,13 +21,7 @@
   M(KZ_EQUILCALC_SET1, KZ_INTEGERSET)
 
 class TAVRELO_API KZ_GLHHWRXNRATE : public KZ_GENERICMODEL {
-  KZ_GENERATED_TYPE(KZ_GLHHWRXNRATE, KZ_GENERICMODEL)
-  void RecordDims();
-  void GlobalDefaults(Assigner& a);
-  void IndexSets(Assigner& a);
-  void Statements(Assigner& a);
-  template <class Walk>
-  void EquationSection(Walk& w);
+  KZ_RATE_LAW_TYPE(KZ_GLHHWRXNRATE)
 
   // Products over the record's ACTIVECOMPS of BAR_TO_N_M2 ^ EXPONENT(c) and
   // of COMPDRVFORCETERM(c), and over its ACTIVECOMPSREV of

@@ -29,13 +29,7 @@
   M(KZ_EQUILCALC_SET1, KZ_INTEGERSET)
 
 class TAVRELO_API KZ_LHHWRXNRATE : public KZ_GENERICMODEL {
-  KZ_GENERATED_TYPE(KZ_LHHWRXNRATE, KZ_GENERICMODEL)
-  void RecordDims();
-  void GlobalDefaults(Assigner& a);
-  void IndexSets(Assigner& a);
-  void Statements(Assigner& a);
-  template <class Walk>
-  void EquationSection(Walk& w);
+  KZ_RATE_LAW_TYPE(KZ_LHHWRXNRATE)
 
   // Evaluators over the current values; products leave out the element at
   // the 0-based position `skip` (none for -1) and are 1 over an empty set,

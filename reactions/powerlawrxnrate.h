@@ -22,13 +22,7 @@
   M(DRVSCALE, KZ_REALVARIABLE, "Scaling factor for driving force")
 
 class TAVRELO_API KZ_POWERLAWRXNRATE : public KZ_GENERICMODEL {
-  KZ_GENERATED_TYPE(KZ_POWERLAWRXNRATE, KZ_GENERICMODEL)
-  void RecordDims();
-  void GlobalDefaults(Assigner& a);
-  void IndexSets(Assigner& a);
-  void Statements(Assigner& a);
-  template <class Walk>
-  void EquationSection(Walk& w);
+  KZ_RATE_LAW_TYPE(KZ_POWERLAWRXNRATE)
 
   // Products over the record's ACTIVECOMPS of BAR_TO_N_M2 ^ EXPONENT(c) and
   // of COMPDRVFORCETERM(c), and over its ACTIVECOMPSREV of

@@ -2,11 +2,15 @@
 // and read alike: the four globals, the 22 external references to the
 // holder's members of the same names (which include every one that their
 // equilibrium constant EQUILCALC reaches through them) and the configuration
-// reference, which all three list first; the reaction they serve, looked up
-// in the configuration and in the holder's arrays by reaction; and the tests
-// on its options that decide assignments and equations alike.
+// reference, which all three list first; the operations their classes
+// declare; the reaction they serve, looked up in the configuration and in
+// the holder's arrays by reaction; and the tests on its options that decide
+// assignments and equations alike.
 //
 //   #define KZ_POWERLAWRXNRATE_MEMBERS(M) KZ_RATE_LAW_REFERENCES(M) M(DFC, ...) ...
+//   class TAVRELO_API KZ_POWERLAWRXNRATE : public KZ_GENERICMODEL {
+//     KZ_RATE_LAW_TYPE(KZ_POWERLAWRXNRATE) ...
+//   };
 //   const RateLawReaction x = ReactionOf(*this, r);   r an assigner or walker
 #pragma once
 #include "frame/external.h"
@@ -33,6 +37,18 @@
   M(T, KZ_External<KZ_TEMPERATURE>)                                   \
   M(Z, KZ_External<KZ_ARRAY_SS<KZ_MOLEFRACTION>>)                     \
   M(IRXNCFG, KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNCFG>)
+
+// The class body every rate law opens with: the generated type, the arrays
+// bound over the record's sets (RecordDims), the globals' defaults, the
+// equilibrium constant's index set, its statements and its equations.
+#define KZ_RATE_LAW_TYPE(NAME)              \
+  KZ_GENERATED_TYPE(NAME, KZ_GENERICMODEL) \
+  void RecordDims();                       \
+  void GlobalDefaults(Assigner& a);        \
+  void IndexSets(Assigner& a);             \
+  void Statements(Assigner& a);            \
+  template <class Walk>                    \
+  void EquationSection(Walk& w);
 
 // The runs of those references that the reaction dispatch union, which
 // carries them down to the rate law, declares in the same places.

@@ -41,6 +41,9 @@
   M(IN_F, KZ_VEPORT, "Input, (Optional)", InPort(1)) \
   M(OUT_P, KZ_VEPORT, "Output, (Optional)", OutPort(1))
 
+// The components the solid phase may hold, a set the polymer stream lacks.
+#define KZ_MATERIALSTREAM_SOLID_SETS(M) M(SCOMPS, KZ_STRINGSET)
+
 // Options and the component sets they decide.
 #define KZ_MATERIALSTREAM_OPTIONS(M)                                             \
   M(VALIDPHASES, KZ_VALIDFWPHASETYPE, "Valid phases")                            \
@@ -50,16 +53,7 @@
   M(PDRIVEN, KZ_LOGICALPARAMETER, "Model is pressure driven")                    \
   M(SOLVENT, KZ_SOLVENTTYPE_MATERIALSTREAM, "Component ID of solvent")           \
   M(ASSAYBLEND, KZ_LOGICALPARAMETER, "Use petroleum assays/blends")              \
-  M(FEEDCOMPS, KZ_STRINGSET)                                                     \
-  M(FEEDINDEX, KZ_STRINGSET)                                                     \
-  M(FEEDINDEX1, KZ_STRINGSET)                                                    \
-  M(VCOMPS, KZ_STRINGSET)                                                        \
-  M(LCOMPS, KZ_STRINGSET)                                                        \
-  M(SCOMPS, KZ_STRINGSET)                                                        \
-  M(L1COMPS, KZ_STRINGSET)                                                       \
-  M(L2COMPS, KZ_STRINGSET)                                                       \
-  M(ASSAYNAMES, KZ_STRINGSET)                                                    \
-  M(BLENDNAMES, KZ_STRINGSET)                                                    \
+  KZ_STREAM_SETS(M, KZ_MATERIALSTREAM_SOLID_SETS)                                \
   M(SENSORACTIVE, KZ_YESNO, "Stream sensor is active")                           \
   M(PASSTHROUGH, KZ_PASSTHROUGHVAL_MATERIALSTREAM, "Input to output connection") \
   M(TEARSTREAM, KZ_LOGICALPARAMETER, "Tear the stream")                          \
@@ -96,17 +90,6 @@
   M(FVLSTDCN, KZ_ARRAY_S<KZ_FLOW_VOL_REV>, "Component std. liq. vol. flow", Dim(FEEDINDEX1))          \
   M(C, KZ_ARRAY_S<KZ_CONC_MOLE>, "Mole concentration", Dim(FEEDINDEX))                                \
   M(CM, KZ_ARRAY_S<KZ_CONC_MASS>, "Mass concentration", Dim(FEEDINDEX))
-
-// Inlet minus outlet of a cut stream.
-#define KZ_MATERIALSTREAM_DIFFERENCES(M)                           \
-  M(AV_DIFF, KZ_NOTYPE, "In/Out diff")                             \
-  M(F_DIFF, KZ_NOTYPE, "In/Out diff")                              \
-  M(T_DIFF, KZ_NOTYPE, "In/Out diff")                              \
-  M(P_DIFF, KZ_NOTYPE, "In/Out diff")                              \
-  M(Z_DIFF, KZ_ARRAY_S<KZ_NOTYPE>, "In/Out diff", Dim(Components)) \
-  M(H_DIFF, KZ_NOTYPE, "In/Out diff")                              \
-  M(V_DIFF, KZ_NOTYPE, "In/Out diff")                              \
-  M(SLIP_DIFF, KZ_NOTYPE, "In/Out diff")
 
 // True components and the electrolyte chemistry.
 #define KZ_MATERIALSTREAM_TRUE_COMPONENTS(M)                                                   \

@@ -1,7 +1,6 @@
 #include "streams/polymer_stream.h"
 
 #include <cstdio>
-#include <utility>
 
 #include "frame/host_services.h"
 #include "streams/reconcile_script.h"
@@ -13,13 +12,7 @@ const char* KZ_POLYMERSTREAM::KZ_ContainerId() { return "Model POLYMERSTREAM\tV7
 // the stream states no equations.
 template <class Walk>
 void KZ_POLYMERSTREAM::EquationSection(Walk& w) {
-  const std::pair<const char*, KZ_BASE_I*> subModels[] = {{"Vapor-Only", &PVAP},
-                                                          {"Liquid-Only", &PLIQ},
-                                                          {"Liquid-FreeWater", &PLIQW},
-                                                          {"Vapor-Liquid", &PFLASH2},
-                                                          {"Vapor-Liquid-FreeWater", &PFLASH2W},
-                                                          {"Vapor-Liquid-Liquid", &PFLASH3}};
-  for (const auto& [phases, array] : subModels) {
+  for (const auto& [phases, array] : PhaseModels(*this)) {
     if (!HoldsPhaseModel(w, phases) || array->Find(1)) continue;
     char why[360];
     std::snprintf(why, sizeof why,

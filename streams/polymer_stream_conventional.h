@@ -24,15 +24,7 @@ class KZ_STRMSENSOR;
   M(PDRIVEN, KZ_LOGICALPARAMETER, "Model is pressure driven")                                     \
   M(SOLVENT, KZ_SOLVENTTYPE_POLYMERSTREAM, "Component ID of solvent")                             \
   M(ASSAYBLEND, KZ_LOGICALPARAMETER, "Use petroleum assays/blends")                               \
-  M(FEEDCOMPS, KZ_STRINGSET)                                                                      \
-  M(FEEDINDEX, KZ_STRINGSET)                                                                      \
-  M(FEEDINDEX1, KZ_STRINGSET)                                                                     \
-  M(VCOMPS, KZ_STRINGSET)                                                                         \
-  M(LCOMPS, KZ_STRINGSET)                                                                         \
-  M(L1COMPS, KZ_STRINGSET)                                                                        \
-  M(L2COMPS, KZ_STRINGSET)                                                                        \
-  M(ASSAYNAMES, KZ_STRINGSET)                                                                     \
-  M(BLENDNAMES, KZ_STRINGSET)                                                                     \
+  KZ_STREAM_SETS(M, KZ_STREAM_NO_ROWS)                                                            \
   M(SENSORACTIVE, KZ_YESNO, "Stream sensor is active")                                            \
   M(PASSTHROUGH, KZ_PASSTHROUGHVAL_POLYMERSTREAM, "Input to output connection")                   \
   M(FLASHBASIS, KZ_FLASHMODE, "Basis for solving flash")                                          \
@@ -65,14 +57,7 @@ class KZ_STRMSENSOR;
   M(C, KZ_ARRAY_S<KZ_CONC_MOLE>, "Mole concentration", Dim(FEEDINDEX1))                           \
   M(CM, KZ_ARRAY_S<KZ_CONC_MASS>, "Mass concentration", Dim(FEEDINDEX1))                          \
   KZ_STREAM_STATE(M)                                                                              \
-  M(AV_DIFF, KZ_NOTYPE, "In/Out diff")                                                            \
-  M(F_DIFF, KZ_NOTYPE, "In/Out diff")                                                             \
-  M(T_DIFF, KZ_NOTYPE, "In/Out diff")                                                             \
-  M(P_DIFF, KZ_NOTYPE, "In/Out diff")                                                             \
-  M(Z_DIFF, KZ_ARRAY_S<KZ_NOTYPE>, "In/Out diff", Dim(Components))                                \
-  M(H_DIFF, KZ_NOTYPE, "In/Out diff")                                                             \
-  M(V_DIFF, KZ_NOTYPE, "In/Out diff")                                                             \
-  M(SLIP_DIFF, KZ_NOTYPE, "In/Out diff")                                                          \
+  KZ_STREAM_DIFFERENCES(M)                                                                        \
   KZ_STREAM_PROPERTY_MODELS(M)                                                                    \
   M(ASSAYS, KZ_ARRAY_S<KZ_ASSAY>, Dim(ASSAYNAMES))                                                \
   M(BLENDS, KZ_ARRAY_S<KZ_BLEND>, Dim(BLENDNAMES))                                                \

@@ -1,9 +1,26 @@
-// Member rows of a stream's state, shared by the material and polymer
-// streams; the stream sensor that reports on a stream shares the phase
-// fractions and the phase properties.
+// Member rows shared by the material and polymer streams: their sets, their
+// state and the inlet-to-outlet differences; the stream sensor that reports
+// on a stream shares the phase fractions and the phase properties.
 #pragma once
 #include "frame/arrays.h"
 #include "types/variable_types.h"
+
+// The feed's components, the sets its given flows and fractions are bound
+// over, the components each phase may hold (SOLID(M): the rows of a stream
+// with solids after the liquid's, KZ_STREAM_NO_ROWS for none) and the names
+// of the assays and blends the stream holds.
+#define KZ_STREAM_SETS(M, SOLID) \
+  M(FEEDCOMPS, KZ_STRINGSET)     \
+  M(FEEDINDEX, KZ_STRINGSET)     \
+  M(FEEDINDEX1, KZ_STRINGSET)    \
+  M(VCOMPS, KZ_STRINGSET)        \
+  M(LCOMPS, KZ_STRINGSET)        \
+  SOLID(M)                       \
+  M(L1COMPS, KZ_STRINGSET)       \
+  M(L2COMPS, KZ_STRINGSET)       \
+  M(ASSAYNAMES, KZ_STRINGSET)    \
+  M(BLENDNAMES, KZ_STRINGSET)
+#define KZ_STREAM_NO_ROWS(M)
 
 // The molar vapor and liquid fractions.
 #define KZ_STREAM_PHASE_FRACTIONS(M)             \
@@ -49,3 +66,14 @@
   KZ_STREAM_PHASE_PROPERTIES(M)                                                             \
   M(MWC, KZ_ARRAY_S<KZ_MOLWEIGHT>, "Component molar weight", Dim(Components))               \
   M(VLSTDC, KZ_ARRAY_S<KZ_VOL_MOL_LIQ>, "Component std. liq. volume", Dim(Components))
+
+// Inlet minus outlet of a cut stream.
+#define KZ_STREAM_DIFFERENCES(M)                                   \
+  M(AV_DIFF, KZ_NOTYPE, "In/Out diff")                             \
+  M(F_DIFF, KZ_NOTYPE, "In/Out diff")                              \
+  M(T_DIFF, KZ_NOTYPE, "In/Out diff")                              \
+  M(P_DIFF, KZ_NOTYPE, "In/Out diff")                              \
+  M(Z_DIFF, KZ_ARRAY_S<KZ_NOTYPE>, "In/Out diff", Dim(Components)) \
+  M(H_DIFF, KZ_NOTYPE, "In/Out diff")                              \
+  M(V_DIFF, KZ_NOTYPE, "In/Out diff")                              \
+  M(SLIP_DIFF, KZ_NOTYPE, "In/Out diff")
