@@ -24,35 +24,67 @@
 namespace {
 namespace fs = std::filesystem;
 
-fs::path ProgramDirectory(const char* program) {
-  fs::path directory = fs::path(program).parent_path();
-  return directory.empty() ? fs::path(".") : directory;
+// The exit statuses: input the user gave was refused, or something failed
+// inside.
+constexpr int kRefused = 2;
+constexpr int kFailed = 1;
+
+// The folder of this program's own file, wherever it was started from (a
+// link, a folder on PATH), and the lib folder beside it; none when the system
+// does not tell.
+std::vector<fs::path> ProgramFolders() {
+  const fs::path directory = dynamic_library::ProgramFile().parent_path();
+  if (directory.empty()) return {};
+  return {directory, (directory / ".." / "lib").lexically_normal()};
 }
 
+const std::string kLibrary = "Tavrelo240_1";
+
 // The model library beside this program (as a DLL is) or in its lib folder
-// (as a shared object is).
-std::string DefaultLibrary(const char* program) {
-  const fs::path directory = ProgramDirectory(program);
-  const fs::path found = dynamic_library::Find({directory, directory / ".." / "lib"}, "Tavrelo240_1");
-  return (found.empty() ? directory / ".." / "lib" / dynamic_library::FileName("Tavrelo240_1") : found).string();
-}
+// (as a shared object is); empty when neither holds it.
+std::string DefaultLibrary() { return dynamic_library::Find(ProgramFolders(), kLibrary).string(); }
 
 // A library named without a folder is looked for in the current directory,
 // then beside this program and in its lib folder; a path is taken as given.
-std::string FindLibrary(const std::string& name, const char* program) {
+std::string FindLibrary(const std::string& name) {
   if (fs::path(name).has_parent_path()) return name;
-  const fs::path directory = ProgramDirectory(program);
-  for (const fs::path& candidate : {fs::path(".") / name, directory / name, directory / ".." / "lib" / name}) {
+  std::vector<fs::path> candidates = {fs::path(".") / name};
+  for (const fs::path& folder : ProgramFolders()) candidates.push_back(folder / name);
+  for (const fs::path& candidate : candidates) {
     std::error_code error;
     if (fs::exists(candidate, error)) return candidate.string();
   }
   return {};
 }
 
-// The exit statuses: input the user gave was refused, or something failed
-// inside.
-constexpr int kRefused = 2;
-constexpr int kFailed = 1;
+// The model library loaded, or null, reported with the way to name another.
+dynamic_library::Handle Load(const std::string& library) {
+  if (library.empty()) {
+    std::string folders;
+    for (const fs::path& folder : ProgramFolders())
+      folders += (folders.empty() ? " in " : " nor in ") + folder.string();
+    std::fprintf(stderr, "vlnexp: no %s beside this program%s; --lib PATH names the model library\n",
+                 dynamic_library::FileName(kLibrary).c_str(), folders.c_str());
+    return nullptr;
+  }
+  dynamic_library::Handle handle = dynamic_library::Open(library);
+  if (!handle)
+    std::fprintf(stderr, "vlnexp: cannot load %s: %s\nvlnexp: --lib PATH names the model library\n", library.c_str(),
+                 dynamic_library::LastError().c_str());
+  return handle;
+}
+
+// The versions the library carries, as its version block gives them.
+int PrintVersion(dynamic_library::Handle library, const std::string& file) {
+  const auto version = dynamic_library::VersionOf(library, "TavreloVersionBlock");
+  if (!version) {
+    std::fprintf(stderr, "vlnexp: %s carries no version block\n", file.c_str());
+    return kFailed;
+  }
+  std::printf("%s: file version %s, product version %s\n", file.c_str(), dynamic_library::Dotted(version->file).c_str(),
+              dynamic_library::Dotted(version->product).c_str());
+  return 0;
+}
 
 // The exit status, made non-zero when standard output could not be written.
 int Finish(int status) {
@@ -71,7 +103,7 @@ struct Option {
 constexpr Option kOptions[] = {
     {"--lib", "PATH"},       {"--set", "NAME=VALUE"}, {"--list", "NAME=A,B"}, {"--structure", "NAME=TYPE"},
     {"--fill", "SLOT=TYPE"}, {"--script", "NAME"},    {"--calls", nullptr},   {"--residuals", nullptr},
-    {"--types", nullptr},    {"--help", nullptr}};
+    {"--types", nullptr},    {"--version", nullptr},  {"--help", nullptr}};
 
 const Option* OptionNamed(const std::string& name) {
   for (const Option& option : kOptions)
@@ -327,15 +359,15 @@ bool WriteTranscript(const Flowsheet& flowsheet, KZ_ModelType* instance, const T
 }
 
 int Run(int argc, char** argv) {
-  std::string library = DefaultLibrary(argv[0]), type;
+  std::string library = DefaultLibrary(), type;
   std::vector<std::string> options, lists, scripts, fills;
   // The options that may be given again, each value kept in order.
   const std::map<std::string, std::vector<std::string>*> repeated = {
       {"--set", &options}, {"--list", &lists}, {"--fill", &fills}, {"--script", &scripts}};
   std::vector<Structure> structures;
   TranscriptOptions transcript;
-  bool listTypes = false, libraryGiven = false;
-  std::string beside;  // an option other than --lib, which --types takes none of
+  bool listTypes = false, showVersion = false, libraryGiven = false;
+  std::string beside;  // an option other than --lib, which --types and --version take none of
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -352,14 +384,14 @@ int Run(int argc, char** argv) {
     }
     if (option && option->wants && i + 1 >= argc)
       return Misused("%s needs a value: %s %s", arg.c_str(), arg.c_str(), option->wants);
-    if (arg != "--lib" && arg != "--types" && beside.empty()) beside = arg;
+    if (arg != "--lib" && arg != "--types" && arg != "--version" && beside.empty()) beside = arg;
     const auto kept = repeated.find(arg);
     if (arg == "--lib") {
       if (libraryGiven) return Misused("--lib is given twice");
       libraryGiven = true;
       library = argv[++i];
       if (library.empty()) return Misused("--lib was given an empty path");
-      std::string found = FindLibrary(library, argv[0]);
+      std::string found = FindLibrary(library);
       if (found.empty()) {
         std::fprintf(stderr, "vlnexp: no %s in the current directory, nor beside this program or in its lib folder\n",
                      host::Shown(library).c_str());
@@ -387,6 +419,8 @@ int Run(int argc, char** argv) {
       structures.push_back(structure);
     } else if (arg == "--types") {
       listTypes = true;
+    } else if (arg == "--version") {
+      showVersion = true;
     } else if (arg == "--calls") {
       transcript.calls = true;
     } else if (arg == "--residuals") {
@@ -397,10 +431,16 @@ int Run(int argc, char** argv) {
       return Misused("one type at a time (got %s and %s)", host::Shown(type).c_str(), host::Shown(arg).c_str());
     }
   }
-  if (listTypes) {
+  if (listTypes || showVersion) {
+    const char* asked = listTypes ? "--types" : "--version";
+    if (listTypes && showVersion) return Misused("--types and --version are asked one at a time");
     if (!beside.empty())
-      return Misused("--types takes no TYPE and no option but --lib (got %s)", host::Shown(beside).c_str());
-    return Finish(ListTypes(library));
+      return Misused("%s takes no TYPE and no option but --lib (got %s)", asked, host::Shown(beside).c_str());
+    dynamic_library::Handle handle = Load(library);
+    if (!handle) return kFailed;
+    const int status = listTypes ? ListTypes(handle, library) : PrintVersion(handle, library);
+    dynamic_library::Close(handle);
+    return Finish(status);
   }
   if (type.empty()) {
     if (argc == 1) {
@@ -411,11 +451,8 @@ int Run(int argc, char** argv) {
   }
   if (!GivenOnce("--set", options) || !GivenOnce("--list", lists) || !GivenOnce("--fill", fills)) return kRefused;
 
-  dynamic_library::Handle handle = dynamic_library::Open(library);
-  if (!handle) {
-    std::fprintf(stderr, "vlnexp: cannot load %s: %s\n", library.c_str(), dynamic_library::LastError().c_str());
-    return kFailed;
-  }
+  dynamic_library::Handle handle = Load(library);
+  if (!handle) return kFailed;
   int status = 0;
   auto factory = FindFactory(handle, library, type, status);
   if (!factory) return status;

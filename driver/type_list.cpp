@@ -37,12 +37,7 @@ std::vector<std::string> TypeNames(dynamic_library::Handle library) {
   return types;
 }
 
-int ListTypes(const std::string& libraryFile) {
-  dynamic_library::Handle library = dynamic_library::Open(libraryFile);
-  if (!library) {
-    std::fprintf(stderr, "vlnexp: cannot load %s: %s\n", libraryFile.c_str(), dynamic_library::LastError().c_str());
-    return 1;
-  }
+int ListTypes(dynamic_library::Handle library, const std::string& libraryFile) {
   using Factory = KZ_ModelType*();
   const char* const kinds[] = {"Model", "Stream", "Structure", "Other"};
   std::vector<std::pair<std::string, std::vector<std::string>>> byKind;
@@ -55,7 +50,6 @@ int ListTypes(const std::string& libraryFile) {
     for (auto& [name, members] : byKind)
       if (name == kind) members.push_back(type);
   }
-  dynamic_library::Close(library);
   if (types.empty()) {
     std::fprintf(stderr, "vlnexp: %s exports no type (no NAMEFactory)\n", libraryFile.c_str());
     return 1;

@@ -10,11 +10,11 @@
 // The names NAME of the library's exported functions NAMEFactory, sorted.
 std::vector<std::string> TypeNames(dynamic_library::Handle library);
 
-// Loads the library and prints its types under their kinds (Model, Stream,
+// Prints the loaded library's types under their kinds (Model, Stream,
 // Structure; each type is made once to be asked), one a line with what it
-// is. The exit status: 0, or 1 when the library cannot be loaded or exports
+// is, headed by the library's file. The exit status: 0, or 1 when it exports
 // no type.
-int ListTypes(const std::string& libraryFile);
+int ListTypes(dynamic_library::Handle library, const std::string& libraryFile);
 
 // Tells, on `out`, the library's types nearest to `name`, case ignored: one
 // that differs from it in case alone, else those a few edits away or holding

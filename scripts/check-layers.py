@@ -13,7 +13,7 @@ import re
 import sys
 
 # The folders bottom first, each with its ceiling: it may include that folder
-# and every folder listed before it (types/README.md says why).
+# and every folder listed before it (README.md maps the folders).
 LAYERS = [
     ("host", None),
     ("frame", "host"),
@@ -33,7 +33,7 @@ LAYERS = [
 # Where the build looks for a name not found beside the including file.
 INCLUDE_DIRS = ["", "host/include", "host/sibling", "host/portable", "host/routines", "tests",
                 "tools/dll_check", "frame/resources"]
-SOURCES = re.compile(r"\.(h|cpp|def|rc)$")
+SOURCES = re.compile(r"\.(h|cpp|def|rc|h\.in)$")
 INCLUDE = re.compile(r'\s*#\s*include\s*"([^"]+)"')
 
 
@@ -65,6 +65,8 @@ def main():
                         included = match.group(1)
                         candidates = [os.path.join(directory, included)]
                         candidates += [os.path.join(root, d, included) for d in INCLUDE_DIRS]
+                        # A header the build writes from a template stands as its template.
+                        candidates += [c + ".in" for c in candidates]
                         target = next((c for c in candidates if os.path.isfile(c)), None)
                         if target is None:
                             faults.append(f"{shown}:{number}: {included} names no file")

@@ -2,11 +2,11 @@
 // exit status of its one rule (2 for input the user gave, 1 for what failed
 // inside), each refusal beside the input it takes at the bound; messages
 // that quote the user's text; the types it lists and the names it offers
-// for one it does not know; the examples of its help and of the README;
-// component lists defined by name or given to a port, and the exchange
-// adapters' ports; the passes' agreement, residuals and scripts; where it
-// looks for a library given by name; output it cannot write; and memory
-// that runs out.
+// for one it does not know; the examples of its help and of the README, run
+// as a user runs them; component lists defined by name or given to a port,
+// and the exchange adapters' ports; the passes' agreement, residuals and
+// scripts; where it finds its library, one given by name, and the version
+// the library carries; output it cannot write; and memory that runs out.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -734,20 +734,43 @@ TEST(Driver, AReplaceableMemberTakesADerivedTypeAndPathsReachIntoIt) {
   EXPECT_EQ(custom.output.find("differ"), std::string::npos) << custom.output;
 }
 
-// Every example the help and the README give runs as written: each line of
-// --help that begins with "vlnexp", and each command in the README that
-// runs the driver, directly or through scripts/run.sh (which builds first,
-// then hands its arguments on, the type first, the work stream when none is
-// named). They run where components.txt holds WATER,METHANE, as the help's
-// example of a value file says.
-TEST(Driver, EveryExampleOfTheHelpAndTheReadmeRuns) {
+// A folder of this test's own, removed with it.
+struct TempFolder {
+  std::filesystem::path path;
+  explicit TempFolder(const std::string& name)
+      : path(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()))) {
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+  }
+  ~TempFolder() { std::filesystem::remove_all(path); }
+};
+
+// The arguments scripts/run.sh gives the driver: the type first, the work
+// stream when none is named, unless --types, --version or --help asks for
+// no set-up.
+std::string RunScriptArguments(const std::string& arguments) {
+  if (!arguments.empty() && arguments[0] != '-') return arguments;
+  std::istringstream words(arguments);
+  for (std::string word; words >> word;)
+    if (word == "--types" || word == "--version" || word == "--help" || word == "-h") return arguments;
+  return "WORKSTREAM " + arguments;
+}
+
+// Every example the help and the README give runs as written, as a user runs
+// it: the driver reached through a link in a folder on PATH, from another
+// folder, with no --lib. The examples are each line of --help that begins
+// with "vlnexp", and each command in the README that runs the driver,
+// directly or through scripts/run.sh (which builds first, then hands its
+// arguments on). They run where components.txt holds WATER,METHANE, as the
+// help's example of a value file says.
+TEST(Driver, EveryExampleOfTheHelpAndTheReadmeRunsWithTheDriverOnPath) {
   const Result help = Shell(Driver() + " --help");
   ASSERT_EQ(help.exitCode, 0) << help.output;
   std::vector<std::string> examples;
   std::istringstream lines(help.output);
   for (std::string line; std::getline(lines, line);)
     if (line.rfind("  vlnexp ", 0) == 0) examples.push_back(line.substr(9));
-  EXPECT_GE(examples.size(), 14u) << help.output;
+  EXPECT_GE(examples.size(), 15u) << help.output;
 
   std::ifstream file(std::string(build_paths::SourceTree()) + "/README.md");
   std::stringstream readme;
@@ -762,30 +785,62 @@ TEST(Driver, EveryExampleOfTheHelpAndTheReadmeRuns) {
     for (std::string word; words >> word;) span += (span.empty() ? "" : " ") + word;
     open = close;
     if (span.find('[') != std::string::npos) continue;  // a form, not a command
-    std::string arguments;
-    if (span.rfind("build/bin/vlnexp ", 0) == 0) {
-      arguments = span.substr(17);
+    if (span.rfind("vlnexp ", 0) == 0) {
+      examples.push_back(span.substr(7));
     } else if (span == "scripts/run.sh" || span.rfind("scripts/run.sh ", 0) == 0) {
-      arguments = span.size() > 15 ? span.substr(15) : "";
-      if (arguments.empty() || arguments[0] == '-') arguments = "WORKSTREAM " + arguments;
+      examples.push_back(RunScriptArguments(span.size() > 15 ? span.substr(15) : ""));
     } else {
       continue;
     }
-    examples.push_back(arguments);
     ++readmeExamples;
   }
   EXPECT_GE(readmeExamples, 5u);
 
-  namespace fs = std::filesystem;
-  const fs::path here = fs::temp_directory_path() / ("vlnexp_examples_" + std::to_string(getpid()));
-  fs::create_directories(here);
+  const TempFolder folder("vlnexp_examples");
+  const std::filesystem::path bin = folder.path / "bin", here = folder.path / "work";
+  std::filesystem::create_directories(bin);
+  std::filesystem::create_directories(here);
+  std::filesystem::create_symlink(Driver(), bin / "vlnexp");
   std::ofstream(here / "components.txt") << "WATER,METHANE\n";
   for (const std::string& example : examples) {
-    const Result result = Shell("cd " + here.string() + " && " + Driver() + LibraryOption() + example);
+    const Result result = Shell("cd " + here.string() + " && PATH=" + bin.string() + ":\"$PATH\" vlnexp " + example);
     EXPECT_EQ(result.exitCode, 0) << example << "\n" << result.output.substr(0, 3000);
     EXPECT_EQ(result.output.find("vlnexp: "), std::string::npos) << example << "\n" << result.output.substr(0, 3000);
   }
-  fs::remove_all(here);
+}
+
+// The README's sample of what scripts/run.sh prints is the work stream's
+// transcript from its first line, line for line, where "..." stands for
+// lines left out.
+TEST(Driver, TheReadmesSampleIsTheWorkStreamsTranscript) {
+  std::ifstream file(std::string(build_paths::SourceTree()) + "/README.md");
+  std::vector<std::string> sample;
+  bool inSample = false;
+  for (std::string line; std::getline(file, line);) {
+    if (inSample && line.empty() && !sample.empty()) break;
+    if (inSample && line.size() > 6) sample.push_back(line.substr(6));
+    inSample = inSample || line.find("Its first lines:") != std::string::npos;
+  }
+  ASSERT_GE(sample.size(), 10u);
+
+  const Result transcript = Shell(Driver() + LibraryOption() + "WORKSTREAM");
+  ASSERT_EQ(transcript.exitCode, 0) << transcript.output;
+  std::vector<std::string> lines;
+  std::istringstream in(transcript.output);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  size_t next = 0;
+  bool skipping = false;
+  for (const std::string& line : sample) {
+    if (line.find_first_not_of(' ') == line.find("...")) {
+      skipping = true;
+      continue;
+    }
+    const auto at = std::find(lines.begin() + next, lines.end(), line);
+    ASSERT_NE(at, lines.end()) << "not in the transcript, or not in its order: " << line;
+    EXPECT_TRUE(skipping || at == lines.begin() + next) << "a line left out before: " << line;
+    next = at - lines.begin() + 1;
+    skipping = false;
+  }
 }
 
 // --script: the text a type hands over under a name, with its length; a
@@ -805,10 +860,43 @@ TEST(Driver, AScriptIsPrintedWithItsLength) {
   EXPECT_NE(none.output.find("TIMEDATA hands over no script Initialize"), std::string::npos) << none.output;
 }
 
+// The library is looked for beside the driver's own file, wherever the
+// driver is started from and by whatever link: a copy of the driver with no
+// library beside it finds none, and says how to name one.
+TEST(Driver, FindsItsLibraryBesideItsOwnFileAndSaysHowToNameAnother) {
+  namespace fs = std::filesystem;
+  const TempFolder folder("vlnexp_own_file");
+  fs::create_symlink(Driver(), folder.path / "linked");
+  fs::copy_file(Driver(), folder.path / "copied");
+  const std::string elsewhere = "cd " + fs::temp_directory_path().string() + " && ";
+
+  const Result linked = Shell(elsewhere + (folder.path / "linked").string() + " --types");
+  EXPECT_EQ(linked.exitCode, 0) << linked.output;
+  EXPECT_EQ(linked.output.rfind("74 types in ", 0), 0u) << linked.output;
+
+  const std::string missing = "vlnexp: no " + fs::path(TAVRELO_LIBRARY_PATH).filename().string() +
+                              " beside this program in " + folder.path.string() + " nor in " +
+                              (folder.path.parent_path() / "lib").string() + "; --lib PATH names the model library\n";
+  for (const char* arguments : {" WORKSTREAM", " --types", " --version"}) {
+    const Result copied = Shell(elsewhere + (folder.path / "copied").string() + arguments);
+    EXPECT_EQ(copied.exitCode, kFailed) << arguments << "\n" << copied.output;
+    EXPECT_EQ(copied.output, missing) << arguments;
+    const Result named = Shell(elsewhere + (folder.path / "copied").string() + LibraryOption() + arguments);
+    EXPECT_EQ(named.exitCode, 0) << arguments << "\n" << named.output;
+  }
+
+  // A file that is no library.
+  const Result unloadable = Shell(Driver() + " --lib " + build_paths::SourceTree() + "/README.md WORKSTREAM");
+  EXPECT_EQ(unloadable.exitCode, kFailed) << unloadable.output;
+  EXPECT_NE(unloadable.output.find("/README.md: "), std::string::npos) << unloadable.output;
+  EXPECT_NE(unloadable.output.find("\nvlnexp: --lib PATH names the model library\n"), std::string::npos)
+      << unloadable.output;
+}
+
 TEST(Driver, ALibraryGivenByNameIsLookedForHereFirstThenBesideTheDriver) {
   namespace fs = std::filesystem;
-  const fs::path here = fs::temp_directory_path() / ("vlnexp_lookup_" + std::to_string(getpid()));
-  fs::create_directories(here);
+  const TempFolder folder("vlnexp_lookup");
+  const fs::path& here = folder.path;
   const std::string name = fs::path(TAVRELO_LIBRARY_PATH).filename();
 
   // Nothing of that name here: the one beside the driver (in its lib folder).
@@ -821,7 +909,30 @@ TEST(Driver, ALibraryGivenByNameIsLookedForHereFirstThenBesideTheDriver) {
   Result first = Shell("cd " + here.string() + " && " + Driver() + " --lib " + name + " WORKSTREAM");
   EXPECT_EQ(first.exitCode, kRefused);
   EXPECT_NE(first.output.find("./" + name + " has no type WORKSTREAM"), std::string::npos) << first.output;
-  fs::remove_all(here);
+}
+
+// --version: the file and product versions that the library's version block
+// carries; a library without one fails, and --version sets nothing up.
+TEST(Driver, TellsTheVersionTheLibraryCarries) {
+  const Result version = Shell(Driver() + LibraryOption() + "--version");
+  EXPECT_EQ(version.exitCode, 0) << version.output;
+  EXPECT_EQ(version.output, std::string(TAVRELO_LIBRARY_PATH) + ": file version 24.0.0.63, product version 24.0.0.0\n");
+
+  const Result none = Shell(Driver() + " --lib " + DATA_FACTORY_PATH + " --version");
+  EXPECT_EQ(none.exitCode, kFailed) << none.output;
+  EXPECT_NE(none.output.find(std::string(DATA_FACTORY_PATH) + " carries no version block"), std::string::npos)
+      << none.output;
+
+  const std::pair<const char*, const char*> refused[] = {
+      {"--version WORKSTREAM", "--version takes no TYPE and no option but --lib (got WORKSTREAM)"},
+      {"--version --calls", "--version takes no TYPE and no option but --lib (got --calls)"},
+      {"--version --types", "--types and --version are asked one at a time"},
+  };
+  for (const auto& [arguments, message] : refused) {
+    const Result result = Shell(Driver() + LibraryOption() + arguments);
+    EXPECT_EQ(result.exitCode, kRefused) << arguments << "\n" << result.output;
+    EXPECT_NE(result.output.find(message), std::string::npos) << arguments << "\n" << result.output;
+  }
 }
 
 TEST(Driver, OutputThatCannotBeWrittenFailsTheRun) {

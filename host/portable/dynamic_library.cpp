@@ -42,6 +42,12 @@ std::vector<std::filesystem::path> SplitSearchPath(const std::string& directorie
   return parts;
 }
 
+std::string Dotted(const std::uint16_t (&numbers)[4]) {
+  std::string text;
+  for (const std::uint16_t number : numbers) text += (text.empty() ? "" : ".") + std::to_string(number);
+  return text;
+}
+
 std::filesystem::path Find(const std::vector<std::filesystem::path>& directories, const std::string& library) {
   for (const std::filesystem::path& directory : directories)
     for (const std::filesystem::path& entry : Entries(directory))

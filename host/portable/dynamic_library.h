@@ -1,7 +1,10 @@
 // Loading libraries at run time, alike on Linux and Windows: opening a
-// library, finding and listing what it exports, and finding its file by library name.
+// library, finding and listing what it exports, reading its version, and
+// finding its file by library name and this program's own file.
 #pragma once
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,21 @@ F* Function(Handle library, const char* name) {
 void Close(Handle library);
 // The system's account of the last failure, after a null from Open.
 std::string LastError();
+
+// The file and product versions a loaded library carries, four numbers each.
+struct Version {
+  std::uint16_t file[4], product[4];
+};
+// Read from the library's version resource on Windows; elsewhere from the
+// version block (version_data.h) it exports as `data`. None when it carries
+// none.
+std::optional<Version> VersionOf(Handle library, const char* data);
+// Four numbers between dots: "24.0.0.63".
+std::string Dotted(const std::uint16_t (&numbers)[4]);
+
+// The running program's own file, links followed; empty when the system does
+// not tell.
+std::filesystem::path ProgramFile();
 
 // The character between the directories of a search path.
 #ifdef _WIN32

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <system_error>
 
 #include "dynamic_library.h"
+#include "version_data.h"
 
 namespace dynamic_library {
 
@@ -95,6 +98,20 @@ bool IsFunction(const void* address) {
   if (!address || !dladdr1(address, &info, &entry, RTLD_DL_SYMENT) || !entry) return false;
   const int type = ELF64_ST_TYPE(static_cast<const ElfW(Sym)*>(entry)->st_info);
   return type == STT_FUNC || type == STT_GNU_IFUNC;
+}
+
+std::optional<Version> VersionOf(Handle library, const char* data) {
+  const auto* block = static_cast<const VersionBlock*>(Symbol(library, data));
+  if (!block || IsFunction(block)) return std::nullopt;
+  Version version;
+  std::copy(std::begin(block->fileVersion), std::end(block->fileVersion), version.file);
+  std::copy(std::begin(block->productVersion), std::end(block->productVersion), version.product);
+  return version;
+}
+
+std::filesystem::path ProgramFile() {
+  std::error_code error;
+  return std::filesystem::read_symlink("/proc/self/exe", error);
 }
 
 void Close(Handle library) {

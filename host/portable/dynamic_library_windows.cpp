@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <string>
 
 #include "dynamic_library.h"
 
@@ -56,6 +57,44 @@ bool IsFunction(const void* address) {
   if (!address || !VirtualQuery(address, &memory, sizeof memory)) return false;
   const DWORD executable = PAGE_EXECUTE | PAGE_EXECUTE_READ | PAGE_EXECUTE_READWRITE | PAGE_EXECUTE_WRITECOPY;
   return (memory.Protect & executable) != 0;
+}
+
+// The version resource is a tree of blocks whose root holds the fixed part,
+// VS_FIXEDFILEINFO, on a 32-bit boundary after the root's key; its
+// signature marks it.
+std::optional<Version> VersionOf(Handle library, const char*) {
+  const auto module = static_cast<HMODULE>(library);
+  const LPCWSTR versionType = MAKEINTRESOURCEW(16);  // RT_VERSION, in its wide form
+  HRSRC found = module ? FindResourceW(module, MAKEINTRESOURCEW(VS_VERSION_INFO), versionType) : nullptr;
+  HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
+  const auto* bytes = static_cast<const unsigned char*>(loaded ? LockResource(loaded) : nullptr);
+  if (!bytes) return std::nullopt;
+  const DWORD size = SizeofResource(module, found);
+  for (DWORD at = 0; at + sizeof(VS_FIXEDFILEINFO) <= size; at += 4) {
+    VS_FIXEDFILEINFO fixed;
+    std::memcpy(&fixed, bytes + at, sizeof fixed);
+    if (fixed.dwSignature != VS_FFI_SIGNATURE) continue;
+    const DWORD file[] = {fixed.dwFileVersionMS, fixed.dwFileVersionLS};
+    const DWORD product[] = {fixed.dwProductVersionMS, fixed.dwProductVersionLS};
+    Version version;
+    for (int i = 0; i < 4; ++i) {
+      const int shift = i % 2 == 0 ? 16 : 0;
+      version.file[i] = static_cast<std::uint16_t>(file[i / 2] >> shift);
+      version.product[i] = static_cast<std::uint16_t>(product[i / 2] >> shift);
+    }
+    return version;
+  }
+  return std::nullopt;
+}
+
+std::filesystem::path ProgramFile() {
+  std::wstring file(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, file.data(), static_cast<DWORD>(file.size()));
+    if (length == 0) return {};
+    if (length < file.size()) return file.substr(0, length);
+    file.resize(file.size() * 2);
+  }
 }
 
 void Close(Handle library) {

@@ -5,7 +5,10 @@
 // procedure declarations and their template instances), the procedure name of
 // every declaration, every operation that each kind of class lists
 // (listed_operations.h), and neither an allocation operator nor a
-// global-parameter reference.
+// global-parameter reference. What else they export is not refused: the
+// deleting destructors, which the compiler exports with their classes and
+// which neither a module-definition file nor a linker option of the toolchain
+// leaves out, and the statics and guard variables of the default accessors.
 #pragma once
 #include <string>
 #include <vector>

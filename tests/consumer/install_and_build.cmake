@@ -1,0 +1,27 @@
+# Installs a build tree into a new prefix, runs the installed driver, then
+# configures, builds and runs the consumer project beside this script against
+# the installed tree alone:
+#   cmake -DBUILD_DIR=DIR -DWORK_DIR=DIR -DGENERATOR=G -DCXX=COMPILER [-DLAUNCHER=L] -P install_and_build.cmake
+
+# Runs a command; on failure, stops with its output.
+function(run what)
+  execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${what} failed (${status}):\n${output}")
+  endif()
+  set(output "${output}" PARENT_SCOPE)
+endfunction()
+
+set(prefix ${WORK_DIR}/prefix)
+file(REMOVE_RECURSE ${WORK_DIR})
+run("cmake --install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+run("the installed driver" ${prefix}/bin/vlnexp --version)
+if(NOT output MATCHES "file version 24\\.0\\.0\\.63")
+  message(FATAL_ERROR "the installed driver reads no version 24.0.0.63 from its library:\n${output}")
+endif()
+run("configuring the consumer" ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR} -B ${WORK_DIR}/build -G ${GENERATOR}
+    -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_CXX_COMPILER_LAUNCHER=${LAUNCHER} -DCMAKE_PREFIX_PATH=${prefix})
+run("building the consumer" ${CMAKE_COMMAND} --build ${WORK_DIR}/build)
+run("the consumer" ${WORK_DIR}/build/metered_work)
+message(STATUS "${output}")
+file(REMOVE_RECURSE ${WORK_DIR})
