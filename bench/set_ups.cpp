@@ -52,10 +52,9 @@ std::string PassAllocations(KZ_ModelType& root) {
     calls += e.name == "AddProcCall";
     equations += e.name == "Equation";
   }
-  // The buffer, the variables and their solver flags; the derivatives where the routine gives them.
-  for (KZ_ModelType* model : tree)
-    for (const auto& call : model->ProcedureCalls().Calls())
-      storage += 3 + (call.procedure && call.procedure->m_derivativeCount > 0);
+  // The buffer, the variables and their solver flags; a routine's derivatives
+  // wait for its first call.
+  for (KZ_ModelType* model : tree) storage += 3 * static_cast<long>(model->ProcedureCalls().Calls().size());
   const long more = expression - calls - equations - storage;
   return "counting pass " + std::to_string(counting) + ", expression pass " + std::to_string(expression) + " = " +
          std::to_string(calls) + " calls + " + std::to_string(storage) + " call storage + " +

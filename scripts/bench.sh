@@ -12,4 +12,17 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake --preset release -DTAVRELO_WERROR=ON "${launcher[@]}" >/dev/null
 cmake --build --preset release --target library_bench >&2
-"$root/build-release/bin/library_bench" "$@"
+# The benchmark's progress lines pass as they come; the host's messages, the
+# same few again each time a figure's set-up runs, are said once each, with
+# their count, when the run ends (or is interrupted).
+once_each() {
+  trap '' INT
+  awk '/^  / { print; fflush(); next }
+       !($0 in count) { order[++n] = $0 }
+       { ++count[$0] }
+       END {
+         if (n) print "Messages on stderr during the run, each once, with the times it came:"
+         for (i = 1; i <= n; ++i) printf "%8d  %s\n", count[order[i]], order[i]
+       }'
+}
+{ "$root/build-release/bin/library_bench" "$@" 2>&1 1>&3 3>&- | once_each >&2; } 3>&1

@@ -254,10 +254,11 @@ TEST_F(Jacobian, FailedEvaluationsLeaveNoDerivativeBehind) {
 }
 
 // Each allocation of a first Jacobian request fails in turn: the derivative
-// matrix, the saved outputs of the differences, the index arrays of a version 4
-// routine. The request reports the failure, or gives the rows it gives without
-// one; it never reports success over storage it lacks, and the next request
-// gives the rows in full.
+// matrix, the saved outputs of the differences, the routine's derivative
+// array (made at its first call) and the index arrays of a version 4
+// routine. The request reports the failure, or gives the rows it gives
+// without one; it never reports success over storage it lacks, and the next
+// request gives the rows in full.
 TEST_F(Jacobian, StorageThatCannotBeObtainedIsReported) {
   struct Case {
     const char* what;
@@ -276,7 +277,7 @@ TEST_F(Jacobian, StorageThatCannotBeObtainedIsReported) {
          });
        },
        1, false},
-      {"routine derivatives: the row and the column indices",
+      {"routine derivatives: the derivative array, the row and the column indices",
        [](ProcCallModel& m) {
          auto& base = m.Variable("X1", 2.0);
          auto& power = m.Variable("X2", 3.0);
@@ -289,7 +290,7 @@ TEST_F(Jacobian, StorageThatCannotBeObtainedIsReported) {
            c.Argument(out);
          });
        },
-       2, true},
+       3, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

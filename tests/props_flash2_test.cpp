@@ -608,6 +608,20 @@ TEST(Flash2Equations, ACallTooLargeToCountIsRefusedWithoutBuildingItsEquations) 
   EXPECT_LT(host_test::TakeLargestRequest(), std::size_t{1} << 30);
 }
 
+// The equilibrium call's routine gives its derivatives, one per output and
+// input element: over n components its K-values against mole fractions alone
+// are n * n. Set-up makes no call and asks for no such block (over 10,000
+// components one took gigabytes); the array waits for the first call.
+TEST(Flash2Equations, SetUpLeavesTheRoutinesDerivativeArrayToItsFirstCall) {
+  constexpr std::size_t n = 300;
+  std::vector<std::string> components;
+  for (std::size_t i = 0; i < n; ++i) components.push_back("C" + std::to_string(i));
+  PropertySession s("PROPS_FLASH2", components);
+  host_test::TakeLargestRequest();
+  ASSERT_TRUE(s.SetUp({}));
+  EXPECT_LT(host_test::TakeLargestRequest(), n * n * sizeof(double));
+}
+
 // The shapes the flashes share move with each of their terms as they read:
 //   1.0 = VF + LF, VFR = (VF - VFACTOR) + LFACTOR, H = VF * HV + LF * HL,
 //   VFACTOR + SIGMA(Y) = LFACTOR + SIGMA(X)

@@ -36,6 +36,7 @@
 // (0.5 * X).
 #pragma once
 #include <climits>
+#include <cstdio>
 #include <type_traits>
 #include <utility>
 
@@ -211,6 +212,26 @@ auto operator-(A&& a) {
 }
 constexpr Integer operator-(Integer literal) { return {{}, -literal.value}; }
 
+// Each element of a set value as a name (an integer's in decimal) or as an
+// integer, in the order an iterator over it gives them, read in place: an
+// iterator copies the set, and a formula summing over it is built once per
+// row of a statement.
+template <class Element, class Body>
+void EachElement(const YWValue& set, Body&& body) {
+  const int size = set.SetSize();
+  for (int k = 0; k < size; ++k) {
+    if constexpr (std::is_same_v<Element, int>) {
+      body(set.Integer(k));
+    } else if (set.HasTextElements()) {
+      body(set.String(k));
+    } else {
+      char name[16];
+      std::snprintf(name, sizeof name, "%d", set.Integer(k));
+      body(static_cast<const char*>(name));
+    }
+  }
+}
+
 // op(body(e) for e in set), up to the aggregate's end token. The body gets
 // each element by the kind of its parameter: a name or an integer, or the
 // loop's iterator where the element's index is itself a term.
@@ -223,11 +244,11 @@ struct Aggregate : Node {
     if constexpr (std::is_invocable_v<const Body&, KZ_StringSetIter&>)
       w.AggS(op, set, [&](KZ_StringSetIter& i) { Lift(body(i)).Emit(w); });
     else if constexpr (std::is_invocable_v<const Body&, const char*>)
-      w.AggS(op, set, [&](KZ_StringSetIter& i) { Lift(body(w.Val(i))).Emit(w); });
+      w.Agg(op, [&] { EachElement<const char*>(set, [&](const char* name) { Lift(body(name)).Emit(w); }); });
     else if constexpr (std::is_invocable_v<const Body&, KZ_IntegerSetIter&>)
       w.AggI(op, set, [&](KZ_IntegerSetIter& i) { Lift(body(i)).Emit(w); });
     else
-      w.AggI(op, set, [&](KZ_IntegerSetIter& i) { Lift(body(w.Val(i))).Emit(w); });
+      w.Agg(op, [&] { EachElement<int>(set, [&](int i) { Lift(body(i)).Emit(w); }); });
   }
 };
 // A set given as an lvalue is referred to; a temporary one is moved into

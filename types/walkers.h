@@ -14,6 +14,7 @@
 // Structure:
 //   w.ForI(set, [&](KZ_IntegerSetIter& i) {...}) / w.ForS(...)   loops
 //   w.AggI(opSigma, set, [&](KZ_IntegerSetIter& i) {...}) / AggS  aggregates
+//   w.Agg(opSigma, [&] {...})                                      an aggregate's terms
 //   w.When(N, cond, then, otherwise)                               run-time condition N
 //                                                   (cond a formula or a body of tokens)
 //   plain C++ `if` on w.Val(...) for structural conditions
@@ -111,6 +112,8 @@ class CountPass : public ReadsCurrent {
   void AggI(EOp, const YWValue& set, Body body) { Loop<KZ_IntegerSetIter>(set, body); }
   template <class Body>
   void AggS(EOp, const YWValue& set, Body body) { Loop<KZ_StringSetIter>(set, body); }
+  template <class Body>
+  void Agg(EOp, Body terms) { terms(); }
 
   // Both branches exist; the condition itself declares no non-zeros.
   template <class Condition, class Then, class Otherwise>
@@ -207,6 +210,12 @@ class ExpressionPass : public ReadsConstant {
   void AggI(EOp op, const YWValue& set, Body body) { Aggregate<KZ_IntegerSetIter>(op, set, body); }
   template <class Body>
   void AggS(EOp op, const YWValue& set, Body body) { Aggregate<KZ_StringSetIter>(op, set, body); }
+  template <class Body>
+  void Agg(EOp op, Body terms) {
+    Op(op);
+    terms();
+    Op(opEnd);
+  }
 
   // THEN, the condition (tagged with the last THEN equation), then ELSE on
   // the same equation numbers.
@@ -275,9 +284,7 @@ class ExpressionPass : public ReadsConstant {
   }
   template <class Iter, class Body>
   void Aggregate(EOp op, const YWValue& set, Body& body) {
-    Op(op);
-    Loop<Iter>(set, body);
-    Op(opEnd);
+    Agg(op, [&] { Loop<Iter>(set, body); });
   }
 
   Model& model_;

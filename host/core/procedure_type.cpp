@@ -220,6 +220,14 @@ void KZ_ProcedureType::HandleDerivatives(bool negate) {
   long entries = long(m_inputElementCount) * m_outputElementCount;
   if (!negate) {
     MyFree(m_derivatives);
+    m_derivatives = nullptr;
+    // At the end of the sizing walk, before the argument buffer is fixed, no
+    // routine can be called yet: the array is only counted, and made when a
+    // call first asks for it (one over 10,000 components takes gigabytes).
+    if (!m_buffer) {
+      m_derivativeCount = static_cast<int32_t>(entries);
+      return;
+    }
     m_derivatives = Obtain<double>(entries);
     m_derivativeCount = m_derivatives ? static_cast<int32_t>(entries) : 0;
     if (!m_derivatives) host::OutOfMemory("procedure %s: no memory for its derivatives", ProcedureName());
