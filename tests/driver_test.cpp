@@ -5,8 +5,8 @@
 // for one it does not know; the examples of its help and of the README;
 // component lists defined by name or given to a port, and the exchange
 // adapters' ports; the passes' agreement, residuals and scripts; where it
-// looks for a library given by name; output it cannot write; and memory
-// that runs out.
+// looks for a library given by name; output it cannot write; a type that
+// fails inside; and memory that runs out.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -190,6 +190,8 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
       {"--calls --types", kRefused, "--types takes no TYPE and no option but --lib (got --calls)", ""},
       // Each NAME once, --lib once.
       {"WORKSTREAM --set W=1 --set w=2", kRefused, "--set w is given twice", "WORKSTREAM --set W=1 --set W.SPEC=4"},
+      {"LOGICGATE --set NINPUTS=2 --set 'INPUT_(1)=1' --set 'input_( 1 )=0'", kRefused,
+       "--set input_( 1 ) is given twice", "LOGICGATE --set NINPUTS=2 --set 'INPUT_(1)=1' --set 'INPUT_( 2 )=0'"},
       {"WORKSTREAM --set ComponentList=A --set componentlist=B", kRefused, "--set componentlist is given twice", ""},
       {"--list NC1=A --list nc1=B WORKSTREAM", kRefused, "--list nc1 is given twice",
        "--list NC1=A --list NC2=B WORKSTREAM"},
@@ -205,6 +207,9 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
       {"ZOVRXNCONTAINER --fill IRXNMODL=ZOVRXNMODEL", kRefused,
        "IRXNMODL is no replaceable member; the nearest: IRXNMODEL\n", ""},
       {"ZOVRXNCONTAINER --fill IRXNMODEL=NOSUCH", kRefused, "IRXNMODEL: the library has no type NOSUCH", ""},
+      {"ZOVRXNCONTAINER --fill IRXNMODEL=ZOVRXNMODL", kRefused,
+       "IRXNMODEL: the library has no type ZOVRXNMODL\nvlnexp: the nearest: ZOVRXNMODEL (",
+       "ZOVRXNCONTAINER --fill IRXNMODEL=ZOVRXNMODEL"},
       {"ZOVRXNCONTAINER --fill IRXNMODEL=ZOVRXNCFGMODEL", kRefused,
        "IRXNMODEL takes a type derived from Model ZOVRXNBASEMODEL; ZOVRXNCFGMODEL is not one", ""},
       {"ZOVRXNCONTAINER --fill IRXNCFGMODEL=ZOVRXNMODEL", kRefused,
@@ -213,7 +218,7 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
        "VELTAFEED --set ComponentList=A --set feed.componentlist=A"},
       {"VELTAFEED --set FEED.ComponentList=A,,B", kRefused, "has a name that is empty", ""},
       // A global-structure reference takes the name of a structure of its
-      // type.
+      // type; --structure names no member of the instance.
       {"CALCCONC --set IRXNCFG=Bogus", kRefused,
        "IRXNCFG takes the name of a global structure of type ZOVRXNCFG: \"Bogus\" names none\n",
        "--structure Bogus=ZOVRXNCFG CALCCONC --set IRXNCFG=bogus"},
@@ -221,6 +226,10 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
        "--structure E1=ZOVRXNCFG CALCCONC --set IRXNCFG=E1"},
       {"--structure RXNCFG=ZOVRXNCFG CALCCONC --set IRXNCFG=RXNCFX", kRefused,
        "\"RXNCFX\" names none; the nearest: RXNCFG\n", ""},
+      {"--structure IN_F=CHEMISTRY MATERIALSTREAM --set IN_F.ComponentList=C", kRefused,
+       "--structure IN_F: the name is taken by a member of MATERIALSTREAM, which --set could then not reach",
+       "--structure IN_F1=CHEMISTRY MATERIALSTREAM --set ComponentList=C --set IN_F.ComponentList=C"},
+      {"--structure in_f=CHEMISTRY MATERIALSTREAM", kRefused, "--structure in_f: the name is taken", ""},
   };
   for (const Case& c : cases) {
     Result result = Shell(Driver() + LibraryOption() + c.arguments);
@@ -238,6 +247,7 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
       {"", kRefused, "usage: vlnexp [OPTION ...] TYPE [OPTION ...]", ""},
       {" --lib '' WORKSTREAM", kRefused, "--lib was given an empty path", ""},
       {" --lib no_such_library.so WORKSTREAM", kRefused, "no no_such_library.so in the current directory", ""},
+      {" --lib ./no_such_library.so WORKSTREAM", kRefused, "there is no file ./no_such_library.so\n", ""},
       {std::string(" --lib ") + DATA_FACTORY_PATH + " DATA", kFailed, "DATAFactory in", ""},
   };
   for (const Case& c : libraries) {
@@ -509,13 +519,24 @@ TEST(Driver, TheExchangeAdaptersCompareTheTwoPortsTheyJoin) {
 // one argument may be (30,000 names, about 190 KiB) can be given; the
 // file's last line end is left out. A file that cannot be read is refused
 // with the system's reason, one above 64 MiB unread, one that holds a NUL
-// byte, which no value can, once read: a file of 64 MiB exactly is read
-// whole and refused for its NUL byte, not for its size.
+// byte, which no value can, once read, at either end too: a file of 64 MiB
+// exactly is read whole and refused for its NUL byte, not for its size. An
+// empty file name is refused as such.
 TEST(Driver, AValueIsReadFromAFile) {
   const std::string folder = ::testing::TempDir();
   const std::string longList = folder + "vlnexp_long_list.txt", shortList = folder + "vlnexp_short_list.txt";
   const std::string nul = folder + "vlnexp_nul.txt", limit = folder + "vlnexp_limit.txt",
                     above = folder + "vlnexp_above_limit.txt";
+  // A NUL as the first byte, as the last, and neither.
+  const std::pair<std::string, std::string> edges[] = {{folder + "vlnexp_nul_first.txt", std::string("\0" "12.5", 5)},
+                                                       {folder + "vlnexp_nul_last.txt", std::string("12.5\0", 5)},
+                                                       {folder + "vlnexp_no_nul.txt", "12.5\n"}};
+  for (const auto& [path, content] : edges) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(content.data(), 1, content.size(), file);
+    std::fclose(file);
+  }
   {
     std::string names;
     for (int i = 0; i < 30000; ++i) names += (i ? ",C" : "C") + std::to_string(i);
@@ -552,6 +573,10 @@ TEST(Driver, AValueIsReadFromAFile) {
        "no_such_file cannot be read: No such file or directory\n"},
       {"PROPS_VAPOR --set ComponentList=@" + folder, kRefused, "cannot be read: Is a directory\n"},
       {"WORKSTREAM --set W=@" + nul, kRefused, "vlnexp_nul.txt holds a NUL byte (at byte 4), which no value can\n"},
+      {"WORKSTREAM --set W=@" + edges[0].first, kRefused, "vlnexp_nul_first.txt holds a NUL byte (at byte 0)"},
+      {"WORKSTREAM --set W=@" + edges[1].first, kRefused, "vlnexp_nul_last.txt holds a NUL byte (at byte 4)"},
+      {"WORKSTREAM --residuals --set W=@" + edges[2].first, 0, "opMinus W IN_WS.W  [residual 2.5]"},
+      {"WORKSTREAM --set W=@", kRefused, "the value \"@\" names no value file: the file name after @ is empty\n"},
       {"WORKSTREAM --set W=@" + limit, kRefused, "vlnexp_limit.txt holds a NUL byte (at byte 1)"},
       {"WORKSTREAM --set W=@" + above, kRefused,
        "vlnexp_above_limit.txt holds more than 67108864 bytes (64 MiB), the most a value file may hold\n"},
@@ -563,6 +588,7 @@ TEST(Driver, AValueIsReadFromAFile) {
     EXPECT_NE(result.output.find(c.output), std::string::npos) << c.arguments << "\n" << result.output.substr(0, 2000);
   }
   for (const std::string& file : {longList, shortList, nul, limit, above}) std::remove(file.c_str());
+  for (const auto& [path, content] : edges) std::remove(path.c_str());
 }
 
 // The first word of each line of `text` from `first` on up to the next line
@@ -856,7 +882,8 @@ TEST(Driver, EveryExampleOfTheHelpAndTheReadmeRuns) {
 }
 
 // --script: the text a type hands over under a name, with its length; a
-// name the type has no script of is refused.
+// name the type has no script of is refused, with the nearest of those it
+// has, else those, else none.
 TEST(Driver, AScriptIsPrintedWithItsLength) {
   const std::pair<const char*, const char*> scripts[] = {
       {"LOGICGATE", "Script Initialize: 585 characters\n  ' Initialize controller parameters"},
@@ -867,9 +894,17 @@ TEST(Driver, AScriptIsPrintedWithItsLength) {
     EXPECT_EQ(result.exitCode, 0) << type << "\n" << result.output;
     EXPECT_NE(result.output.find(heading), std::string::npos) << type << "\n" << result.output;
   }
-  Result none = Shell(Driver() + LibraryOption() + "TIMEDATA --script Initialize");
-  EXPECT_EQ(none.exitCode, kRefused) << none.output;
-  EXPECT_NE(none.output.find("TIMEDATA hands over no script Initialize"), std::string::npos) << none.output;
+  const std::pair<const char*, const char*> refused[] = {
+      {"TIMEDATA --script Initialize", "TIMEDATA hands over no script Initialize; it hands over none\n"},
+      {"LOGICGATE --script Initialise", "LOGICGATE hands over no script Initialise; the nearest: Initialize\n"},
+      {"MATERIALSTREAM --script Reconcil", "MATERIALSTREAM hands over no script Reconcil; the nearest: Reconcile\n"},
+      {"LOGICGATE --script Bogus", "LOGICGATE hands over no script Bogus; it hands over Initialize\n"},
+  };
+  for (const auto& [arguments, message] : refused) {
+    Result none = Shell(Driver() + LibraryOption() + arguments);
+    EXPECT_EQ(none.exitCode, kRefused) << arguments << "\n" << none.output;
+    EXPECT_NE(none.output.find(message), std::string::npos) << arguments << "\n" << none.output;
+  }
 }
 
 TEST(Driver, ALibraryGivenByNameIsLookedForHereFirstThenBesideTheDriver) {
@@ -899,6 +934,34 @@ TEST(Driver, OutputThatCannotBeWrittenFailsTheRun) {
       EXPECT_EQ(result.exitCode, kFailed) << arguments << redirect;
       EXPECT_NE(result.output.find("the output could not be written"), std::string::npos) << arguments << redirect;
     }
+  }
+}
+
+// A type that fails inside, with nothing wrong in the input, fails the run
+// (1), never the input (2), and its transcript ends saying so: equations
+// that cannot be set up, whatever valid value it was given; a reference
+// that cannot be linked for want of memory, which leaves nothing to set up.
+// Input the type refuses is still the user's.
+TEST(Driver, AFailureInsideFailsTheRunNotTheInput) {
+  struct Case {
+    std::string arguments;
+    int exitCode;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"INSIDEFAILURE", kFailed, "vlnexp: INSIDEFAILURE: setting up the equations failed (-1)\n"},
+      {"INSIDEFAILURE --set W=1", kFailed, "vlnexp: INSIDEFAILURE: setting up the equations failed (-1)\n"},
+      {"LINKFAILURE", kFailed,
+       "vlnexp: G: the global could not be created\nvlnexp: the references of LINKFAILURE or its structures could not "
+       "all be linked: nothing is set up\n"},
+      {"INSIDEFAILURE --set W=nan", kRefused, "\"nan\" is not a value W can take"},
+  };
+  for (const Case& c : cases) {
+    const Result result = Shell(Driver() + " --lib " + FAILING_TYPES_PATH + " " + c.arguments);
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output;
+    EXPECT_NE(result.output.find(c.message), std::string::npos) << c.arguments << "\n" << result.output;
+    EXPECT_EQ(result.output.find("Incomplete: ") != std::string::npos, c.exitCode == kFailed)
+        << c.arguments << "\n" << result.output;
   }
 }
 
