@@ -272,8 +272,7 @@ bool ApplyOption(Flowsheet& flowsheet, KZ_ModelType* instance, const std::vector
 }
 // --fill SLOT=TYPE; a TYPE the library has no factory of is answered with
 // the nearest names.
-bool FillSlot(Flowsheet& flowsheet, KZ_ModelType* instance, dynamic_library::Handle handle,
-              const std::string& option) {
+bool FillSlot(Flowsheet& flowsheet, KZ_ModelType* instance, dynamic_library::Handle handle, const std::string& option) {
   std::string slot, type;
   if (!SplitOption("--fill", option, slot, type)) return false;
   if (!FactoryOf(handle, type)) {
@@ -503,7 +502,8 @@ int Run(int argc, char** argv) {
     if (unlinked > 0) {
       // What could not be linked (memory ran out, reported) leaves nothing to
       // set up, nor the options to be applied to.
-      std::fprintf(stderr, "vlnexp: the references of %s or its structures could not all be linked: nothing is set up\n",
+      std::fprintf(stderr,
+                   "vlnexp: the references of %s or its structures could not all be linked: nothing is set up\n",
                    type.c_str());
       std::fputs("Incomplete: nothing was set up (the messages say why).\n", stdout);
       status = kFailed;

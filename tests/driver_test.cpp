@@ -116,7 +116,8 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
       {"WORKSTREAM --set " + Printed("ComponentList=WA\\037TER"), kRefused, "has a name that holds a control",
        "WORKSTREAM --set 'ComponentList=WA TER'"},
       {"WORKSTREAM --set " + Printed("ComponentList=A,B\\tC"), kRefused,
-       "\"A,B\\tC\" has a name that holds a control or invisible character or a byte that is no UTF-8: \"B\\tC\"\n", ""},
+       "\"A,B\\tC\" has a name that holds a control or invisible character or a byte that is no UTF-8: \"B\\tC\"\n",
+       ""},
       {"WORKSTREAM --set " + Printed("ComponentList=WA\\177TER"), kRefused, "\"WA\\x7fTER\" has a name that holds",
        "WORKSTREAM --set ComponentList=WA~TER"},
       {"WORKSTREAM --set " + Printed("ComponentList=WA\\302\\237TER"), kRefused, "\"WA\\u009fTER\" has a name that",
@@ -528,7 +529,7 @@ TEST(Driver, AValueIsReadFromAFile) {
   const std::string nul = folder + "vlnexp_nul.txt", limit = folder + "vlnexp_limit.txt",
                     above = folder + "vlnexp_above_limit.txt";
   // A NUL as the first byte, as the last, and neither.
-  const std::pair<std::string, std::string> edges[] = {{folder + "vlnexp_nul_first.txt", std::string("\0" "12.5", 5)},
+  const std::pair<std::string, std::string> edges[] = {{folder + "vlnexp_nul_first.txt", std::string("\00012.5", 5)},
                                                        {folder + "vlnexp_nul_last.txt", std::string("12.5\0", 5)},
                                                        {folder + "vlnexp_no_nul.txt", "12.5\n"}};
   for (const auto& [path, content] : edges) {
@@ -960,8 +961,8 @@ TEST(Driver, AFailureInsideFailsTheRunNotTheInput) {
     const Result result = Shell(Driver() + " --lib " + FAILING_TYPES_PATH + " " + c.arguments);
     EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output;
     EXPECT_NE(result.output.find(c.message), std::string::npos) << c.arguments << "\n" << result.output;
-    EXPECT_EQ(result.output.find("Incomplete: ") != std::string::npos, c.exitCode == kFailed)
-        << c.arguments << "\n" << result.output;
+    EXPECT_EQ(result.output.find("Incomplete: ") != std::string::npos, c.exitCode == kFailed) << c.arguments << "\n"
+                                                                                              << result.output;
   }
 }
 

@@ -460,8 +460,9 @@ TEST_F(FlowsheetInput, AGlobalStructureReferenceTakesOnlyTheNameOfAStructureOfIt
   const Case cases[] = {
       {"rxncfg", nullptr},
       {"", nullptr},
-      {"RXNCFX", "IRXNCFG takes the name of a global structure of type ZOVRXNCFG: \"RXNCFX\" names none; the "
-                 "nearest: RXNCFG\n"},
+      {"RXNCFX",
+       "IRXNCFG takes the name of a global structure of type ZOVRXNCFG: \"RXNCFX\" names none; the "
+       "nearest: RXNCFG\n"},
       {"E1", "IRXNCFG takes the name of a global structure of type ZOVRXNCFG: \"E1\" names one of type CHEMISTRY\n"},
   };
   for (const Case& c : cases) {

@@ -600,8 +600,8 @@ TEST_F(References, ANameThatDesignatesNoStructureYieldsTheStandIn) {
     bool standsIn;  // in place of the name
   };
   const Step steps[] = {
-      {"NOSUCH", standIn, true}, {"nosuch", standIn, true},  {"BASE", standIn, true},
-      {"CFG", cfg, false},       {"NOSUCH", standIn, true},  {"", standIn, false},
+      {"NOSUCH", standIn, true}, {"nosuch", standIn, true}, {"BASE", standIn, true},
+      {"CFG", cfg, false},       {"NOSUCH", standIn, true}, {"", standIn, false},
   };
   for (const Step& step : steps) {
     irxncfg.AssignUser(YWValue(step.name));

@@ -305,7 +305,8 @@ bool Flowsheet::TextsValid(KZ_ModelType* root) {
       if (auto* count = dynamic_cast<KZ_INTEGERPARAMETER*>(value); count && count->IsUserGiven())
         CountWithinBounds(*count, count->PathFrom(root));
       if (auto* reference = dynamic_cast<KZ_GlobalStructureRefBase*>(value)) {
-        if (reference->IsDefaultAssignment()) AssignedStructureNamed(*reference, reference->PathFrom(root), given, root);
+        if (reference->IsDefaultAssignment())
+          AssignedStructureNamed(*reference, reference->PathFrom(root), given, root);
       } else if (auto* parameter = dynamic_cast<KZ_STRINGPARAMETER*>(value)) {
         if (parameter->IsUserGiven() && !ValidText(*parameter, parameter->v(), parameter->PathFrom(root))) {
           userValueRefused_ = true;

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <typeinfo>
@@ -249,18 +250,27 @@ bool ComponentNames(const std::vector<std::string>& names, const char* what = "c
 
 // Whether a component list names each component once, case ignored, as the
 // host compares component names; false, reported, when one is named twice.
+// Names are sorted by a hash of their case-folded text, so that only those
+// of one hash are compared: a list may hold millions.
 bool NamedOnce(const std::vector<std::string>& names) {
-  std::vector<size_t> order(names.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  const auto below = [&](size_t a, size_t b) { return CompareNoCase(names[a].c_str(), names[b].c_str()) < 0; };
-  std::sort(order.begin(), order.end(), below);
-  for (size_t i = 1; i < order.size(); ++i)
-    if (!below(order[i - 1], order[i])) {
-      const size_t first = std::min(order[i - 1], order[i]), second = std::max(order[i - 1], order[i]);
-      host::Diagnose("the component list names one component twice, as \"%s\" and \"%s\": case is ignored",
-                     host::Shown(names[first]).c_str(), host::Shown(names[second]).c_str());
-      return false;
+  std::vector<std::pair<uint64_t, size_t>> hashed;
+  hashed.reserve(names.size());
+  for (size_t i = 0; i < names.size(); ++i) {
+    uint64_t hash = 14695981039346656037u;  // FNV-1a
+    for (const char c : names[i]) {
+      const auto folded = static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+      hash = (hash ^ folded) * 1099511628211u;
     }
+    hashed.emplace_back(hash, i);
+  }
+  std::sort(hashed.begin(), hashed.end());
+  for (size_t i = 1; i < hashed.size(); ++i)
+    for (size_t j = i; j-- > 0 && hashed[j].first == hashed[i].first;)
+      if (CompareNoCase(names[hashed[j].second].c_str(), names[hashed[i].second].c_str()) == 0) {
+        host::Diagnose("the component list names one component twice, as \"%s\" and \"%s\": case is ignored",
+                       host::Shown(names[hashed[j].second]).c_str(), host::Shown(names[hashed[i].second]).c_str());
+        return false;
+      }
   return true;
 }
 

@@ -11,55 +11,60 @@
 
 namespace {
 
-// Each row: a text holding a hidden character, as a message shows it, and
-// its neighbour (the next or previous character, or a well-formed form),
-// which is taken as it stands. The rows walk the edges of each range.
+// Each row: a hidden character, its escape as a message shows it, and its
+// neighbour (the next or previous character, or a well-formed form of the
+// bytes), which is taken as it stands; each stands between two letters. The
+// rows walk the edges of each range.
 TEST(UserText, HiddenCharactersAreFoundAndEscapedTheirNeighboursTaken) {
   struct Case {
-    std::string hidden, shown, taken;
+    std::string hidden, escape, neighbour;
   };
   const Case cases[] = {
       // Controls, DEL and C1.
-      {"A\x1f" "B", "A\\x1fB", "A B"},
-      {"A\x7f" "B", "A\\x7fB", "A~B"},
-      {"A\n\tB", "A\\n\\tB", "AB"},
-      {"A\xc2\x9f" "B", "A\\u009fB", "A\xc2\xa1" "B"},
+      {"\x1f", "\\x1f", " "},
+      {"\x7f", "\\x7f", "~"},
+      {"\n\t", "\\n\\t", ""},
+      {"\xc2\x9f", "\\u009f", "\xc2\xa1"},
       // Invisible: soft hyphen, zero-width characters and joiners,
-      // bidirectional marks, embeddings, overrides and isolates, word
-      // joiner, byte-order mark, variation selectors, tags.
-      {"A\xc2\xad" "B", "A\\u00adB", "A\xc2\xac" "B"},
-      {"A\xe2\x80\x8b" "B", "A\\u200bB", "A\xe2\x80\x8a" "B"},
-      {"A\xe2\x80\x8f" "B", "A\\u200fB", "A\xe2\x80\x90" "B"},
-      {"A\xe2\x80\xa8" "B", "A\\u2028B", "A\xe2\x80\xa7" "B"},
-      {"A\xe2\x80\xae" "B", "A\\u202eB", "A\xe2\x80\xaf" "B"},
-      {"A\xe2\x81\xa6" "B", "A\\u2066B", "A\xe2\x81\x9f" "B"},
-      {"A\xe2\x81\xaf" "B", "A\\u206fB", "A\xe2\x81\xb0" "B"},
-      {"A\xef\xbb\xbf" "B", "A\\ufeffB", "A\xef\xbb\xbe" "B"},
-      {"A\xef\xb8\x8f" "B", "A\\ufe0fB", "A\xef\xb8\x90" "B"},
-      {"A\xf3\xa0\x80\x81" "B", "A\\U000e0001B", "A\xf3\xa1\x80\x80" "B"},
-      // Bytes that are no UTF-8: stray continuation, cut short, overlong,
-      // surrogate, above U+10FFFF, and a lead byte that starts nothing.
-      {"A\x80" "B", "A\\x80B", "A\xc2\xa2" "B"},
-      {"A\xc3", "A\\xc3", "A\xc3\xa9"},
-      {"A\xe0\x9f\xbf" "B", "A\\xe0\\x9f\\xbfB", "A\xe0\xa0\x80" "B"},
-      {"A\xc1\xbf" "B", "A\\xc1\\xbfB", "A\xc2\xbf" "B"},
-      {"A\xed\xa0\x80" "B", "A\\xed\\xa0\\x80B", "A\xed\x9f\xbf" "B"},
-      {"A\xf4\x90\x80\x80" "B", "A\\xf4\\x90\\x80\\x80B", "A\xf4\x8f\xbf\xbf" "B"},
-      {"A\xf5\x80\x80\x80" "B", "A\\xf5\\x80\\x80\\x80B", "A\xf0\x90\x80\x80" "B"},
+      // bidirectional marks, separators, embeddings, overrides and isolates,
+      // word joiner, byte-order mark, variation selectors, tags.
+      {"\xc2\xad", "\\u00ad", "\xc2\xac"},
+      {"\xe2\x80\x8b", "\\u200b", "\xe2\x80\x8a"},
+      {"\xe2\x80\x8f", "\\u200f", "\xe2\x80\x90"},
+      {"\xe2\x80\xa8", "\\u2028", "\xe2\x80\xa7"},
+      {"\xe2\x80\xae", "\\u202e", "\xe2\x80\xaf"},
+      {"\xe2\x81\xa6", "\\u2066", "\xe2\x81\x9f"},
+      {"\xe2\x81\xaf", "\\u206f", "\xe2\x81\xb0"},
+      {"\xef\xbb\xbf", "\\ufeff", "\xef\xbb\xbe"},
+      {"\xef\xb8\x8f", "\\ufe0f", "\xef\xb8\x90"},
+      {"\xf3\xa0\x80\x81", "\\U000e0001", "\xf3\xa1\x80\x80"},
+      // Bytes that are no UTF-8: a stray continuation byte, a sequence cut
+      // short, overlong forms, a surrogate, above U+10FFFF, a lead byte that
+      // starts nothing.
+      {"\x80", "\\x80", "\xc2\xa2"},
+      {"\xc3", "\\xc3", "\xc3\xa9"},
+      {"\xe0\x9f\xbf", "\\xe0\\x9f\\xbf", "\xe0\xa0\x80"},
+      {"\xc1\xbf", "\\xc1\\xbf", "\xc2\xbf"},
+      {"\xed\xa0\x80", "\\xed\\xa0\\x80", "\xed\x9f\xbf"},
+      {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80", "\xf4\x8f\xbf\xbf"},
+      {"\xf5\x80\x80\x80", "\\xf5\\x80\\x80\\x80", "\xf0\x90\x80\x80"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.shown);
-    EXPECT_TRUE(host::HoldsHiddenCharacter(c.hidden));
-    EXPECT_EQ(host::Shown(c.hidden), c.shown);
-    EXPECT_FALSE(host::HoldsHiddenCharacter(c.taken));
-    EXPECT_EQ(host::Shown(c.taken), c.taken);
+    SCOPED_TRACE(c.escape);
+    const std::string hidden = "A" + c.hidden + "B", taken = "A" + c.neighbour + "B";
+    EXPECT_TRUE(host::HoldsHiddenCharacter(hidden));
+    EXPECT_EQ(host::Shown(hidden), "A" + c.escape + "B");
+    EXPECT_TRUE(host::HoldsHiddenCharacter(c.hidden)) << "alone, at the end";
+    EXPECT_FALSE(host::HoldsHiddenCharacter(taken));
+    EXPECT_EQ(host::Shown(taken), taken);
   }
 }
 
 TEST(UserText, ABlankAtEitherEndIsFoundNotOneInside) {
-  const std::string blanks[] = {" A", "A ", "\xc2\xa0" "A", "A\xe3\x80\x80", "A\xe2\x80\xaf"};
+  const std::string nbsp = "\xc2\xa0";
+  const std::string blanks[] = {" A", "A ", nbsp + "A", "A\xe3\x80\x80", "A\xe2\x80\xaf"};
   for (const std::string& text : blanks) EXPECT_TRUE(host::HasBlankAtAnEnd(text)) << text;
-  const std::string inside[] = {"", "A B", "A\xc2\xa0" "B", "A\xc2\xa1", "A\x80"};
+  const std::string inside[] = {"", "A B", "A" + nbsp + "B", "A\xc2\xa1", "A\x80"};
   for (const std::string& text : inside) EXPECT_FALSE(host::HasBlankAtAnEnd(text)) << text;
 }
 
