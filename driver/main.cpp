@@ -239,6 +239,10 @@ constexpr size_t kValueFileLimit = size_t{64} << 20;
 bool ReadValue(std::string& value) {
   if (value.empty() || value[0] != '@') return true;
   const std::string path = value.substr(1), shown = host::Shown(path);
+  if (path.empty()) {
+    std::fputs("vlnexp: the value \"@\" names no value file: the file name after @ is empty\n", stderr);
+    return false;
+  }
   errno = 0;
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) {
@@ -298,10 +302,18 @@ bool ApplyOption(Flowsheet& flowsheet, KZ_ModelType* instance, const std::vector
   }
   return flowsheet.SetValue(instance, name, value);
 }
-// --fill SLOT=TYPE.
-bool FillSlot(Flowsheet& flowsheet, KZ_ModelType* instance, const std::string& option) {
+// --fill SLOT=TYPE; a TYPE the library has no factory of is answered with
+// the nearest names.
+bool FillSlot(Flowsheet& flowsheet, KZ_ModelType* instance, dynamic_library::Handle handle, const std::string& option) {
   std::string slot, type;
-  return SplitOption("--fill", option, slot, type) && flowsheet.FillSlot(instance, slot, type);
+  if (!SplitOption("--fill", option, slot, type)) return false;
+  if (!FactoryOf(handle, type)) {
+    std::fprintf(stderr, "vlnexp: --fill %s: the library has no type %s\n", host::Shown(slot).c_str(),
+                 host::Shown(type).c_str());
+    SuggestTypes(stderr, handle, type);
+    return false;
+  }
+  return flowsheet.FillSlot(instance, slot, type);
 }
 // --list NAME=A,B.
 bool DefineList(Flowsheet& flowsheet, const std::string& option) {
@@ -329,19 +341,52 @@ bool StructureNamed(const std::string& name) {
   return false;
 }
 
-// Each NAME of an option is given once, case ignored; false, reported, when
-// `values` (NAME=VALUE each) name one twice.
+// Each NAME of an option is given once, case ignored, and a member path
+// compared as the host finds it (Flowsheet::PathKey: "Z( A )" is "z(a)");
+// false, reported, when `values` (NAME=VALUE each) name one twice.
 bool GivenOnce(const char* option, const std::vector<std::string>& values) {
-  for (size_t i = 0; i < values.size(); ++i)
-    for (size_t j = 0; j < i; ++j) {
-      const std::string name = values[i].substr(0, values[i].find('=')),
-                        earlier = values[j].substr(0, values[j].find('='));
-      if (CompareNoCase(name.c_str(), earlier.c_str()) == 0) {
+  std::vector<std::string> keys;
+  for (const std::string& value : values) {
+    const std::string name = value.substr(0, value.find('='));
+    keys.push_back(Flowsheet::PathKey(name));
+    for (size_t earlier = 0; earlier + 1 < keys.size(); ++earlier)
+      if (keys[earlier] == keys.back()) {
         std::fprintf(stderr, "vlnexp: %s %s is given twice\n", option, host::Shown(name).c_str());
         return false;
       }
-    }
+  }
   return true;
+}
+
+// Whether a structure's name also names something of the instance, which
+// --set would no longer reach through it: a member, a global or PARENT;
+// reported.
+bool HidesAMember(KZ_ModelType* instance, const std::string& type, const Structure& structure) {
+  KZ_Containable* parent = HostLinks::Parent();
+  if (!instance->FindPath(structure.name) && !HostLinks::Global(structure.name.c_str()) &&
+      !(parent && CompareNoCase(parent->Name(), structure.name.c_str()) == 0))
+    return false;
+  std::fprintf(stderr,
+               "vlnexp: --structure %s: the name is taken by a member of %s, which --set could then not reach: name "
+               "the structure otherwise\n",
+               host::Shown(structure.name).c_str(), type.c_str());
+  return true;
+}
+
+// The scripts a type may hand over.
+constexpr const char* kScriptNames[] = {"Initialize", "Reconcile"};
+
+// Why a type hands over no script `name`, as a message ends: the nearest
+// of the scripts it hands over, else those, else none.
+std::string ScriptsNote(KZ_ModelType* instance, const std::string& name) {
+  std::vector<std::string> scripts;
+  for (const std::string script : kScriptNames)
+    if (const char16_t* text = instance->Script(std::u16string(script.begin(), script.end()).c_str(), 0); text && *text)
+      scripts.push_back(script);
+  if (std::string note = host::NearestNote(name, scripts); !note.empty()) return note;
+  std::string listed;
+  for (const std::string& script : scripts) listed += (listed.empty() ? "" : ", ") + script;
+  return "; it hands over " + (listed.empty() ? "none" : listed);
 }
 
 // The transcript, and a last line when it is incomplete; false, reported,
@@ -395,6 +440,10 @@ int Run(int argc, char** argv) {
       if (found.empty()) {
         std::fprintf(stderr, "vlnexp: no %s in the current directory, nor beside this program or in its lib folder\n",
                      host::Shown(library).c_str());
+        return kRefused;
+      }
+      if (std::error_code unknown; !fs::exists(found, unknown)) {  // a path, taken as given
+        std::fprintf(stderr, "vlnexp: there is no file %s\n", host::Shown(library).c_str());
         return kRefused;
       }
       library = found;
@@ -462,6 +511,9 @@ int Run(int argc, char** argv) {
   {
     Flowsheet flowsheet;
     HostLinks::UseFactories([handle](const std::string& type) { return FactoryOf(handle, type); });
+    // How many references stay unlinked (a structure that could not be
+    // defined counts as one).
+    int unlinked = 0;
     for (Structure& structure : structures) {
       KZ_ModelType* made = structure.factory();
       if (!made) {
@@ -474,22 +526,34 @@ int Run(int argc, char** argv) {
         return kRefused;
       }
       structure.instance = flowsheet.AddStructure(structure.name.c_str(), made);
-      flowsheet.Link(structure.instance);
+      unlinked += structure.instance ? flowsheet.Link(structure.instance) : 1;
     }
     KZ_ModelType* instance = flowsheet.Add(type.c_str(), factory());
     if (!instance) {
       std::fprintf(stderr, "vlnexp: %sFactory made no instance\n", type.c_str());
       return kFailed;
     }
-    flowsheet.Link(instance);  // the flowsheet's globals exist from here on
-    for (const auto& fill : fills)
-      if (!FillSlot(flowsheet, instance, fill)) status = kRefused;
-    for (const auto& list : lists)
-      if (!DefineList(flowsheet, list)) status = kRefused;
-    for (bool heldLists : {false, true})
-      for (const auto& option : options)
-        if (GivesHeldList(structures, option) == heldLists && !ApplyOption(flowsheet, instance, structures, option))
-          status = kRefused;
+    unlinked += flowsheet.Link(instance);  // the flowsheet's globals exist from here on
+    for (const Structure& structure : structures)
+      if (HidesAMember(instance, type, structure)) status = kRefused;
+    if (unlinked > 0) {
+      // What could not be linked (memory ran out, reported) leaves nothing to
+      // set up, nor the options to be applied to.
+      std::fprintf(stderr,
+                   "vlnexp: the references of %s or its structures could not all be linked: nothing is set up\n",
+                   type.c_str());
+      std::fputs("Incomplete: nothing was set up (the messages say why).\n", stdout);
+      status = kFailed;
+    } else {
+      for (const auto& fill : fills)
+        if (!FillSlot(flowsheet, instance, handle, fill)) status = kRefused;
+      for (const auto& list : lists)
+        if (!DefineList(flowsheet, list)) status = kRefused;
+      for (bool heldLists : {false, true})
+        for (const auto& option : options)
+          if (GivesHeldList(structures, option) == heldLists && !ApplyOption(flowsheet, instance, structures, option))
+            status = kRefused;
+    }
     if (status == 0) {
       const bool setUp = flowsheet.SetUp(instance);
       if (flowsheet.UserValueRefused())
@@ -499,7 +563,8 @@ int Run(int argc, char** argv) {
       if (!WriteTranscript(flowsheet, instance, transcript, setUp)) status = kFailed;
       for (const auto& script : scripts)
         if (!PrintScript(stdout, instance, script)) {
-          std::fprintf(stderr, "vlnexp: %s hands over no script %s\n", type.c_str(), host::Shown(script).c_str());
+          std::fprintf(stderr, "vlnexp: %s hands over no script %s%s\n", type.c_str(), host::Shown(script).c_str(),
+                       ScriptsNote(instance, script).c_str());
           if (status == 0) status = kRefused;
         }
     }

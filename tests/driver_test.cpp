@@ -6,7 +6,8 @@
 // as a user runs them; component lists defined by name or given to a port,
 // and the exchange adapters' ports; the passes' agreement, residuals and
 // scripts; where it finds its library, one given by name, and the version
-// the library carries; output it cannot write; and memory that runs out.
+// the library carries; output it cannot write; a type that fails inside; and
+// memory that runs out.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -103,31 +104,59 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
       {"ZOVRXNCONTAINER --set IRXNMODEL=Bogus", kRefused,
        "IRXNMODEL is a replaceable member: it is filled with an object of a type, not given a value",
        "ZOVRXNCONTAINER --set IRXNMODEL.ICFG=1"},
-      // Names: neither empty nor quoted, and no hidden character: the
-      // controls up to blank, DEL and U+0080 to U+009F, U+2028, U+2029 and
-      // U+FEFF; the character next to each is taken.
-      {"WORKSTREAM --set ComponentList=WATER,,METHANE", kRefused, "an empty name",
+      // Names: neither empty nor quoted, no blank at either end, and no
+      // hidden character: the controls up to blank, DEL and U+0080 to
+      // U+009F, invisible and bidirectional characters (U+200B to U+200F,
+      // U+2028 to U+202E, U+2060 to U+206F, U+FEFF), bytes that are no
+      // UTF-8; the character next to each is taken. A list names each
+      // component once, case ignored.
+      {"WORKSTREAM --set ComponentList=WATER,,METHANE", kRefused, "has a name that is empty",
        "WORKSTREAM --set ComponentList=WATER,METHANE"},
       {"WORKSTREAM --set 'ComponentList=WA\"TER'", kRefused, "a double quote", ""},
       {"WORKSTREAM --set 'ComponentList.PSD=1,\"'", kRefused, "a double quote", "WORKSTREAM --set ComponentList.PSD=1"},
-      {"WORKSTREAM --set " + Printed("ComponentList=WA\\037TER"), kRefused, "a name with a control character",
+      {"WORKSTREAM --set " + Printed("ComponentList=WA\\037TER"), kRefused, "has a name that holds a control",
        "WORKSTREAM --set 'ComponentList=WA TER'"},
-      {"WORKSTREAM --set " + Printed("ComponentList=A,B\\tC"), kRefused, "a name with a control character", ""},
-      {"WORKSTREAM --set " + Printed("ComponentList=WA\\177TER"), kRefused, "\"WA\\x7fTER\" holds a name with",
-       "WORKSTREAM --set ComponentList=WA~TER"},
-      {"WORKSTREAM --set " + Printed("ComponentList=WA\\302\\237TER"), kRefused, "\"WA\\u009fTER\" holds a name with",
-       "WORKSTREAM --set " + Printed("ComponentList=WA\\302\\240TER")},
-      {"WORKSTREAM --set " + Printed("ComponentList=WA\\342\\200\\250TER"), kRefused,
-       "\"WA\\u2028TER\" holds a name with", "WORKSTREAM --set " + Printed("ComponentList=WA\\342\\200\\247TER")},
-      {"WORKSTREAM --set " + Printed("ComponentList=WA\\342\\200\\251TER"), kRefused,
-       "\"WA\\u2029TER\" holds a name with", ""},
-      {"WORKSTREAM --set " + Printed("ComponentList=\\357\\273\\277WATER"), kRefused,
-       "\"\\ufeffWATER\" holds a name with a control character, a byte-order mark or a Unicode line separator",
-       "WORKSTREAM --set " + Printed("ComponentList=\\357\\273\\276WATER")},
-      {"--list " + Printed("N\\tC=COAL") + " WORKSTREAM", kRefused, "nor hold a double quote, a control character",
-       "--list NC=COAL WORKSTREAM"},
-      {"WORKSTREAM --set " + Printed("W\\n=3"), kRefused, "\"W\\n\" is not a member path: it holds a control character",
+      {"WORKSTREAM --set " + Printed("ComponentList=A,B\\tC"), kRefused,
+       "\"A,B\\tC\" has a name that holds a control or invisible character or a byte that is no UTF-8: \"B\\tC\"\n",
        ""},
+      {"WORKSTREAM --set " + Printed("ComponentList=WA\\177TER"), kRefused, "\"WA\\x7fTER\" has a name that holds",
+       "WORKSTREAM --set ComponentList=WA~TER"},
+      {"WORKSTREAM --set " + Printed("ComponentList=WA\\302\\237TER"), kRefused, "\"WA\\u009fTER\" has a name that",
+       "WORKSTREAM --set " + Printed("ComponentList=WA\\302\\240TER")},
+      {"WORKSTREAM --set " + Printed("ComponentList=WA\\342\\200\\213TER"), kRefused,
+       "\"WA\\u200bTER\" has a name that", "WORKSTREAM --set " + Printed("ComponentList=WA\\342\\200\\212TER")},
+      {"WORKSTREAM --set " + Printed("ComponentList=WA\\342\\200\\217TER"), kRefused,
+       "\"WA\\u200fTER\" has a name that", "WORKSTREAM --set " + Printed("ComponentList=WA\\342\\200\\220TER")},
+      {"WORKSTREAM --set " + Printed("ComponentList=WA\\342\\200\\250TER"), kRefused,
+       "\"WA\\u2028TER\" has a name that", "WORKSTREAM --set " + Printed("ComponentList=WA\\342\\200\\247TER")},
+      {"WORKSTREAM --set " + Printed("ComponentList=WA\\342\\200\\251TER"), kRefused,
+       "\"WA\\u2029TER\" has a name that", ""},
+      {"WORKSTREAM --set " + Printed("ComponentList=WA\\342\\200\\256TER"), kRefused,
+       "\"WA\\u202eTER\" has a name that", "WORKSTREAM --set " + Printed("ComponentList=WA\\342\\200\\257TER")},
+      {"WORKSTREAM --set " + Printed("ComponentList=WA\\342\\201\\251TER"), kRefused,
+       "\"WA\\u2069TER\" has a name that", "WORKSTREAM --set " + Printed("ComponentList=WA\\342\\201\\260TER")},
+      {"WORKSTREAM --set " + Printed("ComponentList=\\357\\273\\277WATER"), kRefused,
+       "\"\\ufeffWATER\" has a name that holds a control or invisible character or a byte that is no UTF-8\n",
+       "WORKSTREAM --set " + Printed("ComponentList=\\357\\273\\276WATER")},
+      {"WORKSTREAM --set " + Printed("ComponentList=WA\\355\\240\\200TER"), kRefused,
+       "\"WA\\xed\\xa0\\x80TER\" has a name that", "WORKSTREAM --set " + Printed("ComponentList=WA\\355\\237\\277TER")},
+      {"WORKSTREAM --set " + Printed("ComponentList=WA\\377TER"), kRefused, "\"WA\\xffTER\" has a name that",
+       "WORKSTREAM --set " + Printed("ComponentList=WA\\303\\277TER")},
+      {"WORKSTREAM --set 'ComponentList=WATER, METHANE'", kRefused,
+       "\"WATER, METHANE\" has a name that begins or ends with a blank: \" METHANE\"\n",
+       "WORKSTREAM --set 'ComponentList=WATER,ME THANE'"},
+      {"WORKSTREAM --set 'ComponentList=WATER ,METHANE'", kRefused, "has a name that begins or ends with a blank", ""},
+      {"WORKSTREAM --set " + Printed("ComponentList=\\302\\240WATER"), kRefused,
+       "has a name that begins or ends with a blank", ""},
+      {"WORKSTREAM --set ComponentList=Water,WATER", kRefused,
+       "the component list names one component twice, as \"Water\" and \"WATER\": case is ignored\n",
+       "WORKSTREAM --set ComponentList=Water,WATERS"},
+      {"--list NC1=COAL,coal WORKSTREAM", kRefused, "names one component twice, as \"COAL\" and \"coal\"",
+       "--list NC1=COAL,COKE WORKSTREAM"},
+      {"--list " + Printed("N\\tC=COAL") + " WORKSTREAM", kRefused,
+       "the component-list name \"N\\tC\" holds a control or invisible character", "--list NC=COAL WORKSTREAM"},
+      {"WORKSTREAM --set " + Printed("W\\n=3"), kRefused,
+       "\"W\\n\" is not a member path: it holds a control or invisible character", ""},
       {"--structure .=CHEMISTRY WORKSTREAM", kRefused, "--structure name \".\" is not a path", ""},
       {"--structure 'E 1=CHEMISTRY' WORKSTREAM", kRefused, "--structure name \"E 1\" is not a path",
        "--structure E_1=CHEMISTRY WORKSTREAM"},
@@ -150,8 +179,8 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
       {"--list NC1 WORKSTREAM", kRefused, "--list wants NAME=A,B, not \"NC1\"", "--list NC1=COAL WORKSTREAM"},
       {"--list =COAL WORKSTREAM", kRefused, "--list wants NAME=A,B", ""},
       {"--list WORKSTREAM", kRefused, "--list wants NAME=A,B, not \"WORKSTREAM\"", ""},
-      {"--list 'N\"C=COAL' WORKSTREAM", kRefused, "a component-list name may be neither empty", ""},
-      {"--list NC1=COAL,,ASH WORKSTREAM", kRefused, "an empty name", "--list NC1=COAL,ASH WORKSTREAM"},
+      {"--list 'N\"C=COAL' WORKSTREAM", kRefused, "the component-list name \"N\"C\" holds a double quote", ""},
+      {"--list NC1=COAL,,ASH WORKSTREAM", kRefused, "has a name that is empty", "--list NC1=COAL,ASH WORKSTREAM"},
       {"--structure C WORKSTREAM", kRefused, "--structure wants NAME=TYPE, not \"C\"", ""},
       {"--structure C= WORKSTREAM", kRefused, "--structure C= names no type", "--structure C=CHEMISTRY WORKSTREAM"},
       {"--structure WORKSTREAM", kRefused, "--structure wants NAME=TYPE", ""},
@@ -163,6 +192,8 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
       {"--calls --types", kRefused, "--types takes no TYPE and no option but --lib (got --calls)", ""},
       // Each NAME once, --lib once.
       {"WORKSTREAM --set W=1 --set w=2", kRefused, "--set w is given twice", "WORKSTREAM --set W=1 --set W.SPEC=4"},
+      {"LOGICGATE --set NINPUTS=2 --set 'INPUT_(1)=1' --set 'input_( 1 )=0'", kRefused,
+       "--set input_( 1 ) is given twice", "LOGICGATE --set NINPUTS=2 --set 'INPUT_(1)=1' --set 'INPUT_( 2 )=0'"},
       {"WORKSTREAM --set ComponentList=A --set componentlist=B", kRefused, "--set componentlist is given twice", ""},
       {"--list NC1=A --list nc1=B WORKSTREAM", kRefused, "--list nc1 is given twice",
        "--list NC1=A --list NC2=B WORKSTREAM"},
@@ -178,13 +209,29 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
       {"ZOVRXNCONTAINER --fill IRXNMODL=ZOVRXNMODEL", kRefused,
        "IRXNMODL is no replaceable member; the nearest: IRXNMODEL\n", ""},
       {"ZOVRXNCONTAINER --fill IRXNMODEL=NOSUCH", kRefused, "IRXNMODEL: the library has no type NOSUCH", ""},
+      {"ZOVRXNCONTAINER --fill IRXNMODEL=ZOVRXNMODL", kRefused,
+       "IRXNMODEL: the library has no type ZOVRXNMODL\nvlnexp: the nearest: ZOVRXNMODEL (",
+       "ZOVRXNCONTAINER --fill IRXNMODEL=ZOVRXNMODEL"},
       {"ZOVRXNCONTAINER --fill IRXNMODEL=ZOVRXNCFGMODEL", kRefused,
        "IRXNMODEL takes a type derived from Model ZOVRXNBASEMODEL; ZOVRXNCFGMODEL is not one", ""},
       {"ZOVRXNCONTAINER --fill IRXNCFGMODEL=ZOVRXNMODEL", kRefused,
        "IRXNCFGMODEL takes a type derived from Model ZOVRXNBASECFGMODEL; ZOVRXNMODEL is not one", ""},
       {"VELTAFEED --set NOPE.ComponentList=A", kRefused, "NOPE is no port or model that holds a component list",
        "VELTAFEED --set ComponentList=A --set feed.componentlist=A"},
-      {"VELTAFEED --set FEED.ComponentList=A,,B", kRefused, "an empty name", ""},
+      {"VELTAFEED --set FEED.ComponentList=A,,B", kRefused, "has a name that is empty", ""},
+      // A global-structure reference takes the name of a structure of its
+      // type; --structure names no member of the instance.
+      {"CALCCONC --set IRXNCFG=Bogus", kRefused,
+       "IRXNCFG takes the name of a global structure of type ZOVRXNCFG: \"Bogus\" names none\n",
+       "--structure Bogus=ZOVRXNCFG CALCCONC --set IRXNCFG=bogus"},
+      {"--structure E1=CHEMISTRY CALCCONC --set IRXNCFG=E1", kRefused, "\"E1\" names one of type CHEMISTRY\n",
+       "--structure E1=ZOVRXNCFG CALCCONC --set IRXNCFG=E1"},
+      {"--structure RXNCFG=ZOVRXNCFG CALCCONC --set IRXNCFG=RXNCFX", kRefused,
+       "\"RXNCFX\" names none; the nearest: RXNCFG\n", ""},
+      {"--structure IN_F=CHEMISTRY MATERIALSTREAM --set IN_F.ComponentList=C", kRefused,
+       "--structure IN_F: the name is taken by a member of MATERIALSTREAM, which --set could then not reach",
+       "--structure IN_F1=CHEMISTRY MATERIALSTREAM --set ComponentList=C --set IN_F.ComponentList=C"},
+      {"--structure in_f=CHEMISTRY MATERIALSTREAM", kRefused, "--structure in_f: the name is taken", ""},
   };
   for (const Case& c : cases) {
     Result result = Shell(Driver() + LibraryOption() + c.arguments);
@@ -202,6 +249,7 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
       {"", kRefused, "usage: vlnexp [OPTION ...] TYPE [OPTION ...]", ""},
       {" --lib '' WORKSTREAM", kRefused, "--lib was given an empty path", ""},
       {" --lib no_such_library.so WORKSTREAM", kRefused, "no no_such_library.so in the current directory", ""},
+      {" --lib ./no_such_library.so WORKSTREAM", kRefused, "there is no file ./no_such_library.so\n", ""},
       {std::string(" --lib ") + DATA_FACTORY_PATH + " DATA", kFailed, "DATAFactory in", ""},
   };
   for (const Case& c : libraries) {
@@ -211,30 +259,40 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
   }
 }
 
-// A value a message quotes is shown with its control characters escaped,
-// so that none reaches the terminal, and cut past 64 bytes with its length;
-// one of 64 bytes is shown whole.
+// A value a message quotes is shown with its control, invisible and
+// bidirectional characters escaped, so that none reaches the terminal, and
+// cut past 64 bytes with its length, never inside a character; one of 64
+// bytes is shown whole. A name a global-structure reference is given, or
+// is given by the assignments, is cut too.
 TEST(Driver, MessagesShowTheUsersTextEscapedAndShortened) {
-  const std::string x64(64, 'x');
+  const std::string big = "\"$(head -c 100000 /dev/zero | tr '\\0' x)\"";
+  const std::string x61(61, 'x'), x62(62, 'x'), x63(63, 'x'), x64(64, 'x');
   struct Case {
-    std::string value;
-    const char* shown;
+    std::string arguments;
+    std::string shown;
   };
   const Case cases[] = {
-      {"\"$(head -c 100000 /dev/zero | tr '\\0' x)\"", "\"xxxxxxxxxxxxxxxx"},
-      {x64, ""},
-      {x64 + "y", "...  (65 bytes)\" is not a value W can take"},
-      {Printed("\\033[31mred"), "\"\\x1b[31mred\" is not a value W can take"},
+      {"WORKSTREAM --set W=" + big, "\"xxxxxxxxxxxxxxxx"},
+      {"WORKSTREAM --set W=" + x64, "\"" + x64 + "\" is not a value W can take"},
+      {"WORKSTREAM --set W=" + x64 + "y", "\"" + x64 + "...  (65 bytes)\" is not a value W can take"},
+      {"WORKSTREAM --set W=" + x62 + "\xc3\xa9", "\"" + x62 + "\xc3\xa9\" is not a value W can take"},
+      {"WORKSTREAM --set W=" + x63 + "\xc3\xa9", "\"" + x63 + "...  (65 bytes)\" is not a value W can take"},
+      {"WORKSTREAM --set W=" + x61 + Printed("\\342\\200\\256y"),
+       "\"" + x61 + "\\u202e...  (65 bytes)\" is not a value W can take"},
+      {"WORKSTREAM --set W=" + Printed("\\033[31mred"), "\"\\x1b[31mred\" is not a value W can take"},
+      {"WORKSTREAM --set W=" + Printed("\\342\\200\\256der\\377"), "\"\\u202eder\\xff\" is not a value W can take"},
+      {"CALCCONC --set IRXNCFG=" + big, "\"" + x64 + "...  (100000 bytes)\" names none\n"},
+      {"PROPS_EFLASH --set CHEMISTRYNAME=" + big,
+       "\"" + x64 + "...  (100000 bytes)\", which the assignments gave it, names none"},
   };
   for (const Case& c : cases) {
-    Result result = Shell(Driver() + LibraryOption() + "WORKSTREAM --set W=" + c.value);
-    EXPECT_EQ(result.exitCode, kRefused) << result.output;
-    EXPECT_NE(result.output.find(c.shown), std::string::npos) << result.output;
+    Result result = Shell(Driver() + LibraryOption() + c.arguments, " >/dev/null");
+    EXPECT_EQ(result.exitCode, kRefused) << c.arguments.substr(0, 200) << "\n" << result.output;
+    EXPECT_NE(result.output.find(c.shown), std::string::npos) << c.arguments.substr(0, 200) << "\n" << result.output;
     EXPECT_LT(result.output.size(), 400u) << "the value is cut";
-    EXPECT_EQ(result.output.find('\033'), std::string::npos) << "escaped";
+    for (const char* raw : {"\033", "\xe2\x80\xae", "\xff"})
+      EXPECT_EQ(result.output.find(raw), std::string::npos) << "escaped: " << result.output;
   }
-  Result whole = Shell(Driver() + LibraryOption() + "WORKSTREAM --set W=" + x64);
-  EXPECT_NE(whole.output.find("\"" + x64 + "\" is not a value W can take"), std::string::npos) << whole.output;
 }
 
 // What the set-up finds wrong in the user's input once the assignments have
@@ -263,6 +321,27 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        "\"CONVEN\", which the assignments gave STREAMCLASS, is not one of its valid values: Bogus; the value given "
        "to STREAMCLASSSET is that list\n",
        false, ""},
+      // An empty valid list takes no text; an empty global is outside the list.
+      {"MATERIALSTREAM --set STREAMCLASSSET= --set STREAMCLASS=Bogus",
+       "\"Bogus\" is not one of the valid values of STREAMCLASS: none (the valid list is empty)\n", false,
+       "MATERIALSTREAM --set STREAMCLASSSET=Bogus --set STREAMCLASS=Bogus"},
+      {"MATERIALSTREAM --set GLOBALSTREAMCLASS=",
+       "\"\", which the assignments gave STREAMCLASS, is not one of its valid values: CONVEN, MCINCPSD, MIXCINC, "
+       "MIXCIPSD, MIXCISLD, MIXNC, MIXNCPSD; the value given to GLOBALSTREAMCLASS holds it\n",
+       false, "MATERIALSTREAM --set GLOBALSTREAMCLASS=CONVEN"},
+      // A name the assignments copy into a global-structure reference names a
+      // structure of its type; the set-up goes on with an empty one.
+      {"PROPS_EFLASH --set CHEMISTRYNAME=Bogus",
+       "CHEM takes the name of a global structure of type CHEMISTRY: \"Bogus\", which the assignments gave it, names "
+       "none; the value given to CHEMISTRYNAME holds it\n",
+       true, "--structure Bogus=CHEMISTRY PROPS_EFLASH --set CHEMISTRYNAME=bogus"},
+      // A path through an element made by the set-up: a misspelt member, and
+      // an index the element's sets do not hold.
+      {"MATERIALSTREAM --set 'PFLASH2(1).GLOBALPROPMOD=Local'",
+       "no member \"PFLASH2(1).GLOBALPROPMOD\" to set; the nearest: PFLASH2(1).GLOBALPROPMODE\n", false,
+       "MATERIALSTREAM --set 'PFLASH2(1).GLOBALPROPMODE=Local'"},
+      {"MATERIALSTREAM --set 'PFLASH2(2).GLOBALPROPMODE=Local'",
+       "no element \"PFLASH2(2).GLOBALPROPMODE\" to set: its sets, once bound, do not hold that index\n", false, ""},
       // Counts: below 0, outside their bounds, beyond what can be built.
       // The counts share one limit; the count at it is run where 10,000
       // elements set up in seconds.
@@ -442,13 +521,24 @@ TEST(Driver, TheExchangeAdaptersCompareTheTwoPortsTheyJoin) {
 // one argument may be (30,000 names, about 190 KiB) can be given; the
 // file's last line end is left out. A file that cannot be read is refused
 // with the system's reason, one above 64 MiB unread, one that holds a NUL
-// byte, which no value can, once read: a file of 64 MiB exactly is read
-// whole and refused for its NUL byte, not for its size.
+// byte, which no value can, once read, at either end too: a file of 64 MiB
+// exactly is read whole and refused for its NUL byte, not for its size. An
+// empty file name is refused as such.
 TEST(Driver, AValueIsReadFromAFile) {
   const std::string folder = ::testing::TempDir();
   const std::string longList = folder + "vlnexp_long_list.txt", shortList = folder + "vlnexp_short_list.txt";
   const std::string nul = folder + "vlnexp_nul.txt", limit = folder + "vlnexp_limit.txt",
                     above = folder + "vlnexp_above_limit.txt";
+  // A NUL as the first byte, as the last, and neither.
+  const std::pair<std::string, std::string> edges[] = {{folder + "vlnexp_nul_first.txt", std::string("\00012.5", 5)},
+                                                       {folder + "vlnexp_nul_last.txt", std::string("12.5\0", 5)},
+                                                       {folder + "vlnexp_no_nul.txt", "12.5\n"}};
+  for (const auto& [path, content] : edges) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(content.data(), 1, content.size(), file);
+    std::fclose(file);
+  }
   {
     std::string names;
     for (int i = 0; i < 30000; ++i) names += (i ? ",C" : "C") + std::to_string(i);
@@ -485,6 +575,10 @@ TEST(Driver, AValueIsReadFromAFile) {
        "no_such_file cannot be read: No such file or directory\n"},
       {"PROPS_VAPOR --set ComponentList=@" + folder, kRefused, "cannot be read: Is a directory\n"},
       {"WORKSTREAM --set W=@" + nul, kRefused, "vlnexp_nul.txt holds a NUL byte (at byte 4), which no value can\n"},
+      {"WORKSTREAM --set W=@" + edges[0].first, kRefused, "vlnexp_nul_first.txt holds a NUL byte (at byte 0)"},
+      {"WORKSTREAM --set W=@" + edges[1].first, kRefused, "vlnexp_nul_last.txt holds a NUL byte (at byte 4)"},
+      {"WORKSTREAM --residuals --set W=@" + edges[2].first, 0, "opMinus W IN_WS.W  [residual 2.5]"},
+      {"WORKSTREAM --set W=@", kRefused, "the value \"@\" names no value file: the file name after @ is empty\n"},
       {"WORKSTREAM --set W=@" + limit, kRefused, "vlnexp_limit.txt holds a NUL byte (at byte 1)"},
       {"WORKSTREAM --set W=@" + above, kRefused,
        "vlnexp_above_limit.txt holds more than 67108864 bytes (64 MiB), the most a value file may hold\n"},
@@ -496,6 +590,7 @@ TEST(Driver, AValueIsReadFromAFile) {
     EXPECT_NE(result.output.find(c.output), std::string::npos) << c.arguments << "\n" << result.output.substr(0, 2000);
   }
   for (const std::string& file : {longList, shortList, nul, limit, above}) std::remove(file.c_str());
+  for (const auto& [path, content] : edges) std::remove(path.c_str());
 }
 
 // The first word of each line of `text` from `first` on up to the next line
@@ -844,7 +939,8 @@ TEST(Driver, TheReadmesSampleIsTheWorkStreamsTranscript) {
 }
 
 // --script: the text a type hands over under a name, with its length; a
-// name the type has no script of is refused.
+// name the type has no script of is refused, with the nearest of those it
+// has, else those, else none.
 TEST(Driver, AScriptIsPrintedWithItsLength) {
   const std::pair<const char*, const char*> scripts[] = {
       {"LOGICGATE", "Script Initialize: 585 characters\n  ' Initialize controller parameters"},
@@ -855,9 +951,17 @@ TEST(Driver, AScriptIsPrintedWithItsLength) {
     EXPECT_EQ(result.exitCode, 0) << type << "\n" << result.output;
     EXPECT_NE(result.output.find(heading), std::string::npos) << type << "\n" << result.output;
   }
-  Result none = Shell(Driver() + LibraryOption() + "TIMEDATA --script Initialize");
-  EXPECT_EQ(none.exitCode, kRefused) << none.output;
-  EXPECT_NE(none.output.find("TIMEDATA hands over no script Initialize"), std::string::npos) << none.output;
+  const std::pair<const char*, const char*> refused[] = {
+      {"TIMEDATA --script Initialize", "TIMEDATA hands over no script Initialize; it hands over none\n"},
+      {"LOGICGATE --script Initialise", "LOGICGATE hands over no script Initialise; the nearest: Initialize\n"},
+      {"MATERIALSTREAM --script Reconcil", "MATERIALSTREAM hands over no script Reconcil; the nearest: Reconcile\n"},
+      {"LOGICGATE --script Bogus", "LOGICGATE hands over no script Bogus; it hands over Initialize\n"},
+  };
+  for (const auto& [arguments, message] : refused) {
+    Result none = Shell(Driver() + LibraryOption() + arguments);
+    EXPECT_EQ(none.exitCode, kRefused) << arguments << "\n" << none.output;
+    EXPECT_NE(none.output.find(message), std::string::npos) << arguments << "\n" << none.output;
+  }
 }
 
 // The library is looked for beside the driver's own file, wherever the
@@ -943,6 +1047,34 @@ TEST(Driver, OutputThatCannotBeWrittenFailsTheRun) {
       EXPECT_EQ(result.exitCode, kFailed) << arguments << redirect;
       EXPECT_NE(result.output.find("the output could not be written"), std::string::npos) << arguments << redirect;
     }
+  }
+}
+
+// A type that fails inside, with nothing wrong in the input, fails the run
+// (1), never the input (2), and its transcript ends saying so: equations
+// that cannot be set up, whatever valid value it was given; a reference
+// that cannot be linked for want of memory, which leaves nothing to set up.
+// Input the type refuses is still the user's.
+TEST(Driver, AFailureInsideFailsTheRunNotTheInput) {
+  struct Case {
+    std::string arguments;
+    int exitCode;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"INSIDEFAILURE", kFailed, "vlnexp: INSIDEFAILURE: setting up the equations failed (-1)\n"},
+      {"INSIDEFAILURE --set W=1", kFailed, "vlnexp: INSIDEFAILURE: setting up the equations failed (-1)\n"},
+      {"LINKFAILURE", kFailed,
+       "vlnexp: G: the global could not be created\nvlnexp: the references of LINKFAILURE or its structures could not "
+       "all be linked: nothing is set up\n"},
+      {"INSIDEFAILURE --set W=nan", kRefused, "\"nan\" is not a value W can take"},
+  };
+  for (const Case& c : cases) {
+    const Result result = Shell(Driver() + " --lib " + FAILING_TYPES_PATH + " " + c.arguments);
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output;
+    EXPECT_NE(result.output.find(c.message), std::string::npos) << c.arguments << "\n" << result.output;
+    EXPECT_EQ(result.output.find("Incomplete: ") != std::string::npos, c.exitCode == kFailed) << c.arguments << "\n"
+                                                                                              << result.output;
   }
 }
 

@@ -540,9 +540,10 @@ TEST(EflashAssignments, StatementsThatWouldReachMissingElementsAreSkipped) {
 }
 
 // Unnamed, the flash sets up against the empty stand-in without a report; a
-// name that designates no chemistry is reported once, by the host.
+// name that designates no chemistry is the user's, refused once, by the
+// host, and the set-up goes on against the stand-in.
 TEST(EflashAssignments, AnUnnamedOrUnknownChemistryStandsInEmpty) {
-  for (const auto& [name, reports] : {std::pair{"", 0}, {"NoSuchChemistry", 1}}) {
+  for (const auto& [name, refused] : {std::pair{"", false}, {"NoSuchChemistry", true}}) {
     Flowsheet sheet;
     KZ_ModelType* flash = sheet.Add("F", CreateByFactory("PROPS_EFLASH"));
     ASSERT_NE(flash, nullptr);
@@ -551,7 +552,8 @@ TEST(EflashAssignments, AnUnnamedOrUnknownChemistryStandsInEmpty) {
     ASSERT_TRUE(sheet.SetValue(flash, "CHEMISTRYNAME", name));
     const int diagnostics = host::DiagnosticCount();
     EXPECT_TRUE(sheet.SetUp(flash)) << name;
-    EXPECT_EQ(host::DiagnosticCount(), diagnostics + reports) << name;
+    EXPECT_EQ(host::DiagnosticCount(), diagnostics + refused) << name;
+    EXPECT_EQ(sheet.UserValueRefused(), refused) << name;
     EXPECT_EQ(static_cast<KZ_Matrix*>(flash->FindProperty("W"))->ElementCount(), 0) << name;
     HostLinks::Clear();
   }

@@ -3,8 +3,9 @@
 // lists are assigned (the user's and the assignments'), index sets no user
 // value reaches, sets derived from the component list, inlets sharing no
 // component with their holder, requests outside a valid list, values for
-// elements of PARENT that nothing reads, component names, and interval
-// counts of the stream port.
+// elements of PARENT that nothing reads, component names, paths compared
+// as the host finds them, global-structure names, and interval counts of the
+// stream port.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -181,6 +182,14 @@ TEST_F(FlowsheetInput, EveryTextIsCheckedOnceAssignedAndComputedIndexSetsTakeNoV
       {"GLOBALSTREAMCLASS", "MIXNC", true, true, "", "MIXNC"},
       {"GLOBALSTREAMCLASS", "Bogus", true, false, "\"Bogus\", which the assignments gave STREAMCLASS", "Bogus"},
       {"STREAMCLASSSET", "Bogus", true, false, "\"CONVEN\", which the assignments gave STREAMCLASS", "CONVEN"},
+      // An empty list lets no text in; an empty text copied from the user's
+      // global is outside the list.
+      {"STREAMCLASSSET", "", true, false,
+       "\"CONVEN\", which the assignments gave STREAMCLASS, is not one of its valid values: none (the valid list is "
+       "empty); the value given to STREAMCLASSSET is that list",
+       "CONVEN"},
+      {"GLOBALSTREAMCLASS", "", true, false,
+       "\"\", which the assignments gave STREAMCLASS, is not one of its valid values: CONVEN, ", ""},
       {"KZ_PVAP_SET1", "1", false, true, "KZ_PVAP_SET1 is an index set that the type computes", "CONVEN"},
   };
   for (const Case& c : cases) {
@@ -373,21 +382,98 @@ TEST_F(FlowsheetInput, AValueForAnElementOfParentThatNothingReadsGoesNowhere) {
   }
 }
 
-TEST_F(FlowsheetInput, ComponentNamesAreNeitherEmptyNorQuoted) {
+// A component name is neither empty nor quoted, holds no hidden character
+// and no blank at its ends, and a list names each component once, case
+// ignored, as the host compares them; each refused list beside one taken.
+TEST_F(FlowsheetInput, ComponentNamesArePlainAndNamedOnce) {
   auto* port = Add<KZ_SOLIDPORT>();
   ASSERT_TRUE(sheet.SetComponents(port, {"WATER", "METHANE"}));
-  for (const std::vector<std::string>& names :
-       {std::vector<std::string>{"WATER", ""}, {"WA\"TER"}, {"\""}, {"A", "B\"C\"D"}}) {
+  struct Case {
+    std::vector<std::string> refused, taken;
+  };
+  const Case cases[] = {
+      {{"WATER", ""}, {"WATER", "W"}},
+      {{"WA\"TER"}, {"WA'TER"}},
+      {{"A", "B\"C\"D"}, {"A", "B"}},
+      {{"Water", "WATER"}, {"Water", "WATERS"}},
+      {{"A", "B", "a"}, {"A", "B", "\xc3\xa0"}},
+      {{"WATER", " METHANE"}, {"WATER", "ME THANE"}},
+      {{"WATER "}, {"WA TER"}},
+      {{"\xc2\xa0WATER"}, {"WA\xc2\xa0TER"}},
+      {{"WA\xe2\x80\xaeTER"}, {"WA\xe2\x80\xafTER"}},
+      {{"WA\xe2\x80\x8bTER"}, {"WA\xe2\x80\x90TER"}},
+      {{"WA\xffTER"}, {"WA\xc3\xbfTER"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refused.back());
     const int diagnostics = host::DiagnosticCount();
-    EXPECT_FALSE(sheet.SetComponents(port, names)) << names.back();
+    EXPECT_FALSE(sheet.SetComponents(port, c.refused));
     EXPECT_EQ(host::DiagnosticCount(), diagnostics + 1);
     EXPECT_EQ(port->ComponentList()->v().Text(), "WATER\"METHANE\"") << "unchanged";
+    EXPECT_FALSE(sheet.DefineComponentList("NC1", c.refused));
+    EXPECT_TRUE(sheet.DefineComponentList("NC1", c.taken));
   }
   std::vector<std::string> items;
   EXPECT_TRUE(Flowsheet::ListItems("", "the list", items));
   EXPECT_TRUE(items.empty());
   EXPECT_FALSE(Flowsheet::ListItems("A,", "the list", items));
   EXPECT_FALSE(Flowsheet::ListItems(",A", "the list", items));
+  EXPECT_FALSE(Flowsheet::ListItems("A, B", "the list", items));
+  EXPECT_TRUE(Flowsheet::ListItems("A,B C", "the list", items));
+}
+
+// Two paths name one member or element when they differ only in case and in
+// the blanks around index texts, as the host finds elements: a later value
+// kept for an element replaces the earlier one.
+TEST_F(FlowsheetInput, PathsAreComparedAsTheHostFindsWhatTheyName) {
+  const std::pair<const char*, const char*> same[] = {
+      {"INPUT_(1)", "input_( 1 )"}, {"Z(A, B)", "z( a ,b )"}, {"IN_F.Z(Water)", "in_f.z(WATER)"}, {"W", "w"}};
+  for (const auto& [a, b] : same) EXPECT_EQ(Flowsheet::PathKey(a), Flowsheet::PathKey(b)) << a << " " << b;
+  const std::pair<const char*, const char*> other[] = {
+      {"INPUT_(1)", "INPUT_(01)"}, {"Z(A B)", "Z(AB)"}, {"Z(A,B)", "Z(B,A)"}, {"IN_F.Z(A)", "IN_FZ(A)"}};
+  for (const auto& [a, b] : other) EXPECT_NE(Flowsheet::PathKey(a), Flowsheet::PathKey(b)) << a << " " << b;
+
+  KZ_ModelType* gate = sheet.Add("G", CreateByFactory("LOGICGATE"));
+  ASSERT_NE(gate, nullptr);
+  sheet.Link(gate);
+  ASSERT_TRUE(sheet.SetValue(gate, "INPUT_(1)", "1"));
+  ASSERT_TRUE(sheet.SetValue(gate, "input_( 1 )", "0"));
+  ASSERT_TRUE(sheet.SetUp(gate));
+  auto* input = dynamic_cast<KZ_VarParamProp*>(gate->FindPath("INPUT_(1)"));
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(input->Value().Real(), 0.0) << "the later value";
+}
+
+// A global-structure reference takes the name of a structure of its type
+// that the flowsheet defines, or no name; the name of none, or of one of
+// another type, is refused with the nearest names it takes.
+TEST_F(FlowsheetInput, AGlobalStructureReferenceTakesOnlyTheNameOfAStructureOfItsType) {
+  sheet.AddStructure("RXNCFG", CreateByFactory("ZOVRXNCFG"));
+  sheet.AddStructure("E1", CreateByFactory("CHEMISTRY"));
+  KZ_ModelType* model = sheet.Add("C", CreateByFactory("CALCCONC"));
+  ASSERT_NE(model, nullptr);
+  sheet.Link(model);
+  struct Case {
+    const char* name;
+    const char* reported;  // null: taken
+  };
+  const Case cases[] = {
+      {"rxncfg", nullptr},
+      {"", nullptr},
+      {"RXNCFX",
+       "IRXNCFG takes the name of a global structure of type ZOVRXNCFG: \"RXNCFX\" names none; the "
+       "nearest: RXNCFG\n"},
+      {"E1", "IRXNCFG takes the name of a global structure of type ZOVRXNCFG: \"E1\" names one of type CHEMISTRY\n"},
+  };
+  for (const Case& c : cases) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(sheet.SetValue(model, "IRXNCFG", c.name), c.reported == nullptr) << c.name;
+    const std::string reported = ::testing::internal::GetCapturedStderr();
+    if (c.reported)
+      EXPECT_NE(reported.find(c.reported), std::string::npos) << reported;
+    else
+      EXPECT_EQ(reported, "");
+  }
 }
 
 TEST_F(FlowsheetInput, AComponentOptionWithoutMemoryIsReportedNotThrown) {

@@ -270,6 +270,7 @@ TEST_F(SolidPortExample, ASecondRunRepeatsTheSetsInBothPassesAndTheStatementsOnc
 TEST_F(PortTest, SolidPortWithoutAPsdHasOneBoundaryAndReadsNoIntervalOption) {
   auto* port = Add<KZ_SOLIDPORT>();
   sheet.SetComponents(port, {"COAL"});
+  sheet.SetComponentOption(port, "SUBSTREAM-NAMES", KZ_StrSetValue("NC1\""));
   ASSERT_TRUE(sheet.SetValue(port, "SUBSTREAMNAME", "NC1"));
   sheet.SetComponentOption(port, "_INTERVALS", YWValue(5));  // what an empty name would read
   ASSERT_TRUE(sheet.SetUp(port));
@@ -307,6 +308,7 @@ TEST_F(PortTest, SolidPortIntervalCountIsCheckedBeforeIntervalsAreBuilt) {
     auto* port = CreateForHost<KZ_SOLIDPORT>(true);
     port->AddRef();
     flowsheet.Add("P1", port);
+    flowsheet.SetComponentOption(port, "SUBSTREAM-NAMES", KZ_StrSetValue("CI1\""));
     ASSERT_TRUE(flowsheet.SetValue(port, "SUBSTREAMNAME", "CI1"));
     flowsheet.SetComponentOption(port, "CI1_PSDNAME", YWValue("PSD"));
     flowsheet.SetComponentOption(port, "PSD_INTERVALS", YWValue(c.option));

@@ -584,9 +584,8 @@ TEST_F(References, CreateDummyInstanceBuildsDistinctCompleteStructuresOrNull) {
 }
 
 // A name that designates no structure of the reference's type yields the
-// reference's stand-in, reported once for each such name; a stand-in never
-// made still stops.
-TEST_F(References, ANameThatDesignatesNoStructureYieldsTheStandInWithAReport) {
+// reference's stand-in, which says so (the flowsheet reports the name).
+TEST_F(References, ANameThatDesignatesNoStructureYieldsTheStandIn) {
   KZ_GENERICMODEL owner;
   KZ_GLOBALSTRUCTUREREFNAME<TestCfg> irxncfg;
   irxncfg.AddProperty(&owner, "IRXNCFG", nullptr, KZ_DirNone, false);
@@ -598,18 +597,18 @@ TEST_F(References, ANameThatDesignatesNoStructureYieldsTheStandInWithAReport) {
   struct Step {
     const char* name;
     KZ_ModelType* yields;
-    int reports;  // new diagnostics of this step's two dereferences
+    bool standsIn;  // in place of the name
   };
   const Step steps[] = {
-      {"NOSUCH", standIn, 1}, {"nosuch", standIn, 0}, {"BASE", standIn, 1},
-      {"CFG", cfg, 0},        {"NOSUCH", standIn, 1}, {"", standIn, 0},
+      {"NOSUCH", standIn, true}, {"nosuch", standIn, true}, {"BASE", standIn, true},
+      {"CFG", cfg, false},       {"NOSUCH", standIn, true}, {"", standIn, false},
   };
   for (const Step& step : steps) {
     irxncfg.AssignUser(YWValue(step.name));
     const int diagnostics = host::DiagnosticCount();
     EXPECT_EQ(&*irxncfg, step.yields) << step.name;
-    EXPECT_EQ(&*irxncfg, step.yields) << step.name;
-    EXPECT_EQ(host::DiagnosticCount(), diagnostics + step.reports) << step.name;
+    EXPECT_EQ(irxncfg.StandsInForItsName(), step.standsIn) << step.name;
+    EXPECT_EQ(host::DiagnosticCount(), diagnostics) << step.name << ": the reference reports nothing";
   }
 }
 

@@ -3,13 +3,14 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <cstring>
+#include <new>
 #include <set>
 #include <string>
 #include <unordered_set>
 #include <utility>
 
+#include "kz_user_text.h"
 #include "library_subjects.h"
 
 namespace {
@@ -27,39 +28,27 @@ std::set<std::pair<const KZ_Containable*, std::string>>& LibrarySubjects() {
   return subjects;
 }
 
-// One line on stderr, its control characters escaped (a message may quote a
+// One line on stderr, its hidden characters escaped (a message may quote a
 // text the user gave), written at once: stderr is unbuffered. Where no memory
 // can be had for it, as it stands.
 void Print(const char* format, va_list args) {
   static const char prefix[] = "vlnexp: ";
   va_list copy;
   va_copy(copy, args);
-  const int length = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  const size_t size = length >= 0 ? static_cast<size_t>(length) : 0;
-  char* text = length >= 0 ? static_cast<char*>(std::malloc(size + 1)) : nullptr;
-  // An escaped byte takes four.
-  char* line = text ? static_cast<char*>(std::malloc(sizeof prefix + 4 * size + 1)) : nullptr;
-  if (!line) {
+  try {
+    const int length = std::vsnprintf(nullptr, 0, format, copy);
+    std::string text(length > 0 ? static_cast<size_t>(length) : 0, '\0');
+    va_end(copy);
+    va_copy(copy, args);
+    std::vsnprintf(text.data(), text.size() + 1, format, copy);
+    const std::string line = prefix + host::Escaped(text) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+  } catch (const std::bad_alloc&) {
     std::fputs(prefix, stderr);
     std::vfprintf(stderr, format, args);
     std::fputc('\n', stderr);
-  } else {
-    std::vsnprintf(text, size + 1, format, args);
-    std::memcpy(line, prefix, sizeof prefix - 1);
-    char* end = line + sizeof prefix - 1;
-    for (const char* c = text; *c; ++c) {
-      const unsigned char byte = static_cast<unsigned char>(*c);
-      if (byte < 0x20 || byte == 0x7f)
-        end += std::snprintf(end, 5, "\\x%02x", byte);
-      else
-        *end++ = *c;
-    }
-    *end++ = '\n';
-    std::fwrite(line, 1, static_cast<size_t>(end - line), stderr);
   }
-  std::free(line);
-  std::free(text);
+  va_end(copy);
 }
 
 // Whether the message is new while reports are made once: a message that

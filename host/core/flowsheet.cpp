@@ -288,10 +288,12 @@ std::vector<const KZ_VarParamProp*> UserTexts(KZ_Containable& root) {
 
 // Every text with a valid list, checked against it once the assignments
 // have run, wherever its value came from: the user, an assignment or a
-// global that an assignment copied. A text without a value (no one gave it
-// one, or an assignment copied an empty one) is left be. A count the user
-// gave outside its bounds is refused, and reported unless its type has
-// reported it (the type bounds it, and says how).
+// global that an assignment copied; an empty text that an assignment gave
+// where the user gave one of its type empty. A text no one gave a value is
+// left be. A global-structure name that an assignment gave is checked
+// against the structures of its type, as the user's was when given. A count
+// the user gave outside its bounds is refused, and reported unless its type
+// has reported it (the type bounds it, and says how).
 bool Flowsheet::TextsValid(KZ_ModelType* root) {
   bool valid = true;
   const std::vector<const KZ_VarParamProp*> given = UserTexts(*root);
@@ -302,11 +304,14 @@ bool Flowsheet::TextsValid(KZ_ModelType* root) {
     if (value && value->IsAssigned()) {
       if (auto* count = dynamic_cast<KZ_INTEGERPARAMETER*>(value); count && count->IsUserGiven())
         CountWithinBounds(*count, count->PathFrom(root));
-      if (auto* parameter = dynamic_cast<KZ_STRINGPARAMETER*>(value)) {
+      if (auto* reference = dynamic_cast<KZ_GlobalStructureRefBase*>(value)) {
+        if (reference->IsDefaultAssignment())
+          AssignedStructureNamed(*reference, reference->PathFrom(root), given, root);
+      } else if (auto* parameter = dynamic_cast<KZ_STRINGPARAMETER*>(value)) {
         if (parameter->IsUserGiven() && !ValidText(*parameter, parameter->v(), parameter->PathFrom(root))) {
           userValueRefused_ = true;
           valid = false;
-        } else if (parameter->IsDefaultAssignment() && *parameter->v() &&
+        } else if (parameter->IsDefaultAssignment() &&
                    !AssignedTextValid(*parameter, parameter->PathFrom(root), given, root)) {
           valid = false;
         }

@@ -4,7 +4,10 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <new>
+#include <typeinfo>
 
 #include "kz_array.h"
 #include "kz_diagnostic.h"
@@ -223,16 +226,51 @@ bool ParseLogical(const std::string& text, bool& value) {
   return false;
 }
 
+// What keeps a text from being a name (of a component, a component list, a
+// set's element), as "the name ..." goes on; empty for a name. The blanks at
+// either end would be lost where a name travels in a text field filled with
+// blanks.
+std::string NameFault(const std::string& name) {
+  if (name.empty()) return "is empty";
+  if (name.find('"') != std::string::npos) return "holds a double quote";
+  if (host::HasBlankAtAnEnd(name)) return "begins or ends with a blank";
+  if (host::HoldsHiddenCharacter(name)) return std::string("holds ") + host::kHiddenCharacters;
+  return {};
+}
+
 // Names of components, or of component lists (`what`).
 bool ComponentNames(const std::vector<std::string>& names, const char* what = "component") {
   for (const auto& name : names)
-    if (name.empty() || name.find('"') != std::string::npos || host::HoldsHiddenCharacter(name)) {
-      host::Diagnose(
-          "a %s name may be neither empty nor hold a double quote, a control character, a byte-order mark or a "
-          "Unicode line separator: \"%s\"",
-          what, host::Shown(name).c_str());
+    if (const std::string fault = NameFault(name); !fault.empty()) {
+      host::Diagnose("the %s name \"%s\" %s", what, host::Shown(name).c_str(), fault.c_str());
       return false;
     }
+  return true;
+}
+
+// Whether a component list names each component once, case ignored, as the
+// host compares component names; false, reported, when one is named twice.
+// Names are sorted by a hash of their case-folded text, so that only those
+// of one hash are compared: a list may hold millions.
+bool NamedOnce(const std::vector<std::string>& names) {
+  std::vector<std::pair<uint64_t, size_t>> hashed;
+  hashed.reserve(names.size());
+  for (size_t i = 0; i < names.size(); ++i) {
+    uint64_t hash = 14695981039346656037u;  // FNV-1a
+    for (const char c : names[i]) {
+      const auto folded = static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+      hash = (hash ^ folded) * 1099511628211u;
+    }
+    hashed.emplace_back(hash, i);
+  }
+  std::sort(hashed.begin(), hashed.end());
+  for (size_t i = 1; i < hashed.size(); ++i)
+    for (size_t j = i; j-- > 0 && hashed[j].first == hashed[i].first;)
+      if (CompareNoCase(names[hashed[j].second].c_str(), names[hashed[i].second].c_str()) == 0) {
+        host::Diagnose("the component list names one component twice, as \"%s\" and \"%s\": case is ignored",
+                       host::Shown(names[hashed[j].second]).c_str(), host::Shown(names[hashed[i].second]).c_str());
+        return false;
+      }
   return true;
 }
 
@@ -270,25 +308,40 @@ bool Flowsheet::ListItems(const std::string& value, const char* what, std::vecto
       start = comma + 1;
     }
     for (const auto& item : items)
-      if (item.empty() || item.find('"') != std::string::npos || host::HoldsHiddenCharacter(item)) {
-        host::Diagnose("%s \"%s\" holds %s", what, host::Shown(value).c_str(),
-                       item.empty()                          ? "an empty name"
-                       : item.find('"') != std::string::npos ? "a name with a double quote"
-                                                             : "a name with a control character, a byte-order mark "
-                                                               "or a Unicode line separator");
+      if (const std::string fault = NameFault(item); !fault.empty()) {
+        const std::string which = item == value || item.empty() ? "" : ": \"" + host::Shown(item) + "\"";
+        host::Diagnose("%s \"%s\" has a name that %s%s", what, host::Shown(value).c_str(), fault.c_str(),
+                       which.c_str());
         return false;
       }
     return true;
   });
 }
 
+std::string Flowsheet::PathKey(const std::string& path) {
+  const auto lower = [](std::string text) {
+    for (char& c : text) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return text;
+  };
+  const std::vector<std::string> steps = PathSteps(path);
+  if (steps.empty()) return lower(path);
+  std::string key;
+  for (const std::string& step : steps) {
+    if (step[0] != '(') {
+      key += (key.empty() ? "" : ".") + lower(step);
+      continue;
+    }
+    std::string index;
+    for (const std::string& part : IndexOf(step)) index += (index.empty() ? "" : ",") + lower(part);
+    key += "(" + index + ")";
+  }
+  return key;
+}
+
 bool Flowsheet::SetValue(KZ_ModelType* instance, const std::string& path, const std::string& value) {
   return OutOfMemoryFails("setting a value", false, [&] {
     if (host::HoldsHiddenCharacter(path)) {
-      host::Diagnose(
-          "\"%s\" is not a member path: it holds a control character, a byte-order mark or a Unicode line "
-          "separator",
-          host::Shown(path).c_str());
+      host::Diagnose("\"%s\" is not a member path: it holds %s", host::Shown(path).c_str(), host::kHiddenCharacters);
       return false;
     }
     std::vector<std::string> steps = PathSteps(path);
@@ -297,9 +350,8 @@ bool Flowsheet::SetValue(KZ_ModelType* instance, const std::string& path, const 
       return false;
     }
     // A newer value for the same path replaces one kept for it.
-    std::erase_if(kept_, [&](const Kept& kept) {
-      return kept.instance == instance && CompareNoCase(kept.path.c_str(), path.c_str()) == 0;
-    });
+    const std::string key = PathKey(path);
+    std::erase_if(kept_, [&](const Kept& kept) { return kept.instance == instance && PathKey(kept.path) == key; });
     bool awaitsElement = false;
     Stop stop;
     KZ_Containable* member = Resolve(instance, steps, &awaitsElement, &stop);
@@ -341,7 +393,10 @@ bool Flowsheet::ApplyKept(KZ_ModelType* root, bool last) {
   bool ok = true;
   std::erase_if(kept_, [&](Kept& kept) {
     if (!InTree(kept.instance, root)) return false;
-    KZ_Containable* member = Resolve(kept.instance, PathSteps(kept.path));
+    const std::vector<std::string> steps = PathSteps(kept.path);
+    bool awaitsElement = false;
+    Stop stop;
+    KZ_Containable* member = Resolve(kept.instance, steps, &awaitsElement, &stop);
     KZ_VarParamProp* prop = Settable(member);
     if (!last) {
       if (prop && !Apply(*prop, kept.path, kept.value)) {
@@ -359,8 +414,11 @@ bool Flowsheet::ApplyKept(KZ_ModelType* root, bool last) {
     }
     if (member && !prop)
       host::Diagnose("%s takes no value: give one to a variable, parameter, set or attribute", kept.path.c_str());
+    else if (!member && awaitsElement)
+      host::Diagnose("no element \"%s\" to set: its sets, once bound, do not hold that index",
+                     host::Shown(kept.path).c_str());
     else if (!member)
-      host::Diagnose("no element \"%s\" to set: its sets, once bound, do not hold that index", kept.path.c_str());
+      host::Diagnose("no member \"%s\" to set%s", host::Shown(kept.path).c_str(), NearestMembers(steps, stop).c_str());
     if (!prop) {
       ok = false;
       userValueRefused_ = true;
@@ -435,36 +493,134 @@ bool Flowsheet::Apply(KZ_VarParamProp& member, const std::string& path, const st
   return false;
 }
 
+namespace {
+// The valid list a text is checked against, or null where it has none: a
+// member whose type gives it an empty list, which no one replaced, takes any
+// text. A list that an assignment or the user gave is checked against, an
+// empty one too: no text is in it.
+const YWValue* ValidList(KZ_STRINGPARAMETER& parameter) {
+  KZ_Attribute& valid = parameter.VALID();
+  return valid.Value().SetSize() > 0 || valid.IsAssigned() ? &valid.Value() : nullptr;
+}
+
+// The valid values as a message ends "is not one of the valid values: ".
+std::string ValidValues(const YWValue& valid) {
+  return valid.SetSize() == 0 ? "none (the valid list is empty)" : Listed(valid);
+}
+
+// The name of a structure's type: "CHEMISTRY" of "Structure CHEMISTRY\tV7.2".
+std::string TypeName(const KZ_ModelType& structure) {
+  const std::string id = structure.KZ_DefaultDESCRIPTION();
+  const std::string kind = id.substr(0, id.find('\t'));
+  return kind.substr(kind.find(' ') + 1);
+}
+
+// The name of the type of the structures a reference takes.
+std::string TakenType(KZ_GlobalStructureRefBase& reference) {
+  KZ_ModelType* made = reference.CreateDummyInstance();
+  if (!made) throw std::bad_alloc();
+  made->AddRef();
+  std::string type;
+  try {
+    type = TypeName(*made);
+  } catch (...) {
+    made->Release();
+    throw;
+  }
+  made->Release();
+  return type;
+}
+
+// Whether `name` designates a global structure that the reference takes, or
+// is empty (it then names none); else the message, which says how the
+// reference came by the name (`how`: ", which the assignments gave it,")
+// and, where it names none, the nearest names of the structures it takes.
+bool NamesAStructure(KZ_GlobalStructureRefBase& reference, const std::string& path, const char* name,
+                     std::string& message, const char* how = "") {
+  KZ_ModelType* structure = *name ? HostLinks::GlobalStructure(name) : nullptr;
+  if (!*name || (structure && reference.CheckCompatibleStructureType(structure))) return true;
+  message = path + " takes the name of a global structure of type " + TakenType(reference) + ": \"" +
+            host::Shown(name) + "\"" + how;
+  if (structure) {
+    message += " names one of type " + TypeName(*structure);
+    return false;
+  }
+  std::vector<std::string> names;
+  for (KZ_ModelType* defined : HostLinks::GlobalStructures())
+    if (reference.CheckCompatibleStructureType(defined)) names.push_back(defined->Name());
+  message += " names none" + host::NearestNote(name, names);
+  return false;
+}
+}  // namespace
+
 bool Flowsheet::ValidText(KZ_VarParamProp& member, const char* text, const std::string& path) {
   auto* parameter = dynamic_cast<KZ_STRINGPARAMETER*>(&member);
   if (!parameter) return true;
-  const YWValue& valid = parameter->VALID().Value();
-  if (valid.SetSize() == 0 || valid >= text) return true;
+  if (auto* reference = dynamic_cast<KZ_GlobalStructureRefBase*>(parameter)) {
+    std::string message;
+    if (NamesAStructure(*reference, path, text, message)) return true;
+    host::Diagnose("%s", message.c_str());
+    return false;
+  }
+  const YWValue* valid = ValidList(*parameter);
+  if (!valid || *valid >= text) return true;
   host::Diagnose("\"%s\" is not one of the valid values of %s: %s", host::Shown(text).c_str(), path.c_str(),
-                 Listed(valid).c_str());
+                 ValidValues(*valid).c_str());
   return false;
 }
+
+namespace {
+// The value the user gave that an assigned text came from: one that holds
+// the text (an empty one only of the member's type: an empty text of
+// another type is unlikely its source), or one that is the valid list
+// `valid`; null when there is none.
+const KZ_VarParamProp* UserSource(const std::vector<const KZ_VarParamProp*>& given, const KZ_VarParamProp& member,
+                                  const char* text, const YWValue* valid) {
+  for (const KZ_VarParamProp* source : given) {
+    const YWValue& value = source->Value();
+    if (value.ValueType() == YWValue::kText && CompareNoCase(value.String(), text) == 0 &&
+        (*text || typeid(*source) == typeid(member)))
+      return source;
+    if (valid && value.IsSet() && value == *valid) return source;
+  }
+  return nullptr;
+}
+}  // namespace
 
 bool Flowsheet::AssignedTextValid(KZ_VarParamProp& member, const std::string& path,
                                   const std::vector<const KZ_VarParamProp*>& given, const KZ_ModelType* root) {
   auto* parameter = dynamic_cast<KZ_STRINGPARAMETER*>(&member);
   if (!parameter) return true;
-  const YWValue& valid = parameter->VALID().Value();
   const char* text = parameter->v();
-  if (valid.SetSize() == 0 || valid >= text) return true;
+  const YWValue* valid = ValidList(*parameter);
+  if (!valid || *valid >= text) return true;
   const std::string message = "\"" + host::Shown(text) + "\", which the assignments gave " + path +
-                              ", is not one of its valid values: " + Listed(valid);
-  for (const KZ_VarParamProp* source : given) {
-    const YWValue& value = source->Value();
-    const bool holdsText = value.ValueType() == YWValue::kText && CompareNoCase(value.String(), text) == 0;
-    if (!holdsText && !(value.IsSet() && value == valid)) continue;
+                              ", is not one of its valid values: " + ValidValues(*valid);
+  if (const KZ_VarParamProp* source = UserSource(given, member, text, valid)) {
+    const bool holdsText = source->Value().ValueType() == YWValue::kText;
     host::RefuseUserValue("%s; the value given to %s %s", message.c_str(), source->PathFrom(root).c_str(),
                           holdsText ? "holds it" : "is that list");
     userValueRefused_ = true;
     return false;
   }
+  // An empty text that no value of the user's holds is one that no one gave
+  // a value (a stand-in's, or an unset text copied): it is left be.
+  if (!*text) return true;
   host::Diagnose("%s", message.c_str());
   return false;
+}
+
+void Flowsheet::AssignedStructureNamed(KZ_GlobalStructureRefBase& reference, const std::string& path,
+                                       const std::vector<const KZ_VarParamProp*>& given, const KZ_ModelType* root) {
+  std::string message;
+  const char* name = reference.v();
+  if (NamesAStructure(reference, path, name, message, ", which the assignments gave it,")) return;
+  if (const KZ_VarParamProp* source = UserSource(given, reference, name, nullptr)) {
+    host::RefuseUserValue("%s; the value given to %s holds it", message.c_str(), source->PathFrom(root).c_str());
+    userValueRefused_ = true;
+  } else if (reference.StandsInForItsName()) {
+    host::Diagnose("%s; an empty one of its type stands in", message.c_str());
+  }
 }
 
 namespace {
@@ -513,7 +669,7 @@ void Flowsheet::InletListsShared(KZ_ModelType* root) {
 
 bool Flowsheet::SetComponents(KZ_ModelType* instance, const std::vector<std::string>& names) {
   return OutOfMemoryFails("giving a component list", false, [&] {
-    if (!ComponentNames(names)) return false;
+    if (!ComponentNames(names) || !NamedOnce(names)) return false;
     const KZ_StrSetValue components(Literal(names).c_str());
     for (KZ_ModelType* model : Tree(instance))
       if (KZ_COMPONENTLISTNAME* list = model->ComponentList()) list->Components().AssignUser(components);
@@ -523,7 +679,7 @@ bool Flowsheet::SetComponents(KZ_ModelType* instance, const std::vector<std::str
 
 bool Flowsheet::DefineComponentList(const std::string& name, const std::vector<std::string>& components) {
   return OutOfMemoryFails("defining a component list", false, [&] {
-    return ComponentNames({name}, "component-list") && ComponentNames(components) &&
+    return ComponentNames({name}, "component-list") && ComponentNames(components) && NamedOnce(components) &&
            HostLinks::DefineComponentList(name.c_str(), KZ_StrSetValue(Literal(components).c_str()));
   });
 }

@@ -170,31 +170,25 @@ KZ_Type* KZ_GlobalStructureRefBase::AddProperty(KZ_Containable* owner, const cha
 
 KZ_ModelType* KZ_GlobalStructureRefBase::Dereference() const {
   const char* name = v();
-  KZ_ModelType* structure = *name ? Structures().Find(name) : standIn_;
-  const bool absent = *name && !structure;
-  const bool foreign =
-      *name && structure && !const_cast<KZ_GlobalStructureRefBase*>(this)->CheckCompatibleStructureType(structure);
-  if ((!*name || absent || foreign) && !standIn_)
-    host::Fatal("%s: global-structure reference used before it was linked", PathOf(this).c_str());
-  if (!absent && !foreign) {
+  KZ_ModelType* structure = *name ? Structures().Find(name) : nullptr;
+  if (structure && !const_cast<KZ_GlobalStructureRefBase*>(this)->CheckCompatibleStructureType(structure))
+    structure = nullptr;
+  // A name that designates no structure of the member's type has the
+  // stand-in take its place; the flowsheet reports it once the assignments
+  // have run.
+  if (structure) {
     unresolved_.clear();
   } else {
-    // Reported once for each name it is given; the stand-in takes its place.
-    if (CompareNoCase(unresolved_.c_str(), name) != 0) {
-      unresolved_ = name;
-      if (absent)
-        host::Diagnose("%s: there is no global structure named \"%s\"; an empty one of its type stands in",
-                       PathOf(this).c_str(), name);
-      else
-        host::Diagnose(
-            "%s: the global structure \"%s\" is not of the type this member takes; an empty one "
-            "of its type stands in",
-            PathOf(this).c_str(), name);
-    }
+    if (unresolved_ != name) unresolved_ = name;
     structure = standIn_;
   }
+  if (!structure) host::Fatal("%s: global-structure reference used before it was linked", PathOf(this).c_str());
   reached = {this, structure};
   return structure;
+}
+
+bool KZ_GlobalStructureRefBase::StandsInForItsName() const {
+  return *v() && CompareNoCase(unresolved_.c_str(), v()) == 0;
 }
 
 const char* KZ_StructureType::v() const { return Name(); }

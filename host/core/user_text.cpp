@@ -27,50 +27,114 @@ size_t EditDistance(const std::string& a, const std::string& b) {
   return row[b.size()];
 }
 
-// The length of the hidden character that starts at `at`, or 0.
-size_t HiddenAt(const std::string& text, size_t at) {
-  const auto byte = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
-  const unsigned c = byte(at);
-  if (c < 0x20 || c == 0x7f) return 1;
-  if (c == 0xc2 && byte(at + 1) >= 0x80 && byte(at + 1) <= 0x9f) return 2;                            // U+0080..U+009F
-  if (c == 0xe2 && byte(at + 1) == 0x80 && (byte(at + 2) == 0xa8 || byte(at + 2) == 0xa9)) return 3;  // U+2028, U+2029
-  if (c == 0xef && byte(at + 1) == 0xbb && byte(at + 2) == 0xbf) return 3;                            // U+FEFF
-  return 0;
+// One character of a text: its code point and its length in bytes; a byte
+// that is no well-formed UTF-8 is a character of its own with `valid` false.
+struct Character {
+  char32_t code;
+  size_t length;
+  bool valid;
+};
+
+// The character that starts at `at`, read as Unicode's table of well-formed
+// byte sequences has it.
+Character CharacterAt(const std::string& text, size_t at) {
+  const auto byte = [&](size_t i) { return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0u; };
+  const unsigned lead = byte(0);
+  if (lead < 0x80) return {lead, 1, true};
+  size_t length = 0;
+  unsigned low = 0x80, high = 0xbf;  // the bounds of the second byte
+  char32_t code = 0;
+  if (lead >= 0xc2 && lead <= 0xdf) {
+    length = 2, code = lead & 0x1f;
+  } else if (lead >= 0xe0 && lead <= 0xef) {
+    length = 3, code = lead & 0x0f;
+    if (lead == 0xe0) low = 0xa0;   // no overlong form
+    if (lead == 0xed) high = 0x9f;  // no surrogate
+  } else if (lead >= 0xf0 && lead <= 0xf4) {
+    length = 4, code = lead & 0x07;
+    if (lead == 0xf0) low = 0x90;   // no overlong form
+    if (lead == 0xf4) high = 0x8f;  // nothing above U+10FFFF
+  } else {
+    return {lead, 1, false};
+  }
+  for (size_t i = 1; i < length; ++i) {
+    const unsigned next = byte(i);
+    if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xbf)) return {lead, 1, false};
+    code = code << 6 | (next & 0x3f);
+  }
+  return {code, length, true};
+}
+
+// The code points Unicode counts as default-ignorable, which show as
+// nothing, and the line and paragraph separators U+2028 and U+2029.
+constexpr std::pair<char32_t, char32_t> kInvisible[] = {
+    {0x00ad, 0x00ad}, {0x034f, 0x034f}, {0x061c, 0x061c},   {0x115f, 0x1160},   {0x17b4, 0x17b5},  {0x180b, 0x180f},
+    {0x200b, 0x200f}, {0x2028, 0x202e}, {0x2060, 0x206f},   {0x3164, 0x3164},   {0xfe00, 0xfe0f},  {0xfeff, 0xfeff},
+    {0xffa0, 0xffa0}, {0xfff0, 0xfffb}, {0x1bca0, 0x1bca3}, {0x1d173, 0x1d17a}, {0xe0000, 0xe0fff}};
+
+// The space characters other than the controls: blank, no-break space and
+// Unicode's other spaces.
+constexpr std::pair<char32_t, char32_t> kBlanks[] = {{0x0020, 0x0020}, {0x00a0, 0x00a0}, {0x1680, 0x1680},
+                                                     {0x2000, 0x200a}, {0x202f, 0x202f}, {0x205f, 0x205f},
+                                                     {0x3000, 0x3000}};
+
+template <size_t N>
+bool Within(char32_t code, const std::pair<char32_t, char32_t> (&ranges)[N]) {
+  return std::any_of(std::begin(ranges), std::end(ranges),
+                     [code](const auto& range) { return code >= range.first && code <= range.second; });
+}
+
+bool Hidden(const Character& c) {
+  return !c.valid || c.code < 0x20 || (c.code >= 0x7f && c.code <= 0x9f) || Within(c.code, kInvisible);
 }
 }  // namespace
 
 namespace host {
 bool HoldsHiddenCharacter(const std::string& text) {
-  for (size_t i = 0; i < text.size(); ++i)
-    if (HiddenAt(text, i) > 0) return true;
+  for (size_t i = 0; i < text.size();) {
+    const Character c = CharacterAt(text, i);
+    if (Hidden(c)) return true;
+    i += c.length;
+  }
   return false;
 }
 
-std::string Shown(const std::string& text) {
-  size_t end = std::min(text.size(), kShownLength);
-  while (end < text.size() && end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;
-  std::string shown;
-  for (size_t i = 0; i < end;) {
-    const size_t hidden = HiddenAt(text, i);
-    if (hidden == 0) {
-      shown += text[i++];
-      continue;
+bool HasBlankAtAnEnd(const std::string& text) {
+  const auto blank = [](const Character& c) { return c.valid && Within(c.code, kBlanks); };
+  if (text.empty()) return false;
+  Character c = CharacterAt(text, 0);
+  if (blank(c)) return true;
+  for (size_t i = c.length; i < text.size(); i += c.length) c = CharacterAt(text, i);
+  return blank(c);
+}
+
+std::string Escaped(const std::string& text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    const Character c = CharacterAt(text, i);
+    if (!Hidden(c)) {
+      escaped.append(text, i, c.length);
+    } else if (c.code == '\n' || c.code == '\t') {
+      escaped += c.code == '\n' ? "\\n" : "\\t";
+    } else {
+      char code[16];
+      if (!c.valid || c.code < 0x80)
+        std::snprintf(code, sizeof code, "\\x%02x", static_cast<unsigned>(static_cast<unsigned char>(text[i])));
+      else
+        std::snprintf(code, sizeof code, c.code > 0xffff ? "\\U%08x" : "\\u%04x", static_cast<unsigned>(c.code));
+      escaped += code;
     }
-    const unsigned c = static_cast<unsigned char>(text[i]);
-    char escaped[12];
-    if (c == '\n' || c == '\t')
-      std::snprintf(escaped, sizeof escaped, "\\%c", c == '\n' ? 'n' : 't');
-    else if (hidden == 1)
-      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-    else if (hidden == 2)
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(text[i + 1]));
-    else
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", c == 0xef ? 0xfeff : 0x2000 + (text[i + 2] & 0x3f));
-    shown += escaped;
-    i += hidden;
+    i += c.length;
   }
-  if (end < text.size()) shown += "...  (" + std::to_string(text.size()) + " bytes)";
-  return shown;
+  return escaped;
+}
+
+std::string Shown(const std::string& text) {
+  if (text.size() <= kShownLength) return Escaped(text);
+  size_t end = 0;
+  for (size_t next; (next = end + CharacterAt(text, end).length) <= kShownLength;) end = next;
+  return Escaped(text.substr(0, end)) + "...  (" + std::to_string(text.size()) + " bytes)";
 }
 
 std::vector<std::string> NearestNames(const std::string& name, const std::vector<std::string>& names) {

@@ -10,6 +10,8 @@
 
 #include "kz_model.h"
 
+class KZ_GlobalStructureRefBase;
+
 class VLNEXP_API Flowsheet {
  public:
   Flowsheet();
@@ -47,7 +49,10 @@ class VLNEXP_API Flowsheet {
   // the instance. Values are read by the member's kind: a real is finite; an
   // integer whole and within an int; a specification 1, 2, 4 or 8; a text one
   // of the member's valid values where it has any (checked again once the
-  // set-up has assigned the valid lists); a set a list split at commas.
+  // set-up has assigned the valid lists); a global-structure reference's
+  // text empty or the name of a structure of its type that the flowsheet
+  // defines by then; a set a list split at commas. Two paths name the same
+  // member when their keys are equal (PathKey).
   // A path through an array element that does not exist yet ("STOIC(2, S)"
   // before SetDims has bound STOIC) is kept: SetUp gives the value once
   // SetDims or the assignments have made the element, before the next
@@ -62,7 +67,9 @@ class VLNEXP_API Flowsheet {
   // what it put in.
   bool FillSlot(KZ_ModelType* instance, const std::string& path, const std::string& type);
   // Gives the component list of the instance and of everything it holds; a
-  // name may be neither empty nor hold the set-literal quote '"'.
+  // name may be neither empty, nor hold the set-literal quote '"' or a hidden
+  // character (kz_user_text.h), nor have a blank at either end, and the
+  // list names each component once, case ignored.
   bool SetComponents(KZ_ModelType* instance, const std::vector<std::string>& names);
   // Defines a component list of the flowsheet under a name, replacing one of
   // that name: a component-list member assigned the name as a text takes it.
@@ -71,8 +78,15 @@ class VLNEXP_API Flowsheet {
   // False also when no memory could be had for the option.
   bool SetComponentOption(KZ_ModelType* instance, const std::string& option, const YWValue& value);
   // The items of a list "A,B,C" ("" is no item); false, reported as `what`,
-  // when an item is empty or holds '"'.
+  // when an item is no name: empty, holding '"' or a hidden character
+  // (kz_user_text.h), or with a blank at either end.
   static bool ListItems(const std::string& value, const char* what, std::vector<std::string>& items);
+  // The form a member path is compared in: its names and index texts, each
+  // without the blanks around it, case ignored, as the host finds members
+  // and elements; two paths name the same member or element when their keys
+  // are equal ("IN_F.Z( a )" and "in_f.z(A)"). A text that is no path is its
+  // own key, case ignored.
+  static std::string PathKey(const std::string& path);
 
   // Sets up the flowsheet's global structures, in the order of their names,
   // then the instance: Link, then SetDims, ExecuteAssignments, SetUpEquations
@@ -89,8 +103,9 @@ class VLNEXP_API Flowsheet {
   // Returns false, with a diagnostic, when a reference stays unlinked
   // (that tree is not set up then), these do not settle, a value kept
   // for an element finds none, a text (the user's, or one the assignments
-  // gave) is not in its valid list once the assignments have run, a pass reports a failure, a cursor runs
-  // past its storage, or the host ran out of memory on the way.
+  // gave) is not in its valid list once the assignments have run (an empty
+  // list a member was given holds none), a pass reports a failure, a cursor
+  // runs past its storage, or the host ran out of memory on the way.
   bool SetUp(KZ_ModelType* instance);
   // Whether the last SetUp reported a value the user gave once the
   // assignments had run: a text outside its valid list or a value kept for
@@ -98,7 +113,9 @@ class VLNEXP_API Flowsheet {
   // bounds (which the type bounds), or a value a type or the set-up cannot
   // use (host::RefuseUserValue: an inlet's component list that shares
   // nothing with what it flows into, a value for an element of PARENT's
-  // arrays that nothing reads, an input a type refuses; the set-up goes on).
+  // arrays that nothing reads, a name of the user's that an assignment gave
+  // a global-structure reference and that designates no structure of its
+  // type, an input a type refuses; the set-up goes on).
   bool UserValueRefused() const { return userValueRefused_; }
   // Where in the journal the last round of assignments of a SetUp began.
   size_t AssignmentsStart() const { return assignmentsStart_; }
@@ -133,6 +150,8 @@ class VLNEXP_API Flowsheet {
   // How reports name a model: its path, or, standing alone, the name the
   // flowsheet holds it under.
   std::string Named(const KZ_ModelType* model) const;
+  // Whether the member takes the text: one of its valid values, or, for a
+  // global-structure reference, a structure's name; reported when not.
   static bool ValidText(KZ_VarParamProp& member, const char* text, const std::string& path);
   static bool Apply(KZ_VarParamProp& member, const std::string& path, const std::string& value);
   // With `held`, the models PARENT made for the instance are set up with it.
@@ -148,6 +167,12 @@ class VLNEXP_API Flowsheet {
   // user gave (`given`) that holds the text, or is the list, is refused.
   bool AssignedTextValid(KZ_VarParamProp& member, const std::string& path,
                          const std::vector<const KZ_VarParamProp*>& given, const KZ_ModelType* root);
+  // An assigned name that designates no global structure of the reference's
+  // type: a value the user gave that holds it is refused; else, where the
+  // library read the stand-in in its place, it is reported. The set-up goes
+  // on with the stand-in.
+  void AssignedStructureNamed(KZ_GlobalStructureRefBase& reference, const std::string& path,
+                              const std::vector<const KZ_VarParamProp*>& given, const KZ_ModelType* root);
   // Reports a count the user gave outside its declared bounds.
   void CountWithinBounds(KZ_INTEGERPARAMETER& count, const std::string& path);
   // Reports an inlet port whose component list shares no component with

@@ -42,7 +42,8 @@
 //     Linking gives it a structure of its type (CreateDummyInstance), shared
 //     by the references of its class, that stands in while it names none,
 //     so that a model may read it before its assignments name it, and while
-//     its name designates no structure of its type, which is reported.
+//     its name designates no structure of its type, which the flowsheet
+//     reports (kz_flowsheet.h).
 //     KZ_StructureType::Assign on the structure a reference has just yielded
 //     names it for the reference, assigning the reference the text with its
 //     tag. KZ_StructureType::v() is the name it is defined under ("" for a stand-in).
@@ -110,10 +111,13 @@ class VLNEXP_API KZ_GlobalStructureRefBase : public KZ_STRINGPARAMETER {
                        bool flag);
   // The global structure that the value names, or the stand-in while the
   // value is empty. A name that designates no structure of the member's type
-  // (none of that name, or one of another type) yields the stand-in too,
-  // reported once for each such name. Stops, naming the member, when the
-  // stand-in was never made.
+  // (none of that name, or one of another type) yields the stand-in too; the
+  // flowsheet checks the names (kz_flowsheet.h). Stops, naming the member,
+  // when the stand-in was never made.
   KZ_ModelType* Dereference() const;
+  // Whether the last Dereference yielded the stand-in in place of the name
+  // the value holds.
+  bool StandsInForItsName() const;
   // A new structure of the member's type, its members registered, or null.
   virtual KZ_ModelType* CreateDummyInstance() = 0;
   // Whether the structure is of the member's type or of one derived from it.
@@ -122,7 +126,7 @@ class VLNEXP_API KZ_GlobalStructureRefBase : public KZ_STRINGPARAMETER {
  private:
   friend class HostLinks;
   KZ_ModelType* standIn_ = nullptr;  // one reference held
-  mutable std::string unresolved_;   // the name last reported as designating nothing
+  mutable std::string unresolved_;   // the name the stand-in was last yielded for
 };
 
 class VLNEXP_API KZ_VirtualBase : public KZ_STRINGPARAMETER {

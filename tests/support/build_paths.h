@@ -7,6 +7,7 @@ namespace build_paths {
 const char* Library();           // the model library
 const char* Driver();            // the host driver
 const char* DataFactory();       // a library whose factory symbol is data
+const char* FailingTypes();      // a library of types that fail inside
 const char* FailingNew();        // an operator new to preload that fails on request
 const char* RoutineLibraries();  // the folder of the stand-in routine libraries
 const char* SourceTree();        // the project's sources
@@ -15,5 +16,6 @@ const char* SourceTree();        // the project's sources
 #define TAVRELO_LIBRARY_PATH (build_paths::Library())
 #define VLNEXP_DRIVER_PATH (build_paths::Driver())
 #define DATA_FACTORY_PATH (build_paths::DataFactory())
+#define FAILING_TYPES_PATH (build_paths::FailingTypes())
 #define FAILING_NEW_PATH (build_paths::FailingNew())
 #define ROUTINE_LIBRARY_DIR (build_paths::RoutineLibraries())
