@@ -12,14 +12,14 @@
 #include "types/form.h"
 #include "types/variable_types.h"
 
-#define KZ_NAMED_COMPOSITION_MEMBERS(M)                \
-  M(COMPBASIS, KZ_External<KZ_STRINGPARAMETER>)        \
-  M(FLOWBASIS, KZ_External<KZ_STRINGPARAMETER>)        \
-  M(MWC, KZ_External<KZ_ARRAY_S<KZ_MOLWEIGHT>>)        \
-  M(VLSTDC, KZ_External<KZ_ARRAY_S<KZ_VOL_MOL_LIQ>>)   \
-  M(ZN, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))  \
-  M(ZMN, KZ_ARRAY_S<KZ_MASSFRACTION>, Dim(Components)) \
-  M(ZVLSTDN, KZ_ARRAY_S<KZ_FRACTION>, Dim(Components))
+#define KZ_NAMED_COMPOSITION_MEMBERS(M)                   \
+  M(COMPBASIS, KZ_External<KZ_STRINGPARAMETER>)           \
+  M(FLOWBASIS, KZ_External<KZ_STRINGPARAMETER>)           \
+  M(MWC, KZ_External<KZ_ARRAY_S<KZ_MOLWEIGHT>>)           \
+  M(VLSTDC, KZ_External<KZ_ARRAY_S<KZ_VOL_MOL_LIQ>>)      \
+  M(ZN, KZ_ARRAY_S<KZ_MOLEFRACTION>, KZ_DIM(Components))  \
+  M(ZMN, KZ_ARRAY_S<KZ_MASSFRACTION>, KZ_DIM(Components)) \
+  M(ZVLSTDN, KZ_ARRAY_S<KZ_FRACTION>, KZ_DIM(Components))
 
 // The mole composition must be given; it starts at zero.
 template <class M>

@@ -22,16 +22,16 @@
 // Scalars, an array over the component list, one over a set of numbers and
 // one over both; NK numbers are taken from 2, 5, 7. The formula operators
 // apply to the library's own variable and parameter types.
-#define KZ_TESTFORMULAS_MEMBERS(M)             \
-  M(NK, KZ_INTEGERPARAMETER)                   \
-  M(MODE, KZ_MODEVAL)                          \
-  M(NUMBERS, KZ_INTEGERSET)                    \
-  M(X, KZ_NOTYPE)                              \
-  M(Y, KZ_NOTYPE)                              \
-  M(Z, KZ_NOTYPE)                              \
-  M(C, KZ_ARRAY_S<KZ_NOTYPE>, Dim(Components)) \
-  M(K, KZ_ARRAY_I<KZ_NOTYPE>, Dim(NUMBERS))    \
-  M(P, KZ_ARRAY_IS<KZ_NOTYPE>, Dim(NUMBERS, Components))
+#define KZ_TESTFORMULAS_MEMBERS(M)                \
+  M(NK, KZ_INTEGERPARAMETER)                      \
+  M(MODE, KZ_MODEVAL)                             \
+  M(NUMBERS, KZ_INTEGERSET)                       \
+  M(X, KZ_NOTYPE)                                 \
+  M(Y, KZ_NOTYPE)                                 \
+  M(Z, KZ_NOTYPE)                                 \
+  M(C, KZ_ARRAY_S<KZ_NOTYPE>, KZ_DIM(Components)) \
+  M(K, KZ_ARRAY_I<KZ_NOTYPE>, KZ_DIM(NUMBERS))    \
+  M(P, KZ_ARRAY_IS<KZ_NOTYPE>, KZ_DIM(NUMBERS, Components))
 
 class KZ_TESTFORMULAS : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_TESTFORMULAS, KZ_GENERICMODEL)

@@ -22,7 +22,7 @@
 #include "types/walkers.h"
 
 // SetDims of a generated type, and Components, its own component list as a
-// set of a row's Dim: the arrays of its member list, then those of
+// set of a row's KZ_DIM: the arrays of its member list, then those of
 // RecordDims, then the base's.
 #define KZ_GENERATED_DIMENSIONS \
   void SetDims() override;      \
