@@ -40,7 +40,7 @@ void BasisFractions(Walk& w, M& m, int block, int statement, Fraction& fraction,
   auto&& v = Ref(property);
   w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
     const char* c = w.Val(i);
-    w.Eq(block, statement, fraction(c) * Sum(w.Val(list), pair), SumOver(w, m.ZN, list) * m.ZN(c) * v(c));
+    w.Eq(block, statement, fraction(c) * Sum(w.Val(list), pair), Sum(w.Val(list), m.ZN) * m.ZN(c) * v(c));
   });
 }
 

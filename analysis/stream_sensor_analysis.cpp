@@ -21,7 +21,7 @@ void GrowsBy(Walk& w, int statement, KZ_Variable& x, KZ_TIMESCALERPARAMETER& tim
 // total = the sum of the amounts over the components.
 template <class Walk, class Amounts>
 void SumsTo(Walk& w, int statement, expr::Term total, Amounts& amounts, KZ_COMPONENTLISTNAME& list) {
-  w.Eq(91, statement, total, SumOver(w, amounts, list));
+  w.Eq(91, statement, total, Sum(w.Val(list), amounts));
 }
 
 // The polymer attributes of the stream, handed to the sub-model `s` as

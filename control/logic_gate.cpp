@@ -79,9 +79,8 @@ void KZ_LOGICGATE::EquationSection(Walk& w) {
   if (inputs.SetSize() == 0) return w.Refuse("NINPUTS is too large to build the gate's inputs");
   const Gate gate = GateType(w);
 
-  auto input = [&](int i) -> auto& { return INPUT_(i); };
-  auto least = Least(inputs, input);
-  auto greatest = Greatest(inputs, input);
+  auto least = Least(inputs, INPUT_);
+  auto greatest = Greatest(inputs, INPUT_);
   // While INPUT_(1) is `level` the output is the input delayed by DURATION
   // minutes, in model time units; otherwise the input itself.
   auto timer = [&](int statement, expr::Integer level) {

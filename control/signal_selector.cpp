@@ -46,9 +46,7 @@ void KZ_SIGNALSELECTOR::EquationSection(Walk& w) {
         1, Abs(Idx(i) - SELSIG) < 0.4, [&] { w.Eq(1, 1, SIG(w.Val(i)), INPUT_(w.Val(i))); },
         [&] { w.Eq(1, 2, +SIG(w.Val(i))); });
   });
-  w.Eq(2, 3, OUTPUT_,
-       Sum(
-           signals, [&](int i) -> auto& { return SIG(i); }));
+  w.Eq(2, 3, OUTPUT_, Sum(signals, SIG));
 }
 
 KZ_DEFINE_PROTOCOL(KZ_SIGNALSELECTOR, KZ_GENERICMODEL)

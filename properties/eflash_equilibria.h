@@ -72,7 +72,7 @@ void EflashPhaseSplit(M& m, Walk& w, const EflashSites& sites) {
     SmoothedComplementarity(w, 5, "Vapor_Factor", m.VFACTOR, m.VF1, m.FLASHSMOOTHTOL);
     SmoothedComplementarity(w, 5, "Liquid_Factor", m.LFACTOR, m.LF1, m.FLASHSMOOTHTOL);
   }
-  w.Eq(5, "Flash", (SumOver(w, m.Y, *list) + m.VFACTOR) - (SumOver(w, m.X, *list) + m.LFACTOR));
+  w.Eq(5, "Flash", (Sum(w.Val(*list), m.Y) + m.VFACTOR) - (Sum(w.Val(*list), m.X) + m.LFACTOR));
   if (VaporizationEfficiency(w, m))
     w.Call(Decl<KZProc_PYKX>, 5, "VLE", sites.calls(EflashCall::kVle), 0, list, Over(m.Y, *list), Over(m.X, *list),
            Over(m.EFF, *list), 0.0, m.T, m.P, m.VALIDPHASES, Over(m.RESID, *list));

@@ -9,7 +9,7 @@ template <class M, class Walk>
 void EflashBalances(M& m, Walk& w) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
   if (SwitchIs(w, m.MATERIALBALANCE, "Yes")) {
-    w.Eq(1, "Material_Bal", m.FF + (SumOver(w, m.GEN, list) - m.TF));
+    w.Eq(1, "Material_Bal", m.FF + (Sum(w.Val(list), m.GEN) - m.TF));
     w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
       const char* c = w.Val(i);
       w.Eq(1, "Component_Bal", m.FF * m.ZF(c) + (Ref(m.GEN)(c) - m.TF * m.ZT(c)));
@@ -22,8 +22,7 @@ void EflashBalances(M& m, Walk& w) {
 // Σ[k ∈ NSRXN] SF(k): the salt phases' fractions.
 template <class M, class Walk>
 auto SaltFractions(M& m, Walk& w) {
-  return Sum(
-      w.Val(m.NSRXN), [&m](int k) -> auto& { return m.SF(k); });
+  return Sum(w.Val(m.NSRXN), m.SF);
 }
 
 // Statements 5 to 14: the true flow over the vapour, the liquid and the salt

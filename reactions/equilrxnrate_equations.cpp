@@ -66,9 +66,7 @@ void KZ_EQUILRXNRATE::CorrelationTerms(Walk& w, const Reaction& reaction) {
     w.Call(Decl<KZProc_PPOW>, 2, 4, 87133120, 0, nullptr, CONCUSER(w.Val(i)), nu(w.Val(i)), model->EPSPOW,
            COMPDRVFORCETERM(w.Val(i)));
   });
-  w.Eq(2, 5, CONCPROD,
-       Product(
-           ReactantsAndProducts(w, record), [&](const char* i) -> auto& { return COMPDRVFORCETERM(i); }));
+  w.Eq(2, 5, CONCPROD, Product(ReactantsAndProducts(w, record), COMPDRVFORCETERM));
 }
 
 // Statements 6 to 15: the reacting phase's composition (a component whose
@@ -110,9 +108,7 @@ void KZ_EQUILRXNRATE::ActivityTerms(Walk& w, const Reaction& reaction) {
     w.Call(Decl<KZProc_PPOW>, 2, 14, 87142752, 0, nullptr, A(w.Val(i)), nu(w.Val(i)), model->EPSPOW,
            COMPDRVFORCETERM(w.Val(i)));
   });
-  w.Eq(2, 15, CONCPROD,
-       Product(
-           stoichiometric, [&](const char* i) -> auto& { return COMPDRVFORCETERM(i); }));
+  w.Eq(2, 15, CONCPROD, Product(stoichiometric, COMPDRVFORCETERM));
 }
 
 // The rate: with distinct equations at equilibrium in steady state (solution

@@ -69,11 +69,8 @@ void KZ_ZOVRXNCFGMODEL::HandDown(Assigner& a) {
 template <class Walk>
 void KZ_ZOVRXNCFGMODEL::EquationSection(Walk& w) {
   KZ_ZOVRXNBASECFG& cfg = *IRXNCFG;
-  w.ForS(w.Val(cfg.RXNSET), [&](KZ_StringSetIter& r) {
-    w.Eq(1, 1, TOTALACT(w.Val(r)),
-         Product(
-             w.Val(cfg.ACTIVEACT(w.Val(r))), [&](const char* c) -> auto& { return RXNACT(c); }));
-  });
+  w.ForS(w.Val(cfg.RXNSET),
+         [&](KZ_StringSetIter& r) { w.Eq(1, 1, TOTALACT(w.Val(r)), Product(w.Val(cfg.ACTIVEACT(w.Val(r))), RXNACT)); });
   if (!TextIs(w.Val(cfg.PROPOPTION), "Simple")) return;
   w.ForS(w.Val(*ComponentList()), [&](KZ_StringSetIter& c) {
     w.ForI(HeatOfReaction(w),

@@ -119,9 +119,7 @@ void KZ_ZOVRXNMODEL::HeatOfReaction(Walk& w, KZ_ZOVRXNCFGMODEL& cfgm) {
     w.Eq(3, 3, QRXNCORRPHASE(p),
          Sum(w.Val(cfg.RXNSET), [&](const char* j) { return cfgm.DHRXNCORRPHASE(p, j) * RATE(j) * HOLDUP(p); }));
   });
-  w.Eq(3, 4, QRXNCORR,
-       Sum(
-           phases, [&](const char* p) -> auto& { return QRXNCORRPHASE(p); }));
+  w.Eq(3, 4, QRXNCORR, Sum(phases, QRXNCORRPHASE));
 }
 
 KZ_DEFINE_PROTOCOL(KZ_ZOVRXNMODEL, KZ_ZOVRXNBASEMODEL)

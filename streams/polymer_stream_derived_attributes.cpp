@@ -182,12 +182,8 @@ void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
       liveShare(309, LSFRAC(g), g, "LSSFLOW");
       liveShare(310, LEFRAC(g), g, "LSEFLOW");
     });
-    w.Eq(82, 311, LZMOM,
-         Sum(
-             w.Val(SEGMENTS), [&](const char* g) -> auto& { return LEFLOW(g); }));
-    w.Eq(82, 312, LFMOM,
-         Sum(
-             w.Val(SEGMENTS), [&](const char* g) -> auto& { return LSFLOW(g); }));
+    w.Eq(82, 311, LZMOM, Sum(w.Val(SEGMENTS), LEFLOW));
+    w.Eq(82, 312, LFMOM, Sum(w.Val(SEGMENTS), LSFLOW));
     average(313, LDPN, everywhere("LSSFLOW"), "LSSFLOW", everywhere("LSEFLOW"), "LSEFLOW");
     if (zeroth)
       w.Eq(82, 314, LPFRAC,

@@ -34,10 +34,7 @@ void KZ_POLYMERSTREAM::FeedAttributes(Walk& w) {
     const bool second = Selects(w, ATTS, "SMOM");
     auto moment = [&](const char* a) -> auto& { return IN_F.POLSCALAR(a); };
     auto segment = [&](const char* g, const char* a) -> auto& { return IN_F.POLSEG(g, a); };
-    auto totalFlowC = [&] {
-      return Sum(
-          w.Val(SEGMENTS), [&](const char* g) -> auto& { return SFLOWC(g); });
-    };
+    auto totalFlowC = [&] { return Sum(w.Val(SEGMENTS), SFLOWC); };
 
     w.Eq(82, 215, MWSEG, Sum(w.Val(SEGMENTS), [&](const char* g) { return MWSEGS(g) * SFRAC(g); }));
     if (zeroth) w.Eq(82, 216, 1_i, scale("ZMOM") * DPN * (MWSEG * moment("ZMOM")));

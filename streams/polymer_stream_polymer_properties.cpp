@@ -33,8 +33,8 @@ void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
   auto dispersity = [&](int statement, expr::Term index, expr::Term number, expr::Term weight) {
     w.Eq(82, statement, 0.001 * (index * number), 0.001 * weight);
   };
-  auto overSegments = [&](auto body) { return Sum(w.Val(SEGMENTS), body); };
-  auto overSites = [&](auto body) { return Sum(w.Val(SITES), body); };
+  auto overSegments = [&](auto&& body) { return Sum(w.Val(SEGMENTS), body); };
+  auto overSites = [&](auto&& body) { return Sum(w.Val(SITES), body); };
 
   MassFlowRows(*this, w, 319, RATE_POL, POLYMER);
 
@@ -47,7 +47,7 @@ void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
     };
     if (Selects(w, ATTS, "ZMOM")) composite(320, ZMOM, "ZMOM");
     if (Selects(w, SEGATTS, "SFLOW")) flows(321, SFLOW, "SFLOW");
-    w.Eq(82, 322, FMOM, overSegments([&](const char* g) -> auto& { return SFLOW(g); }));
+    w.Eq(82, 322, FMOM, overSegments(SFLOW));
     degree(323, MWN, MWSEG, DPN);
     if (Selects(w, ATTS, "SMOM")) {
       composite(324, SMOM, "SMOM");
@@ -68,9 +68,9 @@ void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
     if (Selects(w, SEGATTS, "LEFLOW") && Selects(w, SEGATTS, "LSFLOW")) {
       w.Eq(82, 334, LMWSEG, overSegments([&](const char* g) { return LSFRAC(g) * MWSEGS(g); }));
       flows(335, LEFLOW, "LEFLOW");
-      w.Eq(82, 336, LZMOM, overSegments([&](const char* g) -> auto& { return LEFLOW(g); }));
+      w.Eq(82, 336, LZMOM, overSegments(LEFLOW));
       flows(337, LSFLOW, "LSFLOW");
-      w.Eq(82, 338, LFMOM, overSegments([&](const char* g) -> auto& { return LSFLOW(g); }));
+      w.Eq(82, 338, LFMOM, overSegments(LSFLOW));
       degree(339, LMWN, LMWSEG, LDPN);
     }
     return;
@@ -89,9 +89,7 @@ void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
   auto siteMoments = [&](int statement, auto& x, const char* a) {
     sites([&](int n) { perScaledPolymer(statement, x(n), a, IN_F.POLSITE(n, a)); });
   };
-  auto sumOfSites = [&](int statement, expr::Term total, auto& x) {
-    w.Eq(82, statement, total, overSites([&](int n) -> auto& { return x(n); }));
-  };
+  auto sumOfSites = [&](int statement, expr::Term total, auto& x) { w.Eq(82, statement, total, overSites(x)); };
   // 0.001 * x = 0.001 * numerator / (EPS + denominator) * a's scale / b's.
   auto average = [&](int statement, expr::Term x, const char* a, auto&& denominator, const char* b) {
     w.Eq(82, statement, 0.001 * x, 0.001 * totalAtSites(a) / (EPS + denominator) * scale(a) / scale(b));

@@ -47,12 +47,7 @@ void MassFractionsFromMoleFractions(Walk& w, Stream& s, int block, int k) {
 //   a(i) = SIGMA(j in over: a(j)) * z(i)
 template <class Walk, class Value, class Fractions>
 void ShareOfSum(Walk& w, int block, int k, const YWValue& set, const YWValue& over, Value& a, Fractions& z) {
-  w.ForS(set, [&](KZ_StringSetIter& i) {
-    w.Eq(block, k, a(w.Val(i)),
-         Sum(
-             over, [&](const char* j) -> auto& { return a(j); }) *
-             z(w.Val(i)));
-  });
+  w.ForS(set, [&](KZ_StringSetIter& i) { w.Eq(block, k, a(w.Val(i)), Sum(over, a) * z(w.Val(i))); });
 }
 
 // Statement k of the stream `s`: the inlet's mole fractions from the
@@ -84,9 +79,7 @@ void FeedClose(Walk& w, Stream& s, int block, int k) {
                     KZ_StrSetValue("Vapor-Liquid\"Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\""))) {
     w.Eq(block, k,
          s.VFMR * Sum(Common(w, *s.ComponentList(), inlet), [&](const char* j) { return s.MWC(j) * s.IN_F.Z(j); }),
-         s.VFR * s.MWV *
-             Sum(
-                 w.Val(inlet), [&](const char* j) -> auto& { return s.IN_F.Z(j); }));
+         s.VFR * s.MWV * Sum(w.Val(inlet), s.IN_F.Z));
   }
   if (LogicalNot(w.Val(s.IN_F.CONNECTED())))
     IsOne(w, block, k + 3, s.OUT_P.SLIP);

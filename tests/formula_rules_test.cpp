@@ -78,4 +78,21 @@ static_assert(Multipliable<OwnTemperature, OwnTemperature> && Multipliable<Bound
 static_assert(Multipliable<HostClass, OwnTemperature> && Multipliable<Term, HostClass>);
 static_assert(!Multipliable<HostClass, HostClass>);
 static_assert(!Multipliable<KZ_External<KZ_ARRAY_S<KZ_MOLEFRACTION>>, OwnTemperature>);
+
+// An aggregate takes an array of one index, own or bound, as the member
+// itself: never a copy, whose elements the formula would outlive, nor an
+// array of more indexes than the set gives, nor a scalar member.
+template <class A>
+concept SummedWhole = requires(const YWValue& set, A& array) {
+  Sum(set, array);
+};
+template <class A>
+concept SummedCopy = requires(const YWValue& set, A& array) {
+  Sum(set, A(array));
+};
+static_assert(SummedWhole<KZ_ARRAY_S<KZ_MOLEFRACTION>> && SummedWhole<KZ_ARRAY_I<KZ_MOLEFRACTION>> &&
+              SummedWhole<KZ_External<KZ_ARRAY_S<KZ_MOLEFRACTION>>>);
+static_assert(!SummedCopy<KZ_ARRAY_S<KZ_MOLEFRACTION>> && !SummedCopy<KZ_ARRAY_I<KZ_MOLEFRACTION>>);
+static_assert(!SummedWhole<KZ_ARRAY_IS<KZ_MOLEFRACTION>> && !SummedWhole<KZ_External<KZ_ARRAY_IS<KZ_MOLEFRACTION>>> &&
+              !SummedWhole<OwnTemperature>);
 }  // namespace

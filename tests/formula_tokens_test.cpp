@@ -108,7 +108,8 @@ class KZ_TESTFORMULAS : public KZ_GENERICMODEL {
 // Aggregates, with their tokens over two and over three elements: the
 // components B, A (and C), the numbers 2, 5 (and 7). The bodies, by the
 // element's name, its name's iterator, its number, its number's iterator,
-// and a name and a number, are those of EquationSection.
+// and a name and a number, are those of EquationSection; an array stands
+// for its elements.
 #define KZ_AGGREGATE_FORMULAS(F)                                                                                     \
   /* every aggregate over names and over numbers, with each body */                                                  \
   F("sum, names", (Sum(N, byName)), "opSigma C(B) C(A) opEnd", "opSigma C(B) C(A) C(C) opEnd")                       \
@@ -133,6 +134,9 @@ class KZ_TESTFORMULAS : public KZ_GENERICMODEL {
     "opSetMax opTimes #2 K(2) opTimes #5 K(5) opTimes #7 K(7) opEnd")                                                \
   F("least, number iterator", (Least(I, byNumberIterator)), "opSetMin opTimes #2 K(2) opTimes #5 K(5) opEnd",        \
     "opSetMin opTimes #2 K(2) opTimes #5 K(5) opTimes #7 K(7) opEnd")                                                \
+  /* an array of one index given whole: its element at each name or number */                                        \
+  F("sum, an array over names", (Sum(N, C)), "opSigma C(B) C(A) opEnd", "opSigma C(B) C(A) C(C) opEnd")              \
+  F("least, an array over numbers", (Least(I, K)), "opSetMin K(2) K(5) opEnd", "opSetMin K(2) K(5) K(7) opEnd")      \
   /* over a pair of sets, one aggregate, the number fastest */                                                       \
   F("sum, pairs", (Sum(N, I, byPair)), "opSigma P(2, B) P(5, B) P(2, A) P(5, A) opEnd",                              \
     "opSigma P(2, B) P(5, B) P(7, B) P(2, A) P(5, A) P(7, A) P(2, C) P(5, C) P(7, C) opEnd")                         \

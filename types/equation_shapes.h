@@ -90,19 +90,13 @@ void MixtureDensity(Walk& w, int block, Name name, expr::Term rho, expr::Term fr
   w.Eq(block, name, 1_i, rho * (fraction1 / first + fraction2 / second + (1_i - fraction1 - fraction2) / third));
 }
 
-// SIGMA(terms(i) for i in list), the terms an array, own or bound.
-template <class Walk, class Array>
-auto SumOver(Walk& w, Array& terms, KZ_COMPONENTLISTNAME& list) {
-  return Sum(w.Val(list), [terms = ArrayView(terms)](const char* i) -> auto& { return terms(i); });
-}
-
 template <class Walk, class Name, class A, class B>
 void SumBalance(Walk& w, int block, Name name, expr::Term factorA, A&& termsA, expr::Term factorB, B&& termsB,
                 KZ_COMPONENTLISTNAME& list) {
-  w.Eq(block, name, factorA + SumOver(w, termsA, list), factorB + SumOver(w, termsB, list));
+  w.Eq(block, name, factorA + Sum(w.Val(list), termsA), factorB + Sum(w.Val(list), termsB));
 }
 
 template <class Walk, class Name, class A>
 void SumIsOne(Walk& w, int block, Name name, A&& terms, KZ_COMPONENTLISTNAME& list) {
-  w.Eq(block, name, -1.0 + SumOver(w, terms, list));
+  w.Eq(block, name, -1.0 + Sum(w.Val(list), terms));
 }

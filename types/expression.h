@@ -18,9 +18,11 @@
 // Comparisons, && and || give the host's relational and logical operators.
 // Functions: Max, Min, Abs, Sqrt, Sqr, Exp, Ln, Pow, Trunc, Delay, Time()
 // and Unary17 (the host's operator of that code). Over a set value, Sum,
-// Product, Greatest and Least take a body of the element (a name, an integer
-// or the loop's iterator) that returns its operand:
-//   Sum(w.Val(*List()), [&](const char* c) -> auto& { return X(c); })
+// Product, Greatest and Least take an array of one index, own or bound, or a
+// body of the element (a name, an integer or the loop's iterator) that
+// returns its operand:
+//   Sum(w.Val(*List()), X)                                      X(c) for each c
+//   Sum(w.Val(*List()), [&](const char* c) { return X(c) * Y(c); })
 // Sum over a set of names and one of numbers takes a body of both, the
 // number fastest.
 //
@@ -39,6 +41,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "frame/arrays.h"
+#include "frame/external.h"
 #include "kz_set.h"
 #include "kz_value.h"
 #include "kz_varparam.h"
@@ -239,6 +243,47 @@ auto MakeAggregate(Set&& set, Body body) {
   return Aggregate<op, HeldSet<Set>, Body>{{}, std::forward<Set>(set), body};
 }
 
+// An array of one index, own or bound, as an aggregate's body: its element
+// at each name or number of the set.
+template <class A>
+struct IndexOf {};
+template <class T, class T2>
+struct IndexOf<KZ_ARRAY_S<T, T2>> {
+  using type = const char*;
+};
+template <class T, class T2>
+struct IndexOf<KZ_ARRAY_I<T, T2>> {
+  using type = int;
+};
+template <class A>
+struct IndexOf<KZ_External<A>> : IndexOf<A> {};
+template <class A>
+concept IsOneIndexArray = requires {
+  typename IndexOf<std::remove_cvref_t<A>>::type;
+};
+
+template <class View, class Index>
+struct Elements {
+  View array;  // a reference to an own array, the view of a linked one
+  decltype(auto) operator()(Index index) const { return array(index); }
+};
+// An aggregate's body: a callable, or a one-index array member itself, never
+// a copy of one (the formula would outlive its elements) nor another member.
+template <class Body>
+concept IsAggregateBody = (IsOneIndexArray<Body> && std::is_lvalue_reference_v<Body>) ||
+                          (!IsOneIndexArray<Body> && !std::is_base_of_v<KZ_Containable, std::remove_cvref_t<Body>>);
+// The body as the aggregate keeps it: a copy of a callable, or the array by
+// reference.
+template <IsAggregateBody Body>
+auto BodyOf(Body&& body) {
+  if constexpr (IsOneIndexArray<Body>) {
+    using View = decltype(ArrayView(body));
+    return Elements<View, typename IndexOf<std::remove_cvref_t<Body>>::type>{ArrayView(body)};
+  } else {
+    return std::decay_t<Body>(std::forward<Body>(body));
+  }
+}
+
 // op(body(name, number)) over the pairs of a set of names and a set of
 // numbers, the number fastest, all in one aggregate.
 template <EOp op, class Names, class Numbers, class Body>
@@ -316,10 +361,12 @@ KZ_EXPR_FUNCTION2(Pow, opPower)
 KZ_EXPR_FUNCTION2(Delay, opDelay)
 #undef KZ_EXPR_FUNCTION2
 
-#define KZ_EXPR_AGGREGATE(NAME, CODE)                           \
-  template <class Set, class Body>                              \
-  requires std::is_base_of_v<YWValue, std::remove_cvref_t<Set>> \
-  auto NAME(Set&& set, Body body) { return expr::MakeAggregate<CODE>(std::forward<Set>(set), body); }
+#define KZ_EXPR_AGGREGATE(NAME, CODE)                                                                 \
+  template <class Set, expr::IsAggregateBody Body>                                                    \
+  requires std::is_base_of_v<YWValue, std::remove_cvref_t<Set>>                                       \
+  auto NAME(Set&& set, Body&& body) {                                                                 \
+    return expr::MakeAggregate<CODE>(std::forward<Set>(set), expr::BodyOf(std::forward<Body>(body))); \
+  }
 KZ_EXPR_AGGREGATE(Sum, opSigma)
 KZ_EXPR_AGGREGATE(Product, opProduct)
 KZ_EXPR_AGGREGATE(Greatest, opSetMax)
