@@ -36,6 +36,7 @@ void NamedCompositionStatements(M& m, Assigner& a) {
 // each product of the first sum in the order `pair` writes it.
 template <class Walk, class M, class Fraction, class Pair, class Property>
 void BasisFractions(Walk& w, M& m, int block, int statement, Fraction& fraction, Pair pair, Property& property) {
+  using expr::Sum;
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
   auto&& v = Ref(property);
   w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {

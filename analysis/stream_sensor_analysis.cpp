@@ -10,6 +10,8 @@
 #include "procedures/declarations.h"
 #include "types/equation_shapes.h"
 
+using expr::Der;
+
 namespace {
 
 // d/dt x * (3600 / TIMESCALER) = rate: x grows by the rate per hour.

@@ -5,6 +5,8 @@
 #include "types/data_access.h"
 #include "types/skipped_data.h"
 
+using expr::Abs, expr::Idx;
+
 const char* KZ_SIGNALSELECTOR::KZ_ContainerId() { return "Model SIGNALSELECTOR\tV7.2"; }
 
 template <class Reader>

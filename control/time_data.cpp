@@ -8,6 +8,8 @@
 #include "types/data_access.h"
 #include "types/skipped_data.h"
 
+using expr::Abs, expr::Idx, expr::Sum, expr::Time, expr::Trunc;
+
 namespace {
 constexpr int kLeastCount = 1, kMostCount = 32767;
 

@@ -89,6 +89,7 @@ void EflashPhaseSplit(M& m, Walk& w, const EflashSites& sites) {
 // compared with 0 before the component's type.
 template <class M, class Walk>
 void EflashReactions(M& m, Walk& w, const EflashSites& sites) {
+  using expr::Sum;
   using namespace eflash_detail;
   KZ_COMPONENTLISTNAME* list = m.ComponentList();
   // Each reactant of reaction r of the given type.

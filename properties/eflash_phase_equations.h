@@ -30,6 +30,7 @@ auto SaltFractions(M& m, Walk& w) {
 template <class M, class Walk>
 void EflashTrueComposition(M& m, Walk& w) {
   using namespace eflash_detail;
+  using expr::Sum;
   const bool vapour = SwitchIs(w, m.VALIDPHASES, "Vapor-Liquid");
   if (!vapour && !SwitchIs(w, m.VALIDPHASES, "Liquid-Only")) return;
   // total - ((vapour + liquid) + salt), without the vapour's term in a
@@ -78,6 +79,7 @@ void EflashVapourProperties(M& m, Walk& w, const CallColumn<EflashCall>& ids, co
 // with a vapour, the vapour's.
 template <class M, class Walk>
 void EflashLiquidSaltProperties(M& m, Walk& w, const EflashSites& sites) {
+  using expr::Sum;
   KZ_COMPONENTLISTNAME* list = m.ComponentList();
   const bool entropy = SwitchIs(w, m.ENTROPYCALCULATION, "Yes");
   w.Eq(5, "Mole_liq_salt", m.LSF - (m.LF + SaltFractions(m, w)));

@@ -142,6 +142,7 @@ class LleStatements {
   // SIGMA(j, X(j) * W(j)).
   template <class X, class W>
   auto WeightedSum(X& x, W& weight) {
+    using expr::Sum;
     return Sum(w.Val(*List()), [x = ArrayView(x), &weight](const char* c) { return x(c) * weight(c); });
   }
 

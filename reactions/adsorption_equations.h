@@ -31,6 +31,7 @@ void CheckAdsorptionTerms(Walk& w, M& m, Record& record, Refusal& refusal) {
 // exp(LNKADS(i)).
 template <class M, class Record, class Walk>
 void AdsorptionConstantEquations(Walk& w, M& m, Record& record, int block) {
+  using expr::Exp;
   w.ForI(w.Val(m.ADSTERMSET), [&](KZ_IntegerSetIter& i) {
     const int t = w.Val(i);
     w.Eq(block, "LnKadsTerm", m.LNKADS(t),
@@ -62,6 +63,7 @@ void AdsorptionFactorStatements(Walk& w, M& m, Record& record, KZ_ZOVRXNCFGMODEL
 // ADSCOMPDRVFORCETERM(i, c)) ^ ADS_POWER.
 template <class M, class Record, class Walk>
 void AdsorptionExpressionEquation(Walk& w, M& m, Record& record, int block, int statement) {
+  using expr::Pow, expr::Product, expr::Sum;
   if (w.Val(record.NADSTERM) <= 0) return FixedAt(w, block, statement, m.ADSEXPRESS, 1.0);
   // Each term's constant times the product of its components' factors.
   const auto term = [&](int i) {

@@ -8,6 +8,8 @@
 #include "reactions/reaction_equation_shapes.h"
 #include "types/equation_shapes.h"
 
+using expr::Sum;
+
 namespace {
 // The property routines' enthalpies of the reactant and product mixtures at
 // the reference state, by the reference phase.

@@ -7,6 +7,8 @@
 #include "reactions/reaction_terms.h"
 #include "types/equation_shapes.h"
 
+using expr::Exp, expr::Min, expr::Sum;
+
 const char* KZ_CALCKEQ::KZ_ContainerId() { return "Model CALCKEQ\tV7.2"; }
 
 void KZ_CALCKEQ::GlobalDefaults(Assigner& a) {

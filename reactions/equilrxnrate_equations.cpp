@@ -6,6 +6,8 @@
 #include "reactions/reaction_equation_shapes.h"
 #include "types/equation_shapes.h"
 
+using expr::Max, expr::Product;
+
 namespace {
 // Whether the class asks for distinct steady-state and dynamic equations.
 template <class Walk>

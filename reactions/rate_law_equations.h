@@ -83,6 +83,7 @@ void UserConcentrationEquations(Walk& w, M& m, KZ_ZOVRXNPARAMUNION& rec, int blo
 template <class M, class Walk, class Factor>
 void DrivingForceEquation(Walk& w, M& m, int block, const char* name, expr::Term term, expr::Term constant,
                           const YWValue& set, Factor factor) {
+  using expr::Product;
   w.Eq(block, name, term, 1.0 / expr::Term(m.DRVSCALE) * constant * Product(set, factor));
 }
 

@@ -4,6 +4,8 @@
 #include "types/data_access.h"
 #include "types/equation_shapes.h"
 
+using expr::Product;
+
 const char* KZ_ZOVRXNCFGMODEL::KZ_ContainerId() { return "Model ZOVRXNCFGMODEL\tV7.2"; }
 
 void KZ_ZOVRXNCFGMODEL::RecordDims() {

@@ -7,6 +7,8 @@
 #include "types/equation_shapes.h"
 #include "types/skipped_data.h"
 
+using expr::Sum;
+
 const char* KZ_ZOVRXNMODEL::KZ_ContainerId() { return "Model ZOVRXNMODEL\tV7.2"; }
 
 void KZ_ZOVRXNMODEL::RecordDims() {

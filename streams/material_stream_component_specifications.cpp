@@ -15,6 +15,7 @@
 // reports it once.
 #include "streams/material_stream_body.h"
 
+using expr::Sum;
 using material_stream::MassFractions;
 using material_stream::Normalised;
 using material_stream::OnStdVolumeBasis;

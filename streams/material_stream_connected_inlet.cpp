@@ -15,6 +15,7 @@
 // have no lower bound on their sums.
 #include "streams/material_stream_body.h"
 
+using expr::Sum;
 using material_stream::Normalised;
 using material_stream::SpecifiesFeed;
 using material_stream::TrueFeed;

@@ -120,6 +120,7 @@ void NoSecondMoment(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
 // times 1000.0, the second moment without a factor.
 template <class Walk>
 void ZerothFromSites(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
+  using expr::Sum;
   if (!s.Selects(w, s.SITEATTS, "SZMOM")) return;
   auto moments = Sum(
       w.Val(s.SITES), [&](int n) -> auto& { return s.IN_F.POLSITE(n, "SZMOM"); });
@@ -127,6 +128,7 @@ void ZerothFromSites(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
 }
 template <class Walk>
 void SegmentsFromSites(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
+  using expr::Sum;
   if (!s.Selects(w, s.SITESEGATTS, "SSFLOW")) return;
   w.ForS(w.Val(s.SEGMENTS), [&](KZ_StringSetIter& i) {
     const char* g = w.Val(i);
@@ -138,6 +140,7 @@ void SegmentsFromSites(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
 // Tested on "SSMOM" by the caller.
 template <class Walk>
 void SecondFromSites(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
+  using expr::Sum;
   auto moments = Sum(
       w.Val(s.SITES), [&](int n) -> auto& { return s.IN_F.POLSITE(n, "SSMOM"); });
   w.Eq(block, statement, s.SMOMC, moments * s.POLSCALES("SSMOM"));

@@ -4,6 +4,7 @@
 #include "streams/polymer_stream.h"
 #include "streams/polymer_stream_shapes.h"
 
+using expr::Sum;
 using polymer_stream::FixedOrConnected;
 
 template <class Walk>

@@ -8,6 +8,7 @@
 #include "streams/polymer_stream_shapes.h"
 #include "types/data_access.h"
 
+using expr::Idx, expr::Sum;
 using polymer_stream::Holds;
 
 template <class Walk>

@@ -17,6 +17,7 @@
 #include "streams/polymer_stream_shapes.h"
 #include "types/data_access.h"
 
+using expr::Abs, expr::Sum;
 using polymer_stream::FixedOrConnected;
 using stream_shapes::BlendSum;
 using stream_shapes::FeedClose;

@@ -7,6 +7,7 @@
 #include "streams/polymer_stream.h"
 #include "streams/polymer_stream_attribute_rows.h"
 
+using expr::Sum;
 using polymer_stream::AggregatePolymer;
 using polymer_stream::CatalystFlows;
 using polymer_stream::DissociatedPolymer;

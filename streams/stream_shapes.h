@@ -74,6 +74,7 @@ void InletFractionsFromMassFlows(Walk& w, Stream& s, int block, int k) {
 // one).
 template <class Walk, class Stream>
 void FeedClose(Walk& w, Stream& s, int block, int k) {
+  using expr::Sum;
   KZ_COMPONENTLISTNAME& inlet = *s.IN_F.ComponentList();
   if (ValueContains(w.Val(s.VALIDPHASES),
                     KZ_StrSetValue("Vapor-Liquid\"Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\""))) {

@@ -19,6 +19,8 @@
 #include "types/protocol.h"
 #include "types/variable_types.h"
 
+using expr::Greatest, expr::Idx, expr::Least, expr::Product, expr::Sum, expr::Time;
+
 // Scalars, an array over the component list, one over a set of numbers and
 // one over both; NK numbers are taken from 2, 5, 7. The formula operators
 // apply to the library's own variable and parameter types.

@@ -26,11 +26,15 @@
 // Sum over a set of names and one of numbers takes a body of both, the
 // number fastest.
 //
-// The operators are found by argument lookup: they are this namespace's, and
-// apply where an operand is a formula node, a variable or parameter type of
-// the library's own (types/catalogue_rows.h), or a bound one. A helper that
-// takes a member to write into a formula takes it as an expr::Term, which
-// any member, own, bound or a linked array's element, converts to.
+// The operators and functions are this namespace's, found by argument lookup
+// where an operand is a formula node, a variable or parameter type of the
+// library's own (types/catalogue_rows.h), or a bound one or an array of them.
+// A call with none among its arguments (Time(), Idx(i), an aggregate with a
+// body, a function of a host object) names its function where it is written:
+// `using expr::Sum;` after a file's includes, or in a header inside the
+// function. A helper that takes a member to write into a formula takes it as
+// an expr::Term, which any member, own, bound or a linked array's element,
+// converts to.
 //
 // Arithmetic between literals is refused rather than done by C++ before the
 // formula sees it: an int is no operand (1 / 2 * X would be 0 * X), and no
@@ -322,25 +326,19 @@ void Produce(Walk& w, Body& body) {
     body();
 }
 
-}  // namespace expr
-
-// An integer literal of a formula: 100_i.
-consteval expr::Integer operator""_i(unsigned long long value) {
-  if (value > INT_MAX) throw "an integer literal of a formula fits an int";
-  return {{}, static_cast<int>(value)};
-}
-
-inline expr::Derivative Der(KZ_Variable& x) { return {{}, &x}; }
+// The functions of formulas, found like the operators through a term among
+// their arguments.
+inline Derivative Der(KZ_Variable& x) { return {{}, &x}; }
 template <class T>
-requires expr::IsBound<KZ_External<T>> expr::Derivative Der(KZ_External<T>& x) { return Der(Ref(x)); }
-inline expr::Optional OptionalTerm(KZ_VarParam* x) { return {{}, x}; }
-inline expr::Index Idx(KZ_IntegerSetIter& i) { return {{}, &i}; }
-inline expr::Clock Time() { return {}; }
+requires IsBound<KZ_External<T>> Derivative Der(KZ_External<T>& x) { return Der(Ref(x)); }
+inline Optional OptionalTerm(KZ_VarParam* x) { return {{}, x}; }
+inline Index Idx(KZ_IntegerSetIter& i) { return {{}, &i}; }
+inline Clock Time() { return {}; }
 
 #define KZ_EXPR_FUNCTION1(NAME, CODE) \
   template <class A>                  \
-  requires expr::IsOperand<A>         \
-  auto NAME(A&& a) { return expr::MakeUnary<CODE>(std::forward<A>(a)); }
+  requires IsOperand<A>               \
+  auto NAME(A&& a) { return MakeUnary<CODE>(std::forward<A>(a)); }
 KZ_EXPR_FUNCTION1(Abs, opAbs)
 KZ_EXPR_FUNCTION1(Sqrt, opSqrt)
 KZ_EXPR_FUNCTION1(Sqr, opSqr)
@@ -350,10 +348,10 @@ KZ_EXPR_FUNCTION1(Trunc, opTruncate)
 KZ_EXPR_FUNCTION1(Unary17, opUnary17)
 #undef KZ_EXPR_FUNCTION1
 
-#define KZ_EXPR_FUNCTION2(NAME, CODE)                                          \
-  template <class A, class B>                                                  \
-  requires(expr::IsOperand<A> && expr::IsOperand<B>) auto NAME(A&& a, B&& b) { \
-    return expr::MakeBinary<CODE>(std::forward<A>(a), std::forward<B>(b));     \
+#define KZ_EXPR_FUNCTION2(NAME, CODE)                                \
+  template <class A, class B>                                        \
+  requires(IsOperand<A> && IsOperand<B>) auto NAME(A&& a, B&& b) {   \
+    return MakeBinary<CODE>(std::forward<A>(a), std::forward<B>(b)); \
   }
 KZ_EXPR_FUNCTION2(Max, opMax)
 KZ_EXPR_FUNCTION2(Min, opMin)
@@ -361,11 +359,11 @@ KZ_EXPR_FUNCTION2(Pow, opPower)
 KZ_EXPR_FUNCTION2(Delay, opDelay)
 #undef KZ_EXPR_FUNCTION2
 
-#define KZ_EXPR_AGGREGATE(NAME, CODE)                                                                 \
-  template <class Set, expr::IsAggregateBody Body>                                                    \
-  requires std::is_base_of_v<YWValue, std::remove_cvref_t<Set>>                                       \
-  auto NAME(Set&& set, Body&& body) {                                                                 \
-    return expr::MakeAggregate<CODE>(std::forward<Set>(set), expr::BodyOf(std::forward<Body>(body))); \
+#define KZ_EXPR_AGGREGATE(NAME, CODE)                                                     \
+  template <class Set, IsAggregateBody Body>                                              \
+  requires std::is_base_of_v<YWValue, std::remove_cvref_t<Set>>                           \
+  auto NAME(Set&& set, Body&& body) {                                                     \
+    return MakeAggregate<CODE>(std::forward<Set>(set), BodyOf(std::forward<Body>(body))); \
   }
 KZ_EXPR_AGGREGATE(Sum, opSigma)
 KZ_EXPR_AGGREGATE(Product, opProduct)
@@ -377,5 +375,13 @@ template <class Names, class Numbers, class Body>
 requires(std::is_base_of_v<YWValue, std::remove_cvref_t<Names>>&&
              std::is_base_of_v<YWValue, std::remove_cvref_t<Numbers>>) auto Sum(Names&& names, Numbers&& numbers,
                                                                                 Body body) {
-  return expr::MakePairAggregate<opSigma>(std::forward<Names>(names), std::forward<Numbers>(numbers), body);
+  return MakePairAggregate<opSigma>(std::forward<Names>(names), std::forward<Numbers>(numbers), body);
+}
+
+}  // namespace expr
+
+// An integer literal of a formula: 100_i.
+consteval expr::Integer operator""_i(unsigned long long value) {
+  if (value > INT_MAX) throw "an integer literal of a formula fits an int";
+  return {{}, static_cast<int>(value)};
 }
