@@ -90,7 +90,7 @@ void KZ_STRMSENSOR::AnalysisEquations(Walk& w) {
   if (requested("Cumulative flows")) {
     w.Call(Decl<KZProc_PSOLMODE>, 91, 119, 90609368, 0, nullptr, SOLMODE);
     w.When(
-        22, Abs(-1.0 + SOLMODE) < 1e-05,
+        22, Abs(-1.0_r + SOLMODE) < 1e-05_r,
         [&] {
           w.ForS(w.Val(*list), [&](KZ_StringSetIter& i) { w.Eq(91, 120, Der(FCCUM(w.Val(i))) + FCCUM(w.Val(i))); });
           w.ForS(w.Val(*list), [&](KZ_StringSetIter& i) { w.Eq(91, 121, Der(FMCCUM(w.Val(i))) + FMCCUM(w.Val(i))); });

@@ -45,7 +45,7 @@ void KZ_SIGNALSELECTOR::EquationSection(Walk& w) {
   const KZ_IntSetValue signals = Signals(w, false);
   w.ForI(signals, [&](KZ_IntegerSetIter& i) {
     w.When(
-        1, Abs(Idx(i) - SELSIG) < 0.4, [&] { w.Eq(1, 1, SIG(w.Val(i)), INPUT_(w.Val(i))); },
+        1, Abs(Idx(i) - SELSIG) < 0.4_r, [&] { w.Eq(1, 1, SIG(w.Val(i)), INPUT_(w.Val(i))); },
         [&] { w.Eq(1, 2, +SIG(w.Val(i))); });
   });
   w.Eq(2, 3, OUTPUT_, Sum(signals, SIG));

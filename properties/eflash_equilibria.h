@@ -64,7 +64,7 @@ void EflashPhaseSplit(M& m, Walk& w, const EflashSites& sites) {
   KZ_COMPONENTLISTNAME* list = m.ComponentList();
   RequiredVaporFraction(w, 5, m.VFR, m.VF, m.VFACTOR, m.LFACTOR);
   w.Eq(5, "Vapor_Fraction", m.VF1 - m.VF / (m.VF + m.LF));
-  w.Eq(5, "Liquid_Fraction", m.LF1 + (-1.0 + m.VF1));
+  w.Eq(5, "Liquid_Fraction", m.LF1 + (-1.0_r + m.VF1));
   if (SwitchIs(w, m.FLASHBASIS, "Equation")) {
     PhaseFactorCall(w, 5, "LFactorEq", sites.calls(EflashCall::kLiquidFactorCall), m.LF1, m.LFACTOR, m.ZFACTOR);
     PhaseFactorCall(w, 5, "VFactorEq", sites.calls(EflashCall::kVapourFactorCall), m.VF1, m.VFACTOR, m.ZFACTOR);

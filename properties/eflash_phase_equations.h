@@ -90,7 +90,7 @@ void EflashLiquidSaltProperties(M& m, Walk& w, const EflashSites& sites) {
          m.LSF * m.SLS - (m.LF * m.SL + Sum(w.Val(m.NSRXN), [&](int k) { return m.SF(k) * m.SS(k); })));
   w.Eq(5, "Rig_dens_mol_liq_salt",
        m.LSF / m.RHOLS - (m.LF / m.RHOL + Sum(w.Val(m.NSRXN), [&](int k) { return m.SF(k) / m.RHOS(k); })));
-  MassDensityRelation(w, 5, "Rig_dens_mas_liq_salt", m.RHOMLS, m.MWLS, m.RHOLS, 0.05);
+  MassDensityRelation(w, 5, "Rig_dens_mas_liq_salt", m.RHOMLS, m.MWLS, m.RHOLS, 0.05_r);
   w.Call(Decl<KZProc_PMOLWEIGHT>, 5, "Rig_MW_liq_salt", sites.calls(EflashCall::kLiquidSaltMolarWeight), 0, list,
          Over(m.XS, *list), m.MWLS);
   w.ForS(w.Val(*list), [&](KZ_StringSetIter& i) {
@@ -106,7 +106,7 @@ void EflashLiquidSaltProperties(M& m, Walk& w, const EflashSites& sites) {
            m.P, Over(m.X, *list), m.SL);
   w.Call(Decl<KZProc_PDENS_MOL_LIQ>, 5, "Rig_dens_mol_liq", sites.calls(EflashCall::kLiquidDensity), 0, list, m.T, m.P,
          Over(m.X, *list), m.RHOL);
-  MassDensityRelation(w, 5, "Rig_dens_mas_liq", m.RHOML, m.MWL, m.RHOL, 0.05);
+  MassDensityRelation(w, 5, "Rig_dens_mas_liq", m.RHOML, m.MWL, m.RHOL, 0.05_r);
   w.Call(Decl<KZProc_PMOLWEIGHT>, 5, "Rig_MW_liq", sites.calls(EflashCall::kLiquidMolarWeight), 0, list,
          Over(m.X, *list), m.MWL);
   if (SwitchIs(w, m.VALIDPHASES, "Vapor-Liquid"))

@@ -64,7 +64,7 @@ void AdsorptionFactorStatements(Walk& w, M& m, Record& record, KZ_ZOVRXNCFGMODEL
 template <class M, class Record, class Walk>
 void AdsorptionExpressionEquation(Walk& w, M& m, Record& record, int block, int statement) {
   using expr::Pow, expr::Product, expr::Sum;
-  if (w.Val(record.NADSTERM) <= 0) return FixedAt(w, block, statement, m.ADSEXPRESS, 1.0);
+  if (w.Val(record.NADSTERM) <= 0) return FixedAt(w, block, statement, m.ADSEXPRESS, 1.0_r);
   // Each term's constant times the product of its components' factors.
   const auto term = [&](int i) {
     return m.KADS(i) * Product(
@@ -72,5 +72,5 @@ void AdsorptionExpressionEquation(Walk& w, M& m, Record& record, int block, int 
                            [&m, i ](const char* c) -> auto& { return m.ADSCOMPDRVFORCETERM(i, c); });
   };
   w.Eq(block, "AdsExpressTerm", m.ADSEXPRESS,
-       1.0 / expr::Term(m.ADSSCALE) * Pow(Sum(w.Val(m.ADSTERMSET), term), record.ADS_POWER));
+       1.0_r / expr::Term(m.ADSSCALE) * Pow(Sum(w.Val(m.ADSTERMSET), term), record.ADS_POWER));
 }

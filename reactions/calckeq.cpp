@@ -72,7 +72,7 @@ void KZ_CALCKEQ::EquationSection(Walk& w) {
   CheckInputs(w, cfg, *record, reaction, refusal);
   if (refusal) return w.Refuse(refusal.Why());
   w.Eq(1, 1, TEQ, T + record->DTEQ(1));
-  const auto bounded = [&] { return Min(Exp(Ref(LNKEQ)(reaction)), 1e15); };
+  const auto bounded = [&] { return Min(Exp(Ref(LNKEQ)(reaction)), 1e15_r); };
   switch (EquilibriumPath(w, cfg, *record)) {
     case KeqPath::kCorrelation:
       w.Eq(2, "LnKeqTermCorr", Ref(LNKEQ)(reaction),

@@ -52,7 +52,7 @@ void KZ_MATERIALSTREAM::ComponentSpecifications(Walk& w) {
     each(set, [&](const char* i) {
       auto total = Sum(over, [&](const char* j) { return v(j) / factor(j); });
       if (floored)
-        w.Eq(block, k, z(i) * Max(total, 0.01 / Greatest(w.Val(list), MWC)) * factor(i), v(i));
+        w.Eq(block, k, z(i) * Max(total, 0.01_r / Greatest(w.Val(list), MWC)) * factor(i), v(i));
       else
         w.Eq(block, k, z(i) * total * factor(i), v(i));
     });

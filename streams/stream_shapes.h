@@ -59,9 +59,9 @@ void InletFractionsFromMassFlows(Walk& w, Stream& s, int block, int k) {
   KZ_COMPONENTLISTNAME& list = *s.ComponentList();
   w.ForS(Common(w, *s.IN_F.ComponentList(), s.FEEDINDEX, list), [&](KZ_StringSetIter& i) {
     const char* c = w.Val(i);
-    w.Eq(block, k, s.IN_F.Z(c), s.FMCR(c) / (s.MWC(c) * (1e-05 + Sum(Common(w, s.FEEDINDEX, list), [&](const char* j) {
-                                                           return s.FMCR(j) / s.MWC(j);
-                                                         }))));
+    w.Eq(block, k, s.IN_F.Z(c),
+         s.FMCR(c) / (s.MWC(c) * (1e-05_r + Sum(Common(w, s.FEEDINDEX, list),
+                                                [&](const char* j) { return s.FMCR(j) / s.MWC(j); }))));
   });
 }
 

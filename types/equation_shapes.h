@@ -43,7 +43,7 @@ void Equal(Walk& w, int block, Name name, expr::Term a, expr::Term b) {
 
 template <class Walk, class Name>
 void IsOne(Walk& w, int block, Name name, expr::Term x) {
-  w.Eq(block, name, -1.0 + x);
+  w.Eq(block, name, -1.0_r + x);
 }
 
 template <class Walk, class Name>
@@ -64,12 +64,12 @@ void ProductEquals(Walk& w, int block, Name name, expr::Term a, expr::Term b, ex
 // The density is the molar volume's reciprocal.
 template <class Walk, class Name>
 void Reciprocal(Walk& w, int block, Name name, expr::Term volume, expr::Term density) {
-  w.Eq(block, name, 1.0, volume * density);
+  w.Eq(block, name, 1.0_r, volume * density);
 }
 
 template <class Walk, class Name, class... Fractions>
 void FractionsSumToOne(Walk& w, int block, Name name, Fractions&... fractions) {
-  w.Eq(block, name, 1.0, (... + expr::Term(fractions)));
+  w.Eq(block, name, 1.0_r, (... + expr::Term(fractions)));
 }
 
 // A mixed quantity from each phase's share, its fraction times its value.
@@ -98,5 +98,5 @@ void SumBalance(Walk& w, int block, Name name, expr::Term factorA, A&& termsA, e
 
 template <class Walk, class Name, class A>
 void SumIsOne(Walk& w, int block, Name name, A&& terms, KZ_COMPONENTLISTNAME& list) {
-  w.Eq(block, name, -1.0 + Sum(w.Val(list), terms));
+  w.Eq(block, name, -1.0_r + Sum(w.Val(list), terms));
 }

@@ -5,14 +5,14 @@
 // in when it is a temporary (HeldSet).
 //
 //   w.Eq(4, 6, DBHIS, 100_i * DBHI / (PVMAX - PVMIN));   lhs = rhs, sent as lhs - rhs
-//   w.Eq(8, 10, 60.0 * (PVFILTER * Der(PVSF)) / TIMESCALER + (PVSF - PVS));   a residual as given
-//   w.When(4, Abs(-1.0 + SOLMODE) > TOL, then, otherwise);                    a condition
+//   w.Eq(8, 10, 60.0_r * (PVFILTER * Der(PVSF)) / TIMESCALER + (PVSF - PVS));   a residual as given
+//   w.When(4, Abs(-1.0_r + SOLMODE) > TOL, then, otherwise);                    a condition
 //
 // Operands: a member or an element (`X`, `Y(c)`), own or bound: an external
 // reference stands for the object it is linked to, looked up when the
 // formula is built. `Der(x)` is x's time derivative, `Idx(i)` a loop index's
 // value, `OptionalTerm(p)` the member p points to or, for null, nothing (an
-// aggregate's operand that only some elements have). A double is a real
+// aggregate's operand that only some elements have). `0.5_r` is a real
 // literal, `100_i` an integer one, a string a text. Operators group as C++
 // groups them, left to right within a level, so `a / b / c` is (a / b) / c.
 // Comparisons, && and || give the host's relational and logical operators.
@@ -36,12 +36,15 @@
 // an expr::Term, which any member, own, bound or a linked array's element,
 // converts to.
 //
-// Arithmetic between literals is refused rather than done by C++ before the
-// formula sees it: an int is no operand (1 / 2 * X would be 0 * X), and no
-// operator takes two literals (1_i / 2_i). Write the folded value, a double
-// (0.5 * X).
+// Arithmetic between numbers is refused rather than done by C++ before the
+// formula sees it: an int or a double is no operand (1 / 2 * 1.0 * X would be
+// 0.0 * X), and no operator takes two literals (1_i / 2_i, 3.6_r * 0.01_r).
+// Write the value the formula folds to as one literal (0.5_r * X).
 #pragma once
+#include <bit>
 #include <climits>
+#include <cstdint>
+#include <limits>
 #include <type_traits>
 #include <utility>
 
@@ -131,7 +134,7 @@ struct Text : Node {
 template <class T>
 concept IsText = std::is_convertible_v<T, const char*>;
 template <class T>
-concept IsLiteral = Is<T, double> || Is<T, Integer> || Is<T, Real> || Is<T, Text> || IsText<T>;
+concept IsLiteral = Is<T, Integer> || Is<T, Real> || Is<T, Text> || IsText<T>;
 // An operand that is no literal: at least one of an operator's operands is
 // one, so that arithmetic on numbers stays plain and literals are never
 // combined.
@@ -150,8 +153,6 @@ auto Lift(T&& x) {
   } else if constexpr (IsMember<T> || IsBound<T>) {
     static_assert(std::is_lvalue_reference_v<T>, "a member is taken by reference, never a copy of it");
     return Term(x);
-  } else if constexpr (std::is_same_v<U, double>) {
-    return Real{{}, x};
   } else {
     return Text{{}, x};
   }
@@ -207,8 +208,8 @@ KZ_EXPR_BINARY(&&, opAnd)
 KZ_EXPR_BINARY(||, opOr)
 #undef KZ_EXPR_BINARY
 
-// +x, the form of x = 0; -x negated. The minus of an integer literal is
-// part of the literal: -1_i is the integer -1.
+// +x, the form of x = 0; -x negated. The minus of a literal is part of the
+// literal: -1_i is the integer -1, -2.5_r the real -2.5.
 template <IsTerm A>
 auto operator+(A&& a) {
   return MakeUnary<opUnaryPlus>(std::forward<A>(a));
@@ -218,6 +219,7 @@ auto operator-(A&& a) {
   return MakeUnary<opNegate>(std::forward<A>(a));
 }
 constexpr Integer operator-(Integer literal) { return {{}, -literal.value}; }
+constexpr Real operator-(Real literal) { return {{}, -literal.value}; }
 
 // op(body(e) for e in set), up to the aggregate's end token. The body gets
 // each element by the kind of its parameter: a name or an integer, or the
@@ -384,4 +386,18 @@ requires(std::is_base_of_v<YWValue, std::remove_cvref_t<Names>>&&
 consteval expr::Integer operator""_i(unsigned long long value) {
   if (value > INT_MAX) throw "an integer literal of a formula fits an int";
   return {{}, static_cast<int>(value)};
+}
+
+// A real literal of a formula: 0.5_r, the double nearest the decimal written
+// (its sign is the minus before it). The compiler reads the decimal to the
+// nearest long double; where that lies halfway between two doubles, which of
+// them is the decimal's nearest is unknown here, and the literal is refused.
+consteval expr::Real operator""_r(long double value) {
+  const double nearest = static_cast<double>(value);
+  if (nearest > std::numeric_limits<double>::max()) throw "a real literal of a formula fits a double";
+  const auto bits = std::bit_cast<std::uint64_t>(nearest);
+  const double other = std::bit_cast<double>(value > nearest ? bits + 1 : bits - 1);
+  if (value != nearest && value == (static_cast<long double>(nearest) + other) / 2)
+    throw "a real literal of a formula halfway between two doubles: write the one meant";
+  return {{}, nearest};
 }
