@@ -30,7 +30,7 @@ TEST(ExportSurface, TheLibraryExportsEveryClassAndNothingThatStaysInside) {
   const std::vector<std::string>& exports = LibraryExports();
   ASSERT_FALSE(exports.empty()) << TAVRELO_LIBRARY_PATH;
   const std::vector<SurfaceCheck> checks = CheckExportSurface(exports);
-  // A vtable for each of the 74 types' and 172 declarations' classes at least.
+  // A vtable for each of the types' and 172 declarations' classes at least.
   EXPECT_GT(checks.size(), 2u * 172u);
   EXPECT_EQ(Failed(checks), std::vector<std::string>{});
 }
