@@ -12,14 +12,14 @@
 #include "types/form.h"
 #include "types/variable_types.h"
 
-#define KZ_NAMED_COMPOSITION_MEMBERS(M)                \
-  M(COMPBASIS, KZ_External<KZ_STRINGPARAMETER>)        \
-  M(FLOWBASIS, KZ_External<KZ_STRINGPARAMETER>)        \
-  M(MWC, KZ_External<KZ_ARRAY_S<KZ_MOLWEIGHT>>)        \
-  M(VLSTDC, KZ_External<KZ_ARRAY_S<KZ_VOL_MOL_LIQ>>)   \
-  M(ZN, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))  \
-  M(ZMN, KZ_ARRAY_S<KZ_MASSFRACTION>, Dim(Components)) \
-  M(ZVLSTDN, KZ_ARRAY_S<KZ_FRACTION>, Dim(Components))
+#define KZ_NAMED_COMPOSITION_MEMBERS(M)                   \
+  M(COMPBASIS, KZ_External<KZ_STRINGPARAMETER>)           \
+  M(FLOWBASIS, KZ_External<KZ_STRINGPARAMETER>)           \
+  M(MWC, KZ_External<KZ_ARRAY_S<KZ_MOLWEIGHT>>)           \
+  M(VLSTDC, KZ_External<KZ_ARRAY_S<KZ_VOL_MOL_LIQ>>)      \
+  M(ZN, KZ_ARRAY_S<KZ_MOLEFRACTION>, KZ_DIM(Components))  \
+  M(ZMN, KZ_ARRAY_S<KZ_MASSFRACTION>, KZ_DIM(Components)) \
+  M(ZVLSTDN, KZ_ARRAY_S<KZ_FRACTION>, KZ_DIM(Components))
 
 // The mole composition must be given; it starts at zero.
 template <class M>
@@ -36,11 +36,12 @@ void NamedCompositionStatements(M& m, Assigner& a) {
 // each product of the first sum in the order `pair` writes it.
 template <class Walk, class M, class Fraction, class Pair, class Property>
 void BasisFractions(Walk& w, M& m, int block, int statement, Fraction& fraction, Pair pair, Property& property) {
+  using expr::Sum;
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
   auto&& v = Ref(property);
   w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
     const char* c = w.Val(i);
-    w.Eq(block, statement, fraction(c) * Sum(w.Val(list), pair), SumOver(w, m.ZN, list) * m.ZN(c) * v(c));
+    w.Eq(block, statement, fraction(c) * Sum(w.Val(list), pair), Sum(w.Val(list), m.ZN) * m.ZN(c) * v(c));
   });
 }
 

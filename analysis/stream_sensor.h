@@ -26,73 +26,73 @@
 #include "types/stream_state_rows.h"
 #include "types/variable_types.h"
 
-#define KZ_STRMSENSOR_MEMBERS(M)                                                                     \
-  M(GLOBALTIMESCALER, KZ_Global<KZ_TIMESCALERPARAMETER>, "Seconds per model time unit")              \
-  M(F, KZ_External<KZ_FLOW_MOL_REV>)                                                                 \
-  M(FV, KZ_External<KZ_FLOW_VOL_REV>)                                                                \
-  M(H, KZ_External<KZ_ENTH_MOL>)                                                                     \
-  M(MWC, KZ_External<KZ_ARRAY_S<KZ_MOLWEIGHT>>)                                                      \
-  M(P, KZ_External<KZ_PRESSURE>)                                                                     \
-  M(TSTREAM, KZ_External<KZ_TEMPERATURE>)                                                            \
-  M(Z, KZ_External<KZ_ARRAY_S<KZ_MOLEFRACTION>>)                                                     \
-  M(TIMESCALER, KZ_TIMESCALERPARAMETER)                                                              \
-  M(VALIDPROPERTIES, KZ_STRINGSET)                                                                   \
-  M(VALIDPHASES, KZ_VALIDFWPHASETYPE, "Valid phases")                                                \
-  M(CALCPHASEPROPS, KZ_YESNO, "Calculate phase properties")                                          \
-  M(PROPERTYLIST, KZ_STRINGSET, "Required properties")                                               \
-  M(PROPPHASE, KZ_PROPPHASETYPE_STRMSENSOR, "Calculate properties for phase")                        \
-  M(PROPPRESSURE, KZ_PRESSURE, "Property pressure")                                                  \
-  M(PROPLVOLPCDIST, KZ_PERCENT, "Property liquid volume % distilled")                                \
-  M(SG, KZ_REALVARIABLE, "Specific Gravity (60/60F)")                                                \
-  M(WAT, KZ_REALVARIABLE, "Watson UOP K-factor")                                                     \
-  M(CETANENO, KZ_REALVARIABLE, "Cetane Number")                                                      \
-  M(REIDVP, KZ_PRESSURE, "Reid Vapor Pressure")                                                      \
-  M(D86T, KZ_TEMPERATURE, "ASTM D86 Temperature")                                                    \
-  M(D1160T, KZ_TEMPERATURE, "ASTM D1160 Temperature")                                                \
-  M(QVALGRS, KZ_ENTH_MASS, "Gross heating value")                                                    \
-  M(QVALNET, KZ_ENTH_MASS, "Net heating value")                                                      \
-  M(PH, KZ_PH, "pH")                                                                                 \
-  M(FCCUM, KZ_ARRAY_S<KZ_HOLDUP_MOL>, "Cumulative component mole flow", Dim(Components))             \
-  M(FMCCUM, KZ_ARRAY_S<KZ_HOLDUP_MASS>, "Cumulative component mass flow", Dim(Components))           \
-  M(FCUM, KZ_HOLDUP_MOL, "Cumulative total mole flow")                                               \
-  M(FMCUM, KZ_HOLDUP_MASS, "Cumulative total mass flow")                                             \
-  M(FVCUM, KZ_VOLUME, "Cumulative total volume flow")                                                \
-  M(TRUE_Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, "True vapor phase molefraction", Dim(Components))           \
-  M(TRUE_X, KZ_ARRAY_S<KZ_MOLEFRACTION>, "True liquid phase molefraction", Dim(Components))          \
-  M(TRUE_S, KZ_ARRAY_S<KZ_MOLEFRACTION>, "True solid phase molefraction", Dim(Components))           \
-  M(TRUE_VF, KZ_VAPFRACTION, "True molar vapor fraction")                                            \
-  M(TRUE_SF, KZ_SOLFRACTION, "True molar solid fraction")                                            \
-  M(TRUEAPPRATIO, KZ_RATIO_, "True to apparent mole ratio")                                          \
-  M(TRUETOTALFLOW, KZ_FLOW_MOL_REV, "True total mole flow")                                          \
-  M(TRUETOTALLIQUIDFLOW, KZ_FLOW_MOL_REV, "True liquid mole flow")                                   \
-  M(TRUETOTALSOLIDFLOW, KZ_FLOW_MOL_REV, "True solid mole flow")                                     \
-  M(TRUETOTALVAPORFLOW, KZ_FLOW_MOL_REV, "True vapor mole flow")                                     \
-  M(TRUESOLIDFLOW, KZ_ARRAY_S<KZ_FLOW_MOL_REV>, "True solid component mole flow", Dim(Components))   \
-  M(TRUELIQUIDFLOW, KZ_ARRAY_S<KZ_FLOW_MOL_REV>, "True liquid component mole flow", Dim(Components)) \
-  M(TRUEVAPORFLOW, KZ_ARRAY_S<KZ_FLOW_MOL_REV>, "True vapor component mole flow", Dim(Components))   \
-  M(TRUEFLOW, KZ_ARRAY_S<KZ_FLOW_MOL_REV>, "True total component mole flow", Dim(Components))        \
-  M(T, KZ_TEMPERATURE, "Temperature")                                                                \
-  M(TFLASH, KZ_TEMPERATURE)                                                                          \
-  M(ZPROPS, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                                            \
-  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Vapor mole fraction", Dim(Components))                          \
-  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid mole fraction", Dim(Components))                         \
-  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid 1 mole fraction", Dim(Components))                      \
-  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid 2 mole fraction", Dim(Components))                      \
-  KZ_STREAM_PHASE_FRACTIONS(M)                                                                       \
-  M(MW, KZ_MOLWEIGHT, "Molar weight")                                                                \
-  M(RHO, KZ_DENS_MOL, "Molar density")                                                               \
-  M(RHOM, KZ_DENS_MASS, "Mass density")                                                              \
-  M(RHOMV, KZ_DENS_MASS_VAP, "Vapor mass density")                                                   \
-  M(RHOML, KZ_DENS_MASS_LIQ, "Liquid mass density")                                                  \
-  M(RHOML1, KZ_DENS_MASS_LIQ, "Liquid1 mass density")                                                \
-  M(RHOML2, KZ_DENS_MASS_LIQ, "Liquid2 mass density")                                                \
-  KZ_STREAM_PHASE_PROPERTIES(M)                                                                      \
-  M(SOLMODE, KZ_NOTYPE)                                                                              \
-  KZ_STREAM_PROPERTY_MODELS(M)                                                                       \
-  M(POLYMER_IN_STREAM, KZ_YESNO, "Yes if stream contains any polymer")                               \
-  M(SEGMENTS, KZ_STRINGSET)                                                                          \
-  M(ZMOMC, KZ_ZMOM_MASS)                                                                             \
-  M(SFLOWC, KZ_ARRAY_S<KZ_SEG_MASS>, Dim(SEGMENTS))                                                  \
+#define KZ_STRMSENSOR_MEMBERS(M)                                                                        \
+  M(GLOBALTIMESCALER, KZ_Global<KZ_TIMESCALERPARAMETER>, "Seconds per model time unit")                 \
+  M(F, KZ_External<KZ_FLOW_MOL_REV>)                                                                    \
+  M(FV, KZ_External<KZ_FLOW_VOL_REV>)                                                                   \
+  M(H, KZ_External<KZ_ENTH_MOL>)                                                                        \
+  M(MWC, KZ_External<KZ_ARRAY_S<KZ_MOLWEIGHT>>)                                                         \
+  M(P, KZ_External<KZ_PRESSURE>)                                                                        \
+  M(TSTREAM, KZ_External<KZ_TEMPERATURE>)                                                               \
+  M(Z, KZ_External<KZ_ARRAY_S<KZ_MOLEFRACTION>>)                                                        \
+  M(TIMESCALER, KZ_TIMESCALERPARAMETER)                                                                 \
+  M(VALIDPROPERTIES, KZ_STRINGSET)                                                                      \
+  M(VALIDPHASES, KZ_VALIDFWPHASETYPE, "Valid phases")                                                   \
+  M(CALCPHASEPROPS, KZ_YESNO, "Calculate phase properties")                                             \
+  M(PROPERTYLIST, KZ_STRINGSET, "Required properties")                                                  \
+  M(PROPPHASE, KZ_PROPPHASETYPE_STRMSENSOR, "Calculate properties for phase")                           \
+  M(PROPPRESSURE, KZ_PRESSURE, "Property pressure")                                                     \
+  M(PROPLVOLPCDIST, KZ_PERCENT, "Property liquid volume % distilled")                                   \
+  M(SG, KZ_REALVARIABLE, "Specific Gravity (60/60F)")                                                   \
+  M(WAT, KZ_REALVARIABLE, "Watson UOP K-factor")                                                        \
+  M(CETANENO, KZ_REALVARIABLE, "Cetane Number")                                                         \
+  M(REIDVP, KZ_PRESSURE, "Reid Vapor Pressure")                                                         \
+  M(D86T, KZ_TEMPERATURE, "ASTM D86 Temperature")                                                       \
+  M(D1160T, KZ_TEMPERATURE, "ASTM D1160 Temperature")                                                   \
+  M(QVALGRS, KZ_ENTH_MASS, "Gross heating value")                                                       \
+  M(QVALNET, KZ_ENTH_MASS, "Net heating value")                                                         \
+  M(PH, KZ_PH, "pH")                                                                                    \
+  M(FCCUM, KZ_ARRAY_S<KZ_HOLDUP_MOL>, "Cumulative component mole flow", KZ_DIM(Components))             \
+  M(FMCCUM, KZ_ARRAY_S<KZ_HOLDUP_MASS>, "Cumulative component mass flow", KZ_DIM(Components))           \
+  M(FCUM, KZ_HOLDUP_MOL, "Cumulative total mole flow")                                                  \
+  M(FMCUM, KZ_HOLDUP_MASS, "Cumulative total mass flow")                                                \
+  M(FVCUM, KZ_VOLUME, "Cumulative total volume flow")                                                   \
+  M(TRUE_Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, "True vapor phase molefraction", KZ_DIM(Components))           \
+  M(TRUE_X, KZ_ARRAY_S<KZ_MOLEFRACTION>, "True liquid phase molefraction", KZ_DIM(Components))          \
+  M(TRUE_S, KZ_ARRAY_S<KZ_MOLEFRACTION>, "True solid phase molefraction", KZ_DIM(Components))           \
+  M(TRUE_VF, KZ_VAPFRACTION, "True molar vapor fraction")                                               \
+  M(TRUE_SF, KZ_SOLFRACTION, "True molar solid fraction")                                               \
+  M(TRUEAPPRATIO, KZ_RATIO_, "True to apparent mole ratio")                                             \
+  M(TRUETOTALFLOW, KZ_FLOW_MOL_REV, "True total mole flow")                                             \
+  M(TRUETOTALLIQUIDFLOW, KZ_FLOW_MOL_REV, "True liquid mole flow")                                      \
+  M(TRUETOTALSOLIDFLOW, KZ_FLOW_MOL_REV, "True solid mole flow")                                        \
+  M(TRUETOTALVAPORFLOW, KZ_FLOW_MOL_REV, "True vapor mole flow")                                        \
+  M(TRUESOLIDFLOW, KZ_ARRAY_S<KZ_FLOW_MOL_REV>, "True solid component mole flow", KZ_DIM(Components))   \
+  M(TRUELIQUIDFLOW, KZ_ARRAY_S<KZ_FLOW_MOL_REV>, "True liquid component mole flow", KZ_DIM(Components)) \
+  M(TRUEVAPORFLOW, KZ_ARRAY_S<KZ_FLOW_MOL_REV>, "True vapor component mole flow", KZ_DIM(Components))   \
+  M(TRUEFLOW, KZ_ARRAY_S<KZ_FLOW_MOL_REV>, "True total component mole flow", KZ_DIM(Components))        \
+  M(T, KZ_TEMPERATURE, "Temperature")                                                                   \
+  M(TFLASH, KZ_TEMPERATURE)                                                                             \
+  M(ZPROPS, KZ_ARRAY_S<KZ_MOLEFRACTION>, KZ_DIM(Components))                                            \
+  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Vapor mole fraction", KZ_DIM(Components))                          \
+  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid mole fraction", KZ_DIM(Components))                         \
+  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid 1 mole fraction", KZ_DIM(Components))                      \
+  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid 2 mole fraction", KZ_DIM(Components))                      \
+  KZ_STREAM_PHASE_FRACTIONS(M)                                                                          \
+  M(MW, KZ_MOLWEIGHT, "Molar weight")                                                                   \
+  M(RHO, KZ_DENS_MOL, "Molar density")                                                                  \
+  M(RHOM, KZ_DENS_MASS, "Mass density")                                                                 \
+  M(RHOMV, KZ_DENS_MASS_VAP, "Vapor mass density")                                                      \
+  M(RHOML, KZ_DENS_MASS_LIQ, "Liquid mass density")                                                     \
+  M(RHOML1, KZ_DENS_MASS_LIQ, "Liquid1 mass density")                                                   \
+  M(RHOML2, KZ_DENS_MASS_LIQ, "Liquid2 mass density")                                                   \
+  KZ_STREAM_PHASE_PROPERTIES(M)                                                                         \
+  M(SOLMODE, KZ_NOTYPE)                                                                                 \
+  KZ_STREAM_PROPERTY_MODELS(M)                                                                          \
+  M(POLYMER_IN_STREAM, KZ_YESNO, "Yes if stream contains any polymer")                                  \
+  M(SEGMENTS, KZ_STRINGSET)                                                                             \
+  M(ZMOMC, KZ_ZMOM_MASS)                                                                                \
+  M(SFLOWC, KZ_ARRAY_S<KZ_SEG_MASS>, KZ_DIM(SEGMENTS))                                                  \
   M(SMOMC, KZ_SMOM_MASS)
 
 class TAVRELO_API KZ_STRMSENSOR : public KZ_GENERICMODEL {

@@ -10,6 +10,8 @@
 #include "procedures/declarations.h"
 #include "types/equation_shapes.h"
 
+using expr::Der;
+
 namespace {
 
 // d/dt x * (3600 / TIMESCALER) = rate: x grows by the rate per hour.
@@ -21,7 +23,7 @@ void GrowsBy(Walk& w, int statement, KZ_Variable& x, KZ_TIMESCALERPARAMETER& tim
 // total = the sum of the amounts over the components.
 template <class Walk, class Amounts>
 void SumsTo(Walk& w, int statement, expr::Term total, Amounts& amounts, KZ_COMPONENTLISTNAME& list) {
-  w.Eq(91, statement, total, SumOver(w, amounts, list));
+  w.Eq(91, statement, total, Sum(w.Val(list), amounts));
 }
 
 // The polymer attributes of the stream, handed to the sub-model `s` as
@@ -88,7 +90,7 @@ void KZ_STRMSENSOR::AnalysisEquations(Walk& w) {
   if (requested("Cumulative flows")) {
     w.Call(Decl<KZProc_PSOLMODE>, 91, 119, 90609368, 0, nullptr, SOLMODE);
     w.When(
-        22, Abs(-1.0 + SOLMODE) < 1e-05,
+        22, Abs(-1.0_r + SOLMODE) < 1e-05_r,
         [&] {
           w.ForS(w.Val(*list), [&](KZ_StringSetIter& i) { w.Eq(91, 120, Der(FCCUM(w.Val(i))) + FCCUM(w.Val(i))); });
           w.ForS(w.Val(*list), [&](KZ_StringSetIter& i) { w.Eq(91, 121, Der(FMCCUM(w.Val(i))) + FMCCUM(w.Val(i))); });

@@ -8,6 +8,8 @@
 #include "frame/value_helpers.h"
 #include "properties/conventions.h"
 
+using expr::Sum;
+
 namespace {
 
 // sub = own, as statement N in block N - 6.

@@ -17,7 +17,7 @@ template <class Walk>
 void KZ_LOGICCOMPARE::EquationSection(Walk& w) {
   auto compare = [&](int holds, auto relation) {
     w.When(
-        holds + 1, relation, [&] { w.Eq(1, holds, -1.0 + OUTPUT_); }, [&] { w.Eq(1, holds + 1, +OUTPUT_); });
+        holds + 1, relation, [&] { w.Eq(1, holds, -1.0_r + OUTPUT_); }, [&] { w.Eq(1, holds + 1, +OUTPUT_); });
   };
   auto option = [&](const char* name) { return TextIs(w.Val(LOGICCOMP), name); };
   if (option("GT"))

@@ -79,15 +79,14 @@ void KZ_LOGICGATE::EquationSection(Walk& w) {
   if (inputs.SetSize() == 0) return w.Refuse("NINPUTS is too large to build the gate's inputs");
   const Gate gate = GateType(w);
 
-  auto input = [&](int i) -> auto& { return INPUT_(i); };
-  auto least = Least(inputs, input);
-  auto greatest = Greatest(inputs, input);
+  auto least = Least(inputs, INPUT_);
+  auto greatest = Greatest(inputs, INPUT_);
   // While INPUT_(1) is `level` the output is the input delayed by DURATION
   // minutes, in model time units; otherwise the input itself.
   auto timer = [&](int statement, expr::Integer level) {
     w.When(
         statement + 1, level == INPUT_(1),
-        [&] { w.Eq(1, statement, OUTPUT_, Delay(INPUT_(1), DURATION / (0.016666666666666666 * TIMESCALER))); },
+        [&] { w.Eq(1, statement, OUTPUT_, Delay(INPUT_(1), DURATION / (0.016666666666666666_r * TIMESCALER))); },
         [&] { w.Eq(1, statement + 1, OUTPUT_, INPUT_(1)); });
   };
 
@@ -102,13 +101,13 @@ void KZ_LOGICGATE::EquationSection(Walk& w) {
       w.Eq(1, 3, OUTPUT_ + (least - greatest));
       break;
     case Gate::kNot:
-      w.ForI(inputs, [&](KZ_IntegerSetIter& i) { w.Eq(1, 4, OUTPUT_ + (-1.0 + INPUT_(w.Val(i)))); });
+      w.ForI(inputs, [&](KZ_IntegerSetIter& i) { w.Eq(1, 4, OUTPUT_ + (-1.0_r + INPUT_(w.Val(i)))); });
       break;
     case Gate::kNand:
-      w.Eq(1, 5, OUTPUT_ + (-1.0 + least));
+      w.Eq(1, 5, OUTPUT_ + (-1.0_r + least));
       break;
     case Gate::kNor:
-      w.Eq(1, 6, OUTPUT_ + (-1.0 + greatest));
+      w.Eq(1, 6, OUTPUT_ + (-1.0_r + greatest));
       break;
     case Gate::kXnor:
       w.Eq(1, 7, OUTPUT_, 1_i - greatest + least);

@@ -16,7 +16,7 @@
   M(LOGICGA, KZ_LOGICGATYPE_LOGICGATE, "Logic gate type")                               \
   M(TIMESCALER, KZ_TIMESCALERPARAMETER)                                                 \
   M(NINPUTS, KZ_INTEGERPARAMETER)                                                       \
-  M(INPUT_, KZ_ARRAY_I<KZ_CONTROL_SIGNAL>, "Binary input", Dim(KZ_INPUT__SET1))         \
+  M(INPUT_, KZ_ARRAY_I<KZ_CONTROL_SIGNAL>, "Binary input", KZ_DIM(KZ_INPUT__SET1))      \
   M(KZ_INPUT__SET1, KZ_INTEGERSET)                                                      \
   M(OUTPUT_, KZ_CONTROL_SIGNAL, "Binary output")                                        \
   M(DURATION, KZ_TIMEMIN, "time interval")                                              \

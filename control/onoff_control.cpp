@@ -9,8 +9,8 @@
 namespace {
 // The relay's lag factor: one unit in the last place above the double
 // nearest 0.036, as the solver has always been given it.
-constexpr double kRelayFactor = 0.036000000000000004;
-static_assert(std::bit_cast<std::uint64_t>(kRelayFactor) == 0x3FA26E978D4FDF3C);
+constexpr expr::Real kRelayFactor = 0.036000000000000004_r;
+static_assert(std::bit_cast<std::uint64_t>(kRelayFactor.value) == 0x3FA26E978D4FDF3C);
 }  // namespace
 
 const char* KZ_ONOFFCONTROL::KZ_ContainerId() { return "Model ONOFFCONTROL\tV7.2"; }
@@ -71,9 +71,9 @@ template <class Walk>
 void KZ_ONOFFCONTROL::EquationSection(Walk& w) {
   // x in percent of its range.
   auto percentOf = [](expr::Term x, expr::Term low, expr::Term high) { return 100_i * (x - low) / (high - low); };
-  auto dynamic = Abs(-1.0 + SOLMODE) > TOL;
-  auto inManual = AUTOMAN > 0.5 && AUTOMAN < 1.5;
-  auto inAutomatic = AUTOMAN < 0.5;
+  auto dynamic = Abs(-1.0_r + SOLMODE) > TOL;
+  auto inManual = AUTOMAN > 0.5_r && AUTOMAN < 1.5_r;
+  auto inAutomatic = AUTOMAN < 0.5_r;
   bool tracksPv = TextIs(w.Val(PVTRACK), "Yes");
   // The relay: OPMAN lags toward one end of the output range.
   auto movesToward = [&](int statement, expr::Term end) {
@@ -111,7 +111,7 @@ void KZ_ONOFFCONTROL::EquationSection(Walk& w) {
   w.Eq(6, 8, OPS, percentOf(OP, OPMIN, OPMAX));
   w.Eq(7, 9, OPMANS, percentOf(OPMAN, OPMIN, OPMAX));
   // First-order filter: 60*PVFILTER seconds against TIMESCALER seconds per time unit.
-  w.Eq(8, 10, 60.0 * (PVFILTER * Der(PVSF)) / TIMESCALER + (PVSF - PVS));
+  w.Eq(8, 10, 60.0_r * (PVFILTER * Der(PVSF)) / TIMESCALER + (PVSF - PVS));
 
   // The set point: in manual it may track PV, otherwise it holds, or at
   // steady state takes SPO.

@@ -5,6 +5,8 @@
 #include "types/data_access.h"
 #include "types/skipped_data.h"
 
+using expr::Abs, expr::Idx;
+
 const char* KZ_SIGNALSELECTOR::KZ_ContainerId() { return "Model SIGNALSELECTOR\tV7.2"; }
 
 template <class Reader>
@@ -43,12 +45,10 @@ void KZ_SIGNALSELECTOR::EquationSection(Walk& w) {
   const KZ_IntSetValue signals = Signals(w, false);
   w.ForI(signals, [&](KZ_IntegerSetIter& i) {
     w.When(
-        1, Abs(Idx(i) - SELSIG) < 0.4, [&] { w.Eq(1, 1, SIG(w.Val(i)), INPUT_(w.Val(i))); },
+        1, Abs(Idx(i) - SELSIG) < 0.4_r, [&] { w.Eq(1, 1, SIG(w.Val(i)), INPUT_(w.Val(i))); },
         [&] { w.Eq(1, 2, +SIG(w.Val(i))); });
   });
-  w.Eq(2, 3, OUTPUT_,
-       Sum(
-           signals, [&](int i) -> auto& { return SIG(i); }));
+  w.Eq(2, 3, OUTPUT_, Sum(signals, SIG));
 }
 
 KZ_DEFINE_PROTOCOL(KZ_SIGNALSELECTOR, KZ_GENERICMODEL)

@@ -7,13 +7,13 @@
 #include "types/scripts.h"
 #include "types/variable_types.h"
 
-#define KZ_SIGNALSELECTOR_MEMBERS(M)                                             \
-  M(NSIGNAL, KZ_INTEGERPARAMETER, "Number of input signals")                     \
-  M(SELSIG, KZ_POSITIVE, "Signal selected")                                      \
-  M(INPUT_, KZ_ARRAY_I<KZ_CONTROL_SIGNAL>, "Input signals", Dim(KZ_INPUT__SET1)) \
-  M(KZ_INPUT__SET1, KZ_INTEGERSET)                                               \
-  M(OUTPUT_, KZ_CONTROL_SIGNAL, "Output signal")                                 \
-  M(SIG, KZ_ARRAY_I<KZ_NOTYPE>, Dim(KZ_SIG_SET1))                                \
+#define KZ_SIGNALSELECTOR_MEMBERS(M)                                                \
+  M(NSIGNAL, KZ_INTEGERPARAMETER, "Number of input signals")                        \
+  M(SELSIG, KZ_POSITIVE, "Signal selected")                                         \
+  M(INPUT_, KZ_ARRAY_I<KZ_CONTROL_SIGNAL>, "Input signals", KZ_DIM(KZ_INPUT__SET1)) \
+  M(KZ_INPUT__SET1, KZ_INTEGERSET)                                                  \
+  M(OUTPUT_, KZ_CONTROL_SIGNAL, "Output signal")                                    \
+  M(SIG, KZ_ARRAY_I<KZ_NOTYPE>, KZ_DIM(KZ_SIG_SET1))                                \
   M(KZ_SIG_SET1, KZ_INTEGERSET)
 
 class TAVRELO_API KZ_SIGNALSELECTOR : public KZ_GENERICMODEL {

@@ -8,7 +8,7 @@
 // outgoing = factor * incoming, or offset + incoming: a factor of 1.0 or an
 // offset of 0.0 is left out, and no conversion has both.
 struct UnitConversion {
-  double factor, offset;
+  expr::Real factor, offset;
 };
 
 // How a quantity passes from the outside simulator's SI units into the
@@ -21,16 +21,16 @@ struct ExchangedQuantity {
 // molar enthalpy (J/kmol, GJ/kmol) and molar volume (m3/kmol both), in the
 // order of the adapters' blocks 1 to 5.
 inline constexpr ExchangedQuantity kExchangedQuantities[] = {
-    {{3600.0, 0.0}, {0.0002777777777777778, 0.0}},
-    {{1.0, -273.15}, {1.0, 273.15}},
-    {{1e-05, 0.0}, {100000.0, 0.0}},
-    {{1e-09, 0.0}, {1e9, 0.0}},
-    {{1.0, 0.0}, {1.0, 0.0}},
+    {{3600.0_r, 0.0_r}, {0.0002777777777777778_r, 0.0_r}},
+    {{1.0_r, -273.15_r}, {1.0_r, 273.15_r}},
+    {{1e-05_r, 0.0_r}, {100000.0_r, 0.0_r}},
+    {{1e-09_r, 0.0_r}, {1e9_r, 0.0_r}},
+    {{1.0_r, 0.0_r}, {1.0_r, 0.0_r}},
 };
 static_assert([] {
   for (const ExchangedQuantity& q : kExchangedQuantities)
     for (const UnitConversion& unit : {q.intoLibrary, q.intoSi})
-      if (unit.factor != 1.0 && unit.offset != 0.0) return false;
+      if (unit.factor.value != 1.0 && unit.offset.value != 0.0) return false;
   return true;
 }());
 
@@ -44,9 +44,9 @@ void ExchangeEquations(Walk& w, From& from, To& to, UnitConversion ExchangedQuan
   for (int k = 0; k < 5; ++k) {
     const UnitConversion& unit = kExchangedQuantities[k].*direction;
     expr::Term in = *incoming[k], out = *outgoing[k];
-    if (unit.factor != 1.0)
+    if (unit.factor.value != 1.0)
       w.Eq(k + 1, k + 1, unit.factor * in, out);
-    else if (unit.offset != 0.0)
+    else if (unit.offset.value != 0.0)
       w.Eq(k + 1, k + 1, unit.offset + in, out);
     else
       w.Eq(k + 1, k + 1, in, out);

@@ -8,6 +8,8 @@
 #include "types/data_access.h"
 #include "types/skipped_data.h"
 
+using expr::Abs, expr::Idx, expr::Sum, expr::Time, expr::Trunc;
+
 namespace {
 constexpr int kLeastCount = 1, kMostCount = 32767;
 
@@ -120,7 +122,7 @@ void KZ_TIMEDATA::EquationSection(Walk& w) {
     return;
   }
   // The sample whose time TIME1 is, and past the last point the last value.
-  auto atTime1 = [&](KZ_IntegerSetIter& i) { return Abs(Idx(i) - TIME1) < 0.1 * expr::Term(SAMPLE_TIME); };
+  auto atTime1 = [&](KZ_IntegerSetIter& i) { return Abs(Idx(i) - TIME1) < 0.1_r * expr::Term(SAMPLE_TIME); };
   auto afterLast = (TIMESEC >= (-1_i + NPTS) * SAMPLE_TIME) * X((grid.points - 1) * grid.sampleTime);
   if (step) {
     w.Eq(4, 6, OUTPUT_,

@@ -19,7 +19,7 @@
   M(ACTIVE, KZ_ONOFF, "Output active")                                                  \
   M(CYCLE, KZ_YESNO, "Cycle over data")                                                 \
   M(TIMESCALER, KZ_TIMESCALERPARAMETER)                                                 \
-  M(X, KZ_ARRAY_I<KZ_REALPARAMETER>, "Data point", Dim(TIMESET))                        \
+  M(X, KZ_ARRAY_I<KZ_REALPARAMETER>, "Data point", KZ_DIM(TIMESET))                     \
   M(OUTPUT_, KZ_REALVARIABLE, "Output signal")                                          \
   M(TIMESEC, KZ_TIMESEC)                                                                \
   M(ENDTIME, KZ_REALPARAMETER)                                                          \

@@ -5,6 +5,7 @@
 #include "frame/arrays.h"
 #include "library/companions.h"
 #include "library/library_types.h"
+#include "library/reference_counts.h"  // the tables compiled against the totals
 #include "types/parameter_types.h"
 #include "types/variable_types.h"
 

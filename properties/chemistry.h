@@ -16,31 +16,31 @@
   M(NSRXN, KZ_INTEGERSET, "Number of salt reactions")                                                   \
   M(METHOD, KZ_COMPONENTS, "Log-transformed formulation option")                                        \
   M(STATUS, KZ_STATUSTYPE_CHEMISTRY, "Reaction Status")                                                 \
-  M(CTYPE, KZ_ARRAY_S<KZ_CTYPETYPE>, "Component types", Dim(Components))                                \
+  M(CTYPE, KZ_ARRAY_S<KZ_CTYPETYPE>, "Component types", KZ_DIM(Components))                             \
   M(CSALT, KZ_ARRAY_S<KZ_INTEGERPARAMETER>, "Index of corresponding salt reaction number by component", \
-    Dim(Components))                                                                                    \
-  M(RXN_STATUS, KZ_ARRAY_I<KZ_STATUSTYPE>, "Reaction status", Dim(NRXN))                                \
-  M(RXN_TYPE, KZ_ARRAY_I<KZ_RXN_TYPETYPE>, "Reaction type", Dim(NRXN))                                  \
-  M(RXN_FORM, KZ_ARRAY_I<KZ_RXN_FORMTYPE>, "Reaction form", Dim(NRXN))                                  \
-  M(STOIC, KZ_ARRAY_IS<KZ_REALPARAMETER>, "Reaction stoichiomerty", Dim(NRXN, Components))              \
-  M(REAC, KZ_ARRAY_I<KZ_STRINGSET>, "List of reactants", Dim(NRXN))                                     \
-  M(PROD, KZ_ARRAY_I<KZ_STRINGSET>, "List of products", Dim(NRXN))                                      \
+    KZ_DIM(Components))                                                                                 \
+  M(RXN_STATUS, KZ_ARRAY_I<KZ_STATUSTYPE>, "Reaction status", KZ_DIM(NRXN))                             \
+  M(RXN_TYPE, KZ_ARRAY_I<KZ_RXN_TYPETYPE>, "Reaction type", KZ_DIM(NRXN))                               \
+  M(RXN_FORM, KZ_ARRAY_I<KZ_RXN_FORMTYPE>, "Reaction form", KZ_DIM(NRXN))                               \
+  M(STOIC, KZ_ARRAY_IS<KZ_REALPARAMETER>, "Reaction stoichiomerty", KZ_DIM(NRXN, Components))           \
+  M(REAC, KZ_ARRAY_I<KZ_STRINGSET>, "List of reactants", KZ_DIM(NRXN))                                  \
+  M(PROD, KZ_ARRAY_I<KZ_STRINGSET>, "List of products", KZ_DIM(NRXN))                                   \
   M(ESCALE, KZ_REALPARAMETER, "Equation Scale Factor")                                                  \
   M(XTOL, KZ_REALPARAMETER, "Composition smoothing tolerance")                                          \
   M(XTOL2, KZ_REALPARAMETER, "Composition smoothing tolerance squared")                                 \
   M(STOL, KZ_REALPARAMETER, "Salt smoothing tolerance")                                                 \
   M(ALOG, KZ_REALPARAMETER, "Log of composition smoothing tolerance")                                   \
   M(DLOG, KZ_REALPARAMETER, "Inverse of Composition smoothing tolerance")                               \
-  M(R1ARRAY, KZ_ARRAY_IS<KZ_STRINGPARAMETER>, Dim(NRXN, Components))                                    \
-  M(R2ARRAY, KZ_ARRAY_IS<KZ_STRINGPARAMETER>, Dim(NRXN, Components))                                    \
-  M(P1ARRAY, KZ_ARRAY_IS<KZ_STRINGPARAMETER>, Dim(NRXN, Components))                                    \
-  M(P2ARRAY, KZ_ARRAY_IS<KZ_STRINGPARAMETER>, Dim(NRXN, Components))                                    \
-  M(R1, KZ_ARRAY_I<KZ_STRINGSET>, Dim(NRXN))                                                            \
-  M(R2, KZ_ARRAY_I<KZ_STRINGSET>, Dim(NRXN))                                                            \
-  M(P1, KZ_ARRAY_I<KZ_STRINGSET>, Dim(NRXN))                                                            \
-  M(P2, KZ_ARRAY_I<KZ_STRINGSET>, Dim(NRXN))                                                            \
-  M(GENARRAY, KZ_ARRAY_IS<KZ_INTEGERPARAMETER>, Dim(NRXN, Components))                                  \
-  M(RXNSET, KZ_ARRAY_S<KZ_INTEGERSET>, Dim(Components))
+  M(R1ARRAY, KZ_ARRAY_IS<KZ_STRINGPARAMETER>, KZ_DIM(NRXN, Components))                                 \
+  M(R2ARRAY, KZ_ARRAY_IS<KZ_STRINGPARAMETER>, KZ_DIM(NRXN, Components))                                 \
+  M(P1ARRAY, KZ_ARRAY_IS<KZ_STRINGPARAMETER>, KZ_DIM(NRXN, Components))                                 \
+  M(P2ARRAY, KZ_ARRAY_IS<KZ_STRINGPARAMETER>, KZ_DIM(NRXN, Components))                                 \
+  M(R1, KZ_ARRAY_I<KZ_STRINGSET>, KZ_DIM(NRXN))                                                         \
+  M(R2, KZ_ARRAY_I<KZ_STRINGSET>, KZ_DIM(NRXN))                                                         \
+  M(P1, KZ_ARRAY_I<KZ_STRINGSET>, KZ_DIM(NRXN))                                                         \
+  M(P2, KZ_ARRAY_I<KZ_STRINGSET>, KZ_DIM(NRXN))                                                         \
+  M(GENARRAY, KZ_ARRAY_IS<KZ_INTEGERPARAMETER>, KZ_DIM(NRXN, Components))                               \
+  M(RXNSET, KZ_ARRAY_S<KZ_INTEGERSET>, KZ_DIM(Components))
 
 class TAVRELO_API KZ_CHEMISTRY : public KZ_GENERICSTRUCTURE {
   KZ_GENERATED_TYPE(KZ_CHEMISTRY, KZ_GENERICSTRUCTURE)

@@ -41,7 +41,7 @@
 // Equation shapes, each one statement (number or name) in `block`, terms
 // emitted in the order written:
 //   MassDensityRelation(w, 1, "Rig_dens_mass_liq", RHOM, MW, RHO)   RHOM / MW = RHO
-//   MassDensityRelation(w, 3, "Rig_mole_dens_liq", RHOML, MWL, RHOL, 0.05)
+//   MassDensityRelation(w, 3, "Rig_mole_dens_liq", RHOML, MWL, RHOL, 0.05_r)
 //                                     0.05 * RHOML / MWL = 0.05 * RHOL
 //   SmoothedComplementarity(w, 3, "Equilibrium3", LFACTOR, LF, FLASHSMOOTHTOL)
 //                                     LFACTOR = 0.5 * ((LFACTOR - LF) + sqrt(sqr(LFACTOR - LF) + tol))
@@ -168,14 +168,14 @@ void MassDensityRelation(Walk& w, int block, Name name, expr::Term massDensity, 
 }
 template <class Walk, class Name>
 void MassDensityRelation(Walk& w, int block, Name name, expr::Term massDensity, expr::Term molarWeight,
-                         expr::Term molarDensity, double scale) {
+                         expr::Term molarDensity, expr::Real scale) {
   w.Eq(block, name, scale * massDensity / molarWeight, scale * molarDensity);
 }
 
 namespace property_detail {
 template <class Walk, class Name, class Tolerance>
 void Smoothed(Walk& w, int block, Name name, expr::Term factor, expr::Term fraction, const Tolerance& tolerance) {
-  w.Eq(block, name, factor, 0.5 * ((factor - fraction) + Sqrt(Sqr(factor - fraction) + tolerance)));
+  w.Eq(block, name, factor, 0.5_r * ((factor - fraction) + Sqrt(Sqr(factor - fraction) + tolerance)));
 }
 }  // namespace property_detail
 

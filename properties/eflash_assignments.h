@@ -14,8 +14,10 @@
 #include <cmath>
 
 #include "frame/value_helpers.h"
+#include "properties/chemistry.h"
 #include "properties/conventions.h"
 #include "types/skipped_data.h"
+#include "types/variable_types.h"
 
 namespace eflash_detail {
 inline KZ_IntSetValue Single(int r) { return KZ_IntSetValue(r, r); }

@@ -64,7 +64,7 @@ void EflashPhaseSplit(M& m, Walk& w, const EflashSites& sites) {
   KZ_COMPONENTLISTNAME* list = m.ComponentList();
   RequiredVaporFraction(w, 5, m.VFR, m.VF, m.VFACTOR, m.LFACTOR);
   w.Eq(5, "Vapor_Fraction", m.VF1 - m.VF / (m.VF + m.LF));
-  w.Eq(5, "Liquid_Fraction", m.LF1 + (-1.0 + m.VF1));
+  w.Eq(5, "Liquid_Fraction", m.LF1 + (-1.0_r + m.VF1));
   if (SwitchIs(w, m.FLASHBASIS, "Equation")) {
     PhaseFactorCall(w, 5, "LFactorEq", sites.calls(EflashCall::kLiquidFactorCall), m.LF1, m.LFACTOR, m.ZFACTOR);
     PhaseFactorCall(w, 5, "VFactorEq", sites.calls(EflashCall::kVapourFactorCall), m.VF1, m.VFACTOR, m.ZFACTOR);
@@ -72,7 +72,7 @@ void EflashPhaseSplit(M& m, Walk& w, const EflashSites& sites) {
     SmoothedComplementarity(w, 5, "Vapor_Factor", m.VFACTOR, m.VF1, m.FLASHSMOOTHTOL);
     SmoothedComplementarity(w, 5, "Liquid_Factor", m.LFACTOR, m.LF1, m.FLASHSMOOTHTOL);
   }
-  w.Eq(5, "Flash", (SumOver(w, m.Y, *list) + m.VFACTOR) - (SumOver(w, m.X, *list) + m.LFACTOR));
+  w.Eq(5, "Flash", (Sum(w.Val(*list), m.Y) + m.VFACTOR) - (Sum(w.Val(*list), m.X) + m.LFACTOR));
   if (VaporizationEfficiency(w, m))
     w.Call(Decl<KZProc_PYKX>, 5, "VLE", sites.calls(EflashCall::kVle), 0, list, Over(m.Y, *list), Over(m.X, *list),
            Over(m.EFF, *list), 0.0, m.T, m.P, m.VALIDPHASES, Over(m.RESID, *list));
@@ -89,6 +89,7 @@ void EflashPhaseSplit(M& m, Walk& w, const EflashSites& sites) {
 // compared with 0 before the component's type.
 template <class M, class Walk>
 void EflashReactions(M& m, Walk& w, const EflashSites& sites) {
+  using expr::Sum;
   using namespace eflash_detail;
   KZ_COMPONENTLISTNAME* list = m.ComponentList();
   // Each reactant of reaction r of the given type.

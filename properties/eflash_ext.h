@@ -11,7 +11,7 @@
 
 // Its own rows: the activity coefficients after the liquid phase, the
 // equilibrium terms before EXT.
-#define KZ_EFLASH_ACTIVITY(M) M(ACTC, KZ_ARRAY_S<KZ_ACT_COEFF_LIQ>, "Activity coeficients", Dim(Components))
+#define KZ_EFLASH_ACTIVITY(M) M(ACTC, KZ_ARRAY_S<KZ_ACT_COEFF_LIQ>, "Activity coeficients", KZ_DIM(Components))
 
 #define KZ_EFLASH_TERMS(M)                                       \
   M(TERMP, KZ_ARRAY_IS<KZ_NOTYPE>, "Equilibrium product terms")  \

@@ -9,7 +9,7 @@ template <class M, class Walk>
 void EflashBalances(M& m, Walk& w) {
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
   if (SwitchIs(w, m.MATERIALBALANCE, "Yes")) {
-    w.Eq(1, "Material_Bal", m.FF + (SumOver(w, m.GEN, list) - m.TF));
+    w.Eq(1, "Material_Bal", m.FF + (Sum(w.Val(list), m.GEN) - m.TF));
     w.ForS(w.Val(list), [&](KZ_StringSetIter& i) {
       const char* c = w.Val(i);
       w.Eq(1, "Component_Bal", m.FF * m.ZF(c) + (Ref(m.GEN)(c) - m.TF * m.ZT(c)));
@@ -22,8 +22,7 @@ void EflashBalances(M& m, Walk& w) {
 // Σ[k ∈ NSRXN] SF(k): the salt phases' fractions.
 template <class M, class Walk>
 auto SaltFractions(M& m, Walk& w) {
-  return Sum(
-      w.Val(m.NSRXN), [&m](int k) -> auto& { return m.SF(k); });
+  return Sum(w.Val(m.NSRXN), m.SF);
 }
 
 // Statements 5 to 14: the true flow over the vapour, the liquid and the salt
@@ -31,6 +30,7 @@ auto SaltFractions(M& m, Walk& w) {
 template <class M, class Walk>
 void EflashTrueComposition(M& m, Walk& w) {
   using namespace eflash_detail;
+  using expr::Sum;
   const bool vapour = SwitchIs(w, m.VALIDPHASES, "Vapor-Liquid");
   if (!vapour && !SwitchIs(w, m.VALIDPHASES, "Liquid-Only")) return;
   // total - ((vapour + liquid) + salt), without the vapour's term in a
@@ -79,6 +79,7 @@ void EflashVapourProperties(M& m, Walk& w, const CallColumn<EflashCall>& ids, co
 // with a vapour, the vapour's.
 template <class M, class Walk>
 void EflashLiquidSaltProperties(M& m, Walk& w, const EflashSites& sites) {
+  using expr::Sum;
   KZ_COMPONENTLISTNAME* list = m.ComponentList();
   const bool entropy = SwitchIs(w, m.ENTROPYCALCULATION, "Yes");
   w.Eq(5, "Mole_liq_salt", m.LSF - (m.LF + SaltFractions(m, w)));
@@ -89,7 +90,7 @@ void EflashLiquidSaltProperties(M& m, Walk& w, const EflashSites& sites) {
          m.LSF * m.SLS - (m.LF * m.SL + Sum(w.Val(m.NSRXN), [&](int k) { return m.SF(k) * m.SS(k); })));
   w.Eq(5, "Rig_dens_mol_liq_salt",
        m.LSF / m.RHOLS - (m.LF / m.RHOL + Sum(w.Val(m.NSRXN), [&](int k) { return m.SF(k) / m.RHOS(k); })));
-  MassDensityRelation(w, 5, "Rig_dens_mas_liq_salt", m.RHOMLS, m.MWLS, m.RHOLS, 0.05);
+  MassDensityRelation(w, 5, "Rig_dens_mas_liq_salt", m.RHOMLS, m.MWLS, m.RHOLS, 0.05_r);
   w.Call(Decl<KZProc_PMOLWEIGHT>, 5, "Rig_MW_liq_salt", sites.calls(EflashCall::kLiquidSaltMolarWeight), 0, list,
          Over(m.XS, *list), m.MWLS);
   w.ForS(w.Val(*list), [&](KZ_StringSetIter& i) {
@@ -105,7 +106,7 @@ void EflashLiquidSaltProperties(M& m, Walk& w, const EflashSites& sites) {
            m.P, Over(m.X, *list), m.SL);
   w.Call(Decl<KZProc_PDENS_MOL_LIQ>, 5, "Rig_dens_mol_liq", sites.calls(EflashCall::kLiquidDensity), 0, list, m.T, m.P,
          Over(m.X, *list), m.RHOL);
-  MassDensityRelation(w, 5, "Rig_dens_mas_liq", m.RHOML, m.MWL, m.RHOL, 0.05);
+  MassDensityRelation(w, 5, "Rig_dens_mas_liq", m.RHOML, m.MWL, m.RHOL, 0.05_r);
   w.Call(Decl<KZProc_PMOLWEIGHT>, 5, "Rig_MW_liq", sites.calls(EflashCall::kLiquidMolarWeight), 0, list,
          Over(m.X, *list), m.MWL);
   if (SwitchIs(w, m.VALIDPHASES, "Vapor-Liquid"))

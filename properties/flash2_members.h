@@ -23,30 +23,30 @@
 
 #define KZ_FLASH2_VALIDPHASES(M) M(VALIDPHASES, KZ_STRINGPARAMETER)
 
-#define KZ_FLASH2_STATE(M)                                                      \
-  M(T, Bound<KZ_TEMPERATURE>)                                                   \
-  M(P, Bound<KZ_PRESSURE>)                                                      \
-  M(X, Bound<KZ_ARRAY_S<KZ_MOLEFRACTION>>, Dim(Components))                     \
-  M(Y, Bound<KZ_ARRAY_S<KZ_MOLEFRACTION>>, Dim(Components))                     \
-  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                            \
-  M(LF, Bound<KZ_LIQFRACTION>)                                                  \
-  M(VF, Bound<KZ_VAPFRACTION>)                                                  \
-  M(VFR, KZ_VAPFRACTION_WIDE)                                                   \
-  M(H, KZ_ENTH_MOL)                                                             \
-  M(HL, Bound<KZ_ENTH_MOL_LIQ>)                                                 \
-  M(HV, Bound<KZ_ENTH_MOL_VAP>)                                                 \
-  M(RHOL, KZ_DENS_MOL_LIQ)                                                      \
-  M(RHOV, Bound<KZ_DENS_MOL_VAP>)                                               \
-  M(MWL, KZ_MOLWEIGHT)                                                          \
-  M(MWV, Bound<KZ_MOLWEIGHT>)                                                   \
-  M(EFF, KZ_ARRAY_S<KZ_POS_SMALL>, "Component VLE efficiency", Dim(Components)) \
-  M(YIN, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                          \
-  M(RESID, KZ_ARRAY_S<KZ_NOTYPE>, Dim(Components))
+#define KZ_FLASH2_STATE(M)                                                         \
+  M(T, Bound<KZ_TEMPERATURE>)                                                      \
+  M(P, Bound<KZ_PRESSURE>)                                                         \
+  M(X, Bound<KZ_ARRAY_S<KZ_MOLEFRACTION>>, KZ_DIM(Components))                     \
+  M(Y, Bound<KZ_ARRAY_S<KZ_MOLEFRACTION>>, KZ_DIM(Components))                     \
+  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, KZ_DIM(Components))                            \
+  M(LF, Bound<KZ_LIQFRACTION>)                                                     \
+  M(VF, Bound<KZ_VAPFRACTION>)                                                     \
+  M(VFR, KZ_VAPFRACTION_WIDE)                                                      \
+  M(H, KZ_ENTH_MOL)                                                                \
+  M(HL, Bound<KZ_ENTH_MOL_LIQ>)                                                    \
+  M(HV, Bound<KZ_ENTH_MOL_VAP>)                                                    \
+  M(RHOL, KZ_DENS_MOL_LIQ)                                                         \
+  M(RHOV, Bound<KZ_DENS_MOL_VAP>)                                                  \
+  M(MWL, KZ_MOLWEIGHT)                                                             \
+  M(MWV, Bound<KZ_MOLWEIGHT>)                                                      \
+  M(EFF, KZ_ARRAY_S<KZ_POS_SMALL>, "Component VLE efficiency", KZ_DIM(Components)) \
+  M(YIN, KZ_ARRAY_S<KZ_MOLEFRACTION>, KZ_DIM(Components))                          \
+  M(RESID, KZ_ARRAY_S<KZ_NOTYPE>, KZ_DIM(Components))
 
-#define KZ_FLASH2_FACTORS(M)                    \
-  M(K, KZ_ARRAY_S<KZ_K_VALUE>, Dim(Components)) \
-  M(RHOML, KZ_DENS_MASS_LIQ)                    \
-  M(VFACTOR, KZ_PHASEFACTOR)                    \
-  M(LFACTOR, KZ_PHASEFACTOR)                    \
-  M(ZFACTOR, KZ_NOTYPE)                         \
+#define KZ_FLASH2_FACTORS(M)                       \
+  M(K, KZ_ARRAY_S<KZ_K_VALUE>, KZ_DIM(Components)) \
+  M(RHOML, KZ_DENS_MASS_LIQ)                       \
+  M(VFACTOR, KZ_PHASEFACTOR)                       \
+  M(LFACTOR, KZ_PHASEFACTOR)                       \
+  M(ZFACTOR, KZ_NOTYPE)                            \
   M(DSID, KZ_NOTYPE)

@@ -212,7 +212,7 @@ void Flash2RigorousProperties(M& m, Walk& w, const CallColumn<Flash2Call>& ids, 
          Over(m.Y, *list), m.HV);
   w.Call(Decl<KZProc_PDENS_MOL_VAP>, block, "Rig_dens_mol_vap", ids(Flash2Call::kRigDensMolVap), 0, list, m.T, m.P,
          Over(m.Y, *list), m.RHOV);
-  if constexpr (!M::kEntropy) MassDensityRelation(w, block, "Rig_mole_dens_liq", m.RHOML, m.MWL, m.RHOL, 0.05);
+  if constexpr (!M::kEntropy) MassDensityRelation(w, block, "Rig_mole_dens_liq", m.RHOML, m.MWL, m.RHOL, 0.05_r);
   w.Call(Decl<KZProc_PMOLWEIGHT>, block, "Rig_MW_liq", ids(Flash2Call::kRigMolWeightLiq), 0, list, Over(m.X, *list),
          m.MWL);
   w.Call(Decl<KZProc_PMOLWEIGHT>, block, "Rig_MW_vap", ids(Flash2Call::kRigMolWeightVap), 0, list, Over(m.Y, *list),
@@ -285,7 +285,7 @@ void Flash2LocalProperties(M& m, Walk& w, const CallColumn<Flash2Call>& ids, int
          m.DSID, 1, m.RHOML);
   w.Call(Decl<KZProc_PMOLWEIGHTL>, block, M::kEntropy ? "Loc_MW_liq" : "Loc_MW_liq1", ids(Flash2Call::kLocMolWeightLiq),
          0, list, Over(m.X, *list), m.DSID, m.MWL);
-  MassDensityRelation(w, block, "Loc_mole_dens_liq", m.RHOML, m.MWL, m.RHOL, 0.05);
+  MassDensityRelation(w, block, "Loc_mole_dens_liq", m.RHOML, m.MWL, m.RHOL, 0.05_r);
   w.Call(Decl<KZProc_PMOLWEIGHTL>, block, "Loc_MW_vap", ids(Flash2Call::kLocMolWeightVap), 0, list, Over(m.Y, *list),
          m.DSID, m.MWV);
   w.Call(Decl<KZProc_PKVALUESL>, block, M::kEntropy ? "Loc_kvalues" : "Loc_kvalues1", ids(Flash2Call::kLocKValues), 0,
@@ -373,7 +373,7 @@ void Flash2ProcedureFlash(M& m, Walk& w, const CallColumn<Flash2Call>& ids, int 
   }
   w.Call(Decl<KZProc_PDENS_MOL_VAP>, block, "Proc_dens_mol_vap", ids(Flash2Call::kProcDensMolVap), 0, list, m.T, m.P,
          Over(m.Y, *list), m.RHOV);
-  MassDensityRelation(w, block, "Proc_mole_dens_liq", m.RHOML, m.MWL, m.RHOL, 0.05);
+  MassDensityRelation(w, block, "Proc_mole_dens_liq", m.RHOML, m.MWL, m.RHOL, 0.05_r);
   w.Call(Decl<KZProc_PMOLWEIGHT>, block, "Proc_MW_liq", ids(Flash2Call::kProcMolWeightLiq), 0, list, Over(m.X, *list),
          m.MWL);
   w.Call(Decl<KZProc_PMOLWEIGHT>, block, "Proc_MW_vap", ids(Flash2Call::kProcMolWeightVap), 0, list, Over(m.Y, *list),

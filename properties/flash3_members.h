@@ -50,16 +50,16 @@
   KZ_FLASH3_SWITCHES(M)                                       \
   M(VALIDPHASES, KZ_STRINGPARAMETER)
 
-#define KZ_FLASH3_STATE(M)                                   \
-  M(T, Bound<KZ_TEMPERATURE>)                                \
-  M(P, Bound<KZ_PRESSURE>)                                   \
-  M(X1, Bound<KZ_ARRAY_S<KZ_MOLEFRACTION>>, Dim(Components)) \
-  M(X2, Bound<KZ_ARRAY_S<KZ_MOLEFRACTION>>, Dim(Components)) \
-  M(Y, Bound<KZ_ARRAY_S<KZ_MOLEFRACTION>>, Dim(Components))  \
-  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))         \
-  M(LF1, Bound<KZ_LIQFRACTION>)                              \
-  M(LF2, Bound<KZ_LIQFRACTION>)                              \
-  M(VF, Bound<KZ_VAPFRACTION>)                               \
+#define KZ_FLASH3_STATE(M)                                      \
+  M(T, Bound<KZ_TEMPERATURE>)                                   \
+  M(P, Bound<KZ_PRESSURE>)                                      \
+  M(X1, Bound<KZ_ARRAY_S<KZ_MOLEFRACTION>>, KZ_DIM(Components)) \
+  M(X2, Bound<KZ_ARRAY_S<KZ_MOLEFRACTION>>, KZ_DIM(Components)) \
+  M(Y, Bound<KZ_ARRAY_S<KZ_MOLEFRACTION>>, KZ_DIM(Components))  \
+  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, KZ_DIM(Components))         \
+  M(LF1, Bound<KZ_LIQFRACTION>)                                 \
+  M(LF2, Bound<KZ_LIQFRACTION>)                                 \
+  M(VF, Bound<KZ_VAPFRACTION>)                                  \
   M(VFR, KZ_VAPFRACTION_WIDE)
 
 #define KZ_FLASH3_PROPERTIES(M)   \
@@ -74,11 +74,11 @@
   M(MWL2, KZ_MOLWEIGHT)           \
   M(MWV, Bound<KZ_MOLWEIGHT>)
 
-#define KZ_FLASH3_EFFICIENCIES(M)                                                     \
-  M(EFF1, KZ_ARRAY_S<KZ_POS_SMALL>, "Liquid 1 component efficiency", Dim(Components)) \
-  M(EFF2, KZ_ARRAY_S<KZ_POS_SMALL>, "Liquid 2 component efficiency", Dim(Components)) \
-  M(YIN, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                                \
-  M(RESID, KZ_ARRAY_S<KZ_NOTYPE>, Dim(Components))
+#define KZ_FLASH3_EFFICIENCIES(M)                                                        \
+  M(EFF1, KZ_ARRAY_S<KZ_POS_SMALL>, "Liquid 1 component efficiency", KZ_DIM(Components)) \
+  M(EFF2, KZ_ARRAY_S<KZ_POS_SMALL>, "Liquid 2 component efficiency", KZ_DIM(Components)) \
+  M(YIN, KZ_ARRAY_S<KZ_MOLEFRACTION>, KZ_DIM(Components))                                \
+  M(RESID, KZ_ARRAY_S<KZ_NOTYPE>, KZ_DIM(Components))
 
 #define KZ_FLASH3_FACTORS(M)  \
   M(RHOML2, KZ_DENS_MASS_LIQ) \
@@ -88,13 +88,13 @@
   M(L1FACTOR, KZ_PHASEFACTOR) \
   M(L2FACTOR, KZ_PHASEFACTOR)
 
-#define KZ_FLASH3_EQUILIBRIUM(M)                 \
-  KZ_FLASH3_EFFICIENCIES(M)                      \
-  M(K1, KZ_ARRAY_S<KZ_K_VALUE>, Dim(Components)) \
-  M(K2, KZ_ARRAY_S<KZ_K_VALUE>, Dim(Components)) \
-  M(RHOML1, KZ_DENS_MASS_LIQ)                    \
-  KZ_FLASH3_FACTORS(M)                           \
-  M(ZFACTOR, KZ_NOTYPE)                          \
+#define KZ_FLASH3_EQUILIBRIUM(M)                    \
+  KZ_FLASH3_EFFICIENCIES(M)                         \
+  M(K1, KZ_ARRAY_S<KZ_K_VALUE>, KZ_DIM(Components)) \
+  M(K2, KZ_ARRAY_S<KZ_K_VALUE>, KZ_DIM(Components)) \
+  M(RHOML1, KZ_DENS_MASS_LIQ)                       \
+  KZ_FLASH3_FACTORS(M)                              \
+  M(ZFACTOR, KZ_NOTYPE)                             \
   M(DSID, KZ_NOTYPE)
 
 #define KZ_FLASH3_SPLIT(M) \

@@ -258,7 +258,7 @@ class Flash3Statements {
   // 0.05 * RHOML / MWL = 0.05 * RHOL.
   template <class L>
   void MoleDensity(K key, L) {
-    MassDensityRelation(w, kBlock, Site(key, L::kNumber).name, L::RHOML(m), L::MWL(m), L::RHOL(m), 0.05);
+    MassDensityRelation(w, kBlock, Site(key, L::kNumber).name, L::RHOML(m), L::MWL(m), L::RHOL(m), 0.05_r);
   }
   template <class L>
   void MolarWeight(K key, L) {

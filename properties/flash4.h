@@ -53,15 +53,15 @@
   M(POLYNRTL, KZ_COMPONENTLISTNAME)                           \
   M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method") \
   KZ_FLASH3_SWITCHES(M)                                       \
-  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))          \
+  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, KZ_DIM(Components))       \
   M(VFR, KZ_VAPFRACTION_WIDE)                                 \
   M(H, KZ_ENTH_MOL)                                           \
   M(MWV, KZ_MOLWEIGHT)                                        \
   KZ_FLASH3_EFFICIENCIES(M)                                   \
   M(POLYMER, KZ_STRINGSET)                                    \
-  M(K1, KZ_ARRAY_S<KZ_K_VALUE>, Dim(Components))              \
-  M(K2, KZ_ARRAY_S<KZ_K_VALUE>, Dim(Components))              \
-  M(KPC, KZ_ARRAY_S<KZ_K_VALUE>, Dim(Components))             \
+  M(K1, KZ_ARRAY_S<KZ_K_VALUE>, KZ_DIM(Components))           \
+  M(K2, KZ_ARRAY_S<KZ_K_VALUE>, KZ_DIM(Components))           \
+  M(KPC, KZ_ARRAY_S<KZ_K_VALUE>, KZ_DIM(Components))          \
   KZ_FLASH3_FACTORS(M)                                        \
   M(PFACTOR, KZ_PHASEFACTOR)                                  \
   M(ZFACTOR, KZ_NOTYPE)                                       \

@@ -61,7 +61,7 @@ void KZ_PROPS_FLASH4::VapourAndLiquids(Walk& w) {
     w.Call(Decl<KZProc_PMOLWEIGHTL>, block + 2, kNames[n - 1][2], kIds[n - 1][2], 0, nullptr, Over(L::X(*this), *list),
            DSID, L::MWL(*this));
   });
-  MassDensityRelation(w, 21, "Loc_mole_dens_liq2", RHOML2, MWL2, RHOL2, 0.05);
+  MassDensityRelation(w, 21, "Loc_mole_dens_liq2", RHOML2, MWL2, RHOL2, 0.05_r);
   w.Call(Decl<KZProc_PMOLWEIGHTL>, 22, "Loc_MW_vap", 89053032, 0, nullptr, Over(Y, *list), DSID, MWV);
   BothLiquids([&](auto l) {
     using L = decltype(l);

@@ -83,11 +83,11 @@ void VaporizationForm(Walk& w, int block, Label label, expr::Term y, expr::Term 
 // liquid 2 divides by the global MWW.
 template <class M, class Walk>
 void Liquid1DensityRelation(M& m, Walk& w, int block, const char* name) {
-  MassDensityRelation(w, block, name, m.RHOML1, m.MWL1, m.RHOL1, 0.05);
+  MassDensityRelation(w, block, name, m.RHOML1, m.MWL1, m.RHOL1, 0.05_r);
 }
 template <class M, class Walk>
 void Liquid2DensityRelation(M& m, Walk& w, int block, const char* name) {
-  MassDensityRelation(w, block, name, m.RHOML2, *m.MWW, m.RHOL2, 0.05);
+  MassDensityRelation(w, block, name, m.RHOML2, *m.MWW, m.RHOL2, 0.05_r);
 }
 
 // ---- the liquids' properties by the rigorous routines, one call each

@@ -42,20 +42,20 @@ enum class FreeWaterForm { kPlain, kBound, kEntropy, kCount };
   KZ_FLASH2W_SWITCHES(M)                                      \
   KZ_FLASH3_STATE(M)
 
-#define KZ_FLASH2W_RESULTS(M)                                                         \
-  M(EFF1, KZ_ARRAY_S<KZ_POS_SMALL>, "Liquid 1 component efficiency", Dim(Components)) \
-  M(EFF2, KZ_POS_SMALL, "Liquid 2 component efficiency")                              \
-  M(YIN, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                                \
-  M(RESID, KZ_ARRAY_S<KZ_NOTYPE>, Dim(Components))                                    \
-  M(K1, KZ_ARRAY_S<KZ_K_VALUE>, Dim(Components))                                      \
-  M(K1W, KZ_K_VALUE)                                                                  \
-  M(K2W, KZ_K_VALUE)                                                                  \
-  M(RHOML1, KZ_DENS_MASS_LIQ)                                                         \
-  M(RHOML2, KZ_DENS_MASS_LIQ)                                                         \
-  M(VFACTOR, KZ_PHASEFACTOR)                                                          \
-  M(L1FACTOR, KZ_PHASEFACTOR)                                                         \
-  M(L2FACTOR, KZ_PHASEFACTOR)                                                         \
-  M(ZFACTOR, KZ_NOTYPE)                                                               \
+#define KZ_FLASH2W_RESULTS(M)                                                            \
+  M(EFF1, KZ_ARRAY_S<KZ_POS_SMALL>, "Liquid 1 component efficiency", KZ_DIM(Components)) \
+  M(EFF2, KZ_POS_SMALL, "Liquid 2 component efficiency")                                 \
+  M(YIN, KZ_ARRAY_S<KZ_MOLEFRACTION>, KZ_DIM(Components))                                \
+  M(RESID, KZ_ARRAY_S<KZ_NOTYPE>, KZ_DIM(Components))                                    \
+  M(K1, KZ_ARRAY_S<KZ_K_VALUE>, KZ_DIM(Components))                                      \
+  M(K1W, KZ_K_VALUE)                                                                     \
+  M(K2W, KZ_K_VALUE)                                                                     \
+  M(RHOML1, KZ_DENS_MASS_LIQ)                                                            \
+  M(RHOML2, KZ_DENS_MASS_LIQ)                                                            \
+  M(VFACTOR, KZ_PHASEFACTOR)                                                             \
+  M(L1FACTOR, KZ_PHASEFACTOR)                                                            \
+  M(L2FACTOR, KZ_PHASEFACTOR)                                                            \
+  M(ZFACTOR, KZ_NOTYPE)                                                                  \
   M(DSID, KZ_NOTYPE)
 
 #define KZ_FLASH2W_SPLIT(M) \

@@ -21,9 +21,9 @@
 #include "properties/property_members.h"
 #include "types/protocol.h"
 
-#define KZ_KEY_COMPONENT_MEMBERS(M)                                    \
-  M(KEYCOMPS, KZ_STRINGSET, "Key components")                          \
-  M(KEYCOMPSA, KZ_ARRAY_S<KZ_STRINGPARAMETER>, Dim(KZ_KEYCOMPSA_SET1)) \
+#define KZ_KEY_COMPONENT_MEMBERS(M)                                       \
+  M(KEYCOMPS, KZ_STRINGSET, "Key components")                             \
+  M(KEYCOMPSA, KZ_ARRAY_S<KZ_STRINGPARAMETER>, KZ_DIM(KZ_KEYCOMPSA_SET1)) \
   M(KZ_KEYCOMPSA_SET1, KZ_STRINGSET)
 
 template <class M>

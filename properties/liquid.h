@@ -15,14 +15,14 @@ enum class LiquidForm { kPlain, kBound, kEntropy, kCount };
 
 // Rows the entropy form shares in two runs around its S; T, P and X are the
 // external-bound form's references.
-#define KZ_LIQUID_STATE(M)                                    \
-  KZ_PROPERTY_GLOBALS(M)                                      \
-  M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method") \
-  M(T, Bound<KZ_TEMPERATURE>)                                 \
-  M(P, Bound<KZ_PRESSURE>)                                    \
-  M(X, Bound<KZ_ARRAY_S<KZ_MOLEFRACTION>>, Dim(Components))   \
-  M(H, KZ_ENTH_MOL_LIQ)                                       \
-  M(RHO, KZ_DENS_MOL_LIQ)                                     \
+#define KZ_LIQUID_STATE(M)                                     \
+  KZ_PROPERTY_GLOBALS(M)                                       \
+  M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method")  \
+  M(T, Bound<KZ_TEMPERATURE>)                                  \
+  M(P, Bound<KZ_PRESSURE>)                                     \
+  M(X, Bound<KZ_ARRAY_S<KZ_MOLEFRACTION>>, KZ_DIM(Components)) \
+  M(H, KZ_ENTH_MOL_LIQ)                                        \
+  M(RHO, KZ_DENS_MOL_LIQ)                                      \
   M(MW, KZ_MOLWEIGHT)
 
 #define KZ_LIQUID_LOCAL(M)  \

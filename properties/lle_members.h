@@ -27,27 +27,27 @@
   KZ_KEY_COMPONENT_MEMBERS(M)                                                \
   M(LIQIDMETHOD, KZ_LIQIDMETHODPARAM, "Liquid phase identification method")
 
-#define KZ_LLE_PROPERTIES(M)                                                            \
-  M(RHOL1, KZ_DENS_MOL_LIQ)                                                             \
-  M(RHOL2, KZ_DENS_MOL_LIQ)                                                             \
-  M(MWL1, KZ_MOLWEIGHT)                                                                 \
-  M(MWL2, KZ_MOLWEIGHT)                                                                 \
-  M(EFF, KZ_ARRAY_S<KZ_POS_SMALL>, "Component equilibrium efficiency", Dim(Components)) \
-  M(KLL_A, KZ_ARRAY_S<KZ_NOTYPE>, "First polynominal coefficient", Dim(Components))     \
-  M(KLL_B, KZ_ARRAY_S<KZ_NOTYPE>, "Second polynominal coefficient", Dim(Components))    \
-  M(KLL_C, KZ_ARRAY_S<KZ_NOTYPE>, "Third polynominal coefficient", Dim(Components))     \
-  M(KLL_D, KZ_ARRAY_S<KZ_NOTYPE>, "Fourth polynominal coefficient", Dim(Components))    \
-  M(K, KZ_ARRAY_S<KZ_K_VALUE>, Dim(Components))                                         \
-  M(RHOML1, KZ_DENS_MASS_LIQ)                                                           \
-  M(RHOML2, KZ_DENS_MASS_LIQ)                                                           \
-  M(LOCK1, KZ_NOTYPE)                                                                   \
-  M(LOCK2, KZ_NOTYPE)                                                                   \
-  M(L1FACTOR, KZ_PHASEFACTOR)                                                           \
-  M(L2FACTOR, KZ_PHASEFACTOR)                                                           \
-  M(ZFACTOR, KZ_NOTYPE)                                                                 \
-  M(DSID, KZ_NOTYPE)                                                                    \
-  M(MWC, KZ_ARRAY_S<KZ_MOLWEIGHT>, "Component molar weight", Dim(Components))           \
-  M(VLSTDC, KZ_ARRAY_S<KZ_VOL_MOL_LIQ>, "Component std. liq. volume", Dim(Components))  \
+#define KZ_LLE_PROPERTIES(M)                                                               \
+  M(RHOL1, KZ_DENS_MOL_LIQ)                                                                \
+  M(RHOL2, KZ_DENS_MOL_LIQ)                                                                \
+  M(MWL1, KZ_MOLWEIGHT)                                                                    \
+  M(MWL2, KZ_MOLWEIGHT)                                                                    \
+  M(EFF, KZ_ARRAY_S<KZ_POS_SMALL>, "Component equilibrium efficiency", KZ_DIM(Components)) \
+  M(KLL_A, KZ_ARRAY_S<KZ_NOTYPE>, "First polynominal coefficient", KZ_DIM(Components))     \
+  M(KLL_B, KZ_ARRAY_S<KZ_NOTYPE>, "Second polynominal coefficient", KZ_DIM(Components))    \
+  M(KLL_C, KZ_ARRAY_S<KZ_NOTYPE>, "Third polynominal coefficient", KZ_DIM(Components))     \
+  M(KLL_D, KZ_ARRAY_S<KZ_NOTYPE>, "Fourth polynominal coefficient", KZ_DIM(Components))    \
+  M(K, KZ_ARRAY_S<KZ_K_VALUE>, KZ_DIM(Components))                                         \
+  M(RHOML1, KZ_DENS_MASS_LIQ)                                                              \
+  M(RHOML2, KZ_DENS_MASS_LIQ)                                                              \
+  M(LOCK1, KZ_NOTYPE)                                                                      \
+  M(LOCK2, KZ_NOTYPE)                                                                      \
+  M(L1FACTOR, KZ_PHASEFACTOR)                                                              \
+  M(L2FACTOR, KZ_PHASEFACTOR)                                                              \
+  M(ZFACTOR, KZ_NOTYPE)                                                                    \
+  M(DSID, KZ_NOTYPE)                                                                       \
+  M(MWC, KZ_ARRAY_S<KZ_MOLWEIGHT>, "Component molar weight", KZ_DIM(Components))           \
+  M(VLSTDC, KZ_ARRAY_S<KZ_VOL_MOL_LIQ>, "Component std. liq. volume", KZ_DIM(Components))  \
   KZ_POLYMER_MEMBERS(M)
 
 #define KZ_LLE_MEMBERS(M, SPEC, BASIS) \

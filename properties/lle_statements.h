@@ -142,6 +142,7 @@ class LleStatements {
   // SIGMA(j, X(j) * W(j)).
   template <class X, class W>
   auto WeightedSum(X& x, W& weight) {
+    using expr::Sum;
     return Sum(w.Val(*List()), [x = ArrayView(x), &weight](const char* c) { return x(c) * weight(c); });
   }
 
@@ -210,8 +211,8 @@ class LleStatements {
       w.Eq(kBlock, 14, +m.LOCK1);
       w.Eq(kBlock, 15, +m.LOCK2);
     }
-    MassDensityRelation(w, kBlock, "Rig_mole_dens_liq1", m.RHOML1, m.MWL1, m.RHOL1, 0.05);
-    MassDensityRelation(w, kBlock, "Rig_mole_dens_liq2", m.RHOML2, m.MWL2, m.RHOL2, 0.05);
+    MassDensityRelation(w, kBlock, "Rig_mole_dens_liq1", m.RHOML1, m.MWL1, m.RHOL1, 0.05_r);
+    MassDensityRelation(w, kBlock, "Rig_mole_dens_liq2", m.RHOML2, m.MWL2, m.RHOL2, 0.05_r);
     KZ_COMPONENTLISTNAME* list = List();
     w.Call(Decl<KZProc_PMOLWEIGHT>, kBlock, "Rig_molweight1", ids_(LleCall::kRigMolWeight1), 0, list, Over(m.X1, *list),
            m.MWL1);
@@ -276,7 +277,7 @@ class LleStatements {
            L::HL(m));
     w.Call(Decl<KZProc_PDENS_MASS_LIQL>, kBlock, name[1], id[1], 0, list, m.T, m.DSID, n, L::RHOML(m));
     w.Call(Decl<KZProc_PMOLWEIGHTL>, kBlock, name[2], id[2], 0, list, Over(L::X(m), *list), m.DSID, L::MWL(m));
-    MassDensityRelation(w, kBlock, name[3], L::RHOML(m), L::MWL(m), L::RHOL(m), 0.05);
+    MassDensityRelation(w, kBlock, name[3], L::RHOML(m), L::MWL(m), L::RHOL(m), 0.05_r);
   }
 
   M& m;

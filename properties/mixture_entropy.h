@@ -14,10 +14,10 @@
   M(PROPMODE, KZ_PROPERTYMODE, "Physical property calculation method") \
   M(T, KZ_TEMPERATURE)                                                 \
   M(P, KZ_PRESSURE)                                                    \
-  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                   \
-  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                   \
-  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                  \
-  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                  \
+  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, KZ_DIM(Components))                \
+  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>, KZ_DIM(Components))                \
+  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>, KZ_DIM(Components))               \
+  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>, KZ_DIM(Components))               \
   M(VF, KZ_FRACTION)                                                   \
   M(LF, KZ_FRACTION)                                                   \
   M(LF1, KZ_FRACTION)                                                  \

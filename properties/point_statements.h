@@ -75,7 +75,7 @@ void PointEquations(M& m, Walk& w) {
            Over(m.Y, *list), m.RHOV);
     w.Call(Decl<KZProc_PDENS_MOL_LIQ>, 3, "Rig_dens_mol_liq", ids(PointCall::kRigDensMolLiq), 0, list, m.T, m.P,
            Over(m.X, *list), m.RHOL);
-    MassDensityRelation(w, 3, "Rig_mole_dens_liq", m.RHOML, m.MWL, m.RHOL, 0.05);
+    MassDensityRelation(w, 3, "Rig_mole_dens_liq", m.RHOML, m.MWL, m.RHOL, 0.05_r);
     w.Call(Decl<KZProc_PENTH_MOL_LIQ>, 3, "Rig_enth_mol_liq1", ids(PointCall::kRigEnthMolLiq), 0, list, m.T, m.P,
            Over(m.X, *list), m.HL);
     w.Call(Decl<KZProc_PKVALUES>, 3, "Rig_kvalues", ids(PointCall::kRigKValues), 0, list, m.T, m.P, Over(m.X, *list),
@@ -97,7 +97,7 @@ void PointEquations(M& m, Walk& w) {
          Over(m.X, *list), m.DSID, 1, m.HL);
   w.Call(Decl<KZProc_PDENS_MASS_LIQL>, 3, "Local_dens_mass_liq1", ids(PointCall::kLocDensMassLiq), 0, list, m.T, m.DSID,
          1, m.RHOML);
-  MassDensityRelation(w, 3, "Loc_mole_dens_liq", m.RHOML, m.MWL, m.RHOL, 0.05);
+  MassDensityRelation(w, 3, "Loc_mole_dens_liq", m.RHOML, m.MWL, m.RHOL, 0.05_r);
   w.Call(Decl<KZProc_PMOLWEIGHTL>, 3, "Local_molewt_liq1", ids(PointCall::kLocMolWeightLiq), 0, list, Over(m.X, *list),
          m.DSID, m.MWL);
   w.Call(Decl<KZProc_PMOLWEIGHTL>, 3, "Local_molewt_vap", ids(PointCall::kLocMolWeightVap), 0, list, Over(m.Y, *list),

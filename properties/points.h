@@ -19,8 +19,8 @@ enum class PointForm { kBubble, kDew, kCount };
   M(PROPMODE, KZ_PROPERTYMODE, "Physical property calculation method") \
   M(T, KZ_TEMPERATURE)                                                 \
   M(P, KZ_PRESSURE)                                                    \
-  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                   \
-  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                   \
+  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>, KZ_DIM(Components))                \
+  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, KZ_DIM(Components))                \
   M(HALF, KZ_FRACTION)                                                 \
   M(HL, KZ_ENTH_MOL_LIQ)                                               \
   M(HV, KZ_ENTH_MOL_VAP)                                               \
@@ -28,7 +28,7 @@ enum class PointForm { kBubble, kDew, kCount };
   M(RHOV, KZ_DENS_MOL_VAP)                                             \
   M(MWL, KZ_MOLWEIGHT)                                                 \
   M(MWV, KZ_MOLWEIGHT)                                                 \
-  M(K, KZ_ARRAY_S<KZ_K_VALUE>, Dim(Components))                        \
+  M(K, KZ_ARRAY_S<KZ_K_VALUE>, KZ_DIM(Components))                     \
   M(RHOML, KZ_DENS_MASS_LIQ)                                           \
   M(DSID, KZ_NOTYPE)
 #define KZ_PROPS_BUB2_MEMBERS(M) KZ_PROPS_POINT_MEMBERS(M)

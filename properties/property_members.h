@@ -46,21 +46,21 @@
   KZ_PROPERTY_GLOBALS(M)
 
 // The polymer group, registered without descriptions as a type's last members.
-#define KZ_POLYMER_MEMBERS(M)                       \
-  M(POLYMERPROP, KZ_YESNO)                          \
-  M(SEGMENTS, KZ_STRINGSET)                         \
-  M(ZMOMC, KZ_ZMOM_MASS)                            \
-  M(SFLOWC, KZ_ARRAY_S<KZ_SEG_MASS>, Dim(SEGMENTS)) \
+#define KZ_POLYMER_MEMBERS(M)                          \
+  M(POLYMERPROP, KZ_YESNO)                             \
+  M(SEGMENTS, KZ_STRINGSET)                            \
+  M(ZMOMC, KZ_ZMOM_MASS)                               \
+  M(SFLOWC, KZ_ARRAY_S<KZ_SEG_MASS>, KZ_DIM(SEGMENTS)) \
   M(SMOMC, KZ_SMOM_MASS)
 
-#define KZ_TWO_LIQUID_STATE(M)                               \
-  M(T, Bound<KZ_TEMPERATURE>)                                \
-  M(P, Bound<KZ_PRESSURE>)                                   \
-  M(X1, Bound<KZ_ARRAY_S<KZ_MOLEFRACTION>>, Dim(Components)) \
-  M(X2, Bound<KZ_ARRAY_S<KZ_MOLEFRACTION>>, Dim(Components)) \
-  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))         \
-  M(LF1, Bound<KZ_FRACTION>)                                 \
-  M(LF2, Bound<KZ_FRACTION>)                                 \
-  M(H, KZ_ENTH_MOL)                                          \
-  M(HL1, Bound<KZ_ENTH_MOL_LIQ>)                             \
+#define KZ_TWO_LIQUID_STATE(M)                                  \
+  M(T, Bound<KZ_TEMPERATURE>)                                   \
+  M(P, Bound<KZ_PRESSURE>)                                      \
+  M(X1, Bound<KZ_ARRAY_S<KZ_MOLEFRACTION>>, KZ_DIM(Components)) \
+  M(X2, Bound<KZ_ARRAY_S<KZ_MOLEFRACTION>>, KZ_DIM(Components)) \
+  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, KZ_DIM(Components))         \
+  M(LF1, Bound<KZ_FRACTION>)                                    \
+  M(LF2, Bound<KZ_FRACTION>)                                    \
+  M(H, KZ_ENTH_MOL)                                             \
+  M(HL1, Bound<KZ_ENTH_MOL_LIQ>)                                \
   M(HL2, Bound<KZ_ENTH_MOL_LIQ>)

@@ -12,7 +12,7 @@
   M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method") \
   M(T, KZ_TEMPERATURE)                                        \
   M(P, KZ_PRESSURE)                                           \
-  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))          \
+  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>, KZ_DIM(Components))       \
   M(H, KZ_ENTH_MOL_SOL)                                       \
   M(RHO, KZ_DENS_MOL_SOL)                                     \
   M(MW, KZ_MOLWEIGHT)

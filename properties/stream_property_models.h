@@ -19,18 +19,18 @@ class KZ_PROPS_LIQUID;
 class KZ_PROPS_LWE;
 class KZ_PROPS_VAPOR;
 
-#define KZ_STREAM_PROPERTY_MODELS(M)                               \
-  M(PVAP, KZ_ARRAY_I<KZ_PROPS_VAPOR>, Dim(KZ_PVAP_SET1))           \
-  M(KZ_PVAP_SET1, KZ_INTEGERSET)                                   \
-  M(PLIQ, KZ_ARRAY_I<KZ_PROPS_LIQUID>, Dim(KZ_PLIQ_SET1))          \
-  M(KZ_PLIQ_SET1, KZ_INTEGERSET)                                   \
-  M(PLIQW, KZ_ARRAY_I<KZ_PROPS_LWE>, Dim(KZ_PLIQW_SET1))           \
-  M(KZ_PLIQW_SET1, KZ_INTEGERSET)                                  \
-  M(PFLASH2, KZ_ARRAY_I<KZ_PROPS_FLASH2>, Dim(KZ_PFLASH2_SET1))    \
-  M(KZ_PFLASH2_SET1, KZ_INTEGERSET)                                \
-  M(PFLASH2W, KZ_ARRAY_I<KZ_PROPS_FLASH2W>, Dim(KZ_PFLASH2W_SET1)) \
-  M(KZ_PFLASH2W_SET1, KZ_INTEGERSET)                               \
-  M(PFLASH3, KZ_ARRAY_I<KZ_PROPS_FLASH3>, Dim(KZ_PFLASH3_SET1))    \
+#define KZ_STREAM_PROPERTY_MODELS(M)                                  \
+  M(PVAP, KZ_ARRAY_I<KZ_PROPS_VAPOR>, KZ_DIM(KZ_PVAP_SET1))           \
+  M(KZ_PVAP_SET1, KZ_INTEGERSET)                                      \
+  M(PLIQ, KZ_ARRAY_I<KZ_PROPS_LIQUID>, KZ_DIM(KZ_PLIQ_SET1))          \
+  M(KZ_PLIQ_SET1, KZ_INTEGERSET)                                      \
+  M(PLIQW, KZ_ARRAY_I<KZ_PROPS_LWE>, KZ_DIM(KZ_PLIQW_SET1))           \
+  M(KZ_PLIQW_SET1, KZ_INTEGERSET)                                     \
+  M(PFLASH2, KZ_ARRAY_I<KZ_PROPS_FLASH2>, KZ_DIM(KZ_PFLASH2_SET1))    \
+  M(KZ_PFLASH2_SET1, KZ_INTEGERSET)                                   \
+  M(PFLASH2W, KZ_ARRAY_I<KZ_PROPS_FLASH2W>, KZ_DIM(KZ_PFLASH2W_SET1)) \
+  M(KZ_PFLASH2W_SET1, KZ_INTEGERSET)                                  \
+  M(PFLASH3, KZ_ARRAY_I<KZ_PROPS_FLASH3>, KZ_DIM(KZ_PFLASH3_SET1))    \
   M(KZ_PFLASH3_SET1, KZ_INTEGERSET)
 
 // Each sub-model's array with the VALIDPHASES value that chooses it, in

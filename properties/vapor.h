@@ -11,7 +11,7 @@
   M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method") \
   M(T, KZ_TEMPERATURE)                                        \
   M(P, KZ_PRESSURE)                                           \
-  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))          \
+  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, KZ_DIM(Components))       \
   M(H, KZ_ENTH_MOL_VAP)                                       \
   M(RHO, KZ_DENS_MOL_VAP)                                     \
   M(MW, KZ_MOLWEIGHT)                                         \

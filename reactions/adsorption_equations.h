@@ -31,6 +31,7 @@ void CheckAdsorptionTerms(Walk& w, M& m, Record& record, Refusal& refusal) {
 // exp(LNKADS(i)).
 template <class M, class Record, class Walk>
 void AdsorptionConstantEquations(Walk& w, M& m, Record& record, int block) {
+  using expr::Exp;
   w.ForI(w.Val(m.ADSTERMSET), [&](KZ_IntegerSetIter& i) {
     const int t = w.Val(i);
     w.Eq(block, "LnKadsTerm", m.LNKADS(t),
@@ -62,7 +63,8 @@ void AdsorptionFactorStatements(Walk& w, M& m, Record& record, KZ_ZOVRXNCFGMODEL
 // ADSCOMPDRVFORCETERM(i, c)) ^ ADS_POWER.
 template <class M, class Record, class Walk>
 void AdsorptionExpressionEquation(Walk& w, M& m, Record& record, int block, int statement) {
-  if (w.Val(record.NADSTERM) <= 0) return FixedAt(w, block, statement, m.ADSEXPRESS, 1.0);
+  using expr::Pow, expr::Product, expr::Sum;
+  if (w.Val(record.NADSTERM) <= 0) return FixedAt(w, block, statement, m.ADSEXPRESS, 1.0_r);
   // Each term's constant times the product of its components' factors.
   const auto term = [&](int i) {
     return m.KADS(i) * Product(
@@ -70,5 +72,5 @@ void AdsorptionExpressionEquation(Walk& w, M& m, Record& record, int block, int 
                            [&m, i ](const char* c) -> auto& { return m.ADSCOMPDRVFORCETERM(i, c); });
   };
   w.Eq(block, "AdsExpressTerm", m.ADSEXPRESS,
-       1.0 / expr::Term(m.ADSSCALE) * Pow(Sum(w.Val(m.ADSTERMSET), term), record.ADS_POWER));
+       1.0_r / expr::Term(m.ADSSCALE) * Pow(Sum(w.Val(m.ADSTERMSET), term), record.ADS_POWER));
 }

@@ -7,7 +7,7 @@
 
 #define KZ_ADSPARAM_MEMBERS(M)                                \
   M(ACTIVECOMPS, KZ_STRINGSET, "Active adsorption component") \
-  M(EXPONENT, KZ_ARRAY_S<KZ_REALVARIABLE>, "Exponent for active adsorption components", Dim(ACTIVECOMPS))
+  M(EXPONENT, KZ_ARRAY_S<KZ_REALVARIABLE>, "Exponent for active adsorption components", KZ_DIM(ACTIVECOMPS))
 
 class TAVRELO_API KZ_ADSPARAM : public KZ_GENERICSTRUCTURE {
   KZ_GENERATED_TYPE(KZ_ADSPARAM, KZ_GENERICSTRUCTURE)

@@ -31,10 +31,10 @@
   M(SUMPROD, KZ_ARRAY_S<KZ_REALVARIABLE>, "Sum of product stoichiometric coefficients")                       \
   M(INERTS, KZ_ARRAY_S<KZ_STRINGSET>, "component id of inerts")                                               \
   M(PROPOPTION, KZ_PROPMODETYPE)                                                                              \
-  M(CPMC, KZ_ARRAY_S<KZ_CPMASSPARAM>, "component mass capacity", Dim(Components))                             \
-  M(MWC, KZ_ARRAY_S<KZ_MOLWEIGHT>, "Component molar weights", Dim(Components))                                \
+  M(CPMC, KZ_ARRAY_S<KZ_CPMASSPARAM>, "component mass capacity", KZ_DIM(Components))                          \
+  M(MWC, KZ_ARRAY_S<KZ_MOLWEIGHT>, "Component molar weights", KZ_DIM(Components))                             \
   M(T, KZ_TEMPERATURE)                                                                                        \
-  M(COMPPRIMARYPHASE, KZ_ARRAY_S<KZ_PRIMARYPHASETYPE>, Dim(Components))
+  M(COMPPRIMARYPHASE, KZ_ARRAY_S<KZ_PRIMARYPHASETYPE>, KZ_DIM(Components))
 
 class TAVRELO_API KZ_CALCDHRXN : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_CALCDHRXN, KZ_GENERICMODEL)

@@ -8,6 +8,8 @@
 #include "reactions/reaction_equation_shapes.h"
 #include "types/equation_shapes.h"
 
+using expr::Sum;
+
 namespace {
 // The property routines' enthalpies of the reactant and product mixtures at
 // the reference state, by the reference phase.
@@ -40,7 +42,7 @@ void KZ_CALCDHRXN::Heats(Walk& w) {
       // Sensible heats from the reference temperature, in kJ/kmol; 1000000
       // turns the enthalpy's GJ/kmol into them.
       auto sensible = [&](int statement, KZ_ENTH_MOL& h, KZ_ARRAY_SS<KZ_MOLEFRACTION>& z) {
-        w.Eq(2, statement, 1000000.0 * h, Sum(w.Val(*ComponentList()), [&](const char* c) {
+        w.Eq(2, statement, 1000000.0_r * h, Sum(w.Val(*ComponentList()), [&](const char* c) {
                return z(r, c) * CPMC(c) * (MWC(c) * (T - reaction.TREF_DH));
              }));
       };
@@ -53,21 +55,21 @@ void KZ_CALCDHRXN::Heats(Walk& w) {
     if (TextIs(w.Val(PROPOPTION), "Simple")) {
       Equal(w, 2, 16, dhrxnref(r), reaction.DHRXNREF);
       w.Eq(2, 17, Ref(HREACTION)(r), dhrxnref(r) + DHPROP(r));
-      FixedAt(w, 2, 18, dhrxncorr(r), 0.0);
+      FixedAt(w, 2, 18, dhrxncorr(r), 0.0_r);
     } else if (TextIs(w.Val(reaction.DHOPT), "User-Specified")) {
       Equal(w, 2, 19, dhrxnref(r), reaction.DHRXNREF);
       // The correction is the property-based heat less the specified one.
       w.Eq(2, 20, dhrxncorr(r) + (dhrxnref(r) - DHPROP(r)));
     } else {
       Equal(w, 2, 21, dhrxnref(r), DHPROP(r));
-      FixedAt(w, 2, 22, dhrxncorr(r), 0.0);
+      FixedAt(w, 2, 22, dhrxncorr(r), 0.0_r);
     }
     const char* phase = w.Val(reaction.PHASE);
     w.ForS(w.Val(cfg.ACTIVEPHASE), [&](KZ_StringSetIter& p) {
       if (TextIs(w.Val(p), phase))
         Equal(w, 2, 23, Ref(DHRXNCORRPHASE)(phase, r), dhrxncorr(r));
       else
-        FixedAt(w, 2, 24, Ref(DHRXNCORRPHASE)(w.Val(p), r), 0.0);
+        FixedAt(w, 2, 24, Ref(DHRXNCORRPHASE)(w.Val(p), r), 0.0_r);
     });
   });
 }

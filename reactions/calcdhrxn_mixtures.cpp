@@ -3,6 +3,8 @@
 // what a mixture does not hold is 0 in it.
 #include "reactions/calcdhrxn.h"
 
+using expr::Sum;
+
 template <class Walk>
 void KZ_CALCDHRXN::Mixtures(Walk& w) {
   KZ_ZOVRXNCFG& cfg = *IRXNCFG;

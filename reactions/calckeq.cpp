@@ -7,6 +7,8 @@
 #include "reactions/reaction_terms.h"
 #include "types/equation_shapes.h"
 
+using expr::Exp, expr::Min, expr::Sum;
+
 const char* KZ_CALCKEQ::KZ_ContainerId() { return "Model CALCKEQ\tV7.2"; }
 
 void KZ_CALCKEQ::GlobalDefaults(Assigner& a) {
@@ -70,7 +72,7 @@ void KZ_CALCKEQ::EquationSection(Walk& w) {
   CheckInputs(w, cfg, *record, reaction, refusal);
   if (refusal) return w.Refuse(refusal.Why());
   w.Eq(1, 1, TEQ, T + record->DTEQ(1));
-  const auto bounded = [&] { return Min(Exp(Ref(LNKEQ)(reaction)), 1e15); };
+  const auto bounded = [&] { return Min(Exp(Ref(LNKEQ)(reaction)), 1e15_r); };
   switch (EquilibriumPath(w, cfg, *record)) {
     case KeqPath::kCorrelation:
       w.Eq(2, "LnKeqTermCorr", Ref(LNKEQ)(reaction),

@@ -29,11 +29,11 @@ class Refusal;
   M(IRXNCFG, KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNCFG>)                             \
   M(P_REF, KZ_REALPARAMETER)                                                      \
   M(EPS, KZ_REALPARAMETER)                                                        \
-  M(G_0, KZ_ARRAY_S<KZ_GIBBS_MOL_VAP>, Dim(Components))                           \
+  M(G_0, KZ_ARRAY_S<KZ_GIBBS_MOL_VAP>, KZ_DIM(Components))                        \
   M(DG_0, KZ_GIBBS_MOL_VAP)                                                       \
-  M(ZEQ, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                            \
+  M(ZEQ, KZ_ARRAY_S<KZ_MOLEFRACTION>, KZ_DIM(Components))                         \
   M(TEQ, KZ_TEMPERATURE, "Temperature at which equilibrium constant is computed") \
-  M(STOIC_COEF, KZ_ARRAY_S<KZ_NOTYPE>, Dim(Components))
+  M(STOIC_COEF, KZ_ARRAY_S<KZ_NOTYPE>, KZ_DIM(Components))
 
 class TAVRELO_API KZ_CALCKEQ : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_CALCKEQ, KZ_GENERICMODEL)

@@ -8,7 +8,7 @@
 
 #define KZ_CSTOICHPARAM_MEMBERS(M)                                        \
   M(ACTIVERXN, KZ_STRINGSET, "Reactions in which component participates") \
-  M(COEF, KZ_ARRAY_S<KZ_REALVARIABLE>, "Stoichiometric coeff of component in reaction", Dim(ACTIVERXN))
+  M(COEF, KZ_ARRAY_S<KZ_REALVARIABLE>, "Stoichiometric coeff of component in reaction", KZ_DIM(ACTIVERXN))
 
 class TAVRELO_API KZ_CSTOICHPARAM : public KZ_GENERICSTRUCTURE {
   KZ_GENERATED_TYPE(KZ_CSTOICHPARAM, KZ_GENERICSTRUCTURE)

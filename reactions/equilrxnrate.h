@@ -11,28 +11,28 @@
 #include "reactions/reaction_terms.h"
 #include "types/data_access.h"
 
-#define KZ_EQUILRXNRATE_MEMBERS(M)                                                                                \
-  M(CLSDIST, KZ_External<KZ_ARRAY_I<KZ_ZOVCLSDISTUNION>>)                                                         \
-  M(DRVFORCE, KZ_External<KZ_ARRAY_I<KZ_MF2CONC>>)                                                                \
-  KZ_REACTION_INDEX_REFERENCES(M)                                                                                 \
-  M(MW, KZ_External<KZ_ARRAY_S<KZ_MOLWEIGHT>>)                                                                    \
-  M(P, KZ_External<KZ_PRESSURE>)                                                                                  \
-  M(RATE, KZ_External<KZ_ARRAY_S<KZ_REACTION>>)                                                                   \
-  M(T, KZ_External<KZ_TEMPERATURE>)                                                                               \
-  M(Z, KZ_External<KZ_ARRAY_SS<KZ_MOLEFRACTION>>)                                                                 \
-  M(IRXNCFG, KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNCFG>)                                                             \
-  M(P_REF, KZ_REALPARAMETER)                                                                                      \
-  M(EPS, KZ_REALPARAMETER)                                                                                        \
-  M(ZEQ, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                                                            \
-  M(FUGA_COEFF_VAP, KZ_ARRAY_S<KZ_FUGA_VAP>, Dim(Components))                                                     \
-  M(FUGA_COEFF_LIQ, KZ_ARRAY_S<KZ_FUGA_LIQ>, Dim(Components))                                                     \
-  M(A, KZ_ARRAY_S<KZ_NOTYPE>, Dim(Components))                                                                    \
-  M(GAMMA, KZ_ARRAY_S<KZ_ACT_COEFF_LIQ>, Dim(Components))                                                         \
-  M(ACTIVECOMPS, KZ_STRINGSET)                                                                                    \
-  M(COMPDRVFORCETERM, KZ_ARRAY_S<KZ_REALVARIABLE>, "Driving force contribution of a component", Dim(ACTIVECOMPS)) \
-  M(CONCUSER, KZ_ARRAY_S<KZ_REALVARIABLE>, "Concentration in user-specified units", Dim(ACTIVECOMPS))             \
-  M(EQUILCALC, KZ_CALCKEQ)                                                                                        \
-  M(CONCPROD, KZ_REALVARIABLE)                                                                                    \
+#define KZ_EQUILRXNRATE_MEMBERS(M)                                                                                   \
+  M(CLSDIST, KZ_External<KZ_ARRAY_I<KZ_ZOVCLSDISTUNION>>)                                                            \
+  M(DRVFORCE, KZ_External<KZ_ARRAY_I<KZ_MF2CONC>>)                                                                   \
+  KZ_REACTION_INDEX_REFERENCES(M)                                                                                    \
+  M(MW, KZ_External<KZ_ARRAY_S<KZ_MOLWEIGHT>>)                                                                       \
+  M(P, KZ_External<KZ_PRESSURE>)                                                                                     \
+  M(RATE, KZ_External<KZ_ARRAY_S<KZ_REACTION>>)                                                                      \
+  M(T, KZ_External<KZ_TEMPERATURE>)                                                                                  \
+  M(Z, KZ_External<KZ_ARRAY_SS<KZ_MOLEFRACTION>>)                                                                    \
+  M(IRXNCFG, KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNCFG>)                                                                \
+  M(P_REF, KZ_REALPARAMETER)                                                                                         \
+  M(EPS, KZ_REALPARAMETER)                                                                                           \
+  M(ZEQ, KZ_ARRAY_S<KZ_MOLEFRACTION>, KZ_DIM(Components))                                                            \
+  M(FUGA_COEFF_VAP, KZ_ARRAY_S<KZ_FUGA_VAP>, KZ_DIM(Components))                                                     \
+  M(FUGA_COEFF_LIQ, KZ_ARRAY_S<KZ_FUGA_LIQ>, KZ_DIM(Components))                                                     \
+  M(A, KZ_ARRAY_S<KZ_NOTYPE>, KZ_DIM(Components))                                                                    \
+  M(GAMMA, KZ_ARRAY_S<KZ_ACT_COEFF_LIQ>, KZ_DIM(Components))                                                         \
+  M(ACTIVECOMPS, KZ_STRINGSET)                                                                                       \
+  M(COMPDRVFORCETERM, KZ_ARRAY_S<KZ_REALVARIABLE>, "Driving force contribution of a component", KZ_DIM(ACTIVECOMPS)) \
+  M(CONCUSER, KZ_ARRAY_S<KZ_REALVARIABLE>, "Concentration in user-specified units", KZ_DIM(ACTIVECOMPS))             \
+  M(EQUILCALC, KZ_CALCKEQ)                                                                                           \
+  M(CONCPROD, KZ_REALVARIABLE)                                                                                       \
   M(SOLMODE, KZ_NOTYPE)
 
 class TAVRELO_API KZ_EQUILRXNRATE : public KZ_GENERICMODEL {

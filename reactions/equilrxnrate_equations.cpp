@@ -6,6 +6,8 @@
 #include "reactions/reaction_equation_shapes.h"
 #include "types/equation_shapes.h"
 
+using expr::Max, expr::Product;
+
 namespace {
 // Whether the class asks for distinct steady-state and dynamic equations.
 template <class Walk>
@@ -66,9 +68,7 @@ void KZ_EQUILRXNRATE::CorrelationTerms(Walk& w, const Reaction& reaction) {
     w.Call(Decl<KZProc_PPOW>, 2, 4, 87133120, 0, nullptr, CONCUSER(w.Val(i)), nu(w.Val(i)), model->EPSPOW,
            COMPDRVFORCETERM(w.Val(i)));
   });
-  w.Eq(2, 5, CONCPROD,
-       Product(
-           ReactantsAndProducts(w, record), [&](const char* i) -> auto& { return COMPDRVFORCETERM(i); }));
+  w.Eq(2, 5, CONCPROD, Product(ReactantsAndProducts(w, record), COMPDRVFORCETERM));
 }
 
 // Statements 6 to 15: the reacting phase's composition (a component whose
@@ -110,9 +110,7 @@ void KZ_EQUILRXNRATE::ActivityTerms(Walk& w, const Reaction& reaction) {
     w.Call(Decl<KZProc_PPOW>, 2, 14, 87142752, 0, nullptr, A(w.Val(i)), nu(w.Val(i)), model->EPSPOW,
            COMPDRVFORCETERM(w.Val(i)));
   });
-  w.Eq(2, 15, CONCPROD,
-       Product(
-           stoichiometric, [&](const char* i) -> auto& { return COMPDRVFORCETERM(i); }));
+  w.Eq(2, 15, CONCPROD, Product(stoichiometric, COMPDRVFORCETERM));
 }
 
 // The rate: with distinct equations at equilibrium in steady state (solution
@@ -125,10 +123,10 @@ void KZ_EQUILRXNRATE::RateEquation(Walk& w, const Reaction& reaction) {
   expr::Term keq = Ref(KEQ)(reaction.name);
   expr::Term rate = Ref(RATE)(reaction.name);
   auto& k = reaction.classRecord->K;
-  const auto boundedKeq = Max(keq, 1e-05);
+  const auto boundedKeq = Max(keq, 1e-05_r);
   if (Distinct(w, *reaction.classRecord))
     return w.When(
-        10, Abs(-1.0 + SOLMODE) < 1e-05, [&] { w.Eq(3, "SSEquilRate", keq, CONCPROD); },
+        10, Abs(-1.0_r + SOLMODE) < 1e-05_r, [&] { w.Eq(3, "SSEquilRate", keq, CONCPROD); },
         [&] { w.Eq(3, "DynEquilRate", rate, k * (keq - CONCPROD) / boundedKeq); });
   const KeqPath path = EquilibriumPath(w, reaction.cfg, record);
   if (path == KeqPath::kNone) return;
@@ -139,7 +137,7 @@ void KZ_EQUILRXNRATE::RateEquation(Walk& w, const Reaction& reaction) {
   const auto nu = [&](const char* i) -> expr::Term { return *Coefficient(w, reaction.cfg, record, reaction.name, i); };
   // The reactants' coefficients are negative: their powers are taken of -nu.
   const auto reactants =
-      Product(w.Val(record.REACTANTS), [&](const char* i) { return Pow(Max(driving(i), 1e-35), -nu(i)); });
+      Product(w.Val(record.REACTANTS), [&](const char* i) { return Pow(Max(driving(i), 1e-35_r), -nu(i)); });
   const auto products =
       Product(w.Val(record.PRODUCTS), [&](const char* i) { return PowerOfPositive(driving(i), nu(i)); });
   w.Eq(3, path == KeqPath::kRigorous ? "EquilRateRig" : "EquilRate", rate, k * (reactants - products / boundedKeq));

@@ -20,24 +20,24 @@
 
 class Refusal;
 
-#define KZ_GLHHWCLSDIST_MEMBERS(M)                                                                    \
-  M(BAR_TO_N_M2, KZ_Global<KZ_REALPARAMETER>)                                                         \
-  M(C_TO_K, KZ_Global<KZ_REALPARAMETER>)                                                              \
-  KZ_CLASS_TERM_REFERENCES_TO_ICFG(M)                                                                 \
-  M(ICLS, KZ_External<KZ_INTEGERPARAMETER>)                                                           \
-  KZ_CLASS_TERM_REFERENCES_FROM_IRXNCFGMODEL(M)                                                       \
-  M(IRXNCFG, KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNCFG>)                                                 \
-  M(ISUBCLS, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.")                           \
-  M(ICLSCONCTYPE, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.")                      \
-  M(ADSTERMSET, KZ_INTEGERSET, "Set for adsorption terms")                                            \
-  M(ACTIVECOMPS, KZ_STRINGSET)                                                                        \
-  M(CONCUSER, KZ_ARRAY_S<KZ_REALVARIABLE>, "Concentration is user-specified units", Dim(ACTIVECOMPS)) \
-  M(LNKADS, KZ_ARRAY_I<KZ_REALVARIABLE>, Dim(ADSTERMSET))                                             \
-  M(KADS, KZ_ARRAY_I<KZ_REALVARIABLE>, Dim(ADSTERMSET))                                               \
-  M(ADSEXPRESS, KZ_REALVARIABLE)                                                                      \
-  M(ADSSCALE, KZ_REALVARIABLE, "Scaling factor for the adsorption expression")                        \
-  M(KADTERMSCALE, KZ_ARRAY_I<KZ_REALVARIABLE>, "Scaling factor for kadterm", Dim(ADSTERMSET))         \
-  M(ADSCOMPDRVFORCETERM, KZ_ARRAY_IS<KZ_REALVARIABLE>, Dim(ADSTERMSET, Components))
+#define KZ_GLHHWCLSDIST_MEMBERS(M)                                                                       \
+  M(BAR_TO_N_M2, KZ_Global<KZ_REALPARAMETER>)                                                            \
+  M(C_TO_K, KZ_Global<KZ_REALPARAMETER>)                                                                 \
+  KZ_CLASS_TERM_REFERENCES_TO_ICFG(M)                                                                    \
+  M(ICLS, KZ_External<KZ_INTEGERPARAMETER>)                                                              \
+  KZ_CLASS_TERM_REFERENCES_FROM_IRXNCFGMODEL(M)                                                          \
+  M(IRXNCFG, KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNCFG>)                                                    \
+  M(ISUBCLS, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.")                              \
+  M(ICLSCONCTYPE, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.")                         \
+  M(ADSTERMSET, KZ_INTEGERSET, "Set for adsorption terms")                                               \
+  M(ACTIVECOMPS, KZ_STRINGSET)                                                                           \
+  M(CONCUSER, KZ_ARRAY_S<KZ_REALVARIABLE>, "Concentration is user-specified units", KZ_DIM(ACTIVECOMPS)) \
+  M(LNKADS, KZ_ARRAY_I<KZ_REALVARIABLE>, KZ_DIM(ADSTERMSET))                                             \
+  M(KADS, KZ_ARRAY_I<KZ_REALVARIABLE>, KZ_DIM(ADSTERMSET))                                               \
+  M(ADSEXPRESS, KZ_REALVARIABLE)                                                                         \
+  M(ADSSCALE, KZ_REALVARIABLE, "Scaling factor for the adsorption expression")                           \
+  M(KADTERMSCALE, KZ_ARRAY_I<KZ_REALVARIABLE>, "Scaling factor for kadterm", KZ_DIM(ADSTERMSET))         \
+  M(ADSCOMPDRVFORCETERM, KZ_ARRAY_IS<KZ_REALVARIABLE>, KZ_DIM(ADSTERMSET, Components))
 
 class TAVRELO_API KZ_GLHHWCLSDIST : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_GLHHWCLSDIST, KZ_GENERICMODEL)

@@ -15,9 +15,9 @@
   M(COMPDRVFORCETERM, KZ_ARRAY_S<KZ_REALVARIABLE>, "Driving force contribution of a component")            \
   M(COMPDRVFORCETERMREV, KZ_ARRAY_S<KZ_REALVARIABLE>, "Reverse driving force contribution of a component") \
   M(ACTIVECOMPS, KZ_STRINGSET)                                                                             \
-  M(CONCUSER, KZ_ARRAY_S<KZ_REALVARIABLE>, "Concentration in user-specified units", Dim(ACTIVECOMPS))      \
+  M(CONCUSER, KZ_ARRAY_S<KZ_REALVARIABLE>, "Concentration in user-specified units", KZ_DIM(ACTIVECOMPS))   \
   M(DRVSCALE, KZ_REALVARIABLE, "Scaling factor for driving force")                                         \
-  M(EQUILCALC, KZ_ARRAY_I<KZ_CALCKEQ>, Dim(KZ_EQUILCALC_SET1))                                             \
+  M(EQUILCALC, KZ_ARRAY_I<KZ_CALCKEQ>, KZ_DIM(KZ_EQUILCALC_SET1))                                          \
   M(KZ_EQUILCALC_SET1, KZ_INTEGERSET)
 
 class TAVRELO_API KZ_GLHHWRXNRATE : public KZ_GENERICMODEL {

@@ -17,15 +17,15 @@
   M(ACTIVECOMPS, KZ_STRINGSET)                                                                             \
   M(DRVSCALE, KZ_REALVARIABLE, "Scaling factor for driving force")                                         \
   M(ADSSCALE, KZ_REALVARIABLE, "Scaling factor for the adsorption expression")                             \
-  M(KADTERMSCALE, KZ_ARRAY_I<KZ_REALVARIABLE>, "Scaling factor for kadterm", Dim(ADSTERMSET))              \
-  M(LNKADS, KZ_ARRAY_I<KZ_REALVARIABLE>, Dim(ADSTERMSET))                                                  \
-  M(KADS, KZ_ARRAY_I<KZ_REALVARIABLE>, Dim(ADSTERMSET))                                                    \
+  M(KADTERMSCALE, KZ_ARRAY_I<KZ_REALVARIABLE>, "Scaling factor for kadterm", KZ_DIM(ADSTERMSET))           \
+  M(LNKADS, KZ_ARRAY_I<KZ_REALVARIABLE>, KZ_DIM(ADSTERMSET))                                               \
+  M(KADS, KZ_ARRAY_I<KZ_REALVARIABLE>, KZ_DIM(ADSTERMSET))                                                 \
   M(ADSEXPRESS, KZ_REALVARIABLE)                                                                           \
   M(COMPDRVFORCETERM, KZ_ARRAY_S<KZ_REALVARIABLE>, "Driving force contribution of a component")            \
   M(COMPDRVFORCETERMREV, KZ_ARRAY_S<KZ_REALVARIABLE>, "Reverse driving force contribution of a component") \
-  M(CONCUSER, KZ_ARRAY_S<KZ_REALVARIABLE>, "Concentration in user-specified units", Dim(ACTIVECOMPS))      \
+  M(CONCUSER, KZ_ARRAY_S<KZ_REALVARIABLE>, "Concentration in user-specified units", KZ_DIM(ACTIVECOMPS))   \
   M(ADSCOMPDRVFORCETERM, KZ_ARRAY_IS<KZ_REALVARIABLE>)                                                     \
-  M(EQUILCALC, KZ_ARRAY_I<KZ_CALCKEQ>, Dim(KZ_EQUILCALC_SET1))                                             \
+  M(EQUILCALC, KZ_ARRAY_I<KZ_CALCKEQ>, KZ_DIM(KZ_EQUILCALC_SET1))                                          \
   M(KZ_EQUILCALC_SET1, KZ_INTEGERSET)
 
 class TAVRELO_API KZ_LHHWRXNRATE : public KZ_GENERICMODEL {

@@ -18,13 +18,13 @@
   M(P_REF, KZ_REALPARAMETER)                                        \
   M(PHASE, KZ_STRINGPARAMETER, "Phase of Conc")                     \
   M(CBASIS, KZ_STRINGPARAMETER, "Concentration basis used in Conc") \
-  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                \
-  M(CONC, KZ_ARRAY_S<KZ_POS_LARGE>, Dim(Components))                \
+  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, KZ_DIM(Components))             \
+  M(CONC, KZ_ARRAY_S<KZ_POS_LARGE>, KZ_DIM(Components))             \
   M(RHO, KZ_DENS_MOL)                                               \
   M(MW, KZ_MOLWEIGHT)                                               \
-  M(FUGA_COEFF_VAP, KZ_ARRAY_S<KZ_FUGA_VAP>, Dim(Components))       \
-  M(FUGA_COEFF_LIQ, KZ_ARRAY_S<KZ_FUGA_LIQ>, Dim(Components))       \
-  M(GAMMA, KZ_ARRAY_S<KZ_ACT_COEFF_LIQ>, Dim(Components))
+  M(FUGA_COEFF_VAP, KZ_ARRAY_S<KZ_FUGA_VAP>, KZ_DIM(Components))    \
+  M(FUGA_COEFF_LIQ, KZ_ARRAY_S<KZ_FUGA_LIQ>, KZ_DIM(Components))    \
+  M(GAMMA, KZ_ARRAY_S<KZ_ACT_COEFF_LIQ>, KZ_DIM(Components))
 
 class TAVRELO_API KZ_MF2CONC : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_MF2CONC, KZ_GENERICMODEL)

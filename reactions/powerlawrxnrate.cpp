@@ -83,7 +83,7 @@ void KZ_POWERLAWRXNRATE::ForwardFactors(Walk& w, const RateLawReaction& x, KZ_ZO
   w.ForS(w.Val(rec.ACTIVECOMPS), [&](KZ_StringSetIter& c) {
     auto power = factor(w.Val(c)) - PowerOfPositive(CONCUSER(w.Val(c)), exponent(w.Val(c)));
     if (pressure)
-      w.Eq(3, 7, -(0.001 * (rec.CONCUNITCONV1 * power)));
+      w.Eq(3, 7, -(0.001_r * (rec.CONCUNITCONV1 * power)));
     else
       w.Eq(3, 8, -(100_i * power));
   });

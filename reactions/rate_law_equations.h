@@ -48,14 +48,14 @@ void RateConstantEquation(Walk& w, M& m, const RateLawReaction& x, int block, bo
   if (!standard && !TextIs(w.Val(rec.KMETHOD), "Reference")) return IsZero(w, block, "RateConstant", *x.k);
   const auto equation = [&](auto temperatureFunction, auto exponential) {
     if (scaled)
-      w.Eq(block, "RateConstantP", *x.k / (1e-35 + rec.PRE_EXP), temperatureFunction * exponential);
+      w.Eq(block, "RateConstantP", *x.k / (1e-35_r + rec.PRE_EXP), temperatureFunction * exponential);
     else
       w.Eq(block, "RateConstant", *x.k, rec.PRE_EXP * temperatureFunction * exponential);
   };
   const auto tk = AbsoluteTemperature(m);
-  if (standard) return equation(Pow(tk, rec.TEMP_EXP), Exp(-1000000.0 * rec.ACT_ENERGY / (*m.R * tk)));
+  if (standard) return equation(Pow(tk, rec.TEMP_EXP), Exp(-1000000.0_r * rec.ACT_ENERGY / (*m.R * tk)));
   const auto reference = rec.TREF + *m.C_TO_K;
-  const auto activation = 1000000.0 * rec.ACT_ENERGY / *m.R;
+  const auto activation = 1000000.0_r * rec.ACT_ENERGY / *m.R;
   const auto power = Pow(tk / reference, rec.TEMP_EXP);
   if (minusOnEnergy)
     equation(power, Exp(-activation * (1_i / tk - 1_i / reference)));
@@ -83,7 +83,8 @@ void UserConcentrationEquations(Walk& w, M& m, KZ_ZOVRXNPARAMUNION& rec, int blo
 template <class M, class Walk, class Factor>
 void DrivingForceEquation(Walk& w, M& m, int block, const char* name, expr::Term term, expr::Term constant,
                           const YWValue& set, Factor factor) {
-  w.Eq(block, name, term, 1.0 / expr::Term(m.DRVSCALE) * constant * Product(set, factor));
+  using expr::Product;
+  w.Eq(block, name, term, 1.0_r / expr::Term(m.DRVSCALE) * constant * Product(set, factor));
 }
 
 // "DFTerm": the forward driving force over the record's ACTIVECOMPS.
@@ -115,10 +116,10 @@ void ReverseEquations(Walk& w, M& m, const RateLawReaction& x, KZ_ZOVRXNCFGMODEL
   KZ_ZOVRXNPARAMUNION& rec = *x.record;
   int n = s.first + 9;
   if (!Reversible(w, rec)) {
-    FixedAt(w, s.block, n++, m.DFC, 1.0);
-    if (s.fixesReverseConstant) FixedAt(w, s.block, n++, m.DFCREV, 0.0);
-    FixedAt(w, s.block, n++, *x.reverseDrivingForce, 0.0);
-    FixedAt(w, s.block, n, *x.krev, 0.0);
+    FixedAt(w, s.block, n++, m.DFC, 1.0_r);
+    if (s.fixesReverseConstant) FixedAt(w, s.block, n++, m.DFCREV, 0.0_r);
+    FixedAt(w, s.block, n++, *x.reverseDrivingForce, 0.0_r);
+    FixedAt(w, s.block, n, *x.krev, 0.0_r);
     return;
   }
   if (UserSpecifiedReverse(w, rec)) {
@@ -131,8 +132,8 @@ void ReverseEquations(Walk& w, M& m, const RateLawReaction& x, KZ_ZOVRXNCFGMODEL
     constant("DFConstRev", m.DFCREV, k.AR, k.BR, k.CR, k.DR);
     w.Eq(s.block, "RateConstantRev", *x.krev, *x.k);
   } else {
-    FixedAt(w, s.block, s.first + 3, m.DFC, 1.0);
-    FixedAt(w, s.block, s.first + 4, m.DFCREV, 1.0);
+    FixedAt(w, s.block, s.first + 3, m.DFC, 1.0_r);
+    FixedAt(w, s.block, s.first + 4, m.DFCREV, 1.0_r);
     w.Eq(s.block, s.first + 5, expr::Term(*x.krev) * *x.keq, *x.k);
   }
   PowerFactorStatements(
@@ -151,7 +152,7 @@ inline auto NetDrivingForce(const RateLawReaction& x) {
 // The kinetic term on the catalyst-weight basis.
 template <class M, class Walk>
 auto CatalystKinetics(Walk& w, M& m, const RateLawReaction& x, KZ_ZOVRXNCFGMODEL& cfgm, expr::Term first) {
-  return first * (1.0 - cfgm.BEDVOIDAGE) *
+  return first * (1.0_r - cfgm.BEDVOIDAGE) *
          (cfgm.CATDENSITY * Ref(m.CATEFF)(w.Val(x.record->PHASE)) * NetDrivingForce(x));
 }
 

@@ -22,12 +22,12 @@ auto TemperatureCorrelation(const Tk& tk, expr::Term a, expr::Term b, expr::Term
   return (a + b / tk) + (c * Ln(tk) + d * tk);
 }
 
-inline auto PowerOfPositive(expr::Term base, expr::Term exponent) { return Pow(Max(base, 1e-35), exponent); }
+inline auto PowerOfPositive(expr::Term base, expr::Term exponent) { return Pow(Max(base, 1e-35_r), exponent); }
 
 // x = c as (-c) + x; x = 0 as the unary plus of x.
 template <class Walk>
-void FixedAt(Walk& w, int block, int statement, expr::Term x, double c) {
-  if (c != 0.0)
+void FixedAt(Walk& w, int block, int statement, expr::Term x, expr::Real c) {
+  if (c.value != 0.0)
     w.Eq(block, statement, -c + x);
   else
     w.Eq(block, statement, +x);

@@ -11,7 +11,7 @@
   M(IRXNCFG, KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNCFG>)                            \
   M(ICLS, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.")         \
   M(ICLSCONCTYPE, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.") \
-  M(GLHHW, KZ_ARRAY_I<KZ_GLHHWCLSDIST>, Dim(KZ_GLHHW_SET1))                      \
+  M(GLHHW, KZ_ARRAY_I<KZ_GLHHWCLSDIST>, KZ_DIM(KZ_GLHHW_SET1))                   \
   M(KZ_GLHHW_SET1, KZ_INTEGERSET)
 
 class TAVRELO_API KZ_ZOVCLSDISTUNION : public KZ_GENERICMODEL {

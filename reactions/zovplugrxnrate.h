@@ -29,9 +29,9 @@
   M(DHRXNREF, KZ_ARRAY_S<KZ_ENTH_MOL>)                                                                \
   M(QRXNCORR, KZ_ARRAY_I<KZ_HEAT_REACT>)                                                              \
   M(KZ_QRXNCORR_SET1, KZ_INTEGERSET)                                                                  \
-  M(IRXNCFGMODEL, KZ_ARRAY_I<KZ_ZOVRXNCFGMODEL>, Dim(KZ_IRXNCFGMODEL_SET1))                           \
+  M(IRXNCFGMODEL, KZ_ARRAY_I<KZ_ZOVRXNCFGMODEL>, KZ_DIM(KZ_IRXNCFGMODEL_SET1))                        \
   M(KZ_IRXNCFGMODEL_SET1, KZ_INTEGERSET)                                                              \
-  M(IRXNMODEL, KZ_ARRAY_I<KZ_ZOVRXNMODEL>, Dim(KZ_IRXNMODEL_SET1))                                    \
+  M(IRXNMODEL, KZ_ARRAY_I<KZ_ZOVRXNMODEL>, KZ_DIM(KZ_IRXNMODEL_SET1))                                 \
   M(KZ_IRXNMODEL_SET1, KZ_INTEGERSET)
 
 class TAVRELO_API KZ_ZOVPLUGRXNRATE : public KZ_GENERICMODEL {

@@ -13,10 +13,10 @@
 #include "reactions/zovrxnbasecfg.h"
 #include "reactions/zovrxnparamunion.h"
 
-#define KZ_ZOVRXNCFG_MEMBERS(M)                             \
-  M(ID, KZ_STRINGPARAMETER)                                 \
-  M(CLSPARAM, KZ_ARRAY_I<KZ_ZOVCLSPARAMUNION>, Dim(CLSSET)) \
-  M(RXNPARAM, KZ_ARRAY_S<KZ_ZOVRXNPARAMUNION>, Dim(RXNSET))
+#define KZ_ZOVRXNCFG_MEMBERS(M)                                \
+  M(ID, KZ_STRINGPARAMETER)                                    \
+  M(CLSPARAM, KZ_ARRAY_I<KZ_ZOVCLSPARAMUNION>, KZ_DIM(CLSSET)) \
+  M(RXNPARAM, KZ_ARRAY_S<KZ_ZOVRXNPARAMUNION>, KZ_DIM(RXNSET))
 
 class DataCheck;
 

@@ -4,6 +4,8 @@
 #include "types/data_access.h"
 #include "types/equation_shapes.h"
 
+using expr::Product;
+
 const char* KZ_ZOVRXNCFGMODEL::KZ_ContainerId() { return "Model ZOVRXNCFGMODEL\tV7.2"; }
 
 void KZ_ZOVRXNCFGMODEL::RecordDims() {
@@ -69,11 +71,8 @@ void KZ_ZOVRXNCFGMODEL::HandDown(Assigner& a) {
 template <class Walk>
 void KZ_ZOVRXNCFGMODEL::EquationSection(Walk& w) {
   KZ_ZOVRXNBASECFG& cfg = *IRXNCFG;
-  w.ForS(w.Val(cfg.RXNSET), [&](KZ_StringSetIter& r) {
-    w.Eq(1, 1, TOTALACT(w.Val(r)),
-         Product(
-             w.Val(cfg.ACTIVEACT(w.Val(r))), [&](const char* c) -> auto& { return RXNACT(c); }));
-  });
+  w.ForS(w.Val(cfg.RXNSET),
+         [&](KZ_StringSetIter& r) { w.Eq(1, 1, TOTALACT(w.Val(r)), Product(w.Val(cfg.ACTIVEACT(w.Val(r))), RXNACT)); });
   if (!TextIs(w.Val(cfg.PROPOPTION), "Simple")) return;
   w.ForS(w.Val(*ComponentList()), [&](KZ_StringSetIter& c) {
     w.ForI(HeatOfReaction(w),

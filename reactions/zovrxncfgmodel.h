@@ -15,7 +15,7 @@
   M(HOMFRACREAC, KZ_FRACTION, "Fraction varied by Homotopy when initializing reactions") \
   M(RXNSTATUS, KZ_ARRAY_S<KZ_ZOVRXNSTATUS>)                                              \
   M(CALCHEATOFREACTION, KZ_YESNO)                                                        \
-  M(CALCDHRXN, KZ_ARRAY_I<KZ_CALCDHRXN>, Dim(KZ_CALCDHRXN_SET1))                         \
+  M(CALCDHRXN, KZ_ARRAY_I<KZ_CALCDHRXN>, KZ_DIM(KZ_CALCDHRXN_SET1))                      \
   M(KZ_CALCDHRXN_SET1, KZ_INTEGERSET)                                                    \
   M(POWMETHOD, KZ_POWMETHODDEF)                                                          \
   M(EPSPOW, KZ_REALPARAMETER)

@@ -25,13 +25,13 @@
   M(ICLS, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.")         \
   M(ISUBCLS, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.")      \
   M(IRXNCONCTYPE, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.") \
-  M(POWERLAW, KZ_ARRAY_I<KZ_POWERLAWRXNRATE>, Dim(KZ_POWERLAW_SET1))             \
+  M(POWERLAW, KZ_ARRAY_I<KZ_POWERLAWRXNRATE>, KZ_DIM(KZ_POWERLAW_SET1))          \
   M(KZ_POWERLAW_SET1, KZ_INTEGERSET)                                             \
-  M(LHHW, KZ_ARRAY_I<KZ_LHHWRXNRATE>, Dim(KZ_LHHW_SET1))                         \
+  M(LHHW, KZ_ARRAY_I<KZ_LHHWRXNRATE>, KZ_DIM(KZ_LHHW_SET1))                      \
   M(KZ_LHHW_SET1, KZ_INTEGERSET)                                                 \
-  M(GLHHW, KZ_ARRAY_I<KZ_GLHHWRXNRATE>, Dim(KZ_GLHHW_SET1))                      \
+  M(GLHHW, KZ_ARRAY_I<KZ_GLHHWRXNRATE>, KZ_DIM(KZ_GLHHW_SET1))                   \
   M(KZ_GLHHW_SET1, KZ_INTEGERSET)                                                \
-  M(EQUIL, KZ_ARRAY_I<KZ_EQUILRXNRATE>, Dim(KZ_EQUIL_SET1))                      \
+  M(EQUIL, KZ_ARRAY_I<KZ_EQUILRXNRATE>, KZ_DIM(KZ_EQUIL_SET1))                   \
   M(KZ_EQUIL_SET1, KZ_INTEGERSET)
 
 class TAVRELO_API KZ_ZOVRXNDISTUNION : public KZ_GENERICMODEL {

@@ -7,6 +7,8 @@
 #include "types/equation_shapes.h"
 #include "types/skipped_data.h"
 
+using expr::Sum;
+
 const char* KZ_ZOVRXNMODEL::KZ_ContainerId() { return "Model ZOVRXNMODEL\tV7.2"; }
 
 void KZ_ZOVRXNMODEL::RecordDims() {
@@ -119,9 +121,7 @@ void KZ_ZOVRXNMODEL::HeatOfReaction(Walk& w, KZ_ZOVRXNCFGMODEL& cfgm) {
     w.Eq(3, 3, QRXNCORRPHASE(p),
          Sum(w.Val(cfg.RXNSET), [&](const char* j) { return cfgm.DHRXNCORRPHASE(p, j) * RATE(j) * HOLDUP(p); }));
   });
-  w.Eq(3, 4, QRXNCORR,
-       Sum(
-           phases, [&](const char* p) -> auto& { return QRXNCORRPHASE(p); }));
+  w.Eq(3, 4, QRXNCORR, Sum(phases, QRXNCORRPHASE));
 }
 
 KZ_DEFINE_PROTOCOL(KZ_ZOVRXNMODEL, KZ_ZOVRXNBASEMODEL)

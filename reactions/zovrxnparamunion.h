@@ -28,7 +28,7 @@
   M(TEMP_EXP, KZ_REALVARIABLE, "Temperature exponent for rate constant")                                               \
   M(TREF, KZ_TEMPERATURE, "Reference temperature for kinetic factor")                                                  \
   M(ACTIVECOMPS, KZ_STRINGSET, "Components that contribute to the driving force")                                      \
-  M(EXPONENT, KZ_ARRAY_S<KZ_REALVARIABLE>, "component exponents", Dim(ACTIVECOMPS))                                    \
+  M(EXPONENT, KZ_ARRAY_S<KZ_REALVARIABLE>, "component exponents", KZ_DIM(ACTIVECOMPS))                                 \
   M(RATEUNITVOL, KZ_RATEUNITVOLDEF)                                                                                    \
   M(RATEUNITCATWT, KZ_RATEUNITCATWTDEF)                                                                                \
   M(PRESUNIT, KZ_PRESUNITDEF)                                                                                          \
@@ -37,13 +37,13 @@
   M(RXNCOMPS, KZ_STRINGSET, "component id of all species relevant to the reaction")                                    \
   M(REVPARAMCALC, KZ_REVPARAMCALCTYPE_ZOVRXNPARAMUNION)                                                                \
   M(ACTIVECOMPSREV, KZ_STRINGSET, "Components that contribute to the reverse driving force")                           \
-  M(EXPONENTREV, KZ_ARRAY_S<KZ_REALVARIABLE>, "component exponents for reverse reaction", Dim(ACTIVECOMPSREV))         \
+  M(EXPONENTREV, KZ_ARRAY_S<KZ_REALVARIABLE>, "component exponents for reverse reaction", KZ_DIM(ACTIVECOMPSREV))      \
   M(KEQMETHOD, KZ_KEQMETHODDEF_ZOVRXNPARAMUNION)                                                                       \
   M(KEQCOEF, KZ_ARRAY_II<KZ_REALVARIABLE>, "Coef for calculating equilibrium constant",                                \
-    Dim(KZ_KEQCOEF_SET1, KZ_KEQCOEF_SET2))                                                                             \
+    KZ_DIM(KZ_KEQCOEF_SET1, KZ_KEQCOEF_SET2))                                                                          \
   M(KZ_KEQCOEF_SET1, KZ_INTEGERSET)                                                                                    \
   M(KZ_KEQCOEF_SET2, KZ_INTEGERSET)                                                                                    \
-  M(DTEQ, KZ_ARRAY_I<KZ_TEMP_DIFF>, "Temperature approach to equilibrium", Dim(KZ_DTEQ_SET1))                          \
+  M(DTEQ, KZ_ARRAY_I<KZ_TEMP_DIFF>, "Temperature approach to equilibrium", KZ_DIM(KZ_DTEQ_SET1))                       \
   M(KZ_DTEQ_SET1, KZ_INTEGERSET)                                                                                       \
   M(TREF_DH, KZ_TEMPERATURE, "Reference temperature for heat of reaction")                                             \
   M(PREF_DH, KZ_PRESSURE, "Reference pressure for heat of reaction")                                                   \
@@ -53,17 +53,17 @@
   M(ZREAC, KZ_ARRAY_S<KZ_MOLEFRACTION>,                                                                                \
     "Mole fractions in mixture containing reactants at stoichiometric composition")                                    \
   M(ZPROD, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Mole fractions in mixture containing products at stoichiometric composition", \
-    Dim(Components))                                                                                                   \
+    KZ_DIM(Components))                                                                                                \
   M(SUMREAC, KZ_REALVARIABLE, "Sum of reactant stoichiometric coefficients")                                           \
   M(SUMPROD, KZ_REALVARIABLE, "Sum of product stoichiometric coefficients")                                            \
   M(HASIONS, KZ_YESNO)                                                                                                 \
-  M(POWERLAW, KZ_ARRAY_I<KZ_POWERLAWRXNPARAM>, Dim(KZ_POWERLAW_SET1))                                                  \
+  M(POWERLAW, KZ_ARRAY_I<KZ_POWERLAWRXNPARAM>, KZ_DIM(KZ_POWERLAW_SET1))                                               \
   M(KZ_POWERLAW_SET1, KZ_INTEGERSET)                                                                                   \
-  M(LHHW, KZ_ARRAY_I<KZ_LHHWRXNPARAM>, Dim(KZ_LHHW_SET1))                                                              \
+  M(LHHW, KZ_ARRAY_I<KZ_LHHWRXNPARAM>, KZ_DIM(KZ_LHHW_SET1))                                                           \
   M(KZ_LHHW_SET1, KZ_INTEGERSET)                                                                                       \
-  M(GLHHW, KZ_ARRAY_I<KZ_GLHHWRXNPARAM>, Dim(KZ_GLHHW_SET1))                                                           \
+  M(GLHHW, KZ_ARRAY_I<KZ_GLHHWRXNPARAM>, KZ_DIM(KZ_GLHHW_SET1))                                                        \
   M(KZ_GLHHW_SET1, KZ_INTEGERSET)                                                                                      \
-  M(EQUIL, KZ_ARRAY_I<KZ_EQUILRXNPARAM>, Dim(KZ_EQUIL_SET1))                                                           \
+  M(EQUIL, KZ_ARRAY_I<KZ_EQUILRXNPARAM>, KZ_DIM(KZ_EQUIL_SET1))                                                        \
   M(KZ_EQUIL_SET1, KZ_INTEGERSET)                                                                                      \
   M(RATEUNITCONV, KZ_REALVARIABLE)                                                                                     \
   M(CONCUNITCONV1, KZ_REALVARIABLE)                                                                                    \

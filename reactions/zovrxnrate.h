@@ -9,22 +9,22 @@
 #include "reactions/zovrxncfgmodel.h"
 #include "reactions/zovrxnmodel.h"
 
-#define KZ_ZOVRXNRATE_MEMBERS(M)                                                                        \
-  M(IRXNCFG, KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNCFG>)                                                   \
-  M(PHASE, KZ_PHASETYPE_ZOVRXNRATE, "Phase in which reaction occurs")                                   \
-  M(T, KZ_TEMPERATURE, "Temperature")                                                                   \
-  M(P, KZ_PRESSURE, "Pressure")                                                                         \
-  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Mole fractions in specified phase", Dim(Components))               \
-  M(MWS, KZ_ARRAY_S<KZ_MOLWEIGHT>, Dim(Components))                                                     \
-  M(RHO, KZ_DENS_MOL, "Molar density in specified phase")                                               \
-  M(SOLIDCATALYSTPRESENT, KZ_YESNO, "Are solid-catalyzed reactions taking place?")                      \
-  M(BEDVOIDAGE, KZ_FRACTION, "Bed voidage")                                                             \
-  M(CATDENSITY, KZ_DENS_MASS, "Catalyst mass density")                                                  \
-  M(RATE, KZ_ARRAY_S<KZ_REACTION>, "Component generation rates per unit phase volume", Dim(Components)) \
-  M(DHRXNREF, KZ_ARRAY_S<KZ_ENTH_MOL>, "Heat of reaction at reference conditions")                      \
-  M(QRXNCORR, KZ_HEAT_REACT)                                                                            \
-  M(IRXNCFGMODEL, KZ_ARRAY_I<KZ_ZOVRXNCFGMODEL>, Dim(KZ_IRXNCFGMODEL_SET1))                             \
-  M(KZ_IRXNCFGMODEL_SET1, KZ_INTEGERSET)                                                                \
+#define KZ_ZOVRXNRATE_MEMBERS(M)                                                                           \
+  M(IRXNCFG, KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNCFG>)                                                      \
+  M(PHASE, KZ_PHASETYPE_ZOVRXNRATE, "Phase in which reaction occurs")                                      \
+  M(T, KZ_TEMPERATURE, "Temperature")                                                                      \
+  M(P, KZ_PRESSURE, "Pressure")                                                                            \
+  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Mole fractions in specified phase", KZ_DIM(Components))               \
+  M(MWS, KZ_ARRAY_S<KZ_MOLWEIGHT>, KZ_DIM(Components))                                                     \
+  M(RHO, KZ_DENS_MOL, "Molar density in specified phase")                                                  \
+  M(SOLIDCATALYSTPRESENT, KZ_YESNO, "Are solid-catalyzed reactions taking place?")                         \
+  M(BEDVOIDAGE, KZ_FRACTION, "Bed voidage")                                                                \
+  M(CATDENSITY, KZ_DENS_MASS, "Catalyst mass density")                                                     \
+  M(RATE, KZ_ARRAY_S<KZ_REACTION>, "Component generation rates per unit phase volume", KZ_DIM(Components)) \
+  M(DHRXNREF, KZ_ARRAY_S<KZ_ENTH_MOL>, "Heat of reaction at reference conditions")                         \
+  M(QRXNCORR, KZ_HEAT_REACT)                                                                               \
+  M(IRXNCFGMODEL, KZ_ARRAY_I<KZ_ZOVRXNCFGMODEL>, KZ_DIM(KZ_IRXNCFGMODEL_SET1))                             \
+  M(KZ_IRXNCFGMODEL_SET1, KZ_INTEGERSET)                                                                   \
   M(IRXNMODEL, KZ_ZOVRXNMODEL)
 
 class TAVRELO_API KZ_ZOVRXNRATE : public KZ_GENERICMODEL {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks that the folders include one another downward only, then builds every
+# Checks that the folders include one another downward only and that the
+# sources the last change reached compile on their own, then builds every
 # target with AddressSanitizer and UndefinedBehaviorSanitizer at -O1 and runs
 # every test and each benchmark once in that build. Prints the time of each
 # step.
@@ -19,6 +20,11 @@ timed() {
 begin=$(date +%s%N)
 "$root/scripts/install-deps.sh"
 timed "layer check" "$root/scripts/check-layers.py"
+# The sources the last change reached, each compiled on its own (all of them
+# take about 430 processor seconds: scripts/check-alone.sh with no argument).
+if git -C "$root" rev-parse -q --verify HEAD^ >/dev/null; then
+  timed "compile-alone check" "$root/scripts/check-alone.sh" HEAD^
+fi
 timed "sanitizer build" "$root/scripts/build.sh" "$root/build-sanitize" -DTAVRELO_SANITIZE=ON
 timed "sanitizer tests" env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs"

@@ -33,9 +33,7 @@ template <class Walk, class Fractions>
 void TrueFeed(Walk& w, KZ_MATERIALSTREAM& s, int k, KZ_COMPONENTLISTNAME& port, Fractions& z, int callId) {
   constexpr int block = KZ_MATERIALSTREAM::kBodyBlock;
   KZ_COMPONENTLISTNAME& list = *s.ComponentList();
-  w.Eq(block, k, s.FR,
-       s.F_T * (1.0 - Sum(
-                          w.Val(list), [&](const char* j) -> auto& { return s.GEN(j); })));
+  w.Eq(block, k, s.FR, s.F_T * (1.0_r - Sum(w.Val(list), s.GEN)));
   w.ForS(Common(w, list, port, list), [&](KZ_StringSetIter& i) {
     const char* c = w.Val(i);
     w.Eq(block, k + 1, s.FR * s.ZR_N(c), s.F_T * (z(c) - s.GEN(c)));
@@ -51,9 +49,7 @@ void MassFractions(Walk& w, KZ_MATERIALSTREAM& s, int k, const YWValue& set, Mas
   w.ForS(set, [&](KZ_StringSetIter& i) {
     const char* c = w.Val(i);
     w.Eq(KZ_MATERIALSTREAM::kBodyBlock, k, mass(c) * Sum(w.Val(list), [&](const char* j) { return s.MWC(j) * z(j); }),
-         Sum(
-             w.Val(list), [&](const char* j) -> auto& { return z(j); }) *
-             z(c) * s.MWC(c));
+         Sum(w.Val(list), z) * z(c) * s.MWC(c));
   });
 }
 
@@ -64,10 +60,9 @@ template <class Walk, class Mole, class Value>
 void Normalised(Walk& w, int k, const YWValue& set, Mole& z, const YWValue& over, Value& v, bool floored) {
   w.ForS(set, [&](KZ_StringSetIter& i) {
     const char* c = w.Val(i);
-    auto total = Sum(
-        over, [&](const char* j) -> auto& { return v(j); });
+    auto total = Sum(over, v);
     if (floored)
-      w.Eq(KZ_MATERIALSTREAM::kBodyBlock, k, z(c) * Max(total, 0.01), v(c));
+      w.Eq(KZ_MATERIALSTREAM::kBodyBlock, k, z(c) * Max(total, 0.01_r), v(c));
     else
       w.Eq(KZ_MATERIALSTREAM::kBodyBlock, k, z(c) * total, v(c));
   });

@@ -15,6 +15,7 @@
 // reports it once.
 #include "streams/material_stream_body.h"
 
+using expr::Sum;
 using material_stream::MassFractions;
 using material_stream::Normalised;
 using material_stream::OnStdVolumeBasis;
@@ -43,11 +44,7 @@ void KZ_MATERIALSTREAM::ComponentSpecifications(Walk& w) {
   // One row per component of `set`.
   auto each = [&](const YWValue& set, auto row) { w.ForS(set, [&](KZ_StringSetIter& i) { row(w.Val(i)); }); };
   // Statement k: total = SIGMA(j in set: v(j)).
-  auto sum = [&](int k, expr::Term total, const YWValue& set, auto& v) {
-    w.Eq(block, k, total,
-         Sum(
-             set, [&](const char* j) -> auto& { return v(j); }));
-  };
+  auto sum = [&](int k, expr::Term total, const YWValue& set, auto& v) { w.Eq(block, k, total, Sum(set, v)); };
   // Statement k for i in `set`, a basis turned into moles by `factor`:
   //   z(i) * SIGMA(j in over: v(j) / factor(j)) * factor(i) = v(i)
   // with `floored` the sum no less than 0.01 / MAX(j in ComponentList: MWC(j)).
@@ -55,23 +52,14 @@ void KZ_MATERIALSTREAM::ComponentSpecifications(Walk& w) {
     each(set, [&](const char* i) {
       auto total = Sum(over, [&](const char* j) { return v(j) / factor(j); });
       if (floored)
-        w.Eq(block, k,
-             z(i) *
-                 Max(total, 0.01 / Greatest(
-                                       w.Val(list), [&](const char* j) -> auto& { return MWC(j); })) *
-                 factor(i),
-             v(i));
+        w.Eq(block, k, z(i) * Max(total, 0.01_r / Greatest(w.Val(list), MWC)) * factor(i), v(i));
       else
         w.Eq(block, k, z(i) * total * factor(i), v(i));
     });
   };
   // Statement k for i in ComponentList: v(i) = z(i) * SIGMA(j in ComponentList: v(j)).
   auto shareOfComponents = [&](int k, auto& v, auto& z) {
-    each(w.Val(list), [&](const char* i) {
-      w.Eq(block, k, v(i),
-           z(i) * Sum(
-                      w.Val(list), [&](const char* j) -> auto& { return v(j); }));
-    });
+    each(w.Val(list), [&](const char* i) { w.Eq(block, k, v(i), z(i) * Sum(w.Val(list), v)); });
   };
   auto blend = [&](int k, auto& v, auto& vr, auto fraction) { BlendSum(w, *this, skipped, block, k, v, vr, fraction); };
 

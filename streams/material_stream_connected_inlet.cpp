@@ -15,6 +15,7 @@
 // have no lower bound on their sums.
 #include "streams/material_stream_body.h"
 
+using expr::Sum;
 using material_stream::Normalised;
 using material_stream::SpecifiesFeed;
 using material_stream::TrueFeed;
@@ -46,9 +47,7 @@ void KZ_MATERIALSTREAM::ConnectedInlet(Walk& w) {
   w.ForS(w.Val(list),
          [&](KZ_StringSetIter& i) { EqualsProduct(w, block, 313, FMCN(w.Val(i)), FCN(w.Val(i)), MWC(w.Val(i))); });
   // FM = SIGMA(j: FMCN(j))
-  w.Eq(block, 314, FM,
-       Sum(
-           w.Val(list), [&](const char* j) -> auto& { return FMCN(j); }));
+  w.Eq(block, 314, FM, Sum(w.Val(list), FMCN));
   EqualsProduct(w, block, 315, F, FV, RHO);
   Reciprocal(w, block, 316, IN_F.V, RHO);
 
@@ -93,11 +92,7 @@ void KZ_MATERIALSTREAM::ConnectedInlet(Walk& w) {
       auto inMoles = [&](int k, const YWValue& set, auto& z, const YWValue& over, auto& v) {
         w.ForS(set, [&](KZ_StringSetIter& i) {
           const char* c = w.Val(i);
-          auto zrev = [&](const char* j) -> auto& { return OUT_P.ZREV(j); };
-          w.Eq(block, k,
-               Sum(w.Val(outlet), zrev) * z(c) *
-                   (MWC(c) * Sum(
-                                 over, [&](const char* j) -> auto& { return v(j); })),
+          w.Eq(block, k, Sum(w.Val(outlet), OUT_P.ZREV) * z(c) * (MWC(c) * Sum(over, v)),
                v(c) * Sum(Common(w, list, outlet), [&](const char* j) { return MWC(j) * OUT_P.ZREV(j); }));
         });
       };

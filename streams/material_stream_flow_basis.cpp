@@ -6,6 +6,7 @@
 // tie the true total flow F_T instead.
 #include "streams/material_stream_body.h"
 
+using expr::Sum;
 using material_stream::MassFractions;
 using material_stream::OnStdVolumeBasis;
 using material_stream::SpecifiesFeed;

@@ -61,51 +61,51 @@
 
 // Total flows, compositions and component flows on every basis (R: the
 // specified form, N: the normalised one), and concentrations.
-#define KZ_MATERIALSTREAM_FLOWS(M)                                                                    \
-  M(F, KZ_FLOW_MOL_REV, "Total mole flow")                                                            \
-  M(FM, KZ_FLOW_MASS_REV, "Total mass flow")                                                          \
-  M(FV, KZ_FLOW_VOL_REV, "Total volume flow")                                                         \
-  M(FVLSTD, KZ_FLOW_VOL_REV, "Total std. liq. vol. flow")                                             \
-  M(FR, KZ_FLOW_MOL_REV, "Specified total molar flow")                                                \
-  M(FMR, KZ_FLOW_MASS_REV, "Specified total mass flow")                                               \
-  M(FVR, KZ_FLOW_VOL_REV, "Specified total volume flow")                                              \
-  M(FVLSTDR, KZ_FLOW_VOL_REV, "Specified total std. liq. vol. flow")                                  \
-  M(ZR, KZ_ARRAY_S<KZ_MOLEFRACTION_WIDE>, "Specified mole fraction", Dim(FEEDINDEX))                  \
-  M(ZMR, KZ_ARRAY_S<KZ_MASSFRACTION_WIDE>, "Specified mass fraction", Dim(FEEDINDEX))                 \
-  M(ZVLSTDR, KZ_ARRAY_S<KZ_POS_LARGE>, "Specified std. liq. vol. fraction", Dim(FEEDINDEX))           \
-  M(FCR, KZ_ARRAY_S<KZ_FLOW_MOL_REV>, "Specified component mole flow", Dim(FEEDINDEX))                \
-  M(FMCR, KZ_ARRAY_S<KZ_FLOW_MASS_REV>, "Specified component mass flow", Dim(FEEDINDEX))              \
-  M(FVLSTDCR, KZ_ARRAY_S<KZ_FLOW_VOL_REV>, "Specified component std. liq. vol. flow", Dim(FEEDINDEX)) \
-  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION_WIDE>, Dim(Components))                                             \
-  M(ZM, KZ_ARRAY_S<KZ_MASSFRACTION_WIDE>, Dim(Components))                                            \
-  M(ZVLSTD, KZ_ARRAY_S<KZ_POS_LARGE>, Dim(FEEDINDEX1))                                                \
-  M(FC, KZ_ARRAY_S<KZ_FLOW_MOL_REV>, Dim(Components))                                                 \
-  M(FMC, KZ_ARRAY_S<KZ_FLOW_MASS_REV>, Dim(Components))                                               \
-  M(FVLSTDC, KZ_ARRAY_S<KZ_FLOW_VOL_REV>, Dim(FEEDINDEX1))                                            \
-  M(ZN, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Mole fraction", Dim(Components))                                \
-  M(ZMN, KZ_ARRAY_S<KZ_MASSFRACTION>, "Mass fraction", Dim(Components))                               \
-  M(ZVLSTDN, KZ_ARRAY_S<KZ_FRACTION>, "std. liq. vol. fraction", Dim(FEEDINDEX1))                     \
-  M(FCN, KZ_ARRAY_S<KZ_FLOW_MOL_REV>, "Component mole flow", Dim(Components))                         \
-  M(FMCN, KZ_ARRAY_S<KZ_FLOW_MASS_REV>, "Component mass flow", Dim(Components))                       \
-  M(FVLSTDCN, KZ_ARRAY_S<KZ_FLOW_VOL_REV>, "Component std. liq. vol. flow", Dim(FEEDINDEX1))          \
-  M(C, KZ_ARRAY_S<KZ_CONC_MOLE>, "Mole concentration", Dim(FEEDINDEX))                                \
-  M(CM, KZ_ARRAY_S<KZ_CONC_MASS>, "Mass concentration", Dim(FEEDINDEX))
+#define KZ_MATERIALSTREAM_FLOWS(M)                                                                       \
+  M(F, KZ_FLOW_MOL_REV, "Total mole flow")                                                               \
+  M(FM, KZ_FLOW_MASS_REV, "Total mass flow")                                                             \
+  M(FV, KZ_FLOW_VOL_REV, "Total volume flow")                                                            \
+  M(FVLSTD, KZ_FLOW_VOL_REV, "Total std. liq. vol. flow")                                                \
+  M(FR, KZ_FLOW_MOL_REV, "Specified total molar flow")                                                   \
+  M(FMR, KZ_FLOW_MASS_REV, "Specified total mass flow")                                                  \
+  M(FVR, KZ_FLOW_VOL_REV, "Specified total volume flow")                                                 \
+  M(FVLSTDR, KZ_FLOW_VOL_REV, "Specified total std. liq. vol. flow")                                     \
+  M(ZR, KZ_ARRAY_S<KZ_MOLEFRACTION_WIDE>, "Specified mole fraction", KZ_DIM(FEEDINDEX))                  \
+  M(ZMR, KZ_ARRAY_S<KZ_MASSFRACTION_WIDE>, "Specified mass fraction", KZ_DIM(FEEDINDEX))                 \
+  M(ZVLSTDR, KZ_ARRAY_S<KZ_POS_LARGE>, "Specified std. liq. vol. fraction", KZ_DIM(FEEDINDEX))           \
+  M(FCR, KZ_ARRAY_S<KZ_FLOW_MOL_REV>, "Specified component mole flow", KZ_DIM(FEEDINDEX))                \
+  M(FMCR, KZ_ARRAY_S<KZ_FLOW_MASS_REV>, "Specified component mass flow", KZ_DIM(FEEDINDEX))              \
+  M(FVLSTDCR, KZ_ARRAY_S<KZ_FLOW_VOL_REV>, "Specified component std. liq. vol. flow", KZ_DIM(FEEDINDEX)) \
+  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION_WIDE>, KZ_DIM(Components))                                             \
+  M(ZM, KZ_ARRAY_S<KZ_MASSFRACTION_WIDE>, KZ_DIM(Components))                                            \
+  M(ZVLSTD, KZ_ARRAY_S<KZ_POS_LARGE>, KZ_DIM(FEEDINDEX1))                                                \
+  M(FC, KZ_ARRAY_S<KZ_FLOW_MOL_REV>, KZ_DIM(Components))                                                 \
+  M(FMC, KZ_ARRAY_S<KZ_FLOW_MASS_REV>, KZ_DIM(Components))                                               \
+  M(FVLSTDC, KZ_ARRAY_S<KZ_FLOW_VOL_REV>, KZ_DIM(FEEDINDEX1))                                            \
+  M(ZN, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Mole fraction", KZ_DIM(Components))                                \
+  M(ZMN, KZ_ARRAY_S<KZ_MASSFRACTION>, "Mass fraction", KZ_DIM(Components))                               \
+  M(ZVLSTDN, KZ_ARRAY_S<KZ_FRACTION>, "std. liq. vol. fraction", KZ_DIM(FEEDINDEX1))                     \
+  M(FCN, KZ_ARRAY_S<KZ_FLOW_MOL_REV>, "Component mole flow", KZ_DIM(Components))                         \
+  M(FMCN, KZ_ARRAY_S<KZ_FLOW_MASS_REV>, "Component mass flow", KZ_DIM(Components))                       \
+  M(FVLSTDCN, KZ_ARRAY_S<KZ_FLOW_VOL_REV>, "Component std. liq. vol. flow", KZ_DIM(FEEDINDEX1))          \
+  M(C, KZ_ARRAY_S<KZ_CONC_MOLE>, "Mole concentration", KZ_DIM(FEEDINDEX))                                \
+  M(CM, KZ_ARRAY_S<KZ_CONC_MASS>, "Mass concentration", KZ_DIM(FEEDINDEX))
 
 // True components and the electrolyte chemistry.
-#define KZ_MATERIALSTREAM_TRUE_COMPONENTS(M)                                                   \
-  M(CHEMID, KZ_STRINGPARAMETER)                                                                \
-  M(F_T, KZ_FLOW_MOL_REV, "True total mole flow")                                              \
-  M(GEN, KZ_ARRAY_S<KZ_NOTYPE>, "Electrolyte Chemistry Component Generation", Dim(Components)) \
-  M(GLOBALCHEM, KZ_STRINGSET)                                                                  \
-  M(MW_A, KZ_MOLWEIGHT, "Molar weight of specified feed")                                      \
-  M(RHO_A, KZ_DENS_MOL_LIQ, "Liquid molar density")                                            \
-  M(SIMAPP, KZ_STRINGSET, "Simulation approach")                                               \
-  M(SSIMAPP, KZ_STRINGPARAMETER)                                                               \
-  M(TRUECOMPS, KZ_YESNO, "Flash uses True Components")                                         \
-  M(EFLASH, KZ_YESNO, "Flash uses True Components")                                            \
-  M(ZR_N, KZ_ARRAY_S<KZ_MOLEFRACTION_WIDE>, Dim(Components))                                   \
-  M(CHEMISTRYNAME, KZ_GLOBALSTRUCTUREREFNAME<KZ_CHEMISTRY>,                                    \
-    "Name of the Global Structure of Electrolyte Chemistry Information")                       \
+#define KZ_MATERIALSTREAM_TRUE_COMPONENTS(M)                                                      \
+  M(CHEMID, KZ_STRINGPARAMETER)                                                                   \
+  M(F_T, KZ_FLOW_MOL_REV, "True total mole flow")                                                 \
+  M(GEN, KZ_ARRAY_S<KZ_NOTYPE>, "Electrolyte Chemistry Component Generation", KZ_DIM(Components)) \
+  M(GLOBALCHEM, KZ_STRINGSET)                                                                     \
+  M(MW_A, KZ_MOLWEIGHT, "Molar weight of specified feed")                                         \
+  M(RHO_A, KZ_DENS_MOL_LIQ, "Liquid molar density")                                               \
+  M(SIMAPP, KZ_STRINGSET, "Simulation approach")                                                  \
+  M(SSIMAPP, KZ_STRINGPARAMETER)                                                                  \
+  M(TRUECOMPS, KZ_YESNO, "Flash uses True Components")                                            \
+  M(EFLASH, KZ_YESNO, "Flash uses True Components")                                               \
+  M(ZR_N, KZ_ARRAY_S<KZ_MOLEFRACTION_WIDE>, KZ_DIM(Components))                                   \
+  M(CHEMISTRYNAME, KZ_GLOBALSTRUCTUREREFNAME<KZ_CHEMISTRY>,                                       \
+    "Name of the Global Structure of Electrolyte Chemistry Information")                          \
   M(MIXEDSUBSTREAM, KZ_YESNO, "Mixed substream is present")
 
 // The property sub-models, X(M, array, element type) in member order, each
@@ -124,8 +124,8 @@
   X(M, PFLASH3##SUFFIX, KZ_PROPS_FLASH3)
 
 // A conditional sub-model: its array and the internal index set over it.
-#define KZ_MATERIALSTREAM_SUB_MODEL(M, NAME, TYPE) \
-  M(NAME, KZ_ARRAY_I<TYPE>, Dim(KZ_##NAME##_SET1)) \
+#define KZ_MATERIALSTREAM_SUB_MODEL(M, NAME, TYPE)    \
+  M(NAME, KZ_ARRAY_I<TYPE>, KZ_DIM(KZ_##NAME##_SET1)) \
   M(KZ_##NAME##_SET1, KZ_INTEGERSET)
 
 #define KZ_MATERIALSTREAM_SUB_MODELS(M)                               \
@@ -134,10 +134,10 @@
 
 // The petroleum assays and blends by name, and the stream sensor over its
 // index set; the host maps the sensor's TSTREAM to the stream's temperature.
-#define KZ_MATERIALSTREAM_ANALYSIS(M)                                                      \
-  M(ASSAYS, KZ_ARRAY_S<KZ_ASSAY>, Dim(ASSAYNAMES))                                         \
-  M(BLENDS, KZ_ARRAY_S<KZ_BLEND>, Dim(BLENDNAMES))                                         \
-  M(SSENSOR, KZ_ARRAY_I<KZ_STRMSENSOR>, ExternalsMapText("TSTREAM"), Dim(KZ_SSENSOR_SET1)) \
+#define KZ_MATERIALSTREAM_ANALYSIS(M)                                                         \
+  M(ASSAYS, KZ_ARRAY_S<KZ_ASSAY>, KZ_DIM(ASSAYNAMES))                                         \
+  M(BLENDS, KZ_ARRAY_S<KZ_BLEND>, KZ_DIM(BLENDNAMES))                                         \
+  M(SSENSOR, KZ_ARRAY_I<KZ_STRMSENSOR>, ExternalsMapText("TSTREAM"), KZ_DIM(KZ_SSENSOR_SET1)) \
   M(KZ_SSENSOR_SET1, KZ_INTEGERSET)
 
 // The non-conventional (NC) and conventional-inert (CI) solid substreams.

@@ -83,10 +83,11 @@ void KZ_MATERIALSTREAM::SolidEquations(Walk& w) {
              Over(Slice(OUT_P.SULFANAL, 1), *SULFANALCOMPS, *SULFANALATTS),
              Over(Slice(OUT_P.GENANAL, 1), *GENANALCOMPS, *GENANALATTS), result);
     };
-    state(342, &KZ_VEPORT::NCSOLID, both, &KZ_VEPORT::T_NC, &KZ_VEPORT::HM_NC, &KZ_VEPORT::VM_NC, RHOM_NC, 0.001, [&] {
-      call(Decl<KZProc_PENTH_MASS_NCSOLID>, 342, 91022480, OUT_P.HM_NC(1));
-      call(Decl<KZProc_PDENS_MASS_NCSOLID>, 343, 91023496, RHOM_NC);
-    });
+    state(342, &KZ_VEPORT::NCSOLID, both, &KZ_VEPORT::T_NC, &KZ_VEPORT::HM_NC, &KZ_VEPORT::VM_NC, RHOM_NC, 0.001_r,
+          [&] {
+            call(Decl<KZProc_PENTH_MASS_NCSOLID>, 342, 91022480, OUT_P.HM_NC(1));
+            call(Decl<KZProc_PDENS_MASS_NCSOLID>, 343, 91023496, RHOM_NC);
+          });
     carried(347, both, &KZ_VEPORT::FM_NC, &KZ_VEPORT::T_NC, &KZ_VEPORT::ZM_NC, &KZ_VEPORT::NCSOLIDS, &KZ_VEPORT::PSD_NC,
             &KZ_VEPORT::KZ_PSD_NC_SET2);
     attribute(351, both, &KZ_VEPORT::PROXANAL, *PROXANALCOMPS, *PROXANALATTS);

@@ -60,7 +60,7 @@ void InitiatorFlows(KZ_POLYMERSTREAM& s, Walk& w, int first) {
   auto perSite = [&](int statement, const char* name, auto& flows) {
     if (!s.Selects(w, s.CATSITEATTS, name)) return;
     w.ForI(w.Val(s.SITES),
-           [&](KZ_IntegerSetIter& i) { w.Eq(82, statement, s.IN_F.CATSITE(w.Val(i), name), 1e9 * flows(w.Val(i))); });
+           [&](KZ_IntegerSetIter& i) { w.Eq(82, statement, s.IN_F.CATSITE(w.Val(i), name), 1e9_r * flows(w.Val(i))); });
   };
   perSite(first, "P0FLOW", s.P0FLOW);
   perSite(first + 1, "PT0FLOW", s.PT0FLOW);
@@ -96,14 +96,14 @@ void CatalystFlows(KZ_POLYMERSTREAM& s, Walk& w, int first, bool scaleLast) {
 template <class Walk>
 void ZerothFromComposite(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
   if (s.Selects(w, s.ATTS, "ZMOM"))
-    w.Eq(block, statement, 0.001 * s.ZMOMC / s.POLSCALES("ZMOM"), s.IN_F.POLSCALAR("ZMOM"));
+    w.Eq(block, statement, 0.001_r * s.ZMOMC / s.POLSCALES("ZMOM"), s.IN_F.POLSCALAR("ZMOM"));
 }
 template <class Walk>
 void SegmentsFromComposite(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
   if (!s.Selects(w, s.SEGATTS, "SFLOW")) return;
   w.ForS(w.Val(s.SEGMENTS), [&](KZ_StringSetIter& i) {
     const char* g = w.Val(i);
-    w.Eq(block, statement, 0.001 * s.SFLOWC(g) / s.POLSCALES("SFLOW"), s.IN_F.POLSEG(g, "SFLOW"));
+    w.Eq(block, statement, 0.001_r * s.SFLOWC(g) / s.POLSCALES("SFLOW"), s.IN_F.POLSEG(g, "SFLOW"));
   });
 }
 // Tested on "SMOM" by the caller.
@@ -120,24 +120,27 @@ void NoSecondMoment(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
 // times 1000.0, the second moment without a factor.
 template <class Walk>
 void ZerothFromSites(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
+  using expr::Sum;
   if (!s.Selects(w, s.SITEATTS, "SZMOM")) return;
   auto moments = Sum(
       w.Val(s.SITES), [&](int n) -> auto& { return s.IN_F.POLSITE(n, "SZMOM"); });
-  w.Eq(block, statement, s.ZMOMC, 1000.0 * (moments * s.POLSCALES("SZMOM")));
+  w.Eq(block, statement, s.ZMOMC, 1000.0_r * (moments * s.POLSCALES("SZMOM")));
 }
 template <class Walk>
 void SegmentsFromSites(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
+  using expr::Sum;
   if (!s.Selects(w, s.SITESEGATTS, "SSFLOW")) return;
   w.ForS(w.Val(s.SEGMENTS), [&](KZ_StringSetIter& i) {
     const char* g = w.Val(i);
     auto flows = Sum(
         w.Val(s.SITES), [&](int n) -> auto& { return s.IN_F.POLSITESEG(g, n, "SSFLOW"); });
-    w.Eq(block, statement, s.SFLOWC(g), 1000.0 * (flows * s.POLSCALES("SSFLOW")));
+    w.Eq(block, statement, s.SFLOWC(g), 1000.0_r * (flows * s.POLSCALES("SSFLOW")));
   });
 }
 // Tested on "SSMOM" by the caller.
 template <class Walk>
 void SecondFromSites(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
+  using expr::Sum;
   auto moments = Sum(
       w.Val(s.SITES), [&](int n) -> auto& { return s.IN_F.POLSITE(n, "SSMOM"); });
   w.Eq(block, statement, s.SMOMC, moments * s.POLSCALES("SSMOM"));

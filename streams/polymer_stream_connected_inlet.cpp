@@ -4,6 +4,7 @@
 #include "streams/polymer_stream.h"
 #include "streams/polymer_stream_shapes.h"
 
+using expr::Sum;
 using polymer_stream::FixedOrConnected;
 
 template <class Walk>
@@ -27,9 +28,7 @@ void KZ_POLYMERSTREAM::ConnectedInlet(Walk& w) {
     w.Eq(80, 165, ZMN(c) * Sum(w.Val(list), [&](const char* j) { return ZN(j) * MWC(j); }), ZN(c) * MWC(c));
   });
   w.ForS(w.Val(list), [&](KZ_StringSetIter& i) { product(166, FMCN(w.Val(i)), FCN(w.Val(i)), MWC(w.Val(i))); });
-  w.Eq(80, 167, FM,
-       Sum(
-           w.Val(list), [&](const char* i) -> auto& { return FMCN(i); }));
+  w.Eq(80, 167, FM, Sum(w.Val(list), FMCN));
   product(168, F, FV, RHO);
   Reciprocal(w, 80, 169, IN_F.V, RHO);
   specified(170, F, FR);

@@ -8,6 +8,7 @@
 #include "streams/polymer_stream.h"
 #include "streams/polymer_stream_attribute_rows.h"
 
+using expr::Sum;
 using polymer_stream::AggregatePolymer;
 using polymer_stream::CatalystSiteFractions;
 using polymer_stream::DissociatedPolymer;
@@ -15,10 +16,10 @@ using polymer_stream::SitePolymer;
 
 // The two fixed factors of the aggregate and dissociated averages: one step
 // below 1.0 and one step above 1e-6.
-constexpr double kJustBelowOne = 0.9999999999999999;
-constexpr double kJustAboveMicro = 1.0000000000000002e-6;
-static_assert(__builtin_bit_cast(unsigned long long, kJustBelowOne) == 0x3FEFFFFFFFFFFFFFull);
-static_assert(__builtin_bit_cast(unsigned long long, kJustAboveMicro) == 0x3EB0C6F7A0B5ED8Eull);
+constexpr expr::Real kJustBelowOne = 0.9999999999999999_r;
+constexpr expr::Real kJustAboveMicro = 1.0000000000000002e-6_r;
+static_assert(__builtin_bit_cast(unsigned long long, kJustBelowOne.value) == 0x3FEFFFFFFFFFFFFFull);
+static_assert(__builtin_bit_cast(unsigned long long, kJustAboveMicro.value) == 0x3EB0C6F7A0B5ED8Eull);
 
 template <class Walk>
 void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
@@ -32,7 +33,7 @@ void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
   };
   // 0.001 * average = 0.001 * numerator / (EPS + denominator) * the scales' quotient.
   auto average = [&](int statement, expr::Term x, auto&& numerator, const char* a, auto&& denominator, const char* b) {
-    w.Eq(82, statement, 0.001 * x, ratio(0.001 * numerator, a, denominator, b));
+    w.Eq(82, statement, 0.001_r * x, ratio(0.001_r * numerator, a, denominator, b));
   };
 
   w.Call(Decl<KZProc_PMOLWEIGHTS_SEG>, 82, 263, 91638296, 0, ComponentList(), Over(MWSEGS, SEGMENTS));
@@ -52,7 +53,7 @@ void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
     };
     auto branches = [&](int statement, expr::Term frequency, const char* a) {
       if (Selects(w, ATTS, a) && segmentFlows)
-        w.Eq(82, statement, frequency, ratio(1000.0 * moment(a), a, total("SFLOW"), "SFLOW"));
+        w.Eq(82, statement, frequency, ratio(1000.0_r * moment(a), a, total("SFLOW"), "SFLOW"));
     };
     // A segment's attribute a from its fraction and the flow of `flows`.
     auto fromFlows = [&](int statement, const char* a, auto& fractions, auto flows) {
@@ -92,8 +93,8 @@ void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
         segmentFlows)
       segments(w.Val(SEGMENTS), [&](const char* g) {
         w.Eq(82, 281,
-             -1.0 + (VINYLFRA(g) +
-                     (CIS_FRAC(g) + TRANSFRA(g) + XDENSITY(g) / (EPS + segment(g, "SFLOW")) / scale("SFLOW"))));
+             -1.0_r + (VINYLFRA(g) +
+                       (CIS_FRAC(g) + TRANSFRA(g) + XDENSITY(g) / (EPS + segment(g, "SFLOW")) / scale("SFLOW"))));
       });
     if (Selects(w, SEGATTS, "XFLOW"))
       segments(w.Val(SEGMENTS),
@@ -122,7 +123,7 @@ void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
   // The aggregate or dissociated polymer at site n: fixed factors, no scales.
   auto family = [&](int first, int n, const SitePolymer& p) {
     if (Selects(w, SITESEGATTS, p.segmentFlow) && Selects(w, SITESEGATTS, p.endFlow)) {
-      w.Eq(82, first, 0.001 * p.numberDegree(n),
+      w.Eq(82, first, 0.001_r * p.numberDegree(n),
            kJustBelowOne * atSite(n, p.segmentFlow) / (EPS + atSite(n, p.endFlow)));
       if (zeroth)
         w.Eq(82, first + 1, p.polymerFraction(n), kJustAboveMicro * atSite(n, p.endFlow) / (EPS + site(n, "SZMOM")));
@@ -130,7 +131,7 @@ void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
       shares(first + 3, w.Val(SEGMENTS), n, p.endFractions, p.endFlow);
     }
     if (Selects(w, SITEATTS, p.moment) && Selects(w, SITESEGATTS, p.segmentFlow))
-      w.Eq(82, first + 4, 0.001 * p.weightDegree(n), site(n, p.moment) / (EPS + atSite(n, p.segmentFlow)));
+      w.Eq(82, first + 4, 0.001_r * p.weightDegree(n), site(n, p.moment) / (EPS + atSite(n, p.segmentFlow)));
   };
 
   sites([&](int n) {
@@ -146,9 +147,9 @@ void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
     // The branches per the site's segment flows times 1000.0; its atactic fraction.
     if (segmentFlows) {
       if (Selects(w, SITEATTS, "SLCB"))
-        w.Eq(82, 288, SFLCB(n), ratio(1000.0 * site(n, "SLCB"), "SLCB", atSite(n, "SSFLOW"), "SSFLOW"));
+        w.Eq(82, 288, SFLCB(n), ratio(1000.0_r * site(n, "SLCB"), "SLCB", atSite(n, "SSFLOW"), "SSFLOW"));
       if (Selects(w, SITEATTS, "SSCB"))
-        w.Eq(82, 289, SFSCB(n), ratio(1000.0 * site(n, "SSCB"), "SSCB", atSite(n, "SSFLOW"), "SSFLOW"));
+        w.Eq(82, 289, SFSCB(n), ratio(1000.0_r * site(n, "SSCB"), "SSCB", atSite(n, "SSFLOW"), "SSFLOW"));
       if (Selects(w, SITEATTS, "SATFLOW"))
         w.Eq(82, 290, SATFRAC(n), ratio(site(n, "SATFLOW"), "SATFLOW", atSite(n, "SSFLOW"), "SSFLOW"));
     }
@@ -182,12 +183,8 @@ void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
       liveShare(309, LSFRAC(g), g, "LSSFLOW");
       liveShare(310, LEFRAC(g), g, "LSEFLOW");
     });
-    w.Eq(82, 311, LZMOM,
-         Sum(
-             w.Val(SEGMENTS), [&](const char* g) -> auto& { return LEFLOW(g); }));
-    w.Eq(82, 312, LFMOM,
-         Sum(
-             w.Val(SEGMENTS), [&](const char* g) -> auto& { return LSFLOW(g); }));
+    w.Eq(82, 311, LZMOM, Sum(w.Val(SEGMENTS), LEFLOW));
+    w.Eq(82, 312, LFMOM, Sum(w.Val(SEGMENTS), LSFLOW));
     average(313, LDPN, everywhere("LSSFLOW"), "LSSFLOW", everywhere("LSEFLOW"), "LSEFLOW");
     if (zeroth)
       w.Eq(82, 314, LPFRAC,

@@ -8,6 +8,7 @@
 #include "streams/polymer_stream_shapes.h"
 #include "types/data_access.h"
 
+using expr::Idx, expr::Sum;
 using polymer_stream::Holds;
 
 template <class Walk>
@@ -40,7 +41,7 @@ void KZ_POLYMERSTREAM::DistributionEquations(Walk& w) {
 
   // The sum of the flows = value(i) / (1e-5 + N(i) * POLSCALES(attribute)).
   w.ForI(points, [&](KZ_IntegerSetIter& i) {
-    auto value = Idx(i) / (1e-05 + N(w.Val(i)) * POLSCALES(attribute));
+    auto value = Idx(i) / (1e-05_r + N(w.Val(i)) * POLSCALES(attribute));
     if (sites)
       w.Eq(81, statement,
            Sum(

@@ -7,6 +7,7 @@
 #include "streams/polymer_stream.h"
 #include "streams/polymer_stream_attribute_rows.h"
 
+using expr::Sum;
 using polymer_stream::AggregatePolymer;
 using polymer_stream::CatalystSiteFractions;
 using polymer_stream::DissociatedPolymer;
@@ -34,10 +35,7 @@ void KZ_POLYMERSTREAM::FeedAttributes(Walk& w) {
     const bool second = Selects(w, ATTS, "SMOM");
     auto moment = [&](const char* a) -> auto& { return IN_F.POLSCALAR(a); };
     auto segment = [&](const char* g, const char* a) -> auto& { return IN_F.POLSEG(g, a); };
-    auto totalFlowC = [&] {
-      return Sum(
-          w.Val(SEGMENTS), [&](const char* g) -> auto& { return SFLOWC(g); });
-    };
+    auto totalFlowC = [&] { return Sum(w.Val(SEGMENTS), SFLOWC); };
 
     w.Eq(82, 215, MWSEG, Sum(w.Val(SEGMENTS), [&](const char* g) { return MWSEGS(g) * SFRAC(g); }));
     if (zeroth) w.Eq(82, 216, 1_i, scale("ZMOM") * DPN * (MWSEG * moment("ZMOM")));
@@ -46,7 +44,7 @@ void KZ_POLYMERSTREAM::FeedAttributes(Walk& w) {
     ZerothFromComposite(*this, w, 82, 218);
     SegmentsFromComposite(*this, w, 82, 219);
     if (second) {
-      w.Eq(82, 220, 0.001 * DPW, 0.001 * (moment("SMOM") * scale("SMOM") * MWSEG));
+      w.Eq(82, 220, 0.001_r * DPW, 0.001_r * (moment("SMOM") * scale("SMOM") * MWSEG));
       SecondFromComposite(*this, w, 82, 221);
     } else {
       NoSecondMoment(*this, w, 82, 222);
@@ -54,24 +52,24 @@ void KZ_POLYMERSTREAM::FeedAttributes(Walk& w) {
     if (Selects(w, ATTS, "TMOM") && second)
       w.Eq(82, 223, DPZ * moment("SMOM") * scale("SMOM") / scale("TMOM"), moment("TMOM"));
     auto branches = [&](int statement, expr::Term frequency, const char* a) {
-      if (Selects(w, ATTS, a)) w.Eq(82, statement, frequency / (1000.0 * (scale(a) * (MWSEG + EPS))), moment(a));
+      if (Selects(w, ATTS, a)) w.Eq(82, statement, frequency / (1000.0_r * (scale(a) * (MWSEG + EPS))), moment(a));
     };
     branches(224, FLCB, "LCB");
     branches(225, FSCB, "SCB");
     if (Selects(w, ATTS, "FRAGFLOW")) w.Eq(82, 226, moment("FRAGFLOW"), FRAGFLOW / scale("FRAGFLOW"));
     if (Selects(w, ATTS, "HTHFLOW"))
-      w.Eq(82, 227, moment("HTHFLOW"), 0.001 * (HTHFRAC * (totalFlowC() - ZMOMC)) / scale("HTHFLOW"));
+      w.Eq(82, 227, moment("HTHFLOW"), 0.001_r * (HTHFRAC * (totalFlowC() - ZMOMC)) / scale("HTHFLOW"));
     // Isomers of a segment's own flow; terminal double bonds of all segments' flow.
     auto isomers = [&](int statement, const char* a, auto& fractions) {
       if (!Selects(w, SEGATTS, a)) return;
       segments(
-          [&](const char* g) { w.Eq(82, statement, segment(g, a), 0.001 * (fractions(g) * SFLOWC(g)) / scale(a)); });
+          [&](const char* g) { w.Eq(82, statement, segment(g, a), 0.001_r * (fractions(g) * SFLOWC(g)) / scale(a)); });
     };
     isomers(228, "CIS-FLOW", CIS_FRAC);
     isomers(229, "TRANSFLO", TRANSFRA);
     if (Selects(w, SEGATTS, "TDBFLOW"))
       segments([&](const char* g) {
-        w.Eq(82, 230, segment(g, "TDBFLOW"), 0.001 * (TDBFRAC(g) * totalFlowC()) / scale("TDBFLOW"));
+        w.Eq(82, 230, segment(g, "TDBFLOW"), 0.001_r * (TDBFRAC(g) * totalFlowC()) / scale("TDBFLOW"));
       });
     if (Selects(w, SEGATTS, "XFLOW"))
       segments([&](const char* g) { w.Eq(82, 231, segment(g, "XFLOW"), XDENSITY(g) / scale("XFLOW")); });
@@ -109,7 +107,7 @@ void KZ_POLYMERSTREAM::FeedAttributes(Walk& w) {
   if (second) {
     SecondFromSites(*this, w, 82, 240);
     sites([&](int n) {
-      w.Eq(82, 241, 0.001 * (SDPW(n) * SPFRAC(n)), 0.001 * (site(n, "SSMOM") * scale("SSMOM") * SMWSEG(n)));
+      w.Eq(82, 241, 0.001_r * (SDPW(n) * SPFRAC(n)), 0.001_r * (site(n, "SSMOM") * scale("SSMOM") * SMWSEG(n)));
     });
   } else {
     NoSecondMoment(*this, w, 82, 242);
@@ -120,7 +118,7 @@ void KZ_POLYMERSTREAM::FeedAttributes(Walk& w) {
   auto branches = [&](int statement, auto& frequencies, const char* a) {
     if (!Selects(w, SITEATTS, a)) return;
     sites([&](int n) {
-      w.Eq(82, statement, frequencies(n) * SPFRAC(n) / (1000.0 * (scale(a) * (SMWSEG(n) + EPS))), site(n, a));
+      w.Eq(82, statement, frequencies(n) * SPFRAC(n) / (1000.0_r * (scale(a) * (SMWSEG(n) + EPS))), site(n, a));
     });
   };
   branches(244, SFLCB, "SLCB");
@@ -150,11 +148,11 @@ void KZ_POLYMERSTREAM::FeedAttributes(Walk& w) {
       sites([&](int n) {
         segments([&](const char* g) {
           w.Eq(82, first, siteSegment(g, n, p.segmentFlow),
-               1000.0 * (p.segmentFractions(g, n) * p.numberDegree(n) * (p.polymerFraction(n) * site(n, "SZMOM"))));
+               1000.0_r * (p.segmentFractions(g, n) * p.numberDegree(n) * (p.polymerFraction(n) * site(n, "SZMOM"))));
         });
         segments([&](const char* g) {
           w.Eq(82, first + 1, siteSegment(g, n, p.endFlow),
-               1e6 * (p.endFractions(g, n) * p.polymerFraction(n) * site(n, "SZMOM")));
+               1e6_r * (p.endFractions(g, n) * p.polymerFraction(n) * site(n, "SZMOM")));
         });
       });
     if (Selects(w, SITEATTS, p.moment) && zeroth)

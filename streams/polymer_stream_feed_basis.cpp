@@ -17,6 +17,7 @@
 #include "streams/polymer_stream_shapes.h"
 #include "types/data_access.h"
 
+using expr::Abs, expr::Sum;
 using polymer_stream::FixedOrConnected;
 using stream_shapes::BlendSum;
 using stream_shapes::FeedClose;
@@ -82,10 +83,7 @@ void KZ_POLYMERSTREAM::FeedBasis(Walk& w) {
   if (stdVol) {
     w.ForS(Common(w, FEEDINDEX1, list), [&](KZ_StringSetIter& i) {
       const char* c = w.Val(i);
-      w.Eq(79, 119, ZVLSTDN(c) * stdVolume(),
-           Sum(
-               w.Val(list), [&](const char* j) -> auto& { return ZN(j); }) *
-               ZN(c) * VLSTDC(c));
+      w.Eq(79, 119, ZVLSTDN(c) * stdVolume(), Sum(w.Val(list), ZN) * ZN(c) * VLSTDC(c));
     });
   }
 
@@ -111,8 +109,7 @@ void KZ_POLYMERSTREAM::FeedBasis(Walk& w) {
   auto normalise = [&](int statement, const YWValue& set, auto& n, const YWValue& over, auto& v, KZ_VarParam* scale) {
     w.ForS(set, [&](KZ_StringSetIter& i) {
       const char* c = w.Val(i);
-      const auto total = n(c) * Sum(
-                                    over, [&](const char* j) -> auto& { return v(j); });
+      const auto total = n(c) * Sum(over, v);
       if (scale)
         w.Eq(79, statement, total, v(c) * Abs(*scale));
       else
@@ -142,9 +139,7 @@ void KZ_POLYMERSTREAM::FeedBasis(Walk& w) {
     } else {
       equalEach(first + 2, Common(w, over, FEEDINDEX), n, vr);
     }
-    w.Eq(79, first + 3, sum,
-         Sum(
-             w.Val(over), [&](const char* i) -> auto& { return n(i); }));
+    w.Eq(79, first + 3, sum, Sum(w.Val(over), n));
   };
   // For i in FEEDINDEX1 * ComponentList: c(i) * FV = flow(i).
   auto concentration = [&](int statement, auto& c, auto& flow) {

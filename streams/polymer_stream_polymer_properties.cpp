@@ -7,6 +7,7 @@
 #include "streams/polymer_stream.h"
 #include "streams/polymer_stream_attribute_rows.h"
 
+using expr::Sum;
 using polymer_stream::AggregatePolymer;
 using polymer_stream::CatalystFlows;
 using polymer_stream::DissociatedPolymer;
@@ -27,14 +28,14 @@ void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
   };
   // 0.001 * weight / (segment weight + EPS) = 0.001 * degree.
   auto degree = [&](int statement, expr::Term weight, expr::Term segmentWeight, expr::Term degreeOf) {
-    w.Eq(82, statement, 0.001 * weight / (segmentWeight + EPS), 0.001 * degreeOf);
+    w.Eq(82, statement, 0.001_r * weight / (segmentWeight + EPS), 0.001_r * degreeOf);
   };
   // 0.001 * (dispersity * number degree) = 0.001 * weight degree.
   auto dispersity = [&](int statement, expr::Term index, expr::Term number, expr::Term weight) {
-    w.Eq(82, statement, 0.001 * (index * number), 0.001 * weight);
+    w.Eq(82, statement, 0.001_r * (index * number), 0.001_r * weight);
   };
-  auto overSegments = [&](auto body) { return Sum(w.Val(SEGMENTS), body); };
-  auto overSites = [&](auto body) { return Sum(w.Val(SITES), body); };
+  auto overSegments = [&](auto&& body) { return Sum(w.Val(SEGMENTS), body); };
+  auto overSites = [&](auto&& body) { return Sum(w.Val(SITES), body); };
 
   MassFlowRows(*this, w, 319, RATE_POL, POLYMER);
 
@@ -47,7 +48,7 @@ void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
     };
     if (Selects(w, ATTS, "ZMOM")) composite(320, ZMOM, "ZMOM");
     if (Selects(w, SEGATTS, "SFLOW")) flows(321, SFLOW, "SFLOW");
-    w.Eq(82, 322, FMOM, overSegments([&](const char* g) -> auto& { return SFLOW(g); }));
+    w.Eq(82, 322, FMOM, overSegments(SFLOW));
     degree(323, MWN, MWSEG, DPN);
     if (Selects(w, ATTS, "SMOM")) {
       composite(324, SMOM, "SMOM");
@@ -68,9 +69,9 @@ void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
     if (Selects(w, SEGATTS, "LEFLOW") && Selects(w, SEGATTS, "LSFLOW")) {
       w.Eq(82, 334, LMWSEG, overSegments([&](const char* g) { return LSFRAC(g) * MWSEGS(g); }));
       flows(335, LEFLOW, "LEFLOW");
-      w.Eq(82, 336, LZMOM, overSegments([&](const char* g) -> auto& { return LEFLOW(g); }));
+      w.Eq(82, 336, LZMOM, overSegments(LEFLOW));
       flows(337, LSFLOW, "LSFLOW");
-      w.Eq(82, 338, LFMOM, overSegments([&](const char* g) -> auto& { return LSFLOW(g); }));
+      w.Eq(82, 338, LFMOM, overSegments(LSFLOW));
       degree(339, LMWN, LMWSEG, LDPN);
     }
     return;
@@ -89,17 +90,15 @@ void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
   auto siteMoments = [&](int statement, auto& x, const char* a) {
     sites([&](int n) { perScaledPolymer(statement, x(n), a, IN_F.POLSITE(n, a)); });
   };
-  auto sumOfSites = [&](int statement, expr::Term total, auto& x) {
-    w.Eq(82, statement, total, overSites([&](int n) -> auto& { return x(n); }));
-  };
+  auto sumOfSites = [&](int statement, expr::Term total, auto& x) { w.Eq(82, statement, total, overSites(x)); };
   // 0.001 * x = 0.001 * numerator / (EPS + denominator) * a's scale / b's.
   auto average = [&](int statement, expr::Term x, const char* a, auto&& denominator, const char* b) {
-    w.Eq(82, statement, 0.001 * x, 0.001 * totalAtSites(a) / (EPS + denominator) * scale(a) / scale(b));
+    w.Eq(82, statement, 0.001_r * x, 0.001_r * totalAtSites(a) / (EPS + denominator) * scale(a) / scale(b));
   };
   // x = 1000.0 * the sites' attribute a per all segment flows.
   auto frequency = [&](int statement, expr::Term x, const char* a) {
     if (segmentFlows)
-      w.Eq(82, statement, x, 1000.0 * totalAtSites(a) / (EPS + allSegmentFlows()) * scale(a) / scale("SSFLOW"));
+      w.Eq(82, statement, x, 1000.0_r * totalAtSites(a) / (EPS + allSegmentFlows()) * scale(a) / scale("SSFLOW"));
   };
 
   MassFlowRows(*this, w, 340, RATE_CAT, CATALYST);
@@ -113,8 +112,8 @@ void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
   sumOfSites(346, FMOM, SFMOM);
   w.Eq(82, 347, MWSEG, overSegments([&](const char* g) { return MWSEGS(g) * SFRAC(g); }));
   if (segmentFlows && Selects(w, SITEATTS, "SZMOM")) {
-    w.Eq(82, 348, 0.001 * DPN,
-         0.001 * allSegmentFlows() / (EPS + totalAtSites("SZMOM")) * scale("SSFLOW") / scale("SZMOM"));
+    w.Eq(82, 348, 0.001_r * DPN,
+         0.001_r * allSegmentFlows() / (EPS + totalAtSites("SZMOM")) * scale("SSFLOW") / scale("SZMOM"));
   }
   degree(349, MWN, MWSEG, DPN);
   if (segmentFlows)
@@ -184,17 +183,17 @@ void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
   auto family = [&](int first, const SitePolymer& p) {
     if (Selects(w, SITEATTS, p.moment) && Selects(w, SITESEGATTS, p.segmentFlow) &&
         Selects(w, SITESEGATTS, p.endFlow)) {
-      sites([&](int n) { w.Eq(82, first, perPolymer(1000.0 * p.secondMoment(n)), site(n, p.moment)); });
+      sites([&](int n) { w.Eq(82, first, perPolymer(1000.0_r * p.secondMoment(n)), site(n, p.moment)); });
       sites([&](int n) { dispersity(first + 1, p.dispersity(n), p.numberDegree(n), p.weightDegree(n)); });
       sites([&](int n) { degree(first + 2, p.weightWeight(n), p.segmentWeight(n), p.weightDegree(n)); });
     }
     if (!Selects(w, SITESEGATTS, p.endFlow) || !Selects(w, SITESEGATTS, p.segmentFlow)) return;
     sites([&](int n) { degree(first + 3, p.numberWeight(n), p.segmentWeight(n), p.numberDegree(n)); });
     pairs([&](const char* g, int n) {
-      w.Eq(82, first + 4, perPolymer(1e9 * p.endFlows(g, n)), siteSegment(g, n, p.endFlow));
+      w.Eq(82, first + 4, perPolymer(1e9_r * p.endFlows(g, n)), siteSegment(g, n, p.endFlow));
     });
     pairs([&](const char* g, int n) {
-      w.Eq(82, first + 5, perPolymer(1e6 * p.segmentFlows(g, n)), siteSegment(g, n, p.segmentFlow));
+      w.Eq(82, first + 5, perPolymer(1e6_r * p.segmentFlows(g, n)), siteSegment(g, n, p.segmentFlow));
     });
     siteSums(first + 6, p.zerothMoment, p.endFlows, p.firstMoment, p.segmentFlows, p.segmentWeight, p.segmentFractions);
   };

@@ -47,12 +47,7 @@ void MassFractionsFromMoleFractions(Walk& w, Stream& s, int block, int k) {
 //   a(i) = SIGMA(j in over: a(j)) * z(i)
 template <class Walk, class Value, class Fractions>
 void ShareOfSum(Walk& w, int block, int k, const YWValue& set, const YWValue& over, Value& a, Fractions& z) {
-  w.ForS(set, [&](KZ_StringSetIter& i) {
-    w.Eq(block, k, a(w.Val(i)),
-         Sum(
-             over, [&](const char* j) -> auto& { return a(j); }) *
-             z(w.Val(i)));
-  });
+  w.ForS(set, [&](KZ_StringSetIter& i) { w.Eq(block, k, a(w.Val(i)), Sum(over, a) * z(w.Val(i))); });
 }
 
 // Statement k of the stream `s`: the inlet's mole fractions from the
@@ -64,9 +59,9 @@ void InletFractionsFromMassFlows(Walk& w, Stream& s, int block, int k) {
   KZ_COMPONENTLISTNAME& list = *s.ComponentList();
   w.ForS(Common(w, *s.IN_F.ComponentList(), s.FEEDINDEX, list), [&](KZ_StringSetIter& i) {
     const char* c = w.Val(i);
-    w.Eq(block, k, s.IN_F.Z(c), s.FMCR(c) / (s.MWC(c) * (1e-05 + Sum(Common(w, s.FEEDINDEX, list), [&](const char* j) {
-                                                           return s.FMCR(j) / s.MWC(j);
-                                                         }))));
+    w.Eq(block, k, s.IN_F.Z(c),
+         s.FMCR(c) / (s.MWC(c) * (1e-05_r + Sum(Common(w, s.FEEDINDEX, list),
+                                                [&](const char* j) { return s.FMCR(j) / s.MWC(j); }))));
   });
 }
 
@@ -79,14 +74,13 @@ void InletFractionsFromMassFlows(Walk& w, Stream& s, int block, int k) {
 // one).
 template <class Walk, class Stream>
 void FeedClose(Walk& w, Stream& s, int block, int k) {
+  using expr::Sum;
   KZ_COMPONENTLISTNAME& inlet = *s.IN_F.ComponentList();
   if (ValueContains(w.Val(s.VALIDPHASES),
                     KZ_StrSetValue("Vapor-Liquid\"Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\""))) {
     w.Eq(block, k,
          s.VFMR * Sum(Common(w, *s.ComponentList(), inlet), [&](const char* j) { return s.MWC(j) * s.IN_F.Z(j); }),
-         s.VFR * s.MWV *
-             Sum(
-                 w.Val(inlet), [&](const char* j) -> auto& { return s.IN_F.Z(j); }));
+         s.VFR * s.MWV * Sum(w.Val(inlet), s.IN_F.Z));
   }
   if (LogicalNot(w.Val(s.IN_F.CONNECTED())))
     IsOne(w, block, k + 3, s.OUT_P.SLIP);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "library/totals.h"
 #include "types/parameter_types.h"
 #include "types/variable_types.h"
 
@@ -35,7 +36,7 @@ const VariableRow kAllVariableTypes[] = {
 #define VARTYPE(NAME, BASE, ...) {#NAME, Make<KZ_##NAME>},
 #include "types/variable_types.def"
 };
-static_assert(std::size(kAllVariableTypes) == 188);
+static_assert(std::size(kAllVariableTypes) == totals::kVariableTypes);
 
 template <class T>
 std::unique_ptr<KZ_STRINGPARAMETER> MakeIfString(bool complete) {
@@ -52,7 +53,7 @@ const StringRow kAllParameterTypes[] = {
 #define PARAMTYPE(NAME, BASE, ...) {#NAME, MakeIfString<KZ_##NAME>},
 #include "types/parameter_types.def"
 };
-static_assert(std::size(kAllParameterTypes) == 89);
+static_assert(std::size(kAllParameterTypes) == totals::kParameterTypes);
 
 // ------------------------------------------------------------ variable types
 

@@ -38,10 +38,10 @@ void KZ_TESTCFGREADER::EquationSection(Walk& w) {
 KZ_DEFINE_PROTOCOL(KZ_TESTCFGREADER, KZ_GENERICMODEL)
 
 // The holder of the configuration models, here names over MODELS.
-#define KZ_TESTCFGHOLDER_MEMBERS(M)                            \
-  M(ICFG, KZ_INTEGERPARAMETER)                                 \
-  M(MODELS, KZ_INTEGERSET)                                     \
-  M(IRXNCFGMODEL, KZ_ARRAY_I<KZ_STRINGPARAMETER>, Dim(MODELS)) \
+#define KZ_TESTCFGHOLDER_MEMBERS(M)                               \
+  M(ICFG, KZ_INTEGERPARAMETER)                                    \
+  M(MODELS, KZ_INTEGERSET)                                        \
+  M(IRXNCFGMODEL, KZ_ARRAY_I<KZ_STRINGPARAMETER>, KZ_DIM(MODELS)) \
   M(READER, KZ_TESTCFGREADER)
 
 class KZ_TESTCFGHOLDER : public KZ_GENERICMODEL {

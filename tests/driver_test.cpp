@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+#include "library/totals.h"
+
 namespace {
 
 struct Result {
@@ -612,13 +614,14 @@ std::vector<std::string> NamesUnder(const std::string& text, const std::string& 
 TEST(Driver, ListsEveryTypeTheLibraryMakesUnderItsKindWithWhatItIs) {
   Result result = Shell(Driver() + LibraryOption() + "--types");
   ASSERT_EQ(result.exitCode, 0) << result.output;
-  EXPECT_EQ(result.output.rfind("74 types in ", 0), 0u) << result.output;
-  const std::vector<std::string> streams = NamesUnder(result.output, "Stream (4):\n");
+  const auto count = [](int total) { return " (" + std::to_string(total) + "):\n"; };
+  EXPECT_EQ(result.output.rfind(std::to_string(totals::kListedTypes) + " types in ", 0), 0u) << result.output;
+  const std::vector<std::string> streams = NamesUnder(result.output, "Stream" + count(totals::kStreams));
   EXPECT_EQ(streams, (std::vector<std::string>{"HEATSTREAM", "MATERIALSTREAM", "POLYMERSTREAM", "WORKSTREAM"}));
-  const std::vector<std::string> structures = NamesUnder(result.output, "Structure (15):\n");
-  const std::vector<std::string> models = NamesUnder(result.output, "Model (55):\n");
-  EXPECT_EQ(structures.size(), 15u) << result.output;
-  EXPECT_EQ(models.size(), 55u) << result.output;
+  const std::vector<std::string> structures = NamesUnder(result.output, "Structure" + count(totals::kStructures));
+  const std::vector<std::string> models = NamesUnder(result.output, "Model" + count(totals::kModels));
+  EXPECT_EQ(structures.size(), static_cast<size_t>(totals::kStructures)) << result.output;
+  EXPECT_EQ(models.size(), static_cast<size_t>(totals::kModels)) << result.output;
   auto holds = [](const std::vector<std::string>& names, const char* name) {
     return std::find(names.begin(), names.end(), name) != names.end();
   };

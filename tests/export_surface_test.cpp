@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "export_surface.h"
+#include "library/totals.h"
+#include "listed_operations.h"
 #include "support/build_paths.h"
 #include "support/exported_symbols.h"
 
@@ -19,10 +23,13 @@ const std::vector<std::string>& LibraryExports() {
   return exports;
 }
 
+// What failed, each count of listed operations written N: the counts grow
+// with every type a table lists.
 std::vector<std::string> Failed(const std::vector<SurfaceCheck>& checks) {
+  static const std::regex count("the [0-9]+ listed operations");
   std::vector<std::string> failed;
   for (const SurfaceCheck& check : checks)
-    if (!check.ok) failed.push_back(check.what);
+    if (!check.ok) failed.push_back(std::regex_replace(check.what, count, "the N listed operations"));
   return failed;
 }
 
@@ -30,9 +37,29 @@ TEST(ExportSurface, TheLibraryExportsEveryClassAndNothingThatStaysInside) {
   const std::vector<std::string>& exports = LibraryExports();
   ASSERT_FALSE(exports.empty()) << TAVRELO_LIBRARY_PATH;
   const std::vector<SurfaceCheck> checks = CheckExportSurface(exports);
-  // A vtable for each of the 74 types' and 172 declarations' classes at least.
+  // A vtable for each of the types' and 172 declarations' classes at least.
   EXPECT_GT(checks.size(), 2u * 172u);
   EXPECT_EQ(Failed(checks), std::vector<std::string>{});
+}
+
+// Every class of a kind is listed with the same operations: for each of the
+// types the tables list, those of its kind. The declarations' and the
+// catalogue types' own operations differ by row.
+TEST(ExportSurface, EachKindListsTheOperationsOfEveryClass) {
+  const std::map<std::string, int> expected = {
+      {"KZ_External<T>", 7 * totals::kReferencedTypes},
+      {"KZ_Virtual<T>", 7 * totals::kReferencedTypes},
+      {"set-indexed array", 9 * totals::kArrays},
+      {"KZ_GLOBALSTRUCTUREREFNAME<S>", 8 * totals::kStructures},
+      {"KZ_MULTIPORT<P>", 10 * totals::kPorts},
+      {"multiport companion", 5 * totals::kCompanions},
+      {"procedure declaration", 2625},
+      {"procedure template instance", 45 * 172},
+      {"variable and parameter type", 3620},
+      {"model, stream, structure and port type", 17 * (totals::kListedTypes + totals::kPorts)}};
+  std::map<std::string, int> listed;
+  for (const ListedKind& kind : ListedOperations()) listed[kind.kind] = static_cast<int>(kind.operations.size());
+  EXPECT_EQ(listed, expected);
 }
 
 // A module that forgets a mark (on a class or on a declaration's template
@@ -60,11 +87,11 @@ TEST(ExportSurface, EachBrokenPromiseIsReported) {
                 "the virtual table of KZ_WORKSTREAM is exported",
                 "the virtual table of KZ_ProcedureTemplate<KZProc_PPOW,3,1,0,KZ_ProcedureType_F,4> is exported",
                 "the virtual table of KZProc_PFLASH2_PAR is exported", "KZProc_PFLASH2_PAR::ProcedureName is exported",
-                "procedure declaration: the 2625 listed operations are exported; missing 2: "
+                "procedure declaration: the N listed operations are exported; missing 2: "
                 "KZProc_PFLASH2_PAR::ProcedureName()const vtableforKZProc_PFLASH2_PAR",
-                "procedure template instance: the 7740 listed operations are exported; missing 1: "
+                "procedure template instance: the N listed operations are exported; missing 1: "
                 "vtableforKZ_ProcedureTemplate<KZProc_PPOW,3,1,0,KZ_ProcedureType_F,4>",
-                "model, stream, structure and port type: the 1513 listed operations are exported; missing 1: "
+                "model, stream, structure and port type: the N listed operations are exported; missing 1: "
                 "vtableforKZ_WORKSTREAM",
                 "no allocation operator is exported", "no global-parameter reference KZ_Global<T> is exported",
                 "kReconcileScript stays inside the library", "InstanceName stays inside the library"}));
@@ -81,42 +108,42 @@ TEST(ExportSurface, EachMissingOperationIsReportedByKindAndName) {
   };
   const Case cases[] = {
       {{"_ZN11KZ_ExternalI9KZ_VOLUMEEdeEv"},
-       "KZ_External<T>: the 3906 listed operations are exported; missing 1: KZ_External<KZ_VOLUME>::operator*()"},
+       "KZ_External<T>: the N listed operations are exported; missing 1: KZ_External<KZ_VOLUME>::operator*()"},
       {{"_ZN10KZ_VirtualI8KZ_ONOFFEaSERKS1_"},
-       "KZ_Virtual<T>: the 3906 listed operations are exported; missing 1: "
+       "KZ_Virtual<T>: the N listed operations are exported; missing 1: "
        "KZ_Virtual<KZ_ONOFF>::operator=(KZ_Virtual<KZ_ONOFF>const&)"},
       {{"_ZN10KZ_ARRAY_SI8KZ_ASSAYS0_EclEPKc"},
-       "set-indexed array: the 1323 listed operations are exported; missing 1: "
+       "set-indexed array: the N listed operations are exported; missing 1: "
        "KZ_ARRAY_S<KZ_ASSAY,KZ_ASSAY>::operator()(charconst*)"},
       {{"_ZN25KZ_GLOBALSTRUCTUREREFNAMEI12KZ_ZOVRXNCFGEcvRS0_Ev"},
-       "KZ_GLOBALSTRUCTUREREFNAME<S>: the 120 listed operations are exported; missing 1: "
+       "KZ_GLOBALSTRUCTUREREFNAME<S>: the N listed operations are exported; missing 1: "
        "KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNCFG>::operatorKZ_ZOVRXNCFG&()"},
       {{"_ZN12KZ_MULTIPORTI11KZ_WORKPORTEdeEv"},
-       "KZ_MULTIPORT<P>: the 150 listed operations are exported; missing 1: KZ_MULTIPORT<KZ_WORKPORT>::operator*()"},
+       "KZ_MULTIPORT<P>: the N listed operations are exported; missing 1: KZ_MULTIPORT<KZ_WORKPORT>::operator*()"},
       {{"_ZN16KZ_KZ_MIWORKPORTdeEv"},
-       "multiport companion: the 225 listed operations are exported; missing 1: KZ_KZ_MIWORKPORT::operator*()"},
+       "multiport companion: the N listed operations are exported; missing 1: KZ_KZ_MIWORKPORT::operator*()"},
       {{"_ZNK11KZProc_PPOW7DLLNameEv"},
-       "procedure declaration: the 2625 listed operations are exported; missing 1: KZProc_PPOW::DLLName()const"},
+       "procedure declaration: the N listed operations are exported; missing 1: KZProc_PPOW::DLLName()const"},
       {{"_ZN15KZProc_PLLE_PAR7PrecallEb"},
-       "procedure declaration: the 2625 listed operations are exported; missing 1: KZProc_PLLE_PAR::Precall(bool)"},
+       "procedure declaration: the N listed operations are exported; missing 1: KZProc_PLLE_PAR::Precall(bool)"},
       {{"_ZN11KZProc_PYKX18ReturnsDerivativesEv"},
-       "procedure declaration: the 2625 listed operations are exported; missing 1: "
+       "procedure declaration: the N listed operations are exported; missing 1: "
        "KZProc_PYKX::ReturnsDerivatives()"},
       {{"_ZZN13KZProc_PFLASH4TypeEiE6iTypes"},
-       "procedure declaration: the 2625 listed operations are exported; missing 1: KZProc_PFLASH::Type(int)::iTypes"},
+       "procedure declaration: the N listed operations are exported; missing 1: KZProc_PFLASH::Type(int)::iTypes"},
       {{"_ZN20KZ_ProcedureTemplateI11KZProc_PPOWLi3ELi1ELi0E18KZ_ProcedureType_FLi4EE6SetArgEb"},
-       "procedure template instance: the 7740 listed operations are exported; missing 1: "
+       "procedure template instance: the N listed operations are exported; missing 1: "
        "KZ_ProcedureTemplate<KZProc_PPOW,3,1,0,KZ_ProcedureType_F,4>::SetArg(bool)"},
       {{"_ZNK20KZ_ProcedureTemplateI11KZProc_PPOWLi3ELi1ELi0E18KZ_ProcedureType_FLi4EE1PEv"},
-       "procedure template instance: the 7740 listed operations are exported; missing 1: "
+       "procedure template instance: the N listed operations are exported; missing 1: "
        "KZ_ProcedureTemplate<KZProc_PPOW,3,1,0,KZ_ProcedureType_F,4>::P()const"},
       {{"_ZN8KZ_POWERC1Ev", "_ZN8KZ_POWERC2Ev"},
-       "variable and parameter type: the 3620 listed operations are exported; missing 1: KZ_POWER::KZ_POWER()"},
+       "variable and parameter type: the N listed operations are exported; missing 1: KZ_POWER::KZ_POWER()"},
       {{"_ZZNK8KZ_ONOFF15KZ_DefaultVALIDEvE5Value"},
-       "variable and parameter type: the 3620 listed operations are exported; missing 1: "
+       "variable and parameter type: the N listed operations are exported; missing 1: "
        "KZ_ONOFF::KZ_DefaultVALID()const::Value"},
       {{"_ZN13KZ_WORKSTREAM18ExecuteAssignmentsEii"},
-       "model, stream, structure and port type: the 1513 listed operations are exported; missing 1: "
+       "model, stream, structure and port type: the N listed operations are exported; missing 1: "
        "KZ_WORKSTREAM::ExecuteAssignments(int,int)"},
   };
   for (const Case& c : cases) {

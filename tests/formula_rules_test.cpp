@@ -1,9 +1,10 @@
-// What a formula accepts, checked while compiling. C++ does arithmetic on
-// int literals before a formula sees them (1 / 2 * X would be 0 * X), so an
-// int is no operand and no operator takes two literals; integer literals are
-// written 100_i. The operators apply where an operand is one of the
-// library's own members, a bound member or a formula node, and never to two
-// objects of the host's classes alone, which keep their plain C++ meaning.
+// What a formula accepts, checked while compiling. C++ computes with its own
+// numbers before a formula sees them (1 / 2 * 1.0 * X would be 0.0 * X), so a
+// number in a formula is a formula literal, 100_i or 0.5_r: an int or a
+// double is no operand, and no operator takes two literals. The operators
+// apply where an operand is one of the library's own members, a bound member
+// or a formula node, and never to two objects of the host's classes alone,
+// which keep their plain C++ meaning.
 #include "frame/external.h"
 #include "kz_model.h"
 #include "types/expression.h"
@@ -23,51 +24,90 @@ concept IntArithmeticFirst = requires(X& x) {
   1 / 2 * x;
 };
 template <class X>
+concept IntDivisionMadeReal = requires(X& x) {
+  1 / 2 * 1.0 * x;
+};
+template <class X>
+concept RealsFoldedByCxx = requires(X& x) {
+  1.0 / 2.0 * x;
+};
+template <class X>
 concept IntAfter = requires(X& x) {
   x * 2;
+};
+template <class X>
+concept DoubleAfter = requires(X& x) {
+  x * 0.5;
 };
 template <class X>
 concept IntInFunction = requires(X& x) {
   Max(0, x);
 };
 template <class X>
+concept DoubleInFunction = requires(X& x) {
+  Max(0.0, x);
+};
+template <class X>
 concept IntAsSide = requires(Walk& w, X& x) {
   w.Eq(1, 1, x, 0);
 };
-// A literal as an operand of type L: 1_i / 2_i * x and 0.5 * 2_i * x.
+template <class X>
+concept DoubleAsSide = requires(Walk& w, X& x) {
+  w.Eq(1, 1, x, 0.0);
+};
+// A literal as an operand of type L: 1 / 2 * 1.0_r * x, 1_i / 2_i * x and
+// 0.5_r * 2_i * x.
+template <class X, class L = expr::Real>
+concept IntDivisionBeforeRealLiteral = requires(X& x, L one) {
+  1 / 2 * one * x;
+};
 template <class X, class L = expr::Integer>
 concept IntegerLiteralsCombined = requires(X& x, L one) {
   one / 2_i * x;
 };
-template <class X, class L = double>
+template <class X, class L = expr::Real>
 concept RealAndIntegerLiteralsCombined = requires(X& x, L half) {
   half * 2_i * x;
 };
 template <class X>
-concept IntegerLiterals = requires(Walk& w, X& x) {
+concept Literals = requires(Walk& w, X& x) {
   100_i * x / (x - x);
   Max(0_i, Min(100_i, x));
   w.Eq(1, 1, x, 0_i);
-};
-template <class X>
-concept RealsFoldedByCxx = requires(X& x) {
-  1.0 / 2.0 * x;
+  0.5_r * x / (x - 1e-05_r);
+  Max(0.0_r, x);
+  w.Eq(1, 1, x, -2.5_r);
 };
 
-static_assert(!IntArithmeticFirst<OwnTemperature> && !IntArithmeticFirst<BoundTemperature> &&
-              !IntArithmeticFirst<Term>);
-static_assert(!IntAfter<OwnTemperature> && !IntAfter<BoundTemperature> && !IntAfter<Term>);
-static_assert(!IntInFunction<OwnTemperature> && !IntInFunction<BoundTemperature> && !IntInFunction<Term>);
-static_assert(!IntAsSide<OwnTemperature> && !IntAsSide<BoundTemperature> && !IntAsSide<Term>);
-static_assert(!IntegerLiteralsCombined<OwnTemperature> && !IntegerLiteralsCombined<BoundTemperature> &&
-              !IntegerLiteralsCombined<Term>);
-static_assert(!RealAndIntegerLiteralsCombined<OwnTemperature> && !RealAndIntegerLiteralsCombined<BoundTemperature> &&
-              !RealAndIntegerLiteralsCombined<Term>);
-static_assert(IntegerLiterals<OwnTemperature> && IntegerLiterals<BoundTemperature> && IntegerLiterals<Term>);
-static_assert(RealsFoldedByCxx<OwnTemperature> && RealsFoldedByCxx<BoundTemperature> && RealsFoldedByCxx<Term>);
+#define KZ_NEVER(Formula) static_assert(!Formula<OwnTemperature> && !Formula<BoundTemperature> && !Formula<Term>)
+KZ_NEVER(IntArithmeticFirst);
+KZ_NEVER(IntDivisionMadeReal);
+KZ_NEVER(IntDivisionBeforeRealLiteral);
+KZ_NEVER(RealsFoldedByCxx);
+KZ_NEVER(IntAfter);
+KZ_NEVER(DoubleAfter);
+KZ_NEVER(IntInFunction);
+KZ_NEVER(DoubleInFunction);
+KZ_NEVER(IntAsSide);
+KZ_NEVER(DoubleAsSide);
+KZ_NEVER(IntegerLiteralsCombined);
+KZ_NEVER(RealAndIntegerLiteralsCombined);
+#undef KZ_NEVER
+static_assert(Literals<OwnTemperature> && Literals<BoundTemperature> && Literals<Term>);
 
-// The minus of an integer literal is part of it.
+// A real literal is the double nearest the decimal written, as the compiler
+// reads a double: folded values of 17 digits, values just off a power of ten
+// and at the ends of the range the formulas use.
+static_assert((0.036000000000000004_r).value == 0.036000000000000004 &&
+              (0.0002777777777777778_r).value == 0.0002777777777777778 &&
+              (0.016666666666666666_r).value == 0.016666666666666666 &&
+              (0.9999999999999999_r).value == 0.9999999999999999 &&
+              (1.0000000000000002e-6_r).value == 1.0000000000000002e-6 && (0.1_r).value == 0.1 &&
+              (273.15_r).value == 273.15 && (1e-35_r).value == 1e-35 && (1e15_r).value == 1e15);
+
+// The minus of a literal is part of it.
 static_assert(std::is_same_v<decltype(-1_i), expr::Integer> && (-1_i).value == -1);
+static_assert(std::is_same_v<decltype(-2.5_r), expr::Real> && (-2.5_r).value == -2.5);
 
 template <class A, class B>
 concept Multipliable = requires(A& a, B& b) {
@@ -78,4 +118,21 @@ static_assert(Multipliable<OwnTemperature, OwnTemperature> && Multipliable<Bound
 static_assert(Multipliable<HostClass, OwnTemperature> && Multipliable<Term, HostClass>);
 static_assert(!Multipliable<HostClass, HostClass>);
 static_assert(!Multipliable<KZ_External<KZ_ARRAY_S<KZ_MOLEFRACTION>>, OwnTemperature>);
+
+// An aggregate takes an array of one index, own or bound, as the member
+// itself: never a copy, whose elements the formula would outlive, nor an
+// array of more indexes than the set gives, nor a scalar member.
+template <class A>
+concept SummedWhole = requires(const YWValue& set, A& array) {
+  Sum(set, array);
+};
+template <class A>
+concept SummedCopy = requires(const YWValue& set, A& array) {
+  Sum(set, A(array));
+};
+static_assert(SummedWhole<KZ_ARRAY_S<KZ_MOLEFRACTION>> && SummedWhole<KZ_ARRAY_I<KZ_MOLEFRACTION>> &&
+              SummedWhole<KZ_External<KZ_ARRAY_S<KZ_MOLEFRACTION>>>);
+static_assert(!SummedCopy<KZ_ARRAY_S<KZ_MOLEFRACTION>> && !SummedCopy<KZ_ARRAY_I<KZ_MOLEFRACTION>>);
+static_assert(!SummedWhole<KZ_ARRAY_IS<KZ_MOLEFRACTION>> && !SummedWhole<KZ_External<KZ_ARRAY_IS<KZ_MOLEFRACTION>>> &&
+              !SummedWhole<OwnTemperature>);
 }  // namespace

@@ -19,19 +19,21 @@
 #include "types/protocol.h"
 #include "types/variable_types.h"
 
+using expr::Greatest, expr::Idx, expr::Least, expr::Product, expr::Sum, expr::Time;
+
 // Scalars, an array over the component list, one over a set of numbers and
 // one over both; NK numbers are taken from 2, 5, 7. The formula operators
 // apply to the library's own variable and parameter types.
-#define KZ_TESTFORMULAS_MEMBERS(M)             \
-  M(NK, KZ_INTEGERPARAMETER)                   \
-  M(MODE, KZ_MODEVAL)                          \
-  M(NUMBERS, KZ_INTEGERSET)                    \
-  M(X, KZ_NOTYPE)                              \
-  M(Y, KZ_NOTYPE)                              \
-  M(Z, KZ_NOTYPE)                              \
-  M(C, KZ_ARRAY_S<KZ_NOTYPE>, Dim(Components)) \
-  M(K, KZ_ARRAY_I<KZ_NOTYPE>, Dim(NUMBERS))    \
-  M(P, KZ_ARRAY_IS<KZ_NOTYPE>, Dim(NUMBERS, Components))
+#define KZ_TESTFORMULAS_MEMBERS(M)                \
+  M(NK, KZ_INTEGERPARAMETER)                      \
+  M(MODE, KZ_MODEVAL)                             \
+  M(NUMBERS, KZ_INTEGERSET)                       \
+  M(X, KZ_NOTYPE)                                 \
+  M(Y, KZ_NOTYPE)                                 \
+  M(Z, KZ_NOTYPE)                                 \
+  M(C, KZ_ARRAY_S<KZ_NOTYPE>, KZ_DIM(Components)) \
+  M(K, KZ_ARRAY_I<KZ_NOTYPE>, KZ_DIM(NUMBERS))    \
+  M(P, KZ_ARRAY_IS<KZ_NOTYPE>, KZ_DIM(NUMBERS, Components))
 
 class KZ_TESTFORMULAS : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_TESTFORMULAS, KZ_GENERICMODEL)
@@ -70,18 +72,15 @@ class KZ_TESTFORMULAS : public KZ_GENERICMODEL {
   F("pow", (Pow(Y, X)), "opPower Y X")                                                           \
   F("delay", (Delay(X, Y)), "opDelay X Y")                                                       \
   F("time", (X - Time()), "opMinus X opTime")                                                    \
-  /* literals: 100_i is an integer literal, a double a real one, whichever side */               \
+  /* literals: 100_i is an integer literal, 100.0_r a real one, whichever side */                \
   F("integer", (100_i * X), "opTimes 100 X")                                                     \
   F("negative integer", (-1_i * X), "opTimes -1 X")                                              \
-  F("real", (100.0 * X), "opTimes 100.0 X")                                                      \
-  F("real with an exponent", (1e-05 + X), "opPlus 1e-05 X")                                      \
+  F("real", (100.0_r * X), "opTimes 100.0 X")                                                    \
+  F("real with an exponent", (1e-05_r + X), "opPlus 1e-05 X")                                    \
+  F("real of 17 digits", (0.036000000000000004_r * X), "opTimes 0.036000000000000004 X")         \
   F("integer after", (X + 1_i), "opPlus X 1")                                                    \
-  F("real after", (X + 1.0), "opPlus X 1.0")                                                     \
-  F("function of literals", (Max(X, 0_i) - Pow(Y, 0.5)), "opMinus opMax X 0 opPower Y 0.5")      \
-  /* arithmetic between literals is folded in double precision before the host sees it */        \
-  F("folded", (3.6 * 0.01 * X), "opTimes 0.036000000000000004 X")                                \
-  F("folded reciprocal", (1.0 / 3600 * X), "opTimes 0.0002777777777777778 X")                    \
-  F("folded integer and real", (2 * 0.25 * X), "opTimes 0.5 X")                                  \
+  F("real after", (X + 1.0_r), "opPlus X 1.0")                                                   \
+  F("function of literals", (Max(X, 0_i) - Pow(Y, 0.5_r)), "opMinus opMax X 0 opPower Y 0.5")    \
   /* grouping: as C++ groups, left to right within a level */                                    \
   F("left to right", (X - Y - Z), "opMinus opMinus X Y Z")                                       \
   F("right grouped", (X - (Y - Z)), "opMinus X opMinus Y Z")                                     \
@@ -92,23 +91,24 @@ class KZ_TESTFORMULAS : public KZ_GENERICMODEL {
   F("negated sum", (-(X + Y)), "opNegate opPlus X Y")                                            \
   F("comparison last", (X + Y > Z), "opGreater opPlus X Y Z")                                    \
   F("and before or", (X < Y && Y < Z || X == Z), "opOr opAnd opLess X Y opLess Y Z opEqual X Z") \
-  F("nested functions", (Abs(-1.0 + Sqrt(X / Y))), "opAbs opPlus -1.0 opSqrt opDivide X Y")      \
+  F("nested functions", (Abs(-1.0_r + Sqrt(X / Y))), "opAbs opPlus -1.0 opSqrt opDivide X Y")    \
   /* derivatives and elements */                                                                 \
-  F("derivative", (60.0 * Der(X) + (X - Y)), "opPlus opTimes 60.0 $X opMinus X Y")               \
+  F("derivative", (60.0_r * Der(X) + (X - Y)), "opPlus opTimes 60.0 $X opMinus X Y")             \
   F("derivative alone", (Der(Y)), "$Y")                                                          \
   F("elements", (C("B") - K(5) * P(2, "A")), "opMinus C(B) opTimes K(5) P(2, A)")                \
   /* the equation forms: lhs = rhs as lhs - rhs; the others written in the form they take */     \
   F("x = y + z", (X, Y + Z), "opMinus X opPlus Y Z")                                             \
   F("x = 0", (+X), "opUnaryPlus X")                                                              \
   F("0 = x", (-X), "opNegate X")                                                                 \
-  F("x = 2.5", (-2.5 + X), "opPlus -2.5 X")                                                      \
+  F("x = 2.5", (-2.5_r + X), "opPlus -2.5 X")                                                    \
   F("x = y - z", (X + (Z - Y)), "opPlus X opMinus Z Y")                                          \
   F("x = -y", (X + Y), "opPlus X Y")
 
 // Aggregates, with their tokens over two and over three elements: the
 // components B, A (and C), the numbers 2, 5 (and 7). The bodies, by the
 // element's name, its name's iterator, its number, its number's iterator,
-// and a name and a number, are those of EquationSection.
+// and a name and a number, are those of EquationSection; an array stands
+// for its elements.
 #define KZ_AGGREGATE_FORMULAS(F)                                                                                     \
   /* every aggregate over names and over numbers, with each body */                                                  \
   F("sum, names", (Sum(N, byName)), "opSigma C(B) C(A) opEnd", "opSigma C(B) C(A) C(C) opEnd")                       \
@@ -133,16 +133,19 @@ class KZ_TESTFORMULAS : public KZ_GENERICMODEL {
     "opSetMax opTimes #2 K(2) opTimes #5 K(5) opTimes #7 K(7) opEnd")                                                \
   F("least, number iterator", (Least(I, byNumberIterator)), "opSetMin opTimes #2 K(2) opTimes #5 K(5) opEnd",        \
     "opSetMin opTimes #2 K(2) opTimes #5 K(5) opTimes #7 K(7) opEnd")                                                \
+  /* an array of one index given whole: its element at each name or number */                                        \
+  F("sum, an array over names", (Sum(N, C)), "opSigma C(B) C(A) opEnd", "opSigma C(B) C(A) C(C) opEnd")              \
+  F("least, an array over numbers", (Least(I, K)), "opSetMin K(2) K(5) opEnd", "opSetMin K(2) K(5) K(7) opEnd")      \
   /* over a pair of sets, one aggregate, the number fastest */                                                       \
   F("sum, pairs", (Sum(N, I, byPair)), "opSigma P(2, B) P(5, B) P(2, A) P(5, A) opEnd",                              \
     "opSigma P(2, B) P(5, B) P(7, B) P(2, A) P(5, A) P(7, A) P(2, C) P(5, C) P(7, C) opEnd")                         \
   /* an operand that is a formula, one only some elements have, an aggregate inside another and in arithmetic */     \
-  F("formula per element", (Sum(N, [&](const char* c) { return 2.0 * C(c) - X; })),                                  \
+  F("formula per element", (Sum(N, [&](const char* c) { return 2.0_r * C(c) - X; })),                                \
     "opSigma opMinus opTimes 2.0 C(B) X opMinus opTimes 2.0 C(A) X opEnd",                                           \
     "opSigma opMinus opTimes 2.0 C(B) X opMinus opTimes 2.0 C(A) X opMinus opTimes 2.0 C(C) X opEnd")                \
   F("some elements", (Sum(N, [&](const char* c) { return OptionalTerm(TextIs(c, "A") ? nullptr : &C(c)); })),        \
     "opSigma C(B) opEnd", "opSigma C(B) C(C) opEnd")                                                                 \
-  F("nested", (Sum(N, [&](const char* c) { return C(c) * Least(I, [&, c](int n) { return 1.0 * P(n, c); }); })),     \
+  F("nested", (Sum(N, [&](const char* c) { return C(c) * Least(I, [&, c](int n) { return 1.0_r * P(n, c); }); })),   \
     "opSigma opTimes C(B) opSetMin opTimes 1.0 P(2, B) opTimes 1.0 P(5, B) opEnd "                                   \
     "opTimes C(A) opSetMin opTimes 1.0 P(2, A) opTimes 1.0 P(5, A) opEnd opEnd",                                     \
     "opSigma opTimes C(B) opSetMin opTimes 1.0 P(2, B) opTimes 1.0 P(5, B) opTimes 1.0 P(7, B) opEnd "               \
@@ -157,7 +160,7 @@ class KZ_TESTFORMULAS : public KZ_GENERICMODEL {
 // literal stands only here.
 #define KZ_CONDITION_FORMULAS(F)                  \
   F(1, (MODE == "Fast"), "opEqual MODE \"Fast\"") \
-  F(2, (Abs(-1.0 + X) > 0.5 || MODE != "Slow"), "opOr opGreater opAbs opPlus -1.0 X 0.5 opNotEqual MODE \"Slow\"")
+  F(2, (Abs(-1.0_r + X) > 0.5_r || MODE != "Slow"), "opOr opGreater opAbs opPlus -1.0 X 0.5 opNotEqual MODE \"Slow\"")
 
 const char* KZ_TESTFORMULAS::KZ_ContainerId() { return "Model TESTFORMULAS\tV7.2"; }
 

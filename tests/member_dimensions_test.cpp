@@ -17,22 +17,22 @@
 
 // The test types live at namespace scope, as the library's own do: the
 // protocol specialises its member-row template for each.
-#define KZ_TESTDIMBASE_MEMBERS(M) M(BASEZ, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))
+#define KZ_TESTDIMBASE_MEMBERS(M) M(BASEZ, KZ_ARRAY_S<KZ_MOLEFRACTION>, KZ_DIM(Components))
 
 class KZ_TESTDIMBASE : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_TESTDIMBASE, KZ_GENERICMODEL)
 };
 
-#define KZ_TESTDIMS_MEMBERS(M)                                         \
-  M(ITEMS, KZ_Global<KZ_STRINGSET>)                                    \
-  M(LINKED, KZ_External<KZ_ARRAY_S<KZ_MOLEFRACTION>>, Dim(Components)) \
-  M(SEGS, KZ_STRINGSET)                                                \
-  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Mole fractions", Dim(Components)) \
-  M(BYSEG, KZ_ARRAY_S<KZ_TEMPERATURE>, Dim(SEGS))                      \
-  M(BYITEM, KZ_ARRAY_S<KZ_TEMPERATURE>, Dim(ITEMS))                    \
-  M(SEGCOMP, KZ_ARRAY_SS<KZ_MOLEFRACTION>, Dim(SEGS, Components))      \
-  M(STAGE, KZ_ARRAY_I<KZ_TEMPERATURE>, Dim(KZ_STAGE_SET1))             \
-  M(KZ_STAGE_SET1, KZ_INTEGERSET)                                      \
+#define KZ_TESTDIMS_MEMBERS(M)                                            \
+  M(ITEMS, KZ_Global<KZ_STRINGSET>)                                       \
+  M(LINKED, KZ_External<KZ_ARRAY_S<KZ_MOLEFRACTION>>, KZ_DIM(Components)) \
+  M(SEGS, KZ_STRINGSET)                                                   \
+  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Mole fractions", KZ_DIM(Components)) \
+  M(BYSEG, KZ_ARRAY_S<KZ_TEMPERATURE>, KZ_DIM(SEGS))                      \
+  M(BYITEM, KZ_ARRAY_S<KZ_TEMPERATURE>, KZ_DIM(ITEMS))                    \
+  M(SEGCOMP, KZ_ARRAY_SS<KZ_MOLEFRACTION>, KZ_DIM(SEGS, Components))      \
+  M(STAGE, KZ_ARRAY_I<KZ_TEMPERATURE>, KZ_DIM(KZ_STAGE_SET1))             \
+  M(KZ_STAGE_SET1, KZ_INTEGERSET)                                         \
   M(FREE, KZ_ARRAY_S<KZ_TEMPERATURE>)
 
 class KZ_TESTDIMS : public KZ_TESTDIMBASE {

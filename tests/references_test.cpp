@@ -24,7 +24,7 @@
 #include "kz_memory.h"
 #include "library/companions.h"
 #include "library/library_types.h"
-#include "library/reference_counts.h"  // compiles the tables' counts against their targets
+#include "library/totals.h"
 #include "pellicon.h"
 #include "support/build_paths.h"
 #include "support/exported_symbols.h"
@@ -205,21 +205,22 @@ std::set<std::string> ExportedInstances(const std::string& wrapper) {
 
 TEST(ReferenceInstances, TheLibraryExportsOneExternalPerTypeAndArray) {
   const std::set<std::string> targets = ExportedInstances("KZ_External");
-  EXPECT_EQ(targets.size(), 558u);
+  EXPECT_EQ(targets.size(), static_cast<size_t>(totals::kReferencedTypes));
   std::map<std::string, int> byForm;  // array form, or "" for a type
   for (const std::string& target : targets)
     ++byForm[target.rfind("KZ_ARRAY_", 0) == 0 ? target.substr(0, target.find('<')) : ""];
-  // 55 models, 4 streams, 15 structures, 15 ports, 45 companions, 188
-  // variable and 89 parameter types; then the arrays by form.
-  const std::map<std::string, int> expected = {{"", 55 + 4 + 15 + 15 + 45 + 188 + 89},
-                                               {"KZ_ARRAY_I", 62},
-                                               {"KZ_ARRAY_S", 61},
-                                               {"KZ_ARRAY_IS", 8},
-                                               {"KZ_ARRAY_SS", 6},
-                                               {"KZ_ARRAY_SI", 5},
-                                               {"KZ_ARRAY_II", 3},
-                                               {"KZ_ARRAY_ISS", 1},
-                                               {"KZ_ARRAY_SIS", 1}};
+  // The types listed, ports, companions, variable and parameter types; then
+  // the arrays by form.
+  const std::map<std::string, int> expected = {{"", totals::kListedTypes + totals::kPorts + totals::kCompanions +
+                                                        totals::kVariableTypes + totals::kParameterTypes},
+                                               {"KZ_ARRAY_I", totals::kArraysI},
+                                               {"KZ_ARRAY_S", totals::kArraysS},
+                                               {"KZ_ARRAY_IS", totals::kArraysIS},
+                                               {"KZ_ARRAY_SS", totals::kArraysSS},
+                                               {"KZ_ARRAY_SI", totals::kArraysSI},
+                                               {"KZ_ARRAY_II", totals::kArraysII},
+                                               {"KZ_ARRAY_ISS", totals::kArraysISS},
+                                               {"KZ_ARRAY_SIS", totals::kArraysSIS}};
   EXPECT_EQ(byForm, expected);
   // Arrays over host and sibling classes have instances; the classes
   // themselves have none of the library's.
@@ -232,12 +233,12 @@ TEST(ReferenceInstances, TheLibraryExportsOneExternalPerTypeAndArray) {
 }
 
 // A replaceable member exists over every type and array an external does;
-// a global-structure reference over each of the 15 structure types; no
-// global-parameter reference is exported.
+// a global-structure reference over each structure type; no global-parameter
+// reference is exported.
 TEST(ReferenceInstances, TheOtherWrappersCoverWhatTheyAreBuiltOver) {
   EXPECT_EQ(ExportedInstances("KZ_Virtual"), ExportedInstances("KZ_External"));
   const std::set<std::string> structures = ExportedInstances("KZ_GLOBALSTRUCTUREREFNAME");
-  EXPECT_EQ(structures.size(), 15u);
+  EXPECT_EQ(structures.size(), static_cast<size_t>(totals::kStructures));
   EXPECT_EQ(structures.count("KZ_ZOVRXNCFG"), 1u);
   EXPECT_EQ(structures.count("KZ_CHEMISTRY"), 1u);
   EXPECT_TRUE(ExportedInstances("KZ_Global").empty());

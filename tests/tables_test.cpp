@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "library/arrays_of_types.h"
+#include "library/totals.h"
 
 namespace {
 
@@ -59,11 +60,11 @@ constexpr int kProcedureDeclarations = 0
 #undef KZ_ONE
 
 TEST(Tables, EachListsItsRowsWithOnlyItsOwnMacroDefined) {
-  EXPECT_EQ(kVariableTypes, 188);
-  EXPECT_EQ(kParameterTypes, 89);
-  EXPECT_EQ(kPortTypes, 15);
-  EXPECT_EQ(kModelStreamAndStructureTypes, 55 + 4 + 15);
-  EXPECT_EQ(kStructureTypes, 15);
+  EXPECT_EQ(kVariableTypes, totals::kVariableTypes);
+  EXPECT_EQ(kParameterTypes, totals::kParameterTypes);
+  EXPECT_EQ(kPortTypes, totals::kPorts);
+  EXPECT_EQ(kModelStreamAndStructureTypes, totals::kListedTypes);
+  EXPECT_EQ(kStructureTypes, totals::kStructures);
   EXPECT_EQ(kProcedureDeclarations, 27 + 29 + 27 + 31 + 28 + 30);
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "library/totals.h"
 #include "types/variable_types.h"
 
 namespace {
@@ -435,7 +436,7 @@ const VariableTypeRow kCatalogue[] = {
 };
 #undef ROW
 
-static_assert(std::size(kCatalogue) == 188);
+static_assert(std::size(kCatalogue) == totals::kVariableTypes);
 
 using Accessor = KZ_Value* (KZ_REALVARIABLE::*)() const;
 

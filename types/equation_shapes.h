@@ -43,7 +43,7 @@ void Equal(Walk& w, int block, Name name, expr::Term a, expr::Term b) {
 
 template <class Walk, class Name>
 void IsOne(Walk& w, int block, Name name, expr::Term x) {
-  w.Eq(block, name, -1.0 + x);
+  w.Eq(block, name, -1.0_r + x);
 }
 
 template <class Walk, class Name>
@@ -64,12 +64,12 @@ void ProductEquals(Walk& w, int block, Name name, expr::Term a, expr::Term b, ex
 // The density is the molar volume's reciprocal.
 template <class Walk, class Name>
 void Reciprocal(Walk& w, int block, Name name, expr::Term volume, expr::Term density) {
-  w.Eq(block, name, 1.0, volume * density);
+  w.Eq(block, name, 1.0_r, volume * density);
 }
 
 template <class Walk, class Name, class... Fractions>
 void FractionsSumToOne(Walk& w, int block, Name name, Fractions&... fractions) {
-  w.Eq(block, name, 1.0, (... + expr::Term(fractions)));
+  w.Eq(block, name, 1.0_r, (... + expr::Term(fractions)));
 }
 
 // A mixed quantity from each phase's share, its fraction times its value.
@@ -90,19 +90,13 @@ void MixtureDensity(Walk& w, int block, Name name, expr::Term rho, expr::Term fr
   w.Eq(block, name, 1_i, rho * (fraction1 / first + fraction2 / second + (1_i - fraction1 - fraction2) / third));
 }
 
-// SIGMA(terms(i) for i in list), the terms an array, own or bound.
-template <class Walk, class Array>
-auto SumOver(Walk& w, Array& terms, KZ_COMPONENTLISTNAME& list) {
-  return Sum(w.Val(list), [terms = ArrayView(terms)](const char* i) -> auto& { return terms(i); });
-}
-
 template <class Walk, class Name, class A, class B>
 void SumBalance(Walk& w, int block, Name name, expr::Term factorA, A&& termsA, expr::Term factorB, B&& termsB,
                 KZ_COMPONENTLISTNAME& list) {
-  w.Eq(block, name, factorA + SumOver(w, termsA, list), factorB + SumOver(w, termsB, list));
+  w.Eq(block, name, factorA + Sum(w.Val(list), termsA), factorB + Sum(w.Val(list), termsB));
 }
 
 template <class Walk, class Name, class A>
 void SumIsOne(Walk& w, int block, Name name, A&& terms, KZ_COMPONENTLISTNAME& list) {
-  w.Eq(block, name, -1.0 + SumOver(w, terms, list));
+  w.Eq(block, name, -1.0_r + Sum(w.Val(list), terms));
 }

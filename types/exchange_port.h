@@ -14,7 +14,7 @@
   M(P, KZ_NOTYPE, "Pressure")             \
   M(H, KZ_NOTYPE, "Molar enthalpy")       \
   M(V, KZ_NOTYPE, "Molar volume")         \
-  M(Z, KZ_ARRAY_S<KZ_NOTYPE>, "Mole fractions", Dim(Components))
+  M(Z, KZ_ARRAY_S<KZ_NOTYPE>, "Mole fractions", KZ_DIM(Components))
 
 class TAVRELO_API KZ_MOLEFRACTIONPORT_SI : public KZ_GENERICPORT {
   KZ_GENERATED_TYPE(KZ_MOLEFRACTIONPORT_SI, KZ_GENERICPORT)

@@ -5,41 +5,52 @@
 // in when it is a temporary (HeldSet).
 //
 //   w.Eq(4, 6, DBHIS, 100_i * DBHI / (PVMAX - PVMIN));   lhs = rhs, sent as lhs - rhs
-//   w.Eq(8, 10, 60.0 * (PVFILTER * Der(PVSF)) / TIMESCALER + (PVSF - PVS));   a residual as given
-//   w.When(4, Abs(-1.0 + SOLMODE) > TOL, then, otherwise);                    a condition
+//   w.Eq(8, 10, 60.0_r * (PVFILTER * Der(PVSF)) / TIMESCALER + (PVSF - PVS));   a residual as given
+//   w.When(4, Abs(-1.0_r + SOLMODE) > TOL, then, otherwise);                    a condition
 //
 // Operands: a member or an element (`X`, `Y(c)`), own or bound: an external
 // reference stands for the object it is linked to, looked up when the
 // formula is built. `Der(x)` is x's time derivative, `Idx(i)` a loop index's
 // value, `OptionalTerm(p)` the member p points to or, for null, nothing (an
-// aggregate's operand that only some elements have). A double is a real
+// aggregate's operand that only some elements have). `0.5_r` is a real
 // literal, `100_i` an integer one, a string a text. Operators group as C++
 // groups them, left to right within a level, so `a / b / c` is (a / b) / c.
 // Comparisons, && and || give the host's relational and logical operators.
 // Functions: Max, Min, Abs, Sqrt, Sqr, Exp, Ln, Pow, Trunc, Delay, Time()
 // and Unary17 (the host's operator of that code). Over a set value, Sum,
-// Product, Greatest and Least take a body of the element (a name, an integer
-// or the loop's iterator) that returns its operand:
-//   Sum(w.Val(*List()), [&](const char* c) -> auto& { return X(c); })
+// Product, Greatest and Least take an array of one index, own or bound, or a
+// body of the element (a name, an integer or the loop's iterator) that
+// returns its operand:
+//   Sum(w.Val(*List()), X)                                      X(c) for each c
+//   Sum(w.Val(*List()), [&](const char* c) { return X(c) * Y(c); })
 // Sum over a set of names and one of numbers takes a body of both, the
 // number fastest.
 //
-// The operators are found by argument lookup: they are this namespace's, and
-// apply where an operand is a formula node, a variable or parameter type of
-// the library's own (types/catalogue_rows.h), or a bound one. A helper that
-// takes a member to write into a formula takes it as an expr::Term, which
-// any member, own, bound or a linked array's element, converts to.
+// The operators and functions are this namespace's, found by argument lookup
+// where an operand is a formula node, a variable or parameter type of the
+// library's own (types/catalogue_rows.h), or a bound one or an array of them.
+// A call with none among its arguments (Time(), Idx(i), an aggregate with a
+// body, a function of a host object) names its function where it is written:
+// `using expr::Sum;` after a file's includes, or in a header inside the
+// function. A helper that takes a member to write into a formula takes it as
+// an expr::Term, which any member, own, bound or a linked array's element,
+// converts to.
 //
-// Arithmetic between literals is refused rather than done by C++ before the
-// formula sees it: an int is no operand (1 / 2 * X would be 0 * X), and no
-// operator takes two literals (1_i / 2_i). Write the folded value, a double
-// (0.5 * X).
+// Arithmetic between numbers is refused rather than done by C++ before the
+// formula sees it: an int or a double is no operand (1 / 2 * 1.0 * X would be
+// 0.0 * X), and no operator takes two literals (1_i / 2_i, 3.6_r * 0.01_r).
+// Write the value the formula folds to as one literal (0.5_r * X).
 #pragma once
+#include <bit>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <type_traits>
 #include <utility>
 
+#include "frame/arrays.h"
+#include "frame/external.h"
 #include "kz_set.h"
 #include "kz_value.h"
 #include "kz_varparam.h"
@@ -124,7 +135,7 @@ struct Text : Node {
 template <class T>
 concept IsText = std::is_convertible_v<T, const char*>;
 template <class T>
-concept IsLiteral = Is<T, double> || Is<T, Integer> || Is<T, Real> || Is<T, Text> || IsText<T>;
+concept IsLiteral = Is<T, Integer> || Is<T, Real> || Is<T, Text> || IsText<T>;
 // An operand that is no literal: at least one of an operator's operands is
 // one, so that arithmetic on numbers stays plain and literals are never
 // combined.
@@ -143,8 +154,6 @@ auto Lift(T&& x) {
   } else if constexpr (IsMember<T> || IsBound<T>) {
     static_assert(std::is_lvalue_reference_v<T>, "a member is taken by reference, never a copy of it");
     return Term(x);
-  } else if constexpr (std::is_same_v<U, double>) {
-    return Real{{}, x};
   } else {
     return Text{{}, x};
   }
@@ -200,8 +209,8 @@ KZ_EXPR_BINARY(&&, opAnd)
 KZ_EXPR_BINARY(||, opOr)
 #undef KZ_EXPR_BINARY
 
-// +x, the form of x = 0; -x negated. The minus of an integer literal is
-// part of the literal: -1_i is the integer -1.
+// +x, the form of x = 0; -x negated. The minus of a literal is part of the
+// literal: -1_i is the integer -1, -2.5_r the real -2.5.
 template <IsTerm A>
 auto operator+(A&& a) {
   return MakeUnary<opUnaryPlus>(std::forward<A>(a));
@@ -211,6 +220,7 @@ auto operator-(A&& a) {
   return MakeUnary<opNegate>(std::forward<A>(a));
 }
 constexpr Integer operator-(Integer literal) { return {{}, -literal.value}; }
+constexpr Real operator-(Real literal) { return {{}, -literal.value}; }
 
 // Each element of a set value as a name (an integer's in decimal) or as an
 // integer, in the order an iterator over it gives them, read in place: an
@@ -260,6 +270,47 @@ auto MakeAggregate(Set&& set, Body body) {
   return Aggregate<op, HeldSet<Set>, Body>{{}, std::forward<Set>(set), body};
 }
 
+// An array of one index, own or bound, as an aggregate's body: its element
+// at each name or number of the set.
+template <class A>
+struct IndexOf {};
+template <class T, class T2>
+struct IndexOf<KZ_ARRAY_S<T, T2>> {
+  using type = const char*;
+};
+template <class T, class T2>
+struct IndexOf<KZ_ARRAY_I<T, T2>> {
+  using type = int;
+};
+template <class A>
+struct IndexOf<KZ_External<A>> : IndexOf<A> {};
+template <class A>
+concept IsOneIndexArray = requires {
+  typename IndexOf<std::remove_cvref_t<A>>::type;
+};
+
+template <class View, class Index>
+struct Elements {
+  View array;  // a reference to an own array, the view of a linked one
+  decltype(auto) operator()(Index index) const { return array(index); }
+};
+// An aggregate's body: a callable, or a one-index array member itself, never
+// a copy of one (the formula would outlive its elements) nor another member.
+template <class Body>
+concept IsAggregateBody = (IsOneIndexArray<Body> && std::is_lvalue_reference_v<Body>) ||
+                          (!IsOneIndexArray<Body> && !std::is_base_of_v<KZ_Containable, std::remove_cvref_t<Body>>);
+// The body as the aggregate keeps it: a copy of a callable, or the array by
+// reference.
+template <IsAggregateBody Body>
+auto BodyOf(Body&& body) {
+  if constexpr (IsOneIndexArray<Body>) {
+    using View = decltype(ArrayView(body));
+    return Elements<View, typename IndexOf<std::remove_cvref_t<Body>>::type>{ArrayView(body)};
+  } else {
+    return std::decay_t<Body>(std::forward<Body>(body));
+  }
+}
+
 // op(body(name, number)) over the pairs of a set of names and a set of
 // numbers, the number fastest, all in one aggregate.
 template <EOp op, class Names, class Numbers, class Body>
@@ -298,25 +349,19 @@ void Produce(Walk& w, Body& body) {
     body();
 }
 
-}  // namespace expr
-
-// An integer literal of a formula: 100_i.
-consteval expr::Integer operator""_i(unsigned long long value) {
-  if (value > INT_MAX) throw "an integer literal of a formula fits an int";
-  return {{}, static_cast<int>(value)};
-}
-
-inline expr::Derivative Der(KZ_Variable& x) { return {{}, &x}; }
+// The functions of formulas, found like the operators through a term among
+// their arguments.
+inline Derivative Der(KZ_Variable& x) { return {{}, &x}; }
 template <class T>
-requires expr::IsBound<KZ_External<T>> expr::Derivative Der(KZ_External<T>& x) { return Der(Ref(x)); }
-inline expr::Optional OptionalTerm(KZ_VarParam* x) { return {{}, x}; }
-inline expr::Index Idx(KZ_IntegerSetIter& i) { return {{}, &i}; }
-inline expr::Clock Time() { return {}; }
+requires IsBound<KZ_External<T>> Derivative Der(KZ_External<T>& x) { return Der(Ref(x)); }
+inline Optional OptionalTerm(KZ_VarParam* x) { return {{}, x}; }
+inline Index Idx(KZ_IntegerSetIter& i) { return {{}, &i}; }
+inline Clock Time() { return {}; }
 
 #define KZ_EXPR_FUNCTION1(NAME, CODE) \
   template <class A>                  \
-  requires expr::IsOperand<A>         \
-  auto NAME(A&& a) { return expr::MakeUnary<CODE>(std::forward<A>(a)); }
+  requires IsOperand<A>               \
+  auto NAME(A&& a) { return MakeUnary<CODE>(std::forward<A>(a)); }
 KZ_EXPR_FUNCTION1(Abs, opAbs)
 KZ_EXPR_FUNCTION1(Sqrt, opSqrt)
 KZ_EXPR_FUNCTION1(Sqr, opSqr)
@@ -326,10 +371,10 @@ KZ_EXPR_FUNCTION1(Trunc, opTruncate)
 KZ_EXPR_FUNCTION1(Unary17, opUnary17)
 #undef KZ_EXPR_FUNCTION1
 
-#define KZ_EXPR_FUNCTION2(NAME, CODE)                                          \
-  template <class A, class B>                                                  \
-  requires(expr::IsOperand<A> && expr::IsOperand<B>) auto NAME(A&& a, B&& b) { \
-    return expr::MakeBinary<CODE>(std::forward<A>(a), std::forward<B>(b));     \
+#define KZ_EXPR_FUNCTION2(NAME, CODE)                                \
+  template <class A, class B>                                        \
+  requires(IsOperand<A> && IsOperand<B>) auto NAME(A&& a, B&& b) {   \
+    return MakeBinary<CODE>(std::forward<A>(a), std::forward<B>(b)); \
   }
 KZ_EXPR_FUNCTION2(Max, opMax)
 KZ_EXPR_FUNCTION2(Min, opMin)
@@ -337,10 +382,12 @@ KZ_EXPR_FUNCTION2(Pow, opPower)
 KZ_EXPR_FUNCTION2(Delay, opDelay)
 #undef KZ_EXPR_FUNCTION2
 
-#define KZ_EXPR_AGGREGATE(NAME, CODE)                           \
-  template <class Set, class Body>                              \
-  requires std::is_base_of_v<YWValue, std::remove_cvref_t<Set>> \
-  auto NAME(Set&& set, Body body) { return expr::MakeAggregate<CODE>(std::forward<Set>(set), body); }
+#define KZ_EXPR_AGGREGATE(NAME, CODE)                                                     \
+  template <class Set, IsAggregateBody Body>                                              \
+  requires std::is_base_of_v<YWValue, std::remove_cvref_t<Set>>                           \
+  auto NAME(Set&& set, Body&& body) {                                                     \
+    return MakeAggregate<CODE>(std::forward<Set>(set), BodyOf(std::forward<Body>(body))); \
+  }
 KZ_EXPR_AGGREGATE(Sum, opSigma)
 KZ_EXPR_AGGREGATE(Product, opProduct)
 KZ_EXPR_AGGREGATE(Greatest, opSetMax)
@@ -351,5 +398,27 @@ template <class Names, class Numbers, class Body>
 requires(std::is_base_of_v<YWValue, std::remove_cvref_t<Names>>&&
              std::is_base_of_v<YWValue, std::remove_cvref_t<Numbers>>) auto Sum(Names&& names, Numbers&& numbers,
                                                                                 Body body) {
-  return expr::MakePairAggregate<opSigma>(std::forward<Names>(names), std::forward<Numbers>(numbers), body);
+  return MakePairAggregate<opSigma>(std::forward<Names>(names), std::forward<Numbers>(numbers), body);
+}
+
+}  // namespace expr
+
+// An integer literal of a formula: 100_i.
+consteval expr::Integer operator""_i(unsigned long long value) {
+  if (value > INT_MAX) throw "an integer literal of a formula fits an int";
+  return {{}, static_cast<int>(value)};
+}
+
+// A real literal of a formula: 0.5_r, the double nearest the decimal written
+// (its sign is the minus before it). The compiler reads the decimal to the
+// nearest long double; where that lies halfway between two doubles, which of
+// them is the decimal's nearest is unknown here, and the literal is refused.
+consteval expr::Real operator""_r(long double value) {
+  const double nearest = static_cast<double>(value);
+  if (nearest > std::numeric_limits<double>::max()) throw "a real literal of a formula fits a double";
+  const auto bits = std::bit_cast<std::uint64_t>(nearest);
+  const double other = std::bit_cast<double>(value > nearest ? bits + 1 : bits - 1);
+  if (value != nearest && value == (static_cast<long double>(nearest) + other) / 2)
+    throw "a real literal of a formula halfway between two doubles: write the one meant";
+  return {{}, nearest};
 }

@@ -6,11 +6,11 @@
 #include "types/protocol.h"
 #include "types/variable_types.h"
 
-#define KZ_MAINPORT_MEMBERS(M)                                         \
-  M(F, KZ_FLOW_MOL, "Molar flow rate")                                 \
-  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Mole fractions", Dim(Components)) \
-  M(T, KZ_TEMPERATURE, "Temperature")                                  \
-  M(P, KZ_PRESSURE, "Pressure")                                        \
+#define KZ_MAINPORT_MEMBERS(M)                                            \
+  M(F, KZ_FLOW_MOL, "Molar flow rate")                                    \
+  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Mole fractions", KZ_DIM(Components)) \
+  M(T, KZ_TEMPERATURE, "Temperature")                                     \
+  M(P, KZ_PRESSURE, "Pressure")                                           \
   M(H, KZ_ENTH_MOL, "Molar enthalpy")
 
 class TAVRELO_API KZ_MAINPORT : public KZ_GENERICPORT {

@@ -12,7 +12,7 @@
 // member is registered without one. Attributes: InPort(type) and
 // OutPort(type), a port registered with direction input (4) or output (8) and
 // then marked with HostPortType(type); ExternalsMapText("TEXT"), handed to
-// ExternalsMap of the registered member; Dim(SETS...), the sets an array is
+// ExternalsMap of the registered member; KZ_DIM(SETS...), the sets an array is
 // bound over, one per index (see the dimensions below). A member named
 // KZ_<ARRAY>_SET<k> is the internal index set of position k of the array
 // ARRAY, the row before it (or before its sibling sets): it is built after
@@ -88,7 +88,7 @@ constexpr void ApplyAttribute(MemberRow& row, ExternalsMapText map) { row.extern
 
 // ---- dimensions
 //
-// Dim(SETS...) on an array's row binds the array over the sets, the first
+// KZ_DIM(SETS...) on an array's row binds the array over the sets, the first
 // index's first, each time the host asks for the dimensions: a set member of
 // the type (a component list, an integer or string set, an internal index set
 // KZ_<ARRAY>_SET<k>), a global reference to a set, or Components, the type's
@@ -114,7 +114,7 @@ constexpr void ApplyAttribute(MemberRow&, const Dimension<Sets...>&) {}
 #define KZ_DIM_SET2(A, B) KZ_DIM_SET1(A), KZ_DIM_SET1(B)
 #define KZ_DIM_SET3(A, B, C) KZ_DIM_SET2(A, B), KZ_DIM_SET1(C)
 #define KZ_DIM_PICK(A, B, C, SETS, ...) SETS
-#define Dim(...) Dimension(KZ_DIM_PICK(__VA_ARGS__, KZ_DIM_SET3, KZ_DIM_SET2, KZ_DIM_SET1, )(__VA_ARGS__))
+#define KZ_DIM(...) Dimension(KZ_DIM_PICK(__VA_ARGS__, KZ_DIM_SET3, KZ_DIM_SET2, KZ_DIM_SET1, )(__VA_ARGS__))
 
 template <class Self>
 KZ_Set& DimensionSet(Self& self, const OwnComponentList*) {
@@ -138,7 +138,7 @@ void BindOver(Self& self, Array& array, const Dimension<Sets...>& dimension) {
   std::apply([&](auto... sets) { array.SetDim(DimensionSet(self, sets)...); }, dimension.sets);
 }
 
-// Binds `array` over the sets its row names; rows without Dim bind nothing.
+// Binds `array` over the sets its row names; rows without KZ_DIM bind nothing.
 template <class Self, class Array, class... Attributes>
 void BindDimension(Self& self, Array& array, const Attributes&... attributes) {
   if constexpr (!std::is_base_of_v<KZ_ExternalBase, Array>) (BindOver(self, array, attributes), ...);

@@ -16,18 +16,18 @@
   M(CATATTS, KZ_STRINGSET)           \
   M(CATSITEATTS, KZ_STRINGSET)
 
-#define KZ_MATERIALPORTRP_MEMBERS(M)                                               \
-  M(SEGMENTS, KZ_STRINGSET)                                                        \
-  M(SITES, KZ_INTEGERSET)                                                          \
-  KZ_POLYMER_ATTRIBUTE_SETS(M)                                                     \
-  M(POLSCALAR, KZ_ARRAY_S<KZ_POLATTRIBUTES>, Dim(ATTS))                            \
-  M(POLSEG, KZ_ARRAY_SS<KZ_POLATTRIBUTES>, Dim(SEGMENTS, SEGATTS))                 \
-  M(POLSITE, KZ_ARRAY_IS<KZ_POLATTRIBUTES>, Dim(SITES, SITEATTS))                  \
-  M(POLSITESEG, KZ_ARRAY_SIS<KZ_POLATTRIBUTES>, Dim(SEGMENTS, SITES, SITESEGATTS)) \
-  M(CATSCALAR, KZ_ARRAY_S<KZ_POLATTRIBUTES>, Dim(CATATTS))                         \
-  M(CATSITE, KZ_ARRAY_IS<KZ_POLATTRIBUTES>, Dim(SITES, CATSITEATTS))               \
-  M(RSET, KZ_INTEGERSET)                                                           \
-  M(W, KZ_ARRAY_I<KZ_POS_LARGE>, Dim(RSET))
+#define KZ_MATERIALPORTRP_MEMBERS(M)                                                  \
+  M(SEGMENTS, KZ_STRINGSET)                                                           \
+  M(SITES, KZ_INTEGERSET)                                                             \
+  KZ_POLYMER_ATTRIBUTE_SETS(M)                                                        \
+  M(POLSCALAR, KZ_ARRAY_S<KZ_POLATTRIBUTES>, KZ_DIM(ATTS))                            \
+  M(POLSEG, KZ_ARRAY_SS<KZ_POLATTRIBUTES>, KZ_DIM(SEGMENTS, SEGATTS))                 \
+  M(POLSITE, KZ_ARRAY_IS<KZ_POLATTRIBUTES>, KZ_DIM(SITES, SITEATTS))                  \
+  M(POLSITESEG, KZ_ARRAY_SIS<KZ_POLATTRIBUTES>, KZ_DIM(SEGMENTS, SITES, SITESEGATTS)) \
+  M(CATSCALAR, KZ_ARRAY_S<KZ_POLATTRIBUTES>, KZ_DIM(CATATTS))                         \
+  M(CATSITE, KZ_ARRAY_IS<KZ_POLATTRIBUTES>, KZ_DIM(SITES, CATSITEATTS))               \
+  M(RSET, KZ_INTEGERSET)                                                              \
+  M(W, KZ_ARRAY_I<KZ_POS_LARGE>, KZ_DIM(RSET))
 
 class TAVRELO_API KZ_MATERIALPORTRP : public KZ_MATERIALPORTR {
   KZ_GENERATED_TYPE(KZ_MATERIALPORTRP, KZ_MATERIALPORTR)

@@ -22,7 +22,7 @@
 #include "types/walkers.h"
 
 // SetDims of a generated type, and Components, its own component list as a
-// set of a row's Dim: the arrays of its member list, then those of
+// set of a row's KZ_DIM: the arrays of its member list, then those of
 // RecordDims, then the base's.
 #define KZ_GENERATED_DIMENSIONS \
   void SetDims() override;      \
@@ -128,12 +128,14 @@ struct Protocol {
     long result = self.Base::ExecuteAssignments(level - 1, context);
     Assigner a(self, level, context);
     if constexpr (DeclaresOwnGlobalDefaults<T>) self.GlobalDefaults(a);
-    for (int pass = 0;; pass = 1) {
+    auto indexSets = [&](int pass) {
       a.SetPass(pass);
       if constexpr (DeclaresOwnIndexSets<T>) self.IndexSets(a);
-      if (pass != 0) return result;
-      if constexpr (DeclaresOwnStatements<T>) self.Statements(a);
-    }
+    };
+    indexSets(0);
+    if constexpr (DeclaresOwnStatements<T>) self.Statements(a);
+    indexSets(1);
+    return result;
   }
 
   static int SetUpEquations(T& self) {

@@ -16,7 +16,7 @@
   M(AVREV, KZ_FRACTION)            \
   M(TREV, KZ_TEMPERATURE)          \
   M(HREV, KZ_ENTH_MOL)             \
-  M(ZREV, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))
+  M(ZREV, KZ_ARRAY_S<KZ_MOLEFRACTION>, KZ_DIM(Components))
 
 // Ordinals 1 to 3 of the class level.
 template <class Port>

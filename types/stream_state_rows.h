@@ -57,23 +57,23 @@
   M(MW, KZ_MOLWEIGHT, "Molar weight")                                                       \
   M(RHO, KZ_DENS_MOL, "Molar density")                                                      \
   M(RHOM, KZ_DENS_MASS, "Mass density")                                                     \
-  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Vapor mole fraction", Dim(VCOMPS))                     \
-  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid mole fraction", Dim(LCOMPS))                    \
-  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid 1 mole fraction", Dim(L1COMPS))                \
-  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid 2 mole fraction", Dim(L2COMPS))                \
+  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Vapor mole fraction", KZ_DIM(VCOMPS))                  \
+  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid mole fraction", KZ_DIM(LCOMPS))                 \
+  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid 1 mole fraction", KZ_DIM(L1COMPS))             \
+  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>, "Liquid 2 mole fraction", KZ_DIM(L2COMPS))             \
   KZ_STREAM_PHASE_FRACTIONS(M)                                                              \
   M(BETA, KZ_FRACTION, "Molar ratio of the first liquid phase to the total liquid mixture") \
   KZ_STREAM_PHASE_PROPERTIES(M)                                                             \
-  M(MWC, KZ_ARRAY_S<KZ_MOLWEIGHT>, "Component molar weight", Dim(Components))               \
-  M(VLSTDC, KZ_ARRAY_S<KZ_VOL_MOL_LIQ>, "Component std. liq. volume", Dim(Components))
+  M(MWC, KZ_ARRAY_S<KZ_MOLWEIGHT>, "Component molar weight", KZ_DIM(Components))            \
+  M(VLSTDC, KZ_ARRAY_S<KZ_VOL_MOL_LIQ>, "Component std. liq. volume", KZ_DIM(Components))
 
 // Inlet minus outlet of a cut stream.
-#define KZ_STREAM_DIFFERENCES(M)                                   \
-  M(AV_DIFF, KZ_NOTYPE, "In/Out diff")                             \
-  M(F_DIFF, KZ_NOTYPE, "In/Out diff")                              \
-  M(T_DIFF, KZ_NOTYPE, "In/Out diff")                              \
-  M(P_DIFF, KZ_NOTYPE, "In/Out diff")                              \
-  M(Z_DIFF, KZ_ARRAY_S<KZ_NOTYPE>, "In/Out diff", Dim(Components)) \
-  M(H_DIFF, KZ_NOTYPE, "In/Out diff")                              \
-  M(V_DIFF, KZ_NOTYPE, "In/Out diff")                              \
+#define KZ_STREAM_DIFFERENCES(M)                                      \
+  M(AV_DIFF, KZ_NOTYPE, "In/Out diff")                                \
+  M(F_DIFF, KZ_NOTYPE, "In/Out diff")                                 \
+  M(T_DIFF, KZ_NOTYPE, "In/Out diff")                                 \
+  M(P_DIFF, KZ_NOTYPE, "In/Out diff")                                 \
+  M(Z_DIFF, KZ_ARRAY_S<KZ_NOTYPE>, "In/Out diff", KZ_DIM(Components)) \
+  M(H_DIFF, KZ_NOTYPE, "In/Out diff")                                 \
+  M(V_DIFF, KZ_NOTYPE, "In/Out diff")                                 \
   M(SLIP_DIFF, KZ_NOTYPE, "In/Out diff")

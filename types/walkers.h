@@ -2,7 +2,7 @@
 //
 // A type writes its equations once, as `template <class Walk> void EquationSection(Walk& w)`:
 //   w.Eq(k, N, W, IN_WS.W);                    a formula (types/expression.h), lhs = rhs
-//   w.Eq(k, N, 60.0 * Der(X) + (X - Y));       a residual as given
+//   w.Eq(k, N, 60.0_r * Der(X) + (X - Y));     a residual as given
 //   w.Eq(k, N, [&] { w.Op(opMinus); w.Var(W); w.Var(IN_WS.W); });   tokens by hand, where a
 //                                              table gives only the prefix tokens
 // k is the block index, N the statement number ("KZ_Eqn" N) or the

@@ -59,9 +59,13 @@ class VLNEXP_API RecordedTokens {
   std::vector<Packed> tokens_;
 };
 
+// Each token is made whole as it is read, so the iterator hands out values:
+// random access as C++20 iterators go, only an input iterator to the older
+// algorithms, which take a reference into the sequence.
 class RecordedTokens::iterator {
  public:
-  using iterator_category = std::random_access_iterator_tag;
+  using iterator_concept = std::random_access_iterator_tag;
+  using iterator_category = std::input_iterator_tag;
   using value_type = ExprToken;
   using difference_type = std::ptrdiff_t;
   using pointer = void;

@@ -22,7 +22,7 @@ const char* KZ_METEREDWORK::KZ_ContainerId() { return "Model METEREDWORK\tV7.2";
 
 template <class Walk>
 void KZ_METEREDWORK::EquationSection(Walk& w) {
-  w.Eq(1, 1, LOSS, 0.05 * W);
+  w.Eq(1, 1, LOSS, 0.05_r * W);
 }
 
 KZ_DEFINE_PROTOCOL(KZ_METEREDWORK, KZ_WORKSTREAM)

@@ -7,9 +7,11 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "hand_model.h"
@@ -96,6 +98,12 @@ TEST(RecordedTokens, AConditionKeepsItsOwnTokens) {
   EXPECT_EQ(m.Equation("A").tokens.back().term, &m.X);
   EXPECT_EQ(m.Equation("B").tokens.back().term, &m.Y);
 }
+
+// The iterator hands out values: random access as C++20 defines it, an input
+// iterator to the algorithms that would take a reference into the sequence.
+static_assert(std::random_access_iterator<RecordedTokens::iterator>);
+static_assert(
+    std::is_same_v<std::iterator_traits<RecordedTokens::iterator>::iterator_category, std::input_iterator_tag>);
 
 TEST(RecordedTokens, ReadAsASequence) {
   HandModel m;

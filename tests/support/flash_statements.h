@@ -72,10 +72,10 @@ template <class M, class Walk>
 void TestFlashEquations(M& m, Walk& w, const CallColumn<TestFlashCall>& ids) {
   using K = TestFlashCall;
   KZ_COMPONENTLISTNAME& list = *m.ComponentList();
-  w.Eq(1, "Phase_fractions", 1.0, m.VF + m.LF);
+  w.Eq(1, "Phase_fractions", 1.0_r, m.VF + m.LF);
   w.Call(Decl<KZProc_PPHASEFAC>, 2, "Equilibrium3", ids(K::kEquilibrium3), 0, nullptr, m.LF, m.LFACTOR, m.ZFACTOR);
   w.Call(Decl<KZProc_PPHASEFAC>, 2, "Equilibrium4", ids(K::kEquilibrium4), 0, nullptr, m.VF, m.VFACTOR, m.ZFACTOR);
-  w.Eq(2, "Equilibrium5", -1.0 + m.ZFACTOR);
+  w.Eq(2, "Equilibrium5", -1.0_r + m.ZFACTOR);
   if (TextIs(w.Val(m.PROPMODE), "Rigorous")) {
     w.Call(Decl<KZProc_PENTH_MOL_VAP>, 3, "Rig_enth_mol_vap", ids(K::kEnthalpy), 0, &list, m.T, m.P, Over(m.Y, list),
            m.HV);

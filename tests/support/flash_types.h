@@ -17,27 +17,27 @@
   M(T_MIN, KZ_Global<KZ_REALPARAMETER>, "Temperature lower limit (C)")
 
 // The members both forms own, after the state.
-#define KZ_TESTFLASH_RESULTS(M)                                                 \
-  M(HV, KZ_ENTH_MOL_VAP)                                                        \
-  M(EFF, KZ_ARRAY_S<KZ_POS_SMALL>, "Component VLE efficiency", Dim(Components)) \
-  M(RESID, KZ_ARRAY_S<KZ_NOTYPE>, Dim(Components))                              \
-  M(KIJ, KZ_ARRAY_SS<KZ_NOTYPE>, Dim(Components, Components))                   \
-  M(LFACTOR, KZ_PHASEFACTOR)                                                    \
-  M(VFACTOR, KZ_PHASEFACTOR)                                                    \
-  M(ZFACTOR, KZ_NOTYPE)                                                         \
+#define KZ_TESTFLASH_RESULTS(M)                                                    \
+  M(HV, KZ_ENTH_MOL_VAP)                                                           \
+  M(EFF, KZ_ARRAY_S<KZ_POS_SMALL>, "Component VLE efficiency", KZ_DIM(Components)) \
+  M(RESID, KZ_ARRAY_S<KZ_NOTYPE>, KZ_DIM(Components))                              \
+  M(KIJ, KZ_ARRAY_SS<KZ_NOTYPE>, KZ_DIM(Components, Components))                   \
+  M(LFACTOR, KZ_PHASEFACTOR)                                                       \
+  M(VFACTOR, KZ_PHASEFACTOR)                                                       \
+  M(ZFACTOR, KZ_NOTYPE)                                                            \
   M(DSID, KZ_NOTYPE)
 
 // T, P, X, Y, LF, VF and EFFTYPE are the bound form's references.
-#define KZ_TESTFLASH_MEMBERS(M)                               \
-  KZ_TESTFLASH_GLOBALS(M)                                     \
-  M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method") \
-  M(EFFTYPE, Bound<KZ_EFFICTYPE>, "Efficiency type")          \
-  M(T, Bound<KZ_TEMPERATURE>)                                 \
-  M(P, Bound<KZ_PRESSURE>)                                    \
-  M(X, Bound<KZ_ARRAY_S<KZ_MOLEFRACTION>>, Dim(Components))   \
-  M(Y, Bound<KZ_ARRAY_S<KZ_MOLEFRACTION>>, Dim(Components))   \
-  M(LF, Bound<KZ_LIQFRACTION>)                                \
-  M(VF, Bound<KZ_VAPFRACTION>)                                \
+#define KZ_TESTFLASH_MEMBERS(M)                                \
+  KZ_TESTFLASH_GLOBALS(M)                                      \
+  M(PROPMODE, KZ_PROPERTYMODE, "Property calculation method")  \
+  M(EFFTYPE, Bound<KZ_EFFICTYPE>, "Efficiency type")           \
+  M(T, Bound<KZ_TEMPERATURE>)                                  \
+  M(P, Bound<KZ_PRESSURE>)                                     \
+  M(X, Bound<KZ_ARRAY_S<KZ_MOLEFRACTION>>, KZ_DIM(Components)) \
+  M(Y, Bound<KZ_ARRAY_S<KZ_MOLEFRACTION>>, KZ_DIM(Components)) \
+  M(LF, Bound<KZ_LIQFRACTION>)                                 \
+  M(VF, Bound<KZ_VAPFRACTION>)                                 \
   KZ_TESTFLASH_RESULTS(M)
 
 class KZ_TESTFLASH : public KZ_GENERICMODEL {
@@ -66,14 +66,14 @@ const MemberRow* MemberRowsOf<KZ_TESTFLASH>();
 template <>
 const MemberRow* MemberRowsOf<KZ_TESTFLASH_EXT>();
 
-#define KZ_TESTFLASHHOLDER_MEMBERS(M)                \
-  M(EFFTYPE, KZ_EFFICTYPE)                           \
-  M(T, KZ_TEMPERATURE)                               \
-  M(P, KZ_PRESSURE)                                  \
-  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components)) \
-  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components)) \
-  M(LF, KZ_LIQFRACTION)                              \
-  M(VF, KZ_VAPFRACTION)                              \
+#define KZ_TESTFLASHHOLDER_MEMBERS(M)                   \
+  M(EFFTYPE, KZ_EFFICTYPE)                              \
+  M(T, KZ_TEMPERATURE)                                  \
+  M(P, KZ_PRESSURE)                                     \
+  M(X, KZ_ARRAY_S<KZ_MOLEFRACTION>, KZ_DIM(Components)) \
+  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, KZ_DIM(Components)) \
+  M(LF, KZ_LIQFRACTION)                                 \
+  M(VF, KZ_VAPFRACTION)                                 \
   M(FLASH, KZ_TESTFLASH_EXT)
 
 class KZ_TESTFLASHHOLDER : public KZ_GENERICMODEL {

@@ -51,7 +51,7 @@ void KZ_TESTSPLIT::EquationSection(Walk& w) {
     SmoothedComplementarity(w, 3, "Equilibrium7", VFACTOR, VF, FLASHSMOOTHTOL);
   }
   if (RigorousMode(w, *this))
-    MassDensityRelation(w, 3, "Rig_mole_dens_liq1", RHOML1, MWL1, RHOL1, 0.05);
+    MassDensityRelation(w, 3, "Rig_mole_dens_liq1", RHOML1, MWL1, RHOL1, 0.05_r);
   else
     MassDensityRelation(w, 3, "Loc_dens_mol_liq", RHOML1, MWL1, RHOL1);
   SumIsOne(w, 2, 9, Y, list);

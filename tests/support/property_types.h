@@ -14,10 +14,10 @@
   M(FLASHSMOOTHTOL, KZ_FLASHSMOOTHTOL, "Tolerance for SmoothEquation Flash") \
   M(T, KZ_TEMPERATURE)                                                       \
   M(P, KZ_PRESSURE)                                                          \
-  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                         \
-  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                         \
-  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                        \
-  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>, Dim(Components))                        \
+  M(Z, KZ_ARRAY_S<KZ_MOLEFRACTION>, KZ_DIM(Components))                      \
+  M(Y, KZ_ARRAY_S<KZ_MOLEFRACTION>, KZ_DIM(Components))                      \
+  M(X1, KZ_ARRAY_S<KZ_MOLEFRACTION>, KZ_DIM(Components))                     \
+  M(X2, KZ_ARRAY_S<KZ_MOLEFRACTION>, KZ_DIM(Components))                     \
   M(VF, KZ_VAPFRACTION)                                                      \
   M(LF1, KZ_LIQFRACTION)                                                     \
   M(LF2, KZ_LIQFRACTION)                                                     \

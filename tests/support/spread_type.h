@@ -6,13 +6,13 @@
 #include "support/walker_types.h"
 #include "types/variable_types.h"
 
-#define KZ_TESTSPREAD_MEMBERS(M)                            \
-  M(MODE, KZ_STRINGPARAMETER)                               \
-  M(NSTAGE, KZ_INTEGERPARAMETER)                            \
-  M(T, KZ_TEMPERATURE)                                      \
-  M(TS, KZ_ARRAY_I<KZ_TEMPERATURE>, Dim(KZ_TS_SET1))        \
-  M(KZ_TS_SET1, KZ_INTEGERSET)                              \
-  M(HEATER, KZ_ARRAY_I<KZ_TESTCALLER>, Dim(KZ_HEATER_SET1)) \
+#define KZ_TESTSPREAD_MEMBERS(M)                               \
+  M(MODE, KZ_STRINGPARAMETER)                                  \
+  M(NSTAGE, KZ_INTEGERPARAMETER)                               \
+  M(T, KZ_TEMPERATURE)                                         \
+  M(TS, KZ_ARRAY_I<KZ_TEMPERATURE>, KZ_DIM(KZ_TS_SET1))        \
+  M(KZ_TS_SET1, KZ_INTEGERSET)                                 \
+  M(HEATER, KZ_ARRAY_I<KZ_TESTCALLER>, KZ_DIM(KZ_HEATER_SET1)) \
   M(KZ_HEATER_SET1, KZ_INTEGERSET)
 
 class KZ_TESTSPREAD : public KZ_GENERICMODEL {

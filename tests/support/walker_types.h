@@ -8,13 +8,13 @@
 #include "types/protocol.h"
 
 // N signals; the one whose number is nearest SELSIG is passed to OUTPUT_.
-#define KZ_TESTSELECTOR_MEMBERS(M)                            \
-  M(NSIGNAL, KZ_INTEGERPARAMETER, "Number of signals")        \
-  M(SELSIG, KZ_REALVARIABLE, "Selected signal")               \
-  M(INPUT_, KZ_ARRAY_I<KZ_REALVARIABLE>, Dim(KZ_INPUT__SET1)) \
-  M(KZ_INPUT__SET1, KZ_INTEGERSET)                            \
-  M(SIG, KZ_ARRAY_I<KZ_REALVARIABLE>, Dim(KZ_SIG_SET1))       \
-  M(KZ_SIG_SET1, KZ_INTEGERSET)                               \
+#define KZ_TESTSELECTOR_MEMBERS(M)                               \
+  M(NSIGNAL, KZ_INTEGERPARAMETER, "Number of signals")           \
+  M(SELSIG, KZ_REALVARIABLE, "Selected signal")                  \
+  M(INPUT_, KZ_ARRAY_I<KZ_REALVARIABLE>, KZ_DIM(KZ_INPUT__SET1)) \
+  M(KZ_INPUT__SET1, KZ_INTEGERSET)                               \
+  M(SIG, KZ_ARRAY_I<KZ_REALVARIABLE>, KZ_DIM(KZ_SIG_SET1))       \
+  M(KZ_SIG_SET1, KZ_INTEGERSET)                                  \
   M(OUTPUT_, KZ_REALVARIABLE)
 
 class KZ_TESTSELECTOR : public KZ_GENERICMODEL {
@@ -28,12 +28,12 @@ class KZ_TESTSELECTOR : public KZ_GENERICMODEL {
 // A run-time condition inside both branches of another, a structural
 // condition, an aggregate over a set that may be empty, a derivative and
 // literals of both kinds.
-#define KZ_TESTPROBE_MEMBERS(M)                           \
-  M(MODE, KZ_STRINGPARAMETER)                             \
-  M(NITEMS, KZ_INTEGERPARAMETER)                          \
-  M(X, KZ_REALVARIABLE)                                   \
-  M(Y, KZ_REALVARIABLE)                                   \
-  M(ITEM, KZ_ARRAY_I<KZ_REALVARIABLE>, Dim(KZ_ITEM_SET1)) \
+#define KZ_TESTPROBE_MEMBERS(M)                              \
+  M(MODE, KZ_STRINGPARAMETER)                                \
+  M(NITEMS, KZ_INTEGERPARAMETER)                             \
+  M(X, KZ_REALVARIABLE)                                      \
+  M(Y, KZ_REALVARIABLE)                                      \
+  M(ITEM, KZ_ARRAY_I<KZ_REALVARIABLE>, KZ_DIM(KZ_ITEM_SET1)) \
   M(KZ_ITEM_SET1, KZ_INTEGERSET)
 
 class KZ_TESTPROBE : public KZ_GENERICMODEL {

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Checks that the library's sources compile each on its own, as the unity
+# batches of the build never show: a source that uses what only an earlier
+# source of its batch includes compiles there and fails here. Each is compiled
+# for its syntax and semantics only, with the library's own flags:
+#   check-alone.sh              every source
+#   check-alone.sh REV          the sources changed since REV, and those that
+#                               include a header changed since REV
+#   check-alone.sh --headers    every header of the library's folders, each alone
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+folders=(frame types procedures properties analysis streams reactions control library)
+flags=(-std=c++20 -fsyntax-only -fPIC -fvisibility=hidden -Wall -Wextra -Wno-unused-parameter
+       -Wno-missing-field-initializers -Werror -fcheck-new -DTAVRELO_BUILDING
+       -I. -Ihost/include -Ihost/sibling)
+# The resources' source is the Windows build's resource script elsewhere.
+sources() { find "${folders[@]}" -name '*.cpp' | sort; }
+
+if [ "${1:-}" = --headers ]; then
+  units=()
+  for header in $(find "${folders[@]}" -name '*.h' | sort); do units+=("$header"); done
+  printf '%s\n' "${units[@]}" |
+    xargs -P "$(nproc)" -I{} sh -c 'echo "#include \"{}\"" | g++ "$@" -x c++ - || { echo "check-alone: {} does not compile on its own" >&2; exit 1; }' _ "${flags[@]}"
+  echo "check-alone: ${#units[@]} headers compile on their own"
+  exit 0
+fi
+
+if [ $# -gt 0 ]; then
+  # The files changed since REV, then every file that includes one of them,
+  # until no more do.
+  reached=$(git diff --name-only "$1" -- "${folders[@]}" | grep -E '\.(h|cpp|def)$' || true)
+  while :; do
+    patterns=$(sed 's|.*|#include "&"|' <<<"$reached")
+    more=$(grep -rlF --include='*.h' --include='*.cpp' -f <(printf '%s\n' "$patterns") "${folders[@]}" || true)
+    next=$(printf '%s\n%s\n' "$reached" "$more" | grep -v '^$' | sort -u)
+    [ "$next" = "$reached" ] && break
+    reached=$next
+  done
+  mapfile -t units < <(grep -E '\.cpp$' <<<"$reached" | grep -xFf <(sources) || true)
+else
+  mapfile -t units < <(sources)
+fi
+[ ${#units[@]} -eq 0 ] && { echo "check-alone: no source to check"; exit 0; }
+printf '%s\n' "${units[@]}" |
+  xargs -P "$(nproc)" -I{} sh -c 'g++ "$@" {} || { echo "check-alone: {} does not compile on its own" >&2; exit 1; }' _ "${flags[@]}"
+echo "check-alone: ${#units[@]} sources compile on their own"
