@@ -291,6 +291,15 @@ KZ_Type* KZ_Matrix::GetPort(int& index, bool) {
   return nullptr;
 }
 
+KZ_BASE_I::KZ_BASE_I() = default;
+KZ_BASE_I::KZ_BASE_I(const KZ_BASE_I& other) = default;
+KZ_BASE_I& KZ_BASE_I::operator=(const KZ_BASE_I& other) = default;
+KZ_BASE_I::~KZ_BASE_I() = default;
+KZ_BASE_S::KZ_BASE_S() = default;
+KZ_BASE_S::KZ_BASE_S(const KZ_BASE_S& other) = default;
+KZ_BASE_S& KZ_BASE_S::operator=(const KZ_BASE_S& other) = default;
+KZ_BASE_S::~KZ_BASE_S() = default;
+
 void KZ_BASE_I::SetDim(KZ_Set& set) { Bind({&set}); }
 void KZ_BASE_S::SetDim(KZ_Set& set) { Bind({&set}); }
 

@@ -93,12 +93,20 @@ class VLNEXP_API KZ_Matrix : public KZ_Type {
 
 class VLNEXP_API KZ_BASE_I : public KZ_Matrix {
  public:
+  KZ_BASE_I();
+  KZ_BASE_I(const KZ_BASE_I& other);
+  KZ_BASE_I& operator=(const KZ_BASE_I& other);
+  ~KZ_BASE_I() override;
   void SetDim(KZ_Set& set);
   KZ_Type* Find(int i) const;
 };
 
 class VLNEXP_API KZ_BASE_S : public KZ_Matrix {
  public:
+  KZ_BASE_S();
+  KZ_BASE_S(const KZ_BASE_S& other);
+  KZ_BASE_S& operator=(const KZ_BASE_S& other);
+  ~KZ_BASE_S() override;
   void SetDim(KZ_Set& set);
   KZ_Type* Find(const char* s) const;
 };

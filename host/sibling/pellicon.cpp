@@ -58,6 +58,20 @@ std::string Text(int i) { return std::to_string(i); }
 std::string Text(const char* s) { return s ? s : ""; }
 }  // namespace
 
+// The array bases' special members are the sibling's exported operations.
+#define ARRAY_BASE(Class)                                \
+  Class::Class() = default;                              \
+  Class::Class(const Class& other) = default;            \
+  Class& Class::operator=(const Class& other) = default; \
+  Class::~Class() = default;
+ARRAY_BASE(KZ_BASE_II)
+ARRAY_BASE(KZ_BASE_IS)
+ARRAY_BASE(KZ_BASE_SI)
+ARRAY_BASE(KZ_BASE_SS)
+ARRAY_BASE(KZ_BASE_ISS)
+ARRAY_BASE(KZ_BASE_SIS)
+#undef ARRAY_BASE
+
 void KZ_BASE_II::SetDim(KZ_Set& a, KZ_Set& b) { Bind({&a, &b}); }
 void KZ_BASE_IS::SetDim(KZ_Set& a, KZ_Set& b) { Bind({&a, &b}); }
 void KZ_BASE_SI::SetDim(KZ_Set& a, KZ_Set& b) { Bind({&a, &b}); }
