@@ -24,7 +24,7 @@ AnyFunction HostService(const char* name) {
 }
 
 // The services, as the stand-in declares them (kz_diagnostic.h, kz_array.h).
-using MessageService = void(int kind, const KZ_Containable* about, const char* text);
+using MessageService = void(int kind, const KZ_Containable* about, const KZ_Containable* subject, const char* text);
 using PathService = void(const KZ_Containable* member, const KZ_Containable* root, char* text, int size);
 using ElementService = KZ_Type*(KZ_Matrix* array, const char* const* texts, int count);
 
@@ -35,7 +35,7 @@ Service* Found(const char* name) {
 
 }  // namespace
 
-void TellHost(HostMessage kind, const KZ_Containable* about, const char* format, ...) {
+void TellHost(HostMessage kind, const KZ_Containable* about, const KZ_Containable* subject, const char* format, ...) {
   static MessageService* const service = Found<MessageService>("vlnexpLibraryMessage");
   if (!service) return;
   char text[256];
@@ -43,7 +43,7 @@ void TellHost(HostMessage kind, const KZ_Containable* about, const char* format,
   va_start(args, format);
   std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
-  service(static_cast<int>(kind), about, text);
+  service(static_cast<int>(kind), about, subject, text);
 }
 
 MemberText MemberPath(const KZ_Containable& member, const KZ_Containable* root) {

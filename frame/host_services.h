@@ -26,18 +26,22 @@ class KZ_Type;
 // The kinds of message, as the host's service numbers them.
 enum class HostMessage : int {
   kNote = 0,          // input passed over or mended
-  kRefusedValue = 1,  // a value the user gave that the statements cannot use
+  kRefusedValue = 1,  // a value that the statements cannot use
   kStop = 2,          // what the library cannot go on from: the process ends
 };
 
 // Gives the host a message about an instance, which the host names before
-// it; about none when `about` is null. printf-style.
-TAVRELO_API void TellHost(HostMessage kind, const KZ_Containable* about, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+// it; about none when `about` is null. printf-style. `subject` is the member
+// whose value the message is about, or null: a value refused is counted as
+// a value of the user's refused when the user gave the subject its value,
+// and is a note otherwise (the host knows who gave it); without a subject,
+// it is the user's input refused.
+TAVRELO_API void TellHost(HostMessage kind, const KZ_Containable* about, const KZ_Containable* subject,
+                          const char* format, ...) __attribute__((format(printf, 4, 5)));
 
 // Ends the process with a message about the instance.
 [[noreturn]] inline void StopAbout(const KZ_Containable& about, const char* what) {
-  TellHost(HostMessage::kStop, &about, "%s", what);
+  TellHost(HostMessage::kStop, &about, nullptr, "%s", what);
   std::abort();
 }
 

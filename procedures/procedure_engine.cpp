@@ -265,7 +265,7 @@ int KZ_ProcedureEngine::Contribution(KZ_ModelType& model, int block, int& count)
   const long long nonZeros = CallNonZeros(call_);
   state_.failed = nonZeros > INT_MAX;
   if (state_.failed) {
-    TellHost(HostMessage::kNote, &model,
+    TellHost(HostMessage::kNote, &model, nullptr,
              "the procedure call %s has %lld Jacobian non-zeros, more than the count can hold", call_.ProcedureName(),
              nonZeros);
     return 0;
@@ -299,8 +299,8 @@ void KZ_ProcedureEngine::CreateEquations(int block, int callId, int*& rows, int*
       auto* equation = CreateForHost<KZ_ProcedureEquationType>(&c, own, callId, &model, name, counter, flag, suffix);
       if (!equation) {
         // The pass cannot give the host every equation it counted.
-        TellHost(HostMessage::kNote, &model, "no memory for equation %s%s of the procedure call %s", name, suffix,
-                 c.ProcedureName());
+        TellHost(HostMessage::kNote, &model, nullptr, "no memory for equation %s%s of the procedure call %s", name,
+                 suffix, c.ProcedureName());
         state_.failed = true;
         model.AddProcCall(&c, block);
         return;

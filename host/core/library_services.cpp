@@ -4,6 +4,7 @@
 
 #include "kz_array.h"
 #include "kz_diagnostic.h"
+#include "kz_object.h"
 #include "library_subjects.h"
 
 namespace {
@@ -56,9 +57,15 @@ void WriteName(const KZ_Containable& instance, Writer& out) {
   }
 }
 
+// Whether the user gave the member its value.
+bool GivenByUser(const KZ_Containable* member) {
+  const auto* value = dynamic_cast<const KZ_VarParamProp*>(member);
+  return value && value->IsUserGiven();
+}
+
 }  // namespace
 
-void vlnexpLibraryMessage(int kind, const KZ_Containable* about, const char* text) {
+void vlnexpLibraryMessage(int kind, const KZ_Containable* about, const KZ_Containable* subject, const char* text) {
   char name[160] = "";
   if (about) {
     Writer out{name, sizeof name};
@@ -66,7 +73,8 @@ void vlnexpLibraryMessage(int kind, const KZ_Containable* about, const char* tex
   }
   const char* separator = about ? ": " : "";
   if (!text) text = "";
-  host::NoteLibrarySubject(about, text);
+  host::NoteLibrarySubject(about, subject, text);
+  if (kind == 1 && subject && !GivenByUser(subject)) kind = 0;
   switch (kind) {
     case 1:
       host::RefuseUserValue("%s%s%s", name, separator, text);
