@@ -48,7 +48,7 @@ TYPED_TEST(Multiports, ConnectionsAreCreatedFoundAndCountedByName) {
   EXPECT_EQ(typeid(*first), typeid(KZ_WORKPORT));
   EXPECT_NE(first->FindProperty("W"), nullptr);
   EXPECT_EQ(multiport.FindConnectionPort("in1"), first);
-  EXPECT_TRUE(multiport.ConnectionNames().v() >= "IN1");
+  EXPECT_TRUE(multiport.m_connectionNames.v() >= "IN1");
   EXPECT_EQ(multiport.PortCount(false), multiport.CONNECTION.PortCount(false) + 1);
   EXPECT_EQ(multiport.PortCount(false), 2);
 
@@ -85,7 +85,7 @@ TYPED_TEST(Multiports, AnExportedMultiportMarksItsArrayBeforeTheNameIsAdded) {
   EXPECT_EQ(log[0].kind, JournalEntry::kHostPortType);
   EXPECT_EQ(log[0].object, &multiport.CONNECTION);
   EXPECT_EQ(log[1].kind, JournalEntry::kAssign);
-  EXPECT_EQ(log[1].object, &multiport.ConnectionNames());
+  EXPECT_EQ(log[1].object, &multiport.m_connectionNames);
   EXPECT_TRUE(log[1].value >= "FEED");
   EXPECT_EQ(log[2].kind, JournalEntry::kRegister);  // the new port's members
 }

@@ -141,13 +141,8 @@ class VLNEXP_API KZ_ProcedureType : public KZ_PtrVectorObject {
   bool PackIntegerArray(void* at, int dimensions, const int32_t* sizes);
   bool PackRealArray(void* at, int dimensions, const int32_t* sizes);
 
-  // Whether input element variable `index` was a solver variable when the
-  // call registered it.
-  bool InputIsSolverVariable(int index) const {
-    return index >= 0 && index < inputVarCapacity_ && m_inputIsSolver[index];
-  }
+  // The input element variables that m_variables has room for.
   int InputVarCapacity() const { return inputVarCapacity_; }
-  int VariableCapacity() const { return variableCapacity_; }
 
   // A constant input of the recording walk (the one after the sizing walk)
   // and the number of input element variables registered before it: with
@@ -175,7 +170,6 @@ class VLNEXP_API KZ_ProcedureType : public KZ_PtrVectorObject {
   int32_t m_outputElementCount = 0;
   KZ_VarParam** m_variables = nullptr;
   KZ_VarParam** m_packCursor = nullptr;
-  bool* m_inputIsSolver = nullptr;  // per input element variable, fixed at registration
   bool m_hostFlag = false;
   bool m_inputsChanged = false;
 

@@ -163,12 +163,9 @@ class VLNEXP_API KZ_MULTIPORT_BaseType : public KZ_PortType {
   virtual bool IsAMultiport() const { return true; }
 
   // The multiport's own direction and export marking.
-  KZ_Direction Direction() const { return KZ_Direction(DirectionValue()); }
+  KZ_Direction Direction() const;
   using KZ_Type::HostPortType;
-  KZ_HostPortType HostPortType() const { return KZ_HostPortType(HostPortTypeValue()); }
-
-  // The set of connection names; the connection array is indexed by it.
-  KZ_STRINGSET& ConnectionNames() { return connectionNames_; }
+  KZ_HostPortType HostPortType() const;
 
   // The port's structure, one member path per line, to standard output.
   virtual void DumpStructure();
@@ -182,8 +179,8 @@ class VLNEXP_API KZ_MULTIPORT_BaseType : public KZ_PortType {
   // The connection port of that name, or null.
   virtual KZ_PortType* FindConnectionPort(const char* name) = 0;
 
- private:
-  KZ_STRINGSET connectionNames_;
+  // The set of connection names; the connection array is indexed by it.
+  KZ_STRINGSET m_connectionNames;
 };
 
 // The four external references over host classes are the host's own.
