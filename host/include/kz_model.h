@@ -6,10 +6,13 @@
 #include "vlnexp_api.h"
 
 #include "kz_set.h"
-#include "kz_tokens.h"
 
 class KZ_ProcedureType;
 class KZ_ProcedureCalls;
+struct ExprToken;
+class RecordedTokens;
+struct RecordedCondition;
+struct RecordedEquation;
 
 class VLNEXP_API KZ_EquationType {
  public:
@@ -44,25 +47,6 @@ class VLNEXP_API KZ_ModelDiscontinuity {
 class VLNEXP_API KZ_ModelExtensions2 {
  public:
   virtual ~KZ_ModelExtensions2() = default;
-};
-
-// A run-time condition as the host recorded it.
-struct VLNEXP_API RecordedCondition {
-  std::string name;
-  int first = 0, depth = 0, last = -1;
-  RecordedTokens tokens;
-};
-
-// An equation as the host recorded it, with the run-time branches it lies in.
-struct VLNEXP_API RecordedEquation {
-  std::string name;
-  int index = 0, block = 0;
-  RecordedTokens tokens;
-  struct Guard {
-    int condition;  // position in Conditions()
-    bool thenBranch;
-  };
-  std::vector<Guard> guards;
 };
 
 class VLNEXP_API KZ_Container : public KZ_Type {
@@ -105,8 +89,9 @@ class VLNEXP_API KZ_ModelType : public KZ_Container {
   void AddProcCall(KZ_ProcedureType* procedure, int block);
   KZ_ProcedureCalls& ProcedureCalls();
 
-  const std::vector<RecordedEquation>& Equations() const { return equations_; }
-  const std::vector<RecordedCondition>& Conditions() const { return conditions_; }
+  // What the expression pass recorded (kz_tokens.h).
+  const std::vector<RecordedEquation>& Equations() const;
+  const std::vector<RecordedCondition>& Conditions() const;
 
   // Column the host gives a term in the Jacobian pattern.
   static int ColumnOf(const KZ_Containable* term);
@@ -125,12 +110,11 @@ class VLNEXP_API KZ_ModelType : public KZ_Container {
   void RecordEndCondExpress(int e);
   void SettleConditionals(bool beforeCondExpress);
   RecordedTokens* TokensFor(int e);
+  // The equations and conditions recorded, made at the first token.
+  struct Recording;
+  Recording& Recorded();
+  std::unique_ptr<Recording> recording_;
   int localEqnCount_ = 0;
-  std::vector<RecordedEquation> equations_;
-  std::vector<RecordedCondition> conditions_;
-  std::vector<int> elseOpen_;  // conditions whose ELSE branch is being emitted
-  int pendingConditionals_ = 0;
-  int openCondition_ = -1;  // condition whose tokens are being emitted
   const int* rowsEnd_ = nullptr;
   const int* colsEnd_ = nullptr;
   bool cursorOverrun_ = false;
