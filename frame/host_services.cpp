@@ -23,10 +23,9 @@ AnyFunction HostService(const char* name) {
 #endif
 }
 
-// The services, as the stand-in declares them (kz_diagnostic.h, kz_array.h).
+// The services, as the stand-in declares them (kz_diagnostic.h).
 using MessageService = void(int kind, const KZ_Containable* about, const KZ_Containable* subject, const char* text);
 using PathService = void(const KZ_Containable* member, const KZ_Containable* root, char* text, int size);
-using ElementService = KZ_Type*(KZ_Matrix* array, const char* const* texts, int count);
 
 template <class Service>
 Service* Found(const char* name) {
@@ -51,9 +50,4 @@ MemberText MemberPath(const KZ_Containable& member, const KZ_Containable* root) 
   MemberText path{""};
   if (service) service(&member, root, path.text, sizeof path.text);
   return path;
-}
-
-KZ_Type* ElementByIndexTexts(KZ_Matrix& array, const char* const* texts, int count) {
-  static ElementService* const service = Found<ElementService>("vlnexpElementByIndexTexts");
-  return service ? service(&array, texts, count) : nullptr;
 }

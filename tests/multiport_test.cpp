@@ -99,13 +99,16 @@ TYPED_TEST(Multiports, AMultiportNotExportedUnmarksItsArray) {
   EXPECT_TRUE(Journal::Of(JournalEntry::kHostPortType).empty());
 }
 
+// Without memory no connection is returned; the host makes it when it is
+// next looked up.
 TYPED_TEST(Multiports, WithoutMemoryNoConnectionIsReturned) {
   long live = host_test::LiveBlocks();
   {
     TypeParam multiport;
-    host_test::FailNextAllocations(1);
+    host_test::FailNextAllocations(100);
     EXPECT_EQ(multiport.CreateConnectionPort("LOST", 0), nullptr);
-    EXPECT_EQ(multiport.FindConnectionPort("LOST"), nullptr);
+    host_test::FailNextAllocations(0);
+    EXPECT_NE(multiport.FindConnectionPort("LOST"), nullptr);
     ASSERT_NE(multiport.CreateConnectionPort("KEPT", 0), nullptr);
     EXPECT_GT(host_test::LiveBlocks(), live);
   }

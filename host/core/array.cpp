@@ -248,24 +248,16 @@ KZ_Type* KZ_Matrix::FindNear(const char* index) const {
 }
 
 KZ_Type* KZ_Matrix::FindIndex(const std::vector<std::string>& index) const {
-  if (auto at = positions_.find(Key(index)); at != positions_.end()) {
+  const std::string key = Key(index);
+  if (auto at = positions_.find(key); at != positions_.end()) {
     lastFound_ = at->second;
     elements_[at->second].lookedUp = true;
     return elements_[at->second].object;
   }
-  // An array that answers every index makes the element looked up.
-  if (answersEveryIndex_ && const_cast<KZ_Matrix*>(this)->MakeElement(index, Key(index))) {
-    elements_.back().lookedUp = true;
-    return elements_.back().object;
-  }
-  return nullptr;
-}
-
-KZ_Type* KZ_Matrix::FindOrMake(const std::vector<std::string>& index) {
-  if (KZ_Type* found = FindIndex(index)) return found;
-  const std::string key = Key(index);
-  if ((unmade_.count(key) && MakeElement(index, key)) ||
-      (answersEveryIndex_ && (MakeElement(index, key) || MakeElement(index, key)))) {
+  // An element that could not be made, and any element of an array that
+  // answers every index, is made when it is looked up.
+  auto* self = const_cast<KZ_Matrix*>(this);
+  if ((unmade_.count(key) || answersEveryIndex_) && (self->MakeElement(index, key) || self->MakeElement(index, key))) {
     elements_.back().lookedUp = true;
     return elements_.back().object;
   }

@@ -1,8 +1,7 @@
 // What the stand-in offers the model library beyond the platform's
-// interface, found by name at run time (kz_diagnostic.h, kz_array.h).
+// interface, found by name at run time (kz_diagnostic.h).
 #include <cstring>
 
-#include "kz_array.h"
 #include "kz_diagnostic.h"
 #include "kz_object.h"
 #include "library_subjects.h"
@@ -94,11 +93,4 @@ void vlnexpMemberPath(const KZ_Containable* member, const KZ_Containable* root, 
   Writer out{text, static_cast<std::size_t>(size)};
   const std::string path = member->PathFrom(root ? root : member->Owner());
   out.Add(path.c_str(), path.size());
-}
-
-KZ_Type* vlnexpElementByIndexTexts(KZ_Matrix* array, const char* const* texts, int count) {
-  if (!array || count < 0) return nullptr;
-  std::vector<std::string> index;
-  for (int i = 0; i < count; ++i) index.emplace_back(texts[i] ? texts[i] : "");
-  return array->FindOrMake(index);
 }

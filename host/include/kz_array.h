@@ -4,11 +4,11 @@
 // element that holds component lists gets the list of the array's owner.
 // Elements are found by index through a table, so arrays of tens of thousands
 // of elements follow their sets in linear time. An element that could not be
-// made for want of memory is reported; Find answers null for it, and the
-// element operator makes it again. An array that answers every index (the
-// host's stand-ins) makes a missing element when Find or the element
-// operator asks for it. Outside the sets both answer null, and the library's
-// element operator stops, naming the array.
+// made for want of memory is reported, and Find makes it again when it is
+// looked up (once more when memory fails again). An array that answers every
+// index (PARENT's, kz_refs.h) makes a missing element when Find asks for it.
+// Outside the sets Find answers null, and the library's element operator
+// stops, naming the array.
 #pragma once
 #include <string>
 #include <unordered_map>
@@ -50,14 +50,11 @@ class VLNEXP_API KZ_Matrix : public KZ_Type {
   bool LacksElements() const { return !unmade_.empty(); }
   void Unbind(KZ_Set* set);
 
-  // The element for one index per position, or null outside the sets (made
-  // now by an array that answers every index).
+  // The element for one index per position, as Find answers it: null
+  // outside the sets; an element that could not be made, or any missing one
+  // of an array that answers every index, is made now (once more when memory
+  // fails again).
   KZ_Type* FindIndex(const std::vector<std::string>& index) const;
-  // What the element operator hands back where Find answered null: an
-  // element that could not be made, or any missing one of an array that
-  // answers every index, is made now (once more when memory fails again);
-  // null when it is still missing (vlnexpElementByIndexTexts below).
-  KZ_Type* FindOrMake(const std::vector<std::string>& index);
 
   // The elements that are ports, in element order: how many, and the one at
   // `index`, which moves down past each port before it (null past the end).
@@ -110,10 +107,3 @@ class VLNEXP_API KZ_BASE_S : public KZ_Matrix {
   void SetDim(KZ_Set& set);
   KZ_Type* Find(const char* s) const;
 };
-
-// The element of an array for index texts, one per position, whatever the
-// array's shape, as FindOrMake answers: the model library's element operator
-// asks for it where Find found none, and the library reads through it the
-// arrays that stand in for a standalone instance's externals. Found by name
-// at run time (frame/host_services.h), never imported.
-extern "C" VLNEXP_API KZ_Type* vlnexpElementByIndexTexts(KZ_Matrix* array, const char* const* texts, int count);

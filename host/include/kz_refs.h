@@ -19,11 +19,13 @@
 //     stands for the model that would hold it and makes one object per
 //     external name, of the kind the external's ExternalTypeName reports, at
 //     its class's defaults: a real variable, a string, integer or real
-//     parameter, a string set, or an array of real variables that makes every
-//     element looked up. A model of a library type, and an array of them,
-//     are made through the type's factory (UseFactories), the array's
-//     elements as they are looked up; an external over an array reports only
-//     the array's kind, so the reference's class names the element type.
+//     parameter, a string set; a model of a library type is made through the
+//     type's factory (UseFactories). An external over an array reports only
+//     the array's kind, so the reference's class names the shape and the
+//     element type: PARENT makes an array of that shape (UseArrayShape) that
+//     makes every element looked up, a model of the element type through
+//     its factory or an object of the host class at the root of its kind
+//     (found from the type's run-time information in the library).
 //     The externals of PARENT's models link to PARENT's objects in turn. Its
 //     objects read as PARENT.T, PARENT.X(A), PARENT.DRVFORCE(1).CBASIS. The
 //     flowsheet gives PARENT the standalone instance's component list, which
@@ -55,6 +57,8 @@
 #include "vlnexp_api.h"
 
 #include "kz_model.h"
+
+class KZ_Matrix;
 
 class VLNEXP_API KZ_ExternalBase : public KZ_Containable {
  public:
@@ -296,6 +300,13 @@ class VLNEXP_API HostLinks {
   using TypeFactory = KZ_ModelType* (*)();
   using FactoryFinder = std::function<TypeFactory(const std::string& type)>;
   static void UseFactories(FactoryFinder finder);
+  // How PARENT makes an array of a shape ("I", "SS"): one that answers every
+  // index, making each element it lacks with `element` (null without memory).
+  // The host makes those of one position, the sibling library those of two
+  // and three, each when it loads.
+  using ElementMaker = std::function<KZ_Type*()>;
+  using ArrayMaker = KZ_Matrix* (*)(ElementMaker element);
+  static void UseArrayShape(const char* shape, ArrayMaker maker);
 
   // Releases the flowsheet's globals, global structures, component lists and
   // PARENT, and forgets the factories.
