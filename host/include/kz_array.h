@@ -32,29 +32,29 @@ class VLNEXP_API KZ_Matrix : public KZ_Type {
   virtual int NewElements();
   virtual KZ_Type* CreateMissingArrayElement(const char* index);
 
-  int Dimensions() const { return static_cast<int>(sets_.size()); }
+  VLNEXP_STANDIN int Dimensions() const { return static_cast<int>(sets_.size()); }
   // The sets the array follows, one per position.
-  const std::vector<KZ_Set*>& Sets() const { return sets_; }
-  int ElementCount() const { return static_cast<int>(elements_.size()); }
-  KZ_Type* ElementAt(int position) const { return elements_[position].object; }
+  VLNEXP_STANDIN const std::vector<KZ_Set*>& Sets() const { return sets_; }
+  VLNEXP_STANDIN int ElementCount() const { return static_cast<int>(elements_.size()); }
+  VLNEXP_STANDIN KZ_Type* ElementAt(int position) const { return elements_[position].object; }
 
   // Brings the elements in step with the bound sets.
-  void Follow();
+  VLNEXP_STANDIN void Follow();
   // Whether a look-up (Find, FindIndex, the element operator) found or made
   // the element at `position` since ForgetLookUps: the flowsheet tells so
   // which elements of the arrays that answer every index were read.
-  bool LookedUp(int position) const { return elements_[position].lookedUp; }
-  void ForgetLookUps();
-  bool AnswersEveryIndex() const { return answersEveryIndex_; }
+  VLNEXP_STANDIN bool LookedUp(int position) const { return elements_[position].lookedUp; }
+  VLNEXP_STANDIN void ForgetLookUps();
+  VLNEXP_STANDIN bool AnswersEveryIndex() const { return answersEveryIndex_; }
   // Whether an element the sets ask for could not be made.
-  bool LacksElements() const { return !unmade_.empty(); }
-  void Unbind(KZ_Set* set);
+  VLNEXP_STANDIN bool LacksElements() const { return !unmade_.empty(); }
+  VLNEXP_STANDIN void Unbind(KZ_Set* set);
 
   // The element for one index per position, as Find answers it: null
   // outside the sets; an element that could not be made, or any missing one
   // of an array that answers every index, is made now (once more when memory
   // fails again).
-  KZ_Type* FindIndex(const std::vector<std::string>& index) const;
+  VLNEXP_STANDIN KZ_Type* FindIndex(const std::vector<std::string>& index) const;
 
   // The elements that are ports, in element order: how many, and the one at
   // `index`, which moves down past each port before it (null past the end).
@@ -64,11 +64,11 @@ class VLNEXP_API KZ_Matrix : public KZ_Type {
   KZ_Type* GetPort(int& index, bool flag);
 
  protected:
-  void Bind(std::vector<KZ_Set*> sets);
-  void AnswerEveryIndex() { answersEveryIndex_ = true; }
+  VLNEXP_STANDIN void Bind(std::vector<KZ_Set*> sets);
+  VLNEXP_STANDIN void AnswerEveryIndex() { answersEveryIndex_ = true; }
   // The element of a one-position index where the last one found or the one
   // after it has it, as loops over a set ask in order; null elsewhere.
-  KZ_Type* FindNear(const char* index) const;
+  VLNEXP_STANDIN KZ_Type* FindNear(const char* index) const;
 
  private:
   struct Element {

@@ -61,7 +61,6 @@ class VLNEXP_API KZ_ModelType : public KZ_Container {
   KZ_ModelType(const KZ_ModelType& other);
   KZ_ModelType& operator=(const KZ_ModelType& other);
   ~KZ_ModelType() override;
-  bool IsModelType() const override { return true; }
   virtual int SetUpEquations() { return SetLocalEqnCount(0); }
   // The text of the named script; a type without scripts has none (empty).
   virtual const char16_t* Script(const char16_t* name, int index) { return u""; }
@@ -75,26 +74,26 @@ class VLNEXP_API KZ_ModelType : public KZ_Container {
   void AddNonZero(KZ_SetIter& index);
   void AddConditional();
   int SetLocalEqnCount(int count);
-  int LocalEqnCount() const { return localEqnCount_; }
+  VLNEXP_STANDIN int LocalEqnCount() const { return localEqnCount_; }
 
   // Expression pass.
   void AddEquation(const char* name, int& counter, int block);
   // Limits of the storage behind the rows and cols cursors; a term that would
   // write past them is refused and reported.
-  void SetCursorLimits(const int* rowsEnd, const int* colsEnd);
-  bool CursorOverrun() const { return cursorOverrun_; }
+  VLNEXP_STANDIN void SetCursorLimits(const int* rowsEnd, const int* colsEnd);
+  VLNEXP_STANDIN bool CursorOverrun() const { return cursorOverrun_; }
   // Procedure-call statements (kz_procedure.h): the model holds their
   // equation objects and call records, which keep each declaration alive.
   void AddEquation(KZ_EquationType* equation, int& counter, int block);
   void AddProcCall(KZ_ProcedureType* procedure, int block);
-  KZ_ProcedureCalls& ProcedureCalls();
+  VLNEXP_STANDIN KZ_ProcedureCalls& ProcedureCalls();
 
   // What the expression pass recorded (kz_tokens.h).
-  const std::vector<RecordedEquation>& Equations() const;
-  const std::vector<RecordedCondition>& Conditions() const;
+  VLNEXP_STANDIN const std::vector<RecordedEquation>& Equations() const;
+  VLNEXP_STANDIN const std::vector<RecordedCondition>& Conditions() const;
 
   // Column the host gives a term in the Jacobian pattern.
-  static int ColumnOf(const KZ_Containable* term);
+  VLNEXP_STANDIN static int ColumnOf(const KZ_Containable* term);
 
  private:
   // The expression recorder behind the KZ_ModelExtensions of the three
@@ -181,9 +180,9 @@ class VLNEXP_API KZ_Script {
   KZ_Script& operator=(const KZ_Script&) = delete;
   ~KZ_Script();
   static const char16_t* Script(const KZ_Script* scripts, const char16_t* name, int index);
-  const char* const* Table() const { return table_; }
-  int Index() const { return index_; }
-  int Total() const { return total_; }
+  VLNEXP_STANDIN const char* const* Table() const { return table_; }
+  VLNEXP_STANDIN int Index() const { return index_; }
+  VLNEXP_STANDIN int Total() const { return total_; }
 
  private:
   const char* const* table_;
@@ -200,5 +199,5 @@ struct VLNEXP_API ScriptObjectRecord {
   int total;
 };
 // Every script object built in this process so far, in order.
-VLNEXP_API const std::vector<ScriptObjectRecord>& ScriptObjectsBuilt();
+VLNEXP_STANDIN VLNEXP_API const std::vector<ScriptObjectRecord>& ScriptObjectsBuilt();
 }  // namespace host_test

@@ -6,8 +6,8 @@
 // An attribute of a member (SPEC, LOWER, UPPER, RECORD, VALID, ...).
 class VLNEXP_API KZ_Attribute : public KZ_VarParamProp {
  public:
-  void Initialise(KZ_Containable* owner, const char* name, const YWValue& value);
-  void SetDefault(const YWValue& value);
+  VLNEXP_STANDIN void Initialise(KZ_Containable* owner, const char* name, const YWValue& value);
+  VLNEXP_STANDIN void SetDefault(const YWValue& value);
 };
 
 class VLNEXP_API KZ_SpecVarParamProp : public KZ_Attribute {
@@ -64,12 +64,12 @@ class VLNEXP_API KZ_VarParam : public KZ_Type {
   // Asks the type's units-table position once and stores it, and has its
   // attributes, once made, take the defaults that the type's accessors answer.
   void InitializeSystemAttributes();
-  int UnitsRow() const { return unitsRow_; }
+  VLNEXP_STANDIN int UnitsRow() const { return unitsRow_; }
   // How often InitializeSystemAttributes ran on this object.
-  int InitializationCount() const { return initializations_; }
-  int UnitsColumn() const { return unitsColumn_; }
+  VLNEXP_STANDIN int InitializationCount() const { return initializations_; }
+  VLNEXP_STANDIN int UnitsColumn() const { return unitsColumn_; }
   // Sets the current value to a real, for the host's evaluator and tests.
-  void SetReal(double value);
+  VLNEXP_STANDIN void SetReal(double value);
 
  private:
   // The host class whose defaults InitializeSystemAttributes asks for, as
@@ -141,9 +141,9 @@ class VLNEXP_API KZ_REALVARIABLE : public KZ_Variable {
   KZ_Attribute& LOWER();
   KZ_Attribute& UPPER();
   KZ_Attribute& RECORD() { return attributeNamed_(*this, "RECORD"); }
-  KZ_Attribute& SCALE() { return attributeNamed_(*this, "SCALE"); }
-  KZ_Attribute& PHYSICALQUANTITY() { return attributeNamed_(*this, "PHYSICALQUANTITY"); }
-  KZ_Attribute& BASEUOMNAME() { return attributeNamed_(*this, "BASEUOMNAME"); }
+  VLNEXP_STANDIN KZ_Attribute& SCALE() { return attributeNamed_(*this, "SCALE"); }
+  VLNEXP_STANDIN KZ_Attribute& PHYSICALQUANTITY() { return attributeNamed_(*this, "PHYSICALQUANTITY"); }
+  VLNEXP_STANDIN KZ_Attribute& BASEUOMNAME() { return attributeNamed_(*this, "BASEUOMNAME"); }
   KZ_LogicalVarParamProp& ISCONNECTED();
   KZ_LogicalVarParamProp& ISMATCHED();
   KZ_LogicalVarParamProp& ISCONNECTEDASOUTPUT();
@@ -201,8 +201,8 @@ class VLNEXP_API KZ_REALPARAMETER : public KZ_VarParam {
   double fv() const { return v(); }
   KZ_Attribute& LOWER() { return attributeNamed_(*this, "LOWER"); }
   KZ_Attribute& UPPER() { return attributeNamed_(*this, "UPPER"); }
-  KZ_Attribute& PHYSICALQUANTITY() { return attributeNamed_(*this, "PHYSICALQUANTITY"); }
-  KZ_Attribute& BASEUOMNAME() { return attributeNamed_(*this, "BASEUOMNAME"); }
+  VLNEXP_STANDIN KZ_Attribute& PHYSICALQUANTITY() { return attributeNamed_(*this, "PHYSICALQUANTITY"); }
+  VLNEXP_STANDIN KZ_Attribute& BASEUOMNAME() { return attributeNamed_(*this, "BASEUOMNAME"); }
 
   virtual KZ_Value* KZ_DefaultVALUE() const;
   virtual KZ_Value* KZ_DefaultLOWER() const;

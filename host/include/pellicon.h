@@ -1,5 +1,5 @@
-// Stand-in for the sibling system library: generic bases, the multi-position
-// array bases and the length parameter.
+// The sibling system library: generic bases, the multi-position array bases
+// and the length parameter (its stand-in is host/sibling).
 #pragma once
 #include "kz_array.h"
 #include "kz_model.h"
@@ -17,28 +17,28 @@
 
 namespace sibling_test {
 // Makes every generic base's SetUpEquations return `result` (0 restores).
-PELLICON_API void SetBaseSetUpResult(int result);
+VLNEXP_STANDIN PELLICON_API void SetBaseSetUpResult(int result);
 }  // namespace sibling_test
 
 // The generic bases: each holds its component list, registered first, and
 // answers the calls a derived type makes of its base.
-#define PELLICON_GENERIC_BASE(Class)                                        \
- public:                                                                    \
-  explicit Class(bool complete = true);                                     \
-  Class& operator=(const Class& other);                                     \
-  ~Class() override;                                                        \
-  void Construct();                                                         \
-  void SetDims() override;                                                  \
-  long ExecuteAssignments(int level, int context) override;                 \
-  int SetUpEquations() override;                                            \
-  int JacPattern(int*& rows, int*& cols, KZ_EquationType** types) override; \
-  KZ_COMPONENTLISTNAME* ComponentList() override;                           \
-  KZ_COMPONENTLISTNAME& COMPONENTLIST() { return componentList_; }          \
-  static const char* KZ_ContainerId();                                      \
-  const char* KZ_DefaultDESCRIPTION() const override;                       \
-  bool ContainerDerivesFrom(const char* name) const override;               \
-                                                                            \
- private:                                                                   \
+#define PELLICON_GENERIC_BASE(Class)                                              \
+ public:                                                                          \
+  explicit Class(bool complete = true);                                           \
+  Class& operator=(const Class& other);                                           \
+  ~Class() override;                                                              \
+  void Construct();                                                               \
+  void SetDims() override;                                                        \
+  long ExecuteAssignments(int level, int context) override;                       \
+  int SetUpEquations() override;                                                  \
+  int JacPattern(int*& rows, int*& cols, KZ_EquationType** types) override;       \
+  KZ_COMPONENTLISTNAME* ComponentList() override;                                 \
+  VLNEXP_STANDIN KZ_COMPONENTLISTNAME& COMPONENTLIST() { return componentList_; } \
+  static const char* KZ_ContainerId();                                            \
+  const char* KZ_DefaultDESCRIPTION() const override;                             \
+  bool ContainerDerivesFrom(const char* name) const override;                     \
+                                                                                  \
+ private:                                                                         \
   KZ_COMPONENTLISTNAME componentList_;
 
 class PELLICON_API KZ_GENERICMODEL : public KZ_ModelTypeEx2 {
