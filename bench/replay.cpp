@@ -11,6 +11,7 @@
 #include "kz_memory.h"
 #include "kz_procedure.h"
 #include "kz_refs.h"
+#include "kz_tokens.h"
 
 namespace bench {
 

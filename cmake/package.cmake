@@ -1,7 +1,8 @@
 # What `cmake --install` installs: the library and the host's stand-ins it
 # links (lib/, the DLLs in bin/ on Windows), the driver (bin/), the headers a
 # module that uses the library includes (include/Tavrelo240_1/, laid out as in
-# the sources) and the CMake package through which another project links it:
+# the sources; the stand-in's own, its flowsheet and journal, in
+# host/standin/) and the CMake package through which another project links it:
 #   find_package(Tavrelo240_1 24 REQUIRED)
 #   target_link_libraries(app PRIVATE Tavrelo240_1::Tavrelo240_1)
 include(CMakePackageConfigHelpers)
@@ -19,14 +20,14 @@ if(NOT WIN32)
   target_compile_options(vlnexp INTERFACE $<INSTALL_INTERFACE:-fPIC>)
 endif()
 
-install(TARGETS Tavrelo240_1 vlnexp Pellicon240_1 EXPORT Tavrelo240_1Targets
+install(TARGETS Tavrelo240_1 vlnexp vlnexp_standin Pellicon240_1 EXPORT Tavrelo240_1Targets
         LIBRARY DESTINATION lib ARCHIVE DESTINATION lib RUNTIME DESTINATION bin)
 install(TARGETS vlnexp_driver RUNTIME DESTINATION bin)
 foreach(folder frame types procedures properties analysis streams reactions control library)
   install(DIRECTORY ${folder}/ DESTINATION include/Tavrelo240_1/${folder} FILES_MATCHING PATTERN "*.h" PATTERN "*.def")
 endforeach()
 install(DIRECTORY host/include/ DESTINATION include/Tavrelo240_1/host/include)
-install(FILES host/sibling/pellicon.h DESTINATION include/Tavrelo240_1/host/sibling)
+install(DIRECTORY host/standin/ DESTINATION include/Tavrelo240_1/host/standin)
 install(FILES host/portable/version_data.h DESTINATION include/Tavrelo240_1/host/portable)
 
 install(EXPORT Tavrelo240_1Targets NAMESPACE Tavrelo240_1:: DESTINATION ${TAVRELO_PACKAGE_DIR})

@@ -20,19 +20,17 @@ KZ_LOGICGATE::Gate KZ_LOGICGATE::GateType(Reader& r) {
   return Gate::kNone;
 }
 
-// An unset NINPUTS reads 0: every gate still has its first input. A count
-// the user gives outside the bounds that the assignments set for the gate's
-// type (at least 1, at most 1 for NOT and the timers, exactly 2 for XOR,
-// XNOR and the Latch), which the host reports, is taken at the nearer bound.
+// The inputs 1..NINPUTS, NINPUTS kept within the bounds that the
+// assignments give it for the gate's type: at least 1, at most 1 for NOT and
+// the timers, exactly 2 for XOR, XNOR and the Latch. An unset NINPUTS reads
+// 0, and a value outside the bounds (which the host reports when the user
+// gave it) is taken at the nearer bound.
 template <class Reader>
 KZ_IntSetValue KZ_LOGICGATE::Inputs(Reader& r, bool report) {
-  int count = std::max(1, r.Val(NINPUTS));
-  if (NINPUTS.IsUserGiven()) {
-    const Gate gate = GateType(r);
-    const bool two = gate == Gate::kXor || gate == Gate::kXnor || gate == Gate::kLatch;
-    const bool one = gate == Gate::kNot || gate == Gate::kOnDelay || gate == Gate::kOffDelay;
-    count = std::clamp(count, two ? 2 : 1, two ? 2 : one ? 1 : INT_MAX);
-  }
+  const Gate gate = GateType(r);
+  const bool two = gate == Gate::kXor || gate == Gate::kXnor || gate == Gate::kLatch;
+  const bool one = gate == Gate::kNot || gate == Gate::kOnDelay || gate == Gate::kOffDelay;
+  const int count = std::clamp(r.Val(NINPUTS), two ? 2 : 1, two ? 2 : one ? 1 : INT_MAX);
   return CountedRange(count, *this, "NINPUTS", report);
 }
 

@@ -1,7 +1,7 @@
 #include "control/signal_selector.h"
 
+#include "frame/host_services.h"
 #include "types/counted_range.h"
-#include "types/report.h"
 #include "types/data_access.h"
 #include "types/skipped_data.h"
 
@@ -11,8 +11,6 @@ const char* KZ_SIGNALSELECTOR::KZ_ContainerId() { return "Model SIGNALSELECTOR\t
 
 template <class Reader>
 KZ_IntSetValue KZ_SIGNALSELECTOR::Signals(Reader& r, bool report) {
-  if (report && NSIGNAL.IsAssigned() && r.Val(NSIGNAL) == 0)  // not the unset count before its default
-    ReportFormatted(*this, "NSIGNAL is 0: no signal is built, and the output is 0");
   return CountedRange(r.Val(NSIGNAL), *this, "NSIGNAL", report);
 }
 
@@ -23,9 +21,12 @@ void KZ_SIGNALSELECTOR::IndexSets(Assigner& a) {
 
 // NSIGNAL may take its default only here, after the first pass has sized
 // the inputs: the inputs the second pass adds are not there yet and get
-// their start on the next run of the assignments.
+// their start on the next run of the assignments. A 0 kept over the default
+// builds nothing.
 void KZ_SIGNALSELECTOR::Statements(Assigner& a) {
   a.Set(3, NSIGNAL, 2);
+  if (a.Val(NSIGNAL) == 0)
+    TellHost(HostMessage::kNote, this, &NSIGNAL, "NSIGNAL is 0: no signal is built, and the output is 0");
   a.Spec(4, SELSIG, 4);
   a.Set(5, SELSIG, 1.0);
   a.Set(6, SELSIG.LOWER(), 1);

@@ -29,14 +29,14 @@ const char* KZ_TIMEDATA::KZ_ContainerId() { return "Model TIMEDATA\tV7.2"; }
 
 template <class Reader>
 KZ_TIMEDATA::Grid KZ_TIMEDATA::PointGrid(Reader& r, bool report) {
-  auto bounded = [&](int value, const char* member) {
-    const int within = std::clamp(value, kLeastCount, kMostCount);
+  auto bounded = [&](auto& member, const char* name) {
+    const int value = r.Val(member), within = std::clamp(value, kLeastCount, kMostCount);
     if (report && within != value)
-      TellHost(HostMessage::kNote, this, "%s is %d, outside %d..%d; %d is used", member, value, kLeastCount, kMostCount,
-               within);
+      TellHost(HostMessage::kNote, this, &member, "%s is %d, outside %d..%d; %d is used", name, value, kLeastCount,
+               kMostCount, within);
     return within;
   };
-  return {bounded(r.Val(NPTS), "NPTS"), bounded(r.Val(SAMPLE_TIME), "SAMPLE_TIME")};
+  return {bounded(NPTS, "NPTS"), bounded(SAMPLE_TIME, "SAMPLE_TIME")};
 }
 
 KZ_SetValue& KZ_TIMEDATA::UnionFn82220264() {

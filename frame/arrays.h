@@ -16,16 +16,13 @@
 #include "kz_array.h"
 #include "pellicon.h"
 
-// What the element operator hands back for what Find gave: where it gave
-// none, the element the host makes now (one it could not make before); a
-// missing one stops the process, naming the array.
-template <class... Index>
-KZ_Type& ElementOrStop(KZ_Type* found, KZ_Matrix& array, Index... index) {
-  if (found) return *found;
-  if (KZ_Type* made = ElementByIndex(array, index...)) return *made;
-  StopAbout(array, "the element asked for does not exist");
+// What the element operator hands back for what Find gave: the element, or,
+// where Find gave none, nothing that a reference could stand for: the
+// process stops, naming the array.
+inline KZ_Type& ElementOrStop(KZ_Type* found, KZ_Matrix& array) {
+  if (!found) StopAbout(array, "the element asked for does not exist");
+  return *found;
 }
-#define KZ_ARRAY_INDEX(...) __VA_ARGS__
 
 // KZ_ARRAY_SHAPES(X) applies X(SHAPE, PARAMETERS, ARGUMENTS) to every shape.
 #define KZ_ARRAY_SHAPES(X)                                 \
@@ -39,25 +36,23 @@ KZ_Type& ElementOrStop(KZ_Type* found, KZ_Matrix& array, Index... index) {
   X(SIS, (const char* a, int b, const char* c), (a, b, c))
 
 // Every instance names its element type twice: KZ_ARRAY_S<T, T>.
-#define KZ_DECLARE_ARRAY_SHAPE(SHAPE, PARAMETERS, ARGUMENTS)                                       \
-  template <class T, class T2 = T>                                                                 \
-  class TAVRELO_API KZ_ARRAY_##SHAPE : public KZ_BASE_##SHAPE {                                    \
-   public:                                                                                         \
-    KZ_ARRAY_##SHAPE();                                                                            \
-    TAVRELO_INLINE_API KZ_ARRAY_##SHAPE(const KZ_ARRAY_##SHAPE& other) : KZ_BASE_##SHAPE(other) {} \
-    ~KZ_ARRAY_##SHAPE() override;                                                                  \
-    TAVRELO_INLINE_API KZ_ARRAY_##SHAPE& operator=(const KZ_ARRAY_##SHAPE& other) {                \
-      KZ_BASE_##SHAPE::operator=(other);                                                           \
-      return *this;                                                                                \
-    }                                                                                              \
-    TAVRELO_INLINE_API KZ_ARRAY_##SHAPE& operator*() { return *this; }                             \
-    TAVRELO_INLINE_API KZ_ARRAY_##SHAPE& v() { return *this; }                                     \
-    /* A new element built complete, or null; the base owns it from then on. */                    \
-    KZ_Type* NewElement() override;                                                                \
-    /* The element at the index; a missing one stops the process, naming the array */              \
-    TAVRELO_INLINE_API T& operator() PARAMETERS {                                                  \
-      return static_cast<T&>(ElementOrStop(Find ARGUMENTS, *this, KZ_ARRAY_INDEX ARGUMENTS));      \
-    }                                                                                              \
+#define KZ_DECLARE_ARRAY_SHAPE(SHAPE, PARAMETERS, ARGUMENTS)                                                      \
+  template <class T, class T2 = T>                                                                                \
+  class TAVRELO_API KZ_ARRAY_##SHAPE : public KZ_BASE_##SHAPE {                                                   \
+   public:                                                                                                        \
+    KZ_ARRAY_##SHAPE();                                                                                           \
+    TAVRELO_INLINE_API KZ_ARRAY_##SHAPE(const KZ_ARRAY_##SHAPE& other) : KZ_BASE_##SHAPE(other) {}                \
+    ~KZ_ARRAY_##SHAPE() override;                                                                                 \
+    TAVRELO_INLINE_API KZ_ARRAY_##SHAPE& operator=(const KZ_ARRAY_##SHAPE& other) {                               \
+      KZ_BASE_##SHAPE::operator=(other);                                                                          \
+      return *this;                                                                                               \
+    }                                                                                                             \
+    TAVRELO_INLINE_API KZ_ARRAY_##SHAPE& operator*() { return *this; }                                            \
+    TAVRELO_INLINE_API KZ_ARRAY_##SHAPE& v() { return *this; }                                                    \
+    /* A new element built complete, or null; the base owns it from then on. */                                   \
+    KZ_Type* NewElement() override;                                                                               \
+    /* The element that Find gives for the index; none stops the process, naming the array */                     \
+    TAVRELO_INLINE_API T& operator() PARAMETERS { return static_cast<T&>(ElementOrStop(Find ARGUMENTS, *this)); } \
   };
 KZ_ARRAY_SHAPES(KZ_DECLARE_ARRAY_SHAPE)
 #undef KZ_DECLARE_ARRAY_SHAPE

@@ -23,10 +23,9 @@ AnyFunction HostService(const char* name) {
 #endif
 }
 
-// The services, as the stand-in declares them (kz_diagnostic.h, kz_array.h).
-using MessageService = void(int kind, const KZ_Containable* about, const char* text);
+// The services, as the stand-in declares them (kz_diagnostic.h).
+using MessageService = void(int kind, const KZ_Containable* about, const KZ_Containable* subject, const char* text);
 using PathService = void(const KZ_Containable* member, const KZ_Containable* root, char* text, int size);
-using ElementService = KZ_Type*(KZ_Matrix* array, const char* const* texts, int count);
 
 template <class Service>
 Service* Found(const char* name) {
@@ -35,7 +34,7 @@ Service* Found(const char* name) {
 
 }  // namespace
 
-void TellHost(HostMessage kind, const KZ_Containable* about, const char* format, ...) {
+void TellHost(HostMessage kind, const KZ_Containable* about, const KZ_Containable* subject, const char* format, ...) {
   static MessageService* const service = Found<MessageService>("vlnexpLibraryMessage");
   if (!service) return;
   char text[256];
@@ -43,7 +42,7 @@ void TellHost(HostMessage kind, const KZ_Containable* about, const char* format,
   va_start(args, format);
   std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
-  service(static_cast<int>(kind), about, text);
+  service(static_cast<int>(kind), about, subject, text);
 }
 
 MemberText MemberPath(const KZ_Containable& member, const KZ_Containable* root) {
@@ -51,9 +50,4 @@ MemberText MemberPath(const KZ_Containable& member, const KZ_Containable* root) 
   MemberText path{""};
   if (service) service(&member, root, path.text, sizeof path.text);
   return path;
-}
-
-KZ_Type* ElementByIndexTexts(KZ_Matrix& array, const char* const* texts, int count) {
-  static ElementService* const service = Found<ElementService>("vlnexpElementByIndexTexts");
-  return service ? service(&array, texts, count) : nullptr;
 }

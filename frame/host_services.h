@@ -1,43 +1,39 @@
 // What the host's stand-in offers the library beyond the platform's
 // interface, which the library cannot import: a module that imports a name
 // its host lacks does not load. Each service is found by name in the host
-// when it is first used; a host that has none gets none of it.
+// when it is first used; a host that has none gets none of it, and what the
+// library builds is the same either way.
 //   - Messages about input the library passes over or mends (a local reaction
 //     missing from the chemistry, a time point without data) and about what it
 //     cannot go on from: the host names the instance and counts them. Without
 //     the service the library keeps silent, and a stop still stops.
 //   - A member's path for such a message, from the instance that reads it.
-//   - The element of an array by its index texts, made now where the array
-//     could not make it before: the element operator asks for it where Find
-//     found none. Through it the library also reads a linked array that has
-//     another shape than the member reading it: the stand-in links a
-//     standalone instance's arrays to arrays of its own that answer any index.
 #pragma once
-#include <cstddef>
-#include <cstdio>
 #include <cstdlib>
 
 #include "frame/api.h"
 
 class KZ_Containable;
-class KZ_Matrix;
-class KZ_Type;
 
 // The kinds of message, as the host's service numbers them.
 enum class HostMessage : int {
   kNote = 0,          // input passed over or mended
-  kRefusedValue = 1,  // a value the user gave that the statements cannot use
+  kRefusedValue = 1,  // a value that the statements cannot use
   kStop = 2,          // what the library cannot go on from: the process ends
 };
 
 // Gives the host a message about an instance, which the host names before
-// it; about none when `about` is null. printf-style.
-TAVRELO_API void TellHost(HostMessage kind, const KZ_Containable* about, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+// it; about none when `about` is null. printf-style. `subject` is the member
+// whose value the message is about, or null: a value refused is counted as
+// a value of the user's refused when the user gave the subject its value,
+// and is a note otherwise (the host knows who gave it); without a subject,
+// it is the user's input refused.
+TAVRELO_API void TellHost(HostMessage kind, const KZ_Containable* about, const KZ_Containable* subject,
+                          const char* format, ...) __attribute__((format(printf, 4, 5)));
 
 // Ends the process with a message about the instance.
 [[noreturn]] inline void StopAbout(const KZ_Containable& about, const char* what) {
-  TellHost(HostMessage::kStop, &about, "%s", what);
+  TellHost(HostMessage::kStop, &about, nullptr, "%s", what);
   std::abort();
 }
 
@@ -48,23 +44,3 @@ struct MemberText {
   char text[160];
 };
 TAVRELO_API MemberText MemberPath(const KZ_Containable& member, const KZ_Containable* root = nullptr);
-
-// The element of `array` for the index texts, one per position; null when
-// the host offers no such look-up or has no such element.
-TAVRELO_API KZ_Type* ElementByIndexTexts(KZ_Matrix& array, const char* const* texts, int count);
-
-// The same for an index of integers and texts, one per position, written as
-// texts on the stack: a look-up must work while the host allocator has no room.
-template <class... Index>
-KZ_Type* ElementByIndex(KZ_Matrix& array, Index... index) {
-  struct Text {
-    explicit Text(int i) { std::snprintf(digits, sizeof digits, "%d", i); }
-    explicit Text(const char* s) : given(s ? s : "") {}
-    const char* given = nullptr;
-    char digits[16] = {};
-  };
-  const Text texts[] = {Text(index)...};
-  const char* text[sizeof...(Index)];
-  for (std::size_t k = 0; k < sizeof...(Index); ++k) text[k] = texts[k].given ? texts[k].given : texts[k].digits;
-  return ElementByIndexTexts(array, text, static_cast<int>(sizeof...(Index)));
-}

@@ -35,7 +35,7 @@ class TAVRELO_API KZ_MULTIPORT : public KZ_MULTIPORT_BaseType {
 template <class P>
 KZ_MULTIPORT<P>::KZ_MULTIPORT() {
   CONNECTION.AddProperty(this, "CONNECTION", "Active Multiport connections", KZ_DirNone, false);
-  CONNECTION.SetDim(ConnectionNames());
+  CONNECTION.SetDim(m_connectionNames);
 }
 
 template <class P>
@@ -78,10 +78,10 @@ KZ_PortType* KZ_MULTIPORT<P>::CreateConnectionPort(const char* name, unsigned in
   else
     CONNECTION.UnsetIsToBeExported();
   KZ_StrSetValue names(nullptr);
-  names += ConnectionNames().v();
+  names += m_connectionNames.v();
   names += KZ_StrSetValue((std::string(name) + "\"").c_str());
   KZ_Value value(names, tag);
-  ConnectionNames().Assign(&value);
+  m_connectionNames.Assign(&value);
   return FindConnectionPort(name);
 }
 

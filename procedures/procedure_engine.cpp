@@ -17,11 +17,12 @@ constexpr int kText = 5;
 
 uint32_t Words(uint32_t bytes) { return (bytes + 7) >> 3; }
 
-// The next `count` element variables at the call's pack cursor, moving it
-// past them; fewer past the last one, and `count` says how many.
-KZ_VarParam* const* TakeVariables(KZ_ProcedureType& call, long& count) {
+// The next `count` of the call's `room` element variables at its pack
+// cursor, moving it past them; fewer past the last one, and `count` says how
+// many.
+KZ_VarParam* const* TakeVariables(KZ_ProcedureType& call, long room, long& count) {
   KZ_VarParam** const first = call.m_packCursor;
-  const long left = first && call.m_variables ? call.m_variables + call.VariableCapacity() - first : 0;
+  const long left = first && call.m_variables ? call.m_variables + room - first : 0;
   count = std::clamp(count, 0L, std::max(left, 0L));
   if (first) call.m_packCursor = first + count;
   return first;
@@ -29,9 +30,9 @@ KZ_VarParam* const* TakeVariables(KZ_ProcedureType& call, long& count) {
 
 // The variable at the pack cursor, moving the cursor past it; null past the
 // last one.
-KZ_VarParam* TakeVariable(KZ_ProcedureType& call) {
+KZ_VarParam* TakeVariable(KZ_ProcedureType& call, long room) {
   long one = 1;
-  KZ_VarParam* const* next = TakeVariables(call, one);
+  KZ_VarParam* const* next = TakeVariables(call, room, one);
   return one == 1 ? *next : nullptr;
 }
 
@@ -106,7 +107,7 @@ void KZ_ProcedureEngine::SetDimensionSize(int size) {
   if (--s.dimsLeft > 0) return;
   const int type = Type(s.argIndex);
   const uint32_t n = static_cast<uint32_t>(s.elementCount);
-  if (!shape_.fortran && type == kText) s.bufferWords += Words(KZ_ProcedureType::kPointerSlotBytes * n);
+  if (!shape_.fortran && type == kText) s.bufferWords += Words(kPointerSlotBytes * n);
   s.bufferWords += Words(n * KZ_ProcedureType::TypeSize(type));
 }
 
@@ -116,17 +117,17 @@ void KZ_ProcedureEngine::Element(KZ_VarParam& variable) {
   if (state_.argIndex < shape_.inputs) {
     if (state_.sizingPass) {
       if (variable.IsSolverVariable()) ++c.m_solverInputCount;
-    } else if (c.m_inputVarCount < c.InputVarCapacity()) {
+    } else if (c.m_inputVarCount < state_.inputRoom) {
       const bool solver = variable.IsSolverVariable();
       c.m_variables[c.m_inputVarCount] = &variable;
-      c.m_inputIsSolver[c.m_inputVarCount] = solver;
+      state_.inputIsSolver[c.m_inputVarCount] = solver;
       if (solver) ++c.m_solverInputCount;
     }
     ++c.m_inputVarCount;
     ++c.m_inputElementCount;
   } else {
     const long at = long(c.m_inputVarCount) + c.m_outputElementCount;
-    if (!state_.sizingPass && at < c.VariableCapacity()) c.m_variables[at] = &variable;
+    if (!state_.sizingPass && at < state_.variableRoom) c.m_variables[at] = &variable;
     ++c.m_outputElementCount;
   }
 }
@@ -140,6 +141,14 @@ void KZ_ProcedureEngine::LastArgument() {
     call_.FinalizeConstruction(outputWord, s.bufferWords);
   else
     static_cast<KZ_ProcedureType_C&>(call_).FinalizeConstruction(outputWord, s.bufferWords);
+  // Without room to keep which inputs are solver variables no variable is
+  // kept, and the call states no equation (CreateEquations).
+  const int inputs = call_.m_inputVarCount;
+  FreeForHost(s.inputIsSolver);
+  s.inputIsSolver = call_.m_variables ? Obtain<bool>(inputs) : nullptr;
+  s.failed = call_.m_variables && !s.inputIsSolver;
+  s.inputRoom = s.inputIsSolver ? inputs : 0;
+  s.variableRoom = s.inputIsSolver ? inputs + call_.m_outputElementCount : 0;
   call_.m_inputVarCount = call_.m_outputElementCount = call_.m_inputElementCount = 0;
   call_.m_solverInputCount = 0;
   s.argIndex = -1;
@@ -159,10 +168,10 @@ void KZ_ProcedureEngine::InitializeCStrings() {
     for (int i = 0; i < k; ++i) n *= static_cast<uint32_t>(dimSizes_[d++]);
     if (Type(a) != kText) continue;
     char* slots = reinterpret_cast<char*>(call_.m_buffer + GetOffset(a));
-    char* fields = slots + 8 * Words(KZ_ProcedureType::kPointerSlotBytes * n);
+    char* fields = slots + 8 * Words(kPointerSlotBytes * n);
     for (uint32_t e = 0; e < n; ++e) {
       char* field = fields + e * KZ_ProcedureType::TypeSize(kText);
-      std::memcpy(slots + e * KZ_ProcedureType::kPointerSlotBytes, &field, sizeof field);
+      std::memcpy(slots + e * kPointerSlotBytes, &field, sizeof field);
     }
   }
 }
@@ -192,7 +201,7 @@ void KZ_ProcedureEngine::PackInputVars() {
       continue;
     }
     ++s.argIndex;
-    KZ_VarParam* v = byReference ? TakeVariable(c) : nullptr;
+    KZ_VarParam* v = byReference ? TakeVariable(c, state_.variableRoom) : nullptr;
     if (byReference && !v) continue;
     double* word = c.m_buffer + GetOffset(a);
     const bool changed = type == 4 ? PackReal(word, v ? v->Real() : constants_[a].Real())
@@ -225,7 +234,7 @@ bool KZ_ProcedureEngine::PackVar(int type) {
   const int a = s.argIndex;
   const int k = Dimensions(a);
   if (k == 0) {
-    KZ_VarParam* v = TakeVariable(call_);
+    KZ_VarParam* v = TakeVariable(call_, state_.variableRoom);
     if (!v) {
       ++s.argIndex;
       return call_.m_inputsChanged;
@@ -251,7 +260,7 @@ bool KZ_ProcedureEngine::PackVar(int type) {
 void KZ_ProcedureEngine::PackOutputVars() {
   double* outputs = call_.m_buffer + InputWords();
   long n = call_.m_outputCount;
-  KZ_VarParam* const* variables = TakeVariables(call_, n);
+  KZ_VarParam* const* variables = TakeVariables(call_, state_.variableRoom, n);
   for (long j = 0; j < n; ++j)
     if (variables[j]) outputs[j] = variables[j]->Real();
 }
@@ -265,7 +274,7 @@ int KZ_ProcedureEngine::Contribution(KZ_ModelType& model, int block, int& count)
   const long long nonZeros = CallNonZeros(call_);
   state_.failed = nonZeros > INT_MAX;
   if (state_.failed) {
-    TellHost(HostMessage::kNote, &model,
+    TellHost(HostMessage::kNote, &model, nullptr,
              "the procedure call %s has %lld Jacobian non-zeros, more than the count can hold", call_.ProcedureName(),
              nonZeros);
     return 0;
@@ -278,7 +287,12 @@ void KZ_ProcedureEngine::CreateEquations(int block, int callId, int*& rows, int*
                                          KZ_ModelType& model, KZ_ModelExtensions& expressions, const char* name,
                                          int flag) {
   KZ_ProcedureType& c = call_;
-  state_.failed = false;
+  if (state_.failed) {
+    TellHost(HostMessage::kNote, &model, nullptr, "no memory for the equations %s of the procedure call %s", name,
+             c.ProcedureName());
+    model.AddProcCall(&c, block);
+    return;
+  }
   char suffix[1024];
   suffix[0] = '[';
   int position = 1, dim = state_.inputDimCount;
@@ -294,13 +308,13 @@ void KZ_ProcedureEngine::CreateEquations(int block, int callId, int*& rows, int*
       else
         std::snprintf(tail, sizeof suffix - (tail - suffix), "]");
       const int own = position++;
-      KZ_VarParam* outputVariable = output < c.VariableCapacity() ? c.m_variables[output] : nullptr;
+      KZ_VarParam* outputVariable = output < state_.variableRoom ? c.m_variables[output] : nullptr;
       ++output;
       auto* equation = CreateForHost<KZ_ProcedureEquationType>(&c, own, callId, &model, name, counter, flag, suffix);
       if (!equation) {
         // The pass cannot give the host every equation it counted.
-        TellHost(HostMessage::kNote, &model, "no memory for equation %s%s of the procedure call %s", name, suffix,
-                 c.ProcedureName());
+        TellHost(HostMessage::kNote, &model, nullptr, "no memory for equation %s%s of the procedure call %s", name,
+                 suffix, c.ProcedureName());
         state_.failed = true;
         model.AddProcCall(&c, block);
         return;
@@ -309,8 +323,8 @@ void KZ_ProcedureEngine::CreateEquations(int block, int callId, int*& rows, int*
       const int index = counter - 1;
       expressions.AddProcExpression(&c, own, index, name);
       if (outputVariable) expressions.AddTerm(*outputVariable, rows, cols, index);
-      for (int v = 0; v < c.m_inputVarCount && v < c.InputVarCapacity(); ++v)
-        if (c.InputIsSolverVariable(v)) expressions.AddTerm(*c.m_variables[v], rows, cols, index);
+      for (int v = 0; v < c.m_inputVarCount; ++v)
+        if (SolverInput(v)) expressions.AddTerm(*c.m_variables[v], rows, cols, index);
     }
   }
   model.AddProcCall(c.m_outputElementCount != 0 ? &c : nullptr, block);
@@ -319,7 +333,7 @@ void KZ_ProcedureEngine::CreateEquations(int block, int callId, int*& rows, int*
 // ---- the routine call
 
 int KZ_ProcedureEngine::CallFn(CallType type, bool flag) {
-  if (!call_.m_buffer) return KZ_ProcedureType::kNotReady;
+  if (!call_.m_buffer) return kNotReady;
   // A routine that returns derivatives needs its array and the matrix that
   // keeps them before it is called: what could not be obtained earlier is
   // asked for again, and without it no call is made, so that no row is
@@ -327,12 +341,12 @@ int KZ_ProcedureEngine::CallFn(CallType type, bool flag) {
   if (shape_.returnsDerivatives) {
     if (!call_.m_derivatives) shape_.derivatives(call_, false);
     if (!call_.m_derivativeMatrix) call_.m_derivativeMatrix = Obtain<double>(MatrixEntries());
-    if (!call_.m_derivatives || !call_.m_derivativeMatrix) return KZ_ProcedureType::kOutOfMemory;
+    if (!call_.m_derivatives || !call_.m_derivativeMatrix) return kOutOfMemory;
   }
   if (!Prepare(type)) return 0;
   // Version 4 hands the routine the indices of its derivative entries: without
   // them no call is made, and the buffer keeps the inputs of the last call.
-  if (shape_.version == 4 && !BuildIndexArrays()) return KZ_ProcedureType::kOutOfMemory;
+  if (shape_.version == 4 && !BuildIndexArrays()) return kOutOfMemory;
   // A declaration that writes its inputs back keeps them as packed, so that
   // after the call it looks only at what the routine moved; without the
   // copy it compares every input.
@@ -464,8 +478,10 @@ void KZ_ProcedureEngine::ReleaseWorkArrays() {
   FreeForHost(s.savedOutputs);
   FreeForHost(s.rowIndex);
   FreeForHost(s.colIndex);
+  FreeForHost(s.inputIsSolver);
   s.savedOutputs = s.packedInputs = nullptr;
   s.rowIndex = s.colIndex = nullptr;
+  s.inputIsSolver = nullptr;
 }
 
 void KZ_ProcedureEngine::CopyFrom(const KZ_ProcedureEngine& other) {
@@ -474,6 +490,12 @@ void KZ_ProcedureEngine::CopyFrom(const KZ_ProcedureEngine& other) {
   state_.savedOutputs = state_.packedInputs = nullptr;
   state_.rowIndex = state_.colIndex = nullptr;
   state_.jacobianStale = true;
+  // The copy keeps which inputs are solver variables, or none of its variables.
+  state_.inputIsSolver = other.state_.inputIsSolver ? Obtain<bool>(state_.inputRoom) : nullptr;
+  if (state_.inputIsSolver)
+    std::copy_n(other.state_.inputIsSolver, state_.inputRoom, state_.inputIsSolver);
+  else
+    state_.inputRoom = state_.variableRoom = 0;
   const int arguments = shape_.inputs + shape_.outputs;
   std::copy_n(other.dimSizes_, shape_.dimSizes + 1, dimSizes_);
   std::copy_n(other.offsets_, arguments, offsets_);

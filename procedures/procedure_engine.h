@@ -6,6 +6,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "frame/api.h"
 #include "kz_procedure.h"
@@ -39,6 +40,10 @@ struct KZ_ProcedureState {
   int32_t inputDimCount = 0;
   int32_t argIndex = -1;
   int32_t bufferWords = 0;
+  // The element variables the host made room for in m_variables once the
+  // sizing pass had counted them (none when it had no memory): the input
+  // variables, and all of them.
+  int32_t inputRoom = 0, variableRoom = 0;
   bool sizingPass = true;
   bool jacobianStale = true;
   // The last counting or expression request could not be served: the
@@ -63,6 +68,10 @@ struct KZ_ProcedureState {
   double* packedInputs = nullptr;
   int32_t* rowIndex = nullptr;
   int32_t* colIndex = nullptr;
+  // Whether each input element variable was a solver variable when the
+  // filling pass registered it, obtained when the sizing pass ends: rows
+  // keep the length the pattern was given, whatever a variable answers later.
+  bool* inputIsSolver = nullptr;
 };
 
 // An input's type code and number of dimensions as its declaration's tables
@@ -104,6 +113,14 @@ struct KZ_ProcedureStorage {
 class TAVRELO_API KZ_ProcedureEngine {
  public:
   using CallType = KZ_ProcedureType::CallType;
+  // What a request returns, negative as the host's failures are, when the
+  // object has no argument buffer (a counting object, or one the host had no
+  // memory for) or its work storage cannot be obtained.
+  static constexpr int kNotReady = -106;
+  static constexpr int kOutOfMemory = -107;
+  // A C-convention text array starts with one pointer slot per element, as
+  // wide as a pointer: 4 bytes in the 32-bit DLL.
+  static constexpr int kPointerSlotBytes = sizeof(void*);
 
   KZ_ProcedureEngine(KZ_ProcedureType& call, const KZ_ProcedureShape& shape, const KZ_ProcedureStorage& storage)
       : call_(call),
@@ -162,6 +179,12 @@ class TAVRELO_API KZ_ProcedureEngine {
 
   int LanguageBaseIndex() const {
     return shape_.fortran ? KZ_ProcedureType_F::LanguageBaseIndex() : KZ_ProcedureType_C::LanguageBaseIndex();
+  }
+  // Whether input element variable `index` was a solver variable when it was
+  // registered, and whether `count` of them from `first` all were.
+  bool SolverInput(long index) const { return index >= 0 && index < state_.inputRoom && state_.inputIsSolver[index]; }
+  bool AllSolverInputs(long first, long count) const {
+    return !std::memchr(state_.inputIsSolver + first, false, count);
   }
   int Dimensions(int argument) const { return shape_.dimensions(argument); }
   int Type(int argument) const { return shape_.type(argument); }

@@ -46,7 +46,7 @@ int KZ_ProcedureEngine::Residuals(double* values, int& index) {
   if (result >= 0) {
     const double* results = c.m_buffer + InputWords();
     // The output element variables follow the input element variables.
-    const long withVariable = std::clamp<long>(long(c.VariableCapacity()) - c.m_inputVarCount, 0, outputs);
+    const long withVariable = std::clamp<long>(long(state_.variableRoom) - c.m_inputVarCount, 0, outputs);
     KZ_VarParam* const* variables = c.m_variables + c.m_inputVarCount;
     double* row = values + index;
     for (long j = 0; j < outputs; ++j) {
@@ -64,7 +64,7 @@ int KZ_ProcedureEngine::Jacobian(double* values, int& index) {
   if (result < 0 || shape_.returnsDerivatives || !state_.jacobianStale) {
     CopyRows(values, index);
     // Without a matrix the rows hold no derivative.
-    return result < 0 || call_.m_derivativeMatrix ? result : KZ_ProcedureType::kOutOfMemory;
+    return result < 0 || call_.m_derivativeMatrix ? result : kOutOfMemory;
   }
   return FiniteDifferences(values, index, result);
 }
@@ -93,8 +93,7 @@ void KZ_ProcedureEngine::ForEachInputElement(Each each) const {
 void KZ_ProcedureEngine::CopyRows(double* values, int& index) const {
   const double* matrix = call_.m_derivativeMatrix;
   const long columns = call_.m_inputElementCount;
-  const bool* solver = call_.m_inputIsSolver;
-  const long variables = call_.InputVarCapacity();
+  const long variables = state_.inputRoom;
   const int rows = call_.m_outputCount;
   const long width = 1 + call_.m_solverInputCount;
   double* out = values + index;
@@ -110,7 +109,7 @@ void KZ_ProcedureEngine::CopyRows(double* values, int& index) const {
     // Elements with a variable, and those of them with a stored entry.
     const long own = std::clamp(variables - variable, 0L, n);
     const long stored = matrix ? std::clamp(columns - column, 0L, own) : 0;
-    if (stored == own && !std::memchr(solver + variable, false, own)) {
+    if (stored == own && AllSolverInputs(variable, own)) {
       // Every element is a solver variable with its entry: one block a row.
       for (int j = 0; j < rows; ++j)
         std::memcpy(out + j * width + entry, matrix + j * columns + column, sizeof(double) * own);
@@ -120,7 +119,7 @@ void KZ_ProcedureEngine::CopyRows(double* values, int& index) const {
       for (int j = 0; j < rows; ++j) {
         place = entry;
         for (long e = 0; e < own; ++e)
-          if (solver[variable + e]) out[j * width + place++] = e < stored ? matrix[j * columns + column + e] : 0.0;
+          if (SolverInput(variable + e)) out[j * width + place++] = e < stored ? matrix[j * columns + column + e] : 0.0;
       }
       entry = place;
     }
@@ -147,7 +146,7 @@ int KZ_ProcedureEngine::FiniteDifferences(double* values, int& index, int result
   }
   if (!ObtainWorkArray()) {
     CopyRows(values, index);
-    return KZ_ProcedureType::kOutOfMemory;
+    return kOutOfMemory;
   }
   std::memcpy(s.savedOutputs, results, sizeof(double) * outputs);
 
@@ -159,7 +158,7 @@ int KZ_ProcedureEngine::FiniteDifferences(double* values, int& index, int result
   bool complete = true;
   int column = 0;  // the column among the solver inputs
   ForEachInputElement([&](int, int variable, int argument, long element) {
-    if (!c.InputIsSolverVariable(variable) || column >= solverInputs) return;
+    if (!SolverInput(variable) || column >= solverInputs) return;
     KZ_VarParam& v = *c.m_variables[variable];
     auto entry = [&](int row) -> double& { return values[index + row * stride + 1 + column]; };
     KZ_IncrementalUpdate* controller = KZ_ProcedureType::UpdateController();
@@ -207,11 +206,11 @@ int KZ_ProcedureEngine::FiniteDifferences(double* values, int& index, int result
 bool KZ_ProcedureEngine::InputsAliased() {
   KZ_ProcedureType& c = call_;
   if (state_.aliased < 0) {
-    const long inputs = std::min<long>(c.m_inputVarCount, c.InputVarCapacity());
-    const long all = std::min<long>(long(c.m_inputVarCount) + c.m_outputElementCount, c.VariableCapacity());
+    const long inputs = std::min<long>(c.m_inputVarCount, state_.inputRoom);
+    const long all = std::min<long>(long(c.m_inputVarCount) + c.m_outputElementCount, state_.variableRoom);
     bool aliased = false;
     for (long i = 0; i < inputs && !aliased; ++i)
-      if (c.InputIsSolverVariable(i))
+      if (SolverInput(i))
         for (long j = 0; j < all && !aliased; ++j) aliased = j != i && c.m_variables[j] == c.m_variables[i];
     state_.aliased = aliased;
   }
@@ -225,12 +224,12 @@ int KZ_ProcedureEngine::PerturbedCall(KZ_VarParam& v, int argument, long element
   KZ_ProcedureType& c = call_;
   CallType type = KZ_ProcedureType::CallResiduals;
   Prepare(type);
-  if (shape_.version == 4 && !BuildIndexArrays()) return KZ_ProcedureType::kOutOfMemory;
+  if (shape_.version == 4 && !BuildIndexArrays()) return kOutOfMemory;
   if (path.synced) {
     if (path.carried) c.m_inputsChanged = true;
     PackElement(v, argument, element);
     // Where packing the inputs leaves it, for the outputs that follow.
-    c.m_packCursor = c.m_variables + std::min(c.m_inputVarCount, c.InputVarCapacity());
+    c.m_packCursor = c.m_variables + std::min(c.m_inputVarCount, state_.inputRoom);
     if (Type(argument) == 4 && NotANumber(v.Real())) path.lossy = true;
   } else {
     PackInputVars();
@@ -290,7 +289,7 @@ void KZ_ProcedureEngine::StoreRows(const double* rows, int stride) {
   const int outputs = call_.m_outputCount;
   int c = 0;
   ForEachInputElement([&](int column, int variable, int, long) {
-    if (!call_.InputIsSolverVariable(variable)) return;
+    if (!SolverInput(variable)) return;
     if (column < columns)
       for (int j = 0; j < outputs; ++j) matrix[j * columns + column] = rows[j * stride + 1 + c];
     ++c;

@@ -71,7 +71,7 @@ void KZ_ProcedureEngine::ForEachMarkedInput(Each each) const {
 bool KZ_ProcedureEngine::LossyInputs() {
   KZ_ProcedureState& s = state_;
   if (!s.lossyKnown) {
-    const long inputs = call_.InputVarCapacity();
+    const long inputs = s.inputRoom;
     s.realWordsFirst = InputWords();
     ForEachMarkedInput([&](int a, long n, long first) {
       if (Type(a) == 4 && n > 0) {
@@ -79,7 +79,7 @@ bool KZ_ProcedureEngine::LossyInputs() {
         s.realWordsEnd = std::max<int32_t>(s.realWordsEnd, GetOffset(a) + n);
       }
       if (Type(a) == kTextArgument)
-        for (long e = first; e < first + n && e < inputs; ++e) s.textsWrittenBack |= call_.m_inputIsSolver[e];
+        for (long e = first; e < first + n && e < inputs; ++e) s.textsWrittenBack |= SolverInput(e);
     });
     s.lossyKnown = true;
   }
@@ -89,8 +89,7 @@ bool KZ_ProcedureEngine::LossyInputs() {
 
 bool KZ_ProcedureEngine::WriteBack(const double* packed) {
   KZ_ProcedureType& c = call_;
-  const bool* solver = c.m_inputIsSolver;
-  const long inputs = c.InputVarCapacity();
+  const long inputs = state_.inputRoom;
   KZ_Value value(0.0, kValueTag);
   bool wrote = false;
   auto set = [&](KZ_VarParam& v, double x) {
@@ -109,24 +108,23 @@ bool KZ_ProcedureEngine::WriteBack(const double* packed) {
         for (long e = 0; e < count; ++e) {
           double held;
           std::memcpy(&held, at + 8 * e, sizeof held);
-          if (!solver[first + e] || !variables[e] || (was && AsPacked(at + 8 * e, was + 8 * e, 8) && !IsNaN(held)))
-            continue;
+          if (!SolverInput(first + e) || (was && AsPacked(at + 8 * e, was + 8 * e, 8) && !IsNaN(held))) continue;
           if (!(variables[e]->Real() == held)) set(*variables[e], held);
         }
         break;
       case 2:
       case 3:
         for (long e = 0; e < count; ++e) {
-          if (!solver[first + e] || !variables[e] || (was && AsPacked(at + 4 * e, was + 4 * e, 4))) continue;
+          if (!SolverInput(first + e) || (was && AsPacked(at + 4 * e, was + 4 * e, 4))) continue;
           int32_t held;
           std::memcpy(&held, at + 4 * e, sizeof held);
           if (variables[e]->Integer() != held) set(*variables[e], double(held));
         }
         break;
       case kTextArgument: {
-        if (!shape_.fortran && Dimensions(a) > 0) at += 8 * ((KZ_ProcedureType::kPointerSlotBytes * n + 7) / 8);
+        if (!shape_.fortran && Dimensions(a) > 0) at += 8 * ((kPointerSlotBytes * n + 7) / 8);
         for (long e = 0; e < count; ++e) {
-          if (!solver[first + e] || !variables[e]) continue;
+          if (!SolverInput(first + e)) continue;
           char text[kWidth + 1];
           CopyField(text, at + kWidth * e);
           if (!text[0] || std::strcmp(variables[e]->String(), text) == 0) continue;

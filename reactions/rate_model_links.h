@@ -6,9 +6,10 @@
 // written left − right.
 //
 // A rate model holds its sub-models directly or in replaceable members; a
-// sub-model that is missing (an empty slot, an element not made yet), or a
-// reaction model that lacks an element for PHASE, leaves out the links that
-// would read it, noted in a SkippedData that the counting pass reports.
+// sub-model that is missing (a slot filled with another kind, an element not
+// made yet), or a reaction model that lacks an element for PHASE, leaves out
+// the links that would read it, noted in a SkippedData that the counting
+// pass reports.
 #pragma once
 #include "frame/value_helpers.h"
 #include "frame/virtual.h"
@@ -21,14 +22,14 @@
 #include "types/skipped_data.h"
 
 // The sub-model in a member: the member itself, or the model that fills a
-// replaceable member, null while the slot is empty or holds another kind.
+// replaceable member, null while the slot holds another kind.
 template <class T>
 T* Filled(T& member) {
   return &member;
 }
 template <class T>
 T* Filled(KZ_Virtual<T>& slot) {
-  return slot.IsFilled() ? dynamic_cast<T*>(slot.VirtualLink()) : nullptr;
+  return dynamic_cast<T*>(slot.VirtualLink());
 }
 
 // Element i of a sub-model array, held directly or in a replaceable member;
@@ -40,13 +41,13 @@ E* ElementAt(KZ_ARRAY_I<E>& array, int i) {
 }
 template <class E>
 E* ElementAt(KZ_Virtual<KZ_ARRAY_I<E>>& slot, int i) {
-  auto* array = slot.IsFilled() ? dynamic_cast<KZ_BASE_I*>(slot.VirtualLink()) : nullptr;
+  auto* array = dynamic_cast<KZ_BASE_I*>(slot.VirtualLink());
   return array ? dynamic_cast<E*>(array->Find(i)) : nullptr;
 }
 // Binds the array that fills a replaceable member to its index set.
 template <class E>
 void BindFilled(KZ_Virtual<KZ_ARRAY_I<E>>& slot, KZ_Set& set) {
-  if (auto* array = slot.IsFilled() ? dynamic_cast<KZ_BASE_I*>(slot.VirtualLink()) : nullptr) array->SetDim(set);
+  if (auto* array = dynamic_cast<KZ_BASE_I*>(slot.VirtualLink())) array->SetDim(set);
 }
 
 // The one configuration model, element 1 of IRXNCFGMODEL, addressed by the

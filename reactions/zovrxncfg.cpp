@@ -99,10 +99,10 @@ void KZ_ZOVRXNCFG::RelevantComponents(Assigner& a, DataCheck& check) {
         check.Note("reaction %s is \"GLHHW\" but its class %d is not", r, c);
         continue;
       }
-      // An empty GLHHW array is not created yet; a subclass missing from a
-      // filled one is not given.
+      // The subclasses are made once the class union has counted them; a
+      // subclass missing from them is not given.
       const int s = a.Val(reaction->ISUBCLS);
-      if (classUnion->GLHHW.ElementCount() > 0 && !Element(classUnion->GLHHW, s))
+      if (ValueSetSize(a.Val(classUnion->KZ_GLHHW_SET1)) > 0 && !Element(classUnion->GLHHW, s))
         check.Note("class %d has no subclass %d, which reaction %s names", c, s, r);
       components += UnionFn74438216(i, c);
       a.Set(6, reaction->RXNCOMPS, KZ_SetValue(components));

@@ -45,9 +45,10 @@ bool KZ_ZOVRXNPARAMUNION::NeedsEquilibriumConstant(Assigner& a) {
          TextIs(a.Val(RXNCLASS), "Equil");
 }
 
-// A union outside a configuration has no property option: it is not "Simple".
+// PROPOPTION is the configuration's option; a union that stands alone reads
+// what the host links it to.
 bool KZ_ZOVRXNPARAMUNION::UsesCorrelation(Assigner& a) {
-  return TextIs(a.Val(KEQMETHOD), "Correlation") || (PROPOPTION.IsLinked() && TextIs(a.Val(*PROPOPTION), "Simple"));
+  return TextIs(a.Val(KEQMETHOD), "Correlation") || TextIs(a.Val(*PROPOPTION), "Simple");
 }
 
 void KZ_ZOVRXNPARAMUNION::IndexSets(Assigner& a) {

@@ -5,8 +5,9 @@ Every #include "..." in the folders below is resolved as the build resolves
 it: beside the including file first, then along the include directories. A
 folder may include files of the folders up to its ceiling in LAYERS, and only
 those; an include of any other folder points up or sideways and is printed
-as file:line. Since every ceiling stands before its own folder, no cycle can
-form. Exits with 1 when an include breaks the order or names no file.
+as file:line. A file belongs to the deepest folder of LAYERS that holds it.
+Since every ceiling stands before its own folder, no cycle can form. Exits
+with 1 when an include breaks the order or names no file.
 """
 import os
 import re
@@ -15,8 +16,9 @@ import sys
 # The folders bottom first, each with its ceiling: it may include that folder
 # and every folder listed before it (README.md maps the folders).
 LAYERS = [
-    ("host", None),
-    ("frame", "host"),
+    ("host/include", None),
+    ("host", "host/include"),
+    ("frame", "host/include"),
     ("types", "frame"),
     ("procedures", "types"),
     ("properties", "procedures"),
@@ -31,10 +33,20 @@ LAYERS = [
     ("tests", "tools"),
 ]
 # Where the build looks for a name not found beside the including file.
-INCLUDE_DIRS = ["", "host/include", "host/sibling", "host/portable", "host/routines", "tests",
+INCLUDE_DIRS = ["", "host/include", "host/standin", "host/portable", "host/routines", "tests",
                 "tools/dll_check", "frame/resources"]
 SOURCES = re.compile(r"\.(h|cpp|def|rc|h\.in)$")
 INCLUDE = re.compile(r'\s*#\s*include\s*"([^"]+)"')
+
+
+def layer_of(relative):
+    """The deepest folder of LAYERS that holds the file, or None."""
+    parts = relative.split(os.sep)
+    for depth in range(len(parts) - 1, 0, -1):
+        folder = "/".join(parts[:depth])
+        if any(folder == f for f, _ in LAYERS):
+            return folder
+    return None
 
 
 def main():
@@ -56,6 +68,8 @@ def main():
                     continue
                 path = os.path.join(directory, name)
                 shown = os.path.relpath(path, root)
+                if layer_of(shown) != folder:
+                    continue  # a deeper layer's file
                 with open(path, encoding="utf-8", errors="replace") as lines:
                     for number, line in enumerate(lines, 1):
                         match = INCLUDE.match(line)
@@ -72,10 +86,10 @@ def main():
                             faults.append(f"{shown}:{number}: {included} names no file")
                             continue
                         target = os.path.relpath(os.path.realpath(target), root)
-                        to = target.split(os.sep)[0]
+                        to = layer_of(target)
                         if to == folder:
                             continue
-                        if to not in rank:
+                        if to is None:
                             faults.append(f"{shown}:{number}: {target} is in no layer")
                         elif rank[to] > ceiling[folder]:
                             uses = ", ".join(f + "/" for f in allowed(folder)) or "nothing"

@@ -80,10 +80,10 @@ void KZ_MATERIALSTREAM::SolidSubstreams(Assigner& a) {
   }
 
   if (a.Val(NCSOLID) != empty) {
-    a.Set(214, IN_F.NCSOLIDS, ValueToText(NCSOLIDS.Value()));
+    a.Set(214, IN_F.NCSOLIDS, NCSOLIDS.String());
     a.Set(215, IN_F.NCSOLID, a.Val(NCSOLID));
     a.Set(216, IN_F.PSDNC, a.Val(PSDNC));
-    a.Set(217, OUT_P.NCSOLIDS, ValueToText(NCSOLIDS.Value()));
+    a.Set(217, OUT_P.NCSOLIDS, NCSOLIDS.String());
     a.Set(218, OUT_P.NCSOLID, a.Val(NCSOLID));
     a.Set(219, OUT_P.PSDNC, a.Val(PSDNC));
     if (LogicalNot(a.Val(IN_F.CONNECTED()))) {
@@ -99,10 +99,10 @@ void KZ_MATERIALSTREAM::SolidSubstreams(Assigner& a) {
   }
 
   if (a.Val(CISOLID) != empty) {
-    a.Set(228, IN_F.CISOLIDS, ValueToText(CISOLIDS.Value()));
+    a.Set(228, IN_F.CISOLIDS, CISOLIDS.String());
     a.Set(229, IN_F.CISOLID, a.Val(CISOLID));
     a.Set(230, IN_F.PSDCI, a.Val(PSDCI));
-    a.Set(231, OUT_P.CISOLIDS, ValueToText(CISOLIDS.Value()));
+    a.Set(231, OUT_P.CISOLIDS, CISOLIDS.String());
     a.Set(232, OUT_P.CISOLID, a.Val(CISOLID));
     a.Set(233, OUT_P.PSDCI, a.Val(PSDCI));
     if (LogicalNot(a.Val(IN_F.CONNECTED()))) {

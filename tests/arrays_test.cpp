@@ -142,9 +142,10 @@ TEST_F(Arrays, WithoutMemoryNoElementIsBuilt) {
   host_test::FailNextAllocations(1);
   ports.SetDim(names);  // A fails, B is built
   EXPECT_EQ(ports.ElementCount(), 1);
-  EXPECT_EQ(ports.Find("A"), nullptr);
-  EXPECT_NE(ports.Find("B"), nullptr);
   EXPECT_EQ(host::DiagnosticCount(), diagnostics + 1);
+  EXPECT_NE(ports.Find("B"), nullptr);
+  EXPECT_NE(ports.Find("A"), nullptr) << "made when it is looked up";
+  EXPECT_EQ(ports.ElementCount(), 2);
 }
 
 TEST_F(Arrays, ElementsGoWithTheirArray) {

@@ -86,15 +86,19 @@ TEST(ConfigurationModelOf, ReadsTheElementThatIcfgNamesAndElementOneForNone) {
   }
 }
 
-// Standing alone, the reader's array is the host's, of another shape and
-// kind: the element is not there to read, and that is reported, once.
-TEST(ConfigurationModelOf, AStandaloneReaderFindsNoModelAndSaysSo) {
+// Standing alone, the reader's array is the holder PARENT's, of the
+// reference's shape and kind, and makes the element that is read: an empty
+// text, and nothing to report.
+TEST(ConfigurationModelOf, AStandaloneReaderReadsTheHoldersElement) {
   Session s;
   auto* reader = AddInstance<KZ_TESTCFGREADER>(s.sheet);
   const int before = host::DiagnosticCount();
   ASSERT_TRUE(s.sheet.SetUp(reader));
-  EXPECT_EQ(host::DiagnosticCount() - before, 1);
+  EXPECT_EQ(host::DiagnosticCount() - before, 0);
   EXPECT_STREQ(reader->READ.v(), "");
+  KZ_Containable* element = HostLinks::Parent()->FindPath("IRXNCFGMODEL(1)");
+  ASSERT_NE(element, nullptr);
+  EXPECT_NE(dynamic_cast<KZ_STRINGPARAMETER*>(element), nullptr);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TYPED_TEST(Multiports, ConnectionsAreCreatedFoundAndCountedByName) {
   EXPECT_EQ(typeid(*first), typeid(KZ_WORKPORT));
   EXPECT_NE(first->FindProperty("W"), nullptr);
   EXPECT_EQ(multiport.FindConnectionPort("in1"), first);
-  EXPECT_TRUE(multiport.ConnectionNames().v() >= "IN1");
+  EXPECT_TRUE(multiport.m_connectionNames.v() >= "IN1");
   EXPECT_EQ(multiport.PortCount(false), multiport.CONNECTION.PortCount(false) + 1);
   EXPECT_EQ(multiport.PortCount(false), 2);
 
@@ -85,7 +85,7 @@ TYPED_TEST(Multiports, AnExportedMultiportMarksItsArrayBeforeTheNameIsAdded) {
   EXPECT_EQ(log[0].kind, JournalEntry::kHostPortType);
   EXPECT_EQ(log[0].object, &multiport.CONNECTION);
   EXPECT_EQ(log[1].kind, JournalEntry::kAssign);
-  EXPECT_EQ(log[1].object, &multiport.ConnectionNames());
+  EXPECT_EQ(log[1].object, &multiport.m_connectionNames);
   EXPECT_TRUE(log[1].value >= "FEED");
   EXPECT_EQ(log[2].kind, JournalEntry::kRegister);  // the new port's members
 }
@@ -99,13 +99,16 @@ TYPED_TEST(Multiports, AMultiportNotExportedUnmarksItsArray) {
   EXPECT_TRUE(Journal::Of(JournalEntry::kHostPortType).empty());
 }
 
+// Without memory no connection is returned; the host makes it when it is
+// next looked up.
 TYPED_TEST(Multiports, WithoutMemoryNoConnectionIsReturned) {
   long live = host_test::LiveBlocks();
   {
     TypeParam multiport;
-    host_test::FailNextAllocations(1);
+    host_test::FailNextAllocations(100);
     EXPECT_EQ(multiport.CreateConnectionPort("LOST", 0), nullptr);
-    EXPECT_EQ(multiport.FindConnectionPort("LOST"), nullptr);
+    host_test::FailNextAllocations(0);
+    EXPECT_NE(multiport.FindConnectionPort("LOST"), nullptr);
     ASSERT_NE(multiport.CreateConnectionPort("KEPT", 0), nullptr);
     EXPECT_GT(host_test::LiveBlocks(), live);
   }

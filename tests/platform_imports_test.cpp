@@ -52,6 +52,34 @@ TEST(PlatformImports, TheLibraryTakesFromTheHostAndTheSiblingOnlyWhatTheyOffer) 
   EXPECT_EQ(FailedImports(CheckPlatformImports(PlatformPiece::kSibling, sibling)), std::vector<std::string>{});
 }
 
+// What the library defines of the host's and the sibling's classes, its
+// copies of what their headers give in line and the tables of classes that
+// have no operation out of line, is within their interfaces too: a member
+// of the stand-in's own that the library used would be compiled into it
+// without showing among what it takes.
+TEST(PlatformImports, TheLibraryDefinesOfTheHostsAndTheSiblingsClassesOnlyWhatTheyOffer) {
+  const std::vector<std::string> defined = ExportedSymbols(TAVRELO_LIBRARY_PATH).value_or(std::vector<std::string>{});
+  const auto exportsOf = [](const void* address) {
+    return ExportedSymbols(ModuleOf(address)).value_or(std::vector<std::string>{});
+  };
+  const std::vector<std::string> host = exportsOf(reinterpret_cast<const void*>(&MyAllocate));
+  const std::vector<std::string> sibling = exportsOf(reinterpret_cast<const void*>(&KZ_GENERICMODEL::KZ_ContainerId));
+  ASSERT_GT(host.size(), 100u);
+  ASSERT_GT(sibling.size(), 10u);
+  for (PlatformPiece piece : {PlatformPiece::kHost, PlatformPiece::kSibling})
+    EXPECT_EQ(FailedImports(CheckPlatformMembersDefined(piece, defined, host, sibling)), std::vector<std::string>{});
+
+  // A member of the stand-in's own is refused, one the interface gives in
+  // line passes, and the library's own classes are not the host's.
+  const std::vector<std::string> hostClasses = {"_ZN15KZ_VarParamProp10AssignUserERK7YWValue", "_ZTV7KZ_Type"};
+  const std::vector<std::string> refused = FailedImports(CheckPlatformMembersDefined(
+      PlatformPiece::kHost,
+      {"_ZNK15KZ_VarParamProp11IsUserGivenEv", "_ZN7KZ_Type7SetDimsEv", "_ZN14KZ_TEMPERATUREC1Eb"}, hostClasses, {}));
+  EXPECT_EQ(refused,
+            (std::vector<std::string>{"defines KZ_VarParamProp::IsUserGiven()const of vlnexp, which does not offer it",
+                                      "every name the library defines of vlnexp's classes (2) is offered"}));
+}
+
 // A name taken from a piece that does not give it is refused by name: a
 // helper of the stand-in, an operation of a class the piece gives that its
 // interface does not, the table of a class it does not give, the sibling's

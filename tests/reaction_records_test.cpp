@@ -433,13 +433,13 @@ TEST_F(ReactionRecordTest, CorrelationCoefficientsFollowTheConfigurationsPropert
     EXPECT_EQ(u->KEQCOEF.ElementCount(), coefficients) << option;
     EXPECT_EQ(u->LHHW.ElementCount(), 1);
   }
-  // A union alone, its references linked to nothing, reads no property option.
+  // A union alone reads the property option of the holder PARENT, an empty
+  // text: not "Simple".
   Flowsheet sheet;
   auto* alone = dynamic_cast<KZ_ZOVRXNPARAMUNION*>(sheet.Add("U", CreateByFactory("ZOVRXNPARAMUNION")));
   ASSERT_NE(alone, nullptr);
   for (const auto& [path, value] : reaction) ASSERT_TRUE(sheet.SetValue(alone, path, value));
-  alone->SetDims();
-  alone->ExecuteAssignments(0, 0);
+  ASSERT_TRUE(sheet.SetUp(alone));
   EXPECT_EQ(alone->DTEQ.ElementCount(), 1);
   EXPECT_EQ(alone->KEQCOEF.ElementCount(), 0);
 }

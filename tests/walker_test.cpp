@@ -248,7 +248,8 @@ TEST(ProcedureStatement, AnAllocationThatFailsInTheExpressionPassIsNeverSilent) 
     EXPECT_EQ(reported.find("vlnexp: : "), std::string::npos) << reported;
     failedPasses += result < 0;
   }
-  EXPECT_EQ(failedPasses, 2) << "the declaration and the equation object";
+  EXPECT_EQ(failedPasses, 3) << "the declaration, where it keeps which inputs are solver variables, and the equation "
+                                "object";
 }
 
 // A type whose base's expression pass fails passes the failure on before it
@@ -288,7 +289,8 @@ TEST(ProcedureStatement, AFailedBasePassIsPassedOnBeforeTheTypeAddsAnything) {
     EXPECT_EQ(own(), 0) << "allocation " << k;
     EXPECT_EQ(caller->m_localNonZeroCount, 0) << "allocation " << k;
   }
-  EXPECT_EQ(failedPasses, 2) << "the base's declaration and its equation object";
+  EXPECT_EQ(failedPasses, 3) << "the base's declaration, where it keeps which inputs are solver variables, and its "
+                                "equation object";
 }
 
 }  // namespace

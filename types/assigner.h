@@ -46,34 +46,30 @@ class Assigner {
   }
 
   // A set the type derives from `source`, the component list or one of its
-  // options (`from` names it). The user's value, which the host keeps over
-  // the assignment, may name nothing outside `source`; what does is reported
-  // as a user value refused.
+  // options (`from` names it). A value that the host keeps over the
+  // assignment (the user's) may name nothing outside `source`; what does is
+  // refused.
   template <class V>
   void SetFrom(int ordinal, KZ_Set& target, const V& source, const char* from = "the component list") {
     Set(ordinal, target, source);
-    if (!target.IsUserGiven()) return;
-    const std::string outside = Outside(target.v(), source);
-    if (!outside.empty())
-      Refuse(target, "%s names %s, which %s does not hold", MemberPath(target).text, outside.c_str(), from);
+    Within(target, source, from);
   }
-  // A set the user gives that names elements of `source` (`from` names
-  // it): names outside it are refused, as for a set derived from it.
+  // A set that names elements of `source` (`from` names it): names outside
+  // it are refused, as for a set derived from it.
   template <class V>
   void Within(KZ_Set& given, const V& source, const char* from = "the component list") {
-    if (!given.IsUserGiven()) return;
     const std::string outside = Outside(given.v(), source);
     if (!outside.empty())
       Refuse(given, "%s names %s, which %s does not hold", MemberPath(given, &self_).text, outside.c_str(), from);
   }
   // A set the type derives from its input (`from` names what: counts,
-  // options, records): a value the user gives it, which the host keeps over
-  // the assignment, is refused.
+  // options, records): a value that the host keeps over the assignment (the
+  // user's) is refused.
   template <class V>
   void Derive(int ordinal, KZ_Set& target, const V& value, const char* from) {
     Set(ordinal, target, value);
-    if (target.IsUserGiven())
-      Refuse(target, "%s is derived from %s: it takes no value of its own", target.Name(), from);
+    if (target.v() != value)
+      Refuse(target, "%s is derived from %s: it takes no value of its own", MemberPath(target).text, from);
   }
   // The names of the set `given` that `within` lacks, as "X, Y"; empty when
   // there are none.
@@ -97,7 +93,7 @@ class Assigner {
   void Report(const char* format, ...) __attribute__((format(printf, 2, 3))) {
     va_list args;
     va_start(args, format);
-    ReportAbout(self_, format, args);
+    ReportAbout(self_, nullptr, format, args);
     va_end(args);
   }
   // Reports, naming the instance, input that the statements cannot use and
@@ -106,19 +102,16 @@ class Assigner {
   void RefuseInput(const char* format, ...) __attribute__((format(printf, 2, 3))) {
     va_list args;
     va_start(args, format);
-    RefuseAbout(self_, format, args);
+    RefuseAbout(self_, nullptr, format, args);
     va_end(args);
   }
   // Reports, naming the instance, a value of `member` that the statements
   // cannot use; when the user gave it, the host counts it as a user value
-  // refused.
+  // refused, and notes it otherwise.
   void Refuse(const KZ_VarParamProp& member, const char* format, ...) __attribute__((format(printf, 3, 4))) {
     va_list args;
     va_start(args, format);
-    if (member.IsUserGiven())
-      RefuseAbout(self_, format, args);
-    else
-      ReportAbout(self_, format, args);
+    RefuseAbout(self_, &member, format, args);
     va_end(args);
   }
 

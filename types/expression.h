@@ -232,7 +232,7 @@ void EachElement(const YWValue& set, Body&& body) {
   for (int k = 0; k < size; ++k) {
     if constexpr (std::is_same_v<Element, int>) {
       body(set.Integer(k));
-    } else if (set.HasTextElements()) {
+    } else if (set.ValueType() == YWValue::kTextSet) {
       body(set.String(k));
     } else {
       char name[16];

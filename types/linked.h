@@ -3,9 +3,9 @@
 // The host links an external reference to any object of the referenced
 // kind: the holding model's member, of the library's own type, or for a
 // standalone instance an object of the host class at the root of that kind
-// (a real variable, a string parameter, an array of real variables). A type
-// therefore reads a linked object as that root class, which both kinds of
-// object are:
+// (a real variable, a string parameter, an array of the member's shape whose
+// elements are of such a class). A type therefore reads a linked object as
+// that root class, which both kinds of object are:
 //   KZ_External<KZ_TEMPERATURE>                 a KZ_REALVARIABLE&
 //   KZ_External<KZ_EFFICTYPE>                   a KZ_STRINGPARAMETER&
 //   KZ_External<KZ_ARRAY_S<KZ_MOLEFRACTION>>    a view of the linked KZ_BASE_S
@@ -41,22 +41,19 @@ KZ_LINKED_ROOT(KZ_LOGICALPARAMETER)
 KZ_LINKED_ROOT(KZ_STRINGSET)
 #undef KZ_LINKED_ROOT
 
-// A linked array: its host base, whose shape it has (call_arguments.h), and
-// its elements, each read as its root class. The host's stand-in links a
-// standalone instance's array reference to an array of its own that answers
-// any index; when that array has another shape than the member's, its
-// element is looked up by the index texts (frame/host_services.h). A missing
-// element, or one of another class than the member reads, stops the process,
-// naming it.
+// A linked array: its base, whose shape it has (call_arguments.h), and its
+// elements, each read as its root class and reached through the base's
+// Find. A missing element, or one of another class than the member reads,
+// stops the process, naming it.
 template <class B, class E>
 class LinkedArray {
  public:
   using Host = B;
   using Element = E;
-  explicit LinkedArray(KZ_Matrix& array) : array_(array), shaped_(dynamic_cast<Host*>(&array)) {}
+  explicit LinkedArray(Host& array) : array_(array) {}
   template <class... Index>
   Element& operator()(Index... index) const {
-    KZ_Type& found = ElementOrStop(Look(index...), array_, index...);
+    KZ_Type& found = ElementOrStop(array_.Find(index...), array_);
     auto* element = dynamic_cast<Element*>(&found);
     if (!element) StopAbout(found, "the element is of another kind than this array holds");
     return *element;
@@ -65,17 +62,11 @@ class LinkedArray {
   // another kind.
   template <class... Index>
   Element* Find(Index... index) const {
-    return dynamic_cast<Element*>(Look(index...));
+    return dynamic_cast<Element*>(array_.Find(index...));
   }
 
  private:
-  template <class... Index>
-  KZ_Type* Look(Index... index) const {
-    if (shaped_) return shaped_->Find(index...);
-    return ElementByIndex(array_, index...);
-  }
-  KZ_Matrix& array_;
-  Host* shaped_;
+  Host& array_;
 };
 
 #define KZ_LINKED_ARRAY(SHAPE, PARAMETERS, ARGUMENTS)                         \
@@ -91,8 +82,8 @@ template <class T>
 decltype(auto) ReadLinked(KZ_Containable& object) {
   using Class = typename LinkedClass<T>::type;
   if constexpr (requires { typename Class::Host; }) {
-    auto* array = dynamic_cast<KZ_Matrix*>(&object);
-    if (!array) StopAbout(object, "the linked object is no array");
+    auto* array = dynamic_cast<typename Class::Host*>(&object);
+    if (!array) StopAbout(object, "the linked object is no array of the member's shape");
     return Class(*array);
   } else {
     return static_cast<Class&>(object);

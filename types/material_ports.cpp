@@ -8,7 +8,7 @@ const char* KZ_MAINPORT::KZ_ContainerId() { return "Port MAINPORT\tV7.2"; }
 
 // Every component starts with an equal share.
 void KZ_MAINPORT::Statements(Assigner& a) {
-  const KZ_SetValue& names = a.Val(ComponentList()->Components());
+  const KZ_SetValue& names = a.Val(*ComponentList());
   KZ_StringSetIter i(names);
   while (i.Next()) a.Set(1, Z(a.Val(i)), 1.0 / static_cast<double>(ValueSetSize(names)));
 }

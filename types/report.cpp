@@ -6,31 +6,31 @@
 #include "kz_object.h"
 
 namespace {
-void Tell(HostMessage kind, const KZ_Type& instance, const char* format, va_list args) {
+void Tell(HostMessage kind, const KZ_Type& instance, const KZ_Containable* subject, const char* format, va_list args) {
   char text[256];
   std::vsnprintf(text, sizeof text, format, args);
-  TellHost(kind, &instance, "%s", text);
+  TellHost(kind, &instance, subject, "%s", text);
 }
 }  // namespace
 
-void ReportAbout(const KZ_Type& instance, const char* format, va_list args) {
-  Tell(HostMessage::kNote, instance, format, args);
+void ReportAbout(const KZ_Type& instance, const KZ_Containable* subject, const char* format, va_list args) {
+  Tell(HostMessage::kNote, instance, subject, format, args);
 }
 
-void RefuseAbout(const KZ_Type& instance, const char* format, va_list args) {
-  Tell(HostMessage::kRefusedValue, instance, format, args);
+void RefuseAbout(const KZ_Type& instance, const KZ_Containable* subject, const char* format, va_list args) {
+  Tell(HostMessage::kRefusedValue, instance, subject, format, args);
 }
 
 void ReportFormatted(const KZ_Type& instance, const char* format, ...) {
   va_list args;
   va_start(args, format);
-  ReportAbout(instance, format, args);
+  ReportAbout(instance, nullptr, format, args);
   va_end(args);
 }
 
 void RefuseFormatted(const KZ_Type& instance, const char* format, ...) {
   va_list args;
   va_start(args, format);
-  RefuseAbout(instance, format, args);
+  RefuseAbout(instance, nullptr, format, args);
   va_end(args);
 }

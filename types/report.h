@@ -7,12 +7,15 @@
 #pragma once
 #include <cstdarg>
 
+class KZ_Containable;
 class KZ_Type;
 
-void ReportAbout(const KZ_Type& instance, const char* format, va_list args);
-// The same for a value the user gave that the statements cannot use: the
-// host counts it as a user value refused.
-void RefuseAbout(const KZ_Type& instance, const char* format, va_list args);
-// The two, given the format's arguments.
+// `subject` is the member whose value the report is about, or null.
+void ReportAbout(const KZ_Type& instance, const KZ_Containable* subject, const char* format, va_list args);
+// The same for a value that the statements cannot use: the host counts it as
+// a value of the user's refused when the user gave the subject its value
+// (without a subject, always), and as a note otherwise.
+void RefuseAbout(const KZ_Type& instance, const KZ_Containable* subject, const char* format, va_list args);
+// The two, given the format's arguments, about no member in particular.
 void ReportFormatted(const KZ_Type& instance, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void RefuseFormatted(const KZ_Type& instance, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -22,7 +22,7 @@
 template <class Port>
 void AssignReverseFlow(Assigner& a, Port& port) {
   a.Set(1, port.AVREV, 1.0);
-  const KZ_SetValue& names = a.Val(port.ComponentList()->Components());
+  const KZ_SetValue& names = a.Val(*port.ComponentList());
   KZ_StringSetIter c(names);
   while (c.Next()) a.Set(2, port.ZREV(a.Val(c)), 1.0 / static_cast<double>(ValueSetSize(names)));
   a.Set(3, port.F.LOWER(), -1e8);

@@ -16,5 +16,5 @@ void SkippedData::Note(const char* format, ...) {
 
 SkippedData::~SkippedData() {
   if (count_ == 0 || !report_) return;
-  TellHost(HostMessage::kNote, &owner_, "%d %s skipped, the first: %s", count_, what_, first_);
+  TellHost(HostMessage::kNote, &owner_, nullptr, "%d %s skipped, the first: %s", count_, what_, first_);
 }

@@ -12,7 +12,7 @@ void KZ_SOLIDPORT::IndexSets(Assigner& a) {
   int ordinal = 0;
   auto carriers = [&](const char* option) {
     YWValue value = ComponentList()->Options()(option).v();
-    value *= a.Val(ComponentList()->Components());
+    value *= a.Val(*ComponentList());
     return value;
   };
 #define KZ_CARRIERS(M, NAME) a.IndexSet(++ordinal, KZ_##NAME##_SET1, carriers(#NAME));
@@ -33,7 +33,7 @@ void KZ_SOLIDPORT::Statements(Assigner& a) {
   KZ_ComponentListOptionArray& options = ComponentList()->Options();
   a.Set(20, SUBSTREAMNAME.VALID(), options("SUBSTREAM-NAMES").v());
 
-  const KZ_SetValue& names = a.Val(ComponentList()->Components());
+  const KZ_SetValue& names = a.Val(*ComponentList());
   KZ_StringSetIter c(names);
   while (c.Next()) a.Set(21, ZM(a.Val(c)), 1.0 / static_cast<double>(ValueSetSize(names)));
 

@@ -82,7 +82,7 @@ class CountPass : public ReadsCurrent {
   void Report(const char* format, ...) __attribute__((format(printf, 2, 3))) {
     va_list args;
     va_start(args, format);
-    ReportAbout(model_, format, args);
+    ReportAbout(model_, nullptr, format, args);
     va_end(args);
   }
 
@@ -252,7 +252,7 @@ class ExpressionPass : public ReadsConstant {
             Args&&... args) {
     D* call = CreateDeclaration<D>(decl.mode, list);
     if (!call) {
-      TellHost(HostMessage::kNote, &model_, "no memory for the procedure call \"%s\"", name);
+      TellHost(HostMessage::kNote, &model_, nullptr, "no memory for the procedure call \"%s\"", name);
       failed_ = true;
       return;
     }

@@ -248,24 +248,16 @@ KZ_Type* KZ_Matrix::FindNear(const char* index) const {
 }
 
 KZ_Type* KZ_Matrix::FindIndex(const std::vector<std::string>& index) const {
-  if (auto at = positions_.find(Key(index)); at != positions_.end()) {
+  const std::string key = Key(index);
+  if (auto at = positions_.find(key); at != positions_.end()) {
     lastFound_ = at->second;
     elements_[at->second].lookedUp = true;
     return elements_[at->second].object;
   }
-  // An array that answers every index makes the element looked up.
-  if (answersEveryIndex_ && const_cast<KZ_Matrix*>(this)->MakeElement(index, Key(index))) {
-    elements_.back().lookedUp = true;
-    return elements_.back().object;
-  }
-  return nullptr;
-}
-
-KZ_Type* KZ_Matrix::FindOrMake(const std::vector<std::string>& index) {
-  if (KZ_Type* found = FindIndex(index)) return found;
-  const std::string key = Key(index);
-  if ((unmade_.count(key) && MakeElement(index, key)) ||
-      (answersEveryIndex_ && (MakeElement(index, key) || MakeElement(index, key)))) {
+  // An element that could not be made, and any element of an array that
+  // answers every index, is made when it is looked up.
+  auto* self = const_cast<KZ_Matrix*>(this);
+  if ((unmade_.count(key) || answersEveryIndex_) && (self->MakeElement(index, key) || self->MakeElement(index, key))) {
     elements_.back().lookedUp = true;
     return elements_.back().object;
   }
@@ -290,6 +282,15 @@ KZ_Type* KZ_Matrix::GetPort(int& index, bool) {
   }
   return nullptr;
 }
+
+KZ_BASE_I::KZ_BASE_I() = default;
+KZ_BASE_I::KZ_BASE_I(const KZ_BASE_I& other) = default;
+KZ_BASE_I& KZ_BASE_I::operator=(const KZ_BASE_I& other) = default;
+KZ_BASE_I::~KZ_BASE_I() = default;
+KZ_BASE_S::KZ_BASE_S() = default;
+KZ_BASE_S::KZ_BASE_S(const KZ_BASE_S& other) = default;
+KZ_BASE_S& KZ_BASE_S::operator=(const KZ_BASE_S& other) = default;
+KZ_BASE_S::~KZ_BASE_S() = default;
 
 void KZ_BASE_I::SetDim(KZ_Set& set) { Bind({&set}); }
 void KZ_BASE_S::SetDim(KZ_Set& set) { Bind({&set}); }

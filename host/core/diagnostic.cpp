@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "kz_user_text.h"
+#include "kz_object.h"
 #include "library_subjects.h"
 
 namespace {
@@ -99,10 +100,13 @@ ReportsOnce::~ReportsOnce() {
   LibrarySubjects().clear();
 }
 
-void NoteLibrarySubject(const KZ_Containable* instance, const char* text) {
-  if (onceDepth == 0 || !instance) return;
+void NoteLibrarySubject(const KZ_Containable* instance, const KZ_Containable* subject, const char* text) {
+  if (onceDepth == 0 || (!instance && !subject)) return;
   try {
-    LibrarySubjects().emplace(instance, std::string(text, std::strcspn(text, " ")));
+    if (subject)
+      LibrarySubjects().emplace(subject->Owner(), subject->Name());
+    else
+      LibrarySubjects().emplace(instance, std::string(text, std::strcspn(text, " ")));
   } catch (const std::bad_alloc&) {
   }
 }

@@ -1,9 +1,9 @@
 // What the stand-in offers the model library beyond the platform's
-// interface, found by name at run time (kz_diagnostic.h, kz_array.h).
+// interface, found by name at run time (kz_diagnostic.h).
 #include <cstring>
 
-#include "kz_array.h"
 #include "kz_diagnostic.h"
+#include "kz_object.h"
 #include "library_subjects.h"
 
 namespace {
@@ -56,9 +56,15 @@ void WriteName(const KZ_Containable& instance, Writer& out) {
   }
 }
 
+// Whether the user gave the member its value.
+bool GivenByUser(const KZ_Containable* member) {
+  const auto* value = dynamic_cast<const KZ_VarParamProp*>(member);
+  return value && value->IsUserGiven();
+}
+
 }  // namespace
 
-void vlnexpLibraryMessage(int kind, const KZ_Containable* about, const char* text) {
+void vlnexpLibraryMessage(int kind, const KZ_Containable* about, const KZ_Containable* subject, const char* text) {
   char name[160] = "";
   if (about) {
     Writer out{name, sizeof name};
@@ -66,7 +72,8 @@ void vlnexpLibraryMessage(int kind, const KZ_Containable* about, const char* tex
   }
   const char* separator = about ? ": " : "";
   if (!text) text = "";
-  host::NoteLibrarySubject(about, text);
+  host::NoteLibrarySubject(about, subject, text);
+  if (kind == 1 && subject && !GivenByUser(subject)) kind = 0;
   switch (kind) {
     case 1:
       host::RefuseUserValue("%s%s%s", name, separator, text);
@@ -86,11 +93,4 @@ void vlnexpMemberPath(const KZ_Containable* member, const KZ_Containable* root, 
   Writer out{text, static_cast<std::size_t>(size)};
   const std::string path = member->PathFrom(root ? root : member->Owner());
   out.Add(path.c_str(), path.size());
-}
-
-KZ_Type* vlnexpElementByIndexTexts(KZ_Matrix* array, const char* const* texts, int count) {
-  if (!array || count < 0) return nullptr;
-  std::vector<std::string> index;
-  for (int i = 0; i < count; ++i) index.emplace_back(texts[i] ? texts[i] : "");
-  return array->FindOrMake(index);
 }

@@ -6,9 +6,10 @@
 class KZ_Containable;
 
 namespace host {
-// Notes the member of `instance` that the message names first, as the
-// library's messages about a member begin: "NPTS is 0, ...".
-void NoteLibrarySubject(const KZ_Containable* instance, const char* text);
+// Notes the member a message of the library is about: its subject, or,
+// where it gives none, the member of `instance` that the text names first,
+// as the library's messages about a member begin: "NPTS is 0, ...".
+void NoteLibrarySubject(const KZ_Containable* instance, const KZ_Containable* subject, const char* text);
 // Whether a message of the library has named that member of `instance`
 // since reports began to be made once.
 bool LibraryReportedOn(const KZ_Containable* instance, const char* member);

@@ -5,6 +5,7 @@
 
 #include "kz_diagnostic.h"
 #include "kz_journal.h"
+#include "kz_tokens.h"
 
 int KZ_ModelType::m_stLastGroup = 0;
 
@@ -42,6 +43,29 @@ void KZ_Container::InitialiseInternalIndexSet(KZ_Set& set, KZ_Value* value, int 
   set.AssignUser(value->value());  // computed by its type: nothing overrides it
 }
 
+struct KZ_ModelType::Recording {
+  std::vector<RecordedEquation> equations;
+  std::vector<RecordedCondition> conditions;
+  std::vector<int> elseOpen;  // conditions whose ELSE branch is being emitted
+  int pendingConditionals = 0;
+  int openCondition = -1;  // condition whose tokens are being emitted
+};
+
+KZ_ModelType::Recording& KZ_ModelType::Recorded() {
+  if (!recording_) recording_ = std::make_unique<Recording>();
+  return *recording_;
+}
+
+const std::vector<RecordedEquation>& KZ_ModelType::Equations() const {
+  static const std::vector<RecordedEquation> none;
+  return recording_ ? recording_->equations : none;
+}
+
+const std::vector<RecordedCondition>& KZ_ModelType::Conditions() const {
+  static const std::vector<RecordedCondition> none;
+  return recording_ ? recording_->conditions : none;
+}
+
 KZ_ModelType::KZ_ModelType() { SetKind(HostKind::kModel); }
 KZ_ModelType::KZ_ModelType(const KZ_ModelType& other) : KZ_Container(other) { SetKind(HostKind::kModel); }
 KZ_ModelType& KZ_ModelType::operator=(const KZ_ModelType& other) {
@@ -69,7 +93,7 @@ void KZ_ModelType::AddNonZero(KZ_SetIter& index) {
 
 void KZ_ModelType::AddConditional() {
   Record(JournalEntry::kAddConditional, this);
-  ++pendingConditionals_;
+  ++Recorded().pendingConditionals;
 }
 
 int KZ_ModelType::SetLocalEqnCount(int count) {
@@ -87,19 +111,22 @@ void KZ_ModelType::SetCursorLimits(const int* rowsEnd, const int* colsEnd) {
 void KZ_ModelType::ResetRecorder() {
   SettleConditionals(false);
   procedureCalls_.reset();
-  equations_.clear();
-  conditions_.clear();
-  elseOpen_.clear();
-  openCondition_ = -1;
+  Recording& r = Recorded();
+  r.equations.clear();
+  r.conditions.clear();
+  r.elseOpen.clear();
+  r.openCondition = -1;
   Record(JournalEntry::kResetExpressions, this);
 }
 
 // An AddConditional ends a THEN branch when the condition itself follows,
 // and an ELSE branch otherwise.
 void KZ_ModelType::SettleConditionals(bool beforeCondExpress) {
-  int closes = pendingConditionals_ - (beforeCondExpress ? 1 : 0);
-  for (; closes > 0 && !elseOpen_.empty(); --closes) elseOpen_.pop_back();
-  pendingConditionals_ = 0;
+  if (!recording_) return;
+  Recording& r = *recording_;
+  int closes = r.pendingConditionals - (beforeCondExpress ? 1 : 0);
+  for (; closes > 0 && !r.elseOpen.empty(); --closes) r.elseOpen.pop_back();
+  r.pendingConditionals = 0;
 }
 
 void KZ_ModelType::AddEquation(const char* name, int& counter, int block) {
@@ -108,15 +135,17 @@ void KZ_ModelType::AddEquation(const char* name, int& counter, int block) {
   equation.name = name ? name : "";
   equation.index = counter;
   equation.block = block;
-  for (int c : elseOpen_) equation.guards.push_back({c, false});
-  equations_.push_back(std::move(equation));
+  Recording& r = Recorded();
+  for (int c : r.elseOpen) equation.guards.push_back({c, false});
+  r.equations.push_back(std::move(equation));
   RecordNamed(JournalEntry::kAddEquation, this, counter, block, name);
   ++counter;
 }
 
 RecordedTokens* KZ_ModelType::TokensFor(int e) {
-  if (openCondition_ >= 0) return &conditions_[openCondition_].tokens;
-  for (auto it = equations_.rbegin(); it != equations_.rend(); ++it)
+  Recording& r = Recorded();
+  if (r.openCondition >= 0) return &r.conditions[r.openCondition].tokens;
+  for (auto it = r.equations.rbegin(); it != r.equations.rend(); ++it)
     if (it->index == e) return &it->tokens;
   host::Diagnose("expression token for equation %d, which was never added", e);
   return nullptr;
@@ -157,7 +186,7 @@ void KZ_ModelType::RecordToken(ExprToken token, int e) {
 
 void KZ_ModelType::RecordCursorTerm(ExprToken token, int*& rows, int*& cols, int e) {
   SettleConditionals(false);
-  const bool writes = openCondition_ < 0;
+  const bool writes = Recorded().openCondition < 0;
   const JournalBrief brief{JournalEntry::kAddTerm, this, token.term, writes, e, token.kind};
   if (token.kind == ExprToken::kIndex)
     Journal::Add(brief, token.text.c_str());
@@ -179,35 +208,37 @@ void KZ_ModelType::RecordCursorTerm(ExprToken token, int*& rows, int*& cols, int
 
 void KZ_ModelType::RecordCondExpress(int first, const char* name, int depth) {
   SettleConditionals(true);
-  int id = static_cast<int>(conditions_.size());
-  conditions_.push_back({name ? name : "", first, depth, -1, {}});
+  Recording& r = Recorded();
+  int id = static_cast<int>(r.conditions.size());
+  r.conditions.push_back({name ? name : "", first, depth, -1, {}});
   // The THEN branch is the run of latest equations at or above `first` that
   // share the current ELSE context.
-  for (auto it = equations_.rbegin(); it != equations_.rend(); ++it) {
+  for (auto it = r.equations.rbegin(); it != r.equations.rend(); ++it) {
     if (it->index < first) break;
     std::vector<int> context;
     for (const auto& g : it->guards)
       if (!g.thenBranch) context.push_back(g.condition);
     // Guards of conditions declared inside this branch are not part of the context.
     std::erase_if(context, [&](int c) {
-      return std::find(elseOpen_.begin(), elseOpen_.end(), c) == elseOpen_.end() && conditions_[c].depth > depth;
+      return std::find(r.elseOpen.begin(), r.elseOpen.end(), c) == r.elseOpen.end() && r.conditions[c].depth > depth;
     });
-    if (context != elseOpen_) break;
+    if (context != r.elseOpen) break;
     it->guards.push_back({id, true});
   }
-  openCondition_ = id;
+  r.openCondition = id;
   RecordNamed(JournalEntry::kAddCondExpress, this, first, depth, name);
 }
 
 void KZ_ModelType::RecordEndCondExpress(int e) {
   SettleConditionals(false);
-  if (openCondition_ < 0) {
+  Recording& r = Recorded();
+  if (r.openCondition < 0) {
     host::Diagnose("EndCondExpress without AddCondExpress");
     return;
   }
-  conditions_[openCondition_].last = e;
-  elseOpen_.push_back(openCondition_);
-  openCondition_ = -1;
+  r.conditions[r.openCondition].last = e;
+  r.elseOpen.push_back(r.openCondition);
+  r.openCondition = -1;
   Record(JournalEntry::kEndCondExpress, this, 0, e);
 }
 

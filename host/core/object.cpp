@@ -9,6 +9,7 @@
 #include "kz_diagnostic.h"
 #include "kz_journal.h"
 #include "kz_memory.h"
+#include "kz_set.h"
 #include "kz_varparam.h"
 #include "text_pool.h"
 
@@ -312,6 +313,18 @@ KZ_AssignStatus KZ_VarParamProp::Assign(KZ_Value* value) {
   context_ = value->context();
   Apply(value->value());
   return KZ_AssignDone;
+}
+
+void KZ_VarParamProp::Apply(const YWValue& value) {
+  switch (taker_) {
+    case Taker::kSet:
+      return static_cast<KZ_Set*>(this)->Take(value);
+    case Taker::kComponentList:
+      return static_cast<KZ_COMPONENTLISTNAME*>(this)->Take(value);
+    case Taker::kValue:
+      value_ = value;
+      return;
+  }
 }
 
 void KZ_VarParamProp::AssignUser(const YWValue& value) {

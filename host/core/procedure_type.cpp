@@ -127,10 +127,8 @@ void KZ_ProcedureType::ReleaseStorage() {
   MyFree(m_derivativeMatrix);
   MyFree(m_derivatives);
   MyFree(m_variables);
-  MyFree(m_inputIsSolver);
   m_buffer = m_derivativeMatrix = m_derivatives = nullptr;
   m_variables = m_packCursor = nullptr;
-  m_inputIsSolver = nullptr;
 }
 
 void KZ_ProcedureType::CopyStorage(const KZ_ProcedureType& other) {
@@ -157,7 +155,6 @@ void KZ_ProcedureType::CopyStorage(const KZ_ProcedureType& other) {
   m_derivatives = Duplicate(other.m_derivatives, m_derivativeCount);
   m_derivativeMatrix = Duplicate(other.m_derivativeMatrix, long(m_inputElementCount) * m_outputElementCount);
   m_variables = Duplicate(other.m_variables, variableCapacity_);
-  m_inputIsSolver = Duplicate(other.m_inputIsSolver, inputVarCapacity_);
   recordedConstants_ = other.recordedConstants_;
   m_packCursor = m_variables && other.m_packCursor ? m_variables + (other.m_packCursor - other.m_variables) : nullptr;
 }
@@ -177,21 +174,17 @@ void KZ_ProcedureType::SetMode(bool counting, int mode) {
 void KZ_ProcedureType::FinalizeConstruction(int outputWord, int bufferWords) {
   MyFree(m_buffer);
   MyFree(m_variables);
-  MyFree(m_inputIsSolver);
   outputWord_ = std::max(outputWord, 0);
   bufferWords_ = std::max(bufferWords, 0);
   m_outputCount = m_outputElementCount;
   m_buffer = Obtain<double>(bufferWords_);
   m_variables = Obtain<KZ_VarParam*>(long(m_inputVarCount) + m_outputElementCount);
-  m_inputIsSolver = Obtain<bool>(m_inputVarCount);
-  if (!m_buffer || !m_variables || !m_inputIsSolver) {
+  if (!m_buffer || !m_variables) {
     host::OutOfMemory("procedure %s: no memory for its argument buffer", ProcedureName());
     MyFree(m_buffer);
     MyFree(m_variables);
-    MyFree(m_inputIsSolver);
     m_buffer = nullptr;
     m_variables = nullptr;
-    m_inputIsSolver = nullptr;
     inputVarCapacity_ = variableCapacity_ = 0;
   } else {
     inputVarCapacity_ = m_inputVarCount;

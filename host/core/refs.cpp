@@ -231,17 +231,20 @@ KZ_Type* KZ_VirtualBase::VirtualLink() const {
 
 // ----------------------------------------------------------------- multiport
 
-KZ_MULTIPORT_BaseType::KZ_MULTIPORT_BaseType() { connectionNames_.SetOwnerAndName(nullptr, "ConnectionNames"); }
+KZ_MULTIPORT_BaseType::KZ_MULTIPORT_BaseType() { m_connectionNames.SetOwnerAndName(nullptr, "ConnectionNames"); }
 KZ_MULTIPORT_BaseType::KZ_MULTIPORT_BaseType(const KZ_MULTIPORT_BaseType& other)
-    : KZ_PortType(other), connectionNames_(other.connectionNames_) {}
+    : KZ_PortType(other), m_connectionNames(other.m_connectionNames) {}
 KZ_MULTIPORT_BaseType& KZ_MULTIPORT_BaseType::operator=(const KZ_MULTIPORT_BaseType& other) {
   KZ_PortType::operator=(other);
-  connectionNames_ = other.connectionNames_;
+  m_connectionNames = other.m_connectionNames;
   return *this;
 }
 KZ_MULTIPORT_BaseType::~KZ_MULTIPORT_BaseType() = default;
 
 const char* KZ_MULTIPORT_BaseType::KZ_ContainerId() { return "Multiport\tV7.2"; }
+
+KZ_Direction KZ_MULTIPORT_BaseType::Direction() const { return KZ_Direction(DirectionValue()); }
+KZ_HostPortType KZ_MULTIPORT_BaseType::HostPortType() const { return KZ_HostPortType(HostPortTypeValue()); }
 
 bool KZ_MULTIPORT_BaseType::ContainerDerivesFrom(const char* name) const {
   return CompareNoCase(KZ_ContainerId(), name) == 0;

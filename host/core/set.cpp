@@ -11,7 +11,7 @@ KZ_Set::KZ_Set(const KZ_Set& other) : KZ_VarParam(other), set_(other.set_) {}
 
 KZ_Set& KZ_Set::operator=(const KZ_Set& other) {
   KZ_VarParam::operator=(other);
-  Apply(other.set_);
+  Take(other.set_);
   return *this;
 }
 
@@ -19,7 +19,7 @@ KZ_Set::~KZ_Set() {
   for (KZ_Matrix* array : bound_) array->Unbind(this);
 }
 
-void KZ_Set::Apply(const YWValue& value) {
+void KZ_Set::Take(const YWValue& value) {
   if (!value.IsSet()) {
     host::Diagnose("%s is a set and cannot take the value \"%s\"", PathFrom(nullptr).c_str(), value.Text().c_str());
     return;
@@ -147,7 +147,10 @@ bool KZ_ComponentListOptionArray::CopyFrom(const KZ_ComponentListOptionArray& ot
   return true;
 }
 
-KZ_COMPONENTLISTNAME::KZ_COMPONENTLISTNAME() { components_.SetOwnerAndName(this, "COMPONENTS"); }
+KZ_COMPONENTLISTNAME::KZ_COMPONENTLISTNAME() {
+  taker_ = Taker::kComponentList;
+  components_.SetOwnerAndName(this, "COMPONENTS");
+}
 KZ_COMPONENTLISTNAME::~KZ_COMPONENTLISTNAME() = default;
 KZ_COMPONENTLISTNAME& KZ_COMPONENTLISTNAME::operator=(const KZ_COMPONENTLISTNAME& other) {
   KZ_Type::operator=(other);
@@ -162,8 +165,8 @@ bool KZ_COMPONENTLISTNAME::TakeOver(const KZ_COMPONENTLISTNAME& other) {
   return options_.CopyFrom(other.options_, this);
 }
 
-void KZ_COMPONENTLISTNAME::Apply(const YWValue& value) {
-  KZ_Type::Apply(value);
+void KZ_COMPONENTLISTNAME::Take(const YWValue& value) {
+  value_ = value;
   if (value.ValueType() != YWValue::kText || !*value.String()) return;
   const KZ_COMPONENTLISTNAME* named = HostLinks::ComponentList(value.String());
   if (!named) {

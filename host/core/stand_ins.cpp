@@ -3,12 +3,17 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <map>
 #include <memory>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 
+#include "dynamic_library.h"
 #include "kz_array.h"
 #include "kz_diagnostic.h"
+#include "kz_parent_arrays.h"
 
 namespace {
 std::string PathOf(const KZ_Containable* member) { return member->PathFrom(nullptr); }
@@ -24,23 +29,12 @@ class ParentHolder : public KZ_Type {
   KZ_COMPONENTLISTNAME list_;
 };
 
-// An array of real variables, any element made on first look-up.
-class StandInArray : public KZ_BASE_S {
- public:
-  StandInArray() { AnswerEveryIndex(); }
-  KZ_Type* NewElement() override { return new (std::nothrow) KZ_REALVARIABLE(true); }
-};
-
-// An array of models of a library type, any element made on first look-up
-// through the type's factory.
-class StandInModelArray : public KZ_BASE_S {
- public:
-  explicit StandInModelArray(HostLinks::TypeFactory factory) : factory_(factory) { AnswerEveryIndex(); }
-  KZ_Type* NewElement() override { return factory_(); }
-
- private:
-  HostLinks::TypeFactory factory_;
-};
+// The array makers by shape; the sibling library adds its shapes when it loads.
+std::map<std::string, HostLinks::ArrayMaker>& ArrayShapes() {
+  static std::map<std::string, HostLinks::ArrayMaker> shapes = {{"I", MakeParentArray<KZ_BASE_I>},
+                                                                {"S", MakeParentArray<KZ_BASE_S>}};
+  return shapes;
+}
 
 // What makes an object of one of the host's own classes at its defaults
 // (null without memory).
@@ -48,23 +42,47 @@ using HostKindMaker = KZ_Type* (*)();
 
 template <class T>
 KZ_Type* MakeAtDefaults() {
-  return new (std::nothrow) T(true);
+  if constexpr (std::is_constructible_v<T, bool>)
+    return new (std::nothrow) T(true);
+  else
+    return new (std::nothrow) T;
 }
 
-// The maker for a host kind that stands in at its class's defaults: a real
-// variable, a string, integer or real parameter, a string set, an array (of
-// real variables); null for any other kind.
+// The host's classes at the root of a kind, by container id and by type.
+struct HostKind {
+  const char* id;
+  const std::type_info& type;
+  HostKindMaker make;
+};
+const HostKind kHostKinds[] = {
+    {KZ_REALVARIABLE::KZ_ContainerId(), typeid(KZ_REALVARIABLE), MakeAtDefaults<KZ_REALVARIABLE>},
+    {KZ_STRINGPARAMETER::KZ_ContainerId(), typeid(KZ_STRINGPARAMETER), MakeAtDefaults<KZ_STRINGPARAMETER>},
+    {KZ_INTEGERPARAMETER::KZ_ContainerId(), typeid(KZ_INTEGERPARAMETER), MakeAtDefaults<KZ_INTEGERPARAMETER>},
+    {KZ_REALPARAMETER::KZ_ContainerId(), typeid(KZ_REALPARAMETER), MakeAtDefaults<KZ_REALPARAMETER>},
+    {KZ_LOGICALPARAMETER::KZ_ContainerId(), typeid(KZ_LOGICALPARAMETER), MakeAtDefaults<KZ_LOGICALPARAMETER>},
+    {KZ_STRINGSET::KZ_ContainerId(), typeid(KZ_STRINGSET), MakeAtDefaults<KZ_STRINGSET>},
+    {KZ_INTEGERSET::KZ_ContainerId(), typeid(KZ_INTEGERSET), MakeAtDefaults<KZ_INTEGERSET>},
+};
+
+// The maker for a kind that one of the host's classes stands in for at its
+// defaults; null for any other kind.
 HostKindMaker MakerOfHostKind(const std::string& kind) {
-  static const std::pair<std::string, HostKindMaker> makers[] = {
-      {KZ_REALVARIABLE::KZ_ContainerId(), MakeAtDefaults<KZ_REALVARIABLE>},
-      {KZ_STRINGPARAMETER::KZ_ContainerId(), MakeAtDefaults<KZ_STRINGPARAMETER>},
-      {KZ_INTEGERPARAMETER::KZ_ContainerId(), MakeAtDefaults<KZ_INTEGERPARAMETER>},
-      {KZ_REALPARAMETER::KZ_ContainerId(), MakeAtDefaults<KZ_REALPARAMETER>},
-      {KZ_STRINGSET::KZ_ContainerId(), MakeAtDefaults<KZ_STRINGSET>},
-      {KZ_Matrix::KZ_ContainerId(), []() -> KZ_Type* { return new (std::nothrow) StandInArray; }},
-  };
-  for (const auto& [name, maker] : makers)
-    if (kind == name) return maker;
+  for (const HostKind& host : kHostKinds)
+    if (kind == host.id) return host.make;
+  return nullptr;
+}
+
+// The maker of the host class that a class is, or derives from, found among
+// its run-time type's bases; null when it is none of them.
+HostKindMaker MakerOfRoot(const std::type_info* type) {
+  if (!type) return nullptr;
+  for (const HostKind& host : kHostKinds)
+    if (*type == host.type) return host.make;
+  if (const auto* single = dynamic_cast<const abi::__si_class_type_info*>(type))
+    return MakerOfRoot(single->__base_type);
+  if (const auto* multiple = dynamic_cast<const abi::__vmi_class_type_info*>(type))
+    for (unsigned i = 0; i < multiple->__base_count; ++i)
+      if (HostKindMaker make = MakerOfRoot(multiple->__base_info[i].__base_type)) return make;
   return nullptr;
 }
 
@@ -76,23 +94,49 @@ std::string ModelTypeOf(const std::string& kind) {
   return kind.substr(prefix.size(), kind.find('\t') - prefix.size());
 }
 
-// The library type whose objects an external over an array holds. The kind
-// the external reports names only the array, so the reference's own class
-// tells: "KZ_External<KZ_ARRAY_I<KZ_MF2CONC, KZ_MF2CONC> >" holds MF2CONC.
-// Empty when its class says nothing of the kind.
-std::string ArrayElementType(const KZ_ExternalBase& external) {
+// The shape and the element class of the array an external refers to. The
+// kind the external reports names only the array, so the reference's own
+// class tells: "KZ_External<KZ_ARRAY_SS<KZ_ENTH_MOL, KZ_ENTH_MOL> >" refers
+// to an array of shape SS over KZ_ENTH_MOL. Empty when its class says
+// nothing of the kind.
+struct ArrayKind {
+  std::string shape, element;
+};
+ArrayKind ArrayKindOf(const KZ_ExternalBase& external) {
   int status = 0;
   std::unique_ptr<char, decltype(&std::free)> name(
       abi::__cxa_demangle(typeid(external).name(), nullptr, nullptr, &status), &std::free);
   if (status != 0 || !name) return {};
-  const std::string text = name.get(), prefix = "KZ_External<KZ_ARRAY_", library = "KZ_";
+  const std::string text = name.get(), prefix = "KZ_External<KZ_ARRAY_";
   if (text.rfind(prefix, 0) != 0) return {};
-  const size_t element = text.find('<', prefix.size()) + 1;  // past the array's shape
-  const size_t end = text.find_first_of(",>", element);
-  if (element == 0 || end == std::string::npos || text.compare(element, library.size(), library) != 0) return {};
-  return text.substr(element + library.size(), end - element - library.size());
+  const size_t open = text.find('<', prefix.size());
+  const size_t end = open == std::string::npos ? open : text.find_first_of(",>", open + 1);
+  if (end == std::string::npos) return {};
+  return {text.substr(prefix.size(), open - prefix.size()), text.substr(open + 1, end - open - 1)};
+}
+
+// What makes the elements of an array of `element` objects: a library type's
+// factory (for a model or structure type), or the host class at the root of
+// its kind, found from the class's run-time type in the library that
+// defines the external. Empty when nothing can (a model type while PARENT
+// makes no models).
+HostLinks::ElementMaker ElementMakerOf(const StandIns& standIns, const KZ_ExternalBase& external,
+                                       const std::string& element) {
+  const std::string library = "KZ_";
+  if (element.rfind(library, 0) == 0)
+    if (HostLinks::TypeFactory factory = standIns.FactoryOf(element.substr(library.size())))
+      return [factory] { return static_cast<KZ_Type*>(factory()); };
+  for (const HostKind& host : kHostKinds)
+    if (element == host.type.name() + std::strspn(host.type.name(), "0123456789")) return host.make;
+  const std::string symbol = "_ZTI" + std::to_string(element.size()) + element;
+  const auto* type =
+      static_cast<const std::type_info*>(dynamic_library::SymbolBeside(&typeid(external), symbol.c_str()));
+  if (HostKindMaker make = MakerOfRoot(type)) return make;
+  return {};
 }
 }  // namespace
+
+void HostLinks::UseArrayShape(const char* shape, ArrayMaker maker) { ArrayShapes()[shape] = maker; }
 
 HostLinks::TypeFactory StandIns::FactoryOf(const std::string& type) const {
   return findFactory_ && !type.empty() ? findFactory_(type) : nullptr;
@@ -100,20 +144,22 @@ HostLinks::TypeFactory StandIns::FactoryOf(const std::string& type) const {
 
 KZ_Containable* StandIns::For(KZ_ExternalBase& external) {
   std::string kind = external.ExternalTypeName();
-  HostLinks::TypeFactory factory = FactoryOf(ModelTypeOf(kind));
-  if (kind == KZ_Matrix::KZ_ContainerId()) {
-    const std::string element = ArrayElementType(external);
-    if ((factory = FactoryOf(element))) kind += " of " + element;
-  }
+  const bool array = kind == KZ_Matrix::KZ_ContainerId();
+  const ArrayKind shaped = array ? ArrayKindOf(external) : ArrayKind{};
+  if (array) kind += " " + shaped.shape + " of " + shaped.element;
   for (const Made& made : made_)
     if (CompareNoCase(made.object->Name(), external.Name()) == 0) {
       if (made.kind == kind) return made.object;
       host::Diagnose("%s: PARENT.%s stands for another kind of object", PathOf(&external).c_str(), external.Name());
       return nullptr;
     }
-  const bool model = factory && kind.rfind(KZ_Matrix::KZ_ContainerId(), 0) != 0;
-  const HostKindMaker hostKind = factory ? nullptr : MakerOfHostKind(kind);
-  if (!factory && !hostKind) {
+  // A model of a library type, an array of the shape named, or an object of
+  // one of the host's classes.
+  const HostLinks::TypeFactory factory = array ? nullptr : FactoryOf(ModelTypeOf(kind));
+  const auto shape = array ? ArrayShapes().find(shaped.shape) : ArrayShapes().end();
+  const bool shapeKnown = shape != ArrayShapes().end();
+  const HostKindMaker hostKind = factory || array ? nullptr : MakerOfHostKind(kind);
+  if (!factory && !shapeKnown && !hostKind) {
     host::Diagnose("%s: nothing can stand in for an external of kind \"%s\"", PathOf(&external).c_str(),
                    kind.substr(0, kind.find('\t')).c_str());
     return nullptr;
@@ -123,15 +169,15 @@ KZ_Containable* StandIns::For(KZ_ExternalBase& external) {
     holder_->SetOwnerAndName(nullptr, "PARENT");
   }
   // A factory hands its instance over with one reference taken.
-  KZ_Type* object = !holder_  ? nullptr
-                    : model   ? factory()
-                    : factory ? new (std::nothrow) StandInModelArray(factory)
-                              : hostKind();
+  KZ_Type* object = !holder_     ? nullptr
+                    : factory    ? factory()
+                    : shapeKnown ? shape->second(ElementMakerOf(*this, external, shaped.element))
+                                 : hostKind();
   if (!object) {
     host::OutOfMemory("%s: no object could be made to stand in", PathOf(&external).c_str());
     return nullptr;
   }
-  if (!model) object->AddRef();
+  if (!factory) object->AddRef();
   try {
     object->SetOwnerAndName(holder_, external.Name());
     made_.push_back({kind, object});
@@ -141,7 +187,7 @@ KZ_Containable* StandIns::For(KZ_ExternalBase& external) {
   }
   // A model's own references link as the instance's do; arrays link each
   // element they make.
-  if (model) HostLinks::LinkTree(*object);
+  if (factory) HostLinks::LinkTree(*object);
   return object;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <climits>
+#include <iterator>
 #include <memory>
 
 #include "kz_diagnostic.h"
@@ -11,6 +12,8 @@ void KZ_Attribute::Initialise(KZ_Containable* owner, const char* name, const YWV
   SetOwnerAndName(owner, name);
   SetSystemValue(value);
 }
+
+void KZ_Attribute::SetDefault(const YWValue& value) { SetSystemValue(value); }
 
 bool KZ_LogicalVarParamProp::v() const { return value_.Logical(); }
 
@@ -46,20 +49,27 @@ void KZ_VarParam::InitializeSystemAttributes() {
 
 KZ_Containable* KZ_VarParam::MakeAttribute(const char* name) {
   switch (defaults_) {
-    case Defaults::kRealVariable:
-      return static_cast<KZ_REALVARIABLE*>(this)->MakeAttribute(name);
+    case Defaults::kRealVariable: {
+      auto& variable = static_cast<KZ_REALVARIABLE&>(*this);
+      if (KZ_Containable* made = variable.attributes_.Named(variable, name)) return made;
+      return variable.KZ_Variable::attributes_.Named(variable, name);
+    }
     case Defaults::kString:
-      return static_cast<KZ_STRINGPARAMETER*>(this)->MakeAttribute(name);
+      return static_cast<KZ_STRINGPARAMETER*>(this)->attributes_.Named(static_cast<KZ_STRINGPARAMETER&>(*this), name);
     case Defaults::kReal:
-      return static_cast<KZ_REALPARAMETER*>(this)->MakeAttribute(name);
+      return static_cast<KZ_REALPARAMETER*>(this)->attributes_.Named(static_cast<KZ_REALPARAMETER&>(*this), name);
     case Defaults::kInteger:
-      return static_cast<KZ_INTEGERPARAMETER*>(this)->MakeAttribute(name);
+      return static_cast<KZ_INTEGERPARAMETER*>(this)->attributes_.Named(static_cast<KZ_INTEGERPARAMETER&>(*this), name);
     default:
       return nullptr;
   }
 }
 
+void KZ_VarParam::SetReal(double value) { value_ = YWValue(value); }
+
 namespace {
+YWValue Read(const KZ_Value* value) { return value ? value->value() : YWValue(); }
+
 // One attribute an object may have: its name, its class, and the value it
 // starts with once the object's type is initialised (the type's accessor,
 // asked when the attribute is made) and before (the host's own).
@@ -76,83 +86,157 @@ KZ_Attribute* Make() {
   return new Attribute;
 }
 
-// The attributes of one object, each made when first asked for and owned by
-// the object under its row's name.
-template <class Owner, size_t N>
-class AttributeSet {
- public:
-  using Rows = std::array<AttributeRow<Owner>, N>;
-  explicit AttributeSet(const Rows& rows) : rows_(rows) {}
-  AttributeSet(const AttributeSet&) = delete;
-  AttributeSet& operator=(const AttributeSet&) = delete;
+// The attributes of each class, in the order of its table.
+template <class Owner>
+struct AttributeTable;
 
-  // The row of that name, case ignored, or N.
-  static size_t RowOf(const Rows& rows, const char* name) {
-    size_t i = 0;
-    while (i < N && CompareNoCase(name, rows[i].name) != 0) ++i;
-    return i;
-  }
-  KZ_Attribute& At(Owner& owner, size_t i) {
-    if (!made_[i]) {
-      std::unique_ptr<KZ_Attribute> made(rows_[i].make());
-      made->Initialise(&owner, rows_[i].name, Starting(owner, i));
-      made_[i] = std::move(made);
-    }
-    return *made_[i];
-  }
-  // What the attribute holds, or would start with if made now.
-  YWValue ValueAt(const Owner& owner, size_t i) const { return made_[i] ? made_[i]->Value() : Starting(owner, i); }
-  // The attributes made take their starting values again.
-  void Restart(const Owner& owner) {
-    for (size_t i = 0; i < N; ++i)
-      if (made_[i]) made_[i]->SetDefault(Starting(owner, i));
-  }
-  // Each attribute either object has made takes what the other's holds, with
-  // its source.
-  void CopyValues(Owner& owner, const AttributeSet& other, const Owner& otherOwner) {
-    for (size_t i = 0; i < N; ++i) {
-      if (other.made_[i])
-        At(owner, i) = *other.made_[i];
-      else if (made_[i])
-        made_[i]->SetDefault(other.Starting(otherOwner, i));
-    }
-  }
-
- private:
-  YWValue Starting(const Owner& owner, size_t i) const {
-    if (owner.InitializationCount() == 0) return rows_[i].hostDefault();
-    const KZ_Value* value = (owner.*rows_[i].typeDefault)();
-    return value ? value->value() : YWValue();
-  }
-  const Rows& rows_;
-  std::array<std::unique_ptr<KZ_Attribute>, N> made_;
+enum RealVariableRow : int {
+  kLower,
+  kUpper,
+  kScale,
+  kRecord,
+  kQuantity,
+  kUnit,
+  kConnected,
+  kMatched,
+  kConnectedAsOutput,
 };
 
-// A copy takes what the other's attributes hold, each with its source, for
-// every attribute that either object has made.
-template <class Set, class Owner>
-void CopyAttributeSet(Set*& mine, Owner& owner, const Set* theirs, const Owner& other) {
-  static const Set none;  // the attributes of an object that made none
-  if (!mine && !theirs) return;
-  if (!mine) mine = new Set;
-  mine->CopyValues(owner, theirs ? *theirs : none, other);
+template <>
+struct AttributeTable<KZ_Variable> {
+  static constexpr AttributeRow<KZ_Variable> kRows[] = {
+      {"SPEC", Make<KZ_SpecVarParamProp>, &KZ_Variable::KZ_DefaultSPEC, [] { return YWValue(KZ_SpecType(1)); }},
+  };
+};
+template <>
+struct AttributeTable<KZ_REALVARIABLE> {
+  using V = KZ_REALVARIABLE;
+  static constexpr AttributeRow<V> kRows[] = {
+      {"LOWER", Make<KZ_Attribute>, &V::KZ_DefaultLOWER, [] { return YWValue(-1e9); }},
+      {"UPPER", Make<KZ_Attribute>, &V::KZ_DefaultUPPER, [] { return YWValue(1e9); }},
+      {"SCALE", Make<KZ_Attribute>, &V::KZ_DefaultSCALE, [] { return YWValue(1.0); }},
+      {"RECORD", Make<KZ_Attribute>, &V::KZ_DefaultRECORD, [] { return YWValue(false); }},
+      {"PHYSICALQUANTITY", Make<KZ_Attribute>, &V::KZ_DefaultPHYSICALQUANTITY, [] { return YWValue(""); }},
+      {"BASEUOMNAME", Make<KZ_Attribute>, &V::KZ_DefaultBASEUOMNAME, [] { return YWValue(""); }},
+      {"ISCONNECTED", Make<KZ_LogicalVarParamProp>, &V::KZ_DefaultISCONNECTED, [] { return YWValue(false); }},
+      {"ISMATCHED", Make<KZ_LogicalVarParamProp>, &V::KZ_DefaultISMATCHED, [] { return YWValue(false); }},
+      {"ISCONNECTEDASOUTPUT", Make<KZ_LogicalVarParamProp>, &V::KZ_DefaultISCONNECTEDASOUTPUT,
+       [] { return YWValue(false); }},
+  };
+};
+template <>
+struct AttributeTable<KZ_STRINGPARAMETER> {
+  static constexpr AttributeRow<KZ_STRINGPARAMETER> kRows[] = {
+      {"VALID", Make<KZ_Attribute>, &KZ_STRINGPARAMETER::KZ_DefaultVALID,
+       [] { return YWValue(KZ_StrSetValue(nullptr)); }},
+  };
+};
+template <>
+struct AttributeTable<KZ_REALPARAMETER> {
+  using P = KZ_REALPARAMETER;
+  static constexpr AttributeRow<P> kRows[] = {
+      {"LOWER", Make<KZ_Attribute>, &P::KZ_DefaultLOWER, [] { return YWValue(-1e37); }},
+      {"UPPER", Make<KZ_Attribute>, &P::KZ_DefaultUPPER, [] { return YWValue(1e37); }},
+      {"PHYSICALQUANTITY", Make<KZ_Attribute>, &P::KZ_DefaultPHYSICALQUANTITY, [] { return YWValue(""); }},
+      {"BASEUOMNAME", Make<KZ_Attribute>, &P::KZ_DefaultBASEUOMNAME, [] { return YWValue(""); }},
+  };
+};
+template <>
+struct AttributeTable<KZ_INTEGERPARAMETER> {
+  using P = KZ_INTEGERPARAMETER;
+  static constexpr AttributeRow<P> kRows[] = {
+      {"LOWER", Make<KZ_Attribute>, &P::KZ_DefaultLOWER, [] { return YWValue(INT_MIN); }},
+      {"UPPER", Make<KZ_Attribute>, &P::KZ_DefaultUPPER, [] { return YWValue(INT_MAX); }},
+  };
+};
+
+template <class Owner>
+constexpr int kAttributeCount = static_cast<int>(std::size(AttributeTable<Owner>::kRows));
+
+// The value the attribute of a row starts with.
+template <class Owner>
+YWValue Starting(const Owner& owner, int row) {
+  const AttributeRow<Owner>& r = AttributeTable<Owner>::kRows[row];
+  if (owner.InitializationCount() == 0) return r.hostDefault();
+  return Read((owner.*r.typeDefault)());
 }
 }  // namespace
-void KZ_VarParam::SetReal(double value) { value_ = YWValue(value); }
+
+// The attributes an object has made; a variable's derivative, which paths
+// show as "$X", beside them.
+template <class Owner>
+struct KZ_LazyAttributes<Owner>::Made {
+  std::array<std::unique_ptr<KZ_Attribute>, kAttributeCount<Owner>> attributes;
+};
+template <>
+struct KZ_LazyAttributes<KZ_Variable>::Made {
+  std::array<std::unique_ptr<KZ_Attribute>, kAttributeCount<KZ_Variable>> attributes;
+  std::unique_ptr<KZ_Derivative> derivative;
+};
+
+template <class Owner>
+KZ_LazyAttributes<Owner>::~KZ_LazyAttributes() {
+  delete made_;
+}
+
+template <class Owner>
+typename KZ_LazyAttributes<Owner>::Made& KZ_LazyAttributes<Owner>::Own() {
+  if (!made_) made_ = new Made;
+  return *made_;
+}
+
+template <class Owner>
+KZ_Attribute& KZ_LazyAttributes<Owner>::At(Owner& owner, int row) {
+  std::unique_ptr<KZ_Attribute>& attribute = Own().attributes[row];
+  if (!attribute) {
+    const AttributeRow<Owner>& r = AttributeTable<Owner>::kRows[row];
+    std::unique_ptr<KZ_Attribute> made(r.make());
+    made->Initialise(&owner, r.name, Starting(owner, row));
+    attribute = std::move(made);
+  }
+  return *attribute;
+}
+
+template <class Owner>
+KZ_Containable* KZ_LazyAttributes<Owner>::Named(Owner& owner, const char* name) {
+  for (int row = 0; row < kAttributeCount<Owner>; ++row)
+    if (CompareNoCase(name, AttributeTable<Owner>::kRows[row].name) == 0) return &At(owner, row);
+  return nullptr;
+}
+
+template <class Owner>
+YWValue KZ_LazyAttributes<Owner>::ValueAt(const Owner& owner, int row) const {
+  return made_ && made_->attributes[row] ? made_->attributes[row]->Value() : Starting(owner, row);
+}
+
+template <class Owner>
+void KZ_LazyAttributes<Owner>::Restart(const Owner& owner) {
+  if (!made_) return;
+  for (int row = 0; row < kAttributeCount<Owner>; ++row)
+    if (made_->attributes[row]) made_->attributes[row]->SetDefault(Starting(owner, row));
+}
+
+template <class Owner>
+void KZ_LazyAttributes<Owner>::CopyFrom(Owner& owner, const KZ_LazyAttributes& other, const Owner& otherOwner) {
+  if (!made_ && !other.made_) return;
+  for (int row = 0; row < kAttributeCount<Owner>; ++row) {
+    const KZ_Attribute* theirs = other.made_ ? other.made_->attributes[row].get() : nullptr;
+    if (theirs)
+      At(owner, row) = *theirs;
+    else if (made_ && made_->attributes[row])
+      made_->attributes[row]->SetDefault(Starting(otherOwner, row));
+  }
+}
+
+template class KZ_LazyAttributes<KZ_Variable>;
+template class KZ_LazyAttributes<KZ_REALVARIABLE>;
+template class KZ_LazyAttributes<KZ_STRINGPARAMETER>;
+template class KZ_LazyAttributes<KZ_REALPARAMETER>;
+template class KZ_LazyAttributes<KZ_INTEGERPARAMETER>;
 
 // ---------------------------------------------------------------- variables
 
 KZ_Derivative::KZ_Derivative() { SetKind(HostKind::kAttribute); }
-
-// SPEC as a row; the derivative, which paths show as "$X", beside it.
-struct KZ_Variable::Attributes : AttributeSet<KZ_Variable, 1> {
-  Attributes() : AttributeSet(kRows) {}
-  static const Rows kRows;
-  std::unique_ptr<KZ_Derivative> derivative;
-};
-const KZ_Variable::Attributes::Rows KZ_Variable::Attributes::kRows{{
-    {"SPEC", Make<KZ_SpecVarParamProp>, &KZ_Variable::KZ_DefaultSPEC, [] { return YWValue(KZ_SpecType(1)); }},
-}};
 
 KZ_Variable::KZ_Variable() = default;
 KZ_Variable::KZ_Variable(const KZ_Variable& other) : KZ_VarParam(other) { CopyAttributes(other); }
@@ -161,15 +245,11 @@ KZ_Variable& KZ_Variable::operator=(const KZ_Variable& other) {
   if (this != &other) CopyAttributes(other);
   return *this;
 }
-KZ_Variable::~KZ_Variable() { delete attributes_; }
+KZ_Variable::~KZ_Variable() = default;
 
-KZ_Variable::Attributes& KZ_Variable::Own() {
-  if (!attributes_) attributes_ = new Attributes;
-  return *attributes_;
-}
-KZ_SpecVarParamProp& KZ_Variable::SPEC() { return static_cast<KZ_SpecVarParamProp&>(Own().At(*this, 0)); }
+KZ_SpecVarParamProp& KZ_Variable::SPEC() { return static_cast<KZ_SpecVarParamProp&>(attributes_.At(*this, 0)); }
 KZ_Derivative& KZ_Variable::DERIVATIVE() {
-  std::unique_ptr<KZ_Derivative>& derivative = Own().derivative;
+  std::unique_ptr<KZ_Derivative>& derivative = attributes_.Own().derivative;
   if (!derivative) {
     auto made = std::make_unique<KZ_Derivative>();
     made->SetOwnerAndName(this, "", true);
@@ -181,17 +261,13 @@ KZ_Derivative& KZ_Variable::DERIVATIVE() {
 double KZ_Variable::StartingDerivative() const {
   return InitializationCount() > 0 ? Read(KZ_DefaultDERIVATIVE()).Real() : 0.0;
 }
-KZ_Containable* KZ_Variable::MakeAttribute(const char* name) {
-  const size_t row = Attributes::RowOf(Attributes::kRows, name);
-  return row < Attributes::kRows.size() ? &Own().At(*this, row) : nullptr;
-}
 void KZ_Variable::CopyAttributes(const KZ_Variable& other) {
-  CopyAttributeSet(attributes_, *this, other.attributes_, other);
-  if (!attributes_) return;
-  if (other.attributes_ && other.attributes_->derivative)
-    DERIVATIVE() = *other.attributes_->derivative;
-  else if (attributes_->derivative)
-    attributes_->derivative->SetReal(other.StartingDerivative());
+  attributes_.CopyFrom(*this, other.attributes_, other);
+  if (!attributes_.made_) return;
+  if (other.attributes_.made_ && other.attributes_.made_->derivative)
+    DERIVATIVE() = *other.attributes_.made_->derivative;
+  else if (attributes_.made_->derivative)
+    attributes_.made_->derivative->SetReal(other.StartingDerivative());
 }
 
 KZ_Value* KZ_Variable::KZ_DefaultVALUE() const {
@@ -209,91 +285,44 @@ KZ_Value* KZ_Variable::KZ_DefaultDERIVATIVE() const {
 
 void KZ_Variable::InitializeDefaults() {
   SetSystemValue(Read(KZ_DefaultVALUE()));
-  if (!attributes_) return;
-  attributes_->Restart(*this);
-  if (attributes_->derivative) attributes_->derivative->SetReal(StartingDerivative());
+  attributes_.Restart(*this);
+  if (attributes_.made_ && attributes_.made_->derivative) attributes_.made_->derivative->SetReal(StartingDerivative());
 }
-
-namespace {
-enum RealVariableRow : size_t {
-  kLower,
-  kUpper,
-  kScale,
-  kRecord,
-  kQuantity,
-  kUnit,
-  kConnected,
-  kMatched,
-  kConnectedAsOutput,
-};
-}  // namespace
-
-struct KZ_REALVARIABLE::Attributes : AttributeSet<KZ_REALVARIABLE, 9> {
-  Attributes() : AttributeSet(kRows) {}
-  static const Rows kRows;
-};
-const KZ_REALVARIABLE::Attributes::Rows KZ_REALVARIABLE::Attributes::kRows{{
-    {"LOWER", Make<KZ_Attribute>, &KZ_REALVARIABLE::KZ_DefaultLOWER, [] { return YWValue(-1e9); }},
-    {"UPPER", Make<KZ_Attribute>, &KZ_REALVARIABLE::KZ_DefaultUPPER, [] { return YWValue(1e9); }},
-    {"SCALE", Make<KZ_Attribute>, &KZ_REALVARIABLE::KZ_DefaultSCALE, [] { return YWValue(1.0); }},
-    {"RECORD", Make<KZ_Attribute>, &KZ_REALVARIABLE::KZ_DefaultRECORD, [] { return YWValue(false); }},
-    {"PHYSICALQUANTITY", Make<KZ_Attribute>, &KZ_REALVARIABLE::KZ_DefaultPHYSICALQUANTITY, [] { return YWValue(""); }},
-    {"BASEUOMNAME", Make<KZ_Attribute>, &KZ_REALVARIABLE::KZ_DefaultBASEUOMNAME, [] { return YWValue(""); }},
-    {"ISCONNECTED", Make<KZ_LogicalVarParamProp>, &KZ_REALVARIABLE::KZ_DefaultISCONNECTED,
-     [] { return YWValue(false); }},
-    {"ISMATCHED", Make<KZ_LogicalVarParamProp>, &KZ_REALVARIABLE::KZ_DefaultISMATCHED, [] { return YWValue(false); }},
-    {"ISCONNECTEDASOUTPUT", Make<KZ_LogicalVarParamProp>, &KZ_REALVARIABLE::KZ_DefaultISCONNECTEDASOUTPUT,
-     [] { return YWValue(false); }},
-}};
 
 KZ_REALVARIABLE::KZ_REALVARIABLE(bool complete) {
   defaults_ = Defaults::kRealVariable;
   if (complete) InitializeSystemAttributes();
 }
 KZ_REALVARIABLE::KZ_REALVARIABLE(const KZ_REALVARIABLE& other) : KZ_Variable(other) {
-  CopyAttributeSet(attributes_, *this, other.attributes_, other);
+  attributes_.CopyFrom(*this, other.attributes_, other);
 }
 KZ_REALVARIABLE& KZ_REALVARIABLE::operator=(const KZ_REALVARIABLE& other) {
   KZ_Variable::operator=(other);
-  if (this != &other) CopyAttributeSet(attributes_, *this, other.attributes_, other);
+  if (this != &other) attributes_.CopyFrom(*this, other.attributes_, other);
   return *this;
 }
-KZ_REALVARIABLE::~KZ_REALVARIABLE() { delete attributes_; }
+KZ_REALVARIABLE::~KZ_REALVARIABLE() = default;
 
 const char* KZ_REALVARIABLE::KZ_ContainerId() { return "RealVariable\tV7.2"; }
 double KZ_REALVARIABLE::v() const { return value_.Real(); }
 
-KZ_REALVARIABLE::Attributes& KZ_REALVARIABLE::Own() {
-  if (!attributes_) attributes_ = new Attributes;
-  return *attributes_;
-}
-KZ_Attribute& KZ_REALVARIABLE::LOWER() { return Own().At(*this, kLower); }
-KZ_Attribute& KZ_REALVARIABLE::UPPER() { return Own().At(*this, kUpper); }
+KZ_Attribute& KZ_REALVARIABLE::LOWER() { return attributes_.At(*this, kLower); }
+KZ_Attribute& KZ_REALVARIABLE::UPPER() { return attributes_.At(*this, kUpper); }
 KZ_LogicalVarParamProp& KZ_REALVARIABLE::ISCONNECTED() {
-  return static_cast<KZ_LogicalVarParamProp&>(Own().At(*this, kConnected));
+  return static_cast<KZ_LogicalVarParamProp&>(attributes_.At(*this, kConnected));
 }
 KZ_LogicalVarParamProp& KZ_REALVARIABLE::ISMATCHED() {
-  return static_cast<KZ_LogicalVarParamProp&>(Own().At(*this, kMatched));
+  return static_cast<KZ_LogicalVarParamProp&>(attributes_.At(*this, kMatched));
 }
 KZ_LogicalVarParamProp& KZ_REALVARIABLE::ISCONNECTEDASOUTPUT() {
-  return static_cast<KZ_LogicalVarParamProp&>(Own().At(*this, kConnectedAsOutput));
+  return static_cast<KZ_LogicalVarParamProp&>(attributes_.At(*this, kConnectedAsOutput));
 }
-double KZ_REALVARIABLE::KZ_LOWERValue() const {
-  static const Attributes none;
-  return (attributes_ ? *attributes_ : none).ValueAt(*this, kLower).Real();
-}
-double KZ_REALVARIABLE::KZ_UPPERValue() const {
-  static const Attributes none;
-  return (attributes_ ? *attributes_ : none).ValueAt(*this, kUpper).Real();
-}
-KZ_Containable* KZ_REALVARIABLE::MakeAttribute(const char* name) {
-  const size_t row = Attributes::RowOf(Attributes::kRows, name);
-  return row < Attributes::kRows.size() ? &Own().At(*this, row) : KZ_Variable::MakeAttribute(name);
-}
+double KZ_REALVARIABLE::KZ_LOWERValue() const { return attributes_.ValueAt(*this, kLower).Real(); }
+double KZ_REALVARIABLE::KZ_UPPERValue() const { return attributes_.ValueAt(*this, kUpper).Real(); }
 
 void KZ_REALVARIABLE::InitializeDefaults() {
   KZ_Variable::InitializeDefaults();
-  if (attributes_) attributes_->Restart(*this);
+  attributes_.Restart(*this);
 }
 
 #define HOST_DEFAULT(Class, Name, ...)        \
@@ -314,34 +343,17 @@ HOST_DEFAULT(KZ_REALVARIABLE, ISCONNECTEDASOUTPUT, false, 0, 0, 0)
 
 // --------------------------------------------------------------- parameters
 
-// A parameter's attributes, as a variable's, each made when first asked for.
-#define PARAMETER_ATTRIBUTES(Class, N)                                                          \
-  struct Class::Attributes : AttributeSet<Class, N> {                                          \
-    Attributes() : AttributeSet(kRows) {}                                                       \
-    static const Rows kRows;                                                                    \
-  };                                                                                            \
-  Class::Class(const Class& other) : KZ_VarParam(other) {                                       \
-    CopyAttributeSet(attributes_, *this, other.attributes_, other);                             \
-  }                                                                                             \
-  Class& Class::operator=(const Class& other) {                                                 \
-    KZ_VarParam::operator=(other);                                                              \
-    if (this != &other) CopyAttributeSet(attributes_, *this, other.attributes_, other);         \
-    return *this;                                                                               \
-  }                                                                                             \
-  Class::~Class() { delete attributes_; }                                                       \
-  Class::Attributes& Class::Own() {                                                             \
-    if (!attributes_) attributes_ = new Attributes;                                             \
-    return *attributes_;                                                                        \
-  }                                                                                             \
-  KZ_Containable* Class::MakeAttribute(const char* name) {                                      \
-    const size_t row = Attributes::RowOf(Attributes::kRows, name);                              \
-    return row < Attributes::kRows.size() ? &Own().At(*this, row) : nullptr;                    \
-  }
+// A parameter copies and assigns its attributes as a variable does.
+#define PARAMETER_ATTRIBUTES(Class)                                                                                \
+  Class::Class(const Class& other) : KZ_VarParam(other) { attributes_.CopyFrom(*this, other.attributes_, other); } \
+  Class& Class::operator=(const Class& other) {                                                                    \
+    KZ_VarParam::operator=(other);                                                                                 \
+    if (this != &other) attributes_.CopyFrom(*this, other.attributes_, other);                                     \
+    return *this;                                                                                                  \
+  }                                                                                                                \
+  Class::~Class() = default;
 
-PARAMETER_ATTRIBUTES(KZ_STRINGPARAMETER, 1)
-const KZ_STRINGPARAMETER::Attributes::Rows KZ_STRINGPARAMETER::Attributes::kRows{{
-    {"VALID", Make<KZ_Attribute>, &KZ_STRINGPARAMETER::KZ_DefaultVALID, [] { return YWValue(KZ_StrSetValue(nullptr)); }},
-}};
+PARAMETER_ATTRIBUTES(KZ_STRINGPARAMETER)
 
 KZ_STRINGPARAMETER::KZ_STRINGPARAMETER(bool complete) {
   defaults_ = Defaults::kString;
@@ -356,16 +368,10 @@ KZ_Value* KZ_STRINGPARAMETER::KZ_VALIDValue() const { return KZ_DefaultVALID(); 
 
 void KZ_STRINGPARAMETER::InitializeDefaults() {
   SetSystemValue(Read(KZ_DefaultVALUE()));
-  if (attributes_) attributes_->Restart(*this);
+  attributes_.Restart(*this);
 }
 
-PARAMETER_ATTRIBUTES(KZ_REALPARAMETER, 4)
-const KZ_REALPARAMETER::Attributes::Rows KZ_REALPARAMETER::Attributes::kRows{{
-    {"LOWER", Make<KZ_Attribute>, &KZ_REALPARAMETER::KZ_DefaultLOWER, [] { return YWValue(-1e37); }},
-    {"UPPER", Make<KZ_Attribute>, &KZ_REALPARAMETER::KZ_DefaultUPPER, [] { return YWValue(1e37); }},
-    {"PHYSICALQUANTITY", Make<KZ_Attribute>, &KZ_REALPARAMETER::KZ_DefaultPHYSICALQUANTITY, [] { return YWValue(""); }},
-    {"BASEUOMNAME", Make<KZ_Attribute>, &KZ_REALPARAMETER::KZ_DefaultBASEUOMNAME, [] { return YWValue(""); }},
-}};
+PARAMETER_ATTRIBUTES(KZ_REALPARAMETER)
 
 KZ_REALPARAMETER::KZ_REALPARAMETER(bool complete) {
   defaults_ = Defaults::kReal;
@@ -388,14 +394,10 @@ void KZ_REALPARAMETER::InitializeDefaults() {
   KZ_DefaultTAG();
   KZ_DefaultUNITS();
   KZ_DefaultINTEGERPHYSICALQUANTITY();
-  if (attributes_) attributes_->Restart(*this);
+  attributes_.Restart(*this);
 }
 
-PARAMETER_ATTRIBUTES(KZ_INTEGERPARAMETER, 2)
-const KZ_INTEGERPARAMETER::Attributes::Rows KZ_INTEGERPARAMETER::Attributes::kRows{{
-    {"LOWER", Make<KZ_Attribute>, &KZ_INTEGERPARAMETER::KZ_DefaultLOWER, [] { return YWValue(INT_MIN); }},
-    {"UPPER", Make<KZ_Attribute>, &KZ_INTEGERPARAMETER::KZ_DefaultUPPER, [] { return YWValue(INT_MAX); }},
-}};
+PARAMETER_ATTRIBUTES(KZ_INTEGERPARAMETER)
 
 KZ_INTEGERPARAMETER::KZ_INTEGERPARAMETER(bool complete) {
   defaults_ = Defaults::kInteger;
@@ -411,7 +413,7 @@ HOST_DEFAULT(KZ_INTEGERPARAMETER, UPPER, INT_MAX, 0u)
 void KZ_INTEGERPARAMETER::InitializeDefaults() {
   SetSystemValue(Read(KZ_DefaultVALUE()));
   KZ_DefaultTAG();
-  if (attributes_) attributes_->Restart(*this);
+  attributes_.Restart(*this);
 }
 
 KZ_LOGICALPARAMETER::KZ_LOGICALPARAMETER(bool complete) {

@@ -4,11 +4,11 @@
 // element that holds component lists gets the list of the array's owner.
 // Elements are found by index through a table, so arrays of tens of thousands
 // of elements follow their sets in linear time. An element that could not be
-// made for want of memory is reported; Find answers null for it, and the
-// element operator makes it again. An array that answers every index (the
-// host's stand-ins) makes a missing element when Find or the element
-// operator asks for it. Outside the sets both answer null, and the library's
-// element operator stops, naming the array.
+// made for want of memory is reported, and Find makes it again when it is
+// looked up (once more when memory fails again). An array that answers every
+// index (PARENT's, kz_refs.h) makes a missing element when Find asks for it.
+// Outside the sets Find answers null, and the library's element operator
+// stops, naming the array.
 #pragma once
 #include <string>
 #include <unordered_map>
@@ -32,32 +32,29 @@ class VLNEXP_API KZ_Matrix : public KZ_Type {
   virtual int NewElements();
   virtual KZ_Type* CreateMissingArrayElement(const char* index);
 
-  int Dimensions() const { return static_cast<int>(sets_.size()); }
+  VLNEXP_STANDIN int Dimensions() const { return static_cast<int>(sets_.size()); }
   // The sets the array follows, one per position.
-  const std::vector<KZ_Set*>& Sets() const { return sets_; }
-  int ElementCount() const { return static_cast<int>(elements_.size()); }
-  KZ_Type* ElementAt(int position) const { return elements_[position].object; }
+  VLNEXP_STANDIN const std::vector<KZ_Set*>& Sets() const { return sets_; }
+  VLNEXP_STANDIN int ElementCount() const { return static_cast<int>(elements_.size()); }
+  VLNEXP_STANDIN KZ_Type* ElementAt(int position) const { return elements_[position].object; }
 
   // Brings the elements in step with the bound sets.
-  void Follow();
+  VLNEXP_STANDIN void Follow();
   // Whether a look-up (Find, FindIndex, the element operator) found or made
   // the element at `position` since ForgetLookUps: the flowsheet tells so
   // which elements of the arrays that answer every index were read.
-  bool LookedUp(int position) const { return elements_[position].lookedUp; }
-  void ForgetLookUps();
-  bool AnswersEveryIndex() const { return answersEveryIndex_; }
+  VLNEXP_STANDIN bool LookedUp(int position) const { return elements_[position].lookedUp; }
+  VLNEXP_STANDIN void ForgetLookUps();
+  VLNEXP_STANDIN bool AnswersEveryIndex() const { return answersEveryIndex_; }
   // Whether an element the sets ask for could not be made.
-  bool LacksElements() const { return !unmade_.empty(); }
-  void Unbind(KZ_Set* set);
+  VLNEXP_STANDIN bool LacksElements() const { return !unmade_.empty(); }
+  VLNEXP_STANDIN void Unbind(KZ_Set* set);
 
-  // The element for one index per position, or null outside the sets (made
-  // now by an array that answers every index).
-  KZ_Type* FindIndex(const std::vector<std::string>& index) const;
-  // What the element operator hands back where Find answered null: an
-  // element that could not be made, or any missing one of an array that
-  // answers every index, is made now (once more when memory fails again);
-  // null when it is still missing (vlnexpElementByIndexTexts below).
-  KZ_Type* FindOrMake(const std::vector<std::string>& index);
+  // The element for one index per position, as Find answers it: null
+  // outside the sets; an element that could not be made, or any missing one
+  // of an array that answers every index, is made now (once more when memory
+  // fails again).
+  VLNEXP_STANDIN KZ_Type* FindIndex(const std::vector<std::string>& index) const;
 
   // The elements that are ports, in element order: how many, and the one at
   // `index`, which moves down past each port before it (null past the end).
@@ -67,11 +64,11 @@ class VLNEXP_API KZ_Matrix : public KZ_Type {
   KZ_Type* GetPort(int& index, bool flag);
 
  protected:
-  void Bind(std::vector<KZ_Set*> sets);
-  void AnswerEveryIndex() { answersEveryIndex_ = true; }
+  VLNEXP_STANDIN void Bind(std::vector<KZ_Set*> sets);
+  VLNEXP_STANDIN void AnswerEveryIndex() { answersEveryIndex_ = true; }
   // The element of a one-position index where the last one found or the one
   // after it has it, as loops over a set ask in order; null elsewhere.
-  KZ_Type* FindNear(const char* index) const;
+  VLNEXP_STANDIN KZ_Type* FindNear(const char* index) const;
 
  private:
   struct Element {
@@ -93,19 +90,20 @@ class VLNEXP_API KZ_Matrix : public KZ_Type {
 
 class VLNEXP_API KZ_BASE_I : public KZ_Matrix {
  public:
+  KZ_BASE_I();
+  KZ_BASE_I(const KZ_BASE_I& other);
+  KZ_BASE_I& operator=(const KZ_BASE_I& other);
+  ~KZ_BASE_I() override;
   void SetDim(KZ_Set& set);
   KZ_Type* Find(int i) const;
 };
 
 class VLNEXP_API KZ_BASE_S : public KZ_Matrix {
  public:
+  KZ_BASE_S();
+  KZ_BASE_S(const KZ_BASE_S& other);
+  KZ_BASE_S& operator=(const KZ_BASE_S& other);
+  ~KZ_BASE_S() override;
   void SetDim(KZ_Set& set);
   KZ_Type* Find(const char* s) const;
 };
-
-// The element of an array for index texts, one per position, whatever the
-// array's shape, as FindOrMake answers: the model library's element operator
-// asks for it where Find found none, and the library reads through it the
-// arrays that stand in for a standalone instance's externals. Found by name
-// at run time (frame/host_services.h), never imported.
-extern "C" VLNEXP_API KZ_Type* vlnexpElementByIndexTexts(KZ_Matrix* array, const char* const* texts, int count);

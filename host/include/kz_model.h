@@ -6,10 +6,13 @@
 #include "vlnexp_api.h"
 
 #include "kz_set.h"
-#include "kz_tokens.h"
 
 class KZ_ProcedureType;
 class KZ_ProcedureCalls;
+struct ExprToken;
+class RecordedTokens;
+struct RecordedCondition;
+struct RecordedEquation;
 
 class VLNEXP_API KZ_EquationType {
  public:
@@ -46,25 +49,6 @@ class VLNEXP_API KZ_ModelExtensions2 {
   virtual ~KZ_ModelExtensions2() = default;
 };
 
-// A run-time condition as the host recorded it.
-struct VLNEXP_API RecordedCondition {
-  std::string name;
-  int first = 0, depth = 0, last = -1;
-  RecordedTokens tokens;
-};
-
-// An equation as the host recorded it, with the run-time branches it lies in.
-struct VLNEXP_API RecordedEquation {
-  std::string name;
-  int index = 0, block = 0;
-  RecordedTokens tokens;
-  struct Guard {
-    int condition;  // position in Conditions()
-    bool thenBranch;
-  };
-  std::vector<Guard> guards;
-};
-
 class VLNEXP_API KZ_Container : public KZ_Type {
  public:
   virtual long ExecuteAssignments(int level, int context) { return 0; }
@@ -77,7 +61,6 @@ class VLNEXP_API KZ_ModelType : public KZ_Container {
   KZ_ModelType(const KZ_ModelType& other);
   KZ_ModelType& operator=(const KZ_ModelType& other);
   ~KZ_ModelType() override;
-  bool IsModelType() const override { return true; }
   virtual int SetUpEquations() { return SetLocalEqnCount(0); }
   // The text of the named script; a type without scripts has none (empty).
   virtual const char16_t* Script(const char16_t* name, int index) { return u""; }
@@ -91,25 +74,26 @@ class VLNEXP_API KZ_ModelType : public KZ_Container {
   void AddNonZero(KZ_SetIter& index);
   void AddConditional();
   int SetLocalEqnCount(int count);
-  int LocalEqnCount() const { return localEqnCount_; }
+  VLNEXP_STANDIN int LocalEqnCount() const { return localEqnCount_; }
 
   // Expression pass.
   void AddEquation(const char* name, int& counter, int block);
   // Limits of the storage behind the rows and cols cursors; a term that would
   // write past them is refused and reported.
-  void SetCursorLimits(const int* rowsEnd, const int* colsEnd);
-  bool CursorOverrun() const { return cursorOverrun_; }
+  VLNEXP_STANDIN void SetCursorLimits(const int* rowsEnd, const int* colsEnd);
+  VLNEXP_STANDIN bool CursorOverrun() const { return cursorOverrun_; }
   // Procedure-call statements (kz_procedure.h): the model holds their
   // equation objects and call records, which keep each declaration alive.
   void AddEquation(KZ_EquationType* equation, int& counter, int block);
   void AddProcCall(KZ_ProcedureType* procedure, int block);
-  KZ_ProcedureCalls& ProcedureCalls();
+  VLNEXP_STANDIN KZ_ProcedureCalls& ProcedureCalls();
 
-  const std::vector<RecordedEquation>& Equations() const { return equations_; }
-  const std::vector<RecordedCondition>& Conditions() const { return conditions_; }
+  // What the expression pass recorded (kz_tokens.h).
+  VLNEXP_STANDIN const std::vector<RecordedEquation>& Equations() const;
+  VLNEXP_STANDIN const std::vector<RecordedCondition>& Conditions() const;
 
   // Column the host gives a term in the Jacobian pattern.
-  static int ColumnOf(const KZ_Containable* term);
+  VLNEXP_STANDIN static int ColumnOf(const KZ_Containable* term);
 
  private:
   // The expression recorder behind the KZ_ModelExtensions of the three
@@ -125,12 +109,11 @@ class VLNEXP_API KZ_ModelType : public KZ_Container {
   void RecordEndCondExpress(int e);
   void SettleConditionals(bool beforeCondExpress);
   RecordedTokens* TokensFor(int e);
+  // The equations and conditions recorded, made at the first token.
+  struct Recording;
+  Recording& Recorded();
+  std::unique_ptr<Recording> recording_;
   int localEqnCount_ = 0;
-  std::vector<RecordedEquation> equations_;
-  std::vector<RecordedCondition> conditions_;
-  std::vector<int> elseOpen_;  // conditions whose ELSE branch is being emitted
-  int pendingConditionals_ = 0;
-  int openCondition_ = -1;  // condition whose tokens are being emitted
   const int* rowsEnd_ = nullptr;
   const int* colsEnd_ = nullptr;
   bool cursorOverrun_ = false;
@@ -197,9 +180,9 @@ class VLNEXP_API KZ_Script {
   KZ_Script& operator=(const KZ_Script&) = delete;
   ~KZ_Script();
   static const char16_t* Script(const KZ_Script* scripts, const char16_t* name, int index);
-  const char* const* Table() const { return table_; }
-  int Index() const { return index_; }
-  int Total() const { return total_; }
+  VLNEXP_STANDIN const char* const* Table() const { return table_; }
+  VLNEXP_STANDIN int Index() const { return index_; }
+  VLNEXP_STANDIN int Total() const { return total_; }
 
  private:
   const char* const* table_;
@@ -216,5 +199,5 @@ struct VLNEXP_API ScriptObjectRecord {
   int total;
 };
 // Every script object built in this process so far, in order.
-VLNEXP_API const std::vector<ScriptObjectRecord>& ScriptObjectsBuilt();
+VLNEXP_STANDIN VLNEXP_API const std::vector<ScriptObjectRecord>& ScriptObjectsBuilt();
 }  // namespace host_test

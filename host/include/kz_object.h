@@ -30,7 +30,7 @@ class VLNEXP_API KZ_PtrVectorObject : public IDispatch {
  public:
   unsigned long AddRef() override;
   unsigned long Release() override;  // destroys the object when the count reaches zero
-  unsigned long RefCount() const { return references_; }
+  VLNEXP_STANDIN unsigned long RefCount() const { return references_; }
 
   // Host objects live in the host allocator whichever module deletes them.
   // The plain form throws std::bad_alloc when there is no memory; the host's
@@ -55,30 +55,32 @@ class VLNEXP_API KZ_Containable : public KZ_Update {
   KZ_Containable& operator=(const KZ_Containable& other);
   ~KZ_Containable() override;
 
-  KZ_Containable* Owner() const { return owner_; }
-  const char* Name() const { return name_.c_str(); }
-  // Null when the member was registered without a description.
-  const char* Description() const;
-  int DirectionValue() const { return direction_; }
-  int HostPortTypeValue() const { return hostPortType_; }
-
-  // Members registered with this object as owner, in registration order.
-  const std::vector<KZ_Containable*>& RegisteredMembers() const { return members_; }
-  // The member of that name; an attribute not made yet is made now.
-  KZ_Containable* FindProperty(const char* name) const;
-  // Follows a member path such as "IN_WS.W" or "Z(WATER)".
-  KZ_Containable* FindPath(const std::string& path);
-
-  // The member path from `root` (exclusive): "IN_WS.W", "Z(WATER)", "$X", "W.SPEC".
-  std::string PathFrom(const KZ_Containable* root) const;
-
   virtual KZ_COMPONENTLISTNAME* ComponentList();
   virtual bool IsConnected();
   virtual void ExternalsMap(const char* name);
-  const char* ExternalsMapName() const;
+
+  // The stand-in's own bookkeeping.
+  VLNEXP_STANDIN KZ_Containable* Owner() const { return owner_; }
+  VLNEXP_STANDIN const char* Name() const { return name_.c_str(); }
+  // Null when the member was registered without a description.
+  VLNEXP_STANDIN const char* Description() const;
+  VLNEXP_STANDIN int DirectionValue() const { return direction_; }
+  VLNEXP_STANDIN int HostPortTypeValue() const { return hostPortType_; }
+
+  // Members registered with this object as owner, in registration order.
+  VLNEXP_STANDIN const std::vector<KZ_Containable*>& RegisteredMembers() const { return members_; }
+  // The member of that name; an attribute not made yet is made now.
+  VLNEXP_STANDIN KZ_Containable* FindProperty(const char* name) const;
+  // Follows a member path such as "IN_WS.W" or "Z(WATER)".
+  VLNEXP_STANDIN KZ_Containable* FindPath(const std::string& path);
+
+  // The member path from `root` (exclusive): "IN_WS.W", "Z(WATER)", "$X", "W.SPEC".
+  VLNEXP_STANDIN std::string PathFrom(const KZ_Containable* root) const;
+
+  VLNEXP_STANDIN const char* ExternalsMapName() const;
 
   // Whether the object still exists; the journal uses it to render paths.
-  static bool IsLive(const KZ_Containable* object);
+  VLNEXP_STANDIN static bool IsLive(const KZ_Containable* object);
 
   // What the host's walks over the members need to know of an object,
   // without asking its class: how it registered (a reference of one of the
@@ -93,22 +95,22 @@ class VLNEXP_API KZ_Containable : public KZ_Update {
     kArray,
     kAttribute
   };
-  HostKind Kind() const { return kind_; }
+  VLNEXP_STANDIN HostKind Kind() const { return kind_; }
   // Counts every change of the models a tree holds (a model, or an object
   // holding one, joining or leaving an owner): a walk over the models stands
   // while it stays the same.
-  static unsigned long MembershipChanges();
+  VLNEXP_STANDIN static unsigned long MembershipChanges();
 
   // Host bookkeeping used by arrays and attributes.
-  void SetElementIndex(std::vector<std::string> index);
-  const std::vector<std::string>& ElementIndex() const { return elementIndex_; }
-  void SetOwnerAndName(KZ_Containable* owner, const char* name, bool derivative = false);
+  VLNEXP_STANDIN void SetElementIndex(std::vector<std::string> index);
+  VLNEXP_STANDIN const std::vector<std::string>& ElementIndex() const { return elementIndex_; }
+  VLNEXP_STANDIN void SetOwnerAndName(KZ_Containable* owner, const char* name, bool derivative = false);
 
  protected:
-  void Register(KZ_Containable* owner, const char* name, const char* description, int direction, bool flag,
-                const char* how);
-  void SetKind(HostKind kind) { kind_ = kind; }
-  void RemoveMember(KZ_Containable* member);
+  VLNEXP_STANDIN void Register(KZ_Containable* owner, const char* name, const char* description, int direction,
+                               bool flag, const char* how);
+  VLNEXP_STANDIN void SetKind(HostKind kind) { kind_ = kind; }
+  VLNEXP_STANDIN void RemoveMember(KZ_Containable* member);
 
  private:
   // Appends the path from root to `path`, the owners' first.
@@ -142,11 +144,6 @@ class VLNEXP_API KZ_Containable : public KZ_Update {
 class VLNEXP_API KZ_VarParamProp : public KZ_Containable {
  public:
   virtual KZ_AssignStatus Assign(KZ_Value* value);
-  // A value given by the user (the flowsheet).
-  void AssignUser(const YWValue& value);
-  const YWValue& Value() const { return value_; }
-  bool IsUserGiven() const { return source_ == kUser; }
-  bool IsAssigned() const { return source_ != kSystem; }
   // The current value as procedure calls read and set it (kz_procedure.h).
   double Real() const;
   int Integer() const;
@@ -156,15 +153,36 @@ class VLNEXP_API KZ_VarParamProp : public KZ_Containable {
   // Whether the current value comes from an assignment of a type.
   bool IsDefaultAssignment() const { return source_ == kAssigned; }
 
+  // The stand-in's own: a value given by the user (the flowsheet), the
+  // current value, and where it came from.
+  VLNEXP_STANDIN void AssignUser(const YWValue& value);
+  VLNEXP_STANDIN const YWValue& Value() const { return value_; }
+  VLNEXP_STANDIN bool IsUserGiven() const { return source_ == kUser; }
+  VLNEXP_STANDIN bool IsAssigned() const { return source_ != kSystem; }
+
  protected:
-  // Stores a value; sets and arrays override it to follow the change.
-  virtual void Apply(const YWValue& value) { value_ = value; }
   // A system default: the starting value, beaten by any assignment.
-  void SetSystemValue(const YWValue& value);
-  YWValue value_;
+  VLNEXP_STANDIN void SetSystemValue(const YWValue& value);
 
  private:
-  enum Source { kSystem, kAssigned, kUser } source_ = kSystem;
+  // The host's classes that keep a value of their own read and write it.
+  friend class KZ_SpecVarParamProp;
+  friend class KZ_LogicalVarParamProp;
+  friend class KZ_ComponentListOption;
+  friend class KZ_VarParam;
+  friend class KZ_REALVARIABLE;
+  friend class KZ_STRINGPARAMETER;
+  friend class KZ_REALPARAMETER;
+  friend class KZ_INTEGERPARAMETER;
+  friend class KZ_LOGICALPARAMETER;
+  friend class KZ_Set;
+  friend class KZ_COMPONENTLISTNAME;
+  // Stores a value; a set and a component list follow it further
+  // (the object's Taker).
+  void Apply(const YWValue& value);
+  YWValue value_;
+  enum Source : unsigned char { kSystem, kAssigned, kUser } source_ = kSystem;
+  enum class Taker : unsigned char { kValue, kSet, kComponentList } taker_ = Taker::kValue;
   int context_ = 0;
 };
 
@@ -187,8 +205,5 @@ class VLNEXP_API KZ_Type : public KZ_VarParamProp {
   virtual int JacPattern(int*& rows, int*& cols, KZ_EquationType** types) { return 0; }
   virtual int Jacobian(double*, int, int) { return 0; }
   virtual int Residuals(double*, int, int) { return 0; }
-
-  // The kinds the host tells apart; answered by the classes that are them.
-  virtual bool IsModelType() const { return false; }
   virtual bool IsAnArray() const { return false; }
 };

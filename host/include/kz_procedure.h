@@ -63,19 +63,20 @@ class VLNEXP_API ConstProcValue {
 class VLNEXP_API KZ_ProcedureType : public KZ_PtrVectorObject {
  public:
   enum CallType { CallNone = -1, CallResiduals = 0, CallPre = 1, CallPost = 2, CallJacobian = 3, CallDerivatives = 4 };
-  // Failure results of the solution-time services (all negative).
+  // Failure results of the solution-time services (all negative): the
+  // stand-in's; the library's declarations return their own.
   enum : int {
-    kLibraryNotFound = -101,   // no routine library of that name on the search path
-    kRoutineNotFound = -102,   // the library has no routine of that symbol
-    kVersionRefused = -103,    // the library cannot serve the interface version
-    kRoutineFailed = -104,     // the routine left its failure flag set
-    kOutputsNotFinite = -105,  // the routine returned an output that is not a finite number
-    kNotReady = -106,          // the object has no argument buffer (counting mode, or no memory)
-    kOutOfMemory = -107,       // work storage could not be obtained
+    kLibraryNotFound VLNEXP_STANDIN = -101,   // no routine library of that name on the search path
+    kRoutineNotFound VLNEXP_STANDIN = -102,   // the library has no routine of that symbol
+    kVersionRefused VLNEXP_STANDIN = -103,    // the library cannot serve the interface version
+    kRoutineFailed VLNEXP_STANDIN = -104,     // the routine left its failure flag set
+    kOutputsNotFinite VLNEXP_STANDIN = -105,  // the routine returned an output that is not a finite number
+    kNotReady VLNEXP_STANDIN = -106,          // the object has no argument buffer (counting mode, or no memory)
+    kOutOfMemory VLNEXP_STANDIN = -107,       // work storage could not be obtained
   };
   // Width of a pointer slot in a C-convention string array. The slots hold
   // real addresses, so they are as wide as a pointer on this platform.
-  static constexpr int kPointerSlotBytes = sizeof(void*);
+  VLNEXP_STANDIN static constexpr int kPointerSlotBytes = sizeof(void*);
 
   // Takes one reference for the creator, which gives it up with Release.
   KZ_ProcedureType();
@@ -97,14 +98,14 @@ class VLNEXP_API KZ_ProcedureType : public KZ_PtrVectorObject {
   // The counting flag and the declaration's mode; the mode reaches the
   // routine as the host integer value.
   void SetMode(bool counting, int mode);
-  bool Counting() const { return counting_; }
-  int Mode() const { return mode_; }
+  VLNEXP_STANDIN bool Counting() const { return counting_; }
+  VLNEXP_STANDIN int Mode() const { return mode_; }
 
   // Sizes the argument buffer (`bufferWords` 8-byte words, outputs from
   // `outputWord`) and the element variables from the counts of the sizing pass.
   void FinalizeConstruction(int outputWord, int bufferWords);
-  int BufferWords() const { return bufferWords_; }
-  int OutputWord() const { return outputWord_; }
+  VLNEXP_STANDIN int BufferWords() const { return bufferWords_; }
+  VLNEXP_STANDIN int OutputWord() const { return outputWord_; }
 
   // Bytes of one element of a type code: 2 and 3 integer (4), 4 real (8),
   // 5 text (40); 8 for any other code.
@@ -134,20 +135,15 @@ class VLNEXP_API KZ_ProcedureType : public KZ_PtrVectorObject {
   static KZ_Routine16* GetProcedure13Address(DLLFunction* function);
 
   static KZ_IncrementalUpdate* UpdateController();
-  static void SetUpdateController(KZ_IncrementalUpdate* controller);
+  VLNEXP_STANDIN static void SetUpdateController(KZ_IncrementalUpdate* controller);
 
   // Pack the next array of element variables from m_packCursor; true when a
   // value in the buffer changed (m_inputsChanged is set then as well).
   bool PackIntegerArray(void* at, int dimensions, const int32_t* sizes);
   bool PackRealArray(void* at, int dimensions, const int32_t* sizes);
 
-  // Whether input element variable `index` was a solver variable when the
-  // call registered it.
-  bool InputIsSolverVariable(int index) const {
-    return index >= 0 && index < inputVarCapacity_ && m_inputIsSolver[index];
-  }
-  int InputVarCapacity() const { return inputVarCapacity_; }
-  int VariableCapacity() const { return variableCapacity_; }
+  // The input element variables that m_variables has room for.
+  VLNEXP_STANDIN int InputVarCapacity() const { return inputVarCapacity_; }
 
   // A constant input of the recording walk (the one after the sizing walk)
   // and the number of input element variables registered before it: with
@@ -156,7 +152,7 @@ class VLNEXP_API KZ_ProcedureType : public KZ_PtrVectorObject {
     int position;
     YWValue value;
   };
-  const std::vector<RecordedConstant>& RecordedConstants() const { return recordedConstants_; }
+  VLNEXP_STANDIN const std::vector<RecordedConstant>& RecordedConstants() const { return recordedConstants_; }
 
   // Fields the library's template reads and writes directly; the host's
   // driver and its tests read them too.
@@ -175,7 +171,6 @@ class VLNEXP_API KZ_ProcedureType : public KZ_PtrVectorObject {
   int32_t m_outputElementCount = 0;
   KZ_VarParam** m_variables = nullptr;
   KZ_VarParam** m_packCursor = nullptr;
-  bool* m_inputIsSolver = nullptr;  // per input element variable, fixed at registration
   bool m_hostFlag = false;
   bool m_inputsChanged = false;
 
@@ -184,10 +179,10 @@ class VLNEXP_API KZ_ProcedureType : public KZ_PtrVectorObject {
   // element and input element); true: stores the negated routine derivatives
   // in m_derivativeMatrix, providing it when absent.
   void HandleDerivatives(bool negate);
-  void PackWords(void* at, const void* value, std::size_t bytes, bool& changed);
+  VLNEXP_STANDIN void PackWords(void* at, const void* value, std::size_t bytes, bool& changed);
   // The next `count` element variables at m_packCursor, moving the cursor
   // past them; fewer past the last one, and `count` says how many.
-  KZ_VarParam* const* NextVariables(long& count);
+  VLNEXP_STANDIN KZ_VarParam* const* NextVariables(long& count);
 
  private:
   friend class ConstProcValue;  // records the constants it is given
@@ -237,19 +232,19 @@ class VLNEXP_API KZ_ProcedureEquationType : public KZ_EquationType {
   ~KZ_ProcedureEquationType() override;
 
   // Equation objects live in the host allocator, whoever creates them.
-  static void* operator new(std::size_t size);
-  static void operator delete(void* block);
+  VLNEXP_STANDIN static void* operator new(std::size_t size);
+  VLNEXP_STANDIN static void operator delete(void* block);
   static void* operator new(std::size_t, void* place) { return place; }
   static void operator delete(void*, void*) {}
 
-  KZ_ProcedureType* Procedure() const { return procedure_; }
-  int Position() const { return position_; }
-  int CallId() const { return callId_; }
-  int Flag() const { return flag_; }
-  int Counter() const { return counter_; }
+  VLNEXP_STANDIN KZ_ProcedureType* Procedure() const { return procedure_; }
+  VLNEXP_STANDIN int Position() const { return position_; }
+  VLNEXP_STANDIN int CallId() const { return callId_; }
+  VLNEXP_STANDIN int Flag() const { return flag_; }
+  VLNEXP_STANDIN int Counter() const { return counter_; }
   // The call's name followed by the suffix: "KZ_Eqn118[1]".
-  const char* Name() const { return name_.c_str(); }
-  const char* Suffix() const { return suffix_.c_str(); }
+  VLNEXP_STANDIN const char* Name() const { return name_.c_str(); }
+  VLNEXP_STANDIN const char* Suffix() const { return suffix_.c_str(); }
 
  private:
   KZ_ProcedureType* procedure_;
@@ -271,21 +266,21 @@ class VLNEXP_API KZ_ProcedureCalls {
   KZ_ProcedureCalls& operator=(const KZ_ProcedureCalls&) = delete;
   ~KZ_ProcedureCalls();
 
-  void TakeEquation(KZ_EquationType* equation);
-  void AddCall(KZ_ProcedureType* procedure, int block);
-  const std::vector<Call>& Calls() const { return calls_; }
-  const std::vector<KZ_EquationType*>& Equations() const { return equations_; }
+  VLNEXP_STANDIN void TakeEquation(KZ_EquationType* equation);
+  VLNEXP_STANDIN void AddCall(KZ_ProcedureType* procedure, int block);
+  VLNEXP_STANDIN const std::vector<Call>& Calls() const { return calls_; }
+  VLNEXP_STANDIN const std::vector<KZ_EquationType*>& Equations() const { return equations_; }
 
   // Solution: every registered call in registration order. Residuals writes
   // one value per output element, Jacobian each call's rows; both advance
   // `index` and return the first negative result, else 0.
-  int Residuals(double* values, int& index);
-  int Jacobian(double* values, int& index);
-  int Precall(bool flag);
-  int Postcall(bool flag);
+  VLNEXP_STANDIN int Residuals(double* values, int& index);
+  VLNEXP_STANDIN int Jacobian(double* values, int& index);
+  VLNEXP_STANDIN int Precall(bool flag);
+  VLNEXP_STANDIN int Postcall(bool flag);
   // Entries that Residuals and Jacobian write.
-  int ResidualCount() const;
-  int JacobianCount() const;
+  VLNEXP_STANDIN int ResidualCount() const;
+  VLNEXP_STANDIN int JacobianCount() const;
 
  private:
   std::vector<Call> calls_;
@@ -299,9 +294,9 @@ class VLNEXP_API KZ_ProcedureCalls {
 class VLNEXP_API KZ_RoutineLibraries {
  public:
   // Directories separated by ':' (';' on Windows).
-  static void SetSearchPath(const char* directories);
+  VLNEXP_STANDIN static void SetSearchPath(const char* directories);
   // The loaded library's handle (loading it if needed), or null.
-  static void* Handle(const char* library);
+  VLNEXP_STANDIN static void* Handle(const char* library);
   // Closes every library; routines resolved before are resolved anew.
-  static void UnloadAll();
+  VLNEXP_STANDIN static void UnloadAll();
 };

@@ -19,11 +19,13 @@
 //     stands for the model that would hold it and makes one object per
 //     external name, of the kind the external's ExternalTypeName reports, at
 //     its class's defaults: a real variable, a string, integer or real
-//     parameter, a string set, or an array of real variables that makes every
-//     element looked up. A model of a library type, and an array of them,
-//     are made through the type's factory (UseFactories), the array's
-//     elements as they are looked up; an external over an array reports only
-//     the array's kind, so the reference's class names the element type.
+//     parameter, a string set; a model of a library type is made through the
+//     type's factory (UseFactories). An external over an array reports only
+//     the array's kind, so the reference's class names the shape and the
+//     element type: PARENT makes an array of that shape (UseArrayShape) that
+//     makes every element looked up, a model of the element type through
+//     its factory or an object of the host class at the root of its kind
+//     (found from the type's run-time information in the library).
 //     The externals of PARENT's models link to PARENT's objects in turn. Its
 //     objects read as PARENT.T, PARENT.X(A), PARENT.DRVFORCE(1).CBASIS. The
 //     flowsheet gives PARENT the standalone instance's component list, which
@@ -57,6 +59,8 @@
 
 #include "kz_model.h"
 
+class KZ_Matrix;
+
 class VLNEXP_API KZ_ExternalBase : public KZ_Containable {
  public:
   explicit KZ_ExternalBase(KZ_Containable* owner = nullptr);
@@ -69,7 +73,7 @@ class VLNEXP_API KZ_ExternalBase : public KZ_Containable {
                                bool flag);
   // The linked object; stops, naming the member, when there is none.
   KZ_Containable* ExternalLink() const;
-  bool IsLinked() const { return link_ != nullptr; }
+  VLNEXP_STANDIN bool IsLinked() const { return link_ != nullptr; }
   // The container id of the kind of object the member refers to.
   virtual const char* ExternalTypeName() = 0;
 
@@ -90,7 +94,7 @@ class VLNEXP_API KZ_GlobalBase : public KZ_Containable {
                              bool flag);
   // The linked global; stops, naming the member, when there is none.
   KZ_Type* GlobalLink() const;
-  bool IsLinked() const { return link_ != nullptr; }
+  VLNEXP_STANDIN bool IsLinked() const { return link_ != nullptr; }
   // A new global of the member's type with its defaults, or null.
   virtual KZ_Type* NewDefaultGlobal() = 0;
 
@@ -142,7 +146,7 @@ class VLNEXP_API KZ_VirtualBase : public KZ_STRINGPARAMETER {
                        bool flag);
   // The object that fills the slot; stops, naming the member, when empty.
   KZ_Type* VirtualLink() const;
-  bool IsFilled() const { return link_ != nullptr; }
+  VLNEXP_STANDIN bool IsFilled() const { return link_ != nullptr; }
   // A new default object of the slot's base type, not linked, or null.
   virtual KZ_Type* NewDefaultVirtual() = 0;
   // The container id that stands for the slot's base type.
@@ -167,12 +171,9 @@ class VLNEXP_API KZ_MULTIPORT_BaseType : public KZ_PortType {
   virtual bool IsAMultiport() const { return true; }
 
   // The multiport's own direction and export marking.
-  KZ_Direction Direction() const { return KZ_Direction(DirectionValue()); }
+  KZ_Direction Direction() const;
   using KZ_Type::HostPortType;
-  KZ_HostPortType HostPortType() const { return KZ_HostPortType(HostPortTypeValue()); }
-
-  // The set of connection names; the connection array is indexed by it.
-  KZ_STRINGSET& ConnectionNames() { return connectionNames_; }
+  KZ_HostPortType HostPortType() const;
 
   // The port's structure, one member path per line, to standard output.
   virtual void DumpStructure();
@@ -186,8 +187,8 @@ class VLNEXP_API KZ_MULTIPORT_BaseType : public KZ_PortType {
   // The connection port of that name, or null.
   virtual KZ_PortType* FindConnectionPort(const char* name) = 0;
 
- private:
-  KZ_STRINGSET connectionNames_;
+  // The set of connection names; the connection array is indexed by it.
+  KZ_STRINGSET m_connectionNames;
 };
 
 // The four external references over host classes are the host's own.
@@ -243,68 +244,75 @@ class VLNEXP_API KZ_External<KZ_STRINGSET> : public KZ_ExternalBase {
 class VLNEXP_API HostLinks {
  public:
   // Links one external member to a target (null unlinks it).
-  static void LinkExternal(KZ_ExternalBase& member, KZ_Containable* target);
+  VLNEXP_STANDIN static void LinkExternal(KZ_ExternalBase& member, KZ_Containable* target);
   // Links every external member of `instance` to the member of `parent` that
   // its name (or the externals map) names; returns how many found no target
   // and stay unlinked.
-  static int LinkExternalsByName(KZ_Containable& instance, KZ_Containable& parent);
+  VLNEXP_STANDIN static int LinkExternalsByName(KZ_Containable& instance, KZ_Containable& parent);
 
   // Defines a flowsheet global under a name, replacing one of that name, and
   // returns it; null is refused.
-  static KZ_Type* DefineGlobal(const char* name, KZ_Type* global);
+  VLNEXP_STANDIN static KZ_Type* DefineGlobal(const char* name, KZ_Type* global);
   // The global of that name (case ignored), or null.
-  static KZ_Type* Global(const char* name);
+  VLNEXP_STANDIN static KZ_Type* Global(const char* name);
   // Links the member to the global of its name, creating that global with the
   // member's NewDefaultGlobal when the flowsheet has none yet. False when it
   // could not be created.
-  static bool LinkGlobal(KZ_GlobalBase& member);
+  VLNEXP_STANDIN static bool LinkGlobal(KZ_GlobalBase& member);
 
   // Defines a global structure under a name, replacing one of that name;
   // null is refused.
-  static KZ_ModelType* DefineGlobalStructure(const char* name, KZ_ModelType* structure);
+  VLNEXP_STANDIN static KZ_ModelType* DefineGlobalStructure(const char* name, KZ_ModelType* structure);
   // Creates a structure of the reference's type (CreateDummyInstance) and
   // defines it under the name; null when it could not be created.
-  static KZ_ModelType* CreateGlobalStructure(KZ_GlobalStructureRefBase& reference, const char* name);
+  VLNEXP_STANDIN static KZ_ModelType* CreateGlobalStructure(KZ_GlobalStructureRefBase& reference, const char* name);
   // The global structure of that name (case ignored), or null.
-  static KZ_ModelType* GlobalStructure(const char* name);
+  VLNEXP_STANDIN static KZ_ModelType* GlobalStructure(const char* name);
   // The global structures in the order of their names.
-  static std::vector<KZ_ModelType*> GlobalStructures();
+  VLNEXP_STANDIN static std::vector<KZ_ModelType*> GlobalStructures();
 
   // Defines a component list of the flowsheet under a name, replacing one of
   // that name, with the components given; null, reported, when no memory
   // could be had or the name is empty.
-  static KZ_COMPONENTLISTNAME* DefineComponentList(const char* name, const KZ_SetValue& components);
+  VLNEXP_STANDIN static KZ_COMPONENTLISTNAME* DefineComponentList(const char* name, const KZ_SetValue& components);
   // The component list of that name (case ignored), or null.
-  static KZ_COMPONENTLISTNAME* ComponentList(const char* name);
+  VLNEXP_STANDIN static KZ_COMPONENTLISTNAME* ComponentList(const char* name);
 
   // Fills the slot with the object (null empties it), releasing what filled
   // it before. The slot holds one reference to the object; the object takes
   // the slot's place in the owner's member paths.
-  static void FillVirtual(KZ_VirtualBase& slot, KZ_Type* object);
+  VLNEXP_STANDIN static void FillVirtual(KZ_VirtualBase& slot, KZ_Type* object);
   // Fills the slot with a new object of the library type named (made by its
   // factory, see UseFactories), or, when the slot holds an array over
   // integers, with such an array whose elements are of that type. False,
   // reported, when the library has no such type or it does not derive from
   // the type the slot (or its array's elements) is declared with.
-  static bool FillVirtualWith(KZ_VirtualBase& slot, const std::string& type);
+  VLNEXP_STANDIN static bool FillVirtualWith(KZ_VirtualBase& slot, const std::string& type);
 
   // Links every reference of `root` and of everything below it: externals by
   // name, globals, empty virtual slots with their defaults, global-structure
   // references with their stand-ins. Links already made are made again by
   // name. Returns how many references stay unlinked.
-  static int LinkTree(KZ_Containable& root);
+  VLNEXP_STANDIN static int LinkTree(KZ_Containable& root);
 
   // The holder of the standalone instances' externals (PARENT), or null
   // before one was linked.
-  static KZ_Containable* Parent();
+  VLNEXP_STANDIN static KZ_Containable* Parent();
   // How PARENT finds the factory of a library type by the type's name
   // ("MF2CONC"): the finder answers null for a name the library has no
   // factory of. Until one is given, PARENT makes no models.
   using TypeFactory = KZ_ModelType* (*)();
   using FactoryFinder = std::function<TypeFactory(const std::string& type)>;
-  static void UseFactories(FactoryFinder finder);
+  VLNEXP_STANDIN static void UseFactories(FactoryFinder finder);
+  // How PARENT makes an array of a shape ("I", "SS"): one that answers every
+  // index, making each element it lacks with `element` (null without memory).
+  // The host makes those of one position, the sibling library those of two
+  // and three, each when it loads.
+  using ElementMaker = std::function<KZ_Type*()>;
+  using ArrayMaker = KZ_Matrix* (*)(ElementMaker element);
+  VLNEXP_STANDIN static void UseArrayShape(const char* shape, ArrayMaker maker);
 
   // Releases the flowsheet's globals, global structures, component lists and
   // PARENT, and forgets the factories.
-  static void Clear();
+  VLNEXP_STANDIN static void Clear();
 };

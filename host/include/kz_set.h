@@ -22,14 +22,20 @@ class VLNEXP_API KZ_Set : public KZ_VarParam {
 
   // Arrays bound to this set follow its value. A set that many arrays
   // follow (a flowsheet's global) finds them by address.
-  void Bind(KZ_Matrix* array);
-  void Unbind(KZ_Matrix* array);
+  VLNEXP_STANDIN void Bind(KZ_Matrix* array);
+  VLNEXP_STANDIN void Unbind(KZ_Matrix* array);
 
  protected:
-  explicit KZ_Set(unsigned short kind) : set_(kind) { value_ = set_; }
-  void Apply(const YWValue& value) override;
+  VLNEXP_STANDIN explicit KZ_Set(unsigned short kind) : set_(kind) {
+    taker_ = Taker::kSet;
+    value_ = set_;
+  }
 
  private:
+  // Takes a value given to the set (KZ_VarParamProp::Apply), and has the
+  // arrays bound to it follow.
+  friend class KZ_VarParamProp;
+  void Take(const YWValue& value);
   KZ_SetValue set_;
   std::vector<KZ_Matrix*> bound_;  // in the order bound, which is the order they follow
   std::unordered_set<KZ_Matrix*> boundSet_;
@@ -63,9 +69,9 @@ class VLNEXP_API KZ_SetIter {
   bool Next() { return ++position_ < Elements(); }
   void Reset() { position_ = -1; }
   virtual int Elements() const = 0;
-  int Position() const { return position_; }
+  VLNEXP_STANDIN int Position() const { return position_; }
   // The current element as text, for the journal.
-  virtual std::string Current() const = 0;
+  VLNEXP_STANDIN virtual std::string Current() const = 0;
 
  protected:
   int position_ = -1;
@@ -78,7 +84,7 @@ class VLNEXP_API KZ_IntegerSetIter : public KZ_SetIter {
   int v() const;
   int fv() const { return v(); }
   int Elements() const override { return static_cast<int>(elements_.size()); }
-  std::string Current() const override;
+  VLNEXP_STANDIN std::string Current() const override;
 
  private:
   std::vector<int> elements_;
@@ -91,7 +97,7 @@ class VLNEXP_API KZ_StringSetIter : public KZ_SetIter {
   const char* v() const;
   const char* fv() const { return v(); }
   int Elements() const override { return static_cast<int>(elements_.size()); }
-  std::string Current() const override;
+  VLNEXP_STANDIN std::string Current() const override;
 
  private:
   std::vector<std::string> elements_;
@@ -113,9 +119,9 @@ class VLNEXP_API KZ_ComponentListOptionArray {
   KZ_ComponentListOption& operator()(const char* name);
   // Gives the option a value (a set, or one element); false, reported, when
   // no memory could be had for a new option.
-  bool Set(const char* name, const YWValue& value, KZ_Containable* owner);
+  VLNEXP_STANDIN bool Set(const char* name, const YWValue& value, KZ_Containable* owner);
   // Gives every option of `other` to this array.
-  bool CopyFrom(const KZ_ComponentListOptionArray& other, KZ_Containable* owner);
+  VLNEXP_STANDIN bool CopyFrom(const KZ_ComponentListOptionArray& other, KZ_Containable* owner);
 
  private:
   std::map<std::string, std::unique_ptr<KZ_ComponentListOption>> options_;
@@ -134,21 +140,23 @@ class VLNEXP_API KZ_COMPONENTLISTNAME : public KZ_Type {
   static const char* KZ_ContainerId();
   KZ_COMPONENTLISTNAME& operator*() { return *this; }
   operator KZ_STRINGSET&() { return components_; }
-  KZ_STRINGSET& Components() { return components_; }
   const KZ_SetValue& v() const { return components_.v(); }
   const KZ_SetValue& fv() const { return components_.fv(); }
   KZ_ComponentListOptionArray& Options() { return options_; }
-  // Takes the components and options of another list, as a sub-model takes
-  // its owner's; false when an option could not be made.
-  bool TakeOver(const KZ_COMPONENTLISTNAME& other);
   // Bracket a routine call made for this list (kz_procedure.h).
   void BeginPropertiesCall();
   void EndPropertiesCall();
 
- protected:
-  void Apply(const YWValue& value) override;
+  VLNEXP_STANDIN KZ_STRINGSET& Components() { return components_; }
+  // Takes the components and options of another list, as a sub-model takes
+  // its owner's; false when an option could not be made.
+  VLNEXP_STANDIN bool TakeOver(const KZ_COMPONENTLISTNAME& other);
 
  private:
+  // Takes a value given to the list (KZ_VarParamProp::Apply): a text names
+  // the flowsheet's list whose components and options it takes.
+  friend class KZ_VarParamProp;
+  void Take(const YWValue& value);
   KZ_STRINGSET components_;
   KZ_ComponentListOptionArray options_;
   bool named_ = false;  // the components are those of a flowsheet list

@@ -55,7 +55,7 @@ enum EOp : int {
 
 // Compares ASCII text ignoring case, independent of the locale; 0 when equal,
 // otherwise the sign of the first difference of the lower-cased bytes.
-VLNEXP_API int CompareNoCase(const char* a, const char* b);
+VLNEXP_STANDIN VLNEXP_API int CompareNoCase(const char* a, const char* b);
 
 class VLNEXP_API YWValue {
  public:
@@ -85,16 +85,16 @@ class VLNEXP_API YWValue {
   explicit YWValue(KZ_SpecType spec);
 
   unsigned short ValueType() const { return type_; }
-  bool IsSet() const { return (type_ & kSet) != 0; }
-  bool HasTextElements() const { return IsSet() && (type_ & 5) != 0; }
+  VLNEXP_STANDIN bool IsSet() const { return (type_ & kSet) != 0; }
+  VLNEXP_STANDIN bool HasTextElements() const { return (type_ & kSet) != 0 && (type_ & 5) != 0; }
 
   int Integer() const;
   int Integer(int position) const;
   // A real is read in line: solvers read values all the time.
-  double Real() const { return type_ == kReal ? real_ : NonRealAsReal(); }
+  VLNEXP_STANDIN double Real() const { return type_ == kReal ? real_ : NonRealAsReal(); }
   const char* String() const;
   const char* String(int position) const;
-  bool Logical() const;
+  VLNEXP_STANDIN bool Logical() const;
   int SetSize() const;
 
   // Set algebra; a set with no elements yet takes the element kind of the other.
@@ -113,7 +113,7 @@ class VLNEXP_API YWValue {
   void Clear(int);
 
   // The value as text: numbers as written, sets as their literal.
-  std::string Text() const;
+  VLNEXP_STANDIN std::string Text() const;
 
  protected:
   double NonRealAsReal() const;
@@ -195,14 +195,15 @@ class VLNEXP_API KZ_Value {
   // Makes the value a real, keeping the tag (kz_procedure.h).
   void ResetValue(double value);
 
-  Kind kind() const { return kind_; }
-  const YWValue& value() const { return value_; }
-  bool tagged() const { return tagged_; }
-  int context() const { return context_; }
-  int level() const { return level_; }
-  int ordinal() const { return ordinal_; }
+  // The stand-in's own reading of the value handed over.
+  VLNEXP_STANDIN Kind kind() const { return kind_; }
+  VLNEXP_STANDIN const YWValue& value() const { return value_; }
+  VLNEXP_STANDIN bool tagged() const { return tagged_; }
+  VLNEXP_STANDIN int context() const { return context_; }
+  VLNEXP_STANDIN int level() const { return level_; }
+  VLNEXP_STANDIN int ordinal() const { return ordinal_; }
 
-  static const char* KindName(Kind kind);
+  VLNEXP_STANDIN static const char* KindName(Kind kind);
 
  private:
   KZ_Value(Kind kind, YWValue value, bool tagged, int context, int level, int ordinal)

@@ -6,8 +6,8 @@
 // An attribute of a member (SPEC, LOWER, UPPER, RECORD, VALID, ...).
 class VLNEXP_API KZ_Attribute : public KZ_VarParamProp {
  public:
-  void Initialise(KZ_Containable* owner, const char* name, const YWValue& value);
-  void SetDefault(const YWValue& value) { SetSystemValue(value); }
+  VLNEXP_STANDIN void Initialise(KZ_Containable* owner, const char* name, const YWValue& value);
+  VLNEXP_STANDIN void SetDefault(const YWValue& value);
 };
 
 class VLNEXP_API KZ_SpecVarParamProp : public KZ_Attribute {
@@ -22,10 +22,39 @@ class VLNEXP_API KZ_LogicalVarParamProp : public KZ_Attribute {
   bool fv() const { return v(); }
 };
 
-// The attributes of variables and parameters are made when they are first
-// asked for (by their accessor or by name), taking the defaults that the
-// object's type answers then: most members never have theirs read or
-// assigned, and each would be an object of its own.
+class KZ_VarParam;
+
+// The attributes of a variable or parameter (SPEC, LOWER, VALID, ...). Each
+// is made when it is first asked for, by its accessor or by name, and takes
+// the default that the object's type answers then: most members never have
+// theirs read or assigned, and each would be an object of its own. Which
+// attributes a class has, and the work, are the host's (varparam.cpp); only
+// the class and KZ_VarParam reach them.
+template <class Owner>
+class KZ_LazyAttributes {
+  friend Owner;
+  friend class KZ_VarParam;
+  KZ_LazyAttributes() = default;
+  KZ_LazyAttributes(const KZ_LazyAttributes&) = delete;
+  KZ_LazyAttributes& operator=(const KZ_LazyAttributes&) = delete;
+  ~KZ_LazyAttributes();
+  struct Made;
+  Made& Own();
+  // The attribute of row `row` of the class's table, made now if it was not.
+  KZ_Attribute& At(Owner& owner, int row);
+  // The attribute of that name (case ignored), made now; null when the
+  // class has none of that name.
+  KZ_Containable* Named(Owner& owner, const char* name);
+  // What the attribute of row `row` holds, or would start with if made now.
+  YWValue ValueAt(const Owner& owner, int row) const;
+  // The attributes made take their starting values again.
+  void Restart(const Owner& owner);
+  // Each attribute that either object has made takes what the other's
+  // holds, with its source.
+  void CopyFrom(Owner& owner, const KZ_LazyAttributes& other, const Owner& otherOwner);
+  Made* made_ = nullptr;
+};
+
 class VLNEXP_API KZ_VarParam : public KZ_Type {
  public:
   KZ_VarParam();
@@ -35,20 +64,12 @@ class VLNEXP_API KZ_VarParam : public KZ_Type {
   // Asks the type's units-table position once and stores it, and has its
   // attributes, once made, take the defaults that the type's accessors answer.
   void InitializeSystemAttributes();
-  int UnitsRow() const { return unitsRow_; }
+  VLNEXP_STANDIN int UnitsRow() const { return unitsRow_; }
   // How often InitializeSystemAttributes ran on this object.
-  int InitializationCount() const { return initializations_; }
-  int UnitsColumn() const { return unitsColumn_; }
+  VLNEXP_STANDIN int InitializationCount() const { return initializations_; }
+  VLNEXP_STANDIN int UnitsColumn() const { return unitsColumn_; }
   // Sets the current value to a real, for the host's evaluator and tests.
-  void SetReal(double value);
-
- protected:
-  static YWValue Read(const KZ_Value* value) { return value ? value->value() : YWValue(); }
-  // The attribute of that name, made now if it was not. The platform gives
-  // some accessors only in line: they reach the host through the function
-  // that its constructor stores, so that the library, which calls them,
-  // takes no name from the host beyond the platform's interface.
-  KZ_Attribute& AttributeNamed(const char* name) { return attributeNamed_(*this, name); }
+  VLNEXP_STANDIN void SetReal(double value);
 
  private:
   // The host class whose defaults InitializeSystemAttributes asks for, as
@@ -62,6 +83,10 @@ class VLNEXP_API KZ_VarParam : public KZ_Type {
   int unitsRow_ = 0, unitsColumn_ = 0;
   int initializations_ = 0;
   Defaults defaults_ = Defaults::kNone;
+  // The attribute of that name, made now if it was not. The platform gives
+  // some accessors only in line: they reach the host through the function
+  // that its constructor stores, so that the library, which calls them,
+  // takes no name from the host beyond the platform's interface.
   KZ_Attribute& (*attributeNamed_)(KZ_VarParam& owner, const char* name);
   // The attribute of that name (case ignored), made now; null when the
   // object has none of that name. The host's member look-up asks it.
@@ -95,14 +120,11 @@ class VLNEXP_API KZ_Variable : public KZ_VarParam {
  private:
   friend class KZ_VarParam;
   friend class KZ_REALVARIABLE;
-  struct Attributes;
   void InitializeDefaults();
-  KZ_Containable* MakeAttribute(const char* name);
-  Attributes& Own();
   void CopyAttributes(const KZ_Variable& other);
   // The derivative's value when made now.
   double StartingDerivative() const;
-  Attributes* attributes_ = nullptr;
+  KZ_LazyAttributes<KZ_Variable> attributes_;
 };
 
 class VLNEXP_API KZ_REALVARIABLE : public KZ_Variable {
@@ -118,10 +140,10 @@ class VLNEXP_API KZ_REALVARIABLE : public KZ_Variable {
 
   KZ_Attribute& LOWER();
   KZ_Attribute& UPPER();
-  KZ_Attribute& SCALE() { return AttributeNamed("SCALE"); }
-  KZ_Attribute& RECORD() { return AttributeNamed("RECORD"); }
-  KZ_Attribute& PHYSICALQUANTITY() { return AttributeNamed("PHYSICALQUANTITY"); }
-  KZ_Attribute& BASEUOMNAME() { return AttributeNamed("BASEUOMNAME"); }
+  KZ_Attribute& RECORD() { return attributeNamed_(*this, "RECORD"); }
+  VLNEXP_STANDIN KZ_Attribute& SCALE() { return attributeNamed_(*this, "SCALE"); }
+  VLNEXP_STANDIN KZ_Attribute& PHYSICALQUANTITY() { return attributeNamed_(*this, "PHYSICALQUANTITY"); }
+  VLNEXP_STANDIN KZ_Attribute& BASEUOMNAME() { return attributeNamed_(*this, "BASEUOMNAME"); }
   KZ_LogicalVarParamProp& ISCONNECTED();
   KZ_LogicalVarParamProp& ISMATCHED();
   KZ_LogicalVarParamProp& ISCONNECTEDASOUTPUT();
@@ -142,11 +164,8 @@ class VLNEXP_API KZ_REALVARIABLE : public KZ_Variable {
 
  private:
   friend class KZ_VarParam;
-  struct Attributes;
   void InitializeDefaults();
-  KZ_Containable* MakeAttribute(const char* name);
-  Attributes& Own();
-  Attributes* attributes_ = nullptr;
+  KZ_LazyAttributes<KZ_REALVARIABLE> attributes_;
 };
 
 class VLNEXP_API KZ_STRINGPARAMETER : public KZ_VarParam {
@@ -158,7 +177,7 @@ class VLNEXP_API KZ_STRINGPARAMETER : public KZ_VarParam {
   static const char* KZ_ContainerId();
   const char* v() const { return value_.String(); }
   const char* fv() const { return v(); }
-  KZ_Attribute& VALID() { return AttributeNamed("VALID"); }
+  KZ_Attribute& VALID() { return attributeNamed_(*this, "VALID"); }
 
   virtual KZ_Value* KZ_DefaultVALUE() const;
   virtual KZ_Value* KZ_DefaultTAG() const;
@@ -167,11 +186,8 @@ class VLNEXP_API KZ_STRINGPARAMETER : public KZ_VarParam {
 
  private:
   friend class KZ_VarParam;
-  struct Attributes;
   void InitializeDefaults();
-  KZ_Containable* MakeAttribute(const char* name);
-  Attributes& Own();
-  Attributes* attributes_ = nullptr;
+  KZ_LazyAttributes<KZ_STRINGPARAMETER> attributes_;
 };
 
 class VLNEXP_API KZ_REALPARAMETER : public KZ_VarParam {
@@ -183,10 +199,10 @@ class VLNEXP_API KZ_REALPARAMETER : public KZ_VarParam {
   static const char* KZ_ContainerId();
   double v() const;
   double fv() const { return v(); }
-  KZ_Attribute& LOWER() { return AttributeNamed("LOWER"); }
-  KZ_Attribute& UPPER() { return AttributeNamed("UPPER"); }
-  KZ_Attribute& PHYSICALQUANTITY() { return AttributeNamed("PHYSICALQUANTITY"); }
-  KZ_Attribute& BASEUOMNAME() { return AttributeNamed("BASEUOMNAME"); }
+  KZ_Attribute& LOWER() { return attributeNamed_(*this, "LOWER"); }
+  KZ_Attribute& UPPER() { return attributeNamed_(*this, "UPPER"); }
+  VLNEXP_STANDIN KZ_Attribute& PHYSICALQUANTITY() { return attributeNamed_(*this, "PHYSICALQUANTITY"); }
+  VLNEXP_STANDIN KZ_Attribute& BASEUOMNAME() { return attributeNamed_(*this, "BASEUOMNAME"); }
 
   virtual KZ_Value* KZ_DefaultVALUE() const;
   virtual KZ_Value* KZ_DefaultLOWER() const;
@@ -199,11 +215,8 @@ class VLNEXP_API KZ_REALPARAMETER : public KZ_VarParam {
 
  private:
   friend class KZ_VarParam;
-  struct Attributes;
   void InitializeDefaults();
-  KZ_Containable* MakeAttribute(const char* name);
-  Attributes& Own();
-  Attributes* attributes_ = nullptr;
+  KZ_LazyAttributes<KZ_REALPARAMETER> attributes_;
 };
 
 class VLNEXP_API KZ_INTEGERPARAMETER : public KZ_VarParam {
@@ -215,8 +228,8 @@ class VLNEXP_API KZ_INTEGERPARAMETER : public KZ_VarParam {
   static const char* KZ_ContainerId();
   int v() const { return value_.Integer(); }
   int fv() const { return v(); }
-  KZ_Attribute& LOWER() { return AttributeNamed("LOWER"); }
-  KZ_Attribute& UPPER() { return AttributeNamed("UPPER"); }
+  KZ_Attribute& LOWER() { return attributeNamed_(*this, "LOWER"); }
+  KZ_Attribute& UPPER() { return attributeNamed_(*this, "UPPER"); }
 
   virtual KZ_Value* KZ_DefaultVALUE() const;
   virtual KZ_Value* KZ_DefaultLOWER() const;
@@ -225,11 +238,8 @@ class VLNEXP_API KZ_INTEGERPARAMETER : public KZ_VarParam {
 
  private:
   friend class KZ_VarParam;
-  struct Attributes;
   void InitializeDefaults();
-  KZ_Containable* MakeAttribute(const char* name);
-  Attributes& Own();
-  Attributes* attributes_ = nullptr;
+  KZ_LazyAttributes<KZ_INTEGERPARAMETER> attributes_;
 };
 
 class VLNEXP_API KZ_LOGICALPARAMETER : public KZ_VarParam {

@@ -19,6 +19,9 @@ Handle Open(const std::filesystem::path& file);
 // The address of `name` as the library itself exports it, or null. A symbol
 // that only a library it depends on exports is not the library's.
 void* Symbol(Handle library, const char* name);
+// The address of `name` as the loaded library whose image holds `address`
+// exports it, or null.
+void* SymbolBeside(const void* address, const char* name);
 // The names the library itself exports, in the order its table holds them;
 // empty for a null handle.
 std::vector<std::string> Exports(Handle library);

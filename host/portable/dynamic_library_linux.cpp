@@ -42,6 +42,15 @@ void* Symbol(Handle library, const char* name) {
   return address;
 }
 
+void* SymbolBeside(const void* address, const char* name) {
+  Dl_info info;
+  if (!address || !dladdr(address, &info) || !info.dli_fname) return nullptr;
+  Handle library = dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
+  void* symbol = Symbol(library, name);
+  Close(library);
+  return symbol;
+}
+
 namespace {
 
 // The number of entries of the dynamic symbol table, from its hash table:

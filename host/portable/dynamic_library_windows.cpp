@@ -36,6 +36,14 @@ void* Symbol(Handle library, const char* name) {
   return address;
 }
 
+void* SymbolBeside(const void* address, const char* name) {
+  HMODULE module = nullptr;
+  if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                          static_cast<LPCWSTR>(address), &module))
+    return nullptr;
+  return Symbol(module, name);
+}
+
 // The export directory of the loaded image: its table of names, in order.
 std::vector<std::string> Exports(Handle library) {
   std::vector<std::string> exported;

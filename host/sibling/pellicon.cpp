@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "kz_parent_arrays.h"
+
 namespace {
 int baseSetUpResult = 0;
 
@@ -56,6 +58,34 @@ bool KZ_GENERICPORT::IsConnected() { return connected_.v(); }
 namespace {
 std::string Text(int i) { return std::to_string(i); }
 std::string Text(const char* s) { return s ? s : ""; }
+}  // namespace
+
+// The array bases' special members are the sibling's exported operations.
+#define ARRAY_BASE(Class)                                \
+  Class::Class() = default;                              \
+  Class::Class(const Class& other) = default;            \
+  Class& Class::operator=(const Class& other) = default; \
+  Class::~Class() = default;
+ARRAY_BASE(KZ_BASE_II)
+ARRAY_BASE(KZ_BASE_IS)
+ARRAY_BASE(KZ_BASE_SI)
+ARRAY_BASE(KZ_BASE_SS)
+ARRAY_BASE(KZ_BASE_ISS)
+ARRAY_BASE(KZ_BASE_SIS)
+#undef ARRAY_BASE
+
+namespace {
+// PARENT's arrays of the sibling's shapes, given to the host when the
+// library loads.
+[[maybe_unused]] const bool shapesGiven = [] {
+  HostLinks::UseArrayShape("II", MakeParentArray<KZ_BASE_II>);
+  HostLinks::UseArrayShape("IS", MakeParentArray<KZ_BASE_IS>);
+  HostLinks::UseArrayShape("SI", MakeParentArray<KZ_BASE_SI>);
+  HostLinks::UseArrayShape("SS", MakeParentArray<KZ_BASE_SS>);
+  HostLinks::UseArrayShape("ISS", MakeParentArray<KZ_BASE_ISS>);
+  HostLinks::UseArrayShape("SIS", MakeParentArray<KZ_BASE_SIS>);
+  return true;
+}();
 }  // namespace
 
 void KZ_BASE_II::SetDim(KZ_Set& a, KZ_Set& b) { Bind({&a, &b}); }

@@ -155,8 +155,9 @@ TEST(SetIndexedArray, AFailedElementIsReportedAndMadeLater) {
   host_test::FailNextAllocations(1);
   m.Give(m.N, KZ_IntSetValue(1, 1));
   EXPECT_EQ(host::DiagnosticCount(), before + 1);
-  EXPECT_EQ(m.P.Find(1), nullptr);
+  EXPECT_EQ(m.P.ElementCount(), 0);
   m.Give(m.N, KZ_IntSetValue(1, 2));
+  EXPECT_EQ(m.P.ElementCount(), 2);
   EXPECT_NE(m.P.Find(1), nullptr);
   EXPECT_NE(m.P.Find(2), nullptr);
 }
@@ -168,9 +169,8 @@ TEST(SetIndexedArray, TheSameElementsAgainMakeOnlyWhatFailed) {
   m.SetDims();
   host_test::FailNextAllocations(1);
   m.Give(m.N, KZ_IntSetValue(1, 2));
-  ASSERT_EQ(m.P.Find(1), nullptr);
-  KZ_Type* second = m.P.Find(2);
-  ASSERT_NE(second, nullptr);
+  ASSERT_EQ(m.P.ElementCount(), 1);
+  KZ_Type* second = m.P.ElementAt(0);
   const int made = m.P.made;
   m.Give(m.N, KZ_IntSetValue(1, 2));
   EXPECT_NE(m.P.Find(1), nullptr);
@@ -180,19 +180,18 @@ TEST(SetIndexedArray, TheSameElementsAgainMakeOnlyWhatFailed) {
   EXPECT_EQ(m.P.made, made + 1) << "nothing left to make";
 }
 
-// The library's element operator cannot take no for an answer: an element
-// that could not be made is made when it asks the host's service for it, and
-// the failure stays reported.
-TEST(SetIndexedArray, TheElementOperatorMakesAnElementThatFailedBefore) {
+// The library's element operator cannot take no for an answer: Find makes
+// an element that could not be made when it is looked up, and the failure
+// stays reported.
+TEST(SetIndexedArray, FindMakesAnElementThatFailedBefore) {
   ArrayOwner m;
   m.SetDims();
   const int outOfMemory = host::OutOfMemoryCount();
   host_test::FailNextAllocations(1);
   m.Give(m.N, KZ_IntSetValue(1, 2));
   EXPECT_EQ(host::OutOfMemoryCount(), outOfMemory + 1);
-  EXPECT_EQ(m.P.Find(1), nullptr);
-  const char* const index[] = {"1"};
-  KZ_Type* made = vlnexpElementByIndexTexts(&m.P, index, 1);
+  ASSERT_EQ(m.P.ElementCount(), 1);
+  KZ_Type* made = m.P.Find(1);
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(m.P.Find(1), made);
   EXPECT_EQ(made->Owner(), &m.P);
@@ -241,13 +240,12 @@ TEST(SetIndexedArray, ABindingCutShortBindsBothSidesOrNeither) {
     }
 }
 
-// Outside the sets the service makes nothing: the element operator stops.
-TEST(SetIndexedArray, TheElementOperatorGetsNoElementOutsideTheSets) {
+// Outside the sets Find makes nothing: the element operator stops.
+TEST(SetIndexedArray, FindMakesNoElementOutsideTheSets) {
   ArrayOwner m;
   m.SetDims();
   m.Give(m.N, KZ_IntSetValue(1, 2));
-  const char* const index[] = {"7"};
-  EXPECT_EQ(vlnexpElementByIndexTexts(&m.P, index, 1), nullptr);
+  EXPECT_EQ(m.P.Find(7), nullptr);
   EXPECT_EQ(m.P.ElementCount(), 2);
 }
 

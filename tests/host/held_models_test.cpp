@@ -26,7 +26,7 @@ template <class E, class E2>
 class KZ_External<KZ_ARRAY_I<E, E2>> : public KZ_ExternalBase {
  public:
   const char* ExternalTypeName() override { return KZ_Matrix::KZ_ContainerId(); }
-  KZ_BASE_S& operator*() { return static_cast<KZ_BASE_S&>(*ExternalLink()); }
+  KZ_BASE_I& operator*() { return static_cast<KZ_BASE_I&>(*ExternalLink()); }
 };
 
 // A concentration model as a library type: its concentrations follow its
@@ -97,7 +97,7 @@ class HeldModels : public ::testing::Test {
     sheet.Add("LAW", law);
     sheet.Link(law);
   }
-  KZ_HELDCONC& Element(const char* index) { return dynamic_cast<KZ_HELDCONC&>(*(*law->DRVFORCE).Find(index)); }
+  KZ_HELDCONC& Element(int index) { return dynamic_cast<KZ_HELDCONC&>(*(*law->DRVFORCE).Find(index)); }
   Flowsheet sheet;
   RateLaw* law = new RateLaw;
 };
@@ -106,13 +106,13 @@ TEST_F(HeldModels, AModelTypeAndAnArrayOfOneAreMadeThroughTheFactory) {
   auto* single = dynamic_cast<KZ_HELDCONC*>(&*law->CONCMODEL);
   ASSERT_NE(single, nullptr);
   EXPECT_EQ(single->PathFrom(nullptr), "PARENT.CONCMODEL");
-  EXPECT_EQ(Element("2").PathFrom(nullptr), "PARENT.DRVFORCE(2)");
-  EXPECT_EQ(&Element("2"), &Element("2"));
+  EXPECT_EQ(Element(2).PathFrom(nullptr), "PARENT.DRVFORCE(2)");
+  EXPECT_EQ(&Element(2), &Element(2));
   // The held models' own externals reach PARENT's objects, the instance's too.
   EXPECT_EQ(&*single->ICFG, &*law->ICFG);
-  EXPECT_EQ(&*Element("1").ICFG, &*law->ICFG);
-  // Without a factory for the element type, the array holds real variables.
-  EXPECT_NE(dynamic_cast<KZ_REALVARIABLE*>((*law->OTHERS).Find("1")), nullptr);
+  EXPECT_EQ(&*Element(1).ICFG, &*law->ICFG);
+  // Without a factory for the element type, the array holds no element.
+  EXPECT_EQ((*law->OTHERS).Find(1), nullptr);
 }
 
 TEST_F(HeldModels, TakeTheInstancesComponentListAndAreAssignedWithIt) {
@@ -121,20 +121,20 @@ TEST_F(HeldModels, TakeTheInstancesComponentListAndAreAssignedWithIt) {
   ASSERT_TRUE(sheet.SetUp(law));
   auto& single = dynamic_cast<KZ_HELDCONC&>(*law->CONCMODEL);
   EXPECT_EQ(std::string(single.CBASIS.v()), "Molarity");
-  EXPECT_EQ(std::string(Element("1").CBASIS.v()), "Activity");  // the user's value wins
-  for (KZ_HELDCONC* held : {&single, &Element("1")}) EXPECT_EQ(held->CONC.ElementCount(), 2) << held->PathFrom(nullptr);
+  EXPECT_EQ(std::string(Element(1).CBASIS.v()), "Activity");  // the user's value wins
+  for (KZ_HELDCONC* held : {&single, &Element(1)}) EXPECT_EQ(held->CONC.ElementCount(), 2) << held->PathFrom(nullptr);
   // An element first looked up after the set-up takes the list at once, and
   // its assignments with the next set-up.
-  EXPECT_NE(Element("2").CONC.Find("B"), nullptr);
+  EXPECT_NE(Element(2).CONC.Find("B"), nullptr);
   ASSERT_TRUE(sheet.SetUp(law));
-  EXPECT_EQ(std::string(Element("2").CBASIS.v()), "Molarity");
+  EXPECT_EQ(std::string(Element(2).CBASIS.v()), "Molarity");
 }
 
 TEST_F(HeldModels, AValueForAnElementOfTheirsMakesTheElement) {
   ASSERT_TRUE(sheet.SetComponents(law, {"A"}));
   ASSERT_TRUE(sheet.SetValue(law, "PARENT.DRVFORCE(3).CONC(A)", "2.5"));
   ASSERT_TRUE(sheet.SetUp(law));
-  auto* conc = dynamic_cast<KZ_REALVARIABLE*>(Element("3").CONC.Find("A"));
+  auto* conc = dynamic_cast<KZ_REALVARIABLE*>(Element(3).CONC.Find("A"));
   ASSERT_NE(conc, nullptr);
   EXPECT_EQ(conc->v(), 2.5);
 }

@@ -1,6 +1,6 @@
 // The holder PARENT that stands in for the parent of an instance standing
-// alone: a real parameter has its stand-in, and a stand-in array answers
-// every index, to Find as to the element operator.
+// alone: a real parameter has its stand-in, and an array reference an array
+// of the reference's own shape that answers every index.
 #include <gtest/gtest.h>
 
 #include <typeinfo>
@@ -8,6 +8,17 @@
 #include "kz_array.h"
 #include "kz_refs.h"
 #include "pellicon.h"
+
+// The library's array template of two string positions, as a reference
+// over an array of the host's real variables names it.
+template <class E, class E2>
+class KZ_ARRAY_SS;
+using RealTable = KZ_ARRAY_SS<KZ_REALVARIABLE, KZ_REALVARIABLE>;
+template <>
+class KZ_External<RealTable> : public KZ_ExternalBase {
+ public:
+  const char* ExternalTypeName() override { return KZ_Matrix::KZ_ContainerId(); }
+};
 
 namespace {
 
@@ -22,7 +33,7 @@ struct StandAlone : KZ_GENERICMODEL {
     TAU.AddProperty(this, "TAU_KPY", nullptr, KZ_DirNone, false);
   }
   ~StandAlone() override { HostLinks::Clear(); }
-  Reference<KZ_Matrix> Y;
+  KZ_External<RealTable> Y;
   Reference<KZ_REALPARAMETER> TAU;
 };
 
@@ -35,17 +46,20 @@ TEST(StandIns, ARealParameterStandsInAtItsDefault) {
   EXPECT_EQ(tau.PathFrom(nullptr), "PARENT.TAU_KPY");
 }
 
-TEST(StandIns, AnArrayFindsEveryIndexItIsAskedFor) {
+// The array has the reference's shape, and makes every element it is asked
+// for, once, of the element class.
+TEST(StandIns, AnArrayOfTheReferencesShapeFindsEveryIndexItIsAskedFor) {
   StandAlone model;
   ASSERT_EQ(HostLinks::LinkTree(model), 0);
-  auto& y = static_cast<KZ_BASE_S&>(*model.Y.ExternalLink());
-  KZ_Type* a = y.Find("A");
-  ASSERT_NE(a, nullptr);
-  EXPECT_EQ(a->PathFrom(nullptr), "PARENT.Y(A)");
-  EXPECT_EQ(y.Find("A"), a);
-  const char* const b[] = {"B"};
-  EXPECT_EQ(vlnexpElementByIndexTexts(&y, b, 1), y.Find("B"));
-  EXPECT_EQ(y.ElementCount(), 2);
+  auto* y = dynamic_cast<KZ_BASE_SS*>(model.Y.ExternalLink());
+  ASSERT_NE(y, nullptr);
+  KZ_Type* ab = y->Find("A", "B");
+  ASSERT_NE(ab, nullptr);
+  EXPECT_EQ(typeid(*ab), typeid(KZ_REALVARIABLE));
+  EXPECT_EQ(ab->PathFrom(nullptr), "PARENT.Y(A, B)");
+  EXPECT_EQ(y->Find("A", "B"), ab);
+  EXPECT_NE(y->Find("B", "A"), ab);
+  EXPECT_EQ(y->ElementCount(), 2);
 }
 
 }  // namespace

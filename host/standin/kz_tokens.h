@@ -1,5 +1,5 @@
 // Recorded expression tokens: whole as the host hands them out, compact as it
-// keeps them.
+// keeps them; and the equations and conditions they make up.
 #pragma once
 #include <compare>
 #include <cstddef>
@@ -108,3 +108,22 @@ class RecordedTokens::iterator {
 
 inline RecordedTokens::iterator RecordedTokens::begin() const { return iterator(this, 0); }
 inline RecordedTokens::iterator RecordedTokens::end() const { return iterator(this, size()); }
+
+// A run-time condition as the host recorded it.
+struct VLNEXP_API RecordedCondition {
+  std::string name;
+  int first = 0, depth = 0, last = -1;
+  RecordedTokens tokens;
+};
+
+// An equation as the host recorded it, with the run-time branches it lies in.
+struct VLNEXP_API RecordedEquation {
+  std::string name;
+  int index = 0, block = 0;
+  RecordedTokens tokens;
+  struct Guard {
+    int condition;  // position in Conditions()
+    bool thenBranch;
+  };
+  std::vector<Guard> guards;
+};

@@ -22,6 +22,7 @@
 #include "vlnexp_api.h"
 
 #include "kz_model.h"
+#include "kz_tokens.h"
 
 namespace host {
 

@@ -9,6 +9,7 @@
 #include "vlnexp_api.h"
 
 #include "kz_model.h"
+#include "kz_tokens.h"
 
 class KZ_GlobalStructureRefBase;
 

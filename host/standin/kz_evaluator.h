@@ -28,6 +28,7 @@
 #include "vlnexp_api.h"
 
 #include "kz_model.h"
+#include "kz_tokens.h"
 
 namespace host {
 

@@ -36,10 +36,13 @@ VLNEXP_API int UserValuesRefused();
 
 // The model library's messages, which the platform has no call for: the
 // library finds this by name at run time (frame/host_services.h) and never
-// imports it. Kind 0 reports as Diagnose does, 1 as RefuseUserValue, 2 as
-// Fatal; each names the instance `about` first, by its member path, or an
-// unnamed one at the root by its container id up to the tab.
-extern "C" VLNEXP_API void vlnexpLibraryMessage(int kind, const KZ_Containable* about, const char* text);
+// imports it. Kind 0 reports as Diagnose does, 2 as Fatal; 1, a value that
+// the library cannot use, as RefuseUserValue when the user gave `subject`
+// its value or when there is no subject, and as Diagnose otherwise. Each
+// names the instance `about` first, by its member path, or an unnamed one at
+// the root by its container id up to the tab.
+extern "C" VLNEXP_API void vlnexpLibraryMessage(int kind, const KZ_Containable* about, const KZ_Containable* subject,
+                                                const char* text);
 // Writes, for such a message, the member path of `member` from `root`, or
 // from the member's owner when `root` is null, into `text` of `size` bytes,
 // cut short when too long.

@@ -1,0 +1,121 @@
+// Sets up every type the library exports a factory for under each of the
+// driver's transcript configurations, one after the other in this one
+// process, as the driver does each in a process of its own (`vlnexp --calls
+// TYPE --set ...`), and writes each transcript to standard output under a
+// line naming the type and the configuration:
+//   every_set_up LIBRARY
+// Built twice, as it is and with the host's services to the library hidden
+// (services_hidden.cpp); compare.cmake compares what the two write, since
+// what the library builds may not depend on the services. Ends with 1 when
+// the library cannot be loaded, or when the services are not found as the
+// build says (hidden or offered).
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "driver/transcript.h"
+#include "dynamic_library.h"
+#include "kz_flowsheet.h"
+#include "kz_journal.h"
+#include "kz_refs.h"
+
+// Whether this build hides the host's services (services_hidden.cpp) or not
+// (services_offered.cpp).
+extern const bool kServicesHidden;
+
+namespace {
+
+// The configurations of the transcripts, each a list of --set NAME=VALUE.
+struct Configuration {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> settings;
+};
+const Configuration kConfigurations[] = {
+    {"default", {}},
+    {"abc", {{"ComponentList", "A,B,C"}}},
+    {"water", {{"ComponentList", "A,Water,B"}}},
+    {"local", {{"ComponentList", "A,Water,B"}, {"GLOBALPROPMODE", "Local"}}},
+    {"procedure", {{"ComponentList", "A,Water,B"}, {"GLOBALFLASHBASIS", "Procedure"}}},
+    {"smooth", {{"ComponentList", "A,Water,B"}, {"GLOBALFLASHBASIS", "SmoothEquation"}}},
+    {"polymer", {{"ComponentList", "A,B,P"}, {"POLYMERPROP", "Yes"}}},
+    {"one", {{"ComponentList", "A"}}},
+    {"empty", {{"ComponentList", ""}}},
+};
+
+// The names the library finds the host's services under (frame/host_services.cpp).
+const char* const kServices[] = {"vlnexpLibraryMessage", "vlnexpMemberPath"};
+
+using Factory = KZ_ModelType* (*)();
+
+Factory FactoryOf(dynamic_library::Handle library, const std::string& type) {
+  return dynamic_library::Function<KZ_ModelType*()>(library, (type + "Factory").c_str());
+}
+
+// The types NAME of the library's functions NAMEFactory, as the transcripts
+// list them.
+std::vector<std::string> Types(dynamic_library::Handle library) {
+  const std::string suffix = "Factory";
+  std::vector<std::string> types;
+  for (const std::string& symbol : dynamic_library::Exports(library)) {
+    if (symbol.size() <= suffix.size() || !symbol.ends_with(suffix)) continue;
+    const std::string type = symbol.substr(0, symbol.size() - suffix.size());
+    if (type.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") == std::string::npos &&
+        dynamic_library::IsFunction(dynamic_library::Symbol(library, symbol.c_str())))
+      types.push_back(type);
+  }
+  return types;
+}
+
+// One set-up as the driver makes it: the settings given, then, when none was
+// refused, the set-up and its transcript.
+void SetUp(dynamic_library::Handle library, const std::string& type, const Configuration& configuration) {
+  std::printf("== %s %s\n", type.c_str(), configuration.name);
+  KZ_ModelType::m_stLastGroup = 0;
+  {
+    Flowsheet sheet;
+    HostLinks::UseFactories([library](const std::string& named) { return FactoryOf(library, named); });
+    KZ_ModelType* instance = sheet.Add(type.c_str(), FactoryOf(library, type)());
+    if (!instance) return;
+    sheet.Link(instance);
+    bool given = true;
+    for (const auto& [name, value] : configuration.settings) {
+      std::vector<std::string> items;
+      given &= name == "ComponentList"
+                   ? Flowsheet::ListItems(value, "the component list", items) && sheet.SetComponents(instance, items)
+                   : sheet.SetValue(instance, name, value);
+    }
+    if (given) {
+      const bool setUp = sheet.SetUp(instance);
+      PrintTranscript(stdout, sheet, instance, TranscriptOptions{.calls = true});
+      if (!setUp) std::puts("Incomplete: the set-up failed part-way (the messages say why).");
+    }
+    Journal::Clear();
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fputs("usage: every_set_up LIBRARY\n", stderr);
+    return 2;
+  }
+  for (const char* service : kServices)
+    if ((dlsym(RTLD_DEFAULT, service) == nullptr) != kServicesHidden) {
+      std::fprintf(stderr, "every_set_up: the host's %s is %s, which this build is not\n", service,
+                   kServicesHidden ? "offered" : "hidden");
+      return 1;
+    }
+  dynamic_library::Handle library = dynamic_library::Open(argv[1]);
+  if (!library) {
+    std::fprintf(stderr, "every_set_up: cannot load %s: %s\n", argv[1], dynamic_library::LastError().c_str());
+    return 1;
+  }
+  for (const std::string& type : Types(library))
+    for (const Configuration& configuration : kConfigurations) SetUp(library, type, configuration);
+  dynamic_library::Close(library);
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
