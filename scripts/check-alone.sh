@@ -13,7 +13,7 @@ cd "$root"
 folders=(frame types procedures properties analysis streams reactions control library)
 flags=(-std=c++20 -fsyntax-only -fPIC -fvisibility=hidden -Wall -Wextra -Wno-unused-parameter
        -Wno-missing-field-initializers -Werror -fcheck-new -DTAVRELO_BUILDING
-       -I. -Ihost/include -Ihost/sibling)
+       -I. -Ihost/include)
 # The resources' source is the Windows build's resource script elsewhere.
 sources() { find "${folders[@]}" -name '*.cpp' | sort; }
 
