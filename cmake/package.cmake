@@ -28,7 +28,6 @@ foreach(folder frame types procedures properties analysis streams reactions cont
 endforeach()
 install(DIRECTORY host/include/ DESTINATION include/Tavrelo240_1/host/include)
 install(DIRECTORY host/standin/ DESTINATION include/Tavrelo240_1/host/standin)
-install(FILES host/portable/version_data.h DESTINATION include/Tavrelo240_1/host/portable)
 
 install(EXPORT Tavrelo240_1Targets NAMESPACE Tavrelo240_1:: DESTINATION ${TAVRELO_PACKAGE_DIR})
 write_basic_package_version_file(${CMAKE_BINARY_DIR}/Tavrelo240_1ConfigVersion.cmake

@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "frame/api.h"
-#include "host/portable/version_data.h"
+#include "version_data.h"
 
 // The content document "XML" of type "CONTENT": UTF-8, no byte-order mark,
 // CRLF line ends. TavreloContentXmlSize bytes (the array adds a closing zero).

@@ -1,6 +1,7 @@
 // The version block a library carries as data where the platform has no
 // resources: the fixed part and the string table of a Windows version
-// resource, exported under a name of the library's.
+// resource, exported under a name of the library's. The loader that reads
+// a library's version and the library that carries it share this layout.
 #pragma once
 #include <cstddef>
 #include <cstdint>
