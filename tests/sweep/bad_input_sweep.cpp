@@ -127,11 +127,14 @@ bool Give(Flowsheet& sheet, KZ_ModelType* instance, const std::string& path, con
   return held && Flowsheet::ListItems(value, "the component list", items) && sheet.SetComponents(held, items);
 }
 
-// One run as the driver makes it, the value given after the component list;
-// `look`, when given, sees the instance before the flowsheet goes.
+// What a run gives, after the component list: PATH=VALUE each.
+using Settings = std::vector<std::pair<std::string, std::string>>;
+
+// One run as the driver makes it, the values given after the component list,
+// those of the component lists of held models last; `look` sees the instance
+// before the flowsheet goes.
 template <class Look>
-Outcome SetUpWith(const std::string& type, const Components& components, const std::string& path,
-                  const std::string& value, Look look) {
+Outcome SetUpWith(const std::string& type, const Components& components, const Settings& settings, Look look) {
   Outcome outcome;
   const int outOfMemory = host::OutOfMemoryCount();
   {
@@ -142,13 +145,19 @@ Outcome SetUpWith(const std::string& type, const Components& components, const s
     KZ_ModelType* instance = sheet.Add(type.c_str(), FactoryOf(Library(), type)());
     if (!instance || sheet.Link(instance) > 0) {
       outcome.status = 1;
-    } else if (!sheet.SetComponents(instance, components) || (!path.empty() && !Give(sheet, instance, path, value))) {
-      outcome.status = 2;
     } else {
-      const bool setUp = sheet.SetUp(instance);
-      outcome.status = sheet.UserValueRefused() ? 2 : setUp ? 0 : 1;
-      outcome.transcript = Transcript(sheet, instance);
-      look(instance);
+      bool given = sheet.SetComponents(instance, components);
+      for (const bool lists : {false, true})
+        for (const auto& [path, value] : settings)
+          if (path.ends_with(kListSuffix) == lists) given = Give(sheet, instance, path, value) && given;
+      if (!given) {
+        outcome.status = 2;
+      } else {
+        const bool setUp = sheet.SetUp(instance);
+        outcome.status = sheet.UserValueRefused() ? 2 : setUp ? 0 : 1;
+        outcome.transcript = Transcript(sheet, instance);
+        look(instance);
+      }
     }
     Journal::Clear();
   }
@@ -156,9 +165,8 @@ Outcome SetUpWith(const std::string& type, const Components& components, const s
   return outcome;
 }
 
-Outcome SetUpWith(const std::string& type, const Components& components, const std::string& path,
-                  const std::string& value) {
-  return SetUpWith(type, components, path, value, [](KZ_ModelType*) {});
+Outcome SetUpWith(const std::string& type, const Components& components, const Settings& settings) {
+  return SetUpWith(type, components, settings, [](KZ_ModelType*) {});
 }
 
 // A set's value as --set gives it: its elements between commas.
@@ -263,12 +271,14 @@ Survey Surveyed(const std::string& type) {
   for (const Components& components : {kComponents, kWithWater}) {
     survey.components = components;
     survey.members.clear();
-    survey.outcome = SetUpWith(type, components, "", "", [&](KZ_ModelType* instance) {
+    survey.outcome = SetUpWith(type, components, {}, [&](KZ_ModelType* instance) {
       std::set<std::string> globals;
       Collect(*instance, instance, globals, survey.members);
+      std::string list;
+      for (const std::string& name : components) list += (list.empty() ? "" : ",") + name;
       for (KZ_ModelType* model : Flowsheet::Tree(instance))
         if (model != instance && model->HostPortTypeValue() >= 0 && model->Owner() == instance)
-          survey.members.push_back({model->PathFrom(instance) + kListSuffix, Kind::kPortList, "B"});
+          survey.members.push_back({model->PathFrom(instance) + kListSuffix, Kind::kPortList, list});
     });
     if (survey.outcome.status == 0) break;
   }
@@ -371,13 +381,13 @@ bool Indexes(const std::string& transcript, const std::string& value) {
   return false;
 }
 
-std::string Shown(const std::string& type, const Components& components, const Member& member, const std::string& value,
+std::string Shown(const std::string& type, const Components& components, const Settings& settings,
                   const Outcome& outcome, int messages) {
-  std::string list;
-  for (const std::string& name : components) list += (list.empty() ? "" : ",") + name;
-  return type + " --set ComponentList=" + list + " --set '" + member.path + "=" + value + "': exit " +
-         std::to_string(outcome.status) + ", " + std::to_string(messages) + " message(s) of its own\n" +
-         outcome.errors.substr(0, 2000);
+  std::string shown = type + " --set ComponentList=";
+  for (size_t i = 0; i < components.size(); ++i) shown += (i ? "," : "") + components[i];
+  for (const auto& [path, value] : settings) shown += " --set '" + path + "=" + value + "'";
+  return shown + ": exit " + std::to_string(outcome.status) + ", " + std::to_string(messages) +
+         " message(s) of its own\n" + outcome.errors.substr(0, 2000);
 }
 
 // The lines of `errors` that `before` does not hold: the messages a value
@@ -398,15 +408,18 @@ TEST_P(BadInput, IsRefusedOnceOrNotedAndBuildsNothing) {
   const Survey survey = Surveyed(type);
   ASSERT_EQ(survey.outcome.status, 0) << type << " does not set up with a component list alone\n"
                                       << survey.outcome.errors;
+  // Beside the members given a value they must refuse, the values the set-up
+  // gives them, all given in one run, which must take them.
+  Settings neighbours;
   for (const Member& member : survey.members) {
-    bool refused = false;  // a value the member must refuse: the one it takes beside it
+    bool refused = false;
     for (const std::string& value : Hostile(member.kind)) {
       const Expected expected = ExpectedOf(type, member, value);
       refused = refused || expected == Expected::kRefused;
       if (Open(type, member.path, value)) continue;
-      const Outcome outcome = SetUpWith(type, survey.components, member.path, value);
+      const Outcome outcome = SetUpWith(type, survey.components, {{member.path, value}});
       const int messages = NewMessages(outcome.errors, survey.outcome.errors);
-      const std::string shown = Shown(type, survey.components, member, value, outcome, messages);
+      const std::string shown = Shown(type, survey.components, {{member.path, value}}, outcome, messages);
       EXPECT_NE(outcome.status, 1) << "failed inside: " << shown;
       EXPECT_EQ(outcome.status, expected == Expected::kRefused ? 2 : 0) << shown;
       EXPECT_EQ(messages, expected == Expected::kTaken ? 0 : 1) << shown;
@@ -414,12 +427,12 @@ TEST_P(BadInput, IsRefusedOnceOrNotedAndBuildsNothing) {
         EXPECT_FALSE(Indexes(outcome.transcript, value)) << "built on the value: " << shown << outcome.transcript;
       }
     }
-    if (!refused || member.kind == Kind::kIndexSet) continue;
-    const Outcome taken = SetUpWith(type, survey.components, member.path, member.taken);
-    EXPECT_EQ(taken.status, 0) << "not taken: "
-                               << Shown(type, survey.components, member, member.taken, taken,
-                                        NewMessages(taken.errors, survey.outcome.errors));
+    if (refused && member.kind != Kind::kIndexSet) neighbours.emplace_back(member.path, member.taken);
   }
+  const Outcome taken = SetUpWith(type, survey.components, neighbours);
+  const int messages = NewMessages(taken.errors, survey.outcome.errors);
+  EXPECT_EQ(taken.status, 0) << "not taken: " << Shown(type, survey.components, neighbours, taken, messages);
+  EXPECT_EQ(messages, 0) << Shown(type, survey.components, neighbours, taken, messages);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryType, BadInput, ::testing::ValuesIn(Types(Library())),
