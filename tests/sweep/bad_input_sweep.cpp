@@ -185,9 +185,10 @@ bool ComputedIndexSet(const std::string& name) {
 }
 
 // The member as the sweep gives it values; false for what takes none of the
-// user's (an array, a reference, a derivative).
+// user's (an array, a reference, a derivative), whose members may.
 bool Classify(KZ_Containable& object, const std::string& path, std::vector<Member>& members) {
   if (path.empty() || path[0] == '$' || path.find(".$") != std::string::npos) return false;
+  if (path.find("()") != std::string::npos) return true;  // an element of no name, which no path reaches
   if (dynamic_cast<KZ_Matrix*>(&object) || dynamic_cast<KZ_VirtualBase*>(&object)) return false;
   auto* value = dynamic_cast<KZ_VarParam*>(&object);
   if (!value) return false;
@@ -223,36 +224,55 @@ bool Classify(KZ_Containable& object, const std::string& path, std::vector<Membe
   return true;
 }
 
+// Where the paths of the members collected start: the instance, or the
+// holder PARENT of its externals' objects.
+struct Root {
+  const KZ_Containable* object;
+  std::string prefix;  // "" or "PARENT."
+  std::string PathOf(const KZ_Containable& member) const { return prefix + member.PathFrom(object); }
+};
+
 // The members below `object` that a user can set, by their paths from the
-// instance: of an array, those of its first element only; of a replaceable
-// member, those of what fills it; each global once, under its own name.
-void Collect(KZ_Containable& object, KZ_ModelType* instance, std::set<std::string>& globals,
+// root: of an array, those of its first element only; of a replaceable
+// member, those of what fills it; of the instance's externals, the objects of
+// PARENT they reach; each global once, where it is first met.
+void Collect(KZ_Containable& object, const Root& root, std::set<const KZ_Containable*>& seen,
              std::vector<Member>& members) {
   using HostKind = KZ_Containable::HostKind;
   for (KZ_Containable* member : object.RegisteredMembers()) {
     switch (member->Kind()) {
       case HostKind::kAttribute:
+        continue;
       case HostKind::kExternal:
-        continue;  // an external's object is the holder's (PARENT)
+        // Only a standalone instance's own externals reach PARENT; a held
+        // model's reach its holder's members, which are collected as such.
+        if (auto* external = dynamic_cast<KZ_ExternalBase*>(member);
+            external && &object == root.object && root.prefix.empty() && external->IsLinked()) {
+          KZ_Containable* target = external->ExternalLink();
+          const Root parent{HostLinks::Parent(), "PARENT."};
+          if (seen.insert(target).second && !Classify(*target, parent.PathOf(*target), members))
+            Collect(*target, parent, seen, members);
+        }
+        continue;
       case HostKind::kGlobal:
         // Reached through the first model that has it: one a sub-model has
         // exists once the sub-model is linked in the set-up.
-        if (KZ_Type* global = HostLinks::Global(member->Name()); global && globals.insert(member->Name()).second)
-          Classify(*global, member->PathFrom(instance), members);
+        if (KZ_Type* global = HostLinks::Global(member->Name()); global && seen.insert(global).second)
+          Classify(*global, root.PathOf(*member), members);
         continue;
       case HostKind::kVirtual:
         if (auto* slot = dynamic_cast<KZ_VirtualBase*>(member); slot && slot->IsFilled())
-          Collect(*slot->VirtualLink(), instance, globals, members);
+          Collect(*slot->VirtualLink(), root, seen, members);
         continue;
       case HostKind::kArray:
         if (auto* array = dynamic_cast<KZ_Matrix*>(member); array && array->ElementCount() > 0) {
           KZ_Type* first = array->ElementAt(0);
-          if (!Classify(*first, first->PathFrom(instance), members)) Collect(*first, instance, globals, members);
+          if (!Classify(*first, root.PathOf(*first), members)) Collect(*first, root, seen, members);
         }
         continue;
       default:
         if (dynamic_cast<KZ_COMPONENTLISTNAME*>(member)) continue;  // a list, given as one
-        if (!Classify(*member, member->PathFrom(instance), members)) Collect(*member, instance, globals, members);
+        if (!Classify(*member, root.PathOf(*member), members)) Collect(*member, root, seen, members);
     }
   }
 }
@@ -272,8 +292,8 @@ Survey Surveyed(const std::string& type) {
     survey.components = components;
     survey.members.clear();
     survey.outcome = SetUpWith(type, components, {}, [&](KZ_ModelType* instance) {
-      std::set<std::string> globals;
-      Collect(*instance, instance, globals, survey.members);
+      std::set<const KZ_Containable*> seen;
+      Collect(*instance, Root{instance, ""}, seen, survey.members);
       std::string list;
       for (const std::string& name : components) list += (list.empty() ? "" : ",") + name;
       for (KZ_ModelType* model : Flowsheet::Tree(instance))
