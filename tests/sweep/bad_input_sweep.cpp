@@ -345,12 +345,15 @@ struct Row {
   const char* value;
 };
 
-// Values whose meaning the types define: a count below 1 (or at 0 and
-// below) that is a range 1 to n, and so empty; a monomer that the list does
-// not hold, which still gets its equation over what the holder holds.
+// Values whose meaning the types define, swept whatever the member's kind: a
+// count below 1 (or at 0 and below) that is a range 1 to n, and so empty; a
+// monomer that the list does not hold, which still gets its equation over
+// what the holder holds; a concentration basis of none of the bases, which
+// gives no equation.
 const Row kNoted[] = {
     {"SIGNALSELECTOR", "NSIGNAL", "-1"}, {"ZOVRXNBASECFG", "NCLS", "-1"},  {"ZOVRXNBASECFG", "NCONCTYPE", "-1"},
     {"ZOVRXNCFG", "NCLS", "-1"},         {"ZOVRXNCFG", "NCONCTYPE", "-1"}, {"PROPS_FLASH4", "MONSET", "Bogus"},
+    {"MF2CONC", "CBASIS", "Bogus"},
 };
 
 // Sets of names that the user makes up (reactions, activity classes,
@@ -378,6 +381,17 @@ Expected ExpectedOf(const std::string& type, const Member& member, const std::st
       std::find(std::begin(kNameSets), std::end(kNameSets), name) != std::end(kNameSets))
     return Expected::kTaken;
   return Expected::kRefused;
+}
+
+// The values the member is given: those hostile to its kind, and those
+// whose meaning its type defines.
+std::vector<std::string> Swept(const std::string& type, const Member& member) {
+  std::vector<std::string> values = Hostile(member.kind);
+  for (const Row& row : kNoted)
+    if (type == row.type && NameOf(member.path) == row.member &&
+        std::find(values.begin(), values.end(), row.value) == values.end())
+      values.push_back(row.value);
+  return values;
 }
 
 // Whether the run is one the library does not yet end as expected.
@@ -433,7 +447,7 @@ TEST_P(BadInput, IsRefusedOnceOrNotedAndBuildsNothing) {
   Settings neighbours;
   for (const Member& member : survey.members) {
     bool refused = false;
-    for (const std::string& value : Hostile(member.kind)) {
+    for (const std::string& value : Swept(type, member)) {
       const Expected expected = ExpectedOf(type, member, value);
       refused = refused || expected == Expected::kRefused;
       if (Open(type, member.path, value)) continue;
