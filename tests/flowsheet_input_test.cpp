@@ -120,8 +120,9 @@ TEST_F(FlowsheetInput, AGlobalIsSetThroughThePortsReferenceOfItsName) {
   EXPECT_EQ(port->PSD_NC.ElementCount(), 3);
 }
 
-// A negative switch or interval count builds no intervals, with a message;
-// both negative make a positive product that built intervals of weight -1/3.
+// A negative switch or interval count builds no intervals, with a message,
+// and is refused as the user's value; both negative make a positive product
+// that built intervals of weight -1/3.
 TEST_F(FlowsheetInput, ANegativeSwitchOrIntervalCountGivesNoIntervals) {
   struct Case {
     const char* psd;
@@ -145,7 +146,30 @@ TEST_F(FlowsheetInput, ANegativeSwitchOrIntervalCountGivesNoIntervals) {
     EXPECT_EQ(port->KZ_PSD_NC_SET2.v().SetSize(), c.built) << which;
     EXPECT_EQ(port->PSD_NC.ElementCount(), c.built) << which;
     EXPECT_EQ(host::DiagnosticCount() > diagnostics, c.reported) << which;
+    EXPECT_EQ(local.UserValueRefused(), c.reported) << which;
     for (int i = 1; i <= c.built; ++i) EXPECT_DOUBLE_EQ(port->PSD_NC(1, i).v(), 1.0 / 3) << which;
+  }
+}
+
+// A solid port's own interval count: a negative one builds no intervals and
+// is refused as the user's value; the count beside it builds its intervals.
+TEST_F(FlowsheetInput, ASolidPortsNegativeIntervalCountIsRefused) {
+  struct Case {
+    const char* intervals;
+    int built;
+    bool refused;
+  };
+  for (const Case& c : {Case{"3", 3, false}, Case{"0", 0, false}, Case{"-1", 0, true}}) {
+    Flowsheet local;
+    auto* port = CreateForHost<KZ_SOLIDPORT>(true);
+    port->AddRef();
+    local.Add("X", port);
+    local.Link(port);
+    ASSERT_TRUE(local.SetValue(port, "NINTERVALS", c.intervals));
+    EXPECT_TRUE(local.SetUp(port)) << c.intervals;
+    EXPECT_EQ(port->INTERVALS.v().SetSize(), c.built) << c.intervals;
+    EXPECT_EQ(port->PSDZW.ElementCount(), c.built) << c.intervals;
+    EXPECT_EQ(local.UserValueRefused(), c.refused) << c.intervals;
   }
 }
 

@@ -18,6 +18,7 @@
 
 #include "driver/transcript.h"
 #include "dynamic_library.h"
+#include "every_set_up/library_types.h"
 #include "kz_flowsheet.h"
 #include "kz_journal.h"
 #include "kz_refs.h"
@@ -47,27 +48,6 @@ const Configuration kConfigurations[] = {
 
 // The names the library finds the host's services under (frame/host_services.cpp).
 const char* const kServices[] = {"vlnexpLibraryMessage", "vlnexpMemberPath"};
-
-using Factory = KZ_ModelType* (*)();
-
-Factory FactoryOf(dynamic_library::Handle library, const std::string& type) {
-  return dynamic_library::Function<KZ_ModelType*()>(library, (type + "Factory").c_str());
-}
-
-// The types NAME of the library's functions NAMEFactory, as the transcripts
-// list them.
-std::vector<std::string> Types(dynamic_library::Handle library) {
-  const std::string suffix = "Factory";
-  std::vector<std::string> types;
-  for (const std::string& symbol : dynamic_library::Exports(library)) {
-    if (symbol.size() <= suffix.size() || !symbol.ends_with(suffix)) continue;
-    const std::string type = symbol.substr(0, symbol.size() - suffix.size());
-    if (type.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") == std::string::npos &&
-        dynamic_library::IsFunction(dynamic_library::Symbol(library, symbol.c_str())))
-      types.push_back(type);
-  }
-  return types;
-}
 
 // One set-up as the driver makes it: the settings given, then, when none was
 // refused, the set-up and its transcript.

@@ -76,7 +76,14 @@ TEST(UserText, ALongTextIsCutBetweenCharacters) {
   struct Case {
     std::string text, shown;
   };
+  const std::string euro = "\xe2\x82\xac";
   const Case cases[] = {
+      {std::string(63, 'x'), std::string(63, 'x')},
+      {std::string(64, 'x'), std::string(64, 'x')},
+      {std::string(65, 'x'), std::string(64, 'x') + "...  (65 bytes)"},
+      {std::string(61, 'x') + euro, std::string(61, 'x') + euro},
+      {std::string(62, 'x') + euro, std::string(62, 'x') + "...  (65 bytes)"},
+      {std::string(63, 'x') + euro + "yz", std::string(63, 'x') + "...  (68 bytes)"},
       {std::string(62, 'x') + e, std::string(62, 'x') + e},
       {std::string(63, 'x') + e, std::string(63, 'x') + "...  (65 bytes)"},
       {std::string(60, 'x') + smile, std::string(60, 'x') + smile},
