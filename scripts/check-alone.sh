@@ -14,6 +14,16 @@ folders=(frame types procedures properties analysis streams reactions control li
 flags=(-std=c++20 -fsyntax-only -fPIC -fvisibility=hidden -Wall -Wextra -Wno-unused-parameter
        -Wno-missing-field-initializers -Werror -fcheck-new -DTAVRELO_BUILDING
        -I. -Ihost/include)
+# The version header the build writes from its template and the project's
+# version, written here the same way.
+generated=$(mktemp -d)
+trap 'rm -rf "$generated"' EXIT
+mkdir -p "$generated/frame/resources"
+IFS=. read -r major minor patch tweak < <(sed -n 's/^project(Tavrelo240_1 VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+sed -e "s/@PROJECT_VERSION_MAJOR@/$major/g" -e "s/@PROJECT_VERSION_MINOR@/$minor/g" \
+    -e "s/@PROJECT_VERSION_PATCH@/$patch/g" -e "s/@PROJECT_VERSION_TWEAK@/$tweak/g" \
+    frame/resources/version.h.in >"$generated/frame/resources/version.h"
+flags+=(-I"$generated")
 # The resources' source is the Windows build's resource script elsewhere.
 sources() { find "${folders[@]}" -name '*.cpp' | sort; }
 
