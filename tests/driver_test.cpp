@@ -397,7 +397,7 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        "own\n",
        true, ""},
       {"TIMEDATA --set TIMESET2=-5",
-       "Model TIMEDATA: TIMESET2 is derived from NPTS and SAMPLE_TIME: it takes no value of its own\n", false, ""},
+       "Model TIMEDATA: TIMESET2 is derived from NPTS and SAMPLE_TIME: it takes no value of its own\n", true, ""},
       // Sets and texts that name components: only those of the list.
       {"MATERIALSTREAM --set ComponentList=A,B --set FEEDINDEX=A,C",
        "Model MATERIALSTREAM: FEEDINDEX names C, which the component list does not hold\n", true,
@@ -456,6 +456,37 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
     const Result accepted = Shell(Driver() + LibraryOption() + c.accepted);
     EXPECT_EQ(accepted.exitCode, 0) << c.accepted << "\n" << accepted.output;
     EXPECT_EQ(accepted.output.find(incomplete), std::string::npos) << c.accepted;
+  }
+}
+
+// A value refused is taken back before anything is built over it: the
+// transcript holds no element or equation on it, while the accepted
+// neighbour builds them.
+TEST(Driver, ARefusedValueBuildsNothing) {
+  struct Case {
+    std::string arguments;  // without --lib
+    const char* absent;     // in the refused run's transcript
+    std::string accepted;
+    const char* present;  // in the accepted run's transcript
+  };
+  const Case cases[] = {
+      {"ZOVRXNCFG --set CLSSET=-1", "CLSPARAM(-1)", "ZOVRXNCFG --set NCLS=1", "CLSPARAM(1)"},
+      {"ZOVRXNPARAMUNION --set ComponentList=A,B --set ACTIVECOMPS=Bogus", "EXPONENT(Bogus)",
+       "ZOVRXNPARAMUNION --set ComponentList=A,B --set ACTIVECOMPS=B", "EXPONENT(B)"},
+      {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=2", "GLHHW(2)",
+       "ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=1", "GLHHW(1)"},
+      {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=10000", "GLHHW(2)",
+       "ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=2 --set NSUBCLS.UPPER=2", "GLHHW(2)"},
+      {"TIMEDATA --set TIMESET2=-5", "X(-5)", "TIMEDATA", "X(0)"},
+  };
+  for (const Case& c : cases) {
+    const Result result = Shell(Driver() + LibraryOption() + c.arguments);
+    EXPECT_EQ(result.exitCode, kRefused) << c.arguments << "\n" << result.output;
+    EXPECT_NE(result.output.find("Members:"), std::string::npos) << c.arguments;
+    EXPECT_EQ(result.output.find(c.absent), std::string::npos) << c.arguments;
+    const Result accepted = Shell(Driver() + LibraryOption() + c.accepted);
+    EXPECT_EQ(accepted.exitCode, 0) << c.accepted << "\n" << accepted.output;
+    EXPECT_NE(accepted.output.find(c.present), std::string::npos) << c.accepted;
   }
 }
 
