@@ -397,6 +397,13 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        true, ""},
       {"TIMEDATA --set TIMESET2=-5",
        "Model TIMEDATA: TIMESET2 is derived from NPTS and SAMPLE_TIME: it takes no value of its own\n", true, ""},
+      // A structure name an assignment built from an option the user gave.
+      {"MATERIALSTREAM --set ComponentList=A,B --set ComponentList.CHEMISTRY=Bogus",
+       "\"Chemistry.Bogus\", which the assignments gave it, names none; the value given to ComponentList.CHEMISTRY "
+       "holds it\n",
+       true,
+       "MATERIALSTREAM --set ComponentList=A,B --structure Chemistry.Bogus=CHEMISTRY --set "
+       "ComponentList.CHEMISTRY=Bogus"},
       // Sets and texts that name components: only those of the list.
       {"MATERIALSTREAM --set ComponentList=A,B --set FEEDINDEX=A,C",
        "Model MATERIALSTREAM: FEEDINDEX names C, which the component list does not hold\n", true,
@@ -474,6 +481,25 @@ TEST(Driver, ARefusedValueBuildsNothing) {
       {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=10000", "GLHHW(2)",
        "ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=2 --set NSUBCLS.UPPER=2", "GLHHW(2)"},
       {"TIMEDATA --set TIMESET2=-5", "X(-5)", "TIMEDATA", "X(0)"},
+      // Sets of components, whoever names them: only the list's.
+      {"MATERIALSTREAM --set ComponentList=A,B --set FEEDINDEX1=Bogus", "(Bogus)",
+       "MATERIALSTREAM --set ComponentList=A,B --set FEEDINDEX1=B", "ZVLSTDN(B)"},
+      {"POLYMERSTREAM --set ComponentList=A,B --set FEEDINDEX1=Bogus", "(Bogus)",
+       "POLYMERSTREAM --set ComponentList=A,B --set FEEDINDEX1=B", "ZVLSTDN(B)"},
+      {"ZOVRXNPARAMUNION --set ComponentList=A,B --set ACTIVECOMPSREV=Bogus", "(Bogus)",
+       "ZOVRXNPARAMUNION --set ComponentList=A,B --set ACTIVECOMPSREV=A", "EXPONENTREV(A)"},
+      {"ADSPARAM --set ComponentList=A,B --set ACTIVECOMPS=A,Bogus", "(Bogus)",
+       "ADSPARAM --set ComponentList=A,B --set ACTIVECOMPS=A,B", "EXPONENT(B)"},
+      // Ports' lists against what their holder's equations join: in, out and
+      // exchange, empty included.
+      {"MATERIALSTREAM --set ComponentList=A,B --set OUT_P.ComponentList=C", "OUT_P.Z(C)",
+       "MATERIALSTREAM --set ComponentList=A,B --set OUT_P.ComponentList=C,B", "OUT_P.Z(C)"},
+      {"MATERIALSTREAM --set ComponentList=A,B --set IN_F.ComponentList=C", "IN_F.Z(C)",
+       "MATERIALSTREAM --set ComponentList=A,B --set IN_F.ComponentList=C,B", "IN_F.Z(C)"},
+      {"POLYMERSTREAM --set ComponentList=A,B --set OUT_P.ComponentList=C", "OUT_P.Z(C)",
+       "POLYMERSTREAM --set ComponentList=A,B --set OUT_P.ComponentList=C,B", "OUT_P.Z(C)"},
+      {"VELTAFEED --set ComponentList=A --set EXPORT.ComponentList= --set FEED.ComponentList=", "Incomplete",
+       "VELTAFEED --set EXPORT.ComponentList=A --set FEED.ComponentList=A", "EXPORT.Z(A)"},
   };
   for (const Case& c : cases) {
     const Result result = Shell(Driver() + LibraryOption() + c.arguments);
@@ -577,7 +603,8 @@ TEST(Driver, ACountOutsideItsBoundsGetsOneMessage) {
     EXPECT_EQ(result.exitCode, kRefused) << c.arguments << "\n" << result.output;
     EXPECT_NE(result.output.find(c.message), std::string::npos) << c.arguments << "\n" << result.output;
     size_t messages = 0;
-    for (size_t at = result.output.find("vlnexp: "); at != std::string::npos; at = result.output.find("vlnexp: ", at + 1))
+    for (size_t at = result.output.find("vlnexp: "); at != std::string::npos;
+         at = result.output.find("vlnexp: ", at + 1))
       ++messages;
     EXPECT_EQ(messages, 1u) << c.arguments << "\n" << result.output;
   }

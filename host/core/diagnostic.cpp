@@ -10,8 +10,8 @@
 #include <unordered_set>
 #include <utility>
 
-#include "kz_user_text.h"
 #include "kz_object.h"
+#include "kz_user_text.h"
 #include "library_subjects.h"
 
 namespace {

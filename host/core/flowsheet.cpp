@@ -383,8 +383,8 @@ bool Flowsheet::SetUpTree(KZ_ModelType* root, bool held) {
   do {
     ok = DimensionAndAssign(root, held);
     ok = TextsValid(root) && ok;
+    PortListsShared(root);
   } while (WithdrawRefused());
-  InletListsShared(root);
   KZ_ModelType::m_stLastGroup = 0;
   auto tree = Tree(root);
   for (KZ_ModelType* model : tree) {

@@ -429,6 +429,15 @@ bool Flowsheet::ApplyKept(KZ_ModelType* root, bool last) {
   return ok;
 }
 
+void Flowsheet::KeepBefore(KZ_VarParamProp& member) {
+  // A value kept for an element is given again in each round: the value
+  // before the user's is the one before the first.
+  if (!member.IsUserGiven())
+    before_[&member] = member.Value();
+  else
+    before_.try_emplace(&member, member.Value());
+}
+
 bool Flowsheet::WithdrawRefused() {
   bool withdrawn = false;
   for (const KZ_Containable* refused : host::TakeRefusedValues()) {
@@ -449,7 +458,7 @@ bool Flowsheet::Apply(KZ_VarParamProp& member, const std::string& path, const st
   }
   KZ_VarParamProp* prop = &member;
   const YWValue& current = prop->Value();
-  if (!prop->IsUserGiven()) before_[prop] = current;
+  KeepBefore(*prop);
   double real = 0.0;
   int whole = 0;
   bool logical = false;
@@ -588,7 +597,21 @@ namespace {
 // The value the user gave that an assigned text came from: one that holds
 // the text (an empty one only of the member's type: an empty text of
 // another type is unlikely its source), or one that is the valid list
-// `valid`; null when there is none.
+// `valid`, or, for a name, a set holding the name's last dotted part;
+// null when there is none.
+// Whether an element of the set is the text's last dotted part: a name an
+// assignment built from an option, "Chemistry.X" from {X}.
+bool NamesLastPart(const YWValue& set, const char* text) {
+  const std::string name = text;
+  for (int i = 0; i < set.SetSize(); ++i) {
+    const std::string element = set.String(i);
+    if (element.empty() || element.size() > name.size()) continue;
+    const size_t at = name.size() - element.size();
+    if (CompareNoCase(name.c_str() + at, element.c_str()) == 0 && (at == 0 || name[at - 1] == '.')) return true;
+  }
+  return false;
+}
+
 const KZ_VarParamProp* UserSource(const std::vector<const KZ_VarParamProp*>& given, const KZ_VarParamProp& member,
                                   const char* text, const YWValue* valid) {
   for (const KZ_VarParamProp* source : given) {
@@ -597,6 +620,7 @@ const KZ_VarParamProp* UserSource(const std::vector<const KZ_VarParamProp*>& giv
         (*text || typeid(*source) == typeid(member)))
       return source;
     if (valid && value.IsSet() && value == *valid) return source;
+    if (!valid && value.IsSet() && NamesLastPart(value, text)) return source;
   }
   return nullptr;
 }
@@ -639,16 +663,16 @@ void Flowsheet::AssignedStructureNamed(KZ_GlobalStructureRefBase& reference, con
 }
 
 namespace {
-// What an inlet's components flow into: the holder, or, for an exchange
-// port (port type 0, which joins a stream outside the flowsheet), the
-// holder's outgoing exchange port, whose components the holder's
-// equations join to the inlet's.
-KZ_ModelType* InletTarget(KZ_ModelType& port) {
+// What a port's components flow from or into: the holder, or, for an
+// exchange port (port type 0, which joins a stream outside the flowsheet),
+// the holder's other exchange port, whose components the holder's equations
+// join to the port's.
+KZ_ModelType* PortTarget(KZ_ModelType& port) {
   auto* holder = static_cast<KZ_ModelType*>(port.Owner());
   if (port.HostPortTypeValue() != 0) return holder;
   for (KZ_Containable* member : holder->RegisteredMembers())
-    if (member->Kind() == KZ_Containable::HostKind::kModel && member->DirectionValue() == KZ_DirOutput &&
-        member->HostPortTypeValue() == 0)
+    if (member != &port && member->Kind() == KZ_Containable::HostKind::kModel &&
+        member->DirectionValue() != KZ_DirNone && member->HostPortTypeValue() == 0)
       return static_cast<KZ_ModelType*>(member);
   return nullptr;
 }
@@ -659,26 +683,40 @@ std::string ListedInParentheses(const YWValue& list) {
 }
 }  // namespace
 
-void Flowsheet::InletListsShared(KZ_ModelType* root) {
+void Flowsheet::PortListsShared(KZ_ModelType* root) {
   for (KZ_ModelType* port : Tree(root)) {
     KZ_Containable* holder = port->Owner();
-    if (port->DirectionValue() != KZ_DirInput || !holder || holder->Kind() != KZ_Containable::HostKind::kModel)
+    const int direction = port->DirectionValue();
+    if (direction == KZ_DirNone || !holder || holder->Kind() != KZ_Containable::HostKind::kModel) continue;
+    // An exchange pair is compared once, from its inlet.
+    const bool exchange = port->HostPortTypeValue() == 0;
+    if (exchange && direction != KZ_DirInput) continue;
+    KZ_ModelType* target = PortTarget(*port);
+    KZ_COMPONENTLISTNAME* own = port->ComponentList();
+    KZ_COMPONENTLISTNAME* other = target ? target->ComponentList() : nullptr;
+    // A stream without components has none to lose; an exchange of ports
+    // without any loses what its holder's components would exchange.
+    const KZ_COMPONENTLISTNAME* holderList = static_cast<KZ_ModelType*>(holder)->ComponentList();
+    const bool holderHasNone = !holderList || holderList->v().SetSize() == 0;
+    if (!own || !other || ((!exchange || holderHasNone) && own->v().SetSize() == 0 && other->v().SetSize() == 0))
       continue;
-    KZ_ModelType* target = InletTarget(*port);
-    KZ_COMPONENTLISTNAME* inlet = port->ComponentList();
-    KZ_COMPONENTLISTNAME* into = target ? target->ComponentList() : nullptr;
-    if (!inlet || !into || (inlet->v().SetSize() == 0 && into->v().SetSize() == 0)) continue;
-    YWValue common = inlet->v();
-    common *= into->v();
+    YWValue common = own->v();
+    common *= other->v();
     if (common.SetSize() > 0) continue;
-    const std::string intoName = target == holder ? Named(target) : target->PathFrom(root);
-    const std::string message = port->PathFrom(root) + ": its component list " + ListedInParentheses(inlet->v()) +
-                                " shares no component with that of " + intoName + " " + ListedInParentheses(into->v()) +
-                                ": nothing flows " + (target == holder ? "in" : "through");
-    if (inlet->Components().IsUserGiven() || into->Components().IsUserGiven())
-      host::RefuseUserValue("%s", message.c_str());
-    else
+    const std::string otherName = target == holder ? Named(target) : target->PathFrom(root);
+    const char* flow = exchange ? "through" : direction == KZ_DirInput ? "in" : "out";
+    const std::string message = port->PathFrom(root) + ": its component list " + ListedInParentheses(own->v()) +
+                                " shares no component with that of " + otherName + " " +
+                                ListedInParentheses(other->v()) + ": nothing flows " + flow;
+    KZ_VarParamProp* given = own->Components().IsUserGiven()     ? &own->Components()
+                             : other->Components().IsUserGiven() ? &other->Components()
+                                                                 : nullptr;
+    if (!given) {
       host::Diagnose("%s", message.c_str());
+      continue;
+    }
+    host::RefuseUserValue("%s", message.c_str());
+    if (given == &own->Components() || exchange) host::NoteRefusedValue(given);
   }
 }
 
@@ -687,7 +725,10 @@ bool Flowsheet::SetComponents(KZ_ModelType* instance, const std::vector<std::str
     if (!ComponentNames(names) || !NamedOnce(names)) return false;
     const KZ_StrSetValue components(Literal(names).c_str());
     for (KZ_ModelType* model : Tree(instance))
-      if (KZ_COMPONENTLISTNAME* list = model->ComponentList()) list->Components().AssignUser(components);
+      if (KZ_COMPONENTLISTNAME* list = model->ComponentList()) {
+        before_[&list->Components()] = list->Components().Value();  // a port's after the instance's: the wider
+        list->Components().AssignUser(components);
+      }
     return true;
   });
 }

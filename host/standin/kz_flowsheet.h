@@ -115,8 +115,8 @@ class VLNEXP_API Flowsheet {
   // assignments had run: a text outside its valid list or a value kept for
   // an element that refuses it (the set-up fails), a count outside its
   // bounds (which the type bounds), or a value a type or the set-up cannot
-  // use (host::RefuseUserValue: an inlet's component list that shares
-  // nothing with what it flows into, a value for an element of PARENT's
+  // use (host::RefuseUserValue: a port's component list that shares
+  // nothing with what it flows from or into, a value for an element of PARENT's
   // arrays that nothing reads, a name of the user's that an assignment gave
   // a global-structure reference and that designates no structure of its
   // type, an input a type refuses; the set-up goes on).
@@ -157,6 +157,8 @@ class VLNEXP_API Flowsheet {
   // Whether the member takes the text: one of its valid values, or, for a
   // global-structure reference, a structure's name; reported when not.
   static bool ValidText(KZ_VarParamProp& member, const char* text, const std::string& path);
+  // Keeps the value the member has before the user's.
+  void KeepBefore(KZ_VarParamProp& member);
   // Gives the member the user's value, keeping the value it had before.
   bool Apply(KZ_VarParamProp& member, const std::string& path, const std::string& value);
   // Takes back the values of the user's that the set-up refused since it
@@ -184,13 +186,14 @@ class VLNEXP_API Flowsheet {
                               const std::vector<const KZ_VarParamProp*>& given, const KZ_ModelType* root);
   // Reports a count the user gave outside its declared bounds.
   void CountWithinBounds(KZ_INTEGERPARAMETER& count, const std::string& path);
-  // Reports an inlet port whose component list shares no component with
-  // what it flows into, one list or both given: nothing would flow in. That
-  // is the holder's list, or, for an exchange port (port type 0), the list
-  // of the holder's outgoing exchange port, which the holder's equations
-  // join to it. A list the user gave counts as a user value refused; the
-  // set-up goes on.
-  void InletListsShared(KZ_ModelType* root);
+  // Reports a port whose component list shares no component with what its
+  // holder's equations join it to, one list or both given: nothing would
+  // flow in or out. That is the holder's list, or, for an exchange port
+  // (port type 0), the list of the holder's other exchange port, which
+  // counts also when both are empty while the holder has components. A list
+  // the user gave counts as a user value refused, and a port's own is taken
+  // back.
+  void PortListsShared(KZ_ModelType* root);
   // Reports an element of PARENT's arrays that holds a value of the user's
   // but that nothing looked up during the set-up: the value goes nowhere.
   // It counts as a user value refused; the set-up goes on.
