@@ -286,6 +286,9 @@ TEST(Driver, MessagesShowTheUsersTextEscapedAndShortened) {
       {"CALCCONC --set IRXNCFG=" + big, "\"" + x64 + "...  (100000 bytes)\" names none\n"},
       {"PROPS_EFLASH --set CHEMISTRYNAME=" + big,
        "\"" + x64 + "...  (100000 bytes)\", which the assignments gave it, names none"},
+      {"ZOVRXNCONTAINER --fill IRXNMODEL=" + big, "the library has no type " + x64 + "...  (100000 bytes)"},
+      {"MATERIALSTREAM --set ComponentList=" + big + " --set IN_F.ComponentList=C",
+       "shares no component with that of MATERIALSTREAM (" + x64 + "...  (100000 bytes))"},
   };
   for (const Case& c : cases) {
     Result result = Shell(Driver() + LibraryOption() + c.arguments, " >/dev/null");

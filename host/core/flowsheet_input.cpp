@@ -364,9 +364,10 @@ bool Flowsheet::SetValue(KZ_ModelType* instance, const std::string& path, const 
     if (!prop) {
       if (dynamic_cast<KZ_VirtualBase*>(member))
         host::Diagnose("%s is a replaceable member: it is filled with an object of a type, not given a value",
-                       path.c_str());
+                       host::Shown(path).c_str());
       else if (member)
-        host::Diagnose("%s takes no value: give one to a variable, parameter, set or attribute", path.c_str());
+        host::Diagnose("%s takes no value: give one to a variable, parameter, set or attribute",
+                       host::Shown(path).c_str());
       else
         host::Diagnose("no member \"%s\" to set%s", host::Shown(path).c_str(), NearestMembers(steps, stop).c_str());
       return false;
@@ -414,7 +415,8 @@ bool Flowsheet::ApplyKept(KZ_ModelType* root, bool last) {
       userValueRefused_ = true;
     }
     if (member && !prop)
-      host::Diagnose("%s takes no value: give one to a variable, parameter, set or attribute", kept.path.c_str());
+      host::Diagnose("%s takes no value: give one to a variable, parameter, set or attribute",
+                     host::Shown(kept.path).c_str());
     else if (!member && awaitsElement)
       host::Diagnose("no element \"%s\" to set: its sets, once bound, do not hold that index",
                      host::Shown(kept.path).c_str());
@@ -453,7 +455,8 @@ bool Flowsheet::WithdrawRefused() {
 
 bool Flowsheet::Apply(KZ_VarParamProp& member, const std::string& path, const std::string& value) {
   if (ComputedIndexSet(member)) {
-    host::Diagnose("%s is an index set that the type computes from its options: it takes no value", path.c_str());
+    host::Diagnose("%s is an index set that the type computes from its options: it takes no value",
+                   host::Shown(path).c_str());
     return false;
   }
   KZ_VarParamProp* prop = &member;
@@ -469,7 +472,7 @@ bool Flowsheet::Apply(KZ_VarParamProp& member, const std::string& path, const st
       for (const auto& item : items)
         if (!ParseWhole(item, whole)) {
           host::Diagnose("\"%s\" is not an integer, as the elements of %s are", host::Shown(item).c_str(),
-                         path.c_str());
+                         host::Shown(path).c_str());
           return false;
         }
       prop->AssignUser(KZ_IntSetValue(Literal(items).c_str()));
@@ -563,7 +566,7 @@ bool NamesAStructure(KZ_GlobalStructureRefBase& reference, const std::string& pa
                      std::string& message, const char* how = "") {
   KZ_ModelType* structure = *name ? HostLinks::GlobalStructure(name) : nullptr;
   if (!*name || (structure && reference.CheckCompatibleStructureType(structure))) return true;
-  message = path + " takes the name of a global structure of type " + TakenType(reference) + ": \"" +
+  message = host::Shown(path) + " takes the name of a global structure of type " + TakenType(reference) + ": \"" +
             host::Shown(name) + "\"" + how;
   if (structure) {
     message += " names one of type " + TypeName(*structure);
@@ -588,8 +591,8 @@ bool Flowsheet::ValidText(KZ_VarParamProp& member, const char* text, const std::
   }
   const YWValue* valid = ValidList(*parameter);
   if (!valid || *valid >= text) return true;
-  host::Diagnose("\"%s\" is not one of the valid values of %s: %s", host::Shown(text).c_str(), path.c_str(),
-                 ValidValues(*valid).c_str());
+  host::Diagnose("\"%s\" is not one of the valid values of %s: %s", host::Shown(text).c_str(),
+                 host::Shown(path).c_str(), ValidValues(*valid).c_str());
   return false;
 }
 
@@ -633,11 +636,11 @@ bool Flowsheet::AssignedTextValid(KZ_VarParamProp& member, const std::string& pa
   const char* text = parameter->v();
   const YWValue* valid = ValidList(*parameter);
   if (!valid || *valid >= text) return true;
-  const std::string message = "\"" + host::Shown(text) + "\", which the assignments gave " + path +
+  const std::string message = "\"" + host::Shown(text) + "\", which the assignments gave " + host::Shown(path) +
                               ", is not one of its valid values: " + ValidValues(*valid);
   if (const KZ_VarParamProp* source = UserSource(given, member, text, valid)) {
     const bool holdsText = source->Value().ValueType() == YWValue::kText;
-    host::RefuseUserValue("%s; the value given to %s %s", message.c_str(), source->PathFrom(root).c_str(),
+    host::RefuseUserValue("%s; the value given to %s %s", message.c_str(), host::Shown(source->PathFrom(root)).c_str(),
                           holdsText ? "holds it" : "is that list");
     userValueRefused_ = true;
     return false;
@@ -655,7 +658,8 @@ void Flowsheet::AssignedStructureNamed(KZ_GlobalStructureRefBase& reference, con
   const char* name = reference.v();
   if (NamesAStructure(reference, path, name, message, ", which the assignments gave it,")) return;
   if (const KZ_VarParamProp* source = UserSource(given, reference, name, nullptr)) {
-    host::RefuseUserValue("%s; the value given to %s holds it", message.c_str(), source->PathFrom(root).c_str());
+    host::RefuseUserValue("%s; the value given to %s holds it", message.c_str(),
+                          host::Shown(source->PathFrom(root)).c_str());
     userValueRefused_ = true;
   } else if (reference.StandsInForItsName()) {
     host::Diagnose("%s; an empty one of its type stands in", message.c_str());
@@ -703,10 +707,10 @@ void Flowsheet::PortListsShared(KZ_ModelType* root) {
     YWValue common = own->v();
     common *= other->v();
     if (common.SetSize() > 0) continue;
-    const std::string otherName = target == holder ? Named(target) : target->PathFrom(root);
+    const std::string otherName = target == holder ? Named(target) : host::Shown(target->PathFrom(root));
     const char* flow = exchange ? "through" : direction == KZ_DirInput ? "in" : "out";
-    const std::string message = port->PathFrom(root) + ": its component list " + ListedInParentheses(own->v()) +
-                                " shares no component with that of " + otherName + " " +
+    const std::string message = host::Shown(port->PathFrom(root)) + ": its component list " +
+                                ListedInParentheses(own->v()) + " shares no component with that of " + otherName + " " +
                                 ListedInParentheses(other->v()) + ": nothing flows " + flow;
     KZ_VarParamProp* given = own->Components().IsUserGiven()     ? &own->Components()
                              : other->Components().IsUserGiven() ? &other->Components()
