@@ -325,7 +325,7 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       {"MATERIALSTREAM --set STREAMCLASSSET=Bogus",
        "\"CONVEN\", which the assignments gave STREAMCLASS, is not one of its valid values: Bogus; the value given "
        "to STREAMCLASSSET is that list\n",
-       false, ""},
+       false, "MATERIALSTREAM --set STREAMCLASSSET=Bogus,CONVEN"},
       // An empty valid list takes no text; an empty global is outside the list.
       {"MATERIALSTREAM --set STREAMCLASSSET= --set STREAMCLASS=Bogus",
        "\"Bogus\" is not one of the valid values of STREAMCLASS: none (the valid list is empty)\n", false,
@@ -346,7 +346,8 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        "no member \"PFLASH2(1).GLOBALPROPMOD\" to set; the nearest: PFLASH2(1).GLOBALPROPMODE\n", false,
        "MATERIALSTREAM --set 'PFLASH2(1).GLOBALPROPMODE=Local'"},
       {"MATERIALSTREAM --set 'PFLASH2(2).GLOBALPROPMODE=Local'",
-       "no element \"PFLASH2(2).GLOBALPROPMODE\" to set: its sets, once bound, do not hold that index\n", false, ""},
+       "no element \"PFLASH2(2).GLOBALPROPMODE\" to set: its sets, once bound, do not hold that index\n", false,
+       "MATERIALSTREAM --set 'PFLASH2(1).GLOBALPROPMODE=Local'"},
       // Counts: below 0, outside their bounds, beyond what can be built.
       // The counts share one limit; the count at it is run where 10,000
       // elements set up in seconds.
@@ -363,12 +364,14 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        "LOGICGATE --set LOGICGA=NOT --set NINPUTS=1"},
       {"LOGICGATE --set LOGICGA=XNOR --set NINPUTS=3", "NINPUTS is 3, above its upper bound 2\n", true,
        "LOGICGATE --set LOGICGA=XNOR --set NINPUTS=2"},
-      {"LOGICGATE --set LOGICGA=XOR --set NINPUTS=1", "NINPUTS is 1, below its lower bound 2\n", true, ""},
+      {"LOGICGATE --set LOGICGA=XOR --set NINPUTS=1", "NINPUTS is 1, below its lower bound 2\n", true,
+       "LOGICGATE --set LOGICGA=XOR --set NINPUTS=2"},
       {"TIMEDATA --set SAMPLE_TIME=0", "SAMPLE_TIME is 0, outside 1..32767; 1 is used\n", true,
        "TIMEDATA --set SAMPLE_TIME=1"},
       {"TIMEDATA --set SAMPLE_TIME=32768", "SAMPLE_TIME is 32768, outside 1..32767; 32767 is used\n", true,
        "TIMEDATA --set SAMPLE_TIME=32767"},
-      {"TIMEDATA --set NPTS=40000", "NPTS is 40000, outside 1..32767; 32767 is used\n", true, ""},
+      {"TIMEDATA --set NPTS=40000", "NPTS is 40000, outside 1..32767; 32767 is used\n", true,
+       "TIMEDATA --set NPTS=32767"},
       {"LOGICGATE --set NINPUTS=10001", "NINPUTS is 10001, more than the 10000 elements that can be built", false,
        "LOGICGATE --set NINPUTS=10000"},
       {"SIGNALSELECTOR --set NSIGNAL=10001", "NSIGNAL is 10001, more than the 10000 elements", false,
@@ -384,7 +387,8 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        "ZOVRXNBASECFG --set NRXN=10000"},
       {"ZOVRXNCFG --set NCONCTYPE=10001", "NCONCTYPE is 10001, more than the 10000 elements", true,
        "ZOVRXNCFG --set NCONCTYPE=10000"},
-      {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=10001", "NSUBCLS is 10001, more than the 10000", true, ""},
+      {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=10001", "NSUBCLS is 10001, more than the 10000", true,
+       "ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=1"},
       {"LHHWRXNPARAM --set NADSTERM=10001", "NADSTERM is 10001, more than the 10000 elements", true,
        "LHHWRXNPARAM --set NADSTERM=10000"},
       {"GLHHWCLSPARAM --set NADSTERM=10001", "NADSTERM is 10001, more than the 10000 elements", true,
@@ -392,14 +396,16 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       {"POLYMERSTREAM --set ComponentList=A,P --set ComponentList.SITES=10001",
        "NSITES is 10001, more than the 10000 elements", true, ""},
       {"POLYMERSTREAM --set DISTRIBUTION=On --set POLYMER_IN_STREAM=Yes --set NPTSMWD=10001",
-       "NPTSMWD is 10001, more than the 10000 elements", true, ""},
+       "NPTSMWD is 10001, more than the 10000 elements", true,
+       "POLYMERSTREAM --set DISTRIBUTION=On --set POLYMER_IN_STREAM=Yes --set NPTSMWD=10000"},
       // Sets a type derives from its input take no value of the user's.
       {"GLHHWCLSDIST --set ADSTERMSET=-1",
        "Model GLHHWCLSDIST: ADSTERMSET is derived from the NADSTERM of its class record: it takes no value of its "
        "own\n",
-       true, ""},
+       true, "GLHHWCLSDIST"},
       {"TIMEDATA --set TIMESET2=-5",
-       "Model TIMEDATA: TIMESET2 is derived from NPTS and SAMPLE_TIME: it takes no value of its own\n", true, ""},
+       "Model TIMEDATA: TIMESET2 is derived from NPTS and SAMPLE_TIME: it takes no value of its own\n", true,
+       "TIMEDATA --set NPTS=2"},
       // A structure name an assignment built from an option the user gave.
       {"MATERIALSTREAM --set ComponentList=A,B --set ComponentList.CHEMISTRY=Bogus",
        "\"Chemistry.Bogus\", which the assignments gave it, names none; the value given to ComponentList.CHEMISTRY "
@@ -418,7 +424,8 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        "Structure ADSPARAM: ACTIVECOMPS names Bogus, which the component list does not hold\n", true,
        "ADSPARAM --set ComponentList=A,B --set ACTIVECOMPS=A,B"},
       {"ZOVRXNPARAMUNION --set ComponentList=A,B --set ACTIVECOMPS=Bogus",
-       "Structure ZOVRXNPARAMUNION: ACTIVECOMPS names Bogus, which the component list does not hold\n", true, ""},
+       "Structure ZOVRXNPARAMUNION: ACTIVECOMPS names Bogus, which the component list does not hold\n", true,
+       "ZOVRXNPARAMUNION --set ComponentList=A,B --set ACTIVECOMPS=A"},
       {"CHEMISTRY --set ComponentList=A,B --set NRXN=1 --set 'PROD(1)=B,Bogus'",
        "Structure CHEMISTRY: PROD(1) names Bogus, which the component list does not hold\n", true,
        "CHEMISTRY --set ComponentList=A,B --set NRXN=1 --set 'PROD(1)=B'"},
@@ -442,9 +449,10 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       // What a type only filters by, and values that go nowhere.
       {"STRMSENSOR --set 'PROPERTYLIST=pH,Bogus'",
        "Model STRMSENSOR: PROPERTYLIST names Bogus, which VALIDPROPERTIES does not hold: it asks for nothing\n", true,
-       ""},
+       "STRMSENSOR --set PROPERTYLIST=pH"},
       {"MATERIALSTREAM --set SENSORACTIVE=Yes --set 'SSENSOR(1).PROPERTYLIST=Bogus'",
-       "SSENSOR(1): PROPERTYLIST names Bogus, which VALIDPROPERTIES does not hold", true, ""},
+       "SSENSOR(1): PROPERTYLIST names Bogus, which VALIDPROPERTIES does not hold", true,
+       "MATERIALSTREAM --set SENSORACTIVE=Yes --set 'SSENSOR(1).PROPERTYLIST=pH'"},
       {"ASSAY --set ComponentList=A,B --set 'PARENT.MWC(NOPE)=3' --set 'PARENT.MWC(A)=3'",
        "PARENT.MWC(NOPE): ASSAY never reads this element of PARENT, so the value given to it goes nowhere\n", true,
        "ASSAY --set ComponentList=A,B --set 'PARENT.MWC(A)=3'"},
