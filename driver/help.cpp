@@ -125,7 +125,9 @@ const char kHelp[] =
     "option, a name (of a type, member, slot, script or library file), a value or\n"
     "a value file, or what the set-up or a type finds wrong in them (a value\n"
     "outside its bounds or valid list, a count beyond what can be built, a list\n"
-    "that shares nothing with what it flows into). 1 when something failed\n"
-    "inside: the library could not be loaded or exports no usable factory, memory\n"
-    "ran out, a set-up failed on its own account, or the output could not be\n"
-    "written.\n";
+    "that shares nothing with what it flows from or into). 1 when something\n"
+    "failed inside: the library could not be loaded or exports no usable\n"
+    "factory, memory ran out, a set-up failed on its own account, or the output\n"
+    "could not be written. A value refused is taken back: the transcript holds\n"
+    "nothing built over it. A note (input the type passes over, or a count whose\n"
+    "range is empty, such as NSIGNAL below 1) is not a refusal: the run exits 0.\n";

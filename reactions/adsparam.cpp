@@ -4,9 +4,8 @@
 
 const char* KZ_ADSPARAM::KZ_ContainerId() { return "Structure ADSPARAM\tV7.2"; }
 
-// The term's active components are components of the list.
+// The term's active components are components of the list (their row).
 void KZ_ADSPARAM::Statements(Assigner& a) {
-  a.Within(ACTIVECOMPS, a.Val(*ComponentList()));
   EachName(a.Val(ACTIVECOMPS), [&](const char* c) { a.Set(1, EXPONENT(c), 0); });
   EachName(a.Val(ACTIVECOMPS), [&](const char* c) { a.Spec(2, EXPONENT(c), 4); });
   EachName(a.Val(ACTIVECOMPS), [&](const char* c) { a.Set(3, EXPONENT(c).LOWER(), 0); });

@@ -5,8 +5,8 @@
 #include "pellicon.h"
 #include "types/protocol.h"
 
-#define KZ_ADSPARAM_MEMBERS(M)                                \
-  M(ACTIVECOMPS, KZ_STRINGSET, "Active adsorption component") \
+#define KZ_ADSPARAM_MEMBERS(M)                                                \
+  M(ACTIVECOMPS, KZ_STRINGSET, "Active adsorption component", OfComponents()) \
   M(EXPONENT, KZ_ARRAY_S<KZ_REALVARIABLE>, "Exponent for active adsorption components", KZ_DIM(ACTIVECOMPS))
 
 class TAVRELO_API KZ_ADSPARAM : public KZ_GENERICSTRUCTURE {

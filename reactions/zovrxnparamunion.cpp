@@ -83,7 +83,6 @@ void KZ_ZOVRXNPARAMUNION::KineticDefaults(Assigner& a) {
   a.Set(18, TEMP_EXP.UPPER(), 3);
   a.Spec(19, TREF, 4);
   a.Set(20, TREF, 25);
-  a.Within(ACTIVECOMPS, a.Val(*ComponentList()));
   EachName(a.Val(ACTIVECOMPS), [&](const char* i) { a.Spec(21, EXPONENT(i), 4); });
   EachName(a.Val(ACTIVECOMPS), [&](const char* i) { a.Set(22, EXPONENT(i), 1); });
   EachName(a.Val(ACTIVECOMPS), [&](const char* i) { a.Set(23, EXPONENT(i).LOWER(), 0); });

@@ -27,7 +27,7 @@
   M(ACT_ENERGY, KZ_ENERGY_ACT, "Activation energy")                                                                    \
   M(TEMP_EXP, KZ_REALVARIABLE, "Temperature exponent for rate constant")                                               \
   M(TREF, KZ_TEMPERATURE, "Reference temperature for kinetic factor")                                                  \
-  M(ACTIVECOMPS, KZ_STRINGSET, "Components that contribute to the driving force")                                      \
+  M(ACTIVECOMPS, KZ_STRINGSET, "Components that contribute to the driving force", OfComponents())                      \
   M(EXPONENT, KZ_ARRAY_S<KZ_REALVARIABLE>, "component exponents", KZ_DIM(ACTIVECOMPS))                                 \
   M(RATEUNITVOL, KZ_RATEUNITVOLDEF)                                                                                    \
   M(RATEUNITCATWT, KZ_RATEUNITCATWTDEF)                                                                                \
@@ -36,7 +36,7 @@
   M(PRODUCTS, KZ_STRINGSET, "component id of products")                                                                \
   M(RXNCOMPS, KZ_STRINGSET, "component id of all species relevant to the reaction")                                    \
   M(REVPARAMCALC, KZ_REVPARAMCALCTYPE_ZOVRXNPARAMUNION)                                                                \
-  M(ACTIVECOMPSREV, KZ_STRINGSET, "Components that contribute to the reverse driving force")                           \
+  M(ACTIVECOMPSREV, KZ_STRINGSET, "Components that contribute to the reverse driving force", OfComponents())           \
   M(EXPONENTREV, KZ_ARRAY_S<KZ_REALVARIABLE>, "component exponents for reverse reaction", KZ_DIM(ACTIVECOMPSREV))      \
   M(KEQMETHOD, KZ_KEQMETHODDEF_ZOVRXNPARAMUNION)                                                                       \
   M(KEQCOEF, KZ_ARRAY_II<KZ_REALVARIABLE>, "Coef for calculating equilibrium constant",                                \

@@ -286,6 +286,9 @@ TEST(Driver, MessagesShowTheUsersTextEscapedAndShortened) {
       {"CALCCONC --set IRXNCFG=" + big, "\"" + x64 + "...  (100000 bytes)\" names none\n"},
       {"PROPS_EFLASH --set CHEMISTRYNAME=" + big,
        "\"" + x64 + "...  (100000 bytes)\", which the assignments gave it, names none"},
+      {"ZOVRXNCONTAINER --fill IRXNMODEL=" + big, "the library has no type " + x64 + "...  (100000 bytes)"},
+      {"MATERIALSTREAM --set ComponentList=" + big + " --set IN_F.ComponentList=C",
+       "shares no component with that of MATERIALSTREAM (" + x64 + "...  (100000 bytes))"},
   };
   for (const Case& c : cases) {
     Result result = Shell(Driver() + LibraryOption() + c.arguments, " >/dev/null");
@@ -356,8 +359,6 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        "MATERIALSTREAM --set IN_F.PSDCI=1 --set NINTERVALSCI=10000"},
       {"ZOVPLUGRXNRATE --set NPOINTS=-1", "Model ZOVPLUGRXNRATE: NPOINTS is -1: a count cannot be negative; none", true,
        "ZOVPLUGRXNRATE --set NPOINTS=0"},
-      {"SIGNALSELECTOR --set NSIGNAL=-1", "Model SIGNALSELECTOR: NSIGNAL is -1: a count cannot be negative; none", true,
-       "SIGNALSELECTOR --set NSIGNAL=0"},
       {"LOGICGATE --set NINPUTS=0", "NINPUTS is 0, below its lower bound 1\n", true, "LOGICGATE --set NINPUTS=1"},
       {"LOGICGATE --set LOGICGA=NOT --set NINPUTS=2", "NINPUTS is 2, above its upper bound 1\n", true,
        "LOGICGATE --set LOGICGA=NOT --set NINPUTS=1"},
@@ -369,7 +370,8 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        "TIMEDATA --set SAMPLE_TIME=1"},
       {"TIMEDATA --set SAMPLE_TIME=32768", "SAMPLE_TIME is 32768, outside 1..32767; 32767 is used\n", true,
        "TIMEDATA --set SAMPLE_TIME=32767"},
-      {"TIMEDATA --set NPTS=40000", "NPTS is 40000, outside 1..32767; 32767 is used\n", true, ""},
+      {"TIMEDATA --set NPTS=40000", "NPTS is 40000, outside 1..32767; 32767 is used\n", true,
+       "TIMEDATA --set NPTS=32767"},
       {"LOGICGATE --set NINPUTS=10001", "NINPUTS is 10001, more than the 10000 elements that can be built", false,
        "LOGICGATE --set NINPUTS=10000"},
       {"SIGNALSELECTOR --set NSIGNAL=10001", "NSIGNAL is 10001, more than the 10000 elements", false,
@@ -385,7 +387,8 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        "ZOVRXNBASECFG --set NRXN=10000"},
       {"ZOVRXNCFG --set NCONCTYPE=10001", "NCONCTYPE is 10001, more than the 10000 elements", true,
        "ZOVRXNCFG --set NCONCTYPE=10000"},
-      {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=10001", "NSUBCLS is 10001, more than the 10000", true, ""},
+      {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=10001", "NSUBCLS is 10001, more than the 10000", true,
+       "ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=1"},
       {"LHHWRXNPARAM --set NADSTERM=10001", "NADSTERM is 10001, more than the 10000 elements", true,
        "LHHWRXNPARAM --set NADSTERM=10000"},
       {"GLHHWCLSPARAM --set NADSTERM=10001", "NADSTERM is 10001, more than the 10000 elements", true,
@@ -399,16 +402,21 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       {"GLHHWCLSDIST --set ADSTERMSET=-1",
        "Model GLHHWCLSDIST: ADSTERMSET is derived from the NADSTERM of its class record: it takes no value of its "
        "own\n",
-       true, ""},
+       true, "GLHHWCLSDIST"},
       {"TIMEDATA --set TIMESET2=-5",
-       "Model TIMEDATA: TIMESET2 is derived from NPTS and SAMPLE_TIME: it takes no value of its own\n", false, ""},
+       "Model TIMEDATA: TIMESET2 is derived from NPTS and SAMPLE_TIME: it takes no value of its own\n", true,
+       "TIMEDATA --set NPTS=2"},
+      // A structure name an assignment built from an option the user gave.
+      {"MATERIALSTREAM --set ComponentList=A,B --set ComponentList.CHEMISTRY=Bogus",
+       "\"Chemistry.Bogus\", which the assignments gave it, names none; the value given to ComponentList.CHEMISTRY "
+       "holds it\n",
+       true,
+       "MATERIALSTREAM --set ComponentList=A,B --structure Chemistry.Bogus=CHEMISTRY --set "
+       "ComponentList.CHEMISTRY=Bogus"},
       // Sets and texts that name components: only those of the list.
       {"MATERIALSTREAM --set ComponentList=A,B --set FEEDINDEX=A,C",
        "Model MATERIALSTREAM: FEEDINDEX names C, which the component list does not hold\n", true,
        "MATERIALSTREAM --set ComponentList=A,B --set FEEDINDEX=B"},
-      {"PROPS_FLASH4 --set ComponentList=A,B --set MONSET=Bogus",
-       "Model PROPS_FLASH4: MONSET holds \"Bogus\", which the component list does not hold\n", false,
-       "PROPS_FLASH4 --set ComponentList=A,B --set MONSET=A"},
       {"MATERIALSTREAM --set ComponentList=A,B --set ASSAYBLEND=true --set FEEDCOMPS=A,X1",
        "Model MATERIALSTREAM: FEEDCOMPS names X1, which the component list, ASSAYNAMES or BLENDNAMES does not hold\n",
        true, "MATERIALSTREAM --set ComponentList=A,B --set ASSAYBLEND=true --set FEEDCOMPS=A,X1 --set ASSAYNAMES=X1"},
@@ -465,6 +473,123 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
   }
 }
 
+// A value refused is taken back before anything is built over it: the
+// transcript holds no element or equation on it, while the accepted
+// neighbour builds them.
+TEST(Driver, ARefusedValueBuildsNothing) {
+  struct Case {
+    std::string arguments;  // without --lib
+    const char* absent;     // in the refused run's transcript
+    std::string accepted;
+    const char* present;  // in the accepted run's transcript
+  };
+  const Case cases[] = {
+      {"ZOVRXNCFG --set CLSSET=-1", "CLSPARAM(-1)", "ZOVRXNCFG --set NCLS=1", "CLSPARAM(1)"},
+      {"ZOVRXNPARAMUNION --set ComponentList=A,B --set ACTIVECOMPS=Bogus", "EXPONENT(Bogus)",
+       "ZOVRXNPARAMUNION --set ComponentList=A,B --set ACTIVECOMPS=B", "EXPONENT(B)"},
+      {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=2", "GLHHW(2)",
+       "ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=1", "GLHHW(1)"},
+      {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=10000", "GLHHW(2)",
+       "ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=2 --set NSUBCLS.UPPER=2", "GLHHW(2)"},
+      {"TIMEDATA --set TIMESET2=-5", "X(-5)", "TIMEDATA", "X(0)"},
+      // Sets of components, whoever names them: only the list's.
+      {"MATERIALSTREAM --set ComponentList=A,B --set FEEDINDEX1=Bogus", "(Bogus)",
+       "MATERIALSTREAM --set ComponentList=A,B --set FEEDINDEX1=B", "ZVLSTDN(B)"},
+      {"POLYMERSTREAM --set ComponentList=A,B --set FEEDINDEX1=Bogus", "(Bogus)",
+       "POLYMERSTREAM --set ComponentList=A,B --set FEEDINDEX1=B", "ZVLSTDN(B)"},
+      {"ZOVRXNPARAMUNION --set ComponentList=A,B --set ACTIVECOMPSREV=Bogus", "(Bogus)",
+       "ZOVRXNPARAMUNION --set ComponentList=A,B --set ACTIVECOMPSREV=A", "EXPONENTREV(A)"},
+      {"ADSPARAM --set ComponentList=A,B --set ACTIVECOMPS=A,Bogus", "(Bogus)",
+       "ADSPARAM --set ComponentList=A,B --set ACTIVECOMPS=A,B", "EXPONENT(B)"},
+      // Ports' lists against what their holder's equations join: in, out and
+      // exchange, empty included.
+      {"MATERIALSTREAM --set ComponentList=A,B --set OUT_P.ComponentList=C", "OUT_P.Z(C)",
+       "MATERIALSTREAM --set ComponentList=A,B --set OUT_P.ComponentList=C,B", "OUT_P.Z(C)"},
+      {"MATERIALSTREAM --set ComponentList=A,B --set IN_F.ComponentList=C", "IN_F.Z(C)",
+       "MATERIALSTREAM --set ComponentList=A,B --set IN_F.ComponentList=C,B", "IN_F.Z(C)"},
+      {"POLYMERSTREAM --set ComponentList=A,B --set OUT_P.ComponentList=C", "OUT_P.Z(C)",
+       "POLYMERSTREAM --set ComponentList=A,B --set OUT_P.ComponentList=C,B", "OUT_P.Z(C)"},
+      {"VELTAFEED --set ComponentList=A --set EXPORT.ComponentList= --set FEED.ComponentList=", "Incomplete",
+       "VELTAFEED --set EXPORT.ComponentList=A --set FEED.ComponentList=A", "EXPORT.Z(A)"},
+  };
+  for (const Case& c : cases) {
+    const Result result = Shell(Driver() + LibraryOption() + c.arguments);
+    EXPECT_EQ(result.exitCode, kRefused) << c.arguments << "\n" << result.output;
+    EXPECT_NE(result.output.find("Members:"), std::string::npos) << c.arguments;
+    EXPECT_EQ(result.output.find(c.absent), std::string::npos) << c.arguments;
+    const Result accepted = Shell(Driver() + LibraryOption() + c.accepted);
+    EXPECT_EQ(accepted.exitCode, 0) << c.accepted << "\n" << accepted.output;
+    EXPECT_NE(accepted.output.find(c.present), std::string::npos) << c.accepted;
+  }
+}
+
+// Input whose outcome the type defines is taken with a note (exit 0); input
+// it cannot use is refused (exit 2), beside the neighbour it takes.
+TEST(Driver, WhatATypeDefinesIsANoteWhatItCannotUseIsRefused) {
+  struct Case {
+    std::string arguments;  // without --lib
+    int exitCode;
+    const char* message;  // null: none
+  };
+  const Case cases[] = {
+      // A basis outside the chain leaves CONC without equations.
+      {"MF2CONC --set CBASIS=Bogus", 0, "Model MF2CONC: CBASIS \"Bogus\" is no concentration basis"},
+      {"MF2CONC --set CBASIS=molarity", 0, nullptr},
+      // A subclass below 1 names no record.
+      {"GLHHWCLSDIST --set ISUBCLS=-1", kRefused, "has no generalised LHHW subclass -1\n"},
+      {"GLHHWCLSDIST --set ISUBCLS=0", kRefused, "has no generalised LHHW subclass 0\n"},
+      {"GLHHWCLSDIST --set ISUBCLS=1", 0, "has no generalised LHHW subclass 1\n"},
+      // A monomer outside the list that PARENT's arrays hold gets its relation.
+      {"PROPS_FLASH4 --set ComponentList=A,B --set MONSET=Bogus", 0, nullptr},
+      // The signal selector's own limit.
+      {"SIGNALSELECTOR --set NSIGNAL=10000", 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    const Result result = Shell(Driver() + LibraryOption() + c.arguments);
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output.substr(0, 2000);
+    if (c.message) {
+      EXPECT_NE(result.output.find(c.message), std::string::npos) << c.arguments;
+    }
+    EXPECT_EQ(result.output.find("Incomplete"), std::string::npos) << c.arguments;
+  }
+}
+
+// A count whose range 1 to n is empty for any n below 1 takes a negative n
+// with a note, not a refusal: exit 0, and the same members and equations
+// as at 0 (SELSIG.UPPER is NSIGNAL itself).
+TEST(Driver, ANegativeCountOfARangeThatIsEmptyBelowOneIsTakenWithANote) {
+  struct Case {
+    std::string arguments, atZero;  // without --lib
+    const char* note;
+  };
+  const Case cases[] = {
+      {"SIGNALSELECTOR --set NSIGNAL=-1", "SIGNALSELECTOR --set NSIGNAL=0",
+       "vlnexp: Model SIGNALSELECTOR: NSIGNAL is -1: the range 1 to -1 is empty; none are built\n"},
+      {"ZOVRXNCFG --set NCLS=-1", "ZOVRXNCFG --set NCLS=0",
+       "vlnexp: Structure ZOVRXNCFG: NCLS is -1: the range 1 to -1 is empty; none are built\n"},
+      {"ZOVRXNCFG --set NCONCTYPE=-2147483648", "ZOVRXNCFG --set NCONCTYPE=0",
+       "vlnexp: Structure ZOVRXNCFG: NCONCTYPE is -2147483648: the range 1 to -2147483648 is empty; none are "
+       "built\n"},
+      {"ZOVRXNBASECFG --set NCLS=-1 --set NCONCTYPE=-1", "ZOVRXNBASECFG",
+       "vlnexp: Structure ZOVRXNBASECFG: NCONCTYPE is -1: the range 1 to -1 is empty; none are built\n"},
+  };
+  const auto withoutUpperBound = [](const std::string& transcript) {
+    std::istringstream lines(transcript);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);)
+      if (line.find("SELSIG.UPPER") == std::string::npos && line.rfind("vlnexp: ", 0) != 0) kept += line + "\n";
+    return kept;
+  };
+  for (const Case& c : cases) {
+    const Result result = Shell(Driver() + LibraryOption() + c.arguments);
+    EXPECT_EQ(result.exitCode, 0) << c.arguments << "\n" << result.output;
+    EXPECT_NE(result.output.find(c.note), std::string::npos) << c.arguments << "\n" << result.output;
+    const Result atZero = Shell(Driver() + LibraryOption() + c.atZero);
+    EXPECT_EQ(atZero.exitCode, 0) << c.atZero << "\n" << atZero.output;
+    EXPECT_EQ(withoutUpperBound(result.output), withoutUpperBound(atZero.output)) << c.arguments;
+  }
+}
+
 // A count outside its bounds is one fault, with one message: the type's,
 // where the type reports it and says what it takes instead, else the
 // host's. The input is refused either way.
@@ -489,7 +614,8 @@ TEST(Driver, ACountOutsideItsBoundsGetsOneMessage) {
     EXPECT_EQ(result.exitCode, kRefused) << c.arguments << "\n" << result.output;
     EXPECT_NE(result.output.find(c.message), std::string::npos) << c.arguments << "\n" << result.output;
     size_t messages = 0;
-    for (size_t at = result.output.find("vlnexp: "); at != std::string::npos; at = result.output.find("vlnexp: ", at + 1))
+    for (size_t at = result.output.find("vlnexp: "); at != std::string::npos;
+         at = result.output.find("vlnexp: ", at + 1))
       ++messages;
     EXPECT_EQ(messages, 1u) << c.arguments << "\n" << result.output;
   }

@@ -254,7 +254,8 @@ TEST_F(FlowsheetInput, ASetDerivedFromTheComponentListTakesOnlyItsNamesFromTheUs
       {"MATERIALSTREAM", {{"FEEDINDEX", "A,C"}}, "FEEDINDEX names C, which the component list does not hold"},
       {"MATERIALSTREAM", {{"ASSAYBLEND", "true"}, {"FEEDINDEX", "C"}}, nullptr},
       {"MATERIALSTREAM", {{"IN_F.CONNECTED", "true"}, {"FEEDINDEX", "C"}}, nullptr},
-      {"MATERIALSTREAM", {{"FEEDINDEX1", "C"}}, nullptr},
+      {"MATERIALSTREAM", {{"FEEDINDEX1", "C"}}, "FEEDINDEX1 names C, which the component list does not hold"},
+      {"MATERIALSTREAM", {{"FEEDINDEX1", "B"}}, nullptr},
       {"MATERIALSTREAM",
        {{"FLOWBASIS", "StdVol"}, {"FEEDINDEX1", "C"}},
        "FEEDINDEX1 names C, which the component list does not hold"},
@@ -294,16 +295,19 @@ TEST_F(FlowsheetInput, ASetDerivedFromTheComponentListTakesOnlyItsNamesFromTheUs
     ASSERT_TRUE(Flowsheet::ListItems(value, "the set", items));
     auto* member = dynamic_cast<KZ_VarParamProp*>(instance->FindPath(set));
     ASSERT_NE(member, nullptr);
-    EXPECT_EQ(member->Value().SetSize(), static_cast<int>(items.size())) << "the user's value stands";
+    if (c.reported)
+      EXPECT_FALSE(member->IsUserGiven()) << "the user's value is taken back";
+    else
+      EXPECT_EQ(member->Value().SetSize(), static_cast<int>(items.size())) << "the user's value stands";
     HostLinks::Clear();
   }
 }
 
-// An inlet whose component list shares nothing with its holder's lets
-// nothing in, also when one of the two lists is empty; one that shares a
-// component, an outlet, and a holder and inlet both without components are
+// A port whose component list shares nothing with its holder's lets
+// nothing in or out, also when one of the two lists is empty; one that
+// shares a component, and a holder and port both without components, are
 // left be.
-TEST_F(FlowsheetInput, AnInletSharingNoComponentWithItsHolderIsReported) {
+TEST_F(FlowsheetInput, APortSharingNoComponentWithItsHolderIsReported) {
   struct Case {
     std::vector<std::string> holder;
     const char* port;
@@ -311,8 +315,10 @@ TEST_F(FlowsheetInput, AnInletSharingNoComponentWithItsHolderIsReported) {
     bool reported;
   };
   const Case cases[] = {
-      {{"A", "B"}, "IN_F", {"C"}, true}, {{"A", "B"}, "IN_F", {"C", "A"}, false}, {{"A", "B"}, "OUT_P", {"C"}, false},
-      {{}, "IN_F", {"C"}, true},         {{"A", "B"}, "IN_F", {}, true},          {{}, "IN_F", {}, false},
+      {{"A", "B"}, "IN_F", {"C"}, true},        {{"A", "B"}, "IN_F", {"C", "A"}, false},
+      {{"A", "B"}, "OUT_P", {"C"}, true},       {{"A", "B"}, "OUT_P", {}, true},
+      {{"A", "B"}, "OUT_P", {"C", "B"}, false}, {{}, "IN_F", {"C"}, true},
+      {{"A", "B"}, "IN_F", {}, true},           {{}, "IN_F", {}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.port) + " with " + std::to_string(c.portList.size()) + " component(s)");

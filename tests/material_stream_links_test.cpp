@@ -252,17 +252,17 @@ TEST(MaterialStreamLinks, CompositionLinksRunOverTheComponentsBothListsHold) {
                        {"VALIDPHASES", "Vapor-Liquid"},
                        {"TRUECOMPS", "Yes"}}));
   KZ_MATERIALSTREAM& reverse = MaterialStreamOf(r);
-  reverse.OUT_P.ComponentList()->Components().AssignUser(KZ_StrSetValue("B\""));
+  reverse.OUT_P.ComponentList()->Components().AssignUser(KZ_StrSetValue("B\"A\""));
   reverse.ComponentList()->Components().AssignUser(KZ_StrSetValue("C\"A\""));
   // The inlet shares with the stream as many components as the outlet does,
   // so that the run-time branches of the stream's state stay equal.
-  reverse.IN_F.ComponentList()->Components().AssignUser(KZ_StrSetValue("B\""));
+  reverse.IN_F.ComponentList()->Components().AssignUser(KZ_StrSetValue("B\"A\""));
   reverse.m_nonZeroCount = 0;
   ASSERT_TRUE(r.sheet.SetUp(r.model));
   const std::string e = "PEFLASH2_REV(1).";
   EXPECT_EQ(LinkLines(r), Join({LinkLines(131, e + "T", "OUT_P.TREV"), LinkLines(132, e + "P", "P"),
-                                LinkLines(133, e + "ZT", "OUT_P.ZREV", {"B"}), LinkLines(134, e + "HT", "OUT_P.HREV"),
-                                LinkLines(135, e + "GEN", "GEN", {"A", "C"})}));
+                                LinkLines(133, e + "ZT", "OUT_P.ZREV", {"A", "B"}),
+                                LinkLines(134, e + "HT", "OUT_P.HREV"), LinkLines(135, e + "GEN", "GEN", {"A", "C"})}));
   ExpectAgreement(*r.model);
 }
 

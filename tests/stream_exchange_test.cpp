@@ -121,7 +121,7 @@ TEST_F(StreamExchangeTest, EachAdapterConvertsFiveQuantitiesAndTheCommonFraction
        {"A", "B", "D"},
        with(productQuantities,
             {"KZ_Eqn6 6: opMinus PROD.Z(B) EXPORT.Z(B)", "KZ_Eqn6 6: opMinus PROD.Z(A) EXPORT.Z(A)"})},
-      {"VELTAFEED", {"A"}, {"B"}, feedQuantities},
+      {"VELTAFEED", {}, {}, feedQuantities},
       {"VELTAPRODUCT", {}, {}, productQuantities},
   };
   int n = 0;

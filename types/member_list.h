@@ -12,7 +12,8 @@
 // member is registered without one. Attributes: InPort(type) and
 // OutPort(type), a port registered with direction input (4) or output (8) and
 // then marked with HostPortType(type); ExternalsMapText("TEXT"), handed to
-// ExternalsMap of the registered member; KZ_DIM(SETS...), the sets an array is
+// ExternalsMap of the registered member; OfComponents(), a set whose names
+// the protocol refuses where the owner's component list lacks them; KZ_DIM(SETS...), the sets an array is
 // bound over, one per index (see the dimensions below). A member named
 // KZ_<ARRAY>_SET<k> is the internal index set of position k of the array
 // ARRAY, the row before it (or before its sibling sets): it is built after
@@ -50,8 +51,14 @@ T MakeMember() {
 
 enum class MemberKind { kGlobal, kExternal, kOther };
 
+class Assigner;
+// Refuses the names of the set member `Member` of `self` that the owner's
+// component list lacks (defined in types/protocol.h).
+template <auto Member>
+void WithinComponents(void* self, Assigner& a);
+
 struct MemberRow {
-  const char* name = nullptr;   // null: the end of the table
+  const char* name = nullptr;  // null: the end of the table
   const char* description = nullptr;
   KZ_Direction direction = KZ_DirNone;
   int hostPortType = -1;  // -1: not marked
@@ -61,6 +68,9 @@ struct MemberRow {
   bool bound = false;  // a Bound<T> row of a list declared bound
   // Registers the member of `self` through its own kind's AddProperty.
   KZ_Containable* (*registrar)(void* self, const MemberRow& row) = nullptr;
+  // For a set that names components of the list: refuses the names of the
+  // set of `self` that the list lacks (WithinComponents).
+  void (*withinComponents)(void* self, Assigner& a) = nullptr;
 };
 
 // ---- attributes of a row
@@ -84,7 +94,13 @@ constexpr void ApplyAttribute(MemberRow& row, OutPort port) {
   row.direction = KZ_DirOutput;
   row.hostPortType = port.hostPortType;
 }
+// A set whose elements are components: it indexes arrays over the
+// component list, so whoever gives it may name only components of the
+// owner's list (the protocol checks it after the statements).
+struct OfComponents {};
+
 constexpr void ApplyAttribute(MemberRow& row, ExternalsMapText map) { row.externalsMap = map.text; }
+constexpr void ApplyAttribute(MemberRow&, OfComponents) {}
 
 // ---- dimensions
 //
@@ -227,6 +243,10 @@ constexpr MemberRow MakeMemberRow(const char* name, Attributes... attributes) {
                                                         : MemberKind::kOther;
   row.indexSet = IsIndexSetName(name);
   row.registrar = &RegisterMember<Member>;
+  if constexpr ((std::is_same_v<Attributes, OfComponents> || ...)) {
+    static_assert(std::is_base_of_v<KZ_Set, Type>, "OfComponents marks a set member only");
+    row.withinComponents = &WithinComponents<Member>;
+  }
   (ApplyAttribute(row, attributes), ...);
   if (row.bound) row.description = nullptr;
   return row;

@@ -89,6 +89,12 @@ concept DeclaresOwnEquationSection = requires {
   { &T::template EquationSection<Walk> } -> std::same_as<void (T::*)(Walk&)>;
 };
 
+template <auto Member>
+void WithinComponents(void* self, Assigner& a) {
+  auto& owner = *static_cast<typename PointerToMember<decltype(Member)>::Owner*>(self);
+  a.Within(owner.*Member, a.Val(*owner.ComponentList()));
+}
+
 // A type's member rows, defined beside its operations and kept inside the
 // library.
 template <class T>
@@ -134,8 +140,16 @@ struct Protocol {
     };
     indexSets(0);
     if constexpr (DeclaresOwnStatements<T>) self.Statements(a);
+    ComponentSetsWithin(self, a);
     indexSets(1);
     return result;
+  }
+
+  // Each set its row declares OfComponents names only components of the
+  // list, whatever gave it its value.
+  static void ComponentSetsWithin(T& self, Assigner& a) {
+    for (const MemberRow* row = MemberRowsOf<T>(); row->name; ++row)
+      if (row->withinComponents) row->withinComponents(&self, a);
   }
 
   static int SetUpEquations(T& self) {

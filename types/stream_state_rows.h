@@ -9,16 +9,16 @@
 // over, the components each phase may hold (SOLID(M): the rows of a stream
 // with solids after the liquid's, KZ_STREAM_NO_ROWS for none) and the names
 // of the assays and blends the stream holds.
-#define KZ_STREAM_SETS(M, SOLID) \
-  M(FEEDCOMPS, KZ_STRINGSET)     \
-  M(FEEDINDEX, KZ_STRINGSET)     \
-  M(FEEDINDEX1, KZ_STRINGSET)    \
-  M(VCOMPS, KZ_STRINGSET)        \
-  M(LCOMPS, KZ_STRINGSET)        \
-  SOLID(M)                       \
-  M(L1COMPS, KZ_STRINGSET)       \
-  M(L2COMPS, KZ_STRINGSET)       \
-  M(ASSAYNAMES, KZ_STRINGSET)    \
+#define KZ_STREAM_SETS(M, SOLID)              \
+  M(FEEDCOMPS, KZ_STRINGSET)                  \
+  M(FEEDINDEX, KZ_STRINGSET)                  \
+  M(FEEDINDEX1, KZ_STRINGSET, OfComponents()) \
+  M(VCOMPS, KZ_STRINGSET)                     \
+  M(LCOMPS, KZ_STRINGSET)                     \
+  SOLID(M)                                    \
+  M(L1COMPS, KZ_STRINGSET)                    \
+  M(L2COMPS, KZ_STRINGSET)                    \
+  M(ASSAYNAMES, KZ_STRINGSET)                 \
   M(BLENDNAMES, KZ_STRINGSET)
 #define KZ_STREAM_NO_ROWS(M)
 

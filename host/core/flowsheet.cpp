@@ -14,6 +14,7 @@
 #include "kz_diagnostic.h"
 #include "kz_journal.h"
 #include "kz_refs.h"
+#include "kz_user_text.h"
 #include "library_subjects.h"
 #include "out_of_memory.h"
 
@@ -180,10 +181,10 @@ KZ_ModelType* Flowsheet::AddStructure(const char* name, KZ_ModelType* structure)
 }
 
 std::string Flowsheet::Named(const KZ_ModelType* model) const {
-  std::string path = model->PathFrom(nullptr);
-  if (!path.empty()) return path;
+  const std::string path = model->PathFrom(nullptr);
+  if (!path.empty()) return host::Shown(path);
   for (const auto& entry : instances_)
-    if (entry.instance == model) return entry.name;
+    if (entry.instance == model) return host::Shown(entry.name);
   return path;
 }
 
@@ -332,12 +333,15 @@ void Flowsheet::CountWithinBounds(KZ_INTEGERPARAMETER& count, const std::string&
   const bool below = numeric(lower) && count.v() < lower.Real();
   const bool above = !below && numeric(upper) && count.v() > upper.Real();
   if (!below && !above) return;
-  userValueRefused_ = true;  // reported only: the type bounds its counts itself
+  userValueRefused_ = true;
+  // A type that reports on the count bounds it itself, and says how; any
+  // other count is taken back.
   if (host::LibraryReportedOn(count.Owner(), count.Name())) return;
+  host::NoteRefusedValue(&count);
   if (below)
-    host::Diagnose("%s is %d, below its lower bound %s", path.c_str(), count.v(), lower.Text().c_str());
+    host::Diagnose("%s is %d, below its lower bound %s", host::Shown(path).c_str(), count.v(), lower.Text().c_str());
   else
-    host::Diagnose("%s is %d, above its upper bound %s", path.c_str(), count.v(), upper.Text().c_str());
+    host::Diagnose("%s is %d, above its upper bound %s", host::Shown(path).c_str(), count.v(), upper.Text().c_str());
 }
 
 void Flowsheet::ParentElementsRead(const KZ_ModelType* root) const {
@@ -345,7 +349,7 @@ void Flowsheet::ParentElementsRead(const KZ_ModelType* root) const {
     for (int i = 0; i < array->ElementCount(); ++i)
       if (!array->LookedUp(i) && HoldsUserValue(*array->ElementAt(i)))
         host::RefuseUserValue("%s: %s never reads this element of PARENT, so the value given to it goes nowhere",
-                              array->ElementAt(i)->PathFrom(nullptr).c_str(), Named(root).c_str());
+                              host::Shown(array->ElementAt(i)->PathFrom(nullptr)).c_str(), Named(root).c_str());
 }
 
 bool Flowsheet::SetUp(KZ_ModelType* root) {
@@ -373,9 +377,15 @@ bool Flowsheet::SetUpTree(KZ_ModelType* root, bool held) {
     ShareComponentList(root);
     for (KZ_Matrix* array : ParentArrays()) array->ForgetLookUps();
   }
-  bool ok = DimensionAndAssign(root, held);
-  ok = TextsValid(root) && ok;
-  InletListsShared(root);
+  // A value of the user's that the set-up refused is taken back, and the
+  // set-up goes on without it, so that nothing is built over it.
+  host::TakeRefusedValues();
+  bool ok = true;
+  do {
+    ok = DimensionAndAssign(root, held);
+    ok = TextsValid(root) && ok;
+    PortListsShared(root);
+  } while (WithdrawRefused());
   KZ_ModelType::m_stLastGroup = 0;
   auto tree = Tree(root);
   for (KZ_ModelType* model : tree) {

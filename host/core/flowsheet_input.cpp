@@ -14,6 +14,7 @@
 #include "kz_flowsheet.h"
 #include "kz_refs.h"
 #include "kz_user_text.h"
+#include "library_subjects.h"
 #include "out_of_memory.h"
 
 namespace {
@@ -363,9 +364,10 @@ bool Flowsheet::SetValue(KZ_ModelType* instance, const std::string& path, const 
     if (!prop) {
       if (dynamic_cast<KZ_VirtualBase*>(member))
         host::Diagnose("%s is a replaceable member: it is filled with an object of a type, not given a value",
-                       path.c_str());
+                       host::Shown(path).c_str());
       else if (member)
-        host::Diagnose("%s takes no value: give one to a variable, parameter, set or attribute", path.c_str());
+        host::Diagnose("%s takes no value: give one to a variable, parameter, set or attribute",
+                       host::Shown(path).c_str());
       else
         host::Diagnose("no member \"%s\" to set%s", host::Shown(path).c_str(), NearestMembers(steps, stop).c_str());
       return false;
@@ -413,7 +415,8 @@ bool Flowsheet::ApplyKept(KZ_ModelType* root, bool last) {
       userValueRefused_ = true;
     }
     if (member && !prop)
-      host::Diagnose("%s takes no value: give one to a variable, parameter, set or attribute", kept.path.c_str());
+      host::Diagnose("%s takes no value: give one to a variable, parameter, set or attribute",
+                     host::Shown(kept.path).c_str());
     else if (!member && awaitsElement)
       host::Diagnose("no element \"%s\" to set: its sets, once bound, do not hold that index",
                      host::Shown(kept.path).c_str());
@@ -428,13 +431,38 @@ bool Flowsheet::ApplyKept(KZ_ModelType* root, bool last) {
   return ok;
 }
 
+void Flowsheet::KeepBefore(KZ_VarParamProp& member) {
+  // A value kept for an element is given again in each round: the value
+  // before the user's is the one before the first.
+  if (!member.IsUserGiven())
+    before_[&member] = member.Value();
+  else
+    before_.try_emplace(&member, member.Value());
+  named_.insert(&member);
+}
+
+bool Flowsheet::WithdrawRefused() {
+  bool withdrawn = false;
+  for (const KZ_Containable* refused : host::TakeRefusedValues()) {
+    auto* prop = const_cast<KZ_VarParamProp*>(dynamic_cast<const KZ_VarParamProp*>(refused));
+    if (!KZ_Containable::IsLive(refused) || !prop || !prop->IsUserGiven()) continue;
+    auto before = before_.find(prop);
+    prop->WithdrawUser(before != before_.end() ? before->second : YWValue());
+    std::erase_if(kept_, [&](const Kept& kept) { return Resolve(kept.instance, PathSteps(kept.path)) == prop; });
+    withdrawn = true;
+  }
+  return withdrawn;
+}
+
 bool Flowsheet::Apply(KZ_VarParamProp& member, const std::string& path, const std::string& value) {
   if (ComputedIndexSet(member)) {
-    host::Diagnose("%s is an index set that the type computes from its options: it takes no value", path.c_str());
+    host::Diagnose("%s is an index set that the type computes from its options: it takes no value",
+                   host::Shown(path).c_str());
     return false;
   }
   KZ_VarParamProp* prop = &member;
   const YWValue& current = prop->Value();
+  KeepBefore(*prop);
   double real = 0.0;
   int whole = 0;
   bool logical = false;
@@ -445,7 +473,7 @@ bool Flowsheet::Apply(KZ_VarParamProp& member, const std::string& path, const st
       for (const auto& item : items)
         if (!ParseWhole(item, whole)) {
           host::Diagnose("\"%s\" is not an integer, as the elements of %s are", host::Shown(item).c_str(),
-                         path.c_str());
+                         host::Shown(path).c_str());
           return false;
         }
       prop->AssignUser(KZ_IntSetValue(Literal(items).c_str()));
@@ -539,7 +567,7 @@ bool NamesAStructure(KZ_GlobalStructureRefBase& reference, const std::string& pa
                      std::string& message, const char* how = "") {
   KZ_ModelType* structure = *name ? HostLinks::GlobalStructure(name) : nullptr;
   if (!*name || (structure && reference.CheckCompatibleStructureType(structure))) return true;
-  message = path + " takes the name of a global structure of type " + TakenType(reference) + ": \"" +
+  message = host::Shown(path) + " takes the name of a global structure of type " + TakenType(reference) + ": \"" +
             host::Shown(name) + "\"" + how;
   if (structure) {
     message += " names one of type " + TypeName(*structure);
@@ -564,8 +592,8 @@ bool Flowsheet::ValidText(KZ_VarParamProp& member, const char* text, const std::
   }
   const YWValue* valid = ValidList(*parameter);
   if (!valid || *valid >= text) return true;
-  host::Diagnose("\"%s\" is not one of the valid values of %s: %s", host::Shown(text).c_str(), path.c_str(),
-                 ValidValues(*valid).c_str());
+  host::Diagnose("\"%s\" is not one of the valid values of %s: %s", host::Shown(text).c_str(),
+                 host::Shown(path).c_str(), ValidValues(*valid).c_str());
   return false;
 }
 
@@ -573,7 +601,21 @@ namespace {
 // The value the user gave that an assigned text came from: one that holds
 // the text (an empty one only of the member's type: an empty text of
 // another type is unlikely its source), or one that is the valid list
-// `valid`; null when there is none.
+// `valid`, or, for a name, a set holding the name's last dotted part;
+// null when there is none.
+// Whether an element of the set is the text's last dotted part: a name an
+// assignment built from an option, "Chemistry.X" from {X}.
+bool NamesLastPart(const YWValue& set, const char* text) {
+  const std::string name = text;
+  for (int i = 0; i < set.SetSize(); ++i) {
+    const std::string element = set.String(i);
+    if (element.empty() || element.size() > name.size()) continue;
+    const size_t at = name.size() - element.size();
+    if (CompareNoCase(name.c_str() + at, element.c_str()) == 0 && (at == 0 || name[at - 1] == '.')) return true;
+  }
+  return false;
+}
+
 const KZ_VarParamProp* UserSource(const std::vector<const KZ_VarParamProp*>& given, const KZ_VarParamProp& member,
                                   const char* text, const YWValue* valid) {
   for (const KZ_VarParamProp* source : given) {
@@ -582,6 +624,7 @@ const KZ_VarParamProp* UserSource(const std::vector<const KZ_VarParamProp*>& giv
         (*text || typeid(*source) == typeid(member)))
       return source;
     if (valid && value.IsSet() && value == *valid) return source;
+    if (!valid && value.IsSet() && NamesLastPart(value, text)) return source;
   }
   return nullptr;
 }
@@ -594,11 +637,11 @@ bool Flowsheet::AssignedTextValid(KZ_VarParamProp& member, const std::string& pa
   const char* text = parameter->v();
   const YWValue* valid = ValidList(*parameter);
   if (!valid || *valid >= text) return true;
-  const std::string message = "\"" + host::Shown(text) + "\", which the assignments gave " + path +
+  const std::string message = "\"" + host::Shown(text) + "\", which the assignments gave " + host::Shown(path) +
                               ", is not one of its valid values: " + ValidValues(*valid);
   if (const KZ_VarParamProp* source = UserSource(given, member, text, valid)) {
     const bool holdsText = source->Value().ValueType() == YWValue::kText;
-    host::RefuseUserValue("%s; the value given to %s %s", message.c_str(), source->PathFrom(root).c_str(),
+    host::RefuseUserValue("%s; the value given to %s %s", message.c_str(), host::Shown(source->PathFrom(root)).c_str(),
                           holdsText ? "holds it" : "is that list");
     userValueRefused_ = true;
     return false;
@@ -616,7 +659,8 @@ void Flowsheet::AssignedStructureNamed(KZ_GlobalStructureRefBase& reference, con
   const char* name = reference.v();
   if (NamesAStructure(reference, path, name, message, ", which the assignments gave it,")) return;
   if (const KZ_VarParamProp* source = UserSource(given, reference, name, nullptr)) {
-    host::RefuseUserValue("%s; the value given to %s holds it", message.c_str(), source->PathFrom(root).c_str());
+    host::RefuseUserValue("%s; the value given to %s holds it", message.c_str(),
+                          host::Shown(source->PathFrom(root)).c_str());
     userValueRefused_ = true;
   } else if (reference.StandsInForItsName()) {
     host::Diagnose("%s; an empty one of its type stands in", message.c_str());
@@ -624,16 +668,16 @@ void Flowsheet::AssignedStructureNamed(KZ_GlobalStructureRefBase& reference, con
 }
 
 namespace {
-// What an inlet's components flow into: the holder, or, for an exchange
-// port (port type 0, which joins a stream outside the flowsheet), the
-// holder's outgoing exchange port, whose components the holder's
-// equations join to the inlet's.
-KZ_ModelType* InletTarget(KZ_ModelType& port) {
+// What a port's components flow from or into: the holder, or, for an
+// exchange port (port type 0, which joins a stream outside the flowsheet),
+// the holder's other exchange port, whose components the holder's equations
+// join to the port's.
+KZ_ModelType* PortTarget(KZ_ModelType& port) {
   auto* holder = static_cast<KZ_ModelType*>(port.Owner());
   if (port.HostPortTypeValue() != 0) return holder;
   for (KZ_Containable* member : holder->RegisteredMembers())
-    if (member->Kind() == KZ_Containable::HostKind::kModel && member->DirectionValue() == KZ_DirOutput &&
-        member->HostPortTypeValue() == 0)
+    if (member != &port && member->Kind() == KZ_Containable::HostKind::kModel &&
+        member->DirectionValue() != KZ_DirNone && member->HostPortTypeValue() == 0)
       return static_cast<KZ_ModelType*>(member);
   return nullptr;
 }
@@ -644,26 +688,44 @@ std::string ListedInParentheses(const YWValue& list) {
 }
 }  // namespace
 
-void Flowsheet::InletListsShared(KZ_ModelType* root) {
+void Flowsheet::PortListsShared(KZ_ModelType* root) {
   for (KZ_ModelType* port : Tree(root)) {
     KZ_Containable* holder = port->Owner();
-    if (port->DirectionValue() != KZ_DirInput || !holder || holder->Kind() != KZ_Containable::HostKind::kModel)
+    const int direction = port->DirectionValue();
+    if (direction == KZ_DirNone || !holder || holder->Kind() != KZ_Containable::HostKind::kModel) continue;
+    // An exchange pair is compared once, from its inlet.
+    const bool exchange = port->HostPortTypeValue() == 0;
+    if (exchange && direction != KZ_DirInput) continue;
+    KZ_ModelType* target = PortTarget(*port);
+    KZ_COMPONENTLISTNAME* own = port->ComponentList();
+    KZ_COMPONENTLISTNAME* other = target ? target->ComponentList() : nullptr;
+    // A stream without components has none to lose; an exchange of ports
+    // without any loses what its holder's components would exchange.
+    const KZ_COMPONENTLISTNAME* holderList = static_cast<KZ_ModelType*>(holder)->ComponentList();
+    const bool holderHasNone = !holderList || holderList->v().SetSize() == 0;
+    if (!own || !other || ((!exchange || holderHasNone) && own->v().SetSize() == 0 && other->v().SetSize() == 0))
       continue;
-    KZ_ModelType* target = InletTarget(*port);
-    KZ_COMPONENTLISTNAME* inlet = port->ComponentList();
-    KZ_COMPONENTLISTNAME* into = target ? target->ComponentList() : nullptr;
-    if (!inlet || !into || (inlet->v().SetSize() == 0 && into->v().SetSize() == 0)) continue;
-    YWValue common = inlet->v();
-    common *= into->v();
+    YWValue common = own->v();
+    common *= other->v();
     if (common.SetSize() > 0) continue;
-    const std::string intoName = target == holder ? Named(target) : target->PathFrom(root);
-    const std::string message = port->PathFrom(root) + ": its component list " + ListedInParentheses(inlet->v()) +
-                                " shares no component with that of " + intoName + " " + ListedInParentheses(into->v()) +
-                                ": nothing flows " + (target == holder ? "in" : "through");
-    if (inlet->Components().IsUserGiven() || into->Components().IsUserGiven())
-      host::RefuseUserValue("%s", message.c_str());
-    else
+    const std::string otherName = target == holder ? Named(target) : host::Shown(target->PathFrom(root));
+    const char* flow = exchange ? "through" : direction == KZ_DirInput ? "in" : "out";
+    const std::string message = host::Shown(port->PathFrom(root)) + ": its component list " +
+                                ListedInParentheses(own->v()) + " shares no component with that of " + otherName + " " +
+                                ListedInParentheses(other->v()) + ": nothing flows " + flow;
+    // The list refused is the one the user named, before one given with
+    // its holder's.
+    KZ_VarParamProp* given = named_.contains(&own->Components())     ? &own->Components()
+                             : named_.contains(&other->Components()) ? &other->Components()
+                             : own->Components().IsUserGiven()       ? &own->Components()
+                             : other->Components().IsUserGiven()     ? &other->Components()
+                                                                     : nullptr;
+    if (!given) {
       host::Diagnose("%s", message.c_str());
+      continue;
+    }
+    host::RefuseUserValue("%s", message.c_str());
+    if (given == &own->Components() || exchange) host::NoteRefusedValue(given);
   }
 }
 
@@ -672,7 +734,11 @@ bool Flowsheet::SetComponents(KZ_ModelType* instance, const std::vector<std::str
     if (!ComponentNames(names) || !NamedOnce(names)) return false;
     const KZ_StrSetValue components(Literal(names).c_str());
     for (KZ_ModelType* model : Tree(instance))
-      if (KZ_COMPONENTLISTNAME* list = model->ComponentList()) list->Components().AssignUser(components);
+      if (KZ_COMPONENTLISTNAME* list = model->ComponentList()) {
+        before_[&list->Components()] = list->Components().Value();  // a port's after the instance's: the wider
+        list->Components().AssignUser(components);
+        if (model == instance) named_.insert(&list->Components());
+      }
     return true;
   });
 }

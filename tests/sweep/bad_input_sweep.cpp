@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -345,16 +346,22 @@ struct Row {
   const char* value;
 };
 
-// Values whose meaning the types define, swept whatever the member's kind: a
-// count below 1 (or at 0 and below) that is a range 1 to n, and so empty; a
-// monomer that the list does not hold, which still gets its equation over
-// what the holder holds; a concentration basis of none of the bases, which
-// gives no equation.
+// Values whose meaning the types define, swept whatever the member's kind,
+// taken with a note: a count below 1 (or at 0 and below) that is a range 1
+// to n, and so empty; a concentration basis of none of the bases, which gives
+// no equation.
 const Row kNoted[] = {
     {"SIGNALSELECTOR", "NSIGNAL", "-1"}, {"ZOVRXNBASECFG", "NCLS", "-1"},  {"ZOVRXNBASECFG", "NCONCTYPE", "-1"},
-    {"ZOVRXNCFG", "NCLS", "-1"},         {"ZOVRXNCFG", "NCONCTYPE", "-1"}, {"PROPS_FLASH4", "MONSET", "Bogus"},
-    {"MF2CONC", "CBASIS", "Bogus"},
+    {"ZOVRXNCFG", "NCLS", "-1"},         {"ZOVRXNCFG", "NCONCTYPE", "-1"}, {"MF2CONC", "CBASIS", "Bogus"},
 };
+// And taken as they are: a monomer that the list does not hold still gets its
+// equation over what the holder holds.
+const Row kTakenAsDefined[] = {{"PROPS_FLASH4", "MONSET", "Bogus"}};
+
+// Members with no value to accept in the sweep's set-up: a subclass number
+// names a subclass of the configuration's class, and a type standing alone
+// has no configuration.
+const Row kNoNeighbour[] = {{"GLHHWCLSDIST", "ISUBCLS", ""}};
 
 // Sets of names that the user makes up (reactions, activity classes,
 // assays, blends): a new name is one more element.
@@ -377,6 +384,8 @@ Expected ExpectedOf(const std::string& type, const Member& member, const std::st
   const std::string name = NameOf(member.path);
   for (const Row& row : kNoted)
     if (type == row.type && name == row.member && value == row.value) return Expected::kNoted;
+  for (const Row& row : kTakenAsDefined)
+    if (type == row.type && name == row.member && value == row.value) return Expected::kTaken;
   if (member.kind == Kind::kNameSet &&
       std::find(std::begin(kNameSets), std::end(kNameSets), name) != std::end(kNameSets))
     return Expected::kTaken;
@@ -387,10 +396,11 @@ Expected ExpectedOf(const std::string& type, const Member& member, const std::st
 // whose meaning its type defines.
 std::vector<std::string> Swept(const std::string& type, const Member& member) {
   std::vector<std::string> values = Hostile(member.kind);
-  for (const Row& row : kNoted)
-    if (type == row.type && NameOf(member.path) == row.member &&
-        std::find(values.begin(), values.end(), row.value) == values.end())
-      values.push_back(row.value);
+  for (const auto& table : {std::span<const Row>(kNoted), std::span<const Row>(kTakenAsDefined)})
+    for (const Row& row : table)
+      if (type == row.type && NameOf(member.path) == row.member &&
+          std::find(values.begin(), values.end(), row.value) == values.end())
+        values.push_back(row.value);
   return values;
 }
 
@@ -461,7 +471,10 @@ TEST_P(BadInput, IsRefusedOnceOrNotedAndBuildsNothing) {
         EXPECT_FALSE(Indexes(outcome.transcript, value)) << "built on the value: " << shown << outcome.transcript;
       }
     }
-    if (refused && member.kind != Kind::kIndexSet) neighbours.emplace_back(member.path, member.taken);
+    const bool noNeighbour = std::any_of(std::begin(kNoNeighbour), std::end(kNoNeighbour), [&](const Row& row) {
+      return type == row.type && NameOf(member.path) == row.member;
+    });
+    if (refused && member.kind != Kind::kIndexSet && !noNeighbour) neighbours.emplace_back(member.path, member.taken);
   }
   const Outcome taken = SetUpWith(type, survey.components, neighbours);
   const int messages = NewMessages(taken.errors, survey.outcome.errors);
