@@ -43,7 +43,7 @@ if [ $# -gt 0 ]; then
   while :; do
     patterns=$(sed 's|.*|#include "&"|' <<<"$reached")
     more=$(grep -rlF --include='*.h' --include='*.cpp' -f <(printf '%s\n' "$patterns") "${folders[@]}" || true)
-    next=$(printf '%s\n%s\n' "$reached" "$more" | grep -v '^$' | sort -u)
+    next=$(printf '%s\n%s\n' "$reached" "$more" | { grep -v '^$' || true; } | sort -u)
     [ "$next" = "$reached" ] && break
     reached=$next
   done
