@@ -11,7 +11,7 @@ const char* KZ_SIGNALSELECTOR::KZ_ContainerId() { return "Model SIGNALSELECTOR\t
 
 template <class Reader>
 KZ_IntSetValue KZ_SIGNALSELECTOR::Signals(Reader& r, bool report) {
-  return CountedRange(r.Val(NSIGNAL), *this, "NSIGNAL", report);
+  return CountedRange(r.Val(NSIGNAL), *this, "NSIGNAL", report, NegativeCount::kEmpty);
 }
 
 void KZ_SIGNALSELECTOR::IndexSets(Assigner& a) {

@@ -128,4 +128,6 @@ const char kHelp[] =
     "that shares nothing with what it flows into). 1 when something failed\n"
     "inside: the library could not be loaded or exports no usable factory, memory\n"
     "ran out, a set-up failed on its own account, or the output could not be\n"
-    "written.\n";
+    "written. A value refused is taken back: the transcript holds nothing built\n"
+    "over it. A note (input the type passes over, or a count whose range is\n"
+    "empty, such as NSIGNAL below 1) is not a refusal: the run exits 0.\n";

@@ -49,18 +49,13 @@ void KZ_PROPS_FLASH4::Statements(Assigner& a) {
 }
 
 // The vapour-polymer relation of each element of MONSET reads the holder's
-// Y, PSAT and CHI, arrays over the components, by its name: an element that
-// is no component, or that one of them lacks, is refused before the first
-// statement.
+// Y, PSAT and CHI by its name, a component or not: an element that one of
+// them lacks is refused before the first statement.
 template <class Walk>
 void KZ_PROPS_FLASH4::EquationSection(Walk& w) {
   KZ_StringSetIter monomer(w.Val(*MONSET));
   while (monomer.Next()) {
     char why[160];
-    if (!(w.Val(*ComponentList()) >= w.Val(monomer))) {
-      std::snprintf(why, sizeof why, "MONSET holds \"%.60s\", which the component list does not hold", w.Val(monomer));
-      return w.Refuse(why);
-    }
     if (const char* array = MissingMonomerArray(*this, w.Val(monomer))) {
       std::snprintf(why, sizeof why, "MONSET holds \"%.60s\", which the holder's %s has no element for", w.Val(monomer),
                     array);

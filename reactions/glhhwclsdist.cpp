@@ -32,13 +32,17 @@ void KZ_GLHHWCLSDIST::GlobalDefaults(Assigner& a) {
   a.Set(2, *C_TO_K, 273.15);
 }
 
-// A missing class record reads as one without terms, reported.
+// A missing class record reads as one without terms, reported: a subclass
+// number that no class can hold (below 1), or that the class found lacks,
+// as a value of ISUBCLS that cannot be used.
 void KZ_GLHHWCLSDIST::Statements(Assigner& a) {
   DataCheck check(*this);
   KZ_GLHHWCLSPARAM* record = ClassRecord(a);
+  const bool classFound = Element((*IRXNCFG).CLSPARAM, a.Val(ICLS)) != nullptr;
   if (!record)
     check.Note("class %d of configuration \"%s\" has no generalised LHHW subclass %d", a.Val(ICLS), (*IRXNCFG).v(),
                a.Val(ISUBCLS));
+  if (!record && (a.Val(ISUBCLS) < 1 || classFound)) check.About(ISUBCLS);
   const int terms = record ? a.Val(record->NADSTERM) : 0;
   a.Derive(3, ADSTERMSET, CountedRange(terms, *this, "NADSTERM", false), "the NADSTERM of its class record");
   a.Derive(4, ACTIVECOMPS, UnionFn74673392(), "its class record");

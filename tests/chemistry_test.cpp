@@ -247,10 +247,10 @@ TEST(ChemistryAssignments, OneSaltReactionRunsItsStatementsInOrder) {
   }
 }
 
-// A species that is no component is skipped, and the user's list that
-// names it refused, once per run for each list; the others are sorted as
-// ever.
-TEST(ChemistryAssignments, ASpeciesOutsideTheComponentListIsSkippedAndItsListRefused) {
+// The user's list that names a species that is no component is refused,
+// once per run for each list, and taken back: nothing is sorted from it, the
+// others are sorted as ever.
+TEST(ChemistryAssignments, AListNamingASpeciesOutsideTheComponentListIsRefusedAndTakenBack) {
   ChemistrySession s({"A", "B"});
   const int diagnostics = host::DiagnosticCount();
   ::testing::internal::CaptureStderr();
@@ -265,10 +265,11 @@ TEST(ChemistryAssignments, ASpeciesOutsideTheComponentListIsSkippedAndItsListRef
   EXPECT_TRUE(s.sheet.UserValueRefused());
   EXPECT_NE(reported.find("REAC(1) names Q, which the component list does not hold"), std::string::npos) << reported;
   EXPECT_NE(reported.find("PROD(2) names Z, which the component list does not hold"), std::string::npos) << reported;
-  EXPECT_EQ(s.Text("R1(1)"), "A\"");
+  EXPECT_EQ(s.Text("R1(1)"), "");
   EXPECT_EQ(s.Text("P2(1)"), "B\"");
   EXPECT_EQ(s.Text("P1(2)"), "");
-  EXPECT_EQ(s.Text("RXNSET(A)"), "1\"");
+  EXPECT_EQ(s.Text("RXNSET(A)"), "");
+  EXPECT_EQ(s.Text("RXNSET(B)"), "1\"");
 }
 
 // A second run after a coefficient or a reaction type changes clears the

@@ -356,8 +356,6 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        "MATERIALSTREAM --set IN_F.PSDCI=1 --set NINTERVALSCI=10000"},
       {"ZOVPLUGRXNRATE --set NPOINTS=-1", "Model ZOVPLUGRXNRATE: NPOINTS is -1: a count cannot be negative; none", true,
        "ZOVPLUGRXNRATE --set NPOINTS=0"},
-      {"SIGNALSELECTOR --set NSIGNAL=-1", "Model SIGNALSELECTOR: NSIGNAL is -1: a count cannot be negative; none", true,
-       "SIGNALSELECTOR --set NSIGNAL=0"},
       {"LOGICGATE --set NINPUTS=0", "NINPUTS is 0, below its lower bound 1\n", true, "LOGICGATE --set NINPUTS=1"},
       {"LOGICGATE --set LOGICGA=NOT --set NINPUTS=2", "NINPUTS is 2, above its upper bound 1\n", true,
        "LOGICGATE --set LOGICGA=NOT --set NINPUTS=1"},
@@ -401,14 +399,11 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        "own\n",
        true, ""},
       {"TIMEDATA --set TIMESET2=-5",
-       "Model TIMEDATA: TIMESET2 is derived from NPTS and SAMPLE_TIME: it takes no value of its own\n", false, ""},
+       "Model TIMEDATA: TIMESET2 is derived from NPTS and SAMPLE_TIME: it takes no value of its own\n", true, ""},
       // Sets and texts that name components: only those of the list.
       {"MATERIALSTREAM --set ComponentList=A,B --set FEEDINDEX=A,C",
        "Model MATERIALSTREAM: FEEDINDEX names C, which the component list does not hold\n", true,
        "MATERIALSTREAM --set ComponentList=A,B --set FEEDINDEX=B"},
-      {"PROPS_FLASH4 --set ComponentList=A,B --set MONSET=Bogus",
-       "Model PROPS_FLASH4: MONSET holds \"Bogus\", which the component list does not hold\n", false,
-       "PROPS_FLASH4 --set ComponentList=A,B --set MONSET=A"},
       {"MATERIALSTREAM --set ComponentList=A,B --set ASSAYBLEND=true --set FEEDCOMPS=A,X1",
        "Model MATERIALSTREAM: FEEDCOMPS names X1, which the component list, ASSAYNAMES or BLENDNAMES does not hold\n",
        true, "MATERIALSTREAM --set ComponentList=A,B --set ASSAYBLEND=true --set FEEDCOMPS=A,X1 --set ASSAYNAMES=X1"},
@@ -462,6 +457,104 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
     const Result accepted = Shell(Driver() + LibraryOption() + c.accepted);
     EXPECT_EQ(accepted.exitCode, 0) << c.accepted << "\n" << accepted.output;
     EXPECT_EQ(accepted.output.find(incomplete), std::string::npos) << c.accepted;
+  }
+}
+
+// A value refused is taken back before anything is built over it: the
+// transcript holds no element or equation on it, while the accepted
+// neighbour builds them.
+TEST(Driver, ARefusedValueBuildsNothing) {
+  struct Case {
+    std::string arguments;  // without --lib
+    const char* absent;     // in the refused run's transcript
+    std::string accepted;
+    const char* present;  // in the accepted run's transcript
+  };
+  const Case cases[] = {
+      {"ZOVRXNCFG --set CLSSET=-1", "CLSPARAM(-1)", "ZOVRXNCFG --set NCLS=1", "CLSPARAM(1)"},
+      {"ZOVRXNPARAMUNION --set ComponentList=A,B --set ACTIVECOMPS=Bogus", "EXPONENT(Bogus)",
+       "ZOVRXNPARAMUNION --set ComponentList=A,B --set ACTIVECOMPS=B", "EXPONENT(B)"},
+      {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=2", "GLHHW(2)",
+       "ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=1", "GLHHW(1)"},
+      {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=10000", "GLHHW(2)",
+       "ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=2 --set NSUBCLS.UPPER=2", "GLHHW(2)"},
+      {"TIMEDATA --set TIMESET2=-5", "X(-5)", "TIMEDATA", "X(0)"},
+  };
+  for (const Case& c : cases) {
+    const Result result = Shell(Driver() + LibraryOption() + c.arguments);
+    EXPECT_EQ(result.exitCode, kRefused) << c.arguments << "\n" << result.output;
+    EXPECT_NE(result.output.find("Members:"), std::string::npos) << c.arguments;
+    EXPECT_EQ(result.output.find(c.absent), std::string::npos) << c.arguments;
+    const Result accepted = Shell(Driver() + LibraryOption() + c.accepted);
+    EXPECT_EQ(accepted.exitCode, 0) << c.accepted << "\n" << accepted.output;
+    EXPECT_NE(accepted.output.find(c.present), std::string::npos) << c.accepted;
+  }
+}
+
+// Input whose outcome the type defines is taken with a note (exit 0); input
+// it cannot use is refused (exit 2), beside the neighbour it takes.
+TEST(Driver, WhatATypeDefinesIsANoteWhatItCannotUseIsRefused) {
+  struct Case {
+    std::string arguments;  // without --lib
+    int exitCode;
+    const char* message;  // null: none
+  };
+  const Case cases[] = {
+      // A basis outside the chain leaves CONC without equations.
+      {"MF2CONC --set CBASIS=Bogus", 0, "Model MF2CONC: CBASIS \"Bogus\" is no concentration basis"},
+      {"MF2CONC --set CBASIS=molarity", 0, nullptr},
+      // A subclass below 1 names no record.
+      {"GLHHWCLSDIST --set ISUBCLS=-1", kRefused, "has no generalised LHHW subclass -1\n"},
+      {"GLHHWCLSDIST --set ISUBCLS=0", kRefused, "has no generalised LHHW subclass 0\n"},
+      {"GLHHWCLSDIST --set ISUBCLS=1", 0, "has no generalised LHHW subclass 1\n"},
+      // A monomer outside the list that PARENT's arrays hold gets its relation.
+      {"PROPS_FLASH4 --set ComponentList=A,B --set MONSET=Bogus", 0, nullptr},
+      // The signal selector's own limit.
+      {"SIGNALSELECTOR --set NSIGNAL=10000", 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    const Result result = Shell(Driver() + LibraryOption() + c.arguments);
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output.substr(0, 2000);
+    if (c.message) {
+      EXPECT_NE(result.output.find(c.message), std::string::npos) << c.arguments;
+    }
+    EXPECT_EQ(result.output.find("Incomplete"), std::string::npos) << c.arguments;
+  }
+}
+
+// A count whose range 1 to n is empty for any n below 1 takes a negative n
+// with a note, not a refusal: exit 0, and the same members and equations
+// as at 0 (SELSIG.UPPER is NSIGNAL itself).
+TEST(Driver, ANegativeCountOfARangeThatIsEmptyBelowOneIsTakenWithANote) {
+  struct Case {
+    std::string arguments, atZero;  // without --lib
+    const char* note;
+  };
+  const Case cases[] = {
+      {"SIGNALSELECTOR --set NSIGNAL=-1", "SIGNALSELECTOR --set NSIGNAL=0",
+       "vlnexp: Model SIGNALSELECTOR: NSIGNAL is -1: the range 1 to -1 is empty; none are built\n"},
+      {"ZOVRXNCFG --set NCLS=-1", "ZOVRXNCFG --set NCLS=0",
+       "vlnexp: Structure ZOVRXNCFG: NCLS is -1: the range 1 to -1 is empty; none are built\n"},
+      {"ZOVRXNCFG --set NCONCTYPE=-2147483648", "ZOVRXNCFG --set NCONCTYPE=0",
+       "vlnexp: Structure ZOVRXNCFG: NCONCTYPE is -2147483648: the range 1 to -2147483648 is empty; none are "
+       "built\n"},
+      {"ZOVRXNBASECFG --set NCLS=-1 --set NCONCTYPE=-1", "ZOVRXNBASECFG",
+       "vlnexp: Structure ZOVRXNBASECFG: NCONCTYPE is -1: the range 1 to -1 is empty; none are built\n"},
+  };
+  const auto withoutUpperBound = [](const std::string& transcript) {
+    std::istringstream lines(transcript);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);)
+      if (line.find("SELSIG.UPPER") == std::string::npos && line.rfind("vlnexp: ", 0) != 0) kept += line + "\n";
+    return kept;
+  };
+  for (const Case& c : cases) {
+    const Result result = Shell(Driver() + LibraryOption() + c.arguments);
+    EXPECT_EQ(result.exitCode, 0) << c.arguments << "\n" << result.output;
+    EXPECT_NE(result.output.find(c.note), std::string::npos) << c.arguments << "\n" << result.output;
+    const Result atZero = Shell(Driver() + LibraryOption() + c.atZero);
+    EXPECT_EQ(atZero.exitCode, 0) << c.atZero << "\n" << atZero.output;
+    EXPECT_EQ(withoutUpperBound(result.output), withoutUpperBound(atZero.output)) << c.arguments;
   }
 }
 

@@ -294,7 +294,10 @@ TEST_F(FlowsheetInput, ASetDerivedFromTheComponentListTakesOnlyItsNamesFromTheUs
     ASSERT_TRUE(Flowsheet::ListItems(value, "the set", items));
     auto* member = dynamic_cast<KZ_VarParamProp*>(instance->FindPath(set));
     ASSERT_NE(member, nullptr);
-    EXPECT_EQ(member->Value().SetSize(), static_cast<int>(items.size())) << "the user's value stands";
+    if (c.reported)
+      EXPECT_FALSE(member->IsUserGiven()) << "the user's value is taken back";
+    else
+      EXPECT_EQ(member->Value().SetSize(), static_cast<int>(items.size())) << "the user's value stands";
     HostLinks::Clear();
   }
 }

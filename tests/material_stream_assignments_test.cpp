@@ -546,7 +546,7 @@ TEST(MaterialStreamChemistry, NamesTheChemistryAndHandsItToTheElectrolyteFlash) 
 // Fractions start at 1/n only when there are components, even over names
 // the user or the feed components gave.
 TEST(MaterialStreamDefaults, NoStartingFractionsWithoutComponents) {
-  StreamSetUp s(StreamSettings{{"FEEDINDEX1", "X"}, {"ASSAYBLEND", "true"}, {"FEEDCOMPS", "Y"}}, {});
+  StreamSetUp s(StreamSettings{{"FEEDINDEX1", "X"}, {"ASSAYBLEND", "true"}, {"ASSAYNAMES", "Y"}, {"FEEDCOMPS", "Y"}}, {});
   ASSERT_TRUE(s.setUp);
   EXPECT_EQ(s.Own(74, 74), (std::vector<Assignment>{{74, "FEEDINDEX", ValueKind::kSetValue, "Y\""}}));
   const std::set<int> ordinals = s.OwnOrdinals();
@@ -556,7 +556,7 @@ TEST(MaterialStreamDefaults, NoStartingFractionsWithoutComponents) {
       EXPECT_TRUE(std::isfinite(e.value.Real())) << e.ordinal;
     }
   // With components the same names do start.
-  StreamSetUp some(StreamSettings{{"FEEDINDEX1", "X"}, {"ASSAYBLEND", "true"}, {"FEEDCOMPS", "Y"}}, {"A", "B"});
+  StreamSetUp some(StreamSettings{{"FEEDINDEX1", "X"}, {"ASSAYBLEND", "true"}, {"ASSAYNAMES", "Y"}, {"FEEDCOMPS", "Y"}}, {"A", "B"});
   ASSERT_TRUE(some.setUp);
   EXPECT_EQ(some.Own(96, 96), (std::vector<Assignment>{{96, "ZR(Y)", ValueKind::kReal, RealText(0.5)}}));
   EXPECT_EQ(some.Own(101, 101), (std::vector<Assignment>{{101, "ZVLSTDN(X)", ValueKind::kReal, RealText(0.5)}}));

@@ -326,7 +326,8 @@ TEST(PolymerStreamConventional, AnEmptyComponentListGivesNoStartFractions) {
 // and reported instead of stopping the set-up.
 TEST(PolymerStreamConventional, AFeedComponentWithoutAConcentrationIsReportedNotFixed) {
   ::testing::internal::CaptureStderr();
-  PolymerStreamSetUp st(StreamSettings{{"ASSAYBLEND", "true"}, {"FEEDCOMPS", "B,X"}, {"COMPBASIS", "Mole-Conc"}});
+  PolymerStreamSetUp st(
+      StreamSettings{{"ASSAYBLEND", "true"}, {"ASSAYNAMES", "X"}, {"FEEDCOMPS", "B,X"}, {"COMPBASIS", "Mole-Conc"}});
   const std::string reported = ::testing::internal::GetCapturedStderr();
   ASSERT_TRUE(st.ok);
   EXPECT_EQ(st.Between(122, 122), Lines{"122 C(B).SPEC specification 4"});

@@ -452,6 +452,7 @@ TEST(PolymerStreamMembers, EachArrayFollowsTheSetsOfItsPositions) {
   auto* stream = dynamic_cast<KZ_POLYMERSTREAM*>(sheet.Add("S1", CreateByFactory("POLYMERSTREAM")));
   ASSERT_NE(stream, nullptr);
   ASSERT_TRUE(sheet.SetComponents(stream, {"A", "B"}));
+  ASSERT_TRUE(sheet.SetComponentOption(stream, "SEGMENTS", KZ_StrSetValue("S1\"")));
   const std::pair<const char*, const char*> sets[] = {{"FEEDINDEX", "B"},
                                                       {"FEEDINDEX1", "A"},
                                                       {"LCOMPS", "A"},
@@ -459,7 +460,7 @@ TEST(PolymerStreamMembers, EachArrayFollowsTheSetsOfItsPositions) {
                                                       {"SENSORACTIVE", "Yes"},
                                                       {"ASSAYNAMES", "OIL"},
                                                       {"SEGMENTS", "S1"},
-                                                      {"SITES", "1,2"},
+                                                      {"NSITES", "2"},
                                                       {"ATTS", "ZMOM"},
                                                       {"SEGATTS", "SFLOW"},
                                                       {"SITEATTS", "SSMOM"},

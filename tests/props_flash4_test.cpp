@@ -442,26 +442,28 @@ class ParentArray : public KZ_BASE_S {
   KZ_STRINGSET names_;
 };
 
-// A monomer the component list does not hold would read Y, PSAT and CHI,
-// arrays over the components, by a name they lack: the user's MONSET is
-// refused, and the flash states no equation.
-TEST(Flash4Equations, AMonomerOutsideTheComponentListIsRefused) {
+// A monomer the component list does not hold still gets its vapour-polymer
+// relation, "KZ_Eqn31", while the holder's Y, PSAT and CHI hold it (PARENT's
+// arrays hold every name looked up); "KZ_Eqn30" covers the components only.
+TEST(Flash4Equations, AMonomerOutsideTheComponentListStillGetsItsRelation) {
   struct Case {
     Lines components;
     const char* monomers;
+    const char* outside;
   };
-  for (const Case& c : {Case{{"A", "B", "P"}, "Q"}, Case{{"A", "B", "P"}, "A,Q"}, Case{{}, "A"}}) {
+  for (const Case& c : {Case{{"A", "B", "P"}, "Q", "Q"}, Case{{"A", "B", "P"}, "A,Q", "Q"}, Case{{}, "A", "A"}}) {
     SCOPED_TRACE(c.monomers);
     Flash4Session s(c.components, "");
-    ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(s.SetUp({{"MONSET", c.monomers}}));
-    const std::string reported = ::testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(s.sheet.UserValueRefused());
-    const std::string outside = std::string(c.monomers).substr(std::string(c.monomers).rfind(',') + 1);
-    EXPECT_NE(reported.find("MONSET holds \"" + outside + "\", which the component list does not hold"),
-              std::string::npos)
-        << reported;
-    EXPECT_TRUE(s.Flash().Equations().empty());
+    ASSERT_TRUE(s.SetUp({{"MONSET", c.monomers}}));
+    EXPECT_FALSE(s.sheet.UserValueRefused());
+    const std::string y = std::string("PARENT.Y(") + c.outside + ")";
+    int relations = 0;
+    for (const std::string& line : WrittenEquations(s.sheet, s.model)) {
+      if (line.find(y) == std::string::npos) continue;
+      EXPECT_EQ(line.rfind("KZ_Eqn31,", 0), 0u) << line;
+      ++relations;
+    }
+    EXPECT_EQ(relations, 1);
   }
 }
 

@@ -28,11 +28,15 @@ void ExpectAgreeingModelPasses(const KZ_ModelType& model) {
 
 // ---- the class dispatch union
 
-// Class 1 of rate law `rateLaw` with `subclasses` given as NSUBCLS.
+// Class 1 of rate law `rateLaw` with `subclasses` given as NSUBCLS, and
+// bounds given that admit it (its own are 1 and 1).
 struct ClassCase {
   ClassCase(const char* rateLaw, const char* subclasses) {
     EXPECT_TRUE(s.Configure({{"RXNSET", "R1"}, {"NCLS", "1"}}));
-    EXPECT_TRUE(s.Configure({{"ACTIVECLS(1)", rateLaw}, {"CLSPARAM(1).NSUBCLS", subclasses}}));
+    EXPECT_TRUE(s.Configure({{"ACTIVECLS(1)", rateLaw},
+                             {"CLSPARAM(1).NSUBCLS", subclasses},
+                             {"CLSPARAM(1).NSUBCLS.LOWER", "0"},
+                             {"CLSPARAM(1).NSUBCLS.UPPER", "3"}}));
     EXPECT_TRUE(s.SetUp());
   }
   KZ_ZOVCLSDISTUNION& dispatch() { return s.holder->CLSDIST(1); }
@@ -232,16 +236,19 @@ TEST(AdsorptionExpression, WithoutAConcentrationTypeOfItsPhaseAndBasisTheConcent
 }
 
 // A term whose adsorbing component is no component of the list has no
-// factor to state: the equations are refused with a message naming it.
+// factor to state: the record refuses the user's list, which is taken back,
+// and nothing is stated over the foreign name.
 TEST(AdsorptionExpression, AnAdsorbingComponentOutsideTheComponentListIsRefused) {
   ::testing::internal::CaptureStderr();
+  const int refused = host::UserValuesRefused();
   AdsorptionCase c("Partial pressure", {"A,E"}, {});
   const std::string reported = ::testing::internal::GetCapturedStderr();
-  EXPECT_FALSE(c.setUp);
-  EXPECT_NE(reported.find("CLSDIST(1).GLHHW(1): component E of adsorption term 1 is not in the component list"),
+  EXPECT_EQ(host::UserValuesRefused(), refused + 1) << reported;
+  EXPECT_NE(reported.find("GLHHW(1).ADSPARAM(1): ACTIVECOMPS names E, which the component list does not hold"),
             std::string::npos)
       << reported;
-  EXPECT_TRUE(c.expression().Equations().empty());
+  for (const std::string& line : c.Written()) EXPECT_EQ(line.find("(E"), std::string::npos) << line;
+  for (const std::string& line : c.Written()) EXPECT_EQ(line.find(",E)"), std::string::npos) << line;
 }
 
 // ---- the evaluators

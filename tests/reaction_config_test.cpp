@@ -115,20 +115,25 @@ TEST(ReactionBaseConfiguration, ClassAndConcentrationCountsSizeTheirArrays) {
   EXPECT_EQ(c.cfg->RXNACT("CAT2").SPEC().v(), 4);
 }
 
-// A count below 1 gives empty ranges; a negative one, or one too large to
-// build, is refused with one message per run and builds nothing.
+// A count below 1 gives empty ranges: a negative class or concentration-type
+// count is the empty range 1 to n, taken with a note; one too large to build
+// is refused. One message per run, and nothing built.
 TEST(ReactionBaseConfiguration, CountsOutsideWhatCanBeBuiltGiveEmptyRanges) {
   struct Case {
     const char* count;
     const char* value;
     int messages;
+    bool refused;
   };
-  for (const Case& k : {Case{"NCLS", "-4", 1}, Case{"NCONCTYPE", "-1", 1}, Case{"NCLS", "2000000000", 1},
-                        Case{"NCONCTYPE", "2000000000", 1}, Case{"NRXN", "2000000000", 1}}) {
+  for (const Case& k : {Case{"NCLS", "-4", 1, false}, Case{"NCONCTYPE", "-1", 1, false}, Case{"NCLS", "0", 0, false},
+                        Case{"NCLS", "2000000000", 1, true}, Case{"NCONCTYPE", "2000000000", 1, true},
+                        Case{"NRXN", "2000000000", 1, true}}) {
     ConfigurationCase<KZ_ZOVRXNBASECFG> c;
     int before = host::DiagnosticCount();
+    const int refusedBefore = host::UserValuesRefused();
     c.Run({{k.count, k.value}});
     EXPECT_EQ(host::DiagnosticCount() - before, k.messages) << k.count << "=" << k.value;
+    EXPECT_EQ(host::UserValuesRefused() - refusedBefore, k.refused ? 1 : 0) << k.count << "=" << k.value;
     EXPECT_EQ(c.cfg->CLSSET.v().SetSize() + c.cfg->CONCTYPESET.v().SetSize() + c.cfg->RXNLISTSET.v().SetSize(), 0);
     EXPECT_EQ(c.cfg->ACTIVECLS.ElementCount() + c.cfg->ACTIVECONCTYPE.ElementCount() + c.cfg->RXNLIST.ElementCount(),
               0);

@@ -17,13 +17,16 @@ using RecordValues = std::vector<std::pair<std::string, std::string>>;
 
 struct ReactionRecordTest : ::testing::Test {
   void SetUp() override { Journal::Clear(); }
-  // A new instance of the type in its own flowsheet, with the user's values,
-  // set up once.
+  // A new instance of the type in its own flowsheet, with the user's
+  // component list and values, set up once.
   template <class T>
-  T* Run(const char* type, const RecordValues& values = {}) {
+  T* Run(const char* type, const RecordValues& values = {}, const std::vector<std::string>& components = {}) {
     sheets.push_back(std::make_unique<Flowsheet>());
     auto* instance = dynamic_cast<T*>(sheets.back()->Add(type, CreateByFactory(type)));
     EXPECT_NE(instance, nullptr) << type;
+    if (!components.empty()) {
+      EXPECT_TRUE(sheets.back()->SetComponents(instance, components));
+    }
     for (const auto& [path, value] : values) EXPECT_TRUE(sheets.back()->SetValue(instance, path, value)) << path;
     EXPECT_TRUE(sheets.back()->SetUp(instance));
     return instance;
@@ -31,10 +34,11 @@ struct ReactionRecordTest : ::testing::Test {
   // The union of the one reaction R1 of a configuration, set up with the
   // user's values for it and for the configuration; the journal holds the
   // last run only.
-  KZ_ZOVRXNPARAMUNION* Union(const RecordValues& values = {}, const RecordValues& configuration = {}) {
+  KZ_ZOVRXNPARAMUNION* Union(const RecordValues& values = {}, const RecordValues& configuration = {},
+                             const std::vector<std::string>& components = {}) {
     RecordValues given = {{"RXNSET", "R1"}};
     given.insert(given.end(), configuration.begin(), configuration.end());
-    auto* cfg = Run<KZ_ZOVRXNCFG>("ZOVRXNCFG", given);
+    auto* cfg = Run<KZ_ZOVRXNCFG>("ZOVRXNCFG", given, components);
     for (const auto& [path, value] : values)
       EXPECT_TRUE(sheets.back()->SetValue(cfg, "RXNPARAM(R1)." + path, value)) << path;
     Journal::Clear();
@@ -77,7 +81,7 @@ TEST_F(ReactionRecordTest, AdsorptionTermGivesEachComponentAFixedBoundedExponent
   auto* none = Run<KZ_ADSPARAM>("ADSPARAM");
   EXPECT_TRUE(AssignmentsIn(none).empty());
   Journal::Clear();
-  auto* two = Run<KZ_ADSPARAM>("ADSPARAM", {{"ACTIVECOMPS", "A,D"}});
+  auto* two = Run<KZ_ADSPARAM>("ADSPARAM", {{"ACTIVECOMPS", "A,D"}}, {"A", "B", "D"});
   const std::vector<Assignment> expected = {
       {1, "EXPONENT(A)", kInteger, "0"},       {1, "EXPONENT(D)", kInteger, "0"},
       {2, "EXPONENT(A).SPEC", kSpec, "4"},     {2, "EXPONENT(D).SPEC", kSpec, "4"},
@@ -387,7 +391,8 @@ TEST_F(ReactionRecordTest, ReactionUnionDerivesReverseComponentsAndReferencePhas
                      {"REVERSIBLE", "Yes"},
                      {"REACTANTS", "A"},
                      {"PRODUCTS", "B"},
-                     {"ACTIVECOMPS", "A,C"}});
+                     {"ACTIVECOMPS", "A,C"}},
+                    {}, {"A", "B", "C"});
     EXPECT_EQ(u->ACTIVECOMPSREV.v().Text(), c.reverse) << c.rateLaw;
     EXPECT_EQ(RecordAssignments(u, 25).size(), c.reverse.empty() ? 0u : 1u);
     EXPECT_EQ(u->EXPONENTREV.ElementCount(), c.reverse.empty() ? 0 : 3);

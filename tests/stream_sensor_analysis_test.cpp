@@ -277,6 +277,7 @@ TEST(StreamSensorAnalysis, APolymerStreamsAttributesGoToTheChosenSubModel) {
 // Only the segments that both the sub-model and the sensor hold are linked.
 TEST(StreamSensorAnalysis, SegmentsTheSubModelLacksAreNotLinked) {
   FactorySession s("STRMSENSOR", {"A", "B"});
+  ASSERT_TRUE(s.sheet.SetComponentOption(s.model, "SEGMENTS", KZ_StrSetValue("S1\"S2\"S3\"S9\"")));
   ASSERT_TRUE(s.SetUp({{"POLYMER_IN_STREAM", "Yes"},
                        {"CALCPHASEPROPS", "Yes"},
                        {"VALIDPHASES", "Liquid-Only"},

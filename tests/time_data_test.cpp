@@ -317,31 +317,39 @@ TEST_F(TimeDataTest, CountsOutsideTheirBoundsAreReportedAndBounded) {
   }
 }
 
-// A time set the user gives may leave out a point that the rows read: the
-// table states no equation and says which. A negative time is such a point
-// too, not a sign that none is missing.
-TEST_F(TimeDataTest, ATimeSetWithoutAPointTheRowsReadIsRefused) {
+// A time set is derived from NPTS and SAMPLE_TIME: one the user gives is
+// refused and taken back, whatever points it leaves out or adds (a negative
+// time among them), and the table sets up over its own points, so that no
+// row reads a point the user's set lacks.
+TEST_F(TimeDataTest, ATimeSetTheUserGivesIsRefusedAndTakenBack) {
   struct Case {
     Settings settings;
     std::string reported;
   };
   const Case cases[] = {
-      {{{"TIMESET", "5,10"}}, "X has no data point at"},
-      {{{"NPTS", "3"}, {"SAMPLE_TIME", "60"}, {"TIMESET2", "0,60,90"}, {"MODE", "Step"}}, "X has no data point at"},
-      {{{"NPTS", "3"}, {"SAMPLE_TIME", "60"}, {"TIMESET2", "0,60,120"}}, "X has no data point at"},
-      {{{"TIMESET", "60"}, {"ACTIVE", "Off"}}, "X has no data point at"},
-      {{{"TIMESET2", "-5"}}, "X has no data point at -5 seconds"},
-      {{{"TIMESET2", "-1"}}, "X has no data point at -1 seconds"},
-      {{{"TIMESET2", "1,-3"}}, "X has no data point at -3 seconds"},
-      {{{"TIMESET2", "-36"}, {"MODE", "Step"}}, "X has no data point at -36 seconds"},
+      {{{"TIMESET", "5,10"}}, "TIMESET is derived from NPTS and SAMPLE_TIME"},
+      {{{"NPTS", "3"}, {"SAMPLE_TIME", "60"}, {"TIMESET2", "0,60,90"}, {"MODE", "Step"}},
+       "TIMESET2 is derived from NPTS and SAMPLE_TIME"},
+      {{{"NPTS", "3"}, {"SAMPLE_TIME", "60"}, {"TIMESET2", "0,60,120"}}, "TIMESET2 is derived from NPTS and SAMPLE_TIME"},
+      {{{"TIMESET", "60"}, {"ACTIVE", "Off"}}, "TIMESET is derived from NPTS and SAMPLE_TIME"},
+      {{{"TIMESET2", "-5"}}, "TIMESET2 is derived from NPTS and SAMPLE_TIME"},
+      {{{"TIMESET2", "-1"}}, "TIMESET2 is derived from NPTS and SAMPLE_TIME"},
+      {{{"TIMESET2", "1,-3"}}, "TIMESET2 is derived from NPTS and SAMPLE_TIME"},
+      {{{"TIMESET2", "-36"}, {"MODE", "Step"}}, "TIMESET2 is derived from NPTS and SAMPLE_TIME"},
   };
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.settings.back().second);
+    const int refused = host::UserValuesRefused();
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(Create(c.settings, ("T" + std::to_string(++n)).c_str()), nullptr);
+    KZ_TIMEDATA* table = Create(c.settings, ("T" + std::to_string(++n)).c_str());
     const std::string reported = ::testing::internal::GetCapturedStderr();
+    ASSERT_NE(table, nullptr) << reported;
+    EXPECT_EQ(host::UserValuesRefused(), refused + 1) << reported;
     EXPECT_NE(reported.find(c.reported), std::string::npos) << reported;
+    EXPECT_EQ(reported.find("has no data point"), std::string::npos) << reported;
+    EXPECT_FALSE(table->TIMESET.IsUserGiven());
+    EXPECT_FALSE(table->TIMESET2.IsUserGiven());
   }
 }
 

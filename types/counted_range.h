@@ -3,14 +3,21 @@
 // adsorption terms. Every element of such a range becomes structures or array
 // elements, so the count is checked before the range is built: a count of 0
 // gives the empty range; a negative count, and one above
-// kMaxCountedElements, are refused as input and give the empty range too.
+// kMaxCountedElements, are refused as input and give the empty range too,
+// but where the type defines a negative count's range as empty.
 #pragma once
 #include "kz_set.h"
 
 constexpr int kMaxCountedElements = 10000;
 
+// What a negative count means: input refused, or, for a count whose range
+// the type defines as empty for any n below 1, that empty range, noted.
+enum class NegativeCount { kRefused, kEmpty };
+
 // The range 1..count, empty for a count below 1 or above the limit. A
 // negative count, or one above the limit, is refused, naming `owner` and its
-// member `member`, when `report` holds: a type reports each count once per
-// run, where it reads it first.
-KZ_IntSetValue CountedRange(int count, const KZ_Type& owner, const char* member, bool report);
+// member `member`, when `report` holds (a negative count is only noted where
+// `negative` says it is empty): a type reports each count once per run,
+// where it reads it first.
+KZ_IntSetValue CountedRange(int count, const KZ_Type& owner, const char* member, bool report,
+                            NegativeCount negative = NegativeCount::kRefused);

@@ -24,6 +24,6 @@ void Refusal::Note(const char* format, ...) {
 
 DataCheck::~DataCheck() {
   if (count_ == 0) return;
-  TellHost(HostMessage::kNote, &owner_, nullptr, "%d inconsistent entr%s in the reaction data skipped, the first: %s",
+  TellHost(subject_ ? HostMessage::kRefusedValue : HostMessage::kNote, &owner_, subject_, "%d inconsistent entr%s in the reaction data skipped, the first: %s",
            count_, count_ == 1 ? "y" : "ies", first_);
 }

@@ -11,6 +11,7 @@
 //   Element(array, index...)  the element, or null when the array has none
 //   DataCheck check(*this);   notes inconsistencies while the statements run
 //   check.Note("...", ...);   and reports them once, when it goes out of scope
+//   check.About(member);      the first is about a value of that member
 //   Refusal refusal;          why equations cannot be stated: the first
 //   refusal.Note("...", ...); reason noted, for the walker's Refuse
 //
@@ -62,10 +63,16 @@ class DataCheck {
   DataCheck& operator=(const DataCheck&) = delete;
   ~DataCheck();
   void Note(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  // The member whose value the entry just noted is about, when it is the
+  // first: the report is then that value refused (types/report.h).
+  void About(const KZ_Containable& member) {
+    if (count_ == 1) subject_ = &member;
+  }
   int Count() const { return count_; }
 
  private:
   const KZ_Type& owner_;
+  const KZ_Containable* subject_ = nullptr;
   int count_ = 0;
   char first_[256] = "";
 };

@@ -24,6 +24,10 @@ std::unordered_set<std::string>& Given() {
   static std::unordered_set<std::string> given;
   return given;
 }
+std::vector<const KZ_Containable*>& RefusedValues() {
+  static std::vector<const KZ_Containable*> refused;
+  return refused;
+}
 std::set<std::pair<const KZ_Containable*, std::string>>& LibrarySubjects() {
   static std::set<std::pair<const KZ_Containable*, std::string>> subjects;
   return subjects;
@@ -110,6 +114,15 @@ void NoteLibrarySubject(const KZ_Containable* instance, const KZ_Containable* su
   } catch (const std::bad_alloc&) {
   }
 }
+
+void NoteRefusedValue(const KZ_Containable* member) {
+  try {
+    RefusedValues().push_back(member);
+  } catch (const std::bad_alloc&) {
+  }
+}
+
+std::vector<const KZ_Containable*> TakeRefusedValues() { return std::exchange(RefusedValues(), {}); }
 
 bool LibraryReportedOn(const KZ_Containable* instance, const char* member) {
   return LibrarySubjects().count({instance, member}) != 0;

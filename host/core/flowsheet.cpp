@@ -332,8 +332,11 @@ void Flowsheet::CountWithinBounds(KZ_INTEGERPARAMETER& count, const std::string&
   const bool below = numeric(lower) && count.v() < lower.Real();
   const bool above = !below && numeric(upper) && count.v() > upper.Real();
   if (!below && !above) return;
-  userValueRefused_ = true;  // reported only: the type bounds its counts itself
+  userValueRefused_ = true;
+  // A type that reports on the count bounds it itself, and says how; any
+  // other count is taken back.
   if (host::LibraryReportedOn(count.Owner(), count.Name())) return;
+  host::NoteRefusedValue(&count);
   if (below)
     host::Diagnose("%s is %d, below its lower bound %s", path.c_str(), count.v(), lower.Text().c_str());
   else
@@ -373,8 +376,14 @@ bool Flowsheet::SetUpTree(KZ_ModelType* root, bool held) {
     ShareComponentList(root);
     for (KZ_Matrix* array : ParentArrays()) array->ForgetLookUps();
   }
-  bool ok = DimensionAndAssign(root, held);
-  ok = TextsValid(root) && ok;
+  // A value of the user's that the set-up refused is taken back, and the
+  // set-up goes on without it, so that nothing is built over it.
+  host::TakeRefusedValues();
+  bool ok = true;
+  do {
+    ok = DimensionAndAssign(root, held);
+    ok = TextsValid(root) && ok;
+  } while (WithdrawRefused());
   InletListsShared(root);
   KZ_ModelType::m_stLastGroup = 0;
   auto tree = Tree(root);

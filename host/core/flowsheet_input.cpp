@@ -14,6 +14,7 @@
 #include "kz_flowsheet.h"
 #include "kz_refs.h"
 #include "kz_user_text.h"
+#include "library_subjects.h"
 #include "out_of_memory.h"
 
 namespace {
@@ -428,6 +429,19 @@ bool Flowsheet::ApplyKept(KZ_ModelType* root, bool last) {
   return ok;
 }
 
+bool Flowsheet::WithdrawRefused() {
+  bool withdrawn = false;
+  for (const KZ_Containable* refused : host::TakeRefusedValues()) {
+    auto* prop = const_cast<KZ_VarParamProp*>(dynamic_cast<const KZ_VarParamProp*>(refused));
+    if (!KZ_Containable::IsLive(refused) || !prop || !prop->IsUserGiven()) continue;
+    auto before = before_.find(prop);
+    prop->WithdrawUser(before != before_.end() ? before->second : YWValue());
+    std::erase_if(kept_, [&](const Kept& kept) { return Resolve(kept.instance, PathSteps(kept.path)) == prop; });
+    withdrawn = true;
+  }
+  return withdrawn;
+}
+
 bool Flowsheet::Apply(KZ_VarParamProp& member, const std::string& path, const std::string& value) {
   if (ComputedIndexSet(member)) {
     host::Diagnose("%s is an index set that the type computes from its options: it takes no value", path.c_str());
@@ -435,6 +449,7 @@ bool Flowsheet::Apply(KZ_VarParamProp& member, const std::string& path, const st
   }
   KZ_VarParamProp* prop = &member;
   const YWValue& current = prop->Value();
+  if (!prop->IsUserGiven()) before_[prop] = current;
   double real = 0.0;
   int whole = 0;
   bool logical = false;

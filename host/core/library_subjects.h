@@ -2,6 +2,7 @@
 // are made once (kz_diagnostic.h): a check of the host's own leaves a member
 // that its type has reported on to that report.
 #pragma once
+#include <vector>
 
 class KZ_Containable;
 
@@ -13,4 +14,9 @@ void NoteLibrarySubject(const KZ_Containable* instance, const KZ_Containable* su
 // Whether a message of the library has named that member of `instance`
 // since reports began to be made once.
 bool LibraryReportedOn(const KZ_Containable* instance, const char* member);
+// Notes a member whose value, the user's, was refused: the flowsheet takes
+// the value back before the set-up goes on, so that nothing is built over it.
+void NoteRefusedValue(const KZ_Containable* member);
+// The members noted since the last call, which forgets them.
+std::vector<const KZ_Containable*> TakeRefusedValues();
 }  // namespace host

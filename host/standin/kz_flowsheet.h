@@ -101,6 +101,9 @@ class VLNEXP_API Flowsheet {
   // global-structure reference in the tree took another name, or an internal
   // index set gained elements in its second pass, which its owner's
   // statements in the first pass did not reach.
+  // A value of the user's that a round refuses (a count outside its bounds,
+  // a message of the library's with it as its subject) is taken back and
+  // the rounds run again, so that nothing is built over it.
   // Returns false, with a diagnostic, when a reference stays unlinked
   // (that tree is not set up then), these do not settle, a value kept
   // for an element finds none, a text (the user's, or one the assignments
@@ -154,7 +157,12 @@ class VLNEXP_API Flowsheet {
   // Whether the member takes the text: one of its valid values, or, for a
   // global-structure reference, a structure's name; reported when not.
   static bool ValidText(KZ_VarParamProp& member, const char* text, const std::string& path);
-  static bool Apply(KZ_VarParamProp& member, const std::string& path, const std::string& value);
+  // Gives the member the user's value, keeping the value it had before.
+  bool Apply(KZ_VarParamProp& member, const std::string& path, const std::string& value);
+  // Takes back the values of the user's that the set-up refused since it
+  // last asked: each member has the value it had before the user's again.
+  // False when there were none.
+  bool WithdrawRefused();
   // With `held`, the models PARENT made for the instance are set up with it.
   bool SetUpTree(KZ_ModelType* root, bool held);
   // False when the rounds do not settle, or a kept value finds no element.
@@ -191,6 +199,8 @@ class VLNEXP_API Flowsheet {
   std::vector<Entry> instances_;
   std::unordered_map<const KZ_ModelType*, Pattern> patterns_;
   std::vector<Kept> kept_;
+  // The value each member had before the user's.
+  std::unordered_map<const KZ_VarParamProp*, YWValue> before_;
   size_t assignmentsStart_ = 0;
   bool userValueRefused_ = false;
   std::vector<std::pair<size_t, size_t>> heldAssignments_;
