@@ -9,8 +9,8 @@
   KZ_CLASS_TERM_REFERENCES_TO_ICFG(M)                                            \
   KZ_CLASS_TERM_REFERENCES_FROM_IRXNCFGMODEL(M)                                  \
   M(IRXNCFG, KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNCFG>)                            \
-  M(ICLS, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.")         \
-  M(ICLSCONCTYPE, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.") \
+  M(ICLS, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.", kElementNumber) \
+  M(ICLSCONCTYPE, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.", kElementNumber) \
   M(GLHHW, KZ_ARRAY_I<KZ_GLHHWCLSDIST>, KZ_DIM(KZ_GLHHW_SET1))                   \
   M(KZ_GLHHW_SET1, KZ_INTEGERSET)
 

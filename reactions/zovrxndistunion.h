@@ -13,7 +13,7 @@
 
 #define KZ_ZOVRXNDISTUNION_MEMBERS(M)                                            \
   KZ_RATE_LAW_REFERENCES_TO_HOLDUP(M)                                            \
-  M(ICFG, KZ_External<KZ_INTEGERPARAMETER>)                                      \
+  M(ICFG, KZ_External<KZ_INTEGERPARAMETER>, kElementNumber)                      \
   M(IRXNCFGMODEL, KZ_External<KZ_ARRAY_I<KZ_ZOVRXNCFGMODEL>>)                    \
   KZ_RATE_LAW_REFERENCES_K_TO_RHO(M)                                             \
   M(RXNSTATUS, KZ_External<KZ_ARRAY_S<KZ_ZOVRXNSTATUS>>)                         \
@@ -22,9 +22,9 @@
   M(IRXNCFG, KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNCFG>)                            \
   M(IRXN, KZ_STRINGPARAMETER, "ZOV internal parameter; do not modify.")          \
   M(RXNCLASS, KZ_STRINGPARAMETER)                                                \
-  M(ICLS, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.")         \
+  M(ICLS, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.", kElementNumber) \
   M(ISUBCLS, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.")      \
-  M(IRXNCONCTYPE, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.") \
+  M(IRXNCONCTYPE, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.", kElementNumber) \
   M(POWERLAW, KZ_ARRAY_I<KZ_POWERLAWRXNRATE>, KZ_DIM(KZ_POWERLAW_SET1))          \
   M(KZ_POWERLAW_SET1, KZ_INTEGERSET)                                             \
   M(LHHW, KZ_ARRAY_I<KZ_LHHWRXNRATE>, KZ_DIM(KZ_LHHW_SET1))                      \

@@ -7,8 +7,14 @@
 // but where the type defines a negative count's range as empty.
 #pragma once
 #include "kz_set.h"
+#include "types/member_list.h"
 
 constexpr int kMaxCountedElements = 10000;
+
+// The bounds of a number that picks one element of such a range (a
+// configuration model, a class, a concentration type): 0 where none is
+// picked yet, and no more than a range can hold.
+inline constexpr Bounds kElementNumber{0, kMaxCountedElements};
 
 // What a negative count means: input refused, or, for a count whose range
 // the type defines as empty for any n below 1, that empty range, noted.

@@ -12,7 +12,8 @@
 // member is registered without one. Attributes: InPort(type) and
 // OutPort(type), a port registered with direction input (4) or output (8) and
 // then marked with HostPortType(type); ExternalsMapText("TEXT"), handed to
-// ExternalsMap of the registered member; KZ_DIM(SETS...), the sets an array is
+// ExternalsMap of the registered member; Bounds{lower, upper}, the values a
+// count or an index may take (see the bounds below); KZ_DIM(SETS...), the sets an array is
 // bound over, one per index (see the dimensions below). A member named
 // KZ_<ARRAY>_SET<k> is the internal index set of position k of the array
 // ARRAY, the row before it (or before its sibling sets): it is built after
@@ -50,6 +51,12 @@ T MakeMember() {
 
 enum class MemberKind { kGlobal, kExternal, kOther };
 
+// The values, lower to upper, that a count or an index may take.
+struct Bounds {
+  int lower = 0;
+  int upper = 0;
+};
+
 struct MemberRow {
   const char* name = nullptr;   // null: the end of the table
   const char* description = nullptr;
@@ -61,6 +68,10 @@ struct MemberRow {
   bool bound = false;  // a Bound<T> row of a list declared bound
   // Registers the member of `self` through its own kind's AddProperty.
   KZ_Containable* (*registrar)(void* self, const MemberRow& row) = nullptr;
+  // For a row with Bounds: the integer that the member of `self` holds or
+  // reaches (null when it reaches another kind of object), and its bounds.
+  const KZ_INTEGERPARAMETER* (*boundedValue)(void* self) = nullptr;
+  Bounds bounds;
 };
 
 // ---- attributes of a row
@@ -85,6 +96,7 @@ constexpr void ApplyAttribute(MemberRow& row, OutPort port) {
   row.hostPortType = port.hostPortType;
 }
 constexpr void ApplyAttribute(MemberRow& row, ExternalsMapText map) { row.externalsMap = map.text; }
+constexpr void ApplyAttribute(MemberRow& row, Bounds bounds) { row.bounds = bounds; }
 
 // ---- dimensions
 //
@@ -206,6 +218,26 @@ KZ_Containable* RegisterMember(void* self, const MemberRow& row) {
   return (owner->*Member).AddProperty(owner, row.name, row.description, row.direction, false);
 }
 
+// ---- bounds
+//
+// M(ICFG, KZ_External<KZ_INTEGERPARAMETER>, kElementNumber): an
+// integer parameter, own, a global or an external reference, whose value
+// the protocol checks before the type's assignments run: a value outside
+// the bounds is refused as a value of whoever gave it, and the set-up goes
+// on without it.
+
+template <auto Member>
+const KZ_INTEGERPARAMETER* BoundedValue(void* self) {
+  using Type = typename PointerToMember<decltype(Member)>::Type;
+  auto& member = static_cast<typename PointerToMember<decltype(Member)>::Owner*>(self)->*Member;
+  if constexpr (std::is_base_of_v<KZ_ExternalBase, Type>)
+    return dynamic_cast<const KZ_INTEGERPARAMETER*>(member.ExternalLink());
+  else if constexpr (std::is_base_of_v<KZ_GlobalBase, Type>)
+    return dynamic_cast<const KZ_INTEGERPARAMETER*>(member.GlobalLink());
+  else
+    return &static_cast<const KZ_INTEGERPARAMETER&>(member);
+}
+
 // KZ_<ARRAY>_SET<k>, k one or more digits.
 constexpr bool IsIndexSetName(const char* name) {
   if (name[0] != 'K' || name[1] != 'Z' || name[2] != '_') return false;
@@ -227,6 +259,7 @@ constexpr MemberRow MakeMemberRow(const char* name, Attributes... attributes) {
                                                         : MemberKind::kOther;
   row.indexSet = IsIndexSetName(name);
   row.registrar = &RegisterMember<Member>;
+  if constexpr ((std::is_same_v<Attributes, Bounds> || ...)) row.boundedValue = &BoundedValue<Member>;
   (ApplyAttribute(row, attributes), ...);
   if (row.bound) row.description = nullptr;
   return row;

@@ -128,6 +128,8 @@ struct Protocol {
     long result = self.Base::ExecuteAssignments(level - 1, context);
     Assigner a(self, level, context);
     if constexpr (DeclaresOwnGlobalDefaults<T>) self.GlobalDefaults(a);
+    // The host takes a refused value back and runs the assignments again.
+    if (!ValuesWithinBounds(self)) return result;
     auto indexSets = [&](int pass) {
       a.SetPass(pass);
       if constexpr (DeclaresOwnIndexSets<T>) self.IndexSets(a);
@@ -136,6 +138,20 @@ struct Protocol {
     if constexpr (DeclaresOwnStatements<T>) self.Statements(a);
     indexSets(1);
     return result;
+  }
+
+  // Whether each count or index that its row bounds holds a value within
+  // them; one outside is refused, before any statement reads it.
+  static bool ValuesWithinBounds(T& self) {
+    bool within = true;
+    for (const MemberRow* row = MemberRowsOf<T>(); row->name; ++row) {
+      const KZ_INTEGERPARAMETER* value = row->boundedValue ? row->boundedValue(&self) : nullptr;
+      if (!value || (value->v() >= row->bounds.lower && value->v() <= row->bounds.upper)) continue;
+      TellHost(HostMessage::kRefusedValue, &self, value, "%s is %d, outside %d to %d", row->name, value->v(),
+               row->bounds.lower, row->bounds.upper);
+      within = false;
+    }
+    return within;
   }
 
   static int SetUpEquations(T& self) {
