@@ -31,11 +31,11 @@
   M(T, KZ_External<KZ_TEMPERATURE>)                           \
   M(Z, KZ_External<KZ_ARRAY_SS<KZ_MOLEFRACTION>>)
 
-#define KZ_REACTION_INDICES(M)                                \
-  M(ICFG, KZ_External<KZ_INTEGERPARAMETER>, kElementNumber)   \
-  M(ICLS, KZ_External<KZ_INTEGERPARAMETER>, kElementNumber)   \
-  M(IRXN, KZ_External<KZ_STRINGPARAMETER>)                    \
-  M(IRXNCFGMODEL, KZ_External<KZ_ARRAY_I<KZ_ZOVRXNCFGMODEL>>) \
+#define KZ_REACTION_INDICES(M)                                      \
+  M(ICFG, KZ_External<KZ_INTEGERPARAMETER>, kElementNumber)         \
+  M(ICLS, KZ_External<KZ_INTEGERPARAMETER>, kElementNumber)         \
+  M(IRXN, KZ_External<KZ_STRINGPARAMETER>)                          \
+  M(IRXNCFGMODEL, KZ_External<KZ_ARRAY_I<KZ_ZOVRXNCFGMODEL>>)       \
   M(IRXNCONCTYPE, KZ_External<KZ_INTEGERPARAMETER>, kElementNumber) \
   M(ISUBCLS, KZ_External<KZ_INTEGERPARAMETER>)
 

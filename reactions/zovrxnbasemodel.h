@@ -12,7 +12,7 @@
 
 #define KZ_ZOVRXNBASEMODEL_MEMBERS(M)                                                                 \
   M(IRXNCFG, KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNBASECFG>)                                             \
-  M(ICFG, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.", kElementNumber)                    \
+  M(ICFG, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.", kElementNumber)              \
   M(T, KZ_TEMPERATURE, "Temperature")                                                                 \
   M(P, KZ_PRESSURE, "Pressure")                                                                       \
   M(Z, KZ_ARRAY_SS<KZ_MOLEFRACTION>, "Mole fraction")                                                 \

@@ -147,8 +147,9 @@ struct Protocol {
     for (const MemberRow* row = MemberRowsOf<T>(); row->name; ++row) {
       const KZ_INTEGERPARAMETER* value = row->boundedValue ? row->boundedValue(&self) : nullptr;
       if (!value || (value->v() >= row->bounds.lower && value->v() <= row->bounds.upper)) continue;
-      TellHost(HostMessage::kRefusedValue, &self, value, "%s is %d, outside %d to %d", row->name, value->v(),
-               row->bounds.lower, row->bounds.upper);
+      const bool below = value->v() < row->bounds.lower;
+      TellHost(HostMessage::kRefusedValue, &self, value, "%s is %d, %s bound %d", row->name, value->v(),
+               below ? "below its lower" : "above its upper", below ? row->bounds.lower : row->bounds.upper);
       within = false;
     }
     return within;
