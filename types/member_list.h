@@ -13,7 +13,8 @@
 // OutPort(type), a port registered with direction input (4) or output (8) and
 // then marked with HostPortType(type); ExternalsMapText("TEXT"), handed to
 // ExternalsMap of the registered member; Bounds{lower, upper}, the values a
-// count or an index may take (see the bounds below); KZ_DIM(SETS...), the sets an array is
+// count or an index may take, and Among{"A\"B\"", "what"}, the elements a
+// set may name (see the checked values below); KZ_DIM(SETS...), the sets an array is
 // bound over, one per index (see the dimensions below). A member named
 // KZ_<ARRAY>_SET<k> is the internal index set of position k of the array
 // ARRAY, the row before it (or before its sibling sets): it is built after
@@ -56,6 +57,11 @@ struct Bounds {
   int lower = 0;
   int upper = 0;
 };
+// The elements a set may name, as a set literal, and what they are.
+struct Among {
+  const char* elements = nullptr;
+  const char* what = nullptr;
+};
 
 struct MemberRow {
   const char* name = nullptr;   // null: the end of the table
@@ -68,10 +74,11 @@ struct MemberRow {
   bool bound = false;  // a Bound<T> row of a list declared bound
   // Registers the member of `self` through its own kind's AddProperty.
   KZ_Containable* (*registrar)(void* self, const MemberRow& row) = nullptr;
-  // For a row with Bounds: the integer that the member of `self` holds or
-  // reaches (null when it reaches another kind of object), and its bounds.
-  const KZ_INTEGERPARAMETER* (*boundedValue)(void* self) = nullptr;
+  // For a row with Bounds or Among: the value that the member of `self`
+  // holds or reaches, and what it may be.
+  const KZ_VarParamProp* (*checkedValue)(void* self) = nullptr;
   Bounds bounds;
+  Among among;
 };
 
 // ---- attributes of a row
@@ -97,6 +104,7 @@ constexpr void ApplyAttribute(MemberRow& row, OutPort port) {
 }
 constexpr void ApplyAttribute(MemberRow& row, ExternalsMapText map) { row.externalsMap = map.text; }
 constexpr void ApplyAttribute(MemberRow& row, Bounds bounds) { row.bounds = bounds; }
+constexpr void ApplyAttribute(MemberRow& row, Among among) { row.among = among; }
 
 // ---- dimensions
 //
@@ -218,24 +226,25 @@ KZ_Containable* RegisterMember(void* self, const MemberRow& row) {
   return (owner->*Member).AddProperty(owner, row.name, row.description, row.direction, false);
 }
 
-// ---- bounds
+// ---- checked values
 //
-// M(ICFG, KZ_External<KZ_INTEGERPARAMETER>, kElementNumber): an
-// integer parameter, own, a global or an external reference, whose value
-// the protocol checks before the type's assignments run: a value outside
-// the bounds is refused as a value of whoever gave it, and the set-up goes
-// on without it.
+// M(ICFG, KZ_External<KZ_INTEGERPARAMETER>, kElementNumber): an integer
+// parameter within its Bounds; M(ACTIVEPHASE, KZ_STRINGSET, Among{...}): a
+// set naming only the elements listed. The member is own, a global or an
+// external reference; the protocol checks its value before the type's
+// assignments run: one outside is refused as a value of whoever gave it,
+// and the set-up goes on without it.
 
 template <auto Member>
-const KZ_INTEGERPARAMETER* BoundedValue(void* self) {
+const KZ_VarParamProp* CheckedValue(void* self) {
   using Type = typename PointerToMember<decltype(Member)>::Type;
   auto& member = static_cast<typename PointerToMember<decltype(Member)>::Owner*>(self)->*Member;
   if constexpr (std::is_base_of_v<KZ_ExternalBase, Type>)
-    return dynamic_cast<const KZ_INTEGERPARAMETER*>(member.ExternalLink());
+    return dynamic_cast<const KZ_VarParamProp*>(member.ExternalLink());
   else if constexpr (std::is_base_of_v<KZ_GlobalBase, Type>)
-    return dynamic_cast<const KZ_INTEGERPARAMETER*>(member.GlobalLink());
+    return dynamic_cast<const KZ_VarParamProp*>(member.GlobalLink());
   else
-    return &static_cast<const KZ_INTEGERPARAMETER&>(member);
+    return &static_cast<const KZ_VarParamProp&>(member);
 }
 
 // KZ_<ARRAY>_SET<k>, k one or more digits.
@@ -259,7 +268,8 @@ constexpr MemberRow MakeMemberRow(const char* name, Attributes... attributes) {
                                                         : MemberKind::kOther;
   row.indexSet = IsIndexSetName(name);
   row.registrar = &RegisterMember<Member>;
-  if constexpr ((std::is_same_v<Attributes, Bounds> || ...)) row.boundedValue = &BoundedValue<Member>;
+  if constexpr (((std::is_same_v<Attributes, Bounds> || std::is_same_v<Attributes, Among>) || ...))
+    row.checkedValue = &CheckedValue<Member>;
   (ApplyAttribute(row, attributes), ...);
   if (row.bound) row.description = nullptr;
   return row;

@@ -129,7 +129,7 @@ struct Protocol {
     Assigner a(self, level, context);
     if constexpr (DeclaresOwnGlobalDefaults<T>) self.GlobalDefaults(a);
     // The host takes a refused value back and runs the assignments again.
-    if (!ValuesWithinBounds(self)) return result;
+    if (!ValuesValid(self)) return result;
     auto indexSets = [&](int pass) {
       a.SetPass(pass);
       if constexpr (DeclaresOwnIndexSets<T>) self.IndexSets(a);
@@ -140,19 +140,32 @@ struct Protocol {
     return result;
   }
 
-  // Whether each count or index that its row bounds holds a value within
-  // them; one outside is refused, before any statement reads it.
-  static bool ValuesWithinBounds(T& self) {
-    bool within = true;
+  // Whether each value that its row checks (a count or an index within its
+  // Bounds, a set naming only what its Among lists) is valid; one that is
+  // not is refused, before any statement reads it.
+  static bool ValuesValid(T& self) {
+    bool valid = true;
     for (const MemberRow* row = MemberRowsOf<T>(); row->name; ++row) {
-      const KZ_INTEGERPARAMETER* value = row->boundedValue ? row->boundedValue(&self) : nullptr;
-      if (!value || (value->v() >= row->bounds.lower && value->v() <= row->bounds.upper)) continue;
-      const bool below = value->v() < row->bounds.lower;
-      TellHost(HostMessage::kRefusedValue, &self, value, "%s is %d, %s bound %d", row->name, value->v(),
-               below ? "below its lower" : "above its upper", below ? row->bounds.lower : row->bounds.upper);
-      within = false;
+      const KZ_VarParamProp* value = row->checkedValue ? row->checkedValue(&self) : nullptr;
+      if (value && !ValueValid(self, *row, *value)) valid = false;
     }
-    return within;
+    return valid;
+  }
+  static bool ValueValid(T& self, const MemberRow& row, const KZ_VarParamProp& value) {
+    if (const auto* set = dynamic_cast<const KZ_Set*>(&value); set && row.among.elements) {
+      const std::string outside = Assigner::Outside(set->v(), KZ_StrSetValue(row.among.elements));
+      if (outside.empty()) return true;
+      TellHost(HostMessage::kRefusedValue, &self, &value, "%s names %s, which are not %s", row.name, outside.c_str(),
+               row.among.what);
+      return false;
+    }
+    const auto* count = dynamic_cast<const KZ_INTEGERPARAMETER*>(&value);
+    const int number = count ? count->v() : 0;
+    if (!count || (number >= row.bounds.lower && number <= row.bounds.upper)) return true;
+    const bool below = number < row.bounds.lower;
+    TellHost(HostMessage::kRefusedValue, &self, &value, "%s is %d, %s bound %d", row.name, number,
+             below ? "below its lower" : "above its upper", below ? row.bounds.lower : row.bounds.upper);
+    return false;
   }
 
   static int SetUpEquations(T& self) {
