@@ -145,8 +145,8 @@
 #define KZ_MATERIALSTREAM_SOLIDS(M)                                       \
   M(STREAMCLASS, KZ_COMPONENTS, "Local stream class")                     \
   M(SOLIDSPRESENT, KZ_YESNO, "NC or CI solids present?")                  \
-  M(NCSOLID, KZ_INTEGERSET)                                               \
-  M(CISOLID, KZ_INTEGERSET)                                               \
+  M(NCSOLID, KZ_INTEGERSET, kNumbersFromOne)                              \
+  M(CISOLID, KZ_INTEGERSET, kNumbersFromOne)                              \
   M(PSDCI, KZ_INTEGERPARAMETER, kDistributionSwitch)                      \
   M(PSDNC, KZ_INTEGERPARAMETER, kDistributionSwitch)                      \
   M(NCSOLIDS, KZ_COMPONENTLISTNAME, "Componentlist name of NC substream") \

@@ -33,6 +33,7 @@
 // its array.
 #pragma once
 #include <array>
+#include <climits>
 #include <cstddef>
 #include <tuple>
 #include <type_traits>
@@ -57,6 +58,11 @@ struct Bounds {
   int lower = 0;
   int upper = 0;
 };
+// The elements of a set of numbers counted from 1 (substreams, sites,
+// adsorption terms) or from 0 (points of a distribution, a chemistry's
+// reactions).
+inline constexpr Bounds kNumbersFromOne{1, INT_MAX};
+inline constexpr Bounds kNumbersFromZero{0, INT_MAX};
 // The elements a set may name, as a set literal, and what they are.
 struct Among {
   const char* elements = nullptr;
@@ -229,7 +235,7 @@ KZ_Containable* RegisterMember(void* self, const MemberRow& row) {
 // ---- checked values
 //
 // M(ICFG, KZ_External<KZ_INTEGERPARAMETER>, kElementNumber): an integer
-// parameter within its Bounds; M(ACTIVEPHASE, KZ_STRINGSET, Among{...}): a
+// parameter within its Bounds, or an integer set whose elements are; M(ACTIVEPHASE, KZ_STRINGSET, Among{...}): a
 // set naming only the elements listed. The member is own, a global or an
 // external reference; the protocol checks its value before the type's
 // assignments run: one outside is refused as a value of whoever gave it,

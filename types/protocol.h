@@ -152,20 +152,28 @@ struct Protocol {
     return valid;
   }
   static bool ValueValid(T& self, const MemberRow& row, const KZ_VarParamProp& value) {
-    if (const auto* set = dynamic_cast<const KZ_Set*>(&value); set && row.among.elements) {
-      const std::string outside = Assigner::Outside(set->v(), KZ_StrSetValue(row.among.elements));
+    if (const auto* names = dynamic_cast<const KZ_Set*>(&value); names && row.among.elements) {
+      const std::string outside = Assigner::Outside(names->v(), KZ_StrSetValue(row.among.elements));
       if (outside.empty()) return true;
       TellHost(HostMessage::kRefusedValue, &self, &value, "%s names %s, which are not %s", row.name, outside.c_str(),
                row.among.what);
       return false;
     }
+    const auto* set = dynamic_cast<const KZ_INTEGERSET*>(&value);
+    const auto within = [&](int number) {
+      if (number >= row.bounds.lower && number <= row.bounds.upper) return true;
+      const bool below = number < row.bounds.lower;
+      TellHost(HostMessage::kRefusedValue, &self, &value, "%s %s %d, %s bound %d", row.name, set ? "holds" : "is",
+               number, below ? "below its lower" : "above its upper", below ? row.bounds.lower : row.bounds.upper);
+      return false;
+    };
+    if (set) {
+      for (int i = 0; i < set->v().SetSize(); ++i)
+        if (!within(set->v().Integer(i))) return false;
+      return true;
+    }
     const auto* count = dynamic_cast<const KZ_INTEGERPARAMETER*>(&value);
-    const int number = count ? count->v() : 0;
-    if (!count || (number >= row.bounds.lower && number <= row.bounds.upper)) return true;
-    const bool below = number < row.bounds.lower;
-    TellHost(HostMessage::kRefusedValue, &self, &value, "%s is %d, %s bound %d", row.name, number,
-             below ? "below its lower" : "above its upper", below ? row.bounds.lower : row.bounds.upper);
-    return false;
+    return !count || within(count->v());
   }
 
   static int SetUpEquations(T& self) {

@@ -46,8 +46,8 @@
   /* given by the holding stream. */                                                                       \
   M(NCSOLIDS, KZ_COMPONENTLISTNAME)                                                                        \
   M(CISOLIDS, KZ_COMPONENTLISTNAME)                                                                        \
-  M(NCSOLID, KZ_INTEGERSET)                                                                                \
-  M(CISOLID, KZ_INTEGERSET)                                                                                \
+  M(NCSOLID, KZ_INTEGERSET, kNumbersFromOne)                                                               \
+  M(CISOLID, KZ_INTEGERSET, kNumbersFromOne)                                                               \
   M(PSDCI, KZ_INTEGERPARAMETER)                                                                            \
   M(PSDNC, KZ_INTEGERPARAMETER)                                                                            \
   /* NC substreams. */                                                                                     \
