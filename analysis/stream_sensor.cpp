@@ -42,10 +42,11 @@ void KZ_STRMSENSOR::Statements(Assigner& a) {
   };
 
   a.Set(8, TIMESCALER, a.Val(*GLOBALTIMESCALER));
-  a.Set(9, VALIDPROPERTIES,
-        KZ_StrSetValue("ASTM D1160 Temperature\"ASTM D86 Temperature\"Cetane Number\"Cumulative flows\"Low Heating "
-                       "Values\"pH\"Reid Vapor Pressure\"Specific Gravity (60/60 F)\"True Composition\"Watson UOP "
-                       "K-factor\""));
+  a.Derive(9, VALIDPROPERTIES,
+           KZ_StrSetValue("ASTM D1160 Temperature\"ASTM D86 Temperature\"Cetane Number\"Cumulative flows\"Low Heating "
+                          "Values\"pH\"Reid Vapor Pressure\"Specific Gravity (60/60 F)\"True Composition\"Watson UOP "
+                          "K-factor\""),
+           "the properties the sensor computes");
   // A name outside the valid properties asks for nothing.
   if (const std::string unknown = Assigner::Outside(a.Val(PROPERTYLIST), a.Val(VALIDPROPERTIES)); !unknown.empty())
     a.Refuse(PROPERTYLIST, "PROPERTYLIST names %s, which VALIDPROPERTIES does not hold: it asks for nothing",

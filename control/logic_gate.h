@@ -6,6 +6,7 @@
 #include "frame/arrays.h"
 #include "frame/global.h"
 #include "pellicon.h"
+#include "types/counted_range.h"
 #include "types/parameter_types.h"
 #include "types/protocol.h"
 #include "types/scripts.h"
@@ -15,7 +16,7 @@
   M(GLOBALTIMESCALER, KZ_Global<KZ_TIMESCALERPARAMETER>, "Seconds per model time unit") \
   M(LOGICGA, KZ_LOGICGATYPE_LOGICGATE, "Logic gate type")                               \
   M(TIMESCALER, KZ_TIMESCALERPARAMETER)                                                 \
-  M(NINPUTS, KZ_INTEGERPARAMETER)                                                       \
+  M(NINPUTS, KZ_INTEGERPARAMETER, kBuildableCount)                                      \
   M(INPUT_, KZ_ARRAY_I<KZ_CONTROL_SIGNAL>, "Binary input", KZ_DIM(KZ_INPUT__SET1))      \
   M(KZ_INPUT__SET1, KZ_INTEGERSET)                                                      \
   M(OUTPUT_, KZ_CONTROL_SIGNAL, "Binary output")                                        \

@@ -3,12 +3,13 @@
 #pragma once
 #include "frame/arrays.h"
 #include "pellicon.h"
+#include "types/counted_range.h"
 #include "types/protocol.h"
 #include "types/scripts.h"
 #include "types/variable_types.h"
 
 #define KZ_SIGNALSELECTOR_MEMBERS(M)                                                \
-  M(NSIGNAL, KZ_INTEGERPARAMETER, "Number of input signals")                        \
+  M(NSIGNAL, KZ_INTEGERPARAMETER, "Number of input signals", kBuildableCount)       \
   M(SELSIG, KZ_POSITIVE, "Signal selected")                                         \
   M(INPUT_, KZ_ARRAY_I<KZ_CONTROL_SIGNAL>, "Input signals", KZ_DIM(KZ_INPUT__SET1)) \
   M(KZ_INPUT__SET1, KZ_INTEGERSET)                                                  \

@@ -12,8 +12,8 @@
 #include "types/protocol.h"
 
 #define KZ_CHEMISTRY_MEMBERS(M)                                                                         \
-  M(NRXN, KZ_INTEGERSET, "Total number of reactions")                                                   \
-  M(NSRXN, KZ_INTEGERSET, "Number of salt reactions")                                                   \
+  M(NRXN, KZ_INTEGERSET, "Total number of reactions", kNumbersFromZero)                                  \
+  M(NSRXN, KZ_INTEGERSET, "Number of salt reactions", kNumbersFromZero)                                  \
   M(METHOD, KZ_COMPONENTS, "Log-transformed formulation option")                                        \
   M(STATUS, KZ_STATUSTYPE_CHEMISTRY, "Reaction Status")                                                 \
   M(CTYPE, KZ_ARRAY_S<KZ_CTYPETYPE>, "Component types", KZ_DIM(Components))                             \

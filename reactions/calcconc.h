@@ -4,11 +4,12 @@
 #pragma once
 #include "frame/external.h"
 #include "reactions/mf2conc.h"
+#include "types/counted_range.h"
 #include "types/data_access.h"
 
 #define KZ_CALCCONC_MEMBERS(M)                                \
   M(DRVFORCE, KZ_External<KZ_ARRAY_I<KZ_MF2CONC>>)            \
-  M(ICFG, KZ_External<KZ_INTEGERPARAMETER>)                   \
+  M(ICFG, KZ_External<KZ_INTEGERPARAMETER>, kElementNumber)   \
   M(IRXNCFGMODEL, KZ_External<KZ_ARRAY_I<KZ_ZOVRXNCFGMODEL>>) \
   M(MW, KZ_External<KZ_ARRAY_S<KZ_MOLWEIGHT>>)                \
   M(P, KZ_External<KZ_PRESSURE>)                              \

@@ -14,6 +14,7 @@
 #include "reactions/reaction_references.h"
 #include "reactions/zovrxncfg.h"
 #include "reactions/zovrxncfgmodel.h"
+#include "types/counted_range.h"
 #include "types/data_access.h"
 #include "types/protocol.h"
 #include "types/variable_types.h"
@@ -24,11 +25,11 @@ class Refusal;
   M(BAR_TO_N_M2, KZ_Global<KZ_REALPARAMETER>)                                                            \
   M(C_TO_K, KZ_Global<KZ_REALPARAMETER>)                                                                 \
   KZ_CLASS_TERM_REFERENCES_TO_ICFG(M)                                                                    \
-  M(ICLS, KZ_External<KZ_INTEGERPARAMETER>)                                                              \
+  M(ICLS, KZ_External<KZ_INTEGERPARAMETER>, kElementNumber)                                              \
   KZ_CLASS_TERM_REFERENCES_FROM_IRXNCFGMODEL(M)                                                          \
   M(IRXNCFG, KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNCFG>)                                                    \
   M(ISUBCLS, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.")                              \
-  M(ICLSCONCTYPE, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.")                         \
+  M(ICLSCONCTYPE, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.", kElementNumber)         \
   M(ADSTERMSET, KZ_INTEGERSET, "Set for adsorption terms")                                               \
   M(ACTIVECOMPS, KZ_STRINGSET)                                                                           \
   M(CONCUSER, KZ_ARRAY_S<KZ_REALVARIABLE>, "Concentration is user-specified units", KZ_DIM(ACTIVECOMPS)) \

@@ -6,12 +6,13 @@
 #include "frame/external.h"
 #include "frame/global.h"
 #include "reactions/zovrxncfgmodel.h"
+#include "types/counted_range.h"
 
 #define KZ_MF2CONC_MEMBERS(M)                                       \
   M(BAR_TO_N_M2, KZ_Global<KZ_REALPARAMETER>)                       \
   M(KMOLE_TO_MOLE, KZ_Global<KZ_REALPARAMETER>)                     \
   M(WATERID, KZ_Global<KZ_STRINGPARAMETER>, "Water component ID")   \
-  M(ICFG, KZ_External<KZ_INTEGERPARAMETER>)                         \
+  M(ICFG, KZ_External<KZ_INTEGERPARAMETER>, kElementNumber)         \
   M(IRXNCFGMODEL, KZ_External<KZ_ARRAY_I<KZ_ZOVRXNCFGMODEL>>)       \
   M(P, KZ_External<KZ_PRESSURE>)                                    \
   M(T, KZ_External<KZ_TEMPERATURE>)                                 \

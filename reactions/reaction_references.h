@@ -14,13 +14,14 @@
 #include "frame/external.h"
 #include "reactions/mf2conc.h"
 #include "reactions/zovrxncfgmodel.h"
+#include "types/counted_range.h"
 #include "types/variable_types.h"
 
 #define KZ_CLASS_TERM_REFERENCES_TO_ICFG(M)        \
   M(CATEFF, KZ_External<KZ_ARRAY_S<KZ_FRACTION>>)  \
   M(DRVFORCE, KZ_External<KZ_ARRAY_I<KZ_MF2CONC>>) \
   M(HOLDUP, KZ_External<KZ_ARRAY_S<KZ_FRACTION>>)  \
-  M(ICFG, KZ_External<KZ_INTEGERPARAMETER>)
+  M(ICFG, KZ_External<KZ_INTEGERPARAMETER>, kElementNumber)
 
 #define KZ_CLASS_TERM_REFERENCES_FROM_IRXNCFGMODEL(M)         \
   M(IRXNCFGMODEL, KZ_External<KZ_ARRAY_I<KZ_ZOVRXNCFGMODEL>>) \
@@ -30,12 +31,12 @@
   M(T, KZ_External<KZ_TEMPERATURE>)                           \
   M(Z, KZ_External<KZ_ARRAY_SS<KZ_MOLEFRACTION>>)
 
-#define KZ_REACTION_INDICES(M)                                \
-  M(ICFG, KZ_External<KZ_INTEGERPARAMETER>)                   \
-  M(ICLS, KZ_External<KZ_INTEGERPARAMETER>)                   \
-  M(IRXN, KZ_External<KZ_STRINGPARAMETER>)                    \
-  M(IRXNCFGMODEL, KZ_External<KZ_ARRAY_I<KZ_ZOVRXNCFGMODEL>>) \
-  M(IRXNCONCTYPE, KZ_External<KZ_INTEGERPARAMETER>)           \
+#define KZ_REACTION_INDICES(M)                                      \
+  M(ICFG, KZ_External<KZ_INTEGERPARAMETER>, kElementNumber)         \
+  M(ICLS, KZ_External<KZ_INTEGERPARAMETER>, kElementNumber)         \
+  M(IRXN, KZ_External<KZ_STRINGPARAMETER>)                          \
+  M(IRXNCFGMODEL, KZ_External<KZ_ARRAY_I<KZ_ZOVRXNCFGMODEL>>)       \
+  M(IRXNCONCTYPE, KZ_External<KZ_INTEGERPARAMETER>, kElementNumber) \
   M(ISUBCLS, KZ_External<KZ_INTEGERPARAMETER>)
 
 #define KZ_REACTION_INDEX_REFERENCES(M)      \

@@ -5,13 +5,13 @@
 #pragma once
 #include "reactions/glhhwclsdist.h"
 
-#define KZ_ZOVCLSDISTUNION_MEMBERS(M)                                            \
-  KZ_CLASS_TERM_REFERENCES_TO_ICFG(M)                                            \
-  KZ_CLASS_TERM_REFERENCES_FROM_IRXNCFGMODEL(M)                                  \
-  M(IRXNCFG, KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNCFG>)                            \
-  M(ICLS, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.")         \
-  M(ICLSCONCTYPE, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.") \
-  M(GLHHW, KZ_ARRAY_I<KZ_GLHHWCLSDIST>, KZ_DIM(KZ_GLHHW_SET1))                   \
+#define KZ_ZOVCLSDISTUNION_MEMBERS(M)                                                            \
+  KZ_CLASS_TERM_REFERENCES_TO_ICFG(M)                                                            \
+  KZ_CLASS_TERM_REFERENCES_FROM_IRXNCFGMODEL(M)                                                  \
+  M(IRXNCFG, KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNCFG>)                                            \
+  M(ICLS, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.", kElementNumber)         \
+  M(ICLSCONCTYPE, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.", kElementNumber) \
+  M(GLHHW, KZ_ARRAY_I<KZ_GLHHWCLSDIST>, KZ_DIM(KZ_GLHHW_SET1))                                   \
   M(KZ_GLHHW_SET1, KZ_INTEGERSET)
 
 class TAVRELO_API KZ_ZOVCLSDISTUNION : public KZ_GENERICMODEL {

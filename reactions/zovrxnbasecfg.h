@@ -5,11 +5,12 @@
 // the counts and index ranges from what the user gives.
 #pragma once
 #include "reactions/cstoichparam.h"
+#include "reactions/reaction_phases.h"
 #include "reactions/zovrxnattrdef.h"
 #include "types/parameter_types.h"
 
 #define KZ_ZOVRXNBASECFG_MEMBERS(M)                                                                          \
-  M(ACTIVEPHASE, KZ_STRINGSET, "list of active phases")                                                      \
+  M(ACTIVEPHASE, KZ_STRINGSET, "list of active phases", kReactionPhases)                                     \
   M(RXNSET, KZ_STRINGSET, "set for reaction names")                                                          \
   M(CLSSET, KZ_INTEGERSET, "set for active classes ")                                                        \
   M(RXNLISTSET, KZ_INTEGERSET, "set for reaction list")                                                      \

@@ -7,11 +7,12 @@
 #pragma once
 #include "frame/global_structure.h"
 #include "reactions/zovrxnbasecfg.h"
+#include "types/counted_range.h"
 #include "types/variable_types.h"
 
 #define KZ_ZOVRXNBASEMODEL_MEMBERS(M)                                                                 \
   M(IRXNCFG, KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNBASECFG>)                                             \
-  M(ICFG, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.")                              \
+  M(ICFG, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.", kElementNumber)              \
   M(T, KZ_TEMPERATURE, "Temperature")                                                                 \
   M(P, KZ_PRESSURE, "Pressure")                                                                       \
   M(Z, KZ_ARRAY_SS<KZ_MOLEFRACTION>, "Mole fraction")                                                 \

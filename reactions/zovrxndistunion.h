@@ -11,27 +11,27 @@
 #include "reactions/lhhwrxnrate.h"
 #include "reactions/powerlawrxnrate.h"
 
-#define KZ_ZOVRXNDISTUNION_MEMBERS(M)                                            \
-  KZ_RATE_LAW_REFERENCES_TO_HOLDUP(M)                                            \
-  M(ICFG, KZ_External<KZ_INTEGERPARAMETER>)                                      \
-  M(IRXNCFGMODEL, KZ_External<KZ_ARRAY_I<KZ_ZOVRXNCFGMODEL>>)                    \
-  KZ_RATE_LAW_REFERENCES_K_TO_RHO(M)                                             \
-  M(RXNSTATUS, KZ_External<KZ_ARRAY_S<KZ_ZOVRXNSTATUS>>)                         \
-  M(T, KZ_External<KZ_TEMPERATURE>)                                              \
-  M(Z, KZ_External<KZ_ARRAY_SS<KZ_MOLEFRACTION>>)                                \
-  M(IRXNCFG, KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNCFG>)                            \
-  M(IRXN, KZ_STRINGPARAMETER, "ZOV internal parameter; do not modify.")          \
-  M(RXNCLASS, KZ_STRINGPARAMETER)                                                \
-  M(ICLS, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.")         \
-  M(ISUBCLS, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.")      \
-  M(IRXNCONCTYPE, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.") \
-  M(POWERLAW, KZ_ARRAY_I<KZ_POWERLAWRXNRATE>, KZ_DIM(KZ_POWERLAW_SET1))          \
-  M(KZ_POWERLAW_SET1, KZ_INTEGERSET)                                             \
-  M(LHHW, KZ_ARRAY_I<KZ_LHHWRXNRATE>, KZ_DIM(KZ_LHHW_SET1))                      \
-  M(KZ_LHHW_SET1, KZ_INTEGERSET)                                                 \
-  M(GLHHW, KZ_ARRAY_I<KZ_GLHHWRXNRATE>, KZ_DIM(KZ_GLHHW_SET1))                   \
-  M(KZ_GLHHW_SET1, KZ_INTEGERSET)                                                \
-  M(EQUIL, KZ_ARRAY_I<KZ_EQUILRXNRATE>, KZ_DIM(KZ_EQUIL_SET1))                   \
+#define KZ_ZOVRXNDISTUNION_MEMBERS(M)                                                            \
+  KZ_RATE_LAW_REFERENCES_TO_HOLDUP(M)                                                            \
+  M(ICFG, KZ_External<KZ_INTEGERPARAMETER>, kElementNumber)                                      \
+  M(IRXNCFGMODEL, KZ_External<KZ_ARRAY_I<KZ_ZOVRXNCFGMODEL>>)                                    \
+  KZ_RATE_LAW_REFERENCES_K_TO_RHO(M)                                                             \
+  M(RXNSTATUS, KZ_External<KZ_ARRAY_S<KZ_ZOVRXNSTATUS>>)                                         \
+  M(T, KZ_External<KZ_TEMPERATURE>)                                                              \
+  M(Z, KZ_External<KZ_ARRAY_SS<KZ_MOLEFRACTION>>)                                                \
+  M(IRXNCFG, KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNCFG>)                                            \
+  M(IRXN, KZ_STRINGPARAMETER, "ZOV internal parameter; do not modify.")                          \
+  M(RXNCLASS, KZ_STRINGPARAMETER)                                                                \
+  M(ICLS, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.", kElementNumber)         \
+  M(ISUBCLS, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.")                      \
+  M(IRXNCONCTYPE, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.", kElementNumber) \
+  M(POWERLAW, KZ_ARRAY_I<KZ_POWERLAWRXNRATE>, KZ_DIM(KZ_POWERLAW_SET1))                          \
+  M(KZ_POWERLAW_SET1, KZ_INTEGERSET)                                                             \
+  M(LHHW, KZ_ARRAY_I<KZ_LHHWRXNRATE>, KZ_DIM(KZ_LHHW_SET1))                                      \
+  M(KZ_LHHW_SET1, KZ_INTEGERSET)                                                                 \
+  M(GLHHW, KZ_ARRAY_I<KZ_GLHHWRXNRATE>, KZ_DIM(KZ_GLHHW_SET1))                                   \
+  M(KZ_GLHHW_SET1, KZ_INTEGERSET)                                                                \
+  M(EQUIL, KZ_ARRAY_I<KZ_EQUILRXNRATE>, KZ_DIM(KZ_EQUIL_SET1))                                   \
   M(KZ_EQUIL_SET1, KZ_INTEGERSET)
 
 class TAVRELO_API KZ_ZOVRXNDISTUNION : public KZ_GENERICMODEL {

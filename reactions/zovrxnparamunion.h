@@ -10,11 +10,12 @@
 #include "reactions/glhhwrxnparam.h"
 #include "reactions/lhhwrxnparam.h"
 #include "reactions/powerlawrxnparam.h"
+#include "reactions/reaction_phases.h"
 #include "reactions/rxnclsdefstruct.h"
 #include "types/variable_types.h"
 
 #define KZ_ZOVRXNPARAMUNION_MEMBERS(M)                                                                                 \
-  M(ACTIVEPHASE, KZ_External<KZ_STRINGSET>)                                                                            \
+  M(ACTIVEPHASE, KZ_External<KZ_STRINGSET>, kReactionPhases)                                                           \
   M(PROPOPTION, KZ_External<KZ_STRINGPARAMETER>)                                                                       \
   M(STATUS, KZ_RXNSTATUSDEF)                                                                                           \
   M(PHASE, KZ_RXNPHASEDEF)                                                                                             \

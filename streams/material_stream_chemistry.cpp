@@ -5,8 +5,9 @@
 
 void KZ_MATERIALSTREAM::TrueComponents(Assigner& a) {
   KZ_ComponentListOptionArray& options = ComponentList()->Options();
-  a.Set(106, GLOBALCHEM, options("CHEMISTRY").v());
-  a.Set(107, SIMAPP, options("TRUE-COMP").v());
+  // Nothing is named after a chemistry the user gave until it is taken back.
+  if (!a.Derive(106, GLOBALCHEM, options("CHEMISTRY").v(), "the option CHEMISTRY")) return;
+  a.Derive(107, SIMAPP, options("TRUE-COMP").v(), "the option TRUE-COMP");
   KZ_StringSetIter s(a.Val(SIMAPP));
   while (s.Next()) a.Set(108, SSIMAPP, a.Val(s));
 

@@ -16,25 +16,26 @@
 #include "properties/liquid_water.h"
 #include "properties/solid.h"
 #include "properties/vapor.h"
+#include "types/size_intervals.h"
 #include "types/stream_port.h"
 #include "types/stream_state_rows.h"
 
 // Flowsheet-wide globals, sorted ignoring case.
-#define KZ_MATERIALSTREAM_GLOBALS(M)                                                       \
-  KZ_SOLID_ATTRIBUTE_GLOBALS(M)                                                            \
-  M(GLOBALFLASHBASIS, KZ_Global<KZ_FLASHMODE>, "Global flash calculation method")          \
-  M(GLOBALPDRIVEN, KZ_Global<KZ_LOGICALPARAMETER>, "Simulation is pressure driven")        \
-  M(GLOBALRFLOW, KZ_Global<KZ_LOGICALPARAMETER>, "Simulation supports reverse flow")       \
-  M(GLOBALSTREAMCLASS, KZ_Global<KZ_COMPONENTS>, "Global Stream Class")                    \
-  M(NINTERVALSCI, KZ_Global<KZ_INTEGERPARAMETER>, "Number of intervals for CI substreams") \
-  M(NINTERVALSNC, KZ_Global<KZ_INTEGERPARAMETER>, "Number of intervals for NC substreams") \
-  M(PROXANALATTS, KZ_Global<KZ_STRINGSET>)                                                 \
-  M(PROXANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with PROXANAL attribute")          \
-  M(STREAMCLASSSET, KZ_Global<KZ_STRINGSET>)                                               \
-  M(SULFANALATTS, KZ_Global<KZ_STRINGSET>)                                                 \
-  M(SULFANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with SULFANAL attribute")          \
-  M(ULTANALATTS, KZ_Global<KZ_STRINGSET>)                                                  \
-  M(ULTANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with ULTANAL attribute")            \
+#define KZ_MATERIALSTREAM_GLOBALS(M)                                                                       \
+  KZ_SOLID_ATTRIBUTE_GLOBALS(M)                                                                            \
+  M(GLOBALFLASHBASIS, KZ_Global<KZ_FLASHMODE>, "Global flash calculation method")                          \
+  M(GLOBALPDRIVEN, KZ_Global<KZ_LOGICALPARAMETER>, "Simulation is pressure driven")                        \
+  M(GLOBALRFLOW, KZ_Global<KZ_LOGICALPARAMETER>, "Simulation supports reverse flow")                       \
+  M(GLOBALSTREAMCLASS, KZ_Global<KZ_COMPONENTS>, "Global Stream Class")                                    \
+  M(NINTERVALSCI, KZ_Global<KZ_INTEGERPARAMETER>, "Number of intervals for CI substreams", kIntervalCount) \
+  M(NINTERVALSNC, KZ_Global<KZ_INTEGERPARAMETER>, "Number of intervals for NC substreams", kIntervalCount) \
+  M(PROXANALATTS, KZ_Global<KZ_STRINGSET>)                                                                 \
+  M(PROXANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with PROXANAL attribute")                          \
+  M(STREAMCLASSSET, KZ_Global<KZ_STRINGSET>)                                                               \
+  M(SULFANALATTS, KZ_Global<KZ_STRINGSET>)                                                                 \
+  M(SULFANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with SULFANAL attribute")                          \
+  M(ULTANALATTS, KZ_Global<KZ_STRINGSET>)                                                                  \
+  M(ULTANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with ULTANAL attribute")                            \
   M(UPDATEVERSION, KZ_Global<KZ_REALPARAMETER>)
 
 #define KZ_MATERIALSTREAM_PORTS(M)                   \
@@ -144,10 +145,10 @@
 #define KZ_MATERIALSTREAM_SOLIDS(M)                                       \
   M(STREAMCLASS, KZ_COMPONENTS, "Local stream class")                     \
   M(SOLIDSPRESENT, KZ_YESNO, "NC or CI solids present?")                  \
-  M(NCSOLID, KZ_INTEGERSET)                                               \
-  M(CISOLID, KZ_INTEGERSET)                                               \
-  M(PSDCI, KZ_INTEGERPARAMETER)                                           \
-  M(PSDNC, KZ_INTEGERPARAMETER)                                           \
+  M(NCSOLID, KZ_INTEGERSET, kNumbersFromOne)                              \
+  M(CISOLID, KZ_INTEGERSET, kNumbersFromOne)                              \
+  M(PSDCI, KZ_INTEGERPARAMETER, kDistributionSwitch)                      \
+  M(PSDNC, KZ_INTEGERPARAMETER, kDistributionSwitch)                      \
   M(NCSOLIDS, KZ_COMPONENTLISTNAME, "Componentlist name of NC substream") \
   M(CISOLIDS, KZ_COMPONENTLISTNAME, "Componentlist name of CI substream") \
   M(RHOM_NC, KZ_POS_SMALL)                                                \

@@ -351,11 +351,10 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       // Counts: below 0, outside their bounds, beyond what can be built.
       // The counts share one limit; the count at it is run where 10,000
       // elements set up in seconds.
-      {"MATERIALSTREAM --set NINTERVALSCI=-1",
-       "IN_F: PSDCI x NINTERVALSCI is 0 x -1; a negative switch or count gives no size intervals\n", true,
-       "MATERIALSTREAM --set NINTERVALSCI=0"},
+      {"MATERIALSTREAM --set NINTERVALSCI=-1", "Model MATERIALSTREAM: NINTERVALSCI is -1, below its lower bound 0\n",
+       true, "MATERIALSTREAM --set NINTERVALSCI=0"},
       {"MATERIALSTREAM --set IN_F.PSDCI=1 --set NINTERVALSCI=10001",
-       "IN_F: 10001 size intervals from PSDCI x NINTERVALSCI are more than the 10000 that can be built", true,
+       "Model MATERIALSTREAM: NINTERVALSCI is 10001, above its upper bound 10000\n", true,
        "MATERIALSTREAM --set IN_F.PSDCI=1 --set NINTERVALSCI=10000"},
       {"ZOVPLUGRXNRATE --set NPOINTS=-1", "Model ZOVPLUGRXNRATE: NPOINTS is -1: a count cannot be negative; none", true,
        "ZOVPLUGRXNRATE --set NPOINTS=0"},
@@ -372,10 +371,10 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        "TIMEDATA --set SAMPLE_TIME=32767"},
       {"TIMEDATA --set NPTS=40000", "NPTS is 40000, outside 1..32767; 32767 is used\n", true,
        "TIMEDATA --set NPTS=32767"},
-      {"LOGICGATE --set NINPUTS=10001", "NINPUTS is 10001, more than the 10000 elements that can be built", false,
+      {"LOGICGATE --set NINPUTS=10001", "Model LOGICGATE: NINPUTS is 10001, above its upper bound 10000\n", true,
        "LOGICGATE --set NINPUTS=10000"},
-      {"SIGNALSELECTOR --set NSIGNAL=10001", "NSIGNAL is 10001, more than the 10000 elements", false,
-       "SIGNALSELECTOR --set NSIGNAL=10000"},
+      {"SIGNALSELECTOR --set NSIGNAL=10001", "Model SIGNALSELECTOR: NSIGNAL is 10001, above its upper bound 10000\n",
+       true, "SIGNALSELECTOR --set NSIGNAL=10000"},
       {"ZOVPLUGRXNRATE --set NPOINTS=10001", "NPOINTS is 10001, more than the 10000 elements", true, ""},
       {"ZOVPLUGRXNRATECUSTOM --set NPOINTS=10001", "NPOINTS is 10001, more than the 10000 elements", true,
        "ZOVPLUGRXNRATECUSTOM --set NPOINTS=10000"},
@@ -396,7 +395,7 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       {"POLYMERSTREAM --set ComponentList=A,P --set ComponentList.SITES=10001",
        "NSITES is 10001, more than the 10000 elements", true, ""},
       {"POLYMERSTREAM --set DISTRIBUTION=On --set POLYMER_IN_STREAM=Yes --set NPTSMWD=10001",
-       "NPTSMWD is 10001, more than the 10000 elements", true,
+       "Model POLYMERSTREAM: NPTSMWD is 10001, above its upper bound 10000\n", true,
        "POLYMERSTREAM --set DISTRIBUTION=On --set POLYMER_IN_STREAM=Yes --set NPTSMWD=10000"},
       // Sets a type derives from its input take no value of the user's.
       {"GLHHWCLSDIST --set ADSTERMSET=-1",

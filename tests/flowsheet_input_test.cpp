@@ -120,9 +120,10 @@ TEST_F(FlowsheetInput, AGlobalIsSetThroughThePortsReferenceOfItsName) {
   EXPECT_EQ(port->PSD_NC.ElementCount(), 3);
 }
 
-// A negative switch or interval count builds no intervals, with a message,
-// and is refused as the user's value; both negative make a positive product
-// that built intervals of weight -1/3.
+// A negative switch builds no intervals, with a message, and is refused as
+// the user's value; an interval count outside 0 to 10000 is refused and
+// taken back, and the default's 10 intervals are built; both negative made
+// a positive product that built intervals of weight -1/3.
 TEST_F(FlowsheetInput, ANegativeSwitchOrIntervalCountGivesNoIntervals) {
   struct Case {
     const char* psd;
@@ -130,8 +131,8 @@ TEST_F(FlowsheetInput, ANegativeSwitchOrIntervalCountGivesNoIntervals) {
     int built;
     bool reported;
   };
-  for (const Case& c : {Case{"1", "3", 3, false}, Case{"-1", "3", 0, true}, Case{"1", "-3", 0, true},
-                        Case{"-1", "-3", 0, true}, Case{"0", "-3", 0, true}}) {
+  for (const Case& c : {Case{"1", "3", 3, false}, Case{"-1", "3", 0, true}, Case{"1", "-3", 10, true},
+                        Case{"1", "10001", 10, true}, Case{"-1", "-3", 0, true}, Case{"0", "-3", 0, true}}) {
     Flowsheet local;
     auto* port = CreateForHost<KZ_VEPORT>(true);
     port->AddRef();
@@ -147,7 +148,7 @@ TEST_F(FlowsheetInput, ANegativeSwitchOrIntervalCountGivesNoIntervals) {
     EXPECT_EQ(port->PSD_NC.ElementCount(), c.built) << which;
     EXPECT_EQ(host::DiagnosticCount() > diagnostics, c.reported) << which;
     EXPECT_EQ(local.UserValueRefused(), c.reported) << which;
-    for (int i = 1; i <= c.built; ++i) EXPECT_DOUBLE_EQ(port->PSD_NC(1, i).v(), 1.0 / 3) << which;
+    for (int i = 1; i <= c.built; ++i) EXPECT_DOUBLE_EQ(port->PSD_NC(1, i).v(), 1.0 / c.built) << which;
   }
 }
 

@@ -367,19 +367,17 @@ TEST_F(LogicGateTest, AnUnsetOrNonPositiveInputCountStillGivesTheFirstInput) {
   }
 }
 
-// More inputs than can be built: refused as the user's, and the gate states
-// no equation.
+// More inputs than can be built: refused as the user's, once, and taken
+// back; the gate is built as without them.
 TEST_F(LogicGateTest, AHugeInputCountIsRefused) {
   ::testing::internal::CaptureStderr();
   KZ_LOGICGATE* gate = Create({{"NINPUTS", "2000000000"}});
   const std::string reported = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(gate, nullptr) << "the set-up fails";
   EXPECT_TRUE(sheet.UserValueRefused());
-  EXPECT_NE(reported.find("NINPUTS is 2000000000, more than the 10000 elements"), std::string::npos) << reported;
-  auto* made = dynamic_cast<KZ_LOGICGATE*>(sheet.Find("G1"));
-  ASSERT_NE(made, nullptr);
-  EXPECT_EQ(made->INPUT_.ElementCount(), 0);
-  EXPECT_TRUE(made->Equations().empty());
+  EXPECT_EQ(reported, "vlnexp: Model LOGICGATE: NINPUTS is 2000000000, above its upper bound 10000\n");
+  ASSERT_NE(gate, nullptr) << "the set-up goes on without the value";
+  EXPECT_EQ(gate->INPUT_.ElementCount(), 1);
+  EXPECT_FALSE(gate->Equations().empty());
 }
 
 TEST_F(LogicGateTest, TheInitializeScriptIsBuiltOnceForAllGates) {

@@ -663,8 +663,8 @@ TEST(MaterialStreamSolids, TheSubstreamsOfTheStreamClass) {
   }
 }
 
-// Interval counts come from the user: a huge one is refused with a message,
-// the set-up goes on.
+// Interval counts come from the user: a huge one is refused with a message
+// and taken back; the set-up goes on with the default's 10 intervals.
 TEST(MaterialStreamSolids, AHugeIntervalCountIsRefused) {
   const int diagnostics = host::DiagnosticCount();
   StreamSetUp s(StreamSettings{{"STREAMCLASS", "MIXNCPSD"},
@@ -673,8 +673,7 @@ TEST(MaterialStreamSolids, AHugeIntervalCountIsRefused) {
                                {"NINTERVALSNC", "2000000000"}});
   EXPECT_TRUE(s.setUp);
   EXPECT_GT(host::DiagnosticCount(), diagnostics);
-  EXPECT_TRUE(s.Own(223, 223).empty());
-  EXPECT_EQ(s.stream->IN_F.PSD_NC.ElementCount(), 0);
+  EXPECT_EQ(s.stream->IN_F.PSD_NC.ElementCount(), 10);
 }
 
 // The driver's run of a default feed: every step of the frame, and the

@@ -208,8 +208,9 @@ TEST(MaterialStreamSolidEquations, AConnectedInletHandsOnWhatBothPortsHold) {
 
 // The size distributions pass over the intervals both ports have: each
 // port's switch times the flowsheet's count, bounded as the port bounds it.
-// A count too large to build gives the port no intervals, reported, and no
-// copy; a switch of 0 none either.
+// A port's count too large to build gives the port no intervals, reported,
+// and no copy; a switch of 0 none either. A flowsheet count beyond what can
+// be built is refused and taken back: the default's 10 intervals pass.
 TEST(MaterialStreamSolidEquations, SizeDistributionsPassOverTheIntervalsBothPortsHave) {
   struct Case {
     const char* name;
@@ -221,7 +222,7 @@ TEST(MaterialStreamSolidEquations, SizeDistributionsPassOverTheIntervalsBothPort
       {"four intervals", {{"NINTERVALSNC", "4"}}, 4, 10},
       {"an inlet without distribution", {{"IN_F.PSDNC", "0"}}, 0, 10},
       {"an outlet's count beyond what can be built", {{"OUT_P.PSDCI", "2000"}}, 10, 0},
-      {"a flowsheet count beyond what can be built", {{"NINTERVALSNC", "2000000"}}, 0, 10},
+      {"a flowsheet count beyond what can be built", {{"NINTERVALSNC", "2000000"}}, 10, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -472,17 +472,20 @@ TEST(PolymerStreamDistribution, PointsLieEvenlyOnALogarithmicScaleAndTheirSetHol
   EXPECT_EQ(st.Between(265, 265).back(), "265 IN_F.W(100000).SPEC specification 4");
 }
 
+// A count outside 0 to 10000 is refused and taken back: the default's 100
+// points are built.
 TEST(PolymerStreamDistribution, NoPointsWithoutTheSwitchOrAPolymerOrACount) {
   struct Case {
     StreamSettings settings;
+    size_t points;
     bool reported;
   };
   const Case cases[] = {
-      {{{"DISTRIBUTION", "Off"}, {"POLYMER_IN_STREAM", "Yes"}}, false},
-      {{{"DISTRIBUTION", "on"}}, false},  // POLYMER_IN_STREAM takes its default "No"
-      {{{"DISTRIBUTION", "ON"}, {"POLYMER_IN_STREAM", "YES"}, {"NPTSMWD", "0"}}, false},
-      {{{"DISTRIBUTION", "On"}, {"POLYMER_IN_STREAM", "Yes"}, {"NPTSMWD", "-5"}}, true},
-      {{{"DISTRIBUTION", "On"}, {"POLYMER_IN_STREAM", "Yes"}, {"NPTSMWD", "2000000000"}}, true},
+      {{{"DISTRIBUTION", "Off"}, {"POLYMER_IN_STREAM", "Yes"}}, 0, false},
+      {{{"DISTRIBUTION", "on"}}, 0, false},  // POLYMER_IN_STREAM takes its default "No"
+      {{{"DISTRIBUTION", "ON"}, {"POLYMER_IN_STREAM", "YES"}, {"NPTSMWD", "0"}}, 0, false},
+      {{{"DISTRIBUTION", "On"}, {"POLYMER_IN_STREAM", "Yes"}, {"NPTSMWD", "-5"}}, 100, true},
+      {{{"DISTRIBUTION", "On"}, {"POLYMER_IN_STREAM", "Yes"}, {"NPTSMWD", "2000000000"}}, 100, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.settings));
@@ -490,22 +493,32 @@ TEST(PolymerStreamDistribution, NoPointsWithoutTheSwitchOrAPolymerOrACount) {
     PolymerStreamSetUp st(c.settings);
     const std::string reported = ::testing::internal::GetCapturedStderr();
     ASSERT_TRUE(st.ok);
-    EXPECT_EQ(st.Between(230, 232), (Lines{"230 RSET set ", "232 RSET set "}));
-    EXPECT_EQ(st.Between(56, 56).back(), "56 KZ_RARRAY_SET1 set   (index set, pass 1)");
+    EXPECT_EQ(st.Between(231, 231).size(), c.points);
+    if (c.points == 0) {
+      EXPECT_EQ(st.Between(230, 232), (Lines{"230 RSET set ", "232 RSET set "}));
+      EXPECT_EQ(st.Between(56, 56).back(), "56 KZ_RARRAY_SET1 set   (index set, pass 1)");
+    }
     EXPECT_EQ(reported.find("NPTSMWD") != std::string::npos, c.reported) << reported;
   }
 }
 
-// An UPPER of 0 has the logarithm minus infinity, a negative one none: every
-// point is 0 either way.
+// An UPPER of 0 has the logarithm minus infinity: every point is 0. A
+// negative one has none, and is refused and taken back: the points are
+// those of the default 100000.
 TEST(PolymerStreamDistribution, AnUpperLimitWithoutALogarithmGivesPointsOfZero) {
-  for (const char* upper : {"0", "-100"}) {
-    SCOPED_TRACE(upper);
-    PolymerStreamSetUp st({{"DISTRIBUTION", "On"}, {"POLYMER_IN_STREAM", "Yes"}, {"NPTSMWD", "3"}, {"UPPER", upper}});
-    ASSERT_TRUE(st.ok);
-    EXPECT_EQ(st.Between(230, 232), (Lines{"230 RSET set ", "231 RARRAY(1) integer 0", "231 RARRAY(2) integer 0",
+  PolymerStreamSetUp zero({{"DISTRIBUTION", "On"}, {"POLYMER_IN_STREAM", "Yes"}, {"NPTSMWD", "3"}, {"UPPER", "0"}});
+  ASSERT_TRUE(zero.ok);
+  EXPECT_EQ(zero.Between(230, 232), (Lines{"230 RSET set ", "231 RARRAY(1) integer 0", "231 RARRAY(2) integer 0",
                                            "231 RARRAY(3) integer 0", "232 RSET set 0\""}));
-  }
+  ::testing::internal::CaptureStderr();
+  PolymerStreamSetUp negative(
+      {{"DISTRIBUTION", "On"}, {"POLYMER_IN_STREAM", "Yes"}, {"NPTSMWD", "3"}, {"UPPER", "-100"}});
+  const std::string reported = ::testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(negative.ok);
+  EXPECT_NE(reported.find("UPPER is -100"), std::string::npos) << reported;
+  EXPECT_EQ(negative.Between(230, 232),
+            (Lines{"230 RSET set ", "231 RARRAY(1) integer 46", "231 RARRAY(2) integer 2154",
+                   "231 RARRAY(3) integer 100000", "232 RSET set 46\"2154\"100000\""}));
 }
 
 // ------------------------------------------------------------ port sets and specifications

@@ -495,7 +495,8 @@ TEST_F(StreamPortTest, SwitchedOffDistributionsAndMissingSubstreams) {
 }
 
 // The switch times the interval count is formed without overflow, and a
-// distribution too large to build is refused.
+// distribution too large to build is refused. (An interval count beyond its
+// own bounds is refused before the product is formed: flowsheet_input_test.)
 TEST_F(StreamPortTest, DistributionSizeIsFormedWithoutOverflow) {
   struct Case {
     int psd, intervals;
@@ -503,9 +504,10 @@ TEST_F(StreamPortTest, DistributionSizeIsFormedWithoutOverflow) {
     bool reported;
   };
   const Case cases[] = {
-      {0, 10, 0, false},        {1, 10, 10, false},  {2, 3, 6, false},         {-1, 10, 0, true},
-      {1, 10000, 10000, false}, {1, 10001, 0, true}, {4, 1073741825, 0, true},  // 2^32 + 4 wraps to 4 in 32 bits
-      {65536, 65536, 0, true},
+      {0, 10, 0, false},       {1, 10, 10, false},       {2, 3, 6, false},
+      {-1, 10, 0, true},       {1, 10000, 10000, false}, {2, 5001, 0, true},
+      {10001, 1, 0, true},     {1073741825, 4, 0, true},  // 2^32 + 4 wraps to 4 in 32 bits
+      {524288, 8192, 0, true},                            // 2^32 wraps to 0
   };
   Build(0, 0, 0);
   port->SetDims();

@@ -210,6 +210,7 @@ TEST_F(ReactionStructureTest, PassTheBaseEquationResultThroughUnchanged) {
       Journal::Clear();
       Flowsheet sheet;
       KZ_ModelType* instance = sheet.Add(table.type, CreateByFactory(table.type));
+      ASSERT_EQ(sheet.Link(instance), 0) << table.type;  // the assignments read what the references reach
       instance->SetDims();
       instance->ExecuteAssignments(0, 0);
       sibling_test::SetBaseSetUpResult(base);

@@ -164,7 +164,8 @@ TEST_F(SignalSelectorTest, TheOutputIsTheInputWithinPointFourOfSelsig) {
 }
 
 // No signal leaves the output alone with an empty sum; more signals than
-// can be built are reported and the selector states no equation.
+// can be built are refused, once, and taken back: the selector is built as
+// without them.
 TEST_F(SignalSelectorTest, NoSignalsOrTooManyToBuild) {
   KZ_SIGNALSELECTOR* none = Create("0", "NONE");
   ASSERT_NE(none, nullptr);
@@ -172,17 +173,18 @@ TEST_F(SignalSelectorTest, NoSignalsOrTooManyToBuild) {
   EXPECT_EQ(host::RenderTokens(none->Equations()[0].tokens, none), "opMinus OUTPUT_ opSigma opEnd");
   EXPECT_EQ(sheet.EquationCount(none), 1);
 
-  const int diagnostics = host::DiagnosticCount();
+  KZ_SIGNALSELECTOR* unset = Create(nullptr, "UNSET");
+  ASSERT_NE(unset, nullptr);
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(Create("100000", "HUGE"), nullptr);
+  KZ_SIGNALSELECTOR* huge = Create("100000", "HUGE");
   const std::string reported = ::testing::internal::GetCapturedStderr();
-  EXPECT_GT(host::DiagnosticCount(), diagnostics);
-  EXPECT_NE(reported.find("Model SIGNALSELECTOR: NSIGNAL is too large"), std::string::npos)
-      << "a refusal names the instance, standing alone by its type: " << reported;
-  auto* huge = dynamic_cast<KZ_SIGNALSELECTOR*>(sheet.Find("HUGE"));
+  EXPECT_TRUE(sheet.UserValueRefused());
+  EXPECT_EQ(reported, "vlnexp: Model SIGNALSELECTOR: NSIGNAL is 100000, above its upper bound 10000\n")
+      << "one refusal, naming the instance, standing alone by its type";
   ASSERT_NE(huge, nullptr);
-  EXPECT_EQ(huge->INPUT_.ElementCount(), 0);
-  EXPECT_TRUE(huge->Equations().empty());
+  EXPECT_EQ(huge->NSIGNAL.v(), unset->NSIGNAL.v());
+  EXPECT_EQ(huge->INPUT_.ElementCount(), unset->INPUT_.ElementCount());
+  EXPECT_EQ(huge->Equations().size(), unset->Equations().size());
 }
 
 // The output sums the signals, and a signal copies its input while selected.

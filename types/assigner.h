@@ -64,12 +64,13 @@ class Assigner {
   }
   // A set the type derives from its input (`from` names what: counts,
   // options, records): a value that the host keeps over the assignment (the
-  // user's) is refused.
+  // user's) is refused, and false returned; the host takes it back.
   template <class V>
-  void Derive(int ordinal, KZ_Set& target, const V& value, const char* from) {
+  bool Derive(int ordinal, KZ_Set& target, const V& value, const char* from) {
     Set(ordinal, target, value);
-    if (target.v() != value)
-      Refuse(target, "%s is derived from %s: it takes no value of its own", MemberPath(target).text, from);
+    if (target.v() == value) return true;
+    Refuse(target, "%s is derived from %s: it takes no value of its own", MemberPath(target).text, from);
+    return false;
   }
   // The names of the set `given` that `within` lacks, as "X, Y"; empty when
   // there are none.

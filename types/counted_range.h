@@ -6,9 +6,22 @@
 // kMaxCountedElements, are refused as input and give the empty range too,
 // but where the type defines a negative count's range as empty.
 #pragma once
+#include <climits>
+
 #include "kz_set.h"
+#include "types/member_list.h"
 
 constexpr int kMaxCountedElements = 10000;
+
+// The bounds of a number that picks one element of such a range (a
+// configuration model, a class, a concentration type): 0 where none is
+// picked yet, and no more than a range can hold.
+inline constexpr Bounds kElementNumber{0, kMaxCountedElements};
+// The bounds of a count of such a range: none below 0, and none above what
+// can be built; for a count whose type says what one below 0 is (an empty
+// range, the nearer of bounds of its own), only the upper one.
+inline constexpr Bounds kCount{0, kMaxCountedElements};
+inline constexpr Bounds kBuildableCount{INT_MIN, kMaxCountedElements};
 
 // What a negative count means: input refused, or, for a count whose range
 // the type defines as empty for any n below 1, that empty range, noted.

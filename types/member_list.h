@@ -13,7 +13,10 @@
 // OutPort(type), a port registered with direction input (4) or output (8) and
 // then marked with HostPortType(type); ExternalsMapText("TEXT"), handed to
 // ExternalsMap of the registered member; OfComponents(), a set whose names
-// the protocol refuses where the owner's component list lacks them; KZ_DIM(SETS...), the sets an array is
+// the protocol refuses where the owner's component list lacks them;
+// Bounds{lower, upper}, the values a count or an index may take, and
+// Among{"A\"B\"", "what"}, the elements a set may name (see the checked
+// values below); KZ_DIM(SETS...), the sets an array is
 // bound over, one per index (see the dimensions below). A member named
 // KZ_<ARRAY>_SET<k> is the internal index set of position k of the array
 // ARRAY, the row before it (or before its sibling sets): it is built after
@@ -32,6 +35,7 @@
 // its array.
 #pragma once
 #include <array>
+#include <climits>
 #include <cstddef>
 #include <tuple>
 #include <type_traits>
@@ -57,6 +61,22 @@ class Assigner;
 template <auto Member>
 void WithinComponents(void* self, Assigner& a);
 
+// The values, lower to upper, that a count or an index may take.
+struct Bounds {
+  int lower = 0;
+  int upper = 0;
+};
+// The elements of a set of numbers counted from 1 (substreams, sites,
+// adsorption terms) or from 0 (points of a distribution, a chemistry's
+// reactions).
+inline constexpr Bounds kNumbersFromOne{1, INT_MAX};
+inline constexpr Bounds kNumbersFromZero{0, INT_MAX};
+// The elements a set may name, as a set literal, and what they are.
+struct Among {
+  const char* elements = nullptr;
+  const char* what = nullptr;
+};
+
 struct MemberRow {
   const char* name = nullptr;  // null: the end of the table
   const char* description = nullptr;
@@ -71,6 +91,11 @@ struct MemberRow {
   // For a set that names components of the list: refuses the names of the
   // set of `self` that the list lacks (WithinComponents).
   void (*withinComponents)(void* self, Assigner& a) = nullptr;
+  // For a row with Bounds or Among: the value that the member of `self`
+  // holds or reaches, and what it may be.
+  const KZ_VarParamProp* (*checkedValue)(void* self) = nullptr;
+  Bounds bounds;
+  Among among;
 };
 
 // ---- attributes of a row
@@ -101,6 +126,8 @@ struct OfComponents {};
 
 constexpr void ApplyAttribute(MemberRow& row, ExternalsMapText map) { row.externalsMap = map.text; }
 constexpr void ApplyAttribute(MemberRow&, OfComponents) {}
+constexpr void ApplyAttribute(MemberRow& row, Bounds bounds) { row.bounds = bounds; }
+constexpr void ApplyAttribute(MemberRow& row, Among among) { row.among = among; }
 
 // ---- dimensions
 //
@@ -222,6 +249,27 @@ KZ_Containable* RegisterMember(void* self, const MemberRow& row) {
   return (owner->*Member).AddProperty(owner, row.name, row.description, row.direction, false);
 }
 
+// ---- checked values
+//
+// M(ICFG, KZ_External<KZ_INTEGERPARAMETER>, kElementNumber): an integer
+// parameter within its Bounds, or an integer set whose elements are; M(ACTIVEPHASE, KZ_STRINGSET, Among{...}): a
+// set naming only the elements listed. The member is own, a global or an
+// external reference; the protocol checks its value before the type's
+// assignments run: one outside is refused as a value of whoever gave it,
+// and the set-up goes on without it.
+
+template <auto Member>
+const KZ_VarParamProp* CheckedValue(void* self) {
+  using Type = typename PointerToMember<decltype(Member)>::Type;
+  auto& member = static_cast<typename PointerToMember<decltype(Member)>::Owner*>(self)->*Member;
+  if constexpr (std::is_base_of_v<KZ_ExternalBase, Type>)
+    return dynamic_cast<const KZ_VarParamProp*>(member.ExternalLink());
+  else if constexpr (std::is_base_of_v<KZ_GlobalBase, Type>)
+    return dynamic_cast<const KZ_VarParamProp*>(member.GlobalLink());
+  else
+    return &static_cast<const KZ_VarParamProp&>(member);
+}
+
 // KZ_<ARRAY>_SET<k>, k one or more digits.
 constexpr bool IsIndexSetName(const char* name) {
   if (name[0] != 'K' || name[1] != 'Z' || name[2] != '_') return false;
@@ -247,6 +295,8 @@ constexpr MemberRow MakeMemberRow(const char* name, Attributes... attributes) {
     static_assert(std::is_base_of_v<KZ_Set, Type>, "OfComponents marks a set member only");
     row.withinComponents = &WithinComponents<Member>;
   }
+  if constexpr (((std::is_same_v<Attributes, Bounds> || std::is_same_v<Attributes, Among>) || ...))
+    row.checkedValue = &CheckedValue<Member>;
   (ApplyAttribute(row, attributes), ...);
   if (row.bound) row.description = nullptr;
   return row;

@@ -18,7 +18,7 @@
 
 #define KZ_MATERIALPORTRP_MEMBERS(M)                                                  \
   M(SEGMENTS, KZ_STRINGSET)                                                           \
-  M(SITES, KZ_INTEGERSET)                                                             \
+  M(SITES, KZ_INTEGERSET, kNumbersFromOne)                                            \
   KZ_POLYMER_ATTRIBUTE_SETS(M)                                                        \
   M(POLSCALAR, KZ_ARRAY_S<KZ_POLATTRIBUTES>, KZ_DIM(ATTS))                            \
   M(POLSEG, KZ_ARRAY_SS<KZ_POLATTRIBUTES>, KZ_DIM(SEGMENTS, SEGATTS))                 \
@@ -26,7 +26,7 @@
   M(POLSITESEG, KZ_ARRAY_SIS<KZ_POLATTRIBUTES>, KZ_DIM(SEGMENTS, SITES, SITESEGATTS)) \
   M(CATSCALAR, KZ_ARRAY_S<KZ_POLATTRIBUTES>, KZ_DIM(CATATTS))                         \
   M(CATSITE, KZ_ARRAY_IS<KZ_POLATTRIBUTES>, KZ_DIM(SITES, CATSITEATTS))               \
-  M(RSET, KZ_INTEGERSET)                                                              \
+  M(RSET, KZ_INTEGERSET, kNumbersFromZero)                                            \
   M(W, KZ_ARRAY_I<KZ_POS_LARGE>, KZ_DIM(RSET))
 
 class TAVRELO_API KZ_MATERIALPORTRP : public KZ_MATERIALPORTR {

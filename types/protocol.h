@@ -134,6 +134,8 @@ struct Protocol {
     long result = self.Base::ExecuteAssignments(level - 1, context);
     Assigner a(self, level, context);
     if constexpr (DeclaresOwnGlobalDefaults<T>) self.GlobalDefaults(a);
+    // The host takes a refused value back and runs the assignments again.
+    if (!ValuesValid(self)) return result;
     auto indexSets = [&](int pass) {
       a.SetPass(pass);
       if constexpr (DeclaresOwnIndexSets<T>) self.IndexSets(a);
@@ -150,6 +152,42 @@ struct Protocol {
   static void ComponentSetsWithin(T& self, Assigner& a) {
     for (const MemberRow* row = MemberRowsOf<T>(); row->name; ++row)
       if (row->withinComponents) row->withinComponents(&self, a);
+  }
+
+  // Whether each value that its row checks (a count or an index within its
+  // Bounds, a set naming only what its Among lists) is valid; one that is
+  // not is refused, before any statement reads it.
+  static bool ValuesValid(T& self) {
+    bool valid = true;
+    for (const MemberRow* row = MemberRowsOf<T>(); row->name; ++row) {
+      const KZ_VarParamProp* value = row->checkedValue ? row->checkedValue(&self) : nullptr;
+      if (value && !ValueValid(self, *row, *value)) valid = false;
+    }
+    return valid;
+  }
+  static bool ValueValid(T& self, const MemberRow& row, const KZ_VarParamProp& value) {
+    if (const auto* names = dynamic_cast<const KZ_Set*>(&value); names && row.among.elements) {
+      const std::string outside = Assigner::Outside(names->v(), KZ_StrSetValue(row.among.elements));
+      if (outside.empty()) return true;
+      TellHost(HostMessage::kRefusedValue, &self, &value, "%s names %s, which are not %s", row.name, outside.c_str(),
+               row.among.what);
+      return false;
+    }
+    const auto* set = dynamic_cast<const KZ_INTEGERSET*>(&value);
+    const auto within = [&](int number) {
+      if (number >= row.bounds.lower && number <= row.bounds.upper) return true;
+      const bool below = number < row.bounds.lower;
+      TellHost(HostMessage::kRefusedValue, &self, &value, "%s %s %d, %s bound %d", row.name, set ? "holds" : "is",
+               number, below ? "below its lower" : "above its upper", below ? row.bounds.lower : row.bounds.upper);
+      return false;
+    };
+    if (set) {
+      for (int i = 0; i < set->v().SetSize(); ++i)
+        if (!within(set->v().Integer(i))) return false;
+      return true;
+    }
+    const auto* count = dynamic_cast<const KZ_INTEGERPARAMETER*>(&value);
+    return !count || within(count->v());
   }
 
   static int SetUpEquations(T& self) {

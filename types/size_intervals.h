@@ -5,8 +5,14 @@
 // are refused as input and give no intervals.
 #pragma once
 #include "types/assigner.h"
+#include "types/member_list.h"
 
 constexpr int kMaxSizeIntervals = 10000;
+
+// The bounds of an interval count, and of a substream's switch that has its
+// size distribution (1) or not (0).
+inline constexpr Bounds kIntervalCount{0, kMaxSizeIntervals};
+inline constexpr Bounds kDistributionSwitch{0, 1};
 
 // `count` when it lies in 0..kMaxSizeIntervals, otherwise 0, refused as
 // input, naming the instance the assignments run for and the setting the

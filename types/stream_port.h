@@ -5,6 +5,7 @@
 #include "frame/global.h"
 #include "types/component_attributes.h"
 #include "types/polymer_ports.h"
+#include "types/size_intervals.h"
 
 // The arrays of a family, over the substreams, the components that carry the
 // attribute or analysis and its elements or items.
@@ -31,41 +32,41 @@
   M(GENANALATTS, KZ_Global<KZ_STRINGSET>)                                     \
   M(GENANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with GENANAL attribute")
 
-#define KZ_VEPORT_MEMBERS(M)                                                                       \
-  KZ_SOLID_ATTRIBUTE_GLOBALS(M)                                                                    \
-  M(NINTERVALSCI, KZ_Global<KZ_INTEGERPARAMETER>, "Number of intervals for CI substreams")         \
-  M(NINTERVALSNC, KZ_Global<KZ_INTEGERPARAMETER>, "Number of intervals for NC substreams")         \
-  M(PROXANALATTS, KZ_Global<KZ_STRINGSET>)                                                         \
-  M(PROXANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with PROXANAL attribute")                  \
-  M(SULFANALATTS, KZ_Global<KZ_STRINGSET>)                                                         \
-  M(SULFANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with SULFANAL attribute")                  \
-  M(ULTANALATTS, KZ_Global<KZ_STRINGSET>)                                                          \
-  M(ULTANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with ULTANAL attribute")                    \
-  /* The substreams, their component lists and size-distribution switches, */                      \
-  /* given by the holding stream. */                                                               \
-  M(NCSOLIDS, KZ_COMPONENTLISTNAME)                                                                \
-  M(CISOLIDS, KZ_COMPONENTLISTNAME)                                                                \
-  M(NCSOLID, KZ_INTEGERSET)                                                                        \
-  M(CISOLID, KZ_INTEGERSET)                                                                        \
-  M(PSDCI, KZ_INTEGERPARAMETER)                                                                    \
-  M(PSDNC, KZ_INTEGERPARAMETER)                                                                    \
-  /* NC substreams. */                                                                             \
-  M(T_NC, KZ_ARRAY_I<KZ_TEMPERATURE>, "Temperature", KZ_DIM(NCSOLID))                              \
-  M(FM_NC, KZ_ARRAY_I<KZ_FLOW_MASS>, "Mass flow rate", KZ_DIM(NCSOLID))                            \
-  M(ZM_NC, KZ_ARRAY_IS<KZ_MASSFRACTION>, "Mass fractions", KZ_DIM(NCSOLID, NCSOLIDS))              \
-  M(VM_NC, KZ_ARRAY_I<KZ_VOL_MASS>, "Mass specific volume", KZ_DIM(NCSOLID))                       \
-  M(HM_NC, KZ_ARRAY_I<KZ_ENTH_MASS>, "Mass specific enthalpy", KZ_DIM(NCSOLID))                    \
-  M(PSD_NC, KZ_ARRAY_II<KZ_MASSFRACTION>, "PSD weight fractions", KZ_DIM(NCSOLID, KZ_PSD_NC_SET2)) \
-  M(KZ_PSD_NC_SET2, KZ_INTEGERSET)                                                                 \
-  KZ_ANALYSES(KZ_VEPORT_ANALYSIS, M)                                                               \
-  /* CI substreams. */                                                                             \
-  M(T_CI, KZ_ARRAY_I<KZ_TEMPERATURE>, "Temperature", KZ_DIM(CISOLID))                              \
-  M(F_CI, KZ_ARRAY_I<KZ_FLOW_MOL>, "Molar flow rate", KZ_DIM(CISOLID))                             \
-  M(Z_CI, KZ_ARRAY_IS<KZ_MOLEFRACTION>, "Mole fractions", KZ_DIM(CISOLID, CISOLIDS))               \
-  M(V_CI, KZ_ARRAY_I<KZ_VOL_MOL>, "Molar volume", KZ_DIM(CISOLID))                                 \
-  M(H_CI, KZ_ARRAY_I<KZ_ENTH_MOL>, "Molar enthalpy", KZ_DIM(CISOLID))                              \
-  M(PSD_CI, KZ_ARRAY_II<KZ_MASSFRACTION>, "PSD weight fractions", KZ_DIM(CISOLID, KZ_PSD_CI_SET2)) \
-  M(KZ_PSD_CI_SET2, KZ_INTEGERSET)                                                                 \
+#define KZ_VEPORT_MEMBERS(M)                                                                               \
+  KZ_SOLID_ATTRIBUTE_GLOBALS(M)                                                                            \
+  M(NINTERVALSCI, KZ_Global<KZ_INTEGERPARAMETER>, "Number of intervals for CI substreams", kIntervalCount) \
+  M(NINTERVALSNC, KZ_Global<KZ_INTEGERPARAMETER>, "Number of intervals for NC substreams", kIntervalCount) \
+  M(PROXANALATTS, KZ_Global<KZ_STRINGSET>)                                                                 \
+  M(PROXANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with PROXANAL attribute")                          \
+  M(SULFANALATTS, KZ_Global<KZ_STRINGSET>)                                                                 \
+  M(SULFANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with SULFANAL attribute")                          \
+  M(ULTANALATTS, KZ_Global<KZ_STRINGSET>)                                                                  \
+  M(ULTANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with ULTANAL attribute")                            \
+  /* The substreams, their component lists and size-distribution switches, */                              \
+  /* given by the holding stream. */                                                                       \
+  M(NCSOLIDS, KZ_COMPONENTLISTNAME)                                                                        \
+  M(CISOLIDS, KZ_COMPONENTLISTNAME)                                                                        \
+  M(NCSOLID, KZ_INTEGERSET, kNumbersFromOne)                                                               \
+  M(CISOLID, KZ_INTEGERSET, kNumbersFromOne)                                                               \
+  M(PSDCI, KZ_INTEGERPARAMETER)                                                                            \
+  M(PSDNC, KZ_INTEGERPARAMETER)                                                                            \
+  /* NC substreams. */                                                                                     \
+  M(T_NC, KZ_ARRAY_I<KZ_TEMPERATURE>, "Temperature", KZ_DIM(NCSOLID))                                      \
+  M(FM_NC, KZ_ARRAY_I<KZ_FLOW_MASS>, "Mass flow rate", KZ_DIM(NCSOLID))                                    \
+  M(ZM_NC, KZ_ARRAY_IS<KZ_MASSFRACTION>, "Mass fractions", KZ_DIM(NCSOLID, NCSOLIDS))                      \
+  M(VM_NC, KZ_ARRAY_I<KZ_VOL_MASS>, "Mass specific volume", KZ_DIM(NCSOLID))                               \
+  M(HM_NC, KZ_ARRAY_I<KZ_ENTH_MASS>, "Mass specific enthalpy", KZ_DIM(NCSOLID))                            \
+  M(PSD_NC, KZ_ARRAY_II<KZ_MASSFRACTION>, "PSD weight fractions", KZ_DIM(NCSOLID, KZ_PSD_NC_SET2))         \
+  M(KZ_PSD_NC_SET2, KZ_INTEGERSET)                                                                         \
+  KZ_ANALYSES(KZ_VEPORT_ANALYSIS, M)                                                                       \
+  /* CI substreams. */                                                                                     \
+  M(T_CI, KZ_ARRAY_I<KZ_TEMPERATURE>, "Temperature", KZ_DIM(CISOLID))                                      \
+  M(F_CI, KZ_ARRAY_I<KZ_FLOW_MOL>, "Molar flow rate", KZ_DIM(CISOLID))                                     \
+  M(Z_CI, KZ_ARRAY_IS<KZ_MOLEFRACTION>, "Mole fractions", KZ_DIM(CISOLID, CISOLIDS))                       \
+  M(V_CI, KZ_ARRAY_I<KZ_VOL_MOL>, "Molar volume", KZ_DIM(CISOLID))                                         \
+  M(H_CI, KZ_ARRAY_I<KZ_ENTH_MOL>, "Molar enthalpy", KZ_DIM(CISOLID))                                      \
+  M(PSD_CI, KZ_ARRAY_II<KZ_MASSFRACTION>, "PSD weight fractions", KZ_DIM(CISOLID, KZ_PSD_CI_SET2))         \
+  M(KZ_PSD_CI_SET2, KZ_INTEGERSET)                                                                         \
   KZ_COMPONENT_ATTRIBUTES(KZ_VEPORT_ATTRIBUTE, M)
 
 // Ordinals 1 to 13 of the port and of the streams that hold it: no

@@ -1,5 +1,6 @@
 #include "kz_diagnostic.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -120,6 +121,10 @@ void NoteRefusedValue(const KZ_Containable* member) {
     RefusedValues().push_back(member);
   } catch (const std::bad_alloc&) {
   }
+}
+
+bool ValueRefused(const KZ_Containable* member) {
+  return std::find(RefusedValues().begin(), RefusedValues().end(), member) != RefusedValues().end();
 }
 
 std::vector<const KZ_Containable*> TakeRefusedValues() { return std::exchange(RefusedValues(), {}); }

@@ -74,7 +74,10 @@ void vlnexpLibraryMessage(int kind, const KZ_Containable* about, const KZ_Contai
   if (!text) text = "";
   host::NoteLibrarySubject(about, subject, text);
   if (kind == 1 && subject && !GivenByUser(subject)) kind = 0;
-  if (kind == 1 && subject) host::NoteRefusedValue(subject);
+  if (kind == 1 && subject) {
+    if (host::ValueRefused(subject)) return;
+    host::NoteRefusedValue(subject);
+  }
   switch (kind) {
     case 1:
       host::RefuseUserValue("%s%s%s", name, separator, text);

@@ -17,6 +17,10 @@ bool LibraryReportedOn(const KZ_Containable* instance, const char* member);
 // Notes a member whose value, the user's, was refused: the flowsheet takes
 // the value back before the set-up goes on, so that nothing is built over it.
 void NoteRefusedValue(const KZ_Containable* member);
+// Whether the member's value was refused since the refused values were last
+// taken: the user gave one value, which gets one message, however many
+// models read it.
+bool ValueRefused(const KZ_Containable* member);
 // The members noted since the last call, which forgets them.
 std::vector<const KZ_Containable*> TakeRefusedValues();
 }  // namespace host
