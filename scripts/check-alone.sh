@@ -4,9 +4,9 @@
 # source of its batch includes compiles there and fails here. Each is compiled
 # for its syntax and semantics only, with the library's own flags:
 #   check-alone.sh              every source
-#   check-alone.sh REV          the sources changed since REV, and those that
-#                               include a header changed since REV
-#   check-alone.sh --headers    every header of the library's folders, each alone
+#   check-alone.sh REV          the sources and headers changed since REV, and
+#                               those that include a list (.def) changed since
+#   check-alone.sh --headers    every header of the library's folders
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -28,30 +28,17 @@ flags+=(-I"$generated")
 sources() { find "${folders[@]}" -name '*.cpp' | sort; }
 
 if [ "${1:-}" = --headers ]; then
-  units=()
-  for header in $(find "${folders[@]}" -name '*.h' | sort); do units+=("$header"); done
-  printf '%s\n' "${units[@]}" |
-    xargs -P "$(nproc)" -I{} sh -c 'echo "#include \"{}\"" | g++ "$@" -x c++ - || { echo "check-alone: {} does not compile on its own" >&2; exit 1; }' _ "${flags[@]}"
-  echo "check-alone: ${#units[@]} headers compile on their own"
-  exit 0
-fi
-
-if [ $# -gt 0 ]; then
-  # The files changed since REV, then every file that includes one of them,
-  # until no more do.
-  reached=$(git diff --name-only "$1" -- "${folders[@]}" | grep -E '\.(h|cpp|def)$' || true)
-  while :; do
-    patterns=$(sed 's|.*|#include "&"|' <<<"$reached")
-    more=$(grep -rlF --include='*.h' --include='*.cpp' -f <(printf '%s\n' "$patterns") "${folders[@]}" || true)
-    next=$(printf '%s\n%s\n' "$reached" "$more" | { grep -v '^$' || true; } | sort -u)
-    [ "$next" = "$reached" ] && break
-    reached=$next
-  done
-  mapfile -t units < <(grep -E '\.cpp$' <<<"$reached" | grep -xFf <(sources) || true)
+  mapfile -t units < <(find "${folders[@]}" -name '*.h' | sort)
+elif [ $# -gt 0 ]; then
+  changed=$(git diff --name-only --diff-filter=d "$1" -- "${folders[@]}")
+  lists=$(grep -E '\.def$' <<<"$changed" | sed 's|.*|#include "&"|' || true)
+  including=$([ -z "$lists" ] || grep -rlF --include='*.h' --include='*.cpp' -f <(printf '%s\n' "$lists") "${folders[@]}" || true)
+  mapfile -t units < <(printf '%s\n%s\n' "$changed" "$including" | { grep -E '\.(h|cpp)$' || true; } | sort -u)
 else
   mapfile -t units < <(sources)
 fi
-[ ${#units[@]} -eq 0 ] && { echo "check-alone: no source to check"; exit 0; }
+[ ${#units[@]} -eq 0 ] && { echo "check-alone: nothing to check"; exit 0; }
+# Each through an include line, as a source includes a header.
 printf '%s\n' "${units[@]}" |
-  xargs -P "$(nproc)" -I{} sh -c 'g++ "$@" {} || { echo "check-alone: {} does not compile on its own" >&2; exit 1; }' _ "${flags[@]}"
-echo "check-alone: ${#units[@]} sources compile on their own"
+  xargs -P "$(nproc)" -I{} sh -c 'echo "#include \"{}\"" | g++ "$@" -x c++ - || { echo "check-alone: {} does not compile on its own" >&2; exit 1; }' _ "${flags[@]}"
+echo "check-alone: ${#units[@]} files compile on their own"

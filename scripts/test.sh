@@ -20,8 +20,9 @@ timed() {
 begin=$(date +%s%N)
 "$root/scripts/install-deps.sh"
 timed "layer check" "$root/scripts/check-layers.py"
-# The sources the last change reached, each compiled on its own (all of them
-# take about 430 processor seconds: scripts/check-alone.sh with no argument).
+# The sources and headers the last change touched, each compiled on its own
+# (every source takes about 430 processor seconds: scripts/check-alone.sh with
+# no argument).
 if git -C "$root" rev-parse -q --verify HEAD^ >/dev/null; then
   timed "compile-alone check" "$root/scripts/check-alone.sh" HEAD^
 fi
