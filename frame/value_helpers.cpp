@@ -9,10 +9,9 @@
 
 namespace {
 
-enum : unsigned short { kSetBit = 8, kTextElementBits = 5, kTextCode = 5, kIntegerCode = 2 };
+enum : unsigned short { kSetBit = 8, kTextCode = 5, kIntegerCode = 2 };
 
 bool IsSet(const YWValue& value) { return (value.ValueType() & kSetBit) != 0; }
-bool HasTextElements(const YWValue& value) { return (value.ValueType() & kTextElementBits) != 0; }
 bool HasFirstElement(const YWValue& value) { return IsSet(value) && value.SetSize() > 0; }
 
 // White space as the "C" locale knows it.

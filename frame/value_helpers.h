@@ -12,6 +12,10 @@
 #include "frame/api.h"
 #include "kz_value.h"
 
+// Whether the elements of a set value are texts (a set of integers' are not):
+// the type code carries a text's bits.
+inline bool HasTextElements(const YWValue& value) { return (value.ValueType() & YWValue::kText) != 0; }
+
 // 1 when `value` is false, 0 when it is true.
 TAVRELO_API int LogicalNot(bool value);
 

@@ -51,6 +51,7 @@
 
 #include "frame/arrays.h"
 #include "frame/external.h"
+#include "frame/value_helpers.h"
 #include "kz_set.h"
 #include "kz_value.h"
 #include "kz_varparam.h"
@@ -232,7 +233,7 @@ void EachElement(const YWValue& set, Body&& body) {
   for (int k = 0; k < size; ++k) {
     if constexpr (std::is_same_v<Element, int>) {
       body(set.Integer(k));
-    } else if (set.ValueType() == YWValue::kTextSet) {
+    } else if (HasTextElements(set)) {
       body(set.String(k));
     } else {
       char name[16];
