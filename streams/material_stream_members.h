@@ -43,7 +43,7 @@
   M(OUT_P, KZ_VEPORT, "Output, (Optional)", OutPort(1))
 
 // The components the solid phase may hold, a set the polymer stream lacks.
-#define KZ_MATERIALSTREAM_SOLID_SETS(M) M(SCOMPS, KZ_STRINGSET)
+#define KZ_MATERIALSTREAM_SOLID_SETS(M) M(SCOMPS, KZ_STRINGSET, OfComponents())
 
 // Options and the component sets they decide.
 #define KZ_MATERIALSTREAM_OPTIONS(M)                                             \

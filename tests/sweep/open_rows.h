@@ -35,8 +35,6 @@ const char* const kOpenRows[] = {
     "POLYMERSTREAM OUT_P.SITESEGATTS=Bogus",
     "POLYMERSTREAM OUT_P.CATATTS=Bogus",
     "POLYMERSTREAM OUT_P.CATSITEATTS=Bogus",
-    "POLYMERSTREAM L1COMPS=Bogus",
-    "POLYMERSTREAM L2COMPS=Bogus",
     "POLYMERSTREAM ATTS=Bogus",
     "POLYMERSTREAM SEGATTS=Bogus",
     "POLYMERSTREAM SITEATTS=Bogus",
@@ -102,9 +100,6 @@ const char* const kOpenRows[] = {
     "MATERIALSTREAM OUT_P.SITESEGATTS=Bogus",
     "MATERIALSTREAM OUT_P.CATATTS=Bogus",
     "MATERIALSTREAM OUT_P.CATSITEATTS=Bogus",
-    "MATERIALSTREAM SCOMPS=Bogus",
-    "MATERIALSTREAM L1COMPS=Bogus",
-    "MATERIALSTREAM L2COMPS=Bogus",
     // taken with a message, not refused
     "GLHHWCLSDIST ISUBCLS=2147483647",
     // refused with more messages than one
