@@ -18,7 +18,7 @@
   M(CATSITEATTS, KZ_STRINGSET, polymer_attributes::kCatalystSite)
 
 #define KZ_MATERIALPORTRP_MEMBERS(M)                                                  \
-  M(SEGMENTS, KZ_STRINGSET)                                                           \
+  M(SEGMENTS, KZ_STRINGSET, OfOption{"SEGMENTS"})                                     \
   M(SITES, KZ_INTEGERSET, kNumbersFromOne)                                            \
   KZ_POLYMER_ATTRIBUTE_SETS(M)                                                        \
   M(POLSCALAR, KZ_ARRAY_S<KZ_POLATTRIBUTES>, KZ_DIM(ATTS))                            \
