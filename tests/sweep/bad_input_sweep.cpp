@@ -367,6 +367,14 @@ const Row kNoNeighbour[] = {{"GLHHWCLSDIST", "ISUBCLS", ""}};
 // assays, blends): a new name is one more element.
 const char* const kNameSets[] = {"RXNSET", "RXNACTDEF", "ASSAYNAMES", "BLENDNAMES"};
 
+// The flowsheet-wide sets of the components that carry a solid attribute or
+// analysis: a stream checks them against the component list of its
+// substreams of that kind, and the stream set up here has none, so nothing of
+// its own is built over a name (another stream's substreams may hold it).
+const char* const kSubstreamComponentSets[] = {
+    "CAUSR1COMPS", "CAUSR2COMPS", "CAUSR3COMPS", "CAUSR4COMPS",   "CAUSR5COMPS",  "CAUSRACOMPS",   "CAUSRBCOMPS",
+    "CAUSRCCOMPS", "CAUSRDCOMPS", "CAUSRECOMPS", "PROXANALCOMPS", "ULTANALCOMPS", "SULFANALCOMPS", "GENANALCOMPS"};
+
 // The member's name: the last part of its path, without an index.
 std::string NameOf(const std::string& path) {
   std::string name;
@@ -386,9 +394,10 @@ Expected ExpectedOf(const std::string& type, const Member& member, const std::st
     if (type == row.type && name == row.member && value == row.value) return Expected::kNoted;
   for (const Row& row : kTakenAsDefined)
     if (type == row.type && name == row.member && value == row.value) return Expected::kTaken;
-  if (member.kind == Kind::kNameSet &&
-      std::find(std::begin(kNameSets), std::end(kNameSets), name) != std::end(kNameSets))
-    return Expected::kTaken;
+  for (const auto& taken :
+       {std::span<const char* const>(kNameSets), std::span<const char* const>(kSubstreamComponentSets)})
+    if (member.kind == Kind::kNameSet && std::find(taken.begin(), taken.end(), name) != taken.end())
+      return Expected::kTaken;
   return Expected::kRefused;
 }
 
