@@ -265,7 +265,8 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
 // bidirectional characters escaped, so that none reaches the terminal, and
 // cut past 64 bytes with its length, never inside a character; one of 64
 // bytes is shown whole. A name a global-structure reference is given, or
-// is given by the assignments, is cut too.
+// is given by the assignments, is cut too, and so are a member's path and
+// each item of a valid list the user gave.
 TEST(Driver, MessagesShowTheUsersTextEscapedAndShortened) {
   const std::string big = "\"$(head -c 100000 /dev/zero | tr '\\0' x)\"";
   const std::string x61(61, 'x'), x62(62, 'x'), x63(63, 'x'), x64(64, 'x');
@@ -289,6 +290,10 @@ TEST(Driver, MessagesShowTheUsersTextEscapedAndShortened) {
       {"ZOVRXNCONTAINER --fill IRXNMODEL=" + big, "the library has no type " + x64 + "...  (100000 bytes)"},
       {"MATERIALSTREAM --set ComponentList=" + big + " --set IN_F.ComponentList=C",
        "shares no component with that of MATERIALSTREAM (" + x64 + "...  (100000 bytes))"},
+      {"MATERIALSTREAM --set ComponentList=A," + x64 + " --set 'Z(" + x64 + ")=nan'",
+       "\"nan\" is not a value Z(" + x62 + "...  (67 bytes) can take"},
+      {"MATERIALSTREAM --set STREAMCLASSSET=A," + x64 + "y",
+       "is not one of its valid values: A, " + x64 + "...  (65 bytes);"},
   };
   for (const Case& c : cases) {
     Result result = Shell(Driver() + LibraryOption() + c.arguments, " >/dev/null");

@@ -39,12 +39,14 @@ VLNEXP_API int UserValuesRefused();
 // imports it. Kind 0 reports as Diagnose does, 2 as Fatal; 1, a value that
 // the library cannot use, as RefuseUserValue when the user gave `subject`
 // its value or when there is no subject, and as Diagnose otherwise. Each
-// names the instance `about` first, by its member path, or an unnamed one at
-// the root by its container id up to the tab.
+// names the instance `about` first, by its member path as Shown cuts it, or
+// an unnamed one at the root by its container id up to the tab.
 extern "C" VLNEXP_API void vlnexpLibraryMessage(int kind, const KZ_Containable* about, const KZ_Containable* subject,
                                                 const char* text);
-// Writes, for such a message, the member path of `member` from `root`, or
-// from the member's owner when `root` is null, into `text` of `size` bytes,
-// cut short when too long.
+// Write, for such a message, into `text` or `shown` of `size` bytes, as
+// Shown cuts it and unescaped (the message is escaped as a whole): the
+// member path of `member` from `root`, or from the member's owner when
+// `root` is null; a text of the user's that the message quotes.
 extern "C" VLNEXP_API void vlnexpMemberPath(const KZ_Containable* member, const KZ_Containable* root, char* text,
                                             int size);
+extern "C" VLNEXP_API void vlnexpShownText(const char* text, char* shown, int size);

@@ -1,0 +1,58 @@
+// The model library's messages as the host takes them (kz_diagnostic.h):
+// the texts of the user's they quote, the instance's path among them, are
+// cut as Shown cuts them, the message escaped as a whole.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kz_diagnostic.h"
+#include "kz_flowsheet.h"
+#include "pellicon.h"
+
+namespace {
+
+// A model with a port of the name given.
+class HoldsOne : public KZ_GENERICMODEL {
+ public:
+  explicit HoldsOne(const std::string& name) { P.AddProperty(this, name.c_str(), nullptr, KZ_DirInput, false); }
+  KZ_GENERICPORT P;
+};
+
+// What the library gets back to quote, and the instance's path the host
+// writes before a message: whole up to 64 bytes, else cut between
+// characters with the length; the line the message makes is escaped.
+TEST(LibraryMessages, TheUsersTextsAreCutAndEscapedAsShownCutsThem) {
+  const std::string x61(61, 'x'), x63(63, 'x'), x64(64, 'x'), rlo = "\xe2\x80\xae";
+  struct Case {
+    std::string text, cut, printed;
+  };
+  const Case cases[] = {
+      {x64, x64, x64},
+      {x64 + "y", x64 + "...  (65 bytes)", x64 + "...  (65 bytes)"},
+      {x63 + "\xc3\xa9", x63 + "...  (65 bytes)", x63 + "...  (65 bytes)"},
+      {x61 + rlo + "y", x61 + rlo + "...  (65 bytes)", x61 + "\\u202e...  (65 bytes)"},
+      {std::string(100000, 'x'), x64 + "...  (100000 bytes)", x64 + "...  (100000 bytes)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.size());
+    char shown[104];
+    vlnexpShownText(c.text.c_str(), shown, sizeof shown);
+    EXPECT_EQ(shown, c.cut);
+
+    // The same text as the name of the port a message is about, whose path
+    // the library asks for too.
+    Flowsheet sheet;
+    auto* model = new HoldsOne(c.text);
+    model->AddRef();
+    sheet.Add("M", model);
+    char path[104];
+    vlnexpMemberPath(&model->P, nullptr, path, sizeof path);
+    EXPECT_EQ(path, c.cut);
+    ::testing::internal::CaptureStderr();
+    vlnexpLibraryMessage(0, &model->P, nullptr, ("quotes \"" + std::string(shown) + "\"").c_str());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "vlnexp: " + c.printed + ": quotes \"" + c.printed + "\"\n");
+  }
+}
+
+}  // namespace
