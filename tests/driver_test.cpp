@@ -305,6 +305,39 @@ TEST(Driver, MessagesShowTheUsersTextEscapedAndShortened) {
   }
 }
 
+// The library's messages quote the user's texts as the host's do: each one
+// cut past 64 bytes, never inside a character, with its length, and
+// escaped; of several in one message, each is cut.
+TEST(Driver, LibraryMessagesShowTheUsersTextEscapedAndShortened) {
+  const std::string x61(61, 'x'), x63(63, 'x'), x64(64, 'x'), a40(40, 'a'), b40(40, 'b'), w70(70, 'w'),
+      y70(70, 'y'), z70(70, 'z');
+  struct Case {
+    std::string arguments;
+    int exitCode;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"MATERIALSTREAM --set ComponentList=A,B --set FEEDINDEX1=" + std::string(100, 'x'), kRefused,
+       "FEEDINDEX1 names " + x64 + "...  (100 bytes), which the component list does not hold\n"},
+      {"MF2CONC --set ComponentList=A,B --set CBASIS=" + x63 + "\xc3\xa9", 0,
+       "CBASIS \"" + x63 + "...  (65 bytes)\" is no concentration basis"},
+      {"MF2CONC --set ComponentList=A,B --set CBASIS=" + x61 + Printed("\\342\\200\\256y"), 0,
+       "CBASIS \"" + x61 + "\\u202e...  (65 bytes)\" is no concentration basis"},
+      {"PROPS_LWE --set ComponentList=" + a40 + "," + b40 + " --set WATERID=" + w70, kRefused,
+       "WATERID \"" + w70.substr(0, 64) + "...  (70 bytes)\" names no component of the component list {" + a40 + ", " +
+           b40.substr(0, 22) + "...  (82 bytes)}\n"},
+      {"--structure C" + y70 + "=ZOVRXNCFG ZOVRXNDISTUNION --set IRXNCFG=C" + y70 + " --set IRXN=R" + z70, 0,
+       "the configuration \"C" + y70.substr(0, 63) + "...  (71 bytes)\" has no reaction R" + z70.substr(0, 63) +
+           "...  (71 bytes)\n"},
+  };
+  for (const Case& c : cases) {
+    Result result = Shell(Driver() + LibraryOption() + c.arguments, " >/dev/null");
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output;
+    EXPECT_NE(result.output.find(c.shown), std::string::npos) << c.arguments << "\n" << result.output;
+    EXPECT_EQ(result.output.find("\xe2\x80\xae"), std::string::npos) << "escaped: " << result.output;
+  }
+}
+
 // What the set-up finds wrong in the user's input once the assignments have
 // run, or a type finds it cannot build on: reported once, however many
 // rounds meet it, with a valid list written as a list; the input refused

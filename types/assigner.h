@@ -60,7 +60,8 @@ class Assigner {
   void Within(KZ_Set& given, const V& source, const char* from = "the component list") {
     const std::string outside = Outside(given.v(), source);
     if (!outside.empty())
-      Refuse(given, "%s names %s, which %s does not hold", MemberPath(given, &self_).text, outside.c_str(), from);
+      Refuse(given, "%s names %s, which %s does not hold", MemberPath(given, &self_).text, Shown(outside.c_str()).text,
+             from);
   }
   // A set the type derives from its input (`from` names what: counts,
   // options, records): a value that the host keeps over the assignment (the

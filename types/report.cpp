@@ -7,7 +7,7 @@
 
 namespace {
 void Tell(HostMessage kind, const KZ_Type& instance, const KZ_Containable* subject, const char* format, va_list args) {
-  char text[256];
+  char text[kMessageLength];
   std::vsnprintf(text, sizeof text, format, args);
   TellHost(kind, &instance, subject, "%s", text);
 }
