@@ -59,7 +59,7 @@ void KZ_PROPS_FLASH4::EquationSection(Walk& w) {
     if (const char* array = MissingMonomerArray(*this, w.Val(monomer))) {
       std::snprintf(why, sizeof why, "MONSET holds \"%s\", which the holder's %s has no element for",
                     Shown(w.Val(monomer)).text, array);
-      return w.Refuse(why);
+      return w.Refuse(*MONSET, why);
     }
   }
   VapourAndLiquids(w);

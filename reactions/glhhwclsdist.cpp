@@ -44,7 +44,7 @@ void KZ_GLHHWCLSDIST::Statements(Assigner& a) {
                Shown((*IRXNCFG).v()).text, a.Val(ISUBCLS));
   if (!record && (a.Val(ISUBCLS) < 1 || classFound)) check.About(ISUBCLS);
   const int terms = record ? a.Val(record->NADSTERM) : 0;
-  a.Derive(3, ADSTERMSET, CountedRange(terms, *this, "NADSTERM", false), "the NADSTERM of its class record");
+  a.Derive(3, ADSTERMSET, CountedRange(terms), "the NADSTERM of its class record");
   a.Derive(4, ACTIVECOMPS, UnionFn74673392(), "its class record");
   EachName(a.Val(ACTIVECOMPS), [&](const char* c) { a.Set(5, CONCUSER(c).LOWER(), 0); });
   if (record) ConcentrationTypes(a, *record, [&](int k) { a.Set(6, ICLSCONCTYPE, k); });

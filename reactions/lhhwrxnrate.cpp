@@ -75,7 +75,7 @@ void KZ_LHHWRXNRATE::Statements(Assigner& a) {
   KZ_ZOVRXNPARAMUNION& rec = *x.record;
   KZ_LHHWRXNPARAM* lp = Element(rec.LHHW, 1);
   if (!lp) return check.Note("reaction %s has no LHHW record", Shown(x.name).text);
-  a.Derive(8, ADSTERMSET, CountedRange(a.Val(lp->NADSTERM), *this, "NADSTERM", false), "the NADSTERM of its record");
+  a.Derive(8, ADSTERMSET, CountedRange(a.Val(lp->NADSTERM)), "the NADSTERM of its record");
   YWValue components = DrivingForceComponents(a, rec);
   components += UnionFn77189592();
   a.Derive(9, ACTIVECOMPS, KZ_SetValue(components), "its reaction's records");

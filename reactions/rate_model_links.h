@@ -61,7 +61,7 @@ auto* OnlyConfigurationModel(M& m) {
 // arrays gives none, reported when `report` holds.
 template <class M, class Reader>
 KZ_IntSetValue PointRange(M& m, Reader& r, bool report = false) {
-  return CountedRange(r.Val(m.NPOINTS), m, "NPOINTS", report);
+  return CountedRange(r.Val(m.NPOINTS), m, Ref(m.NPOINTS), report);
 }
 
 // Names the rate model's configuration for the configuration model.

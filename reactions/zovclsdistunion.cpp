@@ -12,14 +12,14 @@ int KZ_ZOVCLSDISTUNION::Subclasses(Assigner& a) {
 }
 
 void KZ_ZOVCLSDISTUNION::IndexSets(Assigner& a) {
-  a.IndexSet(1, KZ_GLHHW_SET1, CountedRange(Subclasses(a), *this, "NSUBCLS", false));
+  a.IndexSet(1, KZ_GLHHW_SET1, CountedRange(Subclasses(a)));
 }
 
 void KZ_ZOVCLSDISTUNION::Statements(Assigner& a) {
-  EachNumber(CountedRange(Subclasses(a), *this, "NSUBCLS", false), [&](int s) {
+  EachNumber(CountedRange(Subclasses(a)), [&](int s) {
     if (KZ_GLHHWCLSDIST* term = Element(GLHHW, s)) NameConfiguration(a, 2, IRXNCFG, term->IRXNCFG);
   });
-  EachNumber(CountedRange(Subclasses(a), *this, "NSUBCLS", false), [&](int s) {
+  EachNumber(CountedRange(Subclasses(a)), [&](int s) {
     if (KZ_GLHHWCLSDIST* term = Element(GLHHW, s)) a.Set(3, term->ISUBCLS, s);
   });
 }

@@ -92,7 +92,7 @@ void vlnexpLibraryMessage(int kind, const KZ_Containable* about, const KZ_Contai
   }
   const char* separator = about ? ": " : "";
   if (!text) text = "";
-  host::NoteLibrarySubject(about, subject, text);
+  host::NoteLibrarySubject(subject);
   if (kind == 1 && subject && !GivenByUser(subject)) kind = 0;
   if (kind == 1 && subject) {
     if (host::ValueRefused(subject)) return;
@@ -100,6 +100,7 @@ void vlnexpLibraryMessage(int kind, const KZ_Containable* about, const KZ_Contai
   }
   switch (kind) {
     case 1:
+    case 3:
       host::RefuseUserValue("%s%s%s", name, separator, text);
       break;
     case 2:
