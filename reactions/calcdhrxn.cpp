@@ -56,7 +56,8 @@ void KZ_CALCDHRXN::CheckReactions(Walk& w, Refusal& refusal) {
   EachName(w.Val(cfg.RXNSET), [&](const char* r) {
     if (refusal) return;
     KZ_ZOVRXNPARAMUNION* record = Element(cfg.RXNPARAM, r);
-    if (!record) return refusal.Note("configuration \"%s\" has no record of reaction %s", Shown(cfg.v()).text, Shown(r).text);
+    if (!record)
+      return refusal.Note("configuration \"%s\" has no record of reaction %s", Shown(cfg.v()).text, Shown(r).text);
     const YWValue components = ReactantsAndProducts(w, *record);
     EachName(components, [&](const char* c) {
       if (!refusal && !Element(ZREAC, r, c))

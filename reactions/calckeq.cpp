@@ -51,8 +51,8 @@ void KZ_CALCKEQ::CheckInputs(Walk& w, KZ_ZOVRXNCFG& cfg, KZ_ZOVRXNPARAMUNION& re
   } else if (path == KeqPath::kRigorous) {
     const YWValue stoichiometric = ReactantsAndProducts(w, record);
     EachName(stoichiometric, [&](const char* i) {
-      if (!Element(G_0, i)) refusal.Note("component %s of reaction %s is not in the component list", Shown(i).text,
-                                       Shown(reaction).text);
+      if (!Element(G_0, i))
+        refusal.Note("component %s of reaction %s is not in the component list", Shown(i).text, Shown(reaction).text);
     });
     CheckCoefficients(w, cfg, record, reaction, stoichiometric, refusal);
   }

@@ -88,8 +88,9 @@ void KZ_EQUILRXNRATE::InitialDrivingForces(Assigner& a, const Reaction& reaction
     const char* phase = a.Val(record.PHASE);
     EachName(a.Val(*ComponentList()), [&](const char* i) {
       KZ_REALVARIABLE* z = Ref(Z).Find(phase, i);
-      if (!z) return check.Note("Z(%s, %s) is missing, so ZEQ(%s) has no equation", Shown(phase).text, Shown(i).text,
-                                   Shown(i).text);
+      if (!z)
+        return check.Note("Z(%s, %s) is missing, so ZEQ(%s) has no equation", Shown(phase).text, Shown(i).text,
+                          Shown(i).text);
       a.Set(19, A(i), a.Val(*z));
       a.Set(20, ZEQ(i), a.Val(*z));
     });

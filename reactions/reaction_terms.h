@@ -48,7 +48,7 @@ void CheckCoefficients(Reader& r, KZ_ZOVRXNCFG& cfg, KZ_ZOVRXNPARAMUNION& record
   KZ_StringSetIter i(set);
   while (i.Next() && !refusal)
     if (!Coefficient(r, cfg, record, reaction, i.v()))
-      refusal.Note("CSTOICH(%s, %s) of configuration \"%s\" gives no coefficient in reaction %s", 
+      refusal.Note("CSTOICH(%s, %s) of configuration \"%s\" gives no coefficient in reaction %s",
                    Shown(r.Val(record.PHASE)).text, Shown(i.v()).text, Shown(cfg.v()).text, Shown(reaction).text);
 }
 

@@ -11,9 +11,7 @@ int KZ_ZOVCLSDISTUNION::Subclasses(Assigner& a) {
   return record && TextIs(a.Val(record->RXNCLASS), "GLHHW") ? a.Val(record->NSUBCLS) : 0;
 }
 
-void KZ_ZOVCLSDISTUNION::IndexSets(Assigner& a) {
-  a.IndexSet(1, KZ_GLHHW_SET1, CountedRange(Subclasses(a)));
-}
+void KZ_ZOVCLSDISTUNION::IndexSets(Assigner& a) { a.IndexSet(1, KZ_GLHHW_SET1, CountedRange(Subclasses(a))); }
 
 void KZ_ZOVCLSDISTUNION::Statements(Assigner& a) {
   EachNumber(CountedRange(Subclasses(a)), [&](int s) {

@@ -309,8 +309,8 @@ TEST(Driver, MessagesShowTheUsersTextEscapedAndShortened) {
 // cut past 64 bytes, never inside a character, with its length, and
 // escaped; of several in one message, each is cut.
 TEST(Driver, LibraryMessagesShowTheUsersTextEscapedAndShortened) {
-  const std::string x61(61, 'x'), x63(63, 'x'), x64(64, 'x'), a40(40, 'a'), b40(40, 'b'), w70(70, 'w'),
-      y70(70, 'y'), z70(70, 'z');
+  const std::string x61(61, 'x'), x63(63, 'x'), x64(64, 'x'), a40(40, 'a'), b40(40, 'b'), w70(70, 'w'), y70(70, 'y'),
+      z70(70, 'z');
   struct Case {
     std::string arguments;
     int exitCode;

@@ -122,8 +122,7 @@ TEST(LibraryMessages, TheUsersTextsAreCutAndEscapedAsShownCutsThem) {
     EXPECT_EQ(path, c.cut);
     ::testing::internal::CaptureStderr();
     vlnexpLibraryMessage(0, &model->P, nullptr, ("quotes \"" + std::string(shown) + "\"").c_str());
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              "vlnexp: " + c.printed + ": quotes \"" + c.printed + "\"\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "vlnexp: " + c.printed + ": quotes \"" + c.printed + "\"\n");
   }
 }
 
