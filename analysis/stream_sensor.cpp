@@ -1,5 +1,6 @@
 #include "analysis/stream_sensor.h"
 
+#include <cstdio>
 #include <string>
 
 #include "frame/host_services.h"
@@ -50,7 +51,7 @@ void KZ_STRMSENSOR::Statements(Assigner& a) {
   // A name outside the valid properties asks for nothing.
   if (const std::string unknown = Assigner::Outside(a.Val(PROPERTYLIST), a.Val(VALIDPROPERTIES)); !unknown.empty())
     a.Refuse(PROPERTYLIST, "PROPERTYLIST names %s, which VALIDPROPERTIES does not hold: it asks for nothing",
-             unknown.c_str());
+             Shown(unknown.c_str()).text);
   a.Set(10, CALCPHASEPROPS, "No");
   a.Spec(11, PROPPRESSURE, 4);
   a.Spec(12, PROPLVOLPCDIST, 4);
@@ -97,12 +98,15 @@ void KZ_STRMSENSOR::Statements(Assigner& a) {
 // and the sensor states no equations.
 template <class Walk>
 void KZ_STRMSENSOR::EquationSection(Walk& w) {
-  for (const auto& [phases, array] : PhaseModels(*this))
-    if (Calculates(w, phases) && !array->Find(1))
-      return w.Fail("the options choose the phase sub-model " + std::string(MemberPath(*array, this).text) +
-                    "(1) for VALIDPHASES \"" + phases +
-                    "\", but the assignments did not make it: they ran before "
-                    "the options changed");
+  for (const auto& [phases, array] : PhaseModels(*this)) {
+    if (!Calculates(w, phases) || array->Find(1)) continue;
+    char why[kMessageLength];
+    std::snprintf(why, sizeof why,
+                  "the options choose the phase sub-model %s(1) for VALIDPHASES \"%s\", but the assignments did not "
+                  "make it: they ran before the options changed",
+                  MemberPath(*array, this).text, phases);
+    return w.Fail(why);
+  }
   PhaseEquations(w);
   AnalysisEquations(w);
 }

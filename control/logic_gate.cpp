@@ -31,7 +31,7 @@ KZ_IntSetValue KZ_LOGICGATE::Inputs(Reader& r, bool report) {
   const bool two = gate == Gate::kXor || gate == Gate::kXnor || gate == Gate::kLatch;
   const bool one = gate == Gate::kNot || gate == Gate::kOnDelay || gate == Gate::kOffDelay;
   const int count = std::clamp(r.Val(NINPUTS), two ? 2 : 1, two ? 2 : one ? 1 : INT_MAX);
-  return CountedRange(count, *this, "NINPUTS", report);
+  return CountedRange(count, *this, NINPUTS, report);
 }
 
 void KZ_LOGICGATE::GlobalDefaults(Assigner& a) { a.Set(1, *GLOBALTIMESCALER, 3600.0); }
@@ -74,7 +74,7 @@ void KZ_LOGICGATE::Statements(Assigner& a) {
 template <class Walk>
 void KZ_LOGICGATE::EquationSection(Walk& w) {
   const KZ_IntSetValue inputs = Inputs(w, false);
-  if (inputs.SetSize() == 0) return w.Refuse("NINPUTS is too large to build the gate's inputs");
+  if (inputs.SetSize() == 0) return w.Refuse(NINPUTS, "NINPUTS is too large to build the gate's inputs");
   const Gate gate = GateType(w);
 
   auto least = Least(inputs, INPUT_);

@@ -11,7 +11,7 @@ const char* KZ_SIGNALSELECTOR::KZ_ContainerId() { return "Model SIGNALSELECTOR\t
 
 template <class Reader>
 KZ_IntSetValue KZ_SIGNALSELECTOR::Signals(Reader& r, bool report) {
-  return CountedRange(r.Val(NSIGNAL), *this, "NSIGNAL", report, NegativeCount::kEmpty);
+  return CountedRange(r.Val(NSIGNAL), *this, NSIGNAL, report, NegativeCount::kEmpty);
 }
 
 void KZ_SIGNALSELECTOR::IndexSets(Assigner& a) {
@@ -42,7 +42,7 @@ void KZ_SIGNALSELECTOR::Statements(Assigner& a) {
 // both branches share i's equation number. The output sums the SIG(i).
 template <class Walk>
 void KZ_SIGNALSELECTOR::EquationSection(Walk& w) {
-  if (w.Val(NSIGNAL) > kMaxCountedElements) return w.Refuse("NSIGNAL is too large to build the signals");
+  if (w.Val(NSIGNAL) > kMaxCountedElements) return w.Refuse(NSIGNAL, "NSIGNAL is too large to build the signals");
   const KZ_IntSetValue signals = Signals(w, false);
   w.ForI(signals, [&](KZ_IntegerSetIter& i) {
     w.When(

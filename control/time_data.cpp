@@ -103,7 +103,7 @@ void KZ_TIMEDATA::EquationSection(Walk& w) {
   if (long long missing = 0; MissingPoint(w, grid, active, step, missing)) {
     char reason[96];
     std::snprintf(reason, sizeof reason, "X has no data point at %lld seconds, which the output reads", missing);
-    return w.Refuse(reason);
+    return w.Refuse(X, reason);
   }
 
   auto seconds = Time() * TIMESCALER;

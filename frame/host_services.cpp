@@ -26,6 +26,7 @@ AnyFunction HostService(const char* name) {
 // The services, as the stand-in declares them (kz_diagnostic.h).
 using MessageService = void(int kind, const KZ_Containable* about, const KZ_Containable* subject, const char* text);
 using PathService = void(const KZ_Containable* member, const KZ_Containable* root, char* text, int size);
+using ShownService = void(const char* text, char* shown, int size);
 
 template <class Service>
 Service* Found(const char* name) {
@@ -37,7 +38,7 @@ Service* Found(const char* name) {
 void TellHost(HostMessage kind, const KZ_Containable* about, const KZ_Containable* subject, const char* format, ...) {
   static MessageService* const service = Found<MessageService>("vlnexpLibraryMessage");
   if (!service) return;
-  char text[256];
+  char text[kMessageLength];
   va_list args;
   va_start(args, format);
   std::vsnprintf(text, sizeof text, format, args);
@@ -45,9 +46,19 @@ void TellHost(HostMessage kind, const KZ_Containable* about, const KZ_Containabl
   service(static_cast<int>(kind), about, subject, text);
 }
 
-MemberText MemberPath(const KZ_Containable& member, const KZ_Containable* root) {
+ShownText Shown(const char* text) {
+  static ShownService* const service = Found<ShownService>("vlnexpShownText");
+  ShownText shown{""};
+  if (service)
+    service(text, shown.text, sizeof shown.text);
+  else
+    std::snprintf(shown.text, sizeof shown.text, "%s", text ? text : "");
+  return shown;
+}
+
+ShownText MemberPath(const KZ_Containable& member, const KZ_Containable* root) {
   static PathService* const service = Found<PathService>("vlnexpMemberPath");
-  MemberText path{""};
+  ShownText path{""};
   if (service) service(&member, root, path.text, sizeof path.text);
   return path;
 }

@@ -7,7 +7,8 @@
 //     missing from the chemistry, a time point without data) and about what it
 //     cannot go on from: the host names the instance and counts them. Without
 //     the service the library keeps silent, and a stop still stops.
-//   - A member's path for such a message, from the instance that reads it.
+//   - A member's path for such a message, from the instance that reads it,
+//     and any text of the user's it quotes, as the host shows them.
 #pragma once
 #include <cstdlib>
 
@@ -18,16 +19,22 @@ class KZ_Containable;
 // The kinds of message, as the host's service numbers them.
 enum class HostMessage : int {
   kNote = 0,          // input passed over or mended
-  kRefusedValue = 1,  // a value that the statements cannot use
+  kRefusedValue = 1,  // a value that the statements cannot use: the host takes it back
   kStop = 2,          // what the library cannot go on from: the process ends
+  kRefusedInput = 3,  // input that the statements cannot use as it stands: they build what the message says
 };
 
+// The longest message the library gives, with room for the texts it
+// quotes as Shown gives them.
+constexpr int kMessageLength = 1024;
+
 // Gives the host a message about an instance, which the host names before
-// it; about none when `about` is null. printf-style. `subject` is the member
-// whose value the message is about, or null: a value refused is counted as
-// a value of the user's refused when the user gave the subject its value,
-// and is a note otherwise (the host knows who gave it); without a subject,
-// it is the user's input refused.
+// it; about none when `about` is null. printf-style; a text of the user's
+// goes in as Shown gives it. `subject` is the member the message is about,
+// or null where it is about none. A value refused is counted as a value of
+// the user's refused when the user gave the subject its value, and is a
+// note otherwise (the host knows who gave it); without a subject, and for
+// input refused, it is the user's input refused.
 TAVRELO_API void TellHost(HostMessage kind, const KZ_Containable* about, const KZ_Containable* subject,
                           const char* format, ...) __attribute__((format(printf, 4, 5)));
 
@@ -37,10 +44,18 @@ TAVRELO_API void TellHost(HostMessage kind, const KZ_Containable* about, const K
   std::abort();
 }
 
-// The member path of `member` from `root` ("IN_F.T_NC"), or from the
-// member's owner when `root` is null (its name); empty when the host offers
-// no such service. Cut short when too long.
-struct MemberText {
-  char text[160];
+// A text of the user's (a name, a value, a list of names, a member path,
+// which holds the names of elements) as a message quotes it: as the host
+// shows it, at most 64 bytes, never cut inside a character, and the length
+// of a text cut after it ("ABC...  (1048576 bytes)"); the host escapes the
+// characters a message cannot show as they are. Without the host's service,
+// as it fits.
+struct ShownText {
+  char text[104];
 };
-TAVRELO_API MemberText MemberPath(const KZ_Containable& member, const KZ_Containable* root = nullptr);
+TAVRELO_API ShownText Shown(const char* text);
+
+// The member path of `member` from `root` ("IN_F.T_NC"), or from the
+// member's owner when `root` is null (its name), shown so; empty when the
+// host offers no such service.
+TAVRELO_API ShownText MemberPath(const KZ_Containable& member, const KZ_Containable* root = nullptr);

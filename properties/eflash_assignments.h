@@ -212,7 +212,7 @@ void EflashSaltStart(M& m, Assigner& a, SkippedData& skipped) {
     KZ_CTYPETYPE* type = FindElement(chemistry.CTYPE, i);
     KZ_INTEGERPARAMETER* saltOf = FindElement(chemistry.CSALT, i);
     if (!type || !saltOf) {
-      skipped.Note("component %s is not in the chemistry's component list", i);
+      skipped.Note("component %s is not in the chemistry's component list", Shown(i).text);
       return;
     }
     const char* ctype = a.Val(*type);
@@ -252,7 +252,7 @@ void EflashExtents(M& m, Assigner& a, SkippedData& skipped) {
     KZ_CHEMISTRY& chemistry = *m.CHEM;
     KZ_INTEGERSET* reactions = FindElement(chemistry.RXNSET, i);
     if (!reactions) {
-      skipped.Note("component %s is not in the chemistry's component list", i);
+      skipped.Note("component %s is not in the chemistry's component list", Shown(i).text);
       return;
     }
     if (ValueSetSize(a.Val(*reactions)) != 1) return;

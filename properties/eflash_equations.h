@@ -44,7 +44,7 @@ bool EflashRefusal(M& m, Walk& w, char (&why)[N]) {
       std::snprintf(why, N,
                     "local salt reaction %d is not in the NSRXN of chemistry \"%s\", over which the salt "
                     "phases are sized",
-                    r.v(), chemistry.v());
+                    r.v(), Shown(chemistry.v()).text);
       return true;
     }
   KZ_StringSetIter c(w.Val(*m.ComponentList()));
@@ -55,7 +55,7 @@ bool EflashRefusal(M& m, Walk& w, char (&why)[N]) {
         std::snprintf(why, N,
                       "salt component %s has the CSALT %d of chemistry \"%s\", which is no local salt "
                       "reaction of the flash",
-                      c.v(), salt, chemistry.v());
+                      Shown(c.v()).text, salt, Shown(chemistry.v()).text);
         return true;
       }
     }
@@ -68,7 +68,7 @@ bool EflashRefusal(M& m, Walk& w, char (&why)[N]) {
       std::snprintf(why, N,
                     "local reaction %d is not in the NRXN of chemistry \"%s\", whose type, status and "
                     "coefficients its equation reads",
-                    local.v(), chemistry.v());
+                    local.v(), Shown(chemistry.v()).text);
       return true;
     }
   c.Reset();
@@ -77,7 +77,7 @@ bool EflashRefusal(M& m, Walk& w, char (&why)[N]) {
       std::snprintf(why, N,
                     "component %s is not in the component list of chemistry \"%s\", whose local reactions "
                     "give every component a coefficient",
-                    c.v(), chemistry.v());
+                    Shown(c.v()).text, Shown(chemistry.v()).text);
       return true;
     }
   return false;
@@ -93,7 +93,7 @@ extern const EflashSites kEflashSites;
 template <class M, class Walk>
 void EflashEquations(M& m, Walk& w) {
   const EflashSites& sites = kEflashSites<M>;
-  char why[200];
+  char why[kMessageLength];
   if (EflashRefusal(m, w, why)) return w.Refuse(why);
   EflashBalances(m, w);
   EflashTrueComposition(m, w);

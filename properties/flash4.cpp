@@ -55,11 +55,11 @@ template <class Walk>
 void KZ_PROPS_FLASH4::EquationSection(Walk& w) {
   KZ_StringSetIter monomer(w.Val(*MONSET));
   while (monomer.Next()) {
-    char why[160];
+    char why[kMessageLength];
     if (const char* array = MissingMonomerArray(*this, w.Val(monomer))) {
-      std::snprintf(why, sizeof why, "MONSET holds \"%.60s\", which the holder's %s has no element for", w.Val(monomer),
-                    array);
-      return w.Refuse(why);
+      std::snprintf(why, sizeof why, "MONSET holds \"%s\", which the holder's %s has no element for",
+                    Shown(w.Val(monomer)).text, array);
+      return w.Refuse(*MONSET, why);
     }
   }
   VapourAndLiquids(w);

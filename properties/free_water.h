@@ -20,8 +20,10 @@
 // An empty list gives every per-component statement nothing to walk, the
 // water statements among them.
 #pragma once
+#include <cstdio>
 #include <string>
 
+#include "frame/host_services.h"
 #include "properties/call_sites.h"
 #include "properties/conventions.h"
 
@@ -56,8 +58,10 @@ void RefuseWithoutWater(Walk& w, M& m) {
   std::string names;
   KZ_StringSetIter i(w.Val(*m.ComponentList()));
   while (i.Next()) names += (names.empty() ? "" : ", ") + std::string(w.Val(i));
-  w.Refuse("WATERID \"" + std::string(w.Val(*m.WATERID)) + "\" names no component of the component list {" + names +
-           "}");
+  char why[kMessageLength];
+  std::snprintf(why, sizeof why, "WATERID \"%s\" names no component of the component list {%s}",
+                Shown(w.Val(*m.WATERID)).text, Shown(names.c_str()).text);
+  w.Refuse(*m.WATERID, why);
 }
 
 // ---- equation shapes

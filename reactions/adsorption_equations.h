@@ -21,7 +21,7 @@ void CheckAdsorptionTerms(Walk& w, M& m, Record& record, Refusal& refusal) {
     if (!term) return refusal.Note("the record has no adsorption term %d", i);
     EachName(w.Val(term->ACTIVECOMPS), [&](const char* c) {
       if (!Element(m.ADSCOMPDRVFORCETERM, i, c) || !Element(m.CONCUSER, c) || !Element(term->EXPONENT, c))
-        refusal.Note("component %s of adsorption term %d is not in the component list", c, i);
+        refusal.Note("component %s of adsorption term %d is not in the component list", Shown(c).text, i);
     });
   });
 }

@@ -39,7 +39,7 @@ void AdsorptionCoefficientNumbers(Assigner& a, Record& r) {
 template <class Record>
 void AdsorptionTermDefaults(Assigner& a, Record& r) {
   a.Set(2, r.NADSTERM, 1);
-  a.Derive(3, r.ADSTERMSET, CountedRange(a.Val(r.NADSTERM), r, "NADSTERM", true), "NADSTERM");
+  a.Derive(3, r.ADSTERMSET, CountedRange(a.Val(r.NADSTERM), r, r.NADSTERM, true), "NADSTERM");
   const KZ_IntSetValue numbers("1\":4\"");
   EachNumber(a.Val(r.ADSTERMSET), [&](int i) { EachNumber(numbers, [&](int j) { a.Set(4, r.KADSCOEF(i, j), 0); }); });
   EachNumber(a.Val(r.ADSTERMSET), [&](int i) { EachNumber(numbers, [&](int j) { a.Spec(5, r.KADSCOEF(i, j), 4); }); });

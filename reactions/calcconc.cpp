@@ -16,10 +16,12 @@ void KZ_CALCCONC::CheckStates(Walk& w, Refusal& refusal) {
     KZ_MF2CONC* concentration = Ref(DRVFORCE).Find(i);
     if (!concentration) return refusal.Note("DRVFORCE(%d) does not exist", i);
     if (!Ref(RHO).Find(phase) || !Ref(MW).Find(phase))
-      return refusal.Note("the holder has no state in phase %s, which concentration type %d names", phase, i);
+      return refusal.Note("the holder has no state in phase %s, which concentration type %d names", Shown(phase).text,
+                          i);
     EachName(components, [&](const char* c) {
       if (!refusal && (!Element(concentration->Z, c) || !Ref(Z).Find(phase, c)))
-        refusal.Note("component %s has no composition in phase %s, which concentration type %d names", c, phase, i);
+        refusal.Note("component %s has no composition in phase %s, which concentration type %d names", Shown(c).text,
+                     Shown(phase).text, i);
     });
   });
 }

@@ -56,11 +56,12 @@ void KZ_CALCDHRXN::CheckReactions(Walk& w, Refusal& refusal) {
   EachName(w.Val(cfg.RXNSET), [&](const char* r) {
     if (refusal) return;
     KZ_ZOVRXNPARAMUNION* record = Element(cfg.RXNPARAM, r);
-    if (!record) return refusal.Note("configuration \"%s\" has no record of reaction %s", cfg.v(), r);
+    if (!record)
+      return refusal.Note("configuration \"%s\" has no record of reaction %s", Shown(cfg.v()).text, Shown(r).text);
     const YWValue components = ReactantsAndProducts(w, *record);
     EachName(components, [&](const char* c) {
       if (!refusal && !Element(ZREAC, r, c))
-        refusal.Note("component %s of reaction %s is not in the component list", c, r);
+        refusal.Note("component %s of reaction %s is not in the component list", Shown(c).text, Shown(r).text);
     });
     CheckCoefficients(w, cfg, *record, r, components, refusal);
   });

@@ -33,7 +33,7 @@ void KZ_CALCKEQ::Statements(Assigner& a) {
     // made this model) nothing is missing yet.
     if (!NamesConfiguration(IRXNCFG)) return;
     DataCheck check(*this);
-    return check.Note("configuration \"%s\" has no reaction \"%s\"", cfg.v(), a.Val(IRXN));
+    return check.Note("configuration \"%s\" has no reaction \"%s\"", Shown(cfg.v()).text, Shown(a.Val(IRXN)).text);
   }
   if (EquilibriumPath(a, cfg, *record) != KeqPath::kRigorous) return;
   const int n = ValueSetSize(components);
@@ -43,15 +43,16 @@ void KZ_CALCKEQ::Statements(Assigner& a) {
 template <class Walk>
 void KZ_CALCKEQ::CheckInputs(Walk& w, KZ_ZOVRXNCFG& cfg, KZ_ZOVRXNPARAMUNION& record, const char* reaction,
                              Refusal& refusal) {
-  if (!Element(record.DTEQ, 1)) refusal.Note("reaction %s has no DTEQ(1)", reaction);
+  if (!Element(record.DTEQ, 1)) refusal.Note("reaction %s has no DTEQ(1)", Shown(reaction).text);
   const KeqPath path = EquilibriumPath(w, cfg, record);
   if (path == KeqPath::kCorrelation) {
     for (int k = 1; k <= 4; ++k)
-      if (!Element(record.KEQCOEF, 1, k)) refusal.Note("reaction %s has no KEQCOEF(1, %d)", reaction, k);
+      if (!Element(record.KEQCOEF, 1, k)) refusal.Note("reaction %s has no KEQCOEF(1, %d)", Shown(reaction).text, k);
   } else if (path == KeqPath::kRigorous) {
     const YWValue stoichiometric = ReactantsAndProducts(w, record);
     EachName(stoichiometric, [&](const char* i) {
-      if (!Element(G_0, i)) refusal.Note("component %s of reaction %s is not in the component list", i, reaction);
+      if (!Element(G_0, i))
+        refusal.Note("component %s of reaction %s is not in the component list", Shown(i).text, Shown(reaction).text);
     });
     CheckCoefficients(w, cfg, record, reaction, stoichiometric, refusal);
   }

@@ -59,7 +59,8 @@ void KZ_EQUILRXNRATE::Statements(Assigner& a) {
   // made this model) nothing is missing yet.
   if (!reaction.record && !NamesConfiguration(IRXNCFG)) return;
   if (!reaction.record)
-    return check.Note("configuration \"%s\" has no reaction \"%s\"", reaction.cfg.v(), reaction.name);
+    return check.Note("configuration \"%s\" has no reaction \"%s\"", Shown(reaction.cfg.v()).text,
+                      Shown(reaction.name).text);
   a.Derive(9, ACTIVECOMPS, KZ_SetValue(ReactantsAndProducts(a, *reaction.record)), "its reaction's record");
   EachName(a.Val(ACTIVECOMPS), [&](const char* i) { a.Set(10, COMPDRVFORCETERM(i).LOWER(), 0); });
   EachName(a.Val(ACTIVECOMPS), [&](const char* i) { a.Set(11, CONCUSER(i).LOWER(), 0); });
@@ -81,13 +82,15 @@ void KZ_EQUILRXNRATE::InitialDrivingForces(Assigner& a, const Reaction& reaction
         a.Set(15, CONCUSER(i), (a.Val(*c) - a.Val(record.CONCUNITCONV2)) / a.Val(record.CONCUNITCONV1));
       else
         check.Note("DRVFORCE(%d) holds no concentration of %s, which therefore has no equation", a.Val(IRXNCONCTYPE),
-                   i);
+                   Shown(i).text);
     });
   } else if (path == KeqPath::kRigorous) {
     const char* phase = a.Val(record.PHASE);
     EachName(a.Val(*ComponentList()), [&](const char* i) {
       KZ_REALVARIABLE* z = Ref(Z).Find(phase, i);
-      if (!z) return check.Note("Z(%s, %s) is missing, so ZEQ(%s) has no equation", phase, i, i);
+      if (!z)
+        return check.Note("Z(%s, %s) is missing, so ZEQ(%s) has no equation", Shown(phase).text, Shown(i).text,
+                          Shown(i).text);
       a.Set(19, A(i), a.Val(*z));
       a.Set(20, ZEQ(i), a.Val(*z));
     });

@@ -19,12 +19,13 @@ bool Distinct(Walk& w, KZ_EQUILCLSPARAM& classRecord) {
 template <class Walk>
 void KZ_EQUILRXNRATE::CheckInputs(Walk& w, const Reaction& reaction, Refusal& refusal) {
   if (!reaction.classRecord)
-    return refusal.Note("class %d of configuration \"%s\" has no equilibrium record", w.Val(ICLS), reaction.cfg.v());
+    return refusal.Note("class %d of configuration \"%s\" has no equilibrium record", w.Val(ICLS),
+                        Shown(reaction.cfg.v()).text);
   const YWValue stoichiometric = ReactantsAndProducts(w, *reaction.record);
   const bool rigorous = EquilibriumPath(w, reaction.cfg, *reaction.record) == KeqPath::kRigorous;
   EachName(stoichiometric, [&](const char* i) {
     if (!Element(COMPDRVFORCETERM, i) || (rigorous ? !Element(A, i) : !Element(CONCUSER, i)))
-      refusal.Note("component %s of reaction %s is not in %s", i, reaction.name,
+      refusal.Note("component %s of reaction %s is not in %s", Shown(i).text, Shown(reaction.name).text,
                    rigorous ? "the component list" : "ACTIVECOMPS");
   });
   CheckCoefficients(w, reaction.cfg, *reaction.record, reaction.name, stoichiometric, refusal);

@@ -40,11 +40,11 @@ void KZ_GLHHWCLSDIST::Statements(Assigner& a) {
   KZ_GLHHWCLSPARAM* record = ClassRecord(a);
   const bool classFound = Element((*IRXNCFG).CLSPARAM, a.Val(ICLS)) != nullptr;
   if (!record)
-    check.Note("class %d of configuration \"%s\" has no generalised LHHW subclass %d", a.Val(ICLS), (*IRXNCFG).v(),
-               a.Val(ISUBCLS));
+    check.Note("class %d of configuration \"%s\" has no generalised LHHW subclass %d", a.Val(ICLS),
+               Shown((*IRXNCFG).v()).text, a.Val(ISUBCLS));
   if (!record && (a.Val(ISUBCLS) < 1 || classFound)) check.About(ISUBCLS);
   const int terms = record ? a.Val(record->NADSTERM) : 0;
-  a.Derive(3, ADSTERMSET, CountedRange(terms, *this, "NADSTERM", false), "the NADSTERM of its class record");
+  a.Derive(3, ADSTERMSET, CountedRange(terms), "the NADSTERM of its class record");
   a.Derive(4, ACTIVECOMPS, UnionFn74673392(), "its class record");
   EachName(a.Val(ACTIVECOMPS), [&](const char* c) { a.Set(5, CONCUSER(c).LOWER(), 0); });
   if (record) ConcentrationTypes(a, *record, [&](int k) { a.Set(6, ICLSCONCTYPE, k); });
@@ -72,7 +72,7 @@ void KZ_GLHHWCLSDIST::Statements(Assigner& a) {
       if (KZ_REALVARIABLE* entry = Element(ADSCOMPDRVFORCETERM, i, c))
         a.Spec(16, *entry, 1);
       else
-        check.Note("component %s of adsorption term %d is not in the component list", c, i);
+        check.Note("component %s of adsorption term %d is not in the component list", Shown(c).text, i);
     });
   });
   if (partialPressureInPascal && terms > 0)

@@ -32,7 +32,7 @@ void KZ_GLHHWCLSDIST::ReportMissingConcentrations(Walk& w, KZ_GLHHWCLSPARAM& rec
     w.Report(
         "no concentration type of configuration \"%s\" is in phase \"%s\" on basis \"%s\", so the "
         "concentrations in the class's units have no equations",
-        (*IRXNCFG).v(), w.Val(record.PHASE), w.Val(record.CBASIS));
+        Shown((*IRXNCFG).v()).text, Shown(w.Val(record.PHASE)).text, Shown(w.Val(record.CBASIS)).text);
   else
     w.Report(
         "DRVFORCE(%d) is no concentration model with a concentration of every adsorbing component, so "

@@ -74,8 +74,8 @@ void KZ_LHHWRXNRATE::Statements(Assigner& a) {
   const RateLawReaction& x = *opened;
   KZ_ZOVRXNPARAMUNION& rec = *x.record;
   KZ_LHHWRXNPARAM* lp = Element(rec.LHHW, 1);
-  if (!lp) return check.Note("reaction %s has no LHHW record", x.name);
-  a.Derive(8, ADSTERMSET, CountedRange(a.Val(lp->NADSTERM), *this, "NADSTERM", false), "the NADSTERM of its record");
+  if (!lp) return check.Note("reaction %s has no LHHW record", Shown(x.name).text);
+  a.Derive(8, ADSTERMSET, CountedRange(a.Val(lp->NADSTERM)), "the NADSTERM of its record");
   YWValue components = DrivingForceComponents(a, rec);
   components += UnionFn77189592();
   a.Derive(9, ACTIVECOMPS, KZ_SetValue(components), "its reaction's records");
@@ -148,7 +148,7 @@ void KZ_LHHWRXNRATE::EquationSection(Walk& w) {
   KZ_LHHWRXNPARAM* lp = Element(rec.LHHW, 1);
   Refusal refusal;
   if (!lp) {
-    refusal.Note("reaction %s has no LHHW record", x.name);
+    refusal.Note("reaction %s has no LHHW record", Shown(x.name).text);
   } else {
     CheckRateLawInputs(w, *this, x, lp, refusal);
     CheckAdsorptionTerms(w, *this, *lp, refusal);

@@ -34,11 +34,12 @@ std::optional<RateLawReaction> OpeningStatements(Assigner& a, M& m, DataCheck& c
   if (!NamesConfiguration(m.IRXNCFG)) return std::nullopt;
   const RateLawReaction x = ReactionOf(m, a);
   if (!x.record) {
-    check.Note("configuration \"%s\" has no reaction \"%s\"", x.cfg.v(), x.name);
+    check.Note("configuration \"%s\" has no reaction \"%s\"", Shown(x.cfg.v()).text, Shown(x.name).text);
     return std::nullopt;
   }
   if (!HasResults(x)) {
-    check.Note("K, KREV, KEQ, DRVFORCETERM, DRVFORCETERMREV or RATE of the holder has no element %s", x.name);
+    check.Note("K, KREV, KEQ, DRVFORCETERM, DRVFORCETERMREV or RATE of the holder has no element %s",
+               Shown(x.name).text);
     return std::nullopt;
   }
   return x;
@@ -115,7 +116,8 @@ void InitialConcentrations(Assigner& a, int ordinal, M& m, KZ_ZOVRXNPARAMUNION& 
   EachName(a.Val(m.ACTIVECOMPS), [&](const char* c) {
     KZ_POS_LARGE* concentration = concentrations ? Element(concentrations->CONC, c) : nullptr;
     if (!concentration)
-      return check.Note("DRVFORCE(%d) holds no concentration of %s, which therefore has no equation", type, c);
+      return check.Note("DRVFORCE(%d) holds no concentration of %s, which therefore has no equation", type,
+                        Shown(c).text);
     if (KZ_REALVARIABLE* user = Element(m.CONCUSER, c))
       a.Set(ordinal, *user, (a.Val(*concentration) - a.Val(rec.CONCUNITCONV2)) / a.Val(rec.CONCUNITCONV1));
   });
@@ -191,7 +193,7 @@ void InitialReverse(Assigner& a, int first, M& m, const RateLawReaction& x, Coef
       a.Set(first, m.DFC, correlation(k.AF, k.BF, k.CF, k.DF));
       a.Set(first + 1, m.DFCREV, correlation(k.AR, k.BR, k.CR, k.DR));
     } else {
-      check.Note("reaction %s has no record of its rate law's driving-force coefficients", x.name);
+      check.Note("reaction %s has no record of its rate law's driving-force coefficients", Shown(x.name).text);
     }
     a.Set(first + 2, *x.krev, a.Val(*x.k));
   } else {
@@ -239,7 +241,7 @@ void InitialRate(Assigner& a, int first, M& m, const RateLawReaction& x, const R
   const char* phase = a.Val(rec.PHASE);
   KZ_REALVARIABLE* efficiency = Ref(m.CATEFF).Find(phase);
   KZ_REALVARIABLE* holdup = Ref(m.HOLDUP).Find(phase);
-  if (!efficiency || !holdup) return check.Note("CATEFF or HOLDUP has no element for phase %s", phase);
+  if (!efficiency || !holdup) return check.Note("CATEFF or HOLDUP has no element for phase %s", Shown(phase).text);
   if (!cfgm) return;
   const double catalyst = a.Val(*efficiency) * a.Val(cfgm->CATDENSITY) * (1.0 - a.Val(cfgm->BEDVOIDAGE));
   a.Set(first + 1, *x.rate, kinetic * catalyst / (a.Val(*holdup) * d.expression + 1e-5));

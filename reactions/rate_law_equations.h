@@ -20,19 +20,19 @@ void CheckRateLawInputs(Walk& w, M& m, const RateLawReaction& x, Coefficients* c
   const auto components = [&](const YWValue& set, auto& exponents, auto& factors) {
     EachName(set, [&](const char* c) {
       if (!Element(exponents, c) || !Element(factors, c) || !Element(m.CONCUSER, c))
-        refusal.Note("component %s of a driving force of reaction %s has no exponent, factor or concentration", c,
-                     x.name);
+        refusal.Note("component %s of a driving force of reaction %s has no exponent, factor or concentration",
+                     Shown(c).text, Shown(x.name).text);
     });
   };
   components(w.Val(rec.ACTIVECOMPS), rec.EXPONENT, m.COMPDRVFORCETERM);
   if (Reversible(w, rec)) {
     components(w.Val(rec.ACTIVECOMPSREV), rec.EXPONENTREV, m.COMPDRVFORCETERMREV);
     if (UserSpecifiedReverse(w, rec) && !coefficients)
-      refusal.Note("reaction %s has no record of its rate law's driving-force coefficients", x.name);
+      refusal.Note("reaction %s has no record of its rate law's driving-force coefficients", Shown(x.name).text);
   }
   const char* phase = w.Val(rec.PHASE);
   if (TextIs(w.Val(rec.RBASIS), "Cat-Wt") && (!Ref(m.HOLDUP).Find(phase) || !Ref(m.CATEFF).Find(phase)))
-    refusal.Note("HOLDUP or CATEFF has no element for phase %s", phase);
+    refusal.Note("HOLDUP or CATEFF has no element for phase %s", Shown(phase).text);
 }
 
 // K(IRXN) by the record's KMETHOD: "Standard" or "Reference", divided by

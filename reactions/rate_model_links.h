@@ -61,7 +61,7 @@ auto* OnlyConfigurationModel(M& m) {
 // arrays gives none, reported when `report` holds.
 template <class M, class Reader>
 KZ_IntSetValue PointRange(M& m, Reader& r, bool report = false) {
-  return CountedRange(r.Val(m.NPOINTS), m, "NPOINTS", report);
+  return CountedRange(r.Val(m.NPOINTS), m, Ref(m.NPOINTS), report);
 }
 
 // Names the rate model's configuration for the configuration model.
@@ -76,7 +76,7 @@ template <class Walk>
 void Link(Walk& w, int block, int statement, KZ_VarParam* left, KZ_VarParam* right, SkippedData& skipped,
           const char* phase) {
   if (left && right) return Equal(w, block, statement, *left, *right);
-  skipped.Note("the reaction model has no element of phase %s for KZ_Eqn%d", phase, statement);
+  skipped.Note("the reaction model has no element of phase %s for KZ_Eqn%d", Shown(phase).text, statement);
 }
 
 // KZ_Eqn1 in block 1: the molar weights of the components, one output each.
@@ -126,7 +126,7 @@ void UnitHoldups(Walk& w, KZ_ZOVRXNBASEMODEL& rxm, int block, int statement, Ski
   KZ_ZOVRXNBASECFG& cfg = *rxm.IRXNCFG;
   w.ForS(w.Val(cfg.ACTIVEPHASE), [&](KZ_StringSetIter& k) {
     KZ_FRACTION* holdup = Element(rxm.HOLDUP, w.Val(k));
-    if (!holdup) return skipped.Note("the reaction model has no HOLDUP(%s)", w.Val(k));
+    if (!holdup) return skipped.Note("the reaction model has no HOLDUP(%s)", Shown(w.Val(k)).text);
     IsOne(w, block, statement, *holdup);
   });
 }

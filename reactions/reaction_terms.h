@@ -48,8 +48,8 @@ void CheckCoefficients(Reader& r, KZ_ZOVRXNCFG& cfg, KZ_ZOVRXNPARAMUNION& record
   KZ_StringSetIter i(set);
   while (i.Next() && !refusal)
     if (!Coefficient(r, cfg, record, reaction, i.v()))
-      refusal.Note("CSTOICH(%s, %s) of configuration \"%s\" gives no coefficient in reaction %s", r.Val(record.PHASE),
-                   i.v(), cfg.v(), reaction);
+      refusal.Note("CSTOICH(%s, %s) of configuration \"%s\" gives no coefficient in reaction %s",
+                   Shown(r.Val(record.PHASE)).text, Shown(i.v()).text, Shown(cfg.v()).text, Shown(reaction).text);
 }
 
 // Whether the configuration model's power method is "Standard", as its

@@ -11,15 +11,13 @@ int KZ_ZOVCLSDISTUNION::Subclasses(Assigner& a) {
   return record && TextIs(a.Val(record->RXNCLASS), "GLHHW") ? a.Val(record->NSUBCLS) : 0;
 }
 
-void KZ_ZOVCLSDISTUNION::IndexSets(Assigner& a) {
-  a.IndexSet(1, KZ_GLHHW_SET1, CountedRange(Subclasses(a), *this, "NSUBCLS", false));
-}
+void KZ_ZOVCLSDISTUNION::IndexSets(Assigner& a) { a.IndexSet(1, KZ_GLHHW_SET1, CountedRange(Subclasses(a))); }
 
 void KZ_ZOVCLSDISTUNION::Statements(Assigner& a) {
-  EachNumber(CountedRange(Subclasses(a), *this, "NSUBCLS", false), [&](int s) {
+  EachNumber(CountedRange(Subclasses(a)), [&](int s) {
     if (KZ_GLHHWCLSDIST* term = Element(GLHHW, s)) NameConfiguration(a, 2, IRXNCFG, term->IRXNCFG);
   });
-  EachNumber(CountedRange(Subclasses(a), *this, "NSUBCLS", false), [&](int s) {
+  EachNumber(CountedRange(Subclasses(a)), [&](int s) {
     if (KZ_GLHHWCLSDIST* term = Element(GLHHW, s)) a.Set(3, term->ISUBCLS, s);
   });
 }

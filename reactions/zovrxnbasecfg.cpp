@@ -9,21 +9,19 @@ const char* KZ_ZOVRXNBASECFG::KZ_ContainerId() { return "Structure ZOVRXNBASECFG
 // A count too large is reported once per run, by the statement that gives
 // the count's own set (ordinals 7, 8 and 10).
 void KZ_ZOVRXNBASECFG::IndexSets(Assigner& a) {
-  a.IndexSet(1, KZ_RXNLIST_SET1, CountedRange(a.Val(NRXN), *this, "NRXN", false));
-  a.IndexSet(2, KZ_ACTIVECLS_SET1, CountedRange(a.Val(NCLS), *this, "NCLS", false, NegativeCount::kEmpty));
+  a.IndexSet(1, KZ_RXNLIST_SET1, CountedRange(a.Val(NRXN)));
+  a.IndexSet(2, KZ_ACTIVECLS_SET1, CountedRange(a.Val(NCLS)));
   a.IndexSet(3, KZ_RXNCLS_SET2, KZ_IntSetValue("1\":2\""));
-  a.IndexSet(4, KZ_ACTIVECONCTYPE_SET1,
-             CountedRange(a.Val(NCONCTYPE), *this, "NCONCTYPE", false, NegativeCount::kEmpty));
+  a.IndexSet(4, KZ_ACTIVECONCTYPE_SET1, CountedRange(a.Val(NCONCTYPE)));
   a.IndexSet(5, KZ_ACTIVECONCTYPE_SET2, KZ_IntSetValue("1\":2\""));
 }
 
 void KZ_ZOVRXNBASECFG::Statements(Assigner& a) {
   a.Set(6, ZOVVERSION, "20.0");
-  a.Derive(7, CLSSET, CountedRange(a.Val(NCLS), *this, "NCLS", true, NegativeCount::kEmpty), "NCLS");
-  a.Derive(8, CONCTYPESET, CountedRange(a.Val(NCONCTYPE), *this, "NCONCTYPE", true, NegativeCount::kEmpty),
-           "NCONCTYPE");
+  a.Derive(7, CLSSET, CountedRange(a.Val(NCLS), *this, NCLS, true, NegativeCount::kEmpty), "NCLS");
+  a.Derive(8, CONCTYPESET, CountedRange(a.Val(NCONCTYPE), *this, NCONCTYPE, true, NegativeCount::kEmpty), "NCONCTYPE");
   a.Set(9, NRXN, ValueSetSize(a.Val(RXNSET)));
-  a.Derive(10, RXNLISTSET, CountedRange(a.Val(NRXN), *this, "NRXN", true), "NRXN");
+  a.Derive(10, RXNLISTSET, CountedRange(a.Val(NRXN), *this, NRXN, true), "NRXN");
   EachName(a.Val(RXNACTDEF), [&](const char* j) { a.Set(11, RXNACT(j), 1); });
   EachName(a.Val(RXNACTDEF), [&](const char* j) { a.Spec(12, RXNACT(j), 4); });
   a.Set(13, PROPOPTION, "Rigorous");

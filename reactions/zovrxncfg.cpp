@@ -61,7 +61,7 @@ void KZ_ZOVRXNCFG::ClassesOfReactions(Assigner& a, DataCheck& check) {
     // it) names nothing to check.
     if (!*r) return;
     if (!reaction) {
-      check.Note("RXNLIST(%d) is \"%s\", which is no reaction of RXNSET", i, r);
+      check.Note("RXNLIST(%d) is \"%s\", which is no reaction of RXNSET", i, Shown(r).text);
       return;
     }
     KZ_INTEGERPARAMETER* classNumber = Element(RXNCLS, r, 1);
@@ -69,7 +69,8 @@ void KZ_ZOVRXNCFG::ClassesOfReactions(Assigner& a, DataCheck& check) {
     if (law)
       a.Set(3, reaction->RXNCLASS, a.Val(*law));
     else
-      check.Note("RXNCLS(%s,1) is %d, which is no class of CLSSET", r, classNumber ? a.Val(*classNumber) : 0);
+      check.Note("RXNCLS(%s,1) is %d, which is no class of CLSSET", Shown(r).text,
+                 classNumber ? a.Val(*classNumber) : 0);
     if (KZ_INTEGERPARAMETER* subclass = Element(RXNCLS, r, 2)) a.Set(4, reaction->ISUBCLS, a.Val(*subclass));
   });
 }
@@ -96,14 +97,14 @@ void KZ_ZOVRXNCFG::RelevantComponents(Assigner& a, DataCheck& check) {
       const int c = classNumber ? a.Val(*classNumber) : 0;
       KZ_ZOVCLSPARAMUNION* classUnion = Element(CLSPARAM, c);
       if (!classUnion || !TextIs(a.Val(classUnion->RXNCLASS), "GLHHW")) {
-        check.Note("reaction %s is \"GLHHW\" but its class %d is not", r, c);
+        check.Note("reaction %s is \"GLHHW\" but its class %d is not", Shown(r).text, c);
         continue;
       }
       // The subclasses are made once the class union has counted them; a
       // subclass missing from them is not given.
       const int s = a.Val(reaction->ISUBCLS);
       if (ValueSetSize(a.Val(classUnion->KZ_GLHHW_SET1)) > 0 && !Element(classUnion->GLHHW, s))
-        check.Note("class %d has no subclass %d, which reaction %s names", c, s, r);
+        check.Note("class %d has no subclass %d, which reaction %s names", c, s, Shown(r).text);
       components += UnionFn74438216(i, c);
       a.Set(6, reaction->RXNCOMPS, KZ_SetValue(components));
     } else {
@@ -133,7 +134,7 @@ void KZ_ZOVRXNCFG::ReverseExponents(Assigner& a, DataCheck& check) {
         KZ_CSTOICHPARAM* entry = Element(CSTOICH, phase, j);
         coefficient = entry ? Element(entry->COEF, r) : nullptr;
         if (!coefficient) {
-          check.Note("CSTOICH(%s,%s) has no COEF(%s)", phase, j, r);
+          check.Note("CSTOICH(%s,%s) has no COEF(%s)", Shown(phase).text, Shown(j).text, Shown(r).text);
           return;
         }
       }

@@ -89,8 +89,8 @@ void KZ_ZOVRXNMODEL::EquationSection(Walk& w) {
           unknown = k;
       });
       if (unknown)
-        return skipped.Note("CSTOICH(%s,%s).ACTIVERXN names %s, which has no rate, activity or coefficient", p, c,
-                            unknown);
+        return skipped.Note("CSTOICH(%s,%s).ACTIVERXN names %s, which has no rate, activity or coefficient",
+                            Shown(p).text, Shown(c).text, Shown(unknown).text);
       w.Eq(2, 2, COMPRATE(p, c), cfgm->HOMFRACREAC * HOLDUP(p) * Sum(reactions, [&](const char* k) {
                                    return cfgm->TOTALACT(k) * RATE(k) * stoichiometry->COEF(k);
                                  }));
@@ -117,7 +117,8 @@ void KZ_ZOVRXNMODEL::HeatOfReaction(Walk& w, KZ_ZOVRXNCFGMODEL& cfgm) {
     EachName(w.Val(cfg.RXNSET), [&](const char* j) {
       if (!unknown && !Element(cfgm.DHRXNCORRPHASE, p, j)) unknown = j;
     });
-    if (unknown) return skipped.Note("the configuration model has no DHRXNCORRPHASE(%s,%s)", p, unknown);
+    if (unknown)
+      return skipped.Note("the configuration model has no DHRXNCORRPHASE(%s,%s)", Shown(p).text, Shown(unknown).text);
     w.Eq(3, 3, QRXNCORRPHASE(p),
          Sum(w.Val(cfg.RXNSET), [&](const char* j) { return cfgm.DHRXNCORRPHASE(p, j) * RATE(j) * HOLDUP(p); }));
   });

@@ -44,7 +44,7 @@ void FixDistribution(Assigner& a, int ordinal, KZ_INTEGERSET& substreams, KZ_INT
                      KZ_INTEGERPARAMETER& intervals, const char* setting, Array& array) {
   KZ_IntegerSetIter s(a.Val(substreams));
   while (s.Next()) {
-    const int count = SwitchedSizeIntervals(a, a.Val(psd), a.Val(intervals), setting);
+    const int count = SwitchedSizeIntervals(a, psd, intervals, setting);
     KZ_IntegerSetIter k(KZ_IntSetValue(1, count));
     while (k.Next())
       if (KZ_Type* interval = array.Find(a.Val(s), a.Val(k))) a.Spec(ordinal, static_cast<KZ_Variable&>(*interval), 4);

@@ -14,7 +14,7 @@ template <class Walk>
 void KZ_POLYMERSTREAM::EquationSection(Walk& w) {
   for (const auto& [phases, array] : PhaseModels(*this)) {
     if (!HoldsPhaseModel(w, phases) || array->Find(1)) continue;
-    char why[360];
+    char why[kMessageLength];
     std::snprintf(why, sizeof why,
                   "VALIDPHASES \"%s\" and an open inlet choose the phase sub-model %s(1), but the assignments did "
                   "not make it: they ran before the options changed",

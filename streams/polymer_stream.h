@@ -160,5 +160,5 @@ bool KZ_POLYMERSTREAM::Distributed(Reader& r) {
 
 template <class Reader>
 KZ_IntSetValue KZ_POLYMERSTREAM::DistributionPoints(Reader& r, bool report) {
-  return CountedRange(Distributed(r) ? r.Val(*NPTSMWD) : 0, *this, "NPTSMWD", report);
+  return CountedRange(Distributed(r) ? r.Val(*NPTSMWD) : 0, *this, *NPTSMWD, report);
 }

@@ -27,7 +27,7 @@ void MassFlowRows(KZ_POLYMERSTREAM& s, Walk& w, int statement, KZ_FLOW_MASS& rat
     if (weight && fraction)
       w.Eq(82, statement, rate, *fraction * s.IN_F.F * *weight);
     else
-      skipped.Note("\"KZ_Eqn%d\" leaves out %s", statement, c);
+      skipped.Note("\"KZ_Eqn%d\" leaves out %s", statement, Shown(c).text);
   });
 }
 

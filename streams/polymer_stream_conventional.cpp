@@ -143,7 +143,7 @@ void KZ_POLYMERSTREAM::ConventionalDefaults(Assigner& a) {
         if (auto* x = FindElement(array, c))
           a.Spec(ordinal, *x, 4);
         else
-          skipped.Note("%s is in FEEDINDEX but not in FEEDINDEX1", c);
+          skipped.Note("%s is in FEEDINDEX but not in FEEDINDEX1", Shown(c).text);
       });
     };
     if (is(COMPBASIS, "Mole-Frac"))

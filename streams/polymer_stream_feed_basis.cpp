@@ -177,7 +177,7 @@ void KZ_POLYMERSTREAM::FeedBasis(Walk& w) {
         auto* record = FindElement(array, w.Val(i));
         if (!record || !record->VLSTDC.ExternalLink()) {
           skipped.Note("\"KZ_Eqn%d\" reads %s(%s).VLSTDC, which is not there", statement, MemberPath(array, this).text,
-                       w.Val(i));
+                       Shown(w.Val(i)).text);
           return;
         }
         w.ForS(w.Val(list),

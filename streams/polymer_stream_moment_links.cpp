@@ -51,7 +51,7 @@ void KZ_POLYMERSTREAM::MomentLinks(Walk& w) {
   if (KZ_STRMSENSOR* sensor = FindElement(SSENSOR, 1))
     link(423, *sensor);
   else if constexpr (Walk::kReports)
-    TellHost(HostMessage::kNote, this, nullptr,
+    TellHost(HostMessage::kNote, this, &SENSORACTIVE,
              "SENSORACTIVE is \"Yes\" but the assignments made no sensor SSENSOR(1); its links are left out");
   if (!InletConnected(w)) return;
   if (!HasSites(w)) {

@@ -77,7 +77,7 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
   a.SetFrom(136, SEGMENTS, options("Segments").v(), "the component list's option \"Segments\"");
   segments([&](const char* s) { a.Set(137, ASEG, s); });
   a.Set(138, NSITES, ValueToInteger(options("SITES").v()));
-  a.Derive(139, SITES, CountedRange(a.Val(NSITES), *this, "NSITES", true), "NSITES");
+  a.Derive(139, SITES, CountedRange(a.Val(NSITES), *this, NSITES, true), "NSITES");
   a.SetFrom(140, POLYATTSEL, options("POLY-ATT").v(), "the component list's option \"POLY-ATT\"");
   a.SetFrom(141, CATATTSEL, options("CATA-ATT").v(), "the component list's option \"CATA-ATT\"");
 

@@ -172,7 +172,7 @@ bool Holds(SkippedData& skipped, const KZ_Type& owner, int statement, Array& arr
   std::string index = IndexText(first);
   ((index += ", " + IndexText(rest)), ...);
   skipped.Note("\"KZ_Eqn%d\" reads %s(%s), which does not exist", statement, MemberPath(array, &owner).text,
-               index.c_str());
+               Shown(index.c_str()).text);
   return false;
 }
 

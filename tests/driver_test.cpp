@@ -265,7 +265,8 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
 // bidirectional characters escaped, so that none reaches the terminal, and
 // cut past 64 bytes with its length, never inside a character; one of 64
 // bytes is shown whole. A name a global-structure reference is given, or
-// is given by the assignments, is cut too.
+// is given by the assignments, is cut too, and so are a member's path and
+// each item of a valid list the user gave.
 TEST(Driver, MessagesShowTheUsersTextEscapedAndShortened) {
   const std::string big = "\"$(head -c 100000 /dev/zero | tr '\\0' x)\"";
   const std::string x61(61, 'x'), x62(62, 'x'), x63(63, 'x'), x64(64, 'x');
@@ -289,6 +290,10 @@ TEST(Driver, MessagesShowTheUsersTextEscapedAndShortened) {
       {"ZOVRXNCONTAINER --fill IRXNMODEL=" + big, "the library has no type " + x64 + "...  (100000 bytes)"},
       {"MATERIALSTREAM --set ComponentList=" + big + " --set IN_F.ComponentList=C",
        "shares no component with that of MATERIALSTREAM (" + x64 + "...  (100000 bytes))"},
+      {"MATERIALSTREAM --set ComponentList=A," + x64 + " --set 'Z(" + x64 + ")=nan'",
+       "\"nan\" is not a value Z(" + x62 + "...  (67 bytes) can take"},
+      {"MATERIALSTREAM --set STREAMCLASSSET=A," + x64 + "y",
+       "is not one of its valid values: A, " + x64 + "...  (65 bytes);"},
   };
   for (const Case& c : cases) {
     Result result = Shell(Driver() + LibraryOption() + c.arguments, " >/dev/null");
@@ -297,6 +302,39 @@ TEST(Driver, MessagesShowTheUsersTextEscapedAndShortened) {
     EXPECT_LT(result.output.size(), 400u) << "the value is cut";
     for (const char* raw : {"\033", "\xe2\x80\xae", "\xff"})
       EXPECT_EQ(result.output.find(raw), std::string::npos) << "escaped: " << result.output;
+  }
+}
+
+// The library's messages quote the user's texts as the host's do: each one
+// cut past 64 bytes, never inside a character, with its length, and
+// escaped; of several in one message, each is cut.
+TEST(Driver, LibraryMessagesShowTheUsersTextEscapedAndShortened) {
+  const std::string x61(61, 'x'), x63(63, 'x'), x64(64, 'x'), a40(40, 'a'), b40(40, 'b'), w70(70, 'w'), y70(70, 'y'),
+      z70(70, 'z');
+  struct Case {
+    std::string arguments;
+    int exitCode;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"MATERIALSTREAM --set ComponentList=A,B --set FEEDINDEX1=" + std::string(100, 'x'), kRefused,
+       "FEEDINDEX1 names " + x64 + "...  (100 bytes), which the component list does not hold\n"},
+      {"MF2CONC --set ComponentList=A,B --set CBASIS=" + x63 + "\xc3\xa9", 0,
+       "CBASIS \"" + x63 + "...  (65 bytes)\" is no concentration basis"},
+      {"MF2CONC --set ComponentList=A,B --set CBASIS=" + x61 + Printed("\\342\\200\\256y"), 0,
+       "CBASIS \"" + x61 + "\\u202e...  (65 bytes)\" is no concentration basis"},
+      {"PROPS_LWE --set ComponentList=" + a40 + "," + b40 + " --set WATERID=" + w70, kRefused,
+       "WATERID \"" + w70.substr(0, 64) + "...  (70 bytes)\" names no component of the component list {" + a40 + ", " +
+           b40.substr(0, 22) + "...  (82 bytes)}\n"},
+      {"--structure C" + y70 + "=ZOVRXNCFG ZOVRXNDISTUNION --set IRXNCFG=C" + y70 + " --set IRXN=R" + z70, 0,
+       "the configuration \"C" + y70.substr(0, 63) + "...  (71 bytes)\" has no reaction R" + z70.substr(0, 63) +
+           "...  (71 bytes)\n"},
+  };
+  for (const Case& c : cases) {
+    Result result = Shell(Driver() + LibraryOption() + c.arguments, " >/dev/null");
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output;
+    EXPECT_NE(result.output.find(c.shown), std::string::npos) << c.arguments << "\n" << result.output;
+    EXPECT_EQ(result.output.find("\xe2\x80\xae"), std::string::npos) << "escaped: " << result.output;
   }
 }
 

@@ -60,7 +60,8 @@ class Assigner {
   void Within(KZ_Set& given, const V& source, const char* from = "the component list") {
     const std::string outside = Outside(given.v(), source);
     if (!outside.empty())
-      Refuse(given, "%s names %s, which %s does not hold", MemberPath(given, &self_).text, outside.c_str(), from);
+      Refuse(given, "%s names %s, which %s does not hold", MemberPath(given, &self_).text, Shown(outside.c_str()).text,
+             from);
   }
   // A set the type derives from its input (`from` names what: counts,
   // options, records): a value that the host keeps over the assignment (the
@@ -90,29 +91,37 @@ class Assigner {
     return Ref(x).v();
   }
 
-  // Reports, naming the instance, input that a statement passes over.
+  // Reports, naming the instance, input that a statement passes over: the
+  // value of `subject`, or no member's.
   void Report(const char* format, ...) __attribute__((format(printf, 2, 3))) {
     va_list args;
     va_start(args, format);
-    ReportAbout(self_, nullptr, format, args);
+    TellAbout(HostMessage::kNote, self_, nullptr, format, args);
     va_end(args);
   }
-  // Reports, naming the instance, input that the statements cannot use and
-  // that only the user's input can give (a count above what can be built):
-  // the host counts it as a user value refused.
-  void RefuseInput(const char* format, ...) __attribute__((format(printf, 2, 3))) {
+  void Report(const KZ_Containable& subject, const char* format, ...) __attribute__((format(printf, 3, 4))) {
     va_list args;
     va_start(args, format);
-    RefuseAbout(self_, nullptr, format, args);
+    TellAbout(HostMessage::kNote, self_, &subject, format, args);
+    va_end(args);
+  }
+  // Reports, naming the instance, input about `subject` that the statements
+  // cannot use and that only the user's input can give (a count above what
+  // can be built): the host counts it as a user value refused, and the
+  // statements build what the message says.
+  void RefuseInput(const KZ_Containable& subject, const char* format, ...) __attribute__((format(printf, 3, 4))) {
+    va_list args;
+    va_start(args, format);
+    TellAbout(HostMessage::kRefusedInput, self_, &subject, format, args);
     va_end(args);
   }
   // Reports, naming the instance, a value of `member` that the statements
   // cannot use; when the user gave it, the host counts it as a user value
-  // refused, and notes it otherwise.
+  // refused and takes it back, and notes it otherwise.
   void Refuse(const KZ_VarParamProp& member, const char* format, ...) __attribute__((format(printf, 3, 4))) {
     va_list args;
     va_start(args, format);
-    RefuseAbout(self_, &member, format, args);
+    TellAbout(HostMessage::kRefusedValue, self_, &member, format, args);
     va_end(args);
   }
 

@@ -27,10 +27,12 @@ inline constexpr Bounds kBuildableCount{INT_MIN, kMaxCountedElements};
 // the type defines as empty for any n below 1, that empty range, noted.
 enum class NegativeCount { kRefused, kEmpty };
 
-// The range 1..count, empty for a count below 1 or above the limit. A
-// negative count, or one above the limit, is refused, naming `owner` and its
-// member `member`, when `report` holds (a negative count is only noted where
-// `negative` says it is empty): a type reports each count once per run,
-// where it reads it first.
-KZ_IntSetValue CountedRange(int count, const KZ_Type& owner, const char* member, bool report,
+// The range 1..count, empty for a count below 1 or above the limit.
+KZ_IntSetValue CountedRange(int count);
+// The same for the count of `owner`'s member `member` (the object a bound
+// member is linked to). A negative count, or one above the limit, is
+// refused, naming the instance and the member, when `report` holds (a
+// negative count is only noted where `negative` says it is empty): a type
+// reports each count once per run, where it reads it first.
+KZ_IntSetValue CountedRange(int count, const KZ_Type& owner, const KZ_Containable& member, bool report,
                             NegativeCount negative = NegativeCount::kRefused);

@@ -15,6 +15,7 @@
 //   Refusal refusal;          why equations cannot be stated: the first
 //   refusal.Note("...", ...); reason noted, for the walker's Refuse
 //
+// A note quotes the user's texts as Shown gives them (frame/host_services.h).
 // Nothing here allocates: a message is written while the host may be out of
 // memory.
 //
@@ -74,7 +75,7 @@ class DataCheck {
   const KZ_Type& owner_;
   const KZ_Containable* subject_ = nullptr;
   int count_ = 0;
-  char first_[256] = "";
+  char first_[kMessageLength / 2] = "";
 };
 
 // Why a model can state no equations over the reaction data: the first
@@ -86,5 +87,5 @@ class Refusal {
   const char* Why() const { return why_; }
 
  private:
-  char why_[256] = "";
+  char why_[kMessageLength / 2] = "";
 };

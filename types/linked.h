@@ -101,6 +101,17 @@ decltype(auto) Ref(KZ_External<T>& external) {
   return ReadLinked<T>(*external.ExternalLink());
 }
 
+// The object a message about the member is about: the member itself, or
+// for an external reference the object it is linked to.
+template <class X>
+const KZ_Containable& SubjectOf(X& member) {
+  return member;
+}
+template <class T>
+const KZ_Containable& SubjectOf(KZ_External<T>& external) {
+  return *external.ExternalLink();
+}
+
 // An array as a formula keeps it, own or bound, called with an element's
 // index: a reference to an own array, the view of a linked one.
 template <class A>

@@ -178,8 +178,8 @@ struct Protocol {
     if (const auto* names = dynamic_cast<const KZ_Set*>(&value); names && row.among.elements) {
       const std::string outside = Assigner::Outside(names->v(), KZ_StrSetValue(row.among.elements));
       if (outside.empty()) return true;
-      TellHost(HostMessage::kRefusedValue, &self, &value, "%s names %s, which are not %s", row.name, outside.c_str(),
-               row.among.what);
+      TellHost(HostMessage::kRefusedValue, &self, &value, "%s names %s, which are not %s", row.name,
+               Shown(outside.c_str()).text, row.among.what);
       return false;
     }
     if (const auto* names = dynamic_cast<const KZ_Set*>(&value); names && row.option) {

@@ -1,22 +1,24 @@
 #include "types/size_intervals.h"
 
-int SizeIntervals(Assigner& a, long long count, const char* setting) {
+int SizeIntervals(Assigner& a, long long count, const KZ_Containable& subject, const char* setting) {
   if (count < 0) {
-    a.RefuseInput("%s is %lld: a count cannot be negative; no size intervals are built", setting, count);
+    a.RefuseInput(subject, "%s is %lld: a count cannot be negative; no size intervals are built", setting, count);
     return 0;
   }
   if (count > kMaxSizeIntervals) {
-    a.RefuseInput("%lld size intervals from %s are more than the %d that can be built; none are built", count, setting,
-                  kMaxSizeIntervals);
+    a.RefuseInput(subject, "%lld size intervals from %s are more than the %d that can be built; none are built", count,
+                  setting, kMaxSizeIntervals);
     return 0;
   }
   return static_cast<int>(count);
 }
 
-int SwitchedSizeIntervals(Assigner& a, long long on, long long count, const char* setting) {
-  if (on < 0 || count < 0) {
-    a.RefuseInput("%s is %lld x %lld; a negative switch or count gives no size intervals", setting, on, count);
+int SwitchedSizeIntervals(Assigner& a, KZ_INTEGERPARAMETER& on, KZ_INTEGERPARAMETER& count, const char* setting) {
+  const long long switched = a.Val(on), intervals = a.Val(count);
+  if (switched < 0 || intervals < 0) {
+    a.RefuseInput(switched < 0 ? on : count, "%s is %lld x %lld; a negative switch or count gives no size intervals",
+                  setting, switched, intervals);
     return 0;
   }
-  return SizeIntervals(a, on * count, setting);
+  return SizeIntervals(a, switched * intervals, count, setting);
 }

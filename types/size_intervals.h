@@ -16,11 +16,12 @@ inline constexpr Bounds kDistributionSwitch{0, 1};
 
 // `count` when it lies in 0..kMaxSizeIntervals, otherwise 0, refused as
 // input, naming the instance the assignments run for and the setting the
-// count came from.
-int SizeIntervals(Assigner& a, long long count, const char* setting);
+// count came from, `subject` (its member or option) by its name `setting`.
+int SizeIntervals(Assigner& a, long long count, const KZ_Containable& subject, const char* setting);
 
 // The intervals of a substream's size distribution: its switch `on` times
 // the flowsheet-wide interval count, formed without overflow and checked as
 // above. A negative switch or count gives none, refused, also when both are
-// negative.
-int SwitchedSizeIntervals(Assigner& a, long long on, long long count, const char* setting);
+// negative; the message is about the switch, where it is negative, and
+// otherwise the count.
+int SwitchedSizeIntervals(Assigner& a, KZ_INTEGERPARAMETER& on, KZ_INTEGERPARAMETER& count, const char* setting);

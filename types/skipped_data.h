@@ -4,9 +4,10 @@
 // diagnostic says how much was skipped and what the first was.
 //
 //   SkippedData skipped(*this, "entries of the chemistry");
-//   if (!CTYPE.Find(c)) skipped.Note("REAC(%d) names %s, which is no component", i, c);
+//   if (!CTYPE.Find(c)) skipped.Note("REAC(%d) names %s, which is no component", i, Shown(c).text);
 //   FindElement(array, index...)   the element, or null when the array lacks it
 #pragma once
+#include "frame/host_services.h"
 #include "kz_varparam.h"
 
 template <template <class, class> class Array, class T, class T2, class... Index>
@@ -31,5 +32,5 @@ class SkippedData {
   const char* what_;
   bool report_;
   int count_ = 0;
-  char first_[200] = "";
+  char first_[kMessageLength / 2] = "";
 };

@@ -7,7 +7,7 @@ namespace {
 
 // The intervals of one kind of substream's size distribution.
 int DistributionIntervals(Assigner& a, KZ_INTEGERPARAMETER& psd, KZ_INTEGERPARAMETER& intervals, const char* setting) {
-  return SwitchedSizeIntervals(a, a.Val(psd), a.Val(intervals), setting);
+  return SwitchedSizeIntervals(a, psd, intervals, setting);
 }
 
 // Each substream's composition starts even over its component list.

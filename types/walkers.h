@@ -18,12 +18,13 @@
 //   w.When(N, cond, then, otherwise)                               run-time condition N
 //                                                   (cond a formula or a body of tokens)
 //   plain C++ `if` on w.Val(...) for structural conditions
-//   w.Report(format, ...): input a statement passes over, reported once
-//   (types/report.h)
-//   w.Refuse(reason), before any statement: the type states no equations
-//   for the input it was given (its options, counts, lists, records); the
-//   counting pass reports the reason as input refused, and both fail (a
-//   reason worded in a char buffer takes no memory, which may be short)
+//   w.Report([subject, ]format, ...): input a statement passes over,
+//   reported once, about the member `subject` or none (types/report.h)
+//   w.Refuse([subject, ]reason), before any statement: the type states no
+//   equations for the input it was given (its options, counts, lists,
+//   records); the counting pass reports the reason as input refused, and
+//   both fail (a reason worded in a char buffer takes no memory, which may
+//   be short)
 //   w.Fail(reason), the same where the set-up went wrong before the
 //   equations (a sub-model the assignments did not make): a failure inside
 //   Walk::kReports: statements that skip what they cannot state report it
@@ -69,20 +70,22 @@ class CountPass : public ReadsCurrent {
   // A procedure call was refused (its non-zeros do not fit an int), or the
   // type refused its equations.
   bool Failed() const { return failed_; }
-  void Refuse(const char* reason) {
-    RefuseFormatted(model_, "%s", reason);
-    failed_ = true;
-  }
-  void Refuse(const std::string& reason) { Refuse(reason.c_str()); }
+  void Refuse(const char* reason) { Refuse(nullptr, reason); }
+  void Refuse(const KZ_Containable& subject, const char* reason) { Refuse(&subject, reason); }
   void Fail(const char* reason) {
-    ReportFormatted(model_, "%s", reason);
+    ReportFormatted(model_, nullptr, "%s", reason);
     failed_ = true;
   }
-  void Fail(const std::string& reason) { Fail(reason.c_str()); }
   void Report(const char* format, ...) __attribute__((format(printf, 2, 3))) {
     va_list args;
     va_start(args, format);
-    ReportAbout(model_, nullptr, format, args);
+    TellAbout(HostMessage::kNote, model_, nullptr, format, args);
+    va_end(args);
+  }
+  void Report(const KZ_Containable& subject, const char* format, ...) __attribute__((format(printf, 3, 4))) {
+    va_list args;
+    va_start(args, format);
+    TellAbout(HostMessage::kNote, model_, &subject, format, args);
     va_end(args);
   }
 
@@ -161,6 +164,11 @@ class CountPass : public ReadsCurrent {
   int base_;
   int count_;
   bool failed_ = false;
+
+  void Refuse(const KZ_Containable* subject, const char* reason) {
+    RefuseFormatted(model_, subject, "%s", reason);
+    failed_ = true;
+  }
 };
 
 template <class Model>
@@ -175,10 +183,10 @@ class ExpressionPass : public ReadsConstant {
   // refused its equations (the counting pass has reported why).
   bool Failed() const { return failed_; }
   void Refuse(const char*) { failed_ = true; }
-  void Refuse(const std::string&) { failed_ = true; }
+  void Refuse(const KZ_Containable&, const char*) { failed_ = true; }
   void Fail(const char*) { failed_ = true; }
-  void Fail(const std::string&) { failed_ = true; }
   void Report(const char*, ...) {}
+  void Report(const KZ_Containable&, const char*, ...) {}
 
   template <class Body>
   void Eq(int block, int statement, Body body) {

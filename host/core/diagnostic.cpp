@@ -4,14 +4,11 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <new>
-#include <set>
 #include <string>
 #include <unordered_set>
 #include <utility>
 
-#include "kz_object.h"
 #include "kz_user_text.h"
 #include "library_subjects.h"
 
@@ -29,8 +26,8 @@ std::vector<const KZ_Containable*>& RefusedValues() {
   static std::vector<const KZ_Containable*> refused;
   return refused;
 }
-std::set<std::pair<const KZ_Containable*, std::string>>& LibrarySubjects() {
-  static std::set<std::pair<const KZ_Containable*, std::string>> subjects;
+std::unordered_set<const KZ_Containable*>& LibrarySubjects() {
+  static std::unordered_set<const KZ_Containable*> subjects;
   return subjects;
 }
 
@@ -105,13 +102,10 @@ ReportsOnce::~ReportsOnce() {
   LibrarySubjects().clear();
 }
 
-void NoteLibrarySubject(const KZ_Containable* instance, const KZ_Containable* subject, const char* text) {
-  if (onceDepth == 0 || (!instance && !subject)) return;
+void NoteLibrarySubject(const KZ_Containable* subject) {
+  if (onceDepth == 0 || !subject) return;
   try {
-    if (subject)
-      LibrarySubjects().emplace(subject->Owner(), subject->Name());
-    else
-      LibrarySubjects().emplace(instance, std::string(text, std::strcspn(text, " ")));
+    LibrarySubjects().insert(subject);
   } catch (const std::bad_alloc&) {
   }
 }
@@ -129,9 +123,7 @@ bool ValueRefused(const KZ_Containable* member) {
 
 std::vector<const KZ_Containable*> TakeRefusedValues() { return std::exchange(RefusedValues(), {}); }
 
-bool LibraryReportedOn(const KZ_Containable* instance, const char* member) {
-  return LibrarySubjects().count({instance, member}) != 0;
-}
+bool LibraryReportedOn(const KZ_Containable* member) { return LibrarySubjects().count(member) != 0; }
 
 void Fatal(const char* format, ...) {
   va_list args;

@@ -336,7 +336,7 @@ void Flowsheet::CountWithinBounds(KZ_INTEGERPARAMETER& count, const std::string&
   userValueRefused_ = true;
   // A type that reports on the count bounds it itself, and says how; any
   // other count is taken back.
-  if (host::LibraryReportedOn(count.Owner(), count.Name())) return;
+  if (host::LibraryReportedOn(&count)) return;
   host::NoteRefusedValue(&count);
   if (below)
     host::Diagnose("%s is %d, below its lower bound %s", host::Shown(path).c_str(), count.v(), lower.Text().c_str());

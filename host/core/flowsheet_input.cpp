@@ -284,10 +284,14 @@ bool ComputedIndexSet(const KZ_VarParamProp& member) {
   return name.rfind("KZ_", 0) == 0 && digits < name.size() && digits >= 8 && name.compare(digits - 4, 4, "_SET") == 0;
 }
 
-// A valid list as a reader writes it: "Local, Rigorous".
-std::string Listed(const YWValue& valid) {
+// A list as a reader writes it: "Local, Rigorous"; with `shown`, each item
+// as Shown shows it.
+std::string Listed(const YWValue& list, bool shown = false) {
   std::string text;
-  for (int i = 0; i < valid.SetSize(); ++i) text += (i ? ", " : "") + std::string(valid.String(i));
+  for (int i = 0; i < list.SetSize(); ++i) {
+    const std::string item = list.String(i);
+    text += (i ? ", " : "") + (shown ? host::Shown(item) : item);
+  }
   return text;
 }
 
@@ -493,7 +497,8 @@ bool Flowsheet::Apply(KZ_VarParamProp& member, const std::string& path, const st
       return true;
     case YWValue::kSpec:
       if (!ParseSpecification(value, whole)) {
-        host::Diagnose("\"%s\" is not a specification (1, 2, 4 or 8) for %s", host::Shown(value).c_str(), path.c_str());
+        host::Diagnose("\"%s\" is not a specification (1, 2, 4 or 8) for %s", host::Shown(value).c_str(),
+                       host::Shown(path).c_str());
         return false;
       }
       prop->AssignUser(YWValue(KZ_SpecType(whole)));
@@ -517,7 +522,8 @@ bool Flowsheet::Apply(KZ_VarParamProp& member, const std::string& path, const st
     fault = RealFault(value);
   if (fault.empty() && current.ValueType() == YWValue::kInteger && HoldsWholeNumbers(*prop))
     fault = ": it is no whole number within -2147483648..2147483647";
-  host::Diagnose("\"%s\" is not a value %s can take%s", host::Shown(value).c_str(), path.c_str(), fault.c_str());
+  host::Diagnose("\"%s\" is not a value %s can take%s", host::Shown(value).c_str(), host::Shown(path).c_str(),
+                 fault.c_str());
   return false;
 }
 
@@ -531,9 +537,10 @@ const YWValue* ValidList(KZ_STRINGPARAMETER& parameter) {
   return valid.Value().SetSize() > 0 || valid.IsAssigned() ? &valid.Value() : nullptr;
 }
 
-// The valid values as a message ends "is not one of the valid values: ".
+// The valid values as a message ends "is not one of the valid values: ",
+// each shown: the user may have given the list.
 std::string ValidValues(const YWValue& valid) {
-  return valid.SetSize() == 0 ? "none (the valid list is empty)" : Listed(valid);
+  return valid.SetSize() == 0 ? "none (the valid list is empty)" : Listed(valid, true);
 }
 
 // The name of a structure's type: "CHEMISTRY" of "Structure CHEMISTRY\tV7.2".

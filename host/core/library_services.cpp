@@ -1,27 +1,45 @@
 // What the stand-in offers the model library beyond the platform's
 // interface, found by name at run time (kz_diagnostic.h).
+#include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "kz_diagnostic.h"
 #include "kz_object.h"
+#include "kz_user_text.h"
 #include "library_subjects.h"
 
 namespace {
 
-// Appends to a text that stays terminated within its size: a message may be
-// given while memory has run out.
+// Writes a text of `length` bytes as Shown cuts it, unescaped (the message
+// it goes into is escaped as a whole), into `shown` of `size` bytes; `start`
+// holds the text, or, of a longer one, more than its first kShownLength + 3
+// bytes, which decide the cut.
+void WriteShown(std::string_view start, std::size_t length, char* shown, int size) {
+  const std::size_t part = host::ShownPart(start);
+  if (part == length)
+    std::snprintf(shown, size, "%.*s", static_cast<int>(part), start.data());
+  else
+    std::snprintf(shown, size, "%.*s...  (%zu bytes)", static_cast<int>(part), start.data(), length);
+}
+
+// Appends to a text that stays terminated within its size, and counts what
+// did not fit: a message may be given while memory has run out.
 struct Writer {
   char* text;
   std::size_t size;
   std::size_t used = 0;
-  void Add(const char* part, std::size_t length) {
+  std::size_t length = 0;  // of all that was added
+  void Add(const char* part, std::size_t n) {
+    length += n;
     const std::size_t room = size - 1 - used;
-    const std::size_t n = length < room ? length : room;
+    if (n > room) n = room;
     std::memcpy(text + used, part, n);
     used += n;
     text[used] = '\0';
   }
   void Add(const char* part) { Add(part, std::strlen(part)); }
+  void WriteShown(char* shown, int shownSize) const { ::WriteShown({text, used}, length, shown, shownSize); }
 };
 
 void WritePath(const KZ_Containable& at, Writer& out) {
@@ -65,14 +83,16 @@ bool GivenByUser(const KZ_Containable* member) {
 }  // namespace
 
 void vlnexpLibraryMessage(int kind, const KZ_Containable* about, const KZ_Containable* subject, const char* text) {
-  char name[160] = "";
+  char name[128] = "";
   if (about) {
-    Writer out{name, sizeof name};
+    char path[160] = "";
+    Writer out{path, sizeof path};
     WriteName(*about, out);
+    out.WriteShown(name, sizeof name);
   }
   const char* separator = about ? ": " : "";
   if (!text) text = "";
-  host::NoteLibrarySubject(about, subject, text);
+  host::NoteLibrarySubject(subject);
   if (kind == 1 && subject && !GivenByUser(subject)) kind = 0;
   if (kind == 1 && subject) {
     if (host::ValueRefused(subject)) return;
@@ -80,6 +100,7 @@ void vlnexpLibraryMessage(int kind, const KZ_Containable* about, const KZ_Contai
   }
   switch (kind) {
     case 1:
+    case 3:
       host::RefuseUserValue("%s%s%s", name, separator, text);
       break;
     case 2:
@@ -94,7 +115,12 @@ void vlnexpMemberPath(const KZ_Containable* member, const KZ_Containable* root, 
   if (!text || size <= 0) return;
   text[0] = '\0';
   if (!member) return;
-  Writer out{text, static_cast<std::size_t>(size)};
   const std::string path = member->PathFrom(root ? root : member->Owner());
-  out.Add(path.c_str(), path.size());
+  WriteShown(path, path.size(), text, size);
+}
+
+void vlnexpShownText(const char* text, char* shown, int size) {
+  if (!shown || size <= 0) return;
+  const std::string_view whole = text ? text : "";
+  WriteShown(whole, whole.size(), shown, size);
 }

@@ -7,13 +7,12 @@
 class KZ_Containable;
 
 namespace host {
-// Notes the member a message of the library is about: its subject, or,
-// where it gives none, the member of `instance` that the text names first,
-// as the library's messages about a member begin: "NPTS is 0, ...".
-void NoteLibrarySubject(const KZ_Containable* instance, const KZ_Containable* subject, const char* text);
-// Whether a message of the library has named that member of `instance`
-// since reports began to be made once.
-bool LibraryReportedOn(const KZ_Containable* instance, const char* member);
+// Notes the member a message of the library is about, its subject (none
+// when null).
+void NoteLibrarySubject(const KZ_Containable* subject);
+// Whether a message of the library has been about the member since reports
+// began to be made once.
+bool LibraryReportedOn(const KZ_Containable* member);
 // Notes a member whose value, the user's, was refused: the flowsheet takes
 // the value back before the set-up goes on, so that nothing is built over it.
 void NoteRefusedValue(const KZ_Containable* member);

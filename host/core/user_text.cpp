@@ -37,7 +37,7 @@ struct Character {
 
 // The character that starts at `at`, read as Unicode's table of well-formed
 // byte sequences has it.
-Character CharacterAt(const std::string& text, size_t at) {
+Character CharacterAt(std::string_view text, size_t at) {
   const auto byte = [&](size_t i) { return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0u; };
   const unsigned lead = byte(0);
   if (lead < 0x80) return {lead, 1, true};
@@ -130,11 +130,17 @@ std::string Escaped(const std::string& text) {
   return escaped;
 }
 
-std::string Shown(const std::string& text) {
-  if (text.size() <= kShownLength) return Escaped(text);
+size_t ShownPart(std::string_view text) {
+  if (text.size() <= kShownLength) return text.size();
   size_t end = 0;
   for (size_t next; (next = end + CharacterAt(text, end).length) <= kShownLength;) end = next;
-  return Escaped(text.substr(0, end)) + "...  (" + std::to_string(text.size()) + " bytes)";
+  return end;
+}
+
+std::string Shown(const std::string& text) {
+  const size_t part = ShownPart(text);
+  if (part == text.size()) return Escaped(text);
+  return Escaped(text.substr(0, part)) + "...  (" + std::to_string(text.size()) + " bytes)";
 }
 
 std::vector<std::string> NearestNames(const std::string& name, const std::vector<std::string>& names) {

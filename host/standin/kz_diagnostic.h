@@ -36,15 +36,20 @@ VLNEXP_API int UserValuesRefused();
 
 // The model library's messages, which the platform has no call for: the
 // library finds this by name at run time (frame/host_services.h) and never
-// imports it. Kind 0 reports as Diagnose does, 2 as Fatal; 1, a value that
-// the library cannot use, as RefuseUserValue when the user gave `subject`
-// its value or when there is no subject, and as Diagnose otherwise. Each
-// names the instance `about` first, by its member path, or an unnamed one at
+// imports it. `subject` is the member the message is about, or null. Kind 0
+// reports as Diagnose does, 2 as Fatal; 1, a value of the subject's that the
+// library cannot use, as RefuseUserValue when the user gave it, and the
+// set-up takes it back, or when there is no subject, and as Diagnose
+// otherwise; 3, input that the library cannot use as it stands (it builds
+// what the message says), as RefuseUserValue. Each names the instance
+// `about` first, by its member path as Shown cuts it, or an unnamed one at
 // the root by its container id up to the tab.
 extern "C" VLNEXP_API void vlnexpLibraryMessage(int kind, const KZ_Containable* about, const KZ_Containable* subject,
                                                 const char* text);
-// Writes, for such a message, the member path of `member` from `root`, or
-// from the member's owner when `root` is null, into `text` of `size` bytes,
-// cut short when too long.
+// Write, for such a message, into `text` or `shown` of `size` bytes, as
+// Shown cuts it and unescaped (the message is escaped as a whole): the
+// member path of `member` from `root`, or from the member's owner when
+// `root` is null; a text of the user's that the message quotes.
 extern "C" VLNEXP_API void vlnexpMemberPath(const KZ_Containable* member, const KZ_Containable* root, char* text,
                                             int size);
+extern "C" VLNEXP_API void vlnexpShownText(const char* text, char* shown, int size);

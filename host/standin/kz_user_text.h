@@ -2,6 +2,7 @@
 // it and shows it back in messages.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 #include "vlnexp_api.h"
 
@@ -31,6 +32,10 @@ VLNEXP_API std::string Escaped(const std::string& text);
 // length in bytes ("ABC...  (1048576 bytes)").
 constexpr size_t kShownLength = 64;
 VLNEXP_API std::string Shown(const std::string& text);
+// The length of the start of the text that Shown keeps: the whole text, or
+// the longest start of at most kShownLength bytes that ends between two
+// characters.
+VLNEXP_API size_t ShownPart(std::string_view text);
 // Of `names`, those nearest to `name`, case ignored, nearest first and five
 // at most: one that differs from it in case alone, else those a few edits
 // away (a third of its length, 1 to 3), and, for a name of four or more

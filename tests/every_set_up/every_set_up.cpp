@@ -47,7 +47,7 @@ const Configuration kConfigurations[] = {
 };
 
 // The names the library finds the host's services under (frame/host_services.cpp).
-const char* const kServices[] = {"vlnexpLibraryMessage", "vlnexpMemberPath"};
+const char* const kServices[] = {"vlnexpLibraryMessage", "vlnexpMemberPath", "vlnexpShownText"};
 
 // One set-up as the driver makes it: the settings given, then, when none was
 // refused, the set-up and its transcript.

@@ -4,6 +4,7 @@
 // the order names are looked up in, so it finds them null, as in a host
 // that has none.
 asm(".globl vlnexpLibraryMessage\n.set vlnexpLibraryMessage, 0\n"
-    ".globl vlnexpMemberPath\n.set vlnexpMemberPath, 0\n");
+    ".globl vlnexpMemberPath\n.set vlnexpMemberPath, 0\n"
+    ".globl vlnexpShownText\n.set vlnexpShownText, 0\n");
 
 extern const bool kServicesHidden = true;

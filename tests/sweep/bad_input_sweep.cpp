@@ -318,9 +318,8 @@ std::vector<std::string> Hostile(Kind kind) {
     case Kind::kStructureName:
       return {kForeign};
     case Kind::kText:
+    case Kind::kFreeText:
       return {kForeign, ""};
-    case Kind::kFreeText:  // a name the user makes up, or one that only its type can judge
-      return {};
     case Kind::kNameSet:
       return {kForeign};
     case Kind::kIntegerSet:
@@ -375,6 +374,22 @@ const char* const kSubstreamComponentSets[] = {
     "CAUSR1COMPS", "CAUSR2COMPS", "CAUSR3COMPS", "CAUSR4COMPS",   "CAUSR5COMPS",  "CAUSRACOMPS",   "CAUSRBCOMPS",
     "CAUSRCCOMPS", "CAUSRDCOMPS", "CAUSRECOMPS", "PROXANALCOMPS", "ULTANALCOMPS", "SULFANALCOMPS", "GENANALCOMPS"};
 
+// Texts without a valid list that take any text, each with a meaning its
+// types give it: handed to the routines as they are (RIGOR, KEYCOMPSA,
+// VALIDPHASES); read by no statement (ZOVVERSION, ID, ASEG, PARTITION); one
+// value tested and any other taking the other branch (EFFTYPE, PROPOPTION,
+// COMPBASIS, FLOWBASIS, SSIMAPP, PHASE, RXNCLASS); the water component's
+// name, which the statements use whether or not the list holds it, their
+// equations refused only where an array lacks its element (WATERID); a
+// reaction's name, which a type notes when its configuration lacks it, and
+// a type standing alone has no configuration (IRXN). Every other text is
+// checked: a structure's name, through the reference it is given to
+// (CHEMISTRYNAME, CHEMID); a valid-list text's, through the member it is
+// given to (GLOBALSTREAMCLASS); a basis of no equation, noted (CBASIS).
+const char* const kAnyText[] = {"RIGOR",     "KEYCOMPSA", "VALIDPHASES", "ZOVVERSION", "ID",        "ASEG",
+                                "PARTITION", "EFFTYPE",   "PROPOPTION",  "COMPBASIS",  "FLOWBASIS", "SSIMAPP",
+                                "PHASE",     "RXNCLASS",  "WATERID",     "IRXN"};
+
 // The member's name: the last part of its path, without an index.
 std::string NameOf(const std::string& path) {
   std::string name;
@@ -402,9 +417,13 @@ Expected ExpectedOf(const std::string& type, const Member& member, const std::st
 }
 
 // The values the member is given: those hostile to its kind, and those
-// whose meaning its type defines.
+// whose meaning its type defines. A text's own value (the empty text of
+// most) is the set-up's, not the user's.
 std::vector<std::string> Swept(const std::string& type, const Member& member) {
-  std::vector<std::string> values = Hostile(member.kind);
+  const bool anyText = member.kind == Kind::kFreeText &&
+                       std::find(std::begin(kAnyText), std::end(kAnyText), NameOf(member.path)) != std::end(kAnyText);
+  std::vector<std::string> values = anyText ? std::vector<std::string>{} : Hostile(member.kind);
+  if (member.kind == Kind::kFreeText) std::erase(values, member.taken);
   for (const auto& table : {std::span<const Row>(kNoted), std::span<const Row>(kTakenAsDefined)})
     for (const Row& row : table)
       if (type == row.type && NameOf(member.path) == row.member &&
