@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <system_error>
 
@@ -27,6 +28,34 @@ std::vector<std::filesystem::path> Entries(const std::filesystem::path& director
   return entries;
 }
 
+namespace {
+
+// Whether `address` lies in a segment that the loaded object `map` maps:
+// found from the object's program headers, not by dladdr, which searches all
+// of its symbols for the nearest one.
+bool InImage(const link_map& map, const void* address) {
+  struct Search {
+    const link_map& map;
+    std::uintptr_t address;
+    bool found = false;
+  } search{map, reinterpret_cast<std::uintptr_t>(address)};
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void* data) {
+        auto& search = *static_cast<Search*>(data);
+        if (info->dlpi_addr != search.map.l_addr || std::strcmp(info->dlpi_name, search.map.l_name) != 0) return 0;
+        for (ElfW(Half) i = 0; i < info->dlpi_phnum; ++i) {
+          const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+          const std::uintptr_t start = info->dlpi_addr + segment.p_vaddr;
+          if (segment.p_type == PT_LOAD && search.address - start < segment.p_memsz) search.found = true;
+        }
+        return 1;
+      },
+      &search);
+  return search.found;
+}
+
+}  // namespace
+
 // dlsym also searches the libraries the library depends on; an address is
 // the library's own only when it lies in the library's own image.
 void* Symbol(Handle library, const char* name) {
@@ -34,11 +63,7 @@ void* Symbol(Handle library, const char* name) {
   void* address = dlsym(library, name);
   if (!address) return nullptr;
   link_map* own = nullptr;
-  link_map* holder = nullptr;
-  Dl_info info;
-  if (dlinfo(library, RTLD_DI_LINKMAP, &own) != 0 ||
-      !dladdr1(address, &info, reinterpret_cast<void**>(&holder), RTLD_DL_LINKMAP) || holder != own)
-    return nullptr;
+  if (dlinfo(library, RTLD_DI_LINKMAP, &own) != 0 || !own || !InImage(*own, address)) return nullptr;
   return address;
 }
 
