@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <system_error>
 
 #include "dynamic_library.h"
@@ -30,25 +31,32 @@ std::vector<std::filesystem::path> Entries(const std::filesystem::path& director
 
 namespace {
 
-// Whether `address` lies in a segment that the loaded object `map` maps:
-// found from the object's program headers, not by dladdr, which searches all
-// of its symbols for the nearest one.
-bool InImage(const link_map& map, const void* address) {
+// A loaded object: where it is loaded, and its file ("" for the program).
+struct Image {
+  ElfW(Addr) base = 0;
+  const char* file = nullptr;
+};
+
+// The loaded object one of whose segments holds `address`, found from the
+// objects' program headers: dladdr would search all its symbols as well, for
+// the one nearest the address.
+std::optional<Image> ImageHolding(const void* address) {
   struct Search {
-    const link_map& map;
     std::uintptr_t address;
-    bool found = false;
-  } search{map, reinterpret_cast<std::uintptr_t>(address)};
+    std::optional<Image> found;
+  } search{reinterpret_cast<std::uintptr_t>(address), std::nullopt};
   dl_iterate_phdr(
       [](dl_phdr_info* info, std::size_t, void* data) {
         auto& search = *static_cast<Search*>(data);
-        if (info->dlpi_addr != search.map.l_addr || std::strcmp(info->dlpi_name, search.map.l_name) != 0) return 0;
         for (ElfW(Half) i = 0; i < info->dlpi_phnum; ++i) {
           const ElfW(Phdr)& segment = info->dlpi_phdr[i];
           const std::uintptr_t start = info->dlpi_addr + segment.p_vaddr;
-          if (segment.p_type == PT_LOAD && search.address - start < segment.p_memsz) search.found = true;
+          if (segment.p_type == PT_LOAD && search.address - start < segment.p_memsz) {
+            search.found = Image{info->dlpi_addr, info->dlpi_name};
+            return 1;
+          }
         }
-        return 1;
+        return 0;
       },
       &search);
   return search.found;
@@ -63,14 +71,17 @@ void* Symbol(Handle library, const char* name) {
   void* address = dlsym(library, name);
   if (!address) return nullptr;
   link_map* own = nullptr;
-  if (dlinfo(library, RTLD_DI_LINKMAP, &own) != 0 || !own || !InImage(*own, address)) return nullptr;
+  if (dlinfo(library, RTLD_DI_LINKMAP, &own) != 0 || !own) return nullptr;
+  const std::optional<Image> image = ImageHolding(address);
+  if (!image || image->base != own->l_addr || std::strcmp(image->file, own->l_name) != 0) return nullptr;
   return address;
 }
 
+// The program itself has no library beside its code.
 void* SymbolBeside(const void* address, const char* name) {
-  Dl_info info;
-  if (!address || !dladdr(address, &info) || !info.dli_fname) return nullptr;
-  Handle library = dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
+  const std::optional<Image> image = address ? ImageHolding(address) : std::nullopt;
+  if (!image || !*image->file) return nullptr;
+  Handle library = dlopen(image->file, RTLD_LAZY | RTLD_NOLOAD);
   void* symbol = Symbol(library, name);
   Close(library);
   return symbol;
