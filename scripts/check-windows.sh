@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Cross-builds the 32-bit Windows DLL (build-windows-x86/bin/Tavrelo240_1.dll),
 # stripped as it ships, and inspects it with the native checker: a 32-bit
-# Windows program cannot be run here.
+# Windows program cannot be run here. The checker is built in the build tree
+# given (build/ when none is), or taken from it where it is built already:
+#   check-windows.sh [BUILD_DIR]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+tree=$(realpath -m "${1:-$root/build}")
 "$root/scripts/install-deps.sh" windows
 cd "$root"
 launcher=()
@@ -15,5 +18,5 @@ if i686-w64-mingw32-objdump -f "$dll" | grep -q HAS_SYMS; then
   echo "check-windows: $dll carries a symbol table; the DLL that ships is stripped" >&2
   exit 1
 fi
-"$root/scripts/build.sh" "$root/build" -- check_dll
-"$root/build/bin/check_dll" "$dll" "$root/frame/resources/content.xml"
+"$root/scripts/build.sh" "$tree" -- check_dll
+"$tree/bin/check_dll" "$dll" "$root/frame/resources/content.xml"

@@ -27,10 +27,10 @@ if git -C "$root" rev-parse -q --verify HEAD^ >/dev/null; then
   timed "compile-alone check" "$root/scripts/check-alone.sh" HEAD^
 fi
 timed "sanitizer build" "$root/scripts/build.sh" "$root/build-sanitize" -DTAVRELO_SANITIZE=ON
-timed "sanitizer tests" env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+timed "sanitizer tests" env ASAN_OPTIONS=detect_leaks=1:handle_sigill=1 \
   ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs"
 # Each benchmark runs once, so that they keep working; their figures mean
 # nothing here (scripts/bench.sh measures).
-timed "benchmarks, once each" env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+timed "benchmarks, once each" env ASAN_OPTIONS=detect_leaks=1:handle_sigill=1 \
   "$root/build-sanitize/bin/library_bench" --ci
 printf '== all: %.1f s\n' "$(( ($(date +%s%N) - begin) / 1000000 ))e-3"

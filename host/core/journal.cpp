@@ -41,8 +41,12 @@ class Blocks {
   Item& operator[](std::size_t i) { return blocks_[i / kBlock][i % kBlock]; }
   const Item& operator[](std::size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
   std::size_t size() const { return size_; }
+  // Keeps the first block, as a vector keeps its room: a journal cleared
+  // before each set-up does not take a new block, and touch its memory
+  // afresh, every time.
   void clear() {
-    blocks_.clear();
+    for (std::size_t i = 0; i < std::min(size_, kBlock); ++i) blocks_[0][i] = Item();
+    blocks_.resize(std::min<std::size_t>(blocks_.size(), 1));
     size_ = 0;
   }
 

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
+#include <optional>
 #include <system_error>
 
 #include "dynamic_library.h"
@@ -27,6 +29,41 @@ std::vector<std::filesystem::path> Entries(const std::filesystem::path& director
   return entries;
 }
 
+namespace {
+
+// A loaded object: where it is loaded, and its file ("" for the program).
+struct Image {
+  ElfW(Addr) base = 0;
+  const char* file = nullptr;
+};
+
+// The loaded object one of whose segments holds `address`, found from the
+// objects' program headers: dladdr would search all its symbols as well, for
+// the one nearest the address.
+std::optional<Image> ImageHolding(const void* address) {
+  struct Search {
+    std::uintptr_t address;
+    std::optional<Image> found;
+  } search{reinterpret_cast<std::uintptr_t>(address), std::nullopt};
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void* data) {
+        auto& search = *static_cast<Search*>(data);
+        for (ElfW(Half) i = 0; i < info->dlpi_phnum; ++i) {
+          const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+          const std::uintptr_t start = info->dlpi_addr + segment.p_vaddr;
+          if (segment.p_type == PT_LOAD && search.address - start < segment.p_memsz) {
+            search.found = Image{info->dlpi_addr, info->dlpi_name};
+            return 1;
+          }
+        }
+        return 0;
+      },
+      &search);
+  return search.found;
+}
+
+}  // namespace
+
 // dlsym also searches the libraries the library depends on; an address is
 // the library's own only when it lies in the library's own image.
 void* Symbol(Handle library, const char* name) {
@@ -34,18 +71,17 @@ void* Symbol(Handle library, const char* name) {
   void* address = dlsym(library, name);
   if (!address) return nullptr;
   link_map* own = nullptr;
-  link_map* holder = nullptr;
-  Dl_info info;
-  if (dlinfo(library, RTLD_DI_LINKMAP, &own) != 0 ||
-      !dladdr1(address, &info, reinterpret_cast<void**>(&holder), RTLD_DL_LINKMAP) || holder != own)
-    return nullptr;
+  if (dlinfo(library, RTLD_DI_LINKMAP, &own) != 0 || !own) return nullptr;
+  const std::optional<Image> image = ImageHolding(address);
+  if (!image || image->base != own->l_addr || std::strcmp(image->file, own->l_name) != 0) return nullptr;
   return address;
 }
 
+// The program itself has no library beside its code.
 void* SymbolBeside(const void* address, const char* name) {
-  Dl_info info;
-  if (!address || !dladdr(address, &info) || !info.dli_fname) return nullptr;
-  Handle library = dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
+  const std::optional<Image> image = address ? ImageHolding(address) : std::nullopt;
+  if (!image || !*image->file) return nullptr;
+  Handle library = dlopen(image->file, RTLD_LAZY | RTLD_NOLOAD);
   void* symbol = Symbol(library, name);
   Close(library);
   return symbol;
