@@ -534,10 +534,14 @@ TEST(Driver, WhatATypeDefinesIsANoteWhatItCannotUseIsRefused) {
       // A basis outside the chain leaves CONC without equations.
       {"MF2CONC --set CBASIS=Bogus", 0, "Model MF2CONC: CBASIS \"Bogus\" is no concentration basis"},
       {"MF2CONC --set CBASIS=molarity", 0, nullptr},
-      // A subclass below 1 names no record.
-      {"GLHHWCLSDIST --set ISUBCLS=-1", kRefused, "has no generalised LHHW subclass -1\n"},
+      // A subclass numbers an element of a range that can be built; one
+      // below 1 names no record, one above needs the class to judge it.
+      {"GLHHWCLSDIST --set ISUBCLS=-1", kRefused, "Model GLHHWCLSDIST: ISUBCLS is -1, below its lower bound 0\n"},
       {"GLHHWCLSDIST --set ISUBCLS=0", kRefused, "has no generalised LHHW subclass 0\n"},
       {"GLHHWCLSDIST --set ISUBCLS=1", 0, "has no generalised LHHW subclass 1\n"},
+      {"GLHHWCLSDIST --set ISUBCLS=10000", 0, "has no generalised LHHW subclass 10000\n"},
+      {"GLHHWCLSDIST --set ISUBCLS=10001", kRefused,
+       "Model GLHHWCLSDIST: ISUBCLS is 10001, above its upper bound 10000\n"},
       // A monomer outside the list that PARENT's arrays hold gets its relation.
       {"PROPS_FLASH4 --set ComponentList=A,B --set MONSET=Bogus", 0, nullptr},
       // The signal selector's own limit.
