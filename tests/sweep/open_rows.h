@@ -84,6 +84,4 @@ const char* const kOpenRows[] = {
     "MATERIALSTREAM SCOMPS=Bogus",
     "MATERIALSTREAM L1COMPS=Bogus",
     "MATERIALSTREAM L2COMPS=Bogus",
-    // refused with more messages than one
-    "ZOVRXNCFG CLSSET=-1",
 };
