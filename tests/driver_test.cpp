@@ -405,6 +405,10 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       {"TIMEDATA --set TIMESET2=-5",
        "Model TIMEDATA: TIMESET2 is derived from NPTS and SAMPLE_TIME: it takes no value of its own\n", true,
        "TIMEDATA --set NPTS=2"},
+      // An element of an array of counts or indices within its row's bounds.
+      {"CHEMISTRY --set ComponentList=A,B --set 'CSALT(B)=-1'",
+       "Structure CHEMISTRY: CSALT(B) is -1, below its lower bound 0\n", true,
+       "CHEMISTRY --set ComponentList=A,B --set 'CSALT(B)=0'"},
       // A structure name an assignment built from an option the user gave.
       {"MATERIALSTREAM --set ComponentList=A,B --set ComponentList.CHEMISTRY=Bogus",
        "\"Chemistry.Bogus\", which the assignments gave it, names none; the value given to ComponentList.CHEMISTRY "

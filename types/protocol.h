@@ -95,6 +95,64 @@ void WithinComponents(void* self, Assigner& a) {
   a.Within(owner.*Member, a.Val(*owner.ComponentList()));
 }
 
+// Whether `value`, named `name`, is within the Bounds or Among of `row`, a
+// row of `owner`'s; one that is not is refused.
+inline bool WithinRow(const KZ_Containable& owner, const MemberRow& row, const char* name,
+                      const KZ_VarParamProp& value) {
+  if (const auto* names = dynamic_cast<const KZ_Set*>(&value); names && row.among.elements) {
+    const std::string outside = Assigner::Outside(names->v(), KZ_StrSetValue(row.among.elements));
+    if (outside.empty()) return true;
+    TellHost(HostMessage::kRefusedValue, &owner, &value, "%s names %s, which are not %s", name, outside.c_str(),
+             row.among.what);
+    return false;
+  }
+  const auto* set = dynamic_cast<const KZ_INTEGERSET*>(&value);
+  const auto within = [&](int number) {
+    if (number >= row.bounds.lower && number <= row.bounds.upper) return true;
+    const bool below = number < row.bounds.lower;
+    TellHost(HostMessage::kRefusedValue, &owner, &value, "%s %s %d, %s bound %d", name, set ? "holds" : "is", number,
+             below ? "below its lower" : "above its upper", below ? row.bounds.lower : row.bounds.upper);
+    return false;
+  };
+  if (set) {
+    for (int i = 0; i < set->v().SetSize(); ++i)
+      if (!within(set->v().Integer(i))) return false;
+    return true;
+  }
+  const auto* count = dynamic_cast<const KZ_INTEGERPARAMETER*>(&value);
+  return !count || within(count->v());
+}
+
+// Hands `body` each element of `array` over the sets of `dimension`, the
+// first index outermost, as the host's Find gives it.
+template <class Self, class Array, class Body, class... Index>
+void EachElement(Self&, Array& array, Dimension<>, IndexShape<>, Body& body, Index... index) {
+  if (KZ_Type* element = array.Find(index...)) body(*element);
+}
+template <class Self, class Array, class Body, auto Set, auto... Sets, class P, class... Ps, class... Index>
+void EachElement(Self& self, Array& array, Dimension<Set, Sets...>, IndexShape<P, Ps...>, Body& body, Index... index) {
+  typename P::Iter i(DimensionSet(self, Set).v());
+  while (i.Next()) EachElement(self, array, Dimension<Sets...>{}, IndexShape<Ps...>{}, body, index..., i.v());
+}
+
+template <auto Member, class Dimensions>
+bool ValuesWithin(void* self, const MemberRow& row) {
+  using Type = typename PointerToMember<decltype(Member)>::Type;
+  auto& owner = *static_cast<typename PointerToMember<decltype(Member)>::Owner*>(self);
+  if constexpr (std::is_same_v<Dimensions, Dimension<>>) {
+    const KZ_VarParamProp* value = CheckedValue<Member>(self);
+    return !value || WithinRow(owner, row, row.name, *value);
+  } else {
+    bool valid = true;
+    auto check = [&](KZ_Type& element) {
+      const auto* value = dynamic_cast<const KZ_VarParamProp*>(&element);
+      if (value && !WithinRow(owner, row, MemberPath(element, &owner).text, *value)) valid = false;
+    };
+    EachElement(owner, owner.*Member, Dimensions{}, typename ArrayShape<Type>::type{}, check);
+    return valid;
+  }
+}
+
 // A type's member rows, defined beside its operations and kept inside the
 // library.
 template <class T>
@@ -159,35 +217,9 @@ struct Protocol {
   // not is refused, before any statement reads it.
   static bool ValuesValid(T& self) {
     bool valid = true;
-    for (const MemberRow* row = MemberRowsOf<T>(); row->name; ++row) {
-      const KZ_VarParamProp* value = row->checkedValue ? row->checkedValue(&self) : nullptr;
-      if (value && !ValueValid(self, *row, *value)) valid = false;
-    }
+    for (const MemberRow* row = MemberRowsOf<T>(); row->name; ++row)
+      if (row->valuesWithin && !row->valuesWithin(&self, *row)) valid = false;
     return valid;
-  }
-  static bool ValueValid(T& self, const MemberRow& row, const KZ_VarParamProp& value) {
-    if (const auto* names = dynamic_cast<const KZ_Set*>(&value); names && row.among.elements) {
-      const std::string outside = Assigner::Outside(names->v(), KZ_StrSetValue(row.among.elements));
-      if (outside.empty()) return true;
-      TellHost(HostMessage::kRefusedValue, &self, &value, "%s names %s, which are not %s", row.name, outside.c_str(),
-               row.among.what);
-      return false;
-    }
-    const auto* set = dynamic_cast<const KZ_INTEGERSET*>(&value);
-    const auto within = [&](int number) {
-      if (number >= row.bounds.lower && number <= row.bounds.upper) return true;
-      const bool below = number < row.bounds.lower;
-      TellHost(HostMessage::kRefusedValue, &self, &value, "%s %s %d, %s bound %d", row.name, set ? "holds" : "is",
-               number, below ? "below its lower" : "above its upper", below ? row.bounds.lower : row.bounds.upper);
-      return false;
-    };
-    if (set) {
-      for (int i = 0; i < set->v().SetSize(); ++i)
-        if (!within(set->v().Integer(i))) return false;
-      return true;
-    }
-    const auto* count = dynamic_cast<const KZ_INTEGERPARAMETER*>(&value);
-    return !count || within(count->v());
   }
 
   static int SetUpEquations(T& self) {

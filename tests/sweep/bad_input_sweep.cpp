@@ -355,8 +355,9 @@ const Row kNoted[] = {
     {"ZOVRXNCFG", "NCLS", "-1"},         {"ZOVRXNCFG", "NCONCTYPE", "-1"}, {"MF2CONC", "CBASIS", "Bogus"},
 };
 // And taken as they are: a monomer that the list does not hold still gets its
-// equation over what the holder holds.
-const Row kTakenAsDefined[] = {{"PROPS_FLASH4", "MONSET", "Bogus"}};
+// equation over what the holder holds; a salt reaction's number may be any a
+// reaction takes.
+const Row kTakenAsDefined[] = {{"PROPS_FLASH4", "MONSET", "Bogus"}, {"CHEMISTRY", "CSALT", "2147483647"}};
 
 // Members with no value to accept in the sweep's set-up: a subclass number
 // names a subclass of the configuration's class, and a type standing alone
