@@ -405,6 +405,9 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       {"TIMEDATA --set TIMESET2=-5",
        "Model TIMEDATA: TIMESET2 is derived from NPTS and SAMPLE_TIME: it takes no value of its own\n", true,
        "TIMEDATA --set NPTS=2"},
+      {"CHEMISTRY --set ComponentList=A,B --set NRXN=1 --set 'REAC(1)=A' --set 'RXNSET(A)=2'",
+       "Structure CHEMISTRY: RXNSET(A) is derived from the reactions' species: it takes no value of its own\n", true,
+       "CHEMISTRY --set ComponentList=A,B --set NRXN=1 --set 'REAC(1)=A'"},
       // An element of an array of counts or indices within its row's bounds.
       {"CHEMISTRY --set ComponentList=A,B --set 'CSALT(B)=-1'",
        "Structure CHEMISTRY: CSALT(B) is -1, below its lower bound 0\n", true,
