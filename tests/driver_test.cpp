@@ -505,6 +505,13 @@ TEST(Driver, ARefusedValueBuildsNothing) {
        "POLYMERSTREAM --set ComponentList=A,B --set FEEDINDEX1=B", "ZVLSTDN(B)"},
       {"ZOVRXNPARAMUNION --set ComponentList=A,B --set ACTIVECOMPSREV=Bogus", "(Bogus)",
        "ZOVRXNPARAMUNION --set ComponentList=A,B --set ACTIVECOMPSREV=A", "EXPONENTREV(A)"},
+      // A configuration's stoichiometry record names its reactions.
+      {"ZOVRXNCFG --set ComponentList=A,B --set RXNSET=R1 --set 'RXNPARAM(R1).PHASE=Vapor' "
+       "--set 'CSTOICH(Vapor,A).ACTIVERXN=R1,Bogus'",
+       "COEF(Bogus)",
+       "ZOVRXNCFG --set ComponentList=A,B --set RXNSET=R1 --set 'RXNPARAM(R1).PHASE=Vapor' "
+       "--set 'CSTOICH(Vapor,A).ACTIVERXN=R1'",
+       "CSTOICH(Vapor, A).COEF(R1)"},
       {"ADSPARAM --set ComponentList=A,B --set ACTIVECOMPS=A,Bogus", "(Bogus)",
        "ADSPARAM --set ComponentList=A,B --set ACTIVECOMPS=A,B", "EXPONENT(B)"},
       // Ports' lists against what their holder's equations join: in, out and

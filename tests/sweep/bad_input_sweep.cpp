@@ -356,8 +356,11 @@ const Row kNoted[] = {
 };
 // And taken as they are: a monomer that the list does not hold still gets its
 // equation over what the holder holds; a salt reaction's number may be any a
-// reaction takes.
-const Row kTakenAsDefined[] = {{"PROPS_FLASH4", "MONSET", "Bogus"}, {"CHEMISTRY", "CSALT", "2147483647"}};
+// reaction takes; a stoichiometry record standing alone names the reactions
+// of no set, so any name is a reaction's (a configuration holds its records
+// to its own reactions).
+const Row kTakenAsDefined[] = {
+    {"PROPS_FLASH4", "MONSET", "Bogus"}, {"CHEMISTRY", "CSALT", "2147483647"}, {"CSTOICHPARAM", "ACTIVERXN", "Bogus"}};
 
 // Members with no value to accept in the sweep's set-up: a subclass number
 // names a subclass of the configuration's class, and a type standing alone

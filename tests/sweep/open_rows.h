@@ -5,7 +5,6 @@
 
 const char* const kOpenRows[] = {
     // taken without a word
-    "CSTOICHPARAM ACTIVERXN=Bogus",
     "POLYMERSTREAM ATTSET=Bogus",
     "POLYMERSTREAM CATATTSET=Bogus",
     "POLYMERSTREAM CATSITEATTSET=Bogus",
