@@ -358,9 +358,12 @@ const Row kNoted[] = {
 // equation over what the holder holds; a salt reaction's number may be any a
 // reaction takes; a stoichiometry record standing alone names the reactions
 // of no set, so any name is a reaction's (a configuration holds its records
-// to its own reactions).
-const Row kTakenAsDefined[] = {
-    {"PROPS_FLASH4", "MONSET", "Bogus"}, {"CHEMISTRY", "CSALT", "2147483647"}, {"CSTOICHPARAM", "ACTIVERXN", "Bogus"}};
+// to its own reactions); the upper end of a polymer's distribution bounds its
+// points' values, not how many there are.
+const Row kTakenAsDefined[] = {{"PROPS_FLASH4", "MONSET", "Bogus"},
+                               {"CHEMISTRY", "CSALT", "2147483647"},
+                               {"CSTOICHPARAM", "ACTIVERXN", "Bogus"},
+                               {"POLYMERSTREAM", "UPPER", "2147483647"}};
 
 // Members with no value to accept in the sweep's set-up: a subclass number
 // names a subclass of the configuration's class, and a type standing alone
