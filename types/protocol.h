@@ -153,6 +153,16 @@ bool ValuesWithin(void* self, const MemberRow& row) {
   }
 }
 
+// Whether the statements of the type whose assignments ran last wait for
+// the host to take back a value its rows, or those of a type it derives
+// from, refused: each level's assignments say so as they end, for the level
+// derived from it, which runs them first. One flag serves every instance in
+// turn, as calls into the library do not overlap.
+inline bool& StatementsWaiting() {
+  static bool waiting = false;
+  return waiting;
+}
+
 // A type's member rows, defined beside its operations and kept inside the
 // library.
 template <class T>
@@ -189,11 +199,17 @@ struct Protocol {
   // Global defaults, then two passes over the internal index sets with the
   // type's other statements in the first pass only.
   static long ExecuteAssignments(T& self, int level, int context) {
+    StatementsWaiting() = false;
     long result = self.Base::ExecuteAssignments(level - 1, context);
+    const bool baseWaits = StatementsWaiting();
     Assigner a(self, level, context);
     if constexpr (DeclaresOwnGlobalDefaults<T>) self.GlobalDefaults(a);
-    // The host takes a refused value back and runs the assignments again.
-    if (!ValuesValid(self)) return result;
+    // The host takes a refused value back and runs the assignments again;
+    // until then the statements wait, and so do those of a type derived from
+    // a type whose statements wait, which read what that type gives.
+    const bool valid = ValuesValid(self);
+    StatementsWaiting() = baseWaits || !valid;
+    if (StatementsWaiting()) return result;
     auto indexSets = [&](int pass) {
       a.SetPass(pass);
       if constexpr (DeclaresOwnIndexSets<T>) self.IndexSets(a);
@@ -202,6 +218,7 @@ struct Protocol {
     if constexpr (DeclaresOwnStatements<T>) self.Statements(a);
     ComponentSetsWithin(self, a);
     indexSets(1);
+    StatementsWaiting() = false;
     return result;
   }
 
