@@ -129,6 +129,8 @@ bool ValueRefused(const KZ_Containable* member) {
 
 std::vector<const KZ_Containable*> TakeRefusedValues() { return std::exchange(RefusedValues(), {}); }
 
+bool RefusedValuesNoted() { return !RefusedValues().empty(); }
+
 bool LibraryReportedOn(const KZ_Containable* instance, const char* member) {
   return LibrarySubjects().count({instance, member}) != 0;
 }
