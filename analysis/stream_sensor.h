@@ -90,7 +90,7 @@
   M(SOLMODE, KZ_NOTYPE)                                                                                 \
   KZ_STREAM_PROPERTY_MODELS(M)                                                                          \
   M(POLYMER_IN_STREAM, KZ_YESNO, "Yes if stream contains any polymer")                                  \
-  M(SEGMENTS, KZ_STRINGSET)                                                                             \
+  M(SEGMENTS, KZ_STRINGSET, OfOption{"SEGMENTS"})                                                       \
   M(ZMOMC, KZ_ZMOM_MASS)                                                                                \
   M(SFLOWC, KZ_ARRAY_S<KZ_SEG_MASS>, KZ_DIM(SEGMENTS))                                                  \
   M(SMOMC, KZ_SMOM_MASS)

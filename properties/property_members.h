@@ -48,7 +48,7 @@
 // The polymer group, registered without descriptions as a type's last members.
 #define KZ_POLYMER_MEMBERS(M)                          \
   M(POLYMERPROP, KZ_YESNO)                             \
-  M(SEGMENTS, KZ_STRINGSET)                            \
+  M(SEGMENTS, KZ_STRINGSET, OfOption{"SEGMENTS"})      \
   M(ZMOMC, KZ_ZMOM_MASS)                               \
   M(SFLOWC, KZ_ARRAY_S<KZ_SEG_MASS>, KZ_DIM(SEGMENTS)) \
   M(SMOMC, KZ_SMOM_MASS)

@@ -29,13 +29,13 @@
   M(GLOBALSTREAMCLASS, KZ_Global<KZ_COMPONENTS>, "Global Stream Class")                                    \
   M(NINTERVALSCI, KZ_Global<KZ_INTEGERPARAMETER>, "Number of intervals for CI substreams", kIntervalCount) \
   M(NINTERVALSNC, KZ_Global<KZ_INTEGERPARAMETER>, "Number of intervals for NC substreams", kIntervalCount) \
-  M(PROXANALATTS, KZ_Global<KZ_STRINGSET>)                                                                 \
-  M(PROXANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with PROXANAL attribute")                          \
+  M(PROXANALATTS, KZ_Global<KZ_STRINGSET>, KZ_ANALYSIS_ITEMS(PROXANAL))                                    \
+  M(PROXANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with PROXANAL attribute", KZ_NC_COMPONENTS)        \
   M(STREAMCLASSSET, KZ_Global<KZ_STRINGSET>)                                                               \
-  M(SULFANALATTS, KZ_Global<KZ_STRINGSET>)                                                                 \
-  M(SULFANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with SULFANAL attribute")                          \
-  M(ULTANALATTS, KZ_Global<KZ_STRINGSET>)                                                                  \
-  M(ULTANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with ULTANAL attribute")                            \
+  M(SULFANALATTS, KZ_Global<KZ_STRINGSET>, KZ_ANALYSIS_ITEMS(SULFANAL))                                    \
+  M(SULFANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with SULFANAL attribute", KZ_NC_COMPONENTS)        \
+  M(ULTANALATTS, KZ_Global<KZ_STRINGSET>, KZ_ANALYSIS_ITEMS(ULTANAL))                                      \
+  M(ULTANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with ULTANAL attribute", KZ_NC_COMPONENTS)          \
   M(UPDATEVERSION, KZ_Global<KZ_REALPARAMETER>)
 
 #define KZ_MATERIALSTREAM_PORTS(M)                   \
@@ -43,7 +43,7 @@
   M(OUT_P, KZ_VEPORT, "Output, (Optional)", OutPort(1))
 
 // The components the solid phase may hold, a set the polymer stream lacks.
-#define KZ_MATERIALSTREAM_SOLID_SETS(M) M(SCOMPS, KZ_STRINGSET)
+#define KZ_MATERIALSTREAM_SOLID_SETS(M) M(SCOMPS, KZ_STRINGSET, OfComponents())
 
 // Options and the component sets they decide.
 #define KZ_MATERIALSTREAM_OPTIONS(M)                                             \

@@ -16,7 +16,7 @@
   M(DERIVEDATTRIBUTES, KZ_YESNO, "Calculate derived polymer attributes?")                                             \
   M(POLYMER, KZ_STRINGSET)                                                                                            \
   M(CATALYST, KZ_STRINGSET)                                                                                           \
-  M(SEGMENTS, KZ_STRINGSET)                                                                                           \
+  M(SEGMENTS, KZ_STRINGSET, OfOption{"Segments"})                                                                     \
   M(ASEG, KZ_STRINGPARAMETER)                                                                                         \
   M(NSITES, KZ_INTEGERPARAMETER)                                                                                      \
   M(SITES, KZ_INTEGERSET)                                                                                             \

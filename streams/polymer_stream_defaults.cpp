@@ -7,9 +7,9 @@ void KZ_POLYMERSTREAM::GlobalDefaults(Assigner& a) {
   a.Set(2, *ASSFLOW_SCALE, 1e-6);
   a.Set(3, *ASSMOM_SCALE, 0.001);
   a.Set(4, *ASTMOM_SCALE, 1000.0);
-  a.Set(5, *ATTSET, KZ_StrSetValue("FRAGFLOW\"HTHFLOW\"LCB\"LSMOM\"SCB\"SMOM\"TMOM\"ZMOM\""));
-  a.Set(6, *CATATTSET, KZ_StrSetValue("CDSFLOW\"CPSFLOW\""));
-  a.Set(7, *CATSITEATTSET, KZ_StrSetValue("CIONFLOW\"CISFLOW\"CVSFLOW\"P0FLOW\"PT0FLOW\""));
+  a.Set(5, *ATTSET, KZ_StrSetValue(polymer_attributes::kScalar.elements));
+  a.Set(6, *CATATTSET, KZ_StrSetValue(polymer_attributes::kCatalyst.elements));
+  a.Set(7, *CATSITEATTSET, KZ_StrSetValue(polymer_attributes::kCatalystSite.elements));
   a.Set(8, *CDSFLOW_SCALE, 1e-6);
   a.Set(9, *CIONFLOW_SCALE, 1e-9);
   a.Set(10, *CIS_FLOW_SCALE, 0.001);
@@ -39,12 +39,10 @@ void KZ_POLYMERSTREAM::GlobalDefaults(Assigner& a) {
   a.Set(34, *PT0FLOW_SCALE, 1e-9);
   a.Set(35, *SATFLOW_SCALE, 0.001);
   a.Set(36, *SCB_SCALE, 0.001);
-  a.Set(37, *SEGATTSET, KZ_StrSetValue("CIS-FLOW\"LEFLOW\"LSFLOW\"SFLOW\"TDBFLOW\"TRANSFLO\"XFLOW\""));
+  a.Set(37, *SEGATTSET, KZ_StrSetValue(polymer_attributes::kSegment.elements));
   a.Set(38, *SFLOW_SCALE, 0.001);
-  a.Set(39, *SITEATTSET,
-        KZ_StrSetValue("ASSMOM\"ASTMOM\"DSSMOM\"DSTMOM\"LSSMOM\"LSTMOM\"SATFLOW\"SLCB\"SSCB\"SSMOM\""
-                       "STMOM\"SZMOM\""));
-  a.Set(40, *SITESEGATTSET, KZ_StrSetValue("ASEFLOW\"ASSFLOW\"DSEFLOW\"DSSFLOW\"LSEFLOW\"LSSFLOW\"SSFLOW\""));
+  a.Set(39, *SITEATTSET, KZ_StrSetValue(polymer_attributes::kSite.elements));
+  a.Set(40, *SITESEGATTSET, KZ_StrSetValue(polymer_attributes::kSiteSegment.elements));
   a.Set(41, *SMOM_SCALE, 1.0);
   a.Set(42, *TDBFLOW_SCALE, 0.001);
   a.Set(43, *TMOM_SCALE, 1000.0);

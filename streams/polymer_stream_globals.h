@@ -6,6 +6,7 @@
 #include "frame/global.h"
 #include "types/counted_range.h"
 #include "types/parameter_types.h"
+#include "types/polymer_attribute_names.h"
 #include "types/variable_types.h"
 
 #define KZ_POLYMERSTREAM_GLOBALS(M)                                                                    \
@@ -13,9 +14,9 @@
   M(ASSFLOW_SCALE, KZ_Global<KZ_REALPARAMETER>)                                                        \
   M(ASSMOM_SCALE, KZ_Global<KZ_REALPARAMETER>)                                                         \
   M(ASTMOM_SCALE, KZ_Global<KZ_REALPARAMETER>)                                                         \
-  M(ATTSET, KZ_Global<KZ_STRINGSET>)                                                                   \
-  M(CATATTSET, KZ_Global<KZ_STRINGSET>)                                                                \
-  M(CATSITEATTSET, KZ_Global<KZ_STRINGSET>)                                                            \
+  M(ATTSET, KZ_Global<KZ_STRINGSET>, polymer_attributes::kScalar)                                      \
+  M(CATATTSET, KZ_Global<KZ_STRINGSET>, polymer_attributes::kCatalyst)                                 \
+  M(CATSITEATTSET, KZ_Global<KZ_STRINGSET>, polymer_attributes::kCatalystSite)                         \
   M(CDSFLOW_SCALE, KZ_Global<KZ_REALPARAMETER>)                                                        \
   M(CIONFLOW_SCALE, KZ_Global<KZ_REALPARAMETER>)                                                       \
   M(CIS_FLOW_SCALE, KZ_Global<KZ_REALPARAMETER>)                                                       \
@@ -44,10 +45,10 @@
   M(PT0FLOW_SCALE, KZ_Global<KZ_REALPARAMETER>)                                                        \
   M(SATFLOW_SCALE, KZ_Global<KZ_REALPARAMETER>)                                                        \
   M(SCB_SCALE, KZ_Global<KZ_REALPARAMETER>)                                                            \
-  M(SEGATTSET, KZ_Global<KZ_STRINGSET>)                                                                \
+  M(SEGATTSET, KZ_Global<KZ_STRINGSET>, polymer_attributes::kSegment)                                  \
   M(SFLOW_SCALE, KZ_Global<KZ_REALPARAMETER>)                                                          \
-  M(SITEATTSET, KZ_Global<KZ_STRINGSET>)                                                               \
-  M(SITESEGATTSET, KZ_Global<KZ_STRINGSET>)                                                            \
+  M(SITEATTSET, KZ_Global<KZ_STRINGSET>, polymer_attributes::kSite)                                    \
+  M(SITESEGATTSET, KZ_Global<KZ_STRINGSET>, polymer_attributes::kSiteSegment)                          \
   M(SMOM_SCALE, KZ_Global<KZ_REALPARAMETER>)                                                           \
   M(TDBFLOW_SCALE, KZ_Global<KZ_REALPARAMETER>)                                                        \
   M(TMOM_SCALE, KZ_Global<KZ_REALPARAMETER>)                                                           \

@@ -89,7 +89,7 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
   selected(147, CATSITEATTS, CATATTSEL, CATSITEATTSET);
   YWValue all = a.Val(POLYATTSEL);
   all += a.Val(CATATTSEL);
-  a.Set(148, ALLATTS, all);
+  a.SetFrom(148, ALLATTS, all, "the union of POLYATTSEL and CATATTSEL");
 
   // POLSCALES holds the selected names (ALLATTS) only.
   for (int k = 0; k < static_cast<int>(std::size(kAttributeScales)); ++k)

@@ -549,6 +549,40 @@ TEST(Driver, ARefusedValueBuildsNothing) {
   }
 }
 
+// A set of segments names those of its component list's option: one outside
+// is refused once, before the type's statements hand it on to the ports,
+// sub-models and sensor it holds, and nothing is built over it; the option's
+// own segment is taken and reaches them all.
+TEST(Driver, ASegmentOutsideTheOptionIsRefusedBeforeItIsHandedOn) {
+  struct Case {
+    std::string arguments;  // without --lib and the segment
+    std::vector<const char*> reached;
+  };
+  const Case cases[] = {
+      {"PROPS_FLASH2W --set ComponentList=A,Water --set ComponentList.SEGMENTS=S1 --set POLYMERPROP=Yes --calls",
+       {"SFLOWC(S1)"}},
+      {"STRMSENSOR --set ComponentList=A,Water --set ComponentList.SEGMENTS=S1 --set CALCPHASEPROPS=Yes "
+       "--set POLYMER_IN_STREAM=Yes --set VALIDPHASES=Vapor-Liquid-FreeWater",
+       {"PFLASH2W(1).SFLOWC(S1)"}},
+      {"POLYMERSTREAM --set ComponentList=A,Water --set ComponentList.Segments=S1 --set POLYMER_IN_STREAM=Yes "
+       "--set SENSORACTIVE=Yes --set VALIDPHASES=Vapor-Liquid-Liquid",
+       {"PFLASH3(1).SFLOWC(S1)", "SSENSOR(1).SFLOWC(S1)", "OUT_P.SEGMENTS  set  S1\""}},
+  };
+  for (const Case& c : cases) {
+    const std::string refused = c.arguments + " --set SEGMENTS=S1,S9";
+    const Result result = Shell(Driver() + LibraryOption() + refused);
+    EXPECT_EQ(result.exitCode, kRefused) << refused << "\n" << result.output;
+    const size_t first = result.output.find("names S9");
+    EXPECT_NE(first, std::string::npos) << refused << "\n" << result.output;
+    EXPECT_EQ(result.output.find("names S9", first + 1), std::string::npos) << refused << "\n" << result.output;
+    EXPECT_EQ(result.output.find("S9)"), std::string::npos) << refused << "\n" << result.output;
+    const std::string taken = c.arguments + " --set SEGMENTS=S1";
+    const Result accepted = Shell(Driver() + LibraryOption() + taken);
+    EXPECT_EQ(accepted.exitCode, 0) << taken << "\n" << accepted.output;
+    for (const char* element : c.reached) EXPECT_NE(accepted.output.find(element), std::string::npos) << element;
+  }
+}
+
 // Input whose outcome the type defines is taken with a note (exit 0); input
 // it cannot use is refused (exit 2), beside the neighbour it takes.
 TEST(Driver, WhatATypeDefinesIsANoteWhatItCannotUseIsRefused) {

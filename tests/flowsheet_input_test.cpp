@@ -243,7 +243,8 @@ TEST_F(FlowsheetInput, EveryTextIsCheckedOnceAssignedAndComputedIndexSetsTakeNoV
 // A set the type derives from the component list (or one of its options)
 // keeps the user's value, which may name nothing outside what it is derived
 // from; where the options derive it from something else, or not at all, any
-// value stands.
+// value stands, but for a set of components (the phase sets), which names
+// only the list's.
 TEST_F(FlowsheetInput, ASetDerivedFromTheComponentListTakesOnlyItsNamesFromTheUser) {
   struct Case {
     const char* type;
@@ -263,6 +264,15 @@ TEST_F(FlowsheetInput, ASetDerivedFromTheComponentListTakesOnlyItsNamesFromTheUs
       {"MATERIALSTREAM",
        {{"VALIDPHASES", "Vapor-Only"}, {"VCOMPS", "X,B,Y"}},
        "VCOMPS names X, Y, which the component list does not hold"},
+      // The phase sets index the phases' compositions: only the list's
+      // components, whether the options derive them or not.
+      {"MATERIALSTREAM", {{"VALIDPHASES", "Vapor-Only"}, {"LCOMPS", "B"}}, nullptr},
+      {"MATERIALSTREAM",
+       {{"VALIDPHASES", "Vapor-Only"}, {"LCOMPS", "C"}},
+       "LCOMPS names C, which the component list does not hold"},
+      {"POLYMERSTREAM",
+       {{"IN_F.CONNECTED", "true"}, {"L2COMPS", "C"}},
+       "L2COMPS names C, which the component list does not hold"},
       {"POLYMERSTREAM", {{"FEEDINDEX", "C"}}, "FEEDINDEX names C, which the component list does not hold"},
       {"POLYMERSTREAM", {{"SEGMENTS", "S2"}}, nullptr},
       {"POLYMERSTREAM",

@@ -613,8 +613,11 @@ TEST(MaterialStreamSolids, TheSubstreamsOfTheStreamClass) {
                                  {"SOLIDSPRESENT", "Yes"},
                                  {"NCSOLIDS.COMPONENTS", "COAL"},
                                  {"IN_F.NCSOLIDS.COMPONENTS", "COAL"},
+                                 {"OUT_P.NCSOLIDS.COMPONENTS", "COAL"},
                                  {"PROXANALCOMPS", "COAL"},
                                  {"CISOLIDS.COMPONENTS", "C1"},
+                                 {"IN_F.CISOLIDS.COMPONENTS", "C1"},
+                                 {"OUT_P.CISOLIDS.COMPONENTS", "C1"},
                                  {"CAUSRECOMPS", "C1"}});
     ASSERT_TRUE(s.setUp);
     std::vector<Assignment> expected = {{206, "NCSOLIDS", ValueKind::kText, "NC1"},
@@ -646,7 +649,8 @@ TEST(MaterialStreamSolids, TheSubstreamsOfTheStreamClass) {
                       {232, "OUT_P.CISOLID", ValueKind::kSetValue, "1\""},
                       {233, "OUT_P.PSDCI", ValueKind::kInteger, "1"},
                       {234, "IN_F.F_CI(1).SPEC", ValueKind::kSpecification, "4"},
-                      {235, "IN_F.T_CI(1).SPEC", ValueKind::kSpecification, "4"}});
+                      {235, "IN_F.T_CI(1).SPEC", ValueKind::kSpecification, "4"},
+                      {236, "IN_F.Z_CI(1, C1).SPEC", ValueKind::kSpecification, "4"}});
     for (int interval = 1; interval <= 10; ++interval)
       expected.push_back(
           {237, "IN_F.PSD_CI(1, " + std::to_string(interval) + ").SPEC", ValueKind::kSpecification, "4"});

@@ -2,7 +2,8 @@
 // substreams (block 146): when the link exists, the NC and CI substreams'
 // property calls at a free inlet and the copies from a connected one, what
 // passes from inlet to outlet over the substreams, components, intervals and
-// attribute items, in their order; bad substream and interval input.
+// attribute items, in their order; bad substream, interval and attribute
+// input.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -125,7 +126,7 @@ TEST(MaterialStreamSolidEquations, AFreeInletsSubstreamsTakeTheirPropertiesFromT
                        {"ULTANALCOMPS", "COAL"},
                        {"SULFANALCOMPS", "ASH"},
                        {"GENANALCOMPS", "COAL"},
-                       {"GENANALATTS", "E1,E2"}}));
+                       {"GENANALATTS", "ELEM1,ELEM2"}}));
   const Lines written = s.Written(146, 146);
   const Lines proximate = {"ASH", "FC", "MOISTURE", "VM"};
   const Lines ultimate = {"ASH", "CARBON", "CHLORINE", "HYDROGEN", "NITROGEN", "OXYGEN", "SULFUR"};
@@ -136,7 +137,7 @@ TEST(MaterialStreamSolidEquations, AFreeInletsSubstreamsTakeTheirPropertiesFromT
              Copies(350, "PSD_NC", Prefixed("1", kIntervals)),
              Copies(351, "PROXANAL", Join({Prefixed("1, COAL", proximate), Prefixed("1, ASH", proximate)})),
              Copies(352, "ULTANAL", Prefixed("1, COAL", ultimate)),
-             Copies(353, "GENANAL", {"1, COAL, E1", "1, COAL, E2"}),
+             Copies(353, "GENANAL", {"1, COAL, ELEM1", "1, COAL, ELEM2"}),
              Copies(354, "SULFANAL", Prefixed("1, ASH", sulfur))});
   Lines ci = {"KZ_Eqn355[1], 146: CALL", "KZ_Eqn356[1], 146: CALL",
               "KZ_Eqn357, 146: opMinus OUT_P.V_CI(1) opDivide 1 RHO_CI"};
@@ -155,7 +156,7 @@ TEST(MaterialStreamSolidEquations, AFreeInletsSubstreamsTakeTheirPropertiesFromT
   const std::string ncInputs = "IN_F.T_NC(1) P OUT_P.ZM_NC(1, COAL) OUT_P.ZM_NC(1, ASH)" +
                                analysis("PROXANAL", {"COAL", "ASH"}, proximate) +
                                analysis("ULTANAL", {"COAL"}, ultimate) + analysis("SULFANAL", {"ASH"}, sulfur) +
-                               analysis("GENANAL", {"COAL"}, {"E1", "E2"});
+                               analysis("GENANAL", {"COAL"}, {"ELEM1", "ELEM2"});
   const std::string ciInputs = "IN_F.T_CI(1) P OUT_P.Z_CI(1, CAO)";
   std::vector<FactorySession::Call> calls;
   for (const auto& call : s.Calls())
@@ -289,6 +290,70 @@ TEST(MaterialStreamSolidEquations, CallsWithoutSubstreamOneAreReportedNotMade) {
             Lines{"KZ_Eqn344, 146: opMinus OUT_P.VM_NC(2) opDivide 0.001 RHOM_NC"});
   EXPECT_EQ(LinesOfStatement(written, "KZ_Eqn347"), Copies(347, "FM_NC", {"2"}));
   ExpectAgreement(*s.model);
+}
+
+// The flowsheet's sets of the components that carry an attribute or analysis
+// name components of the substreams of that kind, and its attribute elements
+// and analysis items those the Parts fix: a name outside is refused once,
+// though the stream and both its ports read the global, and nothing is built
+// on it; the neighbour inside is taken and copied. A stream without
+// substreams of the kind builds nothing on such a set and takes it.
+TEST(MaterialStreamSolidAttributes, NamesOutsideTheSubstreamsOrTheFixedItemsAreRefusedOnce) {
+  struct Case {
+    Settings refused;
+    const char* message;
+    const char* foreign;  // the element the refused value would build
+    Settings taken;
+    const char* copied;  // the element the taken value builds
+  };
+  const Case cases[] = {
+      {{{"CAUSR1COMPS", "CAO,Bogus"}},
+       "CAUSR1COMPS names Bogus, which the component list of CISOLIDS does not hold",
+       "OUT_P.CAUSR1(1, Bogus, ELEM1)",
+       {{"CAUSR1COMPS", "CAO"}},
+       "OUT_P.CAUSR1(1, CAO, ELEM1)"},
+      {{{"PROXANALCOMPS", "Bogus,COAL"}},
+       "PROXANALCOMPS names Bogus, which the component list of NCSOLIDS does not hold",
+       "OUT_P.PROXANAL(1, Bogus, FC)",
+       {{"PROXANALCOMPS", "COAL"}},
+       "OUT_P.PROXANAL(1, COAL, FC)"},
+      {{{"GENANALCOMPS", "ASH"}, {"GENANALATTS", "ELEM2,Bogus"}},
+       "GENANALATTS names Bogus, which are not GENANAL items",
+       "OUT_P.GENANAL(1, ASH, Bogus)",
+       {{"GENANALCOMPS", "ASH"}, {"GENANALATTS", "ELEM2"}},
+       "OUT_P.GENANAL(1, ASH, ELEM2)"},
+      {{{"CAUSRECOMPS", "CAO"}, {"CAUSRATTS", "ELEM11"}},
+       "CAUSRATTS names ELEM11, which are not component attribute elements",
+       "OUT_P.CAUSRE(1, CAO, ELEM11)",
+       {{"CAUSRECOMPS", "CAO"}, {"CAUSRATTS", "ELEM10"}},
+       "OUT_P.CAUSRE(1, CAO, ELEM10)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    SolidsSession refused;
+    const ReportedSetUp reported = refused.SetUpReporting(c.refused);
+    EXPECT_TRUE(refused.sheet.UserValueRefused());
+    EXPECT_EQ(reported.diagnostics, 1) << reported.text;
+    EXPECT_NE(reported.text.find(c.message), std::string::npos) << reported.text;
+    EXPECT_EQ(refused.model->FindPath(c.foreign), nullptr);
+    const std::string name = c.foreign;
+    const std::string element = name.substr(name.find('('));
+    for (const std::string& line : refused.Written()) EXPECT_EQ(line.find(element), std::string::npos) << line;
+
+    SolidsSession taken;
+    const ReportedSetUp accepted = taken.SetUpReporting(c.taken);
+    EXPECT_FALSE(taken.sheet.UserValueRefused());
+    EXPECT_EQ(accepted.diagnostics, 0) << accepted.text;
+    EXPECT_NE(taken.model->FindPath(c.copied), nullptr);
+  }
+
+  // Without CI substreams, nothing of the stream's stands over CAUSR1COMPS.
+  SolidsSession withoutCi;
+  const ReportedSetUp reported =
+      withoutCi.SetUpReporting({{"GLOBALSTREAMCLASS", "MIXNCPSD"}, {"CAUSR1COMPS", "Bogus"}});
+  EXPECT_FALSE(withoutCi.sheet.UserValueRefused());
+  EXPECT_EQ(reported.diagnostics, 0) << reported.text;
+  EXPECT_EQ(withoutCi.model->FindPath("OUT_P.CAUSR1(1, Bogus, ELEM1)"), nullptr);
 }
 
 }  // namespace

@@ -453,6 +453,8 @@ TEST(PolymerStreamMembers, EachArrayFollowsTheSetsOfItsPositions) {
   ASSERT_NE(stream, nullptr);
   ASSERT_TRUE(sheet.SetComponents(stream, {"A", "B"}));
   ASSERT_TRUE(sheet.SetComponentOption(stream, "SEGMENTS", KZ_StrSetValue("S1\"")));
+  ASSERT_TRUE(sheet.SetComponentOption(stream, "POLY-ATT", KZ_StrSetValue("SSMOM\"")));
+  ASSERT_TRUE(sheet.SetComponentOption(stream, "CATA-ATT", KZ_StrSetValue("CPSFLOW\"")));
   const std::pair<const char*, const char*> sets[] = {{"FEEDINDEX", "B"},
                                                       {"FEEDINDEX1", "A"},
                                                       {"LCOMPS", "A"},

@@ -160,7 +160,7 @@ TEST(FreeWaterEntropyFlash, EachPhaseEntropyIsCalledWhereItBelongsWithItsArgumen
        {"Proc_MW_vap", "Proc_entr_mol_vap: T P Y(Water) -> SV", "Proc_entr_mol_liq2: T P -> SL2", "KZ_Eqn90",
         "KZ_Eqn91", "KZ_Eqn92", "KZ_Eqn93: T P X1(Water) ZMOMC SFLOWC(S1) SMOMC -> SL1"}}};
   for (const Case& c : cases) {
-    FactorySession s("PROPS_FLASH2W_ENTR", {"Water"});
+    FactorySession s("PROPS_FLASH2W_ENTR", {"Water"}, {{"SEGMENTS", "S1"}});
     auto settings = c.configuration.Settings();
     settings.push_back({"SEGMENTS", "S1"});
     ASSERT_TRUE(s.SetUp(settings)) << c.configuration.Label();

@@ -537,6 +537,7 @@ TEST(FreeWaterFlashEquations, EveryCallPassesItsArgumentsInOrder) {
       for (const char* polymer : {"No", "Yes"})
         for (const char* efficiency : {"Vaporization", "Murphree"}) {
           Flash2wSession s("PROPS_FLASH2W", {"A", "Water"});
+          ASSERT_TRUE(s.sheet.SetComponentOption(s.model, "SEGMENTS", KZ_StrSetValue("S1\"")));
           ASSERT_TRUE(s.SetUp({{"GLOBALFLASHBASIS", basis},
                                {"POLYMERPROP", polymer},
                                {"PROPMODE", mode},

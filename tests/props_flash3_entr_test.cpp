@@ -115,6 +115,7 @@ TEST(Flash3EntrEquations, ThePropertyBranchAddsTheEntropiesToThePlainFlashsCount
 // density relations and the molar weights; the PH flash balances no enthalpy.
 TEST(Flash3EntrEquations, TheProcedureFlashStatesEachPhasesEntropyAfterItsDensity) {
   PropertySession polymer("PROPS_FLASH3_ENTR", {"A"});
+  ASSERT_TRUE(polymer.sheet.SetComponentOption(polymer.model, "SEGMENTS", KZ_StrSetValue("S1\"")));
   ASSERT_TRUE(polymer.SetUp({{"GLOBALFLASHBASIS", "Procedure"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1"}}));
   const Lines names = EntropyStatementNames(polymer);
   const Lines tail = {"KZ_Eqn97",
@@ -154,6 +155,7 @@ TEST(Flash3EntrEquations, BothPassesAgreeUnderEverySwitch) {
       for (const char* check : {"On", "Off"}) {
         const std::string where = std::string(basis) + ", " + switches.Describe(components.size()) + ", check " + check;
         PropertySession s("PROPS_FLASH3_ENTR", components);
+        ASSERT_TRUE(s.sheet.SetComponentOption(s.model, "SEGMENTS", KZ_StrSetValue("S1\"S2\"")));
         PropertySettings settings = switches.Under(basis);
         settings.push_back({"LLSTABILITYCHECK", check});
         settings.push_back({"SEGMENTS", "S1,S2"});
@@ -220,8 +222,10 @@ TEST(Flash3EntrEquations, EveryOtherStatementHandsOverWhatThePlainFlashsDoes) {
         settings.push_back({"SEGMENTS", "S1"});
         settings.push_back({"KEYCOMPS", "C"});
         PropertySession plain("PROPS_FLASH3", components);
+        ASSERT_TRUE(plain.sheet.SetComponentOption(plain.model, "SEGMENTS", KZ_StrSetValue("S1\"")));
         ASSERT_TRUE(plain.SetUp(settings)) << where;
         PropertySession entropy("PROPS_FLASH3_ENTR", components);
+        ASSERT_TRUE(entropy.sheet.SetComponentOption(entropy.model, "SEGMENTS", KZ_StrSetValue("S1\"")));
         ASSERT_TRUE(entropy.SetUp(settings)) << where;
         auto gather = [](const PropertySession& s, bool withEntropy, std::vector<int>& ids) {
           Lines lines;

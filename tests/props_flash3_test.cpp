@@ -463,6 +463,7 @@ class Flash3Branches : public ::testing::TestWithParam<Flash3BranchCase> {};
 
 TEST_P(Flash3Branches, EachBranchStatesItsEquationsAndCalls) {
   PropertySession s("PROPS_FLASH3");
+  ASSERT_TRUE(s.sheet.SetComponentOption(s.model, "SEGMENTS", KZ_StrSetValue("S1\"")));
   PropertySettings settings = {{"SEGMENTS", "S1"}};
   settings.insert(settings.end(), GetParam().settings.begin(), GetParam().settings.end());
   ASSERT_TRUE(s.SetUp(settings));
@@ -703,6 +704,7 @@ TEST_P(Flash3Passes, BothPassesAgreeUnderEverySwitch) {
     for (const char* check : {"On", "Off"}) {
       const std::string where = switches.Describe(components.size()) + ", check " + check;
       PropertySession s("PROPS_FLASH3", components);
+      ASSERT_TRUE(s.sheet.SetComponentOption(s.model, "SEGMENTS", KZ_StrSetValue("S1\"S2\"")));
       PropertySettings settings = switches.Under(basis.c_str());
       settings.push_back({"LLSTABILITYCHECK", check});
       settings.push_back({"SEGMENTS", "S1,S2"});

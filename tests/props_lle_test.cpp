@@ -263,6 +263,7 @@ class LlePropertyBlock : public ::testing::TestWithParam<BlockCase> {};
 // Block 7 as each case states it, and every call after the phase factors.
 TEST_P(LlePropertyBlock, EachBranchStatesItsPropertiesAndKValues) {
   PropertySession s("PROPS_LLE");
+  ASSERT_TRUE(s.sheet.SetComponentOption(s.model, "SEGMENTS", KZ_StrSetValue("S1\"")));
   PropertySettings settings = {{"SEGMENTS", "S1"}};
   settings.insert(settings.end(), GetParam().settings.begin(), GetParam().settings.end());
   ASSERT_TRUE(s.SetUp(settings));
@@ -415,6 +416,8 @@ TEST(LleEquations, BothFormsAgreeUnderEverySwitch) {
                     {"POLYMERPROP", polymer}, {"LLSTABILITYCHECK", check}, {"SEGMENTS", "S1,S2"}, {"KEYCOMPS", "B"}};
                 PropertySession plain("PROPS_LLE", components);
                 PropertySession bound("PROPS_LLE_EXT", components);
+                ASSERT_TRUE(plain.sheet.SetComponentOption(plain.model, "SEGMENTS", KZ_StrSetValue("S1\"S2\"")));
+                ASSERT_TRUE(bound.sheet.SetComponentOption(bound.model, "SEGMENTS", KZ_StrSetValue("S1\"S2\"")));
                 ASSERT_TRUE(plain.SetUp(settings)) << where;
                 ASSERT_TRUE(bound.SetUp(settings)) << where;
                 const int n = static_cast<int>(components.size());

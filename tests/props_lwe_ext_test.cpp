@@ -78,8 +78,8 @@ TEST(LiquidWaterBound, StatesThePlainFormsEquationsOnTheLinkedObjectsInEveryConf
       for (const char* polymer : {"No", "Yes"}) {
         const FactorySession::Settings settings = {
             {"GLOBALFLASHBASIS", basis}, {"POLYMERPROP", polymer}, {"PROPMODE", mode}, {"SEGMENTS", "S1"}};
-        FactorySession plain("PROPS_LWE", kLweExtComponents);
-        FactorySession bound("PROPS_LWE_EXT", kLweExtComponents);
+        FactorySession plain("PROPS_LWE", kLweExtComponents, {{"SEGMENTS", "S1"}});
+        FactorySession bound("PROPS_LWE_EXT", kLweExtComponents, {{"SEGMENTS", "S1"}});
         ASSERT_TRUE(plain.SetUp(settings));
         ASSERT_TRUE(bound.SetUp(settings));
         const std::string label = std::string(basis) + " " + mode + " " + polymer;

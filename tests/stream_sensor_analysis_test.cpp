@@ -256,7 +256,7 @@ TEST(StreamSensorAnalysis, APolymerStreamsAttributesGoToTheChosenSubModel) {
                         {"No", "Yes", "Vapor-Liquid", 0, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.polymer) + " " + c.calculate + " " + c.phases);
-    FactorySession s("STRMSENSOR", {"A", "Water"});
+    FactorySession s("STRMSENSOR", {"A", "Water"}, {{"SEGMENTS", "S1,S2"}});
     ASSERT_TRUE(s.SetUp({{"POLYMER_IN_STREAM", c.polymer},
                          {"CALCPHASEPROPS", c.calculate},
                          {"VALIDPHASES", c.phases},
@@ -316,7 +316,7 @@ TEST(StreamSensorAnalysis, BothPassesAgreeOverTheRequestsAndThePolymerGate) {
     for (const char* polymer : {"No", "Yes"})
       for (const std::vector<std::string>& list : {std::vector<std::string>{}, {"A", "B"}}) {
         SCOPED_TRACE(std::string(request) + " / " + polymer + " / " + std::to_string(list.size()));
-        FactorySession s("STRMSENSOR", list);
+        FactorySession s("STRMSENSOR", list, {{"SEGMENTS", "S1,S2"}});
         FactorySession::Settings settings = {{"POLYMER_IN_STREAM", polymer},
                                              {"CALCPHASEPROPS", "Yes"},
                                              {"VALIDPHASES", "Vapor-Liquid-Liquid"},

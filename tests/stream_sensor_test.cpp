@@ -159,7 +159,7 @@ TEST(StreamSensor, RegistersItsNinetyTwoMembersTheGlobalAndExternalsFirst) {
 }
 
 TEST(StreamSensor, DimensionsByComponentBySubModelSetAndBySegment) {
-  FactorySession s("STRMSENSOR", {"A", "B", "C"});
+  FactorySession s("STRMSENSOR", {"A", "B", "C"}, {{"SEGMENTS", "S1,S2"}});
   ASSERT_TRUE(s.SetUp({{"SEGMENTS", "S1,S2"}, {"CALCPHASEPROPS", "Yes"}, {"VALIDPHASES", "Vapor-Only"}}));
   KZ_STRMSENSOR& sensor = Sensor(s);
   for (const KZ_Matrix* byComponent :
@@ -302,7 +302,7 @@ TEST(StreamSensor, APolymerStreamsSegmentsGoToTheChosenSubModel) {
                         {"Solid-Only", 0, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phases);
-    FactorySession s("STRMSENSOR", {"A", "Water", "B"});
+    FactorySession s("STRMSENSOR", {"A", "Water", "B"}, {{"SEGMENTS", "S1,S2"}});
     ASSERT_TRUE(s.SetUp(
         {{"POLYMER_IN_STREAM", "yes"}, {"CALCPHASEPROPS", "Yes"}, {"VALIDPHASES", c.phases}, {"SEGMENTS", "S1,S2"}}));
     std::vector<Assignment> expected;
@@ -313,7 +313,7 @@ TEST(StreamSensor, APolymerStreamsSegmentsGoToTheChosenSubModel) {
     EXPECT_EQ(SensorAssignments(s, 40, 49), expected);
   }
 
-  FactorySession s("STRMSENSOR", {"A", "B"});
+  FactorySession s("STRMSENSOR", {"A", "B"}, {{"SEGMENTS", "S1,S2"}});
   ASSERT_TRUE(s.SetUp({{"POLYMER_IN_STREAM", "Yes"},
                        {"CALCPHASEPROPS", "Yes"},
                        {"VALIDPHASES", "Vapor-Liquid-Liquid"},
@@ -323,12 +323,12 @@ TEST(StreamSensor, APolymerStreamsSegmentsGoToTheChosenSubModel) {
   EXPECT_EQ(flash.SEGMENTS.v(), KZ_StrSetValue("S1\"S2\""));
   EXPECT_EQ(flash.SFLOWC.ElementCount(), 2);
 
-  FactorySession vapor("STRMSENSOR", {"A", "B"});
+  FactorySession vapor("STRMSENSOR", {"A", "B"}, {{"SEGMENTS", "S1,S2"}});
   ASSERT_TRUE(vapor.SetUp(
       {{"POLYMER_IN_STREAM", "Yes"}, {"CALCPHASEPROPS", "Yes"}, {"VALIDPHASES", "Vapor-Only"}, {"SEGMENTS", "S1,S2"}}));
   EXPECT_STREQ(Sensor(vapor).PVAP(1).POLYMERPROP.v(), "No");
 
-  FactorySession off("STRMSENSOR", {"A", "B"});
+  FactorySession off("STRMSENSOR", {"A", "B"}, {{"SEGMENTS", "S1"}});
   ASSERT_TRUE(off.SetUp({{"POLYMER_IN_STREAM", "Yes"}, {"VALIDPHASES", "Liquid-Only"}, {"SEGMENTS", "S1"}}));
   EXPECT_TRUE(SensorAssignments(off, 40, 49).empty());
 }
@@ -360,7 +360,7 @@ TEST(StreamSensorDriver, AssignsTheGlobalAndItsNoForPhasePropertiesAndExitsZero)
 
   RunDriver(
       "STRMSENSOR --set ComponentList=A,B --set CALCPHASEPROPS=Yes --set VALIDPHASES=Vapor-Liquid-Liquid "
-      "--set PROPPHASE=Vapor --set POLYMER_IN_STREAM=Yes --set SEGMENTS=S1",
+      "--set PROPPHASE=Vapor --set POLYMER_IN_STREAM=Yes --set ComponentList.SEGMENTS=S1 --set SEGMENTS=S1",
       &exitCode);
   EXPECT_EQ(exitCode, 0);
 }

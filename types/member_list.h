@@ -13,7 +13,9 @@
 // OutPort(type), a port registered with direction input (4) or output (8) and
 // then marked with HostPortType(type); ExternalsMapText("TEXT"), handed to
 // ExternalsMap of the registered member; OfComponents(), a set whose names
-// the protocol refuses where the owner's component list lacks them;
+// the protocol refuses where the owner's component list lacks them (or
+// another list it holds: KZ_SUBSTREAM_COMPONENTS); OfOption{"NAME"}, one whose
+// names an option of that list gives;
 // Bounds{lower, upper}, the values a count or an index may take, and
 // Among{"A\"B\"", "what"}, the elements a set may name (see the checked
 // values below); KZ_DIM(SETS...), the sets an array is
@@ -55,15 +57,17 @@ T MakeMember() {
 enum class MemberKind { kGlobal, kExternal, kOther };
 
 class Assigner;
-// Refuses the names of the set member `Member` of `self` that the owner's
-// component list lacks (defined in types/protocol.h).
-template <auto Member>
+// Refuses the names of the set member `Member` of `self`, or of the global it
+// reaches, that the owner's component list lacks (`List` null), or the
+// component list member `List` of the substreams `Substreams` (defined in
+// types/protocol.h).
+template <auto Member, auto List, auto Substreams>
 void WithinComponents(void* self, Assigner& a);
 struct MemberRow;
 // Whether each value of the member `Member` of `self` that its row checks is
-// within the row's Bounds or Among: the one the member holds or reaches, or
-// each element of an array over the sets `Dimensions` names; one that is not
-// is refused (defined in types/protocol.h).
+// within the row's Bounds, Among or OfOption: the one the member holds or
+// reaches, or each element of an array over the sets `Dimensions` names; one
+// that is not is refused (defined in types/protocol.h).
 template <auto Member, class Dimensions>
 bool ValuesWithin(void* self, const MemberRow& row);
 
@@ -94,14 +98,15 @@ struct MemberRow {
   bool bound = false;  // a Bound<T> row of a list declared bound
   // Registers the member of `self` through its own kind's AddProperty.
   KZ_Containable* (*registrar)(void* self, const MemberRow& row) = nullptr;
-  // For a set that names components of the list: refuses the names of the
+  // For a set that names components of a list: refuses the names of the
   // set of `self` that the list lacks (WithinComponents).
   void (*withinComponents)(void* self, Assigner& a) = nullptr;
-  // For a row with Bounds or Among: whether the values of the member of
-  // `self` are within them (ValuesWithin), and what they may be.
+  // For a row with Bounds, Among or OfOption: whether the values of the
+  // member of `self` are within them (ValuesWithin), and what they may be.
   bool (*valuesWithin)(void* self, const MemberRow& row) = nullptr;
   Bounds bounds;
   Among among;
+  const char* option = nullptr;  // the option of the owner's component list
 };
 
 // ---- attributes of a row
@@ -125,13 +130,25 @@ constexpr void ApplyAttribute(MemberRow& row, OutPort port) {
   row.direction = KZ_DirOutput;
   row.hostPortType = port.hostPortType;
 }
-// A set whose elements are components: it indexes arrays over the
-// component list, so whoever gives it may name only components of the
-// owner's list (the protocol checks it after the statements).
+// A set whose elements are components: it indexes arrays over a component
+// list, so whoever gives it may name only components of that list (the
+// protocol checks it after the statements). OfComponents() is the owner's own
+// list; KZ_SUBSTREAM_COMPONENTS(NCSOLIDS, NCSOLID) the list member of the
+// owner's substreams of a kind, checked where the owner has such substreams
+// (without any, nothing of the owner's is built over the set).
+template <auto List = nullptr, auto Substreams = nullptr>
 struct OfComponents {};
+#define KZ_SUBSTREAM_COMPONENTS(LIST, SUBSTREAMS) OfComponents<&KzSelf::LIST, &KzSelf::SUBSTREAMS>()
+// A set whose elements an option of the owner's component list gives (the
+// segments of "SEGMENTS"), checked as Among is.
+struct OfOption {
+  const char* name;
+};
 
 constexpr void ApplyAttribute(MemberRow& row, ExternalsMapText map) { row.externalsMap = map.text; }
-constexpr void ApplyAttribute(MemberRow&, OfComponents) {}
+template <auto List, auto Substreams>
+constexpr void ApplyAttribute(MemberRow&, OfComponents<List, Substreams>) {}
+constexpr void ApplyAttribute(MemberRow& row, OfOption option) { row.option = option.name; }
 constexpr void ApplyAttribute(MemberRow& row, Bounds bounds) { row.bounds = bounds; }
 constexpr void ApplyAttribute(MemberRow& row, Among among) { row.among = among; }
 
@@ -297,6 +314,24 @@ constexpr bool IsIndexSetName(const char* name) {
          digits[-1] == 'T';
 }
 
+template <class T>
+class KZ_Global;
+// A set member, or a global reference to a set.
+template <class T>
+inline constexpr bool kSetMember = std::is_base_of_v<KZ_Set, T>;
+template <class T>
+inline constexpr bool kSetMember<KZ_Global<T>> = std::is_base_of_v<KZ_Set, T>;
+
+// The check of a row whose set lies within a component list: none for
+// other attributes.
+template <auto Member, class Attribute>
+constexpr void SetWithinComponents(MemberRow&, const Attribute&) {}
+template <auto Member, auto List, auto Substreams>
+constexpr void SetWithinComponents(MemberRow& row, OfComponents<List, Substreams>) {
+  static_assert(kSetMember<typename PointerToMember<decltype(Member)>::Type>, "OfComponents marks a set member only");
+  row.withinComponents = &WithinComponents<Member, List, Substreams>;
+}
+
 template <auto Member, class... Attributes>
 constexpr MemberRow MakeMemberRow(const char* name, Attributes... attributes) {
   using Type = typename PointerToMember<decltype(Member)>::Type;
@@ -307,11 +342,10 @@ constexpr MemberRow MakeMemberRow(const char* name, Attributes... attributes) {
                                                         : MemberKind::kOther;
   row.indexSet = IsIndexSetName(name);
   row.registrar = &RegisterMember<Member>;
-  if constexpr ((std::is_same_v<Attributes, OfComponents> || ...)) {
-    static_assert(std::is_base_of_v<KZ_Set, Type>, "OfComponents marks a set member only");
-    row.withinComponents = &WithinComponents<Member>;
-  }
-  if constexpr (((std::is_same_v<Attributes, Bounds> || std::is_same_v<Attributes, Among>) || ...)) {
+  (SetWithinComponents<Member>(row, attributes), ...);
+  if constexpr (((std::is_same_v<Attributes, Bounds> || std::is_same_v<Attributes, Among> ||
+                  std::is_same_v<Attributes, OfOption>) ||
+                 ...)) {
     using Dimensions = typename DimensionOf<Attributes...>::type;
     static_assert(!std::is_base_of_v<KZ_Matrix, Type> || !std::is_same_v<Dimensions, Dimension<>>,
                   "Bounds and Among on an array check its elements over the sets of its KZ_DIM (member_list.h)");

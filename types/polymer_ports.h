@@ -3,21 +3,22 @@
 // its reverse-flow variant, the base of the material stream's port.
 #pragma once
 #include "types/material_ports.h"
+#include "types/polymer_attribute_names.h"
 #include "types/reverse_flow.h"
 
 // The names of the polymer's attributes: scalar, per segment, per site, per
 // site and segment, and the catalyst's scalar and per-site attributes; the
 // polymer stream holds them too.
-#define KZ_POLYMER_ATTRIBUTE_SETS(M) \
-  M(ATTS, KZ_STRINGSET)              \
-  M(SEGATTS, KZ_STRINGSET)           \
-  M(SITEATTS, KZ_STRINGSET)          \
-  M(SITESEGATTS, KZ_STRINGSET)       \
-  M(CATATTS, KZ_STRINGSET)           \
-  M(CATSITEATTS, KZ_STRINGSET)
+#define KZ_POLYMER_ATTRIBUTE_SETS(M)                             \
+  M(ATTS, KZ_STRINGSET, polymer_attributes::kScalar)             \
+  M(SEGATTS, KZ_STRINGSET, polymer_attributes::kSegment)         \
+  M(SITEATTS, KZ_STRINGSET, polymer_attributes::kSite)           \
+  M(SITESEGATTS, KZ_STRINGSET, polymer_attributes::kSiteSegment) \
+  M(CATATTS, KZ_STRINGSET, polymer_attributes::kCatalyst)        \
+  M(CATSITEATTS, KZ_STRINGSET, polymer_attributes::kCatalystSite)
 
 #define KZ_MATERIALPORTRP_MEMBERS(M)                                                  \
-  M(SEGMENTS, KZ_STRINGSET)                                                           \
+  M(SEGMENTS, KZ_STRINGSET, OfOption{"SEGMENTS"})                                     \
   M(SITES, KZ_INTEGERSET, kNumbersFromOne)                                            \
   KZ_POLYMER_ATTRIBUTE_SETS(M)                                                        \
   M(POLSCALAR, KZ_ARRAY_S<KZ_POLATTRIBUTES>, KZ_DIM(ATTS))                            \

@@ -13,6 +13,7 @@
 // KZ_DEFINE_PROTOCOL(KZ_WORKSTREAM, KZ_GENERICSTREAM).
 #pragma once
 #include <concepts>
+#include <string>
 
 #include "frame/api.h"
 #include "kz_model.h"
@@ -89,21 +90,35 @@ concept DeclaresOwnEquationSection = requires {
   { &T::template EquationSection<Walk> } -> std::same_as<void (T::*)(Walk&)>;
 };
 
-template <auto Member>
+template <auto Member, auto List, auto Substreams>
 void WithinComponents(void* self, Assigner& a) {
   auto& owner = *static_cast<typename PointerToMember<decltype(Member)>::Owner*>(self);
-  a.Within(owner.*Member, a.Val(*owner.ComponentList()));
+  KZ_Set& given = DimensionSet(owner, Member);
+  if constexpr (std::is_null_pointer_v<decltype(List)>) {
+    a.Within(given, a.Val(*owner.ComponentList()));
+  } else {
+    if (a.Val(owner.*Substreams).SetSize() == 0) return;
+    const std::string list = std::string("the component list of ") + MemberPath(owner.*List, &owner).text;
+    a.Within(given, a.Val(DimensionSet(owner, List)), list.c_str());
+  }
 }
 
-// Whether `value`, named `name`, is within the Bounds or Among of `row`, a
-// row of `owner`'s; one that is not is refused.
-inline bool WithinRow(const KZ_Containable& owner, const MemberRow& row, const char* name,
-                      const KZ_VarParamProp& value) {
+// Whether `value`, named `name`, is within the Bounds, Among or OfOption of
+// `row`, a row of `owner`'s; one that is not is refused.
+template <class Owner>
+bool WithinRow(Owner& owner, const MemberRow& row, const char* name, const KZ_VarParamProp& value) {
   if (const auto* names = dynamic_cast<const KZ_Set*>(&value); names && row.among.elements) {
     const std::string outside = Assigner::Outside(names->v(), KZ_StrSetValue(row.among.elements));
     if (outside.empty()) return true;
     TellHost(HostMessage::kRefusedValue, &owner, &value, "%s names %s, which are not %s", name, outside.c_str(),
              row.among.what);
+    return false;
+  }
+  if (const auto* names = dynamic_cast<const KZ_Set*>(&value); names && row.option) {
+    const std::string outside = Assigner::Outside(names->v(), owner.ComponentList()->Options()(row.option).v());
+    if (outside.empty()) return true;
+    TellHost(HostMessage::kRefusedValue, &owner, &value,
+             "%s names %s, which the component list's option \"%s\" does not hold", name, outside.c_str(), row.option);
     return false;
   }
   const auto* set = dynamic_cast<const KZ_INTEGERSET*>(&value);
@@ -222,7 +237,7 @@ struct Protocol {
     return result;
   }
 
-  // Each set its row declares OfComponents names only components of the
+  // Each set its row declares OfComponents names only components of its
   // list, whatever gave it its value.
   static void ComponentSetsWithin(T& self, Assigner& a) {
     for (const MemberRow* row = MemberRowsOf<T>(); row->name; ++row)
@@ -230,8 +245,9 @@ struct Protocol {
   }
 
   // Whether each value that its row checks (a count or an index within its
-  // Bounds, a set naming only what its Among lists) is valid; one that is
-  // not is refused, before any statement reads it.
+  // Bounds, a set naming only what its Among lists or its OfOption's option
+  // holds) is valid; one that is not is refused, before any statement reads
+  // it or hands it on.
   static bool ValuesValid(T& self) {
     bool valid = true;
     for (const MemberRow* row = MemberRowsOf<T>(); row->name; ++row)

@@ -13,11 +13,11 @@
   M(FEEDCOMPS, KZ_STRINGSET)                  \
   M(FEEDINDEX, KZ_STRINGSET)                  \
   M(FEEDINDEX1, KZ_STRINGSET, OfComponents()) \
-  M(VCOMPS, KZ_STRINGSET)                     \
-  M(LCOMPS, KZ_STRINGSET)                     \
+  M(VCOMPS, KZ_STRINGSET, OfComponents())     \
+  M(LCOMPS, KZ_STRINGSET, OfComponents())     \
   SOLID(M)                                    \
-  M(L1COMPS, KZ_STRINGSET)                    \
-  M(L2COMPS, KZ_STRINGSET)                    \
+  M(L1COMPS, KZ_STRINGSET, OfComponents())    \
+  M(L2COMPS, KZ_STRINGSET, OfComponents())    \
   M(ASSAYNAMES, KZ_STRINGSET)                 \
   M(BLENDNAMES, KZ_STRINGSET)
 #define KZ_STREAM_NO_ROWS(M)

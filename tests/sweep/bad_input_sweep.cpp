@@ -32,7 +32,6 @@
 #include "kz_refs.h"
 #include "kz_set.h"
 #include "kz_varparam.h"
-#include "sweep/open_rows.h"
 
 namespace {
 
@@ -374,6 +373,14 @@ const Row kNoNeighbour[] = {{"GLHHWCLSDIST", "ISUBCLS", ""}};
 // assays, blends): a new name is one more element.
 const char* const kNameSets[] = {"RXNSET", "RXNACTDEF", "ASSAYNAMES", "BLENDNAMES"};
 
+// The flowsheet-wide sets of the components that carry a solid attribute or
+// analysis: a stream checks them against the component list of its
+// substreams of that kind, and the stream set up here has none, so nothing of
+// its own is built over a name (another stream's substreams may hold it).
+const char* const kSubstreamComponentSets[] = {
+    "CAUSR1COMPS", "CAUSR2COMPS", "CAUSR3COMPS", "CAUSR4COMPS",   "CAUSR5COMPS",  "CAUSRACOMPS",   "CAUSRBCOMPS",
+    "CAUSRCCOMPS", "CAUSRDCOMPS", "CAUSRECOMPS", "PROXANALCOMPS", "ULTANALCOMPS", "SULFANALCOMPS", "GENANALCOMPS"};
+
 // The member's name: the last part of its path, without an index.
 std::string NameOf(const std::string& path) {
   std::string name;
@@ -393,9 +400,10 @@ Expected ExpectedOf(const std::string& type, const Member& member, const std::st
     if (type == row.type && name == row.member && value == row.value) return Expected::kNoted;
   for (const Row& row : kTakenAsDefined)
     if (type == row.type && name == row.member && value == row.value) return Expected::kTaken;
-  if (member.kind == Kind::kNameSet &&
-      std::find(std::begin(kNameSets), std::end(kNameSets), name) != std::end(kNameSets))
-    return Expected::kTaken;
+  for (const auto& taken :
+       {std::span<const char* const>(kNameSets), std::span<const char* const>(kSubstreamComponentSets)})
+    if (member.kind == Kind::kNameSet && std::find(taken.begin(), taken.end(), name) != taken.end())
+      return Expected::kTaken;
   return Expected::kRefused;
 }
 
@@ -409,12 +417,6 @@ std::vector<std::string> Swept(const std::string& type, const Member& member) {
           std::find(values.begin(), values.end(), row.value) == values.end())
         values.push_back(row.value);
   return values;
-}
-
-// Whether the run is one the library does not yet end as expected.
-bool Open(const std::string& type, const std::string& path, const std::string& value) {
-  const std::string key = type + " " + path + "=" + value;
-  return std::find(std::begin(kOpenRows), std::end(kOpenRows), key) != std::end(kOpenRows);
 }
 
 // Whether the transcript names an element indexed by the value: "(V)",
@@ -467,7 +469,6 @@ TEST_P(BadInput, IsRefusedOnceOrNotedAndBuildsNothing) {
     for (const std::string& value : Swept(type, member)) {
       const Expected expected = ExpectedOf(type, member, value);
       refused = refused || expected == Expected::kRefused;
-      if (Open(type, member.path, value)) continue;
       const Outcome outcome = SetUpWith(type, survey.components, {{member.path, value}});
       const int messages = NewMessages(outcome.errors, survey.outcome.errors);
       const std::string shown = Shown(type, survey.components, {{member.path, value}}, outcome, messages);
