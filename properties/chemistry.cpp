@@ -8,6 +8,9 @@
 const char* KZ_CHEMISTRY::KZ_ContainerId() { return "Structure CHEMISTRY\tV7.2"; }
 
 namespace {
+// What the sets of a reaction's species by coefficient derive from.
+constexpr const char* kBySpecies = "its species, their types and coefficients";
+
 // The one-element set of a text, or of an integer.
 KZ_StrSetValue Single(const char* text) { return KZ_StrSetValue(KZ_Concat(text, "\"")); }
 KZ_IntSetValue Single(int number) { return KZ_IntSetValue(number, number); }
@@ -79,11 +82,11 @@ void KZ_CHEMISTRY::Statements(Assigner& a) {
   KZ_IntegerSetIter i(a.Val(NRXN));
   while (i.Next()) {
     SortSpecies(a, i.v(), REAC, R1ARRAY, R2ARRAY, 15);
-    a.Set(19, R1(i.v()), KZ_SetValue(UnionFn78366128(i) -= Single("")));
-    a.Set(20, R2(i.v()), KZ_SetValue(UnionFn78367280(i) -= Single("")));
+    a.Derive(19, R1(i.v()), KZ_SetValue(UnionFn78366128(i) -= Single("")), kBySpecies);
+    a.Derive(20, R2(i.v()), KZ_SetValue(UnionFn78367280(i) -= Single("")), kBySpecies);
     SortSpecies(a, i.v(), PROD, P1ARRAY, P2ARRAY, 21);
-    a.Set(25, P1(i.v()), KZ_SetValue(UnionFn78388536(i) -= Single("")));
-    a.Set(26, P2(i.v()), KZ_SetValue(UnionFn78389688(i) -= Single("")));
+    a.Derive(25, P1(i.v()), KZ_SetValue(UnionFn78388536(i) -= Single("")), kBySpecies);
+    a.Derive(26, P2(i.v()), KZ_SetValue(UnionFn78389688(i) -= Single("")), kBySpecies);
   }
 
   // The reactions each component takes part in.
@@ -100,7 +103,7 @@ void KZ_CHEMISTRY::Statements(Assigner& a) {
       species += a.Val(PROD(i28.v()));
       if (ValueContains(c.v(), species)) a.Set(28, GENARRAY(i28.v(), c.v()), i28.v());
     }
-    a.Set(29, RXNSET(c.v()), KZ_SetValue(UnionFn78400176(c) -= Single(0)));
+    a.Derive(29, RXNSET(c.v()), KZ_SetValue(UnionFn78400176(c) -= Single(0)), "the reactions' species");
   }
 }
 

@@ -12,13 +12,13 @@
 #include "types/protocol.h"
 
 #define KZ_CHEMISTRY_MEMBERS(M)                                                                         \
-  M(NRXN, KZ_INTEGERSET, "Total number of reactions", kNumbersFromZero)                                  \
-  M(NSRXN, KZ_INTEGERSET, "Number of salt reactions", kNumbersFromZero)                                  \
+  M(NRXN, KZ_INTEGERSET, "Total number of reactions", kNumbersFromZero)                                 \
+  M(NSRXN, KZ_INTEGERSET, "Number of salt reactions", kNumbersFromZero)                                 \
   M(METHOD, KZ_COMPONENTS, "Log-transformed formulation option")                                        \
   M(STATUS, KZ_STATUSTYPE_CHEMISTRY, "Reaction Status")                                                 \
   M(CTYPE, KZ_ARRAY_S<KZ_CTYPETYPE>, "Component types", KZ_DIM(Components))                             \
   M(CSALT, KZ_ARRAY_S<KZ_INTEGERPARAMETER>, "Index of corresponding salt reaction number by component", \
-    KZ_DIM(Components))                                                                                 \
+    KZ_DIM(Components), kNumbersFromZero)                                                               \
   M(RXN_STATUS, KZ_ARRAY_I<KZ_STATUSTYPE>, "Reaction status", KZ_DIM(NRXN))                             \
   M(RXN_TYPE, KZ_ARRAY_I<KZ_RXN_TYPETYPE>, "Reaction type", KZ_DIM(NRXN))                               \
   M(RXN_FORM, KZ_ARRAY_I<KZ_RXN_FORMTYPE>, "Reaction form", KZ_DIM(NRXN))                               \

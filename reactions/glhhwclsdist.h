@@ -28,10 +28,10 @@ class Refusal;
   M(ICLS, KZ_External<KZ_INTEGERPARAMETER>, kElementNumber)                                              \
   KZ_CLASS_TERM_REFERENCES_FROM_IRXNCFGMODEL(M)                                                          \
   M(IRXNCFG, KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNCFG>)                                                    \
-  M(ISUBCLS, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.")                              \
+  M(ISUBCLS, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.", kElementNumber)              \
   M(ICLSCONCTYPE, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.", kElementNumber)         \
   M(ADSTERMSET, KZ_INTEGERSET, "Set for adsorption terms")                                               \
-  M(ACTIVECOMPS, KZ_STRINGSET)                                                                           \
+  M(ACTIVECOMPS, KZ_STRINGSET, OfComponents())                                                           \
   M(CONCUSER, KZ_ARRAY_S<KZ_REALVARIABLE>, "Concentration is user-specified units", KZ_DIM(ACTIVECOMPS)) \
   M(LNKADS, KZ_ARRAY_I<KZ_REALVARIABLE>, KZ_DIM(ADSTERMSET))                                             \
   M(KADS, KZ_ARRAY_I<KZ_REALVARIABLE>, KZ_DIM(ADSTERMSET))                                               \

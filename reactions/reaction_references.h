@@ -37,7 +37,7 @@
   M(IRXN, KZ_External<KZ_STRINGPARAMETER>)                          \
   M(IRXNCFGMODEL, KZ_External<KZ_ARRAY_I<KZ_ZOVRXNCFGMODEL>>)       \
   M(IRXNCONCTYPE, KZ_External<KZ_INTEGERPARAMETER>, kElementNumber) \
-  M(ISUBCLS, KZ_External<KZ_INTEGERPARAMETER>)
+  M(ISUBCLS, KZ_External<KZ_INTEGERPARAMETER>, kElementNumber)
 
 #define KZ_REACTION_INDEX_REFERENCES(M)      \
   KZ_REACTION_INDICES(M)                     \

@@ -28,6 +28,13 @@ void KZ_ZOVRXNBASECFG::Statements(Assigner& a) {
   a.Set(14, CALCHEATOFREACTION, "Yes");
   a.Set(15, EPSPOW, 0.0001);
   a.Set(16, REACTIONSVALID, true);
+  // A stoichiometry record names reactions of the set, whose rates its
+  // coefficients weigh.
+  EachName(a.Val(ACTIVEPHASE), [&](const char* p) {
+    EachName(a.Val(*ComponentList()), [&](const char* c) {
+      if (KZ_CSTOICHPARAM* record = Element(CSTOICH, p, c)) a.Within(record->ACTIVERXN, a.Val(RXNSET), "RXNSET");
+    });
+  });
 }
 
 KZ_DEFINE_PROTOCOL(KZ_ZOVRXNBASECFG, KZ_ZOVRXNATTRDEF)

@@ -7,6 +7,7 @@
 #include "reactions/cstoichparam.h"
 #include "reactions/reaction_phases.h"
 #include "reactions/zovrxnattrdef.h"
+#include "types/counted_range.h"
 #include "types/parameter_types.h"
 
 #define KZ_ZOVRXNBASECFG_MEMBERS(M)                                                                          \
@@ -24,13 +25,13 @@
   M(KZ_RXNLIST_SET1, KZ_INTEGERSET)                                                                          \
   M(ACTIVECLS, KZ_ARRAY_I<KZ_STRINGPARAMETER>, KZ_DIM(KZ_ACTIVECLS_SET1))                                    \
   M(KZ_ACTIVECLS_SET1, KZ_INTEGERSET)                                                                        \
-  M(RXNCLS, KZ_ARRAY_SI<KZ_INTEGERPARAMETER>, KZ_DIM(RXNSET, KZ_RXNCLS_SET2))                                \
+  M(RXNCLS, KZ_ARRAY_SI<KZ_INTEGERPARAMETER>, KZ_DIM(RXNSET, KZ_RXNCLS_SET2), kElementNumber)                \
   M(KZ_RXNCLS_SET2, KZ_INTEGERSET)                                                                           \
   M(ACTIVECONCTYPE, KZ_ARRAY_II<KZ_STRINGPARAMETER>, KZ_DIM(KZ_ACTIVECONCTYPE_SET1, KZ_ACTIVECONCTYPE_SET2)) \
   M(KZ_ACTIVECONCTYPE_SET1, KZ_INTEGERSET)                                                                   \
   M(KZ_ACTIVECONCTYPE_SET2, KZ_INTEGERSET)                                                                   \
-  M(CLSCONCTYPE, KZ_ARRAY_I<KZ_INTEGERPARAMETER>, KZ_DIM(CLSSET))                                            \
-  M(RXNCONCTYPE, KZ_ARRAY_S<KZ_INTEGERPARAMETER>, KZ_DIM(RXNSET))                                            \
+  M(CLSCONCTYPE, KZ_ARRAY_I<KZ_INTEGERPARAMETER>, KZ_DIM(CLSSET), kElementNumber)                            \
+  M(RXNCONCTYPE, KZ_ARRAY_S<KZ_INTEGERPARAMETER>, KZ_DIM(RXNSET), kElementNumber)                            \
   M(RXNACTDEF, KZ_STRINGSET, "Reaction activity classes")                                                    \
   M(RXNACT, KZ_ARRAY_S<KZ_REALVARIABLE>, "default Reaction activity value", KZ_DIM(RXNACTDEF))               \
   M(ACTIVEACT, KZ_ARRAY_S<KZ_STRINGSET>, "Active Activity classes for each reaction", KZ_DIM(RXNSET))        \

@@ -41,10 +41,11 @@ void KZ_ZOVRXNCFG::Statements(Assigner& a) {
   EachNumber(a.Val(CLSSET), [&](int c) {
     KZ_ZOVCLSPARAMUNION* classUnion = Element(CLSPARAM, c);
     KZ_STRINGPARAMETER* law = Element(ACTIVECLS, c);
-    if (classUnion && law)
-      a.Set(2, classUnion->RXNCLASS, a.Val(*law));
-    else
-      check.Note("class %d has no %s", c, classUnion ? "ACTIVECLS entry" : "parameter union");
+    if (classUnion && law) return a.Set(2, classUnion->RXNCLASS, a.Val(*law));
+    check.Note("class %d has no %s", c, classUnion ? "ACTIVECLS entry" : "parameter union");
+    // ACTIVECLS spans the range of NCLS, as CLSSET does unless given a value
+    // of its own, which its derivation refuses.
+    if (!law) check.About(CLSSET);
   });
   ClassesOfReactions(a, check);
   RelevantComponents(a, check);

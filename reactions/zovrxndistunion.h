@@ -23,7 +23,7 @@
   M(IRXN, KZ_STRINGPARAMETER, "ZOV internal parameter; do not modify.")                          \
   M(RXNCLASS, KZ_STRINGPARAMETER)                                                                \
   M(ICLS, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.", kElementNumber)         \
-  M(ISUBCLS, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.")                      \
+  M(ISUBCLS, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.", kElementNumber)      \
   M(IRXNCONCTYPE, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.", kElementNumber) \
   M(POWERLAW, KZ_ARRAY_I<KZ_POWERLAWRXNRATE>, KZ_DIM(KZ_POWERLAW_SET1))                          \
   M(KZ_POWERLAW_SET1, KZ_INTEGERSET)                                                             \

@@ -12,6 +12,7 @@
 #include "reactions/powerlawrxnparam.h"
 #include "reactions/reaction_phases.h"
 #include "reactions/rxnclsdefstruct.h"
+#include "types/counted_range.h"
 #include "types/variable_types.h"
 
 #define KZ_ZOVRXNPARAMUNION_MEMBERS(M)                                                                                 \
@@ -23,7 +24,7 @@
   M(RBASIS, KZ_RBASISDEF)                                                                                              \
   M(KMETHOD, KZ_KMETHODDEF)                                                                                            \
   M(REVERSIBLE, KZ_YESNO)                                                                                              \
-  M(ISUBCLS, KZ_INTEGERPARAMETER)                                                                                      \
+  M(ISUBCLS, KZ_INTEGERPARAMETER, kElementNumber)                                                                      \
   M(PRE_EXP, KZ_NOTYPE, "Pre-exponential constant or rate constant at reference temperature")                          \
   M(ACT_ENERGY, KZ_ENERGY_ACT, "Activation energy")                                                                    \
   M(TEMP_EXP, KZ_REALVARIABLE, "Temperature exponent for rate constant")                                               \
@@ -33,9 +34,9 @@
   M(RATEUNITVOL, KZ_RATEUNITVOLDEF)                                                                                    \
   M(RATEUNITCATWT, KZ_RATEUNITCATWTDEF)                                                                                \
   M(PRESUNIT, KZ_PRESUNITDEF)                                                                                          \
-  M(REACTANTS, KZ_STRINGSET, "component id of reactants")                                                              \
-  M(PRODUCTS, KZ_STRINGSET, "component id of products")                                                                \
-  M(RXNCOMPS, KZ_STRINGSET, "component id of all species relevant to the reaction")                                    \
+  M(REACTANTS, KZ_STRINGSET, "component id of reactants", OfComponents())                                              \
+  M(PRODUCTS, KZ_STRINGSET, "component id of products", OfComponents())                                                \
+  M(RXNCOMPS, KZ_STRINGSET, "component id of all species relevant to the reaction", OfComponents())                    \
   M(REVPARAMCALC, KZ_REVPARAMCALCTYPE_ZOVRXNPARAMUNION)                                                                \
   M(ACTIVECOMPSREV, KZ_STRINGSET, "Components that contribute to the reverse driving force", OfComponents())           \
   M(EXPONENTREV, KZ_ARRAY_S<KZ_REALVARIABLE>, "component exponents for reverse reaction", KZ_DIM(ACTIVECOMPSREV))      \

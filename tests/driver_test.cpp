@@ -54,6 +54,13 @@ constexpr int kRefused = 2;  // input the user gave was refused
 // A byte sequence for the shell: "$(printf '...')" of printf escapes.
 std::string Printed(const char* escapes) { return std::string("\"$(printf '") + escapes + "')\""; }
 
+// A reaction configuration of one power-law reaction R1 in the vapour, all
+// but its subclass and concentration type given; it sets up without a word.
+const std::string kOneReaction =
+    "ZOVRXNCFG --set ComponentList=A,B --set RXNSET=R1 --set NCLS=1 --set NCONCTYPE=1 --set 'RXNLIST(1)=R1' "
+    "--set 'ACTIVECLS(1)=PowerLaw' --set 'RXNCLS(R1,1)=1' --set 'RXNPARAM(R1).PHASE=Vapor' "
+    "--set 'ACTIVECONCTYPE(1,1)=Vapor' --set 'ACTIVECONCTYPE(1,2)=Mole fraction' --set 'CLSCONCTYPE(1)=1' ";
+
 // Input the driver refuses before any set-up: the message, the exit status,
 // no transcript. Where the refusal has a bound (a limit, the last allowed
 // character, a case, a form), the row also gives the accepted input next to
@@ -443,6 +450,19 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       {"TIMEDATA --set TIMESET2=-5",
        "Model TIMEDATA: TIMESET2 is derived from NPTS and SAMPLE_TIME: it takes no value of its own\n", true,
        "TIMEDATA --set NPTS=2"},
+      {"CHEMISTRY --set ComponentList=A,B --set NRXN=1 --set 'REAC(1)=A' --set 'RXNSET(A)=2'",
+       "Structure CHEMISTRY: RXNSET(A) is derived from the reactions' species: it takes no value of its own\n", true,
+       "CHEMISTRY --set ComponentList=A,B --set NRXN=1 --set 'REAC(1)=A'"},
+      // An element of an array of counts or indices within its row's bounds.
+      {"CHEMISTRY --set ComponentList=A,B --set 'CSALT(B)=-1'",
+       "Structure CHEMISTRY: CSALT(B) is -1, below its lower bound 0\n", true,
+       "CHEMISTRY --set ComponentList=A,B --set 'CSALT(B)=0'"},
+      {kOneReaction + "--set 'RXNCLS(R1,2)=10001' --set 'RXNCONCTYPE(R1)=1'",
+       "Structure ZOVRXNCFG: RXNCLS(R1, 2) is 10001, above its upper bound 10000\n", true,
+       kOneReaction + "--set 'RXNCLS(R1,2)=10000' --set 'RXNCONCTYPE(R1)=1'"},
+      {kOneReaction + "--set 'RXNCLS(R1,2)=1' --set 'RXNCONCTYPE(R1)=-1'",
+       "Structure ZOVRXNCFG: RXNCONCTYPE(R1) is -1, below its lower bound 0\n", true,
+       kOneReaction + "--set 'RXNCLS(R1,2)=1' --set 'RXNCONCTYPE(R1)=0'"},
       // A structure name an assignment built from an option the user gave.
       {"MATERIALSTREAM --set ComponentList=A,B --set ComponentList.CHEMISTRY=Bogus",
        "\"Chemistry.Bogus\", which the assignments gave it, names none; the value given to ComponentList.CHEMISTRY "
@@ -536,6 +556,13 @@ TEST(Driver, ARefusedValueBuildsNothing) {
        "POLYMERSTREAM --set ComponentList=A,B --set FEEDINDEX1=B", "ZVLSTDN(B)"},
       {"ZOVRXNPARAMUNION --set ComponentList=A,B --set ACTIVECOMPSREV=Bogus", "(Bogus)",
        "ZOVRXNPARAMUNION --set ComponentList=A,B --set ACTIVECOMPSREV=A", "EXPONENTREV(A)"},
+      // A configuration's stoichiometry record names its reactions.
+      {"ZOVRXNCFG --set ComponentList=A,B --set RXNSET=R1 --set 'RXNPARAM(R1).PHASE=Vapor' "
+       "--set 'CSTOICH(Vapor,A).ACTIVERXN=R1,Bogus'",
+       "COEF(Bogus)",
+       "ZOVRXNCFG --set ComponentList=A,B --set RXNSET=R1 --set 'RXNPARAM(R1).PHASE=Vapor' "
+       "--set 'CSTOICH(Vapor,A).ACTIVERXN=R1'",
+       "CSTOICH(Vapor, A).COEF(R1)"},
       {"ADSPARAM --set ComponentList=A,B --set ACTIVECOMPS=A,Bogus", "(Bogus)",
        "ADSPARAM --set ComponentList=A,B --set ACTIVECOMPS=A,B", "EXPONENT(B)"},
       // Ports' lists against what their holder's equations join: in, out and
@@ -606,10 +633,14 @@ TEST(Driver, WhatATypeDefinesIsANoteWhatItCannotUseIsRefused) {
       // A basis outside the chain leaves CONC without equations.
       {"MF2CONC --set CBASIS=Bogus", 0, "Model MF2CONC: CBASIS \"Bogus\" is no concentration basis"},
       {"MF2CONC --set CBASIS=molarity", 0, nullptr},
-      // A subclass below 1 names no record.
-      {"GLHHWCLSDIST --set ISUBCLS=-1", kRefused, "has no generalised LHHW subclass -1\n"},
+      // A subclass numbers an element of a range that can be built; one
+      // below 1 names no record, one above needs the class to judge it.
+      {"GLHHWCLSDIST --set ISUBCLS=-1", kRefused, "Model GLHHWCLSDIST: ISUBCLS is -1, below its lower bound 0\n"},
       {"GLHHWCLSDIST --set ISUBCLS=0", kRefused, "has no generalised LHHW subclass 0\n"},
       {"GLHHWCLSDIST --set ISUBCLS=1", 0, "has no generalised LHHW subclass 1\n"},
+      {"GLHHWCLSDIST --set ISUBCLS=10000", 0, "has no generalised LHHW subclass 10000\n"},
+      {"GLHHWCLSDIST --set ISUBCLS=10001", kRefused,
+       "Model GLHHWCLSDIST: ISUBCLS is 10001, above its upper bound 10000\n"},
       // A monomer outside the list that PARENT's arrays hold gets its relation.
       {"PROPS_FLASH4 --set ComponentList=A,B --set MONSET=Bogus", 0, nullptr},
       // The signal selector's own limit.
@@ -679,6 +710,13 @@ TEST(Driver, ACountOutsideItsBoundsGetsOneMessage) {
        "are built\n"},
       {"ZOVCLSPARAMUNION --set NSUBCLS=-1", "vlnexp: NSUBCLS is -1, below its lower bound 1\n"},
       {"ZOVCLSPARAMUNION --set NSUBCLS=2", "vlnexp: NSUBCLS is 2, above its upper bound 1\n"},
+      // The configuration's own statements, which copy the subclass to the
+      // reaction's record, wait with its base's; the values given to the
+      // elements its statements make wait for the run without the value.
+      {kOneReaction + "--set 'RXNCLS(R1,2)=-1' --set 'RXNCONCTYPE(R1)=1'",
+       "vlnexp: Structure ZOVRXNCFG: RXNCLS(R1, 2) is -1, below its lower bound 0\n"},
+      {kOneReaction + "--set 'RXNCLS(R1,2)=1' --set 'RXNCONCTYPE(R1)=10001'",
+       "vlnexp: Structure ZOVRXNCFG: RXNCONCTYPE(R1) is 10001, above its upper bound 10000\n"},
   };
   for (const CountOutsideBoundsCase& c : countOutsideBoundsCases) {
     const Result result = Shell(Driver() + LibraryOption() + c.arguments);

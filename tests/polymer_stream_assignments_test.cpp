@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -519,6 +520,30 @@ TEST(PolymerStreamDistribution, AnUpperLimitWithoutALogarithmGivesPointsOfZero) 
   EXPECT_EQ(negative.Between(230, 232),
             (Lines{"230 RSET set ", "231 RARRAY(1) integer 46", "231 RARRAY(2) integer 2154",
                    "231 RARRAY(3) integer 100000", "232 RSET set 46\"2154\"100000\""}));
+}
+
+// UPPER bounds the values of the points, not how many there are: one at the
+// end of an int is taken without a word, its points on the scale up to it.
+TEST(PolymerStreamDistribution, AnUpperLimitAtTheEndOfAnIntIsTaken) {
+  const double upper = 2147483647.0;
+  const int refusedBefore = host::UserValuesRefused();
+  ::testing::internal::CaptureStderr();
+  PolymerStreamSetUp st(
+      {{"DISTRIBUTION", "On"}, {"POLYMER_IN_STREAM", "Yes"}, {"NPTSMWD", "3"}, {"UPPER", "2147483647"}});
+  const std::string reported = ::testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(st.ok);
+  EXPECT_EQ(host::UserValuesRefused(), refusedBefore) << reported;
+  EXPECT_EQ(reported.find("UPPER"), std::string::npos) << reported;
+  Lines points = {"230 RSET set "};
+  std::string distinct;
+  for (int i = 1; i <= 3; ++i) {
+    const auto point = static_cast<long long>(std::pow(10.0, std::log10(upper) * i / 3.0));
+    ASSERT_LE(point, 2147483647LL);
+    points.push_back("231 RARRAY(" + std::to_string(i) + ") integer " + std::to_string(point));
+    distinct += std::to_string(point) + "\"";
+  }
+  points.push_back("232 RSET set " + distinct);
+  EXPECT_EQ(st.Between(230, 232), points);
 }
 
 // ------------------------------------------------------------ port sets and specifications

@@ -289,6 +289,28 @@ TEST(RateLaws, StandingAloneTheyBindTheRecordsArraysOnlyOnceTheReactionIsNamed) 
   }
 }
 
+// ACTIVECOMPS is derived from the reaction's record, over the components of
+// the list: a value of the user's is refused once, whether it names only
+// components of the list or one the list lacks, and nothing is built on it.
+TEST(RateLaws, TheActiveComponentsTakeNoValueOfTheirOwn) {
+  for (const RateLaw& law : RateLaws()) {
+    for (const char* given : {"A", "A,E"}) {
+      SCOPED_TRACE(std::string(law.type) + " ACTIVECOMPS=" + given);
+      // The holder holds the rate law where the record holds its coefficients.
+      const std::string path = std::string(law.coefficients) + ".ACTIVECOMPS";
+      const int refusedBefore = host::UserValuesRefused();
+      ::testing::internal::CaptureStderr();
+      RateLawCase c(law.type, {}, {{path, given}});
+      const std::string reported = ::testing::internal::GetCapturedStderr();
+      EXPECT_EQ(host::UserValuesRefused() - refusedBefore, 1) << reported;
+      EXPECT_NE(reported.find("ACTIVECOMPS is derived from its reaction's record"), std::string::npos) << reported;
+      EXPECT_EQ(reported.find("ACTIVECOMPS names"), std::string::npos) << reported;
+      EXPECT_EQ(dynamic_cast<KZ_STRINGSET&>(*c.law().FindPath("ACTIVECOMPS")).v().Text(), "A\"B\"");
+      for (const std::string& line : c.Written()) EXPECT_EQ(line.find("(E)"), std::string::npos) << line;
+    }
+  }
+}
+
 // A concentration the holder's concentration model lacks is reported, and
 // its equation in the reaction's units is left out, in both passes.
 TEST(RateLaws, AConcentrationTypeTheHolderLacksIsReportedAndLeftOut) {

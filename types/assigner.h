@@ -70,7 +70,7 @@ class Assigner {
   bool Derive(int ordinal, KZ_Set& target, const V& value, const char* from) {
     Set(ordinal, target, value);
     if (target.v() == value) return true;
-    Refuse(target, "%s is derived from %s: it takes no value of its own", MemberPath(target).text, from);
+    Refuse(target, "%s is derived from %s: it takes no value of its own", MemberPath(target, &self_).text, from);
     return false;
   }
   // The names of the set `given` that `within` lacks, as "X, Y"; empty when

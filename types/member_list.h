@@ -39,7 +39,6 @@
 #include <array>
 #include <climits>
 #include <cstddef>
-#include <tuple>
 #include <type_traits>
 
 #include "frame/external.h"
@@ -64,6 +63,13 @@ class Assigner;
 // types/protocol.h).
 template <auto Member, auto List, auto Substreams>
 void WithinComponents(void* self, Assigner& a);
+struct MemberRow;
+// Whether each value of the member `Member` of `self` that its row checks is
+// within the row's Bounds, Among or OfOption: the one the member holds or
+// reaches, or each element of an array over the sets `Dimensions` names; one
+// that is not is refused (defined in types/protocol.h).
+template <auto Member, class Dimensions>
+bool ValuesWithin(void* self, const MemberRow& row);
 
 // The values, lower to upper, that a count or an index may take.
 struct Bounds {
@@ -95,9 +101,9 @@ struct MemberRow {
   // For a set that names components of a list: refuses the names of the
   // set of `self` that the list lacks (WithinComponents).
   void (*withinComponents)(void* self, Assigner& a) = nullptr;
-  // For a row with Bounds, Among or OfOption: the value that the member of
-  // `self` holds or reaches, and what it may be.
-  const KZ_VarParamProp* (*checkedValue)(void* self) = nullptr;
+  // For a row with Bounds, Among or OfOption: whether the values of the
+  // member of `self` are within them (ValuesWithin), and what they may be.
+  bool (*valuesWithin)(void* self, const MemberRow& row) = nullptr;
   Bounds bounds;
   Among among;
   const char* option = nullptr;  // the option of the owner's component list
@@ -159,22 +165,19 @@ constexpr void ApplyAttribute(MemberRow& row, Among among) { row.among = among; 
 // The type's own component list, as a dimension.
 struct OwnComponentList {};
 
-// The sets of one array: pointers to the type's members, or the own
+// The sets of one array: pointers to the type's members, or to the own
 // component list.
-template <class... Sets>
-struct Dimension {
-  constexpr explicit Dimension(Sets... each) : sets(each...) {}
-  std::tuple<Sets...> sets;
-};
+template <auto... Sets>
+struct Dimension {};
 
-template <class... Sets>
-constexpr void ApplyAttribute(MemberRow&, const Dimension<Sets...>&) {}
+template <auto... Sets>
+constexpr void ApplyAttribute(MemberRow&, Dimension<Sets...>) {}
 
 #define KZ_DIM_SET1(A) &KzSelf::A
 #define KZ_DIM_SET2(A, B) KZ_DIM_SET1(A), KZ_DIM_SET1(B)
 #define KZ_DIM_SET3(A, B, C) KZ_DIM_SET2(A, B), KZ_DIM_SET1(C)
 #define KZ_DIM_PICK(A, B, C, SETS, ...) SETS
-#define KZ_DIM(...) Dimension(KZ_DIM_PICK(__VA_ARGS__, KZ_DIM_SET3, KZ_DIM_SET2, KZ_DIM_SET1, )(__VA_ARGS__))
+#define KZ_DIM(...) Dimension<KZ_DIM_PICK(__VA_ARGS__, KZ_DIM_SET3, KZ_DIM_SET2, KZ_DIM_SET1, )(__VA_ARGS__)>()
 
 template <class Self>
 KZ_Set& DimensionSet(Self& self, const OwnComponentList*) {
@@ -193,10 +196,22 @@ KZ_Set& DimensionSet(Self& self, Set Owner::*member) {
 
 template <class Self, class Array, class Attribute>
 void BindOver(Self&, Array&, const Attribute&) {}
-template <class Self, class Array, class... Sets>
-void BindOver(Self& self, Array& array, const Dimension<Sets...>& dimension) {
-  std::apply([&](auto... sets) { array.SetDim(DimensionSet(self, sets)...); }, dimension.sets);
+template <class Self, class Array, auto... Sets>
+void BindOver(Self& self, Array& array, Dimension<Sets...>) {
+  array.SetDim(DimensionSet(self, Sets)...);
 }
+
+// The Dimension among a row's attributes; Dimension<> where there is none.
+template <class... Attributes>
+struct DimensionOf {
+  using type = Dimension<>;
+};
+template <auto... Sets, class... Rest>
+struct DimensionOf<Dimension<Sets...>, Rest...> {
+  using type = Dimension<Sets...>;
+};
+template <class First, class... Rest>
+struct DimensionOf<First, Rest...> : DimensionOf<Rest...> {};
 
 // Binds `array` over the sets its row names; rows without KZ_DIM bind nothing.
 template <class Self, class Array, class... Attributes>
@@ -271,7 +286,8 @@ KZ_Containable* RegisterMember(void* self, const MemberRow& row) {
 // M(ICFG, KZ_External<KZ_INTEGERPARAMETER>, kElementNumber): an integer
 // parameter within its Bounds, or an integer set whose elements are; M(ACTIVEPHASE, KZ_STRINGSET, Among{...}): a
 // set naming only the elements listed. The member is own, a global or an
-// external reference; the protocol checks its value before the type's
+// external reference, or an own array of such values over the sets of its
+// KZ_DIM, each element checked; the protocol checks them before the type's
 // assignments run: one outside is refused as a value of whoever gave it,
 // and the set-up goes on without it.
 
@@ -329,8 +345,12 @@ constexpr MemberRow MakeMemberRow(const char* name, Attributes... attributes) {
   (SetWithinComponents<Member>(row, attributes), ...);
   if constexpr (((std::is_same_v<Attributes, Bounds> || std::is_same_v<Attributes, Among> ||
                   std::is_same_v<Attributes, OfOption>) ||
-                 ...))
-    row.checkedValue = &CheckedValue<Member>;
+                 ...)) {
+    using Dimensions = typename DimensionOf<Attributes...>::type;
+    static_assert(!std::is_base_of_v<KZ_Matrix, Type> || !std::is_same_v<Dimensions, Dimension<>>,
+                  "Bounds and Among on an array check its elements over the sets of its KZ_DIM (member_list.h)");
+    row.valuesWithin = &ValuesWithin<Member, Dimensions>;
+  }
   (ApplyAttribute(row, attributes), ...);
   if (row.bound) row.description = nullptr;
   return row;

@@ -123,6 +123,8 @@ bool ValueRefused(const KZ_Containable* member) {
 
 std::vector<const KZ_Containable*> TakeRefusedValues() { return std::exchange(RefusedValues(), {}); }
 
+bool RefusedValuesNoted() { return !RefusedValues().empty(); }
+
 bool LibraryReportedOn(const KZ_Containable* member) { return LibrarySubjects().count(member) != 0; }
 
 void Fatal(const char* format, ...) {

@@ -253,7 +253,7 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
       }
     }
     if (StructureNames(root, RoundOrder(root, held)) == namesBefore && !IndexSetsGrew(assignmentsStart_))
-      return ApplyKept(root, true) && valuesGiven;
+      return ApplyKept(root, !host::RefusedValuesNoted()) && valuesGiven;
     if (round == kRounds) {
       host::Diagnose(
           "%s: the index sets or the global structures named by its assignments still change after %d "
@@ -386,6 +386,7 @@ bool Flowsheet::SetUpTree(KZ_ModelType* root, bool held) {
     ok = TextsValid(root) && ok;
     PortListsShared(root);
   } while (WithdrawRefused());
+  ok = ApplyKept(root, true) && ok;  // those a refused value that was not taken back kept waiting
   KZ_ModelType::m_stLastGroup = 0;
   auto tree = Tree(root);
   for (KZ_ModelType* model : tree) {

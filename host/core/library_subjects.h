@@ -22,4 +22,6 @@ void NoteRefusedValue(const KZ_Containable* member);
 bool ValueRefused(const KZ_Containable* member);
 // The members noted since the last call, which forgets them.
 std::vector<const KZ_Containable*> TakeRefusedValues();
+// Whether a member was noted since then.
+bool RefusedValuesNoted();
 }  // namespace host

@@ -168,7 +168,9 @@ class VLNEXP_API Flowsheet {
   bool WithdrawRefused();
   // With `held`, the models PARENT made for the instance are set up with it.
   bool SetUpTree(KZ_ModelType* root, bool held);
-  // False when the rounds do not settle, or a kept value finds no element.
+  // False when the rounds do not settle, or a kept value finds no element;
+  // while a value of the user's is refused, the values kept for elements
+  // wait for the rounds without it, whose assignments may make them.
   bool DimensionAndAssign(KZ_ModelType* root, bool held);
   // Gives the kept values of the tree's instances whose elements exist; or,
   // with `last`, gives those whose elements the last assignments made,

@@ -32,7 +32,6 @@
 #include "kz_refs.h"
 #include "kz_set.h"
 #include "kz_varparam.h"
-#include "sweep/open_rows.h"
 
 namespace {
 
@@ -354,8 +353,15 @@ const Row kNoted[] = {
     {"ZOVRXNCFG", "NCLS", "-1"},         {"ZOVRXNCFG", "NCONCTYPE", "-1"}, {"MF2CONC", "CBASIS", "Bogus"},
 };
 // And taken as they are: a monomer that the list does not hold still gets its
-// equation over what the holder holds.
-const Row kTakenAsDefined[] = {{"PROPS_FLASH4", "MONSET", "Bogus"}};
+// equation over what the holder holds; a salt reaction's number may be any a
+// reaction takes; a stoichiometry record standing alone names the reactions
+// of no set, so any name is a reaction's (a configuration holds its records
+// to its own reactions); the upper end of a polymer's distribution bounds its
+// points' values, not how many there are.
+const Row kTakenAsDefined[] = {{"PROPS_FLASH4", "MONSET", "Bogus"},
+                               {"CHEMISTRY", "CSALT", "2147483647"},
+                               {"CSTOICHPARAM", "ACTIVERXN", "Bogus"},
+                               {"POLYMERSTREAM", "UPPER", "2147483647"}};
 
 // Members with no value to accept in the sweep's set-up: a subclass number
 // names a subclass of the configuration's class, and a type standing alone
@@ -432,12 +438,6 @@ std::vector<std::string> Swept(const std::string& type, const Member& member) {
   return values;
 }
 
-// Whether the run is one the library does not yet end as expected.
-bool Open(const std::string& type, const std::string& path, const std::string& value) {
-  const std::string key = type + " " + path + "=" + value;
-  return std::find(std::begin(kOpenRows), std::end(kOpenRows), key) != std::end(kOpenRows);
-}
-
 // Whether the transcript names an element indexed by the value: "(V)",
 // "(V, ", ", V)" outside the quoted descriptions and names.
 bool Indexes(const std::string& transcript, const std::string& value) {
@@ -488,7 +488,6 @@ TEST_P(BadInput, IsRefusedOnceOrNotedAndBuildsNothing) {
     for (const std::string& value : Swept(type, member)) {
       const Expected expected = ExpectedOf(type, member, value);
       refused = refused || expected == Expected::kRefused;
-      if (Open(type, member.path, value)) continue;
       const Outcome outcome = SetUpWith(type, survey.components, {{member.path, value}});
       const int messages = NewMessages(outcome.errors, survey.outcome.errors);
       const std::string shown = Shown(type, survey.components, {{member.path, value}}, outcome, messages);
