@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "columns.h"
 #include "kz_array.h"
 #include "kz_diagnostic.h"
 #include "kz_journal.h"
@@ -151,6 +152,7 @@ Flowsheet::Flowsheet() = default;
 Flowsheet::~Flowsheet() {
   for (auto it = instances_.rbegin(); it != instances_.rend(); ++it) it->instance->Release();
   HostLinks::Clear();
+  host::ForgetColumns();
 }
 
 int Flowsheet::Link(KZ_ModelType* instance) {

@@ -20,7 +20,7 @@ class VLNEXP_API Flowsheet {
   Flowsheet(const Flowsheet&) = delete;
   Flowsheet& operator=(const Flowsheet&) = delete;
   // Releases every instance the flowsheet holds, then its globals and global
-  // structures.
+  // structures, and forgets the columns it gave their variables.
   ~Flowsheet();
 
   // Takes over the reference a factory returned; null is refused.
