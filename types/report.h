@@ -9,17 +9,34 @@
 // Shown gives it (frame/host_services.h).
 #pragma once
 #include <cstdarg>
+#include <cstdio>
 
 #include "frame/host_services.h"
-
-class KZ_Type;
+#include "kz_object.h"
 
 // The message of that kind, formatted in a buffer of kMessageLength bytes.
-void TellAbout(HostMessage kind, const KZ_Type& instance, const KZ_Containable* subject, const char* format,
-               va_list args);
+// Inline, as the library keeps them to itself: a module whose types
+// instantiate the library's templates compiles its own copy.
+inline void TellAbout(HostMessage kind, const KZ_Type& instance, const KZ_Containable* subject, const char* format,
+                      va_list args) {
+  char text[kMessageLength];
+  std::vsnprintf(text, sizeof text, format, args);
+  TellHost(kind, &instance, subject, "%s", text);
+}
+
 // Input passed over (a note), and input refused as it stands, given the
 // format's arguments.
-void ReportFormatted(const KZ_Type& instance, const KZ_Containable* subject, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
-void RefuseFormatted(const KZ_Type& instance, const KZ_Containable* subject, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+[[gnu::format(printf, 3, 4)]] inline void ReportFormatted(const KZ_Type& instance, const KZ_Containable* subject,
+                                                          const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  TellAbout(HostMessage::kNote, instance, subject, format, args);
+  va_end(args);
+}
+[[gnu::format(printf, 3, 4)]] inline void RefuseFormatted(const KZ_Type& instance, const KZ_Containable* subject,
+                                                          const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  TellAbout(HostMessage::kRefusedInput, instance, subject, format, args);
+  va_end(args);
+}
