@@ -23,7 +23,7 @@ endif()
 install(TARGETS Tavrelo240_1 vlnexp vlnexp_standin Pellicon240_1 EXPORT Tavrelo240_1Targets
         LIBRARY DESTINATION lib ARCHIVE DESTINATION lib RUNTIME DESTINATION bin)
 install(TARGETS vlnexp_driver RUNTIME DESTINATION bin)
-foreach(folder frame types procedures properties analysis streams reactions control library)
+foreach(folder ${TAVRELO_FOLDERS})
   install(DIRECTORY ${folder}/ DESTINATION include/Tavrelo240_1/${folder} FILES_MATCHING PATTERN "*.h" PATTERN "*.def")
 endforeach()
 install(DIRECTORY host/include/ DESTINATION include/Tavrelo240_1/host/include)
