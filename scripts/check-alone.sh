@@ -8,7 +8,7 @@
 #                               those that include a list (.def) changed since
 #   check-alone.sh --headers    every header of the library's folders
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$(readlink -f "$0")")/.." && pwd)
 cd "$root"
 folders=(frame types procedures properties analysis streams reactions control library)
 flags=(-std=c++20 -fsyntax-only -fPIC -fvisibility=hidden -Wall -Wextra -Wno-unused-parameter
