@@ -11,8 +11,8 @@ jobs=$(nproc)
 # Passes a step's output on as it comes; after a minute without a line, says
 # that the step goes on, how long it has run and how far its last line said it
 # was. Ninja prints a step of the build when it ends, not when it starts,
-# where its output is no terminal; under the sanitizers a batch of the
-# library's sources compiles for minutes, and the library links for one or two.
+# where its output is no terminal, and under the sanitizers a batch of the
+# library's sources compiles for one to five minutes on two cores.
 progress() {
   local what=$1 begin=$SECONDS line= part reached=
   while :; do
