@@ -294,9 +294,9 @@ TEST(MaterialStreamSolidEquations, CallsWithoutSubstreamOneAreReportedNotMade) {
 
 // The flowsheet's sets of the components that carry an attribute or analysis
 // name components of the substreams of that kind, and its attribute elements
-// and analysis items those the Parts fix: a name outside is refused once,
-// though the stream and both its ports read the global, and nothing is built
-// on it; the neighbour inside is taken and copied. A stream without
+// and analysis items name the stream's fixed ones: a name outside is refused
+// once, though the stream and both its ports read the global, and nothing is
+// built on it; the neighbour inside is taken and copied. A stream without
 // substreams of the kind builds nothing on such a set and takes it.
 TEST(MaterialStreamSolidAttributes, NamesOutsideTheSubstreamsOrTheFixedItemsAreRefusedOnce) {
   struct Case {

@@ -35,7 +35,7 @@ std::string Eqn(int statement, int block) {
   return "KZ_Eqn" + std::to_string(statement) + ", " + std::to_string(block) + ": ";
 }
 
-// The equations of the Part's table, in the order of emission, over the
+// The plug-flow rate model's equations, in the order of emission, over the
 // points, the components A and B, the phases Vapor and Liquid and the
 // reactions R1 to R3, PHASE "Vapor", heats of reaction asked for.
 std::vector<std::string> PlugEquations(const PlugForm& form, int points, bool catalystLinked = false) {

@@ -29,7 +29,7 @@ const RateForm kCustomRate{"ZOVRXNRATECUSTOM", 87360896, 87364160, 87365072, tru
 
 void PrintTo(const RateForm& form, std::ostream* out) { *out << form.type; }
 
-// The equations of the fixture in the vapour, by the Part's table: three
+// The rate model's equations for the fixture in the vapour: three
 // molar weights and their links, the reaction model's T, P and holdup, the
 // vapour density, the state and rate links over A, B, C, then the two
 // heat-of-reaction statements in the form's order.
