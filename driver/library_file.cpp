@@ -1,0 +1,77 @@
+#include "library_file.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "exit_status.h"
+#include "kz_user_text.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+const std::string kLibrary = "Tavrelo240_1";
+
+// The folder of this program's own file, wherever it was started from (a
+// link, a folder on PATH), and the lib folder beside it; none when the system
+// does not tell.
+std::vector<fs::path> ProgramFolders() {
+  const fs::path directory = dynamic_library::ProgramFile().parent_path();
+  if (directory.empty()) return {};
+  return {directory, (directory / ".." / "lib").lexically_normal()};
+}
+
+// The file a library named without a folder is found in; empty for none.
+std::string FindLibrary(const std::string& name) {
+  std::vector<fs::path> candidates = {fs::path(".") / name};
+  for (const fs::path& folder : ProgramFolders()) candidates.push_back(folder / name);
+  for (const fs::path& candidate : candidates) {
+    std::error_code error;
+    if (fs::exists(candidate, error)) return candidate.string();
+  }
+  return {};
+}
+}  // namespace
+
+std::string DefaultLibrary() { return dynamic_library::Find(ProgramFolders(), kLibrary).string(); }
+
+bool NamedLibrary(const std::string& path, std::string& file) {
+  file = fs::path(path).has_parent_path() ? path : FindLibrary(path);
+  if (file.empty()) {
+    std::fprintf(stderr, "vlnexp: no %s in the current directory, nor beside this program or in its lib folder\n",
+                 host::Shown(path).c_str());
+    return false;
+  }
+  if (std::error_code unknown; !fs::exists(file, unknown)) {
+    std::fprintf(stderr, "vlnexp: there is no file %s\n", host::Shown(path).c_str());
+    return false;
+  }
+  return true;
+}
+
+dynamic_library::Handle Load(const std::string& library) {
+  if (library.empty()) {
+    std::string folders;
+    for (const fs::path& folder : ProgramFolders())
+      folders += (folders.empty() ? " in " : " nor in ") + folder.string();
+    std::fprintf(stderr, "vlnexp: no %s beside this program%s; --lib PATH names the model library\n",
+                 dynamic_library::FileName(kLibrary).c_str(), folders.c_str());
+    return nullptr;
+  }
+  dynamic_library::Handle handle = dynamic_library::Open(library);
+  if (!handle)
+    std::fprintf(stderr, "vlnexp: cannot load %s: %s\nvlnexp: --lib PATH names the model library\n", library.c_str(),
+                 dynamic_library::LastError().c_str());
+  return handle;
+}
+
+int PrintVersion(dynamic_library::Handle library, const std::string& file) {
+  const auto version = dynamic_library::VersionOf(library, "TavreloVersionBlock");
+  if (!version) {
+    std::fprintf(stderr, "vlnexp: %s carries no version block\n", file.c_str());
+    return kFailed;
+  }
+  std::printf("%s: file version %s, product version %s\n", file.c_str(), dynamic_library::Dotted(version->file).c_str(),
+              dynamic_library::Dotted(version->product).c_str());
+  return 0;
+}
