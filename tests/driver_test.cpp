@@ -272,8 +272,9 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
 // bidirectional characters escaped, so that none reaches the terminal, and
 // cut past 64 bytes with its length, never inside a character; one of 64
 // bytes is shown whole. A name a global-structure reference is given, or
-// is given by the assignments, is cut too, and so are a member's path and
-// each item of a valid list the user gave.
+// is given by the assignments, is cut too, and so are a member's path,
+// each item of a valid list the user gave, and the nearest names offered
+// for a name that names nothing.
 TEST(Driver, MessagesShowTheUsersTextEscapedAndShortened) {
   const std::string big = "\"$(head -c 100000 /dev/zero | tr '\\0' x)\"";
   const std::string x61(61, 'x'), x62(62, 'x'), x63(63, 'x'), x64(64, 'x');
@@ -295,6 +296,8 @@ TEST(Driver, MessagesShowTheUsersTextEscapedAndShortened) {
       {"PROPS_EFLASH --set CHEMISTRYNAME=" + big,
        "\"" + x64 + "...  (100000 bytes)\", which the assignments gave it, names none"},
       {"ZOVRXNCONTAINER --fill IRXNMODEL=" + big, "the library has no type " + x64 + "...  (100000 bytes)"},
+      {"--structure " + big + "=ZOVRXNCFG CALCCONC --set IRXNCFG=" + big + "y",
+       "\" names none; the nearest: " + x64 + "...  (100000 bytes)\n"},
       {"MATERIALSTREAM --set ComponentList=" + big + " --set IN_F.ComponentList=C",
        "shares no component with that of MATERIALSTREAM (" + x64 + "...  (100000 bytes))"},
       {"MATERIALSTREAM --set ComponentList=A," + x64 + " --set 'Z(" + x64 + ")=nan'",
