@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "library_file.h"
 #include "transcript.h"
 
 // A global structure given with --structure NAME=TYPE.
@@ -13,7 +14,7 @@ struct StructureOption {
 
 // What the command line asks for.
 struct CommandLine {
-  std::string library;  // the path --lib gave, as found; else empty
+  LibraryFile library;  // the one --lib names; else an empty path
   std::string type;
   // NAME=VALUE of each --set, --list and --fill, and each --script's name,
   // in the order given.

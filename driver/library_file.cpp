@@ -33,10 +33,13 @@ std::string FindLibrary(const std::string& name) {
 }
 }  // namespace
 
-std::string DefaultLibrary() { return dynamic_library::Find(ProgramFolders(), kLibrary).string(); }
+LibraryFile DefaultLibrary() {
+  const std::string path = dynamic_library::Find(ProgramFolders(), kLibrary).string();
+  return {path, host::Escaped(path)};
+}
 
-bool NamedLibrary(const std::string& path, std::string& file) {
-  file = fs::path(path).has_parent_path() ? path : FindLibrary(path);
+bool NamedLibrary(const std::string& path, LibraryFile& library) {
+  const std::string file = fs::path(path).has_parent_path() ? path : FindLibrary(path);
   if (file.empty()) {
     std::fprintf(stderr, "vlnexp: no %s in the current directory, nor beside this program or in its lib folder\n",
                  host::Shown(path).c_str());
@@ -46,11 +49,16 @@ bool NamedLibrary(const std::string& path, std::string& file) {
     std::fprintf(stderr, "vlnexp: there is no file %s\n", host::Shown(path).c_str());
     return false;
   }
+  library = {file, host::Shown(file)};
+  if (const std::string fault = dynamic_library::NoLibraryIn(file); !fault.empty()) {
+    std::fprintf(stderr, "vlnexp: %s is no library: %s\n", library.shown.c_str(), fault.c_str());
+    return false;
+  }
   return true;
 }
 
-dynamic_library::Handle Load(const std::string& library) {
-  if (library.empty()) {
+dynamic_library::Handle Load(const LibraryFile& library) {
+  if (library.path.empty()) {
     std::string folders;
     for (const fs::path& folder : ProgramFolders())
       folders += (folders.empty() ? " in " : " nor in ") + folder.string();
@@ -58,10 +66,14 @@ dynamic_library::Handle Load(const std::string& library) {
                  dynamic_library::FileName(kLibrary).c_str(), folders.c_str());
     return nullptr;
   }
-  dynamic_library::Handle handle = dynamic_library::Open(library);
-  if (!handle)
-    std::fprintf(stderr, "vlnexp: cannot load %s: %s\nvlnexp: --lib PATH names the model library\n", library.c_str(),
-                 dynamic_library::LastError().c_str());
+  dynamic_library::Handle handle = dynamic_library::Open(library.path);
+  if (!handle) {
+    // The system's reason names the file first, as the message does already.
+    std::string reason = dynamic_library::LastError();
+    if (reason.rfind(library.path + ": ", 0) == 0) reason.erase(0, library.path.size() + 2);
+    std::fprintf(stderr, "vlnexp: cannot load %s: %s\nvlnexp: --lib PATH names the model library\n",
+                 library.shown.c_str(), host::Escaped(reason).c_str());
+  }
   return handle;
 }
 

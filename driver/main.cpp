@@ -31,12 +31,12 @@ int Run(int argc, char** argv) {
     std::fputs(kHelp, stdout);
     return Finish(0);
   }
-  const std::string library = line.library.empty() ? DefaultLibrary() : line.library;
+  const LibraryFile library = line.library.path.empty() ? DefaultLibrary() : line.library;
   dynamic_library::Handle handle = Load(library);
   if (!handle) return kFailed;
-  int status = line.listTypes     ? ListTypes(handle, library)
-               : line.showVersion ? PrintVersion(handle, library)
-                                  : SetUpAndPrint(line, handle, library);
+  int status = line.listTypes     ? ListTypes(handle, library.shown)
+               : line.showVersion ? PrintVersion(handle, library.shown)
+                                  : SetUpAndPrint(line, handle, library.shown);
   // Memory that ran out anywhere fails the run, where the host went on too,
   // and an option refused for want of it is no fault of the input.
   if (host::OutOfMemoryCount() > 0) status = kFailed;

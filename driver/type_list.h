@@ -16,8 +16,8 @@ HostLinks::TypeFactory FactoryOf(dynamic_library::Handle library, const std::str
 
 // Prints the loaded library's types under their kinds (Model, Stream,
 // Structure; each type is made once to be asked), one a line with what it
-// is, headed by the library's file. The exit status: 0, or 1 when it exports
-// no type.
+// is, headed by the library's file as messages show it. The exit status: 0,
+// or 1 when it exports no type.
 int ListTypes(dynamic_library::Handle library, const std::string& libraryFile);
 
 // Tells, on `out`, the library's types nearest to `name`, case ignored: one
