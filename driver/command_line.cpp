@@ -1,8 +1,8 @@
 #include "command_line.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
 #include <map>
 
 #include "exit_status.h"
@@ -41,23 +41,22 @@ int Misused(const char* format, ...) {
   return kRefused;
 }
 
-// A structure's name is a path: names between dots, none empty, none with a
-// blank, a quote, a parenthesis, a comma, an '=' or a hidden character.
-bool StructureNamed(const std::string& name) {
-  bool valid = !host::HoldsHiddenCharacter(name), partEmpty = true;
-  for (const unsigned char c : name) {
-    if (c == '.') {
-      valid = valid && !partEmpty;
-      partEmpty = true;
-    } else {
-      valid = valid && c != ' ' && !std::strchr("\"(),=", c);
-      partEmpty = false;
-    }
+// What keeps a structure's name from being a path of names between dots, as
+// a message gives the reason; empty for a path. As for a component's name,
+// a blank at either end of a name (a no-break space, an ideographic space)
+// would make two structures print alike; a plain blank is no part of a name.
+std::string PathFault(const std::string& name) {
+  if (host::HoldsHiddenCharacter(name)) return std::string("it holds ") + host::kHiddenCharacters;
+  for (size_t start = 0; start <= name.size();) {
+    const size_t end = std::min(name.find('.', start), name.size());
+    const std::string part = name.substr(start, end - start);
+    if (part.empty()) return "a name between dots is empty";
+    if (part.find_first_of(" \"(),=") != std::string::npos)
+      return "a name holds a blank, a double quote, a parenthesis, a comma or an '='";
+    if (host::HasBlankAtAnEnd(part)) return "a name begins or ends with a blank";
+    start = end + 1;
   }
-  if (valid && !partEmpty) return true;
-  std::fprintf(stderr, "vlnexp: --structure name \"%s\" is not a path of names between dots\n",
-               host::Shown(name).c_str());
-  return false;
+  return {};
 }
 
 // --structure NAME=TYPE, added to `structures`; false, reported, when it
@@ -69,7 +68,11 @@ bool ReadStructure(const std::string& option, std::vector<StructureOption>& stru
     std::fprintf(stderr, "vlnexp: --structure %s names no type\n", host::Shown(option).c_str());
     return false;
   }
-  if (!StructureNamed(structure.name)) return false;
+  if (const std::string fault = PathFault(structure.name); !fault.empty()) {
+    std::fprintf(stderr, "vlnexp: --structure name \"%s\" is not a path of names between dots: %s\n",
+                 host::Shown(structure.name).c_str(), fault.c_str());
+    return false;
+  }
   for (const StructureOption& given : structures)
     if (CompareNoCase(given.name.c_str(), structure.name.c_str()) == 0) {
       std::fprintf(stderr, "vlnexp: two structures named %s\n", host::Shown(structure.name).c_str());
