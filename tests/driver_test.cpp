@@ -5,9 +5,10 @@
 // for one it does not know; the examples of its help and of the README, run
 // as a user runs them; component lists defined by name or given to a port,
 // and the exchange adapters' ports; the passes' agreement, residuals and
-// scripts; where it finds its library, one given by name, and the version
-// the library carries; output it cannot write; a type that fails inside; and
+// scripts; where it finds its library, one given by name, a path that holds
+// none, and the version the library carries; output it cannot write; a type that fails inside; and
 // memory that runs out.
+#include <elf.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "kz_user_text.h"
 #include "library/totals.h"
 
 namespace {
@@ -166,12 +168,26 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
        "the component-list name \"N\\tC\" holds a control or invisible character", "--list NC=COAL WORKSTREAM"},
       {"WORKSTREAM --set " + Printed("W\\n=3"), kRefused,
        "\"W\\n\" is not a member path: it holds a control or invisible character", ""},
-      {"--structure .=CHEMISTRY WORKSTREAM", kRefused, "--structure name \".\" is not a path", ""},
-      {"--structure 'E 1=CHEMISTRY' WORKSTREAM", kRefused, "--structure name \"E 1\" is not a path",
+      // A structure's name is a path of names between dots, each without a
+      // blank, and, as a component's, without any other blank at its ends.
+      {"--structure .=CHEMISTRY WORKSTREAM", kRefused,
+       "--structure name \".\" is not a path of names between dots: a name between dots is empty\n", ""},
+      {"--structure 'E 1=CHEMISTRY' WORKSTREAM", kRefused,
+       "--structure name \"E 1\" is not a path of names between dots: a name holds a blank, a double quote, a "
+       "parenthesis, a comma or an '='\n",
        "--structure E_1=CHEMISTRY WORKSTREAM"},
       {"--structure E1.=CHEMISTRY WORKSTREAM", kRefused, "is not a path of names between dots",
        "--structure E1.A=CHEMISTRY WORKSTREAM"},
-      {"--structure " + Printed("E\\t1=CHEMISTRY") + " WORKSTREAM", kRefused, "\"E\\t1\" is not a path", ""},
+      {"--structure " + Printed("E1\\302\\240=CHEMISTRY") + " WORKSTREAM", kRefused,
+       "\" is not a path of names between dots: a name begins or ends with a blank\n",
+       "--structure " + Printed("E\\302\\2401=CHEMISTRY") + " WORKSTREAM"},
+      {"--structure " + Printed("\\343\\200\\200E1=CHEMISTRY") + " WORKSTREAM", kRefused,
+       "\" is not a path of names between dots: a name begins or ends with a blank\n", ""},
+      {"--structure " + Printed("E1\\302\\240.A=CHEMISTRY") + " WORKSTREAM", kRefused,
+       "\" is not a path of names between dots: a name begins or ends with a blank\n",
+       "--structure " + Printed("E1.A\\343\\200\\200B=CHEMISTRY") + " WORKSTREAM"},
+      {"--structure " + Printed("E\\t1=CHEMISTRY") + " WORKSTREAM", kRefused,
+       "\"E\\t1\" is not a path of names between dots: it holds a control or invisible character", ""},
       {"--structure " + Printed("E\\357\\273\\2771=CHEMISTRY") + " WORKSTREAM", kRefused, "\"E\\ufeff1\" is not a path",
        ""},
       // Options: one line and where the help is, the nearest option if one is
@@ -272,8 +288,9 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
 // bidirectional characters escaped, so that none reaches the terminal, and
 // cut past 64 bytes with its length, never inside a character; one of 64
 // bytes is shown whole. A name a global-structure reference is given, or
-// is given by the assignments, is cut too, and so are a member's path and
-// each item of a valid list the user gave.
+// is given by the assignments, is cut too, and so are a member's path,
+// each item of a valid list the user gave, and the nearest names offered
+// for a name that names nothing.
 TEST(Driver, MessagesShowTheUsersTextEscapedAndShortened) {
   const std::string big = "\"$(head -c 100000 /dev/zero | tr '\\0' x)\"";
   const std::string x61(61, 'x'), x62(62, 'x'), x63(63, 'x'), x64(64, 'x');
@@ -295,6 +312,8 @@ TEST(Driver, MessagesShowTheUsersTextEscapedAndShortened) {
       {"PROPS_EFLASH --set CHEMISTRYNAME=" + big,
        "\"" + x64 + "...  (100000 bytes)\", which the assignments gave it, names none"},
       {"ZOVRXNCONTAINER --fill IRXNMODEL=" + big, "the library has no type " + x64 + "...  (100000 bytes)"},
+      {"--structure " + big + "=ZOVRXNCFG CALCCONC --set IRXNCFG=" + big + "y",
+       "\" names none; the nearest: " + x64 + "...  (100000 bytes)\n"},
       {"MATERIALSTREAM --set ComponentList=" + big + " --set IN_F.ComponentList=C",
        "shares no component with that of MATERIALSTREAM (" + x64 + "...  (100000 bytes))"},
       {"MATERIALSTREAM --set ComponentList=A," + x64 + " --set 'Z(" + x64 + ")=nan'",
@@ -1232,13 +1251,82 @@ TEST(Driver, FindsItsLibraryBesideItsOwnFileAndSaysHowToNameAnother) {
     const Result named = Shell(elsewhere + (folder.path / "copied").string() + LibraryOption() + arguments);
     EXPECT_EQ(named.exitCode, 0) << arguments << "\n" << named.output;
   }
+}
 
-  // A file that is no library.
-  const Result unloadable = Shell(Driver() + " --lib " + build_paths::SourceTree() + "/README.md WORKSTREAM");
-  EXPECT_EQ(unloadable.exitCode, kFailed) << unloadable.output;
-  EXPECT_NE(unloadable.output.find("/README.md: "), std::string::npos) << unloadable.output;
-  EXPECT_NE(unloadable.output.find("\nvlnexp: --lib PATH names the model library\n"), std::string::npos)
-      << unloadable.output;
+// A path given with --lib that holds no library is input the user gave: a
+// folder, a device, a text, a file too short for its header, an object
+// file, a program. A library that cannot be loaded (a function it calls is
+// defined nowhere) failed inside, and the system's reason follows its path,
+// which is not repeated. Each holds for a TYPE and for --types alike.
+TEST(Driver, APathThatHoldsNoLibraryIsRefusedALibraryThatCannotBeLoadedFails) {
+  namespace fs = std::filesystem;
+  const TempFolder folder("vlnexp_no_library");
+  const fs::path empty = folder.path / "empty.so", cut = folder.path / "cut.so", object = folder.path / "object.o";
+  std::ofstream{empty};
+  Elf64_Ehdr header{};
+  std::memcpy(header.e_ident, ELFMAG, SELFMAG);
+  header.e_ident[EI_CLASS] = ELFCLASS64;
+  header.e_ident[EI_DATA] = ELFDATA2LSB;
+  header.e_ident[EI_VERSION] = EV_CURRENT;
+  header.e_type = ET_REL;
+  std::ofstream(cut, std::ios::binary).write(reinterpret_cast<const char*>(&header), 24);
+  std::ofstream(object, std::ios::binary).write(reinterpret_cast<const char*>(&header), sizeof header);
+  struct Case {
+    std::string path;
+    int exitCode;
+    std::string message;  // after "vlnexp: " and the path
+  };
+  const Case cases[] = {
+      {folder.path.string(), kRefused, " is no library: it is a folder\n"},
+      {"/dev/null", kRefused, " is no library: it is no regular file\n"},
+      {std::string(build_paths::SourceTree()) + "/README.md", kRefused, " is no library: it is no ELF file\n"},
+      {empty.string(), kRefused, " is no library: it is no ELF file\n"},
+      {cut.string(), kRefused, " is no library: its ELF header is cut short\n"},
+      {object.string(), kRefused, " is no library: it is no shared object\n"},
+      {Driver(), kRefused, " is no library: it is a program\n"},
+      {UNRESOLVED_SYMBOL_PATH, kFailed,
+       ": undefined symbol: tavreloNoSuchFunction\nvlnexp: --lib PATH names the model library\n"},
+  };
+  for (const Case& c : cases)
+    for (const char* asked : {" WORKSTREAM", " --types"}) {
+      const Result result = Shell(Driver() + " --lib " + c.path + asked);
+      EXPECT_EQ(result.exitCode, c.exitCode) << c.path << asked << "\n" << result.output;
+      const std::string prefix = c.exitCode == kFailed ? "vlnexp: cannot load " : "vlnexp: ";
+      EXPECT_EQ(result.output, prefix + host::Shown(c.path) + c.message) << c.path << asked;
+    }
+}
+
+// The path of the library --lib names is shown as the user's texts are:
+// its control and bidirectional characters escaped, cut past 64 bytes with
+// its length, in the listing of types, the version and every message.
+TEST(Driver, TheLibraryPathIsShownEscapedAndCut) {
+  namespace fs = std::filesystem;
+  const TempFolder folder("vlnexp_library_path");
+  const std::string start = "\x1b[31m\xe2\x80\xae" + std::string(70, 'x');
+  fs::create_symlink(TAVRELO_LIBRARY_PATH, folder.path / (start + "1.so"));
+  std::ofstream(folder.path / (start + "2.so")) << "no library";
+  fs::create_symlink(UNRESOLVED_SYMBOL_PATH, folder.path / (start + "3.so"));
+  const std::string shown = "./\\x1b[31m\\u202e" + std::string(54, 'x') + "...  (84 bytes)";
+  struct Case {
+    const char* arguments;  // after --lib's path, ending in its number
+    int exitCode;
+    std::string output;
+  };
+  const Case cases[] = {
+      {"1.so --version", 0, shown + ": file version 24.0.0.63, product version 24.0.0.0\n"},
+      {"1.so --types", 0, std::to_string(totals::kListedTypes) + " types in " + shown + "\n"},
+      {"1.so NOSUCH", kRefused, "vlnexp: " + shown + " has no type NOSUCH (no NOSUCHFactory)\n"},
+      {"2.so --types", kRefused, "vlnexp: " + shown + " is no library: it is no ELF file\n"},
+      {"3.so --version", kFailed, "vlnexp: cannot load " + shown + ": undefined symbol: tavreloNoSuchFunction\n"},
+  };
+  for (const Case& c : cases) {
+    const Result result =
+        Shell("cd " + folder.path.string() + " && " + Driver() + " --lib './" + start + "'" + c.arguments);
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output;
+    EXPECT_EQ(result.output.compare(0, c.output.size(), c.output), 0) << c.arguments << "\n" << result.output;
+    for (const char* raw : {"\033", "\xe2\x80\xae"})
+      EXPECT_EQ(result.output.find(raw), std::string::npos) << c.arguments << ": escaped";
+  }
 }
 
 TEST(Driver, ALibraryGivenByNameIsLookedForHereFirstThenBesideTheDriver) {
@@ -1264,11 +1352,11 @@ TEST(Driver, ALibraryGivenByNameIsLookedForHereFirstThenBesideTheDriver) {
 TEST(Driver, TellsTheVersionTheLibraryCarries) {
   const Result version = Shell(Driver() + LibraryOption() + "--version");
   EXPECT_EQ(version.exitCode, 0) << version.output;
-  EXPECT_EQ(version.output, std::string(TAVRELO_LIBRARY_PATH) + ": file version 24.0.0.63, product version 24.0.0.0\n");
+  EXPECT_EQ(version.output, host::Shown(TAVRELO_LIBRARY_PATH) + ": file version 24.0.0.63, product version 24.0.0.0\n");
 
   const Result none = Shell(Driver() + " --lib " + DATA_FACTORY_PATH + " --version");
   EXPECT_EQ(none.exitCode, kFailed) << none.output;
-  EXPECT_NE(none.output.find(std::string(DATA_FACTORY_PATH) + " carries no version block"), std::string::npos)
+  EXPECT_NE(none.output.find(host::Shown(DATA_FACTORY_PATH) + " carries no version block"), std::string::npos)
       << none.output;
 
   const std::pair<const char*, const char*> refused[] = {

@@ -200,6 +200,13 @@ std::vector<KZ_ModelType*> Flowsheet::Tree(KZ_ModelType* root) {
   return found;
 }
 
+bool Flowsheet::InTree(const KZ_Containable* object, const KZ_Containable* root) {
+  if (!KZ_Containable::IsLive(object)) return false;
+  for (const KZ_Containable* at = object; at; at = at->Owner())
+    if (at == root) return true;
+  return false;
+}
+
 int Flowsheet::FirstBlock(const KZ_ModelType* instance) const {
   auto at = patterns_.find(instance);
   return at != patterns_.end() ? at->second.firstBlock : 0;

@@ -51,15 +51,6 @@ std::vector<std::string> PathSteps(const std::string& path) {
   return wantName ? std::vector<std::string>{} : steps;
 }
 
-// Whether the model lies in root's tree: the owners, not a walk of the tree,
-// tell, since values are kept for it at each step of a round.
-bool InTree(const KZ_ModelType* model, const KZ_ModelType* root) {
-  if (!KZ_Containable::IsLive(model)) return false;
-  for (const KZ_Containable* at = model; at; at = at->Owner())
-    if (at == root) return true;
-  return false;
-}
-
 // A global reference stands for the flowsheet's global of its name.
 KZ_Containable* ThroughGlobal(KZ_Containable* member) {
   auto* reference = dynamic_cast<KZ_GlobalBase*>(member);

@@ -130,6 +130,10 @@ class VLNEXP_API Flowsheet {
 
   // The instance and every model-type object it holds, owners first.
   static std::vector<KZ_ModelType*> Tree(KZ_ModelType* root);
+  // Whether the object is live and lies in root's tree: its owners tell,
+  // not a walk of the tree, so that it is cheap to ask often (at each step
+  // of a round, of each entry of the journal).
+  static bool InTree(const KZ_Containable* object, const KZ_Containable* root);
   // The group number read before the instance's equations were set up.
   int FirstBlock(const KZ_ModelType* instance) const;
   // What SetUpEquations returned for the instance.
