@@ -6,14 +6,14 @@ const char* KZ_ZOVCLSPARAMUNION::KZ_ContainerId() { return "Structure ZOVCLSPARA
 
 void KZ_ZOVCLSPARAMUNION::IndexSets(Assigner& a) {
   const int subclasses = TextIs(a.Val(RXNCLASS), "GLHHW") ? a.Val(NSUBCLS) : 0;
-  a.IndexSet(1, KZ_GLHHW_SET1, CountedRange(subclasses, *this, NSUBCLS, a.Pass() == 0));
+  a.IndexSet(1, KZ_GLHHW_SET1, CountedRange(subclasses));
   a.IndexSet(2, KZ_EQUIL_SET1, OneIf(TextIs(a.Val(RXNCLASS), "Equil")));
 }
 
 void KZ_ZOVCLSPARAMUNION::Statements(Assigner& a) {
   a.Set(3, NSUBCLS, 1);
-  a.Set(4, NSUBCLS.LOWER(), 1);
-  a.Set(5, NSUBCLS.UPPER(), 1);
+  a.SetOwn(4, NSUBCLS.LOWER(), kSubclasses.lower);
+  a.SetOwn(5, NSUBCLS.UPPER(), kSubclasses.upper);
 }
 
 KZ_DEFINE_PROTOCOL(KZ_ZOVCLSPARAMUNION, KZ_RXNCLSDEFSTRUCT)

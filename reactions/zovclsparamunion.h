@@ -6,8 +6,11 @@
 #include "reactions/glhhwclsparam.h"
 #include "reactions/rxnclsdefstruct.h"
 
-#define KZ_ZOVCLSPARAMUNION_MEMBERS(M)                          \
-  M(NSUBCLS, KZ_INTEGERPARAMETER, "Number of subclasses")       \
+// A class has one subclass: the bounds its statements give NSUBCLS.
+inline constexpr Bounds kSubclasses{1, 1};
+
+#define KZ_ZOVCLSPARAMUNION_MEMBERS(M)                                \
+  M(NSUBCLS, KZ_INTEGERPARAMETER, "Number of subclasses", kSubclasses) \
   M(GLHHW, KZ_ARRAY_I<KZ_GLHHWCLSPARAM>, KZ_DIM(KZ_GLHHW_SET1)) \
   M(KZ_GLHHW_SET1, KZ_INTEGERSET)                               \
   M(EQUIL, KZ_ARRAY_I<KZ_EQUILCLSPARAM>, KZ_DIM(KZ_EQUIL_SET1)) \

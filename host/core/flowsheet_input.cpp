@@ -14,7 +14,6 @@
 #include "kz_flowsheet.h"
 #include "kz_refs.h"
 #include "kz_user_text.h"
-#include "library_subjects.h"
 #include "out_of_memory.h"
 
 namespace {
@@ -435,29 +434,6 @@ bool Flowsheet::ApplyKept(KZ_ModelType* root, bool last) {
   return ok;
 }
 
-void Flowsheet::KeepBefore(KZ_VarParamProp& member) {
-  // A value kept for an element is given again in each round: the value
-  // before the user's is the one before the first.
-  if (!member.IsUserGiven())
-    before_[&member] = member.Value();
-  else
-    before_.try_emplace(&member, member.Value());
-  named_.insert(&member);
-}
-
-bool Flowsheet::WithdrawRefused() {
-  bool withdrawn = false;
-  for (const KZ_Containable* refused : host::TakeRefusedValues()) {
-    auto* prop = const_cast<KZ_VarParamProp*>(dynamic_cast<const KZ_VarParamProp*>(refused));
-    if (!KZ_Containable::IsLive(refused) || !prop || !prop->IsUserGiven()) continue;
-    auto before = before_.find(prop);
-    prop->WithdrawUser(before != before_.end() ? before->second : YWValue());
-    std::erase_if(kept_, [&](const Kept& kept) { return Resolve(kept.instance, PathSteps(kept.path)) == prop; });
-    withdrawn = true;
-  }
-  return withdrawn;
-}
-
 bool Flowsheet::Apply(KZ_VarParamProp& member, const std::string& path, const std::string& value) {
   if (ComputedIndexSet(member)) {
     host::Diagnose("%s is an index set that the type computes from its options: it takes no value",
@@ -466,7 +442,7 @@ bool Flowsheet::Apply(KZ_VarParamProp& member, const std::string& path, const st
   }
   KZ_VarParamProp* prop = &member;
   const YWValue& current = prop->Value();
-  KeepBefore(*prop);
+  named_.insert(prop);
   double real = 0.0;
   int whole = 0;
   bool logical = false;
@@ -732,7 +708,6 @@ void Flowsheet::PortListsShared(KZ_ModelType* root) {
       continue;
     }
     host::RefuseUserValue("%s", message.c_str());
-    if (given == &own->Components() || exchange) host::NoteRefusedValue(given);
   }
 }
 
@@ -742,7 +717,6 @@ bool Flowsheet::SetComponents(KZ_ModelType* instance, const std::vector<std::str
     const KZ_StrSetValue components(Literal(names).c_str());
     for (KZ_ModelType* model : Tree(instance))
       if (KZ_COMPONENTLISTNAME* list = model->ComponentList()) {
-        before_[&list->Components()] = list->Components().Value();  // a port's after the instance's: the wider
         list->Components().AssignUser(components);
         if (model == instance) named_.insert(&list->Components());
       }

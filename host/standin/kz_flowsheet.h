@@ -102,9 +102,8 @@ class VLNEXP_API Flowsheet {
   // global-structure reference in the tree took another name, or an internal
   // index set gained elements in its second pass, which its owner's
   // statements in the first pass did not reach.
-  // A value of the user's that a round refuses (a count outside its bounds,
-  // a message of the library's with it as its subject) is taken back and
-  // the rounds run again, so that nothing is built over it.
+  // A value the library refuses it replaces itself, and builds on the value
+  // the member had before: the set-up takes nothing back.
   // Returns false, with a diagnostic, when a reference stays unlinked
   // (that tree is not set up then), these do not settle, a value kept
   // for an element finds none, a text (the user's, or one the assignments
@@ -114,9 +113,8 @@ class VLNEXP_API Flowsheet {
   bool SetUp(KZ_ModelType* instance);
   // Whether the last SetUp reported a value the user gave once the
   // assignments had run: a text outside its valid list or a value kept for
-  // an element that refuses it (the set-up fails), a count outside its
-  // bounds (which the type bounds), or a value a type or the set-up cannot
-  // use (host::RefuseUserValue: a port's component list that shares
+  // an element that refuses it (the set-up fails), or a value a type or the
+  // set-up cannot use (host::RefuseUserValue: a port's component list that shares
   // nothing with what it flows from or into, a value for an element of PARENT's
   // arrays that nothing reads, a name of the user's that an assignment gave
   // a global-structure reference and that designates no structure of its
@@ -158,19 +156,11 @@ class VLNEXP_API Flowsheet {
   // Whether the member takes the text: one of its valid values, or, for a
   // global-structure reference, a structure's name; reported when not.
   static bool ValidText(KZ_VarParamProp& member, const char* text, const std::string& path);
-  // Keeps the value the member has before the user's.
-  void KeepBefore(KZ_VarParamProp& member);
-  // Gives the member the user's value, keeping the value it had before.
+  // Gives the member the user's value.
   bool Apply(KZ_VarParamProp& member, const std::string& path, const std::string& value);
-  // Takes back the values of the user's that the set-up refused since it
-  // last asked: each member has the value it had before the user's again.
-  // False when there were none.
-  bool WithdrawRefused();
   // With `held`, the models PARENT made for the instance are set up with it.
   bool SetUpTree(KZ_ModelType* root, bool held);
-  // False when the rounds do not settle, or a kept value finds no element;
-  // while a value of the user's is refused, the values kept for elements
-  // wait for the rounds without it, whose assignments may make them.
+  // False when the rounds do not settle, or a kept value finds no element.
   bool DimensionAndAssign(KZ_ModelType* root, bool held);
   // Gives the kept values of the tree's instances whose elements exist; or,
   // with `last`, gives those whose elements the last assignments made,
@@ -187,15 +177,12 @@ class VLNEXP_API Flowsheet {
   // on with the stand-in.
   void AssignedStructureNamed(KZ_GlobalStructureRefBase& reference, const std::string& path,
                               const std::vector<const KZ_VarParamProp*>& given, const KZ_ModelType* root);
-  // Reports a count the user gave outside its declared bounds.
-  void CountWithinBounds(KZ_INTEGERPARAMETER& count, const std::string& path);
   // Reports a port whose component list shares no component with what its
   // holder's equations join it to, one list or both given: nothing would
   // flow in or out. That is the holder's list, or, for an exchange port
   // (port type 0), the list of the holder's other exchange port, which
   // counts also when both are empty while the holder has components. A list
-  // the user gave counts as a user value refused, and a port's own is taken
-  // back.
+  // the user gave counts as a user value refused.
   void PortListsShared(KZ_ModelType* root);
   // Reports an element of PARENT's arrays that holds a value of the user's
   // but that nothing looked up during the set-up: the value goes nowhere.
@@ -205,8 +192,6 @@ class VLNEXP_API Flowsheet {
   std::vector<Entry> instances_;
   std::unordered_map<const KZ_ModelType*, Pattern> patterns_;
   std::vector<Kept> kept_;
-  // The value each member had before the user's.
-  std::unordered_map<const KZ_VarParamProp*, YWValue> before_;
   // The members the user gave a value by their own name (not a port's list
   // given with its holder's).
   std::unordered_set<const KZ_VarParamProp*> named_;
