@@ -65,8 +65,7 @@ void KZ_MATERIALSTREAM::DefaultCompositions(Assigner& a) {
     if (a.Val(ASSAYBLEND)) {
       a.Set(74, FEEDINDEX, a.Val(FEEDCOMPS));
     } else {
-      a.Set(75, FEEDINDEX, a.Val(list));
-      a.Within(FEEDINDEX, a.Val(list));
+      a.SetFrom(75, FEEDINDEX, a.Val(list));
     }
     if (TextIs(a.Val(FLOWBASIS), "StdVol") ||
         ValueContains(a.Val(COMPBASIS), KZ_StrSetValue("Mass-Conc\"Mole-Conc\"StdVol-Flow\"StdVol-Frac\"")))
@@ -104,8 +103,7 @@ void KZ_MATERIALSTREAM::DefaultCompositions(Assigner& a) {
     if (a.Val(ASSAYBLEND)) {
       a.Set(92, FEEDINDEX, a.Val(FEEDCOMPS));
     } else {
-      a.Set(93, FEEDINDEX, a.Val(list));
-      a.Within(FEEDINDEX, a.Val(list));
+      a.SetFrom(93, FEEDINDEX, a.Val(list));
     }
   }
 

@@ -66,8 +66,7 @@ void KZ_POLYMERSTREAM::ConventionalDefaults(Assigner& a) {
     if (a.Val(ASSAYBLEND)) {
       a.Set(77, FEEDINDEX, a.Val(FEEDCOMPS));
     } else {
-      a.Set(78, FEEDINDEX, a.Val(components));
-      a.Within(FEEDINDEX, a.Val(components));
+      a.SetFrom(78, FEEDINDEX, a.Val(components));
     }
     if (is(FLOWBASIS, "StdVol") ||
         ValueContains(a.Val(COMPBASIS), KZ_StrSetValue("Mass-Conc\"Mole-Conc\"StdVol-Flow\"StdVol-Frac\"")))

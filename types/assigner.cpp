@@ -1,6 +1,9 @@
 #include "types/assigner.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 
 bool Assigner::Holds(const KZ_VarParamProp& member, const YWValue& value) {
   if (const auto* set = dynamic_cast<const KZ_Set*>(&member)) return set->v() == value;
@@ -20,22 +23,28 @@ void Assigner::Replace(KZ_VarParamProp& member, const YWValue& value) {
   }
 }
 
-Assigner::Names Assigner::Outside(const YWValue& given, const YWValue& within) {
-  Names names{""};
-  KZ_SetValue outside(given);
-  outside -= within;
+ShownText Assigner::Listed(const YWValue& names) {
+  if (names.SetSize() == 0) return Shown("none");
+  std::size_t length = 0;
+  for (int i = 0; i < names.SetSize(); ++i) length += (i > 0 ? 2 : 0) + std::strlen(names.String(i));
+  // Long names are joined in the host allocator's memory (the library's
+  // operator new gives null where it has none: they are cut to the room here).
+  char local[256];
+  const std::unique_ptr<char[]> heap(length < sizeof local ? nullptr : new char[length + 1]);
+  char* joined = heap ? heap.get() : local;
+  const std::size_t room = heap ? length + 1 : sizeof local;
   std::size_t used = 0;
-  for (int i = 0; i < outside.SetSize() && used + 1 < sizeof names.text; ++i) {
-    const int written =
-        std::snprintf(names.text + used, sizeof names.text - used, "%s%s", i > 0 ? ", " : "", outside.String(i));
-    used = written < 0 ? used : std::min(used + static_cast<std::size_t>(written), sizeof names.text - 1);
+  joined[0] = '\0';
+  for (int i = 0; i < names.SetSize() && used + 1 < room; ++i) {
+    const int written = std::snprintf(joined + used, room - used, "%s%s", i > 0 ? ", " : "", names.String(i));
+    used = written < 0 ? used : std::min(used + static_cast<std::size_t>(written), room - 1);
   }
-  return names;
+  return Shown(joined);
 }
 
 void Assigner::Within(KZ_Set& given, const YWValue& source, const char* from, const YWValue& before) {
-  if (const Names outside = Outside(given.v(), source); *outside.text)
-    Refuse(given, before, "%s names %s, which %s does not hold", Path(given).text, Shown(outside.text).text, from);
+  if (const KZ_SetValue outside = Outside(given.v(), source); outside.SetSize() > 0)
+    Refuse(given, before, "%s names %s, which %s does not hold", Path(given).text, Listed(outside).text, from);
 }
 
 void Assigner::Overruled(KZ_VarParamProp& target, const YWValue& value) {

@@ -132,6 +132,11 @@ class Assigner {
     if (pendingCount_ < kRemembered) pending_[pendingCount_++] = {&member, name, bounds};
   }
 
+  // A set whose value follows from input refused elsewhere (a set an
+  // assignment derived from it, the other port of a pair): it takes `value`
+  // without a message of its own.
+  void Follows(KZ_Set& set, const YWValue& value) { Replace(set, value); }
+
   // A value of `member` outside what it may hold, the message worded as
   // printf: the member holds `before` again, the value it had before
   // (its type's default, or what the type's own assignments give it), and
@@ -178,13 +183,17 @@ class Assigner {
     va_end(args);
   }
 
-  // The names of `given` that `within` lacks, joined as "X, Y" as far as
-  // they fit; empty when there are none. The sets are compared as the host
-  // compares them, ignoring case, in time linear in their sizes.
-  struct Names {
-    char text[kMessageLength / 2];
-  };
-  TAVRELO_API static Names Outside(const YWValue& given, const YWValue& within);
+  // The names of a set joined as "X, Y" and shown as a message quotes a
+  // text of the user's (Shown); "none" for none.
+  TAVRELO_API static ShownText Listed(const YWValue& names);
+  // The names of `given` that `within` lacks, the sets compared as the host
+  // compares them, ignoring case, in time linear in their sizes; empty where
+  // there are none.
+  static KZ_SetValue Outside(const YWValue& given, const YWValue& within) {
+    KZ_SetValue outside(given);
+    outside -= within;
+    return outside;
+  }
 
   // The default of a member's type (or of the object a reference stands
   // for, or of an array's elements): what the host gives an object of it

@@ -9,7 +9,9 @@
 //   Among         "CAUSRATTS names Bogus, which are not component attribute elements"
 //   OfOption      "SEGMENTS names Bogus, which the component list's option \"SEGMENTS\" does not hold"
 //   OfComponents  "FEEDINDEX names C, which the component list does not hold"
+//   a port        "IN_F's component list (C) shares no component with its holder's (A, B): nothing flows in"
 #pragma once
+#include <cstdio>
 #include <string>
 #include <type_traits>
 
@@ -52,19 +54,27 @@ template <class Owner>
 void CheckValue(Owner& owner, const MemberRow& row, const YWValue* among, const char* name, KZ_VarParamProp& value,
                 const YWValue& typeDefault, Assigner& a, bool element) {
   if (auto* names = dynamic_cast<KZ_STRINGSET*>(&value); names && (among || row.option || row.ofComponents)) {
-    const Assigner::Names outside =
-        Assigner::Outside(names->v(), among        ? *among
-                                      : row.option ? owner.ComponentList()->Options()(row.option).v()
-                                                   : owner.ComponentList()->v());
-    if (!*outside.text) return;
+    const YWValue& within = among        ? *among
+                            : row.option ? owner.ComponentList()->Options()(row.option).v()
+                                         : owner.ComponentList()->v();
+    const KZ_SetValue outside = Assigner::Outside(names->v(), within);
+    if (outside.SetSize() == 0) return;
+    // Derived by an assignment from input refused where it was given: the
+    // names outside are dropped without a word of their own.
+    if (value.IsDefaultAssignment()) {
+      KZ_SetValue kept(names->v());
+      kept *= within;
+      return a.Follows(*names, kept);
+    }
     if (among)
-      a.Refuse(value, typeDefault, "%s names %s, which are not %s", name, Shown(outside.text).text, row.among.what);
+      a.Refuse(value, typeDefault, "%s names %s, which are not %s", name, Assigner::Listed(outside).text,
+               row.among.what);
     else if (row.option)
       a.Refuse(value, typeDefault, "%s names %s, which the component list's option \"%s\" does not hold", name,
-               Shown(outside.text).text, row.option);
+               Assigner::Listed(outside).text, row.option);
     else
       a.Refuse(value, typeDefault, "%s names %s, which the component list does not hold", name,
-               Shown(outside.text).text);
+               Assigner::Listed(outside).text);
     return;
   }
   if (const auto* set = dynamic_cast<const KZ_INTEGERSET*>(&value)) {
@@ -96,4 +106,47 @@ void CheckValues(void* self, const MemberRow& row, Assigner& a) {
     };
     EachElement(owner, owner.*Member, Dimensions{}, typename ArrayShape<Type>::type{}, check);
   }
+}
+
+// Whether the component list `list` of the port named `name` shares a
+// component with `other`'s, which `otherName` names, the list it flows from
+// or into (`flow`): one that shares none is refused, and the port, and the
+// other port of an exchange pair `partner`, take the holder's `holderList`,
+// as where no one gives them one. Two empty lists where the holder has none
+// are left be.
+inline void ListsShare(Assigner& a, KZ_COMPONENTLISTNAME& list, const char* name, const KZ_COMPONENTLISTNAME& other,
+                       const char* otherName, const char* flow, const YWValue& holderList,
+                       KZ_COMPONENTLISTNAME* partner = nullptr) {
+  if (list.v().SetSize() == 0 && other.v().SetSize() == 0 && holderList.SetSize() == 0) return;
+  KZ_SetValue common(list.v());
+  common *= other.v();
+  if (common.SetSize() > 0) return;
+  a.Refuse(static_cast<KZ_STRINGSET&>(list), holderList,
+           "%s's component list (%s) shares no component with %s (%s): nothing flows %s", name,
+           Assigner::Listed(list.v()).text, otherName, Assigner::Listed(other.v()).text, flow);
+  if (partner) a.Follows(static_cast<KZ_STRINGSET&>(*partner), holderList);
+}
+
+// A port's component list shares a component with its holder's, or nothing
+// would flow in or out. The ports of an exchange pair (type 0) are compared
+// with each other by their holder (ExchangeListsShare).
+template <auto Member>
+void CheckPortList(void* self, const MemberRow& row, Assigner& a) {
+  auto& owner = *static_cast<typename PointerToMember<decltype(Member)>::Owner*>(self);
+  KZ_COMPONENTLISTNAME* own = (owner.*Member).ComponentList();
+  KZ_COMPONENTLISTNAME* holder = owner.ComponentList();
+  if (row.hostPortType == 0 || !own || !holder) return;
+  ListsShare(a, *own, row.name, *holder, "its holder's", row.direction == KZ_DirInput ? "in" : "out", holder->v());
+}
+
+// The two ports an exchange adapter joins, `inlet` and `outlet` (named so),
+// share a component, or nothing flows through.
+template <class Holder, class Inlet, class Outlet>
+void ExchangeListsShare(Assigner& a, Holder& holder, Inlet& inlet, const char* inletName, Outlet& outlet,
+                        const char* outletName) {
+  KZ_COMPONENTLISTNAME *in = inlet.ComponentList(), *out = outlet.ComponentList(), *own = holder.ComponentList();
+  if (!in || !out || !own) return;
+  char outletLists[48];
+  std::snprintf(outletLists, sizeof outletLists, "%s's", outletName);
+  ListsShare(a, *in, inletName, *out, outletLists, "through", own->v(), out);
 }

@@ -59,6 +59,10 @@ struct MemberRow;
 // refused through the assigner (defined in types/checked_values.h).
 template <auto Member, class Dimensions>
 void CheckValues(void* self, const MemberRow& row, Assigner& a);
+// Checks that the component list of the port `Member` of `self` shares a
+// component with its holder's (defined in types/checked_values.h).
+template <auto Member>
+void CheckPortList(void* self, const MemberRow& row, Assigner& a);
 
 // The values, lower to upper, that a count or an index may take. A count
 // whose range 1 to n its type defines as empty for any n below 1 is only
@@ -317,6 +321,8 @@ constexpr MemberRow MakeMemberRow(const char* name, Attributes... attributes) {
                   "a check on an array checks its elements over the sets of its KZ_DIM (member_list.h)");
     row.check = &CheckValues<Member, Dimensions>;
   }
+  if constexpr (((std::is_same_v<Attributes, InPort> || std::is_same_v<Attributes, OutPort>) || ...))
+    row.check = &CheckPortList<Member>;
   (ApplyAttribute(row, attributes), ...);
   if (row.bound) row.description = nullptr;
   return row;

@@ -355,7 +355,6 @@ bool Flowsheet::SetUpTree(KZ_ModelType* root, bool held) {
   }
   bool ok = DimensionAndAssign(root, held);
   ok = TextsValid(root) && ok;
-  PortListsShared(root);
   KZ_ModelType::m_stLastGroup = 0;
   auto tree = Tree(root);
   for (KZ_ModelType* model : tree) {

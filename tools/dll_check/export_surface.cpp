@@ -50,7 +50,7 @@ bool IsAllocationOperator(const std::string& symbol) {
 
 // The library's own tables and helpers, which no module outside it uses, by
 // name: a function in any of its signatures.
-const char* const kKeptInside[] = {"kReconcileScript", "InstancePath", "InstanceName", "TellAbout"};
+const char* const kKeptInside[] = {"kReconcileScript", "InstancePath", "InstanceName"};
 
 std::string NameOf(const std::string& readable) { return readable.substr(0, readable.find('(')); }
 
