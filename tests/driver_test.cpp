@@ -315,7 +315,7 @@ TEST(Driver, MessagesShowTheUsersTextEscapedAndShortened) {
       {"--structure " + big + "=ZOVRXNCFG CALCCONC --set IRXNCFG=" + big + "y",
        "\" names none; the nearest: " + x64 + "...  (100000 bytes)\n"},
       {"MATERIALSTREAM --set ComponentList=" + big + " --set IN_F.ComponentList=C",
-       "shares no component with that of MATERIALSTREAM (" + x64 + "...  (100000 bytes))"},
+       "shares no component with its holder's (" + x64 + "...  (100000 bytes))"},
       {"MATERIALSTREAM --set ComponentList=A," + x64 + " --set 'Z(" + x64 + ")=nan'",
        "\"nan\" is not a value Z(" + x62 + "...  (67 bytes) can take"},
       {"MATERIALSTREAM --set STREAMCLASSSET=A," + x64 + "y",
@@ -420,44 +420,43 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       {"MATERIALSTREAM --set IN_F.PSDCI=1 --set NINTERVALSCI=10001",
        "Model MATERIALSTREAM: NINTERVALSCI is 10001, above its upper bound 10000\n", true,
        "MATERIALSTREAM --set IN_F.PSDCI=1 --set NINTERVALSCI=10000"},
-      {"ZOVPLUGRXNRATE --set NPOINTS=-1", "Model ZOVPLUGRXNRATE: NPOINTS is -1: a count cannot be negative; none", true,
+      {"ZOVPLUGRXNRATE --set NPOINTS=-1", "Model ZOVPLUGRXNRATE: NPOINTS is -1, below its lower bound 0\n", true,
        "ZOVPLUGRXNRATE --set NPOINTS=0"},
-      {"LOGICGATE --set NINPUTS=0", "NINPUTS is 0, below its lower bound 1\n", true, "LOGICGATE --set NINPUTS=1"},
+      {"LOGICGATE --set NINPUTS=-1", "NINPUTS is -1, below its lower bound 0\n", true, "LOGICGATE --set NINPUTS=1"},
       {"LOGICGATE --set LOGICGA=NOT --set NINPUTS=2", "NINPUTS is 2, above its upper bound 1\n", true,
        "LOGICGATE --set LOGICGA=NOT --set NINPUTS=1"},
       {"LOGICGATE --set LOGICGA=XNOR --set NINPUTS=3", "NINPUTS is 3, above its upper bound 2\n", true,
        "LOGICGATE --set LOGICGA=XNOR --set NINPUTS=2"},
       {"LOGICGATE --set LOGICGA=XOR --set NINPUTS=1", "NINPUTS is 1, below its lower bound 2\n", true,
        "LOGICGATE --set LOGICGA=XOR --set NINPUTS=2"},
-      {"TIMEDATA --set SAMPLE_TIME=0", "SAMPLE_TIME is 0, outside 1..32767; 1 is used\n", true,
+      {"TIMEDATA --set SAMPLE_TIME=0", "SAMPLE_TIME is 0, below its lower bound 1\n", true,
        "TIMEDATA --set SAMPLE_TIME=1"},
-      {"TIMEDATA --set SAMPLE_TIME=32768", "SAMPLE_TIME is 32768, outside 1..32767; 32767 is used\n", true,
+      {"TIMEDATA --set SAMPLE_TIME=32768", "SAMPLE_TIME is 32768, above its upper bound 32767\n", true,
        "TIMEDATA --set SAMPLE_TIME=32767"},
-      {"TIMEDATA --set NPTS=40000", "NPTS is 40000, outside 1..32767; 32767 is used\n", true,
+      {"TIMEDATA --set NPTS=40000", "NPTS is 40000, above its upper bound 32767\n", true,
        "TIMEDATA --set NPTS=32767"},
       {"LOGICGATE --set NINPUTS=10001", "Model LOGICGATE: NINPUTS is 10001, above its upper bound 10000\n", true,
        "LOGICGATE --set NINPUTS=10000"},
       {"SIGNALSELECTOR --set NSIGNAL=10001", "Model SIGNALSELECTOR: NSIGNAL is 10001, above its upper bound 10000\n",
        true, "SIGNALSELECTOR --set NSIGNAL=10000"},
-      {"ZOVPLUGRXNRATE --set NPOINTS=10001", "NPOINTS is 10001, more than the 10000 elements", true, ""},
-      {"ZOVPLUGRXNRATECUSTOM --set NPOINTS=10001", "NPOINTS is 10001, more than the 10000 elements", true,
+      {"ZOVPLUGRXNRATE --set NPOINTS=10001", "NPOINTS is 10001, above its upper bound 10000\n", true, ""},
+      {"ZOVPLUGRXNRATECUSTOM --set NPOINTS=10001", "NPOINTS is 10001, above its upper bound 10000\n", true,
        "ZOVPLUGRXNRATECUSTOM --set NPOINTS=10000"},
-      {"ZOVRXNCONTAINER --set IMAXCFGS=10001", "IMAXCFGS is 10001, more than the 10000 elements", true,
+      {"ZOVRXNCONTAINER --set IMAXCFGS=10001", "IMAXCFGS is 10001, above its upper bound 10000\n", true,
        "ZOVRXNCONTAINER --set IMAXCFGS=10000"},
-      {"ZOVRXNBASECFG --set NCLS=10001", "NCLS is 10001, more than the 10000 elements", true,
+      {"ZOVRXNBASECFG --set NCLS=10001", "NCLS is 10001, above its upper bound 10000\n", true,
        "ZOVRXNBASECFG --set NCLS=10000"},
-      {"ZOVRXNBASECFG --set NRXN=10001", "NRXN is 10001, more than the 10000 elements", true,
-       "ZOVRXNBASECFG --set NRXN=10000"},
-      {"ZOVRXNCFG --set NCONCTYPE=10001", "NCONCTYPE is 10001, more than the 10000 elements", true,
+      {"ZOVRXNBASECFG --set NRXN=10001", "NRXN is 10001, above its upper bound 10000\n", true, ""},
+      {"ZOVRXNCFG --set NCONCTYPE=10001", "NCONCTYPE is 10001, above its upper bound 10000\n", true,
        "ZOVRXNCFG --set NCONCTYPE=10000"},
-      {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=10001", "NSUBCLS is 10001, more than the 10000", true,
+      {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=10001", "NSUBCLS is 10001, above its upper bound 10000\n", true,
        "ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=1"},
-      {"LHHWRXNPARAM --set NADSTERM=10001", "NADSTERM is 10001, more than the 10000 elements", true,
+      {"LHHWRXNPARAM --set NADSTERM=10001", "NADSTERM is 10001, above its upper bound 10000\n", true,
        "LHHWRXNPARAM --set NADSTERM=10000"},
-      {"GLHHWCLSPARAM --set NADSTERM=10001", "NADSTERM is 10001, more than the 10000 elements", true,
+      {"GLHHWCLSPARAM --set NADSTERM=10001", "NADSTERM is 10001, above its upper bound 10000\n", true,
        "GLHHWCLSPARAM --set NADSTERM=10000"},
       {"POLYMERSTREAM --set ComponentList=A,P --set ComponentList.SITES=10001",
-       "NSITES is 10001, more than the 10000 elements", true, ""},
+       "SITES is 10001, more than the 10000 sites that can be built; none are built\n", true, ""},
       {"POLYMERSTREAM --set DISTRIBUTION=On --set POLYMER_IN_STREAM=Yes --set NPTSMWD=10001",
        "Model POLYMERSTREAM: NPTSMWD is 10001, above its upper bound 10000\n", true,
        "POLYMERSTREAM --set DISTRIBUTION=On --set POLYMER_IN_STREAM=Yes --set NPTSMWD=10000"},
@@ -517,14 +516,17 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        false, "PROPS_EFLASH --set NRXN="},
       // Lists that share nothing with what they flow into.
       {"MATERIALSTREAM --set ComponentList=A,B --set IN_F.ComponentList=C",
-       "IN_F: its component list (C) shares no component with that of MATERIALSTREAM (A, B): nothing flows in\n", true,
+       "Model MATERIALSTREAM: IN_F's component list (C) shares no component with its holder's (A, B): nothing flows "
+       "in\n",
+       true,
        "MATERIALSTREAM --set ComponentList=A,B --set IN_F.ComponentList=C,B"},
       {"MATERIALSTREAM --set ComponentList=A,B --set IN_F.ComponentList=",
-       "IN_F: its component list (none) shares no component with that of MATERIALSTREAM (A, B): nothing flows in\n",
+       "Model MATERIALSTREAM: IN_F's component list (none) shares no component with its holder's (A, B): nothing "
+       "flows in\n",
        true, "MATERIALSTREAM --set ComponentList= --set IN_F.ComponentList="},
       // What a type only filters by, and values that go nowhere.
       {"STRMSENSOR --set 'PROPERTYLIST=pH,Bogus'",
-       "Model STRMSENSOR: PROPERTYLIST names Bogus, which VALIDPROPERTIES does not hold: it asks for nothing\n", true,
+       "Model STRMSENSOR: PROPERTYLIST names Bogus, which VALIDPROPERTIES does not hold\n", true,
        "STRMSENSOR --set PROPERTYLIST=pH"},
       {"MATERIALSTREAM --set SENSORACTIVE=Yes --set 'SSENSOR(1).PROPERTYLIST=Bogus'",
        "SSENSOR(1): PROPERTYLIST names Bogus, which VALIDPROPERTIES does not hold", true,
@@ -563,10 +565,8 @@ TEST(Driver, ARefusedValueBuildsNothing) {
       {"ZOVRXNCFG --set CLSSET=-1", "CLSPARAM(-1)", "ZOVRXNCFG --set NCLS=1", "CLSPARAM(1)"},
       {"ZOVRXNPARAMUNION --set ComponentList=A,B --set ACTIVECOMPS=Bogus", "EXPONENT(Bogus)",
        "ZOVRXNPARAMUNION --set ComponentList=A,B --set ACTIVECOMPS=B", "EXPONENT(B)"},
-      {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=2", "GLHHW(2)",
-       "ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=1", "GLHHW(1)"},
-      {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=10000", "GLHHW(2)",
-       "ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=2 --set NSUBCLS.UPPER=2", "GLHHW(2)"},
+      {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=10001", "GLHHW(2)",
+       "ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=2", "GLHHW(2)"},
       {"TIMEDATA --set TIMESET2=-5", "X(-5)", "TIMEDATA", "X(0)"},
       // Sets of components, whoever names them: only the list's.
       {"MATERIALSTREAM --set ComponentList=A,B --set FEEDINDEX1=Bogus", "(Bogus)",
@@ -652,10 +652,10 @@ TEST(Driver, WhatATypeDefinesIsANoteWhatItCannotUseIsRefused) {
       // A basis outside the chain leaves CONC without equations.
       {"MF2CONC --set CBASIS=Bogus", 0, "Model MF2CONC: CBASIS \"Bogus\" is no concentration basis"},
       {"MF2CONC --set CBASIS=molarity", 0, nullptr},
-      // A subclass numbers an element of a range that can be built; one
-      // below 1 names no record, one above needs the class to judge it.
+      // A subclass numbers an element of a range that can be built; 0 picks
+      // none, as by default, and one above needs the class to judge it.
       {"GLHHWCLSDIST --set ISUBCLS=-1", kRefused, "Model GLHHWCLSDIST: ISUBCLS is -1, below its lower bound 0\n"},
-      {"GLHHWCLSDIST --set ISUBCLS=0", kRefused, "has no generalised LHHW subclass 0\n"},
+      {"GLHHWCLSDIST --set ISUBCLS=0", 0, "has no generalised LHHW subclass 0\n"},
       {"GLHHWCLSDIST --set ISUBCLS=1", 0, "has no generalised LHHW subclass 1\n"},
       {"GLHHWCLSDIST --set ISUBCLS=10000", 0, "has no generalised LHHW subclass 10000\n"},
       {"GLHHWCLSDIST --set ISUBCLS=10001", kRefused,
@@ -711,27 +711,24 @@ TEST(Driver, ANegativeCountOfARangeThatIsEmptyBelowOneIsTakenWithANote) {
   }
 }
 
-// A count outside its bounds is one fault, with one message: the type's,
-// where the type reports it and says what it takes instead, else the
-// host's. The input is refused either way.
+// A count outside the bounds its row gives it is one fault, with one
+// message, the row's: the input is refused, and the type builds on the value
+// the count had before.
 TEST(Driver, ACountOutsideItsBoundsGetsOneMessage) {
   struct CountOutsideBoundsCase {
     std::string arguments;  // without --lib
     const char* message;
   };
   const CountOutsideBoundsCase countOutsideBoundsCases[] = {
-      {"TIMEDATA --set NPTS=0", "vlnexp: Model TIMEDATA: NPTS is 0, outside 1..32767; 1 is used\n"},
-      {"TIMEDATA --set NPTS=32768", "vlnexp: Model TIMEDATA: NPTS is 32768, outside 1..32767; 32767 is used\n"},
+      {"TIMEDATA --set NPTS=0", "vlnexp: Model TIMEDATA: NPTS is 0, below its lower bound 1\n"},
+      {"TIMEDATA --set NPTS=32768", "vlnexp: Model TIMEDATA: NPTS is 32768, above its upper bound 32767\n"},
       {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=-1",
-       "vlnexp: Structure ZOVCLSPARAMUNION: NSUBCLS is -1: a count cannot be negative; none are built\n"},
+       "vlnexp: Structure ZOVCLSPARAMUNION: NSUBCLS is -1, below its lower bound 0\n"},
       {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=10001",
-       "vlnexp: Structure ZOVCLSPARAMUNION: NSUBCLS is 10001, more than the 10000 elements that can be built; none "
-       "are built\n"},
-      {"ZOVCLSPARAMUNION --set NSUBCLS=-1", "vlnexp: NSUBCLS is -1, below its lower bound 1\n"},
-      {"ZOVCLSPARAMUNION --set NSUBCLS=2", "vlnexp: NSUBCLS is 2, above its upper bound 1\n"},
-      // The configuration's own statements, which copy the subclass to the
-      // reaction's record, wait with its base's; the values given to the
-      // elements its statements make wait for the run without the value.
+       "vlnexp: Structure ZOVCLSPARAMUNION: NSUBCLS is 10001, above its upper bound 10000\n"},
+      {"ZOVCLSPARAMUNION --set NSUBCLS=-1", "vlnexp: Structure ZOVCLSPARAMUNION: NSUBCLS is -1, below its lower bound 0\n"},
+      // The configuration's own statements copy the subclass to the
+      // reaction's record after the check: the record gets what it builds on.
       {kOneReaction + "--set 'RXNCLS(R1,2)=-1' --set 'RXNCONCTYPE(R1)=1'",
        "vlnexp: Structure ZOVRXNCFG: RXNCLS(R1, 2) is -1, below its lower bound 0\n"},
       {kOneReaction + "--set 'RXNCLS(R1,2)=1' --set 'RXNCONCTYPE(R1)=10001'",
@@ -766,11 +763,11 @@ TEST(Driver, TheExchangeAdaptersCompareTheTwoPortsTheyJoin) {
        "  \"KZ_Eqn6\", block 6: opMinus PROD.Z(C) EXPORT.Z(C)\n  \"KZ_Eqn6\", block 6: opMinus PROD.Z(D) "
        "EXPORT.Z(D)\n"},
       {"VELTAFEED --set EXPORT.ComponentList=A,B --set FEED.ComponentList=C,D", kRefused,
-       "EXPORT: its component list (A, B) shares no component with that of FEED (C, D): nothing flows through\n"},
+       "EXPORT's component list (A, B) shares no component with FEED's (C, D): nothing flows through\n"},
       {"VELTAPRODUCT --set PROD.ComponentList=A,B --set EXPORT.ComponentList=C,D", kRefused,
-       "PROD: its component list (A, B) shares no component with that of EXPORT (C, D): nothing flows through\n"},
+       "PROD's component list (A, B) shares no component with EXPORT's (C, D): nothing flows through\n"},
       {"VELTAFEED --set ComponentList=A,B --set FEED.ComponentList=", kRefused,
-       "EXPORT: its component list (A, B) shares no component with that of FEED (none): nothing flows through\n"},
+       "EXPORT's component list (A, B) shares no component with FEED's (none): nothing flows through\n"},
   };
   for (const Case& c : cases) {
     const Result result = Shell(Driver() + LibraryOption() + c.arguments);

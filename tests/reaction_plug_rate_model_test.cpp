@@ -242,17 +242,20 @@ TEST(PlugFlowRateModels, TheCustomFormStartsEveryCorrectionAtZero) {
   EXPECT_EQ(plain.Assigned(11, "QRXNCORR("), std::vector<std::string>{});
 }
 
-// A count below none gives no point; one too large to build none either,
-// reported.
-TEST(PlugFlowRateModels, ANegativeOrTooLargeCountGivesNoPoint) {
-  for (const char* count : {"-4", "50000"}) {
+// A count below none, or one too large to build, is refused, and the model
+// builds on its own one point.
+TEST(PlugFlowRateModels, ANegativeOrTooLargeCountIsRefusedAndTheModelsOwnTaken) {
+  struct Case {
+    const char* count;
+    const char* reported;
+  };
+  for (const auto& [count, expected] : {Case{"-4", "NPOINTS is -4, below its lower bound 0"},
+                                        Case{"50000", "NPOINTS is 50000, above its upper bound 10000"}}) {
     RateModelSession s("ZOVPLUGRXNRATE", ThreeReactions(), {"A", "B"});
     std::string reported;
     ASSERT_TRUE(s.SetUp({{"NPOINTS", count}}, reported)) << count;
-    EXPECT_EQ(s.Written(), PlugEquations(kPlainPlugRate, 0)) << count;
-    EXPECT_EQ(reported.find("NPOINTS is 50000, more than the 10000 elements that can be built") != std::string::npos,
-              std::string(count) == "50000")
-        << reported;
+    EXPECT_EQ(s.Written(), PlugEquations(kPlainPlugRate, 1)) << count;
+    EXPECT_NE(reported.find(expected), std::string::npos) << reported;
   }
 }
 
