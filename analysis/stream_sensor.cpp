@@ -48,10 +48,7 @@ void KZ_STRMSENSOR::Statements(Assigner& a) {
                           "Values\"pH\"Reid Vapor Pressure\"Specific Gravity (60/60 F)\"True Composition\"Watson UOP "
                           "K-factor\""),
            "the properties the sensor computes");
-  // A name outside the valid properties asks for nothing.
-  if (const std::string unknown = Assigner::Outside(a.Val(PROPERTYLIST), a.Val(VALIDPROPERTIES)); !unknown.empty())
-    a.Refuse(PROPERTYLIST, "PROPERTYLIST names %s, which VALIDPROPERTIES does not hold: it asks for nothing",
-             Shown(unknown.c_str()).text);
+  a.Within(PROPERTYLIST, a.Val(VALIDPROPERTIES), "VALIDPROPERTIES");
   a.Set(10, CALCPHASEPROPS, "No");
   a.Spec(11, PROPPRESSURE, 4);
   a.Spec(12, PROPLVOLPCDIST, 4);

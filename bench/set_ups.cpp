@@ -1,6 +1,6 @@
 // Set-up of every type with a factory, from the factory to the end of the
 // expression pass, against its floor: the host alone receiving the same
-// calls (replay.h). Beside the times, the host allocator's calls of the two
+// calls (replay/replay.h). Beside the times, the host allocator's calls of the two
 // equation passes run again on the set-up instance: the counting pass should
 // make none, the expression pass one declaration per procedure-call statement
 // and the host's own objects (the call's storage and its equations).
@@ -11,7 +11,7 @@
 #include "benchmarks.h"
 #include "compare.h"
 #include "kz_procedure.h"
-#include "replay.h"
+#include "replay/replay.h"
 #include "set_up.h"
 
 namespace bench {

@@ -13,6 +13,12 @@ set(TAVRELO_PACKAGE_DIR lib/cmake/Tavrelo240_1)
 set_target_properties(Tavrelo240_1 vlnexp Pellicon240_1 PROPERTIES INSTALL_RPATH "$ORIGIN")
 set_target_properties(vlnexp_driver PROPERTIES INSTALL_RPATH "$ORIGIN/../lib")
 if(NOT WIN32)
+  # Each shared library carries the release it belongs to: its file is
+  # libNAME.so.24.0.0.63, its SONAME, which a module linked against it loads,
+  # libNAME.so.24 (a release of another major version may differ in its
+  # interface), and libNAME.so the name it is linked and loaded by.
+  set_target_properties(Tavrelo240_1 vlnexp Pellicon240_1 PROPERTIES VERSION ${PROJECT_VERSION}
+                        SOVERSION ${PROJECT_VERSION_MAJOR})
   # A module that reads the host's data (the last-used group number, which
   # the type protocol's templates read) reaches it through the GOT: compiled
   # as a position-independent executable, it would hold a copy of its own,
@@ -23,7 +29,7 @@ endif()
 install(TARGETS Tavrelo240_1 vlnexp vlnexp_standin Pellicon240_1 EXPORT Tavrelo240_1Targets
         LIBRARY DESTINATION lib ARCHIVE DESTINATION lib RUNTIME DESTINATION bin)
 install(TARGETS vlnexp_driver RUNTIME DESTINATION bin)
-foreach(folder frame types procedures properties analysis streams reactions control library)
+foreach(folder ${TAVRELO_FOLDERS})
   install(DIRECTORY ${folder}/ DESTINATION include/Tavrelo240_1/${folder} FILES_MATCHING PATTERN "*.h" PATTERN "*.def")
 endforeach()
 install(DIRECTORY host/include/ DESTINATION include/Tavrelo240_1/host/include)

@@ -1,7 +1,6 @@
 #include "control/logic_gate.h"
 
 #include <algorithm>
-#include <climits>
 #include <iterator>
 
 #include "types/counted_range.h"
@@ -20,35 +19,42 @@ KZ_LOGICGATE::Gate KZ_LOGICGATE::GateType(Reader& r) {
   return Gate::kNone;
 }
 
-// The inputs 1..NINPUTS, NINPUTS kept within the bounds that the
-// assignments give it for the gate's type: at least 1, at most 1 for NOT and
-// the timers, exactly 2 for XOR, XNOR and the Latch. An unset NINPUTS reads
-// 0, and a value outside the bounds (which the host reports when the user
-// gave it) is taken at the nearer bound.
 template <class Reader>
-KZ_IntSetValue KZ_LOGICGATE::Inputs(Reader& r, bool report) {
+Bounds KZ_LOGICGATE::InputBounds(Reader& r) {
   const Gate gate = GateType(r);
   const bool two = gate == Gate::kXor || gate == Gate::kXnor || gate == Gate::kLatch;
   const bool one = gate == Gate::kNot || gate == Gate::kOnDelay || gate == Gate::kOffDelay;
-  const int count = std::clamp(r.Val(NINPUTS), two ? 2 : 1, two ? 2 : one ? 1 : INT_MAX);
-  return CountedRange(count, *this, NINPUTS, report);
+  return {two ? 2 : 1, two ? 2 : one ? 1 : kGateInputs.upper};
+}
+
+template <class Reader>
+KZ_IntSetValue KZ_LOGICGATE::Inputs(Reader& r) {
+  const Bounds bounds = InputBounds(r);
+  return CountedRange(std::clamp(r.Val(NINPUTS), bounds.lower, bounds.upper));
 }
 
 void KZ_LOGICGATE::GlobalDefaults(Assigner& a) { a.Set(1, *GLOBALTIMESCALER, 3600.0); }
 
-void KZ_LOGICGATE::IndexSets(Assigner& a) { a.IndexSet(2, KZ_INPUT__SET1, Inputs(a, a.Pass() == 0)); }
+// A count the gate's type does not take is refused before the inputs are
+// first sized from it; NINPUTS unset reads as the least.
+void KZ_LOGICGATE::IndexSets(Assigner& a) {
+  if (a.Pass() == 0 && a.Val(NINPUTS) != 0)
+    a.WithinBounds(NINPUTS, "NINPUTS", "is", a.Val(NINPUTS), InputBounds(a),
+                   Assigner::TypeDefault<KZ_INTEGERPARAMETER>());
+  a.IndexSet(2, KZ_INPUT__SET1, Inputs(a));
+}
 
 // XOR, XNOR and the Latch take exactly two inputs, NOT and the timers at
 // most one; the second pass sizes the inputs from what these leave.
 void KZ_LOGICGATE::Statements(Assigner& a) {
   auto exactlyTwoInputs = [&](int ordinal) {
     a.Set(ordinal, NINPUTS, 2);
-    a.Set(ordinal + 1, NINPUTS.LOWER(), 2);
-    a.Set(ordinal + 2, NINPUTS.UPPER(), 2);
+    a.SetOwn(ordinal + 1, NINPUTS.LOWER(), 2);
+    a.SetOwn(ordinal + 2, NINPUTS.UPPER(), 2);
   };
   a.Set(3, TIMESCALER, a.Val(*GLOBALTIMESCALER));
-  a.Set(4, NINPUTS.LOWER(), 1);
-  KZ_IntegerSetIter i(Inputs(a, false));
+  a.SetOwn(4, NINPUTS.LOWER(), 1);
+  KZ_IntegerSetIter i(Inputs(a));
   while (i.Next()) a.Spec(5, INPUT_(a.Val(i)), 4);
   for (i.Reset(); i.Next();) a.Set(6, INPUT_(a.Val(i)).RECORD(), true);
   a.Set(7, OUTPUT_.RECORD(), true);
@@ -59,13 +65,26 @@ void KZ_LOGICGATE::Statements(Assigner& a) {
   a.Set(12, INPUTFILTER, 0.03333333333333333);
   a.Set(13, INPUTFILTER.LOWER(), 0.001);
   switch (GateType(a)) {
-    case Gate::kXor: exactlyTwoInputs(14); break;
-    case Gate::kNot: a.Set(17, NINPUTS.UPPER(), 1); break;
-    case Gate::kXnor: exactlyTwoInputs(18); break;
-    case Gate::kOnDelay: a.Set(21, NINPUTS.UPPER(), 1); break;
-    case Gate::kOffDelay: a.Set(22, NINPUTS.UPPER(), 1); break;
-    case Gate::kLatch: exactlyTwoInputs(23); break;
-    default: break;
+    case Gate::kXor:
+      exactlyTwoInputs(14);
+      break;
+    case Gate::kNot:
+      a.SetOwn(17, NINPUTS.UPPER(), 1);
+      break;
+    case Gate::kXnor:
+      exactlyTwoInputs(18);
+      break;
+    case Gate::kOnDelay:
+      a.SetOwn(21, NINPUTS.UPPER(), 1);
+      break;
+    case Gate::kOffDelay:
+      a.SetOwn(22, NINPUTS.UPPER(), 1);
+      break;
+    case Gate::kLatch:
+      exactlyTwoInputs(23);
+      break;
+    default:
+      break;
   }
 }
 
@@ -73,8 +92,7 @@ void KZ_LOGICGATE::Statements(Assigner& a) {
 // share one equation number.
 template <class Walk>
 void KZ_LOGICGATE::EquationSection(Walk& w) {
-  const KZ_IntSetValue inputs = Inputs(w, false);
-  if (inputs.SetSize() == 0) return w.Refuse(NINPUTS, "NINPUTS is too large to build the gate's inputs");
+  const KZ_IntSetValue inputs = Inputs(w);
   const Gate gate = GateType(w);
 
   auto least = Least(inputs, INPUT_);
@@ -110,8 +128,12 @@ void KZ_LOGICGATE::EquationSection(Walk& w) {
     case Gate::kXnor:
       w.Eq(1, 7, OUTPUT_, 1_i - greatest + least);
       break;
-    case Gate::kOnDelay: timer(8, 1_i); break;
-    case Gate::kOffDelay: timer(10, 0_i); break;
+    case Gate::kOnDelay:
+      timer(8, 1_i);
+      break;
+    case Gate::kOffDelay:
+      timer(10, 0_i);
+      break;
     case Gate::kLatch:
       // While INPUT_(2) is 1 DEFAULT lags INPUT_(1) by INPUTFILTER minutes,
       // otherwise it holds; the output follows DEFAULT.
@@ -121,7 +143,8 @@ void KZ_LOGICGATE::EquationSection(Walk& w) {
           [&] { w.Eq(1, 13, +Der(DEFAULT)); });
       w.Eq(1, 14, OUTPUT_, Unary17(DEFAULT));
       break;
-    case Gate::kNone: break;
+    case Gate::kNone:
+      break;
   }
 }
 

@@ -12,11 +12,15 @@
 #include "types/scripts.h"
 #include "types/variable_types.h"
 
+// A gate has no more inputs than can be built; 0 is NINPUTS unset, and the
+// gate's type narrows the count further (KZ_LOGICGATE::InputBounds).
+inline constexpr Bounds kGateInputs{0, kMaxCountedElements};
+
 #define KZ_LOGICGATE_MEMBERS(M)                                                         \
   M(GLOBALTIMESCALER, KZ_Global<KZ_TIMESCALERPARAMETER>, "Seconds per model time unit") \
   M(LOGICGA, KZ_LOGICGATYPE_LOGICGATE, "Logic gate type")                               \
   M(TIMESCALER, KZ_TIMESCALERPARAMETER)                                                 \
-  M(NINPUTS, KZ_INTEGERPARAMETER, kBuildableCount)                                      \
+  M(NINPUTS, KZ_INTEGERPARAMETER, kGateInputs)                                      \
   M(INPUT_, KZ_ARRAY_I<KZ_CONTROL_SIGNAL>, "Binary input", KZ_DIM(KZ_INPUT__SET1))      \
   M(KZ_INPUT__SET1, KZ_INTEGERSET)                                                      \
   M(OUTPUT_, KZ_CONTROL_SIGNAL, "Binary output")                                        \
@@ -37,8 +41,11 @@ class TAVRELO_API KZ_LOGICGATE : public KZ_GENERICMODEL {
   enum class Gate { kAnd, kOr, kXor, kNot, kNand, kNor, kXnor, kOnDelay, kOffDelay, kLatch, kNone };
   template <class Reader>
   Gate GateType(Reader& r);
-  // The inputs 1..NINPUTS, at least INPUT_(1); none for a count too large to
-  // build, which is reported when `report` holds.
+  // The bounds the gate's type gives NINPUTS: at least 1, at most 1 for NOT
+  // and the timers, exactly 2 for XOR, XNOR and the Latch.
   template <class Reader>
-  KZ_IntSetValue Inputs(Reader& r, bool report);
+  Bounds InputBounds(Reader& r);
+  // The inputs 1..NINPUTS, NINPUTS unset (0) read as the gate's least.
+  template <class Reader>
+  KZ_IntSetValue Inputs(Reader& r);
 };

@@ -10,13 +10,13 @@ using expr::Abs, expr::Idx;
 const char* KZ_SIGNALSELECTOR::KZ_ContainerId() { return "Model SIGNALSELECTOR\tV7.2"; }
 
 template <class Reader>
-KZ_IntSetValue KZ_SIGNALSELECTOR::Signals(Reader& r, bool report) {
-  return CountedRange(r.Val(NSIGNAL), *this, NSIGNAL, report, NegativeCount::kEmpty);
+KZ_IntSetValue KZ_SIGNALSELECTOR::Signals(Reader& r) {
+  return CountedRange(r.Val(NSIGNAL));
 }
 
 void KZ_SIGNALSELECTOR::IndexSets(Assigner& a) {
-  a.IndexSet(1, KZ_INPUT__SET1, Signals(a, a.Pass() == 0));
-  a.IndexSet(2, KZ_SIG_SET1, Signals(a, false));
+  a.IndexSet(1, KZ_INPUT__SET1, Signals(a));
+  a.IndexSet(2, KZ_SIG_SET1, Signals(a));
 }
 
 // NSIGNAL may take its default only here, after the first pass has sized
@@ -26,12 +26,12 @@ void KZ_SIGNALSELECTOR::IndexSets(Assigner& a) {
 void KZ_SIGNALSELECTOR::Statements(Assigner& a) {
   a.Set(3, NSIGNAL, 2);
   if (a.Val(NSIGNAL) == 0)
-    TellHost(HostMessage::kNote, this, &NSIGNAL, "NSIGNAL is 0: no signal is built, and the output is 0");
+    a.Note(NSIGNAL, "NSIGNAL is 0: no signal is built, and the output is 0");
   a.Spec(4, SELSIG, 4);
   a.Set(5, SELSIG, 1.0);
   a.Set(6, SELSIG.LOWER(), 1);
   a.Set(7, SELSIG.UPPER(), a.Val(NSIGNAL));
-  KZ_IntegerSetIter i(Signals(a, false));
+  KZ_IntegerSetIter i(Signals(a));
   while (i.Next())
     if (KZ_CONTROL_SIGNAL* input = FindElement(INPUT_, a.Val(i))) a.Spec(8, *input, 4);
   for (i.Reset(); i.Next();)
@@ -42,8 +42,7 @@ void KZ_SIGNALSELECTOR::Statements(Assigner& a) {
 // both branches share i's equation number. The output sums the SIG(i).
 template <class Walk>
 void KZ_SIGNALSELECTOR::EquationSection(Walk& w) {
-  if (w.Val(NSIGNAL) > kMaxCountedElements) return w.Refuse(NSIGNAL, "NSIGNAL is too large to build the signals");
-  const KZ_IntSetValue signals = Signals(w, false);
+  const KZ_IntSetValue signals = Signals(w);
   w.ForI(signals, [&](KZ_IntegerSetIter& i) {
     w.When(
         1, Abs(Idx(i) - SELSIG) < 0.4_r, [&] { w.Eq(1, 1, SIG(w.Val(i)), INPUT_(w.Val(i))); },

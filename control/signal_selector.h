@@ -9,7 +9,7 @@
 #include "types/variable_types.h"
 
 #define KZ_SIGNALSELECTOR_MEMBERS(M)                                                \
-  M(NSIGNAL, KZ_INTEGERPARAMETER, "Number of input signals", kBuildableCount)       \
+  M(NSIGNAL, KZ_INTEGERPARAMETER, "Number of input signals", kCountEmptyBelowOne)       \
   M(SELSIG, KZ_POSITIVE, "Signal selected")                                         \
   M(INPUT_, KZ_ARRAY_I<KZ_CONTROL_SIGNAL>, "Input signals", KZ_DIM(KZ_INPUT__SET1)) \
   M(KZ_INPUT__SET1, KZ_INTEGERSET)                                                  \
@@ -25,8 +25,7 @@ class TAVRELO_API KZ_SIGNALSELECTOR : public KZ_GENERICMODEL {
   template <class Walk>
   void EquationSection(Walk& w);
 
-  // The signals 1..NSIGNAL; none for a count too large to build, which is
-  // reported when `report` holds.
+  // The signals 1..NSIGNAL (none below 1), whose row bounds the count.
   template <class Reader>
-  KZ_IntSetValue Signals(Reader& r, bool report);
+  KZ_IntSetValue Signals(Reader& r);
 };

@@ -11,7 +11,6 @@
 using expr::Abs, expr::Idx, expr::Sum, expr::Time, expr::Trunc;
 
 namespace {
-constexpr int kLeastCount = 1, kMostCount = 32767;
 
 // `times` made the set of k * sampleTime for k from 0 to `last` (none when
 // `last` is below 0), one point after another.
@@ -27,29 +26,26 @@ KZ_SetValue& PointTimes(KZ_SetValue& times, int last, int sampleTime) {
 
 const char* KZ_TIMEDATA::KZ_ContainerId() { return "Model TIMEDATA\tV7.2"; }
 
+// The rows keep both within their bounds once the assignments have run; a
+// union function called before them still builds no point time that
+// overflows.
 template <class Reader>
-KZ_TIMEDATA::Grid KZ_TIMEDATA::PointGrid(Reader& r, bool report) {
-  auto bounded = [&](auto& member, const char* name) {
-    const int value = r.Val(member), within = std::clamp(value, kLeastCount, kMostCount);
-    if (report && within != value)
-      TellHost(HostMessage::kNote, this, &member, "%s is %d, outside %d..%d; %d is used", name, value, kLeastCount,
-               kMostCount, within);
-    return within;
-  };
-  return {bounded(NPTS, "NPTS"), bounded(SAMPLE_TIME, "SAMPLE_TIME")};
+KZ_TIMEDATA::Grid KZ_TIMEDATA::PointGrid(Reader& r) {
+  auto bounded = [](int value) { return std::clamp(value, kTimeDataBounds.lower, kTimeDataBounds.upper); };
+  return {bounded(r.Val(NPTS)), bounded(r.Val(SAMPLE_TIME))};
 }
 
 KZ_SetValue& KZ_TIMEDATA::UnionFn82220264() {
   static KZ_SetValue times(YWValue::kSet);
   ReadsCurrent current;
-  const Grid grid = PointGrid(current, true);
+  const Grid grid = PointGrid(current);
   return PointTimes(times, grid.points - 1, grid.sampleTime);
 }
 
 KZ_SetValue& KZ_TIMEDATA::UnionFn82220936() {
   static KZ_SetValue times(YWValue::kSet);
   ReadsCurrent current;
-  const Grid grid = PointGrid(current, false);
+  const Grid grid = PointGrid(current);
   return PointTimes(times, grid.points - 2, grid.sampleTime);
 }
 
@@ -58,12 +54,12 @@ void KZ_TIMEDATA::GlobalDefaults(Assigner& a) { a.Set(1, *GLOBALTIMESCALER, 3600
 // The point sets are rebuilt on every run; X follows TIMESET at once.
 void KZ_TIMEDATA::Statements(Assigner& a) {
   a.Set(2, SAMPLE_TIME, 36);
-  a.Set(3, SAMPLE_TIME.LOWER(), kLeastCount);
-  a.Set(4, SAMPLE_TIME.UPPER(), kMostCount);
+  a.SetOwn(3, SAMPLE_TIME.LOWER(), kTimeDataBounds.lower);
+  a.SetOwn(4, SAMPLE_TIME.UPPER(), kTimeDataBounds.upper);
   a.Set(5, NPTS, 1);
-  a.Set(6, NPTS.LOWER(), kLeastCount);
-  a.Set(7, NPTS.UPPER(), kMostCount);
-  a.Set(8, MODE.VALID(), KZ_StrSetValue("Ramp\"Step\""));
+  a.SetOwn(6, NPTS.LOWER(), kTimeDataBounds.lower);
+  a.SetOwn(7, NPTS.UPPER(), kTimeDataBounds.upper);
+  a.ValidList(8, MODE, KZ_StrSetValue("Ramp\"Step\""));
   a.Set(9, MODE, "Ramp");
   a.Derive(10, TIMESET, UnionFn82220264(), "NPTS and SAMPLE_TIME");
   a.Derive(11, TIMESET2, UnionFn82220936(), "NPTS and SAMPLE_TIME");
@@ -72,7 +68,7 @@ void KZ_TIMEDATA::Statements(Assigner& a) {
   a.Set(14, TIMESCALER, a.Val(*GLOBALTIMESCALER));
   if (KZ_REALPARAMETER* first = FindElement(X, 0)) a.Set(15, OUTPUT_, a.Val(*first));
   if (!TextIs(a.Val(CYCLE), "No")) {
-    const Grid grid = PointGrid(a, false);
+    const Grid grid = PointGrid(a);
     a.Set(16, ENDTIME, grid.points * grid.sampleTime);
   }
 }
@@ -97,13 +93,13 @@ bool KZ_TIMEDATA::MissingPoint(Reader& r, const Grid& grid, bool active, bool st
 // on none does and the last term alone gives the last point.
 template <class Walk>
 void KZ_TIMEDATA::EquationSection(Walk& w) {
-  const Grid grid = PointGrid(w, false);
+  const Grid grid = PointGrid(w);
   const bool active = TextIs(w.Val(ACTIVE), "On");
   const bool step = TextIs(w.Val(MODE), "Step");
   if (long long missing = 0; MissingPoint(w, grid, active, step, missing)) {
     char reason[96];
     std::snprintf(reason, sizeof reason, "X has no data point at %lld seconds, which the output reads", missing);
-    return w.Refuse(X, reason);
+    return w.RefuseInput(X, reason);
   }
 
   auto seconds = Time() * TIMESCALER;

@@ -9,10 +9,14 @@
 #include "types/protocol.h"
 #include "types/variable_types.h"
 
+// NPTS and SAMPLE_TIME lie within 1..32767, so that the point at 0 exists
+// and no point time overflows.
+inline constexpr Bounds kTimeDataBounds{1, 32767};
+
 #define KZ_TIMEDATA_MEMBERS(M)                                                          \
   M(GLOBALTIMESCALER, KZ_Global<KZ_TIMESCALERPARAMETER>, "Seconds per model time unit") \
-  M(SAMPLE_TIME, KZ_INTEGERPARAMETER, "Seconds between data points")                    \
-  M(NPTS, KZ_INTEGERPARAMETER, "Number of data points")                                 \
+  M(SAMPLE_TIME, KZ_INTEGERPARAMETER, "Seconds between data points", kTimeDataBounds)   \
+  M(NPTS, KZ_INTEGERPARAMETER, "Number of data points", kTimeDataBounds)                \
   M(MODE, KZ_COMPONENTS, "Step or ramp between points")                                 \
   M(TIMESET, KZ_INTEGERSET)                                                             \
   M(TIMESET2, KZ_INTEGERSET)                                                            \
@@ -41,14 +45,11 @@ class TAVRELO_API KZ_TIMEDATA : public KZ_GENERICMODEL {
   KZ_SetValue& UnionFn82220936();
 
  private:
-  // NPTS and SAMPLE_TIME within their bounds 1..32767, so that the point at
-  // 0 exists and no point time overflows; a value outside is reported when
-  // `report` holds.
   struct Grid {
     int points, sampleTime;
   };
   template <class Reader>
-  Grid PointGrid(Reader& r, bool report);
+  Grid PointGrid(Reader& r);
   // Whether the rows name a point that X lacks (a time set the user gave may
   // leave one out, or hold a negative time), and the time of the first.
   template <class Reader>

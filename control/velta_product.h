@@ -16,6 +16,7 @@
 
 class TAVRELO_API KZ_VELTAPRODUCT : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_VELTAPRODUCT, KZ_GENERICMODEL)
+  void Statements(Assigner& a);
   template <class Walk>
   void EquationSection(Walk& w);
 };

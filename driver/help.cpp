@@ -122,8 +122,9 @@ const char kHelp[] =
     "\n"
 
     "Exit status: 0 when the set-up ran. 2 when input you gave is refused: an\n"
-    "option, a name (of a type, member, slot, script or library file), a value or\n"
-    "a value file, or what the set-up or a type finds wrong in them (a value\n"
+    "option, a name (of a type, member, slot or script), a library file that is\n"
+    "missing or holds no library (a folder, a text, a program), a value or a\n"
+    "value file, or what the set-up or a type finds wrong in them (a value\n"
     "outside its bounds or valid list, a count beyond what can be built, a list\n"
     "that shares nothing with what it flows from or into). 1 when something\n"
     "failed inside: the library could not be loaded or exports no usable\n"

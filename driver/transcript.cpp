@@ -15,13 +15,6 @@
 #include "kz_procedure.h"
 
 namespace {
-// Whether a live object lies in root's tree.
-bool InTree(const KZ_Containable* object, const KZ_Containable* root) {
-  for (; object; object = object->Owner())
-    if (object == root) return true;
-  return false;
-}
-
 // Whether an assignment's target is the instance's own, or an object of the
 // flowsheet that no model holds: a global, or what the instance's externals
 // are linked to while it stands alone.
@@ -40,8 +33,7 @@ void PrintMembers(std::FILE* out, KZ_ModelType* root) {
     // What lies outside the tree (the structures standing in for its
     // references) is passed over before its entry is made whole.
     const JournalBrief brief = Journal::BriefAt(i);
-    if (brief.kind != JournalEntry::kRegister || !KZ_Containable::IsLive(brief.object) || !InTree(brief.object, root))
-      continue;
+    if (brief.kind != JournalEntry::kRegister || !Flowsheet::InTree(brief.object, root)) continue;
     const JournalEntry e = Journal::At(i);
     if (!e.NamesLiveObject()) continue;
     const char* description = e.description ? e.description->c_str() : nullptr;

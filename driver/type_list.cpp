@@ -37,6 +37,11 @@ std::vector<std::string> TypeNames(dynamic_library::Handle library) {
   return types;
 }
 
+HostLinks::TypeFactory FactoryOf(dynamic_library::Handle library, const std::string& type) {
+  void* symbol = dynamic_library::Symbol(library, (type + kFactory).c_str());
+  return symbol && dynamic_library::IsFunction(symbol) ? reinterpret_cast<HostLinks::TypeFactory>(symbol) : nullptr;
+}
+
 int ListTypes(dynamic_library::Handle library, const std::string& libraryFile) {
   using Factory = KZ_ModelType*();
   const char* const kinds[] = {"Model", "Stream", "Structure", "Other"};

@@ -6,14 +6,18 @@
 #include <vector>
 
 #include "dynamic_library.h"
+#include "kz_refs.h"
 
 // The names NAME of the library's exported functions NAMEFactory, sorted.
 std::vector<std::string> TypeNames(dynamic_library::Handle library);
 
+// The exported factory of a type, or null.
+HostLinks::TypeFactory FactoryOf(dynamic_library::Handle library, const std::string& type);
+
 // Prints the loaded library's types under their kinds (Model, Stream,
 // Structure; each type is made once to be asked), one a line with what it
-// is, headed by the library's file. The exit status: 0, or 1 when it exports
-// no type.
+// is, headed by the library's file as messages show it. The exit status: 0,
+// or 1 when it exports no type.
 int ListTypes(dynamic_library::Handle library, const std::string& libraryFile);
 
 // Tells, on `out`, the library's types nearest to `name`, case ignored: one

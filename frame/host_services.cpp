@@ -23,11 +23,6 @@ AnyFunction HostService(const char* name) {
 #endif
 }
 
-// The services, as the stand-in declares them (kz_diagnostic.h).
-using MessageService = void(int kind, const KZ_Containable* about, const KZ_Containable* subject, const char* text);
-using PathService = void(const KZ_Containable* member, const KZ_Containable* root, char* text, int size);
-using ShownService = void(const char* text, char* shown, int size);
-
 template <class Service>
 Service* Found(const char* name) {
   return reinterpret_cast<Service*>(HostService(name));
@@ -35,8 +30,8 @@ Service* Found(const char* name) {
 
 }  // namespace
 
-void TellHost(HostMessage kind, const KZ_Containable* about, const KZ_Containable* subject, const char* format, ...) {
-  static MessageService* const service = Found<MessageService>("vlnexpLibraryMessage");
+void TellHost(LibraryMessage kind, const KZ_Containable* about, const KZ_Containable* subject, const char* format, ...) {
+  static LibraryMessageService* const service = Found<LibraryMessageService>(kLibraryMessageService);
   if (!service) return;
   char text[kMessageLength];
   va_list args;
@@ -47,7 +42,7 @@ void TellHost(HostMessage kind, const KZ_Containable* about, const KZ_Containabl
 }
 
 ShownText Shown(const char* text) {
-  static ShownService* const service = Found<ShownService>("vlnexpShownText");
+  static ShownTextService* const service = Found<ShownTextService>(kShownTextService);
   ShownText shown{""};
   if (service)
     service(text, shown.text, sizeof shown.text);
@@ -57,7 +52,7 @@ ShownText Shown(const char* text) {
 }
 
 ShownText MemberPath(const KZ_Containable& member, const KZ_Containable* root) {
-  static PathService* const service = Found<PathService>("vlnexpMemberPath");
+  static MemberPathService* const service = Found<MemberPathService>(kMemberPathService);
   ShownText path{""};
   if (service) service(&member, root, path.text, sizeof path.text);
   return path;

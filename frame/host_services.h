@@ -13,16 +13,7 @@
 #include <cstdlib>
 
 #include "frame/api.h"
-
-class KZ_Containable;
-
-// The kinds of message, as the host's service numbers them.
-enum class HostMessage : int {
-  kNote = 0,          // input passed over or mended
-  kRefusedValue = 1,  // a value that the statements cannot use: the host takes it back
-  kStop = 2,          // what the library cannot go on from: the process ends
-  kRefusedInput = 3,  // input that the statements cannot use as it stands: they build what the message says
-};
+#include "vlnexp_services.h"
 
 // The longest message the library gives, with room for the texts it
 // quotes as Shown gives them.
@@ -31,16 +22,14 @@ constexpr int kMessageLength = 1024;
 // Gives the host a message about an instance, which the host names before
 // it; about none when `about` is null. printf-style; a text of the user's
 // goes in as Shown gives it. `subject` is the member the message is about,
-// or null where it is about none. A value refused is counted as a value of
-// the user's refused when the user gave the subject its value, and is a
-// note otherwise (the host knows who gave it); without a subject, and for
-// input refused, it is the user's input refused.
-TAVRELO_API void TellHost(HostMessage kind, const KZ_Containable* about, const KZ_Containable* subject,
+// or null where it is about none. What the library builds does not depend
+// on whether the host hears it.
+TAVRELO_API void TellHost(LibraryMessage kind, const KZ_Containable* about, const KZ_Containable* subject,
                           const char* format, ...) __attribute__((format(printf, 4, 5)));
 
 // Ends the process with a message about the instance.
 [[noreturn]] inline void StopAbout(const KZ_Containable& about, const char* what) {
-  TellHost(HostMessage::kStop, &about, nullptr, "%s", what);
+  TellHost(LibraryMessage::kStop, &about, nullptr, "%s", what);
   std::abort();
 }
 

@@ -7,10 +7,10 @@
 #include <cstring>
 
 #include "frame/create.h"
-#include "frame/host_services.h"
 #include "kz_model.h"
 #include "kz_varparam.h"
 #include "types/call_arguments.h"
+#include "types/report.h"
 
 namespace {
 constexpr int kText = 5;
@@ -274,9 +274,8 @@ int KZ_ProcedureEngine::Contribution(KZ_ModelType& model, int block, int& count)
   const long long nonZeros = CallNonZeros(call_);
   state_.failed = nonZeros > INT_MAX;
   if (state_.failed) {
-    TellHost(HostMessage::kNote, &model, nullptr,
-             "the procedure call %s has %lld Jacobian non-zeros, more than the count can hold", call_.ProcedureName(),
-             nonZeros);
+    Fail(model, "the procedure call %s has %lld Jacobian non-zeros, more than the count can hold",
+         call_.ProcedureName(), nonZeros);
     return 0;
   }
   count += call_.m_outputElementCount;
@@ -288,8 +287,7 @@ void KZ_ProcedureEngine::CreateEquations(int block, int callId, int*& rows, int*
                                          int flag) {
   KZ_ProcedureType& c = call_;
   if (state_.failed) {
-    TellHost(HostMessage::kNote, &model, nullptr, "no memory for the equations %s of the procedure call %s", name,
-             c.ProcedureName());
+    Fail(model, "no memory for the equations %s of the procedure call %s", name, c.ProcedureName());
     model.AddProcCall(&c, block);
     return;
   }
@@ -313,8 +311,7 @@ void KZ_ProcedureEngine::CreateEquations(int block, int callId, int*& rows, int*
       auto* equation = CreateForHost<KZ_ProcedureEquationType>(&c, own, callId, &model, name, counter, flag, suffix);
       if (!equation) {
         // The pass cannot give the host every equation it counted.
-        TellHost(HostMessage::kNote, &model, nullptr, "no memory for equation %s%s of the procedure call %s", name,
-                 suffix, c.ProcedureName());
+        Fail(model, "no memory for equation %s%s of the procedure call %s", name, suffix, c.ProcedureName());
         state_.failed = true;
         model.AddProcCall(&c, block);
         return;

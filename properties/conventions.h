@@ -127,8 +127,7 @@ void FixEach(Assigner& a, int first, Array& array, KZ_COMPONENTLISTNAME& list, d
 template <class M>
 void DefaultPolymer(M& m, Assigner& a, int first) {
   a.Set(first, m.POLYMERPROP, "No");
-  a.SetFrom(first + 1, m.SEGMENTS, m.ComponentList()->Options()("SEGMENTS").v(),
-            "the component list's option \"SEGMENTS\"");
+  a.Set(first + 1, m.SEGMENTS, m.ComponentList()->Options()("SEGMENTS").v());
 }
 
 template <class M>

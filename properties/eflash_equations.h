@@ -94,7 +94,7 @@ template <class M, class Walk>
 void EflashEquations(M& m, Walk& w) {
   const EflashSites& sites = kEflashSites<M>;
   char why[kMessageLength];
-  if (EflashRefusal(m, w, why)) return w.Refuse(why);
+  if (EflashRefusal(m, w, why)) return w.RefuseInput(why);
   EflashBalances(m, w);
   EflashTrueComposition(m, w);
   const bool entropy = SwitchIs(w, m.ENTROPYCALCULATION, "Yes");

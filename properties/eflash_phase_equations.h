@@ -25,12 +25,18 @@ auto SaltFractions(M& m, Walk& w) {
   return Sum(w.Val(m.NSRXN), m.SF);
 }
 
+// Σ[k ∈ NSRXN] SF(k)·Q(k): the salt phases' share of a molar property Q,
+// their enthalpies HS or their entropies SS.
+template <class M, class Walk, class Property>
+auto SaltShare(M& m, Walk& w, Property& property) {
+  return expr::Sum(w.Val(m.NSRXN), [&m, &property](int k) { return m.SF(k) * property(k); });
+}
+
 // Statements 5 to 14: the true flow over the vapour, the liquid and the salt
 // phases, a salt component's amount gaining its salt phase's fraction.
 template <class M, class Walk>
 void EflashTrueComposition(M& m, Walk& w) {
   using namespace eflash_detail;
-  using expr::Sum;
   const bool vapour = SwitchIs(w, m.VALIDPHASES, "Vapor-Liquid");
   if (!vapour && !SwitchIs(w, m.VALIDPHASES, "Liquid-Only")) return;
   // total - ((vapour + liquid) + salt), without the vapour's term in a
@@ -42,11 +48,9 @@ void EflashTrueComposition(M& m, Walk& w) {
       w.Eq(4, name, total - (liquidTerm + ... + salt));
   };
   split("True_mole", m.TF, m.VF, m.LF, SaltFractions(m, w));
-  split("True_enth", m.TF * m.HT, m.VF * m.HV, m.LF * m.HL,
-        Sum(w.Val(m.NSRXN), [&](int k) { return m.SF(k) * m.HS(k); }));
+  split("True_enth", m.TF * m.HT, m.VF * m.HV, m.LF * m.HL, SaltShare(m, w, m.HS));
   if (SwitchIs(w, m.ENTROPYCALCULATION, "Yes"))
-    split("True_entr", m.TF * m.ST, m.VF * m.SV, m.LF * m.SL,
-          Sum(w.Val(m.NSRXN), [&](int k) { return m.SF(k) * m.SS(k); }));
+    split("True_entr", m.TF * m.ST, m.VF * m.SV, m.LF * m.SL, SaltShare(m, w, m.SS));
   w.ForS(w.Val(*m.ComponentList()), [&](KZ_StringSetIter& i) {
     const char* c = w.Val(i);
     KZ_CHEMISTRY& chemistry = *m.CHEM;
@@ -83,11 +87,9 @@ void EflashLiquidSaltProperties(M& m, Walk& w, const EflashSites& sites) {
   KZ_COMPONENTLISTNAME* list = m.ComponentList();
   const bool entropy = SwitchIs(w, m.ENTROPYCALCULATION, "Yes");
   w.Eq(5, "Mole_liq_salt", m.LSF - (m.LF + SaltFractions(m, w)));
-  w.Eq(5, "Rig_enth_mol_liq_salt",
-       m.LSF * m.HLS - (m.LF * m.HL + Sum(w.Val(m.NSRXN), [&](int k) { return m.SF(k) * m.HS(k); })));
+  w.Eq(5, "Rig_enth_mol_liq_salt", m.LSF * m.HLS - (m.LF * m.HL + SaltShare(m, w, m.HS)));
   if (entropy)
-    w.Eq(5, "Rig_entr_mol_liq_salt",
-         m.LSF * m.SLS - (m.LF * m.SL + Sum(w.Val(m.NSRXN), [&](int k) { return m.SF(k) * m.SS(k); })));
+    w.Eq(5, "Rig_entr_mol_liq_salt", m.LSF * m.SLS - (m.LF * m.SL + SaltShare(m, w, m.SS)));
   w.Eq(5, "Rig_dens_mol_liq_salt",
        m.LSF / m.RHOLS - (m.LF / m.RHOL + Sum(w.Val(m.NSRXN), [&](int k) { return m.SF(k) / m.RHOS(k); })));
   MassDensityRelation(w, 5, "Rig_dens_mas_liq_salt", m.RHOMLS, m.MWLS, m.RHOLS, 0.05_r);

@@ -38,12 +38,12 @@ void KZ_PROPS_FLASH4::Statements(Assigner& a) {
   AssignFlash3Switches(*this, a, 14);
   BoundStateByLimits(*this, a, 21);
   FixFlash3Equilibrium(*this, a, 25);
-  a.SetFrom(33, POLYMER, list.Options()("POLYMER").v(), "the component list's option \"POLYMER\"");
+  a.Set(33, POLYMER, list.Options()("POLYMER").v());
   KZ_StringSetIter i(a.Val(list));
   while (i.Next()) a.Set(34, KPC(a.Val(i)).LOWER(), 0);
   i.Reset();
   while (i.Next()) a.Set(35, KPC(a.Val(i)).UPPER(), 1e300);
-  a.SetFrom(36, SEGMENTS, list.Options()("SEGMENTS").v(), "the component list's option \"SEGMENTS\"");
+  a.Set(36, SEGMENTS, list.Options()("SEGMENTS").v());
   a.Set(37, TMOMC, 0);
   a.Spec(38, TMOMC, 4);
 }
@@ -59,7 +59,7 @@ void KZ_PROPS_FLASH4::EquationSection(Walk& w) {
     if (const char* array = MissingMonomerArray(*this, w.Val(monomer))) {
       std::snprintf(why, sizeof why, "MONSET holds \"%s\", which the holder's %s has no element for",
                     Shown(w.Val(monomer)).text, array);
-      return w.Refuse(*MONSET, why);
+      return w.RefuseInput(*MONSET, why);
     }
   }
   VapourAndLiquids(w);

@@ -58,7 +58,7 @@
   M(H, KZ_ENTH_MOL)                                           \
   M(MWV, KZ_MOLWEIGHT)                                        \
   KZ_FLASH3_EFFICIENCIES(M)                                   \
-  M(POLYMER, KZ_STRINGSET)                                    \
+  M(POLYMER, KZ_STRINGSET, OfOption{"POLYMER"})               \
   M(K1, KZ_ARRAY_S<KZ_K_VALUE>, KZ_DIM(Components))           \
   M(K2, KZ_ARRAY_S<KZ_K_VALUE>, KZ_DIM(Components))           \
   M(KPC, KZ_ARRAY_S<KZ_K_VALUE>, KZ_DIM(Components))          \
@@ -66,7 +66,7 @@
   M(PFACTOR, KZ_PHASEFACTOR)                                  \
   M(ZFACTOR, KZ_NOTYPE)                                       \
   M(DSID, KZ_NOTYPE)                                          \
-  M(SEGMENTS, KZ_STRINGSET)                                   \
+  M(SEGMENTS, KZ_STRINGSET, OfOption{"SEGMENTS"})             \
   M(TMOMC, KZ_TMOM_MASS)
 
 class TAVRELO_API KZ_PROPS_FLASH4 : public KZ_GENERICMODEL {

@@ -61,7 +61,7 @@ void RefuseWithoutWater(Walk& w, M& m) {
   char why[kMessageLength];
   std::snprintf(why, sizeof why, "WATERID \"%s\" names no component of the component list {%s}",
                 Shown(w.Val(*m.WATERID)).text, Shown(names.c_str()).text);
-  w.Refuse(*m.WATERID, why);
+  w.RefuseInput(*m.WATERID, why);
 }
 
 // ---- equation shapes

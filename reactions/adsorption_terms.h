@@ -4,7 +4,7 @@
 // the expression and one ADSPARAM per term. The two records describe
 // NADSTERM and ADSTERMSET differently and list these members between them:
 //
-//   M(NADSTERM, KZ_INTEGERPARAMETER, "...") M(ADSTERMSET, KZ_INTEGERSET, "...")
+//   M(NADSTERM, KZ_INTEGERPARAMETER, "...", kCount) M(ADSTERMSET, KZ_INTEGERSET, "...")
 //   KZ_ADSORPTION_TERM_MEMBERS(M)
 //
 // Both bind the arrays alike, compute the coefficient-number set alike and
@@ -39,7 +39,7 @@ void AdsorptionCoefficientNumbers(Assigner& a, Record& r) {
 template <class Record>
 void AdsorptionTermDefaults(Assigner& a, Record& r) {
   a.Set(2, r.NADSTERM, 1);
-  a.Derive(3, r.ADSTERMSET, CountedRange(a.Val(r.NADSTERM), r, r.NADSTERM, true), "NADSTERM");
+  a.Derive(3, r.ADSTERMSET, CountedRange(a.Val(r.NADSTERM)), "NADSTERM");
   const KZ_IntSetValue numbers("1\":4\"");
   EachNumber(a.Val(r.ADSTERMSET), [&](int i) { EachNumber(numbers, [&](int j) { a.Set(4, r.KADSCOEF(i, j), 0); }); });
   EachNumber(a.Val(r.ADSTERMSET), [&](int i) { EachNumber(numbers, [&](int j) { a.Spec(5, r.KADSCOEF(i, j), 4); }); });

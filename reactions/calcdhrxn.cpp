@@ -73,7 +73,7 @@ template <class Walk>
 void KZ_CALCDHRXN::EquationSection(Walk& w) {
   Refusal refusal;
   CheckReactions(w, refusal);
-  if (refusal) return w.Refuse(refusal.Why());
+  if (refusal) return w.RefuseInput(refusal.Why());
   Mixtures(w);
   Heats(w);
 }

@@ -18,6 +18,6 @@ auto* ConfigurationModelOf(M& m, Reader& r, bool report = true) {
   const int index = icfg > 0 ? icfg : 1;
   auto* model = Ref(m.IRXNCFGMODEL).Find(index);
   if (!model && report)
-    r.Report(SubjectOf(m.ICFG), "IRXNCFGMODEL has no configuration model at %d (ICFG %d); it is not read", index, icfg);
+    r.Note(SubjectOf(m.ICFG), "IRXNCFGMODEL has no configuration model at %d (ICFG %d); it is not read", index, icfg);
   return model;
 }

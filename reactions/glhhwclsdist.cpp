@@ -32,9 +32,9 @@ void KZ_GLHHWCLSDIST::GlobalDefaults(Assigner& a) {
   a.Set(2, *C_TO_K, 273.15);
 }
 
-// A missing class record reads as one without terms, reported: a subclass
-// number that no class can hold (below 1), or that the class found lacks,
-// as a value of ISUBCLS that cannot be used.
+// A missing class record reads as one without terms, noted; a subclass that
+// the class found lacks is ISUBCLS refused as input, with nothing built over
+// it (a subclass of 0 is none picked).
 void KZ_GLHHWCLSDIST::Statements(Assigner& a) {
   DataCheck check(*this);
   KZ_GLHHWCLSPARAM* record = ClassRecord(a);
@@ -42,7 +42,7 @@ void KZ_GLHHWCLSDIST::Statements(Assigner& a) {
   if (!record)
     check.Note("class %d of configuration \"%s\" has no generalised LHHW subclass %d", a.Val(ICLS),
                Shown((*IRXNCFG).v()).text, a.Val(ISUBCLS));
-  if (!record && (a.Val(ISUBCLS) < 1 || classFound)) check.About(ISUBCLS);
+  if (!record && classFound) check.About(ISUBCLS);
   const int terms = record ? a.Val(record->NADSTERM) : 0;
   a.Derive(3, ADSTERMSET, CountedRange(terms), "the NADSTERM of its class record");
   a.Derive(4, ACTIVECOMPS, UnionFn74673392(), "its class record");

@@ -10,7 +10,7 @@ void KZ_GLHHWCLSDIST::EquationSection(Walk& w) {
   if (!record) return;  // a subclass the configuration lacks has nothing to state (reported)
   Refusal refusal;
   CheckAdsorptionTerms(w, *this, *record, refusal);
-  if (refusal) return w.Refuse(refusal.Why());
+  if (refusal) return w.RefuseInput(refusal.Why());
   AdsorptionConstantEquations(w, *this, *record, 1);
   if (KZ_MF2CONC* concentrations = Concentrations(w, *record))
     w.ForS(w.Val(ACTIVECOMPS), [&](KZ_StringSetIter& c) {
@@ -29,12 +29,12 @@ void KZ_GLHHWCLSDIST::EquationSection(Walk& w) {
 template <class Walk>
 void KZ_GLHHWCLSDIST::ReportMissingConcentrations(Walk& w, KZ_GLHHWCLSPARAM& record) {
   if (ConcentrationTypes(w, record, [](int) {}) == 0)
-    w.Report(
+    w.Note(
         "no concentration type of configuration \"%s\" is in phase \"%s\" on basis \"%s\", so the "
         "concentrations in the class's units have no equations",
         Shown((*IRXNCFG).v()).text, Shown(w.Val(record.PHASE)).text, Shown(w.Val(record.CBASIS)).text);
   else
-    w.Report(
+    w.Note(
         "DRVFORCE(%d) is no concentration model with a concentration of every adsorbing component, so "
         "the concentrations in the class's units have no equations",
         w.Val(ICLSCONCTYPE));

@@ -9,7 +9,7 @@
 #define KZ_GLHHWCLSPARAM_MEMBERS(M)                                                \
   M(PHASE, KZ_RXNPHASEDEF)                                                         \
   M(CBASIS, KZ_CBASISDEF)                                                          \
-  M(NADSTERM, KZ_INTEGERPARAMETER, "Number of terms in the Adsorption expression") \
+  M(NADSTERM, KZ_INTEGERPARAMETER, "Number of terms in the Adsorption expression", kCount) \
   M(ADSTERMSET, KZ_INTEGERSET, "Set for adsorption terms")                         \
   KZ_ADSORPTION_TERM_MEMBERS(M)                                                    \
   M(PRESUNIT, KZ_PRESUNITDEF)                                                      \

@@ -59,7 +59,7 @@ void KZ_GLHHWRXNRATE::EquationSection(Walk& w) {
   KZ_GLHHWRXNPARAM* coefficients = Element(rec.GLHHW, 1);
   Refusal refusal;
   CheckRateLawInputs(w, *this, x, coefficients, refusal);
-  if (refusal) return w.Refuse(refusal.Why());
+  if (refusal) return w.RefuseInput(refusal.Why());
   KZ_ZOVRXNCFGMODEL* cfgm = ConfigurationModelOf(*this, w);
   RateConstantEquation(w, *this, x, 1);
   UserConcentrationEquations(w, *this, rec, 2, "ConcU");

@@ -153,7 +153,7 @@ void KZ_LHHWRXNRATE::EquationSection(Walk& w) {
     CheckRateLawInputs(w, *this, x, lp, refusal);
     CheckAdsorptionTerms(w, *this, *lp, refusal);
   }
-  if (refusal) return w.Refuse(refusal.Why());
+  if (refusal) return w.RefuseInput(refusal.Why());
   KZ_ZOVRXNCFGMODEL* cfgm = ConfigurationModelOf(*this, w);
   UserConcentrationEquations(w, *this, rec, 1, 1);
   AdsorptionConstantEquations(w, *this, *lp, 2);

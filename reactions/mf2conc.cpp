@@ -110,10 +110,10 @@ void KZ_MF2CONC::EquationSection(Walk& w) {
   } else if (is("Activity")) {
     Fugacity(w, true);
   } else if (is("Molality") || is("Molal gamma")) {
-    w.Report(CBASIS, "CBASIS \"%s\" needs the water component \"%s\" in the component list: CONC gets no equation",
+    w.Note(CBASIS, "CBASIS \"%s\" needs the water component \"%s\" in the component list: CONC gets no equation",
              Shown(basis).text, Shown(w.Val(*WATERID)).text);
   } else {
-    w.Report(CBASIS, "CBASIS \"%s\" is no concentration basis: CONC gets no equation", Shown(basis).text);
+    w.Note(CBASIS, "CBASIS \"%s\" is no concentration basis: CONC gets no equation", Shown(basis).text);
   }
 }
 

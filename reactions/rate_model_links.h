@@ -57,11 +57,10 @@ auto* OnlyConfigurationModel(M& m) {
   return ElementAt(m.IRXNCFGMODEL, 1);
 }
 
-// The points 1..NPOINTS of a plug-flow model; a count too large for its
-// arrays gives none, reported when `report` holds.
+// The points 1..NPOINTS of a plug-flow model, whose row bounds the count.
 template <class M, class Reader>
-KZ_IntSetValue PointRange(M& m, Reader& r, bool report = false) {
-  return CountedRange(r.Val(m.NPOINTS), m, Ref(m.NPOINTS), report);
+KZ_IntSetValue PointRange(M& m, Reader& r) {
+  return CountedRange(r.Val(m.NPOINTS));
 }
 
 // Names the rate model's configuration for the configuration model.

@@ -6,7 +6,7 @@ const char* KZ_ZOVCLSPARAMUNION::KZ_ContainerId() { return "Structure ZOVCLSPARA
 
 void KZ_ZOVCLSPARAMUNION::IndexSets(Assigner& a) {
   const int subclasses = TextIs(a.Val(RXNCLASS), "GLHHW") ? a.Val(NSUBCLS) : 0;
-  a.IndexSet(1, KZ_GLHHW_SET1, CountedRange(subclasses, *this, NSUBCLS, a.Pass() == 0));
+  a.IndexSet(1, KZ_GLHHW_SET1, CountedRange(subclasses));
   a.IndexSet(2, KZ_EQUIL_SET1, OneIf(TextIs(a.Val(RXNCLASS), "Equil")));
 }
 

@@ -7,7 +7,7 @@ const char* KZ_ZOVPLUGRXNRATE::KZ_ContainerId() { return "Model ZOVPLUGRXNRATE\t
 void KZ_ZOVPLUGRXNRATE::RecordDims() { BindPointMembers(*this); }
 
 void KZ_ZOVPLUGRXNRATE::IndexSets(Assigner& a) {
-  const KZ_IntSetValue points = PointRange(*this, a, a.Pass() == 0);
+  const KZ_IntSetValue points = PointRange(*this, a);
   PointSets(*this, a, 1, points);
   a.IndexSet(7, KZ_IRXNCFGMODEL_SET1, KZ_IntSetValue("1\""));
   a.IndexSet(8, KZ_IRXNMODEL_SET1, points);

@@ -10,7 +10,7 @@
 
 #define KZ_ZOVPLUGRXNRATE_MEMBERS(M)                                                                  \
   M(IRXNCFG, KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNCFG>)                                                 \
-  M(NPOINTS, KZ_INTEGERPARAMETER, "Number of points at which rates are calculated")                   \
+  M(NPOINTS, KZ_INTEGERPARAMETER, "Number of points at which rates are calculated", kCount)                   \
   M(PHASE, KZ_PHASETYPE_ZOVPLUGRXNRATE, "Phase in which reaction occurs")                             \
   M(T, KZ_ARRAY_I<KZ_TEMPERATURE>, "Temperature at each point")                                       \
   M(KZ_T_SET1, KZ_INTEGERSET)                                                                         \

@@ -11,7 +11,7 @@ void KZ_ZOVPLUGRXNRATECUSTOM::RecordDims() {
 }
 
 void KZ_ZOVPLUGRXNRATECUSTOM::IndexSets(Assigner& a) {
-  const KZ_IntSetValue points = PointRange(*this, a, a.Pass() == 0);
+  const KZ_IntSetValue points = PointRange(*this, a);
   a.IndexSet(1, KZ_IRXNCFGMODEL_SET1, KZ_IntSetValue("1\""));
   a.IndexSet(2, KZ_IRXNMODEL_SET1, points);
   PointSets(*this, a, 3, points);

@@ -15,7 +15,7 @@
   M(IRXNMODEL, KZ_Virtual<KZ_ARRAY_I<KZ_ZOVRXNBASEMODEL>>)                                            \
   M(KZ_IRXNMODEL_SET1, KZ_INTEGERSET)                                                                 \
   M(IRXNCFG, KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNCFG>)                                                 \
-  M(NPOINTS, KZ_INTEGERPARAMETER)                                                                     \
+  M(NPOINTS, KZ_INTEGERPARAMETER, kCount)                                                                     \
   M(PHASE, KZ_PHASETYPE_ZOVPLUGRXNRATECUSTOM)                                                         \
   M(T, KZ_ARRAY_I<KZ_TEMPERATURE>, "Temperature")                                                     \
   M(KZ_T_SET1, KZ_INTEGERSET)                                                                         \

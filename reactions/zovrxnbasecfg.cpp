@@ -6,8 +6,8 @@
 
 const char* KZ_ZOVRXNBASECFG::KZ_ContainerId() { return "Structure ZOVRXNBASECFG\tV7.2"; }
 
-// A count too large is reported once per run, by the statement that gives
-// the count's own set (ordinals 7, 8 and 10).
+// NRXN is the number of the reactions RXNSET names; the counts' rows bound
+// them.
 void KZ_ZOVRXNBASECFG::IndexSets(Assigner& a) {
   a.IndexSet(1, KZ_RXNLIST_SET1, CountedRange(a.Val(NRXN)));
   a.IndexSet(2, KZ_ACTIVECLS_SET1, CountedRange(a.Val(NCLS)));
@@ -18,10 +18,10 @@ void KZ_ZOVRXNBASECFG::IndexSets(Assigner& a) {
 
 void KZ_ZOVRXNBASECFG::Statements(Assigner& a) {
   a.Set(6, ZOVVERSION, "20.0");
-  a.Derive(7, CLSSET, CountedRange(a.Val(NCLS), *this, NCLS, true, NegativeCount::kEmpty), "NCLS");
-  a.Derive(8, CONCTYPESET, CountedRange(a.Val(NCONCTYPE), *this, NCONCTYPE, true, NegativeCount::kEmpty), "NCONCTYPE");
-  a.Set(9, NRXN, ValueSetSize(a.Val(RXNSET)));
-  a.Derive(10, RXNLISTSET, CountedRange(a.Val(NRXN), *this, NRXN, true), "NRXN");
+  a.Derive(7, CLSSET, CountedRange(a.Val(NCLS)), "NCLS");
+  a.Derive(8, CONCTYPESET, CountedRange(a.Val(NCONCTYPE)), "NCONCTYPE");
+  a.Derive(9, NRXN, ValueSetSize(a.Val(RXNSET)), "RXNSET");
+  a.Derive(10, RXNLISTSET, CountedRange(a.Val(NRXN)), "NRXN");
   EachName(a.Val(RXNACTDEF), [&](const char* j) { a.Set(11, RXNACT(j), 1); });
   EachName(a.Val(RXNACTDEF), [&](const char* j) { a.Spec(12, RXNACT(j), 4); });
   a.Set(13, PROPOPTION, "Rigorous");

@@ -16,9 +16,9 @@
   M(CLSSET, KZ_INTEGERSET, "set for active classes ")                                                        \
   M(RXNLISTSET, KZ_INTEGERSET, "set for reaction list")                                                      \
   M(CONCTYPESET, KZ_INTEGERSET, "set for conctype")                                                          \
-  M(NRXN, KZ_INTEGERPARAMETER0_ZOVRXNBASECFG, "Total number of reaction")                                    \
-  M(NCLS, KZ_INTEGERPARAMETER0_ZOVRXNBASECFG, "Total number of active kinetic classes")                      \
-  M(NCONCTYPE, KZ_INTEGERPARAMETER0_ZOVRXNBASECFG, "Total number of Conc")                                   \
+  M(NRXN, KZ_INTEGERPARAMETER0_ZOVRXNBASECFG, "Total number of reaction", kCount)                                    \
+  M(NCLS, KZ_INTEGERPARAMETER0_ZOVRXNBASECFG, "Total number of active kinetic classes", kCountEmptyBelowOne)                      \
+  M(NCONCTYPE, KZ_INTEGERPARAMETER0_ZOVRXNBASECFG, "Total number of Conc", kCountEmptyBelowOne)                                   \
   M(ZOVVERSION, KZ_STRINGPARAMETER)                                                                          \
   M(CSTOICH, KZ_ARRAY_SS<KZ_CSTOICHPARAM>, KZ_DIM(ACTIVEPHASE, Components))                                  \
   M(RXNLIST, KZ_ARRAY_I<KZ_STRINGPARAMETER>, KZ_DIM(KZ_RXNLIST_SET1))                                        \

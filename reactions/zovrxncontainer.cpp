@@ -7,10 +7,9 @@ const char* KZ_ZOVRXNCONTAINER::KZ_ContainerId() { return "Model ZOVRXNCONTAINER
 
 void KZ_ZOVRXNCONTAINER::RecordDims() { BindFilled(IRXNCFGMODEL, KZ_IRXNCFGMODEL_SET1); }
 
-// A count below 1 gives no configuration model; one too large to build is
-// reported (once, in the first pass) and gives none.
+// A count of 0 gives no configuration model; the count's row bounds it.
 void KZ_ZOVRXNCONTAINER::IndexSets(Assigner& a) {
-  a.IndexSet(1, KZ_IRXNCFGMODEL_SET1, CountedRange(a.Val(IMAXCFGS), *this, IMAXCFGS, a.Pass() == 0));
+  a.IndexSet(1, KZ_IRXNCFGMODEL_SET1, CountedRange(a.Val(IMAXCFGS)));
 }
 
 KZ_DEFINE_PROTOCOL(KZ_ZOVRXNCONTAINER, KZ_GENERICMODEL)

@@ -62,7 +62,7 @@ void KZ_ZOVRXNDISTUNION::Statements(Assigner& a) {
   const char* irxn = a.Val(IRXN);
   KZ_ZOVRXNPARAMUNION* record = Record(a);
   if (*irxn && !record && NamesConfiguration(IRXNCFG))
-    a.Report(IRXN, "the configuration \"%s\" has no reaction %s", Shown(IRXNCFG.v()).text, Shown(irxn).text);
+    a.Note(IRXN, "the configuration \"%s\" has no reaction %s", Shown(IRXNCFG.v()).text, Shown(irxn).text);
   if (*irxn && record)
     a.Set(5, RXNCLASS, a.Val(record->RXNCLASS));
   else
@@ -92,7 +92,7 @@ void KZ_ZOVRXNDISTUNION::EquationSection(Walk& w) {
   if (!SwitchedOff(w, true)) return;
   KZ_REALVARIABLE* rate = Ref(RATE).Find(w.Val(IRXN));
   if (!rate)
-    return w.Report(SubjectOf(RATE), "RATE has no element %s; the reaction switched off has no zero rate",
+    return w.Note(SubjectOf(RATE), "RATE has no element %s; the reaction switched off has no zero rate",
                     Shown(w.Val(IRXN)).text);
   IsZero(w, 1, 1, *rate);
 }

@@ -3,9 +3,10 @@
 # library's cost against its floor (procedure calls and set-up) and how set-up
 # grows. Arguments go to the benchmark program (Google Benchmark's flags, such
 # as --benchmark_filter=REGEX or --benchmark_min_time=SECONDS). bench/README.md
-# tells what the figures mean.
+# tells what the figures mean. Below the table it says how it was measured:
+# the build, the cores and the load.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$(readlink -f "$0")")/.." && pwd)
 "$root/scripts/install-deps.sh"
 cd "$root"
 launcher=()
@@ -25,4 +26,11 @@ once_each() {
          for (i = 1; i <= n; ++i) printf "%8d  %s\n", count[order[i]], order[i]
        }'
 }
+# The load, uptime's one-minute average, before the run and after it.
+load() { cut -d' ' -f1 /proc/loadavg; }
+before=$(load)
 { "$root/build-release/bin/library_bench" "$@" 2>&1 1>&3 3>&- | once_each >&2; } 3>&1
+compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$root/build-release/CMakeCache.txt")
+echo "Measured: the release build (build-release/) of $(git -C "$root" describe --always --dirty 2>/dev/null || echo "a tree outside git")," \
+     "$("$compiler" --version | head -n1); on $(nproc) of $(nproc --all) cores" \
+     "($(sed -n 's/^Cpus_allowed_list:[[:space:]]*//p' /proc/self/status)); load $before before the run, $(load) after it"

@@ -4,7 +4,7 @@
 #   build.sh DIR [extra cmake options] [-- TARGET ...]
 # With no targets, everything is built.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$(readlink -f "$0")")/.." && pwd)
 dir=$1
 shift
 options=()

@@ -8,16 +8,21 @@
 #                               those that include a list (.def) changed since
 #   check-alone.sh --headers    every header of the library's folders
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$(readlink -f "$0")")/.." && pwd)
 cd "$root"
 folders=(frame types procedures properties analysis streams reactions control library)
 flags=(-std=c++20 -fsyntax-only -fPIC -fvisibility=hidden -Wall -Wextra -Wno-unused-parameter
        -Wno-missing-field-initializers -Werror -fcheck-new -DTAVRELO_BUILDING
-       -I. -Ihost/include)
+       -Ihost/include)
 # The version header the build writes from its template and the project's
 # version, written here the same way.
 generated=$(mktemp -d)
 trap 'rm -rf "$generated"' EXIT
+# The library's folders linked in a folder of their own, as the build's include
+# path holds them: it reaches none of the stand-in host's own files.
+mkdir "$generated/library_include"
+for folder in "${folders[@]}"; do ln -s "$root/$folder" "$generated/library_include/$folder"; done
+flags+=(-I"$generated/library_include")
 mkdir -p "$generated/frame/resources"
 IFS=. read -r major minor patch tweak < <(sed -n 's/^project(Tavrelo240_1 VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 sed -e "s/@PROJECT_VERSION_MAJOR@/$major/g" -e "s/@PROJECT_VERSION_MINOR@/$minor/g" \

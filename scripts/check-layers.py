@@ -3,35 +3,41 @@
 
 Every #include "..." in the folders below is resolved as the build resolves
 it: beside the including file first, then along the include directories. A
-folder may include files of the folders up to its ceiling in LAYERS, and only
-those; an include of any other folder points up or sideways and is printed
-as file:line. A file belongs to the deepest folder of LAYERS that holds it.
-Since every ceiling stands before its own folder, no cycle can form. Exits
-with 1 when an include breaks the order or names no file.
+folder may include its own files and those of the folders LAYERS lists for
+it, and no others; any other include is printed as file:line. A file belongs
+to the deepest folder of LAYERS that holds it. Since each folder lists only
+folders before it, no cycle can form. Exits with 1 when an include breaks
+the order or names no file:
+  check-layers.py [ROOT]      the tree at ROOT, the project's own when none
 """
 import os
 import re
 import sys
 
-# The folders bottom first, each with its ceiling: it may include that folder
-# and every folder listed before it (README.md maps the folders).
-LAYERS = [
-    ("host/include", None),
-    ("host", "host/include"),
-    ("frame", "host/include"),
-    ("types", "frame"),
-    ("procedures", "types"),
-    ("properties", "procedures"),
-    ("analysis", "properties"),
-    ("streams", "analysis"),
-    ("reactions", "procedures"),
-    ("control", "procedures"),
-    ("library", "control"),
-    ("driver", "host"),
-    ("tools", "library"),
-    ("bench", "library"),
-    ("tests", "tools"),
-]
+# The folders bottom first, each with the folders it may include (README.md
+# maps them). The model library's folders, frame to library, take nothing of
+# host/ but the platform's interface, host/include.
+LAYERS = {
+    "host/include": [],
+    "host": ["host/include"],
+    "frame": ["host/include"],
+    "types": ["host/include", "frame"],
+    "procedures": ["host/include", "frame", "types"],
+    "properties": ["host/include", "frame", "types", "procedures"],
+    "analysis": ["host/include", "frame", "types", "procedures", "properties"],
+    "streams": ["host/include", "frame", "types", "procedures", "properties", "analysis"],
+    "reactions": ["host/include", "frame", "types", "procedures"],
+    "control": ["host/include", "frame", "types", "procedures"],
+    "library": ["host/include", "frame", "types", "procedures", "properties", "analysis", "streams",
+                "reactions", "control"],
+    "driver": ["host/include", "host"],
+    "tools": ["host/include", "host", "frame", "types", "procedures", "properties", "analysis", "streams",
+              "reactions", "control", "library"],
+    "bench": ["host/include", "host", "frame", "types", "procedures", "properties", "analysis", "streams",
+              "reactions", "control", "library"],
+    "tests": ["host/include", "host", "frame", "types", "procedures", "properties", "analysis", "streams",
+              "reactions", "control", "library", "driver", "tools"],
+}
 # Where the build looks for a name not found beside the including file.
 INCLUDE_DIRS = ["", "host/include", "host/standin", "host/portable", "host/routines", "tests",
                 "tools/dll_check", "frame/resources"]
@@ -44,24 +50,22 @@ def layer_of(relative):
     parts = relative.split(os.sep)
     for depth in range(len(parts) - 1, 0, -1):
         folder = "/".join(parts[:depth])
-        if any(folder == f for f, _ in LAYERS):
+        if folder in LAYERS:
             return folder
     return None
 
 
-def main():
-    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    rank = {folder: i for i, (folder, _) in enumerate(LAYERS)}
-    ceiling = {folder: -1 if top is None else rank[top] for folder, top in LAYERS}
-    for folder, top in LAYERS:
-        assert ceiling[folder] < rank[folder], f"the ceiling of {folder}/ is not below it"
-
-    def allowed(folder):
-        return [f for f, _ in LAYERS[: ceiling[folder] + 1]]
+def check(root):
+    """The includes that break the order, each as file:line and why, and the
+    number of includes checked."""
+    order = list(LAYERS)
+    for folder, uses in LAYERS.items():
+        for used in uses:
+            assert order.index(used) < order.index(folder), f"{folder}/ lists {used}/, which is not before it"
 
     faults = []
     checked = 0
-    for folder, _ in LAYERS:
+    for folder, uses in LAYERS.items():
         for directory, _, names in os.walk(os.path.join(root, folder)):
             for name in sorted(names):
                 if not SOURCES.search(name):
@@ -85,17 +89,28 @@ def main():
                         if target is None:
                             faults.append(f"{shown}:{number}: {included} names no file")
                             continue
-                        target = os.path.relpath(os.path.realpath(target), root)
+                        target = os.path.relpath(os.path.realpath(target), os.path.realpath(root))
                         to = layer_of(target)
                         if to == folder:
                             continue
                         if to is None:
                             faults.append(f"{shown}:{number}: {target} is in no layer")
-                        elif rank[to] > ceiling[folder]:
-                            uses = ", ".join(f + "/" for f in allowed(folder)) or "nothing"
-                            direction = "up" if rank[to] > rank[folder] else "sideways"
-                            faults.append(f"{shown}:{number}: {folder}/ includes {target}, "
-                                          f"{direction}; it may use {uses}")
+                        elif to not in uses:
+                            allowed = ", ".join(f + "/" for f in uses) or "nothing"
+                            faults.append(f"{shown}:{number}: {folder}/ includes {target}, which it may not; "
+                                          f"it may include {allowed}")
+    return faults, checked
+
+
+def main():
+    if len(sys.argv) > 2:
+        print("usage: check-layers.py [ROOT]", file=sys.stderr)
+        return 2
+    root = sys.argv[1] if len(sys.argv) == 2 else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    if not os.path.isdir(root):
+        print(f"check-layers: {root} is no folder", file=sys.stderr)
+        return 2
+    faults, checked = check(root)
     for fault in faults:
         print(fault, file=sys.stderr)
     if faults:

@@ -5,7 +5,7 @@
 # given (build/ when none is), or taken from it where it is built already:
 #   check-windows.sh [BUILD_DIR]
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$(readlink -f "$0")")/.." && pwd)
 tree=$(realpath -m "${1:-$root/build}")
 "$root/scripts/install-deps.sh" windows
 cd "$root"

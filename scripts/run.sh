@@ -6,8 +6,9 @@
 # other arguments are the driver's options; with --types, --version or
 # --help and no type named, the driver does only that:
 #   scripts/run.sh [TYPE] [OPTION ...]
+# It runs from any folder, and through a link to it.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$(readlink -f "$0")")/.." && pwd)
 type=WORKSTREAM
 if [ $# -gt 0 ] && [ "${1#-}" = "$1" ]; then
   type=$1
@@ -18,7 +19,11 @@ else
   done
 fi
 "$root/scripts/build.sh" "$root/build" -- Tavrelo240_1 vlnexp_driver >&2
+driver=$root/build/bin/vlnexp
 status=0
-"$root/build/bin/vlnexp" ${type:+"$type"} "$@" || status=$?
-echo "More: build/bin/vlnexp --help explains the driver; build/bin/vlnexp --types lists the types it can make." >&2
+"$driver" ${type:+"$type"} "$@" || status=$?
+# The driver as the caller reaches it: relative where it lies below the
+# caller's folder, else in full.
+driver=${driver#"$PWD"/}
+echo "More: $driver --help explains the driver; $driver --types lists the types it can make." >&2
 exit $status

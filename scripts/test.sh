@@ -3,10 +3,33 @@
 # sources the last change reached compile on their own, then builds every
 # target with AddressSanitizer and UndefinedBehaviorSanitizer at -O1 and runs
 # every test and each benchmark once in that build. Prints the time of each
-# step.
+# step, and a line at least each minute while a step runs.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$(readlink -f "$0")")/.." && pwd)
 jobs=$(nproc)
+
+# Passes a step's output on as it comes; after a minute without a line, says
+# that the step goes on, how long it has run and how far its last line said it
+# was. Ninja prints a step of the build when it ends, not when it starts,
+# where its output is no terminal, and under the sanitizers a batch of the
+# library's sources compiles for one to five minutes on two cores.
+progress() {
+  local what=$1 begin=$SECONDS line= part reached=
+  while :; do
+    if IFS= read -r -t 60 part; then
+      line+=$part
+      printf '%s\n' "$line"
+      [[ $line =~ ^\ *\[?([0-9]+/[0-9]+)[]\ ] ]] && reached=${BASH_REMATCH[1]}
+      line=
+    elif [ $? -gt 128 ]; then
+      line+=$part
+      echo "== $what: going on after $((SECONDS - begin)) s${reached:+, $reached done}"
+    else
+      [ -n "$line$part" ] && printf '%s\n' "$line$part"
+      return 0
+    fi
+  done
+}
 
 # Runs a step and prints how long it took, and the processor time it took
 # (on a machine of N idle cores, a build's wall time is about that over N).
@@ -14,7 +37,7 @@ timed() {
   local what=$1 TIMEFORMAT
   shift
   TIMEFORMAT="== $what: %1R s, processor %1U s user + %1S s system"
-  time "$@"
+  time { "$@" 2>&1 | progress "$what"; }
 }
 
 begin=$(date +%s%N)

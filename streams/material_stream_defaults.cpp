@@ -62,34 +62,35 @@ void KZ_MATERIALSTREAM::DefaultCompositions(Assigner& a) {
   feedNames += a.Val(BLENDNAMES);
   a.Within(FEEDCOMPS, feedNames, "the component list, ASSAYNAMES or BLENDNAMES");
   if (LogicalNot(a.Val(IN_F.CONNECTED()))) {
-    if (a.Val(ASSAYBLEND))
+    if (a.Val(ASSAYBLEND)) {
       a.Set(74, FEEDINDEX, a.Val(FEEDCOMPS));
-    else
+    } else {
       a.SetFrom(75, FEEDINDEX, a.Val(list));
+    }
     if (TextIs(a.Val(FLOWBASIS), "StdVol") ||
         ValueContains(a.Val(COMPBASIS), KZ_StrSetValue("Mass-Conc\"Mole-Conc\"StdVol-Flow\"StdVol-Frac\"")))
-      a.SetFrom(76, FEEDINDEX1, a.Val(list));
+      a.Set(76, FEEDINDEX1, a.Val(list));
     const char* phases = a.Val(VALIDPHASES);
     if (TextIs(phases, "Vapor-Only")) {
-      a.SetFrom(77, VCOMPS, a.Val(list));
+      a.Set(77, VCOMPS, a.Val(list));
     } else if (TextIs(phases, "Liquid-Only")) {
-      a.SetFrom(78, LCOMPS, a.Val(list));
+      a.Set(78, LCOMPS, a.Val(list));
     } else if (TextIs(phases, "Solid-Only")) {
-      a.SetFrom(79, SCOMPS, a.Val(list));
+      a.Set(79, SCOMPS, a.Val(list));
     } else if (TextIs(phases, "Liquid-FreeWater")) {
-      a.SetFrom(80, L1COMPS, a.Val(list));
-      a.SetFrom(81, L2COMPS, a.Val(list));
+      a.Set(80, L1COMPS, a.Val(list));
+      a.Set(81, L2COMPS, a.Val(list));
     } else if (TextIs(phases, "Vapor-Liquid")) {
-      a.SetFrom(82, VCOMPS, a.Val(list));
-      a.SetFrom(83, LCOMPS, a.Val(list));
+      a.Set(82, VCOMPS, a.Val(list));
+      a.Set(83, LCOMPS, a.Val(list));
     } else if (TextIs(phases, "Vapor-Liquid-FreeWater")) {
-      a.SetFrom(84, VCOMPS, a.Val(list));
-      a.SetFrom(85, L1COMPS, a.Val(list));
-      a.SetFrom(86, L2COMPS, a.Val(list));
+      a.Set(84, VCOMPS, a.Val(list));
+      a.Set(85, L1COMPS, a.Val(list));
+      a.Set(86, L2COMPS, a.Val(list));
     } else if (TextIs(phases, "Vapor-Liquid-Liquid")) {
-      a.SetFrom(87, VCOMPS, a.Val(list));
-      a.SetFrom(88, L1COMPS, a.Val(list));
-      a.SetFrom(89, L2COMPS, a.Val(list));
+      a.Set(87, VCOMPS, a.Val(list));
+      a.Set(88, L1COMPS, a.Val(list));
+      a.Set(89, L2COMPS, a.Val(list));
     }
   }
 
@@ -99,10 +100,11 @@ void KZ_MATERIALSTREAM::DefaultCompositions(Assigner& a) {
   }
 
   if (a.Val(*GLOBALRFLOW) && a.Val(PDRIVEN) && LogicalNot(a.Val(OUT_P.CONNECTED()))) {
-    if (a.Val(ASSAYBLEND))
+    if (a.Val(ASSAYBLEND)) {
       a.Set(92, FEEDINDEX, a.Val(FEEDCOMPS));
-    else
+    } else {
       a.SetFrom(93, FEEDINDEX, a.Val(list));
+    }
   }
 
   a.Set(94, F.RECORD(), true);

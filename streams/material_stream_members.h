@@ -30,12 +30,12 @@
   M(NINTERVALSCI, KZ_Global<KZ_INTEGERPARAMETER>, "Number of intervals for CI substreams", kIntervalCount) \
   M(NINTERVALSNC, KZ_Global<KZ_INTEGERPARAMETER>, "Number of intervals for NC substreams", kIntervalCount) \
   M(PROXANALATTS, KZ_Global<KZ_STRINGSET>, KZ_ANALYSIS_ITEMS(PROXANAL))                                    \
-  M(PROXANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with PROXANAL attribute", KZ_NC_COMPONENTS)        \
+  M(PROXANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with PROXANAL attribute")                          \
   M(STREAMCLASSSET, KZ_Global<KZ_STRINGSET>)                                                               \
   M(SULFANALATTS, KZ_Global<KZ_STRINGSET>, KZ_ANALYSIS_ITEMS(SULFANAL))                                    \
-  M(SULFANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with SULFANAL attribute", KZ_NC_COMPONENTS)        \
+  M(SULFANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with SULFANAL attribute")                          \
   M(ULTANALATTS, KZ_Global<KZ_STRINGSET>, KZ_ANALYSIS_ITEMS(ULTANAL))                                      \
-  M(ULTANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with ULTANAL attribute", KZ_NC_COMPONENTS)          \
+  M(ULTANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with ULTANAL attribute")                            \
   M(UPDATEVERSION, KZ_Global<KZ_REALPARAMETER>)
 
 #define KZ_MATERIALSTREAM_PORTS(M)                   \

@@ -41,10 +41,10 @@ void FixEach(Assigner& a, int ordinal, KZ_INTEGERSET& substreams, KZ_STRINGSET& 
 // assignments, which run after the stream's) is passed over.
 template <class Array>
 void FixDistribution(Assigner& a, int ordinal, KZ_INTEGERSET& substreams, KZ_INTEGERPARAMETER& psd,
-                     KZ_INTEGERPARAMETER& intervals, const char* setting, Array& array) {
+                     KZ_INTEGERPARAMETER& intervals, Array& array) {
   KZ_IntegerSetIter s(a.Val(substreams));
   while (s.Next()) {
-    const int count = SwitchedSizeIntervals(a, psd, intervals, setting);
+    const int count = SwitchedSizeIntervals(a, psd, intervals);
     KZ_IntegerSetIter k(KZ_IntSetValue(1, count));
     while (k.Next())
       if (KZ_Type* interval = array.Find(a.Val(s), a.Val(k))) a.Spec(ordinal, static_cast<KZ_Variable&>(*interval), 4);
@@ -90,7 +90,7 @@ void KZ_MATERIALSTREAM::SolidSubstreams(Assigner& a) {
       FixEach(a, 220, IN_F.NCSOLID, IN_F.FM_NC);
       FixEach(a, 221, IN_F.NCSOLID, IN_F.T_NC);
       FixEach(a, 222, IN_F.NCSOLID, a.Val(IN_F.NCSOLIDS), IN_F.ZM_NC);
-      FixDistribution(a, 223, IN_F.NCSOLID, IN_F.PSDNC, *NINTERVALSNC, "IN_F.PSDNC x NINTERVALSNC", IN_F.PSD_NC);
+      FixDistribution(a, 223, IN_F.NCSOLID, IN_F.PSDNC, *NINTERVALSNC, IN_F.PSD_NC);
       FixEach(a, 224, IN_F.NCSOLID, *PROXANALCOMPS, *PROXANALATTS, IN_F.PROXANAL);
       FixEach(a, 225, IN_F.NCSOLID, *ULTANALCOMPS, *ULTANALATTS, IN_F.ULTANAL);
       FixEach(a, 226, IN_F.NCSOLID, *GENANALCOMPS, *GENANALATTS, IN_F.GENANAL);
@@ -109,7 +109,7 @@ void KZ_MATERIALSTREAM::SolidSubstreams(Assigner& a) {
       FixEach(a, 234, IN_F.CISOLID, IN_F.F_CI);
       FixEach(a, 235, IN_F.CISOLID, IN_F.T_CI);
       FixEach(a, 236, IN_F.CISOLID, a.Val(IN_F.CISOLIDS), IN_F.Z_CI);
-      FixDistribution(a, 237, IN_F.CISOLID, IN_F.PSDCI, *NINTERVALSCI, "IN_F.PSDCI x NINTERVALSCI", IN_F.PSD_CI);
+      FixDistribution(a, 237, IN_F.CISOLID, IN_F.PSDCI, *NINTERVALSCI, IN_F.PSD_CI);
       int ordinal = 238;
 #define KZ_FIX_ATTRIBUTE(M, NAME) FixEach(a, ordinal++, IN_F.CISOLID, *NAME##COMPS, *CAUSRATTS, IN_F.NAME);
       KZ_COMPONENT_ATTRIBUTES(KZ_FIX_ATTRIBUTE, )

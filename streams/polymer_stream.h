@@ -85,10 +85,10 @@ class TAVRELO_API KZ_POLYMERSTREAM : public KZ_GENERICSTREAM {
   // DISTRIBUTION is "On" and POLYMER_IN_STREAM "Yes".
   template <class Reader>
   bool Distributed(Reader& r);
-  // The points 1..NPTSMWD of a distributed stream, else none; empty also for
-  // a count too large to build, which is reported when `report` holds.
+  // The points 1..NPTSMWD of a distributed stream, else none (the global's
+  // row bounds the count).
   template <class Reader>
-  KZ_IntSetValue DistributionPoints(Reader& r, bool report);
+  KZ_IntSetValue DistributionPoints(Reader& r);
 
  private:
   void ConventionalDefaults(Assigner& a);
@@ -159,6 +159,6 @@ bool KZ_POLYMERSTREAM::Distributed(Reader& r) {
 }
 
 template <class Reader>
-KZ_IntSetValue KZ_POLYMERSTREAM::DistributionPoints(Reader& r, bool report) {
-  return CountedRange(Distributed(r) ? r.Val(*NPTSMWD) : 0, *this, *NPTSMWD, report);
+KZ_IntSetValue KZ_POLYMERSTREAM::DistributionPoints(Reader& r) {
+  return CountedRange(Distributed(r) ? r.Val(*NPTSMWD) : 0);
 }

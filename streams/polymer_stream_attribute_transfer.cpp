@@ -54,7 +54,7 @@ void ReportUnselectedAttributes(KZ_POLYMERSTREAM& s, Walk& w) {
     used = std::min(used + static_cast<size_t>(std::max(written, 0)), sizeof missing - 1);
   }
   if (used > 0)
-    TellHost(HostMessage::kNote, &s, &s.ALLATTS,
+    Note(s, &s.ALLATTS,
              "the polymer attributes %s are not selected with a scale in ALLATTS; the equations that read them are "
              "left out",
              missing);

@@ -14,14 +14,14 @@
   M(POLYMER_IN_STREAM, KZ_YESNO, "Yes if stream contains any polymer")                                                \
   M(CATALYST_IN_STREAM, KZ_YESNO, "Yes if stream contains any ZN catalyst")                                           \
   M(DERIVEDATTRIBUTES, KZ_YESNO, "Calculate derived polymer attributes?")                                             \
-  M(POLYMER, KZ_STRINGSET)                                                                                            \
-  M(CATALYST, KZ_STRINGSET)                                                                                           \
+  M(POLYMER, KZ_STRINGSET, OfOption{"Polymer"})                                                                       \
+  M(CATALYST, KZ_STRINGSET, OfOption{"Catalyst"})                                                                     \
   M(SEGMENTS, KZ_STRINGSET, OfOption{"Segments"})                                                                     \
   M(ASEG, KZ_STRINGPARAMETER)                                                                                         \
-  M(NSITES, KZ_INTEGERPARAMETER)                                                                                      \
+  M(NSITES, KZ_INTEGERPARAMETER, kCount)                                                                              \
   M(SITES, KZ_INTEGERSET)                                                                                             \
-  M(POLYATTSEL, KZ_STRINGSET)                                                                                         \
-  M(CATATTSEL, KZ_STRINGSET)                                                                                          \
+  M(POLYATTSEL, KZ_STRINGSET, OfOption{"POLY-ATT"})                                                                   \
+  M(CATATTSEL, KZ_STRINGSET, OfOption{"CATA-ATT"})                                                                    \
   KZ_POLYMER_ATTRIBUTE_SETS(M)                                                                                        \
   M(ALLATTS, KZ_STRINGSET)                                                                                            \
   M(POLSCALES, KZ_ARRAY_S<KZ_REALPARAMETER>, KZ_DIM(ALLATTS))                                                         \

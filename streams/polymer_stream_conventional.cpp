@@ -63,31 +63,32 @@ void KZ_POLYMERSTREAM::ConventionalDefaults(Assigner& a) {
   feedNames += a.Val(BLENDNAMES);
   a.Within(FEEDCOMPS, feedNames, "the component list, ASSAYNAMES or BLENDNAMES");
   if (inletOpen()) {
-    if (a.Val(ASSAYBLEND))
+    if (a.Val(ASSAYBLEND)) {
       a.Set(77, FEEDINDEX, a.Val(FEEDCOMPS));
-    else
+    } else {
       a.SetFrom(78, FEEDINDEX, a.Val(components));
+    }
     if (is(FLOWBASIS, "StdVol") ||
         ValueContains(a.Val(COMPBASIS), KZ_StrSetValue("Mass-Conc\"Mole-Conc\"StdVol-Flow\"StdVol-Frac\"")))
-      a.SetFrom(79, FEEDINDEX1, a.Val(components));
+      a.Set(79, FEEDINDEX1, a.Val(components));
     if (is(VALIDPHASES, "Vapor-Only")) {
-      a.SetFrom(80, VCOMPS, a.Val(components));
+      a.Set(80, VCOMPS, a.Val(components));
     } else if (is(VALIDPHASES, "Liquid-Only")) {
-      a.SetFrom(81, LCOMPS, a.Val(components));
+      a.Set(81, LCOMPS, a.Val(components));
     } else if (is(VALIDPHASES, "Liquid-FreeWater")) {
-      a.SetFrom(82, L1COMPS, a.Val(components));
-      a.SetFrom(83, L2COMPS, a.Val(components));
+      a.Set(82, L1COMPS, a.Val(components));
+      a.Set(83, L2COMPS, a.Val(components));
     } else if (is(VALIDPHASES, "Vapor-Liquid")) {
-      a.SetFrom(84, VCOMPS, a.Val(components));
-      a.SetFrom(85, LCOMPS, a.Val(components));
+      a.Set(84, VCOMPS, a.Val(components));
+      a.Set(85, LCOMPS, a.Val(components));
     } else if (is(VALIDPHASES, "Vapor-Liquid-FreeWater")) {
-      a.SetFrom(86, VCOMPS, a.Val(components));
-      a.SetFrom(87, L1COMPS, a.Val(components));
-      a.SetFrom(88, L2COMPS, a.Val(components));
+      a.Set(86, VCOMPS, a.Val(components));
+      a.Set(87, L1COMPS, a.Val(components));
+      a.Set(88, L2COMPS, a.Val(components));
     } else if (is(VALIDPHASES, "Vapor-Liquid-Liquid")) {
-      a.SetFrom(89, VCOMPS, a.Val(components));
-      a.SetFrom(90, L1COMPS, a.Val(components));
-      a.SetFrom(91, L2COMPS, a.Val(components));
+      a.Set(89, VCOMPS, a.Val(components));
+      a.Set(90, L1COMPS, a.Val(components));
+      a.Set(91, L2COMPS, a.Val(components));
     }
   }
 

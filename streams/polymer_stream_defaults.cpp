@@ -64,7 +64,7 @@ void KZ_POLYMERSTREAM::IndexSets(Assigner& a) {
   a.IndexSet(53, KZ_PFLASH2W_SET1, OneIf(HoldsPhaseModel(a, "Vapor-Liquid-FreeWater")));
   a.IndexSet(54, KZ_PFLASH3_SET1, OneIf(HoldsPhaseModel(a, "Vapor-Liquid-Liquid")));
   a.IndexSet(55, KZ_SSENSOR_SET1, OneIf(SensorActive(a)));
-  a.IndexSet(56, KZ_RARRAY_SET1, DistributionPoints(a, a.Pass() == 0));
+  a.IndexSet(56, KZ_RARRAY_SET1, DistributionPoints(a));
 }
 
 void KZ_POLYMERSTREAM::Statements(Assigner& a) {

@@ -50,9 +50,9 @@ void KZ_POLYMERSTREAM::MomentLinks(Walk& w) {
   // The sensor is there when the assignments ran with the switch as it is.
   if (KZ_STRMSENSOR* sensor = FindElement(SSENSOR, 1))
     link(423, *sensor);
-  else if constexpr (Walk::kReports)
-    TellHost(HostMessage::kNote, this, &SENSORACTIVE,
-             "SENSORACTIVE is \"Yes\" but the assignments made no sensor SSENSOR(1); its links are left out");
+  else
+    w.Note(SENSORACTIVE,
+           "SENSORACTIVE is \"Yes\" but the assignments made no sensor SSENSOR(1); its links are left out");
   if (!InletConnected(w)) return;
   if (!HasSites(w)) {
     ZerothFromComposite(*this, w, 83, 426);

@@ -72,14 +72,14 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
   a.Set(132, CATALYST_IN_STREAM, "No");
   a.Set(133, DERIVEDATTRIBUTES, a.Val(*POLYMERSTREAMATTS));
 
-  a.SetFrom(134, POLYMER, options("Polymer").v(), "the component list's option \"Polymer\"");
-  a.SetFrom(135, CATALYST, options("Catalyst").v(), "the component list's option \"Catalyst\"");
-  a.SetFrom(136, SEGMENTS, options("Segments").v(), "the component list's option \"Segments\"");
+  a.Set(134, POLYMER, options("Polymer").v());
+  a.Set(135, CATALYST, options("Catalyst").v());
+  a.Set(136, SEGMENTS, options("Segments").v());
   segments([&](const char* s) { a.Set(137, ASEG, s); });
-  a.Set(138, NSITES, ValueToInteger(options("SITES").v()));
-  a.Derive(139, SITES, CountedRange(a.Val(NSITES), *this, NSITES, true), "NSITES");
-  a.SetFrom(140, POLYATTSEL, options("POLY-ATT").v(), "the component list's option \"POLY-ATT\"");
-  a.SetFrom(141, CATATTSEL, options("CATA-ATT").v(), "the component list's option \"CATA-ATT\"");
+  a.Set(138, NSITES, OptionCount(a, ValueToInteger(options("SITES").v()), options("SITES"), "SITES", "sites"));
+  a.Derive(139, SITES, CountedRange(a.Val(NSITES)), "NSITES");
+  a.Set(140, POLYATTSEL, options("POLY-ATT").v());
+  a.Set(141, CATATTSEL, options("CATA-ATT").v());
 
   selected(142, ATTS, POLYATTSEL, ATTSET);
   selected(143, SEGATTS, POLYATTSEL, SEGATTSET);
@@ -89,7 +89,7 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
   selected(147, CATSITEATTS, CATATTSEL, CATSITEATTSET);
   YWValue all = a.Val(POLYATTSEL);
   all += a.Val(CATATTSEL);
-  a.SetFrom(148, ALLATTS, all, "the union of POLYATTSEL and CATATTSEL");
+  a.Derive(148, ALLATTS, all, "the union of POLYATTSEL and CATATTSEL");
 
   // POLSCALES holds the selected names (ALLATTS) only.
   for (int k = 0; k < static_cast<int>(std::size(kAttributeScales)); ++k)
@@ -141,7 +141,7 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
   a.Set(230, RSET, KZ_SetValue());
   const double upper = a.Val(*UPPER);
   const double points = a.Val(*NPTSMWD);
-  EachNumber(DistributionPoints(a, false), [&](int i) {
+  EachNumber(DistributionPoints(a), [&](int i) {
     if (KZ_INTEGERPARAMETER* point = FindElement(RARRAY, i))
       a.Set(231, *point, PointToInteger(std::pow(10.0, std::log10(upper) * i / points)));
   });

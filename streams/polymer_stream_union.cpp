@@ -9,7 +9,7 @@ const KZ_SetValue& KZ_POLYMERSTREAM::UnionFn85090544() {
   static KZ_SetValue result(8);
   result.Clear(0);
   ReadsCurrent r;
-  EachNumber(DistributionPoints(r, false), [&](int k) {
+  EachNumber(DistributionPoints(r), [&](int k) {
     if (KZ_INTEGERPARAMETER* point = FindElement(RARRAY, k)) {
       const int value = point->v();
       result += KZ_IntSetValue(value, value);

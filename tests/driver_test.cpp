@@ -5,9 +5,10 @@
 // for one it does not know; the examples of its help and of the README, run
 // as a user runs them; component lists defined by name or given to a port,
 // and the exchange adapters' ports; the passes' agreement, residuals and
-// scripts; where it finds its library, one given by name, and the version
-// the library carries; output it cannot write; a type that fails inside; and
+// scripts; where it finds its library, one given by name, a path that holds
+// none, and the version the library carries; output it cannot write; a type that fails inside; and
 // memory that runs out.
+#include <elf.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "kz_user_text.h"
 #include "library/totals.h"
 
 namespace {
@@ -166,12 +168,26 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
        "the component-list name \"N\\tC\" holds a control or invisible character", "--list NC=COAL WORKSTREAM"},
       {"WORKSTREAM --set " + Printed("W\\n=3"), kRefused,
        "\"W\\n\" is not a member path: it holds a control or invisible character", ""},
-      {"--structure .=CHEMISTRY WORKSTREAM", kRefused, "--structure name \".\" is not a path", ""},
-      {"--structure 'E 1=CHEMISTRY' WORKSTREAM", kRefused, "--structure name \"E 1\" is not a path",
+      // A structure's name is a path of names between dots, each without a
+      // blank, and, as a component's, without any other blank at its ends.
+      {"--structure .=CHEMISTRY WORKSTREAM", kRefused,
+       "--structure name \".\" is not a path of names between dots: a name between dots is empty\n", ""},
+      {"--structure 'E 1=CHEMISTRY' WORKSTREAM", kRefused,
+       "--structure name \"E 1\" is not a path of names between dots: a name holds a blank, a double quote, a "
+       "parenthesis, a comma or an '='\n",
        "--structure E_1=CHEMISTRY WORKSTREAM"},
       {"--structure E1.=CHEMISTRY WORKSTREAM", kRefused, "is not a path of names between dots",
        "--structure E1.A=CHEMISTRY WORKSTREAM"},
-      {"--structure " + Printed("E\\t1=CHEMISTRY") + " WORKSTREAM", kRefused, "\"E\\t1\" is not a path", ""},
+      {"--structure " + Printed("E1\\302\\240=CHEMISTRY") + " WORKSTREAM", kRefused,
+       "\" is not a path of names between dots: a name begins or ends with a blank\n",
+       "--structure " + Printed("E\\302\\2401=CHEMISTRY") + " WORKSTREAM"},
+      {"--structure " + Printed("\\343\\200\\200E1=CHEMISTRY") + " WORKSTREAM", kRefused,
+       "\" is not a path of names between dots: a name begins or ends with a blank\n", ""},
+      {"--structure " + Printed("E1\\302\\240.A=CHEMISTRY") + " WORKSTREAM", kRefused,
+       "\" is not a path of names between dots: a name begins or ends with a blank\n",
+       "--structure " + Printed("E1.A\\343\\200\\200B=CHEMISTRY") + " WORKSTREAM"},
+      {"--structure " + Printed("E\\t1=CHEMISTRY") + " WORKSTREAM", kRefused,
+       "\"E\\t1\" is not a path of names between dots: it holds a control or invisible character", ""},
       {"--structure " + Printed("E\\357\\273\\2771=CHEMISTRY") + " WORKSTREAM", kRefused, "\"E\\ufeff1\" is not a path",
        ""},
       // Options: one line and where the help is, the nearest option if one is
@@ -272,8 +288,9 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
 // bidirectional characters escaped, so that none reaches the terminal, and
 // cut past 64 bytes with its length, never inside a character; one of 64
 // bytes is shown whole. A name a global-structure reference is given, or
-// is given by the assignments, is cut too, and so are a member's path and
-// each item of a valid list the user gave.
+// is given by the assignments, is cut too, and so are a member's path,
+// each item of a valid list the user gave, and the nearest names offered
+// for a name that names nothing.
 TEST(Driver, MessagesShowTheUsersTextEscapedAndShortened) {
   const std::string big = "\"$(head -c 100000 /dev/zero | tr '\\0' x)\"";
   const std::string x61(61, 'x'), x62(62, 'x'), x63(63, 'x'), x64(64, 'x');
@@ -295,8 +312,10 @@ TEST(Driver, MessagesShowTheUsersTextEscapedAndShortened) {
       {"PROPS_EFLASH --set CHEMISTRYNAME=" + big,
        "\"" + x64 + "...  (100000 bytes)\", which the assignments gave it, names none"},
       {"ZOVRXNCONTAINER --fill IRXNMODEL=" + big, "the library has no type " + x64 + "...  (100000 bytes)"},
+      {"--structure " + big + "=ZOVRXNCFG CALCCONC --set IRXNCFG=" + big + "y",
+       "\" names none; the nearest: " + x64 + "...  (100000 bytes)\n"},
       {"MATERIALSTREAM --set ComponentList=" + big + " --set IN_F.ComponentList=C",
-       "shares no component with that of MATERIALSTREAM (" + x64 + "...  (100000 bytes))"},
+       "shares no component with its holder's (" + x64 + "...  (100000 bytes))"},
       {"MATERIALSTREAM --set ComponentList=A," + x64 + " --set 'Z(" + x64 + ")=nan'",
        "\"nan\" is not a value Z(" + x62 + "...  (67 bytes) can take"},
       {"MATERIALSTREAM --set STREAMCLASSSET=A," + x64 + "y",
@@ -401,44 +420,43 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       {"MATERIALSTREAM --set IN_F.PSDCI=1 --set NINTERVALSCI=10001",
        "Model MATERIALSTREAM: NINTERVALSCI is 10001, above its upper bound 10000\n", true,
        "MATERIALSTREAM --set IN_F.PSDCI=1 --set NINTERVALSCI=10000"},
-      {"ZOVPLUGRXNRATE --set NPOINTS=-1", "Model ZOVPLUGRXNRATE: NPOINTS is -1: a count cannot be negative; none", true,
+      {"ZOVPLUGRXNRATE --set NPOINTS=-1", "Model ZOVPLUGRXNRATE: NPOINTS is -1, below its lower bound 0\n", true,
        "ZOVPLUGRXNRATE --set NPOINTS=0"},
-      {"LOGICGATE --set NINPUTS=0", "NINPUTS is 0, below its lower bound 1\n", true, "LOGICGATE --set NINPUTS=1"},
+      {"LOGICGATE --set NINPUTS=-1", "NINPUTS is -1, below its lower bound 0\n", true, "LOGICGATE --set NINPUTS=1"},
       {"LOGICGATE --set LOGICGA=NOT --set NINPUTS=2", "NINPUTS is 2, above its upper bound 1\n", true,
        "LOGICGATE --set LOGICGA=NOT --set NINPUTS=1"},
       {"LOGICGATE --set LOGICGA=XNOR --set NINPUTS=3", "NINPUTS is 3, above its upper bound 2\n", true,
        "LOGICGATE --set LOGICGA=XNOR --set NINPUTS=2"},
       {"LOGICGATE --set LOGICGA=XOR --set NINPUTS=1", "NINPUTS is 1, below its lower bound 2\n", true,
        "LOGICGATE --set LOGICGA=XOR --set NINPUTS=2"},
-      {"TIMEDATA --set SAMPLE_TIME=0", "SAMPLE_TIME is 0, outside 1..32767; 1 is used\n", true,
+      {"TIMEDATA --set SAMPLE_TIME=0", "SAMPLE_TIME is 0, below its lower bound 1\n", true,
        "TIMEDATA --set SAMPLE_TIME=1"},
-      {"TIMEDATA --set SAMPLE_TIME=32768", "SAMPLE_TIME is 32768, outside 1..32767; 32767 is used\n", true,
+      {"TIMEDATA --set SAMPLE_TIME=32768", "SAMPLE_TIME is 32768, above its upper bound 32767\n", true,
        "TIMEDATA --set SAMPLE_TIME=32767"},
-      {"TIMEDATA --set NPTS=40000", "NPTS is 40000, outside 1..32767; 32767 is used\n", true,
+      {"TIMEDATA --set NPTS=40000", "NPTS is 40000, above its upper bound 32767\n", true,
        "TIMEDATA --set NPTS=32767"},
       {"LOGICGATE --set NINPUTS=10001", "Model LOGICGATE: NINPUTS is 10001, above its upper bound 10000\n", true,
        "LOGICGATE --set NINPUTS=10000"},
       {"SIGNALSELECTOR --set NSIGNAL=10001", "Model SIGNALSELECTOR: NSIGNAL is 10001, above its upper bound 10000\n",
        true, "SIGNALSELECTOR --set NSIGNAL=10000"},
-      {"ZOVPLUGRXNRATE --set NPOINTS=10001", "NPOINTS is 10001, more than the 10000 elements", true, ""},
-      {"ZOVPLUGRXNRATECUSTOM --set NPOINTS=10001", "NPOINTS is 10001, more than the 10000 elements", true,
+      {"ZOVPLUGRXNRATE --set NPOINTS=10001", "NPOINTS is 10001, above its upper bound 10000\n", true, ""},
+      {"ZOVPLUGRXNRATECUSTOM --set NPOINTS=10001", "NPOINTS is 10001, above its upper bound 10000\n", true,
        "ZOVPLUGRXNRATECUSTOM --set NPOINTS=10000"},
-      {"ZOVRXNCONTAINER --set IMAXCFGS=10001", "IMAXCFGS is 10001, more than the 10000 elements", true,
+      {"ZOVRXNCONTAINER --set IMAXCFGS=10001", "IMAXCFGS is 10001, above its upper bound 10000\n", true,
        "ZOVRXNCONTAINER --set IMAXCFGS=10000"},
-      {"ZOVRXNBASECFG --set NCLS=10001", "NCLS is 10001, more than the 10000 elements", true,
+      {"ZOVRXNBASECFG --set NCLS=10001", "NCLS is 10001, above its upper bound 10000\n", true,
        "ZOVRXNBASECFG --set NCLS=10000"},
-      {"ZOVRXNBASECFG --set NRXN=10001", "NRXN is 10001, more than the 10000 elements", true,
-       "ZOVRXNBASECFG --set NRXN=10000"},
-      {"ZOVRXNCFG --set NCONCTYPE=10001", "NCONCTYPE is 10001, more than the 10000 elements", true,
+      {"ZOVRXNBASECFG --set NRXN=10001", "NRXN is 10001, above its upper bound 10000\n", true, ""},
+      {"ZOVRXNCFG --set NCONCTYPE=10001", "NCONCTYPE is 10001, above its upper bound 10000\n", true,
        "ZOVRXNCFG --set NCONCTYPE=10000"},
-      {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=10001", "NSUBCLS is 10001, more than the 10000", true,
+      {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=10001", "NSUBCLS is 10001, above its upper bound 10000\n", true,
        "ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=1"},
-      {"LHHWRXNPARAM --set NADSTERM=10001", "NADSTERM is 10001, more than the 10000 elements", true,
+      {"LHHWRXNPARAM --set NADSTERM=10001", "NADSTERM is 10001, above its upper bound 10000\n", true,
        "LHHWRXNPARAM --set NADSTERM=10000"},
-      {"GLHHWCLSPARAM --set NADSTERM=10001", "NADSTERM is 10001, more than the 10000 elements", true,
+      {"GLHHWCLSPARAM --set NADSTERM=10001", "NADSTERM is 10001, above its upper bound 10000\n", true,
        "GLHHWCLSPARAM --set NADSTERM=10000"},
       {"POLYMERSTREAM --set ComponentList=A,P --set ComponentList.SITES=10001",
-       "NSITES is 10001, more than the 10000 elements", true, ""},
+       "SITES is 10001, more than the 10000 sites that can be built; none are built\n", true, ""},
       {"POLYMERSTREAM --set DISTRIBUTION=On --set POLYMER_IN_STREAM=Yes --set NPTSMWD=10001",
        "Model POLYMERSTREAM: NPTSMWD is 10001, above its upper bound 10000\n", true,
        "POLYMERSTREAM --set DISTRIBUTION=On --set POLYMER_IN_STREAM=Yes --set NPTSMWD=10000"},
@@ -498,14 +516,17 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        false, "PROPS_EFLASH --set NRXN="},
       // Lists that share nothing with what they flow into.
       {"MATERIALSTREAM --set ComponentList=A,B --set IN_F.ComponentList=C",
-       "IN_F: its component list (C) shares no component with that of MATERIALSTREAM (A, B): nothing flows in\n", true,
+       "Model MATERIALSTREAM: IN_F's component list (C) shares no component with its holder's (A, B): nothing flows "
+       "in\n",
+       true,
        "MATERIALSTREAM --set ComponentList=A,B --set IN_F.ComponentList=C,B"},
       {"MATERIALSTREAM --set ComponentList=A,B --set IN_F.ComponentList=",
-       "IN_F: its component list (none) shares no component with that of MATERIALSTREAM (A, B): nothing flows in\n",
+       "Model MATERIALSTREAM: IN_F's component list (none) shares no component with its holder's (A, B): nothing "
+       "flows in\n",
        true, "MATERIALSTREAM --set ComponentList= --set IN_F.ComponentList="},
       // What a type only filters by, and values that go nowhere.
       {"STRMSENSOR --set 'PROPERTYLIST=pH,Bogus'",
-       "Model STRMSENSOR: PROPERTYLIST names Bogus, which VALIDPROPERTIES does not hold: it asks for nothing\n", true,
+       "Model STRMSENSOR: PROPERTYLIST names Bogus, which VALIDPROPERTIES does not hold\n", true,
        "STRMSENSOR --set PROPERTYLIST=pH"},
       {"MATERIALSTREAM --set SENSORACTIVE=Yes --set 'SSENSOR(1).PROPERTYLIST=Bogus'",
        "SSENSOR(1): PROPERTYLIST names Bogus, which VALIDPROPERTIES does not hold", true,
@@ -544,10 +565,8 @@ TEST(Driver, ARefusedValueBuildsNothing) {
       {"ZOVRXNCFG --set CLSSET=-1", "CLSPARAM(-1)", "ZOVRXNCFG --set NCLS=1", "CLSPARAM(1)"},
       {"ZOVRXNPARAMUNION --set ComponentList=A,B --set ACTIVECOMPS=Bogus", "EXPONENT(Bogus)",
        "ZOVRXNPARAMUNION --set ComponentList=A,B --set ACTIVECOMPS=B", "EXPONENT(B)"},
-      {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=2", "GLHHW(2)",
-       "ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=1", "GLHHW(1)"},
-      {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=10000", "GLHHW(2)",
-       "ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=2 --set NSUBCLS.UPPER=2", "GLHHW(2)"},
+      {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=10001", "GLHHW(2)",
+       "ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=2", "GLHHW(2)"},
       {"TIMEDATA --set TIMESET2=-5", "X(-5)", "TIMEDATA", "X(0)"},
       // Sets of components, whoever names them: only the list's.
       {"MATERIALSTREAM --set ComponentList=A,B --set FEEDINDEX1=Bogus", "(Bogus)",
@@ -633,10 +652,10 @@ TEST(Driver, WhatATypeDefinesIsANoteWhatItCannotUseIsRefused) {
       // A basis outside the chain leaves CONC without equations.
       {"MF2CONC --set CBASIS=Bogus", 0, "Model MF2CONC: CBASIS \"Bogus\" is no concentration basis"},
       {"MF2CONC --set CBASIS=molarity", 0, nullptr},
-      // A subclass numbers an element of a range that can be built; one
-      // below 1 names no record, one above needs the class to judge it.
+      // A subclass numbers an element of a range that can be built; 0 picks
+      // none, as by default, and one above needs the class to judge it.
       {"GLHHWCLSDIST --set ISUBCLS=-1", kRefused, "Model GLHHWCLSDIST: ISUBCLS is -1, below its lower bound 0\n"},
-      {"GLHHWCLSDIST --set ISUBCLS=0", kRefused, "has no generalised LHHW subclass 0\n"},
+      {"GLHHWCLSDIST --set ISUBCLS=0", 0, "has no generalised LHHW subclass 0\n"},
       {"GLHHWCLSDIST --set ISUBCLS=1", 0, "has no generalised LHHW subclass 1\n"},
       {"GLHHWCLSDIST --set ISUBCLS=10000", 0, "has no generalised LHHW subclass 10000\n"},
       {"GLHHWCLSDIST --set ISUBCLS=10001", kRefused,
@@ -692,27 +711,24 @@ TEST(Driver, ANegativeCountOfARangeThatIsEmptyBelowOneIsTakenWithANote) {
   }
 }
 
-// A count outside its bounds is one fault, with one message: the type's,
-// where the type reports it and says what it takes instead, else the
-// host's. The input is refused either way.
+// A count outside the bounds its row gives it is one fault, with one
+// message, the row's: the input is refused, and the type builds on the value
+// the count had before.
 TEST(Driver, ACountOutsideItsBoundsGetsOneMessage) {
   struct CountOutsideBoundsCase {
     std::string arguments;  // without --lib
     const char* message;
   };
   const CountOutsideBoundsCase countOutsideBoundsCases[] = {
-      {"TIMEDATA --set NPTS=0", "vlnexp: Model TIMEDATA: NPTS is 0, outside 1..32767; 1 is used\n"},
-      {"TIMEDATA --set NPTS=32768", "vlnexp: Model TIMEDATA: NPTS is 32768, outside 1..32767; 32767 is used\n"},
+      {"TIMEDATA --set NPTS=0", "vlnexp: Model TIMEDATA: NPTS is 0, below its lower bound 1\n"},
+      {"TIMEDATA --set NPTS=32768", "vlnexp: Model TIMEDATA: NPTS is 32768, above its upper bound 32767\n"},
       {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=-1",
-       "vlnexp: Structure ZOVCLSPARAMUNION: NSUBCLS is -1: a count cannot be negative; none are built\n"},
+       "vlnexp: Structure ZOVCLSPARAMUNION: NSUBCLS is -1, below its lower bound 0\n"},
       {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=10001",
-       "vlnexp: Structure ZOVCLSPARAMUNION: NSUBCLS is 10001, more than the 10000 elements that can be built; none "
-       "are built\n"},
-      {"ZOVCLSPARAMUNION --set NSUBCLS=-1", "vlnexp: NSUBCLS is -1, below its lower bound 1\n"},
-      {"ZOVCLSPARAMUNION --set NSUBCLS=2", "vlnexp: NSUBCLS is 2, above its upper bound 1\n"},
-      // The configuration's own statements, which copy the subclass to the
-      // reaction's record, wait with its base's; the values given to the
-      // elements its statements make wait for the run without the value.
+       "vlnexp: Structure ZOVCLSPARAMUNION: NSUBCLS is 10001, above its upper bound 10000\n"},
+      {"ZOVCLSPARAMUNION --set NSUBCLS=-1", "vlnexp: Structure ZOVCLSPARAMUNION: NSUBCLS is -1, below its lower bound 0\n"},
+      // The configuration's own statements copy the subclass to the
+      // reaction's record after the check: the record gets what it builds on.
       {kOneReaction + "--set 'RXNCLS(R1,2)=-1' --set 'RXNCONCTYPE(R1)=1'",
        "vlnexp: Structure ZOVRXNCFG: RXNCLS(R1, 2) is -1, below its lower bound 0\n"},
       {kOneReaction + "--set 'RXNCLS(R1,2)=1' --set 'RXNCONCTYPE(R1)=10001'",
@@ -747,11 +763,11 @@ TEST(Driver, TheExchangeAdaptersCompareTheTwoPortsTheyJoin) {
        "  \"KZ_Eqn6\", block 6: opMinus PROD.Z(C) EXPORT.Z(C)\n  \"KZ_Eqn6\", block 6: opMinus PROD.Z(D) "
        "EXPORT.Z(D)\n"},
       {"VELTAFEED --set EXPORT.ComponentList=A,B --set FEED.ComponentList=C,D", kRefused,
-       "EXPORT: its component list (A, B) shares no component with that of FEED (C, D): nothing flows through\n"},
+       "EXPORT's component list (A, B) shares no component with FEED's (C, D): nothing flows through\n"},
       {"VELTAPRODUCT --set PROD.ComponentList=A,B --set EXPORT.ComponentList=C,D", kRefused,
-       "PROD: its component list (A, B) shares no component with that of EXPORT (C, D): nothing flows through\n"},
+       "PROD's component list (A, B) shares no component with EXPORT's (C, D): nothing flows through\n"},
       {"VELTAFEED --set ComponentList=A,B --set FEED.ComponentList=", kRefused,
-       "EXPORT: its component list (A, B) shares no component with that of FEED (none): nothing flows through\n"},
+       "EXPORT's component list (A, B) shares no component with FEED's (none): nothing flows through\n"},
   };
   for (const Case& c : cases) {
     const Result result = Shell(Driver() + LibraryOption() + c.arguments);
@@ -1232,13 +1248,82 @@ TEST(Driver, FindsItsLibraryBesideItsOwnFileAndSaysHowToNameAnother) {
     const Result named = Shell(elsewhere + (folder.path / "copied").string() + LibraryOption() + arguments);
     EXPECT_EQ(named.exitCode, 0) << arguments << "\n" << named.output;
   }
+}
 
-  // A file that is no library.
-  const Result unloadable = Shell(Driver() + " --lib " + build_paths::SourceTree() + "/README.md WORKSTREAM");
-  EXPECT_EQ(unloadable.exitCode, kFailed) << unloadable.output;
-  EXPECT_NE(unloadable.output.find("/README.md: "), std::string::npos) << unloadable.output;
-  EXPECT_NE(unloadable.output.find("\nvlnexp: --lib PATH names the model library\n"), std::string::npos)
-      << unloadable.output;
+// A path given with --lib that holds no library is input the user gave: a
+// folder, a device, a text, a file too short for its header, an object
+// file, a program. A library that cannot be loaded (a function it calls is
+// defined nowhere) failed inside, and the system's reason follows its path,
+// which is not repeated. Each holds for a TYPE and for --types alike.
+TEST(Driver, APathThatHoldsNoLibraryIsRefusedALibraryThatCannotBeLoadedFails) {
+  namespace fs = std::filesystem;
+  const TempFolder folder("vlnexp_no_library");
+  const fs::path empty = folder.path / "empty.so", cut = folder.path / "cut.so", object = folder.path / "object.o";
+  std::ofstream{empty};
+  Elf64_Ehdr header{};
+  std::memcpy(header.e_ident, ELFMAG, SELFMAG);
+  header.e_ident[EI_CLASS] = ELFCLASS64;
+  header.e_ident[EI_DATA] = ELFDATA2LSB;
+  header.e_ident[EI_VERSION] = EV_CURRENT;
+  header.e_type = ET_REL;
+  std::ofstream(cut, std::ios::binary).write(reinterpret_cast<const char*>(&header), 24);
+  std::ofstream(object, std::ios::binary).write(reinterpret_cast<const char*>(&header), sizeof header);
+  struct Case {
+    std::string path;
+    int exitCode;
+    std::string message;  // after "vlnexp: " and the path
+  };
+  const Case cases[] = {
+      {folder.path.string(), kRefused, " is no library: it is a folder\n"},
+      {"/dev/null", kRefused, " is no library: it is no regular file\n"},
+      {std::string(build_paths::SourceTree()) + "/README.md", kRefused, " is no library: it is no ELF file\n"},
+      {empty.string(), kRefused, " is no library: it is no ELF file\n"},
+      {cut.string(), kRefused, " is no library: its ELF header is cut short\n"},
+      {object.string(), kRefused, " is no library: it is no shared object\n"},
+      {Driver(), kRefused, " is no library: it is a program\n"},
+      {UNRESOLVED_SYMBOL_PATH, kFailed,
+       ": undefined symbol: tavreloNoSuchFunction\nvlnexp: --lib PATH names the model library\n"},
+  };
+  for (const Case& c : cases)
+    for (const char* asked : {" WORKSTREAM", " --types"}) {
+      const Result result = Shell(Driver() + " --lib " + c.path + asked);
+      EXPECT_EQ(result.exitCode, c.exitCode) << c.path << asked << "\n" << result.output;
+      const std::string prefix = c.exitCode == kFailed ? "vlnexp: cannot load " : "vlnexp: ";
+      EXPECT_EQ(result.output, prefix + host::Shown(c.path) + c.message) << c.path << asked;
+    }
+}
+
+// The path of the library --lib names is shown as the user's texts are:
+// its control and bidirectional characters escaped, cut past 64 bytes with
+// its length, in the listing of types, the version and every message.
+TEST(Driver, TheLibraryPathIsShownEscapedAndCut) {
+  namespace fs = std::filesystem;
+  const TempFolder folder("vlnexp_library_path");
+  const std::string start = "\x1b[31m\xe2\x80\xae" + std::string(70, 'x');
+  fs::create_symlink(TAVRELO_LIBRARY_PATH, folder.path / (start + "1.so"));
+  std::ofstream(folder.path / (start + "2.so")) << "no library";
+  fs::create_symlink(UNRESOLVED_SYMBOL_PATH, folder.path / (start + "3.so"));
+  const std::string shown = "./\\x1b[31m\\u202e" + std::string(54, 'x') + "...  (84 bytes)";
+  struct Case {
+    const char* arguments;  // after --lib's path, ending in its number
+    int exitCode;
+    std::string output;
+  };
+  const Case cases[] = {
+      {"1.so --version", 0, shown + ": file version 24.0.0.63, product version 24.0.0.0\n"},
+      {"1.so --types", 0, std::to_string(totals::kListedTypes) + " types in " + shown + "\n"},
+      {"1.so NOSUCH", kRefused, "vlnexp: " + shown + " has no type NOSUCH (no NOSUCHFactory)\n"},
+      {"2.so --types", kRefused, "vlnexp: " + shown + " is no library: it is no ELF file\n"},
+      {"3.so --version", kFailed, "vlnexp: cannot load " + shown + ": undefined symbol: tavreloNoSuchFunction\n"},
+  };
+  for (const Case& c : cases) {
+    const Result result =
+        Shell("cd " + folder.path.string() + " && " + Driver() + " --lib './" + start + "'" + c.arguments);
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output;
+    EXPECT_EQ(result.output.compare(0, c.output.size(), c.output), 0) << c.arguments << "\n" << result.output;
+    for (const char* raw : {"\033", "\xe2\x80\xae"})
+      EXPECT_EQ(result.output.find(raw), std::string::npos) << c.arguments << ": escaped";
+  }
 }
 
 TEST(Driver, ALibraryGivenByNameIsLookedForHereFirstThenBesideTheDriver) {
@@ -1264,11 +1349,11 @@ TEST(Driver, ALibraryGivenByNameIsLookedForHereFirstThenBesideTheDriver) {
 TEST(Driver, TellsTheVersionTheLibraryCarries) {
   const Result version = Shell(Driver() + LibraryOption() + "--version");
   EXPECT_EQ(version.exitCode, 0) << version.output;
-  EXPECT_EQ(version.output, std::string(TAVRELO_LIBRARY_PATH) + ": file version 24.0.0.63, product version 24.0.0.0\n");
+  EXPECT_EQ(version.output, host::Shown(TAVRELO_LIBRARY_PATH) + ": file version 24.0.0.63, product version 24.0.0.0\n");
 
   const Result none = Shell(Driver() + " --lib " + DATA_FACTORY_PATH + " --version");
   EXPECT_EQ(none.exitCode, kFailed) << none.output;
-  EXPECT_NE(none.output.find(std::string(DATA_FACTORY_PATH) + " carries no version block"), std::string::npos)
+  EXPECT_NE(none.output.find(host::Shown(DATA_FACTORY_PATH) + " carries no version block"), std::string::npos)
       << none.output;
 
   const std::pair<const char*, const char*> refused[] = {

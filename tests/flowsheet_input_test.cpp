@@ -244,44 +244,52 @@ TEST_F(FlowsheetInput, EveryTextIsCheckedOnceAssignedAndComputedIndexSetsTakeNoV
 // keeps the user's value, which may name nothing outside what it is derived
 // from; where the options derive it from something else, or not at all, any
 // value stands, but for a set of components (the phase sets), which names
-// only the list's.
+// only the list's. A value refused, the set holds what the type gives it:
+// what it derives it from, or nothing where it derives nothing.
 TEST_F(FlowsheetInput, ASetDerivedFromTheComponentListTakesOnlyItsNamesFromTheUser) {
   struct Case {
     const char* type;
     std::vector<std::pair<const char*, const char*>> values;  // the set's own value last
     const char* reported;                                     // null: nothing reported
+    const char* holds = nullptr;                              // refused: the value built on, as a literal
   };
   const Case cases[] = {
       {"MATERIALSTREAM", {{"FEEDINDEX", "A"}}, nullptr},
-      {"MATERIALSTREAM", {{"FEEDINDEX", "A,C"}}, "FEEDINDEX names C, which the component list does not hold"},
+      {"MATERIALSTREAM", {{"FEEDINDEX", "A,C"}}, "FEEDINDEX names C, which the component list does not hold", "A\"B\""},
       {"MATERIALSTREAM", {{"ASSAYBLEND", "true"}, {"FEEDINDEX", "C"}}, nullptr},
       {"MATERIALSTREAM", {{"IN_F.CONNECTED", "true"}, {"FEEDINDEX", "C"}}, nullptr},
-      {"MATERIALSTREAM", {{"FEEDINDEX1", "C"}}, "FEEDINDEX1 names C, which the component list does not hold"},
+      {"MATERIALSTREAM", {{"FEEDINDEX1", "C"}}, "FEEDINDEX1 names C, which the component list does not hold", ""},
       {"MATERIALSTREAM", {{"FEEDINDEX1", "B"}}, nullptr},
       {"MATERIALSTREAM",
        {{"FLOWBASIS", "StdVol"}, {"FEEDINDEX1", "C"}},
-       "FEEDINDEX1 names C, which the component list does not hold"},
+       "FEEDINDEX1 names C, which the component list does not hold",
+       "A\"B\""},
       {"MATERIALSTREAM",
        {{"VALIDPHASES", "Vapor-Only"}, {"VCOMPS", "X,B,Y"}},
-       "VCOMPS names X, Y, which the component list does not hold"},
+       "VCOMPS names X, Y, which the component list does not hold",
+       "A\"B\""},
       // The phase sets index the phases' compositions: only the list's
       // components, whether the options derive them or not.
       {"MATERIALSTREAM", {{"VALIDPHASES", "Vapor-Only"}, {"LCOMPS", "B"}}, nullptr},
       {"MATERIALSTREAM",
        {{"VALIDPHASES", "Vapor-Only"}, {"LCOMPS", "C"}},
-       "LCOMPS names C, which the component list does not hold"},
+       "LCOMPS names C, which the component list does not hold",
+       ""},
       {"POLYMERSTREAM",
        {{"IN_F.CONNECTED", "true"}, {"L2COMPS", "C"}},
-       "L2COMPS names C, which the component list does not hold"},
-      {"POLYMERSTREAM", {{"FEEDINDEX", "C"}}, "FEEDINDEX names C, which the component list does not hold"},
+       "L2COMPS names C, which the component list does not hold",
+       ""},
+      {"POLYMERSTREAM", {{"FEEDINDEX", "C"}}, "FEEDINDEX names C, which the component list does not hold", "A\"B\""},
       {"POLYMERSTREAM", {{"SEGMENTS", "S2"}}, nullptr},
       {"POLYMERSTREAM",
        {{"SEGMENTS", "S1,S3"}},
-       "SEGMENTS names S3, which the component list's option \"Segments\" does not hold"},
+       "SEGMENTS names S3, which the component list's option \"Segments\" does not hold",
+       "S1\"S2\""},
       {"PROPS_FLASH2", {{"SEGMENTS", "S2,S1"}}, nullptr},
       {"PROPS_FLASH2",
        {{"SEGMENTS", "S9"}},
-       "SEGMENTS names S9, which the component list's option \"SEGMENTS\" does not hold"},
+       "SEGMENTS names S9, which the component list's option \"SEGMENTS\" does not hold",
+       "S1\"S2\""},
   };
   for (const Case& c : cases) {
     const auto& [set, value] = c.values.back();
@@ -307,7 +315,7 @@ TEST_F(FlowsheetInput, ASetDerivedFromTheComponentListTakesOnlyItsNamesFromTheUs
     auto* member = dynamic_cast<KZ_VarParamProp*>(instance->FindPath(set));
     ASSERT_NE(member, nullptr);
     if (c.reported)
-      EXPECT_FALSE(member->IsUserGiven()) << "the user's value is taken back";
+      EXPECT_TRUE(member->Value() == KZ_StrSetValue(c.holds)) << member->Value().Text();
     else
       EXPECT_EQ(member->Value().SetSize(), static_cast<int>(items.size())) << "the user's value stands";
     HostLinks::Clear();
@@ -315,9 +323,9 @@ TEST_F(FlowsheetInput, ASetDerivedFromTheComponentListTakesOnlyItsNamesFromTheUs
 }
 
 // A port whose component list shares nothing with its holder's lets
-// nothing in or out, also when one of the two lists is empty; one that
-// shares a component, and a holder and port both without components, are
-// left be.
+// nothing in or out, also when one of the two lists is empty: it is refused,
+// and the port takes its holder's list; one that shares a component, and a
+// holder and port both without components, are left be.
 TEST_F(FlowsheetInput, APortSharingNoComponentWithItsHolderIsReported) {
   struct Case {
     std::vector<std::string> holder;
@@ -347,7 +355,10 @@ TEST_F(FlowsheetInput, APortSharingNoComponentWithItsHolderIsReported) {
     EXPECT_TRUE(local.SetUp(stream)) << "the set-up goes on";
     const std::string reported = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(local.UserValueRefused(), c.reported);
-    EXPECT_EQ(reported.find("shares no component with that of S1") != std::string::npos, c.reported) << reported;
+    EXPECT_EQ(reported.find("shares no component with its holder's") != std::string::npos, c.reported) << reported;
+    if (c.reported) {
+      EXPECT_TRUE(port->ComponentList()->v() == stream->ComponentList()->v()) << port->ComponentList()->v().Text();
+    }
     HostLinks::Clear();
   }
 }
@@ -363,7 +374,7 @@ TEST_F(FlowsheetInput, ARequestOutsideTheValidPropertiesIsReported) {
   const Case cases[] = {
       {"pH,Cumulative flows", nullptr},
       {"ph,TRUE COMPOSITION", nullptr},
-      {"pH,Bogus", "PROPERTYLIST names Bogus, which VALIDPROPERTIES does not hold: it asks for nothing"},
+      {"pH,Bogus", "PROPERTYLIST names Bogus, which VALIDPROPERTIES does not hold"},
       {"Specific Gravity (60/60F)", "PROPERTYLIST names Specific Gravity (60/60F), which VALIDPROPERTIES"},
   };
   for (const Case& c : cases) {

@@ -5,6 +5,8 @@
 // apply where an operand is one of the library's own members, a bound member
 // or a formula node, and never to two objects of the host's classes alone,
 // which keep their plain C++ meaning.
+#include <type_traits>
+
 #include "frame/external.h"
 #include "kz_model.h"
 #include "types/expression.h"
@@ -104,6 +106,25 @@ static_assert((0.036000000000000004_r).value == 0.036000000000000004 &&
               (0.9999999999999999_r).value == 0.9999999999999999 &&
               (1.0000000000000002e-6_r).value == 1.0000000000000002e-6 && (0.1_r).value == 0.1 &&
               (273.15_r).value == 273.15 && (1e-35_r).value == 1e-35 && (1e15_r).value == 1e15);
+
+// A decimal halfway between two doubles is refused: from the long double the
+// compiler reads it to, which of them it is nearest cannot be told. Halfway
+// points whose even double, the one C++ rounds to, lies below them and above
+// them, and points just below a power of two, where the neighbour below is
+// the nearer; one unit of the long double past a halfway point, a double and
+// 0.1 are taken.
+template <long double Decimal>
+concept RealLiteralTaken = requires {
+  typename std::integral_constant<bool, (operator""_r(Decimal), true)>;
+};
+static_assert(!RealLiteralTaken<9007199254740993.0L>);  // 2^53 + 1, between 2^53 (even) and 2^53 + 2
+static_assert(!RealLiteralTaken<9007199254740995.0L>);  // 2^53 + 3, between 2^53 + 2 and 2^53 + 4 (even)
+static_assert(!RealLiteralTaken<9007199254740991.5L>);  // 2^53 - 1/2, between 2^53 - 1 and 2^53 (even)
+// 1 + 2^-53, between 1 (even) and 1 + 2^-52; 1 - 2^-54, between 1 - 2^-53 and 1 (even).
+static_assert(!RealLiteralTaken<1.00000000000000011102230246251565404236316680908203125L>);
+static_assert(!RealLiteralTaken<0.999999999999999944488848768742172978818416595458984375L>);
+static_assert(RealLiteralTaken<9007199254740993.0009765625L> && RealLiteralTaken<9007199254740992.0L> &&
+              RealLiteralTaken<0.1L>);
 
 // The minus of a literal is part of it.
 static_assert(std::is_same_v<decltype(-1_i), expr::Integer> && (-1_i).value == -1);

@@ -4,6 +4,7 @@
 // passes from inlet to outlet over the substreams, components, intervals and
 // attribute items, in their order; bad substream, interval and attribute
 // input.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -208,10 +209,10 @@ TEST(MaterialStreamSolidEquations, AConnectedInletHandsOnWhatBothPortsHold) {
 }
 
 // The size distributions pass over the intervals both ports have: each
-// port's switch times the flowsheet's count, bounded as the port bounds it.
-// A port's count too large to build gives the port no intervals, reported,
-// and no copy; a switch of 0 none either. A flowsheet count beyond what can
-// be built is refused and taken back: the default's 10 intervals pass.
+// port's switch times the flowsheet's count. A port's switch outside 0..1 is
+// refused, and the port builds on its own default, no distribution, so no
+// copy passes; a switch of 0 none either. A flowsheet count beyond what can
+// be built is refused: the default's 10 intervals pass.
 TEST(MaterialStreamSolidEquations, SizeDistributionsPassOverTheIntervalsBothPortsHave) {
   struct Case {
     const char* name;
@@ -219,10 +220,10 @@ TEST(MaterialStreamSolidEquations, SizeDistributionsPassOverTheIntervalsBothPort
     size_t nc, ci;  // copies of each kind's distribution
   };
   const Case cases[] = {
-      {"outlet 1 to 20, inlet 1 to 10", {{"OUT_P.PSDNC", "2"}, {"OUT_P.PSDCI", "2"}}, 10, 10},
+      {"an outlet switch outside 0..1", {{"OUT_P.PSDNC", "2"}, {"OUT_P.PSDCI", "2"}}, 0, 0},
       {"four intervals", {{"NINTERVALSNC", "4"}}, 4, 10},
       {"an inlet without distribution", {{"IN_F.PSDNC", "0"}}, 0, 10},
-      {"an outlet's count beyond what can be built", {{"OUT_P.PSDCI", "2000"}}, 10, 0},
+      {"an outlet's switch far beyond 1", {{"OUT_P.PSDCI", "2000"}}, 10, 0},
       {"a flowsheet count beyond what can be built", {{"NINTERVALSNC", "2000000"}}, 10, 10},
   };
   for (const Case& c : cases) {
@@ -292,13 +293,38 @@ TEST(MaterialStreamSolidEquations, CallsWithoutSubstreamOneAreReportedNotMade) {
   ExpectAgreement(*s.model);
 }
 
-// The flowsheet's sets of the components that carry an attribute or analysis
-// name components of the substreams of that kind, and its attribute elements
-// and analysis items those the Parts fix: a name outside is refused once,
-// though the stream and both its ports read the global, and nothing is built
-// on it; the neighbour inside is taken and copied. A stream without
-// substreams of the kind builds nothing on such a set and takes it.
-TEST(MaterialStreamSolidAttributes, NamesOutsideTheSubstreamsOrTheFixedItemsAreRefusedOnce) {
+// The sets of the components that carry an attribute or analysis are the
+// flowsheet's: the attribute arrays of each port run over them, and the
+// stream copies each element from inlet to outlet, whatever components this
+// stream's substreams hold (another stream's may hold the others).
+TEST(MaterialStreamSolidAttributes, TheComponentSetsAreTheFlowsheetsAndTakenAsGiven) {
+  struct Case {
+    Settings given;
+    std::vector<const char*> copied;  // the elements the copies read
+  };
+  const Case cases[] = {
+      {{{"CAUSR1COMPS", "CAO,MGO"}}, {"(1, CAO, ELEM1)", "(1, MGO, ELEM1)"}},
+      {{{"PROXANALCOMPS", "COAL,COKE"}}, {"(1, COAL, FC)", "(1, COKE, FC)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.given.front().first);
+    SolidsSession s;
+    const ReportedSetUp reported = s.SetUpReporting(c.given);
+    ASSERT_TRUE(reported.setUp) << reported.text;
+    EXPECT_FALSE(s.sheet.UserValueRefused());
+    EXPECT_EQ(reported.diagnostics, 0) << reported.text;
+    const Lines written = s.Written();
+    for (const char* element : c.copied)
+      EXPECT_TRUE(std::any_of(written.begin(), written.end(),
+                              [&](const std::string& line) { return line.find(element) != std::string::npos; }))
+          << element;
+  }
+}
+
+// The attribute elements and analysis items are those fixed for each: a name
+// outside is refused once, though the stream and both its ports read the
+// global, and nothing is built on it; the neighbour inside is taken and copied.
+TEST(MaterialStreamSolidAttributes, ElementsAndItemsOutsideTheFixedOnesAreRefusedOnce) {
   struct Case {
     Settings refused;
     const char* message;
@@ -307,16 +333,6 @@ TEST(MaterialStreamSolidAttributes, NamesOutsideTheSubstreamsOrTheFixedItemsAreR
     const char* copied;  // the element the taken value builds
   };
   const Case cases[] = {
-      {{{"CAUSR1COMPS", "CAO,Bogus"}},
-       "CAUSR1COMPS names Bogus, which the component list of CISOLIDS does not hold",
-       "OUT_P.CAUSR1(1, Bogus, ELEM1)",
-       {{"CAUSR1COMPS", "CAO"}},
-       "OUT_P.CAUSR1(1, CAO, ELEM1)"},
-      {{{"PROXANALCOMPS", "Bogus,COAL"}},
-       "PROXANALCOMPS names Bogus, which the component list of NCSOLIDS does not hold",
-       "OUT_P.PROXANAL(1, Bogus, FC)",
-       {{"PROXANALCOMPS", "COAL"}},
-       "OUT_P.PROXANAL(1, COAL, FC)"},
       {{{"GENANALCOMPS", "ASH"}, {"GENANALATTS", "ELEM2,Bogus"}},
        "GENANALATTS names Bogus, which are not GENANAL items",
        "OUT_P.GENANAL(1, ASH, Bogus)",
@@ -346,14 +362,6 @@ TEST(MaterialStreamSolidAttributes, NamesOutsideTheSubstreamsOrTheFixedItemsAreR
     EXPECT_EQ(accepted.diagnostics, 0) << accepted.text;
     EXPECT_NE(taken.model->FindPath(c.copied), nullptr);
   }
-
-  // Without CI substreams, nothing of the stream's stands over CAUSR1COMPS.
-  SolidsSession withoutCi;
-  const ReportedSetUp reported =
-      withoutCi.SetUpReporting({{"GLOBALSTREAMCLASS", "MIXNCPSD"}, {"CAUSR1COMPS", "Bogus"}});
-  EXPECT_FALSE(withoutCi.sheet.UserValueRefused());
-  EXPECT_EQ(reported.diagnostics, 0) << reported.text;
-  EXPECT_EQ(withoutCi.model->FindPath("OUT_P.CAUSR1(1, Bogus, ELEM1)"), nullptr);
 }
 
 }  // namespace

@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kz_memory.h"
@@ -42,6 +47,109 @@ std::vector<std::string> TakenFrom(const std::string& file) {
   return taken;
 }
 
+// Reading the marks of the host's headers.
+bool IsWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)); }
+
+// A header's text without its comments and its preprocessor lines (a macro's
+// body included).
+std::string WithoutCommentsAndDirectives(const std::string& text) {
+  std::string kept;
+  bool lineStart = true;
+  for (std::size_t at = 0; at < text.size();) {
+    if (text.compare(at, 2, "//") == 0 || (lineStart && text[at] == '#')) {
+      while (at < text.size() && text[at] != '\n') at += text[at] == '\\' ? 2 : 1;
+    } else if (text.compare(at, 2, "/*") == 0) {
+      const std::size_t end = text.find("*/", at + 2);
+      at = end == std::string::npos ? text.size() : end + 2;
+    } else {
+      lineStart = text[at] == '\n' || (lineStart && IsBlank(text[at]));
+      kept += text[at++];
+    }
+  }
+  return kept;
+}
+
+// After `class`, `struct` or `namespace`, which ends at `at`: the name of the
+// scope it opens ("KZ_External<KZ_STRINGSET>"), or empty where it opens none
+// (a declaration, a template's parameter).
+std::string ScopeOpened(const std::string& text, std::size_t at) {
+  std::string name;
+  for (;;) {
+    while (at < text.size() && IsBlank(text[at])) ++at;
+    std::size_t end = at;
+    while (end < text.size() && IsWordCharacter(text[end])) ++end;
+    if (end == at) break;
+    const std::string word = text.substr(at, end - at);
+    if (!word.ends_with("_API") && word != "final") name = word;
+    at = end;
+  }
+  // An explicit specialisation's arguments.
+  for (int depth = 0; at < text.size() && (depth > 0 || (name.size() && text[at] == '<')); ++at) {
+    depth += text[at] == '<' ? 1 : text[at] == '>' ? -1 : 0;
+    if (!IsBlank(text[at])) name += text[at];
+  }
+  while (at < text.size() && IsBlank(text[at])) ++at;
+  const bool opens = at < text.size() && (text[at] == '{' || (text[at] == ':' && text.compare(at, 2, "::") != 0));
+  return opens ? name : "";
+}
+
+// The name that a mark ending at `at` stands before, readable and qualified
+// by the scopes it is in ("KZ_Containable::IsLive()"); empty for an
+// enumerator, which is no symbol, and for a constructor, which goes with its
+// class.
+std::string MarkedName(const std::string& text, std::size_t at, const std::vector<std::string>& scopes) {
+  const std::size_t stop = text.find_first_of("(=;{", at);
+  if (stop == std::string::npos) return "";
+  std::string declarator = text.substr(at, stop - at), name;
+  if (const std::size_t op = declarator.find("operator"); op != std::string::npos) {
+    std::copy_if(declarator.begin() + op, declarator.end(), std::back_inserter(name),
+                 [](char c) { return !IsBlank(c); });
+  } else {
+    while (!declarator.empty() && IsBlank(declarator.back())) declarator.pop_back();
+    std::size_t start = declarator.size();
+    while (start > 0 && IsWordCharacter(declarator[start - 1])) --start;
+    name = declarator.substr(start);
+  }
+  std::string owner, innermost;
+  for (const std::string& scope : scopes)
+    if (!scope.empty()) {
+      owner += (owner.empty() ? "" : "::") + scope;
+      innermost = scope.substr(0, scope.find('<'));
+    }
+  if (name.empty() || name == innermost) return "";
+  return (owner.empty() ? "" : owner + "::") + name + (text[stop] == '(' ? "()" : "");
+}
+
+// The names that a header marks as the stand-in's own (VLNEXP_STANDIN),
+// readable; not those a macro's body marks.
+std::vector<std::string> StandInNames(const std::string& header) {
+  const std::string text = WithoutCommentsAndDirectives(header);
+  std::vector<std::string> scopes;  // one for each brace open: a class's or namespace's name, or empty
+  std::string opening;              // the scope the next brace opens
+  std::vector<std::string> names;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == '{') {
+      scopes.push_back(std::exchange(opening, ""));
+    } else if (text[at] == '}') {
+      if (!scopes.empty()) scopes.pop_back();
+    } else if (text[at] == ';') {
+      opening.clear();
+    } else if (IsWordCharacter(text[at]) && (at == 0 || !IsWordCharacter(text[at - 1]))) {
+      std::size_t end = at;
+      while (end < text.size() && IsWordCharacter(text[end])) ++end;
+      const std::string word = text.substr(at, end - at);
+      if (word == "class" || word == "struct" || word == "namespace") {
+        if (std::string name = ScopeOpened(text, end); !name.empty()) opening = std::move(name);
+      } else if (word == "VLNEXP_STANDIN") {
+        if (std::string name = MarkedName(text, end, scopes); !name.empty()) names.push_back(std::move(name));
+      }
+      at = end - 1;
+    }
+  }
+  return names;
+}
+
 TEST(PlatformImports, TheLibraryTakesFromTheHostAndTheSiblingOnlyWhatTheyOffer) {
   const std::vector<std::string> host = TakenFrom(ModuleOf(reinterpret_cast<const void*>(&MyAllocate)));
   const std::vector<std::string> sibling =
@@ -50,6 +158,40 @@ TEST(PlatformImports, TheLibraryTakesFromTheHostAndTheSiblingOnlyWhatTheyOffer) 
   ASSERT_GT(sibling.size(), 10u);
   EXPECT_EQ(FailedImports(CheckPlatformImports(PlatformPiece::kHost, host)), std::vector<std::string>{});
   EXPECT_EQ(FailedImports(CheckPlatformImports(PlatformPiece::kSibling, sibling)), std::vector<std::string>{});
+}
+
+// The headers of host/include mark what the stand-in declares beyond the
+// platform's interface; the interfaces the library is checked against offer
+// none of it. A name of the stand-in's own put among them would let the
+// library take it unseen, and the module would not load in the platform.
+TEST(PlatformImports, NoNameTheHeadersMarkAsTheStandInsOwnIsOffered) {
+  std::vector<std::string> marked, offered;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(build_paths::SourceTree()) / "host" / "include")) {
+    std::ifstream file(entry.path());
+    std::stringstream text;
+    text << file.rdbuf();
+    const PlatformPiece piece =
+        entry.path().filename() == "pellicon.h" ? PlatformPiece::kSibling : PlatformPiece::kHost;
+    for (const std::string& name : StandInNames(text.str())) {
+      marked.push_back(name);
+      if (FailedImports(CheckPlatformImports(piece, {name})).empty()) offered.push_back(name);
+    }
+  }
+  // A name of each kind of declaration a mark stands before: members in
+  // line and out of line, static ones, an operator, a data member, and free
+  // functions in the host's and the sibling's namespaces; an enumerator and
+  // a constructor are not names of their own.
+  for (const char* name :
+       {"KZ_Containable::IsLive()", "KZ_ProcedureCalls::Calls()", "KZ_ExternalBase::IsLinked()",
+        "HostLinks::LinkTree()", "KZ_ProcedureEquationType::operatornew()", "KZ_ProcedureType::kPointerSlotBytes",
+        "host_test::FailNextAllocations()", "sibling_test::SetBaseSetUpResult()"})
+    EXPECT_EQ(std::count(marked.begin(), marked.end(), name), 1) << name;
+  for (const std::string& name : marked)
+    EXPECT_TRUE(name.find("kLibraryNotFound") == std::string::npos && name.find("KZ_Set::KZ_Set") == std::string::npos)
+        << name;
+  EXPECT_GT(marked.size(), 100u);
+  EXPECT_EQ(offered, std::vector<std::string>{});
 }
 
 // What the library defines of the host's and the sibling's classes, its

@@ -428,23 +428,26 @@ TEST(PolymerStreamSelections, SegmentsAndSitesGiveTheLastSegmentTheSiteRangeAndT
   for (const auto& [ordinal, count] : counts) EXPECT_EQ(st.Between(ordinal, ordinal).size(), size_t(count)) << ordinal;
 }
 
-// A site count too large to build, or a negative one, is refused, naming it,
-// and gives no sites.
+// A site count the option gives too large to build, or negative, is refused
+// as input, naming the option, and gives no sites.
 TEST(PolymerStreamSelections, ASiteCountTooLargeOrNegativeIsRefusedAndGivesNoSites) {
   struct Case {
     const char* sites;
-    const char* nsites;
-    bool reported;
+    const char* reported;
   };
-  for (const Case c : {Case{"99999999999", "2147483647", true}, Case{"20000", "20000", true}, Case{"-3", "-3", true}}) {
+  for (const Case c : {Case{"99999999999", "SITES is 2147483647, more than the 10000 sites that can be built"},
+                       Case{"20000", "SITES is 20000, more than the 10000 sites that can be built"},
+                       Case{"-3", "SITES is -3: a count cannot be negative; no sites are built"}}) {
     SCOPED_TRACE(c.sites);
+    const int refused = host::UserValuesRefused();
     ::testing::internal::CaptureStderr();
     PolymerStreamSetUp st({}, {"A"}, {{"SITES", c.sites}});
     const std::string reported = ::testing::internal::GetCapturedStderr();
     ASSERT_TRUE(st.ok);
-    EXPECT_EQ(st.Between(138, 139), (Lines{std::string("138 NSITES integer ") + c.nsites, "139 SITES set "}));
+    EXPECT_EQ(st.Between(138, 139), (Lines{"138 NSITES integer 0", "139 SITES set "}));
     EXPECT_EQ(st.Between(199, 229).size(), 5u) << "only the scalar rows";
-    EXPECT_EQ(reported.find("NSITES") != std::string::npos, c.reported) << reported;
+    EXPECT_EQ(host::UserValuesRefused() - refused, 1);
+    EXPECT_NE(reported.find(c.reported), std::string::npos) << reported;
   }
 }
 

@@ -322,13 +322,18 @@ TEST_F(PortTest, SolidPortIntervalCountIsCheckedBeforeIntervalsAreBuilt) {
   }
 }
 
+// An interval count the user gives outside its bounds is refused, and the
+// port builds on its own count, none without a distribution named.
 TEST_F(PortTest, SolidPortChecksAnIntervalCountTheUserGaveToo) {
   auto* port = Add<KZ_SOLIDPORT>();
   ASSERT_TRUE(sheet.SetValue(port, "NINTERVALS", "2000000000"));
-  const int diagnostics = host::DiagnosticCount();
+  const int refused = host::UserValuesRefused();
+  ::testing::internal::CaptureStderr();
   ASSERT_TRUE(sheet.SetUp(port));
-  EXPECT_EQ(host::DiagnosticCount() - diagnostics, 1);
-  EXPECT_EQ(port->NINTERVALS.v(), 2000000000);  // the user's value stands
+  const std::string reported = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(host::UserValuesRefused() - refused, 1);
+  EXPECT_NE(reported.find("NINTERVALS is 2000000000, above its upper bound 10000"), std::string::npos) << reported;
+  EXPECT_EQ(port->NINTERVALS.v(), 0);
   EXPECT_EQ(port->INTERVALS.v().SetSize(), 0);
   EXPECT_EQ(port->SIZES.ElementCount(), 1);
 }
@@ -494,9 +499,10 @@ TEST_F(StreamPortTest, SwitchedOffDistributionsAndMissingSubstreams) {
   EXPECT_EQ(port->PSD_CI(1, 5).v(), 0.2);
 }
 
-// The switch times the interval count is formed without overflow, and a
-// distribution too large to build is refused. (An interval count beyond its
-// own bounds is refused before the product is formed: flowsheet_input_test.)
+// The size of a distribution is its switch, 0 or 1, times the interval
+// count: a switch outside 0..1 is refused and the port builds none; a count
+// beyond its bounds is refused and the port builds its ten. No product
+// overflows (2^30 + 1 times 4 is 2^32 + 4, 4 in 32 bits).
 TEST_F(StreamPortTest, DistributionSizeIsFormedWithoutOverflow) {
   struct Case {
     int psd, intervals;
@@ -504,10 +510,8 @@ TEST_F(StreamPortTest, DistributionSizeIsFormedWithoutOverflow) {
     bool reported;
   };
   const Case cases[] = {
-      {0, 10, 0, false},       {1, 10, 10, false},       {2, 3, 6, false},
-      {-1, 10, 0, true},       {1, 10000, 10000, false}, {2, 5001, 0, true},
-      {10001, 1, 0, true},     {1073741825, 4, 0, true},  // 2^32 + 4 wraps to 4 in 32 bits
-      {524288, 8192, 0, true},                            // 2^32 wraps to 0
+      {0, 10, 0, false},   {1, 10, 10, false}, {1, 10000, 10000, false}, {2, 3, 0, true},
+      {-1, 10, 0, true},   {10001, 1, 0, true}, {1073741825, 4, 0, true}, {1, 10001, 10, true},
   };
   Build(0, 0, 0);
   port->SetDims();

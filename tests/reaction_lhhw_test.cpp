@@ -135,13 +135,13 @@ TEST(Lhhw, ProcedurePowersCallThePowerProcedureWithTheirIds) {
   ExpectPassesAgree(c);
 }
 
-// No adsorption term (NADSTERM 0, or a count below it): ADSEXPRESS = 1 by
+// No adsorption term (NADSTERM 0): ADSEXPRESS = 1 by
 // statement 6, no constants or factors, ADSSCALE 1; ordinal 31 does not run,
 // so the initial rate divides by the ADSEXPRESS held before, here the
 // user's 2. The reaction is irreversible, and the rate reads the holder's
 // KREV and DRVFORCETERMREV as they are, which no assignment gives.
 TEST(Lhhw, WithoutAdsorptionTermsTheExpressionIsFixedAtOne) {
-  for (const char* count : {"0", "-1"}) {
+  for (const char* count : {"0"}) {
     RateLawCase c("LHHWRXNRATE", {{"RXNPARAM(R1).LHHW(1).NADSTERM", count}, {"RXNPARAM(R1).PRE_EXP", "2"}},
                   {{"LHHW(1).ADSEXPRESS", "2"}});
     ASSERT_TRUE(c.setUp) << count;

@@ -35,7 +35,7 @@ std::string Eqn(int statement, int block) {
   return "KZ_Eqn" + std::to_string(statement) + ", " + std::to_string(block) + ": ";
 }
 
-// The equations of the Part's table, in the order of emission, over the
+// The plug-flow rate model's equations, in the order of emission, over the
 // points, the components A and B, the phases Vapor and Liquid and the
 // reactions R1 to R3, PHASE "Vapor", heats of reaction asked for.
 std::vector<std::string> PlugEquations(const PlugForm& form, int points, bool catalystLinked = false) {
@@ -242,17 +242,20 @@ TEST(PlugFlowRateModels, TheCustomFormStartsEveryCorrectionAtZero) {
   EXPECT_EQ(plain.Assigned(11, "QRXNCORR("), std::vector<std::string>{});
 }
 
-// A count below none gives no point; one too large to build none either,
-// reported.
-TEST(PlugFlowRateModels, ANegativeOrTooLargeCountGivesNoPoint) {
-  for (const char* count : {"-4", "50000"}) {
+// A count below none, or one too large to build, is refused, and the model
+// builds on its own one point.
+TEST(PlugFlowRateModels, ANegativeOrTooLargeCountIsRefusedAndTheModelsOwnTaken) {
+  struct Case {
+    const char* count;
+    const char* reported;
+  };
+  for (const auto& [count, expected] : {Case{"-4", "NPOINTS is -4, below its lower bound 0"},
+                                        Case{"50000", "NPOINTS is 50000, above its upper bound 10000"}}) {
     RateModelSession s("ZOVPLUGRXNRATE", ThreeReactions(), {"A", "B"});
     std::string reported;
     ASSERT_TRUE(s.SetUp({{"NPOINTS", count}}, reported)) << count;
-    EXPECT_EQ(s.Written(), PlugEquations(kPlainPlugRate, 0)) << count;
-    EXPECT_EQ(reported.find("NPOINTS is 50000, more than the 10000 elements that can be built") != std::string::npos,
-              std::string(count) == "50000")
-        << reported;
+    EXPECT_EQ(s.Written(), PlugEquations(kPlainPlugRate, 1)) << count;
+    EXPECT_NE(reported.find(expected), std::string::npos) << reported;
   }
 }
 

@@ -290,11 +290,17 @@ TEST(RateLaws, StandingAloneTheyBindTheRecordsArraysOnlyOnceTheReactionIsNamed) 
 }
 
 // ACTIVECOMPS is derived from the reaction's record, over the components of
-// the list: a value of the user's is refused once, whether it names only
-// components of the list or one the list lacks, and nothing is built on it.
+// the list: a value of the user's is refused once, as derived where it names
+// only components of the list, as naming one the list lacks where it does,
+// and nothing is built on it.
 TEST(RateLaws, TheActiveComponentsTakeNoValueOfTheirOwn) {
+  struct Case {
+    const char* given;
+    const char* reported;
+  };
   for (const RateLaw& law : RateLaws()) {
-    for (const char* given : {"A", "A,E"}) {
+    for (const auto& [given, expected] : {Case{"A", "ACTIVECOMPS is derived from its reaction's record"},
+                                          Case{"A,E", "ACTIVECOMPS names E, which the component list does not hold"}}) {
       SCOPED_TRACE(std::string(law.type) + " ACTIVECOMPS=" + given);
       // The holder holds the rate law where the record holds its coefficients.
       const std::string path = std::string(law.coefficients) + ".ACTIVECOMPS";
@@ -303,8 +309,7 @@ TEST(RateLaws, TheActiveComponentsTakeNoValueOfTheirOwn) {
       RateLawCase c(law.type, {}, {{path, given}});
       const std::string reported = ::testing::internal::GetCapturedStderr();
       EXPECT_EQ(host::UserValuesRefused() - refusedBefore, 1) << reported;
-      EXPECT_NE(reported.find("ACTIVECOMPS is derived from its reaction's record"), std::string::npos) << reported;
-      EXPECT_EQ(reported.find("ACTIVECOMPS names"), std::string::npos) << reported;
+      EXPECT_NE(reported.find(expected), std::string::npos) << reported;
       EXPECT_EQ(dynamic_cast<KZ_STRINGSET&>(*c.law().FindPath("ACTIVECOMPS")).v().Text(), "A\"B\"");
       for (const std::string& line : c.Written()) EXPECT_EQ(line.find("(E)"), std::string::npos) << line;
     }

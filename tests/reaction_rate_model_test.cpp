@@ -29,7 +29,7 @@ const RateForm kCustomRate{"ZOVRXNRATECUSTOM", 87360896, 87364160, 87365072, tru
 
 void PrintTo(const RateForm& form, std::ostream* out) { *out << form.type; }
 
-// The equations of the fixture in the vapour, by the Part's table: three
+// The rate model's equations for the fixture in the vapour: three
 // molar weights and their links, the reaction model's T, P and holdup, the
 // vapour density, the state and rate links over A, B, C, then the two
 // heat-of-reaction statements in the form's order.
@@ -268,11 +268,19 @@ TEST(RateModels, TheCustomModelTakesDerivedModelsInItsSlots) {
   s.ExpectEveryPassAgreement();
 }
 
-// IMAXCFGS configuration models; none for a count of 0 or less, and none,
-// reported, for one too large to build.
+// IMAXCFGS configuration models, none for a count of 0; a count below 0 or
+// too large to build is refused, and the container builds on its default, 0.
 TEST(RateModels, TheContainerHoldsIMAXCFGSConfigurationModels) {
-  const std::vector<std::pair<const char*, int>> cases = {{"3", 3}, {"0", 0}, {"-2", 0}, {"20000", 0}};
-  for (const auto& [count, models] : cases) {
+  struct Case {
+    const char* count;
+    int models;
+    const char* reported;
+  };
+  const Case cases[] = {{"3", 3, nullptr},
+                        {"0", 0, nullptr},
+                        {"-2", 0, "IMAXCFGS is -2, below its lower bound 0"},
+                        {"20000", 0, "IMAXCFGS is 20000, above its upper bound 10000"}};
+  for (const auto& [count, models, expected] : cases) {
     RateModelSession s("ZOVRXNCONTAINER", ChainedReactions());
     std::string reported;
     ::testing::internal::CaptureStderr();
@@ -284,9 +292,10 @@ TEST(RateModels, TheContainerHoldsIMAXCFGSConfigurationModels) {
     for (KZ_ModelType* m : Flowsheet::Tree(s.model))
       if (m->PathFrom(s.model).rfind("IRXNCFGMODEL(", 0) == 0) found.push_back(m->PathFrom(s.model));
     EXPECT_EQ(found, elements) << count;
-    EXPECT_EQ(reported.find("IMAXCFGS is 20000, more than the 10000 elements that can be built") != std::string::npos,
-              std::string(count) == "20000")
-        << reported;
+    EXPECT_EQ(reported.find("IMAXCFGS is") != std::string::npos, expected != nullptr) << reported;
+    if (expected) {
+      EXPECT_NE(reported.find(expected), std::string::npos) << reported;
+    }
     EXPECT_TRUE(s.model->Equations().empty());
   }
 }

@@ -91,13 +91,14 @@ TEST_F(ReactionRecordTest, AdsorptionTermGivesEachComponentAFixedBoundedExponent
 }
 
 // The LHHW record's terms follow NADSTERM; its 32 coefficient assignments are
-// the power-law record's from ordinal 12 on.
+// the power-law record's from ordinal 12 on. A negative count is refused, and
+// the record builds on its own one term.
 TEST_F(ReactionRecordTest, LhhwRecordSizesItsTermsByNadsterm) {
   struct Case {
     const char* nadsterm;  // null: the default
     int terms;
   };
-  for (const Case& c : {Case{nullptr, 1}, Case{"3", 3}, Case{"0", 0}, Case{"-2", 0}}) {
+  for (const Case& c : {Case{nullptr, 1}, Case{"3", 3}, Case{"0", 0}, Case{"-2", 1}}) {
     Journal::Clear();
     RecordValues values;
     if (c.nadsterm) values.push_back({"NADSTERM", c.nadsterm});
@@ -128,14 +129,16 @@ TEST_F(ReactionRecordTest, LhhwRecordSizesItsTermsByNadsterm) {
   EXPECT_EQ(three->KADSCOEF(2, 3).SPEC().v(), 4);
 }
 
+// A count of terms too large to build is refused, once, and the record
+// builds on the one term it gives itself.
 TEST_F(ReactionRecordTest, AdsorptionTermCountTooLargeToBuildIsRefused) {
   for (const char* type : {"LHHWRXNPARAM", "GLHHWCLSPARAM"}) {
     Journal::Clear();
-    int diagnostics = host::DiagnosticCount();
+    const int refused = host::UserValuesRefused();
     auto* record = Run<KZ_ModelType>(type, {{"NADSTERM", "2000000000"}});
-    EXPECT_EQ(host::DiagnosticCount(), diagnostics + 1) << type;
-    EXPECT_EQ(AssignmentsIn(record, 3), (std::vector<Assignment>{{3, "ADSTERMSET", kSet, ""}}));
-    EXPECT_TRUE(AssignmentsIn(record, 4).empty());
+    EXPECT_EQ(host::UserValuesRefused(), refused + 1) << type;
+    EXPECT_EQ(AssignmentsIn(record, 3), (std::vector<Assignment>{{3, "ADSTERMSET", kSet, "1\""}}));
+    EXPECT_EQ(AssignmentsIn(record, 4).size(), 4u);
   }
 }
 
@@ -225,13 +228,13 @@ TEST_F(ReactionRecordTest, ClassUnionHoldsTheRecordOfItsRateLaw) {
     auto own = AssignmentsIn(u);
     EXPECT_EQ(std::vector<Assignment>(own.begin(), own.begin() + 3), subclasses);
   }
-  // A subclass count too large to build is refused, once per run, by the
-  // type alone: the host does not report its upper bound besides.
+  // A subclass count too large to build is refused, once, by the type
+  // alone, which builds on its own one subclass.
   Journal::Clear();
-  int diagnostics = host::DiagnosticCount();
+  const int refused = host::UserValuesRefused();
   auto* many = Run<KZ_ZOVCLSPARAMUNION>("ZOVCLSPARAMUNION", {{"RXNCLASS", "GLHHW"}, {"NSUBCLS", "50000"}});
-  EXPECT_EQ(host::DiagnosticCount(), diagnostics + 1);
-  EXPECT_EQ(many->GLHHW.ElementCount(), 0);
+  EXPECT_EQ(host::UserValuesRefused(), refused + 1);
+  EXPECT_EQ(many->GLHHW.ElementCount(), 1);
 }
 
 // ---- the reaction union alone

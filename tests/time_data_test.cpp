@@ -279,33 +279,42 @@ TEST_F(TimeDataTest, EachPointTimeBuilderKeepsOneResult) {
   EXPECT_EQ(SetElementNumbers(table->TIMESET2.v()), (std::vector<int>{0, 10, 20}));
 }
 
-// NPTS and SAMPLE_TIME outside 1..32767 are reported and taken at the
-// nearer bound: the first point always exists and the point times, up to
+// NPTS and SAMPLE_TIME lie within 1..32767: a value outside is refused, and
+// the table builds on the value the type gives, 1 point every 36 seconds.
+// Within them the first point always exists and the point times, up to
 // 32766 * 32767 seconds, and the cycle, 32767 * 32767, fit.
-TEST_F(TimeDataTest, CountsOutsideTheirBoundsAreReportedAndBounded) {
+TEST_F(TimeDataTest, CountsOutsideTheirBoundsAreRefusedAndTheTypesOwnTaken) {
   struct Case {
     const char* points;
     const char* sampleTime;
+    std::vector<const char*> reported;
     std::vector<int> firstTimes;
     int lastTime, count;
     double endTime;
   };
   const Case cases[] = {
-      {"0", "-5", {0}, 0, 1, 1},
-      {"3", "100000", {0, 32767, 65534}, 65534, 3, 3 * 32767},
-      {"70000", "40000", {0, 32767, 65534}, 32766 * 32767, 32767, 32767.0 * 32767},
+      {"0", "-5", {"NPTS is 0, below its lower bound 1", "SAMPLE_TIME is -5, below its lower bound 1"}, {0}, 0, 1, 36},
+      {"3", "100000", {"SAMPLE_TIME is 100000, above its upper bound 32767"}, {0, 36, 72}, 72, 3, 108},
+      {"70000",
+       "40000",
+       {"NPTS is 70000, above its upper bound 32767", "SAMPLE_TIME is 40000, above its upper bound 32767"},
+       {0},
+       0,
+       1,
+       36},
+      {"32767", "32767", {}, {0, 32767, 65534}, 32766 * 32767, 32767, 32767.0 * 32767},
   };
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.points) + " points every " + c.sampleTime);
-    const int diagnostics = host::DiagnosticCount();
+    const int refused = host::UserValuesRefused();
     ::testing::internal::CaptureStderr();
     KZ_TIMEDATA* table = Create({{"NPTS", c.points}, {"SAMPLE_TIME", c.sampleTime}, {"CYCLE", "Yes"}},
                                 ("T" + std::to_string(++n)).c_str());
     const std::string reported = ::testing::internal::GetCapturedStderr();
     ASSERT_NE(table, nullptr);
-    EXPECT_GT(host::DiagnosticCount(), diagnostics);
-    EXPECT_NE(reported.find("outside 1..32767"), std::string::npos) << reported;
+    EXPECT_EQ(host::UserValuesRefused(), refused + static_cast<int>(c.reported.size())) << reported;
+    for (const char* message : c.reported) EXPECT_NE(reported.find(message), std::string::npos) << reported;
     const std::vector<int> times = SetElementNumbers(table->TIMESET.v());
     ASSERT_EQ(static_cast<int>(times.size()), c.count);
     EXPECT_EQ(std::vector<int>(times.begin(), times.begin() + c.firstTimes.size()), c.firstTimes);
@@ -318,25 +327,30 @@ TEST_F(TimeDataTest, CountsOutsideTheirBoundsAreReportedAndBounded) {
 }
 
 // A time set is derived from NPTS and SAMPLE_TIME: one the user gives is
-// refused and taken back, whatever points it leaves out or adds (a negative
-// time among them), and the table sets up over its own points, so that no
-// row reads a point the user's set lacks.
-TEST_F(TimeDataTest, ATimeSetTheUserGivesIsRefusedAndTakenBack) {
+// refused, whatever points it leaves out or adds (a negative time among
+// them), and the table sets up over its own points, so that no row reads a
+// point the user's set lacks.
+TEST_F(TimeDataTest, ATimeSetTheUserGivesIsRefusedAndTheTablesOwnTaken) {
   struct Case {
     Settings settings;
     std::string reported;
+    std::vector<int> times, allButLast;
   };
   const Case cases[] = {
-      {{{"TIMESET", "5,10"}}, "TIMESET is derived from NPTS and SAMPLE_TIME"},
+      {{{"TIMESET", "5,10"}}, "TIMESET is derived from NPTS and SAMPLE_TIME", {0}, {}},
       {{{"NPTS", "3"}, {"SAMPLE_TIME", "60"}, {"TIMESET2", "0,60,90"}, {"MODE", "Step"}},
-       "TIMESET2 is derived from NPTS and SAMPLE_TIME"},
+       "TIMESET2 is derived from NPTS and SAMPLE_TIME",
+       {0, 60, 120},
+       {0, 60}},
       {{{"NPTS", "3"}, {"SAMPLE_TIME", "60"}, {"TIMESET2", "0,60,120"}},
-       "TIMESET2 is derived from NPTS and SAMPLE_TIME"},
-      {{{"TIMESET", "60"}, {"ACTIVE", "Off"}}, "TIMESET is derived from NPTS and SAMPLE_TIME"},
-      {{{"TIMESET2", "-5"}}, "TIMESET2 is derived from NPTS and SAMPLE_TIME"},
-      {{{"TIMESET2", "-1"}}, "TIMESET2 is derived from NPTS and SAMPLE_TIME"},
-      {{{"TIMESET2", "1,-3"}}, "TIMESET2 is derived from NPTS and SAMPLE_TIME"},
-      {{{"TIMESET2", "-36"}, {"MODE", "Step"}}, "TIMESET2 is derived from NPTS and SAMPLE_TIME"},
+       "TIMESET2 is derived from NPTS and SAMPLE_TIME",
+       {0, 60, 120},
+       {0, 60}},
+      {{{"TIMESET", "60"}, {"ACTIVE", "Off"}}, "TIMESET is derived from NPTS and SAMPLE_TIME", {0}, {}},
+      {{{"TIMESET2", "-5"}}, "TIMESET2 is derived from NPTS and SAMPLE_TIME", {0}, {}},
+      {{{"TIMESET2", "-1"}}, "TIMESET2 is derived from NPTS and SAMPLE_TIME", {0}, {}},
+      {{{"TIMESET2", "1,-3"}}, "TIMESET2 is derived from NPTS and SAMPLE_TIME", {0}, {}},
+      {{{"TIMESET2", "-36"}, {"MODE", "Step"}}, "TIMESET2 is derived from NPTS and SAMPLE_TIME", {0}, {}},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -349,8 +363,8 @@ TEST_F(TimeDataTest, ATimeSetTheUserGivesIsRefusedAndTakenBack) {
     EXPECT_EQ(host::UserValuesRefused(), refused + 1) << reported;
     EXPECT_NE(reported.find(c.reported), std::string::npos) << reported;
     EXPECT_EQ(reported.find("has no data point"), std::string::npos) << reported;
-    EXPECT_FALSE(table->TIMESET.IsUserGiven());
-    EXPECT_FALSE(table->TIMESET2.IsUserGiven());
+    EXPECT_EQ(SetElementNumbers(table->TIMESET.v()), c.times);
+    EXPECT_EQ(SetElementNumbers(table->TIMESET2.v()), c.allButLast);
   }
 }
 

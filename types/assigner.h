@@ -5,17 +5,38 @@
 //     a.Set(1, SPEED, 3600);
 //     if (LogicalNot(a.Val(IN_WS.CONNECTED()))) { a.Spec(2, W, 4); ... }
 //   }
+//
+// It also holds what the type's checks refused in this run (types/README.md,
+// Checked input): a value refused is replaced, before any statement reads it,
+// by the value the member had before, what the type's own assignments give it
+// or else its type's default, and every later assignment of the run to it
+// puts that value in place of the user's.
 #pragma once
-#include <string>
+#include <type_traits>
 
-#include "frame/host_services.h"
 #include "kz_model.h"
 #include "types/linked.h"
+#include "types/member_list.h"
 #include "types/report.h"
+
+// The class of the values a member holds: its own, that of the object a
+// reference stands for, that of an array's elements.
+template <class X>
+struct ValueClassOf {
+  using type = X;
+};
+template <class T>
+struct ValueClassOf<KZ_External<T>> : ValueClassOf<T> {};
+template <class T>
+struct ValueClassOf<KZ_Global<T>> : ValueClassOf<T> {};
+template <template <class, class> class Array, class T, class T2>
+struct ValueClassOf<Array<T, T2>> : ValueClassOf<T> {};
 
 class Assigner {
  public:
   Assigner(KZ_Container& self, int level, int context) : self_(self), level_(level), context_(context) {}
+  Assigner(const Assigner&) = delete;
+  Assigner& operator=(const Assigner&) = delete;
   void SetPass(int pass) { pass_ = pass; }
   // 0 in the first pass, where the statements run, 1 in the second.
   int Pass() const { return pass_; }
@@ -25,6 +46,7 @@ class Assigner {
   void Set(int ordinal, KZ_VarParamProp& target, const V& value) {
     KZ_Value tagged(value, context_, level_, ordinal);
     target.Assign(&tagged);
+    if (refusedCount_ + pendingCount_ > 0 && !target.IsDefaultAssignment()) Overruled(target, ValueOf(value));
   }
   // A bound member's target is the object it is linked to.
   template <class T, class V>
@@ -45,41 +67,88 @@ class Assigner {
     self_.InitialiseInternalIndexSet(set, &tagged, pass_);
   }
 
-  // A set the type derives from `source`, the component list or one of its
-  // options (`from` names it). A value that the host keeps over the
-  // assignment (the user's) may name nothing outside `source`; what does is
-  // refused.
+  // ---- checks made by the statements (types/README.md, Checked input)
+
+  // An attribute that the type sets as its own (a count's bounds that its
+  // row holds too, a valid list): a value of the user's is refused.
+  template <class V>
+  void SetOwn(int ordinal, KZ_Attribute& attribute, const V& value) {
+    Set(ordinal, attribute, value);
+    if (attribute.IsDefaultAssignment()) return;
+    if (const YWValue own = ValueOf(value); own.ValueType() == YWValue::kInteger) {
+      if (attribute.Real() == own.Integer()) return;  // put back in an earlier run
+      Replace(attribute, own);
+    }
+    RefuseAbout(attribute, "%s is the type's own: it takes no value of its own", Path(attribute).text);
+  }
+  // A text the type gives its valid list, `valid`, as its own; the text
+  // itself, where the type or the user gave it one, is among it.
+  template <class Text, class V>
+  void ValidList(int ordinal, Text& text, const V& valid) {
+    SetOwn(ordinal, Ref(text).VALID(), valid);
+    const char* value = Ref(text).v();
+    if ((*value || Ref(text).IsDefaultAssignment()) && !(valid >= value))
+      Refuse(Ref(text), TypeDefault<Text>(), "%s is \"%s\", which its valid list does not hold", Path(Ref(text)).text,
+             Shown(value).text);
+  }
+  // A set that names elements of `source` (`from` names it): the names it
+  // holds outside it are refused, and the set holds `before` instead, the
+  // value it had before they were given (its type's default where the type
+  // gives it none).
+  void Within(KZ_Set& given, const YWValue& source, const char* from = "the component list") {
+    Within(given, source, from, KZ_SetValue(given.v().ValueType()));
+  }
+  TAVRELO_API void Within(KZ_Set& given, const YWValue& source, const char* from, const YWValue& before);
+  // A set the type derives from `source`, which a value given to it may
+  // narrow: names outside `source` are refused, and the set is `source`.
   template <class V>
   void SetFrom(int ordinal, KZ_Set& target, const V& source, const char* from = "the component list") {
     Set(ordinal, target, source);
-    Within(target, source, from);
+    Within(target, source, from, source);
   }
-  // A set that names elements of `source` (`from` names it): names outside
-  // it are refused, as for a set derived from it.
+  // A value the type derives from its input (`from` names what: counts,
+  // options, records): a value of the user's is refused, and the derived
+  // one put in its place. False when it was refused.
   template <class V>
-  void Within(KZ_Set& given, const V& source, const char* from = "the component list") {
-    const std::string outside = Outside(given.v(), source);
-    if (!outside.empty())
-      Refuse(given, "%s names %s, which %s does not hold", MemberPath(given, &self_).text, Shown(outside.c_str()).text,
-             from);
-  }
-  // A set the type derives from its input (`from` names what: counts,
-  // options, records): a value that the host keeps over the assignment (the
-  // user's) is refused, and false returned; the host takes it back.
-  template <class V>
-  bool Derive(int ordinal, KZ_Set& target, const V& value, const char* from) {
+  bool Derive(int ordinal, KZ_VarParamProp& target, const V& value, const char* from) {
     Set(ordinal, target, value);
-    if (target.v() == value) return true;
-    Refuse(target, "%s is derived from %s: it takes no value of its own", MemberPath(target, &self_).text, from);
+    const YWValue derived = ValueOf(value);
+    if (target.IsDefaultAssignment() || Holds(target, derived)) return true;
+    Replace(target, derived);
+    RefuseAbout(target, "%s is derived from %s: it takes no value of its own", Path(target).text, from);
     return false;
   }
-  // The names of the set `given` that `within` lacks, as "X, Y"; empty when
-  // there are none.
-  static std::string Outside(const YWValue& given, const YWValue& within) {
-    std::string outside;
-    for (int i = 0; i < given.SetSize(); ++i)
-      if (!(within >= given.String(i))) outside += (outside.empty() ? "" : ", ") + std::string(given.String(i));
-    return outside;
+
+  // Whether `number`, which the member `value` named `name` is or holds
+  // (`verb`), lies within `bounds`: one outside is refused, the member
+  // holding `before` again; one below bounds whose range is empty there is
+  // only noted.
+  TAVRELO_API bool WithinBounds(KZ_VarParamProp& value, const char* name, const char* verb, int number,
+                                const Bounds& bounds, const YWValue& before);
+  // A count that holds its type's default outside `bounds`: none is given
+  // yet, and the type's statements give it one; should the host keep a value
+  // of the user's over that (the default itself), it is checked then.
+  void CheckWhenAssigned(KZ_VarParamProp& member, const char* name, const Bounds& bounds) {
+    if (pendingCount_ < kRemembered) pending_[pendingCount_++] = {&member, name, bounds};
+  }
+
+  // A set whose value follows from input refused elsewhere (a set an
+  // assignment derived from it, the other port of a pair): it takes `value`
+  // without a message of its own.
+  void Follows(KZ_Set& set, const YWValue& value) { Replace(set, value); }
+
+  // A value of `member` outside what it may hold, the message worded as
+  // printf: the member holds `before` again, the value it had before
+  // (its type's default, or what the type's own assignments give it), and
+  // takes what the type's assignments give it for the rest of the run.
+  void Refuse(KZ_VarParamProp& member, const YWValue& before, const char* format, ...)
+      __attribute__((format(printf, 4, 5))) {
+    va_list args;
+    va_start(args, format);
+    TellAbout(LibraryMessage::kRefusedValue, self_, &member, format, args);
+    va_end(args);
+    Replace(member, before);
+    if (refusedCount_ < kRemembered) refused_[refusedCount_++] = &member;
   }
 
   template <class X>
@@ -91,43 +160,96 @@ class Assigner {
     return Ref(x).v();
   }
 
-  // Reports, naming the instance, input that a statement passes over: the
-  // value of `subject`, or no member's.
-  void Report(const char* format, ...) __attribute__((format(printf, 2, 3))) {
+  // Notes, naming the instance, input that a statement passes over as the
+  // type defines it: the value of `subject`, or no member's.
+  void Note(const char* format, ...) __attribute__((format(printf, 2, 3))) {
     va_list args;
     va_start(args, format);
-    TellAbout(HostMessage::kNote, self_, nullptr, format, args);
+    TellAbout(LibraryMessage::kNote, self_, nullptr, format, args);
     va_end(args);
   }
-  void Report(const KZ_Containable& subject, const char* format, ...) __attribute__((format(printf, 3, 4))) {
+  void Note(const KZ_Containable& subject, const char* format, ...) __attribute__((format(printf, 3, 4))) {
     va_list args;
     va_start(args, format);
-    TellAbout(HostMessage::kNote, self_, &subject, format, args);
+    TellAbout(LibraryMessage::kNote, self_, &subject, format, args);
     va_end(args);
   }
-  // Reports, naming the instance, input about `subject` that the statements
-  // cannot use and that only the user's input can give (a count above what
-  // can be built): the host counts it as a user value refused, and the
-  // statements build what the message says.
+  // Input about `subject` that the type cannot build on (an option's count
+  // above what can be built): it builds nothing over it.
   void RefuseInput(const KZ_Containable& subject, const char* format, ...) __attribute__((format(printf, 3, 4))) {
     va_list args;
     va_start(args, format);
-    TellAbout(HostMessage::kRefusedInput, self_, &subject, format, args);
-    va_end(args);
-  }
-  // Reports, naming the instance, a value of `member` that the statements
-  // cannot use; when the user gave it, the host counts it as a user value
-  // refused and takes it back, and notes it otherwise.
-  void Refuse(const KZ_VarParamProp& member, const char* format, ...) __attribute__((format(printf, 3, 4))) {
-    va_list args;
-    va_start(args, format);
-    TellAbout(HostMessage::kRefusedValue, self_, &member, format, args);
+    TellAbout(LibraryMessage::kRefusedInput, self_, &subject, format, args);
     va_end(args);
   }
 
+  // The names of a set joined as "X, Y" and shown as a message quotes a
+  // text of the user's (Shown); "none" for none.
+  TAVRELO_API static ShownText Listed(const YWValue& names);
+  // The names of `given` that `within` lacks, the sets compared as the host
+  // compares them, ignoring case, in time linear in their sizes; empty where
+  // there are none.
+  static KZ_SetValue Outside(const YWValue& given, const YWValue& within) {
+    KZ_SetValue outside(given);
+    outside -= within;
+    return outside;
+  }
+
+  // The default of a member's type (or of the object a reference stands
+  // for, or of an array's elements): what the host gives an object of it
+  // before anyone assigns one.
+  template <class T>
+  static const YWValue& TypeDefault();
+
  private:
+  template <class V>
+  static YWValue ValueOf(const V& value) {
+    if constexpr (std::is_base_of_v<YWValue, V>)
+      return value;
+    else
+      return YWValue(value);
+  }
+  ShownText Path(const KZ_Containable& member) const { return MemberPath(member, &self_); }
+  TAVRELO_API static bool Holds(const KZ_VarParamProp& member, const YWValue& value);
+  void RefuseAbout(const KZ_Containable& member, const char* format, ...) __attribute__((format(printf, 3, 4))) {
+    va_list args;
+    va_start(args, format);
+    TellAbout(LibraryMessage::kRefusedValue, self_, &member, format, args);
+    va_end(args);
+  }
+  // An assignment of the run that the host kept another value over: a
+  // member refused in this run takes it nonetheless, and one whose check
+  // waited for it is checked now (the value kept is the user's).
+  TAVRELO_API void Overruled(KZ_VarParamProp& target, const YWValue& value);
+  // Puts `value` in the member in place of what it holds, whoever gave that:
+  // an integer or a text as its current value, a set as the type computes one.
+  TAVRELO_API void Replace(KZ_VarParamProp& member, const YWValue& value);
+
   KZ_Container& self_;
   int level_;
   int context_;
   int pass_ = 0;
+  // The members refused in this run, whose assignments put their value in
+  // place of the user's; one refused beyond as many keeps what it was put back to.
+  static constexpr int kRemembered = 32;
+  const KZ_VarParamProp* refused_[kRemembered] = {};
+  int refusedCount_ = 0;
+  // The counts whose check waits for the type's assignment (CheckWhenAssigned).
+  struct Pending {
+    const KZ_VarParamProp* member;
+    const char* name;
+    Bounds bounds;
+  };
+  Pending pending_[kRemembered] = {};
+  int pendingCount_ = 0;
 };
+
+template <class T>
+const YWValue& Assigner::TypeDefault() {
+  using Class = typename ValueClassOf<T>::type;
+  static const YWValue value = [] {
+    const Class fresh = MakeMember<Class>();
+    return ValueOf(fresh.v());
+  }();
+  return value;
+}

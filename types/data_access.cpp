@@ -3,8 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "frame/host_services.h"
 #include "kz_object.h"
+#include "types/report.h"
 
 void DataCheck::Note(const char* format, ...) {
   if (count_++ > 0) return;
@@ -24,7 +24,7 @@ void Refusal::Note(const char* format, ...) {
 
 DataCheck::~DataCheck() {
   if (count_ == 0) return;
-  TellHost(subject_ ? HostMessage::kRefusedValue : HostMessage::kNote, &owner_, subject_,
-           "%d inconsistent entr%s in the reaction data skipped, the first: %s", count_, count_ == 1 ? "y" : "ies",
-           first_);
+  (subject_ ? ::RefuseInput : ::Note)(owner_, subject_,
+                                  "%d inconsistent entr%s in the reaction data skipped, the first: %s", count_,
+                                  count_ == 1 ? "y" : "ies", first_);
 }

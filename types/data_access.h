@@ -65,7 +65,7 @@ class DataCheck {
   ~DataCheck();
   void Note(const char* format, ...) __attribute__((format(printf, 2, 3)));
   // The member whose value the entry just noted is about, when it is the
-  // first: the report is then that value refused (types/report.h).
+  // first: the report is then that input refused (types/report.h).
   void About(const KZ_Containable& member) {
     if (count_ == 1) subject_ = &member;
   }

@@ -12,13 +12,8 @@
 // member is registered without one. Attributes: InPort(type) and
 // OutPort(type), a port registered with direction input (4) or output (8) and
 // then marked with HostPortType(type); ExternalsMapText("TEXT"), handed to
-// ExternalsMap of the registered member; OfComponents(), a set whose names
-// the protocol refuses where the owner's component list lacks them (or
-// another list it holds: KZ_SUBSTREAM_COMPONENTS); OfOption{"NAME"}, one whose
-// names an option of that list gives;
-// Bounds{lower, upper}, the values a count or an index may take, and
-// Among{"A\"B\"", "what"}, the elements a set may name (see the checked
-// values below); KZ_DIM(SETS...), the sets an array is
+// ExternalsMap of the registered member; a check of its value (Bounds,
+// Among, OfOption, OfComponents: see the checked values below); KZ_DIM(SETS...), the sets an array is
 // bound over, one per index (see the dimensions below). A member named
 // KZ_<ARRAY>_SET<k> is the internal index set of position k of the array
 // ARRAY, the row before it (or before its sibling sets): it is built after
@@ -57,24 +52,25 @@ T MakeMember() {
 enum class MemberKind { kGlobal, kExternal, kOther };
 
 class Assigner;
-// Refuses the names of the set member `Member` of `self`, or of the global it
-// reaches, that the owner's component list lacks (`List` null), or the
-// component list member `List` of the substreams `Substreams` (defined in
-// types/protocol.h).
-template <auto Member, auto List, auto Substreams>
-void WithinComponents(void* self, Assigner& a);
 struct MemberRow;
-// Whether each value of the member `Member` of `self` that its row checks is
-// within the row's Bounds, Among or OfOption: the one the member holds or
-// reaches, or each element of an array over the sets `Dimensions` names; one
-// that is not is refused (defined in types/protocol.h).
+// Checks the value of the member `Member` of `self` against its row's Bounds,
+// Among, OfOption or OfComponents: the one the member holds or reaches, or
+// each element of an array over the sets `Dimensions` names; one outside is
+// refused through the assigner (defined in types/checked_values.h).
 template <auto Member, class Dimensions>
-bool ValuesWithin(void* self, const MemberRow& row);
+void CheckValues(void* self, const MemberRow& row, Assigner& a);
+// Checks that the component list of the port `Member` of `self` shares a
+// component with its holder's (defined in types/checked_values.h).
+template <auto Member>
+void CheckPortList(void* self, const MemberRow& row, Assigner& a);
 
-// The values, lower to upper, that a count or an index may take.
+// The values, lower to upper, that a count or an index may take. A count
+// whose range 1 to n its type defines as empty for any n below 1 is only
+// noted below `lower`.
 struct Bounds {
   int lower = 0;
   int upper = 0;
+  bool emptyBelow = false;
 };
 // The elements of a set of numbers counted from 1 (substreams, sites,
 // adsorption terms) or from 0 (points of a distribution, a chemistry's
@@ -98,14 +94,12 @@ struct MemberRow {
   bool bound = false;  // a Bound<T> row of a list declared bound
   // Registers the member of `self` through its own kind's AddProperty.
   KZ_Containable* (*registrar)(void* self, const MemberRow& row) = nullptr;
-  // For a set that names components of a list: refuses the names of the
-  // set of `self` that the list lacks (WithinComponents).
-  void (*withinComponents)(void* self, Assigner& a) = nullptr;
-  // For a row with Bounds, Among or OfOption: whether the values of the
-  // member of `self` are within them (ValuesWithin), and what they may be.
-  bool (*valuesWithin)(void* self, const MemberRow& row) = nullptr;
+  // For a row with a check: checks the value of the member of `self`
+  // (CheckValues) against what it may be.
+  void (*check)(void* self, const MemberRow& row, Assigner& a) = nullptr;
   Bounds bounds;
   Among among;
+  bool ofComponents = false;
   const char* option = nullptr;  // the option of the owner's component list
 };
 
@@ -130,24 +124,17 @@ constexpr void ApplyAttribute(MemberRow& row, OutPort port) {
   row.direction = KZ_DirOutput;
   row.hostPortType = port.hostPortType;
 }
-// A set whose elements are components: it indexes arrays over a component
-// list, so whoever gives it may name only components of that list (the
-// protocol checks it after the statements). OfComponents() is the owner's own
-// list; KZ_SUBSTREAM_COMPONENTS(NCSOLIDS, NCSOLID) the list member of the
-// owner's substreams of a kind, checked where the owner has such substreams
-// (without any, nothing of the owner's is built over the set).
-template <auto List = nullptr, auto Substreams = nullptr>
+// A set whose elements are components: it indexes arrays over the owner's
+// component list, so whoever gives it may name only components of that list.
 struct OfComponents {};
-#define KZ_SUBSTREAM_COMPONENTS(LIST, SUBSTREAMS) OfComponents<&KzSelf::LIST, &KzSelf::SUBSTREAMS>()
 // A set whose elements an option of the owner's component list gives (the
-// segments of "SEGMENTS"), checked as Among is.
+// segments of "SEGMENTS").
 struct OfOption {
   const char* name;
 };
 
 constexpr void ApplyAttribute(MemberRow& row, ExternalsMapText map) { row.externalsMap = map.text; }
-template <auto List, auto Substreams>
-constexpr void ApplyAttribute(MemberRow&, OfComponents<List, Substreams>) {}
+constexpr void ApplyAttribute(MemberRow& row, OfComponents) { row.ofComponents = true; }
 constexpr void ApplyAttribute(MemberRow& row, OfOption option) { row.option = option.name; }
 constexpr void ApplyAttribute(MemberRow& row, Bounds bounds) { row.bounds = bounds; }
 constexpr void ApplyAttribute(MemberRow& row, Among among) { row.among = among; }
@@ -284,24 +271,26 @@ KZ_Containable* RegisterMember(void* self, const MemberRow& row) {
 // ---- checked values
 //
 // M(ICFG, KZ_External<KZ_INTEGERPARAMETER>, kElementNumber): an integer
-// parameter within its Bounds, or an integer set whose elements are; M(ACTIVEPHASE, KZ_STRINGSET, Among{...}): a
-// set naming only the elements listed. The member is own, a global or an
+// parameter within its Bounds, or an integer set whose elements are;
+// M(ACTIVEPHASE, KZ_STRINGSET, Among{...}): a set naming only the elements
+// listed; OfOption{"SEGMENTS"}, only what the option holds; OfComponents(),
+// only components of the owner's list. The member is own, a global or an
 // external reference, or an own array of such values over the sets of its
-// KZ_DIM, each element checked; the protocol checks them before the type's
-// assignments run: one outside is refused as a value of whoever gave it,
-// and the set-up goes on without it.
+// KZ_DIM, each element checked. A row names one check at most; the protocol
+// runs them before the type's statements: a value outside is refused, and the
+// type builds on the value the member had before (types/checked_values.h).
 
-template <auto Member>
-const KZ_VarParamProp* CheckedValue(void* self) {
-  using Type = typename PointerToMember<decltype(Member)>::Type;
-  auto& member = static_cast<typename PointerToMember<decltype(Member)>::Owner*>(self)->*Member;
-  if constexpr (std::is_base_of_v<KZ_ExternalBase, Type>)
-    return dynamic_cast<const KZ_VarParamProp*>(member.ExternalLink());
-  else if constexpr (std::is_base_of_v<KZ_GlobalBase, Type>)
-    return dynamic_cast<const KZ_VarParamProp*>(member.GlobalLink());
-  else
-    return &static_cast<const KZ_VarParamProp&>(member);
-}
+template <class T>
+class KZ_Global;
+// A set member, or a global reference to a set.
+template <class T>
+inline constexpr bool kSetMember = std::is_base_of_v<KZ_Set, T>;
+template <class T>
+inline constexpr bool kSetMember<KZ_Global<T>> = std::is_base_of_v<KZ_Set, T>;
+
+template <class Attribute>
+inline constexpr bool kCheck = std::is_same_v<Attribute, Bounds> || std::is_same_v<Attribute, Among> ||
+                               std::is_same_v<Attribute, OfOption> || std::is_same_v<Attribute, OfComponents>;
 
 // KZ_<ARRAY>_SET<k>, k one or more digits.
 constexpr bool IsIndexSetName(const char* name) {
@@ -314,24 +303,6 @@ constexpr bool IsIndexSetName(const char* name) {
          digits[-1] == 'T';
 }
 
-template <class T>
-class KZ_Global;
-// A set member, or a global reference to a set.
-template <class T>
-inline constexpr bool kSetMember = std::is_base_of_v<KZ_Set, T>;
-template <class T>
-inline constexpr bool kSetMember<KZ_Global<T>> = std::is_base_of_v<KZ_Set, T>;
-
-// The check of a row whose set lies within a component list: none for
-// other attributes.
-template <auto Member, class Attribute>
-constexpr void SetWithinComponents(MemberRow&, const Attribute&) {}
-template <auto Member, auto List, auto Substreams>
-constexpr void SetWithinComponents(MemberRow& row, OfComponents<List, Substreams>) {
-  static_assert(kSetMember<typename PointerToMember<decltype(Member)>::Type>, "OfComponents marks a set member only");
-  row.withinComponents = &WithinComponents<Member, List, Substreams>;
-}
-
 template <auto Member, class... Attributes>
 constexpr MemberRow MakeMemberRow(const char* name, Attributes... attributes) {
   using Type = typename PointerToMember<decltype(Member)>::Type;
@@ -342,15 +313,16 @@ constexpr MemberRow MakeMemberRow(const char* name, Attributes... attributes) {
                                                         : MemberKind::kOther;
   row.indexSet = IsIndexSetName(name);
   row.registrar = &RegisterMember<Member>;
-  (SetWithinComponents<Member>(row, attributes), ...);
-  if constexpr (((std::is_same_v<Attributes, Bounds> || std::is_same_v<Attributes, Among> ||
-                  std::is_same_v<Attributes, OfOption>) ||
-                 ...)) {
+  static_assert((int(kCheck<Attributes>) + ... + 0) <= 1,
+                "a row names one check of its value at most: Bounds, Among, OfOption or OfComponents (member_list.h)");
+  if constexpr ((kCheck<Attributes> || ...)) {
     using Dimensions = typename DimensionOf<Attributes...>::type;
     static_assert(!std::is_base_of_v<KZ_Matrix, Type> || !std::is_same_v<Dimensions, Dimension<>>,
-                  "Bounds and Among on an array check its elements over the sets of its KZ_DIM (member_list.h)");
-    row.valuesWithin = &ValuesWithin<Member, Dimensions>;
+                  "a check on an array checks its elements over the sets of its KZ_DIM (member_list.h)");
+    row.check = &CheckValues<Member, Dimensions>;
   }
+  if constexpr (((std::is_same_v<Attributes, InPort> || std::is_same_v<Attributes, OutPort>) || ...))
+    row.check = &CheckPortList<Member>;
   (ApplyAttribute(row, attributes), ...);
   if (row.bound) row.description = nullptr;
   return row;

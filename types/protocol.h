@@ -18,6 +18,8 @@
 #include "frame/api.h"
 #include "kz_model.h"
 #include "types/assigner.h"
+#include "types/call_arguments.h"
+#include "types/checked_values.h"
 #include "types/linked.h"
 #include "types/member_list.h"
 #include "types/walkers.h"
@@ -90,95 +92,6 @@ concept DeclaresOwnEquationSection = requires {
   { &T::template EquationSection<Walk> } -> std::same_as<void (T::*)(Walk&)>;
 };
 
-template <auto Member, auto List, auto Substreams>
-void WithinComponents(void* self, Assigner& a) {
-  auto& owner = *static_cast<typename PointerToMember<decltype(Member)>::Owner*>(self);
-  KZ_Set& given = DimensionSet(owner, Member);
-  if constexpr (std::is_null_pointer_v<decltype(List)>) {
-    a.Within(given, a.Val(*owner.ComponentList()));
-  } else {
-    if (a.Val(owner.*Substreams).SetSize() == 0) return;
-    const std::string list = std::string("the component list of ") + MemberPath(owner.*List, &owner).text;
-    a.Within(given, a.Val(DimensionSet(owner, List)), list.c_str());
-  }
-}
-
-// Whether `value`, named `name`, is within the Bounds, Among or OfOption of
-// `row`, a row of `owner`'s; one that is not is refused.
-template <class Owner>
-bool WithinRow(Owner& owner, const MemberRow& row, const char* name, const KZ_VarParamProp& value) {
-  if (const auto* names = dynamic_cast<const KZ_Set*>(&value); names && row.among.elements) {
-    const std::string outside = Assigner::Outside(names->v(), KZ_StrSetValue(row.among.elements));
-    if (outside.empty()) return true;
-    TellHost(HostMessage::kRefusedValue, &owner, &value, "%s names %s, which are not %s", name,
-             Shown(outside.c_str()).text, row.among.what);
-    return false;
-  }
-  if (const auto* names = dynamic_cast<const KZ_Set*>(&value); names && row.option) {
-    const std::string outside = Assigner::Outside(names->v(), owner.ComponentList()->Options()(row.option).v());
-    if (outside.empty()) return true;
-    TellHost(HostMessage::kRefusedValue, &owner, &value,
-             "%s names %s, which the component list's option \"%s\" does not hold", name,
-             Shown(outside.c_str()).text, row.option);
-    return false;
-  }
-  const auto* set = dynamic_cast<const KZ_INTEGERSET*>(&value);
-  const auto within = [&](int number) {
-    if (number >= row.bounds.lower && number <= row.bounds.upper) return true;
-    const bool below = number < row.bounds.lower;
-    TellHost(HostMessage::kRefusedValue, &owner, &value, "%s %s %d, %s bound %d", name, set ? "holds" : "is", number,
-             below ? "below its lower" : "above its upper", below ? row.bounds.lower : row.bounds.upper);
-    return false;
-  };
-  if (set) {
-    for (int i = 0; i < set->v().SetSize(); ++i)
-      if (!within(set->v().Integer(i))) return false;
-    return true;
-  }
-  const auto* count = dynamic_cast<const KZ_INTEGERPARAMETER*>(&value);
-  return !count || within(count->v());
-}
-
-// Hands `body` each element of `array` over the sets of `dimension`, the
-// first index outermost, as the host's Find gives it.
-template <class Self, class Array, class Body, class... Index>
-void EachElement(Self&, Array& array, Dimension<>, IndexShape<>, Body& body, Index... index) {
-  if (KZ_Type* element = array.Find(index...)) body(*element);
-}
-template <class Self, class Array, class Body, auto Set, auto... Sets, class P, class... Ps, class... Index>
-void EachElement(Self& self, Array& array, Dimension<Set, Sets...>, IndexShape<P, Ps...>, Body& body, Index... index) {
-  typename P::Iter i(DimensionSet(self, Set).v());
-  while (i.Next()) EachElement(self, array, Dimension<Sets...>{}, IndexShape<Ps...>{}, body, index..., i.v());
-}
-
-template <auto Member, class Dimensions>
-bool ValuesWithin(void* self, const MemberRow& row) {
-  using Type = typename PointerToMember<decltype(Member)>::Type;
-  auto& owner = *static_cast<typename PointerToMember<decltype(Member)>::Owner*>(self);
-  if constexpr (std::is_same_v<Dimensions, Dimension<>>) {
-    const KZ_VarParamProp* value = CheckedValue<Member>(self);
-    return !value || WithinRow(owner, row, row.name, *value);
-  } else {
-    bool valid = true;
-    auto check = [&](KZ_Type& element) {
-      const auto* value = dynamic_cast<const KZ_VarParamProp*>(&element);
-      if (value && !WithinRow(owner, row, MemberPath(element, &owner).text, *value)) valid = false;
-    };
-    EachElement(owner, owner.*Member, Dimensions{}, typename ArrayShape<Type>::type{}, check);
-    return valid;
-  }
-}
-
-// Whether the statements of the type whose assignments ran last wait for
-// the host to take back a value its rows, or those of a type it derives
-// from, refused: each level's assignments say so as they end, for the level
-// derived from it, which runs them first. One flag serves every instance in
-// turn, as calls into the library do not overlap.
-inline bool& StatementsWaiting() {
-  static bool waiting = false;
-  return waiting;
-}
-
 // A type's member rows, defined beside its operations and kept inside the
 // library.
 template <class T>
@@ -212,48 +125,24 @@ struct Protocol {
     return YWValue::CompareCI(T::KZ_ContainerId(), name) == 0 || self.Base::ContainerDerivesFrom(name);
   }
 
-  // Global defaults, then two passes over the internal index sets with the
-  // type's other statements in the first pass only.
+  // The checks of the rows, then the global defaults, then two passes over
+  // the internal index sets with the type's other statements in the first
+  // pass only. A value a row refuses is replaced before any statement reads
+  // it, and the assignments of the run give it their values.
   static long ExecuteAssignments(T& self, int level, int context) {
-    StatementsWaiting() = false;
     long result = self.Base::ExecuteAssignments(level - 1, context);
-    const bool baseWaits = StatementsWaiting();
     Assigner a(self, level, context);
+    for (const MemberRow* row = MemberRowsOf<T>(); row->name; ++row)
+      if (row->check) row->check(&self, *row, a);
     if constexpr (DeclaresOwnGlobalDefaults<T>) self.GlobalDefaults(a);
-    // The host takes a refused value back and runs the assignments again;
-    // until then the statements wait, and so do those of a type derived from
-    // a type whose statements wait, which read what that type gives.
-    const bool valid = ValuesValid(self);
-    StatementsWaiting() = baseWaits || !valid;
-    if (StatementsWaiting()) return result;
     auto indexSets = [&](int pass) {
       a.SetPass(pass);
       if constexpr (DeclaresOwnIndexSets<T>) self.IndexSets(a);
     };
     indexSets(0);
     if constexpr (DeclaresOwnStatements<T>) self.Statements(a);
-    ComponentSetsWithin(self, a);
     indexSets(1);
-    StatementsWaiting() = false;
     return result;
-  }
-
-  // Each set its row declares OfComponents names only components of its
-  // list, whatever gave it its value.
-  static void ComponentSetsWithin(T& self, Assigner& a) {
-    for (const MemberRow* row = MemberRowsOf<T>(); row->name; ++row)
-      if (row->withinComponents) row->withinComponents(&self, a);
-  }
-
-  // Whether each value that its row checks (a count or an index within its
-  // Bounds, a set naming only what its Among lists or its OfOption's option
-  // holds) is valid; one that is not is refused, before any statement reads
-  // it or hands it on.
-  static bool ValuesValid(T& self) {
-    bool valid = true;
-    for (const MemberRow* row = MemberRowsOf<T>(); row->name; ++row)
-      if (row->valuesWithin && !row->valuesWithin(&self, *row)) valid = false;
-    return valid;
   }
 
   static int SetUpEquations(T& self) {

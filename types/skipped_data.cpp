@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "frame/host_services.h"
+#include "types/report.h"
 #include "kz_object.h"
 
 void SkippedData::Note(const char* format, ...) {
@@ -16,5 +16,5 @@ void SkippedData::Note(const char* format, ...) {
 
 SkippedData::~SkippedData() {
   if (count_ == 0 || !report_) return;
-  TellHost(HostMessage::kNote, &owner_, nullptr, "%d %s skipped, the first: %s", count_, what_, first_);
+  ::Note(owner_, nullptr, "%d %s skipped, the first: %s", count_, what_, first_);
 }

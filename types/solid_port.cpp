@@ -46,10 +46,9 @@ void KZ_SOLIDPORT::Statements(Assigner& a) {
   a.Set(23, NINTERVALS, 0);
   if (YWValue::CompareCI(a.Val(PSDNAME), "") != 0) {
     KZ_Concat option(a.Val(PSDNAME), "_INTERVALS");
-    a.Set(24, NINTERVALS, SizeIntervals(a, ValueToInteger(options(option).v()), options(option), Shown(option).text));
+    a.Set(24, NINTERVALS, OptionCount(a, ValueToInteger(options(option).v()), options(option), Shown(option).text, "size intervals"));
   }
-  // NINTERVALS may also be the user's own; it is checked before intervals are built.
-  const int count = SizeIntervals(a, a.Val(NINTERVALS), NINTERVALS, "NINTERVALS");
+  const int count = a.Val(NINTERVALS);
   a.Derive(25, INTERVALS, KZ_IntSetValue(1, count), "NINTERVALS");
   a.Derive(26, INTERVALS1, KZ_IntSetValue(1, count + 1), "NINTERVALS");
 

@@ -5,11 +5,6 @@
 
 namespace {
 
-// The intervals of one kind of substream's size distribution.
-int DistributionIntervals(Assigner& a, KZ_INTEGERPARAMETER& psd, KZ_INTEGERPARAMETER& intervals, const char* setting) {
-  return SwitchedSizeIntervals(a, psd, intervals, setting);
-}
-
 // Each substream's composition starts even over its component list.
 template <class Fractions>
 void StartEvenComposition(Assigner& a, int ordinal, KZ_INTEGERSET& substreams, KZ_COMPONENTLISTNAME& list,
@@ -25,16 +20,13 @@ void StartEvenComposition(Assigner& a, int ordinal, KZ_INTEGERSET& substreams, K
 // Each substream's size distribution starts even over its intervals.
 template <class Fractions>
 void StartEvenDistribution(Assigner& a, int ordinal, KZ_INTEGERSET& substreams, KZ_INTEGERPARAMETER& psd,
-                           KZ_INTEGERPARAMETER& intervals, const char* setting, Fractions& fractions) {
+                           KZ_INTEGERPARAMETER& intervals, Fractions& fractions) {
   KZ_IntegerSetIter i(a.Val(substreams));
   while (i.Next()) {
-    KZ_IntegerSetIter j(KZ_IntSetValue(1, DistributionIntervals(a, psd, intervals, setting)));
+    KZ_IntegerSetIter j(KZ_IntSetValue(1, SwitchedSizeIntervals(a, psd, intervals)));
     while (j.Next()) a.Set(ordinal, fractions(a.Val(i), a.Val(j)), 1.0 / static_cast<double>(a.Val(intervals)));
   }
 }
-
-constexpr const char* kNcSetting = "PSDNC x NINTERVALSNC";
-constexpr const char* kCiSetting = "PSDCI x NINTERVALSCI";
 
 }  // namespace
 
@@ -56,15 +48,15 @@ void KZ_VEPORT::GlobalDefaults(Assigner& a) {
 }
 
 void KZ_VEPORT::IndexSets(Assigner& a) {
-  a.IndexSet(22, KZ_PSD_NC_SET2, KZ_IntSetValue(1, DistributionIntervals(a, PSDNC, *NINTERVALSNC, kNcSetting)));
-  a.IndexSet(23, KZ_PSD_CI_SET2, KZ_IntSetValue(1, DistributionIntervals(a, PSDCI, *NINTERVALSCI, kCiSetting)));
+  a.IndexSet(22, KZ_PSD_NC_SET2, KZ_IntSetValue(1, SwitchedSizeIntervals(a, PSDNC, *NINTERVALSNC)));
+  a.IndexSet(23, KZ_PSD_CI_SET2, KZ_IntSetValue(1, SwitchedSizeIntervals(a, PSDCI, *NINTERVALSCI)));
 }
 
 void KZ_VEPORT::Statements(Assigner& a) {
   StartEvenComposition(a, 24, NCSOLID, NCSOLIDS, ZM_NC);
-  StartEvenDistribution(a, 25, NCSOLID, PSDNC, *NINTERVALSNC, kNcSetting, PSD_NC);
+  StartEvenDistribution(a, 25, NCSOLID, PSDNC, *NINTERVALSNC, PSD_NC);
   StartEvenComposition(a, 26, CISOLID, CISOLIDS, Z_CI);
-  StartEvenDistribution(a, 27, CISOLID, PSDCI, *NINTERVALSCI, kCiSetting, PSD_CI);
+  StartEvenDistribution(a, 27, CISOLID, PSDCI, *NINTERVALSCI, PSD_CI);
 }
 
 KZ_DEFINE_PROTOCOL(KZ_VEPORT, KZ_MATERIALPORTRPREV)

@@ -14,11 +14,10 @@
 #define KZ_VEPORT_ANALYSIS(M, NAME) \
   M(NAME, KZ_ARRAY_ISS<KZ_COMPONENTATTRIBUTE>, #NAME, KZ_DIM(NCSOLID, NAME##COMPS, NAME##ATTS))
 
-// What the globals of the attributes and analyses hold: components of the
-// substreams of their kind, each index of the arrays over them, and the
-// attribute's elements or the analysis's items.
-#define KZ_CI_COMPONENTS KZ_SUBSTREAM_COMPONENTS(CISOLIDS, CISOLID)
-#define KZ_NC_COMPONENTS KZ_SUBSTREAM_COMPONENTS(NCSOLIDS, NCSOLID)
+// What the globals of the attributes' elements and the analyses' items hold,
+// each index of the arrays over them. The sets of the components that carry
+// an attribute or analysis are the flowsheet's: another stream's substreams
+// may hold a name that this one's lack, and nothing is built over it here.
 #define KZ_ANALYSIS_ITEMS(NAME) \
   Among { analysis_items::NAME, #NAME " items" }
 
@@ -26,38 +25,38 @@
 // from CAUSR1COMPS to GENANALCOMPS in sorted order, as the port and the
 // streams that hold it list them.
 #define KZ_SOLID_ATTRIBUTE_GLOBALS(M)                                                              \
-  M(CAUSR1COMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSR1 attribute", KZ_CI_COMPONENTS)    \
-  M(CAUSR2COMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSR2 attribute", KZ_CI_COMPONENTS)    \
-  M(CAUSR3COMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSR3 attribute", KZ_CI_COMPONENTS)    \
-  M(CAUSR4COMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSR4 attribute", KZ_CI_COMPONENTS)    \
-  M(CAUSR5COMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSR5 attribute", KZ_CI_COMPONENTS)    \
-  M(CAUSRACOMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSRA attribute", KZ_CI_COMPONENTS)    \
+  M(CAUSR1COMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSR1 attribute")                      \
+  M(CAUSR2COMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSR2 attribute")                      \
+  M(CAUSR3COMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSR3 attribute")                      \
+  M(CAUSR4COMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSR4 attribute")                      \
+  M(CAUSR5COMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSR5 attribute")                      \
+  M(CAUSRACOMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSRA attribute")                      \
   M(CAUSRATTS, KZ_Global<KZ_STRINGSET>, Among{kAttributeElements, "component attribute elements"}) \
-  M(CAUSRBCOMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSRB attribute", KZ_CI_COMPONENTS)    \
-  M(CAUSRCCOMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSRC attribute", KZ_CI_COMPONENTS)    \
-  M(CAUSRDCOMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSRD attribute", KZ_CI_COMPONENTS)    \
-  M(CAUSRECOMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSRE attribute", KZ_CI_COMPONENTS)    \
+  M(CAUSRBCOMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSRB attribute")                      \
+  M(CAUSRCCOMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSRC attribute")                      \
+  M(CAUSRDCOMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSRD attribute")                      \
+  M(CAUSRECOMPS, KZ_Global<KZ_STRINGSET>, "Components with CAUSRE attribute")                      \
   M(GENANALATTS, KZ_Global<KZ_STRINGSET>, KZ_ANALYSIS_ITEMS(GENANAL))                              \
-  M(GENANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with GENANAL attribute", KZ_NC_COMPONENTS)
+  M(GENANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with GENANAL attribute")
 
 #define KZ_VEPORT_MEMBERS(M)                                                                               \
   KZ_SOLID_ATTRIBUTE_GLOBALS(M)                                                                            \
   M(NINTERVALSCI, KZ_Global<KZ_INTEGERPARAMETER>, "Number of intervals for CI substreams", kIntervalCount) \
   M(NINTERVALSNC, KZ_Global<KZ_INTEGERPARAMETER>, "Number of intervals for NC substreams", kIntervalCount) \
   M(PROXANALATTS, KZ_Global<KZ_STRINGSET>, KZ_ANALYSIS_ITEMS(PROXANAL))                                    \
-  M(PROXANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with PROXANAL attribute", KZ_NC_COMPONENTS)        \
+  M(PROXANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with PROXANAL attribute")                          \
   M(SULFANALATTS, KZ_Global<KZ_STRINGSET>, KZ_ANALYSIS_ITEMS(SULFANAL))                                    \
-  M(SULFANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with SULFANAL attribute", KZ_NC_COMPONENTS)        \
+  M(SULFANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with SULFANAL attribute")                          \
   M(ULTANALATTS, KZ_Global<KZ_STRINGSET>, KZ_ANALYSIS_ITEMS(ULTANAL))                                      \
-  M(ULTANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with ULTANAL attribute", KZ_NC_COMPONENTS)          \
+  M(ULTANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with ULTANAL attribute")                            \
   /* The substreams, their component lists and size-distribution switches, */                              \
   /* given by the holding stream. */                                                                       \
   M(NCSOLIDS, KZ_COMPONENTLISTNAME)                                                                        \
   M(CISOLIDS, KZ_COMPONENTLISTNAME)                                                                        \
   M(NCSOLID, KZ_INTEGERSET, kNumbersFromOne)                                                               \
   M(CISOLID, KZ_INTEGERSET, kNumbersFromOne)                                                               \
-  M(PSDCI, KZ_INTEGERPARAMETER)                                                                            \
-  M(PSDNC, KZ_INTEGERPARAMETER)                                                                            \
+  M(PSDCI, KZ_INTEGERPARAMETER, kDistributionSwitch)                                                       \
+  M(PSDNC, KZ_INTEGERPARAMETER, kDistributionSwitch)                                                       \
   /* NC substreams. */                                                                                     \
   M(T_NC, KZ_ARRAY_I<KZ_TEMPERATURE>, "Temperature", KZ_DIM(NCSOLID))                                      \
   M(FM_NC, KZ_ARRAY_I<KZ_FLOW_MASS>, "Mass flow rate", KZ_DIM(NCSOLID))                                    \

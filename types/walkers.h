@@ -18,13 +18,12 @@
 //   w.When(N, cond, then, otherwise)                               run-time condition N
 //                                                   (cond a formula or a body of tokens)
 //   plain C++ `if` on w.Val(...) for structural conditions
-//   w.Report([subject, ]format, ...): input a statement passes over,
-//   reported once, about the member `subject` or none (types/report.h)
-//   w.Refuse([subject, ]reason), before any statement: the type states no
-//   equations for the input it was given (its options, counts, lists,
-//   records); the counting pass reports the reason as input refused, and
-//   both fail (a reason worded in a char buffer takes no memory, which may
-//   be short)
+//   w.Note([subject, ]format, ...): input a statement passes over as the
+//   type defines it, about the member `subject` or none (types/report.h)
+//   w.RefuseInput([subject, ]reason), before any statement: the type states
+//   no equations for the input it was given (its options, counts, lists,
+//   records); the counting pass says why, and both fail (a reason worded in
+//   a char buffer takes no memory, which may be short)
 //   w.Fail(reason), the same where the set-up went wrong before the
 //   equations (a sub-model the assignments did not make): a failure inside
 //   Walk::kReports: statements that skip what they cannot state report it
@@ -70,22 +69,22 @@ class CountPass : public ReadsCurrent {
   // A procedure call was refused (its non-zeros do not fit an int), or the
   // type refused its equations.
   bool Failed() const { return failed_; }
-  void Refuse(const char* reason) { Refuse(nullptr, reason); }
-  void Refuse(const KZ_Containable& subject, const char* reason) { Refuse(&subject, reason); }
+  void RefuseInput(const char* reason) { RefuseInput(nullptr, reason); }
+  void RefuseInput(const KZ_Containable& subject, const char* reason) { RefuseInput(&subject, reason); }
   void Fail(const char* reason) {
-    ReportFormatted(model_, nullptr, "%s", reason);
+    ::Fail(model_, "%s", reason);
     failed_ = true;
   }
-  void Report(const char* format, ...) __attribute__((format(printf, 2, 3))) {
+  void Note(const char* format, ...) __attribute__((format(printf, 2, 3))) {
     va_list args;
     va_start(args, format);
-    TellAbout(HostMessage::kNote, model_, nullptr, format, args);
+    TellAbout(LibraryMessage::kNote, model_, nullptr, format, args);
     va_end(args);
   }
-  void Report(const KZ_Containable& subject, const char* format, ...) __attribute__((format(printf, 3, 4))) {
+  void Note(const KZ_Containable& subject, const char* format, ...) __attribute__((format(printf, 3, 4))) {
     va_list args;
     va_start(args, format);
-    TellAbout(HostMessage::kNote, model_, &subject, format, args);
+    TellAbout(LibraryMessage::kNote, model_, &subject, format, args);
     va_end(args);
   }
 
@@ -142,7 +141,7 @@ class CountPass : public ReadsCurrent {
     if (total <= INT_MAX) {
       model_.m_nonZeroCount = static_cast<int>(total);
     } else if (!failed_) {
-      Report("its procedure calls have %lld Jacobian non-zeros, more than the count can hold", total);
+      ::Fail(model_, "its procedure calls have %lld Jacobian non-zeros, more than the count can hold", total);
       failed_ = true;
     }
   }
@@ -165,8 +164,8 @@ class CountPass : public ReadsCurrent {
   int count_;
   bool failed_ = false;
 
-  void Refuse(const KZ_Containable* subject, const char* reason) {
-    RefuseFormatted(model_, subject, "%s", reason);
+  void RefuseInput(const KZ_Containable* subject, const char* reason) {
+    ::RefuseInput(model_, subject, "%s", reason);
     failed_ = true;
   }
 };
@@ -182,11 +181,11 @@ class ExpressionPass : public ReadsConstant {
   // A procedure call could not give every equation it counted, or the type
   // refused its equations (the counting pass has reported why).
   bool Failed() const { return failed_; }
-  void Refuse(const char*) { failed_ = true; }
-  void Refuse(const KZ_Containable&, const char*) { failed_ = true; }
+  void RefuseInput(const char*) { failed_ = true; }
+  void RefuseInput(const KZ_Containable&, const char*) { failed_ = true; }
   void Fail(const char*) { failed_ = true; }
-  void Report(const char*, ...) {}
-  void Report(const KZ_Containable&, const char*, ...) {}
+  void Note(const char*, ...) {}
+  void Note(const KZ_Containable&, const char*, ...) {}
 
   template <class Body>
   void Eq(int block, int statement, Body body) {
@@ -260,7 +259,7 @@ class ExpressionPass : public ReadsConstant {
             Args&&... args) {
     D* call = CreateDeclaration<D>(decl.mode, list);
     if (!call) {
-      TellHost(HostMessage::kNote, &model_, nullptr, "no memory for the procedure call \"%s\"", name);
+      ::Fail(model_, "no memory for the procedure call \"%s\"", name);
       failed_ = true;
       return;
     }

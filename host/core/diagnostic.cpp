@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "kz_user_text.h"
-#include "library_subjects.h"
 
 namespace {
 int diagnostics = 0;
@@ -21,14 +20,6 @@ int onceDepth = 0;
 std::unordered_set<std::string>& Given() {
   static std::unordered_set<std::string> given;
   return given;
-}
-std::vector<const KZ_Containable*>& RefusedValues() {
-  static std::vector<const KZ_Containable*> refused;
-  return refused;
-}
-std::unordered_set<const KZ_Containable*>& LibrarySubjects() {
-  static std::unordered_set<const KZ_Containable*> subjects;
-  return subjects;
 }
 
 // One line on stderr, its hidden characters escaped (a message may quote a
@@ -99,33 +90,7 @@ ReportsOnce::ReportsOnce() { ++onceDepth; }
 ReportsOnce::~ReportsOnce() {
   if (--onceDepth > 0) return;
   Given().clear();
-  LibrarySubjects().clear();
 }
-
-void NoteLibrarySubject(const KZ_Containable* subject) {
-  if (onceDepth == 0 || !subject) return;
-  try {
-    LibrarySubjects().insert(subject);
-  } catch (const std::bad_alloc&) {
-  }
-}
-
-void NoteRefusedValue(const KZ_Containable* member) {
-  try {
-    RefusedValues().push_back(member);
-  } catch (const std::bad_alloc&) {
-  }
-}
-
-bool ValueRefused(const KZ_Containable* member) {
-  return std::find(RefusedValues().begin(), RefusedValues().end(), member) != RefusedValues().end();
-}
-
-std::vector<const KZ_Containable*> TakeRefusedValues() { return std::exchange(RefusedValues(), {}); }
-
-bool RefusedValuesNoted() { return !RefusedValues().empty(); }
-
-bool LibraryReportedOn(const KZ_Containable* member) { return LibrarySubjects().count(member) != 0; }
 
 void Fatal(const char* format, ...) {
   va_list args;

@@ -16,7 +16,6 @@
 #include "kz_journal.h"
 #include "kz_refs.h"
 #include "kz_user_text.h"
-#include "library_subjects.h"
 #include "out_of_memory.h"
 
 namespace {
@@ -202,6 +201,13 @@ std::vector<KZ_ModelType*> Flowsheet::Tree(KZ_ModelType* root) {
   return found;
 }
 
+bool Flowsheet::InTree(const KZ_Containable* object, const KZ_Containable* root) {
+  if (!KZ_Containable::IsLive(object)) return false;
+  for (const KZ_Containable* at = object; at; at = at->Owner())
+    if (at == root) return true;
+  return false;
+}
+
 int Flowsheet::FirstBlock(const KZ_ModelType* instance) const {
   auto at = patterns_.find(instance);
   return at != patterns_.end() ? at->second.firstBlock : 0;
@@ -255,7 +261,7 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
       }
     }
     if (StructureNames(root, RoundOrder(root, held)) == namesBefore && !IndexSetsGrew(assignmentsStart_))
-      return ApplyKept(root, !host::RefusedValuesNoted()) && valuesGiven;
+      return ApplyKept(root, true) && valuesGiven;
     if (round == kRounds) {
       host::Diagnose(
           "%s: the index sets or the global structures named by its assignments still change after %d "
@@ -294,9 +300,8 @@ std::vector<const KZ_VarParamProp*> UserTexts(KZ_Containable& root) {
 // global that an assignment copied; an empty text that an assignment gave
 // where the user gave one of its type empty. A text no one gave a value is
 // left be. A global-structure name that an assignment gave is checked
-// against the structures of its type, as the user's was when given. A count
-// the user gave outside its bounds is refused, and reported unless its type
-// has reported it (the type bounds it, and says how).
+// against the structures of its type, as the user's was when given. The
+// counts and sets the library checks, it checks itself.
 bool Flowsheet::TextsValid(KZ_ModelType* root) {
   bool valid = true;
   const std::vector<const KZ_VarParamProp*> given = UserTexts(*root);
@@ -305,8 +310,6 @@ bool Flowsheet::TextsValid(KZ_ModelType* root) {
     // What no one gave a value has none to check.
     auto* value = dynamic_cast<KZ_VarParamProp*>(&object);
     if (value && value->IsAssigned()) {
-      if (auto* count = dynamic_cast<KZ_INTEGERPARAMETER*>(value); count && count->IsUserGiven())
-        CountWithinBounds(*count, count->PathFrom(root));
       if (auto* reference = dynamic_cast<KZ_GlobalStructureRefBase*>(value)) {
         if (reference->IsDefaultAssignment())
           AssignedStructureNamed(*reference, reference->PathFrom(root), given, root);
@@ -324,26 +327,6 @@ bool Flowsheet::TextsValid(KZ_ModelType* root) {
   };
   check(*root);
   return valid;
-}
-
-void Flowsheet::CountWithinBounds(KZ_INTEGERPARAMETER& count, const std::string& path) {
-  const auto numeric = [](const YWValue& bound) {
-    return bound.ValueType() == YWValue::kInteger || bound.ValueType() == YWValue::kReal;
-  };
-  const YWValue& lower = count.LOWER().Value();
-  const YWValue& upper = count.UPPER().Value();
-  const bool below = numeric(lower) && count.v() < lower.Real();
-  const bool above = !below && numeric(upper) && count.v() > upper.Real();
-  if (!below && !above) return;
-  userValueRefused_ = true;
-  // A type that reports on the count bounds it itself, and says how; any
-  // other count is taken back.
-  if (host::LibraryReportedOn(&count)) return;
-  host::NoteRefusedValue(&count);
-  if (below)
-    host::Diagnose("%s is %d, below its lower bound %s", host::Shown(path).c_str(), count.v(), lower.Text().c_str());
-  else
-    host::Diagnose("%s is %d, above its upper bound %s", host::Shown(path).c_str(), count.v(), upper.Text().c_str());
 }
 
 void Flowsheet::ParentElementsRead(const KZ_ModelType* root) const {
@@ -379,16 +362,8 @@ bool Flowsheet::SetUpTree(KZ_ModelType* root, bool held) {
     ShareComponentList(root);
     for (KZ_Matrix* array : ParentArrays()) array->ForgetLookUps();
   }
-  // A value of the user's that the set-up refused is taken back, and the
-  // set-up goes on without it, so that nothing is built over it.
-  host::TakeRefusedValues();
-  bool ok = true;
-  do {
-    ok = DimensionAndAssign(root, held);
-    ok = TextsValid(root) && ok;
-    PortListsShared(root);
-  } while (WithdrawRefused());
-  ok = ApplyKept(root, true) && ok;  // those a refused value that was not taken back kept waiting
+  bool ok = DimensionAndAssign(root, held);
+  ok = TextsValid(root) && ok;
   KZ_ModelType::m_stLastGroup = 0;
   auto tree = Tree(root);
   for (KZ_ModelType* model : tree) {

@@ -14,7 +14,6 @@
 #include "kz_flowsheet.h"
 #include "kz_refs.h"
 #include "kz_user_text.h"
-#include "library_subjects.h"
 #include "out_of_memory.h"
 
 namespace {
@@ -49,15 +48,6 @@ std::vector<std::string> PathSteps(const std::string& path) {
     }
   }
   return wantName ? std::vector<std::string>{} : steps;
-}
-
-// Whether the model lies in root's tree: the owners, not a walk of the tree,
-// tell, since values are kept for it at each step of a round.
-bool InTree(const KZ_ModelType* model, const KZ_ModelType* root) {
-  if (!KZ_Containable::IsLive(model)) return false;
-  for (const KZ_Containable* at = model; at; at = at->Owner())
-    if (at == root) return true;
-  return false;
 }
 
 // A global reference stands for the flowsheet's global of its name.
@@ -354,16 +344,18 @@ bool Flowsheet::SetValue(KZ_ModelType* instance, const std::string& path, const 
       host::Diagnose("\"%s\" is not a member path: a part of it is empty", host::Shown(path).c_str());
       return false;
     }
-    // A newer value for the same path replaces one kept for it.
-    const std::string key = PathKey(path);
-    std::erase_if(kept_, [&](const Kept& kept) { return kept.instance == instance && PathKey(kept.path) == key; });
     bool awaitsElement = false;
     Stop stop;
     KZ_Containable* member = Resolve(instance, steps, &awaitsElement, &stop);
+    // A newer value for the same path replaces one kept for it.
+    const auto [at, added] = keptAt_.try_emplace(KeptKey(instance, path), kept_.size());
+    if (!added) kept_[at->second].path.clear();  // forgotten by the next ApplyKept
     if (!member && awaitsElement) {
-      kept_.push_back({instance, path, value});
+      if (added) kept_.emplace_back();
+      kept_[at->second] = {instance, path, value};
       return true;
     }
+    if (added) keptAt_.erase(at);
     KZ_VarParamProp* prop = Settable(member);
     if (!prop) {
       if (dynamic_cast<KZ_VirtualBase*>(member))
@@ -395,29 +387,38 @@ bool Flowsheet::FillSlot(KZ_ModelType* instance, const std::string& path, const 
   });
 }
 
+std::string Flowsheet::KeptKey(const KZ_ModelType* instance, const std::string& path) {
+  return std::to_string(reinterpret_cast<std::uintptr_t>(instance)) + ":" + PathKey(path);
+}
+
+void Flowsheet::ForgetGivenKept() {
+  std::erase_if(kept_, [](const Kept& kept) { return kept.path.empty(); });
+  keptAt_.clear();
+  for (size_t i = 0; i < kept_.size(); ++i) keptAt_.emplace(KeptKey(kept_[i].instance, kept_[i].path), i);
+}
+
 bool Flowsheet::ApplyKept(KZ_ModelType* root, bool last) {
   bool ok = true;
-  std::erase_if(kept_, [&](Kept& kept) {
-    if (!InTree(kept.instance, root)) return false;
+  bool forgotten = false;
+  for (Kept& kept : kept_) {
+    if (kept.path.empty()) forgotten = true;
+    if (kept.path.empty() || !InTree(kept.instance, root) || (!last && kept.Given())) continue;
     const std::vector<std::string> steps = PathSteps(kept.path);
     bool awaitsElement = false;
     Stop stop;
     KZ_Containable* member = Resolve(kept.instance, steps, &awaitsElement, &stop);
     KZ_VarParamProp* prop = Settable(member);
-    if (!last) {
-      if (prop && !Apply(*prop, kept.path, kept.value)) {
+    // An element the last assignments made takes the value now, over what
+    // they gave it.
+    if (prop && !kept.Given()) {
+      if (!Apply(*prop, kept.path, kept.value)) {
         ok = false;
         userValueRefused_ = true;
       }
-      kept.given = kept.given || prop;
-      return false;
+      kept.givenTo = prop;
+      kept.serial = prop->Serial();
     }
-    // An element the last assignments made takes the value now, over what
-    // they gave it.
-    if (prop && !kept.given && !Apply(*prop, kept.path, kept.value)) {
-      ok = false;
-      userValueRefused_ = true;
-    }
+    if (!last) continue;
     if (member && !prop)
       host::Diagnose("%s takes no value: give one to a variable, parameter, set or attribute",
                      host::Shown(kept.path).c_str());
@@ -430,32 +431,11 @@ bool Flowsheet::ApplyKept(KZ_ModelType* root, bool last) {
       ok = false;
       userValueRefused_ = true;
     }
-    return prop != nullptr;  // given now; from here on it is the element's own
-  });
-  return ok;
-}
-
-void Flowsheet::KeepBefore(KZ_VarParamProp& member) {
-  // A value kept for an element is given again in each round: the value
-  // before the user's is the one before the first.
-  if (!member.IsUserGiven())
-    before_[&member] = member.Value();
-  else
-    before_.try_emplace(&member, member.Value());
-  named_.insert(&member);
-}
-
-bool Flowsheet::WithdrawRefused() {
-  bool withdrawn = false;
-  for (const KZ_Containable* refused : host::TakeRefusedValues()) {
-    auto* prop = const_cast<KZ_VarParamProp*>(dynamic_cast<const KZ_VarParamProp*>(refused));
-    if (!KZ_Containable::IsLive(refused) || !prop || !prop->IsUserGiven()) continue;
-    auto before = before_.find(prop);
-    prop->WithdrawUser(before != before_.end() ? before->second : YWValue());
-    std::erase_if(kept_, [&](const Kept& kept) { return Resolve(kept.instance, PathSteps(kept.path)) == prop; });
-    withdrawn = true;
+    kept.path.clear();  // given now, or reported: from here on it is the element's own
+    forgotten = true;
   }
-  return withdrawn;
+  if (forgotten) ForgetGivenKept();
+  return ok;
 }
 
 bool Flowsheet::Apply(KZ_VarParamProp& member, const std::string& path, const std::string& value) {
@@ -466,7 +446,6 @@ bool Flowsheet::Apply(KZ_VarParamProp& member, const std::string& path, const st
   }
   KZ_VarParamProp* prop = &member;
   const YWValue& current = prop->Value();
-  KeepBefore(*prop);
   double real = 0.0;
   int whole = 0;
   bool logical = false;
@@ -674,77 +653,13 @@ void Flowsheet::AssignedStructureNamed(KZ_GlobalStructureRefBase& reference, con
   }
 }
 
-namespace {
-// What a port's components flow from or into: the holder, or, for an
-// exchange port (port type 0, which joins a stream outside the flowsheet),
-// the holder's other exchange port, whose components the holder's equations
-// join to the port's.
-KZ_ModelType* PortTarget(KZ_ModelType& port) {
-  auto* holder = static_cast<KZ_ModelType*>(port.Owner());
-  if (port.HostPortTypeValue() != 0) return holder;
-  for (KZ_Containable* member : holder->RegisteredMembers())
-    if (member != &port && member->Kind() == KZ_Containable::HostKind::kModel &&
-        member->DirectionValue() != KZ_DirNone && member->HostPortTypeValue() == 0)
-      return static_cast<KZ_ModelType*>(member);
-  return nullptr;
-}
-
-// A list as a message names it: "(A, B)", or "(none)".
-std::string ListedInParentheses(const YWValue& list) {
-  return list.SetSize() == 0 ? "(none)" : "(" + host::Shown(Listed(list)) + ")";
-}
-}  // namespace
-
-void Flowsheet::PortListsShared(KZ_ModelType* root) {
-  for (KZ_ModelType* port : Tree(root)) {
-    KZ_Containable* holder = port->Owner();
-    const int direction = port->DirectionValue();
-    if (direction == KZ_DirNone || !holder || holder->Kind() != KZ_Containable::HostKind::kModel) continue;
-    // An exchange pair is compared once, from its inlet.
-    const bool exchange = port->HostPortTypeValue() == 0;
-    if (exchange && direction != KZ_DirInput) continue;
-    KZ_ModelType* target = PortTarget(*port);
-    KZ_COMPONENTLISTNAME* own = port->ComponentList();
-    KZ_COMPONENTLISTNAME* other = target ? target->ComponentList() : nullptr;
-    // A stream without components has none to lose; an exchange of ports
-    // without any loses what its holder's components would exchange.
-    const KZ_COMPONENTLISTNAME* holderList = static_cast<KZ_ModelType*>(holder)->ComponentList();
-    const bool holderHasNone = !holderList || holderList->v().SetSize() == 0;
-    if (!own || !other || ((!exchange || holderHasNone) && own->v().SetSize() == 0 && other->v().SetSize() == 0))
-      continue;
-    YWValue common = own->v();
-    common *= other->v();
-    if (common.SetSize() > 0) continue;
-    const std::string otherName = target == holder ? Named(target) : host::Shown(target->PathFrom(root));
-    const char* flow = exchange ? "through" : direction == KZ_DirInput ? "in" : "out";
-    const std::string message = host::Shown(port->PathFrom(root)) + ": its component list " +
-                                ListedInParentheses(own->v()) + " shares no component with that of " + otherName + " " +
-                                ListedInParentheses(other->v()) + ": nothing flows " + flow;
-    // The list refused is the one the user named, before one given with
-    // its holder's.
-    KZ_VarParamProp* given = named_.contains(&own->Components())     ? &own->Components()
-                             : named_.contains(&other->Components()) ? &other->Components()
-                             : own->Components().IsUserGiven()       ? &own->Components()
-                             : other->Components().IsUserGiven()     ? &other->Components()
-                                                                     : nullptr;
-    if (!given) {
-      host::Diagnose("%s", message.c_str());
-      continue;
-    }
-    host::RefuseUserValue("%s", message.c_str());
-    if (given == &own->Components() || exchange) host::NoteRefusedValue(given);
-  }
-}
-
 bool Flowsheet::SetComponents(KZ_ModelType* instance, const std::vector<std::string>& names) {
   return OutOfMemoryFails("giving a component list", false, [&] {
     if (!ComponentNames(names) || !NamedOnce(names)) return false;
     const KZ_StrSetValue components(Literal(names).c_str());
     for (KZ_ModelType* model : Tree(instance))
       if (KZ_COMPONENTLISTNAME* list = model->ComponentList()) {
-        before_[&list->Components()] = list->Components().Value();  // a port's after the instance's: the wider
         list->Components().AssignUser(components);
-        if (model == instance) named_.insert(&list->Components());
       }
     return true;
   });

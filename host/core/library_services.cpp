@@ -1,5 +1,5 @@
 // What the stand-in offers the model library beyond the platform's
-// interface, found by name at run time (kz_diagnostic.h).
+// interface, found by name at run time (vlnexp_services.h).
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -7,7 +7,6 @@
 #include "kz_diagnostic.h"
 #include "kz_object.h"
 #include "kz_user_text.h"
-#include "library_subjects.h"
 
 namespace {
 
@@ -74,15 +73,9 @@ void WriteName(const KZ_Containable& instance, Writer& out) {
   }
 }
 
-// Whether the user gave the member its value.
-bool GivenByUser(const KZ_Containable* member) {
-  const auto* value = dynamic_cast<const KZ_VarParamProp*>(member);
-  return value && value->IsUserGiven();
-}
-
 }  // namespace
 
-void vlnexpLibraryMessage(int kind, const KZ_Containable* about, const KZ_Containable* subject, const char* text) {
+void vlnexpLibraryMessage(int kind, const KZ_Containable* about, const KZ_Containable*, const char* text) {
   char name[128] = "";
   if (about) {
     char path[160] = "";
@@ -92,19 +85,15 @@ void vlnexpLibraryMessage(int kind, const KZ_Containable* about, const KZ_Contai
   }
   const char* separator = about ? ": " : "";
   if (!text) text = "";
-  host::NoteLibrarySubject(subject);
-  if (kind == 1 && subject && !GivenByUser(subject)) kind = 0;
-  if (kind == 1 && subject) {
-    if (host::ValueRefused(subject)) return;
-    host::NoteRefusedValue(subject);
-  }
-  switch (kind) {
-    case 1:
-    case 3:
+  switch (static_cast<LibraryMessage>(kind)) {
+    case LibraryMessage::kRefusedValue:
+    case LibraryMessage::kRefusedInput:
       host::RefuseUserValue("%s%s%s", name, separator, text);
       break;
-    case 2:
+    case LibraryMessage::kStop:
       host::Fatal("%s%s%s", name, separator, text);
+    case LibraryMessage::kNote:
+    case LibraryMessage::kFailure:
     default:
       host::Diagnose("%s%s%s", name, separator, text);
       break;

@@ -149,7 +149,10 @@ void KZ_COMPONENTLISTNAME::EndPropertiesCall() { MarkPropertiesCall("EndProperti
 double KZ_VarParamProp::Real() const { return value_.Real(); }
 int KZ_VarParamProp::Integer() const { return value_.Integer(); }
 const char* KZ_VarParamProp::String() const { return value_.String(); }
-void KZ_VarParamProp::SetCurrentValue(double value) { Apply(YWValue(value)); }
+// An integer member keeps holding an integer.
+void KZ_VarParamProp::SetCurrentValue(double value) {
+  Apply(value_.ValueType() == YWValue::kInteger ? YWValue(static_cast<int>(value)) : YWValue(value));
+}
 void KZ_VarParamProp::SetCurrentValue(const char* text) { Apply(YWValue(text)); }
 
 void KZ_Value::ResetValue(double value) {

@@ -11,21 +11,35 @@ std::string Upper(std::string text) {
   return text;
 }
 
-// The number of single-character edits that turn `a` into `b`.
-size_t EditDistance(const std::string& a, const std::string& b) {
-  std::vector<size_t> row(b.size() + 1);
-  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+// The number of single-character edits that turn `a` into `b` when it is
+// at most `limit`, else limit + 1. Only the cells within `limit` of the
+// diagonal can hold a distance within it: the cost is the length of `a`
+// times the lesser of twice the limit and the length of `b`.
+size_t EditDistance(const std::string& a, const std::string& b, size_t limit) {
+  const size_t beyond = limit + 1;
+  if (std::max(a.size(), b.size()) - std::min(a.size(), b.size()) > limit) return beyond;
+  std::vector<size_t> row(b.size() + 1, beyond);  // from a's start so far to each start of b
+  for (size_t j = 0; j <= std::min(b.size(), limit); ++j) row[j] = j;
   for (size_t i = 1; i <= a.size(); ++i) {
-    size_t diagonal = row[0];
-    row[0] = i;
-    for (size_t j = 1; j <= b.size(); ++j) {
+    const size_t first = i > limit ? i - limit : 1, last = std::min(b.size(), i + limit);
+    size_t diagonal = row[first - 1];
+    row[first - 1] = first == 1 ? std::min(i, beyond) : beyond;
+    size_t nearest = row[first - 1];
+    for (size_t j = first; j <= last; ++j) {
       const size_t above = row[j];
-      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1), beyond});
       diagonal = above;
+      nearest = std::min(nearest, row[j]);
     }
+    if (nearest == beyond) return beyond;
   }
   return row[b.size()];
 }
+
+// The longest name whose holders count as near it: a fragment typed to find
+// a longer name is short, and the search for it stays linear in a holder's
+// length.
+constexpr size_t kLongestHeldName = 64;
 
 // One character of a text: its code point and its length in bytes; a byte
 // that is no well-formed UTF-8 is a character of its own with `valid` false.
@@ -148,12 +162,14 @@ std::vector<std::string> NearestNames(const std::string& name, const std::vector
   for (const std::string& candidate : names)
     if (Upper(candidate) == wanted) return {candidate};
   const size_t reach = std::max<size_t>(1, std::min<size_t>(3, wanted.size() / 3));
+  const bool fragment = wanted.size() >= 4 && wanted.size() <= kLongestHeldName;
   std::vector<std::pair<size_t, std::string>> near;
   for (const std::string& candidate : names) {
     const std::string upper = Upper(candidate);
-    const size_t distance = EditDistance(wanted, upper);
-    if (distance <= reach || (wanted.size() >= 4 && upper.find(wanted) != std::string::npos))
+    if (const size_t distance = EditDistance(wanted, upper, reach); distance <= reach)
       near.emplace_back(distance, candidate);
+    else if (fragment && upper.find(wanted) != std::string::npos)
+      near.emplace_back(EditDistance(wanted, upper, upper.size()), candidate);
   }
   std::sort(near.begin(), near.end());
   std::vector<std::string> nearest;
@@ -164,7 +180,8 @@ std::vector<std::string> NearestNames(const std::string& name, const std::vector
 
 std::string NearestNote(const std::string& name, const std::vector<std::string>& names) {
   std::string note;
-  for (const std::string& near : NearestNames(name, names)) note += (note.empty() ? "; the nearest: " : ", ") + near;
+  for (const std::string& near : NearestNames(name, names))
+    note += (note.empty() ? "; the nearest: " : ", ") + Shown(near);
   return note;
 }
 }  // namespace host

@@ -81,6 +81,8 @@ class VLNEXP_API KZ_Containable : public KZ_Update {
 
   // Whether the object still exists; the journal uses it to render paths.
   VLNEXP_STANDIN static bool IsLive(const KZ_Containable* object);
+  // The object's number among all made: another at its address has another.
+  VLNEXP_STANDIN std::uint32_t Serial() const { return serial_; }
 
   // What the host's walks over the members need to know of an object,
   // without asking its class: how it registered (a reference of one of the

@@ -35,6 +35,12 @@ void Close(Handle library);
 // The system's account of the last failure, after a null from Open.
 std::string LastError();
 
+// Why `file` is no library this platform loads, as "it ..." says it: a
+// folder, no regular file, a file that cannot be read, or one whose header
+// is not a library's (text, a program); empty when its header is one's. A
+// library of another machine has one: Open refuses it with its reason.
+std::string NoLibraryIn(const std::filesystem::path& file);
+
 // The file and product versions a loaded library carries, four numbers each.
 struct Version {
   std::uint16_t file[4], product[4];

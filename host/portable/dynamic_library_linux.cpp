@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "dynamic_library.h"
+#include "library_header.h"
 #include "version_data.h"
 
 namespace dynamic_library {
@@ -62,7 +63,39 @@ std::optional<Image> ImageHolding(const void* address) {
   return search.found;
 }
 
+// Whether a shared object is a program, as a position-independent
+// executable is: its dynamic section marks it so.
+bool MarkedAsProgram(std::istream& file, const ElfW(Ehdr) & header) {
+  for (ElfW(Half) i = 0; i < header.e_phnum; ++i) {
+    ElfW(Phdr) segment;
+    if (!ReadAt(file, header.e_phoff + std::uint64_t{i} * header.e_phentsize, segment)) return false;
+    if (segment.p_type != PT_DYNAMIC) continue;
+    for (std::uint64_t at = segment.p_offset; at + sizeof(ElfW(Dyn)) <= segment.p_offset + segment.p_filesz;
+         at += sizeof(ElfW(Dyn))) {
+      ElfW(Dyn) entry;
+      if (!ReadAt(file, at, entry) || entry.d_tag == DT_NULL) return false;
+      if (entry.d_tag == DT_FLAGS_1) return (entry.d_un.d_val & DF_1_PIE) != 0;
+    }
+  }
+  return false;
+}
+
 }  // namespace
+
+// A library is an ELF shared object that is no program. One of another class
+// or byte order is taken for a library of another machine.
+std::string HeaderFault(std::istream& file) {
+  unsigned char ident[EI_NIDENT];
+  if (!ReadAt(file, 0, ident) || std::memcmp(ident, ELFMAG, SELFMAG) != 0) return "it is no ELF file";
+  const unsigned char ownClass = __ELF_NATIVE_CLASS == 64 ? ELFCLASS64 : ELFCLASS32;
+  const unsigned char ownOrder = __BYTE_ORDER == __LITTLE_ENDIAN ? ELFDATA2LSB : ELFDATA2MSB;
+  if (ident[EI_CLASS] != ownClass || ident[EI_DATA] != ownOrder) return {};
+  ElfW(Ehdr) header;
+  if (!ReadAt(file, 0, header)) return "its ELF header is cut short";
+  if (header.e_type == ET_EXEC || (header.e_type == ET_DYN && MarkedAsProgram(file, header))) return "it is a program";
+  if (header.e_type != ET_DYN) return "it is no shared object";
+  return {};
+}
 
 // dlsym also searches the libraries the library depends on; an address is
 // the library's own only when it lies in the library's own image.

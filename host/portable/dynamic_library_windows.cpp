@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dynamic_library.h"
+#include "library_header.h"
 
 namespace dynamic_library {
 
@@ -25,6 +26,19 @@ std::vector<std::filesystem::path> Entries(const std::filesystem::path& director
   do entries.push_back(directory / found.cFileName);
   while (FindNextFileW(search, &found));
   return entries;
+}
+
+// A library is a PE image marked as a DLL.
+std::string HeaderFault(std::istream& file) {
+  IMAGE_DOS_HEADER dos;
+  DWORD signature = 0;
+  IMAGE_FILE_HEADER header;
+  if (!ReadAt(file, 0, dos) || dos.e_magic != IMAGE_DOS_SIGNATURE || dos.e_lfanew < 0 ||
+      !ReadAt(file, dos.e_lfanew, signature) || signature != IMAGE_NT_SIGNATURE ||
+      !ReadAt(file, std::uint64_t(dos.e_lfanew) + sizeof signature, header))
+    return "it is no PE image";
+  if (!(header.Characteristics & IMAGE_FILE_DLL)) return "it is a program";
+  return {};
 }
 
 void* Symbol(Handle library, const char* name) {

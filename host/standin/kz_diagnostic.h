@@ -3,6 +3,7 @@
 // checks (an unlinked reference, a missing array element).
 #pragma once
 #include "vlnexp_api.h"
+#include "vlnexp_services.h"
 
 class KZ_Containable;
 
@@ -34,22 +35,16 @@ VLNEXP_API int OutOfMemoryCount();
 VLNEXP_API int UserValuesRefused();
 }  // namespace host
 
-// The model library's messages, which the platform has no call for: the
-// library finds this by name at run time (frame/host_services.h) and never
-// imports it. `subject` is the member the message is about, or null. Kind 0
-// reports as Diagnose does, 2 as Fatal; 1, a value of the subject's that the
-// library cannot use, as RefuseUserValue when the user gave it, and the
-// set-up takes it back, or when there is no subject, and as Diagnose
-// otherwise; 3, input that the library cannot use as it stands (it builds
-// what the message says), as RefuseUserValue. Each names the instance
-// `about` first, by its member path as Shown cuts it, or an unnamed one at
-// the root by its container id up to the tab.
-extern "C" VLNEXP_API void vlnexpLibraryMessage(int kind, const KZ_Containable* about, const KZ_Containable* subject,
-                                                const char* text);
-// Write, for such a message, into `text` or `shown` of `size` bytes, as
-// Shown cuts it and unescaped (the message is escaped as a whole): the
-// member path of `member` from `root`, or from the member's owner when
-// `root` is null; a text of the user's that the message quotes.
-extern "C" VLNEXP_API void vlnexpMemberPath(const KZ_Containable* member, const KZ_Containable* root, char* text,
-                                            int size);
-extern "C" VLNEXP_API void vlnexpShownText(const char* text, char* shown, int size);
+// The run-time services to the model library (vlnexp_services.h), each
+// defined under its name with its type: the library finds them by name and
+// never imports them. A message names the instance `about` first, by its
+// member path as Shown cuts it, or an unnamed one at the root by its
+// container id up to the tab; a note and a failure are given as Diagnose
+// gives them, a value or input refused as RefuseUserValue, a stop as Fatal.
+// The paths and texts are written as Shown cuts them, unescaped (the message
+// is escaped as a whole).
+extern "C" {
+VLNEXP_API LibraryMessageService vlnexpLibraryMessage;
+VLNEXP_API MemberPathService vlnexpMemberPath;
+VLNEXP_API ShownTextService vlnexpShownText;
+}

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 #include "vlnexp_api.h"
@@ -102,9 +101,8 @@ class VLNEXP_API Flowsheet {
   // global-structure reference in the tree took another name, or an internal
   // index set gained elements in its second pass, which its owner's
   // statements in the first pass did not reach.
-  // A value of the user's that a round refuses (a count outside its bounds,
-  // a message of the library's with it as its subject) is taken back and
-  // the rounds run again, so that nothing is built over it.
+  // A value the library refuses it replaces itself, and builds on the value
+  // the member had before: the set-up takes nothing back.
   // Returns false, with a diagnostic, when a reference stays unlinked
   // (that tree is not set up then), these do not settle, a value kept
   // for an element finds none, a text (the user's, or one the assignments
@@ -114,10 +112,8 @@ class VLNEXP_API Flowsheet {
   bool SetUp(KZ_ModelType* instance);
   // Whether the last SetUp reported a value the user gave once the
   // assignments had run: a text outside its valid list or a value kept for
-  // an element that refuses it (the set-up fails), a count outside its
-  // bounds (which the type bounds), or a value a type or the set-up cannot
-  // use (host::RefuseUserValue: a port's component list that shares
-  // nothing with what it flows from or into, a value for an element of PARENT's
+  // an element that refuses it (the set-up fails), or a value a type or the
+  // set-up cannot use (host::RefuseUserValue: a value for an element of PARENT's
   // arrays that nothing reads, a name of the user's that an assignment gave
   // a global-structure reference and that designates no structure of its
   // type, an input a type refuses; the set-up goes on).
@@ -130,6 +126,10 @@ class VLNEXP_API Flowsheet {
 
   // The instance and every model-type object it holds, owners first.
   static std::vector<KZ_ModelType*> Tree(KZ_ModelType* root);
+  // Whether the object is live and lies in root's tree: its owners tell,
+  // not a walk of the tree, so that it is cheap to ask often (at each step
+  // of a round, of each entry of the journal).
+  static bool InTree(const KZ_Containable* object, const KZ_Containable* root);
   // The group number read before the instance's equations were set up.
   int FirstBlock(const KZ_ModelType* instance) const;
   // What SetUpEquations returned for the instance.
@@ -145,12 +145,15 @@ class VLNEXP_API Flowsheet {
     int equations = 0;
     int nonZeros = 0;  // declared by the counting pass
   };
-  // A value for an array element that did not exist when it was given;
-  // `given` once the element has taken it.
+  // A value for an array element that did not exist when it was given; the
+  // element that took it, once one has, known by its address and serial.
   struct Kept {
     KZ_ModelType* instance;
     std::string path, value;
-    bool given = false;
+    const KZ_Containable* givenTo = nullptr;
+    std::uint32_t serial = 0;
+    // Whether the element that took the value still stands.
+    bool Given() const { return givenTo && KZ_Containable::IsLive(givenTo) && givenTo->Serial() == serial; }
   };
   // How reports name a model: its path, or, standing alone, the name the
   // flowsheet holds it under.
@@ -158,25 +161,23 @@ class VLNEXP_API Flowsheet {
   // Whether the member takes the text: one of its valid values, or, for a
   // global-structure reference, a structure's name; reported when not.
   static bool ValidText(KZ_VarParamProp& member, const char* text, const std::string& path);
-  // Keeps the value the member has before the user's.
-  void KeepBefore(KZ_VarParamProp& member);
-  // Gives the member the user's value, keeping the value it had before.
+  // Gives the member the user's value.
   bool Apply(KZ_VarParamProp& member, const std::string& path, const std::string& value);
-  // Takes back the values of the user's that the set-up refused since it
-  // last asked: each member has the value it had before the user's again.
-  // False when there were none.
-  bool WithdrawRefused();
   // With `held`, the models PARENT made for the instance are set up with it.
   bool SetUpTree(KZ_ModelType* root, bool held);
-  // False when the rounds do not settle, or a kept value finds no element;
-  // while a value of the user's is refused, the values kept for elements
-  // wait for the rounds without it, whose assignments may make them.
+  // False when the rounds do not settle, or a kept value finds no element.
   bool DimensionAndAssign(KZ_ModelType* root, bool held);
-  // Gives the kept values of the tree's instances whose elements exist; or,
-  // with `last`, gives those whose elements the last assignments made,
-  // forgets them and reports those whose elements do not exist. False when a
-  // value is refused or, with `last`, an element missing.
+  // Gives the kept values of the tree's instances whose elements exist and
+  // have not taken them (each resolved until an element takes it, and again
+  // should that element go); or, with `last`, gives those whose elements the
+  // last assignments made, forgets them and reports those whose elements do
+  // not exist. False when a value is refused or, with `last`, an element
+  // missing.
   bool ApplyKept(KZ_ModelType* root, bool last);
+  // The key of a kept value: the instance and the path's key (PathKey).
+  static std::string KeptKey(const KZ_ModelType* instance, const std::string& path);
+  // Drops the kept values forgotten, and finds the others again.
+  void ForgetGivenKept();
   // An assigned text outside its valid list fails the set-up; a value the
   // user gave (`given`) that holds the text, or is the list, is refused.
   bool AssignedTextValid(KZ_VarParamProp& member, const std::string& path,
@@ -187,16 +188,6 @@ class VLNEXP_API Flowsheet {
   // on with the stand-in.
   void AssignedStructureNamed(KZ_GlobalStructureRefBase& reference, const std::string& path,
                               const std::vector<const KZ_VarParamProp*>& given, const KZ_ModelType* root);
-  // Reports a count the user gave outside its declared bounds.
-  void CountWithinBounds(KZ_INTEGERPARAMETER& count, const std::string& path);
-  // Reports a port whose component list shares no component with what its
-  // holder's equations join it to, one list or both given: nothing would
-  // flow in or out. That is the holder's list, or, for an exchange port
-  // (port type 0), the list of the holder's other exchange port, which
-  // counts also when both are empty while the holder has components. A list
-  // the user gave counts as a user value refused, and a port's own is taken
-  // back.
-  void PortListsShared(KZ_ModelType* root);
   // Reports an element of PARENT's arrays that holds a value of the user's
   // but that nothing looked up during the set-up: the value goes nowhere.
   // It counts as a user value refused; the set-up goes on.
@@ -204,12 +195,11 @@ class VLNEXP_API Flowsheet {
   bool TextsValid(KZ_ModelType* root);
   std::vector<Entry> instances_;
   std::unordered_map<const KZ_ModelType*, Pattern> patterns_;
+  // The values kept, one per instance and path; forgotten ones have no path
+  // until ForgetGivenKept drops them.
   std::vector<Kept> kept_;
-  // The value each member had before the user's.
-  std::unordered_map<const KZ_VarParamProp*, YWValue> before_;
-  // The members the user gave a value by their own name (not a port's list
-  // given with its holder's).
-  std::unordered_set<const KZ_VarParamProp*> named_;
+  // Where kept_ holds the value of each instance's path (KeptKey).
+  std::unordered_map<std::string, size_t> keptAt_;
   size_t assignmentsStart_ = 0;
   bool userValueRefused_ = false;
   std::vector<std::pair<size_t, size_t>> heldAssignments_;

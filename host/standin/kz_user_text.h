@@ -38,9 +38,10 @@ VLNEXP_API std::string Shown(const std::string& text);
 VLNEXP_API size_t ShownPart(std::string_view text);
 // Of `names`, those nearest to `name`, case ignored, nearest first and five
 // at most: one that differs from it in case alone, else those a few edits
-// away (a third of its length, 1 to 3), and, for a name of four or more
-// characters, those that hold it.
+// away (a third of its length, 1 to 3), and, for a name of 4 to 64 bytes,
+// those that hold it. The cost grows linearly with the names' length.
 VLNEXP_API std::vector<std::string> NearestNames(const std::string& name, const std::vector<std::string>& names);
-// The nearest names as a message ends: "; the nearest: A, B", or empty.
+// The nearest names as a message ends, each as Shown shows it:
+// "; the nearest: A, B", or empty.
 VLNEXP_API std::string NearestNote(const std::string& name, const std::vector<std::string>& names);
 }  // namespace host

@@ -1,7 +1,8 @@
 # Installs a build tree into a new prefix, runs the installed driver, then
 # configures, builds and runs the consumer project beside this script against
 # the installed tree alone:
-#   cmake -DBUILD_DIR=DIR -DWORK_DIR=DIR -DGENERATOR=G -DCXX=COMPILER [-DLAUNCHER=L] -P install_and_build.cmake
+#   cmake -DBUILD_DIR=DIR -DWORK_DIR=DIR -DGENERATOR=G -DCXX=COMPILER -DOBJDUMP=OBJDUMP [-DLAUNCHER=L]
+#         -P install_and_build.cmake
 
 # Runs a command; on failure, stops with its output.
 function(run what)
@@ -15,6 +16,14 @@ endfunction()
 set(prefix ${WORK_DIR}/prefix)
 file(REMOVE_RECURSE ${WORK_DIR})
 run("cmake --install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+# Each shared library carries its major version in its SONAME, as the
+# package's compatibility does.
+foreach(library Tavrelo240_1 vlnexp Pellicon240_1)
+  run("reading lib${library}.so" ${OBJDUMP} -p ${prefix}/lib/lib${library}.so)
+  if(NOT output MATCHES "SONAME +lib${library}\\.so\\.24\n")
+    message(FATAL_ERROR "the installed lib${library}.so carries no SONAME lib${library}.so.24:\n${output}")
+  endif()
+endforeach()
 run("the installed driver" ${prefix}/bin/vlnexp --version)
 if(NOT output MATCHES "file version 24\\.0\\.0\\.63")
   message(FATAL_ERROR "the installed driver reads no version 24.0.0.63 from its library:\n${output}")

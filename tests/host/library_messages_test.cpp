@@ -1,8 +1,9 @@
-// The model library's messages as the host takes them (kz_diagnostic.h):
-// the member a message is about comes as its subject, never out of its
-// text; input refused as it stands is kept, a value refused is taken back;
-// and the texts of the user's it quotes, the instance's path among them,
-// are cut as Shown cuts them, the message escaped as a whole.
+// The model library's messages as the host takes them (vlnexp_services.h):
+// each kind has its outcome, which the host gives it whatever the member
+// the message is about; the host takes no value back. The texts of the
+// user's a message quotes, the instance's path among them, are cut as Shown
+// cuts them, the message escaped as a whole.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,33 +11,9 @@
 #include "kz_diagnostic.h"
 #include "kz_flowsheet.h"
 #include "pellicon.h"
+#include "vlnexp_services.h"
 
 namespace {
-
-// The library's message, as its assignments give it.
-struct Message {
-  int kind;
-  bool aboutN;  // N is its subject; no member is otherwise
-  const char* text;
-};
-
-// A count whose assignments bound it above at 1 and give the message.
-class ReportsOnItsCount : public KZ_GENERICMODEL {
- public:
-  explicit ReportsOnItsCount(const Message& message) : message_(message) {
-    N.AddProperty(this, "N", nullptr, KZ_DirNone, false);
-  }
-  long ExecuteAssignments(int, int context) override {
-    KZ_Value one(1, context, 0, 1);
-    N.UPPER().Assign(&one);
-    vlnexpLibraryMessage(message_.kind, this, message_.aboutN ? &N : nullptr, message_.text);
-    return 0;
-  }
-  KZ_INTEGERPARAMETER N;
-
- private:
-  Message message_;
-};
 
 // A model with a port of the name given.
 class HoldsOne : public KZ_GENERICMODEL {
@@ -45,49 +22,49 @@ class HoldsOne : public KZ_GENERICMODEL {
   KZ_GENERICPORT P;
 };
 
-int Lines(const std::string& text) {
-  int lines = 0;
-  for (char c : text) lines += c == '\n';
-  return lines;
+// The service as the library finds it, by its name.
+LibraryMessageService* MessageService() {
+  return reinterpret_cast<LibraryMessageService*>(dlsym(RTLD_DEFAULT, kLibraryMessageService));
 }
 
-// The user gives N 2, above its bound. A message about N, as its subject
-// says, leaves the bound to the library's message; one whose text only
-// begins with N is about no member, and the host reports the bound too,
-// taking the value back. A value refused is taken back, input refused is
-// kept as it stands, and a note is no refusal of its own.
-TEST(LibraryMessages, TheSubjectComesAsAnArgumentNotOutOfTheText) {
-  const std::string bound = "vlnexp: N is 2, above its upper bound 1\n";
+// Each kind, sent through the service about a member the user gave a value:
+// the message is printed after the instance's name, a note and a failure
+// are no refusal, a value or input refused counts as the user's input
+// refused, and the member keeps what it holds.
+TEST(LibraryMessages, EachKindHasItsOutcome) {
   struct Case {
-    Message message;
-    bool hostReportsTheBound;
-    int kept;  // N's value after the set-up
+    LibraryMessage kind;
+    bool refused;
   };
-  const Case cases[] = {
-      {{0, false, "N is 2, more than it takes"}, true, 0},
-      {{3, false, "N is 2, more than it takes"}, true, 0},
-      {{0, true, "N is 2, more than it takes"}, false, 2},
-      {{0, true, "the count is more than it takes"}, false, 2},
-      {{3, true, "the count is more than it takes"}, false, 2},
-      {{1, true, "the count is more than it takes"}, false, 0},
-  };
+  const Case cases[] = {{LibraryMessage::kNote, false},
+                        {LibraryMessage::kRefusedValue, true},
+                        {LibraryMessage::kRefusedInput, true},
+                        {LibraryMessage::kFailure, false}};
+  LibraryMessageService* service = MessageService();
+  ASSERT_NE(service, nullptr);
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.message.kind) + (c.message.aboutN ? " about N: " : ": ") + c.message.text);
+    SCOPED_TRACE(static_cast<int>(c.kind));
     Flowsheet sheet;
-    auto* model = new ReportsOnItsCount(c.message);
+    auto* model = new HoldsOne("P");
     model->AddRef();
     sheet.Add("M", model);
-    ASSERT_TRUE(sheet.SetValue(model, "N", "2"));
+    ASSERT_TRUE(sheet.SetValue(model, "P.CONNECTED", "true"));
+    const int diagnostics = host::DiagnosticCount(), refused = host::UserValuesRefused();
     ::testing::internal::CaptureStderr();
-    sheet.SetUp(model);
-    const std::string reported = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(reported.find(std::string("vlnexp: Model GENERICMODEL: ") + c.message.text + "\n"), std::string::npos)
-        << reported;
-    EXPECT_EQ(reported.find(bound) != std::string::npos, c.hostReportsTheBound) << reported;
-    EXPECT_EQ(Lines(reported), c.hostReportsTheBound ? 2 : 1) << reported;
-    EXPECT_TRUE(sheet.UserValueRefused()) << "the bound is the user's fault whoever reports it";
-    EXPECT_EQ(model->N.v(), c.kept);
+    service(static_cast<int>(c.kind), model, &model->P.CONNECTED(), "P is what it is");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "vlnexp: Model GENERICMODEL: P is what it is\n");
+    EXPECT_EQ(host::DiagnosticCount(), diagnostics + 1);
+    EXPECT_EQ(host::UserValuesRefused(), refused + (c.refused ? 1 : 0));
+    EXPECT_TRUE(model->P.CONNECTED().v()) << "the host takes nothing back";
   }
+}
+
+// A stop ends the process, the message printed first.
+TEST(LibraryMessagesDeathTest, AStopEndsTheProcess) {
+  LibraryMessageService* service = MessageService();
+  ASSERT_NE(service, nullptr);
+  EXPECT_EXIT(service(static_cast<int>(LibraryMessage::kStop), nullptr, nullptr, "the element asked for is missing"),
+              ::testing::ExitedWithCode(70), "vlnexp: the element asked for is missing");
 }
 
 // What the library gets back to quote, and the instance's path the host

@@ -2,10 +2,12 @@
 // no name may hold (controls, invisible and bidirectional characters,
 // bytes that are no UTF-8), each refused beside the character next to it
 // that is taken; blanks at a name's ends; and messages that show the text
-// escaped and, past 64 bytes, cut between characters.
+// escaped and, past 64 bytes, cut between characters; the names nearest to
+// one that names nothing, however long either is.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "kz_user_text.h"
 
@@ -96,6 +98,43 @@ TEST(UserText, ALongTextIsCutBetweenCharacters) {
   std::string escaped;
   for (int i = 0; i < 64; ++i) escaped += "\\xff";
   EXPECT_EQ(host::Shown(std::string(65, '\xff')), escaped + "...  (65 bytes)");
+}
+
+// The names near one, case ignored: one that differs in case alone, else
+// those within a third of its length in edits (1 to 3: insertions,
+// deletions, replacements, at either end or inside), and, for a name of 4
+// to 64 bytes, those that hold it; nearest first, then in order, five at
+// most.
+TEST(UserText, TheNearestNamesAreAFewEditsAwayOrHoldTheName) {
+  struct Case {
+    std::string name;
+    std::vector<std::string> names, nearest;
+  };
+  const Case cases[] = {
+      {"ABCDEFGHIJ",
+       {"ABCDEF", "xbcdefghij", "ZZZBCDEFGHIJ", "BCDEFGHIJ", "ABCDEFG", "XYZABCDEFGHI", "KLMNOPQRST"},
+       {"BCDEFGHIJ", "xbcdefghij", "ABCDEFG", "ZZZBCDEFGHIJ"}},
+      {"flash2", {"FLASH2X", "Flash2"}, {"Flash2"}},
+      {"FLASH",
+       {"PROPS_FLASH2W", "PROPS_FLASH2", "FLASK", "FLSH", "FLA"},
+       {"FLASK", "FLSH", "PROPS_FLASH2", "PROPS_FLASH2W"}},
+      {"AB", {"A", "B", "ABC", "XB", "AX", "ABD", "Q"}, {"A", "ABC", "ABD", "AX", "B"}},
+      {"XYZ", {"ABC", "XYZW1"}, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(host::NearestNames(c.name, c.names), c.nearest) << c.name;
+}
+
+// A name of 100,000 characters is compared within the few edits that count,
+// not with every pair of characters, and its nearest names are shown cut:
+// the note is short. A name that long is no fragment of a longer one.
+TEST(UserText, TheNearestNamesOfALongNameAreFoundAndShownCut) {
+  const std::string x(100000, 'x'), x64(64, 'x');
+  const std::vector<std::string> names = {"y" + x, x + "yzz", x.substr(50000), "zzzz" + x + "yzzzz", x};
+  EXPECT_EQ(host::NearestNames(x + "y", names), (std::vector<std::string>{x, x + "yzz", "y" + x}));
+  EXPECT_EQ(host::NearestNote(x + "y", names), "; the nearest: " + x64 + "...  (100000 bytes), " + x64 +
+                                                   "...  (100003 bytes), y" + x64.substr(1) + "...  (100001 bytes)");
+  // A fragment is found in a long name.
+  EXPECT_EQ(host::NearestNames("FLASH", {x + "FLASH" + x}), std::vector<std::string>{x + "FLASH" + x});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@ namespace build_paths {
 const char* Library() { return BUILT_LIBRARY; }
 const char* Driver() { return BUILT_DRIVER; }
 const char* DataFactory() { return BUILT_DATA_FACTORY; }
+const char* UnresolvedSymbol() { return BUILT_UNRESOLVED_SYMBOL; }
 const char* FailingTypes() { return BUILT_FAILING_TYPES; }
 const char* FailingNew() { return BUILT_FAILING_NEW; }
 const char* RoutineLibraries() { return BUILT_ROUTINE_LIBRARIES; }

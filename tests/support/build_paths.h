@@ -7,6 +7,7 @@ namespace build_paths {
 const char* Library();           // the model library
 const char* Driver();            // the host driver
 const char* DataFactory();       // a library whose factory symbol is data
+const char* UnresolvedSymbol();  // a library that cannot be loaded: it calls a function defined nowhere
 const char* FailingTypes();      // a library of types that fail inside
 const char* FailingNew();        // an operator new to preload that fails on request
 const char* RoutineLibraries();  // the folder of the stand-in routine libraries
@@ -16,6 +17,7 @@ const char* SourceTree();        // the project's sources
 #define TAVRELO_LIBRARY_PATH (build_paths::Library())
 #define VLNEXP_DRIVER_PATH (build_paths::Driver())
 #define DATA_FACTORY_PATH (build_paths::DataFactory())
+#define UNRESOLVED_SYMBOL_PATH (build_paths::UnresolvedSymbol())
 #define FAILING_TYPES_PATH (build_paths::FailingTypes())
 #define FAILING_NEW_PATH (build_paths::FailingNew())
 #define ROUTINE_LIBRARY_DIR (build_paths::RoutineLibraries())

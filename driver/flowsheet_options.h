@@ -1,0 +1,19 @@
+// The options that give the flowsheet its input: --fill, --list and --set.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+#include "dynamic_library.h"
+#include "kz_flowsheet.h"
+
+// A global structure as --set reaches it: "NAME.MEMBER".
+struct Structure {
+  std::string name;
+  KZ_ModelType* instance = nullptr;
+};
+
+// Applies each --fill, then each --list, then each --set, the component
+// lists of held models last; false when any was refused (each reported).
+bool ApplyOptions(Flowsheet& flowsheet, KZ_ModelType* instance, const std::vector<Structure>& structures,
+                  dynamic_library::Handle library, const CommandLine& line);

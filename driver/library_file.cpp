@@ -1,0 +1,89 @@
+#include "library_file.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "exit_status.h"
+#include "kz_user_text.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+const std::string kLibrary = "Tavrelo240_1";
+
+// The folder of this program's own file, wherever it was started from (a
+// link, a folder on PATH), and the lib folder beside it; none when the system
+// does not tell.
+std::vector<fs::path> ProgramFolders() {
+  const fs::path directory = dynamic_library::ProgramFile().parent_path();
+  if (directory.empty()) return {};
+  return {directory, (directory / ".." / "lib").lexically_normal()};
+}
+
+// The file a library named without a folder is found in; empty for none.
+std::string FindLibrary(const std::string& name) {
+  std::vector<fs::path> candidates = {fs::path(".") / name};
+  for (const fs::path& folder : ProgramFolders()) candidates.push_back(folder / name);
+  for (const fs::path& candidate : candidates) {
+    std::error_code error;
+    if (fs::exists(candidate, error)) return candidate.string();
+  }
+  return {};
+}
+}  // namespace
+
+LibraryFile DefaultLibrary() {
+  const std::string path = dynamic_library::Find(ProgramFolders(), kLibrary).string();
+  return {path, host::Escaped(path)};
+}
+
+bool NamedLibrary(const std::string& path, LibraryFile& library) {
+  const std::string file = fs::path(path).has_parent_path() ? path : FindLibrary(path);
+  if (file.empty()) {
+    std::fprintf(stderr, "vlnexp: no %s in the current directory, nor beside this program or in its lib folder\n",
+                 host::Shown(path).c_str());
+    return false;
+  }
+  if (std::error_code unknown; !fs::exists(file, unknown)) {
+    std::fprintf(stderr, "vlnexp: there is no file %s\n", host::Shown(path).c_str());
+    return false;
+  }
+  library = {file, host::Shown(file)};
+  if (const std::string fault = dynamic_library::NoLibraryIn(file); !fault.empty()) {
+    std::fprintf(stderr, "vlnexp: %s is no library: %s\n", library.shown.c_str(), fault.c_str());
+    return false;
+  }
+  return true;
+}
+
+dynamic_library::Handle Load(const LibraryFile& library) {
+  if (library.path.empty()) {
+    std::string folders;
+    for (const fs::path& folder : ProgramFolders())
+      folders += (folders.empty() ? " in " : " nor in ") + folder.string();
+    std::fprintf(stderr, "vlnexp: no %s beside this program%s; --lib PATH names the model library\n",
+                 dynamic_library::FileName(kLibrary).c_str(), folders.c_str());
+    return nullptr;
+  }
+  dynamic_library::Handle handle = dynamic_library::Open(library.path);
+  if (!handle) {
+    // The system's reason names the file first, as the message does already.
+    std::string reason = dynamic_library::LastError();
+    if (reason.rfind(library.path + ": ", 0) == 0) reason.erase(0, library.path.size() + 2);
+    std::fprintf(stderr, "vlnexp: cannot load %s: %s\nvlnexp: --lib PATH names the model library\n",
+                 library.shown.c_str(), host::Escaped(reason).c_str());
+  }
+  return handle;
+}
+
+int PrintVersion(dynamic_library::Handle library, const std::string& file) {
+  const auto version = dynamic_library::VersionOf(library, "TavreloVersionBlock");
+  if (!version) {
+    std::fprintf(stderr, "vlnexp: %s carries no version block\n", file.c_str());
+    return kFailed;
+  }
+  std::printf("%s: file version %s, product version %s\n", file.c_str(), dynamic_library::Dotted(version->file).c_str(),
+              dynamic_library::Dotted(version->product).c_str());
+  return 0;
+}

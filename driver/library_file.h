@@ -1,0 +1,30 @@
+// The model library the driver loads: the one beside this program, or the
+// one --lib names.
+#pragma once
+#include <string>
+
+#include "dynamic_library.h"
+
+// A model library's file, and how messages show it: one the user named as
+// every text of the user's (host::Shown), the one beside this program
+// escaped but whole.
+struct LibraryFile {
+  std::string path, shown;
+};
+
+// The model library beside this program (as a DLL is) or in its lib folder
+// (as a shared object is); an empty path when neither holds it.
+LibraryFile DefaultLibrary();
+
+// The library file a --lib PATH names: a PATH without a folder is looked
+// for in the current directory, then beside this program and in its lib
+// folder; a path is taken as given. False, reported, when it names no file
+// or a file that is no library (dynamic_library::NoLibraryIn).
+bool NamedLibrary(const std::string& path, LibraryFile& library);
+
+// The model library loaded, or null, reported with the way to name another.
+dynamic_library::Handle Load(const LibraryFile& library);
+
+// Prints the versions the library carries, as its version block gives them;
+// the exit status. `file` is the library's file as messages show it.
+int PrintVersion(dynamic_library::Handle library, const std::string& file);

@@ -1,0 +1,73 @@
+#include "types/assigner.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+bool Assigner::Holds(const KZ_VarParamProp& member, const YWValue& value) {
+  if (const auto* set = dynamic_cast<const KZ_Set*>(&member)) return set->v() == value;
+  if (const auto* text = dynamic_cast<const KZ_STRINGPARAMETER*>(&member))
+    return value.ValueType() == YWValue::kText && YWValue::CompareCI(text->v(), value.String()) == 0;
+  return value.ValueType() == YWValue::kInteger && member.Real() == value.Integer();
+}
+
+void Assigner::Replace(KZ_VarParamProp& member, const YWValue& value) {
+  if (auto* set = dynamic_cast<KZ_Set*>(&member)) {
+    KZ_Value tagged(value, context_, level_, 0);
+    self_.InitialiseInternalIndexSet(*set, &tagged, pass_);
+  } else if (value.ValueType() == YWValue::kText) {
+    member.SetCurrentValue(value.String());
+  } else if (value.ValueType() == YWValue::kInteger) {
+    member.SetCurrentValue(static_cast<double>(value.Integer()));
+  }
+}
+
+ShownText Assigner::Listed(const YWValue& names) {
+  if (names.SetSize() == 0) return Shown("none");
+  std::size_t length = 0;
+  for (int i = 0; i < names.SetSize(); ++i) length += (i > 0 ? 2 : 0) + std::strlen(names.String(i));
+  // Long names are joined in the host allocator's memory (the library's
+  // operator new gives null where it has none: they are cut to the room here).
+  char local[256];
+  const std::unique_ptr<char[]> heap(length < sizeof local ? nullptr : new char[length + 1]);
+  char* joined = heap ? heap.get() : local;
+  const std::size_t room = heap ? length + 1 : sizeof local;
+  std::size_t used = 0;
+  joined[0] = '\0';
+  for (int i = 0; i < names.SetSize() && used + 1 < room; ++i) {
+    const int written = std::snprintf(joined + used, room - used, "%s%s", i > 0 ? ", " : "", names.String(i));
+    used = written < 0 ? used : std::min(used + static_cast<std::size_t>(written), room - 1);
+  }
+  return Shown(joined);
+}
+
+void Assigner::Within(KZ_Set& given, const YWValue& source, const char* from, const YWValue& before) {
+  if (const KZ_SetValue outside = Outside(given.v(), source); outside.SetSize() > 0)
+    Refuse(given, before, "%s names %s, which %s does not hold", Path(given).text, Listed(outside).text, from);
+}
+
+void Assigner::Overruled(KZ_VarParamProp& target, const YWValue& value) {
+  for (int i = 0; i < refusedCount_; ++i)
+    if (refused_[i] == &target) return Replace(target, value);
+  for (int i = 0; i < pendingCount_; ++i)
+    if (pending_[i].member == &target) {
+      const Pending pending = pending_[i];
+      pending_[i] = pending_[--pendingCount_];
+      WithinBounds(target, pending.name, "is", static_cast<int>(target.Real()), pending.bounds, value);
+      return;
+    }
+}
+
+bool Assigner::WithinBounds(KZ_VarParamProp& value, const char* name, const char* verb, int number,
+                            const Bounds& bounds, const YWValue& before) {
+  if (number >= bounds.lower && number <= bounds.upper) return true;
+  if (number < bounds.lower && bounds.emptyBelow) {
+    Note(value, "%s %s %d: the range 1 to %d is empty; none are built", name, verb, number, number);
+    return true;
+  }
+  const bool below = number < bounds.lower;
+  Refuse(value, before, "%s %s %d, %s bound %d", name, verb, number, below ? "below its lower" : "above its upper",
+         below ? bounds.lower : bounds.upper);
+  return false;
+}

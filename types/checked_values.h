@@ -1,0 +1,152 @@
+// The checks of a member's row (types/member_list.h, checked values), run by
+// the protocol before a type's statements: each value outside what its row
+// lets it hold is refused through the assigner, which puts back the value the
+// member had before (types/assigner.h), so that no statement reads it and
+// nothing is built over it, whatever the host makes of the message. One
+// wording per kind of check:
+//   Bounds        "NPTS is 0, below its lower bound 1"
+//                 "NSIGNAL is -1: the range 1 to -1 is empty; none are built" (a note)
+//   Among         "CAUSRATTS names Bogus, which are not component attribute elements"
+//   OfOption      "SEGMENTS names Bogus, which the component list's option \"SEGMENTS\" does not hold"
+//   OfComponents  "FEEDINDEX names C, which the component list does not hold"
+//   a port        "IN_F's component list (C) shares no component with its holder's (A, B): nothing flows in"
+#pragma once
+#include <cstdio>
+#include <string>
+#include <type_traits>
+
+#include "types/assigner.h"
+#include "types/member_list.h"
+
+// The object the member of `self` holds its value in: the member itself, or
+// the object a global or an external reference stands for (null while it is
+// not linked).
+template <auto Member>
+KZ_VarParamProp* CheckedValue(void* self) {
+  using Type = typename PointerToMember<decltype(Member)>::Type;
+  auto& member = static_cast<typename PointerToMember<decltype(Member)>::Owner*>(self)->*Member;
+  if constexpr (std::is_base_of_v<KZ_ExternalBase, Type>)
+    return dynamic_cast<KZ_VarParamProp*>(member.ExternalLink());
+  else if constexpr (std::is_base_of_v<KZ_GlobalBase, Type>)
+    return dynamic_cast<KZ_VarParamProp*>(member.GlobalLink());
+  else
+    return &static_cast<KZ_VarParamProp&>(member);
+}
+
+// Hands `body` each element of `array` over the sets of `dimension`, the
+// first index outermost, as the host's Find gives it.
+template <class Self, class Array, class Body, class... Index>
+void EachElement(Self&, Array& array, Dimension<>, IndexShape<>, Body& body, Index... index) {
+  if (KZ_Type* element = array.Find(index...)) body(*element);
+}
+template <class Self, class Array, class Body, auto Set, auto... Sets, class P, class... Ps, class... Index>
+void EachElement(Self& self, Array& array, Dimension<Set, Sets...>, IndexShape<P, Ps...>, Body& body, Index... index) {
+  typename P::Iter i(DimensionSet(self, Set).v());
+  while (i.Next()) EachElement(self, array, Dimension<Sets...>{}, IndexShape<Ps...>{}, body, index..., i.v());
+}
+
+// Checks `value`, named `name`, a value of `owner`, against `row`, whose
+// Among list is `among` (null where it has none); one outside is refused, and
+// `typeDefault` stands for its type's default. A count that still holds its
+// default outside the bounds is checked once the type's statements assign it
+// (`name` then lives as long as the row).
+template <class Owner>
+void CheckValue(Owner& owner, const MemberRow& row, const YWValue* among, const char* name, KZ_VarParamProp& value,
+                const YWValue& typeDefault, Assigner& a, bool element) {
+  if (auto* names = dynamic_cast<KZ_STRINGSET*>(&value); names && (among || row.option || row.ofComponents)) {
+    const YWValue& within = among        ? *among
+                            : row.option ? owner.ComponentList()->Options()(row.option).v()
+                                         : owner.ComponentList()->v();
+    const KZ_SetValue outside = Assigner::Outside(names->v(), within);
+    if (outside.SetSize() == 0) return;
+    // Derived by an assignment from input refused where it was given: the
+    // names outside are dropped without a word of their own.
+    if (value.IsDefaultAssignment()) {
+      KZ_SetValue kept(names->v());
+      kept *= within;
+      return a.Follows(*names, kept);
+    }
+    if (among)
+      a.Refuse(value, typeDefault, "%s names %s, which are not %s", name, Assigner::Listed(outside).text,
+               row.among.what);
+    else if (row.option)
+      a.Refuse(value, typeDefault, "%s names %s, which the component list's option \"%s\" does not hold", name,
+               Assigner::Listed(outside).text, row.option);
+    else
+      a.Refuse(value, typeDefault, "%s names %s, which the component list does not hold", name,
+               Assigner::Listed(outside).text);
+    return;
+  }
+  if (const auto* set = dynamic_cast<const KZ_INTEGERSET*>(&value)) {
+    for (int i = 0; i < set->v().SetSize(); ++i)
+      if (!a.WithinBounds(value, name, "holds", set->v().Integer(i), row.bounds, typeDefault)) return;
+  } else if (const auto* count = dynamic_cast<const KZ_INTEGERPARAMETER*>(&value)) {
+    const int number = count->v();
+    if (!element && number == typeDefault.Integer() && (number < row.bounds.lower || number > row.bounds.upper))
+      a.CheckWhenAssigned(value, name, row.bounds);
+    else
+      a.WithinBounds(value, name, "is", number, row.bounds, typeDefault);
+  }
+}
+
+template <auto Member, class Dimensions>
+void CheckValues(void* self, const MemberRow& row, Assigner& a) {
+  using Type = typename PointerToMember<decltype(Member)>::Type;
+  auto& owner = *static_cast<typename PointerToMember<decltype(Member)>::Owner*>(self);
+  const YWValue& typeDefault = Assigner::TypeDefault<Type>();
+  // A row's list of names is made once, where it is first checked.
+  static const KZ_StrSetValue listed(row.among.elements);
+  const YWValue* among = row.among.elements ? &listed : nullptr;
+  if constexpr (std::is_same_v<Dimensions, Dimension<>>) {
+    if (KZ_VarParamProp* value = CheckedValue<Member>(self))
+      CheckValue(owner, row, among, row.name, *value, typeDefault, a, false);
+  } else {
+    auto check = [&](KZ_Type& element) {
+      CheckValue(owner, row, among, MemberPath(element, &owner).text, element, typeDefault, a, true);
+    };
+    EachElement(owner, owner.*Member, Dimensions{}, typename ArrayShape<Type>::type{}, check);
+  }
+}
+
+// Whether the component list `list` of the port named `name` shares a
+// component with `other`'s, which `otherName` names, the list it flows from
+// or into (`flow`): one that shares none is refused, and the port, and the
+// other port of an exchange pair `partner`, take the holder's `holderList`,
+// as where no one gives them one. Two empty lists where the holder has none
+// are left be.
+inline void ListsShare(Assigner& a, KZ_COMPONENTLISTNAME& list, const char* name, const KZ_COMPONENTLISTNAME& other,
+                       const char* otherName, const char* flow, const YWValue& holderList,
+                       KZ_COMPONENTLISTNAME* partner = nullptr) {
+  if (list.v().SetSize() == 0 && other.v().SetSize() == 0 && holderList.SetSize() == 0) return;
+  KZ_SetValue common(list.v());
+  common *= other.v();
+  if (common.SetSize() > 0) return;
+  a.Refuse(static_cast<KZ_STRINGSET&>(list), holderList,
+           "%s's component list (%s) shares no component with %s (%s): nothing flows %s", name,
+           Assigner::Listed(list.v()).text, otherName, Assigner::Listed(other.v()).text, flow);
+  if (partner) a.Follows(static_cast<KZ_STRINGSET&>(*partner), holderList);
+}
+
+// A port's component list shares a component with its holder's, or nothing
+// would flow in or out. The ports of an exchange pair (type 0) are compared
+// with each other by their holder (ExchangeListsShare).
+template <auto Member>
+void CheckPortList(void* self, const MemberRow& row, Assigner& a) {
+  auto& owner = *static_cast<typename PointerToMember<decltype(Member)>::Owner*>(self);
+  KZ_COMPONENTLISTNAME* own = (owner.*Member).ComponentList();
+  KZ_COMPONENTLISTNAME* holder = owner.ComponentList();
+  if (row.hostPortType == 0 || !own || !holder) return;
+  ListsShare(a, *own, row.name, *holder, "its holder's", row.direction == KZ_DirInput ? "in" : "out", holder->v());
+}
+
+// The two ports an exchange adapter joins, `inlet` and `outlet` (named so),
+// share a component, or nothing flows through.
+template <class Holder, class Inlet, class Outlet>
+void ExchangeListsShare(Assigner& a, Holder& holder, Inlet& inlet, const char* inletName, Outlet& outlet,
+                        const char* outletName) {
+  KZ_COMPONENTLISTNAME *in = inlet.ComponentList(), *out = outlet.ComponentList(), *own = holder.ComponentList();
+  if (!in || !out || !own) return;
+  char outletLists[48];
+  std::snprintf(outletLists, sizeof outletLists, "%s's", outletName);
+  ListsShare(a, *in, inletName, *out, outletLists, "through", own->v(), out);
+}
