@@ -264,6 +264,11 @@ KZ_Type* KZ_Matrix::FindIndex(const std::vector<std::string>& index) const {
   return nullptr;
 }
 
+KZ_Type* KZ_Matrix::ElementFor(const std::vector<std::string>& index) const {
+  const auto at = positions_.find(Key(index));
+  return at != positions_.end() ? elements_[at->second].object : nullptr;
+}
+
 void KZ_Matrix::ForgetLookUps() {
   for (const Element& element : elements_) element.lookedUp = false;
 }
