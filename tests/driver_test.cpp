@@ -1,7 +1,8 @@
 // The driver as a user runs it: input it refuses with a message and the
 // exit status of its one rule (2 for input the user gave, 1 for what failed
-// inside), each refusal beside the input it takes at the bound; messages
-// that quote the user's text; the types it lists and the names it offers
+// inside), each refusal beside the input it takes at the bound, and what
+// the set-up builds on a refused value the same with the host's services
+// to the library hidden; messages that quote the user's text; the types it lists and the names it offers
 // for one it does not know; the examples of its help and of the README, run
 // as a user runs them; component lists defined by name or given to a port,
 // and the exchange adapters' ports; the passes' agreement, residuals and
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -48,6 +50,41 @@ Result Shell(const std::string& command, const std::string& redirect = "") {
 
 std::string Driver() { return VLNEXP_DRIVER_PATH; }
 std::string LibraryOption() { return std::string(" --lib ") + TAVRELO_LIBRARY_PATH + " "; }
+
+// A set-up by the driver, with what it builds, its transcript (standard
+// output), kept apart from its messages.
+struct DriverRun {
+  int exitCode = -1;       // -1: ended by a signal
+  std::string transcript;  // standard output
+  std::string output;      // the messages (standard error), then the transcript
+};
+
+// Runs the driver over `arguments` (without --lib), the environment's
+// assignments before it.
+DriverRun Drive(const std::string& arguments, const std::string& environment = "") {
+  const std::string messages = ::testing::TempDir() + "vlnexp_messages_" + std::to_string(getpid()) + ".txt";
+  const Result result = Shell(environment + Driver() + LibraryOption() + arguments, " 2>" + messages);
+  DriverRun run{result.exitCode, result.output, ""};
+  std::ifstream file(messages);
+  run.output = std::string(std::istreambuf_iterator<char>(file), {}) + run.transcript;
+  std::remove(messages.c_str());
+  return run;
+}
+
+// The same set-up with the host's services to the library hidden, as in a
+// host that offers none (a module preloaded into the driver that defines
+// their names as null; the sanitizers' runtime is let come after it): it
+// builds the same members, assignments, equations and non-zeros, and never
+// aborts. Its exit status is the host's, which hears of no refusal.
+DriverRun ExpectTheSameBuildWithoutServices(const std::string& arguments, const DriverRun& offered) {
+  const std::string hiding =
+      std::string("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 LD_PRELOAD=") +
+      SERVICES_HIDDEN_PATH + " ";
+  const DriverRun hidden = Drive(arguments, hiding);
+  EXPECT_NE(hidden.exitCode, -1) << arguments << ", the services hidden: aborted\n" << hidden.output;
+  EXPECT_EQ(hidden.transcript, offered.transcript) << arguments << ", the services hidden";
+  return hidden;
+}
 
 // The exit statuses the driver's help promises.
 constexpr int kFailed = 1;   // something failed inside
@@ -537,7 +574,8 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
   };
   const std::string incomplete = "Incomplete: the set-up failed part-way";
   for (const Case& c : cases) {
-    const Result result = Shell(Driver() + LibraryOption() + c.arguments);
+    const DriverRun result = Drive(c.arguments);
+    ExpectTheSameBuildWithoutServices(c.arguments, result);
     EXPECT_EQ(result.exitCode, kRefused) << c.arguments << "\n" << result.output;
     const size_t first = result.output.find(c.message);
     EXPECT_NE(first, std::string::npos) << c.arguments << "\n" << result.output;
@@ -596,7 +634,8 @@ TEST(Driver, ARefusedValueBuildsNothing) {
        "VELTAFEED --set EXPORT.ComponentList=A --set FEED.ComponentList=A", "EXPORT.Z(A)"},
   };
   for (const Case& c : cases) {
-    const Result result = Shell(Driver() + LibraryOption() + c.arguments);
+    const DriverRun result = Drive(c.arguments);
+    ExpectTheSameBuildWithoutServices(c.arguments, result);
     EXPECT_EQ(result.exitCode, kRefused) << c.arguments << "\n" << result.output;
     EXPECT_NE(result.output.find("Members:"), std::string::npos) << c.arguments;
     EXPECT_EQ(result.output.find(c.absent), std::string::npos) << c.arguments;
@@ -627,7 +666,8 @@ TEST(Driver, ASegmentOutsideTheOptionIsRefusedBeforeItIsHandedOn) {
   };
   for (const Case& c : cases) {
     const std::string refused = c.arguments + " --set SEGMENTS=S1,S9";
-    const Result result = Shell(Driver() + LibraryOption() + refused);
+    const DriverRun result = Drive(refused);
+    ExpectTheSameBuildWithoutServices(refused, result);
     EXPECT_EQ(result.exitCode, kRefused) << refused << "\n" << result.output;
     const size_t first = result.output.find("names S9");
     EXPECT_NE(first, std::string::npos) << refused << "\n" << result.output;
@@ -666,7 +706,8 @@ TEST(Driver, WhatATypeDefinesIsANoteWhatItCannotUseIsRefused) {
       {"SIGNALSELECTOR --set NSIGNAL=10000", 0, nullptr},
   };
   for (const Case& c : cases) {
-    const Result result = Shell(Driver() + LibraryOption() + c.arguments);
+    const DriverRun result = Drive(c.arguments);
+    ExpectTheSameBuildWithoutServices(c.arguments, result);
     EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output.substr(0, 2000);
     if (c.message) {
       EXPECT_NE(result.output.find(c.message), std::string::npos) << c.arguments;
@@ -702,7 +743,8 @@ TEST(Driver, ANegativeCountOfARangeThatIsEmptyBelowOneIsTakenWithANote) {
     return kept;
   };
   for (const Case& c : cases) {
-    const Result result = Shell(Driver() + LibraryOption() + c.arguments);
+    const DriverRun result = Drive(c.arguments);
+    ExpectTheSameBuildWithoutServices(c.arguments, result);
     EXPECT_EQ(result.exitCode, 0) << c.arguments << "\n" << result.output;
     EXPECT_NE(result.output.find(c.note), std::string::npos) << c.arguments << "\n" << result.output;
     const Result atZero = Shell(Driver() + LibraryOption() + c.atZero);
@@ -726,16 +768,28 @@ TEST(Driver, ACountOutsideItsBoundsGetsOneMessage) {
        "vlnexp: Structure ZOVCLSPARAMUNION: NSUBCLS is -1, below its lower bound 0\n"},
       {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=10001",
        "vlnexp: Structure ZOVCLSPARAMUNION: NSUBCLS is 10001, above its upper bound 10000\n"},
-      {"ZOVCLSPARAMUNION --set NSUBCLS=-1", "vlnexp: Structure ZOVCLSPARAMUNION: NSUBCLS is -1, below its lower bound 0\n"},
+      {"ZOVCLSPARAMUNION --set NSUBCLS=-1",
+       "vlnexp: Structure ZOVCLSPARAMUNION: NSUBCLS is -1, below its lower bound 0\n"},
       // The configuration's own statements copy the subclass to the
       // reaction's record after the check: the record gets what it builds on.
       {kOneReaction + "--set 'RXNCLS(R1,2)=-1' --set 'RXNCONCTYPE(R1)=1'",
        "vlnexp: Structure ZOVRXNCFG: RXNCLS(R1, 2) is -1, below its lower bound 0\n"},
       {kOneReaction + "--set 'RXNCLS(R1,2)=1' --set 'RXNCONCTYPE(R1)=10001'",
        "vlnexp: Structure ZOVRXNCFG: RXNCONCTYPE(R1) is 10001, above its upper bound 10000\n"},
+      // A standalone instance's external count, reached through PARENT: its
+      // own row, wherever the object it stands for lies.
+      {"CALCCONC --set PARENT.ICFG=-1", "vlnexp: Model CALCCONC: ICFG is -1, below its lower bound 0\n"},
+      {"ZOVRXNDISTUNION --set PARENT.ICFG=10001",
+       "vlnexp: Model ZOVRXNDISTUNION: ICFG is 10001, above its upper bound 10000\n"},
+      {"POWERLAWRXNRATE --set PARENT.IRXNCONCTYPE=-1",
+       "vlnexp: Model POWERLAWRXNRATE: IRXNCONCTYPE is -1, below its lower bound 0\n"},
   };
   for (const CountOutsideBoundsCase& c : countOutsideBoundsCases) {
-    const Result result = Shell(Driver() + LibraryOption() + c.arguments);
+    const DriverRun result = Drive(c.arguments);
+    // The row's message reaches the host through its service alone.
+    const DriverRun hidden = ExpectTheSameBuildWithoutServices(c.arguments, result);
+    EXPECT_EQ(hidden.exitCode, 0) << c.arguments << ", the services hidden\n" << hidden.output;
+    EXPECT_EQ(hidden.output, hidden.transcript) << c.arguments << ", the services hidden";
     EXPECT_EQ(result.exitCode, kRefused) << c.arguments << "\n" << result.output;
     EXPECT_NE(result.output.find(c.message), std::string::npos) << c.arguments << "\n" << result.output;
     size_t messages = 0;
@@ -770,7 +824,8 @@ TEST(Driver, TheExchangeAdaptersCompareTheTwoPortsTheyJoin) {
        "EXPORT's component list (A, B) shares no component with FEED's (none): nothing flows through\n"},
   };
   for (const Case& c : cases) {
-    const Result result = Shell(Driver() + LibraryOption() + c.arguments);
+    const DriverRun result = Drive(c.arguments);
+    ExpectTheSameBuildWithoutServices(c.arguments, result);
     EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output;
     EXPECT_NE(result.output.find(c.expected), std::string::npos) << c.arguments << "\n" << result.output;
   }

@@ -194,7 +194,8 @@ TEST_F(FlowsheetInput, AUserTextIsCheckedAgainstTheValidListTheAssignmentsGive) 
 // Once the assignments have run, every text with a valid list is checked,
 // wherever its value came from; a valid value of the user's stands over the
 // stream's own assignment of it, and the index sets the stream computes
-// take no value at all.
+// take no value at all, nor does a text's valid list, which its type gives
+// (one that held a class the stream does not know would let it in).
 TEST_F(FlowsheetInput, EveryTextIsCheckedOnceAssignedAndComputedIndexSetsTakeNoValue) {
   struct Case {
     const char* path;
@@ -216,6 +217,8 @@ TEST_F(FlowsheetInput, EveryTextIsCheckedOnceAssignedAndComputedIndexSetsTakeNoV
       {"GLOBALSTREAMCLASS", "", true, false,
        "\"\", which the assignments gave STREAMCLASS, is not one of its valid values: CONVEN, ", ""},
       {"KZ_PVAP_SET1", "1", false, true, "KZ_PVAP_SET1 is an index set that the type computes", "CONVEN"},
+      {"STREAMCLASS.VALID", "CONVEN,Bogus", false, true,
+       "STREAMCLASS.VALID is the valid list the text's type gives it: it takes no value", "CONVEN"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.path) + "=" + c.value);

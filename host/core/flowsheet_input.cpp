@@ -274,6 +274,12 @@ bool ComputedIndexSet(const KZ_VarParamProp& member) {
   return name.rfind("KZ_", 0) == 0 && digits < name.size() && digits >= 8 && name.compare(digits - 4, 4, "_SET") == 0;
 }
 
+// The valid list of a text: its type gives it, so it is no user value.
+bool ValidListOfText(const KZ_VarParamProp& member) {
+  return dynamic_cast<const KZ_Attribute*>(&member) && dynamic_cast<KZ_STRINGPARAMETER*>(member.Owner()) &&
+         CompareNoCase(member.Name(), "VALID") == 0;
+}
+
 // A list as a reader writes it: "Local, Rigorous"; with `shown`, each item
 // as Shown shows it.
 std::string Listed(const YWValue& list, bool shown = false) {
@@ -450,6 +456,10 @@ bool Flowsheet::Apply(KZ_VarParamProp& member, const std::string& path, const st
                    host::Shown(path).c_str());
     return false;
   }
+  if (ValidListOfText(member)) {
+    host::Diagnose("%s is the valid list the text's type gives it: it takes no value", host::Shown(path).c_str());
+    return false;
+  }
   KZ_VarParamProp* prop = &member;
   const YWValue& current = prop->Value();
   double real = 0.0;
@@ -514,8 +524,8 @@ bool Flowsheet::Apply(KZ_VarParamProp& member, const std::string& path, const st
 
 namespace {
 // The valid list a text is checked against, or null where it has none: a
-// member whose type gives it an empty list, which no one replaced, takes any
-// text. A list that an assignment or the user gave is checked against, an
+// member whose type gives it an empty list, which no assignment replaced,
+// takes any text. A list that an assignment gave is checked against, an
 // empty one too: no text is in it.
 const YWValue* ValidList(KZ_STRINGPARAMETER& parameter) {
   KZ_Attribute& valid = parameter.VALID();

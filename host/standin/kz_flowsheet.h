@@ -47,7 +47,8 @@ class VLNEXP_API Flowsheet {
   // the flowsheet's global of that name once Link has made it; "PARENT.T"
   // names an object of the holder of a standalone instance's externals. It names a
   // variable, parameter, set or attribute, never a port, sub-model, array or
-  // the instance. Values are read by the member's kind: a real is finite; an
+  // the instance, nor a text's valid list (VALID), which its type gives it.
+  // Values are read by the member's kind: a real is finite; an
   // integer whole and within an int; a specification 1, 2, 4 or 8; a text one
   // of the member's valid values where it has any (checked again once the
   // set-up has assigned the valid lists); a global-structure reference's
