@@ -14,7 +14,9 @@
 // Doubling an input at most doubles its set-up: a material stream over 250,
 // 500, 1,000 and 2,000 components gives the time per non-zero, and a reaction
 // configuration over as many reactions the time per name in its set, per
-// value given and per value refused.
+// value given and per value refused. Refusing them costs about what giving
+// valid ones costs: the same configuration at 1,000 and 2,000 reactions,
+// each value refused, against each value valid.
 //
 // A stream's non-zeros grow with the square of its components: a material
 // and a polymer stream of 100 and 1,000 components, each set up alone with
@@ -282,6 +284,25 @@ void MeasureNonZeros(benchmark::State& state, const std::string& type, const std
   Record(growth);
 }
 
+// Each sample sets up the configuration with every value refused and with
+// every value valid at each size, in turn; the figures are the medians, the
+// refused run in the library column and the valid one in the floor's.
+void MeasureRefusedAgainstGiven(benchmark::State& state, const std::vector<int>& sizes) {
+  std::vector<std::vector<double>> refused(sizes.size()), given(sizes.size());
+  for (auto _ : state)
+    for (size_t i = 0; i < sizes.size(); ++i) {
+      refused[i].push_back(ValuesRefused(sizes[i]));
+      given[i].push_back(ValuesGiven(sizes[i]));
+    }
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    Figure figure{"set-up of " + std::to_string(sizes[i]) + " values refused / of as many valid",
+                  Median(refused[i]), Median(given[i])};
+    figure.ratio = figure.library / figure.floor;
+    figure.note = "library column: refused, floor column: valid";
+    Record(figure);
+  }
+}
+
 // The sizes of a doubling row: 250 to 2,000, or 25 to 200 once.
 std::vector<int> Doublings() {
   return Once() ? std::vector<int>{25, 50, 100, 200} : std::vector<int>{250, 500, 1000, 2000};
@@ -324,6 +345,12 @@ void RegisterGrowth() {
   RegisterDoubling("name in a set", NamesInASet);
   RegisterDoubling("value given", ValuesGiven);
   RegisterDoubling("value refused", ValuesRefused);
+  bench::Register(
+      "set-up of values refused against values valid",
+      [](benchmark::State& state) {
+        MeasureRefusedAgainstGiven(state, Once() ? std::vector<int>{100, 200} : std::vector<int>{1000, 2000});
+      },
+      3);
 }
 
 }  // namespace bench
