@@ -2,12 +2,13 @@
 // options: whether the flashes use true components, and which global
 // chemistry they read.
 #include "streams/material_stream.h"
+#include "types/component_list_options.h"
 
 void KZ_MATERIALSTREAM::TrueComponents(Assigner& a) {
   KZ_ComponentListOptionArray& options = ComponentList()->Options();
   // Nothing is named after a chemistry the user gave until it is taken back.
-  if (!a.Derive(106, GLOBALCHEM, options("CHEMISTRY").v(), "the option CHEMISTRY")) return;
-  a.Derive(107, SIMAPP, options("TRUE-COMP").v(), "the option TRUE-COMP");
+  if (!a.Derive(106, GLOBALCHEM, options(ListOption("CHEMISTRY")).v(), "the option CHEMISTRY")) return;
+  a.Derive(107, SIMAPP, options(ListOption("TRUE-COMP")).v(), "the option TRUE-COMP");
   KZ_StringSetIter s(a.Val(SIMAPP));
   while (s.Next()) a.Set(108, SSIMAPP, a.Val(s));
 

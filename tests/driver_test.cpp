@@ -124,7 +124,7 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
       {"WORKSTREAM --set ComponentList=WATER,,METHANE", kRefused, "has a name that is empty",
        "WORKSTREAM --set ComponentList=WATER,METHANE"},
       {"WORKSTREAM --set 'ComponentList=WA\"TER'", kRefused, "a double quote", ""},
-      {"WORKSTREAM --set 'ComponentList.PSD=1,\"'", kRefused, "a double quote", "WORKSTREAM --set ComponentList.PSD=1"},
+      {"WORKSTREAM --set 'ComponentList.SITES=1,\"'", kRefused, "a double quote", "WORKSTREAM --set ComponentList.SITES=1"},
       {"WORKSTREAM --set " + Printed("ComponentList=WA\\037TER"), kRefused, "has a name that holds a control",
        "WORKSTREAM --set 'ComponentList=WA TER'"},
       {"WORKSTREAM --set " + Printed("ComponentList=A,B\\tC"), kRefused,
@@ -166,6 +166,29 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
        "--list NC1=COAL,COKE WORKSTREAM"},
       {"--list " + Printed("N\\tC=COAL") + " WORKSTREAM", kRefused,
        "the component-list name \"N\\tC\" holds a control or invisible character", "--list NC=COAL WORKSTREAM"},
+      // A component-list option is one that a type of the library reads, its
+      // name checked as a component's; a name the input gives in it (a
+      // distribution's, an interval's number) is one at least.
+      {"WORKSTREAM --set ComponentList.POLYMR=P", kRefused,
+       "no type reads a component-list option \"POLYMR\"; the nearest: POLYMER\n",
+       "WORKSTREAM --set ComponentList.polymer=P"},
+      {"WORKSTREAM --set ComponentList.PSD=1", kRefused, "no type reads a component-list option \"PSD\"",
+       "WORKSTREAM --set ComponentList.CI1_PSDNAME=PSD"},
+      {"WORKSTREAM --set ComponentList._INTERVALS=3", kRefused,
+       "no type reads a component-list option \"_INTERVALS\"; the nearest: <PSD>_INTERVALS\n",
+       "WORKSTREAM --set ComponentList.P_INTERVALS=3"},
+      {"WORKSTREAM --set ComponentList.PSD_SIZEOFINTERVAL_=1", kRefused,
+       "no type reads a component-list option \"PSD_SIZEOFINTERVAL_\"",
+       "WORKSTREAM --set ComponentList.PSD_SIZEOFINTERVAL_12=1"},
+      {"WORKSTREAM --set ComponentList.PSD_SIZEOFINTERVAL_1x=1", kRefused,
+       "no type reads a component-list option \"PSD_SIZEOFINTERVAL_1x\"", ""},
+      {"WORKSTREAM --set " + Printed("ComponentList.SEG\\033MENTS=S1"), kRefused,
+       "the component-list option name \"SEG\\x1bMENTS\" holds a control or invisible character",
+       "WORKSTREAM --set ComponentList.SEGMENTS=S1"},
+      {"WORKSTREAM --set " + Printed("ComponentList.SEG\\377MENTS=S1"), kRefused,
+       "the component-list option name \"SEG\\xffMENTS\" holds a control or invisible character", ""},
+      {"WORKSTREAM --set " + Printed("ComponentList.SEGMENTS\\302\\240=S1"), kRefused,
+       "the component-list option name \"SEGMENTS\xc2\xa0\" begins or ends with a blank", ""},
       {"WORKSTREAM --set " + Printed("W\\n=3"), kRefused,
        "\"W\\n\" is not a member path: it holds a control or invisible character", ""},
       // A structure's name is a path of names between dots, each without a
@@ -507,6 +530,21 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       {"PROPS_FLASH3 --set ComponentList=A,B --set KEYCOMPS=Bogus",
        "Model PROPS_FLASH3: KEYCOMPS names Bogus, which the component list does not hold\n", true,
        "PROPS_FLASH3 --set ComponentList=A,B --set KEYCOMPS=b"},
+      // A component-list option that names components names only the list's:
+      // the option is the list's, and is refused as input, once, wherever a
+      // type reads it; a segment need not be a component.
+      {"--list Polymer=P PROPS_FLASH4 --set ComponentList=A,B,P --set ComponentList.POLYMER=Bogus",
+       "Model PROPS_FLASH4: the component list's option \"POLYMER\" names Bogus, which the component list does not "
+       "hold: nothing is built over them\n",
+       true, "--list Polymer=P PROPS_FLASH4 --set ComponentList=A,B,P --set ComponentList.POLYMER=P"},
+      {"POLYMERSTREAM --set ComponentList=A,P --set ComponentList.POLYMER=P,Q,R",
+       "Model POLYMERSTREAM: the component list's option \"Polymer\" names Q, R, which the component list does not "
+       "hold: nothing is built over them\n",
+       true, "POLYMERSTREAM --set ComponentList=A,P --set ComponentList.POLYMER=P --set ComponentList.SEGMENTS=S1"},
+      {"POLYMERSTREAM --set ComponentList=A,K --set ComponentList.Catalyst=K,X",
+       "Model POLYMERSTREAM: the component list's option \"Catalyst\" names X, which the component list does not "
+       "hold: nothing is built over them\n",
+       true, "POLYMERSTREAM --set ComponentList=A,K --set ComponentList.Catalyst=K"},
       {"PROPS_FLASH2W --set ComponentList=A,Water --set WATERID=Bogus",
        "Model PROPS_FLASH2W: WATERID \"Bogus\" names no component of the component list {A, Water}\n", false,
        "PROPS_FLASH2W --set ComponentList=A,Water --set WATERID=water"},
@@ -592,6 +630,11 @@ TEST(Driver, ARefusedValueBuildsNothing) {
        "MATERIALSTREAM --set ComponentList=A,B --set IN_F.ComponentList=C,B", "IN_F.Z(C)"},
       {"POLYMERSTREAM --set ComponentList=A,B --set OUT_P.ComponentList=C", "OUT_P.Z(C)",
        "POLYMERSTREAM --set ComponentList=A,B --set OUT_P.ComponentList=C,B", "OUT_P.Z(C)"},
+      // Names an option gives: only those that name components of the list.
+      {"--list Polymer=P PROPS_FLASH4 --set ComponentList=A,B,P --set ComponentList.POLYMER=P,Bogus", "(Bogus)",
+       "--list Polymer=P PROPS_FLASH4 --set ComponentList=A,B,P --set ComponentList.POLYMER=P", "PARENT.X2(P)"},
+      {"POLYMERSTREAM --set ComponentList=A,P --set ComponentList.POLYMER=P,Bogus", "Bogus\"",
+       "POLYMERSTREAM --set ComponentList=A,P --set ComponentList.POLYMER=P", "POLYMER  set  P\""},
       {"VELTAFEED --set ComponentList=A --set EXPORT.ComponentList= --set FEED.ComponentList=", "Incomplete",
        "VELTAFEED --set EXPORT.ComponentList=A --set FEED.ComponentList=A", "EXPORT.Z(A)"},
   };

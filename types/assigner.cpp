@@ -47,6 +47,19 @@ void Assigner::Within(KZ_Set& given, const YWValue& source, const char* from, co
     Refuse(given, before, "%s names %s, which %s does not hold", Path(given).text, Listed(outside).text, from);
 }
 
+void Assigner::SetFromOption(int ordinal, KZ_Set& target, KZ_COMPONENTLISTNAME& list, const char* option) {
+  KZ_ComponentListOption& given = list.Options()(option);
+  KZ_SetValue components(given.v());
+  if (const KZ_SetValue outside = Outside(components, list.v()); outside.SetSize() > 0) {
+    RefuseInput(given, "the component list's option \"%s\" names %s, which the component list does not hold: "
+                "nothing is built over them", option, Listed(outside).text);
+    components *= list.v();
+  }
+  char from[96];
+  std::snprintf(from, sizeof from, "the option \"%s\" within the component list", option);
+  SetFrom(ordinal, target, components, from);
+}
+
 void Assigner::Overruled(KZ_VarParamProp& target, const YWValue& value) {
   for (int i = 0; i < refusedCount_; ++i)
     if (refused_[i] == &target) return Replace(target, value);

@@ -106,6 +106,11 @@ class Assigner {
     Set(ordinal, target, source);
     Within(target, source, from, source);
   }
+  // A set the type takes from a component-list option that names components
+  // of the list (a polymer, a catalyst), as SetFrom takes one: the option's
+  // names that the list does not hold are refused as input (the option is
+  // the list's, and cannot be put back), and the set holds the others.
+  TAVRELO_API void SetFromOption(int ordinal, KZ_Set& target, KZ_COMPONENTLISTNAME& list, const char* option);
   // A value the type derives from its input (`from` names what: counts,
   // options, records): a value of the user's is refused, and the derived
   // one put in its place. False when it was refused.

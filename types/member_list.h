@@ -38,6 +38,7 @@
 
 #include "frame/external.h"
 #include "kz_refs.h"
+#include "types/component_list_options.h"
 
 // Members that take the complete flag are built complete; arrays, references,
 // integer sets and component lists with their default constructors.
@@ -128,8 +129,9 @@ constexpr void ApplyAttribute(MemberRow& row, OutPort port) {
 // component list, so whoever gives it may name only components of that list.
 struct OfComponents {};
 // A set whose elements an option of the owner's component list gives (the
-// segments of "SEGMENTS").
+// segments of "SEGMENTS"), an option the table of those the types read lists.
 struct OfOption {
+  consteval OfOption(const char* option) : name(ListOption(option)) {}
   const char* name;
 };
 

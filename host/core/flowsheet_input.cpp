@@ -1,12 +1,14 @@
 // The user's input to a flowsheet: member values by path, component lists
 // and component-list options. Everything is checked before it is applied.
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <string_view>
 #include <typeinfo>
 
 #include "kz_array.h"
@@ -672,10 +674,39 @@ bool Flowsheet::DefineComponentList(const std::string& name, const std::vector<s
   });
 }
 
+namespace {
+// Whether `pattern`, an option's name as the library lists it
+// (option_names.h), stands for `name`, case ignored: a part in angle brackets
+// at its start for one or more characters, <n> at its end for a whole number.
+bool NamesOption(std::string_view pattern, std::string_view name) {
+  const bool given = pattern.starts_with('<');
+  if (given) pattern.remove_prefix(std::min(pattern.find('>') + 1, pattern.size()));
+  if (pattern.ends_with("<n>")) {
+    pattern.remove_suffix(3);
+    const size_t digits = name.size() - (name.find_last_not_of("0123456789") + 1);
+    if (digits == 0) return false;
+    name.remove_suffix(digits);
+  }
+  if (name.size() < pattern.size() + (given ? 1 : 0) || (!given && name.size() != pattern.size())) return false;
+  const std::string_view end = name.substr(name.size() - pattern.size());
+  return std::equal(end.begin(), end.end(), pattern.begin(), [](char a, char b) {
+    return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+  });
+}
+}  // namespace
+
+void Flowsheet::ReadOptions(const char* const* names) {
+  optionsRead_.emplace();
+  for (; names && *names; ++names) optionsRead_->push_back(*names);
+}
+
 bool Flowsheet::SetComponentOption(KZ_ModelType* instance, const std::string& option, const YWValue& value) {
   return OutOfMemoryFails("setting a component-list option", false, [&] {
-    if (option.empty()) {
-      host::Diagnose("a component-list option needs a name");
+    if (!ComponentNames({option}, "component-list option")) return false;
+    if (optionsRead_ && std::none_of(optionsRead_->begin(), optionsRead_->end(),
+                                     [&](const std::string& read) { return NamesOption(read, option); })) {
+      host::Diagnose("no type reads a component-list option \"%s\"%s", host::Shown(option).c_str(),
+                     host::NearestNote(option, *optionsRead_).c_str());
       return false;
     }
     for (KZ_ModelType* model : Tree(instance))

@@ -2,6 +2,7 @@
 // drives every instance through the set-up sequence.
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -76,8 +77,15 @@ class VLNEXP_API Flowsheet {
   // that name: a component-list member assigned the name as a text takes it.
   // The name and the components follow the rules of SetComponents.
   bool DefineComponentList(const std::string& name, const std::vector<std::string>& components);
-  // False also when no memory could be had for the option.
+  // Gives a component-list option of the instance and of everything it
+  // holds. Its name follows the rules of a component's; once the options
+  // the library's types read are known (ReadOptions), it is one of them,
+  // else it is refused with the nearest. False also when no memory could be
+  // had for the option.
   bool SetComponentOption(KZ_ModelType* instance, const std::string& option, const YWValue& value);
+  // The names of the component-list options that the library's types read,
+  // ended by a null, as the library exports them (option_names.h).
+  void ReadOptions(const char* const* names);
   // The items of a list "A,B,C" ("" is no item); false, reported as `what`,
   // when an item is no name: empty, holding '"' or a hidden character
   // (kz_user_text.h), or with a blank at either end.
@@ -203,4 +211,6 @@ class VLNEXP_API Flowsheet {
   size_t assignmentsStart_ = 0;
   bool userValueRefused_ = false;
   std::vector<std::pair<size_t, size_t>> heldAssignments_;
+  // The options the library's types read, once known.
+  std::optional<std::vector<std::string>> optionsRead_;
 };
