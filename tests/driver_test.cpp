@@ -63,6 +63,12 @@ const std::string kOneReaction =
     "--set 'ACTIVECLS(1)=PowerLaw' --set 'RXNCLS(R1,1)=1' --set 'RXNPARAM(R1).PHASE=Vapor' "
     "--set 'ACTIVECONCTYPE(1,1)=Vapor' --set 'ACTIVECONCTYPE(1,2)=Mole fraction' --set 'CLSCONCTYPE(1)=1' ";
 
+// A chemistry of one reaction A -> B among the components A, B and W.
+const std::string kChemistryOfOneReaction =
+    "--structure Chemistry.E1=CHEMISTRY --set Chemistry.E1.ComponentList=A,B,W --set Chemistry.E1.NRXN=1 "
+    "--set 'Chemistry.E1.REAC(1)=A' --set 'Chemistry.E1.PROD(1)=B' --set 'Chemistry.E1.STOIC(1,A)=-1' "
+    "--set 'Chemistry.E1.STOIC(1,B)=1' ";
+
 // Input the driver refuses before any set-up: the message, the exit status,
 // no transcript. Where the refusal has a bound (a limit, the last allowed
 // character, a case, a form), the row also gives the accepted input next to
@@ -635,6 +641,12 @@ TEST(Driver, ARefusedValueBuildsNothing) {
        "--list Polymer=P PROPS_FLASH4 --set ComponentList=A,B,P --set ComponentList.POLYMER=P", "PARENT.X2(P)"},
       {"POLYMERSTREAM --set ComponentList=A,P --set ComponentList.POLYMER=P,Bogus", "Bogus\"",
        "POLYMERSTREAM --set ComponentList=A,P --set ComponentList.POLYMER=P", "POLYMER  set  P\""},
+      // An element the chemistry derives: only what its reactions give.
+      {kChemistryOfOneReaction + "--set 'Chemistry.E1.GENARRAY(1,W)=1' PROPS_EFLASH --set ComponentList=A,B,W "
+       "--set CHEMISTRYNAME=Chemistry.E1",
+       "STOIC(1, W)",
+       kChemistryOfOneReaction + "PROPS_EFLASH --set ComponentList=A,B,W --set CHEMISTRYNAME=Chemistry.E1",
+       "STOIC(1, A)"},
       {"VELTAFEED --set ComponentList=A --set EXPORT.ComponentList= --set FEED.ComponentList=", "Incomplete",
        "VELTAFEED --set EXPORT.ComponentList=A --set FEED.ComponentList=A", "EXPORT.Z(A)"},
   };
