@@ -59,7 +59,7 @@ void KZ_CHEMISTRY::Statements(Assigner& a) {
   const KZ_SetValue empty(YWValue::kSet);
   a.Set(1, NRXN, empty);
   a.Set(2, NSRXN, empty);
-  a.Set(3, METHOD.VALID(), KZ_StrSetValue("Log\"NoLog\""));
+  a.ValidList(3, METHOD, KZ_StrSetValue("Log\"NoLog\""));
   a.Set(4, METHOD, "NoLog");
   KZ_StringSetIter c5(a.Val(*ComponentList()));
   while (c5.Next()) a.Set(5, CSALT(c5.v()), 0);

@@ -56,7 +56,7 @@ void FixDistribution(Assigner& a, int ordinal, KZ_INTEGERSET& substreams, KZ_INT
 void KZ_MATERIALSTREAM::SolidSubstreams(Assigner& a) {
   const KZ_SetValue empty(8);
   a.Set(201, STREAMCLASS, a.Val(*GLOBALSTREAMCLASS));
-  a.Set(202, STREAMCLASS.VALID(), a.Val(*STREAMCLASSSET));
+  a.ValidList(202, STREAMCLASS, a.Val(*STREAMCLASSSET), YWValue(a.Val(*GLOBALSTREAMCLASS)));
   a.Set(203, SOLIDSPRESENT, "No");
   a.Set(204, PSDCI, 0);
   a.Set(205, PSDNC, 0);

@@ -339,7 +339,7 @@ TEST(Driver, MessagesShowTheUsersTextEscapedAndShortened) {
       {"WORKSTREAM --set W=" + Printed("\\342\\200\\256der\\377"), "\"\\u202eder\\xff\" is not a value W can take"},
       {"CALCCONC --set IRXNCFG=" + big, "\"" + x64 + "...  (100000 bytes)\" names none\n"},
       {"PROPS_EFLASH --set CHEMISTRYNAME=" + big,
-       "\"" + x64 + "...  (100000 bytes)\", which the assignments gave it, names none"},
+       "CHEMISTRYNAME is \"" + x64 + "...  (100000 bytes)\", which names no global structure of type CHEMISTRY"},
       {"ZOVRXNCONTAINER --fill IRXNMODEL=" + big, "the library has no type " + x64 + "...  (100000 bytes)"},
       {"--structure " + big + "=ZOVRXNCFG CALCCONC --set IRXNCFG=" + big + "y",
        "\" names none; the nearest: " + x64 + "...  (100000 bytes)\n"},
@@ -348,7 +348,7 @@ TEST(Driver, MessagesShowTheUsersTextEscapedAndShortened) {
       {"MATERIALSTREAM --set ComponentList=A," + x64 + " --set 'Z(" + x64 + ")=nan'",
        "\"nan\" is not a value Z(" + x62 + "...  (67 bytes) can take"},
       {"MATERIALSTREAM --set STREAMCLASSSET=A," + x64 + "y",
-       "is not one of its valid values: A, " + x64 + "...  (65 bytes);"},
+       "STREAMCLASSSET names A, " + x61 + "...  (68 bytes), which are not stream classes"},
   };
   for (const Case& c : cases) {
     Result result = Shell(Driver() + LibraryOption() + c.arguments, " >/dev/null");
@@ -378,9 +378,11 @@ TEST(Driver, LibraryMessagesShowTheUsersTextEscapedAndShortened) {
        "CBASIS \"" + x63 + "...  (65 bytes)\" is no concentration basis"},
       {"MF2CONC --set ComponentList=A,B --set CBASIS=" + x61 + Printed("\\342\\200\\256y"), 0,
        "CBASIS \"" + x61 + "\\u202e...  (65 bytes)\" is no concentration basis"},
-      {"PROPS_LWE --set ComponentList=" + a40 + "," + b40 + " --set WATERID=" + w70, kRefused,
-       "WATERID \"" + w70.substr(0, 64) + "...  (70 bytes)\" names no component of the component list {" + a40 + ", " +
-           b40.substr(0, 22) + "...  (82 bytes)}\n"},
+      {"PROPS_LWE --set ComponentList=" + a40 + ",Water --set WATERID=" + w70, kRefused,
+       "WATERID is \"" + w70.substr(0, 64) + "...  (70 bytes)\", which the component list does not hold\n"},
+      {"PROPS_LWE --set ComponentList=" + a40 + "," + b40, kRefused,
+       "WATERID \"Water\" names no component of the component list {" + a40 + ", " + b40.substr(0, 22) +
+           "...  (82 bytes)}\n"},
       {"--structure C" + y70 + "=ZOVRXNCFG ZOVRXNDISTUNION --set IRXNCFG=C" + y70 + " --set IRXN=R" + z70, 0,
        "the configuration \"C" + y70.substr(0, 63) + "...  (71 bytes)\" has no reaction R" + z70.substr(0, 63) +
            "...  (71 bytes)\n"},
@@ -410,29 +412,53 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       {"MATERIALSTREAM --set 'PFLASH2(1).GLOBALPROPMODE=Bogus'",
        "\"Bogus\" is not one of the valid values of PFLASH2(1).GLOBALPROPMODE: Local, Rigorous\n", false,
        "MATERIALSTREAM --set 'PFLASH2(1).GLOBALPROPMODE=local'"},
-      // Texts and lists the user gave a global, copied by the assignments.
+      // Texts and lists the user gave a global, copied by the assignments:
+      // only the classes a stream knows, and the stream's class within the
+      // flowsheet's set of them; the stream builds on the class before.
       {"MATERIALSTREAM --set GLOBALSTREAMCLASS=Bogus",
-       "\"Bogus\", which the assignments gave STREAMCLASS, is not one of its valid values: CONVEN, MCINCPSD, "
-       "MIXCINC, MIXCIPSD, MIXCISLD, MIXNC, MIXNCPSD; the value given to GLOBALSTREAMCLASS holds it\n",
-       false, "MATERIALSTREAM --set GLOBALSTREAMCLASS=MIXNC"},
+       "Model MATERIALSTREAM: GLOBALSTREAMCLASS is \"Bogus\", which is none of the stream classes\n", true,
+       "MATERIALSTREAM --set GLOBALSTREAMCLASS=MIXNC"},
       {"MATERIALSTREAM --set STREAMCLASSSET=Bogus",
-       "\"CONVEN\", which the assignments gave STREAMCLASS, is not one of its valid values: Bogus; the value given "
-       "to STREAMCLASSSET is that list\n",
-       false, "MATERIALSTREAM --set STREAMCLASSSET=CONVEN,MIXNC"},
-      // An empty valid list takes no text; an empty global is outside the list.
-      {"MATERIALSTREAM --set STREAMCLASSSET= --set STREAMCLASS=Bogus",
-       "\"Bogus\" is not one of the valid values of STREAMCLASS: none (the valid list is empty)\n", false,
-       "MATERIALSTREAM --set STREAMCLASSSET=Bogus --set STREAMCLASS=Bogus"},
+       "Model MATERIALSTREAM: STREAMCLASSSET names Bogus, which are not stream classes\n", true,
+       "MATERIALSTREAM --set STREAMCLASSSET=CONVEN,MIXNC"},
+      {"MATERIALSTREAM --set STREAMCLASSSET=CONVEN,MIXCISDL --set STREAMCLASS=MIXCISDL",
+       "Model MATERIALSTREAM: STREAMCLASSSET names MIXCISDL, which are not stream classes\n", true,
+       "MATERIALSTREAM --set STREAMCLASSSET=CONVEN,MIXCISLD --set STREAMCLASS=MIXCISLD"},
+      {"MATERIALSTREAM --set STREAMCLASS=Bogus",
+       "Model MATERIALSTREAM: STREAMCLASS is \"Bogus\", which its valid list does not hold\n", true,
+       "MATERIALSTREAM --set STREAMCLASS=mixnc"},
+      // The type's own valid list takes no value of the user's, and makes no
+      // other text valid.
+      {"MATERIALSTREAM --set ComponentList=A,B --set STREAMCLASS.VALID=CONVEN,Bogus --set STREAMCLASS=Bogus",
+       "Model MATERIALSTREAM: STREAMCLASS is \"Bogus\", which its valid list does not hold\n", true,
+       "MATERIALSTREAM --set ComponentList=A,B --set STREAMCLASS=CONVEN"},
+      {"MATERIALSTREAM --set ComponentList=A,B --set SOLVENT=Bogus",
+       "Model MATERIALSTREAM: SOLVENT is \"Bogus\", which its valid list does not hold\n", true,
+       "MATERIALSTREAM --set ComponentList=A,B --set SOLVENT=b"},
+      {"POLYMERSTREAM --set ComponentList=A,B --set SOLVENT=Bogus",
+       "Model POLYMERSTREAM: SOLVENT is \"Bogus\", which its valid list does not hold\n", true,
+       "POLYMERSTREAM --set ComponentList=A,B --set SOLVENT=A"},
+      {"CHEMISTRY --set METHOD=Bogus", "Structure CHEMISTRY: METHOD is \"Bogus\", which its valid list does not hold\n",
+       true, "CHEMISTRY --set METHOD=Log"},
+      {"PROPS_EFLASH --set METHOD=Bogus",
+       "Model PROPS_EFLASH: METHOD is \"Bogus\", which its valid list does not hold\n", true,
+       "PROPS_EFLASH --set METHOD=NoLog"},
+      // A set that leaves out the flowsheet's class: the stream's class stays
+      // the flowsheet's, outside its list.
+      {"MATERIALSTREAM --set STREAMCLASSSET=",
+       "Model MATERIALSTREAM: STREAMCLASS is \"CONVEN\", which its valid list does not hold\n", true,
+       "MATERIALSTREAM --set STREAMCLASSSET=CONVEN"},
+      // A global's text the stream copies: an empty one names no class.
       {"MATERIALSTREAM --set GLOBALSTREAMCLASS=",
-       "\"\", which the assignments gave STREAMCLASS, is not one of its valid values: CONVEN, MCINCPSD, MIXCINC, "
-       "MIXCIPSD, MIXCISLD, MIXNC, MIXNCPSD; the value given to GLOBALSTREAMCLASS holds it\n",
-       false, "MATERIALSTREAM --set GLOBALSTREAMCLASS=CONVEN"},
+       "Model MATERIALSTREAM: GLOBALSTREAMCLASS is \"\", which is none of the stream classes\n", true,
+       "MATERIALSTREAM --set GLOBALSTREAMCLASS=CONVEN"},
       // A name the assignments copy into a global-structure reference names a
-      // structure of its type; the set-up goes on with an empty one.
+      // structure of its type; the set-up goes on with the empty stand-in.
       {"PROPS_EFLASH --set CHEMISTRYNAME=Bogus",
-       "CHEM takes the name of a global structure of type CHEMISTRY: \"Bogus\", which the assignments gave it, names "
-       "none; the value given to CHEMISTRYNAME holds it\n",
-       true, "--structure Bogus=CHEMISTRY PROPS_EFLASH --set CHEMISTRYNAME=bogus"},
+       "Model PROPS_EFLASH: CHEMISTRYNAME is \"Bogus\", which names no global structure of type CHEMISTRY\n", true,
+       "--structure Bogus=CHEMISTRY PROPS_EFLASH --set CHEMISTRYNAME=bogus"},
+      {"--structure Bogus=ZOVRXNCFG PROPS_EFLASH --set CHEMISTRYNAME=Bogus",
+       "Model PROPS_EFLASH: CHEMISTRYNAME is \"Bogus\", which names no global structure of type CHEMISTRY\n", true, ""},
       // A path through an element made by the set-up: a misspelt member, and
       // an index the element's sets do not hold.
       {"MATERIALSTREAM --set 'PFLASH2(1).GLOBALPROPMOD=Local'",
@@ -551,9 +577,13 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        "Model POLYMERSTREAM: the component list's option \"Catalyst\" names X, which the component list does not "
        "hold: nothing is built over them\n",
        true, "POLYMERSTREAM --set ComponentList=A,K --set ComponentList.Catalyst=K"},
+      // The water component is one of the list's; without one the form
+      // states no equations, and says so once.
       {"PROPS_FLASH2W --set ComponentList=A,Water --set WATERID=Bogus",
-       "Model PROPS_FLASH2W: WATERID \"Bogus\" names no component of the component list {A, Water}\n", false,
+       "Model PROPS_FLASH2W: WATERID is \"Bogus\", which the component list does not hold\n", true,
        "PROPS_FLASH2W --set ComponentList=A,Water --set WATERID=water"},
+      {"PROPS_LWE --set ComponentList=A,Water --set WATERID=", "Model PROPS_LWE: WATERID is \"\", which the component list does not hold\n", true,
+       "PROPS_LWE --set ComponentList=A,W --set WATERID=W"},
       {"PROPS_EFLASH --set NRXN=1",
        "Model PROPS_EFLASH: local reaction 1 is not in the NRXN of chemistry \"\", whose type, status and "
        "coefficients its equation reads\n",
@@ -636,12 +666,18 @@ TEST(Driver, ARefusedValueBuildsNothing) {
        "MATERIALSTREAM --set ComponentList=A,B --set IN_F.ComponentList=C,B", "IN_F.Z(C)"},
       {"POLYMERSTREAM --set ComponentList=A,B --set OUT_P.ComponentList=C", "OUT_P.Z(C)",
        "POLYMERSTREAM --set ComponentList=A,B --set OUT_P.ComponentList=C,B", "OUT_P.Z(C)"},
-      // Names an option gives: only those that name components of the list.
+      // Names an option gives, a class, a chemistry's name, a derived
+      // element: only those that name what the type knows.
       {"--list Polymer=P PROPS_FLASH4 --set ComponentList=A,B,P --set ComponentList.POLYMER=P,Bogus", "(Bogus)",
        "--list Polymer=P PROPS_FLASH4 --set ComponentList=A,B,P --set ComponentList.POLYMER=P", "PARENT.X2(P)"},
       {"POLYMERSTREAM --set ComponentList=A,P --set ComponentList.POLYMER=P,Bogus", "Bogus\"",
        "POLYMERSTREAM --set ComponentList=A,P --set ComponentList.POLYMER=P", "POLYMER  set  P\""},
-      // An element the chemistry derives: only what its reactions give.
+      {"MATERIALSTREAM --set ComponentList=A,B --set STREAMCLASSSET=Bogus --set GLOBALSTREAMCLASS=Bogus",
+       "STREAMCLASS  text  \"Bogus\"",
+       "MATERIALSTREAM --set ComponentList=A,B --set STREAMCLASSSET=MIXNC --set GLOBALSTREAMCLASS=MIXNC",
+       "STREAMCLASS  text  \"MIXNC\""},
+      {"PROPS_EFLASH --set CHEMISTRYNAME=Bogus", "CHEM  text  \"Bogus\"",
+       "--structure Bogus=CHEMISTRY PROPS_EFLASH --set CHEMISTRYNAME=Bogus", "CHEM  text  \"Bogus\""},
       {kChemistryOfOneReaction + "--set 'Chemistry.E1.GENARRAY(1,W)=1' PROPS_EFLASH --set ComponentList=A,B,W "
        "--set CHEMISTRYNAME=Chemistry.E1",
        "STOIC(1, W)",

@@ -354,8 +354,8 @@ TEST(EflashEquations, ALiquidOnlyFlashWithoutSaltsKeepsItsFactorAndEmptySums) {
 // reaction the chemistry's NSRXN lacks (no salt phase is sized for it), a
 // local reaction the chemistry lacks (no type, status or extent), a
 // component without coefficients in a chemistry with local reactions. Each
-// is the user's input, refused (exit 2). A vapour-only flash reads none of
-// it.
+// is the user's input, refused (exit 2), and the refusal is all that is said
+// of the equations. A vapour-only flash reads none of it.
 TEST(EflashEquations, EquationsThatWouldReadMissingDataAreRefused) {
   struct Case {
     const char* what;
@@ -406,6 +406,9 @@ TEST(EflashEquations, EquationsThatWouldReadMissingDataAreRefused) {
         return line.find(c.diagnostic) != std::string::npos;
       });
       EXPECT_EQ(named, refused);
+      EXPECT_TRUE(std::none_of(transcript.begin(), transcript.end(), [](const std::string& line) {
+        return line.find("setting up the equations failed") != std::string::npos;
+      })) << "the refusal says why, once";
     }
 
   // Standing alone, the stand-in chemistry has no reactions at all.

@@ -7,8 +7,10 @@
 //   Bounds        "NPTS is 0, below its lower bound 1"
 //                 "NSIGNAL is -1: the range 1 to -1 is empty; none are built" (a note)
 //   Among         "CAUSRATTS names Bogus, which are not component attribute elements"
+//                 "GLOBALSTREAMCLASS is \"Bogus\", which is none of the stream classes" (a text)
 //   OfOption      "SEGMENTS names Bogus, which the component list's option \"SEGMENTS\" does not hold"
 //   OfComponents  "FEEDINDEX names C, which the component list does not hold"
+//                 "WATERID is \"Bogus\", which the component list does not hold" (a text)
 //   a port        "IN_F's component list (C) shares no component with its holder's (A, B): nothing flows in"
 #pragma once
 #include <cstdio>
@@ -47,9 +49,9 @@ void EachElement(Self& self, Array& array, Dimension<Set, Sets...>, IndexShape<P
 
 // Checks `value`, named `name`, a value of `owner`, against `row`, whose
 // Among list is `among` (null where it has none); one outside is refused, and
-// `typeDefault` stands for its type's default. A count that still holds its
-// default outside the bounds is checked once the type's statements assign it
-// (`name` then lives as long as the row).
+// `typeDefault` stands for its type's default. A count or a text that still
+// holds its default outside what it may hold is checked once the type's
+// statements assign it (`name` then lives as long as the row).
 template <class Owner>
 void CheckValue(Owner& owner, const MemberRow& row, const YWValue* among, const char* name, KZ_VarParamProp& value,
                 const YWValue& typeDefault, Assigner& a, bool element) {
@@ -75,6 +77,16 @@ void CheckValue(Owner& owner, const MemberRow& row, const YWValue* among, const 
     else
       a.Refuse(value, typeDefault, "%s names %s, which the component list does not hold", name,
                Assigner::Listed(outside).text);
+    return;
+  }
+  if (auto* text = dynamic_cast<KZ_STRINGPARAMETER*>(&value); text && (among || row.ofComponents)) {
+    if (value.IsDefaultAssignment()) return;  // the type's own, which its statements answer for
+    const YWValue& within = among ? *among : owner.ComponentList()->v();
+    const char* what = among ? row.among.what : nullptr;
+    if (!element && YWValue::CompareCI(text->v(), typeDefault.String()) == 0 && !(within >= text->v()))
+      a.CheckWhenAssigned(value, name, within, what);
+    else
+      a.TextWithin(value, name, within, what, typeDefault);
     return;
   }
   if (const auto* set = dynamic_cast<const KZ_INTEGERSET*>(&value)) {

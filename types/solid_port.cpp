@@ -32,7 +32,7 @@ void KZ_SOLIDPORT::IndexSets(Assigner& a) {
 // count <PSD>_INTERVALS and the interval boundaries <PSD>_SIZEOFINTERVAL_<i>.
 void KZ_SOLIDPORT::Statements(Assigner& a) {
   KZ_ComponentListOptionArray& options = ComponentList()->Options();
-  a.Set(20, SUBSTREAMNAME.VALID(), options(ListOption("SUBSTREAM-NAMES")).v());
+  a.ValidList(20, SUBSTREAMNAME, options(ListOption("SUBSTREAM-NAMES")).v());
 
   const KZ_SetValue& names = a.Val(*ComponentList());
   KZ_StringSetIter c(names);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <set>
 #include <unordered_set>
 #include <utility>
 
@@ -43,6 +44,14 @@ void Print(const char* format, va_list args) {
     std::fputc('\n', stderr);
   }
   va_end(copy);
+}
+
+// What the library refused (RefusedByTheLibrary): a member's value, or an
+// instance's input.
+enum Refusal { kValue, kInput };
+std::set<std::pair<const KZ_Containable*, int>>& LibraryRefusals() {
+  static std::set<std::pair<const KZ_Containable*, int>> refused;
+  return refused;
 }
 
 // Whether the message is new while reports are made once: a message that
@@ -90,6 +99,7 @@ ReportsOnce::ReportsOnce() { ++onceDepth; }
 ReportsOnce::~ReportsOnce() {
   if (--onceDepth > 0) return;
   Given().clear();
+  LibraryRefusals().clear();
 }
 
 void Fatal(const char* format, ...) {
@@ -107,6 +117,23 @@ void OutOfMemory(const char* format, ...) {
   va_start(args, format);
   Print(format, args);
   va_end(args);
+}
+
+bool RefusedByTheLibrary(const KZ_Containable& member) { return LibraryRefusals().contains({&member, kValue}); }
+bool RefusedTheUsersInput(const KZ_Containable& instance) { return LibraryRefusals().contains({&instance, kInput}); }
+// Remembered while reports are made once, for the set-up that runs; one that
+// cannot be remembered for want of memory is checked again, or told again.
+void LibraryRefusedValue(const KZ_Containable& member) {
+  try {
+    if (onceDepth > 0) LibraryRefusals().insert({&member, kValue});
+  } catch (const std::bad_alloc&) {
+  }
+}
+void LibraryRefusedUsersInput(const KZ_Containable& instance) {
+  try {
+    if (onceDepth > 0) LibraryRefusals().insert({&instance, kInput});
+  } catch (const std::bad_alloc&) {
+  }
 }
 
 int DiagnosticCount() { return diagnostics; }

@@ -299,7 +299,8 @@ std::vector<const KZ_VarParamProp*> UserTexts(KZ_Containable& root) {
 // where the user gave one of its type empty. A text no one gave a value is
 // left be. A global-structure name that an assignment gave is checked
 // against the structures of its type, as the user's was when given. The
-// counts and sets the library checks, it checks itself.
+// counts and sets the library checks, it checks itself, and a text it
+// refused it has put back.
 bool Flowsheet::TextsValid(KZ_ModelType* root) {
   bool valid = true;
   const std::vector<const KZ_VarParamProp*> given = UserTexts(*root);
@@ -311,7 +312,8 @@ bool Flowsheet::TextsValid(KZ_ModelType* root) {
       if (auto* reference = dynamic_cast<KZ_GlobalStructureRefBase*>(value)) {
         if (reference->IsDefaultAssignment())
           AssignedStructureNamed(*reference, reference->PathFrom(root), given, root);
-      } else if (auto* parameter = dynamic_cast<KZ_STRINGPARAMETER*>(value)) {
+      } else if (auto* parameter = dynamic_cast<KZ_STRINGPARAMETER*>(value);
+                 parameter && !host::RefusedByTheLibrary(*parameter)) {
         if (parameter->IsUserGiven() && !ValidText(*parameter, parameter->v(), parameter->PathFrom(root))) {
           userValueRefused_ = true;
           valid = false;
@@ -371,7 +373,10 @@ bool Flowsheet::SetUpTree(KZ_ModelType* root, bool held) {
     int nonZerosBefore = model->m_nonZeroCount;
     pattern.equations = model->SetUpEquations();
     if (pattern.equations < 0) {
-      host::Diagnose("%s: setting up the equations failed (%d)", Named(model).c_str(), pattern.equations);
+      // A refusal of the user's input has said why; a failure, or input the
+      // type's own defaults gave, has the host's line.
+      if (!host::RefusedTheUsersInput(*model))
+        host::Diagnose("%s: setting up the equations failed (%d)", Named(model).c_str(), pattern.equations);
       ok = false;
     }
     long long nonZeros = static_cast<long long>(model->m_nonZeroCount) - nonZerosBefore +
