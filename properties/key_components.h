@@ -14,15 +14,15 @@
 // Assignments:
 //   IndexKeyComponents(m, a, 10)   the index set, in both passes (IndexSets)
 //   DefaultKeyComponents(m, a, 18) 18: KEYCOMPS the empty set; 19: each key
-//                                  component's text in KEYCOMPSA its own name;
-//                                  a user's key component outside the
-//                                  component list refused
+//                                  component's text in KEYCOMPSA its own name
+// A user's key component outside the component list is refused by the row,
+// before the index set is built from KEYCOMPS.
 #pragma once
 #include "properties/property_members.h"
 #include "types/protocol.h"
 
 #define KZ_KEY_COMPONENT_MEMBERS(M)                                       \
-  M(KEYCOMPS, KZ_STRINGSET, "Key components")                             \
+  M(KEYCOMPS, KZ_STRINGSET, "Key components", OfComponents())             \
   M(KEYCOMPSA, KZ_ARRAY_S<KZ_STRINGPARAMETER>, KZ_DIM(KZ_KEYCOMPSA_SET1)) \
   M(KZ_KEYCOMPSA_SET1, KZ_STRINGSET)
 
@@ -55,11 +55,10 @@ void IndexKeyComponents(M& m, Assigner& a, int ordinal) {
 }
 
 // The names are those of KEYCOMPS as the empty default leaves it: a user's
-// key components stand against it, and name components of the list.
+// key components stand against it.
 template <class M>
 void DefaultKeyComponents(M& m, Assigner& a, int first) {
   a.Set(first, m.KEYCOMPS, KZ_SetValue(YWValue::kSet));
-  a.Within(m.KEYCOMPS, a.Val(*m.ComponentList()));
   KZ_StringSetIter k(a.Val(m.KEYCOMPS));
   while (k.Next()) a.Set(first + 1, m.KEYCOMPSA(a.Val(k)), a.Val(k));
 }

@@ -6,8 +6,9 @@
 
 void KZ_MATERIALSTREAM::TrueComponents(Assigner& a) {
   KZ_ComponentListOptionArray& options = ComponentList()->Options();
-  // Nothing is named after a chemistry the user gave until it is taken back.
-  if (!a.Derive(106, GLOBALCHEM, options(ListOption("CHEMISTRY")).v(), "the option CHEMISTRY")) return;
+  // A chemistry the user gave is refused and the option's put in its place:
+  // the names and switches below follow the option's.
+  a.Derive(106, GLOBALCHEM, options(ListOption("CHEMISTRY")).v(), "the option CHEMISTRY");
   a.Derive(107, SIMAPP, options(ListOption("TRUE-COMP")).v(), "the option TRUE-COMP");
   KZ_StringSetIter s(a.Val(SIMAPP));
   while (s.Next()) a.Set(108, SSIMAPP, a.Val(s));

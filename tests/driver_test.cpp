@@ -1,7 +1,8 @@
 // The driver as a user runs it: input it refuses with a message and the
 // exit status of its one rule (2 for input the user gave, 1 for what failed
-// inside), each refusal beside the input it takes at the bound; messages
-// that quote the user's text; the types it lists and the names it offers
+// inside), each refusal beside the input it takes at the bound, and what
+// the set-up builds on a refused value the same with the host's services
+// to the library hidden; messages that quote the user's text; the types it lists and the names it offers
 // for one it does not know; the examples of its help and of the README, run
 // as a user runs them; component lists defined by name or given to a port,
 // and the exchange adapters' ports; the passes' agreement, residuals and
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -49,9 +51,51 @@ Result Shell(const std::string& command, const std::string& redirect = "") {
 std::string Driver() { return VLNEXP_DRIVER_PATH; }
 std::string LibraryOption() { return std::string(" --lib ") + TAVRELO_LIBRARY_PATH + " "; }
 
+// A set-up by the driver, with what it builds, its transcript (standard
+// output), kept apart from its messages.
+struct DriverRun {
+  int exitCode = -1;       // -1: ended by a signal
+  std::string transcript;  // standard output
+  std::string output;      // the messages (standard error), then the transcript
+};
+
+// Runs the driver over `arguments` (without --lib), the environment's
+// assignments before it.
+DriverRun Drive(const std::string& arguments, const std::string& environment = "") {
+  const std::string messages = ::testing::TempDir() + "vlnexp_messages_" + std::to_string(getpid()) + ".txt";
+  const Result result = Shell(environment + Driver() + LibraryOption() + arguments, " 2>" + messages);
+  DriverRun run{result.exitCode, result.output, ""};
+  std::ifstream file(messages);
+  run.output = std::string(std::istreambuf_iterator<char>(file), {}) + run.transcript;
+  std::remove(messages.c_str());
+  return run;
+}
+
+// The same set-up with the host's services to the library hidden, as in a
+// host that offers none (a module preloaded into the driver that defines
+// their names as null; the sanitizers' runtime is let come after it): it
+// builds the same members, assignments, equations and non-zeros, and never
+// aborts. Its exit status is the host's, which hears of no refusal.
+DriverRun ExpectTheSameBuildWithoutServices(const std::string& arguments, const DriverRun& offered) {
+  const std::string hiding =
+      std::string("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 LD_PRELOAD=") +
+      SERVICES_HIDDEN_PATH + " ";
+  const DriverRun hidden = Drive(arguments, hiding);
+  EXPECT_NE(hidden.exitCode, -1) << arguments << ", the services hidden: aborted\n" << hidden.output;
+  EXPECT_EQ(hidden.transcript, offered.transcript) << arguments << ", the services hidden";
+  return hidden;
+}
+
 // The exit statuses the driver's help promises.
 constexpr int kFailed = 1;   // something failed inside
 constexpr int kRefused = 2;  // input the user gave was refused
+
+// The messages in a run's output: the lines the driver begins with its name.
+size_t Messages(const std::string& output) {
+  size_t messages = 0;
+  for (size_t at = output.find("vlnexp: "); at != std::string::npos; at = output.find("vlnexp: ", at + 1)) ++messages;
+  return messages;
+}
 
 // A byte sequence for the shell: "$(printf '...')" of printf escapes.
 std::string Printed(const char* escapes) { return std::string("\"$(printf '") + escapes + "')\""; }
@@ -195,6 +239,14 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
        "the component-list option name \"SEG\\xffMENTS\" holds a control or invisible character", ""},
       {"WORKSTREAM --set " + Printed("ComponentList.SEGMENTS\\302\\240=S1"), kRefused,
        "the component-list option name \"SEGMENTS\xc2\xa0\" begins or ends with a blank", ""},
+      // A text's valid list is its type's, and takes no value that would
+      // make another text valid.
+      {"MATERIALSTREAM --set ComponentList=A,B --set STREAMCLASS.VALID=CONVEN,Bogus --set STREAMCLASS=Bogus", kRefused,
+       "STREAMCLASS.VALID is the valid list the text's type gives it: it takes no value",
+       "MATERIALSTREAM --set ComponentList=A,B --set STREAMCLASS=CONVEN"},
+      {"MATERIALSTREAM --set ComponentList=A,B --set SOLVENT.VALID=A,Bogus --set SOLVENT=Bogus", kRefused,
+       "SOLVENT.VALID is the valid list the text's type gives it: it takes no value",
+       "MATERIALSTREAM --set ComponentList=A,B --set SOLVENT=A"},
       {"WORKSTREAM --set " + Printed("W\\n=3"), kRefused,
        "\"W\\n\" is not a member path: it holds a control or invisible character", ""},
       // A structure's name is a path of names between dots, each without a
@@ -427,11 +479,8 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       {"MATERIALSTREAM --set STREAMCLASS=Bogus",
        "Model MATERIALSTREAM: STREAMCLASS is \"Bogus\", which its valid list does not hold\n", true,
        "MATERIALSTREAM --set STREAMCLASS=mixnc"},
-      // The type's own valid list takes no value of the user's, and makes no
-      // other text valid.
-      {"MATERIALSTREAM --set ComponentList=A,B --set STREAMCLASS.VALID=CONVEN,Bogus --set STREAMCLASS=Bogus",
-       "Model MATERIALSTREAM: STREAMCLASS is \"Bogus\", which its valid list does not hold\n", true,
-       "MATERIALSTREAM --set ComponentList=A,B --set STREAMCLASS=CONVEN"},
+      // A text's valid list is the type's own: the text holds only what that
+      // list holds.
       {"MATERIALSTREAM --set ComponentList=A,B --set SOLVENT=Bogus",
        "Model MATERIALSTREAM: SOLVENT is \"Bogus\", which its valid list does not hold\n", true,
        "MATERIALSTREAM --set ComponentList=A,B --set SOLVENT=b"},
@@ -443,11 +492,16 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       {"PROPS_EFLASH --set METHOD=Bogus",
        "Model PROPS_EFLASH: METHOD is \"Bogus\", which its valid list does not hold\n", true,
        "PROPS_EFLASH --set METHOD=NoLog"},
-      // A set that leaves out the flowsheet's class: the stream's class stays
-      // the flowsheet's, outside its list.
+      // A set that leaves out the flowsheet's class is refused: the stream
+      // knows every class, its own the flowsheet's.
       {"MATERIALSTREAM --set STREAMCLASSSET=",
-       "Model MATERIALSTREAM: STREAMCLASS is \"CONVEN\", which its valid list does not hold\n", true,
-       "MATERIALSTREAM --set STREAMCLASSSET=CONVEN"},
+       "Model MATERIALSTREAM: STREAMCLASSSET leaves out \"CONVEN\", the flowsheet's stream class "
+       "(GLOBALSTREAMCLASS)\n",
+       true, "MATERIALSTREAM --set STREAMCLASSSET=CONVEN"},
+      {"MATERIALSTREAM --set STREAMCLASSSET=MIXNC --set STREAMCLASS=MIXNC",
+       "Model MATERIALSTREAM: STREAMCLASSSET leaves out \"CONVEN\", the flowsheet's stream class "
+       "(GLOBALSTREAMCLASS)\n",
+       true, "MATERIALSTREAM --set STREAMCLASSSET=MIXNC --set GLOBALSTREAMCLASS=MIXNC"},
       // A global's text the stream copies: an empty one names no class.
       {"MATERIALSTREAM --set GLOBALSTREAMCLASS=",
        "Model MATERIALSTREAM: GLOBALSTREAMCLASS is \"\", which is none of the stream classes\n", true,
@@ -611,7 +665,8 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
   };
   const std::string incomplete = "Incomplete: the set-up failed part-way";
   for (const Case& c : cases) {
-    const Result result = Shell(Driver() + LibraryOption() + c.arguments);
+    const DriverRun result = Drive(c.arguments);
+    ExpectTheSameBuildWithoutServices(c.arguments, result);
     EXPECT_EQ(result.exitCode, kRefused) << c.arguments << "\n" << result.output;
     const size_t first = result.output.find(c.message);
     EXPECT_NE(first, std::string::npos) << c.arguments << "\n" << result.output;
@@ -687,7 +742,8 @@ TEST(Driver, ARefusedValueBuildsNothing) {
        "VELTAFEED --set EXPORT.ComponentList=A --set FEED.ComponentList=A", "EXPORT.Z(A)"},
   };
   for (const Case& c : cases) {
-    const Result result = Shell(Driver() + LibraryOption() + c.arguments);
+    const DriverRun result = Drive(c.arguments);
+    ExpectTheSameBuildWithoutServices(c.arguments, result);
     EXPECT_EQ(result.exitCode, kRefused) << c.arguments << "\n" << result.output;
     EXPECT_NE(result.output.find("Members:"), std::string::npos) << c.arguments;
     EXPECT_EQ(result.output.find(c.absent), std::string::npos) << c.arguments;
@@ -718,7 +774,8 @@ TEST(Driver, ASegmentOutsideTheOptionIsRefusedBeforeItIsHandedOn) {
   };
   for (const Case& c : cases) {
     const std::string refused = c.arguments + " --set SEGMENTS=S1,S9";
-    const Result result = Shell(Driver() + LibraryOption() + refused);
+    const DriverRun result = Drive(refused);
+    ExpectTheSameBuildWithoutServices(refused, result);
     EXPECT_EQ(result.exitCode, kRefused) << refused << "\n" << result.output;
     const size_t first = result.output.find("names S9");
     EXPECT_NE(first, std::string::npos) << refused << "\n" << result.output;
@@ -757,7 +814,8 @@ TEST(Driver, WhatATypeDefinesIsANoteWhatItCannotUseIsRefused) {
       {"SIGNALSELECTOR --set NSIGNAL=10000", 0, nullptr},
   };
   for (const Case& c : cases) {
-    const Result result = Shell(Driver() + LibraryOption() + c.arguments);
+    const DriverRun result = Drive(c.arguments);
+    ExpectTheSameBuildWithoutServices(c.arguments, result);
     EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output.substr(0, 2000);
     if (c.message) {
       EXPECT_NE(result.output.find(c.message), std::string::npos) << c.arguments;
@@ -793,7 +851,8 @@ TEST(Driver, ANegativeCountOfARangeThatIsEmptyBelowOneIsTakenWithANote) {
     return kept;
   };
   for (const Case& c : cases) {
-    const Result result = Shell(Driver() + LibraryOption() + c.arguments);
+    const DriverRun result = Drive(c.arguments);
+    ExpectTheSameBuildWithoutServices(c.arguments, result);
     EXPECT_EQ(result.exitCode, 0) << c.arguments << "\n" << result.output;
     EXPECT_NE(result.output.find(c.note), std::string::npos) << c.arguments << "\n" << result.output;
     const Result atZero = Shell(Driver() + LibraryOption() + c.atZero);
@@ -817,23 +876,62 @@ TEST(Driver, ACountOutsideItsBoundsGetsOneMessage) {
        "vlnexp: Structure ZOVCLSPARAMUNION: NSUBCLS is -1, below its lower bound 0\n"},
       {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=10001",
        "vlnexp: Structure ZOVCLSPARAMUNION: NSUBCLS is 10001, above its upper bound 10000\n"},
-      {"ZOVCLSPARAMUNION --set NSUBCLS=-1", "vlnexp: Structure ZOVCLSPARAMUNION: NSUBCLS is -1, below its lower bound 0\n"},
+      {"ZOVCLSPARAMUNION --set NSUBCLS=-1",
+       "vlnexp: Structure ZOVCLSPARAMUNION: NSUBCLS is -1, below its lower bound 0\n"},
+      // A subclass outside the bounds is not also looked up as one.
+      {"GLHHWCLSDIST --set ISUBCLS=-1", "vlnexp: Model GLHHWCLSDIST: ISUBCLS is -1, below its lower bound 0\n"},
       // The configuration's own statements copy the subclass to the
       // reaction's record after the check: the record gets what it builds on.
       {kOneReaction + "--set 'RXNCLS(R1,2)=-1' --set 'RXNCONCTYPE(R1)=1'",
        "vlnexp: Structure ZOVRXNCFG: RXNCLS(R1, 2) is -1, below its lower bound 0\n"},
       {kOneReaction + "--set 'RXNCLS(R1,2)=1' --set 'RXNCONCTYPE(R1)=10001'",
        "vlnexp: Structure ZOVRXNCFG: RXNCONCTYPE(R1) is 10001, above its upper bound 10000\n"},
+      // A standalone instance's external count, reached through PARENT: its
+      // own row, wherever the object it stands for lies.
+      {"CALCCONC --set PARENT.ICFG=-1", "vlnexp: Model CALCCONC: ICFG is -1, below its lower bound 0\n"},
+      {"ZOVRXNDISTUNION --set PARENT.ICFG=10001",
+       "vlnexp: Model ZOVRXNDISTUNION: ICFG is 10001, above its upper bound 10000\n"},
+      {"POWERLAWRXNRATE --set PARENT.IRXNCONCTYPE=-1",
+       "vlnexp: Model POWERLAWRXNRATE: IRXNCONCTYPE is -1, below its lower bound 0\n"},
   };
   for (const CountOutsideBoundsCase& c : countOutsideBoundsCases) {
-    const Result result = Shell(Driver() + LibraryOption() + c.arguments);
+    const DriverRun result = Drive(c.arguments);
+    // The row's message reaches the host through its service alone.
+    const DriverRun hidden = ExpectTheSameBuildWithoutServices(c.arguments, result);
+    EXPECT_EQ(hidden.exitCode, 0) << c.arguments << ", the services hidden\n" << hidden.output;
+    EXPECT_EQ(hidden.output, hidden.transcript) << c.arguments << ", the services hidden";
     EXPECT_EQ(result.exitCode, kRefused) << c.arguments << "\n" << result.output;
     EXPECT_NE(result.output.find(c.message), std::string::npos) << c.arguments << "\n" << result.output;
-    size_t messages = 0;
-    for (size_t at = result.output.find("vlnexp: "); at != std::string::npos;
-         at = result.output.find("vlnexp: ", at + 1))
-      ++messages;
-    EXPECT_EQ(messages, 1u) << c.arguments << "\n" << result.output;
+    EXPECT_EQ(Messages(result.output), 1u) << c.arguments << "\n" << result.output;
+  }
+}
+
+// Input a type refuses to state its equations over is one fault, with one
+// message, which names what is at fault: the refusal says why, and the host
+// adds nothing of the equations that were not set up.
+TEST(Driver, InputTheEquationsRefuseGetsOneMessage) {
+  struct Case {
+    std::string arguments;  // without --lib
+    const char* message;
+  };
+  const Case cases[] = {
+      {"PROPS_FLASH2W --set ComponentList=A,Water --set WATERID=Bogus",
+       "vlnexp: Model PROPS_FLASH2W: WATERID is \"Bogus\", which the component list does not hold\n"},
+      {"PROPS_FLASH2W_ENTR --set ComponentList=A,Water --set WATERID=B",
+       "vlnexp: Model PROPS_FLASH2W_ENTR: WATERID is \"B\", which the component list does not hold\n"},
+      {"PROPS_LWE --set ComponentList=A,Water --set WATERID=",
+       "vlnexp: Model PROPS_LWE: WATERID is \"\", which the component list does not hold\n"},
+      {"PROPS_EFLASH --set NRXN=1",
+       "vlnexp: Model PROPS_EFLASH: local reaction 1 is not in the NRXN of chemistry \"\", whose type, status and "
+       "coefficients its equation reads\n"},
+      {"PROPS_EFLASH --set NSRXN=1",
+       "vlnexp: Model PROPS_EFLASH: local salt reaction 1 is not in the NSRXN of chemistry \"\", over which the "
+       "salt phases are sized\n"},
+  };
+  for (const Case& c : cases) {
+    const Result result = Shell(Driver() + LibraryOption() + c.arguments, " >/dev/null");
+    EXPECT_EQ(result.exitCode, kRefused) << c.arguments << "\n" << result.output;
+    EXPECT_EQ(result.output, c.message) << c.arguments;
   }
 }
 
@@ -861,7 +959,8 @@ TEST(Driver, TheExchangeAdaptersCompareTheTwoPortsTheyJoin) {
        "EXPORT's component list (A, B) shares no component with FEED's (none): nothing flows through\n"},
   };
   for (const Case& c : cases) {
-    const Result result = Shell(Driver() + LibraryOption() + c.arguments);
+    const DriverRun result = Drive(c.arguments);
+    ExpectTheSameBuildWithoutServices(c.arguments, result);
     EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output;
     EXPECT_NE(result.output.find(c.expected), std::string::npos) << c.arguments << "\n" << result.output;
   }

@@ -402,13 +402,13 @@ TEST(EflashEquations, EquationsThatWouldReadMissingDataAreRefused) {
                                          &exitCode);
       const bool refused = *phases == '\0';
       EXPECT_EQ(exitCode, refused ? 2 : 0);
-      const bool named = std::any_of(transcript.begin(), transcript.end(), [&](const std::string& line) {
+      const auto named = std::count_if(transcript.begin(), transcript.end(), [&](const std::string& line) {
         return line.find(c.diagnostic) != std::string::npos;
       });
-      EXPECT_EQ(named, refused);
+      EXPECT_EQ(named, refused ? 1 : 0) << "the refusal says why, once";
       EXPECT_TRUE(std::none_of(transcript.begin(), transcript.end(), [](const std::string& line) {
         return line.find("setting up the equations failed") != std::string::npos;
-      })) << "the refusal says why, once";
+      })) << "and nothing more is said of the equations";
     }
 
   // Standing alone, the stand-in chemistry has no reactions at all.

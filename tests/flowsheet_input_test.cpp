@@ -200,7 +200,8 @@ TEST_F(FlowsheetInput, AUserTextIsCheckedAgainstTheValidListTheAssignmentsGive) 
 // stream, which builds on the class before (the flowsheet's, CONVEN by
 // default), once; a valid value of the user's stands over the stream's own
 // assignment of it, and the index sets the stream computes take no value at
-// all.
+// all, nor does a text's valid list, which its type gives (one that held a
+// class the stream does not know would let it in).
 TEST_F(FlowsheetInput, EveryTextIsCheckedOnceAssignedAndComputedIndexSetsTakeNoValue) {
   struct Case {
     const char* path;
@@ -216,10 +217,13 @@ TEST_F(FlowsheetInput, EveryTextIsCheckedOnceAssignedAndComputedIndexSetsTakeNoV
        "CONVEN"},
       {"GLOBALSTREAMCLASS", "", true, "GLOBALSTREAMCLASS is \"\", which is none of the stream classes", "CONVEN"},
       {"STREAMCLASSSET", "CONVEN,Bogus", true, "STREAMCLASSSET names Bogus, which are not stream classes", "CONVEN"},
-      // A set that leaves out the flowsheet's class: the stream's class is
-      // outside its list, and stays the flowsheet's.
-      {"STREAMCLASSSET", "", true, "STREAMCLASS is \"CONVEN\", which its valid list does not hold", "CONVEN"},
+      // A set that leaves out the flowsheet's class is refused, and the
+      // stream's class stays the flowsheet's.
+      {"STREAMCLASSSET", "", true,
+       "STREAMCLASSSET leaves out \"CONVEN\", the flowsheet's stream class (GLOBALSTREAMCLASS)", "CONVEN"},
       {"KZ_PVAP_SET1", "1", false, "KZ_PVAP_SET1 is an index set that the type computes", "CONVEN"},
+      {"STREAMCLASS.VALID", "CONVEN,Bogus", false,
+       "STREAMCLASS.VALID is the valid list the text's type gives it: it takes no value", "CONVEN"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.path) + "=" + c.value);

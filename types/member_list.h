@@ -284,11 +284,6 @@ KZ_Containable* RegisterMember(void* self, const MemberRow& row) {
 
 template <class T>
 class KZ_Global;
-// A set member, or a global reference to a set.
-template <class T>
-inline constexpr bool kSetMember = std::is_base_of_v<KZ_Set, T>;
-template <class T>
-inline constexpr bool kSetMember<KZ_Global<T>> = std::is_base_of_v<KZ_Set, T>;
 
 template <class Attribute>
 inline constexpr bool kCheck = std::is_same_v<Attribute, Bounds> || std::is_same_v<Attribute, Among> ||

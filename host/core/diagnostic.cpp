@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <new>
 #include <string>
-#include <set>
 #include <unordered_set>
 #include <utility>
 
@@ -46,11 +45,9 @@ void Print(const char* format, va_list args) {
   va_end(copy);
 }
 
-// What the library refused (RefusedByTheLibrary): a member's value, or an
-// instance's input.
-enum Refusal { kValue, kInput };
-std::set<std::pair<const KZ_Containable*, int>>& LibraryRefusals() {
-  static std::set<std::pair<const KZ_Containable*, int>> refused;
+// The instances whose library refused the user's input (RefusedTheUsersInput).
+std::unordered_set<const KZ_Containable*>& RefusedInput() {
+  static std::unordered_set<const KZ_Containable*> refused;
   return refused;
 }
 
@@ -99,7 +96,7 @@ ReportsOnce::ReportsOnce() { ++onceDepth; }
 ReportsOnce::~ReportsOnce() {
   if (--onceDepth > 0) return;
   Given().clear();
-  LibraryRefusals().clear();
+  RefusedInput().clear();
 }
 
 void Fatal(const char* format, ...) {
@@ -119,19 +116,12 @@ void OutOfMemory(const char* format, ...) {
   va_end(args);
 }
 
-bool RefusedByTheLibrary(const KZ_Containable& member) { return LibraryRefusals().contains({&member, kValue}); }
-bool RefusedTheUsersInput(const KZ_Containable& instance) { return LibraryRefusals().contains({&instance, kInput}); }
+bool RefusedTheUsersInput(const KZ_Containable& instance) { return RefusedInput().contains(&instance); }
 // Remembered while reports are made once, for the set-up that runs; one that
-// cannot be remembered for want of memory is checked again, or told again.
-void LibraryRefusedValue(const KZ_Containable& member) {
-  try {
-    if (onceDepth > 0) LibraryRefusals().insert({&member, kValue});
-  } catch (const std::bad_alloc&) {
-  }
-}
+// cannot be remembered for want of memory is told again.
 void LibraryRefusedUsersInput(const KZ_Containable& instance) {
   try {
-    if (onceDepth > 0) LibraryRefusals().insert({&instance, kInput});
+    if (onceDepth > 0) RefusedInput().insert(&instance);
   } catch (const std::bad_alloc&) {
   }
 }

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "columns.h"
 #include "kz_array.h"
 #include "kz_diagnostic.h"
 #include "kz_journal.h"
@@ -150,6 +151,7 @@ Flowsheet::Flowsheet() = default;
 Flowsheet::~Flowsheet() {
   for (auto it = instances_.rbegin(); it != instances_.rend(); ++it) it->instance->Release();
   HostLinks::Clear();
+  host::ForgetColumns();
 }
 
 int Flowsheet::Link(KZ_ModelType* instance) {
@@ -297,11 +299,13 @@ std::vector<const KZ_VarParamProp*> UserTexts(KZ_Containable& root) {
 // have run, wherever its value came from: the user, an assignment or a
 // global that an assignment copied; an empty text that an assignment gave
 // where the user gave one of its type empty. A text no one gave a value is
-// left be. A global-structure name that an assignment gave is checked
-// against the structures of its type, as the user's was when given. The
-// counts and sets the library checks, it checks itself, and a text it
-// refused it has put back.
+// left be, and so is one of the user's that the library took back (it
+// holds another value than the user's): the library has answered for it. A
+// global-structure name that an assignment gave is checked against the
+// structures of its type, as the user's was when given. The counts and sets
+// the library checks, it checks itself.
 bool Flowsheet::TextsValid(KZ_ModelType* root) {
+  ForgetGoneTexts();
   bool valid = true;
   const std::vector<const KZ_VarParamProp*> given = UserTexts(*root);
   std::function<void(KZ_Containable&)> check = [&](KZ_Containable& object) {
@@ -312,9 +316,9 @@ bool Flowsheet::TextsValid(KZ_ModelType* root) {
       if (auto* reference = dynamic_cast<KZ_GlobalStructureRefBase*>(value)) {
         if (reference->IsDefaultAssignment())
           AssignedStructureNamed(*reference, reference->PathFrom(root), given, root);
-      } else if (auto* parameter = dynamic_cast<KZ_STRINGPARAMETER*>(value);
-                 parameter && !host::RefusedByTheLibrary(*parameter)) {
-        if (parameter->IsUserGiven() && !ValidText(*parameter, parameter->v(), parameter->PathFrom(root))) {
+      } else if (auto* parameter = dynamic_cast<KZ_STRINGPARAMETER*>(value)) {
+        if (parameter->IsUserGiven() && HoldsGivenText(*parameter) &&
+            !ValidText(*parameter, parameter->v(), parameter->PathFrom(root))) {
           userValueRefused_ = true;
           valid = false;
         } else if (parameter->IsDefaultAssignment() &&

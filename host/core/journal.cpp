@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <memory>
 #include <new>
-#include <string_view>
-#include <unordered_map>
+#include <type_traits>
 
 #include "kz_object.h"
+#include "text_pool.h"
 
 namespace {
 // How an entry's value is kept: in the record itself, or in a detail.
@@ -29,40 +28,52 @@ struct Record {
 static_assert(sizeof(Record) == 16);
 
 // Items in blocks of a fixed size: a long journal grows a block at a time,
-// without moving what it holds or keeping room for as much again.
+// without moving what it holds or keeping room for as much again. A block is
+// taken as bare room and each item made as it is added: the first entries of
+// a process pay for the room, not for a block of empty items.
 template <class Item, std::size_t kBlock>
 class Blocks {
  public:
+  Blocks() = default;
+  Blocks(const Blocks&) = delete;
+  Blocks& operator=(const Blocks&) = delete;
+  ~Blocks() { clear(); }
   void push_back(Item item) {
-    if (size_ == blocks_.size() * kBlock) blocks_.push_back(std::make_unique<Item[]>(kBlock));
-    blocks_[size_ / kBlock][size_ % kBlock] = std::move(item);
+    if (size_ == blocks_.size() * kBlock) blocks_.push_back(std::make_unique_for_overwrite<Room[]>(kBlock));
+    new (blocks_[size_ / kBlock][size_ % kBlock].bytes) Item(std::move(item));
     ++size_;
   }
-  Item& operator[](std::size_t i) { return blocks_[i / kBlock][i % kBlock]; }
-  const Item& operator[](std::size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
+  Item& operator[](std::size_t i) { return *At(i); }
+  const Item& operator[](std::size_t i) const { return *At(i); }
   std::size_t size() const { return size_; }
   // Keeps the first block, as a vector keeps its room: a journal cleared
   // before each set-up does not take a new block, and touch its memory
   // afresh, every time.
   void clear() {
-    for (std::size_t i = 0; i < std::min(size_, kBlock); ++i) blocks_[0][i] = Item();
+    if constexpr (!std::is_trivially_destructible_v<Item>)
+      for (std::size_t i = 0; i < size_; ++i) At(i)->~Item();
     blocks_.resize(std::min<std::size_t>(blocks_.size(), 1));
     size_ = 0;
   }
 
  private:
-  std::vector<std::unique_ptr<Item[]>> blocks_;
+  struct Room {
+    alignas(Item) unsigned char bytes[sizeof(Item)];
+  };
+  Item* At(std::size_t i) const { return std::launder(reinterpret_cast<Item*>(blocks_[i / kBlock][i % kBlock].bytes)); }
+  std::vector<std::unique_ptr<Room[]>> blocks_;
   std::size_t size_ = 0;
 };
 using Records = Blocks<Record, std::size_t{1} << 16>;
 
-// What few entries carry. Texts are kept once in the journal and named by
-// their number: many entries name the same member names and descriptions.
-constexpr std::uint32_t kNoText = UINT32_MAX;
+// What few entries carry. Texts are kept by their numbers in the host's pool
+// (0 is the empty text): many entries name the same member names and
+// descriptions.
+constexpr std::uint32_t kNoDescription = UINT32_MAX;
 struct Detail {
   std::uint32_t object = 0;
   int c = 0;
-  std::uint32_t name = kNoText, text = kNoText, description = kNoText;
+  std::uint32_t name = 0, text = 0, description = kNoDescription;
   YWValue value;
   int valueKind = -1, context = 0, level = 0, ordinal = 0;
 };
@@ -76,13 +87,16 @@ struct OwnerRun {
   std::uint32_t previous = kNoRun;
 };
 
-// The object a name was given to, the object's number among all made, and
-// once the name is retired, the path the object had then.
-constexpr std::uint32_t kNotRetired = UINT32_MAX;
+// The object a name was given to, the object's number among all made, once
+// the name is retired the path the object had then (kHeld while the object
+// holds the name, kPathLost where no path was kept), and where its tally is
+// once it owns an entry.
+constexpr std::uint32_t kHeld = UINT32_MAX, kPathLost = UINT32_MAX - 1, kNoTally = UINT32_MAX;
 struct NamedObject {
   const KZ_Containable* object = nullptr;
   std::uint32_t serial = 0;
-  std::uint32_t retiredPath = kNotRetired;  // its place among the retired paths
+  std::uint32_t retiredPath = kHeld;  // else its place among the retired paths, or kPathLost
+  std::uint32_t tally = kNoTally;
 };
 
 // What the journal knows of an owner, kept as its entries are recorded.
@@ -96,16 +110,16 @@ struct Log {
   Records records;
   Blocks<Detail, std::size_t{1} << 12> details;
   std::vector<double> reals;
-  std::deque<std::string> texts;                              // never moved: the look-up's keys view them
-  std::unordered_map<std::string_view, std::uint32_t> textIds;
   // Name 0 stands for no object; a name is given to an object the first time
-  // an entry names it, and an object that moves or goes takes a new one.
+  // an entry names it, and an object that moves or goes takes a new one. A
+  // clear takes every name back.
   std::vector<NamedObject> objects{{}};
+  std::uint64_t clears = 0;  // an entry read before a clear names its object by a name since taken back
   Blocks<std::string, std::size_t{1} << 12> retiredPaths;
   std::vector<OwnerRun> runs;
   mutable std::size_t lastRun = 0;  // where the last look-up found its entry: readers go in order
-  std::unordered_map<std::uint32_t, OwnerTally> owners;
-  OwnerTally* lastTally = nullptr;
+  std::vector<OwnerTally> tallies;
+  std::uint32_t lastTally = 0;  // the tally of the last run's owner
   bool recording = true;
 };
 
@@ -115,32 +129,16 @@ Log& TheLog() {
   return *log;
 }
 
-std::uint32_t TextId(Log& log, std::string_view text) {
-  if (auto at = log.textIds.find(text); at != log.textIds.end()) return at->second;
-  const auto id = static_cast<std::uint32_t>(log.texts.size());
-  log.texts.emplace_back(text);
-  try {
-    log.textIds.emplace(log.texts.back(), id);
-  } catch (...) {
-    log.texts.pop_back();
-    throw;
-  }
-  return id;
-}
-
-// A text that may be empty, kept as kNoText when it is.
-std::uint32_t OptionalTextId(Log& log, const std::string& text) { return text.empty() ? kNoText : TextId(log, text); }
-const std::string& TextOf(const Log& log, std::uint32_t id) {
-  static const std::string* none = new std::string;
-  return id == kNoText ? *none : log.texts[id];
-}
+// A text that may be empty, by its number in the host's pool.
+std::uint32_t TextNumber(const std::string& text) { return text.empty() ? 0 : host::TextNumber(text); }
 
 bool HasDetail(const JournalEntry& e) {
   return !e.name.empty() || !e.text.empty() || e.description || e.valueKind != -1 || e.context || e.level || e.ordinal;
 }
 }  // namespace
 
-// Kept in the object itself, so that naming it costs no look-up.
+// The journal's name for an object is kept in the object itself, so that
+// naming it, or finding its tally, costs no look-up.
 struct JournalNames {
   static std::uint32_t Of(Log& log, const KZ_Containable* object) {
     if (!object) return 0;
@@ -149,6 +147,12 @@ struct JournalNames {
       object->journalId_ = static_cast<std::uint32_t>(log.objects.size() - 1);
     }
     return object->journalId_;
+  }
+  // What the journal knows of an owner; null when it owns no entry.
+  static const OwnerTally* TallyOf(const Log& log, const KZ_Containable* owner) {
+    if (!owner || !owner->journalId_) return nullptr;
+    const std::uint32_t tally = log.objects[owner->journalId_].tally;
+    return tally == kNoTally ? nullptr : &log.tallies[tally];
   }
 };
 
@@ -160,7 +164,7 @@ YWValue InLineValue(const Log& log, const Record& record) {
     case ValueForm::kReal:
       return YWValue(log.reals[record.word]);
     case ValueForm::kText:
-      return YWValue(log.texts[record.word].c_str());
+      return YWValue(host::TextOf(record.word).c_str());
     default:
       return YWValue();
   }
@@ -193,17 +197,21 @@ void Keep(Log& log, Record record, const JournalBrief& brief) {
   if (log.runs.empty() || log.runs.back().owner != owner) {
     log.runs.push_back({log.records.size(), owner});
     if (owner) {
-      auto [at, added] = log.owners.try_emplace(owner);
-      if (added) at->second.first = log.records.size();
-      log.lastTally = &at->second;
-      log.runs.back().previous = at->second.lastRun;
-      at->second.lastRun = static_cast<std::uint32_t>(log.runs.size() - 1);
+      std::uint32_t& tally = log.objects[owner].tally;
+      if (tally == kNoTally) {
+        log.tallies.emplace_back().first = log.records.size();
+        tally = static_cast<std::uint32_t>(log.tallies.size() - 1);
+      }
+      log.lastTally = tally;
+      log.runs.back().previous = log.tallies[tally].lastRun;
+      log.tallies[tally].lastRun = static_cast<std::uint32_t>(log.runs.size() - 1);
     }
   }
   log.records.push_back(record);
   if (owner) {
-    ++log.lastTally->counts[brief.kind];
-    log.lastTally->last = log.records.size();
+    OwnerTally& tally = log.tallies[log.lastTally];
+    ++tally.counts[brief.kind];
+    tally.last = log.records.size();
   }
 }
 
@@ -237,27 +245,33 @@ std::string JournalEntry::PathFrom(const KZ_Containable* root) const {
 
 std::string JournalEntry::OwnPath() const {
   if (!object) return "";
-  if (KZ_Containable::IsLive(object) && object->journalId_ == objectId_) return object->PathFrom(nullptr);
   const Log& log = TheLog();
+  if (clears_ != log.clears) return NamesLiveObject() ? object->PathFrom(nullptr) : "";
+  if (KZ_Containable::IsLive(object) && object->journalId_ == objectId_) return object->PathFrom(nullptr);
   const std::uint32_t retired = log.objects[objectId_].retiredPath;
-  return retired != kNotRetired ? log.retiredPaths[retired] : "";
+  return retired < kPathLost ? log.retiredPaths[retired] : "";
 }
 
 bool JournalEntry::NamesLiveObject() const {
-  return object && KZ_Containable::IsLive(object) && object->serial_ == TheLog().objects[objectId_].serial;
+  return object && KZ_Containable::IsLive(object) && object->serial_ == serial_;
 }
 
 void Journal::Clear() {
   Log& log = TheLog();
+  // The objects that hold a name give it back: a journal cleared before each
+  // set-up keeps nothing of the objects of the set-ups before.
+  for (std::size_t name = 1; name < log.objects.size(); ++name)
+    if (log.objects[name].retiredPath == kHeld) log.objects[name].object->journalId_ = 0;
+  log.objects.resize(1);
+  log.retiredPaths.clear();
+  ++log.clears;
   log.records.clear();
   log.details.clear();
   log.reals.clear();
-  log.texts.clear();
-  log.textIds.clear();
   log.runs.clear();
   log.lastRun = 0;
-  log.owners.clear();
-  log.lastTally = nullptr;
+  log.tallies.clear();
+  log.lastTally = 0;
 }
 
 void Journal::SetRecording(bool on) { TheLog().recording = on; }
@@ -269,8 +283,8 @@ void Journal::Add(const JournalEntry& entry) {
   Record record;
   if (HasDetail(entry) || entry.value.ValueType() != YWValue::kNone) {
     record.form = ValueForm::kDetail;
-    log.details.push_back({0, 0, OptionalTextId(log, entry.name), OptionalTextId(log, entry.text),
-                           entry.description ? TextId(log, *entry.description) : kNoText, entry.value,
+    log.details.push_back({0, 0, TextNumber(entry.name), TextNumber(entry.text),
+                           entry.description ? host::TextNumber(*entry.description) : kNoDescription, entry.value,
                            entry.valueKind, entry.context, entry.level, entry.ordinal});
     record.word = static_cast<std::uint32_t>(log.details.size() - 1);
   }
@@ -287,7 +301,7 @@ void Journal::Add(const JournalBrief& brief, const char* text) {
   if (!log.recording) return;
   Record record;
   record.form = ValueForm::kText;
-  record.word = TextId(log, text ? text : "");
+  record.word = host::TextNumber(text ? text : "");
   Keep(log, record, brief);
 }
 
@@ -328,6 +342,8 @@ JournalEntry Journal::At(std::size_t i) {
   e.owner = log.objects[OwnerOf(log, i)].object;
   e.object = log.objects[object].object;
   e.objectId_ = object;
+  e.serial_ = log.objects[object].serial;
+  e.clears_ = log.clears;
   e.a = r.a;
   e.b = r.b;
   e.c = r.c;
@@ -336,9 +352,9 @@ JournalEntry Journal::At(std::size_t i) {
     return e;
   }
   e.c = detail->c;
-  e.name = TextOf(log, detail->name);
-  e.text = TextOf(log, detail->text);
-  if (detail->description != kNoText) e.description = TextOf(log, detail->description);
+  e.name = host::TextOf(detail->name);
+  e.text = host::TextOf(detail->text);
+  if (detail->description != kNoDescription) e.description = host::TextOf(detail->description);
   e.value = detail->value;
   e.valueKind = detail->valueKind;
   e.context = detail->context;
@@ -359,26 +375,21 @@ std::vector<JournalEntry> Journal::Of(JournalEntry::Kind kind, const KZ_Containa
 }
 
 std::size_t Journal::Count(JournalEntry::Kind kind, const KZ_Containable* owner) {
-  const Log& log = TheLog();
-  if (!owner || !owner->journalId_) return 0;
-  auto at = log.owners.find(owner->journalId_);
-  return at != log.owners.end() ? at->second.counts[kind] : 0;
+  const OwnerTally* tally = JournalNames::TallyOf(TheLog(), owner);
+  return tally ? tally->counts[kind] : 0;
 }
 
 std::pair<std::size_t, std::size_t> Journal::RangeOf(const KZ_Containable* owner) {
-  const Log& log = TheLog();
-  if (!owner || !owner->journalId_) return {0, 0};
-  auto at = log.owners.find(owner->journalId_);
-  return at != log.owners.end() ? std::pair{at->second.first, at->second.last} : std::pair<std::size_t, std::size_t>{};
+  const OwnerTally* tally = JournalNames::TallyOf(TheLog(), owner);
+  return tally ? std::pair{tally->first, tally->last} : std::pair<std::size_t, std::size_t>{};
 }
 
 std::vector<std::pair<std::size_t, std::size_t>> Journal::RunsOf(const KZ_Containable* owner) {
   const Log& log = TheLog();
   std::vector<std::pair<std::size_t, std::size_t>> ranges;
-  if (!owner || !owner->journalId_) return ranges;
-  auto at = log.owners.find(owner->journalId_);
-  if (at == log.owners.end()) return ranges;
-  for (std::uint32_t r = at->second.lastRun; r != kNoRun; r = log.runs[r].previous)
+  const OwnerTally* tally = JournalNames::TallyOf(log, owner);
+  if (!tally) return ranges;
+  for (std::uint32_t r = tally->lastRun; r != kNoRun; r = log.runs[r].previous)
     ranges.push_back({log.runs[r].first, r + 1 < log.runs.size() ? log.runs[r + 1].first : log.records.size()});
   std::reverse(ranges.begin(), ranges.end());
   return ranges;
@@ -386,17 +397,16 @@ std::vector<std::pair<std::size_t, std::size_t>> Journal::RunsOf(const KZ_Contai
 
 void Journal::Retire(const KZ_Containable& object) noexcept {
   if (!object.journalId_) return;
-  if (TheLog().records.size() == 0) {  // no entry names it
-    object.journalId_ = 0;
-    return;
-  }
+  Log& log = TheLog();
+  NamedObject& named = log.objects[object.journalId_];
+  named.retiredPath = kPathLost;
+  object.journalId_ = 0;
+  if (log.records.size() == 0) return;  // no entry names it
   // Called as objects go: with no memory left the entries lose the path, and
   // the object goes all the same.
-  Log& log = TheLog();
   try {
     log.retiredPaths.push_back(object.PathFrom(nullptr));
-    log.objects[object.journalId_].retiredPath = static_cast<std::uint32_t>(log.retiredPaths.size() - 1);
+    named.retiredPath = static_cast<std::uint32_t>(log.retiredPaths.size() - 1);
   } catch (const std::bad_alloc&) {
   }
-  object.journalId_ = 0;
 }

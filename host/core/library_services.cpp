@@ -87,9 +87,6 @@ void vlnexpLibraryMessage(int kind, const KZ_Containable* about, const KZ_Contai
   if (!text) text = "";
   switch (static_cast<LibraryMessage>(kind)) {
     case LibraryMessage::kRefusedValue:
-      if (subject) host::LibraryRefusedValue(*subject);
-      host::RefuseUserValue("%s%s%s", name, separator, text);
-      break;
     case LibraryMessage::kRefusedInput:
       if (const auto* given = dynamic_cast<const KZ_VarParamProp*>(subject); about && given && given->IsUserGiven())
         host::LibraryRefusedUsersInput(*about);

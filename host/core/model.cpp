@@ -74,12 +74,6 @@ KZ_ModelType& KZ_ModelType::operator=(const KZ_ModelType& other) {
 }
 KZ_ModelType::~KZ_ModelType() = default;
 
-int KZ_ModelType::ColumnOf(const KZ_Containable* term) {
-  static std::unordered_map<const KZ_Containable*, int> columns;
-  auto [at, added] = columns.try_emplace(term, static_cast<int>(columns.size()));
-  return at->second;
-}
-
 void KZ_ModelType::SetGroupLimits(int block) {
   m_stLastGroup = std::max(m_stLastGroup, block);
   Record(JournalEntry::kSetGroupLimits, this, block);

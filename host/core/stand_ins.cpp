@@ -115,24 +115,46 @@ ArrayKind ArrayKindOf(const KZ_ExternalBase& external) {
   return {text.substr(prefix.size(), open - prefix.size()), text.substr(open + 1, end - open - 1)};
 }
 
-// What makes the elements of an array of `element` objects: a library type's
-// factory (for a model or structure type), or the host class at the root of
-// its kind, found from the class's run-time type in the library that
-// defines the external. Empty when nothing can (a model type while PARENT
-// makes no models).
-HostLinks::ElementMaker ElementMakerOf(const StandIns& standIns, const KZ_ExternalBase& external,
-                                       const std::string& element) {
-  const std::string library = "KZ_";
-  if (element.rfind(library, 0) == 0)
-    if (HostLinks::TypeFactory factory = standIns.FactoryOf(element.substr(library.size())))
-      return [factory] { return static_cast<KZ_Type*>(factory()); };
+// The host class at the root of the element class's kind, found from its
+// run-time type in the library that defines the external; null when it is
+// none of them.
+HostKindMaker HostKindOfElement(const KZ_ExternalBase& external, const std::string& element) {
   for (const HostKind& host : kHostKinds)
     if (element == host.type.name() + std::strspn(host.type.name(), "0123456789")) return host.make;
   const std::string symbol = "_ZTI" + std::to_string(element.size()) + element;
-  const auto* type =
-      static_cast<const std::type_info*>(dynamic_library::SymbolBeside(&typeid(external), symbol.c_str()));
-  if (HostKindMaker make = MakerOfRoot(type)) return make;
-  return {};
+  return MakerOfRoot(
+      static_cast<const std::type_info*>(dynamic_library::SymbolBeside(&typeid(external), symbol.c_str())));
+}
+
+// What an external's class says of the array it refers to, and the host
+// class at the root of its element's kind (null when none is). Demangling
+// the class's name and looking the element's type up among the library's
+// symbols were most of what standing in for an external took, so each class
+// is read once for the process, known by its name: a class of one name is
+// one class, wherever it is defined.
+struct ArrayClass {
+  ArrayKind kind;
+  HostKindMaker hostKind = nullptr;
+};
+const ArrayClass& ArrayClassOf(const KZ_ExternalBase& external) {
+  static auto* classes = new std::map<std::string, ArrayClass, std::less<>>;
+  const char* name = typeid(external).name();
+  if (auto at = classes->find(name); at != classes->end()) return at->second;
+  ArrayClass read{ArrayKindOf(external)};
+  read.hostKind = HostKindOfElement(external, read.kind.element);
+  return classes->emplace(name, std::move(read)).first->second;
+}
+
+// What makes the elements of the array: a library type's factory (for a
+// model or structure type), or the host class at the root of the element's
+// kind. Empty when nothing can (a model type while PARENT makes no models).
+HostLinks::ElementMaker ElementMakerOf(const StandIns& standIns, const ArrayClass& array) {
+  const std::string library = "KZ_";
+  const std::string& element = array.kind.element;
+  if (element.rfind(library, 0) == 0)
+    if (HostLinks::TypeFactory factory = standIns.FactoryOf(element.substr(library.size())))
+      return [factory] { return static_cast<KZ_Type*>(factory()); };
+  return array.hostKind ? HostLinks::ElementMaker(array.hostKind) : HostLinks::ElementMaker();
 }
 }  // namespace
 
@@ -145,8 +167,8 @@ HostLinks::TypeFactory StandIns::FactoryOf(const std::string& type) const {
 KZ_Containable* StandIns::For(KZ_ExternalBase& external) {
   std::string kind = external.ExternalTypeName();
   const bool array = kind == KZ_Matrix::KZ_ContainerId();
-  const ArrayKind shaped = array ? ArrayKindOf(external) : ArrayKind{};
-  if (array) kind += " " + shaped.shape + " of " + shaped.element;
+  const ArrayClass* arrayClass = array ? &ArrayClassOf(external) : nullptr;
+  if (array) kind += " " + arrayClass->kind.shape + " of " + arrayClass->kind.element;
   for (const Made& made : made_)
     if (CompareNoCase(made.object->Name(), external.Name()) == 0) {
       if (made.kind == kind) return made.object;
@@ -156,7 +178,7 @@ KZ_Containable* StandIns::For(KZ_ExternalBase& external) {
   // A model of a library type, an array of the shape named, or an object of
   // one of the host's classes.
   const HostLinks::TypeFactory factory = array ? nullptr : FactoryOf(ModelTypeOf(kind));
-  const auto shape = array ? ArrayShapes().find(shaped.shape) : ArrayShapes().end();
+  const auto shape = array ? ArrayShapes().find(arrayClass->kind.shape) : ArrayShapes().end();
   const bool shapeKnown = shape != ArrayShapes().end();
   const HostKindMaker hostKind = factory || array ? nullptr : MakerOfHostKind(kind);
   if (!factory && !shapeKnown && !hostKind) {
@@ -171,7 +193,7 @@ KZ_Containable* StandIns::For(KZ_ExternalBase& external) {
   // A factory hands its instance over with one reference taken.
   KZ_Type* object = !holder_     ? nullptr
                     : factory    ? factory()
-                    : shapeKnown ? shape->second(ElementMakerOf(*this, external, shaped.element))
+                    : shapeKnown ? shape->second(ElementMakerOf(*this, *arrayClass))
                                  : hostKind();
   if (!object) {
     host::OutOfMemory("%s: no object could be made to stand in", PathOf(&external).c_str());

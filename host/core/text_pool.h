@@ -1,6 +1,7 @@
-// The host's pool of texts that many objects and tokens share (names of
-// elements, descriptions, option values): each kept once for the process and
-// known by its number. Texts are few, so the pool never gives one back.
+// The host's pool of texts that many objects, tokens and journal entries
+// share (names of members and elements, descriptions, option values): each
+// kept once for the process and known by its number. Texts are few, so the
+// pool never gives one back.
 #pragma once
 #include <cstdint>
 #include <string>

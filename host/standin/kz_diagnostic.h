@@ -27,13 +27,10 @@ class VLNEXP_API ReportsOnce {
   ReportsOnce(const ReportsOnce&) = delete;
   ReportsOnce& operator=(const ReportsOnce&) = delete;
 };
-// What the library has refused while the outermost ReportsOnce lives
-// (vlnexpLibraryMessage): a member whose value it put back, which the host
-// does not check again; an instance that refused input the user gave, whose
-// refusal has said why its equations fail.
-VLNEXP_API bool RefusedByTheLibrary(const KZ_Containable& member);
+// The instances whose library refused input the user gave while the
+// outermost ReportsOnce lives (vlnexpLibraryMessage): the refusal has said
+// why their equations fail.
 VLNEXP_API bool RefusedTheUsersInput(const KZ_Containable& instance);
-VLNEXP_API void LibraryRefusedValue(const KZ_Containable& member);
 VLNEXP_API void LibraryRefusedUsersInput(const KZ_Containable& instance);
 // Diagnostics so far; tests read it to see that bad input was reported.
 VLNEXP_API int DiagnosticCount();

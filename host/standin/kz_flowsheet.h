@@ -1,6 +1,7 @@
 // The host's flowsheet: it owns the instances, takes the user's input and
 // drives every instance through the set-up sequence.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,7 +21,7 @@ class VLNEXP_API Flowsheet {
   Flowsheet(const Flowsheet&) = delete;
   Flowsheet& operator=(const Flowsheet&) = delete;
   // Releases every instance the flowsheet holds, then its globals and global
-  // structures.
+  // structures, and forgets the columns it gave their variables.
   ~Flowsheet();
 
   // Takes over the reference a factory returned; null is refused.
@@ -48,7 +49,8 @@ class VLNEXP_API Flowsheet {
   // the flowsheet's global of that name once Link has made it; "PARENT.T"
   // names an object of the holder of a standalone instance's externals. It names a
   // variable, parameter, set or attribute, never a port, sub-model, array or
-  // the instance. Values are read by the member's kind: a real is finite; an
+  // the instance, nor a text's valid list (VALID), which its type gives it.
+  // Values are read by the member's kind: a real is finite; an
   // integer whole and within an int; a specification 1, 2, 4 or 8; a text one
   // of the member's valid values where it has any (checked again once the
   // set-up has assigned the valid lists); a global-structure reference's
@@ -211,6 +213,18 @@ class VLNEXP_API Flowsheet {
   size_t assignmentsStart_ = 0;
   bool userValueRefused_ = false;
   std::vector<std::pair<size_t, size_t>> heldAssignments_;
+  // The texts the user gave, as given, by member (known by its address and
+  // serial): one that holds another value now, the library took back, and
+  // answers for.
+  struct GivenText {
+    std::uint32_t serial;
+    std::string text;
+  };
+  std::unordered_map<const KZ_VarParamProp*, GivenText> textsGiven_;
+  // Whether the user gave the text the value it holds; forgets the texts
+  // whose members have gone.
+  bool HoldsGivenText(const KZ_VarParamProp& text) const;
+  void ForgetGoneTexts();
   // The options the library's types read, once known.
   std::optional<std::vector<std::string>> optionsRead_;
 };

@@ -49,7 +49,9 @@ struct VLNEXP_API JournalEntry {
   // whole path as it last stood.
   std::string PathFrom(const KZ_Containable* root) const;
   // The whole path of the object the entry names, even where another object
-  // has taken its address since.
+  // has taken its address since. The journal keeps the paths of objects that
+  // moved or went until it is cleared; after that, an entry read before gives
+  // the path of its object only while the object exists.
   std::string OwnPath() const;
   // Whether the object the entry names still exists, wherever it has moved;
   // an object that has taken its address since is another.
@@ -58,6 +60,8 @@ struct VLNEXP_API JournalEntry {
  private:
   friend class Journal;
   std::uint32_t objectId_ = 0;  // the journal's name for the object
+  std::uint32_t serial_ = 0;    // the object's number among all made
+  std::uint64_t clears_ = 0;    // how many clears the journal had seen when the entry was read
 };
 
 // The fields of an entry that take no memory of their own: enough to find

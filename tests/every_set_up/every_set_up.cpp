@@ -5,12 +5,10 @@
 // line naming the type and the configuration:
 //   every_set_up LIBRARY
 // Built twice, as it is and with the host's services to the library hidden
-// (services_hidden.cpp); compare.cmake compares what the two write, since
-// what the library builds may not depend on the services. Ends with 1 when
-// the library cannot be loaded, or when the services are not found as the
-// build says (hidden or offered).
-#include <dlfcn.h>
-
+// (services.h); compare.cmake compares what the two write, since what the
+// library builds may not depend on the services. Ends with 1 when the
+// library cannot be loaded, or when the services are not found as the build
+// says (hidden or offered).
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -19,13 +17,10 @@
 #include "driver/transcript.h"
 #include "dynamic_library.h"
 #include "every_set_up/library_types.h"
+#include "every_set_up/services.h"
 #include "kz_flowsheet.h"
 #include "kz_journal.h"
 #include "kz_refs.h"
-
-// Whether this build hides the host's services (services_hidden.cpp) or not
-// (services_offered.cpp).
-extern const bool kServicesHidden;
 
 namespace {
 
@@ -45,9 +40,6 @@ const Configuration kConfigurations[] = {
     {"one", {{"ComponentList", "A"}}},
     {"empty", {{"ComponentList", ""}}},
 };
-
-// The names the library finds the host's services under (frame/host_services.cpp).
-const char* const kServices[] = {"vlnexpLibraryMessage", "vlnexpMemberPath", "vlnexpShownText"};
 
 // One set-up as the driver makes it: the settings given, then, when none was
 // refused, the set-up and its transcript.
@@ -83,12 +75,7 @@ int main(int argc, char** argv) {
     std::fputs("usage: every_set_up LIBRARY\n", stderr);
     return 2;
   }
-  for (const char* service : kServices)
-    if ((dlsym(RTLD_DEFAULT, service) == nullptr) != kServicesHidden) {
-      std::fprintf(stderr, "every_set_up: the host's %s is %s, which this build is not\n", service,
-                   kServicesHidden ? "offered" : "hidden");
-      return 1;
-    }
+  if (!ServicesAsBuilt("every_set_up")) return 1;
   dynamic_library::Handle library = dynamic_library::Open(argv[1]);
   if (!library) {
     std::fprintf(stderr, "every_set_up: cannot load %s: %s\n", argv[1], dynamic_library::LastError().c_str());

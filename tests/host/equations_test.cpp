@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "hand_model.h"
 #include "kz_diagnostic.h"
 #include "kz_evaluator.h"
+#include "kz_flowsheet.h"
 
 namespace {
 
@@ -31,6 +33,25 @@ TEST(Cursors, EachTermWritesOneEntryOutsideConditions) {
   EXPECT_EQ(m.colStore[2], KZ_ModelType::ColumnOf(&m.Z));
   EXPECT_EQ(m.colStore[3], m.colStore[1]);  // a term keeps its column
   EXPECT_NE(m.colStore[0], m.colStore[1]);
+}
+
+TEST(Cursors, EachFlowsheetNumbersTheColumnsOfItsOwnVariables) {
+  auto first = std::make_unique<Flowsheet>();
+  HandModel held;  // outlives its flowsheet, so that the next model lies elsewhere
+  held.Begin();
+  held.Eq("A");
+  held.Var(held.X);
+  first.reset();
+  Flowsheet second;
+  auto m = std::make_unique<HandModel>();
+  m->Begin();
+  m->Eq("A");
+  m->Op(opMinus);
+  m->Var(m->Y);
+  m->Var(m->X);
+  m->Var(m->Y);
+  EXPECT_EQ(std::vector<int>(m->colStore, m->cols), (std::vector<int>{0, 1, 0}))
+      << "a flowsheet keeps no column of the variables of one before it";
 }
 
 TEST(Cursors, WritingPastTheSizedStorageIsRefusedAndReportedOnce) {

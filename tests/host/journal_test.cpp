@@ -10,6 +10,7 @@
 
 #include "kz_journal.h"
 #include "pellicon.h"
+#include "support/failing_new.h"
 
 namespace {
 
@@ -216,6 +217,70 @@ TEST(Journal, AnObjectThatMovesIsStillTheOneNamed) {
   EXPECT_EQ(declared.OwnPath(), "B1.X");
   EXPECT_TRUE(declared.NamesLiveObject());
   EXPECT_FALSE(JournalEntry(JournalEntry::kAddNonZero).NamesLiveObject()) << "an entry that names no object";
+}
+
+// A variable registered under the model and declared a non-zero of it.
+void Declare(KZ_GENERICMODEL& model, KZ_REALVARIABLE& variable, const char* name) {
+  variable.AddProperty(&model, name, nullptr, KZ_DirNone, false);
+  model.AddNonZero(variable);
+}
+
+TEST(Journal, AnEntryReadBeforeAClearStillNamesItsObject) {
+  Journal::Clear();
+  Named b1;
+  auto x = std::make_unique<KZ_REALVARIABLE>();
+  KZ_REALVARIABLE y;
+  Declare(b1.model, *x, "X");
+  Declare(b1.model, y, "Y");
+  const auto read = Journal::Of(JournalEntry::kAddNonZero, &b1.model);
+  ASSERT_EQ(read.size(), 2u);
+  Journal::Clear();
+  // The names the journal gives after the clear go to other objects, which
+  // go too.
+  auto z = std::make_unique<KZ_REALVARIABLE>();
+  KZ_REALVARIABLE w;
+  Declare(b1.model, *z, "Z");
+  Declare(b1.model, w, "W");
+  z.reset();
+  x.reset();
+  EXPECT_FALSE(read[0].NamesLiveObject());
+  EXPECT_EQ(read[0].OwnPath(), "") << "the path of an object gone is kept until the journal is cleared";
+  EXPECT_TRUE(read[1].NamesLiveObject());
+  EXPECT_EQ(read[1].OwnPath(), "B1.Y");
+  EXPECT_EQ(Journal::Count(JournalEntry::kAddNonZero, &b1.model), 2u) << "only what was recorded since";
+}
+
+// What a set-up leaves in the journal, in little: entries of every form,
+// owned and not, the objects they name, and the path of one that moved.
+void RecordSetUp(KZ_ModelType& model, KZ_REALVARIABLE& x, KZ_REALVARIABLE& y) {
+  for (int i = 0; i < 100; ++i) {
+    Journal::Add(JournalBrief{JournalEntry::kAddTerm, &model, &x, i});
+    Journal::Add(JournalBrief{JournalEntry::kAddTerm, &model}, "WATER");
+    Journal::Add(JournalBrief{JournalEntry::kAddTerm, &model, &y}, 2.5);
+    Journal::Add(JournalBrief{JournalEntry::kAddOp, nullptr, nullptr, i}, i);
+    JournalEntry named(JournalEntry::kRegister);
+    named.object = &y;
+    named.owner = &model;
+    named.name = "Y";
+    named.description = "held";
+    Journal::Add(named);
+    if (i == 50) Journal::Retire(x);  // as an object does that moves
+  }
+}
+
+TEST(Journal, FilledAgainAfterAClearItTakesNoMemory) {
+  Named b1;
+  KZ_REALVARIABLE x, y;
+  x.AddProperty(&b1.model, "X", nullptr, KZ_DirNone, false);
+  y.AddProperty(&b1.model, "Y", nullptr, KZ_DirNone, false);
+  Journal::Clear();
+  RecordSetUp(b1.model, x, y);
+  ASSERT_EQ(Journal::Count(JournalEntry::kAddTerm, &b1.model), 300u);
+  Journal::Clear();
+  const long before = failing_new::Calls();
+  RecordSetUp(b1.model, x, y);
+  EXPECT_EQ(failing_new::Calls() - before, 0) << "a journal cleared before each set-up keeps the room it had";
+  EXPECT_EQ(Journal::Count(JournalEntry::kAddTerm, &b1.model), 300u);
 }
 
 TEST(Journal, CountsPerOwnerFollowWhatIsRecorded) {

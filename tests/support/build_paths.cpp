@@ -7,6 +7,7 @@ const char* DataFactory() { return BUILT_DATA_FACTORY; }
 const char* UnresolvedSymbol() { return BUILT_UNRESOLVED_SYMBOL; }
 const char* FailingTypes() { return BUILT_FAILING_TYPES; }
 const char* FailingNew() { return BUILT_FAILING_NEW; }
+const char* ServicesHidden() { return BUILT_SERVICES_HIDDEN; }
 const char* RoutineLibraries() { return BUILT_ROUTINE_LIBRARIES; }
 const char* SourceTree() { return SOURCE_TREE; }
 }  // namespace build_paths

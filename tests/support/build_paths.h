@@ -10,6 +10,7 @@ const char* DataFactory();       // a library whose factory symbol is data
 const char* UnresolvedSymbol();  // a library that cannot be loaded: it calls a function defined nowhere
 const char* FailingTypes();      // a library of types that fail inside
 const char* FailingNew();        // an operator new to preload that fails on request
+const char* ServicesHidden();    // a module to preload that hides the host's services to the library
 const char* RoutineLibraries();  // the folder of the stand-in routine libraries
 const char* SourceTree();        // the project's sources
 }  // namespace build_paths
@@ -20,4 +21,5 @@ const char* SourceTree();        // the project's sources
 #define UNRESOLVED_SYMBOL_PATH (build_paths::UnresolvedSymbol())
 #define FAILING_TYPES_PATH (build_paths::FailingTypes())
 #define FAILING_NEW_PATH (build_paths::FailingNew())
+#define SERVICES_HIDDEN_PATH (build_paths::ServicesHidden())
 #define ROUTINE_LIBRARY_DIR (build_paths::RoutineLibraries())

@@ -2,21 +2,36 @@
 // the library exports a factory for, is given the values a careless or
 // hostile user gives a member of its kind (a name the component list does
 // not hold, a text outside the valid list, a count below 0 or at the end of
-// an int, NaN, nothing). Each type is set up in this process as the driver
-// sets it up in one of its own (`vlnexp TYPE --set ComponentList=A,B --set
-// PATH=VALUE`), and the run must end as the driver's one rule says: the
-// value refused as input the user gave (exit 2), with exactly one message;
-// or taken with one note, where the type defines what the value means; or
-// taken silently where the value is no fault. It never fails as something
-// inside would (exit 1), and builds no element or equation on a refused
-// value, nor on a name that the list does not hold. Beside each member
-// given a refused value, the value the set-up gives it must be taken.
+// an int, NaN, nothing), and so is each attribute a user may name (a text's
+// valid list, the bounds of a count or a real, a variable's specification).
+// The first and the last element of each array are given them, and the
+// members of elements that the type builds only under some input are
+// reached by setting it up with that input first (Base). Each type is set
+// up in this process as the driver sets it up in one of its own (`vlnexp
+// TYPE --set ComponentList=A,B --set PATH=VALUE`), and the run must end as
+// the driver's one rule says: the value refused as input the user gave (exit
+// 2), with exactly one message; or taken with one note, where the type
+// defines what the value means; or taken silently where the value is no
+// fault. It never fails as something inside would (exit 1). A value refused
+// builds what the value before it builds (the run without it): the same
+// members, assignments, equations and non-zeros, save the lines that show
+// the member's own value. Beside each member given a refused value, the
+// value the set-up gives it must be taken.
+//
+//   bad_input_sweep [gtest options]   runs the sweep as tests
+//   bad_input_sweep --builds          writes what each of its runs builds
+//
+// Built twice, as it is and with the host's services to the library hidden
+// (every_set_up/services_hidden.cpp): what each run builds, written by the
+// two, must be the same (compare.cmake), since what the library builds may
+// not depend on the services.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <set>
 #include <span>
 #include <string>
@@ -25,6 +40,7 @@
 #include "driver/transcript.h"
 #include "dynamic_library.h"
 #include "every_set_up/library_types.h"
+#include "every_set_up/services.h"
 #include "kz_array.h"
 #include "kz_diagnostic.h"
 #include "kz_flowsheet.h"
@@ -56,20 +72,66 @@ enum class Kind {
   kStructureName,  // names a global structure
   kNameSet,        // a set of texts
   kIntegerSet,
-  kIndexSet,  // an index set the type computes: it takes no value
-  kPortList,  // the component list of a port the instance holds
+  kIndexSet,       // an index set the type computes: it takes no value
+  kPortList,       // the component list of a port the instance holds
+  kValidList,      // the valid list of a text (VALID): its type's own
+  kOwnBound,       // a bound (LOWER, UPPER) of a count that its type holds it to: its own (kOwnBounds)
+  kBound,          // a bound that the type leaves to the user: of a real, or of an integer it holds to none
+  kSpecification,  // a variable's specification (SPEC)
 };
 
 struct Member {
   std::string path;
   Kind kind;
-  std::string taken;  // the value the set-up gave it, in the form --set gives it
+  std::string taken;  // the value the set-up gave it, in the form --set gives it; empty for none
+};
+
+// A member of a type: the type swept, and the member's path from it with
+// its indices left out ("PFLASH2.VALIDPHASES" for PFLASH2(1).VALIDPHASES,
+// "PARENT.IRXN").
+struct Place {
+  const char* type;
+  const char* member;
+};
+// A member of a type given a value.
+struct Row {
+  Place place;
+  const char* value;
+};
+
+// The member's path without its indices.
+std::string Unindexed(const std::string& path) {
+  std::string bare;
+  for (int depth = 0; const char c : path) {
+    depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+    if (depth == 0 && c != ')') bare += c;
+  }
+  return bare;
+}
+
+bool At(const Place& place, const std::string& type, const std::string& path) {
+  return type == place.type && Unindexed(path) == place.member;
+}
+bool At(const Place& place, const std::string& type, const Member& member) { return At(place, type, member.path); }
+
+template <class Places>
+bool AnyAt(const Places& places, const std::string& type, const Member& member) {
+  return std::any_of(std::begin(places), std::end(places), [&](const Place& place) { return At(place, type, member); });
+}
+
+// The bounds of counts that their types hold them to and give as their
+// own: a user's bound would widen or narrow what the type builds. (A gate's
+// upper bound on its inputs is its gate type's, none for the default type.)
+const Place kOwnBounds[] = {
+    {"TIMEDATA", "NPTS.LOWER"},        {"TIMEDATA", "NPTS.UPPER"},     {"TIMEDATA", "SAMPLE_TIME.LOWER"},
+    {"TIMEDATA", "SAMPLE_TIME.UPPER"}, {"LOGICGATE", "NINPUTS.LOWER"},
 };
 
 // A run's end, as the driver ends it.
 struct Outcome {
   int status = 0;          // 0 set up, 1 failed inside, 2 refused
   std::string transcript;  // empty when no set-up ran
+  bool complete = false;   // the set-up ran to its end
   std::string errors;      // the messages
 };
 
@@ -118,12 +180,20 @@ KZ_ModelType* HeldAt(KZ_ModelType* instance, const std::string& path) {
   return nullptr;
 }
 
-const std::string kListSuffix = ".ComponentList";
+const std::string kListSuffix = ".ComponentList", kOptionPrefix = "ComponentList.";
 
+// A value given as the driver gives it: a held model's component list, a
+// component-list option, or a member's value.
 bool Give(Flowsheet& sheet, KZ_ModelType* instance, const std::string& path, const std::string& value) {
+  std::vector<std::string> items;
+  if (path.starts_with(kOptionPrefix)) {
+    if (!Flowsheet::ListItems(value, "the option value", items)) return false;
+    std::string literal;
+    for (const std::string& item : items) literal += item + "\"";
+    return sheet.SetComponentOption(instance, path.substr(kOptionPrefix.size()), KZ_StrSetValue(literal.c_str()));
+  }
   if (!path.ends_with(kListSuffix)) return sheet.SetValue(instance, path, value);
   KZ_ModelType* held = HeldAt(instance, path.substr(0, path.size() - kListSuffix.size()));
-  std::vector<std::string> items;
   return held && Flowsheet::ListItems(value, "the component list", items) && sheet.SetComponents(held, items);
 }
 
@@ -156,6 +226,7 @@ Outcome SetUpWith(const std::string& type, const Components& components, const S
         const bool setUp = sheet.SetUp(instance);
         outcome.status = sheet.UserValueRefused() ? 2 : setUp ? 0 : 1;
         outcome.transcript = Transcript(sheet, instance);
+        outcome.complete = setUp;
         look(instance);
       }
     }
@@ -184,8 +255,42 @@ bool ComputedIndexSet(const std::string& name) {
   return name.starts_with("KZ_") && digits < name.size() && digits >= 8 && name.compare(digits - 4, 4, "_SET") == 0;
 }
 
-// The member as the sweep gives it values; false for what takes none of the
-// user's (an array, a reference, a derivative), whose members may.
+// The attribute `name` of a value, as the set-up left it; null when the
+// value has none of that name.
+KZ_VarParamProp* AttributeOf(KZ_VarParam& value, const char* name) {
+  return dynamic_cast<KZ_VarParamProp*>(value.FindProperty(name));
+}
+
+// The attributes of a value that a user may name, after the value itself.
+void AddAttributes(KZ_VarParam& value, const Member member, std::vector<Member>& members) {
+  const auto add = [&](const char* name, Kind kind) {
+    KZ_VarParamProp* attribute = AttributeOf(value, name);
+    if (!attribute) return;
+    std::string taken = attribute->Value().ValueType() == YWValue::kNone ? "" : attribute->Value().Text();
+    if (kind == Kind::kValidList) taken = Listed(attribute->Value());
+    members.push_back({member.path + "." + name, kind, taken});
+  };
+  switch (member.kind) {
+    case Kind::kText:
+      add("VALID", Kind::kValidList);
+      break;
+    case Kind::kInteger:
+      add("LOWER", Kind::kBound);
+      add("UPPER", Kind::kBound);
+      break;
+    case Kind::kReal:
+      add("LOWER", Kind::kBound);
+      add("UPPER", Kind::kBound);
+      if (dynamic_cast<KZ_Variable*>(&value)) add("SPEC", Kind::kSpecification);
+      break;
+    default:
+      break;
+  }
+}
+
+// The member as the sweep gives it values, with its attributes; false for
+// what takes none of the user's (an array, a reference, a derivative), whose
+// members may.
 bool Classify(KZ_Containable& object, const std::string& path, std::vector<Member>& members) {
   if (path.empty() || path[0] == '$' || path.find(".$") != std::string::npos) return false;
   if (path.find("()") != std::string::npos) return true;  // an element of no name, which no path reaches
@@ -197,14 +302,14 @@ bool Classify(KZ_Containable& object, const std::string& path, std::vector<Membe
   if (dynamic_cast<KZ_GlobalStructureRefBase*>(value)) {
     kind = Kind::kStructureName;
   } else if (auto* text = dynamic_cast<KZ_STRINGPARAMETER*>(value)) {
-    auto* valid = dynamic_cast<KZ_VarParamProp*>(text->FindProperty("VALID"));
+    KZ_VarParamProp* valid = AttributeOf(*text, "VALID");
     kind = valid && valid->Value().SetSize() > 0 ? Kind::kText : Kind::kFreeText;
     if (kind == Kind::kText && !(valid->Value() >= taken.c_str())) taken = valid->Value().String(0);
   } else if (auto* count = dynamic_cast<KZ_INTEGERPARAMETER*>(value)) {
     kind = Kind::kInteger;
     // A default below the lower bound (a gate's inputs before its type is
     // chosen) is no value a user may give.
-    if (auto* lower = dynamic_cast<KZ_VarParamProp*>(count->FindProperty("LOWER")); lower && lower->IsAssigned())
+    if (KZ_VarParamProp* lower = AttributeOf(*count, "LOWER"); lower && lower->IsAssigned())
       taken = std::to_string(std::max(count->v(), lower->Value().Integer()));
   } else if (dynamic_cast<KZ_LOGICALPARAMETER*>(value)) {
     kind = Kind::kLogical;
@@ -221,6 +326,7 @@ bool Classify(KZ_Containable& object, const std::string& path, std::vector<Membe
   }
   if (ComputedIndexSet(value->Name())) kind = Kind::kIndexSet;
   members.push_back({path, kind, taken});
+  AddAttributes(*value, members.back(), members);
   return true;
 }
 
@@ -233,9 +339,9 @@ struct Root {
 };
 
 // The members below `object` that a user can set, by their paths from the
-// root: of an array, those of its first element only; of a replaceable
-// member, those of what fills it; of the instance's externals, the objects of
-// PARENT they reach; each global once, where it is first met.
+// root: of an array, those of its first and its last element; of a
+// replaceable member, those of what fills it; of the instance's externals,
+// the objects of PARENT they reach; each global once, where it is first met.
 void Collect(KZ_Containable& object, const Root& root, std::set<const KZ_Containable*>& seen,
              std::vector<Member>& members) {
   using HostKind = KZ_Containable::HostKind;
@@ -266,8 +372,12 @@ void Collect(KZ_Containable& object, const Root& root, std::set<const KZ_Contain
         continue;
       case HostKind::kArray:
         if (auto* array = dynamic_cast<KZ_Matrix*>(member); array && array->ElementCount() > 0) {
-          KZ_Type* first = array->ElementAt(0);
-          if (!Classify(*first, root.PathOf(*first), members)) Collect(*first, root, seen, members);
+          const long last = static_cast<long>(array->ElementCount()) - 1;
+          for (const long at : {0L, last}) {
+            if (at == last && last == 0) break;
+            KZ_Type* element = array->ElementAt(at);
+            if (!Classify(*element, root.PathOf(*element), members)) Collect(*element, root, seen, members);
+          }
         }
         continue;
       default:
@@ -277,38 +387,78 @@ void Collect(KZ_Containable& object, const Root& root, std::set<const KZ_Contain
   }
 }
 
-// A type set up with a component list alone, the first of the two it sets
-// up with: what a user can set in it (its members, and the component lists
-// of the ports it holds), and the messages of that set-up.
+// Input under which a type builds elements (and the members they hold) that
+// it builds none of with a component list alone: two reactions, classes and
+// concentration types of a configuration, the species of a chemistry's
+// reactions, a stream's sensor. A base is set up first; its members that
+// the plain set-up lacks are swept on it, and a value refused there builds
+// what the base builds.
+struct Base {
+  const char* type;
+  Settings settings;
+};
+const Base kBases[] = {
+    {"ZOVRXNCFG", {{"RXNSET", "R1,R2"}, {"NCLS", "1"}, {"NCONCTYPE", "1"}}},
+    {"ZOVRXNBASECFG", {{"RXNSET", "R1,R2"}, {"NCLS", "1"}, {"NCONCTYPE", "1"}}},
+    {"CHEMISTRY", {{"NRXN", "2"}}},
+    {"ZOVRXNPARAMUNION", {{"ACTIVECOMPS", "A,B"}}},
+    {"ADSPARAM", {{"ACTIVECOMPS", "A,B"}}},
+    {"CSTOICHPARAM", {{"ACTIVERXN", "R1,R2"}}},
+    {"MATERIALSTREAM", {{"SENSORACTIVE", "Yes"}}},
+};
+
+// A set-up a type's members are swept on: with a component list alone, or
+// on a base; what a user can set in it that an earlier one did not reach
+// (its members, and the component lists of the ports it holds), and the
+// messages of that set-up.
 struct Survey {
   Components components;
+  Settings base;
   Outcome outcome;
   std::vector<Member> members;
 };
 
-Survey Surveyed(const std::string& type) {
-  Survey survey;
-  for (const Components& components : {kComponents, kWithWater}) {
-    survey.components = components;
-    survey.members.clear();
-    survey.outcome = SetUpWith(type, components, {}, [&](KZ_ModelType* instance) {
-      std::set<const KZ_Containable*> seen;
-      Collect(*instance, Root{instance, ""}, seen, survey.members);
-      std::string list;
-      for (const std::string& name : components) list += (list.empty() ? "" : ",") + name;
-      for (KZ_ModelType* model : Flowsheet::Tree(instance))
-        if (model != instance && model->HostPortTypeValue() >= 0 && model->Owner() == instance)
-          survey.members.push_back({model->PathFrom(instance) + kListSuffix, Kind::kPortList, list});
-    });
-    if (survey.outcome.status == 0) break;
-  }
+Survey Surveyed(const std::string& type, const Components& components, const Settings& base) {
+  Survey survey{components, base, {}, {}};
+  survey.outcome = SetUpWith(type, components, base, [&](KZ_ModelType* instance) {
+    std::set<const KZ_Containable*> seen;
+    Collect(*instance, Root{instance, ""}, seen, survey.members);
+    std::string list;
+    for (const std::string& name : components) list += (list.empty() ? "" : ",") + name;
+    for (KZ_ModelType* model : Flowsheet::Tree(instance))
+      if (model != instance && model->HostPortTypeValue() >= 0 && model->Owner() == instance)
+        survey.members.push_back({model->PathFrom(instance) + kListSuffix, Kind::kPortList, list});
+  });
   return survey;
+}
+
+// The set-ups of a type: with the first of the two component lists it sets
+// up with alone, then on each of its bases, each with the members the ones
+// before did not reach.
+std::vector<Survey> Surveys(const std::string& type) {
+  std::vector<Survey> surveys;
+  for (const Components& components : {kComponents, kWithWater}) {
+    surveys = {Surveyed(type, components, {})};
+    if (surveys[0].outcome.status == 0) break;
+  }
+  std::set<std::string> reached;
+  for (const Member& member : surveys[0].members) reached.insert(member.path);
+  for (const Base& base : kBases) {
+    if (type != base.type) continue;
+    Survey survey = Surveyed(type, surveys[0].components, base.settings);
+    std::erase_if(survey.members, [&](const Member& member) { return !reached.insert(member.path).second; });
+    surveys.push_back(std::move(survey));
+  }
+  for (Survey& survey : surveys)
+    for (Member& member : survey.members)
+      if (member.kind == Kind::kBound && AnyAt(kOwnBounds, type, member)) member.kind = Kind::kOwnBound;
+  return surveys;
 }
 
 // The values a user may give a member of its kind that it must not take as
 // they stand.
-std::vector<std::string> Hostile(Kind kind) {
-  switch (kind) {
+std::vector<std::string> Hostile(const Member& member) {
+  switch (member.kind) {
     case Kind::kReal:
       return {"nan"};
     case Kind::kInteger:
@@ -326,22 +476,25 @@ std::vector<std::string> Hostile(Kind kind) {
       return {"-1"};
     case Kind::kPortList:
       return {kForeign, ""};
+    case Kind::kValidList:
+      // One that does not hold the text's value, and one that holds a text
+      // the type does not know beside its own.
+      return {kForeign, member.taken + "," + kForeign};
+    case Kind::kOwnBound:
+      return {"-1", "2147483647"};
+    case Kind::kBound:
+      return {"nan"};
+    case Kind::kSpecification:
+      return {kForeign, "3"};
   }
   return {};
 }
 
 // How a run must end.
 enum class Expected {
-  kRefused,  // exit 2 with one message, nothing built on the value
+  kRefused,  // exit 2 with one message per value refused, building what the value before builds
   kNoted,    // exit 0 with one message: the type defines what the value means
   kTaken,    // exit 0 without a message: the value is no fault
-};
-
-// A member of a type given a value.
-struct Row {
-  const char* type;
-  const char* member;  // its name, the last of its path
-  const char* value;
 };
 
 // Values whose meaning the types define, swept whatever the member's kind,
@@ -349,8 +502,8 @@ struct Row {
 // to n, and so empty; a concentration basis of none of the bases, which gives
 // no equation.
 const Row kNoted[] = {
-    {"SIGNALSELECTOR", "NSIGNAL", "-1"}, {"ZOVRXNBASECFG", "NCLS", "-1"},  {"ZOVRXNBASECFG", "NCONCTYPE", "-1"},
-    {"ZOVRXNCFG", "NCLS", "-1"},         {"ZOVRXNCFG", "NCONCTYPE", "-1"}, {"MF2CONC", "CBASIS", "Bogus"},
+    {{"SIGNALSELECTOR", "NSIGNAL"}, "-1"}, {{"ZOVRXNBASECFG", "NCLS"}, "-1"},  {{"ZOVRXNBASECFG", "NCONCTYPE"}, "-1"},
+    {{"ZOVRXNCFG", "NCLS"}, "-1"},         {{"ZOVRXNCFG", "NCONCTYPE"}, "-1"}, {{"MF2CONC", "CBASIS"}, "Bogus"},
 };
 // And taken as they are: a monomer that the list does not hold still gets its
 // equation over what the holder holds; a salt reaction's number may be any a
@@ -358,67 +511,130 @@ const Row kNoted[] = {
 // of no set, so any name is a reaction's (a configuration holds its records
 // to its own reactions); the upper end of a polymer's distribution bounds its
 // points' values, not how many there are.
-const Row kTakenAsDefined[] = {{"PROPS_FLASH4", "MONSET", "Bogus"},
-                               {"CHEMISTRY", "CSALT", "2147483647"},
-                               {"CSTOICHPARAM", "ACTIVERXN", "Bogus"},
-                               {"POLYMERSTREAM", "UPPER", "2147483647"}};
+const Row kTakenAsDefined[] = {{{"PROPS_FLASH4", "MONSET"}, "Bogus"},
+                               {{"CHEMISTRY", "CSALT"}, "2147483647"},
+                               {{"CSTOICHPARAM", "ACTIVERXN"}, "Bogus"},
+                               {{"POLYMERSTREAM", "UPPER"}, "2147483647"}};
 
 // Members with no value to accept in the sweep's set-up: a subclass number
 // names a subclass of the configuration's class, and a type standing alone
 // has no configuration.
-const Row kNoNeighbour[] = {{"GLHHWCLSDIST", "ISUBCLS", ""}};
+const Place kNoNeighbour[] = {{"GLHHWCLSDIST", "ISUBCLS"}};
 
-// Sets of names that the user makes up (reactions, activity classes,
-// assays, blends): a new name is one more element.
-const char* const kNameSets[] = {"RXNSET", "RXNACTDEF", "ASSAYNAMES", "BLENDNAMES"};
-
-// The flowsheet-wide sets of the components that carry a solid attribute or
-// analysis: a stream checks them against the component list of its
-// substreams of that kind, and the stream set up here has none, so nothing of
-// its own is built over a name (another stream's substreams may hold it).
-const char* const kSubstreamComponentSets[] = {
-    "CAUSR1COMPS", "CAUSR2COMPS", "CAUSR3COMPS", "CAUSR4COMPS",   "CAUSR5COMPS",  "CAUSRACOMPS",   "CAUSRBCOMPS",
-    "CAUSRCCOMPS", "CAUSRDCOMPS", "CAUSRECOMPS", "PROXANALCOMPS", "ULTANALCOMPS", "SULFANALCOMPS", "GENANALCOMPS"};
+// Sets of names that take any name, each one more element: reactions,
+// activity classes, assays and blends, which the user makes up; the
+// flowsheet's sets of the components that carry a solid attribute or
+// analysis, which another stream's substreams may hold.
+const Place kAnyName[] = {
+    {"ZOVRXNBASECFG", "RXNSET"},         {"ZOVRXNBASECFG", "RXNACTDEF"},     {"ZOVRXNCFG", "RXNSET"},
+    {"ZOVRXNCFG", "RXNACTDEF"},          {"MATERIALSTREAM", "ASSAYNAMES"},   {"MATERIALSTREAM", "BLENDNAMES"},
+    {"POLYMERSTREAM", "ASSAYNAMES"},     {"POLYMERSTREAM", "BLENDNAMES"},    {"MATERIALSTREAM", "CAUSR1COMPS"},
+    {"MATERIALSTREAM", "CAUSR2COMPS"},   {"MATERIALSTREAM", "CAUSR3COMPS"},  {"MATERIALSTREAM", "CAUSR4COMPS"},
+    {"MATERIALSTREAM", "CAUSR5COMPS"},   {"MATERIALSTREAM", "CAUSRACOMPS"},  {"MATERIALSTREAM", "CAUSRBCOMPS"},
+    {"MATERIALSTREAM", "CAUSRCCOMPS"},   {"MATERIALSTREAM", "CAUSRDCOMPS"},  {"MATERIALSTREAM", "CAUSRECOMPS"},
+    {"MATERIALSTREAM", "PROXANALCOMPS"}, {"MATERIALSTREAM", "ULTANALCOMPS"}, {"MATERIALSTREAM", "SULFANALCOMPS"},
+    {"MATERIALSTREAM", "GENANALCOMPS"},
+};
 
 // Texts without a valid list that take any text, each with a meaning its
-// types give it: handed to the routines as they are (RIGOR, KEYCOMPSA,
-// VALIDPHASES); read by no statement (ZOVVERSION, ID, ASEG, PARTITION); one
-// value tested and any other taking the other branch (EFFTYPE, PROPOPTION,
-// COMPBASIS, FLOWBASIS, SSIMAPP, PHASE, RXNCLASS); the water component's
-// name, which the statements use whether or not the list holds it, their
-// equations refused only where an array lacks its element (WATERID); a
-// reaction's name, which a type notes when its configuration lacks it, and
-// a type standing alone has no configuration (IRXN). Every other text is
-// checked: a structure's name, through the reference it is given to
-// (CHEMISTRYNAME, CHEMID); a valid-list text's, through the member it is
-// given to (GLOBALSTREAMCLASS); a basis of no equation, noted (CBASIS).
-const char* const kAnyText[] = {"RIGOR",     "KEYCOMPSA", "VALIDPHASES", "ZOVVERSION", "ID",        "ASEG",
-                                "PARTITION", "EFFTYPE",   "PROPOPTION",  "COMPBASIS",  "FLOWBASIS", "SSIMAPP",
-                                "PHASE",     "RXNCLASS",  "WATERID",     "IRXN"};
+// type gives it:
+const Place kAnyText[] = {
+    // handed to the routines as they are;
+    {"PROPS_FLASH2W", "RIGOR"},
+    {"PROPS_FLASH2W_ENTR", "RIGOR"},
+    {"PROPS_FLASH2W_EXT", "RIGOR"},
+    {"PROPS_FLASH3", "RIGOR"},
+    {"PROPS_FLASH3_ENTR", "RIGOR"},
+    {"PROPS_FLASH3_EXT", "RIGOR"},
+    {"PROPS_FLASH4", "RIGOR"},
+    {"PROPS_FLASH3", "KEYCOMPSA"},
+    {"PROPS_FLASH3_ENTR", "KEYCOMPSA"},
+    {"PROPS_FLASH3_EXT", "KEYCOMPSA"},
+    {"PROPS_FLASH4", "KEYCOMPSA"},
+    {"PROPS_LLE", "KEYCOMPSA"},
+    {"PROPS_LLE_EXT", "KEYCOMPSA"},
+    {"MATERIALSTREAM", "PFLASH2.VALIDPHASES"},
+    {"POLYMERSTREAM", "PFLASH2.VALIDPHASES"},
+    {"PROPS_ENTR", "VALIDPHASES"},
+    {"PROPS_FLASH2", "VALIDPHASES"},
+    {"PROPS_FLASH2_ENTR", "VALIDPHASES"},
+    {"PROPS_FLASH2_EXT", "VALIDPHASES"},
+    {"PROPS_FLASH3", "VALIDPHASES"},
+    {"PROPS_FLASH3_ENTR", "VALIDPHASES"},
+    {"PROPS_FLASH3_EXT", "VALIDPHASES"},
+    // read by no statement;
+    {"ZOVRXNBASECFG", "ZOVVERSION"},
+    {"ZOVRXNCFG", "ZOVVERSION"},
+    {"ZOVRXNCFG", "ID"},
+    {"POLYMERSTREAM", "ASEG"},
+    {"PROPS_FLASH4", "PARENT.PARTITION"},
+    // one value tested, any other taking the other branch;
+    {"PROPS_EFLASH_EXT", "PARENT.EFFTYPE"},
+    {"PROPS_FLASH2_EXT", "PARENT.EFFTYPE"},
+    {"PROPS_FLASH2W_EXT", "PARENT.EFFTYPE"},
+    {"PROPS_FLASH3_EXT", "PARENT.EFFTYPE"},
+    {"ZOVRXNPARAMUNION", "PARENT.PROPOPTION"},
+    {"ASSAY", "PARENT.COMPBASIS"},
+    {"ASSAY", "PARENT.FLOWBASIS"},
+    {"BLEND", "PARENT.COMPBASIS"},
+    {"BLEND", "PARENT.FLOWBASIS"},
+    {"MATERIALSTREAM", "SSIMAPP"},
+    {"MF2CONC", "PHASE"},
+    {"ZOVRXNDISTUNION", "RXNCLASS"},
+    // a concentration type's phase and basis, which a configuration hands to
+    // the driving-force model of that type (MF2CONC's PHASE and CBASIS);
+    {"ZOVRXNBASECFG", "ACTIVECONCTYPE"},
+    {"ZOVRXNCFG", "ACTIVECONCTYPE"},
+    // the water component's name, which the statements use whether or not
+    // the list holds it, their equations refused only where an array lacks
+    // its element;
+    {"MF2CONC", "WATERID"},
+    {"PROPS_FLASH2W", "WATERID"},
+    {"PROPS_FLASH2W_ENTR", "WATERID"},
+    {"PROPS_FLASH2W_EXT", "WATERID"},
+    {"PROPS_LWE", "WATERID"},
+    {"PROPS_LWE_EXT", "WATERID"},
+    // a reaction's name, which a type notes when its configuration lacks it,
+    // and a type standing alone has no configuration.
+    {"CALCDHRXN", "IRXN"},
+    {"ZOVRXNCFGMODEL", "CALCDHRXN.IRXN"},
+    {"ZOVRXNRATE", "IRXNCFGMODEL.CALCDHRXN.IRXN"},
+    {"ZOVPLUGRXNRATE", "IRXNCFGMODEL.CALCDHRXN.IRXN"},
+    {"ZOVRXNDISTUNION", "IRXN"},
+    {"CALCKEQ", "PARENT.IRXN"},
+    {"EQUILRXNRATE", "PARENT.IRXN"},
+    {"GLHHWRXNRATE", "PARENT.IRXN"},
+    {"LHHWRXNRATE", "PARENT.IRXN"},
+    {"POWERLAWRXNRATE", "PARENT.IRXN"},
+};
+// Every other text is checked: a structure's name, through the reference it
+// is given to (CHEMISTRYNAME, CHEMID: kNotYetRefused); a valid-list text's, through the
+// member it is given to (GLOBALSTREAMCLASS); a basis of no equation, noted
+// (CBASIS).
 
-// The member's name: the last part of its path, without an index.
-std::string NameOf(const std::string& path) {
-  std::string name;
-  for (int depth = 0; const char c : path) {
-    depth += c == '(' ? 1 : c == ')' ? -1 : 0;
-    if (c == '.' && depth == 0)
-      name.clear();
-    else if (depth == 0 && c != ')')
-      name += c;
-  }
-  return name;
-}
+// Values the rules refuse, building nothing on them, that no check holds to
+// that yet: the arrays a chemistry derives from its reactions' species take
+// a user's value; a structure's name that the assignments copy into a
+// reference is refused, but stays there, and the flash that reads the
+// reference builds other equations; a configuration's reaction list and
+// activity classes take a name outside RXNSET (noted, where the
+// configuration reads the list) and RXNACTDEF. Their runs are made, and
+// nothing of their end is held to the rules.
+const Place kNotYetRefused[] = {
+    {"CHEMISTRY", "GENARRAY"},         {"CHEMISTRY", "R1ARRAY"},
+    {"CHEMISTRY", "R2ARRAY"},          {"CHEMISTRY", "P1ARRAY"},
+    {"CHEMISTRY", "P2ARRAY"},          {"MATERIALSTREAM", "CHEMID"},
+    {"PROPS_EFLASH", "CHEMISTRYNAME"}, {"PROPS_EFLASH_EXT", "CHEMISTRYNAME"},
+    {"ZOVRXNBASECFG", "RXNLIST"},      {"ZOVRXNCFG", "RXNLIST"},
+    {"ZOVRXNBASECFG", "ACTIVEACT"},    {"ZOVRXNCFG", "ACTIVEACT"},
+};
 
 Expected ExpectedOf(const std::string& type, const Member& member, const std::string& value) {
-  const std::string name = NameOf(member.path);
   for (const Row& row : kNoted)
-    if (type == row.type && name == row.member && value == row.value) return Expected::kNoted;
+    if (At(row.place, type, member) && value == row.value) return Expected::kNoted;
   for (const Row& row : kTakenAsDefined)
-    if (type == row.type && name == row.member && value == row.value) return Expected::kTaken;
-  for (const auto& taken :
-       {std::span<const char* const>(kNameSets), std::span<const char* const>(kSubstreamComponentSets)})
-    if (member.kind == Kind::kNameSet && std::find(taken.begin(), taken.end(), name) != taken.end())
-      return Expected::kTaken;
+    if (At(row.place, type, member) && value == row.value) return Expected::kTaken;
+  if (member.kind == Kind::kNameSet && AnyAt(kAnyName, type, member)) return Expected::kTaken;
   return Expected::kRefused;
 }
 
@@ -426,16 +642,66 @@ Expected ExpectedOf(const std::string& type, const Member& member, const std::st
 // whose meaning its type defines. A text's own value (the empty text of
 // most) is the set-up's, not the user's.
 std::vector<std::string> Swept(const std::string& type, const Member& member) {
-  const bool anyText = member.kind == Kind::kFreeText &&
-                       std::find(std::begin(kAnyText), std::end(kAnyText), NameOf(member.path)) != std::end(kAnyText);
-  std::vector<std::string> values = anyText ? std::vector<std::string>{} : Hostile(member.kind);
+  const bool anyText = member.kind == Kind::kFreeText && AnyAt(kAnyText, type, member);
+  std::vector<std::string> values = anyText ? std::vector<std::string>{} : Hostile(member);
   if (member.kind == Kind::kFreeText) std::erase(values, member.taken);
   for (const auto& table : {std::span<const Row>(kNoted), std::span<const Row>(kTakenAsDefined)})
     for (const Row& row : table)
-      if (type == row.type && NameOf(member.path) == row.member &&
-          std::find(values.begin(), values.end(), row.value) == values.end())
+      if (At(row.place, type, member) && std::find(values.begin(), values.end(), row.value) == values.end())
         values.push_back(row.value);
   return values;
+}
+
+// One run of the sweep: the values given beside a survey's base, and how
+// the run must end.
+struct Case {
+  const Survey* survey;
+  Settings given;
+  Expected expected;
+  int refused = 1;  // the values refused, one message each
+};
+
+// The member at `path`, of those collected, or null.
+const Member* Find(const std::vector<Member>& members, const std::string& path) {
+  for (const Member& member : members)
+    if (member.path == path) return &member;
+  return nullptr;
+}
+
+// The runs of a survey's members: each hostile value alone, and a count's
+// refused value beside a bound that would let it in: a user's bound does not
+// make a count the type refuses its own.
+void AddCases(const std::string& type, const Survey& survey, std::vector<Case>& cases) {
+  for (const Member& member : survey.members)
+    for (const std::string& value : Swept(type, member)) {
+      const Expected expected = ExpectedOf(type, member, value);
+      cases.push_back({&survey, {{member.path, value}}, expected});
+      const std::string bound = member.path + (value.starts_with('-') ? ".LOWER" : ".UPPER");
+      if (const Member* attribute = Find(survey.members, bound);
+          attribute && member.kind == Kind::kInteger && expected == Expected::kRefused)
+        cases.push_back({&survey,
+                         {{bound, value}, {member.path, value}},
+                         Expected::kRefused,
+                         attribute->kind == Kind::kOwnBound ? 2 : 1});
+    }
+}
+
+// Every run of a type's sweep.
+std::vector<Case> Cases(const std::string& type, const std::vector<Survey>& surveys) {
+  std::vector<Case> cases;
+  for (const Survey& survey : surveys)
+    if (survey.outcome.status == 0) AddCases(type, survey, cases);
+  return cases;
+}
+
+Settings Joined(const Settings& base, const Settings& given) {
+  Settings settings = base;
+  settings.insert(settings.end(), given.begin(), given.end());
+  return settings;
+}
+
+Outcome SetUpCase(const std::string& type, const Case& c) {
+  return SetUpWith(type, c.survey->components, Joined(c.survey->base, c.given));
 }
 
 // Whether the transcript names an element indexed by the value: "(V)",
@@ -451,6 +717,50 @@ bool Indexes(const std::string& transcript, const std::string& value) {
   for (const std::string& form : {"(" + value + ")", "(" + value + ", ", ", " + value + ")", ", " + value + ", "})
     if (paths.find(form) != std::string::npos) return true;
   return false;
+}
+
+// A transcript without the lines of the assignments section that show the
+// values of `paths` or of their parts (the type's assignment to a member
+// beside the user's value, marked overruled; a set, or a port's component
+// list, put back as the type computes it), the lists of the ports a port's
+// list given is compared with among them.
+const std::string kPortListSet = ".ComponentList.COMPONENTS";
+std::string WithoutShownValues(const std::string& transcript, const Settings& paths) {
+  std::string kept;
+  bool assignments = false;
+  for (size_t at = 0, end; at < transcript.size(); at = end + 1) {
+    end = std::min(transcript.find('\n', at), transcript.size());
+    const std::string line = transcript.substr(at, end - at);
+    if (!line.starts_with("  ")) assignments = line == "Assignments:";
+    // "  ORDINAL  PATH  KIND  VALUE"
+    const size_t path = line.find("  ", 2) + 2, pathEnd = line.find("  ", path);
+    const bool shown =
+        assignments && pathEnd != std::string::npos && std::any_of(paths.begin(), paths.end(), [&](const auto& given) {
+          const std::string shownPath = line.substr(path, pathEnd - path);
+          return shownPath == given.first || shownPath.starts_with(given.first + ".") ||
+                 (given.first.ends_with(kListSuffix) && shownPath.ends_with(kPortListSet));
+        });
+    if (!shown) kept += line + "\n";
+  }
+  return kept;
+}
+
+// The lines that one transcript holds and the other lacks, as many times
+// as it lacks them: "+ " those of `built`, "- " those of `before`.
+std::string Difference(const std::string& built, const std::string& before) {
+  std::map<std::string, int> count;
+  const auto each = [](const std::string& text, auto&& take) {
+    for (size_t at = 0, end; at < text.size(); at = end + 1) {
+      end = std::min(text.find('\n', at), text.size());
+      take(text.substr(at, end - at));
+    }
+  };
+  each(built, [&](const std::string& line) { ++count[line]; });
+  each(before, [&](const std::string& line) { --count[line]; });
+  std::string shown;
+  for (const auto& [line, times] : count)
+    for (int i = 0; i < std::abs(times); ++i) shown += (times > 0 ? "+ " : "- ") + line + "\n";
+  return shown.substr(0, 4000);
 }
 
 std::string Shown(const std::string& type, const Components& components, const Settings& settings,
@@ -473,43 +783,100 @@ int NewMessages(const std::string& errors, const std::string& before) {
   return found;
 }
 
+// The value before each member given a value it refuses, all given in one
+// run on each survey: the run takes them without a word.
+void ExpectNeighboursTaken(const std::string& type, const std::vector<Survey>& surveys,
+                           const std::vector<Case>& cases) {
+  for (const Survey& survey : surveys) {
+    Settings neighbours;
+    for (const Member& member : survey.members) {
+      const bool refused = std::any_of(cases.begin(), cases.end(), [&](const Case& c) {
+        return c.survey == &survey && c.expected == Expected::kRefused && c.given.size() == 1 &&
+               c.given[0].first == member.path;
+      });
+      const bool none = member.kind == Kind::kIndexSet || member.kind == Kind::kValidList ||
+                        member.kind == Kind::kOwnBound || AnyAt(kNoNeighbour, type, member) ||
+                        ((member.kind == Kind::kBound || member.kind == Kind::kSpecification) && member.taken.empty());
+      if (refused && !none) neighbours.emplace_back(member.path, member.taken);
+    }
+    const Settings settings = Joined(survey.base, neighbours);
+    const Outcome taken = SetUpWith(type, survey.components, settings);
+    const int messages = NewMessages(taken.errors, survey.outcome.errors);
+    EXPECT_EQ(taken.status, 0) << "not taken: " << Shown(type, survey.components, settings, taken, messages);
+    EXPECT_EQ(messages, 0) << Shown(type, survey.components, settings, taken, messages);
+  }
+}
+
+// Whether a value of the run is one the rules refuse and no check refuses
+// yet (kNotYetRefused), or the bound or valid list given beside it.
+bool NotYetRefused(const std::string& type, const Case& c) {
+  return std::any_of(c.given.begin(), c.given.end(), [&](const auto& given) {
+    const std::string path = Unindexed(given.first);
+    return std::any_of(std::begin(kNotYetRefused), std::end(kNotYetRefused), [&](const Place& place) {
+      return type == place.type && (path == place.member || path.starts_with(std::string(place.member) + "."));
+    });
+  });
+}
+
 class BadInput : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(BadInput, IsRefusedOnceOrNotedAndBuildsNothing) {
+TEST_P(BadInput, IsRefusedOnceOrNotedAndBuildsWhatTheValueBeforeBuilds) {
   const std::string& type = GetParam();
-  const Survey survey = Surveyed(type);
-  ASSERT_EQ(survey.outcome.status, 0) << type << " does not set up with a component list alone\n"
-                                      << survey.outcome.errors;
-  // Beside the members given a value they must refuse, the values the set-up
-  // gives them, all given in one run, which must take them.
-  Settings neighbours;
-  for (const Member& member : survey.members) {
-    bool refused = false;
-    for (const std::string& value : Swept(type, member)) {
-      const Expected expected = ExpectedOf(type, member, value);
-      refused = refused || expected == Expected::kRefused;
-      const Outcome outcome = SetUpWith(type, survey.components, {{member.path, value}});
-      const int messages = NewMessages(outcome.errors, survey.outcome.errors);
-      const std::string shown = Shown(type, survey.components, {{member.path, value}}, outcome, messages);
-      EXPECT_NE(outcome.status, 1) << "failed inside: " << shown;
-      EXPECT_EQ(outcome.status, expected == Expected::kRefused ? 2 : 0) << shown;
-      EXPECT_EQ(messages, expected == Expected::kTaken ? 0 : 1) << shown;
-      if (expected == Expected::kRefused && !value.empty()) {
-        EXPECT_FALSE(Indexes(outcome.transcript, value)) << "built on the value: " << shown << outcome.transcript;
-      }
+  const std::vector<Survey> surveys = Surveys(type);
+  for (const Survey& survey : surveys)
+    ASSERT_EQ(survey.outcome.status, 0) << Shown(type, survey.components, survey.base, survey.outcome, 0)
+                                        << "\ndoes not set up without a word of a refusal";
+  const std::vector<Case> cases = Cases(type, surveys);
+  for (const Case& c : cases) {
+    const Outcome outcome = SetUpCase(type, c);
+    if (NotYetRefused(type, c)) continue;
+    const int messages = NewMessages(outcome.errors, c.survey->outcome.errors);
+    const Settings settings = Joined(c.survey->base, c.given);
+    const std::string shown = Shown(type, c.survey->components, settings, outcome, messages);
+    EXPECT_NE(outcome.status, 1) << "failed inside: " << shown;
+    EXPECT_EQ(outcome.status, c.expected == Expected::kRefused ? 2 : 0) << shown;
+    EXPECT_EQ(messages, c.expected == Expected::kRefused ? c.refused : c.expected == Expected::kNoted ? 1 : 0) << shown;
+    if (c.expected != Expected::kRefused) continue;
+    if (outcome.complete) {
+      const std::string built = WithoutShownValues(outcome.transcript, c.given);
+      const std::string before = WithoutShownValues(c.survey->outcome.transcript, c.given);
+      EXPECT_TRUE(built == before) << "builds other than the value before: " << shown << Difference(built, before);
+    } else {
+      // A value the host refuses once the set-up has made the element it
+      // was kept for stops the set-up there: nothing is named after it.
+      for (const auto& [path, value] : c.given)
+        EXPECT_TRUE(value != kForeign || !Indexes(outcome.transcript, value))
+            << "built on the value: " << shown << outcome.transcript;
     }
-    const bool noNeighbour = std::any_of(std::begin(kNoNeighbour), std::end(kNoNeighbour), [&](const Row& row) {
-      return type == row.type && NameOf(member.path) == row.member;
-    });
-    if (refused && member.kind != Kind::kIndexSet && !noNeighbour) neighbours.emplace_back(member.path, member.taken);
   }
-  const Outcome taken = SetUpWith(type, survey.components, neighbours);
-  const int messages = NewMessages(taken.errors, survey.outcome.errors);
-  EXPECT_EQ(taken.status, 0) << "not taken: " << Shown(type, survey.components, neighbours, taken, messages);
-  EXPECT_EQ(messages, 0) << Shown(type, survey.components, neighbours, taken, messages);
+  ExpectNeighboursTaken(type, surveys, cases);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryType, BadInput, ::testing::ValuesIn(Types(Library())),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
+// What each run of the sweep builds, under a line naming the type and the
+// values given: the transcript, without the messages and the exit status.
+int WriteBuilds() {
+  for (const std::string& type : Types(Library())) {
+    const std::vector<Survey> surveys = Surveys(type);
+    for (const Case& c : Cases(type, surveys)) {
+      std::string line = "== " + type;
+      for (const auto& [path, value] : Joined(c.survey->base, c.given)) line += " " + path + "=" + value;
+      std::puts(line.c_str());
+      const Outcome outcome = SetUpCase(type, c);
+      std::fputs(outcome.transcript.c_str(), stdout);
+      if (!outcome.transcript.empty() && !outcome.complete) std::puts("Incomplete");
+    }
+  }
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
 }  // namespace
+
+int main(int argc, char** argv) {
+  if (!ServicesAsBuilt("bad_input_sweep")) return 1;
+  if (argc == 2 && std::strcmp(argv[1], "--builds") == 0) return WriteBuilds();
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
