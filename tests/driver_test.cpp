@@ -738,6 +738,8 @@ TEST(Driver, ARefusedValueBuildsNothing) {
        "STOIC(1, W)",
        kChemistryOfOneReaction + "PROPS_EFLASH --set ComponentList=A,B,W --set CHEMISTRYNAME=Chemistry.E1",
        "STOIC(1, A)"},
+      {"VELTAFEED --set ComponentList=A,B --set EXPORT.ComponentList=Bog1 --set FEED.ComponentList=Bog2", "Z(Bog",
+       "VELTAFEED --set ComponentList=A,B --set EXPORT.ComponentList=A --set FEED.ComponentList=A", "FEED.Z(A)"},
       {"VELTAFEED --set ComponentList=A --set EXPORT.ComponentList= --set FEED.ComponentList=", "Incomplete",
        "VELTAFEED --set EXPORT.ComponentList=A --set FEED.ComponentList=A", "EXPORT.Z(A)"},
   };
@@ -957,12 +959,17 @@ TEST(Driver, TheExchangeAdaptersCompareTheTwoPortsTheyJoin) {
        "PROD's component list (A, B) shares no component with EXPORT's (C, D): nothing flows through\n"},
       {"VELTAFEED --set ComponentList=A,B --set FEED.ComponentList=", kRefused,
        "EXPORT's component list (A, B) shares no component with FEED's (none): nothing flows through\n"},
+      // Two lists of the user's that share nothing: one fault, quoting both.
+      {"VELTAFEED --set ComponentList=A,B --set EXPORT.ComponentList=Bog1 --set FEED.ComponentList=Bog2", kRefused,
+       "vlnexp: Model VELTAFEED: EXPORT's component list (Bog1) shares no component with FEED's (Bog2): nothing flows "
+       "through\n"},
   };
   for (const Case& c : cases) {
     const DriverRun result = Drive(c.arguments);
     ExpectTheSameBuildWithoutServices(c.arguments, result);
     EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output;
     EXPECT_NE(result.output.find(c.expected), std::string::npos) << c.arguments << "\n" << result.output;
+    EXPECT_EQ(Messages(result.output), c.exitCode == kRefused ? 1u : 0u) << c.arguments << "\n" << result.output;
   }
 }
 
