@@ -11,6 +11,11 @@
 // over as many subclasses, each set up alone with its journal, as the driver
 // does, give the cost per configuration or subclass.
 //
+// Doubling an input at most doubles its set-up: a material stream over 250,
+// 500, 1,000 and 2,000 components gives the time per non-zero, and a reaction
+// configuration over as many reactions the time per name in its set, per
+// value given and per value refused.
+//
 // A stream's non-zeros grow with the square of its components: a material
 // and a polymer stream of 100 and 1,000 components, each set up alone with
 // its journal, as the driver does, give the time and the memory per non-zero.
@@ -104,6 +109,21 @@ double Counted(const std::string& type, std::vector<std::pair<std::string, std::
   Journal::Clear();
   return seconds;
 }
+
+// A reaction configuration given a set of `count` reactions, and a value
+// given to each reaction's concentration type: none, one each, or one each
+// that its bounds refuse.
+std::vector<std::pair<std::string, std::string>> Reactions(int count, const char* concentrationType) {
+  std::string names;
+  for (int k = 1; k <= count; ++k) names += (k > 1 ? ",R" : "R") + std::to_string(k);
+  std::vector<std::pair<std::string, std::string>> values{{"RXNSET", names}};
+  if (concentrationType)
+    for (int k = 1; k <= count; ++k) values.emplace_back("RXNCONCTYPE(R" + std::to_string(k) + ")", concentrationType);
+  return values;
+}
+double NamesInASet(int count) { return Counted("ZOVRXNBASECFG", Reactions(count, nullptr)); }
+double ValuesGiven(int count) { return Counted("ZOVRXNBASECFG", Reactions(count, "1")); }
+double ValuesRefused(int count) { return Counted("ZOVRXNBASECFG", Reactions(count, "-1")); }
 
 double Configurations(int count) { return Counted("ZOVRXNCONTAINER", {{"IMAXCFGS", std::to_string(count)}}); }
 
@@ -212,6 +232,67 @@ void MeasureStream(benchmark::State& state, const std::string& type, const std::
   Record(growth);
 }
 
+// Each sample sets up every size, in an order that turns; the figures are
+// the medians per item at each size, and each doubling's cost per item over
+// that at the size before: at most 1 where doubling the input at most
+// doubles the set-up.
+void MeasureDoubling(benchmark::State& state, const std::string& what, const std::vector<int>& sizes,
+                     double (*setUp)(int)) {
+  std::vector<std::vector<double>> each(sizes.size());
+  size_t first = 0;
+  for (auto _ : state) {
+    for (size_t i = 0; i < sizes.size(); ++i) {
+      const size_t at = (first + i) % sizes.size();
+      each[at].push_back(setUp(sizes[at]) / sizes[at]);
+    }
+    first = (first + 1) % sizes.size();
+  }
+  auto per = [&](size_t i) { return "set-up per " + what + " at " + std::to_string(sizes[i]); };
+  for (size_t i = 0; i < sizes.size(); ++i) Record({per(i), Median(each[i])});
+  for (size_t i = 1; i < sizes.size(); ++i) {
+    Figure growth{per(i) + " / at " + std::to_string(sizes[i - 1]), Median(each[i]), Median(each[i - 1])};
+    growth.ratio = growth.library / growth.floor;
+    growth.note =
+        "library column: at " + std::to_string(sizes[i]) + ", floor column: at " + std::to_string(sizes[i - 1]);
+    Record(growth);
+  }
+}
+
+// A stream's set-up per non-zero at each size, and at the largest over the
+// smallest: about 1 where the cost per non-zero does not grow.
+void MeasureNonZeros(benchmark::State& state, const std::string& type, const std::vector<int>& sizes) {
+  std::vector<std::vector<double>> seconds(sizes.size());
+  std::vector<long> nonZeros(sizes.size());
+  for (auto _ : state)
+    for (size_t i = 0; i < sizes.size(); ++i) {
+      const StreamCost cost = Stream(type, sizes[i]);
+      nonZeros[i] = std::max(cost.nonZeros, 1L);
+      seconds[i].push_back(cost.seconds / nonZeros[i]);
+    }
+  auto per = [&](size_t i) { return "set-up " + type + " per non-zero of " + std::to_string(sizes[i]); };
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    Figure figure{per(i) + " components", Median(seconds[i])};
+    figure.note = std::to_string(nonZeros[i]) + " non-zeros";
+    Record(figure);
+  }
+  const size_t large = sizes.size() - 1;
+  Figure growth{per(large) + " / of " + std::to_string(sizes[0]), Median(seconds[large]), Median(seconds[0])};
+  growth.ratio = growth.library / growth.floor;
+  growth.note = "library column: at " + std::to_string(sizes[large]) + ", floor column: at " + std::to_string(sizes[0]);
+  Record(growth);
+}
+
+// The sizes of a doubling row: 250 to 2,000, or 25 to 200 once.
+std::vector<int> Doublings() {
+  return Once() ? std::vector<int>{25, 50, 100, 200} : std::vector<int>{250, 500, 1000, 2000};
+}
+
+void RegisterDoubling(const std::string& what, double (*setUp)(int)) {
+  bench::Register(
+      "doubling of set-up per " + what,
+      [=](benchmark::State& state) { MeasureDoubling(state, what, Doublings(), setUp); }, 3);
+}
+
 void Register(const std::string& what, std::vector<int> sizes, double (*setUp)(int)) {
   // Once, the sizes are ten times smaller.
   if (Once())
@@ -237,6 +318,12 @@ void RegisterGrowth() {
   Register("size interval of a port", {1000, 10000}, Intervals);
   Register("configuration of a reaction container", {1000, 10000}, Configurations);
   Register("subclass of a class parameter union", {1000, 10000}, Subclasses);
+  bench::Register(
+      "doubling of set-up per non-zero of MATERIALSTREAM",
+      [](benchmark::State& state) { MeasureNonZeros(state, "MATERIALSTREAM", Doublings()); }, 3);
+  RegisterDoubling("name in a set", NamesInASet);
+  RegisterDoubling("value given", ValuesGiven);
+  RegisterDoubling("value refused", ValuesRefused);
 }
 
 }  // namespace bench

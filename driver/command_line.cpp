@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <map>
+#include <unordered_set>
 
 #include "exit_status.h"
 #include "help.h"
@@ -86,15 +87,13 @@ bool ReadStructure(const std::string& option, std::vector<StructureOption>& stru
 // compared as the host finds it (Flowsheet::PathKey: "Z( A )" is "z(a)");
 // false, reported, when `values` (NAME=VALUE each) name one twice.
 bool GivenOnce(const char* option, const std::vector<std::string>& values) {
-  std::vector<std::string> keys;
+  std::unordered_set<std::string> keys;
   for (const std::string& value : values) {
     const std::string name = value.substr(0, value.find('='));
-    keys.push_back(Flowsheet::PathKey(name));
-    for (size_t earlier = 0; earlier + 1 < keys.size(); ++earlier)
-      if (keys[earlier] == keys.back()) {
-        std::fprintf(stderr, "vlnexp: %s %s is given twice\n", option, host::Shown(name).c_str());
-        return false;
-      }
+    if (!keys.insert(Flowsheet::PathKey(name)).second) {
+      std::fprintf(stderr, "vlnexp: %s %s is given twice\n", option, host::Shown(name).c_str());
+      return false;
+    }
   }
   return true;
 }

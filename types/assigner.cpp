@@ -51,6 +51,16 @@ ShownText Assigner::Listed(const YWValue& names) {
   return Shown(joined);
 }
 
+bool Assigner::InOrderWithin(const YWValue& given, const YWValue& within) {
+  const int names = given.SetSize();
+  if (names == 0) return true;
+  if (given.ValueType() != YWValue::kTextSet || within.ValueType() != YWValue::kTextSet) return false;
+  int found = 0;
+  for (int i = 0, size = within.SetSize(); i < size && found < names && names - found <= size - i; ++i)
+    found += YWValue::CompareCI(given.String(found), within.String(i)) == 0;
+  return found == names;
+}
+
 void Assigner::Within(KZ_Set& given, const YWValue& source, const char* from, const YWValue& before) {
   if (const KZ_SetValue outside = Outside(given.v(), source); outside.SetSize() > 0)
     Refuse(given, before, "%s names %s, which %s does not hold", Path(given).text, Listed(outside).text, from);

@@ -227,6 +227,7 @@ class Assigner {
   // compares them, ignoring case, in time linear in their sizes; empty where
   // there are none.
   static KZ_SetValue Outside(const YWValue& given, const YWValue& within) {
+    if (InOrderWithin(given, within)) return KZ_SetValue(given.ValueType());
     KZ_SetValue outside(given);
     outside -= within;
     return outside;
@@ -247,6 +248,9 @@ class Assigner {
       return YWValue(value);
   }
   ShownText Path(const KZ_Containable& member) const { return MemberPath(member, &self_); }
+  // Whether `within` holds the names of `given` in their order, as a value
+  // drawn from a list mostly does: one pass over the two, no set made.
+  TAVRELO_API static bool InOrderWithin(const YWValue& given, const YWValue& within);
   TAVRELO_API static bool Holds(const KZ_VarParamProp& member, const YWValue& value);
   void RefuseAbout(const KZ_Containable& member, const char* format, ...) __attribute__((format(printf, 3, 4))) {
     va_list args;

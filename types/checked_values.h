@@ -20,19 +20,29 @@
 #include "types/assigner.h"
 #include "types/member_list.h"
 
-// The object the member of `self` holds its value in: the member itself, or
-// the object a global or an external reference stands for (null while it is
-// not linked).
-template <auto Member>
-KZ_VarParamProp* CheckedValue(void* self) {
+// The class of the values a member holds decides its check at compile time.
+template <class Class>
+inline constexpr bool kNamesChecked = std::is_base_of_v<KZ_STRINGSET, Class>;
+template <class Class>
+inline constexpr bool kNumbersChecked = std::is_base_of_v<KZ_INTEGERSET, Class>;
+template <class Class>
+inline constexpr bool kCountChecked = std::is_base_of_v<KZ_INTEGERPARAMETER, Class>;
+template <class Class>
+inline constexpr bool kTextChecked = std::is_base_of_v<KZ_STRINGPARAMETER, Class>;
+
+// The object the member of `self` holds its value in, as its value class:
+// the member itself, or the object a global or an external reference stands
+// for (null while it is not linked, or linked to another class).
+template <auto Member, class Class>
+Class* CheckedValue(void* self) {
   using Type = typename PointerToMember<decltype(Member)>::Type;
   auto& member = static_cast<typename PointerToMember<decltype(Member)>::Owner*>(self)->*Member;
   if constexpr (std::is_base_of_v<KZ_ExternalBase, Type>)
-    return dynamic_cast<KZ_VarParamProp*>(member.ExternalLink());
+    return dynamic_cast<Class*>(member.ExternalLink());
   else if constexpr (std::is_base_of_v<KZ_GlobalBase, Type>)
-    return dynamic_cast<KZ_VarParamProp*>(member.GlobalLink());
+    return dynamic_cast<Class*>(member.GlobalLink());
   else
-    return &static_cast<KZ_VarParamProp&>(member);
+    return &static_cast<Class&>(member);
 }
 
 // Hands `body` each element of `array` over the sets of `dimension`, the
@@ -47,74 +57,88 @@ void EachElement(Self& self, Array& array, Dimension<Set, Sets...>, IndexShape<P
   while (i.Next()) EachElement(self, array, Dimension<Sets...>{}, IndexShape<Ps...>{}, body, index..., i.v());
 }
 
-// Checks `value`, named `name`, a value of `owner`, against `row`, whose
-// Among list is `among` (null where it has none); one outside is refused, and
-// `typeDefault` stands for its type's default. A count or a text that still
-// holds its default outside what it may hold is checked once the type's
-// statements assign it (`name` then lives as long as the row).
-template <class Owner>
-void CheckValue(Owner& owner, const MemberRow& row, const YWValue* among, const char* name, KZ_VarParamProp& value,
-                const YWValue& typeDefault, Assigner& a, bool element) {
-  if (auto* names = dynamic_cast<KZ_STRINGSET*>(&value); names && (among || row.option || row.ofComponents)) {
-    const YWValue& within = among        ? *among
-                            : row.option ? owner.ComponentList()->Options()(row.option).v()
-                                         : owner.ComponentList()->v();
-    const KZ_SetValue outside = Assigner::Outside(names->v(), within);
+// Checks `value`, a value of `owner`, against `row`, whose Among list is
+// `among` (null where it has none); one outside is refused, and
+// `typeDefault` stands for its type's default. `name` is the row's, or null
+// for an element of an array, which a message names by its path. A count or
+// a text that still holds its default outside what it may hold is checked
+// once the type's statements assign it. A valid value costs a comparison or
+// a pass over a set's names.
+template <class Class, class Owner>
+void CheckValue(Owner& owner, const MemberRow& row, const YWValue* among, const char* name, Class& value,
+                const YWValue& typeDefault, Assigner& a) {
+  auto named = [&] { return name ? Shown(name) : MemberPath(value, &owner); };
+  if constexpr (kNamesChecked<Class>) {
+    if (!among && !row.option && !row.ofComponents) return;
+    const KZ_SetValue option = !among && row.option ? owner.ComponentList()->Options()(row.option).v() : KZ_SetValue();
+    const YWValue& within = among ? *among : row.option ? option : owner.ComponentList()->v();
+    const KZ_SetValue outside = Assigner::Outside(value.v(), within);
     if (outside.SetSize() == 0) return;
     // Derived by an assignment from input refused where it was given: the
     // names outside are dropped without a word of their own.
     if (value.IsDefaultAssignment()) {
-      KZ_SetValue kept(names->v());
+      KZ_SetValue kept(value.v());
       kept *= within;
-      return a.Follows(*names, kept);
+      return a.Follows(value, kept);
     }
     if (among)
-      a.Refuse(value, typeDefault, "%s names %s, which are not %s", name, Assigner::Listed(outside).text,
+      a.Refuse(value, typeDefault, "%s names %s, which are not %s", named().text, Assigner::Listed(outside).text,
                row.among.what);
     else if (row.option)
-      a.Refuse(value, typeDefault, "%s names %s, which the component list's option \"%s\" does not hold", name,
-               Assigner::Listed(outside).text, row.option);
+      a.Refuse(value, typeDefault, "%s names %s, which the component list's option \"%s\" does not hold",
+               named().text, Assigner::Listed(outside).text, row.option);
     else
-      a.Refuse(value, typeDefault, "%s names %s, which the component list does not hold", name,
+      a.Refuse(value, typeDefault, "%s names %s, which the component list does not hold", named().text,
                Assigner::Listed(outside).text);
-    return;
-  }
-  if (auto* text = dynamic_cast<KZ_STRINGPARAMETER*>(&value); text && (among || row.ofComponents)) {
+  } else if constexpr (kTextChecked<Class>) {
+    if (!among && !row.ofComponents) return;
     if (value.IsDefaultAssignment()) return;  // the type's own, which its statements answer for
     const YWValue& within = among ? *among : owner.ComponentList()->v();
+    if (within >= value.v()) return;
     const char* what = among ? row.among.what : nullptr;
-    if (!element && YWValue::CompareCI(text->v(), typeDefault.String()) == 0 && !(within >= text->v()))
+    if (name && YWValue::CompareCI(value.v(), typeDefault.String()) == 0)
       a.CheckWhenAssigned(value, name, within, what);
     else
-      a.TextWithin(value, name, within, what, typeDefault);
-    return;
-  }
-  if (const auto* set = dynamic_cast<const KZ_INTEGERSET*>(&value)) {
-    for (int i = 0; i < set->v().SetSize(); ++i)
-      if (!a.WithinBounds(value, name, "holds", set->v().Integer(i), row.bounds, typeDefault)) return;
-  } else if (const auto* count = dynamic_cast<const KZ_INTEGERPARAMETER*>(&value)) {
-    const int number = count->v();
-    if (!element && number == typeDefault.Integer() && (number < row.bounds.lower || number > row.bounds.upper))
+      a.TextWithin(value, named().text, within, what, typeDefault);
+  } else if constexpr (kNumbersChecked<Class>) {
+    const YWValue& numbers = value.v();
+    for (int i = 0; i < numbers.SetSize(); ++i)
+      if (const int number = numbers.Integer(i); number < row.bounds.lower || number > row.bounds.upper)
+        if (!a.WithinBounds(value, named().text, "holds", number, row.bounds, typeDefault)) return;
+  } else if constexpr (kCountChecked<Class>) {
+    const int number = value.v();
+    if (number >= row.bounds.lower && number <= row.bounds.upper) return;
+    if (name && number == typeDefault.Integer())
       a.CheckWhenAssigned(value, name, row.bounds);
     else
-      a.WithinBounds(value, name, "is", number, row.bounds, typeDefault);
+      a.WithinBounds(value, named().text, "is", number, row.bounds, typeDefault);
   }
 }
+
+// Whether an array's elements are made as the class of the values they hold,
+// as an own array's are, rather than as references to them.
+template <class Array>
+inline constexpr bool kElementsHoldValues = false;
+template <template <class, class> class Array, class T, class T2>
+inline constexpr bool kElementsHoldValues<Array<T, T2>> = std::is_same_v<T, typename ValueClassOf<T>::type>;
 
 template <auto Member, class Dimensions>
 void CheckValues(void* self, const MemberRow& row, Assigner& a) {
   using Type = typename PointerToMember<decltype(Member)>::Type;
+  using Class = typename ValueClassOf<Type>::type;
+  static_assert(kNamesChecked<Class> || kNumbersChecked<Class> || kCountChecked<Class> || kTextChecked<Class>,
+                "a checked row holds a set of names, a set of numbers, a count or a text (member_list.h)");
   auto& owner = *static_cast<typename PointerToMember<decltype(Member)>::Owner*>(self);
   const YWValue& typeDefault = Assigner::TypeDefault<Type>();
   // A row's list of names is made once, where it is first checked.
   static const KZ_StrSetValue listed(row.among.elements);
   const YWValue* among = row.among.elements ? &listed : nullptr;
   if constexpr (std::is_same_v<Dimensions, Dimension<>>) {
-    if (KZ_VarParamProp* value = CheckedValue<Member>(self))
-      CheckValue(owner, row, among, row.name, *value, typeDefault, a, false);
+    if (Class* value = CheckedValue<Member, Class>(self)) CheckValue(owner, row, among, row.name, *value, typeDefault, a);
   } else {
+    static_assert(kElementsHoldValues<Type>, "a checked array's elements hold their values");
     auto check = [&](KZ_Type& element) {
-      CheckValue(owner, row, among, MemberPath(element, &owner).text, element, typeDefault, a, true);
+      CheckValue(owner, row, among, nullptr, static_cast<Class&>(element), typeDefault, a);
     };
     EachElement(owner, owner.*Member, Dimensions{}, typename ArrayShape<Type>::type{}, check);
   }

@@ -65,10 +65,18 @@ void KZ_Matrix::Bind(std::vector<KZ_Set*> sets) {
 
 namespace {
 // An index position's text as part of a table key: its length, then the text
-// in lower case.
+// in lower case; made in place, as one is made for every element of every
+// set an array follows each time one of them changes.
 std::string KeyPart(const std::string& text) {
-  std::string part = std::to_string(text.size()) + ':';
-  for (char c : text) part += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  char length[24];
+  size_t digits = 0;
+  for (size_t n = text.size(); digits == 0 || n > 0; n /= 10) length[digits++] = static_cast<char>('0' + n % 10);
+  std::string part(digits + 1 + text.size(), ':');
+  char* out = part.data();
+  while (digits > 0) *out++ = length[--digits];
+  ++out;
+  for (const char *in = text.data(), *end = in + text.size(); in != end; ++in)
+    *out++ = *in >= 'A' && *in <= 'Z' ? static_cast<char>(*in - 'A' + 'a') : *in;
   return part;
 }
 
@@ -87,7 +95,9 @@ class Product {
   explicit Product(const std::vector<KZ_Set*>& sets) : parts_(sets.size()) {
     for (size_t s = 0; s < sets.size(); ++s) {
       values_.push_back(&sets[s]->v());
-      for (int i = 0; i < values_[s]->SetSize(); ++i) parts_[s].push_back(KeyPart(Text(s, i)));
+      const int size = values_[s]->SetSize();
+      parts_[s].reserve(size);
+      for (int i = 0; i < size; ++i) parts_[s].push_back(KeyPart(Text(s, i)));
       size_ *= parts_[s].size();
     }
   }
@@ -262,6 +272,11 @@ KZ_Type* KZ_Matrix::FindIndex(const std::vector<std::string>& index) const {
     return elements_.back().object;
   }
   return nullptr;
+}
+
+KZ_Type* KZ_Matrix::ElementFor(const std::vector<std::string>& index) const {
+  const auto at = positions_.find(Key(index));
+  return at != positions_.end() ? elements_[at->second].object : nullptr;
 }
 
 void KZ_Matrix::ForgetLookUps() {

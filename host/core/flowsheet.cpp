@@ -273,6 +273,14 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
 }
 
 namespace {
+// The object as what holds a value: every object but a reference to an
+// external or a global is one. Told by its kind, as a walk over every object
+// of a tree asks it of each.
+KZ_VarParamProp* HoldsValue(KZ_Containable& object) {
+  const HostKind kind = object.Kind();
+  return kind == HostKind::kExternal || kind == HostKind::kGlobal ? nullptr : static_cast<KZ_VarParamProp*>(&object);
+}
+
 // The texts and sets the user gave to the tree's members and to the globals
 // it reads: an assigned text that fails its valid list came from the user
 // when one of them holds it, or is that list.
@@ -280,13 +288,12 @@ std::vector<const KZ_VarParamProp*> UserTexts(KZ_Containable& root) {
   std::vector<const KZ_VarParamProp*> given;
   std::function<void(KZ_Containable&)> note = [&](KZ_Containable& object) {
     if (object.Kind() == HostKind::kAttribute) return;
-    KZ_Containable* value = &object;
+    const KZ_VarParamProp* prop = HoldsValue(object);
     if (object.Kind() == HostKind::kGlobal) {
       auto& reference = static_cast<KZ_GlobalBase&>(object);
-      if (reference.IsLinked()) value = reference.GlobalLink();
+      if (reference.IsLinked()) prop = reference.GlobalLink();
     }
-    if (auto* prop = dynamic_cast<const KZ_VarParamProp*>(value);
-        prop && prop->IsUserGiven() && (prop->Value().ValueType() == YWValue::kText || prop->Value().IsSet()))
+    if (prop && prop->IsUserGiven() && (prop->Value().ValueType() == YWValue::kText || prop->Value().IsSet()))
       given.push_back(prop);
     for (KZ_Containable* member : object.RegisteredMembers()) note(*member);
   };
@@ -310,9 +317,9 @@ bool Flowsheet::TextsValid(KZ_ModelType* root) {
   const std::vector<const KZ_VarParamProp*> given = UserTexts(*root);
   std::function<void(KZ_Containable&)> check = [&](KZ_Containable& object) {
     if (object.Kind() == HostKind::kAttribute) return;
-    // What no one gave a value has none to check.
-    auto* value = dynamic_cast<KZ_VarParamProp*>(&object);
-    if (value && value->IsAssigned()) {
+    // What no one gave a value has none to check; a text parameter holds a text.
+    KZ_VarParamProp* value = HoldsValue(object);
+    if (value && value->IsAssigned() && value->Value().ValueType() == YWValue::kText) {
       if (auto* reference = dynamic_cast<KZ_GlobalStructureRefBase*>(value)) {
         if (reference->IsDefaultAssignment())
           AssignedStructureNamed(*reference, reference->PathFrom(root), given, root);

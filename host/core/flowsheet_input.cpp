@@ -55,6 +55,12 @@ std::string Literal(const std::vector<std::string>& items) {
   return literal;
 }
 
+// The set of the names given, each once, case ignored, as a set literal of
+// them reads; made from the names themselves.
+struct NamesSet : KZ_SetValue {
+  explicit NamesSet(const std::vector<std::string>& names) : KZ_SetValue(kTextSet) { AddTexts(names); }
+};
+
 }  // namespace
 
 bool Flowsheet::ListItems(const std::string& value, const char* what, std::vector<std::string>& items) {
@@ -208,7 +214,7 @@ bool Flowsheet::Apply(KZ_VarParamProp& member, const std::string& path, const st
         }
       prop->AssignUser(KZ_IntSetValue(Literal(items).c_str()));
     } else {
-      prop->AssignUser(KZ_StrSetValue(Literal(items).c_str()));
+      prop->AssignUser(NamesSet(items));
     }
     return true;
   }
@@ -248,7 +254,7 @@ bool Flowsheet::Apply(KZ_VarParamProp& member, const std::string& path, const st
 bool Flowsheet::SetComponents(KZ_ModelType* instance, const std::vector<std::string>& names) {
   return OutOfMemoryFails("giving a component list", false, [&] {
     if (!ComponentNames(names) || !NamedOnce(names)) return false;
-    const KZ_StrSetValue components(Literal(names).c_str());
+    const NamesSet components(names);
     for (KZ_ModelType* model : Tree(instance))
       if (KZ_COMPONENTLISTNAME* list = model->ComponentList()) {
         list->Components().AssignUser(components);
@@ -260,7 +266,7 @@ bool Flowsheet::SetComponents(KZ_ModelType* instance, const std::vector<std::str
 bool Flowsheet::DefineComponentList(const std::string& name, const std::vector<std::string>& components) {
   return OutOfMemoryFails("defining a component list", false, [&] {
     return ComponentNames({name}, "component-list") && ComponentNames(components) && NamedOnce(components) &&
-           HostLinks::DefineComponentList(name.c_str(), KZ_StrSetValue(Literal(components).c_str()));
+           HostLinks::DefineComponentList(name.c_str(), NamesSet(components));
   });
 }
 

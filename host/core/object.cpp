@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "kz_array.h"
 #include "kz_diagnostic.h"
 #include "kz_journal.h"
 #include "kz_memory.h"
@@ -189,17 +190,9 @@ KZ_Containable* KZ_Containable::FindPath(const std::string& path) {
           part += c;
         }
       }
-      KZ_Containable* element = nullptr;
-      for (KZ_Containable* member : at->members_) {
-        const auto& own = member->elementIndex_;
-        if (own.size() == index.size() &&
-            std::equal(own.begin(), own.end(), index.begin(),
-                       [](const auto& x, const auto& y) { return CompareNoCase(x.c_str(), y.c_str()) == 0; })) {
-          element = member;
-          break;
-        }
-      }
-      at = element;
+      // Only an array holds elements.
+      const auto* array = dynamic_cast<const KZ_Matrix*>(at);
+      at = array ? array->ElementFor(index) : nullptr;
       i = close + 1;
       continue;
     }

@@ -168,12 +168,27 @@ std::unordered_set<std::string> FoldedSet(const std::vector<std::string>& texts)
   for (const auto& t : texts) folded.insert(Folded(t));
   return folded;
 }
+
+// Up to this many names a text is looked for name by name, ignoring case:
+// for the few names of most sets a hashed set of folded names costs more to
+// make than it saves; beyond, it keeps the time linear.
+constexpr size_t kLookedForByName = 16;
+
+bool HoldsText(const std::vector<std::string>& texts, const std::string& text) {
+  return std::any_of(texts.begin(), texts.end(),
+                     [&](const std::string& t) { return CompareNoCase(t.c_str(), text.c_str()) == 0; });
+}
 }  // namespace
 
 void YWValue::AddTexts(const std::vector<std::string>& elements) {
   if (elements.empty()) return;
   if (type_ == kSet) type_ = kTextSet;
   std::vector<std::string>& texts = Own().texts;
+  if (texts.size() + elements.size() <= kLookedForByName) {
+    for (const auto& element : elements)
+      if (!HoldsText(texts, element)) texts.push_back(element);
+    return;
+  }
   std::unordered_set<std::string> present = FoldedSet(texts);
   for (const auto& element : elements)
     if (present.insert(Folded(element)).second) texts.push_back(element);
@@ -234,9 +249,11 @@ YWValue& YWValue::operator*=(const YWValue& other) {
 
 void YWValue::RemoveIf(const YWValue& other, bool contained) {
   if (!elements_) return;
-  const std::unordered_set<std::string> otherTexts = FoldedSet(other.TextElements());
+  const std::vector<std::string>& others = other.TextElements();
+  const bool byName = others.size() <= kLookedForByName;
+  const std::unordered_set<std::string> otherTexts = byName ? std::unordered_set<std::string>() : FoldedSet(others);
   std::erase_if(elements_->texts, [&](const std::string& t) {
-    bool inOther = otherTexts.count(Folded(t)) != 0;
+    bool inOther = byName ? HoldsText(others, t) : otherTexts.count(Folded(t)) != 0;
     if (!inOther && !other.IntegerElements().empty()) inOther = other >= t.c_str();
     return inOther == contained;
   });

@@ -55,6 +55,9 @@ class VLNEXP_API KZ_Matrix : public KZ_Type {
   // of an array that answers every index, is made now (once more when memory
   // fails again).
   VLNEXP_STANDIN KZ_Type* FindIndex(const std::vector<std::string>& index) const;
+  // The element that stands for the index, by the table: null where there
+  // is none; nothing is made and no look-up is marked.
+  VLNEXP_STANDIN KZ_Type* ElementFor(const std::vector<std::string>& index) const;
 
   // The elements that are ports, in element order: how many, and the one at
   // `index`, which moves down past each port before it (null past the end).
