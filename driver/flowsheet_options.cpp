@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "kz_user_text.h"
+#include "option_names.h"
 #include "type_list.h"
 #include "value_file.h"
 
@@ -38,7 +39,7 @@ std::string HolderOfList(const std::string& name) {
   return name.substr(0, name.size() - suffix.size());
 }
 
-// "ComponentList.PSD": the option's name, else empty.
+// "ComponentList.SEGMENTS": the option's name, else empty.
 std::string ListOption(const std::string& name) {
   const std::string prefix = kList + ".";
   if (name.size() <= prefix.size() || CompareNoCase(name.substr(0, prefix.size()).c_str(), prefix.c_str()) != 0)
@@ -115,6 +116,10 @@ bool DefineList(Flowsheet& flowsheet, const std::string& option) {
 
 bool ApplyOptions(Flowsheet& flowsheet, KZ_ModelType* instance, const std::vector<Structure>& structures,
                   dynamic_library::Handle library, const CommandLine& line) {
+  // The component-list options the library's types read, where it says which.
+  if (void* read = dynamic_library::Symbol(library, kComponentListOptionsExport);
+      read && dynamic_library::IsFunction(read))
+    flowsheet.ReadOptions(reinterpret_cast<ComponentListOptionsExport*>(read)());
   bool taken = true;
   for (const std::string& fill : line.fills) taken = FillSlot(flowsheet, instance, library, fill) && taken;
   for (const std::string& list : line.lists) taken = DefineList(flowsheet, list) && taken;

@@ -14,6 +14,8 @@ struct Structure {
 };
 
 // Applies each --fill, then each --list, then each --set, the component
-// lists of held models last; false when any was refused (each reported).
+// lists of held models last; false when any was refused (each reported). A
+// component-list option is one that the library's types read, where the
+// library says which (option_names.h).
 bool ApplyOptions(Flowsheet& flowsheet, KZ_ModelType* instance, const std::vector<Structure>& structures,
                   dynamic_library::Handle library, const CommandLine& line);

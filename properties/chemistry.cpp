@@ -8,8 +8,10 @@
 const char* KZ_CHEMISTRY::KZ_ContainerId() { return "Structure CHEMISTRY\tV7.2"; }
 
 namespace {
-// What the sets of a reaction's species by coefficient derive from.
+// What the sets of a reaction's species by coefficient derive from, and the
+// reactions of each component.
 constexpr const char* kBySpecies = "its species, their types and coefficients";
+constexpr const char* kByReactions = "the reactions' species";
 
 // The one-element set of a text, or of an integer.
 KZ_StrSetValue Single(const char* text) { return KZ_StrSetValue(KZ_Concat(text, "\"")); }
@@ -57,7 +59,7 @@ void KZ_CHEMISTRY::Statements(Assigner& a) {
   const KZ_SetValue empty(YWValue::kSet);
   a.Set(1, NRXN, empty);
   a.Set(2, NSRXN, empty);
-  a.Set(3, METHOD.VALID(), KZ_StrSetValue("Log\"NoLog\""));
+  a.ValidList(3, METHOD, KZ_StrSetValue("Log\"NoLog\""));
   a.Set(4, METHOD, "NoLog");
   KZ_StringSetIter c5(a.Val(*ComponentList()));
   while (c5.Next()) a.Set(5, CSALT(c5.v()), 0);
@@ -89,21 +91,28 @@ void KZ_CHEMISTRY::Statements(Assigner& a) {
     a.Derive(26, P2(i.v()), KZ_SetValue(UnionFn78389688(i) -= Single("")), kBySpecies);
   }
 
-  // The reactions each component takes part in.
+  // The reactions each component takes part in: GENARRAY(i, c) is 0 where c
+  // takes no part in i, and i where it does, derived either way.
+  auto takesPart = [&](int i, const char* c) {
+    KZ_SetValue species(a.Val(REAC(i)));
+    species += a.Val(PROD(i));
+    return ValueContains(c, species);
+  };
   KZ_IntegerSetIter i27(a.Val(NRXN));
   while (i27.Next()) {
     KZ_StringSetIter c(a.Val(*ComponentList()));
-    while (c.Next()) a.Set(27, GENARRAY(i27.v(), c.v()), 0);
+    while (c.Next())
+      if (takesPart(i27.v(), c.v()))
+        a.Set(27, GENARRAY(i27.v(), c.v()), 0);
+      else
+        a.Derive(27, GENARRAY(i27.v(), c.v()), 0, kByReactions);
   }
   KZ_StringSetIter c(a.Val(*ComponentList()));
   while (c.Next()) {
     KZ_IntegerSetIter i28(a.Val(NRXN));
-    while (i28.Next()) {
-      KZ_SetValue species(a.Val(REAC(i28.v())));
-      species += a.Val(PROD(i28.v()));
-      if (ValueContains(c.v(), species)) a.Set(28, GENARRAY(i28.v(), c.v()), i28.v());
-    }
-    a.Derive(29, RXNSET(c.v()), KZ_SetValue(UnionFn78400176(c) -= Single(0)), "the reactions' species");
+    while (i28.Next())
+      if (takesPart(i28.v(), c.v())) a.Derive(28, GENARRAY(i28.v(), c.v()), i28.v(), kByReactions);
+    a.Derive(29, RXNSET(c.v()), KZ_SetValue(UnionFn78400176(c) -= Single(0)), kByReactions);
   }
 }
 
@@ -112,8 +121,9 @@ void KZ_CHEMISTRY::Statements(Assigner& a) {
 // outside a salt reaction), of magnitude 2 to `twos` (ordinal + 2, + 3); in a
 // salt reaction no "Salt" or "Dis" component goes to either. A species that is
 // no component goes to neither, and the user's list that names it is refused.
-// An element that holds a name from an earlier run that this run no longer
-// gives is cleared under its array's ordinal.
+// The arrays are derived: an element that holds a name this run does not
+// give it (an earlier run's) is cleared under its array's ordinal, and a
+// value of the user's is refused.
 void KZ_CHEMISTRY::SortSpecies(Assigner& a, int i, KZ_ARRAY_I<KZ_STRINGSET>& species, Working& ones, Working& twos,
                                int ordinal) {
   a.Within(species(i), a.Val(*ComponentList()));
@@ -129,13 +139,14 @@ void KZ_CHEMISTRY::SortSpecies(Assigner& a, int i, KZ_ARRAY_I<KZ_STRINGSET>& spe
   };
   KZ_StringSetIter c(listed);
   while (c.Next())
-    if (Working* to = destination(c.v())) a.Set(ordinal + (to == &ones ? 0 : 2) + other, (*to)(i, c.v()), c.v());
+    if (Working* to = destination(c.v()))
+      a.Derive(ordinal + (to == &ones ? 0 : 2) + other, (*to)(i, c.v()), c.v(), kBySpecies);
   KZ_StringSetIter component(a.Val(*ComponentList()));
   while (component.Next()) {
     Working* to = destination(component.v());
     for (Working* array : {&ones, &twos})
       if (array != to && *a.Val((*array)(i, component.v())))
-        a.Set(ordinal + (array == &ones ? 0 : 2) + other, (*array)(i, component.v()), "");
+        a.Derive(ordinal + (array == &ones ? 0 : 2) + other, (*array)(i, component.v()), "", kBySpecies);
   }
 }
 

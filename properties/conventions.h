@@ -57,6 +57,7 @@
 #pragma once
 #include "frame/value_helpers.h"
 #include "procedures/declarations.h"
+#include "types/component_list_options.h"
 #include "types/equation_shapes.h"
 #include "types/protocol.h"
 
@@ -127,7 +128,7 @@ void FixEach(Assigner& a, int first, Array& array, KZ_COMPONENTLISTNAME& list, d
 template <class M>
 void DefaultPolymer(M& m, Assigner& a, int first) {
   a.Set(first, m.POLYMERPROP, "No");
-  a.Set(first + 1, m.SEGMENTS, m.ComponentList()->Options()("SEGMENTS").v());
+  a.Set(first + 1, m.SEGMENTS, m.ComponentList()->Options()(ListOption("SEGMENTS")).v());
 }
 
 template <class M>

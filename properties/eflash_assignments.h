@@ -65,8 +65,9 @@ double EflashProduct(M& m, KZ_IntegerSetIter& r, int leaveOut, bool squares) {
   return product;
 }
 
-// Ordinals 7 to 70 (72 in the bound form): settings, starting values, bounds
-// and specifications.
+// Ordinals 7 to 70 (72 in the bound form): settings (a chemistry's name that
+// names none refused, and the stand-in read), starting values, bounds and
+// specifications.
 template <class M>
 void EflashSettings(M& m, Assigner& a) {
   using eflash_detail::ForEachName;
@@ -76,13 +77,14 @@ void EflashSettings(M& m, Assigner& a) {
   const double n = ValueSetSize(a.Val(list));
   const KZ_SetValue empty(YWValue::kSet);
   a.Set(7, m.CHEMISTRYNAME, "");
+  a.NamesStructure(m.CHEMISTRYNAME, m.CHEM, "CHEMISTRY", YWValue(""));
   a.Set(8, *m.CHEM, a.Val(m.CHEMISTRYNAME));
   a.Set(9, m.NRXN, empty);
   a.Set(10, m.NSRXN, empty);
   CopySwitch(a, 11, m.FLASHSMOOTHTOL, m.GLOBALFLASHSMOOTHTOL);
   a.Set(12, m.EFFTYPE, "Vaporization");
   CopySwitch(a, 13, m.FLASHBASIS, m.GLOBALFLASHBASIS);
-  a.Set(14, m.METHOD.VALID(), KZ_StrSetValue("Log\"NoLog\""));
+  a.ValidList(14, m.METHOD, KZ_StrSetValue("Log\"NoLog\""));
   a.Set(15, m.METHOD, a.Val((*m.CHEM).METHOD));
   a.Set(16, m.T_25, 25);
   a.Set(17, m.P_1, 1.01325);

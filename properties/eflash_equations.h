@@ -25,7 +25,8 @@
 #include "properties/eflash_phase_equations.h"
 
 // Whether the flash can state no equations over its chemistry, and why (in
-// `why`, without taking memory). A vapour-only flash reads nothing of it.
+// `why`, without taking memory), about which member (`subject`, where one
+// holds the value at fault). A vapour-only flash reads nothing of it.
 // Otherwise every local salt reaction needs its salt phase, and the salt
 // phases are sized over the chemistry's NSRXN; the true composition counts
 // each salt component in the salt phase of its CSALT, which must be a local
@@ -33,7 +34,7 @@
 // local reactions give every flash component a coefficient, which the
 // chemistry must hold.
 template <class M, class Walk, std::size_t N>
-bool EflashRefusal(M& m, Walk& w, char (&why)[N]) {
+bool EflashRefusal(M& m, Walk& w, char (&why)[N], const KZ_Containable*& subject) {
   using namespace eflash_detail;
   const char* phases = w.Val(m.VALIDPHASES);
   if (TextIs(phases, "Vapor-Only")) return false;
@@ -45,6 +46,9 @@ bool EflashRefusal(M& m, Walk& w, char (&why)[N]) {
                     "local salt reaction %d is not in the NSRXN of chemistry \"%s\", over which the salt "
                     "phases are sized",
                     r.v(), Shown(chemistry.v()).text);
+      // The flash's own list where it was given one, else the chemistry's,
+      // from whose reactions the flash's was assigned.
+      subject = m.NSRXN.IsDefaultAssignment() ? &chemistry.NSRXN : &m.NSRXN;
       return true;
     }
   KZ_StringSetIter c(w.Val(*m.ComponentList()));
@@ -56,6 +60,11 @@ bool EflashRefusal(M& m, Walk& w, char (&why)[N]) {
                       "salt component %s has the CSALT %d of chemistry \"%s\", which is no local salt "
                       "reaction of the flash",
                       Shown(c.v()).text, salt, Shown(chemistry.v()).text);
+        // The value at fault is the salt's reaction, where one was given it,
+        // else its type.
+        KZ_INTEGERPARAMETER* reaction = FindElement(chemistry.CSALT, c.v());
+        subject = reaction && !reaction->IsDefaultAssignment() ? static_cast<const KZ_Containable*>(reaction)
+                                                                : FindElement(chemistry.CTYPE, c.v());
         return true;
       }
     }
@@ -69,6 +78,7 @@ bool EflashRefusal(M& m, Walk& w, char (&why)[N]) {
                     "local reaction %d is not in the NRXN of chemistry \"%s\", whose type, status and "
                     "coefficients its equation reads",
                     local.v(), Shown(chemistry.v()).text);
+      subject = &m.NRXN;
       return true;
     }
   c.Reset();
@@ -78,6 +88,7 @@ bool EflashRefusal(M& m, Walk& w, char (&why)[N]) {
                     "component %s is not in the component list of chemistry \"%s\", whose local reactions "
                     "give every component a coefficient",
                     Shown(c.v()).text, Shown(chemistry.v()).text);
+      subject = &static_cast<KZ_STRINGSET&>(*m.ComponentList());
       return true;
     }
   return false;
@@ -94,7 +105,8 @@ template <class M, class Walk>
 void EflashEquations(M& m, Walk& w) {
   const EflashSites& sites = kEflashSites<M>;
   char why[kMessageLength];
-  if (EflashRefusal(m, w, why)) return w.RefuseInput(why);
+  const KZ_Containable* subject = nullptr;
+  if (EflashRefusal(m, w, why, subject)) return subject ? w.RefuseInput(*subject, why) : w.RefuseInput(why);
   EflashBalances(m, w);
   EflashTrueComposition(m, w);
   const bool entropy = SwitchIs(w, m.ENTROPYCALCULATION, "Yes");

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "properties/flash3_assignments.h"
+#include "types/component_list_options.h"
 
 namespace {
 // What an element of MONSET reads of the holder, Y, PSAT and CHI by that
@@ -29,8 +30,8 @@ void KZ_PROPS_FLASH4::IndexSets(Assigner& a) { IndexKeyComponents(*this, a, 11);
 
 // Ordinals 12 to 38: the polymer list's name, the switches from their
 // globals, the key components, the bounds of the linked T and P, the fixed
-// equilibrium members, then the polymer components, the bounds of KPC (0 an
-// integer), the segments and TMOMC fixed at the integer 0.
+// equilibrium members, then the polymer components (those of the list), the
+// bounds of KPC (0 an integer), the segments and TMOMC fixed at the integer 0.
 void KZ_PROPS_FLASH4::Statements(Assigner& a) {
   KZ_COMPONENTLISTNAME& list = *ComponentList();
   a.Set(12, POLYNRTL, "Polymer");
@@ -38,12 +39,12 @@ void KZ_PROPS_FLASH4::Statements(Assigner& a) {
   AssignFlash3Switches(*this, a, 14);
   BoundStateByLimits(*this, a, 21);
   FixFlash3Equilibrium(*this, a, 25);
-  a.Set(33, POLYMER, list.Options()("POLYMER").v());
+  a.SetFromOption(33, POLYMER, list, ListOption("POLYMER"));
   KZ_StringSetIter i(a.Val(list));
   while (i.Next()) a.Set(34, KPC(a.Val(i)).LOWER(), 0);
   i.Reset();
   while (i.Next()) a.Set(35, KPC(a.Val(i)).UPPER(), 1e300);
-  a.Set(36, SEGMENTS, list.Options()("SEGMENTS").v());
+  a.Set(36, SEGMENTS, list.Options()(ListOption("SEGMENTS")).v());
   a.Set(37, TMOMC, 0);
   a.Spec(38, TMOMC, 4);
 }

@@ -27,7 +27,7 @@ enum class FreeWaterForm { kPlain, kBound, kEntropy, kCount };
   M(GLOBALPROPMODE, KZ_Global<KZ_PROPERTYMODE>, "Global property mode") \
   M(MWW, KZ_Global<KZ_REALPARAMETER>)                                   \
   KZ_LIMIT_GLOBALS(M)                                                   \
-  M(WATERID, KZ_Global<KZ_STRINGPARAMETER>, "Water component ID")
+  M(WATERID, KZ_Global<KZ_STRINGPARAMETER>, "Water component ID", OfComponents())
 
 #define KZ_FLASH2W_SWITCHES(M)                            \
   M(FLASHBASIS, KZ_FLASHMODE, "Basis for solving flash")  \

@@ -22,7 +22,7 @@ enum class LiquidWaterForm { kPlain, kBound, kCount };
   M(GLOBALPROPMODE, KZ_Global<KZ_PROPERTYMODE>, "Global property mode")      \
   M(MWW, KZ_Global<KZ_REALPARAMETER>)                                        \
   KZ_LIMIT_GLOBALS(M)                                                        \
-  M(WATERID, KZ_Global<KZ_STRINGPARAMETER>, "Water component ID")            \
+  M(WATERID, KZ_Global<KZ_STRINGPARAMETER>, "Water component ID", OfComponents()) \
   M(PROPMODE, KZ_PROPERTYMODE, "Physical property calculation method")       \
   M(FLASHBASIS, KZ_FLASHMODE, "Basis for solving flash")                     \
   M(FLASHSMOOTHTOL, KZ_FLASHSMOOTHTOL, "Tolerance for SmoothEquation Flash") \

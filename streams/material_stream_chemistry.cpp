@@ -2,13 +2,14 @@
 // options: whether the flashes use true components, and which global
 // chemistry they read.
 #include "streams/material_stream.h"
+#include "types/component_list_options.h"
 
 void KZ_MATERIALSTREAM::TrueComponents(Assigner& a) {
   KZ_ComponentListOptionArray& options = ComponentList()->Options();
   // A chemistry the user gave is refused and the option's put in its place:
   // the names and switches below follow the option's.
-  a.Derive(106, GLOBALCHEM, options("CHEMISTRY").v(), "the option CHEMISTRY");
-  a.Derive(107, SIMAPP, options("TRUE-COMP").v(), "the option TRUE-COMP");
+  a.Derive(106, GLOBALCHEM, options(ListOption("CHEMISTRY")).v(), "the option CHEMISTRY");
+  a.Derive(107, SIMAPP, options(ListOption("TRUE-COMP")).v(), "the option TRUE-COMP");
   KZ_StringSetIter s(a.Val(SIMAPP));
   while (s.Next()) a.Set(108, SSIMAPP, a.Val(s));
 

@@ -29,7 +29,7 @@ void KZ_MATERIALSTREAM::DefaultOptions(Assigner& a) {
   a.Set(51, COMPBASIS, "Mole-Flow");
   a.Set(52, TOTFLOWSPEC, true);
   a.Set(53, PDRIVEN, a.Val(*GLOBALPDRIVEN));
-  a.Set(54, SOLVENT.VALID(), a.Val(list));
+  a.ValidList(54, SOLVENT, a.Val(list));
   a.Set(55, ASSAYBLEND, false);
   a.Set(56, FEEDCOMPS, empty);
   a.Set(57, FEEDINDEX, empty);

@@ -20,18 +20,24 @@
 #include "types/stream_port.h"
 #include "types/stream_state_rows.h"
 
+// The stream classes a stream knows: the flowsheet's set of them and its
+// class name only these.
+inline constexpr const char* kStreamClasses = "CONVEN\"MCINCPSD\"MIXCINC\"MIXCIPSD\"MIXCISLD\"MIXNC\"MIXNCPSD\"";
+#define KZ_STREAM_CLASSES \
+  Among { kStreamClasses, "stream classes" }
+
 // Flowsheet-wide globals, sorted ignoring case.
 #define KZ_MATERIALSTREAM_GLOBALS(M)                                                                       \
   KZ_SOLID_ATTRIBUTE_GLOBALS(M)                                                                            \
   M(GLOBALFLASHBASIS, KZ_Global<KZ_FLASHMODE>, "Global flash calculation method")                          \
   M(GLOBALPDRIVEN, KZ_Global<KZ_LOGICALPARAMETER>, "Simulation is pressure driven")                        \
   M(GLOBALRFLOW, KZ_Global<KZ_LOGICALPARAMETER>, "Simulation supports reverse flow")                       \
-  M(GLOBALSTREAMCLASS, KZ_Global<KZ_COMPONENTS>, "Global Stream Class")                                    \
+  M(GLOBALSTREAMCLASS, KZ_Global<KZ_COMPONENTS>, "Global Stream Class", KZ_STREAM_CLASSES)                 \
   M(NINTERVALSCI, KZ_Global<KZ_INTEGERPARAMETER>, "Number of intervals for CI substreams", kIntervalCount) \
   M(NINTERVALSNC, KZ_Global<KZ_INTEGERPARAMETER>, "Number of intervals for NC substreams", kIntervalCount) \
   M(PROXANALATTS, KZ_Global<KZ_STRINGSET>, KZ_ANALYSIS_ITEMS(PROXANAL))                                    \
   M(PROXANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with PROXANAL attribute")                          \
-  M(STREAMCLASSSET, KZ_Global<KZ_STRINGSET>)                                                               \
+  M(STREAMCLASSSET, KZ_Global<KZ_STRINGSET>, KZ_STREAM_CLASSES)                                            \
   M(SULFANALATTS, KZ_Global<KZ_STRINGSET>, KZ_ANALYSIS_ITEMS(SULFANAL))                                    \
   M(SULFANALCOMPS, KZ_Global<KZ_STRINGSET>, "Components with SULFANAL attribute")                          \
   M(ULTANALATTS, KZ_Global<KZ_STRINGSET>, KZ_ANALYSIS_ITEMS(ULTANAL))                                      \

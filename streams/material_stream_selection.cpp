@@ -14,7 +14,7 @@ void KZ_MATERIALSTREAM::GlobalDefaults(Assigner& a) {
   a.Set(19, *NINTERVALSNC, 10);
   a.Set(20, *PROXANALATTS, KZ_StrSetValue(analysis_items::PROXANAL));
   a.Set(21, *PROXANALCOMPS, none);
-  a.Set(22, *STREAMCLASSSET, KZ_StrSetValue("CONVEN\"MCINCPSD\"MIXCINC\"MIXCIPSD\"MIXCISLD\"MIXNC\"MIXNCPSD\""));
+  a.Set(22, *STREAMCLASSSET, KZ_StrSetValue(kStreamClasses));
   a.Set(23, *SULFANALATTS, KZ_StrSetValue(analysis_items::SULFANAL));
   a.Set(24, *SULFANALCOMPS, none);
   a.Set(25, *ULTANALATTS, KZ_StrSetValue(analysis_items::ULTANAL));

@@ -40,7 +40,7 @@ void KZ_POLYMERSTREAM::ConventionalDefaults(Assigner& a) {
   a.Set(59, COMPBASIS, "Mole-Flow");
   a.Set(60, TOTFLOWSPEC, true);
   a.Set(61, PDRIVEN, a.Val(*GLOBALPDRIVEN));
-  a.Set(62, SOLVENT.VALID(), a.Val(components));
+  a.ValidList(62, SOLVENT, a.Val(components));
   a.Set(63, ASSAYBLEND, false);
   a.Set(64, FEEDCOMPS, KZ_SetValue());
   a.Set(65, FEEDINDEX, KZ_SetValue());

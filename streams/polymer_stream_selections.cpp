@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "streams/polymer_stream.h"
+#include "types/component_list_options.h"
 #include "types/data_access.h"
 #include "types/skipped_data.h"
 
@@ -72,14 +73,14 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
   a.Set(132, CATALYST_IN_STREAM, "No");
   a.Set(133, DERIVEDATTRIBUTES, a.Val(*POLYMERSTREAMATTS));
 
-  a.Set(134, POLYMER, options("Polymer").v());
-  a.Set(135, CATALYST, options("Catalyst").v());
-  a.Set(136, SEGMENTS, options("Segments").v());
+  a.SetFromOption(134, POLYMER, *ComponentList(), ListOption("Polymer"));
+  a.SetFromOption(135, CATALYST, *ComponentList(), ListOption("Catalyst"));
+  a.Set(136, SEGMENTS, options(ListOption("Segments")).v());
   segments([&](const char* s) { a.Set(137, ASEG, s); });
-  a.Set(138, NSITES, OptionCount(a, ValueToInteger(options("SITES").v()), options("SITES"), "SITES", "sites"));
+  a.Set(138, NSITES, OptionCount(a, ValueToInteger(options(ListOption("SITES")).v()), options(ListOption("SITES")), "SITES", "sites"));
   a.Derive(139, SITES, CountedRange(a.Val(NSITES)), "NSITES");
-  a.Set(140, POLYATTSEL, options("POLY-ATT").v());
-  a.Set(141, CATATTSEL, options("CATA-ATT").v());
+  a.Set(140, POLYATTSEL, options(ListOption("POLY-ATT")).v());
+  a.Set(141, CATATTSEL, options(ListOption("CATA-ATT")).v());
 
   selected(142, ATTS, POLYATTSEL, ATTSET);
   selected(143, SEGATTS, POLYATTSEL, SEGATTSET);

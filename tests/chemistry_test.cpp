@@ -304,6 +304,54 @@ TEST(ChemistryAssignments, ASecondRunClearsNamesItNoLongerGives) {
                                                "23 P2ARRAY(1, B) "}));
 }
 
+// What the chemistry derives from its reactions takes no value of the
+// user's: GENARRAY(i, c) is i where c is a reactant or product of reaction
+// i, else 0, and the working arrays hold c's own name where c goes to their
+// set by its coefficient, else the empty text. A value of the user's that
+// differs is refused once and the derived one is built on; one that agrees
+// is taken without a word.
+TEST(ChemistryAssignments, TheDerivedArraysTakeNoValueOfTheUsers) {
+  const Settings reaction = {{"NRXN", "1"},          {"REAC(1)", "A"}, {"PROD(1)", "B"}, {"CTYPE(S)", "Salt"},
+                             {"STOIC(1, A)", "-1"}, {"STOIC(1, B)", "1"}};
+  struct Case {
+    const char* path;
+    const char* given;
+    const char* derived;  // the value built on
+    const char* set;      // the set formed from the array
+    const char* formed;   // its value
+  };
+  const Case cases[] = {
+      {"GENARRAY(1, W)", "1", "0", "RXNSET(W)", ""},
+      {"GENARRAY(1, A)", "0", "1", "RXNSET(A)", "1\""},
+      {"GENARRAY(1, A)", "1", "1", "RXNSET(A)", "1\""},
+      {"R1ARRAY(1, S)", "S", "", "R1(1)", "A\""},
+      {"R1ARRAY(1, A)", "B", "A", "R1(1)", "A\""},
+      {"R1ARRAY(1, A)", "a", "a", "R1(1)", "a\""},
+      {"R2ARRAY(1, A)", "A", "", "R2(1)", ""},
+      {"P2ARRAY(1, B)", "B", "", "P2(1)", ""},
+      {"P1ARRAY(1, W)", "W", "", "P1(1)", "B\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + "=" + c.given);
+    ChemistrySession s({"A", "B", "S", "W"});
+    Settings settings = reaction;
+    settings.push_back({c.path, c.given});
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(s.SetUp(settings));
+    const std::string reported = ::testing::internal::GetCapturedStderr();
+    const bool refused = std::string(c.given) != c.derived;
+    EXPECT_EQ(s.sheet.UserValueRefused(), refused) << reported;
+    if (refused)
+      EXPECT_EQ(reported, "vlnexp: Structure CHEMISTRY: " + std::string(c.path) + " is derived from " +
+                              (c.path[0] == 'G' ? "the reactions' species" : "its species, their types and coefficients") +
+                              ": it takes no value of its own\n");
+    else
+      EXPECT_EQ(reported, "");
+    EXPECT_EQ(s.Text(c.path), c.derived);
+    EXPECT_EQ(s.Text(c.set), c.formed);
+  }
+}
+
 // Each evaluator hands back its one shared result, cleared for every call.
 TEST(ChemistryAssignments, EachUnionEvaluatorClearsItsOneResult) {
   ChemistrySession s(kChemistryComponents);

@@ -90,6 +90,13 @@ DriverRun ExpectTheSameBuildWithoutServices(const std::string& arguments, const 
 constexpr int kFailed = 1;   // something failed inside
 constexpr int kRefused = 2;  // input the user gave was refused
 
+// The messages in a run's output: the lines the driver begins with its name.
+size_t Messages(const std::string& output) {
+  size_t messages = 0;
+  for (size_t at = output.find("vlnexp: "); at != std::string::npos; at = output.find("vlnexp: ", at + 1)) ++messages;
+  return messages;
+}
+
 // A byte sequence for the shell: "$(printf '...')" of printf escapes.
 std::string Printed(const char* escapes) { return std::string("\"$(printf '") + escapes + "')\""; }
 
@@ -99,6 +106,12 @@ const std::string kOneReaction =
     "ZOVRXNCFG --set ComponentList=A,B --set RXNSET=R1 --set NCLS=1 --set NCONCTYPE=1 --set 'RXNLIST(1)=R1' "
     "--set 'ACTIVECLS(1)=PowerLaw' --set 'RXNCLS(R1,1)=1' --set 'RXNPARAM(R1).PHASE=Vapor' "
     "--set 'ACTIVECONCTYPE(1,1)=Vapor' --set 'ACTIVECONCTYPE(1,2)=Mole fraction' --set 'CLSCONCTYPE(1)=1' ";
+
+// A chemistry of one reaction A -> B among the components A, B and W.
+const std::string kChemistryOfOneReaction =
+    "--structure Chemistry.E1=CHEMISTRY --set Chemistry.E1.ComponentList=A,B,W --set Chemistry.E1.NRXN=1 "
+    "--set 'Chemistry.E1.REAC(1)=A' --set 'Chemistry.E1.PROD(1)=B' --set 'Chemistry.E1.STOIC(1,A)=-1' "
+    "--set 'Chemistry.E1.STOIC(1,B)=1' ";
 
 // Input the driver refuses before any set-up: the message, the exit status,
 // no transcript. Where the refusal has a bound (a limit, the last allowed
@@ -161,7 +174,7 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
       {"WORKSTREAM --set ComponentList=WATER,,METHANE", kRefused, "has a name that is empty",
        "WORKSTREAM --set ComponentList=WATER,METHANE"},
       {"WORKSTREAM --set 'ComponentList=WA\"TER'", kRefused, "a double quote", ""},
-      {"WORKSTREAM --set 'ComponentList.PSD=1,\"'", kRefused, "a double quote", "WORKSTREAM --set ComponentList.PSD=1"},
+      {"WORKSTREAM --set 'ComponentList.SITES=1,\"'", kRefused, "a double quote", "WORKSTREAM --set ComponentList.SITES=1"},
       {"WORKSTREAM --set " + Printed("ComponentList=WA\\037TER"), kRefused, "has a name that holds a control",
        "WORKSTREAM --set 'ComponentList=WA TER'"},
       {"WORKSTREAM --set " + Printed("ComponentList=A,B\\tC"), kRefused,
@@ -203,6 +216,37 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
        "--list NC1=COAL,COKE WORKSTREAM"},
       {"--list " + Printed("N\\tC=COAL") + " WORKSTREAM", kRefused,
        "the component-list name \"N\\tC\" holds a control or invisible character", "--list NC=COAL WORKSTREAM"},
+      // A component-list option is one that a type of the library reads, its
+      // name checked as a component's; a name the input gives in it (a
+      // distribution's, an interval's number) is one at least.
+      {"WORKSTREAM --set ComponentList.POLYMR=P", kRefused,
+       "no type reads a component-list option \"POLYMR\"; the nearest: POLYMER\n",
+       "WORKSTREAM --set ComponentList.polymer=P"},
+      {"WORKSTREAM --set ComponentList.PSD=1", kRefused, "no type reads a component-list option \"PSD\"",
+       "WORKSTREAM --set ComponentList.CI1_PSDNAME=PSD"},
+      {"WORKSTREAM --set ComponentList._INTERVALS=3", kRefused,
+       "no type reads a component-list option \"_INTERVALS\"; the nearest: <PSD>_INTERVALS\n",
+       "WORKSTREAM --set ComponentList.P_INTERVALS=3"},
+      {"WORKSTREAM --set ComponentList.PSD_SIZEOFINTERVAL_=1", kRefused,
+       "no type reads a component-list option \"PSD_SIZEOFINTERVAL_\"",
+       "WORKSTREAM --set ComponentList.PSD_SIZEOFINTERVAL_12=1"},
+      {"WORKSTREAM --set ComponentList.PSD_SIZEOFINTERVAL_1x=1", kRefused,
+       "no type reads a component-list option \"PSD_SIZEOFINTERVAL_1x\"", ""},
+      {"WORKSTREAM --set " + Printed("ComponentList.SEG\\033MENTS=S1"), kRefused,
+       "the component-list option name \"SEG\\x1bMENTS\" holds a control or invisible character",
+       "WORKSTREAM --set ComponentList.SEGMENTS=S1"},
+      {"WORKSTREAM --set " + Printed("ComponentList.SEG\\377MENTS=S1"), kRefused,
+       "the component-list option name \"SEG\\xffMENTS\" holds a control or invisible character", ""},
+      {"WORKSTREAM --set " + Printed("ComponentList.SEGMENTS\\302\\240=S1"), kRefused,
+       "the component-list option name \"SEGMENTS\xc2\xa0\" begins or ends with a blank", ""},
+      // A text's valid list is its type's, and takes no value that would
+      // make another text valid.
+      {"MATERIALSTREAM --set ComponentList=A,B --set STREAMCLASS.VALID=CONVEN,Bogus --set STREAMCLASS=Bogus", kRefused,
+       "STREAMCLASS.VALID is the valid list the text's type gives it: it takes no value",
+       "MATERIALSTREAM --set ComponentList=A,B --set STREAMCLASS=CONVEN"},
+      {"MATERIALSTREAM --set ComponentList=A,B --set SOLVENT.VALID=A,Bogus --set SOLVENT=Bogus", kRefused,
+       "SOLVENT.VALID is the valid list the text's type gives it: it takes no value",
+       "MATERIALSTREAM --set ComponentList=A,B --set SOLVENT=A"},
       {"WORKSTREAM --set " + Printed("W\\n=3"), kRefused,
        "\"W\\n\" is not a member path: it holds a control or invisible character", ""},
       // A structure's name is a path of names between dots, each without a
@@ -347,7 +391,7 @@ TEST(Driver, MessagesShowTheUsersTextEscapedAndShortened) {
       {"WORKSTREAM --set W=" + Printed("\\342\\200\\256der\\377"), "\"\\u202eder\\xff\" is not a value W can take"},
       {"CALCCONC --set IRXNCFG=" + big, "\"" + x64 + "...  (100000 bytes)\" names none\n"},
       {"PROPS_EFLASH --set CHEMISTRYNAME=" + big,
-       "\"" + x64 + "...  (100000 bytes)\", which the assignments gave it, names none"},
+       "CHEMISTRYNAME is \"" + x64 + "...  (100000 bytes)\", which names no global structure of type CHEMISTRY"},
       {"ZOVRXNCONTAINER --fill IRXNMODEL=" + big, "the library has no type " + x64 + "...  (100000 bytes)"},
       {"--structure " + big + "=ZOVRXNCFG CALCCONC --set IRXNCFG=" + big + "y",
        "\" names none; the nearest: " + x64 + "...  (100000 bytes)\n"},
@@ -356,7 +400,7 @@ TEST(Driver, MessagesShowTheUsersTextEscapedAndShortened) {
       {"MATERIALSTREAM --set ComponentList=A," + x64 + " --set 'Z(" + x64 + ")=nan'",
        "\"nan\" is not a value Z(" + x62 + "...  (67 bytes) can take"},
       {"MATERIALSTREAM --set STREAMCLASSSET=A," + x64 + "y",
-       "is not one of its valid values: A, " + x64 + "...  (65 bytes);"},
+       "STREAMCLASSSET names A, " + x61 + "...  (68 bytes), which are not stream classes"},
   };
   for (const Case& c : cases) {
     Result result = Shell(Driver() + LibraryOption() + c.arguments, " >/dev/null");
@@ -386,9 +430,11 @@ TEST(Driver, LibraryMessagesShowTheUsersTextEscapedAndShortened) {
        "CBASIS \"" + x63 + "...  (65 bytes)\" is no concentration basis"},
       {"MF2CONC --set ComponentList=A,B --set CBASIS=" + x61 + Printed("\\342\\200\\256y"), 0,
        "CBASIS \"" + x61 + "\\u202e...  (65 bytes)\" is no concentration basis"},
-      {"PROPS_LWE --set ComponentList=" + a40 + "," + b40 + " --set WATERID=" + w70, kRefused,
-       "WATERID \"" + w70.substr(0, 64) + "...  (70 bytes)\" names no component of the component list {" + a40 + ", " +
-           b40.substr(0, 22) + "...  (82 bytes)}\n"},
+      {"PROPS_LWE --set ComponentList=" + a40 + ",Water --set WATERID=" + w70, kRefused,
+       "WATERID is \"" + w70.substr(0, 64) + "...  (70 bytes)\", which the component list does not hold\n"},
+      {"PROPS_LWE --set ComponentList=" + a40 + "," + b40, kRefused,
+       "WATERID \"Water\" names no component of the component list {" + a40 + ", " + b40.substr(0, 22) +
+           "...  (82 bytes)}\n"},
       {"--structure C" + y70 + "=ZOVRXNCFG ZOVRXNDISTUNION --set IRXNCFG=C" + y70 + " --set IRXN=R" + z70, 0,
        "the configuration \"C" + y70.substr(0, 63) + "...  (71 bytes)\" has no reaction R" + z70.substr(0, 63) +
            "...  (71 bytes)\n"},
@@ -418,29 +464,55 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       {"MATERIALSTREAM --set 'PFLASH2(1).GLOBALPROPMODE=Bogus'",
        "\"Bogus\" is not one of the valid values of PFLASH2(1).GLOBALPROPMODE: Local, Rigorous\n", false,
        "MATERIALSTREAM --set 'PFLASH2(1).GLOBALPROPMODE=local'"},
-      // Texts and lists the user gave a global, copied by the assignments.
+      // Texts and lists the user gave a global, copied by the assignments:
+      // only the classes a stream knows, and the stream's class within the
+      // flowsheet's set of them; the stream builds on the class before.
       {"MATERIALSTREAM --set GLOBALSTREAMCLASS=Bogus",
-       "\"Bogus\", which the assignments gave STREAMCLASS, is not one of its valid values: CONVEN, MCINCPSD, "
-       "MIXCINC, MIXCIPSD, MIXCISLD, MIXNC, MIXNCPSD; the value given to GLOBALSTREAMCLASS holds it\n",
-       false, "MATERIALSTREAM --set GLOBALSTREAMCLASS=MIXNC"},
+       "Model MATERIALSTREAM: GLOBALSTREAMCLASS is \"Bogus\", which is none of the stream classes\n", true,
+       "MATERIALSTREAM --set GLOBALSTREAMCLASS=MIXNC"},
       {"MATERIALSTREAM --set STREAMCLASSSET=Bogus",
-       "\"CONVEN\", which the assignments gave STREAMCLASS, is not one of its valid values: Bogus; the value given "
-       "to STREAMCLASSSET is that list\n",
-       false, "MATERIALSTREAM --set STREAMCLASSSET=CONVEN,MIXNC"},
-      // An empty valid list takes no text; an empty global is outside the list.
-      {"MATERIALSTREAM --set STREAMCLASSSET= --set STREAMCLASS=Bogus",
-       "\"Bogus\" is not one of the valid values of STREAMCLASS: none (the valid list is empty)\n", false,
-       "MATERIALSTREAM --set STREAMCLASSSET=Bogus --set STREAMCLASS=Bogus"},
+       "Model MATERIALSTREAM: STREAMCLASSSET names Bogus, which are not stream classes\n", true,
+       "MATERIALSTREAM --set STREAMCLASSSET=CONVEN,MIXNC"},
+      {"MATERIALSTREAM --set STREAMCLASSSET=CONVEN,MIXCISDL --set STREAMCLASS=MIXCISDL",
+       "Model MATERIALSTREAM: STREAMCLASSSET names MIXCISDL, which are not stream classes\n", true,
+       "MATERIALSTREAM --set STREAMCLASSSET=CONVEN,MIXCISLD --set STREAMCLASS=MIXCISLD"},
+      {"MATERIALSTREAM --set STREAMCLASS=Bogus",
+       "Model MATERIALSTREAM: STREAMCLASS is \"Bogus\", which its valid list does not hold\n", true,
+       "MATERIALSTREAM --set STREAMCLASS=mixnc"},
+      // A text's valid list is the type's own: the text holds only what that
+      // list holds.
+      {"MATERIALSTREAM --set ComponentList=A,B --set SOLVENT=Bogus",
+       "Model MATERIALSTREAM: SOLVENT is \"Bogus\", which its valid list does not hold\n", true,
+       "MATERIALSTREAM --set ComponentList=A,B --set SOLVENT=b"},
+      {"POLYMERSTREAM --set ComponentList=A,B --set SOLVENT=Bogus",
+       "Model POLYMERSTREAM: SOLVENT is \"Bogus\", which its valid list does not hold\n", true,
+       "POLYMERSTREAM --set ComponentList=A,B --set SOLVENT=A"},
+      {"CHEMISTRY --set METHOD=Bogus", "Structure CHEMISTRY: METHOD is \"Bogus\", which its valid list does not hold\n",
+       true, "CHEMISTRY --set METHOD=Log"},
+      {"PROPS_EFLASH --set METHOD=Bogus",
+       "Model PROPS_EFLASH: METHOD is \"Bogus\", which its valid list does not hold\n", true,
+       "PROPS_EFLASH --set METHOD=NoLog"},
+      // A set that leaves out the flowsheet's class is refused: the stream
+      // knows every class, its own the flowsheet's.
+      {"MATERIALSTREAM --set STREAMCLASSSET=",
+       "Model MATERIALSTREAM: STREAMCLASSSET leaves out \"CONVEN\", the flowsheet's stream class "
+       "(GLOBALSTREAMCLASS)\n",
+       true, "MATERIALSTREAM --set STREAMCLASSSET=CONVEN"},
+      {"MATERIALSTREAM --set STREAMCLASSSET=MIXNC --set STREAMCLASS=MIXNC",
+       "Model MATERIALSTREAM: STREAMCLASSSET leaves out \"CONVEN\", the flowsheet's stream class "
+       "(GLOBALSTREAMCLASS)\n",
+       true, "MATERIALSTREAM --set STREAMCLASSSET=MIXNC --set GLOBALSTREAMCLASS=MIXNC"},
+      // A global's text the stream copies: an empty one names no class.
       {"MATERIALSTREAM --set GLOBALSTREAMCLASS=",
-       "\"\", which the assignments gave STREAMCLASS, is not one of its valid values: CONVEN, MCINCPSD, MIXCINC, "
-       "MIXCIPSD, MIXCISLD, MIXNC, MIXNCPSD; the value given to GLOBALSTREAMCLASS holds it\n",
-       false, "MATERIALSTREAM --set GLOBALSTREAMCLASS=CONVEN"},
+       "Model MATERIALSTREAM: GLOBALSTREAMCLASS is \"\", which is none of the stream classes\n", true,
+       "MATERIALSTREAM --set GLOBALSTREAMCLASS=CONVEN"},
       // A name the assignments copy into a global-structure reference names a
-      // structure of its type; the set-up goes on with an empty one.
+      // structure of its type; the set-up goes on with the empty stand-in.
       {"PROPS_EFLASH --set CHEMISTRYNAME=Bogus",
-       "CHEM takes the name of a global structure of type CHEMISTRY: \"Bogus\", which the assignments gave it, names "
-       "none; the value given to CHEMISTRYNAME holds it\n",
-       true, "--structure Bogus=CHEMISTRY PROPS_EFLASH --set CHEMISTRYNAME=bogus"},
+       "Model PROPS_EFLASH: CHEMISTRYNAME is \"Bogus\", which names no global structure of type CHEMISTRY\n", true,
+       "--structure Bogus=CHEMISTRY PROPS_EFLASH --set CHEMISTRYNAME=bogus"},
+      {"--structure Bogus=ZOVRXNCFG PROPS_EFLASH --set CHEMISTRYNAME=Bogus",
+       "Model PROPS_EFLASH: CHEMISTRYNAME is \"Bogus\", which names no global structure of type CHEMISTRY\n", true, ""},
       // A path through an element made by the set-up: a misspelt member, and
       // an index the element's sets do not hold.
       {"MATERIALSTREAM --set 'PFLASH2(1).GLOBALPROPMOD=Local'",
@@ -544,9 +616,28 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       {"PROPS_FLASH3 --set ComponentList=A,B --set KEYCOMPS=Bogus",
        "Model PROPS_FLASH3: KEYCOMPS names Bogus, which the component list does not hold\n", true,
        "PROPS_FLASH3 --set ComponentList=A,B --set KEYCOMPS=b"},
+      // A component-list option that names components names only the list's:
+      // the option is the list's, and is refused as input, once, wherever a
+      // type reads it; a segment need not be a component.
+      {"--list Polymer=P PROPS_FLASH4 --set ComponentList=A,B,P --set ComponentList.POLYMER=Bogus",
+       "Model PROPS_FLASH4: the component list's option \"POLYMER\" names Bogus, which the component list does not "
+       "hold: nothing is built over them\n",
+       true, "--list Polymer=P PROPS_FLASH4 --set ComponentList=A,B,P --set ComponentList.POLYMER=P"},
+      {"POLYMERSTREAM --set ComponentList=A,P --set ComponentList.POLYMER=P,Q,R",
+       "Model POLYMERSTREAM: the component list's option \"Polymer\" names Q, R, which the component list does not "
+       "hold: nothing is built over them\n",
+       true, "POLYMERSTREAM --set ComponentList=A,P --set ComponentList.POLYMER=P --set ComponentList.SEGMENTS=S1"},
+      {"POLYMERSTREAM --set ComponentList=A,K --set ComponentList.Catalyst=K,X",
+       "Model POLYMERSTREAM: the component list's option \"Catalyst\" names X, which the component list does not "
+       "hold: nothing is built over them\n",
+       true, "POLYMERSTREAM --set ComponentList=A,K --set ComponentList.Catalyst=K"},
+      // The water component is one of the list's; without one the form
+      // states no equations, and says so once.
       {"PROPS_FLASH2W --set ComponentList=A,Water --set WATERID=Bogus",
-       "Model PROPS_FLASH2W: WATERID \"Bogus\" names no component of the component list {A, Water}\n", false,
+       "Model PROPS_FLASH2W: WATERID is \"Bogus\", which the component list does not hold\n", true,
        "PROPS_FLASH2W --set ComponentList=A,Water --set WATERID=water"},
+      {"PROPS_LWE --set ComponentList=A,Water --set WATERID=", "Model PROPS_LWE: WATERID is \"\", which the component list does not hold\n", true,
+       "PROPS_LWE --set ComponentList=A,W --set WATERID=W"},
       {"PROPS_EFLASH --set NRXN=1",
        "Model PROPS_EFLASH: local reaction 1 is not in the NRXN of chemistry \"\", whose type, status and "
        "coefficients its equation reads\n",
@@ -630,6 +721,25 @@ TEST(Driver, ARefusedValueBuildsNothing) {
        "MATERIALSTREAM --set ComponentList=A,B --set IN_F.ComponentList=C,B", "IN_F.Z(C)"},
       {"POLYMERSTREAM --set ComponentList=A,B --set OUT_P.ComponentList=C", "OUT_P.Z(C)",
        "POLYMERSTREAM --set ComponentList=A,B --set OUT_P.ComponentList=C,B", "OUT_P.Z(C)"},
+      // Names an option gives, a class, a chemistry's name, a derived
+      // element: only those that name what the type knows.
+      {"--list Polymer=P PROPS_FLASH4 --set ComponentList=A,B,P --set ComponentList.POLYMER=P,Bogus", "(Bogus)",
+       "--list Polymer=P PROPS_FLASH4 --set ComponentList=A,B,P --set ComponentList.POLYMER=P", "PARENT.X2(P)"},
+      {"POLYMERSTREAM --set ComponentList=A,P --set ComponentList.POLYMER=P,Bogus", "Bogus\"",
+       "POLYMERSTREAM --set ComponentList=A,P --set ComponentList.POLYMER=P", "POLYMER  set  P\""},
+      {"MATERIALSTREAM --set ComponentList=A,B --set STREAMCLASSSET=Bogus --set GLOBALSTREAMCLASS=Bogus",
+       "STREAMCLASS  text  \"Bogus\"",
+       "MATERIALSTREAM --set ComponentList=A,B --set STREAMCLASSSET=MIXNC --set GLOBALSTREAMCLASS=MIXNC",
+       "STREAMCLASS  text  \"MIXNC\""},
+      {"PROPS_EFLASH --set CHEMISTRYNAME=Bogus", "CHEM  text  \"Bogus\"",
+       "--structure Bogus=CHEMISTRY PROPS_EFLASH --set CHEMISTRYNAME=Bogus", "CHEM  text  \"Bogus\""},
+      {kChemistryOfOneReaction + "--set 'Chemistry.E1.GENARRAY(1,W)=1' PROPS_EFLASH --set ComponentList=A,B,W "
+       "--set CHEMISTRYNAME=Chemistry.E1",
+       "STOIC(1, W)",
+       kChemistryOfOneReaction + "PROPS_EFLASH --set ComponentList=A,B,W --set CHEMISTRYNAME=Chemistry.E1",
+       "STOIC(1, A)"},
+      {"VELTAFEED --set ComponentList=A,B --set EXPORT.ComponentList=Bog1 --set FEED.ComponentList=Bog2", "Z(Bog",
+       "VELTAFEED --set ComponentList=A,B --set EXPORT.ComponentList=A --set FEED.ComponentList=A", "FEED.Z(A)"},
       {"VELTAFEED --set ComponentList=A --set EXPORT.ComponentList= --set FEED.ComponentList=", "Incomplete",
        "VELTAFEED --set EXPORT.ComponentList=A --set FEED.ComponentList=A", "EXPORT.Z(A)"},
   };
@@ -770,6 +880,8 @@ TEST(Driver, ACountOutsideItsBoundsGetsOneMessage) {
        "vlnexp: Structure ZOVCLSPARAMUNION: NSUBCLS is 10001, above its upper bound 10000\n"},
       {"ZOVCLSPARAMUNION --set NSUBCLS=-1",
        "vlnexp: Structure ZOVCLSPARAMUNION: NSUBCLS is -1, below its lower bound 0\n"},
+      // A subclass outside the bounds is not also looked up as one.
+      {"GLHHWCLSDIST --set ISUBCLS=-1", "vlnexp: Model GLHHWCLSDIST: ISUBCLS is -1, below its lower bound 0\n"},
       // The configuration's own statements copy the subclass to the
       // reaction's record after the check: the record gets what it builds on.
       {kOneReaction + "--set 'RXNCLS(R1,2)=-1' --set 'RXNCONCTYPE(R1)=1'",
@@ -792,11 +904,36 @@ TEST(Driver, ACountOutsideItsBoundsGetsOneMessage) {
     EXPECT_EQ(hidden.output, hidden.transcript) << c.arguments << ", the services hidden";
     EXPECT_EQ(result.exitCode, kRefused) << c.arguments << "\n" << result.output;
     EXPECT_NE(result.output.find(c.message), std::string::npos) << c.arguments << "\n" << result.output;
-    size_t messages = 0;
-    for (size_t at = result.output.find("vlnexp: "); at != std::string::npos;
-         at = result.output.find("vlnexp: ", at + 1))
-      ++messages;
-    EXPECT_EQ(messages, 1u) << c.arguments << "\n" << result.output;
+    EXPECT_EQ(Messages(result.output), 1u) << c.arguments << "\n" << result.output;
+  }
+}
+
+// Input a type refuses to state its equations over is one fault, with one
+// message, which names what is at fault: the refusal says why, and the host
+// adds nothing of the equations that were not set up.
+TEST(Driver, InputTheEquationsRefuseGetsOneMessage) {
+  struct Case {
+    std::string arguments;  // without --lib
+    const char* message;
+  };
+  const Case cases[] = {
+      {"PROPS_FLASH2W --set ComponentList=A,Water --set WATERID=Bogus",
+       "vlnexp: Model PROPS_FLASH2W: WATERID is \"Bogus\", which the component list does not hold\n"},
+      {"PROPS_FLASH2W_ENTR --set ComponentList=A,Water --set WATERID=B",
+       "vlnexp: Model PROPS_FLASH2W_ENTR: WATERID is \"B\", which the component list does not hold\n"},
+      {"PROPS_LWE --set ComponentList=A,Water --set WATERID=",
+       "vlnexp: Model PROPS_LWE: WATERID is \"\", which the component list does not hold\n"},
+      {"PROPS_EFLASH --set NRXN=1",
+       "vlnexp: Model PROPS_EFLASH: local reaction 1 is not in the NRXN of chemistry \"\", whose type, status and "
+       "coefficients its equation reads\n"},
+      {"PROPS_EFLASH --set NSRXN=1",
+       "vlnexp: Model PROPS_EFLASH: local salt reaction 1 is not in the NSRXN of chemistry \"\", over which the "
+       "salt phases are sized\n"},
+  };
+  for (const Case& c : cases) {
+    const Result result = Shell(Driver() + LibraryOption() + c.arguments, " >/dev/null");
+    EXPECT_EQ(result.exitCode, kRefused) << c.arguments << "\n" << result.output;
+    EXPECT_EQ(result.output, c.message) << c.arguments;
   }
 }
 
@@ -822,12 +959,17 @@ TEST(Driver, TheExchangeAdaptersCompareTheTwoPortsTheyJoin) {
        "PROD's component list (A, B) shares no component with EXPORT's (C, D): nothing flows through\n"},
       {"VELTAFEED --set ComponentList=A,B --set FEED.ComponentList=", kRefused,
        "EXPORT's component list (A, B) shares no component with FEED's (none): nothing flows through\n"},
+      // Two lists of the user's that share nothing: one fault, quoting both.
+      {"VELTAFEED --set ComponentList=A,B --set EXPORT.ComponentList=Bog1 --set FEED.ComponentList=Bog2", kRefused,
+       "vlnexp: Model VELTAFEED: EXPORT's component list (Bog1) shares no component with FEED's (Bog2): nothing flows "
+       "through\n"},
   };
   for (const Case& c : cases) {
     const DriverRun result = Drive(c.arguments);
     ExpectTheSameBuildWithoutServices(c.arguments, result);
     EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output;
     EXPECT_NE(result.output.find(c.expected), std::string::npos) << c.arguments << "\n" << result.output;
+    EXPECT_EQ(Messages(result.output), c.exitCode == kRefused ? 1u : 0u) << c.arguments << "\n" << result.output;
   }
 }
 

@@ -354,8 +354,8 @@ TEST(EflashEquations, ALiquidOnlyFlashWithoutSaltsKeepsItsFactorAndEmptySums) {
 // reaction the chemistry's NSRXN lacks (no salt phase is sized for it), a
 // local reaction the chemistry lacks (no type, status or extent), a
 // component without coefficients in a chemistry with local reactions. Each
-// is the user's input, refused (exit 2). A vapour-only flash reads none of
-// it.
+// is the user's input, refused (exit 2), and the refusal is all that is said
+// of the equations. A vapour-only flash reads none of it.
 TEST(EflashEquations, EquationsThatWouldReadMissingDataAreRefused) {
   struct Case {
     const char* what;
@@ -402,10 +402,13 @@ TEST(EflashEquations, EquationsThatWouldReadMissingDataAreRefused) {
                                          &exitCode);
       const bool refused = *phases == '\0';
       EXPECT_EQ(exitCode, refused ? 2 : 0);
-      const bool named = std::any_of(transcript.begin(), transcript.end(), [&](const std::string& line) {
+      const auto named = std::count_if(transcript.begin(), transcript.end(), [&](const std::string& line) {
         return line.find(c.diagnostic) != std::string::npos;
       });
-      EXPECT_EQ(named, refused);
+      EXPECT_EQ(named, refused ? 1 : 0) << "the refusal says why, once";
+      EXPECT_TRUE(std::none_of(transcript.begin(), transcript.end(), [](const std::string& line) {
+        return line.find("setting up the equations failed") != std::string::npos;
+      })) << "and nothing more is said of the equations";
     }
 
   // Standing alone, the stand-in chemistry has no reactions at all.

@@ -175,7 +175,9 @@ TEST_F(FlowsheetInput, ASolidPortsNegativeIntervalCountIsRefused) {
 }
 
 // The valid list of SUBSTREAMNAME comes from a component-list option in the
-// assignments, after the user's value was taken.
+// assignments, after the user's value was taken: a name outside it is
+// refused by the port, which builds on no substream's name, and the set-up
+// goes on.
 TEST_F(FlowsheetInput, AUserTextIsCheckedAgainstTheValidListTheAssignmentsGive) {
   for (const char* name : {"CI1", "XX"}) {
     Flowsheet local;
@@ -186,38 +188,41 @@ TEST_F(FlowsheetInput, AUserTextIsCheckedAgainstTheValidListTheAssignmentsGive) 
     ASSERT_TRUE(local.SetValue(port, "SUBSTREAMNAME", name)) << "no valid list yet";
     const int diagnostics = host::DiagnosticCount();
     const bool valid = std::string(name) == "CI1";
-    EXPECT_EQ(local.SetUp(port), valid) << name;
-    EXPECT_EQ(host::DiagnosticCount() > diagnostics, !valid) << name;
+    EXPECT_TRUE(local.SetUp(port)) << name;
+    EXPECT_EQ(host::DiagnosticCount(), diagnostics + !valid) << name;
+    EXPECT_EQ(local.UserValueRefused(), !valid) << name;
+    EXPECT_STREQ(port->SUBSTREAMNAME.v(), valid ? "CI1" : "") << name;
   }
 }
 
-// Once the assignments have run, every text with a valid list is checked,
-// wherever its value came from; a valid value of the user's stands over the
-// stream's own assignment of it, and the index sets the stream computes
-// take no value at all, nor does a text's valid list, which its type gives
-// (one that held a class the stream does not know would let it in).
+// A stream's class is one of the classes a stream knows, and one of the
+// flowsheet's set of them: a class or a set outside is refused by the
+// stream, which builds on the class before (the flowsheet's, CONVEN by
+// default), once; a valid value of the user's stands over the stream's own
+// assignment of it, and the index sets the stream computes take no value at
+// all, nor does a text's valid list, which its type gives (one that held a
+// class the stream does not know would let it in).
 TEST_F(FlowsheetInput, EveryTextIsCheckedOnceAssignedAndComputedIndexSetsTakeNoValue) {
   struct Case {
     const char* path;
     const char* value;
-    bool taken, setUp;
+    bool taken;
     std::string reported, streamClass;
   };
   const Case cases[] = {
-      {"STREAMCLASS", "MIXNC", true, true, "", "MIXNC"},
-      {"GLOBALSTREAMCLASS", "MIXNC", true, true, "", "MIXNC"},
-      {"GLOBALSTREAMCLASS", "Bogus", true, false, "\"Bogus\", which the assignments gave STREAMCLASS", "Bogus"},
-      {"STREAMCLASSSET", "Bogus", true, false, "\"CONVEN\", which the assignments gave STREAMCLASS", "CONVEN"},
-      // An empty list lets no text in; an empty text copied from the user's
-      // global is outside the list.
-      {"STREAMCLASSSET", "", true, false,
-       "\"CONVEN\", which the assignments gave STREAMCLASS, is not one of its valid values: none (the valid list is "
-       "empty); the value given to STREAMCLASSSET is that list",
+      {"STREAMCLASS", "MIXNC", true, "", "MIXNC"},
+      {"GLOBALSTREAMCLASS", "MIXNC", true, "", "MIXNC"},
+      {"STREAMCLASS", "MIXCISDL", true, "STREAMCLASS is \"MIXCISDL\", which its valid list does not hold", "CONVEN"},
+      {"GLOBALSTREAMCLASS", "Bogus", true, "GLOBALSTREAMCLASS is \"Bogus\", which is none of the stream classes",
        "CONVEN"},
-      {"GLOBALSTREAMCLASS", "", true, false,
-       "\"\", which the assignments gave STREAMCLASS, is not one of its valid values: CONVEN, ", ""},
-      {"KZ_PVAP_SET1", "1", false, true, "KZ_PVAP_SET1 is an index set that the type computes", "CONVEN"},
-      {"STREAMCLASS.VALID", "CONVEN,Bogus", false, true,
+      {"GLOBALSTREAMCLASS", "", true, "GLOBALSTREAMCLASS is \"\", which is none of the stream classes", "CONVEN"},
+      {"STREAMCLASSSET", "CONVEN,Bogus", true, "STREAMCLASSSET names Bogus, which are not stream classes", "CONVEN"},
+      // A set that leaves out the flowsheet's class is refused, and the
+      // stream's class stays the flowsheet's.
+      {"STREAMCLASSSET", "", true,
+       "STREAMCLASSSET leaves out \"CONVEN\", the flowsheet's stream class (GLOBALSTREAMCLASS)", "CONVEN"},
+      {"KZ_PVAP_SET1", "1", false, "KZ_PVAP_SET1 is an index set that the type computes", "CONVEN"},
+      {"STREAMCLASS.VALID", "CONVEN,Bogus", false,
        "STREAMCLASS.VALID is the valid list the text's type gives it: it takes no value", "CONVEN"},
   };
   for (const Case& c : cases) {
@@ -230,12 +235,16 @@ TEST_F(FlowsheetInput, EveryTextIsCheckedOnceAssignedAndComputedIndexSetsTakeNoV
     ASSERT_TRUE(local.SetComponents(stream, {"A", "B"}));
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(local.SetValue(stream, c.path, c.value), c.taken);
-    EXPECT_EQ(local.SetUp(stream), c.setUp);
+    EXPECT_TRUE(local.SetUp(stream));
     const std::string reported = ::testing::internal::GetCapturedStderr();
-    if (c.reported.empty())
+    if (c.reported.empty()) {
       EXPECT_EQ(reported, "");
-    else
-      EXPECT_NE(reported.find(c.reported), std::string::npos) << reported;
+    } else {
+      const size_t first = reported.find(c.reported);
+      EXPECT_NE(first, std::string::npos) << reported;
+      EXPECT_EQ(reported.find("vlnexp:", first + 1), std::string::npos) << "once: " << reported;
+    }
+    EXPECT_EQ(local.UserValueRefused(), c.taken && !c.reported.empty());
     auto* streamClass = dynamic_cast<KZ_VarParamProp*>(stream->FindPath("STREAMCLASS"));
     ASSERT_NE(streamClass, nullptr);
     EXPECT_STREQ(streamClass->String(), c.streamClass.c_str());

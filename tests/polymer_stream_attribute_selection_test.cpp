@@ -169,33 +169,35 @@ TEST(PolymerStreamAttributeSelection, AnySelectionStatesItsEquationsWithAgreeing
   }
 }
 
-// A polymer or catalyst name outside the component list has no molar
-// weight or inlet fraction: its mass-flow row is left out and reported.
-TEST(PolymerStreamAttributeSelection, AComponentOutsideTheListGetsNoMassFlowRow) {
+// A polymer or catalyst that the component list does not hold has no molar
+// weight or inlet fraction: the option that names it is refused as input,
+// once, and the stream takes the option's other names, each with its
+// mass-flow row.
+TEST(PolymerStreamAttributeSelection, AComponentOutsideTheListIsRefusedAndGetsNoMassFlowRow) {
   struct Case {
     const char* what;
     PolymerOptions options;
     FactorySession::Settings settings;
     Lines rows;
-    const char* reported;
+    const char* refused;
   };
   const Case cases[] = {
       {"a polymer",
        {{"Polymer", "P,Q"}, {"POLY-ATT", "ZMOM,SFLOW"}},
        {{"POLYMER_IN_STREAM", "Yes"}},
        {"KZ_Eqn319: opMinus RATE_POL opTimes opTimes IN_F.Z(P) IN_F.F MWC(P)"},
-       "\"KZ_Eqn319\" leaves out Q"},
+       "option \"Polymer\" names Q, which the component list does not hold"},
       {"a catalyst of a polymer with sites",
        {{"Polymer", "P"}, {"Catalyst", "Q,K"}, {"SITES", "1"}, {"POLY-ATT", "SZMOM,SSFLOW"}},
        {{"POLYMER_IN_STREAM", "Yes"}},
        {"KZ_Eqn319: opMinus RATE_POL opTimes opTimes IN_F.Z(P) IN_F.F MWC(P)",
         "KZ_Eqn340: opMinus RATE_CAT opTimes opTimes IN_F.Z(K) IN_F.F MWC(K)"},
-       "\"KZ_Eqn340\" leaves out Q"},
+       "option \"Catalyst\" names Q, which the component list does not hold"},
       {"a catalyst alone",
        {{"Catalyst", "Q"}, {"SITES", "1"}, {"CATA-ATT", "CPSFLOW"}},
        {{"CATALYST_IN_STREAM", "Yes"}},
        {},
-       "\"KZ_Eqn194\" leaves out Q"},
+       "option \"Catalyst\" names Q, which the component list does not hold"},
   };
   for (const Case& c : cases) {
     PolymerSession s(c.options, {"W", "P", "K"});
@@ -206,8 +208,8 @@ TEST(PolymerStreamAttributeSelection, AComponentOutsideTheListGetsNoMassFlowRow)
     const Lines more = s.Block(82, 340, 340);
     rows.insert(rows.end(), more.begin(), more.end());
     EXPECT_EQ(rows, c.rows) << c.what;
-    EXPECT_EQ(LinesWith(diagnostics, "outside the component list").size(), 1u) << c.what << diagnostics;
-    EXPECT_NE(diagnostics.find(c.reported), std::string::npos) << c.what << diagnostics;
+    EXPECT_EQ(LinesWith(diagnostics, "vlnexp:").size(), 1u) << c.what << diagnostics;
+    EXPECT_NE(diagnostics.find(c.refused), std::string::npos) << c.what << diagnostics;
     EXPECT_EQ(s.Disagreement(), "") << c.what;
   }
 }

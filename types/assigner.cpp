@@ -23,6 +23,15 @@ void Assigner::Replace(KZ_VarParamProp& member, const YWValue& value) {
   }
 }
 
+bool Assigner::Designates(KZ_GlobalStructureRefBase& reference, const char* name) {
+  const YWValue held(reference.v());
+  reference.SetCurrentValue(name);
+  const auto* structure = dynamic_cast<const KZ_StructureType*>(reference.Dereference());
+  const bool designated = structure && YWValue::CompareCI(structure->v(), name) == 0;
+  reference.SetCurrentValue(held.String());
+  return designated;
+}
+
 ShownText Assigner::Listed(const YWValue& names) {
   if (names.SetSize() == 0) return Shown("none");
   std::size_t length = 0;
@@ -57,6 +66,19 @@ void Assigner::Within(KZ_Set& given, const YWValue& source, const char* from, co
     Refuse(given, before, "%s names %s, which %s does not hold", Path(given).text, Listed(outside).text, from);
 }
 
+void Assigner::SetFromOption(int ordinal, KZ_Set& target, KZ_COMPONENTLISTNAME& list, const char* option) {
+  KZ_ComponentListOption& given = list.Options()(option);
+  KZ_SetValue components(given.v());
+  if (const KZ_SetValue outside = Outside(components, list.v()); outside.SetSize() > 0) {
+    RefuseInput(given, "the component list's option \"%s\" names %s, which the component list does not hold: "
+                "nothing is built over them", option, Listed(outside).text);
+    components *= list.v();
+  }
+  char from[96];
+  std::snprintf(from, sizeof from, "the option \"%s\" within the component list", option);
+  SetFrom(ordinal, target, components, from);
+}
+
 void Assigner::Overruled(KZ_VarParamProp& target, const YWValue& value) {
   for (int i = 0; i < refusedCount_; ++i)
     if (refused_[i] == &target) return Replace(target, value);
@@ -64,9 +86,23 @@ void Assigner::Overruled(KZ_VarParamProp& target, const YWValue& value) {
     if (pending_[i].member == &target) {
       const Pending pending = pending_[i];
       pending_[i] = pending_[--pendingCount_];
-      WithinBounds(target, pending.name, "is", static_cast<int>(target.Real()), pending.bounds, value);
+      if (pending.within)
+        TextWithin(target, pending.name, *pending.within, pending.what, value);
+      else
+        WithinBounds(target, pending.name, "is", static_cast<int>(target.Real()), pending.bounds, value);
       return;
     }
+}
+
+bool Assigner::TextWithin(KZ_VarParamProp& value, const char* name, const YWValue& within, const char* what,
+                          const YWValue& before) {
+  const auto& text = dynamic_cast<const KZ_STRINGPARAMETER&>(value);
+  if (within >= text.v()) return true;
+  if (what)
+    Refuse(value, before, "%s is \"%s\", which is none of the %s", name, Shown(text.v()).text, what);
+  else
+    Refuse(value, before, "%s is \"%s\", which the component list does not hold", name, Shown(text.v()).text);
+  return false;
 }
 
 bool Assigner::WithinBounds(KZ_VarParamProp& value, const char* name, const char* verb, int number,

@@ -12,6 +12,7 @@
 // or else its type's default, and every later assignment of the run to it
 // puts that value in place of the user's.
 #pragma once
+#include <algorithm>
 #include <type_traits>
 
 #include "kz_model.h"
@@ -82,13 +83,16 @@ class Assigner {
     RefuseAbout(attribute, "%s is the type's own: it takes no value of its own", Path(attribute).text);
   }
   // A text the type gives its valid list, `valid`, as its own; the text
-  // itself, where the type or the user gave it one, is among it.
+  // itself, where the type or the user gave it one (an empty one names
+  // none), is among it, or holds `before` again: what the type's
+  // assignments gave it before the list (its type's default where they gave
+  // it none).
   template <class Text, class V>
-  void ValidList(int ordinal, Text& text, const V& valid) {
+  void ValidList(int ordinal, Text& text, const V& valid, const YWValue& before = TypeDefault<Text>()) {
     SetOwn(ordinal, Ref(text).VALID(), valid);
     const char* value = Ref(text).v();
-    if ((*value || Ref(text).IsDefaultAssignment()) && !(valid >= value))
-      Refuse(Ref(text), TypeDefault<Text>(), "%s is \"%s\", which its valid list does not hold", Path(Ref(text)).text,
+    if (*value && !(valid >= value))
+      Refuse(Ref(text), before, "%s is \"%s\", which its valid list does not hold", Path(Ref(text)).text,
              Shown(value).text);
   }
   // A set that names elements of `source` (`from` names it): the names it
@@ -106,6 +110,11 @@ class Assigner {
     Set(ordinal, target, source);
     Within(target, source, from, source);
   }
+  // A set the type takes from a component-list option that names components
+  // of the list (a polymer, a catalyst), as SetFrom takes one: the option's
+  // names that the list does not hold are refused as input (the option is
+  // the list's, and cannot be put back), and the set holds the others.
+  TAVRELO_API void SetFromOption(int ordinal, KZ_Set& target, KZ_COMPONENTLISTNAME& list, const char* option);
   // A value the type derives from its input (`from` names what: counts,
   // options, records): a value of the user's is refused, and the derived
   // one put in its place. False when it was refused.
@@ -125,12 +134,40 @@ class Assigner {
   // only noted.
   TAVRELO_API bool WithinBounds(KZ_VarParamProp& value, const char* name, const char* verb, int number,
                                 const Bounds& bounds, const YWValue& before);
-  // A count that holds its type's default outside `bounds`: none is given
-  // yet, and the type's statements give it one; should the host keep a value
-  // of the user's over that (the default itself), it is checked then.
+  // Whether the text `value` named `name` is one of `within`, the elements
+  // `what` names, or, where `what` is null, the components of the list
+  // `within` is: one outside is refused, the member holding `before` again.
+  TAVRELO_API bool TextWithin(KZ_VarParamProp& value, const char* name, const YWValue& within, const char* what,
+                              const YWValue& before);
+  // A count that holds its type's default outside `bounds`, or a text that
+  // holds its type's default outside `within`: none is given yet, and the
+  // type's statements give it one; should the host keep a value of the
+  // user's over that (the default itself), it is checked then.
   void CheckWhenAssigned(KZ_VarParamProp& member, const char* name, const Bounds& bounds) {
-    if (pendingCount_ < kRemembered) pending_[pendingCount_++] = {&member, name, bounds};
+    if (pendingCount_ < kRemembered) pending_[pendingCount_++] = {&member, name, bounds, nullptr, nullptr};
   }
+  void CheckWhenAssigned(KZ_VarParamProp& member, const char* name, const YWValue& within, const char* what) {
+    if (pendingCount_ < kRemembered) pending_[pendingCount_++] = {&member, name, {}, &within, what};
+  }
+  // Whether `member` was refused in this run, and holds the value put back.
+  bool Refused(const KZ_VarParamProp& member) const {
+    return std::find(refused_, refused_ + refusedCount_, &member) != refused_ + refusedCount_;
+  }
+
+  // A text that names a global structure for `reference`, of its type
+  // `type`, as the host resolves names: one that names none is refused, the
+  // text holding `before`. An empty text names none, and stands for the
+  // reference's stand-in. The reference's own name is left as it was.
+  template <class Text>
+  void NamesStructure(Text& text, KZ_GlobalStructureRefBase& reference, const char* type, const YWValue& before) {
+    const char* name = Val(text);
+    if (!*name || Designates(reference, name)) return;
+    Refuse(Ref(text), before, "%s is \"%s\", which names no global structure of type %s", Path(Ref(text)).text,
+           Shown(name).text, type);
+  }
+  // Whether `reference`, holding `name`, would yield a structure defined
+  // under that name; it holds its own name again after.
+  TAVRELO_API static bool Designates(KZ_GlobalStructureRefBase& reference, const char* name);
 
   // A set whose value follows from input refused elsewhere (a set an
   // assignment derived from it, the other port of a pair): it takes `value`
@@ -238,11 +275,14 @@ class Assigner {
   static constexpr int kRemembered = 32;
   const KZ_VarParamProp* refused_[kRemembered] = {};
   int refusedCount_ = 0;
-  // The counts whose check waits for the type's assignment (CheckWhenAssigned).
+  // The counts and texts whose check waits for the type's assignment
+  // (CheckWhenAssigned): a text's against `within`, a count's against `bounds`.
   struct Pending {
     const KZ_VarParamProp* member;
     const char* name;
     Bounds bounds;
+    const YWValue* within;
+    const char* what;
   };
   Pending pending_[kRemembered] = {};
   int pendingCount_ = 0;

@@ -7,8 +7,10 @@
 //   Bounds        "NPTS is 0, below its lower bound 1"
 //                 "NSIGNAL is -1: the range 1 to -1 is empty; none are built" (a note)
 //   Among         "CAUSRATTS names Bogus, which are not component attribute elements"
+//                 "GLOBALSTREAMCLASS is \"Bogus\", which is none of the stream classes" (a text)
 //   OfOption      "SEGMENTS names Bogus, which the component list's option \"SEGMENTS\" does not hold"
 //   OfComponents  "FEEDINDEX names C, which the component list does not hold"
+//                 "WATERID is \"Bogus\", which the component list does not hold" (a text)
 //   a port        "IN_F's component list (C) shares no component with its holder's (A, B): nothing flows in"
 #pragma once
 #include <cstdio>
@@ -25,6 +27,8 @@ template <class Class>
 inline constexpr bool kNumbersChecked = std::is_base_of_v<KZ_INTEGERSET, Class>;
 template <class Class>
 inline constexpr bool kCountChecked = std::is_base_of_v<KZ_INTEGERPARAMETER, Class>;
+template <class Class>
+inline constexpr bool kTextChecked = std::is_base_of_v<KZ_STRINGPARAMETER, Class>;
 
 // The object the member of `self` holds its value in, as its value class:
 // the member itself, or the object a global or an external reference stands
@@ -56,10 +60,10 @@ void EachElement(Self& self, Array& array, Dimension<Set, Sets...>, IndexShape<P
 // Checks `value`, a value of `owner`, against `row`, whose Among list is
 // `among` (null where it has none); one outside is refused, and
 // `typeDefault` stands for its type's default. `name` is the row's, or null
-// for an element of an array, which a message names by its path. A count
-// that still holds its default outside the bounds is checked once the type's
-// statements assign it. A valid value costs a comparison or a pass over a
-// set's names.
+// for an element of an array, which a message names by its path. A count or
+// a text that still holds its default outside what it may hold is checked
+// once the type's statements assign it. A valid value costs a comparison or
+// a pass over a set's names.
 template <class Class, class Owner>
 void CheckValue(Owner& owner, const MemberRow& row, const YWValue* among, const char* name, Class& value,
                 const YWValue& typeDefault, Assigner& a) {
@@ -86,6 +90,16 @@ void CheckValue(Owner& owner, const MemberRow& row, const YWValue* among, const 
     else
       a.Refuse(value, typeDefault, "%s names %s, which the component list does not hold", named().text,
                Assigner::Listed(outside).text);
+  } else if constexpr (kTextChecked<Class>) {
+    if (!among && !row.ofComponents) return;
+    if (value.IsDefaultAssignment()) return;  // the type's own, which its statements answer for
+    const YWValue& within = among ? *among : owner.ComponentList()->v();
+    if (within >= value.v()) return;
+    const char* what = among ? row.among.what : nullptr;
+    if (name && YWValue::CompareCI(value.v(), typeDefault.String()) == 0)
+      a.CheckWhenAssigned(value, name, within, what);
+    else
+      a.TextWithin(value, named().text, within, what, typeDefault);
   } else if constexpr (kNumbersChecked<Class>) {
     const YWValue& numbers = value.v();
     for (int i = 0; i < numbers.SetSize(); ++i)
@@ -112,8 +126,8 @@ template <auto Member, class Dimensions>
 void CheckValues(void* self, const MemberRow& row, Assigner& a) {
   using Type = typename PointerToMember<decltype(Member)>::Type;
   using Class = typename ValueClassOf<Type>::type;
-  static_assert(kNamesChecked<Class> || kNumbersChecked<Class> || kCountChecked<Class>,
-                "a checked row holds a set of names, a set of numbers or a count (member_list.h)");
+  static_assert(kNamesChecked<Class> || kNumbersChecked<Class> || kCountChecked<Class> || kTextChecked<Class>,
+                "a checked row holds a set of names, a set of numbers, a count or a text (member_list.h)");
   auto& owner = *static_cast<typename PointerToMember<decltype(Member)>::Owner*>(self);
   const YWValue& typeDefault = Assigner::TypeDefault<Type>();
   // A row's list of names is made once, where it is first checked.

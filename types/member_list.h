@@ -38,6 +38,7 @@
 
 #include "frame/external.h"
 #include "kz_refs.h"
+#include "types/component_list_options.h"
 
 // Members that take the complete flag are built complete; arrays, references,
 // integer sets and component lists with their default constructors.
@@ -128,8 +129,9 @@ constexpr void ApplyAttribute(MemberRow& row, OutPort port) {
 // component list, so whoever gives it may name only components of that list.
 struct OfComponents {};
 // A set whose elements an option of the owner's component list gives (the
-// segments of "SEGMENTS").
+// segments of "SEGMENTS"), an option the table of those the types read lists.
 struct OfOption {
+  consteval OfOption(const char* option) : name(ListOption(option)) {}
   const char* name;
 };
 
@@ -273,8 +275,9 @@ KZ_Containable* RegisterMember(void* self, const MemberRow& row) {
 // M(ICFG, KZ_External<KZ_INTEGERPARAMETER>, kElementNumber): an integer
 // parameter within its Bounds, or an integer set whose elements are;
 // M(ACTIVEPHASE, KZ_STRINGSET, Among{...}): a set naming only the elements
-// listed; OfOption{"SEGMENTS"}, only what the option holds; OfComponents(),
-// only components of the owner's list. The member is own, a global or an
+// listed, or a text that is one of them; OfOption{"SEGMENTS"}, only what the
+// option holds; OfComponents(), only components of the owner's list, or a
+// text that names one (the water's, WATERID). The member is own, a global or an
 // external reference, or an own array of such values over the sets of its
 // KZ_DIM, each element checked. A row names one check at most; the protocol
 // runs them before the type's statements: a value outside is refused, and the

@@ -1,6 +1,7 @@
 #include "types/solid_port.h"
 
 #include "frame/value_helpers.h"
+#include "types/component_list_options.h"
 #include "types/size_intervals.h"
 
 const char* KZ_SOLIDPORT::KZ_ContainerId() { return "Port SOLIDPORT\tV7.2"; }
@@ -15,7 +16,7 @@ void KZ_SOLIDPORT::IndexSets(Assigner& a) {
     value *= a.Val(*ComponentList());
     return value;
   };
-#define KZ_CARRIERS(M, NAME) a.IndexSet(++ordinal, KZ_##NAME##_SET1, carriers(#NAME));
+#define KZ_CARRIERS(M, NAME) a.IndexSet(++ordinal, KZ_##NAME##_SET1, carriers(ListOption(#NAME)));
 #define KZ_ANALYSED(M, NAME) \
   KZ_CARRIERS(M, NAME)       \
   a.IndexSet(++ordinal, KZ_##NAME##_SET2, KZ_StrSetValue(analysis_items::NAME));
@@ -31,21 +32,21 @@ void KZ_SOLIDPORT::IndexSets(Assigner& a) {
 // count <PSD>_INTERVALS and the interval boundaries <PSD>_SIZEOFINTERVAL_<i>.
 void KZ_SOLIDPORT::Statements(Assigner& a) {
   KZ_ComponentListOptionArray& options = ComponentList()->Options();
-  a.Set(20, SUBSTREAMNAME.VALID(), options("SUBSTREAM-NAMES").v());
+  a.ValidList(20, SUBSTREAMNAME, options(ListOption("SUBSTREAM-NAMES")).v());
 
   const KZ_SetValue& names = a.Val(*ComponentList());
   KZ_StringSetIter c(names);
   while (c.Next()) a.Set(21, ZM(a.Val(c)), 1.0 / static_cast<double>(ValueSetSize(names)));
 
   {
-    KZ_Concat option(a.Val(SUBSTREAMNAME), "_PSDNAME");
+    KZ_Concat option(a.Val(SUBSTREAMNAME), ComposedOption("_PSDNAME"));
     const KZ_SetValue psd = options(option).v();
     const YWValue text(ValueToText(psd));
     a.Set(22, PSDNAME, text.String());
   }
   a.Set(23, NINTERVALS, 0);
   if (YWValue::CompareCI(a.Val(PSDNAME), "") != 0) {
-    KZ_Concat option(a.Val(PSDNAME), "_INTERVALS");
+    KZ_Concat option(a.Val(PSDNAME), ComposedOption("_INTERVALS"));
     a.Set(24, NINTERVALS, OptionCount(a, ValueToInteger(options(option).v()), options(option), Shown(option).text, "size intervals"));
   }
   const int count = a.Val(NINTERVALS);
@@ -59,7 +60,7 @@ void KZ_SOLIDPORT::Statements(Assigner& a) {
   if (YWValue::CompareCI(a.Val(PSDNAME), "") != 0) {
     KZ_IntegerSetIter i(a.Val(INTERVALS1));
     while (i.Next()) {
-      KZ_Concat prefix(a.Val(PSDNAME), "_SIZEOFINTERVAL_");
+      KZ_Concat prefix(a.Val(PSDNAME), ComposedOption("_SIZEOFINTERVAL_"));
       const YWValue number(IntegerToText(a.Val(i)));
       KZ_Concat option(prefix, number.String());
       a.Set(29, SIZES(a.Val(i)), ValueToReal(options(option).v()));

@@ -45,6 +45,12 @@ void Print(const char* format, va_list args) {
   va_end(copy);
 }
 
+// The instances whose library refused the user's input (RefusedTheUsersInput).
+std::unordered_set<const KZ_Containable*>& RefusedInput() {
+  static std::unordered_set<const KZ_Containable*> refused;
+  return refused;
+}
+
 // Whether the message is new while reports are made once: a message that
 // cannot be remembered for want of memory counts as new.
 bool FirstTime(const char* format, va_list args) {
@@ -90,6 +96,7 @@ ReportsOnce::ReportsOnce() { ++onceDepth; }
 ReportsOnce::~ReportsOnce() {
   if (--onceDepth > 0) return;
   Given().clear();
+  RefusedInput().clear();
 }
 
 void Fatal(const char* format, ...) {
@@ -107,6 +114,16 @@ void OutOfMemory(const char* format, ...) {
   va_start(args, format);
   Print(format, args);
   va_end(args);
+}
+
+bool RefusedTheUsersInput(const KZ_Containable& instance) { return RefusedInput().contains(&instance); }
+// Remembered while reports are made once, for the set-up that runs; one that
+// cannot be remembered for want of memory is told again.
+void LibraryRefusedUsersInput(const KZ_Containable& instance) {
+  try {
+    if (onceDepth > 0) RefusedInput().insert(&instance);
+  } catch (const std::bad_alloc&) {
+  }
 }
 
 int DiagnosticCount() { return diagnostics; }

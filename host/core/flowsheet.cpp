@@ -306,10 +306,13 @@ std::vector<const KZ_VarParamProp*> UserTexts(KZ_Containable& root) {
 // have run, wherever its value came from: the user, an assignment or a
 // global that an assignment copied; an empty text that an assignment gave
 // where the user gave one of its type empty. A text no one gave a value is
-// left be. A global-structure name that an assignment gave is checked
-// against the structures of its type, as the user's was when given. The
-// counts and sets the library checks, it checks itself.
+// left be, and so is one of the user's that the library took back (it
+// holds another value than the user's): the library has answered for it. A
+// global-structure name that an assignment gave is checked against the
+// structures of its type, as the user's was when given. The counts and sets
+// the library checks, it checks itself.
 bool Flowsheet::TextsValid(KZ_ModelType* root) {
+  ForgetGoneTexts();
   bool valid = true;
   const std::vector<const KZ_VarParamProp*> given = UserTexts(*root);
   std::function<void(KZ_Containable&)> check = [&](KZ_Containable& object) {
@@ -321,7 +324,8 @@ bool Flowsheet::TextsValid(KZ_ModelType* root) {
         if (reference->IsDefaultAssignment())
           AssignedStructureNamed(*reference, reference->PathFrom(root), given, root);
       } else if (auto* parameter = dynamic_cast<KZ_STRINGPARAMETER*>(value)) {
-        if (parameter->IsUserGiven() && !ValidText(*parameter, parameter->v(), parameter->PathFrom(root))) {
+        if (parameter->IsUserGiven() && HoldsGivenText(*parameter) &&
+            !ValidText(*parameter, parameter->v(), parameter->PathFrom(root))) {
           userValueRefused_ = true;
           valid = false;
         } else if (parameter->IsDefaultAssignment() &&
@@ -380,7 +384,10 @@ bool Flowsheet::SetUpTree(KZ_ModelType* root, bool held) {
     int nonZerosBefore = model->m_nonZeroCount;
     pattern.equations = model->SetUpEquations();
     if (pattern.equations < 0) {
-      host::Diagnose("%s: setting up the equations failed (%d)", Named(model).c_str(), pattern.equations);
+      // A refusal of the user's input has said why; a failure, or input the
+      // type's own defaults gave, has the host's line.
+      if (!host::RefusedTheUsersInput(*model))
+        host::Diagnose("%s: setting up the equations failed (%d)", Named(model).c_str(), pattern.equations);
       ok = false;
     }
     long long nonZeros = static_cast<long long>(model->m_nonZeroCount) - nonZerosBefore +

@@ -226,6 +226,7 @@ bool Flowsheet::Apply(KZ_VarParamProp& member, const std::string& path, const st
     case YWValue::kText:
       if (!ValidText(*prop, value.c_str(), path)) return false;
       prop->AssignUser(YWValue(value.c_str()));
+      textsGiven_[prop] = {prop->Serial(), value};
       return true;
     case YWValue::kSpec:
       if (!ParseSpecification(value, whole)) {
@@ -269,10 +270,18 @@ bool Flowsheet::DefineComponentList(const std::string& name, const std::vector<s
   });
 }
 
+void Flowsheet::ReadOptions(const char* const* names) {
+  optionsRead_.emplace();
+  for (; names && *names; ++names) optionsRead_->push_back(*names);
+}
+
 bool Flowsheet::SetComponentOption(KZ_ModelType* instance, const std::string& option, const YWValue& value) {
   return OutOfMemoryFails("setting a component-list option", false, [&] {
-    if (option.empty()) {
-      host::Diagnose("a component-list option needs a name");
+    if (!ComponentNames({option}, "component-list option")) return false;
+    if (optionsRead_ && std::none_of(optionsRead_->begin(), optionsRead_->end(),
+                                     [&](const std::string& read) { return NamesOption(read, option); })) {
+      host::Diagnose("no type reads a component-list option \"%s\"%s", host::Shown(option).c_str(),
+                     host::NearestNote(option, *optionsRead_).c_str());
       return false;
     }
     for (KZ_ModelType* model : Tree(instance))

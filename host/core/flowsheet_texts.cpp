@@ -1,6 +1,8 @@
 // Whether a text holds a value its member may take: one of its valid list,
 // or the name of a global structure of the type a reference takes; checked
 // as the user gives it and again once the assignments have run.
+#include <cstring>
+
 #include "kz_diagnostic.h"
 #include "kz_flowsheet.h"
 #include "kz_refs.h"
@@ -161,4 +163,16 @@ void Flowsheet::AssignedStructureNamed(KZ_GlobalStructureRefBase& reference, con
   } else if (reference.StandsInForItsName()) {
     host::Diagnose("%s; an empty one of its type stands in", message.c_str());
   }
+}
+
+bool Flowsheet::HoldsGivenText(const KZ_VarParamProp& text) const {
+  const auto given = textsGiven_.find(&text);
+  return given != textsGiven_.end() && given->second.serial == text.Serial() &&
+         std::strcmp(text.String(), given->second.text.c_str()) == 0;
+}
+
+void Flowsheet::ForgetGoneTexts() {
+  std::erase_if(textsGiven_, [](const auto& given) {
+    return !KZ_Containable::IsLive(given.first) || given.first->Serial() != given.second.serial;
+  });
 }

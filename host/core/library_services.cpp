@@ -75,7 +75,7 @@ void WriteName(const KZ_Containable& instance, Writer& out) {
 
 }  // namespace
 
-void vlnexpLibraryMessage(int kind, const KZ_Containable* about, const KZ_Containable*, const char* text) {
+void vlnexpLibraryMessage(int kind, const KZ_Containable* about, const KZ_Containable* subject, const char* text) {
   char name[128] = "";
   if (about) {
     char path[160] = "";
@@ -88,6 +88,8 @@ void vlnexpLibraryMessage(int kind, const KZ_Containable* about, const KZ_Contai
   switch (static_cast<LibraryMessage>(kind)) {
     case LibraryMessage::kRefusedValue:
     case LibraryMessage::kRefusedInput:
+      if (const auto* given = dynamic_cast<const KZ_VarParamProp*>(subject); about && given && given->IsUserGiven())
+        host::LibraryRefusedUsersInput(*about);
       host::RefuseUserValue("%s%s%s", name, separator, text);
       break;
     case LibraryMessage::kStop:

@@ -1,6 +1,7 @@
 #include "user_names.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <functional>
 
@@ -49,6 +50,22 @@ bool NamedOnce(const std::vector<std::string>& names) {
         return false;
       }
   return true;
+}
+
+bool NamesOption(std::string_view pattern, std::string_view name) {
+  const bool given = pattern.starts_with('<');
+  if (given) pattern.remove_prefix(std::min(pattern.find('>') + 1, pattern.size()));
+  if (pattern.ends_with("<n>")) {
+    pattern.remove_suffix(3);
+    const size_t digits = name.size() - (name.find_last_not_of("0123456789") + 1);
+    if (digits == 0) return false;
+    name.remove_suffix(digits);
+  }
+  if (name.size() < pattern.size() + (given ? 1 : 0) || (!given && name.size() != pattern.size())) return false;
+  const std::string_view end = name.substr(name.size() - pattern.size());
+  return std::equal(end.begin(), end.end(), pattern.begin(), [](char a, char b) {
+    return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+  });
 }
 
 }  // namespace user_input

@@ -2,6 +2,7 @@
 // elements. Private to the host.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace user_input {
@@ -16,4 +17,9 @@ bool ComponentNames(const std::vector<std::string>& names, const char* what = "c
 // Whether a component list names each component once, case ignored, as the
 // host compares component names; false, reported, when one is named twice.
 bool NamedOnce(const std::vector<std::string>& names);
+// Whether `pattern`, a component-list option's name as the library lists
+// it (option_names.h), stands for the user's option `name`, case ignored: a
+// part in angle brackets at its start for one or more characters, <n> at its
+// end for a whole number.
+bool NamesOption(std::string_view pattern, std::string_view name);
 }  // namespace user_input

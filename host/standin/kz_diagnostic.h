@@ -27,6 +27,11 @@ class VLNEXP_API ReportsOnce {
   ReportsOnce(const ReportsOnce&) = delete;
   ReportsOnce& operator=(const ReportsOnce&) = delete;
 };
+// The instances whose library refused input the user gave while the
+// outermost ReportsOnce lives (vlnexpLibraryMessage): the refusal has said
+// why their equations fail.
+VLNEXP_API bool RefusedTheUsersInput(const KZ_Containable& instance);
+VLNEXP_API void LibraryRefusedUsersInput(const KZ_Containable& instance);
 // Diagnostics so far; tests read it to see that bad input was reported.
 VLNEXP_API int DiagnosticCount();
 // Reports of OutOfMemory so far.

@@ -1,7 +1,9 @@
 // The host's flowsheet: it owns the instances, takes the user's input and
 // drives every instance through the set-up sequence.
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -77,8 +79,15 @@ class VLNEXP_API Flowsheet {
   // that name: a component-list member assigned the name as a text takes it.
   // The name and the components follow the rules of SetComponents.
   bool DefineComponentList(const std::string& name, const std::vector<std::string>& components);
-  // False also when no memory could be had for the option.
+  // Gives a component-list option of the instance and of everything it
+  // holds. Its name follows the rules of a component's; once the options
+  // the library's types read are known (ReadOptions), it is one of them,
+  // else it is refused with the nearest. False also when no memory could be
+  // had for the option.
   bool SetComponentOption(KZ_ModelType* instance, const std::string& option, const YWValue& value);
+  // The names of the component-list options that the library's types read,
+  // ended by a null, as the library exports them (option_names.h).
+  void ReadOptions(const char* const* names);
   // The items of a list "A,B,C" ("" is no item); false, reported as `what`,
   // when an item is no name: empty, holding '"' or a hidden character
   // (kz_user_text.h), or with a blank at either end.
@@ -204,4 +213,18 @@ class VLNEXP_API Flowsheet {
   size_t assignmentsStart_ = 0;
   bool userValueRefused_ = false;
   std::vector<std::pair<size_t, size_t>> heldAssignments_;
+  // The texts the user gave, as given, by member (known by its address and
+  // serial): one that holds another value now, the library took back, and
+  // answers for.
+  struct GivenText {
+    std::uint32_t serial;
+    std::string text;
+  };
+  std::unordered_map<const KZ_VarParamProp*, GivenText> textsGiven_;
+  // Whether the user gave the text the value it holds; forgets the texts
+  // whose members have gone.
+  bool HoldsGivenText(const KZ_VarParamProp& text) const;
+  void ForgetGoneTexts();
+  // The options the library's types read, once known.
+  std::optional<std::vector<std::string>> optionsRead_;
 };
