@@ -66,17 +66,17 @@ bool ReadStructure(const std::string& option, std::vector<StructureOption>& stru
   StructureOption structure;
   if (!SplitOption("--structure", option, structure.name, structure.type)) return false;
   if (structure.type.empty()) {
-    std::fprintf(stderr, "vlnexp: --structure %s names no type\n", host::Shown(option).c_str());
+    std::fprintf(stderr, "vlnexp: --structure %s names no type\n", host::Printable(option).c_str());
     return false;
   }
   if (const std::string fault = PathFault(structure.name); !fault.empty()) {
     std::fprintf(stderr, "vlnexp: --structure name \"%s\" is not a path of names between dots: %s\n",
-                 host::Shown(structure.name).c_str(), fault.c_str());
+                 host::Printable(structure.name).c_str(), fault.c_str());
     return false;
   }
   for (const StructureOption& given : structures)
     if (CompareNoCase(given.name.c_str(), structure.name.c_str()) == 0) {
-      std::fprintf(stderr, "vlnexp: two structures named %s\n", host::Shown(structure.name).c_str());
+      std::fprintf(stderr, "vlnexp: two structures named %s\n", host::Printable(structure.name).c_str());
       return false;
     }
   structures.push_back(structure);
@@ -91,7 +91,7 @@ bool GivenOnce(const char* option, const std::vector<std::string>& values) {
   for (const std::string& value : values) {
     const std::string name = value.substr(0, value.find('='));
     if (!keys.insert(Flowsheet::PathKey(name)).second) {
-      std::fprintf(stderr, "vlnexp: %s %s is given twice\n", option, host::Shown(name).c_str());
+      std::fprintf(stderr, "vlnexp: %s %s is given twice\n", option, host::Printable(name).c_str());
       return false;
     }
   }
@@ -106,7 +106,7 @@ int CheckedAsAWhole(int argc, const CommandLine& line, const std::string& beside
     const char* asked = line.listTypes ? "--types" : "--version";
     if (line.listTypes && line.showVersion) return Misused("--types and --version are asked one at a time");
     if (!beside.empty())
-      return Misused("%s takes no TYPE and no option but --lib (got %s)", asked, host::Shown(beside).c_str());
+      return Misused("%s takes no TYPE and no option but --lib (got %s)", asked, host::Printable(beside).c_str());
     return 0;
   }
   if (line.type.empty()) {
@@ -127,7 +127,7 @@ bool SplitOption(const char* what, const std::string& option, std::string& name,
   size_t equals = option.find('=');
   if (equals == std::string::npos || equals == 0) {
     std::fprintf(stderr, "vlnexp: %s wants %s, not \"%s\"\n", what, OptionNamed(what)->wants,
-                 host::Shown(option).c_str());
+                 host::Printable(option).c_str());
     return false;
   }
   name = option.substr(0, equals);
@@ -151,7 +151,7 @@ int ReadCommandLine(int argc, char** argv, CommandLine& line) {
     if (!option && !arg.empty() && arg[0] == '-') {
       std::vector<std::string> names;
       for (const Option& known : kOptions) names.push_back(known.name);
-      return Misused("unknown option %s%s", host::Shown(arg).c_str(), host::NearestNote(arg, names).c_str());
+      return Misused("unknown option %s%s", host::Printable(arg).c_str(), host::NearestNote(arg, names).c_str());
     }
     if (option && option->wants && i + 1 >= argc)
       return Misused("%s needs a value: %s %s", arg.c_str(), arg.c_str(), option->wants);
@@ -181,7 +181,7 @@ int ReadCommandLine(int argc, char** argv, CommandLine& line) {
     } else if (line.type.empty()) {
       line.type = arg;
     } else {
-      return Misused("one type at a time (got %s and %s)", host::Shown(line.type).c_str(), host::Shown(arg).c_str());
+      return Misused("one type at a time (got %s and %s)", host::Printable(line.type).c_str(), host::Printable(arg).c_str());
     }
   }
   return CheckedAsAWhole(argc, line, beside);

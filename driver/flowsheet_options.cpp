@@ -52,7 +52,7 @@ std::string ListOption(const std::string& name) {
 KZ_ModelType* HeldModel(KZ_ModelType* instance, const std::string& path) {
   for (KZ_ModelType* model : Flowsheet::Tree(instance))
     if (model != instance && CompareNoCase(model->PathFrom(instance).c_str(), path.c_str()) == 0) return model;
-  std::fprintf(stderr, "vlnexp: %s is no port or model that holds a component list\n", host::Shown(path).c_str());
+  std::fprintf(stderr, "vlnexp: %s is no port or model that holds a component list\n", host::Printable(path).c_str());
   return nullptr;
 }
 
@@ -96,8 +96,8 @@ bool FillSlot(Flowsheet& flowsheet, KZ_ModelType* instance, dynamic_library::Han
   std::string slot, type;
   if (!SplitOption("--fill", option, slot, type)) return false;
   if (!FactoryOf(handle, type)) {
-    std::fprintf(stderr, "vlnexp: --fill %s: the library has no type %s\n", host::Shown(slot).c_str(),
-                 host::Shown(type).c_str());
+    std::fprintf(stderr, "vlnexp: --fill %s: the library has no type %s\n", host::Printable(slot).c_str(),
+                 host::Printable(type).c_str());
     SuggestTypes(stderr, handle, type);
     return false;
   }

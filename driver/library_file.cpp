@@ -42,14 +42,14 @@ bool NamedLibrary(const std::string& path, LibraryFile& library) {
   const std::string file = fs::path(path).has_parent_path() ? path : FindLibrary(path);
   if (file.empty()) {
     std::fprintf(stderr, "vlnexp: no %s in the current directory, nor beside this program or in its lib folder\n",
-                 host::Shown(path).c_str());
+                 host::Printable(path).c_str());
     return false;
   }
   if (std::error_code unknown; !fs::exists(file, unknown)) {
-    std::fprintf(stderr, "vlnexp: there is no file %s\n", host::Shown(path).c_str());
+    std::fprintf(stderr, "vlnexp: there is no file %s\n", host::Printable(path).c_str());
     return false;
   }
-  library = {file, host::Shown(file)};
+  library = {file, host::Printable(file)};
   if (const std::string fault = dynamic_library::NoLibraryIn(file); !fault.empty()) {
     std::fprintf(stderr, "vlnexp: %s is no library: %s\n", library.shown.c_str(), fault.c_str());
     return false;

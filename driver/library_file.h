@@ -6,7 +6,7 @@
 #include "dynamic_library.h"
 
 // A model library's file, and how messages show it: one the user named as
-// every text of the user's (host::Shown), the one beside this program
+// every text of the user's (host::Printable), the one beside this program
 // escaped but whole.
 struct LibraryFile {
   std::string path, shown;

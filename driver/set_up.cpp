@@ -20,7 +20,7 @@ namespace {
 HostLinks::TypeFactory FindFactory(dynamic_library::Handle library, const std::string& file, const std::string& type,
                                    int& status) {
   if (HostLinks::TypeFactory factory = FactoryOf(library, type)) return factory;
-  const std::string shown = host::Shown(type);
+  const std::string shown = host::Printable(type);
   if (dynamic_library::Symbol(library, (type + "Factory").c_str())) {
     std::fprintf(stderr, "vlnexp: %sFactory in %s is not a function\n", shown.c_str(), file.c_str());
     status = kFailed;
@@ -69,7 +69,7 @@ bool HidesAMember(KZ_ModelType* instance, const std::string& type, const Structu
   std::fprintf(stderr,
                "vlnexp: --structure %s: the name is taken by a member of %s, which --set could then not reach: name "
                "the structure otherwise\n",
-               host::Shown(structure.name).c_str(), type.c_str());
+               host::Printable(structure.name).c_str(), type.c_str());
   return true;
 }
 
@@ -111,7 +111,7 @@ int SetUpAndWrite(Flowsheet& flowsheet, KZ_ModelType* instance, const CommandLin
   if (!WriteTranscript(flowsheet, instance, line.transcript, setUp)) status = kFailed;
   for (const std::string& script : line.scripts)
     if (!PrintScript(stdout, instance, script)) {
-      std::fprintf(stderr, "vlnexp: %s hands over no script %s%s\n", line.type.c_str(), host::Shown(script).c_str(),
+      std::fprintf(stderr, "vlnexp: %s hands over no script %s%s\n", line.type.c_str(), host::Printable(script).c_str(),
                    ScriptsNote(instance, script).c_str());
       if (status == 0) status = kRefused;
     }

@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 bool ReadValue(std::string& value) {
   if (value.empty() || value[0] != '@') return true;
-  const std::string path = value.substr(1), shown = host::Shown(path);
+  const std::string path = value.substr(1), shown = host::Printable(path);
   if (path.empty()) {
     std::fputs("vlnexp: the value \"@\" names no value file: the file name after @ is empty\n", stderr);
     return false;

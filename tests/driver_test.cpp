@@ -1486,7 +1486,7 @@ TEST(Driver, APathThatHoldsNoLibraryIsRefusedALibraryThatCannotBeLoadedFails) {
       const Result result = Shell(Driver() + " --lib " + c.path + asked);
       EXPECT_EQ(result.exitCode, c.exitCode) << c.path << asked << "\n" << result.output;
       const std::string prefix = c.exitCode == kFailed ? "vlnexp: cannot load " : "vlnexp: ";
-      EXPECT_EQ(result.output, prefix + host::Shown(c.path) + c.message) << c.path << asked;
+      EXPECT_EQ(result.output, prefix + host::Printable(c.path) + c.message) << c.path << asked;
     }
 }
 
@@ -1546,11 +1546,11 @@ TEST(Driver, ALibraryGivenByNameIsLookedForHereFirstThenBesideTheDriver) {
 TEST(Driver, TellsTheVersionTheLibraryCarries) {
   const Result version = Shell(Driver() + LibraryOption() + "--version");
   EXPECT_EQ(version.exitCode, 0) << version.output;
-  EXPECT_EQ(version.output, host::Shown(TAVRELO_LIBRARY_PATH) + ": file version 24.0.0.63, product version 24.0.0.0\n");
+  EXPECT_EQ(version.output, host::Printable(TAVRELO_LIBRARY_PATH) + ": file version 24.0.0.63, product version 24.0.0.0\n");
 
   const Result none = Shell(Driver() + " --lib " + DATA_FACTORY_PATH + " --version");
   EXPECT_EQ(none.exitCode, kFailed) << none.output;
-  EXPECT_NE(none.output.find(host::Shown(DATA_FACTORY_PATH) + " carries no version block"), std::string::npos)
+  EXPECT_NE(none.output.find(host::Printable(DATA_FACTORY_PATH) + " carries no version block"), std::string::npos)
       << none.output;
 
   const std::pair<const char*, const char*> refused[] = {

@@ -183,9 +183,9 @@ KZ_ModelType* Flowsheet::AddStructure(const char* name, KZ_ModelType* structure)
 
 std::string Flowsheet::Named(const KZ_ModelType* model) const {
   const std::string path = model->PathFrom(nullptr);
-  if (!path.empty()) return host::Shown(path);
+  if (!path.empty()) return host::Printable(path);
   for (const auto& entry : instances_)
-    if (entry.instance == model) return host::Shown(entry.name);
+    if (entry.instance == model) return host::Printable(entry.name);
   return path;
 }
 
@@ -345,7 +345,7 @@ void Flowsheet::ParentElementsRead(const KZ_ModelType* root) const {
     for (int i = 0; i < array->ElementCount(); ++i)
       if (!array->LookedUp(i) && HoldsUserValue(*array->ElementAt(i)))
         host::RefuseUserValue("%s: %s never reads this element of PARENT, so the value given to it goes nowhere",
-                              host::Shown(array->ElementAt(i)->PathFrom(nullptr)).c_str(), Named(root).c_str());
+                              host::Printable(array->ElementAt(i)->PathFrom(nullptr)).c_str(), Named(root).c_str());
 }
 
 bool Flowsheet::SetUp(KZ_ModelType* root) {

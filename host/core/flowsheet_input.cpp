@@ -36,7 +36,7 @@ bool ValidListOfText(const KZ_VarParamProp& member) {
 // Reports a value the member cannot take, with why (`fault`, as the message
 // ends) where a reader can tell; false.
 bool Untaken(const std::string& value, const std::string& path, const std::string& fault) {
-  host::Diagnose("\"%s\" is not a value %s can take%s", host::Shown(value).c_str(), host::Shown(path).c_str(),
+  host::Diagnose("\"%s\" is not a value %s can take%s", host::Printable(value).c_str(), host::Printable(path).c_str(),
                  fault.c_str());
   return false;
 }
@@ -74,8 +74,8 @@ bool Flowsheet::ListItems(const std::string& value, const char* what, std::vecto
     }
     for (const auto& item : items)
       if (const std::string fault = NameFault(item); !fault.empty()) {
-        const std::string which = item == value || item.empty() ? "" : ": \"" + host::Shown(item) + "\"";
-        host::Diagnose("%s \"%s\" has a name that %s%s", what, host::Shown(value).c_str(), fault.c_str(),
+        const std::string which = item == value || item.empty() ? "" : ": \"" + host::Printable(item) + "\"";
+        host::Diagnose("%s \"%s\" has a name that %s%s", what, host::Printable(value).c_str(), fault.c_str(),
                        which.c_str());
         return false;
       }
@@ -86,12 +86,12 @@ bool Flowsheet::ListItems(const std::string& value, const char* what, std::vecto
 bool Flowsheet::SetValue(KZ_ModelType* instance, const std::string& path, const std::string& value) {
   return OutOfMemoryFails("setting a value", false, [&] {
     if (host::HoldsHiddenCharacter(path)) {
-      host::Diagnose("\"%s\" is not a member path: it holds %s", host::Shown(path).c_str(), host::kHiddenCharacters);
+      host::Diagnose("\"%s\" is not a member path: it holds %s", host::Printable(path).c_str(), host::kHiddenCharacters);
       return false;
     }
     std::vector<std::string> steps = PathSteps(path);
     if (steps.empty()) {
-      host::Diagnose("\"%s\" is not a member path: a part of it is empty", host::Shown(path).c_str());
+      host::Diagnose("\"%s\" is not a member path: a part of it is empty", host::Printable(path).c_str());
       return false;
     }
     bool awaitsElement = false;
@@ -110,12 +110,12 @@ bool Flowsheet::SetValue(KZ_ModelType* instance, const std::string& path, const 
     if (!prop) {
       if (dynamic_cast<KZ_VirtualBase*>(member))
         host::Diagnose("%s is a replaceable member: it is filled with an object of a type, not given a value",
-                       host::Shown(path).c_str());
+                       host::Printable(path).c_str());
       else if (member)
         host::Diagnose("%s takes no value: give one to a variable, parameter, set or attribute",
-                       host::Shown(path).c_str());
+                       host::Printable(path).c_str());
       else
-        host::Diagnose("no member \"%s\" to set%s", host::Shown(path).c_str(), NearestMembers(steps, stop).c_str());
+        host::Diagnose("no member \"%s\" to set%s", host::Printable(path).c_str(), NearestMembers(steps, stop).c_str());
       return false;
     }
     return Apply(*prop, path, value);
@@ -129,7 +129,7 @@ bool Flowsheet::FillSlot(KZ_ModelType* instance, const std::string& path, const 
     if (!slot) {
       std::vector<std::string> slots;
       CollectSlots(*instance, instance, slots);
-      host::Diagnose("%s is no replaceable member%s", host::Shown(path).c_str(),
+      host::Diagnose("%s is no replaceable member%s", host::Printable(path).c_str(),
                      host::NearestNote(path, slots).c_str());
       return false;
     }
@@ -171,12 +171,12 @@ bool Flowsheet::ApplyKept(KZ_ModelType* root, bool last) {
     if (!last) continue;
     if (member && !prop)
       host::Diagnose("%s takes no value: give one to a variable, parameter, set or attribute",
-                     host::Shown(kept.path).c_str());
+                     host::Printable(kept.path).c_str());
     else if (!member && awaitsElement)
       host::Diagnose("no element \"%s\" to set: its sets, once bound, do not hold that index",
-                     host::Shown(kept.path).c_str());
+                     host::Printable(kept.path).c_str());
     else if (!member)
-      host::Diagnose("no member \"%s\" to set%s", host::Shown(kept.path).c_str(), NearestMembers(steps, stop).c_str());
+      host::Diagnose("no member \"%s\" to set%s", host::Printable(kept.path).c_str(), NearestMembers(steps, stop).c_str());
     if (!prop) {
       ok = false;
       userValueRefused_ = true;
@@ -191,11 +191,11 @@ bool Flowsheet::ApplyKept(KZ_ModelType* root, bool last) {
 bool Flowsheet::Apply(KZ_VarParamProp& member, const std::string& path, const std::string& value) {
   if (ComputedIndexSet(member)) {
     host::Diagnose("%s is an index set that the type computes from its options: it takes no value",
-                   host::Shown(path).c_str());
+                   host::Printable(path).c_str());
     return false;
   }
   if (ValidListOfText(member)) {
-    host::Diagnose("%s is the valid list the text's type gives it: it takes no value", host::Shown(path).c_str());
+    host::Diagnose("%s is the valid list the text's type gives it: it takes no value", host::Printable(path).c_str());
     return false;
   }
   KZ_VarParamProp* prop = &member;
@@ -208,8 +208,8 @@ bool Flowsheet::Apply(KZ_VarParamProp& member, const std::string& path, const st
     if (current.ValueType() == YWValue::kIntegerSet) {
       for (const auto& item : items)
         if (!ParseWhole(item, whole)) {
-          host::Diagnose("\"%s\" is not an integer, as the elements of %s are", host::Shown(item).c_str(),
-                         host::Shown(path).c_str());
+          host::Diagnose("\"%s\" is not an integer, as the elements of %s are", host::Printable(item).c_str(),
+                         host::Printable(path).c_str());
           return false;
         }
       prop->AssignUser(KZ_IntSetValue(Literal(items).c_str()));
@@ -230,8 +230,8 @@ bool Flowsheet::Apply(KZ_VarParamProp& member, const std::string& path, const st
       return true;
     case YWValue::kSpec:
       if (!ParseSpecification(value, whole)) {
-        host::Diagnose("\"%s\" is not a specification (1, 2, 4 or 8) for %s", host::Shown(value).c_str(),
-                       host::Shown(path).c_str());
+        host::Diagnose("\"%s\" is not a specification (1, 2, 4 or 8) for %s", host::Printable(value).c_str(),
+                       host::Printable(path).c_str());
         return false;
       }
       prop->AssignUser(YWValue(KZ_SpecType(whole)));
@@ -280,7 +280,7 @@ bool Flowsheet::SetComponentOption(KZ_ModelType* instance, const std::string& op
     if (!ComponentNames({option}, "component-list option")) return false;
     if (optionsRead_ && std::none_of(optionsRead_->begin(), optionsRead_->end(),
                                      [&](const std::string& read) { return NamesOption(read, option); })) {
-      host::Diagnose("no type reads a component-list option \"%s\"%s", host::Shown(option).c_str(),
+      host::Diagnose("no type reads a component-list option \"%s\"%s", host::Printable(option).c_str(),
                      host::NearestNote(option, *optionsRead_).c_str());
       return false;
     }

@@ -9,12 +9,12 @@
 #include "kz_user_text.h"
 
 namespace {
-// A list as a reader writes it, "Local, Rigorous", each item as Shown shows it.
+// A list as a reader writes it, "Local, Rigorous", each item as Printable shows it.
 std::string Listed(const YWValue& list) {
   std::string text;
   for (int i = 0; i < list.SetSize(); ++i) {
     const std::string item = list.String(i);
-    text += (i ? ", " : "") + host::Shown(item);
+    text += (i ? ", " : "") + host::Printable(item);
   }
   return text;
 }
@@ -65,8 +65,8 @@ bool NamesAStructure(KZ_GlobalStructureRefBase& reference, const std::string& pa
                      std::string& message, const char* how = "") {
   KZ_ModelType* structure = *name ? HostLinks::GlobalStructure(name) : nullptr;
   if (!*name || (structure && reference.CheckCompatibleStructureType(structure))) return true;
-  message = host::Shown(path) + " takes the name of a global structure of type " + TakenType(reference) + ": \"" +
-            host::Shown(name) + "\"" + how;
+  message = host::Printable(path) + " takes the name of a global structure of type " + TakenType(reference) + ": \"" +
+            host::Printable(name) + "\"" + how;
   if (structure) {
     message += " names one of type " + TypeName(*structure);
     return false;
@@ -90,8 +90,8 @@ bool Flowsheet::ValidText(KZ_VarParamProp& member, const char* text, const std::
   }
   const YWValue* valid = ValidList(*parameter);
   if (!valid || *valid >= text) return true;
-  host::Diagnose("\"%s\" is not one of the valid values of %s: %s", host::Shown(text).c_str(),
-                 host::Shown(path).c_str(), ValidValues(*valid).c_str());
+  host::Diagnose("\"%s\" is not one of the valid values of %s: %s", host::Printable(text).c_str(),
+                 host::Printable(path).c_str(), ValidValues(*valid).c_str());
   return false;
 }
 
@@ -135,11 +135,11 @@ bool Flowsheet::AssignedTextValid(KZ_VarParamProp& member, const std::string& pa
   const char* text = parameter->v();
   const YWValue* valid = ValidList(*parameter);
   if (!valid || *valid >= text) return true;
-  const std::string message = "\"" + host::Shown(text) + "\", which the assignments gave " + host::Shown(path) +
+  const std::string message = "\"" + host::Printable(text) + "\", which the assignments gave " + host::Printable(path) +
                               ", is not one of its valid values: " + ValidValues(*valid);
   if (const KZ_VarParamProp* source = UserSource(given, member, text, valid)) {
     const bool holdsText = source->Value().ValueType() == YWValue::kText;
-    host::RefuseUserValue("%s; the value given to %s %s", message.c_str(), host::Shown(source->PathFrom(root)).c_str(),
+    host::RefuseUserValue("%s; the value given to %s %s", message.c_str(), host::Printable(source->PathFrom(root)).c_str(),
                           holdsText ? "holds it" : "is that list");
     userValueRefused_ = true;
     return false;
@@ -158,7 +158,7 @@ void Flowsheet::AssignedStructureNamed(KZ_GlobalStructureRefBase& reference, con
   if (NamesAStructure(reference, path, name, message, ", which the assignments gave it,")) return;
   if (const KZ_VarParamProp* source = UserSource(given, reference, name, nullptr)) {
     host::RefuseUserValue("%s; the value given to %s holds it", message.c_str(),
-                          host::Shown(source->PathFrom(root)).c_str());
+                          host::Printable(source->PathFrom(root)).c_str());
     userValueRefused_ = true;
   } else if (reference.StandsInForItsName()) {
     host::Diagnose("%s; an empty one of its type stands in", message.c_str());

@@ -10,12 +10,12 @@
 
 namespace {
 
-// Writes a text of `length` bytes as Shown cuts it, unescaped (the message
+// Writes a text of `length` bytes as Printable cuts it, unescaped (the message
 // it goes into is escaped as a whole), into `shown` of `size` bytes; `start`
-// holds the text, or, of a longer one, more than its first kShownLength + 3
+// holds the text, or, of a longer one, more than its first kPrintableLength + 3
 // bytes, which decide the cut.
 void WriteShown(std::string_view start, std::size_t length, char* shown, int size) {
-  const std::size_t part = host::ShownPart(start);
+  const std::size_t part = host::PrintablePart(start);
   if (part == length)
     std::snprintf(shown, size, "%.*s", static_cast<int>(part), start.data());
   else

@@ -479,18 +479,18 @@ std::string IntegerArrayElementType(KZ_VirtualBase& slot) {
 bool HostLinks::FillVirtualWith(KZ_VirtualBase& slot, const std::string& type) {
   const TypeFactory factory = StandInObjects().FactoryOf(type);
   if (!factory) {
-    host::Diagnose("%s: the library has no type %s", host::Shown(PathOf(&slot)).c_str(), host::Shown(type).c_str());
+    host::Diagnose("%s: the library has no type %s", host::Printable(PathOf(&slot)).c_str(), host::Printable(type).c_str());
     return false;
   }
   const bool overArray = CompareNoCase(slot.VirtualBaseType(), KZ_Matrix::KZ_ContainerId()) == 0;
   const std::string base = overArray ? IntegerArrayElementType(slot) : slot.VirtualBaseType();
   if (base.empty()) {
-    host::Diagnose("%s holds an array that is not over integers", host::Shown(PathOf(&slot)).c_str());
+    host::Diagnose("%s holds an array that is not over integers", host::Printable(PathOf(&slot)).c_str());
     return false;
   }
   KZ_Type* made = factory();  // handed over with one reference
   if (!made) {
-    host::OutOfMemory("%s: no %s could be made", host::Shown(PathOf(&slot)).c_str(), host::Shown(type).c_str());
+    host::OutOfMemory("%s: no %s could be made", host::Printable(PathOf(&slot)).c_str(), host::Printable(type).c_str());
     return false;
   }
   const bool derives = made->ContainerDerivesFrom(base.c_str());
@@ -502,15 +502,15 @@ bool HostLinks::FillVirtualWith(KZ_VirtualBase& slot, const std::string& type) {
   }
   made->Release();
   if (!derives) {
-    host::Diagnose("%s takes a type derived from %s; %s is not one", host::Shown(PathOf(&slot)).c_str(),
-                   base.substr(0, base.find('\t')).c_str(), host::Shown(type).c_str());
+    host::Diagnose("%s takes a type derived from %s; %s is not one", host::Printable(PathOf(&slot)).c_str(),
+                   base.substr(0, base.find('\t')).c_str(), host::Printable(type).c_str());
     return false;
   }
   if (!overArray) return true;
   auto* array = new (std::nothrow) FactoryArray(factory);
   if (!array) {
-    host::OutOfMemory("%s: no array of %s could be made", host::Shown(PathOf(&slot)).c_str(),
-                      host::Shown(type).c_str());
+    host::OutOfMemory("%s: no array of %s could be made", host::Printable(PathOf(&slot)).c_str(),
+                      host::Printable(type).c_str());
     return false;
   }
   FillVirtual(slot, array);

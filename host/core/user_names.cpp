@@ -22,7 +22,7 @@ std::string NameFault(const std::string& name) {
 bool ComponentNames(const std::vector<std::string>& names, const char* what) {
   for (const auto& name : names)
     if (const std::string fault = NameFault(name); !fault.empty()) {
-      host::Diagnose("the %s name \"%s\" %s", what, host::Shown(name).c_str(), fault.c_str());
+      host::Diagnose("the %s name \"%s\" %s", what, host::Printable(name).c_str(), fault.c_str());
       return false;
     }
   return true;
@@ -46,7 +46,7 @@ bool NamedOnce(const std::vector<std::string>& names) {
     for (size_t j = i; j-- > 0 && hashed[j].first == hashed[i].first;)
       if (CompareNoCase(names[hashed[j].second].c_str(), names[hashed[i].second].c_str()) == 0) {
         host::Diagnose("the component list names one component twice, as \"%s\" and \"%s\": case is ignored",
-                       host::Shown(names[hashed[j].second]).c_str(), host::Shown(names[hashed[i].second]).c_str());
+                       host::Printable(names[hashed[j].second]).c_str(), host::Printable(names[hashed[i].second]).c_str());
         return false;
       }
   return true;

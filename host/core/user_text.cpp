@@ -144,15 +144,15 @@ std::string Escaped(const std::string& text) {
   return escaped;
 }
 
-size_t ShownPart(std::string_view text) {
-  if (text.size() <= kShownLength) return text.size();
+size_t PrintablePart(std::string_view text) {
+  if (text.size() <= kPrintableLength) return text.size();
   size_t end = 0;
-  for (size_t next; (next = end + CharacterAt(text, end).length) <= kShownLength;) end = next;
+  for (size_t next; (next = end + CharacterAt(text, end).length) <= kPrintableLength;) end = next;
   return end;
 }
 
-std::string Shown(const std::string& text) {
-  const size_t part = ShownPart(text);
+std::string Printable(const std::string& text) {
+  const size_t part = PrintablePart(text);
   if (part == text.size()) return Escaped(text);
   return Escaped(text.substr(0, part)) + "...  (" + std::to_string(text.size()) + " bytes)";
 }
@@ -181,7 +181,7 @@ std::vector<std::string> NearestNames(const std::string& name, const std::vector
 std::string NearestNote(const std::string& name, const std::vector<std::string>& names) {
   std::string note;
   for (const std::string& near : NearestNames(name, names))
-    note += (note.empty() ? "; the nearest: " : ", ") + Shown(near);
+    note += (note.empty() ? "; the nearest: " : ", ") + Printable(near);
   return note;
 }
 }  // namespace host

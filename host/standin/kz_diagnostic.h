@@ -43,10 +43,10 @@ VLNEXP_API int UserValuesRefused();
 // The run-time services to the model library (vlnexp_services.h), each
 // defined under its name with its type: the library finds them by name and
 // never imports them. A message names the instance `about` first, by its
-// member path as Shown cuts it, or an unnamed one at the root by its
+// member path as Printable cuts it, or an unnamed one at the root by its
 // container id up to the tab; a note and a failure are given as Diagnose
 // gives them, a value or input refused as RefuseUserValue, a stop as Fatal.
-// The paths and texts are written as Shown cuts them, unescaped (the message
+// The paths and texts are written as Printable cuts them, unescaped (the message
 // is escaped as a whole).
 extern "C" {
 VLNEXP_API LibraryMessageService vlnexpLibraryMessage;

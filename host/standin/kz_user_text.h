@@ -28,20 +28,20 @@ VLNEXP_API bool HasBlankAtAnEnd(const std::string& text);
 // others.
 VLNEXP_API std::string Escaped(const std::string& text);
 // The text as a message shows it: escaped, and a text longer than
-// kShownLength bytes cut to its start, never inside a character, with its
+// kPrintableLength bytes cut to its start, never inside a character, with its
 // length in bytes ("ABC...  (1048576 bytes)").
-constexpr size_t kShownLength = 64;
-VLNEXP_API std::string Shown(const std::string& text);
-// The length of the start of the text that Shown keeps: the whole text, or
-// the longest start of at most kShownLength bytes that ends between two
+constexpr size_t kPrintableLength = 64;
+VLNEXP_API std::string Printable(const std::string& text);
+// The length of the start of the text that Printable keeps: the whole text, or
+// the longest start of at most kPrintableLength bytes that ends between two
 // characters.
-VLNEXP_API size_t ShownPart(std::string_view text);
+VLNEXP_API size_t PrintablePart(std::string_view text);
 // Of `names`, those nearest to `name`, case ignored, nearest first and five
 // at most: one that differs from it in case alone, else those a few edits
 // away (a third of its length, 1 to 3), and, for a name of 4 to 64 bytes,
 // those that hold it. The cost grows linearly with the names' length.
 VLNEXP_API std::vector<std::string> NearestNames(const std::string& name, const std::vector<std::string>& names);
-// The nearest names as a message ends, each as Shown shows it:
+// The nearest names as a message ends, each as Printable shows it:
 // "; the nearest: A, B", or empty.
 VLNEXP_API std::string NearestNote(const std::string& name, const std::vector<std::string>& names);
 }  // namespace host

@@ -55,10 +55,10 @@ TEST(UserText, HiddenCharactersAreFoundAndEscapedTheirNeighboursTaken) {
     SCOPED_TRACE(c.escape);
     const std::string hidden = "A" + c.hidden + "B", taken = "A" + c.neighbour + "B";
     EXPECT_TRUE(host::HoldsHiddenCharacter(hidden));
-    EXPECT_EQ(host::Shown(hidden), "A" + c.escape + "B");
+    EXPECT_EQ(host::Printable(hidden), "A" + c.escape + "B");
     EXPECT_TRUE(host::HoldsHiddenCharacter(c.hidden)) << "alone, at the end";
     EXPECT_FALSE(host::HoldsHiddenCharacter(taken));
-    EXPECT_EQ(host::Shown(taken), taken);
+    EXPECT_EQ(host::Printable(taken), taken);
   }
 }
 
@@ -93,11 +93,11 @@ TEST(UserText, ALongTextIsCutBetweenCharacters) {
       {std::string(62, 'x') + rlo, std::string(62, 'x') + "...  (65 bytes)"},
       {std::string(61, 'x') + rlo + "y", std::string(61, 'x') + "\\u202e...  (65 bytes)"},
   };
-  for (const Case& c : cases) EXPECT_EQ(host::Shown(c.text), c.shown) << c.text.size();
+  for (const Case& c : cases) EXPECT_EQ(host::Printable(c.text), c.shown) << c.text.size();
   // Each byte that is no UTF-8 is a character of its own, cut as one.
   std::string escaped;
   for (int i = 0; i < 64; ++i) escaped += "\\xff";
-  EXPECT_EQ(host::Shown(std::string(65, '\xff')), escaped + "...  (65 bytes)");
+  EXPECT_EQ(host::Printable(std::string(65, '\xff')), escaped + "...  (65 bytes)");
 }
 
 // The names near one, case ignored: one that differs in case alone, else
