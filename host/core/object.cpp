@@ -325,8 +325,6 @@ void KZ_VarParamProp::AssignUser(const YWValue& value) {
   Apply(value);
 }
 
-void KZ_VarParamProp::WithdrawUser(const YWValue& before) { SetSystemValue(before); }
-
 void KZ_VarParamProp::SetSystemValue(const YWValue& value) {
   source_ = kSystem;
   Apply(value);

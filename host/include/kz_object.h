@@ -161,9 +161,6 @@ class VLNEXP_API KZ_VarParamProp : public KZ_Containable {
   VLNEXP_STANDIN const YWValue& Value() const { return value_; }
   VLNEXP_STANDIN bool IsUserGiven() const { return source_ == kUser; }
   VLNEXP_STANDIN bool IsAssigned() const { return source_ != kSystem; }
-  // Takes back the user's value: `before` stands again, as a starting value
-  // that any assignment beats.
-  VLNEXP_STANDIN void WithdrawUser(const YWValue& before);
 
  protected:
   // A system default: the starting value, beaten by any assignment.
