@@ -18,6 +18,12 @@
 // the member's own value. Beside each member given a refused value, the
 // value the set-up gives it must be taken.
 //
+// So is each component-list option that a type's set-up reads: its name
+// mistyped, or with a blank or a hidden character in it, is refused before
+// any set-up, the host knowing the options the library's types read; an
+// option whose value is components of the list is refused a name the list
+// does not hold, and builds nothing over it.
+//
 //   bad_input_sweep [gtest options]   runs the sweep as tests
 //   bad_input_sweep --builds          writes what each of its runs builds
 //
@@ -26,6 +32,7 @@
 // two, must be the same (compare.cmake), since what the library builds may
 // not depend on the services.
 #include <gtest/gtest.h>
+#include <strings.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -47,13 +54,25 @@
 #include "kz_journal.h"
 #include "kz_refs.h"
 #include "kz_set.h"
+#include "kz_user_text.h"
 #include "kz_varparam.h"
+#include "option_names.h"
 
 namespace {
 
 dynamic_library::Handle Library() {
   static dynamic_library::Handle library = dynamic_library::Open(SWEPT_LIBRARY);
   return library;
+}
+
+// The component-list options the library's types read, as it exports them,
+// or null: given them, the host refuses any other, as in the driver.
+const char* const* OptionsRead() {
+  static const char* const* names = [] {
+    void* read = dynamic_library::Symbol(Library(), kComponentListOptionsExport);
+    return read && dynamic_library::IsFunction(read) ? reinterpret_cast<ComponentListOptionsExport*>(read)() : nullptr;
+  }();
+  return names;
 }
 
 // The component list every run gives the instance, with water for the
@@ -211,6 +230,7 @@ Outcome SetUpWith(const std::string& type, const Components& components, const S
     CapturedErrors errors(outcome.errors);
     KZ_ModelType::m_stLastGroup = 0;
     Flowsheet sheet;
+    if (OptionsRead()) sheet.ReadOptions(OptionsRead());
     HostLinks::UseFactories([](const std::string& named) { return FactoryOf(Library(), named); });
     KZ_ModelType* instance = sheet.Add(type.c_str(), FactoryOf(Library(), type)());
     if (!instance || sheet.Link(instance) > 0) {
@@ -407,15 +427,24 @@ const Base kBases[] = {
     {"MATERIALSTREAM", {{"SENSORACTIVE", "Yes"}}},
 };
 
+// A component-list option that a type's set-up reads, with the run that
+// gives it the list's first component.
+struct OptionRead {
+  std::string name;
+  Outcome given;
+};
+
 // A set-up a type's members are swept on: with a component list alone, or
 // on a base; what a user can set in it that an earlier one did not reach
-// (its members, and the component lists of the ports it holds), and the
-// messages of that set-up.
+// (its members, the component lists of the ports it holds, and, on the
+// component list alone, the options it reads), and the messages of that
+// set-up.
 struct Survey {
   Components components;
   Settings base;
   Outcome outcome;
   std::vector<Member> members;
+  std::vector<OptionRead> options;
 };
 
 Survey Surveyed(const std::string& type, const Components& components, const Settings& base) {
@@ -432,6 +461,27 @@ Survey Surveyed(const std::string& type, const Components& components, const Set
   return survey;
 }
 
+// Whether two runs end alike: the same exit, build and messages.
+bool SameEnd(const Outcome& one, const Outcome& other) {
+  return one.status == other.status && one.transcript == other.transcript && one.errors == other.errors;
+}
+
+// The options of the exported table that the survey's set-up reads: those
+// whose value, the list's first component, changes what it builds or says;
+// none where all of them given at once change nothing, as for most types.
+// (An option whose name the input composes is read only under that input.)
+std::vector<OptionRead> OptionsReadIn(const std::string& type, const Survey& survey) {
+  Settings each;
+  for (const char* const* name = OptionsRead(); name && *name; ++name)
+    if (!std::strchr(*name, '<')) each.emplace_back(kOptionPrefix + *name, survey.components[0]);
+  std::vector<OptionRead> read;
+  if (SameEnd(SetUpWith(type, survey.components, each), survey.outcome)) return read;
+  for (const auto& option : each)
+    if (Outcome given = SetUpWith(type, survey.components, {option}); !SameEnd(given, survey.outcome))
+      read.push_back({option.first.substr(kOptionPrefix.size()), std::move(given)});
+  return read;
+}
+
 // The set-ups of a type: with the first of the two component lists it sets
 // up with alone, then on each of its bases, each with the members the ones
 // before did not reach.
@@ -441,6 +491,7 @@ std::vector<Survey> Surveys(const std::string& type) {
     surveys = {Surveyed(type, components, {})};
     if (surveys[0].outcome.status == 0) break;
   }
+  if (surveys[0].outcome.status == 0) surveys[0].options = OptionsReadIn(type, surveys[0]);
   std::set<std::string> reached;
   for (const Member& member : surveys[0].members) reached.insert(member.path);
   for (const Base& base : kBases) {
@@ -658,7 +709,8 @@ struct Case {
   const Survey* survey;
   Settings given;
   Expected expected;
-  int refused = 1;  // the values refused, one message each
+  int refused = 1;                  // the values refused, one message each
+  const Outcome* before = nullptr;  // the run of the value before, when not the survey's
 };
 
 // The member at `path`, of those collected, or null.
@@ -686,11 +738,70 @@ void AddCases(const std::string& type, const Survey& survey, std::vector<Case>& 
     }
 }
 
+// Component-list options whose value is components of the list, whose
+// names index its mole fractions: a name the list does not hold is refused,
+// and nothing is built over it. A segment is no component: any name is a
+// segment's.
+const char* const kOptionsOfComponents[] = {"POLYMER", "CATALYST"};
+const char* const kOptionsOfAnyNames[] = {"SEGMENTS"};
+
+bool Among(std::span<const char* const> names, const std::string& name) {
+  return std::any_of(names.begin(), names.end(),
+                     [&](const char* among) { return strcasecmp(among, name.c_str()) == 0; });
+}
+
+// Names a user gives meaning an option, none of them its name: a letter
+// left out; a blank at an end (a space, a no-break space, an ideographic
+// space); a zero-width space, a right-to-left override, an escape sequence,
+// a byte that is no UTF-8.
+std::vector<std::string> Misnamed(const std::string& option) {
+  std::string shorter = option;
+  shorter.erase(shorter.size() - 2, 1);
+  const std::string head = option.substr(0, 2), tail = option.substr(2);
+  return {shorter,
+          " " + option,
+          option + " ",
+          option + "\xC2\xA0",
+          "\xE3\x80\x80" + option,
+          head + "\xE2\x80\x8B" + tail,
+          "\xE2\x80\xAE" + option,
+          option + "\x1B[0m",
+          head + "\xFF" + tail};
+}
+
+// The runs of the options a survey's set-up reads: an option no type reads,
+// and each one's names misnamed, refused before any set-up; to an option of
+// components, the list's first component, taken, and a name the list does
+// not hold, alone and beside it, refused; to an option of any names, a name
+// the list does not hold, taken.
+void AddOptionCases(const Survey& survey, std::vector<Case>& cases) {
+  if (survey.options.empty()) return;
+  std::vector<const char*> exported;
+  for (const char* const* name = OptionsRead(); *name; ++name) exported.push_back(*name);
+  const std::string& component = survey.components[0];
+  cases.push_back({&survey, {{kOptionPrefix + kForeign, component}}, Expected::kRefused});
+  for (const OptionRead& option : survey.options) {
+    for (const std::string& name : Misnamed(option.name))
+      if (!Among(exported, name)) cases.push_back({&survey, {{kOptionPrefix + name, component}}, Expected::kRefused});
+    const std::string path = kOptionPrefix + option.name;
+    if (Among(kOptionsOfComponents, option.name)) {
+      cases.push_back({&survey, {{path, component}}, Expected::kTaken});
+      cases.push_back({&survey, {{path, kForeign}}, Expected::kRefused});
+      cases.push_back({&survey, {{path, component + "," + kForeign}}, Expected::kRefused, 1, &option.given});
+    } else if (Among(kOptionsOfAnyNames, option.name)) {
+      cases.push_back({&survey, {{path, kForeign}}, Expected::kTaken});
+    }
+  }
+}
+
 // Every run of a type's sweep.
 std::vector<Case> Cases(const std::string& type, const std::vector<Survey>& surveys) {
   std::vector<Case> cases;
   for (const Survey& survey : surveys)
-    if (survey.outcome.status == 0) AddCases(type, survey, cases);
+    if (survey.outcome.status == 0) {
+      AddCases(type, survey, cases);
+      AddOptionCases(survey, cases);
+    }
   return cases;
 }
 
@@ -767,7 +878,7 @@ std::string Shown(const std::string& type, const Components& components, const S
                   const Outcome& outcome, int messages) {
   std::string shown = type + " --set ComponentList=";
   for (size_t i = 0; i < components.size(); ++i) shown += (i ? "," : "") + components[i];
-  for (const auto& [path, value] : settings) shown += " --set '" + path + "=" + value + "'";
+  for (const auto& [path, value] : settings) shown += " --set '" + host::Escaped(path + "=" + value) + "'";
   return shown + ": exit " + std::to_string(outcome.status) + ", " + std::to_string(messages) +
          " message(s) of its own\n" + outcome.errors.substr(0, 2000);
 }
@@ -830,7 +941,8 @@ TEST_P(BadInput, IsRefusedOnceOrNotedAndBuildsWhatTheValueBeforeBuilds) {
   for (const Case& c : cases) {
     const Outcome outcome = SetUpCase(type, c);
     if (NotYetRefused(type, c)) continue;
-    const int messages = NewMessages(outcome.errors, c.survey->outcome.errors);
+    const Outcome& valueBefore = c.before ? *c.before : c.survey->outcome;
+    const int messages = NewMessages(outcome.errors, valueBefore.errors);
     const Settings settings = Joined(c.survey->base, c.given);
     const std::string shown = Shown(type, c.survey->components, settings, outcome, messages);
     EXPECT_NE(outcome.status, 1) << "failed inside: " << shown;
@@ -839,7 +951,7 @@ TEST_P(BadInput, IsRefusedOnceOrNotedAndBuildsWhatTheValueBeforeBuilds) {
     if (c.expected != Expected::kRefused) continue;
     if (outcome.complete) {
       const std::string built = WithoutShownValues(outcome.transcript, c.given);
-      const std::string before = WithoutShownValues(c.survey->outcome.transcript, c.given);
+      const std::string before = WithoutShownValues(valueBefore.transcript, c.given);
       EXPECT_TRUE(built == before) << "builds other than the value before: " << shown << Difference(built, before);
     } else {
       // A value the host refuses once the set-up has made the element it
@@ -862,7 +974,7 @@ int WriteBuilds() {
     const std::vector<Survey> surveys = Surveys(type);
     for (const Case& c : Cases(type, surveys)) {
       std::string line = "== " + type;
-      for (const auto& [path, value] : Joined(c.survey->base, c.given)) line += " " + path + "=" + value;
+      for (const auto& [path, value] : Joined(c.survey->base, c.given)) line += " " + host::Escaped(path + "=" + value);
       std::puts(line.c_str());
       const Outcome outcome = SetUpCase(type, c);
       std::fputs(outcome.transcript.c_str(), stdout);
