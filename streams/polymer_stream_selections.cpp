@@ -77,7 +77,7 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
   a.SetFromOption(135, CATALYST, *ComponentList(), ListOption("Catalyst"));
   a.Set(136, SEGMENTS, options(ListOption("Segments")).v());
   segments([&](const char* s) { a.Set(137, ASEG, s); });
-  a.Set(138, NSITES, OptionCount(a, ValueToInteger(options(ListOption("SITES")).v()), options(ListOption("SITES")), "SITES", "sites"));
+  a.Set(138, NSITES, OptionCount(a, options(ListOption("SITES")), "SITES", "sites"));
   a.Derive(139, SITES, CountedRange(a.Val(NSITES)), "NSITES");
   a.Set(140, POLYATTSEL, options(ListOption("POLY-ATT")).v());
   a.Set(141, CATATTSEL, options(ListOption("CATA-ATT")).v());

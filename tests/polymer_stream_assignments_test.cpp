@@ -428,16 +428,18 @@ TEST(PolymerStreamSelections, SegmentsAndSitesGiveTheLastSegmentTheSiteRangeAndT
   for (const auto& [ordinal, count] : counts) EXPECT_EQ(st.Between(ordinal, ordinal).size(), size_t(count)) << ordinal;
 }
 
-// A site count the option gives too large to build, or negative, is refused
-// as input, naming the option, and gives no sites.
-TEST(PolymerStreamSelections, ASiteCountTooLargeOrNegativeIsRefusedAndGivesNoSites) {
+// A site count the option gives too large to build, negative, or no whole
+// number, is refused as input, naming the option and quoting it as given, and
+// gives no sites.
+TEST(PolymerStreamSelections, ASiteCountTooLargeNegativeOrNoNumberIsRefusedAndGivesNoSites) {
   struct Case {
     const char* sites;
     const char* reported;
   };
-  for (const Case c : {Case{"99999999999", "SITES is 2147483647, more than the 10000 sites that can be built"},
+  for (const Case c : {Case{"99999999999", "SITES is 99999999999, more than the 10000 sites that can be built"},
                        Case{"20000", "SITES is 20000, more than the 10000 sites that can be built"},
-                       Case{"-3", "SITES is -3: a count cannot be negative; no sites are built"}}) {
+                       Case{"-3", "SITES is -3: a count cannot be negative; no sites are built"},
+                       Case{"2x", "SITES is 2x, which is no whole number; no sites are built"}}) {
     SCOPED_TRACE(c.sites);
     const int refused = host::UserValuesRefused();
     ::testing::internal::CaptureStderr();

@@ -290,7 +290,8 @@ TEST_F(PortTest, SolidPortWithoutAPsdHasOneBoundaryAndReadsNoIntervalOption) {
 }
 
 // Interval counts from the options are checked before intervals are built:
-// a negative one, or one above what can be built, is refused.
+// a negative one, one above what can be built, or one that is no whole
+// number, is refused.
 TEST_F(PortTest, SolidPortIntervalCountIsCheckedBeforeIntervalsAreBuilt) {
   struct Case {
     const char* option;  // PSD_INTERVALS
@@ -298,8 +299,8 @@ TEST_F(PortTest, SolidPortIntervalCountIsCheckedBeforeIntervalsAreBuilt) {
     bool reported;
   };
   const Case cases[] = {
-      {"0", 0, false},    {"2", 2, false},         {"-3", 0, true},
-      {"10001", 0, true}, {"2147483647", 0, true}, {"99999999999", 0, true},
+      {"0", 0, false},         {"2", 2, false},          {"-3", 0, true}, {"10001", 0, true},
+      {"2147483647", 0, true}, {"99999999999", 0, true}, {"x", 0, true},  {"2.5", 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.option);
@@ -510,8 +511,8 @@ TEST_F(StreamPortTest, DistributionSizeIsFormedWithoutOverflow) {
     bool reported;
   };
   const Case cases[] = {
-      {0, 10, 0, false},   {1, 10, 10, false}, {1, 10000, 10000, false}, {2, 3, 0, true},
-      {-1, 10, 0, true},   {10001, 1, 0, true}, {1073741825, 4, 0, true}, {1, 10001, 10, true},
+      {0, 10, 0, false}, {1, 10, 10, false},  {1, 10000, 10000, false}, {2, 3, 0, true},
+      {-1, 10, 0, true}, {10001, 1, 0, true}, {1073741825, 4, 0, true}, {1, 10001, 10, true},
   };
   Build(0, 0, 0);
   port->SetDims();

@@ -26,7 +26,9 @@ inline constexpr Bounds kCountEmptyBelowOne{0, kMaxCountedElements, true};
 // its row refuses before any statement reads it).
 KZ_IntSetValue CountedRange(int count);
 
-// A count of `what` (in the plural) that a component-list option gives,
-// `option` named `setting`: itself when it lies in 0..kMaxCountedElements,
-// otherwise 0, the option refused as input.
-int OptionCount(Assigner& a, long long count, const KZ_Containable& option, const char* setting, const char* what);
+// A count of `what` (in the plural) that the component-list option `option`,
+// named `setting`, gives: 0 where it gives none; the whole number it holds
+// when that lies in 0..kMaxCountedElements; otherwise 0, the option refused
+// as input (a text that is no whole number, more than one, or a number
+// outside).
+int OptionCount(Assigner& a, const KZ_ComponentListOption& option, const char* setting, const char* what);

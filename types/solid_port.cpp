@@ -47,7 +47,7 @@ void KZ_SOLIDPORT::Statements(Assigner& a) {
   a.Set(23, NINTERVALS, 0);
   if (YWValue::CompareCI(a.Val(PSDNAME), "") != 0) {
     KZ_Concat option(a.Val(PSDNAME), ComposedOption("_INTERVALS"));
-    a.Set(24, NINTERVALS, OptionCount(a, ValueToInteger(options(option).v()), options(option), Shown(option).text, "size intervals"));
+    a.Set(24, NINTERVALS, OptionCount(a, options(option), Shown(option).text, "size intervals"));
   }
   const int count = a.Val(NINTERVALS);
   a.Derive(25, INTERVALS, KZ_IntSetValue(1, count), "NINTERVALS");

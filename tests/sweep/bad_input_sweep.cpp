@@ -461,24 +461,28 @@ Survey Surveyed(const std::string& type, const Components& components, const Set
   return survey;
 }
 
-// Whether two runs end alike: the same exit, build and messages.
-bool SameEnd(const Outcome& one, const Outcome& other) {
-  return one.status == other.status && one.transcript == other.transcript && one.errors == other.errors;
-}
-
 // The options of the exported table that the survey's set-up reads: those
-// whose value, the list's first component, changes what it builds or says;
-// none where all of them given at once change nothing, as for most types.
-// (An option whose name the input composes is read only under that input.)
+// whose value, the list's first component or a count of 2, changes what it
+// builds; none where all of them given at once change nothing, as for most
+// types. What is built, not what is said, decides, so that the options
+// found are the same with the host's services and without them. (An option
+// whose name the input composes is read only under that input.)
 std::vector<OptionRead> OptionsReadIn(const std::string& type, const Survey& survey) {
-  Settings each;
-  for (const char* const* name = OptionsRead(); name && *name; ++name)
-    if (!std::strchr(*name, '<')) each.emplace_back(kOptionPrefix + *name, survey.components[0]);
   std::vector<OptionRead> read;
-  if (SameEnd(SetUpWith(type, survey.components, each), survey.outcome)) return read;
-  for (const auto& option : each)
-    if (Outcome given = SetUpWith(type, survey.components, {option}); !SameEnd(given, survey.outcome))
-      read.push_back({option.first.substr(kOptionPrefix.size()), std::move(given)});
+  const std::string& component = survey.components[0];
+  auto builds = [&](const Settings& given) { return SetUpWith(type, survey.components, given).transcript; };
+  for (const std::string& value : {component, std::string("2")}) {
+    Settings each;
+    for (const char* const* name = OptionsRead(); name && *name; ++name)
+      if (!std::strchr(*name, '<')) each.emplace_back(kOptionPrefix + *name, value);
+    if (builds(each) == survey.outcome.transcript) continue;
+    for (const auto& option : each) {
+      const std::string name = option.first.substr(kOptionPrefix.size());
+      const bool found = std::any_of(read.begin(), read.end(), [&](const OptionRead& r) { return r.name == name; });
+      if (!found && builds({option}) != survey.outcome.transcript)
+        read.push_back({name, SetUpWith(type, survey.components, {{option.first, component}})});
+    }
+  }
   return read;
 }
 
