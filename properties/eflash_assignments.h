@@ -9,13 +9,16 @@
 // to bind it to the chemistry now named (the host runs SetDims again);
 // otherwise, with a report once per run, a component the chemistry does not
 // list or a local salt reaction missing from the chemistry's NSRXN. No
-// report is made while CHEM names no chemistry (its stand-in has no data).
+// report is made while CHEM names no chemistry (its stand-in has no data),
+// nor where the equations will refuse the chemistry: their refusal is the
+// one message of the fault.
 #pragma once
 #include <cmath>
 
 #include "frame/value_helpers.h"
 #include "properties/chemistry.h"
 #include "properties/conventions.h"
+#include "properties/eflash_refusal.h"
 #include "types/skipped_data.h"
 #include "types/variable_types.h"
 
@@ -274,4 +277,7 @@ void EflashStatements(M& m, Assigner& a) {
   EflashLocalReactions(m, a, skipped);
   EflashSaltStart(m, a, skipped);
   if constexpr (!M::kBound) EflashExtents(m, a, skipped);
+  char why[kMessageLength];
+  const KZ_Containable* subject = nullptr;
+  if (skipped.Count() > 0 && EflashRefusal(m, a, why, subject)) skipped.Withhold();
 }

@@ -15,84 +15,13 @@
 // The chemistry is read through CHEM at each use. A flash component the
 // chemistry does not list reads as the chemistry's default component: of
 // type "VLE", the salt of no reaction, in no reaction (its assignments have
-// reported it). Where the equations would need an element that is missing,
-// the flash refuses them with a diagnostic (EflashRefusal).
+// noted it, unless the flash is refused). Where the equations would need an
+// element that is missing, the flash refuses them with a diagnostic
+// (properties/eflash_refusal.h).
 #pragma once
-#include <cstddef>
-#include <cstdio>
-
 #include "properties/eflash_equilibria.h"
 #include "properties/eflash_phase_equations.h"
-
-// Whether the flash can state no equations over its chemistry, and why (in
-// `why`, without taking memory), about which member (`subject`, where one
-// holds the value at fault). A vapour-only flash reads nothing of it.
-// Otherwise every local salt reaction needs its salt phase, and the salt
-// phases are sized over the chemistry's NSRXN; the true composition counts
-// each salt component in the salt phase of its CSALT, which must be a local
-// salt reaction; every local reaction must be one of the chemistry's; and
-// local reactions give every flash component a coefficient, which the
-// chemistry must hold.
-template <class M, class Walk, std::size_t N>
-bool EflashRefusal(M& m, Walk& w, char (&why)[N], const KZ_Containable*& subject) {
-  using namespace eflash_detail;
-  const char* phases = w.Val(m.VALIDPHASES);
-  if (TextIs(phases, "Vapor-Only")) return false;
-  KZ_CHEMISTRY& chemistry = *m.CHEM;
-  KZ_IntegerSetIter r(w.Val(m.NSRXN));
-  while (r.Next())
-    if (!FindElement(m.SF, r.v())) {
-      std::snprintf(why, N,
-                    "local salt reaction %d is not in the NSRXN of chemistry \"%s\", over which the salt "
-                    "phases are sized",
-                    r.v(), Shown(chemistry.v()).text);
-      // The flash's own list where it was given one, else the chemistry's,
-      // from whose reactions the flash's was assigned.
-      subject = m.NSRXN.IsDefaultAssignment() ? &chemistry.NSRXN : &m.NSRXN;
-      return true;
-    }
-  KZ_StringSetIter c(w.Val(*m.ComponentList()));
-  if (TextIs(phases, "Vapor-Liquid") || TextIs(phases, "Liquid-Only")) {
-    while (c.Next()) {
-      const int salt = SaltReactionOf(w, chemistry, c.v());
-      if (IsSalt(w, chemistry, c.v()) && !(w.Val(m.NSRXN) >= salt)) {
-        std::snprintf(why, N,
-                      "salt component %s has the CSALT %d of chemistry \"%s\", which is no local salt "
-                      "reaction of the flash",
-                      Shown(c.v()).text, salt, Shown(chemistry.v()).text);
-        // The value at fault is the salt's reaction, where one was given it,
-        // else its type.
-        KZ_INTEGERPARAMETER* reaction = FindElement(chemistry.CSALT, c.v());
-        subject = reaction && !reaction->IsDefaultAssignment() ? static_cast<const KZ_Containable*>(reaction)
-                                                                : FindElement(chemistry.CTYPE, c.v());
-        return true;
-      }
-    }
-  }
-  if (!TextIs(w.Val(m.TCRXNS), "YES") || ValueSetSize(w.Val(m.NRXN)) == 0) return false;
-  KZ_IntegerSetIter local(w.Val(m.NRXN));
-  while (local.Next())
-    if (!FindElement(chemistry.RXN_TYPE, local.v()) || !FindElement(chemistry.RXN_STATUS, local.v()) ||
-        !FindElement(m.EXT, local.v()) || !FindElement(m.EQRESID, local.v())) {
-      std::snprintf(why, N,
-                    "local reaction %d is not in the NRXN of chemistry \"%s\", whose type, status and "
-                    "coefficients its equation reads",
-                    local.v(), Shown(chemistry.v()).text);
-      subject = &m.NRXN;
-      return true;
-    }
-  c.Reset();
-  while (c.Next())
-    if (!FindElement(chemistry.CTYPE, c.v())) {
-      std::snprintf(why, N,
-                    "component %s is not in the component list of chemistry \"%s\", whose local reactions "
-                    "give every component a coefficient",
-                    Shown(c.v()).text, Shown(chemistry.v()).text);
-      subject = &static_cast<KZ_STRINGSET&>(*m.ComponentList());
-      return true;
-    }
-  return false;
-}
+#include "properties/eflash_refusal.h"
 
 // Where the form M's statements stand: a table in the form's .cpp.
 template <class M>

@@ -113,6 +113,14 @@ const std::string kChemistryOfOneReaction =
     "--set 'Chemistry.E1.REAC(1)=A' --set 'Chemistry.E1.PROD(1)=B' --set 'Chemistry.E1.STOIC(1,A)=-1' "
     "--set 'Chemistry.E1.STOIC(1,B)=1' ";
 
+// A chemistry of one salt reaction, S -> B + C, among the ions B and C and
+// the salt S; neither NSRXN nor the salt's CSALT given.
+const std::string kChemistryOfOneSalt =
+    "--structure Chemistry.E1=CHEMISTRY --set Chemistry.E1.ComponentList=B,C,S --set Chemistry.E1.NRXN=1 "
+    "--set 'Chemistry.E1.RXN_TYPE(1)=Salt' --set 'Chemistry.E1.REAC(1)=S' --set 'Chemistry.E1.PROD(1)=B,C' "
+    "--set 'Chemistry.E1.CTYPE(B)=Ion' --set 'Chemistry.E1.CTYPE(C)=Ion' --set 'Chemistry.E1.CTYPE(S)=Salt' "
+    "--set 'Chemistry.E1.STOIC(1,S)=-1' --set 'Chemistry.E1.STOIC(1,B)=1' --set 'Chemistry.E1.STOIC(1,C)=1' ";
+
 // Input the driver refuses before any set-up: the message, the exit status,
 // no transcript. Where the refusal has a bound (a limit, the last allowed
 // character, a case, a form), the row also gives the accepted input next to
@@ -933,12 +941,64 @@ TEST(Driver, InputTheEquationsRefuseGetsOneMessage) {
       {"PROPS_EFLASH --set NSRXN=1",
        "vlnexp: Model PROPS_EFLASH: local salt reaction 1 is not in the NSRXN of chemistry \"\", over which the "
        "salt phases are sized\n"},
+      // Against a chemistry of the user's, the assignments skip what reaches
+      // the missing data without a word of their own: the refusal is the one
+      // message, whoever gave the list at fault (the flash's NSRXN, the
+      // chemistry's, or none, the reaction's type making it a salt one).
+      {kChemistryOfOneSalt + "--set Chemistry.E1.NSRXN=1 --set 'Chemistry.E1.CSALT(S)=1' PROPS_EFLASH "
+                             "--set CHEMISTRYNAME=Chemistry.E1 --set ComponentList=B,C,S,Z",
+       "vlnexp: Model PROPS_EFLASH: component Z is not in the component list of chemistry \"Chemistry.E1\", whose "
+       "local reactions give every component a coefficient\n"},
+      {kChemistryOfOneSalt +
+           "--set Chemistry.E1.NSRXN=1 --set 'Chemistry.E1.CSALT(S)=1' PROPS_EFLASH_EXT "
+           "--set CHEMISTRYNAME=Chemistry.E1 --set ComponentList=B,C,S,Z --set VALIDPHASES=Liquid-Only",
+       "vlnexp: Model PROPS_EFLASH_EXT: component Z is not in the component list of chemistry \"Chemistry.E1\", "
+       "whose local reactions give every component a coefficient\n"},
+      {kChemistryOfOneSalt + "--set Chemistry.E1.NSRXN=1 --set 'Chemistry.E1.CSALT(S)=1' PROPS_EFLASH "
+                             "--set CHEMISTRYNAME=Chemistry.E1 --set ComponentList=B,C,S --set NSRXN=1,2",
+       "vlnexp: Model PROPS_EFLASH: local salt reaction 2 is not in the NSRXN of chemistry \"Chemistry.E1\", over "
+       "which the salt phases are sized\n"},
+      {kChemistryOfOneSalt + "--set Chemistry.E1.NSRXN= --set 'Chemistry.E1.CSALT(S)=1' PROPS_EFLASH "
+                             "--set CHEMISTRYNAME=Chemistry.E1 --set ComponentList=B,C,S",
+       "vlnexp: Model PROPS_EFLASH: local salt reaction 1 is not in the NSRXN of chemistry \"Chemistry.E1\", over "
+       "which the salt phases are sized\n"},
+      {kChemistryOfOneSalt + "--set 'Chemistry.E1.CSALT(S)=1' PROPS_EFLASH_EXT --set CHEMISTRYNAME=Chemistry.E1 "
+                             "--set ComponentList=B,C,S",
+       "vlnexp: Model PROPS_EFLASH_EXT: local salt reaction 1 is not in the NSRXN of chemistry \"Chemistry.E1\", "
+       "over which the salt phases are sized\n"},
+      // A salt whose CSALT is no local salt reaction: the one given, or none
+      // (beside a component the chemistry lacks: the first fault refused is
+      // still the one message).
+      {kChemistryOfOneSalt + "--set Chemistry.E1.NSRXN=1 --set 'Chemistry.E1.CSALT(S)=7' PROPS_EFLASH "
+                             "--set CHEMISTRYNAME=Chemistry.E1 --set ComponentList=B,C,S",
+       "vlnexp: Model PROPS_EFLASH: salt component S has the CSALT 7 of chemistry \"Chemistry.E1\", which is no "
+       "local salt reaction of the flash\n"},
+      {kChemistryOfOneSalt + "--set Chemistry.E1.NSRXN=1 PROPS_EFLASH --set CHEMISTRYNAME=Chemistry.E1 "
+                             "--set ComponentList=B,C,S,Z",
+       "vlnexp: Model PROPS_EFLASH: salt component S has the CSALT 0 of chemistry \"Chemistry.E1\", which is no "
+       "local salt reaction of the flash\n"},
   };
   for (const Case& c : cases) {
     const Result result = Shell(Driver() + LibraryOption() + c.arguments, " >/dev/null");
     EXPECT_EQ(result.exitCode, kRefused) << c.arguments << "\n" << result.output;
     EXPECT_EQ(result.output, c.message) << c.arguments;
   }
+  // The salt chemistry, complete, sets the flash up without a word; a
+  // vapour-only flash reads none of it, and what its assignments skip for a
+  // component the chemistry lacks is their one note.
+  const std::string complete = kChemistryOfOneSalt +
+                               "--set Chemistry.E1.NSRXN=1 --set 'Chemistry.E1.CSALT(S)=1' PROPS_EFLASH "
+                               "--set CHEMISTRYNAME=Chemistry.E1 ";
+  const Result set = Shell(Driver() + LibraryOption() + complete + "--set ComponentList=B,C,S", " >/dev/null");
+  EXPECT_EQ(set.exitCode, 0) << set.output;
+  EXPECT_EQ(set.output, "");
+  const Result vapour =
+      Shell(Driver() + LibraryOption() + complete + "--set ComponentList=B,C,S,Z --set VALIDPHASES=Vapor-Only",
+            " >/dev/null");
+  EXPECT_EQ(vapour.exitCode, 0) << vapour.output;
+  EXPECT_EQ(Messages(vapour.output), 1u) << vapour.output;
+  EXPECT_NE(vapour.output.find("component Z is not in the chemistry's component list"), std::string::npos)
+      << vapour.output;
 }
 
 // The exchange adapters join their two ports, not a port and their own

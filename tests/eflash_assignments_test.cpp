@@ -499,8 +499,8 @@ TEST(EflashAssignments, AnEmptyComponentListKeepsOnlyReactionsWithoutSpecies) {
 // A coefficient of 0 starts no extent (its 0 of ordinal 63 stays); a local
 // salt reaction the chemistry's NSRXN lacks, and a component the chemistry
 // does not list, skip the statements that would reach their missing
-// elements, reported once for each run of the assignments. The equations
-// then refuse what they cannot state, and the set-up fails.
+// elements. The equations then refuse what they cannot state, and the
+// set-up fails with their refusal alone.
 TEST(EflashAssignments, StatementsThatWouldReachMissingElementsAreSkipped) {
   PropertySettings zero = kWorkedChemistry;
   zero.push_back({"STOIC(2, C)", "0"});
@@ -519,7 +519,7 @@ TEST(EflashAssignments, StatementsThatWouldReachMissingElementsAreSkipped) {
     EflashSession s("PROPS_EFLASH", {"A", "B", "C", "S"}, notListed);
     const int diagnostics = host::DiagnosticCount();
     EXPECT_FALSE(s.SetUp());
-    EXPECT_GT(host::DiagnosticCount(), diagnostics);
+    EXPECT_EQ(host::DiagnosticCount(), diagnostics + 1) << "the refusal alone";
     const auto lines = s.Assignments();
     EXPECT_EQ(Ordinals(lines, 73, 73).size(), 1u) << "still a local salt reaction";
     EXPECT_TRUE(Ordinals(lines, 75, 75).empty());
@@ -532,7 +532,7 @@ TEST(EflashAssignments, StatementsThatWouldReachMissingElementsAreSkipped) {
     EflashSession s("PROPS_EFLASH", {"A", "B", "C", "S", "Z"}, kWorkedChemistry);
     const int diagnostics = host::DiagnosticCount();
     EXPECT_FALSE(s.SetUp());
-    EXPECT_GT(host::DiagnosticCount(), diagnostics);
+    EXPECT_EQ(host::DiagnosticCount(), diagnostics + 1) << "the refusal alone";
     const auto lines = s.Assignments();
     for (const std::string& line : Ordinals(lines, 71, 90)) EXPECT_EQ(line.find("Z)"), std::string::npos) << line;
     EXPECT_EQ(Ordinals(lines, 80, 80).size(), 1u) << "S is still the salt of reaction 2";

@@ -26,6 +26,9 @@ class SkippedData {
   ~SkippedData();
   void Note(const char* format, ...) __attribute__((format(printf, 2, 3)));
   int Count() const { return count_; }
+  // The notes taken are not reported: what they skipped is refused as a
+  // whole elsewhere.
+  void Withhold() { report_ = false; }
 
  private:
   const KZ_Type& owner_;
