@@ -184,9 +184,19 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+// Records `name`, the figure at `size` in the library column over that at
+// `before` in the floor's.
+void RecordRatio(const std::string& name, double at, double atBefore, int size, int before) {
+  Figure ratio{name, at, atBefore};
+  ratio.ratio = ratio.library / ratio.floor;
+  ratio.note = "library column: at " + std::to_string(size) + ", floor column: at " + std::to_string(before);
+  Record(ratio);
+}
+
 // Each sample sets up every size, in an order that turns, so that the load
-// of the machine falls on all of them.
-void Measure(benchmark::State& state, const std::string& what, const std::vector<int>& sizes, double (*setUp)(int)) {
+// of the machine falls on all of them; the medians of the time per item at
+// each size.
+std::vector<double> MediansPerItem(benchmark::State& state, const std::vector<int>& sizes, double (*setUp)(int)) {
   std::vector<std::vector<double>> each(sizes.size());
   size_t first = 0;
   for (auto _ : state) {
@@ -196,14 +206,19 @@ void Measure(benchmark::State& state, const std::string& what, const std::vector
     }
     first = (first + 1) % sizes.size();
   }
-  auto per = [&](size_t i) { return "set-up per " + what + " of " + std::to_string(sizes[i]); };
-  for (size_t i = 0; i < sizes.size(); ++i) Record({per(i), Median(each[i])});
+  std::vector<double> medians;
+  for (const std::vector<double>& times : each) medians.push_back(Median(times));
+  return medians;
+}
+
+// The time per item at each size, and at the largest over the size before.
+void Measure(benchmark::State& state, const std::string& what, const std::vector<int>& sizes, double (*setUp)(int)) {
+  const std::vector<double> per = MediansPerItem(state, sizes, setUp);
+  auto name = [&](size_t i) { return "set-up per " + what + " of " + std::to_string(sizes[i]); };
+  for (size_t i = 0; i < sizes.size(); ++i) Record({name(i), per[i]});
   const size_t large = sizes.size() - 1, small = large - 1;
-  Figure growth{per(large) + " / of " + std::to_string(sizes[small]), Median(each[large]), Median(each[small])};
-  growth.ratio = growth.library / growth.floor;
-  growth.note =
-      "library column: at " + std::to_string(sizes[large]) + ", floor column: at " + std::to_string(sizes[small]);
-  Record(growth);
+  RecordRatio(name(large) + " / of " + std::to_string(sizes[small]), per[large], per[small], sizes[large],
+              sizes[small]);
 }
 
 // Each sample sets up each size; the figures are the medians per non-zero.
@@ -227,37 +242,19 @@ void MeasureStream(benchmark::State& state, const std::string& type, const std::
     Record(figure);
   }
   const size_t large = sizes.size() - 1, small = large - 1;
-  Figure growth{per(large) + " / at " + std::to_string(sizes[small]), Median(seconds[large]), Median(seconds[small])};
-  growth.ratio = growth.library / growth.floor;
-  growth.note =
-      "library column: at " + std::to_string(sizes[large]) + ", floor column: at " + std::to_string(sizes[small]);
-  Record(growth);
+  RecordRatio(per(large) + " / at " + std::to_string(sizes[small]), Median(seconds[large]), Median(seconds[small]),
+              sizes[large], sizes[small]);
 }
 
-// Each sample sets up every size, in an order that turns; the figures are
-// the medians per item at each size, and each doubling's cost per item over
-// that at the size before: at most 1 where doubling the input at most
-// doubles the set-up.
+// The time per item at each size, and each doubling's over that at the size
+// before: at most 1 where doubling the input at most doubles the set-up.
 void MeasureDoubling(benchmark::State& state, const std::string& what, const std::vector<int>& sizes,
                      double (*setUp)(int)) {
-  std::vector<std::vector<double>> each(sizes.size());
-  size_t first = 0;
-  for (auto _ : state) {
-    for (size_t i = 0; i < sizes.size(); ++i) {
-      const size_t at = (first + i) % sizes.size();
-      each[at].push_back(setUp(sizes[at]) / sizes[at]);
-    }
-    first = (first + 1) % sizes.size();
-  }
-  auto per = [&](size_t i) { return "set-up per " + what + " at " + std::to_string(sizes[i]); };
-  for (size_t i = 0; i < sizes.size(); ++i) Record({per(i), Median(each[i])});
-  for (size_t i = 1; i < sizes.size(); ++i) {
-    Figure growth{per(i) + " / at " + std::to_string(sizes[i - 1]), Median(each[i]), Median(each[i - 1])};
-    growth.ratio = growth.library / growth.floor;
-    growth.note =
-        "library column: at " + std::to_string(sizes[i]) + ", floor column: at " + std::to_string(sizes[i - 1]);
-    Record(growth);
-  }
+  const std::vector<double> per = MediansPerItem(state, sizes, setUp);
+  auto name = [&](size_t i) { return "set-up per " + what + " at " + std::to_string(sizes[i]); };
+  for (size_t i = 0; i < sizes.size(); ++i) Record({name(i), per[i]});
+  for (size_t i = 1; i < sizes.size(); ++i)
+    RecordRatio(name(i) + " / at " + std::to_string(sizes[i - 1]), per[i], per[i - 1], sizes[i], sizes[i - 1]);
 }
 
 // A stream's set-up per non-zero at each size, and at the largest over the
@@ -278,10 +275,8 @@ void MeasureNonZeros(benchmark::State& state, const std::string& type, const std
     Record(figure);
   }
   const size_t large = sizes.size() - 1;
-  Figure growth{per(large) + " / of " + std::to_string(sizes[0]), Median(seconds[large]), Median(seconds[0])};
-  growth.ratio = growth.library / growth.floor;
-  growth.note = "library column: at " + std::to_string(sizes[large]) + ", floor column: at " + std::to_string(sizes[0]);
-  Record(growth);
+  RecordRatio(per(large) + " / of " + std::to_string(sizes[0]), Median(seconds[large]), Median(seconds[0]),
+              sizes[large], sizes[0]);
 }
 
 // Each sample sets up the configuration with every value refused and with
@@ -295,8 +290,8 @@ void MeasureRefusedAgainstGiven(benchmark::State& state, const std::vector<int>&
       given[i].push_back(ValuesGiven(sizes[i]));
     }
   for (size_t i = 0; i < sizes.size(); ++i) {
-    Figure figure{"set-up of " + std::to_string(sizes[i]) + " values refused / of as many valid",
-                  Median(refused[i]), Median(given[i])};
+    Figure figure{"set-up of " + std::to_string(sizes[i]) + " values refused / of as many valid", Median(refused[i]),
+                  Median(given[i])};
     figure.ratio = figure.library / figure.floor;
     figure.note = "library column: refused, floor column: valid";
     Record(figure);

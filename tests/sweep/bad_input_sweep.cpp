@@ -470,17 +470,18 @@ Survey Surveyed(const std::string& type, const Components& components, const Set
 std::vector<OptionRead> OptionsReadIn(const std::string& type, const Survey& survey) {
   std::vector<OptionRead> read;
   const std::string& component = survey.components[0];
-  auto builds = [&](const Settings& given) { return SetUpWith(type, survey.components, given).transcript; };
+  auto changes = [&](const Outcome& run) { return run.transcript != survey.outcome.transcript; };
   for (const std::string& value : {component, std::string("2")}) {
     Settings each;
     for (const char* const* name = OptionsRead(); name && *name; ++name)
       if (!std::strchr(*name, '<')) each.emplace_back(kOptionPrefix + *name, value);
-    if (builds(each) == survey.outcome.transcript) continue;
+    if (!changes(SetUpWith(type, survey.components, each))) continue;
     for (const auto& option : each) {
       const std::string name = option.first.substr(kOptionPrefix.size());
-      const bool found = std::any_of(read.begin(), read.end(), [&](const OptionRead& r) { return r.name == name; });
-      if (!found && builds({option}) != survey.outcome.transcript)
-        read.push_back({name, SetUpWith(type, survey.components, {{option.first, component}})});
+      if (std::any_of(read.begin(), read.end(), [&](const OptionRead& r) { return r.name == name; })) continue;
+      if (Outcome run = SetUpWith(type, survey.components, {option}); changes(run))
+        read.push_back({name, value == component ? std::move(run)
+                                                 : SetUpWith(type, survey.components, {{option.first, component}})});
     }
   }
   return read;
