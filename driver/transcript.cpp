@@ -31,15 +31,14 @@ void PrintMembers(std::FILE* out, KZ_ModelType* root) {
   std::fputs("Members:\n", out);
   for (size_t i = 0; i < Journal::Size(); ++i) {
     // What lies outside the tree (the structures standing in for its
-    // references) is passed over before its entry is made whole.
+    // references) is passed over.
+    if (Journal::KindAt(i) != JournalEntry::kRegister) continue;
     const JournalBrief brief = Journal::BriefAt(i);
-    if (brief.kind != JournalEntry::kRegister || !Flowsheet::InTree(brief.object, root)) continue;
-    const JournalEntry e = Journal::At(i);
-    if (!e.NamesLiveObject()) continue;
-    const char* description = e.description ? e.description->c_str() : nullptr;
-    std::fprintf(out, description ? "  %s  \"%s\"  direction %d" : "  %s  %s  direction %d", e.PathFrom(root).c_str(),
-                 description ? description : "(none)", e.a);
-    const int portType = e.object->HostPortTypeValue();
+    if (!Flowsheet::InTree(brief.object, root) || !Journal::NamesLiveObjectAt(i)) continue;
+    const char* description = Journal::DescriptionAt(i);
+    std::fprintf(out, description ? "  %s  \"%s\"  direction %d" : "  %s  %s  direction %d",
+                 brief.object->PathFrom(root).c_str(), description ? description : "(none)", brief.a);
+    const int portType = brief.object->HostPortTypeValue();
     if (portType >= 0) std::fprintf(out, "  port type %d", portType);
     std::fputc('\n', out);
   }
@@ -56,7 +55,7 @@ void PrintAssignments(std::FILE* out, KZ_ModelType* root, const Flowsheet& flows
   for (size_t i = flowsheet.AssignmentsStart(); i < Journal::Size(); ++i) {
     while (held != heldRanges.end() && held->second <= i) ++held;
     if (held != heldRanges.end() && held->first <= i) continue;
-    const JournalEntry::Kind kind = Journal::BriefAt(i).kind;
+    const JournalEntry::Kind kind = Journal::KindAt(i);
     const bool set = kind == JournalEntry::kInitIndexSet;
     if (kind != JournalEntry::kAssign && !set) continue;
     const JournalEntry e = Journal::At(i);

@@ -109,7 +109,7 @@ struct Passes {
 Passes FindPasses(const OwnEntries& own) {
   Passes passes;
   constexpr std::size_t kNone = OwnEntries::kNone;
-  auto kind = [](std::size_t i) { return Journal::BriefAt(i).kind; };
+  auto kind = [](std::size_t i) { return Journal::KindAt(i); };
   std::size_t reset = own.Previous(own.End());
   while (reset != kNone && kind(reset) != JournalEntry::kResetExpressions) reset = own.Previous(reset);
   if (reset == kNone) return passes;

@@ -131,8 +131,8 @@ std::map<std::string, std::string> StructureNames(KZ_Containable* root, const st
 bool IndexSetsGrew(size_t from) {
   std::unordered_map<const KZ_Containable*, YWValue> firstPass;
   for (size_t i = from; i < Journal::Size(); ++i) {
+    if (Journal::KindAt(i) != JournalEntry::kInitIndexSet) continue;
     const JournalBrief brief = Journal::BriefAt(i);
-    if (brief.kind != JournalEntry::kInitIndexSet) continue;
     if (brief.a == 0) {
       firstPass[brief.object] = Journal::At(i).value;
     } else if (auto at = firstPass.find(brief.object); at != firstPass.end()) {

@@ -324,6 +324,18 @@ void Journal::Add(const JournalBrief& brief, int integer) {
   Keep(log, record, brief);
 }
 
+void Journal::AddRegistration(const JournalBrief& brief, const char* name, const char* how,
+                              const char* description) {
+  Log& log = TheLog();
+  if (!log.recording) return;
+  Record record;
+  record.form = ValueForm::kDetail;
+  log.details.push_back({0, 0, host::TextNumber(name ? name : ""), host::TextNumber(how ? how : ""),
+                         description ? host::TextNumber(description) : kNoDescription});
+  record.word = static_cast<std::uint32_t>(log.details.size() - 1);
+  Keep(log, record, brief);
+}
+
 std::size_t Journal::Size() { return TheLog().records.size(); }
 
 JournalBrief Journal::BriefAt(std::size_t i) {
@@ -332,6 +344,20 @@ JournalBrief Journal::BriefAt(std::size_t i) {
   const auto [object, detail] = ObjectOf(log, r);
   return {JournalEntry::Kind(r.kind), log.objects[OwnerOf(log, i)].object, log.objects[object].object, r.a, r.b,
           detail ? detail->c : r.c};
+}
+
+JournalEntry::Kind Journal::KindAt(std::size_t i) { return JournalEntry::Kind(TheLog().records[i].kind); }
+
+bool Journal::NamesLiveObjectAt(std::size_t i) {
+  const Log& log = TheLog();
+  const NamedObject& named = log.objects[ObjectOf(log, log.records[i]).first];
+  return named.object && KZ_Containable::IsLive(named.object) && named.object->serial_ == named.serial;
+}
+
+const char* Journal::DescriptionAt(std::size_t i) {
+  const Log& log = TheLog();
+  const Detail* detail = ObjectOf(log, log.records[i]).second;
+  return detail && detail->description != kNoDescription ? host::TextOf(detail->description).c_str() : nullptr;
 }
 
 JournalEntry Journal::At(std::size_t i) {

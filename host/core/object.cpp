@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "kz_array.h"
@@ -73,6 +74,10 @@ class LiveSet {
   size_t live_ = 0;
 };
 
+// Counts every change of an object's owner, name or index, and every object
+// that goes: a path worked out before stands while it stays the same.
+unsigned long pathChanges = 0;
+
 // The journal's entries keep the paths that the object and what it holds had
 // so far: they are about to change.
 void RetirePaths(const KZ_Containable& object) {
@@ -97,10 +102,28 @@ bool HoldsModel(const KZ_Containable& object) {
 }
 std::uint32_t objectsMade = 0;
 
+// The path of the owner whose member's path was asked for last, from the root
+// it was asked from: the members of one owner are mostly asked for in a row.
+// Never destroyed: objects that outlive the statics still ask for paths.
+struct OwnerPath {
+  const KZ_Containable* owner = nullptr;
+  const KZ_Containable* root = nullptr;
+  unsigned long changes = 0;
+  std::string path;
+};
+OwnerPath& LastOwnerPath() {
+  static OwnerPath* last = new OwnerPath;
+  return *last;
+}
+
 // The member of that name among those the owner holds now, elements aside.
+// Every registration asks it, so it steps over the members by hand: in the
+// plain build an iterator's every step is a call.
 KZ_Containable* MemberNamed(const KZ_Containable& owner, const char* name) {
-  for (KZ_Containable* member : owner.RegisteredMembers())
-    if (CompareNoCase(member->Name(), name) == 0 && member->ElementIndex().empty()) return member;
+  const std::vector<KZ_Containable*>& members = owner.RegisteredMembers();
+  KZ_Containable* const* const end = members.data() + members.size();
+  for (KZ_Containable* const* at = members.data(); at != end; ++at)
+    if (CompareNoCase((*at)->Name(), name) == 0 && (*at)->ElementIndex().empty()) return *at;
   return nullptr;
 }
 
@@ -150,16 +173,20 @@ KZ_Containable::~KZ_Containable() {
       RetirePaths(*member);
       member->owner_ = nullptr;
     }
+  ++pathChanges;
   LiveObjects().erase(this);
 }
 
 bool KZ_Containable::IsLive(const KZ_Containable* object) { return LiveObjects().count(object) != 0; }
 unsigned long KZ_Containable::MembershipChanges() { return membershipChanges; }
 
-// From the end: arrays give their elements back last first.
+// From the end, by hand as in MemberNamed: arrays give their elements back last first.
 void KZ_Containable::RemoveMember(KZ_Containable* member) {
-  auto at = std::find(members_.rbegin(), members_.rend(), member);
-  if (at != members_.rend()) members_.erase(std::next(at).base());
+  for (std::size_t at = members_.size(); at-- > 0;)
+    if (members_.data()[at] == member) {
+      members_.erase(members_.begin() + static_cast<std::ptrdiff_t>(at));
+      return;
+    }
 }
 
 KZ_Containable* KZ_Containable::FindProperty(const char* name) const {
@@ -211,7 +238,13 @@ void KZ_Containable::AppendPath(const KZ_Containable* root, std::string& path) c
     return;
   }
   const size_t start = path.size();
-  owner_->AppendPath(root, path);
+  OwnerPath& last = LastOwnerPath();
+  if (last.owner != owner_ || last.root != root || last.changes != pathChanges) {
+    std::string ownerPath;
+    owner_->AppendPath(root, ownerPath);
+    last = {owner_, root, pathChanges, std::move(ownerPath)};
+  }
+  path += last.path;
   if (derivative_) {
     path.insert(start, "$");
     return;
@@ -253,12 +286,18 @@ void KZ_Containable::ExternalsMap(const char* name) {
 }
 
 void KZ_Containable::SetElementIndex(std::vector<std::string> index) {
-  if (index != elementIndex_) RetirePaths(*this);
+  if (index != elementIndex_) {
+    RetirePaths(*this);
+    ++pathChanges;
+  }
   elementIndex_ = std::move(index);
 }
 
 void KZ_Containable::SetOwnerAndName(KZ_Containable* owner, const char* name, bool derivative) {
-  if (owner_ != owner || name_ != (name ? name : "") || derivative_ != derivative) RetirePaths(*this);
+  if (owner_ != owner || name_ != (name ? name : "") || derivative_ != derivative) {
+    RetirePaths(*this);
+    ++pathChanges;
+  }
   if (owner_ != owner && HoldsModel(*this)) ++membershipChanges;
   if (owner_ && owner_ != owner) owner_->RemoveMember(this);
   if (owner && owner_ != owner) owner->members_.push_back(this);
@@ -275,15 +314,7 @@ void KZ_Containable::Register(KZ_Containable* owner, const char* name, const cha
   SetOwnerAndName(owner, name);
   description_ = description ? host::TextNumber(description) : kNoDescription;
   direction_ = direction;
-  JournalEntry e(JournalEntry::kRegister);
-  e.object = this;
-  e.owner = owner;
-  e.name = name_;
-  if (description) e.description = description;
-  e.a = direction;
-  e.b = flag;
-  e.text = how;
-  Journal::Add(std::move(e));
+  Journal::AddRegistration({JournalEntry::kRegister, owner, this, direction, flag}, name, how, description);
 }
 
 KZ_AssignStatus KZ_VarParamProp::Assign(KZ_Value* value) {

@@ -7,8 +7,9 @@
 namespace {
 class TextPool {
  public:
-  TextPool() { Number("", 0); }
+  TextPool() { numbers_.emplace(texts_.emplace_back(), 0); }
   std::uint32_t Number(std::string_view text, std::uint32_t limit) {
+    if (text.empty()) return 0;
     auto at = numbers_.find(text);
     if (at != numbers_.end()) return at->second;
     if (texts_.size() > limit) throw std::length_error("the host's pool of texts is full");

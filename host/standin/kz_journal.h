@@ -89,10 +89,19 @@ class VLNEXP_API Journal {
   static void Add(const JournalBrief& brief, const char* text);
   static void Add(const JournalBrief& brief, double real);
   static void Add(const JournalBrief& brief, int integer);
+  // A registration: the member's name, how it registered, and its
+  // description (null for none).
+  static void AddRegistration(const JournalBrief& brief, const char* name, const char* how, const char* description);
 
   static std::size_t Size();
   static JournalEntry At(std::size_t i);
   static JournalBrief BriefAt(std::size_t i);
+  // What a long walk over the entries reads of each, without making it whole:
+  // its kind; whether the object it names still exists (JournalEntry::
+  // NamesLiveObject); its description, null where it has none.
+  static JournalEntry::Kind KindAt(std::size_t i);
+  static bool NamesLiveObjectAt(std::size_t i);
+  static const char* DescriptionAt(std::size_t i);
   // The entries in order, each made whole as it is read.
   static View Entries();
   // Entries of one kind, optionally only those whose owner is `owner`.

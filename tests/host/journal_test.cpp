@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "kz_journal.h"
@@ -217,6 +219,85 @@ TEST(Journal, AnObjectThatMovesIsStillTheOneNamed) {
   EXPECT_EQ(declared.OwnPath(), "B1.X");
   EXPECT_TRUE(declared.NamesLiveObject());
   EXPECT_FALSE(JournalEntry(JournalEntry::kAddNonZero).NamesLiveObject()) << "an entry that names no object";
+}
+
+// Members of one owner are asked for their paths in a row: each answer
+// follows whatever changed the owner's place since the last, the owner going
+// and another taking its address among them.
+TEST(Journal, AMembersPathFollowsEveryChangeOfItsOwner) {
+  Journal::Clear();
+  Named b1;
+  KZ_GENERICMODEL outer;
+  outer.SetOwnerAndName(nullptr, "OUT");
+  alignas(KZ_GENERICMODEL) unsigned char place[sizeof(KZ_GENERICMODEL)];
+  auto* inner = new (place) KZ_GENERICMODEL;
+  inner->SetOwnerAndName(&b1.model, "IN");
+  KZ_REALVARIABLE x, y;
+  x.AddProperty(inner, "X", nullptr, KZ_DirNone, false);
+  y.AddProperty(inner, "Y", nullptr, KZ_DirNone, false);
+  EXPECT_EQ(x.PathFrom(nullptr), "B1.IN.X");
+  EXPECT_EQ(y.PathFrom(&b1.model), "IN.Y") << "another root";
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    const char* x;
+  };
+  const Step steps[] = {
+      {"owner renamed", [&] { inner->SetOwnerAndName(&b1.model, "RE"); }, "B1.RE.X"},
+      {"owner moved", [&] { inner->SetOwnerAndName(&outer, "RE"); }, "OUT.RE.X"},
+      {"owner's owner renamed", [&] { outer.SetOwnerAndName(nullptr, "TOP"); }, "TOP.RE.X"},
+      {"owner made an element", [&] { inner->SetElementIndex({"2"}); }, "TOP(2).X"},
+      {"owner stands alone", [&] { inner->SetOwnerAndName(nullptr, "SOLO"); }, "SOLO.X"},
+      {"owner gone, another at its address",
+       [&] {
+         inner->~KZ_GENERICMODEL();
+         inner = new (place) KZ_GENERICMODEL;
+         inner->SetOwnerAndName(nullptr, "NEW");
+         x.SetOwnerAndName(inner, "X");
+         y.SetOwnerAndName(inner, "Y");
+       },
+       "NEW.X"},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_EQ(x.PathFrom(nullptr), step.x) << step.what;
+    std::string pathOfY = step.x;
+    pathOfY.back() = 'Y';
+    EXPECT_EQ(y.PathFrom(nullptr), pathOfY) << step.what;
+  }
+  x.SetOwnerAndName(nullptr, "X");
+  y.SetOwnerAndName(nullptr, "Y");
+  inner->~KZ_GENERICMODEL();
+}
+
+// What a long walk reads of an entry without making it whole agrees with the
+// entry made whole.
+TEST(Journal, WhatIsReadOfAnEntryAgreesWithTheEntryWhole) {
+  Journal::Clear();
+  Named b1;
+  auto x = std::make_unique<KZ_REALVARIABLE>();
+  KZ_REALVARIABLE y;
+  x->AddProperty(&b1.model, "X", "the first", KZ_DirInput, false);
+  y.AddProperty(&b1.model, "Y", nullptr, KZ_DirNone, true);
+  b1.model.AddNonZero(y);
+  Journal::Add(JournalBrief{JournalEntry::kAddTerm, &b1.model}, "WATER");
+  x.reset();
+  ASSERT_GT(Journal::Size(), 4u);
+  for (std::size_t i = 0; i < Journal::Size(); ++i) {
+    const JournalEntry whole = Journal::At(i);
+    EXPECT_EQ(Journal::KindAt(i), whole.kind) << i;
+    EXPECT_EQ(Journal::NamesLiveObjectAt(i), whole.NamesLiveObject()) << i;
+    const char* description = Journal::DescriptionAt(i);
+    EXPECT_EQ(description ? std::optional<std::string>(description) : std::nullopt, whole.description) << i;
+  }
+  const auto registered = Journal::Of(JournalEntry::kRegister, &b1.model);
+  ASSERT_EQ(registered.size(), 3u);  // the component list, X, Y
+  EXPECT_EQ(registered[1].description, "the first");
+  EXPECT_EQ(registered[1].name, "X");
+  EXPECT_EQ(registered[1].a, KZ_DirInput);
+  EXPECT_FALSE(registered[1].NamesLiveObject());
+  EXPECT_EQ(registered[2].b, 1);
+  EXPECT_FALSE(registered[2].description);
 }
 
 // A variable registered under the model and declared a non-zero of it.
