@@ -228,8 +228,14 @@ std::uint32_t OwnerOf(const Log& log, std::size_t i) {
   return runs[r].owner;
 }
 
-// The journal's name for the object of entry i, and its detail if it has one.
-std::pair<std::uint32_t, const Detail*> ObjectOf(const Log& log, const Record& record) {
+// The journal's name for the object of entry i, and its detail if it has one
+// (a struct, not a pair: every walk reads it for every entry, and a pair's
+// parts are read through calls in the plain build).
+struct ObjectAndDetail {
+  std::uint32_t object;
+  const Detail* detail;
+};
+ObjectAndDetail ObjectOf(const Log& log, const Record& record) {
   if (record.form == ValueForm::kDetail) {
     const Detail& detail = log.details[record.word];
     return {detail.object, &detail};
@@ -350,13 +356,13 @@ JournalEntry::Kind Journal::KindAt(std::size_t i) { return JournalEntry::Kind(Th
 
 bool Journal::NamesLiveObjectAt(std::size_t i) {
   const Log& log = TheLog();
-  const NamedObject& named = log.objects[ObjectOf(log, log.records[i]).first];
+  const NamedObject& named = log.objects[ObjectOf(log, log.records[i]).object];
   return named.object && KZ_Containable::IsLive(named.object) && named.object->serial_ == named.serial;
 }
 
 const char* Journal::DescriptionAt(std::size_t i) {
   const Log& log = TheLog();
-  const Detail* detail = ObjectOf(log, log.records[i]).second;
+  const Detail* detail = ObjectOf(log, log.records[i]).detail;
   return detail && detail->description != kNoDescription ? host::TextOf(detail->description).c_str() : nullptr;
 }
 

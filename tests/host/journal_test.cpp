@@ -300,6 +300,29 @@ TEST(Journal, WhatIsReadOfAnEntryAgreesWithTheEntryWhole) {
   EXPECT_FALSE(registered[2].description);
 }
 
+// Names and descriptions are kept by their texts, whatever memory they were
+// read from: a caller that writes another name into the same buffer
+// registers another name.
+TEST(Journal, ANameIsKeptByItsTextNotByWhereItWasRead) {
+  Journal::Clear();
+  Named b1;
+  KZ_REALVARIABLE x, y;
+  char name[] = "AB";
+  char description[] = "first";
+  x.AddProperty(&b1.model, name, description, KZ_DirNone, false);
+  name[1] = 'C';
+  description[0] = 'F';
+  y.AddProperty(&b1.model, name, description, KZ_DirNone, false);
+  const auto registered = Journal::Of(JournalEntry::kRegister, &b1.model);
+  ASSERT_EQ(registered.size(), 3u);  // the component list and the two
+  EXPECT_EQ(registered[1].name, "AB");
+  EXPECT_EQ(registered[1].description, "first");
+  EXPECT_EQ(registered[2].name, "AC");
+  EXPECT_EQ(registered[2].description, "First");
+  EXPECT_STREQ(x.Description(), "first");
+  EXPECT_STREQ(y.Description(), "First");
+}
+
 // A variable registered under the model and declared a non-zero of it.
 void Declare(KZ_GENERICMODEL& model, KZ_REALVARIABLE& variable, const char* name) {
   variable.AddProperty(&model, name, nullptr, KZ_DirNone, false);
