@@ -202,6 +202,7 @@ void KZ_Matrix::Follow() {
   }
   unmade_.clear();
   elements_.reserve(wanted.Size());
+  positions_.reserve(wanted.Size());
   for (size_t n = 0; n < wantedKeys.size(); ++n)
     if (!positions_.count(wantedKeys[n])) MakeElement(wanted.Index(n), wantedKeys[n]);
 }
