@@ -5,7 +5,6 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
@@ -34,6 +33,14 @@ void CollectTree(KZ_Containable* object, std::vector<KZ_ModelType*>& found, std:
   }
   for (KZ_Containable* member : object->RegisteredMembers())
     if (member->Kind() != HostKind::kAttribute) CollectTree(member, found, depths, depth + 1);
+}
+
+// Calls `visit` with the object and, while it answers true, with what the
+// object holds, owners first.
+template <class Visit>
+void Walk(KZ_Containable& object, Visit& visit) {
+  if (!visit(object)) return;
+  for (KZ_Containable* member : object.RegisteredMembers()) Walk(*member, visit);
 }
 
 int Depth(const KZ_Containable* object, const KZ_Containable* root) {
@@ -110,18 +117,20 @@ bool HoldsUserValue(const KZ_Containable& object) {
 // during a round and named by it counts as a change.
 std::map<std::string, std::string> StructureNames(KZ_Containable* root, const std::vector<KZ_ModelType*>& models) {
   std::map<std::string, std::string> names;
-  std::function<void(KZ_Containable&)> note = [&](KZ_Containable& object) {
-    if (object.Kind() == HostKind::kAttribute) return;
-    if (object.Kind() == HostKind::kGlobalStructure) {
-      auto& reference = static_cast<KZ_GlobalStructureRefBase&>(object);
-      std::string name = reference.v();
-      for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      if (!name.empty()) names.emplace(reference.PathFrom(root), std::move(name));
-    }
-    for (KZ_Containable* member : object.RegisteredMembers())
-      if (member->Kind() != HostKind::kModel) note(*member);
-  };
-  for (KZ_ModelType* model : models) note(*model);
+  for (KZ_ModelType* model : models) {
+    // The models below it are among `models` themselves.
+    auto note = [&](KZ_Containable& object) {
+      if (object.Kind() == HostKind::kAttribute || (object.Kind() == HostKind::kModel && &object != model)) return false;
+      if (object.Kind() == HostKind::kGlobalStructure) {
+        auto& reference = static_cast<KZ_GlobalStructureRefBase&>(object);
+        std::string name = reference.v();
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (!name.empty()) names.emplace(reference.PathFrom(root), std::move(name));
+      }
+      return true;
+    };
+    Walk(*model, note);
+  }
   return names;
 }
 
@@ -286,8 +295,8 @@ KZ_VarParamProp* HoldsValue(KZ_Containable& object) {
 // when one of them holds it, or is that list.
 std::vector<const KZ_VarParamProp*> UserTexts(KZ_Containable& root) {
   std::vector<const KZ_VarParamProp*> given;
-  std::function<void(KZ_Containable&)> note = [&](KZ_Containable& object) {
-    if (object.Kind() == HostKind::kAttribute) return;
+  auto note = [&](KZ_Containable& object) {
+    if (object.Kind() == HostKind::kAttribute) return false;
     const KZ_VarParamProp* prop = HoldsValue(object);
     if (object.Kind() == HostKind::kGlobal) {
       auto& reference = static_cast<KZ_GlobalBase&>(object);
@@ -295,9 +304,9 @@ std::vector<const KZ_VarParamProp*> UserTexts(KZ_Containable& root) {
     }
     if (prop && prop->IsUserGiven() && (prop->Value().ValueType() == YWValue::kText || prop->Value().IsSet()))
       given.push_back(prop);
-    for (KZ_Containable* member : object.RegisteredMembers()) note(*member);
+    return true;
   };
-  note(root);
+  Walk(root, note);
   return given;
 }
 }  // namespace
@@ -315,8 +324,8 @@ bool Flowsheet::TextsValid(KZ_ModelType* root) {
   ForgetGoneTexts();
   bool valid = true;
   const std::vector<const KZ_VarParamProp*> given = UserTexts(*root);
-  std::function<void(KZ_Containable&)> check = [&](KZ_Containable& object) {
-    if (object.Kind() == HostKind::kAttribute) return;
+  auto check = [&](KZ_Containable& object) {
+    if (object.Kind() == HostKind::kAttribute) return false;
     // What no one gave a value has none to check; a text parameter holds a text.
     KZ_VarParamProp* value = HoldsValue(object);
     if (value && value->IsAssigned() && value->Value().ValueType() == YWValue::kText) {
@@ -334,9 +343,9 @@ bool Flowsheet::TextsValid(KZ_ModelType* root) {
         }
       }
     }
-    for (KZ_Containable* member : object.RegisteredMembers()) check(*member);
+    return true;
   };
-  check(*root);
+  Walk(*root, check);
   return valid;
 }
 
