@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <memory_resource>
 #include <new>
 #include <string>
 #include <string_view>
@@ -18,9 +19,13 @@ int diagnostics = 0;
 int outOfMemory = 0;
 int userValuesRefused = 0;
 // While reports are made once (depth above 0), the messages given so far.
+// Their memory stays with them from one set-up to the next: a set-up that
+// refuses thousands of values neither takes nor gives back memory for them
+// once one has.
 int onceDepth = 0;
-std::unordered_set<std::string>& Given() {
-  static std::unordered_set<std::string> given;
+std::pmr::unordered_set<std::pmr::string>& Given() {
+  static std::pmr::unsynchronized_pool_resource memory;
+  static std::pmr::unordered_set<std::pmr::string> given(&memory);
   return given;
 }
 
