@@ -294,13 +294,19 @@ void MeasureNonZeros(benchmark::State& state, const std::string& type, const std
 // Each sample sets up the configuration with every value refused and with
 // every value valid at each size, in turn; the figures are the medians of
 // the processor time, which the bound is in, the refused run in the library
-// column and the valid one in the floor's.
+// column and the valid one in the floor's. Each timed run follows one of its
+// own, untimed, which meets the memory that the smaller set-up before gave
+// back: else the run that came first at a size would pay for it alone.
 void MeasureRefusedAgainstGiven(benchmark::State& state, const std::vector<int>& sizes) {
+  auto refusing = [](int size) { return Counted("ZOVRXNBASECFG", Reactions(size, "-1"), ProcessorSeconds); };
+  auto giving = [](int size) { return Counted("ZOVRXNBASECFG", Reactions(size, "1"), ProcessorSeconds); };
   std::vector<std::vector<double>> refused(sizes.size()), given(sizes.size());
   for (auto _ : state)
     for (size_t i = 0; i < sizes.size(); ++i) {
-      refused[i].push_back(Counted("ZOVRXNBASECFG", Reactions(sizes[i], "-1"), ProcessorSeconds));
-      given[i].push_back(Counted("ZOVRXNBASECFG", Reactions(sizes[i], "1"), ProcessorSeconds));
+      refusing(sizes[i]);
+      refused[i].push_back(refusing(sizes[i]));
+      giving(sizes[i]);
+      given[i].push_back(giving(sizes[i]));
     }
   for (size_t i = 0; i < sizes.size(); ++i) {
     Figure figure{"set-up of " + std::to_string(sizes[i]) + " values refused / of as many valid", Median(refused[i]),
