@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <iterator>
 #if defined(_WIN32)
 #include <io.h>
@@ -57,14 +58,24 @@ void WriteWaitingAndEnd(int signal) {
   std::raise(signal);
 }
 
-// From the first line that waits on, an exit or an ending signal writes the
-// lines waiting before the process ends.
+// The lines waiting, then what an exception no one caught did before: they
+// come before its own words.
+std::terminate_handler terminateBefore = nullptr;
+[[noreturn]] void WriteWaitingAndTerminate() {
+  message_lines::Flush();
+  if (terminateBefore) terminateBefore();
+  std::abort();
+}
+
+// From the first line that waits on, an exit, an exception no one catches
+// and an ending signal write the lines waiting before the process ends.
 void WriteWaitingAtTheEnd() {
   static const bool installed = [] {
     for (size_t i = 0; i < std::size(kEndingSignals); ++i) {
       const Handler previous = std::signal(kEndingSignals[i], WriteWaitingAndEnd);
       before[i] = previous == SIG_ERR ? SIG_DFL : previous;
     }
+    terminateBefore = std::set_terminate(WriteWaitingAndTerminate);
     return std::atexit(message_lines::Flush) == 0;
   }();
   (void)installed;

@@ -12,7 +12,8 @@ void Hold();
 void Release();
 // A whole line, its newline included: out at once, or waiting while held.
 // Those waiting go out first when it would not fit beside them, and before
-// the process ends, by exit or by a signal that ends it (an abort, a fault).
+// the process ends: by exit, by an exception no one catches, or by a signal
+// that ends it (an abort, a fault).
 void Write(std::string_view line);
 // The lines waiting, out now: before anything else is written to standard
 // error, and before the process ends.
