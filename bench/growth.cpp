@@ -364,7 +364,7 @@ void RegisterGrowth() {
       [](benchmark::State& state) {
         MeasureRefusedAgainstGiven(state, Once() ? std::vector<int>{100, 200} : std::vector<int>{1000, 2000});
       },
-      3);
+      7);
 }
 
 }  // namespace bench
