@@ -23,6 +23,7 @@
 // its journal, as the driver does, give the time and the memory per non-zero.
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -99,17 +100,28 @@ double Intervals(int count) {
   });
 }
 
+// Seconds now: of the wall clock, or the process's processor time (user and
+// system), which other work on the machine moves less.
+using Seconds = double (*)();
+double WallSeconds() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
+double ProcessorSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // Seconds to set up a type alone, no components, with the values given and
 // its journal recording.
-double Counted(const std::string& type, std::vector<std::pair<std::string, std::string>> values) {
+double Counted(const std::string& type, std::vector<std::pair<std::string, std::string>> values,
+               Seconds seconds = WallSeconds) {
   Settings settings{0};
   settings.values = std::move(values);
   Flowsheet sheet;
-  const auto start = Clock::now();
+  const double start = seconds();
   SetUp(sheet, FactoryOf(type), "B1", settings);
-  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  const double taken = seconds() - start;
   Journal::Clear();
-  return seconds;
+  return taken;
 }
 
 // A reaction configuration given a set of `count` reactions, and a value
@@ -280,14 +292,21 @@ void MeasureNonZeros(benchmark::State& state, const std::string& type, const std
 }
 
 // Each sample sets up the configuration with every value refused and with
-// every value valid at each size, in turn; the figures are the medians, the
-// refused run in the library column and the valid one in the floor's.
+// every value valid at each size, in turn; the figures are the medians of
+// the processor time, which the bound is in, the refused run in the library
+// column and the valid one in the floor's. Each timed run follows one of its
+// own, untimed, which meets the memory that the smaller set-up before gave
+// back: else the run that came first at a size would pay for it alone.
 void MeasureRefusedAgainstGiven(benchmark::State& state, const std::vector<int>& sizes) {
+  auto refusing = [](int size) { return Counted("ZOVRXNBASECFG", Reactions(size, "-1"), ProcessorSeconds); };
+  auto giving = [](int size) { return Counted("ZOVRXNBASECFG", Reactions(size, "1"), ProcessorSeconds); };
   std::vector<std::vector<double>> refused(sizes.size()), given(sizes.size());
   for (auto _ : state)
     for (size_t i = 0; i < sizes.size(); ++i) {
-      refused[i].push_back(ValuesRefused(sizes[i]));
-      given[i].push_back(ValuesGiven(sizes[i]));
+      refusing(sizes[i]);
+      refused[i].push_back(refusing(sizes[i]));
+      giving(sizes[i]);
+      given[i].push_back(giving(sizes[i]));
     }
   for (size_t i = 0; i < sizes.size(); ++i) {
     Figure figure{"set-up of " + std::to_string(sizes[i]) + " values refused / of as many valid", Median(refused[i]),
@@ -345,7 +364,7 @@ void RegisterGrowth() {
       [](benchmark::State& state) {
         MeasureRefusedAgainstGiven(state, Once() ? std::vector<int>{100, 200} : std::vector<int>{1000, 2000});
       },
-      3);
+      7);
 }
 
 }  // namespace bench

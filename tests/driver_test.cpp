@@ -920,6 +920,27 @@ TEST(Driver, ACountOutsideItsBoundsGetsOneMessage) {
   }
 }
 
+// Each of many values refused has its line, whole and in the order the
+// values come, all of them before the transcript, whether the two go apart
+// or into one pipe.
+TEST(Driver, ManyValuesRefusedHaveTheirLinesInOrderBeforeTheTranscript) {
+  constexpr int kValues = 500;  // some 40,000 bytes of messages
+  std::string set = "R1", values, lines;
+  for (int k = 2; k <= kValues; ++k) set += ",R" + std::to_string(k);
+  for (int k = 1; k <= kValues; ++k) {
+    const std::string element = "RXNCONCTYPE(R" + std::to_string(k) + ")";
+    values += " --set '" + element + "=-1'";
+    lines += "vlnexp: Structure ZOVRXNBASECFG: " + element + " is -1, below its lower bound 0\n";
+  }
+  const std::string arguments = "ZOVRXNBASECFG --set RXNSET=" + set + values;
+  const DriverRun apart = Drive(arguments);
+  EXPECT_EQ(apart.exitCode, kRefused);
+  EXPECT_EQ(apart.output, lines + apart.transcript);
+  const Result together = Shell(Driver() + LibraryOption() + arguments);
+  EXPECT_EQ(together.exitCode, kRefused);
+  EXPECT_EQ(together.output, lines + apart.transcript);
+}
+
 // Input a type refuses to state its equations over is one fault, with one
 // message, which names what is at fault: the refusal says why, and the host
 // adds nothing of the equations that were not set up.

@@ -4,45 +4,94 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <memory_resource>
 #include <new>
 #include <string>
+#include <string_view>
 #include <unordered_set>
-#include <utility>
 
-#include "kz_user_text.h"
+#include "message_lines.h"
+#include "user_text.h"
 
 namespace {
+constexpr char kPrefix[] = "vlnexp: ";
 int diagnostics = 0;
 int outOfMemory = 0;
 int userValuesRefused = 0;
 // While reports are made once (depth above 0), the messages given so far.
+// Their memory stays with them from one set-up to the next: a set-up that
+// refuses thousands of values neither takes nor gives back memory for them
+// once one has.
 int onceDepth = 0;
-std::unordered_set<std::string>& Given() {
-  static std::unordered_set<std::string> given;
+std::pmr::unordered_set<std::pmr::string>& Given() {
+  static std::pmr::unsynchronized_pool_resource memory;
+  static std::pmr::unordered_set<std::pmr::string> given(&memory);
   return given;
 }
 
-// One line on stderr, its hidden characters escaped (a message may quote a
-// text the user gave), written at once: stderr is unbuffered. Where no memory
-// can be had for it, as it stands.
-void Print(const char* format, va_list args) {
-  static const char prefix[] = "vlnexp: ";
-  va_list copy;
-  va_copy(copy, args);
-  try {
-    const int length = std::vsnprintf(nullptr, 0, format, copy);
-    std::string text(length > 0 ? static_cast<size_t>(length) : 0, '\0');
-    va_end(copy);
+// A message's text as printf makes it: in a buffer of its own where it
+// fits, as most do, else in a text of its own; none where memory runs out
+// for that (Print writes it as it stands).
+class Formatted {
+ public:
+  Formatted(const char* format, va_list args) {
+    va_list copy;
     va_copy(copy, args);
-    std::vsnprintf(text.data(), text.size() + 1, format, copy);
-    const std::string line = prefix + host::Escaped(text) + "\n";
-    std::fwrite(line.data(), 1, line.size(), stderr);
-  } catch (const std::bad_alloc&) {
-    std::fputs(prefix, stderr);
-    std::vfprintf(stderr, format, args);
-    std::fputc('\n', stderr);
+    const int length = std::vsnprintf(start_, sizeof start_, format, copy);
+    va_end(copy);
+    if (length < 0) return;
+    if (static_cast<size_t>(length) < sizeof start_) {
+      text_ = {start_, static_cast<size_t>(length)};
+      return;
+    }
+    try {
+      whole_.resize(static_cast<size_t>(length));
+      va_copy(copy, args);
+      std::vsnprintf(whole_.data(), whole_.size() + 1, format, copy);
+      va_end(copy);
+      text_ = whole_;
+    } catch (const std::bad_alloc&) {
+      made_ = false;
+    }
   }
-  va_end(copy);
+  Formatted(const Formatted&) = delete;
+  Formatted& operator=(const Formatted&) = delete;
+
+  bool Made() const { return made_; }
+  std::string_view Text() const { return text_; }
+  // The text's start, as far as a repeat is told by it.
+  const char* Start() const { return start_; }
+
+ private:
+  char start_[1024] = "";
+  std::string whole_;
+  std::string_view text_;
+  bool made_ = true;
+};
+
+// The message's line, its hidden characters escaped (a message may quote a
+// text the user gave), written whole (message_lines.h); false where no
+// memory can be had for it.
+bool WriteLine(std::string_view text) {
+  static std::string line;  // made again for each, in the memory it holds
+  try {
+    line.assign(kPrefix);
+    host::AppendEscaped(text, line);
+    line += '\n';
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  message_lines::Write(line);
+  return true;
+}
+
+// One line on stderr; where no memory can be had for it, as it stands.
+void Print(const Formatted& message, const char* format, va_list args) {
+  if (message.Made() && WriteLine(message.Text())) return;
+  message_lines::Flush();
+  std::fputs(kPrefix, stderr);
+  std::vfprintf(stderr, format, args);
+  std::fputc('\n', stderr);
 }
 
 // The instances whose library refused the user's input (RefusedTheUsersInput).
@@ -53,12 +102,10 @@ std::unordered_set<const KZ_Containable*>& RefusedInput() {
 
 // Whether the message is new while reports are made once: a message that
 // cannot be remembered for want of memory counts as new.
-bool FirstTime(const char* format, va_list args) {
+bool FirstTime(const Formatted& message) {
   if (onceDepth == 0) return true;
-  char text[1024];
-  std::vsnprintf(text, sizeof text, format, args);
   try {
-    return Given().insert(text).second;
+    return Given().emplace(message.Start()).second;
   } catch (const std::bad_alloc&) {
     return true;
   }
@@ -66,13 +113,10 @@ bool FirstTime(const char* format, va_list args) {
 
 // Prints a message the first time it is given; false for a repeat.
 bool Report(const char* format, va_list args) {
-  va_list copy;
-  va_copy(copy, args);
-  const bool first = FirstTime(format, copy);
-  va_end(copy);
-  if (!first) return false;
+  const Formatted message(format, args);
+  if (!FirstTime(message)) return false;
   ++diagnostics;
-  Print(format, args);
+  Print(message, format, args);
   return true;
 }
 }  // namespace
@@ -92,8 +136,12 @@ void RefuseUserValue(const char* format, ...) {
   va_end(args);
 }
 
-ReportsOnce::ReportsOnce() { ++onceDepth; }
+ReportsOnce::ReportsOnce() {
+  ++onceDepth;
+  message_lines::Hold();
+}
 ReportsOnce::~ReportsOnce() {
+  message_lines::Release();
   if (--onceDepth > 0) return;
   Given().clear();
   RefusedInput().clear();
@@ -102,8 +150,9 @@ ReportsOnce::~ReportsOnce() {
 void Fatal(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  Print(format, args);
+  Print(Formatted(format, args), format, args);
   va_end(args);
+  message_lines::Flush();
   std::exit(70);
 }
 
@@ -112,7 +161,7 @@ void OutOfMemory(const char* format, ...) {
   ++outOfMemory;
   va_list args;
   va_start(args, format);
-  Print(format, args);
+  Print(Formatted(format, args), format, args);
   va_end(args);
 }
 

@@ -1,5 +1,6 @@
 // What the stand-in offers the model library beyond the platform's
 // interface, found by name at run time (vlnexp_services.h).
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -16,10 +17,15 @@ namespace {
 // bytes, which decide the cut.
 void WriteShown(std::string_view start, std::size_t length, char* shown, int size) {
   const std::size_t part = host::PrintablePart(start);
-  if (part == length)
-    std::snprintf(shown, size, "%.*s", static_cast<int>(part), start.data());
-  else
+  if (part == length) {
+    // As "%.*s" writes it, without printf's cost for each message.
+    const std::string_view kept = start.substr(0, std::min(part, static_cast<std::size_t>(size) - 1));
+    const std::size_t n = std::min(kept.find('\0'), kept.size());
+    std::memcpy(shown, kept.data(), n);
+    shown[n] = '\0';
+  } else {
     std::snprintf(shown, size, "%.*s...  (%zu bytes)", static_cast<int>(part), start.data(), length);
+  }
 }
 
 // Appends to a text that stays terminated within its size, and counts what

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "message_lines.h"
+
 namespace {
 constexpr std::uint64_t kLiveMark = 0x4b5a4d454d4c4956ull;
 constexpr std::uint64_t kFreedMark = 0x4b5a4d454d465245ull;
@@ -39,6 +41,7 @@ void MyFree(void* block) {
   if (!block) return;
   Header* header = static_cast<Header*>(block) - 1;
   if (header->mark != kLiveMark) {
+    message_lines::Flush();
     std::fprintf(stderr, "vlnexp: MyFree of a block the host allocator did not hand out\n");
     std::abort();
   }

@@ -1,5 +1,7 @@
 #include "kz_user_text.h"
 
+#include "user_text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -122,25 +124,34 @@ bool HasBlankAtAnEnd(const std::string& text) {
   return blank(c);
 }
 
-std::string Escaped(const std::string& text) {
-  std::string escaped;
-  escaped.reserve(text.size());
+void AppendEscaped(std::string_view text, std::string& out) {
   for (size_t i = 0; i < text.size();) {
+    // A run of printable ASCII, most of any message, goes as it is.
+    size_t plain = i;
+    while (plain < text.size() && text[plain] >= 0x20 && text[plain] < 0x7f) ++plain;
+    out.append(text, i, plain - i);
+    if ((i = plain) == text.size()) break;
     const Character c = CharacterAt(text, i);
     if (!Hidden(c)) {
-      escaped.append(text, i, c.length);
+      out.append(text, i, c.length);
     } else if (c.code == '\n' || c.code == '\t') {
-      escaped += c.code == '\n' ? "\\n" : "\\t";
+      out += c.code == '\n' ? "\\n" : "\\t";
     } else {
       char code[16];
       if (!c.valid || c.code < 0x80)
         std::snprintf(code, sizeof code, "\\x%02x", static_cast<unsigned>(static_cast<unsigned char>(text[i])));
       else
         std::snprintf(code, sizeof code, c.code > 0xffff ? "\\U%08x" : "\\u%04x", static_cast<unsigned>(c.code));
-      escaped += code;
+      out += code;
     }
     i += c.length;
   }
+}
+
+std::string Escaped(const std::string& text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  AppendEscaped(text, escaped);
   return escaped;
 }
 

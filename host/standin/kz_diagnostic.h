@@ -19,7 +19,9 @@ VLNEXP_API void OutOfMemory(const char* format, ...) __attribute__((format(print
 VLNEXP_API void RefuseUserValue(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // While one lives (the flowsheet's set-up, whose rounds meet the same input
 // again and again), each message of Diagnose is given once: a repeat is
-// neither printed nor counted. Nested, the outermost decides.
+// neither printed nor counted. Its lines are written together, in their
+// order, when the outermost ends (sooner where many wait, or where the
+// process ends first). Nested, the outermost decides.
 class VLNEXP_API ReportsOnce {
  public:
   ReportsOnce();

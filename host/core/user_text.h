@@ -1,0 +1,11 @@
+// What the host's own code uses of the user's texts beyond what it exports
+// (kz_user_text.h). Private to the host.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace host {
+// The text as Escaped gives it, appended to `out`: a message's line is made
+// in place, with no text of its own.
+void AppendEscaped(std::string_view text, std::string& out);
+}  // namespace host

@@ -1,0 +1,180 @@
+// The host's messages on standard error while a set-up runs: every line
+// whole, in the order given, escaped and given once as outside a set-up,
+// however many there are and however long; and all of them out before
+// anything else the process writes there, however the process ends (an
+// abort, a fault, an exit, a stop, an exception no one catches, a block the
+// host never handed out).
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "kz_diagnostic.h"
+#include "kz_memory.h"
+
+namespace {
+
+// How a child process ended, and what it wrote to standard error.
+struct Ended {
+  int exitCode = -1;  // -1: ended by a signal
+  int signal = 0;
+  std::string errors;
+};
+
+// Runs `body` in a child process whose standard error goes to a file; one
+// that returns exits with 0, as it stands, with nothing written for it.
+Ended InChild(const std::function<void()>& body) {
+  const std::string path = ::testing::TempDir() + "message_lines_" + std::to_string(getpid()) + ".txt";
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, STDERR_FILENO);
+    close(file);
+    body();
+    std::_Exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  Ended ended;
+  if (WIFEXITED(status)) ended.exitCode = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) ended.signal = WTERMSIG(status);
+  std::ifstream file(path);
+  ended.errors.assign(std::istreambuf_iterator<char>(file), {});
+  std::remove(path.c_str());
+  return ended;
+}
+
+// `count` refusals, each its own line ("value 1 refused", ...), enough of
+// them to go past what waits at once several times.
+void Refuse(int count) {
+  for (int k = 1; k <= count; ++k) host::RefuseUserValue("value %d refused", k);
+}
+std::string RefusedLines(int count) {
+  std::string lines;
+  for (int k = 1; k <= count; ++k) lines += "vlnexp: value " + std::to_string(k) + " refused\n";
+  return lines;
+}
+constexpr int kMany = 300;  // some 6,000 bytes of lines
+
+TEST(MessageLines, ASetUpsLinesComeOutWholeInTheirOrderEscapedAndOnceEach) {
+  const std::string longText(10000, 'x');
+  const Ended ended = InChild([&] {
+    const int refusedBefore = host::UserValuesRefused();
+    host::Diagnose("before the set-up");
+    {
+      const host::ReportsOnce setUp;
+      host::RefuseUserValue("name \"%s\" refused",
+                            "A\tB\x1b"
+                            "C\xe2\x80\xae");
+      Refuse(kMany);
+      host::Diagnose("a note of %zu bytes: %s", longText.size(), longText.c_str());
+      {
+        const host::ReportsOnce round;
+        Refuse(2);  // repeats: neither printed nor counted
+        host::Diagnose("the inner round's note");
+      }
+      host::OutOfMemory("no memory left setting up: it fails");
+    }
+    host::RefuseUserValue("value %d refused", 1);  // no longer a repeat
+    if (host::UserValuesRefused() - refusedBefore != 1 + kMany + 1) std::_Exit(3);
+  });
+  EXPECT_EQ(ended.exitCode, 0);
+  EXPECT_EQ(ended.errors,
+            "vlnexp: before the set-up\n"
+            "vlnexp: name \"A\\tB\\x1bC\\u202e\" refused\n" +
+                RefusedLines(kMany) + "vlnexp: a note of 10000 bytes: " + longText +
+                "\n"
+                "vlnexp: the inner round's note\n"
+                "vlnexp: no memory left setting up: it fails\n"
+                "vlnexp: value 1 refused\n");
+}
+
+TEST(MessageLines, ASetUpsLinesAreOutWhenItEnds) {
+  const Ended ended = InChild([] {
+    {
+      const host::ReportsOnce setUp;
+      Refuse(3);
+    }
+    std::_Exit(0);  // nothing flushed on the way out
+  });
+  EXPECT_EQ(ended.exitCode, 0);
+  EXPECT_EQ(ended.errors, RefusedLines(3));
+}
+
+TEST(MessageLines, ASetUpLeftByAnExceptionHasItsLinesOut) {
+  const Ended ended = InChild([] {
+    try {
+      const host::ReportsOnce setUp;
+      Refuse(kMany);
+      throw std::runtime_error("left");
+    } catch (const std::runtime_error&) {
+      std::fputs("caught\n", stderr);
+    }
+    std::_Exit(0);
+  });
+  EXPECT_EQ(ended.exitCode, 0);
+  EXPECT_EQ(ended.errors, RefusedLines(kMany) + "caught\n");
+}
+
+// A set-up that ends the process: what it has said is out first, before
+// what the end writes.
+struct EndOfAProcess {
+  const char* name;
+  std::function<void()> end;
+  bool (*endedSo)(const Ended&);  // whether the process ended as this end ends it
+  const char* after;              // what the end writes after the lines (a regular expression)
+};
+
+void PrintTo(const EndOfAProcess& end, std::ostream* out) { *out << end.name; }
+
+class ASetUpThatEndsTheProcess : public ::testing::TestWithParam<EndOfAProcess> {};
+
+TEST_P(ASetUpThatEndsTheProcess, HasItsLinesOutFirst) {
+  const EndOfAProcess& end = GetParam();
+  const Ended ended = InChild([&] {
+    const host::ReportsOnce setUp;
+    Refuse(kMany);
+    end.end();
+  });
+  EXPECT_TRUE(end.endedSo(ended)) << "exit " << ended.exitCode << ", signal " << ended.signal << "\n" << ended.errors;
+  const std::string lines = RefusedLines(kMany);
+  ASSERT_EQ(ended.errors.substr(0, lines.size()), lines);
+  const std::string after = ended.errors.substr(lines.size());
+  EXPECT_TRUE(::testing::internal::RE::PartialMatch(after, ::testing::internal::RE(end.after))) << after;
+}
+
+alignas(std::max_align_t) unsigned char neverHandedOut[64] = {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, ASetUpThatEndsTheProcess,
+    ::testing::Values(
+        EndOfAProcess{"Abort", [] { std::abort(); }, [](const Ended& e) { return e.signal == SIGABRT; }, "^$"},
+        // Under the sanitizers, the fault is theirs to report, and the process
+        // exits failing.
+        EndOfAProcess{"Fault", [] { std::raise(SIGSEGV); },
+                      [](const Ended& e) { return e.signal == SIGSEGV || e.exitCode > 0; }, ""},
+        EndOfAProcess{"Exit", [] { std::exit(3); }, [](const Ended& e) { return e.exitCode == 3; }, "^$"},
+        EndOfAProcess{"Stop", [] { host::Fatal("the element asked for is missing"); },
+                      [](const Ended& e) { return e.exitCode == 70; }, "^vlnexp: the element asked for is missing\n$"},
+        EndOfAProcess{
+            "UncaughtException", [] { std::thread([] { throw std::logic_error("no one catches it"); }).join(); },
+            [](const Ended& e) { return e.signal == SIGABRT; }, "^terminate called after throwing .*no one catches it"},
+        EndOfAProcess{"BlockNeverHandedOut", [] { MyFree(neverHandedOut + 32); },
+                      [](const Ended& e) { return e.signal == SIGABRT; },
+                      "^vlnexp: MyFree of a block the host allocator did not hand out\n$"}),
+    [](const ::testing::TestParamInfo<EndOfAProcess>& info) { return std::string(info.param.name); });
+
+}  // namespace
