@@ -1,8 +1,7 @@
 #include "kz_object.h"
 
-#include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <new>
 #include <string>
 #include <vector>
