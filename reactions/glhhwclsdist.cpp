@@ -32,9 +32,10 @@ void KZ_GLHHWCLSDIST::GlobalDefaults(Assigner& a) {
   a.Set(2, *C_TO_K, 273.15);
 }
 
-// A missing class record reads as one without terms, noted; a subclass that
-// the class found lacks is ISUBCLS refused as input, with nothing built over
-// it (a subclass of 0 is none picked).
+// A missing class record reads as one without terms, noted (unless ISUBCLS
+// itself was refused, which says so); a subclass that the class found lacks
+// is ISUBCLS refused as input, with nothing built over it (a subclass of 0
+// is none picked).
 void KZ_GLHHWCLSDIST::Statements(Assigner& a) {
   DataCheck check(*this);
   KZ_GLHHWCLSPARAM* record = ClassRecord(a);

@@ -55,14 +55,15 @@ void FixDistribution(Assigner& a, int ordinal, KZ_INTEGERSET& substreams, KZ_INT
 
 void KZ_MATERIALSTREAM::SolidSubstreams(Assigner& a) {
   const KZ_SetValue empty(8);
-  a.Set(201, STREAMCLASS, a.Val(*GLOBALSTREAMCLASS));
+  const char* flowsheetClass = a.Val(*GLOBALSTREAMCLASS);
+  a.Set(201, STREAMCLASS, flowsheetClass);
   // The flowsheet's set of classes holds the class its streams take: a set
   // that leaves it out is refused, and the stream knows every class.
-  if (const char* flowsheetClass = a.Val(*GLOBALSTREAMCLASS); !(a.Val(*STREAMCLASSSET) >= flowsheetClass))
+  if (!(a.Val(*STREAMCLASSSET) >= flowsheetClass))
     a.Refuse(*STREAMCLASSSET, KZ_StrSetValue(kStreamClasses),
              "STREAMCLASSSET leaves out \"%s\", the flowsheet's stream class (GLOBALSTREAMCLASS)",
              Shown(flowsheetClass).text);
-  a.ValidList(202, STREAMCLASS, a.Val(*STREAMCLASSSET), YWValue(a.Val(*GLOBALSTREAMCLASS)));
+  a.ValidList(202, STREAMCLASS, a.Val(*STREAMCLASSSET), YWValue(flowsheetClass));
   a.Set(203, SOLIDSPRESENT, "No");
   a.Set(204, PSDCI, 0);
   a.Set(205, PSDNC, 0);

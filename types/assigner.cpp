@@ -80,8 +80,7 @@ void Assigner::SetFromOption(int ordinal, KZ_Set& target, KZ_COMPONENTLISTNAME& 
 }
 
 void Assigner::Overruled(KZ_VarParamProp& target, const YWValue& value) {
-  for (int i = 0; i < refusedCount_; ++i)
-    if (refused_[i] == &target) return Replace(target, value);
+  if (Refused(target)) return Replace(target, value);
   for (int i = 0; i < pendingCount_; ++i)
     if (pending_[i].member == &target) {
       const Pending pending = pending_[i];

@@ -9,6 +9,8 @@
 #include <array>
 #include <cstddef>
 
+#include "types/component_attributes.h"
+
 inline constexpr const char* kComponentListOptions[] = {
     // the material stream's electrolytes
     "CHEMISTRY", "TRUE-COMP",
@@ -17,9 +19,10 @@ inline constexpr const char* kComponentListOptions[] = {
     "POLYMER", "CATALYST", "SEGMENTS", "SITES", "POLY-ATT", "CATA-ATT",
     // the solid port: its substreams, the components that carry each
     // attribute or analysis, and a substream's size distribution
-    "SUBSTREAM-NAMES", "CAUSR1", "CAUSR2", "CAUSR3", "CAUSR4", "CAUSR5", "CAUSRA", "CAUSRB", "CAUSRC", "CAUSRD",
-    "CAUSRE", "CACLASS0", "PROXANAL", "ULTANAL", "SULFANAL", "GENANAL", "<substream>_PSDNAME", "<PSD>_INTERVALS",
-    "<PSD>_SIZEOFINTERVAL_<n>"};
+#define KZ_OPTION_NAME(M, NAME) #NAME,
+    "SUBSTREAM-NAMES", KZ_COMPONENT_ATTRIBUTES(KZ_OPTION_NAME, ) "CACLASS0", KZ_ANALYSES(KZ_OPTION_NAME, )
+    "<substream>_PSDNAME", "<PSD>_INTERVALS", "<PSD>_SIZEOFINTERVAL_<n>"};
+#undef KZ_OPTION_NAME
 
 namespace component_list_options_detail {
 constexpr char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }

@@ -2,12 +2,11 @@
 // members are made, component lists and component-list options. Everything
 // is checked before it is applied.
 #include <algorithm>
-#include <new>
 
-#include "kz_array.h"
 #include "kz_diagnostic.h"
 #include "kz_flowsheet.h"
 #include "kz_refs.h"
+#include "kz_set.h"
 #include "kz_user_text.h"
 #include "member_paths.h"
 #include "out_of_memory.h"

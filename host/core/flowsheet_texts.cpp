@@ -2,6 +2,8 @@
 // or the name of a global structure of the type a reference takes; checked
 // as the user gives it and again once the assignments have run.
 #include <cstring>
+#include <new>
+#include <typeinfo>
 
 #include "kz_diagnostic.h"
 #include "kz_flowsheet.h"

@@ -130,7 +130,6 @@ Log& TheLog() {
 }
 
 // A text that may be empty, by its number in the host's pool.
-std::uint32_t TextNumber(const std::string& text) { return text.empty() ? 0 : host::TextNumber(text); }
 
 bool HasDetail(const JournalEntry& e) {
   return !e.name.empty() || !e.text.empty() || e.description || e.valueKind != -1 || e.context || e.level || e.ordinal;
@@ -228,6 +227,12 @@ std::uint32_t OwnerOf(const Log& log, std::size_t i) {
   return runs[r].owner;
 }
 
+// Whether the object exists and is the one of that number, not another that
+// has taken its address since.
+bool Lives(const KZ_Containable* object, std::uint32_t serial) {
+  return object && KZ_Containable::IsLive(object) && object->Serial() == serial;
+}
+
 // The journal's name for the object of entry i, and its detail if it has one
 // (a struct, not a pair: every walk reads it for every entry, and a pair's
 // parts are read through calls in the plain build).
@@ -258,9 +263,7 @@ std::string JournalEntry::OwnPath() const {
   return retired < kPathLost ? log.retiredPaths[retired] : "";
 }
 
-bool JournalEntry::NamesLiveObject() const {
-  return object && KZ_Containable::IsLive(object) && object->serial_ == serial_;
-}
+bool JournalEntry::NamesLiveObject() const { return Lives(object, serial_); }
 
 void Journal::Clear() {
   Log& log = TheLog();
@@ -289,7 +292,7 @@ void Journal::Add(const JournalEntry& entry) {
   Record record;
   if (HasDetail(entry) || entry.value.ValueType() != YWValue::kNone) {
     record.form = ValueForm::kDetail;
-    log.details.push_back({0, 0, TextNumber(entry.name), TextNumber(entry.text),
+    log.details.push_back({0, 0, host::TextNumber(entry.name), host::TextNumber(entry.text),
                            entry.description ? host::TextNumber(*entry.description) : kNoDescription, entry.value,
                            entry.valueKind, entry.context, entry.level, entry.ordinal});
     record.word = static_cast<std::uint32_t>(log.details.size() - 1);
@@ -330,14 +333,15 @@ void Journal::Add(const JournalBrief& brief, int integer) {
   Keep(log, record, brief);
 }
 
-void Journal::AddRegistration(const JournalBrief& brief, const char* name, const char* how,
-                              const char* description) {
+void Journal::AddRegistration(const JournalBrief& brief, const char* how) {
   Log& log = TheLog();
   if (!log.recording) return;
   Record record;
   record.form = ValueForm::kDetail;
-  log.details.push_back({0, 0, host::TextNumber(name ? name : ""), host::TextNumber(how ? how : ""),
-                         description ? host::TextNumber(description) : kNoDescription});
+  // The object holds its description's number already.
+  static_assert(KZ_Containable::kNoDescription == kNoDescription);
+  log.details.push_back({0, 0, host::TextNumber(brief.object->name_), host::TextNumber(how ? how : ""),
+                         brief.object->description_});
   record.word = static_cast<std::uint32_t>(log.details.size() - 1);
   Keep(log, record, brief);
 }
@@ -357,7 +361,7 @@ JournalEntry::Kind Journal::KindAt(std::size_t i) { return JournalEntry::Kind(Th
 bool Journal::NamesLiveObjectAt(std::size_t i) {
   const Log& log = TheLog();
   const NamedObject& named = log.objects[ObjectOf(log, log.records[i]).object];
-  return named.object && KZ_Containable::IsLive(named.object) && named.object->serial_ == named.serial;
+  return Lives(named.object, named.serial);
 }
 
 const char* Journal::DescriptionAt(std::size_t i) {

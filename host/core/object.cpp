@@ -84,6 +84,12 @@ void RetirePaths(const KZ_Containable& object) {
   for (const KZ_Containable* member : object.RegisteredMembers()) RetirePaths(*member);
 }
 
+// The object's path and those of what it holds change now.
+void PathsChange(const KZ_Containable& object) {
+  RetirePaths(object);
+  ++pathChanges;
+}
+
 // Never destroyed: objects that outlive the statics still leave it.
 LiveSet& LiveObjects() {
   static LiveSet* live = new LiveSet;
@@ -285,18 +291,12 @@ void KZ_Containable::ExternalsMap(const char* name) {
 }
 
 void KZ_Containable::SetElementIndex(std::vector<std::string> index) {
-  if (index != elementIndex_) {
-    RetirePaths(*this);
-    ++pathChanges;
-  }
+  if (index != elementIndex_) PathsChange(*this);
   elementIndex_ = std::move(index);
 }
 
 void KZ_Containable::SetOwnerAndName(KZ_Containable* owner, const char* name, bool derivative) {
-  if (owner_ != owner || name_ != (name ? name : "") || derivative_ != derivative) {
-    RetirePaths(*this);
-    ++pathChanges;
-  }
+  if (owner_ != owner || name_ != (name ? name : "") || derivative_ != derivative) PathsChange(*this);
   if (owner_ != owner && HoldsModel(*this)) ++membershipChanges;
   if (owner_ && owner_ != owner) owner_->RemoveMember(this);
   if (owner && owner_ != owner) owner->members_.push_back(this);
@@ -313,7 +313,7 @@ void KZ_Containable::Register(KZ_Containable* owner, const char* name, const cha
   SetOwnerAndName(owner, name);
   description_ = description ? host::TextNumber(description) : kNoDescription;
   direction_ = direction;
-  Journal::AddRegistration({JournalEntry::kRegister, owner, this, direction, flag}, name, how, description);
+  Journal::AddRegistration({JournalEntry::kRegister, owner, this, direction, flag}, how);
 }
 
 KZ_AssignStatus KZ_VarParamProp::Assign(KZ_Value* value) {

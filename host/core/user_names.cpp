@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <functional>
 
 #include "kz_diagnostic.h"
 #include "kz_value.h"

@@ -11,8 +11,8 @@ namespace user_input {
 // either end would be lost where a name travels in a text field filled with
 // blanks.
 std::string NameFault(const std::string& name);
-// Names of components, or of component lists (`what`); false, reported,
-// when one is no name.
+// Names of components, or of what `what` names (component lists, options);
+// false, reported, when one is no name.
 bool ComponentNames(const std::vector<std::string>& names, const char* what = "component");
 // Whether a component list names each component once, case ignored, as the
 // host compares component names; false, reported, when one is named twice.

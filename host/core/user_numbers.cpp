@@ -1,11 +1,10 @@
 #include "user_numbers.h"
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-
-#include "kz_user_text.h"
 
 namespace {
 // Whether the text is a number in decimal notation: a sign, digits with at

@@ -89,9 +89,9 @@ class VLNEXP_API Journal {
   static void Add(const JournalBrief& brief, const char* text);
   static void Add(const JournalBrief& brief, double real);
   static void Add(const JournalBrief& brief, int integer);
-  // A registration: the member's name, how it registered, and its
-  // description (null for none).
-  static void AddRegistration(const JournalBrief& brief, const char* name, const char* how, const char* description);
+  // A registration of the brief's object, under the name and description it
+  // holds now: how it registered.
+  static void AddRegistration(const JournalBrief& brief, const char* how);
 
   static std::size_t Size();
   static JournalEntry At(std::size_t i);
