@@ -5,9 +5,7 @@
 
 #include "dynamic_library.h"
 
-// A model library's file, and how messages show it: one the user named as
-// every text of the user's (host::Printable), the one beside this program
-// escaped but whole.
+// A model library's file, and how messages show it (ShownPath).
 struct LibraryFile {
   std::string path, shown;
 };

@@ -7,8 +7,9 @@
 // as a user runs them; component lists defined by name or given to a port,
 // and the exchange adapters' ports; the passes' agreement, residuals and
 // scripts; where it finds its library, one given by name, a path that holds
-// none, and the version the library carries; output it cannot write; a type that fails inside; and
-// memory that runs out.
+// none, the paths and reasons it shows, and the version the library
+// carries; output it cannot write; a type that fails inside; and memory
+// that runs out.
 #include <elf.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -26,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "driver/shown_path.h"
 #include "kz_user_text.h"
 #include "library/totals.h"
 
@@ -1571,32 +1573,43 @@ TEST(Driver, APathThatHoldsNoLibraryIsRefusedALibraryThatCannotBeLoadedFails) {
       const Result result = Shell(Driver() + " --lib " + c.path + asked);
       EXPECT_EQ(result.exitCode, c.exitCode) << c.path << asked << "\n" << result.output;
       const std::string prefix = c.exitCode == kFailed ? "vlnexp: cannot load " : "vlnexp: ";
-      EXPECT_EQ(result.output, prefix + host::Printable(c.path) + c.message) << c.path << asked;
+      EXPECT_EQ(result.output, prefix + ShownPath(c.path) + c.message) << c.path << asked;
     }
 }
 
-// The path of the library --lib names is shown as the user's texts are:
-// its control and bidirectional characters escaped, cut past 64 bytes with
-// its length, in the listing of types, the version and every message.
-TEST(Driver, TheLibraryPathIsShownEscapedAndCut) {
+// Every path the driver shows, and the system's reason it quotes, is shown
+// as the user's texts are: its control and bidirectional characters
+// escaped, and cut past 64 bytes with its length, a path in its folders,
+// never in its file's name: the library --lib names, in the listing of
+// types, the version and every message; the folders it looks for its own
+// library in; the name of a library that one needs.
+TEST(Driver, PathsAndReasonsAreShownEscapedAndCutKeepingTheFilesName) {
   namespace fs = std::filesystem;
   const TempFolder folder("vlnexp_library_path");
-  const std::string start = "\x1b[31m\xe2\x80\xae" + std::string(70, 'x');
+  const std::string start = "\x1b[31m\xe2\x80\xae" + std::string(70, 'x'), x70(70, 'x');
   fs::create_symlink(TAVRELO_LIBRARY_PATH, folder.path / (start + "1.so"));
   std::ofstream(folder.path / (start + "2.so")) << "no library";
   fs::create_symlink(UNRESOLVED_SYMBOL_PATH, folder.path / (start + "3.so"));
-  const std::string shown = "./\\x1b[31m\\u202e" + std::string(54, 'x') + "...  (84 bytes)";
+  fs::create_symlink(LONG_NAMED_NEEDED_PATH, folder.path / (start + "4.so"));
+  fs::create_directories(folder.path / start);
+  fs::create_symlink(TAVRELO_LIBRARY_PATH, folder.path / start / "t.so");
+  const auto shown = [&](const char* number) { return ".../\\x1b[31m\\u202e" + x70 + number + ".so  (84 bytes)"; };
+  const std::string inFolder = "./\\x1b[31m\\u202e" + x70.substr(0, 49) + ".../t.so  (85 bytes)";
   struct Case {
-    const char* arguments;  // after --lib's path, ending in its number
+    const char* arguments;  // after --lib './START', ending in the file's number
     int exitCode;
     std::string output;
   };
   const Case cases[] = {
-      {"1.so --version", 0, shown + ": file version 24.0.0.63, product version 24.0.0.0\n"},
-      {"1.so --types", 0, std::to_string(totals::kListedTypes) + " types in " + shown + "\n"},
-      {"1.so NOSUCH", kRefused, "vlnexp: " + shown + " has no type NOSUCH (no NOSUCHFactory)\n"},
-      {"2.so --types", kRefused, "vlnexp: " + shown + " is no library: it is no ELF file\n"},
-      {"3.so --version", kFailed, "vlnexp: cannot load " + shown + ": undefined symbol: tavreloNoSuchFunction\n"},
+      {"1.so --version", 0, shown("1") + ": file version 24.0.0.63, product version 24.0.0.0\n"},
+      {"1.so --types", 0, std::to_string(totals::kListedTypes) + " types in " + shown("1") + "\n"},
+      {"1.so NOSUCH", kRefused, "vlnexp: " + shown("1") + " has no type NOSUCH (no NOSUCHFactory)\n"},
+      {"2.so --types", kRefused, "vlnexp: " + shown("2") + " is no library: it is no ELF file\n"},
+      {"3.so --version", kFailed, "vlnexp: cannot load " + shown("3") + ": undefined symbol: tavreloNoSuchFunction\n"},
+      {"4.so --types", kFailed,
+       "vlnexp: cannot load " + shown("4") + ": lib" + std::string(61, 'x') +
+           "...  (5006 bytes): cannot open shared object file: "},
+      {"/t.so --types", 0, std::to_string(totals::kListedTypes) + " types in " + inFolder + "\n"},
   };
   for (const Case& c : cases) {
     const Result result =
@@ -1606,6 +1619,19 @@ TEST(Driver, TheLibraryPathIsShownEscapedAndCut) {
     for (const char* raw : {"\033", "\xe2\x80\xae"})
       EXPECT_EQ(result.output.find(raw), std::string::npos) << c.arguments << ": escaped";
   }
+
+  // A driver in a folder of that name, with no library beside it, shows
+  // the folders it looked in cut, each keeping its own name.
+  fs::create_directories(folder.path / start / "bin");
+  fs::copy_file(Driver(), folder.path / start / "bin" / "vlnexp");
+  const Result alone = Shell((folder.path / start / "bin" / "vlnexp").string() + " --types");
+  EXPECT_EQ(alone.exitCode, kFailed) << alone.output;
+  EXPECT_NE(alone.output.find(" beside this program in "), std::string::npos) << alone.output;
+  const std::string length = "  (" + std::to_string((folder.path / start / "bin").string().size()) + " bytes)";
+  EXPECT_NE(alone.output.find(".../bin" + length + " nor in "), std::string::npos) << alone.output;
+  EXPECT_NE(alone.output.find(".../lib" + length + "; --lib PATH"), std::string::npos) << alone.output;
+  for (const char* raw : {"\033", "\xe2\x80\xae"})
+    EXPECT_EQ(alone.output.find(raw), std::string::npos) << alone.output << ": escaped";
 }
 
 TEST(Driver, ALibraryGivenByNameIsLookedForHereFirstThenBesideTheDriver) {
@@ -1631,11 +1657,11 @@ TEST(Driver, ALibraryGivenByNameIsLookedForHereFirstThenBesideTheDriver) {
 TEST(Driver, TellsTheVersionTheLibraryCarries) {
   const Result version = Shell(Driver() + LibraryOption() + "--version");
   EXPECT_EQ(version.exitCode, 0) << version.output;
-  EXPECT_EQ(version.output, host::Printable(TAVRELO_LIBRARY_PATH) + ": file version 24.0.0.63, product version 24.0.0.0\n");
+  EXPECT_EQ(version.output, ShownPath(TAVRELO_LIBRARY_PATH) + ": file version 24.0.0.63, product version 24.0.0.0\n");
 
   const Result none = Shell(Driver() + " --lib " + DATA_FACTORY_PATH + " --version");
   EXPECT_EQ(none.exitCode, kFailed) << none.output;
-  EXPECT_NE(none.output.find(host::Printable(DATA_FACTORY_PATH) + " carries no version block"), std::string::npos)
+  EXPECT_NE(none.output.find(ShownPath(DATA_FACTORY_PATH) + " carries no version block"), std::string::npos)
       << none.output;
 
   const std::pair<const char*, const char*> refused[] = {
