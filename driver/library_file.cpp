@@ -66,10 +66,13 @@ dynamic_library::Handle Load(const LibraryFile& library) {
                  dynamic_library::FileName(kLibrary).c_str(), folders.c_str());
     return nullptr;
   }
-  dynamic_library::Handle handle = dynamic_library::Open(library.path);
+  // A file the system loader would map past its end would end the process:
+  // it is not handed to the loader.
+  std::string reason = dynamic_library::NoLibraryIn(library.path);
+  dynamic_library::Handle handle = reason.empty() ? dynamic_library::Open(library.path) : nullptr;
   if (!handle) {
     // The system's reason names the file first, as the message does already.
-    std::string reason = dynamic_library::LastError();
+    if (reason.empty()) reason = dynamic_library::LastError();
     if (reason.rfind(library.path + ": ", 0) == 0) reason.erase(0, library.path.size() + 2);
     std::fprintf(stderr, "vlnexp: cannot load %s: %s\nvlnexp: --lib PATH names the model library\n",
                  library.shown.c_str(), ShownReason(reason).c_str());

@@ -7,15 +7,16 @@
 // as a user runs them; component lists defined by name or given to a port,
 // and the exchange adapters' ports; the passes' agreement, residuals and
 // scripts; where it finds its library, one given by name, a path that holds
-// none, the paths and reasons it shows, and the version the library
-// carries; output it cannot write; a type that fails inside; and memory
-// that runs out.
+// none, a library file cut short or built for another machine, the paths
+// and reasons it shows, and the version the library carries; output it
+// cannot write; a type that fails inside; and memory that runs out.
 #include <elf.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -1575,6 +1576,114 @@ TEST(Driver, APathThatHoldsNoLibraryIsRefusedALibraryThatCannotBeLoadedFails) {
       const std::string prefix = c.exitCode == kFailed ? "vlnexp: cannot load " : "vlnexp: ";
       EXPECT_EQ(result.output, prefix + ShownPath(c.path) + c.message) << c.path << asked;
     }
+}
+
+// The bytes of a value as a file holds it.
+template <class T>
+std::string BytesOf(T value) {
+  return std::string(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// A library file that ends before what its headers place in it (cut short
+// at any length, or with a header that places a segment or a table past
+// its end), or that is built for another machine, is no library: refused
+// (2) before the system loader, which would map the segments past the
+// file's end and end the process, sees it, with the fault named; for a
+// TYPE and for --types alike. The same file whole is a library. The
+// library beside the driver, cut short, is one that cannot be loaded (1).
+TEST(Driver, ALibraryFileCutShortOrBuiltForAnotherMachineIsNoLibrary) {
+  namespace fs = std::filesystem;
+  const TempFolder folder("vlnexp_broken_library");
+  std::ifstream built(TAVRELO_LIBRARY_PATH, std::ios::binary);
+  const std::string whole{std::istreambuf_iterator<char>(built), {}};
+  Elf64_Ehdr header, program;
+  ASSERT_GT(whole.size(), sizeof header);
+  std::memcpy(&header, whole.data(), sizeof header);
+  std::ifstream(Driver(), std::ios::binary).read(reinterpret_cast<char*>(&program), sizeof program);
+  std::vector<Elf64_Phdr> segments(header.e_phnum);
+  std::memcpy(segments.data(), whole.data() + header.e_phoff, segments.size() * sizeof(Elf64_Phdr));
+  const size_t size = whole.size(), table = header.e_phoff + header.e_phnum * header.e_phentsize;
+  // The code's segment, and the end of all segments.
+  const auto code = std::find_if(segments.begin(), segments.end(), [](const Elf64_Phdr& segment) {
+    return segment.p_type == PT_LOAD && (segment.p_flags & PF_X);
+  });
+  ASSERT_NE(code, segments.end());
+  const std::string codeSegment = "its segment " + std::to_string(code - segments.begin());
+  const size_t codeEnd = code->p_offset + code->p_filesz;
+  size_t segmentsEnd = 0;
+  for (const Elf64_Phdr& segment : segments)
+    segmentsEnd = std::max<size_t>(segmentsEnd, segment.p_offset + segment.p_filesz);
+  ASSERT_LT(table, 1000u);
+  ASSERT_EQ(segments[0].p_offset, 0u);
+  ASSERT_GT(segments[0].p_filesz, 1000u);
+  ASSERT_EQ(header.e_shoff + header.e_shnum * header.e_shentsize, size) << "the section header table ends the file";
+  const auto cut = [](const std::string& what, size_t end, size_t at) {
+    return "it is cut short: " + what + " ends at byte " + std::to_string(end) + ", the file at byte " +
+           std::to_string(at);
+  };
+  const int foreign = program.e_machine == EM_AARCH64 ? EM_X86_64 : EM_AARCH64;
+  const size_t codeAt = header.e_phoff + (code - segments.begin()) * sizeof(Elf64_Phdr);
+  struct Case {
+    const char* fault;
+    size_t at;          // the patch's offset, or where the file is cut
+    std::string patch;  // the bytes written there; none: the file cut there
+    std::string reason;
+  };
+  // The patches of the whole file first, then the cuts, longest first.
+  const Case cases[] = {
+      {"32-bit", EI_CLASS, BytesOf<unsigned char>(ELFCLASS32), "it is built for another machine: a 32-bit one"},
+      {"big-endian", EI_DATA, BytesOf<unsigned char>(ELFDATA2MSB), "it is built for another machine: a big-endian one"},
+      {"another machine", offsetof(Elf64_Ehdr, e_machine), BytesOf<Elf64_Half>(foreign),
+       "it is built for another machine: ELF machine " + std::to_string(foreign) + ", where this program's is " +
+           std::to_string(program.e_machine)},
+      {"program headers of another size", offsetof(Elf64_Ehdr, e_phentsize), BytesOf<Elf64_Half>(32),
+       "its program headers are of 32 bytes, not 56"},
+      {"program headers past the end", offsetof(Elf64_Ehdr, e_phoff), BytesOf<Elf64_Off>(size - 8),
+       cut("its program header table", size - 8 + header.e_phnum * sizeof(Elf64_Phdr), size)},
+      {"a segment past the end", codeAt + offsetof(Elf64_Phdr, p_offset), BytesOf<Elf64_Off>(size + 4096),
+       cut(codeSegment, size + 4096 + code->p_filesz, size)},
+      {"a segment longer than the file", codeAt + offsetof(Elf64_Phdr, p_filesz), BytesOf<Elf64_Xword>(size),
+       cut(codeSegment, code->p_offset + size, size)},
+      {"section headers past the end", offsetof(Elf64_Ehdr, e_shoff), BytesOf<Elf64_Off>(size),
+       cut("its section header table", size + header.e_shnum * sizeof(Elf64_Shdr), size)},
+      {"cut by a byte", size - 1, "", cut("its section header table", size, size - 1)},
+      {"cut after its segments", segmentsEnd, "", cut("its section header table", size, segmentsEnd)},
+      {"cut in its code", codeEnd - 1, "", cut(codeSegment, codeEnd, codeEnd - 1)},
+      {"cut at 1000 bytes", 1000, "", cut("its segment 0", segments[0].p_filesz, 1000)},
+      {"cut in its program headers", table - 1, "", cut("its program header table", table, table - 1)},
+      {"cut in its ELF header", 40, "", "its ELF header is cut short"},
+  };
+  const fs::path file = folder.path / "library.so";
+  std::ofstream(file, std::ios::binary) << whole;
+  const auto write = [&](size_t at, const std::string& bytes) {
+    std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(at).write(bytes.data(), bytes.size());
+  };
+  const Result taken = Shell(Driver() + " --lib " + file.string() + " --types");
+  EXPECT_EQ(taken.exitCode, 0) << taken.output.substr(0, 2000);
+  for (const Case& c : cases) {
+    if (c.patch.empty())
+      fs::resize_file(file, c.at);
+    else
+      write(c.at, c.patch);
+    for (const char* asked : {" WORKSTREAM", " --types"}) {
+      const Result result = Shell(Driver() + " --lib " + file.string() + asked);
+      EXPECT_EQ(result.exitCode, kRefused) << c.fault << asked << "\n" << result.output;
+      EXPECT_EQ(result.output, "vlnexp: " + ShownPath(file) + " is no library: " + c.reason + "\n") << c.fault << asked;
+    }
+    if (!c.patch.empty()) write(c.at, whole.substr(c.at, c.patch.size()));
+  }
+
+  // Beside a copy of the driver, cut short.
+  fs::create_directories(folder.path / "bin");
+  fs::create_directories(folder.path / "lib");
+  fs::copy_file(Driver(), folder.path / "bin" / "vlnexp");
+  const fs::path beside = folder.path / "lib" / fs::path(TAVRELO_LIBRARY_PATH).filename();
+  std::ofstream(beside, std::ios::binary) << whole.substr(0, 1000);
+  const Result cutBeside = Shell((folder.path / "bin" / "vlnexp").string() + " WORKSTREAM");
+  EXPECT_EQ(cutBeside.exitCode, kFailed) << cutBeside.output;
+  EXPECT_EQ(cutBeside.output, "vlnexp: cannot load " + ShownPath(beside) + ": " +
+                                  cut("its segment 0", segments[0].p_filesz, 1000) +
+                                  "\nvlnexp: --lib PATH names the model library\n");
 }
 
 // Every path the driver shows, and the system's reason it quotes, is shown
