@@ -1277,6 +1277,11 @@ TEST(Driver, ThePassesOfEachModelAreCheckedAgainstEachOther) {
             std::string::npos)
       << stream.output;
   EXPECT_NE(stream.output.find(" of PFLASH2_REV(1):\n  20 equations"), std::string::npos) << stream.output;
+
+  // A count of one takes its noun in the singular.
+  Result rate = Shell(Driver() + LibraryOption() + "ZOVRXNRATE");
+  EXPECT_NE(rate.output.find(" of IRXNMODEL:\n  1 equation, 1 non-zero: the passes agree\n"), std::string::npos)
+      << rate.output;
 }
 
 // --residuals: each equation's residual and each condition's truth at the
