@@ -1072,10 +1072,12 @@ TEST(Driver, TheExchangeAdaptersCompareTheTwoPortsTheyJoin) {
 // with the system's reason, one above 64 MiB unread, one that holds a NUL
 // byte, which no value can, once read, at either end too: a file of 64 MiB
 // exactly is read whole and refused for its NUL byte, not for its size. An
-// empty file name is refused as such.
+// empty file name is refused as such. A list written one name a line is
+// refused with what separates its names.
 TEST(Driver, AValueIsReadFromAFile) {
   const std::string folder = ::testing::TempDir();
-  const std::string longList = folder + "vlnexp_long_list.txt", shortList = folder + "vlnexp_short_list.txt";
+  const std::string longList = folder + "vlnexp_long_list.txt", shortList = folder + "vlnexp_short_list.txt",
+                    nameALine = folder + "vlnexp_name_a_line.txt";
   const std::string nul = folder + "vlnexp_nul.txt", limit = folder + "vlnexp_limit.txt",
                     above = folder + "vlnexp_above_limit.txt";
   // A NUL as the first byte, as the last, and neither.
@@ -1099,6 +1101,10 @@ TEST(Driver, AValueIsReadFromAFile) {
     ASSERT_NE(file, nullptr);
     std::fputs("WATER,METHANE\n", file);
     std::fclose(file);
+    file = std::fopen(nameALine.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs("WATER\r\nMETHANE\r\n", file);
+    std::fclose(file);
     file = std::fopen(nul.c_str(), "w");
     ASSERT_NE(file, nullptr);
     std::fwrite("12.5\0junk", 1, 9, file);
@@ -1120,6 +1126,12 @@ TEST(Driver, AValueIsReadFromAFile) {
   const Case cases[] = {
       {"--list Big=@" + longList + " WORKSTREAM", 0, "Members:"},
       {"PROPS_VAPOR --set ComponentList=@" + shortList, 0, "(METHANE)"},  // no line end in METHANE
+      {"PROPS_VAPOR --set ComponentList=@" + nameALine, kRefused,
+       "\"WATER\\x0d\\nMETHANE\" has a name that holds a control or invisible character or a byte that is no UTF-8\n"
+       "vlnexp: the names of a list are separated by commas, not by line ends\n"},
+      {"--list NC=@" + nameALine + " WORKSTREAM", kRefused, "separated by commas, not by line ends\n"},
+      {"MATERIALSTREAM --set IN_F.ComponentList=@" + nameALine, kRefused, "separated by commas, not by line ends\n"},
+      {"WORKSTREAM --set ComponentList.SEGMENTS=@" + nameALine, kRefused, "separated by commas, not by line ends\n"},
       {"PROPS_VAPOR --set ComponentList=@" + folder + "no_such_file", kRefused,
        "no_such_file cannot be read: No such file or directory\n"},
       {"PROPS_VAPOR --set ComponentList=@" + folder, kRefused, "cannot be read: Is a directory\n"},
@@ -1138,7 +1150,11 @@ TEST(Driver, AValueIsReadFromAFile) {
     EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output.substr(0, 2000);
     EXPECT_NE(result.output.find(c.output), std::string::npos) << c.arguments << "\n" << result.output.substr(0, 2000);
   }
-  for (const std::string& file : {longList, shortList, nul, limit, above}) std::remove(file.c_str());
+  // A list refused for another fault is not told of line ends.
+  const Result empty = Shell(Driver() + LibraryOption() + "WORKSTREAM --set ComponentList=WATER,,A");
+  EXPECT_EQ(empty.exitCode, kRefused) << empty.output;
+  EXPECT_EQ(empty.output.find("line ends"), std::string::npos) << empty.output;
+  for (const std::string& file : {longList, shortList, nameALine, nul, limit, above}) std::remove(file.c_str());
   for (const auto& [path, content] : edges) std::remove(path.c_str());
 }
 
