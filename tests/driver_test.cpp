@@ -31,6 +31,7 @@
 #include "driver/shown_path.h"
 #include "kz_user_text.h"
 #include "library/totals.h"
+#include "support/build_paths.h"
 
 namespace {
 
