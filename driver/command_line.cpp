@@ -151,7 +151,9 @@ int ReadCommandLine(int argc, char** argv, CommandLine& line) {
     if (!option && !arg.empty() && arg[0] == '-') {
       std::vector<std::string> names;
       for (const Option& known : kOptions) names.push_back(known.name);
-      return Misused("unknown option %s%s", host::Printable(arg).c_str(), host::NearestNote(arg, names).c_str());
+      // "--set=W=1" is near --set: an option is compared without what an '=' joins to it.
+      const std::string name = arg.substr(0, arg.find('='));
+      return Misused("unknown option %s%s", host::Printable(arg).c_str(), host::NearestNote(name, names).c_str());
     }
     if (option && option->wants && i + 1 >= argc)
       return Misused("%s needs a value: %s %s", arg.c_str(), arg.c_str(), option->wants);

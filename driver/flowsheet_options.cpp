@@ -67,6 +67,16 @@ bool GivesHeldList(const std::vector<Structure>& structures, const std::string& 
   return !HolderOfList(name).empty();
 }
 
+// The items of a list (Flowsheet::ListItems); a list refused that holds a
+// line end, as a value file of one name a line does, is told what
+// separates them.
+bool ItemsOf(const std::string& value, const char* what, std::vector<std::string>& items) {
+  if (Flowsheet::ListItems(value, what, items)) return true;
+  if (value.find('\n') != std::string::npos)
+    std::fputs("vlnexp: the names of a list are separated by commas, not by line ends\n", stderr);
+  return false;
+}
+
 // --set NAME=VALUE: a component list, a component-list option or a member's
 // value, of the instance or of a structure NAME begins with.
 bool ApplyOption(Flowsheet& flowsheet, KZ_ModelType* instance, const std::vector<Structure>& structures,
@@ -77,12 +87,12 @@ bool ApplyOption(Flowsheet& flowsheet, KZ_ModelType* instance, const std::vector
   std::vector<std::string> items;
   if (const std::string holder = HolderOfList(name); !holder.empty()) {
     KZ_ModelType* held = HeldModel(instance, holder);
-    return held && Flowsheet::ListItems(value, "the component list", items) && flowsheet.SetComponents(held, items);
+    return held && ItemsOf(value, "the component list", items) && flowsheet.SetComponents(held, items);
   }
   if (CompareNoCase(name.c_str(), kList.c_str()) == 0)
-    return Flowsheet::ListItems(value, "the component list", items) && flowsheet.SetComponents(instance, items);
+    return ItemsOf(value, "the component list", items) && flowsheet.SetComponents(instance, items);
   if (const std::string listOption = ListOption(name); !listOption.empty()) {
-    if (!Flowsheet::ListItems(value, "the option value", items)) return false;
+    if (!ItemsOf(value, "the option value", items)) return false;
     std::string literal;
     for (const auto& item : items) literal += item + "\"";
     return flowsheet.SetComponentOption(instance, listOption, KZ_StrSetValue(literal.c_str()));
@@ -109,7 +119,7 @@ bool DefineList(Flowsheet& flowsheet, const std::string& option) {
   std::string name, value;
   std::vector<std::string> items;
   return SplitOption("--list", option, name, value) && ReadValue(value) &&
-         Flowsheet::ListItems(value, "the component list", items) && flowsheet.DefineComponentList(name, items);
+         ItemsOf(value, "the component list", items) && flowsheet.DefineComponentList(name, items);
 }
 
 }  // namespace

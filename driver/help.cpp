@@ -125,12 +125,13 @@ const char kHelp[] =
 
     "Exit status: 0 when the set-up ran. 2 when input you gave is refused: an\n"
     "option, a name (of a type, member, slot or script), a library file that is\n"
-    "missing or holds no library (a folder, a text, a program), a value or a\n"
-    "value file, or what the set-up or a type finds wrong in them (a value\n"
-    "outside its bounds or valid list, a count beyond what can be built, a list\n"
-    "that shares nothing with what it flows from or into). 1 when something\n"
-    "failed inside: the library could not be loaded or exports no usable\n"
-    "factory, memory ran out, a set-up failed on its own account, or the output\n"
-    "could not be written. A value refused is taken back: the transcript holds\n"
-    "nothing built over it. A note (input the type passes over, or a count whose\n"
-    "range is empty, such as NSIGNAL below 1) is not a refusal: the run exits 0.\n";
+    "missing or holds no library (a folder, a text, a program, a file cut short\n"
+    "or built for another machine), a value or a value file, or what the set-up\n"
+    "or a type finds wrong in them (a value outside its bounds or valid list, a\n"
+    "count beyond what can be built, a list that shares nothing with what it\n"
+    "flows from or into). 1 when something failed inside: the library could not\n"
+    "be loaded or exports no usable factory, memory ran out, a set-up failed on\n"
+    "its own account, or the output could not be written. A value refused is\n"
+    "taken back: the transcript holds nothing built over it. A note (input the\n"
+    "type passes over, or a count whose range is empty, such as NSIGNAL below 1)\n"
+    "is not a refusal: the run exits 0.\n";

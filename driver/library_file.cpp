@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "exit_status.h"
-#include "kz_user_text.h"
+#include "shown_path.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -35,21 +35,21 @@ std::string FindLibrary(const std::string& name) {
 
 LibraryFile DefaultLibrary() {
   const std::string path = dynamic_library::Find(ProgramFolders(), kLibrary).string();
-  return {path, host::Escaped(path)};
+  return {path, ShownPath(path)};
 }
 
 bool NamedLibrary(const std::string& path, LibraryFile& library) {
   const std::string file = fs::path(path).has_parent_path() ? path : FindLibrary(path);
   if (file.empty()) {
     std::fprintf(stderr, "vlnexp: no %s in the current directory, nor beside this program or in its lib folder\n",
-                 host::Printable(path).c_str());
+                 ShownPath(path).c_str());
     return false;
   }
   if (std::error_code unknown; !fs::exists(file, unknown)) {
-    std::fprintf(stderr, "vlnexp: there is no file %s\n", host::Printable(path).c_str());
+    std::fprintf(stderr, "vlnexp: there is no file %s\n", ShownPath(path).c_str());
     return false;
   }
-  library = {file, host::Printable(file)};
+  library = {file, ShownPath(file)};
   if (const std::string fault = dynamic_library::NoLibraryIn(file); !fault.empty()) {
     std::fprintf(stderr, "vlnexp: %s is no library: %s\n", library.shown.c_str(), fault.c_str());
     return false;
@@ -61,18 +61,21 @@ dynamic_library::Handle Load(const LibraryFile& library) {
   if (library.path.empty()) {
     std::string folders;
     for (const fs::path& folder : ProgramFolders())
-      folders += (folders.empty() ? " in " : " nor in ") + folder.string();
+      folders += (folders.empty() ? " in " : " nor in ") + ShownPath(folder.string());
     std::fprintf(stderr, "vlnexp: no %s beside this program%s; --lib PATH names the model library\n",
                  dynamic_library::FileName(kLibrary).c_str(), folders.c_str());
     return nullptr;
   }
-  dynamic_library::Handle handle = dynamic_library::Open(library.path);
+  // A file the system loader would map past its end would end the process:
+  // it is not handed to the loader.
+  std::string reason = dynamic_library::NoLibraryIn(library.path);
+  dynamic_library::Handle handle = reason.empty() ? dynamic_library::Open(library.path) : nullptr;
   if (!handle) {
     // The system's reason names the file first, as the message does already.
-    std::string reason = dynamic_library::LastError();
+    if (reason.empty()) reason = dynamic_library::LastError();
     if (reason.rfind(library.path + ": ", 0) == 0) reason.erase(0, library.path.size() + 2);
     std::fprintf(stderr, "vlnexp: cannot load %s: %s\nvlnexp: --lib PATH names the model library\n",
-                 library.shown.c_str(), host::Escaped(reason).c_str());
+                 library.shown.c_str(), ShownReason(reason).c_str());
   }
   return handle;
 }

@@ -5,9 +5,7 @@
 
 #include "dynamic_library.h"
 
-// A model library's file, and how messages show it: one the user named as
-// every text of the user's (host::Printable), the one beside this program
-// escaped but whole.
+// A model library's file, and how messages show it (ShownPath).
 struct LibraryFile {
   std::string path, shown;
 };
@@ -22,7 +20,8 @@ LibraryFile DefaultLibrary();
 // or a file that is no library (dynamic_library::NoLibraryIn).
 bool NamedLibrary(const std::string& path, LibraryFile& library);
 
-// The model library loaded, or null, reported with the way to name another.
+// The model library loaded, or null, reported with the way to name another:
+// a file that is no library (dynamic_library::NoLibraryIn) is not loaded.
 dynamic_library::Handle Load(const LibraryFile& library);
 
 // Prints the versions the library carries, as its version block gives them;

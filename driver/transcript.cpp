@@ -9,6 +9,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "counted.h"
 #include "kz_agreement.h"
 #include "kz_evaluator.h"
 #include "kz_journal.h"
@@ -174,8 +175,8 @@ void PrintPasses(std::FILE* out, const Flowsheet& flowsheet, KZ_ModelType* insta
     const host::PassAgreement agreement = host::CheckPassAgreement(*model);
     if (model->Equations().empty() && agreement.Agrees()) continue;
     if (model != instance) std::fprintf(out, " of %s:\n", model->PathFrom(instance).c_str());
-    std::fprintf(out, "  %d equations, %d non-zeros: the passes %s\n", agreement.expressedEquations,
-                 agreement.expressedNonZeros, agreement.Agrees() ? "agree" : "disagree");
+    std::fprintf(out, "  %s, %s: the passes %s\n", Counted(agreement.expressedEquations, "equation").c_str(),
+                 Counted(agreement.expressedNonZeros, "non-zero").c_str(), agreement.Agrees() ? "agree" : "disagree");
     for (const std::string& mismatch : agreement.mismatches) std::fprintf(out, "    %s\n", mismatch.c_str());
   }
 }
@@ -201,7 +202,7 @@ bool PrintScript(std::FILE* out, KZ_ModelType* instance, const std::string& name
   if (!text || !*text) return false;
   std::string lines;
   for (const char16_t* c = text; *c; ++c) lines += static_cast<char>(*c);
-  std::fprintf(out, "Script %s: %zu characters\n", name.c_str(), lines.size());
+  std::fprintf(out, "Script %s: %s\n", name.c_str(), Counted(lines.size(), "character").c_str());
   for (size_t at = 0; at < lines.size();) {
     const size_t end = lines.find('\n', at);
     const size_t next = end == std::string::npos ? lines.size() : end + 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "counted.h"
 #include "kz_model.h"
 #include "kz_user_text.h"
 #include "pellicon.h"
@@ -59,7 +60,7 @@ int ListTypes(dynamic_library::Handle library, const std::string& libraryFile) {
     std::fprintf(stderr, "vlnexp: %s exports no type (no NAMEFactory)\n", libraryFile.c_str());
     return 1;
   }
-  std::printf("%zu types in %s\n", types.size(), libraryFile.c_str());
+  std::printf("%s in %s\n", Counted(types.size(), "type").c_str(), libraryFile.c_str());
   for (const auto& [kind, members] : byKind) {
     if (members.empty()) continue;
     std::printf("%s (%zu):\n", kind.c_str(), members.size());

@@ -6,13 +6,13 @@
 #include <cstring>
 #include <filesystem>
 
-#include "kz_user_text.h"
+#include "shown_path.h"
 
 namespace fs = std::filesystem;
 
 bool ReadValue(std::string& value) {
   if (value.empty() || value[0] != '@') return true;
-  const std::string path = value.substr(1), shown = host::Printable(path);
+  const std::string path = value.substr(1), shown = ShownPath(path);
   if (path.empty()) {
     std::fputs("vlnexp: the value \"@\" names no value file: the file name after @ is empty\n", stderr);
     return false;

@@ -7,14 +7,16 @@
 // as a user runs them; component lists defined by name or given to a port,
 // and the exchange adapters' ports; the passes' agreement, residuals and
 // scripts; where it finds its library, one given by name, a path that holds
-// none, and the version the library carries; output it cannot write; a type that fails inside; and
-// memory that runs out.
+// none, a library file cut short or built for another machine, the paths
+// and reasons it shows, and the version the library carries; output it
+// cannot write; a type that fails inside; and memory that runs out.
 #include <elf.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,8 +28,10 @@
 #include <utility>
 #include <vector>
 
+#include "driver/shown_path.h"
 #include "kz_user_text.h"
 #include "library/totals.h"
+#include "support/build_paths.h"
 
 namespace {
 
@@ -284,6 +288,11 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
       {"WORKSTREAM --bogus", kRefused, "unknown option --bogus\nvlnexp --help explains the options\n", ""},
       {"WORKSTREAM --calsl", kRefused, "unknown option --calsl; the nearest: --calls\nvlnexp --help explains",
        "WORKSTREAM --calls"},
+      {"WORKSTREAM --set=W=1", kRefused, "unknown option --set=W=1; the nearest: --set\nvlnexp --help explains",
+       "WORKSTREAM --set W=1"},
+      {"WORKSTREAM -set=W=1", kRefused, "unknown option -set=W=1; the nearest: --set\n", ""},
+      {"--LIB=lib.so WORKSTREAM", kRefused, "unknown option --LIB=lib.so; the nearest: --lib\n", ""},
+      {"WORKSTREAM --calls=", kRefused, "unknown option --calls=; the nearest: --calls\n", ""},
       {"WORKSTREAM --set", kRefused, "--set needs a value: --set NAME=VALUE\nvlnexp --help explains the options\n", ""},
       {"WORKSTREAM --list", kRefused, "--list needs a value: --list NAME=A,B\n", ""},
       {"WORKSTREAM --structure", kRefused, "--structure needs a value: --structure NAME=TYPE\n", ""},
@@ -1064,10 +1073,12 @@ TEST(Driver, TheExchangeAdaptersCompareTheTwoPortsTheyJoin) {
 // with the system's reason, one above 64 MiB unread, one that holds a NUL
 // byte, which no value can, once read, at either end too: a file of 64 MiB
 // exactly is read whole and refused for its NUL byte, not for its size. An
-// empty file name is refused as such.
+// empty file name is refused as such. A list written one name a line is
+// refused with what separates its names.
 TEST(Driver, AValueIsReadFromAFile) {
   const std::string folder = ::testing::TempDir();
-  const std::string longList = folder + "vlnexp_long_list.txt", shortList = folder + "vlnexp_short_list.txt";
+  const std::string longList = folder + "vlnexp_long_list.txt", shortList = folder + "vlnexp_short_list.txt",
+                    nameALine = folder + "vlnexp_name_a_line.txt";
   const std::string nul = folder + "vlnexp_nul.txt", limit = folder + "vlnexp_limit.txt",
                     above = folder + "vlnexp_above_limit.txt";
   // A NUL as the first byte, as the last, and neither.
@@ -1091,6 +1102,10 @@ TEST(Driver, AValueIsReadFromAFile) {
     ASSERT_NE(file, nullptr);
     std::fputs("WATER,METHANE\n", file);
     std::fclose(file);
+    file = std::fopen(nameALine.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs("WATER\r\nMETHANE\r\n", file);
+    std::fclose(file);
     file = std::fopen(nul.c_str(), "w");
     ASSERT_NE(file, nullptr);
     std::fwrite("12.5\0junk", 1, 9, file);
@@ -1112,6 +1127,12 @@ TEST(Driver, AValueIsReadFromAFile) {
   const Case cases[] = {
       {"--list Big=@" + longList + " WORKSTREAM", 0, "Members:"},
       {"PROPS_VAPOR --set ComponentList=@" + shortList, 0, "(METHANE)"},  // no line end in METHANE
+      {"PROPS_VAPOR --set ComponentList=@" + nameALine, kRefused,
+       "\"WATER\\x0d\\nMETHANE\" has a name that holds a control or invisible character or a byte that is no UTF-8\n"
+       "vlnexp: the names of a list are separated by commas, not by line ends\n"},
+      {"--list NC=@" + nameALine + " WORKSTREAM", kRefused, "separated by commas, not by line ends\n"},
+      {"MATERIALSTREAM --set IN_F.ComponentList=@" + nameALine, kRefused, "separated by commas, not by line ends\n"},
+      {"WORKSTREAM --set ComponentList.SEGMENTS=@" + nameALine, kRefused, "separated by commas, not by line ends\n"},
       {"PROPS_VAPOR --set ComponentList=@" + folder + "no_such_file", kRefused,
        "no_such_file cannot be read: No such file or directory\n"},
       {"PROPS_VAPOR --set ComponentList=@" + folder, kRefused, "cannot be read: Is a directory\n"},
@@ -1130,7 +1151,11 @@ TEST(Driver, AValueIsReadFromAFile) {
     EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output.substr(0, 2000);
     EXPECT_NE(result.output.find(c.output), std::string::npos) << c.arguments << "\n" << result.output.substr(0, 2000);
   }
-  for (const std::string& file : {longList, shortList, nul, limit, above}) std::remove(file.c_str());
+  // A list refused for another fault is not told of line ends.
+  const Result empty = Shell(Driver() + LibraryOption() + "WORKSTREAM --set ComponentList=WATER,,A");
+  EXPECT_EQ(empty.exitCode, kRefused) << empty.output;
+  EXPECT_EQ(empty.output.find("line ends"), std::string::npos) << empty.output;
+  for (const std::string& file : {longList, shortList, nameALine, nul, limit, above}) std::remove(file.c_str());
   for (const auto& [path, content] : edges) std::remove(path.c_str());
 }
 
@@ -1269,6 +1294,11 @@ TEST(Driver, ThePassesOfEachModelAreCheckedAgainstEachOther) {
             std::string::npos)
       << stream.output;
   EXPECT_NE(stream.output.find(" of PFLASH2_REV(1):\n  20 equations"), std::string::npos) << stream.output;
+
+  // A count of one takes its noun in the singular.
+  Result rate = Shell(Driver() + LibraryOption() + "ZOVRXNRATE");
+  EXPECT_NE(rate.output.find(" of IRXNMODEL:\n  1 equation, 1 non-zero: the passes agree\n"), std::string::npos)
+      << rate.output;
 }
 
 // --residuals: each equation's residual and each condition's truth at the
@@ -1571,32 +1601,151 @@ TEST(Driver, APathThatHoldsNoLibraryIsRefusedALibraryThatCannotBeLoadedFails) {
       const Result result = Shell(Driver() + " --lib " + c.path + asked);
       EXPECT_EQ(result.exitCode, c.exitCode) << c.path << asked << "\n" << result.output;
       const std::string prefix = c.exitCode == kFailed ? "vlnexp: cannot load " : "vlnexp: ";
-      EXPECT_EQ(result.output, prefix + host::Printable(c.path) + c.message) << c.path << asked;
+      EXPECT_EQ(result.output, prefix + ShownPath(c.path) + c.message) << c.path << asked;
     }
 }
 
-// The path of the library --lib names is shown as the user's texts are:
-// its control and bidirectional characters escaped, cut past 64 bytes with
-// its length, in the listing of types, the version and every message.
-TEST(Driver, TheLibraryPathIsShownEscapedAndCut) {
+// The bytes of a value as a file holds it.
+template <class T>
+std::string BytesOf(T value) {
+  return std::string(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// A library file that ends before what its headers place in it (cut short
+// at any length, or with a header that places a segment or a table past
+// its end), or that is built for another machine, is no library: refused
+// (2) before the system loader, which would map the segments past the
+// file's end and end the process, sees it, with the fault named; for a
+// TYPE and for --types alike. The same file whole is a library. The
+// library beside the driver, cut short, is one that cannot be loaded (1).
+TEST(Driver, ALibraryFileCutShortOrBuiltForAnotherMachineIsNoLibrary) {
+  namespace fs = std::filesystem;
+  const TempFolder folder("vlnexp_broken_library");
+  std::ifstream built(TAVRELO_LIBRARY_PATH, std::ios::binary);
+  const std::string whole{std::istreambuf_iterator<char>(built), {}};
+  Elf64_Ehdr header, program;
+  ASSERT_GT(whole.size(), sizeof header);
+  std::memcpy(&header, whole.data(), sizeof header);
+  std::ifstream(Driver(), std::ios::binary).read(reinterpret_cast<char*>(&program), sizeof program);
+  std::vector<Elf64_Phdr> segments(header.e_phnum);
+  std::memcpy(segments.data(), whole.data() + header.e_phoff, segments.size() * sizeof(Elf64_Phdr));
+  const size_t size = whole.size(), table = header.e_phoff + header.e_phnum * header.e_phentsize;
+  // The code's segment, and the end of all segments.
+  const auto code = std::find_if(segments.begin(), segments.end(), [](const Elf64_Phdr& segment) {
+    return segment.p_type == PT_LOAD && (segment.p_flags & PF_X);
+  });
+  ASSERT_NE(code, segments.end());
+  const std::string codeSegment = "its segment " + std::to_string(code - segments.begin());
+  const size_t codeEnd = code->p_offset + code->p_filesz;
+  size_t segmentsEnd = 0;
+  for (const Elf64_Phdr& segment : segments)
+    segmentsEnd = std::max<size_t>(segmentsEnd, segment.p_offset + segment.p_filesz);
+  ASSERT_LT(table, 1000u);
+  ASSERT_EQ(segments[0].p_offset, 0u);
+  ASSERT_GT(segments[0].p_filesz, 1000u);
+  ASSERT_EQ(header.e_shoff + header.e_shnum * header.e_shentsize, size) << "the section header table ends the file";
+  const auto cut = [](const std::string& what, size_t end, size_t at) {
+    return "it is cut short: " + what + " ends at byte " + std::to_string(end) + ", the file at byte " +
+           std::to_string(at);
+  };
+  const int foreign = program.e_machine == EM_AARCH64 ? EM_X86_64 : EM_AARCH64;
+  const size_t codeAt = header.e_phoff + (code - segments.begin()) * sizeof(Elf64_Phdr);
+  struct Case {
+    const char* fault;
+    size_t at;          // the patch's offset, or where the file is cut
+    std::string patch;  // the bytes written there; none: the file cut there
+    std::string reason;
+  };
+  // The patches of the whole file first, then the cuts, longest first.
+  const Case cases[] = {
+      {"32-bit", EI_CLASS, BytesOf<unsigned char>(ELFCLASS32), "it is built for another machine: a 32-bit one"},
+      {"big-endian", EI_DATA, BytesOf<unsigned char>(ELFDATA2MSB), "it is built for another machine: a big-endian one"},
+      {"another machine", offsetof(Elf64_Ehdr, e_machine), BytesOf<Elf64_Half>(foreign),
+       "it is built for another machine: ELF machine " + std::to_string(foreign) + ", where this program's is " +
+           std::to_string(program.e_machine)},
+      {"program headers of another size", offsetof(Elf64_Ehdr, e_phentsize), BytesOf<Elf64_Half>(32),
+       "its program headers are of 32 bytes, not 56"},
+      {"program headers past the end", offsetof(Elf64_Ehdr, e_phoff), BytesOf<Elf64_Off>(size - 8),
+       cut("its program header table", size - 8 + header.e_phnum * sizeof(Elf64_Phdr), size)},
+      {"a segment past the end", codeAt + offsetof(Elf64_Phdr, p_offset), BytesOf<Elf64_Off>(size + 4096),
+       cut(codeSegment, size + 4096 + code->p_filesz, size)},
+      {"a segment longer than the file", codeAt + offsetof(Elf64_Phdr, p_filesz), BytesOf<Elf64_Xword>(size),
+       cut(codeSegment, code->p_offset + size, size)},
+      {"section headers past the end", offsetof(Elf64_Ehdr, e_shoff), BytesOf<Elf64_Off>(size),
+       cut("its section header table", size + header.e_shnum * sizeof(Elf64_Shdr), size)},
+      {"cut by a byte", size - 1, "", cut("its section header table", size, size - 1)},
+      {"cut after its segments", segmentsEnd, "", cut("its section header table", size, segmentsEnd)},
+      {"cut in its code", codeEnd - 1, "", cut(codeSegment, codeEnd, codeEnd - 1)},
+      {"cut at 1000 bytes", 1000, "", cut("its segment 0", segments[0].p_filesz, 1000)},
+      {"cut in its program headers", table - 1, "", cut("its program header table", table, table - 1)},
+      {"cut in its ELF header", 40, "", "its ELF header is cut short"},
+  };
+  const fs::path file = folder.path / "library.so";
+  std::ofstream(file, std::ios::binary) << whole;
+  const auto write = [&](size_t at, const std::string& bytes) {
+    std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(at).write(bytes.data(), bytes.size());
+  };
+  const Result taken = Shell(Driver() + " --lib " + file.string() + " --types");
+  EXPECT_EQ(taken.exitCode, 0) << taken.output.substr(0, 2000);
+  for (const Case& c : cases) {
+    if (c.patch.empty())
+      fs::resize_file(file, c.at);
+    else
+      write(c.at, c.patch);
+    for (const char* asked : {" WORKSTREAM", " --types"}) {
+      const Result result = Shell(Driver() + " --lib " + file.string() + asked);
+      EXPECT_EQ(result.exitCode, kRefused) << c.fault << asked << "\n" << result.output;
+      EXPECT_EQ(result.output, "vlnexp: " + ShownPath(file) + " is no library: " + c.reason + "\n") << c.fault << asked;
+    }
+    if (!c.patch.empty()) write(c.at, whole.substr(c.at, c.patch.size()));
+  }
+
+  // Beside a copy of the driver, cut short.
+  fs::create_directories(folder.path / "bin");
+  fs::create_directories(folder.path / "lib");
+  fs::copy_file(Driver(), folder.path / "bin" / "vlnexp");
+  const fs::path beside = folder.path / "lib" / fs::path(TAVRELO_LIBRARY_PATH).filename();
+  std::ofstream(beside, std::ios::binary) << whole.substr(0, 1000);
+  const Result cutBeside = Shell((folder.path / "bin" / "vlnexp").string() + " WORKSTREAM");
+  EXPECT_EQ(cutBeside.exitCode, kFailed) << cutBeside.output;
+  EXPECT_EQ(cutBeside.output, "vlnexp: cannot load " + ShownPath(beside) + ": " +
+                                  cut("its segment 0", segments[0].p_filesz, 1000) +
+                                  "\nvlnexp: --lib PATH names the model library\n");
+}
+
+// Every path the driver shows, and the system's reason it quotes, is shown
+// as the user's texts are: its control and bidirectional characters
+// escaped, and cut past 64 bytes with its length, a path in its folders,
+// never in its file's name: the library --lib names, in the listing of
+// types, the version and every message; the folders it looks for its own
+// library in; the name of a library that one needs.
+TEST(Driver, PathsAndReasonsAreShownEscapedAndCutKeepingTheFilesName) {
   namespace fs = std::filesystem;
   const TempFolder folder("vlnexp_library_path");
-  const std::string start = "\x1b[31m\xe2\x80\xae" + std::string(70, 'x');
+  const std::string start = "\x1b[31m\xe2\x80\xae" + std::string(70, 'x'), x70(70, 'x');
   fs::create_symlink(TAVRELO_LIBRARY_PATH, folder.path / (start + "1.so"));
   std::ofstream(folder.path / (start + "2.so")) << "no library";
   fs::create_symlink(UNRESOLVED_SYMBOL_PATH, folder.path / (start + "3.so"));
-  const std::string shown = "./\\x1b[31m\\u202e" + std::string(54, 'x') + "...  (84 bytes)";
+  fs::create_symlink(LONG_NAMED_NEEDED_PATH, folder.path / (start + "4.so"));
+  fs::create_directories(folder.path / start);
+  fs::create_symlink(TAVRELO_LIBRARY_PATH, folder.path / start / "t.so");
+  const auto shown = [&](const char* number) { return ".../\\x1b[31m\\u202e" + x70 + number + ".so  (84 bytes)"; };
+  const std::string inFolder = "./\\x1b[31m\\u202e" + x70.substr(0, 49) + ".../t.so  (85 bytes)";
   struct Case {
-    const char* arguments;  // after --lib's path, ending in its number
+    const char* arguments;  // after --lib './START', ending in the file's number
     int exitCode;
     std::string output;
   };
   const Case cases[] = {
-      {"1.so --version", 0, shown + ": file version 24.0.0.63, product version 24.0.0.0\n"},
-      {"1.so --types", 0, std::to_string(totals::kListedTypes) + " types in " + shown + "\n"},
-      {"1.so NOSUCH", kRefused, "vlnexp: " + shown + " has no type NOSUCH (no NOSUCHFactory)\n"},
-      {"2.so --types", kRefused, "vlnexp: " + shown + " is no library: it is no ELF file\n"},
-      {"3.so --version", kFailed, "vlnexp: cannot load " + shown + ": undefined symbol: tavreloNoSuchFunction\n"},
+      {"1.so --version", 0, shown("1") + ": file version 24.0.0.63, product version 24.0.0.0\n"},
+      {"1.so --types", 0, std::to_string(totals::kListedTypes) + " types in " + shown("1") + "\n"},
+      {"1.so NOSUCH", kRefused, "vlnexp: " + shown("1") + " has no type NOSUCH (no NOSUCHFactory)\n"},
+      {"2.so --types", kRefused, "vlnexp: " + shown("2") + " is no library: it is no ELF file\n"},
+      {"3.so --version", kFailed, "vlnexp: cannot load " + shown("3") + ": undefined symbol: tavreloNoSuchFunction\n"},
+      {"4.so --types", kFailed,
+       "vlnexp: cannot load " + shown("4") + ": lib" + std::string(61, 'x') +
+           "...  (5006 bytes): cannot open shared object file: "},
+      {"/t.so --types", 0, std::to_string(totals::kListedTypes) + " types in " + inFolder + "\n"},
   };
   for (const Case& c : cases) {
     const Result result =
@@ -1606,6 +1755,19 @@ TEST(Driver, TheLibraryPathIsShownEscapedAndCut) {
     for (const char* raw : {"\033", "\xe2\x80\xae"})
       EXPECT_EQ(result.output.find(raw), std::string::npos) << c.arguments << ": escaped";
   }
+
+  // A driver in a folder of that name, with no library beside it, shows
+  // the folders it looked in cut, each keeping its own name.
+  fs::create_directories(folder.path / start / "bin");
+  fs::copy_file(Driver(), folder.path / start / "bin" / "vlnexp");
+  const Result alone = Shell((folder.path / start / "bin" / "vlnexp").string() + " --types");
+  EXPECT_EQ(alone.exitCode, kFailed) << alone.output;
+  EXPECT_NE(alone.output.find(" beside this program in "), std::string::npos) << alone.output;
+  const std::string length = "  (" + std::to_string((folder.path / start / "bin").string().size()) + " bytes)";
+  EXPECT_NE(alone.output.find(".../bin" + length + " nor in "), std::string::npos) << alone.output;
+  EXPECT_NE(alone.output.find(".../lib" + length + "; --lib PATH"), std::string::npos) << alone.output;
+  for (const char* raw : {"\033", "\xe2\x80\xae"})
+    EXPECT_EQ(alone.output.find(raw), std::string::npos) << alone.output << ": escaped";
 }
 
 TEST(Driver, ALibraryGivenByNameIsLookedForHereFirstThenBesideTheDriver) {
@@ -1631,11 +1793,11 @@ TEST(Driver, ALibraryGivenByNameIsLookedForHereFirstThenBesideTheDriver) {
 TEST(Driver, TellsTheVersionTheLibraryCarries) {
   const Result version = Shell(Driver() + LibraryOption() + "--version");
   EXPECT_EQ(version.exitCode, 0) << version.output;
-  EXPECT_EQ(version.output, host::Printable(TAVRELO_LIBRARY_PATH) + ": file version 24.0.0.63, product version 24.0.0.0\n");
+  EXPECT_EQ(version.output, ShownPath(TAVRELO_LIBRARY_PATH) + ": file version 24.0.0.63, product version 24.0.0.0\n");
 
   const Result none = Shell(Driver() + " --lib " + DATA_FACTORY_PATH + " --version");
   EXPECT_EQ(none.exitCode, kFailed) << none.output;
-  EXPECT_NE(none.output.find(host::Printable(DATA_FACTORY_PATH) + " carries no version block"), std::string::npos)
+  EXPECT_NE(none.output.find(ShownPath(DATA_FACTORY_PATH) + " carries no version block"), std::string::npos)
       << none.output;
 
   const std::pair<const char*, const char*> refused[] = {

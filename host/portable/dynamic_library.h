@@ -36,9 +36,11 @@ void Close(Handle library);
 std::string LastError();
 
 // Why `file` is no library this platform loads, as "it ..." says it: a
-// folder, no regular file, a file that cannot be read, or one whose header
-// is not a library's (text, a program); empty when its header is one's. A
-// library of another machine has one: Open refuses it with its reason.
+// folder, no regular file, a file that cannot be read, or one whose headers
+// are not a library's (text, a program); on Linux also one built for
+// another machine, or one that ends before what its headers place in it,
+// which the system loader would map past the file's end. Empty when its
+// headers are a library's; Open tells what else keeps it from loading.
 std::string NoLibraryIn(const std::filesystem::path& file);
 
 // The file and product versions a loaded library carries, four numbers each.

@@ -14,6 +14,10 @@
 #include "library_header.h"
 #include "version_data.h"
 
+// This module's own ELF header, as the linker names it: the class, byte
+// order and machine a library must share with this program.
+extern "C" const ElfW(Ehdr) __ehdr_start __attribute__((visibility("hidden")));
+
 namespace dynamic_library {
 
 Handle Open(const std::filesystem::path& file) { return dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL); }
@@ -80,20 +84,60 @@ bool MarkedAsProgram(std::istream& file, const ElfW(Ehdr) & header) {
   return false;
 }
 
+// Why the file ends before what its headers place in it, as "it ..." says
+// it; empty when it holds it all. The system loader maps each segment from
+// the file, and a page past the file's end ends the process when read.
+std::string CutShort(std::istream& file, const ElfW(Ehdr) & header) {
+  file.clear();
+  const std::uint64_t size = static_cast<std::uint64_t>(file.seekg(0, std::ios::end).tellg());
+  const auto pastTheEnd = [size](std::uint64_t offset, std::uint64_t length) {
+    return offset > size || length > size - offset;
+  };
+  const auto fault = [size](const std::string& what, std::uint64_t offset, std::uint64_t length) {
+    return "it is cut short: " + what + " ends at byte " + std::to_string(offset + length) + ", the file at byte " +
+           std::to_string(size);
+  };
+  const std::uint64_t segments = std::uint64_t{header.e_phnum} * header.e_phentsize;
+  if (pastTheEnd(header.e_phoff, segments)) return fault("its program header table", header.e_phoff, segments);
+  for (ElfW(Half) i = 0; i < header.e_phnum; ++i) {
+    ElfW(Phdr) segment;
+    ReadAt(file, header.e_phoff + std::uint64_t{i} * header.e_phentsize, segment);
+    if (segment.p_filesz > 0 && pastTheEnd(segment.p_offset, segment.p_filesz))
+      return fault("its segment " + std::to_string(i), segment.p_offset, segment.p_filesz);
+  }
+  const std::uint64_t sections = std::uint64_t{header.e_shnum} * header.e_shentsize;
+  if (header.e_shnum > 0 && pastTheEnd(header.e_shoff, sections))
+    return fault("its section header table", header.e_shoff, sections);
+  return {};
+}
+
 }  // namespace
 
-// A library is an ELF shared object that is no program. One of another class
-// or byte order is taken for a library of another machine.
+// A library is an ELF shared object of this program's class, byte order and
+// machine that is no program, and that holds all its headers place in it.
 std::string HeaderFault(std::istream& file) {
   unsigned char ident[EI_NIDENT];
   if (!ReadAt(file, 0, ident) || std::memcmp(ident, ELFMAG, SELFMAG) != 0) return "it is no ELF file";
-  const unsigned char ownClass = __ELF_NATIVE_CLASS == 64 ? ELFCLASS64 : ELFCLASS32;
-  const unsigned char ownOrder = __BYTE_ORDER == __LITTLE_ENDIAN ? ELFDATA2LSB : ELFDATA2MSB;
-  if (ident[EI_CLASS] != ownClass || ident[EI_DATA] != ownOrder) return {};
+  if (ident[EI_CLASS] != __ehdr_start.e_ident[EI_CLASS])
+    return ident[EI_CLASS] == ELFCLASS32   ? "it is built for another machine: a 32-bit one"
+           : ident[EI_CLASS] == ELFCLASS64 ? "it is built for another machine: a 64-bit one"
+                                           : "its ELF class is unknown (" + std::to_string(ident[EI_CLASS]) + ")";
+  if (ident[EI_DATA] != __ehdr_start.e_ident[EI_DATA])
+    return ident[EI_DATA] == ELFDATA2MSB   ? "it is built for another machine: a big-endian one"
+           : ident[EI_DATA] == ELFDATA2LSB ? "it is built for another machine: a little-endian one"
+                                           : "its ELF byte order is unknown (" + std::to_string(ident[EI_DATA]) + ")";
   ElfW(Ehdr) header;
   if (!ReadAt(file, 0, header)) return "its ELF header is cut short";
-  if (header.e_type == ET_EXEC || (header.e_type == ET_DYN && MarkedAsProgram(file, header))) return "it is a program";
+  if (header.e_type == ET_EXEC) return "it is a program";
   if (header.e_type != ET_DYN) return "it is no shared object";
+  if (header.e_machine != __ehdr_start.e_machine)
+    return "it is built for another machine: ELF machine " + std::to_string(header.e_machine) +
+           ", where this program's is " + std::to_string(__ehdr_start.e_machine);
+  if (header.e_phnum > 0 && header.e_phentsize != sizeof(ElfW(Phdr)))
+    return "its program headers are of " + std::to_string(header.e_phentsize) + " bytes, not " +
+           std::to_string(sizeof(ElfW(Phdr)));
+  if (std::string fault = CutShort(file, header); !fault.empty()) return fault;
+  if (MarkedAsProgram(file, header)) return "it is a program";
   return {};
 }
 

@@ -1,5 +1,5 @@
 // What the platforms' parts of run-time loading share to tell a library's
-// file from another: reading its header.
+// file from another: reading its headers.
 #pragma once
 #include <cstdint>
 #include <istream>
@@ -14,8 +14,8 @@ bool ReadAt(std::istream& file, std::uint64_t offset, T& data) {
   return file.seekg(static_cast<std::streamoff>(offset)) && file.read(reinterpret_cast<char*>(&data), sizeof data);
 }
 
-// Why the file's header is not that of a library this platform loads, as
-// "it ..." says it; empty when it is one's.
+// Why the file's headers are not those of a library this platform loads, as
+// "it ..." says it (dynamic_library::NoLibraryIn); empty when they are.
 std::string HeaderFault(std::istream& file);
 
 }  // namespace dynamic_library

@@ -5,6 +5,7 @@ const char* Library() { return BUILT_LIBRARY; }
 const char* Driver() { return BUILT_DRIVER; }
 const char* DataFactory() { return BUILT_DATA_FACTORY; }
 const char* UnresolvedSymbol() { return BUILT_UNRESOLVED_SYMBOL; }
+const char* LongNamedNeeded() { return BUILT_LONG_NAMED_NEEDED; }
 const char* FailingTypes() { return BUILT_FAILING_TYPES; }
 const char* FailingNew() { return BUILT_FAILING_NEW; }
 const char* ServicesHidden() { return BUILT_SERVICES_HIDDEN; }

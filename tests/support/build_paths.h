@@ -8,6 +8,7 @@ const char* Library();           // the model library
 const char* Driver();            // the host driver
 const char* DataFactory();       // a library whose factory symbol is data
 const char* UnresolvedSymbol();  // a library that cannot be loaded: it calls a function defined nowhere
+const char* LongNamedNeeded();   // a library that cannot be loaded: it needs one by a name of 5,000 bytes
 const char* FailingTypes();      // a library of types that fail inside
 const char* FailingNew();        // an operator new to preload that fails on request
 const char* ServicesHidden();    // a module to preload that hides the host's services to the library
@@ -19,6 +20,7 @@ const char* SourceTree();        // the project's sources
 #define VLNEXP_DRIVER_PATH (build_paths::Driver())
 #define DATA_FACTORY_PATH (build_paths::DataFactory())
 #define UNRESOLVED_SYMBOL_PATH (build_paths::UnresolvedSymbol())
+#define LONG_NAMED_NEEDED_PATH (build_paths::LongNamedNeeded())
 #define FAILING_TYPES_PATH (build_paths::FailingTypes())
 #define FAILING_NEW_PATH (build_paths::FailingNew())
 #define SERVICES_HIDDEN_PATH (build_paths::ServicesHidden())

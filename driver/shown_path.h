@@ -1,0 +1,16 @@
+// How the driver's messages show a file's path, and a reason the system
+// gives: escaped and cut as the user's texts are, the file's name kept.
+#pragma once
+#include <string>
+
+// The path with its hidden characters escaped (host::Escaped), and one
+// longer than host::kPrintableLength bytes cut in its folders, never inside
+// a character, with its length in bytes:
+// "/home/user/a-lo.../libTavrelo240_1.so  (300 bytes)". The file's name
+// stays whole; one longer than any file system allows, which names no file,
+// is cut as a text is (host::Printable).
+std::string ShownPath(const std::string& path);
+
+// A reason the system gives (the loader's, which may quote a long name) as
+// messages show it: each of its parts between ": " as ShownPath shows it.
+std::string ShownReason(const std::string& reason);
