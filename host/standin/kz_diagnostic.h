@@ -38,6 +38,10 @@ VLNEXP_API void LibraryRefusedUsersInput(const KZ_Containable& instance);
 VLNEXP_API int DiagnosticCount();
 // Reports of OutOfMemory so far.
 VLNEXP_API int OutOfMemoryCount();
+// Blocks the host allocator had no memory for so far (MyAllocate gave null):
+// memory that ran out, whether or not the one who asked for it went on
+// without it and said so.
+VLNEXP_API long BlocksRefused();
 // Reports of RefuseUserValue so far.
 VLNEXP_API int UserValuesRefused();
 }  // namespace host
