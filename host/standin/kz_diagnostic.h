@@ -21,7 +21,8 @@ VLNEXP_API void RefuseUserValue(const char* format, ...) __attribute__((format(p
 // again and again), each message of Diagnose is given once: a repeat is
 // neither printed nor counted. Its lines are written together, in their
 // order, when the outermost ends (sooner where many wait, or where the
-// process ends first). Nested, the outermost decides.
+// process ends first), and as they come where standard error is a terminal.
+// Nested, the outermost decides.
 class VLNEXP_API ReportsOnce {
  public:
   ReportsOnce();

@@ -188,14 +188,14 @@ TEST(MessageLines, ASetUpLeavesEverySignalAsItFoundIt) {
   const Ended ended = InChild([] {
     std::signal(SIGINT, ItsOwnHandler);
     std::signal(SIGHUP, SIG_IGN);
-    struct sigaction before[std::size(kEndingSignals)];
+    struct sigaction before[std::size(kEndingSignals)] = {};
     for (size_t i = 0; i < std::size(kEndingSignals); ++i) sigaction(kEndingSignals[i], nullptr, &before[i]);
     {
       const host::ReportsOnce setUp;
       Refuse(3);
     }
     for (size_t i = 0; i < std::size(kEndingSignals); ++i) {
-      struct sigaction after;
+      struct sigaction after = {};
       sigaction(kEndingSignals[i], nullptr, &after);
       if (after.sa_handler != before[i].sa_handler) std::fprintf(stderr, "signal %d changed\n", kEndingSignals[i]);
     }
