@@ -1,10 +1,12 @@
 // Every type with an exported factory, every port type and a procedure-call
-// statement, created and set up over two components, and then each
-// procedure call asked for its residuals and Jacobian once, while one
-// allocation fails: the k-th of the host allocator, for every k, or the k-th
-// call of operator new by the host's own containers, for a sample of k. No
-// run crashes or leaks a block, and a run that reports success has the
-// transcript of the run that failed nothing.
+// statement, created and set up over two components, a set-up whose input
+// a type refuses, and then each procedure call asked for its residuals and
+// Jacobian once, while one allocation fails: the k-th of the host allocator,
+// for every k, or the k-th call of operator new by the host's own
+// containers, for a sample of k (for every k in the refused set-up). No run
+// crashes or leaks a block, and every run in which an allocation failed
+// ends failed, as memory that runs out anywhere fails the driver's run:
+// none ends as the run that failed nothing does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +16,7 @@
 #include <vector>
 
 #include "frame/create.h"
-#include "kz_evaluator.h"
+#include "kz_diagnostic.h"
 #include "kz_flowsheet.h"
 #include "kz_journal.h"
 #include "kz_memory.h"
@@ -29,9 +31,25 @@
 
 namespace {
 
+// How a run ends, as the driver's exit status tells: set up; the user's
+// input refused; or failed inside (memory ran out anywhere, the instance was
+// not made or its set-up failed), as a run whose procedure calls, asked
+// after the set-up, fail a request also ends.
+enum class End { kSetUp, kRefused, kFailed };
+
+std::ostream& operator<<(std::ostream& out, End end) {
+  return out << (end == End::kSetUp ? "set up" : end == End::kRefused ? "with its input refused" : "failed");
+}
+
 struct Subject {
   std::string name;
   std::function<KZ_ModelType*()> create;  // with one reference taken, or null
+  // The user's input beyond the two components, if any, and how the run
+  // that failed nothing ends over it.
+  std::function<bool(Flowsheet&, KZ_ModelType*)> give = nullptr;
+  End unfailed = End::kSetUp;
+  // Whether the walk fails every call of operator new, not a sample.
+  bool everyContainerCall = false;
 };
 
 void PrintTo(const Subject& subject, std::ostream* out) { *out << subject.name; }
@@ -64,41 +82,21 @@ std::vector<Subject> Subjects() {
                         }
                         return cfg;
                       }});
+  // A count above what its type builds, refused and put back: the set-up
+  // goes on over the value before.
+  subjects.push_back({"SIGNALSELECTOR_REFUSING_NSIGNAL", [] { return CreateByFactory("SIGNALSELECTOR"); },
+                      [](Flowsheet& sheet, KZ_ModelType* selector) {
+                        return sheet.SetValue(selector, "NSIGNAL", "20000");
+                      },
+                      End::kRefused, true});
+  // A stream class that is none, input the stream refuses as it stands: its
+  // equations fail, for the reason the refusal gave.
+  subjects.push_back({"MATERIALSTREAM_REFUSING_ITS_CLASS", [] { return CreateByFactory("MATERIALSTREAM"); },
+                      [](Flowsheet& sheet, KZ_ModelType* stream) {
+                        return sheet.Link(stream) == 0 && sheet.SetValue(stream, "GLOBALSTREAMCLASS", "Bogus");
+                      },
+                      End::kRefused});
   return subjects;
-}
-
-// The path of the object a journal entry names as it stands now; "-" once
-// that object is gone. Entries of an earlier round name elements made again
-// since, whose addresses other objects may have taken, as the heap that
-// earlier runs left behind decides; and the journal keeps the paths of
-// objects gone only while memory lasts.
-std::string StandingPath(const JournalEntry& e, const KZ_ModelType* root) {
-  return e.NamesLiveObject() ? e.object->PathFrom(root) : "-";
-}
-
-// What the host was told, in order, as paths and values: registrations,
-// assignments, index sets, and every equation in written form.
-std::string Transcript(KZ_ModelType* root) {
-  std::string text;
-  for (const JournalEntry& e : Journal::Entries()) {
-    switch (e.kind) {
-      case JournalEntry::kRegister:
-        text += "R " + StandingPath(e, root) + " " + e.description.value_or("-") + " " + std::to_string(e.a) + "\n";
-        break;
-      case JournalEntry::kAssign:
-      case JournalEntry::kInitIndexSet:
-        text += "A " + StandingPath(e, root) + " " + std::to_string(e.ordinal) + " " + e.value.Text() + " " +
-                std::to_string(e.a) + "\n";
-        break;
-      default:
-        break;
-    }
-  }
-  for (KZ_ModelType* model : Flowsheet::Tree(root))
-    for (const RecordedEquation& eq : model->Equations())
-      text += "E " + model->PathFrom(root) + " " + eq.name + " " + std::to_string(eq.block) + ": " +
-              host::RenderTokens(eq.tokens, model) + "\n";
-  return text;
 }
 
 // The calls a run makes of the library and the host. A run that fails the
@@ -115,6 +113,8 @@ class HostCalls {
   }
   // Calls of operator new made within them.
   long Made() const { return made_; }
+  // Whether the call it was made to fail has failed.
+  bool Failed() const { return pending_ < 0; }
 
  private:
   struct Window {
@@ -154,14 +154,10 @@ bool AskEveryCall(KZ_ModelType* root, HostCalls& host, std::string& text) {
   return answered;
 }
 
-struct WalkOutcome {
-  bool made = false, setUp = false;
-  std::string transcript;
-};
-
-WalkOutcome SetUpOnce(const Subject& subject, HostCalls& host) {
+End SetUpOnce(const Subject& subject, HostCalls& host) {
   Journal::Clear();
-  WalkOutcome outcome;
+  const int outOfMemory = ::host::OutOfMemoryCount();
+  const long blocksRefused = ::host::BlocksRefused();
   Flowsheet sheet;
   const std::vector<std::string> components = {"WATER", "METHANE"};
   KZ_ModelType* instance = nullptr;
@@ -170,13 +166,17 @@ WalkOutcome SetUpOnce(const Subject& subject, HostCalls& host) {
   } catch (const std::bad_alloc&) {
     // A factory passes on what its constructors throw, having freed what they made.
   }
-  outcome.made = instance != nullptr;
-  if (!instance) return outcome;
-  outcome.setUp = host([&] { return sheet.SetComponents(instance, components) && sheet.SetUp(instance); });
-  if (!outcome.setUp) return outcome;
-  outcome.transcript = Transcript(instance);
-  outcome.setUp = AskEveryCall(instance, host, outcome.transcript);
-  return outcome;
+  if (!instance) return End::kFailed;
+  const bool setUp = host([&] {
+    return sheet.SetComponents(instance, components) && (!subject.give || subject.give(sheet, instance)) &&
+           sheet.SetUp(instance);
+  });
+  std::string answers;
+  const bool answered = !setUp || AskEveryCall(instance, host, answers);
+  if (::host::OutOfMemoryCount() != outOfMemory || ::host::BlocksRefused() != blocksRefused || !answered)
+    return End::kFailed;
+  if (sheet.UserValueRefused()) return End::kRefused;
+  return setUp ? End::kSetUp : End::kFailed;
 }
 
 // A routine that returns derivatives, asked for its residuals while the
@@ -223,49 +223,47 @@ class AllocationWalk : public ::testing::TestWithParam<Subject> {
   }
 };
 
-TEST_P(AllocationWalk, EveryFailedAllocationFailsCleanly) {
+TEST_P(AllocationWalk, EveryFailedAllocationFailsTheRun) {
   const Subject& subject = GetParam();
   const long live = host_test::LiveBlocks();
   const long before = host_test::AllocationCalls();
   HostCalls host;
-  const WalkOutcome unfailed = SetUpOnce(subject, host);
+  ASSERT_EQ(SetUpOnce(subject, host), subject.unfailed) << subject.name << " without failures";
   const long allocations = host_test::AllocationCalls() - before;
-  ASSERT_TRUE(unfailed.made && unfailed.setUp) << subject.name << " does not set up without failures";
   ASSERT_EQ(host_test::LiveBlocks(), live);
   ASSERT_GT(allocations, 0);
 
   for (long k = 0; k < allocations; ++k) {
+    const long calls = host_test::AllocationCalls();
     host_test::FailAllocationAfter(k);
-    const WalkOutcome outcome = SetUpOnce(subject, host);
+    const End end = SetUpOnce(subject, host);
     host_test::FailAllocationAfter(-1);
     EXPECT_EQ(host_test::LiveBlocks(), live) << subject.name << ": allocation " << k << " failed";
-    if (outcome.setUp) {
-      EXPECT_EQ(outcome.transcript, unfailed.transcript)
-          << subject.name << ": allocation " << k << " failed, yet the set-up reports success";
+    if (host_test::AllocationCalls() - calls > k) {
+      EXPECT_EQ(end, End::kFailed) << subject.name << ": allocation " << k << " failed, yet the run ends " << end;
     }
   }
 }
 
 // The host's own containers (journal, sets, arrays, links) throw when memory
-// runs out: a sample of the calls of operator new made within the host's
-// calls fail in turn, evenly spread, the first and the last among them.
-TEST_P(AllocationWalk, EveryFailedContainerAllocationFailsCleanly) {
+// runs out: the calls of operator new made within the host's calls fail in
+// turn, every one or a sample evenly spread, the first and the last among
+// them.
+TEST_P(AllocationWalk, EveryFailedContainerAllocationFailsTheRun) {
   const Subject& subject = GetParam();
   HostCalls unfailedCalls;
-  const WalkOutcome unfailed = SetUpOnce(subject, unfailedCalls);
+  ASSERT_EQ(SetUpOnce(subject, unfailedCalls), subject.unfailed) << subject.name << " without failures";
   const long calls = unfailedCalls.Made();
-  ASSERT_TRUE(unfailed.made && unfailed.setUp) << subject.name << " does not set up without failures";
   ASSERT_GT(calls, 0);
 
-  const long step = std::max(1L, calls / kContainerSites);
+  const long step = subject.everyContainerCall ? 1 : std::max(1L, calls / kContainerSites);
   for (long k = 0; k < calls; k = k + step < calls || k == calls - 1 ? k + step : calls - 1) {
     const long live = host_test::LiveBlocks();
     HostCalls host(k);
-    const WalkOutcome outcome = SetUpOnce(subject, host);
+    const End end = SetUpOnce(subject, host);
     EXPECT_EQ(host_test::LiveBlocks(), live) << subject.name << ": operator new " << k << " failed";
-    if (outcome.setUp) {
-      EXPECT_EQ(outcome.transcript, unfailed.transcript)
-          << subject.name << ": operator new " << k << " failed, yet the set-up reports success";
+    if (host.Failed()) {
+      EXPECT_EQ(end, End::kFailed) << subject.name << ": operator new " << k << " failed, yet the run ends " << end;
     }
   }
 }

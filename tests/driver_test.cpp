@@ -1824,48 +1824,60 @@ TEST(Driver, OutputThatCannotBeWrittenFailsTheRun) {
 }
 
 // A type that fails inside, with nothing wrong in the input, fails the run
-// (1), never the input (2), and its transcript ends saying so: equations
-// that cannot be set up, whatever valid value it was given; a reference
-// that cannot be linked for want of memory, which leaves nothing to set up.
-// Input the type refuses is still the user's.
+// (1), never the input (2), and its transcript ends saying so where its
+// set-up stopped: equations that cannot be set up, whatever valid value it
+// was given; a reference that cannot be linked for want of memory, which
+// leaves nothing to set up; a block the host allocator had no memory for,
+// though the type went on without it and its transcript is whole. Input the
+// type refuses is still the user's.
 TEST(Driver, AFailureInsideFailsTheRunNotTheInput) {
   struct Case {
     std::string arguments;
     int exitCode;
     const char* message;
+    bool incomplete;
   };
   const Case cases[] = {
-      {"INSIDEFAILURE", kFailed, "vlnexp: INSIDEFAILURE: setting up the equations failed (-1)\n"},
-      {"INSIDEFAILURE --set W=1", kFailed, "vlnexp: INSIDEFAILURE: setting up the equations failed (-1)\n"},
+      {"INSIDEFAILURE", kFailed, "vlnexp: INSIDEFAILURE: setting up the equations failed (-1)\n", true},
+      {"INSIDEFAILURE --set W=1", kFailed, "vlnexp: INSIDEFAILURE: setting up the equations failed (-1)\n", true},
       {"LINKFAILURE", kFailed,
        "vlnexp: G: the global could not be created\nvlnexp: the references of LINKFAILURE or its structures could not "
-       "all be linked: nothing is set up\n"},
-      {"INSIDEFAILURE --set W=nan", kRefused, "\"nan\" is not a value W can take"},
+       "all be linked: nothing is set up\n",
+       true},
+      {"BLOCKREFUSED", kFailed, "vlnexp: the host allocator had no memory for 1 block(s) asked for: the run fails\n",
+       false},
+      {"INSIDEFAILURE --set W=nan", kRefused, "\"nan\" is not a value W can take", false},
   };
   for (const Case& c : cases) {
     const Result result = Shell(Driver() + " --lib " + FAILING_TYPES_PATH + " " + c.arguments);
     EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output;
     EXPECT_NE(result.output.find(c.message), std::string::npos) << c.arguments << "\n" << result.output;
-    EXPECT_EQ(result.output.find("Incomplete: ") != std::string::npos, c.exitCode == kFailed) << c.arguments << "\n"
-                                                                                              << result.output;
+    EXPECT_EQ(result.output.find("Incomplete: ") != std::string::npos, c.incomplete) << c.arguments << "\n"
+                                                                                     << result.output;
   }
 }
 
 // Memory that runs out at any one allocation of the driver's process (a
 // preloaded operator new fails the chosen call): the run reports it and
-// fails, or recovers and prints what a run without the failure prints. It
-// never ends by a signal, nor blames the input. At most 40 calls per run,
-// evenly spread, the first and the last among them.
+// fails, or recovers and prints what a run without the failure prints, its
+// exit status too (the standard library sorts without the room it asked
+// for). It never ends by a signal, nor blames the input, even where the
+// input is refused as well. At most 40 calls per run, evenly spread, the
+// first and the last among them.
 TEST(Driver, MemoryThatRunsOutIsReportedOrRecoveredNeverAnAbort) {
   // The sanitizers' runtime wants to come first; its order check is waived
   // so that the preloaded operator new is the one the process calls.
   const std::string preload =
       std::string("ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 LD_PRELOAD=") + FAILING_NEW_PATH + " ";
-  for (const char* arguments : {"HEATSTREAM", "PROPS_VAPOR --set ComponentList=A,B",
-                                "MATERIALSTREAM --set ComponentList=A,B --set GLOBALSTREAMCLASS=MIXNC"}) {
+  const std::pair<const char*, int> runs[] = {
+      {"HEATSTREAM", 0},
+      {"PROPS_VAPOR --set ComponentList=A,B", 0},
+      {"MATERIALSTREAM --set ComponentList=A,B --set GLOBALSTREAMCLASS=MIXNC", 0},
+      {"MATERIALSTREAM --set ComponentList=A,B --set GLOBALSTREAMCLASS=Bogus", kRefused}};
+  for (const auto& [arguments, cleanExit] : runs) {
     const std::string run = Driver() + LibraryOption() + arguments;
     const Result clean = Shell(run);
-    ASSERT_EQ(clean.exitCode, 0) << arguments << clean.output;
+    ASSERT_EQ(clean.exitCode, cleanExit) << arguments << clean.output;
     const Result counted = Shell("FAILING_NEW_COUNT=1 " + preload + run);
     const size_t at = counted.output.rfind("operator new calls: ");
     ASSERT_NE(at, std::string::npos) << arguments << counted.output;
@@ -1875,12 +1887,9 @@ TEST(Driver, MemoryThatRunsOutIsReportedOrRecoveredNeverAnAbort) {
     for (long i = 0; i < samples; ++i) {
       const long call = 1 + i * (calls - 1) / (samples - 1);
       const Result failed = Shell("FAILING_NEW_AT=" + std::to_string(call) + " " + preload + run);
-      if (failed.exitCode == 0)
-        EXPECT_EQ(failed.output, clean.output) << arguments << ", call " << call;
-      else {
-        EXPECT_EQ(failed.exitCode, kFailed) << arguments << ", call " << call << "\n" << failed.output;
-        EXPECT_NE(failed.output.find("no memory left"), std::string::npos) << arguments << ", call " << call;
-      }
+      if (failed.exitCode == clean.exitCode && failed.output == clean.output) continue;
+      EXPECT_EQ(failed.exitCode, kFailed) << arguments << ", call " << call << "\n" << failed.output;
+      EXPECT_NE(failed.output.find("no memory left"), std::string::npos) << arguments << ", call " << call;
     }
   }
 }

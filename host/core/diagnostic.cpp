@@ -30,49 +30,64 @@ std::pmr::unordered_set<std::pmr::string>& Given() {
 }
 
 // A message's text as printf makes it: in a buffer of its own where it
-// fits, as most do, else in a text of its own; none where memory runs out
-// for that (Print writes it as it stands).
+// fits, as most do, else in a text of its own; where memory runs out for
+// that, only its start, as far as the buffer goes.
 class Formatted {
  public:
+  static constexpr size_t kOwnBuffer = 1024;
+
   Formatted(const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
     const int length = std::vsnprintf(start_, sizeof start_, format, copy);
     va_end(copy);
     if (length < 0) return;
-    if (static_cast<size_t>(length) < sizeof start_) {
-      text_ = {start_, static_cast<size_t>(length)};
+    length_ = static_cast<size_t>(length);
+    if (length_ < sizeof start_) {
+      text_ = {start_, length_};
       return;
     }
     try {
-      whole_.resize(static_cast<size_t>(length));
+      whole_.resize(length_);
       va_copy(copy, args);
       std::vsnprintf(whole_.data(), whole_.size() + 1, format, copy);
       va_end(copy);
       text_ = whole_;
     } catch (const std::bad_alloc&) {
-      made_ = false;
+      text_ = {start_, sizeof start_ - 1};
     }
   }
   Formatted(const Formatted&) = delete;
   Formatted& operator=(const Formatted&) = delete;
 
-  bool Made() const { return made_; }
+  // The text, or as much of its start as memory allowed.
   std::string_view Text() const { return text_; }
+  bool Whole() const { return text_.size() == length_; }
+  // Its length in bytes, made whole or not.
+  size_t Length() const { return length_; }
   // The text's start, as far as a repeat is told by it.
   const char* Start() const { return start_; }
 
  private:
-  char start_[1024] = "";
+  char start_[kOwnBuffer] = "";
+  size_t length_ = 0;
   std::string whole_;
   std::string_view text_;
-  bool made_ = true;
 };
 
-// The message's line, its hidden characters escaped (a message may quote a
-// text the user gave), written whole (message_lines.h); false where no
-// memory can be had for it.
+// A message's line, its hidden characters escaped (a message may quote a
+// text the user gave), written whole (message_lines.h). A text that fits in
+// Formatted's own buffer is made in one of the line's, which takes no memory;
+// a longer one in a text of the line's own: false where no memory can be
+// had for it.
 bool WriteLine(std::string_view text) {
+  if (text.size() < Formatted::kOwnBuffer) {
+    char line[sizeof kPrefix + host::kEscapedBytesPerByte * Formatted::kOwnBuffer];
+    char* end = host::EscapeInto(text, std::copy_n(kPrefix, sizeof kPrefix - 1, line));
+    *end++ = '\n';
+    message_lines::Write({line, static_cast<size_t>(end - line)});
+    return true;
+  }
   static std::string line;  // made again for each, in the memory it holds
   try {
     line.assign(kPrefix);
@@ -85,13 +100,21 @@ bool WriteLine(std::string_view text) {
   return true;
 }
 
-// One line on stderr; where no memory can be had for it, as it stands.
-void Print(const Formatted& message, const char* format, va_list args) {
-  if (message.Made() && WriteLine(message.Text())) return;
-  message_lines::Flush();
-  std::fputs(kPrefix, stderr);
-  std::vfprintf(stderr, format, args);
-  std::fputc('\n', stderr);
+void CountOutOfMemory() {
+  ++diagnostics;
+  ++outOfMemory;
+}
+
+// One line on stderr. Where no memory can be had for all of it, its start,
+// and that memory ran out: the set-up that runs fails.
+void Print(const Formatted& message) {
+  if (message.Whole() && WriteLine(message.Text())) return;
+  CountOutOfMemory();
+  WriteLine(message.Start());
+  char cut[96];
+  std::snprintf(cut, sizeof cut, "no memory left to write all %zu bytes of the message above: it fails",
+                message.Length());
+  WriteLine(cut);
 }
 
 // The instances whose library refused the user's input (RefusedTheUsersInput).
@@ -101,12 +124,14 @@ std::unordered_set<const KZ_Containable*>& RefusedInput() {
 }
 
 // Whether the message is new while reports are made once: a message that
-// cannot be remembered for want of memory counts as new.
+// cannot be remembered for want of memory counts as new, and memory that
+// ran out is reported.
 bool FirstTime(const Formatted& message) {
   if (onceDepth == 0) return true;
   try {
     return Given().emplace(message.Start()).second;
   } catch (const std::bad_alloc&) {
+    host::OutOfMemory("no memory left to tell a message from its repeats: it fails");
     return true;
   }
 }
@@ -116,7 +141,7 @@ bool Report(const char* format, va_list args) {
   const Formatted message(format, args);
   if (!FirstTime(message)) return false;
   ++diagnostics;
-  Print(message, format, args);
+  Print(message);
   return true;
 }
 }  // namespace
@@ -150,28 +175,29 @@ ReportsOnce::~ReportsOnce() {
 void Fatal(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  Print(Formatted(format, args), format, args);
+  Print(Formatted(format, args));
   va_end(args);
   message_lines::Flush();
   std::exit(70);
 }
 
 void OutOfMemory(const char* format, ...) {
-  ++diagnostics;
-  ++outOfMemory;
+  CountOutOfMemory();
   va_list args;
   va_start(args, format);
-  Print(Formatted(format, args), format, args);
+  Print(Formatted(format, args));
   va_end(args);
 }
 
 bool RefusedTheUsersInput(const KZ_Containable& instance) { return RefusedInput().contains(&instance); }
 // Remembered while reports are made once, for the set-up that runs; one that
-// cannot be remembered for want of memory is told again.
+// cannot be remembered for want of memory is told again, and memory that ran
+// out is reported.
 void LibraryRefusedUsersInput(const KZ_Containable& instance) {
   try {
     if (onceDepth > 0) RefusedInput().insert(&instance);
   } catch (const std::bad_alloc&) {
+    OutOfMemory("no memory left to remember a refusal of the user's input: it fails");
   }
 }
 

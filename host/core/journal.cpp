@@ -6,6 +6,7 @@
 #include <new>
 #include <type_traits>
 
+#include "kz_diagnostic.h"
 #include "kz_object.h"
 #include "text_pool.h"
 
@@ -439,10 +440,11 @@ void Journal::Retire(const KZ_Containable& object) noexcept {
   object.journalId_ = 0;
   if (log.records.size() == 0) return;  // no entry names it
   // Called as objects go: with no memory left the entries lose the path, and
-  // the object goes all the same.
+  // the object goes all the same; memory that ran out is reported.
   try {
     log.retiredPaths.push_back(object.PathFrom(nullptr));
     named.retiredPath = static_cast<std::uint32_t>(log.retiredPaths.size() - 1);
   } catch (const std::bad_alloc&) {
+    host::OutOfMemory("no memory left to keep the path of an object that goes: it fails");
   }
 }

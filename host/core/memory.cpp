@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "kz_diagnostic.h"
 #include "message_lines.h"
 
 namespace {
@@ -18,19 +19,29 @@ int failuresPending = 0;
 long failAfter = -1;
 long liveBlocks = 0;
 long allocationCalls = 0;
+long blocksRefused = 0;
 std::size_t largestRequest = 0;
+
+// Whether a test makes this call fail.
+bool FailedByATest() {
+  if (failuresPending > 0) {
+    --failuresPending;
+    return true;
+  }
+  return failAfter >= 0 && failAfter-- == 0;
+}
 }  // namespace
 
 void* MyAllocate(std::size_t size) {
   ++allocationCalls;
   if (size > largestRequest) largestRequest = size;
-  if (failuresPending > 0) {
-    --failuresPending;
+  // A size so large that its header would wrap it around gets no block.
+  const bool fits = size <= SIZE_MAX - sizeof(Header);
+  auto* header = FailedByATest() || !fits ? nullptr : static_cast<Header*>(std::malloc(sizeof(Header) + size));
+  if (!header) {
+    ++blocksRefused;
     return nullptr;
   }
-  if (failAfter >= 0 && failAfter-- == 0) return nullptr;
-  auto* header = static_cast<Header*>(std::malloc(sizeof(Header) + size));
-  if (!header) return nullptr;
   header->mark = kLiveMark;
   header->size = size;
   ++liveBlocks;
@@ -49,6 +60,8 @@ void MyFree(void* block) {
   --liveBlocks;
   std::free(header);
 }
+
+long host::BlocksRefused() { return blocksRefused; }
 
 namespace host_test {
 void FailNextAllocations(int count) { failuresPending = count < 0 ? 0 : count; }

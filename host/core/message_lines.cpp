@@ -11,6 +11,7 @@
 #if defined(_WIN32)
 #include <io.h>
 #else
+#include <signal.h>
 #include <unistd.h>
 #endif
 
@@ -23,16 +24,24 @@ char waiting[kWaitingBytes];
 // it is there, so that a signal's handler writes whole lines only.
 volatile std::sig_atomic_t waitingLength = 0;
 int holds = 0;
+// Whether the outermost hold keeps lines waiting: not on a terminal.
+bool linesWait = false;
 
-// The signals that end the process on an abort or a fault, and what each
-// did before the host wrote its waiting lines first.
-#if defined(SIGBUS)
-constexpr int kEndingSignals[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
-#else
-constexpr int kEndingSignals[] = {SIGABRT, SIGSEGV, SIGFPE, SIGILL};
+// The signals that end the process unless it handles them: an abort, the
+// faults, and those sent from outside, by the user (an interrupt, a quit),
+// the system (a hang-up, a processor-time limit, an alarm) or another
+// program (a termination). While lines wait, each writes them first.
+struct EndingSignal {
+  int number;
+  bool fromOutside;
+};
+constexpr EndingSignal kEndingSignals[] = {
+    {SIGABRT, false}, {SIGSEGV, false}, {SIGFPE, false},  {SIGILL, false},  {SIGINT, true},
+    {SIGTERM, true},
+#if !defined(_WIN32)
+    {SIGBUS, false},  {SIGHUP, true},   {SIGQUIT, true},  {SIGXCPU, true},  {SIGALRM, true},
 #endif
-using Handler = void (*)(int);
-Handler before[std::size(kEndingSignals)];
+};
 
 // Writes the bytes with the system's call alone, as a signal's handler may.
 void WriteRaw(const char* bytes, size_t size) {
@@ -49,13 +58,73 @@ void WriteRaw(const char* bytes, size_t size) {
   }
 }
 
-// The lines waiting, then the end the signal brings without the host.
+void WriteWaitingAndEnd(int signal);
+
+// What each ending signal did before the host wrote its waiting lines
+// first, taken back when the outermost hold ends, or when the signal comes.
+// A signal the process ignores stays ignored.
+#if defined(_WIN32)
+using Disposition = void (*)(int);
+Disposition before[std::size(kEndingSignals)];
+
+void WriteFirst(size_t i) {
+  const Disposition previous = std::signal(kEndingSignals[i].number, WriteWaitingAndEnd);
+  if (previous == SIG_IGN) std::signal(kEndingSignals[i].number, SIG_IGN);
+  before[i] = previous == SIG_ERR ? SIG_DFL : previous;
+}
+void PutBack(size_t i) { std::signal(kEndingSignals[i].number, before[i]); }
+
+// Windows runs a signal's handler on a thread of its own: nothing to hold off.
+class OutsideSignalsWait {};
+#else
+struct sigaction before[std::size(kEndingSignals)];
+
+sigset_t FromOutside() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const EndingSignal& signal : kEndingSignals)
+    if (signal.fromOutside) sigaddset(&set, signal.number);
+  return set;
+}
+
+void WriteFirst(size_t i) {
+  struct sigaction writeFirst = {};
+  writeFirst.sa_handler = WriteWaitingAndEnd;
+  writeFirst.sa_mask = FromOutside();  // no other comes while it writes
+  writeFirst.sa_flags = SA_RESTART;
+  sigaction(kEndingSignals[i].number, nullptr, &before[i]);
+  if (before[i].sa_handler != SIG_IGN) sigaction(kEndingSignals[i].number, &writeFirst, nullptr);
+}
+void PutBack(size_t i) { sigaction(kEndingSignals[i].number, &before[i], nullptr); }
+
+// While one lives, the signals from outside wait, so that lines going out
+// go out once: one that comes meanwhile finds them out.
+class OutsideSignalsWait {
+ public:
+  OutsideSignalsWait() {
+    const sigset_t set = FromOutside();
+    pthread_sigmask(SIG_BLOCK, &set, &before_);
+  }
+  ~OutsideSignalsWait() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  OutsideSignalsWait(const OutsideSignalsWait&) = delete;
+  OutsideSignalsWait& operator=(const OutsideSignalsWait&) = delete;
+
+ private:
+  sigset_t before_;
+};
+#endif
+
+// The lines waiting, then what the signal did before: the end it brings,
+// or the process's own handler.
 void WriteWaitingAndEnd(int signal) {
-  WriteRaw(waiting, static_cast<size_t>(waitingLength));
+  const int error = errno;
+  const auto length = static_cast<size_t>(waitingLength);
   waitingLength = 0;
+  WriteRaw(waiting, length);
   for (size_t i = 0; i < std::size(kEndingSignals); ++i)
-    if (kEndingSignals[i] == signal) std::signal(signal, before[i]);
+    if (kEndingSignals[i].number == signal) PutBack(i);
   std::raise(signal);
+  errno = error;
 }
 
 // The lines waiting, then what an exception no one caught did before: they
@@ -67,36 +136,49 @@ std::terminate_handler terminateBefore = nullptr;
   std::abort();
 }
 
-// From the first line that waits on, an exit, an exception no one catches
-// and an ending signal write the lines waiting before the process ends.
+// From the first hold whose lines wait on, an exit and an exception no one
+// catches write the lines waiting before the process ends.
 void WriteWaitingAtTheEnd() {
   static const bool installed = [] {
-    for (size_t i = 0; i < std::size(kEndingSignals); ++i) {
-      const Handler previous = std::signal(kEndingSignals[i], WriteWaitingAndEnd);
-      before[i] = previous == SIG_ERR ? SIG_DFL : previous;
-    }
     terminateBefore = std::set_terminate(WriteWaitingAndTerminate);
     return std::atexit(message_lines::Flush) == 0;
   }();
   (void)installed;
 }
+
+bool StandardErrorIsATerminal() {
+#if defined(_WIN32)
+  return _isatty(2) != 0;
+#else
+  return isatty(STDERR_FILENO) != 0;
+#endif
+}
 }  // namespace
 
 namespace message_lines {
-void Hold() { ++holds; }
+void Hold() {
+  if (holds++ > 0) return;
+  linesWait = !StandardErrorIsATerminal();
+  if (!linesWait) return;
+  WriteWaitingAtTheEnd();
+  for (size_t i = 0; i < std::size(kEndingSignals); ++i) WriteFirst(i);
+}
 
 void Release() {
-  if (--holds == 0) Flush();
+  if (--holds > 0) return;
+  Flush();
+  if (!linesWait) return;
+  linesWait = false;
+  for (size_t i = 0; i < std::size(kEndingSignals); ++i) PutBack(i);
 }
 
 void Write(std::string_view line) {
-  if (holds == 0 || line.size() > kWaitingBytes) {
+  if (!linesWait || line.size() > kWaitingBytes) {
     Flush();
     std::fwrite(line.data(), 1, line.size(), stderr);
     return;
   }
   if (static_cast<size_t>(waitingLength) + line.size() > kWaitingBytes) Flush();
-  WriteWaitingAtTheEnd();
   std::memcpy(waiting + waitingLength, line.data(), line.size());
   std::atomic_signal_fence(std::memory_order_seq_cst);  // the line is whole before it counts
   waitingLength = waitingLength + static_cast<int>(line.size());
@@ -104,6 +186,7 @@ void Write(std::string_view line) {
 
 void Flush() {
   if (waitingLength == 0) return;
+  [[maybe_unused]] const OutsideSignalsWait wait{};
   std::fwrite(waiting, 1, static_cast<size_t>(waitingLength), stderr);
   waitingLength = 0;
 }

@@ -103,6 +103,33 @@ bool Within(char32_t code, const std::pair<char32_t, char32_t> (&ranges)[N]) {
 bool Hidden(const Character& c) {
   return !c.valid || c.code < 0x20 || (c.code >= 0x7f && c.code <= 0x9f) || Within(c.code, kInvisible);
 }
+
+// Hands `append` the text as Escaped gives it, in order, a piece at a time:
+// a run of printable ASCII, most of any message, as it is; then each other
+// character, as it is or escaped.
+template <class Append>
+void EachEscapedPiece(std::string_view text, Append append) {
+  for (size_t i = 0; i < text.size();) {
+    size_t plain = i;
+    while (plain < text.size() && text[plain] >= 0x20 && text[plain] < 0x7f) ++plain;
+    append(text.substr(i, plain - i));
+    if ((i = plain) == text.size()) break;
+    const Character c = CharacterAt(text, i);
+    if (!Hidden(c)) {
+      append(text.substr(i, c.length));
+    } else if (c.code == '\n' || c.code == '\t') {
+      append(c.code == '\n' ? "\\n" : "\\t");
+    } else {
+      char code[16];
+      if (!c.valid || c.code < 0x80)
+        std::snprintf(code, sizeof code, "\\x%02x", static_cast<unsigned>(static_cast<unsigned char>(text[i])));
+      else
+        std::snprintf(code, sizeof code, c.code > 0xffff ? "\\U%08x" : "\\u%04x", static_cast<unsigned>(c.code));
+      append(code);
+    }
+    i += c.length;
+  }
+}
 }  // namespace
 
 namespace host {
@@ -125,27 +152,12 @@ bool HasBlankAtAnEnd(const std::string& text) {
 }
 
 void AppendEscaped(std::string_view text, std::string& out) {
-  for (size_t i = 0; i < text.size();) {
-    // A run of printable ASCII, most of any message, goes as it is.
-    size_t plain = i;
-    while (plain < text.size() && text[plain] >= 0x20 && text[plain] < 0x7f) ++plain;
-    out.append(text, i, plain - i);
-    if ((i = plain) == text.size()) break;
-    const Character c = CharacterAt(text, i);
-    if (!Hidden(c)) {
-      out.append(text, i, c.length);
-    } else if (c.code == '\n' || c.code == '\t') {
-      out += c.code == '\n' ? "\\n" : "\\t";
-    } else {
-      char code[16];
-      if (!c.valid || c.code < 0x80)
-        std::snprintf(code, sizeof code, "\\x%02x", static_cast<unsigned>(static_cast<unsigned char>(text[i])));
-      else
-        std::snprintf(code, sizeof code, c.code > 0xffff ? "\\U%08x" : "\\u%04x", static_cast<unsigned>(c.code));
-      out += code;
-    }
-    i += c.length;
-  }
+  EachEscapedPiece(text, [&out](std::string_view piece) { out.append(piece); });
+}
+
+char* EscapeInto(std::string_view text, char* out) {
+  EachEscapedPiece(text, [&out](std::string_view piece) { out = std::copy(piece.begin(), piece.end(), out); });
+  return out;
 }
 
 std::string Escaped(const std::string& text) {

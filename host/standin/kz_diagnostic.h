@@ -21,7 +21,8 @@ VLNEXP_API void RefuseUserValue(const char* format, ...) __attribute__((format(p
 // again and again), each message of Diagnose is given once: a repeat is
 // neither printed nor counted. Its lines are written together, in their
 // order, when the outermost ends (sooner where many wait, or where the
-// process ends first). Nested, the outermost decides.
+// process ends first), and as they come where standard error is a terminal.
+// Nested, the outermost decides.
 class VLNEXP_API ReportsOnce {
  public:
   ReportsOnce();
@@ -38,6 +39,10 @@ VLNEXP_API void LibraryRefusedUsersInput(const KZ_Containable& instance);
 VLNEXP_API int DiagnosticCount();
 // Reports of OutOfMemory so far.
 VLNEXP_API int OutOfMemoryCount();
+// Blocks the host allocator had no memory for so far (MyAllocate gave null):
+// memory that ran out, whether or not the one who asked for it went on
+// without it and said so.
+VLNEXP_API long BlocksRefused();
 // Reports of RefuseUserValue so far.
 VLNEXP_API int UserValuesRefused();
 }  // namespace host

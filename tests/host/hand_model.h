@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "kz_tokens.h"
 #include "pellicon.h"
 
 class HandModel : public KZ_GENERICMODEL {

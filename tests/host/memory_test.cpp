@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <new>
 
 #include "kz_diagnostic.h"
@@ -26,6 +27,23 @@ TEST(HostAllocator, InjectedFailuresReturnNullThenRecover) {
   block = MyAllocate(8);
   EXPECT_NE(block, nullptr);
   MyFree(block);
+}
+
+// Every block the allocator has none for counts as memory that ran out,
+// whoever asked for it: one a test refuses, and one so large that its
+// bookkeeping would wrap its size around.
+TEST(HostAllocator, EveryBlockRefusedIsCounted) {
+  const long live = host_test::LiveBlocks(), refused = host::BlocksRefused();
+  host_test::FailNextAllocations(1);
+  EXPECT_EQ(MyAllocate(16), nullptr);
+  EXPECT_EQ(MyAllocate(SIZE_MAX), nullptr);
+  EXPECT_EQ(MyAllocate(SIZE_MAX - 8), nullptr);
+  EXPECT_EQ(host::BlocksRefused(), refused + 3);
+  void* block = MyAllocate(16);
+  EXPECT_NE(block, nullptr);
+  MyFree(block);
+  EXPECT_EQ(host::BlocksRefused(), refused + 3);
+  EXPECT_EQ(host_test::LiveBlocks(), live);
 }
 
 TEST(HostAllocator, HostObjectsLiveInItAndFailCleanly) {

@@ -2,11 +2,15 @@
 // whole, in the order given, escaped and given once as outside a set-up,
 // however many there are and however long; and all of them out before
 // anything else the process writes there, however the process ends (an
-// abort, a fault, an exit, a stop, an exception no one catches, a block the
-// host never handed out).
+// abort, a fault, a signal sent from outside, an exit, a stop, an exception
+// no one catches, a block the host never handed out); on a terminal, out as
+// they come.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -40,6 +44,8 @@ Ended InChild(const std::function<void()>& body) {
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child == 0) {
+    const rlimit noCore = {0, 0};  // a quit and a processor-time limit dump core
+    setrlimit(RLIMIT_CORE, &noCore);
     const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(file, STDERR_FILENO);
     close(file);
@@ -129,13 +135,83 @@ TEST(MessageLines, ASetUpLeftByAnExceptionHasItsLinesOut) {
   EXPECT_EQ(ended.errors, RefusedLines(kMany) + "caught\n");
 }
 
+// The signals that end a process unless it handles them.
+constexpr int kEndingSignals[] = {SIGABRT, SIGSEGV, SIGBUS,  SIGFPE,  SIGILL, SIGINT,
+                                  SIGTERM, SIGHUP,  SIGQUIT, SIGXCPU, SIGALRM};
+
+// What `terminal` shows within five seconds, up to `size` bytes.
+std::string ReadUpTo(int terminal, size_t size) {
+  std::string shown;
+  pollfd ready = {terminal, POLLIN, 0};
+  char bytes[4096];
+  while (shown.size() < size && poll(&ready, 1, 5000) > 0) {
+    const ssize_t read = ::read(terminal, bytes, sizeof bytes);
+    if (read <= 0) break;
+    shown.append(bytes, static_cast<size_t>(read));
+  }
+  return shown;
+}
+
+// On a terminal, where someone watches them come, a set-up's lines are not
+// held back: they are there while it runs.
+TEST(MessageLines, OnATerminalASetUpsLinesComeAsTheyCome) {
+  const Ended ended = InChild([] {
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0) std::_Exit(3);
+    const int screen = open(ptsname(terminal), O_RDWR | O_NOCTTY);
+    termios modes;
+    if (screen < 0 || tcgetattr(screen, &modes) != 0) std::_Exit(3);
+    cfmakeraw(&modes);  // the lines as written, newlines and all
+    tcsetattr(screen, TCSANOW, &modes);
+    const int file = dup(STDERR_FILENO);
+    dup2(screen, STDERR_FILENO);
+    std::string shown;
+    {
+      const host::ReportsOnce setUp;
+      Refuse(3);
+      shown = ReadUpTo(terminal, RefusedLines(3).size());
+    }
+    dup2(file, STDERR_FILENO);
+    std::fputs(shown.c_str(), stderr);
+  });
+  EXPECT_EQ(ended.exitCode, 0);
+  EXPECT_EQ(ended.errors, RefusedLines(3));
+}
+
+void ItsOwnHandler(int) {
+  constexpr char kWords[] = "its own handler\n";
+  if (write(STDERR_FILENO, kWords, sizeof kWords - 1) < 0) std::_Exit(6);
+  std::_Exit(5);
+}
+
+TEST(MessageLines, ASetUpLeavesEverySignalAsItFoundIt) {
+  const Ended ended = InChild([] {
+    std::signal(SIGINT, ItsOwnHandler);
+    std::signal(SIGHUP, SIG_IGN);
+    struct sigaction before[std::size(kEndingSignals)] = {};
+    for (size_t i = 0; i < std::size(kEndingSignals); ++i) sigaction(kEndingSignals[i], nullptr, &before[i]);
+    {
+      const host::ReportsOnce setUp;
+      Refuse(3);
+    }
+    for (size_t i = 0; i < std::size(kEndingSignals); ++i) {
+      struct sigaction after = {};
+      sigaction(kEndingSignals[i], nullptr, &after);
+      if (after.sa_handler != before[i].sa_handler) std::fprintf(stderr, "signal %d changed\n", kEndingSignals[i]);
+    }
+  });
+  EXPECT_EQ(ended.exitCode, 0);
+  EXPECT_EQ(ended.errors, RefusedLines(3));
+}
+
 // A set-up that ends the process: what it has said is out first, before
 // what the end writes.
 struct EndOfAProcess {
   const char* name;
   std::function<void()> end;
-  bool (*endedSo)(const Ended&);  // whether the process ended as this end ends it
-  const char* after;              // what the end writes after the lines (a regular expression)
+  std::function<bool(const Ended&)> endedSo;  // whether the process ended as this end ends it
+  const char* after;                          // what the end writes after the lines (a regular expression)
+  std::function<void()> before = [] {};       // what the process does before the set-up
 };
 
 void PrintTo(const EndOfAProcess& end, std::ostream* out) { *out << end.name; }
@@ -145,6 +221,7 @@ class ASetUpThatEndsTheProcess : public ::testing::TestWithParam<EndOfAProcess> 
 TEST_P(ASetUpThatEndsTheProcess, HasItsLinesOutFirst) {
   const EndOfAProcess& end = GetParam();
   const Ended ended = InChild([&] {
+    end.before();
     const host::ReportsOnce setUp;
     Refuse(kMany);
     end.end();
@@ -158,6 +235,12 @@ TEST_P(ASetUpThatEndsTheProcess, HasItsLinesOutFirst) {
 
 alignas(std::max_align_t) unsigned char neverHandedOut[64] = {};
 
+// A signal sent from outside, by the user, the system or another program,
+// that ends the process by default: by that signal.
+EndOfAProcess SentFromOutside(const char* name, int signal) {
+  return {name, [signal] { kill(getpid(), signal); }, [signal](const Ended& e) { return e.signal == signal; }, "^$"};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Ends, ASetUpThatEndsTheProcess,
     ::testing::Values(
@@ -166,6 +249,18 @@ INSTANTIATE_TEST_SUITE_P(
         // exits failing.
         EndOfAProcess{"Fault", [] { std::raise(SIGSEGV); },
                       [](const Ended& e) { return e.signal == SIGSEGV || e.exitCode > 0; }, ""},
+        SentFromOutside("Interrupt", SIGINT), SentFromOutside("Termination", SIGTERM),
+        SentFromOutside("HangUp", SIGHUP), SentFromOutside("Quit", SIGQUIT),
+        SentFromOutside("ProcessorTimeLimit", SIGXCPU), SentFromOutside("Alarm", SIGALRM),
+        EndOfAProcess{"InterruptToAHandlerOfItsOwn", [] { kill(getpid(), SIGINT); },
+                      [](const Ended& e) { return e.exitCode == 5; }, "^its own handler\n$",
+                      [] { std::signal(SIGINT, ItsOwnHandler); }},
+        EndOfAProcess{"HangUpIgnoredThenExit",
+                      [] {
+                        kill(getpid(), SIGHUP);
+                        std::exit(4);
+                      },
+                      [](const Ended& e) { return e.exitCode == 4; }, "^$", [] { std::signal(SIGHUP, SIG_IGN); }},
         EndOfAProcess{"Exit", [] { std::exit(3); }, [](const Ended& e) { return e.exitCode == 3; }, "^$"},
         EndOfAProcess{"Stop", [] { host::Fatal("the element asked for is missing"); },
                       [](const Ended& e) { return e.exitCode == 70; }, "^vlnexp: the element asked for is missing\n$"},
