@@ -29,15 +29,17 @@ def steps(root):
 
 def kind(line):
     """What a line is, as far as its place goes: `LIBRARY_TYPE(`, `#include `, `{`."""
-    return re.match(r"[#\w]*.", line.strip()).group(0)
+    return re.match(r"[#\w]*.?", line.strip()).group(0)
 
 
 def add_line(lines, new):
     """Puts `new` among the lines of its kind, before the first that sorts
     after it, indented as they are; false where the file has none of its kind."""
     same = [i for i, line in enumerate(lines) if line.strip() and kind(line) == kind(new)]
-    if not same:
+    if not (new.strip() and same):
         return False
+    if any(line.strip() == new.strip() for line in lines):
+        raise SystemExit(f"extract_gain: the project holds the walk-through's {new.strip()} already")
     at = next((i for i in same if lines[i].strip() > new.strip()), same[-1] + 1)
     lines.insert(at, re.match(r"\s*", lines[same[0]]).group(0) + new.strip())
     return True
