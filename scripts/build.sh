@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Configures and builds one build tree, warnings as errors, showing each step
-# and any compiler error as it happens:
+# and any compiler error on standard error as it happens:
 #   build.sh DIR [extra cmake options] [-- TARGET ...]
-# With no targets, everything is built.
+# With no targets, everything is built. Exit status: 0 when built; 3 when the
+# configuration or the build failed; 4 when a tool or library is missing
+# (scripts/install-deps.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$(readlink -f "$0")")/.." && pwd)
 dir=$1
@@ -16,6 +18,9 @@ done
 targets=()
 [ $# -gt 0 ] && targets=(--target "$@")
 "$root/scripts/install-deps.sh"
+# Its steps are progress, on standard error; a step that fails fails the build.
+exec >&2
+trap 'exit 3' ERR
 # A compiler cache, where the machine has one, shares objects between build trees.
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)

@@ -7,6 +7,7 @@
 #   check-alone.sh REV          the sources and headers changed since REV, and
 #                               those that include a list (.def) changed since
 #   check-alone.sh --headers    every header of the library's folders
+# Exit status: 0 when each compiles on its own; 1 when one does not.
 set -euo pipefail
 root=$(cd "$(dirname "$(readlink -f "$0")")/.." && pwd)
 cd "$root"
@@ -45,5 +46,6 @@ fi
 [ ${#units[@]} -eq 0 ] && { echo "check-alone: nothing to check"; exit 0; }
 # Each through an include line, as a source includes a header.
 printf '%s\n' "${units[@]}" |
-  xargs -P "$(nproc)" -I{} sh -c 'echo "#include \"{}\"" | g++ "$@" -x c++ - || { echo "check-alone: {} does not compile on its own" >&2; exit 1; }' _ "${flags[@]}"
+  xargs -P "$(nproc)" -I{} sh -c 'echo "#include \"{}\"" | g++ "$@" -x c++ - || { echo "check-alone: {} does not compile on its own" >&2; exit 1; }' _ "${flags[@]}" ||
+  exit 1
 echo "check-alone: ${#units[@]} files compile on their own"

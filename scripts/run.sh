@@ -6,7 +6,9 @@
 # other arguments are the driver's options; with --types, --version or
 # --help and no type named, the driver does only that:
 #   scripts/run.sh [TYPE] [OPTION ...]
-# It runs from any folder, and through a link to it.
+# It runs from any folder, and through a link to it. Exit status: the
+# driver's (0, 1 or 2: README.md); 3 when the build failed; 4 when a tool or
+# library is missing.
 set -euo pipefail
 root=$(cd "$(dirname "$(readlink -f "$0")")/.." && pwd)
 type=WORKSTREAM

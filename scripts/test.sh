@@ -3,10 +3,13 @@
 # sources the last change reached compile on their own, then builds every
 # target with AddressSanitizer and UndefinedBehaviorSanitizer at -O1 and runs
 # every test and each benchmark once in that build. Prints the time of each
-# step, and a line at least each minute while a step runs.
+# step, and a line at least each minute while a step runs, on standard error.
+# Exit status: 0 when every check and test passed; 1 when one failed; 3 when
+# the build failed; 4 when a tool or library is missing.
 set -euo pipefail
 root=$(cd "$(dirname "$(readlink -f "$0")")/.." && pwd)
 jobs=$(nproc)
+exec >&2
 
 # Passes a step's output on as it comes; after a minute without a line, says
 # that the step goes on, how long it has run and how far its last line said it
@@ -42,18 +45,18 @@ timed() {
 
 begin=$(date +%s%N)
 "$root/scripts/install-deps.sh"
-timed "layer check" "$root/scripts/check-layers.py"
+timed "layer check" "$root/scripts/check-layers.py" || exit 1
 # The sources and headers the last change touched, each compiled on its own
 # (every source takes about 430 processor seconds: scripts/check-alone.sh with
 # no argument).
 if git -C "$root" rev-parse -q --verify HEAD^ >/dev/null; then
-  timed "compile-alone check" "$root/scripts/check-alone.sh" HEAD^
+  timed "compile-alone check" "$root/scripts/check-alone.sh" HEAD^ || exit 1
 fi
 timed "sanitizer build" "$root/scripts/build.sh" "$root/build-sanitize" -DTAVRELO_SANITIZE=ON
 timed "sanitizer tests" env ASAN_OPTIONS=detect_leaks=1:handle_sigill=1 \
-  ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs"
+  ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs" || exit 1
 # Each benchmark runs once, so that they keep working; their figures mean
 # nothing here (scripts/bench.sh measures).
 timed "benchmarks, once each" env ASAN_OPTIONS=detect_leaks=1:handle_sigill=1 \
-  "$root/build-sanitize/bin/library_bench" --ci
+  "$root/build-sanitize/bin/library_bench" --ci || exit 1
 printf '== all: %.1f s\n' "$(( ($(date +%s%N) - begin) / 1000000 ))e-3"

@@ -1548,7 +1548,7 @@ TEST(Driver, FindsItsLibraryBesideItsOwnFileAndSaysHowToNameAnother) {
 
   const Result linked = Shell(elsewhere + (folder.path / "linked").string() + " --types");
   EXPECT_EQ(linked.exitCode, 0) << linked.output;
-  EXPECT_EQ(linked.output.rfind("74 types in ", 0), 0u) << linked.output;
+  EXPECT_EQ(linked.output.rfind(std::to_string(totals::kListedTypes) + " types in ", 0), 0u) << linked.output;
 
   const std::string missing = "vlnexp: no " + fs::path(TAVRELO_LIBRARY_PATH).filename().string() +
                               " beside this program in " + folder.path.string() + " nor in " +

@@ -1,6 +1,6 @@
-# Installs a build tree into a new prefix, runs the installed driver, then
-# configures, builds and runs the consumer project beside this script against
-# the installed tree alone:
+# Installs a build tree into a new prefix, stripped as README.md installs it,
+# runs the installed driver, then configures, builds and runs the consumer
+# project beside this script against the installed tree alone:
 #   cmake -DBUILD_DIR=DIR -DWORK_DIR=DIR -DGENERATOR=G -DCXX=COMPILER -DOBJDUMP=OBJDUMP [-DLAUNCHER=L]
 #         -P install_and_build.cmake
 
@@ -15,13 +15,20 @@ endfunction()
 
 set(prefix ${WORK_DIR}/prefix)
 file(REMOVE_RECURSE ${WORK_DIR})
-run("cmake --install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+run("cmake --install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --strip)
 # Each shared library carries its major version in its SONAME, as the
 # package's compatibility does.
 foreach(library Tavrelo240_1 vlnexp Pellicon240_1)
   run("reading lib${library}.so" ${OBJDUMP} -p ${prefix}/lib/lib${library}.so)
   if(NOT output MATCHES "SONAME +lib${library}\\.so\\.24\n")
     message(FATAL_ERROR "the installed lib${library}.so carries no SONAME lib${library}.so.24:\n${output}")
+  endif()
+endforeach()
+# What is installed carries no symbol table: only the dynamic symbols.
+foreach(file lib/libTavrelo240_1.so lib/libvlnexp.so lib/libPellicon240_1.so bin/vlnexp)
+  run("reading ${file}" ${OBJDUMP} -t ${prefix}/${file})
+  if(NOT output MATCHES "SYMBOL TABLE:\nno symbols")
+    message(FATAL_ERROR "the installed ${file} carries a symbol table")
   endif()
 endforeach()
 run("the installed driver" ${prefix}/bin/vlnexp --version)

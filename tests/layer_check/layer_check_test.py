@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """scripts/check-layers.py run over small trees, each a few files of the
 project's folders: an include a folder may not make fails the check, which
-names its file and line; the includes each folder may make pass. Last, the
+names its file and line; the includes each folder may make pass. Then a tree
+in which every folder of README.md's map includes every folder of it: the
+check fails on exactly the includes the map does not allow. Last, the
 project's own tree passes:
   layer_check_test.py PROJECT_ROOT
 """
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -51,6 +54,30 @@ CASES = [
 ]
 
 
+def folder_map():
+    """The map of README.md's Folders: each folder in its order, with the
+    folders its line says it may include ("A/ to B/": A, B and those between)."""
+    with open(os.path.join(ROOT, "README.md"), encoding="utf-8") as readme:
+        section = readme.read().split("\n## Folders\n", 1)[1].split("\n## ", 1)[0]
+    lines = re.findall(r"^    (\S+)/ +([^:\n]*):", section, re.MULTILINE)
+    order = [folder for folder, _ in lines]
+    uses = {}
+    for folder, named in lines:
+        uses[folder] = []
+        for item in named.split(", "):
+            if item != "nothing":
+                first, _, last = item.rstrip("/").partition("/ to ")
+                uses[folder] += order[order.index(first):order.index(last or first) + 1]
+    return order, uses
+
+
+def write_tree(root, files):
+    for name, text in files.items():
+        os.makedirs(os.path.join(root, os.path.dirname(name)), exist_ok=True)
+        with open(os.path.join(root, name), "w", encoding="utf-8") as out:
+            out.write(text)
+
+
 def run_check(root):
     script = os.path.join(ROOT, "scripts", "check-layers.py")
     return subprocess.run([sys.executable, script, root], capture_output=True, text=True)
@@ -60,16 +87,31 @@ class LayerCheck(unittest.TestCase):
     def test_each_tree(self):
         for what, files, faults in CASES:
             with self.subTest(what), tempfile.TemporaryDirectory() as root:
-                for name, text in {**HEADERS, **files}.items():
-                    os.makedirs(os.path.join(root, os.path.dirname(name)), exist_ok=True)
-                    with open(os.path.join(root, name), "w", encoding="utf-8") as out:
-                        out.write(text)
+                write_tree(root, {**HEADERS, **files})
                 result = run_check(root)
                 printed = [line for line in result.stderr.splitlines() if not line.startswith("check-layers:")]
                 self.assertEqual(result.returncode, 1 if faults else 0, result.stderr)
                 self.assertEqual(len(printed), len(faults), result.stderr)
                 for line, fault in zip(sorted(printed), sorted(faults)):
                     self.assertTrue(line.startswith(fault), f"{line!r} does not start with {fault!r}")
+
+    def test_every_folder_includes_every_folder(self):
+        order, uses = folder_map()
+        self.assertIn("control", order)
+        self.assertEqual(uses["control"], ["host/include", "frame", "types", "procedures"])
+        files = {f"{folder}/probe.h": "" for folder in order}
+        faults = []
+        for folder in order:
+            files[f"{folder}/probe.cpp"] = "".join(f'#include "{other}/probe.h"\n' for other in order)
+            faults += [f"{folder}/probe.cpp:{line}: {folder}/ includes {other}/probe.h, which it may not"
+                       for line, other in enumerate(order, 1) if other != folder and other not in uses[folder]]
+        with tempfile.TemporaryDirectory() as root:
+            write_tree(root, files)
+            result = run_check(root)
+        printed = sorted(line.split("; ")[0] for line in result.stderr.splitlines()
+                         if not line.startswith("check-layers:"))
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertEqual(printed, sorted(faults))
 
     def test_the_project_keeps_the_order(self):
         result = run_check(ROOT)
