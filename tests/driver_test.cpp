@@ -592,6 +592,12 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       {"CHEMISTRY --set ComponentList=A,B --set NRXN=1 --set 'REAC(1)=A' --set 'RXNSET(A)=2'",
        "Structure CHEMISTRY: RXNSET(A) is derived from the reactions' species: it takes no value of its own\n", true,
        "CHEMISTRY --set ComponentList=A,B --set NRXN=1 --set 'REAC(1)=A'"},
+      // So do the counts and numbers derived, within their bounds.
+      {"ZOVRXNBASECFG --set RXNSET=R1,R2 --set NRXN=5",
+       "Structure ZOVRXNBASECFG: NRXN is derived from RXNSET: it takes no value of its own\n", true,
+       "ZOVRXNBASECFG --set RXNSET=R1,R2 --set NRXN=2"},
+      {"CHEMISTRY --set XTOL2=1e-60", "Structure CHEMISTRY: XTOL2 is derived from XTOL: it takes no value of its own\n",
+       true, "CHEMISTRY --set XTOL=1 --set XTOL2=1"},
       // An element of an array of counts or indices within its row's bounds.
       {"CHEMISTRY --set ComponentList=A,B --set 'CSALT(B)=-1'",
        "Structure CHEMISTRY: CSALT(B) is -1, below its lower bound 0\n", true,
@@ -609,6 +615,14 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        true,
        "MATERIALSTREAM --set ComponentList=A,B --structure Chemistry.Bogus=CHEMISTRY --set "
        "ComponentList.CHEMISTRY=Bogus"},
+      // A configuration's reaction list and activity classes name its
+      // reactions and classes.
+      {"ZOVRXNCFG --set RXNSET=R1,R2 --set 'RXNLIST(2)=R3'",
+       "Structure ZOVRXNCFG: RXNLIST(2) is \"R3\", which RXNSET does not hold\n", true,
+       "ZOVRXNCFG --set RXNSET=R1,R2 --set 'RXNLIST(2)=r1'"},
+      {"ZOVRXNBASECFG --set RXNSET=R1,R2 --set RXNACTDEF=CAT1 --set 'ACTIVEACT(R2)=CAT1,CAT2'",
+       "Structure ZOVRXNBASECFG: ACTIVEACT(R2) names CAT2, which RXNACTDEF does not hold\n", true,
+       "ZOVRXNBASECFG --set RXNSET=R1,R2 --set RXNACTDEF=CAT1,CAT2 --set 'ACTIVEACT(R2)=CAT1,CAT2'"},
       // Sets and texts that name components: only those of the list.
       {"MATERIALSTREAM --set ComponentList=A,B --set FEEDINDEX=A,C",
        "Model MATERIALSTREAM: FEEDINDEX names C, which the component list does not hold\n", true,

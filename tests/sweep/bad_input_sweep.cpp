@@ -664,26 +664,21 @@ const Place kAnyText[] = {
     {"POWERLAWRXNRATE", "PARENT.IRXN"},
 };
 // Every other text is checked: a structure's name, through the reference it
-// is given to (CHEMISTRYNAME, CHEMID: kNotYetRefused); a valid-list text's, through the
-// member it is given to (GLOBALSTREAMCLASS); a basis of no equation, noted
-// (CBASIS).
+// is given to (CHEMISTRYNAME; CHEMID: kNotYetRefused); a valid-list text's,
+// through the member it is given to (GLOBALSTREAMCLASS); a basis of no
+// equation, noted (CBASIS).
 
 // Values the rules refuse, building nothing on them, that no check holds to
-// that yet: the arrays a chemistry derives from its reactions' species take
-// a user's value; a structure's name that the assignments copy into a
-// reference is refused, but stays there, and the flash that reads the
-// reference builds other equations; a configuration's reaction list and
-// activity classes take a name outside RXNSET (noted, where the
-// configuration reads the list) and RXNACTDEF. Their runs are made, and
-// nothing of their end is held to the rules.
-const Place kNotYetRefused[] = {
-    {"CHEMISTRY", "GENARRAY"},         {"CHEMISTRY", "R1ARRAY"},
-    {"CHEMISTRY", "R2ARRAY"},          {"CHEMISTRY", "P1ARRAY"},
-    {"CHEMISTRY", "P2ARRAY"},          {"MATERIALSTREAM", "CHEMID"},
-    {"PROPS_EFLASH", "CHEMISTRYNAME"}, {"PROPS_EFLASH_EXT", "CHEMISTRYNAME"},
-    {"ZOVRXNBASECFG", "RXNLIST"},      {"ZOVRXNCFG", "RXNLIST"},
-    {"ZOVRXNBASECFG", "ACTIVEACT"},    {"ZOVRXNCFG", "ACTIVEACT"},
-};
+// that yet: a structure's name that the assignments copy into a reference is
+// refused by the host after the set-up has built on it. Their runs are
+// made, and nothing of their end is held to the rules.
+const Place kNotYetRefused[] = {{"MATERIALSTREAM", "CHEMID"}};
+
+// Integers that their types derive from other input: a configuration's
+// number of reactions from RXNSET, whether a component takes part in a
+// chemistry's reaction from its species. A value of the user's within the
+// bounds is refused as well.
+const Place kDerived[] = {{"ZOVRXNBASECFG", "NRXN"}, {"ZOVRXNCFG", "NRXN"}, {"CHEMISTRY", "GENARRAY"}};
 
 Expected ExpectedOf(const std::string& type, const Member& member, const std::string& value) {
   for (const Row& row : kNoted)
@@ -727,9 +722,12 @@ const Member* Find(const std::vector<Member>& members, const std::string& path) 
 
 // The runs of a survey's members: each hostile value alone, and a count's
 // refused value beside a bound that would let it in: a user's bound does not
-// make a count the type refuses its own.
+// make a count the type refuses its own; and a derived integer given the
+// next value up from its own.
 void AddCases(const std::string& type, const Survey& survey, std::vector<Case>& cases) {
-  for (const Member& member : survey.members)
+  for (const Member& member : survey.members) {
+    if (member.kind == Kind::kInteger && AnyAt(kDerived, type, member))
+      cases.push_back({&survey, {{member.path, std::to_string(std::stoi(member.taken) + 1)}}, Expected::kRefused});
     for (const std::string& value : Swept(type, member)) {
       const Expected expected = ExpectedOf(type, member, value);
       cases.push_back({&survey, {{member.path, value}}, expected});
@@ -741,6 +739,7 @@ void AddCases(const std::string& type, const Survey& survey, std::vector<Case>& 
                          Expected::kRefused,
                          attribute->kind == Kind::kOwnBound ? 2 : 1});
     }
+  }
 }
 
 // Component-list options whose value is components of the list, whose
@@ -756,14 +755,15 @@ bool Among(std::span<const char* const> names, const std::string& name) {
 }
 
 // Names a user gives meaning an option, none of them its name: a letter
-// left out; a blank at an end (a space, a no-break space, an ideographic
-// space); a zero-width space, a right-to-left override, an escape sequence,
-// a byte that is no UTF-8.
+// left out, or put in front; a blank at an end (a space, a no-break space,
+// an ideographic space); a zero-width space, a right-to-left override, an
+// escape sequence, a byte that is no UTF-8.
 std::vector<std::string> Misnamed(const std::string& option) {
   std::string shorter = option;
   shorter.erase(shorter.size() - 2, 1);
   const std::string head = option.substr(0, 2), tail = option.substr(2);
   return {shorter,
+          "X" + option,
           " " + option,
           option + " ",
           option + "\xC2\xA0",
@@ -934,6 +934,14 @@ bool NotYetRefused(const std::string& type, const Case& c) {
   });
 }
 
+// Whether a member at `place` is among those the surveys reach.
+bool Reached(const std::vector<Survey>& surveys, const std::string& type, const Place& place) {
+  return std::any_of(surveys.begin(), surveys.end(), [&](const Survey& survey) {
+    return std::any_of(survey.members.begin(), survey.members.end(),
+                       [&](const Member& member) { return At(place, type, member); });
+  });
+}
+
 class BadInput : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(BadInput, IsRefusedOnceOrNotedAndBuildsWhatTheValueBeforeBuilds) {
@@ -942,6 +950,9 @@ TEST_P(BadInput, IsRefusedOnceOrNotedAndBuildsWhatTheValueBeforeBuilds) {
   for (const Survey& survey : surveys)
     ASSERT_EQ(survey.outcome.status, 0) << Shown(type, survey.components, survey.base, survey.outcome, 0)
                                         << "\ndoes not set up without a word of a refusal";
+  for (const Place& place : kDerived)
+    EXPECT_TRUE(type != place.type || Reached(surveys, type, place))
+        << place.type << " " << place.member << " is reached by no survey: it is swept no more";
   const std::vector<Case> cases = Cases(type, surveys);
   for (const Case& c : cases) {
     const Outcome outcome = SetUpCase(type, c);
