@@ -100,6 +100,9 @@ size_t Messages(const std::string& output) {
 // A byte sequence for the shell: "$(printf '...')" of printf escapes.
 std::string Printed(const char* escapes) { return std::string("\"$(printf '") + escapes + "')\""; }
 
+// A global chemistry over the components A and B.
+const std::string kChemistryE1 = "--structure Chemistry.E1=CHEMISTRY --set Chemistry.E1.ComponentList=A,B ";
+
 // A reaction configuration of one power-law reaction R1 in the vapour, all
 // but its subclass and concentration type given; it sets up without a word.
 const std::string kOneReaction =
@@ -608,13 +611,24 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       {kOneReaction + "--set 'RXNCLS(R1,2)=1' --set 'RXNCONCTYPE(R1)=-1'",
        "Structure ZOVRXNCFG: RXNCONCTYPE(R1) is -1, below its lower bound 0\n", true,
        kOneReaction + "--set 'RXNCLS(R1,2)=1' --set 'RXNCONCTYPE(R1)=0'"},
-      // A structure name an assignment built from an option the user gave.
+      // A chemistry an option names, or the text a stream builds its name
+      // in, names a global chemistry.
       {"MATERIALSTREAM --set ComponentList=A,B --set ComponentList.CHEMISTRY=Bogus",
-       "\"Chemistry.Bogus\", which the assignments gave it, names none; the value given to ComponentList.CHEMISTRY "
-       "holds it\n",
+       "Model MATERIALSTREAM: the component list's option \"CHEMISTRY\" names Bogus, for which no global structure "
+       "\"Chemistry.<name>\" of type CHEMISTRY is defined: nothing is built over them\n",
        true,
        "MATERIALSTREAM --set ComponentList=A,B --structure Chemistry.Bogus=CHEMISTRY --set "
        "ComponentList.CHEMISTRY=Bogus"},
+      {kChemistryE1 + "MATERIALSTREAM --set ComponentList=A,B --set ComponentList.TRUE-COMP=Yes "
+                      "--set ComponentList.CHEMISTRY=E1,Bogus",
+       "Model MATERIALSTREAM: the component list's option \"CHEMISTRY\" names Bogus, for which no global structure "
+       "\"Chemistry.<name>\" of type CHEMISTRY is defined: nothing is built over them\n",
+       true,
+       kChemistryE1 + "MATERIALSTREAM --set ComponentList=A,B --set ComponentList.TRUE-COMP=Yes "
+                      "--set ComponentList.CHEMISTRY=E1"},
+      {"MATERIALSTREAM --set ComponentList=A,B --set CHEMID=Chemistry.E1",
+       "Model MATERIALSTREAM: CHEMID is \"Chemistry.E1\", which names no global structure of type CHEMISTRY\n", true,
+       kChemistryE1 + "MATERIALSTREAM --set ComponentList=A,B --set CHEMID=Chemistry.E1"},
       // A configuration's reaction list and activity classes name its
       // reactions and classes.
       {"ZOVRXNCFG --set RXNSET=R1,R2 --set 'RXNLIST(2)=R3'",

@@ -22,7 +22,8 @@
 // mistyped, or with a blank or a hidden character in it, is refused before
 // any set-up, the host knowing the options the library's types read; an
 // option whose value is components of the list is refused a name the list
-// does not hold, and builds nothing over it.
+// does not hold, and one that names global structures a name of none, and
+// builds nothing over it.
 //
 //   bad_input_sweep [gtest options]   runs the sweep as tests
 //   bad_input_sweep --builds          writes what each of its runs builds
@@ -80,6 +81,8 @@ const char* const* OptionsRead() {
 using Components = std::vector<std::string>;
 const Components kComponents = {"A", "B"}, kWithWater = {"A", "B", "Water"};
 const std::string kForeign = "Bogus";
+// The name of no chemistry, which the option "CHEMISTRY" may give.
+const std::string kNoChemistry = "<none>";
 
 // What a member is, as its values are read.
 enum class Kind {
@@ -462,16 +465,17 @@ Survey Surveyed(const std::string& type, const Components& components, const Set
 }
 
 // The options of the exported table that the survey's set-up reads: those
-// whose value, the list's first component or a count of 2, changes what it
-// builds; none where all of them given at once change nothing, as for most
-// types. What is built, not what is said, decides, so that the options
-// found are the same with the host's services and without them. (An option
-// whose name the input composes is read only under that input.)
+// whose value, the list's first component, a count of 2 or the name of no
+// chemistry, changes what it builds; none where all of them given at once
+// change nothing, as for most types. What is built, not what is said,
+// decides, so that the options found are the same with the host's services
+// and without them. (An option whose name the input composes is read only
+// under that input.)
 std::vector<OptionRead> OptionsReadIn(const std::string& type, const Survey& survey) {
   std::vector<OptionRead> read;
   const std::string& component = survey.components[0];
   auto changes = [&](const Outcome& run) { return run.transcript != survey.outcome.transcript; };
-  for (const std::string& value : {component, std::string("2")}) {
+  for (const std::string& value : {component, std::string("2"), kNoChemistry}) {
     Settings each;
     for (const char* const* name = OptionsRead(); name && *name; ++name)
       if (!std::strchr(*name, '<')) each.emplace_back(kOptionPrefix + *name, value);
@@ -663,16 +667,10 @@ const Place kAnyText[] = {
     {"LHHWRXNRATE", "PARENT.IRXN"},
     {"POWERLAWRXNRATE", "PARENT.IRXN"},
 };
-// Every other text is checked: a structure's name, through the reference it
-// is given to (CHEMISTRYNAME; CHEMID: kNotYetRefused); a valid-list text's,
-// through the member it is given to (GLOBALSTREAMCLASS); a basis of no
-// equation, noted (CBASIS).
-
-// Values the rules refuse, building nothing on them, that no check holds to
-// that yet: a structure's name that the assignments copy into a reference is
-// refused by the host after the set-up has built on it. Their runs are
-// made, and nothing of their end is held to the rules.
-const Place kNotYetRefused[] = {{"MATERIALSTREAM", "CHEMID"}};
+// Every other text is checked: a structure's name, and the text the name is
+// built from (CHEMISTRYNAME, CHEMID); a valid-list text's, through the
+// member it is given to (GLOBALSTREAMCLASS); a basis of no equation, noted
+// (CBASIS).
 
 // Integers that their types derive from other input: a configuration's
 // number of reactions from RXNSET, whether a component takes part in a
@@ -748,6 +746,9 @@ void AddCases(const std::string& type, const Survey& survey, std::vector<Case>& 
 // segment's.
 const char* const kOptionsOfComponents[] = {"POLYMER", "CATALYST"};
 const char* const kOptionsOfAnyNames[] = {"SEGMENTS"};
+// Options that name global structures: a name of none is refused, and
+// nothing is built over it; the name of none at all is taken.
+const char* const kOptionsOfStructures[] = {"CHEMISTRY"};
 
 bool Among(std::span<const char* const> names, const std::string& name) {
   return std::any_of(names.begin(), names.end(),
@@ -778,7 +779,8 @@ std::vector<std::string> Misnamed(const std::string& option) {
 // and each one's names misnamed, refused before any set-up; to an option of
 // components, the list's first component, taken, and a name the list does
 // not hold, alone and beside it, refused; to an option of any names, a name
-// the list does not hold, taken.
+// the list does not hold, taken; to an option of structures, a name of none
+// refused, and "<none>" taken.
 void AddOptionCases(const Survey& survey, std::vector<Case>& cases) {
   if (survey.options.empty()) return;
   std::vector<const char*> exported;
@@ -795,6 +797,9 @@ void AddOptionCases(const Survey& survey, std::vector<Case>& cases) {
       cases.push_back({&survey, {{path, component + "," + kForeign}}, Expected::kRefused, 1, &option.given});
     } else if (Among(kOptionsOfAnyNames, option.name)) {
       cases.push_back({&survey, {{path, kForeign}}, Expected::kTaken});
+    } else if (Among(kOptionsOfStructures, option.name)) {
+      cases.push_back({&survey, {{path, kForeign}}, Expected::kRefused});
+      cases.push_back({&survey, {{path, kNoChemistry}}, Expected::kTaken});
     }
   }
 }
@@ -923,17 +928,6 @@ void ExpectNeighboursTaken(const std::string& type, const std::vector<Survey>& s
   }
 }
 
-// Whether a value of the run is one the rules refuse and no check refuses
-// yet (kNotYetRefused), or the bound or valid list given beside it.
-bool NotYetRefused(const std::string& type, const Case& c) {
-  return std::any_of(c.given.begin(), c.given.end(), [&](const auto& given) {
-    const std::string path = Unindexed(given.first);
-    return std::any_of(std::begin(kNotYetRefused), std::end(kNotYetRefused), [&](const Place& place) {
-      return type == place.type && (path == place.member || path.starts_with(std::string(place.member) + "."));
-    });
-  });
-}
-
 // Whether a member at `place` is among those the surveys reach.
 bool Reached(const std::vector<Survey>& surveys, const std::string& type, const Place& place) {
   return std::any_of(surveys.begin(), surveys.end(), [&](const Survey& survey) {
@@ -956,7 +950,6 @@ TEST_P(BadInput, IsRefusedOnceOrNotedAndBuildsWhatTheValueBeforeBuilds) {
   const std::vector<Case> cases = Cases(type, surveys);
   for (const Case& c : cases) {
     const Outcome outcome = SetUpCase(type, c);
-    if (NotYetRefused(type, c)) continue;
     const Outcome& valueBefore = c.before ? *c.before : c.survey->outcome;
     const int messages = NewMessages(outcome.errors, valueBefore.errors);
     const Settings settings = Joined(c.survey->base, c.given);
