@@ -75,10 +75,10 @@ void KZ_CHEMISTRY::Statements(Assigner& a) {
   a.Set(9, ESCALE, 1.0);
   a.Set(10, XTOL, 1e-30);
   const double tolerance = a.Val(XTOL);
-  a.Set(11, XTOL2, tolerance * tolerance);
+  a.Derive(11, XTOL2, tolerance * tolerance, "XTOL");
   a.Set(12, STOL, 0.001);
-  a.Set(13, ALOG, std::log(tolerance));
-  a.Set(14, DLOG, 1.0 / tolerance);
+  a.Derive(13, ALOG, std::log(tolerance), "XTOL");
+  a.Derive(14, DLOG, 1.0 / tolerance, "XTOL");
 
   // Reactants and products of each reaction by coefficient magnitude.
   KZ_IntegerSetIter i(a.Val(NRXN));

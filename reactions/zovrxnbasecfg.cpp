@@ -7,8 +7,11 @@
 const char* KZ_ZOVRXNBASECFG::KZ_ContainerId() { return "Structure ZOVRXNBASECFG\tV7.2"; }
 
 // NRXN is the number of the reactions RXNSET names; the counts' rows bound
-// them.
+// them. The first pass builds from NRXN as it stood before ordinal 9
+// derives it: a number of the user's is refused before a set is built over
+// it (all but 0, the default, which no one need have given).
 void KZ_ZOVRXNBASECFG::IndexSets(Assigner& a) {
+  if (a.Pass() == 0 && a.Val(NRXN) != 0) a.Derived(NRXN, ValueSetSize(a.Val(RXNSET)), "RXNSET");
   a.IndexSet(1, KZ_RXNLIST_SET1, CountedRange(a.Val(NRXN)));
   a.IndexSet(2, KZ_ACTIVECLS_SET1, CountedRange(a.Val(NCLS)));
   a.IndexSet(3, KZ_RXNCLS_SET2, KZ_IntSetValue("1\":2\""));
@@ -28,13 +31,6 @@ void KZ_ZOVRXNBASECFG::Statements(Assigner& a) {
   a.Set(14, CALCHEATOFREACTION, "Yes");
   a.Set(15, EPSPOW, 0.0001);
   a.Set(16, REACTIONSVALID, true);
-  // A stoichiometry record names reactions of the set, whose rates its
-  // coefficients weigh.
-  EachName(a.Val(ACTIVEPHASE), [&](const char* p) {
-    EachName(a.Val(*ComponentList()), [&](const char* c) {
-      if (KZ_CSTOICHPARAM* record = Element(CSTOICH, p, c)) a.Within(record->ACTIVERXN, a.Val(RXNSET), "RXNSET");
-    });
-  });
 }
 
 KZ_DEFINE_PROTOCOL(KZ_ZOVRXNBASECFG, KZ_ZOVRXNATTRDEF)

@@ -20,8 +20,9 @@
   M(NCLS, KZ_INTEGERPARAMETER0_ZOVRXNBASECFG, "Total number of active kinetic classes", kCountEmptyBelowOne)                      \
   M(NCONCTYPE, KZ_INTEGERPARAMETER0_ZOVRXNBASECFG, "Total number of Conc", kCountEmptyBelowOne)                                   \
   M(ZOVVERSION, KZ_STRINGPARAMETER)                                                                          \
-  M(CSTOICH, KZ_ARRAY_SS<KZ_CSTOICHPARAM>, KZ_DIM(ACTIVEPHASE, Components))                                  \
-  M(RXNLIST, KZ_ARRAY_I<KZ_STRINGPARAMETER>, KZ_DIM(KZ_RXNLIST_SET1))                                        \
+  M(CSTOICH, KZ_ARRAY_SS<KZ_CSTOICHPARAM>, KZ_DIM(ACTIVEPHASE, Components),                                  \
+    KZ_OF(RXNSET, &KZ_CSTOICHPARAM::ACTIVERXN))                                                              \
+  M(RXNLIST, KZ_ARRAY_I<KZ_STRINGPARAMETER>, KZ_DIM(KZ_RXNLIST_SET1), KZ_OF(RXNSET))                         \
   M(KZ_RXNLIST_SET1, KZ_INTEGERSET)                                                                          \
   M(ACTIVECLS, KZ_ARRAY_I<KZ_STRINGPARAMETER>, KZ_DIM(KZ_ACTIVECLS_SET1))                                    \
   M(KZ_ACTIVECLS_SET1, KZ_INTEGERSET)                                                                        \
@@ -34,7 +35,8 @@
   M(RXNCONCTYPE, KZ_ARRAY_S<KZ_INTEGERPARAMETER>, KZ_DIM(RXNSET), kElementNumber)                            \
   M(RXNACTDEF, KZ_STRINGSET, "Reaction activity classes")                                                    \
   M(RXNACT, KZ_ARRAY_S<KZ_REALVARIABLE>, "default Reaction activity value", KZ_DIM(RXNACTDEF))               \
-  M(ACTIVEACT, KZ_ARRAY_S<KZ_STRINGSET>, "Active Activity classes for each reaction", KZ_DIM(RXNSET))        \
+  M(ACTIVEACT, KZ_ARRAY_S<KZ_STRINGSET>, "Active Activity classes for each reaction", KZ_DIM(RXNSET),        \
+    KZ_OF(RXNACTDEF))                                                                                        \
   M(PROPOPTION, KZ_PROPMODETYPE, "Property calculation option(Simple or Rigorous)")                          \
   M(CALCHEATOFREACTION, KZ_YESNO)                                                                            \
   M(POWMETHOD, KZ_POWMETHODDEF)                                                                              \

@@ -61,8 +61,10 @@ void KZ_ZOVRXNCFG::ClassesOfReactions(Assigner& a, DataCheck& check) {
     // An entry not named yet (made by this run, the user's name given after
     // it) names nothing to check.
     if (!*r) return;
+    // RXNLIST's row holds it to RXNSET: a reaction without its record is
+    // one the host has not made yet.
     if (!reaction) {
-      check.Note("RXNLIST(%d) is \"%s\", which is no reaction of RXNSET", i, Shown(r).text);
+      check.Note("RXNLIST(%d) names %s, which has no parameter union", i, Shown(r).text);
       return;
     }
     KZ_INTEGERPARAMETER* classNumber = Element(RXNCLS, r, 1);

@@ -146,6 +146,32 @@ TEST(ChemistryAssignments, ALaterToleranceShowsInTheNextRun) {
   EXPECT_EQ(s.chemistry->DLOG.v(), 1 / 1e-10);
 }
 
+// The square, logarithm and reciprocal of XTOL take no value of the user's:
+// one is refused once, and the derived value built on.
+TEST(ChemistryAssignments, TheToleranceDerivativesTakeNoValueOfTheUsers) {
+  struct Case {
+    const char* path;
+    double (*derived)(KZ_CHEMISTRY&);
+    double expected;
+  };
+  const Case cases[] = {
+      {"XTOL2", [](KZ_CHEMISTRY& c) { return c.XTOL2.v(); }, 1e-10 * 1e-10},
+      {"ALOG", [](KZ_CHEMISTRY& c) { return c.ALOG.v(); }, -23.025850929940457},
+      {"DLOG", [](KZ_CHEMISTRY& c) { return c.DLOG.v(); }, 1 / 1e-10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    ChemistrySession s({"A"});
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(s.SetUp({{"XTOL", "1e-10"}, {c.path, "2"}}));
+    const std::string reported = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(s.sheet.UserValueRefused());
+    EXPECT_EQ(reported, "vlnexp: Structure CHEMISTRY: " + std::string(c.path) +
+                            " is derived from XTOL: it takes no value of its own\n");
+    EXPECT_DOUBLE_EQ(c.derived(*s.chemistry), c.expected);
+  }
+}
+
 // Components: S "Salt", I1 and I2 "Ion", D "Dis", V and W "VLE", X in no
 // reaction. Reactions:
 //   0 "Equil": I2 -> (coefficient 0)

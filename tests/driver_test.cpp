@@ -104,6 +104,9 @@ size_t Messages(const std::string& output) {
 // A byte sequence for the shell: "$(printf '...')" of printf escapes.
 std::string Printed(const char* escapes) { return std::string("\"$(printf '") + escapes + "')\""; }
 
+// A global chemistry over the components A and B.
+const std::string kChemistryE1 = "--structure Chemistry.E1=CHEMISTRY --set Chemistry.E1.ComponentList=A,B ";
+
 // A reaction configuration of one power-law reaction R1 in the vapour, all
 // but its subclass and concentration type given; it sets up without a word.
 const std::string kOneReaction =
@@ -601,6 +604,12 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       {"CHEMISTRY --set ComponentList=A,B --set NRXN=1 --set 'REAC(1)=A' --set 'RXNSET(A)=2'",
        "Structure CHEMISTRY: RXNSET(A) is derived from the reactions' species: it takes no value of its own\n", true,
        "CHEMISTRY --set ComponentList=A,B --set NRXN=1 --set 'REAC(1)=A'"},
+      // So do the counts and numbers derived, within their bounds.
+      {"ZOVRXNBASECFG --set RXNSET=R1,R2 --set NRXN=5",
+       "Structure ZOVRXNBASECFG: NRXN is derived from RXNSET: it takes no value of its own\n", true,
+       "ZOVRXNBASECFG --set RXNSET=R1,R2 --set NRXN=2"},
+      {"CHEMISTRY --set XTOL2=1e-60", "Structure CHEMISTRY: XTOL2 is derived from XTOL: it takes no value of its own\n",
+       true, "CHEMISTRY --set XTOL=1 --set XTOL2=1"},
       // An element of an array of counts or indices within its row's bounds.
       {"CHEMISTRY --set ComponentList=A,B --set 'CSALT(B)=-1'",
        "Structure CHEMISTRY: CSALT(B) is -1, below its lower bound 0\n", true,
@@ -611,13 +620,32 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       {kOneReaction + "--set 'RXNCLS(R1,2)=1' --set 'RXNCONCTYPE(R1)=-1'",
        "Structure ZOVRXNCFG: RXNCONCTYPE(R1) is -1, below its lower bound 0\n", true,
        kOneReaction + "--set 'RXNCLS(R1,2)=1' --set 'RXNCONCTYPE(R1)=0'"},
-      // A structure name an assignment built from an option the user gave.
+      // A chemistry an option names, or the text a stream builds its name
+      // in, names a global chemistry.
       {"MATERIALSTREAM --set ComponentList=A,B --set ComponentList.CHEMISTRY=Bogus",
-       "\"Chemistry.Bogus\", which the assignments gave it, names none; the value given to ComponentList.CHEMISTRY "
-       "holds it\n",
+       "Model MATERIALSTREAM: the component list's option \"CHEMISTRY\" names Bogus, for which no global structure "
+       "\"Chemistry.<name>\" of type CHEMISTRY is defined: nothing is built over them\n",
        true,
        "MATERIALSTREAM --set ComponentList=A,B --structure Chemistry.Bogus=CHEMISTRY --set "
        "ComponentList.CHEMISTRY=Bogus"},
+      {kChemistryE1 + "MATERIALSTREAM --set ComponentList=A,B --set ComponentList.TRUE-COMP=Yes "
+                      "--set ComponentList.CHEMISTRY=E1,Bogus",
+       "Model MATERIALSTREAM: the component list's option \"CHEMISTRY\" names Bogus, for which no global structure "
+       "\"Chemistry.<name>\" of type CHEMISTRY is defined: nothing is built over them\n",
+       true,
+       kChemistryE1 + "MATERIALSTREAM --set ComponentList=A,B --set ComponentList.TRUE-COMP=Yes "
+                      "--set ComponentList.CHEMISTRY=E1"},
+      {"MATERIALSTREAM --set ComponentList=A,B --set CHEMID=Chemistry.E1",
+       "Model MATERIALSTREAM: CHEMID is \"Chemistry.E1\", which names no global structure of type CHEMISTRY\n", true,
+       kChemistryE1 + "MATERIALSTREAM --set ComponentList=A,B --set CHEMID=Chemistry.E1"},
+      // A configuration's reaction list and activity classes name its
+      // reactions and classes.
+      {"ZOVRXNCFG --set RXNSET=R1,R2 --set 'RXNLIST(2)=R3'",
+       "Structure ZOVRXNCFG: RXNLIST(2) is \"R3\", which RXNSET does not hold\n", true,
+       "ZOVRXNCFG --set RXNSET=R1,R2 --set 'RXNLIST(2)=r1'"},
+      {"ZOVRXNBASECFG --set RXNSET=R1,R2 --set RXNACTDEF=CAT1 --set 'ACTIVEACT(R2)=CAT1,CAT2'",
+       "Structure ZOVRXNBASECFG: ACTIVEACT(R2) names CAT2, which RXNACTDEF does not hold\n", true,
+       "ZOVRXNBASECFG --set RXNSET=R1,R2 --set RXNACTDEF=CAT1,CAT2 --set 'ACTIVEACT(R2)=CAT1,CAT2'"},
       // Sets and texts that name components: only those of the list.
       {"MATERIALSTREAM --set ComponentList=A,B --set FEEDINDEX=A,C",
        "Model MATERIALSTREAM: FEEDINDEX names C, which the component list does not hold\n", true,

@@ -540,8 +540,8 @@ TEST(EflashAssignments, StatementsThatWouldReachMissingElementsAreSkipped) {
 }
 
 // Unnamed, the flash sets up against the empty stand-in without a report; a
-// name that designates no chemistry is the user's, refused once, by the
-// host, and the set-up goes on against the stand-in.
+// name that designates no chemistry is the user's, refused once, and the
+// set-up goes on against the stand-in.
 TEST(EflashAssignments, AnUnnamedOrUnknownChemistryStandsInEmpty) {
   for (const auto& [name, refused] : {std::pair{"", false}, {"NoSuchChemistry", true}}) {
     Flowsheet sheet;

@@ -478,6 +478,8 @@ TEST(MaterialStreamSpecifications, ReverseFlow) {
 
 // The component list's options decide the true components and name the
 // chemistry; the electrolyte flash chosen gets the phases and the chemistry.
+// "<none>" is no chemistry, and no value refused, though CHEMID and
+// CHEMISTRYNAME name no structure.
 TEST(MaterialStreamChemistry, NamesTheChemistryAndHandsItToTheElectrolyteFlash) {
   struct Case {
     const char* phases;
@@ -532,6 +534,7 @@ TEST(MaterialStreamChemistry, NamesTheChemistryAndHandsItToTheElectrolyteFlash) 
     ASSERT_TRUE(sheet.SetComponentOption(stream, "CHEMISTRY", KZ_StrSetValue(c.chemistry)));
     ASSERT_TRUE(sheet.SetValue(stream, "VALIDPHASES", c.phases));
     ASSERT_TRUE(sheet.SetUp(stream));
+    EXPECT_FALSE(sheet.UserValueRefused());
     std::vector<Assignment> found;
     const auto& entries = Journal::Entries();
     for (size_t i = sheet.AssignmentsStart(); i < entries.size(); ++i) {

@@ -310,8 +310,6 @@ TEST(ReactionConfiguration, GeneralisedReactionsTakeTheirOwnClassesComponents) {
   EXPECT_EQ(host::DiagnosticCount(), before);
 }
 
-// Entries that name what does not exist are skipped with one message per
-// run; everything else is still assigned.
 // Given in one go, as a user does, the reaction list's entries are made by
 // the first run and named after it: that run reports nothing.
 TEST(ReactionConfiguration, OneSetUpOfAWholeConfigurationReportsNothing) {
@@ -326,6 +324,9 @@ TEST(ReactionConfiguration, OneSetUpOfAWholeConfigurationReportsNothing) {
             (std::vector<Assignment>{{3, "RXNPARAM(R1).RXNCLASS", kText, "PowerLaw"}}));
 }
 
+// Entries that name what does not exist are skipped with one message per
+// run; everything else is still assigned. (A reaction list's name outside
+// RXNSET is no such entry: its row refuses it before the statements run.)
 TEST(ReactionConfiguration, InconsistentEntriesAreSkippedAndReportedOnce) {
   struct Case {
     const char* fault;
@@ -333,10 +334,9 @@ TEST(ReactionConfiguration, InconsistentEntriesAreSkippedAndReportedOnce) {
     std::vector<int> ordinals;  // of the configuration's own statements that remain
   };
   const Case cases[] = {
-      {"list name outside RXNSET", {{"RXNLIST(1)", "R9"}}, {1, 2, 8, 9, 10}},
       {"class outside CLSSET", {{"RXNCLS(R1,1)", "3"}}, {1, 2, 4, 7, 8, 9, 10}},
       {"no stoichiometry", {{"CSTOICH(Liquid,A).ACTIVERXN", ""}}, {1, 2, 3, 4, 7, 8, 10}},
-      {"all three", {{"RXNLIST(1)", "R9"}, {"RXNCLS(R1,1)", "3"}, {"CSTOICH(Liquid,A).ACTIVERXN", ""}}, {1, 2, 8, 10}},
+      {"both", {{"RXNCLS(R1,1)", "3"}, {"CSTOICH(Liquid,A).ACTIVERXN", ""}}, {1, 2, 4, 7, 8, 10}},
   };
   for (const Case& k : cases) {
     ConfigurationCase<KZ_ZOVRXNCFG> c;

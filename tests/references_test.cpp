@@ -585,7 +585,8 @@ TEST_F(References, CreateDummyInstanceBuildsDistinctCompleteStructuresOrNull) {
 }
 
 // A name that designates no structure of the reference's type yields the
-// reference's stand-in, which says so (the flowsheet reports the name).
+// reference's stand-in, which says so (the flowsheet reports a name the user
+// gives).
 TEST_F(References, ANameThatDesignatesNoStructureYieldsTheStandIn) {
   KZ_GENERICMODEL owner;
   KZ_GLOBALSTRUCTUREREFNAME<TestCfg> irxncfg;

@@ -86,7 +86,7 @@ void Assigner::Overruled(KZ_VarParamProp& target, const YWValue& value) {
       const Pending pending = pending_[i];
       pending_[i] = pending_[--pendingCount_];
       if (pending.within)
-        TextWithin(target, pending.name, *pending.within, pending.what, value);
+        TextWithin(target, pending.name, *pending.within, pending.what, pending.holder, value);
       else
         WithinBounds(target, pending.name, "is", static_cast<int>(target.Real()), pending.bounds, value);
       return;
@@ -94,13 +94,13 @@ void Assigner::Overruled(KZ_VarParamProp& target, const YWValue& value) {
 }
 
 bool Assigner::TextWithin(KZ_VarParamProp& value, const char* name, const YWValue& within, const char* what,
-                          const YWValue& before) {
+                          const char* holder, const YWValue& before) {
   const auto& text = dynamic_cast<const KZ_STRINGPARAMETER&>(value);
   if (within >= text.v()) return true;
   if (what)
     Refuse(value, before, "%s is \"%s\", which is none of the %s", name, Shown(text.v()).text, what);
   else
-    Refuse(value, before, "%s is \"%s\", which the component list does not hold", name, Shown(text.v()).text);
+    Refuse(value, before, "%s is \"%s\", which %s does not hold", name, Shown(text.v()).text, holder);
   return false;
 }
 

@@ -121,9 +121,22 @@ class Assigner {
   template <class V>
   bool Derive(int ordinal, KZ_VarParamProp& target, const V& value, const char* from) {
     Set(ordinal, target, value);
-    const YWValue derived = ValueOf(value);
-    if (target.IsDefaultAssignment() || Holds(target, derived)) return true;
-    Replace(target, derived);
+    return Derived(target, value, from);
+  }
+  // Whether `target` holds no value of the user's, or the one it is derived
+  // as, `value`: the check of Derive, made where a statement reads the
+  // member before it is derived.
+  template <class V>
+  bool Derived(KZ_VarParamProp& target, const V& value, const char* from) {
+    if (target.IsDefaultAssignment()) return true;
+    if constexpr (std::is_floating_point_v<V>) {
+      if (target.Real() == value) return true;
+      target.SetCurrentValue(value);
+    } else {
+      const YWValue derived = ValueOf(value);
+      if (Holds(target, derived)) return true;
+      Replace(target, derived);
+    }
     RefuseAbout(target, "%s is derived from %s: it takes no value of its own", Path(target).text, from);
     return false;
   }
@@ -135,19 +148,21 @@ class Assigner {
   TAVRELO_API bool WithinBounds(KZ_VarParamProp& value, const char* name, const char* verb, int number,
                                 const Bounds& bounds, const YWValue& before);
   // Whether the text `value` named `name` is one of `within`, the elements
-  // `what` names, or, where `what` is null, the components of the list
-  // `within` is: one outside is refused, the member holding `before` again.
+  // `what` names, or, where `what` is null, the names of the set `holder`
+  // names (the component list, another member's set): one outside is
+  // refused, the member holding `before` again.
   TAVRELO_API bool TextWithin(KZ_VarParamProp& value, const char* name, const YWValue& within, const char* what,
-                              const YWValue& before);
+                              const char* holder, const YWValue& before);
   // A count that holds its type's default outside `bounds`, or a text that
   // holds its type's default outside `within`: none is given yet, and the
   // type's statements give it one; should the host keep a value of the
   // user's over that (the default itself), it is checked then.
   void CheckWhenAssigned(KZ_VarParamProp& member, const char* name, const Bounds& bounds) {
-    if (pendingCount_ < kRemembered) pending_[pendingCount_++] = {&member, name, bounds, nullptr, nullptr};
+    if (pendingCount_ < kRemembered) pending_[pendingCount_++] = {&member, name, bounds, nullptr, nullptr, nullptr};
   }
-  void CheckWhenAssigned(KZ_VarParamProp& member, const char* name, const YWValue& within, const char* what) {
-    if (pendingCount_ < kRemembered) pending_[pendingCount_++] = {&member, name, {}, &within, what};
+  void CheckWhenAssigned(KZ_VarParamProp& member, const char* name, const YWValue& within, const char* what,
+                         const char* holder) {
+    if (pendingCount_ < kRemembered) pending_[pendingCount_++] = {&member, name, {}, &within, what, holder};
   }
   // Whether `member` was refused in this run, and holds the value put back.
   bool Refused(const KZ_VarParamProp& member) const {
@@ -283,6 +298,7 @@ class Assigner {
     Bounds bounds;
     const YWValue* within;
     const char* what;
+    const char* holder;
   };
   Pending pending_[kRemembered] = {};
   int pendingCount_ = 0;

@@ -11,6 +11,8 @@
 //   OfOption      "SEGMENTS names Bogus, which the component list's option \"SEGMENTS\" does not hold"
 //   OfComponents  "FEEDINDEX names C, which the component list does not hold"
 //                 "WATERID is \"Bogus\", which the component list does not hold" (a text)
+//   KZ_OF         "ACTIVEACT(R1) names Bogus, which RXNACTDEF does not hold"
+//                 "RXNLIST(1) is \"Bogus\", which RXNSET does not hold" (a text)
 //   a port        "IN_F's component list (C) shares no component with its holder's (A, B): nothing flows in"
 #pragma once
 #include <cstdio>
@@ -62,16 +64,22 @@ void EachElement(Self& self, Array& array, Dimension<Set, Sets...>, IndexShape<P
 // `typeDefault` stands for its type's default. `name` is the row's, or null
 // for an element of an array, which a message names by its path. A count or
 // a text that still holds its default outside what it may hold is checked
-// once the type's statements assign it. A valid value costs a comparison or
-// a pass over a set's names.
+// once the type's statements assign it; an empty text that would name an
+// element of another member's set names none yet (a position of a reaction
+// list). A valid value costs a comparison or a pass over a set's names.
 template <class Class, class Owner>
 void CheckValue(Owner& owner, const MemberRow& row, const YWValue* among, const char* name, Class& value,
                 const YWValue& typeDefault, Assigner& a) {
   auto named = [&] { return name ? Shown(name) : MemberPath(value, &owner); };
+  // What holds the names a value may hold, where no Among list does.
+  const char* holder = row.ofMember ? row.ofMember : "the component list";
   if constexpr (kNamesChecked<Class>) {
-    if (!among && !row.option && !row.ofComponents) return;
+    if (!among && !row.option && !row.ofComponents && !row.ofMember) return;
     const KZ_SetValue option = !among && row.option ? owner.ComponentList()->Options()(row.option).v() : KZ_SetValue();
-    const YWValue& within = among ? *among : row.option ? option : owner.ComponentList()->v();
+    const YWValue& within = among          ? *among
+                            : row.option   ? option
+                            : row.ofMember ? row.ofMemberSet(&owner)
+                                           : owner.ComponentList()->v();
     const KZ_SetValue outside = Assigner::Outside(value.v(), within);
     if (outside.SetSize() == 0) return;
     // Derived by an assignment from input refused where it was given: the
@@ -88,18 +96,19 @@ void CheckValue(Owner& owner, const MemberRow& row, const YWValue* among, const 
       a.Refuse(value, typeDefault, "%s names %s, which the component list's option \"%s\" does not hold",
                named().text, Assigner::Listed(outside).text, row.option);
     else
-      a.Refuse(value, typeDefault, "%s names %s, which the component list does not hold", named().text,
-               Assigner::Listed(outside).text);
+      a.Refuse(value, typeDefault, "%s names %s, which %s does not hold", named().text, Assigner::Listed(outside).text,
+               holder);
   } else if constexpr (kTextChecked<Class>) {
-    if (!among && !row.ofComponents) return;
+    if (!among && !row.ofComponents && !row.ofMember) return;
     if (value.IsDefaultAssignment()) return;  // the type's own, which its statements answer for
-    const YWValue& within = among ? *among : owner.ComponentList()->v();
+    if (row.ofMember && !*value.v()) return;
+    const YWValue& within = among ? *among : row.ofMember ? row.ofMemberSet(&owner) : owner.ComponentList()->v();
     if (within >= value.v()) return;
     const char* what = among ? row.among.what : nullptr;
     if (name && YWValue::CompareCI(value.v(), typeDefault.String()) == 0)
-      a.CheckWhenAssigned(value, name, within, what);
+      a.CheckWhenAssigned(value, name, within, what, holder);
     else
-      a.TextWithin(value, named().text, within, what, typeDefault);
+      a.TextWithin(value, named().text, within, what, holder, typeDefault);
   } else if constexpr (kNumbersChecked<Class>) {
     const YWValue& numbers = value.v();
     for (int i = 0; i < numbers.SetSize(); ++i)
@@ -122,14 +131,26 @@ inline constexpr bool kElementsHoldValues = false;
 template <template <class, class> class Array, class T, class T2>
 inline constexpr bool kElementsHoldValues<Array<T, T2>> = std::is_same_v<T, typename ValueClassOf<T>::type>;
 
-template <auto Member, class Dimensions>
+// The class of the values a row checks: the elements' (`Element`), or that
+// of their member `Field` where they are records.
+template <auto Field, class Element>
+struct CheckedClassOf {
+  using type = typename PointerToMember<decltype(Field)>::Type;
+};
+template <class Element>
+struct CheckedClassOf<nullptr, Element> {
+  using type = Element;
+};
+
+template <auto Member, class Dimensions, auto Field>
 void CheckValues(void* self, const MemberRow& row, Assigner& a) {
   using Type = typename PointerToMember<decltype(Member)>::Type;
-  using Class = typename ValueClassOf<Type>::type;
+  using Element = typename ValueClassOf<Type>::type;
+  using Class = typename CheckedClassOf<Field, Element>::type;
   static_assert(kNamesChecked<Class> || kNumbersChecked<Class> || kCountChecked<Class> || kTextChecked<Class>,
                 "a checked row holds a set of names, a set of numbers, a count or a text (member_list.h)");
   auto& owner = *static_cast<typename PointerToMember<decltype(Member)>::Owner*>(self);
-  const YWValue& typeDefault = Assigner::TypeDefault<Type>();
+  const YWValue& typeDefault = Assigner::TypeDefault<Class>();
   // A row's list of names is made once, where it is first checked.
   static const KZ_StrSetValue listed(row.among.elements);
   const YWValue* among = row.among.elements ? &listed : nullptr;
@@ -138,7 +159,11 @@ void CheckValues(void* self, const MemberRow& row, Assigner& a) {
   } else {
     static_assert(kElementsHoldValues<Type>, "a checked array's elements hold their values");
     auto check = [&](KZ_Type& element) {
-      CheckValue(owner, row, among, nullptr, static_cast<Class&>(element), typeDefault, a);
+      Element& held = static_cast<Element&>(element);
+      if constexpr (Field == nullptr)
+        CheckValue(owner, row, among, nullptr, held, typeDefault, a);
+      else
+        CheckValue(owner, row, among, nullptr, held.*Field, typeDefault, a);
     };
     EachElement(owner, owner.*Member, Dimensions{}, typename ArrayShape<Type>::type{}, check);
   }

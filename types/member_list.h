@@ -13,12 +13,13 @@
 // OutPort(type), a port registered with direction input (4) or output (8) and
 // then marked with HostPortType(type); ExternalsMapText("TEXT"), handed to
 // ExternalsMap of the registered member; a check of its value (Bounds,
-// Among, OfOption, OfComponents: see the checked values below); KZ_DIM(SETS...), the sets an array is
-// bound over, one per index (see the dimensions below). A member named
-// KZ_<ARRAY>_SET<k> is the internal index set of position k of the array
-// ARRAY, the row before it (or before its sibling sets): it is built after
-// the array and registered just before it. Types with commas go through an alias or the templates'
-// defaults: KZ_ARRAY_S<KZ_MOLEFRACTION>.
+// Among, OfOption, OfComponents, KZ_OF: see the checked values below);
+// KZ_DIM(SETS...), the sets an array is bound over, one per index (see the
+// dimensions below). A member named KZ_<ARRAY>_SET<k> is the internal index
+// set of position k of the array ARRAY, the row before it (or before its
+// sibling sets): it is built after the array and registered just before it.
+// Types with commas go through an alias or the templates' defaults:
+// KZ_ARRAY_S<KZ_MOLEFRACTION>.
 //
 // A row M(NAME, Bound<TYPE>, ...) is a member that an external-bound form
 // holds as a reference: an own TYPE in the list as written, a
@@ -55,10 +56,11 @@ enum class MemberKind { kGlobal, kExternal, kOther };
 class Assigner;
 struct MemberRow;
 // Checks the value of the member `Member` of `self` against its row's Bounds,
-// Among, OfOption or OfComponents: the one the member holds or reaches, or
-// each element of an array over the sets `Dimensions` names; one outside is
-// refused through the assigner (defined in types/checked_values.h).
-template <auto Member, class Dimensions>
+// Among, OfOption, OfComponents or KZ_OF: the one the member holds or
+// reaches, or each element of an array over the sets `Dimensions` names (or
+// the member `Field` of each, where the elements are records); one outside
+// is refused through the assigner (defined in types/checked_values.h).
+template <auto Member, class Dimensions, auto Field>
 void CheckValues(void* self, const MemberRow& row, Assigner& a);
 // Checks that the component list of the port `Member` of `self` shares a
 // component with its holder's (defined in types/checked_values.h).
@@ -102,6 +104,10 @@ struct MemberRow {
   Among among;
   bool ofComponents = false;
   const char* option = nullptr;  // the option of the owner's component list
+  // The owner's member whose set the names lie within (KZ_OF): its name, and
+  // its value in the owner `self`.
+  const char* ofMember = nullptr;
+  const YWValue& (*ofMemberSet)(void* self) = nullptr;
 };
 
 // ---- attributes of a row
@@ -277,7 +283,10 @@ KZ_Containable* RegisterMember(void* self, const MemberRow& row) {
 // M(ACTIVEPHASE, KZ_STRINGSET, Among{...}): a set naming only the elements
 // listed, or a text that is one of them; OfOption{"SEGMENTS"}, only what the
 // option holds; OfComponents(), only components of the owner's list, or a
-// text that names one (the water's, WATERID). The member is own, a global or an
+// text that names one (the water's, WATERID); KZ_OF(RXNSET), only names
+// that another member's set holds (RXNLIST's reactions), and KZ_OF(RXNSET,
+// &KZ_CSTOICHPARAM::ACTIVERXN) on an array of records, only such names in
+// each record's member (CSTOICH's). The member is own, a global or an
 // external reference, or an own array of such values over the sets of its
 // KZ_DIM, each element checked. A row names one check at most; the protocol
 // runs them before the type's statements: a value outside is refused, and the
@@ -286,9 +295,48 @@ KZ_Containable* RegisterMember(void* self, const MemberRow& row) {
 template <class T>
 class KZ_Global;
 
+// KZ_OF(SET): the names within another member's set, SET, of the type;
+// KZ_OF(SET, &RECORD::FIELD) on an array of records, those its records'
+// member FIELD holds.
+template <auto Set, auto Field = nullptr>
+struct OfMember {
+  const char* name;
+};
+#define KZ_OF(SET, ...) OfMember<&KzSelf::SET __VA_OPT__(, ) __VA_ARGS__>{#SET}
+
+template <auto Set>
+const YWValue& MemberSetValue(void* self) {
+  auto& owner = *static_cast<typename PointerToMember<decltype(Set)>::Owner*>(self);
+  return DimensionSet(owner, Set).v();
+}
+template <auto Set, auto Field>
+constexpr void ApplyAttribute(MemberRow& row, OfMember<Set, Field> of) {
+  row.ofMember = of.name;
+  row.ofMemberSet = &MemberSetValue<Set>;
+}
+
+// The record member an OfMember among a row's attributes checks in each
+// element; nullptr where the elements themselves are checked.
+template <class... Attributes>
+struct RecordFieldOf {
+  static constexpr std::nullptr_t value = nullptr;
+};
+template <auto Set, auto Field, class... Rest>
+struct RecordFieldOf<OfMember<Set, Field>, Rest...> {
+  static constexpr auto value = Field;
+};
+template <class First, class... Rest>
+struct RecordFieldOf<First, Rest...> : RecordFieldOf<Rest...> {};
+
 template <class Attribute>
-inline constexpr bool kCheck = std::is_same_v<Attribute, Bounds> || std::is_same_v<Attribute, Among> ||
-                               std::is_same_v<Attribute, OfOption> || std::is_same_v<Attribute, OfComponents>;
+inline constexpr bool kOfMember = false;
+template <auto Set, auto Field>
+inline constexpr bool kOfMember<OfMember<Set, Field>> = true;
+
+template <class Attribute>
+inline constexpr bool kCheck =
+    std::is_same_v<Attribute, Bounds> || std::is_same_v<Attribute, Among> || std::is_same_v<Attribute, OfOption> ||
+    std::is_same_v<Attribute, OfComponents> || kOfMember<Attribute>;
 
 // KZ_<ARRAY>_SET<k>, k one or more digits.
 constexpr bool IsIndexSetName(const char* name) {
@@ -312,12 +360,13 @@ constexpr MemberRow MakeMemberRow(const char* name, Attributes... attributes) {
   row.indexSet = IsIndexSetName(name);
   row.registrar = &RegisterMember<Member>;
   static_assert((int(kCheck<Attributes>) + ... + 0) <= 1,
-                "a row names one check of its value at most: Bounds, Among, OfOption or OfComponents (member_list.h)");
+                "a row names one check of its value at most: Bounds, Among, OfOption, OfComponents or KZ_OF "
+                "(member_list.h)");
   if constexpr ((kCheck<Attributes> || ...)) {
     using Dimensions = typename DimensionOf<Attributes...>::type;
     static_assert(!std::is_base_of_v<KZ_Matrix, Type> || !std::is_same_v<Dimensions, Dimension<>>,
                   "a check on an array checks its elements over the sets of its KZ_DIM (member_list.h)");
-    row.check = &CheckValues<Member, Dimensions>;
+    row.check = &CheckValues<Member, Dimensions, RecordFieldOf<Attributes...>::value>;
   }
   if constexpr (((std::is_same_v<Attributes, InPort> || std::is_same_v<Attributes, OutPort>) || ...))
     row.check = &CheckPortList<Member>;

@@ -317,31 +317,28 @@ std::vector<const KZ_VarParamProp*> UserTexts(KZ_Containable& root) {
 // where the user gave one of its type empty. A text no one gave a value is
 // left be, and so is one of the user's that the library took back (it
 // holds another value than the user's): the library has answered for it. A
-// global-structure name that an assignment gave is checked against the
-// structures of its type, as the user's was when given. The counts and sets
-// the library checks, it checks itself.
+// global-structure name is checked where the user gives it; one that an
+// assignment gave, and the counts and sets, the library checks itself.
 bool Flowsheet::TextsValid(KZ_ModelType* root) {
   ForgetGoneTexts();
   bool valid = true;
   const std::vector<const KZ_VarParamProp*> given = UserTexts(*root);
   auto check = [&](KZ_Containable& object) {
     if (object.Kind() == HostKind::kAttribute) return false;
-    // What no one gave a value has none to check; a text parameter holds a text.
+    // What no one gave a value has none to check; a text parameter holds a
+    // text, and a global-structure name is no text with a valid list.
     KZ_VarParamProp* value = HoldsValue(object);
-    if (value && value->IsAssigned() && value->Value().ValueType() == YWValue::kText) {
-      if (auto* reference = dynamic_cast<KZ_GlobalStructureRefBase*>(value)) {
-        if (reference->IsDefaultAssignment())
-          AssignedStructureNamed(*reference, reference->PathFrom(root), given, root);
-      } else if (auto* parameter = dynamic_cast<KZ_STRINGPARAMETER*>(value)) {
-        if (parameter->IsUserGiven() && HoldsGivenText(*parameter) &&
-            !ValidText(*parameter, parameter->v(), parameter->PathFrom(root))) {
-          userValueRefused_ = true;
-          valid = false;
-        } else if (parameter->IsDefaultAssignment() &&
-                   !AssignedTextValid(*parameter, parameter->PathFrom(root), given, root)) {
-          valid = false;
-        }
-      }
+    auto* parameter = value && value->IsAssigned() && value->Value().ValueType() == YWValue::kText
+                          ? dynamic_cast<KZ_STRINGPARAMETER*>(value)
+                          : nullptr;
+    if (!parameter || dynamic_cast<KZ_GlobalStructureRefBase*>(parameter)) return true;
+    if (parameter->IsUserGiven() && HoldsGivenText(*parameter) &&
+        !ValidText(*parameter, parameter->v(), parameter->PathFrom(root))) {
+      userValueRefused_ = true;
+      valid = false;
+    } else if (parameter->IsDefaultAssignment() &&
+               !AssignedTextValid(*parameter, parameter->PathFrom(root), given, root)) {
+      valid = false;
     }
     return true;
   };

@@ -1,6 +1,7 @@
 // Whether a text holds a value its member may take: one of its valid list,
-// or the name of a global structure of the type a reference takes; checked
-// as the user gives it and again once the assignments have run.
+// checked as the user gives it and again once the assignments have run, or
+// the name of a global structure of the type a reference takes, checked as
+// the user gives it.
 #include <cstring>
 #include <new>
 #include <typeinfo>
@@ -60,15 +61,14 @@ std::string TakenType(KZ_GlobalStructureRefBase& reference) {
 }
 
 // Whether `name` designates a global structure that the reference takes, or
-// is empty (it then names none); else the message, which says how the
-// reference came by the name (`how`: ", which the assignments gave it,")
-// and, where it names none, the nearest names of the structures it takes.
+// is empty (it then names none); else the message, which says, where it
+// names none, the nearest names of the structures it takes.
 bool NamesAStructure(KZ_GlobalStructureRefBase& reference, const std::string& path, const char* name,
-                     std::string& message, const char* how = "") {
+                     std::string& message) {
   KZ_ModelType* structure = *name ? HostLinks::GlobalStructure(name) : nullptr;
   if (!*name || (structure && reference.CheckCompatibleStructureType(structure))) return true;
   message = host::Printable(path) + " takes the name of a global structure of type " + TakenType(reference) + ": \"" +
-            host::Printable(name) + "\"" + how;
+            host::Printable(name) + "\"";
   if (structure) {
     message += " names one of type " + TypeName(*structure);
     return false;
@@ -98,33 +98,18 @@ bool Flowsheet::ValidText(KZ_VarParamProp& member, const char* text, const std::
 }
 
 namespace {
-// Whether an element of the set is the text's last dotted part: a name an
-// assignment built from an option, "Chemistry.X" from {X}.
-bool NamesLastPart(const YWValue& set, const char* text) {
-  const std::string name = text;
-  for (int i = 0; i < set.SetSize(); ++i) {
-    const std::string element = set.String(i);
-    if (element.empty() || element.size() > name.size()) continue;
-    const size_t at = name.size() - element.size();
-    if (CompareNoCase(name.c_str() + at, element.c_str()) == 0 && (at == 0 || name[at - 1] == '.')) return true;
-  }
-  return false;
-}
-
 // The value the user gave that an assigned text came from: one that holds
 // the text (an empty one only of the member's type: an empty text of
 // another type is unlikely its source), or one that is the valid list
-// `valid`, or, for a name, a set holding the name's last dotted part;
-// null when there is none.
+// `valid`; null when there is none.
 const KZ_VarParamProp* UserSource(const std::vector<const KZ_VarParamProp*>& given, const KZ_VarParamProp& member,
-                                  const char* text, const YWValue* valid) {
+                                  const char* text, const YWValue& valid) {
   for (const KZ_VarParamProp* source : given) {
     const YWValue& value = source->Value();
     if (value.ValueType() == YWValue::kText && CompareNoCase(value.String(), text) == 0 &&
         (*text || typeid(*source) == typeid(member)))
       return source;
-    if (valid && value.IsSet() && value == *valid) return source;
-    if (!valid && value.IsSet() && NamesLastPart(value, text)) return source;
+    if (value.IsSet() && value == valid) return source;
   }
   return nullptr;
 }
@@ -139,7 +124,7 @@ bool Flowsheet::AssignedTextValid(KZ_VarParamProp& member, const std::string& pa
   if (!valid || *valid >= text) return true;
   const std::string message = "\"" + host::Printable(text) + "\", which the assignments gave " + host::Printable(path) +
                               ", is not one of its valid values: " + ValidValues(*valid);
-  if (const KZ_VarParamProp* source = UserSource(given, member, text, valid)) {
+  if (const KZ_VarParamProp* source = UserSource(given, member, text, *valid)) {
     const bool holdsText = source->Value().ValueType() == YWValue::kText;
     host::RefuseUserValue("%s; the value given to %s %s", message.c_str(), host::Printable(source->PathFrom(root)).c_str(),
                           holdsText ? "holds it" : "is that list");
@@ -151,20 +136,6 @@ bool Flowsheet::AssignedTextValid(KZ_VarParamProp& member, const std::string& pa
   if (!*text) return true;
   host::Diagnose("%s", message.c_str());
   return false;
-}
-
-void Flowsheet::AssignedStructureNamed(KZ_GlobalStructureRefBase& reference, const std::string& path,
-                                       const std::vector<const KZ_VarParamProp*>& given, const KZ_ModelType* root) {
-  std::string message;
-  const char* name = reference.v();
-  if (NamesAStructure(reference, path, name, message, ", which the assignments gave it,")) return;
-  if (const KZ_VarParamProp* source = UserSource(given, reference, name, nullptr)) {
-    host::RefuseUserValue("%s; the value given to %s holds it", message.c_str(),
-                          host::Printable(source->PathFrom(root)).c_str());
-    userValueRefused_ = true;
-  } else if (reference.StandsInForItsName()) {
-    host::Diagnose("%s; an empty one of its type stands in", message.c_str());
-  }
 }
 
 bool Flowsheet::HoldsGivenText(const KZ_VarParamProp& text) const {

@@ -175,8 +175,7 @@ KZ_ModelType* KZ_GlobalStructureRefBase::Dereference() const {
   if (structure && !const_cast<KZ_GlobalStructureRefBase*>(this)->CheckCompatibleStructureType(structure))
     structure = nullptr;
   // A name that designates no structure of the member's type has the
-  // stand-in take its place; the flowsheet reports it once the assignments
-  // have run.
+  // stand-in take its place.
   if (structure) {
     unresolved_.clear();
   } else {

@@ -116,8 +116,9 @@ class VLNEXP_API KZ_GlobalStructureRefBase : public KZ_STRINGPARAMETER {
   // The global structure that the value names, or the stand-in while the
   // value is empty. A name that designates no structure of the member's type
   // (none of that name, or one of another type) yields the stand-in too; the
-  // flowsheet checks the names (kz_flowsheet.h). Stops, naming the member,
-  // when the stand-in was never made.
+  // flowsheet checks the names the user gives (kz_flowsheet.h), the library
+  // those its assignments give. Stops, naming the member, when the stand-in
+  // was never made.
   KZ_ModelType* Dereference() const;
   // Whether the last Dereference yielded the stand-in in place of the name
   // the value holds.

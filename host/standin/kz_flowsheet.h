@@ -124,9 +124,7 @@ class VLNEXP_API Flowsheet {
   // assignments had run: a text outside its valid list or a value kept for
   // an element that refuses it (the set-up fails), or a value a type or the
   // set-up cannot use (host::RefuseUserValue: a value for an element of PARENT's
-  // arrays that nothing reads, a name of the user's that an assignment gave
-  // a global-structure reference and that designates no structure of its
-  // type, an input a type refuses; the set-up goes on).
+  // arrays that nothing reads, an input a type refuses; the set-up goes on).
   bool UserValueRefused() const { return userValueRefused_; }
   // Where in the journal the last round of assignments of a SetUp began.
   size_t AssignmentsStart() const { return assignmentsStart_; }
@@ -192,12 +190,6 @@ class VLNEXP_API Flowsheet {
   // user gave (`given`) that holds the text, or is the list, is refused.
   bool AssignedTextValid(KZ_VarParamProp& member, const std::string& path,
                          const std::vector<const KZ_VarParamProp*>& given, const KZ_ModelType* root);
-  // An assigned name that designates no global structure of the reference's
-  // type: a value the user gave that holds it is refused; else, where the
-  // library read the stand-in in its place, it is reported. The set-up goes
-  // on with the stand-in.
-  void AssignedStructureNamed(KZ_GlobalStructureRefBase& reference, const std::string& path,
-                              const std::vector<const KZ_VarParamProp*>& given, const KZ_ModelType* root);
   // Reports an element of PARENT's arrays that holds a value of the user's
   // but that nothing looked up during the set-up: the value goes nowhere.
   // It counts as a user value refused; the set-up goes on.

@@ -22,7 +22,8 @@
 // mistyped, or with a blank or a hidden character in it, is refused before
 // any set-up, the host knowing the options the library's types read; an
 // option whose value is components of the list is refused a name the list
-// does not hold, and builds nothing over it.
+// does not hold, and one that names global structures a name of none, and
+// builds nothing over it.
 //
 //   bad_input_sweep [gtest options]   runs the sweep as tests
 //   bad_input_sweep --builds          writes what each of its runs builds
@@ -80,6 +81,8 @@ const char* const* OptionsRead() {
 using Components = std::vector<std::string>;
 const Components kComponents = {"A", "B"}, kWithWater = {"A", "B", "Water"};
 const std::string kForeign = "Bogus";
+// The name of no chemistry, which the option "CHEMISTRY" may give.
+const std::string kNoChemistry = "<none>";
 
 // What a member is, as its values are read.
 enum class Kind {
@@ -462,16 +465,17 @@ Survey Surveyed(const std::string& type, const Components& components, const Set
 }
 
 // The options of the exported table that the survey's set-up reads: those
-// whose value, the list's first component or a count of 2, changes what it
-// builds; none where all of them given at once change nothing, as for most
-// types. What is built, not what is said, decides, so that the options
-// found are the same with the host's services and without them. (An option
-// whose name the input composes is read only under that input.)
+// whose value, the list's first component, a count of 2 or the name of no
+// chemistry, changes what it builds; none where all of them given at once
+// change nothing, as for most types. What is built, not what is said,
+// decides, so that the options found are the same with the host's services
+// and without them. (An option whose name the input composes is read only
+// under that input.)
 std::vector<OptionRead> OptionsReadIn(const std::string& type, const Survey& survey) {
   std::vector<OptionRead> read;
   const std::string& component = survey.components[0];
   auto changes = [&](const Outcome& run) { return run.transcript != survey.outcome.transcript; };
-  for (const std::string& value : {component, std::string("2")}) {
+  for (const std::string& value : {component, std::string("2"), kNoChemistry}) {
     Settings each;
     for (const char* const* name = OptionsRead(); name && *name; ++name)
       if (!std::strchr(*name, '<')) each.emplace_back(kOptionPrefix + *name, value);
@@ -663,27 +667,16 @@ const Place kAnyText[] = {
     {"LHHWRXNRATE", "PARENT.IRXN"},
     {"POWERLAWRXNRATE", "PARENT.IRXN"},
 };
-// Every other text is checked: a structure's name, through the reference it
-// is given to (CHEMISTRYNAME, CHEMID: kNotYetRefused); a valid-list text's, through the
+// Every other text is checked: a structure's name, and the text the name is
+// built from (CHEMISTRYNAME, CHEMID); a valid-list text's, through the
 // member it is given to (GLOBALSTREAMCLASS); a basis of no equation, noted
 // (CBASIS).
 
-// Values the rules refuse, building nothing on them, that no check holds to
-// that yet: the arrays a chemistry derives from its reactions' species take
-// a user's value; a structure's name that the assignments copy into a
-// reference is refused, but stays there, and the flash that reads the
-// reference builds other equations; a configuration's reaction list and
-// activity classes take a name outside RXNSET (noted, where the
-// configuration reads the list) and RXNACTDEF. Their runs are made, and
-// nothing of their end is held to the rules.
-const Place kNotYetRefused[] = {
-    {"CHEMISTRY", "GENARRAY"},         {"CHEMISTRY", "R1ARRAY"},
-    {"CHEMISTRY", "R2ARRAY"},          {"CHEMISTRY", "P1ARRAY"},
-    {"CHEMISTRY", "P2ARRAY"},          {"MATERIALSTREAM", "CHEMID"},
-    {"PROPS_EFLASH", "CHEMISTRYNAME"}, {"PROPS_EFLASH_EXT", "CHEMISTRYNAME"},
-    {"ZOVRXNBASECFG", "RXNLIST"},      {"ZOVRXNCFG", "RXNLIST"},
-    {"ZOVRXNBASECFG", "ACTIVEACT"},    {"ZOVRXNCFG", "ACTIVEACT"},
-};
+// Integers that their types derive from other input: a configuration's
+// number of reactions from RXNSET, whether a component takes part in a
+// chemistry's reaction from its species. A value of the user's within the
+// bounds is refused as well.
+const Place kDerived[] = {{"ZOVRXNBASECFG", "NRXN"}, {"ZOVRXNCFG", "NRXN"}, {"CHEMISTRY", "GENARRAY"}};
 
 Expected ExpectedOf(const std::string& type, const Member& member, const std::string& value) {
   for (const Row& row : kNoted)
@@ -727,9 +720,12 @@ const Member* Find(const std::vector<Member>& members, const std::string& path) 
 
 // The runs of a survey's members: each hostile value alone, and a count's
 // refused value beside a bound that would let it in: a user's bound does not
-// make a count the type refuses its own.
+// make a count the type refuses its own; and a derived integer given the
+// next value up from its own.
 void AddCases(const std::string& type, const Survey& survey, std::vector<Case>& cases) {
-  for (const Member& member : survey.members)
+  for (const Member& member : survey.members) {
+    if (member.kind == Kind::kInteger && AnyAt(kDerived, type, member))
+      cases.push_back({&survey, {{member.path, std::to_string(std::stoi(member.taken) + 1)}}, Expected::kRefused});
     for (const std::string& value : Swept(type, member)) {
       const Expected expected = ExpectedOf(type, member, value);
       cases.push_back({&survey, {{member.path, value}}, expected});
@@ -741,6 +737,7 @@ void AddCases(const std::string& type, const Survey& survey, std::vector<Case>& 
                          Expected::kRefused,
                          attribute->kind == Kind::kOwnBound ? 2 : 1});
     }
+  }
 }
 
 // Component-list options whose value is components of the list, whose
@@ -749,6 +746,9 @@ void AddCases(const std::string& type, const Survey& survey, std::vector<Case>& 
 // segment's.
 const char* const kOptionsOfComponents[] = {"POLYMER", "CATALYST"};
 const char* const kOptionsOfAnyNames[] = {"SEGMENTS"};
+// Options that name global structures: a name of none is refused, and
+// nothing is built over it; the name of none at all is taken.
+const char* const kOptionsOfStructures[] = {"CHEMISTRY"};
 
 bool Among(std::span<const char* const> names, const std::string& name) {
   return std::any_of(names.begin(), names.end(),
@@ -756,14 +756,15 @@ bool Among(std::span<const char* const> names, const std::string& name) {
 }
 
 // Names a user gives meaning an option, none of them its name: a letter
-// left out; a blank at an end (a space, a no-break space, an ideographic
-// space); a zero-width space, a right-to-left override, an escape sequence,
-// a byte that is no UTF-8.
+// left out, or put in front; a blank at an end (a space, a no-break space,
+// an ideographic space); a zero-width space, a right-to-left override, an
+// escape sequence, a byte that is no UTF-8.
 std::vector<std::string> Misnamed(const std::string& option) {
   std::string shorter = option;
   shorter.erase(shorter.size() - 2, 1);
   const std::string head = option.substr(0, 2), tail = option.substr(2);
   return {shorter,
+          "X" + option,
           " " + option,
           option + " ",
           option + "\xC2\xA0",
@@ -778,7 +779,8 @@ std::vector<std::string> Misnamed(const std::string& option) {
 // and each one's names misnamed, refused before any set-up; to an option of
 // components, the list's first component, taken, and a name the list does
 // not hold, alone and beside it, refused; to an option of any names, a name
-// the list does not hold, taken.
+// the list does not hold, taken; to an option of structures, a name of none
+// refused, and "<none>" taken.
 void AddOptionCases(const Survey& survey, std::vector<Case>& cases) {
   if (survey.options.empty()) return;
   std::vector<const char*> exported;
@@ -795,6 +797,9 @@ void AddOptionCases(const Survey& survey, std::vector<Case>& cases) {
       cases.push_back({&survey, {{path, component + "," + kForeign}}, Expected::kRefused, 1, &option.given});
     } else if (Among(kOptionsOfAnyNames, option.name)) {
       cases.push_back({&survey, {{path, kForeign}}, Expected::kTaken});
+    } else if (Among(kOptionsOfStructures, option.name)) {
+      cases.push_back({&survey, {{path, kForeign}}, Expected::kRefused});
+      cases.push_back({&survey, {{path, kNoChemistry}}, Expected::kTaken});
     }
   }
 }
@@ -923,14 +928,11 @@ void ExpectNeighboursTaken(const std::string& type, const std::vector<Survey>& s
   }
 }
 
-// Whether a value of the run is one the rules refuse and no check refuses
-// yet (kNotYetRefused), or the bound or valid list given beside it.
-bool NotYetRefused(const std::string& type, const Case& c) {
-  return std::any_of(c.given.begin(), c.given.end(), [&](const auto& given) {
-    const std::string path = Unindexed(given.first);
-    return std::any_of(std::begin(kNotYetRefused), std::end(kNotYetRefused), [&](const Place& place) {
-      return type == place.type && (path == place.member || path.starts_with(std::string(place.member) + "."));
-    });
+// Whether a member at `place` is among those the surveys reach.
+bool Reached(const std::vector<Survey>& surveys, const std::string& type, const Place& place) {
+  return std::any_of(surveys.begin(), surveys.end(), [&](const Survey& survey) {
+    return std::any_of(survey.members.begin(), survey.members.end(),
+                       [&](const Member& member) { return At(place, type, member); });
   });
 }
 
@@ -942,10 +944,12 @@ TEST_P(BadInput, IsRefusedOnceOrNotedAndBuildsWhatTheValueBeforeBuilds) {
   for (const Survey& survey : surveys)
     ASSERT_EQ(survey.outcome.status, 0) << Shown(type, survey.components, survey.base, survey.outcome, 0)
                                         << "\ndoes not set up without a word of a refusal";
+  for (const Place& place : kDerived)
+    EXPECT_TRUE(type != place.type || Reached(surveys, type, place))
+        << place.type << " " << place.member << " is reached by no survey: it is swept no more";
   const std::vector<Case> cases = Cases(type, surveys);
   for (const Case& c : cases) {
     const Outcome outcome = SetUpCase(type, c);
-    if (NotYetRefused(type, c)) continue;
     const Outcome& valueBefore = c.before ? *c.before : c.survey->outcome;
     const int messages = NewMessages(outcome.errors, valueBefore.errors);
     const Settings settings = Joined(c.survey->base, c.given);
