@@ -574,10 +574,8 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        "GLHHWCLSPARAM --set NADSTERM=10000"},
       {"POLYMERSTREAM --set ComponentList=A,P --set ComponentList.SITES=10001",
        "SITES is 10001, more than the 10000 sites that can be built; none are built\n", true, ""},
-      {"POLYMERSTREAM --set ComponentList=A,P --set ComponentList.SITES=A",
-       "SITES is A, which is no whole number; no sites are built\n", true, ""},
-      {"POLYMERSTREAM --set ComponentList=A,P --set ComponentList.SITES=1,2",
-       "SITES is 1, 2, which is no whole number; no sites are built\n", true, ""},
+      {"POLYMERSTREAM --set ComponentList=A,P --set ComponentList.SITES=10001abc",
+       "SITES is 10001abc, more than the 10000 sites that can be built; none are built\n", true, ""},
       {"POLYMERSTREAM --set DISTRIBUTION=On --set POLYMER_IN_STREAM=Yes --set NPTSMWD=10001",
        "Model POLYMERSTREAM: NPTSMWD is 10001, above its upper bound 10000\n", true,
        "POLYMERSTREAM --set DISTRIBUTION=On --set POLYMER_IN_STREAM=Yes --set NPTSMWD=10000"},
@@ -872,6 +870,34 @@ TEST(Driver, ANegativeCountOfARangeThatIsEmptyBelowOneIsTakenWithANote) {
     const Result atZero = Shell(Driver() + LibraryOption() + c.atZero);
     EXPECT_EQ(atZero.exitCode, 0) << c.atZero << "\n" << atZero.output;
     EXPECT_EQ(withoutUpperBound(result.output), withoutUpperBound(atZero.output)) << c.arguments;
+  }
+}
+
+// A count a component-list option gives is read as every option's value is
+// read as a whole number: the digits that lead its first element, 0 where
+// none do. It builds what the number it reads as builds, with a note saying
+// what that is.
+TEST(Driver, AnOptionsCountBuildsWhatTheNumberItReadsAsBuilds) {
+  struct Case {
+    const char* given;
+    const char* shown;  // as the note quotes it
+    const char* readAs;
+  };
+  const std::string stream =
+      "POLYMERSTREAM --set ComponentList=A,B --set ComponentList.Segments=S1 --set ComponentList.SITES=";
+  for (const Case c :
+       {Case{"12abc", "12abc", "12"}, Case{"1,2", "1, 2", "1"}, Case{"2.5", "2.5", "2"}, Case{"A", "A", "0"}}) {
+    const DriverRun result = Drive(stream + c.given);
+    ExpectTheSameBuildWithoutServices(stream + c.given, result);
+    EXPECT_EQ(result.exitCode, 0) << c.given << "\n" << result.output;
+    EXPECT_EQ(Messages(result.output), 1u) << c.given << "\n" << result.output;
+    const std::string note =
+        std::string("vlnexp: Model POLYMERSTREAM: SITES is ") + c.shown + ", read as " + c.readAs + "\n";
+    EXPECT_EQ(result.output.rfind(note, 0), 0u) << result.output;
+    const DriverRun number = Drive(stream + c.readAs);
+    EXPECT_EQ(number.exitCode, 0) << number.output;
+    EXPECT_EQ(Messages(number.output), 0u) << number.output;
+    EXPECT_EQ(result.transcript, number.transcript) << c.given;
   }
 }
 

@@ -560,6 +560,7 @@ enum class Expected {
 const Row kNoted[] = {
     {{"SIGNALSELECTOR", "NSIGNAL"}, "-1"}, {{"ZOVRXNBASECFG", "NCLS"}, "-1"},  {{"ZOVRXNBASECFG", "NCONCTYPE"}, "-1"},
     {{"ZOVRXNCFG", "NCLS"}, "-1"},         {{"ZOVRXNCFG", "NCONCTYPE"}, "-1"}, {{"MF2CONC", "CBASIS"}, "Bogus"},
+    {{"POLYMERSTREAM", "NSITES"}, "-1"},
 };
 // And taken as they are: a monomer that the list does not hold still gets its
 // equation over what the holder holds; a salt reaction's number may be any a
