@@ -723,8 +723,7 @@ TEST(Driver, ARefusedValueBuildsNothing) {
        "CSTOICH(Vapor, A).COEF(R1)"},
       {"ADSPARAM --set ComponentList=A,B --set ACTIVECOMPS=A,Bogus", "(Bogus)",
        "ADSPARAM --set ComponentList=A,B --set ACTIVECOMPS=A,B", "EXPONENT(B)"},
-      // Ports' lists against what their holder's equations join: in, out and
-      // exchange, empty included.
+      // Ports' lists against what their holder's equations join: in and out.
       {"MATERIALSTREAM --set ComponentList=A,B --set OUT_P.ComponentList=C", "OUT_P.Z(C)",
        "MATERIALSTREAM --set ComponentList=A,B --set OUT_P.ComponentList=C,B", "OUT_P.Z(C)"},
       {"MATERIALSTREAM --set ComponentList=A,B --set IN_F.ComponentList=C", "IN_F.Z(C)",
@@ -748,10 +747,6 @@ TEST(Driver, ARefusedValueBuildsNothing) {
        "STOIC(1, W)",
        kChemistryOfOneReaction + "PROPS_EFLASH --set ComponentList=A,B,W --set CHEMISTRYNAME=Chemistry.E1",
        "STOIC(1, A)"},
-      {"VELTAFEED --set ComponentList=A,B --set EXPORT.ComponentList=Bog1 --set FEED.ComponentList=Bog2", "Z(Bog",
-       "VELTAFEED --set ComponentList=A,B --set EXPORT.ComponentList=A --set FEED.ComponentList=A", "FEED.Z(A)"},
-      {"VELTAFEED --set ComponentList=A --set EXPORT.ComponentList= --set FEED.ComponentList=", "Incomplete",
-       "VELTAFEED --set EXPORT.ComponentList=A --set FEED.ComponentList=A", "EXPORT.Z(A)"},
   };
   for (const Case& c : cases) {
     const DriverRun result = Drive(c.arguments);
@@ -1050,37 +1045,41 @@ TEST(Driver, InputTheEquationsRefuseGetsOneMessage) {
 
 // The exchange adapters join their two ports, not a port and their own
 // list: ports that share components exchange them, whatever the adapter's
-// own list, and ports that share none are refused.
-TEST(Driver, TheExchangeAdaptersCompareTheTwoPortsTheyJoin) {
+// own list; ports that share none, or have none, give the five scalar
+// conversions alone, without a word.
+TEST(Driver, TheExchangeAdaptersExchangeTheComponentsTheirTwoPortsShare) {
   struct Case {
     std::string arguments;
-    int exitCode;
-    const char* expected;
+    std::vector<const char*> components;  // the KZ_Eqn6 rows, in order
   };
   const Case cases[] = {
-      {"VELTAFEED --set ComponentList=A,B --set EXPORT.ComponentList=C,D --set FEED.ComponentList=C,D", 0,
-       "  \"KZ_Eqn6\", block 6: opMinus EXPORT.Z(C) FEED.Z(C)\n  \"KZ_Eqn6\", block 6: opMinus EXPORT.Z(D) "
-       "FEED.Z(D)\n"},
-      {"VELTAPRODUCT --set ComponentList=A,B --set PROD.ComponentList=C,D --set EXPORT.ComponentList=C,D", 0,
-       "  \"KZ_Eqn6\", block 6: opMinus PROD.Z(C) EXPORT.Z(C)\n  \"KZ_Eqn6\", block 6: opMinus PROD.Z(D) "
-       "EXPORT.Z(D)\n"},
-      {"VELTAFEED --set EXPORT.ComponentList=A,B --set FEED.ComponentList=C,D", kRefused,
-       "EXPORT's component list (A, B) shares no component with FEED's (C, D): nothing flows through\n"},
-      {"VELTAPRODUCT --set PROD.ComponentList=A,B --set EXPORT.ComponentList=C,D", kRefused,
-       "PROD's component list (A, B) shares no component with EXPORT's (C, D): nothing flows through\n"},
-      {"VELTAFEED --set ComponentList=A,B --set FEED.ComponentList=", kRefused,
-       "EXPORT's component list (A, B) shares no component with FEED's (none): nothing flows through\n"},
-      // Two lists of the user's that share nothing: one fault, quoting both.
-      {"VELTAFEED --set ComponentList=A,B --set EXPORT.ComponentList=Bog1 --set FEED.ComponentList=Bog2", kRefused,
-       "vlnexp: Model VELTAFEED: EXPORT's component list (Bog1) shares no component with FEED's (Bog2): nothing flows "
-       "through\n"},
+      {"VELTAFEED --set ComponentList=A,B --set EXPORT.ComponentList=C,D --set FEED.ComponentList=C,D",
+       {"EXPORT.Z(C) FEED.Z(C)", "EXPORT.Z(D) FEED.Z(D)"}},
+      {"VELTAPRODUCT --set ComponentList=A,B --set PROD.ComponentList=C,D --set EXPORT.ComponentList=C,D",
+       {"PROD.Z(C) EXPORT.Z(C)", "PROD.Z(D) EXPORT.Z(D)"}},
+      {"VELTAFEED --set ComponentList=A,B --set EXPORT.ComponentList=A --set FEED.ComponentList=B", {}},
+      {"VELTAPRODUCT --set ComponentList=A,B --set PROD.ComponentList=A --set EXPORT.ComponentList=B", {}},
+      {"VELTAFEED --set EXPORT.ComponentList=A,B --set FEED.ComponentList=C,D", {}},
+      {"VELTAFEED --set ComponentList=A,B --set FEED.ComponentList=", {}},
+      {"VELTAPRODUCT --set ComponentList=A,B --set PROD.ComponentList=", {}},
+      {"VELTAFEED --set ComponentList=A --set EXPORT.ComponentList= --set FEED.ComponentList=", {}},
   };
   for (const Case& c : cases) {
     const DriverRun result = Drive(c.arguments);
     ExpectTheSameBuildWithoutServices(c.arguments, result);
-    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output;
-    EXPECT_NE(result.output.find(c.expected), std::string::npos) << c.arguments << "\n" << result.output;
-    EXPECT_EQ(Messages(result.output), c.exitCode == kRefused ? 1u : 0u) << c.arguments << "\n" << result.output;
+    EXPECT_EQ(result.exitCode, 0) << c.arguments << "\n" << result.output;
+    EXPECT_EQ(Messages(result.output), 0u) << c.arguments << "\n" << result.output;
+    std::string rows;
+    for (const char* component : c.components)
+      rows += std::string("  \"KZ_Eqn6\", block 6: opMinus ") + component + "\n";
+    // The rows after the five scalar conversions, up to the passes.
+    const size_t scalars = result.output.find("  \"KZ_Eqn5\", block 5:");
+    ASSERT_NE(scalars, std::string::npos) << c.arguments << "\n" << result.output;
+    const size_t after = result.output.find('\n', scalars) + 1;
+    EXPECT_EQ(result.output.substr(after, result.output.find("Passes:\n") - after), rows) << c.arguments;
+    const std::string counts = "Passes:\n  " + std::to_string(5 + c.components.size()) + " equations, " +
+                               std::to_string(2 * (5 + c.components.size())) + " non-zeros: the passes agree\n";
+    EXPECT_NE(result.output.find(counts), std::string::npos) << c.arguments << "\n" << result.output;
   }
 }
 

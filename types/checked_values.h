@@ -13,8 +13,6 @@
 //                 "WATERID is \"Bogus\", which the component list does not hold" (a text)
 //   a port        "IN_F's component list (C) shares no component with its holder's (A, B): nothing flows in"
 #pragma once
-#include <cstdio>
-#include <string>
 #include <type_traits>
 
 #include "types/assigner.h"
@@ -144,45 +142,24 @@ void CheckValues(void* self, const MemberRow& row, Assigner& a) {
   }
 }
 
-// Whether the component list `list` of the port named `name` shares a
-// component with `other`'s, which `otherName` names, the list it flows from
-// or into (`flow`): one that shares none is refused, and the port, and the
-// other port of an exchange pair `partner`, take the holder's `holderList`,
-// as where no one gives them one. Two empty lists where the holder has none
-// are left be.
-inline void ListsShare(Assigner& a, KZ_COMPONENTLISTNAME& list, const char* name, const KZ_COMPONENTLISTNAME& other,
-                       const char* otherName, const char* flow, const YWValue& holderList,
-                       KZ_COMPONENTLISTNAME* partner = nullptr) {
-  if (list.v().SetSize() == 0 && other.v().SetSize() == 0 && holderList.SetSize() == 0) return;
-  KZ_SetValue common(list.v());
-  common *= other.v();
-  if (common.SetSize() > 0) return;
-  a.Refuse(static_cast<KZ_STRINGSET&>(list), holderList,
-           "%s's component list (%s) shares no component with %s (%s): nothing flows %s", name,
-           Assigner::Listed(list.v()).text, otherName, Assigner::Listed(other.v()).text, flow);
-  if (partner) a.Follows(static_cast<KZ_STRINGSET&>(*partner), holderList);
-}
-
 // A port's component list shares a component with its holder's, or nothing
-// would flow in or out. The ports of an exchange pair (type 0) are compared
-// with each other by their holder (ExchangeListsShare).
+// would flow in or out: one that shares none is refused, and the port takes
+// its holder's list, as where no one gives it one (two empty lists are left
+// be). The ports of an exchange adapter (type 0) join each other, not their
+// holder: ports that share no component exchange none, and the adapter's
+// scalar quantities still pass.
 template <auto Member>
 void CheckPortList(void* self, const MemberRow& row, Assigner& a) {
   auto& owner = *static_cast<typename PointerToMember<decltype(Member)>::Owner*>(self);
   KZ_COMPONENTLISTNAME* own = (owner.*Member).ComponentList();
   KZ_COMPONENTLISTNAME* holder = owner.ComponentList();
   if (row.hostPortType == 0 || !own || !holder) return;
-  ListsShare(a, *own, row.name, *holder, "its holder's", row.direction == KZ_DirInput ? "in" : "out", holder->v());
-}
-
-// The two ports an exchange adapter joins, `inlet` and `outlet` (named so),
-// share a component, or nothing flows through.
-template <class Holder, class Inlet, class Outlet>
-void ExchangeListsShare(Assigner& a, Holder& holder, Inlet& inlet, const char* inletName, Outlet& outlet,
-                        const char* outletName) {
-  KZ_COMPONENTLISTNAME *in = inlet.ComponentList(), *out = outlet.ComponentList(), *own = holder.ComponentList();
-  if (!in || !out || !own) return;
-  char outletLists[48];
-  std::snprintf(outletLists, sizeof outletLists, "%s's", outletName);
-  ListsShare(a, *in, inletName, *out, outletLists, "through", own->v(), out);
+  if (own->v().SetSize() == 0 && holder->v().SetSize() == 0) return;
+  KZ_SetValue common(own->v());
+  common *= holder->v();
+  if (common.SetSize() > 0) return;
+  a.Refuse(static_cast<KZ_STRINGSET&>(*own), holder->v(),
+           "%s's component list (%s) shares no component with its holder's (%s): nothing flows %s", row.name,
+           Assigner::Listed(own->v()).text, Assigner::Listed(holder->v()).text,
+           row.direction == KZ_DirInput ? "in" : "out");
 }

@@ -573,6 +573,13 @@ const Row kTakenAsDefined[] = {{{"PROPS_FLASH4", "MONSET"}, "Bogus"},
                                {{"CSTOICHPARAM", "ACTIVERXN"}, "Bogus"},
                                {{"POLYMERSTREAM", "UPPER"}, "2147483647"}};
 
+// The ports of an exchange adapter, which join each other: any list is
+// taken, the components both carry exchanged, none where they share none.
+const Place kExchangePorts[] = {{"VELTAFEED", "EXPORT.ComponentList"},
+                                {"VELTAFEED", "FEED.ComponentList"},
+                                {"VELTAPRODUCT", "PROD.ComponentList"},
+                                {"VELTAPRODUCT", "EXPORT.ComponentList"}};
+
 // Members with no value to accept in the sweep's set-up: a subclass number
 // names a subclass of the configuration's class, and a type standing alone
 // has no configuration.
@@ -692,6 +699,7 @@ Expected ExpectedOf(const std::string& type, const Member& member, const std::st
   for (const Row& row : kTakenAsDefined)
     if (At(row.place, type, member) && value == row.value) return Expected::kTaken;
   if (member.kind == Kind::kNameSet && AnyAt(kAnyName, type, member)) return Expected::kTaken;
+  if (member.kind == Kind::kPortList && AnyAt(kExchangePorts, type, member)) return Expected::kTaken;
   return Expected::kRefused;
 }
 
