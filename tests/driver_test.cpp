@@ -539,7 +539,7 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        "MATERIALSTREAM --set IN_F.PSDCI=1 --set NINTERVALSCI=10000"},
       {"ZOVPLUGRXNRATE --set NPOINTS=-1", "Model ZOVPLUGRXNRATE: NPOINTS is -1, below its lower bound 0\n", true,
        "ZOVPLUGRXNRATE --set NPOINTS=0"},
-      {"LOGICGATE --set NINPUTS=-1", "NINPUTS is -1, below its lower bound 0\n", true, "LOGICGATE --set NINPUTS=1"},
+      {"LOGICGATE --set NINPUTS=-1", "NINPUTS is -1, below its lower bound 1\n", true, "LOGICGATE --set NINPUTS=1"},
       {"LOGICGATE --set LOGICGA=NOT --set NINPUTS=2", "NINPUTS is 2, above its upper bound 1\n", true,
        "LOGICGATE --set LOGICGA=NOT --set NINPUTS=1"},
       {"LOGICGATE --set LOGICGA=XNOR --set NINPUTS=3", "NINPUTS is 3, above its upper bound 2\n", true,
@@ -893,6 +893,53 @@ TEST(Driver, AnOptionsCountBuildsWhatTheNumberItReadsAsBuilds) {
     EXPECT_EQ(number.exitCode, 0) << number.output;
     EXPECT_EQ(Messages(number.output), 0u) << number.output;
     EXPECT_EQ(result.transcript, number.transcript) << c.given;
+  }
+}
+
+// A count's bounds are its type's (its row's, and those its statements give
+// it): a LOWER or UPPER the user gives one is refused, once, and binds
+// nothing. The type builds what the count alone builds, whether the bound
+// would have let it in or not, and whoever gives the count.
+TEST(Driver, AUsersBoundOnACountIsRefusedAndBindsNothing) {
+  struct Case {
+    std::string type, bound, count;  // the driver's arguments: the type's, the bound, the count
+    const char* message;
+  };
+  const Case cases[] = {
+      {"LOGICGATE", "NINPUTS.UPPER=1", "NINPUTS=5", "Model LOGICGATE: NINPUTS.UPPER"},
+      {"LOGICGATE", "NINPUTS.LOWER=3", "NINPUTS=2", "Model LOGICGATE: NINPUTS.LOWER"},
+      {"LOGICGATE --set LOGICGA=NOT", "NINPUTS.UPPER=1", "NINPUTS=1", "Model LOGICGATE: NINPUTS.UPPER"},
+      {"ZOVRXNCFG", "NCLS.UPPER=1", "NCLS=5", "Structure ZOVRXNCFG: NCLS.UPPER"},
+      {"SIGNALSELECTOR", "NSIGNAL.UPPER=1", "NSIGNAL=3", "Model SIGNALSELECTOR: NSIGNAL.UPPER"},
+      {"LHHWRXNPARAM", "NADSTERM.UPPER=1", "NADSTERM=4", "Structure LHHWRXNPARAM: NADSTERM.UPPER"},
+      {"TIMEDATA", "NPTS.LOWER=3", "NPTS=2", "Model TIMEDATA: NPTS.LOWER"},
+      {"POLYMERSTREAM --set ComponentList=A,B", "NSITES.UPPER=2", "ComponentList.SITES=5",
+       "Model POLYMERSTREAM: NSITES.UPPER"},
+      {"POLYMERSTREAM --set DISTRIBUTION=On --set POLYMER_IN_STREAM=Yes", "NPTSMWD.LOWER=50", "NPTSMWD=3",
+       "Model POLYMERSTREAM: NPTSMWD.LOWER"},
+  };
+  for (const Case& c : cases) {
+    const std::string alone = c.type + " --set " + c.count, bounded = alone + " --set " + c.bound;
+    const DriverRun count = Drive(alone);
+    EXPECT_EQ(count.exitCode, 0) << alone << "\n" << count.output;
+    const DriverRun result = Drive(bounded);
+    ExpectTheSameBuildWithoutServices(bounded, result);
+    EXPECT_EQ(result.exitCode, kRefused) << bounded << "\n" << result.output;
+    EXPECT_EQ(Messages(result.output), Messages(count.output) + 1) << bounded << "\n" << result.output;
+    const std::string message =
+        std::string("vlnexp: ") + c.message + " is the type's own: it takes no value of its own\n";
+    EXPECT_NE(result.output.find(message), std::string::npos) << result.output;
+    // The bound's own line, where the type assigns it, shows the user's value
+    // overruled.
+    const std::string boundPath = c.bound.substr(0, c.bound.find('=')) + "  ";
+    const auto withoutBound = [&](const std::string& transcript) {
+      std::istringstream lines(transcript);
+      std::string kept;
+      for (std::string line; std::getline(lines, line);)
+        if (line.find(boundPath) == std::string::npos) kept += line + "\n";
+      return kept;
+    };
+    EXPECT_EQ(withoutBound(result.transcript), withoutBound(count.transcript)) << bounded;
   }
 }
 

@@ -6,6 +6,7 @@
 // wording per kind of check:
 //   Bounds        "NPTS is 0, below its lower bound 1"
 //                 "NSIGNAL is -1: the range 1 to -1 is empty; none are built" (a note)
+//                 "NINPUTS.UPPER is the type's own: it takes no value of its own" (a user's bound)
 //   Among         "CAUSRATTS names Bogus, which are not component attribute elements"
 //                 "GLOBALSTREAMCLASS is \"Bogus\", which is none of the stream classes" (a text)
 //   OfOption      "SEGMENTS names Bogus, which the component list's option \"SEGMENTS\" does not hold"
@@ -14,6 +15,7 @@
 //   a port        "IN_F's component list (C) shares no component with its holder's (A, B): nothing flows in"
 #pragma once
 #include <type_traits>
+#include <utility>
 
 #include "types/assigner.h"
 #include "types/member_list.h"
@@ -53,6 +55,24 @@ template <class Self, class Array, class Body, auto Set, auto... Sets, class P, 
 void EachElement(Self& self, Array& array, Dimension<Set, Sets...>, IndexShape<P, Ps...>, Body& body, Index... index) {
   typename P::Iter i(DimensionSet(self, Set).v());
   while (i.Next()) EachElement(self, array, Dimension<Sets...>{}, IndexShape<Ps...>{}, body, index..., i.v());
+}
+
+// The bounds of an integer that its row bounds are its type's: its row's,
+// narrowed where its statements give it others. A LOWER or UPPER the user
+// gave it is refused, holding its type's default again, so that what the
+// type builds never rests on one.
+template <class Class, class Named>
+void BoundsAreOwn(Class& value, const Named& named, Assigner& a) {
+  static const auto defaults = [] {
+    Class fresh = MakeMember<Class>();
+    return std::pair{YWValue(static_cast<int>(fresh.LOWER().Real())), YWValue(static_cast<int>(fresh.UPPER().Real()))};
+  }();
+  auto check = [&](KZ_Attribute& bound, const char* which, const YWValue& typeDefault) {
+    if (!bound.IsDefaultAssignment() && bound.Real() != typeDefault.Integer())
+      a.Refuse(bound, typeDefault, "%s.%s is the type's own: it takes no value of its own", named().text, which);
+  };
+  check(value.LOWER(), "LOWER", defaults.first);
+  check(value.UPPER(), "UPPER", defaults.second);
 }
 
 // Checks `value`, a value of `owner`, against `row`, whose Among list is
@@ -104,6 +124,7 @@ void CheckValue(Owner& owner, const MemberRow& row, const YWValue* among, const 
       if (const int number = numbers.Integer(i); number < row.bounds.lower || number > row.bounds.upper)
         if (!a.WithinBounds(value, named().text, "holds", number, row.bounds, typeDefault)) return;
   } else if constexpr (kCountChecked<Class>) {
+    BoundsAreOwn(value, named, a);
     const int number = value.v();
     if (number >= row.bounds.lower && number <= row.bounds.upper) return;
     if (name && number == typeDefault.Integer())
