@@ -38,9 +38,9 @@ void KZ_LOGICGATE::GlobalDefaults(Assigner& a) { a.Set(1, *GLOBALTIMESCALER, 360
 // A count the gate's type does not take is refused before the inputs are
 // first sized from it; NINPUTS unset reads as the least.
 void KZ_LOGICGATE::IndexSets(Assigner& a) {
-  if (a.Pass() == 0 && a.Val(NINPUTS) != 0)
-    a.WithinBounds(NINPUTS, "NINPUTS", "is", a.Val(NINPUTS), InputBounds(a),
-                   Assigner::TypeDefault<KZ_INTEGERPARAMETER>());
+  const YWValue& unset = Assigner::TypeDefault<KZ_INTEGERPARAMETER>();
+  if (a.Pass() == 0 && a.Val(NINPUTS) != unset.Integer())
+    a.WithinBounds(NINPUTS, "NINPUTS", "is", a.Val(NINPUTS), InputBounds(a), unset);
   a.IndexSet(2, KZ_INPUT__SET1, Inputs(a));
 }
 

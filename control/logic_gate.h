@@ -12,15 +12,16 @@
 #include "types/scripts.h"
 #include "types/variable_types.h"
 
-// A gate has no more inputs than can be built; 0 is NINPUTS unset, and the
-// gate's type narrows the count further (KZ_LOGICGATE::InputBounds).
-inline constexpr Bounds kGateInputs{0, kMaxCountedElements};
+// A gate has at least one input (its statements give NINPUTS.LOWER 1) and no
+// more than can be built; the gate's type narrows the count further
+// (KZ_LOGICGATE::InputBounds).
+inline constexpr Bounds kGateInputs{1, kMaxCountedElements};
 
 #define KZ_LOGICGATE_MEMBERS(M)                                                         \
   M(GLOBALTIMESCALER, KZ_Global<KZ_TIMESCALERPARAMETER>, "Seconds per model time unit") \
   M(LOGICGA, KZ_LOGICGATYPE_LOGICGATE, "Logic gate type")                               \
   M(TIMESCALER, KZ_TIMESCALERPARAMETER)                                                 \
-  M(NINPUTS, KZ_INTEGERPARAMETER, kGateInputs)                                      \
+  M(NINPUTS, KZ_INTEGERPARAMETER, kGateInputs)                                          \
   M(INPUT_, KZ_ARRAY_I<KZ_CONTROL_SIGNAL>, "Binary input", KZ_DIM(KZ_INPUT__SET1))      \
   M(KZ_INPUT__SET1, KZ_INTEGERSET)                                                      \
   M(OUTPUT_, KZ_CONTROL_SIGNAL, "Binary output")                                        \
@@ -45,7 +46,8 @@ class TAVRELO_API KZ_LOGICGATE : public KZ_GENERICMODEL {
   // and the timers, exactly 2 for XOR, XNOR and the Latch.
   template <class Reader>
   Bounds InputBounds(Reader& r);
-  // The inputs 1..NINPUTS, NINPUTS unset (0) read as the gate's least.
+  // The inputs 1..NINPUTS, NINPUTS unset (its default, below 1) read as the
+  // gate's least.
   template <class Reader>
   KZ_IntSetValue Inputs(Reader& r);
 };

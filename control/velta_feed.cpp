@@ -6,7 +6,6 @@ const char* KZ_VELTAFEED::KZ_ContainerId() { return "Model VELTAFEED\tV7.2"; }
 
 // The outside simulator's stream is given: every variable of EXPORT is fixed.
 void KZ_VELTAFEED::Statements(Assigner& a) {
-  ExchangeListsShare(a, *this, EXPORT, "EXPORT", FEED, "FEED");
   a.Spec(1, EXPORT.F, 4);
   a.Spec(2, EXPORT.T, 4);
   a.Spec(3, EXPORT.P, 4);

@@ -1,6 +1,8 @@
 // The product adapter: hands a flowsheet stream on PROD out to an outside
 // simulator in SI units on EXPORT, with the flash type and the valid phases
-// the outside simulator is to treat it with.
+// the outside simulator is to treat it with. FLASHTYPE and VALIDPHASES keep
+// their types' defaults, for the outside simulator to read: the adapter
+// assigns nothing.
 #pragma once
 #include "pellicon.h"
 #include "types/exchange_port.h"
@@ -16,7 +18,6 @@
 
 class TAVRELO_API KZ_VELTAPRODUCT : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_VELTAPRODUCT, KZ_GENERICMODEL)
-  void Statements(Assigner& a);
   template <class Walk>
   void EquationSection(Walk& w);
 };

@@ -12,8 +12,8 @@ void KZ_ZOVCLSPARAMUNION::IndexSets(Assigner& a) {
 
 void KZ_ZOVCLSPARAMUNION::Statements(Assigner& a) {
   a.Set(3, NSUBCLS, 1);
-  a.Set(4, NSUBCLS.LOWER(), 1);
-  a.Set(5, NSUBCLS.UPPER(), 1);
+  a.SetOwn(4, NSUBCLS.LOWER(), 1);
+  a.SetOwn(5, NSUBCLS.UPPER(), 1);
 }
 
 KZ_DEFINE_PROTOCOL(KZ_ZOVCLSPARAMUNION, KZ_RXNCLSDEFSTRUCT)

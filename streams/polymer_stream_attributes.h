@@ -18,7 +18,7 @@
   M(CATALYST, KZ_STRINGSET, OfOption{"Catalyst"})                                                                     \
   M(SEGMENTS, KZ_STRINGSET, OfOption{"Segments"})                                                                     \
   M(ASEG, KZ_STRINGPARAMETER)                                                                                         \
-  M(NSITES, KZ_INTEGERPARAMETER, kCount)                                                                              \
+  M(NSITES, KZ_INTEGERPARAMETER, kCountEmptyBelowOne)                                                                 \
   M(SITES, KZ_INTEGERSET)                                                                                             \
   M(POLYATTSEL, KZ_STRINGSET, OfOption{"POLY-ATT"})                                                                   \
   M(CATATTSEL, KZ_STRINGSET, OfOption{"CATA-ATT"})                                                                    \

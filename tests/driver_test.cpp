@@ -551,7 +551,7 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        "MATERIALSTREAM --set IN_F.PSDCI=1 --set NINTERVALSCI=10000"},
       {"ZOVPLUGRXNRATE --set NPOINTS=-1", "Model ZOVPLUGRXNRATE: NPOINTS is -1, below its lower bound 0\n", true,
        "ZOVPLUGRXNRATE --set NPOINTS=0"},
-      {"LOGICGATE --set NINPUTS=-1", "NINPUTS is -1, below its lower bound 0\n", true, "LOGICGATE --set NINPUTS=1"},
+      {"LOGICGATE --set NINPUTS=-1", "NINPUTS is -1, below its lower bound 1\n", true, "LOGICGATE --set NINPUTS=1"},
       {"LOGICGATE --set LOGICGA=NOT --set NINPUTS=2", "NINPUTS is 2, above its upper bound 1\n", true,
        "LOGICGATE --set LOGICGA=NOT --set NINPUTS=1"},
       {"LOGICGATE --set LOGICGA=XNOR --set NINPUTS=3", "NINPUTS is 3, above its upper bound 2\n", true,
@@ -586,10 +586,8 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        "GLHHWCLSPARAM --set NADSTERM=10000"},
       {"POLYMERSTREAM --set ComponentList=A,P --set ComponentList.SITES=10001",
        "SITES is 10001, more than the 10000 sites that can be built; none are built\n", true, ""},
-      {"POLYMERSTREAM --set ComponentList=A,P --set ComponentList.SITES=A",
-       "SITES is A, which is no whole number; no sites are built\n", true, ""},
-      {"POLYMERSTREAM --set ComponentList=A,P --set ComponentList.SITES=1,2",
-       "SITES is 1, 2, which is no whole number; no sites are built\n", true, ""},
+      {"POLYMERSTREAM --set ComponentList=A,P --set ComponentList.SITES=10001abc",
+       "SITES is 10001abc, more than the 10000 sites that can be built; none are built\n", true, ""},
       {"POLYMERSTREAM --set DISTRIBUTION=On --set POLYMER_IN_STREAM=Yes --set NPTSMWD=10001",
        "Model POLYMERSTREAM: NPTSMWD is 10001, above its upper bound 10000\n", true,
        "POLYMERSTREAM --set DISTRIBUTION=On --set POLYMER_IN_STREAM=Yes --set NPTSMWD=10000"},
@@ -762,8 +760,7 @@ TEST(Driver, ARefusedValueBuildsNothing) {
        "CSTOICH(Vapor, A).COEF(R1)"},
       {"ADSPARAM --set ComponentList=A,B --set ACTIVECOMPS=A,Bogus", "(Bogus)",
        "ADSPARAM --set ComponentList=A,B --set ACTIVECOMPS=A,B", "EXPONENT(B)"},
-      // Ports' lists against what their holder's equations join: in, out and
-      // exchange, empty included.
+      // Ports' lists against what their holder's equations join: in and out.
       {"MATERIALSTREAM --set ComponentList=A,B --set OUT_P.ComponentList=C", "OUT_P.Z(C)",
        "MATERIALSTREAM --set ComponentList=A,B --set OUT_P.ComponentList=C,B", "OUT_P.Z(C)"},
       {"MATERIALSTREAM --set ComponentList=A,B --set IN_F.ComponentList=C", "IN_F.Z(C)",
@@ -787,10 +784,6 @@ TEST(Driver, ARefusedValueBuildsNothing) {
        "STOIC(1, W)",
        kChemistryOfOneReaction + "PROPS_EFLASH --set ComponentList=A,B,W --set CHEMISTRYNAME=Chemistry.E1",
        "STOIC(1, A)"},
-      {"VELTAFEED --set ComponentList=A,B --set EXPORT.ComponentList=Bog1 --set FEED.ComponentList=Bog2", "Z(Bog",
-       "VELTAFEED --set ComponentList=A,B --set EXPORT.ComponentList=A --set FEED.ComponentList=A", "FEED.Z(A)"},
-      {"VELTAFEED --set ComponentList=A --set EXPORT.ComponentList= --set FEED.ComponentList=", "Incomplete",
-       "VELTAFEED --set EXPORT.ComponentList=A --set FEED.ComponentList=A", "EXPORT.Z(A)"},
   };
   for (const Case& c : cases) {
     const DriverRun result = Drive(c.arguments);
@@ -909,6 +902,81 @@ TEST(Driver, ANegativeCountOfARangeThatIsEmptyBelowOneIsTakenWithANote) {
     const Result atZero = Shell(Driver() + LibraryOption() + c.atZero);
     EXPECT_EQ(atZero.exitCode, 0) << c.atZero << "\n" << atZero.output;
     EXPECT_EQ(withoutUpperBound(result.output), withoutUpperBound(atZero.output)) << c.arguments;
+  }
+}
+
+// A count a component-list option gives is read as every option's value is
+// read as a whole number: the digits that lead its first element, 0 where
+// none do. It builds what the number it reads as builds, with a note saying
+// what that is.
+TEST(Driver, AnOptionsCountBuildsWhatTheNumberItReadsAsBuilds) {
+  struct Case {
+    const char* given;
+    const char* shown;  // as the note quotes it
+    const char* readAs;
+  };
+  const std::string stream =
+      "POLYMERSTREAM --set ComponentList=A,B --set ComponentList.Segments=S1 --set ComponentList.SITES=";
+  for (const Case c :
+       {Case{"12abc", "12abc", "12"}, Case{"1,2", "1, 2", "1"}, Case{"2.5", "2.5", "2"}, Case{"A", "A", "0"}}) {
+    const DriverRun result = Drive(stream + c.given);
+    ExpectTheSameBuildWithoutServices(stream + c.given, result);
+    EXPECT_EQ(result.exitCode, 0) << c.given << "\n" << result.output;
+    EXPECT_EQ(Messages(result.output), 1u) << c.given << "\n" << result.output;
+    const std::string note =
+        std::string("vlnexp: Model POLYMERSTREAM: SITES is ") + c.shown + ", read as " + c.readAs + "\n";
+    EXPECT_EQ(result.output.rfind(note, 0), 0u) << result.output;
+    const DriverRun number = Drive(stream + c.readAs);
+    EXPECT_EQ(number.exitCode, 0) << number.output;
+    EXPECT_EQ(Messages(number.output), 0u) << number.output;
+    EXPECT_EQ(result.transcript, number.transcript) << c.given;
+  }
+}
+
+// A count's bounds are its type's (its row's, and those its statements give
+// it): a LOWER or UPPER the user gives one is refused, once, and binds
+// nothing. The type builds what the count alone builds, whether the bound
+// would have let it in or not, and whoever gives the count.
+TEST(Driver, AUsersBoundOnACountIsRefusedAndBindsNothing) {
+  struct Case {
+    std::string type, bound, count;  // the driver's arguments: the type's, the bound, the count
+    const char* message;
+  };
+  const Case cases[] = {
+      {"LOGICGATE", "NINPUTS.UPPER=1", "NINPUTS=5", "Model LOGICGATE: NINPUTS.UPPER"},
+      {"LOGICGATE", "NINPUTS.LOWER=3", "NINPUTS=2", "Model LOGICGATE: NINPUTS.LOWER"},
+      {"LOGICGATE --set LOGICGA=NOT", "NINPUTS.UPPER=1", "NINPUTS=1", "Model LOGICGATE: NINPUTS.UPPER"},
+      {"ZOVRXNCFG", "NCLS.UPPER=1", "NCLS=5", "Structure ZOVRXNCFG: NCLS.UPPER"},
+      {"SIGNALSELECTOR", "NSIGNAL.UPPER=1", "NSIGNAL=3", "Model SIGNALSELECTOR: NSIGNAL.UPPER"},
+      {"LHHWRXNPARAM", "NADSTERM.UPPER=1", "NADSTERM=4", "Structure LHHWRXNPARAM: NADSTERM.UPPER"},
+      {"TIMEDATA", "NPTS.LOWER=3", "NPTS=2", "Model TIMEDATA: NPTS.LOWER"},
+      {"POLYMERSTREAM --set ComponentList=A,B", "NSITES.UPPER=2", "ComponentList.SITES=5",
+       "Model POLYMERSTREAM: NSITES.UPPER"},
+      {"POLYMERSTREAM --set DISTRIBUTION=On --set POLYMER_IN_STREAM=Yes", "NPTSMWD.LOWER=50", "NPTSMWD=3",
+       "Model POLYMERSTREAM: NPTSMWD.LOWER"},
+  };
+  for (const Case& c : cases) {
+    const std::string alone = c.type + " --set " + c.count, bounded = alone + " --set " + c.bound;
+    const DriverRun count = Drive(alone);
+    EXPECT_EQ(count.exitCode, 0) << alone << "\n" << count.output;
+    const DriverRun result = Drive(bounded);
+    ExpectTheSameBuildWithoutServices(bounded, result);
+    EXPECT_EQ(result.exitCode, kRefused) << bounded << "\n" << result.output;
+    EXPECT_EQ(Messages(result.output), Messages(count.output) + 1) << bounded << "\n" << result.output;
+    const std::string message =
+        std::string("vlnexp: ") + c.message + " is the type's own: it takes no value of its own\n";
+    EXPECT_NE(result.output.find(message), std::string::npos) << result.output;
+    // The bound's own line, where the type assigns it, shows the user's value
+    // overruled.
+    const std::string boundPath = c.bound.substr(0, c.bound.find('=')) + "  ";
+    const auto withoutBound = [&](const std::string& transcript) {
+      std::istringstream lines(transcript);
+      std::string kept;
+      for (std::string line; std::getline(lines, line);)
+        if (line.find(boundPath) == std::string::npos) kept += line + "\n";
+      return kept;
+    };
+    EXPECT_EQ(withoutBound(result.transcript), withoutBound(count.transcript)) << bounded;
   }
 }
 
@@ -1061,37 +1129,41 @@ TEST(Driver, InputTheEquationsRefuseGetsOneMessage) {
 
 // The exchange adapters join their two ports, not a port and their own
 // list: ports that share components exchange them, whatever the adapter's
-// own list, and ports that share none are refused.
-TEST(Driver, TheExchangeAdaptersCompareTheTwoPortsTheyJoin) {
+// own list; ports that share none, or have none, give the five scalar
+// conversions alone, without a word.
+TEST(Driver, TheExchangeAdaptersExchangeTheComponentsTheirTwoPortsShare) {
   struct Case {
     std::string arguments;
-    int exitCode;
-    const char* expected;
+    std::vector<const char*> components;  // the KZ_Eqn6 rows, in order
   };
   const Case cases[] = {
-      {"VELTAFEED --set ComponentList=A,B --set EXPORT.ComponentList=C,D --set FEED.ComponentList=C,D", 0,
-       "  \"KZ_Eqn6\", block 6: opMinus EXPORT.Z(C) FEED.Z(C)\n  \"KZ_Eqn6\", block 6: opMinus EXPORT.Z(D) "
-       "FEED.Z(D)\n"},
-      {"VELTAPRODUCT --set ComponentList=A,B --set PROD.ComponentList=C,D --set EXPORT.ComponentList=C,D", 0,
-       "  \"KZ_Eqn6\", block 6: opMinus PROD.Z(C) EXPORT.Z(C)\n  \"KZ_Eqn6\", block 6: opMinus PROD.Z(D) "
-       "EXPORT.Z(D)\n"},
-      {"VELTAFEED --set EXPORT.ComponentList=A,B --set FEED.ComponentList=C,D", kRefused,
-       "EXPORT's component list (A, B) shares no component with FEED's (C, D): nothing flows through\n"},
-      {"VELTAPRODUCT --set PROD.ComponentList=A,B --set EXPORT.ComponentList=C,D", kRefused,
-       "PROD's component list (A, B) shares no component with EXPORT's (C, D): nothing flows through\n"},
-      {"VELTAFEED --set ComponentList=A,B --set FEED.ComponentList=", kRefused,
-       "EXPORT's component list (A, B) shares no component with FEED's (none): nothing flows through\n"},
-      // Two lists of the user's that share nothing: one fault, quoting both.
-      {"VELTAFEED --set ComponentList=A,B --set EXPORT.ComponentList=Bog1 --set FEED.ComponentList=Bog2", kRefused,
-       "vlnexp: Model VELTAFEED: EXPORT's component list (Bog1) shares no component with FEED's (Bog2): nothing flows "
-       "through\n"},
+      {"VELTAFEED --set ComponentList=A,B --set EXPORT.ComponentList=C,D --set FEED.ComponentList=C,D",
+       {"EXPORT.Z(C) FEED.Z(C)", "EXPORT.Z(D) FEED.Z(D)"}},
+      {"VELTAPRODUCT --set ComponentList=A,B --set PROD.ComponentList=C,D --set EXPORT.ComponentList=C,D",
+       {"PROD.Z(C) EXPORT.Z(C)", "PROD.Z(D) EXPORT.Z(D)"}},
+      {"VELTAFEED --set ComponentList=A,B --set EXPORT.ComponentList=A --set FEED.ComponentList=B", {}},
+      {"VELTAPRODUCT --set ComponentList=A,B --set PROD.ComponentList=A --set EXPORT.ComponentList=B", {}},
+      {"VELTAFEED --set EXPORT.ComponentList=A,B --set FEED.ComponentList=C,D", {}},
+      {"VELTAFEED --set ComponentList=A,B --set FEED.ComponentList=", {}},
+      {"VELTAPRODUCT --set ComponentList=A,B --set PROD.ComponentList=", {}},
+      {"VELTAFEED --set ComponentList=A --set EXPORT.ComponentList= --set FEED.ComponentList=", {}},
   };
   for (const Case& c : cases) {
     const DriverRun result = Drive(c.arguments);
     ExpectTheSameBuildWithoutServices(c.arguments, result);
-    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output;
-    EXPECT_NE(result.output.find(c.expected), std::string::npos) << c.arguments << "\n" << result.output;
-    EXPECT_EQ(Messages(result.output), c.exitCode == kRefused ? 1u : 0u) << c.arguments << "\n" << result.output;
+    EXPECT_EQ(result.exitCode, 0) << c.arguments << "\n" << result.output;
+    EXPECT_EQ(Messages(result.output), 0u) << c.arguments << "\n" << result.output;
+    std::string rows;
+    for (const char* component : c.components)
+      rows += std::string("  \"KZ_Eqn6\", block 6: opMinus ") + component + "\n";
+    // The rows after the five scalar conversions, up to the passes.
+    const size_t scalars = result.output.find("  \"KZ_Eqn5\", block 5:");
+    ASSERT_NE(scalars, std::string::npos) << c.arguments << "\n" << result.output;
+    const size_t after = result.output.find('\n', scalars) + 1;
+    EXPECT_EQ(result.output.substr(after, result.output.find("Passes:\n") - after), rows) << c.arguments;
+    const std::string counts = "Passes:\n  " + std::to_string(5 + c.components.size()) + " equations, " +
+                               std::to_string(2 * (5 + c.components.size())) + " non-zeros: the passes agree\n";
+    EXPECT_NE(result.output.find(counts), std::string::npos) << c.arguments << "\n" << result.output;
   }
 }
 

@@ -152,13 +152,14 @@ TEST_F(FlowsheetInput, ANegativeSwitchOrIntervalCountGivesNoIntervals) {
   }
 }
 
-// A solid port's own interval count: a negative one builds no intervals and
-// is refused as the user's value; the count beside it builds its intervals.
-TEST_F(FlowsheetInput, ASolidPortsNegativeIntervalCountIsRefused) {
+// A solid port's own interval count: a negative one gives the empty range of
+// intervals, and of boundaries, with a note, as one its option gives; the
+// count beside it builds its intervals.
+TEST_F(FlowsheetInput, ASolidPortsNegativeIntervalCountBuildsNoIntervalsWithANote) {
   struct Case {
     const char* intervals;
     int built;
-    bool refused;
+    bool noted;
   };
   for (const Case& c : {Case{"3", 3, false}, Case{"0", 0, false}, Case{"-1", 0, true}}) {
     Flowsheet local;
@@ -167,10 +168,13 @@ TEST_F(FlowsheetInput, ASolidPortsNegativeIntervalCountIsRefused) {
     local.Add("X", port);
     local.Link(port);
     ASSERT_TRUE(local.SetValue(port, "NINTERVALS", c.intervals));
+    const int diagnostics = host::DiagnosticCount();
     EXPECT_TRUE(local.SetUp(port)) << c.intervals;
     EXPECT_EQ(port->INTERVALS.v().SetSize(), c.built) << c.intervals;
     EXPECT_EQ(port->PSDZW.ElementCount(), c.built) << c.intervals;
-    EXPECT_EQ(local.UserValueRefused(), c.refused) << c.intervals;
+    EXPECT_EQ(port->SIZES.ElementCount(), c.noted ? 0 : c.built + 1) << c.intervals;
+    EXPECT_EQ(host::DiagnosticCount() - diagnostics, c.noted ? 1 : 0) << c.intervals;
+    EXPECT_FALSE(local.UserValueRefused()) << c.intervals;
   }
 }
 

@@ -129,9 +129,11 @@ TEST(LogicGateDriver, EachGateTypeBoundsItsInputCount) {
 
 // A count the user gives outside the bounds of the gate's type (at least 1;
 // at most 1 for NOT and the timers; exactly 2 for XOR, XNOR and the Latch)
-// is refused, and the gate is built over the count it gives itself, or,
-// giving none, the least; a count at the bound is taken as it is. A count of
-// 0 is NINPUTS's default, none given, read as the least.
+// is refused, naming the bound, and the gate is built over the count it
+// gives itself, or, giving none, the least; a count at the bound is taken as
+// it is. A count of 0 is NINPUTS's default, none given, read as the least,
+// unless the gate's statements give NINPUTS a count, which the user's then
+// stands against.
 TEST_F(LogicGateTest, ACountOutsideTheGateTypesBoundsIsRefusedAndTakenAtTheBound) {
   struct Case {
     const char* gate;
@@ -148,8 +150,10 @@ TEST_F(LogicGateTest, ACountOutsideTheGateTypesBoundsIsRefusedAndTakenAtTheBound
       {"NOT", "2", 1, "NINPUTS is 2, above its upper bound 1"},
       {"NOT", "1", 1, nullptr},
       {"OnDelay", "3", 1, "NINPUTS is 3, above its upper bound 1"},
+      {"XOR", "0", 2, "NINPUTS is 0, below its lower bound 1"},
       {"AND", "0", 1, nullptr},
-      {"AND", "-1", 1, "NINPUTS is -1, below its lower bound 0"},
+      {"AND", "-1", 1, "NINPUTS is -1, below its lower bound 1"},
+      {"NAND", "-2147483648", 1, "NINPUTS is -2147483648, below its lower bound 1"},
       {"AND", "1", 1, nullptr},
   };
   for (const Case& c : cases) {

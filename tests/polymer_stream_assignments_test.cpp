@@ -428,28 +428,46 @@ TEST(PolymerStreamSelections, SegmentsAndSitesGiveTheLastSegmentTheSiteRangeAndT
   for (const auto& [ordinal, count] : counts) EXPECT_EQ(st.Between(ordinal, ordinal).size(), size_t(count)) << ordinal;
 }
 
-// A site count the option gives too large to build, negative, or no whole
-// number, is refused as input, naming the option and quoting it as given, and
-// gives no sites.
-TEST(PolymerStreamSelections, ASiteCountTooLargeNegativeOrNoNumberIsRefusedAndGivesNoSites) {
+// The site count is the option read as a whole number: the digits that lead
+// its first element, 0 where none do; the sites are the range 1 to it. A
+// value that reads as other than it shows is taken with a note saying what
+// it reads as, and a negative count gives no sites, with a note; only a
+// count too large to build is refused as input, quoted as given, and gives
+// none.
+TEST(PolymerStreamSelections, TheSiteOptionIsReadAsAWholeNumberAndRefusedOnlyWhenTooLargeToBuild) {
   struct Case {
     const char* sites;
-    const char* reported;
+    int count;             // NSITES afterwards
+    const char* reported;  // null for no message
+    bool refused;
   };
-  for (const Case c : {Case{"99999999999", "SITES is 99999999999, more than the 10000 sites that can be built"},
-                       Case{"20000", "SITES is 20000, more than the 10000 sites that can be built"},
-                       Case{"-3", "SITES is -3: a count cannot be negative; no sites are built"},
-                       Case{"2x", "SITES is 2x, which is no whole number; no sites are built"}}) {
+  const Case cases[] = {
+      {"3", 3, nullptr, false},
+      {"12abc", 12, "SITES is 12abc, read as 12\n", false},
+      {"1,2", 1, "SITES is 1, 2, read as 1\n", false},
+      {"2.5", 2, "SITES is 2.5, read as 2\n", false},
+      {"A", 0, "SITES is A, read as 0\n", false},
+      {"-3", -3, "SITES is -3: the range 1 to -3 is empty; no sites are built\n", false},
+      {"-2x", -2, "SITES is -2x, read as -2: the range 1 to -2 is empty; no sites are built\n", false},
+      {"10001abc", 0, "SITES is 10001abc, more than the 10000 sites that can be built; none are built\n", true},
+      {"99999999999", 0, "SITES is 99999999999, more than the 10000 sites that can be built; none are built\n", true},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.sites);
     const int refused = host::UserValuesRefused();
     ::testing::internal::CaptureStderr();
     PolymerStreamSetUp st({}, {"A"}, {{"SITES", c.sites}});
     const std::string reported = ::testing::internal::GetCapturedStderr();
     ASSERT_TRUE(st.ok);
-    EXPECT_EQ(st.Between(138, 139), (Lines{"138 NSITES integer 0", "139 SITES set "}));
-    EXPECT_EQ(st.Between(199, 229).size(), 5u) << "only the scalar rows";
-    EXPECT_EQ(host::UserValuesRefused() - refused, 1);
-    EXPECT_NE(reported.find(c.reported), std::string::npos) << reported;
+    const int sites = std::max(c.count, 0);
+    ASSERT_EQ(st.Between(138, 138), Lines{"138 NSITES integer " + std::to_string(c.count)});
+    EXPECT_EQ(st.s->SITES.v().SetSize(), sites);
+    EXPECT_EQ(st.Between(229, 229).size(), static_cast<size_t>(sites)) << "one site fraction per site";
+    EXPECT_EQ(host::UserValuesRefused() - refused, c.refused ? 1 : 0);
+    EXPECT_EQ(std::count(reported.begin(), reported.end(), '\n'), c.reported ? 1 : 0) << reported;
+    if (c.reported) {
+      EXPECT_TRUE(reported.ends_with(c.reported)) << reported;
+    }
   }
 }
 

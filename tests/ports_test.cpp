@@ -3,6 +3,7 @@
 // dimensioning, both assignment passes and the (empty) equation passes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -289,18 +290,21 @@ TEST_F(PortTest, SolidPortWithoutAPsdHasOneBoundaryAndReadsNoIntervalOption) {
   EXPECT_EQ(ordinals, (std::vector<int>{20, 21, 22, 23, 25, 26, 27, 28, 30}));
 }
 
-// Interval counts from the options are checked before intervals are built:
-// a negative one, one above what can be built, or one that is no whole
-// number, is refused.
-TEST_F(PortTest, SolidPortIntervalCountIsCheckedBeforeIntervalsAreBuilt) {
+// The interval count is its option read as a whole number, noted where it
+// reads as other than it shows: N intervals and N + 1 boundaries, both
+// empty for a negative N (noted). Only a count above what can be built is
+// refused, before any interval is built, and gives none.
+TEST_F(PortTest, SolidPortReadsItsIntervalCountAsAWholeNumberAndRefusesOnlyOneTooLargeToBuild) {
   struct Case {
     const char* option;  // PSD_INTERVALS
-    int intervals;       // NINTERVALS afterwards, and the intervals built
-    bool reported;
+    int count;           // NINTERVALS afterwards
+    int boundaries;      // the elements of INTERVALS1 and SIZES
+    int noted, refused;
   };
   const Case cases[] = {
-      {"0", 0, false},         {"2", 2, false},          {"-3", 0, true}, {"10001", 0, true},
-      {"2147483647", 0, true}, {"99999999999", 0, true}, {"x", 0, true},  {"2.5", 0, true},
+      {"0", 0, 1, 0, 0},          {"2", 2, 3, 0, 0},           {"x", 0, 1, 1, 0},   {"2.5", 2, 3, 1, 0},
+      {"3 cuts", 3, 4, 1, 0},     {"-1", -1, 0, 1, 0},         {"-3", -3, 0, 1, 0}, {"10001", 0, 1, 0, 1},
+      {"2147483647", 0, 1, 0, 1}, {"99999999999", 0, 1, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.option);
@@ -313,13 +317,15 @@ TEST_F(PortTest, SolidPortIntervalCountIsCheckedBeforeIntervalsAreBuilt) {
     ASSERT_TRUE(flowsheet.SetValue(port, "SUBSTREAMNAME", "CI1"));
     flowsheet.SetComponentOption(port, "CI1_PSDNAME", YWValue("PSD"));
     flowsheet.SetComponentOption(port, "PSD_INTERVALS", YWValue(c.option));
-    const int diagnostics = host::DiagnosticCount();
+    const int diagnostics = host::DiagnosticCount(), refused = host::UserValuesRefused();
     ASSERT_TRUE(flowsheet.SetUp(port));
-    EXPECT_EQ(host::DiagnosticCount() - diagnostics, c.reported ? 1 : 0);
-    EXPECT_EQ(port->NINTERVALS.v(), c.intervals);
-    EXPECT_EQ(port->INTERVALS.v().SetSize(), c.intervals);
-    EXPECT_EQ(port->PSDZW.ElementCount(), c.intervals);
-    EXPECT_EQ(port->SIZES.ElementCount(), c.intervals + 1);
+    EXPECT_EQ(host::DiagnosticCount() - diagnostics, c.noted + c.refused);
+    EXPECT_EQ(host::UserValuesRefused() - refused, c.refused);
+    EXPECT_EQ(port->NINTERVALS.v(), c.count);
+    EXPECT_EQ(port->INTERVALS.v().SetSize(), std::max(c.count, 0));
+    EXPECT_EQ(port->PSDZW.ElementCount(), std::max(c.count, 0));
+    EXPECT_EQ(port->INTERVALS1.v().SetSize(), c.boundaries);
+    EXPECT_EQ(port->SIZES.ElementCount(), c.boundaries);
   }
 }
 

@@ -28,15 +28,13 @@ void ExpectAgreeingModelPasses(const KZ_ModelType& model) {
 
 // ---- the class dispatch union
 
-// Class 1 of rate law `rateLaw` with `subclasses` given as NSUBCLS, and
-// bounds given that admit it (its own are 1 and 1).
+// Class 1 of rate law `rateLaw` with `subclasses` given as NSUBCLS. Its
+// bounds, 1 and 1, are its type's to give: the subclasses follow the count
+// given, whatever the host makes of one outside them.
 struct ClassCase {
   ClassCase(const char* rateLaw, const char* subclasses) {
     EXPECT_TRUE(s.Configure({{"RXNSET", "R1"}, {"NCLS", "1"}}));
-    EXPECT_TRUE(s.Configure({{"ACTIVECLS(1)", rateLaw},
-                             {"CLSPARAM(1).NSUBCLS", subclasses},
-                             {"CLSPARAM(1).NSUBCLS.LOWER", "0"},
-                             {"CLSPARAM(1).NSUBCLS.UPPER", "3"}}));
+    EXPECT_TRUE(s.Configure({{"ACTIVECLS(1)", rateLaw}, {"CLSPARAM(1).NSUBCLS", subclasses}}));
     EXPECT_TRUE(s.SetUp());
   }
   KZ_ZOVCLSDISTUNION& dispatch() { return s.holder->CLSDIST(1); }

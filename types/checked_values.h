@@ -6,6 +6,7 @@
 // wording per kind of check:
 //   Bounds        "NPTS is 0, below its lower bound 1"
 //                 "NSIGNAL is -1: the range 1 to -1 is empty; none are built" (a note)
+//                 "NINPUTS.UPPER is the type's own: it takes no value of its own" (a user's bound)
 //   Among         "CAUSRATTS names Bogus, which are not component attribute elements"
 //                 "GLOBALSTREAMCLASS is \"Bogus\", which is none of the stream classes" (a text)
 //   OfOption      "SEGMENTS names Bogus, which the component list's option \"SEGMENTS\" does not hold"
@@ -15,9 +16,8 @@
 //                 "RXNLIST(1) is \"Bogus\", which RXNSET does not hold" (a text)
 //   a port        "IN_F's component list (C) shares no component with its holder's (A, B): nothing flows in"
 #pragma once
-#include <cstdio>
-#include <string>
 #include <type_traits>
+#include <utility>
 
 #include "types/assigner.h"
 #include "types/member_list.h"
@@ -57,6 +57,24 @@ template <class Self, class Array, class Body, auto Set, auto... Sets, class P, 
 void EachElement(Self& self, Array& array, Dimension<Set, Sets...>, IndexShape<P, Ps...>, Body& body, Index... index) {
   typename P::Iter i(DimensionSet(self, Set).v());
   while (i.Next()) EachElement(self, array, Dimension<Sets...>{}, IndexShape<Ps...>{}, body, index..., i.v());
+}
+
+// The bounds of an integer that its row bounds are its type's: its row's,
+// narrowed where its statements give it others. A LOWER or UPPER the user
+// gave it is refused, holding its type's default again, so that what the
+// type builds never rests on one.
+template <class Class, class Named>
+void BoundsAreOwn(Class& value, const Named& named, Assigner& a) {
+  static const auto defaults = [] {
+    Class fresh = MakeMember<Class>();
+    return std::pair{YWValue(static_cast<int>(fresh.LOWER().Real())), YWValue(static_cast<int>(fresh.UPPER().Real()))};
+  }();
+  auto check = [&](KZ_Attribute& bound, const char* which, const YWValue& typeDefault) {
+    if (!bound.IsDefaultAssignment() && bound.Real() != typeDefault.Integer())
+      a.Refuse(bound, typeDefault, "%s.%s is the type's own: it takes no value of its own", named().text, which);
+  };
+  check(value.LOWER(), "LOWER", defaults.first);
+  check(value.UPPER(), "UPPER", defaults.second);
 }
 
 // Checks `value`, a value of `owner`, against `row`, whose Among list is
@@ -115,6 +133,7 @@ void CheckValue(Owner& owner, const MemberRow& row, const YWValue* among, const 
       if (const int number = numbers.Integer(i); number < row.bounds.lower || number > row.bounds.upper)
         if (!a.WithinBounds(value, named().text, "holds", number, row.bounds, typeDefault)) return;
   } else if constexpr (kCountChecked<Class>) {
+    BoundsAreOwn(value, named, a);
     const int number = value.v();
     if (number >= row.bounds.lower && number <= row.bounds.upper) return;
     if (name && number == typeDefault.Integer())
@@ -169,45 +188,24 @@ void CheckValues(void* self, const MemberRow& row, Assigner& a) {
   }
 }
 
-// Whether the component list `list` of the port named `name` shares a
-// component with `other`'s, which `otherName` names, the list it flows from
-// or into (`flow`): one that shares none is refused, and the port, and the
-// other port of an exchange pair `partner`, take the holder's `holderList`,
-// as where no one gives them one. Two empty lists where the holder has none
-// are left be.
-inline void ListsShare(Assigner& a, KZ_COMPONENTLISTNAME& list, const char* name, const KZ_COMPONENTLISTNAME& other,
-                       const char* otherName, const char* flow, const YWValue& holderList,
-                       KZ_COMPONENTLISTNAME* partner = nullptr) {
-  if (list.v().SetSize() == 0 && other.v().SetSize() == 0 && holderList.SetSize() == 0) return;
-  KZ_SetValue common(list.v());
-  common *= other.v();
-  if (common.SetSize() > 0) return;
-  a.Refuse(static_cast<KZ_STRINGSET&>(list), holderList,
-           "%s's component list (%s) shares no component with %s (%s): nothing flows %s", name,
-           Assigner::Listed(list.v()).text, otherName, Assigner::Listed(other.v()).text, flow);
-  if (partner) a.Follows(static_cast<KZ_STRINGSET&>(*partner), holderList);
-}
-
 // A port's component list shares a component with its holder's, or nothing
-// would flow in or out. The ports of an exchange pair (type 0) are compared
-// with each other by their holder (ExchangeListsShare).
+// would flow in or out: one that shares none is refused, and the port takes
+// its holder's list, as where no one gives it one (two empty lists are left
+// be). The ports of an exchange adapter (type 0) join each other, not their
+// holder: ports that share no component exchange none, and the adapter's
+// scalar quantities still pass.
 template <auto Member>
 void CheckPortList(void* self, const MemberRow& row, Assigner& a) {
   auto& owner = *static_cast<typename PointerToMember<decltype(Member)>::Owner*>(self);
   KZ_COMPONENTLISTNAME* own = (owner.*Member).ComponentList();
   KZ_COMPONENTLISTNAME* holder = owner.ComponentList();
   if (row.hostPortType == 0 || !own || !holder) return;
-  ListsShare(a, *own, row.name, *holder, "its holder's", row.direction == KZ_DirInput ? "in" : "out", holder->v());
-}
-
-// The two ports an exchange adapter joins, `inlet` and `outlet` (named so),
-// share a component, or nothing flows through.
-template <class Holder, class Inlet, class Outlet>
-void ExchangeListsShare(Assigner& a, Holder& holder, Inlet& inlet, const char* inletName, Outlet& outlet,
-                        const char* outletName) {
-  KZ_COMPONENTLISTNAME *in = inlet.ComponentList(), *out = outlet.ComponentList(), *own = holder.ComponentList();
-  if (!in || !out || !own) return;
-  char outletLists[48];
-  std::snprintf(outletLists, sizeof outletLists, "%s's", outletName);
-  ListsShare(a, *in, inletName, *out, outletLists, "through", own->v(), out);
+  if (own->v().SetSize() == 0 && holder->v().SetSize() == 0) return;
+  KZ_SetValue common(own->v());
+  common *= holder->v();
+  if (common.SetSize() > 0) return;
+  a.Refuse(static_cast<KZ_STRINGSET&>(*own), holder->v(),
+           "%s's component list (%s) shares no component with its holder's (%s): nothing flows %s", row.name,
+           Assigner::Listed(own->v()).text, Assigner::Listed(holder->v()).text,
+           row.direction == KZ_DirInput ? "in" : "out");
 }

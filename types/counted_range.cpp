@@ -1,6 +1,7 @@
 #include "types/counted_range.h"
 
-#include <cstdlib>
+#include <cstdio>
+#include <cstring>
 
 #include "frame/value_helpers.h"
 
@@ -8,23 +9,22 @@ KZ_IntSetValue CountedRange(int count) { return KZ_IntSetValue(1, count <= kMaxC
 
 int OptionCount(Assigner& a, const KZ_ComponentListOption& option, const char* setting, const char* what) {
   const KZ_SetValue value = option.v();
-  const char* text = ValueToText(value);
-  if (value.SetSize() == 0 && !*text) return 0;  // none given
-  char* end = nullptr;
-  const long long count = std::strtoll(text, &end, 10);
-  if (end == text || *end || value.SetSize() > 1) {
-    a.RefuseInput(option, "%s is %s, which is no whole number; no %s are built", setting, Assigner::Listed(value).text,
-                  what);
-    return 0;
-  }
-  if (count < 0) {
-    a.RefuseInput(option, "%s is %lld: a count cannot be negative; no %s are built", setting, count, what);
-    return 0;
-  }
+  const int count = ValueToInteger(value);
+  const ShownText given = Assigner::Listed(value);
   if (count > kMaxCountedElements) {
-    a.RefuseInput(option, "%s is %lld, more than the %d %s that can be built; none are built", setting, count,
+    a.RefuseInput(option, "%s is %s, more than the %d %s that can be built; none are built", setting, given.text,
                   kMaxCountedElements, what);
     return 0;
   }
-  return static_cast<int>(count);
+  // What the value reads as, where it shows something else.
+  char decimal[16], readAs[32] = "";
+  std::snprintf(decimal, sizeof decimal, "%d", count);
+  const char* text = ValueToText(value);
+  if (value.SetSize() > 1 || (*text && std::strcmp(text, decimal) != 0))
+    std::snprintf(readAs, sizeof readAs, ", read as %s", decimal);
+  if (count < 0)
+    a.Note(option, "%s is %s%s: the range 1 to %d is empty; no %s are built", setting, given.text, readAs, count, what);
+  else if (*readAs)
+    a.Note(option, "%s is %s%s", setting, given.text, readAs);
+  return count;
 }

@@ -27,8 +27,8 @@ inline constexpr Bounds kCountEmptyBelowOne{0, kMaxCountedElements, true};
 KZ_IntSetValue CountedRange(int count);
 
 // A count of `what` (in the plural) that the component-list option `option`,
-// named `setting`, gives: 0 where it gives none; the whole number it holds
-// when that lies in 0..kMaxCountedElements; otherwise 0, the option refused
-// as input (a text that is no whole number, more than one, or a number
-// outside).
+// named `setting`, gives, read as every value is read as a whole number
+// (ValueToInteger: the number that leads its first element, 0 where none
+// does), with a note where it reads as other than it shows or gives an empty
+// range; above kMaxCountedElements, 0, the option refused as input.
 int OptionCount(Assigner& a, const KZ_ComponentListOption& option, const char* setting, const char* what);

@@ -2,7 +2,8 @@
 // component-list option, a count of a port's own, or a switch times a
 // flowsheet-wide count), and every interval becomes array elements. The
 // members' rows bound them (kIntervalCount, kDistributionSwitch); a count an
-// option gives is checked where it is read (OptionCount).
+// option gives is read where it is read (OptionCount), and a solid port's,
+// whose range it defines as empty below 1, is noted there.
 #pragma once
 #include "types/assigner.h"
 #include "types/counted_range.h"

@@ -25,7 +25,7 @@
   M(VM, KZ_VOL_MASS, "Mass specific volume")                                     \
   M(HM, KZ_ENTH_MASS, "Mass specific enthalpy")                                  \
   M(PSDNAME, KZ_STRINGPARAMETER, "Name of the PSD")                              \
-  M(NINTERVALS, KZ_INTEGERPARAMETER, "Number of PSD intervals", kIntervalCount)                  \
+  M(NINTERVALS, KZ_INTEGERPARAMETER, "Number of PSD intervals", kCountEmptyBelowOne)             \
   M(INTERVALS, KZ_INTEGERSET)                                                    \
   M(INTERVALS1, KZ_INTEGERSET)                                                   \
   M(SIZES, KZ_ARRAY_I<KZ_LENGTHPARAMETER>, "PSD size range", KZ_DIM(INTERVALS1)) \

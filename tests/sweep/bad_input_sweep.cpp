@@ -94,11 +94,11 @@ enum class Kind {
   kStructureName,  // names a global structure
   kNameSet,        // a set of texts
   kIntegerSet,
-  kIndexSet,       // an index set the type computes: it takes no value
-  kPortList,       // the component list of a port the instance holds
-  kValidList,      // the valid list of a text (VALID): its type's own
-  kOwnBound,       // a bound (LOWER, UPPER) of a count that its type holds it to: its own (kOwnBounds)
-  kBound,          // a bound that the type leaves to the user: of a real, or of an integer it holds to none
+  kIndexSet,   // an index set the type computes: it takes no value
+  kPortList,   // the component list of a port the instance holds
+  kValidList,  // the valid list of a text (VALID): its type's own
+  kOwnBound,   // a bound (LOWER, UPPER) of an integer that its type holds to bounds: its own
+  kBound,      // a bound that the type leaves to the user: of a real, or of an integer it holds to none (kUnbounded)
   kSpecification,  // a variable's specification (SPEC)
 };
 
@@ -141,13 +141,18 @@ bool AnyAt(const Places& places, const std::string& type, const Member& member) 
   return std::any_of(std::begin(places), std::end(places), [&](const Place& place) { return At(place, type, member); });
 }
 
-// The bounds of counts that their types hold them to and give as their
-// own: a user's bound would widen or narrow what the type builds. (A gate's
-// upper bound on its inputs is its gate type's, none for the default type.)
-const Place kOwnBounds[] = {
-    {"TIMEDATA", "NPTS.LOWER"},        {"TIMEDATA", "NPTS.UPPER"},     {"TIMEDATA", "SAMPLE_TIME.LOWER"},
-    {"TIMEDATA", "SAMPLE_TIME.UPPER"}, {"LOGICGATE", "NINPUTS.LOWER"},
-};
+// The integers that their types hold to no bounds: the points of a
+// polymer's distribution, and the reactions a chemistry's components take
+// part in. Every other integer, a count or a number that picks an element,
+// has its type's bounds, which are its own: a user's would widen or narrow
+// what the type builds.
+const Place kUnbounded[] = {{"POLYMERSTREAM", "RARRAY"}, {"CHEMISTRY", "GENARRAY"}};
+
+bool BoundOfUnbounded(const std::string& type, const Member& bound) {
+  const std::string integer = bound.path.substr(0, bound.path.rfind('.'));
+  return std::any_of(std::begin(kUnbounded), std::end(kUnbounded),
+                     [&](const Place& place) { return At(place, type, integer); });
+}
 
 // A run's end, as the driver ends it.
 struct Outcome {
@@ -298,8 +303,8 @@ void AddAttributes(KZ_VarParam& value, const Member member, std::vector<Member>&
       add("VALID", Kind::kValidList);
       break;
     case Kind::kInteger:
-      add("LOWER", Kind::kBound);
-      add("UPPER", Kind::kBound);
+      add("LOWER", Kind::kOwnBound);
+      add("UPPER", Kind::kOwnBound);
       break;
     case Kind::kReal:
       add("LOWER", Kind::kBound);
@@ -511,7 +516,7 @@ std::vector<Survey> Surveys(const std::string& type) {
   }
   for (Survey& survey : surveys)
     for (Member& member : survey.members)
-      if (member.kind == Kind::kBound && AnyAt(kOwnBounds, type, member)) member.kind = Kind::kOwnBound;
+      if (member.kind == Kind::kOwnBound && BoundOfUnbounded(type, member)) member.kind = Kind::kBound;
   return surveys;
 }
 
@@ -564,6 +569,7 @@ enum class Expected {
 const Row kNoted[] = {
     {{"SIGNALSELECTOR", "NSIGNAL"}, "-1"}, {{"ZOVRXNBASECFG", "NCLS"}, "-1"},  {{"ZOVRXNBASECFG", "NCONCTYPE"}, "-1"},
     {{"ZOVRXNCFG", "NCLS"}, "-1"},         {{"ZOVRXNCFG", "NCONCTYPE"}, "-1"}, {{"MF2CONC", "CBASIS"}, "Bogus"},
+    {{"POLYMERSTREAM", "NSITES"}, "-1"},
 };
 // And taken as they are: a monomer that the list does not hold still gets its
 // equation over what the holder holds; a salt reaction's number may be any a
@@ -575,6 +581,13 @@ const Row kTakenAsDefined[] = {{{"PROPS_FLASH4", "MONSET"}, "Bogus"},
                                {{"CHEMISTRY", "CSALT"}, "2147483647"},
                                {{"CSTOICHPARAM", "ACTIVERXN"}, "Bogus"},
                                {{"POLYMERSTREAM", "UPPER"}, "2147483647"}};
+
+// The ports of an exchange adapter, which join each other: any list is
+// taken, the components both carry exchanged, none where they share none.
+const Place kExchangePorts[] = {{"VELTAFEED", "EXPORT.ComponentList"},
+                                {"VELTAFEED", "FEED.ComponentList"},
+                                {"VELTAPRODUCT", "PROD.ComponentList"},
+                                {"VELTAPRODUCT", "EXPORT.ComponentList"}};
 
 // Members with no value to accept in the sweep's set-up: a subclass number
 // names a subclass of the configuration's class, and a type standing alone
@@ -684,16 +697,17 @@ Expected ExpectedOf(const std::string& type, const Member& member, const std::st
   for (const Row& row : kTakenAsDefined)
     if (At(row.place, type, member) && value == row.value) return Expected::kTaken;
   if (member.kind == Kind::kNameSet && AnyAt(kAnyName, type, member)) return Expected::kTaken;
+  if (member.kind == Kind::kPortList && AnyAt(kExchangePorts, type, member)) return Expected::kTaken;
   return Expected::kRefused;
 }
 
 // The values the member is given: those hostile to its kind, and those
 // whose meaning its type defines. A text's own value (the empty text of
-// most) is the set-up's, not the user's.
+// most), and a bound's, is the set-up's, not the user's.
 std::vector<std::string> Swept(const std::string& type, const Member& member) {
   const bool anyText = member.kind == Kind::kFreeText && AnyAt(kAnyText, type, member);
   std::vector<std::string> values = anyText ? std::vector<std::string>{} : Hostile(member);
-  if (member.kind == Kind::kFreeText) std::erase(values, member.taken);
+  if (member.kind == Kind::kFreeText || member.kind == Kind::kOwnBound) std::erase(values, member.taken);
   for (const auto& table : {std::span<const Row>(kNoted), std::span<const Row>(kTakenAsDefined)})
     for (const Row& row : table)
       if (At(row.place, type, member) && std::find(values.begin(), values.end(), row.value) == values.end())
@@ -718,11 +732,16 @@ const Member* Find(const std::vector<Member>& members, const std::string& path) 
   return nullptr;
 }
 
-// The runs of a survey's members: each hostile value alone, and a count's
-// refused value beside a bound that would let it in: a user's bound does not
-// make a count the type refuses its own; and a derived integer given the
-// next value up from its own.
+// The runs of a survey's members: each hostile value alone; an integer's
+// refused value beside a bound that would let it in, and its value taken
+// beside a bound that would keep it out. A user's bound makes a value the
+// type refuses no more its own than it makes one the type takes not; the
+// bound is refused itself, where it is its type's own and not the value it
+// holds. And a derived integer given the next value up from its own.
 void AddCases(const std::string& type, const Survey& survey, std::vector<Case>& cases) {
+  auto refusedBeside = [](const Member& bound, const std::string& value) {
+    return bound.kind == Kind::kOwnBound && value != bound.taken ? 1 : 0;
+  };
   for (const Member& member : survey.members) {
     if (member.kind == Kind::kInteger && AnyAt(kDerived, type, member))
       cases.push_back({&survey, {{member.path, std::to_string(std::stoi(member.taken) + 1)}}, Expected::kRefused});
@@ -735,8 +754,17 @@ void AddCases(const std::string& type, const Survey& survey, std::vector<Case>& 
         cases.push_back({&survey,
                          {{bound, value}, {member.path, value}},
                          Expected::kRefused,
-                         attribute->kind == Kind::kOwnBound ? 2 : 1});
+                         1 + refusedBeside(*attribute, value)});
     }
+    if (member.kind != Kind::kInteger || member.taken.empty()) continue;
+    const long long taken = std::stoll(member.taken);
+    for (const auto& [name, excluding] : {std::pair{".LOWER", taken + 1}, std::pair{".UPPER", taken - 1}})
+      if (const Member* attribute = Find(survey.members, member.path + name))
+        if (const int refused = refusedBeside(*attribute, std::to_string(excluding)))
+          cases.push_back({&survey,
+                           {{attribute->path, std::to_string(excluding)}, {member.path, member.taken}},
+                           Expected::kRefused,
+                           refused});
   }
 }
 
