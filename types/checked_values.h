@@ -11,7 +11,7 @@
 //   OfOption      "SEGMENTS names Bogus, which the component list's option \"SEGMENTS\" does not hold"
 //   OfComponents  "FEEDINDEX names C, which the component list does not hold"
 //                 "WATERID is \"Bogus\", which the component list does not hold" (a text)
-//   a port        "IN_F's component list (C) shares no component with its holder's (A, B): nothing flows in"
+//   a port        "IN_F's component list (C) shares no component with its holder's (A, B): nothing flows in" (a note)
 #pragma once
 #include <cstdio>
 #include <string>
@@ -29,6 +29,8 @@ template <class Class>
 inline constexpr bool kCountChecked = std::is_base_of_v<KZ_INTEGERPARAMETER, Class>;
 template <class Class>
 inline constexpr bool kTextChecked = std::is_base_of_v<KZ_STRINGPARAMETER, Class>;
+template <class Class>
+inline constexpr bool kRealChecked = std::is_base_of_v<KZ_REALPARAMETER, Class>;
 
 // The object the member of `self` holds its value in, as its value class:
 // the member itself, or the object a global or an external reference stands
@@ -68,11 +70,17 @@ template <class Class, class Owner>
 void CheckValue(Owner& owner, const MemberRow& row, const YWValue* among, const char* name, Class& value,
                 const YWValue& typeDefault, Assigner& a) {
   auto named = [&] { return name ? Shown(name) : MemberPath(value, &owner); };
+  if (row.derivedFrom && !value.IsDefaultAssignment() && !refused_values::Holds(value) &&
+      !Assigner::Holds(value, typeDefault))
+    return a.Refuse(value, typeDefault, "%s is derived from %s: it takes no value of its own", named().text,
+                    row.derivedFrom);
+  if (!row.valueChecked) return;
   if constexpr (kNamesChecked<Class>) {
     if (!among && !row.option && !row.ofComponents) return;
     const KZ_SetValue option = !among && row.option ? owner.ComponentList()->Options()(row.option).v() : KZ_SetValue();
     const YWValue& within = among ? *among : row.option ? option : owner.ComponentList()->v();
-    const KZ_SetValue outside = Assigner::Outside(value.v(), within);
+    // A value refused already, of a set others read too, is not refused again.
+    const KZ_SetValue outside = Assigner::Outside(refused_values::Of(value), within);
     if (outside.SetSize() == 0) return;
     // Derived by an assignment from input refused where it was given: the
     // names outside are dropped without a word of their own.
@@ -101,7 +109,7 @@ void CheckValue(Owner& owner, const MemberRow& row, const YWValue* among, const 
     else
       a.TextWithin(value, named().text, within, what, typeDefault);
   } else if constexpr (kNumbersChecked<Class>) {
-    const YWValue& numbers = value.v();
+    const YWValue& numbers = refused_values::Of(value);
     for (int i = 0; i < numbers.SetSize(); ++i)
       if (const int number = numbers.Integer(i); number < row.bounds.lower || number > row.bounds.upper)
         if (!a.WithinBounds(value, named().text, "holds", number, row.bounds, typeDefault)) return;
@@ -126,8 +134,9 @@ template <auto Member, class Dimensions>
 void CheckValues(void* self, const MemberRow& row, Assigner& a) {
   using Type = typename PointerToMember<decltype(Member)>::Type;
   using Class = typename ValueClassOf<Type>::type;
-  static_assert(kNamesChecked<Class> || kNumbersChecked<Class> || kCountChecked<Class> || kTextChecked<Class>,
-                "a checked row holds a set of names, a set of numbers, a count or a text (member_list.h)");
+  static_assert(kNamesChecked<Class> || kNumbersChecked<Class> || kCountChecked<Class> || kTextChecked<Class> ||
+                    kRealChecked<Class>,
+                "a checked row holds a set of names, a set of numbers, a count, a text or a real (member_list.h)");
   auto& owner = *static_cast<typename PointerToMember<decltype(Member)>::Owner*>(self);
   const YWValue& typeDefault = Assigner::TypeDefault<Type>();
   // A row's list of names is made once, where it is first checked.
@@ -163,16 +172,24 @@ inline void ListsShare(Assigner& a, KZ_COMPONENTLISTNAME& list, const char* name
   if (partner) a.Follows(static_cast<KZ_STRINGSET&>(*partner), holderList);
 }
 
-// A port's component list shares a component with its holder's, or nothing
-// would flow in or out. The ports of an exchange pair (type 0) are compared
-// with each other by their holder (ExchangeListsShare).
+// A material stream's port (type 1) whose component list shares no
+// component with its holder's builds what the stream's equations over the
+// components both hold build: nothing flows in or out, which is noted. A
+// work or heat stream's equations read no component list (type 2); the
+// ports of an exchange pair (type 0) are compared with each other by their
+// holder (ExchangeListsShare).
 template <auto Member>
 void CheckPortList(void* self, const MemberRow& row, Assigner& a) {
   auto& owner = *static_cast<typename PointerToMember<decltype(Member)>::Owner*>(self);
   KZ_COMPONENTLISTNAME* own = (owner.*Member).ComponentList();
   KZ_COMPONENTLISTNAME* holder = owner.ComponentList();
-  if (row.hostPortType == 0 || !own || !holder) return;
-  ListsShare(a, *own, row.name, *holder, "its holder's", row.direction == KZ_DirInput ? "in" : "out", holder->v());
+  if (row.hostPortType != 1 || !own || !holder || holder->v().SetSize() == 0) return;
+  KZ_SetValue common(own->v());
+  common *= holder->v();
+  if (common.SetSize() == 0)
+    a.Note(*own, "%s's component list (%s) shares no component with its holder's (%s): nothing flows %s", row.name,
+           Assigner::Listed(own->v()).text, Assigner::Listed(holder->v()).text,
+           row.direction == KZ_DirInput ? "in" : "out");
 }
 
 // The two ports an exchange adapter joins, `inlet` and `outlet` (named so),
