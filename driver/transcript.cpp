@@ -45,6 +45,15 @@ void PrintMembers(std::FILE* out, KZ_ModelType* root) {
   }
 }
 
+// Whether another value held over an assignment: the host did not apply
+// it, keeping an owner's or the user's; but a user's value that the type
+// refused, putting its own back, did not hold.
+bool Overruled(const JournalEntry& e) {
+  if (e.a) return false;
+  const auto* member = dynamic_cast<const KZ_VarParamProp*>(e.object);
+  return !e.b || !member || !(member->Value() == e.value);
+}
+
 // The assignments of the set-up's last round (SetDims and the assignments run
 // again while a round changes a structure name or an index set's passes), to
 // the instance's members, to globals and to linked objects; not those that
@@ -63,7 +72,7 @@ void PrintAssignments(std::FILE* out, KZ_ModelType* root, const Flowsheet& flows
     if (!e.NamesLiveObject() || !AssignedThrough(e.object, root)) continue;
     std::string value = e.value.Text();
     if (e.value.ValueType() == YWValue::kText) value = Quoted(value.c_str());
-    std::string note = set ? "  (index set, pass " + std::to_string(e.a) + ")" : e.a ? "" : "  (overruled)";
+    std::string note = set ? "  (index set, pass " + std::to_string(e.a) + ")" : Overruled(e) ? "  (overruled)" : "";
     std::fprintf(out, "  %d  %s  %s  %s%s\n", e.ordinal, e.PathFrom(root).c_str(),
                  KZ_Value::KindName(KZ_Value::Kind(e.valueKind)), value.c_str(), note.c_str());
   }

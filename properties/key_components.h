@@ -30,8 +30,8 @@ template <class M>
 class KeyComponentSet {
  public:
   explicit KeyComponentSet(M& m) : m_(m) {}
-  KZ_StrSetValue v() const { return Of(m_.KEYCOMPS.v()); }
-  KZ_StrSetValue fv() const { return Of(m_.KEYCOMPS.fv()); }
+  KZ_StrSetValue v() const { return Of(ReadsCurrent::Val(m_.KEYCOMPS)); }
+  KZ_StrSetValue fv() const { return Of(ReadsConstant::Val(m_.KEYCOMPS)); }
 
  private:
   static KZ_StrSetValue Of(const KZ_SetValue& keys) {

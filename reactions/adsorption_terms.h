@@ -53,7 +53,7 @@ KZ_SetValue& UniteAdsorbingComponents(KZ_SetValue& result, Record* record, const
   result.Clear(0);
   if (!record) return result;
   EachNumber(terms, [&](int t) {
-    if (KZ_ADSPARAM* term = Element(record->ADSPARAM, t)) result += term->ACTIVECOMPS.v();
+    if (KZ_ADSPARAM* term = Element(record->ADSPARAM, t)) result += ReadsCurrent::Val(term->ACTIVECOMPS);
   });
   return result;
 }
@@ -61,7 +61,7 @@ KZ_SetValue& UniteAdsorbingComponents(KZ_SetValue& result, Record* record, const
 // The same over the record's own terms ADSTERMSET.
 template <class Record>
 KZ_SetValue& UniteAdsorbingComponents(KZ_SetValue& result, Record* record) {
-  return UniteAdsorbingComponents(result, record, record ? record->ADSTERMSET.v() : KZ_IntSetValue(1, 0));
+  return UniteAdsorbingComponents(result, record, record ? ReadsCurrent::Val(record->ADSTERMSET) : KZ_IntSetValue(1, 0));
 }
 
 // The product over the adsorbing components c of term t of factor(c,
@@ -72,7 +72,7 @@ template <class Record, class Factor>
 double ProductOverTerm(Record* record, int t, int skip, Factor factor) {
   KZ_ADSPARAM* term = record ? Element(record->ADSPARAM, t) : nullptr;
   if (!term) return 1.0;
-  return ProductOver(term->ACTIVECOMPS.v(), skip, [&](const char* c) {
+  return ProductOver(ReadsCurrent::Val(term->ACTIVECOMPS), skip, [&](const char* c) {
     KZ_REALVARIABLE* exponent = Element(term->EXPONENT, c);
     return exponent ? factor(c, exponent->v()) : 1.0;
   });

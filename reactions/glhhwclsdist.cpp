@@ -10,7 +10,7 @@ const char* KZ_GLHHWCLSDIST::KZ_ContainerId() { return "Model GLHHWCLSDIST\tV7.2
 KZ_SetValue& KZ_GLHHWCLSDIST::UnionFn74673392() {
   static KZ_SetValue result(YWValue::kSet);
   ReadsCurrent r;
-  return UniteAdsorbingComponents(result, ClassRecord(r), ADSTERMSET.v());
+  return UniteAdsorbingComponents(result, ClassRecord(r), ReadsCurrent::Val(ADSTERMSET));
 }
 
 double KZ_GLHHWCLSDIST::Prod74733920(KZ_IntegerSetIter& i, int position) {
@@ -21,7 +21,7 @@ double KZ_GLHHWCLSDIST::Prod74733920(KZ_IntegerSetIter& i, int position) {
 
 double KZ_GLHHWCLSDIST::Sigma74734128() {
   double sum = 0.0;
-  KZ_IntegerSetIter i(ADSTERMSET.v());
+  KZ_IntegerSetIter i(ReadsCurrent::Val(ADSTERMSET));
   while (i.Next())
     if (KZ_REALVARIABLE* scale = Element(KADTERMSCALE, i.v())) sum += scale->v() * Prod74733920(i, -1);
   return sum;

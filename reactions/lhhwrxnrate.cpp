@@ -30,7 +30,7 @@ KZ_LHHWRXNPARAM* KZ_LHHWRXNRATE::Record() {
 
 KZ_SetValue& KZ_LHHWRXNRATE::UnionFn77189592() {
   static KZ_SetValue result(YWValue::kSet);
-  return UniteAdsorbingComponents(result, Record(), ADSTERMSET.v());
+  return UniteAdsorbingComponents(result, Record(), ReadsCurrent::Val(ADSTERMSET));
 }
 
 double KZ_LHHWRXNRATE::Prod77259720(KZ_IntegerSetIter& i, int skip) {
@@ -47,14 +47,14 @@ double KZ_LHHWRXNRATE::Prod77270904(KZ_IntegerSetIter& i, int skip) {
 
 double KZ_LHHWRXNRATE::Sigma77259928() {
   double sum = 0.0;
-  KZ_IntegerSetIter i(ADSTERMSET.v());
+  KZ_IntegerSetIter i(ReadsCurrent::Val(ADSTERMSET));
   while (i.Next()) sum += KADTERMSCALE(i.v()).v() * Prod77259720(i, -1);
   return sum;
 }
 
 double KZ_LHHWRXNRATE::Sigma77271088() {
   double sum = 0.0;
-  KZ_IntegerSetIter i(ADSTERMSET.v());
+  KZ_IntegerSetIter i(ReadsCurrent::Val(ADSTERMSET));
   while (i.Next()) sum += KADS(i.v()).v() * Prod77270904(i, -1);
   return sum;
 }

@@ -149,7 +149,7 @@ template <class M>
 double PascalScale(M& m, int skip) {
   KZ_ZOVRXNPARAMUNION* rec = CurrentRecord(m);
   if (!rec) return 1.0;
-  return ProductOver(rec->ACTIVECOMPS.v(), skip, [&](const char* c) {
+  return ProductOver(ReadsCurrent::Val(rec->ACTIVECOMPS), skip, [&](const char* c) {
     KZ_REALVARIABLE* exponent = Element(rec->EXPONENT, c);
     return exponent ? std::pow((*m.BAR_TO_N_M2).v(), exponent->v()) : 1.0;
   });
@@ -158,13 +158,13 @@ template <class M>
 double ForwardFactorProduct(M& m, int skip) {
   KZ_ZOVRXNPARAMUNION* rec = CurrentRecord(m);
   if (!rec) return 1.0;
-  return ProductOver(rec->ACTIVECOMPS.v(), skip, [&](const char* c) { return ValueOr1(m.COMPDRVFORCETERM, c); });
+  return ProductOver(ReadsCurrent::Val(rec->ACTIVECOMPS), skip, [&](const char* c) { return ValueOr1(m.COMPDRVFORCETERM, c); });
 }
 template <class M>
 double ReverseFactorProduct(M& m, int skip) {
   KZ_ZOVRXNPARAMUNION* rec = CurrentRecord(m);
   if (!rec) return 1.0;
-  return ProductOver(rec->ACTIVECOMPSREV.v(), skip, [&](const char* c) { return ValueOr1(m.COMPDRVFORCETERMREV, c); });
+  return ProductOver(ReadsCurrent::Val(rec->ACTIVECOMPSREV), skip, [&](const char* c) { return ValueOr1(m.COMPDRVFORCETERMREV, c); });
 }
 
 // term = constant · (1 / DRVSCALE) · product

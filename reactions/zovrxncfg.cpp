@@ -28,7 +28,7 @@ KZ_SetValue& KZ_ZOVRXNCFG::UnionFn74438216(KZ_IntegerSetIter& i, int c) {
 KZ_SetValue& KZ_ZOVRXNCFG::UnionFn74442296() {
   static KZ_SetValue result(YWValue::kSet);
   result.Clear(0);
-  EachName(RXNSET.v(), [&](const char* r) {
+  EachName(ReadsCurrent::Val(RXNSET), [&](const char* r) {
     KZ_ZOVRXNPARAMUNION* reaction = Element(RXNPARAM, r);
     if (reaction && *reaction->PHASE.v()) result += KZ_StrSetValue(KZ_Concat(reaction->PHASE.v(), "\""));
   });

@@ -8,6 +8,7 @@
 // stream port.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "kz_memory.h"
 #include "kz_refs.h"
 #include "support/host_session.h"
+#include "types/refused_values.h"
 #include "types/solid_port.h"
 #include "types/stream_port.h"
 
@@ -212,6 +214,7 @@ TEST_F(FlowsheetInput, EveryTextIsCheckedOnceAssignedAndComputedIndexSetsTakeNoV
     const char* value;
     bool taken;
     std::string reported, streamClass;
+    bool builds = true;  // the set-up goes on to its end
   };
   const Case cases[] = {
       {"STREAMCLASS", "MIXNC", true, "", "MIXNC"},
@@ -220,11 +223,11 @@ TEST_F(FlowsheetInput, EveryTextIsCheckedOnceAssignedAndComputedIndexSetsTakeNoV
       {"GLOBALSTREAMCLASS", "Bogus", true, "GLOBALSTREAMCLASS is \"Bogus\", which is none of the stream classes",
        "CONVEN"},
       {"GLOBALSTREAMCLASS", "", true, "GLOBALSTREAMCLASS is \"\", which is none of the stream classes", "CONVEN"},
-      {"STREAMCLASSSET", "CONVEN,Bogus", true, "STREAMCLASSSET names Bogus, which are not stream classes", "CONVEN"},
-      // A set that leaves out the flowsheet's class is refused, and the
-      // stream's class stays the flowsheet's.
+      // The flowsheet's set of classes, which the host keeps as given, the
+      // stream cannot build on: it builds nothing more.
+      {"STREAMCLASSSET", "CONVEN,Bogus", true, "STREAMCLASSSET names Bogus, which are not stream classes", "", false},
       {"STREAMCLASSSET", "", true,
-       "STREAMCLASSSET leaves out \"CONVEN\", the flowsheet's stream class (GLOBALSTREAMCLASS)", "CONVEN"},
+       "STREAMCLASSSET leaves out \"CONVEN\", the flowsheet's stream class (GLOBALSTREAMCLASS)", "", false},
       {"KZ_PVAP_SET1", "1", false, "KZ_PVAP_SET1 is an index set that the type computes", "CONVEN"},
       {"STREAMCLASS.VALID", "CONVEN,Bogus", false,
        "STREAMCLASS.VALID is the valid list the text's type gives it: it takes no value", "CONVEN"},
@@ -239,19 +242,22 @@ TEST_F(FlowsheetInput, EveryTextIsCheckedOnceAssignedAndComputedIndexSetsTakeNoV
     ASSERT_TRUE(local.SetComponents(stream, {"A", "B"}));
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(local.SetValue(stream, c.path, c.value), c.taken);
-    EXPECT_TRUE(local.SetUp(stream));
+    EXPECT_EQ(local.SetUp(stream), c.builds);
     const std::string reported = ::testing::internal::GetCapturedStderr();
     if (c.reported.empty()) {
       EXPECT_EQ(reported, "");
     } else {
       const size_t first = reported.find(c.reported);
       EXPECT_NE(first, std::string::npos) << reported;
-      EXPECT_EQ(reported.find("vlnexp:", first + 1), std::string::npos) << "once: " << reported;
+      EXPECT_EQ(reported.find(c.reported, first + 1), std::string::npos) << "once: " << reported;
+      EXPECT_EQ(std::count(reported.begin(), reported.end(), '\n'), c.builds ? 1 : 2) << reported;
     }
     EXPECT_EQ(local.UserValueRefused(), c.taken && !c.reported.empty());
     auto* streamClass = dynamic_cast<KZ_VarParamProp*>(stream->FindPath("STREAMCLASS"));
     ASSERT_NE(streamClass, nullptr);
-    EXPECT_STREQ(streamClass->String(), c.streamClass.c_str());
+    if (c.builds) {
+      EXPECT_STREQ(streamClass->String(), c.streamClass.c_str());
+    }
     HostLinks::Clear();
   }
 }
@@ -260,18 +266,22 @@ TEST_F(FlowsheetInput, EveryTextIsCheckedOnceAssignedAndComputedIndexSetsTakeNoV
 // keeps the user's value, which may name nothing outside what it is derived
 // from; where the options derive it from something else, or not at all, any
 // value stands, but for a set of components (the phase sets), which names
-// only the list's. A value refused, the set holds what the type gives it:
-// what it derives it from, or nothing where it derives nothing.
+// only the list's. A value refused, the host keeps it, and the type builds
+// on what it gives the set: what it derives it from, or nothing where it
+// derives nothing; where the user's set lacks one of those names, the
+// arrays over it lack its element, and the type builds nothing more.
 TEST_F(FlowsheetInput, ASetDerivedFromTheComponentListTakesOnlyItsNamesFromTheUser) {
   struct Case {
     const char* type;
     std::vector<std::pair<const char*, const char*>> values;  // the set's own value last
     const char* reported;                                     // null: nothing reported
     const char* holds = nullptr;                              // refused: the value built on, as a literal
+    bool builds = true;                                       // the set-up goes on to its end
   };
   const Case cases[] = {
       {"MATERIALSTREAM", {{"FEEDINDEX", "A"}}, nullptr},
-      {"MATERIALSTREAM", {{"FEEDINDEX", "A,C"}}, "FEEDINDEX names C, which the component list does not hold", "A\"B\""},
+      {"MATERIALSTREAM", {{"FEEDINDEX", "A,C"}}, "FEEDINDEX names C, which the component list does not hold", "A\"B\"",
+       false},
       {"MATERIALSTREAM", {{"ASSAYBLEND", "true"}, {"FEEDINDEX", "C"}}, nullptr},
       {"MATERIALSTREAM", {{"IN_F.CONNECTED", "true"}, {"FEEDINDEX", "C"}}, nullptr},
       {"MATERIALSTREAM", {{"FEEDINDEX1", "C"}}, "FEEDINDEX1 names C, which the component list does not hold", ""},
@@ -279,11 +289,13 @@ TEST_F(FlowsheetInput, ASetDerivedFromTheComponentListTakesOnlyItsNamesFromTheUs
       {"MATERIALSTREAM",
        {{"FLOWBASIS", "StdVol"}, {"FEEDINDEX1", "C"}},
        "FEEDINDEX1 names C, which the component list does not hold",
-       "A\"B\""},
+       "A\"B\"",
+       false},
       {"MATERIALSTREAM",
        {{"VALIDPHASES", "Vapor-Only"}, {"VCOMPS", "X,B,Y"}},
        "VCOMPS names X, Y, which the component list does not hold",
-       "A\"B\""},
+       "A\"B\"",
+       false},
       // The phase sets index the phases' compositions: only the list's
       // components, whether the options derive them or not.
       {"MATERIALSTREAM", {{"VALIDPHASES", "Vapor-Only"}, {"LCOMPS", "B"}}, nullptr},
@@ -295,17 +307,23 @@ TEST_F(FlowsheetInput, ASetDerivedFromTheComponentListTakesOnlyItsNamesFromTheUs
        {{"IN_F.CONNECTED", "true"}, {"L2COMPS", "C"}},
        "L2COMPS names C, which the component list does not hold",
        ""},
-      {"POLYMERSTREAM", {{"FEEDINDEX", "C"}}, "FEEDINDEX names C, which the component list does not hold", "A\"B\""},
+      {"POLYMERSTREAM",
+       {{"FEEDINDEX", "C"}},
+       "FEEDINDEX names C, which the component list does not hold",
+       "A\"B\"",
+       false},
       {"POLYMERSTREAM", {{"SEGMENTS", "S2"}}, nullptr},
       {"POLYMERSTREAM",
        {{"SEGMENTS", "S1,S3"}},
        "SEGMENTS names S3, which the component list's option \"Segments\" does not hold",
-       "S1\"S2\""},
+       "S1\"S2\"",
+       false},
       {"PROPS_FLASH2", {{"SEGMENTS", "S2,S1"}}, nullptr},
       {"PROPS_FLASH2",
        {{"SEGMENTS", "S9"}},
        "SEGMENTS names S9, which the component list's option \"SEGMENTS\" does not hold",
-       "S1\"S2\""},
+       "S1\"S2\"",
+       false},
   };
   for (const Case& c : cases) {
     const auto& [set, value] = c.values.back();
@@ -319,7 +337,7 @@ TEST_F(FlowsheetInput, ASetDerivedFromTheComponentListTakesOnlyItsNamesFromTheUs
     ASSERT_TRUE(local.SetComponentOption(instance, "SEGMENTS", KZ_StrSetValue("S1\"S2\"")));
     for (const auto& [path, given] : c.values) ASSERT_TRUE(local.SetValue(instance, path, given));
     ::testing::internal::CaptureStderr();
-    local.SetUp(instance);
+    const bool setUp = local.SetUp(instance);
     const std::string reported = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(local.UserValueRefused(), c.reported != nullptr);
     if (c.reported)
@@ -328,21 +346,24 @@ TEST_F(FlowsheetInput, ASetDerivedFromTheComponentListTakesOnlyItsNamesFromTheUs
       EXPECT_EQ(reported, "");
     std::vector<std::string> items;
     ASSERT_TRUE(Flowsheet::ListItems(value, "the set", items));
-    auto* member = dynamic_cast<KZ_VarParamProp*>(instance->FindPath(set));
+    auto* member = dynamic_cast<KZ_Set*>(instance->FindPath(set));
     ASSERT_NE(member, nullptr);
-    if (c.reported)
-      EXPECT_TRUE(member->Value() == KZ_StrSetValue(c.holds)) << member->Value().Text();
-    else
-      EXPECT_EQ(member->Value().SetSize(), static_cast<int>(items.size())) << "the user's value stands";
+    EXPECT_EQ(member->Value().SetSize(), static_cast<int>(items.size())) << "the host keeps the user's value";
+    if (c.reported) {
+      EXPECT_TRUE(refused_values::Of(*member) == KZ_StrSetValue(c.holds)) << refused_values::Of(*member).Text();
+    }
+    EXPECT_EQ(setUp, c.builds);
+    EXPECT_EQ(reported.find("nothing more is built") == std::string::npos, c.builds) << reported;
     HostLinks::Clear();
   }
 }
 
 // A port whose component list shares nothing with its holder's lets
-// nothing in or out, also when one of the two lists is empty: it is refused,
-// and the port takes its holder's list; one that shares a component, and a
-// holder and port both without components, are left be.
-TEST_F(FlowsheetInput, APortSharingNoComponentWithItsHolderIsReported) {
+// nothing in or out, also when its list is empty: the stream's equations
+// run over the components both hold, which is noted, and the port keeps
+// its list; one that shares a component, and a holder without components,
+// are left be.
+TEST_F(FlowsheetInput, APortSharingNoComponentWithItsHolderIsNoted) {
   struct Case {
     std::vector<std::string> holder;
     const char* port;
@@ -352,7 +373,7 @@ TEST_F(FlowsheetInput, APortSharingNoComponentWithItsHolderIsReported) {
   const Case cases[] = {
       {{"A", "B"}, "IN_F", {"C"}, true},        {{"A", "B"}, "IN_F", {"C", "A"}, false},
       {{"A", "B"}, "OUT_P", {"C"}, true},       {{"A", "B"}, "OUT_P", {}, true},
-      {{"A", "B"}, "OUT_P", {"C", "B"}, false}, {{}, "IN_F", {"C"}, true},
+      {{"A", "B"}, "OUT_P", {"C", "B"}, false}, {{}, "IN_F", {"C"}, false},
       {{"A", "B"}, "IN_F", {}, true},           {{}, "IN_F", {}, false},
   };
   for (const Case& c : cases) {
@@ -370,11 +391,14 @@ TEST_F(FlowsheetInput, APortSharingNoComponentWithItsHolderIsReported) {
     ::testing::internal::CaptureStderr();
     EXPECT_TRUE(local.SetUp(stream)) << "the set-up goes on";
     const std::string reported = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(local.UserValueRefused(), c.reported);
+    EXPECT_FALSE(local.UserValueRefused());
+    const std::string flow = std::string(": nothing flows ") + (c.port == std::string("IN_F") ? "in" : "out");
     EXPECT_EQ(reported.find("shares no component with its holder's") != std::string::npos, c.reported) << reported;
-    if (c.reported) {
-      EXPECT_TRUE(port->ComponentList()->v() == stream->ComponentList()->v()) << port->ComponentList()->v().Text();
-    }
+    EXPECT_EQ(reported.find(flow) != std::string::npos, c.reported) << reported;
+    std::vector<std::string> kept;
+    const YWValue& list = port->ComponentList()->v();
+    for (int i = 0; i < list.SetSize(); ++i) kept.push_back(list.String(i));
+    EXPECT_EQ(kept.size(), c.portList.size()) << "the port keeps its list";
     HostLinks::Clear();
   }
 }

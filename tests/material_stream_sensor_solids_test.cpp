@@ -210,9 +210,10 @@ TEST(MaterialStreamSolidEquations, AConnectedInletHandsOnWhatBothPortsHold) {
 
 // The size distributions pass over the intervals both ports have: each
 // port's switch times the flowsheet's count. A port's switch outside 0..1 is
-// refused, and the port builds on its own default, no distribution, so no
-// copy passes; a switch of 0 none either. A flowsheet count beyond what can
-// be built is refused: the default's 10 intervals pass.
+// refused, and the port builds on the switch the stream gives it, 1, as
+// without the user's value, so the distribution passes; a switch of 0 none.
+// A flowsheet count beyond what can be built is refused: the default's 10
+// intervals pass.
 TEST(MaterialStreamSolidEquations, SizeDistributionsPassOverTheIntervalsBothPortsHave) {
   struct Case {
     const char* name;
@@ -220,10 +221,10 @@ TEST(MaterialStreamSolidEquations, SizeDistributionsPassOverTheIntervalsBothPort
     size_t nc, ci;  // copies of each kind's distribution
   };
   const Case cases[] = {
-      {"an outlet switch outside 0..1", {{"OUT_P.PSDNC", "2"}, {"OUT_P.PSDCI", "2"}}, 0, 0},
+      {"an outlet switch outside 0..1", {{"OUT_P.PSDNC", "2"}, {"OUT_P.PSDCI", "2"}}, 10, 10},
       {"four intervals", {{"NINTERVALSNC", "4"}}, 4, 10},
       {"an inlet without distribution", {{"IN_F.PSDNC", "0"}}, 0, 10},
-      {"an outlet's switch far beyond 1", {{"OUT_P.PSDCI", "2000"}}, 10, 0},
+      {"an outlet's switch far beyond 1", {{"OUT_P.PSDCI", "2000"}}, 10, 10},
       {"a flowsheet count beyond what can be built", {{"NINTERVALSNC", "2000000"}}, 10, 10},
   };
   for (const Case& c : cases) {
@@ -323,7 +324,9 @@ TEST(MaterialStreamSolidAttributes, TheComponentSetsAreTheFlowsheetsAndTakenAsGi
 
 // The attribute elements and analysis items are those fixed for each: a name
 // outside is refused once, though the stream and both its ports read the
-// global, and nothing is built on it; the neighbour inside is taken and copied.
+// global, and nothing is built on it; the host keeps the flowsheet's set as
+// given, without the elements the stream and its ports build on, and each
+// of the three builds nothing more. The neighbour inside is taken and copied.
 TEST(MaterialStreamSolidAttributes, ElementsAndItemsOutsideTheFixedOnesAreRefusedOnce) {
   struct Case {
     Settings refused;
@@ -349,8 +352,13 @@ TEST(MaterialStreamSolidAttributes, ElementsAndItemsOutsideTheFixedOnesAreRefuse
     SolidsSession refused;
     const ReportedSetUp reported = refused.SetUpReporting(c.refused);
     EXPECT_TRUE(refused.sheet.UserValueRefused());
-    EXPECT_EQ(reported.diagnostics, 1) << reported.text;
+    EXPECT_FALSE(reported.setUp);
+    EXPECT_EQ(reported.diagnostics, 4) << reported.text;  // the refusal, and the three that stop
     EXPECT_NE(reported.text.find(c.message), std::string::npos) << reported.text;
+    const std::string set = std::string(c.message).substr(0, std::string(c.message).find(' '));
+    for (const std::string stops : {"MATERIALSTREAM: ", "IN_F: ", "OUT_P: "})
+      EXPECT_NE(reported.text.find(stops + set + ": the host keeps it as given"), std::string::npos)
+          << stops << reported.text;
     EXPECT_EQ(refused.model->FindPath(c.foreign), nullptr);
     const std::string name = c.foreign;
     const std::string element = name.substr(name.find('('));

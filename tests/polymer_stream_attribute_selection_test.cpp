@@ -171,8 +171,8 @@ TEST(PolymerStreamAttributeSelection, AnySelectionStatesItsEquationsWithAgreeing
 
 // A polymer or catalyst that the component list does not hold has no molar
 // weight or inlet fraction: the option that names it is refused as input,
-// once, and the stream takes the option's other names, each with its
-// mass-flow row.
+// once, and the stream takes none of its names, as if it named none, the
+// other option's names each with its mass-flow row.
 TEST(PolymerStreamAttributeSelection, AComponentOutsideTheListIsRefusedAndGetsNoMassFlowRow) {
   struct Case {
     const char* what;
@@ -185,13 +185,12 @@ TEST(PolymerStreamAttributeSelection, AComponentOutsideTheListIsRefusedAndGetsNo
       {"a polymer",
        {{"Polymer", "P,Q"}, {"POLY-ATT", "ZMOM,SFLOW"}},
        {{"POLYMER_IN_STREAM", "Yes"}},
-       {"KZ_Eqn319: opMinus RATE_POL opTimes opTimes IN_F.Z(P) IN_F.F MWC(P)"},
+       {},
        "option \"Polymer\" names Q, which the component list does not hold"},
       {"a catalyst of a polymer with sites",
        {{"Polymer", "P"}, {"Catalyst", "Q,K"}, {"SITES", "1"}, {"POLY-ATT", "SZMOM,SSFLOW"}},
        {{"POLYMER_IN_STREAM", "Yes"}},
-       {"KZ_Eqn319: opMinus RATE_POL opTimes opTimes IN_F.Z(P) IN_F.F MWC(P)",
-        "KZ_Eqn340: opMinus RATE_CAT opTimes opTimes IN_F.Z(K) IN_F.F MWC(K)"},
+       {"KZ_Eqn319: opMinus RATE_POL opTimes opTimes IN_F.Z(P) IN_F.F MWC(P)"},
        "option \"Catalyst\" names Q, which the component list does not hold"},
       {"a catalyst alone",
        {{"Catalyst", "Q"}, {"SITES", "1"}, {"CATA-ATT", "CPSFLOW"}},

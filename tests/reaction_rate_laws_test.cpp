@@ -16,6 +16,7 @@
 #include "support/reaction_set.h"
 #include "support/slopes.h"
 #include "support/test_helpers.h"
+#include "types/refused_values.h"
 
 namespace {
 
@@ -290,9 +291,10 @@ TEST(RateLaws, StandingAloneTheyBindTheRecordsArraysOnlyOnceTheReactionIsNamed) 
 }
 
 // ACTIVECOMPS is derived from the reaction's record, over the components of
-// the list: a value of the user's is refused once, as derived where it names
-// only components of the list, as naming one the list lacks where it does,
-// and nothing is built on it.
+// the list: a value of the user's is refused, as derived where it names
+// only components of the list, as naming one the list lacks where it does.
+// The host keeps it, and the rate law's arrays over it with it, which lack
+// B, a component of the record's: the rate law builds nothing more.
 TEST(RateLaws, TheActiveComponentsTakeNoValueOfTheirOwn) {
   struct Case {
     const char* given;
@@ -308,9 +310,13 @@ TEST(RateLaws, TheActiveComponentsTakeNoValueOfTheirOwn) {
       ::testing::internal::CaptureStderr();
       RateLawCase c(law.type, {}, {{path, given}});
       const std::string reported = ::testing::internal::GetCapturedStderr();
-      EXPECT_EQ(host::UserValuesRefused() - refusedBefore, 1) << reported;
+      EXPECT_EQ(host::UserValuesRefused() - refusedBefore, 2) << reported;  // the value and the stop
       EXPECT_NE(reported.find(expected), std::string::npos) << reported;
-      EXPECT_EQ(dynamic_cast<KZ_STRINGSET&>(*c.law().FindPath("ACTIVECOMPS")).v().Text(), "A\"B\"");
+      EXPECT_NE(reported.find("without B, which the type builds on: nothing more is built"), std::string::npos)
+          << reported;
+      const auto& active = dynamic_cast<KZ_STRINGSET&>(*c.law().FindPath("ACTIVECOMPS"));
+      EXPECT_EQ(refused_values::Of(active).Text(), "A\"B\"");
+      EXPECT_TRUE(c.law().Equations().empty());
       for (const std::string& line : c.Written()) EXPECT_EQ(line.find("(E)"), std::string::npos) << line;
     }
   }

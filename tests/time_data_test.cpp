@@ -4,6 +4,7 @@
 // that leave out a point the rows read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "support/host_session.h"
 #include "support/registrations.h"
 #include "support/slopes.h"
+#include "types/refused_values.h"
 
 namespace {
 
@@ -328,43 +330,59 @@ TEST_F(TimeDataTest, CountsOutsideTheirBoundsAreRefusedAndTheTypesOwnTaken) {
 
 // A time set is derived from NPTS and SAMPLE_TIME: one the user gives is
 // refused, whatever points it leaves out or adds (a negative time among
-// them), and the table sets up over its own points, so that no row reads a
-// point the user's set lacks.
+// them). The host keeps the user's set, and the table reads its own points
+// in its place: it sets up over them where the user's set holds each of
+// them, the host's rows over the user's points beside; where it lacks one,
+// no row of the table's can read it, and the table builds nothing more.
 TEST_F(TimeDataTest, ATimeSetTheUserGivesIsRefusedAndTheTablesOwnTaken) {
   struct Case {
     Settings settings;
     std::string reported;
     std::vector<int> times, allButLast;
+    bool builds;  // the user's set holds every point of the table's
   };
   const Case cases[] = {
-      {{{"TIMESET", "5,10"}}, "TIMESET is derived from NPTS and SAMPLE_TIME", {0}, {}},
+      {{{"TIMESET", "5,10"}}, "TIMESET is derived from NPTS and SAMPLE_TIME", {0}, {}, false},
       {{{"NPTS", "3"}, {"SAMPLE_TIME", "60"}, {"TIMESET2", "0,60,90"}, {"MODE", "Step"}},
        "TIMESET2 is derived from NPTS and SAMPLE_TIME",
        {0, 60, 120},
-       {0, 60}},
+       {0, 60},
+       true},
       {{{"NPTS", "3"}, {"SAMPLE_TIME", "60"}, {"TIMESET2", "0,60,120"}},
        "TIMESET2 is derived from NPTS and SAMPLE_TIME",
        {0, 60, 120},
-       {0, 60}},
-      {{{"TIMESET", "60"}, {"ACTIVE", "Off"}}, "TIMESET is derived from NPTS and SAMPLE_TIME", {0}, {}},
-      {{{"TIMESET2", "-5"}}, "TIMESET2 is derived from NPTS and SAMPLE_TIME", {0}, {}},
-      {{{"TIMESET2", "-1"}}, "TIMESET2 is derived from NPTS and SAMPLE_TIME", {0}, {}},
-      {{{"TIMESET2", "1,-3"}}, "TIMESET2 is derived from NPTS and SAMPLE_TIME", {0}, {}},
-      {{{"TIMESET2", "-36"}, {"MODE", "Step"}}, "TIMESET2 is derived from NPTS and SAMPLE_TIME", {0}, {}},
+       {0, 60},
+       true},
+      {{{"TIMESET", "60"}, {"ACTIVE", "Off"}}, "TIMESET is derived from NPTS and SAMPLE_TIME", {0}, {}, false},
+      {{{"TIMESET2", "-5"}}, "TIMESET2 is derived from NPTS and SAMPLE_TIME", {0}, {}, true},
+      {{{"TIMESET2", "-1"}}, "TIMESET2 is derived from NPTS and SAMPLE_TIME", {0}, {}, true},
+      {{{"TIMESET2", "1,-3"}}, "TIMESET2 is derived from NPTS and SAMPLE_TIME", {0}, {}, true},
+      {{{"TIMESET2", "-36"}, {"MODE", "Step"}}, "TIMESET2 is derived from NPTS and SAMPLE_TIME", {0}, {}, true},
   };
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.settings.back().second);
     const int refused = host::UserValuesRefused();
     ::testing::internal::CaptureStderr();
-    KZ_TIMEDATA* table = Create(c.settings, ("T" + std::to_string(++n)).c_str());
+    auto* table = dynamic_cast<KZ_TIMEDATA*>(sheet.Add(("T" + std::to_string(++n)).c_str(), CreateByFactory("TIMEDATA")));
+    ASSERT_NE(table, nullptr);
+    for (const auto& [path, value] : c.settings) EXPECT_TRUE(sheet.SetValue(table, path, value)) << path;
+    const bool setUp = sheet.SetUp(table);
     const std::string reported = ::testing::internal::GetCapturedStderr();
-    ASSERT_NE(table, nullptr) << reported;
+    EXPECT_EQ(setUp, c.builds) << reported;
     EXPECT_EQ(host::UserValuesRefused(), refused + 1) << reported;
     EXPECT_NE(reported.find(c.reported), std::string::npos) << reported;
+    EXPECT_EQ(reported.find("nothing more is built") == std::string::npos, c.builds) << reported;
     EXPECT_EQ(reported.find("has no data point"), std::string::npos) << reported;
-    EXPECT_EQ(SetElementNumbers(table->TIMESET.v()), c.times);
-    EXPECT_EQ(SetElementNumbers(table->TIMESET2.v()), c.allButLast);
+    EXPECT_EQ(SetElementNumbers(refused_values::Of(table->TIMESET)), c.times);
+    EXPECT_EQ(SetElementNumbers(refused_values::Of(table->TIMESET2)), c.allButLast);
+    EXPECT_EQ(table->Equations().empty(), !c.builds);
+    // What the user gave stays where the host shows it.
+    for (const auto& [path, value] : c.settings)
+      if (std::string literal = std::string(value) + "\""; std::string(path).starts_with("TIMESET")) {
+        std::replace(literal.begin(), literal.end(), ',', '"');
+        EXPECT_EQ(dynamic_cast<KZ_INTEGERSET&>(*table->FindPath(path)).v(), KZ_IntSetValue(literal.c_str())) << path;
+      }
   }
 }
 

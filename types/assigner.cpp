@@ -5,21 +5,61 @@
 #include <cstring>
 #include <memory>
 
+#include "frame/value_helpers.h"
+
 bool Assigner::Holds(const KZ_VarParamProp& member, const YWValue& value) {
-  if (const auto* set = dynamic_cast<const KZ_Set*>(&member)) return set->v() == value;
+  if (const auto* set = dynamic_cast<const KZ_Set*>(&member)) return refused_values::Of(*set) == value;
   if (const auto* text = dynamic_cast<const KZ_STRINGPARAMETER*>(&member))
     return value.ValueType() == YWValue::kText && YWValue::CompareCI(text->v(), value.String()) == 0;
+  if (value.ValueType() == YWValue::kReal) return member.Real() == ValueToReal(value);
   return value.ValueType() == YWValue::kInteger && member.Real() == value.Integer();
 }
 
 void Assigner::Replace(KZ_VarParamProp& member, const YWValue& value) {
-  if (auto* set = dynamic_cast<KZ_Set*>(&member)) {
-    KZ_Value tagged(value, context_, level_, 0);
-    self_.InitialiseInternalIndexSet(*set, &tagged, pass_);
+  Keep(member, value);
+  const auto* set = dynamic_cast<const KZ_Set*>(&member);
+  if (KZ_SetValue lacking; set && Short(*set, value, lacking)) StopOver(*set, lacking);
+}
+
+void Assigner::Keep(KZ_VarParamProp& member, const YWValue& value) {
+  // A set has no call that takes a value over the user's: the library reads it from the record.
+  if (dynamic_cast<const KZ_Set*>(&member)) {
   } else if (value.ValueType() == YWValue::kText) {
     member.SetCurrentValue(value.String());
   } else if (value.ValueType() == YWValue::kInteger) {
     member.SetCurrentValue(static_cast<double>(value.Integer()));
+  } else if (value.ValueType() == YWValue::kReal) {
+    member.SetCurrentValue(ValueToReal(value));
+  }
+  if (!refused_values::Record(self_, member, value)) ::Fail(self_, "no memory to keep the value refused");
+}
+
+bool Assigner::Short(const KZ_Set& set, const YWValue& value, KZ_SetValue& lacking) const {
+  lacking = Outside(value, set.v());
+  return lacking.SetSize() > 0 && arrays_.rows && BindsAnArray(&self_, arrays_.rows, arrays_.byHand, set);
+}
+
+void Assigner::StopOver(const KZ_Set& set, const YWValue& lacking) {
+  // The host's arrays follow the set as it shows it, which lacks elements
+  // of the value the type builds on.
+  TellHost(LibraryMessage::kRefusedInput, &self_, &set,
+           "%s: the host keeps it as given (%s), without %s, which the type builds on: nothing more is built",
+           Path(set).text, Listed(set.v()).text, Listed(lacking).text);
+  if (!refused_values::Stop(self_)) ::Fail(self_, "no memory to stop the set-up");
+  throw Stops{};
+}
+
+void Assigner::StopOverShortSets() {
+  for (const MemberRow* row = arrays_.rows; row && row->name; ++row) {
+    if (!row->boundSets) continue;
+    KZ_Set* sets[4] = {};
+    row->boundSets(&self_, sets);
+    for (KZ_Set** set = sets; *set; ++set) {
+      const KZ_SetValue& built = refused_values::Of(**set);
+      if (&built == &(*set)->v()) continue;  // not refused
+      if (const KZ_SetValue lacking = Outside(built, (*set)->v()); lacking.SetSize() > 0)
+        StopOver(**set, lacking);
+    }
   }
 }
 
@@ -34,8 +74,16 @@ bool Assigner::Designates(KZ_GlobalStructureRefBase& reference, const char* name
 
 ShownText Assigner::Listed(const YWValue& names) {
   if (names.SetSize() == 0) return Shown("none");
+  // A set whose kind has neither of the bits 1 and 4 holds numbers.
+  const bool numbers = (names.ValueType() & 5) == 0;
+  char number[16];
+  auto element = [&](int i) {
+    if (!numbers) return names.String(i);
+    std::snprintf(number, sizeof number, "%d", names.Integer(i));
+    return static_cast<const char*>(number);
+  };
   std::size_t length = 0;
-  for (int i = 0; i < names.SetSize(); ++i) length += (i > 0 ? 2 : 0) + std::strlen(names.String(i));
+  for (int i = 0; i < names.SetSize(); ++i) length += (i > 0 ? 2 : 0) + std::strlen(element(i));
   // Long names are joined in the host allocator's memory (the library's
   // operator new gives null where it has none: they are cut to the room here).
   char local[256];
@@ -45,7 +93,7 @@ ShownText Assigner::Listed(const YWValue& names) {
   std::size_t used = 0;
   joined[0] = '\0';
   for (int i = 0; i < names.SetSize() && used + 1 < room; ++i) {
-    const int written = std::snprintf(joined + used, room - used, "%s%s", i > 0 ? ", " : "", names.String(i));
+    const int written = std::snprintf(joined + used, room - used, "%s%s", i > 0 ? ", " : "", element(i));
     used = written < 0 ? used : std::min(used + static_cast<std::size_t>(written), room - 1);
   }
   return Shown(joined);
@@ -62,7 +110,7 @@ bool Assigner::InOrderWithin(const YWValue& given, const YWValue& within) {
 }
 
 void Assigner::Within(KZ_Set& given, const YWValue& source, const char* from, const YWValue& before) {
-  if (const KZ_SetValue outside = Outside(given.v(), source); outside.SetSize() > 0)
+  if (const KZ_SetValue outside = Outside(refused_values::Of(given), source); outside.SetSize() > 0)
     Refuse(given, before, "%s names %s, which %s does not hold", Path(given).text, Listed(outside).text, from);
 }
 
@@ -71,8 +119,8 @@ void Assigner::SetFromOption(int ordinal, KZ_Set& target, KZ_COMPONENTLISTNAME& 
   KZ_SetValue components(given.v());
   if (const KZ_SetValue outside = Outside(components, list.v()); outside.SetSize() > 0) {
     RefuseInput(given, "the component list's option \"%s\" names %s, which the component list does not hold: "
-                "nothing is built over them", option, Listed(outside).text);
-    components *= list.v();
+                "nothing is built over the option", option, Listed(outside).text);
+    components.Clear(0);
   }
   char from[96];
   std::snprintf(from, sizeof from, "the option \"%s\" within the component list", option);
@@ -80,17 +128,22 @@ void Assigner::SetFromOption(int ordinal, KZ_Set& target, KZ_COMPONENTLISTNAME& 
 }
 
 void Assigner::Overruled(KZ_VarParamProp& target, const YWValue& value) {
-  if (Refused(target)) return Replace(target, value);
-  for (int i = 0; i < pendingCount_; ++i)
+  if (refused_values::Holds(target)) return Replace(target, value);
+  for (int i = 0; i < pending_.Size(); ++i)
     if (pending_[i].member == &target) {
       const Pending pending = pending_[i];
-      pending_[i] = pending_[--pendingCount_];
+      pending_.Filter([&](const Pending& waiting) { return waiting.member != &target; });
       if (pending.within)
         TextWithin(target, pending.name, *pending.within, pending.what, pending.holder, value);
       else
         WithinBounds(target, pending.name, "is", static_cast<int>(target.Real()), pending.bounds, value);
       return;
     }
+}
+
+void Assigner::Await(Pending&& pending) {
+  const char* name = pending.name;
+  if (!pending_.Add(std::move(pending))) ::Fail(self_, "no memory to check %s once it is assigned", name);
 }
 
 bool Assigner::TextWithin(KZ_VarParamProp& value, const char* name, const YWValue& within, const char* what,

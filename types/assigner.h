@@ -6,18 +6,21 @@
 //     if (LogicalNot(a.Val(IN_WS.CONNECTED()))) { a.Spec(2, W, 4); ... }
 //   }
 //
-// It also holds what the type's checks refused in this run (types/README.md,
+// It also answers for what the type's checks refuse (types/README.md,
 // Checked input): a value refused is replaced, before any statement reads it,
 // by the value the member had before, what the type's own assignments give it
 // or else its type's default, and every later assignment of the run to it
-// puts that value in place of the user's.
+// puts that value in place of the user's (types/refused_values.h).
 #pragma once
 #include <algorithm>
 #include <type_traits>
 
 #include "kz_model.h"
+#include "types/growing.h"
 #include "types/linked.h"
 #include "types/member_list.h"
+#include "types/readers.h"
+#include "types/refused_values.h"
 #include "types/report.h"
 
 // The class of the values a member holds: its own, that of the object a
@@ -33,9 +36,19 @@ struct ValueClassOf<KZ_Global<T>> : ValueClassOf<T> {};
 template <template <class, class> class Array, class T, class T2>
 struct ValueClassOf<Array<T, T2>> : ValueClassOf<T> {};
 
+// The arrays of a type, which a set refused may be bound over: its member
+// rows, and whether it binds arrays by hand (RecordDims).
+struct TypeArrays {
+  const MemberRow* rows = nullptr;
+  bool byHand = false;
+};
+
 class Assigner {
  public:
-  Assigner(KZ_Container& self, int level, int context) : self_(self), level_(level), context_(context) {}
+  // `arrays`: those of the type whose statements run; none for a reader of
+  // values alone.
+  Assigner(KZ_Container& self, int level, int context, TypeArrays arrays = {})
+      : self_(self), level_(level), context_(context), arrays_(arrays) {}
   Assigner(const Assigner&) = delete;
   Assigner& operator=(const Assigner&) = delete;
   void SetPass(int pass) { pass_ = pass; }
@@ -47,7 +60,7 @@ class Assigner {
   void Set(int ordinal, KZ_VarParamProp& target, const V& value) {
     KZ_Value tagged(value, context_, level_, ordinal);
     target.Assign(&tagged);
-    if (refusedCount_ + pendingCount_ > 0 && !target.IsDefaultAssignment()) Overruled(target, ValueOf(value));
+    if (!target.IsDefaultAssignment()) Overruled(target, ValueOf(value));
   }
   // A bound member's target is the object it is linked to.
   template <class T, class V>
@@ -76,11 +89,11 @@ class Assigner {
   void SetOwn(int ordinal, KZ_Attribute& attribute, const V& value) {
     Set(ordinal, attribute, value);
     if (attribute.IsDefaultAssignment()) return;
-    if (const YWValue own = ValueOf(value); own.ValueType() == YWValue::kInteger) {
-      if (attribute.Real() == own.Integer()) return;  // put back in an earlier run
-      Replace(attribute, own);
-    }
-    RefuseAbout(attribute, "%s is the type's own: it takes no value of its own", Path(attribute).text);
+    const YWValue own = ValueOf(value);
+    if (own.ValueType() != YWValue::kInteger)
+      return RefuseAbout(attribute, "%s is the type's own: it takes no value of its own", Path(attribute).text);
+    if (attribute.Real() == own.Integer()) return;  // put back in an earlier run
+    Refuse(attribute, own, "%s is the type's own: it takes no value of its own", Path(attribute).text);
   }
   // A text the type gives its valid list, `valid`, as its own; the text
   // itself, where the type or the user gave it one (an empty one names
@@ -111,9 +124,9 @@ class Assigner {
     Within(target, source, from, source);
   }
   // A set the type takes from a component-list option that names components
-  // of the list (a polymer, a catalyst), as SetFrom takes one: the option's
-  // names that the list does not hold are refused as input (the option is
-  // the list's, and cannot be put back), and the set holds the others.
+  // of the list (a polymer, a catalyst), as SetFrom takes one: an option
+  // naming what the list does not hold is refused as input (the option is
+  // the list's, and cannot be put back), and the set holds none of it.
   TAVRELO_API void SetFromOption(int ordinal, KZ_Set& target, KZ_COMPONENTLISTNAME& list, const char* option);
   // A value the type derives from its input (`from` names what: counts,
   // options, records): a value of the user's is refused, and the derived
@@ -121,23 +134,9 @@ class Assigner {
   template <class V>
   bool Derive(int ordinal, KZ_VarParamProp& target, const V& value, const char* from) {
     Set(ordinal, target, value);
-    return Derived(target, value, from);
-  }
-  // Whether `target` holds no value of the user's, or the one it is derived
-  // as, `value`: the check of Derive, made where a statement reads the
-  // member before it is derived.
-  template <class V>
-  bool Derived(KZ_VarParamProp& target, const V& value, const char* from) {
-    if (target.IsDefaultAssignment()) return true;
-    if constexpr (std::is_floating_point_v<V>) {
-      if (target.Real() == value) return true;
-      target.SetCurrentValue(value);
-    } else {
-      const YWValue derived = ValueOf(value);
-      if (Holds(target, derived)) return true;
-      Replace(target, derived);
-    }
-    RefuseAbout(target, "%s is derived from %s: it takes no value of its own", Path(target).text, from);
+    const YWValue derived = ValueOf(value);
+    if (target.IsDefaultAssignment() || Holds(target, derived)) return true;
+    Refuse(target, derived, "%s is derived from %s: it takes no value of its own", Path(target).text, from);
     return false;
   }
 
@@ -158,16 +157,16 @@ class Assigner {
   // type's statements give it one; should the host keep a value of the
   // user's over that (the default itself), it is checked then.
   void CheckWhenAssigned(KZ_VarParamProp& member, const char* name, const Bounds& bounds) {
-    if (pendingCount_ < kRemembered) pending_[pendingCount_++] = {&member, name, bounds, nullptr, nullptr, nullptr};
+    Await({&member, name, bounds, nullptr, nullptr, nullptr});
   }
   void CheckWhenAssigned(KZ_VarParamProp& member, const char* name, const YWValue& within, const char* what,
                          const char* holder) {
-    if (pendingCount_ < kRemembered) pending_[pendingCount_++] = {&member, name, {}, &within, what, holder};
+    Await({&member, name, {}, &within, what, holder});
   }
-  // Whether `member` was refused in this run, and holds the value put back.
-  bool Refused(const KZ_VarParamProp& member) const {
-    return std::find(refused_, refused_ + refusedCount_, &member) != refused_ + refusedCount_;
-  }
+  // Whether `member` holds `value` (a set, as the library reads it).
+  TAVRELO_API static bool Holds(const KZ_VarParamProp& member, const YWValue& value);
+  // Whether `member` was refused, and holds the value put back.
+  static bool Refused(const KZ_VarParamProp& member) { return refused_values::Holds(member); }
 
   // A text that names a global structure for `reference`, of its type
   // `type`, as the host resolves names: one that names none is refused, the
@@ -200,16 +199,19 @@ class Assigner {
     TellAbout(LibraryMessage::kRefusedValue, self_, &member, format, args);
     va_end(args);
     Replace(member, before);
-    if (refusedCount_ < kRemembered) refused_[refusedCount_++] = &member;
   }
+
+  // Thrown where the instance cannot be built (refused_values::Stop): its
+  // assignments end there, and the protocol catches it.
+  struct Stops {};
+  // Stops the instance where an array of its type is bound over a set whose
+  // value another instance refused, which the host keeps short of what the
+  // library builds on.
+  TAVRELO_API void StopOverShortSets();
 
   template <class X>
   static decltype(auto) Val(X& x) {
-    return x.v();
-  }
-  template <class T>
-  static decltype(auto) Val(KZ_External<T>& x) {
-    return Ref(x).v();
+    return ReadsCurrent::Val(x);
   }
 
   // Notes, naming the instance, input that a statement passes over as the
@@ -266,7 +268,7 @@ class Assigner {
   // Whether `within` holds the names of `given` in their order, as a value
   // drawn from a list mostly does: one pass over the two, no set made.
   TAVRELO_API static bool InOrderWithin(const YWValue& given, const YWValue& within);
-  TAVRELO_API static bool Holds(const KZ_VarParamProp& member, const YWValue& value);
+
   void RefuseAbout(const KZ_Containable& member, const char* format, ...) __attribute__((format(printf, 3, 4))) {
     va_list args;
     va_start(args, format);
@@ -274,22 +276,23 @@ class Assigner {
     va_end(args);
   }
   // An assignment of the run that the host kept another value over: a
-  // member refused in this run takes it nonetheless, and one whose check
-  // waited for it is checked now (the value kept is the user's).
+  // member refused takes it nonetheless, and one whose check waited for it
+  // is checked now (the value kept is the user's).
   TAVRELO_API void Overruled(KZ_VarParamProp& target, const YWValue& value);
   // Puts `value` in the member in place of what it holds, whoever gave that:
-  // an integer or a text as its current value, a set as the type computes one.
+  // an integer or a text as its current value; a set, which the host keeps
+  // as given, in what the library reads of it (refused_values::Of). Where an
+  // array of the type is bound over the set, and the host's set lacks an
+  // element of `value`, the type cannot build on it: the instance stops.
   TAVRELO_API void Replace(KZ_VarParamProp& member, const YWValue& value);
-
-  KZ_Container& self_;
-  int level_;
-  int context_;
-  int pass_ = 0;
-  // The members refused in this run, whose assignments put their value in
-  // place of the user's; one refused beyond as many keeps what it was put back to.
-  static constexpr int kRemembered = 32;
-  const KZ_VarParamProp* refused_[kRemembered] = {};
-  int refusedCount_ = 0;
+  // Keeps `value` in place of what the member holds: a number or a text as
+  // its current value, a set in what the library reads of it.
+  TAVRELO_API void Keep(KZ_VarParamProp& member, const YWValue& value);
+  // Whether `set` of the host cannot hold `value` for the type: an array of
+  // the type is bound over it, and it lacks `value`'s element `lacking`.
+  bool Short(const KZ_Set& set, const YWValue& value, KZ_SetValue& lacking) const;
+  // Tells that the host keeps `set` short of `lacking`, and stops.
+  [[noreturn]] void StopOver(const KZ_Set& set, const YWValue& lacking);
   // The counts and texts whose check waits for the type's assignment
   // (CheckWhenAssigned): a text's against `within`, a count's against `bounds`.
   struct Pending {
@@ -300,8 +303,14 @@ class Assigner {
     const char* what;
     const char* holder;
   };
-  Pending pending_[kRemembered] = {};
-  int pendingCount_ = 0;
+  TAVRELO_API void Await(Pending&& pending);
+
+  KZ_Container& self_;
+  int level_;
+  int context_;
+  int pass_ = 0;
+  TypeArrays arrays_;
+  Growing<Pending> pending_;
 };
 
 template <class T>

@@ -14,7 +14,7 @@
 //                 "WATERID is \"Bogus\", which the component list does not hold" (a text)
 //   KZ_OF         "ACTIVEACT(R1) names Bogus, which RXNACTDEF does not hold"
 //                 "RXNLIST(1) is \"Bogus\", which RXNSET does not hold" (a text)
-//   a port        "IN_F's component list (C) shares no component with its holder's (A, B): nothing flows in"
+//   a port        "IN_F's component list (C) shares no component with its holder's (A, B): nothing flows in" (a note)
 #pragma once
 #include <type_traits>
 #include <utility>
@@ -31,6 +31,8 @@ template <class Class>
 inline constexpr bool kCountChecked = std::is_base_of_v<KZ_INTEGERPARAMETER, Class>;
 template <class Class>
 inline constexpr bool kTextChecked = std::is_base_of_v<KZ_STRINGPARAMETER, Class>;
+template <class Class>
+inline constexpr bool kRealChecked = std::is_base_of_v<KZ_REALPARAMETER, Class>;
 
 // The object the member of `self` holds its value in, as its value class:
 // the member itself, or the object a global or an external reference stands
@@ -91,6 +93,11 @@ void CheckValue(Owner& owner, const MemberRow& row, const YWValue* among, const 
   auto named = [&] { return name ? Shown(name) : MemberPath(value, &owner); };
   // What holds the names a value may hold, where no Among list does.
   const char* holder = row.ofMember ? row.ofMember : "the component list";
+  if (row.derivedFrom && !value.IsDefaultAssignment() && !refused_values::Holds(value) &&
+      !Assigner::Holds(value, typeDefault))
+    return a.Refuse(value, typeDefault, "%s is derived from %s: it takes no value of its own", named().text,
+                    row.derivedFrom);
+  if (!row.valueChecked) return;
   if constexpr (kNamesChecked<Class>) {
     if (!among && !row.option && !row.ofComponents && !row.ofMember) return;
     const KZ_SetValue option = !among && row.option ? owner.ComponentList()->Options()(row.option).v() : KZ_SetValue();
@@ -98,7 +105,8 @@ void CheckValue(Owner& owner, const MemberRow& row, const YWValue* among, const 
                             : row.option   ? option
                             : row.ofMember ? row.ofMemberSet(&owner)
                                            : owner.ComponentList()->v();
-    const KZ_SetValue outside = Assigner::Outside(value.v(), within);
+    // A value refused already, of a set others read too, is not refused again.
+    const KZ_SetValue outside = Assigner::Outside(refused_values::Of(value), within);
     if (outside.SetSize() == 0) return;
     // Derived by an assignment from input refused where it was given: the
     // names outside are dropped without a word of their own.
@@ -128,7 +136,7 @@ void CheckValue(Owner& owner, const MemberRow& row, const YWValue* among, const 
     else
       a.TextWithin(value, named().text, within, what, holder, typeDefault);
   } else if constexpr (kNumbersChecked<Class>) {
-    const YWValue& numbers = value.v();
+    const YWValue& numbers = refused_values::Of(value);
     for (int i = 0; i < numbers.SetSize(); ++i)
       if (const int number = numbers.Integer(i); number < row.bounds.lower || number > row.bounds.upper)
         if (!a.WithinBounds(value, named().text, "holds", number, row.bounds, typeDefault)) return;
@@ -166,8 +174,9 @@ void CheckValues(void* self, const MemberRow& row, Assigner& a) {
   using Type = typename PointerToMember<decltype(Member)>::Type;
   using Element = typename ValueClassOf<Type>::type;
   using Class = typename CheckedClassOf<Field, Element>::type;
-  static_assert(kNamesChecked<Class> || kNumbersChecked<Class> || kCountChecked<Class> || kTextChecked<Class>,
-                "a checked row holds a set of names, a set of numbers, a count or a text (member_list.h)");
+  static_assert(kNamesChecked<Class> || kNumbersChecked<Class> || kCountChecked<Class> || kTextChecked<Class> ||
+                    kRealChecked<Class>,
+                "a checked row holds a set of names, a set of numbers, a count, a text or a real (member_list.h)");
   auto& owner = *static_cast<typename PointerToMember<decltype(Member)>::Owner*>(self);
   const YWValue& typeDefault = Assigner::TypeDefault<Class>();
   // A row's list of names is made once, where it is first checked.
@@ -188,24 +197,23 @@ void CheckValues(void* self, const MemberRow& row, Assigner& a) {
   }
 }
 
-// A port's component list shares a component with its holder's, or nothing
-// would flow in or out: one that shares none is refused, and the port takes
-// its holder's list, as where no one gives it one (two empty lists are left
-// be). The ports of an exchange adapter (type 0) join each other, not their
-// holder: ports that share no component exchange none, and the adapter's
-// scalar quantities still pass.
+// A material stream's port (type 1) whose component list shares no
+// component with its holder's builds what the stream's equations over the
+// components both hold build: nothing flows in or out, which is noted. A
+// work or heat stream's equations read no component list (type 2). The
+// ports of an exchange adapter (type 0) join each other, not their holder:
+// ports that share no component exchange none, and the adapter's scalar
+// quantities still pass.
 template <auto Member>
 void CheckPortList(void* self, const MemberRow& row, Assigner& a) {
   auto& owner = *static_cast<typename PointerToMember<decltype(Member)>::Owner*>(self);
   KZ_COMPONENTLISTNAME* own = (owner.*Member).ComponentList();
   KZ_COMPONENTLISTNAME* holder = owner.ComponentList();
-  if (row.hostPortType == 0 || !own || !holder) return;
-  if (own->v().SetSize() == 0 && holder->v().SetSize() == 0) return;
+  if (row.hostPortType != 1 || !own || !holder || holder->v().SetSize() == 0) return;
   KZ_SetValue common(own->v());
   common *= holder->v();
-  if (common.SetSize() > 0) return;
-  a.Refuse(static_cast<KZ_STRINGSET&>(*own), holder->v(),
-           "%s's component list (%s) shares no component with its holder's (%s): nothing flows %s", row.name,
+  if (common.SetSize() == 0)
+    a.Note(*own, "%s's component list (%s) shares no component with its holder's (%s): nothing flows %s", row.name,
            Assigner::Listed(own->v()).text, Assigner::Listed(holder->v()).text,
            row.direction == KZ_DirInput ? "in" : "out");
 }

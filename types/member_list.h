@@ -108,7 +108,32 @@ struct MemberRow {
   // its value in the owner `self`.
   const char* ofMember = nullptr;
   const YWValue& (*ofMemberSet)(void* self) = nullptr;
+  const char* derivedFrom = nullptr;  // what the type derives the member from (Derived)
+  bool valueChecked = false;          // a check of the value beside Derived
+  // The member of `self` the row lists.
+  const void* (*address)(const void* self) = nullptr;
+  // For an own array bound over sets (KZ_DIM): puts in `sets` the sets of
+  // `self` it is bound over, one per index, and null after the last.
+  void (*boundSets)(void* self, KZ_Set** sets) = nullptr;
 };
+
+// Whether an array may be bound over `set`, as far as `self`, whose own
+// rows are `rows`, knows: an own array is, or one bound by hand (`byHand`,
+// RecordDims) may be; a set of another object's (a global's, a record's,
+// a base type's) may be bound over by its arrays, which `self` may index.
+// Only an own member that no own array is bound over is bound over by none.
+inline bool BindsAnArray(void* self, const MemberRow* rows, bool byHand, const KZ_Set& set) {
+  bool own = false;
+  for (const MemberRow* row = rows; row->name; ++row) {
+    own |= row->address(self) == &set;
+    if (!row->boundSets) continue;
+    KZ_Set* sets[4] = {};
+    row->boundSets(self, sets);
+    for (KZ_Set** bound = sets; *bound; ++bound)
+      if (*bound == &set) return true;
+  }
+  return !own || byHand;
+}
 
 // ---- attributes of a row
 
@@ -141,7 +166,15 @@ struct OfOption {
   const char* name;
 };
 
+// A member the type's statements derive from its input (`from` names what):
+// it takes no value of the user's, which is refused before any statement
+// reads it, the member holding its type's default until they derive it.
+struct Derived {
+  const char* from;
+};
+
 constexpr void ApplyAttribute(MemberRow& row, ExternalsMapText map) { row.externalsMap = map.text; }
+constexpr void ApplyAttribute(MemberRow& row, Derived derived) { row.derivedFrom = derived.from; }
 constexpr void ApplyAttribute(MemberRow& row, OfComponents) { row.ofComponents = true; }
 constexpr void ApplyAttribute(MemberRow& row, OfOption option) { row.option = option.name; }
 constexpr void ApplyAttribute(MemberRow& row, Bounds bounds) { row.bounds = bounds; }
@@ -188,6 +221,18 @@ KZ_Set& DimensionSet(Self& self, Set Owner::*member) {
   else
     return set;
 }
+
+// The sets an array of the owner's is bound over (MemberRow::boundSets).
+template <class Owner, class Sets>
+struct BoundSets;
+template <class Owner, auto... Sets>
+struct BoundSets<Owner, Dimension<Sets...>> {
+  static void Of(void* self, KZ_Set** sets) {
+    Owner& owner = *static_cast<Owner*>(self);
+    int i = 0;
+    ((sets[i++] = &DimensionSet(owner, Sets)), ...);
+  }
+};
 
 template <class Self, class Array, class Attribute>
 void BindOver(Self&, Array&, const Attribute&) {}
@@ -269,6 +314,11 @@ struct PointerToMember<M C::*> {
   using Owner = C;
   using Type = M;
 };
+
+template <auto Member>
+const void* MemberAddress(const void* self) {
+  return &(static_cast<const typename PointerToMember<decltype(Member)>::Owner*>(self)->*Member);
+}
 
 template <auto Member>
 KZ_Containable* RegisterMember(void* self, const MemberRow& row) {
@@ -359,17 +409,23 @@ constexpr MemberRow MakeMemberRow(const char* name, Attributes... attributes) {
                                                         : MemberKind::kOther;
   row.indexSet = IsIndexSetName(name);
   row.registrar = &RegisterMember<Member>;
+  row.address = &MemberAddress<Member>;
   static_assert((int(kCheck<Attributes>) + ... + 0) <= 1,
                 "a row names one check of its value at most: Bounds, Among, OfOption, OfComponents or KZ_OF "
                 "(member_list.h)");
-  if constexpr ((kCheck<Attributes> || ...)) {
+  if constexpr ((kCheck<Attributes> || ...) || (std::is_same_v<Attributes, Derived> || ...)) {
     using Dimensions = typename DimensionOf<Attributes...>::type;
     static_assert(!std::is_base_of_v<KZ_Matrix, Type> || !std::is_same_v<Dimensions, Dimension<>>,
                   "a check on an array checks its elements over the sets of its KZ_DIM (member_list.h)");
     row.check = &CheckValues<Member, Dimensions, RecordFieldOf<Attributes...>::value>;
+    row.valueChecked = (kCheck<Attributes> || ...);
   }
   if constexpr (((std::is_same_v<Attributes, InPort> || std::is_same_v<Attributes, OutPort>) || ...))
     row.check = &CheckPortList<Member>;
+  using Owner = typename PointerToMember<decltype(Member)>::Owner;
+  using BoundOver = typename DimensionOf<Attributes...>::type;
+  if constexpr (!std::is_same_v<BoundOver, Dimension<>> && !std::is_base_of_v<KZ_ExternalBase, Type>)
+    row.boundSets = &BoundSets<Owner, BoundOver>::Of;
   (ApplyAttribute(row, attributes), ...);
   if (row.bound) row.description = nullptr;
   return row;

@@ -22,6 +22,7 @@
 #include "types/checked_values.h"
 #include "types/linked.h"
 #include "types/member_list.h"
+#include "types/refused_values.h"
 #include "types/walkers.h"
 
 // SetDims of a generated type, and Components, its own component list as a
@@ -128,26 +129,35 @@ struct Protocol {
   // The checks of the rows, then the global defaults, then two passes over
   // the internal index sets with the type's other statements in the first
   // pass only. A value a row refuses is replaced before any statement reads
-  // it, and the assignments of the run give it their values.
+  // it, and the assignments of the run give it their values. An instance
+  // that cannot be built stops there, and builds nothing more
+  // (types/refused_values.h).
   static long ExecuteAssignments(T& self, int level, int context) {
+    refused_values::Restart(self);
     long result = self.Base::ExecuteAssignments(level - 1, context);
-    Assigner a(self, level, context);
-    for (const MemberRow* row = MemberRowsOf<T>(); row->name; ++row)
-      if (row->check) row->check(&self, *row, a);
-    if constexpr (DeclaresOwnGlobalDefaults<T>) self.GlobalDefaults(a);
-    auto indexSets = [&](int pass) {
-      a.SetPass(pass);
-      if constexpr (DeclaresOwnIndexSets<T>) self.IndexSets(a);
-    };
-    indexSets(0);
-    if constexpr (DeclaresOwnStatements<T>) self.Statements(a);
-    indexSets(1);
+    if (refused_values::Stopped(self)) return result;
+    Assigner a(self, level, context, {MemberRowsOf<T>(), DeclaresOwnRecordDims<T>});
+    try {
+      a.StopOverShortSets();
+      for (const MemberRow* row = MemberRowsOf<T>(); row->name; ++row)
+        if (row->check) row->check(&self, *row, a);
+      if constexpr (DeclaresOwnGlobalDefaults<T>) self.GlobalDefaults(a);
+      auto indexSets = [&](int pass) {
+        a.SetPass(pass);
+        if constexpr (DeclaresOwnIndexSets<T>) self.IndexSets(a);
+      };
+      indexSets(0);
+      if constexpr (DeclaresOwnStatements<T>) self.Statements(a);
+      indexSets(1);
+    } catch (const Assigner::Stops&) {
+    }
     return result;
   }
 
   static int SetUpEquations(T& self) {
     int n = self.Base::SetUpEquations();
     if (n < 0) return n;
+    if (refused_values::Stopped(self)) return -1;
     self.m_firstBlock = KZ_ModelType::m_stLastGroup;
     self.m_localEqnCount = 0;
     CountPass<T> w(self, self.m_firstBlock, n);
@@ -161,6 +171,7 @@ struct Protocol {
     KZ_ModelExtensions& host = self;
     host.ResetExpressions();
     int counter = self.Base::JacPattern(rows, cols, types);
+    if (counter >= 0 && refused_values::Stopped(self)) counter = -1;
     if (counter < 0) {  // a failed base pass is no starting counter
       self.m_localNonZeroCount = 0;
       return counter;
@@ -180,7 +191,7 @@ struct Protocol {
   Self::Self(bool complete) : Base(false) {                                                                          \
     if (complete) Construct();                                                                                       \
   }                                                                                                                  \
-  Self::~Self() = default;                                                                                           \
+  Self::~Self() { refused_values::Forget(*this); }                                                                   \
   TAVRELO_EMIT_INLINE(Self, &Self::operator=, &Self::operator*)                                                      \
   template <>                                                                                                        \
   const MemberRow* MemberRowsOf<Self>() {                                                                            \

@@ -43,22 +43,9 @@
 #include "kz_model.h"
 #include "types/call_arguments.h"
 #include "types/expression.h"
+#include "types/readers.h"
 #include "types/report.h"
 
-// Reads values the way each pass must: v() while counting, fv() while
-// building expressions; a bound member's from the object it is linked to.
-struct ReadsCurrent {
-  template <class X>
-  static decltype(auto) Val(X& x) { return x.v(); }
-  template <class T>
-  static decltype(auto) Val(KZ_External<T>& x) { return Ref(x).v(); }
-};
-struct ReadsConstant {
-  template <class X>
-  static decltype(auto) Val(const X& x) { return x.fv(); }
-  template <class T>
-  static decltype(auto) Val(KZ_External<T>& x) { return Ref(x).fv(); }
-};
 
 template <class Model>
 class CountPass : public ReadsCurrent {

@@ -330,6 +330,7 @@ KZ_AssignStatus KZ_VarParamProp::Assign(KZ_Value* value) {
   e.level = value->level();
   e.ordinal = value->ordinal();
   e.a = applies;
+  e.b = source_ == kUser;
   Journal::Add(std::move(e));
   if (!applies) return KZ_AssignOverruled;
   source_ = kAssigned;

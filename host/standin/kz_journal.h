@@ -17,7 +17,7 @@ struct VLNEXP_API JournalEntry {
     kRegister,          // object registered under owner: name, description, a=direction, b=flag, text=how
     kHostPortType,      // a=type
     kExternalsMap,      // name=text
-    kAssign,            // object=target, value, valueKind, context, level, ordinal, a=applied
+    kAssign,            // object=target, value, valueKind, context, level, ordinal, a=applied, b=a user's value kept
     kInitIndexSet,      // object=set, value, valueKind, context, level, ordinal, a=pass
     kSetGroupLimits,    // owner=model, a=block
     kAddNonZero,        // owner=model, object=term (null for a loop index), value=index value

@@ -106,6 +106,7 @@ struct Member {
   std::string path;
   Kind kind;
   std::string taken;  // the value the set-up gave it, in the form --set gives it; empty for none
+  int portType = -1;  // of a port's component list: the port's type for the host
 };
 
 // A member of a type: the type swept, and the member's path from it with
@@ -435,13 +436,6 @@ const Base kBases[] = {
     {"MATERIALSTREAM", {{"SENSORACTIVE", "Yes"}}},
 };
 
-// A component-list option that a type's set-up reads, with the run that
-// gives it the list's first component.
-struct OptionRead {
-  std::string name;
-  Outcome given;
-};
-
 // A set-up a type's members are swept on: with a component list alone, or
 // on a base; what a user can set in it that an earlier one did not reach
 // (its members, the component lists of the ports it holds, and, on the
@@ -452,7 +446,7 @@ struct Survey {
   Settings base;
   Outcome outcome;
   std::vector<Member> members;
-  std::vector<OptionRead> options;
+  std::vector<std::string> options;  // the component-list options it reads
 };
 
 Survey Surveyed(const std::string& type, const Components& components, const Settings& base) {
@@ -464,7 +458,8 @@ Survey Surveyed(const std::string& type, const Components& components, const Set
     for (const std::string& name : components) list += (list.empty() ? "" : ",") + name;
     for (KZ_ModelType* model : Flowsheet::Tree(instance))
       if (model != instance && model->HostPortTypeValue() >= 0 && model->Owner() == instance)
-        survey.members.push_back({model->PathFrom(instance) + kListSuffix, Kind::kPortList, list});
+        survey.members.push_back(
+            {model->PathFrom(instance) + kListSuffix, Kind::kPortList, list, model->HostPortTypeValue()});
   });
   return survey;
 }
@@ -476,8 +471,8 @@ Survey Surveyed(const std::string& type, const Components& components, const Set
 // decides, so that the options found are the same with the host's services
 // and without them. (An option whose name the input composes is read only
 // under that input.)
-std::vector<OptionRead> OptionsReadIn(const std::string& type, const Survey& survey) {
-  std::vector<OptionRead> read;
+std::vector<std::string> OptionsReadIn(const std::string& type, const Survey& survey) {
+  std::vector<std::string> read;
   const std::string& component = survey.components[0];
   auto changes = [&](const Outcome& run) { return run.transcript != survey.outcome.transcript; };
   for (const std::string& value : {component, std::string("2"), kNoChemistry}) {
@@ -487,10 +482,9 @@ std::vector<OptionRead> OptionsReadIn(const std::string& type, const Survey& sur
     if (!changes(SetUpWith(type, survey.components, each))) continue;
     for (const auto& option : each) {
       const std::string name = option.first.substr(kOptionPrefix.size());
-      if (std::any_of(read.begin(), read.end(), [&](const OptionRead& r) { return r.name == name; })) continue;
-      if (Outcome run = SetUpWith(type, survey.components, {option}); changes(run))
-        read.push_back({name, value == component ? std::move(run)
-                                                 : SetUpWith(type, survey.components, {{option.first, component}})});
+      if (std::find(read.begin(), read.end(), name) == read.end() &&
+          changes(SetUpWith(type, survey.components, {option})))
+        read.push_back(name);
     }
   }
   return read;
@@ -692,6 +686,12 @@ const Place kAnyText[] = {
 const Place kDerived[] = {{"ZOVRXNBASECFG", "NRXN"}, {"ZOVRXNCFG", "NRXN"}, {"CHEMISTRY", "GENARRAY"}};
 
 Expected ExpectedOf(const std::string& type, const Member& member, const std::string& value) {
+  // A port's component list that shares no component with its holder's: a
+  // material or polymer stream's equations run over the components both
+  // hold, so nothing flows through, which is noted; a work or heat
+  // stream's read no component list.
+  if (member.kind == Kind::kPortList && member.portType != 0)
+    return member.portType == 1 ? Expected::kNoted : Expected::kTaken;
   for (const Row& row : kNoted)
     if (At(row.place, type, member) && value == row.value) return Expected::kNoted;
   for (const Row& row : kTakenAsDefined)
@@ -815,17 +815,17 @@ void AddOptionCases(const Survey& survey, std::vector<Case>& cases) {
   for (const char* const* name = OptionsRead(); *name; ++name) exported.push_back(*name);
   const std::string& component = survey.components[0];
   cases.push_back({&survey, {{kOptionPrefix + kForeign, component}}, Expected::kRefused});
-  for (const OptionRead& option : survey.options) {
-    for (const std::string& name : Misnamed(option.name))
+  for (const std::string& option : survey.options) {
+    for (const std::string& name : Misnamed(option))
       if (!Among(exported, name)) cases.push_back({&survey, {{kOptionPrefix + name, component}}, Expected::kRefused});
-    const std::string path = kOptionPrefix + option.name;
-    if (Among(kOptionsOfComponents, option.name)) {
+    const std::string path = kOptionPrefix + option;
+    if (Among(kOptionsOfComponents, option)) {
       cases.push_back({&survey, {{path, component}}, Expected::kTaken});
       cases.push_back({&survey, {{path, kForeign}}, Expected::kRefused});
-      cases.push_back({&survey, {{path, component + "," + kForeign}}, Expected::kRefused, 1, &option.given});
-    } else if (Among(kOptionsOfAnyNames, option.name)) {
+      cases.push_back({&survey, {{path, component + "," + kForeign}}, Expected::kRefused});
+    } else if (Among(kOptionsOfAnyNames, option)) {
       cases.push_back({&survey, {{path, kForeign}}, Expected::kTaken});
-    } else if (Among(kOptionsOfStructures, option.name)) {
+    } else if (Among(kOptionsOfStructures, option)) {
       cases.push_back({&survey, {{path, kForeign}}, Expected::kRefused});
       cases.push_back({&survey, {{path, kNoChemistry}}, Expected::kTaken});
     }
@@ -868,27 +868,46 @@ bool Indexes(const std::string& transcript, const std::string& value) {
   return false;
 }
 
+// Whether `path` names a member of an element that one of the names of
+// `value` indexes: "CLSPARAM(-1).NSUBCLS" of "-1".
+bool InElementOf(const std::string& path, const std::string& value) {
+  for (size_t at = 0, end; at <= value.size(); at = end + 1) {
+    end = std::min(value.find(',', at), value.size());
+    const std::string name = value.substr(at, end - at);
+    for (const std::string& form : {"(" + name + ")", "(" + name + ", ", ", " + name + ")", ", " + name + ", "})
+      if (const size_t found = path.find(form); found != std::string::npos && path.find('.', found) != std::string::npos)
+        return true;
+  }
+  return false;
+}
+
 // A transcript without the lines of the assignments section that show the
 // values of `paths` or of their parts (the type's assignment to a member
 // beside the user's value, marked overruled; a set, or a port's component
 // list, put back as the type computes it), the lists of the ports a port's
-// list given is compared with among them.
+// list given is compared with among them; and without the members, and
+// their assignments, of elements the host makes over the names of a set
+// given, which it keeps as given where the type refused it.
 const std::string kPortListSet = ".ComponentList.COMPONENTS";
 std::string WithoutShownValues(const std::string& transcript, const Settings& paths) {
   std::string kept;
-  bool assignments = false;
+  bool members = false, assignments = false;
   for (size_t at = 0, end; at < transcript.size(); at = end + 1) {
     end = std::min(transcript.find('\n', at), transcript.size());
     const std::string line = transcript.substr(at, end - at);
-    if (!line.starts_with("  ")) assignments = line == "Assignments:";
-    // "  ORDINAL  PATH  KIND  VALUE"
-    const size_t path = line.find("  ", 2) + 2, pathEnd = line.find("  ", path);
-    const bool shown =
-        assignments && pathEnd != std::string::npos && std::any_of(paths.begin(), paths.end(), [&](const auto& given) {
-          const std::string shownPath = line.substr(path, pathEnd - path);
-          return shownPath == given.first || shownPath.starts_with(given.first + ".") ||
-                 (given.first.ends_with(kListSuffix) && shownPath.ends_with(kPortListSet));
-        });
+    if (!line.starts_with("  ")) {
+      members = line == "Members:";
+      assignments = line == "Assignments:";
+    }
+    // "  PATH  DESCRIPTION ..." and "  ORDINAL  PATH  KIND  VALUE"
+    const size_t path = members ? 2 : line.find("  ", 2) + 2, pathEnd = line.find("  ", path);
+    const std::string shownPath = pathEnd == std::string::npos ? "" : line.substr(path, pathEnd - path);
+    const bool shown = (members || assignments) && !shownPath.empty() &&
+                       std::any_of(paths.begin(), paths.end(), [&](const auto& given) {
+                         return InElementOf(shownPath, given.second) ||
+                                (assignments && (shownPath == given.first || shownPath.starts_with(given.first + ".") ||
+                                                 (given.first.ends_with(kListSuffix) && shownPath.ends_with(kPortListSet))));
+                       });
     if (!shown) kept += line + "\n";
   }
   return kept;
@@ -921,16 +940,22 @@ std::string Shown(const std::string& type, const Components& components, const S
          " message(s) of its own\n" + outcome.errors.substr(0, 2000);
 }
 
-// The lines of `errors` that `before` does not hold: the messages a value
-// brought.
-int NewMessages(const std::string& errors, const std::string& before) {
+// The lines of `errors` that `before` does not hold (and that hold `part`,
+// where given): the messages a value brought.
+int NewMessages(const std::string& errors, const std::string& before, const char* part = "") {
   int found = 0;
   for (size_t at = 0, end; at < errors.size(); at = end + 1) {
     end = std::min(errors.find('\n', at), errors.size());
-    if (before.find(errors.substr(at, end - at + 1)) == std::string::npos) ++found;
+    const std::string line = errors.substr(at, end - at + 1);
+    if (before.find(line) == std::string::npos && line.find(part) != std::string::npos) ++found;
   }
   return found;
 }
+
+// How a model says it stops where the host keeps a set as the user gave it
+// that the type refused, without elements of the value it builds on: a
+// message of its own beside the refusal's.
+const char* const kStops = ": the host keeps it as given (";
 
 // The value before each member given a value it refuses, all given in one
 // run on each survey: the run takes them without a word.
@@ -980,12 +1005,15 @@ TEST_P(BadInput, IsRefusedOnceOrNotedAndBuildsWhatTheValueBeforeBuilds) {
     const Outcome outcome = SetUpCase(type, c);
     const Outcome& valueBefore = c.before ? *c.before : c.survey->outcome;
     const int messages = NewMessages(outcome.errors, valueBefore.errors);
+    const int stops = NewMessages(outcome.errors, valueBefore.errors, kStops);
     const Settings settings = Joined(c.survey->base, c.given);
     const std::string shown = Shown(type, c.survey->components, settings, outcome, messages);
     EXPECT_NE(outcome.status, 1) << "failed inside: " << shown;
     EXPECT_EQ(outcome.status, c.expected == Expected::kRefused ? 2 : 0) << shown;
-    EXPECT_EQ(messages, c.expected == Expected::kRefused ? c.refused : c.expected == Expected::kNoted ? 1 : 0) << shown;
+    EXPECT_EQ(messages - stops, c.expected == Expected::kRefused ? c.refused : c.expected == Expected::kNoted ? 1 : 0)
+        << shown;
     if (c.expected != Expected::kRefused) continue;
+    EXPECT_TRUE(stops == 0 || !outcome.complete) << "a model stopped, and the set-up went on: " << shown;
     if (outcome.complete) {
       const std::string built = WithoutShownValues(outcome.transcript, c.given);
       const std::string before = WithoutShownValues(valueBefore.transcript, c.given);

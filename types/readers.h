@@ -1,0 +1,44 @@
+// Reads values the way each pass must: v() in the assignments and while
+// counting, fv() while building expressions; a bound member's from the
+// object it is linked to; and a set's as the library builds on it, where
+// it refused the set's value, whatever the host shows
+// (types/refused_values.h).
+#pragma once
+#include <type_traits>
+
+#include "kz_set.h"
+#include "types/linked.h"
+#include "types/refused_values.h"
+
+struct ReadsCurrent {
+  template <class X>
+  static decltype(auto) Val(X& x) {
+    if constexpr (std::is_base_of_v<KZ_Set, X>)
+      return refused_values::Of(x);
+    else
+      return x.v();
+  }
+  template <class T>
+  static decltype(auto) Val(KZ_External<T>& x) {
+    if constexpr (std::is_base_of_v<KZ_Set, typename LinkedClass<T>::type>)
+      return refused_values::Of(Ref(x));
+    else
+      return Ref(x).v();
+  }
+};
+struct ReadsConstant {
+  template <class X>
+  static decltype(auto) Val(const X& x) {
+    if constexpr (std::is_base_of_v<KZ_Set, X>)
+      return refused_values::Of(x);
+    else
+      return x.fv();
+  }
+  template <class T>
+  static decltype(auto) Val(KZ_External<T>& x) {
+    if constexpr (std::is_base_of_v<KZ_Set, typename LinkedClass<T>::type>)
+      return refused_values::Of(Ref(x));
+    else
+      return Ref(x).fv();
+  }
+};
