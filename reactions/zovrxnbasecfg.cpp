@@ -8,9 +8,10 @@ const char* KZ_ZOVRXNBASECFG::KZ_ContainerId() { return "Structure ZOVRXNBASECFG
 
 // NRXN is the number of the reactions RXNSET names; the counts' rows bound
 // them. The first pass builds from NRXN as it stood before ordinal 9
-// derives it: its row refuses a number of the user's before a set is built
-// over it (all but 0, the default, which no one need have given).
+// derives it: a number of the user's is refused before a set is built over
+// it (all but 0, the default, which no one need have given).
 void KZ_ZOVRXNBASECFG::IndexSets(Assigner& a) {
+  if (a.Pass() == 0 && a.Val(NRXN) != 0) a.Derived(NRXN, ValueSetSize(a.Val(RXNSET)), "RXNSET");
   a.IndexSet(1, KZ_RXNLIST_SET1, CountedRange(a.Val(NRXN)));
   a.IndexSet(2, KZ_ACTIVECLS_SET1, CountedRange(a.Val(NCLS)));
   a.IndexSet(3, KZ_RXNCLS_SET2, KZ_IntSetValue("1\":2\""));

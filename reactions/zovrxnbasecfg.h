@@ -13,10 +13,10 @@
 #define KZ_ZOVRXNBASECFG_MEMBERS(M)                                                                          \
   M(ACTIVEPHASE, KZ_STRINGSET, "list of active phases", kReactionPhases)                                     \
   M(RXNSET, KZ_STRINGSET, "set for reaction names")                                                          \
-  M(CLSSET, KZ_INTEGERSET, "set for active classes ", Derived{"NCLS"})                                                      \
-  M(RXNLISTSET, KZ_INTEGERSET, "set for reaction list", Derived{"NRXN"})                                                    \
-  M(CONCTYPESET, KZ_INTEGERSET, "set for conctype", Derived{"NCONCTYPE"})                                                        \
-  M(NRXN, KZ_INTEGERPARAMETER0_ZOVRXNBASECFG, "Total number of reaction", kCount, Derived{"RXNSET"})                                  \
+  M(CLSSET, KZ_INTEGERSET, "set for active classes ")                                                      \
+  M(RXNLISTSET, KZ_INTEGERSET, "set for reaction list")                                                    \
+  M(CONCTYPESET, KZ_INTEGERSET, "set for conctype")                                                        \
+  M(NRXN, KZ_INTEGERPARAMETER0_ZOVRXNBASECFG, "Total number of reaction", kCount)                                  \
   M(NCLS, KZ_INTEGERPARAMETER0_ZOVRXNBASECFG, "Total number of active kinetic classes", kCountEmptyBelowOne)                      \
   M(NCONCTYPE, KZ_INTEGERPARAMETER0_ZOVRXNBASECFG, "Total number of Conc", kCountEmptyBelowOne)                                   \
   M(ZOVVERSION, KZ_STRINGPARAMETER)                                                                          \

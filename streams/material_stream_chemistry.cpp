@@ -5,10 +5,11 @@
 #include "types/component_list_options.h"
 
 namespace {
-// The names of the option CHEMISTRY that name a chemistry, each the global
+// The names of the option CHEMISTRY, each naming a chemistry, the global
 // structure "Chemistry.<name>" that `reference` takes, or "<none>" alone, no
-// chemistry. A name that names none is refused as input (the option is the
-// list's, and cannot be put back), and nothing is built over it.
+// chemistry. An option with a name that names none is refused as input (the
+// option is the list's, and cannot be put back), and nothing is built over
+// it: it names none.
 KZ_SetValue NamedChemistries(Assigner& a, KZ_ComponentListOption& option, KZ_GlobalStructureRefBase& reference) {
   KZ_SetValue named(option.v());
   if (named == KZ_StrSetValue("<none>\"")) return named;
@@ -20,9 +21,9 @@ KZ_SetValue NamedChemistries(Assigner& a, KZ_ComponentListOption& option, KZ_Glo
   if (unnamed.SetSize() == 0) return named;
   a.RefuseInput(option,
                 "the component list's option \"CHEMISTRY\" names %s, for which no global structure "
-                "\"Chemistry.<name>\" of type CHEMISTRY is defined: nothing is built over them",
+                "\"Chemistry.<name>\" of type CHEMISTRY is defined: nothing is built over the option",
                 Assigner::Listed(unnamed).text);
-  named -= unnamed;
+  named.Clear(0);
   return named;
 }
 }  // namespace

@@ -415,8 +415,6 @@ TEST(Driver, MessagesShowTheUsersTextEscapedAndShortened) {
       {"ZOVRXNCONTAINER --fill IRXNMODEL=" + big, "the library has no type " + x64 + "...  (100000 bytes)"},
       {"--structure " + big + "=ZOVRXNCFG CALCCONC --set IRXNCFG=" + big + "y",
        "\" names none; the nearest: " + x64 + "...  (100000 bytes)\n"},
-      {"MATERIALSTREAM --set ComponentList=" + big + " --set IN_F.ComponentList=C",
-       "shares no component with its holder's (" + x64 + "...  (100000 bytes))"},
       {"MATERIALSTREAM --set ComponentList=A," + x64 + " --set 'Z(" + x64 + ")=nan'",
        "\"nan\" is not a value Z(" + x62 + "...  (67 bytes) can take"},
       {"MATERIALSTREAM --set STREAMCLASSSET=A," + x64 + "y",
@@ -426,7 +424,8 @@ TEST(Driver, MessagesShowTheUsersTextEscapedAndShortened) {
     Result result = Shell(Driver() + LibraryOption() + c.arguments, " >/dev/null");
     EXPECT_EQ(result.exitCode, kRefused) << c.arguments.substr(0, 200) << "\n" << result.output;
     EXPECT_NE(result.output.find(c.shown), std::string::npos) << c.arguments.substr(0, 200) << "\n" << result.output;
-    EXPECT_LT(result.output.size(), 400u) << "the value is cut";
+    std::istringstream lines(result.output);
+    for (std::string line; std::getline(lines, line);) EXPECT_LT(line.size(), 400u) << "the value is cut: " << line;
     for (const char* raw : {"\033", "\xe2\x80\xae", "\xff"})
       EXPECT_EQ(result.output.find(raw), std::string::npos) << "escaped: " << result.output;
   }
@@ -486,15 +485,17 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        "MATERIALSTREAM --set 'PFLASH2(1).GLOBALPROPMODE=local'"},
       // Texts and lists the user gave a global, copied by the assignments:
       // only the classes a stream knows, and the stream's class within the
-      // flowsheet's set of them; the stream builds on the class before.
+      // flowsheet's set of them; the stream builds on the class before. The
+      // flowsheet's set, which the host keeps as given, it cannot build on:
+      // it builds nothing more.
       {"MATERIALSTREAM --set GLOBALSTREAMCLASS=Bogus",
        "Model MATERIALSTREAM: GLOBALSTREAMCLASS is \"Bogus\", which is none of the stream classes\n", true,
        "MATERIALSTREAM --set GLOBALSTREAMCLASS=MIXNC"},
       {"MATERIALSTREAM --set STREAMCLASSSET=Bogus",
-       "Model MATERIALSTREAM: STREAMCLASSSET names Bogus, which are not stream classes\n", true,
+       "Model MATERIALSTREAM: STREAMCLASSSET names Bogus, which are not stream classes\n", false,
        "MATERIALSTREAM --set STREAMCLASSSET=CONVEN,MIXNC"},
       {"MATERIALSTREAM --set STREAMCLASSSET=CONVEN,MIXCISDL --set STREAMCLASS=MIXCISDL",
-       "Model MATERIALSTREAM: STREAMCLASSSET names MIXCISDL, which are not stream classes\n", true,
+       "Model MATERIALSTREAM: STREAMCLASSSET names MIXCISDL, which are not stream classes\n", false,
        "MATERIALSTREAM --set STREAMCLASSSET=CONVEN,MIXCISLD --set STREAMCLASS=MIXCISLD"},
       {"MATERIALSTREAM --set STREAMCLASS=Bogus",
        "Model MATERIALSTREAM: STREAMCLASS is \"Bogus\", which its valid list does not hold\n", true,
@@ -517,11 +518,11 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       {"MATERIALSTREAM --set STREAMCLASSSET=",
        "Model MATERIALSTREAM: STREAMCLASSSET leaves out \"CONVEN\", the flowsheet's stream class "
        "(GLOBALSTREAMCLASS)\n",
-       true, "MATERIALSTREAM --set STREAMCLASSSET=CONVEN"},
+       false, "MATERIALSTREAM --set STREAMCLASSSET=CONVEN"},
       {"MATERIALSTREAM --set STREAMCLASSSET=MIXNC --set STREAMCLASS=MIXNC",
        "Model MATERIALSTREAM: STREAMCLASSSET leaves out \"CONVEN\", the flowsheet's stream class "
        "(GLOBALSTREAMCLASS)\n",
-       true, "MATERIALSTREAM --set STREAMCLASSSET=MIXNC --set GLOBALSTREAMCLASS=MIXNC"},
+       false, "MATERIALSTREAM --set STREAMCLASSSET=MIXNC --set GLOBALSTREAMCLASS=MIXNC"},
       // A global's text the stream copies: an empty one names no class.
       {"MATERIALSTREAM --set GLOBALSTREAMCLASS=",
        "Model MATERIALSTREAM: GLOBALSTREAMCLASS is \"\", which is none of the stream classes\n", true,
@@ -600,7 +601,7 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        "Model TIMEDATA: TIMESET2 is derived from NPTS and SAMPLE_TIME: it takes no value of its own\n", true,
        "TIMEDATA --set NPTS=2"},
       {"CHEMISTRY --set ComponentList=A,B --set NRXN=1 --set 'REAC(1)=A' --set 'RXNSET(A)=2'",
-       "Structure CHEMISTRY: RXNSET(A) is derived from the reactions' species: it takes no value of its own\n", true,
+       "Structure CHEMISTRY: RXNSET(A) is derived from the reactions' species: it takes no value of its own\n", false,
        "CHEMISTRY --set ComponentList=A,B --set NRXN=1 --set 'REAC(1)=A'"},
       // So do the counts and numbers derived, within their bounds.
       {"ZOVRXNBASECFG --set RXNSET=R1,R2 --set NRXN=5",
@@ -622,14 +623,14 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       // in, names a global chemistry.
       {"MATERIALSTREAM --set ComponentList=A,B --set ComponentList.CHEMISTRY=Bogus",
        "Model MATERIALSTREAM: the component list's option \"CHEMISTRY\" names Bogus, for which no global structure "
-       "\"Chemistry.<name>\" of type CHEMISTRY is defined: nothing is built over them\n",
+       "\"Chemistry.<name>\" of type CHEMISTRY is defined: nothing is built over the option\n",
        true,
        "MATERIALSTREAM --set ComponentList=A,B --structure Chemistry.Bogus=CHEMISTRY --set "
        "ComponentList.CHEMISTRY=Bogus"},
       {kChemistryE1 + "MATERIALSTREAM --set ComponentList=A,B --set ComponentList.TRUE-COMP=Yes "
                       "--set ComponentList.CHEMISTRY=E1,Bogus",
        "Model MATERIALSTREAM: the component list's option \"CHEMISTRY\" names Bogus, for which no global structure "
-       "\"Chemistry.<name>\" of type CHEMISTRY is defined: nothing is built over them\n",
+       "\"Chemistry.<name>\" of type CHEMISTRY is defined: nothing is built over the option\n",
        true,
        kChemistryE1 + "MATERIALSTREAM --set ComponentList=A,B --set ComponentList.TRUE-COMP=Yes "
                       "--set ComponentList.CHEMISTRY=E1"},
@@ -646,7 +647,7 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        "ZOVRXNBASECFG --set RXNSET=R1,R2 --set RXNACTDEF=CAT1,CAT2 --set 'ACTIVEACT(R2)=CAT1,CAT2'"},
       // Sets and texts that name components: only those of the list.
       {"MATERIALSTREAM --set ComponentList=A,B --set FEEDINDEX=A,C",
-       "Model MATERIALSTREAM: FEEDINDEX names C, which the component list does not hold\n", true,
+       "Model MATERIALSTREAM: FEEDINDEX names C, which the component list does not hold\n", false,
        "MATERIALSTREAM --set ComponentList=A,B --set FEEDINDEX=B"},
       {"MATERIALSTREAM --set ComponentList=A,B --set ASSAYBLEND=true --set FEEDCOMPS=A,X1",
        "Model MATERIALSTREAM: FEEDCOMPS names X1, which the component list, ASSAYNAMES or BLENDNAMES does not hold\n",
@@ -668,15 +669,15 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       // type reads it; a segment need not be a component.
       {"--list Polymer=P PROPS_FLASH4 --set ComponentList=A,B,P --set ComponentList.POLYMER=Bogus",
        "Model PROPS_FLASH4: the component list's option \"POLYMER\" names Bogus, which the component list does not "
-       "hold: nothing is built over them\n",
+       "hold: nothing is built over the option\n",
        true, "--list Polymer=P PROPS_FLASH4 --set ComponentList=A,B,P --set ComponentList.POLYMER=P"},
       {"POLYMERSTREAM --set ComponentList=A,P --set ComponentList.POLYMER=P,Q,R",
        "Model POLYMERSTREAM: the component list's option \"Polymer\" names Q, R, which the component list does not "
-       "hold: nothing is built over them\n",
+       "hold: nothing is built over the option\n",
        true, "POLYMERSTREAM --set ComponentList=A,P --set ComponentList.POLYMER=P --set ComponentList.SEGMENTS=S1"},
       {"POLYMERSTREAM --set ComponentList=A,K --set ComponentList.Catalyst=K,X",
        "Model POLYMERSTREAM: the component list's option \"Catalyst\" names X, which the component list does not "
-       "hold: nothing is built over them\n",
+       "hold: nothing is built over the option\n",
        true, "POLYMERSTREAM --set ComponentList=A,K --set ComponentList.Catalyst=K"},
       // The water component is one of the list's; without one the form
       // states no equations, and says so once.
@@ -689,16 +690,6 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        "Model PROPS_EFLASH: local reaction 1 is not in the NRXN of chemistry \"\", whose type, status and "
        "coefficients its equation reads\n",
        false, "PROPS_EFLASH --set NRXN="},
-      // Lists that share nothing with what they flow into.
-      {"MATERIALSTREAM --set ComponentList=A,B --set IN_F.ComponentList=C",
-       "Model MATERIALSTREAM: IN_F's component list (C) shares no component with its holder's (A, B): nothing flows "
-       "in\n",
-       true,
-       "MATERIALSTREAM --set ComponentList=A,B --set IN_F.ComponentList=C,B"},
-      {"MATERIALSTREAM --set ComponentList=A,B --set IN_F.ComponentList=",
-       "Model MATERIALSTREAM: IN_F's component list (none) shares no component with its holder's (A, B): nothing "
-       "flows in\n",
-       true, "MATERIALSTREAM --set ComponentList= --set IN_F.ComponentList="},
       // What a type only filters by, and values that go nowhere.
       {"STRMSENSOR --set 'PROPERTYLIST=pH,Bogus'",
        "Model STRMSENSOR: PROPERTYLIST names Bogus, which VALIDPROPERTIES does not hold\n", true,
@@ -738,7 +729,8 @@ TEST(Driver, ARefusedValueBuildsNothing) {
     const char* present;  // in the accepted run's transcript
   };
   const Case cases[] = {
-      {"ZOVRXNCFG --set CLSSET=-1", "CLSPARAM(-1)", "ZOVRXNCFG --set NCLS=1", "CLSPARAM(1)"},
+      {"ZOVRXNCFG --set CLSSET=-1", "CLSPARAM(-1).RXNCLASS  text", "ZOVRXNCFG --set NCLS=1",
+       "CLSPARAM(1).RXNCLASS  text"},
       {"ZOVRXNPARAMUNION --set ComponentList=A,B --set ACTIVECOMPS=Bogus", "EXPONENT(Bogus)",
        "ZOVRXNPARAMUNION --set ComponentList=A,B --set ACTIVECOMPS=B", "EXPONENT(B)"},
       {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=10001", "GLHHW(2)",
@@ -760,13 +752,6 @@ TEST(Driver, ARefusedValueBuildsNothing) {
        "CSTOICH(Vapor, A).COEF(R1)"},
       {"ADSPARAM --set ComponentList=A,B --set ACTIVECOMPS=A,Bogus", "(Bogus)",
        "ADSPARAM --set ComponentList=A,B --set ACTIVECOMPS=A,B", "EXPONENT(B)"},
-      // Ports' lists against what their holder's equations join: in and out.
-      {"MATERIALSTREAM --set ComponentList=A,B --set OUT_P.ComponentList=C", "OUT_P.Z(C)",
-       "MATERIALSTREAM --set ComponentList=A,B --set OUT_P.ComponentList=C,B", "OUT_P.Z(C)"},
-      {"MATERIALSTREAM --set ComponentList=A,B --set IN_F.ComponentList=C", "IN_F.Z(C)",
-       "MATERIALSTREAM --set ComponentList=A,B --set IN_F.ComponentList=C,B", "IN_F.Z(C)"},
-      {"POLYMERSTREAM --set ComponentList=A,B --set OUT_P.ComponentList=C", "OUT_P.Z(C)",
-       "POLYMERSTREAM --set ComponentList=A,B --set OUT_P.ComponentList=C,B", "OUT_P.Z(C)"},
       // Names an option gives, a class, a chemistry's name, a derived
       // element: only those that name what the type knows.
       {"--list Polymer=P PROPS_FLASH4 --set ComponentList=A,B,P --set ComponentList.POLYMER=P,Bogus", "(Bogus)",
@@ -856,6 +841,18 @@ TEST(Driver, WhatATypeDefinesIsANoteWhatItCannotUseIsRefused) {
       {"PROPS_FLASH4 --set ComponentList=A,B --set MONSET=Bogus", 0, nullptr},
       // The signal selector's own limit.
       {"SIGNALSELECTOR --set NSIGNAL=10000", 0, nullptr},
+      // A port's list that shares nothing with its holder's: the stream's
+      // equations run over the components both hold, and nothing flows.
+      {"MATERIALSTREAM --set ComponentList=A,B --set IN_F.ComponentList=C", 0,
+       "Model MATERIALSTREAM: IN_F's component list (C) shares no component with its holder's (A, B): nothing flows "
+       "in\n"},
+      {"MATERIALSTREAM --set ComponentList=A,B --set IN_F.ComponentList=", 0,
+       "Model MATERIALSTREAM: IN_F's component list (none) shares no component with its holder's (A, B): nothing "
+       "flows in\n"},
+      {"POLYMERSTREAM --set ComponentList=A,B --set OUT_P.ComponentList=C", 0,
+       "Model POLYMERSTREAM: OUT_P's component list (C) shares no component with its holder's (A, B): nothing flows "
+       "out\n"},
+      {"MATERIALSTREAM --set ComponentList=A,B --set IN_F.ComponentList=C,B", 0, nullptr},
   };
   for (const Case& c : cases) {
     const DriverRun result = Drive(c.arguments);

@@ -370,7 +370,7 @@ TEST_F(TimeDataTest, ATimeSetTheUserGivesIsRefusedAndTheTablesOwnTaken) {
     const bool setUp = sheet.SetUp(table);
     const std::string reported = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(setUp, c.builds) << reported;
-    EXPECT_EQ(host::UserValuesRefused(), refused + 1) << reported;
+    EXPECT_EQ(host::UserValuesRefused(), refused + (c.builds ? 1 : 2)) << reported;  // and the stop
     EXPECT_NE(reported.find(c.reported), std::string::npos) << reported;
     EXPECT_EQ(reported.find("nothing more is built") == std::string::npos, c.builds) << reported;
     EXPECT_EQ(reported.find("has no data point"), std::string::npos) << reported;

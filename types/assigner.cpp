@@ -5,13 +5,11 @@
 #include <cstring>
 #include <memory>
 
-#include "frame/value_helpers.h"
 
 bool Assigner::Holds(const KZ_VarParamProp& member, const YWValue& value) {
   if (const auto* set = dynamic_cast<const KZ_Set*>(&member)) return refused_values::Of(*set) == value;
   if (const auto* text = dynamic_cast<const KZ_STRINGPARAMETER*>(&member))
     return value.ValueType() == YWValue::kText && YWValue::CompareCI(text->v(), value.String()) == 0;
-  if (value.ValueType() == YWValue::kReal) return member.Real() == ValueToReal(value);
   return value.ValueType() == YWValue::kInteger && member.Real() == value.Integer();
 }
 
@@ -28,8 +26,6 @@ void Assigner::Keep(KZ_VarParamProp& member, const YWValue& value) {
     member.SetCurrentValue(value.String());
   } else if (value.ValueType() == YWValue::kInteger) {
     member.SetCurrentValue(static_cast<double>(value.Integer()));
-  } else if (value.ValueType() == YWValue::kReal) {
-    member.SetCurrentValue(ValueToReal(value));
   }
   if (!refused_values::Record(self_, member, value)) ::Fail(self_, "no memory to keep the value refused");
 }

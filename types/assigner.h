@@ -60,7 +60,12 @@ class Assigner {
   void Set(int ordinal, KZ_VarParamProp& target, const V& value) {
     KZ_Value tagged(value, context_, level_, ordinal);
     target.Assign(&tagged);
-    if (!target.IsDefaultAssignment()) Overruled(target, ValueOf(value));
+    if (target.IsDefaultAssignment()) return;
+    if constexpr (std::is_floating_point_v<V>) {
+      if (refused_values::Holds(target)) target.SetCurrentValue(value);  // a real, put back as itself
+    } else {
+      Overruled(target, ValueOf(value));
+    }
   }
   // A bound member's target is the object it is linked to.
   template <class T, class V>
@@ -134,9 +139,25 @@ class Assigner {
   template <class V>
   bool Derive(int ordinal, KZ_VarParamProp& target, const V& value, const char* from) {
     Set(ordinal, target, value);
-    const YWValue derived = ValueOf(value);
-    if (target.IsDefaultAssignment() || Holds(target, derived)) return true;
-    Refuse(target, derived, "%s is derived from %s: it takes no value of its own", Path(target).text, from);
+    return Derived(target, value, from);
+  }
+  // Whether `target` holds no value of the user's, or the one it is derived
+  // as, `value`: the check of Derive, made where a statement reads the
+  // member before it is derived.
+  template <class V>
+  bool Derived(KZ_VarParamProp& target, const V& value, const char* from) {
+    if (target.IsDefaultAssignment()) return true;
+    if constexpr (std::is_floating_point_v<V>) {
+      // A real is compared and put back as the number itself.
+      if (target.Real() == value) return true;
+      RefuseAbout(target, "%s is derived from %s: it takes no value of its own", Path(target).text, from);
+      target.SetCurrentValue(value);
+      if (!refused_values::Record(self_, target, YWValue())) ::Fail(self_, "no memory to keep the value refused");
+    } else {
+      const YWValue derived = ValueOf(value);
+      if (Holds(target, derived)) return true;
+      Refuse(target, derived, "%s is derived from %s: it takes no value of its own", Path(target).text, from);
+    }
     return false;
   }
 

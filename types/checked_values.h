@@ -31,8 +31,6 @@ template <class Class>
 inline constexpr bool kCountChecked = std::is_base_of_v<KZ_INTEGERPARAMETER, Class>;
 template <class Class>
 inline constexpr bool kTextChecked = std::is_base_of_v<KZ_STRINGPARAMETER, Class>;
-template <class Class>
-inline constexpr bool kRealChecked = std::is_base_of_v<KZ_REALPARAMETER, Class>;
 
 // The object the member of `self` holds its value in, as its value class:
 // the member itself, or the object a global or an external reference stands
@@ -93,11 +91,6 @@ void CheckValue(Owner& owner, const MemberRow& row, const YWValue* among, const 
   auto named = [&] { return name ? Shown(name) : MemberPath(value, &owner); };
   // What holds the names a value may hold, where no Among list does.
   const char* holder = row.ofMember ? row.ofMember : "the component list";
-  if (row.derivedFrom && !value.IsDefaultAssignment() && !refused_values::Holds(value) &&
-      !Assigner::Holds(value, typeDefault))
-    return a.Refuse(value, typeDefault, "%s is derived from %s: it takes no value of its own", named().text,
-                    row.derivedFrom);
-  if (!row.valueChecked) return;
   if constexpr (kNamesChecked<Class>) {
     if (!among && !row.option && !row.ofComponents && !row.ofMember) return;
     const KZ_SetValue option = !among && row.option ? owner.ComponentList()->Options()(row.option).v() : KZ_SetValue();
@@ -174,9 +167,8 @@ void CheckValues(void* self, const MemberRow& row, Assigner& a) {
   using Type = typename PointerToMember<decltype(Member)>::Type;
   using Element = typename ValueClassOf<Type>::type;
   using Class = typename CheckedClassOf<Field, Element>::type;
-  static_assert(kNamesChecked<Class> || kNumbersChecked<Class> || kCountChecked<Class> || kTextChecked<Class> ||
-                    kRealChecked<Class>,
-                "a checked row holds a set of names, a set of numbers, a count, a text or a real (member_list.h)");
+  static_assert(kNamesChecked<Class> || kNumbersChecked<Class> || kCountChecked<Class> || kTextChecked<Class>,
+                "a checked row holds a set of names, a set of numbers, a count or a text (member_list.h)");
   auto& owner = *static_cast<typename PointerToMember<decltype(Member)>::Owner*>(self);
   const YWValue& typeDefault = Assigner::TypeDefault<Class>();
   // A row's list of names is made once, where it is first checked.

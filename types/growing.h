@@ -38,6 +38,13 @@ class Growing {
   void Clear() {
     while (size_ > 0) items_[--size_].~T();
   }
+  // Gives the memory back where nothing is held.
+  void ReleaseWhenEmpty() {
+    if (size_ > 0) return;
+    operator delete(items_);
+    items_ = nullptr;
+    capacity_ = 0;
+  }
 
  private:
   bool Grow() {

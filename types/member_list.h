@@ -108,8 +108,6 @@ struct MemberRow {
   // its value in the owner `self`.
   const char* ofMember = nullptr;
   const YWValue& (*ofMemberSet)(void* self) = nullptr;
-  const char* derivedFrom = nullptr;  // what the type derives the member from (Derived)
-  bool valueChecked = false;          // a check of the value beside Derived
   // The member of `self` the row lists.
   const void* (*address)(const void* self) = nullptr;
   // For an own array bound over sets (KZ_DIM): puts in `sets` the sets of
@@ -166,15 +164,7 @@ struct OfOption {
   const char* name;
 };
 
-// A member the type's statements derive from its input (`from` names what):
-// it takes no value of the user's, which is refused before any statement
-// reads it, the member holding its type's default until they derive it.
-struct Derived {
-  const char* from;
-};
-
 constexpr void ApplyAttribute(MemberRow& row, ExternalsMapText map) { row.externalsMap = map.text; }
-constexpr void ApplyAttribute(MemberRow& row, Derived derived) { row.derivedFrom = derived.from; }
 constexpr void ApplyAttribute(MemberRow& row, OfComponents) { row.ofComponents = true; }
 constexpr void ApplyAttribute(MemberRow& row, OfOption option) { row.option = option.name; }
 constexpr void ApplyAttribute(MemberRow& row, Bounds bounds) { row.bounds = bounds; }
@@ -413,12 +403,11 @@ constexpr MemberRow MakeMemberRow(const char* name, Attributes... attributes) {
   static_assert((int(kCheck<Attributes>) + ... + 0) <= 1,
                 "a row names one check of its value at most: Bounds, Among, OfOption, OfComponents or KZ_OF "
                 "(member_list.h)");
-  if constexpr ((kCheck<Attributes> || ...) || (std::is_same_v<Attributes, Derived> || ...)) {
+  if constexpr ((kCheck<Attributes> || ...)) {
     using Dimensions = typename DimensionOf<Attributes...>::type;
     static_assert(!std::is_base_of_v<KZ_Matrix, Type> || !std::is_same_v<Dimensions, Dimension<>>,
                   "a check on an array checks its elements over the sets of its KZ_DIM (member_list.h)");
     row.check = &CheckValues<Member, Dimensions, RecordFieldOf<Attributes...>::value>;
-    row.valueChecked = (kCheck<Attributes> || ...);
   }
   if constexpr (((std::is_same_v<Attributes, InPort> || std::is_same_v<Attributes, OutPort>) || ...))
     row.check = &CheckPortList<Member>;

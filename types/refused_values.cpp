@@ -43,6 +43,16 @@ struct Table {
 
   ~Table() { operator delete(slots); }
 
+  // The memory of the entries and of the index, once no entry is left: a
+  // host counts what the library holds.
+  void ReleaseWhenEmpty() {
+    if (entries.Size() > 0) return;
+    entries.ReleaseWhenEmpty();
+    operator delete(slots);
+    slots = nullptr;
+    slotCount = 0;
+  }
+
   static std::size_t Hash(const void* member) {
     auto bits = reinterpret_cast<std::uintptr_t>(member);
     bits ^= bits >> 17;
@@ -133,7 +143,9 @@ bool Stopped(const KZ_Type& owner) {
 }
 
 void Restart(const KZ_Type& owner) {
-  Refused().stopped.Filter([&](const StoppedOwner& stopped) { return stopped.owner != &owner; });
+  Table& table = Refused();
+  table.stopped.Filter([&](const StoppedOwner& stopped) { return stopped.owner != &owner; });
+  table.stopped.ReleaseWhenEmpty();
 }
 
 void Forget(const KZ_Type& owner) {
@@ -141,12 +153,14 @@ void Forget(const KZ_Type& owner) {
   Table& table = Refused();
   bool any = false;
   for (int i = 0; i < table.entries.Size() && !any; ++i) any = table.entries[i].owner == &owner;
-  if (!any) return;
-  table.entries.Filter([&](const Entry& entry) {
-    if (entry.owner == &owner) table.sets -= entry.set != nullptr;
-    return entry.owner != &owner;
-  });
-  table.Reindex();
+  if (any) {
+    table.entries.Filter([&](const Entry& entry) {
+      if (entry.owner == &owner) table.sets -= entry.set != nullptr;
+      return entry.owner != &owner;
+    });
+    table.Reindex();
+  }
+  table.ReleaseWhenEmpty();
 }
 
 }  // namespace refused_values
