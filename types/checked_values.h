@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "types/assigner.h"
+#include "types/call_arguments.h"
 #include "types/member_list.h"
 
 // The class of the values a member holds decides its check at compile time.
