@@ -5,7 +5,6 @@
 #include <cstring>
 #include <memory>
 
-
 bool Assigner::Holds(const KZ_VarParamProp& member, const YWValue& value) {
   if (const auto* set = dynamic_cast<const KZ_Set*>(&member)) return refused_values::Of(*set) == value;
   if (const auto* text = dynamic_cast<const KZ_STRINGPARAMETER*>(&member))
@@ -20,12 +19,13 @@ void Assigner::Replace(KZ_VarParamProp& member, const YWValue& value) {
 }
 
 void Assigner::Keep(KZ_VarParamProp& member, const YWValue& value) {
-  // A set has no call that takes a value over the user's: the library reads it from the record.
-  if (dynamic_cast<const KZ_Set*>(&member)) {
-  } else if (value.ValueType() == YWValue::kText) {
-    member.SetCurrentValue(value.String());
-  } else if (value.ValueType() == YWValue::kInteger) {
-    member.SetCurrentValue(static_cast<double>(value.Integer()));
+  // A set has no call that takes a value over the user's: the library reads
+  // it from the record alone.
+  if (!dynamic_cast<const KZ_Set*>(&member)) {
+    if (value.ValueType() == YWValue::kText)
+      member.SetCurrentValue(value.String());
+    else if (value.ValueType() == YWValue::kInteger)
+      member.SetCurrentValue(static_cast<double>(value.Integer()));
   }
   if (!refused_values::Record(self_, member, value)) ::Fail(self_, "no memory to keep the value refused");
 }

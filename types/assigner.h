@@ -308,7 +308,7 @@ class Assigner {
   TAVRELO_API void Replace(KZ_VarParamProp& member, const YWValue& value);
   // Keeps `value` in place of what the member holds: a number or a text as
   // its current value, a set in what the library reads of it.
-  TAVRELO_API void Keep(KZ_VarParamProp& member, const YWValue& value);
+  void Keep(KZ_VarParamProp& member, const YWValue& value);
   // Whether `set` of the host cannot hold `value` for the type: an array of
   // the type is bound over it, and it lacks `value`'s element `lacking`.
   bool Short(const KZ_Set& set, const YWValue& value, KZ_SetValue& lacking) const;
