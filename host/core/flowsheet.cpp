@@ -66,20 +66,44 @@ std::vector<KZ_ModelType*> RoundOrder(KZ_ModelType* root, bool held, std::vector
   return order;
 }
 
-// Walks `model`'s subtree again in place of what `tree` held of it at `at`
-// (the entries after it that lie deeper), or drops it all where the model
-// itself has gone.
-void Rewalk(std::vector<KZ_ModelType*>& tree, std::vector<int>& depths, size_t at) {
-  size_t end = at + 1;
-  while (end < tree.size() && depths[end] > depths[at]) ++end;
-  std::vector<KZ_ModelType*> own;
-  std::vector<int> ownDepths;
-  if (KZ_Containable::IsLive(tree[at])) CollectTree(tree[at], own, &ownDepths, depths[at]);
-  tree.erase(tree.begin() + at, tree.begin() + end);
-  tree.insert(tree.begin() + at, own.begin(), own.end());
-  depths.erase(depths.begin() + at, depths.begin() + end);
-  depths.insert(depths.begin() + at, ownDepths.begin(), ownDepths.end());
-}
+// The models a round has yet to drive, the next at the back, each with its
+// depth: what a model's assignments change is replaced at the back alone, so
+// that a round costs what its models cost, however many there are.
+class Pending {
+ public:
+  // The whole tree again, but for the models already driven at its front.
+  void Reload(KZ_ModelType* root, bool held, const std::unordered_set<KZ_ModelType*>& done) {
+    std::vector<int> depths;
+    models_ = RoundOrder(root, held, &depths);
+    std::reverse(models_.begin(), models_.end());
+    depths_.assign(depths.rbegin(), depths.rend());
+    while (!models_.empty() && done.count(models_.back())) Pop();
+  }
+  bool Empty() const { return models_.empty(); }
+  std::pair<KZ_ModelType*, int> Pop() {
+    std::pair<KZ_ModelType*, int> next{models_.back(), depths_.back()};
+    models_.pop_back();
+    depths_.pop_back();
+    return next;
+  }
+  // Walks the subtree of `model`, just driven, again in place of what was
+  // waiting of it (the entries next that lie deeper), or drops it all where
+  // the model itself has gone.
+  void Rewalk(KZ_ModelType* model, int depth) {
+    while (!depths_.empty() && depths_.back() > depth) Pop();
+    if (!KZ_Containable::IsLive(model)) return;
+    std::vector<KZ_ModelType*> own;
+    std::vector<int> ownDepths;
+    CollectTree(model, own, &ownDepths, depth);
+    // The model itself, first of its subtree, is driven already.
+    models_.insert(models_.end(), own.rbegin(), own.rend() - 1);
+    depths_.insert(depths_.end(), ownDepths.rbegin(), ownDepths.rend() - 1);
+  }
+
+ private:
+  std::vector<KZ_ModelType*> models_;
+  std::vector<int> depths_;
+};
 
 // PARENT and the models it made take the standalone instance's component
 // list, as the models a holder holds share its list.
@@ -244,19 +268,15 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
     // whole tree that ends the round, which goes on from the first model it
     // finds not yet driven.
     std::unordered_set<KZ_ModelType*> done;
-    std::vector<int> depths;
-    tree = RoundOrder(root, held, &depths);
+    Pending pending;
+    pending.Reload(root, held, done);
     unsigned long walked = KZ_Containable::MembershipChanges();
-    for (size_t next = 0;;) {
-      if (next == tree.size()) {
-        depths.clear();
-        tree = RoundOrder(root, held, &depths);
-        next = 0;
-        while (next < tree.size() && done.count(tree[next])) ++next;
-        if (next == tree.size()) break;
+    for (;;) {
+      if (pending.Empty()) {
+        pending.Reload(root, held, done);
+        if (pending.Empty()) break;
       }
-      const size_t at = next++;
-      KZ_ModelType* model = tree[at];
+      const auto [model, depth] = pending.Pop();
       // One that a change elsewhere removed is passed over.
       if (!KZ_Containable::IsLive(model) || !done.insert(model).second) continue;
       valuesGiven = ApplyKept(root, false) && valuesGiven;
@@ -264,9 +284,8 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
       model->ExecuteAssignments(0, Depth(model, root));
       if (!Holds(root, model)) heldAssignments_.push_back({start, Journal::Size()});
       if (walked != KZ_Containable::MembershipChanges()) {
-        Rewalk(tree, depths, at);
+        pending.Rewalk(model, depth);
         walked = KZ_Containable::MembershipChanges();
-        next = at + (at < tree.size() && tree[at] == model);
       }
     }
     if (StructureNames(root, RoundOrder(root, held)) == namesBefore && !IndexSetsGrew(assignmentsStart_))

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <new>
+#include <string>
+#include <vector>
 
 #include "kz_diagnostic.h"
 #include "kz_flowsheet.h"
@@ -176,6 +178,62 @@ TEST_F(SetUpRounds, ASetThatGrowsEveryRoundFailsAfterEightRounds) {
   EXPECT_EQ(host::DiagnosticCount(), diagnostics + 1);
   EXPECT_EQ(Rounds(), 8);
   EXPECT_EQ(reactor->COUNT.v(), 8);
+}
+
+// A tree its own statements grow: each node makes FANOUT sub-nodes, which
+// make FANOUT - 1 each, down to none; every node's statements note its path.
+class Node : public KZ_GENERICMODEL {
+ public:
+  explicit Node(int fanOut, std::vector<std::string>* driven) : fanOut_(fanOut), driven_(driven) {
+    KZ_NODE_SET1.AddProperty(this, "KZ_NODE_SET1", nullptr, KZ_DirNone, false);
+    NODE.AddProperty(this, "NODE", nullptr, KZ_DirNone, false);
+  }
+  void SetDims() override { NODE.SetDim(KZ_NODE_SET1); }
+  long ExecuteAssignments(int level, int context) override {
+    driven_->push_back(PathFrom(nullptr));
+    KZ_Value nodes(KZ_IntSetValue(1, fanOut_), context, level, 1);
+    InitialiseInternalIndexSet(KZ_NODE_SET1, &nodes, 0);
+    InitialiseInternalIndexSet(KZ_NODE_SET1, &nodes, 1);
+    return 0;
+  }
+  class Nodes : public KZ_BASE_I {
+   public:
+    explicit Nodes(Node& owner) : owner_(owner) {}
+    KZ_Type* NewElement() override {
+      return new (std::nothrow) Node(owner_.fanOut_ > 0 ? owner_.fanOut_ - 1 : 0, owner_.driven_);
+    }
+
+   private:
+    Node& owner_;
+  };
+  KZ_INTEGERSET KZ_NODE_SET1;
+  Nodes NODE{*this};
+
+ private:
+  int fanOut_;
+  std::vector<std::string>* driven_;
+};
+
+// What a node's statements make is driven in the same round, each model once,
+// owners before what they hold, depth first: a tree of thousands costs a
+// round what its models cost.
+TEST(SetUpRoundsOfAGrowingTree, DriveEachModelOnceOwnersFirst) {
+  Journal::Clear();
+  HostLinks::Clear();
+  std::vector<std::string> driven;
+  Flowsheet sheet;
+  auto* root = new Node(2, &driven);
+  root->AddRef();
+  sheet.Add("T", root);
+  ASSERT_TRUE(sheet.SetUp(root));
+  // Paths below the tree's root, which is "".
+  const std::vector<std::string> round = {"", "NODE(1)", "NODE(1).NODE(1)", "NODE(2)", "NODE(2).NODE(1)"};
+  ASSERT_GE(driven.size(), round.size());
+  EXPECT_EQ(std::vector<std::string>(driven.begin(), driven.begin() + round.size()), round);
+  // Later rounds, which make nothing, walk the whole tree the same way.
+  ASSERT_EQ(driven.size() % round.size(), 0u);
+  for (size_t at = round.size(); at < driven.size(); at += round.size())
+    EXPECT_EQ(std::vector<std::string>(driven.begin() + at, driven.begin() + at + round.size()), round);
 }
 
 }  // namespace
