@@ -1,8 +1,8 @@
 #include "compare.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 
 #include "kz_memory.h"
 
@@ -19,15 +19,21 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-// Seconds per run of `runs` runs of the side.
+// Processor seconds per run of `runs` runs of the side.
 double Time(const Side& side, int runs) {
-  const auto start = std::chrono::steady_clock::now();
+  const double start = ProcessorSeconds();
   for (int i = 0; i < runs; ++i) side.run();
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double seconds = ProcessorSeconds() - start;
   side.after();
   return seconds / runs;
 }
 }  // namespace
+
+double ProcessorSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 void Record(Figure figure) {
   for (Figure& kept : Table())

@@ -1,7 +1,9 @@
 // Cost against a floor. A comparison times the library's way of doing
 // something and the least the host must do for the same result, alternately,
 // sample by sample, so that the load of a shared machine falls on both; its
-// figure is the ratio of the two medians. A comparison may time a limit too,
+// figure is the ratio of the two medians. Samples are timed by the process's
+// processor time (user and system), which other work on the machine moves
+// less than the wall clock. A comparison may time a limit too,
 // the part of the work that no way of doing it avoids, and give the ratio to
 // it. Beside the times it gives the calls of the host allocator that one run
 // of the library's way and of the floor makes.
@@ -23,6 +25,9 @@ struct Figure {
   std::string allocations;  // per run, library / floor
   std::string note;
 };
+
+// The process's processor time so far, in seconds.
+double ProcessorSeconds();
 
 // Keeps a figure for the table; a later one of the same name replaces it.
 void Record(Figure figure);

@@ -23,7 +23,6 @@
 // its journal, as the driver does, give the time and the memory per non-zero.
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -104,11 +103,6 @@ double Intervals(int count) {
 // system), which other work on the machine moves less.
 using Seconds = double (*)();
 double WallSeconds() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
-double ProcessorSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 // Seconds to set up a type alone, no components, with the values given and
 // its journal recording.
