@@ -24,7 +24,9 @@ char waiting[kWaitingBytes];
 // it is there, so that a signal's handler writes whole lines only.
 volatile std::sig_atomic_t waitingLength = 0;
 int holds = 0;
-// Whether the outermost hold keeps lines waiting: not on a terminal.
+// Whether the outermost hold keeps lines waiting (not on a terminal), told
+// by its first line: a hold that says nothing makes no call of the system.
+bool decided = false;
 bool linesWait = false;
 
 // The signals that end the process unless it handles them: an abort, the
@@ -153,27 +155,34 @@ bool StandardErrorIsATerminal() {
   return isatty(STDERR_FILENO) != 0;
 #endif
 }
+
+// Whether a line written now waits; the first line of a hold decides it
+// for the hold and, where lines wait, has the ending signals write them first.
+bool LinesWait() {
+  if (holds == 0 || decided) return linesWait;
+  decided = true;
+  linesWait = !StandardErrorIsATerminal();
+  if (linesWait) {
+    WriteWaitingAtTheEnd();
+    for (size_t i = 0; i < std::size(kEndingSignals); ++i) WriteFirst(i);
+  }
+  return linesWait;
+}
 }  // namespace
 
 namespace message_lines {
-void Hold() {
-  if (holds++ > 0) return;
-  linesWait = !StandardErrorIsATerminal();
-  if (!linesWait) return;
-  WriteWaitingAtTheEnd();
-  for (size_t i = 0; i < std::size(kEndingSignals); ++i) WriteFirst(i);
-}
+void Hold() { ++holds; }
 
 void Release() {
   if (--holds > 0) return;
   Flush();
-  if (!linesWait) return;
-  linesWait = false;
-  for (size_t i = 0; i < std::size(kEndingSignals); ++i) PutBack(i);
+  if (linesWait)
+    for (size_t i = 0; i < std::size(kEndingSignals); ++i) PutBack(i);
+  decided = linesWait = false;
 }
 
 void Write(std::string_view line) {
-  if (!linesWait || line.size() > kWaitingBytes) {
+  if (!LinesWait() || line.size() > kWaitingBytes) {
     Flush();
     std::fwrite(line.data(), 1, line.size(), stderr);
     return;
