@@ -94,8 +94,8 @@ void WriteFirst(size_t i) {
   writeFirst.sa_handler = WriteWaitingAndEnd;
   writeFirst.sa_mask = FromOutside();  // no other comes while it writes
   writeFirst.sa_flags = SA_RESTART;
-  sigaction(kEndingSignals[i].number, nullptr, &before[i]);
-  if (before[i].sa_handler != SIG_IGN) sigaction(kEndingSignals[i].number, &writeFirst, nullptr);
+  sigaction(kEndingSignals[i].number, &writeFirst, &before[i]);
+  if (before[i].sa_handler == SIG_IGN) sigaction(kEndingSignals[i].number, &before[i], nullptr);
 }
 void PutBack(size_t i) { sigaction(kEndingSignals[i].number, &before[i], nullptr); }
 
