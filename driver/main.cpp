@@ -40,10 +40,11 @@ int Run(int argc, char** argv) {
   // Memory that ran out anywhere fails the run, where the host or the
   // library went on too, and an option refused for want of it is no fault of
   // the input.
-  if (const long refused = host::BlocksRefused(); refused > 0)
+  const long refused = host::BlocksRefused();
+  if (refused > 0)
     std::fprintf(stderr, "vlnexp: the host allocator had no memory for %ld block(s) asked for: the run fails\n",
                  refused);
-  if (host::OutOfMemoryCount() > 0 || host::BlocksRefused() > 0) status = kFailed;
+  if (host::OutOfMemoryCount() > 0 || refused > 0) status = kFailed;
   dynamic_library::Close(handle);
   return Finish(status);
 }

@@ -46,17 +46,11 @@ void Assigner::StopOver(const KZ_Set& set, const YWValue& lacking) {
 }
 
 void Assigner::StopOverShortSets() {
-  for (const MemberRow* row = arrays_.rows; row && row->name; ++row) {
-    if (!row->boundSets) continue;
-    KZ_Set* sets[4] = {};
-    row->boundSets(&self_, sets);
-    for (KZ_Set** set = sets; *set; ++set) {
-      const KZ_SetValue& built = refused_values::Of(**set);
-      if (&built == &(*set)->v()) continue;  // not refused
-      if (const KZ_SetValue lacking = Outside(built, (*set)->v()); lacking.SetSize() > 0)
-        StopOver(**set, lacking);
-    }
-  }
+  EachBoundSet(&self_, arrays_.rows, [&](KZ_Set& set) {
+    const KZ_SetValue& built = refused_values::Of(set);
+    if (&built == &set.v()) return;  // not refused
+    if (const KZ_SetValue lacking = Outside(built, set.v()); lacking.SetSize() > 0) StopOver(set, lacking);
+  });
 }
 
 bool Assigner::Designates(KZ_GlobalStructureRefBase& reference, const char* name) {

@@ -120,17 +120,23 @@ struct MemberRow {
 // RecordDims) may be; a set of another object's (a global's, a record's,
 // a base type's) may be bound over by its arrays, which `self` may index.
 // Only an own member that no own array is bound over is bound over by none.
-inline bool BindsAnArray(void* self, const MemberRow* rows, bool byHand, const KZ_Set& set) {
-  bool own = false;
-  for (const MemberRow* row = rows; row->name; ++row) {
-    own |= row->address(self) == &set;
+// Calls `visit` with each set that an own array of `self`, whose rows are
+// `rows`, is bound over (KZ_DIM).
+template <class Visit>
+void EachBoundSet(void* self, const MemberRow* rows, Visit visit) {
+  for (const MemberRow* row = rows; row && row->name; ++row) {
     if (!row->boundSets) continue;
     KZ_Set* sets[4] = {};
     row->boundSets(self, sets);
-    for (KZ_Set** bound = sets; *bound; ++bound)
-      if (*bound == &set) return true;
+    for (KZ_Set** set = sets; *set; ++set) visit(**set);
   }
-  return !own || byHand;
+}
+
+inline bool BindsAnArray(void* self, const MemberRow* rows, bool byHand, const KZ_Set& set) {
+  bool own = false, bound = false;
+  for (const MemberRow* row = rows; row->name; ++row) own |= row->address(self) == &set;
+  EachBoundSet(self, rows, [&](KZ_Set& over) { bound |= &over == &set; });
+  return bound || !own || byHand;
 }
 
 // ---- attributes of a row

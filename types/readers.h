@@ -20,10 +20,7 @@ struct ReadsCurrent {
   }
   template <class T>
   static decltype(auto) Val(KZ_External<T>& x) {
-    if constexpr (std::is_base_of_v<KZ_Set, typename LinkedClass<T>::type>)
-      return refused_values::Of(Ref(x));
-    else
-      return Ref(x).v();
+    return Val(Ref(x));
   }
 };
 struct ReadsConstant {
@@ -36,9 +33,6 @@ struct ReadsConstant {
   }
   template <class T>
   static decltype(auto) Val(KZ_External<T>& x) {
-    if constexpr (std::is_base_of_v<KZ_Set, typename LinkedClass<T>::type>)
-      return refused_values::Of(Ref(x));
-    else
-      return Ref(x).fv();
+    return Val(Ref(x));
   }
 };

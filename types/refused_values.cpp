@@ -28,15 +28,11 @@ bool Current(const Entry& entry) {
   return true;
 }
 
-struct StoppedOwner {
-  const KZ_Type* owner;
-};
-
 // The entries, and an index of them by member: open addressing over a
 // power of two of slots, each the entry's position plus one (0 for none).
 struct Table {
   Growing<Entry> entries;
-  Growing<StoppedOwner> stopped;
+  Growing<const KZ_Type*> stopped;  // the owners that stopped
   int* slots = nullptr;
   int slotCount = 0;
   int sets = 0;  // entries of sets: while there are none, Of reads the host
@@ -133,18 +129,18 @@ const KZ_SetValue& Of(const KZ_Set& set) {
   return at >= 0 && Current(table.entries[at]) ? table.entries[at].built : set.v();
 }
 
-bool Stop(const KZ_Type& owner) { return Stopped(owner) || Refused().stopped.Add({&owner}); }
+bool Stop(const KZ_Type& owner) { return Stopped(owner) || Refused().stopped.Add(&owner); }
 
 bool Stopped(const KZ_Type& owner) {
   Table& table = Refused();
   for (int i = 0; i < table.stopped.Size(); ++i)
-    if (table.stopped[i].owner == &owner) return true;
+    if (table.stopped[i] == &owner) return true;
   return false;
 }
 
 void Restart(const KZ_Type& owner) {
   Table& table = Refused();
-  table.stopped.Filter([&](const StoppedOwner& stopped) { return stopped.owner != &owner; });
+  table.stopped.Filter([&](const KZ_Type* stopped) { return stopped != &owner; });
   table.stopped.ReleaseWhenEmpty();
 }
 
