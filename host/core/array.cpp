@@ -6,6 +6,16 @@
 #include "kz_diagnostic.h"
 #include "kz_refs.h"
 
+namespace {
+KZ_Matrix::ElementMade elementMade = nullptr;
+void* elementMadeContext = nullptr;
+}  // namespace
+
+void KZ_Matrix::OnElementMade(ElementMade made, void* context) {
+  elementMade = made;
+  elementMadeContext = context;
+}
+
 KZ_Matrix::KZ_Matrix() { SetKind(HostKind::kArray); }
 KZ_Matrix::KZ_Matrix(const KZ_Matrix& other) : KZ_Type(other) { SetKind(HostKind::kArray); }
 
@@ -241,6 +251,7 @@ bool KZ_Matrix::MakeElement(std::vector<std::string> index, const std::string& k
     delete object;
     throw;
   }
+  if (elementMade) elementMade(*object, elementMadeContext);
   DimensionTree(*object);
   return true;
 }

@@ -254,6 +254,22 @@ int Flowsheet::EquationCount(const KZ_ModelType* instance) const {
 bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
   constexpr int kRounds = 8;
   bool valuesGiven = true;
+  // An element made takes the values kept for the members it holds before
+  // it is dimensioned, as the instance took its own before its SetDims.
+  struct Giving {
+    Flowsheet* flowsheet;
+    KZ_ModelType* root;
+    bool& given;
+  } giving{this, root, valuesGiven};
+  KZ_Matrix::OnElementMade(
+      [](KZ_Type& element, void* context) {
+        auto& to = *static_cast<Giving*>(context);
+        to.given = to.flowsheet->ApplyKept(to.root, false, &element) && to.given;
+      },
+      &giving);
+  struct Ending {
+    ~Ending() { KZ_Matrix::OnElementMade(nullptr, nullptr); }
+  } ending;
   for (int round = 1;; ++round) {
     assignmentsStart_ = Journal::Size();
     heldAssignments_.clear();

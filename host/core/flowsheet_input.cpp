@@ -146,7 +146,7 @@ void Flowsheet::ForgetGivenKept() {
   for (size_t i = 0; i < kept_.size(); ++i) keptAt_.emplace(KeptKey(kept_[i].instance, kept_[i].path), i);
 }
 
-bool Flowsheet::ApplyKept(KZ_ModelType* root, bool last) {
+bool Flowsheet::ApplyKept(KZ_ModelType* root, bool last, const KZ_Containable* within) {
   bool ok = true;
   bool forgotten = false;
   for (Kept& kept : kept_) {
@@ -156,6 +156,7 @@ bool Flowsheet::ApplyKept(KZ_ModelType* root, bool last) {
     bool awaitsElement = false;
     Stop stop;
     KZ_Containable* member = Resolve(kept.instance, steps, &awaitsElement, &stop);
+    if (within && (!member || member == within || !InTree(member, within))) continue;
     KZ_VarParamProp* prop = Settable(member);
     // An element the last assignments made takes the value now, over what
     // they gave it.

@@ -49,6 +49,11 @@ class VLNEXP_API KZ_Matrix : public KZ_Type {
   // Whether an element the sets ask for could not be made.
   VLNEXP_STANDIN bool LacksElements() const { return !unmade_.empty(); }
   VLNEXP_STANDIN void Unbind(KZ_Set* set);
+  // Called with each element made, once its array holds it and before it is
+  // dimensioned; none where null. The flowsheet gives it the user's values
+  // kept for it there.
+  using ElementMade = void (*)(KZ_Type& element, void* context);
+  VLNEXP_STANDIN static void OnElementMade(ElementMade made, void* context);
 
   // The element for one index per position, as Find answers it: null
   // outside the sets; an element that could not be made, or any missing one

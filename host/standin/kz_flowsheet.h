@@ -180,8 +180,8 @@ class VLNEXP_API Flowsheet {
   // should that element go); or, with `last`, gives those whose elements the
   // last assignments made, forgets them and reports those whose elements do
   // not exist. False when a value is refused or, with `last`, an element
-  // missing.
-  bool ApplyKept(KZ_ModelType* root, bool last);
+  // missing. With `within`, only the values of members that element holds.
+  bool ApplyKept(KZ_ModelType* root, bool last, const KZ_Containable* within = nullptr);
   // The key of a kept value: the instance and the path's key (PathKey).
   static std::string KeptKey(const KZ_ModelType* instance, const std::string& path);
   // Drops the kept values forgotten, and finds the others again.
