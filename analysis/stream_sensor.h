@@ -36,10 +36,10 @@
   M(TSTREAM, KZ_External<KZ_TEMPERATURE>)                                                               \
   M(Z, KZ_External<KZ_ARRAY_S<KZ_MOLEFRACTION>>)                                                        \
   M(TIMESCALER, KZ_TIMESCALERPARAMETER)                                                                 \
-  M(VALIDPROPERTIES, KZ_STRINGSET)                                                                      \
+  M(VALIDPROPERTIES, KZ_STRINGSET, kDerived)                                                            \
   M(VALIDPHASES, KZ_VALIDFWPHASETYPE, "Valid phases")                                                   \
   M(CALCPHASEPROPS, KZ_YESNO, "Calculate phase properties")                                             \
-  M(PROPERTYLIST, KZ_STRINGSET, "Required properties")                                                  \
+  M(PROPERTYLIST, KZ_STRINGSET, "Required properties", kDerived)                                        \
   M(PROPPHASE, KZ_PROPPHASETYPE_STRMSENSOR, "Calculate properties for phase")                           \
   M(PROPPRESSURE, KZ_PRESSURE, "Property pressure")                                                     \
   M(PROPLVOLPCDIST, KZ_PERCENT, "Property liquid volume % distilled")                                   \

@@ -18,8 +18,8 @@ inline constexpr Bounds kTimeDataBounds{1, 32767};
   M(SAMPLE_TIME, KZ_INTEGERPARAMETER, "Seconds between data points", kTimeDataBounds)   \
   M(NPTS, KZ_INTEGERPARAMETER, "Number of data points", kTimeDataBounds)                \
   M(MODE, KZ_COMPONENTS, "Step or ramp between points")                                 \
-  M(TIMESET, KZ_INTEGERSET)                                                             \
-  M(TIMESET2, KZ_INTEGERSET)                                                            \
+  M(TIMESET, KZ_INTEGERSET, kDerived)                                                   \
+  M(TIMESET2, KZ_INTEGERSET, kDerived)                                                  \
   M(ACTIVE, KZ_ONOFF, "Output active")                                                  \
   M(CYCLE, KZ_YESNO, "Cycle over data")                                                 \
   M(TIMESCALER, KZ_TIMESCALERPARAMETER)                                                 \

@@ -6,22 +6,22 @@
 
 template <class M>
 void EflashSetDims(M& m) {
-  (*m.W).SetDim((*m.CHEM).NSRXN, *m.ComponentList());
-  (*m.HS).SetDim((*m.CHEM).NSRXN);
-  (*m.SS).SetDim((*m.CHEM).NSRXN);
-  (*m.RHOS).SetDim((*m.CHEM).NSRXN);
-  (*m.RHOMS).SetDim((*m.CHEM).NSRXN);
-  (*m.MWS).SetDim((*m.CHEM).NSRXN);
-  (*m.SF).SetDim((*m.CHEM).NSRXN);
-  (*m.SFACTOR).SetDim((*m.CHEM).NSRXN);
-  (*m.SFACTORLOG).SetDim((*m.CHEM).NSRXN);
-  (*m.EQRESID).SetDim((*m.CHEM).NRXN);
+  Bind(m, *m.W, (*m.CHEM).NSRXN, *m.ComponentList());
+  Bind(m, *m.HS, (*m.CHEM).NSRXN);
+  Bind(m, *m.SS, (*m.CHEM).NSRXN);
+  Bind(m, *m.RHOS, (*m.CHEM).NSRXN);
+  Bind(m, *m.RHOMS, (*m.CHEM).NSRXN);
+  Bind(m, *m.MWS, (*m.CHEM).NSRXN);
+  Bind(m, *m.SF, (*m.CHEM).NSRXN);
+  Bind(m, *m.SFACTOR, (*m.CHEM).NSRXN);
+  Bind(m, *m.SFACTORLOG, (*m.CHEM).NSRXN);
+  Bind(m, *m.EQRESID, (*m.CHEM).NRXN);
   if constexpr (M::kBound) {
-    (*m.TERMP).SetDim((*m.CHEM).NRXN, *m.ComponentList());
-    (*m.TERMR).SetDim((*m.CHEM).NRXN, *m.ComponentList());
-    (*m.KCHELOG).SetDim((*m.CHEM).NRXN);
+    Bind(m, *m.TERMP, (*m.CHEM).NRXN, *m.ComponentList());
+    Bind(m, *m.TERMR, (*m.CHEM).NRXN, *m.ComponentList());
+    Bind(m, *m.KCHELOG, (*m.CHEM).NRXN);
   }
-  (*m.EXT).SetDim((*m.CHEM).NRXN);
-  (*m.XSALT).SetDim((*m.CHEM).NSRXN);
-  (*m.XIONPROD).SetDim((*m.CHEM).NSRXN);
+  Bind(m, *m.EXT, (*m.CHEM).NRXN);
+  Bind(m, *m.XSALT, (*m.CHEM).NSRXN);
+  Bind(m, *m.XIONPROD, (*m.CHEM).NSRXN);
 }

@@ -58,7 +58,7 @@
   M(H, KZ_ENTH_MOL)                                           \
   M(MWV, KZ_MOLWEIGHT)                                        \
   KZ_FLASH3_EFFICIENCIES(M)                                   \
-  M(POLYMER, KZ_STRINGSET, OfOption{"POLYMER"})               \
+  M(POLYMER, KZ_STRINGSET, OfOption{"POLYMER"}, kDerived)     \
   M(K1, KZ_ARRAY_S<KZ_K_VALUE>, KZ_DIM(Components))           \
   M(K2, KZ_ARRAY_S<KZ_K_VALUE>, KZ_DIM(Components))           \
   M(KPC, KZ_ARRAY_S<KZ_K_VALUE>, KZ_DIM(Components))          \

@@ -24,8 +24,8 @@
 
 template <class Record>
 void BindAdsorptionTerms(Record& r) {
-  r.KADSCOEF.SetDim(r.ADSTERMSET, r.KZ_KADSCOEF_SET2);
-  r.ADSPARAM.SetDim(r.ADSTERMSET);
+  Bind(r, r.KADSCOEF, r.ADSTERMSET, r.KZ_KADSCOEF_SET2);
+  Bind(r, r.ADSPARAM, r.ADSTERMSET);
 }
 
 // Ordinal 1, both passes: the coefficient numbers 1 to 4.

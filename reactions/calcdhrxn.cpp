@@ -9,14 +9,14 @@ const char* KZ_CALCDHRXN::KZ_ContainerId() { return "Model CALCDHRXN\tV7.2"; }
 void KZ_CALCDHRXN::RecordDims() {
   if (NamesConfiguration(IRXNCFG)) {
     KZ_ZOVRXNCFG& cfg = *IRXNCFG;
-    DHPROP.SetDim(cfg.RXNSET);
-    HREAC.SetDim(cfg.RXNSET);
-    HPROD.SetDim(cfg.RXNSET);
-    ZREAC.SetDim(cfg.RXNSET, *ComponentList());
-    ZPROD.SetDim(cfg.RXNSET, *ComponentList());
-    SUMREAC.SetDim(cfg.RXNSET);
-    SUMPROD.SetDim(cfg.RXNSET);
-    INERTS.SetDim(cfg.RXNSET);
+    Bind(*this, DHPROP, cfg.RXNSET);
+    Bind(*this, HREAC, cfg.RXNSET);
+    Bind(*this, HPROD, cfg.RXNSET);
+    Bind(*this, ZREAC, cfg.RXNSET, *ComponentList());
+    Bind(*this, ZPROD, cfg.RXNSET, *ComponentList());
+    Bind(*this, SUMREAC, cfg.RXNSET);
+    Bind(*this, SUMPROD, cfg.RXNSET);
+    Bind(*this, INERTS, cfg.RXNSET);
   }
 }
 

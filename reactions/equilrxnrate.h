@@ -28,7 +28,7 @@
   M(FUGA_COEFF_LIQ, KZ_ARRAY_S<KZ_FUGA_LIQ>, KZ_DIM(Components))                                                     \
   M(A, KZ_ARRAY_S<KZ_NOTYPE>, KZ_DIM(Components))                                                                    \
   M(GAMMA, KZ_ARRAY_S<KZ_ACT_COEFF_LIQ>, KZ_DIM(Components))                                                         \
-  M(ACTIVECOMPS, KZ_STRINGSET, OfComponents())                                                                       \
+  M(ACTIVECOMPS, KZ_STRINGSET, OfComponents(), kDerived)                                                             \
   M(COMPDRVFORCETERM, KZ_ARRAY_S<KZ_REALVARIABLE>, "Driving force contribution of a component", KZ_DIM(ACTIVECOMPS)) \
   M(CONCUSER, KZ_ARRAY_S<KZ_REALVARIABLE>, "Concentration in user-specified units", KZ_DIM(ACTIVECOMPS))             \
   M(EQUILCALC, KZ_CALCKEQ)                                                                                           \

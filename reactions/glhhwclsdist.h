@@ -30,8 +30,8 @@ class Refusal;
   M(IRXNCFG, KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNCFG>)                                                    \
   M(ISUBCLS, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.", kElementNumber)              \
   M(ICLSCONCTYPE, KZ_INTEGERPARAMETER, "ZOV internal parameter; do not modify.", kElementNumber)         \
-  M(ADSTERMSET, KZ_INTEGERSET, "Set for adsorption terms")                                               \
-  M(ACTIVECOMPS, KZ_STRINGSET, OfComponents())                                                           \
+  M(ADSTERMSET, KZ_INTEGERSET, "Set for adsorption terms", kDerived)                                     \
+  M(ACTIVECOMPS, KZ_STRINGSET, OfComponents(), kDerived)                                                 \
   M(CONCUSER, KZ_ARRAY_S<KZ_REALVARIABLE>, "Concentration is user-specified units", KZ_DIM(ACTIVECOMPS)) \
   M(LNKADS, KZ_ARRAY_I<KZ_REALVARIABLE>, KZ_DIM(ADSTERMSET))                                             \
   M(KADS, KZ_ARRAY_I<KZ_REALVARIABLE>, KZ_DIM(ADSTERMSET))                                               \

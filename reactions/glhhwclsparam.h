@@ -10,10 +10,10 @@
   M(PHASE, KZ_RXNPHASEDEF)                                                         \
   M(CBASIS, KZ_CBASISDEF)                                                          \
   M(NADSTERM, KZ_INTEGERPARAMETER, "Number of terms in the Adsorption expression", kCount) \
-  M(ADSTERMSET, KZ_INTEGERSET, "Set for adsorption terms")                         \
-  KZ_ADSORPTION_TERM_MEMBERS(M)                                                    \
-  M(PRESUNIT, KZ_PRESUNITDEF)                                                      \
-  M(CONCUNITCONV1, KZ_REALVARIABLE)                                                \
+  M(ADSTERMSET, KZ_INTEGERSET, "Set for adsorption terms", kDerived)                       \
+  KZ_ADSORPTION_TERM_MEMBERS(M)                                                            \
+  M(PRESUNIT, KZ_PRESUNITDEF)                                                              \
+  M(CONCUNITCONV1, KZ_REALVARIABLE)                                                        \
   M(CONCUNITCONV2, KZ_REALVARIABLE)
 
 class TAVRELO_API KZ_GLHHWCLSPARAM : public KZ_ZOVRXNATTRDEF {

@@ -9,8 +9,8 @@ const char* KZ_GLHHWRXNRATE::KZ_ContainerId() { return "Model GLHHWRXNRATE\tV7.2
 // that has the reaction IRXN; until then they stay unbound.
 void KZ_GLHHWRXNRATE::RecordDims() {
   if (KZ_ZOVRXNPARAMUNION* rec = CurrentRecord(*this)) {
-    COMPDRVFORCETERM.SetDim(rec->ACTIVECOMPS);
-    COMPDRVFORCETERMREV.SetDim(rec->ACTIVECOMPSREV);
+    Bind(*this, COMPDRVFORCETERM, rec->ACTIVECOMPS);
+    Bind(*this, COMPDRVFORCETERMREV, rec->ACTIVECOMPSREV);
   }
 }
 

@@ -14,7 +14,7 @@
   M(DFCREV, KZ_REALVARIABLE, "Driving force constant for reverse reaction")                                \
   M(COMPDRVFORCETERM, KZ_ARRAY_S<KZ_REALVARIABLE>, "Driving force contribution of a component")            \
   M(COMPDRVFORCETERMREV, KZ_ARRAY_S<KZ_REALVARIABLE>, "Reverse driving force contribution of a component") \
-  M(ACTIVECOMPS, KZ_STRINGSET, OfComponents())                                                             \
+  M(ACTIVECOMPS, KZ_STRINGSET, OfComponents(), kDerived)                                                   \
   M(CONCUSER, KZ_ARRAY_S<KZ_REALVARIABLE>, "Concentration in user-specified units", KZ_DIM(ACTIVECOMPS))   \
   M(DRVSCALE, KZ_REALVARIABLE, "Scaling factor for driving force")                                         \
   M(EQUILCALC, KZ_ARRAY_I<KZ_CALCKEQ>, KZ_DIM(KZ_EQUILCALC_SET1))                                          \

@@ -8,8 +8,8 @@
 
 #define KZ_LHHWRXNPARAM_MEMBERS(M)                                                \
   M(NADSTERM, KZ_INTEGERPARAMETER, "Number of term in the Adsoprtion expression", kCount) \
-  M(ADSTERMSET, KZ_INTEGERSET, "Set of adsorption terms")                         \
-  KZ_ADSORPTION_TERM_MEMBERS(M)                                                   \
+  M(ADSTERMSET, KZ_INTEGERSET, "Set of adsorption terms", kDerived)                       \
+  KZ_ADSORPTION_TERM_MEMBERS(M)                                                           \
   KZ_DRIVING_FORCE_COEFFICIENTS(M)
 
 class TAVRELO_API KZ_LHHWRXNPARAM : public KZ_GENERICSTRUCTURE {

@@ -15,12 +15,12 @@ const char* KZ_LHHWRXNRATE::KZ_ContainerId() { return "Model LHHWRXNRATE\tV7.2";
 // unbound.
 void KZ_LHHWRXNRATE::RecordDims() {
   if (KZ_ZOVRXNPARAMUNION* rec = CurrentRecord(*this)) {
-    COMPDRVFORCETERM.SetDim(rec->ACTIVECOMPS);
-    COMPDRVFORCETERMREV.SetDim(rec->ACTIVECOMPSREV);
+    Bind(*this, COMPDRVFORCETERM, rec->ACTIVECOMPS);
+    Bind(*this, COMPDRVFORCETERMREV, rec->ACTIVECOMPSREV);
   }
   if (NamesConfiguration(IRXNCFG))
     if (KZ_COMPONENTLISTNAME* components = (*IRXNCFG).ComponentList())
-      ADSCOMPDRVFORCETERM.SetDim(ADSTERMSET, *components);
+      Bind(*this, ADSCOMPDRVFORCETERM, ADSTERMSET, *components);
 }
 
 KZ_LHHWRXNPARAM* KZ_LHHWRXNRATE::Record() {

@@ -13,8 +13,8 @@
   KZ_RATE_LAW_REFERENCES(M)                                                                                \
   M(DFC, KZ_REALVARIABLE, "Driving force constant for forward reaction")                                   \
   M(DFCREV, KZ_REALVARIABLE, "Driving force constant for reverse reaction")                                \
-  M(ADSTERMSET, KZ_INTEGERSET, "Set of LHHW adsorption terms", kNumbersFromOne)                            \
-  M(ACTIVECOMPS, KZ_STRINGSET, OfComponents())                                                             \
+  M(ADSTERMSET, KZ_INTEGERSET, "Set of LHHW adsorption terms", kNumbersFromOne, kDerived)                  \
+  M(ACTIVECOMPS, KZ_STRINGSET, OfComponents(), kDerived)                                                   \
   M(DRVSCALE, KZ_REALVARIABLE, "Scaling factor for driving force")                                         \
   M(ADSSCALE, KZ_REALVARIABLE, "Scaling factor for the adsorption expression")                             \
   M(KADTERMSCALE, KZ_ARRAY_I<KZ_REALVARIABLE>, "Scaling factor for kadterm", KZ_DIM(ADSTERMSET))           \

@@ -4,7 +4,7 @@
 // holder's assignments name has nothing to bind to before; the host's next
 // round binds them.
 //
-//   if (NamesConfiguration(IRXNCFG)) HREAC.SetDim((*IRXNCFG).RXNSET);
+//   if (NamesConfiguration(IRXNCFG)) Bind(*this, HREAC, (*IRXNCFG).RXNSET);
 #pragma once
 #include "kz_refs.h"
 

@@ -13,14 +13,14 @@
 // configuration's reactions.
 template <class M>
 void BindPointMembers(M& m) {
-  m.T.SetDim(m.KZ_T_SET1);
-  m.P.SetDim(m.KZ_P_SET1);
-  m.Z.SetDim(*m.ComponentList(), m.KZ_Z_SET2);
-  m.MWS.SetDim(*m.ComponentList());
-  m.RHO.SetDim(m.KZ_RHO_SET1);
-  m.RATE.SetDim(*m.ComponentList(), m.KZ_RATE_SET2);
-  if (NamesConfiguration(m.IRXNCFG)) m.DHRXNREF.SetDim((*m.IRXNCFG).RXNSET);
-  m.QRXNCORR.SetDim(m.KZ_QRXNCORR_SET1);
+  Bind(m, m.T, m.KZ_T_SET1);
+  Bind(m, m.P, m.KZ_P_SET1);
+  Bind(m, m.Z, *m.ComponentList(), m.KZ_Z_SET2);
+  Bind(m, m.MWS, *m.ComponentList());
+  Bind(m, m.RHO, m.KZ_RHO_SET1);
+  Bind(m, m.RATE, *m.ComponentList(), m.KZ_RATE_SET2);
+  if (NamesConfiguration(m.IRXNCFG)) Bind(m, m.DHRXNREF, (*m.IRXNCFG).RXNSET);
+  Bind(m, m.QRXNCORR, m.KZ_QRXNCORR_SET1);
 }
 
 // Ordinals first to first + 5: the per-point members' index sets, T, P, Z,

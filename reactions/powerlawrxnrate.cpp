@@ -9,8 +9,8 @@ const char* KZ_POWERLAWRXNRATE::KZ_ContainerId() { return "Model POWERLAWRXNRATE
 // that has the reaction IRXN; until then they stay unbound.
 void KZ_POWERLAWRXNRATE::RecordDims() {
   if (KZ_ZOVRXNPARAMUNION* rec = CurrentRecord(*this)) {
-    COMPDRVFORCETERM.SetDim(rec->ACTIVECOMPS);
-    COMPDRVFORCETERMREV.SetDim(rec->ACTIVECOMPSREV);
+    Bind(*this, COMPDRVFORCETERM, rec->ACTIVECOMPS);
+    Bind(*this, COMPDRVFORCETERMREV, rec->ACTIVECOMPSREV);
   }
 }
 

@@ -17,7 +17,7 @@
   M(KZ_EQUILCALC_SET1, KZ_INTEGERSET)                                                                       \
   M(COMPDRVFORCETERM, KZ_ARRAY_S<KZ_REALVARIABLE>, "Driving force contribution for a component")            \
   M(COMPDRVFORCETERMREV, KZ_ARRAY_S<KZ_REALVARIABLE>, "Reverse driving force contribution for a component") \
-  M(ACTIVECOMPS, KZ_STRINGSET, OfComponents())                                                              \
+  M(ACTIVECOMPS, KZ_STRINGSET, OfComponents(), kDerived)                                                    \
   M(CONCUSER, KZ_ARRAY_S<KZ_REALVARIABLE>, "Concentration in user-specified units", KZ_DIM(ACTIVECOMPS))    \
   M(DRVSCALE, KZ_REALVARIABLE, "Scaling factor for driving force")
 

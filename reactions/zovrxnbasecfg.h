@@ -13,12 +13,12 @@
 #define KZ_ZOVRXNBASECFG_MEMBERS(M)                                                                          \
   M(ACTIVEPHASE, KZ_STRINGSET, "list of active phases", kReactionPhases)                                     \
   M(RXNSET, KZ_STRINGSET, "set for reaction names")                                                          \
-  M(CLSSET, KZ_INTEGERSET, "set for active classes ")                                                      \
-  M(RXNLISTSET, KZ_INTEGERSET, "set for reaction list")                                                    \
-  M(CONCTYPESET, KZ_INTEGERSET, "set for conctype")                                                        \
-  M(NRXN, KZ_INTEGERPARAMETER0_ZOVRXNBASECFG, "Total number of reaction", kCount)                                  \
-  M(NCLS, KZ_INTEGERPARAMETER0_ZOVRXNBASECFG, "Total number of active kinetic classes", kCountEmptyBelowOne)                      \
-  M(NCONCTYPE, KZ_INTEGERPARAMETER0_ZOVRXNBASECFG, "Total number of Conc", kCountEmptyBelowOne)                                   \
+  M(CLSSET, KZ_INTEGERSET, "set for active classes ", kDerived)                                              \
+  M(RXNLISTSET, KZ_INTEGERSET, "set for reaction list", kDerived)                                            \
+  M(CONCTYPESET, KZ_INTEGERSET, "set for conctype", kDerived)                                                \
+  M(NRXN, KZ_INTEGERPARAMETER0_ZOVRXNBASECFG, "Total number of reaction", kCount)                            \
+  M(NCLS, KZ_INTEGERPARAMETER0_ZOVRXNBASECFG, "Total number of active kinetic classes", kCountEmptyBelowOne) \
+  M(NCONCTYPE, KZ_INTEGERPARAMETER0_ZOVRXNBASECFG, "Total number of Conc", kCountEmptyBelowOne)              \
   M(ZOVVERSION, KZ_STRINGPARAMETER)                                                                          \
   M(CSTOICH, KZ_ARRAY_SS<KZ_CSTOICHPARAM>, KZ_DIM(ACTIVEPHASE, Components),                                  \
     KZ_OF(RXNSET, &KZ_CSTOICHPARAM::ACTIVERXN))                                                              \

@@ -9,11 +9,11 @@ void KZ_ZOVRXNBASECFGMODEL::RecordDims() {
   const bool named = NamesConfiguration(IRXNCFG);
   if (named) {
     KZ_ZOVRXNBASECFG& cfg = *IRXNCFG;
-    DHRXNREF.SetDim(cfg.RXNSET);
-    DHRXNCORR.SetDim(cfg.RXNSET);
-    DHRXNCORRPHASE.SetDim(cfg.ACTIVEPHASE, cfg.RXNSET);
+    Bind(*this, DHRXNREF, cfg.RXNSET);
+    Bind(*this, DHRXNCORR, cfg.RXNSET);
+    Bind(*this, DHRXNCORRPHASE, cfg.ACTIVEPHASE, cfg.RXNSET);
   }
-  if (named) HREACTION.SetDim((*IRXNCFG).RXNSET);
+  if (named) Bind(*this, HREACTION, (*IRXNCFG).RXNSET);
 }
 
 // Elements over the configuration's sets exist once it is named (see

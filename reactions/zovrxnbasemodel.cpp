@@ -9,20 +9,20 @@ const char* KZ_ZOVRXNBASEMODEL::KZ_ContainerId() { return "Model ZOVRXNBASEMODEL
 void KZ_ZOVRXNBASEMODEL::RecordDims() {
   if (NamesConfiguration(IRXNCFG)) {
     KZ_ZOVRXNBASECFG& cfg = *IRXNCFG;
-    Z.SetDim(cfg.ACTIVEPHASE, *ComponentList());
-    RHO.SetDim(cfg.ACTIVEPHASE);
-    MW.SetDim(cfg.ACTIVEPHASE);
-    HOLDUP.SetDim(cfg.ACTIVEPHASE);
-    CATEFF.SetDim(cfg.ACTIVEPHASE);
-    K.SetDim(cfg.RXNSET);
-    KREV.SetDim(cfg.RXNSET);
-    KEQ.SetDim(cfg.RXNSET);
-    LNKEQ.SetDim(cfg.RXNSET);
-    DRVFORCETERM.SetDim(cfg.RXNSET);
-    DRVFORCETERMREV.SetDim(cfg.RXNSET);
-    RATE.SetDim(cfg.RXNSET);
-    COMPRATE.SetDim(cfg.ACTIVEPHASE, *ComponentList());
-    QRXNCORRPHASE.SetDim(cfg.ACTIVEPHASE);
+    Bind(*this, Z, cfg.ACTIVEPHASE, *ComponentList());
+    Bind(*this, RHO, cfg.ACTIVEPHASE);
+    Bind(*this, MW, cfg.ACTIVEPHASE);
+    Bind(*this, HOLDUP, cfg.ACTIVEPHASE);
+    Bind(*this, CATEFF, cfg.ACTIVEPHASE);
+    Bind(*this, K, cfg.RXNSET);
+    Bind(*this, KREV, cfg.RXNSET);
+    Bind(*this, KEQ, cfg.RXNSET);
+    Bind(*this, LNKEQ, cfg.RXNSET);
+    Bind(*this, DRVFORCETERM, cfg.RXNSET);
+    Bind(*this, DRVFORCETERMREV, cfg.RXNSET);
+    Bind(*this, RATE, cfg.RXNSET);
+    Bind(*this, COMPRATE, cfg.ACTIVEPHASE, *ComponentList());
+    Bind(*this, QRXNCORRPHASE, cfg.ACTIVEPHASE);
   }
 }
 

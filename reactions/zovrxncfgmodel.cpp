@@ -11,9 +11,9 @@ const char* KZ_ZOVRXNCFGMODEL::KZ_ContainerId() { return "Model ZOVRXNCFGMODEL\t
 void KZ_ZOVRXNCFGMODEL::RecordDims() {
   if (NamesConfiguration(IRXNCFG)) {
     KZ_ZOVRXNBASECFG& cfg = *IRXNCFG;
-    RXNACT.SetDim(cfg.RXNACTDEF);
-    TOTALACT.SetDim(cfg.RXNSET);
-    RXNSTATUS.SetDim(cfg.RXNSET);
+    Bind(*this, RXNACT, cfg.RXNACTDEF);
+    Bind(*this, TOTALACT, cfg.RXNSET);
+    Bind(*this, RXNSTATUS, cfg.RXNSET);
   }
 }
 

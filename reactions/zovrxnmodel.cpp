@@ -14,10 +14,10 @@ const char* KZ_ZOVRXNMODEL::KZ_ContainerId() { return "Model ZOVRXNMODEL\tV7.2";
 void KZ_ZOVRXNMODEL::RecordDims() {
   if (NamesConfiguration(IRXNCFG)) {
     KZ_ZOVRXNBASECFG& cfg = *IRXNCFG;
-    RXNSTATUS.SetDim(cfg.RXNSET);
-    DRVFORCE.SetDim(cfg.CONCTYPESET);
-    CLSDIST.SetDim(cfg.CLSSET);
-    RXNDIST.SetDim(cfg.RXNSET);
+    Bind(*this, RXNSTATUS, cfg.RXNSET);
+    Bind(*this, DRVFORCE, cfg.CONCTYPESET);
+    Bind(*this, CLSDIST, cfg.CLSSET);
+    Bind(*this, RXNDIST, cfg.RXNSET);
   }
 }
 

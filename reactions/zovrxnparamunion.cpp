@@ -38,7 +38,7 @@ void AssignRateUnit(Assigner& a, int first, const RateUnit (&units)[N], const ch
 
 const char* KZ_ZOVRXNPARAMUNION::KZ_ContainerId() { return "Structure ZOVRXNPARAMUNION\tV7.2"; }
 
-void KZ_ZOVRXNPARAMUNION::RecordDims() { ZREAC.SetDim(*ComponentList()); }
+void KZ_ZOVRXNPARAMUNION::RecordDims() { Bind(*this, ZREAC, *ComponentList()); }
 
 bool KZ_ZOVRXNPARAMUNION::NeedsEquilibriumConstant(Assigner& a) {
   return (TextIs(a.Val(REVERSIBLE), "Yes") && TextIs(a.Val(REVPARAMCALC), "Automatic")) ||

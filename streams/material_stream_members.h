@@ -103,10 +103,10 @@ inline constexpr const char* kStreamClasses = "CONVEN\"MCINCPSD\"MIXCINC\"MIXCIP
   M(CHEMID, KZ_STRINGPARAMETER)                                                                   \
   M(F_T, KZ_FLOW_MOL_REV, "True total mole flow")                                                 \
   M(GEN, KZ_ARRAY_S<KZ_NOTYPE>, "Electrolyte Chemistry Component Generation", KZ_DIM(Components)) \
-  M(GLOBALCHEM, KZ_STRINGSET)                                                                     \
+  M(GLOBALCHEM, KZ_STRINGSET, kDerived)                                                           \
   M(MW_A, KZ_MOLWEIGHT, "Molar weight of specified feed")                                         \
   M(RHO_A, KZ_DENS_MOL_LIQ, "Liquid molar density")                                               \
-  M(SIMAPP, KZ_STRINGSET, "Simulation approach")                                                  \
+  M(SIMAPP, KZ_STRINGSET, "Simulation approach", kDerived)                                        \
   M(SSIMAPP, KZ_STRINGPARAMETER)                                                                  \
   M(TRUECOMPS, KZ_YESNO, "Flash uses True Components")                                            \
   M(EFLASH, KZ_YESNO, "Flash uses True Components")                                               \

@@ -14,16 +14,16 @@
   M(POLYMER_IN_STREAM, KZ_YESNO, "Yes if stream contains any polymer")                                                \
   M(CATALYST_IN_STREAM, KZ_YESNO, "Yes if stream contains any ZN catalyst")                                           \
   M(DERIVEDATTRIBUTES, KZ_YESNO, "Calculate derived polymer attributes?")                                             \
-  M(POLYMER, KZ_STRINGSET, OfOption{"Polymer"})                                                                       \
-  M(CATALYST, KZ_STRINGSET, OfOption{"Catalyst"})                                                                     \
+  M(POLYMER, KZ_STRINGSET, OfOption{"Polymer"}, kDerived)                                                             \
+  M(CATALYST, KZ_STRINGSET, OfOption{"Catalyst"}, kDerived)                                                           \
   M(SEGMENTS, KZ_STRINGSET, OfOption{"Segments"})                                                                     \
   M(ASEG, KZ_STRINGPARAMETER)                                                                                         \
   M(NSITES, KZ_INTEGERPARAMETER, kCountEmptyBelowOne)                                                                 \
-  M(SITES, KZ_INTEGERSET)                                                                                             \
+  M(SITES, KZ_INTEGERSET, kDerived)                                                                                   \
   M(POLYATTSEL, KZ_STRINGSET, OfOption{"POLY-ATT"})                                                                   \
   M(CATATTSEL, KZ_STRINGSET, OfOption{"CATA-ATT"})                                                                    \
   KZ_POLYMER_ATTRIBUTE_SETS(M)                                                                                        \
-  M(ALLATTS, KZ_STRINGSET)                                                                                            \
+  M(ALLATTS, KZ_STRINGSET, kDerived)                                                                                  \
   M(POLSCALES, KZ_ARRAY_S<KZ_REALPARAMETER>, KZ_DIM(ALLATTS))                                                         \
   M(POLSCALAR, KZ_ARRAY_S<KZ_POLATTRIBUTES>, "Scalar atts feed", KZ_DIM(ATTS))                                        \
   M(POLSEG, KZ_ARRAY_SS<KZ_POLATTRIBUTES>, "Seg atts feed", KZ_DIM(SEGMENTS, SEGATTS))                                \

@@ -486,16 +486,17 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       // Texts and lists the user gave a global, copied by the assignments:
       // only the classes a stream knows, and the stream's class within the
       // flowsheet's set of them; the stream builds on the class before. The
-      // flowsheet's set, which the host keeps as given, it cannot build on:
-      // it builds nothing more.
+      // flowsheet's set, which the host keeps as given, is only the class's
+      // valid list, which no array follows: the stream builds on the set
+      // before.
       {"MATERIALSTREAM --set GLOBALSTREAMCLASS=Bogus",
        "Model MATERIALSTREAM: GLOBALSTREAMCLASS is \"Bogus\", which is none of the stream classes\n", true,
        "MATERIALSTREAM --set GLOBALSTREAMCLASS=MIXNC"},
       {"MATERIALSTREAM --set STREAMCLASSSET=Bogus",
-       "Model MATERIALSTREAM: STREAMCLASSSET names Bogus, which are not stream classes\n", false,
+       "Model MATERIALSTREAM: STREAMCLASSSET names Bogus, which are not stream classes\n", true,
        "MATERIALSTREAM --set STREAMCLASSSET=CONVEN,MIXNC"},
       {"MATERIALSTREAM --set STREAMCLASSSET=CONVEN,MIXCISDL --set STREAMCLASS=MIXCISDL",
-       "Model MATERIALSTREAM: STREAMCLASSSET names MIXCISDL, which are not stream classes\n", false,
+       "Model MATERIALSTREAM: STREAMCLASSSET names MIXCISDL, which are not stream classes\n", true,
        "MATERIALSTREAM --set STREAMCLASSSET=CONVEN,MIXCISLD --set STREAMCLASS=MIXCISLD"},
       {"MATERIALSTREAM --set STREAMCLASS=Bogus",
        "Model MATERIALSTREAM: STREAMCLASS is \"Bogus\", which its valid list does not hold\n", true,
@@ -518,11 +519,11 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       {"MATERIALSTREAM --set STREAMCLASSSET=",
        "Model MATERIALSTREAM: STREAMCLASSSET leaves out \"CONVEN\", the flowsheet's stream class "
        "(GLOBALSTREAMCLASS)\n",
-       false, "MATERIALSTREAM --set STREAMCLASSSET=CONVEN"},
+       true, "MATERIALSTREAM --set STREAMCLASSSET=CONVEN"},
       {"MATERIALSTREAM --set STREAMCLASSSET=MIXNC --set STREAMCLASS=MIXNC",
        "Model MATERIALSTREAM: STREAMCLASSSET leaves out \"CONVEN\", the flowsheet's stream class "
        "(GLOBALSTREAMCLASS)\n",
-       false, "MATERIALSTREAM --set STREAMCLASSSET=MIXNC --set GLOBALSTREAMCLASS=MIXNC"},
+       true, "MATERIALSTREAM --set STREAMCLASSSET=MIXNC --set GLOBALSTREAMCLASS=MIXNC"},
       // A global's text the stream copies: an empty one names no class.
       {"MATERIALSTREAM --set GLOBALSTREAMCLASS=",
        "Model MATERIALSTREAM: GLOBALSTREAMCLASS is \"\", which is none of the stream classes\n", true,
@@ -592,16 +593,17 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       {"POLYMERSTREAM --set DISTRIBUTION=On --set POLYMER_IN_STREAM=Yes --set NPTSMWD=10001",
        "Model POLYMERSTREAM: NPTSMWD is 10001, above its upper bound 10000\n", true,
        "POLYMERSTREAM --set DISTRIBUTION=On --set POLYMER_IN_STREAM=Yes --set NPTSMWD=10000"},
-      // Sets a type derives from its input take no value of the user's.
+      // Sets a type derives from its input take no value of the user's; where
+      // arrays follow one, the type builds nothing more.
       {"GLHHWCLSDIST --set ADSTERMSET=-1",
        "Model GLHHWCLSDIST: ADSTERMSET is derived from the NADSTERM of its class record: it takes no value of its "
        "own\n",
-       true, "GLHHWCLSDIST"},
+       false, "GLHHWCLSDIST"},
       {"TIMEDATA --set TIMESET2=-5",
        "Model TIMEDATA: TIMESET2 is derived from NPTS and SAMPLE_TIME: it takes no value of its own\n", true,
        "TIMEDATA --set NPTS=2"},
       {"CHEMISTRY --set ComponentList=A,B --set NRXN=1 --set 'REAC(1)=A' --set 'RXNSET(A)=2'",
-       "Structure CHEMISTRY: RXNSET(A) is derived from the reactions' species: it takes no value of its own\n", false,
+       "Structure CHEMISTRY: RXNSET(A) is derived from the reactions' species: it takes no value of its own\n", true,
        "CHEMISTRY --set ComponentList=A,B --set NRXN=1 --set 'REAC(1)=A'"},
       // So do the counts and numbers derived, within their bounds.
       {"ZOVRXNBASECFG --set RXNSET=R1,R2 --set NRXN=5",
@@ -653,10 +655,10 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        "Model MATERIALSTREAM: FEEDCOMPS names X1, which the component list, ASSAYNAMES or BLENDNAMES does not hold\n",
        true, "MATERIALSTREAM --set ComponentList=A,B --set ASSAYBLEND=true --set FEEDCOMPS=A,X1 --set ASSAYNAMES=X1"},
       {"ADSPARAM --set ComponentList=A,B --set ACTIVECOMPS=A,Bogus",
-       "Structure ADSPARAM: ACTIVECOMPS names Bogus, which the component list does not hold\n", true,
+       "Structure ADSPARAM: ACTIVECOMPS names Bogus, which the component list does not hold\n", false,
        "ADSPARAM --set ComponentList=A,B --set ACTIVECOMPS=A,B"},
       {"ZOVRXNPARAMUNION --set ComponentList=A,B --set ACTIVECOMPS=Bogus",
-       "Structure ZOVRXNPARAMUNION: ACTIVECOMPS names Bogus, which the component list does not hold\n", true,
+       "Structure ZOVRXNPARAMUNION: ACTIVECOMPS names Bogus, which the component list does not hold\n", false,
        "ZOVRXNPARAMUNION --set ComponentList=A,B --set ACTIVECOMPS=A"},
       {"CHEMISTRY --set ComponentList=A,B --set NRXN=1 --set 'PROD(1)=B,Bogus'",
        "Structure CHEMISTRY: PROD(1) names Bogus, which the component list does not hold\n", true,
@@ -775,7 +777,7 @@ TEST(Driver, ARefusedValueBuildsNothing) {
     ExpectTheSameBuildWithoutServices(c.arguments, result);
     EXPECT_EQ(result.exitCode, kRefused) << c.arguments << "\n" << result.output;
     EXPECT_NE(result.output.find("Members:"), std::string::npos) << c.arguments;
-    EXPECT_EQ(result.output.find(c.absent), std::string::npos) << c.arguments;
+    EXPECT_EQ(result.transcript.find(c.absent), std::string::npos) << c.arguments;
     const Result accepted = Shell(Driver() + LibraryOption() + c.accepted);
     EXPECT_EQ(accepted.exitCode, 0) << c.accepted << "\n" << accepted.output;
     EXPECT_NE(accepted.output.find(c.present), std::string::npos) << c.accepted;
@@ -809,7 +811,7 @@ TEST(Driver, ASegmentOutsideTheOptionIsRefusedBeforeItIsHandedOn) {
     const size_t first = result.output.find("names S9");
     EXPECT_NE(first, std::string::npos) << refused << "\n" << result.output;
     EXPECT_EQ(result.output.find("names S9", first + 1), std::string::npos) << refused << "\n" << result.output;
-    EXPECT_EQ(result.output.find("S9)"), std::string::npos) << refused << "\n" << result.output;
+    EXPECT_EQ(result.transcript.find("S9"), std::string::npos) << refused << "\n" << result.output;
     const std::string taken = c.arguments + " --set SEGMENTS=S1";
     const Result accepted = Shell(Driver() + LibraryOption() + taken);
     EXPECT_EQ(accepted.exitCode, 0) << taken << "\n" << accepted.output;

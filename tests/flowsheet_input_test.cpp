@@ -223,11 +223,12 @@ TEST_F(FlowsheetInput, EveryTextIsCheckedOnceAssignedAndComputedIndexSetsTakeNoV
       {"GLOBALSTREAMCLASS", "Bogus", true, "GLOBALSTREAMCLASS is \"Bogus\", which is none of the stream classes",
        "CONVEN"},
       {"GLOBALSTREAMCLASS", "", true, "GLOBALSTREAMCLASS is \"\", which is none of the stream classes", "CONVEN"},
-      // The flowsheet's set of classes, which the host keeps as given, the
-      // stream cannot build on: it builds nothing more.
-      {"STREAMCLASSSET", "CONVEN,Bogus", true, "STREAMCLASSSET names Bogus, which are not stream classes", "", false},
+      // The flowsheet's set of classes, which the host keeps as given, is
+      // only the class's valid list, which no array follows: the stream
+      // builds all it builds on the set before.
+      {"STREAMCLASSSET", "CONVEN,Bogus", true, "STREAMCLASSSET names Bogus, which are not stream classes", "CONVEN"},
       {"STREAMCLASSSET", "", true,
-       "STREAMCLASSSET leaves out \"CONVEN\", the flowsheet's stream class (GLOBALSTREAMCLASS)", "", false},
+       "STREAMCLASSSET leaves out \"CONVEN\", the flowsheet's stream class (GLOBALSTREAMCLASS)", "CONVEN"},
       {"KZ_PVAP_SET1", "1", false, "KZ_PVAP_SET1 is an index set that the type computes", "CONVEN"},
       {"STREAMCLASS.VALID", "CONVEN,Bogus", false,
        "STREAMCLASS.VALID is the valid list the text's type gives it: it takes no value", "CONVEN"},
@@ -268,15 +269,16 @@ TEST_F(FlowsheetInput, EveryTextIsCheckedOnceAssignedAndComputedIndexSetsTakeNoV
 // value stands, but for a set of components (the phase sets), which names
 // only the list's. A value refused, the host keeps it, and the type builds
 // on what it gives the set: what it derives it from, or nothing where it
-// derives nothing; where the user's set lacks one of those names, the
-// arrays over it lack its element, and the type builds nothing more.
+// derives nothing; where arrays follow the set, they would follow the
+// user's names, and the type builds nothing more (running no statement, it
+// builds on nothing but a refused set's type default).
 TEST_F(FlowsheetInput, ASetDerivedFromTheComponentListTakesOnlyItsNamesFromTheUser) {
   struct Case {
     const char* type;
     std::vector<std::pair<const char*, const char*>> values;  // the set's own value last
     const char* reported;                                     // null: nothing reported
     const char* holds = nullptr;                              // refused: the value built on, as a literal
-    bool builds = true;                                       // the set-up goes on to its end
+    bool builds = true;                                       // no array follows the set
   };
   const Case cases[] = {
       {"MATERIALSTREAM", {{"FEEDINDEX", "A"}}, nullptr},
@@ -284,17 +286,21 @@ TEST_F(FlowsheetInput, ASetDerivedFromTheComponentListTakesOnlyItsNamesFromTheUs
        false},
       {"MATERIALSTREAM", {{"ASSAYBLEND", "true"}, {"FEEDINDEX", "C"}}, nullptr},
       {"MATERIALSTREAM", {{"IN_F.CONNECTED", "true"}, {"FEEDINDEX", "C"}}, nullptr},
-      {"MATERIALSTREAM", {{"FEEDINDEX1", "C"}}, "FEEDINDEX1 names C, which the component list does not hold", ""},
+      {"MATERIALSTREAM",
+       {{"FEEDINDEX1", "C"}},
+       "FEEDINDEX1 names C, which the component list does not hold",
+       "",
+       false},
       {"MATERIALSTREAM", {{"FEEDINDEX1", "B"}}, nullptr},
       {"MATERIALSTREAM",
        {{"FLOWBASIS", "StdVol"}, {"FEEDINDEX1", "C"}},
        "FEEDINDEX1 names C, which the component list does not hold",
-       "A\"B\"",
+       "",
        false},
       {"MATERIALSTREAM",
        {{"VALIDPHASES", "Vapor-Only"}, {"VCOMPS", "X,B,Y"}},
        "VCOMPS names X, Y, which the component list does not hold",
-       "A\"B\"",
+       "",
        false},
       // The phase sets index the phases' compositions: only the list's
       // components, whether the options derive them or not.
@@ -302,11 +308,13 @@ TEST_F(FlowsheetInput, ASetDerivedFromTheComponentListTakesOnlyItsNamesFromTheUs
       {"MATERIALSTREAM",
        {{"VALIDPHASES", "Vapor-Only"}, {"LCOMPS", "C"}},
        "LCOMPS names C, which the component list does not hold",
-       ""},
+       "",
+       false},
       {"POLYMERSTREAM",
        {{"IN_F.CONNECTED", "true"}, {"L2COMPS", "C"}},
        "L2COMPS names C, which the component list does not hold",
-       ""},
+       "",
+       false},
       {"POLYMERSTREAM",
        {{"FEEDINDEX", "C"}},
        "FEEDINDEX names C, which the component list does not hold",
@@ -316,13 +324,13 @@ TEST_F(FlowsheetInput, ASetDerivedFromTheComponentListTakesOnlyItsNamesFromTheUs
       {"POLYMERSTREAM",
        {{"SEGMENTS", "S1,S3"}},
        "SEGMENTS names S3, which the component list's option \"Segments\" does not hold",
-       "S1\"S2\"",
+       "",
        false},
       {"PROPS_FLASH2", {{"SEGMENTS", "S2,S1"}}, nullptr},
       {"PROPS_FLASH2",
        {{"SEGMENTS", "S9"}},
        "SEGMENTS names S9, which the component list's option \"SEGMENTS\" does not hold",
-       "S1\"S2\"",
+       "",
        false},
   };
   for (const Case& c : cases) {
@@ -353,7 +361,8 @@ TEST_F(FlowsheetInput, ASetDerivedFromTheComponentListTakesOnlyItsNamesFromTheUs
       EXPECT_TRUE(refused_values::Of(*member) == KZ_StrSetValue(c.holds)) << refused_values::Of(*member).Text();
     }
     EXPECT_EQ(setUp, c.builds);
-    EXPECT_EQ(reported.find("nothing more is built") == std::string::npos, c.builds) << reported;
+    EXPECT_EQ(reported.find("which arrays follow: the instance builds none") == std::string::npos, c.builds)
+        << reported;
     HostLinks::Clear();
   }
 }

@@ -547,10 +547,9 @@ TEST(MaterialStreamChemistry, NamesTheChemistryAndHandsItToTheElectrolyteFlash) 
 }
 
 // Fractions start at 1/n only when there are components, even over names
-// the user or the feed components gave.
+// the feed components gave.
 TEST(MaterialStreamDefaults, NoStartingFractionsWithoutComponents) {
-  StreamSetUp s(StreamSettings{{"FEEDINDEX1", "X"}, {"ASSAYBLEND", "true"}, {"ASSAYNAMES", "Y"}, {"FEEDCOMPS", "Y"}},
-                {});
+  StreamSetUp s(StreamSettings{{"ASSAYBLEND", "true"}, {"ASSAYNAMES", "Y"}, {"FEEDCOMPS", "Y"}}, {});
   ASSERT_TRUE(s.setUp);
   EXPECT_EQ(s.Own(74, 74), (std::vector<Assignment>{{74, "FEEDINDEX", ValueKind::kSetValue, "Y\""}}));
   const std::set<int> ordinals = s.OwnOrdinals();

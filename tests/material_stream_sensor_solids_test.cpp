@@ -4,8 +4,8 @@
 // passes from inlet to outlet over the substreams, components, intervals and
 // attribute items, in their order; bad substream, interval and attribute
 // input.
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -325,8 +325,9 @@ TEST(MaterialStreamSolidAttributes, TheComponentSetsAreTheFlowsheetsAndTakenAsGi
 // The attribute elements and analysis items are those fixed for each: a name
 // outside is refused once, though the stream and both its ports read the
 // global, and nothing is built on it; the host keeps the flowsheet's set as
-// given, without the elements the stream and its ports build on, and each
-// of the three builds nothing more. The neighbour inside is taken and copied.
+// given, which the ports' arrays would follow, and the stream that refused
+// it says once that it builds nothing more, its ports with it. The neighbour
+// inside is taken and copied.
 TEST(MaterialStreamSolidAttributes, ElementsAndItemsOutsideTheFixedOnesAreRefusedOnce) {
   struct Case {
     Settings refused;
@@ -353,12 +354,11 @@ TEST(MaterialStreamSolidAttributes, ElementsAndItemsOutsideTheFixedOnesAreRefuse
     const ReportedSetUp reported = refused.SetUpReporting(c.refused);
     EXPECT_TRUE(refused.sheet.UserValueRefused());
     EXPECT_FALSE(reported.setUp);
-    EXPECT_EQ(reported.diagnostics, 4) << reported.text;  // the refusal, and the three that stop
+    EXPECT_EQ(reported.diagnostics, 2) << reported.text;  // the refusal, and the stop
     EXPECT_NE(reported.text.find(c.message), std::string::npos) << reported.text;
     const std::string set = std::string(c.message).substr(0, std::string(c.message).find(' '));
-    for (const std::string stops : {"MATERIALSTREAM: ", "IN_F: ", "OUT_P: "})
-      EXPECT_NE(reported.text.find(stops + set + ": the host keeps it as given"), std::string::npos)
-          << stops << reported.text;
+    EXPECT_NE(reported.text.find("MATERIALSTREAM: " + set + ": the host keeps it as given"), std::string::npos)
+        << reported.text;
     EXPECT_EQ(refused.model->FindPath(c.foreign), nullptr);
     const std::string name = c.foreign;
     const std::string element = name.substr(name.find('('));

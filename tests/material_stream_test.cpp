@@ -265,11 +265,15 @@ TEST_F(MaterialStreamTest, IdentifiesItselfByItsFullContainerIdOnly) {
 }
 
 // Each array follows the set it is bound to; SetDims may run again.
+// FEEDINDEX takes its value from the type's assignments (a user's waits for
+// them before an array is bound over it); the others as the user gives them.
 TEST_F(MaterialStreamTest, BindsEachArrayToItsSet) {
   KZ_MATERIALSTREAM* stream = Create();
   ASSERT_NE(stream, nullptr);
+  ASSERT_EQ(sheet.Link(stream), 0);
   ASSERT_TRUE(sheet.SetComponents(stream, {"A", "B", "C"}));
-  stream->FEEDINDEX.AssignUser(KZ_StrSetValue("A\"B\""));
+  KZ_Value assigned(KZ_StrSetValue("A\"B\""), 1, 0, 75);
+  stream->FEEDINDEX.Assign(&assigned);
   stream->FEEDINDEX1.AssignUser(KZ_StrSetValue("C\""));
   stream->BLENDNAMES.AssignUser(KZ_StrSetValue("B1\"B2\""));
   stream->VCOMPS.AssignUser(KZ_StrSetValue("A\""));
@@ -320,8 +324,10 @@ TEST_F(MaterialStreamTest, BindsEachArrayToItsSet) {
 TEST_F(MaterialStreamTest, ACopyCarriesEveryMemberValueAndTheTail) {
   KZ_MATERIALSTREAM* stream = Create();
   ASSERT_NE(stream, nullptr);
+  ASSERT_EQ(sheet.Link(stream), 0);
   ASSERT_TRUE(sheet.SetComponents(stream, {"A", "B"}));
-  ASSERT_TRUE(sheet.SetValue(stream, "FEEDINDEX", "B"));
+  KZ_Value assigned(KZ_StrSetValue("B\""), 1, 0, 75);
+  stream->FEEDINDEX.Assign(&assigned);
   stream->SetDims();
   const std::pair<const char*, const char*> given[] = {{"VALIDPHASES", "Vapor-Only"},
                                                        {"PDRIVEN", "true"},
@@ -349,6 +355,7 @@ TEST_F(MaterialStreamTest, ACopyCarriesEveryMemberValueAndTheTail) {
   EXPECT_EQ(copy->PSDNC.v(), 3);
   EXPECT_EQ(copy->IN_F.T.v(), 350.0);
   EXPECT_EQ(copy->RHO_CI.v(), 2.5);
+  ASSERT_EQ(sheet.Link(copy), 0);
   copy->SetDims();
   EXPECT_EQ(copy->ZR.ElementCount(), 1) << "bound to the copied FEEDINDEX";
   EXPECT_EQ(copy->m_firstBlock, 11);

@@ -93,15 +93,16 @@ struct AdsorptionCase {
     PathValues components;
     for (size_t t = 0; t < terms.size(); ++t)
       components.push_back({record + "ADSPARAM(" + std::to_string(t + 1) + ").ACTIVECOMPS", terms[t]});
-    EXPECT_TRUE(s.Configure(components));
+    termsConfigured = s.Configure(components);
     PathValues given;
     for (const auto& [path, value] : values) given.push_back({record + path, value});
     EXPECT_TRUE(s.Configure(given));
-    setUp = s.SetUp(holderValues);
+    setUp = s.SetUp(holderValues) && termsConfigured;
   }
   KZ_GLHHWCLSDIST& expression() { return s.holder->CLSDIST(1).GLHHW(1); }
   std::vector<std::string> Written() { return WrittenEquations(s.sheet, &expression()); }
   ReactionSession s;
+  bool termsConfigured = false;  // the record took the terms' components
   bool setUp = false;
 };
 
@@ -234,14 +235,16 @@ TEST(AdsorptionExpression, WithoutAConcentrationTypeOfItsPhaseAndBasisTheConcent
 }
 
 // A term whose adsorbing component is no component of the list has no
-// factor to state: the record refuses the user's list, which is taken back,
-// and nothing is stated over the foreign name.
+// factor to state: the record refuses the user's list, which the host keeps
+// and the record's exponents would follow, so that the record builds
+// nothing more; nothing is stated over the foreign name.
 TEST(AdsorptionExpression, AnAdsorbingComponentOutsideTheComponentListIsRefused) {
   ::testing::internal::CaptureStderr();
   const int refused = host::UserValuesRefused();
   AdsorptionCase c("Partial pressure", {"A,E"}, {});
   const std::string reported = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(host::UserValuesRefused(), refused + 1) << reported;
+  EXPECT_FALSE(c.termsConfigured);
+  EXPECT_EQ(host::UserValuesRefused(), refused + 2) << reported;  // the value and the stop
   EXPECT_NE(reported.find("GLHHW(1).ADSPARAM(1): ACTIVECOMPS names E, which the component list does not hold"),
             std::string::npos)
       << reported;

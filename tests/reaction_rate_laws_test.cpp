@@ -292,17 +292,21 @@ TEST(RateLaws, StandingAloneTheyBindTheRecordsArraysOnlyOnceTheReactionIsNamed) 
 
 // ACTIVECOMPS is derived from the reaction's record, over the components of
 // the list: a value of the user's is refused, as derived where it names
-// only components of the list, as naming one the list lacks where it does.
-// The host keeps it, and the rate law's arrays over it with it, which lack
-// B, a component of the record's: the rate law builds nothing more.
+// only components of the list (the rate law builds on the record's A and
+// B), as naming one the list lacks where it does (before the statements
+// derive it). The host keeps it, and the rate law's arrays would follow it:
+// the rate law builds nothing more, and no element over the user's names.
 TEST(RateLaws, TheActiveComponentsTakeNoValueOfTheirOwn) {
   struct Case {
     const char* given;
     const char* reported;
+    const char* builtOn;
+    const char* kept;  // as the stop lists it
   };
   for (const RateLaw& law : RateLaws()) {
-    for (const auto& [given, expected] : {Case{"A", "ACTIVECOMPS is derived from its reaction's record"},
-                                          Case{"A,E", "ACTIVECOMPS names E, which the component list does not hold"}}) {
+    for (const auto& [given, expected, builtOn, kept] :
+         {Case{"A", "ACTIVECOMPS is derived from its reaction's record", "A\"B\"", "A"},
+          Case{"A,E", "ACTIVECOMPS names E, which the component list does not hold", "", "A, E"}}) {
       SCOPED_TRACE(std::string(law.type) + " ACTIVECOMPS=" + given);
       // The holder holds the rate law where the record holds its coefficients.
       const std::string path = std::string(law.coefficients) + ".ACTIVECOMPS";
@@ -312,10 +316,13 @@ TEST(RateLaws, TheActiveComponentsTakeNoValueOfTheirOwn) {
       const std::string reported = ::testing::internal::GetCapturedStderr();
       EXPECT_EQ(host::UserValuesRefused() - refusedBefore, 2) << reported;  // the value and the stop
       EXPECT_NE(reported.find(expected), std::string::npos) << reported;
-      EXPECT_NE(reported.find("without B, which the type builds on: nothing more is built"), std::string::npos)
+      EXPECT_NE(reported.find("ACTIVECOMPS: the host keeps it as given (" + std::string(kept) +
+                              "), which arrays "
+                              "follow: the instance builds none of its equations or sub-models"),
+                std::string::npos)
           << reported;
       const auto& active = dynamic_cast<KZ_STRINGSET&>(*c.law().FindPath("ACTIVECOMPS"));
-      EXPECT_EQ(refused_values::Of(active).Text(), "A\"B\"");
+      EXPECT_EQ(refused_values::Of(active).Text(), builtOn);
       EXPECT_TRUE(c.law().Equations().empty());
       for (const std::string& line : c.Written()) EXPECT_EQ(line.find("(E)"), std::string::npos) << line;
     }

@@ -15,7 +15,7 @@ bool Assigner::Holds(const KZ_VarParamProp& member, const YWValue& value) {
 void Assigner::Replace(KZ_VarParamProp& member, const YWValue& value) {
   Keep(member, value);
   const auto* set = dynamic_cast<const KZ_Set*>(&member);
-  if (KZ_SetValue lacking; set && Short(*set, value, lacking)) StopOver(*set, lacking);
+  if (set && arrays_.rows && refused_values::KeepsArraysOff(*set) && Followed(*set)) StopOver(*set);
 }
 
 void Assigner::Keep(KZ_VarParamProp& member, const YWValue& value) {
@@ -30,27 +30,37 @@ void Assigner::Keep(KZ_VarParamProp& member, const YWValue& value) {
   if (!refused_values::Record(self_, member, value)) ::Fail(self_, "no memory to keep the value refused");
 }
 
-bool Assigner::Short(const KZ_Set& set, const YWValue& value, KZ_SetValue& lacking) const {
-  lacking = Outside(value, set.v());
-  return lacking.SetSize() > 0 && arrays_.rows && BindsAnArray(&self_, arrays_.rows, arrays_.byHand, set);
+bool Assigner::Followed(const KZ_Set& set) const {
+  if (refused_values::HeldBackOver(set)) return true;
+  bool own = false, bound = false;
+  for (const MemberRow* row = arrays_.rows; row->name; ++row) own |= row->address(&self_) == &set;
+  EachBoundSet(&self_, arrays_.rows, [&](KZ_Set& over) { bound |= &over == &set; });
+  return bound || (own && arrays_.byHand);
 }
 
-void Assigner::StopOver(const KZ_Set& set, const YWValue& lacking) {
-  // The host's arrays follow the set as it shows it, which lacks elements
-  // of the value the type builds on.
-  TellHost(LibraryMessage::kRefusedInput, &self_, &set,
-           "%s: the host keeps it as given (%s), without %s, which the type builds on: nothing more is built",
-           Path(set).text, Listed(set.v()).text, Listed(lacking).text);
-  if (!refused_values::Stop(self_)) ::Fail(self_, "no memory to stop the set-up");
+void Assigner::StopOver(const KZ_Set& set) {
+  // The host's arrays follow the set as it shows it, not as the type builds
+  // on it: the instance builds nothing that they would hold.
+  const bool telling = refused_values::FirstToTell(set);
+  if (telling)
+    TellHost(LibraryMessage::kRefusedInput, &self_, &set,
+             "%s: the host keeps it as given (%s), which arrays follow: the instance builds none of its "
+             "equations or sub-models",
+             Path(set).text, Listed(set.v()).text);
+  if (!refused_values::Stop(self_, telling)) ::Fail(self_, "no memory to stop the set-up");
   throw Stops{};
 }
 
-void Assigner::StopOverShortSets() {
+void Assigner::StopOverRefusedSets() {
+  if (const KZ_Set* set = refused_values::RefusedUnderHeldArrays(self_)) StopOver(*set);
   EachBoundSet(&self_, arrays_.rows, [&](KZ_Set& set) {
-    const KZ_SetValue& built = refused_values::Of(set);
-    if (&built == &set.v()) return;  // not refused
-    if (const KZ_SetValue lacking = Outside(built, set.v()); lacking.SetSize() > 0) StopOver(set, lacking);
+    if (refused_values::Holds(set) && refused_values::KeepsArraysOff(set)) StopOver(set);
   });
+}
+
+void Assigner::Take(const KZ_Set& set) {
+  if (refused_values::Awaited(set) && !refused_values::Take(set))
+    ::Fail(self_, "no memory to bind the arrays held back");
 }
 
 bool Assigner::Designates(KZ_GlobalStructureRefBase& reference, const char* name) {
@@ -102,6 +112,8 @@ bool Assigner::InOrderWithin(const YWValue& given, const YWValue& within) {
 void Assigner::Within(KZ_Set& given, const YWValue& source, const char* from, const YWValue& before) {
   if (const KZ_SetValue outside = Outside(refused_values::Of(given), source); outside.SetSize() > 0)
     Refuse(given, before, "%s names %s, which %s does not hold", Path(given).text, Listed(outside).text, from);
+  else
+    Take(given);
 }
 
 void Assigner::SetFromOption(int ordinal, KZ_Set& target, KZ_COMPONENTLISTNAME& list, const char* option) {

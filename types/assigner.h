@@ -23,19 +23,6 @@
 #include "types/refused_values.h"
 #include "types/report.h"
 
-// The class of the values a member holds: its own, that of the object a
-// reference stands for, that of an array's elements.
-template <class X>
-struct ValueClassOf {
-  using type = X;
-};
-template <class T>
-struct ValueClassOf<KZ_External<T>> : ValueClassOf<T> {};
-template <class T>
-struct ValueClassOf<KZ_Global<T>> : ValueClassOf<T> {};
-template <template <class, class> class Array, class T, class T2>
-struct ValueClassOf<Array<T, T2>> : ValueClassOf<T> {};
-
 // The arrays of a type, which a set refused may be bound over: its member
 // rows, and whether it binds arrays by hand (RecordDims).
 struct TypeArrays {
@@ -77,14 +64,18 @@ class Assigner {
     Set(ordinal, variable.SPEC(), KZ_SpecType(specification));
   }
   void IndexSet(int ordinal, KZ_Set& set, const KZ_SetValue& value) {
-    KZ_Value tagged(value, context_, level_, ordinal);
+    KZ_Value tagged(emptying_ ? KZ_SetValue(value.ValueType()) : value, context_, level_, ordinal);
     self_.InitialiseInternalIndexSet(set, &tagged, pass_);
   }
   // A general value that holds a set, e.g. an option's value intersected with another set.
   void IndexSet(int ordinal, KZ_Set& set, const YWValue& value) {
+    if (emptying_) return IndexSet(ordinal, set, KZ_SetValue(value.ValueType()));
     KZ_Value tagged(value, context_, level_, ordinal);
     self_.InitialiseInternalIndexSet(set, &tagged, pass_);
   }
+  // Every internal index set the statements give from here on is given
+  // empty: an instance that stops sizes no sub-model.
+  void EmptyIndexSets() { emptying_ = true; }
 
   // ---- checks made by the statements (types/README.md, Checked input)
 
@@ -155,7 +146,10 @@ class Assigner {
       if (!refused_values::Record(self_, target, YWValue())) ::Fail(self_, "no memory to keep the value refused");
     } else {
       const YWValue derived = ValueOf(value);
-      if (Holds(target, derived)) return true;
+      if (Holds(target, derived)) {
+        if (const auto* set = dynamic_cast<const KZ_Set*>(&target)) Take(*set);
+        return true;
+      }
       Refuse(target, derived, "%s is derived from %s: it takes no value of its own", Path(target).text, from);
     }
     return false;
@@ -225,10 +219,11 @@ class Assigner {
   // Thrown where the instance cannot be built (refused_values::Stop): its
   // assignments end there, and the protocol catches it.
   struct Stops {};
-  // Stops the instance where an array of its type is bound over a set whose
-  // value another instance refused, which the host keeps short of what the
-  // library builds on.
-  TAVRELO_API void StopOverShortSets();
+  // Stops the instance, before any statement runs, where arrays follow a
+  // set refused whose names differ from those the type builds on: where it
+  // holds an array back from one, or binds one over one, or an array is held
+  // back from a set it refused (refused_values.h).
+  TAVRELO_API void StopOverRefusedSets();
 
   template <class X>
   static decltype(auto) Val(X& x) {
@@ -302,18 +297,23 @@ class Assigner {
   TAVRELO_API void Overruled(KZ_VarParamProp& target, const YWValue& value);
   // Puts `value` in the member in place of what it holds, whoever gave that:
   // an integer or a text as its current value; a set, which the host keeps
-  // as given, in what the library reads of it (refused_values::Of). Where an
-  // array of the type is bound over the set, and the host's set lacks an
-  // element of `value`, the type cannot build on it: the instance stops.
+  // as given, in what the library reads of it (refused_values::Of). Where
+  // arrays follow the set, and the host's names differ from those of
+  // `value`, the type cannot build on it: the instance stops.
   TAVRELO_API void Replace(KZ_VarParamProp& member, const YWValue& value);
   // Keeps `value` in place of what the member holds: a number or a text as
   // its current value, a set in what the library reads of it.
   void Keep(KZ_VarParamProp& member, const YWValue& value);
-  // Whether `set` of the host cannot hold `value` for the type: an array of
-  // the type is bound over it, and it lacks `value`'s element `lacking`.
-  bool Short(const KZ_Set& set, const YWValue& value, KZ_SetValue& lacking) const;
-  // Tells that the host keeps `set` short of `lacking`, and stops.
-  [[noreturn]] void StopOver(const KZ_Set& set, const YWValue& lacking);
+  // Whether an array follows `set` as the host shows it: one held back from
+  // it, one of the type's own bound over it, or, where the type binds arrays
+  // by hand, one that may be.
+  bool Followed(const KZ_Set& set) const;
+  // Tells, where no one has, that the host keeps `set` as given while arrays
+  // follow it, and stops.
+  [[noreturn]] void StopOver(const KZ_Set& set);
+  // The statements decide `set` as the host shows it: the arrays held back
+  // over it are bound.
+  void Take(const KZ_Set& set);
   // The counts and texts whose check waits for the type's assignment
   // (CheckWhenAssigned): a text's against `within`, a count's against `bounds`.
   struct Pending {
@@ -330,6 +330,7 @@ class Assigner {
   int level_;
   int context_;
   int pass_ = 0;
+  bool emptying_ = false;
   TypeArrays arrays_;
   Growing<Pending> pending_;
 };

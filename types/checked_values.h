@@ -190,6 +190,19 @@ void CheckValues(void* self, const MemberRow& row, Assigner& a) {
   }
 }
 
+template <auto Member>
+void AwaitDecision(void* self, bool ran) {
+  using Set = typename PointerToMember<decltype(Member)>::Type;
+  auto& owner = *static_cast<typename PointerToMember<decltype(Member)>::Owner*>(self);
+  Set& set = owner.*Member;
+  bool held = true;
+  if (ran)
+    held = !refused_values::Awaited(set) || refused_values::Take(set);
+  else if (!set.IsDefaultAssignment() && !(set.v() == Assigner::TypeDefault<Set>()))
+    held = refused_values::Await(owner, set);
+  if (!held) Fail(owner, "no memory to hold the arrays over %s back", MemberPath(set, &owner).text);
+}
+
 // A material stream's port (type 1) whose component list shares no
 // component with its holder's builds what the stream's equations over the
 // components both hold build: nothing flows in or out, which is noted. A

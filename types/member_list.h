@@ -36,10 +36,13 @@
 #include <climits>
 #include <cstddef>
 #include <type_traits>
+#include <utility>
 
 #include "frame/external.h"
 #include "kz_refs.h"
 #include "types/component_list_options.h"
+#include "types/refused_values.h"
+#include "types/report.h"
 
 // Members that take the complete flag are built complete; arrays, references,
 // integer sets and component lists with their default constructors.
@@ -50,6 +53,22 @@ T MakeMember() {
   else
     return T();
 }
+
+template <class T>
+class KZ_Global;
+
+// The class of the values a member holds: its own, that of the object a
+// reference stands for, that of an array's elements.
+template <class X>
+struct ValueClassOf {
+  using type = X;
+};
+template <class T>
+struct ValueClassOf<KZ_External<T>> : ValueClassOf<T> {};
+template <class T>
+struct ValueClassOf<KZ_Global<T>> : ValueClassOf<T> {};
+template <template <class, class> class Array, class T, class T2>
+struct ValueClassOf<Array<T, T2>> : ValueClassOf<T> {};
 
 enum class MemberKind { kGlobal, kExternal, kOther };
 
@@ -66,6 +85,11 @@ void CheckValues(void* self, const MemberRow& row, Assigner& a);
 // component with its holder's (defined in types/checked_values.h).
 template <auto Member>
 void CheckPortList(void* self, const MemberRow& row, Assigner& a);
+// Where the set `Member` of `self` holds a value of the user's, keeps the
+// arrays over it off until the statements decide it; once they `ran`, takes
+// it where they did not (defined in types/checked_values.h).
+template <auto Member>
+void AwaitDecision(void* self, bool ran);
 
 // The values, lower to upper, that a count or an index may take. A count
 // whose range 1 to n its type defines as empty for any n below 1 is only
@@ -113,13 +137,15 @@ struct MemberRow {
   // For an own array bound over sets (KZ_DIM): puts in `sets` the sets of
   // `self` it is bound over, one per index, and null after the last.
   void (*boundSets)(void* self, KZ_Set** sets) = nullptr;
+  // A set (own, global or referenced) with a check: it is checked before
+  // any array is bound over it, in SetDims.
+  bool checkedBeforeBinding = false;
+  // For a set the statements decide (kDerived): before they run, holds the
+  // arrays over a value of the user's back until they decide it; after they
+  // ran, takes the value where they left it undecided (AwaitDecision).
+  void (*await)(void* self, bool ran) = nullptr;
 };
 
-// Whether an array may be bound over `set`, as far as `self`, whose own
-// rows are `rows`, knows: an own array is, or one bound by hand (`byHand`,
-// RecordDims) may be; a set of another object's (a global's, a record's,
-// a base type's) may be bound over by its arrays, which `self` may index.
-// Only an own member that no own array is bound over is bound over by none.
 // Calls `visit` with each set that an own array of `self`, whose rows are
 // `rows`, is bound over (KZ_DIM).
 template <class Visit>
@@ -130,13 +156,6 @@ void EachBoundSet(void* self, const MemberRow* rows, Visit visit) {
     row->boundSets(self, sets);
     for (KZ_Set** set = sets; *set; ++set) visit(**set);
   }
-}
-
-inline bool BindsAnArray(void* self, const MemberRow* rows, bool byHand, const KZ_Set& set) {
-  bool own = false, bound = false;
-  for (const MemberRow* row = rows; row->name; ++row) own |= row->address(self) == &set;
-  EachBoundSet(self, rows, [&](KZ_Set& over) { bound |= &over == &set; });
-  return bound || !own || byHand;
 }
 
 // ---- attributes of a row
@@ -170,7 +189,13 @@ struct OfOption {
   const char* name;
 };
 
+// A set the type's statements decide (Derive, SetFrom, Within): no array is
+// bound over a value the user gives it until they take it.
+struct StatementsDecide {};
+inline constexpr StatementsDecide kDerived{};
+
 constexpr void ApplyAttribute(MemberRow& row, ExternalsMapText map) { row.externalsMap = map.text; }
+constexpr void ApplyAttribute(MemberRow&, StatementsDecide) {}
 constexpr void ApplyAttribute(MemberRow& row, OfComponents) { row.ofComponents = true; }
 constexpr void ApplyAttribute(MemberRow& row, OfOption option) { row.option = option.name; }
 constexpr void ApplyAttribute(MemberRow& row, Bounds bounds) { row.bounds = bounds; }
@@ -230,11 +255,47 @@ struct BoundSets<Owner, Dimension<Sets...>> {
   }
 };
 
+// A set argument of an array's SetDim: a set, or a component list as its
+// set of names.
+template <class Set>
+KZ_Set& BoundSet(Set& set) {
+  if constexpr (std::is_same_v<Set, KZ_COMPONENTLISTNAME>)
+    return static_cast<KZ_STRINGSET&>(set);
+  else
+    return set;
+}
+
+template <class Array, std::size_t... Position>
+void BindHeldArray(void* array, KZ_Set* const* sets) {
+  static_cast<Array*>(array)->SetDim(*sets[Position]...);
+}
+
+// Binds `array`, a member of `binder`, over `sets`, one per index, as its
+// SetDim does; where one of them keeps arrays off (refused_values.h), holds
+// it back instead, until the set's value is taken.
+template <class Binder, class Array, class... Sets>
+void Bind(Binder& binder, Array& array, Sets&... given) {
+  KZ_Set* sets[] = {&BoundSet(given)...};
+  for (KZ_Set* set : sets)
+    if (refused_values::KeepsArraysOff(*set)) {
+      constexpr auto positions = std::make_index_sequence<sizeof...(Sets)>();
+      auto bind = []<std::size_t... Position>(std::index_sequence<Position...>) {
+        return &BindHeldArray<Array, Position...>;
+      }
+      (positions);
+      if (!refused_values::HoldBack(binder, &array, sets, sizeof...(Sets), bind))
+        Fail(binder, "no memory to hold an array back from a set not taken");
+      return;
+    }
+  refused_values::Bound(&array);
+  array.SetDim(BoundSet(given)...);
+}
+
 template <class Self, class Array, class Attribute>
 void BindOver(Self&, Array&, const Attribute&) {}
 template <class Self, class Array, auto... Sets>
 void BindOver(Self& self, Array& array, Dimension<Sets...>) {
-  array.SetDim(DimensionSet(self, Sets)...);
+  Bind(self, array, DimensionSet(self, Sets)...);
 }
 
 // The Dimension among a row's attributes; Dimension<> where there is none.
@@ -338,9 +399,6 @@ KZ_Containable* RegisterMember(void* self, const MemberRow& row) {
 // runs them before the type's statements: a value outside is refused, and the
 // type builds on the value the member had before (types/checked_values.h).
 
-template <class T>
-class KZ_Global;
-
 // KZ_OF(SET): the names within another member's set, SET, of the type;
 // KZ_OF(SET, &RECORD::FIELD) on an array of records, those its records'
 // member FIELD holds.
@@ -348,7 +406,8 @@ template <auto Set, auto Field = nullptr>
 struct OfMember {
   const char* name;
 };
-#define KZ_OF(SET, ...) OfMember<&KzSelf::SET __VA_OPT__(, ) __VA_ARGS__>{#SET}
+#define KZ_OF(SET, ...) \
+  OfMember<&KzSelf::SET __VA_OPT__(, ) __VA_ARGS__> { #SET }
 
 template <auto Set>
 const YWValue& MemberSetValue(void* self) {
@@ -417,6 +476,13 @@ constexpr MemberRow MakeMemberRow(const char* name, Attributes... attributes) {
   }
   if constexpr (((std::is_same_v<Attributes, InPort> || std::is_same_v<Attributes, OutPort>) || ...))
     row.check = &CheckPortList<Member>;
+  constexpr bool aSet =
+      std::is_base_of_v<KZ_Set, typename ValueClassOf<Type>::type> && !std::is_base_of_v<KZ_Matrix, Type>;
+  row.checkedBeforeBinding = aSet && (kCheck<Attributes> || ...);
+  if constexpr ((std::is_same_v<Attributes, StatementsDecide> || ...)) {
+    static_assert(std::is_base_of_v<KZ_Set, Type>, "kDerived marks an own set (member_list.h)");
+    row.await = &AwaitDecision<Member>;
+  }
   using Owner = typename PointerToMember<decltype(Member)>::Owner;
   using BoundOver = typename DimensionOf<Attributes...>::type;
   if constexpr (!std::is_same_v<BoundOver, Dimension<>> && !std::is_base_of_v<KZ_ExternalBase, Type>)

@@ -34,6 +34,7 @@
 #define KZ_DEFINE_DIMENSIONS(Self, Base)                                               \
   void Self::SetDims() {                                                               \
     using KzSelf [[maybe_unused]] = Self;                                              \
+    DecideSets(*this);                                                                 \
     Self##_MEMBERS(KZ_MEMBER_DIMENSION) Protocol<Self, Base>::SetDimsAfterList(*this); \
   }
 
@@ -41,12 +42,14 @@
 // object tail of its class level.
 #define KZ_GENERATED_TYPE(Self, Base)                                                                \
  public:                                                                                             \
+  using KzBase = Base;                                                                               \
   Self();                                                                                            \
   explicit Self(bool complete);                                                                      \
   ~Self() override;                                                                                  \
   TAVRELO_INLINE_API Self& operator=(const Self&) = default;                                         \
   TAVRELO_INLINE_API Self& operator*() { return *this; }                                             \
   static const char* KZ_ContainerId();                                                               \
+  static void DecideSets(Self& self);                                                                \
   void Construct();                                                                                  \
   long ExecuteAssignments0(int level, int context, long);                                            \
   TAVRELO_INLINE_API const char* KZ_DefaultDESCRIPTION() const override { return KZ_ContainerId(); } \
@@ -115,6 +118,19 @@ struct Protocol {
     RegisterMembers(&self, MemberRowsOf<T>());
   }
 
+  // Before any array is bound, its own or its bases': the sets of each
+  // level with a check are checked, the bases' first, so that no array is
+  // bound over a value refused, and a value of the user's that the
+  // statements decide waits for them (refused_values.h).
+  static void DecideSets(T& self) {
+    if constexpr (requires { typename Base::KzBase; }) Base::DecideSets(self);
+    Assigner a(self, 0, 0);
+    for (const MemberRow* row = MemberRowsOf<T>(); row->name; ++row) {
+      if (row->checkedBeforeBinding) row->check(&self, *row, a);
+      if (row->await) row->await(&self, false);
+    }
+  }
+
   // After the arrays of the member list: those over a record's sets, then
   // the base's.
   static void SetDimsAfterList(T& self) {
@@ -130,15 +146,19 @@ struct Protocol {
   // the internal index sets with the type's other statements in the first
   // pass only. A value a row refuses is replaced before any statement reads
   // it, and the assignments of the run give it their values. An instance
-  // that cannot be built stops there, and builds nothing more
-  // (types/refused_values.h).
+  // that cannot be built stops there, and builds nothing more: its internal
+  // index sets, and those of its bases, are given empty, so that it sizes no
+  // sub-model (types/refused_values.h).
   static long ExecuteAssignments(T& self, int level, int context) {
     refused_values::Restart(self);
     long result = self.Base::ExecuteAssignments(level - 1, context);
-    if (refused_values::Stopped(self)) return result;
     Assigner a(self, level, context, {MemberRowsOf<T>(), DeclaresOwnRecordDims<T>});
+    if (refused_values::Stopped(self)) {  // the base stopped, and gave its own sets empty
+      EmptyIndexSets<T>(self, a);
+      return result;
+    }
     try {
-      a.StopOverShortSets();
+      a.StopOverRefusedSets();
       for (const MemberRow* row = MemberRowsOf<T>(); row->name; ++row)
         if (row->check) row->check(&self, *row, a);
       if constexpr (DeclaresOwnGlobalDefaults<T>) self.GlobalDefaults(a);
@@ -148,20 +168,53 @@ struct Protocol {
       };
       indexSets(0);
       if constexpr (DeclaresOwnStatements<T>) self.Statements(a);
+      for (const MemberRow* row = MemberRowsOf<T>(); row->name; ++row)
+        if (row->await) row->await(&self, true);
       indexSets(1);
     } catch (const Assigner::Stops&) {
+      EmptyIndexSets<T>(self, a);
+      EmptyBaseIndexSets<T>(self, level - 1, context);
     }
     return result;
   }
 
+  // A type's own internal index sets, given empty in both passes by its
+  // statements for them.
+  template <class Level>
+  static void EmptyIndexSets(T& self, Assigner& a) {
+    if constexpr (DeclaresOwnIndexSets<Level>) {
+      a.EmptyIndexSets();
+      for (const int pass : {0, 1}) {
+        a.SetPass(pass);
+        self.Level::IndexSets(a);
+      }
+    }
+  }
+  // Those of the library types `Level` derives from, which ran before it
+  // stopped.
+  template <class Level>
+  static void EmptyBaseIndexSets(T& self, int level, int context) {
+    using LevelBase = typename Level::KzBase;
+    if constexpr (requires { typename LevelBase::KzBase; }) {
+      Assigner a(self, level, context);
+      EmptyIndexSets<LevelBase>(self, a);
+      EmptyBaseIndexSets<LevelBase>(self, level - 1, context);
+    }
+  }
+
+  // An instance that stopped builds no equation of its own: it fails where
+  // it told why, and passes on its base's where another instance told the
+  // fault it stops over.
   static int SetUpEquations(T& self) {
     int n = self.Base::SetUpEquations();
     if (n < 0) return n;
-    if (refused_values::Stopped(self)) return -1;
+    const bool stopped = refused_values::Stopped(self);
+    if (stopped && !refused_values::StoppedSilently(self)) return -1;
     self.m_firstBlock = KZ_ModelType::m_stLastGroup;
     self.m_localEqnCount = 0;
     CountPass<T> w(self, self.m_firstBlock, n);
-    if constexpr (DeclaresOwnEquationSection<T, CountPass<T>>) self.EquationSection(w);
+    if constexpr (DeclaresOwnEquationSection<T, CountPass<T>>)
+      if (!stopped) self.EquationSection(w);
     if (w.Failed()) return -1;
     self.m_localEqnCount = w.Count() - n;
     return self.SetLocalEqnCount(w.Count());
@@ -171,14 +224,16 @@ struct Protocol {
     KZ_ModelExtensions& host = self;
     host.ResetExpressions();
     int counter = self.Base::JacPattern(rows, cols, types);
-    if (counter >= 0 && refused_values::Stopped(self)) counter = -1;
+    const bool stopped = refused_values::Stopped(self);
+    if (counter >= 0 && stopped && !refused_values::StoppedSilently(self)) counter = -1;
     if (counter < 0) {  // a failed base pass is no starting counter
       self.m_localNonZeroCount = 0;
       return counter;
     }
     int* start = rows;
     ExpressionPass<T> w(self, host, rows, cols, counter, self.m_firstBlock);
-    if constexpr (DeclaresOwnEquationSection<T, ExpressionPass<T>>) self.EquationSection(w);
+    if constexpr (DeclaresOwnEquationSection<T, ExpressionPass<T>>)
+      if (!stopped) self.EquationSection(w);
     self.m_localNonZeroCount = static_cast<int>(rows - start);
     return w.Failed() ? -1 : w.Counter();
   }
@@ -204,6 +259,7 @@ struct Protocol {
   }                                                                                                                  \
   KZ_DEFINE_DIMENSIONS(Self, Base)                                                                                   \
   void Self::Construct() { Protocol<Self, Base>::Construct(*this); }                                                 \
+  void Self::DecideSets(Self& self) { Protocol<Self, Base>::DecideSets(self); }                                      \
   bool Self::ContainerDerivesFrom(const char* name) const { return Protocol<Self, Base>::DerivesFrom(*this, name); } \
   long Self::ExecuteAssignments0(int level, int context, long) {                                                     \
     return Protocol<Self, Base>::ExecuteAssignments(*this, level, context);                                          \

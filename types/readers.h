@@ -13,10 +13,13 @@
 struct ReadsCurrent {
   template <class X>
   static decltype(auto) Val(X& x) {
-    if constexpr (std::is_base_of_v<KZ_Set, X>)
+    if constexpr (std::is_base_of_v<KZ_Set, X>) {
+      // A set read before the statements decide it is built on as it stands.
+      if (refused_values::Awaited(x)) refused_values::Take(x);
       return refused_values::Of(x);
-    else
+    } else {
       return x.v();
+    }
   }
   template <class T>
   static decltype(auto) Val(KZ_External<T>& x) {

@@ -8,13 +8,17 @@
 namespace refused_values {
 namespace {
 
+enum class State : unsigned char { kRefused, kAwaited, kTaken };
+
 struct Entry {
   const KZ_Type* owner;
   const KZ_VarParamProp* member;
-  const KZ_Set* set;   // the member, where it is a set, read through Of
-  KZ_SetValue shown;   // a set's value as the host showed it when refused
-  KZ_SetValue built;   // the set's value the library builds on
-  YWValue before;      // a number's or text's value put back in its place
+  const KZ_Set* set;  // the member, where it is a set, read through Of
+  KZ_SetValue shown;  // a set's value as the host showed it when recorded
+  KZ_SetValue built;  // the set's value the library builds on
+  YWValue before;     // a number's or text's value put back in its place
+  State state = State::kRefused;
+  bool told = false;  // the stop over the set is told
 };
 
 // Whether the host still shows what it showed once the entry was made: a
@@ -28,11 +32,26 @@ bool Current(const Entry& entry) {
   return true;
 }
 
+// An array held back from the sets it is bound over.
+struct Hold {
+  const KZ_Type* binder;
+  void* array;
+  KZ_Set* sets[3];
+  int count;
+  BindArray bind;
+};
+
+struct Stopping {
+  const KZ_Type* owner;
+  bool told;
+};
+
 // The entries, and an index of them by member: open addressing over a
 // power of two of slots, each the entry's position plus one (0 for none).
 struct Table {
   Growing<Entry> entries;
-  Growing<const KZ_Type*> stopped;  // the owners that stopped
+  Growing<Hold> holds;
+  Growing<Stopping> stopped;  // the owners that stopped
   int* slots = nullptr;
   int slotCount = 0;
   int sets = 0;  // entries of sets: while there are none, Of reads the host
@@ -100,53 +119,165 @@ Table& Refused() {
 
 }  // namespace
 
-bool Record(const KZ_Type& owner, const KZ_VarParamProp& member, const YWValue& before) {
+namespace {
+
+// The entry of `member` that holds, or null.
+Entry* Held(const void* member) {
   Table& table = Refused();
-  const auto* set = dynamic_cast<const KZ_Set*>(&member);
-  Entry entry{&owner, &member, set, set ? set->v() : KZ_SetValue(), set ? KZ_SetValue(before) : KZ_SetValue(),
-              set ? YWValue() : before};
-  if (const int at = table.Find(&member); at >= 0) {
-    table.sets += (set != nullptr) - (table.entries[at].set != nullptr);
-    table.entries[at] = std::move(entry);
+  const int at = table.Find(member);
+  return at >= 0 && Current(table.entries[at]) ? &table.entries[at] : nullptr;
+}
+
+// Puts `entry` in the table in place of the member's own, which keeps its
+// word on the stop where it holds the same value.
+bool Put(Entry&& entry) {
+  Table& table = Refused();
+  if (const int at = table.Find(entry.member); at >= 0) {
+    Entry& old = table.entries[at];
+    entry.told = old.told && Current(old) && old.state == entry.state && old.built == entry.built;
+    table.sets += (entry.set != nullptr) - (old.set != nullptr);
+    old = std::move(entry);
     return true;
   }
   if (!table.Reserve(table.entries.Size() + 1) || !table.entries.Add(std::move(entry))) return false;
   table.Insert(table.entries.Size() - 1);
-  table.sets += set != nullptr;
+  table.sets += table.entries[table.entries.Size() - 1].set != nullptr;
   return true;
 }
 
+bool Refuses(const Entry& entry) { return entry.state == State::kRefused && entry.built != entry.shown; }
+
+}  // namespace
+
+bool Record(const KZ_Type& owner, const KZ_VarParamProp& member, const YWValue& before) {
+  const auto* set = dynamic_cast<const KZ_Set*>(&member);
+  return Put({&owner, &member, set, set ? set->v() : KZ_SetValue(), set ? KZ_SetValue(before) : KZ_SetValue(),
+              set ? YWValue() : before});
+}
+
 bool Holds(const KZ_VarParamProp& member) {
-  Table& table = Refused();
-  const int at = table.Find(&member);
-  return at >= 0 && Current(table.entries[at]);
+  const Entry* entry = Held(&member);
+  return entry && entry->state == State::kRefused;
 }
 
 const KZ_SetValue& Of(const KZ_Set& set) {
-  Table& table = Refused();
-  if (table.sets == 0) return set.v();
-  const int at = table.Find(&set);
-  return at >= 0 && Current(table.entries[at]) ? table.entries[at].built : set.v();
+  if (Refused().sets == 0) return set.v();
+  const Entry* entry = Held(&set);
+  return entry ? entry->built : set.v();
 }
 
-bool Stop(const KZ_Type& owner) { return Stopped(owner) || Refused().stopped.Add(&owner); }
+bool Await(const KZ_Type& owner, const KZ_Set& set) {
+  if (Held(&set)) return true;  // decided already, or waiting
+  return Put({&owner, &set, &set, set.v(), set.v(), YWValue(), State::kAwaited});
+}
+
+bool Awaited(const KZ_Set& set) {
+  if (Refused().sets == 0) return false;
+  const Entry* entry = Held(&set);
+  return entry && entry->state == State::kAwaited;
+}
+
+bool KeepsArraysOff(const KZ_Set& set) {
+  if (Refused().sets == 0) return false;
+  const Entry* entry = Held(&set);
+  return entry && (entry->state == State::kAwaited || Refuses(*entry));
+}
+
+bool Take(const KZ_Set& set) {
+  Entry* entry = Held(&set);
+  if (!entry || entry->state != State::kAwaited) return true;
+  entry->state = State::kTaken;
+  // Binding makes elements, whose own set-up may hold arrays back in turn:
+  // the holds are read again after each.
+  Table& table = Refused();
+  for (int i = 0; i < table.holds.Size();) {
+    const Hold hold = table.holds[i];
+    bool free = true;
+    for (int k = 0; k < hold.count; ++k) free = free && !KeepsArraysOff(*hold.sets[k]);
+    if (!free) {
+      ++i;
+      continue;
+    }
+    table.holds.Filter([&](const Hold& other) { return other.array != hold.array; });
+    hold.bind(hold.array, hold.sets);
+    i = 0;
+  }
+  table.holds.ReleaseWhenEmpty();
+  return true;
+}
+
+bool HoldBack(const KZ_Type& binder, void* array, KZ_Set* const* sets, int count, BindArray bind) {
+  Table& table = Refused();
+  Hold hold{&binder, array, {}, count, bind};
+  for (int k = 0; k < count; ++k) hold.sets[k] = sets[k];
+  for (int i = 0; i < table.holds.Size(); ++i)
+    if (table.holds[i].array == array) {
+      table.holds[i] = hold;
+      return true;
+    }
+  return table.holds.Add(std::move(hold));
+}
+
+void Bound(const void* array) {
+  Table& table = Refused();
+  if (table.holds.Size() == 0) return;
+  table.holds.Filter([&](const Hold& hold) { return hold.array != array; });
+  table.holds.ReleaseWhenEmpty();
+}
+
+bool HeldBackOver(const KZ_Set& set) {
+  const Table& table = Refused();
+  for (int i = 0; i < table.holds.Size(); ++i)
+    for (int k = 0; k < table.holds[i].count; ++k)
+      if (table.holds[i].sets[k] == &set) return true;
+  return false;
+}
+
+const KZ_Set* RefusedUnderHeldArrays(const KZ_Type& binder) {
+  const Table& table = Refused();
+  for (int i = 0; i < table.holds.Size(); ++i)
+    for (int k = 0; k < table.holds[i].count; ++k) {
+      const KZ_Set* set = table.holds[i].sets[k];
+      const Entry* entry = Held(set);
+      if (entry && Refuses(*entry) && (table.holds[i].binder == &binder || entry->owner == &binder)) return set;
+    }
+  return nullptr;
+}
+
+bool FirstToTell(const KZ_Set& set) {
+  Entry* entry = Held(&set);
+  if (!entry || entry->told) return false;
+  entry->told = true;
+  return true;
+}
+
+bool Stop(const KZ_Type& owner, bool told) { return Stopped(owner) || Refused().stopped.Add({&owner, told}); }
 
 bool Stopped(const KZ_Type& owner) {
-  Table& table = Refused();
+  const Table& table = Refused();
   for (int i = 0; i < table.stopped.Size(); ++i)
-    if (table.stopped[i] == &owner) return true;
+    if (table.stopped[i].owner == &owner) return true;
+  return false;
+}
+
+bool StoppedSilently(const KZ_Type& owner) {
+  const Table& table = Refused();
+  for (int i = 0; i < table.stopped.Size(); ++i)
+    if (table.stopped[i].owner == &owner) return !table.stopped[i].told;
   return false;
 }
 
 void Restart(const KZ_Type& owner) {
   Table& table = Refused();
-  table.stopped.Filter([&](const KZ_Type* stopped) { return stopped != &owner; });
+  table.stopped.Filter([&](const Stopping& stopped) { return stopped.owner != &owner; });
   table.stopped.ReleaseWhenEmpty();
 }
 
 void Forget(const KZ_Type& owner) {
   Restart(owner);
   Table& table = Refused();
+  table.holds.Filter([&](const Hold& hold) { return hold.binder != &owner; });
+  table.holds.ReleaseWhenEmpty();
   bool any = false;
   for (int i = 0; i < table.entries.Size() && !any; ++i) any = table.entries[i].owner == &owner;
   if (any) {

@@ -1,16 +1,22 @@
 // The values the library refused, and what it builds on in their place, kept
 // for the instance that refused them while the host shows them so, or until
-// the instance ends.
+// the instance ends; and the arrays it holds back from sets it has not taken.
 //
 // A number or a text refused is put back in the host as its current value,
 // so the host shows what the library builds on. A set has no call that
 // takes its value over the user's (only an internal index set is the
 // type's to give), so the host goes on showing the set as given: the
 // library reads the set from here instead (Of), in its assignments and in
-// both equation passes alike, whatever the host shows. The host's arrays
-// follow the set the host shows; where the value the library builds on
-// names an element that set lacks, the instance cannot be built, and stops
-// (Stop): it builds nothing more.
+// both equation passes alike, whatever the host shows.
+//
+// The host's arrays follow the set the host shows, and make an element for
+// each name it holds the moment they are bound over it. So no array is
+// bound over a set whose value the library has not taken: one it refused
+// whose names differ from those it builds on, or one of the user's that the
+// statements decide and have not decided yet (Await). Such an array is held
+// back (HoldBack), and bound once the statements take the value (Take); an
+// instance that holds one back over a set refused stops (Stop): it builds
+// nothing more.
 #pragma once
 #include "frame/api.h"
 #include "kz_set.h"
@@ -30,13 +36,51 @@ TAVRELO_API bool Holds(const KZ_VarParamProp& member);
 // the set's value was refused, else the host's.
 TAVRELO_API const KZ_SetValue& Of(const KZ_Set& set);
 
-// The instance `owner` cannot be built, and builds nothing more.
-TAVRELO_API bool Stop(const KZ_Type& owner);
+// A set of `owner`'s that its statements decide, holding a value of the
+// user's they have not decided yet: no array is bound over it until they
+// take it (Take) or refuse it (Record).
+TAVRELO_API bool Await(const KZ_Type& owner, const KZ_Set& set);
+// Whether `set` waits for its owner's statements.
+TAVRELO_API bool Awaited(const KZ_Set& set);
+// The statements of `set`'s owner take the value the host shows, which the
+// set waited with: the arrays held back over it are bound now, where no
+// other of their sets keeps them back.
+TAVRELO_API bool Take(const KZ_Set& set);
+// Whether no array may be bound over `set` as the host shows it: its value
+// is refused with other names than those built on, or it waits.
+TAVRELO_API bool KeepsArraysOff(const KZ_Set& set);
+
+// An array `binder` would bind over `sets` (`count` of them), one of which
+// keeps arrays off: `bind` binds it once none does. False where no memory
+// could be had.
+using BindArray = void (*)(void* array, KZ_Set* const* sets);
+TAVRELO_API bool HoldBack(const KZ_Type& binder, void* array, KZ_Set* const* sets, int count, BindArray bind);
+// The array is bound over sets that keep it off no more: it is held back no
+// longer.
+TAVRELO_API void Bound(const void* array);
+// Whether an array is held back over `set`.
+TAVRELO_API bool HeldBackOver(const KZ_Set& set);
+// The first set refused (not one that waits) over which `binder` holds an
+// array back, or an array is held back over a set that `binder` refused;
+// null where there is none.
+TAVRELO_API const KZ_Set* RefusedUnderHeldArrays(const KZ_Type& binder);
+
+// Whether the stop over `set` is told yet; marks it told. One line tells a
+// fault, however many instances stop over it.
+TAVRELO_API bool FirstToTell(const KZ_Set& set);
+
+// The instance `owner` cannot be built, and builds nothing more; `told`
+// where it told why, not where another instance told the fault it stops
+// over.
+TAVRELO_API bool Stop(const KZ_Type& owner, bool told);
 TAVRELO_API bool Stopped(const KZ_Type& owner);
+// Whether `owner` stopped without a word of its own.
+TAVRELO_API bool StoppedSilently(const KZ_Type& owner);
 
 // Forgets that `owner` stopped, before it runs its assignments again.
 TAVRELO_API void Restart(const KZ_Type& owner);
-// Forgets what `owner` refused, and whether it stopped, when it ends.
+// Forgets what `owner` refused, the arrays it held back, and whether it
+// stopped, when it ends.
 TAVRELO_API void Forget(const KZ_Type& owner);
 
 }  // namespace refused_values

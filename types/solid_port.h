@@ -17,22 +17,22 @@
   M(KZ_##NAME##_SET1, KZ_STRINGSET)                                                              \
   M(KZ_##NAME##_SET2, KZ_STRINGSET)
 
-#define KZ_SOLIDPORT_MEMBERS(M)                                                  \
-  M(SUBSTREAMTYPE, KZ_SUBSTREAMTYPES, "Substream type")                          \
-  M(SUBSTREAMNAME, KZ_SUBSTREAMNAMESTYPE, "Substream Name")                      \
-  M(FM, KZ_FLOW_MASS, "Mass flow rate")                                          \
-  M(ZM, KZ_ARRAY_S<KZ_MASSFRACTION>, "Mass fractions", KZ_DIM(Components))       \
-  M(VM, KZ_VOL_MASS, "Mass specific volume")                                     \
-  M(HM, KZ_ENTH_MASS, "Mass specific enthalpy")                                  \
-  M(PSDNAME, KZ_STRINGPARAMETER, "Name of the PSD")                              \
-  M(NINTERVALS, KZ_INTEGERPARAMETER, "Number of PSD intervals", kCountEmptyBelowOne)             \
-  M(INTERVALS, KZ_INTEGERSET)                                                    \
-  M(INTERVALS1, KZ_INTEGERSET)                                                   \
-  M(SIZES, KZ_ARRAY_I<KZ_LENGTHPARAMETER>, "PSD size range", KZ_DIM(INTERVALS1)) \
-  M(PSDZW, KZ_ARRAY_I<KZ_FRACTION>, "PSD weight fractions", KZ_DIM(INTERVALS))   \
-  M(CAUSRELEMENTS, KZ_STRINGSET, "Names of Comp. Attr. Elements")                \
-  KZ_COMPONENT_ATTRIBUTES(KZ_SOLID_ATTRIBUTE, M)                                 \
-  KZ_SOLID_ATTRIBUTE(M, CACLASS0)                                                \
+#define KZ_SOLIDPORT_MEMBERS(M)                                                      \
+  M(SUBSTREAMTYPE, KZ_SUBSTREAMTYPES, "Substream type")                              \
+  M(SUBSTREAMNAME, KZ_SUBSTREAMNAMESTYPE, "Substream Name")                          \
+  M(FM, KZ_FLOW_MASS, "Mass flow rate")                                              \
+  M(ZM, KZ_ARRAY_S<KZ_MASSFRACTION>, "Mass fractions", KZ_DIM(Components))           \
+  M(VM, KZ_VOL_MASS, "Mass specific volume")                                         \
+  M(HM, KZ_ENTH_MASS, "Mass specific enthalpy")                                      \
+  M(PSDNAME, KZ_STRINGPARAMETER, "Name of the PSD")                                  \
+  M(NINTERVALS, KZ_INTEGERPARAMETER, "Number of PSD intervals", kCountEmptyBelowOne) \
+  M(INTERVALS, KZ_INTEGERSET, kDerived)                                              \
+  M(INTERVALS1, KZ_INTEGERSET, kDerived)                                             \
+  M(SIZES, KZ_ARRAY_I<KZ_LENGTHPARAMETER>, "PSD size range", KZ_DIM(INTERVALS1))     \
+  M(PSDZW, KZ_ARRAY_I<KZ_FRACTION>, "PSD weight fractions", KZ_DIM(INTERVALS))       \
+  M(CAUSRELEMENTS, KZ_STRINGSET, "Names of Comp. Attr. Elements")                    \
+  KZ_COMPONENT_ATTRIBUTES(KZ_SOLID_ATTRIBUTE, M)                                     \
+  KZ_SOLID_ATTRIBUTE(M, CACLASS0)                                                    \
   KZ_ANALYSES(KZ_SOLID_ANALYSIS, M)
 
 class TAVRELO_API KZ_SOLIDPORT : public KZ_MOLEFRACTIONPORT {

@@ -10,8 +10,8 @@
 // with solids after the liquid's, KZ_STREAM_NO_ROWS for none) and the names
 // of the assays and blends the stream holds.
 #define KZ_STREAM_SETS(M, SOLID)              \
-  M(FEEDCOMPS, KZ_STRINGSET)                  \
-  M(FEEDINDEX, KZ_STRINGSET)                  \
+  M(FEEDCOMPS, KZ_STRINGSET, kDerived)        \
+  M(FEEDINDEX, KZ_STRINGSET, kDerived)        \
   M(FEEDINDEX1, KZ_STRINGSET, OfComponents()) \
   M(VCOMPS, KZ_STRINGSET, OfComponents())     \
   M(LCOMPS, KZ_STRINGSET, OfComponents())     \
