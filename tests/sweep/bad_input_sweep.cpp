@@ -723,6 +723,7 @@ struct Case {
   Expected expected;
   int refused = 1;                  // the values refused, one message each
   const Outcome* before = nullptr;  // the run of the value before, when not the survey's
+  bool mayStop = true;              // a set refused among them may stop a model, which says why in place of the rest
 };
 
 // The member at `path`, of those collected, or null.
@@ -832,6 +833,32 @@ void AddOptionCases(const Survey& survey, std::vector<Case>& cases) {
   }
 }
 
+// A survey's refusals all at once, the first value refused alone of each
+// member whose values the types check (the host refuses the others before
+// any set-up: a real that is no number, a text outside a valid list it
+// knows, a specification, an index set): those of counts and of their
+// bounds, which refuse a value each and stop nothing; then those of sets
+// too, the first of which that arrays follow stops the model that holds it.
+void AddEveryRefusalAtOnce(const Survey& survey, const std::vector<Case>& single, std::vector<Case>& cases) {
+  Settings unsets, all;
+  for (const Case& c : single) {
+    if (c.survey != &survey || c.expected != Expected::kRefused || c.given.size() != 1) continue;
+    const auto& [path, value] = c.given[0];
+    const Member* member = Find(survey.members, path);
+    if (!member || std::any_of(all.begin(), all.end(), [&](const auto& given) { return given.first == path; }))
+      continue;
+    const bool count = member->kind == Kind::kInteger || member->kind == Kind::kOwnBound;
+    const bool set =
+        member->kind == Kind::kNameSet || member->kind == Kind::kIntegerSet || member->kind == Kind::kPortList;
+    if (count) unsets.push_back(c.given[0]);
+    if (count || set) all.push_back(c.given[0]);
+  }
+  if (unsets.size() > 1)
+    cases.push_back({&survey, unsets, Expected::kRefused, static_cast<int>(unsets.size()), nullptr, false});
+  if (all.size() > unsets.size() && all.size() > 1)
+    cases.push_back({&survey, all, Expected::kRefused, static_cast<int>(all.size())});
+}
+
 // Every run of a type's sweep.
 std::vector<Case> Cases(const std::string& type, const std::vector<Survey>& surveys) {
   std::vector<Case> cases;
@@ -840,6 +867,8 @@ std::vector<Case> Cases(const std::string& type, const std::vector<Survey>& surv
       AddCases(type, survey, cases);
       AddOptionCases(survey, cases);
     }
+  const std::vector<Case> single = cases;
+  for (const Survey& survey : surveys) AddEveryRefusalAtOnce(survey, single, cases);
   return cases;
 }
 
@@ -853,41 +882,54 @@ Outcome SetUpCase(const std::string& type, const Case& c) {
   return SetUpWith(type, c.survey->components, Joined(c.survey->base, c.given));
 }
 
-// Whether the transcript names an element indexed by the value: "(V)",
-// "(V, ", ", V)" outside the quoted descriptions and names.
-bool Indexes(const std::string& transcript, const std::string& value) {
-  std::string paths;
-  bool quoted = false;
-  for (const char c : transcript) {
-    if (c == '"') quoted = !quoted;
-    if (c == '\n') quoted = false;
-    if (!quoted) paths += c;
-  }
-  for (const std::string& form : {"(" + value + ")", "(" + value + ", ", ", " + value + ")", ", " + value + ", "})
-    if (paths.find(form) != std::string::npos) return true;
-  return false;
+// Of the values given, the numbers and texts, which a type that refuses
+// them puts back (the host keeps a set or a list as given, and an empty
+// text, which names nothing a type checks, the host checks against its
+// valid list).
+Settings PutBack(const Settings& given, const std::vector<Member>& members) {
+  Settings numbers;
+  for (const auto& value : given)
+    if (const Member* member = Find(members, value.first);
+        member && member->kind != Kind::kNameSet && member->kind != Kind::kIntegerSet &&
+        member->kind != Kind::kIndexSet && member->kind != Kind::kPortList && member->kind != Kind::kValidList &&
+        !(member->kind == Kind::kText && value.second.empty()))
+      numbers.push_back(value);
+  return numbers;
 }
 
-// Whether `path` names a member of an element that one of the names of
-// `value` indexes: "CLSPARAM(-1).NSUBCLS" of "-1".
-bool InElementOf(const std::string& path, const std::string& value) {
-  for (size_t at = 0, end; at <= value.size(); at = end + 1) {
-    end = std::min(value.find(',', at), value.size());
-    const std::string name = value.substr(at, end - at);
-    for (const std::string& form : {"(" + name + ")", "(" + name + ", ", ", " + name + ")", ", " + name + ", "})
-      if (const size_t found = path.find(form); found != std::string::npos && path.find('.', found) != std::string::npos)
-        return true;
-  }
-  return false;
+// The assignment lines of the members `paths` names, marked overruled, that
+// the value before does not show: a number or a text refused is put back, so
+// that the type's assignments to it hold. (One that the value before shows
+// marked stays so: an owner's equal value held over it there, the user's
+// here, before the type put its own back.)
+std::string MarkedBeyond(const std::string& built, const std::string& before, const Settings& paths) {
+  const auto marked = [&](const std::string& transcript) {
+    std::multiset<std::string> lines;
+    bool assignments = false;
+    for (size_t at = 0, end; at < transcript.size(); at = end + 1) {
+      end = std::min(transcript.find('\n', at), transcript.size());
+      const std::string line = transcript.substr(at, end - at);
+      if (!line.starts_with("  ")) assignments = line == "Assignments:";
+      if (!assignments || !line.ends_with("  (overruled)")) continue;
+      const size_t path = line.find("  ", 2) + 2;
+      const std::string shownPath = line.substr(path, line.find("  ", path) - path);
+      if (std::any_of(paths.begin(), paths.end(), [&](const auto& given) { return given.first == shownPath; }))
+        lines.insert(line);
+    }
+    return lines;
+  };
+  const std::multiset<std::string> made = marked(built), was = marked(before);
+  std::string beyond;
+  for (const std::string& line : made)
+    if (made.count(line) > was.count(line)) beyond += "+ " + line + "\n";
+  return beyond;
 }
 
 // A transcript without the lines of the assignments section that show the
-// values of `paths` or of their parts (the type's assignment to a member
-// beside the user's value, marked overruled; a set, or a port's component
-// list, put back as the type computes it), the lists of the ports a port's
-// list given is compared with among them; and without the members, and
-// their assignments, of elements the host makes over the names of a set
-// given, which it keeps as given where the type refused it.
+// values of `paths` or of their parts (the type's assignment to a set beside
+// the user's value, marked overruled; a number or a text put back; a port's
+// component list as the type computes it), the lists of the ports a port's
+// list given is compared with among them.
 const std::string kPortListSet = ".ComponentList.COMPONENTS";
 std::string WithoutShownValues(const std::string& transcript, const Settings& paths) {
   std::string kept;
@@ -902,15 +944,59 @@ std::string WithoutShownValues(const std::string& transcript, const Settings& pa
     // "  PATH  DESCRIPTION ..." and "  ORDINAL  PATH  KIND  VALUE"
     const size_t path = members ? 2 : line.find("  ", 2) + 2, pathEnd = line.find("  ", path);
     const std::string shownPath = pathEnd == std::string::npos ? "" : line.substr(path, pathEnd - path);
-    const bool shown = (members || assignments) && !shownPath.empty() &&
-                       std::any_of(paths.begin(), paths.end(), [&](const auto& given) {
-                         return InElementOf(shownPath, given.second) ||
-                                (assignments && (shownPath == given.first || shownPath.starts_with(given.first + ".") ||
-                                                 (given.first.ends_with(kListSuffix) && shownPath.ends_with(kPortListSet))));
-                       });
+    const bool shown =
+        (members || assignments) && !shownPath.empty() &&
+        std::any_of(paths.begin(), paths.end(), [&](const auto& given) {
+          return assignments && (shownPath == given.first || shownPath.starts_with(given.first + ".") ||
+                                 (given.first.ends_with(kListSuffix) && shownPath.ends_with(kPortListSet)));
+        });
     if (!shown) kept += line + "\n";
   }
   return kept;
+}
+
+// What a run that stopped a model, or did not end, built beyond the value
+// before: members and equations that the value before lacks, and
+// assignments to what it holds no member of; empty where it built within it.
+std::string BuiltBeyond(const std::string& built, const std::string& before) {
+  struct Sections {
+    std::multiset<std::string> members, equations;
+    std::set<std::string> paths;  // of the members and of what is assigned
+    std::vector<std::string> assigned;
+  };
+  const auto read = [](const std::string& transcript) {
+    Sections read;
+    std::string section;
+    for (size_t at = 0, end; at < transcript.size(); at = end + 1) {
+      end = std::min(transcript.find('\n', at), transcript.size());
+      const std::string line = transcript.substr(at, end - at);
+      if (!line.starts_with(" ")) {
+        section = line;
+        continue;
+      }
+      // "  PATH  DESCRIPTION ..." and "  ORDINAL  PATH  KIND  VALUE"
+      if (section == "Members:") {
+        read.members.insert(line);
+        read.paths.insert(line.substr(2, line.find("  ", 2) - 2));
+      } else if (section == "Assignments:") {
+        const size_t path = line.find("  ", 2) + 2;
+        read.assigned.push_back(line.substr(path, line.find("  ", path) - path));
+        read.paths.insert(read.assigned.back());
+      } else if (section == "Equations:") {
+        read.equations.insert(line);
+      }
+    }
+    return read;
+  };
+  const Sections made = read(built), was = read(before);
+  std::string beyond;
+  for (const auto& [lines, within] :
+       {std::pair{&made.members, &was.members}, std::pair{&made.equations, &was.equations}})
+    for (const std::string& line : *lines)
+      if (lines->count(line) > within->count(line)) beyond += "+ " + line + "\n";
+  for (const std::string& path : made.assigned)
+    if (!was.paths.count(path)) beyond += "+ assigned " + path + "\n";
+  return beyond.substr(0, 4000);
 }
 
 // The lines that one transcript holds and the other lacks, as many times
@@ -1010,21 +1096,23 @@ TEST_P(BadInput, IsRefusedOnceOrNotedAndBuildsWhatTheValueBeforeBuilds) {
     const std::string shown = Shown(type, c.survey->components, settings, outcome, messages);
     EXPECT_NE(outcome.status, 1) << "failed inside: " << shown;
     EXPECT_EQ(outcome.status, c.expected == Expected::kRefused ? 2 : 0) << shown;
-    EXPECT_EQ(messages - stops, c.expected == Expected::kRefused ? c.refused : c.expected == Expected::kNoted ? 1 : 0)
-        << shown;
+    const int expected = c.expected == Expected::kRefused ? c.refused : c.expected == Expected::kNoted ? 1 : 0;
+    // A model that stops over a set tells why in place of the refusals its
+    // statements would have made.
+    if (c.refused > 1 && stops > 0)
+      EXPECT_TRUE(messages - stops >= 1 && messages - stops <= expected) << shown;
+    else
+      EXPECT_EQ(messages - stops, expected) << shown;
     if (c.expected != Expected::kRefused) continue;
-    EXPECT_TRUE(stops == 0 || !outcome.complete) << "a model stopped, and the set-up went on: " << shown;
-    if (outcome.complete) {
-      const std::string built = WithoutShownValues(outcome.transcript, c.given);
-      const std::string before = WithoutShownValues(valueBefore.transcript, c.given);
+    EXPECT_TRUE(c.mayStop || stops == 0) << "numbers and texts refused stopped a model: " << shown;
+    EXPECT_EQ(MarkedBeyond(outcome.transcript, valueBefore.transcript, PutBack(c.given, c.survey->members)), "")
+        << "a value refused held over the type's assignment: " << shown;
+    const std::string built = WithoutShownValues(outcome.transcript, c.given);
+    const std::string before = WithoutShownValues(valueBefore.transcript, c.given);
+    if (stops == 0 && outcome.complete)
       EXPECT_TRUE(built == before) << "builds other than the value before: " << shown << Difference(built, before);
-    } else {
-      // A value the host refuses once the set-up has made the element it
-      // was kept for stops the set-up there: nothing is named after it.
-      for (const auto& [path, value] : c.given)
-        EXPECT_TRUE(value != kForeign || !Indexes(outcome.transcript, value))
-            << "built on the value: " << shown << outcome.transcript;
-    }
+    else
+      EXPECT_EQ(BuiltBeyond(built, before), "") << "builds beyond the value before: " << shown;
   }
   ExpectNeighboursTaken(type, surveys, cases);
 }
