@@ -151,6 +151,23 @@ TEST(ReactionBaseConfiguration, DriverShowsTheCountAndRangesOfThreeReactions) {
     EXPECT_NE(std::find(assignments.begin(), assignments.end(), line), assignments.end()) << line;
 }
 
+// NRXN counts the reactions RXNSET names, and takes no value of its own: a
+// user's, equal to the count or refused, leaves all the configuration builds
+// as without it, the first pass of every round and the elements the rounds
+// drive among it (the transcript holds the last round's assignments).
+TEST(ReactionBaseConfiguration, AUsersReactionCountChangesNothingBuilt) {
+  int exitCode = -1;
+  const std::vector<std::string> without = RunDriver("ZOVRXNCFG --set RXNSET=R1,R2 2>/dev/null", &exitCode);
+  ASSERT_EQ(exitCode, 0);
+  ASSERT_FALSE(Section(without, "Assignments:").empty());
+  for (const auto& [count, status] : {std::pair{"2", 0}, std::pair{"5", 2}, std::pair{"10000", 2}}) {
+    const std::vector<std::string> with =
+        RunDriver("ZOVRXNCFG --set RXNSET=R1,R2 --set NRXN=" + std::string(count) + " 2>/dev/null", &exitCode);
+    EXPECT_EQ(exitCode, status) << "NRXN=" << count;
+    EXPECT_EQ(with, without) << "NRXN=" << count;
+  }
+}
+
 // ---- the global configuration
 
 // The configuration's own assignments of one ordinal.

@@ -126,17 +126,11 @@ class Assigner {
   TAVRELO_API void SetFromOption(int ordinal, KZ_Set& target, KZ_COMPONENTLISTNAME& list, const char* option);
   // A value the type derives from its input (`from` names what: counts,
   // options, records): a value of the user's is refused, and the derived
-  // one put in its place. False when it was refused.
+  // one put in its place; one equal to it is taken as the type's own. False
+  // when it was refused.
   template <class V>
   bool Derive(int ordinal, KZ_VarParamProp& target, const V& value, const char* from) {
     Set(ordinal, target, value);
-    return Derived(target, value, from);
-  }
-  // Whether `target` holds no value of the user's, or the one it is derived
-  // as, `value`: the check of Derive, made where a statement reads the
-  // member before it is derived.
-  template <class V>
-  bool Derived(KZ_VarParamProp& target, const V& value, const char* from) {
     if (target.IsDefaultAssignment()) return true;
     if constexpr (std::is_floating_point_v<V>) {
       // A real is compared and put back as the number itself.
@@ -147,7 +141,10 @@ class Assigner {
     } else {
       const YWValue derived = ValueOf(value);
       if (Holds(target, derived)) {
-        if (const auto* set = dynamic_cast<const KZ_Set*>(&target)) Take(*set);
+        if (const auto* set = dynamic_cast<const KZ_Set*>(&target))
+          Take(*set);
+        else if (!refused_values::Derived(self_, target, derived))
+          ::Fail(self_, "no memory to keep the value derived");
         return true;
       }
       Refuse(target, derived, "%s is derived from %s: it takes no value of its own", Path(target).text, from);
@@ -228,6 +225,16 @@ class Assigner {
   template <class X>
   static decltype(auto) Val(X& x) {
     return ReadsCurrent::Val(x);
+  }
+  // A count as the type's own assignments left it, whatever the user gave:
+  // the host's where they hold it, else what the library builds on in the
+  // user's place (refused_values::BuiltOn), else its type's default. A pass
+  // that reads a count before a statement derives it reads it so, and builds
+  // what it builds without the user's value.
+  static int OwnCount(const KZ_INTEGERPARAMETER& count) {
+    if (count.IsDefaultAssignment()) return count.v();
+    if (const YWValue* built = refused_values::BuiltOn(count)) return built->Integer();
+    return TypeDefault<KZ_INTEGERPARAMETER>().Integer();
   }
 
   // Notes, naming the instance, input that a statement passes over as the

@@ -160,6 +160,15 @@ bool Holds(const KZ_VarParamProp& member) {
   return entry && entry->state == State::kRefused;
 }
 
+bool Derived(const KZ_Type& owner, const KZ_VarParamProp& member, const YWValue& value) {
+  return Put({&owner, &member, nullptr, KZ_SetValue(), KZ_SetValue(), value, State::kTaken});
+}
+
+const YWValue* BuiltOn(const KZ_VarParamProp& member) {
+  const Entry* entry = Held(&member);
+  return entry && !entry->set ? &entry->before : nullptr;
+}
+
 const KZ_SetValue& Of(const KZ_Set& set) {
   if (Refused().sets == 0) return set.v();
   const Entry* entry = Held(&set);

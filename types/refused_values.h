@@ -32,6 +32,14 @@ namespace refused_values {
 TAVRELO_API bool Record(const KZ_Type& owner, const KZ_VarParamProp& member, const YWValue& before);
 // Whether the value of `member` is refused, and the record holds.
 TAVRELO_API bool Holds(const KZ_VarParamProp& member);
+// Records that `owner` derived `value` for `member`, a number or a text,
+// which a value of the user's equal to it holds: the value is the type's as
+// much as the user's.
+TAVRELO_API bool Derived(const KZ_Type& owner, const KZ_VarParamProp& member, const YWValue& value);
+// The value the library builds on for `member`, a number or a text that
+// holds a value of the user's: the one put back in its place, or the one
+// derived for it; null where it keeps none.
+TAVRELO_API const YWValue* BuiltOn(const KZ_VarParamProp& member);
 // The value of `set` that the library reads: the value it builds on where
 // the set's value was refused, else the host's.
 TAVRELO_API const KZ_SetValue& Of(const KZ_Set& set);
