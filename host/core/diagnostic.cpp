@@ -4,7 +4,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
-#include <memory_resource>
 #include <new>
 #include <string>
 #include <string_view>
@@ -19,13 +18,12 @@ int diagnostics = 0;
 int outOfMemory = 0;
 int userValuesRefused = 0;
 // While reports are made once (depth above 0), the messages given so far.
-// Their memory stays with them from one set-up to the next: a set-up that
-// refuses thousands of values neither takes nor gives back memory for them
-// once one has.
+// Not in a pool of the standard library's, which would keep their memory
+// from one set-up to the next: where memory runs out for its own records,
+// it goes on with a block it has given back.
 int onceDepth = 0;
-std::pmr::unordered_set<std::pmr::string>& Given() {
-  static std::pmr::unsynchronized_pool_resource memory;
-  static std::pmr::unordered_set<std::pmr::string> given(&memory);
+std::unordered_set<std::string>& Given() {
+  static std::unordered_set<std::string> given;
   return given;
 }
 

@@ -68,13 +68,16 @@ std::vector<KZ_ModelType*> RoundOrder(KZ_ModelType* root, bool held, std::vector
 
 // The models a round has yet to drive, the next at the back, each with its
 // depth: what a model's assignments change is replaced at the back alone, so
-// that a round costs what its models cost, however many there are.
+// that a round costs what its models cost, however many there are. Each
+// model it lists is counted in `listed`.
 class Pending {
  public:
+  explicit Pending(size_t& listed) : listed_(listed) {}
   // The whole tree again, but for the models already driven at its front.
   void Reload(KZ_ModelType* root, bool held, const std::unordered_set<KZ_ModelType*>& done) {
     std::vector<int> depths;
     models_ = RoundOrder(root, held, &depths);
+    listed_ += models_.size();
     std::reverse(models_.begin(), models_.end());
     depths_.assign(depths.rbegin(), depths.rend());
     while (!models_.empty() && done.count(models_.back())) Pop();
@@ -95,6 +98,7 @@ class Pending {
     std::vector<KZ_ModelType*> own;
     std::vector<int> ownDepths;
     CollectTree(model, own, &ownDepths, depth);
+    listed_ += own.size();
     // The model itself, first of its subtree, is driven already.
     models_.insert(models_.end(), own.rbegin(), own.rend() - 1);
     depths_.insert(depths_.end(), ownDepths.rbegin(), ownDepths.rend() - 1);
@@ -103,6 +107,7 @@ class Pending {
  private:
   std::vector<KZ_ModelType*> models_;
   std::vector<int> depths_;
+  size_t& listed_;
 };
 
 // PARENT and the models it made take the standalone instance's component
@@ -284,7 +289,7 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
     // whole tree that ends the round, which goes on from the first model it
     // finds not yet driven.
     std::unordered_set<KZ_ModelType*> done;
-    Pending pending;
+    Pending pending(modelsListed_);
     pending.Reload(root, held, done);
     unsigned long walked = KZ_Containable::MembershipChanges();
     for (;;) {
@@ -392,6 +397,7 @@ void Flowsheet::ParentElementsRead(const KZ_ModelType* root) const {
 bool Flowsheet::SetUp(KZ_ModelType* root) {
   const host::ReportsOnce once;  // each round meets the same input again
   userValueRefused_ = false;
+  modelsListed_ = 0;
   const int refusedBefore = host::UserValuesRefused();
   const bool ok = OutOfMemoryFails("setting up the flowsheet", false, [&] {
     if (!root) return false;

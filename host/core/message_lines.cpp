@@ -23,6 +23,11 @@ char waiting[kWaitingBytes];
 // The bytes of `waiting` that hold whole lines: a line counts once all of
 // it is there, so that a signal's handler writes whole lines only.
 volatile std::sig_atomic_t waitingLength = 0;
+// Of them, those a signal's handler has written: where the process goes on
+// after it (a handler of its own that returns), they are not written again.
+// The handler moves this alone, so that a line being added as the signal
+// comes stays whole and in its place.
+volatile std::sig_atomic_t writtenLength = 0;
 int holds = 0;
 // Whether the outermost hold keeps lines waiting (not on a terminal), told
 // by its first line: a hold that says nothing makes no call of the system.
@@ -32,7 +37,10 @@ bool linesWait = false;
 // The signals that end the process unless it handles them: an abort, the
 // faults, and those sent from outside, by the user (an interrupt, a quit),
 // the system (a hang-up, a processor-time limit, an alarm) or another
-// program (a termination). While lines wait, each writes them first.
+// program (a termination, a user's signal). A broken pipe counts as sent
+// from outside: another program may send it, and where the process's own
+// write to a pipe no one reads raises it, it ends the process all the same.
+// While lines wait, each writes them first.
 struct EndingSignal {
   int number;
   bool fromOutside;
@@ -42,6 +50,7 @@ constexpr EndingSignal kEndingSignals[] = {
     {SIGTERM, true},
 #if !defined(_WIN32)
     {SIGBUS, false},  {SIGHUP, true},   {SIGQUIT, true},  {SIGXCPU, true},  {SIGALRM, true},
+    {SIGUSR1, true},  {SIGUSR2, true},  {SIGPIPE, true},
 #endif
 };
 
@@ -120,9 +129,10 @@ class OutsideSignalsWait {
 // or the process's own handler.
 void WriteWaitingAndEnd(int signal) {
   const int error = errno;
-  const auto length = static_cast<size_t>(waitingLength);
-  waitingLength = 0;
-  WriteRaw(waiting, length);
+  const auto from = static_cast<size_t>(writtenLength);
+  const auto to = static_cast<size_t>(waitingLength);
+  writtenLength = static_cast<std::sig_atomic_t>(to);
+  if (to > from) WriteRaw(waiting + from, to - from);
   for (size_t i = 0; i < std::size(kEndingSignals); ++i)
     if (kEndingSignals[i].number == signal) PutBack(i);
   std::raise(signal);
@@ -196,7 +206,9 @@ void Write(std::string_view line) {
 void Flush() {
   if (waitingLength == 0) return;
   [[maybe_unused]] const OutsideSignalsWait wait{};
-  std::fwrite(waiting, 1, static_cast<size_t>(waitingLength), stderr);
-  waitingLength = 0;
+  const auto from = static_cast<size_t>(writtenLength);
+  std::fwrite(waiting + from, 1, static_cast<size_t>(waitingLength) - from, stderr);
+  waitingLength = 0;  // first: a signal between the two finds nothing to write
+  writtenLength = 0;
 }
 }  // namespace message_lines

@@ -15,7 +15,7 @@ void Release();
 // Those waiting go out first when it would not fit beside them, and before
 // the process ends: by exit, by an exception no one catches, or by a signal
 // that ends it (an abort, a fault, an interrupt, a termination, a hang-up, a
-// quit, a processor-time limit, an alarm).
+// quit, a processor-time limit, an alarm, a user's signal, a broken pipe).
 void Write(std::string_view line);
 // The lines waiting, out now: before anything else is written to standard
 // error, and before the process ends.

@@ -131,6 +131,11 @@ class VLNEXP_API Flowsheet {
   // Where in that round the models PARENT made ran their own assignments:
   // journal ranges, each from its first entry to past its last.
   const std::vector<std::pair<size_t, size_t>>& HeldAssignments() const { return heldAssignments_; }
+  // How many models the rounds of the last SetUp listed to drive, a model
+  // listed again counted again: a round lists its tree where it begins and
+  // ends, and what a model's assignments change once more, so that the count
+  // grows as the tree does.
+  size_t ModelsListed() const { return modelsListed_; }
 
   // The instance and every model-type object it holds, owners first.
   static std::vector<KZ_ModelType*> Tree(KZ_ModelType* root);
@@ -203,6 +208,7 @@ class VLNEXP_API Flowsheet {
   // Where kept_ holds the value of each instance's path (KeptKey).
   std::unordered_map<std::string, size_t> keptAt_;
   size_t assignmentsStart_ = 0;
+  size_t modelsListed_ = 0;
   bool userValueRefused_ = false;
   std::vector<std::pair<size_t, size_t>> heldAssignments_;
   // The texts the user gave, as given, by member (known by its address and

@@ -40,6 +40,20 @@ TEST(MemoryRanOut, WhereTheHostCatchesItItIsReportedAndCounted) {
          member.reset();
        },
        "vlnexp: no memory left to keep the path of an object that goes: it fails\n"},
+      // The set-up goes on, and tells the repeats of what it remembers.
+      {"telling a message from its repeats",
+       [] {
+         const host::ReportsOnce setUp;
+         failing_new::FailAfter(0);
+         host::Diagnose("a note not remembered");
+         host::Diagnose("a note not remembered");
+         host::Diagnose("a note remembered");
+         host::Diagnose("a note remembered");
+       },
+       "vlnexp: no memory left to tell a message from its repeats: it fails\n"
+       "vlnexp: a note not remembered\n"
+       "vlnexp: a note not remembered\n"
+       "vlnexp: a note remembered\n"},
   };
   for (const Place& place : places) {
     const int outOfMemory = host::OutOfMemoryCount();

@@ -2,17 +2,19 @@
 // whole, in the order given, escaped and given once as outside a set-up,
 // however many there are and however long; and all of them out before
 // anything else the process writes there, however the process ends (an
-// abort, a fault, a signal sent from outside, an exit, a stop, an exception
-// no one catches, a block the host never handed out); on a terminal, out as
-// they come.
+// abort, a fault, a signal sent from outside, a write to a pipe no one
+// reads, an exit, a stop, an exception no one catches, a block the host never
+// handed out); on a terminal, out as they come.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstddef>
 #include <cstdio>
@@ -24,6 +26,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "kz_diagnostic.h"
 #include "kz_memory.h"
@@ -136,8 +139,8 @@ TEST(MessageLines, ASetUpLeftByAnExceptionHasItsLinesOut) {
 }
 
 // The signals that end a process unless it handles them.
-constexpr int kEndingSignals[] = {SIGABRT, SIGSEGV, SIGBUS,  SIGFPE,  SIGILL, SIGINT,
-                                  SIGTERM, SIGHUP,  SIGQUIT, SIGXCPU, SIGALRM};
+constexpr int kEndingSignals[] = {SIGABRT, SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,  SIGINT,  SIGTERM,
+                                  SIGHUP,  SIGQUIT, SIGXCPU, SIGALRM, SIGUSR1, SIGUSR2, SIGPIPE};
 
 // What `terminal` shows within five seconds, up to `size` bytes.
 std::string ReadUpTo(int terminal, size_t size) {
@@ -184,10 +187,18 @@ void ItsOwnHandler(int) {
   std::_Exit(5);
 }
 
+// A handler after which the process goes on.
+void ItsOwnHandlerThatReturns(int) {
+  constexpr char kWords[] = "its own handler returns\n";
+  if (write(STDERR_FILENO, kWords, sizeof kWords - 1) < 0) std::_Exit(6);
+}
+
 TEST(MessageLines, ASetUpLeavesEverySignalAsItFoundIt) {
   const Ended ended = InChild([] {
     std::signal(SIGINT, ItsOwnHandler);
+    std::signal(SIGUSR1, ItsOwnHandlerThatReturns);
     std::signal(SIGHUP, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
     struct sigaction before[std::size(kEndingSignals)] = {};
     for (size_t i = 0; i < std::size(kEndingSignals); ++i) sigaction(kEndingSignals[i], nullptr, &before[i]);
     {
@@ -235,6 +246,36 @@ TEST_P(ASetUpThatEndsTheProcess, HasItsLinesOutFirst) {
 
 alignas(std::max_align_t) unsigned char neverHandedOut[64] = {};
 
+// The faults as the processor raises them: a read of a mapped page that
+// lies past its file's end, an integer divided by zero, an instruction the
+// processor refuses.
+void ReadPastTheEndOfAFile() {
+  std::FILE* empty = std::tmpfile();
+  void* page = empty ? mmap(nullptr, 4096, PROT_READ, MAP_SHARED, fileno(empty), 0) : MAP_FAILED;
+  if (page == MAP_FAILED) std::_Exit(3);
+  [[maybe_unused]] const volatile char byte = *static_cast<const volatile char*>(page);
+}
+void DivideByZero() {
+  volatile int one = 1, zero = 0;
+  [[maybe_unused]] const volatile int quotient = one / zero;
+}
+
+// Whether a byte written to a pipe whose reading end is closed went out: it
+// never does; the write raises SIGPIPE, and where that is ignored it fails
+// with EPIPE.
+bool WriteToAPipeNoOneReads() {
+  int ends[2];
+  if (pipe(ends) != 0) std::_Exit(3);
+  close(ends[0]);
+  return write(ends[1], "x", 1) == 1;
+}
+
+// A fault ends the process by its signal; under the sanitizers, the fault is
+// theirs to report, and the process exits failing.
+EndOfAProcess Fault(const char* name, int signal, std::function<void()> fault) {
+  return {name, std::move(fault), [signal](const Ended& e) { return e.signal == signal || e.exitCode > 0; }, ""};
+}
+
 // A signal sent from outside, by the user, the system or another program,
 // that ends the process by default: by that signal.
 EndOfAProcess SentFromOutside(const char* name, int signal) {
@@ -245,16 +286,33 @@ INSTANTIATE_TEST_SUITE_P(
     Ends, ASetUpThatEndsTheProcess,
     ::testing::Values(
         EndOfAProcess{"Abort", [] { std::abort(); }, [](const Ended& e) { return e.signal == SIGABRT; }, "^$"},
-        // Under the sanitizers, the fault is theirs to report, and the process
-        // exits failing.
-        EndOfAProcess{"Fault", [] { std::raise(SIGSEGV); },
-                      [](const Ended& e) { return e.signal == SIGSEGV || e.exitCode > 0; }, ""},
+        Fault("Fault", SIGSEGV, [] { std::raise(SIGSEGV); }), Fault("BusError", SIGBUS, ReadPastTheEndOfAFile),
+        Fault("ArithmeticFault", SIGFPE, DivideByZero), Fault("IllegalInstruction", SIGILL, [] { __builtin_trap(); }),
         SentFromOutside("Interrupt", SIGINT), SentFromOutside("Termination", SIGTERM),
         SentFromOutside("HangUp", SIGHUP), SentFromOutside("Quit", SIGQUIT),
         SentFromOutside("ProcessorTimeLimit", SIGXCPU), SentFromOutside("Alarm", SIGALRM),
+        SentFromOutside("UserSignal1", SIGUSR1), SentFromOutside("UserSignal2", SIGUSR2),
+        SentFromOutside("BrokenPipe", SIGPIPE),
+        EndOfAProcess{"WriteToAPipeNoOneReads", [] { WriteToAPipeNoOneReads(); },
+                      [](const Ended& e) { return e.signal == SIGPIPE; }, "^$"},
+        // As a program that ignores SIGPIPE tells an output it cannot write.
+        EndOfAProcess{"WriteToAPipeNoOneReadsWithBrokenPipesIgnored",
+                      [] { std::exit(!WriteToAPipeNoOneReads() && errno == EPIPE ? 1 : 3); },
+                      [](const Ended& e) { return e.exitCode == 1; }, "^$", [] { std::signal(SIGPIPE, SIG_IGN); }},
         EndOfAProcess{"InterruptToAHandlerOfItsOwn", [] { kill(getpid(), SIGINT); },
                       [](const Ended& e) { return e.exitCode == 5; }, "^its own handler\n$",
                       [] { std::signal(SIGINT, ItsOwnHandler); }},
+        // The lines out before its handler ran are not written again; a line
+        // said after it waits as before.
+        EndOfAProcess{"UserSignalToAHandlerOfItsOwnThatReturns",
+                      [] {
+                        kill(getpid(), SIGUSR1);
+                        host::Diagnose("said after its own handler returned");
+                        std::exit(4);
+                      },
+                      [](const Ended& e) { return e.exitCode == 4; },
+                      "^its own handler returns\nvlnexp: said after its own handler returned\n$",
+                      [] { std::signal(SIGUSR1, ItsOwnHandlerThatReturns); }},
         EndOfAProcess{"HangUpIgnoredThenExit",
                       [] {
                         kill(getpid(), SIGHUP);

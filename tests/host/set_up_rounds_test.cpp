@@ -6,6 +6,7 @@
 
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kz_diagnostic.h"
@@ -180,18 +181,19 @@ TEST_F(SetUpRounds, ASetThatGrowsEveryRoundFailsAfterEightRounds) {
   EXPECT_EQ(reactor->COUNT.v(), 8);
 }
 
-// A tree its own statements grow: each node makes FANOUT sub-nodes, which
-// make FANOUT - 1 each, down to none; every node's statements note its path.
+// A tree its own statements grow: each node makes as many sub-nodes as the
+// first of its fan-outs says, each with the fan-outs after it, down to none;
+// every node's statements note its path.
 class Node : public KZ_GENERICMODEL {
  public:
-  explicit Node(int fanOut, std::vector<std::string>* driven) : fanOut_(fanOut), driven_(driven) {
+  Node(std::vector<int> fanOuts, std::vector<std::string>* driven) : fanOuts_(std::move(fanOuts)), driven_(driven) {
     KZ_NODE_SET1.AddProperty(this, "KZ_NODE_SET1", nullptr, KZ_DirNone, false);
     NODE.AddProperty(this, "NODE", nullptr, KZ_DirNone, false);
   }
   void SetDims() override { NODE.SetDim(KZ_NODE_SET1); }
   long ExecuteAssignments(int level, int context) override {
     driven_->push_back(PathFrom(nullptr));
-    KZ_Value nodes(KZ_IntSetValue(1, fanOut_), context, level, 1);
+    KZ_Value nodes(KZ_IntSetValue(1, fanOuts_.empty() ? 0 : fanOuts_.front()), context, level, 1);
     InitialiseInternalIndexSet(KZ_NODE_SET1, &nodes, 0);
     InitialiseInternalIndexSet(KZ_NODE_SET1, &nodes, 1);
     return 0;
@@ -200,7 +202,7 @@ class Node : public KZ_GENERICMODEL {
    public:
     explicit Nodes(Node& owner) : owner_(owner) {}
     KZ_Type* NewElement() override {
-      return new (std::nothrow) Node(owner_.fanOut_ > 0 ? owner_.fanOut_ - 1 : 0, owner_.driven_);
+      return new (std::nothrow) Node({owner_.fanOuts_.begin() + 1, owner_.fanOuts_.end()}, owner_.driven_);
     }
 
    private:
@@ -210,7 +212,7 @@ class Node : public KZ_GENERICMODEL {
   Nodes NODE{*this};
 
  private:
-  int fanOut_;
+  std::vector<int> fanOuts_;
   std::vector<std::string>* driven_;
 };
 
@@ -222,7 +224,7 @@ TEST(SetUpRoundsOfAGrowingTree, DriveEachModelOnceOwnersFirst) {
   HostLinks::Clear();
   std::vector<std::string> driven;
   Flowsheet sheet;
-  auto* root = new Node(2, &driven);
+  auto* root = new Node({2, 1}, &driven);
   root->AddRef();
   sheet.Add("T", root);
   ASSERT_TRUE(sheet.SetUp(root));
@@ -234,6 +236,35 @@ TEST(SetUpRoundsOfAGrowingTree, DriveEachModelOnceOwnersFirst) {
   ASSERT_EQ(driven.size() % round.size(), 0u);
   for (size_t at = round.size(); at < driven.size(); at += round.size())
     EXPECT_EQ(std::vector<std::string>(driven.begin() + at, driven.begin() + at + round.size()), round);
+}
+
+// A round costs what its models cost: where it begins and ends it lists
+// its tree to drive, and when a model makes sub-models, those, so that each
+// is listed a few times, however many sub-models a model makes; twice the
+// sub-models are listed at most twice as often. A round that listed the
+// whole tree again for each model that made something would list them four
+// times as often.
+TEST(SetUpRoundsOfAGrowingTree, ListEachModelAFewTimesHoweverWide) {
+  // How often a set-up of `subModels` sub-models of the root, each making
+  // one of its own, listed models to drive, and how many it drove.
+  auto listed = [](int subModels) {
+    Journal::Clear();
+    HostLinks::Clear();
+    std::vector<std::string> driven;
+    Flowsheet sheet;
+    auto* root = new Node({subModels, 1}, &driven);
+    root->AddRef();
+    sheet.Add("T", root);
+    EXPECT_TRUE(sheet.SetUp(root));
+    return std::pair{sheet.ModelsListed(), driven.size()};
+  };
+  const auto [small, drivenSmall] = listed(200);
+  const auto [large, drivenLarge] = listed(400);
+  EXPECT_GE(drivenSmall, 401u) << "each model driven";
+  EXPECT_GE(drivenLarge, 801u) << "each model driven";
+  EXPECT_LE(small, 3 * drivenSmall);
+  EXPECT_LE(large, 3 * drivenLarge);
+  EXPECT_LE(large, 2 * small);
 }
 
 }  // namespace

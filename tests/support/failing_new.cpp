@@ -1,5 +1,6 @@
 #include "support/failing_new.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
@@ -18,9 +19,16 @@ bool Armed() { return failAfter >= 0; }
 long Calls() { return calls; }
 }  // namespace failing_new
 
-void* operator new(std::size_t size) {
+namespace {
+// Counts the call, and fails it where one is to fail.
+void Count() {
   ++calls;
   if (failAfter >= 0 && failAfter-- == 0) throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) {
+  Count();
   if (void* block = std::malloc(size ? size : 1)) return block;
   throw std::bad_alloc();
 }
@@ -29,3 +37,18 @@ void operator delete(void* block) noexcept { std::free(block); }
 void operator delete[](void* block) noexcept { std::free(block); }
 void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+
+// Over-aligned blocks, which memory resources ask their upstream for, count
+// and fail the same way.
+void* operator new(std::size_t size, std::align_val_t alignment) {
+  Count();
+  void* block = nullptr;
+  if (posix_memalign(&block, std::max(static_cast<std::size_t>(alignment), sizeof(void*)), size ? size : 1) == 0)
+    return block;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) { return operator new(size, alignment); }
+void operator delete(void* block, std::align_val_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::align_val_t) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t, std::align_val_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t, std::align_val_t) noexcept { std::free(block); }

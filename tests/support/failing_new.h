@@ -1,5 +1,6 @@
-// Global operator new of the test program, which can be made to throw
-// std::bad_alloc as the host's own containers do when memory runs out.
+// Global operator new of the test program, over-aligned blocks' too, which
+// can be made to throw std::bad_alloc as the host's own containers do when
+// memory runs out.
 #pragma once
 
 namespace failing_new {
