@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -781,6 +782,76 @@ TEST(Driver, ARefusedValueBuildsNothing) {
     const Result accepted = Shell(Driver() + LibraryOption() + c.accepted);
     EXPECT_EQ(accepted.exitCode, 0) << c.accepted << "\n" << accepted.output;
     EXPECT_NE(accepted.output.find(c.present), std::string::npos) << c.accepted;
+  }
+}
+
+// Where an instance stops over a set it refused, which the host keeps as
+// given: where arrays of it, or of a part it holds, would follow the set's
+// names, and those differ from the names the instance builds on (more,
+// fewer or others), whether its own rows or its statements refused it. One
+// line tells the stop, however many parts hold the set; the instance builds
+// no equation and no sub-model, and nothing over a name of the value given.
+// Where no array would follow the set, nothing stops, and the instance
+// builds all that the value before builds.
+TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
+  struct Case {
+    std::string before;  // the run of the value before, without --lib
+    std::string given;   // the set refused, as --set gives it
+    bool follows;        // an array of the instance or of a part would follow it
+    const char* name;    // a name the value given holds that the value before does not; null for none
+  };
+  const Case cases[] = {
+      {"ZOVRXNCFG", "CLSSET=-1", true, "(-1)"},          // more names than derived from NCLS
+      {"ZOVRXNCFG --set NCLS=1", "CLSSET=1,5", true, "(5)"},
+      {"ZOVRXNCFG --set NCLS=2", "CLSSET=2", true, nullptr},  // fewer
+      {"ZOVRXNCFG --set ComponentList=A,B", "ACTIVEPHASE=Plasma", true, "Plasma"},  // others
+      {"LHHWRXNPARAM", "ADSTERMSET=1,2,3", true, "(3)"},         // arrays bound by hand
+      {"POWERLAWRXNRATE --set ComponentList=A,B", "ACTIVECOMPS=A,Bogus", true, "Bogus"},
+      {"MATERIALSTREAM --set ComponentList=A,B", "VCOMPS=A,Q", true, "(Q)"},
+      {"MATERIALSTREAM --set ComponentList=A,B", "FEEDINDEX1=A,Bogus", true, "Bogus"},
+      {"MATERIALSTREAM --set ComponentList=A,B", "PROXANALATTS=ASH,Bogus", true, "Bogus"},  // the ports' arrays
+      {"MATERIALSTREAM --set ComponentList=A,B --set STREAMCLASS=MIXNC", "STREAMCLASSSET=CONVEN,MIXNC,MYCLASS", false,
+       nullptr},  // a text's valid list
+      {"TIMEDATA", "TIMESET2=-5", false, nullptr},
+      {"CHEMISTRY --set ComponentList=A,B --set NRXN=1 --set 'REAC(1)=A'", "'RXNSET(A)=2'", false, nullptr},
+  };
+  const auto section = [](const std::string& transcript, const std::string& heading) {
+    std::multiset<std::string> lines;
+    std::istringstream in(transcript);
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+      if (!line.starts_with(" "))
+        inside = line == heading;
+      else if (inside)
+        lines.insert(line);
+    }
+    return lines;
+  };
+  const std::string stop = "which arrays follow: the instance builds none of its equations or sub-models";
+  for (const Case& c : cases) {
+    const std::string arguments = c.before + " --set " + c.given;
+    const DriverRun before = Drive(c.before);
+    const DriverRun refused = Drive(arguments);
+    ExpectTheSameBuildWithoutServices(arguments, refused);
+    ASSERT_EQ(before.exitCode, 0) << c.before << "\n" << before.output;
+    EXPECT_EQ(refused.exitCode, kRefused) << arguments << "\n" << refused.output;
+    size_t stops = 0;
+    for (size_t at = refused.output.find(stop); at != std::string::npos; at = refused.output.find(stop, at + 1))
+      ++stops;
+    EXPECT_EQ(stops, c.follows ? 1u : 0u) << arguments << "\n" << refused.output;
+    const auto members = section(refused.transcript, "Members:"), membersBefore = section(before.transcript, "Members:");
+    const auto equations = section(refused.transcript, "Equations:");
+    if (c.follows) {
+      EXPECT_TRUE(std::includes(membersBefore.begin(), membersBefore.end(), members.begin(), members.end()))
+          << arguments << ": members the value before lacks\n" << refused.transcript;
+      EXPECT_TRUE(equations.empty()) << arguments << "\n" << refused.transcript;
+    } else {
+      EXPECT_EQ(members, membersBefore) << arguments;
+      EXPECT_EQ(equations, section(before.transcript, "Equations:")) << arguments;
+    }
+    if (c.name) {
+      EXPECT_EQ(refused.transcript.find(c.name), std::string::npos) << arguments << "\n" << refused.transcript;
+    }
   }
 }
 
