@@ -58,11 +58,6 @@ void Assigner::StopOverRefusedSets() {
   });
 }
 
-void Assigner::Take(const KZ_Set& set) {
-  if (refused_values::Awaited(set) && !refused_values::Take(set))
-    ::Fail(self_, "no memory to bind the arrays held back");
-}
-
 bool Assigner::Designates(KZ_GlobalStructureRefBase& reference, const char* name) {
   const YWValue held(reference.v());
   reference.SetCurrentValue(name);
@@ -113,7 +108,7 @@ void Assigner::Within(KZ_Set& given, const YWValue& source, const char* from, co
   if (const KZ_SetValue outside = Outside(refused_values::Of(given), source); outside.SetSize() > 0)
     Refuse(given, before, "%s names %s, which %s does not hold", Path(given).text, Listed(outside).text, from);
   else
-    Take(given);
+    refused_values::Take(given);
 }
 
 void Assigner::SetFromOption(int ordinal, KZ_Set& target, KZ_COMPONENTLISTNAME& list, const char* option) {

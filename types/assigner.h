@@ -142,7 +142,7 @@ class Assigner {
       const YWValue derived = ValueOf(value);
       if (Holds(target, derived)) {
         if (const auto* set = dynamic_cast<const KZ_Set*>(&target))
-          Take(*set);
+          refused_values::Take(*set);
         else if (!refused_values::Derived(self_, target, derived))
           ::Fail(self_, "no memory to keep the value derived");
         return true;
@@ -318,9 +318,6 @@ class Assigner {
   // Tells, where no one has, that the host keeps `set` as given while arrays
   // follow it, and stops.
   [[noreturn]] void StopOver(const KZ_Set& set);
-  // The statements decide `set` as the host shows it: the arrays held back
-  // over it are bound.
-  void Take(const KZ_Set& set);
   // The counts and texts whose check waits for the type's assignment
   // (CheckWhenAssigned): a text's against `within`, a count's against `bounds`.
   struct Pending {

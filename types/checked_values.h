@@ -195,12 +195,11 @@ void AwaitDecision(void* self, bool ran) {
   using Set = typename PointerToMember<decltype(Member)>::Type;
   auto& owner = *static_cast<typename PointerToMember<decltype(Member)>::Owner*>(self);
   Set& set = owner.*Member;
-  bool held = true;
   if (ran)
-    held = !refused_values::Awaited(set) || refused_values::Take(set);
-  else if (!set.IsDefaultAssignment() && !(set.v() == Assigner::TypeDefault<Set>()))
-    held = refused_values::Await(owner, set);
-  if (!held) Fail(owner, "no memory to hold the arrays over %s back", MemberPath(set, &owner).text);
+    refused_values::Take(set);
+  else if (!set.IsDefaultAssignment() && !(set.v() == Assigner::TypeDefault<Set>()) &&
+           !refused_values::Await(owner, set))
+    Fail(owner, "no memory to hold the arrays over %s back", MemberPath(set, &owner).text);
 }
 
 // A material stream's port (type 1) whose component list shares no

@@ -275,6 +275,7 @@ void BindHeldArray(void* array, KZ_Set* const* sets) {
 // it back instead, until the set's value is taken.
 template <class Binder, class Array, class... Sets>
 void Bind(Binder& binder, Array& array, Sets&... given) {
+  static_assert(sizeof...(Sets) >= 1 && sizeof...(Sets) <= 3, "an array has one to three index positions");
   KZ_Set* sets[] = {&BoundSet(given)...};
   for (KZ_Set* set : sets)
     if (refused_values::KeepsArraysOff(*set)) {

@@ -15,7 +15,7 @@ struct ReadsCurrent {
   static decltype(auto) Val(X& x) {
     if constexpr (std::is_base_of_v<KZ_Set, X>) {
       // A set read before the statements decide it is built on as it stands.
-      if (refused_values::Awaited(x)) refused_values::Take(x);
+      refused_values::Take(x);
       return refused_values::Of(x);
     } else {
       return x.v();

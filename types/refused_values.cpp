@@ -180,21 +180,16 @@ bool Await(const KZ_Type& owner, const KZ_Set& set) {
   return Put({&owner, &set, &set, set.v(), set.v(), YWValue(), State::kAwaited});
 }
 
-bool Awaited(const KZ_Set& set) {
-  if (Refused().sets == 0) return false;
-  const Entry* entry = Held(&set);
-  return entry && entry->state == State::kAwaited;
-}
-
 bool KeepsArraysOff(const KZ_Set& set) {
   if (Refused().sets == 0) return false;
   const Entry* entry = Held(&set);
   return entry && (entry->state == State::kAwaited || Refuses(*entry));
 }
 
-bool Take(const KZ_Set& set) {
+void Take(const KZ_Set& set) {
+  if (Refused().sets == 0) return;
   Entry* entry = Held(&set);
-  if (!entry || entry->state != State::kAwaited) return true;
+  if (!entry || entry->state != State::kAwaited) return;
   entry->state = State::kTaken;
   // Binding makes elements, whose own set-up may hold arrays back in turn:
   // the holds are read again after each.
@@ -212,7 +207,6 @@ bool Take(const KZ_Set& set) {
     i = 0;
   }
   table.holds.ReleaseWhenEmpty();
-  return true;
 }
 
 bool HoldBack(const KZ_Type& binder, void* array, KZ_Set* const* sets, int count, BindArray bind) {
