@@ -41,7 +41,11 @@ struct Result {
 };
 
 // Runs a command with its standard error, and then `redirect` of its output.
+// The command's program is run by "exec", in the shell's place: a shell
+// that waits for a program ended by a signal exits 128 and the signal's
+// number, as a program may exit too.
 Result Shell(const std::string& command, const std::string& redirect = "") {
+  EXPECT_NE(command.find("exec "), std::string::npos) << command;
   Result result;
   FILE* pipe = popen((command + " 2>&1" + redirect).c_str(), "r");
   if (!pipe) return result;
@@ -52,7 +56,9 @@ Result Shell(const std::string& command, const std::string& redirect = "") {
   return result;
 }
 
-std::string Driver() { return VLNEXP_DRIVER_PATH; }
+// The driver's file, and the driver as a command runs it.
+std::string DriverFile() { return VLNEXP_DRIVER_PATH; }
+std::string Driver() { return "exec " + DriverFile(); }
 std::string LibraryOption() { return std::string(" --lib ") + TAVRELO_LIBRARY_PATH + " "; }
 
 // A set-up by the driver, with what it builds, its transcript (standard
@@ -1564,10 +1570,11 @@ TEST(Driver, EveryExampleOfTheHelpAndTheReadmeRunsWithTheDriverOnPath) {
   const std::filesystem::path bin = folder.path / "bin", here = folder.path / "work";
   std::filesystem::create_directories(bin);
   std::filesystem::create_directories(here);
-  std::filesystem::create_symlink(Driver(), bin / "vlnexp");
+  std::filesystem::create_symlink(DriverFile(), bin / "vlnexp");
   std::ofstream(here / "components.txt") << "WATER,METHANE\n";
   for (const std::string& example : examples) {
-    const Result result = Shell("cd " + here.string() + " && PATH=" + bin.string() + ":\"$PATH\" vlnexp " + example);
+    const Result result =
+        Shell("cd " + here.string() + " && PATH=" + bin.string() + ":\"$PATH\" exec vlnexp " + example);
     EXPECT_EQ(result.exitCode, 0) << example << "\n" << result.output.substr(0, 3000);
     EXPECT_EQ(result.output.find("vlnexp: "), std::string::npos) << example << "\n" << result.output.substr(0, 3000);
   }
@@ -1639,9 +1646,9 @@ TEST(Driver, AScriptIsPrintedWithItsLength) {
 TEST(Driver, FindsItsLibraryBesideItsOwnFileAndSaysHowToNameAnother) {
   namespace fs = std::filesystem;
   const TempFolder folder("vlnexp_own_file");
-  fs::create_symlink(Driver(), folder.path / "linked");
-  fs::copy_file(Driver(), folder.path / "copied");
-  const std::string elsewhere = "cd " + fs::temp_directory_path().string() + " && ";
+  fs::create_symlink(DriverFile(), folder.path / "linked");
+  fs::copy_file(DriverFile(), folder.path / "copied");
+  const std::string elsewhere = "cd " + fs::temp_directory_path().string() + " && exec ";
 
   const Result linked = Shell(elsewhere + (folder.path / "linked").string() + " --types");
   EXPECT_EQ(linked.exitCode, 0) << linked.output;
@@ -1689,7 +1696,7 @@ TEST(Driver, APathThatHoldsNoLibraryIsRefusedALibraryThatCannotBeLoadedFails) {
       {empty.string(), kRefused, " is no library: it is no ELF file\n"},
       {cut.string(), kRefused, " is no library: its ELF header is cut short\n"},
       {object.string(), kRefused, " is no library: it is no shared object\n"},
-      {Driver(), kRefused, " is no library: it is a program\n"},
+      {DriverFile(), kRefused, " is no library: it is a program\n"},
       {UNRESOLVED_SYMBOL_PATH, kFailed,
        ": undefined symbol: tavreloNoSuchFunction\nvlnexp: --lib PATH names the model library\n"},
   };
@@ -1723,7 +1730,7 @@ TEST(Driver, ALibraryFileCutShortOrBuiltForAnotherMachineIsNoLibrary) {
   Elf64_Ehdr header, program;
   ASSERT_GT(whole.size(), sizeof header);
   std::memcpy(&header, whole.data(), sizeof header);
-  std::ifstream(Driver(), std::ios::binary).read(reinterpret_cast<char*>(&program), sizeof program);
+  std::ifstream(DriverFile(), std::ios::binary).read(reinterpret_cast<char*>(&program), sizeof program);
   std::vector<Elf64_Phdr> segments(header.e_phnum);
   std::memcpy(segments.data(), whole.data() + header.e_phoff, segments.size() * sizeof(Elf64_Phdr));
   const size_t size = whole.size(), table = header.e_phoff + header.e_phnum * header.e_phentsize;
@@ -1800,10 +1807,10 @@ TEST(Driver, ALibraryFileCutShortOrBuiltForAnotherMachineIsNoLibrary) {
   // Beside a copy of the driver, cut short.
   fs::create_directories(folder.path / "bin");
   fs::create_directories(folder.path / "lib");
-  fs::copy_file(Driver(), folder.path / "bin" / "vlnexp");
+  fs::copy_file(DriverFile(), folder.path / "bin" / "vlnexp");
   const fs::path beside = folder.path / "lib" / fs::path(TAVRELO_LIBRARY_PATH).filename();
   std::ofstream(beside, std::ios::binary) << whole.substr(0, 1000);
-  const Result cutBeside = Shell((folder.path / "bin" / "vlnexp").string() + " WORKSTREAM");
+  const Result cutBeside = Shell("exec " + (folder.path / "bin" / "vlnexp").string() + " WORKSTREAM");
   EXPECT_EQ(cutBeside.exitCode, kFailed) << cutBeside.output;
   EXPECT_EQ(cutBeside.output, "vlnexp: cannot load " + ShownPath(beside) + ": " +
                                   cut("its segment 0", segments[0].p_filesz, 1000) +
@@ -1856,8 +1863,8 @@ TEST(Driver, PathsAndReasonsAreShownEscapedAndCutKeepingTheFilesName) {
   // A driver in a folder of that name, with no library beside it, shows
   // the folders it looked in cut, each keeping its own name.
   fs::create_directories(folder.path / start / "bin");
-  fs::copy_file(Driver(), folder.path / start / "bin" / "vlnexp");
-  const Result alone = Shell((folder.path / start / "bin" / "vlnexp").string() + " --types");
+  fs::copy_file(DriverFile(), folder.path / start / "bin" / "vlnexp");
+  const Result alone = Shell("exec " + (folder.path / start / "bin" / "vlnexp").string() + " --types");
   EXPECT_EQ(alone.exitCode, kFailed) << alone.output;
   EXPECT_NE(alone.output.find(" beside this program in "), std::string::npos) << alone.output;
   const std::string length = "  (" + std::to_string((folder.path / start / "bin").string().size()) + " bytes)";
