@@ -31,9 +31,10 @@ std::string FindLibrary(const std::string& name) {
   }
   return {};
 }
+
 // Why the system loader did not load the library, the file named by its
-// path where the loader names it: first, where the fault is the file's own,
-// which the message names already.
+// path wherever the loader names it, but not before the reason, where the
+// fault is the file's own: the message names it already.
 std::string LoaderReason(const LibraryFile& library) {
   std::string reason = dynamic_library::LastError();
   const std::string loaded = library.file.LoadedName();
