@@ -125,8 +125,9 @@ const char kHelp[] =
 
     "Exit status: 0 when the set-up ran. 2 when input you gave is refused: an\n"
     "option, a name (of a type, member, slot or script), a library file that is\n"
-    "missing or holds no library (a folder, a text, a program, a file cut short\n"
-    "or built for another machine), a value or a value file, or what the set-up\n"
+    "missing or holds no library (a folder, a text, a program, a file cut short,\n"
+    "built for another machine or system, or whose headers the system's loader\n"
+    "refuses or cannot map), a value or a value file, or what the set-up\n"
     "or a type finds wrong in them (a value outside its bounds or valid list, a\n"
     "count beyond what can be built). 1 when something failed inside: the\n"
     "library could not be loaded or exports no usable factory, memory ran out, a\n"

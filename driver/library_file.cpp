@@ -27,15 +27,27 @@ std::string FindLibrary(const std::string& name) {
   for (const fs::path& folder : ProgramFolders()) candidates.push_back(folder / name);
   for (const fs::path& candidate : candidates) {
     std::error_code error;
-    if (fs::exists(candidate, error)) return candidate.string();
+    if (fs::exists(candidate, error) || error == std::errc::too_many_symbolic_link_levels) return candidate.string();
   }
   return {};
+}
+
+// Why the system loader did not load the library, the file named by its
+// path wherever the loader names it, but not before the reason, where the
+// fault is the file's own: the message names it already.
+std::string LoaderReason(const LibraryFile& library) {
+  std::string reason = dynamic_library::LastError();
+  const std::string loaded = library.file.LoadedName();
+  for (size_t at = reason.find(loaded); at != std::string::npos; at = reason.find(loaded, at + library.path.size()))
+    reason.replace(at, loaded.size(), library.path);
+  if (reason.rfind(library.path + ": ", 0) == 0) reason.erase(0, library.path.size() + 2);
+  return reason;
 }
 }  // namespace
 
 LibraryFile DefaultLibrary() {
   const std::string path = dynamic_library::Find(ProgramFolders(), kLibrary).string();
-  return {path, ShownPath(path)};
+  return {path, ShownPath(path), dynamic_library::File(path)};
 }
 
 bool NamedLibrary(const std::string& path, LibraryFile& library) {
@@ -45,12 +57,12 @@ bool NamedLibrary(const std::string& path, LibraryFile& library) {
                  ShownPath(path).c_str());
     return false;
   }
-  if (std::error_code unknown; !fs::exists(file, unknown)) {
+  library = {file, ShownPath(file), dynamic_library::File(file)};
+  if (!library.file.Exists()) {
     std::fprintf(stderr, "vlnexp: there is no file %s\n", ShownPath(path).c_str());
     return false;
   }
-  library = {file, ShownPath(file)};
-  if (const std::string fault = dynamic_library::NoLibraryIn(file); !fault.empty()) {
+  if (const std::string fault = library.file.NoLibrary(); !fault.empty()) {
     std::fprintf(stderr, "vlnexp: %s is no library: %s\n", library.shown.c_str(), fault.c_str());
     return false;
   }
@@ -66,18 +78,16 @@ dynamic_library::Handle Load(const LibraryFile& library) {
                  dynamic_library::FileName(kLibrary).c_str(), folders.c_str());
     return nullptr;
   }
-  // A file the system loader would map past its end would end the process:
-  // it is not handed to the loader.
-  std::string reason = dynamic_library::NoLibraryIn(library.path);
-  dynamic_library::Handle handle = reason.empty() ? dynamic_library::Open(library.path) : nullptr;
-  if (!handle) {
-    // The system's reason names the file first, as the message does already.
-    if (reason.empty()) reason = dynamic_library::LastError();
-    if (reason.rfind(library.path + ": ", 0) == 0) reason.erase(0, library.path.size() + 2);
-    std::fprintf(stderr, "vlnexp: cannot load %s: %s\nvlnexp: --lib PATH names the model library\n",
-                 library.shown.c_str(), ShownReason(reason).c_str());
+  // A file the system loader would map past its end, or outside what it
+  // maps, would end the process: it is not handed to the loader.
+  std::string reason = library.file.NoLibrary();
+  if (reason.empty()) {
+    if (dynamic_library::Handle handle = library.file.Load()) return handle;
+    reason = LoaderReason(library);
   }
-  return handle;
+  std::fprintf(stderr, "vlnexp: cannot load %s: %s\nvlnexp: --lib PATH names the model library\n",
+               library.shown.c_str(), ShownReason(reason).c_str());
+  return nullptr;
 }
 
 int PrintVersion(dynamic_library::Handle library, const std::string& file) {

@@ -5,9 +5,11 @@
 
 #include "dynamic_library.h"
 
-// A model library's file, and how messages show it (ShownPath).
+// A model library's file, how messages show it (ShownPath), and the file
+// opened once, which it is checked and loaded through.
 struct LibraryFile {
   std::string path, shown;
+  dynamic_library::File file;
 };
 
 // The model library beside this program (as a DLL is) or in its lib folder
@@ -17,11 +19,12 @@ LibraryFile DefaultLibrary();
 // The library file a --lib PATH names: a PATH without a folder is looked
 // for in the current directory, then beside this program and in its lib
 // folder; a path is taken as given. False, reported, when it names no file
-// or a file that is no library (dynamic_library::NoLibraryIn).
+// or a file that is no library (dynamic_library::File::NoLibrary).
 bool NamedLibrary(const std::string& path, LibraryFile& library);
 
-// The model library loaded, or null, reported with the way to name another:
-// a file that is no library (dynamic_library::NoLibraryIn) is not loaded.
+// The model library loaded from the file opened, or null, reported with the
+// way to name another: a file that is no library
+// (dynamic_library::File::NoLibrary) is not handed to the system loader.
 dynamic_library::Handle Load(const LibraryFile& library);
 
 // Prints the versions the library carries, as its version block gives them;

@@ -2,6 +2,7 @@
 // applies the options, runs the set-up sequence and prints the transcript.
 #include <cstdio>
 #include <new>
+#include <utility>
 
 #include "command_line.h"
 #include "exit_status.h"
@@ -31,7 +32,7 @@ int Run(int argc, char** argv) {
     std::fputs(kHelp, stdout);
     return Finish(0);
   }
-  const LibraryFile library = line.library.path.empty() ? DefaultLibrary() : line.library;
+  const LibraryFile library = line.library.path.empty() ? DefaultLibrary() : std::move(line.library);
   dynamic_library::Handle handle = Load(library);
   if (!handle) return kFailed;
   int status = line.listTypes     ? ListTypes(handle, library.shown)

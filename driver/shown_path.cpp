@@ -19,8 +19,9 @@ size_t StartBetweenCharacters(const std::string& text, size_t length) {
 }  // namespace
 
 std::string ShownPath(const std::string& path) {
-  const size_t name = std::filesystem::path(path).filename().string().size();
-  if (name > kLongestFileName) return host::Printable(path);
+  const std::string fileName = std::filesystem::path(path).filename().string();
+  if (host::Escaped(fileName).size() > kLongestFileName) return host::Printable(path);
+  const size_t name = fileName.size();
   const size_t folders = path.size() - name;  // with the separator after them
   if (path.size() <= host::kPrintableLength || folders == 0) return host::Escaped(path);
   const std::string tail = path.substr(folders - 1);  // the separator and the name

@@ -7,11 +7,14 @@
 // as a user runs them; component lists defined by name or given to a port,
 // and the exchange adapters' ports; the passes' agreement, residuals and
 // scripts; where it finds its library, one given by name, a path that holds
-// none, a library file cut short or built for another machine, the paths
-// and reasons it shows, and the version the library carries; output it
-// cannot write; a type that fails inside; and memory that runs out.
+// none, a library file cut short or built for another machine, one the
+// system loader cannot map, one replaced between its check and its load,
+// the paths and reasons it shows, and the version the library carries;
+// output it cannot write; a type that fails inside; and memory that runs
+// out.
 #include <elf.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,7 +45,11 @@ struct Result {
 };
 
 // Runs a command with its standard error, and then `redirect` of its output.
+// The command's program is run by "exec", in the shell's place: a shell
+// that waits for a program ended by a signal exits 128 and the signal's
+// number, as a program may exit too.
 Result Shell(const std::string& command, const std::string& redirect = "") {
+  EXPECT_NE(command.find("exec "), std::string::npos) << command;
   Result result;
   FILE* pipe = popen((command + " 2>&1" + redirect).c_str(), "r");
   if (!pipe) return result;
@@ -53,7 +60,9 @@ Result Shell(const std::string& command, const std::string& redirect = "") {
   return result;
 }
 
-std::string Driver() { return VLNEXP_DRIVER_PATH; }
+// The driver's file, and the driver as a command runs it.
+std::string DriverFile() { return VLNEXP_DRIVER_PATH; }
+std::string Driver() { return "exec " + DriverFile(); }
 std::string LibraryOption() { return std::string(" --lib ") + TAVRELO_LIBRARY_PATH + " "; }
 
 // A set-up by the driver, with what it builds, its transcript (standard
@@ -1637,10 +1646,11 @@ TEST(Driver, EveryExampleOfTheHelpAndTheReadmeRunsWithTheDriverOnPath) {
   const std::filesystem::path bin = folder.path / "bin", here = folder.path / "work";
   std::filesystem::create_directories(bin);
   std::filesystem::create_directories(here);
-  std::filesystem::create_symlink(Driver(), bin / "vlnexp");
+  std::filesystem::create_symlink(DriverFile(), bin / "vlnexp");
   std::ofstream(here / "components.txt") << "WATER,METHANE\n";
   for (const std::string& example : examples) {
-    const Result result = Shell("cd " + here.string() + " && PATH=" + bin.string() + ":\"$PATH\" vlnexp " + example);
+    const Result result =
+        Shell("cd " + here.string() + " && PATH=" + bin.string() + ":\"$PATH\" exec vlnexp " + example);
     EXPECT_EQ(result.exitCode, 0) << example << "\n" << result.output.substr(0, 3000);
     EXPECT_EQ(result.output.find("vlnexp: "), std::string::npos) << example << "\n" << result.output.substr(0, 3000);
   }
@@ -1712,9 +1722,9 @@ TEST(Driver, AScriptIsPrintedWithItsLength) {
 TEST(Driver, FindsItsLibraryBesideItsOwnFileAndSaysHowToNameAnother) {
   namespace fs = std::filesystem;
   const TempFolder folder("vlnexp_own_file");
-  fs::create_symlink(Driver(), folder.path / "linked");
-  fs::copy_file(Driver(), folder.path / "copied");
-  const std::string elsewhere = "cd " + fs::temp_directory_path().string() + " && ";
+  fs::create_symlink(DriverFile(), folder.path / "linked");
+  fs::copy_file(DriverFile(), folder.path / "copied");
+  const std::string elsewhere = "cd " + fs::temp_directory_path().string() + " && exec ";
 
   const Result linked = Shell(elsewhere + (folder.path / "linked").string() + " --types");
   EXPECT_EQ(linked.exitCode, 0) << linked.output;
@@ -1734,14 +1744,17 @@ TEST(Driver, FindsItsLibraryBesideItsOwnFileAndSaysHowToNameAnother) {
 
 // A path given with --lib that holds no library is input the user gave: a
 // folder, a device, a text, a file too short for its header, an object
-// file, a program. A library that cannot be loaded (a function it calls is
-// defined nowhere) failed inside, and the system's reason follows its path,
-// which is not repeated. Each holds for a TYPE and for --types alike.
+// file, a program, a symbolic link that leads back to itself. A library
+// that cannot be loaded (a function it calls is defined nowhere) failed
+// inside, and the system's reason follows its path, which is not repeated.
+// Each holds for a TYPE and for --types alike.
 TEST(Driver, APathThatHoldsNoLibraryIsRefusedALibraryThatCannotBeLoadedFails) {
   namespace fs = std::filesystem;
   const TempFolder folder("vlnexp_no_library");
-  const fs::path empty = folder.path / "empty.so", cut = folder.path / "cut.so", object = folder.path / "object.o";
+  const fs::path empty = folder.path / "empty.so", cut = folder.path / "cut.so", object = folder.path / "object.o",
+                 loop = folder.path / "loop.so";
   std::ofstream{empty};
+  fs::create_symlink("loop.so", loop);
   Elf64_Ehdr header{};
   std::memcpy(header.e_ident, ELFMAG, SELFMAG);
   header.e_ident[EI_CLASS] = ELFCLASS64;
@@ -1762,7 +1775,8 @@ TEST(Driver, APathThatHoldsNoLibraryIsRefusedALibraryThatCannotBeLoadedFails) {
       {empty.string(), kRefused, " is no library: it is no ELF file\n"},
       {cut.string(), kRefused, " is no library: its ELF header is cut short\n"},
       {object.string(), kRefused, " is no library: it is no shared object\n"},
-      {Driver(), kRefused, " is no library: it is a program\n"},
+      {DriverFile(), kRefused, " is no library: it is a program\n"},
+      {loop.string(), kRefused, " is no library: it is a loop of symbolic links\n"},
       {UNRESOLVED_SYMBOL_PATH, kFailed,
        ": undefined symbol: tavreloNoSuchFunction\nvlnexp: --lib PATH names the model library\n"},
   };
@@ -1783,10 +1797,10 @@ std::string BytesOf(T value) {
 
 // A library file that ends before what its headers place in it (cut short
 // at any length, or with a header that places a segment or a table past
-// its end), or that is built for another machine, is no library: refused
-// (2) before the system loader, which would map the segments past the
-// file's end and end the process, sees it, with the fault named; for a
-// TYPE and for --types alike. The same file whole is a library. The
+// its end, the last program header's too), or that is built for another
+// machine, is no library: refused (2) before the system loader, which
+// would map the segments past the file's end and end the process, sees it,
+// with the fault named; for a TYPE and for --types alike. The same file whole is a library. The
 // library beside the driver, cut short, is one that cannot be loaded (1).
 TEST(Driver, ALibraryFileCutShortOrBuiltForAnotherMachineIsNoLibrary) {
   namespace fs = std::filesystem;
@@ -1796,7 +1810,7 @@ TEST(Driver, ALibraryFileCutShortOrBuiltForAnotherMachineIsNoLibrary) {
   Elf64_Ehdr header, program;
   ASSERT_GT(whole.size(), sizeof header);
   std::memcpy(&header, whole.data(), sizeof header);
-  std::ifstream(Driver(), std::ios::binary).read(reinterpret_cast<char*>(&program), sizeof program);
+  std::ifstream(DriverFile(), std::ios::binary).read(reinterpret_cast<char*>(&program), sizeof program);
   std::vector<Elf64_Phdr> segments(header.e_phnum);
   std::memcpy(segments.data(), whole.data() + header.e_phoff, segments.size() * sizeof(Elf64_Phdr));
   const size_t size = whole.size(), table = header.e_phoff + header.e_phnum * header.e_phentsize;
@@ -1820,6 +1834,8 @@ TEST(Driver, ALibraryFileCutShortOrBuiltForAnotherMachineIsNoLibrary) {
   };
   const int foreign = program.e_machine == EM_AARCH64 ? EM_X86_64 : EM_AARCH64;
   const size_t codeAt = header.e_phoff + (code - segments.begin()) * sizeof(Elf64_Phdr);
+  const size_t lastAt = table - sizeof(Elf64_Phdr);
+  ASSERT_GT(segments.back().p_filesz, 0u) << "the last segment holds bytes of the file";
   struct Case {
     const char* fault;
     size_t at;          // the patch's offset, or where the file is cut
@@ -1841,6 +1857,8 @@ TEST(Driver, ALibraryFileCutShortOrBuiltForAnotherMachineIsNoLibrary) {
        cut(codeSegment, size + 4096 + code->p_filesz, size)},
       {"a segment longer than the file", codeAt + offsetof(Elf64_Phdr, p_filesz), BytesOf<Elf64_Xword>(size),
        cut(codeSegment, code->p_offset + size, size)},
+      {"the last segment past the end", lastAt + offsetof(Elf64_Phdr, p_offset), BytesOf<Elf64_Off>(size),
+       cut("its segment " + std::to_string(segments.size() - 1), size + segments.back().p_filesz, size)},
       {"section headers past the end", offsetof(Elf64_Ehdr, e_shoff), BytesOf<Elf64_Off>(size),
        cut("its section header table", size + header.e_shnum * sizeof(Elf64_Shdr), size)},
       {"cut by a byte", size - 1, "", cut("its section header table", size, size - 1)},
@@ -1873,14 +1891,252 @@ TEST(Driver, ALibraryFileCutShortOrBuiltForAnotherMachineIsNoLibrary) {
   // Beside a copy of the driver, cut short.
   fs::create_directories(folder.path / "bin");
   fs::create_directories(folder.path / "lib");
-  fs::copy_file(Driver(), folder.path / "bin" / "vlnexp");
+  fs::copy_file(DriverFile(), folder.path / "bin" / "vlnexp");
   const fs::path beside = folder.path / "lib" / fs::path(TAVRELO_LIBRARY_PATH).filename();
   std::ofstream(beside, std::ios::binary) << whole.substr(0, 1000);
-  const Result cutBeside = Shell((folder.path / "bin" / "vlnexp").string() + " WORKSTREAM");
+  const Result cutBeside = Shell("exec " + (folder.path / "bin" / "vlnexp").string() + " WORKSTREAM");
   EXPECT_EQ(cutBeside.exitCode, kFailed) << cutBeside.output;
   EXPECT_EQ(cutBeside.output, "vlnexp: cannot load " + ShownPath(beside) + ": " +
                                   cut("its segment 0", segments[0].p_filesz, 1000) +
                                   "\nvlnexp: --lib PATH names the model library\n");
+}
+
+// A small library's file, to spoil by hand: its bytes, its headers, and
+// which of its segments are loaded and which is its dynamic section.
+struct SmallLibrary {
+  std::string bytes;
+  Elf64_Ehdr header;
+  std::vector<Elf64_Phdr> segments;
+  std::vector<size_t> loads;
+  size_t dynamic = 0;
+
+  SmallLibrary() {
+    std::ifstream file(DATA_FACTORY_PATH, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(file), {});
+    std::memcpy(&header, bytes.data(), sizeof header);
+    segments.resize(header.e_phnum);
+    std::memcpy(segments.data(), bytes.data() + header.e_phoff, segments.size() * sizeof(Elf64_Phdr));
+    for (size_t i = 0; i < segments.size(); ++i) {
+      if (segments[i].p_type == PT_LOAD) loads.push_back(i);
+      if (segments[i].p_type == PT_DYNAMIC) dynamic = i;
+    }
+  }
+  // Where a field of program header `i` lies in the file.
+  size_t At(size_t i, size_t field) const { return header.e_phoff + i * sizeof(Elf64_Phdr) + field; }
+  // The index of the first segment of a type.
+  size_t Index(Elf64_Word type) const {
+    return std::find_if(segments.begin(), segments.end(), [type](const Elf64_Phdr& s) { return s.p_type == type; }) -
+           segments.begin();
+  }
+};
+
+// Bytes written over a file's, at an offset.
+struct Patch {
+  size_t at;
+  std::string bytes;
+};
+
+std::string Patched(std::string bytes, const std::vector<Patch>& patches) {
+  for (const Patch& patch : patches) bytes.replace(patch.at, patch.bytes.size(), patch.bytes);
+  return bytes;
+}
+
+// 2^64 + n in decimal: the end of what a header places at 2^64 - 16 or so,
+// which 64 bits cannot hold.
+std::string PastTwoToThe64(unsigned n) {
+  unsigned __int128 number = (static_cast<unsigned __int128>(1) << 64) + n;
+  std::string digits;
+  do digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(number % 10)));
+  while ((number /= 10) != 0);
+  return digits;
+}
+
+// A library file whose headers the system loader refuses, or would follow
+// past the file's end, outside what it maps or past the end of the address
+// space, or which asks for more memory than this process can map, is no
+// library: refused (2) with the fault named and never handed to the
+// loader, which would end the process by a signal or map the library over
+// the driver's own; for a TYPE and for --types alike. A number in the
+// reason is never wrapped. Each file is a small library spoiled by hand;
+// one the loader takes as it is spoiled is taken (its one symbol is data:
+// it exports no type).
+TEST(Driver, AFileTheSystemLoaderCannotMapAsALibraryIsNoLibrary) {
+  namespace fs = std::filesystem;
+  const TempFolder folder("vlnexp_spoiled_library");
+  const SmallLibrary library;
+  const std::vector<Elf64_Phdr>& segments = library.segments;
+  ASSERT_GE(library.loads.size(), 2u);
+  ASSERT_EQ(segments[library.dynamic].p_type, PT_DYNAMIC);
+  const size_t first = library.loads.front(), second = library.loads[1], last = library.loads.back();
+  const size_t note = library.Index(PT_NOTE), relro = library.Index(PT_GNU_RELRO);
+  ASSERT_LT(note, segments.size());
+  ASSERT_LT(relro, segments.size());
+  ASSERT_EQ(segments[first].p_vaddr, 0u);
+  ASSERT_GE(segments[second].p_filesz, 16u);
+  const Elf64_Phdr& lastLoad = segments[last];
+  const size_t size = library.bytes.size(), page = sysconf(_SC_PAGESIZE);
+  const auto up = [page](Elf64_Addr address) { return (address + page - 1) / page * page; };
+  const auto at = [&library](size_t i, size_t field) { return library.At(i, field); };
+  const auto named = [](size_t i) { return "its segment " + std::to_string(i); };
+  const auto cut = [size](const std::string& what, const std::string& end) {
+    return "it is cut short: " + what + " ends at byte " + end + ", the file at byte " + std::to_string(size);
+  };
+  const auto header = [&library](size_t i) { return library.bytes.substr(library.At(i, 0), sizeof(Elf64_Phdr)); };
+  // An address past what every load segment holds.
+  const Elf64_Addr beyond = up(lastLoad.p_vaddr + lastLoad.p_memsz) + 16 * page;
+  // Where this process can map 64 TiB of zeroed memory, the loader can too.
+  void* zeroed = mmap(nullptr, size_t{1} << 46, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  const bool maps64TiB = zeroed != MAP_FAILED;
+  if (maps64TiB) munmap(zeroed, size_t{1} << 46);
+
+  struct Case {
+    std::string fault;
+    std::vector<Patch> patches;
+    std::string reason;  // empty: the file is taken
+  };
+  std::vector<Patch> noLoad;
+  for (const size_t i : library.loads) noLoad.push_back({at(i, offsetof(Elf64_Phdr, p_type)), BytesOf<Elf64_Word>(0)});
+  std::vector<Case> cases = {
+      {"whole", {}, ""},
+      {"no program headers", {{offsetof(Elf64_Ehdr, e_phnum), BytesOf<Elf64_Half>(0)}}, "it has no program headers"},
+      {"no load segment", noLoad, "it has no load segment"},
+      {"another system",
+       {{EI_OSABI, BytesOf<unsigned char>(ELFOSABI_FREEBSD)}},
+       "it is built for another system: ELF OS ABI 9, where this one's are 0 and 3"},
+      {"an ABI version",
+       {{EI_ABIVERSION, BytesOf<unsigned char>(1)}},
+       "its ELF ABI version is 1, above this system's 0"},
+      {"the GNU ABI's version 3",
+       {{EI_OSABI, BytesOf<unsigned char>(ELFOSABI_GNU)}, {EI_ABIVERSION, BytesOf<unsigned char>(3)}},
+       ""},
+      {"the GNU ABI's version 4",
+       {{EI_OSABI, BytesOf<unsigned char>(ELFOSABI_GNU)}, {EI_ABIVERSION, BytesOf<unsigned char>(4)}},
+       "its ELF ABI version is 4, above this system's 3"},
+      {"padding", {{EI_NIDENT - 1, BytesOf<unsigned char>(1)}}, "the padding of its ELF identification is not zero"},
+      {"ELF version 0", {{EI_VERSION, BytesOf<unsigned char>(0)}}, "its ELF version is 0, not 1"},
+      {"ELF header's version 0",
+       {{offsetof(Elf64_Ehdr, e_version), BytesOf<Elf64_Word>(0)}},
+       "its ELF header's version is 0, not 1"},
+      {"a misaligned segment",
+       {{at(second, offsetof(Elf64_Phdr, p_offset)), BytesOf<Elf64_Off>(segments[second].p_offset + 16)}},
+       named(second) + " is misaligned: its address " + std::to_string(segments[second].p_vaddr) + " and its offset " +
+           std::to_string(segments[second].p_offset + 16) + " lie at different places in a page of " +
+           std::to_string(page) + " bytes"},
+      {"load segments swapped",
+       {{at(first, 0), header(second)}, {at(second, 0), header(first)}},
+       "its load segments are out of order: segment " + std::to_string(second) + " begins before segment " +
+           std::to_string(first) + " does"},
+      {"a load segment ending before the one before",
+       {{at(first, offsetof(Elf64_Phdr, p_memsz)), BytesOf<Elf64_Xword>(beyond)}},
+       "its load segments are out of order: segment " + std::to_string(second) + " ends before segment " +
+           std::to_string(first) + " does"},
+      {"more bytes of the file than of memory",
+       {{at(second, offsetof(Elf64_Phdr, p_memsz)), BytesOf<Elf64_Xword>(segments[second].p_filesz - 1)}},
+       named(second) + " holds " + std::to_string(segments[second].p_filesz) + " bytes of the file, more than its " +
+           std::to_string(segments[second].p_filesz - 1) + " in memory"},
+      {"memory that wraps",
+       {{at(last, offsetof(Elf64_Phdr, p_memsz)), BytesOf<Elf64_Xword>(-lastLoad.p_vaddr)}},
+       named(last) + " reaches past the end of the address space"},
+      {"memory of 2^50 bytes",
+       {{at(last, offsetof(Elf64_Phdr, p_memsz)), BytesOf<Elf64_Xword>(Elf64_Xword{1} << 50)}},
+       "its load segments span " + std::to_string(up(lastLoad.p_vaddr + (Elf64_Xword{1} << 50))) +
+           " bytes, more than this process can map"},
+      {"64 TiB of zeroed memory",
+       {{at(last, offsetof(Elf64_Phdr, p_memsz)), BytesOf<Elf64_Xword>(lastLoad.p_filesz + (Elf64_Xword{1} << 46))}},
+       maps64TiB ? ""
+                 : named(last) + " asks for 70368744177664 bytes of zeroed memory, more than this process can map"},
+      {"a load segment of no file bytes past the end",
+       {{at(last, offsetof(Elf64_Phdr, p_offset)), BytesOf<Elf64_Off>(lastLoad.p_offset + up(size))},
+        {at(last, offsetof(Elf64_Phdr, p_filesz)), BytesOf<Elf64_Xword>(0)}},
+       cut(named(last), std::to_string(lastLoad.p_offset + up(size)))},
+      {"no dynamic section",
+       {{at(library.dynamic, offsetof(Elf64_Phdr, p_type)), BytesOf<Elf64_Word>(PT_NULL)}},
+       "it has no dynamic section"},
+      {"a dynamic section of no file bytes",
+       {{at(library.dynamic, offsetof(Elf64_Phdr, p_filesz)), BytesOf<Elf64_Xword>(0)}},
+       "it has no dynamic section"},
+      {"a dynamic section outside the load segments",
+       {{at(library.dynamic, offsetof(Elf64_Phdr, p_vaddr)), BytesOf<Elf64_Addr>(beyond)}},
+       named(library.dynamic) + " lies outside what its load segments map from the file"},
+      {"a dynamic section of no memory outside the load segments",
+       {{at(library.dynamic, offsetof(Elf64_Phdr, p_vaddr)), BytesOf<Elf64_Addr>(beyond)},
+        {at(library.dynamic, offsetof(Elf64_Phdr, p_memsz)), BytesOf<Elf64_Xword>(0)}},
+       named(library.dynamic) + " lies outside what its load segments map from the file"},
+      {"a part made read-only outside the load segments",
+       {{at(relro, offsetof(Elf64_Phdr, p_vaddr)), BytesOf<Elf64_Addr>(beyond)}},
+       named(relro) + " lies outside its load segments"},
+      {"the program header table at 2^64 - 16",
+       {{offsetof(Elf64_Ehdr, e_phoff), BytesOf<Elf64_Off>(-16)}},
+       cut("its program header table", PastTwoToThe64(library.header.e_phnum * sizeof(Elf64_Phdr) - 16))},
+      {"the section header table at 2^64 - 16",
+       {{offsetof(Elf64_Ehdr, e_shoff), BytesOf<Elf64_Off>(-16)}},
+       cut("its section header table", PastTwoToThe64(library.header.e_shnum * library.header.e_shentsize - 16))},
+      {"a segment at 2^64 - 16",
+       {{at(second, offsetof(Elf64_Phdr, p_offset)), BytesOf<Elf64_Off>(-16)}},
+       cut(named(second), PastTwoToThe64(segments[second].p_filesz - 16))},
+  };
+  // What else the loader reads where it is loaded: notes, and the note
+  // segment made the program headers, thread-local data or properties.
+  for (const Elf64_Word type : {PT_NOTE, PT_PHDR, PT_TLS, PT_GNU_PROPERTY})
+    cases.push_back({"segment type " + std::to_string(type) + " outside the load segments",
+                     {{at(note, offsetof(Elf64_Phdr, p_type)), BytesOf<Elf64_Word>(type)},
+                      {at(note, offsetof(Elf64_Phdr, p_vaddr)), BytesOf<Elf64_Addr>(beyond)}},
+                     named(note) + " lies outside what its load segments map from the file"});
+
+  const fs::path file = folder.path / "spoiled.so";
+  const std::string shown = ShownPath(file);
+  for (const Case& c : cases) {
+    std::ofstream(file, std::ios::binary) << Patched(library.bytes, c.patches);
+    const Result types = Shell(Driver() + " --lib " + file.string() + " --types");
+    const Result type = Shell(Driver() + " --lib " + file.string() + " WORKSTREAM");
+    if (c.reason.empty()) {
+      EXPECT_EQ(types.exitCode, kFailed) << c.fault << "\n" << types.output;
+      EXPECT_EQ(types.output, "vlnexp: " + shown + " exports no type (no NAMEFactory)\n") << c.fault;
+      EXPECT_EQ(type.exitCode, kRefused) << c.fault << "\n" << type.output;
+      EXPECT_EQ(type.output.rfind("vlnexp: " + shown + " has no type WORKSTREAM", 0), 0u) << c.fault << "\n"
+                                                                                          << type.output;
+      continue;
+    }
+    for (const Result& result : {types, type}) {
+      EXPECT_EQ(result.exitCode, kRefused) << c.fault << "\n" << result.output;
+      EXPECT_EQ(result.output, "vlnexp: " + shown + " is no library: " + c.reason + "\n") << c.fault;
+    }
+  }
+}
+
+// The file the driver checks is the file it loads: one put in its place
+// between the check and the load (renamed over it by a dlopen preloaded
+// into the driver, just before it loads) is not loaded, though the system
+// loader would map it past its end; the driver loads the file it opened.
+TEST(Driver, AFilePutInTheLibrarysPlaceAfterItsCheckIsNotLoaded) {
+  namespace fs = std::filesystem;
+  const TempFolder folder("vlnexp_replaced_library");
+  const SmallLibrary library;
+  const size_t last = library.loads.back(), page = sysconf(_SC_PAGESIZE);
+  const size_t past = library.segments[last].p_offset + (library.bytes.size() + page - 1) / page * page;
+  const std::string spoiled =
+      Patched(library.bytes, {{library.At(last, offsetof(Elf64_Phdr, p_offset)), BytesOf<Elf64_Off>(past)},
+                              {library.At(last, offsetof(Elf64_Phdr, p_filesz)), BytesOf<Elf64_Xword>(0)}});
+  const fs::path file = folder.path / "library.so", replacement = folder.path / "replacement.so";
+  const std::string renaming =
+      "RENAME_BEFORE_LOAD=" + replacement.string() + ":" + file.string() +
+      " ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 LD_PRELOAD=" + RENAME_BEFORE_LOAD_PATH +
+      " ";
+  for (const char* asked : {" --types", " WORKSTREAM"}) {
+    std::ofstream(file, std::ios::binary) << library.bytes;
+    std::ofstream(replacement, std::ios::binary) << spoiled;
+    const Result result = Shell(renaming + Driver() + " --lib " + file.string() + asked);
+    std::ifstream renamed(file, std::ios::binary);
+    ASSERT_EQ(std::string(std::istreambuf_iterator<char>(renamed), {}), spoiled) << "renamed before the load";
+    const std::string shown = ShownPath(file);
+    if (std::string(asked) == " --types") {
+      EXPECT_EQ(result.exitCode, kFailed) << result.output;
+      EXPECT_EQ(result.output, "vlnexp: " + shown + " exports no type (no NAMEFactory)\n");
+    } else {
+      EXPECT_EQ(result.exitCode, kRefused) << result.output;
+      EXPECT_EQ(result.output.rfind("vlnexp: " + shown + " has no type WORKSTREAM", 0), 0u) << result.output;
+    }
+  }
 }
 
 // Every path the driver shows, and the system's reason it quotes, is shown
@@ -1929,8 +2185,8 @@ TEST(Driver, PathsAndReasonsAreShownEscapedAndCutKeepingTheFilesName) {
   // A driver in a folder of that name, with no library beside it, shows
   // the folders it looked in cut, each keeping its own name.
   fs::create_directories(folder.path / start / "bin");
-  fs::copy_file(Driver(), folder.path / start / "bin" / "vlnexp");
-  const Result alone = Shell((folder.path / start / "bin" / "vlnexp").string() + " --types");
+  fs::copy_file(DriverFile(), folder.path / start / "bin" / "vlnexp");
+  const Result alone = Shell("exec " + (folder.path / start / "bin" / "vlnexp").string() + " --types");
   EXPECT_EQ(alone.exitCode, kFailed) << alone.output;
   EXPECT_NE(alone.output.find(" beside this program in "), std::string::npos) << alone.output;
   const std::string length = "  (" + std::to_string((folder.path / start / "bin").string().size()) + " bytes)";

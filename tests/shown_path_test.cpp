@@ -1,7 +1,8 @@
 // How the driver's messages show a file's path and a reason the system
 // gives: escaped, a path of more than 64 bytes cut in its folders, never
-// inside a character, with its length, the file's name whole; a reason cut
-// part by part, so that the words after a long name it quotes stay.
+// inside a character, with its length, the file's name whole where it is
+// shown in 255 bytes at most; a reason cut part by part, so that the words
+// after a long name it quotes stay.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,12 @@ TEST(ShownPath, KeepsTheFilesNameAndCutsTheFolders) {
   const std::string a41(41, 'a'), a42(42, 'a'), a43(43, 'a'), a44(44, 'a'), a45(45, 'a'), a46(46, 'a'), x80(80, 'x'),
       x100(100, 'x'), x255(255, 'x'), x256(256, 'x');
   const std::string library = "/libTavrelo240_1.so";  // 19 bytes with its separator
+  // A text repeated: escape bytes, or the four bytes each is shown in.
+  const auto escapes = [](size_t count, const char* each) {
+    std::string text;
+    for (size_t i = 0; i < count; ++i) text += each;
+    return text;
+  };
   struct Case {
     std::string path, shown;
   };
@@ -41,6 +48,11 @@ TEST(ShownPath, KeepsTheFilesNameAndCutsTheFolders) {
       // Longer than any file's name: cut as any text is.
       {x256, std::string(64, 'x') + "...  (256 bytes)"},
       {"/tmp/" + x256, "/tmp/" + std::string(59, 'x') + "...  (261 bytes)"},
+      // So is a name its escapes show in more than 255 bytes: 63 escape
+      // bytes and 3 others are shown in 255, with 4 in 256.
+      {"/tmp/" + escapes(63, "\x1b") + "abc", ".../" + escapes(63, "\\x1b") + "abc  (71 bytes)"},
+      {"/tmp/" + escapes(63, "\x1b") + "abcd", "/tmp/" + escapes(59, "\\x1b") + "...  (72 bytes)"},
+      {"/tmp/" + escapes(252, "\x1b"), "/tmp/" + escapes(59, "\\x1b") + "...  (257 bytes)"},
       // A folder: its last name is kept as a file's is.
       {"/" + a46 + "/" + a46 + "/bin", "/" + a46 + "/" + std::string(12, 'a') + ".../bin  (98 bytes)"},
   };

@@ -1,12 +1,6 @@
 // The platform-neutral part of run-time loading: file names and search paths.
 #include "dynamic_library.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-
-#include "library_header.h"
-
 namespace dynamic_library {
 namespace {
 std::string Lower(std::string text) {
@@ -52,17 +46,6 @@ std::string Dotted(const std::uint16_t (&numbers)[4]) {
   std::string text;
   for (const std::uint16_t number : numbers) text += (text.empty() ? "" : ".") + std::to_string(number);
   return text;
-}
-
-std::string NoLibraryIn(const std::filesystem::path& file) {
-  std::error_code unknown;
-  const std::filesystem::file_status status = std::filesystem::status(file, unknown);
-  if (std::filesystem::is_directory(status)) return "it is a folder";
-  if (!std::filesystem::is_regular_file(status)) return "it is no regular file";
-  errno = 0;
-  std::ifstream content(file, std::ios::binary);
-  if (!content) return std::string("it cannot be read: ") + std::strerror(errno);
-  return HeaderFault(content);
 }
 
 std::filesystem::path Find(const std::vector<std::filesystem::path>& directories, const std::string& library) {

@@ -35,13 +35,45 @@ void Close(Handle library);
 // The system's account of the last failure, after a null from Open.
 std::string LastError();
 
-// Why `file` is no library this platform loads, as "it ..." says it: a
-// folder, no regular file, a file that cannot be read, or one whose headers
-// are not a library's (text, a program); on Linux also one built for
-// another machine, or one that ends before what its headers place in it,
-// which the system loader would map past the file's end. Empty when its
-// headers are a library's; Open tells what else keeps it from loading.
-std::string NoLibraryIn(const std::filesystem::path& file);
+// A library's file, opened once: the check of its headers and its load
+// read that open file, so that another put at its path in between is
+// neither checked nor loaded. On Windows the path is checked and loaded.
+class File {
+ public:
+  File() = default;
+  // Looks up what `path` names, without reading it: a device or a pipe is
+  // not opened for reading.
+  explicit File(const std::filesystem::path& path);
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  ~File();
+
+  // Whether the path named something (a file, a folder, a loop of links).
+  bool Exists() const;
+  // Why it is no library this platform loads, as "it ..." says it: a
+  // folder, no regular file, a file that cannot be read, or one whose
+  // headers are not a library's (text, a program); on Linux also a loop of
+  // symbolic links, a file built for another system or machine, one whose
+  // headers the system loader refuses, and one whose headers place what the
+  // loader reads past the file's end or outside what it maps, or ask for more
+  // memory than this process can map. Empty when its headers are a library's;
+  // Load tells what else keeps it from loading.
+  std::string NoLibrary() const;
+  // Loads the library from the file opened, with every reference resolved
+  // at once; null when it cannot be loaded (LastError tells why, naming the
+  // file as LoadedName does).
+  Handle Load() const;
+  // The name the system loader knows the file by.
+  std::string LoadedName() const;
+
+ private:
+#ifdef _WIN32
+  std::filesystem::path path_;
+#else
+  int descriptor_ = -1;  // the file opened as a path only; -1 for none
+  int error_ = 0;        // why it could not be (errno)
+#endif
+};
 
 // The file and product versions a loaded library carries, four numbers each.
 struct Version {

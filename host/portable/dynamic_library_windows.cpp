@@ -1,7 +1,9 @@
 // Run-time loading on Windows, through the system's library loader.
 #include <windows.h>
 
+#include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "dynamic_library.h"
@@ -27,6 +29,31 @@ std::vector<std::filesystem::path> Entries(const std::filesystem::path& director
   while (FindNextFileW(search, &found));
   return entries;
 }
+
+File::File(const std::filesystem::path& path) : path_(path) {}
+File::File(File&& other) noexcept = default;
+File& File::operator=(File&& other) noexcept = default;
+File::~File() = default;
+
+bool File::Exists() const {
+  std::error_code unknown;
+  return std::filesystem::exists(path_, unknown);
+}
+
+std::string File::NoLibrary() const {
+  std::error_code unknown;
+  const std::filesystem::file_status status = std::filesystem::status(path_, unknown);
+  if (std::filesystem::is_directory(status)) return "it is a folder";
+  if (!std::filesystem::is_regular_file(status)) return "it is no regular file";
+  errno = 0;
+  std::ifstream content(path_, std::ios::binary);
+  if (!content) return std::string("it cannot be read: ") + std::strerror(errno);
+  return HeaderFault(content);
+}
+
+Handle File::Load() const { return Open(path_); }
+
+std::string File::LoadedName() const { return path_.string(); }
 
 // A library is a PE image marked as a DLL.
 std::string HeaderFault(std::istream& file) {

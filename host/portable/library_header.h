@@ -15,7 +15,7 @@ bool ReadAt(std::istream& file, std::uint64_t offset, T& data) {
 }
 
 // Why the file's headers are not those of a library this platform loads, as
-// "it ..." says it (dynamic_library::NoLibraryIn); empty when they are.
+// "it ..." says it (dynamic_library::File::NoLibrary); empty when they are.
 std::string HeaderFault(std::istream& file);
 
 }  // namespace dynamic_library

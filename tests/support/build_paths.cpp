@@ -9,6 +9,7 @@ const char* LongNamedNeeded() { return BUILT_LONG_NAMED_NEEDED; }
 const char* FailingTypes() { return BUILT_FAILING_TYPES; }
 const char* FailingNew() { return BUILT_FAILING_NEW; }
 const char* ServicesHidden() { return BUILT_SERVICES_HIDDEN; }
+const char* RenameBeforeLoad() { return BUILT_RENAME_BEFORE_LOAD; }
 const char* RoutineLibraries() { return BUILT_ROUTINE_LIBRARIES; }
 const char* SourceTree() { return SOURCE_TREE; }
 }  // namespace build_paths

@@ -12,6 +12,7 @@ const char* LongNamedNeeded();   // a library that cannot be loaded: it needs on
 const char* FailingTypes();      // a library of types that fail inside
 const char* FailingNew();        // an operator new to preload that fails on request
 const char* ServicesHidden();    // a module to preload that hides the host's services to the library
+const char* RenameBeforeLoad();  // a module to preload whose dlopen renames a file over another first
 const char* RoutineLibraries();  // the folder of the stand-in routine libraries
 const char* SourceTree();        // the project's sources
 }  // namespace build_paths
@@ -24,4 +25,5 @@ const char* SourceTree();        // the project's sources
 #define FAILING_TYPES_PATH (build_paths::FailingTypes())
 #define FAILING_NEW_PATH (build_paths::FailingNew())
 #define SERVICES_HIDDEN_PATH (build_paths::ServicesHidden())
+#define RENAME_BEFORE_LOAD_PATH (build_paths::RenameBeforeLoad())
 #define ROUTINE_LIBRARY_DIR (build_paths::RoutineLibraries())

@@ -27,7 +27,9 @@ std::vector<JournalEntry> EntriesIn(const KZ_Containable* root, JournalEntry::Ki
 }
 
 std::vector<std::string> RunDriver(const std::string& arguments, int* exitCode) {
-  std::string command = std::string(VLNEXP_DRIVER_PATH) + " --lib " + TAVRELO_LIBRARY_PATH + " " + arguments;
+  // Run in the shell's place, so that a driver ended by a signal is told
+  // from one that exits.
+  std::string command = std::string("exec ") + VLNEXP_DRIVER_PATH + " --lib " + TAVRELO_LIBRARY_PATH + " " + arguments;
   std::vector<std::string> lines;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return lines;
