@@ -559,6 +559,14 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        "LOGICGATE --set LOGICGA=XNOR --set NINPUTS=2"},
       {"LOGICGATE --set LOGICGA=XOR --set NINPUTS=1", "NINPUTS is 1, below its lower bound 2\n", true,
        "LOGICGATE --set LOGICGA=XOR --set NINPUTS=2"},
+      // The bound the gate's type gives is named, for a count given against
+      // the one its statements give, below 0, or beyond what can be built.
+      {"LOGICGATE --set LOGICGA=XOR --set NINPUTS=0", "NINPUTS is 0, below its lower bound 2\n", true,
+       "LOGICGATE --set LOGICGA=XOR --set NINPUTS=2"},
+      {"LOGICGATE --set LOGICGA=Latch --set NINPUTS=-1", "NINPUTS is -1, below its lower bound 2\n", true,
+       "LOGICGATE --set LOGICGA=Latch --set NINPUTS=2"},
+      {"LOGICGATE --set LOGICGA=OffDelay --set NINPUTS=10001", "NINPUTS is 10001, above its upper bound 1\n", true,
+       "LOGICGATE --set LOGICGA=OffDelay --set NINPUTS=1"},
       {"TIMEDATA --set SAMPLE_TIME=0", "SAMPLE_TIME is 0, below its lower bound 1\n", true,
        "TIMEDATA --set SAMPLE_TIME=1"},
       {"TIMEDATA --set SAMPLE_TIME=32768", "SAMPLE_TIME is 32768, above its upper bound 32767\n", true,

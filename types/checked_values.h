@@ -136,12 +136,13 @@ void CheckValue(Owner& owner, const MemberRow& row, const YWValue* among, const 
         if (!a.WithinBounds(value, named().text, "holds", number, row.bounds, typeDefault)) return;
   } else if constexpr (kCountChecked<Class>) {
     BoundsAreOwn(value, named, a);
+    const Bounds within = row.boundsOf ? row.boundsOf(&owner, a) : row.bounds;
     const int number = value.v();
-    if (number >= row.bounds.lower && number <= row.bounds.upper) return;
+    if (number >= within.lower && number <= within.upper) return;
     if (name && number == typeDefault.Integer())
-      a.CheckWhenAssigned(value, name, row.bounds);
+      a.CheckWhenAssigned(value, name, within);
     else
-      a.WithinBounds(value, named().text, "is", number, row.bounds, typeDefault);
+      a.WithinBounds(value, named().text, "is", number, within, typeDefault);
   }
 }
 
