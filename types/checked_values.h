@@ -6,7 +6,10 @@
 // wording per kind of check:
 //   Bounds        "NPTS is 0, below its lower bound 1"
 //                 "NSIGNAL is -1: the range 1 to -1 is empty; none are built" (a note)
-//                 "NINPUTS.UPPER is the type's own: it takes no value of its own" (a user's bound)
+//                 "NINPUTS.LOWER is the type's own: it takes no value of its own" (a user's bound its
+//                 statements give)
+//                 "NSIGNAL.UPPER takes no value of its own: NSIGNAL is checked against 0 to 10000, whatever
+//                 bound it is given" (a user's bound no statement gives)
 //   Among         "CAUSRATTS names Bogus, which are not component attribute elements"
 //                 "GLOBALSTREAMCLASS is \"Bogus\", which is none of the stream classes" (a text)
 //   OfOption      "SEGMENTS names Bogus, which the component list's option \"SEGMENTS\" does not hold"
@@ -60,22 +63,31 @@ void EachElement(Self& self, Array& array, Dimension<Set, Sets...>, IndexShape<P
   while (i.Next()) EachElement(self, array, Dimension<Sets...>{}, IndexShape<Ps...>{}, body, index..., i.v());
 }
 
-// The bounds of an integer that its row bounds are its type's: its row's,
-// narrowed where its statements give it others. A LOWER or UPPER the user
-// gave it is refused, holding its type's default again, so that what the
-// type builds never rests on one.
+// A count (an integer its row bounds) is checked against bounds `within`
+// alone: its row's, or those its statements give it, which are its type's
+// own (a row's OwnBounds, or bounds of KZ_BOUNDS_BY that narrow the row's). A
+// LOWER or UPPER the user gave it would bind nothing: it is refused, holding
+// its type's default again.
 template <class Class, class Named>
-void BoundsAreOwn(Class& value, const Named& named, Assigner& a) {
+void RefuseUsersBounds(Class& value, const MemberRow& row, const Bounds& within, const Named& named, Assigner& a) {
   static const auto defaults = [] {
     Class fresh = MakeMember<Class>();
     return std::pair{YWValue(static_cast<int>(fresh.LOWER().Real())), YWValue(static_cast<int>(fresh.UPPER().Real()))};
   }();
-  auto check = [&](KZ_Attribute& bound, const char* which, const YWValue& typeDefault) {
-    if (!bound.IsDefaultAssignment() && bound.Real() != typeDefault.Integer())
-      a.Refuse(bound, typeDefault, "%s.%s is the type's own: it takes no value of its own", named().text, which);
+  auto given = [](KZ_Attribute& bound, const YWValue& typeDefault) {
+    return !bound.IsDefaultAssignment() && bound.Real() != typeDefault.Integer();
   };
-  check(value.LOWER(), "LOWER", defaults.first);
-  check(value.UPPER(), "UPPER", defaults.second);
+  const bool lower = given(value.LOWER(), defaults.first), upper = given(value.UPPER(), defaults.second);
+  auto refuse = [&](KZ_Attribute& bound, const char* which, const YWValue& typeDefault, bool own) {
+    if (own)
+      a.Refuse(bound, typeDefault, "%s.%s is the type's own: it takes no value of its own", named().text, which);
+    else
+      a.Refuse(bound, typeDefault,
+               "%s.%s takes no value of its own: %s is checked against %d to %d, whatever bound it is given",
+               named().text, which, named().text, within.lower, within.upper);
+  };
+  if (lower) refuse(value.LOWER(), "LOWER", defaults.first, row.ownBounds || within.lower != row.bounds.lower);
+  if (upper) refuse(value.UPPER(), "UPPER", defaults.second, row.ownBounds || within.upper != row.bounds.upper);
 }
 
 // Checks `value`, a value of `owner`, against `row`, whose Among list is
@@ -135,8 +147,8 @@ void CheckValue(Owner& owner, const MemberRow& row, const YWValue* among, const 
       if (const int number = numbers.Integer(i); number < row.bounds.lower || number > row.bounds.upper)
         if (!a.WithinBounds(value, named().text, "holds", number, row.bounds, typeDefault)) return;
   } else if constexpr (kCountChecked<Class>) {
-    BoundsAreOwn(value, named, a);
     const Bounds within = row.boundsOf ? row.boundsOf(&owner, a) : row.bounds;
+    RefuseUsersBounds(value, row, within, named, a);
     const int number = value.v();
     if (number >= within.lower && number <= within.upper) return;
     if (name && number == typeDefault.Integer())

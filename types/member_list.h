@@ -14,7 +14,7 @@
 // then marked with HostPortType(type); ExternalsMapText("TEXT"), handed to
 // ExternalsMap of the registered member; a check of its value (Bounds,
 // KZ_BOUNDS_BY, Among, OfOption, OfComponents, KZ_OF: see the checked values
-// below);
+// below), and OwnBounds() on a count whose statements bound it;
 // KZ_DIM(SETS...), the sets an array is bound over, one per index (see the
 // dimensions below). A member named KZ_<ARRAY>_SET<k> is the internal index
 // set of position k of the array ARRAY, the row before it (or before its
@@ -105,6 +105,8 @@ struct MemberRow {
   // For a count its type bounds by its own input (KZ_BOUNDS_BY): the bounds
   // of the instance `self`, read through `a`, within `bounds`.
   Bounds (*boundsOf)(void* self, Assigner& a) = nullptr;
+  // The count's bounds are its type's own: its statements give them (OwnBounds).
+  bool ownBounds = false;
   Among among;
   bool ofComponents = false;
   const char* option = nullptr;  // the option of the owner's component list
@@ -385,10 +387,16 @@ inline constexpr bool kOfMember = false;
 template <auto Set, auto Field>
 inline constexpr bool kOfMember<OfMember<Set, Field>> = true;
 
+// OwnBounds(): a count whose type's statements give it bounds (its LOWER
+// and UPPER); a bound the user gives it is the type's own.
+struct OwnBounds {};
+constexpr void ApplyAttribute(MemberRow& row, OwnBounds) { row.ownBounds = true; }
+
 // KZ_BOUNDS_BY(BOUNDS, FUNCTION): a count within BOUNDS that its type's
 // statements bound by its own input (the logic gate's NINPUTS, by its gate
 // type): the member template FUNCTION of the type, given a reader, answers
 // the bounds of an instance, those its statements give it within BOUNDS.
+// Those that narrow BOUNDS are the type's own.
 template <auto Function>
 struct BoundsBy {
   Bounds bounds;

@@ -97,7 +97,7 @@ enum class Kind {
   kIndexSet,   // an index set the type computes: it takes no value
   kPortList,   // the component list of a port the instance holds
   kValidList,  // the valid list of a text (VALID): its type's own
-  kOwnBound,   // a bound (LOWER, UPPER) of an integer that its type holds to bounds: its own
+  kOwnBound,   // a bound (LOWER, UPPER) of an integer that its type holds to bounds: it takes none of the user's
   kBound,      // a bound that the type leaves to the user: of a real, or of an integer it holds to none (kUnbounded)
   kSpecification,  // a variable's specification (SPEC)
 };
@@ -105,8 +105,9 @@ enum class Kind {
 struct Member {
   std::string path;
   Kind kind;
-  std::string taken;  // the value the set-up gave it, in the form --set gives it; empty for none
-  int portType = -1;  // of a port's component list: the port's type for the host
+  std::string taken;      // the value the set-up gave it, in the form --set gives it; empty for none
+  int portType = -1;      // of a port's component list: the port's type for the host
+  bool assigned = false;  // of a bound: the set-up's statements gave it
 };
 
 // A member of a type: the type swept, and the member's path from it with
@@ -297,7 +298,7 @@ void AddAttributes(KZ_VarParam& value, const Member member, std::vector<Member>&
     if (!attribute) return;
     std::string taken = attribute->Value().ValueType() == YWValue::kNone ? "" : attribute->Value().Text();
     if (kind == Kind::kValidList) taken = Listed(attribute->Value());
-    members.push_back({member.path + "." + name, kind, taken});
+    members.push_back({member.path + "." + name, kind, taken, -1, attribute->IsAssigned()});
   };
   switch (member.kind) {
     case Kind::kText:
@@ -989,6 +990,22 @@ bool Reached(const std::vector<Survey>& surveys, const std::string& type, const 
   });
 }
 
+// A user's bound on an integer its type holds to bounds is refused saying
+// what the bound is: the type's own where the set-up's statements give it,
+// else one that would bind nothing, the integer being checked against its
+// bounds alone.
+void ExpectBoundsRefusedAsWhatTheyAre(const Survey& survey, const Settings& given, const std::string& errors,
+                                      const std::string& before, const std::string& shown) {
+  for (const auto& [path, value] : given) {
+    const Member* bound = Find(survey.members, path);
+    if (!bound || bound->kind != Kind::kOwnBound || value == bound->taken) continue;
+    const std::string words =
+        path.substr(path.rfind('.')) + (bound->assigned ? " is the type's own: " : " takes no value of its own: ");
+    EXPECT_EQ(NewMessages(errors, before, words.c_str()), 1)
+        << path << " not refused as " << (bound->assigned ? "the type's own" : "binding nothing") << ": " << shown;
+  }
+}
+
 class BadInput : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(BadInput, IsRefusedOnceOrNotedAndBuildsWhatTheValueBeforeBuilds) {
@@ -1013,6 +1030,7 @@ TEST_P(BadInput, IsRefusedOnceOrNotedAndBuildsWhatTheValueBeforeBuilds) {
     EXPECT_EQ(messages - stops, c.expected == Expected::kRefused ? c.refused : c.expected == Expected::kNoted ? 1 : 0)
         << shown;
     if (c.expected != Expected::kRefused) continue;
+    ExpectBoundsRefusedAsWhatTheyAre(*c.survey, c.given, outcome.errors, valueBefore.errors, shown);
     EXPECT_TRUE(stops == 0 || !outcome.complete) << "a model stopped, and the set-up went on: " << shown;
     if (outcome.complete) {
       const std::string built = WithoutShownValues(outcome.transcript, c.given);
