@@ -35,14 +35,7 @@ KZ_IntSetValue KZ_LOGICGATE::Inputs(Reader& r) {
 
 void KZ_LOGICGATE::GlobalDefaults(Assigner& a) { a.Set(1, *GLOBALTIMESCALER, 3600.0); }
 
-// A count the gate's type does not take is refused before the inputs are
-// first sized from it; NINPUTS unset reads as the least.
-void KZ_LOGICGATE::IndexSets(Assigner& a) {
-  const YWValue& unset = Assigner::TypeDefault<KZ_INTEGERPARAMETER>();
-  if (a.Pass() == 0 && a.Val(NINPUTS) != unset.Integer())
-    a.WithinBounds(NINPUTS, "NINPUTS", "is", a.Val(NINPUTS), InputBounds(a), unset);
-  a.IndexSet(2, KZ_INPUT__SET1, Inputs(a));
-}
+void KZ_LOGICGATE::IndexSets(Assigner& a) { a.IndexSet(2, KZ_INPUT__SET1, Inputs(a)); }
 
 // XOR, XNOR and the Latch take exactly two inputs, NOT and the timers at
 // most one; the second pass sizes the inputs from what these leave.

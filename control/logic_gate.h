@@ -21,7 +21,7 @@ inline constexpr Bounds kGateInputs{1, kMaxCountedElements};
   M(GLOBALTIMESCALER, KZ_Global<KZ_TIMESCALERPARAMETER>, "Seconds per model time unit") \
   M(LOGICGA, KZ_LOGICGATYPE_LOGICGATE, "Logic gate type")                               \
   M(TIMESCALER, KZ_TIMESCALERPARAMETER)                                                 \
-  M(NINPUTS, KZ_INTEGERPARAMETER, kGateInputs)                                          \
+  M(NINPUTS, KZ_INTEGERPARAMETER, KZ_BOUNDS_BY(kCount, InputBounds))                    \
   M(INPUT_, KZ_ARRAY_I<KZ_CONTROL_SIGNAL>, "Binary input", KZ_DIM(KZ_INPUT__SET1))      \
   M(KZ_INPUT__SET1, KZ_INTEGERSET)                                                      \
   M(OUTPUT_, KZ_CONTROL_SIGNAL, "Binary output")                                        \
@@ -42,8 +42,9 @@ class TAVRELO_API KZ_LOGICGATE : public KZ_GENERICMODEL {
   enum class Gate { kAnd, kOr, kXor, kNot, kNand, kNor, kXnor, kOnDelay, kOffDelay, kLatch, kNone };
   template <class Reader>
   Gate GateType(Reader& r);
-  // The bounds the gate's type gives NINPUTS: at least 1, at most 1 for NOT
-  // and the timers, exactly 2 for XOR, XNOR and the Latch.
+  // The bounds the gate's type gives NINPUTS, as its statements do, which
+  // its row checks it against: at least 1, at most 1 for NOT and the timers,
+  // exactly 2 for XOR, XNOR and the Latch.
   template <class Reader>
   Bounds InputBounds(Reader& r);
   // The inputs 1..NINPUTS, NINPUTS unset (its default, below 1) read as the

@@ -10,25 +10,25 @@
 #include "types/variable_types.h"
 
 // NPTS and SAMPLE_TIME lie within 1..32767, so that the point at 0 exists
-// and no point time overflows.
+// and no point time overflows; the statements give them these bounds.
 inline constexpr Bounds kTimeDataBounds{1, 32767};
 
-#define KZ_TIMEDATA_MEMBERS(M)                                                          \
-  M(GLOBALTIMESCALER, KZ_Global<KZ_TIMESCALERPARAMETER>, "Seconds per model time unit") \
-  M(SAMPLE_TIME, KZ_INTEGERPARAMETER, "Seconds between data points", kTimeDataBounds)   \
-  M(NPTS, KZ_INTEGERPARAMETER, "Number of data points", kTimeDataBounds)                \
-  M(MODE, KZ_COMPONENTS, "Step or ramp between points")                                 \
-  M(TIMESET, KZ_INTEGERSET, kDerived)                                                   \
-  M(TIMESET2, KZ_INTEGERSET, kDerived)                                                  \
-  M(ACTIVE, KZ_ONOFF, "Output active")                                                  \
-  M(CYCLE, KZ_YESNO, "Cycle over data")                                                 \
-  M(TIMESCALER, KZ_TIMESCALERPARAMETER)                                                 \
-  M(X, KZ_ARRAY_I<KZ_REALPARAMETER>, "Data point", KZ_DIM(TIMESET))                     \
-  M(OUTPUT_, KZ_REALVARIABLE, "Output signal")                                          \
-  M(TIMESEC, KZ_TIMESEC)                                                                \
-  M(ENDTIME, KZ_REALPARAMETER)                                                          \
-  M(FRACTIME, KZ_FRACTION)                                                              \
-  M(TIME1, KZ_TIMESEC)                                                                  \
+#define KZ_TIMEDATA_MEMBERS(M)                                                                     \
+  M(GLOBALTIMESCALER, KZ_Global<KZ_TIMESCALERPARAMETER>, "Seconds per model time unit")            \
+  M(SAMPLE_TIME, KZ_INTEGERPARAMETER, "Seconds between data points", kTimeDataBounds, OwnBounds()) \
+  M(NPTS, KZ_INTEGERPARAMETER, "Number of data points", kTimeDataBounds, OwnBounds())              \
+  M(MODE, KZ_COMPONENTS, "Step or ramp between points")                                            \
+  M(TIMESET, KZ_INTEGERSET, kDerived)                                                              \
+  M(TIMESET2, KZ_INTEGERSET, kDerived)                                                             \
+  M(ACTIVE, KZ_ONOFF, "Output active")                                                             \
+  M(CYCLE, KZ_YESNO, "Cycle over data")                                                            \
+  M(TIMESCALER, KZ_TIMESCALERPARAMETER)                                                            \
+  M(X, KZ_ARRAY_I<KZ_REALPARAMETER>, "Data point", KZ_DIM(TIMESET))                                \
+  M(OUTPUT_, KZ_REALVARIABLE, "Output signal")                                                     \
+  M(TIMESEC, KZ_TIMESEC)                                                                           \
+  M(ENDTIME, KZ_REALPARAMETER)                                                                     \
+  M(FRACTIME, KZ_FRACTION)                                                                         \
+  M(TIME1, KZ_TIMESEC)                                                                             \
   M(TIME2, KZ_TIMESEC)
 
 class TAVRELO_API KZ_TIMEDATA : public KZ_GENERICMODEL {

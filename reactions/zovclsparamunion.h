@@ -9,11 +9,11 @@
 
 // NSUBCLS is bounded 1 to 1 by its statements, which the host holds it to
 // or not; the subclasses are built from its value, as many as can be.
-#define KZ_ZOVCLSPARAMUNION_MEMBERS(M)                            \
-  M(NSUBCLS, KZ_INTEGERPARAMETER, "Number of subclasses", kCount) \
-  M(GLHHW, KZ_ARRAY_I<KZ_GLHHWCLSPARAM>, KZ_DIM(KZ_GLHHW_SET1))   \
-  M(KZ_GLHHW_SET1, KZ_INTEGERSET)                                 \
-  M(EQUIL, KZ_ARRAY_I<KZ_EQUILCLSPARAM>, KZ_DIM(KZ_EQUIL_SET1))   \
+#define KZ_ZOVCLSPARAMUNION_MEMBERS(M)                                         \
+  M(NSUBCLS, KZ_INTEGERPARAMETER, "Number of subclasses", kCount, OwnBounds()) \
+  M(GLHHW, KZ_ARRAY_I<KZ_GLHHWCLSPARAM>, KZ_DIM(KZ_GLHHW_SET1))                \
+  M(KZ_GLHHW_SET1, KZ_INTEGERSET)                                              \
+  M(EQUIL, KZ_ARRAY_I<KZ_EQUILCLSPARAM>, KZ_DIM(KZ_EQUIL_SET1))                \
   M(KZ_EQUIL_SET1, KZ_INTEGERSET)
 
 class TAVRELO_API KZ_ZOVCLSPARAMUNION : public KZ_RXNCLSDEFSTRUCT {

@@ -570,6 +570,14 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        "LOGICGATE --set LOGICGA=XNOR --set NINPUTS=2"},
       {"LOGICGATE --set LOGICGA=XOR --set NINPUTS=1", "NINPUTS is 1, below its lower bound 2\n", true,
        "LOGICGATE --set LOGICGA=XOR --set NINPUTS=2"},
+      // The bound the gate's type gives is named, for a count given against
+      // the one its statements give, below 0, or beyond what can be built.
+      {"LOGICGATE --set LOGICGA=XOR --set NINPUTS=0", "NINPUTS is 0, below its lower bound 2\n", true,
+       "LOGICGATE --set LOGICGA=XOR --set NINPUTS=2"},
+      {"LOGICGATE --set LOGICGA=Latch --set NINPUTS=-1", "NINPUTS is -1, below its lower bound 2\n", true,
+       "LOGICGATE --set LOGICGA=Latch --set NINPUTS=2"},
+      {"LOGICGATE --set LOGICGA=OffDelay --set NINPUTS=10001", "NINPUTS is 10001, above its upper bound 1\n", true,
+       "LOGICGATE --set LOGICGA=OffDelay --set NINPUTS=1"},
       {"TIMEDATA --set SAMPLE_TIME=0", "SAMPLE_TIME is 0, below its lower bound 1\n", true,
        "TIMEDATA --set SAMPLE_TIME=1"},
       {"TIMEDATA --set SAMPLE_TIME=32768", "SAMPLE_TIME is 32768, above its upper bound 32767\n", true,
@@ -1012,27 +1020,49 @@ TEST(Driver, AnOptionsCountBuildsWhatTheNumberItReadsAsBuilds) {
   }
 }
 
-// A count's bounds are its type's (its row's, and those its statements give
-// it): a LOWER or UPPER the user gives one is refused, once, and binds
-// nothing. The type builds what the count alone builds, whether the bound
-// would have let it in or not, and whoever gives the count.
+// A count's bounds are its row's, or those its statements give it, which
+// are then its type's own; it is checked against them alone. A LOWER or
+// UPPER the user gives one is refused, once, saying which, and binds
+// nothing: the type builds what the count alone builds, whether the bound
+// would have let it in or not, and whoever gives the count. The gate's
+// statements give NINPUTS.LOWER for every gate type, and NINPUTS.UPPER for
+// some; the time data's NPTS and SAMPLE_TIME and a class's NSUBCLS have
+// both given. No statement bounds NSIGNAL, NCLS, NADSTERM, IMAXCFGS,
+// NPOINTS, NSITES, NPTSMWD or a reaction's class number, which their rows
+// hold to what can be built.
 TEST(Driver, AUsersBoundOnACountIsRefusedAndBindsNothing) {
   struct Case {
     std::string type, bound, count;  // the driver's arguments: the type's, the bound, the count
-    const char* message;
+    std::string message;
+  };
+  const std::string own = " is the type's own: it takes no value of its own\n";
+  auto held = [](const char* count, const char* range = "0 to 10000") {
+    return std::string(" takes no value of its own: ") + count + " is checked against " + range +
+           ", whatever bound it is given\n";
   };
   const Case cases[] = {
-      {"LOGICGATE", "NINPUTS.UPPER=1", "NINPUTS=5", "Model LOGICGATE: NINPUTS.UPPER"},
-      {"LOGICGATE", "NINPUTS.LOWER=3", "NINPUTS=2", "Model LOGICGATE: NINPUTS.LOWER"},
-      {"LOGICGATE --set LOGICGA=NOT", "NINPUTS.UPPER=1", "NINPUTS=1", "Model LOGICGATE: NINPUTS.UPPER"},
-      {"ZOVRXNCFG", "NCLS.UPPER=1", "NCLS=5", "Structure ZOVRXNCFG: NCLS.UPPER"},
-      {"SIGNALSELECTOR", "NSIGNAL.UPPER=1", "NSIGNAL=3", "Model SIGNALSELECTOR: NSIGNAL.UPPER"},
-      {"LHHWRXNPARAM", "NADSTERM.UPPER=1", "NADSTERM=4", "Structure LHHWRXNPARAM: NADSTERM.UPPER"},
-      {"TIMEDATA", "NPTS.LOWER=3", "NPTS=2", "Model TIMEDATA: NPTS.LOWER"},
+      {"LOGICGATE", "NINPUTS.UPPER=1", "NINPUTS=5", "Model LOGICGATE: NINPUTS.UPPER" + held("NINPUTS", "1 to 10000")},
+      {"LOGICGATE", "NINPUTS.LOWER=3", "NINPUTS=2", "Model LOGICGATE: NINPUTS.LOWER" + own},
+      {"LOGICGATE --set LOGICGA=NOT", "NINPUTS.UPPER=1", "NINPUTS=1", "Model LOGICGATE: NINPUTS.UPPER" + own},
+      {"LOGICGATE --set LOGICGA=XOR", "NINPUTS.LOWER=1", "NINPUTS=2", "Model LOGICGATE: NINPUTS.LOWER" + own},
+      {"TIMEDATA", "NPTS.LOWER=3", "NPTS=2", "Model TIMEDATA: NPTS.LOWER" + own},
+      {"TIMEDATA", "SAMPLE_TIME.UPPER=10", "SAMPLE_TIME=20", "Model TIMEDATA: SAMPLE_TIME.UPPER" + own},
+      {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW", "NSUBCLS.UPPER=3", "NSUBCLS=1",
+       "Structure ZOVCLSPARAMUNION: NSUBCLS.UPPER" + own},
+      {"ZOVRXNCFG", "NCLS.UPPER=1", "NCLS=5", "Structure ZOVRXNCFG: NCLS.UPPER" + held("NCLS")},
+      {"SIGNALSELECTOR", "NSIGNAL.UPPER=1", "NSIGNAL=3", "Model SIGNALSELECTOR: NSIGNAL.UPPER" + held("NSIGNAL")},
+      {"SIGNALSELECTOR", "NSIGNAL.LOWER=4", "NSIGNAL=3", "Model SIGNALSELECTOR: NSIGNAL.LOWER" + held("NSIGNAL")},
+      {"LHHWRXNPARAM", "NADSTERM.UPPER=1", "NADSTERM=4",
+       "Structure LHHWRXNPARAM: NADSTERM.UPPER" + held("NADSTERM")},
+      {"ZOVRXNCONTAINER", "IMAXCFGS.UPPER=1", "IMAXCFGS=3", "Model ZOVRXNCONTAINER: IMAXCFGS.UPPER" + held("IMAXCFGS")},
+      {"ZOVPLUGRXNRATE", "NPOINTS.UPPER=2", "NPOINTS=4", "Model ZOVPLUGRXNRATE: NPOINTS.UPPER" + held("NPOINTS")},
       {"POLYMERSTREAM --set ComponentList=A,B", "NSITES.UPPER=2", "ComponentList.SITES=5",
-       "Model POLYMERSTREAM: NSITES.UPPER"},
+       "Model POLYMERSTREAM: NSITES.UPPER" + held("NSITES")},
       {"POLYMERSTREAM --set DISTRIBUTION=On --set POLYMER_IN_STREAM=Yes", "NPTSMWD.LOWER=50", "NPTSMWD=3",
-       "Model POLYMERSTREAM: NPTSMWD.LOWER"},
+       "Model POLYMERSTREAM: NPTSMWD.LOWER" + held("NPTSMWD")},
+      // An element of an array of counts.
+      {kOneReaction, "'RXNCLS(R1,2).UPPER=0'", "'RXNCLS(R1,2)=1'",
+       "Structure ZOVRXNCFG: RXNCLS(R1, 2).UPPER" + held("RXNCLS(R1, 2)")},
   };
   for (const Case& c : cases) {
     const std::string alone = c.type + " --set " + c.count, bounded = alone + " --set " + c.bound;
@@ -1042,9 +1072,7 @@ TEST(Driver, AUsersBoundOnACountIsRefusedAndBindsNothing) {
     ExpectTheSameBuildWithoutServices(bounded, result);
     EXPECT_EQ(result.exitCode, kRefused) << bounded << "\n" << result.output;
     EXPECT_EQ(Messages(result.output), Messages(count.output) + 1) << bounded << "\n" << result.output;
-    const std::string message =
-        std::string("vlnexp: ") + c.message + " is the type's own: it takes no value of its own\n";
-    EXPECT_NE(result.output.find(message), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find(std::string("vlnexp: ") + c.message), std::string::npos) << result.output;
     // The bound's own line, where the type assigns it, shows the user's value
     // overruled.
     const std::string boundPath = c.bound.substr(0, c.bound.find('=')) + "  ";

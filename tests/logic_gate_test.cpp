@@ -4,6 +4,7 @@
 // outside the gate type's bounds or too large, and the "Initialize" script.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -127,56 +128,61 @@ TEST(LogicGateDriver, EachGateTypeBoundsItsInputCount) {
   }
 }
 
-// A count the user gives outside the bounds of the gate's type (at least 1;
-// at most 1 for NOT and the timers; exactly 2 for XOR, XNOR and the Latch)
-// is refused, naming the bound, and the gate is built over the count it
-// gives itself, or, giving none, the least; a count at the bound is taken as
-// it is. A count of 0 is NINPUTS's default, none given, read as the least,
-// unless the gate's statements give NINPUTS a count, which the user's then
-// stands against.
-TEST_F(LogicGateTest, ACountOutsideTheGateTypesBoundsIsRefusedAndTakenAtTheBound) {
-  struct Case {
+// NINPUTS is checked against the bounds the gate's type gives it, and a
+// count outside them is refused naming that bound: at least 1 for every
+// type (ordinal 4), at most 1 for NOT and the timers (17, 21, 22), exactly
+// 2 for XOR, XNOR and the Latch (14 to 16, 18 to 20, 23 to 25); the others
+// take as many as can be built. The gate is built over the count it gives
+// itself, or, giving none, the least; a count within is taken as it is. A
+// count of 0 is NINPUTS's default, none given, read as the least, unless the
+// gate's statements give NINPUTS a count, which the user's then stands
+// against.
+TEST_F(LogicGateTest, ACountOutsideTheGateTypesBoundsIsRefusedNamingTheTypesBound) {
+  struct Gate {
     const char* gate;
-    const char* count;
-    int inputs;
-    const char* reported;  // null for none
+    int lower, upper;
+    bool givesCount;  // its statements give NINPUTS a count, 2
   };
-  const Case cases[] = {
-      {"XOR", "3", 2, "NINPUTS is 3, above its upper bound 2"},
-      {"XOR", "2", 2, nullptr},
-      {"XOR", "1", 2, "NINPUTS is 1, below its lower bound 2"},
-      {"XNOR", "5", 2, "NINPUTS is 5, above its upper bound 2"},
-      {"Latch", "1", 2, "NINPUTS is 1, below its lower bound 2"},
-      {"NOT", "2", 1, "NINPUTS is 2, above its upper bound 1"},
-      {"NOT", "1", 1, nullptr},
-      {"OnDelay", "3", 1, "NINPUTS is 3, above its upper bound 1"},
-      {"XOR", "0", 2, "NINPUTS is 0, below its lower bound 1"},
-      {"AND", "0", 1, nullptr},
-      {"AND", "-1", 1, "NINPUTS is -1, below its lower bound 1"},
-      {"NAND", "-2147483648", 1, "NINPUTS is -2147483648, below its lower bound 1"},
-      {"AND", "1", 1, nullptr},
+  const Gate gates[] = {
+      {"AND", 1, 10000, false},  {"OR", 1, 10000, false},  {"XOR", 2, 2, true},   {"NOT", 1, 1, false},
+      {"NAND", 1, 10000, false}, {"NOR", 1, 10000, false}, {"XNOR", 2, 2, true},  {"OnDelay", 1, 1, false},
+      {"OffDelay", 1, 1, false}, {"Latch", 2, 2, true},    {"latch", 2, 2, true},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.gate) + " " + c.count);
-    Journal::Clear();
-    Flowsheet local;
-    auto* gate = dynamic_cast<KZ_LOGICGATE*>(local.Add("G", CreateByFactory("LOGICGATE")));
-    ASSERT_NE(gate, nullptr);
-    ASSERT_TRUE(local.SetValue(gate, "LOGICGA", c.gate));
-    ASSERT_TRUE(local.SetValue(gate, "NINPUTS", c.count));
-    ::testing::internal::CaptureStderr();
-    EXPECT_TRUE(local.SetUp(gate));
-    const std::string reported = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(local.UserValueRefused(), c.reported != nullptr) << reported;
-    if (c.reported) {
-      EXPECT_NE(reported.find(c.reported), std::string::npos) << reported;
+  for (const Gate& g : gates)
+    for (const int count : {INT_MIN, -1, 0, 1, 2, 3, 10001}) {
+      SCOPED_TRACE(std::string(g.gate) + " " + std::to_string(count));
+      const int own = g.givesCount ? 2 : 1;  // what the gate builds over, giving none
+      std::string reported;
+      int inputs = count;
+      if (count == 0) {
+        if (g.givesCount) reported = "NINPUTS is 0, below its lower bound " + std::to_string(g.lower);
+        inputs = own;
+      } else if (count < g.lower || count > g.upper) {
+        reported = "NINPUTS is " + std::to_string(count) +
+                   (count < g.lower ? ", below its lower bound " : ", above its upper bound ") +
+                   std::to_string(count < g.lower ? g.lower : g.upper);
+        inputs = own;
+      }
+
+      Journal::Clear();
+      Flowsheet local;
+      auto* gate = dynamic_cast<KZ_LOGICGATE*>(local.Add("G", CreateByFactory("LOGICGATE")));
+      ASSERT_NE(gate, nullptr);
+      ASSERT_TRUE(local.SetValue(gate, "LOGICGA", g.gate));
+      ASSERT_TRUE(local.SetValue(gate, "NINPUTS", std::to_string(count).c_str()));
+      ::testing::internal::CaptureStderr();
+      EXPECT_TRUE(local.SetUp(gate));
+      const std::string errors = ::testing::internal::GetCapturedStderr();
+      EXPECT_EQ(local.UserValueRefused(), !reported.empty()) << errors;
+      if (!reported.empty()) {
+        EXPECT_NE(errors.find("Model LOGICGATE: " + reported + "\n"), std::string::npos) << errors;
+      }
+      EXPECT_EQ(gate->INPUT_.ElementCount(), inputs);
+      for (const auto& e : gate->Equations())
+        EXPECT_EQ(host::RenderTokens(e.tokens, gate).find("INPUT_(" + std::to_string(inputs + 1) + ")"),
+                  std::string::npos)
+            << e.name;
     }
-    EXPECT_EQ(gate->INPUT_.ElementCount(), c.inputs);
-    for (const auto& e : gate->Equations())
-      EXPECT_EQ(host::RenderTokens(e.tokens, gate).find("INPUT_(" + std::to_string(c.inputs + 1) + ")"),
-                std::string::npos)
-          << e.name;
-  }
 }
 
 // Every gate type's rows as sent, the equations it adds, the non-zeros the

@@ -140,6 +140,34 @@ TEST(ReactionBaseConfiguration, CountsOutsideWhatCanBeBuiltGiveEmptyRanges) {
   }
 }
 
+// The elements of the arrays of counts (a reaction's classes and
+// concentration type, a class's concentration type) are checked, run after
+// run, without making their bounds: the host makes an integer's LOWER and
+// UPPER where they are first asked for, and elements given none hold none.
+// A bound the user gives one is refused all the same; the others stay
+// without.
+TEST(ReactionBaseConfiguration, CheckingTheElementsOfCountsMakesNoneOfTheirBounds) {
+  ConfigurationCase<KZ_ZOVRXNBASECFG> c;
+  const ConfigValues sized = {{"RXNSET", "R1,R2,R3"}, {"NCLS", "2"}, {"NCONCTYPE", "1"}};
+  c.Run(sized);
+  c.Run();
+  KZ_ZOVRXNBASECFG& cfg = *c.cfg;
+  auto boundsMade = [&] {
+    int made = 0, elements = 0;
+    for (const KZ_Matrix* array : {static_cast<KZ_Matrix*>(&cfg.RXNCLS), static_cast<KZ_Matrix*>(&cfg.RXNCONCTYPE),
+                                   static_cast<KZ_Matrix*>(&cfg.CLSCONCTYPE)})
+      for (int i = 0; i < array->ElementCount(); ++i, ++elements)
+        made += static_cast<int>(array->ElementAt(i)->RegisteredMembers().size());
+    EXPECT_EQ(elements, 6 + 3 + 2);
+    return made;
+  };
+  EXPECT_EQ(boundsMade(), 0);
+  const int refusedBefore = host::UserValuesRefused();
+  c.Run({{"RXNCLS(R2,1).UPPER", "5"}});
+  EXPECT_EQ(host::UserValuesRefused() - refusedBefore, 1);
+  EXPECT_EQ(boundsMade(), 1);
+}
+
 TEST(ReactionBaseConfiguration, DriverShowsTheCountAndRangesOfThreeReactions) {
   int exitCode = -1;
   auto assignments = Section(RunDriver("ZOVRXNBASECFG --set RXNSET=R1,R2,R3", &exitCode), "Assignments:");

@@ -6,7 +6,10 @@
 // wording per kind of check:
 //   Bounds        "NPTS is 0, below its lower bound 1"
 //                 "NSIGNAL is -1: the range 1 to -1 is empty; none are built" (a note)
-//                 "NINPUTS.UPPER is the type's own: it takes no value of its own" (a user's bound)
+//                 "NINPUTS.LOWER is the type's own: it takes no value of its own" (a user's bound its
+//                 statements give)
+//                 "NSIGNAL.UPPER takes no value of its own: NSIGNAL is checked against 0 to 10000, whatever
+//                 bound it is given" (a user's bound no statement gives)
 //   Among         "CAUSRATTS names Bogus, which are not component attribute elements"
 //                 "GLOBALSTREAMCLASS is \"Bogus\", which is none of the stream classes" (a text)
 //   OfOption      "SEGMENTS names Bogus, which the component list's option \"SEGMENTS\" does not hold"
@@ -16,6 +19,7 @@
 //                 "RXNLIST(1) is \"Bogus\", which RXNSET does not hold" (a text)
 //   a port        "IN_F's component list (C) shares no component with its holder's (A, B): nothing flows in" (a note)
 #pragma once
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -60,22 +64,48 @@ void EachElement(Self& self, Array& array, Dimension<Set, Sets...>, IndexShape<P
   while (i.Next()) EachElement(self, array, Dimension<Sets...>{}, IndexShape<Ps...>{}, body, index..., i.v());
 }
 
-// The bounds of an integer that its row bounds are its type's: its row's,
-// narrowed where its statements give it others. A LOWER or UPPER the user
-// gave it is refused, holding its type's default again, so that what the
-// type builds never rests on one.
+// An integer of class `Class` that others are assigned to, so that their
+// bounds are read without being made: the host makes an integer's LOWER and
+// UPPER where they are first asked for, and most are never given one. An
+// assignment copies the bounds the other has made and gives the copy's the
+// starting values of those it has not; the copy's are made first, so that
+// every assignment sets both.
+template <class Class>
+struct BoundsCopy {
+  BoundsCopy() {
+    copy.LOWER();
+    copy.UPPER();
+  }
+  Class copy = MakeMember<Class>();
+};
+
+// A count (an integer its row bounds) is checked against bounds `within`
+// alone: its row's, or those its statements give it, which are its type's
+// own (a row's OwnBounds, or bounds of KZ_BOUNDS_BY that narrow the row's). A
+// LOWER or UPPER the user gave it would bind nothing: it is refused, holding
+// its type's default again. Each is read in `read`: the count, or a copy of
+// it.
 template <class Class, class Named>
-void BoundsAreOwn(Class& value, const Named& named, Assigner& a) {
+void RefuseUsersBounds(Class& value, Class& read, const MemberRow& row, const Bounds& within, const Named& named,
+                       Assigner& a) {
   static const auto defaults = [] {
     Class fresh = MakeMember<Class>();
     return std::pair{YWValue(static_cast<int>(fresh.LOWER().Real())), YWValue(static_cast<int>(fresh.UPPER().Real()))};
   }();
-  auto check = [&](KZ_Attribute& bound, const char* which, const YWValue& typeDefault) {
-    if (!bound.IsDefaultAssignment() && bound.Real() != typeDefault.Integer())
-      a.Refuse(bound, typeDefault, "%s.%s is the type's own: it takes no value of its own", named().text, which);
+  auto given = [](KZ_Attribute& bound, const YWValue& typeDefault) {
+    return !bound.IsDefaultAssignment() && bound.Real() != typeDefault.Integer();
   };
-  check(value.LOWER(), "LOWER", defaults.first);
-  check(value.UPPER(), "UPPER", defaults.second);
+  const bool lower = given(read.LOWER(), defaults.first), upper = given(read.UPPER(), defaults.second);
+  auto refuse = [&](KZ_Attribute& bound, const char* which, const YWValue& typeDefault, bool own) {
+    if (own)
+      a.Refuse(bound, typeDefault, "%s.%s is the type's own: it takes no value of its own", named().text, which);
+    else
+      a.Refuse(bound, typeDefault,
+               "%s.%s takes no value of its own: %s is checked against %d to %d, whatever bound it is given",
+               named().text, which, named().text, within.lower, within.upper);
+  };
+  if (lower) refuse(value.LOWER(), "LOWER", defaults.first, row.ownBounds || within.lower != row.bounds.lower);
+  if (upper) refuse(value.UPPER(), "UPPER", defaults.second, row.ownBounds || within.upper != row.bounds.upper);
 }
 
 // Checks `value`, a value of `owner`, against `row`, whose Among list is
@@ -85,10 +115,11 @@ void BoundsAreOwn(Class& value, const Named& named, Assigner& a) {
 // a text that still holds its default outside what it may hold is checked
 // once the type's statements assign it; an empty text that would name an
 // element of another member's set names none yet (a position of a reaction
-// list). A valid value costs a comparison or a pass over a set's names.
+// list). A valid value costs a comparison or a pass over a set's names. A
+// count's bounds are read in `bounds` where it is given (BoundsCopy).
 template <class Class, class Owner>
 void CheckValue(Owner& owner, const MemberRow& row, const YWValue* among, const char* name, Class& value,
-                const YWValue& typeDefault, Assigner& a) {
+                const YWValue& typeDefault, Assigner& a, BoundsCopy<Class>* bounds = nullptr) {
   auto named = [&] { return name ? Shown(name) : MemberPath(value, &owner); };
   // What holds the names a value may hold, where no Among list does.
   const char* holder = row.ofMember ? row.ofMember : "the component list";
@@ -135,13 +166,14 @@ void CheckValue(Owner& owner, const MemberRow& row, const YWValue* among, const 
       if (const int number = numbers.Integer(i); number < row.bounds.lower || number > row.bounds.upper)
         if (!a.WithinBounds(value, named().text, "holds", number, row.bounds, typeDefault)) return;
   } else if constexpr (kCountChecked<Class>) {
-    BoundsAreOwn(value, named, a);
+    const Bounds within = row.boundsOf ? row.boundsOf(&owner, a) : row.bounds;
+    RefuseUsersBounds(value, bounds ? static_cast<Class&>(bounds->copy = value) : value, row, within, named, a);
     const int number = value.v();
-    if (number >= row.bounds.lower && number <= row.bounds.upper) return;
+    if (number >= within.lower && number <= within.upper) return;
     if (name && number == typeDefault.Integer())
-      a.CheckWhenAssigned(value, name, row.bounds);
+      a.CheckWhenAssigned(value, name, within);
     else
-      a.WithinBounds(value, named().text, "is", number, row.bounds, typeDefault);
+      a.WithinBounds(value, named().text, "is", number, within, typeDefault);
   }
 }
 
@@ -179,12 +211,17 @@ void CheckValues(void* self, const MemberRow& row, Assigner& a) {
     if (Class* value = CheckedValue<Member, Class>(self)) CheckValue(owner, row, among, row.name, *value, typeDefault, a);
   } else {
     static_assert(kElementsHoldValues<Type>, "a checked array's elements hold their values");
+    // The bounds of counts are read in one copy, whatever the elements; a
+    // single count's are read in itself, made once, which costs less than a
+    // copy made at every check.
+    std::optional<BoundsCopy<Class>> bounds;
+    if constexpr (kCountChecked<Class>) bounds.emplace();
     auto check = [&](KZ_Type& element) {
       Element& held = static_cast<Element&>(element);
       if constexpr (Field == nullptr)
-        CheckValue(owner, row, among, nullptr, held, typeDefault, a);
+        CheckValue(owner, row, among, nullptr, held, typeDefault, a, bounds ? &*bounds : nullptr);
       else
-        CheckValue(owner, row, among, nullptr, held.*Field, typeDefault, a);
+        CheckValue(owner, row, among, nullptr, held.*Field, typeDefault, a, bounds ? &*bounds : nullptr);
     };
     EachElement(owner, owner.*Member, Dimensions{}, typename ArrayShape<Type>::type{}, check);
   }

@@ -13,7 +13,8 @@
 // OutPort(type), a port registered with direction input (4) or output (8) and
 // then marked with HostPortType(type); ExternalsMapText("TEXT"), handed to
 // ExternalsMap of the registered member; a check of its value (Bounds,
-// Among, OfOption, OfComponents, KZ_OF: see the checked values below);
+// KZ_BOUNDS_BY, Among, OfOption, OfComponents, KZ_OF: see the checked values
+// below), and OwnBounds() on a count whose statements bound it;
 // KZ_DIM(SETS...), the sets an array is bound over, one per index (see the
 // dimensions below). A member named KZ_<ARRAY>_SET<k> is the internal index
 // set of position k of the array ARRAY, the row before it (or before its
@@ -125,6 +126,11 @@ struct MemberRow {
   // (CheckValues) against what it may be.
   void (*check)(void* self, const MemberRow& row, Assigner& a) = nullptr;
   Bounds bounds;
+  // For a count its type bounds by its own input (KZ_BOUNDS_BY): the bounds
+  // of the instance `self`, read through `a`, within `bounds`.
+  Bounds (*boundsOf)(void* self, Assigner& a) = nullptr;
+  // The count's bounds are its type's own: its statements give them (OwnBounds).
+  bool ownBounds = false;
   Among among;
   bool ofComponents = false;
   const char* option = nullptr;  // the option of the owner's component list
@@ -388,6 +394,8 @@ KZ_Containable* RegisterMember(void* self, const MemberRow& row) {
 //
 // M(ICFG, KZ_External<KZ_INTEGERPARAMETER>, kElementNumber): an integer
 // parameter within its Bounds, or an integer set whose elements are;
+// KZ_BOUNDS_BY(kCount, InputBounds), a count within the bounds its type's
+// statements give it by its own input;
 // M(ACTIVEPHASE, KZ_STRINGSET, Among{...}): a set naming only the elements
 // listed, or a text that is one of them; OfOption{"SEGMENTS"}, only what the
 // option holds; OfComponents(), only components of the owner's list, or a
@@ -439,10 +447,41 @@ inline constexpr bool kOfMember = false;
 template <auto Set, auto Field>
 inline constexpr bool kOfMember<OfMember<Set, Field>> = true;
 
+// OwnBounds(): a count whose type's statements give it bounds (its LOWER
+// and UPPER); a bound the user gives it is the type's own.
+struct OwnBounds {};
+constexpr void ApplyAttribute(MemberRow& row, OwnBounds) { row.ownBounds = true; }
+
+// KZ_BOUNDS_BY(BOUNDS, FUNCTION): a count within BOUNDS that its type's
+// statements bound by its own input (the logic gate's NINPUTS, by its gate
+// type): the member template FUNCTION of the type, given a reader, answers
+// the bounds of an instance, those its statements give it within BOUNDS.
+// Those that narrow BOUNDS are the type's own.
+template <auto Function>
+struct BoundsBy {
+  Bounds bounds;
+};
+#define KZ_BOUNDS_BY(BOUNDS, FUNCTION) BoundsBy<&KzSelf::template FUNCTION<Assigner>>{BOUNDS}
+
+template <auto Function>
+Bounds TypeBounds(void* self, Assigner& a) {
+  return (static_cast<typename PointerToMember<decltype(Function)>::Owner*>(self)->*Function)(a);
+}
+template <auto Function>
+constexpr void ApplyAttribute(MemberRow& row, BoundsBy<Function> by) {
+  row.bounds = by.bounds;
+  row.boundsOf = &TypeBounds<Function>;
+}
+
+template <class Attribute>
+inline constexpr bool kBoundsBy = false;
+template <auto Function>
+inline constexpr bool kBoundsBy<BoundsBy<Function>> = true;
+
 template <class Attribute>
 inline constexpr bool kCheck =
-    std::is_same_v<Attribute, Bounds> || std::is_same_v<Attribute, Among> || std::is_same_v<Attribute, OfOption> ||
-    std::is_same_v<Attribute, OfComponents> || kOfMember<Attribute>;
+    std::is_same_v<Attribute, Bounds> || kBoundsBy<Attribute> || std::is_same_v<Attribute, Among> ||
+    std::is_same_v<Attribute, OfOption> || std::is_same_v<Attribute, OfComponents> || kOfMember<Attribute>;
 
 // KZ_<ARRAY>_SET<k>, k one or more digits.
 constexpr bool IsIndexSetName(const char* name) {
@@ -467,8 +506,8 @@ constexpr MemberRow MakeMemberRow(const char* name, Attributes... attributes) {
   row.registrar = &RegisterMember<Member>;
   row.address = &MemberAddress<Member>;
   static_assert((int(kCheck<Attributes>) + ... + 0) <= 1,
-                "a row names one check of its value at most: Bounds, Among, OfOption, OfComponents or KZ_OF "
-                "(member_list.h)");
+                "a row names one check of its value at most: Bounds, KZ_BOUNDS_BY, Among, OfOption, OfComponents "
+                "or KZ_OF (member_list.h)");
   if constexpr ((kCheck<Attributes> || ...)) {
     using Dimensions = typename DimensionOf<Attributes...>::type;
     static_assert(!std::is_base_of_v<KZ_Matrix, Type> || !std::is_same_v<Dimensions, Dimension<>>,

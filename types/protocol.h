@@ -153,14 +153,22 @@ struct Protocol {
     refused_values::Restart(self);
     long result = self.Base::ExecuteAssignments(level - 1, context);
     Assigner a(self, level, context, {MemberRowsOf<T>(), DeclaresOwnRecordDims<T>});
+    // Every value the rows refuse is told, also where the instance stops.
+    const auto checkRows = [&] {
+      for (const MemberRow* row = MemberRowsOf<T>(); row->name; ++row)
+        if (row->check) row->check(&self, *row, a);
+    };
     if (refused_values::Stopped(self)) {  // the base stopped, and gave its own sets empty
+      try {
+        checkRows();
+      } catch (const Assigner::Stops&) {
+      }
       EmptyIndexSets<T>(self, a);
       return result;
     }
     try {
+      checkRows();
       a.StopOverRefusedSets();
-      for (const MemberRow* row = MemberRowsOf<T>(); row->name; ++row)
-        if (row->check) row->check(&self, *row, a);
       if constexpr (DeclaresOwnGlobalDefaults<T>) self.GlobalDefaults(a);
       auto indexSets = [&](int pass) {
         a.SetPass(pass);

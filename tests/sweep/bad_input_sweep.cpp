@@ -97,7 +97,7 @@ enum class Kind {
   kIndexSet,   // an index set the type computes: it takes no value
   kPortList,   // the component list of a port the instance holds
   kValidList,  // the valid list of a text (VALID): its type's own
-  kOwnBound,   // a bound (LOWER, UPPER) of an integer that its type holds to bounds: its own
+  kOwnBound,   // a bound (LOWER, UPPER) of an integer that its type holds to bounds: it takes none of the user's
   kBound,      // a bound that the type leaves to the user: of a real, or of an integer it holds to none (kUnbounded)
   kSpecification,  // a variable's specification (SPEC)
 };
@@ -105,8 +105,9 @@ enum class Kind {
 struct Member {
   std::string path;
   Kind kind;
-  std::string taken;  // the value the set-up gave it, in the form --set gives it; empty for none
-  int portType = -1;  // of a port's component list: the port's type for the host
+  std::string taken;      // the value the set-up gave it, in the form --set gives it; empty for none
+  int portType = -1;      // of a port's component list: the port's type for the host
+  bool assigned = false;  // of a bound: the set-up's statements gave it
 };
 
 // A member of a type: the type swept, and the member's path from it with
@@ -297,7 +298,7 @@ void AddAttributes(KZ_VarParam& value, const Member member, std::vector<Member>&
     if (!attribute) return;
     std::string taken = attribute->Value().ValueType() == YWValue::kNone ? "" : attribute->Value().Text();
     if (kind == Kind::kValidList) taken = Listed(attribute->Value());
-    members.push_back({member.path + "." + name, kind, taken});
+    members.push_back({member.path + "." + name, kind, taken, -1, attribute->IsAssigned()});
   };
   switch (member.kind) {
     case Kind::kText:
@@ -1075,6 +1076,28 @@ bool Reached(const std::vector<Survey>& surveys, const std::string& type, const 
   });
 }
 
+// A user's bound on an integer its type holds to bounds is refused saying
+// what the bound is: the type's own where the set-up's statements give it,
+// else one that would bind nothing, the integer being checked against its
+// bounds alone.
+void ExpectBoundsRefusedAsWhatTheyAre(const std::string& type, const Survey& survey, const Settings& given,
+                                      const std::string& errors, const std::string& before, const std::string& shown) {
+  for (const auto& [path, value] : given) {
+    const Member* bound = Find(survey.members, path);
+    if (!bound || bound->kind != Kind::kOwnBound || value == bound->taken) continue;
+    // The message names the model that holds the integer, and the bound by
+    // the integer's name ("IRXNMODEL(1): ICFG.LOWER"); one of PARENT's, or
+    // of the instance, after the instance's type ("GLHHWCLSDIST: ICFG.LOWER").
+    const size_t named = path.rfind('.', path.rfind('.') - 1);
+    const std::string holder = named == std::string::npos ? "" : path.substr(0, named);
+    const std::string words = (holder.empty() || holder.starts_with("PARENT") ? type : holder) + ": " +
+                              path.substr(named == std::string::npos ? 0 : named + 1) +
+                              (bound->assigned ? " is the type's own: " : " takes no value of its own: ");
+    EXPECT_EQ(NewMessages(errors, before, words.c_str()), 1)
+        << path << " not refused as " << (bound->assigned ? "the type's own" : "binding nothing") << ": " << shown;
+  }
+}
+
 class BadInput : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(BadInput, IsRefusedOnceOrNotedAndBuildsWhatTheValueBeforeBuilds) {
@@ -1105,6 +1128,7 @@ TEST_P(BadInput, IsRefusedOnceOrNotedAndBuildsWhatTheValueBeforeBuilds) {
       EXPECT_EQ(messages - stops, expected) << shown;
     if (c.expected != Expected::kRefused) continue;
     EXPECT_TRUE(c.mayStop || stops == 0) << "numbers and texts refused stopped a model: " << shown;
+    ExpectBoundsRefusedAsWhatTheyAre(type, *c.survey, c.given, outcome.errors, valueBefore.errors, shown);
     EXPECT_EQ(MarkedBeyond(outcome.transcript, valueBefore.transcript, PutBack(c.given, c.survey->members)), "")
         << "a value refused held over the type's assignment: " << shown;
     const std::string built = WithoutShownValues(outcome.transcript, c.given);
