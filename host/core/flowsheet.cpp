@@ -269,7 +269,7 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
   KZ_Matrix::OnElementMade(
       [](KZ_Type& element, void* context) {
         auto& to = *static_cast<Giving*>(context);
-        to.given = to.flowsheet->ApplyKept(to.root, false, &element) && to.given;
+        to.given = to.flowsheet->ApplyKeptWithin(to.root, element) && to.given;
       },
       &giving);
   struct Ending {
@@ -398,6 +398,7 @@ bool Flowsheet::SetUp(KZ_ModelType* root) {
   const host::ReportsOnce once;  // each round meets the same input again
   userValueRefused_ = false;
   modelsListed_ = 0;
+  keptValuesLookedUp_ = 0;
   const int refusedBefore = host::UserValuesRefused();
   const bool ok = OutOfMemoryFails("setting up the flowsheet", false, [&] {
     if (!root) return false;

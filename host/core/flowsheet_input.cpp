@@ -146,46 +146,68 @@ void Flowsheet::ForgetGivenKept() {
   for (size_t i = 0; i < kept_.size(); ++i) keptAt_.emplace(KeptKey(kept_[i].instance, kept_[i].path), i);
 }
 
-bool Flowsheet::ApplyKept(KZ_ModelType* root, bool last, const KZ_Containable* within) {
+bool Flowsheet::ApplyKept(KZ_ModelType* root, bool last) {
   bool ok = true;
   bool forgotten = false;
   for (Kept& kept : kept_) {
     if (kept.path.empty()) forgotten = true;
     if (kept.path.empty() || !InTree(kept.instance, root) || (!last && kept.Given())) continue;
-    const std::vector<std::string> steps = PathSteps(kept.path);
-    bool awaitsElement = false;
-    Stop stop;
-    KZ_Containable* member = Resolve(kept.instance, steps, &awaitsElement, &stop);
-    if (within && (!member || member == within || !InTree(member, within))) continue;
-    KZ_VarParamProp* prop = Settable(member);
-    // An element the last assignments made takes the value now, over what
-    // they gave it.
-    if (prop && !kept.Given()) {
-      if (!Apply(*prop, kept.path, kept.value)) {
-        ok = false;
-        userValueRefused_ = true;
-      }
-      kept.givenTo = prop;
-      kept.serial = prop->Serial();
-    }
-    if (!last) continue;
-    if (member && !prop)
-      host::Diagnose("%s takes no value: give one to a variable, parameter, set or attribute",
-                     host::Printable(kept.path).c_str());
-    else if (!member && awaitsElement)
-      host::Diagnose("no element \"%s\" to set: its sets, once bound, do not hold that index",
-                     host::Printable(kept.path).c_str());
-    else if (!member)
-      host::Diagnose("no member \"%s\" to set%s", host::Printable(kept.path).c_str(), NearestMembers(steps, stop).c_str());
-    if (!prop) {
-      ok = false;
-      userValueRefused_ = true;
-    }
-    kept.path.clear();  // given now, or reported: from here on it is the element's own
-    forgotten = true;
+    forgotten = GiveKept(kept, last, nullptr, ok) || forgotten;
   }
   if (forgotten) ForgetGivenKept();
   return ok;
+}
+
+bool Flowsheet::ApplyKeptWithin(const KZ_ModelType* root, const KZ_Containable& element) {
+  if (kept_.empty() || !InTree(&element, root)) return true;
+  bool ok = true;
+  for (const KZ_Containable* owner = element.Owner(); owner; owner = owner->Owner()) {
+    const auto* instance = dynamic_cast<const KZ_ModelType*>(owner);
+    if (!instance) continue;
+    // Values kept under the element sort together after its own key.
+    const std::string under = KeptKey(instance, element.PathFrom(owner)) + ".";
+    for (auto at = keptAt_.lower_bound(under); at != keptAt_.end() && at->first.starts_with(under); ++at) {
+      Kept& kept = kept_[at->second];
+      if (!kept.path.empty() && !kept.Given()) GiveKept(kept, false, &element, ok);
+    }
+    if (owner == root) break;
+  }
+  return ok;
+}
+
+bool Flowsheet::GiveKept(Kept& kept, bool last, const KZ_Containable* within, bool& ok) {
+  ++keptValuesLookedUp_;
+  const std::vector<std::string> steps = PathSteps(kept.path);
+  bool awaitsElement = false;
+  Stop stop;
+  KZ_Containable* member = Resolve(kept.instance, steps, &awaitsElement, &stop);
+  if (within && (!member || member == within || !InTree(member, within))) return false;
+  KZ_VarParamProp* prop = Settable(member);
+  // An element the last assignments made takes the value now, over what
+  // they gave it.
+  if (prop && !kept.Given()) {
+    if (!Apply(*prop, kept.path, kept.value)) {
+      ok = false;
+      userValueRefused_ = true;
+    }
+    kept.givenTo = prop;
+    kept.serial = prop->Serial();
+  }
+  if (!last) return false;
+  if (member && !prop)
+    host::Diagnose("%s takes no value: give one to a variable, parameter, set or attribute",
+                   host::Printable(kept.path).c_str());
+  else if (!member && awaitsElement)
+    host::Diagnose("no element \"%s\" to set: its sets, once bound, do not hold that index",
+                   host::Printable(kept.path).c_str());
+  else if (!member)
+    host::Diagnose("no member \"%s\" to set%s", host::Printable(kept.path).c_str(), NearestMembers(steps, stop).c_str());
+  if (!prop) {
+    ok = false;
+    userValueRefused_ = true;
+  }
+  kept.path.clear();  // given now, or reported: from here on it is the element's own
+  return true;
 }
 
 bool Flowsheet::Apply(KZ_VarParamProp& member, const std::string& path, const std::string& value) {

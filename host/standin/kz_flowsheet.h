@@ -2,6 +2,7 @@
 // drives every instance through the set-up sequence.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -136,6 +137,10 @@ class VLNEXP_API Flowsheet {
   // ends, and what a model's assignments change once more, so that the count
   // grows as the tree does.
   size_t ModelsListed() const { return modelsListed_; }
+  // How often the last SetUp looked a kept value's path up, to give it or to
+  // find that its element is not there yet: once a value for each element
+  // made, and again for those still waiting, but not once per element made.
+  size_t KeptValuesLookedUp() const { return keptValuesLookedUp_; }
 
   // The instance and every model-type object it holds, owners first.
   static std::vector<KZ_ModelType*> Tree(KZ_ModelType* root);
@@ -185,8 +190,15 @@ class VLNEXP_API Flowsheet {
   // should that element go); or, with `last`, gives those whose elements the
   // last assignments made, forgets them and reports those whose elements do
   // not exist. False when a value is refused or, with `last`, an element
-  // missing. With `within`, only the values of members that element holds.
-  bool ApplyKept(KZ_ModelType* root, bool last, const KZ_Containable* within = nullptr);
+  // missing.
+  bool ApplyKept(KZ_ModelType* root, bool last);
+  // Gives an element just made the kept values of the members it holds:
+  // those whose paths, from the element's owners within the tree, go
+  // through it. False when one is refused.
+  bool ApplyKeptWithin(const KZ_ModelType* root, const KZ_Containable& element);
+  // Gives one kept value as ApplyKept does, with `within` only to a member
+  // that element holds; true when the value is forgotten now.
+  bool GiveKept(Kept& kept, bool last, const KZ_Containable* within, bool& ok);
   // The key of a kept value: the instance and the path's key (PathKey).
   static std::string KeptKey(const KZ_ModelType* instance, const std::string& path);
   // Drops the kept values forgotten, and finds the others again.
@@ -205,10 +217,12 @@ class VLNEXP_API Flowsheet {
   // The values kept, one per instance and path; forgotten ones have no path
   // until ForgetGivenKept drops them.
   std::vector<Kept> kept_;
-  // Where kept_ holds the value of each instance's path (KeptKey).
-  std::unordered_map<std::string, size_t> keptAt_;
+  // Where kept_ holds the value of each instance's path (KeptKey), in the
+  // keys' order, so that the values under one element are found together.
+  std::map<std::string, size_t> keptAt_;
   size_t assignmentsStart_ = 0;
   size_t modelsListed_ = 0;
+  size_t keptValuesLookedUp_ = 0;
   bool userValueRefused_ = false;
   std::vector<std::pair<size_t, size_t>> heldAssignments_;
   // The texts the user gave, as given, by member (known by its address and

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <new>
+#include <string>
 
 #include "kz_flowsheet.h"
 #include "kz_memory.h"
@@ -72,6 +73,63 @@ TEST(KeptValues, ElementsTheAssignmentsMakeTakeTheUsersValues) {
 
   ASSERT_TRUE(sheet.SetValue(model, "P(2)", "1"));
   EXPECT_FALSE(sheet.SetUp(model)) << "an element that never comes still fails the set-up";
+}
+
+// Its assignments make `count` elements of P and of the sub-model array S,
+// all at once.
+class MakesCountedElements : public KZ_GENERICMODEL {
+ public:
+  explicit MakesCountedElements(int count) : count_(count) {
+    N.AddProperty(this, "N", nullptr, KZ_DirNone, false);
+    P.AddProperty(this, "P", nullptr, KZ_DirNone, false);
+    S.AddProperty(this, "S", nullptr, KZ_DirNone, false);
+  }
+  void SetDims() override {
+    P.SetDim(N);
+    S.SetDim(N);
+  }
+  long ExecuteAssignments(int, int context) override {
+    KZ_Value all(KZ_IntSetValue(1, count_), context, 0, 1);
+    N.Assign(&all);
+    return 0;
+  }
+  KZ_INTEGERSET N;
+  Elements<KZ_REALPARAMETER> P;
+  Elements<Reads> S;
+
+ private:
+  int count_;
+};
+
+// Each element made looks up the values kept for what it holds, not every
+// value kept: twice the elements, each with a value of its own, look values
+// up about twice as often, where a look at every value for each element made
+// would look four times as often.
+TEST(KeptValues, AnElementMadeLooksUpOnlyTheValuesKeptForIt) {
+  // How often a set-up of `count` elements, each given a value, looked a kept
+  // value up; each value checked where it went.
+  auto lookedUp = [](int count) {
+    Flowsheet sheet;
+    auto* model = new MakesCountedElements(count);
+    model->AddRef();
+    sheet.Add("M", model);
+    for (int k = 1; k <= count; ++k) {
+      const std::string index = "(" + std::to_string(k) + ")";
+      EXPECT_TRUE(sheet.SetValue(model, "P" + index, std::to_string(k)));
+      EXPECT_TRUE(sheet.SetValue(model, "S" + index + ".X", std::to_string(-k)));
+    }
+    EXPECT_TRUE(sheet.SetUp(model));
+    for (int k : {1, count}) {
+      EXPECT_EQ(static_cast<KZ_REALPARAMETER*>(model->P.Find(k))->v(), k);
+      auto* sub = static_cast<Reads*>(model->S.Find(k));
+      EXPECT_TRUE(sub && sub->seen == -k) << "S(" << k << ") read the user's value in its assignments";
+    }
+    return sheet.KeptValuesLookedUp();
+  };
+  const size_t small = lookedUp(200);
+  const size_t large = lookedUp(400);
+  EXPECT_GE(small, 400u) << "each value looked up as its element comes";
+  EXPECT_LE(large, 2 * small + 16);
 }
 
 // Its assignments give a real variable, an integer parameter and their lower
