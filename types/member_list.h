@@ -516,9 +516,10 @@ constexpr MemberRow MakeMemberRow(const char* name, Attributes... attributes) {
   }
   if constexpr (((std::is_same_v<Attributes, InPort> || std::is_same_v<Attributes, OutPort>) || ...))
     row.check = &CheckPortList<Member>;
-  constexpr bool aSet =
-      std::is_base_of_v<KZ_Set, typename ValueClassOf<Type>::type> && !std::is_base_of_v<KZ_Matrix, Type>;
-  row.checkedBeforeBinding = aSet && (kCheck<Attributes> || ...);
+  // Only a checked member's class is looked into: an array's elements may
+  // be of a type this source knows by name only.
+  if constexpr ((kCheck<Attributes> || ...) && !std::is_base_of_v<KZ_Matrix, Type>)
+    row.checkedBeforeBinding = std::is_base_of_v<KZ_Set, typename ValueClassOf<Type>::type>;
   if constexpr ((std::is_same_v<Attributes, StatementsDecide> || ...)) {
     static_assert(std::is_base_of_v<KZ_Set, Type>, "kDerived marks an own set (member_list.h)");
     row.await = &AwaitDecision<Member>;
