@@ -102,6 +102,7 @@ bool Flowsheet::SetValue(KZ_ModelType* instance, const std::string& path, const 
     if (!member && awaitsElement) {
       if (added) kept_.emplace_back();
       kept_[at->second] = {instance, path, value};
+      if (WithinAnElement(steps)) keptWithinElements_.try_emplace(at->first, at->second);
       return true;
     }
     if (added) keptAt_.erase(at);
@@ -136,14 +137,22 @@ bool Flowsheet::FillSlot(KZ_ModelType* instance, const std::string& path, const 
   });
 }
 
-std::string Flowsheet::KeptKey(const KZ_ModelType* instance, const std::string& path) {
+std::string Flowsheet::KeptKey(const KZ_Containable* instance, const std::string& path) {
   return std::to_string(reinterpret_cast<std::uintptr_t>(instance)) + ":" + PathKey(path);
+}
+
+bool Flowsheet::WithinAnElement(const std::vector<std::string>& steps) {
+  return std::any_of(steps.begin(), steps.end() - 1, [](const std::string& step) { return step[0] == '('; });
 }
 
 void Flowsheet::ForgetGivenKept() {
   std::erase_if(kept_, [](const Kept& kept) { return kept.path.empty(); });
   keptAt_.clear();
-  for (size_t i = 0; i < kept_.size(); ++i) keptAt_.emplace(KeptKey(kept_[i].instance, kept_[i].path), i);
+  keptWithinElements_.clear();
+  for (size_t i = 0; i < kept_.size(); ++i) {
+    const auto at = keptAt_.emplace(KeptKey(kept_[i].instance, kept_[i].path), i).first;
+    if (WithinAnElement(PathSteps(kept_[i].path))) keptWithinElements_.emplace(at->first, i);
+  }
 }
 
 bool Flowsheet::ApplyKept(KZ_ModelType* root, bool last) {
@@ -159,14 +168,13 @@ bool Flowsheet::ApplyKept(KZ_ModelType* root, bool last) {
 }
 
 bool Flowsheet::ApplyKeptWithin(const KZ_ModelType* root, const KZ_Containable& element) {
-  if (kept_.empty() || !InTree(&element, root)) return true;
+  if (keptWithinElements_.empty() || !InTree(&element, root)) return true;
   bool ok = true;
   for (const KZ_Containable* owner = element.Owner(); owner; owner = owner->Owner()) {
-    const auto* instance = dynamic_cast<const KZ_ModelType*>(owner);
-    if (!instance) continue;
     // Values kept under the element sort together after its own key.
-    const std::string under = KeptKey(instance, element.PathFrom(owner)) + ".";
-    for (auto at = keptAt_.lower_bound(under); at != keptAt_.end() && at->first.starts_with(under); ++at) {
+    const std::string under = KeptKey(owner, element.PathFrom(owner)) + ".";
+    for (auto at = keptWithinElements_.lower_bound(under);
+         at != keptWithinElements_.end() && at->first.starts_with(under); ++at) {
       Kept& kept = kept_[at->second];
       if (!kept.path.empty() && !kept.Given()) GiveKept(kept, false, &element, ok);
     }

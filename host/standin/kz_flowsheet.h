@@ -200,7 +200,9 @@ class VLNEXP_API Flowsheet {
   // that element holds; true when the value is forgotten now.
   bool GiveKept(Kept& kept, bool last, const KZ_Containable* within, bool& ok);
   // The key of a kept value: the instance and the path's key (PathKey).
-  static std::string KeptKey(const KZ_ModelType* instance, const std::string& path);
+  static std::string KeptKey(const KZ_Containable* instance, const std::string& path);
+  // Whether a path's steps go through an array element to a member it holds.
+  static bool WithinAnElement(const std::vector<std::string>& steps);
   // Drops the kept values forgotten, and finds the others again.
   void ForgetGivenKept();
   // An assigned text outside its valid list fails the set-up; a value the
@@ -217,9 +219,11 @@ class VLNEXP_API Flowsheet {
   // The values kept, one per instance and path; forgotten ones have no path
   // until ForgetGivenKept drops them.
   std::vector<Kept> kept_;
-  // Where kept_ holds the value of each instance's path (KeptKey), in the
-  // keys' order, so that the values under one element are found together.
-  std::map<std::string, size_t> keptAt_;
+  // Where kept_ holds the value of each instance's path (KeptKey).
+  std::unordered_map<std::string, size_t> keptAt_;
+  // The same for the values of members that array elements hold, in the
+  // keys' order, so that those under one element are found together.
+  std::map<std::string, size_t> keptWithinElements_;
   size_t assignmentsStart_ = 0;
   size_t modelsListed_ = 0;
   size_t keptValuesLookedUp_ = 0;
