@@ -47,7 +47,7 @@ begin=$(date +%s%N)
 "$root/scripts/install-deps.sh"
 timed "layer check" "$root/scripts/check-layers.py" || exit 1
 # The sources and headers the last change touched, each compiled on its own
-# (every source takes about 430 processor seconds: scripts/check-alone.sh with
+# (every source takes about 280 processor seconds: scripts/check-alone.sh with
 # no argument).
 if git -C "$root" rev-parse -q --verify HEAD^ >/dev/null; then
   timed "compile-alone check" "$root/scripts/check-alone.sh" HEAD^ || exit 1
