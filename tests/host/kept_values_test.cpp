@@ -33,11 +33,11 @@ class Reads : public KZ_GENERICMODEL {
   double seen = -1.0;
 };
 
-// Its assignments make element 1 of P, giving it a value of their own, and
-// element 1 of the sub-model array S.
+// Its assignments make elements 1 to `count` of P, giving element 1 a value
+// of their own, and as many of the sub-model array S, all at once.
 class MakesItsElements : public KZ_GENERICMODEL {
  public:
-  MakesItsElements() {
+  explicit MakesItsElements(int count = 1) : count_(count) {
     N.AddProperty(this, "N", nullptr, KZ_DirNone, false);
     P.AddProperty(this, "P", nullptr, KZ_DirNone, false);
     S.AddProperty(this, "S", nullptr, KZ_DirNone, false);
@@ -47,8 +47,8 @@ class MakesItsElements : public KZ_GENERICMODEL {
     S.SetDim(N);
   }
   long ExecuteAssignments(int, int context) override {
-    KZ_Value one(KZ_IntSetValue(1, 1), context, 0, 1);
-    N.Assign(&one);
+    KZ_Value all(KZ_IntSetValue(1, count_), context, 0, 1);
+    N.Assign(&all);
     KZ_Value own(5.0, context, 0, 2);
     P.Find(1)->Assign(&own);
     return 0;
@@ -56,6 +56,9 @@ class MakesItsElements : public KZ_GENERICMODEL {
   KZ_INTEGERSET N;
   Elements<KZ_REALPARAMETER> P;
   Elements<Reads> S;
+
+ private:
+  int count_;
 };
 
 TEST(KeptValues, ElementsTheAssignmentsMakeTakeTheUsersValues) {
@@ -75,32 +78,6 @@ TEST(KeptValues, ElementsTheAssignmentsMakeTakeTheUsersValues) {
   EXPECT_FALSE(sheet.SetUp(model)) << "an element that never comes still fails the set-up";
 }
 
-// Its assignments make `count` elements of P and of the sub-model array S,
-// all at once.
-class MakesCountedElements : public KZ_GENERICMODEL {
- public:
-  explicit MakesCountedElements(int count) : count_(count) {
-    N.AddProperty(this, "N", nullptr, KZ_DirNone, false);
-    P.AddProperty(this, "P", nullptr, KZ_DirNone, false);
-    S.AddProperty(this, "S", nullptr, KZ_DirNone, false);
-  }
-  void SetDims() override {
-    P.SetDim(N);
-    S.SetDim(N);
-  }
-  long ExecuteAssignments(int, int context) override {
-    KZ_Value all(KZ_IntSetValue(1, count_), context, 0, 1);
-    N.Assign(&all);
-    return 0;
-  }
-  KZ_INTEGERSET N;
-  Elements<KZ_REALPARAMETER> P;
-  Elements<Reads> S;
-
- private:
-  int count_;
-};
-
 // Each element made looks up the values kept for what it holds, not every
 // value kept: twice the elements, each with a value of its own, look values
 // up about twice as often, where a look at every value for each element made
@@ -110,7 +87,7 @@ TEST(KeptValues, AnElementMadeLooksUpOnlyTheValuesKeptForIt) {
   // value up; each value checked where it went.
   auto lookedUp = [](int count) {
     Flowsheet sheet;
-    auto* model = new MakesCountedElements(count);
+    auto* model = new MakesItsElements(count);
     model->AddRef();
     sheet.Add("M", model);
     for (int k = 1; k <= count; ++k) {
