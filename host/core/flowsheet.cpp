@@ -269,7 +269,7 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
   KZ_Matrix::OnElementMade(
       [](KZ_Type& element, void* context) {
         auto& to = *static_cast<Giving*>(context);
-        to.given = to.flowsheet->ApplyKeptWithin(to.root, element) && to.given;
+        to.given = to.flowsheet->ElementMade(to.root, element) && to.given;
       },
       &giving);
   struct Ending {
@@ -300,7 +300,9 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
       const auto [model, depth] = pending.Pop();
       // One that a change elsewhere removed is passed over.
       if (!KZ_Containable::IsLive(model) || !done.insert(model).second) continue;
-      valuesGiven = ApplyKept(root, false) && valuesGiven;
+      // Each round begins with every value kept; from there on only the
+      // elements made can have brought one its element.
+      valuesGiven = (done.size() == 1 ? ApplyKept(root, false) : ApplyKeptOfElementsMade(root)) && valuesGiven;
       const size_t start = Journal::Size();
       model->ExecuteAssignments(0, Depth(model, root));
       if (!Holds(root, model)) heldAssignments_.push_back({start, Journal::Size()});
@@ -398,7 +400,7 @@ bool Flowsheet::SetUp(KZ_ModelType* root) {
   const host::ReportsOnce once;  // each round meets the same input again
   userValueRefused_ = false;
   modelsListed_ = 0;
-  keptValuesLookedUp_ = 0;
+  keptValuesVisited_ = 0;
   const int refusedBefore = host::UserValuesRefused();
   const bool ok = OutOfMemoryFails("setting up the flowsheet", false, [&] {
     if (!root) return false;

@@ -156,9 +156,11 @@ void Flowsheet::ForgetGivenKept() {
 }
 
 bool Flowsheet::ApplyKept(KZ_ModelType* root, bool last) {
+  keptOfElementsMade_.clear();
   bool ok = true;
   bool forgotten = false;
   for (Kept& kept : kept_) {
+    ++keptValuesVisited_;
     if (kept.path.empty()) forgotten = true;
     if (kept.path.empty() || !InTree(kept.instance, root) || (!last && kept.Given())) continue;
     forgotten = GiveKept(kept, last, nullptr, ok) || forgotten;
@@ -167,14 +169,32 @@ bool Flowsheet::ApplyKept(KZ_ModelType* root, bool last) {
   return ok;
 }
 
-bool Flowsheet::ApplyKeptWithin(const KZ_ModelType* root, const KZ_Containable& element) {
-  if (keptWithinElements_.empty() || !InTree(&element, root)) return true;
+bool Flowsheet::ApplyKeptOfElementsMade(const KZ_ModelType* root) {
+  std::vector<size_t> made;
+  made.swap(keptOfElementsMade_);
+  // In the order the values were given, as a walk over all of them gives them.
+  std::sort(made.begin(), made.end());
+  made.erase(std::unique(made.begin(), made.end()), made.end());
+  bool ok = true;
+  for (const size_t at : made) {
+    ++keptValuesVisited_;
+    Kept& kept = kept_[at];
+    if (!kept.path.empty() && InTree(kept.instance, root) && !kept.Given()) GiveKept(kept, false, nullptr, ok);
+  }
+  return ok;
+}
+
+bool Flowsheet::ElementMade(const KZ_ModelType* root, const KZ_Containable& element) {
+  if (kept_.empty() || !InTree(&element, root)) return true;
   bool ok = true;
   for (const KZ_Containable* owner = element.Owner(); owner; owner = owner->Owner()) {
+    const std::string key = KeptKey(owner, element.PathFrom(owner));
+    if (const auto own = keptAt_.find(key); own != keptAt_.end()) keptOfElementsMade_.push_back(own->second);
     // Values kept under the element sort together after its own key.
-    const std::string under = KeptKey(owner, element.PathFrom(owner)) + ".";
+    const std::string under = key + ".";
     for (auto at = keptWithinElements_.lower_bound(under);
          at != keptWithinElements_.end() && at->first.starts_with(under); ++at) {
+      ++keptValuesVisited_;
       Kept& kept = kept_[at->second];
       if (!kept.path.empty() && !kept.Given()) GiveKept(kept, false, &element, ok);
     }
@@ -184,7 +204,6 @@ bool Flowsheet::ApplyKeptWithin(const KZ_ModelType* root, const KZ_Containable& 
 }
 
 bool Flowsheet::GiveKept(Kept& kept, bool last, const KZ_Containable* within, bool& ok) {
-  ++keptValuesLookedUp_;
   const std::vector<std::string> steps = PathSteps(kept.path);
   bool awaitsElement = false;
   Stop stop;

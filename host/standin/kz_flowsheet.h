@@ -137,10 +137,11 @@ class VLNEXP_API Flowsheet {
   // ends, and what a model's assignments change once more, so that the count
   // grows as the tree does.
   size_t ModelsListed() const { return modelsListed_; }
-  // How often the last SetUp looked a kept value's path up, to give it or to
-  // find that its element is not there yet: once a value for each element
-  // made, and again for those still waiting, but not once per element made.
-  size_t KeptValuesLookedUp() const { return keptValuesLookedUp_; }
+  // How many kept values the last SetUp's walks over them visited, to give
+  // them or to find that their elements are not there yet: each once a round
+  // and as its element is made, but not once per element made or per model
+  // driven.
+  size_t KeptValuesVisited() const { return keptValuesVisited_; }
 
   // The instance and every model-type object it holds, owners first.
   static std::vector<KZ_ModelType*> Tree(KZ_ModelType* root);
@@ -192,10 +193,14 @@ class VLNEXP_API Flowsheet {
   // not exist. False when a value is refused or, with `last`, an element
   // missing.
   bool ApplyKept(KZ_ModelType* root, bool last);
-  // Gives an element just made the kept values of the members it holds:
-  // those whose paths, from the element's owners within the tree, go
-  // through it. False when one is refused.
-  bool ApplyKeptWithin(const KZ_ModelType* root, const KZ_Containable& element);
+  // Gives, as ApplyKept does, the kept values of the elements made since it
+  // last ran: no other can have found its element since.
+  bool ApplyKeptOfElementsMade(const KZ_ModelType* root);
+  // An element just made: it takes the kept values of the members it holds
+  // (those whose paths, from the element's owners within the tree, go
+  // through it) at once, and its own kept value at the next ApplyKept.
+  // False when one is refused.
+  bool ElementMade(const KZ_ModelType* root, const KZ_Containable& element);
   // Gives one kept value as ApplyKept does, with `within` only to a member
   // that element holds; true when the value is forgotten now.
   bool GiveKept(Kept& kept, bool last, const KZ_Containable* within, bool& ok);
@@ -226,7 +231,9 @@ class VLNEXP_API Flowsheet {
   std::map<std::string, size_t> keptWithinElements_;
   size_t assignmentsStart_ = 0;
   size_t modelsListed_ = 0;
-  size_t keptValuesLookedUp_ = 0;
+  // The kept values of elements made since ApplyKept last ran, by position.
+  std::vector<size_t> keptOfElementsMade_;
+  size_t keptValuesVisited_ = 0;
   bool userValueRefused_ = false;
   std::vector<std::pair<size_t, size_t>> heldAssignments_;
   // The texts the user gave, as given, by member (known by its address and

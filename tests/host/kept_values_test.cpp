@@ -78,13 +78,15 @@ TEST(KeptValues, ElementsTheAssignmentsMakeTakeTheUsersValues) {
   EXPECT_FALSE(sheet.SetUp(model)) << "an element that never comes still fails the set-up";
 }
 
-// Each element made looks up the values kept for what it holds, not every
-// value kept: twice the elements, each with a value of its own, look values
-// up about twice as often, where a look at every value for each element made
-// would look four times as often.
-TEST(KeptValues, AnElementMadeLooksUpOnlyTheValuesKeptForIt) {
-  // How often a set-up of `count` elements, each given a value, looked a kept
-  // value up; each value checked where it went.
+// Each element made looks at the values kept for what it holds, and each
+// model driven at those of the elements made since the model before, not at
+// every value kept: twice the elements, each with a value of its own and each
+// a sub-model driven, have values visited about twice as often, where a look
+// at every value for each element made or each model driven would visit four
+// times as often.
+TEST(KeptValues, AnElementMadeOrAModelDrivenVisitsOnlyTheValuesKeptForIt) {
+  // How many kept values a set-up of `count` elements, each given a value,
+  // visited; each value checked where it went.
   auto lookedUp = [](int count) {
     Flowsheet sheet;
     auto* model = new MakesItsElements(count);
@@ -101,7 +103,7 @@ TEST(KeptValues, AnElementMadeLooksUpOnlyTheValuesKeptForIt) {
       auto* sub = static_cast<Reads*>(model->S.Find(k));
       EXPECT_TRUE(sub && sub->seen == -k) << "S(" << k << ") read the user's value in its assignments";
     }
-    return sheet.KeptValuesLookedUp();
+    return sheet.KeptValuesVisited();
   };
   const size_t small = lookedUp(200);
   const size_t large = lookedUp(400);
