@@ -1,8 +1,9 @@
 #include "types/refused_values.h"
 
-#include <cstdint>
+#include <climits>
 #include <utility>
 
+#include "types/address_index.h"
 #include "types/growing.h"
 
 namespace refused_values {
@@ -10,15 +11,22 @@ namespace {
 
 enum class State : unsigned char { kRefused, kAwaited, kTaken };
 
+// The items below lie in the order they were made, each found by its address
+// and chained by position to the others of its owner; a hold is also chained
+// to the others over each of its sets, in the order made. An item forgotten
+// stays in place, marked by its null owner, until the table is compacted. So
+// each operation visits the items it concerns, not the whole table.
+
 struct Entry {
-  const KZ_Type* owner;
+  const KZ_Type* owner;  // null once forgotten
   const KZ_VarParamProp* member;
   const KZ_Set* set;  // the member, where it is a set, read through Of
   KZ_SetValue shown;  // a set's value as the host showed it when recorded
   KZ_SetValue built;  // the set's value the library builds on
   YWValue before;     // a number's or text's value put back in its place
   State state = State::kRefused;
-  bool told = false;  // the stop over the set is told
+  bool told = false;     // the stop over the set is told
+  int nextOfOwner = -1;  // the owner's entry made before
 };
 
 // Whether the host still shows what it showed once the entry was made: a
@@ -32,83 +40,162 @@ bool Current(const Entry& entry) {
   return true;
 }
 
+bool Refuses(const Entry& entry) { return entry.state == State::kRefused && entry.built != entry.shown; }
+
 // An array held back from the sets it is bound over.
 struct Hold {
-  const KZ_Type* binder;
+  const KZ_Type* binder;  // null once bound or forgotten
   void* array;
   KZ_Set* sets[3];
   int count;
   BindArray bind;
+  int nextOfBinder = -1;           // the binder's hold made before
+  int nextOver[3] = {-1, -1, -1};  // over each set, the hold made after
+
+  // The position of `set` among the sets, its first where it is there twice.
+  int At(const KZ_Set* set) const {
+    for (int k = 0; k < count; ++k)
+      if (sets[k] == set) return k;
+    return -1;
+  }
 };
 
-struct Stopping {
-  const KZ_Type* owner;
-  bool told;
+enum class Stopping : unsigned char { kRunning, kTold, kSilent };
+
+// What the table keeps of one owner: where its chains start, and whether it
+// stopped.
+struct Owner {
+  const KZ_Type* owner;  // null once forgotten
+  int lastEntry = -1;
+  int lastHold = -1;
+  Stopping stopping = Stopping::kRunning;
 };
 
-// The entries, and an index of them by member: open addressing over a
-// power of two of slots, each the entry's position plus one (0 for none).
 struct Table {
   Growing<Entry> entries;
   Growing<Hold> holds;
-  Growing<Stopping> stopped;  // the owners that stopped
-  int* slots = nullptr;
-  int slotCount = 0;
-  int sets = 0;  // entries of sets: while there are none, Of reads the host
+  Growing<Owner> owners;
+  AddressIndex entryOf;    // by member
+  AddressIndex holdOf;     // by array
+  AddressIndex firstOver;  // by set: the first hold over it
+  AddressIndex lastOver;   // by set: the last hold over it
+  AddressIndex ownerOf;    // by owner
+  int sets = 0;            // live entries of sets: while there are none, Of reads the host
+  int dead = 0;            // items forgotten, not yet compacted away
+  int walking = 0;         // a walk over holds binds arrays: positions must stay
+  long visits = 0;
 
-  ~Table() { operator delete(slots); }
+  int Live() const { return entries.Size() + holds.Size() + owners.Size() - dead; }
 
-  // The memory of the entries and of the index, once no entry is left: a
-  // host counts what the library holds.
-  void ReleaseWhenEmpty() {
-    if (entries.Size() > 0) return;
-    entries.ReleaseWhenEmpty();
-    operator delete(slots);
-    slots = nullptr;
-    slotCount = 0;
+  Owner* OwnerOf(const KZ_Type& owner) {
+    const int at = ownerOf.Find(&owner);
+    return at >= 0 && owners[at].owner ? &owners[at] : nullptr;
+  }
+  // The owner's record, made where there is none; null where no memory could
+  // be had.
+  Owner* Made(const KZ_Type& owner) {
+    if (Owner* found = OwnerOf(owner)) return found;
+    if (!owners.Add({&owner})) return nullptr;
+    const int at = owners.Size() - 1;
+    if (ownerOf.Put(&owner, at)) return &owners[at];
+    Forget(owners[at]);
+    return nullptr;
   }
 
-  static std::size_t Hash(const void* member) {
-    auto bits = reinterpret_cast<std::uintptr_t>(member);
-    bits ^= bits >> 17;
-    bits *= 0x9E3779B97F4A7C15ull;
-    return static_cast<std::size_t>(bits >> 20);
+  void Forget(Entry& entry) {
+    sets -= entry.set != nullptr;
+    entry.owner = nullptr;
+    ++dead;
+  }
+  void Forget(Hold& hold) {
+    hold.binder = nullptr;
+    ++dead;
+  }
+  void Forget(Owner& owner) {
+    owner.owner = nullptr;
+    ++dead;
   }
 
-  // The entry of `member`, or -1.
-  int Find(const void* member) const {
-    if (!slotCount) return -1;
-    const std::size_t mask = static_cast<std::size_t>(slotCount) - 1;
-    for (std::size_t at = Hash(member) & mask;; at = (at + 1) & mask) {
-      const int slot = slots[at];
-      if (slot == 0) return -1;
-      if (entries[slot - 1].member == member) return slot - 1;
+  // The walks along the chains, which `visit` may end by returning false:
+  // the owner's entries and holds, the latest first, and the holds over a
+  // set, the first first. Forgotten items are passed over.
+  template <class Visit>
+  void EachEntryOf(const Owner& owner, Visit visit) {
+    for (int at = owner.lastEntry; at >= 0; at = entries[at].nextOfOwner) {
+      ++visits;
+      if (entries[at].owner && !visit(at)) return;
+    }
+  }
+  template <class Visit>
+  void EachHoldOf(const Owner& owner, Visit visit) {
+    for (int at = owner.lastHold; at >= 0; at = holds[at].nextOfBinder) {
+      ++visits;
+      if (holds[at].binder && !visit(at)) return;
+    }
+  }
+  // A visit may bind an array, whose elements hold arrays back in turn: they
+  // come last, and the walk reads each next hold after the visit.
+  template <class Visit>
+  void EachHoldOver(const KZ_Set* set, Visit visit) {
+    for (int at = firstOver.Find(set); at >= 0; at = holds[at].nextOver[holds[at].At(set)]) {
+      ++visits;
+      if (holds[at].binder && !visit(at)) return;
     }
   }
 
-  // Room in the index for `room` entries, at most half full; false where no
-  // memory could be had.
-  bool Reserve(int room) {
-    if (2 * room <= slotCount) return true;
-    int count = 16;
-    while (count < 2 * room) count *= 2;
-    int* grown = static_cast<int*>(operator new(sizeof(int) * static_cast<std::size_t>(count)));
-    if (!grown) return false;
-    operator delete(slots);
-    slots = grown;
-    slotCount = count;
-    Reindex();
+  // Chains a hold made last to those of its binder and over its sets; false
+  // where no memory could be had.
+  bool Chain(int at, Owner& binder) {
+    Hold& hold = holds[at];
+    hold.nextOfBinder = binder.lastHold;
+    binder.lastHold = at;
+    if (!holdOf.Put(hold.array, at)) return false;
+    for (int k = 0; k < hold.count; ++k) {
+      KZ_Set* set = hold.sets[k];
+      if (hold.At(set) != k) continue;  // chained at its first position
+      if (const int last = lastOver.Find(set); last >= 0)
+        holds[last].nextOver[holds[last].At(set)] = at;
+      else if (!firstOver.Put(set, at))
+        return false;
+      if (!lastOver.Put(set, at)) return false;
+    }
     return true;
   }
-  void Reindex() {
-    for (int i = 0; i < slotCount; ++i) slots[i] = 0;
-    for (int i = 0; i < entries.Size(); ++i) Insert(i);
-  }
-  void Insert(int entry) {
-    const std::size_t mask = static_cast<std::size_t>(slotCount) - 1;
-    std::size_t at = Hash(entries[entry].member) & mask;
-    while (slots[at]) at = (at + 1) & mask;
-    slots[at] = entry + 1;
+
+  // Drops the items forgotten, once they outnumber the others, and chains
+  // the others again; gives the memory back where none is left: a host
+  // counts what the library holds.
+  void Compact() {
+    if (walking > 0 || (Live() > 0 && dead <= Live() + 64)) return;
+    visits += entries.Size() + holds.Size() + owners.Size();
+    owners.Filter([](const Owner& owner) { return owner.owner != nullptr; });
+    entries.Filter([](const Entry& entry) { return entry.owner != nullptr; });
+    holds.Filter([](const Hold& hold) { return hold.binder != nullptr; });
+    dead = 0;
+    AddressIndex* const indices[] = {&entryOf, &holdOf, &firstOver, &lastOver, &ownerOf};
+    if (Live() == 0) {
+      entries.ReleaseWhenEmpty();
+      holds.ReleaseWhenEmpty();
+      owners.ReleaseWhenEmpty();
+      for (AddressIndex* index : indices) index->Release();
+      return;
+    }
+    // Each index takes at most the keys it held: nothing here takes memory.
+    for (AddressIndex* index : indices) index->Clear();
+    for (int i = 0; i < owners.Size(); ++i) {
+      owners[i].lastEntry = owners[i].lastHold = -1;
+      ownerOf.Put(owners[i].owner, i);
+    }
+    for (int i = 0; i < entries.Size(); ++i) {
+      Owner& owner = owners[ownerOf.Find(entries[i].owner)];
+      entries[i].nextOfOwner = owner.lastEntry;
+      owner.lastEntry = i;
+      entryOf.Put(entries[i].member, i);
+    }
+    for (int i = 0; i < holds.Size(); ++i) {
+      for (int& next : holds[i].nextOver) next = -1;
+      Chain(i, owners[ownerOf.Find(holds[i].binder)]);
+    }
   }
 };
 
@@ -117,35 +204,50 @@ Table& Refused() {
   return table;
 }
 
-}  // namespace
-
-namespace {
-
 // The entry of `member` that holds, or null.
 Entry* Held(const void* member) {
   Table& table = Refused();
-  const int at = table.Find(member);
-  return at >= 0 && Current(table.entries[at]) ? &table.entries[at] : nullptr;
+  const int at = table.entryOf.Find(member);
+  return at >= 0 && table.entries[at].owner && Current(table.entries[at]) ? &table.entries[at] : nullptr;
 }
 
 // Puts `entry` in the table in place of the member's own, which keeps its
 // word on the stop where it holds the same value.
 bool Put(Entry&& entry) {
   Table& table = Refused();
-  if (const int at = table.Find(entry.member); at >= 0) {
+  if (const int at = table.entryOf.Find(entry.member); at >= 0 && table.entries[at].owner) {
     Entry& old = table.entries[at];
     entry.told = old.told && Current(old) && old.state == entry.state && old.built == entry.built;
-    table.sets += (entry.set != nullptr) - (old.set != nullptr);
-    old = std::move(entry);
-    return true;
+    if (old.owner == entry.owner) {
+      table.sets += (entry.set != nullptr) - (old.set != nullptr);
+      entry.nextOfOwner = old.nextOfOwner;
+      old = std::move(entry);
+      return true;
+    }
+    table.Forget(old);
   }
-  if (!table.Reserve(table.entries.Size() + 1) || !table.entries.Add(std::move(entry))) return false;
-  table.Insert(table.entries.Size() - 1);
-  table.sets += table.entries[table.entries.Size() - 1].set != nullptr;
+  Owner* owner = table.Made(*entry.owner);
+  if (!owner) return false;
+  entry.nextOfOwner = owner->lastEntry;
+  const void* member = entry.member;
+  const bool set = entry.set != nullptr;
+  if (!table.entries.Add(std::move(entry))) return false;
+  const int at = table.entries.Size() - 1;
+  table.sets += set;
+  if (!table.entryOf.Put(member, at)) {
+    table.Forget(table.entries[at]);
+    return false;
+  }
+  owner->lastEntry = at;
   return true;
 }
 
-bool Refuses(const Entry& entry) { return entry.state == State::kRefused && entry.built != entry.shown; }
+// Whether none of the hold's sets keeps it off any more.
+bool Free(const Hold& hold) {
+  for (int k = 0; k < hold.count; ++k)
+    if (KeepsArraysOff(*hold.sets[k])) return false;
+  return true;
+}
 
 }  // namespace
 
@@ -191,60 +293,89 @@ void Take(const KZ_Set& set) {
   Entry* entry = Held(&set);
   if (!entry || entry->state != State::kAwaited) return;
   entry->state = State::kTaken;
-  // Binding makes elements, whose own set-up may hold arrays back in turn:
-  // the holds are read again after each.
+  // The holds over the set are bound in the order made. Those that their
+  // bindings make after them are not free: this set keeps arrays off no
+  // more, so another one keeps them.
   Table& table = Refused();
-  for (int i = 0; i < table.holds.Size();) {
-    const Hold hold = table.holds[i];
-    bool free = true;
-    for (int k = 0; k < hold.count; ++k) free = free && !KeepsArraysOff(*hold.sets[k]);
-    if (!free) {
-      ++i;
-      continue;
+  ++table.walking;
+  table.EachHoldOver(&set, [&](int at) {
+    if (Free(table.holds[at])) {
+      const Hold hold = table.holds[at];
+      table.Forget(table.holds[at]);
+      hold.bind(hold.array, hold.sets);
     }
-    table.holds.Filter([&](const Hold& other) { return other.array != hold.array; });
-    hold.bind(hold.array, hold.sets);
-    i = 0;
-  }
-  table.holds.ReleaseWhenEmpty();
+    return true;
+  });
+  --table.walking;
+  table.Compact();
 }
 
 bool HoldBack(const KZ_Type& binder, void* array, KZ_Set* const* sets, int count, BindArray bind) {
   Table& table = Refused();
-  Hold hold{&binder, array, {}, count, bind};
-  for (int k = 0; k < count; ++k) hold.sets[k] = sets[k];
-  for (int i = 0; i < table.holds.Size(); ++i)
-    if (table.holds[i].array == array) {
-      table.holds[i] = hold;
+  if (const int at = table.holdOf.Find(array); at >= 0 && table.holds[at].binder) {
+    Hold& old = table.holds[at];
+    bool same = old.binder == &binder && old.count == count;
+    for (int k = 0; same && k < count; ++k) same = old.sets[k] == sets[k];
+    if (same) {
+      old.bind = bind;
       return true;
     }
-  return table.holds.Add(std::move(hold));
+    table.Forget(old);
+  }
+  Owner* owner = table.Made(binder);
+  Hold hold{&binder, array, {}, count, bind};
+  for (int k = 0; k < count; ++k) hold.sets[k] = sets[k];
+  if (!owner || !table.holds.Add(std::move(hold))) return false;
+  const int at = table.holds.Size() - 1;
+  if (table.Chain(at, *owner)) return true;
+  table.Forget(table.holds[at]);
+  return false;
 }
 
 void Bound(const void* array) {
   Table& table = Refused();
-  if (table.holds.Size() == 0) return;
-  table.holds.Filter([&](const Hold& hold) { return hold.array != array; });
-  table.holds.ReleaseWhenEmpty();
+  const int at = table.holdOf.Find(array);
+  if (at < 0 || !table.holds[at].binder) return;
+  table.Forget(table.holds[at]);
+  table.Compact();
 }
 
 bool HeldBackOver(const KZ_Set& set) {
-  const Table& table = Refused();
-  for (int i = 0; i < table.holds.Size(); ++i)
-    for (int k = 0; k < table.holds[i].count; ++k)
-      if (table.holds[i].sets[k] == &set) return true;
-  return false;
+  bool held = false;
+  Refused().EachHoldOver(&set, [&](int) { return !(held = true); });
+  return held;
 }
 
 const KZ_Set* RefusedUnderHeldArrays(const KZ_Type& binder) {
-  const Table& table = Refused();
-  for (int i = 0; i < table.holds.Size(); ++i)
-    for (int k = 0; k < table.holds[i].count; ++k) {
-      const KZ_Set* set = table.holds[i].sets[k];
-      const Entry* entry = Held(set);
-      if (entry && Refuses(*entry) && (table.holds[i].binder == &binder || entry->owner == &binder)) return set;
+  Table& table = Refused();
+  const Owner* owner = table.OwnerOf(binder);
+  if (!owner) return nullptr;
+  // The first hold made of those that are the binder's or lie over a set it
+  // refused, and within it the first set refused that is the binder's, or
+  // another's where the hold is the binder's.
+  int first = INT_MAX;
+  const KZ_Set* found = nullptr;
+  const auto consider = [&](int at) {
+    const Hold& hold = table.holds[at];
+    for (int k = 0; at < first && k < hold.count; ++k) {
+      const Entry* entry = Held(hold.sets[k]);
+      if (entry && Refuses(*entry) && (hold.binder == &binder || entry->owner == &binder)) {
+        first = at;
+        found = hold.sets[k];
+      }
     }
-  return nullptr;
+    return at < first;
+  };
+  table.EachHoldOf(*owner, [&](int at) {
+    consider(at);
+    return true;
+  });
+  table.EachEntryOf(*owner, [&](int at) {
+    const Entry& entry = table.entries[at];
+    if (entry.set && Refuses(entry) && Held(entry.set) == &entry) table.EachHoldOver(entry.set, consider);
+    return true;
+  });
+  return found;
 }
 
 bool FirstToTell(const KZ_Set& set) {
@@ -254,43 +385,43 @@ bool FirstToTell(const KZ_Set& set) {
   return true;
 }
 
-bool Stop(const KZ_Type& owner, bool told) { return Stopped(owner) || Refused().stopped.Add({&owner, told}); }
+bool Stop(const KZ_Type& owner, bool told) {
+  Owner* record = Refused().Made(owner);
+  if (!record) return false;
+  if (record->stopping == Stopping::kRunning) record->stopping = told ? Stopping::kTold : Stopping::kSilent;
+  return true;
+}
 
 bool Stopped(const KZ_Type& owner) {
-  const Table& table = Refused();
-  for (int i = 0; i < table.stopped.Size(); ++i)
-    if (table.stopped[i].owner == &owner) return true;
-  return false;
+  const Owner* record = Refused().OwnerOf(owner);
+  return record && record->stopping != Stopping::kRunning;
 }
 
 bool StoppedSilently(const KZ_Type& owner) {
-  const Table& table = Refused();
-  for (int i = 0; i < table.stopped.Size(); ++i)
-    if (table.stopped[i].owner == &owner) return !table.stopped[i].told;
-  return false;
+  const Owner* record = Refused().OwnerOf(owner);
+  return record && record->stopping == Stopping::kSilent;
 }
 
 void Restart(const KZ_Type& owner) {
-  Table& table = Refused();
-  table.stopped.Filter([&](const Stopping& stopped) { return stopped.owner != &owner; });
-  table.stopped.ReleaseWhenEmpty();
+  if (Owner* record = Refused().OwnerOf(owner)) record->stopping = Stopping::kRunning;
 }
 
 void Forget(const KZ_Type& owner) {
-  Restart(owner);
   Table& table = Refused();
-  table.holds.Filter([&](const Hold& hold) { return hold.binder != &owner; });
-  table.holds.ReleaseWhenEmpty();
-  bool any = false;
-  for (int i = 0; i < table.entries.Size() && !any; ++i) any = table.entries[i].owner == &owner;
-  if (any) {
-    table.entries.Filter([&](const Entry& entry) {
-      if (entry.owner == &owner) table.sets -= entry.set != nullptr;
-      return entry.owner != &owner;
+  if (Owner* record = table.OwnerOf(owner)) {
+    table.EachEntryOf(*record, [&](int at) {
+      table.Forget(table.entries[at]);
+      return true;
     });
-    table.Reindex();
+    table.EachHoldOf(*record, [&](int at) {
+      table.Forget(table.holds[at]);
+      return true;
+    });
+    table.Forget(*record);
   }
-  table.ReleaseWhenEmpty();
+  table.Compact();  // also what an item that failed to be made left
 }
+
+long Visits() { return Refused().visits; }
 
 }  // namespace refused_values

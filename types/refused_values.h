@@ -83,6 +83,11 @@ TAVRELO_API bool Stopped(const KZ_Type& owner);
 // Whether `owner` stopped without a word of its own.
 TAVRELO_API bool StoppedSilently(const KZ_Type& owner);
 
+// How many items of the record the operations above have visited since the
+// process began: each visits those it concerns, so that the count grows with
+// the instances and their values, not with their square.
+TAVRELO_API long Visits();
+
 // Forgets that `owner` stopped, before it runs its assignments again.
 TAVRELO_API void Restart(const KZ_Type& owner);
 // Forgets what `owner` refused, the arrays it held back, and whether it
