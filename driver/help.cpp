@@ -135,9 +135,11 @@ const char kHelp[] =
     "number or a text refused is put back, and the transcript shows what the\n"
     "type builds on. A set refused the host keeps as given (the transcript shows\n"
     "it so); where arrays of the instance, or of a part it holds, would follow\n"
-    "it, the instance builds none of its equations or sub-models, and one line\n"
-    "says so; elsewhere it builds on the set's value before. Either way the\n"
-    "transcript holds nothing built over the refused value. A note (input the\n"
-    "type passes over, a count whose range is empty, such as NSIGNAL below 1, or\n"
-    "a port's component list that shares no component with its stream's, over\n"
-    "which nothing flows) is not a refusal: the run exits 0.\n";
+    "it, the instance stops: it builds none of its assignments or equations and\n"
+    "gives its index sets no element (no sub-model is made over them), one line\n"
+    "says so, and the transcript ends Incomplete; elsewhere it builds on the\n"
+    "set's value before. Either way the transcript holds nothing built over the\n"
+    "refused value. A note (input the type passes over, a count whose range is\n"
+    "empty, such as NSIGNAL below 1, or a port's component list that shares no\n"
+    "component with its stream's, over which nothing flows) is not a refusal:\n"
+    "the run exits 0.\n";

@@ -806,31 +806,54 @@ TEST(Driver, ARefusedValueBuildsNothing) {
 // given: where arrays of it, or of a part it holds, would follow the set's
 // names, and those differ from the names the instance builds on (more,
 // fewer or others), whether its own rows or its statements refused it. One
-// line tells the stop, however many parts hold the set; the instance builds
-// no equation and no sub-model, and nothing over a name of the value given.
-// Where no array would follow the set, nothing stops, and the instance
-// builds all that the value before builds.
+// line tells the stop and names what is not built, however many parts hold
+// the set; the instance makes no further assignment and builds no
+// equation, its index sets and its parts' hold no element, nothing is built
+// over a name of the value given, and the run ends Incomplete, whether the
+// instance, a port or an element of a configuration holds the set. Where
+// its rows refuse the set, before any statement runs, neither the instance
+// nor a part it holds makes an assignment. Where no array would follow the
+// set, nothing stops, and the instance builds all that the value before
+// builds.
 TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
+  // What the stop line says is not built, by what the instance has.
+  const char* const kModel =
+      "makes no further assignment, builds none of its equations and gives its index sets no element";
+  const char* const kRecord = "makes no further assignment and gives its index sets no element";
   struct Case {
-    std::string before;  // the run of the value before, without --lib
-    std::string given;   // the set refused, as --set gives it
-    bool follows;        // an array of the instance or of a part would follow it
-    const char* name;    // a name the value given holds that the value before does not; null for none
+    std::string before;   // the run of the value before, without --lib
+    std::string given;    // the set refused, as --set gives it
+    const char* unbuilt;  // where an array of the instance or of a part would follow it: the stop's words
+    const char* name;     // a name the value given holds that the value before does not; null for none
+    // Where its rows refuse the set, before any statement runs: assignment
+    // lines of the value before that the instance, or a part that stops with
+    // it, makes, and an index set of theirs that the value before fills.
+    std::vector<std::string> unmade = {};
+    std::string emptied = "";
   };
+  const std::string kStreamsOwn = "  50  FLOWBASIS  text  \"Mole\"", kStreamsSubModel = "KZ_PFLASH2_SET1";
   const Case cases[] = {
-      {"ZOVRXNCFG", "CLSSET=-1", true, "(-1)"},          // more names than derived from NCLS
-      {"ZOVRXNCFG --set NCLS=1", "CLSSET=1,5", true, "(5)"},
-      {"ZOVRXNCFG --set NCLS=2", "CLSSET=2", true, nullptr},  // fewer
-      {"ZOVRXNCFG --set ComponentList=A,B", "ACTIVEPHASE=Plasma", true, "Plasma"},  // others
-      {"LHHWRXNPARAM", "ADSTERMSET=1,2,3", true, "(3)"},         // arrays bound by hand
-      {"POWERLAWRXNRATE --set ComponentList=A,B", "ACTIVECOMPS=A,Bogus", true, "Bogus"},
-      {"MATERIALSTREAM --set ComponentList=A,B", "VCOMPS=A,Q", true, "(Q)"},
-      {"MATERIALSTREAM --set ComponentList=A,B", "FEEDINDEX1=A,Bogus", true, "Bogus"},
-      {"MATERIALSTREAM --set ComponentList=A,B", "PROXANALATTS=ASH,Bogus", true, "Bogus"},  // the ports' arrays
-      {"MATERIALSTREAM --set ComponentList=A,B --set STREAMCLASS=MIXNC", "STREAMCLASSSET=CONVEN,MIXNC,MYCLASS", false,
+      {"ZOVRXNCFG", "CLSSET=-1", kRecord, "(-1)"},  // more names than derived from NCLS
+      {"ZOVRXNCFG --set NCLS=1", "CLSSET=1,5", kRecord, "(5)"},
+      {"ZOVRXNCFG --set NCLS=2", "CLSSET=2", kRecord, nullptr},  // fewer
+      {"ZOVRXNCFG --set ComponentList=A,B", "ACTIVEPHASE=Plasma", kRecord, "Plasma",  // others
+       {"  6  ZOVVERSION  text  \"20.0\""}, "KZ_RXNCLS_SET2"},
+      {"LHHWRXNPARAM", "ADSTERMSET=1,2,3", kRecord, "(3)"},  // arrays bound by hand
+      {"POWERLAWRXNRATE --set ComponentList=A,B", "ACTIVECOMPS=A,Bogus", kModel, "Bogus", {"  6  DFC  real  1"}},
+      {"MATERIALSTREAM --set ComponentList=A,B", "VCOMPS=A,Q", kModel, "(Q)", {kStreamsOwn}, kStreamsSubModel},
+      {"MATERIALSTREAM --set ComponentList=A,B", "FEEDINDEX1=A,Bogus", kModel, "Bogus", {kStreamsOwn},
+       kStreamsSubModel},
+      {"MATERIALSTREAM --set ComponentList=A,B", "PROXANALATTS=ASH,Bogus", kModel, "Bogus",  // the ports' arrays
+       {kStreamsOwn, "  1  IN_F.SLIP  real  1", "  1  OUT_P.SLIP  real  1"}, kStreamsSubModel},
+      {"MATERIALSTREAM --set ComponentList=A,B", "IN_F.SEGMENTS=A", kRecord, "SEGMENTS  set  A",  // a port
+       {"  1  IN_F.SLIP  real  1"}},
+      {"ZOVRXNCFG --set ComponentList=A,B --set RXNSET=R1 --set 'RXNPARAM(R1).PHASE=Vapor'",
+       "'RXNPARAM(R1).ACTIVECOMPS=Bogus'", kRecord, "Bogus",  // an element of a configuration
+       {"  8  RXNPARAM(R1).REVERSIBLE  text  \"No\""}, "RXNPARAM(R1).KZ_POWERLAW_SET1"},
+      {"MATERIALSTREAM --set ComponentList=A,B --set STREAMCLASS=MIXNC", "STREAMCLASSSET=CONVEN,MIXNC,MYCLASS", nullptr,
        nullptr},  // a text's valid list
-      {"TIMEDATA", "TIMESET2=-5", false, nullptr},
-      {"CHEMISTRY --set ComponentList=A,B --set NRXN=1 --set 'REAC(1)=A'", "'RXNSET(A)=2'", false, nullptr},
+      {"TIMEDATA", "TIMESET2=-5", nullptr, nullptr},
+      {"CHEMISTRY --set ComponentList=A,B --set NRXN=1 --set 'REAC(1)=A'", "'RXNSET(A)=2'", nullptr, nullptr},
   };
   const auto section = [](const std::string& transcript, const std::string& heading) {
     std::multiset<std::string> lines;
@@ -844,7 +867,15 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
     }
     return lines;
   };
-  const std::string stop = "which arrays follow: the instance builds none of its equations or sub-models";
+  // The values an index set's assignment lines give it, as they read.
+  const auto valuesOf = [](const std::multiset<std::string>& assignments, const std::string& set) {
+    std::vector<std::string> values;
+    for (const std::string& line : assignments)
+      if (const size_t at = line.find("  " + set + "  set  "); at != std::string::npos && line.ends_with(")"))
+        values.push_back(line.substr(at + set.size() + 9, line.find("  (index set") - (at + set.size() + 9)));
+    return values;
+  };
+  const std::string stop = "which arrays follow: the instance ";
   for (const Case& c : cases) {
     const std::string arguments = c.before + " --set " + c.given;
     const DriverRun before = Drive(c.before);
@@ -855,16 +886,34 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
     size_t stops = 0;
     for (size_t at = refused.output.find(stop); at != std::string::npos; at = refused.output.find(stop, at + 1))
       ++stops;
-    EXPECT_EQ(stops, c.follows ? 1u : 0u) << arguments << "\n" << refused.output;
+    EXPECT_EQ(stops, c.unbuilt ? 1u : 0u) << arguments << "\n" << refused.output;
+    const bool incomplete = refused.transcript.find("\nIncomplete") != std::string::npos;
+    EXPECT_EQ(incomplete, c.unbuilt != nullptr) << arguments << "\n" << refused.transcript;
     const auto members = section(refused.transcript, "Members:"), membersBefore = section(before.transcript, "Members:");
     const auto equations = section(refused.transcript, "Equations:");
-    if (c.follows) {
+    if (c.unbuilt) {
+      EXPECT_NE(refused.output.find(stop + c.unbuilt + "\n"), std::string::npos) << arguments << "\n" << refused.output;
       EXPECT_TRUE(std::includes(membersBefore.begin(), membersBefore.end(), members.begin(), members.end()))
           << arguments << ": members the value before lacks\n" << refused.transcript;
-      EXPECT_TRUE(equations.empty()) << arguments << "\n" << refused.transcript;
+      if (c.unbuilt == kModel) {
+        EXPECT_TRUE(equations.empty()) << arguments << "\n" << refused.transcript;
+      }
     } else {
       EXPECT_EQ(members, membersBefore) << arguments;
       EXPECT_EQ(equations, section(before.transcript, "Equations:")) << arguments;
+    }
+    const auto assignments = section(refused.transcript, "Assignments:");
+    const auto assignmentsBefore = section(before.transcript, "Assignments:");
+    for (const std::string& line : c.unmade) {
+      EXPECT_EQ(assignmentsBefore.count(line), 1u) << c.before << ": " << line;
+      EXPECT_EQ(assignments.count(line), 0u) << arguments << ": " << line;
+    }
+    if (!c.emptied.empty()) {
+      const std::vector<std::string> filled = valuesOf(assignmentsBefore, c.emptied);
+      EXPECT_TRUE(std::any_of(filled.begin(), filled.end(), [](const std::string& v) { return !v.empty(); }))
+          << c.before << ": " << c.emptied;
+      const std::vector<std::string> given = valuesOf(assignments, c.emptied);
+      EXPECT_EQ(given, std::vector<std::string>(2, "")) << arguments << ": " << c.emptied;
     }
     if (c.name) {
       EXPECT_EQ(refused.transcript.find(c.name), std::string::npos) << arguments << "\n" << refused.transcript;

@@ -361,7 +361,7 @@ TEST_F(FlowsheetInput, ASetDerivedFromTheComponentListTakesOnlyItsNamesFromTheUs
       EXPECT_TRUE(refused_values::Of(*member) == KZ_StrSetValue(c.holds)) << refused_values::Of(*member).Text();
     }
     EXPECT_EQ(setUp, c.builds);
-    EXPECT_EQ(reported.find("which arrays follow: the instance builds none") == std::string::npos, c.builds)
+    EXPECT_EQ(reported.find("which arrays follow: the instance ") == std::string::npos, c.builds)
         << reported;
     HostLinks::Clear();
   }

@@ -96,7 +96,8 @@ struct AdsorptionCase {
     termsConfigured = s.Configure(components);
     PathValues given;
     for (const auto& [path, value] : values) given.push_back({record + path, value});
-    EXPECT_TRUE(s.Configure(given));
+    // A record that stops over its terms fails every set-up after.
+    EXPECT_EQ(s.Configure(given), termsConfigured);
     setUp = s.SetUp(holderValues) && termsConfigured;
   }
   KZ_GLHHWCLSDIST& expression() { return s.holder->CLSDIST(1).GLHHW(1); }

@@ -317,8 +317,8 @@ TEST(RateLaws, TheActiveComponentsTakeNoValueOfTheirOwn) {
       EXPECT_EQ(host::UserValuesRefused() - refusedBefore, 2) << reported;  // the value and the stop
       EXPECT_NE(reported.find(expected), std::string::npos) << reported;
       EXPECT_NE(reported.find("ACTIVECOMPS: the host keeps it as given (" + std::string(kept) +
-                              "), which arrays "
-                              "follow: the instance builds none of its equations or sub-models"),
+                              "), which arrays follow: the instance makes no further assignment, builds none of its "
+                              "equations and gives its index sets no element"),
                 std::string::npos)
           << reported;
       const auto& active = dynamic_cast<KZ_STRINGSET&>(*c.law().FindPath("ACTIVECOMPS"));

@@ -372,7 +372,7 @@ TEST_F(TimeDataTest, ATimeSetTheUserGivesIsRefusedAndTheTablesOwnTaken) {
     EXPECT_EQ(setUp, c.builds) << reported;
     EXPECT_EQ(host::UserValuesRefused(), refused + (c.builds ? 1 : 2)) << reported;  // and the stop
     EXPECT_NE(reported.find(c.reported), std::string::npos) << reported;
-    EXPECT_EQ(reported.find("which arrays follow: the instance builds none") == std::string::npos, c.builds)
+    EXPECT_EQ(reported.find("which arrays follow: the instance ") == std::string::npos, c.builds)
         << reported;
     EXPECT_EQ(reported.find("has no data point"), std::string::npos) << reported;
     EXPECT_EQ(SetElementNumbers(refused_values::Of(table->TIMESET)), c.times);

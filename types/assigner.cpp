@@ -38,16 +38,52 @@ bool Assigner::Followed(const KZ_Set& set) const {
   return bound || (own && arrays_.byHand);
 }
 
+namespace {
+
+// The instance whose assignments run, and what a stop leaves unbuilt of it.
+struct Running {
+  const KZ_Container* instance = nullptr;
+  unsigned unbuilt = 0;
+};
+Running running;
+
+// What a stop of an instance leaves unbuilt, of the parts `unbuilt` names,
+// as the stop line says it: written into `words`.
+void UnbuiltWords(unsigned unbuilt, char (&words)[128]) {
+  const char* parts[3];
+  int count = 0;
+  if (unbuilt & Assigner::kAssignments) parts[count++] = "makes no further assignment";
+  if (unbuilt & Assigner::kEquations) parts[count++] = "builds none of its equations";
+  if (unbuilt & Assigner::kIndexSets) parts[count++] = "gives its index sets no element";
+  if (count == 0) parts[count++] = "builds nothing more";
+  words[0] = '\0';
+  for (int i = 0; i < count; ++i) {
+    std::strcat(words, i == 0 ? "" : i == count - 1 ? " and " : ", ");
+    std::strcat(words, parts[i]);
+  }
+}
+
+}  // namespace
+
+Assigner::StopWords::StopWords(const KZ_Container& instance, unsigned unbuilt)
+    : instance_(running.instance), unbuilt_(running.unbuilt) {
+  if (running.instance != &instance) running = {&instance, unbuilt};
+}
+
+Assigner::StopWords::~StopWords() { running = {instance_, unbuilt_}; }
+
 void Assigner::StopOver(const KZ_Set& set) {
   // The host's arrays follow the set as it shows it, not as the type builds
   // on it: the instance builds nothing that they would hold.
-  const bool telling = refused_values::FirstToTell(set);
-  if (telling)
+  if (refused_values::FirstToTell(set, self_)) {
+    char unbuilt[128];
+    UnbuiltWords(running.instance == &self_ ? running.unbuilt : kAssignments | kEquations | kIndexSets, unbuilt);
     TellHost(LibraryMessage::kRefusedInput, &self_, &set,
-             "%s: the host keeps it as given (%s), which arrays follow: the instance builds none of its "
-             "equations or sub-models",
-             Path(set).text, Listed(set.v()).text);
-  if (!refused_values::Stop(self_, telling)) ::Fail(self_, "no memory to stop the set-up");
+             "%s: the host keeps it as given (%s), which arrays follow: the instance %s", Path(set).text,
+             Listed(set.v()).text, unbuilt);
+  }
+  // The instance that told fails its set-up in every run of its assignments.
+  if (!refused_values::Stop(self_, refused_values::ToldBy(set, self_))) ::Fail(self_, "no memory to stop the set-up");
   throw Stops{};
 }
 
@@ -115,8 +151,10 @@ void Assigner::SetFromOption(int ordinal, KZ_Set& target, KZ_COMPONENTLISTNAME& 
   KZ_ComponentListOption& given = list.Options()(option);
   KZ_SetValue components(given.v());
   if (const KZ_SetValue outside = Outside(components, list.v()); outside.SetSize() > 0) {
-    RefuseInput(given, "the component list's option \"%s\" names %s, which the component list does not hold: "
-                "nothing is built over the option", option, Listed(outside).text);
+    RefuseInput(given,
+                "the component list's option \"%s\" names %s, which the component list does not hold: "
+                "nothing is built over the option",
+                option, Listed(outside).text);
     components.Clear(0);
   }
   char from[96];

@@ -222,6 +222,24 @@ class Assigner {
   // back from a set it refused (refused_values.h).
   TAVRELO_API void StopOverRefusedSets();
 
+  // What an instance builds that a stop leaves unbuilt, as its stop line
+  // names it: its type's own, its bases' among them.
+  enum Unbuilt : unsigned { kAssignments = 1, kEquations = 2, kIndexSets = 4 };
+  // For the run of an instance's assignments, the most derived level's
+  // words on what it leaves unbuilt: its bases' levels run within that run,
+  // and any of them may stop it.
+  class StopWords {
+   public:
+    TAVRELO_API StopWords(const KZ_Container& instance, unsigned unbuilt);
+    TAVRELO_API ~StopWords();
+    StopWords(const StopWords&) = delete;
+    StopWords& operator=(const StopWords&) = delete;
+
+   private:
+    const KZ_Container* instance_;
+    unsigned unbuilt_;
+  };
+
   template <class X>
   static decltype(auto) Val(X& x) {
     return ReadsCurrent::Val(x);

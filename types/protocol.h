@@ -111,6 +111,17 @@ constexpr bool BoundAsDeclared(const MemberRow* rows) {
     return !HasBoundRows(rows);
 }
 
+// What an instance of T builds that a stop leaves unbuilt (Assigner::Unbuilt),
+// its library bases' levels among it.
+template <class T>
+constexpr unsigned UnbuiltOf() {
+  unsigned unbuilt = (DeclaresOwnGlobalDefaults<T> || DeclaresOwnStatements<T> ? Assigner::kAssignments : 0u) |
+                     (DeclaresOwnEquationSection<T, CountPass<T>> ? Assigner::kEquations : 0u) |
+                     (DeclaresOwnIndexSets<T> ? Assigner::kIndexSets : 0u);
+  if constexpr (requires { typename T::KzBase::KzBase; }) unbuilt |= UnbuiltOf<typename T::KzBase>();
+  return unbuilt;
+}
+
 template <class T, class Base>
 struct Protocol {
   static void Construct(T& self) {
@@ -150,6 +161,7 @@ struct Protocol {
   // index sets, and those of its bases, are given empty, so that it sizes no
   // sub-model (types/refused_values.h).
   static long ExecuteAssignments(T& self, int level, int context) {
+    const Assigner::StopWords words(self, UnbuiltOf<T>());
     refused_values::Restart(self);
     long result = self.Base::ExecuteAssignments(level - 1, context);
     Assigner a(self, level, context, {MemberRowsOf<T>(), DeclaresOwnRecordDims<T>});

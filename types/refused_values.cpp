@@ -25,8 +25,8 @@ struct Entry {
   KZ_SetValue built;  // the set's value the library builds on
   YWValue before;     // a number's or text's value put back in its place
   State state = State::kRefused;
-  bool told = false;     // the stop over the set is told
-  int nextOfOwner = -1;  // the owner's entry made before
+  const KZ_Type* teller = nullptr;  // the instance that told the stop over the set
+  int nextOfOwner = -1;             // the owner's entry made before
 };
 
 // Whether the host still shows what it showed once the entry was made: a
@@ -217,7 +217,7 @@ bool Put(Entry&& entry) {
   Table& table = Refused();
   if (const int at = table.entryOf.Find(entry.member); at >= 0 && table.entries[at].owner) {
     Entry& old = table.entries[at];
-    entry.told = old.told && Current(old) && old.state == entry.state && old.built == entry.built;
+    if (Current(old) && old.state == entry.state && old.built == entry.built) entry.teller = old.teller;
     if (old.owner == entry.owner) {
       table.sets += (entry.set != nullptr) - (old.set != nullptr);
       entry.nextOfOwner = old.nextOfOwner;
@@ -378,11 +378,16 @@ const KZ_Set* RefusedUnderHeldArrays(const KZ_Type& binder) {
   return found;
 }
 
-bool FirstToTell(const KZ_Set& set) {
+bool FirstToTell(const KZ_Set& set, const KZ_Type& teller) {
   Entry* entry = Held(&set);
-  if (!entry || entry->told) return false;
-  entry->told = true;
+  if (!entry || entry->teller) return false;
+  entry->teller = &teller;
   return true;
+}
+
+bool ToldBy(const KZ_Set& set, const KZ_Type& teller) {
+  const Entry* entry = Held(&set);
+  return entry && entry->teller == &teller;
 }
 
 bool Stop(const KZ_Type& owner, bool told) {

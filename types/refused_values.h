@@ -71,9 +71,12 @@ TAVRELO_API bool HeldBackOver(const KZ_Set& set);
 // null where there is none.
 TAVRELO_API const KZ_Set* RefusedUnderHeldArrays(const KZ_Type& binder);
 
-// Whether the stop over `set` is told yet; marks it told. One line tells a
-// fault, however many instances stop over it.
-TAVRELO_API bool FirstToTell(const KZ_Set& set);
+// Whether no one has told the stop over `set` yet; marks it told by
+// `teller`. One line tells a fault, however many instances stop over it, and
+// however many runs of their assignments meet it.
+TAVRELO_API bool FirstToTell(const KZ_Set& set, const KZ_Type& teller);
+// Whether `teller` told the stop over `set`, in this run or an earlier one.
+TAVRELO_API bool ToldBy(const KZ_Set& set, const KZ_Type& teller);
 
 // The instance `owner` cannot be built, and builds nothing more; `told`
 // where it told why, not where another instance told the fault it stops
