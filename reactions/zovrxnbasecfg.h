@@ -12,7 +12,7 @@
 
 #define KZ_ZOVRXNBASECFG_MEMBERS(M)                                                                          \
   M(ACTIVEPHASE, KZ_STRINGSET, "list of active phases", kReactionPhases)                                     \
-  M(RXNSET, KZ_STRINGSET, "set for reaction names")                                                          \
+  M(RXNSET, KZ_STRINGSET, "set for reaction names", CountedBy{"NRXN", kCount})                               \
   M(CLSSET, KZ_INTEGERSET, "set for active classes ", kDerived)                                              \
   M(RXNLISTSET, KZ_INTEGERSET, "set for reaction list", kDerived)                                            \
   M(CONCTYPESET, KZ_INTEGERSET, "set for conctype", kDerived)                                                \

@@ -8,6 +8,7 @@
 #include "reactions/zovrxncfg.h"
 #include "support/host_session.h"
 #include "support/journal_views.h"
+#include "types/refused_values.h"
 
 namespace {
 
@@ -137,6 +138,33 @@ TEST(ReactionBaseConfiguration, CountsOutsideWhatCanBeBuiltGiveEmptyRanges) {
     EXPECT_EQ(c.cfg->CLSSET.v().SetSize() + c.cfg->CONCTYPESET.v().SetSize() + c.cfg->RXNLISTSET.v().SetSize(), 0);
     EXPECT_EQ(c.cfg->ACTIVECLS.ElementCount() + c.cfg->ACTIVECONCTYPE.ElementCount() + c.cfg->RXNLIST.ElementCount(),
               0);
+  }
+}
+
+// NRXN counts the reactions RXNSET names, and a set of more than NRXN may
+// count is refused before any array is bound over it: the host keeps it as
+// given, the configuration builds on none, makes no element over the names
+// and stops, which fails its set-up. As many as NRXN may count are taken.
+TEST(ReactionBaseConfiguration, AReactionSetNamesNoMoreThanItsCountMayCount) {
+  for (const int count : {10000, 10001}) {
+    const bool taken = count <= 10000;
+    std::string names;
+    for (int k = 1; k <= count; ++k) names += (k > 1 ? ",R" : "R") + std::to_string(k);
+    ConfigurationCase<KZ_ZOVRXNBASECFG> c;
+    ASSERT_TRUE(c.sheet.SetValue(c.cfg, "RXNSET", names));
+    const int refusedBefore = host::UserValuesRefused();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(c.sheet.SetUp(c.cfg), taken) << count;
+    const std::string reported = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(host::UserValuesRefused() - refusedBefore, taken ? 0 : 2) << reported;  // the set and the stop
+    if (!taken) {
+      EXPECT_NE(reported.find("RXNSET names 10001, above the upper bound 10000 of NRXN, which counts them"),
+                std::string::npos)
+          << reported;
+    }
+    EXPECT_EQ(refused_values::Of(c.cfg->RXNSET).SetSize(), taken ? count : 0);
+    EXPECT_EQ(c.cfg->RXNCONCTYPE.ElementCount(), taken ? count : 0);
+    EXPECT_EQ(c.cfg->NRXN.v(), taken ? count : 0);
   }
 }
 

@@ -17,6 +17,7 @@
 //                 "WATERID is \"Bogus\", which the component list does not hold" (a text)
 //   KZ_OF         "ACTIVEACT(R1) names Bogus, which RXNACTDEF does not hold"
 //                 "RXNLIST(1) is \"Bogus\", which RXNSET does not hold" (a text)
+//   CountedBy     "RXNSET names 10001, above the upper bound 10000 of NRXN, which counts them"
 //   a port        "IN_F's component list (C) shares no component with its holder's (A, B): nothing flows in" (a note)
 #pragma once
 #include <optional>
@@ -124,6 +125,12 @@ void CheckValue(Owner& owner, const MemberRow& row, const YWValue* among, const 
   // What holds the names a value may hold, where no Among list does.
   const char* holder = row.ofMember ? row.ofMember : "the component list";
   if constexpr (kNamesChecked<Class>) {
+    if (row.countedBy) {
+      if (const int names = refused_values::Of(value).SetSize(); names > row.bounds.upper)
+        a.Refuse(value, typeDefault, "%s names %d, above the upper bound %d of %s, which counts them", named().text,
+                 names, row.bounds.upper, row.countedBy);
+      return;
+    }
     if (!among && !row.option && !row.ofComponents && !row.ofMember) return;
     const KZ_SetValue option = !among && row.option ? owner.ComponentList()->Options()(row.option).v() : KZ_SetValue();
     const YWValue& within = among          ? *among

@@ -134,6 +134,7 @@ struct MemberRow {
   Among among;
   bool ofComponents = false;
   const char* option = nullptr;  // the option of the owner's component list
+  const char* countedBy = nullptr;  // the count of the type that counts the set's names (CountedBy)
   // The owner's member whose set the names lie within (KZ_OF): its name, and
   // its value in the owner `self`.
   const char* ofMember = nullptr;
@@ -195,6 +196,15 @@ struct OfOption {
   const char* name;
 };
 
+// A set of names that a count of the type counts, within that count's
+// bounds (RXNSET, whose reactions NRXN counts): it names no more than the
+// count may be, since each name becomes elements as each number of a range
+// does.
+struct CountedBy {
+  const char* count;
+  Bounds bounds;
+};
+
 // A set the type's statements decide (Derive, SetFrom, Within): no array is
 // bound over a value the user gives it until they take it.
 struct StatementsDecide {};
@@ -206,6 +216,10 @@ constexpr void ApplyAttribute(MemberRow& row, OfComponents) { row.ofComponents =
 constexpr void ApplyAttribute(MemberRow& row, OfOption option) { row.option = option.name; }
 constexpr void ApplyAttribute(MemberRow& row, Bounds bounds) { row.bounds = bounds; }
 constexpr void ApplyAttribute(MemberRow& row, Among among) { row.among = among; }
+constexpr void ApplyAttribute(MemberRow& row, CountedBy counted) {
+  row.countedBy = counted.count;
+  row.bounds = counted.bounds;
+}
 
 // ---- dimensions
 //
@@ -402,7 +416,8 @@ KZ_Containable* RegisterMember(void* self, const MemberRow& row) {
 // text that names one (the water's, WATERID); KZ_OF(RXNSET), only names
 // that another member's set holds (RXNLIST's reactions), and KZ_OF(RXNSET,
 // &KZ_CSTOICHPARAM::ACTIVERXN) on an array of records, only such names in
-// each record's member (CSTOICH's). The member is own, a global or an
+// each record's member (CSTOICH's); CountedBy{"NRXN", kCount}, no more
+// names than the count may be. The member is own, a global or an
 // external reference, or an own array of such values over the sets of its
 // KZ_DIM, each element checked. A row names one check at most; the protocol
 // runs them before the type's statements: a value outside is refused, and the
@@ -481,7 +496,8 @@ inline constexpr bool kBoundsBy<BoundsBy<Function>> = true;
 template <class Attribute>
 inline constexpr bool kCheck =
     std::is_same_v<Attribute, Bounds> || kBoundsBy<Attribute> || std::is_same_v<Attribute, Among> ||
-    std::is_same_v<Attribute, OfOption> || std::is_same_v<Attribute, OfComponents> || kOfMember<Attribute>;
+    std::is_same_v<Attribute, OfOption> || std::is_same_v<Attribute, OfComponents> || kOfMember<Attribute> ||
+    std::is_same_v<Attribute, CountedBy>;
 
 // KZ_<ARRAY>_SET<k>, k one or more digits.
 constexpr bool IsIndexSetName(const char* name) {
@@ -506,8 +522,8 @@ constexpr MemberRow MakeMemberRow(const char* name, Attributes... attributes) {
   row.registrar = &RegisterMember<Member>;
   row.address = &MemberAddress<Member>;
   static_assert((int(kCheck<Attributes>) + ... + 0) <= 1,
-                "a row names one check of its value at most: Bounds, KZ_BOUNDS_BY, Among, OfOption, OfComponents "
-                "or KZ_OF (member_list.h)");
+                "a row names one check of its value at most: Bounds, KZ_BOUNDS_BY, Among, OfOption, OfComponents, "
+                "KZ_OF or CountedBy (member_list.h)");
   if constexpr ((kCheck<Attributes> || ...)) {
     using Dimensions = typename DimensionOf<Attributes...>::type;
     static_assert(!std::is_base_of_v<KZ_Matrix, Type> || !std::is_same_v<Dimensions, Dimension<>>,
