@@ -830,6 +830,7 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
     // it, makes, and an index set of theirs that the value before fills.
     std::vector<std::string> unmade = {};
     std::string emptied = "";
+    const char* refusal = nullptr;  // the refusal's words, where they are checked here
   };
   const std::string kStreamsOwn = "  50  FLOWBASIS  text  \"Mole\"", kStreamsSubModel = "KZ_PFLASH2_SET1";
   const Case cases[] = {
@@ -840,6 +841,13 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
        {"  6  ZOVVERSION  text  \"20.0\""}, "KZ_RXNCLS_SET2"},
       {"LHHWRXNPARAM", "ADSTERMSET=1,2,3", kRecord, "(3)"},  // arrays bound by hand
       {"POWERLAWRXNRATE --set ComponentList=A,B", "ACTIVECOMPS=A,Bogus", kModel, "Bogus", {"  6  DFC  real  1"}},
+      // Standing alone, the statements derive neither: the value is refused after them.
+      {"POWERLAWRXNRATE --set ComponentList=A,B", "ACTIVECOMPS=A", kModel, nullptr, {}, "",
+       "Model POWERLAWRXNRATE: ACTIVECOMPS is derived by the type's statements, which did not reach it: it takes no "
+       "value of its own\n"},
+      {"LHHWRXNRATE --set ComponentList=A,B", "ADSTERMSET=1,99 --set 'KADTERMSCALE(99)=2'", kModel, "(99)", {}, "",
+       "Model LHHWRXNRATE: ADSTERMSET is derived by the type's statements, which did not reach it: it takes no value "
+       "of its own\n"},
       {"MATERIALSTREAM --set ComponentList=A,B", "VCOMPS=A,Q", kModel, "(Q)", {kStreamsOwn}, kStreamsSubModel},
       {"MATERIALSTREAM --set ComponentList=A,B", "FEEDINDEX1=A,Bogus", kModel, "Bogus", {kStreamsOwn},
        kStreamsSubModel},
@@ -917,6 +925,9 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
     }
     if (c.name) {
       EXPECT_EQ(refused.transcript.find(c.name), std::string::npos) << arguments << "\n" << refused.transcript;
+    }
+    if (c.refusal) {
+      EXPECT_NE(refused.output.find(c.refusal), std::string::npos) << arguments << "\n" << refused.output;
     }
   }
 }

@@ -234,16 +234,22 @@ void CheckValues(void* self, const MemberRow& row, Assigner& a) {
   }
 }
 
+// A value the statements neither derived nor read is none of the type's: it
+// is refused, and the set holds its type's default again.
 template <auto Member>
-void AwaitDecision(void* self, bool ran) {
+void AwaitDecision(void* self, Assigner* ran) {
   using Set = typename PointerToMember<decltype(Member)>::Type;
   auto& owner = *static_cast<typename PointerToMember<decltype(Member)>::Owner*>(self);
   Set& set = owner.*Member;
-  if (ran)
-    refused_values::Take(set);
-  else if (!set.IsDefaultAssignment() && !(set.v() == Assigner::TypeDefault<Set>()) &&
-           !refused_values::Await(owner, set))
+  if (ran) {
+    if (refused_values::Awaits(set))
+      ran->Refuse(set, Assigner::TypeDefault<Set>(),
+                  "%s is derived by the type's statements, which did not reach it: it takes no value of its own",
+                  MemberPath(set, &owner).text);
+  } else if (!set.IsDefaultAssignment() && !(set.v() == Assigner::TypeDefault<Set>()) &&
+             !refused_values::Await(owner, set)) {
     Fail(owner, "no memory to hold the arrays over %s back", MemberPath(set, &owner).text);
+  }
 }
 
 // A material stream's port (type 1) whose component list shares no

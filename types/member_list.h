@@ -87,10 +87,10 @@ void CheckValues(void* self, const MemberRow& row, Assigner& a);
 template <auto Member>
 void CheckPortList(void* self, const MemberRow& row, Assigner& a);
 // Where the set `Member` of `self` holds a value of the user's, keeps the
-// arrays over it off until the statements decide it; once they `ran`, takes
-// it where they did not (defined in types/checked_values.h).
+// arrays over it off until the statements decide it; once they `ran`,
+// refuses it where they did not (defined in types/checked_values.h).
 template <auto Member>
-void AwaitDecision(void* self, bool ran);
+void AwaitDecision(void* self, Assigner* ran);
 
 // The values, lower to upper, that a count or an index may take. A count
 // whose range 1 to n its type defines as empty for any n below 1 is only
@@ -147,10 +147,11 @@ struct MemberRow {
   // A set (own, global or referenced) with a check: it is checked before
   // any array is bound over it, in SetDims.
   bool checkedBeforeBinding = false;
-  // For a set the statements decide (kDerived): before they run, holds the
-  // arrays over a value of the user's back until they decide it; after they
-  // ran, takes the value where they left it undecided (AwaitDecision).
-  void (*await)(void* self, bool ran) = nullptr;
+  // For a set the statements decide (kDerived): before they run (`ran`
+  // null), holds the arrays over a value of the user's back until they
+  // decide it; after they ran, refuses through `ran` a value they left
+  // undecided (AwaitDecision).
+  void (*await)(void* self, Assigner* ran) = nullptr;
 };
 
 // Calls `visit` with each set that an own array of `self`, whose rows are
@@ -206,7 +207,8 @@ struct CountedBy {
 };
 
 // A set the type's statements decide (Derive, SetFrom, Within): no array is
-// bound over a value the user gives it until they take it.
+// bound over a value the user gives it until they take it, and one they
+// leave undecided is refused.
 struct StatementsDecide {};
 inline constexpr StatementsDecide kDerived{};
 

@@ -138,7 +138,7 @@ struct Protocol {
     Assigner a(self, 0, 0);
     for (const MemberRow* row = MemberRowsOf<T>(); row->name; ++row) {
       if (row->checkedBeforeBinding) row->check(&self, *row, a);
-      if (row->await) row->await(&self, false);
+      if (row->await) row->await(&self, nullptr);
     }
   }
 
@@ -189,7 +189,7 @@ struct Protocol {
       indexSets(0);
       if constexpr (DeclaresOwnStatements<T>) self.Statements(a);
       for (const MemberRow* row = MemberRowsOf<T>(); row->name; ++row)
-        if (row->await) row->await(&self, true);
+        if (row->await) row->await(&self, &a);
       indexSets(1);
     } catch (const Assigner::Stops&) {
       EmptyIndexSets<T>(self, a);

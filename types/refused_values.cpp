@@ -282,6 +282,12 @@ bool Await(const KZ_Type& owner, const KZ_Set& set) {
   return Put({&owner, &set, &set, set.v(), set.v(), YWValue(), State::kAwaited});
 }
 
+bool Awaits(const KZ_Set& set) {
+  if (Refused().sets == 0) return false;
+  const Entry* entry = Held(&set);
+  return entry && entry->state == State::kAwaited;
+}
+
 bool KeepsArraysOff(const KZ_Set& set) {
   if (Refused().sets == 0) return false;
   const Entry* entry = Held(&set);

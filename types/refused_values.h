@@ -48,6 +48,8 @@ TAVRELO_API const KZ_SetValue& Of(const KZ_Set& set);
 // user's they have not decided yet: no array is bound over it until they
 // take it (Take) or refuse it (Record).
 TAVRELO_API bool Await(const KZ_Type& owner, const KZ_Set& set);
+// Whether `set` waits for its owner's statements to decide it.
+TAVRELO_API bool Awaits(const KZ_Set& set);
 // The statements of `set`'s owner take the value the host shows, where the
 // set waits for them (a set that does not is left be): the arrays held back
 // over it are bound now, where no other of their sets keeps them back.
