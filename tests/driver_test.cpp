@@ -858,6 +858,14 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
       {"ZOVRXNCFG --set ComponentList=A,B --set RXNSET=R1 --set 'RXNPARAM(R1).PHASE=Vapor'",
        "'RXNPARAM(R1).ACTIVECOMPS=Bogus'", kRecord, "Bogus",  // an element of a configuration
        {"  8  RXNPARAM(R1).REVERSIBLE  text  \"No\""}, "RXNPARAM(R1).KZ_POWERLAW_SET1"},
+      // A record whose set its holder checks: no element is made over the
+      // names refused, before the holder's check or after it.
+      {"ZOVRXNCFG --set ComponentList=A,B --set RXNSET=R1 --set 'RXNPARAM(R1).PHASE=Vapor'",
+       "'CSTOICH(Vapor,A).ACTIVERXN=R1,Bogus' --set 'CSTOICH(Vapor,A).COEF(Bogus)=3'", "makes no further assignment",
+       "Bogus", {}, "",
+       "Structure ZOVRXNCFG: CSTOICH(Vapor, A).ACTIVERXN names Bogus, which RXNSET does not hold\n"
+       "vlnexp: CSTOICH(Vapor, A): ACTIVERXN: the host keeps it as given (R1, Bogus), which arrays follow: the "
+       "instance makes no further assignment\nvlnexp: no element \"CSTOICH(Vapor,A).COEF(Bogus)\" to set"},
       {"MATERIALSTREAM --set ComponentList=A,B --set STREAMCLASS=MIXNC", "STREAMCLASSSET=CONVEN,MIXNC,MYCLASS", nullptr,
        nullptr},  // a text's valid list
       {"TIMEDATA", "TIMESET2=-5", nullptr, nullptr},

@@ -27,7 +27,7 @@ void Assigner::Keep(KZ_VarParamProp& member, const YWValue& value) {
     else if (value.ValueType() == YWValue::kInteger)
       member.SetCurrentValue(static_cast<double>(value.Integer()));
   }
-  if (!refused_values::Record(self_, member, value)) ::Fail(self_, "no memory to keep the value refused");
+  if (!refused_values::Record(keeper_, member, value)) ::Fail(self_, "no memory to keep the value refused");
 }
 
 bool Assigner::Followed(const KZ_Set& set) const {
@@ -66,7 +66,7 @@ void UnbuiltWords(unsigned unbuilt, char (&words)[128]) {
 }  // namespace
 
 Assigner::StopWords::StopWords(const KZ_Container& instance, unsigned unbuilt)
-    : instance_(running.instance), unbuilt_(running.unbuilt) {
+    : instance_(running.instance), unbuilt_(running.unbuilt), running_(&instance) {
   if (running.instance != &instance) running = {&instance, unbuilt};
 }
 

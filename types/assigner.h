@@ -35,7 +35,11 @@ class Assigner {
   // `arrays`: those of the type whose statements run; none for a reader of
   // values alone.
   Assigner(KZ_Container& self, int level, int context, TypeArrays arrays = {})
-      : self_(self), level_(level), context_(context), arrays_(arrays) {}
+      : self_(self), keeper_(self), level_(level), context_(context), arrays_(arrays) {}
+  // A holder's check of a member of `record`, one of its array of records:
+  // it tells about the holder, and keeps what it refuses as the record's,
+  // which stops over it where the record's arrays follow it.
+  Assigner(KZ_Container& holder, const KZ_Type& record) : self_(holder), keeper_(record), level_(0), context_(0) {}
   Assigner(const Assigner&) = delete;
   Assigner& operator=(const Assigner&) = delete;
   void SetPass(int pass) { pass_ = pass; }
@@ -234,10 +238,13 @@ class Assigner {
     TAVRELO_API ~StopWords();
     StopWords(const StopWords&) = delete;
     StopWords& operator=(const StopWords&) = delete;
+    // Whether these are the most derived level's, whose run holds the others.
+    bool Outermost() const { return instance_ != running_; }
 
    private:
-    const KZ_Container* instance_;
+    const KZ_Container* instance_;  // the run before this one, and its words
     unsigned unbuilt_;
+    const KZ_Container* running_;  // the instance that runs
   };
 
   template <class X>
@@ -349,6 +356,7 @@ class Assigner {
   TAVRELO_API void Await(Pending&& pending);
 
   KZ_Container& self_;
+  const KZ_Type& keeper_;  // whose record of a value refused holds it
   int level_;
   int context_;
   int pass_ = 0;

@@ -225,23 +225,32 @@ void CheckValues(void* self, const MemberRow& row, Assigner& a) {
     if constexpr (kCountChecked<Class>) bounds.emplace();
     auto check = [&](KZ_Type& element) {
       Element& held = static_cast<Element&>(element);
-      if constexpr (Field == nullptr)
+      if constexpr (Field == nullptr) {
         CheckValue(owner, row, among, nullptr, held, typeDefault, a, bounds ? &*bounds : nullptr);
-      else
-        CheckValue(owner, row, among, nullptr, held.*Field, typeDefault, a, bounds ? &*bounds : nullptr);
+      } else {
+        // A record's member is the record's to stop over, where the record's
+        // arrays follow it: the holder refuses it, and does not stop; one it
+        // takes, which waits for this check (kHolderChecks), is taken.
+        Assigner holder(owner, held);
+        CheckValue(owner, row, among, nullptr, held.*Field, typeDefault, holder, bounds ? &*bounds : nullptr);
+        if constexpr (std::is_base_of_v<KZ_Set, Class>) refused_values::Take(held.*Field);
+      }
     };
     EachElement(owner, owner.*Member, Dimensions{}, typename ArrayShape<Type>::type{}, check);
   }
 }
 
 // A value the statements neither derived nor read is none of the type's: it
-// is refused, and the set holds its type's default again.
-template <auto Member>
+// is refused, and the set holds its type's default again. One that no
+// holder checked is the record's own.
+template <auto Member, bool takeUndecided>
 void AwaitDecision(void* self, Assigner* ran) {
   using Set = typename PointerToMember<decltype(Member)>::Type;
   auto& owner = *static_cast<typename PointerToMember<decltype(Member)>::Owner*>(self);
   Set& set = owner.*Member;
-  if (ran) {
+  if (ran && takeUndecided) {
+    refused_values::Take(set);
+  } else if (ran) {
     if (refused_values::Awaits(set))
       ran->Refuse(set, Assigner::TypeDefault<Set>(),
                   "%s is derived by the type's statements, which did not reach it: it takes no value of its own",

@@ -87,9 +87,10 @@ void CheckValues(void* self, const MemberRow& row, Assigner& a);
 template <auto Member>
 void CheckPortList(void* self, const MemberRow& row, Assigner& a);
 // Where the set `Member` of `self` holds a value of the user's, keeps the
-// arrays over it off until the statements decide it; once they `ran`,
-// refuses it where they did not (defined in types/checked_values.h).
-template <auto Member>
+// arrays over it off until the statements (or its holder's check) decide it;
+// once the statements `ran`, refuses it where none did, or, with
+// `takeUndecided`, takes it (defined in types/checked_values.h).
+template <auto Member, bool takeUndecided>
 void AwaitDecision(void* self, Assigner* ran);
 
 // The values, lower to upper, that a count or an index may take. A count
@@ -147,10 +148,14 @@ struct MemberRow {
   // A set (own, global or referenced) with a check: it is checked before
   // any array is bound over it, in SetDims.
   bool checkedBeforeBinding = false;
-  // For a set the statements decide (kDerived): before they run (`ran`
-  // null), holds the arrays over a value of the user's back until they
-  // decide it; after they ran, refuses through `ran` a value they left
-  // undecided (AwaitDecision).
+  // A check of a member of each record of an array (KZ_OF with a field): run
+  // again after the statements, over the records they made.
+  bool ofRecords = false;
+  // For a set the statements or the holder's check decide (kDerived,
+  // kHolderChecks): before the statements run (`ran` null), holds the arrays
+  // over a value of the user's back until it is decided; after they ran,
+  // refuses through `ran` a value left undecided, or takes it
+  // (AwaitDecision).
   void (*await)(void* self, Assigner* ran) = nullptr;
 };
 
@@ -211,9 +216,16 @@ struct CountedBy {
 // leave undecided is refused.
 struct StatementsDecide {};
 inline constexpr StatementsDecide kDerived{};
+// A record's set that its holder's row checks (KZ_OF on the holder's array
+// of records): no array is bound over a value the user gives it until the
+// holder has checked it; a record no holder checks takes it after its
+// statements.
+struct HolderChecks {};
+inline constexpr HolderChecks kHolderChecks{};
 
 constexpr void ApplyAttribute(MemberRow& row, ExternalsMapText map) { row.externalsMap = map.text; }
 constexpr void ApplyAttribute(MemberRow&, StatementsDecide) {}
+constexpr void ApplyAttribute(MemberRow&, HolderChecks) {}
 constexpr void ApplyAttribute(MemberRow& row, OfComponents) { row.ofComponents = true; }
 constexpr void ApplyAttribute(MemberRow& row, OfOption option) { row.option = option.name; }
 constexpr void ApplyAttribute(MemberRow& row, Bounds bounds) { row.bounds = bounds; }
@@ -531,6 +543,7 @@ constexpr MemberRow MakeMemberRow(const char* name, Attributes... attributes) {
     static_assert(!std::is_base_of_v<KZ_Matrix, Type> || !std::is_same_v<Dimensions, Dimension<>>,
                   "a check on an array checks its elements over the sets of its KZ_DIM (member_list.h)");
     row.check = &CheckValues<Member, Dimensions, RecordFieldOf<Attributes...>::value>;
+    row.ofRecords = !std::is_same_v<decltype(RecordFieldOf<Attributes...>::value), const std::nullptr_t>;
   }
   if constexpr (((std::is_same_v<Attributes, InPort> || std::is_same_v<Attributes, OutPort>) || ...))
     row.check = &CheckPortList<Member>;
@@ -540,7 +553,11 @@ constexpr MemberRow MakeMemberRow(const char* name, Attributes... attributes) {
     row.checkedBeforeBinding = std::is_base_of_v<KZ_Set, typename ValueClassOf<Type>::type>;
   if constexpr ((std::is_same_v<Attributes, StatementsDecide> || ...)) {
     static_assert(std::is_base_of_v<KZ_Set, Type>, "kDerived marks an own set (member_list.h)");
-    row.await = &AwaitDecision<Member>;
+    row.await = &AwaitDecision<Member, false>;
+  }
+  if constexpr ((std::is_same_v<Attributes, HolderChecks> || ...)) {
+    static_assert(std::is_base_of_v<KZ_Set, Type>, "kHolderChecks marks an own set (member_list.h)");
+    row.await = &AwaitDecision<Member, true>;
   }
   using Owner = typename PointerToMember<decltype(Member)>::Owner;
   using BoundOver = typename DimensionOf<Attributes...>::type;

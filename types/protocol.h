@@ -50,6 +50,7 @@
   TAVRELO_INLINE_API Self& operator*() { return *this; }                                             \
   static const char* KZ_ContainerId();                                                               \
   static void DecideSets(Self& self);                                                                \
+  static void CheckRecords(Self& self, Assigner& a);                                                 \
   void Construct();                                                                                  \
   long ExecuteAssignments0(int level, int context, long);                                            \
   TAVRELO_INLINE_API const char* KZ_DefaultDESCRIPTION() const override { return KZ_ContainerId(); } \
@@ -142,6 +143,14 @@ struct Protocol {
     }
   }
 
+  // The checks of the members of each level's arrays of records (KZ_OF with
+  // a field), the bases' first.
+  static void CheckRecords(T& self, Assigner& a) {
+    if constexpr (requires { typename Base::KzBase; }) Base::CheckRecords(self, a);
+    for (const MemberRow* row = MemberRowsOf<T>(); row->name; ++row)
+      if (row->ofRecords) row->check(&self, *row, a);
+  }
+
   // After the arrays of the member list: those over a record's sets, then
   // the base's.
   static void SetDimsAfterList(T& self) {
@@ -165,6 +174,11 @@ struct Protocol {
     refused_values::Restart(self);
     long result = self.Base::ExecuteAssignments(level - 1, context);
     Assigner a(self, level, context, {MemberRowsOf<T>(), DeclaresOwnRecordDims<T>});
+    // Once every level ran, the records their statements made are checked,
+    // before the host runs them.
+    const auto checkRecordsMade = [&] {
+      if (words.Outermost()) T::CheckRecords(self, a);
+    };
     // Every value the rows refuse is told, also where the instance stops.
     const auto checkRows = [&] {
       for (const MemberRow* row = MemberRowsOf<T>(); row->name; ++row)
@@ -176,6 +190,7 @@ struct Protocol {
       } catch (const Assigner::Stops&) {
       }
       EmptyIndexSets<T>(self, a);
+      checkRecordsMade();
       return result;
     }
     try {
@@ -195,6 +210,7 @@ struct Protocol {
       EmptyIndexSets<T>(self, a);
       EmptyBaseIndexSets<T>(self, level - 1, context);
     }
+    checkRecordsMade();
     return result;
   }
 
@@ -280,6 +296,7 @@ struct Protocol {
   KZ_DEFINE_DIMENSIONS(Self, Base)                                                                                   \
   void Self::Construct() { Protocol<Self, Base>::Construct(*this); }                                                 \
   void Self::DecideSets(Self& self) { Protocol<Self, Base>::DecideSets(self); }                                      \
+  void Self::CheckRecords(Self& self, Assigner& a) { Protocol<Self, Base>::CheckRecords(self, a); }                  \
   bool Self::ContainerDerivesFrom(const char* name) const { return Protocol<Self, Base>::DerivesFrom(*this, name); } \
   long Self::ExecuteAssignments0(int level, int context, long) {                                                     \
     return Protocol<Self, Base>::ExecuteAssignments(*this, level, context);                                          \
