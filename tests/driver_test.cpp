@@ -100,6 +100,18 @@ DriverRun ExpectTheSameBuildWithoutServices(const std::string& arguments, const 
   return hidden;
 }
 
+// A folder of this test process's own (two suites may run side by side),
+// removed with it.
+struct TempFolder {
+  std::filesystem::path path;
+  explicit TempFolder(const std::string& name)
+      : path(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()))) {
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+  }
+  ~TempFolder() { std::filesystem::remove_all(path); }
+};
+
 // The exit statuses the driver's help promises.
 constexpr int kFailed = 1;   // something failed inside
 constexpr int kRefused = 2;  // input the user gave was refused
@@ -1283,7 +1295,8 @@ TEST(Driver, TheExchangeAdaptersExchangeTheComponentsTheirTwoPortsShare) {
 // empty file name is refused as such. A list written one name a line is
 // refused with what separates its names.
 TEST(Driver, AValueIsReadFromAFile) {
-  const std::string folder = ::testing::TempDir();
+  const TempFolder files("vlnexp_value_files");
+  const std::string folder = files.path.string() + "/";
   const std::string longList = folder + "vlnexp_long_list.txt", shortList = folder + "vlnexp_short_list.txt",
                     nameALine = folder + "vlnexp_name_a_line.txt";
   const std::string nul = folder + "vlnexp_nul.txt", limit = folder + "vlnexp_limit.txt",
@@ -1362,8 +1375,6 @@ TEST(Driver, AValueIsReadFromAFile) {
   const Result empty = Shell(Driver() + LibraryOption() + "WORKSTREAM --set ComponentList=WATER,,A");
   EXPECT_EQ(empty.exitCode, kRefused) << empty.output;
   EXPECT_EQ(empty.output.find("line ends"), std::string::npos) << empty.output;
-  for (const std::string& file : {longList, shortList, nameALine, nul, limit, above}) std::remove(file.c_str());
-  for (const auto& [path, content] : edges) std::remove(path.c_str());
 }
 
 // The first word of each line of `text` from `first` on up to the next line
@@ -1607,17 +1618,6 @@ TEST(Driver, AReplaceableMemberTakesADerivedTypeAndPathsReachIntoIt) {
     EXPECT_NE(custom.output.find(line), std::string::npos) << line << custom.output;
   EXPECT_EQ(custom.output.find("differ"), std::string::npos) << custom.output;
 }
-
-// A folder of this test's own, removed with it.
-struct TempFolder {
-  std::filesystem::path path;
-  explicit TempFolder(const std::string& name)
-      : path(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()))) {
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-  }
-  ~TempFolder() { std::filesystem::remove_all(path); }
-};
 
 // The arguments scripts/run.sh gives the driver: the type first, the work
 // stream when none is named, unless --types, --version or --help asks for
