@@ -9,16 +9,20 @@
 // scripts; where it finds its library, one given by name, a path that holds
 // none, a library file cut short or built for another machine, one the
 // system loader cannot map, one replaced between its check and its load,
-// the paths and reasons it shows, and the version the library carries;
-// output it cannot write; a type that fails inside; and memory that runs
-// out.
+// the file it loads in a PID namespace of its own, without /proc and under
+// a memory limit, the paths and reasons it shows, and the version the
+// library carries; output it cannot write; a type that fails inside; and
+// memory that runs out.
 #include <elf.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/mman.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -2164,6 +2168,180 @@ TEST(Driver, AFilePutInTheLibrarysPlaceAfterItsCheckIsNotLoaded) {
       EXPECT_EQ(result.exitCode, kRefused) << result.output;
       EXPECT_EQ(result.output.rfind("vlnexp: " + shown + " has no type WORKSTREAM", 0), 0u) << result.output;
     }
+  }
+}
+
+// How a command ran in namespaces of its own, or why the system made none.
+struct InNamespaces {
+  std::string refused;  // why the system made none; empty where the command ran
+  Result result;
+};
+
+// Runs `command` (by the shell, its program by "exec") as the first process
+// of new namespaces of `kinds`: CLONE_NEWPID, a PID namespace of its own
+// that reads the machine's /proc; CLONE_NEWNS, mounts of its own, none
+// shared with the machine's, and with `hideProc` an empty tmpfs over /proc.
+// Where the system gives them to no process of this user, they are asked
+// for again inside a user namespace of its own.
+InNamespaces RunInNamespaces(int kinds, bool hideProc, const std::string& command) {
+  EXPECT_NE(command.find("exec "), std::string::npos) << command;
+  int output[2], refusal[2];
+  if (pipe(output) != 0 || pipe(refusal) != 0) return {"no pipe could be made", {}};
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(output[0]);
+    close(refusal[0]);
+    const auto refuse = [&](const char* what) {
+      dprintf(refusal[1], "%s: %s", what, std::strerror(errno));
+      _exit(125);
+    };
+    if (unshare(kinds) != 0 && (errno != EPERM || unshare(CLONE_NEWUSER | kinds) != 0))
+      refuse("the system makes no such namespace here (unshare)");
+    // Private first: the tmpfs is then mounted over this namespace's /proc alone.
+    if ((kinds & CLONE_NEWNS) && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+      refuse("the mounts cannot be made private (mount)");
+    if (hideProc && (!(kinds & CLONE_NEWNS) || mount("none", "/proc", "tmpfs", 0, nullptr) != 0))
+      refuse("no tmpfs can be mounted over /proc (mount)");
+    close(refusal[1]);
+    dup2(output[1], STDOUT_FILENO);
+    dup2(output[1], STDERR_FILENO);
+    close(output[1]);
+    const pid_t first = fork();
+    if (first == 0) {
+      execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(first, &status, 0);
+    _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+  }
+  close(output[1]);
+  close(refusal[1]);
+  InNamespaces ran;
+  char buffer[4096];
+  for (ssize_t n; (n = read(refusal[0], buffer, sizeof buffer)) > 0;) ran.refused.append(buffer, n);
+  for (ssize_t n; (n = read(output[0], buffer, sizeof buffer)) > 0;) ran.result.output.append(buffer, n);
+  close(refusal[0]);
+  close(output[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  ran.result.exitCode = code >= 128 ? -1 : code;  // the driver never exits so: a signal ended it
+  return ran;
+}
+
+// The first process of a PID namespace of its own that reads the machine's
+// /proc is number 1 there, where /proc/1 is another process: the driver
+// loads the file it opened and checked, whose types it lists and sets up.
+TEST(Driver, LoadsTheFileItCheckedInAPidNamespaceOfItsOwn) {
+  const InNamespaces numbers = RunInNamespaces(CLONE_NEWPID, false, "echo $$; exec readlink /proc/self");
+  if (!numbers.refused.empty()) GTEST_SKIP() << "no PID namespace of its own here: " << numbers.refused;
+  ASSERT_EQ(numbers.result.output.substr(0, 2), "1\n") << "the first process of the namespace";
+  ASSERT_NE(numbers.result.output.substr(2), "1\n") << "/proc counts the processes as the machine does";
+  const std::pair<const char*, std::string> asked[] = {
+      {"--types", std::to_string(totals::kListedTypes) + " types in " + ShownPath(TAVRELO_LIBRARY_PATH) + "\n"},
+      {"WORKSTREAM", "\"KZ_Eqn1\", block 1: opMinus W IN_WS.W\n"}};
+  for (const auto& [arguments, shown] : asked) {
+    const InNamespaces ran = RunInNamespaces(CLONE_NEWPID, false, Driver() + LibraryOption() + arguments);
+    ASSERT_EQ(ran.refused, "");
+    EXPECT_EQ(ran.result.exitCode, 0) << arguments << "\n" << ran.result.output.substr(0, 2000);
+    EXPECT_NE(ran.result.output.find(shown), std::string::npos) << arguments << "\n"
+                                                                << ran.result.output.substr(0, 2000);
+  }
+}
+
+// What the driver itself wrote, without the lines of the sanitizers'
+// runtime ("==PID==..."), which warns where it cannot name the program.
+std::string DriversOwnLines(const std::string& output) {
+  std::istringstream lines(output);
+  std::string own;
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("==", 0) != 0) own += line + "\n";
+  return own;
+}
+
+// Without /proc (an empty tmpfs over it, in mounts of the driver's own) the
+// driver can neither read nor load the file it opened, nor tell where its
+// own file is: a valid library is never "no library" for what the machine
+// lacks; the driver fails (1) and says what that is. What it tells without
+// reading the file, that a folder is no library, is still the input's.
+// Built with the sanitizers, whose runtime reads its options from /proc too,
+// the driver ends by the leak check's fatal error, with that exit status:
+// there its own lines are compared alone.
+TEST(Driver, WithoutProcAValidLibraryIsNeverNoLibrary) {
+  namespace fs = std::filesystem;
+  const TempFolder folder("vlnexp_without_proc");
+  const std::string name = fs::path(TAVRELO_LIBRARY_PATH).filename(),
+                    unknown = "the system does not tell where this program's file is (it shows no /proc/self/exe)";
+  const std::string unread = "vlnexp: cannot load " + ShownPath(TAVRELO_LIBRARY_PATH) +
+                             ": this system shows no /proc/self/fd: the file opened is read and loaded through it\n"
+                             "vlnexp: --lib PATH names the model library\n";
+  struct Case {
+    std::string arguments;
+    int exitCode;
+    std::string output;
+  };
+  const Case cases[] = {
+      {LibraryOption() + "--types", kFailed, unread},
+      {LibraryOption() + "WORKSTREAM", kFailed, unread},
+      {" --types", kFailed,
+       "vlnexp: no " + name + " can be looked for beside this program: " + unknown +
+           "; --lib PATH names the model library\n"},
+      {" --lib " + name + " --types", kFailed,
+       "vlnexp: no " + name + " in the current directory, and none can be looked for beside this program: " + unknown +
+           "\n"},
+      {" --lib " + folder.path.string() + " --types", kRefused,
+       "vlnexp: " + ShownPath(folder.path) + " is no library: it is a folder\n"},
+  };
+  for (const Case& c : cases) {
+    const InNamespaces ran =
+        RunInNamespaces(CLONE_NEWNS, true, "cd " + folder.path.string() + " && " + Driver() + c.arguments);
+    if (!ran.refused.empty()) GTEST_SKIP() << "no mounts of its own here, to hide /proc in: " << ran.refused;
+    if (ran.result.output.find("LeakSanitizer has encountered a fatal error") == std::string::npos) {
+      EXPECT_EQ(ran.result.exitCode, c.exitCode) << c.arguments << "\n" << ran.result.output;
+    }
+    EXPECT_EQ(DriversOwnLines(ran.result.output), c.output) << c.arguments;
+  }
+}
+
+// A limit of the process's own on the memory it maps (ulimit -v, ulimit -d)
+// is no fault of the library: one whose load segments ask for more than
+// the limit lets the driver map cannot be loaded (1), for the same reason
+// whether --lib names it or the driver finds it beside itself, and the
+// reason names the limit. Without the limit it loads. The library is a
+// small one given 1 GiB of zeroed memory, far above the limits and far
+// below what the machine maps.
+TEST(Driver, AMemoryLimitKeepsALibraryFromLoadingHoweverItIsNamed) {
+  namespace fs = std::filesystem;
+  const TempFolder folder("vlnexp_memory_limit");
+  const SmallLibrary library;
+  const size_t last = library.loads.back();
+  fs::create_directories(folder.path / "bin");
+  fs::create_directories(folder.path / "lib");
+  fs::copy_file(DriverFile(), folder.path / "bin" / "vlnexp");
+  const fs::path file = folder.path / "lib" / fs::path(TAVRELO_LIBRARY_PATH).filename();
+  const Elf64_Xword zeroed = library.segments[last].p_memsz + (Elf64_Xword{1} << 30);
+  std::ofstream(file, std::ios::binary) << Patched(
+      library.bytes, {{library.At(last, offsetof(Elf64_Phdr, p_memsz)), BytesOf<Elf64_Xword>(zeroed)}});
+  const std::string driver = "exec " + (folder.path / "bin" / "vlnexp").string();
+  const std::string named = driver + " --lib " + file.string() + " --types", found = driver + " --types";
+  for (const std::string& command : {named, found}) {
+    const Result loaded = Shell(command);
+    EXPECT_EQ(loaded.exitCode, kFailed) << command << "\n" << loaded.output;
+    EXPECT_EQ(loaded.output, "vlnexp: " + ShownPath(file) + " exports no type (no NAMEFactory)\n") << command;
+  }
+  for (const std::string limit : {"ulimit -v 262144", "ulimit -d 262144"}) {
+    const Result help = Shell(limit + " && " + driver + " --help");
+    if (help.exitCode != 0 && help.output.find("Sanitizer") != std::string::npos)
+      GTEST_SKIP() << "the sanitizers' runtime does not start under " << limit << ":\n" << help.output;
+    ASSERT_EQ(help.exitCode, 0) << limit << "\n" << help.output;
+    const Result byName = Shell(limit + " && " + named), beside = Shell(limit + " && " + found);
+    EXPECT_EQ(byName.exitCode, kFailed) << limit << "\n" << byName.output;
+    EXPECT_EQ(beside.exitCode, kFailed) << limit << "\n" << beside.output;
+    EXPECT_EQ(byName.output, beside.output) << limit;
+    EXPECT_EQ(byName.output.rfind("vlnexp: cannot load " + ShownPath(file) + ": ", 0), 0u) << byName.output;
+    EXPECT_NE(byName.output.find(" under its memory limit (" + limit + ")\n"), std::string::npos) << byName.output;
   }
 }
 
