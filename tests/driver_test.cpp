@@ -11,9 +11,10 @@
 // system loader cannot map, one replaced between its check and its load,
 // the file it loads in a PID namespace of its own, without /proc and under
 // a memory limit, the paths and reasons it shows, and the version the
-// library carries; output it cannot write; a type that fails inside; and
-// memory that runs out.
+// library carries; output it cannot write, or whose reader leaves; a type
+// that fails inside; and memory that runs out.
 #include <elf.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mman.h>
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -2452,6 +2454,77 @@ TEST(Driver, OutputThatCannotBeWrittenFailsTheRun) {
       EXPECT_EQ(result.exitCode, kFailed) << arguments << redirect;
       EXPECT_NE(result.output.find("the output could not be written"), std::string::npos) << arguments << redirect;
     }
+  }
+}
+
+// How the driver ended whose output a reader left after reading `bytes`
+// of it, and the messages it wrote (standard error).
+struct LeftByItsReader {
+  int exitCode = -1;  // -1: ended by a signal
+  int signal = 0;
+  std::string messages;
+};
+
+LeftByItsReader DriveIntoAReaderThatLeaves(const std::string& arguments, size_t bytes) {
+  const std::string messages = ::testing::TempDir() + "vlnexp_left_" + std::to_string(getpid()) + ".txt";
+  int ends[2];
+  if (pipe(ends) != 0) return {};
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(ends[0]);
+    dup2(ends[1], STDOUT_FILENO);
+    close(ends[1]);
+    const int errors = open(messages.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(errors, STDERR_FILENO);
+    close(errors);
+    std::signal(SIGPIPE, SIG_DFL);  // as a shell leaves it to the programs of a pipeline
+    execl("/bin/sh", "sh", "-c", (Driver() + LibraryOption() + arguments).c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(ends[1]);
+  char buffer[4096];
+  for (size_t read = 0; read < bytes;) {
+    const ssize_t n = ::read(ends[0], buffer, std::min(sizeof buffer, bytes - read));
+    if (n <= 0) break;
+    read += static_cast<size_t>(n);
+  }
+  close(ends[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  LeftByItsReader ended;
+  if (WIFEXITED(status)) ended.exitCode = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) ended.signal = WTERMSIG(status);
+  std::ifstream file(messages);
+  ended.messages.assign(std::istreambuf_iterator<char>(file), {});
+  std::remove(messages.c_str());
+  return ended;
+}
+
+// A reader that leaves before the driver has written all its output (as
+// `vlnexp ... | head -c 1` does) ends the driver by SIGPIPE, as it ends any
+// program, once the driver's messages are written: they are all there, and
+// none says the output could not be written. The transcript is longer than
+// the pipe holds, so that the driver writes after a reader of one byte has
+// left too.
+TEST(Driver, AReaderThatLeavesEndsTheDriverBySigpipeAfterItsMessages) {
+  std::string components;
+  for (int i = 1; i <= 40; ++i) components += (i > 1 ? ",C" : "C") + std::to_string(i);
+  const std::string arguments = "MATERIALSTREAM --set ComponentList=" + components + " --set GLOBALSTREAMCLASS=Bogus";
+  const DriverRun whole = Drive(arguments);
+  ASSERT_EQ(whole.exitCode, kRefused) << whole.output.substr(0, 2000);
+  const std::string messages = whole.output.substr(0, whole.output.size() - whole.transcript.size());
+  ASSERT_NE(messages.find("GLOBALSTREAMCLASS"), std::string::npos) << messages;
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  const int capacity = fcntl(pipeEnds[0], F_GETPIPE_SZ);
+  close(pipeEnds[0]);
+  close(pipeEnds[1]);
+  ASSERT_GT(whole.transcript.size(), static_cast<size_t>(capacity));
+  for (const size_t bytes : {0, 1}) {
+    const LeftByItsReader ended = DriveIntoAReaderThatLeaves(arguments, bytes);
+    EXPECT_EQ(ended.signal, SIGPIPE) << bytes << " bytes read; exit " << ended.exitCode << "\n" << ended.messages;
+    EXPECT_EQ(ended.messages, messages) << bytes << " bytes read";
   }
 }
 
