@@ -12,7 +12,8 @@
 // the file it loads in a PID namespace of its own, without /proc and under
 // a memory limit, the paths and reasons it shows, and the version the
 // library carries; output it cannot write, or whose reader leaves; a type
-// that fails inside; and memory that runs out.
+// that fails inside; and memory that runs out, also while many values are
+// set.
 #include <elf.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -2596,6 +2597,56 @@ TEST(Driver, MemoryThatRunsOutIsReportedOrRecoveredNeverAnAbort) {
       EXPECT_EQ(failed.exitCode, kFailed) << arguments << ", call " << call << "\n" << failed.output;
       EXPECT_NE(failed.output.find("no memory left"), std::string::npos) << arguments << ", call " << call;
     }
+  }
+}
+
+// Memory that runs out and stays out (every allocation of the driver's
+// process fails from the chosen one on) is told once, and the run fails
+// (1); while many values are set, in the host's work or the driver's own,
+// with nothing set up, which the transcript's one line says. At 40 points,
+// evenly spread over the run, the first and the last among them; those
+// from the first to the last where the host tells of a value it could not
+// set are all among the values.
+TEST(Driver, MemoryThatRunsOutWhileManyValuesAreSetIsToldOnce) {
+  const TempFolder folder("vlnexp_many_values");
+  const std::string reactions = (folder.path / "reactions.txt").string();
+  std::string names, values;
+  for (int i = 1; i <= 200; ++i) {
+    names += (i > 1 ? ",R" : "R") + std::to_string(i);
+    values += " --set 'RXNCONCTYPE(R" + std::to_string(i) + ")=-1'";
+  }
+  std::ofstream(reactions) << names;
+  const std::string preload =
+      std::string("ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 LD_PRELOAD=") + FAILING_NEW_PATH + " ";
+  const std::string arguments = "ZOVRXNBASECFG --set RXNSET=@" + reactions + values;
+  const DriverRun clean = Drive(arguments);
+  ASSERT_EQ(clean.exitCode, kRefused) << clean.output.substr(0, 2000);
+  const Result counted = Shell("FAILING_NEW_COUNT=1 " + preload + Driver() + LibraryOption() + arguments);
+  const size_t at = counted.output.rfind("operator new calls: ");
+  ASSERT_NE(at, std::string::npos) << counted.output.substr(0, 2000);
+  const long calls = std::atol(counted.output.c_str() + at + std::strlen("operator new calls: "));
+  std::vector<std::pair<long, DriverRun>> runs;  // the call memory runs out from, and the run
+  long firstValue = calls, lastValue = 0;        // the points where the host tells of a value
+  for (long i = 0; i < 40; ++i) {
+    const long call = 1 + i * (calls - 1) / 39;
+    runs.push_back({call, Drive(arguments, "FAILING_NEW_FROM=" + std::to_string(call) + " " + preload)});
+    if (runs.back().second.output.find("no memory left setting a value") == std::string::npos) continue;
+    firstValue = std::min(firstValue, call);
+    lastValue = std::max(lastValue, call);
+  }
+  ASSERT_LT(firstValue, lastValue) << "two points at least among the values, of " << calls << " calls";
+  for (const auto& [call, failed] : runs) {
+    if (failed.exitCode == clean.exitCode && failed.output == clean.output) continue;
+    EXPECT_EQ(failed.exitCode, kFailed) << "from call " << call << "\n" << failed.output.substr(0, 2000);
+    const std::string messages = failed.output.substr(0, failed.output.size() - failed.transcript.size());
+    std::istringstream lines(messages);
+    std::set<std::string> told;
+    for (std::string line; std::getline(lines, line);)
+      EXPECT_TRUE(told.insert(line).second) << "from call " << call << ", told again: " << line;
+    if (call < firstValue || call > lastValue) continue;
+    EXPECT_EQ(Messages(messages), 1u) << "from call " << call << "\n" << messages;
+    EXPECT_NE(messages.find("no memory left"), std::string::npos) << "from call " << call << "\n" << messages;
+    EXPECT_EQ(failed.transcript, "Incomplete: nothing was set up (the messages say why).\n") << "from call " << call;
   }
 }
 
