@@ -164,7 +164,7 @@ int ReadCommandLine(int argc, char** argv, CommandLine& line) {
       libraryGiven = true;
       const std::string path = argv[++i];
       if (path.empty()) return Misused("--lib was given an empty path");
-      if (!NamedLibrary(path, line.library)) return kRefused;
+      if (const int status = NamedLibrary(path, line.library)) return status;
     } else if (kept != repeated.end()) {
       kept->second->push_back(argv[++i]);
       // A list's value without its NAME= is most likely the type taken for it.

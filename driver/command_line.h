@@ -24,8 +24,9 @@ struct CommandLine {
   bool help = false, listTypes = false, showVersion = false;
 };
 
-// Reads the arguments into `line`: 0, or the exit status of a refusal,
-// reported. Reading stops at --help.
+// Reads the arguments into `line`: 0, or the exit status of a refusal (or
+// of a library --lib names that cannot be looked for), reported. Reading
+// stops at --help.
 int ReadCommandLine(int argc, char** argv, CommandLine& line);
 
 // Splits NAME=VALUE at the first '='; false, reported with what the option

@@ -1,7 +1,10 @@
 #include "flowsheet_options.h"
 
 #include <cstdio>
+#include <new>
 
+#include "exit_status.h"
+#include "kz_diagnostic.h"
 #include "kz_user_text.h"
 #include "option_names.h"
 #include "type_list.h"
@@ -124,18 +127,33 @@ bool DefineList(Flowsheet& flowsheet, const std::string& option) {
 
 }  // namespace
 
-bool ApplyOptions(Flowsheet& flowsheet, KZ_ModelType* instance, const std::vector<Structure>& structures,
-                  dynamic_library::Handle library, const CommandLine& line) {
-  // The component-list options the library's types read, where it says which.
-  if (void* read = dynamic_library::Symbol(library, kComponentListOptionsExport);
-      read && dynamic_library::IsFunction(read))
-    flowsheet.ReadOptions(reinterpret_cast<ComponentListOptionsExport*>(read)());
+int ApplyOptions(Flowsheet& flowsheet, KZ_ModelType* instance, const std::vector<Structure>& structures,
+                 dynamic_library::Handle library, const CommandLine& line) {
+  // Once memory has run out, in the host or in the driver's own texts, the
+  // options after it, which would each fail alike and say so, are not applied.
+  const int outOfMemory = host::OutOfMemoryCount();
   bool taken = true;
-  for (const std::string& fill : line.fills) taken = FillSlot(flowsheet, instance, library, fill) && taken;
-  for (const std::string& list : line.lists) taken = DefineList(flowsheet, list) && taken;
-  for (bool heldLists : {false, true})
-    for (const std::string& option : line.values)
-      if (GivesHeldList(structures, option) == heldLists)
-        taken = ApplyOption(flowsheet, instance, structures, option) && taken;
-  return taken;
+  const auto goOn = [&](bool applied) {
+    taken = applied && taken;
+    return host::OutOfMemoryCount() == outOfMemory;
+  };
+  try {
+    // The component-list options the library's types read, where it says which.
+    if (void* read = dynamic_library::Symbol(library, kComponentListOptionsExport);
+        read && dynamic_library::IsFunction(read))
+      flowsheet.ReadOptions(reinterpret_cast<ComponentListOptionsExport*>(read)());
+    for (const std::string& fill : line.fills)
+      if (!goOn(FillSlot(flowsheet, instance, library, fill))) return kFailed;
+    for (const std::string& list : line.lists)
+      if (!goOn(DefineList(flowsheet, list))) return kFailed;
+    for (bool heldLists : {false, true})
+      for (const std::string& option : line.values)
+        if (GivesHeldList(structures, option) == heldLists &&
+            !goOn(ApplyOption(flowsheet, instance, structures, option)))
+          return kFailed;
+  } catch (const std::bad_alloc&) {
+    host::OutOfMemory("no memory left applying the options: it fails");
+    return kFailed;
+  }
+  return taken ? 0 : kRefused;
 }

@@ -14,8 +14,9 @@ struct Structure {
 };
 
 // Applies each --fill, then each --list, then each --set, the component
-// lists of held models last; false when any was refused (each reported). A
-// component-list option is one that the library's types read, where the
-// library says which (option_names.h).
-bool ApplyOptions(Flowsheet& flowsheet, KZ_ModelType* instance, const std::vector<Structure>& structures,
-                  dynamic_library::Handle library, const CommandLine& line);
+// lists of held models last; the exit status: 0, a refusal when any was
+// refused (each reported), a failure when memory ran out (reported), where
+// the options stop. A component-list option is one that the library's types
+// read, where the library says which (option_names.h).
+int ApplyOptions(Flowsheet& flowsheet, KZ_ModelType* instance, const std::vector<Structure>& structures,
+                 dynamic_library::Handle library, const CommandLine& line);

@@ -21,6 +21,11 @@ std::vector<fs::path> ProgramFolders() {
   return {directory, (directory / ".." / "lib").lexically_normal()};
 }
 
+// Why the driver cannot look for a library beside its own file, as a
+// message ends.
+constexpr char kProgramFileUnknown[] =
+    "the system does not tell where this program's file is (it shows no /proc/self/exe)";
+
 // The file a library named without a folder is found in; empty for none.
 std::string FindLibrary(const std::string& name) {
   std::vector<fs::path> candidates = {fs::path(".") / name};
@@ -50,37 +55,48 @@ LibraryFile DefaultLibrary() {
   return {path, ShownPath(path), dynamic_library::File(path)};
 }
 
-bool NamedLibrary(const std::string& path, LibraryFile& library) {
+int NamedLibrary(const std::string& path, LibraryFile& library) {
   const std::string file = fs::path(path).has_parent_path() ? path : FindLibrary(path);
+  if (file.empty() && ProgramFolders().empty()) {
+    std::fprintf(stderr, "vlnexp: no %s in the current directory, and none can be looked for beside this program: %s\n",
+                 ShownPath(path).c_str(), kProgramFileUnknown);
+    return kFailed;
+  }
   if (file.empty()) {
     std::fprintf(stderr, "vlnexp: no %s in the current directory, nor beside this program or in its lib folder\n",
                  ShownPath(path).c_str());
-    return false;
+    return kRefused;
   }
   library = {file, ShownPath(file), dynamic_library::File(file)};
   if (!library.file.Exists()) {
     std::fprintf(stderr, "vlnexp: there is no file %s\n", ShownPath(path).c_str());
-    return false;
+    return kRefused;
   }
   if (const std::string fault = library.file.NoLibrary(); !fault.empty()) {
     std::fprintf(stderr, "vlnexp: %s is no library: %s\n", library.shown.c_str(), fault.c_str());
-    return false;
+    return kRefused;
   }
-  return true;
+  return 0;
 }
 
 dynamic_library::Handle Load(const LibraryFile& library) {
   if (library.path.empty()) {
-    std::string folders;
-    for (const fs::path& folder : ProgramFolders())
-      folders += (folders.empty() ? " in " : " nor in ") + ShownPath(folder.string());
-    std::fprintf(stderr, "vlnexp: no %s beside this program%s; --lib PATH names the model library\n",
-                 dynamic_library::FileName(kLibrary).c_str(), folders.c_str());
+    const std::vector<fs::path> folders = ProgramFolders();
+    std::string shown;
+    for (const fs::path& folder : folders) shown += (shown.empty() ? " in " : " nor in ") + ShownPath(folder.string());
+    if (folders.empty())
+      std::fprintf(stderr,
+                   "vlnexp: no %s can be looked for beside this program: %s; --lib PATH names the model library\n",
+                   dynamic_library::FileName(kLibrary).c_str(), kProgramFileUnknown);
+    else
+      std::fprintf(stderr, "vlnexp: no %s beside this program%s; --lib PATH names the model library\n",
+                   dynamic_library::FileName(kLibrary).c_str(), shown.c_str());
     return nullptr;
   }
   // A file the system loader would map past its end, or outside what it
   // maps, would end the process: it is not handed to the loader.
   std::string reason = library.file.NoLibrary();
+  if (reason.empty()) reason = library.file.CannotLoad();
   if (reason.empty()) {
     if (dynamic_library::Handle handle = library.file.Load()) return handle;
     reason = LoaderReason(library);

@@ -18,9 +18,11 @@ LibraryFile DefaultLibrary();
 
 // The library file a --lib PATH names: a PATH without a folder is looked
 // for in the current directory, then beside this program and in its lib
-// folder; a path is taken as given. False, reported, when it names no file
-// or a file that is no library (dynamic_library::File::NoLibrary).
-bool NamedLibrary(const std::string& path, LibraryFile& library);
+// folder; a path is taken as given. 0, or the exit status, reported: a
+// refusal when it names no file or a file that is no library
+// (dynamic_library::File::NoLibrary); a failure when it names none here and
+// the system does not tell where this program is.
+int NamedLibrary(const std::string& path, LibraryFile& library);
 
 // The model library loaded from the file opened, or null, reported with the
 // way to name another: a file that is no library

@@ -25,7 +25,7 @@ int Finish(int status) {
 
 int Run(int argc, char** argv) {
   CommandLine line;
-  if (const int refused = ReadCommandLine(argc, argv, line)) return refused;
+  if (const int status = ReadCommandLine(argc, argv, line)) return status;
   if (line.help) {
     std::fputs(kUsage, stdout);
     std::fputc('\n', stdout);

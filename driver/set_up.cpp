@@ -89,6 +89,9 @@ std::string ScriptsNote(KZ_ModelType* instance, const std::string& name) {
   return "; it hands over " + (listed.empty() ? "none" : listed);
 }
 
+// The transcript's only line where nothing was set up.
+constexpr char kNothingSetUp[] = "Incomplete: nothing was set up (the messages say why).\n";
+
 // The transcript, and a last line when it is incomplete; false, reported,
 // when memory runs out while it is made.
 bool WriteTranscript(const Flowsheet& flowsheet, KZ_ModelType* instance, const TranscriptOptions& options, bool setUp) {
@@ -140,10 +143,16 @@ int SetUpIn(Flowsheet& flowsheet, const CommandLine& line, dynamic_library::Hand
     // set up, nor the options to be applied to.
     std::fprintf(stderr, "vlnexp: the references of %s or its structures could not all be linked: nothing is set up\n",
                  line.type.c_str());
-    std::fputs("Incomplete: nothing was set up (the messages say why).\n", stdout);
+    std::fputs(kNothingSetUp, stdout);
     return kFailed;
   }
-  if (!ApplyOptions(flowsheet, instance, structures, library, line)) status = kRefused;
+  // Options applied part-way, where memory ran out, leave nothing to set up.
+  const int options = ApplyOptions(flowsheet, instance, structures, library, line);
+  if (options == kFailed) {
+    std::fputs(kNothingSetUp, stdout);
+    return kFailed;
+  }
+  if (options != 0) status = options;
   return status == 0 ? SetUpAndWrite(flowsheet, instance, line) : status;
 }
 

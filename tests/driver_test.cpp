@@ -9,16 +9,23 @@
 // scripts; where it finds its library, one given by name, a path that holds
 // none, a library file cut short or built for another machine, one the
 // system loader cannot map, one replaced between its check and its load,
-// the paths and reasons it shows, and the version the library carries;
-// output it cannot write; a type that fails inside; and memory that runs
-// out.
+// the file it loads in a PID namespace of its own, without /proc and under
+// a memory limit, the paths and reasons it shows, and the version the
+// library carries; output it cannot write, or whose reader leaves; a type
+// that fails inside; and memory that runs out, also while many values are
+// set.
 #include <elf.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/mman.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -99,6 +106,18 @@ DriverRun ExpectTheSameBuildWithoutServices(const std::string& arguments, const 
   EXPECT_EQ(hidden.transcript, offered.transcript) << arguments << ", the services hidden";
   return hidden;
 }
+
+// A folder of this test process's own (two suites may run side by side),
+// removed with it.
+struct TempFolder {
+  std::filesystem::path path;
+  explicit TempFolder(const std::string& name)
+      : path(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()))) {
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+  }
+  ~TempFolder() { std::filesystem::remove_all(path); }
+};
 
 // The exit statuses the driver's help promises.
 constexpr int kFailed = 1;   // something failed inside
@@ -1351,7 +1370,8 @@ TEST(Driver, TheExchangeAdaptersExchangeTheComponentsTheirTwoPortsShare) {
 // empty file name is refused as such. A list written one name a line is
 // refused with what separates its names.
 TEST(Driver, AValueIsReadFromAFile) {
-  const std::string folder = ::testing::TempDir();
+  const TempFolder files("vlnexp_value_files");
+  const std::string folder = files.path.string() + "/";
   const std::string longList = folder + "vlnexp_long_list.txt", shortList = folder + "vlnexp_short_list.txt",
                     nameALine = folder + "vlnexp_name_a_line.txt";
   const std::string nul = folder + "vlnexp_nul.txt", limit = folder + "vlnexp_limit.txt",
@@ -1430,8 +1450,6 @@ TEST(Driver, AValueIsReadFromAFile) {
   const Result empty = Shell(Driver() + LibraryOption() + "WORKSTREAM --set ComponentList=WATER,,A");
   EXPECT_EQ(empty.exitCode, kRefused) << empty.output;
   EXPECT_EQ(empty.output.find("line ends"), std::string::npos) << empty.output;
-  for (const std::string& file : {longList, shortList, nameALine, nul, limit, above}) std::remove(file.c_str());
-  for (const auto& [path, content] : edges) std::remove(path.c_str());
 }
 
 // The first word of each line of `text` from `first` on up to the next line
@@ -1675,17 +1693,6 @@ TEST(Driver, AReplaceableMemberTakesADerivedTypeAndPathsReachIntoIt) {
     EXPECT_NE(custom.output.find(line), std::string::npos) << line << custom.output;
   EXPECT_EQ(custom.output.find("differ"), std::string::npos) << custom.output;
 }
-
-// A folder of this test's own, removed with it.
-struct TempFolder {
-  std::filesystem::path path;
-  explicit TempFolder(const std::string& name)
-      : path(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()))) {
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-  }
-  ~TempFolder() { std::filesystem::remove_all(path); }
-};
 
 // The arguments scripts/run.sh gives the driver: the type first, the work
 // stream when none is named, unless --types, --version or --help asks for
@@ -2235,6 +2242,180 @@ TEST(Driver, AFilePutInTheLibrarysPlaceAfterItsCheckIsNotLoaded) {
   }
 }
 
+// How a command ran in namespaces of its own, or why the system made none.
+struct InNamespaces {
+  std::string refused;  // why the system made none; empty where the command ran
+  Result result;
+};
+
+// Runs `command` (by the shell, its program by "exec") as the first process
+// of new namespaces of `kinds`: CLONE_NEWPID, a PID namespace of its own
+// that reads the machine's /proc; CLONE_NEWNS, mounts of its own, none
+// shared with the machine's, and with `hideProc` an empty tmpfs over /proc.
+// Where the system gives them to no process of this user, they are asked
+// for again inside a user namespace of its own.
+InNamespaces RunInNamespaces(int kinds, bool hideProc, const std::string& command) {
+  EXPECT_NE(command.find("exec "), std::string::npos) << command;
+  int output[2], refusal[2];
+  if (pipe(output) != 0 || pipe(refusal) != 0) return {"no pipe could be made", {}};
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(output[0]);
+    close(refusal[0]);
+    const auto refuse = [&](const char* what) {
+      dprintf(refusal[1], "%s: %s", what, std::strerror(errno));
+      _exit(125);
+    };
+    if (unshare(kinds) != 0 && (errno != EPERM || unshare(CLONE_NEWUSER | kinds) != 0))
+      refuse("the system makes no such namespace here (unshare)");
+    // Private first: the tmpfs is then mounted over this namespace's /proc alone.
+    if ((kinds & CLONE_NEWNS) && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+      refuse("the mounts cannot be made private (mount)");
+    if (hideProc && (!(kinds & CLONE_NEWNS) || mount("none", "/proc", "tmpfs", 0, nullptr) != 0))
+      refuse("no tmpfs can be mounted over /proc (mount)");
+    close(refusal[1]);
+    dup2(output[1], STDOUT_FILENO);
+    dup2(output[1], STDERR_FILENO);
+    close(output[1]);
+    const pid_t first = fork();
+    if (first == 0) {
+      execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(first, &status, 0);
+    _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+  }
+  close(output[1]);
+  close(refusal[1]);
+  InNamespaces ran;
+  char buffer[4096];
+  for (ssize_t n; (n = read(refusal[0], buffer, sizeof buffer)) > 0;) ran.refused.append(buffer, n);
+  for (ssize_t n; (n = read(output[0], buffer, sizeof buffer)) > 0;) ran.result.output.append(buffer, n);
+  close(refusal[0]);
+  close(output[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  ran.result.exitCode = code >= 128 ? -1 : code;  // the driver never exits so: a signal ended it
+  return ran;
+}
+
+// The first process of a PID namespace of its own that reads the machine's
+// /proc is number 1 there, where /proc/1 is another process: the driver
+// loads the file it opened and checked, whose types it lists and sets up.
+TEST(Driver, LoadsTheFileItCheckedInAPidNamespaceOfItsOwn) {
+  const InNamespaces numbers = RunInNamespaces(CLONE_NEWPID, false, "echo $$; exec readlink /proc/self");
+  if (!numbers.refused.empty()) GTEST_SKIP() << "no PID namespace of its own here: " << numbers.refused;
+  ASSERT_EQ(numbers.result.output.substr(0, 2), "1\n") << "the first process of the namespace";
+  ASSERT_NE(numbers.result.output.substr(2), "1\n") << "/proc counts the processes as the machine does";
+  const std::pair<const char*, std::string> asked[] = {
+      {"--types", std::to_string(totals::kListedTypes) + " types in " + ShownPath(TAVRELO_LIBRARY_PATH) + "\n"},
+      {"WORKSTREAM", "\"KZ_Eqn1\", block 1: opMinus W IN_WS.W\n"}};
+  for (const auto& [arguments, shown] : asked) {
+    const InNamespaces ran = RunInNamespaces(CLONE_NEWPID, false, Driver() + LibraryOption() + arguments);
+    ASSERT_EQ(ran.refused, "");
+    EXPECT_EQ(ran.result.exitCode, 0) << arguments << "\n" << ran.result.output.substr(0, 2000);
+    EXPECT_NE(ran.result.output.find(shown), std::string::npos) << arguments << "\n"
+                                                                << ran.result.output.substr(0, 2000);
+  }
+}
+
+// What the driver itself wrote, without the lines of the sanitizers'
+// runtime ("==PID==..."), which warns where it cannot name the program.
+std::string DriversOwnLines(const std::string& output) {
+  std::istringstream lines(output);
+  std::string own;
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("==", 0) != 0) own += line + "\n";
+  return own;
+}
+
+// Without /proc (an empty tmpfs over it, in mounts of the driver's own) the
+// driver can neither read nor load the file it opened, nor tell where its
+// own file is: a valid library is never "no library" for what the machine
+// lacks; the driver fails (1) and says what that is. What it tells without
+// reading the file, that a folder is no library, is still the input's.
+// Built with the sanitizers, whose runtime reads its options from /proc too,
+// the driver ends by the leak check's fatal error, with that exit status:
+// there its own lines are compared alone.
+TEST(Driver, WithoutProcAValidLibraryIsNeverNoLibrary) {
+  namespace fs = std::filesystem;
+  const TempFolder folder("vlnexp_without_proc");
+  const std::string name = fs::path(TAVRELO_LIBRARY_PATH).filename(),
+                    unknown = "the system does not tell where this program's file is (it shows no /proc/self/exe)";
+  const std::string unread = "vlnexp: cannot load " + ShownPath(TAVRELO_LIBRARY_PATH) +
+                             ": this system shows no /proc/self/fd: the file opened is read and loaded through it\n"
+                             "vlnexp: --lib PATH names the model library\n";
+  struct Case {
+    std::string arguments;
+    int exitCode;
+    std::string output;
+  };
+  const Case cases[] = {
+      {LibraryOption() + "--types", kFailed, unread},
+      {LibraryOption() + "WORKSTREAM", kFailed, unread},
+      {" --types", kFailed,
+       "vlnexp: no " + name + " can be looked for beside this program: " + unknown +
+           "; --lib PATH names the model library\n"},
+      {" --lib " + name + " --types", kFailed,
+       "vlnexp: no " + name + " in the current directory, and none can be looked for beside this program: " + unknown +
+           "\n"},
+      {" --lib " + folder.path.string() + " --types", kRefused,
+       "vlnexp: " + ShownPath(folder.path) + " is no library: it is a folder\n"},
+  };
+  for (const Case& c : cases) {
+    const InNamespaces ran =
+        RunInNamespaces(CLONE_NEWNS, true, "cd " + folder.path.string() + " && " + Driver() + c.arguments);
+    if (!ran.refused.empty()) GTEST_SKIP() << "no mounts of its own here, to hide /proc in: " << ran.refused;
+    if (ran.result.output.find("LeakSanitizer has encountered a fatal error") == std::string::npos) {
+      EXPECT_EQ(ran.result.exitCode, c.exitCode) << c.arguments << "\n" << ran.result.output;
+    }
+    EXPECT_EQ(DriversOwnLines(ran.result.output), c.output) << c.arguments;
+  }
+}
+
+// A limit of the process's own on the memory it maps (ulimit -v, ulimit -d)
+// is no fault of the library: one whose load segments ask for more than
+// the limit lets the driver map cannot be loaded (1), for the same reason
+// whether --lib names it or the driver finds it beside itself, and the
+// reason names the limit. Without the limit it loads. The library is a
+// small one given 1 GiB of zeroed memory, far above the limits and far
+// below what the machine maps.
+TEST(Driver, AMemoryLimitKeepsALibraryFromLoadingHoweverItIsNamed) {
+  namespace fs = std::filesystem;
+  const TempFolder folder("vlnexp_memory_limit");
+  const SmallLibrary library;
+  const size_t last = library.loads.back();
+  fs::create_directories(folder.path / "bin");
+  fs::create_directories(folder.path / "lib");
+  fs::copy_file(DriverFile(), folder.path / "bin" / "vlnexp");
+  const fs::path file = folder.path / "lib" / fs::path(TAVRELO_LIBRARY_PATH).filename();
+  const Elf64_Xword zeroed = library.segments[last].p_memsz + (Elf64_Xword{1} << 30);
+  std::ofstream(file, std::ios::binary) << Patched(
+      library.bytes, {{library.At(last, offsetof(Elf64_Phdr, p_memsz)), BytesOf<Elf64_Xword>(zeroed)}});
+  const std::string driver = "exec " + (folder.path / "bin" / "vlnexp").string();
+  const std::string named = driver + " --lib " + file.string() + " --types", found = driver + " --types";
+  for (const std::string& command : {named, found}) {
+    const Result loaded = Shell(command);
+    EXPECT_EQ(loaded.exitCode, kFailed) << command << "\n" << loaded.output;
+    EXPECT_EQ(loaded.output, "vlnexp: " + ShownPath(file) + " exports no type (no NAMEFactory)\n") << command;
+  }
+  for (const std::string limit : {"ulimit -v 262144", "ulimit -d 262144"}) {
+    const Result help = Shell(limit + " && " + driver + " --help");
+    if (help.exitCode != 0 && help.output.find("Sanitizer") != std::string::npos)
+      GTEST_SKIP() << "the sanitizers' runtime does not start under " << limit << ":\n" << help.output;
+    ASSERT_EQ(help.exitCode, 0) << limit << "\n" << help.output;
+    const Result byName = Shell(limit + " && " + named), beside = Shell(limit + " && " + found);
+    EXPECT_EQ(byName.exitCode, kFailed) << limit << "\n" << byName.output;
+    EXPECT_EQ(beside.exitCode, kFailed) << limit << "\n" << beside.output;
+    EXPECT_EQ(byName.output, beside.output) << limit;
+    EXPECT_EQ(byName.output.rfind("vlnexp: cannot load " + ShownPath(file) + ": ", 0), 0u) << byName.output;
+    EXPECT_NE(byName.output.find(" under its memory limit (" + limit + ")\n"), std::string::npos) << byName.output;
+  }
+}
+
 // Every path the driver shows, and the system's reason it quotes, is shown
 // as the user's texts are: its control and bidirectional characters
 // escaped, and cut past 64 bytes with its length, a path in its folders,
@@ -2345,6 +2526,77 @@ TEST(Driver, OutputThatCannotBeWrittenFailsTheRun) {
   }
 }
 
+// How the driver ended whose output a reader left after reading `bytes`
+// of it, and the messages it wrote (standard error).
+struct LeftByItsReader {
+  int exitCode = -1;  // -1: ended by a signal
+  int signal = 0;
+  std::string messages;
+};
+
+LeftByItsReader DriveIntoAReaderThatLeaves(const std::string& arguments, size_t bytes) {
+  const std::string messages = ::testing::TempDir() + "vlnexp_left_" + std::to_string(getpid()) + ".txt";
+  int ends[2];
+  if (pipe(ends) != 0) return {};
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(ends[0]);
+    dup2(ends[1], STDOUT_FILENO);
+    close(ends[1]);
+    const int errors = open(messages.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(errors, STDERR_FILENO);
+    close(errors);
+    std::signal(SIGPIPE, SIG_DFL);  // as a shell leaves it to the programs of a pipeline
+    execl("/bin/sh", "sh", "-c", (Driver() + LibraryOption() + arguments).c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(ends[1]);
+  char buffer[4096];
+  for (size_t read = 0; read < bytes;) {
+    const ssize_t n = ::read(ends[0], buffer, std::min(sizeof buffer, bytes - read));
+    if (n <= 0) break;
+    read += static_cast<size_t>(n);
+  }
+  close(ends[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  LeftByItsReader ended;
+  if (WIFEXITED(status)) ended.exitCode = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) ended.signal = WTERMSIG(status);
+  std::ifstream file(messages);
+  ended.messages.assign(std::istreambuf_iterator<char>(file), {});
+  std::remove(messages.c_str());
+  return ended;
+}
+
+// A reader that leaves before the driver has written all its output (as
+// `vlnexp ... | head -c 1` does) ends the driver by SIGPIPE, as it ends any
+// program, once the driver's messages are written: they are all there, and
+// none says the output could not be written. The transcript is longer than
+// the pipe holds, so that the driver writes after a reader of one byte has
+// left too.
+TEST(Driver, AReaderThatLeavesEndsTheDriverBySigpipeAfterItsMessages) {
+  std::string components;
+  for (int i = 1; i <= 40; ++i) components += (i > 1 ? ",C" : "C") + std::to_string(i);
+  const std::string arguments = "MATERIALSTREAM --set ComponentList=" + components + " --set GLOBALSTREAMCLASS=Bogus";
+  const DriverRun whole = Drive(arguments);
+  ASSERT_EQ(whole.exitCode, kRefused) << whole.output.substr(0, 2000);
+  const std::string messages = whole.output.substr(0, whole.output.size() - whole.transcript.size());
+  ASSERT_NE(messages.find("GLOBALSTREAMCLASS"), std::string::npos) << messages;
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  const int capacity = fcntl(pipeEnds[0], F_GETPIPE_SZ);
+  close(pipeEnds[0]);
+  close(pipeEnds[1]);
+  ASSERT_GT(whole.transcript.size(), static_cast<size_t>(capacity));
+  for (const size_t bytes : {0, 1}) {
+    const LeftByItsReader ended = DriveIntoAReaderThatLeaves(arguments, bytes);
+    EXPECT_EQ(ended.signal, SIGPIPE) << bytes << " bytes read; exit " << ended.exitCode << "\n" << ended.messages;
+    EXPECT_EQ(ended.messages, messages) << bytes << " bytes read";
+  }
+}
+
 // A type that fails inside, with nothing wrong in the input, fails the run
 // (1), never the input (2), and its transcript ends saying so where its
 // set-up stopped: equations that cannot be set up, whatever valid value it
@@ -2413,6 +2665,56 @@ TEST(Driver, MemoryThatRunsOutIsReportedOrRecoveredNeverAnAbort) {
       EXPECT_EQ(failed.exitCode, kFailed) << arguments << ", call " << call << "\n" << failed.output;
       EXPECT_NE(failed.output.find("no memory left"), std::string::npos) << arguments << ", call " << call;
     }
+  }
+}
+
+// Memory that runs out and stays out (every allocation of the driver's
+// process fails from the chosen one on) is told once, and the run fails
+// (1); while many values are set, in the host's work or the driver's own,
+// with nothing set up, which the transcript's one line says. At 40 points,
+// evenly spread over the run, the first and the last among them; those
+// from the first to the last where the host tells of a value it could not
+// set are all among the values.
+TEST(Driver, MemoryThatRunsOutWhileManyValuesAreSetIsToldOnce) {
+  const TempFolder folder("vlnexp_many_values");
+  const std::string reactions = (folder.path / "reactions.txt").string();
+  std::string names, values;
+  for (int i = 1; i <= 200; ++i) {
+    names += (i > 1 ? ",R" : "R") + std::to_string(i);
+    values += " --set 'RXNCONCTYPE(R" + std::to_string(i) + ")=-1'";
+  }
+  std::ofstream(reactions) << names;
+  const std::string preload =
+      std::string("ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 LD_PRELOAD=") + FAILING_NEW_PATH + " ";
+  const std::string arguments = "ZOVRXNBASECFG --set RXNSET=@" + reactions + values;
+  const DriverRun clean = Drive(arguments);
+  ASSERT_EQ(clean.exitCode, kRefused) << clean.output.substr(0, 2000);
+  const Result counted = Shell("FAILING_NEW_COUNT=1 " + preload + Driver() + LibraryOption() + arguments);
+  const size_t at = counted.output.rfind("operator new calls: ");
+  ASSERT_NE(at, std::string::npos) << counted.output.substr(0, 2000);
+  const long calls = std::atol(counted.output.c_str() + at + std::strlen("operator new calls: "));
+  std::vector<std::pair<long, DriverRun>> runs;  // the call memory runs out from, and the run
+  long firstValue = calls, lastValue = 0;        // the points where the host tells of a value
+  for (long i = 0; i < 40; ++i) {
+    const long call = 1 + i * (calls - 1) / 39;
+    runs.push_back({call, Drive(arguments, "FAILING_NEW_FROM=" + std::to_string(call) + " " + preload)});
+    if (runs.back().second.output.find("no memory left setting a value") == std::string::npos) continue;
+    firstValue = std::min(firstValue, call);
+    lastValue = std::max(lastValue, call);
+  }
+  ASSERT_LT(firstValue, lastValue) << "two points at least among the values, of " << calls << " calls";
+  for (const auto& [call, failed] : runs) {
+    if (failed.exitCode == clean.exitCode && failed.output == clean.output) continue;
+    EXPECT_EQ(failed.exitCode, kFailed) << "from call " << call << "\n" << failed.output.substr(0, 2000);
+    const std::string messages = failed.output.substr(0, failed.output.size() - failed.transcript.size());
+    std::istringstream lines(messages);
+    std::set<std::string> told;
+    for (std::string line; std::getline(lines, line);)
+      EXPECT_TRUE(told.insert(line).second) << "from call " << call << ", told again: " << line;
+    if (call < firstValue || call > lastValue) continue;
+    EXPECT_EQ(Messages(messages), 1u) << "from call " << call << "\n" << messages;
+    EXPECT_NE(messages.find("no memory left"), std::string::npos) << "from call " << call << "\n" << messages;
+    EXPECT_EQ(failed.transcript, "Incomplete: nothing was set up (the messages say why).\n") << "from call " << call;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 #include <type_traits>
+#include <utility>
 
 #include "kz_diagnostic.h"
 #include "kz_object.h"
@@ -440,11 +441,16 @@ void Journal::Retire(const KZ_Containable& object) noexcept {
   object.journalId_ = 0;
   if (log.records.size() == 0) return;  // no entry names it
   // Called as objects go: with no memory left the entries lose the path, and
-  // the object goes all the same; memory that ran out is reported.
+  // the object goes all the same; memory that ran out is reported, once
+  // while it stays out (until a path is kept again), as objects go by the
+  // thousand.
+  static bool lost = false;
   try {
     log.retiredPaths.push_back(object.PathFrom(nullptr));
     named.retiredPath = static_cast<std::uint32_t>(log.retiredPaths.size() - 1);
+    lost = false;
   } catch (const std::bad_alloc&) {
-    host::OutOfMemory("no memory left to keep the path of an object that goes: it fails");
+    if (!std::exchange(lost, true))
+      host::OutOfMemory("no memory left to keep the path of an object that goes: it fails");
   }
 }

@@ -37,7 +37,8 @@ std::string LastError();
 
 // A library's file, opened once: the check of its headers and its load
 // read that open file, so that another put at its path in between is
-// neither checked nor loaded. On Windows the path is checked and loaded.
+// neither checked nor loaded. On Linux both reach it through /proc; on
+// Windows the path is checked and loaded.
 class File {
  public:
   File() = default;
@@ -56,22 +57,32 @@ class File {
   // symbolic links, a file built for another system or machine, one whose
   // headers the system loader refuses, and one whose headers place what the
   // loader reads past the file's end or outside what it maps, or ask for more
-  // memory than this process can map. Empty when its headers are a library's;
-  // Load tells what else keeps it from loading.
+  // memory than a process of this machine can map. Empty when its headers are
+  // a library's, or where what this system or process lacks keeps them from
+  // being read or mapped (CannotLoad says what); Load tells what else keeps
+  // it from loading.
   std::string NoLibrary() const;
+  // What this system or this process lacks to load a file that is not found
+  // to be no library, as a reason says it: on Linux a /proc that shows this
+  // process's open files, or the memory its load segments ask for, under a
+  // limit of the process's own (ulimit -v, ulimit -d). Empty when it lacks
+  // nothing.
+  std::string CannotLoad() const;
   // Loads the library from the file opened, with every reference resolved
-  // at once; null when it cannot be loaded (LastError tells why, naming the
-  // file as LoadedName does).
+  // at once; null when it cannot be loaded (CannotLoad tells why, or else
+  // LastError, naming the file as LoadedName does).
   Handle Load() const;
-  // The name the system loader knows the file by.
+  // The name the system loader knows the file by; on Linux empty where /proc
+  // shows the file opened under none.
   std::string LoadedName() const;
 
  private:
 #ifdef _WIN32
   std::filesystem::path path_;
 #else
-  int descriptor_ = -1;  // the file opened as a path only; -1 for none
-  int error_ = 0;        // why it could not be (errno)
+  int descriptor_ = -1;     // the file opened as a path only; -1 for none
+  int error_ = 0;           // why it could not be (errno)
+  std::string loadedName_;  // LoadedName
 #endif
 };
 

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <link.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,18 +31,60 @@ namespace dynamic_library {
 
 Handle Open(const std::filesystem::path& file) { return dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL); }
 
+namespace {
+
+// The name under which /proc shows an open file of this process, to it and
+// to any other process that reads the same /proc, as a debugger reads the
+// loaded files by their names: by the process's number as that /proc counts
+// it, which inside a PID namespace is not the one getpid() gives. Empty
+// where /proc shows the file under no such name: none is mounted, or it is
+// another PID namespace's, which does not show this process.
+std::string NameInProc(int descriptor) {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self", error);
+  if (error) return {};
+  const std::string name = "/proc/" + self.string() + "/fd/" + std::to_string(descriptor);
+  struct stat named, opened;
+  if (stat(name.c_str(), &named) != 0 || fstat(descriptor, &opened) != 0 || named.st_dev != opened.st_dev ||
+      named.st_ino != opened.st_ino)
+    return {};
+  return name;
+}
+
+// The limits on the memory this process maps that it runs under, as the
+// shell sets them ("ulimit -v 20000"); empty when there are none.
+std::string MemoryLimits() {
+  std::string limits;
+  for (const auto& [resource, option] : {std::pair{RLIMIT_AS, "-v"}, std::pair{RLIMIT_DATA, "-d"}}) {
+    rlimit limit;
+    if (getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+      limits += (limits.empty() ? "ulimit " : ", ulimit ") + std::string(option) + " " +
+                std::to_string(limit.rlim_cur / 1024);
+  }
+  return limits;
+}
+
+}  // namespace
+
 // The file is opened as a path only, which reads nothing (a device or a pipe
 // stays as it is); the check reads it, and the loader maps it, through
 // /proc, which opens the very file this descriptor holds.
 File::File(const std::filesystem::path& path) : descriptor_(open(path.c_str(), O_PATH | O_CLOEXEC)) {
-  if (descriptor_ < 0) error_ = errno;
+  if (descriptor_ < 0)
+    error_ = errno;
+  else
+    loadedName_ = NameInProc(descriptor_);
 }
 
-File::File(File&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)), error_(other.error_) {}
+File::File(File&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)),
+      error_(other.error_),
+      loadedName_(std::move(other.loadedName_)) {}
 
 File& File::operator=(File&& other) noexcept {
   std::swap(descriptor_, other.descriptor_);
   std::swap(error_, other.error_);
+  std::swap(loadedName_, other.loadedName_);
   return *this;
 }
 
@@ -51,26 +94,9 @@ File::~File() {
 
 bool File::Exists() const { return error_ != ENOENT && error_ != ENOTDIR; }
 
-std::string File::NoLibrary() const {
-  if (error_ == ELOOP) return "it is a loop of symbolic links";
-  if (descriptor_ < 0) return std::string("it cannot be read: ") + std::strerror(error_);
-  struct stat status;
-  if (fstat(descriptor_, &status) != 0) return std::string("it cannot be read: ") + std::strerror(errno);
-  if (S_ISDIR(status.st_mode)) return "it is a folder";
-  if (!S_ISREG(status.st_mode)) return "it is no regular file";
-  errno = 0;
-  std::ifstream content("/proc/self/fd/" + std::to_string(descriptor_), std::ios::binary);
-  if (!content) return std::string("it cannot be read: ") + std::strerror(errno);
-  return HeaderFault(content);
-}
+Handle File::Load() const { return loadedName_.empty() ? nullptr : dlopen(loadedName_.c_str(), RTLD_NOW | RTLD_LOCAL); }
 
-Handle File::Load() const { return dlopen(LoadedName().c_str(), RTLD_NOW | RTLD_LOCAL); }
-
-// By the process's number, not /proc/self: a debugger reads the loaded files
-// by their names, from its own process.
-std::string File::LoadedName() const {
-  return "/proc/" + std::to_string(getpid()) + "/fd/" + std::to_string(descriptor_);
-}
+std::string File::LoadedName() const { return loadedName_; }
 
 std::vector<std::filesystem::path> Entries(const std::filesystem::path& directory) {
   std::vector<std::filesystem::path> entries;
@@ -313,7 +339,8 @@ std::string DynamicFault(std::istream& file, const Segments& segments) {
 
 // A library is an ELF shared object of this program's class, byte order and
 // machine, for this system, that is no program, that holds all its headers
-// place in it, and whose segments the system loader can map as they are.
+// place in it, and whose segments the system loader can map as they are
+// (whether this process has the memory they ask for, Unmappable tells).
 std::string HeaderFault(std::istream& file) {
   unsigned char ident[EI_NIDENT];
   if (!ReadAt(file, 0, ident) || std::memcmp(ident, ELFMAG, SELFMAG) != 0) return "it is no ELF file";
@@ -343,8 +370,49 @@ std::string HeaderFault(std::istream& file) {
   if (std::string fault = CutShort(file, header, segments); !fault.empty()) return fault;
   if (std::string fault = LoadFault(segments); !fault.empty()) return fault;
   if (std::string fault = PlacementFault(segments); !fault.empty()) return fault;
-  if (std::string fault = DynamicFault(file, segments); !fault.empty()) return fault;
-  return Unmappable(segments);
+  return DynamicFault(file, segments);
+}
+
+namespace {
+// The program header table of a file whose headers HeaderFault found a
+// library's.
+Segments ProgramHeaders(std::istream& file) {
+  ElfW(Ehdr) header;
+  ReadAt(file, 0, header);
+  Segments segments(header.e_phnum);
+  for (ElfW(Half) i = 0; i < header.e_phnum; ++i)
+    ReadAt(file, header.e_phoff + std::uint64_t{i} * sizeof(ElfW(Phdr)), segments[i]);
+  return segments;
+}
+}  // namespace
+
+// Past a folder and what is no regular file, the file's bytes are read
+// through /proc; where there is none to read them through, or where a limit
+// of the process's keeps it from mapping the segments, CannotLoad tells.
+std::string File::NoLibrary() const {
+  if (error_ == ELOOP) return "it is a loop of symbolic links";
+  if (descriptor_ < 0) return std::string("it cannot be read: ") + std::strerror(error_);
+  struct stat status;
+  if (fstat(descriptor_, &status) != 0) return std::string("it cannot be read: ") + std::strerror(errno);
+  if (S_ISDIR(status.st_mode)) return "it is a folder";
+  if (!S_ISREG(status.st_mode)) return "it is no regular file";
+  if (loadedName_.empty()) return {};
+  errno = 0;
+  std::ifstream content(loadedName_, std::ios::binary);
+  if (!content) return std::string("it cannot be read: ") + std::strerror(errno);
+  if (std::string fault = HeaderFault(content); !fault.empty()) return fault;
+  return MemoryLimits().empty() ? Unmappable(ProgramHeaders(content)) : std::string();
+}
+
+std::string File::CannotLoad() const {
+  if (descriptor_ < 0) return {};
+  if (loadedName_.empty()) return "this system shows no /proc/self/fd: the file opened is read and loaded through it";
+  const std::string limits = MemoryLimits();
+  if (limits.empty()) return {};
+  std::ifstream content(loadedName_, std::ios::binary);
+  if (!content || !HeaderFault(content).empty()) return {};
+  const std::string fault = Unmappable(ProgramHeaders(content));
+  return fault.empty() ? fault : fault + " under its memory limit (" + limits + ")";
 }
 
 // dlsym also searches the libraries the library depends on; an address is

@@ -51,6 +51,8 @@ std::string File::NoLibrary() const {
   return HeaderFault(content);
 }
 
+std::string File::CannotLoad() const { return {}; }
+
 Handle File::Load() const { return Open(path_); }
 
 std::string File::LoadedName() const { return path_.string(); }

@@ -1,9 +1,14 @@
 // Run-time loading as the host, the driver and the tests use it: library file
-// names, search paths, the directory scan and what a library exports.
+// names, search paths, the directory scan, the name a library loaded from
+// its file opened is known by, and what a library exports.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <link.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -113,6 +118,32 @@ TEST(DynamicLibrary, TheExportsListedAreTheLibrarysOwn) {
     EXPECT_NE(std::find(ofC.begin(), ofC.end(), name), ofC.end()) << name;
   dynamic_library::Close(c);
   EXPECT_TRUE(dynamic_library::Exports(nullptr).empty());
+}
+
+// A library loaded from the file opened is known to the system loader by a
+// name that leads to that file from another process too, as a debugger
+// reads the loaded files by their names from its own: a program started
+// anew, which the descriptor does not outlive, finds the same file there.
+TEST(DynamicLibrary, TheFileLoadedIsNamedSoThatAnotherProcessFindsIt) {
+  const fs::path file = dynamic_library::Find({ROUTINE_LIBRARY_DIR}, "tavrelo");
+  ASSERT_FALSE(file.empty());
+  const dynamic_library::File opened(file);
+  ASSERT_EQ(opened.NoLibrary() + opened.CannotLoad(), "");
+  dynamic_library::Handle library = opened.Load();
+  ASSERT_NE(library, nullptr) << dynamic_library::LastError();
+  link_map* loaded = nullptr;
+  ASSERT_EQ(dlinfo(library, RTLD_DI_LINKMAP, &loaded), 0);
+  const std::string name = loaded->l_name;
+  EXPECT_EQ(name, opened.LoadedName());
+  struct stat own;
+  ASSERT_EQ(stat(file.c_str(), &own), 0);
+  std::FILE* other = popen(("exec stat -L -c '%d %i' " + name + " 2>&1").c_str(), "r");
+  ASSERT_NE(other, nullptr);
+  char found[256] = "";
+  if (!std::fgets(found, sizeof found, other)) found[0] = '\0';
+  pclose(other);
+  EXPECT_EQ(std::string(found), std::to_string(own.st_dev) + " " + std::to_string(own.st_ino) + "\n") << name;
+  dynamic_library::Close(library);
 }
 
 TEST(DynamicLibrary, ExportedCodeIsToldFromExportedData) {

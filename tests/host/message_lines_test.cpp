@@ -4,7 +4,8 @@
 // anything else the process writes there, however the process ends (an
 // abort, a fault, a signal sent from outside, a write to a pipe no one
 // reads, an exit, a stop, an exception no one catches, a block the host never
-// handed out); on a terminal, out as they come.
+// handed out), and the next set-up's whole where a handler of the process's
+// own returns; on a terminal, out as they come.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -223,6 +224,7 @@ struct EndOfAProcess {
   std::function<bool(const Ended&)> endedSo;  // whether the process ended as this end ends it
   const char* after;                          // what the end writes after the lines (a regular expression)
   std::function<void()> before = [] {};       // what the process does before the set-up
+  std::function<void()> next = [] {};         // what it does after, where the end lets it go on
 };
 
 void PrintTo(const EndOfAProcess& end, std::ostream* out) { *out << end.name; }
@@ -233,9 +235,12 @@ TEST_P(ASetUpThatEndsTheProcess, HasItsLinesOutFirst) {
   const EndOfAProcess& end = GetParam();
   const Ended ended = InChild([&] {
     end.before();
-    const host::ReportsOnce setUp;
-    Refuse(kMany);
-    end.end();
+    {
+      const host::ReportsOnce setUp;
+      Refuse(kMany);
+      end.end();
+    }
+    end.next();
   });
   EXPECT_TRUE(end.endedSo(ended)) << "exit " << ended.exitCode << ", signal " << ended.signal << "\n" << ended.errors;
   const std::string lines = RefusedLines(kMany);
@@ -303,16 +308,25 @@ INSTANTIATE_TEST_SUITE_P(
                       [](const Ended& e) { return e.exitCode == 5; }, "^its own handler\n$",
                       [] { std::signal(SIGINT, ItsOwnHandler); }},
         // The lines out before its handler ran are not written again; a line
-        // said after it waits as before.
+        // said after it waits as before, and the next set-up's lines go out
+        // whole: what the handler wrote is no longer counted once the lines
+        // it interrupted are out.
         EndOfAProcess{"UserSignalToAHandlerOfItsOwnThatReturns",
                       [] {
                         kill(getpid(), SIGUSR1);
                         host::Diagnose("said after its own handler returned");
-                        std::exit(4);
                       },
                       [](const Ended& e) { return e.exitCode == 4; },
-                      "^its own handler returns\nvlnexp: said after its own handler returned\n$",
-                      [] { std::signal(SIGUSR1, ItsOwnHandlerThatReturns); }},
+                      "^its own handler returns\nvlnexp: said after its own handler returned\n"
+                      "vlnexp: the next set-up's first line\n$",
+                      [] { std::signal(SIGUSR1, ItsOwnHandlerThatReturns); },
+                      [] {
+                        {
+                          const host::ReportsOnce next;
+                          host::Diagnose("the next set-up's first line");
+                        }
+                        std::exit(4);
+                      }},
         EndOfAProcess{"HangUpIgnoredThenExit",
                       [] {
                         kill(getpid(), SIGHUP);

@@ -6,6 +6,7 @@
 
 namespace {
 long failAfter = -1;
+long failEveryCallAfter = -1;
 long calls = 0;
 }  // namespace
 
@@ -15,6 +16,7 @@ long FailAfter(long skip) {
   failAfter = skip < 0 ? -1 : skip;
   return pending;
 }
+void FailEveryCallAfter(long skip) { failEveryCallAfter = skip < 0 ? -1 : skip; }
 bool Armed() { return failAfter >= 0; }
 long Calls() { return calls; }
 }  // namespace failing_new
@@ -24,6 +26,8 @@ namespace {
 void Count() {
   ++calls;
   if (failAfter >= 0 && failAfter-- == 0) throw std::bad_alloc();
+  if (failEveryCallAfter == 0) throw std::bad_alloc();
+  if (failEveryCallAfter > 0) --failEveryCallAfter;
 }
 }  // namespace
 

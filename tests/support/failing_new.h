@@ -9,6 +9,9 @@ namespace failing_new {
 // were still to be skipped, or -1 when no failure was to come, so that a
 // failure can be put aside and armed again where it left off.
 long FailAfter(long skip);
+// Makes every call of operator new after the next `skip` calls throw, as
+// memory that has run out and stays out. A negative `skip` cancels it.
+void FailEveryCallAfter(long skip);
 // Whether a failure is still to come.
 bool Armed();
 // Calls of operator new so far, the failed one included.
