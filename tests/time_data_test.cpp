@@ -328,6 +328,25 @@ TEST_F(TimeDataTest, CountsOutsideTheirBoundsAreRefusedAndTheTypesOwnTaken) {
   }
 }
 
+// Every value of one table that is refused is put back, however many are:
+// the third as the first, each to what the table's assignments give it.
+TEST_F(TimeDataTest, EveryRefusedValueOfOneTableIsPutBack) {
+  const int refused = host::UserValuesRefused();
+  ::testing::internal::CaptureStderr();
+  KZ_TIMEDATA* table = Create({{"MODE", "Bogus"}, {"NPTS", "40000"}, {"SAMPLE_TIME", "-1"}});
+  const std::string reported = ::testing::internal::GetCapturedStderr();
+  ASSERT_NE(table, nullptr) << reported;
+  EXPECT_EQ(host::UserValuesRefused(), refused + 3) << reported;
+  for (const char* message : {"SAMPLE_TIME is -1, below its lower bound 1", "NPTS is 40000, above its upper bound 32767",
+                              "MODE is \"Bogus\", which its valid list does not hold"})
+    EXPECT_NE(reported.find(message), std::string::npos) << reported;
+  EXPECT_EQ(table->SAMPLE_TIME.v(), 36);
+  EXPECT_EQ(table->NPTS.v(), 1);
+  EXPECT_STREQ(table->MODE.v(), "Ramp");
+  EXPECT_EQ(SetElementNumbers(table->TIMESET.v()), std::vector<int>{0});
+  EXPECT_EQ(table->X.ElementCount(), 1);
+}
+
 // A time set is derived from NPTS and SAMPLE_TIME: one the user gives is
 // refused, whatever points it leaves out or adds (a negative time among
 // them). The host keeps the user's set, and the table reads its own points
