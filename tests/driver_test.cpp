@@ -1127,6 +1127,12 @@ TEST(Driver, AUsersBoundOnACountIsRefusedAndBindsNothing) {
     return std::string(" takes no value of its own: ") + count + " is checked against " + range +
            ", whatever bound it is given\n";
   };
+  // A count whose range is empty below 1 is checked against its upper bound
+  // alone: below it, one is taken as the empty range.
+  auto heldEmptyBelow = [](const char* count) {
+    return std::string(" takes no value of its own: ") + count +
+           " is checked to be at most 10000 (below 1 its range is empty), whatever bound it is given\n";
+  };
   const Case cases[] = {
       {"LOGICGATE", "NINPUTS.UPPER=1", "NINPUTS=5", "Model LOGICGATE: NINPUTS.UPPER" + held("NINPUTS", "1 to 10000")},
       {"LOGICGATE", "NINPUTS.LOWER=3", "NINPUTS=2", "Model LOGICGATE: NINPUTS.LOWER" + own},
@@ -1136,15 +1142,15 @@ TEST(Driver, AUsersBoundOnACountIsRefusedAndBindsNothing) {
       {"TIMEDATA", "SAMPLE_TIME.UPPER=10", "SAMPLE_TIME=20", "Model TIMEDATA: SAMPLE_TIME.UPPER" + own},
       {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW", "NSUBCLS.UPPER=3", "NSUBCLS=1",
        "Structure ZOVCLSPARAMUNION: NSUBCLS.UPPER" + own},
-      {"ZOVRXNCFG", "NCLS.UPPER=1", "NCLS=5", "Structure ZOVRXNCFG: NCLS.UPPER" + held("NCLS")},
-      {"SIGNALSELECTOR", "NSIGNAL.UPPER=1", "NSIGNAL=3", "Model SIGNALSELECTOR: NSIGNAL.UPPER" + held("NSIGNAL")},
-      {"SIGNALSELECTOR", "NSIGNAL.LOWER=4", "NSIGNAL=3", "Model SIGNALSELECTOR: NSIGNAL.LOWER" + held("NSIGNAL")},
+      {"ZOVRXNCFG", "NCLS.UPPER=1", "NCLS=5", "Structure ZOVRXNCFG: NCLS.UPPER" + heldEmptyBelow("NCLS")},
+      {"SIGNALSELECTOR", "NSIGNAL.UPPER=1", "NSIGNAL=3", "Model SIGNALSELECTOR: NSIGNAL.UPPER" + heldEmptyBelow("NSIGNAL")},
+      {"SIGNALSELECTOR", "NSIGNAL.LOWER=4", "NSIGNAL=3", "Model SIGNALSELECTOR: NSIGNAL.LOWER" + heldEmptyBelow("NSIGNAL")},
       {"LHHWRXNPARAM", "NADSTERM.UPPER=1", "NADSTERM=4",
        "Structure LHHWRXNPARAM: NADSTERM.UPPER" + held("NADSTERM")},
       {"ZOVRXNCONTAINER", "IMAXCFGS.UPPER=1", "IMAXCFGS=3", "Model ZOVRXNCONTAINER: IMAXCFGS.UPPER" + held("IMAXCFGS")},
       {"ZOVPLUGRXNRATE", "NPOINTS.UPPER=2", "NPOINTS=4", "Model ZOVPLUGRXNRATE: NPOINTS.UPPER" + held("NPOINTS")},
       {"POLYMERSTREAM --set ComponentList=A,B", "NSITES.UPPER=2", "ComponentList.SITES=5",
-       "Model POLYMERSTREAM: NSITES.UPPER" + held("NSITES")},
+       "Model POLYMERSTREAM: NSITES.UPPER" + heldEmptyBelow("NSITES")},
       {"POLYMERSTREAM --set DISTRIBUTION=On --set POLYMER_IN_STREAM=Yes", "NPTSMWD.LOWER=50", "NPTSMWD=3",
        "Model POLYMERSTREAM: NPTSMWD.LOWER" + held("NPTSMWD")},
       // An element of an array of counts.

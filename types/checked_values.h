@@ -8,8 +8,10 @@
 //                 "NSIGNAL is -1: the range 1 to -1 is empty; none are built" (a note)
 //                 "NINPUTS.LOWER is the type's own: it takes no value of its own" (a user's bound its
 //                 statements give)
-//                 "NSIGNAL.UPPER takes no value of its own: NSIGNAL is checked against 0 to 10000, whatever
-//                 bound it is given" (a user's bound no statement gives)
+//                 "NPOINTS.UPPER takes no value of its own: NPOINTS is checked against 0 to 10000, whatever
+//                 bound it is given"
+//                 "NSIGNAL.UPPER takes no value of its own: NSIGNAL is checked to be at most 10000 (below 1 its
+//                 range is empty), whatever bound it is given" (a user's bound no statement gives)
 //   Among         "CAUSRATTS names Bogus, which are not component attribute elements"
 //                 "GLOBALSTREAMCLASS is \"Bogus\", which is none of the stream classes" (a text)
 //   OfOption      "SEGMENTS names Bogus, which the component list's option \"SEGMENTS\" does not hold"
@@ -100,6 +102,11 @@ void RefuseUsersBounds(Class& value, Class& read, const MemberRow& row, const Bo
   auto refuse = [&](KZ_Attribute& bound, const char* which, const YWValue& typeDefault, bool own) {
     if (own)
       a.Refuse(bound, typeDefault, "%s.%s is the type's own: it takes no value of its own", named().text, which);
+    else if (within.emptyBelow)  // one below the lower bound is taken, as the empty range
+      a.Refuse(bound, typeDefault,
+               "%s.%s takes no value of its own: %s is checked to be at most %d (below 1 its range is empty), "
+               "whatever bound it is given",
+               named().text, which, named().text, within.upper);
     else
       a.Refuse(bound, typeDefault,
                "%s.%s takes no value of its own: %s is checked against %d to %d, whatever bound it is given",
