@@ -14,9 +14,11 @@
 // Doubling an input at most doubles its set-up: a material stream over 250,
 // 500, 1,000 and 2,000 components gives the time per non-zero, and a reaction
 // configuration over as many reactions the time per name in its set, per
-// value given and per value refused. Refusing them costs about what giving
-// valid ones costs: the same configuration at 1,000 and 2,000 reactions,
-// each value refused, against each value valid.
+// value given and per value refused, and a configuration of as many
+// reactions per element given a valid set and per element refusing one its
+// arrays follow. Refusing them costs about what giving valid ones costs: the
+// same configuration at 1,000 and 2,000 reactions, each value refused,
+// against each value valid.
 //
 // A stream's non-zeros grow with the square of its components: a material
 // and a polymer stream of 100 and 1,000 components, each set up alone with
@@ -104,11 +106,11 @@ double Intervals(int count) {
 using Seconds = double (*)();
 double WallSeconds() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
 
-// Seconds to set up a type alone, no components, with the values given and
-// its journal recording.
+// Seconds to set up a type alone, over `components` components (none by
+// default), with the values given and its journal recording.
 double Counted(const std::string& type, std::vector<std::pair<std::string, std::string>> values,
-               Seconds seconds = WallSeconds) {
-  Settings settings{0};
+               Seconds seconds = WallSeconds, int components = 0) {
+  Settings settings{components};
   settings.values = std::move(values);
   Flowsheet sheet;
   const double start = seconds();
@@ -132,6 +134,18 @@ std::vector<std::pair<std::string, std::string>> Reactions(int count, const char
 double NamesInASet(int count) { return Counted("ZOVRXNBASECFG", Reactions(count, nullptr)); }
 double ValuesGiven(int count) { return Counted("ZOVRXNBASECFG", Reactions(count, "1")); }
 double ValuesRefused(int count) { return Counted("ZOVRXNBASECFG", Reactions(count, "-1")); }
+
+// A reaction configuration over two components given a set of `count`
+// reactions, and each reaction's active components `active`: components of
+// the list, or a name outside it, which each reaction refuses, its arrays
+// following the set, so that it stops.
+double ActiveComponents(int count, const char* active) {
+  std::vector<std::pair<std::string, std::string>> values = Reactions(count, nullptr);
+  for (int k = 1; k <= count; ++k) values.emplace_back("RXNPARAM(R" + std::to_string(k) + ").ACTIVECOMPS", active);
+  return Counted("ZOVRXNCFG", std::move(values), WallSeconds, 2);
+}
+double ElementsGivenAValue(int count) { return ActiveComponents(count, "C1"); }
+double ElementsRefusingASet(int count) { return ActiveComponents(count, "Bogus"); }
 
 double Configurations(int count) { return Counted("ZOVRXNCONTAINER", {{"IMAXCFGS", std::to_string(count)}}); }
 
@@ -353,6 +367,8 @@ void RegisterGrowth() {
   RegisterDoubling("name in a set", NamesInASet);
   RegisterDoubling("value given", ValuesGiven);
   RegisterDoubling("value refused", ValuesRefused);
+  RegisterDoubling("element given a value", ElementsGivenAValue);
+  RegisterDoubling("element refusing a set", ElementsRefusingASet);
   bench::Register(
       "set-up of values refused against values valid",
       [](benchmark::State& state) {
