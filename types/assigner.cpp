@@ -66,8 +66,8 @@ void UnbuiltWords(unsigned unbuilt, char (&words)[128]) {
 }  // namespace
 
 Assigner::StopWords::StopWords(const KZ_Container& instance, unsigned unbuilt)
-    : instance_(running.instance), unbuilt_(running.unbuilt), running_(&instance) {
-  if (running.instance != &instance) running = {&instance, unbuilt};
+    : instance_(running.instance), unbuilt_(running.unbuilt), outermost_(running.instance != &instance) {
+  if (outermost_) running = {&instance, unbuilt};
 }
 
 Assigner::StopWords::~StopWords() { running = {instance_, unbuilt_}; }

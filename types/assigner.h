@@ -239,12 +239,12 @@ class Assigner {
     StopWords(const StopWords&) = delete;
     StopWords& operator=(const StopWords&) = delete;
     // Whether these are the most derived level's, whose run holds the others.
-    bool Outermost() const { return instance_ != running_; }
+    bool Outermost() const { return outermost_; }
 
    private:
     const KZ_Container* instance_;  // the run before this one, and its words
     unsigned unbuilt_;
-    const KZ_Container* running_;  // the instance that runs
+    bool outermost_;
   };
 
   template <class X>
