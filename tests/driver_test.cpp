@@ -839,6 +839,9 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
   const char* const kModel =
       "makes no further assignment, builds none of its equations and gives its index sets no element";
   const char* const kRecord = "makes no further assignment and gives its index sets no element";
+  // Where no run of the statements decided a set of the user's, it is refused
+  // once the assignments are over: what is left unbuilt is the equations.
+  const char* const kEquations = "builds none of its equations";
   struct Case {
     std::string before;   // the run of the value before, without --lib
     std::string given;    // the set refused, as --set gives it
@@ -860,11 +863,12 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
        {"  6  ZOVVERSION  text  \"20.0\""}, "KZ_RXNCLS_SET2"},
       {"LHHWRXNPARAM", "ADSTERMSET=1,2,3", kRecord, "(3)"},  // arrays bound by hand
       {"POWERLAWRXNRATE --set ComponentList=A,B", "ACTIVECOMPS=A,Bogus", kModel, "Bogus", {"  6  DFC  real  1"}},
-      // Standing alone, the statements derive neither: the value is refused after them.
-      {"POWERLAWRXNRATE --set ComponentList=A,B", "ACTIVECOMPS=A", kModel, nullptr, {}, "",
+      // Standing alone without a configuration, no run of the statements
+      // derives either: the value is refused once the assignments are over.
+      {"POWERLAWRXNRATE --set ComponentList=A,B", "ACTIVECOMPS=A", kEquations, nullptr, {}, "",
        "Model POWERLAWRXNRATE: ACTIVECOMPS is derived by the type's statements, which did not reach it: it takes no "
        "value of its own\n"},
-      {"LHHWRXNRATE --set ComponentList=A,B", "ADSTERMSET=1,99 --set 'KADTERMSCALE(99)=2'", kModel, "(99)", {}, "",
+      {"LHHWRXNRATE --set ComponentList=A,B", "ADSTERMSET=1,99 --set 'KADTERMSCALE(99)=2'", kEquations, "(99)", {}, "",
        "Model LHHWRXNRATE: ADSTERMSET is derived by the type's statements, which did not reach it: it takes no value "
        "of its own\n"},
       {"MATERIALSTREAM --set ComponentList=A,B", "VCOMPS=A,Q", kModel, "(Q)", {kStreamsOwn}, kStreamsSubModel},
@@ -930,7 +934,7 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
       EXPECT_NE(refused.output.find(stop + c.unbuilt + "\n"), std::string::npos) << arguments << "\n" << refused.output;
       EXPECT_TRUE(std::includes(membersBefore.begin(), membersBefore.end(), members.begin(), members.end()))
           << arguments << ": members the value before lacks\n" << refused.transcript;
-      if (c.unbuilt == kModel) {
+      if (c.unbuilt == kModel || c.unbuilt == kEquations) {
         EXPECT_TRUE(equations.empty()) << arguments << "\n" << refused.transcript;
       }
     } else {
@@ -956,6 +960,69 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
     if (c.refusal) {
       EXPECT_NE(refused.output.find(c.refusal), std::string::npos) << arguments << "\n" << refused.output;
     }
+  }
+}
+
+// A set the statements derive, given by the user, wherever the type that
+// holds it stands: alone, naming a configuration; as a configuration's
+// record; as the rate law a dispatch makes, whose configuration the dispatch
+// names only in the round after it made it. A value equal to what the
+// statements derive is taken, and builds what no value builds: the rate
+// law's equations, as many as its equations list for the reaction R1 (one
+// forward component A, not reversible, two adsorption terms without
+// components for LHHW). Another is refused in words that name what it is
+// derived from, and nothing is built over it.
+TEST(Driver, ADerivedSetGivenWhatTheStatementsDeriveIsTakenWhereverItsTypeStands) {
+  const std::string configuration =
+      "--structure E1=ZOVRXNCFG --set E1.ComponentList=A,B --set E1.RXNSET=R1 --set 'E1.RXNPARAM(R1).PHASE=Vapor' "
+      "--set E1.NCLS=1 --set 'E1.RXNPARAM(R1).ACTIVECOMPS=A' ";
+  const std::string lhhw =
+      configuration + "--set 'E1.RXNPARAM(R1).RXNCLASS=LHHW' --set 'E1.RXNPARAM(R1).LHHW(1).NADSTERM=2' ";
+  const std::string powerLaw = configuration + "--set 'E1.RXNPARAM(R1).RXNCLASS=POWERLAW' ";
+  const std::string alone = "--set ComponentList=A,B --set IRXNCFG=E1 --set PARENT.IRXN=R1 ";
+  const std::string dispatch = "ZOVRXNDISTUNION --set ComponentList=A,B --set IRXNCFG=E1 --set IRXN=R1 ";
+  struct Case {
+    std::string run;      // without the set's value
+    std::string set;      // the set's path, as --set gives it
+    const char* derived;  // what the statements derive, as --set gives it
+    const char* other;    // a value they do not derive
+    size_t equations;     // what the run builds
+    const char* refusal;  // the other value's refusal
+  };
+  const Case cases[] = {
+      {lhhw + "LHHWRXNRATE " + alone, "ADSTERMSET", "1,2", "1,3", 14,
+       "Model LHHWRXNRATE: ADSTERMSET is derived from the NADSTERM of its record: it takes no value of its own\n"},
+      {powerLaw + "POWERLAWRXNRATE " + alone, "ACTIVECOMPS", "A", "B", 8,
+       "Model POWERLAWRXNRATE: ACTIVECOMPS is derived from its reaction's record: it takes no value of its own\n"},
+      {lhhw + "LHHWRXNRATE " + alone, "E1.RXNPARAM(R1).LHHW(1).ADSTERMSET", "1,2", "1,3", 14,
+       "E1.RXNPARAM(R1).LHHW(1): ADSTERMSET is derived from NADSTERM: it takes no value of its own\n"},
+      {lhhw + dispatch, "LHHW(1).ADSTERMSET", "1,2", "1,3", 14,
+       "LHHW(1): ADSTERMSET is derived from the NADSTERM of its record: it takes no value of its own\n"},
+      {powerLaw + dispatch, "POWERLAW(1).ACTIVECOMPS", "A", "B", 8,
+       "POWERLAW(1): ACTIVECOMPS is derived from its reaction's record: it takes no value of its own\n"},
+  };
+  const auto equationsOf = [](const std::string& transcript) {
+    size_t equations = 0;
+    for (size_t at = transcript.find("\n  \""); at != std::string::npos; at = transcript.find("\n  \"", at + 1))
+      ++equations;
+    return equations;
+  };
+  for (const Case& c : cases) {
+    const DriverRun without = Drive(c.run);
+    ASSERT_EQ(without.exitCode, 0) << c.run << "\n" << without.output;
+    EXPECT_EQ(equationsOf(without.transcript), c.equations) << c.run << "\n" << without.transcript;
+    const std::string equal = c.run + "--set '" + c.set + "=" + c.derived + "'";
+    const DriverRun taken = Drive(equal);
+    EXPECT_EQ(taken.exitCode, 0) << equal << "\n" << taken.output;
+    EXPECT_EQ(taken.transcript, without.transcript) << equal;
+    const std::string other = c.run + "--set '" + c.set + "=" + c.other + "'";
+    const DriverRun refused = Drive(other);
+    ExpectTheSameBuildWithoutServices(other, refused);
+    EXPECT_EQ(refused.exitCode, kRefused) << other << "\n" << refused.output;
+    EXPECT_NE(refused.output.find(c.refusal), std::string::npos) << other << "\n" << refused.output;
+    EXPECT_EQ(refused.output.find("did not reach it"), std::string::npos) << other << "\n" << refused.output;
+    EXPECT_EQ(equationsOf(refused.transcript), 0u) << other << "\n" << refused.transcript;
+    EXPECT_NE(refused.transcript.find("\nIncomplete"), std::string::npos) << other << "\n" << refused.transcript;
   }
 }
 
