@@ -447,7 +447,7 @@ TEST(Driver, MessagesShowTheUsersTextEscapedAndShortened) {
       {"MATERIALSTREAM --set ComponentList=A," + x64 + " --set 'Z(" + x64 + ")=nan'",
        "\"nan\" is not a value Z(" + x62 + "...  (67 bytes) can take"},
       {"MATERIALSTREAM --set STREAMCLASSSET=A," + x64 + "y",
-       "STREAMCLASSSET names A, " + x61 + "...  (68 bytes), which are not stream classes"},
+       "STREAMCLASSSET names A, " + x61 + "...  (68 bytes), which are none of the stream classes"},
   };
   for (const Case& c : cases) {
     Result result = Shell(Driver() + LibraryOption() + c.arguments, " >/dev/null");
@@ -522,10 +522,13 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        "Model MATERIALSTREAM: GLOBALSTREAMCLASS is \"Bogus\", which is none of the stream classes\n", true,
        "MATERIALSTREAM --set GLOBALSTREAMCLASS=MIXNC"},
       {"MATERIALSTREAM --set STREAMCLASSSET=Bogus",
-       "Model MATERIALSTREAM: STREAMCLASSSET names Bogus, which are not stream classes\n", true,
+       "Model MATERIALSTREAM: STREAMCLASSSET names Bogus, which is none of the stream classes\n", true,
        "MATERIALSTREAM --set STREAMCLASSSET=CONVEN,MIXNC"},
+      {"MATERIALSTREAM --set STREAMCLASSSET=Bogus,CONVEN,Fake",
+       "Model MATERIALSTREAM: STREAMCLASSSET names Bogus, Fake, which are none of the stream classes\n", true,
+       "MATERIALSTREAM --set STREAMCLASSSET=CONVEN"},
       {"MATERIALSTREAM --set STREAMCLASSSET=CONVEN,MIXCISDL --set STREAMCLASS=MIXCISDL",
-       "Model MATERIALSTREAM: STREAMCLASSSET names MIXCISDL, which are not stream classes\n", true,
+       "Model MATERIALSTREAM: STREAMCLASSSET names MIXCISDL, which is none of the stream classes\n", true,
        "MATERIALSTREAM --set STREAMCLASSSET=CONVEN,MIXCISLD --set STREAMCLASS=MIXCISLD"},
       {"MATERIALSTREAM --set STREAMCLASS=Bogus",
        "Model MATERIALSTREAM: STREAMCLASS is \"Bogus\", which its valid list does not hold\n", true,
@@ -860,7 +863,8 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
       {"ZOVRXNCFG --set NCLS=1", "CLSSET=1,5", kRecord, "(5)"},
       {"ZOVRXNCFG --set NCLS=2", "CLSSET=2", kRecord, nullptr},  // fewer
       {"ZOVRXNCFG --set ComponentList=A,B", "ACTIVEPHASE=Plasma", kRecord, "Plasma",  // others
-       {"  6  ZOVVERSION  text  \"20.0\""}, "KZ_RXNCLS_SET2"},
+       {"  6  ZOVVERSION  text  \"20.0\""}, "KZ_RXNCLS_SET2",
+       "Structure ZOVRXNCFG: ACTIVEPHASE names Plasma, which is none of the reaction phases\n"},
       {"LHHWRXNPARAM", "ADSTERMSET=1,2,3", kRecord, "(3)"},  // arrays bound by hand
       {"POWERLAWRXNRATE --set ComponentList=A,B", "ACTIVECOMPS=A,Bogus", kModel, "Bogus", {"  6  DFC  real  1"}},
       // Standing alone without a configuration, no run of the statements
@@ -1023,6 +1027,51 @@ TEST(Driver, ADerivedSetGivenWhatTheStatementsDeriveIsTakenWhereverItsTypeStands
     EXPECT_EQ(refused.output.find("did not reach it"), std::string::npos) << other << "\n" << refused.output;
     EXPECT_EQ(equationsOf(refused.transcript), 0u) << other << "\n" << refused.transcript;
     EXPECT_NE(refused.transcript.find("\nIncomplete"), std::string::npos) << other << "\n" << refused.transcript;
+  }
+}
+
+// A value for an element that is not there is told why, the element named
+// by its path as the user wrote it, a global structure's name first: the
+// array's sets do not hold the index, or the instance that holds the array,
+// or one that holds that instance, stopped over a set it refused and made
+// no element of the array, whatever name the index gives (one the set holds
+// too). A member a global structure lacks is named the same way, and so are
+// the nearest ones.
+TEST(Driver, AValueForAnElementThatIsNotThereIsToldWhy) {
+  const std::string reaction = "--set ComponentList=A,B --set RXNSET=R1 --set 'RXNPARAM(R1).PHASE=Vapor' ";
+  const std::string e1 = "--structure E1=ZOVRXNCFG --set E1.ComponentList=A,B --set E1.RXNSET=R1 "
+                         "--set 'E1.RXNPARAM(R1).PHASE=Vapor' ";
+  const std::string stopped = "--set 'CSTOICH(Vapor,A).ACTIVERXN=R1,Bogus' ";
+  const std::string notBound = ": its sets, once bound, do not hold that index\n";
+  struct Case {
+    std::string arguments;  // without --lib
+    std::string message;
+  };
+  const Case cases[] = {
+      {"ZOVRXNCFG " + reaction + stopped + "--set 'CSTOICH(Vapor,A).COEF(R1)=3'",
+       "no element \"CSTOICH(Vapor,A).COEF(R1)\" to set: CSTOICH(Vapor,A) stopped over a refused set and built no "
+       "element of COEF\n"},
+      {"ZOVRXNCFG " + reaction + stopped + "--set 'CSTOICH(Vapor,A).COEF(Bogus)=3'",
+       "no element \"CSTOICH(Vapor,A).COEF(Bogus)\" to set: CSTOICH(Vapor,A) stopped over a refused set and built "
+       "no element of COEF\n"},
+      {e1 + "--set 'E1.CSTOICH(Vapor,A).ACTIVERXN=R1,Bogus' --set 'E1.CSTOICH(Vapor,A).COEF(R1)=3' POWERLAWRXNRATE",
+       "no element \"E1.CSTOICH(Vapor,A).COEF(R1)\" to set: E1.CSTOICH(Vapor,A) stopped over a refused set and built "
+       "no element of COEF\n"},
+      // A port stops with its stream, which told the stop.
+      {"MATERIALSTREAM --set ComponentList=A,B --set PROXANALATTS=ASH,Bogus --set 'IN_F.PROXANAL(A,ASH)=3'",
+       "no element \"IN_F.PROXANAL(A,ASH)\" to set: MATERIALSTREAM stopped over a refused set and built no element "
+       "of PROXANAL\n"},
+      {"ZOVRXNCFG " + reaction + "--set 'CSTOICH(Vapor,A).COEF(R7)=3'",
+       "no element \"CSTOICH(Vapor,A).COEF(R7)\" to set" + notBound},
+      {e1 + "--set 'E1.CSTOICH(Vapor,A).COEF(R7)=3' POWERLAWRXNRATE",
+       "no element \"E1.CSTOICH(Vapor,A).COEF(R7)\" to set" + notBound},
+      {e1 + "--set 'E1.CSTOICH(Vapor,A).COEFX=3' POWERLAWRXNRATE",
+       "no member \"E1.CSTOICH(Vapor,A).COEFX\" to set; the nearest: E1.CSTOICH(Vapor,A).COEF\n"},
+  };
+  for (const Case& c : cases) {
+    const DriverRun run = Drive(c.arguments);
+    EXPECT_EQ(run.exitCode, kRefused) << c.arguments << "\n" << run.output;
+    EXPECT_NE(run.output.find("vlnexp: " + c.message), std::string::npos) << c.arguments << "\n" << run.output;
   }
 }
 

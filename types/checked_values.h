@@ -12,7 +12,8 @@
 //                 bound it is given"
 //                 "NSIGNAL.UPPER takes no value of its own: NSIGNAL is checked to be at most 10000 (below 1 its
 //                 range is empty), whatever bound it is given" (a user's bound no statement gives)
-//   Among         "CAUSRATTS names Bogus, which are not component attribute elements"
+//   Among         "CAUSRATTS names Bogus, which is none of the component attribute elements"
+//                 "CAUSRATTS names X, Y, which are none of the component attribute elements"
 //                 "GLOBALSTREAMCLASS is \"Bogus\", which is none of the stream classes" (a text)
 //   OfOption      "SEGMENTS names Bogus, which the component list's option \"SEGMENTS\" does not hold"
 //   OfComponents  "FEEDINDEX names C, which the component list does not hold"
@@ -155,8 +156,8 @@ void CheckValue(Owner& owner, const MemberRow& row, const YWValue* among, const 
       return a.Follows(value, kept);
     }
     if (among)
-      a.Refuse(value, typeDefault, "%s names %s, which are not %s", named().text, Assigner::Listed(outside).text,
-               row.among.what);
+      a.Refuse(value, typeDefault, "%s names %s, which %s none of the %s", named().text,
+               Assigner::Listed(outside).text, outside.SetSize() == 1 ? "is" : "are", row.among.what);
     else if (row.option)
       a.Refuse(value, typeDefault, "%s names %s, which the component list's option \"%s\" does not hold",
                named().text, Assigner::Listed(outside).text, row.option);
