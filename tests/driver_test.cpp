@@ -2649,32 +2649,67 @@ TEST(Driver, OutputThatCannotBeWrittenFailsTheRun) {
 }
 
 // How the driver ended whose output a reader left after reading `bytes`
-// of it, and the messages it wrote (standard error).
+// of it, and the messages it wrote (standard error); or why it could not be
+// started as asked.
 struct LeftByItsReader {
   int exitCode = -1;  // -1: ended by a signal
   int signal = 0;
   std::string messages;
+  std::string refused;  // why the system made no PID namespace; empty where the driver ran
 };
 
-LeftByItsReader DriveIntoAReaderThatLeaves(const std::string& arguments, size_t bytes) {
+// How the driver is started: with SIGPIPE as a shell leaves it to the
+// programs of a pipeline, or ignored, as a starter may leave it; with
+// `ownPidNamespace`, as the first process of a PID namespace of its own (in
+// a user namespace of its own too, where the system gives none to this
+// user), which no signal ends that it has no handler for.
+struct Start {
+  bool ignoresSigpipe = false;
+  bool ownPidNamespace = false;
+};
+
+LeftByItsReader DriveIntoAReaderThatLeaves(const std::string& arguments, size_t bytes, Start start = {}) {
   const std::string messages = ::testing::TempDir() + "vlnexp_left_" + std::to_string(getpid()) + ".txt";
-  int ends[2];
-  if (pipe(ends) != 0) return {};
+  int ends[2], refusal[2];
+  if (pipe(ends) != 0 || pipe(refusal) != 0) return {};
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child == 0) {
     close(ends[0]);
+    close(refusal[0]);
     dup2(ends[1], STDOUT_FILENO);
     close(ends[1]);
     const int errors = open(messages.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(errors, STDERR_FILENO);
     close(errors);
-    std::signal(SIGPIPE, SIG_DFL);  // as a shell leaves it to the programs of a pipeline
+    std::signal(SIGPIPE, start.ignoresSigpipe ? SIG_IGN : SIG_DFL);
+    if (start.ownPidNamespace &&
+        unshare(CLONE_NEWPID) != 0 && (errno != EPERM || unshare(CLONE_NEWUSER | CLONE_NEWPID) != 0)) {
+      dprintf(refusal[1], "the system makes no PID namespace here (unshare): %s", std::strerror(errno));
+      _exit(125);
+    }
+    close(refusal[1]);
+    if (start.ownPidNamespace) {
+      // The next process made is the namespace's first; this one ends as it ends.
+      if (const pid_t first = fork(); first != 0) {
+        int status = 0;
+        waitpid(first, &status, 0);
+        if (WIFSIGNALED(status)) {
+          std::signal(WTERMSIG(status), SIG_DFL);
+          raise(WTERMSIG(status));
+        }
+        _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 127);
+      }
+    }
     execl("/bin/sh", "sh", "-c", (Driver() + LibraryOption() + arguments).c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   close(ends[1]);
+  close(refusal[1]);
+  LeftByItsReader ended;
   char buffer[4096];
+  for (ssize_t n; (n = ::read(refusal[0], buffer, sizeof buffer)) > 0;) ended.refused.append(buffer, n);
+  close(refusal[0]);
   for (size_t read = 0; read < bytes;) {
     const ssize_t n = ::read(ends[0], buffer, std::min(sizeof buffer, bytes - read));
     if (n <= 0) break;
@@ -2683,7 +2718,6 @@ LeftByItsReader DriveIntoAReaderThatLeaves(const std::string& arguments, size_t 
   close(ends[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  LeftByItsReader ended;
   if (WIFEXITED(status)) ended.exitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) ended.signal = WTERMSIG(status);
   std::ifstream file(messages);
@@ -2695,28 +2729,65 @@ LeftByItsReader DriveIntoAReaderThatLeaves(const std::string& arguments, size_t 
 // A reader that leaves before the driver has written all its output (as
 // `vlnexp ... | head -c 1` does) ends the driver by SIGPIPE, as it ends any
 // program, once the driver's messages are written: they are all there, and
-// none says the output could not be written. The transcript is longer than
-// the pipe holds, so that the driver writes after a reader of one byte has
-// left too.
+// none says the output could not be written. Where SIGPIPE does not end it
+// (ignored, or the driver the first process of a PID namespace of its own),
+// the output could not be written: it says so after its messages, and exits
+// 1, or 2 where the input was refused. The transcript is longer than the pipe
+// holds, so that the driver writes after a reader of one byte has left too.
 TEST(Driver, AReaderThatLeavesEndsTheDriverBySigpipeAfterItsMessages) {
   std::string components;
   for (int i = 1; i <= 40; ++i) components += (i > 1 ? ",C" : "C") + std::to_string(i);
-  const std::string arguments = "MATERIALSTREAM --set ComponentList=" + components + " --set GLOBALSTREAMCLASS=Bogus";
-  const DriverRun whole = Drive(arguments);
-  ASSERT_EQ(whole.exitCode, kRefused) << whole.output.substr(0, 2000);
-  const std::string messages = whole.output.substr(0, whole.output.size() - whole.transcript.size());
-  ASSERT_NE(messages.find("GLOBALSTREAMCLASS"), std::string::npos) << messages;
+  const std::string run = "MATERIALSTREAM --set ComponentList=" + components;
+  struct Input {
+    std::string arguments;
+    int exitCode;      // of the whole run
+    const char* told;  // in its messages
+  };
+  const Input inputs[] = {
+      {run + " --set IN_F.ComponentList=Z", 0, "shares no component"},  // a note
+      {run + " --set GLOBALSTREAMCLASS=Bogus", kRefused, "GLOBALSTREAMCLASS"},
+  };
+  struct Case {
+    const char* how;
+    Start start;
+    bool bySigpipe;
+  };
+  const Case cases[] = {
+      {"SIGPIPE as a shell leaves it", {}, true},
+      {"SIGPIPE ignored", {true, false}, false},
+      {"the first process of a PID namespace of its own", {false, true}, false},
+  };
   int pipeEnds[2];
   ASSERT_EQ(pipe(pipeEnds), 0);
   const int capacity = fcntl(pipeEnds[0], F_GETPIPE_SZ);
   close(pipeEnds[0]);
   close(pipeEnds[1]);
-  ASSERT_GT(whole.transcript.size(), static_cast<size_t>(capacity));
-  for (const size_t bytes : {0, 1}) {
-    const LeftByItsReader ended = DriveIntoAReaderThatLeaves(arguments, bytes);
-    EXPECT_EQ(ended.signal, SIGPIPE) << bytes << " bytes read; exit " << ended.exitCode << "\n" << ended.messages;
-    EXPECT_EQ(ended.messages, messages) << bytes << " bytes read";
+  std::string refused;  // why the system made no PID namespace here
+  for (const Input& input : inputs) {
+    const DriverRun whole = Drive(input.arguments);
+    ASSERT_EQ(whole.exitCode, input.exitCode) << whole.output.substr(0, 2000);
+    const std::string messages = whole.output.substr(0, whole.output.size() - whole.transcript.size());
+    ASSERT_NE(messages.find(input.told), std::string::npos) << messages;
+    ASSERT_GT(whole.transcript.size(), static_cast<size_t>(capacity));
+    for (const Case& c : cases)
+      for (const size_t bytes : {0, 1}) {
+        SCOPED_TRACE(std::string(c.how) + ", " + std::to_string(bytes) + " bytes read: " + input.told);
+        const LeftByItsReader ended = DriveIntoAReaderThatLeaves(input.arguments, bytes, c.start);
+        if (!ended.refused.empty()) {
+          refused = ended.refused;
+          continue;
+        }
+        if (c.bySigpipe) {
+          EXPECT_EQ(ended.signal, SIGPIPE) << "exit " << ended.exitCode << "\n" << ended.messages;
+          EXPECT_EQ(ended.messages, messages);
+        } else {
+          EXPECT_EQ(ended.signal, 0);
+          EXPECT_EQ(ended.exitCode, input.exitCode == 0 ? kFailed : input.exitCode) << ended.messages;
+          EXPECT_EQ(ended.messages, messages + "vlnexp: the output could not be written\n");
+        }
+      }
   }
+  if (!refused.empty()) GTEST_SKIP() << "the other starts were checked; " << refused;
 }
 
 // A type that fails inside, with nothing wrong in the input, fails the run
