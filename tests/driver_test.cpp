@@ -1039,8 +1039,9 @@ TEST(Driver, ADerivedSetGivenWhatTheStatementsDeriveIsTakenWhereverItsTypeStands
 // the nearest ones.
 TEST(Driver, AValueForAnElementThatIsNotThereIsToldWhy) {
   const std::string reaction = "--set ComponentList=A,B --set RXNSET=R1 --set 'RXNPARAM(R1).PHASE=Vapor' ";
-  const std::string e1 = "--structure E1=ZOVRXNCFG --set E1.ComponentList=A,B --set E1.RXNSET=R1 "
-                         "--set 'E1.RXNPARAM(R1).PHASE=Vapor' ";
+  const std::string e1 =
+      "--structure E1=ZOVRXNCFG --set E1.ComponentList=A,B --set E1.RXNSET=R1 "
+      "--set 'E1.RXNPARAM(R1).PHASE=Vapor' ";
   const std::string stopped = "--set 'CSTOICH(Vapor,A).ACTIVERXN=R1,Bogus' ";
   const std::string notBound = ": its sets, once bound, do not hold that index\n";
   struct Case {
@@ -2683,8 +2684,8 @@ LeftByItsReader DriveIntoAReaderThatLeaves(const std::string& arguments, size_t 
     dup2(errors, STDERR_FILENO);
     close(errors);
     std::signal(SIGPIPE, start.ignoresSigpipe ? SIG_IGN : SIG_DFL);
-    if (start.ownPidNamespace &&
-        unshare(CLONE_NEWPID) != 0 && (errno != EPERM || unshare(CLONE_NEWUSER | CLONE_NEWPID) != 0)) {
+    if (start.ownPidNamespace && unshare(CLONE_NEWPID) != 0 &&
+        (errno != EPERM || unshare(CLONE_NEWUSER | CLONE_NEWPID) != 0)) {
       dprintf(refusal[1], "the system makes no PID namespace here (unshare): %s", std::strerror(errno));
       _exit(125);
     }

@@ -156,8 +156,8 @@ void CheckValue(Owner& owner, const MemberRow& row, const YWValue* among, const 
       return a.Follows(value, kept);
     }
     if (among)
-      a.Refuse(value, typeDefault, "%s names %s, which %s none of the %s", named().text,
-               Assigner::Listed(outside).text, outside.SetSize() == 1 ? "is" : "are", row.among.what);
+      a.Refuse(value, typeDefault, "%s names %s, which %s none of the %s", named().text, Assigner::Listed(outside).text,
+               outside.SetSize() == 1 ? "is" : "are", row.among.what);
     else if (row.option)
       a.Refuse(value, typeDefault, "%s names %s, which the component list's option \"%s\" does not hold",
                named().text, Assigner::Listed(outside).text, row.option);
