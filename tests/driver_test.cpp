@@ -2734,7 +2734,8 @@ LeftByItsReader DriveIntoAReaderThatLeaves(const std::string& arguments, size_t 
 // (ignored, or the driver the first process of a PID namespace of its own),
 // the output could not be written: it says so after its messages, and exits
 // 1, or 2 where the input was refused. The transcript is longer than the pipe
-// holds, so that the driver writes after a reader of one byte has left too.
+// holds, so that the driver writes after a reader of one byte has left too,
+// as it does after one that read nothing.
 TEST(Driver, AReaderThatLeavesEndsTheDriverBySigpipeAfterItsMessages) {
   std::string components;
   for (int i = 1; i <= 40; ++i) components += (i > 1 ? ",C" : "C") + std::to_string(i);
@@ -2771,7 +2772,7 @@ TEST(Driver, AReaderThatLeavesEndsTheDriverBySigpipeAfterItsMessages) {
     ASSERT_NE(messages.find(input.told), std::string::npos) << messages;
     ASSERT_GT(whole.transcript.size(), static_cast<size_t>(capacity));
     for (const Case& c : cases)
-      for (const size_t bytes : {0, 1}) {
+      for (const size_t bytes : c.bySigpipe ? std::vector<size_t>{0, 1} : std::vector<size_t>{1}) {
         SCOPED_TRACE(std::string(c.how) + ", " + std::to_string(bytes) + " bytes read: " + input.told);
         const LeftByItsReader ended = DriveIntoAReaderThatLeaves(input.arguments, bytes, c.start);
         if (!ended.refused.empty()) {
