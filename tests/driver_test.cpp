@@ -447,7 +447,7 @@ TEST(Driver, MessagesShowTheUsersTextEscapedAndShortened) {
       {"MATERIALSTREAM --set ComponentList=A," + x64 + " --set 'Z(" + x64 + ")=nan'",
        "\"nan\" is not a value Z(" + x62 + "...  (67 bytes) can take"},
       {"MATERIALSTREAM --set STREAMCLASSSET=A," + x64 + "y",
-       "STREAMCLASSSET names A, " + x61 + "...  (68 bytes), which are not stream classes"},
+       "STREAMCLASSSET names A, " + x61 + "...  (68 bytes), which are none of the stream classes"},
   };
   for (const Case& c : cases) {
     Result result = Shell(Driver() + LibraryOption() + c.arguments, " >/dev/null");
@@ -522,10 +522,13 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        "Model MATERIALSTREAM: GLOBALSTREAMCLASS is \"Bogus\", which is none of the stream classes\n", true,
        "MATERIALSTREAM --set GLOBALSTREAMCLASS=MIXNC"},
       {"MATERIALSTREAM --set STREAMCLASSSET=Bogus",
-       "Model MATERIALSTREAM: STREAMCLASSSET names Bogus, which are not stream classes\n", true,
+       "Model MATERIALSTREAM: STREAMCLASSSET names Bogus, which is none of the stream classes\n", true,
        "MATERIALSTREAM --set STREAMCLASSSET=CONVEN,MIXNC"},
+      {"MATERIALSTREAM --set STREAMCLASSSET=Bogus,CONVEN,Fake",
+       "Model MATERIALSTREAM: STREAMCLASSSET names Bogus, Fake, which are none of the stream classes\n", true,
+       "MATERIALSTREAM --set STREAMCLASSSET=CONVEN"},
       {"MATERIALSTREAM --set STREAMCLASSSET=CONVEN,MIXCISDL --set STREAMCLASS=MIXCISDL",
-       "Model MATERIALSTREAM: STREAMCLASSSET names MIXCISDL, which are not stream classes\n", true,
+       "Model MATERIALSTREAM: STREAMCLASSSET names MIXCISDL, which is none of the stream classes\n", true,
        "MATERIALSTREAM --set STREAMCLASSSET=CONVEN,MIXCISLD --set STREAMCLASS=MIXCISLD"},
       {"MATERIALSTREAM --set STREAMCLASS=Bogus",
        "Model MATERIALSTREAM: STREAMCLASS is \"Bogus\", which its valid list does not hold\n", true,
@@ -839,6 +842,9 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
   const char* const kModel =
       "makes no further assignment, builds none of its equations and gives its index sets no element";
   const char* const kRecord = "makes no further assignment and gives its index sets no element";
+  // Where no run of the statements decided a set of the user's, it is refused
+  // once the assignments are over: what is left unbuilt is the equations.
+  const char* const kEquations = "builds none of its equations";
   struct Case {
     std::string before;   // the run of the value before, without --lib
     std::string given;    // the set refused, as --set gives it
@@ -857,14 +863,16 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
       {"ZOVRXNCFG --set NCLS=1", "CLSSET=1,5", kRecord, "(5)"},
       {"ZOVRXNCFG --set NCLS=2", "CLSSET=2", kRecord, nullptr},  // fewer
       {"ZOVRXNCFG --set ComponentList=A,B", "ACTIVEPHASE=Plasma", kRecord, "Plasma",  // others
-       {"  6  ZOVVERSION  text  \"20.0\""}, "KZ_RXNCLS_SET2"},
+       {"  6  ZOVVERSION  text  \"20.0\""}, "KZ_RXNCLS_SET2",
+       "Structure ZOVRXNCFG: ACTIVEPHASE names Plasma, which is none of the reaction phases\n"},
       {"LHHWRXNPARAM", "ADSTERMSET=1,2,3", kRecord, "(3)"},  // arrays bound by hand
       {"POWERLAWRXNRATE --set ComponentList=A,B", "ACTIVECOMPS=A,Bogus", kModel, "Bogus", {"  6  DFC  real  1"}},
-      // Standing alone, the statements derive neither: the value is refused after them.
-      {"POWERLAWRXNRATE --set ComponentList=A,B", "ACTIVECOMPS=A", kModel, nullptr, {}, "",
+      // Standing alone without a configuration, no run of the statements
+      // derives either: the value is refused once the assignments are over.
+      {"POWERLAWRXNRATE --set ComponentList=A,B", "ACTIVECOMPS=A", kEquations, nullptr, {}, "",
        "Model POWERLAWRXNRATE: ACTIVECOMPS is derived by the type's statements, which did not reach it: it takes no "
        "value of its own\n"},
-      {"LHHWRXNRATE --set ComponentList=A,B", "ADSTERMSET=1,99 --set 'KADTERMSCALE(99)=2'", kModel, "(99)", {}, "",
+      {"LHHWRXNRATE --set ComponentList=A,B", "ADSTERMSET=1,99 --set 'KADTERMSCALE(99)=2'", kEquations, "(99)", {}, "",
        "Model LHHWRXNRATE: ADSTERMSET is derived by the type's statements, which did not reach it: it takes no value "
        "of its own\n"},
       {"MATERIALSTREAM --set ComponentList=A,B", "VCOMPS=A,Q", kModel, "(Q)", {kStreamsOwn}, kStreamsSubModel},
@@ -930,7 +938,7 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
       EXPECT_NE(refused.output.find(stop + c.unbuilt + "\n"), std::string::npos) << arguments << "\n" << refused.output;
       EXPECT_TRUE(std::includes(membersBefore.begin(), membersBefore.end(), members.begin(), members.end()))
           << arguments << ": members the value before lacks\n" << refused.transcript;
-      if (c.unbuilt == kModel) {
+      if (c.unbuilt == kModel || c.unbuilt == kEquations) {
         EXPECT_TRUE(equations.empty()) << arguments << "\n" << refused.transcript;
       }
     } else {
@@ -956,6 +964,115 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
     if (c.refusal) {
       EXPECT_NE(refused.output.find(c.refusal), std::string::npos) << arguments << "\n" << refused.output;
     }
+  }
+}
+
+// A set the statements derive, given by the user, wherever the type that
+// holds it stands: alone, naming a configuration; as a configuration's
+// record; as the rate law a dispatch makes, whose configuration the dispatch
+// names only in the round after it made it. A value equal to what the
+// statements derive is taken, and builds what no value builds: the rate
+// law's equations, as many as its equations list for the reaction R1 (one
+// forward component A, not reversible, two adsorption terms without
+// components for LHHW). Another is refused in words that name what it is
+// derived from, and nothing is built over it.
+TEST(Driver, ADerivedSetGivenWhatTheStatementsDeriveIsTakenWhereverItsTypeStands) {
+  const std::string configuration =
+      "--structure E1=ZOVRXNCFG --set E1.ComponentList=A,B --set E1.RXNSET=R1 --set 'E1.RXNPARAM(R1).PHASE=Vapor' "
+      "--set E1.NCLS=1 --set 'E1.RXNPARAM(R1).ACTIVECOMPS=A' ";
+  const std::string lhhw =
+      configuration + "--set 'E1.RXNPARAM(R1).RXNCLASS=LHHW' --set 'E1.RXNPARAM(R1).LHHW(1).NADSTERM=2' ";
+  const std::string powerLaw = configuration + "--set 'E1.RXNPARAM(R1).RXNCLASS=POWERLAW' ";
+  const std::string alone = "--set ComponentList=A,B --set IRXNCFG=E1 --set PARENT.IRXN=R1 ";
+  const std::string dispatch = "ZOVRXNDISTUNION --set ComponentList=A,B --set IRXNCFG=E1 --set IRXN=R1 ";
+  struct Case {
+    std::string run;      // without the set's value
+    std::string set;      // the set's path, as --set gives it
+    const char* derived;  // what the statements derive, as --set gives it
+    const char* other;    // a value they do not derive
+    size_t equations;     // what the run builds
+    const char* refusal;  // the other value's refusal
+  };
+  const Case cases[] = {
+      {lhhw + "LHHWRXNRATE " + alone, "ADSTERMSET", "1,2", "1,3", 14,
+       "Model LHHWRXNRATE: ADSTERMSET is derived from the NADSTERM of its record: it takes no value of its own\n"},
+      {powerLaw + "POWERLAWRXNRATE " + alone, "ACTIVECOMPS", "A", "B", 8,
+       "Model POWERLAWRXNRATE: ACTIVECOMPS is derived from its reaction's record: it takes no value of its own\n"},
+      {lhhw + "LHHWRXNRATE " + alone, "E1.RXNPARAM(R1).LHHW(1).ADSTERMSET", "1,2", "1,3", 14,
+       "E1.RXNPARAM(R1).LHHW(1): ADSTERMSET is derived from NADSTERM: it takes no value of its own\n"},
+      {lhhw + dispatch, "LHHW(1).ADSTERMSET", "1,2", "1,3", 14,
+       "LHHW(1): ADSTERMSET is derived from the NADSTERM of its record: it takes no value of its own\n"},
+      {powerLaw + dispatch, "POWERLAW(1).ACTIVECOMPS", "A", "B", 8,
+       "POWERLAW(1): ACTIVECOMPS is derived from its reaction's record: it takes no value of its own\n"},
+  };
+  const auto equationsOf = [](const std::string& transcript) {
+    size_t equations = 0;
+    for (size_t at = transcript.find("\n  \""); at != std::string::npos; at = transcript.find("\n  \"", at + 1))
+      ++equations;
+    return equations;
+  };
+  for (const Case& c : cases) {
+    const DriverRun without = Drive(c.run);
+    ASSERT_EQ(without.exitCode, 0) << c.run << "\n" << without.output;
+    EXPECT_EQ(equationsOf(without.transcript), c.equations) << c.run << "\n" << without.transcript;
+    const std::string equal = c.run + "--set '" + c.set + "=" + c.derived + "'";
+    const DriverRun taken = Drive(equal);
+    EXPECT_EQ(taken.exitCode, 0) << equal << "\n" << taken.output;
+    EXPECT_EQ(taken.transcript, without.transcript) << equal;
+    const std::string other = c.run + "--set '" + c.set + "=" + c.other + "'";
+    const DriverRun refused = Drive(other);
+    ExpectTheSameBuildWithoutServices(other, refused);
+    EXPECT_EQ(refused.exitCode, kRefused) << other << "\n" << refused.output;
+    EXPECT_NE(refused.output.find(c.refusal), std::string::npos) << other << "\n" << refused.output;
+    EXPECT_EQ(refused.output.find("did not reach it"), std::string::npos) << other << "\n" << refused.output;
+    EXPECT_EQ(equationsOf(refused.transcript), 0u) << other << "\n" << refused.transcript;
+    EXPECT_NE(refused.transcript.find("\nIncomplete"), std::string::npos) << other << "\n" << refused.transcript;
+  }
+}
+
+// A value for an element that is not there is told why, the element named
+// by its path as the user wrote it, a global structure's name first: the
+// array's sets do not hold the index, or the instance that holds the array,
+// or one that holds that instance, stopped over a set it refused and made
+// no element of the array, whatever name the index gives (one the set holds
+// too). A member a global structure lacks is named the same way, and so are
+// the nearest ones.
+TEST(Driver, AValueForAnElementThatIsNotThereIsToldWhy) {
+  const std::string reaction = "--set ComponentList=A,B --set RXNSET=R1 --set 'RXNPARAM(R1).PHASE=Vapor' ";
+  const std::string e1 =
+      "--structure E1=ZOVRXNCFG --set E1.ComponentList=A,B --set E1.RXNSET=R1 "
+      "--set 'E1.RXNPARAM(R1).PHASE=Vapor' ";
+  const std::string stopped = "--set 'CSTOICH(Vapor,A).ACTIVERXN=R1,Bogus' ";
+  const std::string notBound = ": its sets, once bound, do not hold that index\n";
+  struct Case {
+    std::string arguments;  // without --lib
+    std::string message;
+  };
+  const Case cases[] = {
+      {"ZOVRXNCFG " + reaction + stopped + "--set 'CSTOICH(Vapor,A).COEF(R1)=3'",
+       "no element \"CSTOICH(Vapor,A).COEF(R1)\" to set: CSTOICH(Vapor,A) stopped over a refused set and built no "
+       "element of COEF\n"},
+      {"ZOVRXNCFG " + reaction + stopped + "--set 'CSTOICH(Vapor,A).COEF(Bogus)=3'",
+       "no element \"CSTOICH(Vapor,A).COEF(Bogus)\" to set: CSTOICH(Vapor,A) stopped over a refused set and built "
+       "no element of COEF\n"},
+      {e1 + "--set 'E1.CSTOICH(Vapor,A).ACTIVERXN=R1,Bogus' --set 'E1.CSTOICH(Vapor,A).COEF(R1)=3' POWERLAWRXNRATE",
+       "no element \"E1.CSTOICH(Vapor,A).COEF(R1)\" to set: E1.CSTOICH(Vapor,A) stopped over a refused set and built "
+       "no element of COEF\n"},
+      // A port stops with its stream, which told the stop.
+      {"MATERIALSTREAM --set ComponentList=A,B --set PROXANALATTS=ASH,Bogus --set 'IN_F.PROXANAL(A,ASH)=3'",
+       "no element \"IN_F.PROXANAL(A,ASH)\" to set: MATERIALSTREAM stopped over a refused set and built no element "
+       "of PROXANAL\n"},
+      {"ZOVRXNCFG " + reaction + "--set 'CSTOICH(Vapor,A).COEF(R7)=3'",
+       "no element \"CSTOICH(Vapor,A).COEF(R7)\" to set" + notBound},
+      {e1 + "--set 'E1.CSTOICH(Vapor,A).COEF(R7)=3' POWERLAWRXNRATE",
+       "no element \"E1.CSTOICH(Vapor,A).COEF(R7)\" to set" + notBound},
+      {e1 + "--set 'E1.CSTOICH(Vapor,A).COEFX=3' POWERLAWRXNRATE",
+       "no member \"E1.CSTOICH(Vapor,A).COEFX\" to set; the nearest: E1.CSTOICH(Vapor,A).COEF\n"},
+  };
+  for (const Case& c : cases) {
+    const DriverRun run = Drive(c.arguments);
+    EXPECT_EQ(run.exitCode, kRefused) << c.arguments << "\n" << run.output;
+    EXPECT_NE(run.output.find("vlnexp: " + c.message), std::string::npos) << c.arguments << "\n" << run.output;
   }
 }
 
@@ -2533,32 +2650,67 @@ TEST(Driver, OutputThatCannotBeWrittenFailsTheRun) {
 }
 
 // How the driver ended whose output a reader left after reading `bytes`
-// of it, and the messages it wrote (standard error).
+// of it, and the messages it wrote (standard error); or why it could not be
+// started as asked.
 struct LeftByItsReader {
   int exitCode = -1;  // -1: ended by a signal
   int signal = 0;
   std::string messages;
+  std::string refused;  // why the system made no PID namespace; empty where the driver ran
 };
 
-LeftByItsReader DriveIntoAReaderThatLeaves(const std::string& arguments, size_t bytes) {
+// How the driver is started: with SIGPIPE as a shell leaves it to the
+// programs of a pipeline, or ignored, as a starter may leave it; with
+// `ownPidNamespace`, as the first process of a PID namespace of its own (in
+// a user namespace of its own too, where the system gives none to this
+// user), which no signal ends that it has no handler for.
+struct Start {
+  bool ignoresSigpipe = false;
+  bool ownPidNamespace = false;
+};
+
+LeftByItsReader DriveIntoAReaderThatLeaves(const std::string& arguments, size_t bytes, Start start = {}) {
   const std::string messages = ::testing::TempDir() + "vlnexp_left_" + std::to_string(getpid()) + ".txt";
-  int ends[2];
-  if (pipe(ends) != 0) return {};
+  int ends[2], refusal[2];
+  if (pipe(ends) != 0 || pipe(refusal) != 0) return {};
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child == 0) {
     close(ends[0]);
+    close(refusal[0]);
     dup2(ends[1], STDOUT_FILENO);
     close(ends[1]);
     const int errors = open(messages.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(errors, STDERR_FILENO);
     close(errors);
-    std::signal(SIGPIPE, SIG_DFL);  // as a shell leaves it to the programs of a pipeline
+    std::signal(SIGPIPE, start.ignoresSigpipe ? SIG_IGN : SIG_DFL);
+    if (start.ownPidNamespace && unshare(CLONE_NEWPID) != 0 &&
+        (errno != EPERM || unshare(CLONE_NEWUSER | CLONE_NEWPID) != 0)) {
+      dprintf(refusal[1], "the system makes no PID namespace here (unshare): %s", std::strerror(errno));
+      _exit(125);
+    }
+    close(refusal[1]);
+    if (start.ownPidNamespace) {
+      // The next process made is the namespace's first; this one ends as it ends.
+      if (const pid_t first = fork(); first != 0) {
+        int status = 0;
+        waitpid(first, &status, 0);
+        if (WIFSIGNALED(status)) {
+          std::signal(WTERMSIG(status), SIG_DFL);
+          raise(WTERMSIG(status));
+        }
+        _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 127);
+      }
+    }
     execl("/bin/sh", "sh", "-c", (Driver() + LibraryOption() + arguments).c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   close(ends[1]);
+  close(refusal[1]);
+  LeftByItsReader ended;
   char buffer[4096];
+  for (ssize_t n; (n = ::read(refusal[0], buffer, sizeof buffer)) > 0;) ended.refused.append(buffer, n);
+  close(refusal[0]);
   for (size_t read = 0; read < bytes;) {
     const ssize_t n = ::read(ends[0], buffer, std::min(sizeof buffer, bytes - read));
     if (n <= 0) break;
@@ -2567,7 +2719,6 @@ LeftByItsReader DriveIntoAReaderThatLeaves(const std::string& arguments, size_t 
   close(ends[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  LeftByItsReader ended;
   if (WIFEXITED(status)) ended.exitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) ended.signal = WTERMSIG(status);
   std::ifstream file(messages);
@@ -2579,28 +2730,66 @@ LeftByItsReader DriveIntoAReaderThatLeaves(const std::string& arguments, size_t 
 // A reader that leaves before the driver has written all its output (as
 // `vlnexp ... | head -c 1` does) ends the driver by SIGPIPE, as it ends any
 // program, once the driver's messages are written: they are all there, and
-// none says the output could not be written. The transcript is longer than
-// the pipe holds, so that the driver writes after a reader of one byte has
-// left too.
+// none says the output could not be written. Where SIGPIPE does not end it
+// (ignored, or the driver the first process of a PID namespace of its own),
+// the output could not be written: it says so after its messages, and exits
+// 1, or 2 where the input was refused. The transcript is longer than the pipe
+// holds, so that the driver writes after a reader of one byte has left too,
+// as it does after one that read nothing.
 TEST(Driver, AReaderThatLeavesEndsTheDriverBySigpipeAfterItsMessages) {
   std::string components;
   for (int i = 1; i <= 40; ++i) components += (i > 1 ? ",C" : "C") + std::to_string(i);
-  const std::string arguments = "MATERIALSTREAM --set ComponentList=" + components + " --set GLOBALSTREAMCLASS=Bogus";
-  const DriverRun whole = Drive(arguments);
-  ASSERT_EQ(whole.exitCode, kRefused) << whole.output.substr(0, 2000);
-  const std::string messages = whole.output.substr(0, whole.output.size() - whole.transcript.size());
-  ASSERT_NE(messages.find("GLOBALSTREAMCLASS"), std::string::npos) << messages;
+  const std::string run = "MATERIALSTREAM --set ComponentList=" + components;
+  struct Input {
+    std::string arguments;
+    int exitCode;      // of the whole run
+    const char* told;  // in its messages
+  };
+  const Input inputs[] = {
+      {run + " --set IN_F.ComponentList=Z", 0, "shares no component"},  // a note
+      {run + " --set GLOBALSTREAMCLASS=Bogus", kRefused, "GLOBALSTREAMCLASS"},
+  };
+  struct Case {
+    const char* how;
+    Start start;
+    bool bySigpipe;
+  };
+  const Case cases[] = {
+      {"SIGPIPE as a shell leaves it", {}, true},
+      {"SIGPIPE ignored", {true, false}, false},
+      {"the first process of a PID namespace of its own", {false, true}, false},
+  };
   int pipeEnds[2];
   ASSERT_EQ(pipe(pipeEnds), 0);
   const int capacity = fcntl(pipeEnds[0], F_GETPIPE_SZ);
   close(pipeEnds[0]);
   close(pipeEnds[1]);
-  ASSERT_GT(whole.transcript.size(), static_cast<size_t>(capacity));
-  for (const size_t bytes : {0, 1}) {
-    const LeftByItsReader ended = DriveIntoAReaderThatLeaves(arguments, bytes);
-    EXPECT_EQ(ended.signal, SIGPIPE) << bytes << " bytes read; exit " << ended.exitCode << "\n" << ended.messages;
-    EXPECT_EQ(ended.messages, messages) << bytes << " bytes read";
+  std::string refused;  // why the system made no PID namespace here
+  for (const Input& input : inputs) {
+    const DriverRun whole = Drive(input.arguments);
+    ASSERT_EQ(whole.exitCode, input.exitCode) << whole.output.substr(0, 2000);
+    const std::string messages = whole.output.substr(0, whole.output.size() - whole.transcript.size());
+    ASSERT_NE(messages.find(input.told), std::string::npos) << messages;
+    ASSERT_GT(whole.transcript.size(), static_cast<size_t>(capacity));
+    for (const Case& c : cases)
+      for (const size_t bytes : c.bySigpipe ? std::vector<size_t>{0, 1} : std::vector<size_t>{1}) {
+        SCOPED_TRACE(std::string(c.how) + ", " + std::to_string(bytes) + " bytes read: " + input.told);
+        const LeftByItsReader ended = DriveIntoAReaderThatLeaves(input.arguments, bytes, c.start);
+        if (!ended.refused.empty()) {
+          refused = ended.refused;
+          continue;
+        }
+        if (c.bySigpipe) {
+          EXPECT_EQ(ended.signal, SIGPIPE) << "exit " << ended.exitCode << "\n" << ended.messages;
+          EXPECT_EQ(ended.messages, messages);
+        } else {
+          EXPECT_EQ(ended.signal, 0);
+          EXPECT_EQ(ended.exitCode, input.exitCode == 0 ? kFailed : input.exitCode) << ended.messages;
+          EXPECT_EQ(ended.messages, messages + "vlnexp: the output could not be written\n");
+        }
+      }
   }
+  if (!refused.empty()) GTEST_SKIP() << "the other starts were checked; " << refused;
 }
 
 // A type that fails inside, with nothing wrong in the input, fails the run

@@ -226,7 +226,7 @@ TEST_F(FlowsheetInput, EveryTextIsCheckedOnceAssignedAndComputedIndexSetsTakeNoV
       // The flowsheet's set of classes, which the host keeps as given, is
       // only the class's valid list, which no array follows: the stream
       // builds all it builds on the set before.
-      {"STREAMCLASSSET", "CONVEN,Bogus", true, "STREAMCLASSSET names Bogus, which are not stream classes", "CONVEN"},
+      {"STREAMCLASSSET", "CONVEN,Bogus", true, "STREAMCLASSSET names Bogus, which is none of the stream classes", "CONVEN"},
       {"STREAMCLASSSET", "", true,
        "STREAMCLASSSET leaves out \"CONVEN\", the flowsheet's stream class (GLOBALSTREAMCLASS)", "CONVEN"},
       {"KZ_PVAP_SET1", "1", false, "KZ_PVAP_SET1 is an index set that the type computes", "CONVEN"},

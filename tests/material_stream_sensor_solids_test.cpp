@@ -338,12 +338,12 @@ TEST(MaterialStreamSolidAttributes, ElementsAndItemsOutsideTheFixedOnesAreRefuse
   };
   const Case cases[] = {
       {{{"GENANALCOMPS", "ASH"}, {"GENANALATTS", "ELEM2,Bogus"}},
-       "GENANALATTS names Bogus, which are not GENANAL items",
+       "GENANALATTS names Bogus, which is none of the GENANAL items",
        "OUT_P.GENANAL(1, ASH, Bogus)",
        {{"GENANALCOMPS", "ASH"}, {"GENANALATTS", "ELEM2"}},
        "OUT_P.GENANAL(1, ASH, ELEM2)"},
       {{{"CAUSRECOMPS", "CAO"}, {"CAUSRATTS", "ELEM11"}},
-       "CAUSRATTS names ELEM11, which are not component attribute elements",
+       "CAUSRATTS names ELEM11, which is none of the component attribute elements",
        "OUT_P.CAUSRE(1, CAO, ELEM11)",
        {{"CAUSRECOMPS", "CAO"}, {"CAUSRATTS", "ELEM10"}},
        "OUT_P.CAUSRE(1, CAO, ELEM10)"},

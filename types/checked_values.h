@@ -12,7 +12,8 @@
 //                 bound it is given"
 //                 "NSIGNAL.UPPER takes no value of its own: NSIGNAL is checked to be at most 10000 (below 1 its
 //                 range is empty), whatever bound it is given" (a user's bound no statement gives)
-//   Among         "CAUSRATTS names Bogus, which are not component attribute elements"
+//   Among         "CAUSRATTS names Bogus, which is none of the component attribute elements"
+//                 "CAUSRATTS names X, Y, which are none of the component attribute elements"
 //                 "GLOBALSTREAMCLASS is \"Bogus\", which is none of the stream classes" (a text)
 //   OfOption      "SEGMENTS names Bogus, which the component list's option \"SEGMENTS\" does not hold"
 //   OfComponents  "FEEDINDEX names C, which the component list does not hold"
@@ -155,8 +156,8 @@ void CheckValue(Owner& owner, const MemberRow& row, const YWValue* among, const 
       return a.Follows(value, kept);
     }
     if (among)
-      a.Refuse(value, typeDefault, "%s names %s, which are not %s", named().text, Assigner::Listed(outside).text,
-               row.among.what);
+      a.Refuse(value, typeDefault, "%s names %s, which %s none of the %s", named().text, Assigner::Listed(outside).text,
+               outside.SetSize() == 1 ? "is" : "are", row.among.what);
     else if (row.option)
       a.Refuse(value, typeDefault, "%s names %s, which the component list's option \"%s\" does not hold",
                named().text, Assigner::Listed(outside).text, row.option);
@@ -247,24 +248,30 @@ void CheckValues(void* self, const MemberRow& row, Assigner& a) {
   }
 }
 
-// A value the statements neither derived nor read is none of the type's: it
-// is refused, and the set holds its type's default again. One that no
-// holder checked is the record's own.
+// A value that no run of the statements derived or read is none of the
+// type's: it is refused once the assignments are over, and the set holds its
+// type's default again. One that no holder checked is the record's own once
+// its statements ran.
 template <auto Member, bool takeUndecided>
-void AwaitDecision(void* self, Assigner* ran) {
+void AwaitDecision(void* self, Decision at, Assigner* a) {
   using Set = typename PointerToMember<decltype(Member)>::Type;
   auto& owner = *static_cast<typename PointerToMember<decltype(Member)>::Owner*>(self);
   Set& set = owner.*Member;
-  if (ran && takeUndecided) {
-    refused_values::Take(set);
-  } else if (ran) {
-    if (refused_values::Awaits(set))
-      ran->Refuse(set, Assigner::TypeDefault<Set>(),
+  switch (at) {
+    case Decision::kBeforeBinding:
+      if (!set.IsDefaultAssignment() && !(set.v() == Assigner::TypeDefault<Set>()) &&
+          !refused_values::Await(owner, set))
+        Fail(owner, "no memory to hold the arrays over %s back", MemberPath(set, &owner).text);
+      break;
+    case Decision::kStatementsRan:
+      if (takeUndecided) refused_values::Take(set);
+      break;
+    case Decision::kEquationsSetUp:
+      if (!takeUndecided && refused_values::Awaits(set))
+        a->Refuse(set, Assigner::TypeDefault<Set>(),
                   "%s is derived by the type's statements, which did not reach it: it takes no value of its own",
                   MemberPath(set, &owner).text);
-  } else if (!set.IsDefaultAssignment() && !(set.v() == Assigner::TypeDefault<Set>()) &&
-             !refused_values::Await(owner, set)) {
-    Fail(owner, "no memory to hold the arrays over %s back", MemberPath(set, &owner).text);
+      break;
   }
 }
 

@@ -86,12 +86,20 @@ void CheckValues(void* self, const MemberRow& row, Assigner& a);
 // component with its holder's (defined in types/checked_values.h).
 template <auto Member>
 void CheckPortList(void* self, const MemberRow& row, Assigner& a);
+// The points of a set-up at which AwaitDecision decides a set of the user's
+// that the statements or a holder's check decide.
+enum class Decision {
+  kBeforeBinding,   // SetDims: a value of the user's waits, its arrays kept off
+  kStatementsRan,   // after each run of the statements: one a holder checks is the record's own now
+  kEquationsSetUp,  // after every run of the assignments: one the statements never decided is refused
+};
 // Where the set `Member` of `self` holds a value of the user's, keeps the
 // arrays over it off until the statements (or its holder's check) decide it;
-// once the statements `ran`, refuses it where none did, or, with
-// `takeUndecided`, takes it (defined in types/checked_values.h).
+// with `takeUndecided` takes it once the statements ran, else refuses it
+// through `a` where no run of the statements decided it (defined in
+// types/checked_values.h).
 template <auto Member, bool takeUndecided>
-void AwaitDecision(void* self, Assigner* ran);
+void AwaitDecision(void* self, Decision at, Assigner* a);
 
 // The values, lower to upper, that a count or an index may take. A count
 // whose range 1 to n its type defines as empty for any n below 1 is only
@@ -152,11 +160,9 @@ struct MemberRow {
   // again after the statements, over the records they made.
   bool ofRecords = false;
   // For a set the statements or the holder's check decide (kDerived,
-  // kHolderChecks): before the statements run (`ran` null), holds the arrays
-  // over a value of the user's back until it is decided; after they ran,
-  // refuses through `ran` a value left undecided, or takes it
-  // (AwaitDecision).
-  void (*await)(void* self, Assigner* ran) = nullptr;
+  // kHolderChecks): holds the arrays over a value of the user's back until
+  // it is decided, takes it or refuses it (AwaitDecision).
+  void (*await)(void* self, Decision at, Assigner* a) = nullptr;
 };
 
 // Calls `visit` with each set that an own array of `self`, whose rows are
@@ -212,8 +218,10 @@ struct CountedBy {
 };
 
 // A set the type's statements decide (Derive, SetFrom, Within): no array is
-// bound over a value the user gives it until they take it, and one they
-// leave undecided is refused.
+// bound over a value the user gives it until they take it, and one that no
+// run of them decides is refused once the assignments are over (a later run
+// may have what an earlier one lacked, as a rate law its holder names the
+// configuration of only in the round after it made it).
 struct StatementsDecide {};
 inline constexpr StatementsDecide kDerived{};
 // A record's set that its holder's row checks (KZ_OF on the holder's array

@@ -139,7 +139,7 @@ struct Protocol {
     Assigner a(self, 0, 0);
     for (const MemberRow* row = MemberRowsOf<T>(); row->name; ++row) {
       if (row->checkedBeforeBinding) row->check(&self, *row, a);
-      if (row->await) row->await(&self, nullptr);
+      if (row->await) row->await(&self, Decision::kBeforeBinding, nullptr);
     }
   }
 
@@ -204,7 +204,7 @@ struct Protocol {
       indexSets(0);
       if constexpr (DeclaresOwnStatements<T>) self.Statements(a);
       for (const MemberRow* row = MemberRowsOf<T>(); row->name; ++row)
-        if (row->await) row->await(&self, &a);
+        if (row->await) row->await(&self, Decision::kStatementsRan, &a);
       indexSets(1);
     } catch (const Assigner::Stops&) {
       EmptyIndexSets<T>(self, a);
@@ -238,12 +238,26 @@ struct Protocol {
     }
   }
 
+  // Once every run of the assignments is over, a set of the user's that no
+  // run of the statements decided is refused; its arrays, held back, would
+  // follow it, so the instance stops: it builds none of its equations.
+  static void RefuseUndecidedSets(T& self) {
+    const Assigner::StopWords words(self, Assigner::kEquations);
+    Assigner a(self, 0, 0, {MemberRowsOf<T>(), DeclaresOwnRecordDims<T>});
+    try {
+      for (const MemberRow* row = MemberRowsOf<T>(); row->name; ++row)
+        if (row->await) row->await(&self, Decision::kEquationsSetUp, &a);
+    } catch (const Assigner::Stops&) {
+    }
+  }
+
   // An instance that stopped builds no equation of its own: it fails where
   // it told why, and passes on its base's where another instance told the
   // fault it stops over.
   static int SetUpEquations(T& self) {
     int n = self.Base::SetUpEquations();
     if (n < 0) return n;
+    if (!refused_values::Stopped(self)) RefuseUndecidedSets(self);
     const bool stopped = refused_values::Stopped(self);
     if (stopped && !refused_values::StoppedSilently(self)) return -1;
     self.m_firstBlock = KZ_ModelType::m_stLastGroup;

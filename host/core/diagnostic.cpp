@@ -120,6 +120,22 @@ std::unordered_set<const KZ_Containable*>& RefusedInput() {
   static std::unordered_set<const KZ_Containable*> refused;
   return refused;
 }
+// Those of them that stopped over a set (StoppedOverASet).
+std::unordered_set<const KZ_Containable*>& StoppedInstances() {
+  static std::unordered_set<const KZ_Containable*> stopped;
+  return stopped;
+}
+
+// Remembers `instance` in `instances` while reports are made once, for the
+// set-up that runs; one that cannot be remembered for want of memory is told
+// again, and memory that ran out is reported.
+void Remember(std::unordered_set<const KZ_Containable*>& instances, const KZ_Containable& instance, const char* what) {
+  try {
+    if (onceDepth > 0) instances.insert(&instance);
+  } catch (const std::bad_alloc&) {
+    host::OutOfMemory("no memory left to remember %s: it fails", what);
+  }
+}
 
 // Whether the message is new while reports are made once: a message that
 // cannot be remembered for want of memory counts as new, and memory that
@@ -168,6 +184,7 @@ ReportsOnce::~ReportsOnce() {
   if (--onceDepth > 0) return;
   Given().clear();
   RefusedInput().clear();
+  StoppedInstances().clear();
 }
 
 void Fatal(const char* format, ...) {
@@ -188,15 +205,12 @@ void OutOfMemory(const char* format, ...) {
 }
 
 bool RefusedTheUsersInput(const KZ_Containable& instance) { return RefusedInput().contains(&instance); }
-// Remembered while reports are made once, for the set-up that runs; one that
-// cannot be remembered for want of memory is told again, and memory that ran
-// out is reported.
 void LibraryRefusedUsersInput(const KZ_Containable& instance) {
-  try {
-    if (onceDepth > 0) RefusedInput().insert(&instance);
-  } catch (const std::bad_alloc&) {
-    OutOfMemory("no memory left to remember a refusal of the user's input: it fails");
-  }
+  Remember(RefusedInput(), instance, "a refusal of the user's input");
+}
+bool StoppedOverASet(const KZ_Containable& instance) { return StoppedInstances().contains(&instance); }
+void LibraryStoppedOverASet(const KZ_Containable& instance) {
+  Remember(StoppedInstances(), instance, "an instance that stopped");
 }
 
 int DiagnosticCount() { return diagnostics; }

@@ -3,6 +3,7 @@
 // is checked before it is applied.
 #include <algorithm>
 
+#include "kz_array.h"
 #include "kz_diagnostic.h"
 #include "kz_flowsheet.h"
 #include "kz_refs.h"
@@ -24,6 +25,36 @@ bool ComputedIndexSet(const KZ_VarParamProp& member) {
   const std::string name = member.Name();
   const size_t digits = name.find_last_not_of("0123456789") + 1;
   return name.rfind("KZ_", 0) == 0 && digits < name.size() && digits >= 8 && name.compare(digits - 4, 4, "_SET") == 0;
+}
+
+// What comes before a member path of `instance` as the user wrote it: the
+// name of a global structure and a dot; nothing for the instance set up.
+std::string Before(const KZ_ModelType& instance) {
+  std::string name = instance.PathFrom(nullptr);
+  if (!name.empty()) name += ".";
+  return name;
+}
+
+// Why the element a path of `instance` (named `named`) names is not there,
+// where its array has no element at the index: the instance that holds the
+// array, or one that holds that instance, stopped over a set it refused
+// before binding the array; or the array's sets do not hold the index. The
+// instance that stopped is named by the path as the user wrote it.
+std::string NoElementBecause(KZ_ModelType& instance, const std::string& named, const std::vector<std::string>& steps,
+                             const Stop& stop) {
+  const auto* array = dynamic_cast<const KZ_Matrix*>(stop.at);
+  if (!array || array->Dimensions() > 0) return "its sets, once bound, do not hold that index";
+  for (const KZ_Containable* at = array->Owner(); at; at = at->Owner()) {
+    if (!host::StoppedOverASet(*at)) continue;
+    std::string stopped = at == &instance ? named : host::Printable(at->PathFrom(nullptr));
+    for (size_t step = stop.step - 1; step > 0; --step)
+      if (Resolve(&instance, {steps.begin(), steps.begin() + step}) == at) {
+        stopped = host::Printable(Before(instance) + JoinedSteps(steps, step));
+        break;
+      }
+    return stopped + " stopped over a refused set and built no element of " + host::Printable(steps[stop.step - 1]);
+  }
+  return "its sets, once bound, do not hold that index";
 }
 
 // The valid list of a text: its type gives it, so it is no user value.
@@ -84,13 +115,15 @@ bool Flowsheet::ListItems(const std::string& value, const char* what, std::vecto
 
 bool Flowsheet::SetValue(KZ_ModelType* instance, const std::string& path, const std::string& value) {
   return OutOfMemoryFails("setting a value", false, [&] {
+    const std::string written = Before(*instance) + path;
     if (host::HoldsHiddenCharacter(path)) {
-      host::Diagnose("\"%s\" is not a member path: it holds %s", host::Printable(path).c_str(), host::kHiddenCharacters);
+      host::Diagnose("\"%s\" is not a member path: it holds %s", host::Printable(written).c_str(),
+                     host::kHiddenCharacters);
       return false;
     }
     std::vector<std::string> steps = PathSteps(path);
     if (steps.empty()) {
-      host::Diagnose("\"%s\" is not a member path: a part of it is empty", host::Printable(path).c_str());
+      host::Diagnose("\"%s\" is not a member path: a part of it is empty", host::Printable(written).c_str());
       return false;
     }
     bool awaitsElement = false;
@@ -110,15 +143,16 @@ bool Flowsheet::SetValue(KZ_ModelType* instance, const std::string& path, const 
     if (!prop) {
       if (dynamic_cast<KZ_VirtualBase*>(member))
         host::Diagnose("%s is a replaceable member: it is filled with an object of a type, not given a value",
-                       host::Printable(path).c_str());
+                       host::Printable(written).c_str());
       else if (member)
         host::Diagnose("%s takes no value: give one to a variable, parameter, set or attribute",
-                       host::Printable(path).c_str());
+                       host::Printable(written).c_str());
       else
-        host::Diagnose("no member \"%s\" to set%s", host::Printable(path).c_str(), NearestMembers(steps, stop).c_str());
+        host::Diagnose("no member \"%s\" to set%s", host::Printable(written).c_str(),
+                       NearestMembers(steps, stop, Before(*instance)).c_str());
       return false;
     }
-    return Apply(*prop, path, value);
+    return Apply(*prop, written, value);
   });
 }
 
@@ -213,7 +247,7 @@ bool Flowsheet::GiveKept(Kept& kept, bool last, const KZ_Containable* within, bo
   // An element the last assignments made takes the value now, over what
   // they gave it.
   if (prop && !kept.Given()) {
-    if (!Apply(*prop, kept.path, kept.value)) {
+    if (!Apply(*prop, Before(*kept.instance) + kept.path, kept.value)) {
       ok = false;
       userValueRefused_ = true;
     }
@@ -221,14 +255,16 @@ bool Flowsheet::GiveKept(Kept& kept, bool last, const KZ_Containable* within, bo
     kept.serial = prop->Serial();
   }
   if (!last) return false;
+  const std::string written = Before(*kept.instance) + kept.path;
   if (member && !prop)
     host::Diagnose("%s takes no value: give one to a variable, parameter, set or attribute",
-                   host::Printable(kept.path).c_str());
+                   host::Printable(written).c_str());
   else if (!member && awaitsElement)
-    host::Diagnose("no element \"%s\" to set: its sets, once bound, do not hold that index",
-                   host::Printable(kept.path).c_str());
+    host::Diagnose("no element \"%s\" to set: %s", host::Printable(written).c_str(),
+                   NoElementBecause(*kept.instance, Named(kept.instance), steps, stop).c_str());
   else if (!member)
-    host::Diagnose("no member \"%s\" to set%s", host::Printable(kept.path).c_str(), NearestMembers(steps, stop).c_str());
+    host::Diagnose("no member \"%s\" to set%s", host::Printable(written).c_str(),
+                   NearestMembers(steps, stop, Before(*kept.instance)).c_str());
   if (!prop) {
     ok = false;
     userValueRefused_ = true;

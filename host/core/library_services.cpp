@@ -7,6 +7,7 @@
 
 #include "kz_diagnostic.h"
 #include "kz_object.h"
+#include "kz_set.h"
 #include "kz_user_text.h"
 
 namespace {
@@ -96,6 +97,10 @@ void vlnexpLibraryMessage(int kind, const KZ_Containable* about, const KZ_Contai
     case LibraryMessage::kRefusedInput:
       if (const auto* given = dynamic_cast<const KZ_VarParamProp*>(subject); about && given && given->IsUserGiven())
         host::LibraryRefusedUsersInput(*about);
+      // A set its assignments refuse as it stands is one that arrays of the
+      // instance would follow: the instance stops, and binds none of them.
+      if (kind == static_cast<int>(LibraryMessage::kRefusedInput) && about && dynamic_cast<const KZ_Set*>(subject))
+        host::LibraryStoppedOverASet(*about);
       host::RefuseUserValue("%s%s%s", name, separator, text);
       break;
     case LibraryMessage::kStop:

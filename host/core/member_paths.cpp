@@ -83,11 +83,16 @@ KZ_Containable* Resolve(KZ_ModelType* instance, const std::vector<std::string>& 
   return at;
 }
 
-std::string NearestMembers(const std::vector<std::string>& steps, const Stop& stop) {
+std::string JoinedSteps(const std::vector<std::string>& steps, size_t count) {
+  std::string path;
+  for (size_t i = 0; i < count; ++i) path += (i > 0 && steps[i][0] != '(' ? "." : "") + steps[i];
+  return path;
+}
+
+std::string NearestMembers(const std::vector<std::string>& steps, const Stop& stop, const std::string& before) {
   if (!stop.at || steps[stop.step][0] == '(') return {};
-  std::string prefix;
-  for (size_t i = 0; i < stop.step; ++i) prefix += (i > 0 && steps[i][0] != '(' ? "." : "") + steps[i];
-  if (!prefix.empty()) prefix += ".";
+  std::string prefix = before + JoinedSteps(steps, stop.step);
+  if (stop.step > 0) prefix += ".";
   std::vector<std::string> paths;
   for (const KZ_Containable* member : stop.at->RegisteredMembers())
     if (member->Kind() != KZ_Containable::HostKind::kAttribute) paths.push_back(prefix + member->Name());

@@ -12,6 +12,8 @@ namespace user_input {
 std::vector<std::string> PathSteps(const std::string& path);
 // The index texts of an index step: "(A, B)" is A and B.
 std::vector<std::string> IndexOf(const std::string& step);
+// The path of the first `count` steps, as the user wrote them.
+std::string JoinedSteps(const std::vector<std::string>& steps, size_t count);
 
 // Where a path that names nothing stopped: the object it reached and the
 // step that object has no member for.
@@ -29,8 +31,9 @@ struct Stop {
 KZ_Containable* Resolve(KZ_ModelType* instance, const std::vector<std::string>& steps, bool* awaitsElement = nullptr,
                         Stop* stop = nullptr);
 // The member paths nearest to a path that names nothing, as a message ends:
-// those of the members of the object where it stopped.
-std::string NearestMembers(const std::vector<std::string>& steps, const Stop& stop);
+// those of the members of the object where it stopped, each after `before`
+// (the name of the global structure the path is of, and a dot).
+std::string NearestMembers(const std::vector<std::string>& steps, const Stop& stop, const std::string& before);
 // The paths of the replaceable members at and below `object`.
 void CollectSlots(const KZ_Containable& object, const KZ_ModelType* instance, std::vector<std::string>& paths);
 // Values are given to variables, parameters, sets and attributes; not to a

@@ -35,6 +35,11 @@ class VLNEXP_API ReportsOnce {
 // why their equations fail.
 VLNEXP_API bool RefusedTheUsersInput(const KZ_Containable& instance);
 VLNEXP_API void LibraryRefusedUsersInput(const KZ_Containable& instance);
+// The instances whose library refused a set as it stands while the outermost
+// ReportsOnce lives: refused by their assignments, it is one that arrays of
+// theirs would follow, and the instance stopped, binding none of them.
+VLNEXP_API bool StoppedOverASet(const KZ_Containable& instance);
+VLNEXP_API void LibraryStoppedOverASet(const KZ_Containable& instance);
 // Diagnostics so far; tests read it to see that bad input was reported.
 VLNEXP_API int DiagnosticCount();
 // Reports of OutOfMemory so far.
