@@ -784,6 +784,9 @@ TEST(Driver, ARefusedValueBuildsNothing) {
     std::string accepted;
     const char* present;  // in the accepted run's transcript
   };
+  const TempFolder folder("vlnexp_refused_builds_nothing");
+  const Elements reactions{"R"};
+  const std::string cstoich = " --set ACTIVEPHASE=Vapor --set 'CSTOICH(Vapor,A).ACTIVERXN=";
   const Case cases[] = {
       {"ZOVRXNCFG --set CLSSET=-1", "CLSPARAM(-1).RXNCLASS  text", "ZOVRXNCFG --set NCLS=1",
        "CLSPARAM(1).RXNCLASS  text"},
@@ -806,6 +809,12 @@ TEST(Driver, ARefusedValueBuildsNothing) {
        "ZOVRXNCFG --set ComponentList=A,B --set RXNSET=R1 --set 'RXNPARAM(R1).PHASE=Vapor' "
        "--set 'CSTOICH(Vapor,A).ACTIVERXN=R1'",
        "CSTOICH(Vapor, A).COEF(R1)"},
+      // Its reactions are those its configuration builds on: none of a set
+      // refused for its size, all of one taken.
+      {"ZOVRXNBASECFG --set ComponentList=A,B --set RXNSET=@" + reactions.File(folder, 10001) + cstoich + "R10001'",
+       "COEF(R10001)",
+       "ZOVRXNBASECFG --set ComponentList=A,B --set RXNSET=@" + reactions.File(folder, 10000) + cstoich + "R10000'",
+       "CSTOICH(Vapor, A).COEF(R10000)"},
       {"ADSPARAM --set ComponentList=A,B --set ACTIVECOMPS=A,Bogus", "(Bogus)",
        "ADSPARAM --set ComponentList=A,B --set ACTIVECOMPS=A,B", "EXPONENT(B)"},
       // Names an option gives, a class, a chemistry's name, a derived
@@ -867,7 +876,11 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
     std::vector<std::string> unmade = {};
     std::string emptied = "";
     const char* refusal = nullptr;  // the refusal's words, where they are checked here
+    size_t stops = 1;               // where arrays follow: the instances that stop, each told in its line
   };
+  // More reactions than a range holds: R1 to R10001.
+  const TempFolder folder("vlnexp_stop_table");
+  const std::string tooMany = Elements{"R"}.File(folder, 10001);
   const std::string kStreamsOwn = "  50  FLOWBASIS  text  \"Mole\"", kStreamsSubModel = "KZ_PFLASH2_SET1";
   const Case cases[] = {
       {"ZOVRXNCFG", "CLSSET=-1", kRecord, "(-1)"},  // more names than derived from NCLS
@@ -902,6 +915,23 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
        "Structure ZOVRXNCFG: CSTOICH(Vapor, A).ACTIVERXN names Bogus, which RXNSET does not hold\n"
        "vlnexp: CSTOICH(Vapor, A): ACTIVERXN: the host keeps it as given (R1, Bogus), which arrays follow: the "
        "instance makes no further assignment\nvlnexp: no element \"CSTOICH(Vapor,A).COEF(Bogus)\" to set"},
+      // A record over a name of its holder's set refused for its size: the
+      // holder builds on none of the set's names, refuses the record's, and
+      // both stop; no coefficient is made over the name.
+      {"ZOVRXNBASECFG --set ComponentList=A,B --set ACTIVEPHASE=Vapor",
+       "RXNSET=@" + tooMany + " --set 'CSTOICH(Vapor,A).ACTIVERXN=R10001' --set 'CSTOICH(Vapor,A).COEF(R10001)=7'",
+       kRecord, "R10001", {"  6  ZOVVERSION  text  \"20.0\""}, "KZ_RXNCLS_SET2",
+       "Structure ZOVRXNBASECFG: CSTOICH(Vapor, A).ACTIVERXN names R10001, which RXNSET does not hold\n"
+       "vlnexp: CSTOICH(Vapor, A): ACTIVERXN: the host keeps it as given (R10001), which arrays follow: the "
+       "instance makes no further assignment\nvlnexp: no element \"CSTOICH(Vapor,A).COEF(R10001)\" to set",
+       2},
+      {"ZOVRXNCFG --set ComponentList=A,B --set ACTIVEPHASE=Vapor",
+       "RXNSET=@" + tooMany + " --set 'CSTOICH(Vapor,A).ACTIVERXN=R1' --set 'CSTOICH(Vapor,A).COEF(R1)=7'", kRecord,
+       "COEF(R1)", {"  6  ZOVVERSION  text  \"20.0\""}, "KZ_RXNCLS_SET2",
+       "Structure ZOVRXNCFG: CSTOICH(Vapor, A).ACTIVERXN names R1, which RXNSET does not hold\n"
+       "vlnexp: CSTOICH(Vapor, A): ACTIVERXN: the host keeps it as given (R1), which arrays follow: the instance "
+       "makes no further assignment\nvlnexp: no element \"CSTOICH(Vapor,A).COEF(R1)\" to set",
+       2},
       {"MATERIALSTREAM --set ComponentList=A,B --set STREAMCLASS=MIXNC", "STREAMCLASSSET=CONVEN,MIXNC,MYCLASS", nullptr,
        nullptr},  // a text's valid list
       {"TIMEDATA", "TIMESET2=-5", nullptr, nullptr},
@@ -932,13 +962,20 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
     const std::string arguments = c.before + " --set " + c.given;
     const DriverRun before = Drive(c.before);
     const DriverRun refused = Drive(arguments);
-    ExpectTheSameBuildWithoutServices(arguments, refused);
+    const DriverRun hidden = ExpectTheSameBuildWithoutServices(arguments, refused);
     ASSERT_EQ(before.exitCode, 0) << c.before << "\n" << before.output;
+    // A value given to an element that is not made is the host's to refuse,
+    // whatever services it offers the library.
+    for (size_t at = refused.output.find("vlnexp: no element "); at != std::string::npos;
+         at = refused.output.find("vlnexp: no element ", at + 1)) {
+      const std::string line = refused.output.substr(at, refused.output.find('\n', at) - at);
+      EXPECT_NE(hidden.output.find(line), std::string::npos) << arguments << ", the services hidden: " << line;
+    }
     EXPECT_EQ(refused.exitCode, kRefused) << arguments << "\n" << refused.output;
     size_t stops = 0;
     for (size_t at = refused.output.find(stop); at != std::string::npos; at = refused.output.find(stop, at + 1))
       ++stops;
-    EXPECT_EQ(stops, c.unbuilt ? 1u : 0u) << arguments << "\n" << refused.output;
+    EXPECT_EQ(stops, c.unbuilt ? c.stops : 0u) << arguments << "\n" << refused.output;
     const bool incomplete = refused.transcript.find("\nIncomplete") != std::string::npos;
     EXPECT_EQ(incomplete, c.unbuilt != nullptr) << arguments << "\n" << refused.transcript;
     const auto members = section(refused.transcript, "Members:"), membersBefore = section(before.transcript, "Members:");

@@ -137,7 +137,8 @@ struct MemberRow {
   const char* option = nullptr;  // the option of the owner's component list
   bool anyNames = false;         // a set of names the user makes up (kAnyNames)
   // The owner's member whose set the names lie within (KZ_OF): its name, and
-  // its value in the owner `self`.
+  // the value the owner `self` builds on for it, which names nothing of a
+  // value it refused (refused_values::Of).
   const char* ofMember = nullptr;
   const YWValue& (*ofMemberSet)(void* self) = nullptr;
   // The member of `self` the row lists.
@@ -445,7 +446,7 @@ struct OfMember {
 template <auto Set>
 const YWValue& MemberSetValue(void* self) {
   auto& owner = *static_cast<typename PointerToMember<decltype(Set)>::Owner*>(self);
-  return DimensionSet(owner, Set).v();
+  return refused_values::Of(DimensionSet(owner, Set));
 }
 template <auto Set, auto Field>
 constexpr void ApplyAttribute(MemberRow& row, OfMember<Set, Field> of) {
