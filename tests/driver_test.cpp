@@ -12,8 +12,8 @@
 // the file it loads in a PID namespace of its own, without /proc and under
 // a memory limit, the paths and reasons it shows, and the version the
 // library carries; output it cannot write, or whose reader leaves; a type
-// that fails inside; and memory that runs out, also while many values are
-// set.
+// that fails inside; memory that runs out, also while many values are set;
+// and every set that arrays follow, held to the 10,000 elements of a range.
 #include <elf.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -1010,88 +1010,6 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
     if (c.refusal) {
       EXPECT_NE(refused.output.find(c.refusal), std::string::npos) << arguments << "\n" << refused.output;
     }
-  }
-}
-
-// Each element of a set a user gives that arrays or sub-models follow
-// becomes elements of them, as each number of a range does, and no range
-// holds more than 10,000: a set of 10,000 elements is taken, its last one
-// made; one of 10,001 is refused before any array is bound over it, with
-// the same words for every such set, so that nothing is made over its
-// 10,001st element, and a value given to one is given to no element. The
-// host keeps the set as given: an instance whose arrays follow it stops,
-// whether it holds the set or reads it in a global structure; a stream's
-// substreams, which its ports follow, are handed to the ports as the value
-// before.
-TEST(Driver, EverySetThatArraysFollowTakesTenThousandElementsAndRefusesOneMore) {
-  const char* const kPolymer = "POLYMERSTREAM --set ComponentList=A,B";
-  const char* const kSolids =
-      "--list NC1=COAL MATERIALSTREAM --set ComponentList=A,B --set STREAMCLASS=MIXNC --set SOLIDSPRESENT=Yes";
-  struct Case {
-    std::string arguments;  // the set-up, without --lib and the set
-    const char* set;        // the set's path
-    Elements elements;
-    // An element over the set's last element ("#"): given a value, or,
-    // without one, a member of a sub-model that the transcript lists.
-    const char* element;
-    bool stops;  // arrays of the instance that holds or reads the set follow it
-  };
-  const Elements reactions{"R"}, names{"A"}, fromZero{"", 0}, fromOne{"", 1};
-  const Case cases[] = {
-      {"ZOVRXNBASECFG", "RXNSET", reactions, "RXNCONCTYPE(#)=1", true},
-      {"ZOVRXNCFG", "RXNACTDEF", names, "RXNACT(#)=2", true},
-      {"CSTOICHPARAM", "ACTIVERXN", reactions, "COEF(#)=2", true},  // a record no holder checks
-      // Sub-models, their members listed without a component list.
-      {"MATERIALSTREAM", "ASSAYNAMES", names, "ASSAYS(#).ZN", true},
-      {"MATERIALSTREAM", "BLENDNAMES", names, "BLENDS(#).ZN", true},
-      {"POLYMERSTREAM", "ASSAYNAMES", names, "ASSAYS(#).ZN", true},
-      {"POLYMERSTREAM", "BLENDNAMES", names, "BLENDS(#).ZN", true},
-      {"CHEMISTRY --set ComponentList=A,B", "NRXN", fromZero, "STOIC(#,A)=1", true},
-      // The chemistry's salt reactions, which the flash's arrays follow.
-      {"--structure C=CHEMISTRY PROPS_EFLASH --set CHEMISTRYNAME=C", "C.NSRXN", fromOne, "XSALT(#)=0.5", true},
-      {kPolymer, "RSET", fromZero, "N(#)=5", true},
-      {kPolymer, "IN_F.RSET", fromZero, "IN_F.W(#)=5", true},  // a port's
-      {std::string(kPolymer) + " --set IN_F.SITEATTS=SZMOM", "IN_F.SITES", fromOne, "IN_F.POLSITE(#,SZMOM)=0.5", true},
-      {kSolids, "NCSOLID", fromOne, "IN_F.FM_NC(#)=1", false},
-      {kSolids, "CISOLID", fromOne, "IN_F.F_CI(#)=1", false},
-      {kSolids, "IN_F.NCSOLID", fromOne, "IN_F.FM_NC(#)=1", true},
-      {kSolids, "OUT_P.CISOLID", fromOne, "OUT_P.F_CI(#)=1", true},
-  };
-  const TempFolder folder("vlnexp_range_limit");
-  const std::string stop = "which arrays follow: the instance ";
-  for (const Case& c : cases) {
-    const bool valueGiven = std::strchr(c.element, '=') != nullptr;
-    // The run with the first `count` elements, and the element over the last.
-    const auto run = [&](int count) {
-      std::string element = c.element;
-      element.replace(element.find('#'), 1, c.elements[count - 1]);
-      std::string arguments = c.arguments + " --set " + c.set + "=@" + c.elements.File(folder, count);
-      if (valueGiven) arguments += " --set '" + element + "'";
-      return std::make_pair(arguments, element.substr(0, element.find('=')));
-    };
-    const auto [takenArguments, last] = run(10000);
-    const DriverRun taken = Drive(takenArguments);
-    EXPECT_EQ(taken.exitCode, 0) << c.set << ", 10000 elements\n" << taken.output.substr(0, 2000);
-    if (!valueGiven) {
-      EXPECT_NE(taken.transcript.find("  " + last + "  "), std::string::npos) << c.set << ": " << last;
-    }
-    const auto [arguments, beyond] = run(10001);
-    const DriverRun refused = Drive(arguments);
-    ExpectTheSameBuildWithoutServices(arguments, refused);
-    EXPECT_EQ(refused.exitCode, kRefused) << arguments << "\n" << refused.output;
-    const std::string name = std::strrchr(c.set, '.') ? std::strrchr(c.set, '.') + 1 : c.set;
-    const std::string words = name + " holds 10001 elements, above the limit of 10000 elements for any range\n";
-    const size_t first = refused.output.find(words);
-    EXPECT_NE(first, std::string::npos) << c.set << "\n" << refused.output;
-    EXPECT_EQ(refused.output.find(words, first + 1), std::string::npos) << c.set << ": told once";
-    if (valueGiven) {
-      EXPECT_NE(refused.output.find("no element \"" + beyond + "\" to set"), std::string::npos)
-          << c.set << "\n" << refused.output;
-    }
-    const std::string element = c.elements[10000];
-    for (const std::string& index : {"(" + element + ")", "(" + element + ", ", ", " + element + ")"})
-      EXPECT_EQ(refused.transcript.find(index), std::string::npos) << c.set << ": " << index;
-    EXPECT_EQ(refused.output.find(stop) != std::string::npos, c.stops) << c.set << "\n" << refused.output;
   }
 }
 
@@ -2857,6 +2775,88 @@ TEST(Driver, MemoryThatRunsOutWhileManyValuesAreSetIsToldOnce) {
     EXPECT_EQ(Messages(messages), 1u) << "from call " << call << "\n" << messages;
     EXPECT_NE(messages.find("no memory left"), std::string::npos) << "from call " << call << "\n" << messages;
     EXPECT_EQ(failed.transcript, "Incomplete: nothing was set up (the messages say why).\n") << "from call " << call;
+  }
+}
+
+// Each element of a set a user gives that arrays or sub-models follow
+// becomes elements of them, as each number of a range does, and no range
+// holds more than 10,000: a set of 10,000 elements is taken, its last one
+// made; one of 10,001 is refused before any array is bound over it, with
+// the same words for every such set, so that nothing is made over its
+// 10,001st element, and a value given to one is given to no element. The
+// host keeps the set as given: an instance whose arrays follow it stops,
+// whether it holds the set or reads it in a global structure; a stream's
+// substreams, which its ports follow, are handed to the ports as the value
+// before.
+TEST(Driver, EverySetThatArraysFollowTakesTenThousandElementsAndRefusesOneMore) {
+  const char* const kPolymer = "POLYMERSTREAM --set ComponentList=A,B";
+  const char* const kSolids =
+      "--list NC1=COAL MATERIALSTREAM --set ComponentList=A,B --set STREAMCLASS=MIXNC --set SOLIDSPRESENT=Yes";
+  struct Case {
+    std::string arguments;  // the set-up, without --lib and the set
+    const char* set;        // the set's path
+    Elements elements;
+    // An element over the set's last element ("#"): given a value, or,
+    // without one, a member of a sub-model that the transcript lists.
+    const char* element;
+    bool stops;  // arrays of the instance that holds or reads the set follow it
+  };
+  const Elements reactions{"R"}, names{"A"}, fromZero{"", 0}, fromOne{"", 1};
+  const Case cases[] = {
+      {"ZOVRXNBASECFG", "RXNSET", reactions, "RXNCONCTYPE(#)=1", true},
+      {"ZOVRXNCFG", "RXNACTDEF", names, "RXNACT(#)=2", true},
+      {"CSTOICHPARAM", "ACTIVERXN", reactions, "COEF(#)=2", true},  // a record no holder checks
+      // Sub-models, their members listed without a component list.
+      {"MATERIALSTREAM", "ASSAYNAMES", names, "ASSAYS(#).ZN", true},
+      {"MATERIALSTREAM", "BLENDNAMES", names, "BLENDS(#).ZN", true},
+      {"POLYMERSTREAM", "ASSAYNAMES", names, "ASSAYS(#).ZN", true},
+      {"POLYMERSTREAM", "BLENDNAMES", names, "BLENDS(#).ZN", true},
+      {"CHEMISTRY --set ComponentList=A,B", "NRXN", fromZero, "STOIC(#,A)=1", true},
+      // The chemistry's salt reactions, which the flash's arrays follow.
+      {"--structure C=CHEMISTRY PROPS_EFLASH --set CHEMISTRYNAME=C", "C.NSRXN", fromOne, "XSALT(#)=0.5", true},
+      {kPolymer, "RSET", fromZero, "N(#)=5", true},
+      {kPolymer, "IN_F.RSET", fromZero, "IN_F.W(#)=5", true},  // a port's
+      {std::string(kPolymer) + " --set IN_F.SITEATTS=SZMOM", "IN_F.SITES", fromOne, "IN_F.POLSITE(#,SZMOM)=0.5", true},
+      {kSolids, "NCSOLID", fromOne, "IN_F.FM_NC(#)=1", false},
+      {kSolids, "CISOLID", fromOne, "IN_F.F_CI(#)=1", false},
+      {kSolids, "IN_F.NCSOLID", fromOne, "IN_F.FM_NC(#)=1", true},
+      {kSolids, "OUT_P.CISOLID", fromOne, "OUT_P.F_CI(#)=1", true},
+  };
+  const TempFolder folder("vlnexp_range_limit");
+  const std::string stop = "which arrays follow: the instance ";
+  for (const Case& c : cases) {
+    const bool valueGiven = std::strchr(c.element, '=') != nullptr;
+    // The run with the first `count` elements, and the element over the last.
+    const auto run = [&](int count) {
+      std::string element = c.element;
+      element.replace(element.find('#'), 1, c.elements[count - 1]);
+      std::string arguments = c.arguments + " --set " + c.set + "=@" + c.elements.File(folder, count);
+      if (valueGiven) arguments += " --set '" + element + "'";
+      return std::make_pair(arguments, element.substr(0, element.find('=')));
+    };
+    const auto [takenArguments, last] = run(10000);
+    const DriverRun taken = Drive(takenArguments);
+    EXPECT_EQ(taken.exitCode, 0) << c.set << ", 10000 elements\n" << taken.output.substr(0, 2000);
+    if (!valueGiven) {
+      EXPECT_NE(taken.transcript.find("  " + last + "  "), std::string::npos) << c.set << ": " << last;
+    }
+    const auto [arguments, beyond] = run(10001);
+    const DriverRun refused = Drive(arguments);
+    ExpectTheSameBuildWithoutServices(arguments, refused);
+    EXPECT_EQ(refused.exitCode, kRefused) << arguments << "\n" << refused.output;
+    const std::string name = std::strrchr(c.set, '.') ? std::strrchr(c.set, '.') + 1 : c.set;
+    const std::string words = name + " holds 10001 elements, above the limit of 10000 elements for any range\n";
+    const size_t first = refused.output.find(words);
+    EXPECT_NE(first, std::string::npos) << c.set << "\n" << refused.output;
+    EXPECT_EQ(refused.output.find(words, first + 1), std::string::npos) << c.set << ": told once";
+    if (valueGiven) {
+      EXPECT_NE(refused.output.find("no element \"" + beyond + "\" to set"), std::string::npos)
+          << c.set << "\n" << refused.output;
+    }
+    const std::string element = c.elements[10000];
+    for (const std::string& index : {"(" + element + ")", "(" + element + ", ", ", " + element + ")"})
+      EXPECT_EQ(refused.transcript.find(index), std::string::npos) << c.set << ": " << index;
+    EXPECT_EQ(refused.output.find(stop) != std::string::npos, c.stops) << c.set << "\n" << refused.output;
   }
 }
 
