@@ -6,8 +6,8 @@
 #include "pellicon.h"
 #include "types/protocol.h"
 
-#define KZ_CSTOICHPARAM_MEMBERS(M)                                                       \
-  M(ACTIVERXN, KZ_STRINGSET, "Reactions in which component participates", kHolderChecks) \
+#define KZ_CSTOICHPARAM_MEMBERS(M)                                                                  \
+  M(ACTIVERXN, KZ_STRINGSET, "Reactions in which component participates", kHolderChecks, kAnyNames) \
   M(COEF, KZ_ARRAY_S<KZ_REALVARIABLE>, "Stoichiometric coeff of component in reaction", KZ_DIM(ACTIVERXN))
 
 class TAVRELO_API KZ_CSTOICHPARAM : public KZ_GENERICSTRUCTURE {

@@ -12,7 +12,7 @@
 
 #define KZ_ZOVRXNBASECFG_MEMBERS(M)                                                                          \
   M(ACTIVEPHASE, KZ_STRINGSET, "list of active phases", kReactionPhases)                                     \
-  M(RXNSET, KZ_STRINGSET, "set for reaction names", CountedBy{"NRXN", kCount})                               \
+  M(RXNSET, KZ_STRINGSET, "set for reaction names", kAnyNames)                                               \
   M(CLSSET, KZ_INTEGERSET, "set for active classes ", kDerived)                                              \
   M(RXNLISTSET, KZ_INTEGERSET, "set for reaction list", kDerived)                                            \
   M(CONCTYPESET, KZ_INTEGERSET, "set for conctype", kDerived)                                                \
@@ -33,7 +33,7 @@
   M(KZ_ACTIVECONCTYPE_SET2, KZ_INTEGERSET)                                                                   \
   M(CLSCONCTYPE, KZ_ARRAY_I<KZ_INTEGERPARAMETER>, KZ_DIM(CLSSET), kElementNumber)                            \
   M(RXNCONCTYPE, KZ_ARRAY_S<KZ_INTEGERPARAMETER>, KZ_DIM(RXNSET), kElementNumber)                            \
-  M(RXNACTDEF, KZ_STRINGSET, "Reaction activity classes")                                                    \
+  M(RXNACTDEF, KZ_STRINGSET, "Reaction activity classes", kAnyNames)                                         \
   M(RXNACT, KZ_ARRAY_S<KZ_REALVARIABLE>, "default Reaction activity value", KZ_DIM(RXNACTDEF))               \
   M(ACTIVEACT, KZ_ARRAY_S<KZ_STRINGSET>, "Active Activity classes for each reaction", KZ_DIM(RXNSET),        \
     KZ_OF(RXNACTDEF))                                                                                        \

@@ -12,8 +12,8 @@
 // the file it loads in a PID namespace of its own, without /proc and under
 // a memory limit, the paths and reasons it shows, and the version the
 // library carries; output it cannot write, or whose reader leaves; a type
-// that fails inside; and memory that runs out, also while many values are
-// set.
+// that fails inside; memory that runs out, also while many values are set;
+// and every set that arrays follow, held to the 10,000 elements of a range.
 #include <elf.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -117,6 +117,23 @@ struct TempFolder {
     std::filesystem::create_directories(path);
   }
   ~TempFolder() { std::filesystem::remove_all(path); }
+};
+
+// A run of elements, as a set holds them: `prefix` and the numbers from
+// `from` on ("R1", "R2", ..., or 0, 1, ...); element `k` counts from 0.
+struct Elements {
+  std::string prefix;
+  int from = 1;
+  std::string operator[](int k) const { return prefix + std::to_string(from + k); }
+  // A value file of the first `count` of them in `folder`, between commas.
+  std::string File(const TempFolder& folder, int count) const {
+    const std::string path =
+        (folder.path / ("elements_" + prefix + std::to_string(from) + "_" + std::to_string(count))).string();
+    std::string value;
+    for (int k = 0; k < count; ++k) value += (k ? "," : "") + (*this)[k];
+    std::ofstream(path) << value << "\n";
+    return path;
+  }
 };
 
 // The exit statuses the driver's help promises.
@@ -770,6 +787,9 @@ TEST(Driver, ARefusedValueBuildsNothing) {
     std::string accepted;
     const char* present;  // in the accepted run's transcript
   };
+  const TempFolder folder("vlnexp_refused_builds_nothing");
+  const Elements reactions{"R"};
+  const std::string cstoich = " --set ACTIVEPHASE=Vapor --set 'CSTOICH(Vapor,A).ACTIVERXN=";
   const Case cases[] = {
       {"ZOVRXNCFG --set CLSSET=-1", "CLSPARAM(-1).RXNCLASS  text", "ZOVRXNCFG --set NCLS=1",
        "CLSPARAM(1).RXNCLASS  text"},
@@ -792,6 +812,12 @@ TEST(Driver, ARefusedValueBuildsNothing) {
        "ZOVRXNCFG --set ComponentList=A,B --set RXNSET=R1 --set 'RXNPARAM(R1).PHASE=Vapor' "
        "--set 'CSTOICH(Vapor,A).ACTIVERXN=R1'",
        "CSTOICH(Vapor, A).COEF(R1)"},
+      // Its reactions are those its configuration builds on: none of a set
+      // refused for its size, all of one taken.
+      {"ZOVRXNBASECFG --set ComponentList=A,B --set RXNSET=@" + reactions.File(folder, 10001) + cstoich + "R10001'",
+       "COEF(R10001)",
+       "ZOVRXNBASECFG --set ComponentList=A,B --set RXNSET=@" + reactions.File(folder, 10000) + cstoich + "R10000'",
+       "CSTOICH(Vapor, A).COEF(R10000)"},
       {"ADSPARAM --set ComponentList=A,B --set ACTIVECOMPS=A,Bogus", "(Bogus)",
        "ADSPARAM --set ComponentList=A,B --set ACTIVECOMPS=A,B", "EXPONENT(B)"},
       // Names an option gives, a class, a chemistry's name, a derived
@@ -856,7 +882,11 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
     std::vector<std::string> unmade = {};
     std::string emptied = "";
     const char* refusal = nullptr;  // the refusal's words, where they are checked here
+    size_t stops = 1;               // where arrays follow: the instances that stop, each told in its line
   };
+  // More reactions than a range holds: R1 to R10001.
+  const TempFolder folder("vlnexp_stop_table");
+  const std::string tooMany = Elements{"R"}.File(folder, 10001);
   const std::string kStreamsOwn = "  50  FLOWBASIS  text  \"Mole\"", kStreamsSubModel = "KZ_PFLASH2_SET1";
   const Case cases[] = {
       {"ZOVRXNCFG", "CLSSET=-1", kRecord, "(-1)"},  // more names than derived from NCLS
@@ -893,6 +923,23 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
        "Structure ZOVRXNCFG: CSTOICH(Vapor, A).ACTIVERXN names Bogus, which RXNSET does not hold\n"
        "vlnexp: CSTOICH(Vapor, A): ACTIVERXN: the host keeps it as given (R1, Bogus), which arrays follow: the "
        "instance makes no further assignment\nvlnexp: no element \"CSTOICH(Vapor,A).COEF(Bogus)\" to set"},
+      // A record over a name of its holder's set refused for its size: the
+      // holder builds on none of the set's names, refuses the record's, and
+      // both stop; no coefficient is made over the name.
+      {"ZOVRXNBASECFG --set ComponentList=A,B --set ACTIVEPHASE=Vapor",
+       "RXNSET=@" + tooMany + " --set 'CSTOICH(Vapor,A).ACTIVERXN=R10001' --set 'CSTOICH(Vapor,A).COEF(R10001)=7'",
+       kRecord, "R10001", {"  6  ZOVVERSION  text  \"20.0\""}, "KZ_RXNCLS_SET2",
+       "Structure ZOVRXNBASECFG: CSTOICH(Vapor, A).ACTIVERXN names R10001, which RXNSET does not hold\n"
+       "vlnexp: CSTOICH(Vapor, A): ACTIVERXN: the host keeps it as given (R10001), which arrays follow: the "
+       "instance makes no further assignment\nvlnexp: no element \"CSTOICH(Vapor,A).COEF(R10001)\" to set",
+       2},
+      {"ZOVRXNCFG --set ComponentList=A,B --set ACTIVEPHASE=Vapor",
+       "RXNSET=@" + tooMany + " --set 'CSTOICH(Vapor,A).ACTIVERXN=R1' --set 'CSTOICH(Vapor,A).COEF(R1)=7'", kRecord,
+       "COEF(R1)", {"  6  ZOVVERSION  text  \"20.0\""}, "KZ_RXNCLS_SET2",
+       "Structure ZOVRXNCFG: CSTOICH(Vapor, A).ACTIVERXN names R1, which RXNSET does not hold\n"
+       "vlnexp: CSTOICH(Vapor, A): ACTIVERXN: the host keeps it as given (R1), which arrays follow: the instance "
+       "makes no further assignment\nvlnexp: no element \"CSTOICH(Vapor,A).COEF(R1)\" to set",
+       2},
       {"MATERIALSTREAM --set ComponentList=A,B --set STREAMCLASS=MIXNC", "STREAMCLASSSET=CONVEN,MIXNC,MYCLASS", nullptr,
        nullptr},  // a text's valid list
       {"TIMEDATA", "TIMESET2=-5", nullptr, nullptr},
@@ -923,13 +970,20 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
     const std::string arguments = c.before + " --set " + c.given;
     const DriverRun before = Drive(c.before);
     const DriverRun refused = Drive(arguments);
-    ExpectTheSameBuildWithoutServices(arguments, refused);
+    const DriverRun hidden = ExpectTheSameBuildWithoutServices(arguments, refused);
     ASSERT_EQ(before.exitCode, 0) << c.before << "\n" << before.output;
+    // A value given to an element that is not made is the host's to refuse,
+    // whatever services it offers the library.
+    for (size_t at = refused.output.find("vlnexp: no element "); at != std::string::npos;
+         at = refused.output.find("vlnexp: no element ", at + 1)) {
+      const std::string line = refused.output.substr(at, refused.output.find('\n', at) - at);
+      EXPECT_NE(hidden.output.find(line), std::string::npos) << arguments << ", the services hidden: " << line;
+    }
     EXPECT_EQ(refused.exitCode, kRefused) << arguments << "\n" << refused.output;
     size_t stops = 0;
     for (size_t at = refused.output.find(stop); at != std::string::npos; at = refused.output.find(stop, at + 1))
       ++stops;
-    EXPECT_EQ(stops, c.unbuilt ? 1u : 0u) << arguments << "\n" << refused.output;
+    EXPECT_EQ(stops, c.unbuilt ? c.stops : 0u) << arguments << "\n" << refused.output;
     const bool incomplete = refused.transcript.find("\nIncomplete") != std::string::npos;
     EXPECT_EQ(incomplete, c.unbuilt != nullptr) << arguments << "\n" << refused.transcript;
     const auto members = section(refused.transcript, "Members:"), membersBefore = section(before.transcript, "Members:");
@@ -2910,6 +2964,88 @@ TEST(Driver, MemoryThatRunsOutWhileManyValuesAreSetIsToldOnce) {
     EXPECT_EQ(Messages(messages), 1u) << "from call " << call << "\n" << messages;
     EXPECT_NE(messages.find("no memory left"), std::string::npos) << "from call " << call << "\n" << messages;
     EXPECT_EQ(failed.transcript, "Incomplete: nothing was set up (the messages say why).\n") << "from call " << call;
+  }
+}
+
+// Each element of a set a user gives that arrays or sub-models follow
+// becomes elements of them, as each number of a range does, and no range
+// holds more than 10,000: a set of 10,000 elements is taken, its last one
+// made; one of 10,001 is refused before any array is bound over it, with
+// the same words for every such set, so that nothing is made over its
+// 10,001st element, and a value given to one is given to no element. The
+// host keeps the set as given: an instance whose arrays follow it stops,
+// whether it holds the set or reads it in a global structure; a stream's
+// substreams, which its ports follow, are handed to the ports as the value
+// before.
+TEST(Driver, EverySetThatArraysFollowTakesTenThousandElementsAndRefusesOneMore) {
+  const char* const kPolymer = "POLYMERSTREAM --set ComponentList=A,B";
+  const char* const kSolids =
+      "--list NC1=COAL MATERIALSTREAM --set ComponentList=A,B --set STREAMCLASS=MIXNC --set SOLIDSPRESENT=Yes";
+  struct Case {
+    std::string arguments;  // the set-up, without --lib and the set
+    const char* set;        // the set's path
+    Elements elements;
+    // An element over the set's last element ("#"): given a value, or,
+    // without one, a member of a sub-model that the transcript lists.
+    const char* element;
+    bool stops;  // arrays of the instance that holds or reads the set follow it
+  };
+  const Elements reactions{"R"}, names{"A"}, fromZero{"", 0}, fromOne{"", 1};
+  const Case cases[] = {
+      {"ZOVRXNBASECFG", "RXNSET", reactions, "RXNCONCTYPE(#)=1", true},
+      {"ZOVRXNCFG", "RXNACTDEF", names, "RXNACT(#)=2", true},
+      {"CSTOICHPARAM", "ACTIVERXN", reactions, "COEF(#)=2", true},  // a record no holder checks
+      // Sub-models, their members listed without a component list.
+      {"MATERIALSTREAM", "ASSAYNAMES", names, "ASSAYS(#).ZN", true},
+      {"MATERIALSTREAM", "BLENDNAMES", names, "BLENDS(#).ZN", true},
+      {"POLYMERSTREAM", "ASSAYNAMES", names, "ASSAYS(#).ZN", true},
+      {"POLYMERSTREAM", "BLENDNAMES", names, "BLENDS(#).ZN", true},
+      {"CHEMISTRY --set ComponentList=A,B", "NRXN", fromZero, "STOIC(#,A)=1", true},
+      // The chemistry's salt reactions, which the flash's arrays follow.
+      {"--structure C=CHEMISTRY PROPS_EFLASH --set CHEMISTRYNAME=C", "C.NSRXN", fromOne, "XSALT(#)=0.5", true},
+      {kPolymer, "RSET", fromZero, "N(#)=5", true},
+      {kPolymer, "IN_F.RSET", fromZero, "IN_F.W(#)=5", true},  // a port's
+      {std::string(kPolymer) + " --set IN_F.SITEATTS=SZMOM", "IN_F.SITES", fromOne, "IN_F.POLSITE(#,SZMOM)=0.5", true},
+      {kSolids, "NCSOLID", fromOne, "IN_F.FM_NC(#)=1", false},
+      {kSolids, "CISOLID", fromOne, "IN_F.F_CI(#)=1", false},
+      {kSolids, "IN_F.NCSOLID", fromOne, "IN_F.FM_NC(#)=1", true},
+      {kSolids, "OUT_P.CISOLID", fromOne, "OUT_P.F_CI(#)=1", true},
+  };
+  const TempFolder folder("vlnexp_range_limit");
+  const std::string stop = "which arrays follow: the instance ";
+  for (const Case& c : cases) {
+    const bool valueGiven = std::strchr(c.element, '=') != nullptr;
+    // The run with the first `count` elements, and the element over the last.
+    const auto run = [&](int count) {
+      std::string element = c.element;
+      element.replace(element.find('#'), 1, c.elements[count - 1]);
+      std::string arguments = c.arguments + " --set " + c.set + "=@" + c.elements.File(folder, count);
+      if (valueGiven) arguments += " --set '" + element + "'";
+      return std::make_pair(arguments, element.substr(0, element.find('=')));
+    };
+    const auto [takenArguments, last] = run(10000);
+    const DriverRun taken = Drive(takenArguments);
+    EXPECT_EQ(taken.exitCode, 0) << c.set << ", 10000 elements\n" << taken.output.substr(0, 2000);
+    if (!valueGiven) {
+      EXPECT_NE(taken.transcript.find("  " + last + "  "), std::string::npos) << c.set << ": " << last;
+    }
+    const auto [arguments, beyond] = run(10001);
+    const DriverRun refused = Drive(arguments);
+    ExpectTheSameBuildWithoutServices(arguments, refused);
+    EXPECT_EQ(refused.exitCode, kRefused) << arguments << "\n" << refused.output;
+    const std::string name = std::strrchr(c.set, '.') ? std::strrchr(c.set, '.') + 1 : c.set;
+    const std::string words = name + " holds 10001 elements, above the limit of 10000 elements for any range\n";
+    const size_t first = refused.output.find(words);
+    EXPECT_NE(first, std::string::npos) << c.set << "\n" << refused.output;
+    EXPECT_EQ(refused.output.find(words, first + 1), std::string::npos) << c.set << ": told once";
+    if (valueGiven) {
+      EXPECT_NE(refused.output.find("no element \"" + beyond + "\" to set"), std::string::npos)
+          << c.set << "\n" << refused.output;
+    }
+    const std::string element = c.elements[10000];
+    for (const std::string& index : {"(" + element + ")", "(" + element + ", ", ", " + element + ")"})
+      EXPECT_EQ(refused.transcript.find(index), std::string::npos) << c.set << ": " << index;
+    EXPECT_EQ(refused.output.find(stop) != std::string::npos, c.stops) << c.set << "\n" << refused.output;
   }
 }
 

@@ -268,6 +268,34 @@ TEST_F(SolidPortExample, ASecondRunRepeatsTheSetsInBothPassesAndTheStatementsOnc
   EXPECT_EQ(OrdinalRuns(AtLevel(0)), order);
 }
 
+// The attribute elements, which the port's statements name and a user may
+// name in their place, are each an element of every attribute array, as
+// each number of a range is: 10,000 are taken; 10,001 are refused before
+// any array is bound over them, and the port, whose arrays follow them,
+// stops.
+TEST_F(PortTest, SolidPortTakesTenThousandAttributeElementsAndRefusesOneMore) {
+  for (const int count : {10000, 10001}) {
+    const bool taken = count <= 10000;
+    auto* port = Add<KZ_SOLIDPORT>();
+    sheet.SetComponents(port, {"COAL"});
+    sheet.SetComponentOption(port, "CAUSR1", KZ_StrSetValue("COAL\""));
+    std::string elements;
+    for (int k = 1; k <= count; ++k) elements += (k > 1 ? ",E" : "E") + std::to_string(k);
+    ASSERT_TRUE(sheet.SetValue(port, "CAUSRELEMENTS", elements));
+    const int refusedBefore = host::UserValuesRefused();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(sheet.SetUp(port), taken) << count;
+    const std::string reported = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(host::UserValuesRefused() - refusedBefore, taken ? 0 : 2) << reported;  // the set and the stop
+    if (!taken) {
+      EXPECT_NE(reported.find("CAUSRELEMENTS holds 10001 elements, above the limit of 10000 elements for any range"),
+                std::string::npos)
+          << reported;
+    }
+    EXPECT_EQ(port->CAUSR1.ElementCount(), taken ? count : 0);
+  }
+}
+
 TEST_F(PortTest, SolidPortWithoutAPsdHasOneBoundaryAndReadsNoIntervalOption) {
   auto* port = Add<KZ_SOLIDPORT>();
   sheet.SetComponents(port, {"COAL"});

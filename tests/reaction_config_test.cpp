@@ -141,11 +141,12 @@ TEST(ReactionBaseConfiguration, CountsOutsideWhatCanBeBuiltGiveEmptyRanges) {
   }
 }
 
-// NRXN counts the reactions RXNSET names, and a set of more than NRXN may
-// count is refused before any array is bound over it: the host keeps it as
-// given, the configuration builds on none, makes no element over the names
-// and stops, which fails its set-up. As many as NRXN may count are taken.
-TEST(ReactionBaseConfiguration, AReactionSetNamesNoMoreThanItsCountMayCount) {
+// Each reaction RXNSET names becomes elements, as each number of a range
+// does, and a set of more than a range holds is refused before any array is
+// bound over it: the host keeps it as given, the configuration builds on
+// none, makes no element over the names and stops, which fails its set-up.
+// As many as a range holds are taken, and NRXN counts them.
+TEST(ReactionBaseConfiguration, AReactionSetNamesNoMoreThanARangeHolds) {
   for (const int count : {10000, 10001}) {
     const bool taken = count <= 10000;
     std::string names;
@@ -158,7 +159,7 @@ TEST(ReactionBaseConfiguration, AReactionSetNamesNoMoreThanItsCountMayCount) {
     const std::string reported = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(host::UserValuesRefused() - refusedBefore, taken ? 0 : 2) << reported;  // the set and the stop
     if (!taken) {
-      EXPECT_NE(reported.find("RXNSET names 10001, above the upper bound 10000 of NRXN, which counts them"),
+      EXPECT_NE(reported.find("RXNSET holds 10001 elements, above the limit of 10000 elements for any range"),
                 std::string::npos)
           << reported;
     }

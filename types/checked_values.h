@@ -20,7 +20,8 @@
 //                 "WATERID is \"Bogus\", which the component list does not hold" (a text)
 //   KZ_OF         "ACTIVEACT(R1) names Bogus, which RXNACTDEF does not hold"
 //                 "RXNLIST(1) is \"Bogus\", which RXNSET does not hold" (a text)
-//   CountedBy     "RXNSET names 10001, above the upper bound 10000 of NRXN, which counts them"
+//   kAnyNames, and a set of numbers with Bounds
+//                 "RXNSET holds 10001 elements, above the limit of 10000 elements for any range"
 //   a port        "IN_F's component list (C) shares no component with its holder's (A, B): nothing flows in" (a note)
 #pragma once
 #include <optional>
@@ -29,6 +30,7 @@
 
 #include "types/assigner.h"
 #include "types/call_arguments.h"
+#include "types/counted_range.h"
 #include "types/member_list.h"
 
 // The class of the values a member holds decides its check at compile time.
@@ -117,6 +119,18 @@ void RefuseUsersBounds(Class& value, Class& read, const MemberRow& row, const Bo
   if (upper) refuse(value.UPPER(), "UPPER", defaults.second, row.ownBounds || within.upper != row.bounds.upper);
 }
 
+// Each element of a set that arrays follow becomes elements of them, as each
+// number of a range does: a set `held` of more elements than any range may
+// hold is refused, whatever they are.
+template <class Class, class Named>
+bool RefusedBeyondRange(Class& value, const YWValue& held, const Named& named, const YWValue& typeDefault,
+                        Assigner& a) {
+  if (held.SetSize() <= kMaxCountedElements) return false;
+  a.Refuse(value, typeDefault, "%s holds %d elements, above the limit of %d elements for any range", named().text,
+           held.SetSize(), kMaxCountedElements);
+  return true;
+}
+
 // Checks `value`, a value of `owner`, against `row`, whose Among list is
 // `among` (null where it has none); one outside is refused, and
 // `typeDefault` stands for its type's default. `name` is the row's, or null
@@ -133,10 +147,8 @@ void CheckValue(Owner& owner, const MemberRow& row, const YWValue* among, const 
   // What holds the names a value may hold, where no Among list does.
   const char* holder = row.ofMember ? row.ofMember : "the component list";
   if constexpr (kNamesChecked<Class>) {
-    if (row.countedBy) {
-      if (const int names = refused_values::Of(value).SetSize(); names > row.bounds.upper)
-        a.Refuse(value, typeDefault, "%s names %d, above the upper bound %d of %s, which counts them", named().text,
-                 names, row.bounds.upper, row.countedBy);
+    if (row.anyNames) {
+      RefusedBeyondRange(value, refused_values::Of(value), named, typeDefault, a);
       return;
     }
     if (!among && !row.option && !row.ofComponents && !row.ofMember) return;
@@ -177,6 +189,7 @@ void CheckValue(Owner& owner, const MemberRow& row, const YWValue* among, const 
       a.TextWithin(value, named().text, within, what, holder, typeDefault);
   } else if constexpr (kNumbersChecked<Class>) {
     const YWValue& numbers = refused_values::Of(value);
+    if (RefusedBeyondRange(value, numbers, named, typeDefault, a)) return;
     for (int i = 0; i < numbers.SetSize(); ++i)
       if (const int number = numbers.Integer(i); number < row.bounds.lower || number > row.bounds.upper)
         if (!a.WithinBounds(value, named().text, "holds", number, row.bounds, typeDefault)) return;

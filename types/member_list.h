@@ -111,7 +111,7 @@ struct Bounds {
 };
 // The elements of a set of numbers counted from 1 (substreams, sites,
 // adsorption terms) or from 0 (points of a distribution, a chemistry's
-// reactions).
+// reactions); the set holds no more of them than a range may.
 inline constexpr Bounds kNumbersFromOne{1, INT_MAX};
 inline constexpr Bounds kNumbersFromZero{0, INT_MAX};
 // The elements a set may name, as a set literal, and what they are.
@@ -143,9 +143,10 @@ struct MemberRow {
   Among among;
   bool ofComponents = false;
   const char* option = nullptr;  // the option of the owner's component list
-  const char* countedBy = nullptr;  // the count of the type that counts the set's names (CountedBy)
+  bool anyNames = false;         // a set of names the user makes up (kAnyNames)
   // The owner's member whose set the names lie within (KZ_OF): its name, and
-  // its value in the owner `self`.
+  // the value the owner `self` builds on for it, which names nothing of a
+  // value it refused (refused_values::Of).
   const char* ofMember = nullptr;
   const YWValue& (*ofMemberSet)(void* self) = nullptr;
   // The member of `self` the row lists.
@@ -208,14 +209,12 @@ struct OfOption {
   const char* name;
 };
 
-// A set of names that a count of the type counts, within that count's
-// bounds (RXNSET, whose reactions NRXN counts): it names no more than the
-// count may be, since each name becomes elements as each number of a range
-// does.
-struct CountedBy {
-  const char* count;
-  Bounds bounds;
-};
+// A set of names the user makes up (reactions, activity classes, assays):
+// any name is taken, and each becomes elements of the arrays over the set,
+// as each number of a range does, so that it holds no more elements than
+// any range may.
+struct AnyNames {};
+inline constexpr AnyNames kAnyNames{};
 
 // A set the type's statements decide (Derive, SetFrom, Within): no array is
 // bound over a value the user gives it until they take it, and one that no
@@ -238,10 +237,7 @@ constexpr void ApplyAttribute(MemberRow& row, OfComponents) { row.ofComponents =
 constexpr void ApplyAttribute(MemberRow& row, OfOption option) { row.option = option.name; }
 constexpr void ApplyAttribute(MemberRow& row, Bounds bounds) { row.bounds = bounds; }
 constexpr void ApplyAttribute(MemberRow& row, Among among) { row.among = among; }
-constexpr void ApplyAttribute(MemberRow& row, CountedBy counted) {
-  row.countedBy = counted.count;
-  row.bounds = counted.bounds;
-}
+constexpr void ApplyAttribute(MemberRow& row, AnyNames) { row.anyNames = true; }
 
 // ---- dimensions
 //
@@ -438,8 +434,8 @@ KZ_Containable* RegisterMember(void* self, const MemberRow& row) {
 // text that names one (the water's, WATERID); KZ_OF(RXNSET), only names
 // that another member's set holds (RXNLIST's reactions), and KZ_OF(RXNSET,
 // &KZ_CSTOICHPARAM::ACTIVERXN) on an array of records, only such names in
-// each record's member (CSTOICH's); CountedBy{"NRXN", kCount}, no more
-// names than the count may be. The member is own, a global or an
+// each record's member (CSTOICH's); kAnyNames, any names, no more of them
+// than a range may hold. The member is own, a global or an
 // external reference, or an own array of such values over the sets of its
 // KZ_DIM, each element checked. A row names one check at most; the protocol
 // runs them before the type's statements: a value outside is refused, and the
@@ -458,7 +454,7 @@ struct OfMember {
 template <auto Set>
 const YWValue& MemberSetValue(void* self) {
   auto& owner = *static_cast<typename PointerToMember<decltype(Set)>::Owner*>(self);
-  return DimensionSet(owner, Set).v();
+  return refused_values::Of(DimensionSet(owner, Set));
 }
 template <auto Set, auto Field>
 constexpr void ApplyAttribute(MemberRow& row, OfMember<Set, Field> of) {
@@ -519,7 +515,7 @@ template <class Attribute>
 inline constexpr bool kCheck =
     std::is_same_v<Attribute, Bounds> || kBoundsBy<Attribute> || std::is_same_v<Attribute, Among> ||
     std::is_same_v<Attribute, OfOption> || std::is_same_v<Attribute, OfComponents> || kOfMember<Attribute> ||
-    std::is_same_v<Attribute, CountedBy>;
+    std::is_same_v<Attribute, AnyNames>;
 
 // KZ_<ARRAY>_SET<k>, k one or more digits.
 constexpr bool IsIndexSetName(const char* name) {
@@ -545,7 +541,7 @@ constexpr MemberRow MakeMemberRow(const char* name, Attributes... attributes) {
   row.address = &MemberAddress<Member>;
   static_assert((int(kCheck<Attributes>) + ... + 0) <= 1,
                 "a row names one check of its value at most: Bounds, KZ_BOUNDS_BY, Among, OfOption, OfComponents, "
-                "KZ_OF or CountedBy (member_list.h)");
+                "KZ_OF or kAnyNames (member_list.h)");
   if constexpr ((kCheck<Attributes> || ...)) {
     using Dimensions = typename DimensionOf<Attributes...>::type;
     static_assert(!std::is_base_of_v<KZ_Matrix, Type> || !std::is_same_v<Dimensions, Dimension<>>,

@@ -30,7 +30,7 @@
   M(INTERVALS1, KZ_INTEGERSET, kDerived)                                             \
   M(SIZES, KZ_ARRAY_I<KZ_LENGTHPARAMETER>, "PSD size range", KZ_DIM(INTERVALS1))     \
   M(PSDZW, KZ_ARRAY_I<KZ_FRACTION>, "PSD weight fractions", KZ_DIM(INTERVALS))       \
-  M(CAUSRELEMENTS, KZ_STRINGSET, "Names of Comp. Attr. Elements")                    \
+  M(CAUSRELEMENTS, KZ_STRINGSET, "Names of Comp. Attr. Elements", kAnyNames)         \
   KZ_COMPONENT_ATTRIBUTES(KZ_SOLID_ATTRIBUTE, M)                                     \
   KZ_SOLID_ATTRIBUTE(M, CACLASS0)                                                    \
   KZ_ANALYSES(KZ_SOLID_ANALYSIS, M)

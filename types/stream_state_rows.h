@@ -18,8 +18,8 @@
   SOLID(M)                                    \
   M(L1COMPS, KZ_STRINGSET, OfComponents())    \
   M(L2COMPS, KZ_STRINGSET, OfComponents())    \
-  M(ASSAYNAMES, KZ_STRINGSET)                 \
-  M(BLENDNAMES, KZ_STRINGSET)
+  M(ASSAYNAMES, KZ_STRINGSET, kAnyNames)      \
+  M(BLENDNAMES, KZ_STRINGSET, kAnyNames)
 #define KZ_STREAM_NO_ROWS(M)
 
 // The molar vapor and liquid fractions.
