@@ -973,10 +973,11 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
     const DriverRun hidden = ExpectTheSameBuildWithoutServices(arguments, refused);
     ASSERT_EQ(before.exitCode, 0) << c.before << "\n" << before.output;
     // A value given to an element that is not made is the host's to refuse,
-    // whatever services it offers the library.
+    // whatever services it offers the library (why, the host tells from what
+    // it heard).
     for (size_t at = refused.output.find("vlnexp: no element "); at != std::string::npos;
          at = refused.output.find("vlnexp: no element ", at + 1)) {
-      const std::string line = refused.output.substr(at, refused.output.find('\n', at) - at);
+      const std::string line = refused.output.substr(at, refused.output.find(" to set", at) - at);
       EXPECT_NE(hidden.output.find(line), std::string::npos) << arguments << ", the services hidden: " << line;
     }
     EXPECT_EQ(refused.exitCode, kRefused) << arguments << "\n" << refused.output;
@@ -1089,8 +1090,9 @@ TEST(Driver, ADerivedSetGivenWhatTheStatementsDeriveIsTakenWhereverItsTypeStands
 // array's sets do not hold the index, or the instance that holds the array,
 // or one that holds that instance, stopped over a set it refused and made
 // no element of the array, whatever name the index gives (one the set holds
-// too). A member a global structure lacks is named the same way, and so are
-// the nearest ones.
+// too); a host that hears no word of the library says what it saw, the
+// array never bound. A member a global structure lacks is named the same
+// way, and so are the nearest ones.
 TEST(Driver, AValueForAnElementThatIsNotThereIsToldWhy) {
   const std::string reaction = "--set ComponentList=A,B --set RXNSET=R1 --set 'RXNPARAM(R1).PHASE=Vapor' ";
   const std::string e1 =
@@ -1101,21 +1103,28 @@ TEST(Driver, AValueForAnElementThatIsNotThereIsToldWhy) {
   struct Case {
     std::string arguments;  // without --lib
     std::string message;
+    // Where the host hears no word of the library's: it tells only what it
+    // saw, an array never bound; empty where the message is the same.
+    std::string hidden = "";
   };
   const Case cases[] = {
       {"ZOVRXNCFG " + reaction + stopped + "--set 'CSTOICH(Vapor,A).COEF(R1)=3'",
        "no element \"CSTOICH(Vapor,A).COEF(R1)\" to set: CSTOICH(Vapor,A) stopped over a refused set and built no "
-       "element of COEF\n"},
+       "element of COEF\n",
+       "no element \"CSTOICH(Vapor,A).COEF(R1)\" to set: COEF was never bound over its sets\n"},
       {"ZOVRXNCFG " + reaction + stopped + "--set 'CSTOICH(Vapor,A).COEF(Bogus)=3'",
        "no element \"CSTOICH(Vapor,A).COEF(Bogus)\" to set: CSTOICH(Vapor,A) stopped over a refused set and built "
-       "no element of COEF\n"},
+       "no element of COEF\n",
+       "no element \"CSTOICH(Vapor,A).COEF(Bogus)\" to set: COEF was never bound over its sets\n"},
       {e1 + "--set 'E1.CSTOICH(Vapor,A).ACTIVERXN=R1,Bogus' --set 'E1.CSTOICH(Vapor,A).COEF(R1)=3' POWERLAWRXNRATE",
        "no element \"E1.CSTOICH(Vapor,A).COEF(R1)\" to set: E1.CSTOICH(Vapor,A) stopped over a refused set and built "
-       "no element of COEF\n"},
+       "no element of COEF\n",
+       "no element \"E1.CSTOICH(Vapor,A).COEF(R1)\" to set: COEF was never bound over its sets\n"},
       // A port stops with its stream, which told the stop.
       {"MATERIALSTREAM --set ComponentList=A,B --set PROXANALATTS=ASH,Bogus --set 'IN_F.PROXANAL(A,ASH)=3'",
        "no element \"IN_F.PROXANAL(A,ASH)\" to set: MATERIALSTREAM stopped over a refused set and built no element "
-       "of PROXANAL\n"},
+       "of PROXANAL\n",
+       "no element \"IN_F.PROXANAL(A,ASH)\" to set: PROXANAL was never bound over its sets\n"},
       {"ZOVRXNCFG " + reaction + "--set 'CSTOICH(Vapor,A).COEF(R7)=3'",
        "no element \"CSTOICH(Vapor,A).COEF(R7)\" to set" + notBound},
       {e1 + "--set 'E1.CSTOICH(Vapor,A).COEF(R7)=3' POWERLAWRXNRATE",
@@ -1127,6 +1136,10 @@ TEST(Driver, AValueForAnElementThatIsNotThereIsToldWhy) {
     const DriverRun run = Drive(c.arguments);
     EXPECT_EQ(run.exitCode, kRefused) << c.arguments << "\n" << run.output;
     EXPECT_NE(run.output.find("vlnexp: " + c.message), std::string::npos) << c.arguments << "\n" << run.output;
+    const DriverRun hidden = ExpectTheSameBuildWithoutServices(c.arguments, run);
+    EXPECT_NE(hidden.output.find("vlnexp: " + (c.hidden.empty() ? c.message : c.hidden)), std::string::npos)
+        << c.arguments << ", the services hidden\n"
+        << hidden.output;
   }
 }
 

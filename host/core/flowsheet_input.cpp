@@ -38,8 +38,9 @@ std::string Before(const KZ_ModelType& instance) {
 // Why the element a path of `instance` (named `named`) names is not there,
 // where its array has no element at the index: the instance that holds the
 // array, or one that holds that instance, stopped over a set it refused
-// before binding the array; or the array's sets do not hold the index. The
-// instance that stopped is named by the path as the user wrote it.
+// before binding the array, as the library told; the array was never bound,
+// where the host heard no such word; or the array's sets do not hold the
+// index. The instance that stopped is named by the path as the user wrote it.
 std::string NoElementBecause(KZ_ModelType& instance, const std::string& named, const std::vector<std::string>& steps,
                              const Stop& stop) {
   const auto* array = dynamic_cast<const KZ_Matrix*>(stop.at);
@@ -54,7 +55,7 @@ std::string NoElementBecause(KZ_ModelType& instance, const std::string& named, c
       }
     return stopped + " stopped over a refused set and built no element of " + host::Printable(steps[stop.step - 1]);
   }
-  return "its sets, once bound, do not hold that index";
+  return host::Printable(steps[stop.step - 1]) + " was never bound over its sets";
 }
 
 // The valid list of a text: its type gives it, so it is no user value.
