@@ -376,9 +376,13 @@ const KZ_Set* RefusedUnderHeldArrays(const KZ_Type& binder) {
     consider(at);
     return true;
   });
+  // A set the binder refused may have ended since, an element of an array
+  // over a name the user took out: it is read only where an array is held
+  // back over it, as none is over one that ended.
   table.EachEntryOf(*owner, [&](int at) {
     const Entry& entry = table.entries[at];
-    if (entry.set && Refuses(entry) && Held(entry.set) == &entry) table.EachHoldOver(entry.set, consider);
+    if (entry.set && Refuses(entry))
+      table.EachHoldOver(entry.set, [&](int hold) { return Held(entry.set) == &entry && consider(hold); });
     return true;
   });
   return found;
