@@ -71,14 +71,17 @@ TEST(ArraysHeldBack, AreBoundOnceTheLastSetThatKeepsThemOffIsTakenWhereverItLies
   };
   constexpr int kFirst = 200;  // as many before them, each given every set as derived
   const int count = kFirst + static_cast<int>(std::size(cases));
+  const auto caseOf = [&](int k) -> const Case& { return k > kFirst ? cases[k - kFirst - 1] : cases[0]; };
   const char* const sets[] = {"N1", "T1", "N2", "T2"};
   Flowsheet sheet;
   auto* holder = AddInstance<KZ_TESTDECIDERS>(sheet);
   ASSERT_TRUE(sheet.SetValue(holder, "NDECIDED", std::to_string(count)));
   for (int k = 1; k <= count; ++k) {
-    const Case& c = k > kFirst ? cases[k - kFirst - 1] : cases[0];
-    for (int s = 0; s < 4; ++s)
-      if (c.given[s]) ASSERT_TRUE(sheet.SetValue(holder, "DECIDED(" + std::to_string(k) + ")." + sets[s], c.given[s]));
+    for (int s = 0; s < 4; ++s) {
+      if (const char* given = caseOf(k).given[s]) {
+        ASSERT_TRUE(sheet.SetValue(holder, "DECIDED(" + std::to_string(k) + ")." + sets[s], given));
+      }
+    }
   }
   std::string reported;
   bool setUp;
@@ -92,7 +95,7 @@ TEST(ArraysHeldBack, AreBoundOnceTheLastSetThatKeepsThemOffIsTakenWhereverItLies
   ASSERT_EQ(holder->DECIDED.ElementCount(), count);
   int stops = 0;
   for (int k = 1; k <= count; ++k) {
-    const Case& c = k > kFirst ? cases[k - kFirst - 1] : cases[0];
+    const Case& c = caseOf(k);
     const std::string name = "DECIDED(" + std::to_string(k) + ")";
     SCOPED_TRACE(name);
     const auto& decided = static_cast<const KZ_TESTDECIDED&>(*holder->DECIDED.ElementAt(k - 1));
