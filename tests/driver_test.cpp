@@ -9,8 +9,8 @@
 // scripts; where it finds its library, one given by name, a path that holds
 // none, a library file cut short or built for another machine, one the
 // system loader cannot map, one replaced between its check and its load,
-// the file it loads in a PID namespace of its own, without /proc and under
-// a memory limit, the paths and reasons it shows, and the version the
+// the file it loads in a PID namespace of its own, without /proc, where
+// /proc names another file and under a memory limit, the paths and reasons it shows, and the version the
 // library carries; output it cannot write, or whose reader leaves; a type
 // that fails inside; memory that runs out, also while many values are set;
 // and every set that arrays follow, held to the 10,000 elements of a range.
@@ -2530,14 +2530,20 @@ std::string DriversOwnLines(const std::string& output) {
 // Built with the sanitizers, whose runtime reads its options from /proc too,
 // the driver ends by the leak check's fatal error, with that exit status:
 // there its own lines are compared alone.
+// What the driver says of the library it was given, which it opened, where
+// /proc shows it no name to read and load that file through.
+std::string UnreadThroughProc() {
+  return "vlnexp: cannot load " + ShownPath(TAVRELO_LIBRARY_PATH) +
+         ": this system shows no /proc/self/fd: the file opened is read and loaded through it\n"
+         "vlnexp: --lib PATH names the model library\n";
+}
+
 TEST(Driver, WithoutProcAValidLibraryIsNeverNoLibrary) {
   namespace fs = std::filesystem;
   const TempFolder folder("vlnexp_without_proc");
   const std::string name = fs::path(TAVRELO_LIBRARY_PATH).filename(),
                     unknown = "the system does not tell where this program's file is (it shows no /proc/self/exe)";
-  const std::string unread = "vlnexp: cannot load " + ShownPath(TAVRELO_LIBRARY_PATH) +
-                             ": this system shows no /proc/self/fd: the file opened is read and loaded through it\n"
-                             "vlnexp: --lib PATH names the model library\n";
+  const std::string unread = UnreadThroughProc();
   struct Case {
     std::string arguments;
     int exitCode;
@@ -2563,6 +2569,30 @@ TEST(Driver, WithoutProcAValidLibraryIsNeverNoLibrary) {
       EXPECT_EQ(ran.result.exitCode, c.exitCode) << c.arguments << "\n" << ran.result.output;
     }
     EXPECT_EQ(DriversOwnLines(ran.result.output), c.output) << c.arguments;
+  }
+}
+
+// A /proc whose self leads to another process's folder, each of whose
+// descriptors holds another library (FAILING_TYPES, of three types), as
+// where the number a /proc gives this process is another's: the name the
+// driver would read and load its library through leads to another file than
+// the one it opened, and it loads none, as where /proc shows no name at all
+// (1). Under the sanitizers, whose runtime reads this /proc too, its own
+// lines are compared alone, as without /proc.
+TEST(Driver, LoadsNoOtherFileWhereProcNamesAnotherProcesssDescriptor) {
+  namespace fs = std::filesystem;
+  const TempFolder other("vlnexp_other_process");
+  fs::create_directories(other.path / "fd");
+  for (int descriptor = 0; descriptor < 100; ++descriptor)
+    fs::create_symlink(FAILING_TYPES_PATH, other.path / "fd" / std::to_string(descriptor));
+  const std::string self = "ln -s .." + other.path.string() + " /proc/self && ";
+  for (const char* arguments : {"--types", "WORKSTREAM"}) {
+    const InNamespaces ran = RunInNamespaces(CLONE_NEWNS, true, self + Driver() + LibraryOption() + arguments);
+    if (!ran.refused.empty()) GTEST_SKIP() << "no mounts of its own here, to make a /proc in: " << ran.refused;
+    if (ran.result.output.find("LeakSanitizer has encountered a fatal error") == std::string::npos) {
+      EXPECT_EQ(ran.result.exitCode, kFailed) << arguments << "\n" << ran.result.output;
+    }
+    EXPECT_EQ(DriversOwnLines(ran.result.output), UnreadThroughProc()) << arguments;
   }
 }
 

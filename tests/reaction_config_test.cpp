@@ -197,6 +197,27 @@ TEST(ReactionBaseConfiguration, CheckingTheElementsOfCountsMakesNoneOfTheirBound
   EXPECT_EQ(boundsMade(), 1);
 }
 
+// A reaction's set refused, ACTIVEACT(R2), ends with its element once the
+// user takes R2 out of RXNSET: the next set-up builds over R1 alone, and
+// reads nothing of what ended with R2.
+TEST(ReactionBaseConfiguration, ARefusedSetEndsWithTheReactionTakenOut) {
+  ConfigurationCase<KZ_ZOVRXNBASECFG> c;
+  ASSERT_TRUE(c.sheet.SetValue(c.cfg, "RXNACTDEF", "CAT1"));
+  ASSERT_TRUE(c.sheet.SetValue(c.cfg, "RXNSET", "R1,R2"));
+  ASSERT_TRUE(c.sheet.SetValue(c.cfg, "ACTIVEACT(R2)", "CAT1,CAT2"));
+  ::testing::internal::CaptureStderr();
+  EXPECT_TRUE(c.sheet.SetUp(c.cfg));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "vlnexp: RXNCFG: ACTIVEACT(R2) names CAT2, which RXNACTDEF does not hold\n");
+  ASSERT_TRUE(c.sheet.SetValue(c.cfg, "RXNSET", "R1"));
+  ::testing::internal::CaptureStderr();
+  EXPECT_TRUE(c.sheet.SetUp(c.cfg));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_FALSE(c.sheet.UserValueRefused());
+  ASSERT_EQ(c.cfg->ACTIVEACT.ElementCount(), 1);
+  EXPECT_NE(c.cfg->ACTIVEACT.FindIndex({"R1"}), nullptr);
+}
+
 TEST(ReactionBaseConfiguration, DriverShowsTheCountAndRangesOfThreeReactions) {
   int exitCode = -1;
   auto assignments = Section(RunDriver("ZOVRXNBASECFG --set RXNSET=R1,R2,R3", &exitCode), "Assignments:");

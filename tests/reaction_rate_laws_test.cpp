@@ -10,6 +10,7 @@
 #include <map>
 
 #include "kz_agreement.h"
+#include "kz_diagnostic.h"
 #include "support/host_session.h"
 #include "support/model_session.h"
 #include "support/rate_law_session.h"

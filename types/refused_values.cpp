@@ -62,6 +62,32 @@ struct Hold {
 
 enum class Stopping : unsigned char { kRunning, kTold, kSilent };
 
+// The items of one kind, in the order made. Every look at one counts as a
+// visit (Visits) here, not in the walks: a walk counts each item it reads,
+// whatever it passes over.
+template <class T>
+class Items {
+ public:
+  explicit Items(long& visits) : visits_(visits) {}
+  int Size() const { return items_.Size(); }
+  T& operator[](int at) {
+    ++visits_;
+    return items_[at];
+  }
+  bool Add(T&& item) { return items_.Add(std::move(item)); }
+  // Keeps the items for which `keep` holds, each looked at once.
+  template <class Keep>
+  void Filter(Keep keep) {
+    visits_ += items_.Size();
+    items_.Filter(keep);
+  }
+  void ReleaseWhenEmpty() { items_.ReleaseWhenEmpty(); }
+
+ private:
+  Growing<T> items_;
+  long& visits_;
+};
+
 // What the table keeps of one owner: where its chains start, and whether it
 // stopped.
 struct Owner {
@@ -72,9 +98,10 @@ struct Owner {
 };
 
 struct Table {
-  Growing<Entry> entries;
-  Growing<Hold> holds;
-  Growing<Owner> owners;
+  long visits = 0;
+  Items<Entry> entries{visits};
+  Items<Hold> holds{visits};
+  Items<Owner> owners{visits};
   AddressIndex entryOf;    // by member
   AddressIndex holdOf;     // by array
   AddressIndex firstOver;  // by set: the first hold over it
@@ -83,7 +110,6 @@ struct Table {
   int sets = 0;            // live entries of sets: while there are none, Of reads the host
   int dead = 0;            // items forgotten, not yet compacted away
   int walking = 0;         // a walk over holds binds arrays: positions must stay
-  long visits = 0;
 
   int Live() const { return entries.Size() + holds.Size() + owners.Size() - dead; }
 
@@ -121,26 +147,20 @@ struct Table {
   // set, the first first. Forgotten items are passed over.
   template <class Visit>
   void EachEntryOf(const Owner& owner, Visit visit) {
-    for (int at = owner.lastEntry; at >= 0; at = entries[at].nextOfOwner) {
-      ++visits;
+    for (int at = owner.lastEntry; at >= 0; at = entries[at].nextOfOwner)
       if (entries[at].owner && !visit(at)) return;
-    }
   }
   template <class Visit>
   void EachHoldOf(const Owner& owner, Visit visit) {
-    for (int at = owner.lastHold; at >= 0; at = holds[at].nextOfBinder) {
-      ++visits;
+    for (int at = owner.lastHold; at >= 0; at = holds[at].nextOfBinder)
       if (holds[at].binder && !visit(at)) return;
-    }
   }
   // A visit may bind an array, whose elements hold arrays back in turn: they
   // come last, and the walk reads each next hold after the visit.
   template <class Visit>
   void EachHoldOver(const KZ_Set* set, Visit visit) {
-    for (int at = firstOver.Find(set); at >= 0; at = holds[at].nextOver[holds[at].At(set)]) {
-      ++visits;
+    for (int at = firstOver.Find(set); at >= 0; at = holds[at].nextOver[holds[at].At(set)])
       if (holds[at].binder && !visit(at)) return;
-    }
   }
 
   // Chains a hold made last to those of its binder and over its sets; false
@@ -167,7 +187,6 @@ struct Table {
   // counts what the library holds.
   void Compact() {
     if (walking > 0 || (Live() > 0 && dead <= Live() + 64)) return;
-    visits += entries.Size() + holds.Size() + owners.Size();
     owners.Filter([](const Owner& owner) { return owner.owner != nullptr; });
     entries.Filter([](const Entry& entry) { return entry.owner != nullptr; });
     holds.Filter([](const Hold& hold) { return hold.binder != nullptr; });
@@ -376,9 +395,13 @@ const KZ_Set* RefusedUnderHeldArrays(const KZ_Type& binder) {
     consider(at);
     return true;
   });
+  // A set the binder refused may have ended since, an element of an array
+  // over a name the user took out: it is read only where an array is held
+  // back over it, as none is over one that ended.
   table.EachEntryOf(*owner, [&](int at) {
     const Entry& entry = table.entries[at];
-    if (entry.set && Refuses(entry) && Held(entry.set) == &entry) table.EachHoldOver(entry.set, consider);
+    if (entry.set && Refuses(entry))
+      table.EachHoldOver(entry.set, [&](int hold) { return Held(entry.set) == &entry && consider(hold); });
     return true;
   });
   return found;

@@ -88,9 +88,10 @@ TAVRELO_API bool Stopped(const KZ_Type& owner);
 // Whether `owner` stopped without a word of its own.
 TAVRELO_API bool StoppedSilently(const KZ_Type& owner);
 
-// How many items of the record the operations above have visited since the
-// process began: each visits those it concerns, so that the count grows with
-// the instances and their values, not with their square.
+// How many times the operations above have read an item of the record
+// since the process began, counted where the items are read, whatever walk
+// reads them: each reads those it concerns, so that the count grows with the
+// instances and their values, not with their square.
 TAVRELO_API long Visits();
 
 // Forgets that `owner` stopped, before it runs its assignments again.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 #include "kz_diagnostic.h"
@@ -80,9 +81,15 @@ void WriteName(const KZ_Containable& instance, Writer& out) {
   }
 }
 
+// The library's messages so far, by kind (LibraryMessagesGiven).
+int given[static_cast<int>(LibraryMessage::kFailure) + 1];
+
 }  // namespace
 
+int host::LibraryMessagesGiven(LibraryMessage kind) { return given[static_cast<int>(kind)]; }
+
 void vlnexpLibraryMessage(int kind, const KZ_Containable* about, const KZ_Containable* subject, const char* text) {
+  if (kind >= 0 && kind < static_cast<int>(std::size(given))) ++given[kind];
   char name[128] = "";
   if (about) {
     char path[160] = "";

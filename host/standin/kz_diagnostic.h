@@ -50,6 +50,10 @@ VLNEXP_API int OutOfMemoryCount();
 VLNEXP_API long BlocksRefused();
 // Reports of RefuseUserValue so far.
 VLNEXP_API int UserValuesRefused();
+// Messages of `kind` the model library gave through vlnexpLibraryMessage so
+// far, a repeat that the host does not print among them: what the library
+// tells, not what reaches the user.
+VLNEXP_API int LibraryMessagesGiven(LibraryMessage kind);
 }  // namespace host
 
 // The run-time services to the model library (vlnexp_services.h), each

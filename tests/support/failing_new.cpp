@@ -23,7 +23,7 @@ long Calls() { return calls; }
 
 namespace {
 // Counts the call, and fails it where one is to fail.
-void Count() {
+void CountCall() {
   ++calls;
   if (failAfter >= 0 && failAfter-- == 0) throw std::bad_alloc();
   if (failEveryCallAfter == 0) throw std::bad_alloc();
@@ -32,7 +32,7 @@ void Count() {
 }  // namespace
 
 void* operator new(std::size_t size) {
-  Count();
+  CountCall();
   if (void* block = std::malloc(size ? size : 1)) return block;
   throw std::bad_alloc();
 }
@@ -45,7 +45,7 @@ void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
 // Over-aligned blocks, which memory resources ask their upstream for, count
 // and fail the same way.
 void* operator new(std::size_t size, std::align_val_t alignment) {
-  Count();
+  CountCall();
   void* block = nullptr;
   if (posix_memalign(&block, std::max(static_cast<std::size_t>(alignment), sizeof(void*)), size ? size : 1) == 0)
     return block;
