@@ -892,34 +892,65 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
       {"ZOVRXNCFG", "CLSSET=-1", kRecord, "(-1)"},  // more names than derived from NCLS
       {"ZOVRXNCFG --set NCLS=1", "CLSSET=1,5", kRecord, "(5)"},
       {"ZOVRXNCFG --set NCLS=2", "CLSSET=2", kRecord, nullptr},  // fewer
-      {"ZOVRXNCFG --set ComponentList=A,B", "ACTIVEPHASE=Plasma", kRecord, "Plasma",  // others
-       {"  6  ZOVVERSION  text  \"20.0\""}, "KZ_RXNCLS_SET2",
+      {"ZOVRXNCFG --set ComponentList=A,B",
+       "ACTIVEPHASE=Plasma",
+       kRecord,
+       "Plasma",  // others
+       {"  6  ZOVVERSION  text  \"20.0\""},
+       "KZ_RXNCLS_SET2",
        "Structure ZOVRXNCFG: ACTIVEPHASE names Plasma, which is none of the reaction phases\n"},
       {"LHHWRXNPARAM", "ADSTERMSET=1,2,3", kRecord, "(3)"},  // arrays bound by hand
       {"POWERLAWRXNRATE --set ComponentList=A,B", "ACTIVECOMPS=A,Bogus", kModel, "Bogus", {"  6  DFC  real  1"}},
       // Standing alone without a configuration, no run of the statements
       // derives either: the value is refused once the assignments are over.
-      {"POWERLAWRXNRATE --set ComponentList=A,B", "ACTIVECOMPS=A", kEquations, nullptr, {}, "",
+      {"POWERLAWRXNRATE --set ComponentList=A,B",
+       "ACTIVECOMPS=A",
+       kEquations,
+       nullptr,
+       {},
+       "",
        "Model POWERLAWRXNRATE: ACTIVECOMPS is derived by the type's statements, which did not reach it: it takes no "
        "value of its own\n"},
-      {"LHHWRXNRATE --set ComponentList=A,B", "ADSTERMSET=1,99 --set 'KADTERMSCALE(99)=2'", kEquations, "(99)", {}, "",
+      {"LHHWRXNRATE --set ComponentList=A,B",
+       "ADSTERMSET=1,99 --set 'KADTERMSCALE(99)=2'",
+       kEquations,
+       "(99)",
+       {},
+       "",
        "Model LHHWRXNRATE: ADSTERMSET is derived by the type's statements, which did not reach it: it takes no value "
        "of its own\n"},
       {"MATERIALSTREAM --set ComponentList=A,B", "VCOMPS=A,Q", kModel, "(Q)", {kStreamsOwn}, kStreamsSubModel},
-      {"MATERIALSTREAM --set ComponentList=A,B", "FEEDINDEX1=A,Bogus", kModel, "Bogus", {kStreamsOwn},
+      {"MATERIALSTREAM --set ComponentList=A,B",
+       "FEEDINDEX1=A,Bogus",
+       kModel,
+       "Bogus",
+       {kStreamsOwn},
        kStreamsSubModel},
-      {"MATERIALSTREAM --set ComponentList=A,B", "PROXANALATTS=ASH,Bogus", kModel, "Bogus",  // the ports' arrays
-       {kStreamsOwn, "  1  IN_F.SLIP  real  1", "  1  OUT_P.SLIP  real  1"}, kStreamsSubModel},
-      {"MATERIALSTREAM --set ComponentList=A,B", "IN_F.SEGMENTS=A", kRecord, "SEGMENTS  set  A",  // a port
+      {"MATERIALSTREAM --set ComponentList=A,B",
+       "PROXANALATTS=ASH,Bogus",
+       kModel,
+       "Bogus",  // the ports' arrays
+       {kStreamsOwn, "  1  IN_F.SLIP  real  1", "  1  OUT_P.SLIP  real  1"},
+       kStreamsSubModel},
+      {"MATERIALSTREAM --set ComponentList=A,B",
+       "IN_F.SEGMENTS=A",
+       kRecord,
+       "SEGMENTS  set  A",  // a port
        {"  1  IN_F.SLIP  real  1"}},
       {"ZOVRXNCFG --set ComponentList=A,B --set RXNSET=R1 --set 'RXNPARAM(R1).PHASE=Vapor'",
-       "'RXNPARAM(R1).ACTIVECOMPS=Bogus'", kRecord, "Bogus",  // an element of a configuration
-       {"  8  RXNPARAM(R1).REVERSIBLE  text  \"No\""}, "RXNPARAM(R1).KZ_POWERLAW_SET1"},
+       "'RXNPARAM(R1).ACTIVECOMPS=Bogus'",
+       kRecord,
+       "Bogus",  // an element of a configuration
+       {"  8  RXNPARAM(R1).REVERSIBLE  text  \"No\""},
+       "RXNPARAM(R1).KZ_POWERLAW_SET1"},
       // A record whose set its holder checks: no element is made over the
       // names refused, before the holder's check or after it.
       {"ZOVRXNCFG --set ComponentList=A,B --set RXNSET=R1 --set 'RXNPARAM(R1).PHASE=Vapor'",
-       "'CSTOICH(Vapor,A).ACTIVERXN=R1,Bogus' --set 'CSTOICH(Vapor,A).COEF(Bogus)=3'", "makes no further assignment",
-       "Bogus", {}, "",
+       "'CSTOICH(Vapor,A).ACTIVERXN=R1,Bogus' --set 'CSTOICH(Vapor,A).COEF(Bogus)=3'",
+       "makes no further assignment",
+       "Bogus",
+       {},
+       "",
        "Structure ZOVRXNCFG: CSTOICH(Vapor, A).ACTIVERXN names Bogus, which RXNSET does not hold\n"
        "vlnexp: CSTOICH(Vapor, A): ACTIVERXN: the host keeps it as given (R1, Bogus), which arrays follow: the "
        "instance makes no further assignment\nvlnexp: no element \"CSTOICH(Vapor,A).COEF(Bogus)\" to set"},
@@ -928,15 +959,23 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
       // both stop; no coefficient is made over the name.
       {"ZOVRXNBASECFG --set ComponentList=A,B --set ACTIVEPHASE=Vapor",
        "RXNSET=@" + tooMany + " --set 'CSTOICH(Vapor,A).ACTIVERXN=R10001' --set 'CSTOICH(Vapor,A).COEF(R10001)=7'",
-       kRecord, "R10001", {"  6  ZOVVERSION  text  \"20.0\""}, "KZ_RXNCLS_SET2",
-       "Structure ZOVRXNBASECFG: CSTOICH(Vapor, A).ACTIVERXN names R10001, which RXNSET does not hold\n"
+       kRecord,
+       "R10001",
+       {"  6  ZOVVERSION  text  \"20.0\""},
+       "KZ_RXNCLS_SET2",
+       "Structure ZOVRXNBASECFG: CSTOICH(Vapor, A).ACTIVERXN names R10001, which RXNSET, its value given refused, does "
+       "not hold\n"
        "vlnexp: CSTOICH(Vapor, A): ACTIVERXN: the host keeps it as given (R10001), which arrays follow: the "
        "instance makes no further assignment\nvlnexp: no element \"CSTOICH(Vapor,A).COEF(R10001)\" to set",
        2},
       {"ZOVRXNCFG --set ComponentList=A,B --set ACTIVEPHASE=Vapor",
-       "RXNSET=@" + tooMany + " --set 'CSTOICH(Vapor,A).ACTIVERXN=R1' --set 'CSTOICH(Vapor,A).COEF(R1)=7'", kRecord,
-       "COEF(R1)", {"  6  ZOVVERSION  text  \"20.0\""}, "KZ_RXNCLS_SET2",
-       "Structure ZOVRXNCFG: CSTOICH(Vapor, A).ACTIVERXN names R1, which RXNSET does not hold\n"
+       "RXNSET=@" + tooMany + " --set 'CSTOICH(Vapor,A).ACTIVERXN=R1' --set 'CSTOICH(Vapor,A).COEF(R1)=7'",
+       kRecord,
+       "COEF(R1)",
+       {"  6  ZOVVERSION  text  \"20.0\""},
+       "KZ_RXNCLS_SET2",
+       "Structure ZOVRXNCFG: CSTOICH(Vapor, A).ACTIVERXN names R1, which RXNSET, its value given refused, does not "
+       "hold\n"
        "vlnexp: CSTOICH(Vapor, A): ACTIVERXN: the host keeps it as given (R1), which arrays follow: the instance "
        "makes no further assignment\nvlnexp: no element \"CSTOICH(Vapor,A).COEF(R1)\" to set",
        2},

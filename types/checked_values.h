@@ -19,11 +19,13 @@
 //   OfComponents  "FEEDINDEX names C, which the component list does not hold"
 //                 "WATERID is \"Bogus\", which the component list does not hold" (a text)
 //   KZ_OF         "ACTIVEACT(R1) names Bogus, which RXNACTDEF does not hold"
+//                 "CSTOICH(Vapor, A).ACTIVERXN names R1, which RXNSET, its value given refused, does not hold"
 //                 "RXNLIST(1) is \"Bogus\", which RXNSET does not hold" (a text)
 //   kAnyNames, and a set of numbers with Bounds
 //                 "RXNSET holds 10001 elements, above the limit of 10000 elements for any range"
 //   a port        "IN_F's component list (C) shares no component with its holder's (A, B): nothing flows in" (a note)
 #pragma once
+#include <cstdio>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -144,8 +146,14 @@ template <class Class, class Owner>
 void CheckValue(Owner& owner, const MemberRow& row, const YWValue* among, const char* name, Class& value,
                 const YWValue& typeDefault, Assigner& a, BoundsCopy<Class>* bounds = nullptr) {
   auto named = [&] { return name ? Shown(name) : MemberPath(value, &owner); };
-  // What holds the names a value may hold, where no Among list does.
+  // What holds the names a value may hold, where no Among list does: a set
+  // whose value given was refused holds only those the owner builds on.
   const char* holder = row.ofMember ? row.ofMember : "the component list";
+  char refusedHolder[128];
+  if (row.ofMember && refused_values::Holds(row.ofMemberSet(&owner))) {
+    std::snprintf(refusedHolder, sizeof refusedHolder, "%s, its value given refused,", row.ofMember);
+    holder = refusedHolder;
+  }
   if constexpr (kNamesChecked<Class>) {
     if (row.anyNames) {
       RefusedBeyondRange(value, refused_values::Of(value), named, typeDefault, a);
@@ -155,7 +163,7 @@ void CheckValue(Owner& owner, const MemberRow& row, const YWValue* among, const 
     const KZ_SetValue option = !among && row.option ? owner.ComponentList()->Options()(row.option).v() : KZ_SetValue();
     const YWValue& within = among          ? *among
                             : row.option   ? option
-                            : row.ofMember ? row.ofMemberSet(&owner)
+                            : row.ofMember ? refused_values::Of(row.ofMemberSet(&owner))
                                            : owner.ComponentList()->v();
     // A value refused already, of a set others read too, is not refused again.
     const KZ_SetValue outside = Assigner::Outside(refused_values::Of(value), within);
@@ -180,7 +188,9 @@ void CheckValue(Owner& owner, const MemberRow& row, const YWValue* among, const 
     if (!among && !row.ofComponents && !row.ofMember) return;
     if (value.IsDefaultAssignment()) return;  // the type's own, which its statements answer for
     if (row.ofMember && !*value.v()) return;
-    const YWValue& within = among ? *among : row.ofMember ? row.ofMemberSet(&owner) : owner.ComponentList()->v();
+    const YWValue& within = among          ? *among
+                            : row.ofMember ? refused_values::Of(row.ofMemberSet(&owner))
+                                           : owner.ComponentList()->v();
     if (within >= value.v()) return;
     const char* what = among ? row.among.what : nullptr;
     if (name && YWValue::CompareCI(value.v(), typeDefault.String()) == 0)

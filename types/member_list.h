@@ -145,10 +145,10 @@ struct MemberRow {
   const char* option = nullptr;  // the option of the owner's component list
   bool anyNames = false;         // a set of names the user makes up (kAnyNames)
   // The owner's member whose set the names lie within (KZ_OF): its name, and
-  // the value the owner `self` builds on for it, which names nothing of a
+  // the set of the owner `self`, whose value built on names nothing of a
   // value it refused (refused_values::Of).
   const char* ofMember = nullptr;
-  const YWValue& (*ofMemberSet)(void* self) = nullptr;
+  const KZ_Set& (*ofMemberSet)(void* self) = nullptr;
   // The member of `self` the row lists.
   const void* (*address)(const void* self) = nullptr;
   // For an own array bound over sets (KZ_DIM): puts in `sets` the sets of
@@ -452,14 +452,14 @@ struct OfMember {
   OfMember<&KzSelf::SET __VA_OPT__(, ) __VA_ARGS__> { #SET }
 
 template <auto Set>
-const YWValue& MemberSetValue(void* self) {
+const KZ_Set& MemberSetOf(void* self) {
   auto& owner = *static_cast<typename PointerToMember<decltype(Set)>::Owner*>(self);
-  return refused_values::Of(DimensionSet(owner, Set));
+  return DimensionSet(owner, Set);
 }
 template <auto Set, auto Field>
 constexpr void ApplyAttribute(MemberRow& row, OfMember<Set, Field> of) {
   row.ofMember = of.name;
-  row.ofMemberSet = &MemberSetValue<Set>;
+  row.ofMemberSet = &MemberSetOf<Set>;
 }
 
 // The record member an OfMember among a row's attributes checks in each
