@@ -204,8 +204,9 @@ class VLNEXP_API Flowsheet {
   // Gives one kept value as ApplyKept does, with `within` only to a member
   // that element holds; true when the value is forgotten now.
   bool GiveKept(Kept& kept, bool last, const KZ_Containable* within, bool& ok);
-  // The key of a kept value: the instance and the path's key (PathKey).
-  static std::string KeptKey(const KZ_Containable* instance, const std::string& path);
+  // The key (PathKey) of the member's path from `from`, one of its owners,
+  // made from the names and indices on the way, not from the path's text.
+  static std::string PathKeyFrom(const KZ_Containable* from, const KZ_Containable& member);
   // Whether a path's steps go through an array element to a member it holds.
   static bool WithinAnElement(const std::vector<std::string>& steps);
   // Drops the kept values forgotten, and finds the others again.
@@ -224,11 +225,15 @@ class VLNEXP_API Flowsheet {
   // The values kept, one per instance and path; forgotten ones have no path
   // until ForgetGivenKept drops them.
   std::vector<Kept> kept_;
-  // Where kept_ holds the value of each instance's path (KeptKey).
-  std::unordered_map<std::string, size_t> keptAt_;
-  // The same for the values of members that array elements hold, in the
-  // keys' order, so that those under one element are found together.
-  std::map<std::string, size_t> keptWithinElements_;
+  // The values kept for one instance, by their paths' keys (PathKey): where
+  // kept_ holds each, and apart, in the keys' order, those of the members
+  // that array elements hold, so that those under one element (its key and
+  // a dot) are found together.
+  struct KeptPaths {
+    std::unordered_map<std::string, size_t> at;
+    std::map<std::string, size_t> withinElements;
+  };
+  std::unordered_map<const KZ_Containable*, KeptPaths> keptAt_;
   size_t assignmentsStart_ = 0;
   size_t modelsListed_ = 0;
   // The kept values of elements made since ApplyKept last ran, by position.
