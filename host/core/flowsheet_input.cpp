@@ -101,8 +101,10 @@ bool Flowsheet::SetValue(KZ_ModelType* instance, const std::string& path, const 
     const auto [at, added] = paths.at.try_emplace(PathKey(path), kept_.size());
     if (!added) kept_[at->second].path.clear();  // forgotten by the next ApplyKept
     if (!member && awaitsElement) {
-      if (added) kept_.emplace_back();
-      kept_[at->second] = {instance, path, value};
+      if (added)
+        kept_.Add({instance, path, value});
+      else
+        kept_[at->second] = {instance, path, value};
       if (WithinAnElement(steps)) paths.withinElements.try_emplace(at->first, at->second);
       return true;
     }
@@ -144,7 +146,7 @@ bool Flowsheet::WithinAnElement(const std::vector<std::string>& steps) {
 }
 
 void Flowsheet::ForgetGivenKept() {
-  std::erase_if(kept_, [](const Kept& kept) { return kept.path.empty(); });
+  kept_.DropForgotten();
   keptAt_.clear();
   for (size_t i = 0; i < kept_.size(); ++i) {
     const Kept& kept = kept_[i];
@@ -158,8 +160,8 @@ bool Flowsheet::ApplyKept(KZ_ModelType* root, bool last) {
   keptOfElementsMade_.clear();
   bool ok = true;
   bool forgotten = false;
-  for (Kept& kept : kept_) {
-    ++keptValuesVisited_;
+  for (size_t i = 0; i < kept_.size(); ++i) {
+    Kept& kept = kept_[i];
     if (kept.path.empty()) forgotten = true;
     if (kept.path.empty() || !InTree(kept.instance, root) || (!last && kept.Given())) continue;
     forgotten = GiveKept(kept, last, nullptr, ok) || forgotten;
@@ -176,7 +178,6 @@ bool Flowsheet::ApplyKeptOfElementsMade(const KZ_ModelType* root) {
   made.erase(std::unique(made.begin(), made.end()), made.end());
   bool ok = true;
   for (const size_t at : made) {
-    ++keptValuesVisited_;
     Kept& kept = kept_[at];
     if (!kept.path.empty() && InTree(kept.instance, root) && !kept.Given()) GiveKept(kept, false, nullptr, ok);
   }
@@ -184,7 +185,7 @@ bool Flowsheet::ApplyKeptOfElementsMade(const KZ_ModelType* root) {
 }
 
 bool Flowsheet::ElementMade(const KZ_ModelType* root, const KZ_Containable& element) {
-  if (kept_.empty() || !InTree(&element, root)) return true;
+  if (kept_.size() == 0 || !InTree(&element, root)) return true;
   bool ok = true;
   // Its owners up to the root: only an instance that values are kept for has
   // keys to look for, the element's own and those of the members it holds.
@@ -197,7 +198,6 @@ bool Flowsheet::ElementMade(const KZ_ModelType* root, const KZ_Containable& elem
     const std::map<std::string, size_t>& within = paths->second.withinElements;
     for (auto at = within.lower_bound(key); at != within.end() && at->first.starts_with(key); ++at) {
       if (at->first.size() == key.size() || at->first[key.size()] != '.') continue;
-      ++keptValuesVisited_;
       Kept& kept = kept_[at->second];
       if (!kept.path.empty() && !kept.Given()) GiveKept(kept, false, &element, ok);
     }

@@ -137,11 +137,11 @@ class VLNEXP_API Flowsheet {
   // ends, and what a model's assignments change once more, so that the count
   // grows as the tree does.
   size_t ModelsListed() const { return modelsListed_; }
-  // How many kept values the last SetUp's walks over them visited, to give
-  // them or to find that their elements are not there yet: each once a round
-  // and as its element is made, but not once per element made or per model
-  // driven.
-  size_t KeptValuesVisited() const { return keptValuesVisited_; }
+  // How many kept values the last SetUp read, to give them or to find that
+  // their elements are not there yet, counted where they are held, whatever
+  // walk read them: each once a round and as its element is made, but not
+  // once per element made or per model driven.
+  size_t KeptValuesVisited() const { return kept_.Visited(); }
 
   // The instance and every model-type object it holds, owners first.
   static std::vector<KZ_ModelType*> Tree(KZ_ModelType* root);
@@ -223,8 +223,29 @@ class VLNEXP_API Flowsheet {
   std::vector<Entry> instances_;
   std::unordered_map<const KZ_ModelType*, Pattern> patterns_;
   // The values kept, one per instance and path; forgotten ones have no path
-  // until ForgetGivenKept drops them.
-  std::vector<Kept> kept_;
+  // until ForgetGivenKept drops them. Every value read from them is counted
+  // (KeptValuesVisited), so that no walk reads more than the count says.
+  class KeptValues {
+   public:
+    Kept& operator[](size_t at) {
+      ++visited_;
+      return values_[at];
+    }
+    size_t size() const { return values_.size(); }
+    void Add(Kept kept) { values_.push_back(std::move(kept)); }
+    // Drops the values forgotten, each read.
+    void DropForgotten() {
+      visited_ += values_.size();
+      std::erase_if(values_, [](const Kept& kept) { return kept.path.empty(); });
+    }
+    size_t Visited() const { return visited_; }
+    void ForgetVisits() { visited_ = 0; }
+
+   private:
+    std::vector<Kept> values_;
+    size_t visited_ = 0;
+  };
+  KeptValues kept_;
   // The values kept for one instance, by their paths' keys (PathKey): where
   // kept_ holds each, and apart, in the keys' order, those of the members
   // that array elements hold, so that those under one element (its key and
@@ -238,7 +259,6 @@ class VLNEXP_API Flowsheet {
   size_t modelsListed_ = 0;
   // The kept values of elements made since ApplyKept last ran, by position.
   std::vector<size_t> keptOfElementsMade_;
-  size_t keptValuesVisited_ = 0;
   bool userValueRefused_ = false;
   std::vector<std::pair<size_t, size_t>> heldAssignments_;
   // The texts the user gave, as given, by member (known by its address and
