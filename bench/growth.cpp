@@ -16,9 +16,11 @@
 // configuration over as many reactions the time per name in its set, per
 // value given and per value refused, and a configuration of as many
 // reactions per element given a valid set and per element refusing one its
-// arrays follow. Refusing them costs about what giving valid ones costs: the
-// same configuration at 1,000 and 2,000 reactions, each value refused,
-// against each value valid.
+// arrays follow; a configuration of one reaction in the vapor phase over
+// 1,000, 2,000 and 4,000 components the time per component, each with a
+// stoichiometry record. Refusing them costs about what giving valid ones
+// costs: the same configuration at 1,000 and 2,000 reactions, each value
+// refused, against each value valid.
 //
 // A stream's non-zeros grow with the square of its components: a material
 // and a polymer stream of 100 and 1,000 components, each set up alone with
@@ -146,6 +148,16 @@ double ActiveComponents(int count, const char* active) {
 }
 double ElementsGivenAValue(int count) { return ActiveComponents(count, "C1"); }
 double ElementsRefusingASet(int count) { return ActiveComponents(count, "Bogus"); }
+
+// A reaction configuration of one reaction in the vapor phase over `count`
+// components: a stoichiometry record for each component, each taking the
+// configuration's component list.
+double ComponentsOfAReactionsPhase(int count) {
+  return Counted("ZOVRXNCFG", {{"RXNSET", "R1"}, {"RXNPARAM(R1).PHASE", "Vapor"}}, WallSeconds, count);
+}
+double ComponentsOfTheActivePhase(int count) {
+  return Counted("ZOVRXNBASECFG", {{"RXNSET", "R1"}, {"ACTIVEPHASE", "Vapor"}}, WallSeconds, count);
+}
 
 double Configurations(int count) { return Counted("ZOVRXNCONTAINER", {{"IMAXCFGS", std::to_string(count)}}); }
 
@@ -330,10 +342,10 @@ std::vector<int> Doublings() {
   return Once() ? std::vector<int>{25, 50, 100, 200} : std::vector<int>{250, 500, 1000, 2000};
 }
 
-void RegisterDoubling(const std::string& what, double (*setUp)(int)) {
+void RegisterDoubling(const std::string& what, double (*setUp)(int), const std::vector<int>& sizes = Doublings()) {
   bench::Register(
-      "doubling of set-up per " + what,
-      [=](benchmark::State& state) { MeasureDoubling(state, what, Doublings(), setUp); }, 3);
+      "doubling of set-up per " + what, [=](benchmark::State& state) { MeasureDoubling(state, what, sizes, setUp); },
+      3);
 }
 
 void Register(const std::string& what, std::vector<int> sizes, double (*setUp)(int)) {
@@ -369,6 +381,10 @@ void RegisterGrowth() {
   RegisterDoubling("value refused", ValuesRefused);
   RegisterDoubling("element given a value", ElementsGivenAValue);
   RegisterDoubling("element refusing a set", ElementsRefusingASet);
+  // A configuration's components, 1,000 to 4,000 (100 to 400 once).
+  const std::vector<int> components = Once() ? std::vector<int>{100, 200, 400} : std::vector<int>{1000, 2000, 4000};
+  RegisterDoubling("component of a reaction's phase", ComponentsOfAReactionsPhase, components);
+  RegisterDoubling("component of the active phase", ComponentsOfTheActivePhase, components);
   bench::Register(
       "set-up of values refused against values valid",
       [](benchmark::State& state) {

@@ -400,7 +400,7 @@ bool Flowsheet::SetUp(KZ_ModelType* root) {
   const host::ReportsOnce once;  // each round meets the same input again
   userValueRefused_ = false;
   modelsListed_ = 0;
-  keptValuesVisited_ = 0;
+  kept_.ForgetVisits();
   const int refusedBefore = host::UserValuesRefused();
   const bool ok = OutOfMemoryFails("setting up the flowsheet", false, [&] {
     if (!root) return false;

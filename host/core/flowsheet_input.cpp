@@ -131,15 +131,19 @@ bool Flowsheet::SetValue(KZ_ModelType* instance, const std::string& path, const 
     Stop stop;
     KZ_Containable* member = Resolve(instance, steps, &awaitsElement, &stop);
     // A newer value for the same path replaces one kept for it.
-    const auto [at, added] = keptAt_.try_emplace(KeptKey(instance, path), kept_.size());
+    KeptPaths& paths = keptAt_[instance];
+    const auto [at, added] = paths.at.try_emplace(PathKey(path), kept_.size());
     if (!added) kept_[at->second].path.clear();  // forgotten by the next ApplyKept
     if (!member && awaitsElement) {
-      if (added) kept_.emplace_back();
-      kept_[at->second] = {instance, path, value};
-      if (WithinAnElement(steps)) keptWithinElements_.try_emplace(at->first, at->second);
+      if (added)
+        kept_.Add({instance, path, value});
+      else
+        kept_[at->second] = {instance, path, value};
+      if (WithinAnElement(steps)) paths.withinElements.try_emplace(at->first, at->second);
       return true;
     }
-    if (added) keptAt_.erase(at);
+    if (added) paths.at.erase(at);
+    if (paths.at.empty()) keptAt_.erase(instance);
     KZ_VarParamProp* prop = Settable(member);
     if (!prop) {
       if (dynamic_cast<KZ_VirtualBase*>(member))
@@ -172,21 +176,18 @@ bool Flowsheet::FillSlot(KZ_ModelType* instance, const std::string& path, const 
   });
 }
 
-std::string Flowsheet::KeptKey(const KZ_Containable* instance, const std::string& path) {
-  return std::to_string(reinterpret_cast<std::uintptr_t>(instance)) + ":" + PathKey(path);
-}
-
 bool Flowsheet::WithinAnElement(const std::vector<std::string>& steps) {
   return std::any_of(steps.begin(), steps.end() - 1, [](const std::string& step) { return step[0] == '('; });
 }
 
 void Flowsheet::ForgetGivenKept() {
-  std::erase_if(kept_, [](const Kept& kept) { return kept.path.empty(); });
+  kept_.DropForgotten();
   keptAt_.clear();
-  keptWithinElements_.clear();
   for (size_t i = 0; i < kept_.size(); ++i) {
-    const auto at = keptAt_.emplace(KeptKey(kept_[i].instance, kept_[i].path), i).first;
-    if (WithinAnElement(PathSteps(kept_[i].path))) keptWithinElements_.emplace(at->first, i);
+    const Kept& kept = kept_[i];
+    KeptPaths& paths = keptAt_[kept.instance];
+    const auto at = paths.at.emplace(PathKey(kept.path), i).first;
+    if (WithinAnElement(PathSteps(kept.path))) paths.withinElements.emplace(at->first, i);
   }
 }
 
@@ -194,8 +195,8 @@ bool Flowsheet::ApplyKept(KZ_ModelType* root, bool last) {
   keptOfElementsMade_.clear();
   bool ok = true;
   bool forgotten = false;
-  for (Kept& kept : kept_) {
-    ++keptValuesVisited_;
+  for (size_t i = 0; i < kept_.size(); ++i) {
+    Kept& kept = kept_[i];
     if (kept.path.empty()) forgotten = true;
     if (kept.path.empty() || !InTree(kept.instance, root) || (!last && kept.Given())) continue;
     forgotten = GiveKept(kept, last, nullptr, ok) || forgotten;
@@ -212,7 +213,6 @@ bool Flowsheet::ApplyKeptOfElementsMade(const KZ_ModelType* root) {
   made.erase(std::unique(made.begin(), made.end()), made.end());
   bool ok = true;
   for (const size_t at : made) {
-    ++keptValuesVisited_;
     Kept& kept = kept_[at];
     if (!kept.path.empty() && InTree(kept.instance, root) && !kept.Given()) GiveKept(kept, false, nullptr, ok);
   }
@@ -220,20 +220,22 @@ bool Flowsheet::ApplyKeptOfElementsMade(const KZ_ModelType* root) {
 }
 
 bool Flowsheet::ElementMade(const KZ_ModelType* root, const KZ_Containable& element) {
-  if (kept_.empty() || !InTree(&element, root)) return true;
+  if (kept_.size() == 0 || !InTree(&element, root)) return true;
   bool ok = true;
-  for (const KZ_Containable* owner = element.Owner(); owner; owner = owner->Owner()) {
-    const std::string key = KeptKey(owner, element.PathFrom(owner));
-    if (const auto own = keptAt_.find(key); own != keptAt_.end()) keptOfElementsMade_.push_back(own->second);
-    // Values kept under the element sort together after its own key.
-    const std::string under = key + ".";
-    for (auto at = keptWithinElements_.lower_bound(under);
-         at != keptWithinElements_.end() && at->first.starts_with(under); ++at) {
-      ++keptValuesVisited_;
+  // Its owners up to the root: only an instance that values are kept for has
+  // keys to look for, the element's own and those of the members it holds.
+  for (const KZ_Containable* owner = element.Owner(); owner; owner = owner == root ? nullptr : owner->Owner()) {
+    const auto paths = keptAt_.find(owner);
+    if (paths == keptAt_.end()) continue;
+    const std::string key = PathKeyFrom(owner, element);
+    if (const auto own = paths->second.at.find(key); own != paths->second.at.end())
+      keptOfElementsMade_.push_back(own->second);
+    const std::map<std::string, size_t>& within = paths->second.withinElements;
+    for (auto at = within.lower_bound(key); at != within.end() && at->first.starts_with(key); ++at) {
+      if (at->first.size() == key.size() || at->first[key.size()] != '.') continue;
       Kept& kept = kept_[at->second];
       if (!kept.path.empty() && !kept.Given()) GiveKept(kept, false, &element, ok);
     }
-    if (owner == root) break;
   }
   return ok;
 }

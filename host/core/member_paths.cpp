@@ -1,5 +1,7 @@
 #include "member_paths.h"
 
+#include <string_view>
+
 #include "kz_array.h"
 #include "kz_flowsheet.h"
 #include "kz_refs.h"
@@ -16,6 +18,34 @@ KZ_Containable* ThroughGlobal(KZ_Containable* member) {
 KZ_Containable* ParentNamed(const std::string& name) {
   KZ_Containable* parent = HostLinks::Parent();
   return parent && CompareNoCase(parent->Name(), name.c_str()) == 0 ? parent : nullptr;
+}
+
+void AppendLower(std::string& key, std::string_view text) {
+  const size_t start = key.size();
+  key += text;
+  for (char *c = key.data() + start, *end = key.data() + key.size(); c != end; ++c)
+    if (*c >= 'A' && *c <= 'Z') *c = static_cast<char>(*c - 'A' + 'a');
+}
+
+// Appends the key of the member's path from `from` as PathKey makes it of
+// the path's text: names and index texts in lower case. An index text with
+// a blank at either end no path reaches (Resolve finds elements by their
+// texts as they are), so none is cut.
+void AppendKey(const KZ_Containable& member, const KZ_Containable* from, std::string& key) {
+  if (&member == from) return;
+  if (const KZ_Containable* owner = member.Owner()) AppendKey(*owner, from, key);
+  const std::vector<std::string>& index = member.ElementIndex();
+  if (index.empty()) {
+    if (!key.empty()) key += '.';
+    AppendLower(key, member.Name());
+    return;
+  }
+  key += '(';
+  for (size_t i = 0; i < index.size(); ++i) {
+    if (i > 0) key += ',';
+    AppendLower(key, index[i]);
+  }
+  key += ')';
 }
 }  // namespace
 
@@ -135,5 +165,11 @@ std::string Flowsheet::PathKey(const std::string& path) {
     for (const std::string& part : IndexOf(step)) index += (index.empty() ? "" : ",") + lower(part);
     key += "(" + index + ")";
   }
+  return key;
+}
+
+std::string Flowsheet::PathKeyFrom(const KZ_Containable* from, const KZ_Containable& member) {
+  std::string key;
+  AppendKey(member, from, key);
   return key;
 }

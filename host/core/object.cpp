@@ -9,12 +9,15 @@
 #include "kz_array.h"
 #include "kz_diagnostic.h"
 #include "kz_journal.h"
+#include "kz_live_objects.h"
 #include "kz_memory.h"
 #include "kz_set.h"
 #include "kz_varparam.h"
 #include "text_pool.h"
 
 namespace {
+unsigned long liveObjectProbes = 0;
+
 // The addresses of the objects that exist, in an open table: no memory is
 // taken per object, and an object's slot is found in a probe or two however
 // many there are. The table grows with the most objects that have existed at
@@ -49,14 +52,23 @@ class LiveSet {
   }
 
  private:
+  // Every bit of the address mixed into every bit of the home: objects that
+  // the allocator lays out a power of two apart land in as many slots as
+  // objects spread at random do, not on one.
   size_t Home(const KZ_Containable* object) const {
-    return (reinterpret_cast<std::uintptr_t>(object) >> 4) & (slots_.size() - 1);
+    std::uint64_t mixed = reinterpret_cast<std::uintptr_t>(object);
+    mixed = (mixed ^ (mixed >> 33)) * 0xff51afd7ed558ccdULL;
+    mixed = (mixed ^ (mixed >> 33)) * 0xc4ceb9fe1a85ec53ULL;
+    return static_cast<size_t>(mixed ^ (mixed >> 33)) & (slots_.size() - 1);
   }
   // The object's slot, or the free one that ends its probe.
   size_t Find(const KZ_Containable* object) const {
     const size_t mask = slots_.size() - 1;
     size_t at = Home(object);
-    while (slots_[at] && slots_[at] != object) at = (at + 1) & mask;
+    while (slots_[at] && slots_[at] != object) {
+      at = (at + 1) & mask;
+      ++liveObjectProbes;
+    }
     return at;
   }
   // Room for twice the objects that exist: a table at most two thirds full
@@ -183,6 +195,7 @@ KZ_Containable::~KZ_Containable() {
 }
 
 bool KZ_Containable::IsLive(const KZ_Containable* object) { return LiveObjects().count(object) != 0; }
+unsigned long host::LiveObjectProbes() { return liveObjectProbes; }
 unsigned long KZ_Containable::MembershipChanges() { return membershipChanges; }
 
 // From the end, by hand as in MemberNamed: arrays give their elements back last first.

@@ -22,10 +22,21 @@ int CompareNoCase(const char* a, const char* b) {
   }
 }
 
+// Copies of a value share its elements until one of them changes (Own): a
+// list that every element of an array takes is held once.
 struct YWValue::Elements {
   std::string text;
   std::vector<std::string> texts;  // elements of a text set, stored order
   std::vector<int> integers;       // elements of an integer set, ascending
+  size_t holders = 1;
+
+  static Elements* Shared(Elements* elements) {
+    if (elements) ++elements->holders;
+    return elements;
+  }
+  static void Release(Elements* elements) {
+    if (elements && --elements->holders == 0) delete elements;
+  }
 };
 
 int YWValue::CompareCI(const char* a, const char* b) { return CompareNoCase(a, b); }
@@ -33,10 +44,7 @@ int YWValue::CompareCI(const char* a, const char* b) { return CompareNoCase(a, b
 YWValue::YWValue() = default;
 
 YWValue::YWValue(const YWValue& other)
-    : type_(other.type_),
-      integer_(other.integer_),
-      real_(other.real_),
-      elements_(other.elements_ ? new Elements(*other.elements_) : nullptr) {}
+    : type_(other.type_), integer_(other.integer_), real_(other.real_), elements_(Elements::Shared(other.elements_)) {}
 
 YWValue::YWValue(YWValue&& other) noexcept
     : type_(other.type_), integer_(other.integer_), real_(other.real_), elements_(other.elements_) {
@@ -44,15 +52,9 @@ YWValue::YWValue(YWValue&& other) noexcept
 }
 
 YWValue& YWValue::operator=(const YWValue& other) {
-  if (this == &other) return *this;
-  if (!other.elements_) {
-    delete elements_;
-    elements_ = nullptr;
-  } else if (elements_) {
-    *elements_ = *other.elements_;
-  } else {
-    elements_ = new Elements(*other.elements_);
-  }
+  Elements* const before = elements_;
+  elements_ = Elements::Shared(other.elements_);
+  Elements::Release(before);
   type_ = other.type_;
   integer_ = other.integer_;
   real_ = other.real_;
@@ -61,7 +63,7 @@ YWValue& YWValue::operator=(const YWValue& other) {
 
 YWValue& YWValue::operator=(YWValue&& other) noexcept {
   if (this == &other) return *this;
-  delete elements_;
+  Elements::Release(elements_);
   elements_ = other.elements_;
   other.elements_ = nullptr;
   type_ = other.type_;
@@ -70,10 +72,17 @@ YWValue& YWValue::operator=(YWValue&& other) noexcept {
   return *this;
 }
 
-YWValue::~YWValue() { delete elements_; }
+YWValue::~YWValue() { Elements::Release(elements_); }
 
+// The value's own elements, copied from those it shares before they change.
 YWValue::Elements& YWValue::Own() {
-  if (!elements_) elements_ = new Elements;
+  if (!elements_) {
+    elements_ = new Elements;
+  } else if (elements_->holders > 1) {
+    Elements* const own = new Elements{elements_->text, elements_->texts, elements_->integers};
+    Elements::Release(elements_);
+    elements_ = own;
+  }
   return *elements_;
 }
 
@@ -249,15 +258,16 @@ YWValue& YWValue::operator*=(const YWValue& other) {
 
 void YWValue::RemoveIf(const YWValue& other, bool contained) {
   if (!elements_) return;
+  Elements& own = Own();
   const std::vector<std::string>& others = other.TextElements();
   const bool byName = others.size() <= kLookedForByName;
   const std::unordered_set<std::string> otherTexts = byName ? std::unordered_set<std::string>() : FoldedSet(others);
-  std::erase_if(elements_->texts, [&](const std::string& t) {
+  std::erase_if(own.texts, [&](const std::string& t) {
     bool inOther = byName ? HoldsText(others, t) : otherTexts.count(Folded(t)) != 0;
     if (!inOther && !other.IntegerElements().empty()) inOther = other >= t.c_str();
     return inOther == contained;
   });
-  std::erase_if(elements_->integers, [&](int i) { return (other >= i) == contained; });
+  std::erase_if(own.integers, [&](int i) { return (other >= i) == contained; });
 }
 
 bool YWValue::operator>=(const char* element) const {
@@ -296,8 +306,9 @@ bool YWValue::operator==(const YWValue& other) const {
 
 void YWValue::Clear(int) {
   if (!elements_) return;
-  elements_->texts.clear();
-  elements_->integers.clear();
+  Elements& own = Own();
+  own.texts.clear();
+  own.integers.clear();
 }
 
 std::string YWValue::Text() const {

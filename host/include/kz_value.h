@@ -128,8 +128,9 @@ class VLNEXP_API YWValue {
 
   // A text and the elements of a set live apart, made only for a value that
   // has them: numbers, the most of the values, are copied in a few words.
+  // Copies share them until one changes.
   struct Elements;
-  Elements& Own();  // made when the value has none yet
+  Elements& Own();  // made when the value has none yet, copied when shared
   static const Elements& None();
   const std::string& TextValue() const;
   const std::vector<std::string>& TextElements() const;

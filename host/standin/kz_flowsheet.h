@@ -137,11 +137,11 @@ class VLNEXP_API Flowsheet {
   // ends, and what a model's assignments change once more, so that the count
   // grows as the tree does.
   size_t ModelsListed() const { return modelsListed_; }
-  // How many kept values the last SetUp's walks over them visited, to give
-  // them or to find that their elements are not there yet: each once a round
-  // and as its element is made, but not once per element made or per model
-  // driven.
-  size_t KeptValuesVisited() const { return keptValuesVisited_; }
+  // How many kept values the last SetUp read, to give them or to find that
+  // their elements are not there yet, counted where they are held, whatever
+  // walk read them: each once a round and as its element is made, but not
+  // once per element made or per model driven.
+  size_t KeptValuesVisited() const { return kept_.Visited(); }
 
   // The instance and every model-type object it holds, owners first.
   static std::vector<KZ_ModelType*> Tree(KZ_ModelType* root);
@@ -204,8 +204,9 @@ class VLNEXP_API Flowsheet {
   // Gives one kept value as ApplyKept does, with `within` only to a member
   // that element holds; true when the value is forgotten now.
   bool GiveKept(Kept& kept, bool last, const KZ_Containable* within, bool& ok);
-  // The key of a kept value: the instance and the path's key (PathKey).
-  static std::string KeptKey(const KZ_Containable* instance, const std::string& path);
+  // The key (PathKey) of the member's path from `from`, one of its owners,
+  // made from the names and indices on the way, not from the path's text.
+  static std::string PathKeyFrom(const KZ_Containable* from, const KZ_Containable& member);
   // Whether a path's steps go through an array element to a member it holds.
   static bool WithinAnElement(const std::vector<std::string>& steps);
   // Drops the kept values forgotten, and finds the others again.
@@ -222,18 +223,42 @@ class VLNEXP_API Flowsheet {
   std::vector<Entry> instances_;
   std::unordered_map<const KZ_ModelType*, Pattern> patterns_;
   // The values kept, one per instance and path; forgotten ones have no path
-  // until ForgetGivenKept drops them.
-  std::vector<Kept> kept_;
-  // Where kept_ holds the value of each instance's path (KeptKey).
-  std::unordered_map<std::string, size_t> keptAt_;
-  // The same for the values of members that array elements hold, in the
-  // keys' order, so that those under one element are found together.
-  std::map<std::string, size_t> keptWithinElements_;
+  // until ForgetGivenKept drops them. Every value read from them is counted
+  // (KeptValuesVisited), so that no walk reads more than the count says.
+  class KeptValues {
+   public:
+    Kept& operator[](size_t at) {
+      ++visited_;
+      return values_[at];
+    }
+    size_t size() const { return values_.size(); }
+    void Add(Kept kept) { values_.push_back(std::move(kept)); }
+    // Drops the values forgotten, each read.
+    void DropForgotten() {
+      visited_ += values_.size();
+      std::erase_if(values_, [](const Kept& kept) { return kept.path.empty(); });
+    }
+    size_t Visited() const { return visited_; }
+    void ForgetVisits() { visited_ = 0; }
+
+   private:
+    std::vector<Kept> values_;
+    size_t visited_ = 0;
+  };
+  KeptValues kept_;
+  // The values kept for one instance, by their paths' keys (PathKey): where
+  // kept_ holds each, and apart, in the keys' order, those of the members
+  // that array elements hold, so that those under one element (its key and
+  // a dot) are found together.
+  struct KeptPaths {
+    std::unordered_map<std::string, size_t> at;
+    std::map<std::string, size_t> withinElements;
+  };
+  std::unordered_map<const KZ_Containable*, KeptPaths> keptAt_;
   size_t assignmentsStart_ = 0;
   size_t modelsListed_ = 0;
   // The kept values of elements made since ApplyKept last ran, by position.
   std::vector<size_t> keptOfElementsMade_;
-  size_t keptValuesVisited_ = 0;
   bool userValueRefused_ = false;
   std::vector<std::pair<size_t, size_t>> heldAssignments_;
   // The texts the user gave, as given, by member (known by its address and

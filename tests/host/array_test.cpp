@@ -266,25 +266,57 @@ class ElementWithPart : public KZ_GENERICMODEL {
   ElementWithPart() { PART.AddProperty(this, "PART", nullptr, KZ_DirNone, false); }
   DimensionedPart PART;
 };
-class PartArray : public KZ_BASE_I {
+// A model whose array MODELS of sub-models follows its set N.
+template <class SubModel>
+class SubModelOwner : public KZ_GENERICMODEL {
  public:
-  KZ_Type* NewElement() override { return new (std::nothrow) ElementWithPart; }
+  SubModelOwner() {
+    N.AddProperty(this, "N", nullptr, KZ_DirNone, false);
+    MODELS.AddProperty(this, "MODELS", nullptr, KZ_DirNone, false);
+    MODELS.SetDim(N);
+  }
+  // Makes sub-models 1 to `count`.
+  void Make(int count) {
+    KZ_Value all(KZ_IntSetValue(1, count), 0, 0, 1);
+    N.Assign(&all);
+  }
+  class Models : public KZ_BASE_I {
+   public:
+    KZ_Type* NewElement() override { return new (std::nothrow) SubModel; }
+  };
+  KZ_INTEGERSET N;
+  Models MODELS;
 };
 
 }  // namespace
 
 TEST(SetIndexedArray, ASubModelThatANewElementHoldsIsDimensionedWithIt) {
-  KZ_GENERICMODEL owner;
-  KZ_INTEGERSET n;
-  PartArray parts;
-  n.AddProperty(&owner, "N", nullptr, KZ_DirNone, false);
-  parts.AddProperty(&owner, "PARTS", nullptr, KZ_DirNone, false);
-  parts.SetDim(n);
-  KZ_Value one(KZ_IntSetValue(1, 1), 0, 0, 1);
-  n.Assign(&one);
-  auto* element = dynamic_cast<ElementWithPart*>(parts.Find(1));
+  SubModelOwner<ElementWithPart> owner;
+  owner.Make(1);
+  auto* element = dynamic_cast<ElementWithPart*>(owner.MODELS.Find(1));
   ASSERT_NE(element, nullptr);
   KZ_Value two(KZ_IntSetValue(1, 2), 0, 0, 1);
   element->PART.N.Assign(&two);
   EXPECT_EQ(element->PART.P.ElementCount(), 2);  // bound by the part's SetDims
+}
+
+// The sub-models an array makes take its owner's component list, its names
+// held once for all of them however many there are; a list that one of them
+// is given later is its own.
+TEST(SetIndexedArray, SubModelsShareTheirOwnersComponentListUntilOneIsGivenItsOwn) {
+  SubModelOwner<KZ_GENERICMODEL> owner;
+  owner.ComponentList()->Components().AssignUser(KZ_StrSetValue("A\"B\"C\""));
+  owner.Make(3);
+  const KZ_SetValue& owners = owner.ComponentList()->v();
+  auto listOf = [&](int k) -> const KZ_SetValue& { return owner.MODELS.Find(k)->ComponentList()->v(); };
+  for (int k = 1; k <= 3; ++k) {
+    ASSERT_EQ(listOf(k).SetSize(), 3) << k;
+    EXPECT_EQ(listOf(k).String(2), owners.String(2)) << k << ": the owner's names, not a copy of them";
+  }
+  owner.MODELS.Find(2)->ComponentList()->Components().AssignUser(KZ_StrSetValue("X\""));
+  EXPECT_STREQ(listOf(2).String(0), "X");
+  for (const KZ_SetValue* unchanged : {&owners, &listOf(1), &listOf(3)}) {
+    ASSERT_EQ(unchanged->SetSize(), 3);
+    EXPECT_STREQ(unchanged->String(0), "A");
+  }
 }

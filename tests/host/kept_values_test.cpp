@@ -5,6 +5,7 @@
 
 #include <new>
 #include <string>
+#include <vector>
 
 #include "kz_flowsheet.h"
 #include "kz_memory.h"
@@ -76,6 +77,55 @@ TEST(KeptValues, ElementsTheAssignmentsMakeTakeTheUsersValues) {
 
   ASSERT_TRUE(sheet.SetValue(model, "P(2)", "1"));
   EXPECT_FALSE(sheet.SetUp(model)) << "an element that never comes still fails the set-up";
+}
+
+// Its assignments make the elements 1 to 3 of P; its sub-model SUB, driven
+// after it, reads them in its own assignments each time it is driven.
+class HoldsAReader : public KZ_GENERICMODEL {
+ public:
+  HoldsAReader() {
+    N.AddProperty(this, "N", nullptr, KZ_DirNone, false);
+    P.AddProperty(this, "P", nullptr, KZ_DirNone, false);
+    SUB.AddProperty(this, "SUB", nullptr, KZ_DirNone, false);
+  }
+  void SetDims() override { P.SetDim(N); }
+  long ExecuteAssignments(int, int context) override {
+    KZ_Value three(KZ_IntSetValue(1, 3), context, 0, 1);
+    N.Assign(&three);
+    return 0;
+  }
+  class Reader : public KZ_GENERICMODEL {
+   public:
+    long ExecuteAssignments(int, int) override {
+      const auto& holder = static_cast<const HoldsAReader&>(*Owner());
+      for (int k = 1; k <= 3; ++k) {
+        const KZ_Type* element = holder.P.Find(k);
+        read.push_back(element ? static_cast<const KZ_REALPARAMETER*>(element)->v() : -1.0);
+      }
+      return 0;
+    }
+    std::vector<double> read;  // P(1) to P(3), each time driven
+  };
+  KZ_INTEGERSET N;
+  Elements<KZ_REALPARAMETER> P;
+  Reader SUB;
+};
+
+// The values kept for elements that a model's assignments make are given
+// before the next model is driven: the first of them, the last, and those
+// between.
+TEST(KeptValues, ASubModelDrivenAfterItsHolderMadeElementsReadsTheUsersValuesOfThem) {
+  Flowsheet sheet;
+  auto* holder = new HoldsAReader;
+  holder->AddRef();
+  sheet.Add("M", holder);
+  for (int k = 1; k <= 3; ++k) ASSERT_TRUE(sheet.SetValue(holder, "P(" + std::to_string(k) + ")", std::to_string(10 * k)));
+  ASSERT_TRUE(sheet.SetUp(holder));
+  const std::vector<double>& read = holder->SUB.read;
+  ASSERT_FALSE(read.empty());
+  for (size_t i = 0; i < read.size(); ++i)
+    EXPECT_EQ(read[i], 10.0 * (i % 3 + 1)) << "P(" << i % 3 + 1 << ") as SUB read it when driven the "
+                                           << i / 3 + 1 << ". time";
 }
 
 // Each element made looks at the values kept for what it holds, and each

@@ -9,6 +9,9 @@
 #include <random>
 #include <vector>
 
+#include <sys/mman.h>
+
+#include "kz_live_objects.h"
 #include "kz_object.h"
 #include "pellicon.h"
 
@@ -43,8 +46,9 @@ TEST(LiveObjects, EachObjectIsLiveUntilItGoes) {
 }
 
 TEST(LiveObjects, ObjectsWhoseSlotsCollideGoInAnyOrder) {
-  // Addresses 64 KiB apart share their first slot while the table holds
-  // fewer than 4,096: one long run of probes, which every removal closes up.
+  // Addresses 64 KiB apart, as an allocator lays out large blocks, differ
+  // only in the bits above 16: a table that homed them by their low bits
+  // would put them all in one run of probes, which every removal closes up.
   constexpr int kObjects = 200;
   constexpr size_t kStride = 64 * 1024;
   std::vector<unsigned char> room(kObjects * kStride + alignof(std::max_align_t));
@@ -59,6 +63,30 @@ TEST(LiveObjects, ObjectsWhoseSlotsCollideGoInAnyOrder) {
     objects[i]->~KZ_REALVARIABLE();
     gone[i] = true;
     for (int j = 0; j < kObjects; ++j) ASSERT_EQ(KZ_Containable::IsLive(objects[j]), !gone[j]) << i << " " << j;
+  }
+}
+
+// Objects that lie a power of two apart, as an allocator lays out blocks of
+// one size, are found in a few probes each, as objects spread at random are:
+// every bit of the address counts, not only those below the stride.
+TEST(LiveObjects, ObjectsARegularStrideApartTakeFewProbes) {
+  constexpr int kObjects = 1000;
+  for (const size_t stride : {size_t{4} << 10, size_t{64} << 10, size_t{1} << 20}) {
+    // Room for them all, of which only the pages the objects lie on are touched.
+    const size_t bytes = kObjects * stride;
+    void* room = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(room, MAP_FAILED) << stride;
+    std::vector<KZ_REALVARIABLE*> objects;
+    const unsigned long before = host::LiveObjectProbes();
+    for (int i = 0; i < kObjects; ++i) objects.push_back(new (static_cast<char*>(room) + i * stride) KZ_REALVARIABLE);
+    for (const KZ_REALVARIABLE* object : objects) EXPECT_TRUE(KZ_Containable::IsLive(object));
+    for (KZ_REALVARIABLE* object : objects) object->~KZ_REALVARIABLE();
+    const double perOperation = static_cast<double>(host::LiveObjectProbes() - before) / (3 * kObjects);
+    // A table at most two thirds full passes on average about 4 slots for an
+    // object made (a miss) and 1 for one looked up or gone (a hit): 2 an
+    // operation. Objects that shared a home would pass hundreds.
+    EXPECT_LT(perOperation, 3.0) << "objects " << stride << " bytes apart";
+    munmap(room, bytes);
   }
 }
 

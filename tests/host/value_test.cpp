@@ -146,6 +146,49 @@ TEST(SetValue, EqualityIgnoresOrderAndCase) {
   EXPECT_TRUE(YWValue(KZ_StrSetValue(nullptr)) == KZ_SetValue(YWValue::kSet));
 }
 
+// A copy and the value it was copied from, or copied to, change apart:
+// whichever of them a union, a difference, an intersection, a clear or an
+// assignment changes, the other keeps its elements.
+TEST(SetValue, ACopyAndItsOriginalChangeApart) {
+  const struct {
+    const char* what;
+    void (*change)(YWValue&);
+    Names changed;
+  } cases[] = {
+      {"union", [](YWValue& v) { v += KZ_StrSetValue("D\""); }, {"A", "B", "C", "D"}},
+      {"difference", [](YWValue& v) { v -= KZ_StrSetValue("b\""); }, {"A", "C"}},
+      {"intersection", [](YWValue& v) { v *= KZ_StrSetValue("C\"a\""); }, {"A", "C"}},
+      {"clear", [](YWValue& v) { v.Clear(0); }, {}},
+      {"assignment",
+       [](YWValue& v) {
+         const YWValue other = KZ_StrSetValue("E\"");
+         v = other;
+       },
+       {"E"}},
+  };
+  for (const auto& c : cases)
+    for (const bool changeTheCopy : {true, false}) {
+      YWValue original = KZ_StrSetValue("A\"B\"C\"");
+      YWValue copy = original;
+      YWValue assigned;
+      assigned = original;
+      c.change(changeTheCopy ? copy : original);
+      EXPECT_EQ(SetElementTexts(changeTheCopy ? copy : original), c.changed) << c.what;
+      EXPECT_EQ(SetElementTexts(changeTheCopy ? original : copy), (Names{"A", "B", "C"}))
+          << c.what << (changeTheCopy ? " of the copy" : " of the original");
+      EXPECT_EQ(SetElementTexts(assigned), (Names{"A", "B", "C"})) << c.what << ": a value assigned from it";
+    }
+  // Integer sets and texts the same way.
+  YWValue numbers = KZ_IntSetValue(1, 3);
+  YWValue numbersCopy = numbers;
+  numbers -= KZ_IntSetValue(2, 2);
+  EXPECT_EQ(SetElementTexts(numbersCopy), (Names{"1", "2", "3"}));
+  YWValue text("Vapor");
+  YWValue textCopy = text;
+  text = YWValue("Liquid");
+  EXPECT_STREQ(textCopy.String(), "Vapor");
+}
+
 TEST(SetIterators, FollowTheSetsOrder) {
   KZ_StringSetIter names(KZ_StrSetValue("Zeta\"alpha\""));
   std::vector<std::string> seen;
