@@ -1,30 +1,14 @@
 #include "reactions/calcdhrxn.h"
 
-#include "reactions/names_configuration.h"
 #include "reactions/reaction_terms.h"
 #include "types/data_access.h"
 
 const char* KZ_CALCDHRXN::KZ_ContainerId() { return "Model CALCDHRXN\tV7.2"; }
 
-void KZ_CALCDHRXN::RecordDims() {
-  if (NamesConfiguration(IRXNCFG)) {
-    KZ_ZOVRXNCFG& cfg = *IRXNCFG;
-    Bind(*this, DHPROP, cfg.RXNSET);
-    Bind(*this, HREAC, cfg.RXNSET);
-    Bind(*this, HPROD, cfg.RXNSET);
-    Bind(*this, ZREAC, cfg.RXNSET, *ComponentList());
-    Bind(*this, ZPROD, cfg.RXNSET, *ComponentList());
-    Bind(*this, SUMREAC, cfg.RXNSET);
-    Bind(*this, SUMPROD, cfg.RXNSET);
-    Bind(*this, INERTS, cfg.RXNSET);
-  }
-}
-
 void KZ_CALCDHRXN::GlobalDefaults(Assigner& a) { a.Set(1, *C_TO_K, 273.15); }
 
-// The arrays over the reactions are bound once the configuration is named;
-// until then (a holder names it in the round that made this model) their
-// elements are passed over, and the next round reaches them.
+// Until the configuration is named the arrays over its reactions are not
+// bound, and their elements are passed over: the next round reaches them.
 void KZ_CALCDHRXN::Statements(Assigner& a) {
   KZ_ZOVRXNCFG& cfg = *IRXNCFG;
   const YWValue& components = a.Val(*ComponentList());

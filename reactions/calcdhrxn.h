@@ -12,33 +12,38 @@
 #include "reactions/zovrxncfg.h"
 #include "types/data_access.h"
 
-#define KZ_CALCDHRXN_MEMBERS(M)                                                                               \
-  M(C_TO_K, KZ_Global<KZ_REALPARAMETER>)                                                                      \
-  M(DHRXNCORR, KZ_External<KZ_ARRAY_S<KZ_ENTH_MOL>>)                                                          \
-  M(DHRXNCORRPHASE, KZ_External<KZ_ARRAY_SS<KZ_ENTH_MOL>>)                                                    \
-  M(DHRXNREF, KZ_External<KZ_ARRAY_S<KZ_ENTH_MOL>>)                                                           \
-  M(HREACTION, KZ_External<KZ_ARRAY_S<KZ_ENTH_MOL>>)                                                          \
-  M(IRXNCFG, KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNCFG>)                                                         \
-  M(IRXN, KZ_STRINGPARAMETER)                                                                                 \
-  M(DHPROP, KZ_ARRAY_S<KZ_ENTH_MOL>)                                                                          \
-  M(HREAC, KZ_ARRAY_S<KZ_ENTH_MOL>, "Enthalpy of mixture containing reactants at stoichiometric composition") \
-  M(HPROD, KZ_ARRAY_S<KZ_ENTH_MOL>, "Enthalpy of mixture containing products at stoichiometric composition")  \
-  M(ZREAC, KZ_ARRAY_SS<KZ_MOLEFRACTION>,                                                                      \
-    "Mole fractions in mixture containing reactants at stoichiometric composition")                           \
-  M(ZPROD, KZ_ARRAY_SS<KZ_MOLEFRACTION>,                                                                      \
-    "Mole fractions in mixture containing products at stoichiometric composition")                            \
-  M(SUMREAC, KZ_ARRAY_S<KZ_REALVARIABLE>, "Sum of reactant stoichiometric coefficients")                      \
-  M(SUMPROD, KZ_ARRAY_S<KZ_REALVARIABLE>, "Sum of product stoichiometric coefficients")                       \
-  M(INERTS, KZ_ARRAY_S<KZ_STRINGSET>, "component id of inerts")                                               \
-  M(PROPOPTION, KZ_PROPMODETYPE)                                                                              \
-  M(CPMC, KZ_ARRAY_S<KZ_CPMASSPARAM>, "component mass capacity", KZ_DIM(Components))                          \
-  M(MWC, KZ_ARRAY_S<KZ_MOLWEIGHT>, "Component molar weights", KZ_DIM(Components))                             \
-  M(T, KZ_TEMPERATURE)                                                                                        \
+#define KZ_CALCDHRXN_MEMBERS(M)                                                                                    \
+  M(C_TO_K, KZ_Global<KZ_REALPARAMETER>)                                                                           \
+  M(DHRXNCORR, KZ_External<KZ_ARRAY_S<KZ_ENTH_MOL>>)                                                               \
+  M(DHRXNCORRPHASE, KZ_External<KZ_ARRAY_SS<KZ_ENTH_MOL>>)                                                         \
+  M(DHRXNREF, KZ_External<KZ_ARRAY_S<KZ_ENTH_MOL>>)                                                                \
+  M(HREACTION, KZ_External<KZ_ARRAY_S<KZ_ENTH_MOL>>)                                                               \
+  M(IRXNCFG, KZ_GLOBALSTRUCTUREREFNAME<KZ_ZOVRXNCFG>)                                                              \
+  M(IRXN, KZ_STRINGPARAMETER)                                                                                      \
+  M(DHPROP, KZ_ARRAY_S<KZ_ENTH_MOL>, KZ_DIM(Reactions))                                                            \
+  M(HREAC, KZ_ARRAY_S<KZ_ENTH_MOL>, "Enthalpy of mixture containing reactants at stoichiometric composition",      \
+    KZ_DIM(Reactions))                                                                                             \
+  M(HPROD, KZ_ARRAY_S<KZ_ENTH_MOL>, "Enthalpy of mixture containing products at stoichiometric composition",       \
+    KZ_DIM(Reactions))                                                                                             \
+  M(ZREAC, KZ_ARRAY_SS<KZ_MOLEFRACTION>,                                                                           \
+    "Mole fractions in mixture containing reactants at stoichiometric composition", KZ_DIM(Reactions, Components)) \
+  M(ZPROD, KZ_ARRAY_SS<KZ_MOLEFRACTION>,                                                                           \
+    "Mole fractions in mixture containing products at stoichiometric composition", KZ_DIM(Reactions, Components))  \
+  M(SUMREAC, KZ_ARRAY_S<KZ_REALVARIABLE>, "Sum of reactant stoichiometric coefficients", KZ_DIM(Reactions))        \
+  M(SUMPROD, KZ_ARRAY_S<KZ_REALVARIABLE>, "Sum of product stoichiometric coefficients", KZ_DIM(Reactions))         \
+  M(INERTS, KZ_ARRAY_S<KZ_STRINGSET>, "component id of inerts", OfComponents(), KZ_DIM(Reactions))                 \
+  M(PROPOPTION, KZ_PROPMODETYPE)                                                                                   \
+  M(CPMC, KZ_ARRAY_S<KZ_CPMASSPARAM>, "component mass capacity", KZ_DIM(Components))                               \
+  M(MWC, KZ_ARRAY_S<KZ_MOLWEIGHT>, "Component molar weights", KZ_DIM(Components))                                  \
+  M(T, KZ_TEMPERATURE)                                                                                             \
   M(COMPPRIMARYPHASE, KZ_ARRAY_S<KZ_PRIMARYPHASETYPE>, KZ_DIM(Components))
 
 class TAVRELO_API KZ_CALCDHRXN : public KZ_GENERICMODEL {
   KZ_GENERATED_TYPE(KZ_CALCDHRXN, KZ_GENERICMODEL)
-  void RecordDims();
+  // The configuration's reactions, which the arrays by reaction are bound
+  // over once IRXNCFG names it (a holder names it in the round that made
+  // this model; the next round binds them).
+  static constexpr StructureSet<&KZ_CALCDHRXN::IRXNCFG, &KZ_ZOVRXNCFG::RXNSET> Reactions{};
   void GlobalDefaults(Assigner& a);
   void Statements(Assigner& a);
   template <class Walk>

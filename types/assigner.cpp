@@ -163,7 +163,12 @@ void Assigner::SetFromOption(int ordinal, KZ_Set& target, KZ_COMPONENTLISTNAME& 
 }
 
 void Assigner::Overruled(KZ_VarParamProp& target, const YWValue& value) {
-  if (refused_values::Holds(target)) return Replace(target, value);
+  if (refused_values::Holds(target)) {
+    // A holder's assignment holds over the model's own, as the host has it.
+    if (!refused_values::Outranks(target, context_)) return;
+    Replace(target, value);
+    return refused_values::AssignedIn(target, context_);
+  }
   for (int i = 0; i < pending_.Size(); ++i)
     if (pending_[i].member == &target) {
       const Pending pending = pending_[i];

@@ -244,13 +244,23 @@ constexpr void ApplyAttribute(MemberRow& row, AnyNames) { row.anyNames = true; }
 // KZ_DIM(SETS...) on an array's row binds the array over the sets, the first
 // index's first, each time the host asks for the dimensions: a set member of
 // the type (a component list, an integer or string set, an internal index set
-// KZ_<ARRAY>_SET<k>), a global reference to a set, or Components, the type's
-// own component list. An array held as an external reference is its holder's
-// and is not bound. Arrays over sets the list cannot name (a record's, a
-// structure's) are bound by the type's own RecordDims.
+// KZ_<ARRAY>_SET<k>), a global reference to a set, Components, the type's
+// own component list, or a set of the global structure a reference of the
+// type names (StructureSet). An array held as an external reference is its
+// holder's and is not bound. Arrays over sets the list cannot name (a
+// record's) are bound by the type's own RecordDims.
 
 // The type's own component list, as a dimension.
 struct OwnComponentList {};
+
+// The set Set of the global structure that the type's reference Reference
+// names, as a dimension, declared by the type and named in KZ_DIM:
+//   static constexpr StructureSet<&KZ_CALCDHRXN::IRXNCFG, &KZ_ZOVRXNCFG::RXNSET> Reactions{};
+// An array over it is bound once the reference names a structure: a holder's
+// assignments may name it only after the first SetDims, and the host's next
+// round binds it.
+template <auto Reference, auto Set>
+struct StructureSet {};
 
 // The sets of one array: pointers to the type's members, or to the own
 // component list.
@@ -269,6 +279,10 @@ constexpr void ApplyAttribute(MemberRow&, Dimension<Sets...>) {}
 template <class Self>
 KZ_Set& DimensionSet(Self& self, const OwnComponentList*) {
   return static_cast<KZ_STRINGSET&>(*self.ComponentList());
+}
+template <class Self, auto Reference, auto Set>
+KZ_Set& DimensionSet(Self& self, const StructureSet<Reference, Set>*) {
+  return (*(self.*Reference)).*Set;
 }
 template <class Self, class Owner, class Set>
 KZ_Set& DimensionSet(Self& self, Set Owner::*member) {
@@ -332,9 +346,20 @@ void Bind(Binder& binder, Array& array, Sets&... given) {
 
 template <class Self, class Array, class Attribute>
 void BindOver(Self&, Array&, const Attribute&) {}
+// Whether a set of a dimension is there to bind over: a structure's once
+// its reference names one.
+template <class Self, class Set>
+bool Named(Self&, const Set&) {
+  return true;
+}
+template <class Self, auto Reference, auto Set>
+bool Named(Self& self, const StructureSet<Reference, Set>*) {
+  return *(self.*Reference).v() != '\0';
+}
+
 template <class Self, class Array, auto... Sets>
 void BindOver(Self& self, Array& array, Dimension<Sets...>) {
-  Bind(self, array, DimensionSet(self, Sets)...);
+  if ((Named(self, Sets) && ...)) Bind(self, array, DimensionSet(self, Sets)...);
 }
 
 // The Dimension among a row's attributes; Dimension<> where there is none.

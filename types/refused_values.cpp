@@ -27,6 +27,9 @@ struct Entry {
   State state = State::kRefused;
   const KZ_Type* teller = nullptr;  // the instance that told the stop over the set
   int nextOfOwner = -1;             // the owner's entry made before
+  // The context of the assignment whose value stands in place of the
+  // user's, as the host ranks them: lower, further out; none yet.
+  int context = INT_MAX;
 };
 
 // Whether the host still shows what it showed once the entry was made: a
@@ -279,6 +282,15 @@ bool Record(const KZ_Type& owner, const KZ_VarParamProp& member, const YWValue& 
 bool Holds(const KZ_VarParamProp& member) {
   const Entry* entry = Held(&member);
   return entry && entry->state == State::kRefused;
+}
+
+bool Outranks(const KZ_VarParamProp& member, int context) {
+  const Entry* entry = Held(&member);
+  return !entry || context <= entry->context;
+}
+
+void AssignedIn(const KZ_VarParamProp& member, int context) {
+  if (Entry* entry = Held(&member)) entry->context = context;
 }
 
 bool Derived(const KZ_Type& owner, const KZ_VarParamProp& member, const YWValue& value) {

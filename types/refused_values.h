@@ -32,6 +32,13 @@ namespace refused_values {
 TAVRELO_API bool Record(const KZ_Type& owner, const KZ_VarParamProp& member, const YWValue& before);
 // Whether the value of `member` is refused, and the record holds.
 TAVRELO_API bool Holds(const KZ_VarParamProp& member);
+// Whether an assignment in `context` puts its value in place of a refused
+// one, as the host ranks assignments: where none of a context further out
+// (a holder's, lower) has put one in (AssignedIn).
+TAVRELO_API bool Outranks(const KZ_VarParamProp& member, int context);
+// The value put in place of the refused one came from an assignment in
+// `context`.
+TAVRELO_API void AssignedIn(const KZ_VarParamProp& member, int context);
 // Records that `owner` derived `value` for `member`, a number or a text,
 // which a value of the user's equal to it holds: the value is the type's as
 // much as the user's.

@@ -6,17 +6,20 @@
 // valid list, the bounds of a count or a real, a variable's specification).
 // The first and the last element of each array are given them, and the
 // members of elements that the type builds only under some input are
-// reached by setting it up with that input first (Base). Each type is set
-// up in this process as the driver sets it up in one of its own (`vlnexp
-// TYPE --set ComponentList=A,B --set PATH=VALUE`), and the run must end as
-// the driver's one rule says: the value refused as input the user gave (exit
-// 2), with exactly one message; or taken with one note, where the type
-// defines what the value means; or taken silently where the value is no
-// fault. It never fails as something inside would (exit 1). A value refused
-// builds what the value before it builds (the run without it): the same
-// members, assignments, equations and non-zeros, save the lines that show
-// the member's own value. Beside each member given a refused value, the
-// value the set-up gives it must be taken.
+// reached by setting it up with that input first (Base): among them, those
+// of the elements a type makes with its references filled, by a
+// configuration or a chemistry whose arrays have elements and by the
+// holder's indices that pick them; a type that takes a reference is swept
+// so. Each type is set up in this process as the driver sets it up in one
+// of its own (`vlnexp TYPE --set ComponentList=A,B --set PATH=VALUE`), and
+// the run must end as the driver's one rule says: the value refused as
+// input the user gave (exit 2), with exactly one message; or taken with one
+// note, where the type defines what the value means; or taken silently where
+// the value is no fault. It never fails as something inside would (exit 1),
+// nor ends the process. A value refused builds what the value before it
+// builds (the run without it): the same members, assignments, equations and
+// non-zeros, save the lines that show the member's own value. Beside each
+// member given a refused value, the value the set-up gives it must be taken.
 //
 // So is each component-list option that a type's set-up reads: its name
 // mistyped, or with a blank or a hidden character in it, is refused before
@@ -25,24 +28,29 @@
 // does not hold, and one that names global structures a name of none, and
 // builds nothing over it.
 //
-//   bad_input_sweep [gtest options]   runs the sweep as tests
-//   bad_input_sweep --builds          writes what each of its runs builds
+//   bad_input_sweep [gtest options]   runs the sweep as tests, and writes
+//                                     what each run builds into the folder
+//                                     SWEEP_BUILDS names, where set
+//   bad_input_sweep --builds FOLDER   writes what each of its runs builds
 //
 // Built twice, as it is and with the host's services to the library hidden
 // (every_set_up/services_hidden.cpp): what each run builds, written by the
-// two, must be the same (compare.cmake), since what the library builds may
-// not depend on the services.
+// two, must be the same (compare_builds.cmake), since what the library
+// builds may not depend on the services. A run that ends the process is
+// told on the sweep's standard error.
 #include <gtest/gtest.h>
 #include <strings.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <set>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "driver/transcript.h"
@@ -108,7 +116,16 @@ struct Member {
   std::string taken;      // the value the set-up gave it, in the form --set gives it; empty for none
   int portType = -1;      // of a port's component list: the port's type for the host
   bool assigned = false;  // of a bound: the set-up's statements gave it
+  bool together = false;  // a number of a sub-model, given with the others of its real (HostsNumber)
 };
+
+// A real's value, its bounds and a variable's specification: numbers the
+// host checks as it takes them, whatever holds the member. Those of a
+// sub-model, an element of an array of models whose type is swept standing
+// alone too, and those a type reaches with its references filled, are
+// given together, a real's own and its attributes' in one run, each refused
+// on its own.
+bool HostsNumber(Kind kind) { return kind == Kind::kReal || kind == Kind::kBound || kind == Kind::kSpecification; }
 
 // A member of a type: the type swept, and the member's path from it with
 // its indices left out ("PFLASH2.VALIDPHASES" for PFLASH2(1).VALIDPHASES,
@@ -164,14 +181,42 @@ struct Outcome {
   std::string errors;      // the messages
 };
 
+// The run whose messages are kept, as a command line of the driver, and
+// where they are kept: told on the sweep's own standard error where the run
+// ends the process (the host exits on what it cannot go on from, the
+// library aborts where the host's services are hidden), with its messages,
+// which the test would otherwise never show.
+struct RunInProgress {
+  std::string command;
+  int kept = -1, saved = -1;
+};
+RunInProgress inProgress;
+
+void TellTheRunThatEndsTheProcess() {
+  if (inProgress.kept < 0) return;
+  const auto put = [](const char* text, size_t size) { return write(inProgress.saved, text, size) > 0; };
+  const char kEnded[] = "bad_input_sweep: this run ended the process: ";
+  put(kEnded, sizeof kEnded - 1);
+  put(inProgress.command.c_str(), inProgress.command.size());
+  put("\n", 1);
+  char buffer[4096];
+  lseek(inProgress.kept, 0, SEEK_SET);
+  for (ssize_t n; (n = read(inProgress.kept, buffer, sizeof buffer)) > 0 && put(buffer, n);) {
+  }
+}
+
 // The messages written to stderr while one lives, kept instead.
 class CapturedErrors {
  public:
-  explicit CapturedErrors(std::string& into) : into_(into), file_(std::tmpfile()), saved_(dup(STDERR_FILENO)) {
+  CapturedErrors(std::string& into, std::string command)
+      : into_(into), file_(std::tmpfile()), saved_(dup(STDERR_FILENO)) {
     std::fflush(stderr);
-    if (file_) dup2(fileno(file_), STDERR_FILENO);
+    if (!file_) return;
+    dup2(fileno(file_), STDERR_FILENO);
+    inProgress = {std::move(command), fileno(file_), saved_};
   }
   ~CapturedErrors() {
+    inProgress.kept = -1;
     std::fflush(stderr);
     dup2(saved_, STDERR_FILENO);
     close(saved_);
@@ -229,27 +274,68 @@ bool Give(Flowsheet& sheet, KZ_ModelType* instance, const std::string& path, con
 // What a run gives, after the component list: PATH=VALUE each.
 using Settings = std::vector<std::pair<std::string, std::string>>;
 
-// One run as the driver makes it, the values given after the component list,
-// those of the component lists of held models last; `look` sees the instance
-// before the flowsheet goes.
+// A global structure that a type's references name, made under its name
+// before the instance, given its component list and values, and set up
+// first, as the driver's --structure makes one.
+struct Structure {
+  const char* name;
+  const char* type;
+  Components components;
+  Settings settings;
+};
+
+// Gives a model its component list and then its values, those of the
+// component lists of held models last; false where one is refused.
+bool GiveAll(Flowsheet& sheet, KZ_ModelType* model, const Components& components, const Settings& settings) {
+  bool given = sheet.SetComponents(model, components);
+  for (const bool lists : {false, true})
+    for (const auto& [path, value] : settings)
+      if (path.ends_with(kListSuffix) == lists) given = Give(sheet, model, path, value) && given;
+  return given;
+}
+
+// A run as a command line of the driver.
+std::string CommandLine(const std::string& type, const Structure* structure, const Components& components,
+                        const Settings& settings) {
+  const auto list = [](const Components& names) {
+    std::string listed = "ComponentList=";
+    for (size_t i = 0; i < names.size(); ++i) listed += (i ? "," : "") + names[i];
+    return listed;
+  };
+  const auto values = [](const std::string& prefix, const Settings& given) {
+    std::string shown;
+    for (const auto& [path, value] : given) shown += " --set '" + host::Escaped(prefix + path + "=" + value) + "'";
+    return shown;
+  };
+  std::string shown;
+  if (structure)
+    shown = std::string("--structure ") + structure->name + "=" + structure->type + " --set " + structure->name + "." +
+            list(structure->components) + values(structure->name + std::string("."), structure->settings) + " ";
+  return shown + type + " --set " + list(components) + values("", settings);
+}
+
+// One run as the driver makes it, the structure (where given) made and
+// given its values first, then the instance's values given after its
+// component list; `look` sees the instance before the flowsheet goes.
 template <class Look>
-Outcome SetUpWith(const std::string& type, const Components& components, const Settings& settings, Look look) {
+Outcome SetUpWith(const std::string& type, const Structure* structure, const Components& components,
+                  const Settings& settings, Look look) {
   Outcome outcome;
   const int outOfMemory = host::OutOfMemoryCount();
   {
-    CapturedErrors errors(outcome.errors);
+    CapturedErrors errors(outcome.errors, CommandLine(type, structure, components, settings));
     KZ_ModelType::m_stLastGroup = 0;
     Flowsheet sheet;
     if (OptionsRead()) sheet.ReadOptions(OptionsRead());
     HostLinks::UseFactories([](const std::string& named) { return FactoryOf(Library(), named); });
+    KZ_ModelType* defined =
+        structure ? sheet.AddStructure(structure->name, FactoryOf(Library(), structure->type)()) : nullptr;
     KZ_ModelType* instance = sheet.Add(type.c_str(), FactoryOf(Library(), type)());
-    if (!instance || sheet.Link(instance) > 0) {
+    if (!instance || (structure && (!defined || sheet.Link(defined) > 0)) || sheet.Link(instance) > 0) {
       outcome.status = 1;
     } else {
-      bool given = sheet.SetComponents(instance, components);
-      for (const bool lists : {false, true})
-        for (const auto& [path, value] : settings)
-          if (path.ends_with(kListSuffix) == lists) given = Give(sheet, instance, path, value) && given;
+      const bool given = (!structure || GiveAll(sheet, defined, structure->components, structure->settings)) &&
+                         GiveAll(sheet, instance, components, settings);
       if (!given) {
         outcome.status = 2;
       } else {
@@ -266,8 +352,9 @@ Outcome SetUpWith(const std::string& type, const Components& components, const S
   return outcome;
 }
 
-Outcome SetUpWith(const std::string& type, const Components& components, const Settings& settings) {
-  return SetUpWith(type, components, settings, [](KZ_ModelType*) {});
+Outcome SetUpWith(const std::string& type, const Structure* structure, const Components& components,
+                  const Settings& settings) {
+  return SetUpWith(type, structure, components, settings, [](KZ_ModelType*) {});
 }
 
 // A set's value as --set gives it: its elements between commas.
@@ -373,8 +460,9 @@ struct Root {
 // replaceable member, those of what fills it; of the instance's externals,
 // the objects of PARENT they reach; each global once, where it is first met.
 void Collect(KZ_Containable& object, const Root& root, std::set<const KZ_Containable*>& seen,
-             std::vector<Member>& members) {
+             std::vector<Member>& members, bool held = false) {
   using HostKind = KZ_Containable::HostKind;
+  const size_t first = members.size();
   for (KZ_Containable* member : object.RegisteredMembers()) {
     switch (member->Kind()) {
       case HostKind::kAttribute:
@@ -387,7 +475,7 @@ void Collect(KZ_Containable& object, const Root& root, std::set<const KZ_Contain
           KZ_Containable* target = external->ExternalLink();
           const Root parent{HostLinks::Parent(), "PARENT."};
           if (seen.insert(target).second && !Classify(*target, parent.PathOf(*target), members))
-            Collect(*target, parent, seen, members);
+            Collect(*target, parent, seen, members, held);
         }
         continue;
       case HostKind::kGlobal:
@@ -398,34 +486,94 @@ void Collect(KZ_Containable& object, const Root& root, std::set<const KZ_Contain
         continue;
       case HostKind::kVirtual:
         if (auto* slot = dynamic_cast<KZ_VirtualBase*>(member); slot && slot->IsFilled())
-          Collect(*slot->VirtualLink(), root, seen, members);
+          Collect(*slot->VirtualLink(), root, seen, members, held);
         continue;
       case HostKind::kArray:
         if (auto* array = dynamic_cast<KZ_Matrix*>(member); array && array->ElementCount() > 0) {
           const long last = static_cast<long>(array->ElementCount()) - 1;
           for (const long at : {0L, last}) {
-            if (at == last && last == 0) break;
             KZ_Type* element = array->ElementAt(at);
-            if (!Classify(*element, root.PathOf(*element), members)) Collect(*element, root, seen, members);
+            const bool subModel = dynamic_cast<KZ_ModelType*>(element) && !dynamic_cast<KZ_StructureType*>(element);
+            if (!Classify(*element, root.PathOf(*element), members))
+              Collect(*element, root, seen, members, held || subModel);
+            if (last == 0) break;  // the first is the last
           }
         }
         continue;
       default:
         if (dynamic_cast<KZ_COMPONENTLISTNAME*>(member)) continue;  // a list, given as one
-        if (!Classify(*member, root.PathOf(*member), members)) Collect(*member, root, seen, members);
+        if (!Classify(*member, root.PathOf(*member), members)) Collect(*member, root, seen, members, held);
     }
   }
+  if (held)
+    for (size_t at = first; at < members.size(); ++at) members[at].together = HostsNumber(members[at].kind);
 }
+
+// A reaction configuration over A and B of two reactions in the vapour, R1:
+// A -> B and R2: B -> A, of one kinetic class of the kind given, with one
+// concentration type; `more` gives what a class of that kind holds.
+Structure Configuration(const char* kind, const Settings& more = {}) {
+  Structure configuration{"E1",
+                          "ZOVRXNCFG",
+                          kComponents,
+                          {{"RXNSET", "R1,R2"},
+                           {"NCLS", "1"},
+                           {"NCONCTYPE", "1"},
+                           {"RXNLIST(1)", "R1"},
+                           {"RXNLIST(2)", "R2"},
+                           {"ACTIVECLS(1)", kind},
+                           {"ACTIVECONCTYPE(1,1)", "Vapor"},
+                           {"ACTIVECONCTYPE(1,2)", "Mole fraction"},
+                           {"CLSCONCTYPE(1)", "1"},
+                           {"CSTOICH(Vapor,A).ACTIVERXN", "R1,R2"},
+                           {"CSTOICH(Vapor,A).COEF(R1)", "-1"},
+                           {"CSTOICH(Vapor,A).COEF(R2)", "1"},
+                           {"CSTOICH(Vapor,B).ACTIVERXN", "R1,R2"},
+                           {"CSTOICH(Vapor,B).COEF(R1)", "1"},
+                           {"CSTOICH(Vapor,B).COEF(R2)", "-1"}}};
+  for (const auto& [reaction, reactant, product] : {std::tuple{"R1", "A", "B"}, std::tuple{"R2", "B", "A"}}) {
+    const std::string r = reaction, record = "RXNPARAM(" + r + ").";
+    configuration.settings.insert(configuration.settings.end(), {{"RXNCLS(" + r + ",1)", "1"},
+                                                                 {"RXNCLS(" + r + ",2)", "1"},
+                                                                 {"RXNCONCTYPE(" + r + ")", "1"},
+                                                                 {record + "PHASE", "Vapor"},
+                                                                 {record + "REACTANTS", reactant},
+                                                                 {record + "PRODUCTS", product},
+                                                                 {record + "ACTIVECOMPS", reactant}});
+  }
+  configuration.settings.insert(configuration.settings.end(), more.begin(), more.end());
+  return configuration;
+}
+const Structure kPowerLaw = Configuration("PowerLaw");
+const Structure kLhhw = Configuration("LHHW", {{"RXNPARAM(R1).LHHW(1).NADSTERM", "1"},
+                                               {"RXNPARAM(R1).LHHW(1).ADSPARAM(1).ACTIVECOMPS", "A"},
+                                               {"RXNPARAM(R2).LHHW(1).NADSTERM", "1"},
+                                               {"RXNPARAM(R2).LHHW(1).ADSPARAM(1).ACTIVECOMPS", "B"}});
+const Structure kGlhhw = Configuration("GLHHW", {{"CLSPARAM(1).NSUBCLS", "1"},
+                                                 {"CLSPARAM(1).GLHHW(1).PHASE", "Vapor"},
+                                                 {"CLSPARAM(1).GLHHW(1).CBASIS", "Mole fraction"},
+                                                 {"CLSPARAM(1).GLHHW(1).NADSTERM", "1"},
+                                                 {"CLSPARAM(1).GLHHW(1).ADSPARAM(1).ACTIVECOMPS", "A"}});
+const Structure kEquil = Configuration("Equil");
+// A chemistry over A and B of one reaction, A -> B.
+const Structure kChemistry{
+    "Chemistry.E1",
+    "CHEMISTRY",
+    kComponents,
+    {{"NRXN", "1"}, {"REAC(1)", "A"}, {"PROD(1)", "B"}, {"STOIC(1,A)", "-1"}, {"STOIC(1,B)", "1"}}};
 
 // Input under which a type builds elements (and the members they hold) that
 // it builds none of with a component list alone: two reactions, classes and
 // concentration types of a configuration, the species of a chemistry's
-// reactions, a stream's sensor. A base is set up first; its members that
-// the plain set-up lacks are swept on it, and a value refused there builds
-// what the base builds.
+// reactions, a stream's sensor; and a type's references filled, by a
+// structure whose arrays have elements (a configuration, a chemistry) and
+// by its holder's indices that pick them. A base is set up first; its
+// members that the plain set-up lacks are swept on it, and a value refused
+// there builds what the base builds.
 struct Base {
   const char* type;
   Settings settings;
+  const Structure* structure = nullptr;
 };
 const Base kBases[] = {
     {"ZOVRXNCFG", {{"RXNSET", "R1,R2"}, {"NCLS", "1"}, {"NCONCTYPE", "1"}}},
@@ -435,6 +583,42 @@ const Base kBases[] = {
     {"ADSPARAM", {{"ACTIVECOMPS", "A,B"}}},
     {"CSTOICHPARAM", {{"ACTIVERXN", "R1,R2"}}},
     {"MATERIALSTREAM", {{"SENSORACTIVE", "Yes"}}},
+    {"CALCDHRXN", {{"IRXNCFG", "E1"}}, &kPowerLaw},
+    {"CALCCONC", {{"IRXNCFG", "E1"}}, &kPowerLaw},
+    {"CALCKEQ", {{"IRXNCFG", "E1"}, {"PARENT.IRXN", "R1"}}, &kEquil},
+    {"EQUILRXNRATE",
+     {{"IRXNCFG", "E1"}, {"PARENT.IRXN", "R1"}, {"PARENT.ICLS", "1"}, {"PARENT.IRXNCONCTYPE", "1"}},
+     &kEquil},
+    {"GLHHWCLSDIST", {{"IRXNCFG", "E1"}, {"PARENT.ICLS", "1"}, {"ISUBCLS", "1"}}, &kGlhhw},
+    {"GLHHWRXNRATE",
+     {{"IRXNCFG", "E1"},
+      {"PARENT.IRXN", "R1"},
+      {"PARENT.ICLS", "1"},
+      {"PARENT.ISUBCLS", "1"},
+      {"PARENT.IRXNCONCTYPE", "1"},
+      {"PARENT.CLSDIST(1).IRXNCFG", "E1"},
+      {"PARENT.CLSDIST(1).ICLS", "1"}},
+     &kGlhhw},
+    {"LHHWRXNRATE", {{"IRXNCFG", "E1"}, {"PARENT.IRXN", "R1"}, {"PARENT.IRXNCONCTYPE", "1"}}, &kLhhw},
+    {"POWERLAWRXNRATE", {{"IRXNCFG", "E1"}, {"PARENT.IRXN", "R1"}, {"PARENT.IRXNCONCTYPE", "1"}}, &kPowerLaw},
+    {"ZOVCLSDISTUNION", {{"IRXNCFG", "E1"}, {"ICLS", "1"}}, &kGlhhw},
+    {"ZOVRXNDISTUNION",
+     {{"IRXNCFG", "E1"}, {"IRXN", "R1"}, {"IRXNCONCTYPE", "1"}, {"PARENT.IRXNCFGMODEL(1).IRXNCFG", "E1"}},
+     &kLhhw},
+    {"ZOVRXNBASEMODEL", {{"IRXNCFG", "E1"}}, &kPowerLaw},
+    {"ZOVRXNMODEL", {{"IRXNCFG", "E1"}, {"PARENT.IRXNCFGMODEL(1).IRXNCFG", "E1"}}, &kPowerLaw},
+    {"ZOVRXNBASECFGMODEL", {{"IRXNCFG", "E1"}}, &kPowerLaw},
+    {"ZOVRXNCFGMODEL", {{"IRXNCFG", "E1"}}, &kPowerLaw},
+    {"ZOVRXNRATE", {{"IRXNCFG", "E1"}}, &kPowerLaw},
+    {"ZOVPLUGRXNRATE", {{"IRXNCFG", "E1"}}, &kGlhhw},
+    {"ZOVRXNRATECUSTOM", {{"IRXNCFG", "E1"}}, &kPowerLaw},
+    {"ZOVPLUGRXNRATECUSTOM", {{"IRXNCFG", "E1"}}, &kEquil},
+    {"ZOVRXNCONTAINER",
+     {{"IMAXCFGS", "1"}, {"IRXNMODEL.IRXNCFG", "E1"}, {"IRXNCFGMODEL(1).IRXNCFG", "E1"}},
+     &kPowerLaw},
+    {"MATERIALSTREAM", {{"ComponentList.TRUE-COMP", "Yes"}, {"ComponentList.CHEMISTRY", "E1"}}, &kChemistry},
+    {"PROPS_EFLASH", {{"CHEMISTRYNAME", "Chemistry.E1"}}, &kChemistry},
+    {"PROPS_EFLASH_EXT", {{"CHEMISTRYNAME", "Chemistry.E1"}}, &kChemistry},
 };
 
 // A set-up a type's members are swept on: with a component list alone, or
@@ -445,14 +629,16 @@ const Base kBases[] = {
 struct Survey {
   Components components;
   Settings base;
+  const Structure* structure = nullptr;
   Outcome outcome;
   std::vector<Member> members;
   std::vector<std::string> options;  // the component-list options it reads
 };
 
-Survey Surveyed(const std::string& type, const Components& components, const Settings& base) {
-  Survey survey{components, base, {}, {}};
-  survey.outcome = SetUpWith(type, components, base, [&](KZ_ModelType* instance) {
+Survey Surveyed(const std::string& type, const Components& components, const Settings& base,
+                const Structure* structure = nullptr) {
+  Survey survey{components, base, structure, {}, {}};
+  survey.outcome = SetUpWith(type, structure, components, base, [&](KZ_ModelType* instance) {
     std::set<const KZ_Containable*> seen;
     Collect(*instance, Root{instance, ""}, seen, survey.members);
     std::string list;
@@ -480,11 +666,11 @@ std::vector<std::string> OptionsReadIn(const std::string& type, const Survey& su
     Settings each;
     for (const char* const* name = OptionsRead(); name && *name; ++name)
       if (!std::strchr(*name, '<')) each.emplace_back(kOptionPrefix + *name, value);
-    if (!changes(SetUpWith(type, survey.components, each))) continue;
+    if (!changes(SetUpWith(type, nullptr, survey.components, each))) continue;
     for (const auto& option : each) {
       const std::string name = option.first.substr(kOptionPrefix.size());
       if (std::find(read.begin(), read.end(), name) == read.end() &&
-          changes(SetUpWith(type, survey.components, {option})))
+          changes(SetUpWith(type, nullptr, survey.components, {option})))
         read.push_back(name);
     }
   }
@@ -505,8 +691,20 @@ std::vector<Survey> Surveys(const std::string& type) {
   for (const Member& member : surveys[0].members) reached.insert(member.path);
   for (const Base& base : kBases) {
     if (type != base.type) continue;
-    Survey survey = Surveyed(type, surveys[0].components, base.settings);
-    std::erase_if(survey.members, [&](const Member& member) { return !reached.insert(member.path).second; });
+    Survey survey = Surveyed(type, surveys[0].components, base.settings, base.structure);
+    // Swept on it: what the plain set-up lacks; with references filled, also
+    // what the elements an earlier set-up reached hold that is read as names
+    // or counts (numbers the host checks alike in every context). What the
+    // base gives is its own: a value refused there would build on the value
+    // before the base's.
+    std::erase_if(survey.members, [&](const Member& member) {
+      const bool again = base.structure && member.path.find('(') != std::string::npos && !HostsNumber(member.kind);
+      const bool given = std::any_of(base.settings.begin(), base.settings.end(),
+                                     [&](const auto& setting) { return setting.first == member.path; });
+      return (!reached.insert(member.path).second && !again) || given;
+    });
+    if (base.structure)
+      for (Member& member : survey.members) member.together = HostsNumber(member.kind);
     surveys.push_back(std::move(survey));
   }
   for (Survey& survey : surveys)
@@ -565,17 +763,27 @@ const Row kNoted[] = {
     {{"SIGNALSELECTOR", "NSIGNAL"}, "-1"}, {{"ZOVRXNBASECFG", "NCLS"}, "-1"},  {{"ZOVRXNBASECFG", "NCONCTYPE"}, "-1"},
     {{"ZOVRXNCFG", "NCLS"}, "-1"},         {{"ZOVRXNCFG", "NCONCTYPE"}, "-1"}, {{"MF2CONC", "CBASIS"}, "Bogus"},
     {{"POLYMERSTREAM", "NSITES"}, "-1"},
+    // the basis of a reaction model's driving-force model, which its holder
+    // gives it: none of the bases, the empty text among them
+    {{"ZOVRXNMODEL", "DRVFORCE.CBASIS"}, "Bogus"},
+    {{"ZOVRXNMODEL", "DRVFORCE.CBASIS"}, ""},
+    {{"ZOVRXNRATE", "IRXNMODEL.DRVFORCE.CBASIS"}, "Bogus"},
+    {{"ZOVRXNRATE", "IRXNMODEL.DRVFORCE.CBASIS"}, ""},
+    {{"ZOVPLUGRXNRATE", "IRXNMODEL.DRVFORCE.CBASIS"}, "Bogus"},
+    {{"ZOVPLUGRXNRATE", "IRXNMODEL.DRVFORCE.CBASIS"}, ""},
 };
 // And taken as they are: a monomer that the list does not hold still gets its
 // equation over what the holder holds; a salt reaction's number may be any a
 // reaction takes; a stoichiometry record standing alone names the reactions
 // of no set, so any name is a reaction's (a configuration holds its records
 // to its own reactions); the upper end of a polymer's distribution bounds its
-// points' values, not how many there are.
+// points' values, not how many there are; the empty name of a stream's flash
+// chemistry names none, as a flash's own does standing alone.
 const Row kTakenAsDefined[] = {{{"PROPS_FLASH4", "MONSET"}, "Bogus"},
                                {{"CHEMISTRY", "CSALT"}, "2147483647"},
                                {{"CSTOICHPARAM", "ACTIVERXN"}, "Bogus"},
-                               {{"POLYMERSTREAM", "UPPER"}, "2147483647"}};
+                               {{"POLYMERSTREAM", "UPPER"}, "2147483647"},
+                               {{"MATERIALSTREAM", "PEFLASH2.CHEMISTRYNAME"}, ""}};
 
 // The ports of an exchange adapter, which join each other: any list is
 // taken, the components both carry exchanged, none where they share none.
@@ -583,6 +791,15 @@ const Place kExchangePorts[] = {{"VELTAFEED", "EXPORT.ComponentList"},
                                 {"VELTAFEED", "FEED.ComponentList"},
                                 {"VELTAPRODUCT", "PROD.ComponentList"},
                                 {"VELTAPRODUCT", "EXPORT.ComponentList"}};
+
+// Numbers a sub-model's row refuses where its holder hands it one (a class
+// distribution's class number, which the reaction model gives it): the
+// refusal puts back the type's default, not the holder's value, which the
+// host ranks above it, until a later round of the set-up gives that again;
+// where none does, what is built differs from what the holder's value
+// builds. Awaited: the record of refusals keeping the value a holder hands
+// over as the value before. Their runs are held to everything else.
+const Place kHoldersValueNotPutBack[] = {{"ZOVPLUGRXNRATE", "IRXNMODEL.CLSDIST.ICLS"}};
 
 // Members with no value to accept in the sweep's set-up: a subclass number
 // names a subclass of the configuration's class, and a type standing alone
@@ -632,6 +849,9 @@ const Place kAnyText[] = {
     {"PROPS_FLASH3_EXT", "VALIDPHASES"},
     // read by no statement;
     {"ZOVRXNBASECFG", "ZOVVERSION"},
+    {"ZOVRXNBASECFG", "ACTIVECLS"},
+    {"ZOVRXNMODEL", "PARENT.IRXNCFGMODEL.CALCDHRXN.IRXN"},
+    {"ZOVRXNDISTUNION", "PARENT.IRXNCFGMODEL.CALCDHRXN.IRXN"},
     {"ZOVRXNCFG", "ZOVVERSION"},
     {"ZOVRXNCFG", "ID"},
     {"POLYMERSTREAM", "ASEG"},
@@ -648,7 +868,14 @@ const Place kAnyText[] = {
     {"BLEND", "PARENT.FLOWBASIS"},
     {"MATERIALSTREAM", "SSIMAPP"},
     {"MF2CONC", "PHASE"},
+    {"ZOVRXNMODEL", "DRVFORCE.PHASE"},
+    {"ZOVRXNRATE", "IRXNMODEL.DRVFORCE.PHASE"},
+    {"ZOVPLUGRXNRATE", "IRXNMODEL.DRVFORCE.PHASE"},
     {"ZOVRXNDISTUNION", "RXNCLASS"},
+    {"ZOVRXNMODEL", "RXNDIST.RXNCLASS"},
+    {"ZOVRXNRATE", "IRXNMODEL.RXNDIST.RXNCLASS"},
+    {"ZOVPLUGRXNRATE", "IRXNMODEL.RXNDIST.RXNCLASS"},
+    {"ZOVRXNDISTUNION", "PARENT.RXNSTATUS"},
     // a concentration type's phase and basis, which a configuration hands to
     // the driving-force model of that type (MF2CONC's PHASE and CBASIS);
     {"ZOVRXNBASECFG", "ACTIVECONCTYPE"},
@@ -657,6 +884,9 @@ const Place kAnyText[] = {
     // the list holds it, their equations refused only where an array lacks
     // its element;
     {"MF2CONC", "WATERID"},
+    {"ZOVRXNMODEL", "DRVFORCE.WATERID"},
+    {"ZOVRXNRATE", "IRXNMODEL.DRVFORCE.WATERID"},
+    {"ZOVPLUGRXNRATE", "IRXNMODEL.DRVFORCE.WATERID"},
     {"PROPS_FLASH2W", "WATERID"},
     {"PROPS_FLASH2W_ENTR", "WATERID"},
     {"PROPS_FLASH2W_EXT", "WATERID"},
@@ -674,6 +904,36 @@ const Place kAnyText[] = {
     {"GLHHWRXNRATE", "PARENT.IRXN"},
     {"LHHWRXNRATE", "PARENT.IRXN"},
     {"POWERLAWRXNRATE", "PARENT.IRXN"},
+    {"ZOVRXNMODEL", "RXNDIST.IRXN"},
+    {"ZOVRXNRATE", "IRXNMODEL.RXNDIST.IRXN"},
+    {"ZOVPLUGRXNRATE", "IRXNMODEL.RXNDIST.IRXN"},
+    // the phase, basis and water component of a driving-force model PARENT
+    // makes, which the type reaches but does not read: the model's own
+    // equations, which note a basis of none, are built in its holder's set-up.
+    {"CALCCONC", "PARENT.DRVFORCE.PHASE"},
+    {"CALCCONC", "PARENT.DRVFORCE.CBASIS"},
+    {"CALCCONC", "PARENT.DRVFORCE.WATERID"},
+    {"EQUILRXNRATE", "PARENT.DRVFORCE.PHASE"},
+    {"EQUILRXNRATE", "PARENT.DRVFORCE.CBASIS"},
+    {"EQUILRXNRATE", "PARENT.DRVFORCE.WATERID"},
+    {"GLHHWCLSDIST", "PARENT.DRVFORCE.PHASE"},
+    {"GLHHWCLSDIST", "PARENT.DRVFORCE.CBASIS"},
+    {"GLHHWCLSDIST", "PARENT.DRVFORCE.WATERID"},
+    {"GLHHWRXNRATE", "PARENT.DRVFORCE.PHASE"},
+    {"GLHHWRXNRATE", "PARENT.DRVFORCE.CBASIS"},
+    {"GLHHWRXNRATE", "PARENT.DRVFORCE.WATERID"},
+    {"LHHWRXNRATE", "PARENT.DRVFORCE.PHASE"},
+    {"LHHWRXNRATE", "PARENT.DRVFORCE.CBASIS"},
+    {"LHHWRXNRATE", "PARENT.DRVFORCE.WATERID"},
+    {"POWERLAWRXNRATE", "PARENT.DRVFORCE.PHASE"},
+    {"POWERLAWRXNRATE", "PARENT.DRVFORCE.CBASIS"},
+    {"POWERLAWRXNRATE", "PARENT.DRVFORCE.WATERID"},
+    {"ZOVCLSDISTUNION", "PARENT.DRVFORCE.PHASE"},
+    {"ZOVCLSDISTUNION", "PARENT.DRVFORCE.CBASIS"},
+    {"ZOVCLSDISTUNION", "PARENT.DRVFORCE.WATERID"},
+    {"ZOVRXNDISTUNION", "PARENT.DRVFORCE.PHASE"},
+    {"ZOVRXNDISTUNION", "PARENT.DRVFORCE.CBASIS"},
+    {"ZOVRXNDISTUNION", "PARENT.DRVFORCE.WATERID"},
 };
 // Every other text is checked: a structure's name, and the text the name is
 // built from (CHEMISTRYNAME, CHEMID); a valid-list text's, through the
@@ -744,7 +1004,26 @@ void AddCases(const std::string& type, const Survey& survey, std::vector<Case>& 
   auto refusedBeside = [](const Member& bound, const std::string& value) {
     return bound.kind == Kind::kOwnBound && value != bound.taken ? 1 : 0;
   };
+  // The numbers of a sub-model's real, its own and its attributes', given
+  // together: each of their n-th values in one run.
+  std::map<std::string, std::vector<Settings>> together;
   for (const Member& member : survey.members) {
+    if (!member.together) continue;
+    const std::string real = member.kind == Kind::kReal ? member.path : member.path.substr(0, member.path.rfind('.'));
+    std::vector<Settings>& runs = together[real];
+    const std::vector<std::string> values = Swept(type, member);
+    for (size_t n = 0; n < values.size(); ++n) {
+      if (ExpectedOf(type, member, values[n]) != Expected::kRefused) continue;
+      if (runs.size() <= n) runs.resize(n + 1);
+      runs[n].emplace_back(member.path, values[n]);
+    }
+  }
+  for (const auto& [real, runs] : together)
+    for (const Settings& given : runs)
+      if (!given.empty())
+        cases.push_back({&survey, given, Expected::kRefused, static_cast<int>(given.size()), nullptr, false});
+  for (const Member& member : survey.members) {
+    if (member.together) continue;
     if (member.kind == Kind::kInteger && AnyAt(kDerived, type, member))
       cases.push_back({&survey, {{member.path, std::to_string(std::stoi(member.taken) + 1)}}, Expected::kRefused});
     for (const std::string& value : Swept(type, member)) {
@@ -880,7 +1159,7 @@ Settings Joined(const Settings& base, const Settings& given) {
 }
 
 Outcome SetUpCase(const std::string& type, const Case& c) {
-  return SetUpWith(type, c.survey->components, Joined(c.survey->base, c.given));
+  return SetUpWith(type, c.survey->structure, c.survey->components, Joined(c.survey->base, c.given));
 }
 
 // Of the values given, the numbers and texts, which a type that refuses
@@ -1018,11 +1297,9 @@ std::string Difference(const std::string& built, const std::string& before) {
   return shown.substr(0, 4000);
 }
 
-std::string Shown(const std::string& type, const Components& components, const Settings& settings,
-                  const Outcome& outcome, int messages) {
-  std::string shown = type + " --set ComponentList=";
-  for (size_t i = 0; i < components.size(); ++i) shown += (i ? "," : "") + components[i];
-  for (const auto& [path, value] : settings) shown += " --set '" + host::Escaped(path + "=" + value) + "'";
+std::string Shown(const std::string& type, const Survey& survey, const Settings& settings, const Outcome& outcome,
+                  int messages) {
+  const std::string shown = CommandLine(type, survey.structure, survey.components, settings);
   return shown + ": exit " + std::to_string(outcome.status) + ", " + std::to_string(messages) +
          " message(s) of its own\n" + outcome.errors.substr(0, 2000);
 }
@@ -1051,20 +1328,20 @@ void ExpectNeighboursTaken(const std::string& type, const std::vector<Survey>& s
   for (const Survey& survey : surveys) {
     Settings neighbours;
     for (const Member& member : survey.members) {
-      const bool refused = std::any_of(cases.begin(), cases.end(), [&](const Case& c) {
-        return c.survey == &survey && c.expected == Expected::kRefused && c.given.size() == 1 &&
-               c.given[0].first == member.path;
-      });
+      const bool refused = member.together || std::any_of(cases.begin(), cases.end(), [&](const Case& c) {
+                             return c.survey == &survey && c.expected == Expected::kRefused && c.given.size() == 1 &&
+                                    c.given[0].first == member.path;
+                           });
       const bool none = member.kind == Kind::kIndexSet || member.kind == Kind::kValidList ||
                         member.kind == Kind::kOwnBound || AnyAt(kNoNeighbour, type, member) ||
                         ((member.kind == Kind::kBound || member.kind == Kind::kSpecification) && member.taken.empty());
       if (refused && !none) neighbours.emplace_back(member.path, member.taken);
     }
     const Settings settings = Joined(survey.base, neighbours);
-    const Outcome taken = SetUpWith(type, survey.components, settings);
+    const Outcome taken = SetUpWith(type, survey.structure, survey.components, settings);
     const int messages = NewMessages(taken.errors, survey.outcome.errors);
-    EXPECT_EQ(taken.status, 0) << "not taken: " << Shown(type, survey.components, settings, taken, messages);
-    EXPECT_EQ(messages, 0) << Shown(type, survey.components, settings, taken, messages);
+    EXPECT_EQ(taken.status, 0) << "not taken: " << Shown(type, survey, settings, taken, messages);
+    EXPECT_EQ(messages, 0) << Shown(type, survey, settings, taken, messages);
   }
 }
 
@@ -1086,11 +1363,12 @@ void ExpectBoundsRefusedAsWhatTheyAre(const std::string& type, const Survey& sur
     const Member* bound = Find(survey.members, path);
     if (!bound || bound->kind != Kind::kOwnBound || value == bound->taken) continue;
     // The message names the model that holds the integer, and the bound by
-    // the integer's name ("IRXNMODEL(1): ICFG.LOWER"); one of PARENT's, or
-    // of the instance, after the instance's type ("GLHHWCLSDIST: ICFG.LOWER").
+    // the integer's name ("IRXNMODEL(1): ICFG.LOWER", "PARENT.CLSDIST(1):
+    // ICLS.LOWER" of a model PARENT made); one of PARENT's own, or of the
+    // instance, after the instance's type ("GLHHWCLSDIST: ICFG.LOWER").
     const size_t named = path.rfind('.', path.rfind('.') - 1);
     const std::string holder = named == std::string::npos ? "" : path.substr(0, named);
-    const std::string words = (holder.empty() || holder.starts_with("PARENT") ? type : holder) + ": " +
+    const std::string words = (holder.empty() || holder == "PARENT" ? type : holder) + ": " +
                               path.substr(named == std::string::npos ? 0 : named + 1) +
                               (bound->assigned ? " is the type's own: " : " takes no value of its own: ");
     EXPECT_EQ(NewMessages(errors, before, words.c_str()), 1)
@@ -1098,25 +1376,76 @@ void ExpectBoundsRefusedAsWhatTheyAre(const std::string& type, const Survey& sur
   }
 }
 
+// What each run of a type's sweep builds, written into FOLDER/TYPE.txt as it
+// ends: the transcript under a line naming the type and the values given,
+// without the messages and the exit status. No folder, nothing written.
+class Builds {
+ public:
+  Builds(const char* folder, const std::string& type)
+      : type_(type),
+        file_(folder ? std::string(folder) + "/" + type + ".txt" : ""),
+        out_(folder ? std::fopen(file_.c_str(), "w") : nullptr) {}
+  ~Builds() {
+    if (out_) std::fclose(out_);
+  }
+  Builds(const Builds&) = delete;
+  Builds& operator=(const Builds&) = delete;
+  void Add(const Case& c, const Outcome& outcome) {
+    if (!out_) return;
+    std::string line = "== " + type_;
+    if (const Structure* structure = c.survey->structure)
+      line += std::string(" --structure ") + structure->name + "=" + structure->type;
+    for (const auto& [path, value] : Joined(c.survey->base, c.given)) line += " " + host::Escaped(path + "=" + value);
+    std::fprintf(out_, "%s\n%s%s", line.c_str(), outcome.transcript.c_str(),
+                 !outcome.transcript.empty() && !outcome.complete ? "Incomplete\n" : "");
+  }
+  // Whether all was written, or nothing was asked; told where not.
+  bool Written() {
+    if (file_.empty()) return true;
+    const bool written = out_ && std::fclose(out_) == 0;
+    out_ = nullptr;
+    if (!written) std::fprintf(stderr, "bad_input_sweep: %s could not be written\n", file_.c_str());
+    return written;
+  }
+
+ private:
+  std::string type_, file_;
+  std::FILE* out_;
+};
+
+// The folder the sweep's tests write what their runs build into, where the
+// environment names one (SWEEP_BUILDS): the sweep built without the host's
+// services writes its own into another, to be compared (compare_builds.cmake).
+const char* BuildsFolder() { return std::getenv("SWEEP_BUILDS"); }
+
 class BadInput : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(BadInput, IsRefusedOnceOrNotedAndBuildsWhatTheValueBeforeBuilds) {
   const std::string& type = GetParam();
   const std::vector<Survey> surveys = Surveys(type);
   for (const Survey& survey : surveys)
-    ASSERT_EQ(survey.outcome.status, 0) << Shown(type, survey.components, survey.base, survey.outcome, 0)
+    ASSERT_EQ(survey.outcome.status, 0) << Shown(type, survey, survey.base, survey.outcome, 0)
                                         << "\ndoes not set up without a word of a refusal";
   for (const Place& place : kDerived)
     EXPECT_TRUE(type != place.type || Reached(surveys, type, place))
         << place.type << " " << place.member << " is reached by no survey: it is swept no more";
+  // A type that takes a reference is swept with it filled too.
+  const bool filled = std::any_of(std::begin(kBases), std::end(kBases),
+                                  [&](const Base& base) { return type == base.type && base.structure; });
+  for (const Member& member : surveys[0].members)
+    EXPECT_TRUE(filled || member.kind != Kind::kStructureName)
+        << type << " " << member.path << " names a structure, and no base fills it: the members of the elements "
+        << "it makes with a structure named are swept no more";
   const std::vector<Case> cases = Cases(type, surveys);
+  Builds builds(BuildsFolder(), type);
   for (const Case& c : cases) {
     const Outcome outcome = SetUpCase(type, c);
+    builds.Add(c, outcome);
     const Outcome& valueBefore = c.before ? *c.before : c.survey->outcome;
     const int messages = NewMessages(outcome.errors, valueBefore.errors);
     const int stops = NewMessages(outcome.errors, valueBefore.errors, kStops);
     const Settings settings = Joined(c.survey->base, c.given);
-    const std::string shown = Shown(type, c.survey->components, settings, outcome, messages);
+    const std::string shown = Shown(type, *c.survey, settings, outcome, messages);
     EXPECT_NE(outcome.status, 1) << "failed inside: " << shown;
     EXPECT_EQ(outcome.status, c.expected == Expected::kRefused ? 2 : 0) << shown;
     const int expected = c.expected == Expected::kRefused ? c.refused : c.expected == Expected::kNoted ? 1 : 0;
@@ -1133,39 +1462,41 @@ TEST_P(BadInput, IsRefusedOnceOrNotedAndBuildsWhatTheValueBeforeBuilds) {
         << "a value refused held over the type's assignment: " << shown;
     const std::string built = WithoutShownValues(outcome.transcript, c.given);
     const std::string before = WithoutShownValues(valueBefore.transcript, c.given);
-    if (stops == 0 && outcome.complete)
+    const bool holdersValue = std::any_of(c.given.begin(), c.given.end(), [&](const auto& given) {
+      return std::any_of(std::begin(kHoldersValueNotPutBack), std::end(kHoldersValueNotPutBack),
+                         [&](const Place& place) { return At(place, type, given.first); });
+    });
+    if (stops == 0 && outcome.complete && !holdersValue)
       EXPECT_TRUE(built == before) << "builds other than the value before: " << shown << Difference(built, before);
     else
       EXPECT_EQ(BuiltBeyond(built, before), "") << "builds beyond the value before: " << shown;
   }
   ExpectNeighboursTaken(type, surveys, cases);
+  EXPECT_TRUE(builds.Written());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryType, BadInput, ::testing::ValuesIn(Types(Library())),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
-// What each run of the sweep builds, under a line naming the type and the
-// values given: the transcript, without the messages and the exit status.
-int WriteBuilds() {
+// What each run of every type's sweep builds, written into `folder`.
+int WriteBuilds(const char* folder) {
+  bool written = true;
   for (const std::string& type : Types(Library())) {
     const std::vector<Survey> surveys = Surveys(type);
-    for (const Case& c : Cases(type, surveys)) {
-      std::string line = "== " + type;
-      for (const auto& [path, value] : Joined(c.survey->base, c.given)) line += " " + host::Escaped(path + "=" + value);
-      std::puts(line.c_str());
-      const Outcome outcome = SetUpCase(type, c);
-      std::fputs(outcome.transcript.c_str(), stdout);
-      if (!outcome.transcript.empty() && !outcome.complete) std::puts("Incomplete");
-    }
+    Builds builds(folder, type);
+    for (const Case& c : Cases(type, surveys)) builds.Add(c, SetUpCase(type, c));
+    written = builds.Written() && written;
   }
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  return written ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (!ServicesAsBuilt("bad_input_sweep")) return 1;
-  if (argc == 2 && std::strcmp(argv[1], "--builds") == 0) return WriteBuilds();
+  std::atexit(TellTheRunThatEndsTheProcess);
+  std::signal(SIGABRT, [](int) { TellTheRunThatEndsTheProcess(); });
+  if (argc == 3 && std::strcmp(argv[1], "--builds") == 0) return WriteBuilds(argv[2]);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
