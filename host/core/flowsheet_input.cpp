@@ -140,6 +140,7 @@ bool Flowsheet::SetValue(KZ_ModelType* instance, const std::string& path, const 
       else
         kept_[at->second] = {instance, path, value};
       if (WithinAnElement(steps)) paths.withinElements.try_emplace(at->first, at->second);
+      NoteKeptArrays(steps);
       return true;
     }
     if (added) paths.at.erase(at);
@@ -180,14 +181,22 @@ bool Flowsheet::WithinAnElement(const std::vector<std::string>& steps) {
   return std::any_of(steps.begin(), steps.end() - 1, [](const std::string& step) { return step[0] == '('; });
 }
 
+void Flowsheet::NoteKeptArrays(const std::vector<std::string>& steps) {
+  for (size_t i = 1; i < steps.size(); ++i)
+    if (steps[i][0] == '(') keptArrays_.insert(NameKey(steps[i - 1]));
+}
+
 void Flowsheet::ForgetGivenKept() {
   kept_.DropForgotten();
   keptAt_.clear();
+  keptArrays_.clear();
   for (size_t i = 0; i < kept_.size(); ++i) {
     const Kept& kept = kept_[i];
     KeptPaths& paths = keptAt_[kept.instance];
     const auto at = paths.at.emplace(PathKey(kept.path), i).first;
-    if (WithinAnElement(PathSteps(kept.path))) paths.withinElements.emplace(at->first, i);
+    const std::vector<std::string> steps = PathSteps(kept.path);
+    if (WithinAnElement(steps)) paths.withinElements.emplace(at->first, i);
+    NoteKeptArrays(steps);
   }
 }
 
@@ -220,7 +229,9 @@ bool Flowsheet::ApplyKeptOfElementsMade(const KZ_ModelType* root) {
 }
 
 bool Flowsheet::ElementMade(const KZ_ModelType* root, const KZ_Containable& element) {
-  if (kept_.size() == 0 || !InTree(&element, root)) return true;
+  if (kept_.size() == 0) return true;
+  const KZ_Containable* array = element.Owner();
+  if (!array || !keptArrays_.contains(NameKey(array->Name())) || !InTree(&element, root)) return true;
   bool ok = true;
   // Its owners up to the root: only an instance that values are kept for has
   // keys to look for, the element's own and those of the members it holds.

@@ -168,6 +168,12 @@ std::string Flowsheet::PathKey(const std::string& path) {
   return key;
 }
 
+std::string Flowsheet::NameKey(std::string_view name) {
+  std::string key;
+  AppendLower(key, name);
+  return key;
+}
+
 std::string Flowsheet::PathKeyFrom(const KZ_Containable* from, const KZ_Containable& member) {
   std::string key;
   AppendKey(member, from, key);

@@ -6,7 +6,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 #include "vlnexp_api.h"
@@ -207,6 +209,11 @@ class VLNEXP_API Flowsheet {
   // The key (PathKey) of the member's path from `from`, one of its owners,
   // made from the names and indices on the way, not from the path's text.
   static std::string PathKeyFrom(const KZ_Containable* from, const KZ_Containable& member);
+  // The key of one name, as PathKey makes it of a path's names.
+  static std::string NameKey(std::string_view name);
+  // Notes the arrays (NameKey) whose elements a kept value's path goes
+  // through or ends in.
+  void NoteKeptArrays(const std::vector<std::string>& steps);
   // Whether a path's steps go through an array element to a member it holds.
   static bool WithinAnElement(const std::vector<std::string>& steps);
   // Drops the kept values forgotten, and finds the others again.
@@ -255,6 +262,10 @@ class VLNEXP_API Flowsheet {
     std::map<std::string, size_t> withinElements;
   };
   std::unordered_map<const KZ_Containable*, KeptPaths> keptAt_;
+  // The names of the arrays whose elements kept values are for (NoteKeptArrays),
+  // of any instance: an element of an array of another name has none, whatever
+  // its owners, and an element made looks no further.
+  std::unordered_set<std::string> keptArrays_;
   size_t assignmentsStart_ = 0;
   size_t modelsListed_ = 0;
   // The kept values of elements made since ApplyKept last ran, by position.

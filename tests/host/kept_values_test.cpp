@@ -79,6 +79,22 @@ TEST(KeptValues, ElementsTheAssignmentsMakeTakeTheUsersValues) {
   EXPECT_FALSE(sheet.SetUp(model)) << "an element that never comes still fails the set-up";
 }
 
+// The host finds members case ignored: a value kept under a path written in
+// another case than the arrays' names reaches the element made all the same.
+TEST(KeptValues, APathInAnotherCaseReachesTheElementMade) {
+  Flowsheet sheet;
+  auto* model = new MakesItsElements;
+  model->AddRef();
+  sheet.Add("M", model);
+  ASSERT_TRUE(sheet.SetValue(model, "p(1)", "7"));
+  ASSERT_TRUE(sheet.SetValue(model, "s(1).x", "3"));
+  ASSERT_TRUE(sheet.SetUp(model));
+  EXPECT_EQ(static_cast<KZ_REALPARAMETER*>(model->P.Find(1))->v(), 7.0) << "the element's own value";
+  auto* sub = static_cast<Reads*>(model->S.Find(1));
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(sub->seen, 3.0) << "a value of a member the element holds";
+}
+
 // Its assignments make the elements 1 to 3 of P; its sub-model SUB, driven
 // after it, reads them in its own assignments each time it is driven.
 class HoldsAReader : public KZ_GENERICMODEL {
