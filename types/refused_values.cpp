@@ -297,8 +297,12 @@ void AssignedIn(const KZ_VarParamProp& member, int context) {
 }
 
 bool Hand(const KZ_Type& assigner, const KZ_VarParamProp& member, const YWValue& value, int context) {
+  // A value refused or derived is not handed; one handed further out, or
+  // the same one handed again, stays.
   const Entry* entry = Held(&member);
-  if (entry && (entry->state != State::kHanded || entry->context < context)) return true;
+  if (entry && (entry->state != State::kHanded || entry->context < context ||
+                (entry->context == context && entry->before == value)))
+    return true;
   const YWValue given = value.ValueType() == YWValue::kText ? YWValue(member.String()) : YWValue(member.Integer());
   Entry handed{&assigner, &member, nullptr, KZ_SetValue(), KZ_SetValue(), value, given, State::kHanded};
   handed.context = context;
