@@ -3145,7 +3145,9 @@ TEST(Driver, EverySetThatArraysFollowTakesTenThousandElementsAndRefusesOneMore) 
 // without the value builds, every member made in the same place, its
 // messages the refusal's line and those of that run, with the services
 // hidden too. A class number of 0, the type's default, builds the
-// distribution's subclass a round later, in another place.
+// distribution's subclass a round later, in another place. Standing alone,
+// the reaction model notes the first reaction it skips in each sum, by its
+// name, read whole (in the sanitizer build too) in both runs.
 TEST(Driver, ARefusedValueOfAMemberItsHolderHandsOneHoldsTheHoldersValueAgain) {
   const std::string configuration =
       "--structure E1=ZOVRXNCFG --set E1.ComponentList=A,B --set E1.RXNSET=R1,R2 --set E1.NCLS=1 "
