@@ -1,5 +1,7 @@
 #include "reactions/zovrxnmodel.h"
 
+#include <optional>
+
 #include "reactions/configuration_model_of.h"
 #include "reactions/names_configuration.h"
 #include "reactions/reaction_terms.h"
@@ -83,14 +85,15 @@ void KZ_ZOVRXNMODEL::EquationSection(Walk& w) {
       const char* p = w.Val(pi);
       KZ_CSTOICHPARAM* stoichiometry = Element(cfg.CSTOICH, p, c);
       const YWValue& reactions = stoichiometry ? w.Val(stoichiometry->ACTIVERXN) : none;
-      const char* unknown = nullptr;
+      // The name is kept as shown: the walk's own copy of it ends with the walk.
+      std::optional<ShownText> unknown;
       EachName(reactions, [&](const char* k) {
         if (!unknown && !(Element(cfgm->TOTALACT, k) && Element(RATE, k) && Element(stoichiometry->COEF, k)))
-          unknown = k;
+          unknown = Shown(k);
       });
       if (unknown)
         return skipped.Note("CSTOICH(%s,%s).ACTIVERXN names %s, which has no rate, activity or coefficient",
-                            Shown(p).text, Shown(c).text, Shown(unknown).text);
+                            Shown(p).text, Shown(c).text, unknown->text);
       w.Eq(2, 2, COMPRATE(p, c), cfgm->HOMFRACREAC * HOLDUP(p) * Sum(reactions, [&](const char* k) {
                                    return cfgm->TOTALACT(k) * RATE(k) * stoichiometry->COEF(k);
                                  }));
@@ -113,12 +116,12 @@ void KZ_ZOVRXNMODEL::HeatOfReaction(Walk& w, KZ_ZOVRXNCFGMODEL& cfgm) {
   SkippedData skipped(*this, "heat-of-reaction corrections", Walk::kReports);
   w.ForS(phases, [&](KZ_StringSetIter& pi) {
     const char* p = w.Val(pi);
-    const char* unknown = nullptr;
+    std::optional<ShownText> unknown;
     EachName(w.Val(cfg.RXNSET), [&](const char* j) {
-      if (!unknown && !Element(cfgm.DHRXNCORRPHASE, p, j)) unknown = j;
+      if (!unknown && !Element(cfgm.DHRXNCORRPHASE, p, j)) unknown = Shown(j);
     });
     if (unknown)
-      return skipped.Note("the configuration model has no DHRXNCORRPHASE(%s,%s)", Shown(p).text, Shown(unknown).text);
+      return skipped.Note("the configuration model has no DHRXNCORRPHASE(%s,%s)", Shown(p).text, unknown->text);
     w.Eq(3, 3, QRXNCORRPHASE(p),
          Sum(w.Val(cfg.RXNSET), [&](const char* j) { return cfgm.DHRXNCORRPHASE(p, j) * RATE(j) * HOLDUP(p); }));
   });

@@ -13,7 +13,9 @@
 // /proc names another file and under a memory limit, the paths and reasons it shows, and the version the
 // library carries; output it cannot write, or whose reader leaves; a type
 // that fails inside; memory that runs out, also while many values are set;
-// and every set that arrays follow, held to the 10,000 elements of a range.
+// every set that arrays follow, held to the 10,000 elements of a range; and
+// a refused value of a member its holder hands one, which holds the
+// holder's value again.
 #include <elf.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -3132,3 +3134,56 @@ TEST(Driver, EverySetThatArraysFollowTakesTenThousandElementsAndRefusesOneMore) 
 }
 
 }  // namespace
+
+// A value refused holds again the value the member held before it: the one
+// its holder's statements hand it, where they hand one, which the host ranks
+// above the type's own and its default. The reaction model hands each class
+// distribution the number of the class it distributes (1 here, the class of
+// a configuration's two reactions, of one generalised LHHW subclass); one
+// given below its bound is refused, and the class number the holder handed
+// is built on in the same round of the set-up: the run builds what the run
+// without the value builds, every member made in the same place, its
+// messages the refusal's line and those of that run, with the services
+// hidden too. A class number of 0, the type's default, builds the
+// distribution's subclass a round later, in another place. Standing alone,
+// the reaction model notes the first reaction it skips in each sum, by its
+// name, read whole (in the sanitizer build too) in both runs.
+TEST(Driver, ARefusedValueOfAMemberItsHolderHandsOneHoldsTheHoldersValueAgain) {
+  const std::string configuration =
+      "--structure E1=ZOVRXNCFG --set E1.ComponentList=A,B --set E1.RXNSET=R1,R2 --set E1.NCLS=1 "
+      "--set E1.NCONCTYPE=1 --set 'E1.RXNLIST(1)=R1' --set 'E1.RXNLIST(2)=R2' --set 'E1.ACTIVECLS(1)=GLHHW' "
+      "--set 'E1.ACTIVECONCTYPE(1,1)=Vapor' --set 'E1.ACTIVECONCTYPE(1,2)=Mole fraction' --set 'E1.CLSCONCTYPE(1)=1' "
+      "--set 'E1.CSTOICH(Vapor,A).ACTIVERXN=R1,R2' --set 'E1.CSTOICH(Vapor,A).COEF(R1)=-1' "
+      "--set 'E1.CSTOICH(Vapor,A).COEF(R2)=1' --set 'E1.CSTOICH(Vapor,B).ACTIVERXN=R1,R2' "
+      "--set 'E1.CSTOICH(Vapor,B).COEF(R1)=1' --set 'E1.CSTOICH(Vapor,B).COEF(R2)=-1' "
+      "--set 'E1.RXNCLS(R1,1)=1' --set 'E1.RXNCLS(R1,2)=1' --set 'E1.RXNCONCTYPE(R1)=1' "
+      "--set 'E1.RXNPARAM(R1).PHASE=Vapor' --set 'E1.RXNPARAM(R1).REACTANTS=A' --set 'E1.RXNPARAM(R1).PRODUCTS=B' "
+      "--set 'E1.RXNPARAM(R1).ACTIVECOMPS=A' --set 'E1.RXNCLS(R2,1)=1' --set 'E1.RXNCLS(R2,2)=1' "
+      "--set 'E1.RXNCONCTYPE(R2)=1' --set 'E1.RXNPARAM(R2).PHASE=Vapor' --set 'E1.RXNPARAM(R2).REACTANTS=B' "
+      "--set 'E1.RXNPARAM(R2).PRODUCTS=A' --set 'E1.RXNPARAM(R2).ACTIVECOMPS=B' --set 'E1.CLSPARAM(1).NSUBCLS=1' "
+      "--set 'E1.CLSPARAM(1).GLHHW(1).PHASE=Vapor' --set 'E1.CLSPARAM(1).GLHHW(1).CBASIS=Mole fraction' "
+      "--set 'E1.CLSPARAM(1).GLHHW(1).NADSTERM=1' --set 'E1.CLSPARAM(1).GLHHW(1).ADSPARAM(1).ACTIVECOMPS=A' ";
+  struct Case {
+    std::string run;      // without the value, and without --lib
+    const char* value;    // as --set gives it
+    const char* refusal;  // its line
+  };
+  const Case cases[] = {
+      {configuration + "ZOVPLUGRXNRATE --set ComponentList=A,B --set IRXNCFG=E1 ", "IRXNMODEL(1).CLSDIST(1).ICLS=-1",
+       "vlnexp: IRXNMODEL(1).CLSDIST(1): ICLS is -1, below its lower bound 0\n"},
+      {configuration + "ZOVRXNMODEL --set ComponentList=A,B --set IRXNCFG=E1 ", "CLSDIST(1).ICLS=-1",
+       "vlnexp: CLSDIST(1): ICLS is -1, below its lower bound 0\n"},
+  };
+  for (const Case& c : cases) {
+    const DriverRun without = Drive(c.run);
+    ASSERT_EQ(without.exitCode, 0) << c.run << "\n" << without.output;
+    EXPECT_NE(without.transcript.find("CLSDIST(1).GLHHW(1).ISUBCLS  integer  1\n"), std::string::npos)
+        << c.run << "\n"
+        << without.transcript;
+    const std::string given = c.run + "--set '" + c.value + "'";
+    const DriverRun refused = Drive(given);
+    ExpectTheSameBuildWithoutServices(given, refused);
+    EXPECT_EQ(refused.exitCode, kRefused) << given << "\n" << refused.output;
+    EXPECT_EQ(refused.output, c.refusal + without.output) << given;
+  }
+}

@@ -179,6 +179,19 @@ void Assigner::Overruled(KZ_VarParamProp& target, const YWValue& value) {
         WithinBounds(target, pending.name, "is", static_cast<int>(target.Real()), pending.bounds, value);
       return;
     }
+  // Only a number or a text is put back in the host.
+  if ((value.ValueType() == YWValue::kInteger || value.ValueType() == YWValue::kText) &&
+      !refused_values::Hand(self_, target, value, context_))
+    ::Fail(self_, "no memory to keep the value handed");
+}
+
+void Assigner::PutBack(KZ_VarParamProp& member, const YWValue& before) {
+  int context = 0;
+  const YWValue* handed = refused_values::Handed(member, keeper_, context);
+  if (!handed) return Replace(member, before);
+  const YWValue value(*handed);  // the record of the refusal takes the handed one's place
+  Replace(member, value);
+  refused_values::AssignedIn(member, context);
 }
 
 void Assigner::Await(Pending&& pending) {

@@ -8,9 +8,10 @@
 //
 // It also answers for what the type's checks refuse (types/README.md,
 // Checked input): a value refused is replaced, before any statement reads it,
-// by the value the member had before, what the type's own assignments give it
-// or else its type's default, and every later assignment of the run to it
-// puts that value in place of the user's (types/refused_values.h).
+// by the value the member had before, what a holder's or the type's own
+// assignments give it or else its type's default, and every later
+// assignment of the run to it puts that value in place of the user's
+// (types/refused_values.h).
 #pragma once
 #include <algorithm>
 #include <type_traits>
@@ -205,16 +206,17 @@ class Assigner {
   void Follows(KZ_Set& set, const YWValue& value) { Replace(set, value); }
 
   // A value of `member` outside what it may hold, the message worded as
-  // printf: the member holds `before` again, the value it had before
-  // (its type's default, or what the type's own assignments give it), and
-  // takes what the type's assignments give it for the rest of the run.
+  // printf: the member holds again the value it had before, what a holder's
+  // assignment handed it where one did, else `before` (its type's default,
+  // or what the type's own assignments give it), and takes what the type's
+  // assignments give it for the rest of the run.
   void Refuse(KZ_VarParamProp& member, const YWValue& before, const char* format, ...)
       __attribute__((format(printf, 4, 5))) {
     va_list args;
     va_start(args, format);
     TellAbout(LibraryMessage::kRefusedValue, self_, &member, format, args);
     va_end(args);
-    Replace(member, before);
+    PutBack(member, before);
   }
 
   // Thrown where the instance cannot be built (refused_values::Stop): its
@@ -324,9 +326,13 @@ class Assigner {
     va_end(args);
   }
   // An assignment of the run that the host kept another value over: a
-  // member refused takes it nonetheless, and one whose check waited for it
-  // is checked now (the value kept is the user's).
+  // member refused takes it nonetheless, one whose check waited for it is
+  // checked now (the value kept is the user's), and any other keeps it as
+  // handed, should its own check refuse the user's value later in the run.
   TAVRELO_API void Overruled(KZ_VarParamProp& target, const YWValue& value);
+  // Puts back in a member refused the value a holder handed it, which the
+  // host ranks above the type's own, or else `before`.
+  TAVRELO_API void PutBack(KZ_VarParamProp& member, const YWValue& before);
   // Puts `value` in the member in place of what it holds, whoever gave that:
   // an integer or a text as its current value; a set, which the host keeps
   // as given, in what the library reads of it (refused_values::Of). Where

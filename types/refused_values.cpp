@@ -9,7 +9,9 @@
 namespace refused_values {
 namespace {
 
-enum class State : unsigned char { kRefused, kAwaited, kTaken };
+// A value handed (kHanded) is not refused: a holder's assignment the host
+// kept a value of the user's over, which the user's holds before it.
+enum class State : unsigned char { kRefused, kAwaited, kTaken, kHanded };
 
 // The items below lie in the order they were made, each found by its address
 // and chained by position to the others of its owner; a hold is also chained
@@ -23,7 +25,8 @@ struct Entry {
   const KZ_Set* set;  // the member, where it is a set, read through Of
   KZ_SetValue shown;  // a set's value as the host showed it when recorded
   KZ_SetValue built;  // the set's value the library builds on
-  YWValue before;     // a number's or text's value put back in its place
+  YWValue before;     // a number's or text's value put back in its place, or handed
+  YWValue given;      // the user's value the host showed over the one handed
   State state = State::kRefused;
   const KZ_Type* teller = nullptr;  // the instance that told the stop over the set
   int nextOfOwner = -1;             // the owner's entry made before
@@ -37,9 +40,9 @@ struct Entry {
 // another value since, or another member at its address, is not refused.
 bool Current(const Entry& entry) {
   if (entry.set) return entry.set->v() == entry.shown;
-  if (entry.before.ValueType() == YWValue::kInteger) return entry.member->Integer() == entry.before.Integer();
-  if (entry.before.ValueType() == YWValue::kText)
-    return YWValue::CompareCI(entry.member->String(), entry.before.String()) == 0;
+  const YWValue& shown = entry.state == State::kHanded ? entry.given : entry.before;
+  if (shown.ValueType() == YWValue::kInteger) return entry.member->Integer() == shown.Integer();
+  if (shown.ValueType() == YWValue::kText) return YWValue::CompareCI(entry.member->String(), shown.String()) == 0;
   return true;
 }
 
@@ -276,7 +279,7 @@ bool Free(const Hold& hold) {
 bool Record(const KZ_Type& owner, const KZ_VarParamProp& member, const YWValue& before) {
   const auto* set = dynamic_cast<const KZ_Set*>(&member);
   return Put({&owner, &member, set, set ? set->v() : KZ_SetValue(), set ? KZ_SetValue(before) : KZ_SetValue(),
-              set ? YWValue() : before});
+              set ? YWValue() : before, YWValue()});
 }
 
 bool Holds(const KZ_VarParamProp& member) {
@@ -293,13 +296,33 @@ void AssignedIn(const KZ_VarParamProp& member, int context) {
   if (Entry* entry = Held(&member)) entry->context = context;
 }
 
+bool Hand(const KZ_Type& assigner, const KZ_VarParamProp& member, const YWValue& value, int context) {
+  // A value refused or derived is not handed; one handed further out, or
+  // the same one handed again, stays.
+  const Entry* entry = Held(&member);
+  if (entry && (entry->state != State::kHanded || entry->context < context ||
+                (entry->context == context && entry->before == value)))
+    return true;
+  const YWValue given = value.ValueType() == YWValue::kText ? YWValue(member.String()) : YWValue(member.Integer());
+  Entry handed{&assigner, &member, nullptr, KZ_SetValue(), KZ_SetValue(), value, given, State::kHanded};
+  handed.context = context;
+  return Put(std::move(handed));
+}
+
+const YWValue* Handed(const KZ_VarParamProp& member, const KZ_Type& keeper, int& context) {
+  const Entry* entry = Held(&member);
+  if (!entry || entry->state != State::kHanded || entry->owner == &keeper) return nullptr;
+  context = entry->context;
+  return &entry->before;
+}
+
 bool Derived(const KZ_Type& owner, const KZ_VarParamProp& member, const YWValue& value) {
-  return Put({&owner, &member, nullptr, KZ_SetValue(), KZ_SetValue(), value, State::kTaken});
+  return Put({&owner, &member, nullptr, KZ_SetValue(), KZ_SetValue(), value, YWValue(), State::kTaken});
 }
 
 const YWValue* BuiltOn(const KZ_VarParamProp& member) {
   const Entry* entry = Held(&member);
-  return entry && !entry->set ? &entry->before : nullptr;
+  return entry && !entry->set && entry->state != State::kHanded ? &entry->before : nullptr;
 }
 
 const KZ_SetValue& Of(const KZ_Set& set) {
@@ -310,7 +333,7 @@ const KZ_SetValue& Of(const KZ_Set& set) {
 
 bool Await(const KZ_Type& owner, const KZ_Set& set) {
   if (Held(&set)) return true;  // decided already, or waiting
-  return Put({&owner, &set, &set, set.v(), set.v(), YWValue(), State::kAwaited});
+  return Put({&owner, &set, &set, set.v(), set.v(), YWValue(), YWValue(), State::kAwaited});
 }
 
 bool Awaits(const KZ_Set& set) {

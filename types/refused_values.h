@@ -17,6 +17,11 @@
 // back (HoldBack), and bound once the statements take the value (Take); an
 // instance that holds one back over a set refused stops (Stop): it builds
 // nothing more.
+//
+// A number or a text a holder's assignment hands a member of a part, which
+// the host keeps the user's value over, is kept too (Hand): the part's
+// checks run after the holder's statements, and put it back should they
+// refuse the user's value.
 #pragma once
 #include "frame/api.h"
 #include "kz_set.h"
@@ -39,6 +44,16 @@ TAVRELO_API bool Outranks(const KZ_VarParamProp& member, int context);
 // The value put in place of the refused one came from an assignment in
 // `context`.
 TAVRELO_API void AssignedIn(const KZ_VarParamProp& member, int context);
+// Records that an assignment of `assigner`'s in `context` handed `value`, a
+// number or a text, to `member`, which holds a value of the user's the host
+// keeps over it, where none of a context further out handed one: the value
+// the member holds before the user's, should that be refused (Handed). The
+// record holds while the host shows the user's value.
+TAVRELO_API bool Hand(const KZ_Type& assigner, const KZ_VarParamProp& member, const YWValue& value, int context);
+// The value an instance other than `keeper` (a holder of it) handed to
+// `member` (Hand), and in `context` the context of its assignment; null
+// where none did, or the record holds no more.
+TAVRELO_API const YWValue* Handed(const KZ_VarParamProp& member, const KZ_Type& keeper, int& context);
 // Records that `owner` derived `value` for `member`, a number or a text,
 // which a value of the user's equal to it holds: the value is the type's as
 // much as the user's.

@@ -792,15 +792,6 @@ const Place kExchangePorts[] = {{"VELTAFEED", "EXPORT.ComponentList"},
                                 {"VELTAPRODUCT", "PROD.ComponentList"},
                                 {"VELTAPRODUCT", "EXPORT.ComponentList"}};
 
-// Numbers a sub-model's row refuses where its holder hands it one (a class
-// distribution's class number, which the reaction model gives it): the
-// refusal puts back the type's default, not the holder's value, which the
-// host ranks above it, until a later round of the set-up gives that again;
-// where none does, what is built differs from what the holder's value
-// builds. Awaited: the record of refusals keeping the value a holder hands
-// over as the value before. Their runs are held to everything else.
-const Place kHoldersValueNotPutBack[] = {{"ZOVPLUGRXNRATE", "IRXNMODEL.CLSDIST.ICLS"}};
-
 // Members with no value to accept in the sweep's set-up: a subclass number
 // names a subclass of the configuration's class, and a type standing alone
 // has no configuration.
@@ -1462,11 +1453,7 @@ TEST_P(BadInput, IsRefusedOnceOrNotedAndBuildsWhatTheValueBeforeBuilds) {
         << "a value refused held over the type's assignment: " << shown;
     const std::string built = WithoutShownValues(outcome.transcript, c.given);
     const std::string before = WithoutShownValues(valueBefore.transcript, c.given);
-    const bool holdersValue = std::any_of(c.given.begin(), c.given.end(), [&](const auto& given) {
-      return std::any_of(std::begin(kHoldersValueNotPutBack), std::end(kHoldersValueNotPutBack),
-                         [&](const Place& place) { return At(place, type, given.first); });
-    });
-    if (stops == 0 && outcome.complete && !holdersValue)
+    if (stops == 0 && outcome.complete)
       EXPECT_TRUE(built == before) << "builds other than the value before: " << shown << Difference(built, before);
     else
       EXPECT_EQ(BuiltBeyond(built, before), "") << "builds beyond the value before: " << shown;
