@@ -184,12 +184,20 @@ bool Flowsheet::WithinAnElement(const std::vector<std::string>& steps) {
 void Flowsheet::NoteKeptArrays(const std::vector<std::string>& steps) {
   for (size_t i = 1; i < steps.size(); ++i)
     if (steps[i][0] == '(') keptArrays_.insert(NameKey(steps[i - 1]));
+  lastArrayAsked_.reset();
+}
+
+bool Flowsheet::KeepsValuesForElementsOf(const KZ_Containable& array) {
+  if (!lastArrayAsked_ || lastArrayAsked_->first != array.Name())
+    lastArrayAsked_.emplace(array.Name(), keptArrays_.contains(NameKey(array.Name())));
+  return lastArrayAsked_->second;
 }
 
 void Flowsheet::ForgetGivenKept() {
   kept_.DropForgotten();
   keptAt_.clear();
   keptArrays_.clear();
+  lastArrayAsked_.reset();
   for (size_t i = 0; i < kept_.size(); ++i) {
     const Kept& kept = kept_[i];
     KeptPaths& paths = keptAt_[kept.instance];
@@ -231,7 +239,7 @@ bool Flowsheet::ApplyKeptOfElementsMade(const KZ_ModelType* root) {
 bool Flowsheet::ElementMade(const KZ_ModelType* root, const KZ_Containable& element) {
   if (kept_.size() == 0) return true;
   const KZ_Containable* array = element.Owner();
-  if (!array || !keptArrays_.contains(NameKey(array->Name())) || !InTree(&element, root)) return true;
+  if (!array || !KeepsValuesForElementsOf(*array) || !InTree(&element, root)) return true;
   bool ok = true;
   // Its owners up to the root: only an instance that values are kept for has
   // keys to look for, the element's own and those of the members it holds.

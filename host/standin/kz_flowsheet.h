@@ -214,6 +214,8 @@ class VLNEXP_API Flowsheet {
   // Notes the arrays (NameKey) whose elements a kept value's path goes
   // through or ends in.
   void NoteKeptArrays(const std::vector<std::string>& steps);
+  // Whether values are kept for elements of an array of this one's name.
+  bool KeepsValuesForElementsOf(const KZ_Containable& array);
   // Whether a path's steps go through an array element to a member it holds.
   static bool WithinAnElement(const std::vector<std::string>& steps);
   // Drops the kept values forgotten, and finds the others again.
@@ -266,6 +268,9 @@ class VLNEXP_API Flowsheet {
   // of any instance: an element of an array of another name has none, whatever
   // its owners, and an element made looks no further.
   std::unordered_set<std::string> keptArrays_;
+  // The name of the array last asked of, as it is written, and the answer:
+  // an array's elements are made one after another.
+  std::optional<std::pair<std::string, bool>> lastArrayAsked_;
   size_t assignmentsStart_ = 0;
   size_t modelsListed_ = 0;
   // The kept values of elements made since ApplyKept last ran, by position.
