@@ -3,6 +3,7 @@
 // read them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <new>
 #include <string>
 #include <vector>
@@ -142,6 +143,57 @@ TEST(KeptValues, ASubModelDrivenAfterItsHolderMadeElementsReadsTheUsersValuesOfT
   for (size_t i = 0; i < read.size(); ++i)
     EXPECT_EQ(read[i], 10.0 * (i % 3 + 1)) << "P(" << i % 3 + 1 << ") as SUB read it when driven the "
                                            << i / 3 + 1 << ". time";
+}
+
+// Whether values are kept for the elements of an array is asked once for a
+// run of its elements, and answered for that array as the values kept
+// stand: not with the answer for the array asked of before it, nor with one
+// given before its values were. Either would leave the values of the
+// elements made to the last walk, after every model read them.
+TEST(KeptValues, AnArrayIsAskedForItselfWhetherValuesAreKeptForItsElements) {
+  const struct {
+    const char* before;             // what was asked of before the elements given values were made
+    std::vector<double> (*read)();  // what the sub-models driven after those elements read of them
+  } cases[] = {
+      {"the elements of P, which hold none, made just before those of S",
+       []() -> std::vector<double> {
+         Flowsheet sheet;
+         auto* model = new MakesItsElements(3);
+         model->AddRef();
+         sheet.Add("M", model);
+         for (int k = 1; k <= 3; ++k)
+           EXPECT_TRUE(sheet.SetValue(model, "S(" + std::to_string(k) + ").X", std::to_string(10 * k)));
+         EXPECT_TRUE(sheet.SetUp(model));
+         std::vector<double> read;
+         for (int k = 1; k <= 3; ++k) {
+           const auto* sub = static_cast<const Reads*>(model->S.Find(k));
+           read.push_back(sub ? sub->seen : -1.0);
+         }
+         return read;
+       }},
+      {"the elements of P made in another holder's set-up, before the values for its own were given",
+       []() -> std::vector<double> {
+         Flowsheet sheet;
+         auto* other = new MakesItsElements;  // keeps a value, for an element of S, all along
+         other->AddRef();
+         sheet.Add("OTHER", other);
+         EXPECT_TRUE(sheet.SetValue(other, "S(1).X", "1"));
+         HoldsAReader* holders[2];
+         for (HoldsAReader*& holder : holders) {
+           holder = new HoldsAReader;
+           holder->AddRef();
+         }
+         sheet.Add("FIRST", holders[0]);
+         sheet.Add("SECOND", holders[1]);
+         EXPECT_TRUE(sheet.SetUp(holders[0]));
+         for (int k = 1; k <= 3; ++k)
+           EXPECT_TRUE(sheet.SetValue(holders[1], "P(" + std::to_string(k) + ")", std::to_string(10 * k)));
+         EXPECT_TRUE(sheet.SetUp(holders[1]));
+         const std::vector<double>& read = holders[1]->SUB.read;
+         return {read.begin(), read.begin() + std::min<size_t>(read.size(), 3)};
+       }},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.read(), (std::vector<double>{10, 20, 30})) << c.before;
 }
 
 // Gives a new instance of MakesItsElements(count), under `name`, a value for
