@@ -1,7 +1,7 @@
 // A map whose keys are counted as they are read, into a count its owner
-// keeps: a look-up (to find, add or remove a key) reads one, and a walk one
-// more at each step, so that no walk over the keys reads more than the
-// count says.
+// keeps: a look-up (to find a key, or where it would stand, or to add it)
+// reads one, and a walk one more at each step, so that no walk over the
+// keys reads more than the count says.
 #pragma once
 #include <cstddef>
 #include <utility>
@@ -13,7 +13,6 @@ class CountedKeys {
   // Where a look-up or a walk stands.
   class Place {
    public:
-    auto& operator*() const { return *at_; }
     auto* operator->() const { return &*at_; }
     Place& operator++() {
       ++*read_;

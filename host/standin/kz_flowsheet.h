@@ -156,11 +156,9 @@ class VLNEXP_API Flowsheet {
   // walk read them: a look-up reads one, and a walk one more at each step.
   // An element made of an array that values are kept for elements of looks
   // up each of its owners up to the root, and in one that values are kept
-  // for, its own key and the first key at or after it, stepping once past
-  // each key under it; the values left after a drop are found again by
-  // adding their keys (their instance's, their path's, and their path's
-  // among those within elements where it is one). None is read once per key
-  // kept for each element made.
+  // for its own key and the first key at or after it, stepping once past
+  // each key under it; each value left after a drop adds its keys again.
+  // None is read once per key kept for each element made.
   size_t KeptKeysRead() const { return keysRead_; }
 
   // The instance and every model-type object it holds, owners first.
@@ -276,8 +274,8 @@ class VLNEXP_API Flowsheet {
   // The values kept for one instance, by their paths' keys (PathKey): where
   // kept_ holds each, and apart, in the keys' order, those of the members
   // that array elements hold, so that those under one element (its key and
-  // a dot) are found together.
-  // Every key read from them is counted (KeptKeysRead).
+  // a dot) are found together. Every key read from them, or from the map of
+  // instances that holds them, is counted (KeptKeysRead).
   struct KeptPaths {
     explicit KeptPaths(size_t& keysRead) : at(keysRead), withinElements(keysRead) {}
     CountedKeys<std::unordered_map<std::string, size_t>> at;
