@@ -174,7 +174,9 @@ TEST(KeptValues, AnArrayIsAskedForItselfWhetherValuesAreKeptForItsElements) {
       {"the elements of P made in another holder's set-up, before the values for its own were given",
        []() -> std::vector<double> {
          Flowsheet sheet;
-         auto* other = new MakesItsElements;  // keeps a value, for an element of S, all along
+         // A value kept for an element of S all along: FIRST's set-up asks of
+         // P while values are kept, none for P.
+         auto* other = new MakesItsElements;
          other->AddRef();
          sheet.Add("OTHER", other);
          EXPECT_TRUE(sheet.SetValue(other, "S(1).X", "1"));
