@@ -2,8 +2,9 @@
 // each refusing a set its arrays follow or each given a valid value: twice
 // the elements take about twice the steps where the cost would grow with
 // their square, counted as the items the library's record of refusals visits
-// (from the first set-up to the instance's end) and the kept values the
-// host's walks visit to give each element its value.
+// (from the first set-up to the instance's end), and the kept values and
+// their keys that the host's walks read to give each element its value: as
+// many as each walk must visit, no fewer and no more.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,6 +20,8 @@ namespace {
 struct Steps {
   long refusals = 0;
   size_t keptValues = 0;
+  size_t keptKeys = 0;
+  size_t rounds = 0;
 };
 
 // A configuration of `count` reactions over A and B, standing alone as the
@@ -38,6 +41,8 @@ Steps ConfigurationSetUp(int count, const std::string& active, const std::string
       EXPECT_TRUE(sheet.SetValue(cfg, "RXNPARAM(R" + std::to_string(k) + ").ACTIVECOMPS", active));
     sheet.SetUp(cfg);
     steps.keptValues = sheet.KeptValuesVisited();
+    steps.keptKeys = sheet.KeptKeysRead();
+    steps.rounds = sheet.RoundsRun();
     for (int k : {1, count}) {
       auto* reaction = static_cast<KZ_ZOVRXNPARAMUNION*>(cfg->RXNPARAM.FindIndex({"R" + std::to_string(k)}));
       EXPECT_TRUE(reaction && refused_values::Of(reaction->ACTIVECOMPS).Text() == builtOn)
@@ -60,6 +65,15 @@ TEST(RefusalsAtScale, TwiceTheElementsTakeAboutTwiceTheSteps) {
     const Steps large = ConfigurationSetUp(500, c.active, c.builtOn);
     EXPECT_GE(small.refusals, c.refused ? 250 : 0) << c.active << ": each refusal is recorded and looked up";
     EXPECT_GE(small.keptValues, 250u) << c.active << ": each element's value is visited as it is given";
+    for (const auto& [count, steps] : {std::pair{250u, small}, std::pair{500u, large}}) {
+      // Each value is read by the first walk of each round, as its element
+      // takes it, by the last walk and as it is dropped.
+      EXPECT_EQ(steps.keptValues, (steps.rounds + 3) * count) << c.active << " at " << count;
+      // Each element reads its two owners (RXNPARAM and the configuration),
+      // its key and the first at or after it in the configuration's, and
+      // steps past the one key under it, its ACTIVECOMPS.
+      EXPECT_EQ(steps.keptKeys, 5 * count) << c.active << " at " << count;
+    }
     EXPECT_LE(large.refusals, 2.1 * small.refusals) << c.active << ": " << small.refusals << " at 250";
     EXPECT_LE(large.keptValues, 2.1 * small.keptValues) << c.active << ": " << small.keptValues << " at 250";
   }

@@ -276,6 +276,7 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
     ~Ending() { KZ_Matrix::OnElementMade(nullptr, nullptr); }
   } ending;
   for (int round = 1;; ++round) {
+    ++roundsRun_;
     assignmentsStart_ = Journal::Size();
     heldAssignments_.clear();
     auto tree = RoundOrder(root, held);
@@ -400,7 +401,9 @@ bool Flowsheet::SetUp(KZ_ModelType* root) {
   const host::ReportsOnce once;  // each round meets the same input again
   userValueRefused_ = false;
   modelsListed_ = 0;
+  roundsRun_ = 0;
   kept_.ForgetVisits();
+  keysRead_ = 0;
   const int refusedBefore = host::UserValuesRefused();
   const bool ok = OutOfMemoryFails("setting up the flowsheet", false, [&] {
     if (!root) return false;

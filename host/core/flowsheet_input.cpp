@@ -131,7 +131,8 @@ bool Flowsheet::SetValue(KZ_ModelType* instance, const std::string& path, const 
     Stop stop;
     KZ_Containable* member = Resolve(instance, steps, &awaitsElement, &stop);
     // A newer value for the same path replaces one kept for it.
-    KeptPaths& paths = keptAt_[instance];
+    const auto held = keptAt_.try_emplace(instance, keysRead_).first;
+    KeptPaths& paths = held->second;
     const auto [at, added] = paths.at.try_emplace(PathKey(path), kept_.size());
     if (!added) kept_[at->second].path.clear();  // forgotten by the next ApplyKept
     if (!member && awaitsElement) {
@@ -144,7 +145,7 @@ bool Flowsheet::SetValue(KZ_ModelType* instance, const std::string& path, const 
       return true;
     }
     if (added) paths.at.erase(at);
-    if (paths.at.empty()) keptAt_.erase(instance);
+    if (paths.at.empty()) keptAt_.erase(held);
     KZ_VarParamProp* prop = Settable(member);
     if (!prop) {
       if (dynamic_cast<KZ_VirtualBase*>(member))
@@ -200,10 +201,10 @@ void Flowsheet::ForgetGivenKept() {
   lastArrayAsked_.reset();
   for (size_t i = 0; i < kept_.size(); ++i) {
     const Kept& kept = kept_[i];
-    KeptPaths& paths = keptAt_[kept.instance];
-    const auto at = paths.at.emplace(PathKey(kept.path), i).first;
+    KeptPaths& paths = keptAt_.try_emplace(kept.instance, keysRead_).first->second;
+    const auto at = paths.at.try_emplace(PathKey(kept.path), i).first;
     const std::vector<std::string> steps = PathSteps(kept.path);
-    if (WithinAnElement(steps)) paths.withinElements.emplace(at->first, i);
+    if (WithinAnElement(steps)) paths.withinElements.try_emplace(at->first, i);
     NoteKeptArrays(steps);
   }
 }
@@ -249,7 +250,7 @@ bool Flowsheet::ElementMade(const KZ_ModelType* root, const KZ_Containable& elem
     const std::string key = PathKeyFrom(owner, element);
     if (const auto own = paths->second.at.find(key); own != paths->second.at.end())
       keptOfElementsMade_.push_back(own->second);
-    const std::map<std::string, size_t>& within = paths->second.withinElements;
+    auto& within = paths->second.withinElements;
     for (auto at = within.lower_bound(key); at != within.end() && at->first.starts_with(key); ++at) {
       if (at->first.size() == key.size() || at->first[key.size()] != '.') continue;
       Kept& kept = kept_[at->second];

@@ -13,6 +13,7 @@
 #include <vector>
 #include "vlnexp_api.h"
 
+#include "kz_counted_keys.h"
 #include "kz_model.h"
 #include "kz_tokens.h"
 
@@ -139,11 +140,26 @@ class VLNEXP_API Flowsheet {
   // ends, and what a model's assignments change once more, so that the count
   // grows as the tree does.
   size_t ModelsListed() const { return modelsListed_; }
-  // How many kept values the last SetUp read, to give them or to find that
-  // their elements are not there yet, counted where they are held, whatever
-  // walk read them: each once a round and as its element is made, but not
-  // once per element made or per model driven.
+  // How many rounds of SetDims and assignments the last SetUp ran, over all
+  // its trees.
+  size_t RoundsRun() const { return roundsRun_; }
+  // How many kept values the last SetUp read, counted where they are held,
+  // whatever walk read them: each once in every walk over all of them (the
+  // first of each round, the last of each tree, the drop of those forgotten
+  // that follows it, and the finding again of those left after a drop), and
+  // once more each time an element it is kept for is made (taken at once by
+  // a member the element holds, by the element itself before the next model
+  // is driven); none once per element made or per model driven.
   size_t KeptValuesVisited() const { return kept_.Visited(); }
+  // How many keys the last SetUp read in the maps that find the kept values
+  // (by instance, and by path within one), counted in the maps, whatever
+  // walk read them: a look-up reads one, and a walk one more at each step.
+  // An element made of an array that values are kept for elements of looks
+  // up each of its owners up to the root, and in one that values are kept
+  // for its own key and the first key at or after it, stepping once past
+  // each key under it; each value left after a drop adds its keys again.
+  // None is read once per key kept for each element made.
+  size_t KeptKeysRead() const { return keysRead_; }
 
   // The instance and every model-type object it holds, owners first.
   static std::vector<KZ_ModelType*> Tree(KZ_ModelType* root);
@@ -258,12 +274,15 @@ class VLNEXP_API Flowsheet {
   // The values kept for one instance, by their paths' keys (PathKey): where
   // kept_ holds each, and apart, in the keys' order, those of the members
   // that array elements hold, so that those under one element (its key and
-  // a dot) are found together.
+  // a dot) are found together. Every key read from them, or from the map of
+  // instances that holds them, is counted (KeptKeysRead).
   struct KeptPaths {
-    std::unordered_map<std::string, size_t> at;
-    std::map<std::string, size_t> withinElements;
+    explicit KeptPaths(size_t& keysRead) : at(keysRead), withinElements(keysRead) {}
+    CountedKeys<std::unordered_map<std::string, size_t>> at;
+    CountedKeys<std::map<std::string, size_t>> withinElements;
   };
-  std::unordered_map<const KZ_Containable*, KeptPaths> keptAt_;
+  size_t keysRead_ = 0;
+  CountedKeys<std::unordered_map<const KZ_Containable*, KeptPaths>> keptAt_{keysRead_};
   // The names of the arrays whose elements kept values are for (NoteKeptArrays),
   // of any instance: an element of an array of another name has none, whatever
   // its owners, and an element made looks no further.
@@ -273,6 +292,7 @@ class VLNEXP_API Flowsheet {
   std::optional<std::pair<std::string, bool>> lastArrayAsked_;
   size_t assignmentsStart_ = 0;
   size_t modelsListed_ = 0;
+  size_t roundsRun_ = 0;
   // The kept values of elements made since ApplyKept last ran, by position.
   std::vector<size_t> keptOfElementsMade_;
   bool userValueRefused_ = false;

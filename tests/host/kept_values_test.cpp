@@ -3,6 +3,7 @@
 // read them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <new>
 #include <string>
 #include <vector>
@@ -144,37 +145,109 @@ TEST(KeptValues, ASubModelDrivenAfterItsHolderMadeElementsReadsTheUsersValuesOfT
                                            << i / 3 + 1 << ". time";
 }
 
+// Whether values are kept for the elements of an array is asked once for a
+// run of its elements, and answered for that array as the values kept
+// stand: not with the answer for the array asked of before it, nor with one
+// given before its values were. Either would leave the values of the
+// elements made to the last walk, after every model read them.
+TEST(KeptValues, AnArrayIsAskedForItselfWhetherValuesAreKeptForItsElements) {
+  const struct {
+    const char* before;             // what was asked of before the elements given values were made
+    std::vector<double> (*read)();  // what the sub-models driven after those elements read of them
+  } cases[] = {
+      {"the elements of P, which hold none, made just before those of S",
+       []() -> std::vector<double> {
+         Flowsheet sheet;
+         auto* model = new MakesItsElements(3);
+         model->AddRef();
+         sheet.Add("M", model);
+         for (int k = 1; k <= 3; ++k)
+           EXPECT_TRUE(sheet.SetValue(model, "S(" + std::to_string(k) + ").X", std::to_string(10 * k)));
+         EXPECT_TRUE(sheet.SetUp(model));
+         std::vector<double> read;
+         for (int k = 1; k <= 3; ++k) {
+           const auto* sub = static_cast<const Reads*>(model->S.Find(k));
+           read.push_back(sub ? sub->seen : -1.0);
+         }
+         return read;
+       }},
+      {"the elements of P made in another holder's set-up, before the values for its own were given",
+       []() -> std::vector<double> {
+         Flowsheet sheet;
+         // A value kept for an element of S all along: FIRST's set-up asks of
+         // P while values are kept, none for P.
+         auto* other = new MakesItsElements;
+         other->AddRef();
+         sheet.Add("OTHER", other);
+         EXPECT_TRUE(sheet.SetValue(other, "S(1).X", "1"));
+         HoldsAReader* holders[2];
+         for (HoldsAReader*& holder : holders) {
+           holder = new HoldsAReader;
+           holder->AddRef();
+         }
+         sheet.Add("FIRST", holders[0]);
+         sheet.Add("SECOND", holders[1]);
+         EXPECT_TRUE(sheet.SetUp(holders[0]));
+         for (int k = 1; k <= 3; ++k)
+           EXPECT_TRUE(sheet.SetValue(holders[1], "P(" + std::to_string(k) + ")", std::to_string(10 * k)));
+         EXPECT_TRUE(sheet.SetUp(holders[1]));
+         const std::vector<double>& read = holders[1]->SUB.read;
+         return {read.begin(), read.begin() + std::min<size_t>(read.size(), 3)};
+       }},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.read(), (std::vector<double>{10, 20, 30})) << c.before;
+}
+
+// Gives a new instance of MakesItsElements(count), under `name`, a value for
+// each element it will make: P(k) k, and S(k).X -k.
+MakesItsElements* GivenAValueForEachElement(Flowsheet& sheet, const char* name, int count) {
+  auto* model = new MakesItsElements(count);
+  model->AddRef();
+  sheet.Add(name, model);
+  for (int k = 1; k <= count; ++k) {
+    const std::string index = "(" + std::to_string(k) + ")";
+    EXPECT_TRUE(sheet.SetValue(model, "P" + index, std::to_string(k)));
+    EXPECT_TRUE(sheet.SetValue(model, "S" + index + ".X", std::to_string(-k)));
+  }
+  return model;
+}
+
 // Each element made looks at the values kept for what it holds, and each
 // model driven at those of the elements made since the model before, not at
-// every value kept: twice the elements, each with a value of its own and each
-// a sub-model driven, have values visited about twice as often, where a look
-// at every value for each element made or each model driven would visit four
-// times as often.
+// every value kept: the values and keys read, counted where they are held,
+// come to what each walk must visit, whatever the number of elements. A
+// count switched off or a walk around it reads fewer; a look at every value
+// or key for each element made or model driven reads more.
 TEST(KeptValues, AnElementMadeOrAModelDrivenVisitsOnlyTheValuesKeptForIt) {
-  // How many kept values a set-up of `count` elements, each given a value,
-  // visited; each value checked where it went.
-  auto lookedUp = [](int count) {
+  const struct {
+    int count;    // of the elements of P and of S, each given a value
+    bool others;  // as many values kept for another instance, not set up
+  } cases[] = {{200, false}, {400, false}, {200, true}};
+  for (const auto& c : cases) {
     Flowsheet sheet;
-    auto* model = new MakesItsElements(count);
-    model->AddRef();
-    sheet.Add("M", model);
-    for (int k = 1; k <= count; ++k) {
-      const std::string index = "(" + std::to_string(k) + ")";
-      EXPECT_TRUE(sheet.SetValue(model, "P" + index, std::to_string(k)));
-      EXPECT_TRUE(sheet.SetValue(model, "S" + index + ".X", std::to_string(-k)));
-    }
+    if (c.others) GivenAValueForEachElement(sheet, "OTHER", c.count);
+    MakesItsElements* model = GivenAValueForEachElement(sheet, "M", c.count);
     EXPECT_TRUE(sheet.SetUp(model));
-    for (int k : {1, count}) {
+    for (int k : {1, c.count}) {
       EXPECT_EQ(static_cast<KZ_REALPARAMETER*>(model->P.Find(k))->v(), k);
       auto* sub = static_cast<Reads*>(model->S.Find(k));
       EXPECT_TRUE(sub && sub->seen == -k) << "S(" << k << ") read the user's value in its assignments";
     }
-    return sheet.KeptValuesVisited();
-  };
-  const size_t small = lookedUp(200);
-  const size_t large = lookedUp(400);
-  EXPECT_GE(small, 400u) << "each value looked up as its element comes";
-  EXPECT_LE(large, 2 * small + 16);
+    const size_t count = c.count;
+    const size_t given = 2 * count;
+    const size_t held = c.others ? 2 * given : given;
+    // Each value held is read by the first walk of each round, the last and
+    // the drop after it; once more, one given as its element comes, one of
+    // the other instance as it is found again after the drop.
+    EXPECT_EQ(sheet.KeptValuesVisited(), (sheet.RoundsRun() + 3) * held) << c.count << (c.others ? " and others" : "");
+    // Each element made reads its two owners (its array and M), its key and
+    // the first at or after it in M's, and steps past S(k).X under S(k); each
+    // value of the other instance found again adds its instance's and path's
+    // keys, and S(k).X's among those within elements.
+    const size_t madeReads = 2 * count * 4 + count;
+    const size_t foundAgainReads = c.others ? given * 2 + count : 0;
+    EXPECT_EQ(sheet.KeptKeysRead(), madeReads + foundAgainReads) << c.count << (c.others ? " and others" : "");
+  }
 }
 
 // Its assignments give a real variable, an integer parameter and their lower
