@@ -23,9 +23,12 @@ TEST(HandedValues, ARefusedValueHoldsTheHoldersOverThePartsOwnAssignment) {
   };
   const Case cases[] = {
       {"5", nullptr, 5, nullptr},
-      {"5", "0", 5, "PART(1): K is 0, below its lower bound 1"},
+      // Checked before the part's statements, and, at its type's default, once
+      // they assign it.
       {"5", "10", 5, "PART(1): K is 10, above its upper bound 9"},
+      {"5", "0", 5, "PART(1): K is 0, below its lower bound 1"},
       {"5", "7", 7, nullptr},
+      {nullptr, "10", 2, "PART(1): K is 10, above its upper bound 9"},
       {nullptr, "0", 2, "PART(1): K is 0, below its lower bound 1"},
       {nullptr, nullptr, 2, nullptr},
   };
