@@ -36,7 +36,8 @@ void Bind(void* array, KZ_Set* const*) {
 //   O holds a over S T     O holds the array a back over S and T
 //   O ends                 O is forgotten, its holds with it
 //   S given anew           the user gives S another value
-//   take S binds a b       O's statements take S: a, then b, are bound, no other
+//   take S binds a b       S's owner's statements take it: a, then b, are bound,
+//                          no other
 //   held over S            an array is held back over S (or "none held over S")
 //   compaction             an owner holds more arrays back than the record keeps
 //                          else, and ends: the record drops what it forgot
