@@ -2,13 +2,16 @@
 // statements assign too: the host ranks the holder's assignment above the
 // part's, and so does the part where it refuses the user's value. The value
 // it puts back is the holder's, and its own assignment, later in the run,
-// gives the member nothing over it.
+// gives the member nothing over it. The types lie outside the library, as a
+// type of another module would: what the library takes of the host's memory
+// for their checks it gives back.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "kz_flowsheet.h"
 #include "kz_journal.h"
+#include "kz_memory.h"
 #include "support/handed_value_types.h"
 #include "support/host_session.h"
 
@@ -34,22 +37,26 @@ TEST(HandedValues, ARefusedValueHoldsTheHoldersOverThePartsOwnAssignment) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("HANDED=") + (c.handed ? c.handed : "none") + " K=" + (c.given ? c.given : "none"));
-    Flowsheet sheet;
-    auto* holder = AddInstance<KZ_TESTVALUEHOLDER>(sheet);
-    if (c.handed) {
-      ASSERT_TRUE(sheet.SetValue(holder, "HANDED", c.handed));
+    const long live = host_test::LiveBlocks();
+    {
+      Flowsheet sheet;
+      auto* holder = AddInstance<KZ_TESTVALUEHOLDER>(sheet);
+      if (c.handed) {
+        ASSERT_TRUE(sheet.SetValue(holder, "HANDED", c.handed));
+      }
+      if (c.given) {
+        ASSERT_TRUE(sheet.SetValue(holder, "PART(1).K", c.given));
+      }
+      ::testing::internal::CaptureStderr();
+      EXPECT_TRUE(sheet.SetUp(holder));
+      const std::string reported = ::testing::internal::GetCapturedStderr();
+      EXPECT_EQ(reported, c.refusal ? std::string("vlnexp: ") + c.refusal + "\n" : "");
+      const auto* part = static_cast<const KZ_TESTVALUEPART*>(holder->PART.Find(1));
+      ASSERT_NE(part, nullptr);
+      EXPECT_EQ(part->K.v(), c.built);
+      EXPECT_EQ(part->read, c.built);
     }
-    if (c.given) {
-      ASSERT_TRUE(sheet.SetValue(holder, "PART(1).K", c.given));
-    }
-    ::testing::internal::CaptureStderr();
-    EXPECT_TRUE(sheet.SetUp(holder));
-    const std::string reported = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(reported, c.refusal ? std::string("vlnexp: ") + c.refusal + "\n" : "");
-    const auto* part = static_cast<const KZ_TESTVALUEPART*>(holder->PART.Find(1));
-    ASSERT_NE(part, nullptr);
-    EXPECT_EQ(part->K.v(), c.built);
-    EXPECT_EQ(part->read, c.built);
+    EXPECT_EQ(host_test::LiveBlocks(), live) << "blocks the set-up took and did not give back";
   }
   Journal::Clear();
 }
