@@ -5,45 +5,17 @@
 // forgot as the first took their sets outnumbers what it keeps while the
 // last still hold theirs.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <string>
 #include <vector>
 
 #include "kz_flowsheet.h"
 #include "kz_journal.h"
+#include "support/deadline.h"
 #include "support/decided_sets_types.h"
 #include "support/host_session.h"
 
 namespace {
-
-// Ends the process, saying so on the standard error it was made under,
-// where what runs while it lives takes longer than `seconds`: a walk that
-// loops for ever fails the test rather than holding the run up.
-class Deadline {
- public:
-  explicit Deadline(unsigned seconds) : previous_(std::signal(SIGALRM, Expired)) {
-    told = dup(STDERR_FILENO);
-    alarm(seconds);
-  }
-  ~Deadline() {
-    alarm(0);
-    std::signal(SIGALRM, previous_);
-    close(told);
-  }
-  Deadline(const Deadline&) = delete;
-  Deadline& operator=(const Deadline&) = delete;
-
- private:
-  static void Expired(int) {
-    constexpr char kWhy[] = "the set-up did not end within its deadline: a walk over held arrays loops\n";
-    if (write(told, kWhy, sizeof kWhy - 1) < 0) _exit(2);
-    _exit(1);
-  }
-  static inline int told = -1;
-  void (*previous_)(int);
-};
 
 // The arrays of TESTDECIDED bound after its statements took N1, T1, N2 and
 // T2 (each derived as 1, X, 2 and Y), where the user gave the sets `given`
@@ -86,7 +58,7 @@ TEST(ArraysHeldBack, AreBoundOnceTheLastSetThatKeepsThemOffIsTakenWhereverItLies
   std::string reported;
   bool setUp;
   {
-    const Deadline deadline(30);
+    const Deadline deadline(30, "the set-up did not end within its deadline: a walk over held arrays loops");
     ::testing::internal::CaptureStderr();
     setUp = sheet.SetUp(holder);
     reported = ::testing::internal::GetCapturedStderr();

@@ -1090,6 +1090,11 @@ TEST(Driver, ADerivedSetGivenWhatTheStatementsDeriveIsTakenWhereverItsTypeStands
     const char* refusal;  // the other value's refusal
   };
   const Case cases[] = {
+      // A set the statements read no more once they derive it, which an array
+      // follows: the table's points, three without cycling, and four
+      // equations.
+      {"TIMEDATA --set NPTS=3 --set SAMPLE_TIME=60 ", "TIMESET", "0,60,120", "0,60", 4,
+       "Model TIMEDATA: TIMESET is derived from NPTS and SAMPLE_TIME: it takes no value of its own\n"},
       {lhhw + "LHHWRXNRATE " + alone, "ADSTERMSET", "1,2", "1,3", 14,
        "Model LHHWRXNRATE: ADSTERMSET is derived from the NADSTERM of its record: it takes no value of its own\n"},
       {powerLaw + "POWERLAWRXNRATE " + alone, "ACTIVECOMPS", "A", "B", 8,

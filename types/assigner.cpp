@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 
+Assigner::~Assigner() = default;
+
 bool Assigner::Holds(const KZ_VarParamProp& member, const YWValue& value) {
   if (const auto* set = dynamic_cast<const KZ_Set*>(&member)) return refused_values::Of(*set) == value;
   if (const auto* text = dynamic_cast<const KZ_STRINGPARAMETER*>(&member))

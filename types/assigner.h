@@ -41,6 +41,10 @@ class Assigner {
   // it tells about the holder, and keeps what it refuses as the record's,
   // which stops over it where the record's arrays follow it.
   Assigner(KZ_Container& holder, const KZ_Type& record) : self_(holder), keeper_(record), level_(0), context_(0) {}
+  // Out of line: the checks that wait for an assignment (Await) take their
+  // memory in the library, which gives it back, whatever module holds the
+  // type whose statements run.
+  TAVRELO_API ~Assigner();
   Assigner(const Assigner&) = delete;
   Assigner& operator=(const Assigner&) = delete;
   void SetPass(int pass) { pass_ = pass; }

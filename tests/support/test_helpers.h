@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kz_model.h"
+#include "kz_tokens.h"
 #include "kz_varparam.h"
 
 // The components most tests list.
