@@ -1066,12 +1066,19 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
 // A set the statements derive, given by the user, wherever the type that
 // holds it stands: alone, naming a configuration; as a configuration's
 // record; as the rate law a dispatch makes, whose configuration the dispatch
-// names only in the round after it made it. A value equal to what the
-// statements derive is taken, and builds what no value builds: the rate
-// law's equations, as many as its equations list for the reaction R1 (one
-// forward component A, not reversible, two adsorption terms without
-// components for LHHW). Another is refused in words that name what it is
-// derived from, and nothing is built over it.
+// names only in the round after it made it; as the heat-of-reaction model
+// of a configuration model, alone or inside the rate models. A value equal
+// to what the statements derive is taken, and builds what no value builds:
+// the rate law's equations, as many as its equations list for the reaction
+// R1 (one forward component A, not reversible, two adsorption terms without
+// components for LHHW); the heat-of-reaction model's 12 for A -> B or for
+// R1 naming neither (rigorous vapour enthalpies, the heat calculated, the
+// one active phase Vapor), each of ZREAC(R1, c) and ZPROD(R1, c) with one.
+// Another is refused in words that name what it is derived from. Where
+// arrays follow the set nothing is built over it; where only equations are
+// written over it (the inerts' zero fractions) what no value builds is
+// built, the host marking the value it keeps on the set's own line, and a
+// host without the services, hearing of no refusal, ends as that run does.
 TEST(Driver, ADerivedSetGivenWhatTheStatementsDeriveIsTakenWhereverItsTypeStands) {
   const std::string configuration =
       "--structure E1=ZOVRXNCFG --set E1.ComponentList=A,B --set E1.RXNSET=R1 --set 'E1.RXNPARAM(R1).PHASE=Vapor' "
@@ -1081,13 +1088,26 @@ TEST(Driver, ADerivedSetGivenWhatTheStatementsDeriveIsTakenWhereverItsTypeStands
   const std::string powerLaw = configuration + "--set 'E1.RXNPARAM(R1).RXNCLASS=POWERLAW' ";
   const std::string alone = "--set ComponentList=A,B --set IRXNCFG=E1 --set PARENT.IRXN=R1 ";
   const std::string dispatch = "ZOVRXNDISTUNION --set ComponentList=A,B --set IRXNCFG=E1 --set IRXN=R1 ";
+  // A -> B, and R1 naming no reactant or product.
+  const std::string aToB =
+      configuration +
+      "--set 'E1.RXNPARAM(R1).REACTANTS=A' --set 'E1.RXNPARAM(R1).PRODUCTS=B' --set 'E1.CSTOICH(Vapor,A).ACTIVERXN=R1' "
+      "--set 'E1.CSTOICH(Vapor,A).COEF(R1)=-1' --set 'E1.CSTOICH(Vapor,B).ACTIVERXN=R1' "
+      "--set 'E1.CSTOICH(Vapor,B).COEF(R1)=1' ";
+  const std::string named = "--set ComponentList=A,B --set IRXNCFG=E1 ";
+  const std::string inerts = "is derived from the component list less its reaction's PRODUCTS and REACTANTS: it "
+                             "takes no value of its own\n";
   struct Case {
     std::string run;      // without the set's value
     std::string set;      // the set's path, as --set gives it
     const char* derived;  // what the statements derive, as --set gives it
     const char* other;    // a value they do not derive
     size_t equations;     // what the run builds
-    const char* refusal;  // the other value's refusal
+    std::string refusal;  // the other value's refusal
+    bool stops = true;    // arrays follow the set
+    // The model whose equations are counted, by its path; the whole
+    // transcript's where empty.
+    const char* counted = "";
   };
   const Case cases[] = {
       {lhhw + "LHHWRXNRATE " + alone, "ADSTERMSET", "1,2", "1,3", 14,
@@ -1100,8 +1120,25 @@ TEST(Driver, ADerivedSetGivenWhatTheStatementsDeriveIsTakenWhereverItsTypeStands
        "LHHW(1): ADSTERMSET is derived from the NADSTERM of its record: it takes no value of its own\n"},
       {powerLaw + dispatch, "POWERLAW(1).ACTIVECOMPS", "A", "B", 8,
        "POWERLAW(1): ACTIVECOMPS is derived from its reaction's record: it takes no value of its own\n"},
+      {aToB + "CALCDHRXN " + named, "INERTS(R1)", "", "A,B", 12, "Model CALCDHRXN: INERTS(R1) " + inerts, false},
+      {configuration + "CALCDHRXN " + named, "INERTS(R1)", "A,B", "A", 12, "Model CALCDHRXN: INERTS(R1) " + inerts,
+       false},
+      {aToB + "ZOVRXNCFGMODEL " + named, "CALCDHRXN(1).INERTS(R1)", "", "A", 12,
+       "CALCDHRXN(1): INERTS(R1) " + inerts, false, "CALCDHRXN(1)"},
+      {aToB + "ZOVRXNRATE " + named, "IRXNCFGMODEL(1).CALCDHRXN(1).INERTS(R1)", "", "A", 12,
+       "IRXNCFGMODEL(1).CALCDHRXN(1): INERTS(R1) " + inerts, false, "IRXNCFGMODEL(1).CALCDHRXN(1)"},
+      {aToB + "ZOVPLUGRXNRATE " + named, "IRXNCFGMODEL(1).CALCDHRXN(1).INERTS(R1)", "", "A", 12,
+       "IRXNCFGMODEL(1).CALCDHRXN(1): INERTS(R1) " + inerts, false, "IRXNCFGMODEL(1).CALCDHRXN(1)"},
   };
-  const auto equationsOf = [](const std::string& transcript) {
+  // The equations of the model `counted` as the transcript's passes count
+  // them, or all of its equations.
+  const auto equationsOf = [](const std::string& transcript, const std::string& counted = "") {
+    if (!counted.empty()) {
+      const size_t passes = transcript.find("\nPasses:\n");
+      const size_t at = transcript.find("\n of " + counted + ":\n  ", passes);
+      if (passes == std::string::npos || at == std::string::npos) return size_t{0};
+      return static_cast<size_t>(std::stoul(transcript.substr(at + counted.size() + 8)));
+    }
     size_t equations = 0;
     for (size_t at = transcript.find("\n  \""); at != std::string::npos; at = transcript.find("\n  \"", at + 1))
       ++equations;
@@ -1110,19 +1147,33 @@ TEST(Driver, ADerivedSetGivenWhatTheStatementsDeriveIsTakenWhereverItsTypeStands
   for (const Case& c : cases) {
     const DriverRun without = Drive(c.run);
     ASSERT_EQ(without.exitCode, 0) << c.run << "\n" << without.output;
-    EXPECT_EQ(equationsOf(without.transcript), c.equations) << c.run << "\n" << without.transcript;
+    EXPECT_EQ(equationsOf(without.transcript, c.counted), c.equations) << c.run << "\n" << without.transcript;
     const std::string equal = c.run + "--set '" + c.set + "=" + c.derived + "'";
     const DriverRun taken = Drive(equal);
     EXPECT_EQ(taken.exitCode, 0) << equal << "\n" << taken.output;
     EXPECT_EQ(taken.transcript, without.transcript) << equal;
     const std::string other = c.run + "--set '" + c.set + "=" + c.other + "'";
     const DriverRun refused = Drive(other);
-    ExpectTheSameBuildWithoutServices(other, refused);
+    const DriverRun hidden = ExpectTheSameBuildWithoutServices(other, refused);
     EXPECT_EQ(refused.exitCode, kRefused) << other << "\n" << refused.output;
     EXPECT_NE(refused.output.find(c.refusal), std::string::npos) << other << "\n" << refused.output;
     EXPECT_EQ(refused.output.find("did not reach it"), std::string::npos) << other << "\n" << refused.output;
-    EXPECT_EQ(equationsOf(refused.transcript), 0u) << other << "\n" << refused.transcript;
-    EXPECT_NE(refused.transcript.find("\nIncomplete"), std::string::npos) << other << "\n" << refused.transcript;
+    if (c.stops) {
+      EXPECT_EQ(equationsOf(refused.transcript), 0u) << other << "\n" << refused.transcript;
+      EXPECT_NE(refused.transcript.find("\nIncomplete"), std::string::npos) << other << "\n" << refused.transcript;
+      continue;
+    }
+    // The host keeps the set as given, and marks it on the set's own line.
+    std::string marked = without.transcript;
+    const size_t line = marked.find("  " + c.set + "  set  ");
+    ASSERT_NE(line, std::string::npos) << c.run << "\n" << without.transcript;
+    marked.insert(marked.find('\n', line), "  (overruled)");
+    EXPECT_EQ(refused.transcript, marked) << other;
+    EXPECT_EQ(std::count(refused.output.begin(), refused.output.end(), '\n'),
+              std::count(without.output.begin(), without.output.end(), '\n') + 1)
+        << other << ": the refusal's line alone\n"
+        << refused.output;
+    EXPECT_EQ(hidden.exitCode, 0) << other << ", the services hidden\n" << hidden.output;
   }
 }
 
