@@ -26,8 +26,8 @@ using EflashVapourFraction = Bound<KZ_NOTYPE, KZ_VAPFRACTION>;
 #define KZ_EFLASH_CHEMISTRY(M)                                            \
   M(CHEMISTRYNAME, KZ_STRINGPARAMETER)                                    \
   M(CHEM, KZ_GLOBALSTRUCTUREREFNAME<KZ_CHEMISTRY>)                        \
-  M(NRXN, KZ_INTEGERSET, "Set of all local reactions", kNumbersFromZero)   \
-  M(NSRXN, KZ_INTEGERSET, "Set of local salt reactions", kNumbersFromZero) \
+  M(NRXN, KZ_INTEGERSET, "Set of all local reactions", kNumbersFromZero, kIndexesNoArray)   \
+  M(NSRXN, KZ_INTEGERSET, "Set of local salt reactions", kNumbersFromZero, kIndexesNoArray) \
   M(VALIDPHASES, KZ_VALIDPHASETYPE)                                       \
   M(FLASHSMOOTHTOL, KZ_FLASHSMOOTHTOL, "Tolerance for SmoothEquation Flash")
 
