@@ -1150,6 +1150,21 @@ TEST(Driver, ADerivedSetGivenWhatTheStatementsDeriveIsTakenWhereverItsTypeStands
   const std::string saltFlash = kChemistryOfOneSalt +
                                 "--set Chemistry.E1.NSRXN=1 --set 'Chemistry.E1.CSALT(S)=1' PROPS_EFLASH "
                                 "--set CHEMISTRYNAME=Chemistry.E1 --set ComponentList=B,C,S ";
+  // A stream on a chemistry of true components; a polymer of two segments
+  // on two sites; a chemistry of one reaction, A -> B; what a sensor
+  // computes.
+  const std::string chemicalStream =
+      kChemistryOfOneReaction +
+      "MATERIALSTREAM --set ComponentList=A,B,W --set ComponentList.TRUE-COMP=Yes --set ComponentList.CHEMISTRY=E1 ";
+  const std::string polymer =
+      "POLYMERSTREAM --set ComponentList=A,P --set ComponentList.Polymer=P --set ComponentList.Segments=S1,S2 "
+      "--set ComponentList.SITES=2 --set ComponentList.POLY-ATT=ZMOM,SFLOW,SSMOM,SSFLOW --set POLYMER_IN_STREAM=Yes ";
+  const std::string chemistry =
+      "CHEMISTRY --set ComponentList=A,B --set NRXN=1 --set 'REAC(1)=A' --set 'PROD(1)=B' --set 'STOIC(1,A)=-1' "
+      "--set 'STOIC(1,B)=1' ";
+  const char* const kProperties =
+      "ASTM D1160 Temperature,ASTM D86 Temperature,Cetane Number,Cumulative flows,Low Heating Values,pH,Reid Vapor "
+      "Pressure,Specific Gravity (60/60 F),True Composition,Watson UOP K-factor";
   constexpr size_t kNotCounted = SIZE_MAX;
   struct Case {
     std::string run;      // without the set's value
@@ -1204,6 +1219,27 @@ TEST(Driver, ADerivedSetGivenWhatTheStatementsDeriveIsTakenWhereverItsTypeStands
       {"--list NC1=COAL MATERIALSTREAM --set ComponentList=A,B --set STREAMCLASS=MIXNCPSD --set SOLIDSPRESENT=Yes ",
        "IN_F.PSDNC", "1", "0", kNotCounted,
        "Model MATERIALSTREAM: IN_F.PSDNC is derived from PSDNC: it takes no value of its own\n", false},
+      {chemicalStream, "SIMAPP", "Yes", "", kNotCounted,
+       "Model MATERIALSTREAM: SIMAPP is derived from the option TRUE-COMP: it takes no value of its own\n", false},
+      {chemicalStream, "GLOBALCHEM", "E1", "", kNotCounted,
+       "Model MATERIALSTREAM: GLOBALCHEM is derived from the option CHEMISTRY: it takes no value of its own\n", false},
+      {polymer, "SITES", "1,2", "1", kNotCounted,
+       "Model POLYMERSTREAM: SITES is derived from NSITES: it takes no value of its own\n"},
+      {polymer, "ALLATTS", "ZMOM,SFLOW,SSMOM,SSFLOW", "ZMOM", kNotCounted,
+       "Model POLYMERSTREAM: ALLATTS is derived from the union of POLYATTSEL and CATATTSEL: it takes no value of its "
+       "own\n"},
+      {"STRMSENSOR --set ComponentList=A,B ", "VALIDPROPERTIES", kProperties, "pH", kNotCounted,
+       "Model STRMSENSOR: VALIDPROPERTIES is derived from the properties the sensor computes: it takes no value of "
+       "its own\n",
+       false},
+      {chemistry, "R1(1)", "A", "B", 0,
+       "Structure CHEMISTRY: R1(1) is derived from its species, their types and coefficients: it takes no value of "
+       "its own\n",
+       false},
+      {chemistry, "P1(1)", "B", "A", 0,
+       "Structure CHEMISTRY: P1(1) is derived from its species, their types and coefficients: it takes no value of "
+       "its own\n",
+       false},
   };
   // The equations of the model `counted` as the transcript's passes count
   // them, or all of its equations.
