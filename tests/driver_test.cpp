@@ -624,8 +624,7 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        "TIMEDATA --set SAMPLE_TIME=1"},
       {"TIMEDATA --set SAMPLE_TIME=32768", "SAMPLE_TIME is 32768, above its upper bound 32767\n", true,
        "TIMEDATA --set SAMPLE_TIME=32767"},
-      {"TIMEDATA --set NPTS=40000", "NPTS is 40000, above its upper bound 32767\n", true,
-       "TIMEDATA --set NPTS=32767"},
+      {"TIMEDATA --set NPTS=40000", "NPTS is 40000, above its upper bound 32767\n", true, "TIMEDATA --set NPTS=32767"},
       {"LOGICGATE --set NINPUTS=10001", "Model LOGICGATE: NINPUTS is 10001, above its upper bound 10000\n", true,
        "LOGICGATE --set NINPUTS=10000"},
       {"SIGNALSELECTOR --set NSIGNAL=10001", "Model SIGNALSELECTOR: NSIGNAL is 10001, above its upper bound 10000\n",
@@ -640,8 +639,8 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       {"ZOVRXNBASECFG --set NRXN=10001", "NRXN is 10001, above its upper bound 10000\n", true, ""},
       {"ZOVRXNCFG --set NCONCTYPE=10001", "NCONCTYPE is 10001, above its upper bound 10000\n", true,
        "ZOVRXNCFG --set NCONCTYPE=10000"},
-      {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=10001", "NSUBCLS is 10001, above its upper bound 10000\n", true,
-       "ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=1"},
+      {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=10001", "NSUBCLS is 10001, above its upper bound 10000\n",
+       true, "ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=1"},
       {"LHHWRXNPARAM --set NADSTERM=10001", "NADSTERM is 10001, above its upper bound 10000\n", true,
        "LHHWRXNPARAM --set NADSTERM=10000"},
       {"GLHHWCLSPARAM --set NADSTERM=10001", "NADSTERM is 10001, above its upper bound 10000\n", true,
@@ -746,7 +745,8 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       {"PROPS_FLASH2W --set ComponentList=A,Water --set WATERID=Bogus",
        "Model PROPS_FLASH2W: WATERID is \"Bogus\", which the component list does not hold\n", true,
        "PROPS_FLASH2W --set ComponentList=A,Water --set WATERID=water"},
-      {"PROPS_LWE --set ComponentList=A,Water --set WATERID=", "Model PROPS_LWE: WATERID is \"\", which the component list does not hold\n", true,
+      {"PROPS_LWE --set ComponentList=A,Water --set WATERID=",
+       "Model PROPS_LWE: WATERID is \"\", which the component list does not hold\n", true,
        "PROPS_LWE --set ComponentList=A,W --set WATERID=W"},
       {"PROPS_EFLASH --set NRXN=1",
        "Model PROPS_EFLASH: NRXN is derived from the chemistry's reactions whose species the component list "
@@ -997,24 +997,64 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
       // Sets a stream derives and hands its ports, whose arrays its
       // equations read by the stream's names: a port given others, fewer
       // (ending with none) or more, stops the stream (it ended the process).
-      {kPolymer, "IN_F.SEGMENTS=S1", kModel, nullptr, {}, "",
+      {kPolymer,
+       "IN_F.SEGMENTS=S1",
+       kModel,
+       nullptr,
+       {},
+       "",
        "Model POLYMERSTREAM: IN_F.SEGMENTS is derived from SEGMENTS: it takes no value of its own\n"},
-      {kPolymer, "IN_F.SITES=1,5", kModel, "POLSITE(5", {}, "",
+      {kPolymer,
+       "IN_F.SITES=1,5",
+       kModel,
+       "POLSITE(5",
+       {},
+       "",
        "Model POLYMERSTREAM: IN_F.SITES is derived from SITES: it takes no value of its own\n"},
-      {kPolymer, "OUT_P.ATTS=", kModel, nullptr, {}, "",
+      {kPolymer,
+       "OUT_P.ATTS=",
+       kModel,
+       nullptr,
+       {},
+       "",
        "Model POLYMERSTREAM: OUT_P.ATTS is derived from ATTS: it takes no value of its own\n"},
-      {kSolids, "IN_F.NCSOLID=", kModel, nullptr, {}, "",
+      {kSolids,
+       "IN_F.NCSOLID=",
+       kModel,
+       nullptr,
+       {},
+       "",
        "Model MATERIALSTREAM: IN_F.NCSOLID is derived from NCSOLID: it takes no value of its own\n"},
-      {kSolids, "OUT_P.CISOLID=1,2", kModel, "_CI(2", {}, "",
+      {kSolids,
+       "OUT_P.CISOLID=1,2",
+       kModel,
+       "_CI(2",
+       {},
+       "",
        "Model MATERIALSTREAM: OUT_P.CISOLID is derived from CISOLID: it takes no value of its own\n"},
       // The feed's index sets, over which each component's composition is
       // stated: a component left out would keep its composition without
       // its equation.
-      {"MATERIALSTREAM --set ComponentList=A,B", "FEEDINDEX=A", kModel, nullptr, {}, "",
+      {"MATERIALSTREAM --set ComponentList=A,B",
+       "FEEDINDEX=A",
+       kModel,
+       nullptr,
+       {},
+       "",
        "Model MATERIALSTREAM: FEEDINDEX is derived from the component list: it takes no value of its own\n"},
-      {"MATERIALSTREAM --set ComponentList=A,B --set FLOWBASIS=StdVol", "FEEDINDEX1=A", kModel, nullptr, {}, "",
+      {"MATERIALSTREAM --set ComponentList=A,B --set FLOWBASIS=StdVol",
+       "FEEDINDEX1=A",
+       kModel,
+       nullptr,
+       {},
+       "",
        "Model MATERIALSTREAM: FEEDINDEX1 is derived from the component list: it takes no value of its own\n"},
-      {"POLYMERSTREAM --set ComponentList=A,B", "FEEDINDEX=A", kModel, nullptr, {}, "",
+      {"POLYMERSTREAM --set ComponentList=A,B",
+       "FEEDINDEX=A",
+       kModel,
+       nullptr,
+       {},
+       "",
        "Model POLYMERSTREAM: FEEDINDEX is derived from the component list: it takes no value of its own\n"},
       {"TIMEDATA", "TIMESET2=-5", nullptr, nullptr},
       {"CHEMISTRY --set ComponentList=A,B --set NRXN=1 --set 'REAC(1)=A'", "'RXNSET(A)=2'", nullptr, nullptr},
@@ -1141,12 +1181,15 @@ TEST(Driver, ADerivedSetGivenWhatTheStatementsDeriveIsTakenWhereverItsTypeStands
       "--set 'E1.CLSPARAM(1).GLHHW(1).ADSPARAM(1).ACTIVECOMPS=A' GLHHWCLSDIST --set ComponentList=A,B "
       "--set IRXNCFG=E1 --set PARENT.ICLS=1 --set ISUBCLS=1 ";
   const std::string named = "--set ComponentList=A,B --set IRXNCFG=E1 ";
-  const std::string inerts = "is derived from the component list less its reaction's PRODUCTS and REACTANTS: it "
-                             "takes no value of its own\n";
-  const std::string local = "is derived from the chemistry's reactions whose species the component list holds: it "
-                            "takes no value of its own\n";
-  const std::string salts = "is derived from the chemistry's salt reactions whose species the component list "
-                            "holds: it takes no value of its own\n";
+  const std::string inerts =
+      "is derived from the component list less its reaction's PRODUCTS and REACTANTS: it "
+      "takes no value of its own\n";
+  const std::string local =
+      "is derived from the chemistry's reactions whose species the component list holds: it "
+      "takes no value of its own\n";
+  const std::string salts =
+      "is derived from the chemistry's salt reactions whose species the component list "
+      "holds: it takes no value of its own\n";
   const std::string saltFlash = kChemistryOfOneSalt +
                                 "--set Chemistry.E1.NSRXN=1 --set 'Chemistry.E1.CSALT(S)=1' PROPS_EFLASH "
                                 "--set CHEMISTRYNAME=Chemistry.E1 --set ComponentList=B,C,S ";
@@ -1198,8 +1241,8 @@ TEST(Driver, ADerivedSetGivenWhatTheStatementsDeriveIsTakenWhereverItsTypeStands
       {aToB + "CALCDHRXN " + named, "INERTS(R1)", "", "A,B", 12, "Model CALCDHRXN: INERTS(R1) " + inerts, false},
       {configuration + "CALCDHRXN " + named, "INERTS(R1)", "A,B", "A", 12, "Model CALCDHRXN: INERTS(R1) " + inerts,
        false},
-      {aToB + "ZOVRXNCFGMODEL " + named, "CALCDHRXN(1).INERTS(R1)", "", "A", 12,
-       "CALCDHRXN(1): INERTS(R1) " + inerts, false, "CALCDHRXN(1)"},
+      {aToB + "ZOVRXNCFGMODEL " + named, "CALCDHRXN(1).INERTS(R1)", "", "A", 12, "CALCDHRXN(1): INERTS(R1) " + inerts,
+       false, "CALCDHRXN(1)"},
       {aToB + "ZOVRXNRATE " + named, "IRXNCFGMODEL(1).CALCDHRXN(1).INERTS(R1)", "", "A", 12,
        "IRXNCFGMODEL(1).CALCDHRXN(1): INERTS(R1) " + inerts, false, "IRXNCFGMODEL(1).CALCDHRXN(1)"},
       {aToB + "ZOVPLUGRXNRATE " + named, "IRXNCFGMODEL(1).CALCDHRXN(1).INERTS(R1)", "", "A", 12,
@@ -1212,8 +1255,8 @@ TEST(Driver, ADerivedSetGivenWhatTheStatementsDeriveIsTakenWhereverItsTypeStands
        false},
       {kChemistryOfOneReaction + "PROPS_EFLASH --set ComponentList=A,B,W --set CHEMISTRYNAME=Chemistry.E1 ", "NRXN",
        "1", "", kNotCounted, "Model PROPS_EFLASH: NRXN " + local, false},
-      {kChemistryOfOneReaction + "PROPS_EFLASH_EXT --set ComponentList=A,B,W --set CHEMISTRYNAME=Chemistry.E1 ",
-       "NRXN", "1", "0,1", kNotCounted, "Model PROPS_EFLASH_EXT: NRXN " + local, false},
+      {kChemistryOfOneReaction + "PROPS_EFLASH_EXT --set ComponentList=A,B,W --set CHEMISTRYNAME=Chemistry.E1 ", "NRXN",
+       "1", "0,1", kNotCounted, "Model PROPS_EFLASH_EXT: NRXN " + local, false},
       {saltFlash, "NSRXN", "1", "", kNotCounted, "Model PROPS_EFLASH: NSRXN " + salts, false},
       {saltFlash, "NSRXN", "1", "1,2", kNotCounted, "Model PROPS_EFLASH: NSRXN " + salts, false},
       {"--list NC1=COAL MATERIALSTREAM --set ComponentList=A,B --set STREAMCLASS=MIXNCPSD --set SOLIDSPRESENT=Yes ",

@@ -189,10 +189,8 @@ TEST(MaterialStreamSolidEquations, AFreeInletsSubstreamsTakeTheirPropertiesFromT
 // A port given other substreams is refused (the driver's tables).
 TEST(MaterialStreamSolidEquations, AConnectedInletHandsOnWhatBothPortsHold) {
   SolidsSession s;
-  ASSERT_TRUE(s.SetUp({{"IN_F.CONNECTED", "true"},
-                       {"CAUSR1COMPS", "CAO"},
-                       {"CAUSRECOMPS", "CAO"},
-                       {"CAUSRATTS", "ELEM1,ELEM2"}}));
+  ASSERT_TRUE(s.SetUp(
+      {{"IN_F.CONNECTED", "true"}, {"CAUSR1COMPS", "CAO"}, {"CAUSRECOMPS", "CAO"}, {"CAUSRATTS", "ELEM1,ELEM2"}}));
   const Lines written = s.Written(146, 146);
   const Lines nc = Join({Copies(345, "HM_NC", {"1"}), Copies(346, "VM_NC", {"1"}), Copies(347, "FM_NC", {"1"}),
                          Copies(348, "T_NC", {"1"}), Copies(349, "ZM_NC", {"1, COAL", "1, ASH"}),

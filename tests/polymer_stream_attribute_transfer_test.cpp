@@ -200,8 +200,8 @@ TEST(PolymerStreamAttributePassThrough, AnOutletGivenOtherSetsThanTheStreamsPass
     for (const auto& [set, value] : {std::pair{"OUT_P.ATTS", "ZMOM"}, {"OUT_P.SEGMENTS", "B"}, {"OUT_P.RSET", "100"}}) {
       SCOPED_TRACE(std::string(distribution) + " " + set);
       PolymerSession s({{"Polymer", "P"}, {"Segments", "A,B"}, {"POLY-ATT", "ZMOM,SMOM,SFLOW"}});
-      EXPECT_FALSE(s.SetUp({{"POLYMER_IN_STREAM", "Yes"}, {"DISTRIBUTION", distribution}, {"RSET", "10,100"}},
-                           {{set, value}}));
+      EXPECT_FALSE(
+          s.SetUp({{"POLYMER_IN_STREAM", "Yes"}, {"DISTRIBUTION", distribution}, {"RSET", "10,100"}}, {{set, value}}));
       EXPECT_EQ(RowsOf(s.Block(82), {"KZ_Eqn199", "KZ_Eqn200", "KZ_Eqn205"}), Lines{});
     }
   }

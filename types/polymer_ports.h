@@ -9,12 +9,12 @@
 // The names of the polymer's attributes: scalar, per segment, per site, per
 // site and segment, and the catalyst's scalar and per-site attributes; the
 // polymer stream holds them too. A port's are its holder's to decide.
-#define KZ_POLYMER_ATTRIBUTE_SETS(M, ...)                                                 \
-  M(ATTS, KZ_STRINGSET, polymer_attributes::kScalar __VA_OPT__(, ) __VA_ARGS__)           \
-  M(SEGATTS, KZ_STRINGSET, polymer_attributes::kSegment __VA_OPT__(, ) __VA_ARGS__)       \
-  M(SITEATTS, KZ_STRINGSET, polymer_attributes::kSite __VA_OPT__(, ) __VA_ARGS__)         \
+#define KZ_POLYMER_ATTRIBUTE_SETS(M, ...)                                                   \
+  M(ATTS, KZ_STRINGSET, polymer_attributes::kScalar __VA_OPT__(, ) __VA_ARGS__)             \
+  M(SEGATTS, KZ_STRINGSET, polymer_attributes::kSegment __VA_OPT__(, ) __VA_ARGS__)         \
+  M(SITEATTS, KZ_STRINGSET, polymer_attributes::kSite __VA_OPT__(, ) __VA_ARGS__)           \
   M(SITESEGATTS, KZ_STRINGSET, polymer_attributes::kSiteSegment __VA_OPT__(, ) __VA_ARGS__) \
-  M(CATATTS, KZ_STRINGSET, polymer_attributes::kCatalyst __VA_OPT__(, ) __VA_ARGS__)      \
+  M(CATATTS, KZ_STRINGSET, polymer_attributes::kCatalyst __VA_OPT__(, ) __VA_ARGS__)        \
   M(CATSITEATTS, KZ_STRINGSET, polymer_attributes::kCatalystSite __VA_OPT__(, ) __VA_ARGS__)
 
 // The stream that holds the port hands it its sets: the arrays over a value
