@@ -158,11 +158,17 @@ void EflashSettings(M& m, Assigner& a) {
 }
 
 // Ordinals 71 to 74 (73 to 76): the chemistry's reactions whose species all
-// lie in the component list, and the salt reactions among them.
+// lie in the component list, and the salt reactions among them, from the
+// empty sets of ordinals 9 and 10. The flash derives them: a local reaction
+// is the one whose extent its equilibrium determines, a local salt reaction
+// the one whose salt phase its equations state; a user's set would leave a
+// reaction's extent without its equation, or read a reaction the chemistry
+// does not make local.
 template <class M>
 void EflashLocalReactions(M& m, Assigner& a, SkippedData& skipped) {
   constexpr int s = M::kBound ? 2 : 0;
   const YWValue& components = a.Val(*m.ComponentList());
+  YWValue reactions = KZ_SetValue(YWValue::kSet), salts = KZ_SetValue(YWValue::kSet);
   eflash_detail::ForEachNumber(a.Val((*m.CHEM).NRXN), [&](KZ_IntegerSetIter& i) {
     KZ_CHEMISTRY& chemistry = *m.CHEM;
     const int r = i.v();
@@ -178,18 +184,19 @@ void EflashLocalReactions(M& m, Assigner& a, SkippedData& skipped) {
       return ComponentsAmong(reactants->v(), components) == ValueSetSize(reactants->v()) &&
              ComponentsAmong(products->v(), components) == ValueSetSize(products->v());
     };
-    auto change = [&](KZ_INTEGERSET& set, int added, int removed) {
-      YWValue changed = a.Val(set);
+    auto change = [&](YWValue& derived, KZ_INTEGERSET& set, int added, int removed) {
       const bool in = complete();
       if (in)
-        changed += eflash_detail::Single(r);
+        derived += eflash_detail::Single(r);
       else
-        changed -= eflash_detail::Single(r);
-      a.Set((in ? added : removed) + s, set, changed);
+        derived -= eflash_detail::Single(r);
+      a.Set((in ? added : removed) + s, set, derived);
     };
-    change(m.NRXN, 71, 72);
-    if (TextIs(a.Val(*type), "Salt")) change(m.NSRXN, 73, 74);
+    change(reactions, m.NRXN, 71, 72);
+    if (TextIs(a.Val(*type), "Salt")) change(salts, m.NSRXN, 73, 74);
   });
+  a.TakesDerived(m.NRXN, reactions, "the chemistry's reactions whose species the component list holds");
+  a.TakesDerived(m.NSRXN, salts, "the chemistry's salt reactions whose species the component list holds");
 }
 
 // Ordinals 75 to 83 (77 to 85): the ion product of each local salt reaction,

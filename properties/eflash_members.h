@@ -23,12 +23,12 @@ using EflashVapourFraction = Bound<KZ_NOTYPE, KZ_VAPFRACTION>;
   KZ_LIMIT_GLOBALS(M)
 
 // The chemistry, the local reaction sets and the first settings.
-#define KZ_EFLASH_CHEMISTRY(M)                                            \
-  M(CHEMISTRYNAME, KZ_STRINGPARAMETER)                                    \
-  M(CHEM, KZ_GLOBALSTRUCTUREREFNAME<KZ_CHEMISTRY>)                        \
-  M(NRXN, KZ_INTEGERSET, "Set of all local reactions", kNumbersFromZero)   \
-  M(NSRXN, KZ_INTEGERSET, "Set of local salt reactions", kNumbersFromZero) \
-  M(VALIDPHASES, KZ_VALIDPHASETYPE)                                       \
+#define KZ_EFLASH_CHEMISTRY(M)                                                              \
+  M(CHEMISTRYNAME, KZ_STRINGPARAMETER)                                                      \
+  M(CHEM, KZ_GLOBALSTRUCTUREREFNAME<KZ_CHEMISTRY>)                                          \
+  M(NRXN, KZ_INTEGERSET, "Set of all local reactions", kNumbersFromZero, kIndexesNoArray)   \
+  M(NSRXN, KZ_INTEGERSET, "Set of local salt reactions", kNumbersFromZero, kIndexesNoArray) \
+  M(VALIDPHASES, KZ_VALIDPHASETYPE)                                                         \
   M(FLASHSMOOTHTOL, KZ_FLASHSMOOTHTOL, "Tolerance for SmoothEquation Flash")
 
 // The other settings and the apparent feed.

@@ -9,6 +9,9 @@ void KZ_CALCDHRXN::GlobalDefaults(Assigner& a) { a.Set(1, *C_TO_K, 273.15); }
 
 // Until the configuration is named the arrays over its reactions are not
 // bound, and their elements are passed over: the next round reaches them.
+// Each component of a reaction is a reactant, a product or an inert, and
+// takes its zero equations from that alone: a user's INERTS would write
+// them twice or drop them, so it is derived.
 void KZ_CALCDHRXN::Statements(Assigner& a) {
   KZ_ZOVRXNCFG& cfg = *IRXNCFG;
   const YWValue& components = a.Val(*ComponentList());
@@ -30,7 +33,7 @@ void KZ_CALCDHRXN::Statements(Assigner& a) {
     YWValue rest = components;
     rest -= a.Val(reaction->PRODUCTS);
     rest -= a.Val(reaction->REACTANTS);
-    a.Set(5, *inerts, KZ_SetValue(rest));
+    a.Derive(5, *inerts, KZ_SetValue(rest), "the component list less its reaction's PRODUCTS and REACTANTS");
   });
 }
 

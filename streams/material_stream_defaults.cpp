@@ -56,20 +56,23 @@ void KZ_MATERIALSTREAM::DefaultCompositions(Assigner& a) {
     StartPortEven(a, 73, list, OUT_P, OUT_P.ZREV);
   }
 
-  // A user's FEEDCOMPS names components, assays and blends.
+  // A user's FEEDCOMPS names components, assays and blends. The names the
+  // feed specifies are FEEDCOMPS's or every component's: each component's
+  // composition takes its equation from them, so FEEDINDEX and FEEDINDEX1
+  // are derived.
   YWValue feedNames = a.Val(list);
   feedNames += a.Val(ASSAYNAMES);
   feedNames += a.Val(BLENDNAMES);
   a.Within(FEEDCOMPS, feedNames, "the component list, ASSAYNAMES or BLENDNAMES");
   if (LogicalNot(a.Val(IN_F.CONNECTED()))) {
     if (a.Val(ASSAYBLEND)) {
-      a.Set(74, FEEDINDEX, a.Val(FEEDCOMPS));
+      a.Derive(74, FEEDINDEX, a.Val(FEEDCOMPS), "FEEDCOMPS");
     } else {
-      a.SetFrom(75, FEEDINDEX, a.Val(list));
+      a.Derive(75, FEEDINDEX, a.Val(list), "the component list");
     }
     if (TextIs(a.Val(FLOWBASIS), "StdVol") ||
         ValueContains(a.Val(COMPBASIS), KZ_StrSetValue("Mass-Conc\"Mole-Conc\"StdVol-Flow\"StdVol-Frac\"")))
-      a.Set(76, FEEDINDEX1, a.Val(list));
+      a.Derive(76, FEEDINDEX1, a.Val(list), "the component list");
     const char* phases = a.Val(VALIDPHASES);
     if (TextIs(phases, "Vapor-Only")) {
       a.Set(77, VCOMPS, a.Val(list));
@@ -101,9 +104,9 @@ void KZ_MATERIALSTREAM::DefaultCompositions(Assigner& a) {
 
   if (a.Val(*GLOBALRFLOW) && a.Val(PDRIVEN) && LogicalNot(a.Val(OUT_P.CONNECTED()))) {
     if (a.Val(ASSAYBLEND)) {
-      a.Set(92, FEEDINDEX, a.Val(FEEDCOMPS));
+      a.Derive(92, FEEDINDEX, a.Val(FEEDCOMPS), "FEEDCOMPS");
     } else {
-      a.SetFrom(93, FEEDINDEX, a.Val(list));
+      a.Derive(93, FEEDINDEX, a.Val(list), "the component list");
     }
   }
 

@@ -86,13 +86,17 @@ void KZ_MATERIALSTREAM::SolidSubstreams(Assigner& a) {
     a.Set(213, PSDNC, 1);
   }
 
+  // A port's substreams and size-distribution switch are the stream's: its
+  // equations read the ports' arrays over its own substreams, and carry one
+  // port's elements to the other's.
+  auto hand = [&](int ordinal, auto& own, auto& port) { a.DeriveFrom(ordinal, port, own); };
   if (a.Val(NCSOLID) != empty) {
     a.Set(214, IN_F.NCSOLIDS, NCSOLIDS.String());
-    a.Set(215, IN_F.NCSOLID, a.Val(NCSOLID));
-    a.Set(216, IN_F.PSDNC, a.Val(PSDNC));
+    hand(215, NCSOLID, IN_F.NCSOLID);
+    hand(216, PSDNC, IN_F.PSDNC);
     a.Set(217, OUT_P.NCSOLIDS, NCSOLIDS.String());
-    a.Set(218, OUT_P.NCSOLID, a.Val(NCSOLID));
-    a.Set(219, OUT_P.PSDNC, a.Val(PSDNC));
+    hand(218, NCSOLID, OUT_P.NCSOLID);
+    hand(219, PSDNC, OUT_P.PSDNC);
     if (LogicalNot(a.Val(IN_F.CONNECTED()))) {
       FixEach(a, 220, IN_F.NCSOLID, IN_F.FM_NC);
       FixEach(a, 221, IN_F.NCSOLID, IN_F.T_NC);
@@ -107,11 +111,11 @@ void KZ_MATERIALSTREAM::SolidSubstreams(Assigner& a) {
 
   if (a.Val(CISOLID) != empty) {
     a.Set(228, IN_F.CISOLIDS, CISOLIDS.String());
-    a.Set(229, IN_F.CISOLID, a.Val(CISOLID));
-    a.Set(230, IN_F.PSDCI, a.Val(PSDCI));
+    hand(229, CISOLID, IN_F.CISOLID);
+    hand(230, PSDCI, IN_F.PSDCI);
     a.Set(231, OUT_P.CISOLIDS, CISOLIDS.String());
-    a.Set(232, OUT_P.CISOLID, a.Val(CISOLID));
-    a.Set(233, OUT_P.PSDCI, a.Val(PSDCI));
+    hand(232, CISOLID, OUT_P.CISOLID);
+    hand(233, PSDCI, OUT_P.PSDCI);
     if (LogicalNot(a.Val(IN_F.CONNECTED()))) {
       FixEach(a, 234, IN_F.CISOLID, IN_F.F_CI);
       FixEach(a, 235, IN_F.CISOLID, IN_F.T_CI);

@@ -57,20 +57,23 @@ void KZ_POLYMERSTREAM::ConventionalDefaults(Assigner& a) {
   even(75, IN_F.Z, a.Val(*IN_F.ComponentList()));
   even(76, OUT_P.Z, a.Val(*OUT_P.ComponentList()));
 
-  // A user's FEEDCOMPS names components, assays and blends.
+  // A user's FEEDCOMPS names components, assays and blends. The names the
+  // feed specifies are FEEDCOMPS's or every component's: each component's
+  // composition takes its equation from them, so FEEDINDEX and FEEDINDEX1
+  // are derived.
   YWValue feedNames = a.Val(components);
   feedNames += a.Val(ASSAYNAMES);
   feedNames += a.Val(BLENDNAMES);
   a.Within(FEEDCOMPS, feedNames, "the component list, ASSAYNAMES or BLENDNAMES");
   if (inletOpen()) {
     if (a.Val(ASSAYBLEND)) {
-      a.Set(77, FEEDINDEX, a.Val(FEEDCOMPS));
+      a.Derive(77, FEEDINDEX, a.Val(FEEDCOMPS), "FEEDCOMPS");
     } else {
-      a.SetFrom(78, FEEDINDEX, a.Val(components));
+      a.Derive(78, FEEDINDEX, a.Val(components), "the component list");
     }
     if (is(FLOWBASIS, "StdVol") ||
         ValueContains(a.Val(COMPBASIS), KZ_StrSetValue("Mass-Conc\"Mole-Conc\"StdVol-Flow\"StdVol-Frac\"")))
-      a.Set(79, FEEDINDEX1, a.Val(components));
+      a.Derive(79, FEEDINDEX1, a.Val(components), "the component list");
     if (is(VALIDPHASES, "Vapor-Only")) {
       a.Set(80, VCOMPS, a.Val(components));
     } else if (is(VALIDPHASES, "Liquid-Only")) {

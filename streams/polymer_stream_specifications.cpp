@@ -53,27 +53,30 @@ void KZ_POLYMERSTREAM::PortSetsAndSpecifications(Assigner& a) {
     if (holds(CATSITEATTS, "CIONFLOW")) fixEachSite(first + 6, CIONFLOW);
   };
 
+  // A port's set is the stream's: the stream's equations read the ports'
+  // arrays over its own sets, and carry one port's elements to the other's.
+  auto hand = [&](int ordinal, auto& own, auto& port) { a.DeriveFrom(ordinal, port, own); };
   if (is(POLYMER_IN_STREAM, "No")) {
     if (is(CATALYST_IN_STREAM, "Yes") && a.Val(SITES) != KZ_SetValue()) {
-      a.Set(233, IN_F.SITES, a.Val(SITES));
-      a.Set(234, IN_F.CATATTS, a.Val(CATATTS));
-      a.Set(235, IN_F.CATSITEATTS, a.Val(CATSITEATTS));
-      a.Set(236, OUT_P.SITES, a.Val(SITES));
-      a.Set(237, OUT_P.CATATTS, a.Val(CATATTS));
-      a.Set(238, OUT_P.CATSITEATTS, a.Val(CATSITEATTS));
+      hand(233, SITES, IN_F.SITES);
+      hand(234, CATATTS, IN_F.CATATTS);
+      hand(235, CATSITEATTS, IN_F.CATSITEATTS);
+      hand(236, SITES, OUT_P.SITES);
+      hand(237, CATATTS, OUT_P.CATATTS);
+      hand(238, CATSITEATTS, OUT_P.CATSITEATTS);
       if (inletOpen()) fixCatalyst(239);
     }
   } else {
     auto giveSets = [&](int first, KZ_MATERIALPORTRP& port) {
-      a.Set(first, port.SEGMENTS, a.Val(SEGMENTS));
-      a.Set(first + 1, port.RSET, a.Val(RSET));
-      a.Set(first + 2, port.SITES, a.Val(SITES));
-      a.Set(first + 3, port.ATTS, a.Val(ATTS));
-      a.Set(first + 4, port.SEGATTS, a.Val(SEGATTS));
-      a.Set(first + 5, port.SITEATTS, a.Val(SITEATTS));
-      a.Set(first + 6, port.SITESEGATTS, a.Val(SITESEGATTS));
-      a.Set(first + 7, port.CATATTS, a.Val(CATATTS));
-      a.Set(first + 8, port.CATSITEATTS, a.Val(CATSITEATTS));
+      hand(first, SEGMENTS, port.SEGMENTS);
+      hand(first + 1, RSET, port.RSET);
+      hand(first + 2, SITES, port.SITES);
+      hand(first + 3, ATTS, port.ATTS);
+      hand(first + 4, SEGATTS, port.SEGATTS);
+      hand(first + 5, SITEATTS, port.SITEATTS);
+      hand(first + 6, SITESEGATTS, port.SITESEGATTS);
+      hand(first + 7, CATATTS, port.CATATTS);
+      hand(first + 8, CATSITEATTS, port.CATSITEATTS);
     };
     giveSets(246, IN_F);
     giveSets(255, OUT_P);

@@ -29,6 +29,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -623,8 +624,7 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        "TIMEDATA --set SAMPLE_TIME=1"},
       {"TIMEDATA --set SAMPLE_TIME=32768", "SAMPLE_TIME is 32768, above its upper bound 32767\n", true,
        "TIMEDATA --set SAMPLE_TIME=32767"},
-      {"TIMEDATA --set NPTS=40000", "NPTS is 40000, above its upper bound 32767\n", true,
-       "TIMEDATA --set NPTS=32767"},
+      {"TIMEDATA --set NPTS=40000", "NPTS is 40000, above its upper bound 32767\n", true, "TIMEDATA --set NPTS=32767"},
       {"LOGICGATE --set NINPUTS=10001", "Model LOGICGATE: NINPUTS is 10001, above its upper bound 10000\n", true,
        "LOGICGATE --set NINPUTS=10000"},
       {"SIGNALSELECTOR --set NSIGNAL=10001", "Model SIGNALSELECTOR: NSIGNAL is 10001, above its upper bound 10000\n",
@@ -639,8 +639,8 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       {"ZOVRXNBASECFG --set NRXN=10001", "NRXN is 10001, above its upper bound 10000\n", true, ""},
       {"ZOVRXNCFG --set NCONCTYPE=10001", "NCONCTYPE is 10001, above its upper bound 10000\n", true,
        "ZOVRXNCFG --set NCONCTYPE=10000"},
-      {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=10001", "NSUBCLS is 10001, above its upper bound 10000\n", true,
-       "ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=1"},
+      {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=10001", "NSUBCLS is 10001, above its upper bound 10000\n",
+       true, "ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=1"},
       {"LHHWRXNPARAM --set NADSTERM=10001", "NADSTERM is 10001, above its upper bound 10000\n", true,
        "LHHWRXNPARAM --set NADSTERM=10000"},
       {"GLHHWCLSPARAM --set NADSTERM=10001", "NADSTERM is 10001, above its upper bound 10000\n", true,
@@ -708,8 +708,8 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        "ZOVRXNBASECFG --set RXNSET=R1,R2 --set RXNACTDEF=CAT1,CAT2 --set 'ACTIVEACT(R2)=CAT1,CAT2'"},
       // Sets and texts that name components: only those of the list.
       {"MATERIALSTREAM --set ComponentList=A,B --set FEEDINDEX=A,C",
-       "Model MATERIALSTREAM: FEEDINDEX names C, which the component list does not hold\n", false,
-       "MATERIALSTREAM --set ComponentList=A,B --set FEEDINDEX=B"},
+       "Model MATERIALSTREAM: FEEDINDEX is derived from the component list: it takes no value of its own\n", false,
+       "MATERIALSTREAM --set ComponentList=A,B --set FEEDINDEX=A,B"},
       {"MATERIALSTREAM --set ComponentList=A,B --set ASSAYBLEND=true --set FEEDCOMPS=A,X1",
        "Model MATERIALSTREAM: FEEDCOMPS names X1, which the component list, ASSAYNAMES or BLENDNAMES does not hold\n",
        true, "MATERIALSTREAM --set ComponentList=A,B --set ASSAYBLEND=true --set FEEDCOMPS=A,X1 --set ASSAYNAMES=X1"},
@@ -745,12 +745,13 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       {"PROPS_FLASH2W --set ComponentList=A,Water --set WATERID=Bogus",
        "Model PROPS_FLASH2W: WATERID is \"Bogus\", which the component list does not hold\n", true,
        "PROPS_FLASH2W --set ComponentList=A,Water --set WATERID=water"},
-      {"PROPS_LWE --set ComponentList=A,Water --set WATERID=", "Model PROPS_LWE: WATERID is \"\", which the component list does not hold\n", true,
+      {"PROPS_LWE --set ComponentList=A,Water --set WATERID=",
+       "Model PROPS_LWE: WATERID is \"\", which the component list does not hold\n", true,
        "PROPS_LWE --set ComponentList=A,W --set WATERID=W"},
       {"PROPS_EFLASH --set NRXN=1",
-       "Model PROPS_EFLASH: local reaction 1 is not in the NRXN of chemistry \"\", whose type, status and "
-       "coefficients its equation reads\n",
-       false, "PROPS_EFLASH --set NRXN="},
+       "Model PROPS_EFLASH: NRXN is derived from the chemistry's reactions whose species the component list "
+       "holds: it takes no value of its own\n",
+       true, "PROPS_EFLASH --set NRXN="},
       // What a type only filters by, and values that go nowhere.
       {"STRMSENSOR --set 'PROPERTYLIST=pH,Bogus'",
        "Model STRMSENSOR: PROPERTYLIST names Bogus, which VALIDPROPERTIES does not hold\n", true,
@@ -860,11 +861,11 @@ TEST(Driver, ARefusedValueBuildsNothing) {
 // the set; the instance makes no further assignment and builds no
 // equation, its index sets and its parts' hold no element, nothing is built
 // over a name of the value given, and the run ends Incomplete, whether the
-// instance, a port or an element of a configuration holds the set. Where
-// its rows refuse the set, before any statement runs, neither the instance
-// nor a part it holds makes an assignment. Where no array would follow the
-// set, nothing stops, and the instance builds all that the value before
-// builds.
+// instance, a port or an element of a configuration holds the set, or the
+// instance hands a port the set it derives. Where its rows refuse the set,
+// before any statement runs, neither the instance nor a part it holds
+// makes an assignment. Where no array would follow the set, nothing stops,
+// and the instance builds all that the value before builds.
 TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
   // What the stop line says is not built, by what the instance has.
   const char* const kModel =
@@ -890,6 +891,16 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
   const TempFolder folder("vlnexp_stop_table");
   const std::string tooMany = Elements{"R"}.File(folder, 10001);
   const std::string kStreamsOwn = "  50  FLOWBASIS  text  \"Mole\"", kStreamsSubModel = "KZ_PFLASH2_SET1";
+  // A polymer of two segments on two sites with attributes of every kind,
+  // and solid substreams of both kinds with size distributions.
+  const std::string kPolymer =
+      "POLYMERSTREAM --set ComponentList=A,P,K --set ComponentList.Polymer=P --set ComponentList.Catalyst=K "
+      "--set ComponentList.Segments=S1,S2 --set ComponentList.SITES=2 "
+      "--set ComponentList.POLY-ATT=ZMOM,SFLOW,SSMOM,SSFLOW --set ComponentList.CATA-ATT=CPSFLOW,P0FLOW "
+      "--set POLYMER_IN_STREAM=Yes --set CATALYST_IN_STREAM=Yes";
+  const std::string kSolids =
+      "--list NC1=COAL --list CI1=SAND MATERIALSTREAM --set ComponentList=A,B --set STREAMCLASS=MCINCPSD "
+      "--set SOLIDSPRESENT=Yes";
   const Case cases[] = {
       {"ZOVRXNCFG", "CLSSET=-1", kRecord, "(-1)"},  // more names than derived from NCLS
       {"ZOVRXNCFG --set NCLS=1", "CLSSET=1,5", kRecord, "(5)"},
@@ -983,6 +994,68 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
        2},
       {"MATERIALSTREAM --set ComponentList=A,B --set STREAMCLASS=MIXNC", "STREAMCLASSSET=CONVEN,MIXNC,MYCLASS", nullptr,
        nullptr},  // a text's valid list
+      // Sets a stream derives and hands its ports, whose arrays its
+      // equations read by the stream's names: a port given others, fewer
+      // (ending with none) or more, stops the stream (it ended the process).
+      {kPolymer,
+       "IN_F.SEGMENTS=S1",
+       kModel,
+       nullptr,
+       {},
+       "",
+       "Model POLYMERSTREAM: IN_F.SEGMENTS is derived from SEGMENTS: it takes no value of its own\n"},
+      {kPolymer,
+       "IN_F.SITES=1,5",
+       kModel,
+       "POLSITE(5",
+       {},
+       "",
+       "Model POLYMERSTREAM: IN_F.SITES is derived from SITES: it takes no value of its own\n"},
+      {kPolymer,
+       "OUT_P.ATTS=",
+       kModel,
+       nullptr,
+       {},
+       "",
+       "Model POLYMERSTREAM: OUT_P.ATTS is derived from ATTS: it takes no value of its own\n"},
+      {kSolids,
+       "IN_F.NCSOLID=",
+       kModel,
+       nullptr,
+       {},
+       "",
+       "Model MATERIALSTREAM: IN_F.NCSOLID is derived from NCSOLID: it takes no value of its own\n"},
+      {kSolids,
+       "OUT_P.CISOLID=1,2",
+       kModel,
+       "_CI(2",
+       {},
+       "",
+       "Model MATERIALSTREAM: OUT_P.CISOLID is derived from CISOLID: it takes no value of its own\n"},
+      // The feed's index sets, over which each component's composition is
+      // stated: a component left out would keep its composition without
+      // its equation.
+      {"MATERIALSTREAM --set ComponentList=A,B",
+       "FEEDINDEX=A",
+       kModel,
+       nullptr,
+       {},
+       "",
+       "Model MATERIALSTREAM: FEEDINDEX is derived from the component list: it takes no value of its own\n"},
+      {"MATERIALSTREAM --set ComponentList=A,B --set FLOWBASIS=StdVol",
+       "FEEDINDEX1=A",
+       kModel,
+       nullptr,
+       {},
+       "",
+       "Model MATERIALSTREAM: FEEDINDEX1 is derived from the component list: it takes no value of its own\n"},
+      {"POLYMERSTREAM --set ComponentList=A,B",
+       "FEEDINDEX=A",
+       kModel,
+       nullptr,
+       {},
+       "",
+       "Model POLYMERSTREAM: FEEDINDEX is derived from the component list: it takes no value of its own\n"},
       {"TIMEDATA", "TIMESET2=-5", nullptr, nullptr},
       {"CHEMISTRY --set ComponentList=A,B --set NRXN=1 --set 'REAC(1)=A'", "'RXNSET(A)=2'", nullptr, nullptr},
   };
@@ -1063,15 +1136,26 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
   }
 }
 
-// A set the statements derive, given by the user, wherever the type that
-// holds it stands: alone, naming a configuration; as a configuration's
-// record; as the rate law a dispatch makes, whose configuration the dispatch
-// names only in the round after it made it. A value equal to what the
-// statements derive is taken, and builds what no value builds: the rate
-// law's equations, as many as its equations list for the reaction R1 (one
-// forward component A, not reversible, two adsorption terms without
-// components for LHHW). Another is refused in words that name what it is
-// derived from, and nothing is built over it.
+// A set or count the statements derive, given by the user, wherever the
+// type that holds it stands: alone, naming a configuration; as a
+// configuration's record; as the rate law a dispatch makes, whose
+// configuration the dispatch names only in the round after it made it; as
+// the heat-of-reaction model of a configuration model, alone or inside the
+// rate models; a configuration's own sets; an electrolyte flash's local
+// reactions, alone or against a chemistry; a stream's port's switch the
+// stream hands it. A value equal to what the statements derive is taken,
+// and builds what no value builds: the rate law's equations, as many as its
+// equations list for the reaction R1 (one forward component A, not
+// reversible, two adsorption terms without components for LHHW); the
+// heat-of-reaction model's 12 for A -> B or for R1 naming neither (rigorous
+// vapour enthalpies, the heat calculated, the one active phase Vapor), each
+// of ZREAC(R1, c) and ZPROD(R1, c) with one; none of a configuration.
+// Another is refused in words that name what it is derived from. Where
+// arrays follow the set nothing is built over it; where only equations are
+// written over it (the inerts' zero fractions, a flash's equilibria) or it
+// is a number, what no value builds is built, the host marking the set it
+// keeps on the set's own assignment lines, and a host without the services,
+// hearing of no refusal, ends as that run does.
 TEST(Driver, ADerivedSetGivenWhatTheStatementsDeriveIsTakenWhereverItsTypeStands) {
   const std::string configuration =
       "--structure E1=ZOVRXNCFG --set E1.ComponentList=A,B --set E1.RXNSET=R1 --set 'E1.RXNPARAM(R1).PHASE=Vapor' "
@@ -1081,13 +1165,61 @@ TEST(Driver, ADerivedSetGivenWhatTheStatementsDeriveIsTakenWhereverItsTypeStands
   const std::string powerLaw = configuration + "--set 'E1.RXNPARAM(R1).RXNCLASS=POWERLAW' ";
   const std::string alone = "--set ComponentList=A,B --set IRXNCFG=E1 --set PARENT.IRXN=R1 ";
   const std::string dispatch = "ZOVRXNDISTUNION --set ComponentList=A,B --set IRXNCFG=E1 --set IRXN=R1 ";
+  // A -> B, and R1 naming no reactant or product.
+  const std::string aToB =
+      configuration +
+      "--set 'E1.RXNPARAM(R1).REACTANTS=A' --set 'E1.RXNPARAM(R1).PRODUCTS=B' --set 'E1.CSTOICH(Vapor,A).ACTIVERXN=R1' "
+      "--set 'E1.CSTOICH(Vapor,A).COEF(R1)=-1' --set 'E1.CSTOICH(Vapor,B).ACTIVERXN=R1' "
+      "--set 'E1.CSTOICH(Vapor,B).COEF(R1)=1' ";
+  // R1 of an equilibrium class; a generalised LHHW class of one term.
+  const std::string equilibrium =
+      aToB + "--set 'E1.ACTIVECLS(1)=Equil' --set 'E1.RXNCLS(R1,1)=1' --set 'E1.RXNLIST(1)=R1' EQUILRXNRATE " + alone +
+      "--set PARENT.ICLS=1 ";
+  const std::string glhhwClass =
+      configuration +
+      "--set 'E1.ACTIVECLS(1)=GLHHW' --set 'E1.CLSPARAM(1).NSUBCLS=1' --set 'E1.CLSPARAM(1).GLHHW(1).NADSTERM=1' "
+      "--set 'E1.CLSPARAM(1).GLHHW(1).ADSPARAM(1).ACTIVECOMPS=A' GLHHWCLSDIST --set ComponentList=A,B "
+      "--set IRXNCFG=E1 --set PARENT.ICLS=1 --set ISUBCLS=1 ";
+  const std::string named = "--set ComponentList=A,B --set IRXNCFG=E1 ";
+  const std::string inerts =
+      "is derived from the component list less its reaction's PRODUCTS and REACTANTS: it "
+      "takes no value of its own\n";
+  const std::string local =
+      "is derived from the chemistry's reactions whose species the component list holds: it "
+      "takes no value of its own\n";
+  const std::string salts =
+      "is derived from the chemistry's salt reactions whose species the component list "
+      "holds: it takes no value of its own\n";
+  const std::string saltFlash = kChemistryOfOneSalt +
+                                "--set Chemistry.E1.NSRXN=1 --set 'Chemistry.E1.CSALT(S)=1' PROPS_EFLASH "
+                                "--set CHEMISTRYNAME=Chemistry.E1 --set ComponentList=B,C,S ";
+  // A stream on a chemistry of true components; a polymer of two segments
+  // on two sites; a chemistry of one reaction, A -> B; what a sensor
+  // computes.
+  const std::string chemicalStream =
+      kChemistryOfOneReaction +
+      "MATERIALSTREAM --set ComponentList=A,B,W --set ComponentList.TRUE-COMP=Yes --set ComponentList.CHEMISTRY=E1 ";
+  const std::string polymer =
+      "POLYMERSTREAM --set ComponentList=A,P --set ComponentList.Polymer=P --set ComponentList.Segments=S1,S2 "
+      "--set ComponentList.SITES=2 --set ComponentList.POLY-ATT=ZMOM,SFLOW,SSMOM,SSFLOW --set POLYMER_IN_STREAM=Yes ";
+  const std::string chemistry =
+      "CHEMISTRY --set ComponentList=A,B --set NRXN=1 --set 'REAC(1)=A' --set 'PROD(1)=B' --set 'STOIC(1,A)=-1' "
+      "--set 'STOIC(1,B)=1' ";
+  const char* const kProperties =
+      "ASTM D1160 Temperature,ASTM D86 Temperature,Cetane Number,Cumulative flows,Low Heating Values,pH,Reid Vapor "
+      "Pressure,Specific Gravity (60/60 F),True Composition,Watson UOP K-factor";
+  constexpr size_t kNotCounted = SIZE_MAX;
   struct Case {
     std::string run;      // without the set's value
     std::string set;      // the set's path, as --set gives it
     const char* derived;  // what the statements derive, as --set gives it
     const char* other;    // a value they do not derive
-    size_t equations;     // what the run builds
-    const char* refusal;  // the other value's refusal
+    size_t equations;     // what the run builds, where a Part counts it here
+    std::string refusal;  // the other value's refusal
+    bool stops = true;    // arrays follow the set
+    // The model whose equations are counted, by its path; the whole
+    // transcript's where empty.
+    const char* counted = "";
   };
   const Case cases[] = {
       // A set the statements read no more once they derive it, which an array
@@ -1105,29 +1237,128 @@ TEST(Driver, ADerivedSetGivenWhatTheStatementsDeriveIsTakenWhereverItsTypeStands
        "LHHW(1): ADSTERMSET is derived from the NADSTERM of its record: it takes no value of its own\n"},
       {powerLaw + dispatch, "POWERLAW(1).ACTIVECOMPS", "A", "B", 8,
        "POWERLAW(1): ACTIVECOMPS is derived from its reaction's record: it takes no value of its own\n"},
+      {equilibrium, "ACTIVECOMPS", "A,B", "A", kNotCounted,
+       "Model EQUILRXNRATE: ACTIVECOMPS is derived from its reaction's record: it takes no value of its own\n"},
+      {glhhwClass, "ACTIVECOMPS", "A", "A,B", kNotCounted,
+       "Model GLHHWCLSDIST: ACTIVECOMPS is derived from its class record: it takes no value of its own\n"},
+      {glhhwClass, "E1.CLSPARAM(1).GLHHW(1).ADSTERMSET", "1", "1,2", kNotCounted,
+       "E1.CLSPARAM(1).GLHHW(1): ADSTERMSET is derived from NADSTERM: it takes no value of its own\n"},
+      {aToB + "CALCDHRXN " + named, "INERTS(R1)", "", "A,B", 12, "Model CALCDHRXN: INERTS(R1) " + inerts, false},
+      {configuration + "CALCDHRXN " + named, "INERTS(R1)", "A,B", "A", 12, "Model CALCDHRXN: INERTS(R1) " + inerts,
+       false},
+      {aToB + "ZOVRXNCFGMODEL " + named, "CALCDHRXN(1).INERTS(R1)", "", "A", 12, "CALCDHRXN(1): INERTS(R1) " + inerts,
+       false, "CALCDHRXN(1)"},
+      {aToB + "ZOVRXNRATE " + named, "IRXNCFGMODEL(1).CALCDHRXN(1).INERTS(R1)", "", "A", 12,
+       "IRXNCFGMODEL(1).CALCDHRXN(1): INERTS(R1) " + inerts, false, "IRXNCFGMODEL(1).CALCDHRXN(1)"},
+      {aToB + "ZOVPLUGRXNRATE " + named, "IRXNCFGMODEL(1).CALCDHRXN(1).INERTS(R1)", "", "A", 12,
+       "IRXNCFGMODEL(1).CALCDHRXN(1): INERTS(R1) " + inerts, false, "IRXNCFGMODEL(1).CALCDHRXN(1)"},
+      {"ZOVRXNCFG --set ComponentList=A,B --set NCONCTYPE=1 ", "CONCTYPESET", "1", "2", 0,
+       "Structure ZOVRXNCFG: CONCTYPESET is derived from NCONCTYPE: it takes no value of its own\n", false},
+      {"ZOVRXNCFG --set ComponentList=A,B --set RXNSET=R1,R2 ", "RXNLISTSET", "1,2", "1", 0,
+       "Structure ZOVRXNCFG: RXNLISTSET is derived from NRXN: it takes no value of its own\n", false},
+      {"PROPS_EFLASH --set ComponentList=A,B ", "NRXN", "", "1", kNotCounted, "Model PROPS_EFLASH: NRXN " + local,
+       false},
+      {kChemistryOfOneReaction + "PROPS_EFLASH --set ComponentList=A,B,W --set CHEMISTRYNAME=Chemistry.E1 ", "NRXN",
+       "1", "", kNotCounted, "Model PROPS_EFLASH: NRXN " + local, false},
+      {kChemistryOfOneReaction + "PROPS_EFLASH_EXT --set ComponentList=A,B,W --set CHEMISTRYNAME=Chemistry.E1 ", "NRXN",
+       "1", "0,1", kNotCounted, "Model PROPS_EFLASH_EXT: NRXN " + local, false},
+      {saltFlash, "NSRXN", "1", "", kNotCounted, "Model PROPS_EFLASH: NSRXN " + salts, false},
+      {saltFlash, "NSRXN", "1", "1,2", kNotCounted, "Model PROPS_EFLASH: NSRXN " + salts, false},
+      {"--list NC1=COAL MATERIALSTREAM --set ComponentList=A,B --set STREAMCLASS=MIXNCPSD --set SOLIDSPRESENT=Yes ",
+       "IN_F.PSDNC", "1", "0", kNotCounted,
+       "Model MATERIALSTREAM: IN_F.PSDNC is derived from PSDNC: it takes no value of its own\n", false},
+      {chemicalStream, "SIMAPP", "Yes", "", kNotCounted,
+       "Model MATERIALSTREAM: SIMAPP is derived from the option TRUE-COMP: it takes no value of its own\n", false},
+      {chemicalStream, "GLOBALCHEM", "E1", "", kNotCounted,
+       "Model MATERIALSTREAM: GLOBALCHEM is derived from the option CHEMISTRY: it takes no value of its own\n", false},
+      {polymer, "SITES", "1,2", "1", kNotCounted,
+       "Model POLYMERSTREAM: SITES is derived from NSITES: it takes no value of its own\n"},
+      {polymer, "ALLATTS", "ZMOM,SFLOW,SSMOM,SSFLOW", "ZMOM", kNotCounted,
+       "Model POLYMERSTREAM: ALLATTS is derived from the union of POLYATTSEL and CATATTSEL: it takes no value of its "
+       "own\n"},
+      {"STRMSENSOR --set ComponentList=A,B ", "VALIDPROPERTIES", kProperties, "pH", kNotCounted,
+       "Model STRMSENSOR: VALIDPROPERTIES is derived from the properties the sensor computes: it takes no value of "
+       "its own\n",
+       false},
+      {chemistry, "R1(1)", "A", "B", 0,
+       "Structure CHEMISTRY: R1(1) is derived from its species, their types and coefficients: it takes no value of "
+       "its own\n",
+       false},
+      {chemistry, "P1(1)", "B", "A", 0,
+       "Structure CHEMISTRY: P1(1) is derived from its species, their types and coefficients: it takes no value of "
+       "its own\n",
+       false},
   };
-  const auto equationsOf = [](const std::string& transcript) {
+  // The equations of the model `counted` as the transcript's passes count
+  // them, or all of its equations.
+  const auto equationsOf = [](const std::string& transcript, const std::string& counted = "") {
+    if (!counted.empty()) {
+      const size_t passes = transcript.find("\nPasses:\n");
+      const size_t at = transcript.find("\n of " + counted + ":\n  ", passes);
+      if (passes == std::string::npos || at == std::string::npos) return size_t{0};
+      return static_cast<size_t>(std::stoul(transcript.substr(at + counted.size() + 8)));
+    }
     size_t equations = 0;
     for (size_t at = transcript.find("\n  \""); at != std::string::npos; at = transcript.find("\n  \"", at + 1))
       ++equations;
     return equations;
   };
+  // A value as --set gives it, as the transcript shows a set: each element
+  // followed by a double quote.
+  const auto literal = [](const std::string& given) {
+    std::string shown;
+    for (size_t at = 0; at < given.size();) {
+      const size_t comma = std::min(given.find(',', at), given.size());
+      shown += given.substr(at, comma - at) + "\"";
+      at = comma + 1;
+    }
+    return shown;
+  };
+  // The transcript of the run without the value, as the host shows it with
+  // the user's `given` kept in the set `path`: marked on each assignment
+  // line of the set that gives another value (a number the library puts
+  // back, and the host shows as assigned).
+  const auto kept = [&](const std::string& transcript, const std::string& path, const std::string& given) {
+    std::string marked;
+    std::istringstream lines(transcript);
+    for (std::string line; std::getline(lines, line);) {
+      const size_t at = line.find("  " + path + "  ");
+      if (at != std::string::npos && line.find_first_not_of(" 0123456789") == at + 2) {
+        const size_t kind = at + path.size() + 4;
+        const bool set = line.compare(kind, 5, "set  ") == 0 || line.compare(kind, 9, "general  ") == 0;
+        if (set && line.substr(line.find("  ", kind) + 2) != literal(given)) line += "  (overruled)";
+      }
+      marked += line + "\n";
+    }
+    return marked;
+  };
   for (const Case& c : cases) {
     const DriverRun without = Drive(c.run);
     ASSERT_EQ(without.exitCode, 0) << c.run << "\n" << without.output;
-    EXPECT_EQ(equationsOf(without.transcript), c.equations) << c.run << "\n" << without.transcript;
+    if (c.equations != kNotCounted) {
+      EXPECT_EQ(equationsOf(without.transcript, c.counted), c.equations) << c.run << "\n" << without.transcript;
+    }
     const std::string equal = c.run + "--set '" + c.set + "=" + c.derived + "'";
     const DriverRun taken = Drive(equal);
     EXPECT_EQ(taken.exitCode, 0) << equal << "\n" << taken.output;
-    EXPECT_EQ(taken.transcript, without.transcript) << equal;
+    EXPECT_EQ(taken.transcript, kept(without.transcript, c.set, c.derived)) << equal;
     const std::string other = c.run + "--set '" + c.set + "=" + c.other + "'";
     const DriverRun refused = Drive(other);
-    ExpectTheSameBuildWithoutServices(other, refused);
+    const DriverRun hidden = ExpectTheSameBuildWithoutServices(other, refused);
     EXPECT_EQ(refused.exitCode, kRefused) << other << "\n" << refused.output;
     EXPECT_NE(refused.output.find(c.refusal), std::string::npos) << other << "\n" << refused.output;
     EXPECT_EQ(refused.output.find("did not reach it"), std::string::npos) << other << "\n" << refused.output;
-    EXPECT_EQ(equationsOf(refused.transcript), 0u) << other << "\n" << refused.transcript;
-    EXPECT_NE(refused.transcript.find("\nIncomplete"), std::string::npos) << other << "\n" << refused.transcript;
+    if (c.stops) {
+      EXPECT_EQ(equationsOf(refused.transcript, c.counted), 0u) << other << "\n" << refused.transcript;
+      EXPECT_NE(refused.transcript.find("\nIncomplete"), std::string::npos) << other << "\n" << refused.transcript;
+      continue;
+    }
+    EXPECT_EQ(refused.transcript, kept(without.transcript, c.set, c.other)) << other;
+    EXPECT_EQ(std::count(refused.output.begin(), refused.output.end(), '\n'),
+              std::count(without.output.begin(), without.output.end(), '\n') + 1)
+        << other << ": the refusal's line alone\n"
+        << refused.output;
+    EXPECT_EQ(hidden.exitCode, 0) << other << ", the services hidden\n" << hidden.output;
   }
 }
 
@@ -1491,16 +1722,11 @@ TEST(Driver, InputTheEquationsRefuseGetsOneMessage) {
        "vlnexp: Model PROPS_FLASH2W_ENTR: WATERID is \"B\", which the component list does not hold\n"},
       {"PROPS_LWE --set ComponentList=A,Water --set WATERID=",
        "vlnexp: Model PROPS_LWE: WATERID is \"\", which the component list does not hold\n"},
-      {"PROPS_EFLASH --set NRXN=1",
-       "vlnexp: Model PROPS_EFLASH: local reaction 1 is not in the NRXN of chemistry \"\", whose type, status and "
-       "coefficients its equation reads\n"},
-      {"PROPS_EFLASH --set NSRXN=1",
-       "vlnexp: Model PROPS_EFLASH: local salt reaction 1 is not in the NSRXN of chemistry \"\", over which the "
-       "salt phases are sized\n"},
       // Against a chemistry of the user's, the assignments skip what reaches
       // the missing data without a word of their own: the refusal is the one
-      // message, whoever gave the list at fault (the flash's NSRXN, the
-      // chemistry's, or none, the reaction's type making it a salt one).
+      // message, whoever gave the list at fault (the chemistry's NSRXN, or
+      // none, the reaction's type making it a salt one). The flash's own
+      // local reactions are derived (the derived-set table).
       {kChemistryOfOneSalt + "--set Chemistry.E1.NSRXN=1 --set 'Chemistry.E1.CSALT(S)=1' PROPS_EFLASH "
                              "--set CHEMISTRYNAME=Chemistry.E1 --set ComponentList=B,C,S,Z",
        "vlnexp: Model PROPS_EFLASH: component Z is not in the component list of chemistry \"Chemistry.E1\", whose "
@@ -1510,10 +1736,6 @@ TEST(Driver, InputTheEquationsRefuseGetsOneMessage) {
            "--set CHEMISTRYNAME=Chemistry.E1 --set ComponentList=B,C,S,Z --set VALIDPHASES=Liquid-Only",
        "vlnexp: Model PROPS_EFLASH_EXT: component Z is not in the component list of chemistry \"Chemistry.E1\", "
        "whose local reactions give every component a coefficient\n"},
-      {kChemistryOfOneSalt + "--set Chemistry.E1.NSRXN=1 --set 'Chemistry.E1.CSALT(S)=1' PROPS_EFLASH "
-                             "--set CHEMISTRYNAME=Chemistry.E1 --set ComponentList=B,C,S --set NSRXN=1,2",
-       "vlnexp: Model PROPS_EFLASH: local salt reaction 2 is not in the NSRXN of chemistry \"Chemistry.E1\", over "
-       "which the salt phases are sized\n"},
       {kChemistryOfOneSalt + "--set Chemistry.E1.NSRXN= --set 'Chemistry.E1.CSALT(S)=1' PROPS_EFLASH "
                              "--set CHEMISTRYNAME=Chemistry.E1 --set ComponentList=B,C,S",
        "vlnexp: Model PROPS_EFLASH: local salt reaction 1 is not in the NSRXN of chemistry \"Chemistry.E1\", over "
@@ -3097,7 +3319,8 @@ TEST(Driver, EverySetThatArraysFollowTakesTenThousandElementsAndRefusesOneMore) 
       {std::string(kPolymer) + " --set IN_F.SITEATTS=SZMOM", "IN_F.SITES", fromOne, "IN_F.POLSITE(#,SZMOM)=0.5", true},
       {kSolids, "NCSOLID", fromOne, "IN_F.FM_NC(#)=1", false},
       {kSolids, "CISOLID", fromOne, "IN_F.F_CI(#)=1", false},
-      {kSolids, "IN_F.NCSOLID", fromOne, "IN_F.FM_NC(#)=1", true},
+      // A port's substreams where the stream holds no solids to hand it.
+      {"MATERIALSTREAM --set ComponentList=A,B", "IN_F.NCSOLID", fromOne, "IN_F.FM_NC(#)=1", true},
       {kSolids, "OUT_P.CISOLID", fromOne, "OUT_P.F_CI(#)=1", true},
   };
   const TempFolder folder("vlnexp_range_limit");

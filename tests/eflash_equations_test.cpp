@@ -352,7 +352,6 @@ TEST(EflashEquations, ALiquidOnlyFlashWithoutSaltsKeepsItsFactorAndEmptySums) {
 // it, and stops nothing: a salt whose CSALT is no local salt reaction (its
 // true amount would read a salt phase that does not exist), a local salt
 // reaction the chemistry's NSRXN lacks (no salt phase is sized for it), a
-// local reaction the chemistry lacks (no type, status or extent), a
 // component without coefficients in a chemistry with local reactions. Each
 // is the user's input, refused (exit 2), and the refusal is all that is said
 // of the equations. A vapour-only flash reads none of it.
@@ -375,11 +374,6 @@ TEST(EflashEquations, EquationsThatWouldReadMissingDataAreRefused) {
        "",
        "local salt reaction 2 is not in the NSRXN"},
       {"a component the chemistry lacks", {}, "A,B,C,S,Z", "", "component Z is not in the component list"},
-      {"a local reaction the chemistry lacks",
-       {},
-       "A,B,C,S",
-       " --set NRXN=1,2,9",
-       "local reaction 9 is not in the NRXN of chemistry \"Chemistry.E1\""},
   };
   for (const Case& c : cases)
     for (const char* phases : {"", " --set VALIDPHASES=Vapor-Only"}) {
@@ -411,12 +405,14 @@ TEST(EflashEquations, EquationsThatWouldReadMissingDataAreRefused) {
       })) << "and nothing more is said of the equations";
     }
 
-  // Standing alone, the stand-in chemistry has no reactions at all.
+  // Standing alone, the stand-in chemistry has no reactions at all, and the
+  // flash makes none of them local: a local reaction of the user's is
+  // refused as the derived set it is.
   int exitCode = -1;
   const Lines alone = RunDriver("PROPS_EFLASH --set NRXN=1 2>&1", &exitCode);
   EXPECT_EQ(exitCode, 2);
   EXPECT_TRUE(std::any_of(alone.begin(), alone.end(), [](const std::string& line) {
-    return line.find("local reaction 1 is not in the NRXN of chemistry") != std::string::npos;
+    return line.find("NRXN is derived from the chemistry's reactions") != std::string::npos;
   }));
 
   // Both passes fail, and no equation is stated.

@@ -265,13 +265,16 @@ TEST_F(FlowsheetInput, EveryTextIsCheckedOnceAssignedAndComputedIndexSetsTakeNoV
 
 // A set the type derives from the component list (or one of its options)
 // keeps the user's value, which may name nothing outside what it is derived
-// from; where the options derive it from something else, or not at all, any
-// value stands, but for a set of components (the phase sets), which names
-// only the list's. A value refused, the host keeps it, and the type builds
-// on what it gives the set: what it derives it from, or nothing where it
-// derives nothing; where arrays follow the set, they would follow the
-// user's names, and the type builds nothing more (running no statement, it
-// builds on nothing but a refused set's type default).
+// from, where what it builds stays whole (a phase set, the segments); the
+// feed's index sets, over which each component's composition is stated,
+// take none but the one derived, from the component list or FEEDCOMPS;
+// where the options derive a set from nothing, any value stands, but for a
+// set of components (the phase sets), which names only the list's. A value
+// refused, the host keeps it, and the type builds on what it gives the set:
+// what it derives it from, or nothing where it derives nothing; where arrays
+// follow the set, they would follow the user's names, and the type builds
+// nothing more (running no statement, it builds on nothing but a refused
+// set's type default).
 TEST_F(FlowsheetInput, ASetDerivedFromTheComponentListTakesOnlyItsNamesFromTheUser) {
   struct Case {
     const char* type;
@@ -281,10 +284,13 @@ TEST_F(FlowsheetInput, ASetDerivedFromTheComponentListTakesOnlyItsNamesFromTheUs
     bool builds = true;                                       // no array follows the set
   };
   const Case cases[] = {
-      {"MATERIALSTREAM", {{"FEEDINDEX", "A"}}, nullptr},
-      {"MATERIALSTREAM", {{"FEEDINDEX", "A,C"}}, "FEEDINDEX names C, which the component list does not hold", "A\"B\"",
+      {"MATERIALSTREAM", {{"FEEDINDEX", "A"}}, "FEEDINDEX is derived from the component list", "A\"B\"", false},
+      {"MATERIALSTREAM", {{"FEEDINDEX", "A,C"}}, "FEEDINDEX is derived from the component list", "A\"B\"", false},
+      {"MATERIALSTREAM",
+       {{"ASSAYBLEND", "true"}, {"FEEDINDEX", "C"}},
+       "FEEDINDEX is derived from FEEDCOMPS",
+       "",
        false},
-      {"MATERIALSTREAM", {{"ASSAYBLEND", "true"}, {"FEEDINDEX", "C"}}, nullptr},
       {"MATERIALSTREAM", {{"IN_F.CONNECTED", "true"}, {"FEEDINDEX", "C"}}, nullptr},
       {"MATERIALSTREAM",
        {{"FEEDINDEX1", "C"}},
@@ -315,11 +321,7 @@ TEST_F(FlowsheetInput, ASetDerivedFromTheComponentListTakesOnlyItsNamesFromTheUs
        "L2COMPS names C, which the component list does not hold",
        "",
        false},
-      {"POLYMERSTREAM",
-       {{"FEEDINDEX", "C"}},
-       "FEEDINDEX names C, which the component list does not hold",
-       "A\"B\"",
-       false},
+      {"POLYMERSTREAM", {{"FEEDINDEX", "C"}}, "FEEDINDEX is derived from the component list", "A\"B\"", false},
       {"POLYMERSTREAM", {{"SEGMENTS", "S2"}}, nullptr},
       {"POLYMERSTREAM",
        {{"SEGMENTS", "S1,S3"}},

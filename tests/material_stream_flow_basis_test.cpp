@@ -229,28 +229,30 @@ TEST(MaterialStreamFlowBasis, TheValidPhasesChooseTheDensityFromThePhases) {
 // Standard-liquid-volume fractions without true components: the total over
 // the whole list, the fractions over the list's components in FEEDINDEX1,
 // each summing over FEEDINDEX1's in its own order; 2 + 2n and 3 + 2m
-// non-zeros.
+// non-zeros. A feed's FEEDINDEX1 is the component list, the stream's to
+// derive: each component's fraction is stated from it, and a user's value
+// that would leave one without is refused, the stream stopping.
 TEST(MaterialStreamFlowBasis, StandardVolumeFractionsRunOverTheFeedIndex) {
   FactorySession s("MATERIALSTREAM", kABC);
-  ASSERT_TRUE(s.SetUp({{"COMPBASIS", "StdVol-Frac"}, {"FEEDINDEX1", "C,A"}}));
+  ASSERT_TRUE(s.SetUp({{"COMPBASIS", "StdVol-Frac"}}));
   ExpectCountedAsWritten(
       s, 243, 248,
       Join({BodyLines(245,
                       "opMinus FVLSTD opTimes F opSigma opTimes ZN(A) VLSTDC(A) opTimes ZN(B) VLSTDC(B) opTimes "
                       "ZN(C) VLSTDC(C) opEnd"),
             BodyLines(247, "opMinus opTimes ZMN(%) MW opTimes ZN(%) MWC(%)", kABC),
-            BodyLines(
-                248,
-                "opMinus opTimes opTimes ZN(%) opSigma opDivide ZVLSTDN(C) VLSTDC(C) opDivide ZVLSTDN(A) VLSTDC(A) "
-                "opEnd VLSTDC(%) opAbs ZVLSTDN(%)",
-                {"A", "C"})}));
+            BodyLines(248,
+                      "opMinus opTimes opTimes ZN(%) opSigma opDivide ZVLSTDN(A) VLSTDC(A) opDivide ZVLSTDN(B) "
+                      "VLSTDC(B) opDivide ZVLSTDN(C) VLSTDC(C) opEnd VLSTDC(%) opAbs ZVLSTDN(%)",
+                      kABC)}));
   ExpectAgreement(*s.model);
 
-  FactorySession none("MATERIALSTREAM", kABC);
-  ASSERT_TRUE(none.SetUp({{"COMPBASIS", "StdVol-Frac"}, {"FEEDINDEX1", ""}}));
-  EXPECT_EQ(WrittenStatements(none, 245, 245).size(), 1u);
-  EXPECT_TRUE(WrittenStatements(none, 248, 248).empty());
-  ExpectAgreement(*none.model);
+  for (const char* given : {"C,A", ""}) {
+    SCOPED_TRACE(given);
+    FactorySession other("MATERIALSTREAM", kABC);
+    EXPECT_FALSE(other.SetUp({{"COMPBASIS", "StdVol-Frac"}, {"FEEDINDEX1", given}}));
+    EXPECT_TRUE(WrittenStatements(other, 243, 248).empty());
+  }
 
   FactorySession trueComps("MATERIALSTREAM", kABC);
   ASSERT_TRUE(trueComps.SetUp({{"COMPBASIS", "StdVol-Frac"}, {"TRUECOMPS", "Yes"}}));

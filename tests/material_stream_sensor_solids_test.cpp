@@ -185,16 +185,12 @@ TEST(MaterialStreamSolidEquations, AFreeInletsSubstreamsTakeTheirPropertiesFromT
 }
 
 // A connected inlet hands its enthalpies and volumes on, over the
-// substreams both ports hold; no call. An outlet substream the inlet lacks
-// gets nothing.
+// substreams both ports hold, the stream's, which it hands them; no call.
+// A port given other substreams is refused (the driver's tables).
 TEST(MaterialStreamSolidEquations, AConnectedInletHandsOnWhatBothPortsHold) {
   SolidsSession s;
-  ASSERT_TRUE(s.SetUp({{"IN_F.CONNECTED", "true"},
-                       {"OUT_P.NCSOLID", "1,2"},
-                       {"IN_F.CISOLID", "1,3"},
-                       {"CAUSR1COMPS", "CAO"},
-                       {"CAUSRECOMPS", "CAO"},
-                       {"CAUSRATTS", "ELEM1,ELEM2"}}));
+  ASSERT_TRUE(s.SetUp(
+      {{"IN_F.CONNECTED", "true"}, {"CAUSR1COMPS", "CAO"}, {"CAUSRECOMPS", "CAO"}, {"CAUSRATTS", "ELEM1,ELEM2"}}));
   const Lines written = s.Written(146, 146);
   const Lines nc = Join({Copies(345, "HM_NC", {"1"}), Copies(346, "VM_NC", {"1"}), Copies(347, "FM_NC", {"1"}),
                          Copies(348, "T_NC", {"1"}), Copies(349, "ZM_NC", {"1, COAL", "1, ASH"}),
@@ -209,11 +205,11 @@ TEST(MaterialStreamSolidEquations, AConnectedInletHandsOnWhatBothPortsHold) {
 }
 
 // The size distributions pass over the intervals both ports have: each
-// port's switch times the flowsheet's count. A port's switch outside 0..1 is
-// refused, and the port builds on the switch the stream gives it, 1, as
-// without the user's value, so the distribution passes; a switch of 0 none.
-// A flowsheet count beyond what can be built is refused: the default's 10
-// intervals pass.
+// port's switch times the flowsheet's count. A port's switch is the one the
+// stream gives it: another, outside 0..1 or 0, is refused, and the port
+// builds on the stream's, 1, as without the user's value, so the
+// distribution passes. A flowsheet count beyond what can be built is
+// refused: the default's 10 intervals pass.
 TEST(MaterialStreamSolidEquations, SizeDistributionsPassOverTheIntervalsBothPortsHave) {
   struct Case {
     const char* name;
@@ -223,7 +219,7 @@ TEST(MaterialStreamSolidEquations, SizeDistributionsPassOverTheIntervalsBothPort
   const Case cases[] = {
       {"an outlet switch outside 0..1", {{"OUT_P.PSDNC", "2"}, {"OUT_P.PSDCI", "2"}}, 10, 10},
       {"four intervals", {{"NINTERVALSNC", "4"}}, 4, 10},
-      {"an inlet without distribution", {{"IN_F.PSDNC", "0"}}, 0, 10},
+      {"an inlet's switch of 0", {{"IN_F.PSDNC", "0"}}, 10, 10},
       {"an outlet's switch far beyond 1", {{"OUT_P.PSDCI", "2000"}}, 10, 10},
       {"a flowsheet count beyond what can be built", {{"NINTERVALSNC", "2000000"}}, 10, 10},
   };

@@ -190,24 +190,20 @@ TEST(PolymerStreamAttributePassThrough, EachFamilyPassesOverWhatBothPortsHold) {
   EXPECT_EQ(s.Disagreement(), "");
 }
 
-// An outlet that holds fewer names, segments or points than the inlet: the
-// others get no pass-through row; the distribution passes only when on.
-TEST(PolymerStreamAttributePassThrough, ElementsOnlyTheInletHoldsAreNotPassed) {
+// The outlet takes the stream's names, segments and points, as the inlet
+// does: an outlet given fewer (or other) would leave the inlet's elements it
+// lacks without their pass-through and keep its own without theirs, so the
+// value is refused, and the stream, whose equations read the ports' arrays
+// over its own sets, builds none, the distribution on or off.
+TEST(PolymerStreamAttributePassThrough, AnOutletGivenOtherSetsThanTheStreamsPassesNothing) {
   for (const char* distribution : {"On", "Off"}) {
-    PolymerSession s({{"Polymer", "P"}, {"Segments", "A,B"}, {"POLY-ATT", "ZMOM,SMOM,SFLOW"}});
-    ASSERT_TRUE(s.SetUp({{"POLYMER_IN_STREAM", "Yes"},
-                         {"DISTRIBUTION", distribution},
-                         {"RSET", "10,100"},
-                         {"OUT_P.ATTS", "ZMOM"},
-                         {"OUT_P.SEGMENTS", "B"},
-                         {"OUT_P.RSET", "100,1000"}}));
-    Lines expected = {
-        "KZ_Eqn199: opMinus OUT_P.POLSCALAR(ZMOM) IN_F.POLSCALAR(ZMOM)",
-        "KZ_Eqn200: opMinus OUT_P.POLSEG(B, SFLOW) IN_F.POLSEG(B, SFLOW)",
-    };
-    if (std::string(distribution) == "On") expected.push_back("KZ_Eqn205: opMinus OUT_P.W(100) IN_F.W(100)");
-    EXPECT_EQ(RowsOf(s.Block(82), {"KZ_Eqn199", "KZ_Eqn200", "KZ_Eqn205"}), expected) << distribution;
-    EXPECT_EQ(s.Disagreement(), "") << distribution;
+    for (const auto& [set, value] : {std::pair{"OUT_P.ATTS", "ZMOM"}, {"OUT_P.SEGMENTS", "B"}, {"OUT_P.RSET", "100"}}) {
+      SCOPED_TRACE(std::string(distribution) + " " + set);
+      PolymerSession s({{"Polymer", "P"}, {"Segments", "A,B"}, {"POLY-ATT", "ZMOM,SMOM,SFLOW"}});
+      EXPECT_FALSE(
+          s.SetUp({{"POLYMER_IN_STREAM", "Yes"}, {"DISTRIBUTION", distribution}, {"RSET", "10,100"}}, {{set, value}}));
+      EXPECT_EQ(RowsOf(s.Block(82), {"KZ_Eqn199", "KZ_Eqn200", "KZ_Eqn205"}), Lines{});
+    }
   }
 }
 

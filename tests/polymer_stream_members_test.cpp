@@ -455,7 +455,10 @@ TEST(PolymerStreamMembers, EachArrayFollowsTheSetsOfItsPositions) {
   ASSERT_TRUE(sheet.SetComponentOption(stream, "SEGMENTS", KZ_StrSetValue("S1\"")));
   ASSERT_TRUE(sheet.SetComponentOption(stream, "POLY-ATT", KZ_StrSetValue("SSMOM\"")));
   ASSERT_TRUE(sheet.SetComponentOption(stream, "CATA-ATT", KZ_StrSetValue("CPSFLOW\"")));
-  const std::pair<const char*, const char*> sets[] = {{"FEEDINDEX", "B"},
+  // The feed names B alone: the specified forms follow the FEEDCOMPS of a
+  // blend of assays.
+  const std::pair<const char*, const char*> sets[] = {{"ASSAYBLEND", "true"},
+                                                      {"FEEDCOMPS", "B"},
                                                       {"FEEDINDEX1", "A"},
                                                       {"LCOMPS", "A"},
                                                       {"VALIDPHASES", "Liquid-Only"},

@@ -667,8 +667,13 @@ TEST_F(PortTest, EachClassLevelAssignsOneLevelBelowTheNext) {
     auto* port = CreateForHost<KZ_MATERIALPORTRPREV>(true);
     port->AddRef();
     flowsheet.Add("P2", port);
+    // The points a user gives a port wait for what a holding stream hands
+    // it: no stream holds this one, and its statements take them.
     port->RSET.AssignUser(KZ_IntSetValue(1, 3));
     port->SetDims();
+    EXPECT_EQ(port->W.ElementCount(), 0);
+    port->ExecuteAssignments(10, 0);
+    Journal::Clear();
     port->W(2).SetReal(7.0);
     port->ExecuteAssignments(10, 0);
     const Expected expected[] = {{"AV", 7, 1},         {"SLIP", 8, 1},   {"W(1).LOWER", 9, 1}, {"W(2).LOWER", 9, 1},

@@ -35,7 +35,8 @@ void Assigner::Keep(KZ_VarParamProp& member, const YWValue& value) {
 bool Assigner::Followed(const KZ_Set& set) const {
   if (refused_values::HeldBackOver(set)) return true;
   bool own = false, bound = false;
-  for (const MemberRow* row = arrays_.rows; row->name; ++row) own |= row->address(&self_) == &set;
+  for (const MemberRow* row = arrays_.rows; row->name; ++row)
+    own |= row->address(&self_) == &set && !row->indexesNoArray;
   EachBoundSet(&self_, arrays_.rows, [&](KZ_Set& over) { bound |= &over == &set; });
   return bound || (own && arrays_.byHand);
 }

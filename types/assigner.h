@@ -140,6 +140,12 @@ class Assigner {
   template <class V>
   bool Derive(int ordinal, KZ_VarParamProp& target, const V& value, const char* from) {
     Set(ordinal, target, value);
+    return TakesDerived(target, value, from);
+  }
+  // The same for a value the statements built up in steps, each assigned:
+  // the one the last step gave.
+  template <class V>
+  bool TakesDerived(KZ_VarParamProp& target, const V& value, const char* from) {
     if (target.IsDefaultAssignment()) return true;
     if constexpr (std::is_floating_point_v<V>) {
       // A real is compared and put back as the number itself.
@@ -159,6 +165,18 @@ class Assigner {
       Refuse(target, derived, "%s is derived from %s: it takes no value of its own", Path(target).text, from);
     }
     return false;
+  }
+
+  // A part's member that the statements give the value of `own`, a member
+  // of the instance's that its equations build on (a stream's port takes
+  // the stream's substreams): derived from it. The equations read the
+  // part's arrays over such a set by the instance's own names: where the
+  // host keeps others in it, the instance stops.
+  template <class Own>
+  void DeriveFrom(int ordinal, KZ_VarParamProp& target, Own& own) {
+    if (Derive(ordinal, target, Val(own), Path(own).text)) return;
+    const auto* set = dynamic_cast<const KZ_Set*>(&target);
+    if (set && refused_values::KeepsArraysOff(*set)) StopOver(*set);
   }
 
   // Whether `number`, which the member `value` named `name` is or holds

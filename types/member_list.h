@@ -160,6 +160,9 @@ struct MemberRow {
   // A check of a member of each record of an array (KZ_OF with a field): run
   // again after the statements, over the records they made.
   bool ofRecords = false;
+  // A set of a type that binds arrays by hand over which it binds none
+  // (kIndexesNoArray).
+  bool indexesNoArray = false;
   // For a set the statements or the holder's check decide (kDerived,
   // kHolderChecks): holds the arrays over a value of the user's back until
   // it is decided, takes it or refuses it (AwaitDecision).
@@ -223,14 +226,23 @@ inline constexpr AnyNames kAnyNames{};
 // configuration of only in the round after it made it).
 struct StatementsDecide {};
 inline constexpr StatementsDecide kDerived{};
-// A record's set that its holder's row checks (KZ_OF on the holder's array
-// of records): no array is bound over a value the user gives it until the
-// holder has checked it; a record no holder checks takes it after its
-// statements.
+// A part's set that its holder decides: a record's that the holder's row
+// checks (KZ_OF on the holder's array of records), a port's that the
+// holder's statements hand it (a stream's substreams, segments and
+// attributes). No array is bound over a value the user gives it until the
+// holder has checked it, or derived the value it hands; a part no holder
+// decides it for takes it after its statements.
 struct HolderChecks {};
 inline constexpr HolderChecks kHolderChecks{};
 
+// A set of a type that binds arrays by hand (RecordDims) over which it
+// binds none: its statements and equations only read it, and a value of the
+// user's refused stops nothing.
+struct IndexesNoArray {};
+inline constexpr IndexesNoArray kIndexesNoArray{};
+
 constexpr void ApplyAttribute(MemberRow& row, ExternalsMapText map) { row.externalsMap = map.text; }
+constexpr void ApplyAttribute(MemberRow& row, IndexesNoArray) { row.indexesNoArray = true; }
 constexpr void ApplyAttribute(MemberRow&, StatementsDecide) {}
 constexpr void ApplyAttribute(MemberRow&, HolderChecks) {}
 constexpr void ApplyAttribute(MemberRow& row, OfComponents) { row.ofComponents = true; }

@@ -53,8 +53,8 @@
   /* given by the holding stream. */                                                                       \
   M(NCSOLIDS, KZ_COMPONENTLISTNAME)                                                                        \
   M(CISOLIDS, KZ_COMPONENTLISTNAME)                                                                        \
-  M(NCSOLID, KZ_INTEGERSET, kNumbersFromOne)                                                               \
-  M(CISOLID, KZ_INTEGERSET, kNumbersFromOne)                                                               \
+  M(NCSOLID, KZ_INTEGERSET, kNumbersFromOne, kHolderChecks)                                                \
+  M(CISOLID, KZ_INTEGERSET, kNumbersFromOne, kHolderChecks)                                                \
   M(PSDCI, KZ_INTEGERPARAMETER, kDistributionSwitch)                                                       \
   M(PSDNC, KZ_INTEGERPARAMETER, kDistributionSwitch)                                                       \
   /* NC substreams. */                                                                                     \
