@@ -15,7 +15,7 @@ bool Assigner::Holds(const KZ_VarParamProp& member, const YWValue& value) {
 void Assigner::Replace(KZ_VarParamProp& member, const YWValue& value) {
   Keep(member, value);
   const auto* set = dynamic_cast<const KZ_Set*>(&member);
-  if (set && arrays_.rows && refused_values::KeepsArraysOff(*set) && Followed(*set)) StopOver(*set);
+  if (set && arrays_.rows && refused_values::KeepsArraysOff(*set) && Followed(*set)) StopOver(*set, !Own(*set));
 }
 
 void Assigner::Keep(KZ_VarParamProp& member, const YWValue& value) {
@@ -30,12 +30,17 @@ void Assigner::Keep(KZ_VarParamProp& member, const YWValue& value) {
   if (!refused_values::Record(keeper_, member, value)) ::Fail(self_, "no memory to keep the value refused");
 }
 
+bool Assigner::Own(const KZ_Set& set) const {
+  for (const MemberRow* row = arrays_.rows; row->name; ++row)
+    if (row->address(&self_) == &set) return true;
+  return false;
+}
+
 bool Assigner::Followed(const KZ_Set& set) const {
   if (refused_values::HeldBackOver(set)) return true;
-  bool own = false, bound = false;
-  for (const MemberRow* row = arrays_.rows; row->name; ++row) own |= row->address(&self_) == &set;
+  bool bound = false;
   EachBoundSet(&self_, arrays_.rows, [&](KZ_Set& over) { bound |= &over == &set; });
-  return bound || (own && arrays_.byHand);
+  return bound || (arrays_.byHand && Own(set));
 }
 
 namespace {
@@ -72,7 +77,7 @@ Assigner::StopWords::StopWords(const KZ_Container& instance, unsigned unbuilt)
 
 Assigner::StopWords::~StopWords() { running = {instance_, unbuilt_}; }
 
-void Assigner::StopOver(const KZ_Set& set) {
+void Assigner::StopOver(const KZ_Set& set, bool ofAPart) {
   // The host's arrays follow the set as it shows it, not as the type builds
   // on it: the instance builds nothing that they would hold.
   if (refused_values::FirstToTell(set, self_)) {
@@ -83,7 +88,8 @@ void Assigner::StopOver(const KZ_Set& set) {
              Listed(set.v()).text, unbuilt);
   }
   // The instance that told fails its set-up in every run of its assignments.
-  if (!refused_values::Stop(self_, refused_values::ToldBy(set, self_))) ::Fail(self_, "no memory to stop the set-up");
+  if (!refused_values::Stop(self_, ofAPart || refused_values::ToldBy(set, self_)))
+    ::Fail(self_, "no memory to stop the set-up");
   throw Stops{};
 }
 
