@@ -528,9 +528,16 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
     std::string accepted;  // the neighbour that is taken; empty for none
   };
   const Case cases[] = {
+      // A value for an element the set-up makes, refused as it is made: the
+      // set-up runs whole over the value before.
       {"MATERIALSTREAM --set 'PFLASH2(1).GLOBALPROPMODE=Bogus'",
-       "\"Bogus\" is not one of the valid values of PFLASH2(1).GLOBALPROPMODE: Local, Rigorous\n", false,
+       "\"Bogus\" is not one of the valid values of PFLASH2(1).GLOBALPROPMODE: Local, Rigorous\n", true,
        "MATERIALSTREAM --set 'PFLASH2(1).GLOBALPROPMODE=local'"},
+      // A class's rate law is one of the four, in any case; no other is
+      // handed to the class's and its reactions' records.
+      {"ZOVRXNCFG --set RXNSET=R1,R2 --set NCLS=1 --set NCONCTYPE=1 --set 'ACTIVECLS(1)=Bogus'",
+       "Structure ZOVRXNCFG: ACTIVECLS(1) is \"Bogus\", which is none of the rate laws\n", true,
+       "ZOVRXNCFG --set RXNSET=R1,R2 --set NCLS=1 --set NCONCTYPE=1 --set 'ACTIVECLS(1)=lhhw'"},
       // Texts and lists the user gave a global, copied by the assignments:
       // only the classes a stream knows, and the stream's class within the
       // flowsheet's set of them; the stream builds on the class before. The
@@ -587,12 +594,13 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       {"--structure Bogus=ZOVRXNCFG PROPS_EFLASH --set CHEMISTRYNAME=Bogus",
        "Model PROPS_EFLASH: CHEMISTRYNAME is \"Bogus\", which names no global structure of type CHEMISTRY\n", true, ""},
       // A path through an element made by the set-up: a misspelt member, and
-      // an index the element's sets do not hold.
+      // an index the element's sets do not hold. The value goes nowhere, and
+      // the set-up runs whole.
       {"MATERIALSTREAM --set 'PFLASH2(1).GLOBALPROPMOD=Local'",
-       "no member \"PFLASH2(1).GLOBALPROPMOD\" to set; the nearest: PFLASH2(1).GLOBALPROPMODE\n", false,
+       "no member \"PFLASH2(1).GLOBALPROPMOD\" to set; the nearest: PFLASH2(1).GLOBALPROPMODE\n", true,
        "MATERIALSTREAM --set 'PFLASH2(1).GLOBALPROPMODE=Local'"},
       {"MATERIALSTREAM --set 'PFLASH2(2).GLOBALPROPMODE=Local'",
-       "no element \"PFLASH2(2).GLOBALPROPMODE\" to set: its sets, once bound, do not hold that index\n", false,
+       "no element \"PFLASH2(2).GLOBALPROPMODE\" to set: its sets, once bound, do not hold that index\n", true,
        "MATERIALSTREAM --set 'PFLASH2(1).GLOBALPROPMODE=Local'"},
       // Counts: below 0, outside their bounds, beyond what can be built.
       // The counts share one limit; the count at it is run where 10,000
@@ -3135,6 +3143,23 @@ TEST(Driver, EverySetThatArraysFollowTakesTenThousandElementsAndRefusesOneMore) 
 
 }  // namespace
 
+// A configuration of two reactions A to B and back, of one generalised
+// LHHW class with one subclass.
+const std::string kGlhhwConfiguration =
+    "--structure E1=ZOVRXNCFG --set E1.ComponentList=A,B --set E1.RXNSET=R1,R2 --set E1.NCLS=1 "
+    "--set E1.NCONCTYPE=1 --set 'E1.RXNLIST(1)=R1' --set 'E1.RXNLIST(2)=R2' --set 'E1.ACTIVECLS(1)=GLHHW' "
+    "--set 'E1.ACTIVECONCTYPE(1,1)=Vapor' --set 'E1.ACTIVECONCTYPE(1,2)=Mole fraction' --set 'E1.CLSCONCTYPE(1)=1' "
+    "--set 'E1.CSTOICH(Vapor,A).ACTIVERXN=R1,R2' --set 'E1.CSTOICH(Vapor,A).COEF(R1)=-1' "
+    "--set 'E1.CSTOICH(Vapor,A).COEF(R2)=1' --set 'E1.CSTOICH(Vapor,B).ACTIVERXN=R1,R2' "
+    "--set 'E1.CSTOICH(Vapor,B).COEF(R1)=1' --set 'E1.CSTOICH(Vapor,B).COEF(R2)=-1' "
+    "--set 'E1.RXNCLS(R1,1)=1' --set 'E1.RXNCLS(R1,2)=1' --set 'E1.RXNCONCTYPE(R1)=1' "
+    "--set 'E1.RXNPARAM(R1).PHASE=Vapor' --set 'E1.RXNPARAM(R1).REACTANTS=A' --set 'E1.RXNPARAM(R1).PRODUCTS=B' "
+    "--set 'E1.RXNPARAM(R1).ACTIVECOMPS=A' --set 'E1.RXNCLS(R2,1)=1' --set 'E1.RXNCLS(R2,2)=1' "
+    "--set 'E1.RXNCONCTYPE(R2)=1' --set 'E1.RXNPARAM(R2).PHASE=Vapor' --set 'E1.RXNPARAM(R2).REACTANTS=B' "
+    "--set 'E1.RXNPARAM(R2).PRODUCTS=A' --set 'E1.RXNPARAM(R2).ACTIVECOMPS=B' --set 'E1.CLSPARAM(1).NSUBCLS=1' "
+    "--set 'E1.CLSPARAM(1).GLHHW(1).PHASE=Vapor' --set 'E1.CLSPARAM(1).GLHHW(1).CBASIS=Mole fraction' "
+    "--set 'E1.CLSPARAM(1).GLHHW(1).NADSTERM=1' --set 'E1.CLSPARAM(1).GLHHW(1).ADSPARAM(1).ACTIVECOMPS=A' ";
+
 // A value refused holds again the value the member held before it: the one
 // its holder's statements hand it, where they hand one, which the host ranks
 // above the type's own and its default. The reaction model hands each class
@@ -3149,29 +3174,15 @@ TEST(Driver, EverySetThatArraysFollowTakesTenThousandElementsAndRefusesOneMore) 
 // the reaction model notes the first reaction it skips in each sum, by its
 // name, read whole (in the sanitizer build too) in both runs.
 TEST(Driver, ARefusedValueOfAMemberItsHolderHandsOneHoldsTheHoldersValueAgain) {
-  const std::string configuration =
-      "--structure E1=ZOVRXNCFG --set E1.ComponentList=A,B --set E1.RXNSET=R1,R2 --set E1.NCLS=1 "
-      "--set E1.NCONCTYPE=1 --set 'E1.RXNLIST(1)=R1' --set 'E1.RXNLIST(2)=R2' --set 'E1.ACTIVECLS(1)=GLHHW' "
-      "--set 'E1.ACTIVECONCTYPE(1,1)=Vapor' --set 'E1.ACTIVECONCTYPE(1,2)=Mole fraction' --set 'E1.CLSCONCTYPE(1)=1' "
-      "--set 'E1.CSTOICH(Vapor,A).ACTIVERXN=R1,R2' --set 'E1.CSTOICH(Vapor,A).COEF(R1)=-1' "
-      "--set 'E1.CSTOICH(Vapor,A).COEF(R2)=1' --set 'E1.CSTOICH(Vapor,B).ACTIVERXN=R1,R2' "
-      "--set 'E1.CSTOICH(Vapor,B).COEF(R1)=1' --set 'E1.CSTOICH(Vapor,B).COEF(R2)=-1' "
-      "--set 'E1.RXNCLS(R1,1)=1' --set 'E1.RXNCLS(R1,2)=1' --set 'E1.RXNCONCTYPE(R1)=1' "
-      "--set 'E1.RXNPARAM(R1).PHASE=Vapor' --set 'E1.RXNPARAM(R1).REACTANTS=A' --set 'E1.RXNPARAM(R1).PRODUCTS=B' "
-      "--set 'E1.RXNPARAM(R1).ACTIVECOMPS=A' --set 'E1.RXNCLS(R2,1)=1' --set 'E1.RXNCLS(R2,2)=1' "
-      "--set 'E1.RXNCONCTYPE(R2)=1' --set 'E1.RXNPARAM(R2).PHASE=Vapor' --set 'E1.RXNPARAM(R2).REACTANTS=B' "
-      "--set 'E1.RXNPARAM(R2).PRODUCTS=A' --set 'E1.RXNPARAM(R2).ACTIVECOMPS=B' --set 'E1.CLSPARAM(1).NSUBCLS=1' "
-      "--set 'E1.CLSPARAM(1).GLHHW(1).PHASE=Vapor' --set 'E1.CLSPARAM(1).GLHHW(1).CBASIS=Mole fraction' "
-      "--set 'E1.CLSPARAM(1).GLHHW(1).NADSTERM=1' --set 'E1.CLSPARAM(1).GLHHW(1).ADSPARAM(1).ACTIVECOMPS=A' ";
   struct Case {
     std::string run;      // without the value, and without --lib
     const char* value;    // as --set gives it
     const char* refusal;  // its line
   };
   const Case cases[] = {
-      {configuration + "ZOVPLUGRXNRATE --set ComponentList=A,B --set IRXNCFG=E1 ", "IRXNMODEL(1).CLSDIST(1).ICLS=-1",
-       "vlnexp: IRXNMODEL(1).CLSDIST(1): ICLS is -1, below its lower bound 0\n"},
-      {configuration + "ZOVRXNMODEL --set ComponentList=A,B --set IRXNCFG=E1 ", "CLSDIST(1).ICLS=-1",
+      {kGlhhwConfiguration + "ZOVPLUGRXNRATE --set ComponentList=A,B --set IRXNCFG=E1 ",
+       "IRXNMODEL(1).CLSDIST(1).ICLS=-1", "vlnexp: IRXNMODEL(1).CLSDIST(1): ICLS is -1, below its lower bound 0\n"},
+      {kGlhhwConfiguration + "ZOVRXNMODEL --set ComponentList=A,B --set IRXNCFG=E1 ", "CLSDIST(1).ICLS=-1",
        "vlnexp: CLSDIST(1): ICLS is -1, below its lower bound 0\n"},
   };
   for (const Case& c : cases) {
@@ -3185,5 +3196,49 @@ TEST(Driver, ARefusedValueOfAMemberItsHolderHandsOneHoldsTheHoldersValueAgain) {
     ExpectTheSameBuildWithoutServices(given, refused);
     EXPECT_EQ(refused.exitCode, kRefused) << given << "\n" << refused.output;
     EXPECT_EQ(refused.output, c.refusal + without.output) << given;
+  }
+}
+
+// A value the set-up refuses where nothing stops: given to an element that
+// the set-up makes, as the element is made, or where no element comes, or
+// a text of the user's that the valid list its statements give does not
+// hold. The set-up runs whole, over the value before, and the run ends as a
+// refusal ends: exit 2, the refusal's line, then all that the run without
+// the value writes, and no line that says the set-up stopped; with the
+// services hidden too, the refusal being the host's.
+TEST(Driver, AValueRefusedWhereNothingStopsEndsAsARefusal) {
+  const std::string reaction = "--set ComponentList=A,B --set RXNSET=R1 --set 'RXNPARAM(R1).PHASE=Vapor' ";
+  const std::string plugFlow = kGlhhwConfiguration + "ZOVPLUGRXNRATE --set ComponentList=A,B --set IRXNCFG=E1 ";
+  struct Case {
+    std::string run;      // without the value, and without --lib
+    const char* value;    // as --set gives it
+    const char* refusal;  // its line
+  };
+  const Case cases[] = {
+      {"ZOVRXNCFGMODEL --set ComponentList=A,B ", "CALCDHRXN(1).PROPOPTION=Bogus",
+       "vlnexp: \"Bogus\" is not one of the valid values of CALCDHRXN(1).PROPOPTION: Rigorous, Simple\n"},
+      {"MATERIALSTREAM --set ComponentList=A,B ", "PFLASH2(1).FLASHBASIS=Bogus",
+       "vlnexp: \"Bogus\" is not one of the valid values of PFLASH2(1).FLASHBASIS: Equation, Procedure, "
+       "ProcedurePH, ProcedurePV, ProcedureTV, SmoothEquation\n"},
+      // Members of elements its holders hand values, in a plug-flow model.
+      {plugFlow, "IRXNMODEL(1).CLSDIST(1).ICLS=Bogus",
+       "vlnexp: \"Bogus\" is not a value IRXNMODEL(1).CLSDIST(1).ICLS can take: it is no number in decimal "
+       "notation\n"},
+      {plugFlow, "IRXNMODEL(1).CLSDIST(1).ICLS.SPEC=3",
+       "vlnexp: no member \"IRXNMODEL(1).CLSDIST(1).ICLS.SPEC\" to set\n"},
+      {"ZOVRXNCFG " + reaction, "CSTOICH(Vapor,A).COEF(R7)=3",
+       "vlnexp: no element \"CSTOICH(Vapor,A).COEF(R7)\" to set: its sets, once bound, do not hold that index\n"},
+      {"MATERIALSTREAM --set ComponentList=A,B ",
+       "SOLVENT=", "vlnexp: \"\" is not one of the valid values of SOLVENT: A, B\n"},
+  };
+  for (const Case& c : cases) {
+    const DriverRun without = Drive(c.run);
+    ASSERT_EQ(without.exitCode, 0) << c.run << "\n" << without.output;
+    const std::string given = c.run + "--set '" + c.value + "'";
+    const DriverRun refused = Drive(given);
+    EXPECT_EQ(refused.exitCode, kRefused) << given << "\n" << refused.output;
+    EXPECT_EQ(refused.output, c.refusal + without.output) << given;
+    const DriverRun hidden = ExpectTheSameBuildWithoutServices(given, refused);
+    EXPECT_EQ(hidden.exitCode, kRefused) << given << ", the services hidden\n" << hidden.output;
   }
 }

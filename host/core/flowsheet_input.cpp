@@ -208,39 +208,34 @@ void Flowsheet::ForgetGivenKept() {
   }
 }
 
-bool Flowsheet::ApplyKept(KZ_ModelType* root, bool last) {
+void Flowsheet::ApplyKept(KZ_ModelType* root, bool last) {
   keptOfElementsMade_.clear();
-  bool ok = true;
   bool forgotten = false;
   for (size_t i = 0; i < kept_.size(); ++i) {
     Kept& kept = kept_[i];
     if (kept.path.empty()) forgotten = true;
     if (kept.path.empty() || !InTree(kept.instance, root) || (!last && kept.Given())) continue;
-    forgotten = GiveKept(kept, last, nullptr, ok) || forgotten;
+    forgotten = GiveKept(kept, last, nullptr) || forgotten;
   }
   if (forgotten) ForgetGivenKept();
-  return ok;
 }
 
-bool Flowsheet::ApplyKeptOfElementsMade(const KZ_ModelType* root) {
+void Flowsheet::ApplyKeptOfElementsMade(const KZ_ModelType* root) {
   std::vector<size_t> made;
   made.swap(keptOfElementsMade_);
   // In the order the values were given, as a walk over all of them gives them.
   std::sort(made.begin(), made.end());
   made.erase(std::unique(made.begin(), made.end()), made.end());
-  bool ok = true;
   for (const size_t at : made) {
     Kept& kept = kept_[at];
-    if (!kept.path.empty() && InTree(kept.instance, root) && !kept.Given()) GiveKept(kept, false, nullptr, ok);
+    if (!kept.path.empty() && InTree(kept.instance, root) && !kept.Given()) GiveKept(kept, false, nullptr);
   }
-  return ok;
 }
 
-bool Flowsheet::ElementMade(const KZ_ModelType* root, const KZ_Containable& element) {
-  if (kept_.size() == 0) return true;
+void Flowsheet::ElementMade(const KZ_ModelType* root, const KZ_Containable& element) {
+  if (kept_.size() == 0) return;
   const KZ_Containable* array = element.Owner();
-  if (!array || !KeepsValuesForElementsOf(*array) || !InTree(&element, root)) return true;
-  bool ok = true;
+  if (!array || !KeepsValuesForElementsOf(*array) || !InTree(&element, root)) return;
   // Its owners up to the root: only an instance that values are kept for has
   // keys to look for, the element's own and those of the members it holds.
   for (const KZ_Containable* owner = element.Owner(); owner; owner = owner == root ? nullptr : owner->Owner()) {
@@ -253,13 +248,12 @@ bool Flowsheet::ElementMade(const KZ_ModelType* root, const KZ_Containable& elem
     for (auto at = within.lower_bound(key); at != within.end() && at->first.starts_with(key); ++at) {
       if (at->first.size() == key.size() || at->first[key.size()] != '.') continue;
       Kept& kept = kept_[at->second];
-      if (!kept.path.empty() && !kept.Given()) GiveKept(kept, false, &element, ok);
+      if (!kept.path.empty() && !kept.Given()) GiveKept(kept, false, &element);
     }
   }
-  return ok;
 }
 
-bool Flowsheet::GiveKept(Kept& kept, bool last, const KZ_Containable* within, bool& ok) {
+bool Flowsheet::GiveKept(Kept& kept, bool last, const KZ_Containable* within) {
   const std::vector<std::string> steps = PathSteps(kept.path);
   bool awaitsElement = false;
   Stop stop;
@@ -269,10 +263,7 @@ bool Flowsheet::GiveKept(Kept& kept, bool last, const KZ_Containable* within, bo
   // An element the last assignments made takes the value now, over what
   // they gave it.
   if (prop && !kept.Given()) {
-    if (!Apply(*prop, Before(*kept.instance) + kept.path, kept.value)) {
-      ok = false;
-      userValueRefused_ = true;
-    }
+    if (!Apply(*prop, Before(*kept.instance) + kept.path, kept.value)) userValueRefused_ = true;
     kept.givenTo = prop;
     kept.serial = prop->Serial();
   }
@@ -287,10 +278,7 @@ bool Flowsheet::GiveKept(Kept& kept, bool last, const KZ_Containable* within, bo
   else if (!member)
     host::Diagnose("no member \"%s\" to set%s", host::Printable(written).c_str(),
                    NearestMembers(steps, stop, Before(*kept.instance)).c_str());
-  if (!prop) {
-    ok = false;
-    userValueRefused_ = true;
-  }
+  if (!prop) userValueRefused_ = true;
   kept.path.clear();  // given now, or reported: from here on it is the element's own
   return true;
 }
