@@ -1139,9 +1139,11 @@ TEST(Driver, ADerivedSetGivenWhatTheStatementsDeriveIsTakenWhereverItsTypeStands
 // array's sets do not hold the index, or the instance that holds the array,
 // or one that holds that instance, stopped over a set it refused and made
 // no element of the array, whatever name the index gives (one the set holds
-// too); a host that hears no word of the library says what it saw, the
-// array never bound. A member a global structure lacks is named the same
-// way, and so are the nearest ones.
+// too), and whether the array was left unbound or bound over index sets the
+// stop gave no element; a host that hears no word of the library says what
+// it saw, the array never bound, or its sets not holding the index. A
+// member a global structure lacks is named the same way, and so are the
+// nearest ones.
 TEST(Driver, AValueForAnElementThatIsNotThereIsToldWhy) {
   const std::string reaction = "--set ComponentList=A,B --set RXNSET=R1 --set 'RXNPARAM(R1).PHASE=Vapor' ";
   const std::string e1 =
@@ -1149,6 +1151,11 @@ TEST(Driver, AValueForAnElementThatIsNotThereIsToldWhy) {
       "--set 'E1.RXNPARAM(R1).PHASE=Vapor' ";
   const std::string stopped = "--set 'CSTOICH(Vapor,A).ACTIVERXN=R1,Bogus' ";
   const std::string notBound = ": its sets, once bound, do not hold that index\n";
+  // A configuration stopped over more reactions than a range holds, R1 to
+  // R10001: it binds no array over them, and gives its index sets no element.
+  const TempFolder folder("vlnexp_element_not_there");
+  const std::string reactions = "RXNSET=@" + Elements{"R"}.File(folder, 10001) + " ";
+  const std::string tooMany = "--set ComponentList=A,B --set " + reactions;
   struct Case {
     std::string arguments;  // without --lib
     std::string message;
@@ -1180,6 +1187,29 @@ TEST(Driver, AValueForAnElementThatIsNotThereIsToldWhy) {
        "no element \"E1.CSTOICH(Vapor,A).COEF(R7)\" to set" + notBound},
       {e1 + "--set 'E1.CSTOICH(Vapor,A).COEFX=3' POWERLAWRXNRATE",
        "no member \"E1.CSTOICH(Vapor,A).COEFX\" to set; the nearest: E1.CSTOICH(Vapor,A).COEF\n"},
+      // An element of a stopped instance is told the stop, whichever array
+      // holds it: one never bound, or one bound over index sets the stop
+      // gave no element. Where the host heard no word, it tells what it saw.
+      {"ZOVRXNCFG " + tooMany + "--set 'RXNPARAM(R1).PHASE=Vapor'",
+       "no element \"RXNPARAM(R1).PHASE\" to set: ZOVRXNCFG stopped over a refused set and built no element of "
+       "RXNPARAM\n",
+       "no element \"RXNPARAM(R1).PHASE\" to set: RXNPARAM was never bound over its sets\n"},
+      {"ZOVRXNCFG " + tooMany + "--set 'CSTOICH(Vapor,A).ACTIVERXN=R1'",
+       "no element \"CSTOICH(Vapor,A).ACTIVERXN\" to set: ZOVRXNCFG stopped over a refused set and built no "
+       "element of CSTOICH\n",
+       "no element \"CSTOICH(Vapor,A).ACTIVERXN\" to set" + notBound},
+      {"ZOVRXNCFG " + tooMany + "--set 'CSTOICH(Vapor,A).COEF(R1)=3'",
+       "no element \"CSTOICH(Vapor,A).COEF(R1)\" to set: ZOVRXNCFG stopped over a refused set and built no element "
+       "of CSTOICH\n",
+       "no element \"CSTOICH(Vapor,A).COEF(R1)\" to set" + notBound},
+      {"--structure E1=ZOVRXNCFG --set E1.ComponentList=A,B --set E1." + reactions +
+           "--set 'E1.CSTOICH(Vapor,A).COEF(R1)=3' POWERLAWRXNRATE",
+       "no element \"E1.CSTOICH(Vapor,A).COEF(R1)\" to set: E1 stopped over a refused set and built no element of "
+       "CSTOICH\n",
+       "no element \"E1.CSTOICH(Vapor,A).COEF(R1)\" to set" + notBound},
+      // An array the stop left its elements: its sets do not hold the index.
+      {"ZOVRXNCFG --set ACTIVEPHASE=Vapor " + tooMany + "--set 'CSTOICH(Liquid,A).ACTIVERXN=R1'",
+       "no element \"CSTOICH(Liquid,A).ACTIVERXN\" to set" + notBound},
   };
   for (const Case& c : cases) {
     const DriverRun run = Drive(c.arguments);

@@ -36,15 +36,18 @@ std::string Before(const KZ_ModelType& instance) {
 }
 
 // Why the element a path of `instance` (named `named`) names is not there,
-// where its array has no element at the index: the instance that holds the
-// array, or one that holds that instance, stopped over a set it refused
-// before binding the array, as the library told; the array was never bound,
-// where the host heard no such word; or the array's sets do not hold the
-// index. The instance that stopped is named by the path as the user wrote it.
+// where its array has no element at the index: the array holds none, and
+// the instance that holds it, or one that holds that instance, stopped over
+// a set it refused, as the library told, whether the array was left unbound
+// or bound over index sets the stop gave no element; where the host heard
+// no such word, the array was never bound, or its sets do not hold the
+// index, as they do not where the array holds elements. The instance that
+// stopped is named by the path as the user wrote it.
 std::string NoElementBecause(KZ_ModelType& instance, const std::string& named, const std::vector<std::string>& steps,
                              const Stop& stop) {
   const auto* array = dynamic_cast<const KZ_Matrix*>(stop.at);
-  if (!array || array->Dimensions() > 0) return "its sets, once bound, do not hold that index";
+  const char* notHeld = "its sets, once bound, do not hold that index";
+  if (!array || array->ElementCount() > 0) return notHeld;
   for (const KZ_Containable* at = array->Owner(); at; at = at->Owner()) {
     if (!host::StoppedOverASet(*at)) continue;
     std::string stopped = at == &instance ? named : host::Printable(at->PathFrom(nullptr));
@@ -55,6 +58,7 @@ std::string NoElementBecause(KZ_ModelType& instance, const std::string& named, c
       }
     return stopped + " stopped over a refused set and built no element of " + host::Printable(steps[stop.step - 1]);
   }
+  if (array->Dimensions() > 0) return notHeld;
   return host::Printable(steps[stop.step - 1]) + " was never bound over its sets";
 }
 
