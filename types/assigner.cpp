@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 
+#include "types/counted_range.h"
+
 bool Assigner::Holds(const KZ_VarParamProp& member, const YWValue& value) {
   if (const auto* set = dynamic_cast<const KZ_Set*>(&member)) return refused_values::Of(*set) == value;
   if (const auto* text = dynamic_cast<const KZ_STRINGPARAMETER*>(&member))
@@ -224,7 +226,13 @@ bool Assigner::WithinBounds(KZ_VarParamProp& value, const char* name, const char
     return true;
   }
   const bool below = number < bounds.lower;
-  Refuse(value, before, "%s %s %d, %s bound %d", name, verb, number, below ? "below its lower" : "above its upper",
-         below ? bounds.lower : bounds.upper);
+  // No range holds more elements than the limit: a count or a number of an
+  // element above it is told so, as a set is, not as a bound of its own.
+  if (!below && bounds.upper == kMaxCountedElements)
+    Refuse(value, before, "%s %s %d, above the limit of %d elements for any range", name, verb, number,
+           kMaxCountedElements);
+  else
+    Refuse(value, before, "%s %s %d, %s bound %d", name, verb, number, below ? "below its lower" : "above its upper",
+           below ? bounds.lower : bounds.upper);
   return false;
 }
