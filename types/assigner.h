@@ -349,9 +349,9 @@ class Assigner {
   // Whether `set` is a member of the type's own rows.
   bool Own(const KZ_Set& set) const;
   // Tells, where no one has, that the host keeps `set` as given while arrays
-  // follow it, and stops. An instance that stops over a set of a part it
-  // hands answers for the stop as if it told it: the part that told may
-  // be one its stop takes away.
+  // follow it, and stops. One that stops over a set outside its own rows (a
+  // part's, which its statements hand) answers for the stop as if it told
+  // it: the part that told may be one its stop takes away.
   [[noreturn]] void StopOver(const KZ_Set& set, bool ofAPart = false);
   // The counts and texts whose check waits for the type's assignment
   // (CheckWhenAssigned): a text's against `within`, a count's against `bounds`.
