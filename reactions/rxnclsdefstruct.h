@@ -5,6 +5,9 @@
 #include "reactions/zovrxnattrdef.h"
 #include "types/parameter_types.h"
 
+// The classes a configuration's ACTIVECLS names.
+inline constexpr Among kRateLaws{"PowerLaw\"LHHW\"GLHHW\"Equil\"", "rate laws"};
+
 #define KZ_RXNCLSDEFSTRUCT_MEMBERS(M) M(RXNCLASS, KZ_RXNCLASSDEF_RXNCLSDEFSTRUCT)
 
 class TAVRELO_API KZ_RXNCLSDEFSTRUCT : public KZ_ZOVRXNATTRDEF {

@@ -6,6 +6,7 @@
 #pragma once
 #include "reactions/cstoichparam.h"
 #include "reactions/reaction_phases.h"
+#include "reactions/rxnclsdefstruct.h"
 #include "reactions/zovrxnattrdef.h"
 #include "types/counted_range.h"
 #include "types/parameter_types.h"
@@ -24,7 +25,7 @@
     KZ_OF(RXNSET, &KZ_CSTOICHPARAM::ACTIVERXN))                                                              \
   M(RXNLIST, KZ_ARRAY_I<KZ_STRINGPARAMETER>, KZ_DIM(KZ_RXNLIST_SET1), KZ_OF(RXNSET))                         \
   M(KZ_RXNLIST_SET1, KZ_INTEGERSET)                                                                          \
-  M(ACTIVECLS, KZ_ARRAY_I<KZ_STRINGPARAMETER>, KZ_DIM(KZ_ACTIVECLS_SET1))                                    \
+  M(ACTIVECLS, KZ_ARRAY_I<KZ_STRINGPARAMETER>, KZ_DIM(KZ_ACTIVECLS_SET1), kRateLaws)                         \
   M(KZ_ACTIVECLS_SET1, KZ_INTEGERSET)                                                                        \
   M(RXNCLS, KZ_ARRAY_SI<KZ_INTEGERPARAMETER>, KZ_DIM(RXNSET, KZ_RXNCLS_SET2), kElementNumber)                \
   M(KZ_RXNCLS_SET2, KZ_INTEGERSET)                                                                           \

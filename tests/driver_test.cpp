@@ -529,9 +529,16 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
     std::string accepted;  // the neighbour that is taken; empty for none
   };
   const Case cases[] = {
+      // A value for an element the set-up makes, refused as it is made: the
+      // set-up runs whole over the value before.
       {"MATERIALSTREAM --set 'PFLASH2(1).GLOBALPROPMODE=Bogus'",
-       "\"Bogus\" is not one of the valid values of PFLASH2(1).GLOBALPROPMODE: Local, Rigorous\n", false,
+       "\"Bogus\" is not one of the valid values of PFLASH2(1).GLOBALPROPMODE: Local, Rigorous\n", true,
        "MATERIALSTREAM --set 'PFLASH2(1).GLOBALPROPMODE=local'"},
+      // A class's rate law is one of the four, in any case; no other is
+      // handed to the class's and its reactions' records.
+      {"ZOVRXNCFG --set RXNSET=R1,R2 --set NCLS=1 --set NCONCTYPE=1 --set 'ACTIVECLS(1)=Bogus'",
+       "Structure ZOVRXNCFG: ACTIVECLS(1) is \"Bogus\", which is none of the rate laws\n", true,
+       "ZOVRXNCFG --set RXNSET=R1,R2 --set NCLS=1 --set NCONCTYPE=1 --set 'ACTIVECLS(1)=lhhw'"},
       // Texts and lists the user gave a global, copied by the assignments:
       // only the classes a stream knows, and the stream's class within the
       // flowsheet's set of them; the stream builds on the class before. The
@@ -588,20 +595,23 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       {"--structure Bogus=ZOVRXNCFG PROPS_EFLASH --set CHEMISTRYNAME=Bogus",
        "Model PROPS_EFLASH: CHEMISTRYNAME is \"Bogus\", which names no global structure of type CHEMISTRY\n", true, ""},
       // A path through an element made by the set-up: a misspelt member, and
-      // an index the element's sets do not hold.
+      // an index the element's sets do not hold. The value goes nowhere, and
+      // the set-up runs whole.
       {"MATERIALSTREAM --set 'PFLASH2(1).GLOBALPROPMOD=Local'",
-       "no member \"PFLASH2(1).GLOBALPROPMOD\" to set; the nearest: PFLASH2(1).GLOBALPROPMODE\n", false,
+       "no member \"PFLASH2(1).GLOBALPROPMOD\" to set; the nearest: PFLASH2(1).GLOBALPROPMODE\n", true,
        "MATERIALSTREAM --set 'PFLASH2(1).GLOBALPROPMODE=Local'"},
       {"MATERIALSTREAM --set 'PFLASH2(2).GLOBALPROPMODE=Local'",
-       "no element \"PFLASH2(2).GLOBALPROPMODE\" to set: its sets, once bound, do not hold that index\n", false,
+       "no element \"PFLASH2(2).GLOBALPROPMODE\" to set: its sets, once bound, do not hold that index\n", true,
        "MATERIALSTREAM --set 'PFLASH2(1).GLOBALPROPMODE=Local'"},
       // Counts: below 0, outside their bounds, beyond what can be built.
-      // The counts share one limit; the count at it is run where 10,000
-      // elements set up in seconds.
+      // The counts share one limit, that of any range, told in the words a
+      // set beyond it is told in; a bound a count's type gives it is told as
+      // its bound. The count at the limit is run where 10,000 elements set
+      // up in seconds.
       {"MATERIALSTREAM --set NINTERVALSCI=-1", "Model MATERIALSTREAM: NINTERVALSCI is -1, below its lower bound 0\n",
        true, "MATERIALSTREAM --set NINTERVALSCI=0"},
       {"MATERIALSTREAM --set IN_F.PSDCI=1 --set NINTERVALSCI=10001",
-       "Model MATERIALSTREAM: NINTERVALSCI is 10001, above its upper bound 10000\n", true,
+       "Model MATERIALSTREAM: NINTERVALSCI is 10001, above the limit of 10000 elements for any range\n", true,
        "MATERIALSTREAM --set IN_F.PSDCI=1 --set NINTERVALSCI=10000"},
       {"ZOVPLUGRXNRATE --set NPOINTS=-1", "Model ZOVPLUGRXNRATE: NPOINTS is -1, below its lower bound 0\n", true,
        "ZOVPLUGRXNRATE --set NPOINTS=0"},
@@ -625,32 +635,39 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       {"TIMEDATA --set SAMPLE_TIME=32768", "SAMPLE_TIME is 32768, above its upper bound 32767\n", true,
        "TIMEDATA --set SAMPLE_TIME=32767"},
       {"TIMEDATA --set NPTS=40000", "NPTS is 40000, above its upper bound 32767\n", true, "TIMEDATA --set NPTS=32767"},
-      {"LOGICGATE --set NINPUTS=10001", "Model LOGICGATE: NINPUTS is 10001, above its upper bound 10000\n", true,
+      {"LOGICGATE --set NINPUTS=10001",
+       "Model LOGICGATE: NINPUTS is 10001, above the limit of 10000 elements for any range\n", true,
        "LOGICGATE --set NINPUTS=10000"},
-      {"SIGNALSELECTOR --set NSIGNAL=10001", "Model SIGNALSELECTOR: NSIGNAL is 10001, above its upper bound 10000\n",
-       true, "SIGNALSELECTOR --set NSIGNAL=10000"},
-      {"ZOVPLUGRXNRATE --set NPOINTS=10001", "NPOINTS is 10001, above its upper bound 10000\n", true, ""},
-      {"ZOVPLUGRXNRATECUSTOM --set NPOINTS=10001", "NPOINTS is 10001, above its upper bound 10000\n", true,
+      {"SIGNALSELECTOR --set NSIGNAL=10001",
+       "Model SIGNALSELECTOR: NSIGNAL is 10001, above the limit of 10000 elements for any range\n", true,
+       "SIGNALSELECTOR --set NSIGNAL=10000"},
+      {"ZOVPLUGRXNRATE --set NPOINTS=10001", "NPOINTS is 10001, above the limit of 10000 elements for any range\n",
+       true, ""},
+      {"ZOVPLUGRXNRATECUSTOM --set NPOINTS=10001",
+       "NPOINTS is 10001, above the limit of 10000 elements for any range\n", true,
        "ZOVPLUGRXNRATECUSTOM --set NPOINTS=10000"},
-      {"ZOVRXNCONTAINER --set IMAXCFGS=10001", "IMAXCFGS is 10001, above its upper bound 10000\n", true,
-       "ZOVRXNCONTAINER --set IMAXCFGS=10000"},
-      {"ZOVRXNBASECFG --set NCLS=10001", "NCLS is 10001, above its upper bound 10000\n", true,
+      {"ZOVRXNCONTAINER --set IMAXCFGS=10001", "IMAXCFGS is 10001, above the limit of 10000 elements for any range\n",
+       true, "ZOVRXNCONTAINER --set IMAXCFGS=10000"},
+      {"ZOVRXNBASECFG --set NCLS=10001", "NCLS is 10001, above the limit of 10000 elements for any range\n", true,
        "ZOVRXNBASECFG --set NCLS=10000"},
-      {"ZOVRXNBASECFG --set NRXN=10001", "NRXN is 10001, above its upper bound 10000\n", true, ""},
-      {"ZOVRXNCFG --set NCONCTYPE=10001", "NCONCTYPE is 10001, above its upper bound 10000\n", true,
+      {"ZOVRXNBASECFG --set NRXN=10001", "NRXN is 10001, above the limit of 10000 elements for any range\n", true, ""},
+      {"ZOVRXNCFG --set NCONCTYPE=10001", "NCONCTYPE is 10001, above the limit of 10000 elements for any range\n", true,
        "ZOVRXNCFG --set NCONCTYPE=10000"},
-      {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=10001", "NSUBCLS is 10001, above its upper bound 10000\n",
-       true, "ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=1"},
-      {"LHHWRXNPARAM --set NADSTERM=10001", "NADSTERM is 10001, above its upper bound 10000\n", true,
-       "LHHWRXNPARAM --set NADSTERM=10000"},
-      {"GLHHWCLSPARAM --set NADSTERM=10001", "NADSTERM is 10001, above its upper bound 10000\n", true,
-       "GLHHWCLSPARAM --set NADSTERM=10000"},
+      {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=10001",
+       "NSUBCLS is 10001, above the limit of 10000 elements for any range\n", true,
+       "ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=1"},
+      {"LHHWRXNPARAM --set NADSTERM=10001", "NADSTERM is 10001, above the limit of 10000 elements for any range\n",
+       true, "LHHWRXNPARAM --set NADSTERM=10000"},
+      {"GLHHWCLSPARAM --set NADSTERM=10001", "NADSTERM is 10001, above the limit of 10000 elements for any range\n",
+       true, "GLHHWCLSPARAM --set NADSTERM=10000"},
       {"POLYMERSTREAM --set ComponentList=A,P --set ComponentList.SITES=10001",
-       "SITES is 10001, more than the 10000 sites that can be built; none are built\n", true, ""},
+       "SITES is 10001, above the limit of 10000 elements for any range; none are built\n", true, ""},
       {"POLYMERSTREAM --set ComponentList=A,P --set ComponentList.SITES=10001abc",
-       "SITES is 10001abc, more than the 10000 sites that can be built; none are built\n", true, ""},
+       "SITES is 10001abc, above the limit of 10000 elements for any range; none are built\n", true, ""},
+      {"POLYMERSTREAM --set NSITES=10001",
+       "Model POLYMERSTREAM: NSITES is 10001, above the limit of 10000 elements for any range\n", true, ""},
       {"POLYMERSTREAM --set DISTRIBUTION=On --set POLYMER_IN_STREAM=Yes --set NPTSMWD=10001",
-       "Model POLYMERSTREAM: NPTSMWD is 10001, above its upper bound 10000\n", true,
+       "Model POLYMERSTREAM: NPTSMWD is 10001, above the limit of 10000 elements for any range\n", true,
        "POLYMERSTREAM --set DISTRIBUTION=On --set POLYMER_IN_STREAM=Yes --set NPTSMWD=10000"},
       // Sets a type derives from its input take no value of the user's; where
       // arrays follow one, the type builds nothing more.
@@ -675,7 +692,7 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        "Structure CHEMISTRY: CSALT(B) is -1, below its lower bound 0\n", true,
        "CHEMISTRY --set ComponentList=A,B --set 'CSALT(B)=0'"},
       {kOneReaction + "--set 'RXNCLS(R1,2)=10001' --set 'RXNCONCTYPE(R1)=1'",
-       "Structure ZOVRXNCFG: RXNCLS(R1, 2) is 10001, above its upper bound 10000\n", true,
+       "Structure ZOVRXNCFG: RXNCLS(R1, 2) is 10001, above the limit of 10000 elements for any range\n", true,
        kOneReaction + "--set 'RXNCLS(R1,2)=10000' --set 'RXNCONCTYPE(R1)=1'"},
       {kOneReaction + "--set 'RXNCLS(R1,2)=1' --set 'RXNCONCTYPE(R1)=-1'",
        "Structure ZOVRXNCFG: RXNCONCTYPE(R1) is -1, below its lower bound 0\n", true,
@@ -1367,9 +1384,11 @@ TEST(Driver, ADerivedSetGivenWhatTheStatementsDeriveIsTakenWhereverItsTypeStands
 // array's sets do not hold the index, or the instance that holds the array,
 // or one that holds that instance, stopped over a set it refused and made
 // no element of the array, whatever name the index gives (one the set holds
-// too); a host that hears no word of the library says what it saw, the
-// array never bound. A member a global structure lacks is named the same
-// way, and so are the nearest ones.
+// too), and whether the array was left unbound or bound over index sets the
+// stop gave no element; a host that hears no word of the library says what
+// it saw, the array never bound, or its sets not holding the index. A
+// member a global structure lacks is named the same way, and so are the
+// nearest ones.
 TEST(Driver, AValueForAnElementThatIsNotThereIsToldWhy) {
   const std::string reaction = "--set ComponentList=A,B --set RXNSET=R1 --set 'RXNPARAM(R1).PHASE=Vapor' ";
   const std::string e1 =
@@ -1377,6 +1396,11 @@ TEST(Driver, AValueForAnElementThatIsNotThereIsToldWhy) {
       "--set 'E1.RXNPARAM(R1).PHASE=Vapor' ";
   const std::string stopped = "--set 'CSTOICH(Vapor,A).ACTIVERXN=R1,Bogus' ";
   const std::string notBound = ": its sets, once bound, do not hold that index\n";
+  // A configuration stopped over more reactions than a range holds, R1 to
+  // R10001: it binds no array over them, and gives its index sets no element.
+  const TempFolder folder("vlnexp_element_not_there");
+  const std::string reactions = "RXNSET=@" + Elements{"R"}.File(folder, 10001) + " ";
+  const std::string tooMany = "--set ComponentList=A,B --set " + reactions;
   struct Case {
     std::string arguments;  // without --lib
     std::string message;
@@ -1408,6 +1432,29 @@ TEST(Driver, AValueForAnElementThatIsNotThereIsToldWhy) {
        "no element \"E1.CSTOICH(Vapor,A).COEF(R7)\" to set" + notBound},
       {e1 + "--set 'E1.CSTOICH(Vapor,A).COEFX=3' POWERLAWRXNRATE",
        "no member \"E1.CSTOICH(Vapor,A).COEFX\" to set; the nearest: E1.CSTOICH(Vapor,A).COEF\n"},
+      // An element of a stopped instance is told the stop, whichever array
+      // holds it: one never bound, or one bound over index sets the stop
+      // gave no element. Where the host heard no word, it tells what it saw.
+      {"ZOVRXNCFG " + tooMany + "--set 'RXNPARAM(R1).PHASE=Vapor'",
+       "no element \"RXNPARAM(R1).PHASE\" to set: ZOVRXNCFG stopped over a refused set and built no element of "
+       "RXNPARAM\n",
+       "no element \"RXNPARAM(R1).PHASE\" to set: RXNPARAM was never bound over its sets\n"},
+      {"ZOVRXNCFG " + tooMany + "--set 'CSTOICH(Vapor,A).ACTIVERXN=R1'",
+       "no element \"CSTOICH(Vapor,A).ACTIVERXN\" to set: ZOVRXNCFG stopped over a refused set and built no "
+       "element of CSTOICH\n",
+       "no element \"CSTOICH(Vapor,A).ACTIVERXN\" to set" + notBound},
+      {"ZOVRXNCFG " + tooMany + "--set 'CSTOICH(Vapor,A).COEF(R1)=3'",
+       "no element \"CSTOICH(Vapor,A).COEF(R1)\" to set: ZOVRXNCFG stopped over a refused set and built no element "
+       "of CSTOICH\n",
+       "no element \"CSTOICH(Vapor,A).COEF(R1)\" to set" + notBound},
+      {"--structure E1=ZOVRXNCFG --set E1.ComponentList=A,B --set E1." + reactions +
+           "--set 'E1.CSTOICH(Vapor,A).COEF(R1)=3' POWERLAWRXNRATE",
+       "no element \"E1.CSTOICH(Vapor,A).COEF(R1)\" to set: E1 stopped over a refused set and built no element of "
+       "CSTOICH\n",
+       "no element \"E1.CSTOICH(Vapor,A).COEF(R1)\" to set" + notBound},
+      // An array the stop left its elements: its sets do not hold the index.
+      {"ZOVRXNCFG --set ACTIVEPHASE=Vapor " + tooMany + "--set 'CSTOICH(Liquid,A).ACTIVERXN=R1'",
+       "no element \"CSTOICH(Liquid,A).ACTIVERXN\" to set" + notBound},
   };
   for (const Case& c : cases) {
     const DriverRun run = Drive(c.arguments);
@@ -1474,7 +1521,7 @@ TEST(Driver, WhatATypeDefinesIsANoteWhatItCannotUseIsRefused) {
       {"GLHHWCLSDIST --set ISUBCLS=1", 0, "has no generalised LHHW subclass 1\n"},
       {"GLHHWCLSDIST --set ISUBCLS=10000", 0, "has no generalised LHHW subclass 10000\n"},
       {"GLHHWCLSDIST --set ISUBCLS=10001", kRefused,
-       "Model GLHHWCLSDIST: ISUBCLS is 10001, above its upper bound 10000\n"},
+       "Model GLHHWCLSDIST: ISUBCLS is 10001, above the limit of 10000 elements for any range\n"},
       // A monomer outside the list that PARENT's arrays hold gets its relation.
       {"PROPS_FLASH4 --set ComponentList=A,B --set MONSET=Bogus", 0, nullptr},
       // The signal selector's own limit.
@@ -1655,7 +1702,7 @@ TEST(Driver, ACountOutsideItsBoundsGetsOneMessage) {
       {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=-1",
        "vlnexp: Structure ZOVCLSPARAMUNION: NSUBCLS is -1, below its lower bound 0\n"},
       {"ZOVCLSPARAMUNION --set RXNCLASS=GLHHW --set NSUBCLS=10001",
-       "vlnexp: Structure ZOVCLSPARAMUNION: NSUBCLS is 10001, above its upper bound 10000\n"},
+       "vlnexp: Structure ZOVCLSPARAMUNION: NSUBCLS is 10001, above the limit of 10000 elements for any range\n"},
       {"ZOVCLSPARAMUNION --set NSUBCLS=-1",
        "vlnexp: Structure ZOVCLSPARAMUNION: NSUBCLS is -1, below its lower bound 0\n"},
       // A subclass outside the bounds is not also looked up as one.
@@ -1665,12 +1712,12 @@ TEST(Driver, ACountOutsideItsBoundsGetsOneMessage) {
       {kOneReaction + "--set 'RXNCLS(R1,2)=-1' --set 'RXNCONCTYPE(R1)=1'",
        "vlnexp: Structure ZOVRXNCFG: RXNCLS(R1, 2) is -1, below its lower bound 0\n"},
       {kOneReaction + "--set 'RXNCLS(R1,2)=1' --set 'RXNCONCTYPE(R1)=10001'",
-       "vlnexp: Structure ZOVRXNCFG: RXNCONCTYPE(R1) is 10001, above its upper bound 10000\n"},
+       "vlnexp: Structure ZOVRXNCFG: RXNCONCTYPE(R1) is 10001, above the limit of 10000 elements for any range\n"},
       // A standalone instance's external count, reached through PARENT: its
       // own row, wherever the object it stands for lies.
       {"CALCCONC --set PARENT.ICFG=-1", "vlnexp: Model CALCCONC: ICFG is -1, below its lower bound 0\n"},
       {"ZOVRXNDISTUNION --set PARENT.ICFG=10001",
-       "vlnexp: Model ZOVRXNDISTUNION: ICFG is 10001, above its upper bound 10000\n"},
+       "vlnexp: Model ZOVRXNDISTUNION: ICFG is 10001, above the limit of 10000 elements for any range\n"},
       {"POWERLAWRXNRATE --set PARENT.IRXNCONCTYPE=-1",
        "vlnexp: Model POWERLAWRXNRATE: IRXNCONCTYPE is -1, below its lower bound 0\n"},
   };
@@ -3363,6 +3410,23 @@ TEST(Driver, EverySetThatArraysFollowTakesTenThousandElementsAndRefusesOneMore) 
 
 }  // namespace
 
+// A configuration of two reactions A to B and back, of one generalised
+// LHHW class with one subclass.
+const std::string kGlhhwConfiguration =
+    "--structure E1=ZOVRXNCFG --set E1.ComponentList=A,B --set E1.RXNSET=R1,R2 --set E1.NCLS=1 "
+    "--set E1.NCONCTYPE=1 --set 'E1.RXNLIST(1)=R1' --set 'E1.RXNLIST(2)=R2' --set 'E1.ACTIVECLS(1)=GLHHW' "
+    "--set 'E1.ACTIVECONCTYPE(1,1)=Vapor' --set 'E1.ACTIVECONCTYPE(1,2)=Mole fraction' --set 'E1.CLSCONCTYPE(1)=1' "
+    "--set 'E1.CSTOICH(Vapor,A).ACTIVERXN=R1,R2' --set 'E1.CSTOICH(Vapor,A).COEF(R1)=-1' "
+    "--set 'E1.CSTOICH(Vapor,A).COEF(R2)=1' --set 'E1.CSTOICH(Vapor,B).ACTIVERXN=R1,R2' "
+    "--set 'E1.CSTOICH(Vapor,B).COEF(R1)=1' --set 'E1.CSTOICH(Vapor,B).COEF(R2)=-1' "
+    "--set 'E1.RXNCLS(R1,1)=1' --set 'E1.RXNCLS(R1,2)=1' --set 'E1.RXNCONCTYPE(R1)=1' "
+    "--set 'E1.RXNPARAM(R1).PHASE=Vapor' --set 'E1.RXNPARAM(R1).REACTANTS=A' --set 'E1.RXNPARAM(R1).PRODUCTS=B' "
+    "--set 'E1.RXNPARAM(R1).ACTIVECOMPS=A' --set 'E1.RXNCLS(R2,1)=1' --set 'E1.RXNCLS(R2,2)=1' "
+    "--set 'E1.RXNCONCTYPE(R2)=1' --set 'E1.RXNPARAM(R2).PHASE=Vapor' --set 'E1.RXNPARAM(R2).REACTANTS=B' "
+    "--set 'E1.RXNPARAM(R2).PRODUCTS=A' --set 'E1.RXNPARAM(R2).ACTIVECOMPS=B' --set 'E1.CLSPARAM(1).NSUBCLS=1' "
+    "--set 'E1.CLSPARAM(1).GLHHW(1).PHASE=Vapor' --set 'E1.CLSPARAM(1).GLHHW(1).CBASIS=Mole fraction' "
+    "--set 'E1.CLSPARAM(1).GLHHW(1).NADSTERM=1' --set 'E1.CLSPARAM(1).GLHHW(1).ADSPARAM(1).ACTIVECOMPS=A' ";
+
 // A value refused holds again the value the member held before it: the one
 // its holder's statements hand it, where they hand one, which the host ranks
 // above the type's own and its default. The reaction model hands each class
@@ -3377,29 +3441,15 @@ TEST(Driver, EverySetThatArraysFollowTakesTenThousandElementsAndRefusesOneMore) 
 // the reaction model notes the first reaction it skips in each sum, by its
 // name, read whole (in the sanitizer build too) in both runs.
 TEST(Driver, ARefusedValueOfAMemberItsHolderHandsOneHoldsTheHoldersValueAgain) {
-  const std::string configuration =
-      "--structure E1=ZOVRXNCFG --set E1.ComponentList=A,B --set E1.RXNSET=R1,R2 --set E1.NCLS=1 "
-      "--set E1.NCONCTYPE=1 --set 'E1.RXNLIST(1)=R1' --set 'E1.RXNLIST(2)=R2' --set 'E1.ACTIVECLS(1)=GLHHW' "
-      "--set 'E1.ACTIVECONCTYPE(1,1)=Vapor' --set 'E1.ACTIVECONCTYPE(1,2)=Mole fraction' --set 'E1.CLSCONCTYPE(1)=1' "
-      "--set 'E1.CSTOICH(Vapor,A).ACTIVERXN=R1,R2' --set 'E1.CSTOICH(Vapor,A).COEF(R1)=-1' "
-      "--set 'E1.CSTOICH(Vapor,A).COEF(R2)=1' --set 'E1.CSTOICH(Vapor,B).ACTIVERXN=R1,R2' "
-      "--set 'E1.CSTOICH(Vapor,B).COEF(R1)=1' --set 'E1.CSTOICH(Vapor,B).COEF(R2)=-1' "
-      "--set 'E1.RXNCLS(R1,1)=1' --set 'E1.RXNCLS(R1,2)=1' --set 'E1.RXNCONCTYPE(R1)=1' "
-      "--set 'E1.RXNPARAM(R1).PHASE=Vapor' --set 'E1.RXNPARAM(R1).REACTANTS=A' --set 'E1.RXNPARAM(R1).PRODUCTS=B' "
-      "--set 'E1.RXNPARAM(R1).ACTIVECOMPS=A' --set 'E1.RXNCLS(R2,1)=1' --set 'E1.RXNCLS(R2,2)=1' "
-      "--set 'E1.RXNCONCTYPE(R2)=1' --set 'E1.RXNPARAM(R2).PHASE=Vapor' --set 'E1.RXNPARAM(R2).REACTANTS=B' "
-      "--set 'E1.RXNPARAM(R2).PRODUCTS=A' --set 'E1.RXNPARAM(R2).ACTIVECOMPS=B' --set 'E1.CLSPARAM(1).NSUBCLS=1' "
-      "--set 'E1.CLSPARAM(1).GLHHW(1).PHASE=Vapor' --set 'E1.CLSPARAM(1).GLHHW(1).CBASIS=Mole fraction' "
-      "--set 'E1.CLSPARAM(1).GLHHW(1).NADSTERM=1' --set 'E1.CLSPARAM(1).GLHHW(1).ADSPARAM(1).ACTIVECOMPS=A' ";
   struct Case {
     std::string run;      // without the value, and without --lib
     const char* value;    // as --set gives it
     const char* refusal;  // its line
   };
   const Case cases[] = {
-      {configuration + "ZOVPLUGRXNRATE --set ComponentList=A,B --set IRXNCFG=E1 ", "IRXNMODEL(1).CLSDIST(1).ICLS=-1",
-       "vlnexp: IRXNMODEL(1).CLSDIST(1): ICLS is -1, below its lower bound 0\n"},
-      {configuration + "ZOVRXNMODEL --set ComponentList=A,B --set IRXNCFG=E1 ", "CLSDIST(1).ICLS=-1",
+      {kGlhhwConfiguration + "ZOVPLUGRXNRATE --set ComponentList=A,B --set IRXNCFG=E1 ",
+       "IRXNMODEL(1).CLSDIST(1).ICLS=-1", "vlnexp: IRXNMODEL(1).CLSDIST(1): ICLS is -1, below its lower bound 0\n"},
+      {kGlhhwConfiguration + "ZOVRXNMODEL --set ComponentList=A,B --set IRXNCFG=E1 ", "CLSDIST(1).ICLS=-1",
        "vlnexp: CLSDIST(1): ICLS is -1, below its lower bound 0\n"},
   };
   for (const Case& c : cases) {
@@ -3413,5 +3463,49 @@ TEST(Driver, ARefusedValueOfAMemberItsHolderHandsOneHoldsTheHoldersValueAgain) {
     ExpectTheSameBuildWithoutServices(given, refused);
     EXPECT_EQ(refused.exitCode, kRefused) << given << "\n" << refused.output;
     EXPECT_EQ(refused.output, c.refusal + without.output) << given;
+  }
+}
+
+// A value the set-up refuses where nothing stops: given to an element that
+// the set-up makes, as the element is made, or where no element comes, or
+// a text of the user's that the valid list its statements give does not
+// hold. The set-up runs whole, over the value before, and the run ends as a
+// refusal ends: exit 2, the refusal's line, then all that the run without
+// the value writes, and no line that says the set-up stopped; with the
+// services hidden too, the refusal being the host's.
+TEST(Driver, AValueRefusedWhereNothingStopsEndsAsARefusal) {
+  const std::string reaction = "--set ComponentList=A,B --set RXNSET=R1 --set 'RXNPARAM(R1).PHASE=Vapor' ";
+  const std::string plugFlow = kGlhhwConfiguration + "ZOVPLUGRXNRATE --set ComponentList=A,B --set IRXNCFG=E1 ";
+  struct Case {
+    std::string run;      // without the value, and without --lib
+    const char* value;    // as --set gives it
+    const char* refusal;  // its line
+  };
+  const Case cases[] = {
+      {"ZOVRXNCFGMODEL --set ComponentList=A,B ", "CALCDHRXN(1).PROPOPTION=Bogus",
+       "vlnexp: \"Bogus\" is not one of the valid values of CALCDHRXN(1).PROPOPTION: Rigorous, Simple\n"},
+      {"MATERIALSTREAM --set ComponentList=A,B ", "PFLASH2(1).FLASHBASIS=Bogus",
+       "vlnexp: \"Bogus\" is not one of the valid values of PFLASH2(1).FLASHBASIS: Equation, Procedure, "
+       "ProcedurePH, ProcedurePV, ProcedureTV, SmoothEquation\n"},
+      // Members of elements its holders hand values, in a plug-flow model.
+      {plugFlow, "IRXNMODEL(1).CLSDIST(1).ICLS=Bogus",
+       "vlnexp: \"Bogus\" is not a value IRXNMODEL(1).CLSDIST(1).ICLS can take: it is no number in decimal "
+       "notation\n"},
+      {plugFlow, "IRXNMODEL(1).CLSDIST(1).ICLS.SPEC=3",
+       "vlnexp: no member \"IRXNMODEL(1).CLSDIST(1).ICLS.SPEC\" to set\n"},
+      {"ZOVRXNCFG " + reaction, "CSTOICH(Vapor,A).COEF(R7)=3",
+       "vlnexp: no element \"CSTOICH(Vapor,A).COEF(R7)\" to set: its sets, once bound, do not hold that index\n"},
+      {"MATERIALSTREAM --set ComponentList=A,B ",
+       "SOLVENT=", "vlnexp: \"\" is not one of the valid values of SOLVENT: A, B\n"},
+  };
+  for (const Case& c : cases) {
+    const DriverRun without = Drive(c.run);
+    ASSERT_EQ(without.exitCode, 0) << c.run << "\n" << without.output;
+    const std::string given = c.run + "--set '" + c.value + "'";
+    const DriverRun refused = Drive(given);
+    EXPECT_EQ(refused.exitCode, kRefused) << given << "\n" << refused.output;
+    EXPECT_EQ(refused.output, c.refusal + without.output) << given;
+    const DriverRun hidden = ExpectTheSameBuildWithoutServices(given, refused);
+    EXPECT_EQ(hidden.exitCode, kRefused) << given << ", the services hidden\n" << hidden.output;
   }
 }

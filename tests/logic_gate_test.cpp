@@ -158,9 +158,14 @@ TEST_F(LogicGateTest, ACountOutsideTheGateTypesBoundsIsRefusedNamingTheTypesBoun
         if (g.givesCount) reported = "NINPUTS is 0, below its lower bound " + std::to_string(g.lower);
         inputs = own;
       } else if (count < g.lower || count > g.upper) {
-        reported = "NINPUTS is " + std::to_string(count) +
-                   (count < g.lower ? ", below its lower bound " : ", above its upper bound ") +
-                   std::to_string(count < g.lower ? g.lower : g.upper);
+        // The gates of any number of inputs take as many as a range holds,
+        // 10,000; the others are bounded by the gate's type.
+        if (count > g.upper && g.upper == 10000)
+          reported = "NINPUTS is " + std::to_string(count) + ", above the limit of 10000 elements for any range";
+        else
+          reported = "NINPUTS is " + std::to_string(count) +
+                     (count < g.lower ? ", below its lower bound " : ", above its upper bound ") +
+                     std::to_string(count < g.lower ? g.lower : g.upper);
         inputs = own;
       }
 
@@ -386,7 +391,8 @@ TEST_F(LogicGateTest, AHugeInputCountIsRefused) {
   KZ_LOGICGATE* gate = Create({{"NINPUTS", "2000000000"}});
   const std::string reported = ::testing::internal::GetCapturedStderr();
   EXPECT_TRUE(sheet.UserValueRefused());
-  EXPECT_EQ(reported, "vlnexp: Model LOGICGATE: NINPUTS is 2000000000, above its upper bound 10000\n");
+  EXPECT_EQ(reported,
+            "vlnexp: Model LOGICGATE: NINPUTS is 2000000000, above the limit of 10000 elements for any range\n");
   ASSERT_NE(gate, nullptr) << "the set-up goes on without the value";
   EXPECT_EQ(gate->INPUT_.ElementCount(), 1);
   EXPECT_FALSE(gate->Equations().empty());

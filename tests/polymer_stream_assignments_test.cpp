@@ -449,8 +449,9 @@ TEST(PolymerStreamSelections, TheSiteOptionIsReadAsAWholeNumberAndRefusedOnlyWhe
       {"A", 0, "SITES is A, read as 0\n", false},
       {"-3", -3, "SITES is -3: the range 1 to -3 is empty; no sites are built\n", false},
       {"-2x", -2, "SITES is -2x, read as -2: the range 1 to -2 is empty; no sites are built\n", false},
-      {"10001abc", 0, "SITES is 10001abc, more than the 10000 sites that can be built; none are built\n", true},
-      {"99999999999", 0, "SITES is 99999999999, more than the 10000 sites that can be built; none are built\n", true},
+      {"10001abc", 0, "SITES is 10001abc, above the limit of 10000 elements for any range; none are built\n", true},
+      {"99999999999", 0, "SITES is 99999999999, above the limit of 10000 elements for any range; none are built\n",
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sites);

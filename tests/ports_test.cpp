@@ -367,7 +367,9 @@ TEST_F(PortTest, SolidPortChecksAnIntervalCountTheUserGaveToo) {
   ASSERT_TRUE(sheet.SetUp(port));
   const std::string reported = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(host::UserValuesRefused() - refused, 1);
-  EXPECT_NE(reported.find("NINTERVALS is 2000000000, above its upper bound 10000"), std::string::npos) << reported;
+  EXPECT_NE(reported.find("NINTERVALS is 2000000000, above the limit of 10000 elements for any range"),
+            std::string::npos)
+      << reported;
   EXPECT_EQ(port->NINTERVALS.v(), 0);
   EXPECT_EQ(port->INTERVALS.v().SetSize(), 0);
   EXPECT_EQ(port->SIZES.ElementCount(), 1);

@@ -249,8 +249,9 @@ TEST(PlugFlowRateModels, ANegativeOrTooLargeCountIsRefusedAndTheModelsOwnTaken) 
     const char* count;
     const char* reported;
   };
-  for (const auto& [count, expected] : {Case{"-4", "NPOINTS is -4, below its lower bound 0"},
-                                        Case{"50000", "NPOINTS is 50000, above its upper bound 10000"}}) {
+  for (const auto& [count, expected] :
+       {Case{"-4", "NPOINTS is -4, below its lower bound 0"},
+        Case{"50000", "NPOINTS is 50000, above the limit of 10000 elements for any range"}}) {
     RateModelSession s("ZOVPLUGRXNRATE", ThreeReactions(), {"A", "B"});
     std::string reported;
     ASSERT_TRUE(s.SetUp({{"NPOINTS", count}}, reported)) << count;

@@ -279,7 +279,7 @@ TEST(RateModels, TheContainerHoldsIMAXCFGSConfigurationModels) {
   const Case cases[] = {{"3", 3, nullptr},
                         {"0", 0, nullptr},
                         {"-2", 0, "IMAXCFGS is -2, below its lower bound 0"},
-                        {"20000", 0, "IMAXCFGS is 20000, above its upper bound 10000"}};
+                        {"20000", 0, "IMAXCFGS is 20000, above the limit of 10000 elements for any range"}};
   for (const auto& [count, models, expected] : cases) {
     RateModelSession s("ZOVRXNCONTAINER", ChainedReactions());
     std::string reported;

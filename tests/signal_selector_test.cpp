@@ -179,7 +179,8 @@ TEST_F(SignalSelectorTest, NoSignalsOrTooManyToBuild) {
   KZ_SIGNALSELECTOR* huge = Create("100000", "HUGE");
   const std::string reported = ::testing::internal::GetCapturedStderr();
   EXPECT_TRUE(sheet.UserValueRefused());
-  EXPECT_EQ(reported, "vlnexp: Model SIGNALSELECTOR: NSIGNAL is 100000, above its upper bound 10000\n")
+  EXPECT_EQ(reported,
+            "vlnexp: Model SIGNALSELECTOR: NSIGNAL is 100000, above the limit of 10000 elements for any range\n")
       << "one refusal, naming the instance, standing alone by its type";
   ASSERT_NE(huge, nullptr);
   EXPECT_EQ(huge->NSIGNAL.v(), unset->NSIGNAL.v());

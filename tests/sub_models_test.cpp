@@ -279,8 +279,9 @@ TEST_F(SubModels, AStructureIsSetUpWithItsElementValuesBeforeTheModelsThatReadIt
 }
 
 // A kept value whose element never comes, or that the element does not take,
-// fails the set-up with a report; a path without an array is refused at once.
-TEST_F(SubModels, AKeptElementValueThatFindsNoElementFailsTheSetUp) {
+// is refused with a report, and the set-up goes on without it; a path
+// without an array is refused at once.
+TEST_F(SubModels, AKeptElementValueThatFindsNoElementIsRefusedAndTheSetUpGoesOn) {
   struct Case {
     const char* path;
     const char* value;
@@ -291,8 +292,10 @@ TEST_F(SubModels, AKeptElementValueThatFindsNoElementFailsTheSetUp) {
     ASSERT_TRUE(sheet.SetValue(network, "RXNSET", "A,B"));
     ASSERT_TRUE(sheet.SetValue(network, c.path, c.value)) << c.path;
     const int diagnostics = host::DiagnosticCount();
-    EXPECT_FALSE(sheet.SetUp(network)) << c.path;
+    EXPECT_TRUE(sheet.SetUp(network)) << c.path;
+    EXPECT_TRUE(sheet.UserValueRefused()) << c.path;
     EXPECT_EQ(host::DiagnosticCount(), diagnostics + 1) << c.path;
+    EXPECT_EQ(network->ORDER.ElementCount(), 2) << c.path;
   }
   Flowsheet sheet;
   auto* network = Add(sheet, new TestNetwork);

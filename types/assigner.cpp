@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 
+#include "types/counted_range.h"
+
 Assigner::~Assigner() = default;
 
 bool Assigner::Holds(const KZ_VarParamProp& member, const YWValue& value) {
@@ -17,7 +19,7 @@ bool Assigner::Holds(const KZ_VarParamProp& member, const YWValue& value) {
 void Assigner::Replace(KZ_VarParamProp& member, const YWValue& value) {
   Keep(member, value);
   const auto* set = dynamic_cast<const KZ_Set*>(&member);
-  if (set && arrays_.rows && refused_values::KeepsArraysOff(*set) && Followed(*set)) StopOver(*set);
+  if (set && arrays_.rows && refused_values::KeepsArraysOff(*set) && Followed(*set)) StopOver(*set, !OwnRow(*set));
 }
 
 void Assigner::Keep(KZ_VarParamProp& member, const YWValue& value) {
@@ -32,13 +34,19 @@ void Assigner::Keep(KZ_VarParamProp& member, const YWValue& value) {
   if (!refused_values::Record(keeper_, member, value)) ::Fail(self_, "no memory to keep the value refused");
 }
 
+const MemberRow* Assigner::OwnRow(const KZ_Set& set) const {
+  for (const MemberRow* row = arrays_.rows; row->name; ++row)
+    if (row->address(&self_) == &set) return row;
+  return nullptr;
+}
+
 bool Assigner::Followed(const KZ_Set& set) const {
   if (refused_values::HeldBackOver(set)) return true;
-  bool own = false, bound = false;
-  for (const MemberRow* row = arrays_.rows; row->name; ++row)
-    own |= row->address(&self_) == &set && !row->indexesNoArray;
+  bool bound = false;
   EachBoundSet(&self_, arrays_.rows, [&](KZ_Set& over) { bound |= &over == &set; });
-  return bound || (own && arrays_.byHand);
+  if (bound || !arrays_.byHand) return bound;
+  const MemberRow* own = OwnRow(set);
+  return own && !own->indexesNoArray;
 }
 
 namespace {
@@ -75,7 +83,7 @@ Assigner::StopWords::StopWords(const KZ_Container& instance, unsigned unbuilt)
 
 Assigner::StopWords::~StopWords() { running = {instance_, unbuilt_}; }
 
-void Assigner::StopOver(const KZ_Set& set) {
+void Assigner::StopOver(const KZ_Set& set, bool ofAPart) {
   // The host's arrays follow the set as it shows it, not as the type builds
   // on it: the instance builds nothing that they would hold.
   if (refused_values::FirstToTell(set, self_)) {
@@ -86,7 +94,8 @@ void Assigner::StopOver(const KZ_Set& set) {
              Listed(set.v()).text, unbuilt);
   }
   // The instance that told fails its set-up in every run of its assignments.
-  if (!refused_values::Stop(self_, refused_values::ToldBy(set, self_))) ::Fail(self_, "no memory to stop the set-up");
+  if (!refused_values::Stop(self_, ofAPart || refused_values::ToldBy(set, self_)))
+    ::Fail(self_, "no memory to stop the set-up");
   throw Stops{};
 }
 
@@ -221,7 +230,13 @@ bool Assigner::WithinBounds(KZ_VarParamProp& value, const char* name, const char
     return true;
   }
   const bool below = number < bounds.lower;
-  Refuse(value, before, "%s %s %d, %s bound %d", name, verb, number, below ? "below its lower" : "above its upper",
-         below ? bounds.lower : bounds.upper);
+  // No range holds more elements than the limit: a count or a number of an
+  // element above it is told so, as a set is, not as a bound of its own.
+  if (!below && bounds.upper == kMaxCountedElements)
+    Refuse(value, before, "%s %s %d, above the limit of %d elements for any range", name, verb, number,
+           kMaxCountedElements);
+  else
+    Refuse(value, before, "%s %s %d, %s bound %d", name, verb, number, below ? "below its lower" : "above its upper",
+           below ? bounds.lower : bounds.upper);
   return false;
 }

@@ -368,9 +368,14 @@ class Assigner {
   // it, one of the type's own bound over it, or, where the type binds arrays
   // by hand, one that may be.
   bool Followed(const KZ_Set& set) const;
+  // The row of the type's own that `set` is the member of; null where it is
+  // none of them.
+  const MemberRow* OwnRow(const KZ_Set& set) const;
   // Tells, where no one has, that the host keeps `set` as given while arrays
-  // follow it, and stops.
-  [[noreturn]] void StopOver(const KZ_Set& set);
+  // follow it, and stops. One that stops over a set outside its own rows (a
+  // part's, which its statements hand) answers for the stop as if it told
+  // it: the part that told may be one its stop takes away.
+  [[noreturn]] void StopOver(const KZ_Set& set, bool ofAPart = false);
   // The counts and texts whose check waits for the type's assignment
   // (CheckWhenAssigned): a text's against `within`, a count's against `bounds`.
   struct Pending {

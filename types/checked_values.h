@@ -139,8 +139,9 @@ bool RefusedBeyondRange(Class& value, const YWValue& held, const Named& named, c
 // for an element of an array, which a message names by its path. A count or
 // a text that still holds its default outside what it may hold is checked
 // once the type's statements assign it; an empty text that would name an
-// element of another member's set names none yet (a position of a reaction
-// list). A valid value costs a comparison or a pass over a set's names. A
+// element of another member's set, or an element's among a list, names none
+// yet (a position of a reaction list, a class's rate law). A valid value
+// costs a comparison or a pass over a set's names. A
 // count's bounds are read in `bounds` where it is given (BoundsCopy).
 template <class Class, class Owner>
 void CheckValue(Owner& owner, const MemberRow& row, const YWValue* among, const char* name, Class& value,
@@ -187,7 +188,7 @@ void CheckValue(Owner& owner, const MemberRow& row, const YWValue* among, const 
   } else if constexpr (kTextChecked<Class>) {
     if (!among && !row.ofComponents && !row.ofMember) return;
     if (value.IsDefaultAssignment()) return;  // the type's own, which its statements answer for
-    if (row.ofMember && !*value.v()) return;
+    if ((row.ofMember || (among && !name)) && !*value.v()) return;
     const YWValue& within = among          ? *among
                             : row.ofMember ? refused_values::Of(row.ofMemberSet(&owner))
                                            : owner.ComponentList()->v();

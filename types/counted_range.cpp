@@ -12,8 +12,8 @@ int OptionCount(Assigner& a, const KZ_ComponentListOption& option, const char* s
   const int count = ValueToInteger(value);
   const ShownText given = Assigner::Listed(value);
   if (count > kMaxCountedElements) {
-    a.RefuseInput(option, "%s is %s, more than the %d %s that can be built; none are built", setting, given.text,
-                  kMaxCountedElements, what);
+    a.RefuseInput(option, "%s is %s, above the limit of %d elements for any range; none are built", setting, given.text,
+                  kMaxCountedElements);
     return 0;
   }
   // What the value reads as, where it shows something else.

@@ -258,18 +258,16 @@ int Flowsheet::EquationCount(const KZ_ModelType* instance) const {
 
 bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
   constexpr int kRounds = 8;
-  bool valuesGiven = true;
   // An element made takes the values kept for the members it holds before
   // it is dimensioned, as the instance took its own before its SetDims.
   struct Giving {
     Flowsheet* flowsheet;
     KZ_ModelType* root;
-    bool& given;
-  } giving{this, root, valuesGiven};
+  } giving{this, root};
   KZ_Matrix::OnElementMade(
       [](KZ_Type& element, void* context) {
         auto& to = *static_cast<Giving*>(context);
-        to.given = to.flowsheet->ElementMade(to.root, element) && to.given;
+        to.flowsheet->ElementMade(to.root, element);
       },
       &giving);
   struct Ending {
@@ -303,7 +301,10 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
       if (!KZ_Containable::IsLive(model) || !done.insert(model).second) continue;
       // Each round begins with every value kept; from there on only the
       // elements made can have brought one its element.
-      valuesGiven = (done.size() == 1 ? ApplyKept(root, false) : ApplyKeptOfElementsMade(root)) && valuesGiven;
+      if (done.size() == 1)
+        ApplyKept(root, false);
+      else
+        ApplyKeptOfElementsMade(root);
       const size_t start = Journal::Size();
       model->ExecuteAssignments(0, Depth(model, root));
       if (!Holds(root, model)) heldAssignments_.push_back({start, Journal::Size()});
@@ -312,8 +313,10 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
         walked = KZ_Containable::MembershipChanges();
       }
     }
-    if (StructureNames(root, RoundOrder(root, held)) == namesBefore && !IndexSetsGrew(assignmentsStart_))
-      return ApplyKept(root, true) && valuesGiven;
+    if (StructureNames(root, RoundOrder(root, held)) == namesBefore && !IndexSetsGrew(assignmentsStart_)) {
+      ApplyKept(root, true);
+      return true;
+    }
     if (round == kRounds) {
       host::Diagnose(
           "%s: the index sets or the global structures named by its assignments still change after %d "
@@ -378,7 +381,6 @@ bool Flowsheet::TextsValid(KZ_ModelType* root) {
     if (parameter->IsUserGiven() && HoldsGivenText(*parameter) &&
         !ValidText(*parameter, parameter->v(), parameter->PathFrom(root))) {
       userValueRefused_ = true;
-      valid = false;
     } else if (parameter->IsDefaultAssignment() &&
                !AssignedTextValid(*parameter, parameter->PathFrom(root), given, root)) {
       valid = false;

@@ -36,15 +36,18 @@ std::string Before(const KZ_ModelType& instance) {
 }
 
 // Why the element a path of `instance` (named `named`) names is not there,
-// where its array has no element at the index: the instance that holds the
-// array, or one that holds that instance, stopped over a set it refused
-// before binding the array, as the library told; the array was never bound,
-// where the host heard no such word; or the array's sets do not hold the
-// index. The instance that stopped is named by the path as the user wrote it.
+// where its array has no element at the index: the array holds none, and
+// the instance that holds it, or one that holds that instance, stopped over
+// a set it refused, as the library told, whether the array was left unbound
+// or bound over index sets the stop gave no element; where the host heard
+// no such word, the array was never bound, or its sets do not hold the
+// index, as they do not where the array holds elements. The instance that
+// stopped is named by the path as the user wrote it.
 std::string NoElementBecause(KZ_ModelType& instance, const std::string& named, const std::vector<std::string>& steps,
                              const Stop& stop) {
   const auto* array = dynamic_cast<const KZ_Matrix*>(stop.at);
-  if (!array || array->Dimensions() > 0) return "its sets, once bound, do not hold that index";
+  const char* notHeld = "its sets, once bound, do not hold that index";
+  if (!array || array->ElementCount() > 0) return notHeld;
   for (const KZ_Containable* at = array->Owner(); at; at = at->Owner()) {
     if (!host::StoppedOverASet(*at)) continue;
     std::string stopped = at == &instance ? named : host::Printable(at->PathFrom(nullptr));
@@ -55,6 +58,7 @@ std::string NoElementBecause(KZ_ModelType& instance, const std::string& named, c
       }
     return stopped + " stopped over a refused set and built no element of " + host::Printable(steps[stop.step - 1]);
   }
+  if (array->Dimensions() > 0) return notHeld;
   return host::Printable(steps[stop.step - 1]) + " was never bound over its sets";
 }
 
@@ -209,39 +213,34 @@ void Flowsheet::ForgetGivenKept() {
   }
 }
 
-bool Flowsheet::ApplyKept(KZ_ModelType* root, bool last) {
+void Flowsheet::ApplyKept(KZ_ModelType* root, bool last) {
   keptOfElementsMade_.clear();
-  bool ok = true;
   bool forgotten = false;
   for (size_t i = 0; i < kept_.size(); ++i) {
     Kept& kept = kept_[i];
     if (kept.path.empty()) forgotten = true;
     if (kept.path.empty() || !InTree(kept.instance, root) || (!last && kept.Given())) continue;
-    forgotten = GiveKept(kept, last, nullptr, ok) || forgotten;
+    forgotten = GiveKept(kept, last, nullptr) || forgotten;
   }
   if (forgotten) ForgetGivenKept();
-  return ok;
 }
 
-bool Flowsheet::ApplyKeptOfElementsMade(const KZ_ModelType* root) {
+void Flowsheet::ApplyKeptOfElementsMade(const KZ_ModelType* root) {
   std::vector<size_t> made;
   made.swap(keptOfElementsMade_);
   // In the order the values were given, as a walk over all of them gives them.
   std::sort(made.begin(), made.end());
   made.erase(std::unique(made.begin(), made.end()), made.end());
-  bool ok = true;
   for (const size_t at : made) {
     Kept& kept = kept_[at];
-    if (!kept.path.empty() && InTree(kept.instance, root) && !kept.Given()) GiveKept(kept, false, nullptr, ok);
+    if (!kept.path.empty() && InTree(kept.instance, root) && !kept.Given()) GiveKept(kept, false, nullptr);
   }
-  return ok;
 }
 
-bool Flowsheet::ElementMade(const KZ_ModelType* root, const KZ_Containable& element) {
-  if (kept_.size() == 0) return true;
+void Flowsheet::ElementMade(const KZ_ModelType* root, const KZ_Containable& element) {
+  if (kept_.size() == 0) return;
   const KZ_Containable* array = element.Owner();
-  if (!array || !KeepsValuesForElementsOf(*array) || !InTree(&element, root)) return true;
-  bool ok = true;
+  if (!array || !KeepsValuesForElementsOf(*array) || !InTree(&element, root)) return;
   // Its owners up to the root: only an instance that values are kept for has
   // keys to look for, the element's own and those of the members it holds.
   for (const KZ_Containable* owner = element.Owner(); owner; owner = owner == root ? nullptr : owner->Owner()) {
@@ -254,13 +253,12 @@ bool Flowsheet::ElementMade(const KZ_ModelType* root, const KZ_Containable& elem
     for (auto at = within.lower_bound(key); at != within.end() && at->first.starts_with(key); ++at) {
       if (at->first.size() == key.size() || at->first[key.size()] != '.') continue;
       Kept& kept = kept_[at->second];
-      if (!kept.path.empty() && !kept.Given()) GiveKept(kept, false, &element, ok);
+      if (!kept.path.empty() && !kept.Given()) GiveKept(kept, false, &element);
     }
   }
-  return ok;
 }
 
-bool Flowsheet::GiveKept(Kept& kept, bool last, const KZ_Containable* within, bool& ok) {
+bool Flowsheet::GiveKept(Kept& kept, bool last, const KZ_Containable* within) {
   const std::vector<std::string> steps = PathSteps(kept.path);
   bool awaitsElement = false;
   Stop stop;
@@ -270,10 +268,7 @@ bool Flowsheet::GiveKept(Kept& kept, bool last, const KZ_Containable* within, bo
   // An element the last assignments made takes the value now, over what
   // they gave it.
   if (prop && !kept.Given()) {
-    if (!Apply(*prop, Before(*kept.instance) + kept.path, kept.value)) {
-      ok = false;
-      userValueRefused_ = true;
-    }
+    if (!Apply(*prop, Before(*kept.instance) + kept.path, kept.value)) userValueRefused_ = true;
     kept.givenTo = prop;
     kept.serial = prop->Serial();
   }
@@ -288,10 +283,7 @@ bool Flowsheet::GiveKept(Kept& kept, bool last, const KZ_Containable* within, bo
   else if (!member)
     host::Diagnose("no member \"%s\" to set%s", host::Printable(written).c_str(),
                    NearestMembers(steps, stop, Before(*kept.instance)).c_str());
-  if (!prop) {
-    ok = false;
-    userValueRefused_ = true;
-  }
+  if (!prop) userValueRefused_ = true;
   kept.path.clear();  // given now, or reported: from here on it is the element's own
   return true;
 }

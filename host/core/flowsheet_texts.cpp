@@ -129,7 +129,7 @@ bool Flowsheet::AssignedTextValid(KZ_VarParamProp& member, const std::string& pa
     host::RefuseUserValue("%s; the value given to %s %s", message.c_str(), host::Printable(source->PathFrom(root)).c_str(),
                           holdsText ? "holds it" : "is that list");
     userValueRefused_ = true;
-    return false;
+    return true;
   }
   // An empty text that no value of the user's holds is one that no one gave
   // a value (a stand-in's, or an unset text copied): it is left be.

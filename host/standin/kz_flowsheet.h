@@ -65,7 +65,8 @@ class VLNEXP_API Flowsheet {
   // before SetDims has bound STOIC) is kept: SetUp gives the value once
   // SetDims or the assignments have made the element, before the next
   // instance's assignments run (a sub-model's member before the sub-model's
-  // own), or after the last; it fails when the element never comes. A later
+  // own), or after the last. Where the element never comes, or refuses the
+  // value, SetUp reports it as a user value refused and goes on. A later
   // value for the same path replaces it.
   bool SetValue(KZ_ModelType* instance, const std::string& path, const std::string& value);
   // Fills the replaceable member at `path` with a new object of the library
@@ -118,17 +119,19 @@ class VLNEXP_API Flowsheet {
   // A value the library refuses it replaces itself, and builds on the value
   // the member had before: the set-up takes nothing back.
   // Returns false, with a diagnostic, when a reference stays unlinked
-  // (that tree is not set up then), these do not settle, a value kept
-  // for an element finds none, a text (the user's, or one the assignments
-  // gave) is not in its valid list once the assignments have run (an empty
-  // list a member was given holds none), a pass reports a failure, a cursor
-  // runs past its storage, or the host ran out of memory on the way.
+  // (that tree is not set up then), these do not settle, a text the
+  // assignments gave, from no value of the user's, is not in its valid list
+  // once they have run (an empty list a member was given holds none), a
+  // pass reports a failure, a cursor runs past its storage, or the host ran
+  // out of memory on the way.
   bool SetUp(KZ_ModelType* instance);
   // Whether the last SetUp reported a value the user gave once the
-  // assignments had run: a text outside its valid list or a value kept for
-  // an element that refuses it (the set-up fails), or a value a type or the
-  // set-up cannot use (host::RefuseUserValue: a value for an element of PARENT's
-  // arrays that nothing reads, an input a type refuses; the set-up goes on).
+  // assignments had run: a text outside its valid list, or one that gave an
+  // assigned text outside its own; a value kept for an element that refuses
+  // it or never comes; or a value a type or the set-up cannot use
+  // (host::RefuseUserValue: a value for an element of PARENT's arrays that
+  // nothing reads, an input a type refuses). The set-up goes on: a refusal
+  // alone does not make it fail.
   bool UserValueRefused() const { return userValueRefused_; }
   // Where in the journal the last round of assignments of a SetUp began.
   size_t AssignmentsStart() const { return assignmentsStart_; }
@@ -202,26 +205,25 @@ class VLNEXP_API Flowsheet {
   bool Apply(KZ_VarParamProp& member, const std::string& path, const std::string& value);
   // With `held`, the models PARENT made for the instance are set up with it.
   bool SetUpTree(KZ_ModelType* root, bool held);
-  // False when the rounds do not settle, or a kept value finds no element.
+  // False when the rounds do not settle.
   bool DimensionAndAssign(KZ_ModelType* root, bool held);
   // Gives the kept values of the tree's instances whose elements exist and
   // have not taken them (each resolved until an element takes it, and again
   // should that element go); or, with `last`, gives those whose elements the
   // last assignments made, forgets them and reports those whose elements do
-  // not exist. False when a value is refused or, with `last`, an element
-  // missing.
-  bool ApplyKept(KZ_ModelType* root, bool last);
+  // not exist. A value refused, or an element missing, is a user value
+  // refused.
+  void ApplyKept(KZ_ModelType* root, bool last);
   // Gives, as ApplyKept does, the kept values of the elements made since it
   // last ran: no other can have found its element since.
-  bool ApplyKeptOfElementsMade(const KZ_ModelType* root);
+  void ApplyKeptOfElementsMade(const KZ_ModelType* root);
   // An element just made: it takes the kept values of the members it holds
   // (those whose paths, from the element's owners within the tree, go
   // through it) at once, and its own kept value at the next ApplyKept.
-  // False when one is refused.
-  bool ElementMade(const KZ_ModelType* root, const KZ_Containable& element);
+  void ElementMade(const KZ_ModelType* root, const KZ_Containable& element);
   // Gives one kept value as ApplyKept does, with `within` only to a member
   // that element holds; true when the value is forgotten now.
-  bool GiveKept(Kept& kept, bool last, const KZ_Containable* within, bool& ok);
+  bool GiveKept(Kept& kept, bool last, const KZ_Containable* within);
   // The key (PathKey) of the member's path from `from`, one of its owners,
   // made from the names and indices on the way, not from the path's text.
   static std::string PathKeyFrom(const KZ_Containable* from, const KZ_Containable& member);
@@ -236,14 +238,17 @@ class VLNEXP_API Flowsheet {
   static bool WithinAnElement(const std::vector<std::string>& steps);
   // Drops the kept values forgotten, and finds the others again.
   void ForgetGivenKept();
-  // An assigned text outside its valid list fails the set-up; a value the
-  // user gave (`given`) that holds the text, or is the list, is refused.
+  // An assigned text outside its valid list fails the set-up (false), but
+  // where a value the user gave (`given`) holds the text, or is the list:
+  // that value is refused, and the set-up goes on.
   bool AssignedTextValid(KZ_VarParamProp& member, const std::string& path,
                          const std::vector<const KZ_VarParamProp*>& given, const KZ_ModelType* root);
   // Reports an element of PARENT's arrays that holds a value of the user's
   // but that nothing looked up during the set-up: the value goes nowhere.
   // It counts as a user value refused; the set-up goes on.
   void ParentElementsRead(const KZ_ModelType* root) const;
+  // False where an assigned text fails the set-up (AssignedTextValid); a
+  // text of the user's outside its valid list is refused.
   bool TextsValid(KZ_ModelType* root);
   std::vector<Entry> instances_;
   std::unordered_map<const KZ_ModelType*, Pattern> patterns_;

@@ -77,7 +77,8 @@ TEST(KeptValues, ElementsTheAssignmentsMakeTakeTheUsersValues) {
   EXPECT_EQ(sub->seen, 3.0) << "the sub-model's assignments read the user's value";
 
   ASSERT_TRUE(sheet.SetValue(model, "P(2)", "1"));
-  EXPECT_FALSE(sheet.SetUp(model)) << "an element that never comes still fails the set-up";
+  EXPECT_TRUE(sheet.SetUp(model)) << "an element that never comes is no failure of the set-up";
+  EXPECT_TRUE(sheet.UserValueRefused()) << "an element that never comes refuses the value";
 }
 
 // The host finds members case ignored: a value kept under a path written in

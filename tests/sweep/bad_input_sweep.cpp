@@ -1451,6 +1451,17 @@ TEST_P(BadInput, IsRefusedOnceOrNotedAndBuildsWhatTheValueBeforeBuilds) {
     ExpectBoundsRefusedAsWhatTheyAre(type, *c.survey, c.given, outcome.errors, valueBefore.errors, shown);
     EXPECT_EQ(MarkedBeyond(outcome.transcript, valueBefore.transcript, PutBack(c.given, c.survey->members)), "")
         << "a value refused held over the type's assignment: " << shown;
+    // A refusal met in the set-up ends it part-way only where it stops a
+    // model of the instance's tree; one PARENT made for it stands for what
+    // its holder holds, and states no equations here.
+    const std::string parents = "vlnexp: PARENT.";
+    bool stopped = false;
+    for (size_t at = outcome.errors.find(kStops); at != std::string::npos; at = outcome.errors.find(kStops, at + 1))
+      stopped |= outcome.errors.compare(outcome.errors.rfind('\n', at) + 1, parents.size(), parents) != 0;
+    if (!outcome.transcript.empty()) {
+      EXPECT_EQ(outcome.complete, !stopped)
+          << (stopped ? "a stop ends whole: " : "a refusal ends Incomplete: ") << shown;
+    }
     const std::string built = WithoutShownValues(outcome.transcript, c.given);
     const std::string before = WithoutShownValues(valueBefore.transcript, c.given);
     if (stops == 0 && outcome.complete)
