@@ -3509,3 +3509,55 @@ TEST(Driver, AValueRefusedWhereNothingStopsEndsAsARefusal) {
     EXPECT_EQ(hidden.exitCode, kRefused) << given << ", the services hidden\n" << hidden.output;
   }
 }
+
+// A value given to an element that a configuration's own run makes: over
+// the range of NCLS (ACTIVECLS), over the classes the statements derive
+// from it (CLSCONCTYPE), over the reactions and the class's two positions
+// (RXNCLS), over the range of the count NRXN the statements derive
+// (RXNLIST). The host gives the element its value only after that run, and
+// runs another round where RXNSET gives reactions, which makes RXNLIST's
+// elements in the second pass: whether the value is checked does not depend
+// on it. Refused in the same words with reactions and without, once; the
+// run builds what the run without the value builds, its other messages
+// those of that run, also where a rate model reads the configuration; with
+// the services hidden it builds the same, the host hearing of no refusal.
+TEST(Driver, AValueForAnElementARunMakesIsRefusedHoweverManyRoundsTheSetUpRuns) {
+  struct Case {
+    std::string run;      // without the value, and without --lib
+    std::string value;    // as --set gives it
+    std::string refusal;  // its line
+  };
+  const std::string rateLaws = "\"Bogus\", which is none of the rate laws\n";
+  std::vector<Case> cases;
+  for (const std::string reactions : {"", "--set RXNSET=R1 "}) {
+    for (const std::string type : {"ZOVRXNBASECFG", "ZOVRXNCFG"}) {
+      const std::string named = "vlnexp: Structure " + type + ": ";
+      cases.push_back(
+          {type + " --set NCLS=1 " + reactions, "ACTIVECLS(1)=Bogus", named + "ACTIVECLS(1) is " + rateLaws});
+      cases.push_back({type + " --set NCLS=2 " + reactions, "CLSCONCTYPE(1)=-5",
+                       named + "CLSCONCTYPE(1) is -5, below its lower bound 0\n"});
+      cases.push_back({type + " --set NCLS=2 " + reactions, "CLSCONCTYPE(2)=10001",
+                       named + "CLSCONCTYPE(2) is 10001, above the limit of 10000 elements for any range\n"});
+    }
+    const std::string configuration =
+        "--structure E1=ZOVRXNCFG --set E1.NCLS=1 " + std::string(reactions.empty() ? "" : "--set E1.RXNSET=R1 ");
+    cases.push_back({configuration + "ZOVRXNRATE --set ComponentList=A,B --set IRXNCFG=E1 ", "E1.ACTIVECLS(1)=Bogus",
+                     "vlnexp: E1: ACTIVECLS(1) is " + rateLaws});
+    cases.push_back({configuration + "ZOVRXNMODEL --set ComponentList=A,B --set IRXNCFG=E1 ", "E1.CLSCONCTYPE(1)=-1",
+                     "vlnexp: E1: CLSCONCTYPE(1) is -1, below its lower bound 0\n"});
+  }
+  cases.push_back({"ZOVRXNBASECFG --set RXNSET=R1 ", "RXNCLS(R1,2)=-1",
+                   "vlnexp: Structure ZOVRXNBASECFG: RXNCLS(R1, 2) is -1, below its lower bound 0\n"});
+  cases.push_back({"ZOVRXNCFG --set RXNSET=R1,R2 ", "RXNLIST(2)=R3",
+                   "vlnexp: Structure ZOVRXNCFG: RXNLIST(2) is \"R3\", which RXNSET does not hold\n"});
+  for (const Case& c : cases) {
+    const DriverRun without = Drive(c.run);
+    ASSERT_EQ(without.exitCode, 0) << c.run << "\n" << without.output;
+    const std::string given = c.run + "--set '" + c.value + "'";
+    const DriverRun refused = Drive(given);
+    EXPECT_EQ(refused.exitCode, kRefused) << given << "\n" << refused.output;
+    EXPECT_EQ(refused.output, c.refusal + without.output) << given;
+    const DriverRun hidden = ExpectTheSameBuildWithoutServices(given, refused);
+    EXPECT_EQ(hidden.exitCode, 0) << given << ", the services hidden\n" << hidden.output;
+  }
+}

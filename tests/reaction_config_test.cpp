@@ -447,4 +447,36 @@ TEST(ReactionConfiguration, InconsistentEntriesAreSkippedAndReportedOnce) {
   }
 }
 
+// A value given to an element that the configuration's own run makes, over
+// the range of NCLS or over the classes its statements derive, reaches the
+// element only after that run; a reaction brings a second round (NRXN's
+// range grows between the passes), none does without. In one round as in
+// two, the value is refused once, in the same words, and the element holds
+// its default again: the class's parameter union takes no rate law.
+TEST(ReactionConfiguration, AnElementItsRunMakesIsCheckedInOneRoundAsInTwo) {
+  struct Case {
+    const char* path;
+    const char* value;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {"ACTIVECLS(1)", "Bogus", "vlnexp: RXNCFG: ACTIVECLS(1) is \"Bogus\", which is none of the rate laws\n"},
+      {"CLSCONCTYPE(1)", "-5", "vlnexp: RXNCFG: CLSCONCTYPE(1) is -5, below its lower bound 0\n"},
+  };
+  for (const Case& k : cases)
+    for (const size_t rounds : {1u, 2u}) {
+      ConfigurationCase<KZ_ZOVRXNCFG> c;
+      ConfigValues values = {{"NCLS", "1"}, {k.path, k.value}};
+      if (rounds == 2) values.emplace_back("RXNSET", "R1");
+      ::testing::internal::CaptureStderr();
+      c.Run(values);
+      EXPECT_EQ(::testing::internal::GetCapturedStderr(), k.refusal) << k.path << ", rounds " << rounds;
+      EXPECT_EQ(c.sheet.RoundsRun(), rounds) << k.path;
+      EXPECT_TRUE(c.sheet.UserValueRefused()) << k.path << ", rounds " << rounds;
+      EXPECT_STREQ(c.cfg->ACTIVECLS(1).v(), "") << k.path << ", rounds " << rounds;
+      EXPECT_EQ(c.cfg->CLSCONCTYPE(1).v(), 0) << k.path << ", rounds " << rounds;
+      EXPECT_STREQ(c.cfg->CLSPARAM(1).RXNCLASS.v(), "") << k.path << ", rounds " << rounds;
+    }
+}
+
 }  // namespace

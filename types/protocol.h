@@ -238,13 +238,22 @@ struct Protocol {
     }
   }
 
-  // Once every run of the assignments is over, a set of the user's that no
-  // run of the statements decided is refused; its arrays, held back, would
-  // follow it, so the instance stops: it builds none of its equations.
-  static void RefuseUndecidedSets(T& self) {
+  // Once every run of the assignments is over. An element that a run makes
+  // (over an internal index set, or a set the statements derive) may take
+  // the value the user gave it only after that run, before the next instance
+  // runs, and the host runs no other round where its index sets stay the
+  // same: the rows of the arrays check their elements once more, as a run
+  // would, so that a value is checked however many rounds the host runs. (A
+  // record takes its members' values as it is made, and the check of them
+  // runs after the statements.) Then a set of the user's that no run of the
+  // statements decided is refused; its arrays, held back, would follow it,
+  // so the instance stops: it builds none of its equations.
+  static void CheckWhenTheRunsAreOver(T& self) {
     const Assigner::StopWords words(self, Assigner::kEquations);
     Assigner a(self, 0, 0, {MemberRowsOf<T>(), DeclaresOwnRecordDims<T>});
     try {
+      for (const MemberRow* row = MemberRowsOf<T>(); row->name; ++row)
+        if (row->check && row->boundSets && !row->ofRecords) row->check(&self, *row, a);
       for (const MemberRow* row = MemberRowsOf<T>(); row->name; ++row)
         if (row->await) row->await(&self, Decision::kEquationsSetUp, &a);
     } catch (const Assigner::Stops&) {
@@ -257,7 +266,7 @@ struct Protocol {
   static int SetUpEquations(T& self) {
     int n = self.Base::SetUpEquations();
     if (n < 0) return n;
-    if (!refused_values::Stopped(self)) RefuseUndecidedSets(self);
+    if (!refused_values::Stopped(self)) CheckWhenTheRunsAreOver(self);
     const bool stopped = refused_values::Stopped(self);
     if (stopped && !refused_values::StoppedSilently(self)) return -1;
     self.m_firstBlock = KZ_ModelType::m_stLastGroup;

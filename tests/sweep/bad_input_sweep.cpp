@@ -576,6 +576,11 @@ struct Base {
   const Structure* structure = nullptr;
 };
 const Base kBases[] = {
+    // A configuration's classes and concentration types without a reaction:
+    // the set-up's only round makes their elements, which take the user's
+    // values after it.
+    {"ZOVRXNCFG", {{"NCLS", "1"}, {"NCONCTYPE", "1"}}},
+    {"ZOVRXNBASECFG", {{"NCLS", "1"}, {"NCONCTYPE", "1"}}},
     {"ZOVRXNCFG", {{"RXNSET", "R1,R2"}, {"NCLS", "1"}, {"NCONCTYPE", "1"}}},
     {"ZOVRXNBASECFG", {{"RXNSET", "R1,R2"}, {"NCLS", "1"}, {"NCONCTYPE", "1"}}},
     {"CHEMISTRY", {{"NRXN", "2"}}},
@@ -840,7 +845,6 @@ const Place kAnyText[] = {
     {"PROPS_FLASH3_EXT", "VALIDPHASES"},
     // read by no statement;
     {"ZOVRXNBASECFG", "ZOVVERSION"},
-    {"ZOVRXNBASECFG", "ACTIVECLS"},
     {"ZOVRXNMODEL", "PARENT.IRXNCFGMODEL.CALCDHRXN.IRXN"},
     {"ZOVRXNDISTUNION", "PARENT.IRXNCFGMODEL.CALCDHRXN.IRXN"},
     {"ZOVRXNCFG", "ZOVVERSION"},
