@@ -3466,6 +3466,21 @@ TEST(Driver, ARefusedValueOfAMemberItsHolderHandsOneHoldsTheHoldersValueAgain) {
   }
 }
 
+// Runs `run` without the value, then with it: the run with it exits 2, and
+// writes the refusal's line, then all that the run without it writes; with
+// the services hidden it builds the same and exits `hiddenExit`.
+void ExpectRefusedOverTheRunWithout(const std::string& run, const std::string& value, const std::string& refusal,
+                                    int hiddenExit) {
+  const DriverRun without = Drive(run);
+  ASSERT_EQ(without.exitCode, 0) << run << "\n" << without.output;
+  const std::string given = run + "--set '" + value + "'";
+  const DriverRun refused = Drive(given);
+  EXPECT_EQ(refused.exitCode, kRefused) << given << "\n" << refused.output;
+  EXPECT_EQ(refused.output, refusal + without.output) << given;
+  const DriverRun hidden = ExpectTheSameBuildWithoutServices(given, refused);
+  EXPECT_EQ(hidden.exitCode, hiddenExit) << given << ", the services hidden\n" << hidden.output;
+}
+
 // A value the set-up refuses where nothing stops: given to an element that
 // the set-up makes, as the element is made, or where no element comes, or
 // a text of the user's that the valid list its statements give does not
@@ -3498,16 +3513,7 @@ TEST(Driver, AValueRefusedWhereNothingStopsEndsAsARefusal) {
       {"MATERIALSTREAM --set ComponentList=A,B ",
        "SOLVENT=", "vlnexp: \"\" is not one of the valid values of SOLVENT: A, B\n"},
   };
-  for (const Case& c : cases) {
-    const DriverRun without = Drive(c.run);
-    ASSERT_EQ(without.exitCode, 0) << c.run << "\n" << without.output;
-    const std::string given = c.run + "--set '" + c.value + "'";
-    const DriverRun refused = Drive(given);
-    EXPECT_EQ(refused.exitCode, kRefused) << given << "\n" << refused.output;
-    EXPECT_EQ(refused.output, c.refusal + without.output) << given;
-    const DriverRun hidden = ExpectTheSameBuildWithoutServices(given, refused);
-    EXPECT_EQ(hidden.exitCode, kRefused) << given << ", the services hidden\n" << hidden.output;
-  }
+  for (const Case& c : cases) ExpectRefusedOverTheRunWithout(c.run, c.value, c.refusal, kRefused);
 }
 
 // A value given to an element that a configuration's own run makes: over
@@ -3515,9 +3521,9 @@ TEST(Driver, AValueRefusedWhereNothingStopsEndsAsARefusal) {
 // from it (CLSCONCTYPE), over the reactions and the class's two positions
 // (RXNCLS), over the range of the count NRXN the statements derive
 // (RXNLIST). The host gives the element its value only after that run, and
-// runs another round where RXNSET gives reactions, which makes RXNLIST's
-// elements in the second pass: whether the value is checked does not depend
-// on it. Refused in the same words with reactions and without, once; the
+// runs a further round for it, as it does where RXNSET gives reactions,
+// which makes RXNLIST's elements in the second pass: whether the value is
+// checked does not depend on why. Refused in the same words with reactions and without, once; the
 // run builds what the run without the value builds, its other messages
 // those of that run, also where a rate model reads the configuration; with
 // the services hidden it builds the same, the host hearing of no refusal.
@@ -3550,14 +3556,26 @@ TEST(Driver, AValueForAnElementARunMakesIsRefusedHoweverManyRoundsTheSetUpRuns) 
                    "vlnexp: Structure ZOVRXNBASECFG: RXNCLS(R1, 2) is -1, below its lower bound 0\n"});
   cases.push_back({"ZOVRXNCFG --set RXNSET=R1,R2 ", "RXNLIST(2)=R3",
                    "vlnexp: Structure ZOVRXNCFG: RXNLIST(2) is \"R3\", which RXNSET does not hold\n"});
-  for (const Case& c : cases) {
-    const DriverRun without = Drive(c.run);
-    ASSERT_EQ(without.exitCode, 0) << c.run << "\n" << without.output;
-    const std::string given = c.run + "--set '" + c.value + "'";
-    const DriverRun refused = Drive(given);
-    EXPECT_EQ(refused.exitCode, kRefused) << given << "\n" << refused.output;
-    EXPECT_EQ(refused.output, c.refusal + without.output) << given;
-    const DriverRun hidden = ExpectTheSameBuildWithoutServices(given, refused);
-    EXPECT_EQ(hidden.exitCode, 0) << given << ", the services hidden\n" << hidden.output;
+  for (const Case& c : cases) ExpectRefusedOverTheRunWithout(c.run, c.value, c.refusal, 0);
+}
+
+// A value given to an element that a configuration's own run makes and then
+// reads: ACTIVECLS(1) gives the class's parameter union its rate law, whose
+// subclass, made over it, takes a value of the user's. The element takes
+// its value after that run, and the host runs a further round, in which the
+// run reads it: with reactions and without, the union holds the rate law and
+// its subclass is assigned, no word said; with the services hidden too.
+TEST(Driver, AValueForAnElementARunMakesAndReadsIsTakenHoweverManyRoundsTheSetUpRuns) {
+  for (const std::string reactions : {"", "--set RXNSET=R1 "}) {
+    const std::string run = "ZOVRXNCFG --set NCLS=1 " + reactions +
+                            "--set 'ACTIVECLS(1)=GLHHW' --set 'CLSPARAM(1).NSUBCLS=1' "
+                            "--set 'CLSPARAM(1).GLHHW(1).PHASE=Vapor'";
+    const DriverRun taken = Drive(run);
+    EXPECT_EQ(taken.exitCode, 0) << run << "\n" << taken.output;
+    EXPECT_EQ(taken.output, taken.transcript) << run << ": no message";
+    for (const char* line : {"  2  CLSPARAM(1).RXNCLASS  text  \"GLHHW\"\n",
+                             "  2  CLSPARAM(1).GLHHW(1).NADSTERM  integer  1\n"})
+      EXPECT_NE(taken.transcript.find(line), std::string::npos) << run << ": no line " << line << taken.transcript;
+    EXPECT_EQ(ExpectTheSameBuildWithoutServices(run, taken).exitCode, 0) << run << ", the services hidden";
   }
 }

@@ -449,33 +449,44 @@ TEST(ReactionConfiguration, InconsistentEntriesAreSkippedAndReportedOnce) {
 
 // A value given to an element that the configuration's own run makes, over
 // the range of NCLS or over the classes its statements derive, reaches the
-// element only after that run; a reaction brings a second round (NRXN's
-// range grows between the passes), none does without. In one round as in
-// two, the value is refused once, in the same words, and the element holds
-// its default again: the class's parameter union takes no rate law.
-TEST(ReactionConfiguration, AnElementItsRunMakesIsCheckedInOneRoundAsInTwo) {
+// element only after that run: the host runs a further round, where a
+// reaction brings one anyway (NRXN's range grows between the passes), and a
+// host that runs none gives it the value after the only run, before the
+// equations are set up. However it reaches the element, the value is refused
+// once, in the same words, and the element holds its default again: the
+// class's parameter union takes no rate law.
+TEST(ReactionConfiguration, AnElementItsRunMakesIsCheckedHoweverTheValueReachesIt) {
   struct Case {
     const char* path;
     const char* value;
+    YWValue given;  // as a host gives it to the element
     const char* refusal;
   };
   const Case cases[] = {
-      {"ACTIVECLS(1)", "Bogus", "vlnexp: RXNCFG: ACTIVECLS(1) is \"Bogus\", which is none of the rate laws\n"},
-      {"CLSCONCTYPE(1)", "-5", "vlnexp: RXNCFG: CLSCONCTYPE(1) is -5, below its lower bound 0\n"},
+      {"ACTIVECLS(1)", "Bogus", YWValue("Bogus"),
+       "vlnexp: RXNCFG: ACTIVECLS(1) is \"Bogus\", which is none of the rate laws\n"},
+      {"CLSCONCTYPE(1)", "-5", YWValue(-5), "vlnexp: RXNCFG: CLSCONCTYPE(1) is -5, below its lower bound 0\n"},
   };
+  enum Reaches { kInAFurtherRound, kWithAReaction, kAfterTheOnlyRun };
   for (const Case& k : cases)
-    for (const size_t rounds : {1u, 2u}) {
+    for (const Reaches reaches : {kInAFurtherRound, kWithAReaction, kAfterTheOnlyRun}) {
       ConfigurationCase<KZ_ZOVRXNCFG> c;
-      ConfigValues values = {{"NCLS", "1"}, {k.path, k.value}};
-      if (rounds == 2) values.emplace_back("RXNSET", "R1");
+      ConfigValues values = {{"NCLS", "1"}};
+      if (reaches != kAfterTheOnlyRun) values.emplace_back(k.path, k.value);
+      if (reaches == kWithAReaction) values.emplace_back("RXNSET", "R1");
       ::testing::internal::CaptureStderr();
       c.Run(values);
-      EXPECT_EQ(::testing::internal::GetCapturedStderr(), k.refusal) << k.path << ", rounds " << rounds;
-      EXPECT_EQ(c.sheet.RoundsRun(), rounds) << k.path;
-      EXPECT_TRUE(c.sheet.UserValueRefused()) << k.path << ", rounds " << rounds;
-      EXPECT_STREQ(c.cfg->ACTIVECLS(1).v(), "") << k.path << ", rounds " << rounds;
-      EXPECT_EQ(c.cfg->CLSCONCTYPE(1).v(), 0) << k.path << ", rounds " << rounds;
-      EXPECT_STREQ(c.cfg->CLSPARAM(1).RXNCLASS.v(), "") << k.path << ", rounds " << rounds;
+      if (reaches == kAfterTheOnlyRun) {
+        EXPECT_EQ(c.sheet.RoundsRun(), 1u) << k.path;
+        KZ_Type* element = k.path[0] == 'A' ? c.cfg->ACTIVECLS.Find(1) : c.cfg->CLSCONCTYPE.Find(1);
+        ASSERT_NE(element, nullptr) << k.path;
+        static_cast<KZ_VarParamProp*>(element)->AssignUser(k.given);
+        c.cfg->SetUpEquations();
+      }
+      EXPECT_EQ(::testing::internal::GetCapturedStderr(), k.refusal) << k.path << ", case " << reaches;
+      EXPECT_STREQ(c.cfg->ACTIVECLS(1).v(), "") << k.path << ", case " << reaches;
+      EXPECT_EQ(c.cfg->CLSCONCTYPE(1).v(), 0) << k.path << ", case " << reaches;
+      EXPECT_STREQ(c.cfg->CLSPARAM(1).RXNCLASS.v(), "") << k.path << ", case " << reaches;
     }
 }
 

@@ -275,6 +275,7 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
   } ending;
   for (int round = 1;; ++round) {
     ++roundsRun_;
+    givenAfterTheirRunAnew_ = false;
     assignmentsStart_ = Journal::Size();
     heldAssignments_.clear();
     auto tree = RoundOrder(root, held);
@@ -313,7 +314,10 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
         walked = KZ_Containable::MembershipChanges();
       }
     }
-    if (StructureNames(root, RoundOrder(root, held)) == namesBefore && !IndexSetsGrew(assignmentsStart_)) {
+    // The values for what the last model's run made, as for any model's.
+    ApplyKeptOfElementsMade(root);
+    if (StructureNames(root, RoundOrder(root, held)) == namesBefore && !IndexSetsGrew(assignmentsStart_) &&
+        !givenAfterTheirRunAnew_) {
       ApplyKept(root, true);
       return true;
     }
@@ -404,6 +408,7 @@ bool Flowsheet::SetUp(KZ_ModelType* root) {
   userValueRefused_ = false;
   modelsListed_ = 0;
   roundsRun_ = 0;
+  givenAfterTheirRun_.clear();
   kept_.ForgetVisits();
   keysRead_ = 0;
   const int refusedBefore = host::UserValuesRefused();

@@ -233,7 +233,12 @@ void Flowsheet::ApplyKeptOfElementsMade(const KZ_ModelType* root) {
   made.erase(std::unique(made.begin(), made.end()), made.end());
   for (const size_t at : made) {
     Kept& kept = kept_[at];
-    if (!kept.path.empty() && InTree(kept.instance, root) && !kept.Given()) GiveKept(kept, false, nullptr);
+    if (kept.path.empty() || !InTree(kept.instance, root) || kept.Given()) continue;
+    GiveKept(kept, false, nullptr);
+    // A value refused gives the element nothing for a further round to read.
+    const auto* taken = dynamic_cast<const KZ_VarParamProp*>(kept.givenTo);
+    if (taken && taken->IsUserGiven() && givenAfterTheirRun_.emplace(kept.instance, PathKey(kept.path)).second)
+      givenAfterTheirRunAnew_ = true;
   }
 }
 

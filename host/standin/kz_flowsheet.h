@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -113,9 +114,10 @@ class VLNEXP_API Flowsheet {
   // its component list and are dimensioned and assigned in its rounds,
   // before it; they state no equations. SetDims and the assignments run again
   // while a round changes what they rest on (eight rounds at most): a
-  // global-structure reference in the tree took another name, or an internal
+  // global-structure reference in the tree took another name, an internal
   // index set gained elements in its second pass, which its owner's
-  // statements in the first pass did not reach.
+  // statements in the first pass did not reach, or an element a run made
+  // took a value of the user's after that run, for the first time.
   // A value the library refuses it replaces itself, and builds on the value
   // the member had before: the set-up takes nothing back.
   // Returns false, with a diagnostic, when a reference stays unlinked
@@ -152,7 +154,8 @@ class VLNEXP_API Flowsheet {
   // that follows it, and the finding again of those left after a drop), and
   // once more each time an element it is kept for is made (taken at once by
   // a member the element holds, by the element itself before the next model
-  // is driven); none once per element made or per model driven.
+  // is driven or the round ends); none once per element made or per model
+  // driven.
   size_t KeptValuesVisited() const { return kept_.Visited(); }
   // How many keys the last SetUp read in the maps that find the kept values
   // (by instance, and by path within one), counted in the maps, whatever
@@ -215,7 +218,9 @@ class VLNEXP_API Flowsheet {
   // refused.
   void ApplyKept(KZ_ModelType* root, bool last);
   // Gives, as ApplyKept does, the kept values of the elements made since it
-  // last ran: no other can have found its element since.
+  // last ran: no other can have found its element since. Each made during a
+  // run takes its value after that run, which may have read the element: the
+  // first time a value is taken so, the round does not end the rounds.
   void ApplyKeptOfElementsMade(const KZ_ModelType* root);
   // An element just made: it takes the kept values of the members it holds
   // (those whose paths, from the element's owners within the tree, go
@@ -300,6 +305,11 @@ class VLNEXP_API Flowsheet {
   size_t roundsRun_ = 0;
   // The kept values of elements made since ApplyKept last ran, by position.
   std::vector<size_t> keptOfElementsMade_;
+  // The values (instance and path key) that an element a run made took after
+  // that run, in this SetUp; whether one took its value so for the first
+  // time in this round.
+  std::set<std::pair<const KZ_ModelType*, std::string>> givenAfterTheirRun_;
+  bool givenAfterTheirRunAnew_ = false;
   bool userValueRefused_ = false;
   std::vector<std::pair<size_t, size_t>> heldAssignments_;
   // The texts the user gave, as given, by member (known by its address and

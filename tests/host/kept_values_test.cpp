@@ -199,6 +199,63 @@ TEST(KeptValues, AnArrayIsAskedForItselfWhetherValuesAreKeptForItsElements) {
   for (const auto& c : cases) EXPECT_EQ(c.read(), (std::vector<double>{10, 20, 30})) << c.before;
 }
 
+// Its assignments make element 1 of P and read it at once; with `remakes`,
+// they make it anew in each run, unbinding it first.
+class ReadsWhatItMakes : public KZ_GENERICMODEL {
+ public:
+  explicit ReadsWhatItMakes(bool remakes) : remakes_(remakes) {
+    N.AddProperty(this, "N", nullptr, KZ_DirNone, false);
+    P.AddProperty(this, "P", nullptr, KZ_DirNone, false);
+  }
+  void SetDims() override { P.SetDim(N); }
+  long ExecuteAssignments(int, int context) override {
+    if (remakes_) {
+      KZ_Value none(KZ_IntSetValue(""), context, 0, 1);
+      N.Assign(&none);
+    }
+    KZ_Value one(KZ_IntSetValue(1, 1), context, 0, 1);
+    N.Assign(&one);
+    const KZ_Type* element = P.Find(1);
+    read = element ? static_cast<const KZ_REALPARAMETER*>(element)->v() : -1.0;
+    return 0;
+  }
+  KZ_INTEGERSET N;
+  Elements<KZ_REALPARAMETER> P;
+  double read = -1.0;
+
+ private:
+  bool remakes_;
+};
+
+// An element that a model's own run makes takes the user's value only once
+// that run is over, after the run read it: a further round runs, in which
+// the run reads the user's value. A value the element refuses brings none,
+// and an element made anew in every run brings one only: the set-up ends,
+// the element holding the user's value.
+TEST(KeptValues, AValueForAnElementItsModelsRunMakesAndReadsIsReadInAFurtherRound) {
+  const struct {
+    const char* value;
+    bool remakes;
+    double read;  // by the model's last run
+    size_t rounds;
+    bool refused;
+  } cases[] = {{"7", false, 7.0, 2, false}, {"seven", false, 0.0, 1, true}, {"7", true, 0.0, 2, false}};
+  for (const auto& c : cases) {
+    Flowsheet sheet;
+    auto* model = new ReadsWhatItMakes(c.remakes);
+    model->AddRef();
+    sheet.Add("M", model);
+    ASSERT_TRUE(sheet.SetValue(model, "P(1)", c.value)) << "kept: P has no element yet";
+    EXPECT_TRUE(sheet.SetUp(model)) << c.value;
+    EXPECT_EQ(model->read, c.read) << c.value;
+    EXPECT_EQ(sheet.RoundsRun(), c.rounds) << c.value;
+    EXPECT_EQ(sheet.UserValueRefused(), c.refused) << c.value;
+    const auto* element = static_cast<const KZ_REALPARAMETER*>(model->P.Find(1));
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->v(), c.refused ? 0.0 : 7.0) << c.value << (c.remakes ? ", made anew" : "");
+  }
+}
+
 // Gives a new instance of MakesItsElements(count), under `name`, a value for
 // each element it will make: P(k) k, and S(k).X -k.
 MakesItsElements* GivenAValueForEachElement(Flowsheet& sheet, const char* name, int count) {
