@@ -375,6 +375,44 @@ TEST_F(PortTest, SolidPortChecksAnIntervalCountTheUserGaveToo) {
   EXPECT_EQ(port->SIZES.ElementCount(), 1);
 }
 
+// The interval sets follow the count: a user's set equal to what the count
+// gives is taken; another is refused in words that name the count, and the
+// port, whose size arrays would follow the set the host keeps, stops.
+TEST_F(PortTest, SolidPortTakesAnIntervalSetOnlyAsItsCountGivesIt) {
+  const struct {
+    const char* set;
+    const char* value;
+    bool taken;
+  } cases[] = {{"INTERVALS", "1,2", true},
+               {"INTERVALS", "1", false},
+               {"INTERVALS1", "1,2,3", true},
+               {"INTERVALS1", "1,2,3,4", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.set) + "=" + c.value);
+    Journal::Clear();
+    Flowsheet flowsheet;
+    auto* port = CreateForHost<KZ_SOLIDPORT>(true);
+    port->AddRef();
+    flowsheet.Add("P1", port);
+    flowsheet.SetComponentOption(port, "SUBSTREAM-NAMES", KZ_StrSetValue("CI1\""));
+    ASSERT_TRUE(flowsheet.SetValue(port, "SUBSTREAMNAME", "CI1"));
+    flowsheet.SetComponentOption(port, "CI1_PSDNAME", YWValue("PSD"));
+    flowsheet.SetComponentOption(port, "PSD_INTERVALS", YWValue(2));
+    ASSERT_TRUE(flowsheet.SetValue(port, c.set, c.value));
+    const int refused = host::UserValuesRefused();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(flowsheet.SetUp(port), c.taken);
+    const std::string reported = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(host::UserValuesRefused() - refused, c.taken ? 0 : 2) << reported;  // the set and the stop
+    const std::string words = std::string(c.set) + " is derived from NINTERVALS: it takes no value of its own";
+    EXPECT_EQ(reported.find(words) != std::string::npos, !c.taken) << reported;
+    if (c.taken) {
+      EXPECT_EQ(port->PSDZW.ElementCount(), 2);
+      EXPECT_EQ(port->SIZES.ElementCount(), 3);
+    }
+  }
+}
+
 // ----------------------------------------------------------------- stream port
 
 struct StreamPortTest : PortTest {
