@@ -3568,10 +3568,11 @@ TEST(Driver, AValueRefusedWhereNothingStopsEndsAsARefusal) {
 // (RXNLIST). The host gives the element its value only after that run, and
 // runs a further round for it, as it does where RXNSET gives reactions,
 // which makes RXNLIST's elements in the second pass: whether the value is
-// checked does not depend on why. Refused in the same words with reactions and without, once; the
-// run builds what the run without the value builds, its other messages
-// those of that run, also where a rate model reads the configuration; with
-// the services hidden it builds the same, the host hearing of no refusal.
+// checked does not depend on why. Refused in the same words with reactions
+// and without, once; the run builds what the run without the value builds,
+// its other messages those of that run, also where a rate model reads the
+// configuration; with the services hidden it builds the same, the host
+// hearing of no refusal.
 TEST(Driver, AValueForAnElementARunMakesIsRefusedHoweverManyRoundsTheSetUpRuns) {
   struct Case {
     std::string run;      // without the value, and without --lib

@@ -318,6 +318,19 @@ TEST_F(PortTest, SolidPortWithoutAPsdHasOneBoundaryAndReadsNoIntervalOption) {
   EXPECT_EQ(ordinals, (std::vector<int>{20, 21, 22, 23, 25, 26, 27, 28, 30}));
 }
 
+// A solid port of the substream CI1, whose size distribution PSD the
+// flowsheet gives `intervals` intervals, in a flowsheet of its own.
+KZ_SOLIDPORT* PortWithADistribution(Flowsheet& flowsheet, const YWValue& intervals) {
+  auto* port = CreateForHost<KZ_SOLIDPORT>(true);
+  port->AddRef();
+  flowsheet.Add("P1", port);
+  flowsheet.SetComponentOption(port, "SUBSTREAM-NAMES", KZ_StrSetValue("CI1\""));
+  EXPECT_TRUE(flowsheet.SetValue(port, "SUBSTREAMNAME", "CI1"));
+  flowsheet.SetComponentOption(port, "CI1_PSDNAME", YWValue("PSD"));
+  flowsheet.SetComponentOption(port, "PSD_INTERVALS", intervals);
+  return port;
+}
+
 // The interval count is its option read as a whole number, noted where it
 // reads as other than it shows: N intervals and N + 1 boundaries, both
 // empty for a negative N (noted). Only a count above what can be built is
@@ -338,13 +351,7 @@ TEST_F(PortTest, SolidPortReadsItsIntervalCountAsAWholeNumberAndRefusesOnlyOneTo
     SCOPED_TRACE(c.option);
     Journal::Clear();
     Flowsheet flowsheet;
-    auto* port = CreateForHost<KZ_SOLIDPORT>(true);
-    port->AddRef();
-    flowsheet.Add("P1", port);
-    flowsheet.SetComponentOption(port, "SUBSTREAM-NAMES", KZ_StrSetValue("CI1\""));
-    ASSERT_TRUE(flowsheet.SetValue(port, "SUBSTREAMNAME", "CI1"));
-    flowsheet.SetComponentOption(port, "CI1_PSDNAME", YWValue("PSD"));
-    flowsheet.SetComponentOption(port, "PSD_INTERVALS", YWValue(c.option));
+    auto* port = PortWithADistribution(flowsheet, YWValue(c.option));
     const int diagnostics = host::DiagnosticCount(), refused = host::UserValuesRefused();
     ASSERT_TRUE(flowsheet.SetUp(port));
     EXPECT_EQ(host::DiagnosticCount() - diagnostics, c.noted + c.refused);
@@ -391,13 +398,7 @@ TEST_F(PortTest, SolidPortTakesAnIntervalSetOnlyAsItsCountGivesIt) {
     SCOPED_TRACE(std::string(c.set) + "=" + c.value);
     Journal::Clear();
     Flowsheet flowsheet;
-    auto* port = CreateForHost<KZ_SOLIDPORT>(true);
-    port->AddRef();
-    flowsheet.Add("P1", port);
-    flowsheet.SetComponentOption(port, "SUBSTREAM-NAMES", KZ_StrSetValue("CI1\""));
-    ASSERT_TRUE(flowsheet.SetValue(port, "SUBSTREAMNAME", "CI1"));
-    flowsheet.SetComponentOption(port, "CI1_PSDNAME", YWValue("PSD"));
-    flowsheet.SetComponentOption(port, "PSD_INTERVALS", YWValue(2));
+    auto* port = PortWithADistribution(flowsheet, YWValue(2));
     ASSERT_TRUE(flowsheet.SetValue(port, c.set, c.value));
     const int refused = host::UserValuesRefused();
     ::testing::internal::CaptureStderr();

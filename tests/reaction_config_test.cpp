@@ -459,13 +459,15 @@ TEST(ReactionConfiguration, AnElementItsRunMakesIsCheckedHoweverTheValueReachesI
   struct Case {
     const char* path;
     const char* value;
-    YWValue given;  // as a host gives it to the element
+    YWValue given;                          // as a host gives it to the element
+    KZ_Type* (*element)(KZ_ZOVRXNCFG& cfg);  // the element the path names
     const char* refusal;
   };
   const Case cases[] = {
-      {"ACTIVECLS(1)", "Bogus", YWValue("Bogus"),
+      {"ACTIVECLS(1)", "Bogus", YWValue("Bogus"), [](KZ_ZOVRXNCFG& cfg) { return cfg.ACTIVECLS.Find(1); },
        "vlnexp: RXNCFG: ACTIVECLS(1) is \"Bogus\", which is none of the rate laws\n"},
-      {"CLSCONCTYPE(1)", "-5", YWValue(-5), "vlnexp: RXNCFG: CLSCONCTYPE(1) is -5, below its lower bound 0\n"},
+      {"CLSCONCTYPE(1)", "-5", YWValue(-5), [](KZ_ZOVRXNCFG& cfg) { return cfg.CLSCONCTYPE.Find(1); },
+       "vlnexp: RXNCFG: CLSCONCTYPE(1) is -5, below its lower bound 0\n"},
   };
   enum Reaches { kInAFurtherRound, kWithAReaction, kAfterTheOnlyRun };
   for (const Case& k : cases)
@@ -478,7 +480,7 @@ TEST(ReactionConfiguration, AnElementItsRunMakesIsCheckedHoweverTheValueReachesI
       c.Run(values);
       if (reaches == kAfterTheOnlyRun) {
         EXPECT_EQ(c.sheet.RoundsRun(), 1u) << k.path;
-        KZ_Type* element = k.path[0] == 'A' ? c.cfg->ACTIVECLS.Find(1) : c.cfg->CLSCONCTYPE.Find(1);
+        KZ_Type* element = k.element(*c.cfg);
         ASSERT_NE(element, nullptr) << k.path;
         static_cast<KZ_VarParamProp*>(element)->AssignUser(k.given);
         c.cfg->SetUpEquations();

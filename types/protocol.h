@@ -241,7 +241,7 @@ struct Protocol {
   // Once every run of the assignments is over. An element that a run makes
   // (over an internal index set, or a set the statements derive) may take
   // the value the user gave it only after that run, before the next instance
-  // runs, and the host runs no other round where its index sets stay the
+  // runs, and a host may run no other round where its index sets stay the
   // same: the rows of the arrays check their elements once more, as a run
   // would, so that a value is checked however many rounds the host runs. (A
   // record takes its members' values as it is made, and the check of them

@@ -577,8 +577,8 @@ struct Base {
 };
 const Base kBases[] = {
     // A configuration's classes and concentration types without a reaction:
-    // the set-up's only round makes their elements, which take the user's
-    // values after it.
+    // the set-up's run makes their elements, which take the user's values
+    // after it.
     {"ZOVRXNCFG", {{"NCLS", "1"}, {"NCONCTYPE", "1"}}},
     {"ZOVRXNBASECFG", {{"NCLS", "1"}, {"NCONCTYPE", "1"}}},
     {"ZOVRXNCFG", {{"RXNSET", "R1,R2"}, {"NCLS", "1"}, {"NCONCTYPE", "1"}}},
