@@ -46,69 +46,9 @@
 #include "kz_user_text.h"
 #include "library/totals.h"
 #include "support/build_paths.h"
+#include "support/driver_runs.h"
 
 namespace {
-
-struct Result {
-  int exitCode = -1;   // -1: ended by a signal, never an exit code a test expects
-  std::string output;  // standard output and standard error
-};
-
-// Runs a command with its standard error, and then `redirect` of its output.
-// The command's program is run by "exec", in the shell's place: a shell
-// that waits for a program ended by a signal exits 128 and the signal's
-// number, as a program may exit too.
-Result Shell(const std::string& command, const std::string& redirect = "") {
-  EXPECT_NE(command.find("exec "), std::string::npos) << command;
-  Result result;
-  FILE* pipe = popen((command + " 2>&1" + redirect).c_str(), "r");
-  if (!pipe) return result;
-  char buffer[4096];
-  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) result.output.append(buffer, n);
-  int status = pclose(pipe);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
-
-// The driver's file, and the driver as a command runs it.
-std::string DriverFile() { return VLNEXP_DRIVER_PATH; }
-std::string Driver() { return "exec " + DriverFile(); }
-std::string LibraryOption() { return std::string(" --lib ") + TAVRELO_LIBRARY_PATH + " "; }
-
-// A set-up by the driver, with what it builds, its transcript (standard
-// output), kept apart from its messages.
-struct DriverRun {
-  int exitCode = -1;       // -1: ended by a signal
-  std::string transcript;  // standard output
-  std::string output;      // the messages (standard error), then the transcript
-};
-
-// Runs the driver over `arguments` (without --lib), the environment's
-// assignments before it.
-DriverRun Drive(const std::string& arguments, const std::string& environment = "") {
-  const std::string messages = ::testing::TempDir() + "vlnexp_messages_" + std::to_string(getpid()) + ".txt";
-  const Result result = Shell(environment + Driver() + LibraryOption() + arguments, " 2>" + messages);
-  DriverRun run{result.exitCode, result.output, ""};
-  std::ifstream file(messages);
-  run.output = std::string(std::istreambuf_iterator<char>(file), {}) + run.transcript;
-  std::remove(messages.c_str());
-  return run;
-}
-
-// The same set-up with the host's services to the library hidden, as in a
-// host that offers none (a module preloaded into the driver that defines
-// their names as null; the sanitizers' runtime is let come after it): it
-// builds the same members, assignments, equations and non-zeros, and never
-// aborts. Its exit status is the host's, which hears of no refusal.
-DriverRun ExpectTheSameBuildWithoutServices(const std::string& arguments, const DriverRun& offered) {
-  const std::string hiding =
-      std::string("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 LD_PRELOAD=") +
-      SERVICES_HIDDEN_PATH + " ";
-  const DriverRun hidden = Drive(arguments, hiding);
-  EXPECT_NE(hidden.exitCode, -1) << arguments << ", the services hidden: aborted\n" << hidden.output;
-  EXPECT_EQ(hidden.transcript, offered.transcript) << arguments << ", the services hidden";
-  return hidden;
-}
 
 // A folder of this test process's own (two suites may run side by side),
 // removed with it.
@@ -138,10 +78,6 @@ struct Elements {
     return path;
   }
 };
-
-// The exit statuses the driver's help promises.
-constexpr int kFailed = 1;   // something failed inside
-constexpr int kRefused = 2;  // input the user gave was refused
 
 // The messages in a run's output: the lines the driver begins with its name.
 size_t Messages(const std::string& output) {
@@ -409,12 +345,12 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
       {"--structure in_f=CHEMISTRY MATERIALSTREAM", kRefused, "--structure in_f: the name is taken", ""},
   };
   for (const Case& c : cases) {
-    Result result = Shell(Driver() + LibraryOption() + c.arguments);
+    ShellResult result = Shell(Driver() + LibraryOption() + c.arguments);
     EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output;
     EXPECT_NE(result.output.find(c.message), std::string::npos) << c.arguments << "\n" << result.output;
     EXPECT_EQ(result.output.find("Members:"), std::string::npos) << c.arguments << ": no transcript";
     if (c.accepted.empty()) continue;
-    Result accepted = Shell(Driver() + LibraryOption() + c.accepted);
+    ShellResult accepted = Shell(Driver() + LibraryOption() + c.accepted);
     EXPECT_EQ(accepted.exitCode, 0) << c.accepted << "\n" << accepted.output;
   }
 
@@ -428,7 +364,7 @@ TEST(Driver, RefusesBadInputWithAMessageAndItsExitStatus) {
       {std::string(" --lib ") + DATA_FACTORY_PATH + " DATA", kFailed, "DATAFactory in", ""},
   };
   for (const Case& c : libraries) {
-    Result result = Shell(Driver() + c.arguments);
+    ShellResult result = Shell(Driver() + c.arguments);
     EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output;
     EXPECT_NE(result.output.find(c.message), std::string::npos) << c.arguments << "\n" << result.output;
   }
@@ -470,7 +406,7 @@ TEST(Driver, MessagesShowTheUsersTextEscapedAndShortened) {
        "STREAMCLASSSET names A, " + x61 + "...  (68 bytes), which are none of the stream classes"},
   };
   for (const Case& c : cases) {
-    Result result = Shell(Driver() + LibraryOption() + c.arguments, " >/dev/null");
+    ShellResult result = Shell(Driver() + LibraryOption() + c.arguments, " >/dev/null");
     EXPECT_EQ(result.exitCode, kRefused) << c.arguments.substr(0, 200) << "\n" << result.output;
     EXPECT_NE(result.output.find(c.shown), std::string::npos) << c.arguments.substr(0, 200) << "\n" << result.output;
     std::istringstream lines(result.output);
@@ -508,7 +444,7 @@ TEST(Driver, LibraryMessagesShowTheUsersTextEscapedAndShortened) {
            "...  (71 bytes)\n"},
   };
   for (const Case& c : cases) {
-    Result result = Shell(Driver() + LibraryOption() + c.arguments, " >/dev/null");
+    ShellResult result = Shell(Driver() + LibraryOption() + c.arguments, " >/dev/null");
     EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output;
     EXPECT_NE(result.output.find(c.shown), std::string::npos) << c.arguments << "\n" << result.output;
     EXPECT_EQ(result.output.find("\xe2\x80\xae"), std::string::npos) << "escaped: " << result.output;
@@ -791,7 +727,7 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
     EXPECT_NE(result.output.find("Members:"), std::string::npos) << c.arguments << ": the transcript follows";
     EXPECT_EQ(result.output.find(incomplete) == std::string::npos, c.complete) << c.arguments;
     if (c.accepted.empty()) continue;
-    const Result accepted = Shell(Driver() + LibraryOption() + c.accepted);
+    const ShellResult accepted = Shell(Driver() + LibraryOption() + c.accepted);
     EXPECT_EQ(accepted.exitCode, 0) << c.accepted << "\n" << accepted.output;
     EXPECT_EQ(accepted.output.find(incomplete), std::string::npos) << c.accepted;
   }
@@ -864,7 +800,7 @@ TEST(Driver, ARefusedValueBuildsNothing) {
     EXPECT_EQ(result.exitCode, kRefused) << c.arguments << "\n" << result.output;
     EXPECT_NE(result.output.find("Members:"), std::string::npos) << c.arguments;
     EXPECT_EQ(result.transcript.find(c.absent), std::string::npos) << c.arguments;
-    const Result accepted = Shell(Driver() + LibraryOption() + c.accepted);
+    const ShellResult accepted = Shell(Driver() + LibraryOption() + c.accepted);
     EXPECT_EQ(accepted.exitCode, 0) << c.accepted << "\n" << accepted.output;
     EXPECT_NE(accepted.output.find(c.present), std::string::npos) << c.accepted;
   }
@@ -1118,18 +1054,6 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
       {"TIMEDATA", "TIMESET2=-5", nullptr, nullptr},
       {"CHEMISTRY --set ComponentList=A,B --set NRXN=1 --set 'REAC(1)=A'", "'RXNSET(A)=2'", nullptr, nullptr},
   };
-  const auto section = [](const std::string& transcript, const std::string& heading) {
-    std::multiset<std::string> lines;
-    std::istringstream in(transcript);
-    bool inside = false;
-    for (std::string line; std::getline(in, line);) {
-      if (!line.starts_with(" "))
-        inside = line == heading;
-      else if (inside)
-        lines.insert(line);
-    }
-    return lines;
-  };
   // The values an index set's assignment lines give it, as they read.
   const auto valuesOf = [](const std::multiset<std::string>& assignments, const std::string& set) {
     std::vector<std::string> values;
@@ -1160,8 +1084,8 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
     EXPECT_EQ(stops, c.unbuilt ? c.stops : 0u) << arguments << "\n" << refused.output;
     const bool incomplete = refused.transcript.find("\nIncomplete") != std::string::npos;
     EXPECT_EQ(incomplete, c.unbuilt != nullptr) << arguments << "\n" << refused.transcript;
-    const auto members = section(refused.transcript, "Members:"), membersBefore = section(before.transcript, "Members:");
-    const auto equations = section(refused.transcript, "Equations:");
+    const auto members = TranscriptSection(refused.transcript, "Members:"), membersBefore = TranscriptSection(before.transcript, "Members:");
+    const auto equations = TranscriptSection(refused.transcript, "Equations:");
     if (c.unbuilt) {
       EXPECT_NE(refused.output.find(stop + c.unbuilt + "\n"), std::string::npos) << arguments << "\n" << refused.output;
       EXPECT_TRUE(std::includes(membersBefore.begin(), membersBefore.end(), members.begin(), members.end()))
@@ -1171,10 +1095,10 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
       }
     } else {
       EXPECT_EQ(members, membersBefore) << arguments;
-      EXPECT_EQ(equations, section(before.transcript, "Equations:")) << arguments;
+      EXPECT_EQ(equations, TranscriptSection(before.transcript, "Equations:")) << arguments;
     }
-    const auto assignments = section(refused.transcript, "Assignments:");
-    const auto assignmentsBefore = section(before.transcript, "Assignments:");
+    const auto assignments = TranscriptSection(refused.transcript, "Assignments:");
+    const auto assignmentsBefore = TranscriptSection(before.transcript, "Assignments:");
     for (const std::string& line : c.unmade) {
       EXPECT_EQ(assignmentsBefore.count(line), 1u) << c.before << ": " << line;
       EXPECT_EQ(assignments.count(line), 0u) << arguments << ": " << line;
@@ -1541,7 +1465,7 @@ TEST(Driver, ASegmentOutsideTheOptionIsRefusedBeforeItIsHandedOn) {
     EXPECT_EQ(result.output.find("names S9", first + 1), std::string::npos) << refused << "\n" << result.output;
     EXPECT_EQ(result.transcript.find("S9"), std::string::npos) << refused << "\n" << result.output;
     const std::string taken = c.arguments + " --set SEGMENTS=S1";
-    const Result accepted = Shell(Driver() + LibraryOption() + taken);
+    const ShellResult accepted = Shell(Driver() + LibraryOption() + taken);
     EXPECT_EQ(accepted.exitCode, 0) << taken << "\n" << accepted.output;
     for (const char* element : c.reached) EXPECT_NE(accepted.output.find(element), std::string::npos) << element;
   }
@@ -1626,7 +1550,7 @@ TEST(Driver, ANegativeCountOfARangeThatIsEmptyBelowOneIsTakenWithANote) {
     ExpectTheSameBuildWithoutServices(c.arguments, result);
     EXPECT_EQ(result.exitCode, 0) << c.arguments << "\n" << result.output;
     EXPECT_NE(result.output.find(c.note), std::string::npos) << c.arguments << "\n" << result.output;
-    const Result atZero = Shell(Driver() + LibraryOption() + c.atZero);
+    const ShellResult atZero = Shell(Driver() + LibraryOption() + c.atZero);
     EXPECT_EQ(atZero.exitCode, 0) << c.atZero << "\n" << atZero.output;
     EXPECT_EQ(withoutUpperBound(result.output), withoutUpperBound(atZero.output)) << c.arguments;
   }
@@ -1794,7 +1718,7 @@ TEST(Driver, ManyValuesRefusedHaveTheirLinesInOrderBeforeTheTranscript) {
   const DriverRun apart = Drive(arguments);
   EXPECT_EQ(apart.exitCode, kRefused);
   EXPECT_EQ(apart.output, lines + apart.transcript);
-  const Result together = Shell(Driver() + LibraryOption() + arguments);
+  const ShellResult together = Shell(Driver() + LibraryOption() + arguments);
   EXPECT_EQ(together.exitCode, kRefused);
   EXPECT_EQ(together.output, lines + apart.transcript);
 }
@@ -1849,7 +1773,7 @@ TEST(Driver, InputTheEquationsRefuseGetsOneMessage) {
        "local salt reaction of the flash\n"},
   };
   for (const Case& c : cases) {
-    const Result result = Shell(Driver() + LibraryOption() + c.arguments, " >/dev/null");
+    const ShellResult result = Shell(Driver() + LibraryOption() + c.arguments, " >/dev/null");
     EXPECT_EQ(result.exitCode, kRefused) << c.arguments << "\n" << result.output;
     EXPECT_EQ(result.output, c.message) << c.arguments;
   }
@@ -1859,10 +1783,10 @@ TEST(Driver, InputTheEquationsRefuseGetsOneMessage) {
   const std::string complete = kChemistryOfOneSalt +
                                "--set Chemistry.E1.NSRXN=1 --set 'Chemistry.E1.CSALT(S)=1' PROPS_EFLASH "
                                "--set CHEMISTRYNAME=Chemistry.E1 ";
-  const Result set = Shell(Driver() + LibraryOption() + complete + "--set ComponentList=B,C,S", " >/dev/null");
+  const ShellResult set = Shell(Driver() + LibraryOption() + complete + "--set ComponentList=B,C,S", " >/dev/null");
   EXPECT_EQ(set.exitCode, 0) << set.output;
   EXPECT_EQ(set.output, "");
-  const Result vapour =
+  const ShellResult vapour =
       Shell(Driver() + LibraryOption() + complete + "--set ComponentList=B,C,S,Z --set VALIDPHASES=Vapor-Only",
             " >/dev/null");
   EXPECT_EQ(vapour.exitCode, 0) << vapour.output;
@@ -1992,12 +1916,12 @@ TEST(Driver, AValueIsReadFromAFile) {
       {"WORKSTREAM --set ComponentList=@/dev/zero", kRefused, "/dev/zero holds more than 67108864 bytes"},
   };
   for (const Case& c : cases) {
-    const Result result = Shell(Driver() + LibraryOption() + c.arguments);
+    const ShellResult result = Shell(Driver() + LibraryOption() + c.arguments);
     EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output.substr(0, 2000);
     EXPECT_NE(result.output.find(c.output), std::string::npos) << c.arguments << "\n" << result.output.substr(0, 2000);
   }
   // A list refused for another fault is not told of line ends.
-  const Result empty = Shell(Driver() + LibraryOption() + "WORKSTREAM --set ComponentList=WATER,,A");
+  const ShellResult empty = Shell(Driver() + LibraryOption() + "WORKSTREAM --set ComponentList=WATER,,A");
   EXPECT_EQ(empty.exitCode, kRefused) << empty.output;
   EXPECT_EQ(empty.output.find("line ends"), std::string::npos) << empty.output;
 }
@@ -2019,7 +1943,7 @@ std::vector<std::string> NamesUnder(const std::string& text, const std::string& 
 
 // One line a type, under its kind: the name, then what it is.
 TEST(Driver, ListsEveryTypeTheLibraryMakesUnderItsKindWithWhatItIs) {
-  Result result = Shell(Driver() + LibraryOption() + "--types");
+  ShellResult result = Shell(Driver() + LibraryOption() + "--types");
   ASSERT_EQ(result.exitCode, 0) << result.output;
   const auto count = [](int total) { return " (" + std::to_string(total) + "):\n"; };
   EXPECT_EQ(result.output.rfind(std::to_string(totals::kListedTypes) + " types in ", 0), 0u) << result.output;
@@ -2049,7 +1973,7 @@ TEST(Driver, ListsEveryTypeTheLibraryMakesUnderItsKindWithWhatItIs) {
     }
 
   // A library without a factory function, whatever else it exports.
-  Result none = Shell(Driver() + " --lib " + DATA_FACTORY_PATH + " --types");
+  ShellResult none = Shell(Driver() + " --lib " + DATA_FACTORY_PATH + " --types");
   EXPECT_EQ(none.exitCode, kFailed) << none.output;
   EXPECT_NE(none.output.find("exports no type"), std::string::npos) << none.output;
 }
@@ -2069,7 +1993,7 @@ TEST(Driver, ATypeItDoesNotKnowGetsTheNearestNamesCaseIgnored) {
       {"XYZZY", nullptr},
   };
   for (const Case& c : cases) {
-    Result result = Shell(Driver() + LibraryOption() + c.arguments);
+    ShellResult result = Shell(Driver() + LibraryOption() + c.arguments);
     EXPECT_EQ(result.exitCode, kRefused) << c.arguments << "\n" << result.output;
     EXPECT_NE(result.output.find("has no type"), std::string::npos) << c.arguments << "\n" << result.output;
     const size_t nearest = result.output.find("the nearest: ");
@@ -2091,14 +2015,14 @@ TEST(Driver, ATypeItDoesNotKnowGetsTheNearestNamesCaseIgnored) {
 TEST(Driver, AComponentListDefinedByNameIsTakenByTheMemberAssignedThatName) {
   const std::string stream =
       LibraryOption() + "MATERIALSTREAM --set ComponentList=A,B --set STREAMCLASS=MIXNC --set SOLIDSPRESENT=Yes";
-  Result defined = Shell(Driver() + " --list nc1=COAL,ASH" + stream);
+  ShellResult defined = Shell(Driver() + " --list nc1=COAL,ASH" + stream);
   EXPECT_EQ(defined.exitCode, 0) << defined.output;
   for (const char* line : {"206  NCSOLIDS  text  \"NC1\"", "222  IN_F.ZM_NC(1, COAL).SPEC  specification  4",
                            "222  IN_F.ZM_NC(1, ASH).SPEC  specification  4"})
     EXPECT_NE(defined.output.find(line), std::string::npos) << line;
   EXPECT_EQ(defined.output.find("no component list"), std::string::npos);
 
-  Result missing = Shell(Driver() + stream);
+  ShellResult missing = Shell(Driver() + stream);
   EXPECT_EQ(missing.exitCode, 0) << missing.output;
   EXPECT_NE(missing.output.find("NCSOLIDS: the flowsheet has no component list \"NC1\""), std::string::npos);
   EXPECT_EQ(missing.output.find("ZM_NC(1,"), std::string::npos);
@@ -2110,7 +2034,7 @@ TEST(Driver, AComponentListDefinedByNameIsTakenByTheMemberAssignedThatName) {
 TEST(Driver, APortsOwnComponentListOutlastsTheInstances) {
   for (const std::string& order : {std::string(" --set ComponentList=A,B,C,D --set EXPORT.ComponentList=A,B,C"),
                                    std::string(" --set export.ComponentList=A,B,C --set ComponentList=A,B,C,D")}) {
-    Result result = Shell(Driver() + LibraryOption() + "VELTAFEED --set FEED.ComponentList=B,C,D" + order);
+    ShellResult result = Shell(Driver() + LibraryOption() + "VELTAFEED --set FEED.ComponentList=B,C,D" + order);
     EXPECT_EQ(result.exitCode, 0) << result.output;
     const std::string rows =
         "  \"KZ_Eqn6\", block 6: opMinus EXPORT.Z(B) FEED.Z(B)\n"
@@ -2124,11 +2048,11 @@ TEST(Driver, APortsOwnComponentListOutlastsTheInstances) {
 // material stream whose inlet shares three components with it and whose
 // outlet two gives "KZ_If31" branches of unequal length.
 TEST(Driver, ThePassesOfEachModelAreCheckedAgainstEachOther) {
-  Result adapter = Shell(Driver() + LibraryOption() + "VELTAFEED --set ComponentList=A,B");
+  ShellResult adapter = Shell(Driver() + LibraryOption() + "VELTAFEED --set ComponentList=A,B");
   EXPECT_NE(adapter.output.find("Passes:\n  7 equations, 14 non-zeros: the passes agree\n"), std::string::npos)
       << adapter.output;
 
-  Result stream = Shell(Driver() + LibraryOption() +
+  ShellResult stream = Shell(Driver() + LibraryOption() +
                         "MATERIALSTREAM --set ComponentList=A,B,C --set OUT_P.ComponentList=A,B "
                         "--set IN_F.CONNECTED=true --set GLOBALRFLOW=true --set GLOBALPDRIVEN=true");
   EXPECT_EQ(stream.exitCode, 0) << stream.output;
@@ -2139,7 +2063,7 @@ TEST(Driver, ThePassesOfEachModelAreCheckedAgainstEachOther) {
   EXPECT_NE(stream.output.find(" of PFLASH2_REV(1):\n  20 equations"), std::string::npos) << stream.output;
 
   // A count of one takes its noun in the singular.
-  Result rate = Shell(Driver() + LibraryOption() + "ZOVRXNRATE");
+  ShellResult rate = Shell(Driver() + LibraryOption() + "ZOVRXNRATE");
   EXPECT_NE(rate.output.find(" of IRXNMODEL:\n  1 equation, 1 non-zero: the passes agree\n"), std::string::npos)
       << rate.output;
 }
@@ -2166,12 +2090,12 @@ TEST(Driver, ResidualsAndConditionsAreEvaluatedAtTheValuesGiven) {
       {"LOGICCOMPARE --set INPUT1=1 --set INPUT2=1", {"WHEN 2: opGreater INPUT1 INPUT2  [fails]\n"}},
   };
   for (const Case& c : cases) {
-    Result result = Shell(Driver() + LibraryOption() + c.arguments + " --residuals");
+    ShellResult result = Shell(Driver() + LibraryOption() + c.arguments + " --residuals");
     EXPECT_EQ(result.exitCode, 0) << c.arguments << "\n" << result.output;
     for (const auto& line : c.lines)
       EXPECT_NE(result.output.find(line), std::string::npos) << c.arguments << "\n" << line << result.output;
   }
-  Result plain = Shell(Driver() + LibraryOption() + "LOGICCOMPARE");
+  ShellResult plain = Shell(Driver() + LibraryOption() + "LOGICCOMPARE");
   EXPECT_EQ(plain.output.find("[residual"), std::string::npos) << "only when asked for";
 }
 
@@ -2181,7 +2105,7 @@ TEST(Driver, ResidualsAndConditionsAreEvaluatedAtTheValuesGiven) {
 // molar weight 18 and fraction 0.1 is 0.1 * 1000 / 9 mol/kg; two
 // concentration types over three components bind ten variables.
 TEST(Driver, AStandaloneSubModelReadsTheModelsItsHolderWouldHold) {
-  Result molality = Shell(Driver() + LibraryOption() +
+  ShellResult molality = Shell(Driver() + LibraryOption() +
                           "MF2CONC --set \"PARENT.IRXNCFGMODEL(1).MWS(Water)=18\" --set ComponentList=A,B,Water "
                           "--set CBASIS=Molality --set \"Z(A)=0.1\" --set \"Z(Water)=0.5\" "
                           "--set \"CONC(A)=11.111111111111111\" --residuals");
@@ -2191,7 +2115,7 @@ TEST(Driver, AStandaloneSubModelReadsTheModelsItsHolderWouldHold) {
                            "PARENT.IRXNCFGMODEL(1).MWS(Water)  [residual 0]\n"})
     EXPECT_NE(molality.output.find(line), std::string::npos) << line << molality.output;
 
-  Result binding =
+  ShellResult binding =
       Shell(Driver() + LibraryOption() +
             "--structure RXNCFG=ZOVRXNCFG --set RXNCFG.ComponentList=A,B,C --set RXNCFG.NCONCTYPE=2 "
             "--set \"RXNCFG.ACTIVECONCTYPE(1,1)=Vapor\" --set \"RXNCFG.ACTIVECONCTYPE(1,2)=Molarity\" "
@@ -2223,7 +2147,7 @@ TEST(Driver, AReplaceableMemberTakesADerivedTypeAndPathsReachIntoIt) {
       "--set RXNCFG.CALCHEATOFREACTION=No ";
   const std::string standard =
       " --fill IRXNMODEL=ZOVRXNMODEL --fill IRXNCFGMODEL=ZOVRXNCFGMODEL --set ComponentList=A,B";
-  Result container = Shell(Driver() + reaction + "ZOVRXNCONTAINER" + standard +
+  ShellResult container = Shell(Driver() + reaction + "ZOVRXNCONTAINER" + standard +
                            " --set IMAXCFGS=3 --set IRXNMODEL.IRXNCFG=RXNCFG --set \"IRXNCFGMODEL(2).IRXNCFG=RXNCFG\""
                            " --set IRXNMODEL.ICFG=2");
   EXPECT_EQ(container.exitCode, 0) << container.output;
@@ -2233,7 +2157,7 @@ TEST(Driver, AReplaceableMemberTakesADerivedTypeAndPathsReachIntoIt) {
         "opSigma opTimes IRXNCFGMODEL(2).MWS(A) Z(Vapor, A) opTimes IRXNCFGMODEL(2).MWS(B) Z(Vapor, B) opEnd\n"})
     EXPECT_NE(container.output.find(line), std::string::npos) << line << container.output;
 
-  Result custom = Shell(Driver() + reaction + "ZOVRXNRATECUSTOM" + standard + " --set IRXNCFG=RXNCFG");
+  ShellResult custom = Shell(Driver() + reaction + "ZOVRXNRATECUSTOM" + standard + " --set IRXNCFG=RXNCFG");
   EXPECT_EQ(custom.exitCode, 0) << custom.output;
   for (const char* line :
        {"  \"KZ_Eqn12\", block 10: opMinus RATE(A) IRXNMODEL.COMPRATE(Vapor, A)\n",
@@ -2263,7 +2187,7 @@ std::string RunScriptArguments(const std::string& arguments) {
 // arguments on). They run where components.txt holds WATER,METHANE, as the
 // help's example of a value file says.
 TEST(Driver, EveryExampleOfTheHelpAndTheReadmeRunsWithTheDriverOnPath) {
-  const Result help = Shell(Driver() + " --help");
+  const ShellResult help = Shell(Driver() + " --help");
   ASSERT_EQ(help.exitCode, 0) << help.output;
   std::vector<std::string> examples;
   std::istringstream lines(help.output);
@@ -2302,7 +2226,7 @@ TEST(Driver, EveryExampleOfTheHelpAndTheReadmeRunsWithTheDriverOnPath) {
   std::filesystem::create_symlink(DriverFile(), bin / "vlnexp");
   std::ofstream(here / "components.txt") << "WATER,METHANE\n";
   for (const std::string& example : examples) {
-    const Result result =
+    const ShellResult result =
         Shell("cd " + here.string() + " && PATH=" + bin.string() + ":\"$PATH\" exec vlnexp " + example);
     EXPECT_EQ(result.exitCode, 0) << example << "\n" << result.output.substr(0, 3000);
     EXPECT_EQ(result.output.find("vlnexp: "), std::string::npos) << example << "\n" << result.output.substr(0, 3000);
@@ -2323,7 +2247,7 @@ TEST(Driver, TheReadmesSampleIsTheWorkStreamsTranscript) {
   }
   ASSERT_GE(sample.size(), 10u);
 
-  const Result transcript = Shell(Driver() + LibraryOption() + "WORKSTREAM");
+  const ShellResult transcript = Shell(Driver() + LibraryOption() + "WORKSTREAM");
   ASSERT_EQ(transcript.exitCode, 0) << transcript.output;
   std::vector<std::string> lines;
   std::istringstream in(transcript.output);
@@ -2352,7 +2276,7 @@ TEST(Driver, AScriptIsPrintedWithItsLength) {
       {"LOGICCOMPARE", "Script Initialize: 485 characters\n"},
       {"SIGNALSELECTOR", "Script Initialize: 321 characters\n"}};
   for (const auto& [type, heading] : scripts) {
-    Result result = Shell(Driver() + LibraryOption() + type + " --script Initialize");
+    ShellResult result = Shell(Driver() + LibraryOption() + type + " --script Initialize");
     EXPECT_EQ(result.exitCode, 0) << type << "\n" << result.output;
     EXPECT_NE(result.output.find(heading), std::string::npos) << type << "\n" << result.output;
   }
@@ -2363,7 +2287,7 @@ TEST(Driver, AScriptIsPrintedWithItsLength) {
       {"LOGICGATE --script Bogus", "LOGICGATE hands over no script Bogus; it hands over Initialize\n"},
   };
   for (const auto& [arguments, message] : refused) {
-    Result none = Shell(Driver() + LibraryOption() + arguments);
+    ShellResult none = Shell(Driver() + LibraryOption() + arguments);
     EXPECT_EQ(none.exitCode, kRefused) << arguments << "\n" << none.output;
     EXPECT_NE(none.output.find(message), std::string::npos) << arguments << "\n" << none.output;
   }
@@ -2379,7 +2303,7 @@ TEST(Driver, FindsItsLibraryBesideItsOwnFileAndSaysHowToNameAnother) {
   fs::copy_file(DriverFile(), folder.path / "copied");
   const std::string elsewhere = "cd " + fs::temp_directory_path().string() + " && exec ";
 
-  const Result linked = Shell(elsewhere + (folder.path / "linked").string() + " --types");
+  const ShellResult linked = Shell(elsewhere + (folder.path / "linked").string() + " --types");
   EXPECT_EQ(linked.exitCode, 0) << linked.output;
   EXPECT_EQ(linked.output.rfind(std::to_string(totals::kListedTypes) + " types in ", 0), 0u) << linked.output;
 
@@ -2387,10 +2311,10 @@ TEST(Driver, FindsItsLibraryBesideItsOwnFileAndSaysHowToNameAnother) {
                               " beside this program in " + folder.path.string() + " nor in " +
                               (folder.path.parent_path() / "lib").string() + "; --lib PATH names the model library\n";
   for (const char* arguments : {" WORKSTREAM", " --types", " --version"}) {
-    const Result copied = Shell(elsewhere + (folder.path / "copied").string() + arguments);
+    const ShellResult copied = Shell(elsewhere + (folder.path / "copied").string() + arguments);
     EXPECT_EQ(copied.exitCode, kFailed) << arguments << "\n" << copied.output;
     EXPECT_EQ(copied.output, missing) << arguments;
-    const Result named = Shell(elsewhere + (folder.path / "copied").string() + LibraryOption() + arguments);
+    const ShellResult named = Shell(elsewhere + (folder.path / "copied").string() + LibraryOption() + arguments);
     EXPECT_EQ(named.exitCode, 0) << arguments << "\n" << named.output;
   }
 }
@@ -2435,7 +2359,7 @@ TEST(Driver, APathThatHoldsNoLibraryIsRefusedALibraryThatCannotBeLoadedFails) {
   };
   for (const Case& c : cases)
     for (const char* asked : {" WORKSTREAM", " --types"}) {
-      const Result result = Shell(Driver() + " --lib " + c.path + asked);
+      const ShellResult result = Shell(Driver() + " --lib " + c.path + asked);
       EXPECT_EQ(result.exitCode, c.exitCode) << c.path << asked << "\n" << result.output;
       const std::string prefix = c.exitCode == kFailed ? "vlnexp: cannot load " : "vlnexp: ";
       EXPECT_EQ(result.output, prefix + ShownPath(c.path) + c.message) << c.path << asked;
@@ -2526,7 +2450,7 @@ TEST(Driver, ALibraryFileCutShortOrBuiltForAnotherMachineIsNoLibrary) {
   const auto write = [&](size_t at, const std::string& bytes) {
     std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(at).write(bytes.data(), bytes.size());
   };
-  const Result taken = Shell(Driver() + " --lib " + file.string() + " --types");
+  const ShellResult taken = Shell(Driver() + " --lib " + file.string() + " --types");
   EXPECT_EQ(taken.exitCode, 0) << taken.output.substr(0, 2000);
   for (const Case& c : cases) {
     if (c.patch.empty())
@@ -2534,7 +2458,7 @@ TEST(Driver, ALibraryFileCutShortOrBuiltForAnotherMachineIsNoLibrary) {
     else
       write(c.at, c.patch);
     for (const char* asked : {" WORKSTREAM", " --types"}) {
-      const Result result = Shell(Driver() + " --lib " + file.string() + asked);
+      const ShellResult result = Shell(Driver() + " --lib " + file.string() + asked);
       EXPECT_EQ(result.exitCode, kRefused) << c.fault << asked << "\n" << result.output;
       EXPECT_EQ(result.output, "vlnexp: " + ShownPath(file) + " is no library: " + c.reason + "\n") << c.fault << asked;
     }
@@ -2547,7 +2471,7 @@ TEST(Driver, ALibraryFileCutShortOrBuiltForAnotherMachineIsNoLibrary) {
   fs::copy_file(DriverFile(), folder.path / "bin" / "vlnexp");
   const fs::path beside = folder.path / "lib" / fs::path(TAVRELO_LIBRARY_PATH).filename();
   std::ofstream(beside, std::ios::binary) << whole.substr(0, 1000);
-  const Result cutBeside = Shell("exec " + (folder.path / "bin" / "vlnexp").string() + " WORKSTREAM");
+  const ShellResult cutBeside = Shell("exec " + (folder.path / "bin" / "vlnexp").string() + " WORKSTREAM");
   EXPECT_EQ(cutBeside.exitCode, kFailed) << cutBeside.output;
   EXPECT_EQ(cutBeside.output, "vlnexp: cannot load " + ShownPath(beside) + ": " +
                                   cut("its segment 0", segments[0].p_filesz, 1000) +
@@ -2740,8 +2664,8 @@ TEST(Driver, AFileTheSystemLoaderCannotMapAsALibraryIsNoLibrary) {
   const std::string shown = ShownPath(file);
   for (const Case& c : cases) {
     std::ofstream(file, std::ios::binary) << Patched(library.bytes, c.patches);
-    const Result types = Shell(Driver() + " --lib " + file.string() + " --types");
-    const Result type = Shell(Driver() + " --lib " + file.string() + " WORKSTREAM");
+    const ShellResult types = Shell(Driver() + " --lib " + file.string() + " --types");
+    const ShellResult type = Shell(Driver() + " --lib " + file.string() + " WORKSTREAM");
     if (c.reason.empty()) {
       EXPECT_EQ(types.exitCode, kFailed) << c.fault << "\n" << types.output;
       EXPECT_EQ(types.output, "vlnexp: " + shown + " exports no type (no NAMEFactory)\n") << c.fault;
@@ -2750,7 +2674,7 @@ TEST(Driver, AFileTheSystemLoaderCannotMapAsALibraryIsNoLibrary) {
                                                                                           << type.output;
       continue;
     }
-    for (const Result& result : {types, type}) {
+    for (const ShellResult& result : {types, type}) {
       EXPECT_EQ(result.exitCode, kRefused) << c.fault << "\n" << result.output;
       EXPECT_EQ(result.output, "vlnexp: " + shown + " is no library: " + c.reason + "\n") << c.fault;
     }
@@ -2778,7 +2702,7 @@ TEST(Driver, AFilePutInTheLibrarysPlaceAfterItsCheckIsNotLoaded) {
   for (const char* asked : {" --types", " WORKSTREAM"}) {
     std::ofstream(file, std::ios::binary) << library.bytes;
     std::ofstream(replacement, std::ios::binary) << spoiled;
-    const Result result = Shell(renaming + Driver() + " --lib " + file.string() + asked);
+    const ShellResult result = Shell(renaming + Driver() + " --lib " + file.string() + asked);
     std::ifstream renamed(file, std::ios::binary);
     ASSERT_EQ(std::string(std::istreambuf_iterator<char>(renamed), {}), spoiled) << "renamed before the load";
     const std::string shown = ShownPath(file);
@@ -2795,7 +2719,7 @@ TEST(Driver, AFilePutInTheLibrarysPlaceAfterItsCheckIsNotLoaded) {
 // How a command ran in namespaces of its own, or why the system made none.
 struct InNamespaces {
   std::string refused;  // why the system made none; empty where the command ran
-  Result result;
+  ShellResult result;
 };
 
 // Runs `command` (by the shell, its program by "exec") as the first process
@@ -2978,16 +2902,16 @@ TEST(Driver, AMemoryLimitKeepsALibraryFromLoadingHoweverItIsNamed) {
   const std::string driver = "exec " + (folder.path / "bin" / "vlnexp").string();
   const std::string named = driver + " --lib " + file.string() + " --types", found = driver + " --types";
   for (const std::string& command : {named, found}) {
-    const Result loaded = Shell(command);
+    const ShellResult loaded = Shell(command);
     EXPECT_EQ(loaded.exitCode, kFailed) << command << "\n" << loaded.output;
     EXPECT_EQ(loaded.output, "vlnexp: " + ShownPath(file) + " exports no type (no NAMEFactory)\n") << command;
   }
   for (const std::string limit : {"ulimit -v 262144", "ulimit -d 262144"}) {
-    const Result help = Shell(limit + " && " + driver + " --help");
+    const ShellResult help = Shell(limit + " && " + driver + " --help");
     if (help.exitCode != 0 && help.output.find("Sanitizer") != std::string::npos)
       GTEST_SKIP() << "the sanitizers' runtime does not start under " << limit << ":\n" << help.output;
     ASSERT_EQ(help.exitCode, 0) << limit << "\n" << help.output;
-    const Result byName = Shell(limit + " && " + named), beside = Shell(limit + " && " + found);
+    const ShellResult byName = Shell(limit + " && " + named), beside = Shell(limit + " && " + found);
     EXPECT_EQ(byName.exitCode, kFailed) << limit << "\n" << byName.output;
     EXPECT_EQ(beside.exitCode, kFailed) << limit << "\n" << beside.output;
     EXPECT_EQ(byName.output, beside.output) << limit;
@@ -3031,7 +2955,7 @@ TEST(Driver, PathsAndReasonsAreShownEscapedAndCutKeepingTheFilesName) {
       {"/t.so --types", 0, std::to_string(totals::kListedTypes) + " types in " + inFolder + "\n"},
   };
   for (const Case& c : cases) {
-    const Result result =
+    const ShellResult result =
         Shell("cd " + folder.path.string() + " && " + Driver() + " --lib './" + start + "'" + c.arguments);
     EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output;
     EXPECT_EQ(result.output.compare(0, c.output.size(), c.output), 0) << c.arguments << "\n" << result.output;
@@ -3043,7 +2967,7 @@ TEST(Driver, PathsAndReasonsAreShownEscapedAndCutKeepingTheFilesName) {
   // the folders it looked in cut, each keeping its own name.
   fs::create_directories(folder.path / start / "bin");
   fs::copy_file(DriverFile(), folder.path / start / "bin" / "vlnexp");
-  const Result alone = Shell("exec " + (folder.path / start / "bin" / "vlnexp").string() + " --types");
+  const ShellResult alone = Shell("exec " + (folder.path / start / "bin" / "vlnexp").string() + " --types");
   EXPECT_EQ(alone.exitCode, kFailed) << alone.output;
   EXPECT_NE(alone.output.find(" beside this program in "), std::string::npos) << alone.output;
   const std::string length = "  (" + std::to_string((folder.path / start / "bin").string().size()) + " bytes)";
@@ -3060,13 +2984,13 @@ TEST(Driver, ALibraryGivenByNameIsLookedForHereFirstThenBesideTheDriver) {
   const std::string name = fs::path(TAVRELO_LIBRARY_PATH).filename();
 
   // Nothing of that name here: the one beside the driver (in its lib folder).
-  Result beside = Shell("cd " + here.string() + " && " + Driver() + " --lib " + name + " WORKSTREAM");
+  ShellResult beside = Shell("cd " + here.string() + " && " + Driver() + " --lib " + name + " WORKSTREAM");
   EXPECT_EQ(beside.exitCode, 0) << beside.output;
   EXPECT_NE(beside.output.find("KZ_Eqn1"), std::string::npos);
 
   // A library of that name here is taken first: it has no WORKSTREAM.
   fs::copy_file(DATA_FACTORY_PATH, here / name);
-  Result first = Shell("cd " + here.string() + " && " + Driver() + " --lib " + name + " WORKSTREAM");
+  ShellResult first = Shell("cd " + here.string() + " && " + Driver() + " --lib " + name + " WORKSTREAM");
   EXPECT_EQ(first.exitCode, kRefused);
   EXPECT_NE(first.output.find("./" + name + " has no type WORKSTREAM"), std::string::npos) << first.output;
 }
@@ -3074,11 +2998,11 @@ TEST(Driver, ALibraryGivenByNameIsLookedForHereFirstThenBesideTheDriver) {
 // --version: the file and product versions that the library's version block
 // carries; a library without one fails, and --version sets nothing up.
 TEST(Driver, TellsTheVersionTheLibraryCarries) {
-  const Result version = Shell(Driver() + LibraryOption() + "--version");
+  const ShellResult version = Shell(Driver() + LibraryOption() + "--version");
   EXPECT_EQ(version.exitCode, 0) << version.output;
   EXPECT_EQ(version.output, ShownPath(TAVRELO_LIBRARY_PATH) + ": file version 24.0.0.63, product version 24.0.0.0\n");
 
-  const Result none = Shell(Driver() + " --lib " + DATA_FACTORY_PATH + " --version");
+  const ShellResult none = Shell(Driver() + " --lib " + DATA_FACTORY_PATH + " --version");
   EXPECT_EQ(none.exitCode, kFailed) << none.output;
   EXPECT_NE(none.output.find(ShownPath(DATA_FACTORY_PATH) + " carries no version block"), std::string::npos)
       << none.output;
@@ -3089,7 +3013,7 @@ TEST(Driver, TellsTheVersionTheLibraryCarries) {
       {"--version --types", "--types and --version are asked one at a time"},
   };
   for (const auto& [arguments, message] : refused) {
-    const Result result = Shell(Driver() + LibraryOption() + arguments);
+    const ShellResult result = Shell(Driver() + LibraryOption() + arguments);
     EXPECT_EQ(result.exitCode, kRefused) << arguments << "\n" << result.output;
     EXPECT_NE(result.output.find(message), std::string::npos) << arguments << "\n" << result.output;
   }
@@ -3099,7 +3023,7 @@ TEST(Driver, OutputThatCannotBeWrittenFailsTheRun) {
   for (const char* redirect : {" >/dev/full", " >&-"}) {
     for (const std::string& arguments :
          {LibraryOption() + "WORKSTREAM", std::string(" --help"), LibraryOption() + "--types"}) {
-      Result result = Shell(Driver() + arguments, redirect);
+      ShellResult result = Shell(Driver() + arguments, redirect);
       EXPECT_EQ(result.exitCode, kFailed) << arguments << redirect;
       EXPECT_NE(result.output.find("the output could not be written"), std::string::npos) << arguments << redirect;
     }
@@ -3275,7 +3199,7 @@ TEST(Driver, AFailureInsideFailsTheRunNotTheInput) {
       {"INSIDEFAILURE --set W=nan", kRefused, "\"nan\" is not a value W can take", false},
   };
   for (const Case& c : cases) {
-    const Result result = Shell(Driver() + " --lib " + FAILING_TYPES_PATH + " " + c.arguments);
+    const ShellResult result = Shell(Driver() + " --lib " + FAILING_TYPES_PATH + " " + c.arguments);
     EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output;
     EXPECT_NE(result.output.find(c.message), std::string::npos) << c.arguments << "\n" << result.output;
     EXPECT_EQ(result.output.find("Incomplete: ") != std::string::npos, c.incomplete) << c.arguments << "\n"
@@ -3302,9 +3226,9 @@ TEST(Driver, MemoryThatRunsOutIsReportedOrRecoveredNeverAnAbort) {
       {"MATERIALSTREAM --set ComponentList=A,B --set GLOBALSTREAMCLASS=Bogus", kRefused}};
   for (const auto& [arguments, cleanExit] : runs) {
     const std::string run = Driver() + LibraryOption() + arguments;
-    const Result clean = Shell(run);
+    const ShellResult clean = Shell(run);
     ASSERT_EQ(clean.exitCode, cleanExit) << arguments << clean.output;
-    const Result counted = Shell("FAILING_NEW_COUNT=1 " + preload + run);
+    const ShellResult counted = Shell("FAILING_NEW_COUNT=1 " + preload + run);
     const size_t at = counted.output.rfind("operator new calls: ");
     ASSERT_NE(at, std::string::npos) << arguments << counted.output;
     const long calls = std::atol(counted.output.c_str() + at + std::strlen("operator new calls: "));
@@ -3312,7 +3236,7 @@ TEST(Driver, MemoryThatRunsOutIsReportedOrRecoveredNeverAnAbort) {
     const long samples = 40;
     for (long i = 0; i < samples; ++i) {
       const long call = 1 + i * (calls - 1) / (samples - 1);
-      const Result failed = Shell("FAILING_NEW_AT=" + std::to_string(call) + " " + preload + run);
+      const ShellResult failed = Shell("FAILING_NEW_AT=" + std::to_string(call) + " " + preload + run);
       if (failed.exitCode == clean.exitCode && failed.output == clean.output) continue;
       EXPECT_EQ(failed.exitCode, kFailed) << arguments << ", call " << call << "\n" << failed.output;
       EXPECT_NE(failed.output.find("no memory left"), std::string::npos) << arguments << ", call " << call;
@@ -3341,7 +3265,7 @@ TEST(Driver, MemoryThatRunsOutWhileManyValuesAreSetIsToldOnce) {
   const std::string arguments = "ZOVRXNBASECFG --set RXNSET=@" + reactions + values;
   const DriverRun clean = Drive(arguments);
   ASSERT_EQ(clean.exitCode, kRefused) << clean.output.substr(0, 2000);
-  const Result counted = Shell("FAILING_NEW_COUNT=1 " + preload + Driver() + LibraryOption() + arguments);
+  const ShellResult counted = Shell("FAILING_NEW_COUNT=1 " + preload + Driver() + LibraryOption() + arguments);
   const size_t at = counted.output.rfind("operator new calls: ");
   ASSERT_NE(at, std::string::npos) << counted.output.substr(0, 2000);
   const long calls = std::atol(counted.output.c_str() + at + std::strlen("operator new calls: "));

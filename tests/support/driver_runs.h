@@ -1,0 +1,50 @@
+// The driver run as a user runs it, from the tests: a shell command's exit
+// status and output, and a set-up's transcript kept apart from its
+// messages, with and without the host's services to the library.
+#pragma once
+#include <set>
+#include <string>
+
+// The exit statuses the driver's help promises.
+constexpr int kFailed = 1;   // something failed inside
+constexpr int kRefused = 2;  // input the user gave was refused
+
+struct ShellResult {
+  int exitCode = -1;   // -1: ended by a signal, never an exit code a test expects
+  std::string output;  // standard output and standard error
+};
+
+// Runs a command with its standard error, and then `redirect` of its output.
+// The command's program is run by "exec", in the shell's place: a shell
+// that waits for a program ended by a signal exits 128 and the signal's
+// number, as a program may exit too.
+ShellResult Shell(const std::string& command, const std::string& redirect = "");
+
+// The driver's file, and the driver as a command runs it.
+std::string DriverFile();
+std::string Driver();
+// The option that names the built library, between blanks.
+std::string LibraryOption();
+
+// A set-up by the driver, with what it builds, its transcript (standard
+// output), kept apart from its messages.
+struct DriverRun {
+  int exitCode = -1;       // -1: ended by a signal
+  std::string transcript;  // standard output
+  std::string output;      // the messages (standard error), then the transcript
+};
+
+// Runs the driver over `arguments` (without --lib), the environment's
+// assignments before it.
+DriverRun Drive(const std::string& arguments, const std::string& environment = "");
+
+// The same set-up with the host's services to the library hidden, as in a
+// host that offers none (a module preloaded into the driver that defines
+// their names as null; the sanitizers' runtime is let come after it): it
+// builds the same members, assignments, equations and non-zeros, and never
+// aborts. Its exit status is the host's, which hears of no refusal.
+DriverRun ExpectTheSameBuildWithoutServices(const std::string& arguments, const DriverRun& offered);
+
+// The lines of a transcript's section ("Members:", "Assignments:",
+// "Equations:"), without their order.
+std::multiset<std::string> TranscriptSection(const std::string& transcript, const std::string& heading);
