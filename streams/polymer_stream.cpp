@@ -31,6 +31,16 @@ void KZ_POLYMERSTREAM::EquationSection(Walk& w) {
   DerivedAttributes(w);
   PolymerProperties(w);
   MomentLinks(w);
+  SensorMomentsFromInlet(w);
+}
+
+void KZ_POLYMERSTREAM::CheckPortReads(PortSetCheck& check) {
+  DistributionEquations(check);
+  AttributeTransfer(check);
+  FeedAttributes(check);
+  DerivedAttributes(check);
+  PolymerProperties(check);
+  SensorMomentsFromInlet(check);
 }
 
 KZ_DEFINE_SCRIPT(KZ_POLYMERSTREAM, kReconcileScript)

@@ -31,6 +31,7 @@
 //   polymer_stream_moment_links.cpp        405-433 mass-based moments and their links
 #pragma once
 #include "frame/value_helpers.h"
+#include "streams/polymer_port_reads.h"
 #include "streams/polymer_stream_attributes.h"
 #include "streams/polymer_stream_conventional.h"
 #include "streams/polymer_stream_globals.h"
@@ -79,7 +80,8 @@ class TAVRELO_API KZ_POLYMERSTREAM : public KZ_GENERICSTREAM {
   template <class Reader>
   bool HasSites(Reader& r);
   // The attribute `name` is selected in the family `names` (ATTS, SEGATTS,
-  // ...): the set names it and ALLATTS gives it its scale.
+  // ...): the set names it, and so does the selection whose names ALLATTS
+  // gives their scales.
   template <class Reader>
   bool Selects(Reader& r, KZ_STRINGSET& names, const char* name);
   // DISTRIBUTION is "On" and POLYMER_IN_STREAM "Yes".
@@ -89,11 +91,29 @@ class TAVRELO_API KZ_POLYMERSTREAM : public KZ_GENERICSTREAM {
   // row bounds the count).
   template <class Reader>
   KZ_IntSetValue DistributionPoints(Reader& r);
+  // The ports' attribute elements as the walk reads them
+  // (streams/polymer_port_reads.h).
+  template <class Walk>
+  PortReads<Walk> Inlet(Walk& w) {
+    return {w, IN_F};
+  }
+  template <class Walk>
+  PortReads<Walk> Outlet(Walk& w) {
+    return {w, OUT_P};
+  }
 
  private:
   void ConventionalDefaults(Assigner& a);
   void AttributeSelections(Assigner& a);
   void PortSetsAndSpecifications(Assigner& a);
+  // A set the stream hands a port, and its own it hands the value of: each
+  // port's segments, sites, six attribute families and points.
+  struct HandedSet {
+    KZ_Set* own;
+    KZ_Set* port;
+  };
+  static constexpr int kHandedSets = 2 * 9;
+  void TakeOrRefusePortSets(Assigner& a, const HandedSet* handed, int count);
 
   // The groups of the equation section, in statement order.
   template <class Walk>
@@ -116,7 +136,18 @@ class TAVRELO_API KZ_POLYMERSTREAM : public KZ_GENERICSTREAM {
   void PolymerProperties(Walk& w);
   template <class Walk>
   void MomentLinks(Walk& w);
+  template <class Walk>
+  void SensorMomentsFromInlet(Walk& w);
+  // The groups above that read the ports' attribute elements, walked to
+  // check the ports' sets (PortSetCheck).
+  void CheckPortReads(PortSetCheck& check);
 };
+
+// A group of statements that reads the ports' attribute elements: made for
+// both passes and for the check of the ports' sets.
+#define KZ_POLYMER_PORT_ROWS(Part)         \
+  KZ_EQUATION_PART(KZ_POLYMERSTREAM, Part) \
+  template void KZ_POLYMERSTREAM::Part(PortSetCheck&);
 
 template <class Reader>
 bool KZ_POLYMERSTREAM::HoldsPhaseModel(Reader& r, const char* phases) {
@@ -150,7 +181,7 @@ bool KZ_POLYMERSTREAM::HasSites(Reader& r) {
 
 template <class Reader>
 bool KZ_POLYMERSTREAM::Selects(Reader& r, KZ_STRINGSET& names, const char* name) {
-  return ValueContains(name, r.Val(names)) && ValueContains(name, r.Val(ALLATTS));
+  return ValueContains(name, r.Val(names));
 }
 
 template <class Reader>

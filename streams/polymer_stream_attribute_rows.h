@@ -38,13 +38,13 @@ template <class Walk>
 void CatalystSiteFractions(KZ_POLYMERSTREAM& s, Walk& w, int first) {
   auto scalar = [&](int statement, const char* name, expr::Term fraction) {
     if (s.Selects(w, s.CATATTS, name))
-      w.Eq(82, statement, s.IN_F.CATSCALAR(name), fraction * s.MAX_SITES / s.POLSCALES(name));
+      w.Eq(82, statement, s.Inlet(w).CATSCALAR(name), fraction * s.MAX_SITES / s.POLSCALES(name));
   };
   auto perSite = [&](int statement, const char* name, auto& fractions) {
     if (!s.Selects(w, s.CATSITEATTS, name)) return;
     w.ForI(w.Val(s.SITES), [&](KZ_IntegerSetIter& i) {
       const int n = w.Val(i);
-      w.Eq(82, statement, s.IN_F.CATSITE(n, name), fractions(n) * s.MAX_SITES / s.POLSCALES(name));
+      w.Eq(82, statement, s.Inlet(w).CATSITE(n, name), fractions(n) * s.MAX_SITES / s.POLSCALES(name));
     });
   };
   scalar(first, "CPSFLOW", s.CPSFRAC);
@@ -59,8 +59,9 @@ template <class Walk>
 void InitiatorFlows(KZ_POLYMERSTREAM& s, Walk& w, int first) {
   auto perSite = [&](int statement, const char* name, auto& flows) {
     if (!s.Selects(w, s.CATSITEATTS, name)) return;
-    w.ForI(w.Val(s.SITES),
-           [&](KZ_IntegerSetIter& i) { w.Eq(82, statement, s.IN_F.CATSITE(w.Val(i), name), 1e9_r * flows(w.Val(i))); });
+    w.ForI(w.Val(s.SITES), [&](KZ_IntegerSetIter& i) {
+      w.Eq(82, statement, s.Inlet(w).CATSITE(w.Val(i), name), 1e9_r * flows(w.Val(i)));
+    });
   };
   perSite(first, "P0FLOW", s.P0FLOW);
   perSite(first + 1, "PT0FLOW", s.PT0FLOW);
@@ -83,10 +84,10 @@ void CatalystFlows(KZ_POLYMERSTREAM& s, Walk& w, int first, bool scaleLast) {
   auto perSite = [&](int statement, auto& flows, const char* name) {
     if (!s.Selects(w, s.CATSITEATTS, name)) return;
     w.ForI(w.Val(s.SITES),
-           [&](KZ_IntegerSetIter& i) { row(statement, flows(w.Val(i)), name, s.IN_F.CATSITE(w.Val(i), name)); });
+           [&](KZ_IntegerSetIter& i) { row(statement, flows(w.Val(i)), name, s.Inlet(w).CATSITE(w.Val(i), name)); });
   };
-  if (s.Selects(w, s.CATATTS, "CPSFLOW")) row(first, s.CPSFLOW, "CPSFLOW", s.IN_F.CATSCALAR("CPSFLOW"));
-  if (s.Selects(w, s.CATATTS, "CDSFLOW")) row(first + 1, s.CDSFLOW, "CDSFLOW", s.IN_F.CATSCALAR("CDSFLOW"));
+  if (s.Selects(w, s.CATATTS, "CPSFLOW")) row(first, s.CPSFLOW, "CPSFLOW", s.Inlet(w).CATSCALAR("CPSFLOW"));
+  if (s.Selects(w, s.CATATTS, "CDSFLOW")) row(first + 1, s.CDSFLOW, "CDSFLOW", s.Inlet(w).CATSCALAR("CDSFLOW"));
   perSite(first + 2, s.CVSFLOW, "CVSFLOW");
   perSite(first + 3, s.CISFLOW, "CISFLOW");
 }
@@ -96,20 +97,20 @@ void CatalystFlows(KZ_POLYMERSTREAM& s, Walk& w, int first, bool scaleLast) {
 template <class Walk>
 void ZerothFromComposite(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
   if (s.Selects(w, s.ATTS, "ZMOM"))
-    w.Eq(block, statement, 0.001_r * s.ZMOMC / s.POLSCALES("ZMOM"), s.IN_F.POLSCALAR("ZMOM"));
+    w.Eq(block, statement, 0.001_r * s.ZMOMC / s.POLSCALES("ZMOM"), s.Inlet(w).POLSCALAR("ZMOM"));
 }
 template <class Walk>
 void SegmentsFromComposite(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
   if (!s.Selects(w, s.SEGATTS, "SFLOW")) return;
   w.ForS(w.Val(s.SEGMENTS), [&](KZ_StringSetIter& i) {
     const char* g = w.Val(i);
-    w.Eq(block, statement, 0.001_r * s.SFLOWC(g) / s.POLSCALES("SFLOW"), s.IN_F.POLSEG(g, "SFLOW"));
+    w.Eq(block, statement, 0.001_r * s.SFLOWC(g) / s.POLSCALES("SFLOW"), s.Inlet(w).POLSEG(g, "SFLOW"));
   });
 }
 // Tested on "SMOM" by the caller.
 template <class Walk>
 void SecondFromComposite(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
-  w.Eq(block, statement, s.SMOMC / s.POLSCALES("SMOM"), s.IN_F.POLSCALAR("SMOM"));
+  w.Eq(block, statement, s.SMOMC / s.POLSCALES("SMOM"), s.Inlet(w).POLSCALAR("SMOM"));
 }
 // SMOMC = 0, without a second moment.
 template <class Walk>
@@ -123,7 +124,7 @@ void ZerothFromSites(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
   using expr::Sum;
   if (!s.Selects(w, s.SITEATTS, "SZMOM")) return;
   auto moments = Sum(
-      w.Val(s.SITES), [&](int n) -> auto& { return s.IN_F.POLSITE(n, "SZMOM"); });
+      w.Val(s.SITES), [&](int n) -> auto& { return s.Inlet(w).POLSITE(n, "SZMOM"); });
   w.Eq(block, statement, s.ZMOMC, 1000.0_r * (moments * s.POLSCALES("SZMOM")));
 }
 template <class Walk>
@@ -133,7 +134,7 @@ void SegmentsFromSites(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
   w.ForS(w.Val(s.SEGMENTS), [&](KZ_StringSetIter& i) {
     const char* g = w.Val(i);
     auto flows = Sum(
-        w.Val(s.SITES), [&](int n) -> auto& { return s.IN_F.POLSITESEG(g, n, "SSFLOW"); });
+        w.Val(s.SITES), [&](int n) -> auto& { return s.Inlet(w).POLSITESEG(g, n, "SSFLOW"); });
     w.Eq(block, statement, s.SFLOWC(g), 1000.0_r * (flows * s.POLSCALES("SSFLOW")));
   });
 }
@@ -142,7 +143,7 @@ template <class Walk>
 void SecondFromSites(KZ_POLYMERSTREAM& s, Walk& w, int block, int statement) {
   using expr::Sum;
   auto moments = Sum(
-      w.Val(s.SITES), [&](int n) -> auto& { return s.IN_F.POLSITE(n, "SSMOM"); });
+      w.Val(s.SITES), [&](int n) -> auto& { return s.Inlet(w).POLSITE(n, "SSMOM"); });
   w.Eq(block, statement, s.SMOMC, moments * s.POLSCALES("SSMOM"));
 }
 

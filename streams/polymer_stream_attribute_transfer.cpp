@@ -54,16 +54,15 @@ void ReportUnselectedAttributes(KZ_POLYMERSTREAM& s, Walk& w) {
     used = std::min(used + static_cast<size_t>(std::max(written, 0)), sizeof missing - 1);
   }
   if (used > 0)
-    Note(s, &s.ALLATTS,
-             "the polymer attributes %s are not selected with a scale in ALLATTS; the equations that read them are "
-             "left out",
-             missing);
+    Note(s, &s.ALLATTS, "the polymer attributes %s are not selected; the equations that read them are left out",
+         missing);
 }
 
 }  // namespace
 
 template <class Walk>
 void KZ_POLYMERSTREAM::AttributeTransfer(Walk& w) {
+  auto in = Inlet(w), out = Outlet(w);
   auto equal = [&](int statement, expr::Term a, expr::Term b) { Equal(w, 82, statement, a, b); };
   auto zero = [&](int statement, expr::Term x) { w.Eq(82, statement, +x); };
   auto unmatched = [&](auto& x) { return LogicalNot(w.Val(x.ISMATCHED())) != 0; };
@@ -74,10 +73,10 @@ void KZ_POLYMERSTREAM::AttributeTransfer(Walk& w) {
   // The catalyst's attributes over the names and sites both ports hold.
   auto passCatalyst = [&](int first) {
     names(Common(w, OUT_P.CATATTS, IN_F.CATATTS),
-          [&](const char* a) { equal(first, OUT_P.CATSCALAR(a), IN_F.CATSCALAR(a)); });
+          [&](const char* a) { equal(first, out.CATSCALAR(a), in.CATSCALAR(a)); });
     numbers(Common(w, OUT_P.SITES, IN_F.SITES), [&](int n) {
       names(Common(w, OUT_P.CATSITEATTS, IN_F.CATSITEATTS),
-            [&](const char* a) { equal(first + 1, OUT_P.CATSITE(n, a), IN_F.CATSITE(n, a)); });
+            [&](const char* a) { equal(first + 1, out.CATSITE(n, a), in.CATSITE(n, a)); });
     });
   };
 
@@ -87,11 +86,11 @@ void KZ_POLYMERSTREAM::AttributeTransfer(Walk& w) {
     if (InletConnected(w)) {
       // Each catalyst attribute by its own match.
       names(w.Val(CATATTS), [&](const char* a) {
-        if (unmatched(IN_F.CATSCALAR(a))) zero(181, IN_F.CATSCALAR(a));
+        if (unmatched(in.CATSCALAR(a))) zero(181, in.CATSCALAR(a));
       });
       numbers(w.Val(SITES), [&](int n) {
         names(w.Val(CATSITEATTS), [&](const char* a) {
-          if (unmatched(IN_F.CATSITE(n, a))) zero(182, IN_F.CATSITE(n, a));
+          if (unmatched(in.CATSITE(n, a))) zero(182, in.CATSITE(n, a));
         });
       });
     } else {
@@ -107,50 +106,49 @@ void KZ_POLYMERSTREAM::AttributeTransfer(Walk& w) {
   }
 
   if constexpr (Walk::kReports) ReportUnselectedAttributes(*this, w);
-  names(Common(w, OUT_P.ATTS, IN_F.ATTS), [&](const char* a) { equal(199, OUT_P.POLSCALAR(a), IN_F.POLSCALAR(a)); });
+  names(Common(w, OUT_P.ATTS, IN_F.ATTS), [&](const char* a) { equal(199, out.POLSCALAR(a), in.POLSCALAR(a)); });
   names(Common(w, OUT_P.SEGMENTS, IN_F.SEGMENTS), [&](const char* g) {
     names(Common(w, OUT_P.SEGATTS, IN_F.SEGATTS),
-          [&](const char* a) { equal(200, OUT_P.POLSEG(g, a), IN_F.POLSEG(g, a)); });
+          [&](const char* a) { equal(200, out.POLSEG(g, a), in.POLSEG(g, a)); });
   });
   numbers(Common(w, OUT_P.SITES, IN_F.SITES), [&](int n) {
     names(Common(w, OUT_P.SITEATTS, IN_F.SITEATTS),
-          [&](const char* a) { equal(201, OUT_P.POLSITE(n, a), IN_F.POLSITE(n, a)); });
+          [&](const char* a) { equal(201, out.POLSITE(n, a), in.POLSITE(n, a)); });
   });
   names(Common(w, OUT_P.SEGMENTS, IN_F.SEGMENTS), [&](const char* g) {
     numbers(Common(w, OUT_P.SITES, IN_F.SITES), [&](int n) {
       names(Common(w, OUT_P.SITESEGATTS, IN_F.SITESEGATTS),
-            [&](const char* a) { equal(202, OUT_P.POLSITESEG(g, n, a), IN_F.POLSITESEG(g, n, a)); });
+            [&](const char* a) { equal(202, out.POLSITESEG(g, n, a), in.POLSITESEG(g, n, a)); });
     });
   });
   passCatalyst(203);
-  if (distributed()) numbers(Common(w, OUT_P.RSET, IN_F.RSET), [&](int r) { equal(205, OUT_P.W(r), IN_F.W(r)); });
+  if (distributed()) numbers(Common(w, OUT_P.RSET, IN_F.RSET), [&](int r) { equal(205, out.W(r), in.W(r)); });
 
   if (!InletConnected(w)) return;
   // One match decides for a whole family, over the inlet's own sets: the
   // composite zeroth moment without sites, site 1's with sites.
   if (!HasSites(w)) {
-    if (!Selects(w, ATTS, "ZMOM") || !unmatched(IN_F.POLSCALAR("ZMOM"))) return;
-    names(w.Val(IN_F.ATTS), [&](const char* a) { zero(206, IN_F.POLSCALAR(a)); });
+    if (!Selects(w, ATTS, "ZMOM") || !unmatched(in.POLSCALAR("ZMOM"))) return;
+    names(w.Val(IN_F.ATTS), [&](const char* a) { zero(206, in.POLSCALAR(a)); });
     names(w.Val(IN_F.SEGMENTS),
-          [&](const char* g) { names(w.Val(IN_F.SEGATTS), [&](const char* a) { zero(207, IN_F.POLSEG(g, a)); }); });
-    if (distributed()) numbers(w.Val(IN_F.RSET), [&](int r) { zero(208, IN_F.W(r)); });
+          [&](const char* g) { names(w.Val(IN_F.SEGATTS), [&](const char* a) { zero(207, in.POLSEG(g, a)); }); });
+    if (distributed()) numbers(w.Val(IN_F.RSET), [&](int r) { zero(208, in.W(r)); });
     return;
   }
   numbers(KZ_IntSetValue("1\""), [&](int i) {
-    KZ_POLATTRIBUTES* firstSite = FindElement(IN_F.POLSITE, i, "SZMOM");
-    if (!firstSite || !unmatched(*firstSite)) return;
+    if (!Selects(w, SITEATTS, "SZMOM") || !unmatched(in.POLSITE(i, "SZMOM"))) return;
     numbers(w.Val(IN_F.SITES),
-            [&](int n) { names(w.Val(IN_F.SITEATTS), [&](const char* a) { zero(209, IN_F.POLSITE(n, a)); }); });
+            [&](int n) { names(w.Val(IN_F.SITEATTS), [&](const char* a) { zero(209, in.POLSITE(n, a)); }); });
     names(w.Val(IN_F.SEGMENTS), [&](const char* g) {
       numbers(w.Val(IN_F.SITES), [&](int n) {
-        names(w.Val(IN_F.SITESEGATTS), [&](const char* a) { zero(210, IN_F.POLSITESEG(g, n, a)); });
+        names(w.Val(IN_F.SITESEGATTS), [&](const char* a) { zero(210, in.POLSITESEG(g, n, a)); });
       });
     });
-    names(w.Val(IN_F.CATATTS), [&](const char* a) { zero(211, IN_F.CATSCALAR(a)); });
+    names(w.Val(IN_F.CATATTS), [&](const char* a) { zero(211, in.CATSCALAR(a)); });
     numbers(w.Val(IN_F.SITES),
-            [&](int n) { names(w.Val(IN_F.CATSITEATTS), [&](const char* a) { zero(212, IN_F.CATSITE(n, a)); }); });
-    if (distributed()) numbers(w.Val(IN_F.RSET), [&](int r) { zero(213, IN_F.W(r)); });
+            [&](int n) { names(w.Val(IN_F.CATSITEATTS), [&](const char* a) { zero(212, in.CATSITE(n, a)); }); });
+    if (distributed()) numbers(w.Val(IN_F.RSET), [&](int r) { zero(213, in.W(r)); });
   });
 }
 
-KZ_EQUATION_PART(KZ_POLYMERSTREAM, AttributeTransfer)
+KZ_POLYMER_PORT_ROWS(AttributeTransfer)

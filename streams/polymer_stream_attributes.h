@@ -22,7 +22,7 @@
   M(SITES, KZ_INTEGERSET, kDerived)                                                                                   \
   M(POLYATTSEL, KZ_STRINGSET, OfOption{"POLY-ATT"})                                                                   \
   M(CATATTSEL, KZ_STRINGSET, OfOption{"CATA-ATT"})                                                                    \
-  KZ_POLYMER_ATTRIBUTE_SETS(M)                                                                                        \
+  KZ_POLYMER_ATTRIBUTE_SETS(M, kDerived)                                                                              \
   M(ALLATTS, KZ_STRINGSET, kDerived)                                                                                  \
   M(POLSCALES, KZ_ARRAY_S<KZ_REALPARAMETER>, KZ_DIM(ALLATTS))                                                         \
   M(POLSCALAR, KZ_ARRAY_S<KZ_POLATTRIBUTES>, "Scalar atts feed", KZ_DIM(ATTS))                                        \

@@ -23,6 +23,7 @@ static_assert(__builtin_bit_cast(unsigned long long, kJustAboveMicro.value) == 0
 
 template <class Walk>
 void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
+  auto in = Inlet(w);
   if (!CarriesPolymer(w) || !DerivesAttributes(w) || !InletConnected(w)) return;
   auto scale = [&](const char* a) -> auto& { return POLSCALES(a); };
   auto segments = [&](const YWValue& set, auto body) { w.ForS(set, [&](KZ_StringSetIter& i) { body(w.Val(i)); }); };
@@ -40,8 +41,8 @@ void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
 
   if (!HasSites(w)) {
     const bool zeroth = Selects(w, ATTS, "ZMOM"), segmentFlows = Selects(w, SEGATTS, "SFLOW");
-    auto moment = [&](const char* a) -> auto& { return IN_F.POLSCALAR(a); };
-    auto segment = [&](const char* g, const char* a) -> auto& { return IN_F.POLSEG(g, a); };
+    auto moment = [&](const char* a) -> auto& { return in.POLSCALAR(a); };
+    auto segment = [&](const char* g, const char* a) -> auto& { return in.POLSEG(g, a); };
     auto total = [&](const char* a) {
       return Sum(
           w.Val(SEGMENTS), [&, a ](const char* g) -> auto& { return segment(g, a); });
@@ -103,8 +104,8 @@ void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
   }
 
   const bool zeroth = Selects(w, SITEATTS, "SZMOM"), segmentFlows = Selects(w, SITESEGATTS, "SSFLOW");
-  auto site = [&](int n, const char* a) -> auto& { return IN_F.POLSITE(n, a); };
-  auto siteSegment = [&](const char* g, int n, const char* a) -> auto& { return IN_F.POLSITESEG(g, n, a); };
+  auto site = [&](int n, const char* a) -> auto& { return in.POLSITE(n, a); };
+  auto siteSegment = [&](const char* g, int n, const char* a) -> auto& { return in.POLSITESEG(g, n, a); };
   // Site n's attribute a summed over the segments, and over every segment and site.
   auto atSite = [&](int n, const char* a) {
     return Sum(
@@ -196,4 +197,4 @@ void KZ_POLYMERSTREAM::DerivedAttributes(Walk& w) {
   CatalystSiteFractions(*this, w, 315);
 }
 
-KZ_EQUATION_PART(KZ_POLYMERSTREAM, DerivedAttributes)
+KZ_POLYMER_PORT_ROWS(DerivedAttributes)

@@ -13,6 +13,7 @@ using polymer_stream::Holds;
 
 template <class Walk>
 void KZ_POLYMERSTREAM::DistributionEquations(Walk& w) {
+  auto in = Inlet(w);
   const YWValue& points = w.Val(RSET);
   if (ValueSetSize(points) == 0) return;
   if (TextIs(w.Val(*DISTTYPE), "CLD")) {
@@ -34,9 +35,12 @@ void KZ_POLYMERSTREAM::DistributionEquations(Walk& w) {
   };
   SkippedData skipped(*this, "rows reading elements that do not exist", Walk::kReports);
   bool complete = Holds(skipped, *this, statement, POLSCALES, attribute);
-  eachFlow([&](auto& flows, auto... index) {
-    complete = complete && Holds(skipped, *this, statement, flows, index..., attribute);
-  });
+  // The inlet holds the flows where the stream selects their attribute, as
+  // it hands its sets to the inlet.
+  if (complete && !ValueContains(attribute, w.Val(sites ? SITESEGATTS : SEGATTS)))
+    eachFlow([&](auto& flows, auto... index) {
+      complete = complete && Holds(skipped, *this, statement, flows, index..., attribute);
+    });
   if (!complete) return;
 
   // The sum of the flows = value(i) / (1e-5 + N(i) * POLSCALES(attribute)).
@@ -46,14 +50,14 @@ void KZ_POLYMERSTREAM::DistributionEquations(Walk& w) {
       w.Eq(81, statement,
            Sum(
                w.Val(SEGMENTS),
-               w.Val(SITES), [&](const char* j, int k) -> auto& { return IN_F.POLSITESEG(j, k, attribute); }),
+               w.Val(SITES), [&](const char* j, int k) -> auto& { return in.POLSITESEG(j, k, attribute); }),
            value);
     else
       w.Eq(81, statement,
            Sum(
-               w.Val(SEGMENTS), [&](const char* j) -> auto& { return IN_F.POLSEG(j, attribute); }),
+               w.Val(SEGMENTS), [&](const char* j) -> auto& { return in.POLSEG(j, attribute); }),
            value);
   });
 }
 
-KZ_EQUATION_PART(KZ_POLYMERSTREAM, DistributionEquations)
+KZ_POLYMER_PORT_ROWS(DistributionEquations)

@@ -23,6 +23,7 @@ using polymer_stream::ZerothFromSites;
 
 template <class Walk>
 void KZ_POLYMERSTREAM::FeedAttributes(Walk& w) {
+  auto in = Inlet(w);
   if (!CarriesPolymer(w) || InletConnected(w)) return;
   auto scale = [&](const char* a) -> auto& { return POLSCALES(a); };
   auto segments = [&](auto body) { w.ForS(w.Val(SEGMENTS), [&](KZ_StringSetIter& i) { body(w.Val(i)); }); };
@@ -33,8 +34,8 @@ void KZ_POLYMERSTREAM::FeedAttributes(Walk& w) {
   if (!HasSites(w)) {
     const bool zeroth = Selects(w, ATTS, "ZMOM"), segmentFlows = Selects(w, SEGATTS, "SFLOW");
     const bool second = Selects(w, ATTS, "SMOM");
-    auto moment = [&](const char* a) -> auto& { return IN_F.POLSCALAR(a); };
-    auto segment = [&](const char* g, const char* a) -> auto& { return IN_F.POLSEG(g, a); };
+    auto moment = [&](const char* a) -> auto& { return in.POLSCALAR(a); };
+    auto segment = [&](const char* g, const char* a) -> auto& { return in.POLSEG(g, a); };
     auto totalFlowC = [&] { return Sum(w.Val(SEGMENTS), SFLOWC); };
 
     w.Eq(82, 215, MWSEG, Sum(w.Val(SEGMENTS), [&](const char* g) { return MWSEGS(g) * SFRAC(g); }));
@@ -89,8 +90,8 @@ void KZ_POLYMERSTREAM::FeedAttributes(Walk& w) {
 
   const bool zeroth = Selects(w, SITEATTS, "SZMOM"), segmentFlows = Selects(w, SITESEGATTS, "SSFLOW");
   const bool second = Selects(w, SITEATTS, "SSMOM");
-  auto site = [&](int n, const char* a) -> auto& { return IN_F.POLSITE(n, a); };
-  auto siteSegment = [&](const char* g, int n, const char* a) -> auto& { return IN_F.POLSITESEG(g, n, a); };
+  auto site = [&](int n, const char* a) -> auto& { return in.POLSITE(n, a); };
+  auto siteSegment = [&](const char* g, int n, const char* a) -> auto& { return in.POLSITESEG(g, n, a); };
   // Site n's zeroth moment, unscaled.
   auto zerothAt = [&](int n) { return site(n, "SZMOM") * scale("SZMOM"); };
 
@@ -167,4 +168,4 @@ void KZ_POLYMERSTREAM::FeedAttributes(Walk& w) {
   InitiatorFlows(*this, w, 260);
 }
 
-KZ_EQUATION_PART(KZ_POLYMERSTREAM, FeedAttributes)
+KZ_POLYMER_PORT_ROWS(FeedAttributes)

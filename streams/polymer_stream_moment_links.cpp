@@ -53,7 +53,13 @@ void KZ_POLYMERSTREAM::MomentLinks(Walk& w) {
   else
     w.Note(SENSORACTIVE,
            "SENSORACTIVE is \"Yes\" but the assignments made no sensor SSENSOR(1); its links are left out");
-  if (!InletConnected(w)) return;
+}
+
+// With the sensor on at a connected inlet, the moments from the inlet's
+// attributes.
+template <class Walk>
+void KZ_POLYMERSTREAM::SensorMomentsFromInlet(Walk& w) {
+  if (!TextIs(w.Val(POLYMER_IN_STREAM), "Yes") || !SensorActive(w) || !InletConnected(w)) return;
   if (!HasSites(w)) {
     ZerothFromComposite(*this, w, 83, 426);
     SegmentsFromComposite(*this, w, 83, 427);
@@ -72,3 +78,4 @@ void KZ_POLYMERSTREAM::MomentLinks(Walk& w) {
 }
 
 KZ_EQUATION_PART(KZ_POLYMERSTREAM, MomentLinks)
+KZ_POLYMER_PORT_ROWS(SensorMomentsFromInlet)

@@ -16,6 +16,7 @@ using polymer_stream::SitePolymer;
 
 template <class Walk>
 void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
+  auto in = Inlet(w);
   if (!CarriesPolymer(w) || !DerivesAttributes(w)) return;
   auto scale = [&](const char* a) -> auto& { return POLSCALES(a); };
   auto segments = [&](auto body) { w.ForS(w.Val(SEGMENTS), [&](KZ_StringSetIter& i) { body(w.Val(i)); }); };
@@ -40,11 +41,11 @@ void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
   MassFlowRows(*this, w, 319, RATE_POL, POLYMER);
 
   if (!HasSites(w)) {
-    auto moment = [&](const char* a) -> KZ_VarParam& { return IN_F.POLSCALAR(a); };
+    auto moment = [&](const char* a) -> KZ_VarParam& { return in.POLSCALAR(a); };
     // A composite moment X of attribute a, and the flows X(g) of segment attribute a.
     auto composite = [&](int statement, expr::Term x, const char* a) { perScaledPolymer(statement, x, a, moment(a)); };
     auto flows = [&](int statement, auto& x, const char* a) {
-      segments([&](const char* g) { perScaledPolymer(statement, x(g), a, IN_F.POLSEG(g, a)); });
+      segments([&](const char* g) { perScaledPolymer(statement, x(g), a, in.POLSEG(g, a)); });
     };
     if (Selects(w, ATTS, "ZMOM")) composite(320, ZMOM, "ZMOM");
     if (Selects(w, SEGATTS, "SFLOW")) flows(321, SFLOW, "SFLOW");
@@ -78,8 +79,8 @@ void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
   }
 
   const bool segmentFlows = Selects(w, SITESEGATTS, "SSFLOW");
-  auto site = [&](int n, const char* a) -> auto& { return IN_F.POLSITE(n, a); };
-  auto siteSegment = [&](const char* g, int n, const char* a) -> auto& { return IN_F.POLSITESEG(g, n, a); };
+  auto site = [&](int n, const char* a) -> auto& { return in.POLSITE(n, a); };
+  auto siteSegment = [&](const char* g, int n, const char* a) -> auto& { return in.POLSITESEG(g, n, a); };
   // Attribute a summed over the sites, and the segment flows over every segment and site.
   auto totalAtSites = [&](const char* a) { return overSites([&, a ](int n) -> auto& { return site(n, a); }); };
   auto allSegmentFlows = [&] {
@@ -88,7 +89,7 @@ void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
   };
   // A site moment x(n) of attribute a, its composite sum, and the composite from the inlet's sums.
   auto siteMoments = [&](int statement, auto& x, const char* a) {
-    sites([&](int n) { perScaledPolymer(statement, x(n), a, IN_F.POLSITE(n, a)); });
+    sites([&](int n) { perScaledPolymer(statement, x(n), a, in.POLSITE(n, a)); });
   };
   auto sumOfSites = [&](int statement, expr::Term total, auto& x) { w.Eq(82, statement, total, overSites(x)); };
   // 0.001 * x = 0.001 * numerator / (EPS + denominator) * a's scale / b's.
@@ -105,8 +106,7 @@ void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
   if (Selects(w, SITEATTS, "SZMOM")) siteMoments(341, SZMOM, "SZMOM");
   sumOfSites(342, ZMOM, SZMOM);
   if (segmentFlows)
-    pairs(
-        [&](const char* g, int n) { perScaledPolymer(343, SSFLOW(g, n), "SSFLOW", IN_F.POLSITESEG(g, n, "SSFLOW")); });
+    pairs([&](const char* g, int n) { perScaledPolymer(343, SSFLOW(g, n), "SSFLOW", in.POLSITESEG(g, n, "SSFLOW")); });
   segments([&](const char* g) { w.Eq(82, 344, SFLOW(g), overSites([&](int n) -> auto& { return SSFLOW(g, n); })); });
   sites([&](int n) { w.Eq(82, 345, SFMOM(n), overSegments([&](const char* g) -> auto& { return SSFLOW(g, n); })); });
   sumOfSites(346, FMOM, SFMOM);
@@ -171,12 +171,10 @@ void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
   };
   if (Selects(w, SITESEGATTS, "LSEFLOW") && Selects(w, SITESEGATTS, "LSSFLOW")) {
     sites([&](int n) { degree(377, LSMWN(n), LSMWSEG(n), LSDPN(n)); });
-    pairs([&](const char* g, int n) {
-      perScaledPolymer(378, LSEFLOW(g, n), "LSEFLOW", IN_F.POLSITESEG(g, n, "LSEFLOW"));
-    });
-    pairs([&](const char* g, int n) {
-      perScaledPolymer(379, LSSFLOW(g, n), "LSSFLOW", IN_F.POLSITESEG(g, n, "LSSFLOW"));
-    });
+    pairs(
+        [&](const char* g, int n) { perScaledPolymer(378, LSEFLOW(g, n), "LSEFLOW", in.POLSITESEG(g, n, "LSEFLOW")); });
+    pairs(
+        [&](const char* g, int n) { perScaledPolymer(379, LSSFLOW(g, n), "LSSFLOW", in.POLSITESEG(g, n, "LSSFLOW")); });
     siteSums(380, LSZMOM, LSEFLOW, LSFMOM, LSSFLOW, LSMWSEG, LSSFRAC);
   }
   // The aggregate and the dissociated polymer: fixed factors, no scales.
@@ -202,4 +200,4 @@ void KZ_POLYMERSTREAM::PolymerProperties(Walk& w) {
   CatalystFlows(*this, w, 401, true);
 }
 
-KZ_EQUATION_PART(KZ_POLYMERSTREAM, PolymerProperties)
+KZ_POLYMER_PORT_ROWS(PolymerProperties)

@@ -61,11 +61,16 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
   auto sites = [&](auto body) { EachNumber(a.Val(SITES), body); };
   // Segments outside, sites inside.
   auto pairs = [&](auto body) { segments([&](const char* s) { sites([&](int j) { body(s, j); }); }); };
-  // The selection intersected with a flowsheet-wide attribute-name set.
+  // The selection intersected with a flowsheet-wide attribute-name set. A
+  // value of the user's within the selection is what that set would give;
+  // one naming what the selection lacks is refused, as nothing gives it a
+  // scale.
   auto selected = [&](int ordinal, KZ_STRINGSET& target, KZ_STRINGSET& selection, KZ_Global<KZ_STRINGSET>& names) {
     YWValue value = a.Val(selection);
     value *= a.Val(*names);
     a.Set(ordinal, target, value);
+    a.Within(target, a.Val(selection),
+             &selection == &POLYATTSEL ? "the selection POLYATTSEL" : "the selection CATATTSEL", value);
   };
 
   a.Set(130, EPS, 1e-10);

@@ -3,6 +3,8 @@
 // sets; a feed (an open inlet) fixes its distribution weights and the
 // attributes its selections name; the phase sub-model is told that the
 // stream carries polymer.
+#include <optional>
+
 #include "analysis/stream_sensor.h"
 #include "properties/flash2.h"
 #include "properties/flash3.h"
@@ -25,6 +27,20 @@ void SwitchPolymerOn(Assigner& a, int ordinal, Array& models, KZ_STRINGSET& segm
   }
 }
 }  // namespace
+
+// Each set handed a port is taken where it holds the stream's value, or one
+// of the user's in which the rows find every element they read of the port
+// (the rows are walked once, where any differs); any other is refused.
+void KZ_POLYMERSTREAM::TakeOrRefusePortSets(Assigner& a, const HandedSet* handed, int count) {
+  auto differs = [&](const HandedSet& h) {
+    return !h.port->IsDefaultAssignment() && !Assigner::Holds(*h.port, a.Val(*h.own));
+  };
+  std::optional<PortSetCheck> check;
+  for (int i = 0; i < count && !check; ++i)
+    if (differs(handed[i])) CheckPortReads(check.emplace());
+  for (int i = 0; i < count; ++i)
+    a.TakeHanded(*handed[i].port, *handed[i].own, check ? check->Lacking(*handed[i].port) : KZ_SetValue());
+}
 
 void KZ_POLYMERSTREAM::PortSetsAndSpecifications(Assigner& a) {
   auto is = [&](KZ_STRINGPARAMETER& option, const char* literal) { return TextIs(a.Val(option), literal); };
@@ -53,9 +69,16 @@ void KZ_POLYMERSTREAM::PortSetsAndSpecifications(Assigner& a) {
     if (holds(CATSITEATTS, "CIONFLOW")) fixEachSite(first + 6, CIONFLOW);
   };
 
-  // A port's set is the stream's: the stream's equations read the ports'
-  // arrays over its own sets, and carry one port's elements to the other's.
-  auto hand = [&](int ordinal, auto& own, auto& port) { a.DeriveFrom(ordinal, port, own); };
+  // A port's set is the stream's, or one of the user's in which the
+  // stream's rows find every element they read of the port: the rows carry
+  // what both ports hold from one to the other, and read the inlet over its
+  // own sets and over the stream's.
+  HandedSet handed[kHandedSets];
+  int count = 0;
+  auto hand = [&](int ordinal, KZ_Set& own, KZ_Set& port) {
+    a.Set(ordinal, port, a.Val(own));
+    handed[count++] = {&own, &port};
+  };
   if (is(POLYMER_IN_STREAM, "No")) {
     if (is(CATALYST_IN_STREAM, "Yes") && a.Val(SITES) != KZ_SetValue()) {
       hand(233, SITES, IN_F.SITES);
@@ -64,6 +87,7 @@ void KZ_POLYMERSTREAM::PortSetsAndSpecifications(Assigner& a) {
       hand(236, SITES, OUT_P.SITES);
       hand(237, CATATTS, OUT_P.CATATTS);
       hand(238, CATSITEATTS, OUT_P.CATSITEATTS);
+      TakeOrRefusePortSets(a, handed, count);
       if (inletOpen()) fixCatalyst(239);
     }
   } else {
@@ -80,6 +104,7 @@ void KZ_POLYMERSTREAM::PortSetsAndSpecifications(Assigner& a) {
     };
     giveSets(246, IN_F);
     giveSets(255, OUT_P);
+    TakeOrRefusePortSets(a, handed, count);
     if (inletOpen()) {
       if (TextIs(a.Val(*DISTRIBUTION), "On")) {
         EachNumber(a.Val(IN_F.RSET), [&](int r) { a.Set(264, IN_F.W(r), 0); });

@@ -31,7 +31,7 @@ Lines LinesWith(const std::string& text, const std::string& part) {
 }
 
 const char* const kReport = "Model POLYMERSTREAM: the polymer attributes ";
-const char* const kLeftOut = " are not selected with a scale in ALLATTS; the equations that read them are left out";
+const char* const kLeftOut = " are not selected; the equations that read them are left out";
 
 // Only the third moment selected: no zeroth moment, segment flows or second
 // moment for the rows that read them, neither at a feed nor at a connected
@@ -101,15 +101,18 @@ TEST(PolymerStreamAttributeSelection, ARowThatReadsAnUnselectedAttributeIsLeftOu
        {"KZ_Eqn287", "KZ_Eqn295", "KZ_Eqn300", "KZ_Eqn305", "KZ_Eqn362"},
        {"KZ_Eqn283", "KZ_Eqn359", "KZ_Eqn361"},
        "\"SSMOM\" in SITEATTS, \"LSSFLOW\" in SITESEGATTS, \"ASSFLOW\" in SITESEGATTS, \"DSSFLOW\" in SITESEGATTS"},
-      {"the zeroth moment without a scale",
-       {{"POLY-ATT", "SFLOW"}},
-       {{"ATTS", "ZMOM"}, {"DERIVEDATTRIBUTES", "Yes"}},
+      {"the zeroth moment selected but outside the flowsheet's attribute names",
+       {{"POLY-ATT", "ZMOM,SFLOW"}},
+       {{"ATTSET", "SMOM"}, {"DERIVEDATTRIBUTES", "Yes"}},
        {"KZ_Eqn216", "KZ_Eqn218", "KZ_Eqn320"},
        {"KZ_Eqn217", "KZ_Eqn219", "KZ_Eqn321", "KZ_Eqn323"},
        "\"ZMOM\" in ATTS"},
-      {"site flows without a scale, connected",
-       {{"SITES", "2"}, {"POLY-ATT", "SZMOM"}},
-       {{"SITESEGATTS", "SSFLOW"}, {"IN_F.CONNECTED", "true"}, {"DERIVEDATTRIBUTES", "Yes"}, {"SENSORACTIVE", "Yes"}},
+      {"site flows selected but outside the flowsheet's site segment attribute names, connected",
+       {{"SITES", "2"}, {"POLY-ATT", "SZMOM,SSFLOW"}},
+       {{"SITESEGATTSET", "LSSFLOW"},
+        {"IN_F.CONNECTED", "true"},
+        {"DERIVEDATTRIBUTES", "Yes"},
+        {"SENSORACTIVE", "Yes"}},
        {"KZ_Eqn283", "KZ_Eqn284", "KZ_Eqn285", "KZ_Eqn343", "KZ_Eqn348", "KZ_Eqn350", "KZ_Eqn431"},
        {"KZ_Eqn306", "KZ_Eqn341", "KZ_Eqn344", "KZ_Eqn430"},
        "\"SSFLOW\" in SITESEGATTS"},

@@ -190,19 +190,87 @@ TEST(PolymerStreamAttributePassThrough, EachFamilyPassesOverWhatBothPortsHold) {
   EXPECT_EQ(s.Disagreement(), "");
 }
 
-// The outlet takes the stream's names, segments and points, as the inlet
-// does: an outlet given fewer (or other) would leave the inlet's elements it
-// lacks without their pass-through and keep its own without theirs, so the
-// value is refused, and the stream, whose equations read the ports' arrays
-// over its own sets, builds none, the distribution on or off.
-TEST(PolymerStreamAttributePassThrough, AnOutletGivenOtherSetsThanTheStreamsPassesNothing) {
-  for (const char* distribution : {"On", "Off"}) {
-    for (const auto& [set, value] : {std::pair{"OUT_P.ATTS", "ZMOM"}, {"OUT_P.SEGMENTS", "B"}, {"OUT_P.RSET", "100"}}) {
-      SCOPED_TRACE(std::string(distribution) + " " + set);
-      PolymerSession s({{"Polymer", "P"}, {"Segments", "A,B"}, {"POLY-ATT", "ZMOM,SMOM,SFLOW"}});
-      EXPECT_FALSE(
-          s.SetUp({{"POLYMER_IN_STREAM", "Yes"}, {"DISTRIBUTION", distribution}, {"RSET", "10,100"}}, {{set, value}}));
-      EXPECT_EQ(RowsOf(s.Block(82), {"KZ_Eqn199", "KZ_Eqn200", "KZ_Eqn205"}), Lines{});
+// A port given other sets than the stream hands it passes what it shares
+// with the other port, and an element only one port holds gets no
+// pass-through row.
+TEST(PolymerStreamAttributePassThrough, APortGivenOtherSetsPassesWhatBothPortsHold) {
+  struct Case {
+    const char* what;
+    FactorySession::Settings given;
+    Lines rows;
+  };
+  const Case cases[] = {
+      {"the inlet holding a moment the outlet lacks",
+       {{"IN_F.ATTS", "ZMOM,SMOM"}, {"OUT_P.ATTS", "ZMOM"}},
+       {"KZ_Eqn199: opMinus OUT_P.POLSCALAR(ZMOM) IN_F.POLSCALAR(ZMOM)",
+        "KZ_Eqn200: opMinus OUT_P.POLSEG(A, SFLOW) IN_F.POLSEG(A, SFLOW)",
+        "KZ_Eqn200: opMinus OUT_P.POLSEG(B, SFLOW) IN_F.POLSEG(B, SFLOW)", "KZ_Eqn205: opMinus OUT_P.W(10) IN_F.W(10)",
+        "KZ_Eqn205: opMinus OUT_P.W(100) IN_F.W(100)"}},
+      {"an outlet narrower than the stream",
+       {{"OUT_P.ATTS", "ZMOM"}},
+       {"KZ_Eqn199: opMinus OUT_P.POLSCALAR(ZMOM) IN_F.POLSCALAR(ZMOM)",
+        "KZ_Eqn200: opMinus OUT_P.POLSEG(A, SFLOW) IN_F.POLSEG(A, SFLOW)",
+        "KZ_Eqn200: opMinus OUT_P.POLSEG(B, SFLOW) IN_F.POLSEG(B, SFLOW)", "KZ_Eqn205: opMinus OUT_P.W(10) IN_F.W(10)",
+        "KZ_Eqn205: opMinus OUT_P.W(100) IN_F.W(100)"}},
+      {"an outlet of one segment",
+       {{"OUT_P.SEGMENTS", "B"}},
+       {"KZ_Eqn199: opMinus OUT_P.POLSCALAR(ZMOM) IN_F.POLSCALAR(ZMOM)",
+        "KZ_Eqn199: opMinus OUT_P.POLSCALAR(SMOM) IN_F.POLSCALAR(SMOM)",
+        "KZ_Eqn200: opMinus OUT_P.POLSEG(B, SFLOW) IN_F.POLSEG(B, SFLOW)", "KZ_Eqn205: opMinus OUT_P.W(10) IN_F.W(10)",
+        "KZ_Eqn205: opMinus OUT_P.W(100) IN_F.W(100)"}},
+      {"an outlet of one point and a moment of its own",
+       {{"OUT_P.RSET", "100"}, {"OUT_P.ATTS", "ZMOM,SMOM,TMOM"}},
+       {"KZ_Eqn199: opMinus OUT_P.POLSCALAR(ZMOM) IN_F.POLSCALAR(ZMOM)",
+        "KZ_Eqn199: opMinus OUT_P.POLSCALAR(SMOM) IN_F.POLSCALAR(SMOM)",
+        "KZ_Eqn200: opMinus OUT_P.POLSEG(A, SFLOW) IN_F.POLSEG(A, SFLOW)",
+        "KZ_Eqn200: opMinus OUT_P.POLSEG(B, SFLOW) IN_F.POLSEG(B, SFLOW)",
+        "KZ_Eqn205: opMinus OUT_P.W(100) IN_F.W(100)"}},
+  };
+  for (const Case& c : cases) {
+    PolymerSession s({{"Polymer", "P"}, {"Segments", "A,B"}, {"POLY-ATT", "ZMOM,SMOM,SFLOW"}});
+    ASSERT_TRUE(s.SetUp({{"POLYMER_IN_STREAM", "Yes"}, {"DISTRIBUTION", "On"}, {"RSET", "10,100"}}, c.given)) << c.what;
+    EXPECT_EQ(RowsOf(s.Block(82), {"KZ_Eqn199", "KZ_Eqn200", "KZ_Eqn205"}), c.rows) << c.what;
+    EXPECT_EQ(s.Disagreement(), "") << c.what;
+  }
+}
+
+// An inlet given sets that lack an element a row reads of it by the
+// stream's sets or by a name (a feed's attributes, the distribution's
+// segment flows, the zeroth moment that decides a connected inlet's zero
+// rows, the derived attributes) is refused, and the stream stops; one that
+// lacks only elements no row reads is taken.
+TEST(PolymerStreamAttributePassThrough, AnInletLackingAnElementARowReadsIsRefused) {
+  struct Case {
+    const char* what;
+    FactorySession::Settings given;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"a feed lacking a segment", {{"IN_F.SEGMENTS", "A"}}, false},
+      {"a feed lacking the second moment", {{"IN_F.ATTS", "ZMOM"}}, false},
+      {"a feed lacking a point", {{"DISTRIBUTION", "On"}, {"RSET", "10,100"}, {"IN_F.RSET", "10"}}, true},
+      {"a connected inlet lacking a segment", {{"IN_F.CONNECTED", "true"}, {"IN_F.SEGMENTS", "A"}}, true},
+      {"a connected inlet lacking a segment, the distribution on",
+       {{"IN_F.CONNECTED", "true"}, {"DISTRIBUTION", "On"}, {"RSET", "10,100"}, {"IN_F.SEGMENTS", "A"}},
+       false},
+      {"a connected inlet lacking the second moment", {{"IN_F.CONNECTED", "true"}, {"IN_F.ATTS", "ZMOM"}}, true},
+      {"a connected inlet lacking the zeroth moment", {{"IN_F.CONNECTED", "true"}, {"IN_F.ATTS", "SMOM"}}, false},
+      {"a connected inlet deriving its attributes, lacking a segment",
+       {{"IN_F.CONNECTED", "true"}, {"DERIVEDATTRIBUTES", "Yes"}, {"IN_F.SEGMENTS", "A"}},
+       false},
+  };
+  for (const Case& c : cases) {
+    PolymerSession s({{"Polymer", "P"}, {"Segments", "A,B"}, {"POLY-ATT", "ZMOM,SMOM,SFLOW"}});
+    std::string reported;
+    FactorySession::Settings settings = {{"POLYMER_IN_STREAM", "Yes"}};
+    settings.insert(settings.end(), c.given.begin(), c.given.end());
+    EXPECT_EQ(s.SetUp(settings, reported), c.taken) << c.what << "\n" << reported;
+    EXPECT_EQ(reported.find("a value of its own must hold") == std::string::npos, c.taken) << c.what << "\n"
+                                                                                           << reported;
+    if (c.taken) {
+      EXPECT_EQ(s.Disagreement(), "") << c.what;
+    } else {
+      EXPECT_EQ(s.Names(82), Lines{}) << c.what;
     }
   }
 }

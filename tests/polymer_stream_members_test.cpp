@@ -453,8 +453,9 @@ TEST(PolymerStreamMembers, EachArrayFollowsTheSetsOfItsPositions) {
   ASSERT_NE(stream, nullptr);
   ASSERT_TRUE(sheet.SetComponents(stream, {"A", "B"}));
   ASSERT_TRUE(sheet.SetComponentOption(stream, "SEGMENTS", KZ_StrSetValue("S1\"")));
-  ASSERT_TRUE(sheet.SetComponentOption(stream, "POLY-ATT", KZ_StrSetValue("SSMOM\"")));
-  ASSERT_TRUE(sheet.SetComponentOption(stream, "CATA-ATT", KZ_StrSetValue("CPSFLOW\"")));
+  // The selections hold every attribute name the sets below give.
+  ASSERT_TRUE(sheet.SetComponentOption(stream, "POLY-ATT", KZ_StrSetValue("SFLOW\"SSFLOW\"SSMOM\"ZMOM\"")));
+  ASSERT_TRUE(sheet.SetComponentOption(stream, "CATA-ATT", KZ_StrSetValue("CPSFLOW\"P0FLOW\"")));
   // The feed names B alone: the specified forms follow the FEEDCOMPS of a
   // blend of assays.
   const std::pair<const char*, const char*> sets[] = {{"ASSAYBLEND", "true"},
@@ -472,7 +473,7 @@ TEST(PolymerStreamMembers, EachArrayFollowsTheSetsOfItsPositions) {
                                                       {"SITESEGATTS", "SSFLOW"},
                                                       {"CATATTS", "CPSFLOW"},
                                                       {"CATSITEATTS", "P0FLOW"},
-                                                      {"ALLATTS", "SSMOM,CPSFLOW"},
+                                                      {"ALLATTS", "SFLOW,SSFLOW,SSMOM,ZMOM,CPSFLOW,P0FLOW"},
                                                       {"RSET", "1,100"},
                                                       {"DISTRIBUTION", "On"},
                                                       {"POLYMER_IN_STREAM", "Yes"},

@@ -179,6 +179,20 @@ class Assigner {
     if (set && refused_values::KeepsArraysOff(*set)) StopOver(*set);
   }
 
+  // A part's set that the statements handed the value of `own` (Set), and
+  // whose value of the user's the instance may build on where its equations
+  // find in it every element they read of the part's arrays over it:
+  // `lacking` holds those it lacks. One that lacks some is refused, and the
+  // instance stops; any other is taken.
+  template <class Own>
+  void TakeHanded(KZ_Set& target, Own& own, const YWValue& lacking) {
+    if (lacking.SetSize() == 0) return refused_values::Take(target);
+    Refuse(target, Val(own),
+           "%s is derived from %s: a value of its own must hold %s, which the equations read the arrays over it by",
+           Path(target).text, Path(own).text, Listed(lacking).text);
+    if (refused_values::KeepsArraysOff(target)) StopOver(target);
+  }
+
   // Whether `number`, which the member `value` named `name` is or holds
   // (`verb`), lies within `bounds`: one outside is refused, the member
   // holding `before` again; one below bounds whose range is empty there is

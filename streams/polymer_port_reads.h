@@ -1,0 +1,175 @@
+// How the polymer stream's equations reach the attribute elements of its
+// ports, and a walk of those equations that checks the ports' sets before
+// any array is bound over them.
+//
+// The stream hands each port its sets. A port given others by the user
+// holds every element that a row reads over the port's own sets (a
+// connected inlet's zero rows) or over both ports' (the pass-through), but
+// may lack one that a row reads over the stream's sets and attribute names
+// (a feed's attributes, the derived attributes, the distribution). The
+// stream takes such sets only where its rows lack none: it walks them once
+// with a PortSetCheck, which reads through the sets the arrays will follow
+// and notes what a port lacks, before it takes or refuses them.
+#pragma once
+#include <type_traits>
+#include <utility>
+
+#include "kz_model.h"
+#include "types/linked.h"
+#include "types/polymer_ports.h"
+#include "types/refused_values.h"
+#include "types/variable_types.h"
+
+class PortSetCheck;
+
+// An index of an element and the port set that must hold it.
+template <class Index>
+struct PortIndex {
+  KZ_Set& set;
+  Index value;
+};
+
+// A port's attribute elements as the walk `Walk` reads them: through the
+// port's arrays while counting and building expressions, through the port's
+// sets in a PortSetCheck.
+template <class Walk>
+class PortReads {
+ public:
+  PortReads(Walk& w, KZ_MATERIALPORTRP& port) : w_(w), p_(port) {}
+  KZ_POLATTRIBUTES& POLSCALAR(const char* a) { return Read(p_.POLSCALAR, At(p_.ATTS, a)); }
+  KZ_POLATTRIBUTES& POLSEG(const char* g, const char* a) {
+    return Read(p_.POLSEG, At(p_.SEGMENTS, g), At(p_.SEGATTS, a));
+  }
+  KZ_POLATTRIBUTES& POLSITE(int n, const char* a) { return Read(p_.POLSITE, At(p_.SITES, n), At(p_.SITEATTS, a)); }
+  KZ_POLATTRIBUTES& POLSITESEG(const char* g, int n, const char* a) {
+    return Read(p_.POLSITESEG, At(p_.SEGMENTS, g), At(p_.SITES, n), At(p_.SITESEGATTS, a));
+  }
+  KZ_POLATTRIBUTES& CATSCALAR(const char* a) { return Read(p_.CATSCALAR, At(p_.CATATTS, a)); }
+  KZ_POLATTRIBUTES& CATSITE(int n, const char* a) { return Read(p_.CATSITE, At(p_.SITES, n), At(p_.CATSITEATTS, a)); }
+  KZ_POS_LARGE& W(int r) { return Read(p_.W, At(p_.RSET, r)); }
+
+ private:
+  template <class Index>
+  static PortIndex<Index> At(KZ_Set& set, Index value) {
+    return {set, value};
+  }
+  template <class Array, class... Index>
+  auto& Read(Array& array, PortIndex<Index>... at) {
+    if constexpr (std::is_same_v<Walk, PortSetCheck>)
+      return w_.Read(array, at...);
+    else
+      return array(at.value...);
+  }
+
+  Walk& w_;
+  KZ_MATERIALPORTRP& p_;
+};
+
+// A walk of the rows that read the ports' attribute elements, as the two
+// passes walk them but sending nothing: each element read is looked for in
+// the port's sets as the host shows them, the user's where given, without
+// taking them; an element a set lacks is noted against the set. Values are
+// read as the assignments read them.
+class PortSetCheck {
+ public:
+  static constexpr bool kReports = false;
+
+  // The names or numbers `set` lacks of those the rows read; empty where it
+  // lacks none.
+  KZ_SetValue Lacking(const KZ_Set& set) const;
+
+  template <class X>
+  static decltype(auto) Val(X& x) {
+    if constexpr (std::is_base_of_v<KZ_Set, X>)
+      return refused_values::Of(x);
+    else
+      return x.v();
+  }
+  template <class T>
+  static decltype(auto) Val(KZ_External<T>& x) {
+    return Val(Ref(x));
+  }
+
+  template <class Array, class... Index>
+  auto& Read(Array& array, PortIndex<Index>... at) {
+    (Look(at.set, at.value), ...);
+    if constexpr (std::is_same_v<std::remove_reference_t<decltype(array(at.value...))>, KZ_POS_LARGE>)
+      return weight_;
+    else
+      return attribute_;
+  }
+
+  bool Failed() const { return false; }
+  void RefuseInput(const char*) {}
+  void RefuseInput(const KZ_Containable&, const char*) {}
+  void Fail(const char*) {}
+  void Note(const char*, ...) {}
+  void Note(const KZ_Containable&, const char*, ...) {}
+
+  template <class Name, class Body>
+  void Eq(int, Name, Body body) {
+    expr::Produce(*this, body);
+  }
+  template <class Name, class Lhs, class Rhs>
+  requires(expr::IsOperand<Lhs>&& expr::IsOperand<Rhs>) void Eq(int block, Name name, Lhs&& lhs, Rhs&& rhs) {
+    Eq(block, name, expr::MakeBinary<opMinus>(std::forward<Lhs>(lhs), std::forward<Rhs>(rhs)));
+  }
+  void Op(EOp) {}
+  void Var(KZ_VarParam&) {}
+  void Der(KZ_Variable&) {}
+  void Idx(KZ_IntegerSetIter&) {}
+  void Real(double) {}
+  void Int(int) {}
+  void Text(const char*) {}
+
+  template <class Body>
+  void ForI(const YWValue& set, Body body) {
+    Loop<KZ_IntegerSetIter>(set, body);
+  }
+  template <class Body>
+  void ForS(const YWValue& set, Body body) {
+    Loop<KZ_StringSetIter>(set, body);
+  }
+  template <class Body>
+  void AggI(EOp, const YWValue& set, Body body) {
+    Loop<KZ_IntegerSetIter>(set, body);
+  }
+  template <class Body>
+  void AggS(EOp, const YWValue& set, Body body) {
+    Loop<KZ_StringSetIter>(set, body);
+  }
+  template <class Body>
+  void Agg(EOp, Body terms) {
+    terms();
+  }
+  template <class Condition, class Then, class Otherwise>
+  void When(int, Condition condition, Then then, Otherwise otherwise) {
+    then();
+    expr::Produce(*this, condition);
+    otherwise();
+  }
+  // A procedure call reads none of the ports' attributes.
+  template <class D, class Name, class... Args>
+  void Call(D, int, Name, int, int, KZ_COMPONENTLISTNAME*, Args&&...) {}
+
+ private:
+  struct Lacked {
+    const KZ_Set* set;
+    KZ_SetValue elements;
+  };
+  template <class Iter, class Body>
+  static void Loop(const YWValue& set, Body& body) {
+    Iter index(set);
+    while (index.Next()) body(index);
+  }
+  void Look(const KZ_Set& set, const char* name);
+  void Look(const KZ_Set& set, int number);
+  void Remember(const KZ_Set& set, const KZ_SetValue& element);
+
+  KZ_POLATTRIBUTES attribute_{true};  // what a read gives in place of an element
+  KZ_POS_LARGE weight_{true};
+  // The sets of the stream's two ports that rows read by.
+  static constexpr int kPortSets = 18;
+  Lacked lacked_[kPortSets];
+  int lackingSets_ = 0;
+};
