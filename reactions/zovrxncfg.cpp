@@ -49,8 +49,28 @@ void KZ_ZOVRXNCFG::Statements(Assigner& a) {
   });
   ClassesOfReactions(a, check);
   RelevantComponents(a, check);
-  a.Set(8, ACTIVEPHASE, UnionFn74442296());
+  ActivePhases(a);
   ReverseExponents(a, check);
+}
+
+// Ordinal 8: the phases of the reactions. CSTOICH holds each reaction's
+// stoichiometry under its phase, where the heat-of-reaction model, the
+// reaction model and the reverse exponents read it: a value of the user's
+// that leaves out a reaction's phase is refused, and as CSTOICH follows
+// ACTIVEPHASE as the host keeps it, the configuration stops. One that holds
+// every reaction's phase is taken: each other phase is given what the rows
+// over the active phases give a phase no reaction takes place in (a
+// correction and a holdup, no coefficient), none twice.
+void KZ_ZOVRXNCFG::ActivePhases(Assigner& a) {
+  const KZ_SetValue phases(UnionFn74442296());
+  a.Set(8, ACTIVEPHASE, phases);
+  const KZ_SetValue left = Assigner::Outside(phases, a.Val(ACTIVEPHASE));
+  if (left.SetSize() == 0) return;
+  a.Refuse(ACTIVEPHASE, phases,
+           "ACTIVEPHASE is derived from the PHASE of each reaction: a value of its own must hold every one of them, "
+           "and leaves out %s",
+           Assigner::Listed(left).text);
+  a.StopOverBaseArrays(ACTIVEPHASE);
 }
 
 // Ordinals 3 and 4: each listed reaction's rate law and subclass.
@@ -136,6 +156,12 @@ void KZ_ZOVRXNCFG::ReverseExponents(Assigner& a, DataCheck& check) {
       if (ValueContains(j, stoichiometric)) {
         KZ_CSTOICHPARAM* entry = Element(CSTOICH, phase, j);
         coefficient = entry ? Element(entry->COEF, r) : nullptr;
+        // An entry that names the reaction has its coefficient: one made in
+        // this run, as ordinal 8 gave ACTIVEPHASE the reaction's phase, has it
+        // made, with the user's value, once the run is over, and the next
+        // run reads it. Only an entry missing or naming another reaction is
+        // an inconsistency.
+        if (!coefficient && entry && ValueContains(r, a.Val(entry->ACTIVERXN))) return;
         if (!coefficient) {
           check.Note("CSTOICH(%s,%s) has no COEF(%s)", Shown(phase).text, Shown(j).text, Shown(r).text);
           return;

@@ -38,5 +38,6 @@ class TAVRELO_API KZ_ZOVRXNCFG : public KZ_ZOVRXNBASECFG {
   KZ_ZOVRXNPARAMUNION* ReactionAt(int i, const char** name = nullptr);
   void ClassesOfReactions(Assigner& a, DataCheck& check);
   void RelevantComponents(Assigner& a, DataCheck& check);
+  void ActivePhases(Assigner& a);
   void ReverseExponents(Assigner& a, DataCheck& check);
 };

@@ -58,15 +58,19 @@ void KZ_ZOVRXNDISTUNION::IndexSets(Assigner& a) {
 // gets no rate law; it is reported once a configuration is named. The rate laws are looked
 // up, not assumed: a class or status changed by the statements above has
 // its rate law made in the second pass, and the host's next round names it.
+// RXNCLASS decides which rate law the reaction has, if any: a class of the
+// user's other than its record's would leave the reaction without its rate
+// law, or give it another's, so it is derived from the record.
 void KZ_ZOVRXNDISTUNION::Statements(Assigner& a) {
   const char* irxn = a.Val(IRXN);
   KZ_ZOVRXNPARAMUNION* record = Record(a);
   if (*irxn && !record && NamesConfiguration(IRXNCFG))
     a.Note(IRXN, "the configuration \"%s\" has no reaction %s", Shown(IRXNCFG.v()).text, Shown(irxn).text);
+  constexpr const char* kRecord = "its reaction's record";
   if (*irxn && record)
-    a.Set(5, RXNCLASS, a.Val(record->RXNCLASS));
+    a.Derive(5, RXNCLASS, a.Val(record->RXNCLASS), kRecord);
   else
-    a.Set(6, RXNCLASS, "");
+    a.Derive(6, RXNCLASS, "", kRecord);
   if (KZ_STRINGPARAMETER* status = record ? Ref(RXNSTATUS).Find(irxn) : nullptr) {
     const KZ_SetValue present = Common(a, record->RXNCOMPS, *ComponentList());
     if (ValueSetSize(present) == ValueSetSize(a.Val(record->RXNCOMPS)))

@@ -50,8 +50,7 @@ TEST(ReactionDispatch, RegistersTheReferencesSortedThenTheIndicesThenEachRateLaw
 
 // The class decides the rate law only while the reaction is "On" in the
 // configuration, in the configuration model and in the reaction model; an
-// "Off" in any of them fixes the rate at 0 instead. A class of none of the
-// four rate laws (the user's, over ordinal 5) gets neither.
+// "Off" in any of them fixes the rate at 0 instead.
 struct SelectionCase {
   const char* name;
   ReactionValues configuration;
@@ -85,9 +84,35 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{"OffInTheConfiguration", {{"RXNPARAM(R1).STATUS", "Off"}}, {}, {0, 0, 0, 0}, kZeroRate},
         SelectionCase{
             "OffInTheConfigurationModel", {}, {{"IRXNCFGMODEL(1).RXNSTATUS(R1)", "Off"}}, {0, 0, 0, 0}, kZeroRate},
-        SelectionCase{"OffInTheReactionModel", {}, {{"IRXNMODEL.RXNSTATUS(R1)", "Off"}}, {0, 0, 0, 0}, kZeroRate},
-        SelectionCase{"AClassOfNoRateLaw", {}, {{"IRXNMODEL.RXNDIST(R1).RXNCLASS", "Other"}}, {0, 0, 0, 0}, {}}),
+        SelectionCase{"OffInTheReactionModel", {}, {{"IRXNMODEL.RXNSTATUS(R1)", "Off"}}, {0, 0, 0, 0}, kZeroRate}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The class is the reaction record's (ordinal 5): one of the user's other
+// than it, of none of the four rate laws, of another or none, would leave the
+// reaction without its rate law or give it another's, and nothing would fix
+// its rate. It is refused, and the reaction has its record's rate law, as
+// without it; the record's own class, in any case, is taken.
+TEST(ReactionDispatch, AClassOfTheUsersOtherThanTheRecordsIsRefused) {
+  const std::string refusal =
+      "vlnexp: IRXNMODEL.RXNDIST(R1): RXNCLASS is derived from its reaction's record: it takes no value of its own\n";
+  for (const char* other : {"Other", "Equil", ""}) {
+    SCOPED_TRACE(other);
+    RateModelSession s("ZOVRXNRATE", ChainedReactions());
+    std::string reported;
+    ASSERT_TRUE(s.SetUp({{"IRXNMODEL.RXNDIST(R1).RXNCLASS", other}}, reported));
+    EXPECT_EQ(reported, refusal);
+    KZ_ZOVRXNDISTUNION& d = UnionOf(s);
+    EXPECT_STREQ(d.RXNCLASS.v(), "PowerLaw");
+    EXPECT_EQ(DispatchedRateLaws(d), (std::vector<int>{1, 0, 0, 0}));
+    EXPECT_EQ(s.WrittenOf("IRXNMODEL.RXNDIST(R1)"), std::vector<std::string>{});
+    s.ExpectEveryPassAgreement();
+  }
+  RateModelSession s("ZOVRXNRATE", ChainedReactions());
+  std::string reported;
+  ASSERT_TRUE(s.SetUp({{"IRXNMODEL.RXNDIST(R1).RXNCLASS", "powerlaw"}}, reported));
+  EXPECT_EQ(reported, "");
+  EXPECT_EQ(DispatchedRateLaws(UnionOf(s)), (std::vector<int>{1, 0, 0, 0}));
+}
 
 TEST(ReactionDispatch, TheZeroRateHasOneNonZero) {
   ReactionValues configuration = ChainedReactions();

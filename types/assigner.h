@@ -193,6 +193,15 @@ class Assigner {
     if (refused_values::KeepsArraysOff(target)) StopOver(target);
   }
 
+  // A set of a base level's that the statements of a level derived from it
+  // refused (a reaction configuration's ACTIVEPHASE, which the base's
+  // CSTOICH follows): the rows of this level do not bind the arrays over it,
+  // so the instance stops here where the host keeps other names in it than
+  // those built on.
+  void StopOverBaseArrays(const KZ_Set& set) {
+    if (refused_values::KeepsArraysOff(set)) StopOver(set);
+  }
+
   // Whether `number`, which the member `value` named `name` is or holds
   // (`verb`), lies within `bounds`: one outside is refused, the member
   // holding `before` again; one below bounds whose range is empty there is
