@@ -78,4 +78,52 @@ TEST(Driver, APolymerStreamsDerivedSetBuildsWhatItsEquivalentBuildsOrIsRefused) 
   }
 }
 
+// A stream of both kinds of solid substreams, the flowsheet's lists NC1 and
+// CI1 defined; its class follows.
+const std::string kSolids =
+    "--list NC1=COAL --list CI1=SAND MATERIALSTREAM --set ComponentList=A,B --set SOLIDSPRESENT=Yes "
+    "--set STREAMCLASS=";
+
+// A kind's substreams are {1} where the class holds the kind, and none
+// otherwise: the calls give substream 1 alone its enthalpy. Leaving a kind
+// out is the class without it; another substream, or one without a list,
+// is refused. A kind's size-distribution switch is the class with or
+// without the distribution, or the flowsheet's interval count of 0.
+TEST(Driver, ASolidsStreamsDerivedSetBuildsWhatItsEquivalentBuildsOrIsRefused) {
+  const std::string nc =
+      "Model MATERIALSTREAM: NCSOLID is derived from SOLIDSPRESENT, STREAMCLASS and NCSOLIDS: it takes no value of "
+      "its own\n";
+  const std::string ci =
+      "Model MATERIALSTREAM: CISOLID is derived from SOLIDSPRESENT, STREAMCLASS and CISOLIDS: it takes no value of "
+      "its own\n";
+  const DerivedValueRow rows[] = {
+      {kSolids + "MCINCPSD", "NCSOLID=1", kSolids + "MCINCPSD"},
+      {kSolids + "MCINCPSD", "NCSOLID=", kSolids + "MIXCIPSD"},
+      // Substream 2 would keep its volume and copies, but not its enthalpy.
+      {kSolids + "MCINCPSD", "NCSOLID=1,2", "", nc},
+      {kSolids + "MCINCPSD", "NCSOLID=99", "", nc},
+      {kSolids + "MIXCIPSD", "NCSOLID=1", "", nc},  // no list names its components
+      {"MATERIALSTREAM --set ComponentList=A,B", "NCSOLID=1", "", nc},
+      {kSolids + "MCINCPSD", "CISOLID=1", kSolids + "MCINCPSD"},
+      {kSolids + "MCINCPSD", "CISOLID=", kSolids + "MIXNCPSD"},
+      {kSolids + "MCINCPSD", "CISOLID=1,2", "", ci},
+      {kSolids + "MCINCPSD", "CISOLID=99", "", ci},
+      {kSolids + "MIXNCPSD", "CISOLID=1", "", ci},
+      {kSolids + "MIXNC", "PSDNC=1", kSolids + "MIXNCPSD"},
+      {kSolids + "MIXNCPSD", "PSDNC=0", kSolids + "MIXNC"},
+      {kSolids + "MCINCPSD", "PSDNC=0", kSolids + "MCINCPSD --set NINTERVALSNC=0"},
+      {kSolids + "MIXCISLD", "PSDNC=1", kSolids + "MIXCISLD"},  // no NC substream to have it
+      {kSolids + "MCINCPSD", "PSDNC=2", "", "Model MATERIALSTREAM: PSDNC is 2, above its upper bound 1\n"},
+      {kSolids + "MIXCISLD", "PSDCI=1", kSolids + "MIXCIPSD"},
+      {kSolids + "MIXCIPSD", "PSDCI=0", kSolids + "MIXCISLD"},
+      {kSolids + "MCINCPSD", "PSDCI=0", kSolids + "MCINCPSD --set NINTERVALSCI=0"},
+      {kSolids + "MIXNC", "PSDCI=1", kSolids + "MIXNC"},
+      {kSolids + "MCINCPSD", "PSDCI=-1", "", "Model MATERIALSTREAM: PSDCI is -1, below its lower bound 0\n"},
+  };
+  for (const DerivedValueRow& row : rows) {
+    SCOPED_TRACE(row.run + " --set " + row.value);
+    ExpectDerivedValueRow(row);
+  }
+}
+
 }  // namespace
