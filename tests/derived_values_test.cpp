@@ -4,9 +4,13 @@
 // inputs builds (a component-list option, a stream class, a flowsheet-wide
 // set), equation for equation; otherwise it is refused in words that name
 // what it is derived from, and builds what the run without it builds, or,
-// where arrays would follow the set, stops the instance.
+// where arrays would follow the set, stops the instance. A value no input
+// reaches is taken where the rows over its elements keep each element's
+// equations: it builds the run without it, less the rows over the elements
+// it leaves out.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,16 +19,20 @@
 namespace {
 
 // A member given a value: beside its equivalent run where it is taken, or
-// beside the run without it where it is refused.
+// beside the run without it where it is refused or no input reaches it.
 struct DerivedValueRow {
   std::string run;    // the driver's arguments without the value
   std::string value;  // the value, as --set gives it
   // Taken: the same value reached through the type's own inputs, a whole
-  // run; empty where the value is refused.
+  // run; empty where the value is refused or no input reaches it.
   std::string equivalent;
   std::string refusal = "";  // the refusal's words
   bool stops = false;        // a refusal stops the instance: arrays would follow the set
   bool sameMembers = true;   // a taken value makes the members its equivalent makes
+  // Taken where no input reaches the value (neither an equivalent nor a
+  // refusal): the equations of the run without it that it leaves out, as
+  // the transcript shows them without their indent.
+  std::vector<std::string> leftOut = {};
 };
 
 void ExpectDerivedValueRow(const DerivedValueRow& row) {
@@ -46,6 +54,17 @@ void ExpectDerivedValueRow(const DerivedValueRow& row) {
   }
   const DriverRun without = Drive(row.run);
   ASSERT_EQ(without.exitCode, 0) << row.run << "\n" << without.output;
+  if (row.refusal.empty()) {
+    EXPECT_EQ(given.exitCode, 0) << arguments << "\n" << given.output;
+    std::multiset<std::string> kept = TranscriptSection(without.transcript, "Equations:");
+    for (const std::string& line : row.leftOut) {
+      const auto found = kept.find("  " + line);
+      ASSERT_NE(found, kept.end()) << row.run << " builds no " << line;
+      kept.erase(found);
+    }
+    EXPECT_EQ(TranscriptSection(given.transcript, "Equations:"), kept) << arguments;
+    return;
+  }
   EXPECT_EQ(given.exitCode, kRefused) << arguments << "\n" << given.output;
   EXPECT_NE(given.output.find(row.refusal), std::string::npos) << arguments << "\n" << given.output;
   const bool incomplete = given.transcript.find("\nIncomplete") != std::string::npos;
@@ -119,6 +138,63 @@ TEST(Driver, ASolidsStreamsDerivedSetBuildsWhatItsEquivalentBuildsOrIsRefused) {
       {kSolids + "MCINCPSD", "PSDCI=0", kSolids + "MCINCPSD --set NINTERVALSCI=0"},
       {kSolids + "MIXNC", "PSDCI=1", kSolids + "MIXNC"},
       {kSolids + "MCINCPSD", "PSDCI=-1", "", "Model MATERIALSTREAM: PSDCI is -1, below its lower bound 0\n"},
+  };
+  for (const DerivedValueRow& row : rows) {
+    SCOPED_TRACE(row.run + " --set " + row.value);
+    ExpectDerivedValueRow(row);
+  }
+}
+
+// Standalone, a property sub-model's segments are the component list's
+// option "SEGMENTS", and the four-phase flash's polymers its option
+// "POLYMER": a value within the option is the option narrowed or reordered;
+// one outside it is refused, and stops a sub-model whose segment flows
+// follow it. In a polymer stream the phase sub-model's segments are the
+// stream's; the links of its segment flows run over the segments both hold,
+// so that one left out loses its link alone.
+TEST(Driver, APropertySubModelsDerivedSetBuildsWhatItsEquivalentBuildsOrIsRefused) {
+  const auto polymer = [](const std::string& type, const std::string& segments) {
+    return type + " --set ComponentList=A,P --set POLYMERPROP=Yes --set ComponentList.Segments=" + segments;
+  };
+  const auto flash4 = [](const std::string& polymers, const std::string& segments) {
+    return "PROPS_FLASH4 --set ComponentList=A,P1,P2 --set ComponentList.Polymer=" + polymers +
+           " --set ComponentList.Segments=" + segments;
+  };
+  const std::string stream = kTwoSegmentPolymer + "--set ComponentList.POLY-ATT=ZMOM,SFLOW,SMOM";
+  const std::string link = "\"KZ_Eqn415\", block 83: opMinus PFLASH2(1).SFLOWC(%) SFLOWC(%)";
+  const auto linkOf = [&](const std::string& segment) {
+    std::string line = link;
+    for (size_t at; (at = line.find('%')) != std::string::npos;) line.replace(at, 1, segment);
+    return line;
+  };
+  const DerivedValueRow rows[] = {
+      {polymer("PROPS_VAPOR", "S1,S2"), "SEGMENTS=S1", polymer("PROPS_VAPOR", "S1")},
+      {polymer("PROPS_VAP_ENTR", "S1,S2"), "SEGMENTS=S2", polymer("PROPS_VAP_ENTR", "S2")},
+      {polymer("PROPS_LIQUID", "S1,S2"), "SEGMENTS=S2,S1", polymer("PROPS_LIQUID", "S2,S1")},
+      {polymer("PROPS_LIQ_ENTR", "S1,S2"), "SEGMENTS=S1", polymer("PROPS_LIQ_ENTR", "S1")},
+      {polymer("PROPS_FLASH2", "S1,S2"), "SEGMENTS=", polymer("PROPS_FLASH2", "")},
+      {polymer("PROPS_FLASH2_ENTR", "S1,S2"), "SEGMENTS=S2", polymer("PROPS_FLASH2_ENTR", "S2")},
+      {polymer("PROPS_FLASH2", "S1,S2"), "SEGMENTS=S1,S3", "",
+       "Model PROPS_FLASH2: SEGMENTS names S3, which the component list's option \"SEGMENTS\" does not hold\n",
+       true},
+      {flash4("P1,P2", "S1,S2"), "POLYMER=P1", flash4("P1", "S1,S2")},
+      {flash4("P1,P2", "S1,S2"), "POLYMER=P2,P1", flash4("P2,P1", "S1,S2")},
+      {flash4("P1,P2", "S1,S2"), "POLYMER=", flash4("", "S1,S2")},
+      {flash4("P1", "S1,S2"), "POLYMER=P1,P2", "",
+       "Model PROPS_FLASH4: POLYMER names P2, which the component list's option \"POLYMER\" does not hold\n"},
+      {flash4("P1,P2", "S1,S2"), "SEGMENTS=S2", flash4("P1,P2", "S2")},
+      {flash4("P1,P2", "S1,S2"), "SEGMENTS=S1,S9", "",
+       "Model PROPS_FLASH4: SEGMENTS names S9, which the component list's option \"SEGMENTS\" does not hold\n"},
+      // A phase sub-model of a polymer stream.
+      {stream, "'PFLASH2(1).SEGMENTS=S1'", "", "", false, true, {linkOf("S2")}},
+      {stream, "'PFLASH2(1).SEGMENTS='", "", "", false, true, {linkOf("S1"), linkOf("S2")}},
+      {stream, "'PFLASH2(1).SEGMENTS=S2,S1'", stream},
+      // Segments the stream does not hold: the links run over those it does.
+      {stream + " --set SEGMENTS=S1", "'PFLASH2(1).SEGMENTS=S1,S2'", stream + " --set SEGMENTS=S1"},
+      {stream + " --set VALIDPHASES=Liquid-Only", "'PLIQ(1).SEGMENTS=S2'", "", "", false, true,
+       {"\"KZ_Eqn409\", block 83: opMinus PLIQ(1).SFLOWC(S1) SFLOWC(S1)"}},
+      {stream, "'PFLASH2(1).SEGMENTS=S1,S2,S3'", "",
+       "PFLASH2(1): SEGMENTS names S3, which the component list's option \"SEGMENTS\" does not hold\n", true},
   };
   for (const DerivedValueRow& row : rows) {
     SCOPED_TRACE(row.run + " --set " + row.value);
