@@ -51,6 +51,18 @@ void FixDistribution(Assigner& a, int ordinal, KZ_INTEGERSET& substreams, KZ_INT
   }
 }
 
+// A kind's substreams: {1} where the stream holds solids, its class holds
+// the kind and the kind's component list names components, else none. The
+// calls give the enthalpy and density of substream 1 alone, and a substream
+// without a list has no composition, so no other substream is whole. A value
+// of the user's that leaves the kind out builds what a class without it
+// builds, and is taken; any other is refused, and the stream builds on the
+// derived one.
+void KeepsDerivedSubstreams(Assigner& a, KZ_INTEGERSET& substreams, bool derived, const char* from) {
+  if (ValueSetSize(a.Val(substreams)) == 0) return;
+  a.TakesDerived(substreams, derived ? KZ_IntSetValue("1\"") : KZ_SetValue(8), from);
+}
+
 }  // namespace
 
 void KZ_MATERIALSTREAM::SolidSubstreams(Assigner& a) {
@@ -67,16 +79,21 @@ void KZ_MATERIALSTREAM::SolidSubstreams(Assigner& a) {
   a.Set(203, SOLIDSPRESENT, "No");
   a.Set(204, PSDCI, 0);
   a.Set(205, PSDNC, 0);
-  if (!TextIs(a.Val(SOLIDSPRESENT), "Yes")) return;
-
-  if (ValueContains(a.Val(STREAMCLASS), KZ_StrSetValue("MCINCPSD\"MIXCINC\"MIXNC\"MIXNCPSD\""))) {
+  const bool solids = TextIs(a.Val(SOLIDSPRESENT), "Yes");
+  bool nc = false, ci = false;
+  if (solids && ValueContains(a.Val(STREAMCLASS), KZ_StrSetValue("MCINCPSD\"MIXCINC\"MIXNC\"MIXNCPSD\""))) {
     a.Set(206, NCSOLIDS, "NC1");
-    if (ValueSetSize(a.Val(NCSOLIDS)) > 0) a.Set(207, NCSOLID, KZ_IntSetValue("1\""));
+    nc = ValueSetSize(a.Val(NCSOLIDS)) > 0;
+    if (nc) a.Set(207, NCSOLID, KZ_IntSetValue("1\""));
   }
-  if (ValueContains(a.Val(STREAMCLASS), KZ_StrSetValue("MCINCPSD\"MIXCINC\"MIXCISLD\"MIXCIPSD\""))) {
+  if (solids && ValueContains(a.Val(STREAMCLASS), KZ_StrSetValue("MCINCPSD\"MIXCINC\"MIXCISLD\"MIXCIPSD\""))) {
     a.Set(208, CISOLIDS, "CI1");
-    if (ValueSetSize(a.Val(CISOLIDS)) > 0) a.Set(209, CISOLID, KZ_IntSetValue("1\""));
+    ci = ValueSetSize(a.Val(CISOLIDS)) > 0;
+    if (ci) a.Set(209, CISOLID, KZ_IntSetValue("1\""));
   }
+  KeepsDerivedSubstreams(a, NCSOLID, nc, "SOLIDSPRESENT, STREAMCLASS and NCSOLIDS");
+  KeepsDerivedSubstreams(a, CISOLID, ci, "SOLIDSPRESENT, STREAMCLASS and CISOLIDS");
+  if (!solids) return;
   if (TextIs(a.Val(STREAMCLASS), "MCINCPSD")) {
     a.Set(210, PSDCI, 1);
     a.Set(211, PSDNC, 1);

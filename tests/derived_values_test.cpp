@@ -4,7 +4,10 @@
 // inputs builds (a component-list option, a stream class, a flowsheet-wide
 // set), equation for equation; otherwise it is refused in words that name
 // what it is derived from, and builds what the run without it builds, or,
-// where arrays would follow the set, stops the instance.
+// where arrays would follow the set, stops the instance. A value no input
+// reaches is taken where the rows over its elements keep each element's
+// equations: it builds the run without it, less the rows over the elements
+// it leaves out.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -16,7 +19,7 @@
 namespace {
 
 // A member given a value: beside its equivalent run where it is taken, or
-// beside the run without it where it is refused.
+// beside the run without it where it is refused or no input reaches it.
 struct DerivedValueRow {
   std::string run;    // the driver's arguments without the value
   std::string value;  // the value, as --set gives it
@@ -221,6 +224,54 @@ TEST(Driver, APolymerStreamsPortTakesTheSetsItsRowsFindTheirElementsIn) {
   }
 }
 
+// A stream of both kinds of solid substreams, the flowsheet's lists NC1 and
+// CI1 defined; its class follows.
+const std::string kSolidsOfClass =
+    "--list NC1=COAL --list CI1=SAND MATERIALSTREAM --set ComponentList=A,B --set SOLIDSPRESENT=Yes "
+    "--set STREAMCLASS=";
+
+// A kind's substreams are {1} where the class holds the kind, and none
+// otherwise: the calls give substream 1 alone its enthalpy. Leaving a kind
+// out is the class without it; another substream, or one without a list,
+// is refused. A kind's size-distribution switch is the class with or
+// without the distribution, or the flowsheet's interval count of 0.
+TEST(Driver, ASolidsStreamsDerivedSetBuildsWhatItsEquivalentBuildsOrIsRefused) {
+  const std::string nc =
+      "Model MATERIALSTREAM: NCSOLID is derived from SOLIDSPRESENT, STREAMCLASS and NCSOLIDS: it takes no value of "
+      "its own\n";
+  const std::string ci =
+      "Model MATERIALSTREAM: CISOLID is derived from SOLIDSPRESENT, STREAMCLASS and CISOLIDS: it takes no value of "
+      "its own\n";
+  const DerivedValueRow rows[] = {
+      {kSolidsOfClass + "MCINCPSD", "NCSOLID=1", kSolidsOfClass + "MCINCPSD"},
+      {kSolidsOfClass + "MCINCPSD", "NCSOLID=", kSolidsOfClass + "MIXCIPSD"},
+      // Substream 2 would keep its volume and copies, but not its enthalpy.
+      {kSolidsOfClass + "MCINCPSD", "NCSOLID=1,2", "", nc},
+      {kSolidsOfClass + "MCINCPSD", "NCSOLID=99", "", nc},
+      {kSolidsOfClass + "MIXCIPSD", "NCSOLID=1", "", nc},  // no list names its components
+      {"MATERIALSTREAM --set ComponentList=A,B", "NCSOLID=1", "", nc},
+      {kSolidsOfClass + "MCINCPSD", "CISOLID=1", kSolidsOfClass + "MCINCPSD"},
+      {kSolidsOfClass + "MCINCPSD", "CISOLID=", kSolidsOfClass + "MIXNCPSD"},
+      {kSolidsOfClass + "MCINCPSD", "CISOLID=1,2", "", ci},
+      {kSolidsOfClass + "MCINCPSD", "CISOLID=99", "", ci},
+      {kSolidsOfClass + "MIXNCPSD", "CISOLID=1", "", ci},
+      {kSolidsOfClass + "MIXNC", "PSDNC=1", kSolidsOfClass + "MIXNCPSD"},
+      {kSolidsOfClass + "MIXNCPSD", "PSDNC=0", kSolidsOfClass + "MIXNC"},
+      {kSolidsOfClass + "MCINCPSD", "PSDNC=0", kSolidsOfClass + "MCINCPSD --set NINTERVALSNC=0"},
+      {kSolidsOfClass + "MIXCISLD", "PSDNC=1", kSolidsOfClass + "MIXCISLD"},  // no NC substream to have it
+      {kSolidsOfClass + "MCINCPSD", "PSDNC=2", "", "Model MATERIALSTREAM: PSDNC is 2, above its upper bound 1\n"},
+      {kSolidsOfClass + "MIXCISLD", "PSDCI=1", kSolidsOfClass + "MIXCIPSD"},
+      {kSolidsOfClass + "MIXCIPSD", "PSDCI=0", kSolidsOfClass + "MIXCISLD"},
+      {kSolidsOfClass + "MCINCPSD", "PSDCI=0", kSolidsOfClass + "MCINCPSD --set NINTERVALSCI=0"},
+      {kSolidsOfClass + "MIXNC", "PSDCI=1", kSolidsOfClass + "MIXNC"},
+      {kSolidsOfClass + "MCINCPSD", "PSDCI=-1", "", "Model MATERIALSTREAM: PSDCI is -1, below its lower bound 0\n"},
+  };
+  for (const DerivedValueRow& row : rows) {
+    SCOPED_TRACE(row.run + " --set " + row.value);
+    ExpectDerivedValueRow(row);
+  }
+}
+
 // A configuration E1 of one power-law reaction R1 of class 1, A -> B in the
 // vapour (its product given apart, `kProductOfR1`), whose driving force is A's
 // mole fraction, over `components`; its base part alone, as the base
@@ -355,6 +406,64 @@ TEST(Driver, AReactionConfigurationsDerivedSetBuildsWhatItsEquivalentBuildsOrIsR
   };
   for (const DerivedValueRow& row : rows) {
     SCOPED_TRACE(row.run + "--set " + row.value);
+    ExpectDerivedValueRow(row);
+  }
+}
+
+// Standalone, a property sub-model's segments are the component list's
+// option "SEGMENTS", and the four-phase flash's polymers its option
+// "POLYMER": a value within the option is the option narrowed or reordered;
+// one outside it is refused, and stops a sub-model whose segment flows
+// follow it. In a polymer stream the phase sub-model's segments are the
+// stream's; the links of its segment flows run over the segments both hold,
+// so that one left out loses its link alone.
+TEST(Driver, APropertySubModelsDerivedSetBuildsWhatItsEquivalentBuildsOrIsRefused) {
+  const auto polymer = [](const std::string& type, const std::string& segments) {
+    return type + " --set ComponentList=A,P --set POLYMERPROP=Yes --set ComponentList.Segments=" + segments;
+  };
+  const auto flash4 = [](const std::string& polymers, const std::string& segments) {
+    return "PROPS_FLASH4 --set ComponentList=A,P1,P2 --set ComponentList.Polymer=" + polymers +
+           " --set ComponentList.Segments=" + segments;
+  };
+  const std::string stream = kTwoSegmentPolymer + "--set ComponentList.POLY-ATT=ZMOM,SFLOW,SMOM";
+  const std::string link = "  \"KZ_Eqn415\", block 83: opMinus PFLASH2(1).SFLOWC(%) SFLOWC(%)";
+  const auto linkOf = [&](const std::string& segment) {
+    std::string line = link;
+    for (size_t at; (at = line.find('%')) != std::string::npos;) line.replace(at, 1, segment);
+    return line;
+  };
+  const DerivedValueRow rows[] = {
+      {polymer("PROPS_VAPOR", "S1,S2"), "SEGMENTS=S1", polymer("PROPS_VAPOR", "S1")},
+      {polymer("PROPS_VAP_ENTR", "S1,S2"), "SEGMENTS=S2", polymer("PROPS_VAP_ENTR", "S2")},
+      {polymer("PROPS_LIQUID", "S1,S2"), "SEGMENTS=S2,S1", polymer("PROPS_LIQUID", "S2,S1")},
+      {polymer("PROPS_LIQ_ENTR", "S1,S2"), "SEGMENTS=S1", polymer("PROPS_LIQ_ENTR", "S1")},
+      {polymer("PROPS_FLASH2", "S1,S2"), "SEGMENTS=", polymer("PROPS_FLASH2", "")},
+      {polymer("PROPS_FLASH2_ENTR", "S1,S2"), "SEGMENTS=S2", polymer("PROPS_FLASH2_ENTR", "S2")},
+      {polymer("PROPS_FLASH2", "S1,S2"), "SEGMENTS=S1,S3", "",
+       "Model PROPS_FLASH2: SEGMENTS names S3, which the component list's option \"SEGMENTS\" does not hold\n", true},
+      {flash4("P1,P2", "S1,S2"), "POLYMER=P1", flash4("P1", "S1,S2")},
+      {flash4("P1,P2", "S1,S2"), "POLYMER=P2,P1", flash4("P2,P1", "S1,S2")},
+      {flash4("P1,P2", "S1,S2"), "POLYMER=", flash4("", "S1,S2")},
+      {flash4("P1", "S1,S2"), "POLYMER=P1,P2", "",
+       "Model PROPS_FLASH4: POLYMER names P2, which the component list's option \"POLYMER\" does not hold\n"},
+      {flash4("P1,P2", "S1,S2"), "SEGMENTS=S2", flash4("P1,P2", "S2")},
+      {flash4("P1,P2", "S1,S2"), "SEGMENTS=S1,S9", "",
+       "Model PROPS_FLASH4: SEGMENTS names S9, which the component list's option \"SEGMENTS\" does not hold\n"},
+      // A phase sub-model of a polymer stream.
+      {.run = stream, .value = "'PFLASH2(1).SEGMENTS=S1'", .sameMembers = false, .dropped = {linkOf("S2")}},
+      {.run = stream, .value = "'PFLASH2(1).SEGMENTS='", .sameMembers = false, .dropped = {linkOf("S1"), linkOf("S2")}},
+      {stream, "'PFLASH2(1).SEGMENTS=S2,S1'", stream},
+      // Segments the stream does not hold: the links run over those it does.
+      {stream + " --set SEGMENTS=S1", "'PFLASH2(1).SEGMENTS=S1,S2'", stream + " --set SEGMENTS=S1"},
+      {.run = stream + " --set VALIDPHASES=Liquid-Only",
+       .value = "'PLIQ(1).SEGMENTS=S2'",
+       .sameMembers = false,
+       .dropped = {"  \"KZ_Eqn409\", block 83: opMinus PLIQ(1).SFLOWC(S1) SFLOWC(S1)"}},
+      {stream, "'PFLASH2(1).SEGMENTS=S1,S2,S3'", "",
+       "PFLASH2(1): SEGMENTS names S3, which the component list's option \"SEGMENTS\" does not hold\n", true},
+  };
+  for (const DerivedValueRow& row : rows) {
+    SCOPED_TRACE(row.run + " --set " + row.value);
     ExpectDerivedValueRow(row);
   }
 }

@@ -3280,7 +3280,8 @@ TEST(Driver, MemoryThatRunsOutWhileManyValuesAreSetIsToldOnce) {
 // host keeps the set as given: an instance whose arrays follow it stops,
 // whether it holds the set or reads it in a global structure; a stream's
 // substreams, which its ports follow, are handed to the ports as the value
-// before.
+// before. A stream's substreams are derived, and take 10,000 elements no
+// more than two: those are refused as derived.
 TEST(Driver, EverySetThatArraysFollowTakesTenThousandElementsAndRefusesOneMore) {
   const char* const kPolymer = "POLYMERSTREAM --set ComponentList=A,B";
   const char* const kSolids =
@@ -3293,6 +3294,10 @@ TEST(Driver, EverySetThatArraysFollowTakesTenThousandElementsAndRefusesOneMore) 
     // without one, a member of a sub-model that the transcript lists.
     const char* element;
     bool stops;  // arrays of the instance that holds or reads the set follow it
+    // A set the statements derive whatever the user gives (a stream's
+    // substreams): 10,000 elements are refused too, in these words, and its
+    // element over the last is not made.
+    const char* derived = nullptr;
   };
   const Elements reactions{"R"}, names{"A"}, fromZero{"", 0}, fromOne{"", 1};
   const Case cases[] = {
@@ -3310,8 +3315,10 @@ TEST(Driver, EverySetThatArraysFollowTakesTenThousandElementsAndRefusesOneMore) 
       {kPolymer, "RSET", fromZero, "N(#)=5", true},
       {kPolymer, "IN_F.RSET", fromZero, "IN_F.W(#)=5", true},  // a port's
       {std::string(kPolymer) + " --set IN_F.SITEATTS=SZMOM", "IN_F.SITES", fromOne, "IN_F.POLSITE(#,SZMOM)=0.5", true},
-      {kSolids, "NCSOLID", fromOne, "IN_F.FM_NC(#)=1", false},
-      {kSolids, "CISOLID", fromOne, "IN_F.F_CI(#)=1", false},
+      {kSolids, "NCSOLID", fromOne, "IN_F.FM_NC(#)=1", false,
+       "NCSOLID is derived from SOLIDSPRESENT, STREAMCLASS and NCSOLIDS: it takes no value of its own\n"},
+      {kSolids, "CISOLID", fromOne, "IN_F.F_CI(#)=1", false,
+       "CISOLID is derived from SOLIDSPRESENT, STREAMCLASS and CISOLIDS: it takes no value of its own\n"},
       // A port's substreams where the stream holds no solids to hand it.
       {"MATERIALSTREAM --set ComponentList=A,B", "IN_F.NCSOLID", fromOne, "IN_F.FM_NC(#)=1", true},
       {kSolids, "OUT_P.CISOLID", fromOne, "OUT_P.F_CI(#)=1", true},
@@ -3330,7 +3337,14 @@ TEST(Driver, EverySetThatArraysFollowTakesTenThousandElementsAndRefusesOneMore) 
     };
     const auto [takenArguments, last] = run(10000);
     const DriverRun taken = Drive(takenArguments);
-    EXPECT_EQ(taken.exitCode, 0) << c.set << ", 10000 elements\n" << taken.output.substr(0, 2000);
+    if (c.derived) {
+      EXPECT_EQ(taken.exitCode, kRefused) << c.set << ", 10000 elements\n" << taken.output.substr(0, 2000);
+      EXPECT_NE(taken.output.find(c.derived), std::string::npos) << c.set << "\n" << taken.output.substr(0, 2000);
+      EXPECT_NE(taken.output.find("no element \"" + last + "\" to set"), std::string::npos)
+          << c.set << "\n" << taken.output.substr(0, 2000);
+    } else {
+      EXPECT_EQ(taken.exitCode, 0) << c.set << ", 10000 elements\n" << taken.output.substr(0, 2000);
+    }
     if (!valueGiven) {
       EXPECT_NE(taken.transcript.find("  " + last + "  "), std::string::npos) << c.set << ": " << last;
     }

@@ -271,16 +271,76 @@ TEST(MaterialStreamSolidEquations, EachKindFollowsTheStreamsOwnSubstreams) {
   }
 }
 
-// The calls read substream 1 of both ports. Substreams given without it:
-// the calls are not made, one report says why; the volumes still follow the
-// density over the outlet's substreams, and the passes agree.
+// A kind's substreams are {1} where the class holds the kind and its list
+// names components, else none: the calls give substream 1 alone its
+// enthalpy, and a substream without a list has no composition. Any other
+// value of the stream's own is refused in words that name what it is derived
+// from, and nothing is made over a substream the value adds; the stream
+// builds what it builds without the value. One that leaves the kind out is
+// taken: it builds what a class without the kind builds.
+TEST(MaterialStreamSolidEquations, AStreamsOwnSubstreamsAreOnlyThoseItsClassAndListsDerive) {
+  struct Case {
+    const char* name;
+    Settings run;         // the set-up without the value
+    Settings value;       // the stream's own substreams
+    const char* refusal;  // null where the value is taken
+    const char* unmade;   // an element the value would make, or one it leaves out where taken
+  };
+  const char* nc = "NCSOLID is derived from SOLIDSPRESENT, STREAMCLASS and NCSOLIDS: it takes no value of its own";
+  const char* ci = "CISOLID is derived from SOLIDSPRESENT, STREAMCLASS and CISOLIDS: it takes no value of its own";
+  const Settings both = {{"GLOBALSTREAMCLASS", "MCINCPSD"}};
+  const Case cases[] = {
+      {"an NC substream beside the first", both, {{"NCSOLID", "1,2"}}, nc, "OUT_P.HM_NC(2)"},
+      {"an NC substream no list defines", both, {{"NCSOLID", "99"}}, nc, "IN_F.FM_NC(99)"},
+      {"NC without substream 1", {{"GLOBALSTREAMCLASS", "MIXNC"}}, {{"NCSOLID", "2"}}, nc, "OUT_P.VM_NC(2)"},
+      {"NC in a class without it", {{"GLOBALSTREAMCLASS", "MIXCIPSD"}}, {{"NCSOLID", "1"}}, nc, "OUT_P.HM_NC(1)"},
+      {"NC without solids", With(both, {{"SOLIDSPRESENT", "No"}}), {{"NCSOLID", "1"}}, nc, "OUT_P.HM_NC(1)"},
+      {"a CI substream beside the first", both, {{"CISOLID", "1,2"}}, ci, "OUT_P.H_CI(2)"},
+      {"CI in a class without it", {{"GLOBALSTREAMCLASS", "MIXNCPSD"}}, {{"CISOLID", "1"}}, ci, "OUT_P.H_CI(1)"},
+      {"NC left out", both, {{"NCSOLID", ""}}, nullptr, "OUT_P.HM_NC(1)"},
+      {"CI left out", both, {{"CISOLID", ""}}, nullptr, "OUT_P.H_CI(1)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SolidsSession without;
+    ASSERT_TRUE(without.SetUp(c.run));
+    SolidsSession s;
+    const ReportedSetUp reported = s.SetUpReporting(With(c.run, c.value));
+    ASSERT_TRUE(reported.setUp) << reported.text;
+    EXPECT_EQ(s.sheet.UserValueRefused(), c.refusal != nullptr);
+    EXPECT_EQ(reported.diagnostics, c.refusal ? 1 : 0) << reported.text;
+    if (c.refusal) {
+      EXPECT_NE(reported.text.find(c.refusal), std::string::npos) << reported.text;
+      EXPECT_EQ(s.Written(), without.Written());
+    }
+    EXPECT_EQ(s.model->FindPath(c.unmade), nullptr);
+    ExpectAgreement(*s.model);
+  }
+}
+
+// The calls read substream 1 of both ports. The stream hands its ports its
+// own substreams, {1}; ports given others after the assignments (a host's
+// round that runs no assignment before the equations): the calls are not
+// made, one report says why; the volumes still follow the density over the
+// outlet's substreams, and the passes agree.
 TEST(MaterialStreamSolidEquations, CallsWithoutSubstreamOneAreReportedNotMade) {
   SolidsSession s;
-  const ReportedSetUp reported = s.SetUpReporting({{"GLOBALSTREAMCLASS", "MIXNC"}, {"NCSOLID", "2"}});
-  ASSERT_TRUE(reported.setUp) << reported.text;
-  EXPECT_EQ(reported.diagnostics, 1) << reported.text;
-  EXPECT_NE(reported.text.find("\"KZ_Eqn342\" reads IN_F.T_NC(1), which does not exist"), std::string::npos)
-      << reported.text;
+  ASSERT_TRUE(s.SetUp({{"GLOBALSTREAMCLASS", "MIXNC"}}));
+  auto* stream = dynamic_cast<KZ_MATERIALSTREAM*>(s.model);
+  ASSERT_NE(stream, nullptr);
+  for (KZ_VEPORT* port : {&stream->IN_F, &stream->OUT_P}) port->NCSOLID.AssignUser(KZ_IntSetValue("2\""));
+  stream->m_nonZeroCount = 0;
+  KZ_ModelType::m_stLastGroup = s.sheet.FirstBlock(stream);
+  const int before = host::DiagnosticCount();
+  ::testing::internal::CaptureStderr();
+  const int counted = stream->SetUpEquations();
+  const std::string reported = ::testing::internal::GetCapturedStderr();
+  std::vector<int> rows(1 << 12), cols(rows.size());
+  int* r = rows.data();
+  int* c = cols.data();
+  EXPECT_EQ(stream->JacPattern(r, c, nullptr), counted);
+  EXPECT_EQ(host::DiagnosticCount(), before + 1) << reported;
+  EXPECT_NE(reported.find("\"KZ_Eqn342\" reads IN_F.T_NC(1), which does not exist"), std::string::npos) << reported;
   const Lines written = s.Written(146, 146);
   EXPECT_TRUE(LinesOfStatement(written, "KZ_Eqn342").empty());
   EXPECT_TRUE(LinesOfStatement(written, "KZ_Eqn343").empty());

@@ -382,6 +382,37 @@ TEST_F(PortTest, SolidPortChecksAnIntervalCountTheUserGaveToo) {
   EXPECT_EQ(port->SIZES.ElementCount(), 1);
 }
 
+// The interval count given builds what the same count from the option
+// builds: the port has no equations, and its intervals and boundaries follow
+// the count alone, whatever count the option gives, or with no distribution
+// named. It is taken without a word.
+TEST_F(PortTest, SolidPortBuildsOnAnIntervalCountGivenWhatTheOptionsCountBuilds) {
+  const struct {
+    const char* option;  // PSD_INTERVALS; null where the substream names no distribution
+    int given;           // NINTERVALS
+  } cases[] = {{"5", 3}, {"2", 0}, {"0", 4}, {nullptr, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.option ? c.option : "no distribution") + ", given " + std::to_string(c.given));
+    Flowsheet reaching;
+    auto* reached = PortWithADistribution(reaching, YWValue(c.given));
+    ASSERT_TRUE(reaching.SetUp(reached));
+    Flowsheet flowsheet;
+    auto* port = PortWithADistribution(flowsheet, YWValue(c.option ? c.option : ""));
+    if (!c.option) flowsheet.SetComponentOption(port, "CI1_PSDNAME", YWValue(""));
+    ASSERT_TRUE(flowsheet.SetValue(port, "NINTERVALS", std::to_string(c.given)));
+    const int diagnostics = host::DiagnosticCount(), refused = host::UserValuesRefused();
+    ASSERT_TRUE(flowsheet.SetUp(port));
+    EXPECT_STREQ(port->PSDNAME.v(), c.option ? "PSD" : "");
+    EXPECT_EQ(host::DiagnosticCount() - diagnostics, 0);
+    EXPECT_EQ(host::UserValuesRefused() - refused, 0);
+    EXPECT_EQ(port->NINTERVALS.v(), reached->NINTERVALS.v());
+    EXPECT_EQ(port->INTERVALS.v().Text(), reached->INTERVALS.v().Text());
+    EXPECT_EQ(port->INTERVALS1.v().Text(), reached->INTERVALS1.v().Text());
+    EXPECT_EQ(port->PSDZW.ElementCount(), reached->PSDZW.ElementCount());
+    EXPECT_EQ(port->SIZES.ElementCount(), reached->SIZES.ElementCount());
+  }
+}
+
 // The interval sets follow the count: a user's set equal to what the count
 // gives is taken; another is refused in words that name the count, and the
 // port, whose size arrays would follow the set the host keeps, stops.
