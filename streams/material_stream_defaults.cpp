@@ -1,6 +1,7 @@
 // The options' defaults, the feed's component sets, the ports' and the
 // feed's starting compositions, and the records.
 #include "streams/material_stream.h"
+#include "streams/phase_components.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ void KZ_MATERIALSTREAM::DefaultCompositions(Assigner& a) {
   feedNames += a.Val(ASSAYNAMES);
   feedNames += a.Val(BLENDNAMES);
   a.Within(FEEDCOMPS, feedNames, "the component list, ASSAYNAMES or BLENDNAMES");
+  PhaseComponents phaseSets(a, a.Val(list));
   if (LogicalNot(a.Val(IN_F.CONNECTED()))) {
     if (a.Val(ASSAYBLEND)) {
       a.Derive(74, FEEDINDEX, a.Val(FEEDCOMPS), "FEEDCOMPS");
@@ -75,27 +77,28 @@ void KZ_MATERIALSTREAM::DefaultCompositions(Assigner& a) {
       a.Derive(76, FEEDINDEX1, a.Val(list), "the component list");
     const char* phases = a.Val(VALIDPHASES);
     if (TextIs(phases, "Vapor-Only")) {
-      a.Set(77, VCOMPS, a.Val(list));
+      phaseSets.Give(77, VCOMPS);
     } else if (TextIs(phases, "Liquid-Only")) {
-      a.Set(78, LCOMPS, a.Val(list));
+      phaseSets.Give(78, LCOMPS);
     } else if (TextIs(phases, "Solid-Only")) {
       a.Set(79, SCOMPS, a.Val(list));
     } else if (TextIs(phases, "Liquid-FreeWater")) {
-      a.Set(80, L1COMPS, a.Val(list));
-      a.Set(81, L2COMPS, a.Val(list));
+      phaseSets.Give(80, L1COMPS);
+      phaseSets.Give(81, L2COMPS);
     } else if (TextIs(phases, "Vapor-Liquid")) {
-      a.Set(82, VCOMPS, a.Val(list));
-      a.Set(83, LCOMPS, a.Val(list));
+      phaseSets.Give(82, VCOMPS);
+      phaseSets.Give(83, LCOMPS);
     } else if (TextIs(phases, "Vapor-Liquid-FreeWater")) {
-      a.Set(84, VCOMPS, a.Val(list));
-      a.Set(85, L1COMPS, a.Val(list));
-      a.Set(86, L2COMPS, a.Val(list));
+      phaseSets.Give(84, VCOMPS);
+      phaseSets.Give(85, L1COMPS);
+      phaseSets.Give(86, L2COMPS);
     } else if (TextIs(phases, "Vapor-Liquid-Liquid")) {
-      a.Set(87, VCOMPS, a.Val(list));
-      a.Set(88, L1COMPS, a.Val(list));
-      a.Set(89, L2COMPS, a.Val(list));
+      phaseSets.Give(87, VCOMPS);
+      phaseSets.Give(88, L1COMPS);
+      phaseSets.Give(89, L2COMPS);
     }
   }
+  phaseSets.Decide({&VCOMPS, &LCOMPS, &L1COMPS, &L2COMPS});
 
   if (a.Val(IN_F.CONNECTED()) && LogicalNot(a.Val(IN_F.AV.ISMATCHED()))) {
     a.Spec(90, IN_F.AV, 4);

@@ -8,6 +8,7 @@
 #include "properties/flash3.h"
 #include "properties/free_water_flash.h"
 #include "properties/liquid_water.h"
+#include "streams/phase_components.h"
 #include "streams/polymer_stream.h"
 #include "types/data_access.h"
 #include "types/skipped_data.h"
@@ -65,6 +66,7 @@ void KZ_POLYMERSTREAM::ConventionalDefaults(Assigner& a) {
   feedNames += a.Val(ASSAYNAMES);
   feedNames += a.Val(BLENDNAMES);
   a.Within(FEEDCOMPS, feedNames, "the component list, ASSAYNAMES or BLENDNAMES");
+  PhaseComponents phaseSets(a, a.Val(components));
   if (inletOpen()) {
     if (a.Val(ASSAYBLEND)) {
       a.Derive(77, FEEDINDEX, a.Val(FEEDCOMPS), "FEEDCOMPS");
@@ -75,25 +77,26 @@ void KZ_POLYMERSTREAM::ConventionalDefaults(Assigner& a) {
         ValueContains(a.Val(COMPBASIS), KZ_StrSetValue("Mass-Conc\"Mole-Conc\"StdVol-Flow\"StdVol-Frac\"")))
       a.Derive(79, FEEDINDEX1, a.Val(components), "the component list");
     if (is(VALIDPHASES, "Vapor-Only")) {
-      a.Set(80, VCOMPS, a.Val(components));
+      phaseSets.Give(80, VCOMPS);
     } else if (is(VALIDPHASES, "Liquid-Only")) {
-      a.Set(81, LCOMPS, a.Val(components));
+      phaseSets.Give(81, LCOMPS);
     } else if (is(VALIDPHASES, "Liquid-FreeWater")) {
-      a.Set(82, L1COMPS, a.Val(components));
-      a.Set(83, L2COMPS, a.Val(components));
+      phaseSets.Give(82, L1COMPS);
+      phaseSets.Give(83, L2COMPS);
     } else if (is(VALIDPHASES, "Vapor-Liquid")) {
-      a.Set(84, VCOMPS, a.Val(components));
-      a.Set(85, LCOMPS, a.Val(components));
+      phaseSets.Give(84, VCOMPS);
+      phaseSets.Give(85, LCOMPS);
     } else if (is(VALIDPHASES, "Vapor-Liquid-FreeWater")) {
-      a.Set(86, VCOMPS, a.Val(components));
-      a.Set(87, L1COMPS, a.Val(components));
-      a.Set(88, L2COMPS, a.Val(components));
+      phaseSets.Give(86, VCOMPS);
+      phaseSets.Give(87, L1COMPS);
+      phaseSets.Give(88, L2COMPS);
     } else if (is(VALIDPHASES, "Vapor-Liquid-Liquid")) {
-      a.Set(89, VCOMPS, a.Val(components));
-      a.Set(90, L1COMPS, a.Val(components));
-      a.Set(91, L2COMPS, a.Val(components));
+      phaseSets.Give(89, VCOMPS);
+      phaseSets.Give(90, L1COMPS);
+      phaseSets.Give(91, L2COMPS);
     }
   }
+  phaseSets.Decide({&VCOMPS, &LCOMPS, &L1COMPS, &L2COMPS});
 
   a.Set(92, F.RECORD(), true);
   a.Set(93, FM.RECORD(), true);

@@ -224,6 +224,61 @@ TEST(Driver, APolymerStreamsPortTakesTheSetsItsRowsFindTheirElementsIn) {
   }
 }
 
+// The components each phase of a stream may hold: the component list where
+// VALIDPHASES holds the phase at an open inlet, else none. No input narrows
+// them, so the rows decide: the links of the phase sub-model run over the
+// set, and a value within what the statements give leaves out the links of
+// the components it leaves out, each fraction it keeps linked; one naming
+// another component would keep that fraction without a link, and is
+// refused, the stream stopping as the fractions follow the set. No row reads
+// a material stream's solid components.
+TEST(Driver, AStreamsPhaseComponentsAreTakenWithinWhatItsPhasesGive) {
+  const std::string material = "MATERIALSTREAM --set ComponentList=A,B ";
+  const std::string polymer = "POLYMERSTREAM --set ComponentList=A,B ";
+  const std::string outside = " names A, which the set VALIDPHASES and an open inlet give the phase does not hold\n";
+  const DerivedValueRow rows[] = {
+      {.run = material,
+       .value = "VCOMPS=A",
+       .sameMembers = false,
+       .dropped = {"  \"KZ_Eqn44\", block 44: opMinus PFLASH2(1).Y(B) Y(B)"}},
+      {.run = material,
+       .value = "LCOMPS=",
+       .sameMembers = false,
+       .dropped = {"  \"KZ_Eqn43\", block 43: opMinus PFLASH2(1).X(A) X(A)",
+                   "  \"KZ_Eqn43\", block 43: opMinus PFLASH2(1).X(B) X(B)"}},
+      {.run = material + "--set VALIDPHASES=Vapor-Liquid-Liquid",
+       .value = "L2COMPS=B",
+       .sameMembers = false,
+       .dropped = {"  \"KZ_Eqn89\", block 89: opMinus PFLASH3(1).X2(A) X2(A)"}},
+      {.run = material + "--set VALIDPHASES=Liquid-Only",
+       .value = "VCOMPS=A",
+       .refusal = "Model MATERIALSTREAM: VCOMPS" + outside,
+       .stops = true},
+      {.run = material, .value = "L1COMPS=A", .refusal = "Model MATERIALSTREAM: L1COMPS" + outside, .stops = true},
+      {.run = material + "--set IN_F.CONNECTED=true",
+       .value = "LCOMPS=A",
+       .refusal = "Model MATERIALSTREAM: LCOMPS" + outside,
+       .stops = true},
+      {.run = material, .value = "SCOMPS=A", .sameMembers = false},
+      {.run = polymer,
+       .value = "VCOMPS=A",
+       .sameMembers = false,
+       .dropped = {"  \"KZ_Eqn27\", block 27: opMinus PFLASH2(1).Y(B) Y(B)"}},
+      {.run = polymer + "--set IN_F.CONNECTED=true",
+       .value = "VCOMPS=A",
+       .refusal = "Model POLYMERSTREAM: VCOMPS" + outside,
+       .stops = true},
+      {.run = polymer + "--set VALIDPHASES=Vapor-Only",
+       .value = "L2COMPS=A",
+       .refusal = "Model POLYMERSTREAM: L2COMPS" + outside,
+       .stops = true},
+  };
+  for (const DerivedValueRow& row : rows) {
+    SCOPED_TRACE(row.run + "--set " + row.value);
+    ExpectDerivedValueRow(row);
+  }
+}
+
 // A stream of both kinds of solid substreams, the flowsheet's lists NC1 and
 // CI1 defined; its class follows.
 const std::string kSolidsOfClass =

@@ -309,8 +309,14 @@ TEST_F(FlowsheetInput, ASetDerivedFromTheComponentListTakesOnlyItsNamesFromTheUs
        "",
        false},
       // The phase sets index the phases' compositions: only the list's
-      // components, whether the options derive them or not.
-      {"MATERIALSTREAM", {{"VALIDPHASES", "Vapor-Only"}, {"LCOMPS", "B"}}, nullptr},
+      // components, and within a phase the options give it, whose links
+      // run over the set.
+      {"MATERIALSTREAM", {{"VALIDPHASES", "Vapor-Liquid"}, {"LCOMPS", "B"}}, nullptr},
+      {"MATERIALSTREAM",
+       {{"VALIDPHASES", "Vapor-Only"}, {"LCOMPS", "B"}},
+       "LCOMPS names B, which the set VALIDPHASES and an open inlet give the phase does not hold",
+       "",
+       false},
       {"MATERIALSTREAM",
        {{"VALIDPHASES", "Vapor-Only"}, {"LCOMPS", "C"}},
        "LCOMPS names C, which the component list does not hold",

@@ -265,8 +265,9 @@ TEST_F(MaterialStreamTest, IdentifiesItselfByItsFullContainerIdOnly) {
 }
 
 // Each array follows the set it is bound to; SetDims may run again.
-// FEEDINDEX takes its value from the type's assignments (a user's waits for
-// them before an array is bound over it); the others as the user gives them.
+// FEEDINDEX and VCOMPS take their values from the type's assignments; a
+// user's phase set (L2COMPS) waits for them, as a user's FEEDINDEX would,
+// before an array is bound over it; the others follow the user's values.
 TEST_F(MaterialStreamTest, BindsEachArrayToItsSet) {
   KZ_MATERIALSTREAM* stream = Create();
   ASSERT_NE(stream, nullptr);
@@ -276,7 +277,8 @@ TEST_F(MaterialStreamTest, BindsEachArrayToItsSet) {
   stream->FEEDINDEX.Assign(&assigned);
   stream->FEEDINDEX1.AssignUser(KZ_StrSetValue("C\""));
   stream->BLENDNAMES.AssignUser(KZ_StrSetValue("B1\"B2\""));
-  stream->VCOMPS.AssignUser(KZ_StrSetValue("A\""));
+  KZ_Value vapor(KZ_StrSetValue("A\""), 1, 0, 82);
+  stream->VCOMPS.Assign(&vapor);
   stream->L2COMPS.AssignUser(KZ_StrSetValue("B\"C\""));
   stream->KZ_PFLASH3_REV_SET1.AssignUser(KZ_IntSetValue(1, 1));
   stream->KZ_SSENSOR_SET1.AssignUser(KZ_IntSetValue(1, 1));
@@ -301,7 +303,7 @@ TEST_F(MaterialStreamTest, BindsEachArrayToItsSet) {
         {"FVLSTDCN", stream->FVLSTDCN, 1},
         {"Y", stream->Y, 1},
         {"X", stream->X, 0},
-        {"X2", stream->X2, 2},
+        {"X2", stream->X2, 0},
         {"PFLASH3_REV", stream->PFLASH3_REV, 1},
         {"PFLASH3", stream->PFLASH3, 0},
         {"SSENSOR", stream->SSENSOR, 1},

@@ -9,16 +9,16 @@
 // over, the components each phase may hold (SOLID(M): the rows of a stream
 // with solids after the liquid's, KZ_STREAM_NO_ROWS for none) and the names
 // of the assays and blends the stream holds.
-#define KZ_STREAM_SETS(M, SOLID)              \
-  M(FEEDCOMPS, KZ_STRINGSET, kDerived)        \
-  M(FEEDINDEX, KZ_STRINGSET, kDerived)        \
-  M(FEEDINDEX1, KZ_STRINGSET, OfComponents()) \
-  M(VCOMPS, KZ_STRINGSET, OfComponents())     \
-  M(LCOMPS, KZ_STRINGSET, OfComponents())     \
-  SOLID(M)                                    \
-  M(L1COMPS, KZ_STRINGSET, OfComponents())    \
-  M(L2COMPS, KZ_STRINGSET, OfComponents())    \
-  M(ASSAYNAMES, KZ_STRINGSET, kAnyNames)      \
+#define KZ_STREAM_SETS(M, SOLID)                     \
+  M(FEEDCOMPS, KZ_STRINGSET, kDerived)               \
+  M(FEEDINDEX, KZ_STRINGSET, kDerived)               \
+  M(FEEDINDEX1, KZ_STRINGSET, OfComponents())        \
+  M(VCOMPS, KZ_STRINGSET, OfComponents(), kDerived)  \
+  M(LCOMPS, KZ_STRINGSET, OfComponents(), kDerived)  \
+  SOLID(M)                                           \
+  M(L1COMPS, KZ_STRINGSET, OfComponents(), kDerived) \
+  M(L2COMPS, KZ_STRINGSET, OfComponents(), kDerived) \
+  M(ASSAYNAMES, KZ_STRINGSET, kAnyNames)             \
   M(BLENDNAMES, KZ_STRINGSET, kAnyNames)
 #define KZ_STREAM_NO_ROWS(M)
 
