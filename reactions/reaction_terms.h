@@ -41,10 +41,16 @@ KZ_REALVARIABLE* Coefficient(Reader& r, KZ_ZOVRXNCFG& cfg, KZ_ZOVRXNPARAMUNION& 
   return entry ? Element(entry->COEF, reaction) : nullptr;
 }
 
-// Notes the first component of `set` that has no coefficient in the reaction.
+// Notes the first component of `set` that has no coefficient in the reaction;
+// a configuration that stopped over a refused set gives none.
 template <class Reader>
 void CheckCoefficients(Reader& r, KZ_ZOVRXNCFG& cfg, KZ_ZOVRXNPARAMUNION& record, const char* reaction,
                        const YWValue& set, Refusal& refusal) {
+  if (refused_values::Stopped(cfg) && set.SetSize() > 0) {
+    refusal.Note("configuration \"%s\" stopped over a refused set: it gives no coefficient in reaction %s",
+                 Shown(cfg.v()).text, Shown(reaction).text);
+    return;
+  }
   KZ_StringSetIter i(set);
   while (i.Next() && !refusal)
     if (!Coefficient(r, cfg, record, reaction, i.v()))

@@ -11,37 +11,37 @@
 #include "types/counted_range.h"
 #include "types/parameter_types.h"
 
-#define KZ_ZOVRXNBASECFG_MEMBERS(M)                                                                          \
-  M(ACTIVEPHASE, KZ_STRINGSET, "list of active phases", kReactionPhases)                                     \
-  M(RXNSET, KZ_STRINGSET, "set for reaction names", kAnyNames)                                               \
-  M(CLSSET, KZ_INTEGERSET, "set for active classes ", kDerived)                                              \
-  M(RXNLISTSET, KZ_INTEGERSET, "set for reaction list", kDerived)                                            \
-  M(CONCTYPESET, KZ_INTEGERSET, "set for conctype", kDerived)                                                \
-  M(NRXN, KZ_INTEGERPARAMETER0_ZOVRXNBASECFG, "Total number of reaction", kCount)                            \
-  M(NCLS, KZ_INTEGERPARAMETER0_ZOVRXNBASECFG, "Total number of active kinetic classes", kCountEmptyBelowOne) \
-  M(NCONCTYPE, KZ_INTEGERPARAMETER0_ZOVRXNBASECFG, "Total number of Conc", kCountEmptyBelowOne)              \
-  M(ZOVVERSION, KZ_STRINGPARAMETER)                                                                          \
-  M(CSTOICH, KZ_ARRAY_SS<KZ_CSTOICHPARAM>, KZ_DIM(ACTIVEPHASE, Components),                                  \
-    KZ_OF(RXNSET, &KZ_CSTOICHPARAM::ACTIVERXN))                                                              \
-  M(RXNLIST, KZ_ARRAY_I<KZ_STRINGPARAMETER>, KZ_DIM(KZ_RXNLIST_SET1), KZ_OF(RXNSET))                         \
-  M(KZ_RXNLIST_SET1, KZ_INTEGERSET)                                                                          \
-  M(ACTIVECLS, KZ_ARRAY_I<KZ_STRINGPARAMETER>, KZ_DIM(KZ_ACTIVECLS_SET1), kRateLaws)                         \
-  M(KZ_ACTIVECLS_SET1, KZ_INTEGERSET)                                                                        \
-  M(RXNCLS, KZ_ARRAY_SI<KZ_INTEGERPARAMETER>, KZ_DIM(RXNSET, KZ_RXNCLS_SET2), kElementNumber)                \
-  M(KZ_RXNCLS_SET2, KZ_INTEGERSET)                                                                           \
-  M(ACTIVECONCTYPE, KZ_ARRAY_II<KZ_STRINGPARAMETER>, KZ_DIM(KZ_ACTIVECONCTYPE_SET1, KZ_ACTIVECONCTYPE_SET2)) \
-  M(KZ_ACTIVECONCTYPE_SET1, KZ_INTEGERSET)                                                                   \
-  M(KZ_ACTIVECONCTYPE_SET2, KZ_INTEGERSET)                                                                   \
-  M(CLSCONCTYPE, KZ_ARRAY_I<KZ_INTEGERPARAMETER>, KZ_DIM(CLSSET), kElementNumber)                            \
-  M(RXNCONCTYPE, KZ_ARRAY_S<KZ_INTEGERPARAMETER>, KZ_DIM(RXNSET), kElementNumber)                            \
-  M(RXNACTDEF, KZ_STRINGSET, "Reaction activity classes", kAnyNames)                                         \
-  M(RXNACT, KZ_ARRAY_S<KZ_REALVARIABLE>, "default Reaction activity value", KZ_DIM(RXNACTDEF))               \
-  M(ACTIVEACT, KZ_ARRAY_S<KZ_STRINGSET>, "Active Activity classes for each reaction", KZ_DIM(RXNSET),        \
-    KZ_OF(RXNACTDEF))                                                                                        \
-  M(PROPOPTION, KZ_PROPMODETYPE, "Property calculation option(Simple or Rigorous)")                          \
-  M(CALCHEATOFREACTION, KZ_YESNO)                                                                            \
-  M(POWMETHOD, KZ_POWMETHODDEF)                                                                              \
-  M(EPSPOW, KZ_REALPARAMETER)                                                                                \
+#define KZ_ZOVRXNBASECFG_MEMBERS(M)                                                                            \
+  M(ACTIVEPHASE, KZ_STRINGSET, "list of active phases", kReactionPhases, kDerivedIn<kReactionConfigurationId>) \
+  M(RXNSET, KZ_STRINGSET, "set for reaction names", kAnyNames)                                                 \
+  M(CLSSET, KZ_INTEGERSET, "set for active classes ", kDerived)                                                \
+  M(RXNLISTSET, KZ_INTEGERSET, "set for reaction list", kDerived)                                              \
+  M(CONCTYPESET, KZ_INTEGERSET, "set for conctype", kDerived)                                                  \
+  M(NRXN, KZ_INTEGERPARAMETER0_ZOVRXNBASECFG, "Total number of reaction", kCount)                              \
+  M(NCLS, KZ_INTEGERPARAMETER0_ZOVRXNBASECFG, "Total number of active kinetic classes", kCountEmptyBelowOne)   \
+  M(NCONCTYPE, KZ_INTEGERPARAMETER0_ZOVRXNBASECFG, "Total number of Conc", kCountEmptyBelowOne)                \
+  M(ZOVVERSION, KZ_STRINGPARAMETER)                                                                            \
+  M(CSTOICH, KZ_ARRAY_SS<KZ_CSTOICHPARAM>, KZ_DIM(ACTIVEPHASE, Components),                                    \
+    KZ_OF(RXNSET, &KZ_CSTOICHPARAM::ACTIVERXN))                                                                \
+  M(RXNLIST, KZ_ARRAY_I<KZ_STRINGPARAMETER>, KZ_DIM(KZ_RXNLIST_SET1), KZ_OF(RXNSET))                           \
+  M(KZ_RXNLIST_SET1, KZ_INTEGERSET)                                                                            \
+  M(ACTIVECLS, KZ_ARRAY_I<KZ_STRINGPARAMETER>, KZ_DIM(KZ_ACTIVECLS_SET1), kRateLaws)                           \
+  M(KZ_ACTIVECLS_SET1, KZ_INTEGERSET)                                                                          \
+  M(RXNCLS, KZ_ARRAY_SI<KZ_INTEGERPARAMETER>, KZ_DIM(RXNSET, KZ_RXNCLS_SET2), kElementNumber)                  \
+  M(KZ_RXNCLS_SET2, KZ_INTEGERSET)                                                                             \
+  M(ACTIVECONCTYPE, KZ_ARRAY_II<KZ_STRINGPARAMETER>, KZ_DIM(KZ_ACTIVECONCTYPE_SET1, KZ_ACTIVECONCTYPE_SET2))   \
+  M(KZ_ACTIVECONCTYPE_SET1, KZ_INTEGERSET)                                                                     \
+  M(KZ_ACTIVECONCTYPE_SET2, KZ_INTEGERSET)                                                                     \
+  M(CLSCONCTYPE, KZ_ARRAY_I<KZ_INTEGERPARAMETER>, KZ_DIM(CLSSET), kElementNumber)                              \
+  M(RXNCONCTYPE, KZ_ARRAY_S<KZ_INTEGERPARAMETER>, KZ_DIM(RXNSET), kElementNumber)                              \
+  M(RXNACTDEF, KZ_STRINGSET, "Reaction activity classes", kAnyNames)                                           \
+  M(RXNACT, KZ_ARRAY_S<KZ_REALVARIABLE>, "default Reaction activity value", KZ_DIM(RXNACTDEF))                 \
+  M(ACTIVEACT, KZ_ARRAY_S<KZ_STRINGSET>, "Active Activity classes for each reaction", KZ_DIM(RXNSET),          \
+    KZ_OF(RXNACTDEF))                                                                                          \
+  M(PROPOPTION, KZ_PROPMODETYPE, "Property calculation option(Simple or Rigorous)")                            \
+  M(CALCHEATOFREACTION, KZ_YESNO)                                                                              \
+  M(POWMETHOD, KZ_POWMETHODDEF)                                                                                \
+  M(EPSPOW, KZ_REALPARAMETER)                                                                                  \
   M(REACTIONSVALID, KZ_LOGICALPARAMETER, "Parameter used by ZOM GUI to validity")
 
 class TAVRELO_API KZ_ZOVRXNBASECFG : public KZ_ZOVRXNATTRDEF {

@@ -3,7 +3,7 @@
 #include "frame/value_helpers.h"
 #include "types/data_access.h"
 
-const char* KZ_ZOVRXNCFG::KZ_ContainerId() { return "Structure ZOVRXNCFG\tV7.2"; }
+const char* KZ_ZOVRXNCFG::KZ_ContainerId() { return kReactionConfigurationId; }
 
 KZ_ZOVRXNPARAMUNION* KZ_ZOVRXNCFG::ReactionAt(int i, const char** name) {
   KZ_STRINGPARAMETER* entry = Element(RXNLIST, i);
@@ -64,8 +64,9 @@ void KZ_ZOVRXNCFG::Statements(Assigner& a) {
 void KZ_ZOVRXNCFG::ActivePhases(Assigner& a) {
   const KZ_SetValue phases(UnionFn74442296());
   a.Set(8, ACTIVEPHASE, phases);
-  const KZ_SetValue left = Assigner::Outside(phases, a.Val(ACTIVEPHASE));
-  if (left.SetSize() == 0) return;
+  // Read as the host keeps it: reading it through the assigner would take it.
+  const KZ_SetValue left = Assigner::Outside(phases, refused_values::Of(ACTIVEPHASE));
+  if (left.SetSize() == 0) return refused_values::Take(ACTIVEPHASE);
   a.Refuse(ACTIVEPHASE, phases,
            "ACTIVEPHASE is derived from the PHASE of each reaction: a value of its own must hold every one of them, "
            "and leaves out %s",

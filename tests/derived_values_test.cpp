@@ -417,11 +417,20 @@ TEST(Driver, AReactionConfigurationsDerivedSetBuildsWhatItsEquivalentBuildsOrIsR
                  "IRXNCFGMODEL(1).DHRXNCORRPHASE(Liquid, R1) RATE(R1) HOLDUP(Liquid) opEnd",
                  "  \"KZ_Eqn4\", block 3: opMinus QRXNCORR opSigma QRXNCORRPHASE(Liquid) QRXNCORRPHASE(Vapor) opEnd"},
        .dropped = {"  \"KZ_Eqn4\", block 3: opMinus QRXNCORR opSigma QRXNCORRPHASE(Vapor) opEnd"}},
-      // Refused: the configuration stops, and no model over it builds an
-      // element over the names refused.
+      // Refused: the configuration stops, holding its stoichiometry back,
+      // and neither it nor a model over it builds an element over the names
+      // refused; a model that reads its coefficients says the configuration
+      // gives none.
+      {.run = "ZOVRXNCFG --set ComponentList=A,B --set RXNSET=R1 --set 'RXNPARAM(R1).PHASE=Vapor'",
+       .value = "ACTIVEPHASE=Liquid",
+       .refusal = "Structure ZOVRXNCFG: ACTIVEPHASE is derived from the PHASE of each reaction: a value of its own "
+                  "must hold every one of them, and leaves out Vapor\n",
+       .stops = true,
+       .refusedName = "Liquid"},
       {.run = ConfigurationOfR1() + kProductOfR1 + HeatOfReactionOverE1(),
        .value = "E1.ACTIVEPHASE=Liquid",
-       .refusal = leavesOut,
+       .refusal = "Model CALCDHRXN: configuration \"E1\" stopped over a refused set: it gives no coefficient in "
+                  "reaction R1\n",
        .stops = true,
        .refusedName = "Liquid"},
       {.run = ConfigurationOfR1() + kProductOfR1 + RateLawOfR1(),

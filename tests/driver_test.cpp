@@ -934,17 +934,16 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
        "vlnexp: CSTOICH(Vapor, A): ACTIVERXN: the host keeps it as given (R10001), which arrays follow: the "
        "instance makes no further assignment\nvlnexp: no element \"CSTOICH(Vapor,A).COEF(R10001)\" to set",
        2},
+      // A configuration derives its active phases, and holds the
+      // stoichiometry back until it has: it stops before any record is made.
       {"ZOVRXNCFG --set ComponentList=A,B --set ACTIVEPHASE=Vapor",
        "RXNSET=@" + tooMany + " --set 'CSTOICH(Vapor,A).ACTIVERXN=R1' --set 'CSTOICH(Vapor,A).COEF(R1)=7'",
        kRecord,
        "COEF(R1)",
        {"  6  ZOVVERSION  text  \"20.0\""},
        "KZ_RXNCLS_SET2",
-       "Structure ZOVRXNCFG: CSTOICH(Vapor, A).ACTIVERXN names R1, which RXNSET, its value given refused, does not "
-       "hold\n"
-       "vlnexp: CSTOICH(Vapor, A): ACTIVERXN: the host keeps it as given (R1), which arrays follow: the instance "
-       "makes no further assignment\nvlnexp: no element \"CSTOICH(Vapor,A).COEF(R1)\" to set",
-       2},
+       "no element \"CSTOICH(Vapor,A).COEF(R1)\" to set: ZOVRXNCFG stopped over a refused set and built no element "
+       "of CSTOICH\n"},
       {"MATERIALSTREAM --set ComponentList=A,B --set STREAMCLASS=MIXNC", "STREAMCLASSSET=CONVEN,MIXNC,MYCLASS", nullptr,
        nullptr},  // a text's valid list
       // Sets a stream hands its ports, whose arrays its equations read by
@@ -1399,7 +1398,7 @@ TEST(Driver, AValueForAnElementThatIsNotThereIsToldWhy) {
        "CSTOICH\n",
        "no element \"E1.CSTOICH(Vapor,A).COEF(R1)\" to set" + notBound},
       // An array the stop left its elements: its sets do not hold the index.
-      {"ZOVRXNCFG --set ACTIVEPHASE=Vapor " + tooMany + "--set 'CSTOICH(Liquid,A).ACTIVERXN=R1'",
+      {"ZOVRXNBASECFG --set ACTIVEPHASE=Vapor " + tooMany + "--set 'CSTOICH(Liquid,A).ACTIVERXN=R1'",
        "no element \"CSTOICH(Liquid,A).ACTIVERXN\" to set" + notBound},
   };
   for (const Case& c : cases) {

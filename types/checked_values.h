@@ -300,6 +300,13 @@ void AwaitDecision(void* self, Decision at, Assigner* a) {
   }
 }
 
+// The same, in an instance of the type whose container id is `Type` only.
+template <auto Member, const char* Type>
+void AwaitDecisionIn(void* self, Decision at, Assigner* a) {
+  auto& owner = *static_cast<typename PointerToMember<decltype(Member)>::Owner*>(self);
+  if (owner.ContainerDerivesFrom(Type)) AwaitDecision<Member, false>(self, at, a);
+}
+
 // A material stream's port (type 1) whose component list shares no
 // component with its holder's builds what the stream's equations over the
 // components both hold build: nothing flows in or out, which is noted. A

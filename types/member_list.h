@@ -100,6 +100,8 @@ enum class Decision {
 // types/checked_values.h).
 template <auto Member, bool takeUndecided>
 void AwaitDecision(void* self, Decision at, Assigner* a);
+template <auto Member, const char* Type>
+void AwaitDecisionIn(void* self, Decision at, Assigner* a);
 
 // The values, lower to upper, that a count or an index may take. A count
 // whose range 1 to n its type defines as empty for any n below 1 is only
@@ -226,6 +228,25 @@ inline constexpr AnyNames kAnyNames{};
 // configuration of only in the round after it made it).
 struct StatementsDecide {};
 inline constexpr StatementsDecide kDerived{};
+// A base's set that a type derived from it derives, which the base itself
+// takes as input (a reaction configuration's active phases, which the base
+// configuration takes from the user): in an instance of the type whose
+// container id is `Type` it waits for the statements, as kDerived marks it;
+// in any other it is taken as given.
+template <const char* Type>
+struct DerivedIn {};
+template <const char* Type>
+inline constexpr DerivedIn<Type> kDerivedIn{};
+template <class Attribute>
+inline constexpr const char* kDerivingType = nullptr;
+template <const char* Type>
+inline constexpr const char* kDerivingType<DerivedIn<Type>> = Type;
+template <class... Attributes>
+constexpr const char* DerivingTypeOf() {
+  const char* type = nullptr;
+  ((type = kDerivingType<Attributes> ? kDerivingType<Attributes> : type), ...);
+  return type;
+}
 // A part's set that its holder decides: a record's that the holder's row
 // checks (KZ_OF on the holder's array of records), a port's that the
 // holder's statements hand it (a stream's substreams, segments and
@@ -244,6 +265,8 @@ inline constexpr IndexesNoArray kIndexesNoArray{};
 constexpr void ApplyAttribute(MemberRow& row, ExternalsMapText map) { row.externalsMap = map.text; }
 constexpr void ApplyAttribute(MemberRow& row, IndexesNoArray) { row.indexesNoArray = true; }
 constexpr void ApplyAttribute(MemberRow&, StatementsDecide) {}
+template <const char* Type>
+constexpr void ApplyAttribute(MemberRow&, DerivedIn<Type>) {}
 constexpr void ApplyAttribute(MemberRow&, HolderChecks) {}
 constexpr void ApplyAttribute(MemberRow& row, OfComponents) { row.ofComponents = true; }
 constexpr void ApplyAttribute(MemberRow& row, OfOption option) { row.option = option.name; }
@@ -595,6 +618,10 @@ constexpr MemberRow MakeMemberRow(const char* name, Attributes... attributes) {
   if constexpr ((std::is_same_v<Attributes, StatementsDecide> || ...)) {
     static_assert(std::is_base_of_v<KZ_Set, Type>, "kDerived marks an own set (member_list.h)");
     row.await = &AwaitDecision<Member, false>;
+  }
+  if constexpr (((kDerivingType<Attributes> != nullptr) || ...)) {
+    static_assert(std::is_base_of_v<KZ_Set, Type>, "kDerivedIn marks an own set (member_list.h)");
+    row.await = &AwaitDecisionIn<Member, DerivingTypeOf<Attributes...>()>;
   }
   if constexpr ((std::is_same_v<Attributes, HolderChecks> || ...)) {
     static_assert(std::is_base_of_v<KZ_Set, Type>, "kHolderChecks marks an own set (member_list.h)");
