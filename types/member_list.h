@@ -238,15 +238,18 @@ struct DerivedIn {};
 template <const char* Type>
 inline constexpr DerivedIn<Type> kDerivedIn{};
 template <class Attribute>
-inline constexpr const char* kDerivingType = nullptr;
+inline constexpr bool kIsDerivedIn = false;
 template <const char* Type>
-inline constexpr const char* kDerivingType<DerivedIn<Type>> = Type;
+inline constexpr bool kIsDerivedIn<DerivedIn<Type>> = true;
+// The container id a row's DerivedIn names.
 template <class... Attributes>
-constexpr const char* DerivingTypeOf() {
-  const char* type = nullptr;
-  ((type = kDerivingType<Attributes> ? kDerivingType<Attributes> : type), ...);
-  return type;
-}
+struct DerivingType {};
+template <class First, class... Rest>
+struct DerivingType<First, Rest...> : DerivingType<Rest...> {};
+template <const char* Type, class... Rest>
+struct DerivingType<DerivedIn<Type>, Rest...> {
+  static constexpr const char* value = Type;
+};
 // A part's set that its holder decides: a record's that the holder's row
 // checks (KZ_OF on the holder's array of records), a port's that the
 // holder's statements hand it (a stream's substreams, segments and
@@ -619,9 +622,9 @@ constexpr MemberRow MakeMemberRow(const char* name, Attributes... attributes) {
     static_assert(std::is_base_of_v<KZ_Set, Type>, "kDerived marks an own set (member_list.h)");
     row.await = &AwaitDecision<Member, false>;
   }
-  if constexpr (((kDerivingType<Attributes> != nullptr) || ...)) {
+  if constexpr ((kIsDerivedIn<Attributes> || ...)) {
     static_assert(std::is_base_of_v<KZ_Set, Type>, "kDerivedIn marks an own set (member_list.h)");
-    row.await = &AwaitDecisionIn<Member, DerivingTypeOf<Attributes...>()>;
+    row.await = &AwaitDecisionIn<Member, DerivingType<Attributes...>::value>;
   }
   if constexpr ((std::is_same_v<Attributes, HolderChecks> || ...)) {
     static_assert(std::is_base_of_v<KZ_Set, Type>, "kHolderChecks marks an own set (member_list.h)");
