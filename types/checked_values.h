@@ -251,21 +251,28 @@ void CheckValues(void* self, const MemberRow& row, Assigner& a) {
     if (Class* value = CheckedValue<Member, Class>(self)) CheckValue(owner, row, among, row.name, *value, typeDefault, a);
   } else {
     static_assert(kElementsHoldValues<Type>, "a checked array's elements hold their values");
-    // The bounds of counts are read in one copy, whatever the elements; a
-    // single count's are read in itself, made once, which costs less than a
-    // copy made at every check.
+    // The bounds of counts are read in one copy, whatever the elements, made
+    // with the first element; a single count's are read in itself, made
+    // once, which costs less than a copy made at every check.
     std::optional<BoundsCopy<Class>> bounds;
-    if constexpr (kCountChecked<Class>) bounds.emplace();
+    auto boundsCopy = [&]() -> BoundsCopy<Class>* {
+      if constexpr (kCountChecked<Class>) {
+        if (!bounds) bounds.emplace();
+        return &*bounds;
+      } else {
+        return nullptr;
+      }
+    };
     auto check = [&](KZ_Type& element) {
       Element& held = static_cast<Element&>(element);
       if constexpr (Field == nullptr) {
-        CheckValue(owner, row, among, nullptr, held, typeDefault, a, bounds ? &*bounds : nullptr);
+        CheckValue(owner, row, among, nullptr, held, typeDefault, a, boundsCopy());
       } else {
         // A record's member is the record's to stop over, where the record's
         // arrays follow it: the holder refuses it, and does not stop; one it
         // takes, which waits for this check (kHolderChecks), is taken.
         Assigner holder(owner, held);
-        CheckValue(owner, row, among, nullptr, held.*Field, typeDefault, holder, bounds ? &*bounds : nullptr);
+        CheckValue(owner, row, among, nullptr, held.*Field, typeDefault, holder, boundsCopy());
         if constexpr (std::is_base_of_v<KZ_Set, Class>) refused_values::Take(held.*Field);
       }
     };
