@@ -1,10 +1,11 @@
 // The checks of a member's row (types/member_list.h, checked values), run by
 // the protocol before a type's statements, and over an array's elements once
-// more when every run is over (an element a run makes takes its value after
-// it): each value outside what its row lets it hold is refused through the
-// assigner, which puts back the value the member had before
-// (types/assigner.h), so that no statement reads it and nothing is built over
-// it, whatever the host makes of the message. One wording per kind of check:
+// more when every run is over, where the array made one since the last run
+// began (an element a run makes takes its value after it): each value
+// outside what its row lets it hold is refused through the assigner, which
+// puts back the value the member had before (types/assigner.h), so that no
+// statement reads it and nothing is built over it, whatever the host makes of
+// the message. One wording per kind of check:
 //   Bounds        "NPTS is 0, below its lower bound 1"
 //                 "NSIGNAL is -1: the range 1 to -1 is empty; none are built" (a note)
 //                 "NINPUTS.LOWER is the type's own: it takes no value of its own" (a user's bound its
@@ -278,6 +279,12 @@ void CheckValues(void* self, const MemberRow& row, Assigner& a) {
     };
     EachElement(owner, owner.*Member, Dimensions{}, typename ArrayShape<Type>::type{}, check);
   }
+}
+
+template <auto Member, class Dimensions>
+void CheckElementsMadeSince(void* self, const MemberRow& row, Assigner& a, unsigned long long since) {
+  const auto& owner = *static_cast<typename PointerToMember<decltype(Member)>::Owner*>(self);
+  if ((owner.*Member).LastMade() > since) CheckValues<Member, Dimensions, nullptr>(self, row, a);
 }
 
 // A value that no run of the statements derived or read is none of the
