@@ -1,8 +1,8 @@
 // The texts and sets the user gave to a tree's members, which an assigned
-// text outside its valid list may have come from (Flowsheet::
-// AssignedTextValid), found by what they hold: each look-up costs what the
-// text and the list cost, not a comparison with every value given. Private
-// to the host.
+// text outside its valid list may have come from
+// (Flowsheet::AssignedTextValid), found by what they hold: each look-up
+// costs what the text and the list cost, not a comparison with every value
+// given. Private to the host.
 #pragma once
 #include <cstddef>
 #include <string>
