@@ -7,9 +7,10 @@
 // set-up, as a host keeps no log.
 //
 // The counts a user gives grow their types the same way: a reaction
-// container over 1,000 and 10,000 configurations and a class parameter union
-// over as many subclasses, each set up alone with its journal, as the driver
-// does, give the cost per configuration or subclass.
+// container over 1,000 and 10,000 configurations, a class parameter union over
+// as many subclasses and a reaction configuration over two components with as
+// many kinetic classes, each set up alone with its journal, as the driver
+// does, give the cost per configuration, subclass or class.
 //
 // Doubling an input at most doubles its set-up: a material stream over 250,
 // 500, 1,000 and 2,000 components gives the time per non-zero, and a reaction
@@ -164,6 +165,9 @@ double Configurations(int count) { return Counted("ZOVRXNCONTAINER", {{"IMAXCFGS
 double Subclasses(int count) {
   return Counted("ZOVCLSPARAMUNION", {{"RXNCLASS", "GLHHW"}, {"NSUBCLS", std::to_string(count)}});
 }
+
+// Each class a parameter union of its own, whose texts the host checks.
+double Classes(int count) { return Counted("ZOVRXNCFG", {{"NCLS", std::to_string(count)}}, WallSeconds, 2); }
 
 // The process's resident memory now and at its peak since the peak was last
 // reset, in bytes, from Linux's status file; -1 where there is none.
@@ -373,6 +377,7 @@ void RegisterGrowth() {
   Register("size interval of a port", {1000, 10000}, Intervals);
   Register("configuration of a reaction container", {1000, 10000}, Configurations);
   Register("subclass of a class parameter union", {1000, 10000}, Subclasses);
+  Register("class of a reaction configuration", {1000, 10000}, Classes);
   bench::Register(
       "doubling of set-up per non-zero of MATERIALSTREAM",
       [](benchmark::State& state) { MeasureNonZeros(state, "MATERIALSTREAM", Doublings()); }, 3);

@@ -12,6 +12,7 @@
   KZ_ARRAY_##SHAPE<T, T2>::~KZ_ARRAY_##SHAPE() = default; \
   template <class T, class T2>                            \
   KZ_Type* KZ_ARRAY_##SHAPE<T, T2>::NewElement() {        \
+    lastMade_ = CountElementMade();                       \
     return NewDefaultObject<T>();                         \
   }
 KZ_ARRAY_SHAPES(KZ_DEFINE_ARRAY_SHAPE)

@@ -24,6 +24,13 @@ inline KZ_Type& ElementOrStop(KZ_Type* found, KZ_Matrix& array) {
   return *found;
 }
 
+// The elements the library's arrays have made in the process, counted as
+// each is made (NewElement, which CountElementMade counts and gives the count
+// with). An array keeps the count at the last element it made (LastMade), so
+// that a check finds the arrays that made one since a point of the set-up.
+TAVRELO_API unsigned long long ElementsMade();
+TAVRELO_API unsigned long long CountElementMade();
+
 // KZ_ARRAY_SHAPES(X) applies X(SHAPE, PARAMETERS, ARGUMENTS) to every shape.
 #define KZ_ARRAY_SHAPES(X)                                 \
   X(I, (int i), (i))                                       \
@@ -53,6 +60,11 @@ inline KZ_Type& ElementOrStop(KZ_Type* found, KZ_Matrix& array) {
     KZ_Type* NewElement() override;                                                                               \
     /* The element that Find gives for the index; none stops the process, naming the array */                     \
     TAVRELO_INLINE_API T& operator() PARAMETERS { return static_cast<T&>(ElementOrStop(Find ARGUMENTS, *this)); } \
+    /* ElementsMade as this array made its last element; 0 where it made none */                                  \
+    TAVRELO_INLINE_API unsigned long long LastMade() const { return lastMade_; }                                  \
+                                                                                                                  \
+   private:                                                                                                       \
+    unsigned long long lastMade_ = 0;                                                                             \
   };
 KZ_ARRAY_SHAPES(KZ_DECLARE_ARRAY_SHAPE)
 #undef KZ_DECLARE_ARRAY_SHAPE

@@ -6,6 +6,7 @@
 #include "kz_diagnostic.h"
 #include "kz_refs.h"
 #include "reactions/zovrxncfg.h"
+#include "support/class_laws_type.h"
 #include "support/host_session.h"
 #include "support/journal_views.h"
 #include "types/refused_values.h"
@@ -490,6 +491,34 @@ TEST(ReactionConfiguration, AnElementItsRunMakesIsCheckedHoweverTheValueReachesI
       EXPECT_EQ(c.cfg->CLSCONCTYPE(1).v(), 0) << k.path << ", case " << reaches;
       EXPECT_STREQ(c.cfg->CLSPARAM(1).RXNCLASS.v(), "") << k.path << ", case " << reaches;
     }
+}
+
+// An element of a level's array over a set that its base level's statements
+// derive is made in the run before that level's check: a value a host gives
+// it after the only run is checked as well, refused once where it is none of
+// the rate laws, and kept where it is one.
+TEST(ReactionConfiguration, AnElementABaseLevelMakesIsCheckedAfterTheOnlyRun) {
+  struct Case {
+    const char* given;
+    const char* refusal;
+    const char* held;
+  };
+  const Case cases[] = {
+      {"Bogus", "vlnexp: RXNCFG: CLSLAW(1) is \"Bogus\", which is none of the rate laws\n", ""},
+      {"lhhw", "", "lhhw"},
+  };
+  for (const Case& k : cases) {
+    ConfigurationCase<KZ_TESTCLASSLAWS> c;
+    ::testing::internal::CaptureStderr();
+    c.Run({{"NCLS", "1"}});
+    EXPECT_EQ(c.sheet.RoundsRun(), 1u) << k.given;
+    KZ_Type* law = c.cfg->CLSLAW.Find(1);
+    ASSERT_NE(law, nullptr) << k.given;
+    static_cast<KZ_VarParamProp*>(law)->AssignUser(YWValue(k.given));
+    c.cfg->SetUpEquations();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), k.refusal) << k.given;
+    EXPECT_STREQ(c.cfg->CLSLAW(1).v(), k.held) << k.given;
+  }
 }
 
 }  // namespace

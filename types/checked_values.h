@@ -1,10 +1,11 @@
 // The checks of a member's row (types/member_list.h, checked values), run by
 // the protocol before a type's statements, and over an array's elements once
-// more when every run is over (an element a run makes takes its value after
-// it): each value outside what its row lets it hold is refused through the
-// assigner, which puts back the value the member had before
-// (types/assigner.h), so that no statement reads it and nothing is built over
-// it, whatever the host makes of the message. One wording per kind of check:
+// more when every run is over, where the array made one since the last run
+// began (an element a run makes takes its value after it): each value
+// outside what its row lets it hold is refused through the assigner, which
+// puts back the value the member had before (types/assigner.h), so that no
+// statement reads it and nothing is built over it, whatever the host makes of
+// the message. One wording per kind of check:
 //   Bounds        "NPTS is 0, below its lower bound 1"
 //                 "NSIGNAL is -1: the range 1 to -1 is empty; none are built" (a note)
 //                 "NINPUTS.LOWER is the type's own: it takes no value of its own" (a user's bound its
@@ -251,26 +252,39 @@ void CheckValues(void* self, const MemberRow& row, Assigner& a) {
     if (Class* value = CheckedValue<Member, Class>(self)) CheckValue(owner, row, among, row.name, *value, typeDefault, a);
   } else {
     static_assert(kElementsHoldValues<Type>, "a checked array's elements hold their values");
-    // The bounds of counts are read in one copy, whatever the elements; a
-    // single count's are read in itself, made once, which costs less than a
-    // copy made at every check.
+    // The bounds of counts are read in one copy, whatever the elements, made
+    // with the first element; a single count's are read in itself, made
+    // once, which costs less than a copy made at every check.
     std::optional<BoundsCopy<Class>> bounds;
-    if constexpr (kCountChecked<Class>) bounds.emplace();
+    auto boundsCopy = [&]() -> BoundsCopy<Class>* {
+      if constexpr (kCountChecked<Class>) {
+        if (!bounds) bounds.emplace();
+        return &*bounds;
+      } else {
+        return nullptr;
+      }
+    };
     auto check = [&](KZ_Type& element) {
       Element& held = static_cast<Element&>(element);
       if constexpr (Field == nullptr) {
-        CheckValue(owner, row, among, nullptr, held, typeDefault, a, bounds ? &*bounds : nullptr);
+        CheckValue(owner, row, among, nullptr, held, typeDefault, a, boundsCopy());
       } else {
         // A record's member is the record's to stop over, where the record's
         // arrays follow it: the holder refuses it, and does not stop; one it
         // takes, which waits for this check (kHolderChecks), is taken.
         Assigner holder(owner, held);
-        CheckValue(owner, row, among, nullptr, held.*Field, typeDefault, holder, bounds ? &*bounds : nullptr);
+        CheckValue(owner, row, among, nullptr, held.*Field, typeDefault, holder, boundsCopy());
         if constexpr (std::is_base_of_v<KZ_Set, Class>) refused_values::Take(held.*Field);
       }
     };
     EachElement(owner, owner.*Member, Dimensions{}, typename ArrayShape<Type>::type{}, check);
   }
+}
+
+template <auto Member, class Dimensions>
+void CheckElementsMadeSince(void* self, const MemberRow& row, Assigner& a, unsigned long long since) {
+  const auto& owner = *static_cast<typename PointerToMember<decltype(Member)>::Owner*>(self);
+  if ((owner.*Member).LastMade() > since) CheckValues<Member, Dimensions, nullptr>(self, row, a);
 }
 
 // A value that no run of the statements derived or read is none of the

@@ -82,6 +82,11 @@ struct MemberRow;
 // is refused through the assigner (defined in types/checked_values.h).
 template <auto Member, class Dimensions, auto Field>
 void CheckValues(void* self, const MemberRow& row, Assigner& a);
+// Checks the elements of the array `Member` of `self` once more, as
+// CheckValues does, where the array made one since `since` (ElementsMade,
+// frame/arrays.h) (defined in types/checked_values.h).
+template <auto Member, class Dimensions>
+void CheckElementsMadeSince(void* self, const MemberRow& row, Assigner& a, unsigned long long since);
 // Checks that the component list of the port `Member` of `self` shares a
 // component with its holder's (defined in types/checked_values.h).
 template <auto Member>
@@ -136,6 +141,10 @@ struct MemberRow {
   // For a row with a check: checks the value of the member of `self`
   // (CheckValues) against what it may be.
   void (*check)(void* self, const MemberRow& row, Assigner& a) = nullptr;
+  // For an own array with a check of its elements, not of a member of
+  // records: checks them once more where it made one since `since`
+  // (CheckElementsMadeSince).
+  void (*checkMadeSince)(void* self, const MemberRow& row, Assigner& a, unsigned long long since) = nullptr;
   Bounds bounds;
   // For a count its type bounds by its own input (KZ_BOUNDS_BY): the bounds
   // of the instance `self`, read through `a`, within `bounds`.
@@ -609,8 +618,11 @@ constexpr MemberRow MakeMemberRow(const char* name, Attributes... attributes) {
     using Dimensions = typename DimensionOf<Attributes...>::type;
     static_assert(!std::is_base_of_v<KZ_Matrix, Type> || !std::is_same_v<Dimensions, Dimension<>>,
                   "a check on an array checks its elements over the sets of its KZ_DIM (member_list.h)");
+    constexpr bool ofRecords = !std::is_same_v<decltype(RecordFieldOf<Attributes...>::value), const std::nullptr_t>;
     row.check = &CheckValues<Member, Dimensions, RecordFieldOf<Attributes...>::value>;
-    row.ofRecords = !std::is_same_v<decltype(RecordFieldOf<Attributes...>::value), const std::nullptr_t>;
+    row.ofRecords = ofRecords;
+    if constexpr (!ofRecords && !std::is_same_v<Dimensions, Dimension<>> && !std::is_base_of_v<KZ_ExternalBase, Type>)
+      row.checkMadeSince = &CheckElementsMadeSince<Member, Dimensions>;
   }
   if constexpr (((std::is_same_v<Attributes, InPort> || std::is_same_v<Attributes, OutPort>) || ...))
     row.check = &CheckPortList<Member>;

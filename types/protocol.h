@@ -65,7 +65,8 @@
   int SetUpEquations() override;                                                                     \
   Self##_MEMBERS(KZ_MEMBER_FIELD) int m_firstBlock = 0;                                              \
   int m_localEqnCount = 0;                                                                           \
-  int m_localNonZeroCount = 0;
+  int m_localNonZeroCount = 0;                                                                       \
+  unsigned long long m_elementsMadeBeforeRun = 0;
 
 // The one-element set {1} when `condition` holds, else the empty set: the
 // internal index set of a conditional member, and the loop over it.
@@ -170,6 +171,9 @@ struct Protocol {
   // index sets, and those of its bases, are given empty, so that it sizes no
   // sub-model (types/refused_values.h).
   static long ExecuteAssignments(T& self, int level, int context) {
+    // An element made from here on, by this level's statements or a base's,
+    // takes the user's value after the run (CheckWhenTheRunsAreOver).
+    self.m_elementsMadeBeforeRun = ElementsMade();
     const Assigner::StopWords words(self, UnbuiltOf<T>());
     refused_values::Restart(self);
     long result = self.Base::ExecuteAssignments(level - 1, context);
@@ -239,21 +243,23 @@ struct Protocol {
   }
 
   // Once every run of the assignments is over. An element that a run makes
-  // (over an internal index set, or a set the statements derive) may take
-  // the value the user gave it only after that run, before the next instance
-  // runs, and a host may run no other round where its index sets stay the
-  // same: the rows of the arrays check their elements once more, as a run
-  // would, so that a value is checked however many rounds the host runs. (A
-  // record takes its members' values as it is made, and the check of them
-  // runs after the statements.) Then a set of the user's that no run of the
-  // statements decided is refused; its arrays, held back, would follow it,
-  // so the instance stops: it builds none of its equations.
+  // (over an internal index set, or a set the statements derive, its own
+  // level's or a base's) may take the value the user gave it only after
+  // that run, before the next instance runs, and a host may run no other
+  // round where its index sets stay the same: the rows of the arrays that
+  // made an element since the last run began check their elements once
+  // more, as a run would, so that a value is checked however many rounds the
+  // host runs. An element made before took its value before the run, whose
+  // check read it. (A record takes its members' values as it is made, and
+  // the check of them runs after the statements.) Then a set of the user's
+  // that no run of the statements decided is refused; its arrays, held back,
+  // would follow it, so the instance stops: it builds none of its equations.
   static void CheckWhenTheRunsAreOver(T& self) {
     const Assigner::StopWords words(self, Assigner::kEquations);
     Assigner a(self, 0, 0, {MemberRowsOf<T>(), DeclaresOwnRecordDims<T>});
     try {
       for (const MemberRow* row = MemberRowsOf<T>(); row->name; ++row)
-        if (row->check && row->boundSets && !row->ofRecords) row->check(&self, *row, a);
+        if (row->checkMadeSince) row->checkMadeSince(&self, *row, a, self.m_elementsMadeBeforeRun);
       for (const MemberRow* row = MemberRowsOf<T>(); row->name; ++row)
         if (row->await) row->await(&self, Decision::kEquationsSetUp, &a);
     } catch (const Assigner::Stops&) {

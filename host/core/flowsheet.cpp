@@ -16,6 +16,7 @@
 #include "kz_refs.h"
 #include "kz_user_text.h"
 #include "out_of_memory.h"
+#include "user_sources.h"
 
 namespace {
 constexpr int kGuardWords = 8;
@@ -372,7 +373,7 @@ std::vector<const KZ_VarParamProp*> UserTexts(KZ_Containable& root) {
 bool Flowsheet::TextsValid(KZ_ModelType* root) {
   ForgetGoneTexts();
   bool valid = true;
-  const std::vector<const KZ_VarParamProp*> given = UserTexts(*root);
+  UserSources given(UserTexts(*root));
   auto check = [&](KZ_Containable& object) {
     if (object.Kind() == HostKind::kAttribute) return false;
     // What no one gave a value has none to check; a text parameter holds a

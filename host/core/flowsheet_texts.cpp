@@ -4,12 +4,12 @@
 // the user gives it.
 #include <cstring>
 #include <new>
-#include <typeinfo>
 
 #include "kz_diagnostic.h"
 #include "kz_flowsheet.h"
 #include "kz_refs.h"
 #include "kz_user_text.h"
+#include "user_sources.h"
 
 namespace {
 // A list as a reader writes it, "Local, Rigorous", each item as Printable shows it.
@@ -97,26 +97,8 @@ bool Flowsheet::ValidText(KZ_VarParamProp& member, const char* text, const std::
   return false;
 }
 
-namespace {
-// The value the user gave that an assigned text came from: one that holds
-// the text (an empty one only of the member's type: an empty text of
-// another type is unlikely its source), or one that is the valid list
-// `valid`; null when there is none.
-const KZ_VarParamProp* UserSource(const std::vector<const KZ_VarParamProp*>& given, const KZ_VarParamProp& member,
-                                  const char* text, const YWValue& valid) {
-  for (const KZ_VarParamProp* source : given) {
-    const YWValue& value = source->Value();
-    if (value.ValueType() == YWValue::kText && CompareNoCase(value.String(), text) == 0 &&
-        (*text || typeid(*source) == typeid(member)))
-      return source;
-    if (value.IsSet() && value == valid) return source;
-  }
-  return nullptr;
-}
-}  // namespace
-
-bool Flowsheet::AssignedTextValid(KZ_VarParamProp& member, const std::string& path,
-                                  const std::vector<const KZ_VarParamProp*>& given, const KZ_ModelType* root) {
+bool Flowsheet::AssignedTextValid(KZ_VarParamProp& member, const std::string& path, UserSources& given,
+                                  const KZ_ModelType* root) {
   auto* parameter = dynamic_cast<KZ_STRINGPARAMETER*>(&member);
   if (!parameter) return true;
   const char* text = parameter->v();
@@ -124,7 +106,7 @@ bool Flowsheet::AssignedTextValid(KZ_VarParamProp& member, const std::string& pa
   if (!valid || *valid >= text) return true;
   const std::string message = "\"" + host::Printable(text) + "\", which the assignments gave " + host::Printable(path) +
                               ", is not one of its valid values: " + ValidValues(*valid);
-  if (const KZ_VarParamProp* source = UserSource(given, member, text, *valid)) {
+  if (const KZ_VarParamProp* source = given.Of(member, text, *valid)) {
     const bool holdsText = source->Value().ValueType() == YWValue::kText;
     host::RefuseUserValue("%s; the value given to %s %s", message.c_str(), host::Printable(source->PathFrom(root)).c_str(),
                           holdsText ? "holds it" : "is that list");

@@ -19,6 +19,7 @@
 #include "kz_tokens.h"
 
 class KZ_GlobalStructureRefBase;
+class UserSources;
 
 class VLNEXP_API Flowsheet {
  public:
@@ -246,8 +247,8 @@ class VLNEXP_API Flowsheet {
   // An assigned text outside its valid list fails the set-up (false), but
   // where a value the user gave (`given`) holds the text, or is the list:
   // that value is refused, and the set-up goes on.
-  bool AssignedTextValid(KZ_VarParamProp& member, const std::string& path,
-                         const std::vector<const KZ_VarParamProp*>& given, const KZ_ModelType* root);
+  bool AssignedTextValid(KZ_VarParamProp& member, const std::string& path, UserSources& given,
+                         const KZ_ModelType* root);
   // Reports an element of PARENT's arrays that holds a value of the user's
   // but that nothing looked up during the set-up: the value goes nowhere.
   // It counts as a user value refused; the set-up goes on.
