@@ -80,8 +80,8 @@ class TAVRELO_API KZ_POLYMERSTREAM : public KZ_GENERICSTREAM {
   template <class Reader>
   bool HasSites(Reader& r);
   // The attribute `name` is selected in the family `names` (ATTS, SEGATTS,
-  // ...): the set names it, and so does the selection whose names ALLATTS
-  // gives their scales.
+  // ...): the set names it. A family holds names of its selection only
+  // (AttributeSelections refuses others), so ALLATTS gives each its scale.
   template <class Reader>
   bool Selects(Reader& r, KZ_STRINGSET& names, const char* name);
   // DISTRIBUTION is "On" and POLYMER_IN_STREAM "Yes".
