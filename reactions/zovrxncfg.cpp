@@ -71,7 +71,7 @@ void KZ_ZOVRXNCFG::ActivePhases(Assigner& a) {
            "ACTIVEPHASE is derived from the PHASE of each reaction: a value of its own must hold every one of them, "
            "and leaves out %s",
            Assigner::Listed(left).text);
-  a.StopOverBaseArrays(ACTIVEPHASE);
+  a.StopWhereArraysWait(ACTIVEPHASE);
 }
 
 // Ordinals 3 and 4: each listed reaction's rate law and subclass.

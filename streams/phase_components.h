@@ -31,7 +31,7 @@ class PhaseComponents {
 
  private:
   Assigner& a_;
-  const KZ_SetValue& components_;
+  const KZ_SetValue components_;
   KZ_STRINGSET* given_[4] = {};
   int count_ = 0;
 };

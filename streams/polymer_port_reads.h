@@ -15,9 +15,8 @@
 #include <utility>
 
 #include "kz_model.h"
-#include "types/linked.h"
 #include "types/polymer_ports.h"
-#include "types/refused_values.h"
+#include "types/readers.h"
 #include "types/variable_types.h"
 
 class PortSetCheck;
@@ -70,25 +69,13 @@ class PortReads {
 // the port's sets as the host shows them, the user's where given, without
 // taking them; an element a set lacks is noted against the set. Values are
 // read as the assignments read them.
-class PortSetCheck {
+class PortSetCheck : public ReadsCurrentUndecided {
  public:
   static constexpr bool kReports = false;
 
   // The names or numbers `set` lacks of those the rows read; empty where it
   // lacks none.
   KZ_SetValue Lacking(const KZ_Set& set) const;
-
-  template <class X>
-  static decltype(auto) Val(X& x) {
-    if constexpr (std::is_base_of_v<KZ_Set, X>)
-      return refused_values::Of(x);
-    else
-      return x.v();
-  }
-  template <class T>
-  static decltype(auto) Val(KZ_External<T>& x) {
-    return Val(Ref(x));
-  }
 
   template <class Array, class... Index>
   auto& Read(Array& array, PortIndex<Index>... at) {

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "kz_diagnostic.h"
 #include "support/material_stream_body.h"
 #include "support/test_helpers.h"
 
@@ -100,18 +99,10 @@ TEST(MaterialStreamSensorLink, ASensorTheAssignmentsDidNotMakeIsReportedNotRead)
   auto* stream = dynamic_cast<KZ_MATERIALSTREAM*>(s.model);
   ASSERT_NE(stream, nullptr);
   stream->SENSORACTIVE.AssignUser(YWValue("Yes"));
-  stream->m_nonZeroCount = 0;
-  KZ_ModelType::m_stLastGroup = s.sheet.FirstBlock(stream);
-  const int before = host::DiagnosticCount();
-  ::testing::internal::CaptureStderr();
-  const int counted = stream->SetUpEquations();
-  const std::string reported = ::testing::internal::GetCapturedStderr();
-  std::vector<int> rows(1 << 12), cols(rows.size());
-  int* r = rows.data();
-  int* c = cols.data();
-  EXPECT_EQ(stream->JacPattern(r, c, nullptr), counted);
-  EXPECT_EQ(host::DiagnosticCount(), before + 1) << reported;
-  EXPECT_NE(reported.find("\"KZ_Eqn341\" reads SSENSOR(1), which does not exist"), std::string::npos) << reported;
+  const FactorySession::Reported reported = s.EquationsAgain();
+  EXPECT_EQ(reported.diagnostics, 1) << reported.text;
+  EXPECT_NE(reported.text.find("\"KZ_Eqn341\" reads SSENSOR(1), which does not exist"), std::string::npos)
+      << reported.text;
   EXPECT_EQ(s.Written(145, 145), Lines{});
   ExpectAgreement(*s.model);
 }
@@ -329,18 +320,10 @@ TEST(MaterialStreamSolidEquations, CallsWithoutSubstreamOneAreReportedNotMade) {
   auto* stream = dynamic_cast<KZ_MATERIALSTREAM*>(s.model);
   ASSERT_NE(stream, nullptr);
   for (KZ_VEPORT* port : {&stream->IN_F, &stream->OUT_P}) port->NCSOLID.AssignUser(KZ_IntSetValue("2\""));
-  stream->m_nonZeroCount = 0;
-  KZ_ModelType::m_stLastGroup = s.sheet.FirstBlock(stream);
-  const int before = host::DiagnosticCount();
-  ::testing::internal::CaptureStderr();
-  const int counted = stream->SetUpEquations();
-  const std::string reported = ::testing::internal::GetCapturedStderr();
-  std::vector<int> rows(1 << 12), cols(rows.size());
-  int* r = rows.data();
-  int* c = cols.data();
-  EXPECT_EQ(stream->JacPattern(r, c, nullptr), counted);
-  EXPECT_EQ(host::DiagnosticCount(), before + 1) << reported;
-  EXPECT_NE(reported.find("\"KZ_Eqn342\" reads IN_F.T_NC(1), which does not exist"), std::string::npos) << reported;
+  const FactorySession::Reported reported = s.EquationsAgain();
+  EXPECT_EQ(reported.diagnostics, 1) << reported.text;
+  EXPECT_NE(reported.text.find("\"KZ_Eqn342\" reads IN_F.T_NC(1), which does not exist"), std::string::npos)
+      << reported.text;
   const Lines written = s.Written(146, 146);
   EXPECT_TRUE(LinesOfStatement(written, "KZ_Eqn342").empty());
   EXPECT_TRUE(LinesOfStatement(written, "KZ_Eqn343").empty());

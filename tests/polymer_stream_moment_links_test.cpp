@@ -137,17 +137,10 @@ TEST(PolymerStreamMomentLinks, ASensorTheAssignmentsDidNotMakeIsReportedNotRead)
   auto* stream = dynamic_cast<KZ_POLYMERSTREAM*>(s.model);
   ASSERT_NE(stream, nullptr);
   stream->SENSORACTIVE.AssignUser(YWValue("Yes"));
-  stream->m_nonZeroCount = 0;
-  KZ_ModelType::m_stLastGroup = s.sheet.FirstBlock(stream);
-  ::testing::internal::CaptureStderr();
-  const int counted = stream->SetUpEquations();
-  const std::string reported = ::testing::internal::GetCapturedStderr();
-  std::vector<int> rows(1 << 12), cols(rows.size());
-  int* r = rows.data();
-  int* c = cols.data();
-  EXPECT_EQ(stream->JacPattern(r, c, nullptr), counted);
-  EXPECT_NE(reported.find("SENSORACTIVE is \"Yes\" but the assignments made no sensor SSENSOR(1)"), std::string::npos)
-      << reported;
+  const FactorySession::Reported reported = s.EquationsAgain();
+  EXPECT_NE(reported.text.find("SENSORACTIVE is \"Yes\" but the assignments made no sensor SSENSOR(1)"),
+            std::string::npos)
+      << reported.text;
   EXPECT_EQ(s.Names(83), (Lines{"KZ_Eqn426", "KZ_Eqn427", "KZ_Eqn429"}));
   EXPECT_EQ(s.Disagreement(), "");
 }

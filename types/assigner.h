@@ -175,8 +175,7 @@ class Assigner {
   template <class Own>
   void DeriveFrom(int ordinal, KZ_VarParamProp& target, Own& own) {
     if (Derive(ordinal, target, Val(own), Path(own).text)) return;
-    const auto* set = dynamic_cast<const KZ_Set*>(&target);
-    if (set && refused_values::KeepsArraysOff(*set)) StopOver(*set);
+    if (const auto* set = dynamic_cast<const KZ_Set*>(&target)) StopWhereArraysWait(*set);
   }
 
   // A part's set that the statements handed the value of `own` (Set), and
@@ -190,15 +189,15 @@ class Assigner {
     Refuse(target, Val(own),
            "%s is derived from %s: a value of its own must hold %s, which the equations read the arrays over it by",
            Path(target).text, Path(own).text, Listed(lacking).text);
-    if (refused_values::KeepsArraysOff(target)) StopOver(target);
+    StopWhereArraysWait(target);
   }
 
-  // A set of a base level's that the statements of a level derived from it
-  // refused (a reaction configuration's ACTIVEPHASE, which the base's
-  // CSTOICH follows): the rows of this level do not bind the arrays over it,
-  // so the instance stops here where the host keeps other names in it than
-  // those built on.
-  void StopOverBaseArrays(const KZ_Set& set) {
+  // A set the statements refused, whose arrays wait for it: the host keeps
+  // other names in it than those built on, so the instance stops. A part's
+  // set its holder derives or hands (above), or a base level's that a level
+  // derived from it refused, whose arrays the base's rows bind (a reaction
+  // configuration's ACTIVEPHASE, which the base's CSTOICH follows).
+  void StopWhereArraysWait(const KZ_Set& set) {
     if (refused_values::KeepsArraysOff(set)) StopOver(set);
   }
 

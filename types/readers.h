@@ -26,6 +26,21 @@ struct ReadsCurrent {
     return Val(Ref(x));
   }
 };
+// As ReadsCurrent, but a set without deciding it: a walk that only looks
+// (streams/polymer_port_reads.h).
+struct ReadsCurrentUndecided {
+  template <class X>
+  static decltype(auto) Val(X& x) {
+    if constexpr (std::is_base_of_v<KZ_Set, X>)
+      return refused_values::Of(x);
+    else
+      return x.v();
+  }
+  template <class T>
+  static decltype(auto) Val(KZ_External<T>& x) {
+    return Val(Ref(x));
+  }
+};
 struct ReadsConstant {
   template <class X>
   static decltype(auto) Val(const X& x) {

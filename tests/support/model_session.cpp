@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kz_agreement.h"
+#include "kz_diagnostic.h"
 #include "kz_evaluator.h"
 #include "support/host_session.h"
 
@@ -75,6 +76,20 @@ std::vector<FactorySession::Call> FactorySession::Calls() const {
     calls.push_back(call);
   }
   return calls;
+}
+
+FactorySession::Reported FactorySession::EquationsAgain() {
+  model->m_nonZeroCount = 0;  // the agreement counts one set-up's calls
+  KZ_ModelType::m_stLastGroup = sheet.FirstBlock(model);
+  const int before = host::DiagnosticCount();
+  ::testing::internal::CaptureStderr();
+  const int counted = model->SetUpEquations();
+  std::string text = ::testing::internal::GetCapturedStderr();
+  std::vector<int> rows(1 << 12), cols(rows.size());
+  int* r = rows.data();
+  int* c = cols.data();
+  EXPECT_EQ(model->JacPattern(r, c, nullptr), counted);
+  return {host::DiagnosticCount() - before, text};
 }
 
 void ExpectAgreement(const KZ_ModelType& model) {

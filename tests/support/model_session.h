@@ -36,6 +36,16 @@ struct FactorySession {
   };
   std::vector<Call> Calls() const;
 
+  // Sets the equations up again without running the assignments, as a
+  // host's round that runs none before them, and expects the expression
+  // pass to give the equations the counting pass counted: what that set-up
+  // reported, and how many diagnostics.
+  struct Reported {
+    int diagnostics;
+    std::string text;
+  };
+  Reported EquationsAgain();
+
   Flowsheet sheet;
   KZ_ModelType* model = nullptr;
 };
