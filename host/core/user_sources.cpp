@@ -31,8 +31,10 @@ std::vector<std::string> Names(const YWValue& set) {
 // A set's elements as the comparison of sets matches them with a list of
 // whole numbers: a number, and a text by the number it reads as ("01" as
 // 1), each written out. None where a text reads as no number, or as one
-// another text reads as too ("1" and "01"): as many numbers as the set has
-// elements are no list of that set's.
+// another text reads as too ("1" and "01"): such a set names fewer numbers
+// than it has elements, so is no list of numbers, though the comparison,
+// which looks only for each of its texts, takes it for any list of two
+// numbers that holds 1.
 std::optional<std::vector<std::string>> Numbers(const YWValue& set) {
   if (!set.HasTextElements()) return Names(set);
   std::vector<int> numbers;
