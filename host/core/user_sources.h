@@ -36,7 +36,7 @@ class UserSources {
   // The positions of the sets given, in order, by a key that the sets equal
   // to one list share, whatever their order: a list of names looks among
   // the sets by their names, a list of whole numbers among those by the
-  // numbers they hold (SetKeys).
+  // numbers they hold (Names, Numbers).
   using SetsByKey = std::unordered_map<size_t, std::vector<size_t>>;
   SetsByKey byNames_;
   SetsByKey byNumbers_;
