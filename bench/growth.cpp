@@ -17,8 +17,9 @@
 // configuration over as many reactions the time per name in its set, per
 // value given and per value refused, and a configuration of as many
 // reactions per element given a valid set and per element refusing one its
-// arrays follow; a configuration of one reaction in the vapor phase over
-// 1,000, 2,000 and 4,000 components the time per component, each with a
+// arrays follow, and one of as many kinetic classes over the components A,
+// B, 1 and 01 per class; a configuration of one reaction in the vapor phase
+// over 1,000, 2,000 and 4,000 components the time per component, each with a
 // stoichiometry record. Refusing them costs about what giving valid ones
 // costs: the same configuration at 1,000 and 2,000 reactions, each value
 // refused, against each value valid.
@@ -109,18 +110,22 @@ double Intervals(int count) {
 using Seconds = double (*)();
 double WallSeconds() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
 
-// Seconds to set up a type alone, over `components` components (none by
-// default), with the values given and its journal recording.
-double Counted(const std::string& type, std::vector<std::pair<std::string, std::string>> values,
-               Seconds seconds = WallSeconds, int components = 0) {
-  Settings settings{components};
-  settings.values = std::move(values);
+// Seconds to set up a type alone, as `settings` give it, with its journal
+// recording.
+double Counted(const std::string& type, const Settings& settings, Seconds seconds = WallSeconds) {
   Flowsheet sheet;
   const double start = seconds();
   SetUp(sheet, FactoryOf(type), "B1", settings);
   const double taken = seconds() - start;
   Journal::Clear();
   return taken;
+}
+// Over `components` components (none by default), with the values given.
+double Counted(const std::string& type, std::vector<std::pair<std::string, std::string>> values,
+               Seconds seconds = WallSeconds, int components = 0) {
+  Settings settings{components};
+  settings.values = std::move(values);
+  return Counted(type, settings, seconds);
 }
 
 // A reaction configuration given a set of `count` reactions, and a value
@@ -168,6 +173,14 @@ double Subclasses(int count) {
 
 // Each class a parameter union of its own, whose texts the host checks.
 double Classes(int count) { return Counted("ZOVRXNCFG", {{"NCLS", std::to_string(count)}}, WallSeconds, 2); }
+// The same over components two of whose names read as one number, which the
+// host looks among by their names as well.
+double ClassesOverNamesOfOneNumber(int count) {
+  Settings settings;
+  settings.names = {"A", "B", "1", "01"};
+  settings.values = {{"NCLS", std::to_string(count)}};
+  return Counted("ZOVRXNCFG", settings);
+}
 
 // The process's resident memory now and at its peak since the peak was last
 // reset, in bytes, from Linux's status file; -1 where there is none.
@@ -386,6 +399,7 @@ void RegisterGrowth() {
   RegisterDoubling("value refused", ValuesRefused);
   RegisterDoubling("element given a value", ElementsGivenAValue);
   RegisterDoubling("element refusing a set", ElementsRefusingASet);
+  RegisterDoubling("class of a reaction configuration over A, B, 1 and 01", ClassesOverNamesOfOneNumber);
   // A configuration's components, 1,000 to 4,000 (100 to 400 once).
   const std::vector<int> components = Once() ? std::vector<int>{100, 200, 400} : std::vector<int>{1000, 2000, 4000};
   RegisterDoubling("component of a reaction's phase", ComponentsOfAReactionsPhase, components);

@@ -17,8 +17,9 @@ bool SetUp(Flowsheet& sheet, Factory factory, const std::string& name, const Set
   if (instance) *instance = made;
   if (!made) return false;
   sheet.Link(made);  // the flowsheet's globals, which the user may set, exist from here on
-  std::vector<std::string> components;
-  for (int k = 1; k <= settings.components; ++k) components.push_back("C" + std::to_string(k));
+  std::vector<std::string> components = settings.names;
+  if (components.empty())
+    for (int k = 1; k <= settings.components; ++k) components.push_back("C" + std::to_string(k));
   bool ok = sheet.SetComponents(made, components);
   for (const auto& [path, value] : settings.values) ok = sheet.SetValue(made, path, value) && ok;
   return sheet.SetUp(made) && ok;

@@ -9,12 +9,13 @@
 
 namespace bench {
 
-// What the user gives: the components C1 ... Cn, member values, and the
-// flowsheet's named component lists.
+// What the user gives: the components C1 ... Cn, or the components named,
+// member values, and the flowsheet's named component lists.
 struct Settings {
   int components = 10;
   std::vector<std::pair<std::string, std::string>> values;
   std::vector<std::pair<std::string, std::vector<std::string>>> lists;
+  std::vector<std::string> names;  // where given, the components in place of C1 ... Cn
 };
 
 using Factory = KZ_ModelType* (*)();

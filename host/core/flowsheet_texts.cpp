@@ -16,7 +16,7 @@ namespace {
 std::string Listed(const YWValue& list) {
   std::string text;
   for (int i = 0; i < list.SetSize(); ++i) {
-    const std::string item = list.String(i);
+    const std::string item = list.HasTextElements() ? list.String(i) : std::to_string(list.Integer(i));
     text += (i ? ", " : "") + host::Printable(item);
   }
   return text;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <typeinfo>
 
 #include "kz_object.h"
@@ -17,30 +18,45 @@ std::string Folded(const char* text) {
   return folded;
 }
 
-// An element of a set as the comparison of sets matches it with another's
-// (YWValue::operator==): a text ignoring case, a whole number by its value,
-// whether a number or a text of its digits holds it.
-std::string Matched(const YWValue& set, int position) {
-  if (!set.HasTextElements()) return std::to_string(set.Integer(position));
-  const char* text = set.String(position);
-  const char* end = text + std::strlen(text);
-  int number = 0;
-  const auto [at, fault] = std::from_chars(text, end, number);
-  return fault == std::errc() && at == end ? std::to_string(number) : Folded(text);
+// A set's elements as the comparison of sets (YWValue::operator==) matches
+// them with a list of names: a text ignoring case, a whole number written
+// out. No two elements of a set are the same name.
+std::vector<std::string> Names(const YWValue& set) {
+  std::vector<std::string> names;
+  for (int i = 0; i < set.SetSize(); ++i)
+    names.push_back(set.HasTextElements() ? Folded(set.String(i)) : std::to_string(set.Integer(i)));
+  return names;
 }
 
-// A key of the set's elements as they match: two sets that compare equal,
-// of elements that match no other of their own set, have the same key.
-// `distinct` tells whether the set's elements are so.
-size_t MatchedKey(const YWValue& set, bool* distinct = nullptr) {
-  std::vector<std::string> matched;
-  for (int i = 0; i < set.SetSize(); ++i) matched.push_back(Matched(set, i));
-  size_t key = 0;
-  for (const std::string& element : matched) key += std::hash<std::string>()(element);
-  if (distinct) {
-    std::sort(matched.begin(), matched.end());
-    *distinct = std::adjacent_find(matched.begin(), matched.end()) == matched.end();
+// A set's elements as the comparison of sets matches them with a list of
+// whole numbers: a number, and a text by the number it reads as ("01" as
+// 1), each written out. None where a text reads as no number, or as one
+// another text reads as too ("1" and "01"): such a set names fewer numbers
+// than it has elements, so is no list of numbers, though the comparison,
+// which looks only for each of its texts, takes it for any list of two
+// numbers that holds 1.
+std::optional<std::vector<std::string>> Numbers(const YWValue& set) {
+  if (!set.HasTextElements()) return Names(set);
+  std::vector<int> numbers;
+  for (int i = 0; i < set.SetSize(); ++i) {
+    const char* text = set.String(i);
+    const char* end = text + std::strlen(text);
+    int number = 0;
+    const auto [at, fault] = std::from_chars(text, end, number);
+    if (fault != std::errc() || at != end) return std::nullopt;
+    numbers.push_back(number);
   }
+  std::vector<std::string> written;
+  for (const int number : numbers) written.push_back(std::to_string(number));
+  std::sort(numbers.begin(), numbers.end());
+  if (std::adjacent_find(numbers.begin(), numbers.end()) != numbers.end()) return std::nullopt;
+  return written;
+}
+
+// A key of distinct names that is the same in any order.
+size_t OrderFreeKey(const std::vector<std::string>& names) {
+  size_t key = 0;
+  for (const std::string& name : names) key += std::hash<std::string>()(name);
   return key;
 }
 }  // namespace
@@ -55,9 +71,8 @@ void UserSources::Index() {
       else
         emptyTexts_.try_emplace(typeid(*given_[at]), at);
     } else if (value.IsSet()) {
-      bool distinct = false;
-      const size_t key = MatchedKey(value, &distinct);
-      (distinct ? sets_[key] : unkeyedSets_).push_back(at);
+      byNames_[OrderFreeKey(Names(value))].push_back(at);
+      if (const auto numbers = Numbers(value)) byNumbers_[OrderFreeKey(*numbers)].push_back(at);
     }
   }
 }
@@ -70,17 +85,14 @@ const KZ_VarParamProp* UserSources::Of(const KZ_VarParamProp& member, const char
   } else if (const auto found = emptyTexts_.find(typeid(member)); found != emptyTexts_.end()) {
     first = found->second;
   }
-  // A set equal to the list, of elements that match no other of its own,
-  // holds the list's elements as they match, so shares its key.
-  auto firstEqual = [&](const std::vector<size_t>& positions) {
-    for (const size_t at : positions) {
-      if (at >= first) return;
+  if (!valid.IsSet()) return first < given_.size() ? given_[first] : nullptr;
+  // A list's names, or its numbers, are those of the sets equal to it: the
+  // sets of its key differ from it only where names share a key.
+  const SetsByKey& sets = valid.HasTextElements() ? byNames_ : byNumbers_;
+  if (const auto found = sets.find(OrderFreeKey(Names(valid))); found != sets.end())
+    for (const size_t at : found->second) {
+      if (at >= first) break;
       if (given_[at]->Value() == valid) first = at;
     }
-  };
-  if (valid.IsSet()) {
-    if (const auto found = sets_.find(MatchedKey(valid)); found != sets_.end()) firstEqual(found->second);
-    firstEqual(unkeyedSets_);
-  }
   return first < given_.size() ? given_[first] : nullptr;
 }

@@ -20,7 +20,8 @@ class UserSources {
   explicit UserSources(std::vector<const KZ_VarParamProp*> given) : given_(std::move(given)) {}
   // The first value given that holds `text`, ignoring case (an empty one
   // only where it is of the member's type: an empty text of another type is
-  // unlikely its source), or that is the list `valid`; null where none is.
+  // unlikely its source), or that is the list `valid` in any order; null
+  // where none is.
   const KZ_VarParamProp* Of(const KZ_VarParamProp& member, const char* text, const YWValue& valid);
 
  private:
@@ -32,9 +33,11 @@ class UserSources {
   // an empty one by its member's type.
   std::unordered_map<std::string, size_t> texts_;
   std::unordered_map<std::type_index, size_t> emptyTexts_;
-  // The positions of the sets given, in order, by a key that sets equal to
-  // one another share (MatchedKey); those whose elements could not be told
-  // apart by it are compared with every list.
-  std::unordered_map<size_t, std::vector<size_t>> sets_;
-  std::vector<size_t> unkeyedSets_;
+  // The positions of the sets given, in order, by a key that the sets equal
+  // to one list share, whatever their order: a list of names looks among
+  // the sets by their names, a list of whole numbers among those by the
+  // numbers they hold (Names, Numbers).
+  using SetsByKey = std::unordered_map<size_t, std::vector<size_t>>;
+  SetsByKey byNames_;
+  SetsByKey byNumbers_;
 };
