@@ -1324,6 +1324,75 @@ TEST(Driver, ADerivedSetGivenWhatTheStatementsDeriveIsTakenWhereverItsTypeStands
   }
 }
 
+// An LHHW reaction's relevant components take in its adsorption terms'
+// components, however the set-up reaches the record that holds them: a
+// component of them outside a rate model's list switches the reaction off,
+// and its rate is zero, in a rate model, a plug-flow rate model and a
+// dispatcher standing alone alike, as where the user gives the relevant
+// components by hand; a reaction whose components the list holds stays on.
+TEST(Driver, AnLhhwReactionsAdsorbingComponentsAreAmongItsRelevantOnes) {
+  // R1: A -> B in the vapour, adsorbing C, of the one LHHW class.
+  const std::string r1 =
+      "--structure E1=ZOVRXNCFG --set E1.ComponentList=A,B,C --set E1.RXNSET=R1 --set E1.NCLS=1 --set E1.NCONCTYPE=1 "
+      "--set 'E1.ACTIVECLS(1)=LHHW' --set 'E1.RXNLIST(1)=R1' --set 'E1.RXNCLS(R1,1)=1' "
+      "--set 'E1.ACTIVECONCTYPE(1,1)=Vapor' --set 'E1.ACTIVECONCTYPE(1,2)=Mole fraction' --set 'E1.CLSCONCTYPE(1)=1' "
+      "--set 'E1.RXNCONCTYPE(R1)=1' --set 'E1.RXNPARAM(R1).PHASE=Vapor' --set 'E1.RXNPARAM(R1).REACTANTS=A' "
+      "--set 'E1.RXNPARAM(R1).PRODUCTS=B' --set 'E1.RXNPARAM(R1).ACTIVECOMPS=A' "
+      "--set 'E1.RXNPARAM(R1).LHHW(1).NADSTERM=1' --set 'E1.RXNPARAM(R1).LHHW(1).ADSPARAM(1).ACTIVECOMPS=C' "
+      "--set 'E1.CSTOICH(Vapor,A).ACTIVERXN=R1' --set 'E1.CSTOICH(Vapor,A).COEF(R1)=-1' "
+      "--set 'E1.CSTOICH(Vapor,B).ACTIVERXN=R1' --set 'E1.CSTOICH(Vapor,B).COEF(R1)=1' ";
+  // The same, and R2: A -> B adsorbing B.
+  const std::string r1r2 =
+      "--structure E1=ZOVRXNCFG --set E1.ComponentList=A,B,C --set E1.RXNSET=R1,R2 --set E1.NCLS=1 "
+      "--set E1.NCONCTYPE=1 --set 'E1.ACTIVECLS(1)=LHHW' --set 'E1.RXNLIST(1)=R1' --set 'E1.RXNLIST(2)=R2' "
+      "--set 'E1.RXNCLS(R1,1)=1' --set 'E1.RXNCLS(R2,1)=1' --set 'E1.ACTIVECONCTYPE(1,1)=Vapor' "
+      "--set 'E1.ACTIVECONCTYPE(1,2)=Mole fraction' --set 'E1.CLSCONCTYPE(1)=1' --set 'E1.RXNCONCTYPE(R1)=1' "
+      "--set 'E1.RXNCONCTYPE(R2)=1' --set 'E1.RXNPARAM(R1).PHASE=Vapor' --set 'E1.RXNPARAM(R1).REACTANTS=A' "
+      "--set 'E1.RXNPARAM(R1).PRODUCTS=B' --set 'E1.RXNPARAM(R1).ACTIVECOMPS=A' "
+      "--set 'E1.RXNPARAM(R1).LHHW(1).NADSTERM=1' --set 'E1.RXNPARAM(R1).LHHW(1).ADSPARAM(1).ACTIVECOMPS=C' "
+      "--set 'E1.RXNPARAM(R2).PHASE=Vapor' --set 'E1.RXNPARAM(R2).REACTANTS=A' "
+      "--set 'E1.RXNPARAM(R2).PRODUCTS=B' --set 'E1.RXNPARAM(R2).ACTIVECOMPS=A' "
+      "--set 'E1.RXNPARAM(R2).LHHW(1).NADSTERM=1' --set 'E1.RXNPARAM(R2).LHHW(1).ADSPARAM(1).ACTIVECOMPS=B' "
+      "--set 'E1.CSTOICH(Vapor,A).ACTIVERXN=R1,R2' --set 'E1.CSTOICH(Vapor,A).COEF(R1)=-1' "
+      "--set 'E1.CSTOICH(Vapor,A).COEF(R2)=-1' --set 'E1.CSTOICH(Vapor,B).ACTIVERXN=R1,R2' "
+      "--set 'E1.CSTOICH(Vapor,B).COEF(R1)=1' --set 'E1.CSTOICH(Vapor,B).COEF(R2)=1' ";
+  const std::string r1ByHand = "--set 'E1.RXNPARAM(R1).RXNCOMPS=A,B,C' ";
+  const struct {
+    std::string configuration, byHand, model;
+    std::vector<std::string> lines;  // in the transcript
+  } cases[] = {
+      {r1,
+       r1ByHand,
+       "ZOVRXNRATE",
+       {"  8  IRXNMODEL.RXNSTATUS(R1)  text  \"Off\"", "\"KZ_Eqn1\", block 1: opUnaryPlus IRXNMODEL.RATE(R1)"}},
+      {r1,
+       r1ByHand,
+       "ZOVPLUGRXNRATE",
+       {"  8  IRXNMODEL(1).RXNSTATUS(R1)  text  \"Off\"", "\"KZ_Eqn1\", block 1: opUnaryPlus IRXNMODEL(1).RATE(R1)"}},
+      {r1,
+       r1ByHand,
+       "ZOVRXNDISTUNION --set IRXN=R1",
+       {"  8  PARENT.RXNSTATUS(R1)  text  \"Off\"", "\"KZ_Eqn1\", block 1: opUnaryPlus PARENT.RATE(R1)"}},
+      {r1r2,
+       r1ByHand + "--set 'E1.RXNPARAM(R2).RXNCOMPS=A,B' ",
+       "ZOVRXNRATE",
+       {"  8  IRXNMODEL.RXNSTATUS(R1)  text  \"Off\"", "  7  IRXNMODEL.RXNSTATUS(R2)  text  \"On\"",
+        "\"KZ_Eqn1\", block 1: opUnaryPlus IRXNMODEL.RATE(R1)"}},
+  };
+  for (const auto& c : cases) {
+    const std::string model = c.model + " --set ComponentList=A,B --set IRXNCFG=E1";
+    const std::string derived = c.configuration + model;
+    const DriverRun run = Drive(derived);
+    ExpectTheSameBuildWithoutServices(derived, run);
+    const DriverRun byHand = Drive(c.configuration + c.byHand + model);
+    EXPECT_EQ(run.exitCode, 0) << c.model << "\n" << run.output;
+    EXPECT_EQ(byHand.exitCode, 0) << c.model << "\n" << byHand.output;
+    EXPECT_EQ(run.output, byHand.output) << c.model;
+    for (const std::string& line : c.lines)
+      EXPECT_NE(run.transcript.find(line + "\n"), std::string::npos) << c.model << ": " << line;
+  }
+}
+
 // A value for an element that is not there is told why, the element named
 // by its path as the user wrote it, a global structure's name first: the
 // array's sets do not hold the index, or the instance that holds the array,

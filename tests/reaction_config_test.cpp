@@ -420,6 +420,71 @@ TEST(ReactionConfiguration, OneSetUpOfAWholeConfigurationReportsNothing) {
             (std::vector<Assignment>{{3, "RXNPARAM(R1).RXNCLASS", kText, "PowerLaw"}}));
 }
 
+// Given in one go, the adsorbing components of an LHHW reaction's terms, and
+// of a generalised LHHW class's subclass, are among the reaction's relevant
+// components: the record that holds them is made by the union's or class
+// union's own run, after the configuration's, with the user's values in it,
+// and the configuration reads them in the next round. However the reaction
+// takes its rate law, from its class or given to its union.
+TEST(ReactionConfiguration, OneSetUpGivesEachReactionItsAdsorbingComponents) {
+  struct Case {
+    const char* how;
+    ConfigValues values;
+    std::vector<std::pair<const char*, const char*>> components;  // RXNCOMPS by reaction
+  };
+  // R1: A -> B with the driving-force component A, R2: B -> C with B, both
+  // in the vapour, listed in that order.
+  const ConfigValues reactions = {{"RXNLIST(1)", "R1"},
+                                  {"RXNLIST(2)", "R2"},
+                                  {"RXNPARAM(R1).PHASE", "Vapor"},
+                                  {"RXNPARAM(R1).REACTANTS", "A"},
+                                  {"RXNPARAM(R1).PRODUCTS", "B"},
+                                  {"RXNPARAM(R1).ACTIVECOMPS", "A"},
+                                  {"RXNPARAM(R2).PHASE", "Vapor"},
+                                  {"RXNPARAM(R2).REACTANTS", "B"},
+                                  {"RXNPARAM(R2).PRODUCTS", "C"},
+                                  {"RXNPARAM(R2).ACTIVECOMPS", "B"}};
+  const ConfigValues lhhwClass = {
+      {"NCLS", "1"}, {"ACTIVECLS(1)", "LHHW"}, {"RXNCLS(R1,1)", "1"}, {"RXNCLS(R2,1)", "1"}};
+  const ConfigValues adsorbingC = {{"RXNPARAM(R1).LHHW(1).NADSTERM", "1"},
+                                   {"RXNPARAM(R1).LHHW(1).ADSPARAM(1).ACTIVECOMPS", "C"}};
+  const ConfigValues adsorbingD = {{"RXNPARAM(R2).LHHW(1).NADSTERM", "2"},
+                                   {"RXNPARAM(R2).LHHW(1).ADSPARAM(2).ACTIVECOMPS", "D"}};
+  const auto joined = [](std::initializer_list<ConfigValues> parts) {
+    ConfigValues all = {{"RXNSET", "R1,R2"}};
+    for (const ConfigValues& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+  };
+  const Case cases[] = {
+      {"an LHHW class", joined({reactions, lhhwClass, adsorbingC}), {{"R1", "A\"B\"C\""}, {"R2", "B\"C\""}}},
+      {"an LHHW class, two reactions adsorbing",
+       joined({reactions, lhhwClass, adsorbingC, adsorbingD}),
+       {{"R1", "A\"B\"C\""}, {"R2", "B\"C\"D\""}}},
+      {"LHHW given to the reaction's union",
+       joined({reactions, {{"RXNPARAM(R1).RXNCLASS", "LHHW"}}, adsorbingC}),
+       {{"R1", "A\"B\"C\""}, {"R2", "B\"C\""}}},
+      {"a generalised LHHW class's subclass",
+       joined({reactions,
+               {{"NCLS", "1"},
+                {"ACTIVECLS(1)", "GLHHW"},
+                {"RXNCLS(R1,1)", "1"},
+                {"RXNCLS(R1,2)", "1"},
+                {"CLSPARAM(1).NSUBCLS", "1"},
+                {"CLSPARAM(1).GLHHW(1).NADSTERM", "1"},
+                {"CLSPARAM(1).GLHHW(1).ADSPARAM(1).ACTIVECOMPS", "C"}}}),
+       {{"R1", "A\"B\"C\""}, {"R2", "B\"C\""}}},
+  };
+  for (const Case& k : cases) {
+    ConfigurationCase<KZ_ZOVRXNCFG> c;
+    // A reaction given no class is noted; the rest is assigned.
+    ::testing::internal::CaptureStderr();
+    c.Run(k.values);
+    ::testing::internal::GetCapturedStderr();
+    for (const auto& [r, components] : k.components)
+      EXPECT_EQ(c.cfg->RXNPARAM(r).RXNCOMPS.v().Text(), components) << k.how << ", " << r;
+  }
+}
+
 // Entries that name what does not exist are skipped with one message per
 // run; everything else is still assigned. (A reaction list's name outside
 // RXNSET is no such entry: its row refuses it before the statements run.)

@@ -260,4 +260,35 @@ TEST(PlugFlowRateModels, ANegativeOrTooLargeCountIsRefusedAndTheModelsOwnTaken) 
   }
 }
 
+// The deepest chain a configuration builds: a generalised LHHW class, its
+// subclass, an adsorption term, its component and the component's exponent,
+// given in one go. The configuration's first run makes the elements over the
+// counts, whose values come after it; the second dispatches the class, and
+// the class union's run makes the subclass's record, which takes the user's
+// values as it is made; the third reads them into the reaction's relevant
+// components and changes nothing. A plug-flow rate model over it sets it up
+// again in one round, then its own tree: the point's reaction model, its
+// dispatchers and their rate laws are each made in one round and named in
+// the next, and a fifth round changes nothing. Both stay under the bound.
+TEST(PlugFlowRateModels, TheDeepestChainOfAConfigurationSettlesUnderTheBound) {
+  constexpr size_t kConfigurationRounds = 3, kModelRounds = 5;
+  static_assert(kModelRounds < Flowsheet::kRoundsAtMost, "the deepest chain has room under the bound");
+  ReactionValues chain = ReactionSetOf({{"R1", "GLHHW", "Vapor", {{"A", -1}, {"B", 1}}}});
+  chain.insert(chain.end(), {{"RXNPARAM(R1).ACTIVECOMPS", "A"},
+                             {"CLSPARAM(1).NSUBCLS", "1"},
+                             {"CLSPARAM(1).GLHHW(1).NADSTERM", "1"},
+                             {"CLSPARAM(1).GLHHW(1).ADSPARAM(1).ACTIVECOMPS", "C"},
+                             {"CLSPARAM(1).GLHHW(1).ADSPARAM(1).EXPONENT(C)", "2"}});
+  RateModelSession s("ZOVPLUGRXNRATE", chain, {"A", "B", "C"});
+  ASSERT_NE(s.cfg, nullptr);
+  EXPECT_EQ(s.sheet.RoundsRun(), kConfigurationRounds);
+  EXPECT_EQ(s.cfg->RXNPARAM("R1").RXNCOMPS.v().Text(), "A\"B\"C\"");
+  EXPECT_EQ(s.cfg->CLSPARAM(1).GLHHW(1).ADSPARAM(1).EXPONENT("C").v(), 2.0);
+  std::string reported;
+  ASSERT_TRUE(s.SetUp({}, reported)) << reported;
+  EXPECT_EQ(s.sheet.RoundsRun(), 1 + kModelRounds);
+  EXPECT_NE(s.At("IRXNMODEL(1).RXNDIST(R1).GLHHW(1)"), nullptr) << "R1, all of whose components the model has, is on";
+  s.ExpectEveryPassAgreement();
+}
+
 }  // namespace

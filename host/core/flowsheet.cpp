@@ -258,7 +258,6 @@ int Flowsheet::EquationCount(const KZ_ModelType* instance) const {
 }
 
 bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
-  constexpr int kRounds = 8;
   // An element made takes the values kept for the members it holds before
   // it is dimensioned, as the instance took its own before its SetDims.
   struct Giving {
@@ -276,7 +275,8 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
   } ending;
   for (int round = 1;; ++round) {
     ++roundsRun_;
-    givenAfterTheirRunAnew_ = false;
+    givenLateAnew_ = false;
+    runsBegan_ = false;
     assignmentsStart_ = Journal::Size();
     heldAssignments_.clear();
     auto tree = RoundOrder(root, held);
@@ -307,6 +307,7 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
         ApplyKept(root, false);
       else
         ApplyKeptOfElementsMade(root);
+      runsBegan_ = true;
       const size_t start = Journal::Size();
       model->ExecuteAssignments(0, Depth(model, root));
       if (!Holds(root, model)) heldAssignments_.push_back({start, Journal::Size()});
@@ -318,15 +319,15 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
     // The values for what the last model's run made, as for any model's.
     ApplyKeptOfElementsMade(root);
     if (StructureNames(root, RoundOrder(root, held)) == namesBefore && !IndexSetsGrew(assignmentsStart_) &&
-        !givenAfterTheirRunAnew_) {
+        !givenLateAnew_) {
       ApplyKept(root, true);
       return true;
     }
-    if (round == kRounds) {
+    if (round == kRoundsAtMost) {
       host::Diagnose(
-          "%s: the index sets or the global structures named by its assignments still change after %d "
-          "rounds",
-          Named(root).c_str(), kRounds);
+          "%s: its index sets, the global structures its assignments name or what the user's values reach still "
+          "change after %d rounds",
+          Named(root).c_str(), kRoundsAtMost);
       return false;
     }
   }
@@ -409,7 +410,7 @@ bool Flowsheet::SetUp(KZ_ModelType* root) {
   userValueRefused_ = false;
   modelsListed_ = 0;
   roundsRun_ = 0;
-  givenAfterTheirRun_.clear();
+  givenLate_.clear();
   kept_.ForgetVisits();
   keysRead_ = 0;
   const int refusedBefore = host::UserValuesRefused();

@@ -235,11 +235,16 @@ void Flowsheet::ApplyKeptOfElementsMade(const KZ_ModelType* root) {
     Kept& kept = kept_[at];
     if (kept.path.empty() || !InTree(kept.instance, root) || kept.Given()) continue;
     GiveKept(kept, false, nullptr);
-    // A value refused gives the element nothing for a further round to read.
-    const auto* taken = dynamic_cast<const KZ_VarParamProp*>(kept.givenTo);
-    if (taken && taken->IsUserGiven() && givenAfterTheirRun_.emplace(kept.instance, PathKey(kept.path)).second)
-      givenAfterTheirRunAnew_ = true;
+    NoteGivenLate(kept);
   }
+}
+
+void Flowsheet::NoteGivenLate(const Kept& kept) {
+  // A value refused gives the element nothing for a further round to read.
+  if (!kept.Given()) return;
+  const auto* taken = dynamic_cast<const KZ_VarParamProp*>(kept.givenTo);
+  if (taken && taken->IsUserGiven() && givenLate_.emplace(kept.instance, PathKey(kept.path)).second)
+    givenLateAnew_ = true;
 }
 
 void Flowsheet::ElementMade(const KZ_ModelType* root, const KZ_Containable& element) {
@@ -258,7 +263,9 @@ void Flowsheet::ElementMade(const KZ_ModelType* root, const KZ_Containable& elem
     for (auto at = within.lower_bound(key); at != within.end() && at->first.starts_with(key); ++at) {
       if (at->first.size() == key.size() || at->first[key.size()] != '.') continue;
       Kept& kept = kept_[at->second];
-      if (!kept.path.empty() && !kept.Given()) GiveKept(kept, false, &element);
+      if (kept.path.empty() || kept.Given()) continue;
+      GiveKept(kept, false, &element);
+      if (runsBegan_) NoteGivenLate(kept);
     }
   }
 }

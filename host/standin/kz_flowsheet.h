@@ -114,20 +114,25 @@ class VLNEXP_API Flowsheet {
   // models that the holder PARENT made for its externals (kz_refs.h) take
   // its component list and are dimensioned and assigned in its rounds,
   // before it; they state no equations. SetDims and the assignments run again
-  // while a round changes what they rest on (eight rounds at most): a
-  // global-structure reference in the tree took another name, an internal
-  // index set gained elements in its second pass, which its owner's
-  // statements in the first pass did not reach, or an element a run made
-  // took a value of the user's after that run, for the first time.
+  // while a round changes what they rest on, until one changes nothing
+  // (kRoundsAtMost rounds at most): a global-structure reference in the tree
+  // took another name, an internal index set gained elements in its second
+  // pass, which its owner's statements in the first pass did not reach, or
+  // an element made during the round's runs took a value of the user's for
+  // the first time in the set-up, after the run that made it or, for a
+  // member the element holds, as it was made (a run before may have looked
+  // for it). A round none of these asks for is not run.
   // A value the library refuses it replaces itself, and builds on the value
   // the member had before: the set-up takes nothing back.
   // Returns false, with a diagnostic, when a reference stays unlinked
-  // (that tree is not set up then), these do not settle, a text the
-  // assignments gave, from no value of the user's, is not in its valid list
-  // once they have run (an empty list a member was given holds none), a
-  // pass reports a failure, a cursor runs past its storage, or the host ran
-  // out of memory on the way.
+  // (that tree is not set up then), the rounds do not settle (one line), a
+  // text the assignments gave, from no value of the user's, is not in its
+  // valid list once they have run (an empty list a member was given holds
+  // none), a pass reports a failure, a cursor runs past its storage, or the
+  // host ran out of memory on the way.
   bool SetUp(KZ_ModelType* instance);
+  // The rounds of SetDims and assignments a tree's set-up runs at most.
+  static constexpr int kRoundsAtMost = 8;
   // Whether the last SetUp reported a value the user gave once the
   // assignments had run: a text outside its valid list, or one that gave an
   // assigned text outside its own; a value kept for an element that refuses
@@ -220,13 +225,17 @@ class VLNEXP_API Flowsheet {
   void ApplyKept(KZ_ModelType* root, bool last);
   // Gives, as ApplyKept does, the kept values of the elements made since it
   // last ran: no other can have found its element since. Each made during a
-  // run takes its value after that run, which may have read the element: the
-  // first time a value is taken so, the round does not end the rounds.
+  // run takes its value after that run, which may have read the element.
   void ApplyKeptOfElementsMade(const KZ_ModelType* root);
   // An element just made: it takes the kept values of the members it holds
   // (those whose paths, from the element's owners within the tree, go
   // through it) at once, and its own kept value at the next ApplyKept.
   void ElementMade(const KZ_ModelType* root, const KZ_Containable& element);
+  // A kept value an element made during the round's runs has just taken,
+  // where a run before, its maker's too, may have looked for it and found
+  // none: the first time a value of the user's is taken so in the set-up,
+  // the round does not end the rounds.
+  void NoteGivenLate(const Kept& kept);
   // Gives one kept value as ApplyKept does, with `within` only to a member
   // that element holds; true when the value is forgotten now.
   bool GiveKept(Kept& kept, bool last, const KZ_Containable* within);
@@ -306,11 +315,13 @@ class VLNEXP_API Flowsheet {
   size_t roundsRun_ = 0;
   // The kept values of elements made since ApplyKept last ran, by position.
   std::vector<size_t> keptOfElementsMade_;
-  // The values (instance and path key) that an element a run made took after
-  // that run, in this SetUp; whether one took its value so for the first
-  // time in this round.
-  std::set<std::pair<const KZ_ModelType*, std::string>> givenAfterTheirRun_;
-  bool givenAfterTheirRunAnew_ = false;
+  // The values (instance and path key) that an element made during a
+  // round's runs took (NoteGivenLate), in this SetUp; whether one took its
+  // value so for the first time in this round; whether this round's runs
+  // have begun (an element its SetDims made was read by no run yet).
+  std::set<std::pair<const KZ_ModelType*, std::string>> givenLate_;
+  bool givenLateAnew_ = false;
+  bool runsBegan_ = false;
   bool userValueRefused_ = false;
   std::vector<std::pair<size_t, size_t>> heldAssignments_;
   // The texts the user gave, as given, by member (known by its address and

@@ -1,7 +1,9 @@
 // The flowsheet runs SetDims and the assignments again while a round changes
 // what they rest on: a sub-model made in the second pass, which its owner's
-// statements did not reach, or a structure reference named after its model's
-// SetDims read it.
+// statements did not reach, a structure reference named after its model's
+// SetDims read it, or a value of the user's that reached a record made after
+// a run that may have looked for it; rounds that never settle stop at the
+// bound.
 #include <gtest/gtest.h>
 
 #include <new>
@@ -172,13 +174,158 @@ TEST_F(SetUpRounds, WhatLosesElementsOrKeepsItsNameTakesOneRound) {
   EXPECT_EQ(reactor->law().RATE.ElementCount(), 0);
 }
 
-TEST_F(SetUpRounds, ASetThatGrowsEveryRoundFailsAfterEightRounds) {
-  reactor->grow = true;
-  const int diagnostics = host::DiagnosticCount();
-  EXPECT_FALSE(sheet.SetUp(reactor));
-  EXPECT_EQ(host::DiagnosticCount(), diagnostics + 1);
-  EXPECT_EQ(Rounds(), 8);
-  EXPECT_EQ(reactor->COUNT.v(), 8);
+// A record of one value.
+class Record : public KZ_GENERICSTRUCTURE {
+ public:
+  Record() { X.AddProperty(this, "X", nullptr, KZ_DirNone, false); }
+  KZ_REALPARAMETER X;
+};
+
+class Records : public KZ_BASE_I {
+ public:
+  KZ_Type* NewElement() override { return new (std::nothrow) Record; }
+};
+
+// Its statements make its records by giving N, over which RECORD runs: the
+// records 1 to `count`; with `remakes`, the records gone first, so that they
+// are made anew in every run; with `moves`, the one record COUNT, which they
+// count up in each run. Without any, they leave N as it is.
+class Maker : public KZ_GENERICMODEL {
+ public:
+  Maker() {
+    COUNT.AddProperty(this, "COUNT", nullptr, KZ_DirNone, false);
+    N.AddProperty(this, "N", nullptr, KZ_DirNone, false);
+    RECORD.AddProperty(this, "RECORD", nullptr, KZ_DirNone, false);
+  }
+  void SetDims() override { RECORD.SetDim(N); }
+  long ExecuteAssignments(int level, int context) override {
+    if (remakes) Give(KZ_IntSetValue(""), level, context);
+    if (moves) {
+      KZ_Value more(COUNT.v() + 1, context, level, 1);
+      COUNT.Assign(&more);
+      Give(KZ_IntSetValue(COUNT.v(), COUNT.v()), level, context);
+    } else if (count > 0) {
+      Give(KZ_IntSetValue(1, count), level, context);
+    }
+    return 0;
+  }
+  void Give(const KZ_IntSetValue& records, int level, int context) {
+    KZ_Value value(records, context, level, 2);
+    N.Assign(&value);
+  }
+  KZ_INTEGERPARAMETER COUNT;
+  KZ_INTEGERSET N;
+  Records RECORD;
+  int count = 0;
+  bool remakes = false, moves = false;
+};
+
+// Its statements read X of its maker's records 1 and 2, which the maker's
+// run, driven after them, makes (-1 for a record not there).
+class ReadsAhead : public KZ_GENERICMODEL {
+ public:
+  ReadsAhead() { MAKER.AddProperty(this, "MAKER", nullptr, KZ_DirNone, false); }
+  long ExecuteAssignments(int, int) override {
+    read.clear();
+    for (int k : {1, 2}) {
+      const auto* record = static_cast<const Record*>(MAKER.RECORD.Find(k));
+      read.push_back(record ? record->X.v() : -1.0);
+    }
+    return 0;
+  }
+  Maker MAKER;
+  std::vector<double> read;  // by the last run
+};
+
+// A value of the user's given inside a record made during a round's runs,
+// where a run before may have looked for the record and found none, brings
+// a further round, which reads it; once for each value, so that records
+// made anew in every run end the rounds too. One the record refuses, or
+// given to a record SetDims made, before any run, brings none.
+TEST(SetUpRoundsOfValuesInsideElements, AValueARunBeforeMayHaveMissedIsReadInAFurtherRound) {
+  const struct {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> values;
+    int count;  // of the records the maker's statements make
+    bool remakes;
+    size_t rounds;
+    std::vector<double> read;  // by the reader's last run
+    bool refused;
+  } cases[] = {
+      {"a record the maker's run makes", {{"MAKER.RECORD(1).X", "7"}}, 1, false, 2, {7, -1}, false},
+      {"two records it makes", {{"MAKER.RECORD(1).X", "7"}, {"MAKER.RECORD(2).X", "8"}}, 2, false, 2, {7, 8}, false},
+      {"a record made anew in every run", {{"MAKER.RECORD(1).X", "7"}}, 1, true, 2, {7, -1}, false},
+      {"a value the record refuses", {{"MAKER.RECORD(1).X", "seven"}}, 1, false, 1, {-1, -1}, true},
+      {"a record SetDims makes", {{"MAKER.N", "1,2"}, {"MAKER.RECORD(2).X", "8"}}, 0, false, 1, {0, 8}, false},
+  };
+  for (const auto& c : cases) {
+    Journal::Clear();
+    HostLinks::Clear();
+    Flowsheet sheet;
+    auto* reader = new ReadsAhead;
+    reader->AddRef();
+    sheet.Add("R", reader);
+    reader->MAKER.count = c.count;
+    reader->MAKER.remakes = c.remakes;
+    for (const auto& [path, value] : c.values) ASSERT_TRUE(sheet.SetValue(reader, path, value)) << c.what;
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(sheet.SetUp(reader)) << c.what;
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(sheet.RoundsRun(), c.rounds) << c.what;
+    EXPECT_EQ(reader->read, c.read) << c.what;
+    EXPECT_EQ(sheet.UserValueRefused(), c.refused) << c.what;
+  }
+}
+
+// Rounds that never settle stop at the bound, which one line tells: an
+// index set that grows in every round's second pass, or a value of the
+// user's inside a record that each round makes, the next one each time.
+TEST(SetUpRoundsThatNeverSettle, StopAtTheBoundWithOneLine) {
+  struct NeverSettles {
+    KZ_GENERICMODEL* model;
+    const KZ_INTEGERPARAMETER* count;  // what its statements count up, a round at a time
+    std::vector<std::string> given;    // paths given the value 1
+  };
+  const struct {
+    const char* what;
+    NeverSettles (*make)();
+  } cases[] = {
+      {"an index set that grows",
+       [] {
+         auto* reactor = new Reactor;
+         reactor->grow = true;
+         return NeverSettles{reactor, &reactor->COUNT, {}};
+       }},
+      {"a value inside the next record",
+       [] {
+         auto* reader = new ReadsAhead;
+         reader->MAKER.moves = true;
+         NeverSettles made{reader, &reader->MAKER.COUNT, {}};
+         for (int k = 1; k <= Flowsheet::kRoundsAtMost + 1; ++k)
+           made.given.push_back("MAKER.RECORD(" + std::to_string(k) + ").X");
+         return made;
+       }},
+  };
+  const std::string line =
+      "vlnexp: X: its index sets, the global structures its assignments name or what the user's values reach still "
+      "change after " +
+      std::to_string(Flowsheet::kRoundsAtMost) + " rounds\n";
+  for (const auto& c : cases) {
+    Journal::Clear();
+    HostLinks::Clear();
+    Flowsheet sheet;
+    const NeverSettles made = c.make();
+    made.model->AddRef();
+    sheet.Add("X", made.model);
+    for (const std::string& path : made.given) ASSERT_TRUE(sheet.SetValue(made.model, path, "1")) << path;
+    const int diagnostics = host::DiagnosticCount();
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(sheet.SetUp(made.model)) << c.what;
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), line) << c.what;
+    EXPECT_EQ(host::DiagnosticCount(), diagnostics + 1) << c.what;
+    EXPECT_EQ(sheet.RoundsRun(), static_cast<size_t>(Flowsheet::kRoundsAtMost)) << c.what;
+    EXPECT_EQ(made.count->v(), Flowsheet::kRoundsAtMost) << c.what;
+  }
 }
 
 // A tree its own statements grow: each node makes as many sub-nodes as the
