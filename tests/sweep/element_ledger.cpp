@@ -131,6 +131,22 @@ void CollectVariables(const KZ_Containable& object, int port,
     if (member->Kind() != KZ_Containable::HostKind::kAttribute) CollectVariables(*member, port, found);
 }
 
+// The path of the model of the tree that holds an element: its path cut
+// back, a member at a time, to one of the ledger's models.
+std::string ModelOf(const std::string& element, const ElementLedger& ledger) {
+  std::string path = element;
+  while (!path.empty() && !ledger.models.count(path)) {
+    size_t cut = path.size();
+    for (int depth = 0; cut > 0; --cut) {
+      const char c = path[cut - 1];
+      depth += c == ')' ? 1 : c == '(' ? -1 : 0;
+      if (depth == 0 && c == '.') break;
+    }
+    path.resize(cut > 0 ? cut - 1 : 0);
+  }
+  return path;
+}
+
 }  // namespace
 
 ElementLedger LedgerOf(KZ_ModelType& instance) {
@@ -173,6 +189,7 @@ ElementLedger LedgerOf(KZ_ModelType& instance) {
 
   ElementLedger ledger;
   ledger.excess = matching.Excess();
+  for (const KZ_ModelType* model : Flowsheet::Tree(&instance)) ledger.models.insert(model->PathFrom(&instance));
   const auto path = [&](const KZ_VarParam* element) { return element->PathFrom(&instance); };
   for (const auto& [element, count] : firsts) {
     const std::string at = path(element);
@@ -246,7 +263,7 @@ std::vector<ElementFault> Faults(const ElementLedger& before, const ElementLedge
   faults.insert(faults.end(), named.begin(), named.end());
   for (const auto& [element, made] : after.made)
     if (made.standing == Standing::kInput && !before.made.count(element) &&
-        !before.inputMembers.count(Unindexed(element)))
+        !before.inputMembers.count(Unindexed(element)) && before.models.count(ModelOf(element, after)))
       faults.push_back({ElementFault::kUndefinedAdded, element, 0});
   std::erase_if(faults, [&](const ElementFault& fault) { return builtSo(Unindexed(fault.element)); });
   std::sort(faults.begin(), faults.end(), [](const ElementFault& a, const ElementFault& b) {

@@ -57,6 +57,8 @@ struct ElementLedger {
   std::unordered_map<std::string, Element> made;
   // The members with an element of the tree that nothing gives (kInput).
   std::unordered_set<std::string> inputMembers;
+  // The models of the tree, by their paths ("" for the instance).
+  std::unordered_set<std::string> models;
   // The equations no unknown is left for.
   int excess = 0;
 };
@@ -75,8 +77,9 @@ struct ElementFault {
     // that run determines, left free (first, one that lost the equation
     // defining it first).
     kDefinitionLost = 'b',
-    // The value adds it to the tree, nothing gives it, and no element of
-    // its member was so in that run.
+    // The value adds it to a model of the tree that run had, nothing gives
+    // it, and no element of its member was so in that run. (A sub-model the
+    // value adds is judged where its type stands alone.)
     kUndefinedAdded = 'c',
   };
   Kind kind;

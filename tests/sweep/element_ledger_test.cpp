@@ -27,12 +27,27 @@ class VariableArray : public KZ_BASE_S {
   }
 };
 
+// A sub-model of one unknown, made an element of an array over a name set.
+class LedgerSubModel : public KZ_GENERICMODEL {
+ public:
+  LedgerSubModel() { V.AddProperty(this, "V", nullptr, KZ_DirNone, false); }
+  KZ_REALVARIABLE V;
+};
+class SubModelArray : public KZ_BASE_S {
+ public:
+  KZ_Type* NewElement() override {
+    void* storage = MyAllocate(sizeof(LedgerSubModel));
+    return storage ? new (storage) LedgerSubModel() : nullptr;
+  }
+};
+
 // One token of an equation written by hand: an operator, a term or a real.
 using Token = std::variant<EOp, KZ_VarParam*, double>;
 using Tokens = std::vector<Token>;
 
 // A model whose equations a row writes: unknowns X and Y, a parameter K;
-// over its components Z, F (fixed: specification 4) and the port's ZIN.
+// over its components Z, F (fixed: specification 4), the port's ZIN and
+// the sub-models SUB.
 class LedgerModel : public KZ_GENERICMODEL {
  public:
   explicit LedgerModel(const char* components) {
@@ -44,6 +59,8 @@ class LedgerModel : public KZ_GENERICMODEL {
     F.AddProperty(this, "F", nullptr, KZ_DirNone, false);
     IN.AddProperty(this, "IN", nullptr, KZ_DirInput, false);
     ZIN.AddProperty(&IN, "ZIN", nullptr, KZ_DirNone, false);
+    SUB.AddProperty(this, "SUB", nullptr, KZ_DirNone, false);
+    SUB.SetDim(COMPS);
     Z.SetDim(COMPS);
     F.SetDim(COMPS);
     ZIN.SetDim(COMPS);
@@ -97,6 +114,7 @@ class LedgerModel : public KZ_GENERICMODEL {
   VariableArray Z, F;
   KZ_GENERICPORT IN;
   VariableArray ZIN;
+  SubModelArray SUB;
 
  private:
   void Write(const Tokens& tokens) {
@@ -178,6 +196,8 @@ TEST(ElementLedger, FlagsTwoDefinitionsALostOneAndAnAddedInputByElement) {
        "A\"B\"",
        [](LedgerModel& m) { m.Equation({opMinus, m.At(m.Z, "A"), &m.X}); },
        {{F::kUndefinedAdded, "Z(B)"}}},
+      {"a sub-model the value adds is judged where its type stands alone", "", [](LedgerModel&) {}, "A\"",
+       [](LedgerModel&) {}, {{F::kUndefinedAdded, "Z(A)"}}},
       {"an element added with its equation", "A\"", zIsX, "A\"B\"", zIsX, {}},
       {"an input over one more component, as its member's other elements", "A\"", yIsX, "A\"B\"C\"", yIsX, {}},
       {"an element with as many definitions as its member's others had", "A\"",
