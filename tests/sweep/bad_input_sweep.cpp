@@ -1547,14 +1547,52 @@ class Builds {
 const char* BuildsFolder() { return std::getenv("SWEEP_BUILDS"); }
 
 // Elements that a value taken builds as the check would call a fault, which
-// the type builds so: the value's member, and the member of the elements.
+// the type builds so: the value's member, and the members of the elements,
+// between blanks.
 struct BuiltSo {
   Place place;
-  const char* element;
+  const char* elements;
 };
 const BuiltSo kBuiltSo[] = {
-    {{"", ""}, ""},
+    // A stream passes its inlet's composition to its outlet, and takes its
+    // own from the one or the other, over the components both lists hold:
+    // a component only one port holds gets no row.
+    {{"MATERIALSTREAM", "IN_F.ComponentList"}, "OUT_P.Z ZN"},
+    {{"MATERIALSTREAM", "OUT_P.ComponentList"}, "OUT_P.Z"},
+    {{"POLYMERSTREAM", "OUT_P.ComponentList"}, "OUT_P.Z"},
+    // So does an exchange adapter, from the port it takes to the one it gives.
+    {{"VELTAFEED", "EXPORT.ComponentList"}, "FEED.Z"},
+    {{"VELTAFEED", "FEED.ComponentList"}, "FEED.Z"},
+    {{"VELTAPRODUCT", "PROD.ComponentList"}, "EXPORT.Z"},
+    {{"VELTAPRODUCT", "EXPORT.ComponentList"}, "EXPORT.Z"},
+    // A polymer stream passes its distribution over the points both ports
+    // hold; a material stream its solid substreams over the substreams both
+    // hold, and those only where the stream carries solids: a port's own
+    // set beyond the stream's is the port's alone.
+    {{"POLYMERSTREAM", "OUT_P.RSET"}, "OUT_P.W"},
+    {{"MATERIALSTREAM", "OUT_P.CISOLID"}, "OUT_P.F_CI OUT_P.H_CI OUT_P.T_CI OUT_P.V_CI"},
+    {{"MATERIALSTREAM", "OUT_P.NCSOLID"}, "OUT_P.FM_NC OUT_P.HM_NC OUT_P.T_NC OUT_P.VM_NC"},
+    // The segment flows of a property model are an input of its polymer
+    // forms alone, as its moments are, one a segment of the list's option.
+    {{"MATERIALSTREAM", "ComponentList.SEGMENTS"}, "PFLASH2.SFLOWC"},
+    {{"PROPS_FLASH2", "ComponentList.SEGMENTS"}, "SFLOWC"},
+    {{"PROPS_FLASH2_ENTR", "ComponentList.SEGMENTS"}, "SFLOWC"},
+    {{"PROPS_FLASH2_EXT", "ComponentList.SEGMENTS"}, "SFLOWC"},
+    {{"PROPS_LIQUID", "ComponentList.SEGMENTS"}, "SFLOWC"},
+    {{"PROPS_LIQUID_EXT", "ComponentList.SEGMENTS"}, "SFLOWC"},
+    {{"PROPS_LIQ_ENTR", "ComponentList.SEGMENTS"}, "SFLOWC"},
+    {{"PROPS_VAPOR", "ComponentList.SEGMENTS"}, "SFLOWC"},
+    {{"PROPS_VAP_ENTR", "ComponentList.SEGMENTS"}, "SFLOWC"},
 };
+
+// Whether `members`, between blanks, names `member`.
+bool Named(const std::string& members, const std::string& member) {
+  for (size_t at = 0, end; at < members.size(); at = end + 1) {
+    end = std::min(members.find(' ', at), members.size());
+    if (members.compare(at, end - at, member) == 0) return true;
+  }
+  return false;
+}
 
 // What a value taken builds is whole against the run without it, element
 // by element: no element with more equations than its member's had, none
@@ -1562,7 +1600,7 @@ const BuiltSo kBuiltSo[] = {
 void ExpectWhole(const std::string& type, const Case& c, const ElementLedger& built, const std::string& shown) {
   const auto builtSo = [&](const std::string& element) {
     return std::any_of(std::begin(kBuiltSo), std::end(kBuiltSo), [&](const BuiltSo& row) {
-      return row.element == element && At(row.place, type, c.given[0].first);
+      return At(row.place, type, c.given[0].first) && Named(row.elements, element);
     });
   };
   const std::vector<ElementFault> faults = Faults(*c.survey->outcome.ledger, built, builtSo);
