@@ -1,9 +1,13 @@
 // Bad input closed as a class: every member a user can set, of every type
-// the library exports a factory for, is given the values a careless or
-// hostile user gives a member of its kind (a name the component list does
-// not hold, a text outside the valid list, a count below 0 or at the end of
-// an int, NaN, nothing), and so is each attribute a user may name (a text's
-// valid list, the bounds of a count or a real, a variable's specification).
+// the library exports a factory for, is given the values a hostile user
+// gives a member of its kind (a name the component list does not hold, a
+// text outside the valid list, a count below 0 or at the end of an int,
+// NaN, nothing), and so is each attribute a user may name (a text's valid
+// list, the bounds of a count or a real, a variable's specification); and
+// the values a careless one gives (another element of the set it ranges
+// over, the value emptied, a count one more or one less, a superset and a
+// subset of a set), which the type refuses as it refuses a hostile one, or
+// takes.
 // The first and the last element of each array are given them, and the
 // members of elements that the type builds only under some input are
 // reached by setting it up with that input first (Base): among them, those
@@ -18,8 +22,12 @@
 // the value is no fault. It never fails as something inside would (exit 1),
 // nor ends the process. A value refused builds what the value before it
 // builds (the run without it): the same members, assignments, equations and
-// non-zeros, save the lines that show the member's own value. Beside each
-// member given a refused value, the value the set-up gives it must be taken.
+// non-zeros, save the lines that show the member's own value. A value taken
+// builds a whole model against that run, element by element
+// (element_ledger.h): no element with more equations than its member's had,
+// none that had its equation left free, none added that nothing gives, save
+// where the type builds so by design (kBuiltSo). Beside each member given a
+// refused value, the value the set-up gives it must be taken.
 //
 // So is each component-list option that a type's set-up reads: its name
 // mistyped, or with a blank or a hidden character in it, is refused before
@@ -47,6 +55,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -66,6 +75,7 @@
 #include "kz_user_text.h"
 #include "kz_varparam.h"
 #include "option_names.h"
+#include "sweep/element_ledger.h"
 
 namespace {
 
@@ -140,16 +150,6 @@ struct Row {
   const char* value;
 };
 
-// The member's path without its indices.
-std::string Unindexed(const std::string& path) {
-  std::string bare;
-  for (int depth = 0; const char c : path) {
-    depth += c == '(' ? 1 : c == ')' ? -1 : 0;
-    if (depth == 0 && c != ')') bare += c;
-  }
-  return bare;
-}
-
 bool At(const Place& place, const std::string& type, const std::string& path) {
   return type == place.type && Unindexed(path) == place.member;
 }
@@ -179,6 +179,7 @@ struct Outcome {
   std::string transcript;  // empty when no set-up ran
   bool complete = false;   // the set-up ran to its end
   std::string errors;      // the messages
+  std::optional<ElementLedger> ledger;  // what a run taken built, where asked
 };
 
 // The run whose messages are kept, as a command line of the driver, and
@@ -316,7 +317,8 @@ std::string CommandLine(const std::string& type, const Structure* structure, con
 
 // One run as the driver makes it, the structure (where given) made and
 // given its values first, then the instance's values given after its
-// component list; `look` sees the instance before the flowsheet goes.
+// component list; `look` sees the instance, the structure (or null) and the
+// run's end before the flowsheet goes.
 template <class Look>
 Outcome SetUpWith(const std::string& type, const Structure* structure, const Components& components,
                   const Settings& settings, Look look) {
@@ -343,7 +345,7 @@ Outcome SetUpWith(const std::string& type, const Structure* structure, const Com
         outcome.status = sheet.UserValueRefused() ? 2 : setUp ? 0 : 1;
         outcome.transcript = Transcript(sheet, instance);
         outcome.complete = setUp;
-        look(instance);
+        look(instance, defined, outcome);
       }
     }
     Journal::Clear();
@@ -354,7 +356,7 @@ Outcome SetUpWith(const std::string& type, const Structure* structure, const Com
 
 Outcome SetUpWith(const std::string& type, const Structure* structure, const Components& components,
                   const Settings& settings) {
-  return SetUpWith(type, structure, components, settings, [](KZ_ModelType*) {});
+  return SetUpWith(type, structure, components, settings, [](KZ_ModelType*, KZ_ModelType*, Outcome&) {});
 }
 
 // A set's value as --set gives it: its elements between commas.
@@ -635,15 +637,39 @@ struct Survey {
   Components components;
   Settings base;
   const Structure* structure = nullptr;
-  Outcome outcome;
+  Outcome outcome;  // with what it built, element by element
   std::vector<Member> members;
   std::vector<std::string> options;  // the component-list options it reads
+  // The sets whose elements a member's value may be made of: the component
+  // list, then the name sets and the valid lists of the set-up, the
+  // structure's name sets among them.
+  std::vector<Components> sets;
 };
+
+// A set's value, as --set gives it, split into its elements.
+Components Elements(const std::string& listed) {
+  Components elements;
+  for (size_t at = 0, end; !listed.empty() && at <= listed.size(); at = end + 1) {
+    end = std::min(listed.find(',', at), listed.size());
+    elements.push_back(listed.substr(at, end - at));
+  }
+  return elements;
+}
+
+// The values of the name sets that `object` holds, at any depth.
+void CollectNameSets(const KZ_Containable& object, std::vector<Components>& sets) {
+  if (const auto* set = dynamic_cast<const KZ_STRINGSET*>(&object)) {
+    if (Components elements = Elements(Listed(set->Value())); !elements.empty()) sets.push_back(std::move(elements));
+    return;
+  }
+  for (const KZ_Containable* member : object.RegisteredMembers())
+    if (member->Kind() != KZ_Containable::HostKind::kAttribute) CollectNameSets(*member, sets);
+}
 
 Survey Surveyed(const std::string& type, const Components& components, const Settings& base,
                 const Structure* structure = nullptr) {
-  Survey survey{components, base, structure, {}, {}};
-  survey.outcome = SetUpWith(type, structure, components, base, [&](KZ_ModelType* instance) {
+  Survey survey{components, base, structure, {}, {}, {}, {components}};
+  const auto look = [&](KZ_ModelType* instance, KZ_ModelType* defined, Outcome& outcome) {
     std::set<const KZ_Containable*> seen;
     Collect(*instance, Root{instance, ""}, seen, survey.members);
     std::string list;
@@ -652,7 +678,13 @@ Survey Surveyed(const std::string& type, const Components& components, const Set
       if (model != instance && model->HostPortTypeValue() >= 0 && model->Owner() == instance)
         survey.members.push_back(
             {model->PathFrom(instance) + kListSuffix, Kind::kPortList, list, model->HostPortTypeValue()});
-  });
+    for (const Member& member : survey.members)
+      if (member.kind == Kind::kNameSet || member.kind == Kind::kIndexSet || member.kind == Kind::kValidList)
+        if (Components elements = Elements(member.taken); !elements.empty()) survey.sets.push_back(elements);
+    if (defined) CollectNameSets(*defined, survey.sets);
+    outcome.ledger = LedgerOf(*instance);
+  };
+  survey.outcome = SetUpWith(type, structure, components, base, look);
   return survey;
 }
 
@@ -758,6 +790,7 @@ enum class Expected {
   kRefused,  // exit 2 with one message per value refused, building what the value before builds
   kNoted,    // exit 0 with one message: the type defines what the value means
   kTaken,    // exit 0 without a message: the value is no fault
+  kEither,   // a careless value: refused as kRefused, or taken with at most a note; whole when taken
 };
 
 // Values whose meaning the types define, swept whatever the member's kind,
@@ -971,6 +1004,102 @@ std::vector<std::string> Swept(const std::string& type, const Member& member) {
   return values;
 }
 
+// The member at `path`, of those collected, or null.
+const Member* Find(const std::vector<Member>& members, const std::string& path) {
+  for (const Member& member : members)
+    if (member.path == path) return &member;
+  return nullptr;
+}
+
+// A component a list does not hold, which a port's list may carry beside
+// its holder's.
+const std::string kAnotherComponent = "C";
+
+// The values a careless user gives a member, where they differ from its
+// own: another element of the set it ranges over, the value emptied, a
+// count one more and one less, a superset and a subset of a set. A text or
+// a name set made of elements of a set in reach ranges over the first such
+// set that holds an element it lacks (a name set of no element, as far as
+// the sweep knows, over the component list; a port's list over a list with
+// another component); a text with a valid list over that list; an integer
+// set over the integers. Numbers (reals, bounds, specifications), valid
+// lists and the index sets the types compute take none: their hostile
+// values and bounds reach what a careless one would.
+std::vector<std::string> Careless(const Member& member, const Survey& survey) {
+  const Components taken = Elements(member.taken);
+  const auto joined = [](const Components& elements) {
+    std::string listed;
+    for (const std::string& element : elements) listed += (listed.empty() ? "" : ",") + element;
+    return listed;
+  };
+  // The first element of a set in reach holding all of `held` that `held`
+  // lacks, after the last of them; empty where there is none.
+  const auto another = [&](const std::vector<Components>& sets, const Components& held) -> std::string {
+    for (const Components& set : sets) {
+      if (!std::all_of(held.begin(), held.end(),
+                       [&](const std::string& e) { return std::find(set.begin(), set.end(), e) != set.end(); }))
+        continue;
+      const auto last = held.empty() ? set.begin() : std::find(set.begin(), set.end(), held.back());
+      for (size_t step = 0; step < set.size(); ++step) {
+        const std::string& candidate = set[(last - set.begin() + step) % set.size()];
+        if (std::find(held.begin(), held.end(), candidate) == held.end()) return candidate;
+      }
+    }
+    return "";
+  };
+  std::vector<std::string> values;
+  switch (member.kind) {
+    case Kind::kInteger:
+      if (!member.taken.empty())
+        for (const int step : {1, -1}) values.push_back(std::to_string(std::stoll(member.taken) + step));
+      break;
+    case Kind::kLogical:
+      values.push_back(strcasecmp(member.taken.c_str(), "TRUE") == 0 ? "false" : "true");
+      break;
+    case Kind::kText:
+      if (const Member* valid = Find(survey.members, member.path + ".VALID"))
+        values.push_back(another({Elements(valid->taken)}, {member.taken}));
+      break;
+    case Kind::kFreeText:
+    case Kind::kStructureName:
+      if (!member.taken.empty()) values = {another(survey.sets, {member.taken}), ""};
+      break;
+    case Kind::kNameSet:
+    case Kind::kIntegerSet:
+    case Kind::kPortList: {
+      std::string added;
+      if (member.kind == Kind::kIntegerSet) {
+        int most = 0;
+        for (const std::string& element : taken) most = std::max(most, std::stoi(element));
+        added = std::to_string(most + 1);
+      } else if (member.kind == Kind::kPortList) {
+        added = kAnotherComponent;
+      } else {
+        added = another(taken.empty() ? std::vector<Components>{survey.components} : survey.sets, taken);
+      }
+      if (!added.empty()) {
+        Components superset = taken, replaced = taken;
+        superset.push_back(added);
+        values.push_back(joined(superset));
+        if (!replaced.empty()) {
+          replaced.back() = added;
+          values.push_back(joined(replaced));
+        }
+      }
+      if (!taken.empty()) values.push_back(joined(Components(taken.begin(), taken.end() - 1)));
+      values.push_back("");
+      break;
+    }
+    default:
+      break;
+  }
+  std::erase_if(values, [&](const std::string& value) { return value == member.taken; });
+  std::vector<std::string> once;
+  for (const std::string& value : values)
+    if (std::find(once.begin(), once.end(), value) == once.end()) once.push_back(value);
+  return once;
+}
+
 // One run of the sweep: the values given beside a survey's base, and how
 // the run must end.
 struct Case {
@@ -981,13 +1110,6 @@ struct Case {
   const Outcome* before = nullptr;  // the run of the value before, when not the survey's
   bool mayStop = true;              // a set refused among them may stop a model, which says why in place of the rest
 };
-
-// The member at `path`, of those collected, or null.
-const Member* Find(const std::vector<Member>& members, const std::string& path) {
-  for (const Member& member : members)
-    if (member.path == path) return &member;
-  return nullptr;
-}
 
 // The runs of a survey's members: each hostile value alone; an integer's
 // refused value beside a bound that would let it in, and its value taken
@@ -1019,8 +1141,14 @@ void AddCases(const std::string& type, const Survey& survey, std::vector<Case>& 
         cases.push_back({&survey, given, Expected::kRefused, static_cast<int>(given.size()), nullptr, false});
   for (const Member& member : survey.members) {
     if (member.together) continue;
-    if (member.kind == Kind::kInteger && AnyAt(kDerived, type, member))
-      cases.push_back({&survey, {{member.path, std::to_string(std::stoi(member.taken) + 1)}}, Expected::kRefused});
+    std::vector<std::string> swept = Swept(type, member);
+    if (member.kind == Kind::kInteger && AnyAt(kDerived, type, member)) {
+      swept.push_back(std::to_string(std::stoi(member.taken) + 1));
+      cases.push_back({&survey, {{member.path, swept.back()}}, Expected::kRefused});
+    }
+    for (const std::string& value : Careless(member, survey))
+      if (std::find(swept.begin(), swept.end(), value) == swept.end())
+        cases.push_back({&survey, {{member.path, value}}, Expected::kEither});
     for (const std::string& value : Swept(type, member)) {
       const Expected expected = ExpectedOf(type, member, value);
       cases.push_back({&survey, {{member.path, value}}, expected});
@@ -1153,8 +1281,13 @@ Settings Joined(const Settings& base, const Settings& given) {
   return settings;
 }
 
-Outcome SetUpCase(const std::string& type, const Case& c) {
-  return SetUpWith(type, c.survey->structure, c.survey->components, Joined(c.survey->base, c.given));
+// A case's run; `judged`, with what it built element by element, where it
+// was taken.
+Outcome SetUpCase(const std::string& type, const Case& c, bool judged = false) {
+  return SetUpWith(type, c.survey->structure, c.survey->components, Joined(c.survey->base, c.given),
+                   [&](KZ_ModelType* instance, KZ_ModelType*, Outcome& outcome) {
+                     if (judged && outcome.status == 0) outcome.ledger = LedgerOf(*instance);
+                   });
 }
 
 // Of the values given, the numbers and texts, which a type that refuses
@@ -1413,6 +1546,67 @@ class Builds {
 // services writes its own into another, to be compared (compare_builds.cmake).
 const char* BuildsFolder() { return std::getenv("SWEEP_BUILDS"); }
 
+// Elements that a value taken builds as the check would call a fault, which
+// the type builds so: the value's member, and the members of the elements,
+// between blanks.
+struct BuiltSo {
+  Place place;
+  const char* elements;
+};
+const BuiltSo kBuiltSo[] = {
+    // A stream passes its inlet's composition to its outlet, and takes its
+    // own from the one or the other, over the components both lists hold:
+    // a component only one port holds gets no row.
+    {{"MATERIALSTREAM", "IN_F.ComponentList"}, "OUT_P.Z ZN"},
+    {{"MATERIALSTREAM", "OUT_P.ComponentList"}, "OUT_P.Z"},
+    {{"POLYMERSTREAM", "OUT_P.ComponentList"}, "OUT_P.Z"},
+    // So does an exchange adapter, from the port it takes to the one it gives.
+    {{"VELTAFEED", "EXPORT.ComponentList"}, "FEED.Z"},
+    {{"VELTAFEED", "FEED.ComponentList"}, "FEED.Z"},
+    {{"VELTAPRODUCT", "PROD.ComponentList"}, "EXPORT.Z"},
+    {{"VELTAPRODUCT", "EXPORT.ComponentList"}, "EXPORT.Z"},
+    // A polymer stream passes its distribution over the points both ports
+    // hold; a material stream its solid substreams over the substreams both
+    // hold, and those only where the stream carries solids: a port's own
+    // set beyond the stream's is the port's alone.
+    {{"POLYMERSTREAM", "OUT_P.RSET"}, "OUT_P.W"},
+    {{"MATERIALSTREAM", "OUT_P.CISOLID"}, "OUT_P.F_CI OUT_P.H_CI OUT_P.T_CI OUT_P.V_CI"},
+    {{"MATERIALSTREAM", "OUT_P.NCSOLID"}, "OUT_P.FM_NC OUT_P.HM_NC OUT_P.T_NC OUT_P.VM_NC"},
+    // The segment flows of a property model are an input of its polymer
+    // forms alone, as its moments are, one a segment of the list's option.
+    {{"MATERIALSTREAM", "ComponentList.SEGMENTS"}, "PFLASH2.SFLOWC"},
+    {{"PROPS_FLASH2", "ComponentList.SEGMENTS"}, "SFLOWC"},
+    {{"PROPS_FLASH2_ENTR", "ComponentList.SEGMENTS"}, "SFLOWC"},
+    {{"PROPS_FLASH2_EXT", "ComponentList.SEGMENTS"}, "SFLOWC"},
+    {{"PROPS_LIQUID", "ComponentList.SEGMENTS"}, "SFLOWC"},
+    {{"PROPS_LIQUID_EXT", "ComponentList.SEGMENTS"}, "SFLOWC"},
+    {{"PROPS_LIQ_ENTR", "ComponentList.SEGMENTS"}, "SFLOWC"},
+    {{"PROPS_VAPOR", "ComponentList.SEGMENTS"}, "SFLOWC"},
+    {{"PROPS_VAP_ENTR", "ComponentList.SEGMENTS"}, "SFLOWC"},
+};
+
+// Whether `members`, between blanks, names `member`.
+bool Named(const std::string& members, const std::string& member) {
+  for (size_t at = 0, end; at < members.size(); at = end + 1) {
+    end = std::min(members.find(' ', at), members.size());
+    if (members.compare(at, end - at, member) == 0) return true;
+  }
+  return false;
+}
+
+// What a value taken builds is whole against the run without it, element
+// by element: no element with more equations than its member's had, none
+// left free that that run determines, none added that nothing gives.
+void ExpectWhole(const std::string& type, const Case& c, const ElementLedger& built, const std::string& shown) {
+  const auto builtSo = [&](const std::string& element) {
+    return std::any_of(std::begin(kBuiltSo), std::end(kBuiltSo), [&](const BuiltSo& row) {
+      return At(row.place, type, c.given[0].first) && Named(row.elements, element);
+    });
+  };
+  const std::vector<ElementFault> faults = Faults(*c.survey->outcome.ledger, built, builtSo);
+  EXPECT_TRUE(faults.empty()) << "builds a model that is not whole: " << Described(faults) << "\n" << shown;
+}
+
 class BadInput : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(BadInput, IsRefusedOnceOrNotedAndBuildsWhatTheValueBeforeBuilds) {
@@ -1434,7 +1628,7 @@ TEST_P(BadInput, IsRefusedOnceOrNotedAndBuildsWhatTheValueBeforeBuilds) {
   const std::vector<Case> cases = Cases(type, surveys);
   Builds builds(BuildsFolder(), type);
   for (const Case& c : cases) {
-    const Outcome outcome = SetUpCase(type, c);
+    const Outcome outcome = SetUpCase(type, c, true);
     builds.Add(c, outcome);
     const Outcome& valueBefore = c.before ? *c.before : c.survey->outcome;
     const int messages = NewMessages(outcome.errors, valueBefore.errors);
@@ -1442,15 +1636,22 @@ TEST_P(BadInput, IsRefusedOnceOrNotedAndBuildsWhatTheValueBeforeBuilds) {
     const Settings settings = Joined(c.survey->base, c.given);
     const std::string shown = Shown(type, *c.survey, settings, outcome, messages);
     EXPECT_NE(outcome.status, 1) << "failed inside: " << shown;
-    EXPECT_EQ(outcome.status, c.expected == Expected::kRefused ? 2 : 0) << shown;
-    const int expected = c.expected == Expected::kRefused ? c.refused : c.expected == Expected::kNoted ? 1 : 0;
+    // A careless value is refused as a hostile one is, or taken.
+    const bool refused = c.expected == Expected::kRefused || (c.expected == Expected::kEither && outcome.status == 2);
+    EXPECT_TRUE(c.expected == Expected::kEither || outcome.status == (refused ? 2 : 0)) << shown;
+    const int expected = refused ? c.refused : c.expected == Expected::kTaken ? 0 : 1;
     // A model that stops over a set tells why in place of the refusals its
-    // statements would have made.
+    // statements would have made. A careless value taken is noted at most.
     if (c.refused > 1 && stops > 0)
       EXPECT_TRUE(messages - stops >= 1 && messages - stops <= expected) << shown;
+    else if (!refused && c.expected == Expected::kEither)
+      EXPECT_LE(messages, expected) << shown;
     else
       EXPECT_EQ(messages - stops, expected) << shown;
-    if (c.expected != Expected::kRefused) continue;
+    if (!refused) {
+      if (outcome.ledger) ExpectWhole(type, c, *outcome.ledger, shown);
+      continue;
+    }
     EXPECT_TRUE(c.mayStop || stops == 0) << "numbers and texts refused stopped a model: " << shown;
     ExpectBoundsRefusedAsWhatTheyAre(type, *c.survey, c.given, outcome.errors, valueBefore.errors, shown);
     EXPECT_EQ(MarkedBeyond(outcome.transcript, valueBefore.transcript, PutBack(c.given, c.survey->members)), "")

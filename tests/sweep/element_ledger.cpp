@@ -1,0 +1,290 @@
+#include "sweep/element_ledger.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <tuple>
+#include <unordered_set>
+#include <utility>
+
+#include "kz_flowsheet.h"
+#include "kz_model.h"
+#include "kz_tokens.h"
+#include "kz_varparam.h"
+
+std::string Unindexed(const std::string& path) {
+  std::string bare;
+  for (int depth = 0; const char c : path) {
+    depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+    if (depth == 0 && c != ')') bare += c;
+  }
+  return bare;
+}
+
+namespace {
+
+using Unknowns = std::vector<const KZ_VarParam*>;
+
+// The variable a term stands for, or null for a parameter: a derivative
+// stands for its own variable, whose state it gives.
+const KZ_VarParam* Unknown(const KZ_VarParam* term) {
+  if (dynamic_cast<const KZ_Derivative*>(term)) return dynamic_cast<const KZ_Variable*>(term->Owner());
+  return dynamic_cast<const KZ_Variable*>(term);
+}
+
+// Whether a variable is given: an inlet port's, which the connection gives,
+// or one its specification fixes (4). Each is asked once a run.
+class Given {
+ public:
+  explicit Given(std::unordered_set<const KZ_VarParam*> inlets) : inlets_(std::move(inlets)) {}
+  bool operator()(const KZ_VarParam* term) {
+    const auto [at, first] = given_.emplace(term, false);
+    if (first && !(at->second = inlets_.count(term) > 0))
+      if (const auto* variable = dynamic_cast<const KZ_Variable*>(term))
+        at->second = const_cast<KZ_Variable*>(variable)->SPEC().v() == kGiven;
+    return at->second;
+  }
+
+ private:
+  static constexpr int kGiven = 4;
+  std::unordered_set<const KZ_VarParam*> inlets_;
+  std::unordered_map<const KZ_VarParam*, bool> given_;
+};
+
+// The element an equation defines first: a call's equation, its output
+// element; null where it names no variable.
+const KZ_VarParam* DefinedFirst(const RecordedEquation& equation) {
+  const bool call = !equation.tokens.empty() && equation.tokens[0].kind == ExprToken::kProc;
+  for (const ExprToken& token : equation.tokens)
+    if (token.kind == ExprToken::kTerm && token.term)
+      if (const KZ_VarParam* unknown = call ? token.term : Unknown(token.term)) return unknown;
+  return nullptr;
+}
+
+// The unknowns an equation may determine, the one it defines first at the
+// front: a call's equation, its output element; where that is given (a
+// residual the call drives to its fixed value), the unknowns it reads. A
+// given variable is no unknown.
+Unknowns Determinable(const RecordedEquation& equation, Given& given) {
+  bool output = !equation.tokens.empty() && equation.tokens[0].kind == ExprToken::kProc;
+  Unknowns unknowns;
+  for (const ExprToken& token : equation.tokens) {
+    if (token.kind != ExprToken::kTerm || !token.term) continue;
+    if (std::exchange(output, false)) {
+      if (!given(token.term)) return {token.term};
+      continue;
+    }
+    const KZ_VarParam* unknown = Unknown(token.term);
+    if (unknown && !given(unknown) && std::find(unknowns.begin(), unknowns.end(), unknown) == unknowns.end())
+      unknowns.push_back(unknown);
+  }
+  return unknowns;
+}
+
+// Equations matched to the unknowns they determine: each unknown to one
+// equation, each equation to one of its unknowns, as many as can be, the
+// first of each where it is free.
+class Matching {
+ public:
+  explicit Matching(const std::vector<Unknowns>& rows) : rows_(rows) {
+    std::vector<size_t> waiting;
+    for (size_t row = 0; row < rows.size(); ++row)
+      if (!determiner_.emplace(rows[row].front(), row).second) waiting.push_back(row);
+    for (const size_t row : waiting) {
+      std::unordered_set<const KZ_VarParam*> seen;
+      excess_ += !Place(row, seen);
+    }
+  }
+  bool Determined(const KZ_VarParam* unknown) const { return determiner_.count(unknown) > 0; }
+  int Excess() const { return excess_; }
+
+ private:
+  // Whether `row` takes one of its unknowns, moving the equation that has
+  // it on to another of its own (an augmenting path).
+  bool Place(size_t row, std::unordered_set<const KZ_VarParam*>& seen) {
+    for (const KZ_VarParam* unknown : rows_[row]) {
+      if (!seen.insert(unknown).second) continue;
+      const auto held = determiner_.find(unknown);
+      if (held == determiner_.end() || Place(held->second, seen)) {
+        determiner_[unknown] = row;
+        return true;
+      }
+    }
+    return false;
+  }
+  const std::vector<Unknowns>& rows_;
+  std::unordered_map<const KZ_VarParam*, size_t> determiner_;
+  int excess_ = 0;
+};
+
+// The variables below `object` (a model, an array, a variable), with the
+// direction of the port that holds them (KZ_DirNone where none does).
+void CollectVariables(const KZ_Containable& object, int port,
+                      std::vector<std::pair<const KZ_Variable*, int>>& found) {
+  if (const auto* variable = dynamic_cast<const KZ_Variable*>(&object)) {
+    found.emplace_back(variable, port);
+    return;
+  }
+  if (dynamic_cast<const KZ_PortType*>(&object)) port = object.DirectionValue() == KZ_DirOutput ? KZ_DirOutput : KZ_DirInput;
+  for (const KZ_Containable* member : object.RegisteredMembers())
+    if (member->Kind() != KZ_Containable::HostKind::kAttribute) CollectVariables(*member, port, found);
+}
+
+// The path of the model of the tree that holds an element: its path cut
+// back, a member at a time, to one of the ledger's models.
+std::string ModelOf(const std::string& element, const ElementLedger& ledger) {
+  std::string path = element;
+  while (!path.empty() && !ledger.models.count(path)) {
+    size_t cut = path.size();
+    for (int depth = 0; cut > 0; --cut) {
+      const char c = path[cut - 1];
+      depth += c == ')' ? 1 : c == '(' ? -1 : 0;
+      if (depth == 0 && c == '.') break;
+    }
+    path.resize(cut > 0 ? cut - 1 : 0);
+  }
+  return path;
+}
+
+}  // namespace
+
+ElementLedger LedgerOf(KZ_ModelType& instance) {
+  // The tree's equations by number, a condition's branches as one: what each
+  // defines first, and the unknowns it may determine, those its branches
+  // name alike.
+  std::vector<std::pair<const KZ_Variable*, int>> variables;
+  CollectVariables(instance, KZ_DirNone, variables);
+  std::unordered_set<const KZ_VarParam*> inlets;
+  for (const auto& [variable, port] : variables)
+    if (port == KZ_DirInput) inlets.insert(variable);
+  Given given(std::move(inlets));
+  std::vector<Unknowns> rows;
+  std::unordered_map<const KZ_VarParam*, int> firsts;
+  std::unordered_set<const KZ_VarParam*> read;
+  for (const KZ_ModelType* model : Flowsheet::Tree(&instance)) {
+    std::map<int, size_t> rowOf;
+    std::set<std::pair<int, const KZ_VarParam*>> counted;
+    for (const RecordedEquation& equation : model->Equations()) {
+      for (const ExprToken& token : equation.tokens)
+        if (token.kind == ExprToken::kTerm && token.term)
+          if (const KZ_VarParam* unknown = Unknown(token.term)) read.insert(unknown);
+      if (const KZ_VarParam* first = DefinedFirst(equation); first && counted.emplace(equation.index, first).second)
+        ++firsts[first];
+      Unknowns unknowns = Determinable(equation, given);
+      if (unknowns.empty()) continue;
+      const auto [at, added] = rowOf.emplace(equation.index, rows.size());
+      if (added) {
+        rows.push_back(std::move(unknowns));
+        continue;
+      }
+      Unknowns alike = rows[at->second];
+      std::erase_if(alike, [&](const KZ_VarParam* u) {
+        return std::find(unknowns.begin(), unknowns.end(), u) == unknowns.end();
+      });
+      if (!alike.empty()) rows[at->second] = std::move(alike);
+    }
+  }
+  const Matching matching(rows);
+
+  ElementLedger ledger;
+  ledger.excess = matching.Excess();
+  for (const KZ_ModelType* model : Flowsheet::Tree(&instance)) ledger.models.insert(model->PathFrom(&instance));
+  const auto path = [&](const KZ_VarParam* element) { return element->PathFrom(&instance); };
+  for (const auto& [element, count] : firsts) {
+    const std::string at = path(element);
+    ledger.definitions.emplace(at, count);
+    int& most = ledger.mostByMember[Unindexed(at)];
+    most = std::max(most, count);
+  }
+  using Standing = ElementLedger::Standing;
+  for (const auto& [variable, port] : variables) {
+    const Standing standing = matching.Determined(variable) ? Standing::kDetermined
+                              : port == KZ_DirInput        ? Standing::kPort
+                              : given(variable)            ? Standing::kFixed
+                                                           : Standing::kInput;
+    const ElementLedger::Element element{standing, read.erase(variable) > 0 || port == KZ_DirOutput};
+    const std::string at = path(variable);
+    if (standing == Standing::kInput) ledger.inputMembers.insert(Unindexed(at));
+    ledger.made.emplace(at, element);
+  }
+  for (const KZ_VarParam* outside : read) {
+    const ElementLedger::Element element{matching.Determined(outside) ? Standing::kDetermined
+                                         : given(outside)             ? Standing::kFixed
+                                                                      : Standing::kOutside,
+                                         true};
+    ledger.made.emplace(path(outside), element);
+  }
+  return ledger;
+}
+
+std::vector<ElementFault> Faults(const ElementLedger& before, const ElementLedger& after,
+                                 const std::function<bool(const std::string& member)>& builtSo) {
+  // Of the unknowns both runs have, those the value leaves free that the
+  // run without it determines, and those it determines that were free
+  // there: where as many are each, the value moved equations from one
+  // unknown to another (a flash that a procedure solves, given its feed,
+  // against one whose balances name the feed first). More left free leave
+  // the system short of equations; more determined, or more excess
+  // equations, give it too many.
+  int lost = 0, absorbed = 0;
+  for (const auto& [element, made] : before.made)
+    if (const auto now = after.made.find(element); now != after.made.end() && made.read && now->second.read) {
+      lost += made.standing == ElementLedger::Standing::kDetermined && now->second.Free();
+      absorbed += made.Free() && now->second.standing == ElementLedger::Standing::kDetermined;
+    }
+  const bool overDetermined = after.excess > before.excess || absorbed > lost;
+  const bool underDetermined = lost > absorbed;
+
+  std::vector<ElementFault> faults;
+  for (const auto& [element, definitions] : after.definitions) {
+    // An element the run without the value lacks may have as many as the
+    // other elements of its member had there.
+    const auto was = before.definitions.find(element);
+    int allowed = was == before.definitions.end() ? 0 : was->second;
+    if (!before.made.count(element))
+      if (const auto most = before.mostByMember.find(Unindexed(element)); most != before.mostByMember.end())
+        allowed = most->second;
+    if (overDetermined && definitions > 1 && definitions > allowed)
+      faults.push_back({ElementFault::kTwoDefinitions, element, definitions});
+  }
+  // Named, where they can be, as those that lost the equation that defined
+  // them first.
+  using Standing = ElementLedger::Standing;
+  std::vector<ElementFault> unfirst, left;
+  for (const auto& [element, made] : before.made) {
+    const auto now = after.made.find(element);
+    if (!underDetermined || made.standing != Standing::kDetermined || now == after.made.end() || !now->second.Free())
+      continue;
+    (before.definitions.count(element) && !after.definitions.count(element) ? unfirst : left)
+        .push_back({ElementFault::kDefinitionLost, element, 0});
+  }
+  const std::vector<ElementFault>& named = unfirst.empty() ? left : unfirst;
+  faults.insert(faults.end(), named.begin(), named.end());
+  for (const auto& [element, made] : after.made)
+    if (made.standing == Standing::kInput && !before.made.count(element) &&
+        !before.inputMembers.count(Unindexed(element)) && before.models.count(ModelOf(element, after)))
+      faults.push_back({ElementFault::kUndefinedAdded, element, 0});
+  std::erase_if(faults, [&](const ElementFault& fault) { return builtSo(Unindexed(fault.element)); });
+  std::sort(faults.begin(), faults.end(), [](const ElementFault& a, const ElementFault& b) {
+    return std::tie(a.kind, a.element) < std::tie(b.kind, b.element);
+  });
+  return faults;
+}
+
+std::string Described(const std::vector<ElementFault>& faults) {
+  constexpr size_t kNamed = 4;
+  std::string text;
+  for (size_t first = 0, end; first < faults.size(); first = end) {
+    end = first;
+    while (end < faults.size() && faults[end].kind == faults[first].kind) ++end;
+    text += std::string(text.empty() ? "" : "; ") + "(" + static_cast<char>(faults[first].kind) + ")";
+    for (size_t at = first; at < std::min(end, first + kNamed); ++at) {
+      text += std::string(at == first ? " " : ", ") + faults[at].element;
+      if (faults[at].kind == ElementFault::kTwoDefinitions)
+        text += " " + std::to_string(faults[at].definitions) + " equations";
+    }
+    if (end - first > kNamed) text += ", ... " + std::to_string(end - first) + " elements";
+  }
+  return text;
+}

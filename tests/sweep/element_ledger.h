@@ -1,0 +1,98 @@
+// What a set-up builds, element by element, as its equations say it: which
+// equations define each variable, which unknowns the system leaves free,
+// and which variables the instance's tree makes that nothing gives. Two
+// set-ups of a type, one with a value and one without it, compared this way
+// show what the value broke.
+//
+// An equation defines the first variable it names: the host keeps
+// lhs = rhs as lhs - rhs, x = c as (-c) + x and x = 0 as +x, and a
+// parameter is no unknown. A procedure call's equation defines its output
+// element, which it names first. A derivative stands for its variable,
+// whose state it defines. The branches of a run-time condition share their
+// equation's number and define an element once for it.
+//
+// Which unknowns the equations determine is a matching of equations to the
+// unknowns they name, each equation's first preferred, as many as can be:
+// an equation whose first unknown has its equation already determines
+// another it names (the molar density of a phase, where a procedure gives
+// the mass one), and a call whose output is given (a residual it drives to
+// a fixed value) determines one of the unknowns it reads. A variable that
+// its specification fixes (4) is given, and so is an element of an inlet
+// port, which the connection gives; an outlet port's elements are read by
+// the connection. The unknowns no equation determines are the system's
+// inputs; the equations no unknown is left for, its excess.
+#pragma once
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+class KZ_ModelType;
+
+// A member's path without its indices: "RXNDIST.GLHHW.K" for
+// RXNDIST(R1).GLHHW(1).K.
+std::string Unindexed(const std::string& path);
+
+struct ElementLedger {
+  // How a variable that the set-up made stands.
+  enum class Standing : unsigned char {
+    kDetermined,  // an equation of the tree determines it
+    kPort,        // an inlet port's: the connection gives it
+    kFixed,       // its specification makes it given (4)
+    kInput,       // none of these
+    kOutside,     // outside the tree (PARENT's, a structure's), read by an equation, none of these
+  };
+  struct Element {
+    Standing standing;
+    bool read;  // an equation of the tree names it, or it is an outlet's, which the connection reads
+    bool Free() const { return read && (standing == Standing::kInput || standing == Standing::kOutside); }
+  };
+  // The equations that define each element as its first variable, by the
+  // element's path from the instance.
+  std::unordered_map<std::string, int> definitions;
+  // The most equations that define one element of a member.
+  std::unordered_map<std::string, int> mostByMember;
+  // The variables of the tree, and those outside it that an equation reads.
+  std::unordered_map<std::string, Element> made;
+  // The members with an element of the tree that nothing gives (kInput).
+  std::unordered_set<std::string> inputMembers;
+  // The models of the tree, by their paths ("" for the instance).
+  std::unordered_set<std::string> models;
+  // The equations no unknown is left for.
+  int excess = 0;
+};
+
+// The ledger of what the instance's tree built.
+ElementLedger LedgerOf(KZ_ModelType& instance);
+
+struct ElementFault {
+  enum Kind : char {
+    // The value over-determines the system (more excess equations, or more
+    // of the unknowns both runs have determined than it leaves free): an
+    // element more equations define first than the run without it gives
+    // its member's elements.
+    kTwoDefinitions = 'a',
+    // The value leaves more of those unknowns free than it determines: one
+    // that run determines, left free (first, one that lost the equation
+    // defining it first).
+    kDefinitionLost = 'b',
+    // The value adds it to a model of the tree that run had, nothing gives
+    // it, and no element of its member was so in that run. (A sub-model the
+    // value adds is judged where its type stands alone.)
+    kUndefinedAdded = 'c',
+  };
+  Kind kind;
+  std::string element;
+  int definitions = 0;
+};
+
+// What `after` (a run with a value) builds wrong, element by element, against
+// `before` (the run without it): each element once, in path order.
+// `builtSo` names the members whose elements the type builds so by design.
+std::vector<ElementFault> Faults(const ElementLedger& before, const ElementLedger& after,
+                                 const std::function<bool(const std::string& member)>& builtSo);
+
+// The faults in a few words each, a kind's first elements named: "(a) K(R2)
+// 2 equations; (b) RATE(R1), ... 3 elements".
+std::string Described(const std::vector<ElementFault>& faults);
