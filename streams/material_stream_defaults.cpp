@@ -50,7 +50,6 @@ void KZ_MATERIALSTREAM::DefaultOptions(Assigner& a) {
 
 void KZ_MATERIALSTREAM::DefaultCompositions(Assigner& a) {
   KZ_COMPONENTLISTNAME& list = *ComponentList();
-  const KZ_SetValue empty(8);
   StartPortEven(a, 70, list, IN_F, IN_F.Z);
   StartPortEven(a, 71, list, OUT_P, OUT_P.Z);
   if (a.Val(*GLOBALRFLOW) && a.Val(PDRIVEN)) {
@@ -68,7 +67,6 @@ void KZ_MATERIALSTREAM::DefaultCompositions(Assigner& a) {
   feedNames += a.Val(ASSAYNAMES);
   feedNames += a.Val(BLENDNAMES);
   a.Within(FEEDCOMPS, feedNames, "the component list, ASSAYNAMES or BLENDNAMES");
-  const char* feedSource = a.Val(ASSAYBLEND) ? "FEEDCOMPS" : "the component list";
   const bool inletOpen = LogicalNot(a.Val(IN_F.CONNECTED()));
   const bool stdVolBasis =
       TextIs(a.Val(FLOWBASIS), "StdVol") ||
@@ -104,7 +102,8 @@ void KZ_MATERIALSTREAM::DefaultCompositions(Assigner& a) {
       phaseSets.Give(89, L2COMPS);
     }
   }
-  if (!inletOpen || !stdVolBasis) a.TakesDerived(FEEDINDEX1, empty, "the component list");
+  if (!inletOpen || !stdVolBasis)
+    a.TakesDerived(FEEDINDEX1, KZ_SetValue(), inletOpen ? "FLOWBASIS and COMPBASIS" : "IN_F.CONNECTED");
   phaseSets.Decide({&VCOMPS, &LCOMPS, &L1COMPS, &L2COMPS});
 
   if (a.Val(IN_F.CONNECTED()) && LogicalNot(a.Val(IN_F.AV.ISMATCHED()))) {
@@ -120,7 +119,7 @@ void KZ_MATERIALSTREAM::DefaultCompositions(Assigner& a) {
       a.Derive(93, FEEDINDEX, a.Val(list), "the component list");
     }
   } else if (!inletOpen) {
-    a.TakesDerived(FEEDINDEX, empty, feedSource);
+    a.TakesDerived(FEEDINDEX, KZ_SetValue(), "IN_F.CONNECTED");
   }
 
   a.Set(94, F.RECORD(), true);

@@ -99,8 +99,9 @@ void KZ_POLYMERSTREAM::ConventionalDefaults(Assigner& a) {
       phaseSets.Give(91, L2COMPS);
     }
   }
-  if (!inletOpen()) a.TakesDerived(FEEDINDEX, KZ_SetValue(), a.Val(ASSAYBLEND) ? "FEEDCOMPS" : "the component list");
-  if (!inletOpen() || !stdVolBasis) a.TakesDerived(FEEDINDEX1, KZ_SetValue(), "the component list");
+  if (!inletOpen()) a.TakesDerived(FEEDINDEX, KZ_SetValue(), "IN_F.CONNECTED");
+  if (!inletOpen() || !stdVolBasis)
+    a.TakesDerived(FEEDINDEX1, KZ_SetValue(), inletOpen() ? "FLOWBASIS and COMPBASIS" : "IN_F.CONNECTED");
   phaseSets.Decide({&VCOMPS, &LCOMPS, &L1COMPS, &L2COMPS});
 
   a.Set(92, F.RECORD(), true);
