@@ -11,6 +11,16 @@
 #include "types/counted_range.h"
 #include "types/parameter_types.h"
 
+// The bases a concentration type's driving-force model states its
+// concentrations on, those of CBASISDEF: the basis of a concentration type
+// (ACTIVECONCTYPE(k,2)), which the reaction model hands that model, is one
+// of them (ignoring case) or none yet.
+inline constexpr Among kConcentrationBases{
+    "Activity\"Fugacity\"Mass concentration\"Mass fraction\"Molal gamma\"Molality\"Molarity\"Mole fraction\""
+    "Mole gamma\"Partial pressure\"",
+    "concentration bases (Activity, Fugacity, Mass concentration, Mass fraction, Molal gamma, Molality, Molarity, "
+    "Mole fraction, Mole gamma, Partial pressure)"};
+
 #define KZ_ZOVRXNBASECFG_MEMBERS(M)                                                                            \
   M(ACTIVEPHASE, KZ_STRINGSET, "list of active phases", kReactionPhases, kDerivedIn<kReactionConfigurationId>) \
   M(RXNSET, KZ_STRINGSET, "set for reaction names", kAnyNames)                                                 \
@@ -29,7 +39,8 @@
   M(KZ_ACTIVECLS_SET1, KZ_INTEGERSET)                                                                          \
   M(RXNCLS, KZ_ARRAY_SI<KZ_INTEGERPARAMETER>, KZ_DIM(RXNSET, KZ_RXNCLS_SET2), kElementNumber)                  \
   M(KZ_RXNCLS_SET2, KZ_INTEGERSET)                                                                             \
-  M(ACTIVECONCTYPE, KZ_ARRAY_II<KZ_STRINGPARAMETER>, KZ_DIM(KZ_ACTIVECONCTYPE_SET1, KZ_ACTIVECONCTYPE_SET2))   \
+  M(ACTIVECONCTYPE, KZ_ARRAY_II<KZ_STRINGPARAMETER>, KZ_DIM(KZ_ACTIVECONCTYPE_SET1, KZ_ACTIVECONCTYPE_SET2),   \
+    kConcentrationBases, AtLastIndex{2})                                                                       \
   M(KZ_ACTIVECONCTYPE_SET1, KZ_INTEGERSET)                                                                     \
   M(KZ_ACTIVECONCTYPE_SET2, KZ_INTEGERSET)                                                                     \
   M(CLSCONCTYPE, KZ_ARRAY_I<KZ_INTEGERPARAMETER>, KZ_DIM(CLSSET), kElementNumber)                              \

@@ -60,21 +60,25 @@ void KZ_MATERIALSTREAM::DefaultCompositions(Assigner& a) {
   // A user's FEEDCOMPS names components, assays and blends. The names the
   // feed specifies are FEEDCOMPS's or every component's: each component's
   // composition takes its equation from them, so FEEDINDEX and FEEDINDEX1
-  // are derived.
+  // are derived, and hold none where the statements give them nothing (a
+  // connected inlet, a basis other than the standard volume's): no equation
+  // would define the elements of the arrays over them.
   YWValue feedNames = a.Val(list);
   feedNames += a.Val(ASSAYNAMES);
   feedNames += a.Val(BLENDNAMES);
   a.Within(FEEDCOMPS, feedNames, "the component list, ASSAYNAMES or BLENDNAMES");
+  const bool inletOpen = LogicalNot(a.Val(IN_F.CONNECTED()));
+  const bool stdVolBasis =
+      TextIs(a.Val(FLOWBASIS), "StdVol") ||
+      ValueContains(a.Val(COMPBASIS), KZ_StrSetValue("Mass-Conc\"Mole-Conc\"StdVol-Flow\"StdVol-Frac\""));
   PhaseComponents phaseSets(a, a.Val(list));
-  if (LogicalNot(a.Val(IN_F.CONNECTED()))) {
+  if (inletOpen) {
     if (a.Val(ASSAYBLEND)) {
       a.Derive(74, FEEDINDEX, a.Val(FEEDCOMPS), "FEEDCOMPS");
     } else {
       a.Derive(75, FEEDINDEX, a.Val(list), "the component list");
     }
-    if (TextIs(a.Val(FLOWBASIS), "StdVol") ||
-        ValueContains(a.Val(COMPBASIS), KZ_StrSetValue("Mass-Conc\"Mole-Conc\"StdVol-Flow\"StdVol-Frac\"")))
-      a.Derive(76, FEEDINDEX1, a.Val(list), "the component list");
+    if (stdVolBasis) a.Derive(76, FEEDINDEX1, a.Val(list), "the component list");
     const char* phases = a.Val(VALIDPHASES);
     if (TextIs(phases, "Vapor-Only")) {
       phaseSets.Give(77, VCOMPS);
@@ -98,6 +102,8 @@ void KZ_MATERIALSTREAM::DefaultCompositions(Assigner& a) {
       phaseSets.Give(89, L2COMPS);
     }
   }
+  if (!inletOpen || !stdVolBasis)
+    a.TakesDerived(FEEDINDEX1, KZ_SetValue(), inletOpen ? "FLOWBASIS and COMPBASIS" : "IN_F.CONNECTED");
   phaseSets.Decide({&VCOMPS, &LCOMPS, &L1COMPS, &L2COMPS});
 
   if (a.Val(IN_F.CONNECTED()) && LogicalNot(a.Val(IN_F.AV.ISMATCHED()))) {
@@ -105,12 +111,15 @@ void KZ_MATERIALSTREAM::DefaultCompositions(Assigner& a) {
     a.Set(91, IN_F.AV, 1);
   }
 
-  if (a.Val(*GLOBALRFLOW) && a.Val(PDRIVEN) && LogicalNot(a.Val(OUT_P.CONNECTED()))) {
+  const bool reverseFeed = a.Val(*GLOBALRFLOW) && a.Val(PDRIVEN) && LogicalNot(a.Val(OUT_P.CONNECTED()));
+  if (reverseFeed) {
     if (a.Val(ASSAYBLEND)) {
       a.Derive(92, FEEDINDEX, a.Val(FEEDCOMPS), "FEEDCOMPS");
     } else {
       a.Derive(93, FEEDINDEX, a.Val(list), "the component list");
     }
+  } else if (!inletOpen) {
+    a.TakesDerived(FEEDINDEX, KZ_SetValue(), "IN_F.CONNECTED");
   }
 
   a.Set(94, F.RECORD(), true);

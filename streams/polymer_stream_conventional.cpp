@@ -61,11 +61,16 @@ void KZ_POLYMERSTREAM::ConventionalDefaults(Assigner& a) {
   // A user's FEEDCOMPS names components, assays and blends. The names the
   // feed specifies are FEEDCOMPS's or every component's: each component's
   // composition takes its equation from them, so FEEDINDEX and FEEDINDEX1
-  // are derived.
+  // are derived, and hold none where the statements give them nothing (a
+  // connected inlet, a basis other than the standard volume's): no equation
+  // would define the elements of the arrays over them.
   YWValue feedNames = a.Val(components);
   feedNames += a.Val(ASSAYNAMES);
   feedNames += a.Val(BLENDNAMES);
   a.Within(FEEDCOMPS, feedNames, "the component list, ASSAYNAMES or BLENDNAMES");
+  const bool stdVolBasis =
+      is(FLOWBASIS, "StdVol") ||
+      ValueContains(a.Val(COMPBASIS), KZ_StrSetValue("Mass-Conc\"Mole-Conc\"StdVol-Flow\"StdVol-Frac\""));
   PhaseComponents phaseSets(a, a.Val(components));
   if (inletOpen()) {
     if (a.Val(ASSAYBLEND)) {
@@ -73,9 +78,7 @@ void KZ_POLYMERSTREAM::ConventionalDefaults(Assigner& a) {
     } else {
       a.Derive(78, FEEDINDEX, a.Val(components), "the component list");
     }
-    if (is(FLOWBASIS, "StdVol") ||
-        ValueContains(a.Val(COMPBASIS), KZ_StrSetValue("Mass-Conc\"Mole-Conc\"StdVol-Flow\"StdVol-Frac\"")))
-      a.Derive(79, FEEDINDEX1, a.Val(components), "the component list");
+    if (stdVolBasis) a.Derive(79, FEEDINDEX1, a.Val(components), "the component list");
     if (is(VALIDPHASES, "Vapor-Only")) {
       phaseSets.Give(80, VCOMPS);
     } else if (is(VALIDPHASES, "Liquid-Only")) {
@@ -96,6 +99,9 @@ void KZ_POLYMERSTREAM::ConventionalDefaults(Assigner& a) {
       phaseSets.Give(91, L2COMPS);
     }
   }
+  if (!inletOpen()) a.TakesDerived(FEEDINDEX, KZ_SetValue(), "IN_F.CONNECTED");
+  if (!inletOpen() || !stdVolBasis)
+    a.TakesDerived(FEEDINDEX1, KZ_SetValue(), inletOpen() ? "FLOWBASIS and COMPBASIS" : "IN_F.CONNECTED");
   phaseSets.Decide({&VCOMPS, &LCOMPS, &L1COMPS, &L2COMPS});
 
   a.Set(92, F.RECORD(), true);

@@ -10,6 +10,8 @@
 // it leaves out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,6 +37,10 @@ struct DerivedValueRow {
   bool sameMembers = true;                // a taken value makes the members its equivalent makes
   std::vector<std::string> added = {};    // equation lines, as the transcript writes them
   std::vector<std::string> dropped = {};  // the same
+  // A taken set whose names are its equivalent's, in their order, in another
+  // case: the host names the elements over it as the set does, so the builds
+  // are compared ignoring case.
+  bool otherCase = false;
   // Where the refusal stops a global structure the instance reads, not the
   // instance: a name the refused value holds that the run without it does
   // not, which no line of the transcript holds (the instance builds what it
@@ -42,6 +48,19 @@ struct DerivedValueRow {
   // instance itself stops, and builds no equation.
   const char* refusedName = nullptr;
 };
+
+// A transcript's section, as TranscriptSection gives it; in lower case
+// where `lowered`.
+std::multiset<std::string> SectionLines(const std::string& transcript, const std::string& heading, bool lowered) {
+  std::multiset<std::string> lines = TranscriptSection(transcript, heading);
+  if (!lowered) return lines;
+  std::multiset<std::string> lower;
+  for (std::string line : lines) {
+    std::transform(line.begin(), line.end(), line.begin(), [](unsigned char c) { return std::tolower(c); });
+    lower.insert(line);
+  }
+  return lower;
+}
 
 void ExpectDerivedValueRow(const DerivedValueRow& row) {
   const std::string arguments = row.run + " --set " + row.value;
@@ -52,16 +71,18 @@ void ExpectDerivedValueRow(const DerivedValueRow& row) {
     const DriverRun equivalent = Drive(base);
     ASSERT_EQ(equivalent.exitCode, 0) << base << "\n" << equivalent.output;
     EXPECT_EQ(given.exitCode, 0) << arguments << "\n" << given.output;
-    std::multiset<std::string> expected = TranscriptSection(equivalent.transcript, "Equations:");
+    std::multiset<std::string> expected = SectionLines(equivalent.transcript, "Equations:", row.otherCase);
     for (const std::string& line : row.dropped) {
       const auto at = expected.find(line);
       ASSERT_NE(at, expected.end()) << base << "\nbuilds no line\n" << line;
       expected.erase(at);
     }
     expected.insert(row.added.begin(), row.added.end());
-    EXPECT_EQ(TranscriptSection(given.transcript, "Equations:"), expected) << arguments << "\nbeside\n" << base;
+    EXPECT_EQ(SectionLines(given.transcript, "Equations:", row.otherCase), expected) << arguments << "\nbeside\n"
+                                                                                     << base;
     if (row.sameMembers) {
-      EXPECT_EQ(TranscriptSection(given.transcript, "Members:"), TranscriptSection(equivalent.transcript, "Members:"))
+      EXPECT_EQ(SectionLines(given.transcript, "Members:", row.otherCase),
+                SectionLines(equivalent.transcript, "Members:", row.otherCase))
           << arguments << "\nbeside\n"
           << base;
     }
@@ -364,21 +385,39 @@ std::string RateModelOverE1(const std::string& components = "A,B") {
   return "ZOVRXNRATE --set ComponentList=" + components + " --set IRXNCFG=E1 ";
 }
 const std::string kRateModelOverTheBaseOfE1 = "ZOVRXNRATECUSTOM --set ComponentList=A,B --set IRXNCFG=E1 ";
+// A configuration E1 of two power-law reactions of class 1 in two phases:
+// R1, A -> B in the vapour, and R2, B -> A in the liquid, each driven by
+// its reactant's mole fraction in its phase.
+const std::string kR1AndR2InTwoPhases =
+    "--structure E1=ZOVRXNCFG --set E1.ComponentList=A,B --set E1.RXNSET=R1,R2 --set E1.NCLS=1 "
+    "--set 'E1.ACTIVECLS(1)=PowerLaw' --set 'E1.RXNCLS(R1,1)=1' --set 'E1.RXNCLS(R2,1)=1' --set 'E1.RXNLIST(1)=R1' "
+    "--set 'E1.RXNLIST(2)=R2' --set E1.NCONCTYPE=2 --set 'E1.ACTIVECONCTYPE(1,1)=Vapor' "
+    "--set 'E1.ACTIVECONCTYPE(1,2)=Mole fraction' --set 'E1.ACTIVECONCTYPE(2,1)=Liquid' "
+    "--set 'E1.ACTIVECONCTYPE(2,2)=Mole fraction' --set 'E1.CLSCONCTYPE(1)=1' --set 'E1.RXNCONCTYPE(R1)=1' "
+    "--set 'E1.RXNCONCTYPE(R2)=2' --set 'E1.CSTOICH(Vapor,A).ACTIVERXN=R1' --set 'E1.CSTOICH(Vapor,A).COEF(R1)=-1' "
+    "--set 'E1.CSTOICH(Vapor,B).ACTIVERXN=R1' --set 'E1.CSTOICH(Vapor,B).COEF(R1)=1' "
+    "--set 'E1.CSTOICH(Liquid,B).ACTIVERXN=R2' --set 'E1.CSTOICH(Liquid,B).COEF(R2)=-1' "
+    "--set 'E1.CSTOICH(Liquid,A).ACTIVERXN=R2' --set 'E1.CSTOICH(Liquid,A).COEF(R2)=1' "
+    "--set 'E1.RXNPARAM(R1).PHASE=Vapor' --set 'E1.RXNPARAM(R1).ACTIVECOMPS=A' --set 'E1.RXNPARAM(R1).REACTANTS=A' "
+    "--set 'E1.RXNPARAM(R1).PRODUCTS=B' --set 'E1.RXNPARAM(R2).PHASE=Liquid' --set 'E1.RXNPARAM(R2).ACTIVECOMPS=B' "
+    "--set 'E1.RXNPARAM(R2).REACTANTS=B' --set 'E1.RXNPARAM(R2).PRODUCTS=A' ";
 
 // A reaction configuration's sets that its statements derive, and that the
 // models over it read, given a value of the user's.
 // - ACTIVEPHASE (ordinal 8: the phases of the reactions) indexes
 //   the stoichiometry, where every reader finds a reaction's coefficients
-//   under the reaction's phase. A value holding each reaction's phase and
-//   another is taken: the base configuration takes the same value as its
-//   own input, and a rate model whose sub-models read the base alone builds
-//   the same over either; no input of a ZOVRXNCFG reaches it without another
-//   reaction, and there the rows over the active phases give the other
-//   phase, which no reaction takes place in, its correction of 0, its holdup
-//   of 1, its molar weight, its generation rates and its correction to the
-//   duty, each once, and the duty's sum over the phases takes it in. A value
-//   leaving out a reaction's phase is refused; CSTOICH follows ACTIVEPHASE as
-//   the host keeps it, so the configuration stops.
+//   under the reaction's phase. A value holding each reaction's phase, in
+//   any case (the elements over it are named in its case), is taken, and so
+//   is one holding another phase too: the base configuration takes the same
+//   value as its own input, and a rate model whose sub-models read the base
+//   alone builds the same over either; no input of a ZOVRXNCFG reaches it
+//   without another reaction, and there the rows over the active phases give
+//   the other phase, which no reaction takes place in, its correction of 0,
+//   its holdup of 1, its molar weight, its generation rates and its
+//   correction to the duty, each once, and the duty's sum over the phases
+//   takes it in. A value leaving out a reaction's phase, the first's, a
+//   later one's or several, is refused; CSTOICH follows ACTIVEPHASE as the
+//   host keeps it, so the configuration stops.
 // - RXNCOMPS (ordinals 5 to 7: REACTANTS, PRODUCTS, ACTIVECOMPS and
 //   ACTIVECOMPSREV) only decides, in the reaction's dispatch, whether every
 //   component of the reaction is in the model's list (the dispatch's
@@ -395,6 +434,9 @@ TEST(Driver, AReactionConfigurationsDerivedSetBuildsWhatItsEquivalentBuildsOrIsR
   const std::string leavesOut =
       "E1: ACTIVEPHASE is derived from the PHASE of each reaction: a value of its own must hold every one of them, "
       "and leaves out Vapor\n";
+  const std::string twoPhasesAlone =
+      "ZOVRXNCFG --set ComponentList=A,B --set RXNSET=R1,R2 --set 'RXNPARAM(R1).PHASE=Vapor' "
+      "--set 'RXNPARAM(R2).PHASE=Liquid'";
   const DerivedValueRow rows[] = {
       {ConfigurationOfR1() + kProductOfR1 + kRateModelOverTheBaseOfE1, "E1.ACTIVEPHASE=Liquid,Vapor",
        BaseOfR1("ZOVRXNBASECFG", "A,B") + "--set E1.ACTIVEPHASE=Liquid,Vapor " + kRateModelOverTheBaseOfE1},
@@ -443,6 +485,26 @@ TEST(Driver, AReactionConfigurationsDerivedSetBuildsWhatItsEquivalentBuildsOrIsR
        .refusal = leavesOut,
        .stops = true,
        .refusedName = "Liquid"},
+      // Two reactions in two phases: each reaction's phase is held, in any
+      // case; one left out, the second's, the first's or both, is refused.
+      {.run = kR1AndR2InTwoPhases + RateModelOverE1(), .value = "E1.ACTIVEPHASE=VAPOR,liquid", .otherCase = true},
+      {.run = kR1AndR2InTwoPhases + HeatOfReactionOverE1(), .value = "E1.ACTIVEPHASE=VAPOR,liquid", .otherCase = true},
+      {.run = twoPhasesAlone,
+       .value = "ACTIVEPHASE=Vapor",
+       .refusal = "Structure ZOVRXNCFG: ACTIVEPHASE is derived from the PHASE of each reaction: a value of its own "
+                  "must hold every one of them, and leaves out Liquid\n",
+       .stops = true},
+      {.run = twoPhasesAlone,
+       .value = "ACTIVEPHASE=Liquid",
+       .refusal = "Structure ZOVRXNCFG: ACTIVEPHASE is derived from the PHASE of each reaction: a value of its own "
+                  "must hold every one of them, and leaves out Vapor\n",
+       .stops = true},
+      {.run = kR1AndR2InTwoPhases + RateModelOverE1(),
+       .value = "E1.ACTIVEPHASE=Liquid1,Liquid2",
+       .refusal = "E1: ACTIVEPHASE is derived from the PHASE of each reaction: a value of its own must hold every one "
+                  "of them, and leaves out Vapor, Liquid\n",
+       .stops = true,
+       .refusedName = "Liquid1"},
       // Switched off, as where C drives the reverse reaction of R1, which is
       // not reversible: the model lacks C.
       {ConfigurationOfR1("A,B,C") + kProductOfR1 + RateModelOverE1(), "'E1.RXNPARAM(R1).RXNCOMPS=A,B,C'",

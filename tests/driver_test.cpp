@@ -756,9 +756,21 @@ TEST(Driver, ARefusedValueBuildsNothing) {
       {"TIMEDATA --set TIMESET2=-5", "X(-5)", "TIMEDATA", "X(0)"},
       // Sets of components, whoever names them: only the list's.
       {"MATERIALSTREAM --set ComponentList=A,B --set FEEDINDEX1=Bogus", "(Bogus)",
-       "MATERIALSTREAM --set ComponentList=A,B --set FEEDINDEX1=B", "ZVLSTDN(B)"},
+       "MATERIALSTREAM --set ComponentList=A,B --set COMPBASIS=StdVol-Frac --set FEEDINDEX1=A,B", "ZVLSTDN(B)"},
       {"POLYMERSTREAM --set ComponentList=A,B --set FEEDINDEX1=Bogus", "(Bogus)",
-       "POLYMERSTREAM --set ComponentList=A,B --set FEEDINDEX1=B", "ZVLSTDN(B)"},
+       "POLYMERSTREAM --set ComponentList=A,B --set COMPBASIS=StdVol-Frac --set FEEDINDEX1=A,B", "ZVLSTDN(B)"},
+      // The feed's sets, where the options give them none: the arrays over
+      // them would have no equation.
+      {"MATERIALSTREAM --set ComponentList=A,B --set FEEDINDEX1=A,B", "ZVLSTDN(",
+       "MATERIALSTREAM --set ComponentList=A,B --set FLOWBASIS=StdVol --set FEEDINDEX1=A,B", "ZVLSTDN(B)"},
+      {"MATERIALSTREAM --set ComponentList=A,B --set IN_F.CONNECTED=true --set FEEDINDEX=A,B", "ZR(",
+       "MATERIALSTREAM --set ComponentList=A,B --set FEEDINDEX=A,B", "ZR(B)"},
+      {"POLYMERSTREAM --set ComponentList=A,B --set IN_F.CONNECTED=true --set COMPBASIS=StdVol-Flow "
+       "--set FEEDINDEX1=A,B",
+       "FVLSTDCN(", "POLYMERSTREAM --set ComponentList=A,B --set COMPBASIS=StdVol-Flow --set FEEDINDEX1=A,B",
+       "FVLSTDCN(B)"},
+      {"POLYMERSTREAM --set ComponentList=A,B --set IN_F.CONNECTED=true --set FEEDINDEX=A,B", "ZR(",
+       "POLYMERSTREAM --set ComponentList=A,B --set FEEDINDEX=A,B", "ZR(B)"},
       {"ZOVRXNPARAMUNION --set ComponentList=A,B --set ACTIVECOMPSREV=Bogus", "(Bogus)",
        "ZOVRXNPARAMUNION --set ComponentList=A,B --set ACTIVECOMPSREV=A", "EXPONENTREV(A)"},
       // A configuration's stoichiometry record names its reactions.

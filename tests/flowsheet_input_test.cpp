@@ -267,14 +267,15 @@ TEST_F(FlowsheetInput, EveryTextIsCheckedOnceAssignedAndComputedIndexSetsTakeNoV
 // keeps the user's value, which may name nothing outside what it is derived
 // from, where what it builds stays whole (a phase set, the segments); the
 // feed's index sets, over which each component's composition is stated,
-// take none but the one derived, from the component list or FEEDCOMPS;
-// where the options derive a set from nothing, any value stands, but for a
-// set of components (the phase sets), which names only the list's. A value
-// refused, the host keeps it, and the type builds on what it gives the set:
-// what it derives it from, or nothing where it derives nothing; where arrays
-// follow the set, they would follow the user's names, and the type builds
-// nothing more (running no statement, it builds on nothing but a refused
-// set's type default).
+// take none but the one derived, from the component list or FEEDCOMPS, or
+// the empty one where the options derive them nothing (a connected inlet,
+// a basis other than the standard volume's); a phase set, which names only
+// the list's components, takes none beyond the phases its options give. A
+// value refused, the host keeps it, and the type builds on what it gives the
+// set: what it derives it from, or nothing where it derives nothing; where
+// arrays follow the set, they would follow the user's names, and the type
+// builds nothing more (running no statement, it builds on nothing but a
+// refused set's type default).
 TEST_F(FlowsheetInput, ASetDerivedFromTheComponentListTakesOnlyItsNamesFromTheUser) {
   struct Case {
     const char* type;
@@ -291,13 +292,18 @@ TEST_F(FlowsheetInput, ASetDerivedFromTheComponentListTakesOnlyItsNamesFromTheUs
        "FEEDINDEX is derived from FEEDCOMPS",
        "",
        false},
-      {"MATERIALSTREAM", {{"IN_F.CONNECTED", "true"}, {"FEEDINDEX", "C"}}, nullptr},
+      {"MATERIALSTREAM",
+       {{"IN_F.CONNECTED", "true"}, {"FEEDINDEX", "A"}},
+       "FEEDINDEX is derived from IN_F.CONNECTED",
+       "",
+       false},
       {"MATERIALSTREAM",
        {{"FEEDINDEX1", "C"}},
        "FEEDINDEX1 names C, which the component list does not hold",
        "",
        false},
-      {"MATERIALSTREAM", {{"FEEDINDEX1", "B"}}, nullptr},
+      {"MATERIALSTREAM", {{"FEEDINDEX1", "B"}}, "FEEDINDEX1 is derived from FLOWBASIS and COMPBASIS", "", false},
+      {"MATERIALSTREAM", {{"IN_F.CONNECTED", "true"}, {"FEEDINDEX", ""}}, nullptr},
       {"MATERIALSTREAM",
        {{"FLOWBASIS", "StdVol"}, {"FEEDINDEX1", "C"}},
        "FEEDINDEX1 names C, which the component list does not hold",
@@ -328,6 +334,11 @@ TEST_F(FlowsheetInput, ASetDerivedFromTheComponentListTakesOnlyItsNamesFromTheUs
        "",
        false},
       {"POLYMERSTREAM", {{"FEEDINDEX", "C"}}, "FEEDINDEX is derived from the component list", "A\"B\"", false},
+      {"POLYMERSTREAM",
+       {{"IN_F.CONNECTED", "true"}, {"FEEDINDEX", "A,B"}},
+       "FEEDINDEX is derived from IN_F.CONNECTED",
+       "",
+       false},
       {"POLYMERSTREAM", {{"SEGMENTS", "S2"}}, nullptr},
       {"POLYMERSTREAM",
        {{"SEGMENTS", "S1,S3"}},

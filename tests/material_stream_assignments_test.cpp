@@ -558,12 +558,15 @@ TEST(MaterialStreamDefaults, NoStartingFractionsWithoutComponents) {
     if (e.value.ValueType() == YWValue::kReal) {
       EXPECT_TRUE(std::isfinite(e.value.Real())) << e.ordinal;
     }
-  // With components the same names do start.
-  StreamSetUp some(StreamSettings{{"FEEDINDEX1", "B"}, {"ASSAYBLEND", "true"}, {"ASSAYNAMES", "Y"}, {"FEEDCOMPS", "Y"}},
-                   {"A", "B"});
+  // With components the same names do start, and on a standard-volume
+  // basis every component's.
+  StreamSetUp some(
+      StreamSettings{{"COMPBASIS", "StdVol-Frac"}, {"ASSAYBLEND", "true"}, {"ASSAYNAMES", "Y"}, {"FEEDCOMPS", "Y"}},
+      {"A", "B"});
   ASSERT_TRUE(some.setUp);
   EXPECT_EQ(some.Own(96, 96), (std::vector<Assignment>{{96, "ZR(Y)", ValueKind::kReal, RealText(0.5)}}));
-  EXPECT_EQ(some.Own(101, 101), (std::vector<Assignment>{{101, "ZVLSTDN(B)", ValueKind::kReal, RealText(0.5)}}));
+  EXPECT_EQ(some.Own(101, 101), (std::vector<Assignment>{{101, "ZVLSTDN(A)", ValueKind::kReal, RealText(0.5)},
+                                                         {101, "ZVLSTDN(B)", ValueKind::kReal, RealText(0.5)}}));
 }
 
 // The flash chosen for the run's own options gets the flash basis once its

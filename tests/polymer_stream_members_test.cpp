@@ -445,8 +445,9 @@ TEST(PolymerStreamMembers, ACopyTakesTheMembersAndTheObjectTail) {
 }
 
 // Which elements each array has once the sets it follows are given: the
-// component list, FEEDINDEX1 for the standard volumes and concentrations,
-// the phase sets, segments before sites, attribute names last.
+// component list, FEEDINDEX1 for the standard volumes and concentrations
+// (none on a mole basis), the phase sets, segments before sites, attribute
+// names last.
 TEST(PolymerStreamMembers, EachArrayFollowsTheSetsOfItsPositions) {
   Flowsheet sheet;
   auto* stream = dynamic_cast<KZ_POLYMERSTREAM*>(sheet.Add("S1", CreateByFactory("POLYMERSTREAM")));
@@ -460,7 +461,6 @@ TEST(PolymerStreamMembers, EachArrayFollowsTheSetsOfItsPositions) {
   // blend of assays.
   const std::pair<const char*, const char*> sets[] = {{"ASSAYBLEND", "true"},
                                                       {"FEEDCOMPS", "B"},
-                                                      {"FEEDINDEX1", "A"},
                                                       {"LCOMPS", "A"},
                                                       {"VALIDPHASES", "Liquid-Only"},
                                                       {"SENSORACTIVE", "Yes"},
@@ -486,11 +486,11 @@ TEST(PolymerStreamMembers, EachArrayFollowsTheSetsOfItsPositions) {
       {"ZR(A)", false},
       {"FVLSTDCR(B)", true},
       {"Z(A)", true},
-      {"ZVLSTD(A)", true},
+      {"ZVLSTD(A)", false},
       {"ZVLSTD(B)", false},
       {"FMC(B)", true},
       {"ZVLSTDN(B)", false},
-      {"C(A)", true},
+      {"C(A)", false},
       {"CM(B)", false},
       {"X(A)", true},
       {"X(B)", false},

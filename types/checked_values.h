@@ -29,6 +29,7 @@
 #pragma once
 #include <cstdio>
 #include <optional>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -63,15 +64,27 @@ Class* CheckedValue(void* self) {
 }
 
 // Hands `body` each element of `array` over the sets of `dimension`, the
-// first index outermost, as the host's Find gives it.
+// first index outermost, as the host's Find gives it, with its indices.
 template <class Self, class Array, class Body, class... Index>
 void EachElement(Self&, Array& array, Dimension<>, IndexShape<>, Body& body, Index... index) {
-  if (KZ_Type* element = array.Find(index...)) body(*element);
+  if (KZ_Type* element = array.Find(index...)) body(*element, index...);
 }
 template <class Self, class Array, class Body, auto Set, auto... Sets, class P, class... Ps, class... Index>
 void EachElement(Self& self, Array& array, Dimension<Set, Sets...>, IndexShape<P, Ps...>, Body& body, Index... index) {
   typename P::Iter i(DimensionSet(self, Set).v());
   while (i.Next()) EachElement(self, array, Dimension<Sets...>{}, IndexShape<Ps...>{}, body, index..., i.v());
+}
+
+// Whether `row` checks the element at `index`: any, or one at the last
+// index the row names (AtLastIndex).
+template <class... Index>
+bool ChecksElementAt(const MemberRow& row, Index... index) {
+  if (row.checkedAtLastIndex == 0) return true;
+  const auto last = std::get<sizeof...(Index) - 1>(std::tuple(index...));
+  if constexpr (std::is_integral_v<decltype(last)>)
+    return last == row.checkedAtLastIndex;
+  else
+    return false;
 }
 
 // An integer of class `Class` that others are assigned to, so that their
@@ -264,7 +277,8 @@ void CheckValues(void* self, const MemberRow& row, Assigner& a) {
         return nullptr;
       }
     };
-    auto check = [&](KZ_Type& element) {
+    auto check = [&](KZ_Type& element, auto... index) {
+      if (!ChecksElementAt(row, index...)) return;
       Element& held = static_cast<Element&>(element);
       if constexpr (Field == nullptr) {
         CheckValue(owner, row, among, nullptr, held, typeDefault, a, boundsCopy());

@@ -152,6 +152,9 @@ struct MemberRow {
   // The count's bounds are its type's own: its statements give them (OwnBounds).
   bool ownBounds = false;
   Among among;
+  // For an array: the last index of the only elements the check holds
+  // (AtLastIndex); 0 for every element.
+  int checkedAtLastIndex = 0;
   bool ofComponents = false;
   const char* option = nullptr;  // the option of the owner's component list
   bool anyNames = false;         // a set of names the user makes up (kAnyNames)
@@ -230,6 +233,13 @@ struct OfOption {
 struct AnyNames {};
 inline constexpr AnyNames kAnyNames{};
 
+// On an array whose last index numbers what its elements stand for (a
+// concentration type's phase and basis): its row's check holds only the
+// elements at the last index `number`.
+struct AtLastIndex {
+  int number;
+};
+
 // A set the type's statements decide (Derive, SetFrom, Within): no array is
 // bound over a value the user gives it until they take it, and one that no
 // run of them decides is refused once the assignments are over (a later run
@@ -285,6 +295,7 @@ constexpr void ApplyAttribute(MemberRow& row, OfOption option) { row.option = op
 constexpr void ApplyAttribute(MemberRow& row, Bounds bounds) { row.bounds = bounds; }
 constexpr void ApplyAttribute(MemberRow& row, Among among) { row.among = among; }
 constexpr void ApplyAttribute(MemberRow& row, AnyNames) { row.anyNames = true; }
+constexpr void ApplyAttribute(MemberRow& row, AtLastIndex at) { row.checkedAtLastIndex = at.number; }
 
 // ---- dimensions
 //
@@ -624,6 +635,9 @@ constexpr MemberRow MakeMemberRow(const char* name, Attributes... attributes) {
     if constexpr (!ofRecords && !std::is_same_v<Dimensions, Dimension<>> && !std::is_base_of_v<KZ_ExternalBase, Type>)
       row.checkMadeSince = &CheckElementsMadeSince<Member, Dimensions>;
   }
+  static_assert(!(std::is_same_v<Attributes, AtLastIndex> || ...) ||
+                    ((kCheck<Attributes> || ...) && std::is_base_of_v<KZ_Matrix, Type>),
+                "AtLastIndex narrows the check of an array's elements (member_list.h)");
   if constexpr (((std::is_same_v<Attributes, InPort> || std::is_same_v<Attributes, OutPort>) || ...))
     row.check = &CheckPortList<Member>;
   // Only a checked member's class is looked into: an array's elements may

@@ -139,7 +139,7 @@ bool HostsNumber(Kind kind) { return kind == Kind::kReal || kind == Kind::kBound
 
 // A member of a type: the type swept, and the member's path from it with
 // its indices left out ("PFLASH2.VALIDPHASES" for PFLASH2(1).VALIDPHASES,
-// "PARENT.IRXN").
+// "PARENT.IRXN"), or, with them, one element's ("ACTIVECONCTYPE(1, 1)").
 struct Place {
   const char* type;
   const char* member;
@@ -151,7 +151,8 @@ struct Row {
 };
 
 bool At(const Place& place, const std::string& type, const std::string& path) {
-  return type == place.type && Unindexed(path) == place.member;
+  const bool element = std::strchr(place.member, '(') != nullptr;
+  return type == place.type && (element ? path : Unindexed(path)) == place.member;
 }
 bool At(const Place& place, const std::string& type, const Member& member) { return At(place, type, member.path); }
 
@@ -904,10 +905,10 @@ const Place kAnyText[] = {
     {"ZOVRXNRATE", "IRXNMODEL.RXNDIST.RXNCLASS"},
     {"ZOVPLUGRXNRATE", "IRXNMODEL.RXNDIST.RXNCLASS"},
     {"ZOVRXNDISTUNION", "PARENT.RXNSTATUS"},
-    // a concentration type's phase and basis, which a configuration hands to
-    // the driving-force model of that type (MF2CONC's PHASE and CBASIS);
-    {"ZOVRXNBASECFG", "ACTIVECONCTYPE"},
-    {"ZOVRXNCFG", "ACTIVECONCTYPE"},
+    // a concentration type's phase, which a configuration hands to the
+    // driving-force model of that type (MF2CONC's PHASE);
+    {"ZOVRXNBASECFG", "ACTIVECONCTYPE(1, 1)"},
+    {"ZOVRXNCFG", "ACTIVECONCTYPE(1, 1)"},
     // the water component's name, which the statements use whether or not
     // the list holds it, their equations refused only where an array lacks
     // its element;
@@ -966,7 +967,7 @@ const Place kAnyText[] = {
 // Every other text is checked: a structure's name, and the text the name is
 // built from (CHEMISTRYNAME, CHEMID); a valid-list text's, through the
 // member it is given to (GLOBALSTREAMCLASS); a basis of no equation, noted
-// (CBASIS).
+// (CBASIS), or refused where a configuration gives it (ACTIVECONCTYPE(k, 2)).
 
 // Integers that their types derive from other input: a configuration's
 // number of reactions from RXNSET, whether a component takes part in a
