@@ -1,5 +1,6 @@
 #include "reactions/zovclsdistunion.h"
 
+#include "reactions/names_configuration.h"
 #include "reactions/reaction_terms.h"
 #include "types/counted_range.h"
 
