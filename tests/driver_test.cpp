@@ -3460,10 +3460,11 @@ const std::string kGlhhwConfiguration =
 // above the type's own and its default. The reaction model hands each class
 // distribution the number of the class it distributes (1 here, the class of
 // a configuration's two reactions, of one generalised LHHW subclass); one
-// given below its bound is refused, and the class number the holder handed
-// is built on in the same round of the set-up: the run builds what the run
-// without the value builds, every member made in the same place, its
-// messages the refusal's line and those of that run, with the services
+// given below its bound is refused once, by the holder, whose number it is,
+// before the distribution's bound would, and the class number the holder
+// handed is built on in the same round of the set-up: the run builds what
+// the run without the value builds, every member made in the same place,
+// its messages the refusal's line and those of that run, with the services
 // hidden too. A class number of 0, the type's default, builds the
 // distribution's subclass a round later, in another place. Standing alone,
 // the reaction model notes the first reaction it skips in each sum, by its
@@ -3476,9 +3477,10 @@ TEST(Driver, ARefusedValueOfAMemberItsHolderHandsOneHoldsTheHoldersValueAgain) {
   };
   const Case cases[] = {
       {kGlhhwConfiguration + "ZOVPLUGRXNRATE --set ComponentList=A,B --set IRXNCFG=E1 ",
-       "IRXNMODEL(1).CLSDIST(1).ICLS=-1", "vlnexp: IRXNMODEL(1).CLSDIST(1): ICLS is -1, below its lower bound 0\n"},
+       "IRXNMODEL(1).CLSDIST(1).ICLS=-1",
+       "vlnexp: IRXNMODEL(1): CLSDIST(1).ICLS is derived from E1.CLSSET: it takes no value of its own\n"},
       {kGlhhwConfiguration + "ZOVRXNMODEL --set ComponentList=A,B --set IRXNCFG=E1 ", "CLSDIST(1).ICLS=-1",
-       "vlnexp: CLSDIST(1): ICLS is -1, below its lower bound 0\n"},
+       "vlnexp: Model ZOVRXNMODEL: CLSDIST(1).ICLS is derived from E1.CLSSET: it takes no value of its own\n"},
   };
   for (const Case& c : cases) {
     const DriverRun without = Drive(c.run);
