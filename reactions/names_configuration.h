@@ -5,7 +5,40 @@
 // round binds them.
 //
 //   if (NamesConfiguration(IRXNCFG)) Bind(*this, HREAC, (*IRXNCFG).RXNSET);
+//   NameConfiguration(a, 8, IRXNCFG, sub.IRXNCFG);  // a holder names its sub-model's
 #pragma once
+#include "frame/global_structure.h"
 #include "kz_refs.h"
+#include "types/assigner.h"
 
 inline bool NamesConfiguration(const KZ_GlobalStructureRefBase& reference) { return *reference.v() != '\0'; }
+
+// The name of the configuration `reference` names; "" for none.
+template <class S>
+const char* ConfigurationName(KZ_GLOBALSTRUCTUREREFNAME<S>& reference) {
+  return static_cast<KZ_StructureType&>(*reference).v();
+}
+
+// Names for a held model's IRXNCFG the configuration that `own` names: the
+// name, assigned to the structure the held reference has just yielded. The
+// holder's name is the held model's: another of the user's is refused.
+template <class S, class H>
+void NameConfiguration(Assigner& a, int ordinal, KZ_GLOBALSTRUCTUREREFNAME<S>& own,
+                       KZ_GLOBALSTRUCTUREREFNAME<H>& held) {
+  const char* name = ConfigurationName(own);
+  KZ_StructureType& named = *held;
+  a.Set(ordinal, named, name);
+  a.HandedThrough(held, name);
+  a.TakesDerivedFrom(held, name, own);
+}
+
+// A held model that reads its configuration before its holder names it
+// (one the second pass of its holder's run makes, which the holder names in
+// the next round's first, or one there before the holder's first run, whose
+// SetDims reads it first) takes a name of the user's as it is made: one
+// other than the name `own` holds is refused at once, and the held model
+// names none until its holder names it.
+template <class S, class H>
+void RefuseNameBeforeNaming(Assigner& a, KZ_GLOBALSTRUCTUREREFNAME<S>& own, KZ_GLOBALSTRUCTUREREFNAME<H>& held) {
+  if (NamesConfiguration(held)) a.RefuseBeforeHanding(held, ConfigurationName(own), own, YWValue(""));
+}

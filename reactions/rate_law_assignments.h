@@ -11,6 +11,7 @@
 
 #include "reactions/configuration_model_of.h"
 #include "reactions/rate_law_members.h"
+#include "reactions/names_configuration.h"
 #include "reactions/reaction_terms.h"
 
 // Ordinals 1 to 4: the globals' defaults.

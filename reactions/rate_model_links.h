@@ -14,6 +14,7 @@
 #include "frame/value_helpers.h"
 #include "frame/virtual.h"
 #include "procedures/declarations.h"
+#include "reactions/names_configuration.h"
 #include "reactions/reaction_terms.h"
 #include "reactions/zovrxnbasemodel.h"
 #include "types/counted_range.h"

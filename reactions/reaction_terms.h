@@ -5,7 +5,6 @@
 // null where the configuration lacks the element (types/data_access.h);
 // readers are an assigner or either equation walker.
 #pragma once
-#include "frame/global_structure.h"
 #include "reactions/zovrxncfg.h"
 #include "reactions/zovrxncfgmodel.h"
 #include "types/data_access.h"
@@ -63,14 +62,4 @@ void CheckCoefficients(Reader& r, KZ_ZOVRXNCFG& cfg, KZ_ZOVRXNPARAMUNION& record
 template <class Reader>
 bool StandardPower(Reader& r, KZ_ZOVRXNCFGMODEL* model) {
   return !model || TextIs(r.Val(model->POWMETHOD), "Standard");
-}
-
-// Names for a held model's IRXNCFG the configuration that `own` names: the
-// name, assigned to the structure the held reference has just yielded.
-template <class S, class H>
-void NameConfiguration(Assigner& a, int ordinal, KZ_GLOBALSTRUCTUREREFNAME<S>& own,
-                       KZ_GLOBALSTRUCTUREREFNAME<H>& held) {
-  const char* name = static_cast<KZ_StructureType&>(*own).v();
-  KZ_StructureType& named = *held;
-  a.Set(ordinal, named, name);
 }

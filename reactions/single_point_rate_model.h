@@ -8,6 +8,18 @@
 #pragma once
 #include "reactions/rate_model_links.h"
 
+// The reaction model is there before the first run of the rate model's
+// assignments, and binds its arrays over the configuration its IRXNCFG
+// names as it is dimensioned, before the rate model names it: a name of the
+// user's is checked first (RefuseNameBeforeNaming).
+template <class M>
+void CheckReactionModelName(M& m) {
+  KZ_ZOVRXNBASEMODEL* rxm = Filled(m.IRXNMODEL);
+  if (!rxm) return;
+  Assigner a(m, 0, 0);
+  RefuseNameBeforeNaming(a, m.IRXNCFG, rxm->IRXNCFG);
+}
+
 struct SinglePointForm {
   int molWeights;
   DensityCalls density;

@@ -20,6 +20,8 @@ class TAVRELO_API KZ_ZOVCLSDISTUNION : public KZ_GENERICMODEL {
   void Statements(Assigner& a);
 
  private:
-  // NSUBCLS of the class record when its rate law is "GLHHW", else 0.
+  // The class record when its rate law is "GLHHW", else null.
+  KZ_ZOVCLSPARAMUNION* GlhhwRecord(Assigner& a);
+  // NSUBCLS of that record, else 0.
   int Subclasses(Assigner& a);
 };

@@ -46,16 +46,12 @@ void KZ_ZOVRXNCFGMODEL::Statements(Assigner& a) {
 // the second pass, and the host's next round reaches it.
 void KZ_ZOVRXNCFGMODEL::HandDown(Assigner& a) {
   KZ_ZOVRXNBASECFG& cfg = *IRXNCFG;
-  const char* name = static_cast<KZ_StructureType&>(cfg).v();
   auto eachSubModel = [&](auto body) {
     EachNumber(HeatOfReaction(a), [&](int k) {
       if (KZ_CALCDHRXN* sub = Element(CALCDHRXN, k)) body(*sub);
     });
   };
-  eachSubModel([&](KZ_CALCDHRXN& sub) {
-    KZ_StructureType& named = *sub.IRXNCFG;
-    a.Set(8, named, name);
-  });
+  eachSubModel([&](KZ_CALCDHRXN& sub) { NameConfiguration(a, 8, IRXNCFG, sub.IRXNCFG); });
   eachSubModel([&](KZ_CALCDHRXN& sub) { a.Set(9, sub.PROPOPTION, a.Val(cfg.PROPOPTION)); });
   if (!TextIs(a.Val(cfg.PROPOPTION), "Simple")) return;
   EachName(a.Val(*ComponentList()), [&](const char* c) {

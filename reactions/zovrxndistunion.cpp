@@ -46,12 +46,22 @@ bool KZ_ZOVRXNDISTUNION::SwitchedOff(Reader& r, bool report) {
   return false;
 }
 
+// The rate law the second pass makes is named by the statements of the next
+// round: a name of the user's for it is checked as it is made.
 void KZ_ZOVRXNDISTUNION::IndexSets(Assigner& a) {
   const bool report = a.Pass() == 0;
   a.IndexSet(1, KZ_POWERLAW_SET1, Selects(a, "PowerLaw", report));
   a.IndexSet(2, KZ_LHHW_SET1, Selects(a, "LHHW", report));
   a.IndexSet(3, KZ_GLHHW_SET1, Selects(a, "GLHHW", report));
   a.IndexSet(4, KZ_EQUIL_SET1, Selects(a, "Equil", report));
+  if (report) return;
+  auto check = [&](auto& rateLaws) {
+    if (auto* law = Element(rateLaws, 1)) RefuseNameBeforeNaming(a, IRXNCFG, law->IRXNCFG);
+  };
+  check(POWERLAW);
+  check(LHHW);
+  check(GLHHW);
+  check(EQUIL);
 }
 
 // A reaction that the configuration lacks has no class, keeps its status and

@@ -25,13 +25,17 @@ void KZ_ZOVRXNMODEL::RecordDims() {
 
 // Children over the configuration's sets exist once it is named (see
 // SetDims); until the next round binds them they are passed over, as are
-// entries the configuration lacks (which it reports itself).
+// entries the configuration lacks (which it reports itself). What the
+// statements hand a child to find its configuration, its reaction, class
+// and concentration type by, and the basis of a concentration type, are
+// derived from the configuration: a value of the user's other than the
+// configuration's is refused.
 void KZ_ZOVRXNMODEL::Statements(Assigner& a) {
   KZ_ZOVRXNBASECFG& cfg = *IRXNCFG;
   EachNumber(a.Val(cfg.CONCTYPESET), [&](int i) {
     KZ_MF2CONC* concentration = Element(DRVFORCE, i);
     if (!concentration) return;
-    if (KZ_STRINGPARAMETER* basis = Element(cfg.ACTIVECONCTYPE, i, 2)) a.Set(1, concentration->CBASIS, a.Val(*basis));
+    if (KZ_STRINGPARAMETER* basis = Element(cfg.ACTIVECONCTYPE, i, 2)) a.DeriveFrom(1, concentration->CBASIS, *basis);
     if (KZ_STRINGPARAMETER* phase = Element(cfg.ACTIVECONCTYPE, i, 1)) a.Set(2, concentration->PHASE, a.Val(*phase));
   });
   NameConfiguration(a, 3, IRXNCFG, IDRVFORCE.IRXNCFG);
@@ -45,17 +49,18 @@ void KZ_ZOVRXNMODEL::Statements(Assigner& a) {
     KZ_ZOVCLSDISTUNION* dispatch = Element(CLSDIST, i);
     if (!dispatch) return;
     a.Set(6, dispatch->ICLS, i);
-    if (KZ_INTEGERPARAMETER* type = Element(cfg.CLSCONCTYPE, i)) a.Set(7, dispatch->ICLSCONCTYPE, a.Val(*type));
+    a.TakesDerivedFrom(dispatch->ICLS, i, cfg.CLSSET);
+    if (KZ_INTEGERPARAMETER* type = Element(cfg.CLSCONCTYPE, i)) a.DeriveFrom(7, dispatch->ICLSCONCTYPE, *type);
   });
   EachNumber(a.Val(cfg.RXNLISTSET), [&](int i) {
     KZ_STRINGPARAMETER* listed = Element(cfg.RXNLIST, i);
-    const char* r = listed ? a.Val(*listed) : "";
-    KZ_ZOVRXNDISTUNION* dispatch = Element(RXNDIST, r);
+    KZ_ZOVRXNDISTUNION* dispatch = listed ? Element(RXNDIST, a.Val(*listed)) : nullptr;
     if (!dispatch) return;
-    a.Set(8, dispatch->IRXN, r);
-    if (KZ_INTEGERPARAMETER* rateLaw = Element(cfg.RXNCLS, r, 1)) a.Set(9, dispatch->ICLS, a.Val(*rateLaw));
-    if (KZ_INTEGERPARAMETER* subclass = Element(cfg.RXNCLS, r, 2)) a.Set(10, dispatch->ISUBCLS, a.Val(*subclass));
-    if (KZ_INTEGERPARAMETER* type = Element(cfg.RXNCONCTYPE, r)) a.Set(11, dispatch->IRXNCONCTYPE, a.Val(*type));
+    const char* r = a.Val(*listed);
+    a.DeriveFrom(8, dispatch->IRXN, *listed);
+    if (KZ_INTEGERPARAMETER* rateLaw = Element(cfg.RXNCLS, r, 1)) a.DeriveFrom(9, dispatch->ICLS, *rateLaw);
+    if (KZ_INTEGERPARAMETER* subclass = Element(cfg.RXNCLS, r, 2)) a.DeriveFrom(10, dispatch->ISUBCLS, *subclass);
+    if (KZ_INTEGERPARAMETER* type = Element(cfg.RXNCONCTYPE, r)) a.DeriveFrom(11, dispatch->IRXNCONCTYPE, *type);
   });
 }
 

@@ -7,6 +7,7 @@ const char* KZ_ZOVRXNRATE::KZ_ContainerId() { return "Model ZOVRXNRATE\tV7.2"; }
 
 void KZ_ZOVRXNRATE::RecordDims() {
   if (NamesConfiguration(IRXNCFG)) Bind(*this, DHRXNREF, (*IRXNCFG).RXNSET);
+  CheckReactionModelName(*this);
 }
 
 void KZ_ZOVRXNRATE::IndexSets(Assigner& a) { a.IndexSet(1, KZ_IRXNCFGMODEL_SET1, KZ_IntSetValue("1\"")); }

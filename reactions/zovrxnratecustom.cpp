@@ -8,6 +8,7 @@ const char* KZ_ZOVRXNRATECUSTOM::KZ_ContainerId() { return "Model ZOVRXNRATECUST
 void KZ_ZOVRXNRATECUSTOM::RecordDims() {
   BindFilled(IRXNCFGMODEL, KZ_IRXNCFGMODEL_SET1);
   if (NamesConfiguration(IRXNCFG)) Bind(*this, DHRXNREF, (*IRXNCFG).RXNSET);
+  CheckReactionModelName(*this);
 }
 
 void KZ_ZOVRXNRATECUSTOM::IndexSets(Assigner& a) { a.IndexSet(1, KZ_IRXNCFGMODEL_SET1, KZ_IntSetValue("1\"")); }

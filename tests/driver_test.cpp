@@ -36,6 +36,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -3472,10 +3473,11 @@ const std::string kGlhhwConfiguration =
 // above the type's own and its default. The reaction model hands each class
 // distribution the number of the class it distributes (1 here, the class of
 // a configuration's two reactions, of one generalised LHHW subclass); one
-// given below its bound is refused, and the class number the holder handed
-// is built on in the same round of the set-up: the run builds what the run
-// without the value builds, every member made in the same place, its
-// messages the refusal's line and those of that run, with the services
+// given below its bound is refused once, by the holder, whose number it is,
+// before the distribution's bound would, and the class number the holder
+// handed is built on in the same round of the set-up: the run builds what
+// the run without the value builds, every member made in the same place,
+// its messages the refusal's line and those of that run, with the services
 // hidden too. A class number of 0, the type's default, builds the
 // distribution's subclass a round later, in another place. Standing alone,
 // the reaction model notes the first reaction it skips in each sum, by its
@@ -3488,9 +3490,10 @@ TEST(Driver, ARefusedValueOfAMemberItsHolderHandsOneHoldsTheHoldersValueAgain) {
   };
   const Case cases[] = {
       {kGlhhwConfiguration + "ZOVPLUGRXNRATE --set ComponentList=A,B --set IRXNCFG=E1 ",
-       "IRXNMODEL(1).CLSDIST(1).ICLS=-1", "vlnexp: IRXNMODEL(1).CLSDIST(1): ICLS is -1, below its lower bound 0\n"},
+       "IRXNMODEL(1).CLSDIST(1).ICLS=-1",
+       "vlnexp: IRXNMODEL(1): CLSDIST(1).ICLS is derived from E1.CLSSET: it takes no value of its own\n"},
       {kGlhhwConfiguration + "ZOVRXNMODEL --set ComponentList=A,B --set IRXNCFG=E1 ", "CLSDIST(1).ICLS=-1",
-       "vlnexp: CLSDIST(1): ICLS is -1, below its lower bound 0\n"},
+       "vlnexp: Model ZOVRXNMODEL: CLSDIST(1).ICLS is derived from E1.CLSSET: it takes no value of its own\n"},
   };
   for (const Case& c : cases) {
     const DriverRun without = Drive(c.run);
@@ -3503,6 +3506,211 @@ TEST(Driver, ARefusedValueOfAMemberItsHolderHandsOneHoldsTheHoldersValueAgain) {
     ExpectTheSameBuildWithoutServices(given, refused);
     EXPECT_EQ(refused.exitCode, kRefused) << given << "\n" << refused.output;
     EXPECT_EQ(refused.output, c.refusal + without.output) << given;
+  }
+}
+
+// The links a holder's statements give its sub-models, by which each finds
+// its configuration (IRXNCFG), its reaction, class, subclass and
+// concentration type, and the basis of its concentrations: a value of the
+// user's other than the holder's (emptied, another of the set it ranges
+// over, another configuration, of other reactions or of one of the same
+// name, a basis of none or another basis) is refused once, in words that
+// name the member and what the holder derives it from, and the run builds
+// what the run without it builds, every member in its place: the
+// transcript differs only where the member's own assignment line shows the
+// user's value kept, and the messages are the refusals' lines, then those
+// of that run; with the services hidden too. Along each route to a holder:
+// the reaction model standing alone and in each rate model (at a plug-flow
+// model's second point, and at its one point, which the second pass of its
+// first run makes), in what fills a replaceable member and in the
+// container, whose own links are the user's; the configuration model alone;
+// a rate law's equilibrium constant, alone and in a dispatch. Two links
+// given at once are refused each. A value equal to the holder's is taken
+// without a word and builds the same members, assignments and equations; a
+// type standing alone takes its own.
+TEST(Driver, ALinkAHolderGivesItsSubModelTakesNoOtherValueOfTheUsers) {
+  const std::string configurations = kGlhhwConfiguration +
+                                     "--structure E2=ZOVRXNCFG --set E2.ComponentList=A,B --set E2.RXNSET=R3 " +
+                                     "--structure E3=ZOVRXNCFG --set E3.ComponentList=A,B --set E3.RXNSET=R1 ";
+  const std::string named = "--set ComponentList=A,B --set IRXNCFG=E1 ";
+  const std::string standard = "--fill IRXNMODEL=ZOVRXNMODEL --fill IRXNCFGMODEL=ZOVRXNCFGMODEL ";
+  const std::string model = configurations + "ZOVRXNMODEL " + named + "--set 'PARENT.IRXNCFGMODEL(1).IRXNCFG=E1' ";
+  const std::string rate = configurations + "ZOVRXNRATE " + named;
+  const std::string plugFlow = configurations + "ZOVPLUGRXNRATE " + named;
+  const std::string custom = configurations + "ZOVRXNRATECUSTOM " + standard + named;
+  const std::string plugFlowCustom = configurations + "ZOVPLUGRXNRATECUSTOM " + standard + named;
+  const std::string container = configurations + "ZOVRXNCONTAINER " + standard +
+                                "--set ComponentList=A,B --set IMAXCFGS=1 --set IRXNMODEL.IRXNCFG=E1 "
+                                "--set 'IRXNCFGMODEL(1).IRXNCFG=E1' ";
+  // A reversible reaction R1, A to B, its reverse parameters computed from
+  // its equilibrium constant: of the power law, and of an equilibrium class.
+  const std::string reversible =
+      "--structure E1=ZOVRXNCFG --set E1.ComponentList=A,B --set E1.RXNSET=R1 --set E1.NCLS=1 "
+      "--set 'E1.RXNLIST(1)=R1' --set 'E1.RXNCLS(R1,1)=1' --set 'E1.RXNPARAM(R1).PHASE=Vapor' "
+      "--set 'E1.RXNPARAM(R1).ACTIVECOMPS=A' --set 'E1.RXNPARAM(R1).REACTANTS=A' --set 'E1.RXNPARAM(R1).PRODUCTS=B' "
+      "--set 'E1.CSTOICH(Vapor,A).ACTIVERXN=R1' --set 'E1.CSTOICH(Vapor,A).COEF(R1)=-1' "
+      "--set 'E1.CSTOICH(Vapor,B).ACTIVERXN=R1' --set 'E1.CSTOICH(Vapor,B).COEF(R1)=1' "
+      "--set 'E1.RXNPARAM(R1).REVERSIBLE=Yes' --set 'E1.RXNPARAM(R1).REVPARAMCALC=Automatic' ";
+  const auto derived = [](const std::string& teller, const std::string& member, const std::string& from) {
+    return "vlnexp: " + teller + ": " + member + " is derived from " + from + ": it takes no value of its own\n";
+  };
+  struct Case {
+    std::string run;                  // without the values, and without --lib
+    std::vector<std::string> values;  // as --set gives them
+    std::string refusals;             // their lines; empty where the values are taken
+  };
+  std::vector<Case> cases;
+  // The reaction model's links, and those of the dispatches it holds
+  // (`part`, the holder's path below the reaction model): the value, what
+  // the holder derives it from, and whether it is given along every route
+  // or along the reaction model's own two.
+  struct Link {
+    const char* part;
+    const char* value;
+    const char* from;
+    bool everyRoute = false;
+  };
+  const Link links[] = {
+      {"", "RXNDIST(R1).IRXN=R2", "E1.RXNLIST(1)", true},
+      {"", "RXNDIST(R1).IRXN=", "E1.RXNLIST(1)"},
+      {"", "RXNDIST(R1).ICLS=2", "E1.RXNCLS(R1, 1)"},
+      {"", "RXNDIST(R2).ISUBCLS=0", "E1.RXNCLS(R2, 2)"},
+      {"", "RXNDIST(R1).IRXNCONCTYPE=2", "E1.RXNCONCTYPE(R1)"},
+      {"", "CLSDIST(1).ICLS=2", "E1.CLSSET"},
+      {"", "CLSDIST(1).ICLSCONCTYPE=0", "E1.CLSCONCTYPE(1)"},
+      {"", "DRVFORCE(1).CBASIS=Bogus", "E1.ACTIVECONCTYPE(1, 2)"},
+      {"", "DRVFORCE(1).CBASIS=Molarity", "E1.ACTIVECONCTYPE(1, 2)"},
+      {"", "IDRVFORCE.IRXNCFG=", "IRXNCFG"},
+      {"", "CLSDIST(1).IRXNCFG=E2", "IRXNCFG"},
+      {"", "RXNDIST(R2).IRXNCFG=", "IRXNCFG"},
+      {"CLSDIST(1)", "GLHHW(1).ISUBCLS=2", "E1.CLSPARAM(1).NSUBCLS", true},
+      {"CLSDIST(1)", "GLHHW(1).IRXNCFG=", "IRXNCFG"},
+      // The rate law a dispatch makes in the second pass of its first run.
+      {"RXNDIST(R1)", "GLHHW(1).IRXNCFG=E2", "IRXNCFG", true},
+  };
+  // Each route to the reaction model: the run, the reaction model's path,
+  // how the messages name it, and whether every link is given along it.
+  struct Route {
+    std::string run;
+    std::string path;
+    std::string teller;
+    bool everyLink;
+  };
+  const Route routes[] = {
+      {model, "", "Model ZOVRXNMODEL", true},
+      {rate, "IRXNMODEL.", "IRXNMODEL", true},
+      {plugFlow + "--set NPOINTS=2 ", "IRXNMODEL(2).", "IRXNMODEL(2)", false},
+      {custom, "IRXNMODEL.", "IRXNMODEL", false},
+      {plugFlowCustom + "--set NPOINTS=2 ", "IRXNMODEL(2).", "IRXNMODEL(2)", false},
+      {container, "IRXNMODEL.", "IRXNMODEL", false},
+  };
+  for (const Route& route : routes)
+    for (const Link& link : links) {
+      if (!route.everyLink && !link.everyRoute) continue;
+      const std::string value = link.value;
+      const std::string part = *link.part ? std::string(link.part) + "." : "";
+      const std::string teller = *link.part ? route.path + link.part : route.teller;
+      cases.push_back(
+          {route.run, {route.path + part + value}, derived(teller, value.substr(0, value.find('=')), link.from)});
+    }
+  // The rate models' own links; each configuration model's heat-of-reaction
+  // model's; an equilibrium constant's.
+  const std::vector<Case> own = {
+      {rate, {"IRXNMODEL.IRXNCFG="}, derived("Model ZOVRXNRATE", "IRXNMODEL.IRXNCFG", "IRXNCFG")},
+      {rate, {"IRXNCFGMODEL(1).IRXNCFG=E2"}, derived("Model ZOVRXNRATE", "IRXNCFGMODEL(1).IRXNCFG", "IRXNCFG")},
+      // A reaction model there before its holder's first run, named another
+      // configuration of a reaction of the same name.
+      {rate, {"IRXNMODEL.IRXNCFG=E3"}, derived("Model ZOVRXNRATE", "IRXNMODEL.IRXNCFG", "IRXNCFG")},
+      {rate, {"IRXNCFGMODEL(1).CALCDHRXN(1).IRXNCFG="}, derived("IRXNCFGMODEL(1)", "CALCDHRXN(1).IRXNCFG", "IRXNCFG")},
+      {plugFlow + "--set NPOINTS=2 ",
+       {"IRXNMODEL(2).IRXNCFG="},
+       derived("Model ZOVPLUGRXNRATE", "IRXNMODEL(2).IRXNCFG", "IRXNCFG")},
+      {plugFlow + "--set NPOINTS=2 ",
+       {"IRXNCFGMODEL(1).CALCDHRXN(1).IRXNCFG=E2"},
+       derived("IRXNCFGMODEL(1)", "CALCDHRXN(1).IRXNCFG", "IRXNCFG")},
+      // The one point, which the second pass of the first run makes.
+      {plugFlow, {"IRXNMODEL(1).IRXNCFG=E2"}, derived("Model ZOVPLUGRXNRATE", "IRXNMODEL(1).IRXNCFG", "IRXNCFG")},
+      {custom, {"IRXNMODEL.IRXNCFG=E3"}, derived("Model ZOVRXNRATECUSTOM", "IRXNMODEL.IRXNCFG", "IRXNCFG")},
+      {custom, {"IRXNCFGMODEL(1).IRXNCFG="}, derived("Model ZOVRXNRATECUSTOM", "IRXNCFGMODEL(1).IRXNCFG", "IRXNCFG")},
+      {plugFlowCustom,
+       {"IRXNMODEL(1).IRXNCFG="},
+       derived("Model ZOVPLUGRXNRATECUSTOM", "IRXNMODEL(1).IRXNCFG", "IRXNCFG")},
+      {plugFlowCustom,
+       {"IRXNCFGMODEL(1).IRXNCFG=E2"},
+       derived("Model ZOVPLUGRXNRATECUSTOM", "IRXNCFGMODEL(1).IRXNCFG", "IRXNCFG")},
+      {configurations + "ZOVRXNCFGMODEL " + named,
+       {"CALCDHRXN(1).IRXNCFG=E2"},
+       derived("Model ZOVRXNCFGMODEL", "CALCDHRXN(1).IRXNCFG", "IRXNCFG")},
+      {reversible + "--set 'E1.ACTIVECLS(1)=Equil' EQUILRXNRATE " + named + "--set PARENT.IRXN=R1 --set PARENT.ICLS=1 ",
+       {"EQUILCALC.IRXNCFG="},
+       derived("Model EQUILRXNRATE", "EQUILCALC.IRXNCFG", "IRXNCFG")},
+      {reversible + "--set 'E1.ACTIVECLS(1)=PowerLaw' ZOVRXNRATE " + named,
+       {"IRXNMODEL.RXNDIST(R1).POWERLAW(1).EQUILCALC(1).IRXNCFG="},
+       derived("IRXNMODEL.RXNDIST(R1).POWERLAW(1)", "EQUILCALC(1).IRXNCFG", "IRXNCFG")},
+      // Two links at once, at two points, of one reaction and of another.
+      {plugFlow + "--set NPOINTS=2 ",
+       {"IRXNMODEL(1).RXNDIST(R1).IRXN=R2", "IRXNMODEL(2).RXNDIST(R2).IRXN=R1"},
+       derived("IRXNMODEL(1)", "RXNDIST(R1).IRXN", "E1.RXNLIST(1)") +
+           derived("IRXNMODEL(2)", "RXNDIST(R2).IRXN", "E1.RXNLIST(2)")},
+      // Equal to the holder's, a text ignoring case.
+      {rate, {"IRXNMODEL.RXNDIST(R1).IRXN=R1"}, ""},
+      {rate, {"IRXNMODEL.DRVFORCE(1).CBASIS=mole fraction"}, ""},
+      {rate, {"IRXNMODEL.CLSDIST(1).GLHHW(1).ISUBCLS=1"}, ""},
+      {rate, {"IRXNMODEL.RXNDIST(R1).GLHHW(1).IRXNCFG=E1"}, ""},
+      {rate, {"IRXNMODEL.IRXNCFG=E1", "IRXNCFGMODEL(1).IRXNCFG=e1"}, ""},
+      {plugFlow, {"IRXNMODEL(1).IRXNCFG=E1"}, ""},
+  };
+  cases.insert(cases.end(), own.begin(), own.end());
+  // The transcript with the assignment lines of the members given shown as
+  // the host shows them without a value of the user's.
+  const auto unmarked = [](const std::string& transcript, const std::vector<std::string>& values) {
+    std::string shown;
+    std::istringstream lines(transcript);
+    for (std::string line; std::getline(lines, line);) {
+      for (const std::string& value : values) {
+        const std::string path = "  " + value.substr(0, value.find('=')) + "  ";
+        const size_t at = line.find(path);
+        if (at != std::string::npos && line.find_first_not_of(" 0123456789") == at + 2 &&
+            line.ends_with("  (overruled)"))
+          line.resize(line.size() - std::strlen("  (overruled)"));
+      }
+      shown += line + "\n";
+    }
+    return shown;
+  };
+  std::map<std::string, DriverRun> withouts;
+  for (const Case& c : cases) {
+    if (!withouts.contains(c.run)) withouts.emplace(c.run, Drive(c.run));
+    const DriverRun& without = withouts.at(c.run);
+    ASSERT_EQ(without.exitCode, 0) << c.run << "\n" << without.output;
+    std::string given = c.run;
+    for (const std::string& value : c.values) given += "--set '" + value + "' ";
+    const DriverRun run = Drive(given);
+    const std::string messages = run.output.substr(0, run.output.size() - run.transcript.size());
+    const std::string before = without.output.substr(0, without.output.size() - without.transcript.size());
+    if (c.refusals.empty()) {
+      EXPECT_EQ(run.exitCode, 0) << given << "\n" << run.output;
+      EXPECT_EQ(messages, before) << given;
+      for (const char* section : {"Members:", "Assignments:", "Equations:", "Passes:"})
+        EXPECT_EQ(TranscriptSection(unmarked(run.transcript, c.values), section),
+                  TranscriptSection(without.transcript, section))
+            << given << ": " << section;
+      continue;
+    }
+    ExpectTheSameBuildWithoutServices(given, run);
+    EXPECT_EQ(run.exitCode, kRefused) << given << "\n" << run.output;
+    EXPECT_EQ(messages, c.refusals + before) << given;
+    EXPECT_EQ(unmarked(run.transcript, c.values), without.transcript) << given;
+  }
+  // Standing alone, a dispatch's reaction and indices, a class term's
+  // subclass are its own input.
+  for (const std::string& own :
+       {kGlhhwConfiguration + "ZOVRXNDISTUNION " + named +
+            "--set IRXN=R2 --set ICLS=1 --set ISUBCLS=1 --set IRXNCONCTYPE=1 ",
+        kGlhhwConfiguration + "GLHHWCLSDIST " + named + "--set ISUBCLS=1 --set PARENT.ICLS=1 "}) {
+    const DriverRun run = Drive(own);
+    EXPECT_EQ(run.exitCode, 0) << own << "\n" << run.output;
+    EXPECT_EQ(run.output.find("is derived from"), std::string::npos) << own << "\n" << run.output;
   }
 }
 

@@ -177,6 +177,32 @@ class Assigner {
     if (Derive(ordinal, target, Val(own), Path(own).text)) return;
     if (const auto* set = dynamic_cast<const KZ_Set*>(&target)) StopWhereArraysWait(*set);
   }
+  // Whether a part's member takes `value`, which the statements handed it
+  // from `source` (a number of the set whose element the part stands for, a
+  // structure's name), as TakesDerived, the refusal naming `source`.
+  template <class V>
+  bool TakesDerivedFrom(KZ_VarParamProp& target, const V& value, const KZ_Containable& source) {
+    return TakesDerived(target, value, Path(source).text);
+  }
+  // The same for a value the statements hand only in a later run, which
+  // the part reads before (a part the second pass makes, or one that binds
+  // its arrays before its holder's first run): one of the user's other than
+  // `value` is refused at once, and the part holds `before`, what it holds
+  // until they hand it; one equal to it is left to TakesDerivedFrom.
+  template <class V>
+  void RefuseBeforeHanding(KZ_VarParamProp& target, const V& value, const KZ_Containable& source,
+                           const YWValue& before) {
+    if (target.IsDefaultAssignment() || Holds(target, ValueOf(value))) return;
+    Refuse(target, before, "%s is derived from %s: it takes no value of its own", Path(target).text, Path(source).text);
+  }
+  // A part's member the statements assigned `value` through another object
+  // (a held model's configuration, named through the structure its
+  // reference yields): where the host kept a value of the user's over it,
+  // taken as Set takes it there.
+  template <class V>
+  void HandedThrough(KZ_VarParamProp& target, const V& value) {
+    if (!target.IsDefaultAssignment()) Overruled(target, ValueOf(value));
+  }
 
   // A part's set that the statements handed the value of `own` (Set), and
   // whose value of the user's the instance may build on where its equations

@@ -802,14 +802,6 @@ const Row kNoted[] = {
     {{"SIGNALSELECTOR", "NSIGNAL"}, "-1"}, {{"ZOVRXNBASECFG", "NCLS"}, "-1"},  {{"ZOVRXNBASECFG", "NCONCTYPE"}, "-1"},
     {{"ZOVRXNCFG", "NCLS"}, "-1"},         {{"ZOVRXNCFG", "NCONCTYPE"}, "-1"}, {{"MF2CONC", "CBASIS"}, "Bogus"},
     {{"POLYMERSTREAM", "NSITES"}, "-1"},
-    // the basis of a reaction model's driving-force model, which its holder
-    // gives it: none of the bases, the empty text among them
-    {{"ZOVRXNMODEL", "DRVFORCE.CBASIS"}, "Bogus"},
-    {{"ZOVRXNMODEL", "DRVFORCE.CBASIS"}, ""},
-    {{"ZOVRXNRATE", "IRXNMODEL.DRVFORCE.CBASIS"}, "Bogus"},
-    {{"ZOVRXNRATE", "IRXNMODEL.DRVFORCE.CBASIS"}, ""},
-    {{"ZOVPLUGRXNRATE", "IRXNMODEL.DRVFORCE.CBASIS"}, "Bogus"},
-    {{"ZOVPLUGRXNRATE", "IRXNMODEL.DRVFORCE.CBASIS"}, ""},
 };
 // And taken as they are: a monomer that the list does not hold still gets its
 // equation over what the holder holds; a salt reaction's number may be any a
@@ -933,9 +925,6 @@ const Place kAnyText[] = {
     {"GLHHWRXNRATE", "PARENT.IRXN"},
     {"LHHWRXNRATE", "PARENT.IRXN"},
     {"POWERLAWRXNRATE", "PARENT.IRXN"},
-    {"ZOVRXNMODEL", "RXNDIST.IRXN"},
-    {"ZOVRXNRATE", "IRXNMODEL.RXNDIST.IRXN"},
-    {"ZOVPLUGRXNRATE", "IRXNMODEL.RXNDIST.IRXN"},
     // the phase, basis and water component of a driving-force model PARENT
     // makes, which the type reaches but does not read: the model's own
     // equations, which note a basis of none, are built in its holder's set-up.
