@@ -164,7 +164,7 @@
   M(SPFRAC, KZ_ARRAY_I<KZ_MOLEFRACTION>, "Fraction of polymer at this site", KZ_DIM(SITES))                           \
   M(SFLCB, KZ_ARRAY_I<KZ_POSITIVE>, "Long chain branching frequency", KZ_DIM(SITES))                                  \
   M(SFSCB, KZ_ARRAY_I<KZ_POSITIVE>, "Short chain branching frequency", KZ_DIM(SITES))                                 \
-  M(RSET, KZ_INTEGERSET, kNumbersFromZero)                                                                            \
+  M(RSET, KZ_INTEGERSET, kNumbersFromZero, kDerived)                                                                  \
   M(RARRAY, KZ_ARRAY_I<KZ_INTEGERPARAMETER>, KZ_DIM(KZ_RARRAY_SET1))                                                  \
   M(KZ_RARRAY_SET1, KZ_INTEGERSET)                                                                                    \
   M(N, KZ_ARRAY_I<KZ_POS_LARGE>, "DPN or MWN", KZ_DIM(RSET))

@@ -151,5 +151,12 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
     if (KZ_INTEGERPARAMETER* point = FindElement(RARRAY, i))
       a.Set(231, *point, PointToInteger(std::pow(10.0, std::log10(upper) * i / points)));
   });
-  a.Set(232, RSET, UnionFn85090544());
+  // A distributed stream samples its distribution at the points a user's
+  // RSET names as at RARRAY's; one without a distribution samples none, and
+  // no row could give a point its value.
+  if (Distributed(a))
+    a.Set(232, RSET, UnionFn85090544());
+  else
+    a.Derive(232, RSET, UnionFn85090544(),
+             "RARRAY, which holds no point unless DISTRIBUTION is On and POLYMER_IN_STREAM Yes");
 }

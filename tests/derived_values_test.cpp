@@ -138,6 +138,9 @@ TEST(Driver, APolymerStreamsDerivedSetBuildsWhatItsEquivalentBuildsOrIsRefused) 
     return std::string("Model POLYMERSTREAM: ") + set + " names " + names + ", which the selection " + selection +
            " does not hold\n";
   };
+  const std::string noPoints =
+      "Model POLYMERSTREAM: RSET is derived from RARRAY, which holds no point unless DISTRIBUTION is On and "
+      "POLYMER_IN_STREAM Yes: it takes no value of its own\n";
   const DerivedValueRow rows[] = {
       // The selections, within the component list's options.
       {composite, "POLYATTSEL=ZMOM,SFLOW", kTwoSegmentPolymer + "--set ComponentList.POLY-ATT=ZMOM,SFLOW"},
@@ -157,9 +160,13 @@ TEST(Driver, APolymerStreamsDerivedSetBuildsWhatItsEquivalentBuildsOrIsRefused) 
       {kTwoPolymers + "--set ComponentList.Polymer=P --set ComponentList.Catalyst=Q,K", "CATALYST=K",
        kTwoPolymers + "--set ComponentList.Polymer=P --set ComponentList.Catalyst=K"},
       // The distribution's points, as the count and the upper limit give
-      // them.
+      // them; a stream without a distribution, switched off or carrying no
+      // polymer, holds none, and no row would give a point its value.
       {distributed + "--set NPTSMWD=3 --set UPPER=1000", "RSET=10,100",
        distributed + "--set NPTSMWD=2 --set UPPER=100"},
+      {composite, "RSET=10", "", noPoints, true},
+      {"POLYMERSTREAM --set ComponentList=A,B --set DISTRIBUTION=On", "RSET=1,10", "", noPoints, true},
+      {"POLYMERSTREAM --set ComponentList=A,B", "RSET=1", "", noPoints, true},
       // Each attribute family narrowed within its selection is the
       // flowsheet's set narrowed; a name beyond the selection has no scale.
       {composite, "ATTS=ZMOM", composite + "--set ATTSET=ZMOM"},

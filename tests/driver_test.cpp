@@ -3393,7 +3393,8 @@ TEST(Driver, EverySetThatArraysFollowTakesTenThousandElementsAndRefusesOneMore) 
       {"CHEMISTRY --set ComponentList=A,B", "NRXN", fromZero, "STOIC(#,A)=1", true},
       // The chemistry's salt reactions, which the flash's arrays follow.
       {"--structure C=CHEMISTRY PROPS_EFLASH --set CHEMISTRYNAME=C", "C.NSRXN", fromOne, "XSALT(#)=0.5", true},
-      {kPolymer, "RSET", fromZero, "N(#)=5", true},
+      // The points of a distribution, which a stream without one holds none of.
+      {std::string(kPolymer) + " --set POLYMER_IN_STREAM=Yes --set DISTRIBUTION=On", "RSET", fromZero, "N(#)=5", true},
       {kPolymer, "IN_F.RSET", fromZero, "IN_F.W(#)=5", true},  // a port's
       {std::string(kPolymer) + " --set IN_F.SITEATTS=SZMOM", "IN_F.SITES", fromOne, "IN_F.POLSITE(#,SZMOM)=0.5", true},
       {kSolids, "NCSOLID", fromOne, "IN_F.FM_NC(#)=1", false,

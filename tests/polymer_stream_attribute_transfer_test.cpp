@@ -293,7 +293,7 @@ TEST(PolymerStreamInletZeroRows, TheZerothMomentDecidesForTheCompositeFamilies) 
   };
   const Case cases[] = {
       {"unmatched", {}, all},
-      {"unmatched, no distribution", {{"DISTRIBUTION", "Off"}}, Lines(all.begin(), all.end() - 2)},
+      {"unmatched, no distribution", {{"DISTRIBUTION", "Off"}, {"RSET", ""}}, Lines(all.begin(), all.end() - 2)},
       {"the zeroth moment matched", {{"IN_F.ATTS", "ZMOM,SMOM"}, {"IN_F.POLSCALAR(ZMOM).ISMATCHED", "true"}}, {}},
       {"another moment matched", {{"IN_F.ATTS", "ZMOM,SMOM"}, {"IN_F.POLSCALAR(SMOM).ISMATCHED", "true"}}, all},
   };

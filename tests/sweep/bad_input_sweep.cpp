@@ -1562,9 +1562,22 @@ const BuiltSo kBuiltSo[] = {
     {{"POLYMERSTREAM", "OUT_P.RSET"}, "OUT_P.W"},
     {{"MATERIALSTREAM", "OUT_P.CISOLID"}, "OUT_P.F_CI OUT_P.H_CI OUT_P.T_CI OUT_P.V_CI"},
     {{"MATERIALSTREAM", "OUT_P.NCSOLID"}, "OUT_P.FM_NC OUT_P.HM_NC OUT_P.T_NC OUT_P.VM_NC"},
+    // A polymer stream that carries neither polymer nor catalyst builds no
+    // attribute equation, yet its sites follow their count and its segments
+    // the list's option: the attributes over a site or a segment stand
+    // without an equation, read by none, as its composite attributes do.
+    {{"POLYMERSTREAM", "NSITES"},
+     "ASDPN ASDPW ASFMOM ASMWN ASMWSEG ASMWW ASPDI ASPFRAC ASSMOM ASTMOM ASZMOM CIONFLOW CISFLOW CISFRAC CVSFLOW "
+     "CVSFRAC DSDPN DSDPW DSFMOM DSMWN DSMWSEG DSMWW DSPDI DSPFRAC DSSMOM DSTMOM DSZMOM LSDPN LSDPW LSFMOM LSMWN "
+     "LSMWSEG LSMWW LSPDI LSPFRAC LSSMOM LSTMOM LSZMOM P0FLOW PT0FLOW SATFLOW SATFRAC SDPN SDPW SDPZ SFLCB SFMOM "
+     "SFSCB SLCB SMWN SMWSEG SMWW SMWZ SPDI SPFRAC SSCB SSMOM STMOM SZMOM"},
+    {{"POLYMERSTREAM", "ComponentList.SEGMENTS"},
+     "CIS_FLOW CIS_FRAC LEFLOW LEFRAC LSFLOW LSFRAC MWSEGS SFLOW SFLOWC SFRAC TDBFLOW TDBFRAC TRANSFLO TRANSFRA "
+     "VINYLFLO VINYLFRA XDENSITY XFLOW"},
     // The segment flows of a property model are an input of its polymer
     // forms alone, as its moments are, one a segment of the list's option.
     {{"MATERIALSTREAM", "ComponentList.SEGMENTS"}, "PFLASH2.SFLOWC"},
+    {{"POLYMERSTREAM", "ComponentList.SEGMENTS"}, "PFLASH2.SFLOWC"},
     {{"PROPS_FLASH2", "ComponentList.SEGMENTS"}, "SFLOWC"},
     {{"PROPS_FLASH2_ENTR", "ComponentList.SEGMENTS"}, "SFLOWC"},
     {{"PROPS_FLASH2_EXT", "ComponentList.SEGMENTS"}, "SFLOWC"},
