@@ -38,6 +38,8 @@ void KZ_POLYMERSTREAM::TakeOrRefusePortSets(Assigner& a, const HandedSet* handed
   std::optional<PortSetCheck> check;
   for (int i = 0; i < count && !check; ++i)
     if (differs(handed[i])) CheckPortReads(check.emplace());
+  // The sets are left waiting, no array bound over them.
+  if (check && check->OutOfMemory()) return Fail(*this, "no memory to check the sets its ports are given");
   for (int i = 0; i < count; ++i)
     a.TakeHanded(*handed[i].port, *handed[i].own, check ? check->Lacking(*handed[i].port) : KZ_SetValue());
 }
