@@ -239,7 +239,7 @@ TEST(PolymerStreamAttributePassThrough, APortGivenOtherSetsPassesWhatBothPortsHo
 // segment flows, the zeroth moment that decides a connected inlet's zero
 // rows, the derived attributes, the sensor's moments) is refused, naming
 // every element lacking, and the stream stops; one that lacks only elements
-// no row reads is taken.
+// no row reads is taken. Names are found ignoring case.
 TEST(PolymerStreamAttributePassThrough, AnInletLackingAnElementARowReadsIsRefused) {
   struct Case {
     const char* what;
@@ -250,6 +250,7 @@ TEST(PolymerStreamAttributePassThrough, AnInletLackingAnElementARowReadsIsRefuse
       {"a feed lacking a segment", {{"IN_F.SEGMENTS", "A"}}, "B"},
       {"a feed lacking every segment", {{"IN_F.SEGMENTS", ""}}, "A, B"},
       {"a feed lacking the second moment", {{"IN_F.ATTS", "ZMOM"}}, "SMOM"},
+      {"a feed holding its moments in other letters, and one more", {{"IN_F.ATTS", "zmom,smom,TMOM"}}, nullptr},
       {"a feed lacking a point", {{"DISTRIBUTION", "On"}, {"RSET", "10,100"}, {"IN_F.RSET", "10"}}, nullptr},
       {"a connected inlet lacking a segment", {{"IN_F.CONNECTED", "true"}, {"IN_F.SEGMENTS", "A"}}, nullptr},
       {"a connected inlet lacking a segment, the distribution on",
