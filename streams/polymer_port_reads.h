@@ -15,8 +15,8 @@
 #include <utility>
 
 #include "kz_model.h"
-#include "types/polymer_ports.h"
 #include "types/name_set.h"
+#include "types/polymer_ports.h"
 #include "types/readers.h"
 #include "types/variable_types.h"
 

@@ -141,7 +141,7 @@ class TAVRELO_API KZ_POLYMERSTREAM : public KZ_GENERICSTREAM {
   void MomentLinks(Walk& w);
   template <class Walk>
   void SensorMomentsFromInlet(Walk& w);
-  // The groups walked to check the ports' sets.
+  // Walks the row groups to check the ports' sets.
   void CheckPortReads(PortSetCheck& check);
 };
 
