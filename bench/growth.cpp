@@ -190,18 +190,22 @@ double SegmentsOfAnOutletLackingOne(int count) { return SegmentsOfAPortLackingOn
 double SegmentsOfAnInletLackingOne(int count) { return SegmentsOfAPortLackingOne("IN_F", count); }
 
 // A polymer stream of two segments on `count` sites with its catalyst C3,
-// an attribute of every family selected, and its outlet's sites given all
+// every attribute of every family selected, and its outlet's sites given all
 // but the last, or not given: processor seconds.
 double SitesOfAStream(int count, bool outletLackingOne) {
   std::string lacking;
   for (int k = 1; k < count; ++k) lacking += (k > 1 ? "," : "") + std::to_string(k);
   Settings settings{3};
-  settings.options = {{"Polymer", {"C2"}},
-                      {"Catalyst", {"C3"}},
-                      {"Segments", {"S1", "S2"}},
-                      {"SITES", {std::to_string(count)}},
-                      {"POLY-ATT", {"ZMOM", "SMOM", "SFLOW", "SZMOM", "SSMOM", "SSFLOW"}},
-                      {"CATA-ATT", {"CPSFLOW", "CVSFLOW", "P0FLOW"}}};
+  settings.options = {
+      {"Polymer", {"C2"}},
+      {"Catalyst", {"C3"}},
+      {"Segments", {"S1", "S2"}},
+      {"SITES", {std::to_string(count)}},
+      {"POLY-ATT", {"ZMOM",    "SFLOW",  "SMOM",    "TMOM",     "LCB",      "SCB",     "FRAGFLOW", "HTHFLOW",
+                    "LSMOM",   "LSFLOW", "LEFLOW",  "CIS-FLOW", "TRANSFLO", "TDBFLOW", "XFLOW",    "SZMOM",
+                    "SSFLOW",  "SSMOM",  "STMOM",   "SLCB",     "SSCB",     "SATFLOW", "LSSMOM",   "LSSFLOW",
+                    "LSEFLOW", "ASSMOM", "ASSFLOW", "ASEFLOW",  "DSSMOM",   "DSSFLOW", "DSEFLOW"}},
+      {"CATA-ATT", {"CPSFLOW", "CDSFLOW", "CVSFLOW", "CISFLOW", "P0FLOW", "PT0FLOW", "CIONFLOW"}}};
   settings.values = {{"POLYMER_IN_STREAM", "Yes"}, {"CATALYST_IN_STREAM", "Yes"}};
   if (outletLackingOne) settings.values.emplace_back("OUT_P.SITES", lacking);
   return CountedWith("POLYMERSTREAM", settings, ProcessorSeconds);
