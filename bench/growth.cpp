@@ -176,6 +176,7 @@ double ComponentsOfTheActivePhase(int count) {
 // over the stream's segments (a feed's attributes: the inlet is refused),
 // and pass what both ports hold (the outlet is taken, passing one fewer).
 // The port's set is checked against every element the rows read of it.
+// Processor seconds.
 double SegmentsOfAPortLackingOne(const char* port, int count) {
   std::vector<std::string> segments;
   for (int k = 1; k <= count; ++k) segments.push_back("S" + std::to_string(k));
@@ -184,7 +185,7 @@ double SegmentsOfAPortLackingOne(const char* port, int count) {
   Settings settings{2};
   settings.options = {{"Polymer", {"C2"}}, {"Segments", segments}, {"POLY-ATT", {"ZMOM", "SFLOW", "SMOM"}}};
   settings.values = {{"POLYMER_IN_STREAM", "Yes"}, {std::string(port) + ".SEGMENTS", lacking}};
-  return CountedWith("POLYMERSTREAM", settings);
+  return CountedWith("POLYMERSTREAM", settings, ProcessorSeconds);
 }
 double SegmentsOfAnOutletLackingOne(int count) { return SegmentsOfAPortLackingOne("OUT_P", count); }
 double SegmentsOfAnInletLackingOne(int count) { return SegmentsOfAPortLackingOne("IN_F", count); }
