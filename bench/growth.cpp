@@ -22,7 +22,11 @@
 // over 1,000, 2,000 and 4,000 components the time per component, each with a
 // stoichiometry record. Refusing them costs about what giving valid ones
 // costs: the same configuration at 1,000 and 2,000 reactions, each value
-// refused, against each value valid.
+// refused, against each value valid. A port's set of a polymer stream is
+// checked against every element the rows read of it: a stream of 100, 200,
+// 400 and 800 segments, a port's segments given all but one, gives the time
+// per segment, and a stream on 2,000 sites, its outlet's sites given all but
+// one, is set up against the same without them.
 //
 // A stream's non-zeros grow with the square of its components: a material
 // and a polymer stream of 100 and 1,000 components, each set up alone with
@@ -164,6 +168,50 @@ double ComponentsOfAReactionsPhase(int count) {
 double ComponentsOfTheActivePhase(int count) {
   return Counted("ZOVRXNBASECFG", {{"RXNSET", "R1"}, {"ACTIVEPHASE", "Vapor"}}, WallSeconds, count);
 }
+
+// A polymer stream of `count` segments S1 to S`count` (the polymer C2 its
+// only other component) and their composite and segment attributes, the
+// port `port`'s segments given all but the last: the rows read the inlet
+// over the stream's segments (a feed's attributes: the inlet is refused),
+// and pass what both ports hold (the outlet is taken, passing one fewer).
+// The port's set is checked against every element the rows read of it.
+// Processor seconds.
+double SegmentsOfAPortLackingOne(const char* port, int count) {
+  std::vector<std::string> segments;
+  for (int k = 1; k <= count; ++k) segments.push_back("S" + std::to_string(k));
+  std::string lacking;
+  for (int k = 1; k < count; ++k) lacking += (k > 1 ? ",S" : "S") + std::to_string(k);
+  Settings settings{2};
+  settings.options = {{"Polymer", {"C2"}}, {"Segments", segments}, {"POLY-ATT", {"ZMOM", "SFLOW", "SMOM"}}};
+  settings.values = {{"POLYMER_IN_STREAM", "Yes"}, {std::string(port) + ".SEGMENTS", lacking}};
+  return Counted("POLYMERSTREAM", settings, ProcessorSeconds);
+}
+double SegmentsOfAnOutletLackingOne(int count) { return SegmentsOfAPortLackingOne("OUT_P", count); }
+double SegmentsOfAnInletLackingOne(int count) { return SegmentsOfAPortLackingOne("IN_F", count); }
+
+// A polymer stream of two segments on `count` sites with its catalyst C3,
+// every attribute of every family selected, and its outlet's sites given all
+// but the last, or not given: processor seconds.
+double SitesOfAStream(int count, bool outletLackingOne) {
+  std::string lacking;
+  for (int k = 1; k < count; ++k) lacking += (k > 1 ? "," : "") + std::to_string(k);
+  Settings settings{3};
+  settings.options = {
+      {"Polymer", {"C2"}},
+      {"Catalyst", {"C3"}},
+      {"Segments", {"S1", "S2"}},
+      {"SITES", {std::to_string(count)}},
+      {"POLY-ATT", {"ZMOM",    "SFLOW",  "SMOM",    "TMOM",     "LCB",      "SCB",     "FRAGFLOW", "HTHFLOW",
+                    "LSMOM",   "LSFLOW", "LEFLOW",  "CIS-FLOW", "TRANSFLO", "TDBFLOW", "XFLOW",    "SZMOM",
+                    "SSFLOW",  "SSMOM",  "STMOM",   "SLCB",     "SSCB",     "SATFLOW", "LSSMOM",   "LSSFLOW",
+                    "LSEFLOW", "ASSMOM", "ASSFLOW", "ASEFLOW",  "DSSMOM",   "DSSFLOW", "DSEFLOW"}},
+      {"CATA-ATT", {"CPSFLOW", "CDSFLOW", "CVSFLOW", "CISFLOW", "P0FLOW", "PT0FLOW", "CIONFLOW"}}};
+  settings.values = {{"POLYMER_IN_STREAM", "Yes"}, {"CATALYST_IN_STREAM", "Yes"}};
+  if (outletLackingOne) settings.values.emplace_back("OUT_P.SITES", lacking);
+  return Counted("POLYMERSTREAM", settings, ProcessorSeconds);
+}
+double SitesOfAnOutletLackingOne(int count) { return SitesOfAStream(count, true); }
+double SitesOfTheStream(int count) { return SitesOfAStream(count, false); }
 
 double Configurations(int count) { return Counted("ZOVRXNCONTAINER", {{"IMAXCFGS", std::to_string(count)}}); }
 
@@ -328,31 +376,34 @@ void MeasureNonZeros(benchmark::State& state, const std::string& type, const std
               sizes[large], sizes[0]);
 }
 
-// Each sample sets up the configuration with every value refused and with
-// every value valid at each size, in turn; the figures are the medians of
-// the processor time, which the bound is in, the refused run in the library
-// column and the valid one in the floor's. Each timed run follows one of its
-// own, untimed, which meets the memory that the smaller set-up before gave
-// back: else the run that came first at a size would pay for it alone.
-void MeasureRefusedAgainstGiven(benchmark::State& state, const std::vector<int>& sizes) {
-  auto refusing = [](int size) { return Counted("ZOVRXNBASECFG", Reactions(size, "-1"), ProcessorSeconds); };
-  auto giving = [](int size) { return Counted("ZOVRXNBASECFG", Reactions(size, "1"), ProcessorSeconds); };
-  std::vector<std::vector<double>> refused(sizes.size()), given(sizes.size());
+// Each sample sets up `library` and `floor` at each size, in turn; the
+// figures are the medians of the processor time, which the bound is in,
+// each named `name` and the size. Each timed run follows one of its own,
+// untimed, which meets the memory that the smaller set-up before gave back:
+// else the run that came first at a size would pay for it alone.
+void MeasureAgainst(benchmark::State& state, const std::string& name, const std::vector<int>& sizes,
+                    double (*library)(int), double (*floor)(int), const std::string& note) {
+  std::vector<std::vector<double>> libraries(sizes.size()), floors(sizes.size());
   for (auto _ : state)
     for (size_t i = 0; i < sizes.size(); ++i) {
-      refusing(sizes[i]);
-      refused[i].push_back(refusing(sizes[i]));
-      giving(sizes[i]);
-      given[i].push_back(giving(sizes[i]));
+      library(sizes[i]);
+      libraries[i].push_back(library(sizes[i]));
+      floor(sizes[i]);
+      floors[i].push_back(floor(sizes[i]));
     }
   for (size_t i = 0; i < sizes.size(); ++i) {
-    Figure figure{"set-up of " + std::to_string(sizes[i]) + " values refused / of as many valid", Median(refused[i]),
-                  Median(given[i])};
+    Figure figure{"set-up of " + std::to_string(sizes[i]) + name, Median(libraries[i]), Median(floors[i])};
     figure.ratio = figure.library / figure.floor;
-    figure.note = "library column: refused, floor column: valid";
+    figure.note = note;
     Record(figure);
   }
 }
+
+// The configuration with every value refused against every value valid.
+double ValuesRefusedInProcessorTime(int size) {
+  return Counted("ZOVRXNBASECFG", Reactions(size, "-1"), ProcessorSeconds);
+}
+double ValuesGivenInProcessorTime(int size) { return Counted("ZOVRXNBASECFG", Reactions(size, "1"), ProcessorSeconds); }
 
 // The sizes of a doubling row: 250 to 2,000, or 25 to 200 once.
 std::vector<int> Doublings() {
@@ -407,9 +458,24 @@ void RegisterGrowth() {
   bench::Register(
       "set-up of values refused against values valid",
       [](benchmark::State& state) {
-        MeasureRefusedAgainstGiven(state, Once() ? std::vector<int>{100, 200} : std::vector<int>{1000, 2000});
+        MeasureAgainst(state, " values refused / of as many valid",
+                       Once() ? std::vector<int>{100, 200} : std::vector<int>{1000, 2000}, ValuesRefusedInProcessorTime,
+                       ValuesGivenInProcessorTime, "library column: refused, floor column: valid");
       },
       7);
+  // A polymer stream's segments, 100 to 800 (10 to 80 once), a port's set
+  // checked against them; its sites, 2,000 (200 once), the outlet's checked.
+  const std::vector<int> segments = Once() ? std::vector<int>{10, 20, 40, 80} : std::vector<int>{100, 200, 400, 800};
+  RegisterDoubling("segment of a polymer stream, its outlet lacking one", SegmentsOfAnOutletLackingOne, segments);
+  RegisterDoubling("segment of a polymer stream, its inlet lacking one", SegmentsOfAnInletLackingOne, segments);
+  bench::Register(
+      "set-up of a polymer stream's sites, its outlet lacking one against none given",
+      [](benchmark::State& state) {
+        MeasureAgainst(state, " sites, the outlet lacking one / none given", {Once() ? 200 : 2000},
+                       SitesOfAnOutletLackingOne, SitesOfTheStream,
+                       "library column: the outlet lacking one, floor column: none given");
+      },
+      5);
 }
 
 }  // namespace bench

@@ -21,6 +21,11 @@ bool SetUp(Flowsheet& sheet, Factory factory, const std::string& name, const Set
   if (components.empty())
     for (int k = 1; k <= settings.components; ++k) components.push_back("C" + std::to_string(k));
   bool ok = sheet.SetComponents(made, components);
+  for (const auto& [option, names] : settings.options) {
+    std::string literal;
+    for (const std::string& name : names) literal += name + "\"";
+    ok = sheet.SetComponentOption(made, option, KZ_StrSetValue(literal.c_str())) && ok;
+  }
   for (const auto& [path, value] : settings.values) ok = sheet.SetValue(made, path, value) && ok;
   return sheet.SetUp(made) && ok;
 }

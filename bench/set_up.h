@@ -10,12 +10,15 @@
 namespace bench {
 
 // What the user gives: the components C1 ... Cn, or the components named,
-// member values, and the flowsheet's named component lists.
+// member values, the flowsheet's named component lists, and options of the
+// instance's component list ("Segments" and its names), given before the
+// values.
 struct Settings {
   int components = 10;
   std::vector<std::pair<std::string, std::string>> values;
   std::vector<std::pair<std::string, std::vector<std::string>>> lists;
   std::vector<std::string> names;  // where given, the components in place of C1 ... Cn
+  std::vector<std::pair<std::string, std::vector<std::string>>> options;
 };
 
 using Factory = KZ_ModelType* (*)();

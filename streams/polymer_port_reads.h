@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "kz_model.h"
+#include "types/name_set.h"
 #include "types/polymer_ports.h"
 #include "types/readers.h"
 #include "types/variable_types.h"
@@ -68,14 +69,17 @@ class PortReads {
 // passes walk them but sending nothing: each element read is looked for in
 // the port's sets as the host shows them, the user's where given, without
 // taking them; an element a set lacks is noted against the set. Values are
-// read as the assignments read them.
+// read as the assignments read them. A set is read once, at its first
+// element read, and each element read is found in constant time.
 class PortSetCheck : public ReadsCurrentUndecided {
  public:
   static constexpr bool kReports = false;
 
-  // The names or numbers `set` lacks of those the rows read; empty where it
-  // lacks none.
+  // The names or numbers `set` lacks of those the rows read, in the order
+  // first read (numbers ascending); empty where it lacks none.
   KZ_SetValue Lacking(const KZ_Set& set) const;
+  // Whether memory ran out: what the sets lack is not known.
+  bool OutOfMemory() const { return outOfMemory_; }
 
   template <class Array, class... Index>
   auto& Read(Array& array, PortIndex<Index>... at) {
@@ -140,9 +144,13 @@ class PortSetCheck : public ReadsCurrentUndecided {
   void Call(D, int, Name, int, int, KZ_COMPONENTLISTNAME*, Args&&...) {}
 
  private:
-  struct Lacked {
-    const KZ_Set* set;
-    KZ_SetValue elements;
+  // A port set the rows read by: the names it holds, and those of the names
+  // the rows read that it lacks. Numbers are kept as their names.
+  struct PortSet {
+    const KZ_Set* set = nullptr;
+    bool numbers = false;
+    NameSet held;
+    NameSet lacking;
   };
   template <class Iter, class Body>
   static void Loop(const YWValue& set, Body& body) {
@@ -151,12 +159,16 @@ class PortSetCheck : public ReadsCurrentUndecided {
   }
   void Look(const KZ_Set& set, const char* name);
   void Look(const KZ_Set& set, int number);
-  void Remember(const KZ_Set& set, const KZ_SetValue& element);
+  void LookIn(PortSet* record, const char* name);
+  // The set's record, made at its first element read; null where memory ran
+  // out.
+  PortSet* RecordOf(const KZ_Set& set, bool numbers);
 
   KZ_POLATTRIBUTES attribute_{true};  // what a read gives in place of an element
   KZ_POS_LARGE weight_{true};
   // The sets of the stream's two ports that rows read by.
   static constexpr int kPortSets = 18;
-  Lacked lacked_[kPortSets];
-  int lackingSets_ = 0;
+  PortSet sets_[kPortSets];
+  int count_ = 0;
+  bool outOfMemory_ = false;
 };

@@ -21,6 +21,11 @@ void KZ_POLYMERSTREAM::EquationSection(Walk& w) {
                   phases, MemberPath(*array).text);
     return w.Fail(why);
   }
+  RowGroups(w);
+}
+
+template <class Walk>
+void KZ_POLYMERSTREAM::RowGroups(Walk& w) {
   SubModelLinks(w);
   PassThrough(w);
   FeedBasis(w);
@@ -34,14 +39,7 @@ void KZ_POLYMERSTREAM::EquationSection(Walk& w) {
   SensorMomentsFromInlet(w);
 }
 
-void KZ_POLYMERSTREAM::CheckPortReads(PortSetCheck& check) {
-  DistributionEquations(check);
-  AttributeTransfer(check);
-  FeedAttributes(check);
-  DerivedAttributes(check);
-  PolymerProperties(check);
-  SensorMomentsFromInlet(check);
-}
+void KZ_POLYMERSTREAM::CheckPortReads(PortSetCheck& check) { RowGroups(check); }
 
 KZ_DEFINE_SCRIPT(KZ_POLYMERSTREAM, kReconcileScript)
 KZ_DEFINE_PROTOCOL(KZ_POLYMERSTREAM, KZ_GENERICSTREAM)

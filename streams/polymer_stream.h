@@ -115,7 +115,10 @@ class TAVRELO_API KZ_POLYMERSTREAM : public KZ_GENERICSTREAM {
   static constexpr int kHandedSets = 2 * 9;
   void TakeOrRefusePortSets(Assigner& a, const HandedSet* handed, int count);
 
-  // The groups of the equation section, in statement order.
+  // The groups of the equation section in statement order, each walked by
+  // both passes and by the check of the ports' sets (PortSetCheck).
+  template <class Walk>
+  void RowGroups(Walk& w);
   template <class Walk>
   void SubModelLinks(Walk& w);
   template <class Walk>
@@ -138,8 +141,7 @@ class TAVRELO_API KZ_POLYMERSTREAM : public KZ_GENERICSTREAM {
   void MomentLinks(Walk& w);
   template <class Walk>
   void SensorMomentsFromInlet(Walk& w);
-  // The groups above that read the ports' attribute elements, walked to
-  // check the ports' sets (PortSetCheck).
+  // Walks the row groups to check the ports' sets.
   void CheckPortReads(PortSetCheck& check);
 };
 
@@ -148,6 +150,20 @@ class TAVRELO_API KZ_POLYMERSTREAM : public KZ_GENERICSTREAM {
 #define KZ_POLYMER_PORT_ROWS(Part)         \
   KZ_EQUATION_PART(KZ_POLYMERSTREAM, Part) \
   template void KZ_POLYMERSTREAM::Part(PortSetCheck&);
+
+// The groups whose rows read none of the ports' attribute elements, made for
+// both passes alone (KZ_EQUATION_PART): the check has nothing to look for in
+// them. Any other group is made for the check too.
+template <>
+inline void KZ_POLYMERSTREAM::SubModelLinks(PortSetCheck&) {}
+template <>
+inline void KZ_POLYMERSTREAM::PassThrough(PortSetCheck&) {}
+template <>
+inline void KZ_POLYMERSTREAM::FeedBasis(PortSetCheck&) {}
+template <>
+inline void KZ_POLYMERSTREAM::ConnectedInlet(PortSetCheck&) {}
+template <>
+inline void KZ_POLYMERSTREAM::MomentLinks(PortSetCheck&) {}
 
 template <class Reader>
 bool KZ_POLYMERSTREAM::HoldsPhaseModel(Reader& r, const char* phases) {

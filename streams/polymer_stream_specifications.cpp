@@ -38,6 +38,13 @@ void KZ_POLYMERSTREAM::TakeOrRefusePortSets(Assigner& a, const HandedSet* handed
   std::optional<PortSetCheck> check;
   for (int i = 0; i < count && !check; ++i)
     if (differs(handed[i])) CheckPortReads(check.emplace());
+  // What the sets lack is not known, and arrays would follow them: the
+  // stream builds nothing.
+  if (check && check->OutOfMemory()) {
+    Fail(*this, "no memory to check the sets its ports are given");
+    if (!refused_values::Stop(*this, true)) Fail(*this, "no memory to stop the set-up");
+    throw Assigner::Stops{};
+  }
   for (int i = 0; i < count; ++i)
     a.TakeHanded(*handed[i].port, *handed[i].own, check ? check->Lacking(*handed[i].port) : KZ_SetValue());
 }

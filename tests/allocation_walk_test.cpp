@@ -96,6 +96,22 @@ std::vector<Subject> Subjects() {
                         return sheet.Link(stream) == 0 && sheet.SetValue(stream, "GLOBALSTREAMCLASS", "Bogus");
                       },
                       End::kRefused});
+  // A polymer stream whose feed is given segments that lack one its rows
+  // read: the check of the port's sets refuses them, the stream stopping.
+  subjects.push_back({"POLYMERSTREAM_REFUSING_AN_INLET_SET", [] { return CreateByFactory("POLYMERSTREAM"); },
+                      [](Flowsheet& sheet, KZ_ModelType* stream) {
+                        // Made in the run that fails nothing, which comes first: the
+                        // test's own values take no memory in the runs that fail.
+                        static const KZ_StrSetValue polymer("METHANE\""), segments("S1\"S2\""),
+                            attributes("ZMOM\"SFLOW\"");
+                        static const std::string carriesPolymer = "POLYMER_IN_STREAM";
+                        return sheet.SetComponentOption(stream, "Polymer", polymer) &&
+                               sheet.SetComponentOption(stream, "Segments", segments) &&
+                               sheet.SetComponentOption(stream, "POLY-ATT", attributes) &&
+                               sheet.SetValue(stream, carriesPolymer, "Yes") &&
+                               sheet.SetValue(stream, "IN_F.SEGMENTS", "S1");
+                      },
+                      End::kRefused});
   return subjects;
 }
 

@@ -230,6 +230,26 @@ TEST(Driver, APolymerStreamsPortTakesTheSetsItsRowsFindTheirElementsIn) {
        "Model POLYMERSTREAM: IN_F.SITES" + lacks +
            "SITES: a value of its own must hold 1, which the equations read the arrays over it by\n",
        true},
+      // Each element lacking is named, in the order the rows first read it
+      // (numbers ascending).
+      {composite, "IN_F.ATTS=", "",
+       "Model POLYMERSTREAM: IN_F.ATTS" + lacks +
+           "ATTS: a value of its own must hold ZMOM, SMOM, which the equations read the arrays over it by\n",
+       true},
+      {PolymerOnSites("3"), "IN_F.SITES=2", "",
+       "Model POLYMERSTREAM: IN_F.SITES" + lacks +
+           "SITES: a value of its own must hold 1, 3, which the equations read the arrays over it by\n",
+       true},
+      // With the sensor on, a connected inlet's moments are read over the
+      // stream's segments and sites.
+      {composite + "--set IN_F.CONNECTED=true --set SENSORACTIVE=Yes", "IN_F.SEGMENTS=S1", "",
+       "Model POLYMERSTREAM: IN_F.SEGMENTS" + lacks +
+           "SEGMENTS: a value of its own must hold S2, which the equations read the arrays over it by\n",
+       true},
+      {kPolymerOnSites + "--set IN_F.CONNECTED=true --set SENSORACTIVE=Yes", "IN_F.SITES=1", "",
+       "Model POLYMERSTREAM: IN_F.SITES" + lacks +
+           "SITES: a value of its own must hold 2, which the equations read the arrays over it by\n",
+       true},
       // A stream of catalyst alone reads the inlet over the stream's
       // catalyst attributes and sites.
       {.run = catalystAlone,

@@ -237,39 +237,47 @@ TEST(PolymerStreamAttributePassThrough, APortGivenOtherSetsPassesWhatBothPortsHo
 // An inlet given sets that lack an element a row reads of it by the
 // stream's sets or by a name (a feed's attributes, the distribution's
 // segment flows, the zeroth moment that decides a connected inlet's zero
-// rows, the derived attributes) is refused, and the stream stops; one that
-// lacks only elements no row reads is taken.
+// rows, the derived attributes, the sensor's moments) is refused, naming
+// every element lacking, and the stream stops; one that lacks only elements
+// no row reads is taken. Names are found ignoring case.
 TEST(PolymerStreamAttributePassThrough, AnInletLackingAnElementARowReadsIsRefused) {
   struct Case {
     const char* what;
     FactorySession::Settings given;
-    bool taken;
+    const char* lacking;  // the elements the refusal names; null where taken
   };
   const Case cases[] = {
-      {"a feed lacking a segment", {{"IN_F.SEGMENTS", "A"}}, false},
-      {"a feed lacking the second moment", {{"IN_F.ATTS", "ZMOM"}}, false},
-      {"a feed lacking a point", {{"DISTRIBUTION", "On"}, {"RSET", "10,100"}, {"IN_F.RSET", "10"}}, true},
-      {"a connected inlet lacking a segment", {{"IN_F.CONNECTED", "true"}, {"IN_F.SEGMENTS", "A"}}, true},
+      {"a feed lacking a segment", {{"IN_F.SEGMENTS", "A"}}, "B"},
+      {"a feed lacking every segment", {{"IN_F.SEGMENTS", ""}}, "A, B"},
+      {"a feed lacking the second moment", {{"IN_F.ATTS", "ZMOM"}}, "SMOM"},
+      {"a feed holding its moments in other letters, and one more", {{"IN_F.ATTS", "zmom,smom,TMOM"}}, nullptr},
+      {"a feed lacking a point", {{"DISTRIBUTION", "On"}, {"RSET", "10,100"}, {"IN_F.RSET", "10"}}, nullptr},
+      {"a connected inlet lacking a segment", {{"IN_F.CONNECTED", "true"}, {"IN_F.SEGMENTS", "A"}}, nullptr},
       {"a connected inlet lacking a segment, the distribution on",
        {{"IN_F.CONNECTED", "true"}, {"DISTRIBUTION", "On"}, {"RSET", "10,100"}, {"IN_F.SEGMENTS", "A"}},
-       false},
-      {"a connected inlet lacking the second moment", {{"IN_F.CONNECTED", "true"}, {"IN_F.ATTS", "ZMOM"}}, true},
-      {"a connected inlet lacking the zeroth moment", {{"IN_F.CONNECTED", "true"}, {"IN_F.ATTS", "SMOM"}}, false},
+       "B"},
+      {"a connected inlet lacking a segment, the sensor on",
+       {{"IN_F.CONNECTED", "true"}, {"SENSORACTIVE", "Yes"}, {"IN_F.SEGMENTS", "A"}},
+       "B"},
+      {"a connected inlet lacking the second moment", {{"IN_F.CONNECTED", "true"}, {"IN_F.ATTS", "ZMOM"}}, nullptr},
+      {"a connected inlet lacking the zeroth moment", {{"IN_F.CONNECTED", "true"}, {"IN_F.ATTS", "SMOM"}}, "ZMOM"},
       {"a connected inlet deriving its attributes, lacking a segment",
        {{"IN_F.CONNECTED", "true"}, {"DERIVEDATTRIBUTES", "Yes"}, {"IN_F.SEGMENTS", "A"}},
-       false},
+       "B"},
   };
   for (const Case& c : cases) {
     PolymerSession s({{"Polymer", "P"}, {"Segments", "A,B"}, {"POLY-ATT", "ZMOM,SMOM,SFLOW"}});
     std::string reported;
     FactorySession::Settings settings = {{"POLYMER_IN_STREAM", "Yes"}};
     settings.insert(settings.end(), c.given.begin(), c.given.end());
-    EXPECT_EQ(s.SetUp(settings, reported), c.taken) << c.what << "\n" << reported;
-    EXPECT_EQ(reported.find("a value of its own must hold") == std::string::npos, c.taken) << c.what << "\n"
-                                                                                           << reported;
-    if (c.taken) {
+    EXPECT_EQ(s.SetUp(settings, reported), !c.lacking) << c.what << "\n" << reported;
+    if (!c.lacking) {
+      EXPECT_EQ(reported.find("a value of its own must hold"), std::string::npos) << c.what << "\n" << reported;
       EXPECT_EQ(s.Disagreement(), "") << c.what;
     } else {
+      EXPECT_NE(reported.find("a value of its own must hold " + std::string(c.lacking) + ", which"), std::string::npos)
+          << c.what << "\n"
+          << reported;
       EXPECT_EQ(s.Names(82), Lines{}) << c.what;
     }
   }

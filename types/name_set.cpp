@@ -1,0 +1,84 @@
+#include "types/name_set.h"
+
+#include <cstring>
+#include <new>
+
+namespace {
+
+// ASCII letters lower-cased, whatever the locale, as the host compares names.
+unsigned char Folded(char c) { return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); }
+
+// A name's hash, the name running to `end` (a null or the quote that ends it
+// in the literal).
+std::size_t HashOf(const char* name, char end) {
+  std::size_t hash = 14695981039346656037ull;
+  for (; *name != end; ++name) hash = (hash ^ Folded(*name)) * 1099511628211ull;
+  return hash;
+}
+
+// Whether the name at `kept`, ended by a quote, is `name`, ignoring case.
+bool Same(const char* kept, const char* name) {
+  for (; *kept != '"' && *name; ++kept, ++name)
+    if (Folded(*kept) != Folded(*name)) return false;
+  return *kept == '"' && !*name;
+}
+
+}  // namespace
+
+NameSet::~NameSet() {
+  operator delete(text_);
+  operator delete(slots_);
+}
+
+int NameSet::SlotOf(const char* name) const {
+  const std::size_t mask = static_cast<std::size_t>(capacity_) - 1;
+  std::size_t at = HashOf(name, '\0') & mask;
+  while (slots_[at] && !Same(text_ + slots_[at] - 1, name)) at = (at + 1) & mask;
+  return static_cast<int>(at);
+}
+
+bool NameSet::Holds(const char* name) const { return size_ > 0 && slots_[SlotOf(name)]; }
+
+bool NameSet::Add(const char* name) {
+  if (Holds(name)) return true;
+  const std::size_t length = std::strlen(name);
+  if (!Reserve(length_ + length + 2) || (2 * (size_ + 1) > capacity_ && !Rehash())) return false;
+  slots_[SlotOf(name)] = static_cast<int>(length_) + 1;
+  std::memcpy(text_ + length_, name, length);
+  length_ += length;
+  text_[length_++] = '"';
+  text_[length_] = '\0';
+  ++size_;
+  return true;
+}
+
+bool NameSet::Reserve(std::size_t length) {
+  if (length <= room_) return true;
+  std::size_t room = room_ ? room_ : 64;
+  while (room < length) room *= 2;
+  auto* text = static_cast<char*>(operator new(room));
+  if (!text) return false;
+  if (text_) std::memcpy(text, text_, length_ + 1);
+  operator delete(text_);
+  text_ = text;
+  room_ = room;
+  return true;
+}
+
+// Twice the slots, each name put again where its hash takes it.
+bool NameSet::Rehash() {
+  const int capacity = capacity_ ? 2 * capacity_ : 16;
+  auto* slots = static_cast<int*>(operator new(sizeof(int) * static_cast<std::size_t>(capacity)));
+  if (!slots) return false;
+  std::memset(slots, 0, sizeof(int) * static_cast<std::size_t>(capacity));
+  const std::size_t mask = static_cast<std::size_t>(capacity) - 1;
+  for (std::size_t start = 0; start < length_; start = std::strchr(text_ + start, '"') - text_ + 1) {
+    std::size_t at = HashOf(text_ + start, '"') & mask;
+    while (slots[at]) at = (at + 1) & mask;
+    slots[at] = static_cast<int>(start) + 1;
+  }
+  operator delete(slots_);
+  slots_ = slots;
+  capacity_ = capacity;
+  return true;
+}
