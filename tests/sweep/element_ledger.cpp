@@ -62,17 +62,35 @@ const KZ_VarParam* DefinedFirst(const RecordedEquation& equation) {
   return nullptr;
 }
 
+// The variables equations of the tree hold at a constant, each naming no
+// other (x = c, as a flash holds the common output of its phase-factor
+// calls at 1).
+std::unordered_set<const KZ_VarParam*> HeldAtConstants(const std::vector<KZ_ModelType*>& tree) {
+  std::unordered_set<const KZ_VarParam*> held;
+  for (const KZ_ModelType* model : tree)
+    for (const RecordedEquation& equation : model->Equations()) {
+      if (!equation.tokens.empty() && equation.tokens[0].kind == ExprToken::kProc) continue;
+      std::unordered_set<const KZ_VarParam*> named;
+      for (const ExprToken& token : equation.tokens)
+        if (token.kind == ExprToken::kTerm && token.term)
+          if (const KZ_VarParam* unknown = Unknown(token.term)) named.insert(unknown);
+      if (named.size() == 1) held.insert(*named.begin());
+    }
+  return held;
+}
+
 // The unknowns an equation may determine, the one it defines first at the
-// front: a call's equation, its output element; where that is given (a
-// residual the call drives to its fixed value), the unknowns it reads. A
-// given variable is no unknown.
-Unknowns Determinable(const RecordedEquation& equation, Given& given) {
+// front: a call's equation, its output element; where that is given or
+// held at a constant (a residual the call drives to its fixed value), the
+// unknowns it reads. A given variable is no unknown.
+Unknowns Determinable(const RecordedEquation& equation, Given& given,
+                      const std::unordered_set<const KZ_VarParam*>& heldAtConstants) {
   bool output = !equation.tokens.empty() && equation.tokens[0].kind == ExprToken::kProc;
   Unknowns unknowns;
   for (const ExprToken& token : equation.tokens) {
     if (token.kind != ExprToken::kTerm || !token.term) continue;
     if (std::exchange(output, false)) {
-      if (!given(token.term)) return {token.term};
+      if (!given(token.term) && !heldAtConstants.count(token.term)) return {token.term};
       continue;
     }
     const KZ_VarParam* unknown = Unknown(token.term);
@@ -162,7 +180,9 @@ ElementLedger LedgerOf(KZ_ModelType& instance) {
   std::vector<Unknowns> rows;
   std::unordered_map<const KZ_VarParam*, int> firsts;
   std::unordered_set<const KZ_VarParam*> read;
-  for (const KZ_ModelType* model : Flowsheet::Tree(&instance)) {
+  const std::vector<KZ_ModelType*> tree = Flowsheet::Tree(&instance);
+  const std::unordered_set<const KZ_VarParam*> heldAtConstants = HeldAtConstants(tree);
+  for (const KZ_ModelType* model : tree) {
     std::map<int, size_t> rowOf;
     std::set<std::pair<int, const KZ_VarParam*>> counted;
     for (const RecordedEquation& equation : model->Equations()) {
@@ -171,7 +191,7 @@ ElementLedger LedgerOf(KZ_ModelType& instance) {
           if (const KZ_VarParam* unknown = Unknown(token.term)) read.insert(unknown);
       if (const KZ_VarParam* first = DefinedFirst(equation); first && counted.emplace(equation.index, first).second)
         ++firsts[first];
-      Unknowns unknowns = Determinable(equation, given);
+      Unknowns unknowns = Determinable(equation, given, heldAtConstants);
       if (unknowns.empty()) continue;
       const auto [at, added] = rowOf.emplace(equation.index, rows.size());
       if (added) {
@@ -189,7 +209,7 @@ ElementLedger LedgerOf(KZ_ModelType& instance) {
 
   ElementLedger ledger;
   ledger.excess = matching.Excess();
-  for (const KZ_ModelType* model : Flowsheet::Tree(&instance)) ledger.models.insert(model->PathFrom(&instance));
+  for (const KZ_ModelType* model : tree) ledger.models.insert(model->PathFrom(&instance));
   const auto path = [&](const KZ_VarParam* element) { return element->PathFrom(&instance); };
   for (const auto& [element, count] : firsts) {
     const std::string at = path(element);

@@ -15,12 +15,14 @@
 // unknowns they name, each equation's first preferred, as many as can be:
 // an equation whose first unknown has its equation already determines
 // another it names (the molar density of a phase, where a procedure gives
-// the mass one), and a call whose output is given (a residual it drives to
-// a fixed value) determines one of the unknowns it reads. A variable that
-// its specification fixes (4) is given, and so is an element of an inlet
-// port, which the connection gives; an outlet port's elements are read by
-// the connection. The unknowns no equation determines are the system's
-// inputs; the equations no unknown is left for, its excess.
+// the mass one), and a call whose output is given or held at a constant by
+// an equation naming nothing else (a residual it drives to a fixed value, a
+// flash's phase-factor pair held at 1) determines one of the unknowns it
+// reads. A variable that its specification fixes (4) is given, and so is an
+// element of an inlet port, which the connection gives; an outlet port's
+// elements are read by the connection. The unknowns no equation
+// determines are the system's inputs; the equations no unknown is left
+// for, its excess.
 #pragma once
 #include <functional>
 #include <string>

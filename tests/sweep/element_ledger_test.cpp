@@ -256,6 +256,17 @@ TEST(ElementLedger, FlagsTwoDefinitionsALostOneAndAnAddedInputByElement) {
          m.Equation({opMinus, &m.X, &m.Y});
        },
        {{F::kTwoDefinitions, "X"}}},
+      {"a call whose output an equation holds at a constant determines an unknown it reads (a phase "
+       "factor's complementarity)",
+       "A\"",
+       yIsX,
+       "A\"B\"",
+       [&](LedgerModel& m) {
+         yIsX(m);
+         m.Call({m.At(m.Z, "A")}, {m.At(m.Z, "B")});
+         m.Equation({opPlus, -1.0, m.At(m.Z, "A")});
+       },
+       {}},
       {"a procedure's output beside an equation of its element",
        "A\"",
        yIsX,
