@@ -22,7 +22,10 @@
 // element of an inlet port, which the connection gives; an outlet port's
 // elements are read by the connection. The unknowns no equation
 // determines are the system's inputs; the equations no unknown is left
-// for, its excess.
+// for, its excess. Two runs are compared on the unknowns both read, each
+// run's equations matched first to what the other determines of them, so
+// that an equation that may take either of two unknowns takes the same in
+// both.
 #pragma once
 #include <functional>
 #include <string>
@@ -50,6 +53,11 @@ struct ElementLedger {
     bool read;  // an equation of the tree names it, or it is an outlet's, which the connection reads
     bool Free() const { return read && (standing == Standing::kInput || standing == Standing::kOutside); }
   };
+  // The unknowns equations may determine, by their paths; and for each
+  // equation (a condition's branches as one) the numbers of those it may,
+  // the one it defines first at the front.
+  std::vector<std::string> unknowns;
+  std::vector<std::vector<int>> rows;
   // The equations that define each element as its first variable, by the
   // element's path from the instance.
   std::unordered_map<std::string, int> definitions;
