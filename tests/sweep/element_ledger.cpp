@@ -62,17 +62,35 @@ const KZ_VarParam* DefinedFirst(const RecordedEquation& equation) {
   return nullptr;
 }
 
+// The variables equations of the tree hold at a constant, each naming no
+// other (x = c, as a flash holds the common output of its phase-factor
+// calls at 1).
+std::unordered_set<const KZ_VarParam*> HeldAtConstants(const std::vector<KZ_ModelType*>& tree) {
+  std::unordered_set<const KZ_VarParam*> held;
+  for (const KZ_ModelType* model : tree)
+    for (const RecordedEquation& equation : model->Equations()) {
+      if (!equation.tokens.empty() && equation.tokens[0].kind == ExprToken::kProc) continue;
+      std::unordered_set<const KZ_VarParam*> named;
+      for (const ExprToken& token : equation.tokens)
+        if (token.kind == ExprToken::kTerm && token.term)
+          if (const KZ_VarParam* unknown = Unknown(token.term)) named.insert(unknown);
+      if (named.size() == 1) held.insert(*named.begin());
+    }
+  return held;
+}
+
 // The unknowns an equation may determine, the one it defines first at the
-// front: a call's equation, its output element; where that is given (a
-// residual the call drives to its fixed value), the unknowns it reads. A
-// given variable is no unknown.
-Unknowns Determinable(const RecordedEquation& equation, Given& given) {
+// front: a call's equation, its output element; where that is given or
+// held at a constant (a residual the call drives to its fixed value), the
+// unknowns it reads. A given variable is no unknown.
+Unknowns Determinable(const RecordedEquation& equation, Given& given,
+                      const std::unordered_set<const KZ_VarParam*>& heldAtConstants) {
   bool output = !equation.tokens.empty() && equation.tokens[0].kind == ExprToken::kProc;
   Unknowns unknowns;
   for (const ExprToken& token : equation.tokens) {
     if (token.kind != ExprToken::kTerm || !token.term) continue;
     if (std::exchange(output, false)) {
-      if (!given(token.term)) return {token.term};
+      if (!given(token.term) && !heldAtConstants.count(token.term)) return {token.term};
       continue;
     }
     const KZ_VarParam* unknown = Unknown(token.term);
@@ -84,38 +102,59 @@ Unknowns Determinable(const RecordedEquation& equation, Given& given) {
 
 // Equations matched to the unknowns they determine: each unknown to one
 // equation, each equation to one of its unknowns, as many as can be, the
-// first of each where it is free.
+// first of each where it is free. Ranked, the unknowns of the first rank
+// are matched first, as many as any such matching has, then those of the
+// next, and each stays matched.
 class Matching {
  public:
-  explicit Matching(const std::vector<Unknowns>& rows) : rows_(rows) {
-    std::vector<size_t> waiting;
-    for (size_t row = 0; row < rows.size(); ++row)
-      if (!determiner_.emplace(rows[row].front(), row).second) waiting.push_back(row);
-    for (const size_t row : waiting) {
-      std::unordered_set<const KZ_VarParam*> seen;
-      excess_ += !Place(row, seen);
-    }
+  // A rank from 0 to kLastRank, by the unknown's number.
+  using Rank = std::function<int(int unknown)>;
+  static constexpr int kLastRank = 2;
+  Matching(const ElementLedger& ledger, const Rank& rank = nullptr)
+      : rows_(ledger.rows),
+        placed_(rows_.size(), false),
+        determiner_(ledger.unknowns.size(), kNone),
+        seen_(ledger.unknowns.size(), kNone) {
+    for (int last = rank ? 0 : kLastRank; last <= kLastRank; ++last)
+      Match([&](int unknown) { return !rank || rank(unknown) <= last; });
+    excess_ = static_cast<int>(std::count(placed_.begin(), placed_.end(), false));
   }
-  bool Determined(const KZ_VarParam* unknown) const { return determiner_.count(unknown) > 0; }
+  bool Determined(int unknown) const { return determiner_[unknown] != kNone; }
   int Excess() const { return excess_; }
 
  private:
+  static constexpr int kNone = -1;
+  using Allowed = std::function<bool(int unknown)>;
+  // Each equation not yet placed to one of the unknowns `allowed`.
+  void Match(const Allowed& allowed) {
+    std::vector<int> waiting;
+    for (int row = 0; row < static_cast<int>(rows_.size()); ++row)
+      if (!placed_[row]) {
+        const int first = rows_[row].front();
+        placed_[row] = allowed(first) && determiner_[first] == kNone;
+        if (placed_[row])
+          determiner_[first] = row;
+        else
+          waiting.push_back(row);
+      }
+    for (const int row : waiting) placed_[row] = Place(row, allowed, ++search_);
+  }
   // Whether `row` takes one of its unknowns, moving the equation that has
-  // it on to another of its own (an augmenting path).
-  bool Place(size_t row, std::unordered_set<const KZ_VarParam*>& seen) {
-    for (const KZ_VarParam* unknown : rows_[row]) {
-      if (!seen.insert(unknown).second) continue;
-      const auto held = determiner_.find(unknown);
-      if (held == determiner_.end() || Place(held->second, seen)) {
+  // it on to another of its own (an augmenting path of the search).
+  bool Place(int row, const Allowed& allowed, int search) {
+    for (const int unknown : rows_[row]) {
+      if (!allowed(unknown) || std::exchange(seen_[unknown], search) == search) continue;
+      if (determiner_[unknown] == kNone || Place(determiner_[unknown], allowed, search)) {
         determiner_[unknown] = row;
         return true;
       }
     }
     return false;
   }
-  const std::vector<Unknowns>& rows_;
-  std::unordered_map<const KZ_VarParam*, size_t> determiner_;
-  int excess_ = 0;
+  const std::vector<std::vector<int>>& rows_;
+  std::vector<bool> placed_;
+  std::vector<int> determiner_, seen_;
+  int search_ = 0, excess_ = 0;
 };
 
 // The variables below `object` (a model, an array, a variable), with the
@@ -162,7 +201,9 @@ ElementLedger LedgerOf(KZ_ModelType& instance) {
   std::vector<Unknowns> rows;
   std::unordered_map<const KZ_VarParam*, int> firsts;
   std::unordered_set<const KZ_VarParam*> read;
-  for (const KZ_ModelType* model : Flowsheet::Tree(&instance)) {
+  const std::vector<KZ_ModelType*> tree = Flowsheet::Tree(&instance);
+  const std::unordered_set<const KZ_VarParam*> heldAtConstants = HeldAtConstants(tree);
+  for (const KZ_ModelType* model : tree) {
     std::map<int, size_t> rowOf;
     std::set<std::pair<int, const KZ_VarParam*>> counted;
     for (const RecordedEquation& equation : model->Equations()) {
@@ -171,7 +212,7 @@ ElementLedger LedgerOf(KZ_ModelType& instance) {
           if (const KZ_VarParam* unknown = Unknown(token.term)) read.insert(unknown);
       if (const KZ_VarParam* first = DefinedFirst(equation); first && counted.emplace(equation.index, first).second)
         ++firsts[first];
-      Unknowns unknowns = Determinable(equation, given);
+      Unknowns unknowns = Determinable(equation, given, heldAtConstants);
       if (unknowns.empty()) continue;
       const auto [at, added] = rowOf.emplace(equation.index, rows.size());
       if (added) {
@@ -185,12 +226,24 @@ ElementLedger LedgerOf(KZ_ModelType& instance) {
       if (!alike.empty()) rows[at->second] = std::move(alike);
     }
   }
-  const Matching matching(rows);
-
   ElementLedger ledger;
-  ledger.excess = matching.Excess();
-  for (const KZ_ModelType* model : Flowsheet::Tree(&instance)) ledger.models.insert(model->PathFrom(&instance));
   const auto path = [&](const KZ_VarParam* element) { return element->PathFrom(&instance); };
+  std::unordered_map<const KZ_VarParam*, int> numbers;
+  for (const Unknowns& row : rows) {
+    std::vector<int>& numbered = ledger.rows.emplace_back();
+    for (const KZ_VarParam* unknown : row) {
+      const auto [at, added] = numbers.emplace(unknown, static_cast<int>(ledger.unknowns.size()));
+      if (added) ledger.unknowns.push_back(path(unknown));
+      numbered.push_back(at->second);
+    }
+  }
+  const Matching matching(ledger);
+  const auto determined = [&](const KZ_VarParam* unknown) {
+    const auto number = numbers.find(unknown);
+    return number != numbers.end() && matching.Determined(number->second);
+  };
+  ledger.excess = matching.Excess();
+  for (const KZ_ModelType* model : tree) ledger.models.insert(model->PathFrom(&instance));
   for (const auto& [element, count] : firsts) {
     const std::string at = path(element);
     ledger.definitions.emplace(at, count);
@@ -199,19 +252,19 @@ ElementLedger LedgerOf(KZ_ModelType& instance) {
   }
   using Standing = ElementLedger::Standing;
   for (const auto& [variable, port] : variables) {
-    const Standing standing = matching.Determined(variable) ? Standing::kDetermined
-                              : port == KZ_DirInput        ? Standing::kPort
-                              : given(variable)            ? Standing::kFixed
-                                                           : Standing::kInput;
-    const ElementLedger::Element element{standing, read.erase(variable) > 0 || port == KZ_DirOutput};
     const std::string at = path(variable);
+    const Standing standing = determined(variable)  ? Standing::kDetermined
+                              : port == KZ_DirInput ? Standing::kPort
+                              : given(variable)     ? Standing::kFixed
+                                                    : Standing::kInput;
+    const ElementLedger::Element element{standing, read.erase(variable) > 0 || port == KZ_DirOutput};
     if (standing == Standing::kInput) ledger.inputMembers.insert(Unindexed(at));
     ledger.made.emplace(at, element);
   }
   for (const KZ_VarParam* outside : read) {
-    const ElementLedger::Element element{matching.Determined(outside) ? Standing::kDetermined
-                                         : given(outside)             ? Standing::kFixed
-                                                                      : Standing::kOutside,
+    const ElementLedger::Element element{determined(outside) ? Standing::kDetermined
+                                         : given(outside)    ? Standing::kFixed
+                                                             : Standing::kOutside,
                                          true};
     ledger.made.emplace(path(outside), element);
   }
@@ -220,19 +273,62 @@ ElementLedger LedgerOf(KZ_ModelType& instance) {
 
 std::vector<ElementFault> Faults(const ElementLedger& before, const ElementLedger& after,
                                  const std::function<bool(const std::string& member)>& builtSo) {
-  // Of the unknowns both runs have, those the value leaves free that the
+  using Standing = ElementLedger::Standing;
+  // Of the unknowns both runs read, those the value leaves free that the
   // run without it determines, and those it determines that were free
   // there: where as many are each, the value moved equations from one
   // unknown to another (a flash that a procedure solves, given its feed,
   // against one whose balances name the feed first). More left free leave
   // the system short of equations; more determined, or more excess
-  // equations, give it too many.
-  int lost = 0, absorbed = 0;
+  // equations, give it too many. So that an equation that may take either
+  // of two unknowns takes in both runs the same, each run's equations are
+  // matched first to what the other determines of them, then to those only
+  // the one reads (the reference composition of a Murphree form, the
+  // entropies an option adds), last to those the other leaves free: the
+  // run without the value against what the run with it determines, that
+  // run then against the matching so found.
+  std::vector<std::string> common;
   for (const auto& [element, made] : before.made)
-    if (const auto now = after.made.find(element); now != after.made.end() && made.read && now->second.read) {
-      lost += made.standing == ElementLedger::Standing::kDetermined && now->second.Free();
-      absorbed += made.Free() && now->second.standing == ElementLedger::Standing::kDetermined;
-    }
+    if (const auto now = after.made.find(element); now != after.made.end() && made.read && now->second.read)
+      common.push_back(element);
+  // What a run's matching determines, by path.
+  const auto determinedBy = [](const ElementLedger& run, const Matching& matching) {
+    std::unordered_set<std::string> determined;
+    for (int unknown = 0; unknown < static_cast<int>(run.unknowns.size()); ++unknown)
+      if (matching.Determined(unknown)) determined.insert(run.unknowns[unknown]);
+    return determined;
+  };
+  const auto rankAgainst = [](const ElementLedger& run, const ElementLedger& other,
+                              const std::unordered_set<std::string>& determined) {
+    return [&run, &other, &determined](int unknown) {
+      const std::string& path = run.unknowns[unknown];
+      const auto made = other.made.find(path);
+      if (made == other.made.end() || !made->second.read) return 1;
+      return determined.count(path) ? 0 : 2;
+    };
+  };
+  std::unordered_set<std::string> determinedAfter;
+  for (const auto& [element, made] : after.made)
+    if (made.standing == Standing::kDetermined) determinedAfter.insert(element);
+  const std::unordered_set<std::string> then =
+      determinedBy(before, Matching(before, rankAgainst(before, after, determinedAfter)));
+  const std::unordered_set<std::string> now = determinedBy(after, Matching(after, rankAgainst(after, before, then)));
+  const auto free = [](const ElementLedger& run, const std::unordered_set<std::string>& determined,
+                       const std::string& element) {
+    const Standing standing = run.made.at(element).standing;
+    return standing != Standing::kPort && standing != Standing::kFixed && !determined.count(element);
+  };
+  // The unknowns left free are named as both matchings, and each run's
+  // own, leave them: which of two alike an equation takes is no matter.
+  std::vector<std::string> leftFree;
+  int lost = 0, absorbed = 0;
+  for (const std::string& element : common) {
+    const bool lostHere = then.count(element) && free(after, now, element);
+    lost += lostHere;
+    absorbed += free(before, then, element) && now.count(element);
+    if (lostHere || (before.made.at(element).standing == Standing::kDetermined && after.made.at(element).Free()))
+      leftFree.push_back(element);
+  }
   const bool overDetermined = after.excess > before.excess || absorbed > lost;
   const bool underDetermined = lost > absorbed;
 
@@ -250,15 +346,11 @@ std::vector<ElementFault> Faults(const ElementLedger& before, const ElementLedge
   }
   // Named, where they can be, as those that lost the equation that defined
   // them first.
-  using Standing = ElementLedger::Standing;
   std::vector<ElementFault> unfirst, left;
-  for (const auto& [element, made] : before.made) {
-    const auto now = after.made.find(element);
-    if (!underDetermined || made.standing != Standing::kDetermined || now == after.made.end() || !now->second.Free())
-      continue;
-    (before.definitions.count(element) && !after.definitions.count(element) ? unfirst : left)
-        .push_back({ElementFault::kDefinitionLost, element, 0});
-  }
+  if (underDetermined)
+    for (const std::string& element : leftFree)
+      (before.definitions.count(element) && !after.definitions.count(element) ? unfirst : left)
+          .push_back({ElementFault::kDefinitionLost, element, 0});
   const std::vector<ElementFault>& named = unfirst.empty() ? left : unfirst;
   faults.insert(faults.end(), named.begin(), named.end());
   for (const auto& [element, made] : after.made)

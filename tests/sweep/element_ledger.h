@@ -15,12 +15,17 @@
 // unknowns they name, each equation's first preferred, as many as can be:
 // an equation whose first unknown has its equation already determines
 // another it names (the molar density of a phase, where a procedure gives
-// the mass one), and a call whose output is given (a residual it drives to
-// a fixed value) determines one of the unknowns it reads. A variable that
-// its specification fixes (4) is given, and so is an element of an inlet
-// port, which the connection gives; an outlet port's elements are read by
-// the connection. The unknowns no equation determines are the system's
-// inputs; the equations no unknown is left for, its excess.
+// the mass one), and a call whose output is given or held at a constant by
+// an equation naming nothing else (a residual it drives to a fixed value, a
+// flash's phase-factor pair held at 1) determines one of the unknowns it
+// reads. A variable that its specification fixes (4) is given, and so is an
+// element of an inlet port, which the connection gives; an outlet port's
+// elements are read by the connection. The unknowns no equation
+// determines are the system's inputs; the equations no unknown is left
+// for, its excess. Two runs are compared on the unknowns both read, each
+// run's equations matched first to what the other determines of them, so
+// that an equation that may take either of two unknowns takes the same in
+// both.
 #pragma once
 #include <functional>
 #include <string>
@@ -48,6 +53,11 @@ struct ElementLedger {
     bool read;  // an equation of the tree names it, or it is an outlet's, which the connection reads
     bool Free() const { return read && (standing == Standing::kInput || standing == Standing::kOutside); }
   };
+  // The unknowns equations may determine, by their paths; and for each
+  // equation (a condition's branches as one) the numbers of those it may,
+  // the one it defines first at the front.
+  std::vector<std::string> unknowns;
+  std::vector<std::vector<int>> rows;
   // The equations that define each element as its first variable, by the
   // element's path from the instance.
   std::unordered_map<std::string, int> definitions;

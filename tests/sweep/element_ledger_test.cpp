@@ -256,6 +256,56 @@ TEST(ElementLedger, FlagsTwoDefinitionsALostOneAndAnAddedInputByElement) {
          m.Equation({opMinus, &m.X, &m.Y});
        },
        {{F::kTwoDefinitions, "X"}}},
+      {"a call whose output an equation holds at a constant determines an unknown it reads (a phase "
+       "factor's complementarity)",
+       "A\"",
+       yIsX,
+       "A\"B\"",
+       [&](LedgerModel& m) {
+         yIsX(m);
+         m.Call({m.At(m.Z, "A")}, {m.At(m.Z, "B")});
+         m.Equation({opPlus, -1.0, m.At(m.Z, "A")});
+       },
+       {}},
+      {"an unknown only the run with the value reads is its input before one both read (a Murphree form's "
+       "reference composition)",
+       "A\"",
+       [](LedgerModel& m) {
+         m.Equation({opMinus, &m.Y, &m.K});
+         m.Equation({opMinus, &m.Y, &m.X});
+       },
+       "A\"",
+       [](LedgerModel& m) {
+         m.Equation({opMinus, &m.Y, &m.K});
+         m.Equation({opMinus, &m.Y, opPlus, m.At(m.Z, "A"), &m.X});
+       },
+       {}},
+      {"and one only the run without it reads is that run's input",
+       "A\"B\"",
+       [](LedgerModel& m) {
+         m.Equation({opMinus, &m.Y, &m.K});
+         m.Equation({opMinus, &m.Y, opPlus, m.At(m.Z, "A"), &m.X});
+       },
+       "A\"B\"",
+       [](LedgerModel& m) {
+         m.Equation({opMinus, &m.Y, &m.K});
+         m.Call({&m.X}, {});
+         m.Equation({opMinus, &m.X, m.At(m.Z, "B")});
+       },
+       {}},
+      {"but an equation short leaves one both read free, whatever the unknown only one reads",
+       "A\"B\"",
+       [](LedgerModel& m) {
+         m.Equation({opMinus, &m.Y, &m.K});
+         m.Equation({opMinus, &m.Y, &m.X});
+         m.Equation({opMinus, m.At(m.Z, "B"), &m.X});
+       },
+       "A\"B\"",
+       [](LedgerModel& m) {
+         m.Equation({opMinus, &m.Y, &m.K});
+         m.Equation({opMinus, &m.Y, opPlus, m.At(m.Z, "A"), opPlus, &m.X, m.At(m.Z, "B")});
+       },
+       {{F::kDefinitionLost, "Z(B)"}}},
       {"a procedure's output beside an equation of its element",
        "A\"",
        yIsX,
