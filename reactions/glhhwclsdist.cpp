@@ -1,6 +1,7 @@
 #include "reactions/glhhwclsdist.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "reactions/adsorption_assignments.h"
 #include "types/counted_range.h"
@@ -48,7 +49,7 @@ void KZ_GLHHWCLSDIST::Statements(Assigner& a) {
   a.Derive(3, ADSTERMSET, CountedRange(terms), "the NADSTERM of its class record");
   a.Derive(4, ACTIVECOMPS, UnionFn74673392(), "its class record");
   EachName(a.Val(ACTIVECOMPS), [&](const char* c) { a.Set(5, CONCUSER(c).LOWER(), 0); });
-  if (record) ConcentrationTypes(a, *record, [&](int k) { a.Set(6, ICLSCONCTYPE, k); });
+  if (record) ConcentrationType(a, *record);
   a.Spec(7, ADSSCALE, 4);
   a.Set(8, ADSSCALE, 1.0);
   const YWValue adsorptionTerms = a.Val(ADSTERMSET);
@@ -80,6 +81,19 @@ void KZ_GLHHWCLSDIST::Statements(Assigner& a) {
     a.Set(17, ADSSCALE, std::pow(Sigma74734128(), a.Val(record->ADS_POWER)));
   else
     a.Set(18, ADSSCALE, 1.0);
+}
+
+// ICLSCONCTYPE, the concentration type the class reads its concentrations
+// by: the last of the configuration's in the record's phase and basis, a
+// value of the user's other than it refused. Where none is, nothing is
+// assigned, and nothing reads it.
+void KZ_GLHHWCLSDIST::ConcentrationType(Assigner& a, KZ_GLHHWCLSPARAM& record) {
+  const int matched = ConcentrationTypes(a, record, [&](int k) { a.Set(6, ICLSCONCTYPE, k); });
+  if (matched == 0) return;
+  char from[320];
+  std::snprintf(from, sizeof from, "the concentration type of %s in the PHASE and CBASIS of %s",
+                MemberPath((*IRXNCFG).ACTIVECONCTYPE, this).text, MemberPath(record, this).text);
+  a.TakesDerived(ICLSCONCTYPE, matched, from);
 }
 
 KZ_DEFINE_PROTOCOL(KZ_GLHHWCLSDIST, KZ_GENERICMODEL)

@@ -65,6 +65,8 @@ class TAVRELO_API KZ_GLHHWCLSDIST : public KZ_GENERICMODEL {
   // phase and basis, each handed to `match` in set order; 0 when none is.
   template <class Reader, class Match>
   int ConcentrationTypes(Reader& r, KZ_GLHHWCLSPARAM& record, Match match);
+  // Ordinal 6: ICLSCONCTYPE, derived from the last of them where one is.
+  void ConcentrationType(Assigner& a, KZ_GLHHWCLSPARAM& record);
   // The holder's concentration model of the class's concentration type when
   // one is in the record's phase and basis and it holds a concentration of
   // every adsorbing component; else null, and the concentrations in the

@@ -34,7 +34,9 @@ void KZ_ZOVRXNCFGMODEL::Statements(Assigner& a) {
     });
   a.Set(5, HOMFRACREAC, 1);
   a.Spec(6, HOMFRACREAC, 4);
-  a.Set(7, CALCHEATOFREACTION, a.Val(cfg.CALCHEATOFREACTION));
+  // The switch, whose heat-of-reaction rows the rate models build by the
+  // configuration's: another value of the user's is refused.
+  a.DeriveFrom(7, CALCHEATOFREACTION, cfg.CALCHEATOFREACTION);
   HandDown(a);
   a.Set(12, POWMETHOD, a.Val(cfg.POWMETHOD));
   a.Set(13, EPSPOW, 0.0001);

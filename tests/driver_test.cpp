@@ -3526,9 +3526,15 @@ TEST(Driver, ARefusedValueOfAMemberItsHolderHandsOneHoldsTheHoldersValueAgain) {
 // first run makes), in what fills a replaceable member and in the
 // container, whose own links are the user's; the configuration model alone;
 // a rate law's equilibrium constant, alone and in a dispatch. Two links
-// given at once are refused each. A value equal to the holder's is taken
-// without a word and builds the same members, assignments and equations; a
-// type standing alone takes its own.
+// given at once are refused each. So is what a model finds in its
+// configuration for the models over it, wherever it stands: a class term's
+// concentration type (of two alike, the last), and a configuration model's
+// heat-of-reaction switch, whose rows the rate models build by the
+// configuration's, for each of its two reactions. A value equal to the
+// holder's is taken without a word and builds the same members, assignments
+// and equations, as is one where the configuration gives none (no
+// concentration type in the class's phase and basis); a type standing alone
+// takes its own links.
 TEST(Driver, ALinkAHolderGivesItsSubModelTakesNoOtherValueOfTheUsers) {
   const std::string configurations = kGlhhwConfiguration +
                                      "--structure E2=ZOVRXNCFG --set E2.ComponentList=A,B --set E2.RXNSET=R3 " +
@@ -3540,6 +3546,17 @@ TEST(Driver, ALinkAHolderGivesItsSubModelTakesNoOtherValueOfTheUsers) {
   const std::string plugFlow = configurations + "ZOVPLUGRXNRATE " + named;
   const std::string custom = configurations + "ZOVRXNRATECUSTOM " + standard + named;
   const std::string plugFlowCustom = configurations + "ZOVPLUGRXNRATECUSTOM " + standard + named;
+  const std::string classTerm = configurations + "GLHHWCLSDIST " + named + "--set ISUBCLS=1 --set PARENT.ICLS=1 ";
+  // The rate model's run with one value of the configuration's in place of another.
+  const auto rateWith = [&](const std::string& from, const std::string& to) {
+    std::string run = rate;
+    return run.replace(run.find(from), from.size(), to);
+  };
+  // Two concentration types, alike; and the class's basis that of none.
+  const std::string twoTypes = rateWith("E1.NCONCTYPE=1", "E1.NCONCTYPE=2") +
+                               "--set 'E1.ACTIVECONCTYPE(2,1)=Vapor' --set 'E1.ACTIVECONCTYPE(2,2)=Mole fraction' ";
+  const std::string noType = rateWith("GLHHW(1).CBASIS=Mole fraction", "GLHHW(1).CBASIS=Molarity");
+  const std::string heat = "E1.CALCHEATOFREACTION";
   const std::string container = configurations + "ZOVRXNCONTAINER " + standard +
                                 "--set ComponentList=A,B --set IMAXCFGS=1 --set IRXNMODEL.IRXNCFG=E1 "
                                 "--set 'IRXNCFGMODEL(1).IRXNCFG=E1' ";
@@ -3552,6 +3569,8 @@ TEST(Driver, ALinkAHolderGivesItsSubModelTakesNoOtherValueOfTheUsers) {
       "--set 'E1.CSTOICH(Vapor,A).ACTIVERXN=R1' --set 'E1.CSTOICH(Vapor,A).COEF(R1)=-1' "
       "--set 'E1.CSTOICH(Vapor,B).ACTIVERXN=R1' --set 'E1.CSTOICH(Vapor,B).COEF(R1)=1' "
       "--set 'E1.RXNPARAM(R1).REVERSIBLE=Yes' --set 'E1.RXNPARAM(R1).REVPARAMCALC=Automatic' ";
+  const char* const kClassConcentrationType =
+      "the concentration type of E1.ACTIVECONCTYPE in the PHASE and CBASIS of E1.CLSPARAM(1).GLHHW(1)";
   const auto derived = [](const std::string& teller, const std::string& member, const std::string& from) {
     return "vlnexp: " + teller + ": " + member + " is derived from " + from + ": it takes no value of its own\n";
   };
@@ -3588,6 +3607,10 @@ TEST(Driver, ALinkAHolderGivesItsSubModelTakesNoOtherValueOfTheUsers) {
       {"CLSDIST(1)", "GLHHW(1).IRXNCFG=", "IRXNCFG"},
       // The rate law a dispatch makes in the second pass of its first run.
       {"RXNDIST(R1)", "GLHHW(1).IRXNCFG=E2", "IRXNCFG", true},
+      // The concentration type a class term finds itself, by which it reads
+      // its concentrations: another, and none.
+      {"CLSDIST(1).GLHHW(1)", "ICLSCONCTYPE=2", kClassConcentrationType, true},
+      {"CLSDIST(1).GLHHW(1)", "ICLSCONCTYPE=0", kClassConcentrationType},
   };
   // Each route to the reaction model: the run, the reaction model's path,
   // how the messages name it, and whether every link is given along it.
@@ -3648,6 +3671,27 @@ TEST(Driver, ALinkAHolderGivesItsSubModelTakesNoOtherValueOfTheUsers) {
       {reversible + "--set 'E1.ACTIVECLS(1)=PowerLaw' ZOVRXNRATE " + named,
        {"IRXNMODEL.RXNDIST(R1).POWERLAW(1).EQUILCALC(1).IRXNCFG="},
        derived("IRXNMODEL.RXNDIST(R1).POWERLAW(1)", "EQUILCALC(1).IRXNCFG", "IRXNCFG")},
+      // A configuration model's switch, copied from its configuration, which
+      // the rate models' heat-of-reaction rows of both reactions read:
+      // alone, in the rate models and in what fills a replaceable member,
+      // either way round.
+      {rate, {"IRXNCFGMODEL(1).CALCHEATOFREACTION=No"}, derived("IRXNCFGMODEL(1)", "CALCHEATOFREACTION", heat)},
+      {plugFlow + "--set NPOINTS=2 ",
+       {"IRXNCFGMODEL(1).CALCHEATOFREACTION=No"},
+       derived("IRXNCFGMODEL(1)", "CALCHEATOFREACTION", heat)},
+      {custom, {"IRXNCFGMODEL(1).CALCHEATOFREACTION=No"}, derived("IRXNCFGMODEL(1)", "CALCHEATOFREACTION", heat)},
+      {rate + "--set E1.CALCHEATOFREACTION=No ",
+       {"IRXNCFGMODEL(1).CALCHEATOFREACTION=Yes"},
+       derived("IRXNCFGMODEL(1)", "CALCHEATOFREACTION", heat)},
+      {configurations + "ZOVRXNCFGMODEL " + named,
+       {"CALCHEATOFREACTION=No"},
+       derived("Model ZOVRXNCFGMODEL", "CALCHEATOFREACTION", heat)},
+      // A class term standing alone finds its concentration type too; of two
+      // in its record's phase and basis, the last.
+      {classTerm, {"ICLSCONCTYPE=2"}, derived("Model GLHHWCLSDIST", "ICLSCONCTYPE", kClassConcentrationType)},
+      {twoTypes,
+       {"IRXNMODEL.CLSDIST(1).GLHHW(1).ICLSCONCTYPE=1"},
+       derived("IRXNMODEL.CLSDIST(1).GLHHW(1)", "ICLSCONCTYPE", kClassConcentrationType)},
       // Two links at once, at two points, of one reaction and of another.
       {plugFlow + "--set NPOINTS=2 ",
        {"IRXNMODEL(1).RXNDIST(R1).IRXN=R2", "IRXNMODEL(2).RXNDIST(R2).IRXN=R1"},
@@ -3660,6 +3704,11 @@ TEST(Driver, ALinkAHolderGivesItsSubModelTakesNoOtherValueOfTheUsers) {
       {rate, {"IRXNMODEL.RXNDIST(R1).GLHHW(1).IRXNCFG=E1"}, ""},
       {rate, {"IRXNMODEL.IRXNCFG=E1", "IRXNCFGMODEL(1).IRXNCFG=e1"}, ""},
       {plugFlow, {"IRXNMODEL(1).IRXNCFG=E1"}, ""},
+      {rate, {"IRXNCFGMODEL(1).CALCHEATOFREACTION=yes"}, ""},
+      {twoTypes, {"IRXNMODEL.CLSDIST(1).GLHHW(1).ICLSCONCTYPE=2"}, ""},
+      // No concentration type in the record's phase and basis: none is
+      // found, and none read.
+      {noType, {"IRXNMODEL.CLSDIST(1).GLHHW(1).ICLSCONCTYPE=2"}, ""},
   };
   cases.insert(cases.end(), own.begin(), own.end());
   // The transcript with the assignment lines of the members given shown as

@@ -175,11 +175,16 @@ TEST(ReactionModels, TheModelStatesMolarWeightsGenerationRatesAndCorrections) {
   s.ExpectEveryPassAgreement();
 }
 
-// The configuration model's own CALCHEATOFREACTION decides, not the
-// configuration's: "No" there zeroes every correction.
+// The configuration model's CALCHEATOFREACTION decides, which it takes from
+// the configuration: "No" zeroes every correction.
 TEST(ReactionModels, WithoutHeatsOfReactionInTheConfigurationModelTheCorrectionsAreZero) {
-  RateModelSession s("ZOVRXNRATE", TwoPhaseReactions());
-  ASSERT_TRUE(s.SetUp({{"IRXNCFGMODEL(1).CALCHEATOFREACTION", "No"}}));
+  ReactionValues values = TwoPhaseReactions();
+  values.push_back({"CALCHEATOFREACTION", "No"});
+  RateModelSession s("ZOVRXNRATE", values);
+  ASSERT_TRUE(s.SetUp());
+  const auto* configurationModel = dynamic_cast<KZ_ZOVRXNCFGMODEL*>(s.At("IRXNCFGMODEL(1)"));
+  ASSERT_NE(configurationModel, nullptr);
+  EXPECT_STREQ(configurationModel->CALCHEATOFREACTION.v(), "No");
   EXPECT_EQ(s.WrittenOf("IRXNMODEL").size(), 11u);
   const std::vector<std::string> written = s.WrittenOf("IRXNMODEL");
   EXPECT_EQ(
