@@ -162,8 +162,10 @@ ElementLedger LedgerOf(KZ_ModelType& instance) {
   std::vector<Unknowns> rows;
   std::unordered_map<const KZ_VarParam*, int> firsts;
   std::unordered_set<const KZ_VarParam*> read;
+  int givensOnly = 0;  // equations that name no unknown, in any branch
   for (const KZ_ModelType* model : Flowsheet::Tree(&instance)) {
     std::map<int, size_t> rowOf;
+    std::set<int> unknownless;  // numbers of equations a branch of which names no unknown
     std::set<std::pair<int, const KZ_VarParam*>> counted;
     for (const RecordedEquation& equation : model->Equations()) {
       for (const ExprToken& token : equation.tokens)
@@ -172,7 +174,10 @@ ElementLedger LedgerOf(KZ_ModelType& instance) {
       if (const KZ_VarParam* first = DefinedFirst(equation); first && counted.emplace(equation.index, first).second)
         ++firsts[first];
       Unknowns unknowns = Determinable(equation, given);
-      if (unknowns.empty()) continue;
+      if (unknowns.empty()) {
+        unknownless.insert(equation.index);
+        continue;
+      }
       const auto [at, added] = rowOf.emplace(equation.index, rows.size());
       if (added) {
         rows.push_back(std::move(unknowns));
@@ -184,11 +189,12 @@ ElementLedger LedgerOf(KZ_ModelType& instance) {
       });
       if (!alike.empty()) rows[at->second] = std::move(alike);
     }
+    for (const int index : unknownless) givensOnly += !rowOf.count(index);
   }
   const Matching matching(rows);
 
   ElementLedger ledger;
-  ledger.excess = matching.Excess();
+  ledger.excess = matching.Excess() + givensOnly;
   for (const KZ_ModelType* model : Flowsheet::Tree(&instance)) ledger.models.insert(model->PathFrom(&instance));
   const auto path = [&](const KZ_VarParam* element) { return element->PathFrom(&instance); };
   for (const auto& [element, count] : firsts) {

@@ -20,7 +20,10 @@
 // its specification fixes (4) is given, and so is an element of an inlet
 // port, which the connection gives; an outlet port's elements are read by
 // the connection. The unknowns no equation determines are the system's
-// inputs; the equations no unknown is left for, its excess.
+// inputs; the equations no unknown is left for, its excess: among them one
+// that names none, a relation between given elements (a feed's inlet
+// composition and its fixed specified flows), as much as one whose
+// unknowns other equations took.
 #pragma once
 #include <functional>
 #include <string>
