@@ -1,5 +1,6 @@
 // The options' defaults, the feed's component sets, the ports' and the
 // feed's starting compositions, and the records.
+#include "streams/feed_assays.h"
 #include "streams/material_stream.h"
 #include "streams/phase_components.h"
 
@@ -65,6 +66,7 @@ void KZ_MATERIALSTREAM::DefaultCompositions(Assigner& a) {
   feedNames += a.Val(ASSAYNAMES);
   feedNames += a.Val(BLENDNAMES);
   a.Within(FEEDCOMPS, feedNames, "the component list, ASSAYNAMES or BLENDNAMES");
+  RefuseAssaysNamingNothing(a, *this, LogicalNot(a.Val(IN_F.CONNECTED())) || ReverseFlowAtOutlet(a));
   PhaseComponents phaseSets(a, a.Val(list));
   if (LogicalNot(a.Val(IN_F.CONNECTED()))) {
     if (a.Val(ASSAYBLEND)) {

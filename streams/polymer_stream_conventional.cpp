@@ -8,6 +8,7 @@
 #include "properties/flash3.h"
 #include "properties/free_water_flash.h"
 #include "properties/liquid_water.h"
+#include "streams/feed_assays.h"
 #include "streams/phase_components.h"
 #include "streams/polymer_stream.h"
 #include "types/data_access.h"
@@ -66,6 +67,7 @@ void KZ_POLYMERSTREAM::ConventionalDefaults(Assigner& a) {
   feedNames += a.Val(ASSAYNAMES);
   feedNames += a.Val(BLENDNAMES);
   a.Within(FEEDCOMPS, feedNames, "the component list, ASSAYNAMES or BLENDNAMES");
+  RefuseAssaysNamingNothing(a, *this, inletOpen());
   PhaseComponents phaseSets(a, a.Val(components));
   if (inletOpen()) {
     if (a.Val(ASSAYBLEND)) {
