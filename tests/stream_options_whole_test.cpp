@@ -63,4 +63,28 @@ TEST(Driver, AssaysAndBlendsOnAFeedRestOnTheNamesFeedcompsGives) {
   for (const OptionRow& row : rows) ExpectOptionRow(row);
 }
 
+// The free-water sub-model splits off a liquid of the water component
+// alone: over a list without it, phases that would choose one are refused;
+// over a list with it, in any case, or over no component, taken.
+TEST(Driver, FreeWaterPhasesRestOnTheWaterComponent) {
+  const auto refusal = [](const char* type, const char* phases) {
+    return std::string("Model ") + type + ": VALIDPHASES is \"" + phases +
+           "\", but WATERID \"Water\" names no component of the component list {A, B}: its free water would hold "
+           "none";
+  };
+  const OptionRow rows[] = {
+      {kMaterial, "VALIDPHASES=Vapor-Liquid-FreeWater", refusal("MATERIALSTREAM", "Vapor-Liquid-FreeWater"), nullptr},
+      {kMaterial, "VALIDPHASES=Liquid-FreeWater", refusal("MATERIALSTREAM", "Liquid-FreeWater"), nullptr},
+      {kMaterial + " --set IN_F.CONNECTED=true --set GLOBALRFLOW=true --set PDRIVEN=true",
+       "VALIDPHASES=Liquid-FreeWater", refusal("MATERIALSTREAM", "Liquid-FreeWater"), nullptr},
+      {kPolymer, "VALIDPHASES=Vapor-Liquid-FreeWater", refusal("POLYMERSTREAM", "Vapor-Liquid-FreeWater"), nullptr},
+      {kPolymer, "VALIDPHASES=Liquid-FreeWater", refusal("POLYMERSTREAM", "Liquid-FreeWater"), nullptr},
+      {"MATERIALSTREAM --set ComponentList=A,Water,B", "VALIDPHASES=Vapor-Liquid-FreeWater", "", "\"KZ_Eqn68\""},
+      {"MATERIALSTREAM --set ComponentList=A,water", "VALIDPHASES=Liquid-FreeWater", "", "\"KZ_Eqn28\""},
+      {"MATERIALSTREAM --set ComponentList=", "VALIDPHASES=Vapor-Liquid-FreeWater", "", "PFLASH2W(1)"},
+      {"POLYMERSTREAM --set ComponentList=Water,B", "VALIDPHASES=Vapor-Liquid-FreeWater", "", "PFLASH2W(1)"},
+  };
+  for (const OptionRow& row : rows) ExpectOptionRow(row);
+}
+
 }  // namespace
