@@ -87,4 +87,23 @@ TEST(Driver, FreeWaterPhasesRestOnTheWaterComponent) {
   for (const OptionRow& row : rows) ExpectOptionRow(row);
 }
 
+// An electrolyte flash states the phases of its valid phases: the stream
+// hands it its own, and one of the user's other than those is refused,
+// whatever the case of its letters.
+TEST(Driver, AnElectrolyteFlashsValidPhasesAreTheStreams) {
+  const std::string chemistry =
+      "--structure Chemistry.E1=CHEMISTRY --set Chemistry.E1.ComponentList=A,B " + kMaterial +
+      " --set ComponentList.TRUE-COMP=Yes --set ComponentList.CHEMISTRY=E1";
+  const auto refusal = [](const char* flash) {
+    return std::string("Model MATERIALSTREAM: ") + flash +
+           "(1).VALIDPHASES is derived from VALIDPHASES: it takes no value of its own";
+  };
+  const OptionRow rows[] = {
+      {chemistry, "'PEFLASH2(1).VALIDPHASES=Vapor-Liquid-Liquid'", refusal("PEFLASH2"), nullptr},
+      {chemistry + " --set VALIDPHASES=Liquid-Only", "'PELIQ(1).VALIDPHASES=Vapor-Liquid'", refusal("PELIQ"), nullptr},
+      {chemistry, "'PEFLASH2(1).VALIDPHASES=vapor-liquid'", "", "PEFLASH2(1).VALIDPHASES  text  \"Vapor-Liquid\""},
+  };
+  for (const OptionRow& row : rows) ExpectOptionRow(row);
+}
+
 }  // namespace
