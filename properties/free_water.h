@@ -66,9 +66,9 @@ bool LacksWater(Reader& r, M& m) {
   return ListLacksWater(r.Val(*m.ComponentList()), r.Val(*m.WATERID));
 }
 
-// A name of no component of the list the form's check refuses, and the
-// form builds on the default; before its statements give the global that
-// default, it holds none.
+// Its value where that names a component of the list, else the default:
+// the form's check refuses any other name, and nothing names any before
+// the form's statements give the global its default.
 template <class Reader, class M>
 const char* WaterIdBuiltOn(Reader& r, M& m) {
   const char* id = r.Val(*m.WATERID);

@@ -15,7 +15,9 @@ template <class Model>
 void RefuseFreeWaterWithoutWater(Assigner& a, KZ_STRINGPARAMETER& phases, const YWValue& before,
                                  KZ_ARRAY_I<Model>& models, bool chosen, KZ_COMPONENTLISTNAME& list) {
   if (!chosen) return;
-  // The index sets computed before the statements made the element.
+  // The index sets computed before the statements made the element, save a
+  // reverse one whose switches the statements gave: that one reads the
+  // default.
   KZ_Type* element = models.Find(1);
   const char* water = element ? WaterIdBuiltOn(a, static_cast<Model&>(*element)) : kDefaultWaterId;
   const YWValue components = a.Val(list);

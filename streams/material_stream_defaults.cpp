@@ -49,6 +49,7 @@ void KZ_MATERIALSTREAM::DefaultOptions(Assigner& a) {
   a.Set(68, FLASHBASIS, a.Val(*GLOBALFLASHBASIS));
   if (a.Val(PDRIVEN)) a.Set(69, TOTFLOWSPEC, true);
 
+  // Free-water phases rest on the water component.
   using Sub = MaterialSubModel;
   const YWValue ownPhases("Vapor-Liquid");
   RefuseFreeWaterWithoutWater(a, VALIDPHASES, ownPhases, PLIQW, SubModelExists(a, Sub::PLIQW), list);

@@ -56,6 +56,7 @@ void KZ_POLYMERSTREAM::ConventionalDefaults(Assigner& a) {
   a.Set(72, BLENDNAMES, KZ_SetValue());
   a.Set(73, SENSORACTIVE, "No");
   a.Set(74, FLASHBASIS, a.Val(*GLOBALFLASHBASIS));
+  // Free-water phases rest on the water component.
   const YWValue ownPhases("Vapor-Liquid");
   RefuseFreeWaterWithoutWater(a, VALIDPHASES, ownPhases, PLIQW, HoldsPhaseModel(a, "Liquid-FreeWater"), components);
   RefuseFreeWaterWithoutWater(a, VALIDPHASES, ownPhases, PFLASH2W, HoldsPhaseModel(a, "Vapor-Liquid-FreeWater"),

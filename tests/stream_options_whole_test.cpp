@@ -1,4 +1,4 @@
-// A stream's option whose value would leave a part of its model with
+// A stream's option whose value would leave some of its model with
 // nothing to rest on is refused in words that say what is missing, and the
 // stream builds what it builds without the value; where the same value
 // rests on something, it is taken. The assays and blends of a feed rest on
