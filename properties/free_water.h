@@ -14,6 +14,9 @@
 //   LacksWater(r, m)              the list has components, none of them
 //                                 WATERID's: a form whose equations hold a
 //                                 water statement refuses them
+//   ListLacksWater(list, id)      the same of any list and name
+//   WaterIdBuiltOn(r, m)          WATERID as the form builds on it, also
+//                                 read before its statements (by a holder)
 //   RefuseWithoutWater(w, m)      before any statement: the counting pass's
 //                                 diagnostic, naming WATERID and the list;
 //                                 both passes refuse
@@ -28,11 +31,15 @@
 #include "properties/conventions.h"
 
 namespace free_water_detail {
+inline KZ_StrSetValue NameSet(const char* name) { return KZ_StrSetValue((std::string(name) + "\"").c_str()); }
 template <class Reader, class M>
 KZ_StrSetValue WaterIdSet(Reader& r, M& m) {
-  return KZ_StrSetValue((std::string(r.Val(*m.WATERID)) + "\"").c_str());
+  return NameSet(r.Val(*m.WATERID));
 }
 }  // namespace free_water_detail
+
+// The default the forms' own statements give the global WATERID.
+inline constexpr char kDefaultWaterId[] = "Water";
 
 template <class Reader, class M>
 KZ_SetValue WaterComponent(Reader& r, M& m) {
@@ -48,9 +55,24 @@ KZ_SetValue NonWaterComponents(Reader& r, M& m) {
   return others;
 }
 
+inline bool ListLacksWater(const YWValue& components, const char* id) {
+  KZ_SetValue water(components);
+  water *= free_water_detail::NameSet(id);
+  return ValueSetSize(components) > 0 && ValueSetSize(water) == 0;
+}
+
 template <class Reader, class M>
 bool LacksWater(Reader& r, M& m) {
-  return ValueSetSize(r.Val(*m.ComponentList())) > 0 && ValueSetSize(WaterComponent(r, m)) == 0;
+  return ListLacksWater(r.Val(*m.ComponentList()), r.Val(*m.WATERID));
+}
+
+// Its value where that names a component of the list, else the default:
+// the form's check refuses any other name, and nothing names any before
+// the form's statements give the global its default.
+template <class Reader, class M>
+const char* WaterIdBuiltOn(Reader& r, M& m) {
+  const char* id = r.Val(*m.WATERID);
+  return ListLacksWater(r.Val(*m.ComponentList()), id) ? kDefaultWaterId : id;
 }
 
 template <class Walk, class M>

@@ -195,7 +195,7 @@ void FreeWaterFlashGlobalDefaults(M& m, Assigner& a) {
   a.Set(4, *m.GLOBALPROPMODE, "Rigorous");
   a.Set(5, *m.MWW, 18.01528);
   DefaultLimitGlobals(m, a, 6);
-  a.Set(10, *m.WATERID, "Water");
+  a.Set(10, *m.WATERID, kDefaultWaterId);
 }
 
 // Ordinals 11 to 35; the bound form leaves out EFFTYPE (its holder's), the

@@ -60,7 +60,7 @@ void LiquidWaterGlobalDefaults(M& m, Assigner& a) {
   a.Set(3, *m.GLOBALPROPMODE, "Rigorous");
   a.Set(4, *m.MWW, 18.01528);
   DefaultLimitGlobals(m, a, 5);
-  a.Set(9, *m.WATERID, "Water");
+  a.Set(9, *m.WATERID, kDefaultWaterId);
 }
 
 // Ordinals 10 to 24; the bound form's bounds and compositions act on the

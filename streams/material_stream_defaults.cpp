@@ -1,5 +1,7 @@
 // The options' defaults, the feed's component sets, the ports' and the
 // feed's starting compositions, and the records.
+#include "streams/feed_assays.h"
+#include "streams/free_water_phases.h"
 #include "streams/material_stream.h"
 #include "streams/phase_components.h"
 
@@ -46,6 +48,14 @@ void KZ_MATERIALSTREAM::DefaultOptions(Assigner& a) {
   a.Set(67, TEARSTREAM, false);
   a.Set(68, FLASHBASIS, a.Val(*GLOBALFLASHBASIS));
   if (a.Val(PDRIVEN)) a.Set(69, TOTFLOWSPEC, true);
+
+  // Free-water phases rest on the water component.
+  using Sub = MaterialSubModel;
+  const YWValue ownPhases("Vapor-Liquid");
+  RefuseFreeWaterWithoutWater(a, VALIDPHASES, ownPhases, PLIQW, SubModelExists(a, Sub::PLIQW), list);
+  RefuseFreeWaterWithoutWater(a, VALIDPHASES, ownPhases, PFLASH2W, SubModelExists(a, Sub::PFLASH2W), list);
+  RefuseFreeWaterWithoutWater(a, VALIDPHASES, ownPhases, PLIQW_REV, SubModelExists(a, Sub::PLIQW_REV), list);
+  RefuseFreeWaterWithoutWater(a, VALIDPHASES, ownPhases, PFLASH2W_REV, SubModelExists(a, Sub::PFLASH2W_REV), list);
 }
 
 void KZ_MATERIALSTREAM::DefaultCompositions(Assigner& a) {
@@ -68,6 +78,7 @@ void KZ_MATERIALSTREAM::DefaultCompositions(Assigner& a) {
   feedNames += a.Val(BLENDNAMES);
   a.Within(FEEDCOMPS, feedNames, "the component list, ASSAYNAMES or BLENDNAMES");
   const bool inletOpen = LogicalNot(a.Val(IN_F.CONNECTED()));
+  RefuseAssaysNamingNothing(a, *this, inletOpen || ReverseFlowAtOutlet(a));
   const bool stdVolBasis =
       TextIs(a.Val(FLOWBASIS), "StdVol") ||
       ValueContains(a.Val(COMPBASIS), KZ_StrSetValue("Mass-Conc\"Mole-Conc\"StdVol-Flow\"StdVol-Frac\""));

@@ -8,6 +8,8 @@
 #include "properties/flash3.h"
 #include "properties/free_water_flash.h"
 #include "properties/liquid_water.h"
+#include "streams/feed_assays.h"
+#include "streams/free_water_phases.h"
 #include "streams/phase_components.h"
 #include "streams/polymer_stream.h"
 #include "types/data_access.h"
@@ -54,6 +56,11 @@ void KZ_POLYMERSTREAM::ConventionalDefaults(Assigner& a) {
   a.Set(72, BLENDNAMES, KZ_SetValue());
   a.Set(73, SENSORACTIVE, "No");
   a.Set(74, FLASHBASIS, a.Val(*GLOBALFLASHBASIS));
+  // Free-water phases rest on the water component.
+  const YWValue ownPhases("Vapor-Liquid");
+  RefuseFreeWaterWithoutWater(a, VALIDPHASES, ownPhases, PLIQW, HoldsPhaseModel(a, "Liquid-FreeWater"), components);
+  RefuseFreeWaterWithoutWater(a, VALIDPHASES, ownPhases, PFLASH2W, HoldsPhaseModel(a, "Vapor-Liquid-FreeWater"),
+                              components);
 
   even(75, IN_F.Z, a.Val(*IN_F.ComponentList()));
   even(76, OUT_P.Z, a.Val(*OUT_P.ComponentList()));
@@ -68,6 +75,7 @@ void KZ_POLYMERSTREAM::ConventionalDefaults(Assigner& a) {
   feedNames += a.Val(ASSAYNAMES);
   feedNames += a.Val(BLENDNAMES);
   a.Within(FEEDCOMPS, feedNames, "the component list, ASSAYNAMES or BLENDNAMES");
+  RefuseAssaysNamingNothing(a, *this, inletOpen());
   const bool stdVolBasis =
       is(FLOWBASIS, "StdVol") ||
       ValueContains(a.Val(COMPBASIS), KZ_StrSetValue("Mass-Conc\"Mole-Conc\"StdVol-Flow\"StdVol-Frac\""));

@@ -302,7 +302,7 @@ TEST(MaterialStreamComponentSpecifications, TheMassBasesFloorsHoldWhenTheSumsAre
   host::Evaluator evaluator;
   {
     FactorySession s("MATERIALSTREAM", {"A", "B"});
-    ASSERT_TRUE(s.SetUp({{"COMPBASIS", "Mass-Frac"}, {"ASSAYBLEND", "true"}}));
+    ASSERT_TRUE(s.SetUp({{"COMPBASIS", "Mass-Frac"}, {"ASSAYBLEND", "true"}, {"FEEDCOMPS", "A"}}));
     KZ_MATERIALSTREAM& stream = StreamOf(s);
     const RecordedEquation* a = first(s, "KZ_Eqn263");
     ASSERT_NE(a, nullptr);

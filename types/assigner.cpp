@@ -28,7 +28,7 @@ void Assigner::Keep(KZ_VarParamProp& member, const YWValue& value) {
   if (!dynamic_cast<const KZ_Set*>(&member)) {
     if (value.ValueType() == YWValue::kText)
       member.SetCurrentValue(value.String());
-    else if (value.ValueType() == YWValue::kInteger)
+    else if (value.ValueType() == YWValue::kInteger || value.ValueType() == YWValue::kLogical)
       member.SetCurrentValue(static_cast<double>(value.Integer()));
   }
   if (!refused_values::Record(keeper_, member, value)) ::Fail(self_, "no memory to keep the value refused");

@@ -1561,6 +1561,16 @@ const BuiltSo kBuiltSo[] = {
     // set beyond the stream's is the port's alone.
     {{"POLYMERSTREAM", "OUT_P.RSET"}, "OUT_P.W"},
     {{"MATERIALSTREAM", "OUT_P.CISOLID"}, "OUT_P.F_CI OUT_P.H_CI OUT_P.T_CI OUT_P.V_CI"},
+    // A material stream passes no distribution at all: its ports' points
+    // are the ports' alone.
+    {{"MATERIALSTREAM", "OUT_P.RSET"}, "OUT_P.W"},
+    // A feed on the standard-volume basis holds every array over FEEDINDEX1
+    // for each component; those that only the assays and blends (ZVLSTD,
+    // FVLSTDC) or a concentration basis (the polymer stream's C, CM) write
+    // are read by no equation on another, as the blended flows and
+    // fractions over the component list are without assays.
+    {{"MATERIALSTREAM", "FLOWBASIS"}, "FVLSTDC ZVLSTD"},
+    {{"POLYMERSTREAM", "FLOWBASIS"}, "C CM FVLSTDC ZVLSTD"},
     {{"MATERIALSTREAM", "OUT_P.NCSOLID"}, "OUT_P.FM_NC OUT_P.HM_NC OUT_P.T_NC OUT_P.VM_NC"},
     // A polymer stream that carries neither polymer nor catalyst builds no
     // attribute equation, yet its sites follow their count and its segments

@@ -203,8 +203,10 @@ ElementLedger LedgerOf(KZ_ModelType& instance) {
   std::unordered_set<const KZ_VarParam*> read;
   const std::vector<KZ_ModelType*> tree = Flowsheet::Tree(&instance);
   const std::unordered_set<const KZ_VarParam*> heldAtConstants = HeldAtConstants(tree);
+  int givensOnly = 0;  // equations that name no unknown, in any branch
   for (const KZ_ModelType* model : tree) {
     std::map<int, size_t> rowOf;
+    std::set<int> unknownless;  // numbers of equations a branch of which names no unknown
     std::set<std::pair<int, const KZ_VarParam*>> counted;
     for (const RecordedEquation& equation : model->Equations()) {
       for (const ExprToken& token : equation.tokens)
@@ -213,7 +215,10 @@ ElementLedger LedgerOf(KZ_ModelType& instance) {
       if (const KZ_VarParam* first = DefinedFirst(equation); first && counted.emplace(equation.index, first).second)
         ++firsts[first];
       Unknowns unknowns = Determinable(equation, given, heldAtConstants);
-      if (unknowns.empty()) continue;
+      if (unknowns.empty()) {
+        unknownless.insert(equation.index);
+        continue;
+      }
       const auto [at, added] = rowOf.emplace(equation.index, rows.size());
       if (added) {
         rows.push_back(std::move(unknowns));
@@ -225,6 +230,7 @@ ElementLedger LedgerOf(KZ_ModelType& instance) {
       });
       if (!alike.empty()) rows[at->second] = std::move(alike);
     }
+    for (const int index : unknownless) givensOnly += !rowOf.count(index);
   }
   ElementLedger ledger;
   const auto path = [&](const KZ_VarParam* element) { return element->PathFrom(&instance); };
@@ -242,7 +248,7 @@ ElementLedger LedgerOf(KZ_ModelType& instance) {
     const auto number = numbers.find(unknown);
     return number != numbers.end() && matching.Determined(number->second);
   };
-  ledger.excess = matching.Excess();
+  ledger.excess = matching.Excess() + givensOnly;
   for (const KZ_ModelType* model : tree) ledger.models.insert(model->PathFrom(&instance));
   for (const auto& [element, count] : firsts) {
     const std::string at = path(element);

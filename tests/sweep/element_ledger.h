@@ -22,10 +22,12 @@
 // element of an inlet port, which the connection gives; an outlet port's
 // elements are read by the connection. The unknowns no equation
 // determines are the system's inputs; the equations no unknown is left
-// for, its excess. Two runs are compared on the unknowns both read, each
-// run's equations matched first to what the other determines of them, so
-// that an equation that may take either of two unknowns takes the same in
-// both.
+// for, its excess: among them one that names none, a relation between given
+// elements (a feed's inlet composition and its fixed specified flows), as
+// much as one whose unknowns other equations took. Two runs are compared on
+// the unknowns both read, each run's equations matched first to what the
+// other determines of them, so that an equation that may take either of two
+// unknowns takes the same in both.
 #pragma once
 #include <functional>
 #include <string>

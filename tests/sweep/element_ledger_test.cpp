@@ -188,6 +188,20 @@ TEST(ElementLedger, FlagsTwoDefinitionsALostOneAndAnAddedInputByElement) {
          m.Call({&m.X}, {m.At(m.Z, "A")});
        },
        {}},
+      {"a relation between given elements is excess, named by no unknown or by one determined: no new excess",
+       "A\"",
+       [](LedgerModel& m) {
+         m.Equation({opMinus, &m.X, &m.K});
+         m.Equation({opMinus, &m.Y, &m.X});
+         m.Equation({opMinus, m.At(m.F, "A"), m.At(m.ZIN, "A")});
+       },
+       "A\"",
+       [](LedgerModel& m) {
+         m.Equation({opMinus, &m.X, &m.K});
+         m.Equation({opMinus, &m.Y, &m.X});
+         m.Equation({opMinus, &m.X, m.At(m.ZIN, "A")});
+       },
+       {}},
       {"an element no longer made is no loss", "A\"B\"", zIsX, "A\"", zIsX, {}},
       {"nor one no equation reads: it is no unknown", "A\"B\"", zIsX, "A\"B\"", yIsX, {}},
       {"an element added that nothing defines; not one a port holds or a specification fixes",
