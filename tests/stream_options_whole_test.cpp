@@ -65,7 +65,9 @@ TEST(Driver, AssaysAndBlendsOnAFeedRestOnTheNamesFeedcompsGives) {
 
 // The free-water sub-model splits off a liquid of the water component
 // alone: over a list without it, phases that would choose one are refused;
-// over a list with it, in any case, or over no component, taken.
+// over a list with it, in any case, or over no component, taken; and so
+// over a list whose water the flowsheet's WATERID names, given through the
+// sub-model that reads it (the liquid it holds to zero is the other one).
 TEST(Driver, FreeWaterPhasesRestOnTheWaterComponent) {
   const auto refusal = [](const char* type, const char* phases) {
     return std::string("Model ") + type + ": VALIDPHASES is \"" + phases +
@@ -83,6 +85,9 @@ TEST(Driver, FreeWaterPhasesRestOnTheWaterComponent) {
       {"MATERIALSTREAM --set ComponentList=A,water", "VALIDPHASES=Liquid-FreeWater", "", "\"KZ_Eqn28\""},
       {"MATERIALSTREAM --set ComponentList=", "VALIDPHASES=Vapor-Liquid-FreeWater", "", "PFLASH2W(1)"},
       {"POLYMERSTREAM --set ComponentList=Water,B", "VALIDPHASES=Vapor-Liquid-FreeWater", "", "PFLASH2W(1)"},
+      {kMaterial + " --set 'PFLASH2W(1).WATERID=B'", "VALIDPHASES=Vapor-Liquid-FreeWater", "",
+       "\"FW_Constraint\", block 4: opUnaryPlus X2(A)\n"},
+      {kPolymer + " --set 'PLIQW(1).WATERID=B'", "VALIDPHASES=Liquid-FreeWater", "", " of PLIQW(1):"},
   };
   for (const OptionRow& row : rows) ExpectOptionRow(row);
 }

@@ -27,6 +27,18 @@ bool ComputedIndexSet(const KZ_VarParamProp& member) {
   return name.rfind("KZ_", 0) == 0 && digits < name.size() && digits >= 8 && name.compare(digits - 4, 4, "_SET") == 0;
 }
 
+// Whether the member `steps` name from `instance` lies in `within`'s tree,
+// or is the flowsheet's global that a reference of that tree names: a
+// value given through an element's reference to a global is the element's
+// to take as it is made, as its own members' are.
+bool HeldWithin(const KZ_Containable& member, const KZ_Containable& within, KZ_ModelType* instance,
+                const std::vector<std::string>& steps) {
+  if (Flowsheet::InTree(&member, &within)) return true;
+  KZ_Containable* holder = Resolve(instance, {steps.begin(), steps.end() - 1});
+  const KZ_Containable* reference = holder ? holder->FindPath(steps.back()) : nullptr;
+  return reference && reference->Kind() == KZ_Containable::HostKind::kGlobal && Flowsheet::InTree(reference, &within);
+}
+
 // What comes before a member path of `instance` as the user wrote it: the
 // name of a global structure and a dot; nothing for the instance set up.
 std::string Before(const KZ_ModelType& instance) {
@@ -275,7 +287,7 @@ bool Flowsheet::GiveKept(Kept& kept, bool last, const KZ_Containable* within) {
   bool awaitsElement = false;
   Stop stop;
   KZ_Containable* member = Resolve(kept.instance, steps, &awaitsElement, &stop);
-  if (within && (!member || member == within || !InTree(member, within))) return false;
+  if (within && (!member || member == within || !HeldWithin(*member, *within, kept.instance, steps))) return false;
   KZ_VarParamProp* prop = Settable(member);
   // An element the last assignments made takes the value now, over what
   // they gave it.

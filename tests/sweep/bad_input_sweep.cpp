@@ -1327,7 +1327,11 @@ std::string MarkedBeyond(const std::string& built, const std::string& before, co
 // values of `paths` or of their parts (the type's assignment to a set beside
 // the user's value, marked overruled; a number or a text put back; a port's
 // component list as the type computes it), the lists of the ports a port's
-// list given is compared with among them.
+// list given is compared with among them; and without the first pass of the
+// internal index sets, which the second recomputes from what the statements
+// left: it shows the round before, and a value refused once the first pass
+// has made the element its check reads (a stream's free-water flash, whose
+// WATERID it reads) costs the host a further round.
 const std::string kPortListSet = ".ComponentList.COMPONENTS";
 std::string WithoutShownValues(const std::string& transcript, const Settings& paths) {
   std::string kept;
@@ -1348,7 +1352,8 @@ std::string WithoutShownValues(const std::string& transcript, const Settings& pa
           return assignments && (shownPath == given.first || shownPath.starts_with(given.first + ".") ||
                                  (given.first.ends_with(kListSuffix) && shownPath.ends_with(kPortListSet)));
         });
-    if (!shown) kept += line + "\n";
+    const bool firstPass = assignments && line.ends_with("(index set, pass 0)");
+    if (!shown && !firstPass) kept += line + "\n";
   }
   return kept;
 }
