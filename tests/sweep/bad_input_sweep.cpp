@@ -570,13 +570,17 @@ const Structure kChemistry{
 // concentration types of a configuration, the species of a chemistry's
 // reactions, a stream's sensor; and a type's references filled, by a
 // structure whose arrays have elements (a configuration, a chemistry) and
-// by its holder's indices that pick them. A base is set up first; its
-// members that the plain set-up lacks are swept on it, and a value refused
-// there builds what the base builds.
+// by its holder's indices that pick them; and input under which a type
+// derives a member the plain set-up reaches otherwise (`again`: a stream's
+// feed sets, which a connected inlet gives no names). A base is set up
+// first; its members that the plain set-up lacks, and those it sweeps
+// again, are swept on it, and a value refused there builds what the base
+// builds.
 struct Base {
   const char* type;
   Settings settings;
   const Structure* structure = nullptr;
+  std::vector<std::string> again = {};
 };
 const Base kBases[] = {
     // A configuration's classes and concentration types without a reaction:
@@ -591,6 +595,8 @@ const Base kBases[] = {
     {"ADSPARAM", {{"ACTIVECOMPS", "A,B"}}},
     {"CSTOICHPARAM", {{"ACTIVERXN", "R1,R2"}}},
     {"MATERIALSTREAM", {{"SENSORACTIVE", "Yes"}}},
+    {"MATERIALSTREAM", {{"IN_F.CONNECTED", "true"}}, nullptr, {"FEEDINDEX", "FEEDINDEX1"}},
+    {"POLYMERSTREAM", {{"IN_F.CONNECTED", "true"}}, nullptr, {"FEEDINDEX", "FEEDINDEX1"}},
     {"CALCDHRXN", {{"IRXNCFG", "E1"}}, &kPowerLaw},
     {"CALCCONC", {{"IRXNCFG", "E1"}}, &kPowerLaw},
     {"CALCKEQ", {{"IRXNCFG", "E1"}, {"PARENT.IRXN", "R1"}}, &kEquil},
@@ -730,13 +736,15 @@ std::vector<Survey> Surveys(const std::string& type) {
   for (const Base& base : kBases) {
     if (type != base.type) continue;
     Survey survey = Surveyed(type, surveys[0].components, base.settings, base.structure);
-    // Swept on it: what the plain set-up lacks; with references filled, also
-    // what the elements an earlier set-up reached hold that is read as names
-    // or counts (numbers the host checks alike in every context). What the
-    // base gives is its own: a value refused there would build on the value
-    // before the base's.
+    // Swept on it: what the plain set-up lacks and what it sweeps again;
+    // with references filled, also what the elements an earlier set-up
+    // reached hold that is read as names or counts (numbers the host checks
+    // alike in every context). What the base gives is its own: a value
+    // refused there would build on the value before the base's.
     std::erase_if(survey.members, [&](const Member& member) {
-      const bool again = base.structure && member.path.find('(') != std::string::npos && !HostsNumber(member.kind);
+      const bool again =
+          (base.structure && member.path.find('(') != std::string::npos && !HostsNumber(member.kind)) ||
+          std::find(base.again.begin(), base.again.end(), member.path) != base.again.end();
       const bool given = std::any_of(base.settings.begin(), base.settings.end(),
                                      [&](const auto& setting) { return setting.first == member.path; });
       return (!reached.insert(member.path).second && !again) || given;
