@@ -4,7 +4,8 @@
 // rests on something, it is taken. The assays and blends of a feed rest on
 // the names FEEDCOMPS gives; free-water phases on the water component
 // WATERID names; an electrolyte flash's valid phases on the stream's, whose
-// links read the phases those choose.
+// links read the phases those choose, and, the flash standing alone, on the
+// phases it splits its true mixture into.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -107,6 +108,31 @@ TEST(Driver, AnElectrolyteFlashsValidPhasesAreTheStreams) {
       {chemistry, "'PEFLASH2(1).VALIDPHASES=Vapor-Liquid-Liquid'", refusal("PEFLASH2"), nullptr},
       {chemistry + " --set VALIDPHASES=Liquid-Only", "'PELIQ(1).VALIDPHASES=Vapor-Liquid'", refusal("PELIQ"), nullptr},
       {chemistry, "'PEFLASH2(1).VALIDPHASES=vapor-liquid'", "", "PEFLASH2(1).VALIDPHASES  text  \"Vapor-Liquid\""},
+  };
+  for (const OptionRow& row : rows) ExpectOptionRow(row);
+}
+
+// Standing alone, an electrolyte flash splits its true mixture into the
+// phases of its valid phases; over the other texts of their type it would
+// split it into none, and read it nowhere, while its liquid stays read and
+// given by nothing: those are refused, in either form and any case, and the
+// flash splits it as without them.
+TEST(Driver, AnElectrolyteFlashSplitsItsMixtureIntoPhasesItStates) {
+  const std::string plain = "PROPS_EFLASH --set ComponentList=A,B";
+  const std::string bound = "PROPS_EFLASH_EXT --set ComponentList=A,B";
+  const auto refusal = [](const char* flash, const char* phases) {
+    return std::string("Model ") + flash + ": VALIDPHASES is \"" + phases +
+           "\", which is none of the phases the flash splits its true mixture into (Liquid-Only, Vapor-Liquid, "
+           "Vapor-Only)";
+  };
+  const OptionRow rows[] = {
+      {plain, "VALIDPHASES=Vapor-Liquid-Liquid", refusal("PROPS_EFLASH", "Vapor-Liquid-Liquid"), nullptr},
+      {plain + " --set ENTROPYCALCULATION=Yes", "VALIDPHASES=solid-only", refusal("PROPS_EFLASH", "solid-only"),
+       nullptr},
+      {bound, "VALIDPHASES=Solid-Only", refusal("PROPS_EFLASH_EXT", "Solid-Only"), nullptr},
+      {bound, "VALIDPHASES=vapor-liquid-liquid", refusal("PROPS_EFLASH_EXT", "vapor-liquid-liquid"), nullptr},
+      {plain, "VALIDPHASES=liquid-only", "", "\"True_mole\", block 4: opMinus TF opPlus LF opSigma opEnd\n"},
+      {bound, "VALIDPHASES=Vapor-Only", "", "\"Rig_molweight\""},
   };
   for (const OptionRow& row : rows) ExpectOptionRow(row);
 }

@@ -33,21 +33,25 @@ const KZ_VarParam* Unknown(const KZ_VarParam* term) {
   return dynamic_cast<const KZ_Variable*>(term);
 }
 
+// Whether its specification fixes a variable (4).
+bool Fixed(const KZ_Variable& variable) {
+  constexpr int kGiven = 4;
+  return const_cast<KZ_Variable&>(variable).SPEC().v() == kGiven;
+}
+
 // Whether a variable is given: an inlet port's, which the connection gives,
-// or one its specification fixes (4). Each is asked once a run.
+// or one its specification fixes. Each is asked once a run.
 class Given {
  public:
   explicit Given(std::unordered_set<const KZ_VarParam*> inlets) : inlets_(std::move(inlets)) {}
   bool operator()(const KZ_VarParam* term) {
     const auto [at, first] = given_.emplace(term, false);
     if (first && !(at->second = inlets_.count(term) > 0))
-      if (const auto* variable = dynamic_cast<const KZ_Variable*>(term))
-        at->second = const_cast<KZ_Variable*>(variable)->SPEC().v() == kGiven;
+      if (const auto* variable = dynamic_cast<const KZ_Variable*>(term)) at->second = Fixed(*variable);
     return at->second;
   }
 
  private:
-  static constexpr int kGiven = 4;
   std::unordered_set<const KZ_VarParam*> inlets_;
   std::unordered_map<const KZ_VarParam*, bool> given_;
 };
@@ -203,7 +207,7 @@ ElementLedger LedgerOf(KZ_ModelType& instance) {
   std::unordered_set<const KZ_VarParam*> read;
   const std::vector<KZ_ModelType*> tree = Flowsheet::Tree(&instance);
   const std::unordered_set<const KZ_VarParam*> heldAtConstants = HeldAtConstants(tree);
-  int givensOnly = 0;  // equations that name no unknown, in any branch
+  int givensOnly = 0;  // relations between given elements: equations that name no unknown, in any branch
   for (const KZ_ModelType* model : tree) {
     std::map<int, size_t> rowOf;
     std::set<int> unknownless;  // numbers of equations a branch of which names no unknown
@@ -232,6 +236,11 @@ ElementLedger LedgerOf(KZ_ModelType& instance) {
     }
     for (const int index : unknownless) givensOnly += !rowOf.count(index);
   }
+  // An inlet's element that an equation reads and its specification fixes
+  // is given twice, by the connection and by the specification: a relation
+  // between given elements, as the equation fixing it would be.
+  for (const auto& [variable, port] : variables)
+    givensOnly += port == KZ_DirInput && read.count(variable) && Fixed(*variable);
   ElementLedger ledger;
   const auto path = [&](const KZ_VarParam* element) { return element->PathFrom(&instance); };
   std::unordered_map<const KZ_VarParam*, int> numbers;

@@ -24,10 +24,13 @@
 // determines are the system's inputs; the equations no unknown is left
 // for, its excess: among them one that names none, a relation between given
 // elements (a feed's inlet composition and its fixed specified flows), as
-// much as one whose unknowns other equations took. Two runs are compared on
-// the unknowns both read, each run's equations matched first to what the
-// other determines of them, so that an equation that may take either of two
-// unknowns takes the same in both.
+// much as one whose unknowns other equations took. An inlet's element that
+// an equation reads and its specification fixes is such a relation too, as
+// the equation fixing it would be (a feed's fixed inlet flow, which a feed
+// fixing its outlet's instead relates to the outlet's). Two runs are
+// compared on the unknowns both read, each run's equations matched first to
+// what the other determines of them, so that an equation that may take
+// either of two unknowns takes the same in both.
 #pragma once
 #include <functional>
 #include <string>
@@ -71,7 +74,8 @@ struct ElementLedger {
   std::unordered_set<std::string> inputMembers;
   // The models of the tree, by their paths ("" for the instance).
   std::unordered_set<std::string> models;
-  // The equations no unknown is left for.
+  // The equations no unknown is left for, and the inlet's elements read
+  // that their specifications fix.
   int excess = 0;
 };
 

@@ -77,6 +77,11 @@ class LedgerModel : public KZ_GENERICMODEL {
   KZ_VarParam* At(VariableArray& array, const char* component) {
     return static_cast<KZ_VarParam*>(array.Find(component));
   }
+  // Fixes a variable by its specification (4).
+  static void Fix(KZ_VarParam* variable) {
+    KZ_Value fixed(KZ_SpecType(4), 0, 0, 3);
+    static_cast<KZ_Variable*>(variable)->SPEC().Assign(&fixed);
+  }
 
   void Equation(const Tokens& tokens) {
     AddEquation(("E" + std::to_string(counter_)).c_str(), counter_, 1);
@@ -200,6 +205,46 @@ TEST(ElementLedger, FlagsTwoDefinitionsALostOneAndAnAddedInputByElement) {
          m.Equation({opMinus, &m.X, &m.K});
          m.Equation({opMinus, &m.Y, &m.X});
          m.Equation({opMinus, &m.X, m.At(m.ZIN, "A")});
+       },
+       {}},
+      {"an inlet's element its specification fixes is a relation between given elements, as the equation fixing it: "
+       "the specification moved to an element an equation relates to the inlet's is no new excess",
+       "A\"",
+       [](LedgerModel& m) {
+         m.Fix(m.At(m.ZIN, "A"));
+         m.Equation({opMinus, &m.X, m.At(m.ZIN, "A")});
+       },
+       "A\"",
+       [](LedgerModel& m) {
+         m.Fix(&m.X);
+         m.Equation({opMinus, &m.X, m.At(m.ZIN, "A")});
+         m.Equation({opMinus, &m.X, &m.Y});
+       },
+       {}},
+      {"while an equation more beside it is",
+       "A\"",
+       [](LedgerModel& m) {
+         m.Fix(m.At(m.ZIN, "A"));
+         m.Equation({opMinus, &m.X, m.At(m.ZIN, "A")});
+       },
+       "A\"",
+       [](LedgerModel& m) {
+         m.Fix(m.At(m.ZIN, "A"));
+         m.Equation({opMinus, &m.X, m.At(m.ZIN, "A")});
+         m.Equation({opMinus, &m.X, &m.K});
+       },
+       {{F::kTwoDefinitions, "X"}}},
+      {"one no equation reads is none (a component the port holds that the model does not carry)",
+       "A\"",
+       [](LedgerModel& m) {
+         m.Equation({opMinus, &m.X, &m.K});
+         m.Equation({opMinus, &m.Y, &m.X});
+       },
+       "A\"B\"",
+       [](LedgerModel& m) {
+         m.Fix(m.At(m.ZIN, "B"));
+         m.Equation({opMinus, &m.X, &m.K});
+         m.Equation({opMinus, &m.X, &m.Y});
        },
        {}},
       {"an element no longer made is no loss", "A\"B\"", zIsX, "A\"", zIsX, {}},
