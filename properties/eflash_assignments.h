@@ -279,6 +279,12 @@ void EflashExtents(M& m, Assigner& a, SkippedData& skipped) {
 template <class M>
 void EflashStatements(M& m, Assigner& a) {
   EflashSettings(m, a);
+  // Its type's other phases, Solid-Only and Vapor-Liquid-Liquid, the flash
+  // splits its true mixture into none of: it states neither the true
+  // composition nor a split, and no equation reads its feed.
+  if (SwitchIs(a, m.VALIDPHASES, "Solid-Only") || SwitchIs(a, m.VALIDPHASES, "Vapor-Liquid-Liquid"))
+    a.Note(m.VALIDPHASES, "VALIDPHASES is \"%s\": the flash splits its true mixture into none of these phases, and "
+                          "no equation reads its feed", Shown(a.Val(m.VALIDPHASES)).text);
   // From here on CHEM names the chemistry of this run.
   SkippedData skipped(m, "statements reading the chemistry", *(*m.CHEM).v() != '\0');
   EflashLocalReactions(m, a, skipped);

@@ -22,21 +22,13 @@ using EflashVapourFraction = Bound<KZ_NOTYPE, KZ_VAPFRACTION>;
   KZ_FLASH_BASIS_GLOBALS(M)  \
   KZ_LIMIT_GLOBALS(M)
 
-// The phases the flash splits its true mixture into. Over the other texts
-// its type holds (Solid-Only, Vapor-Liquid-Liquid) it would state neither
-// the true composition nor a phase split: its true mixture read by nothing,
-// its liquid's composition and fraction given by nothing.
-inline constexpr Among kEflashPhases{"Liquid-Only\"Vapor-Liquid\"Vapor-Only\"",
-                                     "phases the flash splits its true mixture into (Liquid-Only, Vapor-Liquid, "
-                                     "Vapor-Only)"};
-
 // The chemistry, the local reaction sets and the first settings.
 #define KZ_EFLASH_CHEMISTRY(M)                                                              \
   M(CHEMISTRYNAME, KZ_STRINGPARAMETER)                                                      \
   M(CHEM, KZ_GLOBALSTRUCTUREREFNAME<KZ_CHEMISTRY>)                                          \
   M(NRXN, KZ_INTEGERSET, "Set of all local reactions", kNumbersFromZero, kIndexesNoArray)   \
   M(NSRXN, KZ_INTEGERSET, "Set of local salt reactions", kNumbersFromZero, kIndexesNoArray) \
-  M(VALIDPHASES, KZ_VALIDPHASETYPE, kEflashPhases)                                          \
+  M(VALIDPHASES, KZ_VALIDPHASETYPE)                                                         \
   M(FLASHSMOOTHTOL, KZ_FLASHSMOOTHTOL, "Tolerance for SmoothEquation Flash")
 
 // The other settings and the apparent feed.

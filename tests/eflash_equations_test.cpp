@@ -208,6 +208,8 @@ TEST(EflashEquations, ThePhaseCaseAndTheEntropySwitchDecideTheCounts) {
   const Case cases[] = {{"Vapor-Liquid", "Yes", 3 * n + 21, 3 * n + 21},
                         {"Vapor-Liquid", "No", 3 * n + 17, 3 * n + 17},
                         {"Liquid-Only", "Yes", 3 * n + 17, 3 * n + 17},
+                        {"Vapor-Liquid-Liquid", "Yes", 2 * n + 14, 2 * n + 14},
+                        {"Solid-Only", "Yes", 2 * n + 14, 2 * n + 14},
                         {"Vapor-Only", "Yes", n + 7, n + 6},
                         {"Vapor-Only", "No", n + 6, n + 6}};
   for (const Case& c : cases)

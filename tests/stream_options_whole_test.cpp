@@ -4,8 +4,7 @@
 // rests on something, it is taken. The assays and blends of a feed rest on
 // the names FEEDCOMPS gives; free-water phases on the water component
 // WATERID names; an electrolyte flash's valid phases on the stream's, whose
-// links read the phases those choose, and, the flash standing alone, on the
-// phases it splits its true mixture into.
+// links read the phases those choose.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -112,29 +111,32 @@ TEST(Driver, AnElectrolyteFlashsValidPhasesAreTheStreams) {
   for (const OptionRow& row : rows) ExpectOptionRow(row);
 }
 
-// Standing alone, an electrolyte flash splits its true mixture into the
-// phases of its valid phases; over the other texts of their type it would
-// split it into none, and read it nowhere, while its liquid stays read and
-// given by nothing: those are refused, in either form and any case, and the
-// flash splits it as without them.
-TEST(Driver, AnElectrolyteFlashSplitsItsMixtureIntoPhasesItStates) {
-  const std::string plain = "PROPS_EFLASH --set ComponentList=A,B";
-  const std::string bound = "PROPS_EFLASH_EXT --set ComponentList=A,B";
-  const auto refusal = [](const char* flash, const char* phases) {
-    return std::string("Model ") + flash + ": VALIDPHASES is \"" + phases +
-           "\", which is none of the phases the flash splits its true mixture into (Liquid-Only, Vapor-Liquid, "
-           "Vapor-Only)";
+// An electrolyte flash splits its true mixture into Vapor-Liquid,
+// Liquid-Only or Vapor-Only; given its type's other phases it builds what
+// its type defines for them, no split, and says that no equation reads its
+// feed.
+TEST(Driver, AnElectrolyteFlashOverPhasesItSplitsItsMixtureIntoNoneOfSaysSo) {
+  struct Row {
+    const char* type;
+    const char* phases;
+    bool noted;
   };
-  const OptionRow rows[] = {
-      {plain, "VALIDPHASES=Vapor-Liquid-Liquid", refusal("PROPS_EFLASH", "Vapor-Liquid-Liquid"), nullptr},
-      {plain + " --set ENTROPYCALCULATION=Yes", "VALIDPHASES=solid-only", refusal("PROPS_EFLASH", "solid-only"),
-       nullptr},
-      {bound, "VALIDPHASES=Solid-Only", refusal("PROPS_EFLASH_EXT", "Solid-Only"), nullptr},
-      {bound, "VALIDPHASES=vapor-liquid-liquid", refusal("PROPS_EFLASH_EXT", "vapor-liquid-liquid"), nullptr},
-      {plain, "VALIDPHASES=liquid-only", "", "\"True_mole\", block 4: opMinus TF opPlus LF opSigma opEnd\n"},
-      {bound, "VALIDPHASES=Vapor-Only", "", "\"Rig_molweight\""},
-  };
-  for (const OptionRow& row : rows) ExpectOptionRow(row);
+  const Row rows[] = {{"PROPS_EFLASH", "Vapor-Liquid-Liquid", true},
+                      {"PROPS_EFLASH", "Solid-Only", true},
+                      {"PROPS_EFLASH_EXT", "vapor-liquid-liquid", true},
+                      {"PROPS_EFLASH", "Vapor-Only", false},
+                      {"PROPS_EFLASH_EXT", "Liquid-Only", false}};
+  for (const Row& row : rows) {
+    const std::string arguments = std::string(row.type) + " --set ComponentList=A,B --set VALIDPHASES=" + row.phases;
+    const DriverRun run = Drive(arguments);
+    EXPECT_EQ(run.exitCode, 0) << arguments << "\n" << run.output;
+    const std::string note = row.noted ? std::string("vlnexp: Model ") + row.type + ": VALIDPHASES is \"" +
+                                             row.phases +
+                                             "\": the flash splits its true mixture into none of these phases, and "
+                                             "no equation reads its feed\n"
+                                       : "";
+    EXPECT_EQ(run.output, note + run.transcript) << arguments;
+  }
 }
 
 }  // namespace

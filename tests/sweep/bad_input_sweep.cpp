@@ -1597,6 +1597,12 @@ const BuiltSo kBuiltSo[] = {
     {{"POLYMERSTREAM", "ComponentList.SEGMENTS"},
      "CIS_FLOW CIS_FRAC LEFLOW LEFRAC LSFLOW LSFRAC MWSEGS SFLOW SFLOWC SFRAC TDBFLOW TDBFRAC TRANSFLO TRANSFRA "
      "VINYLFLO VINYLFRA XDENSITY XFLOW"},
+    // An electrolyte flash splits its true mixture into Vapor-Liquid,
+    // Liquid-Only or Vapor-Only alone: over its type's other phases it
+    // states no split, and its liquid's true composition stands as nothing
+    // gives it (it says so in a note).
+    {{"PROPS_EFLASH", "VALIDPHASES"}, "XS"},
+    {{"PROPS_EFLASH_EXT", "VALIDPHASES"}, "PARENT.XS"},
     // The segment flows of a property model are an input of its polymer
     // forms alone, as its moments are, one a segment of the list's option.
     {{"MATERIALSTREAM", "ComponentList.SEGMENTS"}, "PFLASH2.SFLOWC"},
