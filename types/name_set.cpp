@@ -1,5 +1,6 @@
 #include "types/name_set.h"
 
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -11,9 +12,9 @@ unsigned char Folded(char c) { return static_cast<unsigned char>(c >= 'A' && c <
 // A name's hash, the name running to `end` (a null or the quote that ends it
 // in the literal).
 std::size_t HashOf(const char* name, char end) {
-  std::size_t hash = 14695981039346656037ull;
+  std::uint64_t hash = 14695981039346656037ull;
   for (; *name != end; ++name) hash = (hash ^ Folded(*name)) * 1099511628211ull;
-  return hash;
+  return static_cast<std::size_t>(hash ^ (hash >> 32));
 }
 
 // Whether the name at `kept`, ended by a quote, is `name`, ignoring case.
