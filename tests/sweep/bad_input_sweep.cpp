@@ -1632,7 +1632,8 @@ bool Named(const std::string& members, const std::string& member) {
 
 // What a value taken builds is whole against the run without it, element
 // by element: no element with more equations than its member's had, none
-// left free that that run determines, none added that nothing gives.
+// left free that that run determines, none added that nothing gives, none
+// that an equation the value adds gives nothing to rest on.
 void ExpectWhole(const std::string& type, const Case& c, const ElementLedger& built, const std::string& shown) {
   const auto builtSo = [&](const std::string& element) {
     return std::any_of(std::begin(kBuiltSo), std::end(kBuiltSo), [&](const BuiltSo& row) {
