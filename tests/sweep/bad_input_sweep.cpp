@@ -1597,6 +1597,10 @@ const BuiltSo kBuiltSo[] = {
     {{"POLYMERSTREAM", "ComponentList.SEGMENTS"},
      "CIS_FLOW CIS_FRAC LEFLOW LEFRAC LSFLOW LSFRAC MWSEGS SFLOW SFLOWC SFRAC TDBFLOW TDBFRAC TRANSFLO TRANSFRA "
      "VINYLFLO VINYLFRA XDENSITY XFLOW"},
+    // A polymer feed without segments still states its average segment
+    // molar weight, as the sum over its segments: over none, it rests on
+    // nothing.
+    {{"POLYMERSTREAM", "POLYMER_IN_STREAM"}, "MWSEG"},
     // An electrolyte flash splits its true mixture into Vapor-Liquid,
     // Liquid-Only or Vapor-Only alone: over its type's other phases it
     // states no split, and its liquid's true composition stands as nothing
@@ -1628,7 +1632,8 @@ bool Named(const std::string& members, const std::string& member) {
 
 // What a value taken builds is whole against the run without it, element
 // by element: no element with more equations than its member's had, none
-// left free that that run determines, none added that nothing gives.
+// left free that that run determines, none added that nothing gives, none
+// that an equation the value adds gives nothing to rest on.
 void ExpectWhole(const std::string& type, const Case& c, const ElementLedger& built, const std::string& shown) {
   const auto builtSo = [&](const std::string& element) {
     return std::any_of(std::begin(kBuiltSo), std::end(kBuiltSo), [&](const BuiltSo& row) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <unordered_set>
@@ -64,6 +65,20 @@ const KZ_VarParam* DefinedFirst(const RecordedEquation& equation) {
     if (token.kind == ExprToken::kTerm && token.term)
       if (const KZ_VarParam* unknown = call ? token.term : Unknown(token.term)) return unknown;
   return nullptr;
+}
+
+// Whether a row of an equation rests on nothing: it sums over nothing (a
+// sum closed as it opens) and reads no term but `defined`, its first.
+bool RestsOnNothing(const RecordedEquation& equation, const KZ_VarParam* defined) {
+  if (!defined || equation.tokens.front().kind == ExprToken::kProc) return false;
+  bool sumOverNothing = false;
+  for (size_t at = 0; at < equation.tokens.size(); ++at) {
+    const ExprToken token = equation.tokens[at];
+    if (token.kind == ExprToken::kTerm && Unknown(token.term) != defined) return false;
+    sumOverNothing |= token.kind == ExprToken::kOp && token.code == opSigma && at + 1 < equation.tokens.size() &&
+                      equation.tokens[at + 1].kind == ExprToken::kOp && equation.tokens[at + 1].code == opEnd;
+  }
+  return sumOverNothing;
 }
 
 // The variables equations of the tree hold at a constant, each naming no
@@ -207,17 +222,26 @@ ElementLedger LedgerOf(KZ_ModelType& instance) {
   std::unordered_set<const KZ_VarParam*> read;
   const std::vector<KZ_ModelType*> tree = Flowsheet::Tree(&instance);
   const std::unordered_set<const KZ_VarParam*> heldAtConstants = HeldAtConstants(tree);
+  ElementLedger ledger;
+  const auto path = [&](const KZ_VarParam* element) { return element->PathFrom(&instance); };
   int givensOnly = 0;  // relations between given elements: equations that name no unknown, in any branch
   for (const KZ_ModelType* model : tree) {
     std::map<int, size_t> rowOf;
     std::set<int> unknownless;  // numbers of equations a branch of which names no unknown
     std::set<std::pair<int, const KZ_VarParam*>> counted;
+    // By name, what the rows resting on nothing define; none once a row rests on something.
+    std::map<std::string, std::optional<std::vector<std::string>>> bare;
     for (const RecordedEquation& equation : model->Equations()) {
       for (const ExprToken& token : equation.tokens)
         if (token.kind == ExprToken::kTerm && token.term)
           if (const KZ_VarParam* unknown = Unknown(token.term)) read.insert(unknown);
-      if (const KZ_VarParam* first = DefinedFirst(equation); first && counted.emplace(equation.index, first).second)
-        ++firsts[first];
+      const KZ_VarParam* first = DefinedFirst(equation);
+      if (first && counted.emplace(equation.index, first).second) ++firsts[first];
+      auto& defined = bare.try_emplace(equation.name, std::vector<std::string>{}).first->second;
+      if (defined && RestsOnNothing(equation, first))
+        defined->push_back(path(first));
+      else
+        defined.reset();
       Unknowns unknowns = Determinable(equation, given, heldAtConstants);
       if (unknowns.empty()) {
         unknownless.insert(equation.index);
@@ -235,14 +259,17 @@ ElementLedger LedgerOf(KZ_ModelType& instance) {
       if (!alike.empty()) rows[at->second] = std::move(alike);
     }
     for (const int index : unknownless) givensOnly += !rowOf.count(index);
+    const std::string at = model->PathFrom(&instance);
+    for (auto& [name, defined] : bare) {
+      ledger.equations.emplace(at, name);
+      if (defined) ledger.restingOnNothing.emplace(ElementLedger::EquationName{at, name}, std::move(*defined));
+    }
   }
   // An inlet's element that an equation reads and its specification fixes
   // is given twice, by the connection and by the specification: a relation
   // between given elements, as the equation fixing it would be.
   for (const auto& [variable, port] : variables)
     givensOnly += port == KZ_DirInput && read.count(variable) && Fixed(*variable);
-  ElementLedger ledger;
-  const auto path = [&](const KZ_VarParam* element) { return element->PathFrom(&instance); };
   std::unordered_map<const KZ_VarParam*, int> numbers;
   for (const Unknowns& row : rows) {
     std::vector<int>& numbered = ledger.rows.emplace_back();
@@ -372,6 +399,11 @@ std::vector<ElementFault> Faults(const ElementLedger& before, const ElementLedge
     if (made.standing == Standing::kInput && !before.made.count(element) &&
         !before.inputMembers.count(Unindexed(element)) && before.models.count(ModelOf(element, after)))
       faults.push_back({ElementFault::kUndefinedAdded, element, 0});
+  std::set<std::string> restingOnNothing;
+  for (const auto& [equation, elements] : after.restingOnNothing)
+    if (!before.equations.count(equation) && before.models.count(equation.first))
+      restingOnNothing.insert(elements.begin(), elements.end());
+  for (const std::string& element : restingOnNothing) faults.push_back({ElementFault::kRestsOnNothing, element, 0});
   std::erase_if(faults, [&](const ElementFault& fault) { return builtSo(Unindexed(fault.element)); });
   std::sort(faults.begin(), faults.end(), [](const ElementFault& a, const ElementFault& b) {
     return std::tie(a.kind, a.element) < std::tie(b.kind, b.element);

@@ -33,6 +33,8 @@
 // either of two unknowns takes the same in both.
 #pragma once
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -77,6 +79,12 @@ struct ElementLedger {
   // The equations no unknown is left for, and the inlet's elements read
   // that their specifications fix.
   int excess = 0;
+  // The tree's equations, by their model's path and their name; and of
+  // them, each every row of which rests on nothing (sums over nothing and
+  // reads no term but the element it defines), with the elements it defines.
+  using EquationName = std::pair<std::string, std::string>;
+  std::set<EquationName> equations;
+  std::map<EquationName, std::vector<std::string>> restingOnNothing;
 };
 
 // The ledger of what the instance's tree built.
@@ -97,6 +105,13 @@ struct ElementFault {
     // it, and no element of its member was so in that run. (A sub-model the
     // value adds is judged where its type stands alone.)
     kUndefinedAdded = 'c',
+    // The value adds to a model of the tree that run had an equation (a
+    // name that run lacks) every row of which sums over nothing and reads no
+    // term but the element it defines: it gives that element nothing to
+    // rest on (flows blended from no component, assay or blend). One row
+    // so among others is no fault: an element no sum reaches rests on
+    // nothing by design.
+    kRestsOnNothing = 'd',
   };
   Kind kind;
   std::string element;

@@ -83,8 +83,9 @@ class LedgerModel : public KZ_GENERICMODEL {
     static_cast<KZ_Variable*>(variable)->SPEC().Assign(&fixed);
   }
 
-  void Equation(const Tokens& tokens) {
-    AddEquation(("E" + std::to_string(counter_)).c_str(), counter_, 1);
+  // An equation, named by its number; or a row of the equation `name`.
+  void Equation(const Tokens& tokens, const std::string& name = "") {
+    AddEquation((name.empty() ? "E" + std::to_string(counter_) : name).c_str(), counter_, 1);
     Write(tokens);
   }
   // A procedure call's equations: one per output, which it names first,
@@ -145,12 +146,25 @@ struct LedgerRow {
   const char* builtSo = "";                                          // a member whose elements are built so
 };
 
-TEST(ElementLedger, FlagsTwoDefinitionsALostOneAndAnAddedInputByElement) {
+TEST(ElementLedger, FlagsTwoDefinitionsALostOneAnAddedInputAndOneRestingOnNothingByElement) {
   using F = ElementFault;
   const auto yIsX = [](LedgerModel& m) { m.Equation({opMinus, &m.Y, &m.X}); };
   const auto zIsX = [](LedgerModel& m) {
     for (int at = 0; at < m.Z.ElementCount(); ++at)
       m.Equation({opMinus, static_cast<KZ_VarParam*>(m.Z.ElementAt(at)), &m.X});
+  };
+  // The rows of the equation "BLEND": each Z(i) the sum of F(i) where
+  // `fromF` names i, beside sums over nothing.
+  const auto blend = [](const std::string& fromF) {
+    return [fromF](LedgerModel& m) {
+      for (const char* c : {"A", "B", "C"}) {
+        if (!m.At(m.Z, c)) continue;
+        if (fromF.find(c) != std::string::npos)
+          m.Equation({opMinus, m.At(m.Z, c), opPlus, opSigma, m.At(m.F, c), opEnd, opSigma, opEnd}, "BLEND");
+        else
+          m.Equation({opMinus, m.At(m.Z, c), opPlus, opSigma, opEnd, opSigma, opEnd}, "BLEND");
+      }
+    };
   };
   const LedgerRow rows[] = {
       {"nothing changed", "A\"B\"", yIsX, "A\"B\"", yIsX, {}},
@@ -383,6 +397,11 @@ TEST(ElementLedger, FlagsTwoDefinitionsALostOneAndAnAddedInputByElement) {
          m.Equation({opMinus, &m.X, &m.K});
        },
        {{F::kTwoDefinitions, "X"}}},
+      {"an equation added every row of which sums over nothing and reads nothing but what it defines",
+       "A\"B\"", zIsX, "A\"B\"", blend(""), {{F::kRestsOnNothing, "Z(A)"}, {F::kRestsOnNothing, "Z(B)"}}},
+      {"one row of several so is none: an element no sum reaches", "A\"B\"", zIsX, "A\"B\"", blend("A"), {}},
+      {"nor an equation so that the run without the value has too", "A\"B\"", blend(""), "A\"B\"C\"", blend(""),
+       {}},
       {"what the type builds so, by member",
        "A\"",
        [&](LedgerModel& m) {
