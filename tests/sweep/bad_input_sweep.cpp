@@ -296,9 +296,23 @@ bool GiveAll(Flowsheet& sheet, KZ_ModelType* model, const Components& components
   return given;
 }
 
+// A set's value, as --set gives it, split into its elements.
+Components Elements(const std::string& listed) {
+  Components elements;
+  for (size_t at = 0, end; !listed.empty() && at <= listed.size(); at = end + 1) {
+    end = std::min(listed.find(',', at), listed.size());
+    elements.push_back(listed.substr(at, end - at));
+  }
+  return elements;
+}
+
+// The component lists a run defines on the flowsheet, as --list does: a
+// name and its components between commas each.
+using Lists = std::vector<std::pair<std::string, std::string>>;
+
 // A run as a command line of the driver.
-std::string CommandLine(const std::string& type, const Structure* structure, const Components& components,
-                        const Settings& settings) {
+std::string CommandLine(const std::string& type, const Structure* structure, const Lists& lists,
+                        const Components& components, const Settings& settings) {
   const auto list = [](const Components& names) {
     std::string listed = "ComponentList=";
     for (size_t i = 0; i < names.size(); ++i) listed += (i ? "," : "") + names[i];
@@ -310,23 +324,25 @@ std::string CommandLine(const std::string& type, const Structure* structure, con
     return shown;
   };
   std::string shown;
+  for (const auto& [name, listed] : lists) shown += "--list '" + host::Escaped(name + "=" + listed) + "' ";
   if (structure)
-    shown = std::string("--structure ") + structure->name + "=" + structure->type + " --set " + structure->name + "." +
-            list(structure->components) + values(structure->name + std::string("."), structure->settings) + " ";
+    shown += std::string("--structure ") + structure->name + "=" + structure->type + " --set " + structure->name + "." +
+             list(structure->components) + values(structure->name + std::string("."), structure->settings) + " ";
   return shown + type + " --set " + list(components) + values("", settings);
 }
 
 // One run as the driver makes it, the structure (where given) made and
-// given its values first, then the instance's values given after its
-// component list; `look` sees the instance, the structure (or null) and the
-// run's end before the flowsheet goes.
+// given its values first, then the flowsheet's lists defined, then the
+// instance's values given after its component list; `look` sees the
+// instance, the structure (or null) and the run's end before the flowsheet
+// goes.
 template <class Look>
-Outcome SetUpWith(const std::string& type, const Structure* structure, const Components& components,
+Outcome SetUpWith(const std::string& type, const Structure* structure, const Lists& lists, const Components& components,
                   const Settings& settings, Look look) {
   Outcome outcome;
   const int outOfMemory = host::OutOfMemoryCount();
   {
-    CapturedErrors errors(outcome.errors, CommandLine(type, structure, components, settings));
+    CapturedErrors errors(outcome.errors, CommandLine(type, structure, lists, components, settings));
     KZ_ModelType::m_stLastGroup = 0;
     Flowsheet sheet;
     if (OptionsRead()) sheet.ReadOptions(OptionsRead());
@@ -334,7 +350,10 @@ Outcome SetUpWith(const std::string& type, const Structure* structure, const Com
     KZ_ModelType* defined =
         structure ? sheet.AddStructure(structure->name, FactoryOf(Library(), structure->type)()) : nullptr;
     KZ_ModelType* instance = sheet.Add(type.c_str(), FactoryOf(Library(), type)());
-    if (!instance || (structure && (!defined || sheet.Link(defined) > 0)) || sheet.Link(instance) > 0) {
+    const bool defines = std::all_of(lists.begin(), lists.end(), [&](const auto& list) {
+      return sheet.DefineComponentList(list.first, Elements(list.second));
+    });
+    if (!instance || (structure && (!defined || sheet.Link(defined) > 0)) || sheet.Link(instance) > 0 || !defines) {
       outcome.status = 1;
     } else {
       const bool given = (!structure || GiveAll(sheet, defined, structure->components, structure->settings)) &&
@@ -355,9 +374,9 @@ Outcome SetUpWith(const std::string& type, const Structure* structure, const Com
   return outcome;
 }
 
-Outcome SetUpWith(const std::string& type, const Structure* structure, const Components& components,
+Outcome SetUpWith(const std::string& type, const Structure* structure, const Lists& lists, const Components& components,
                   const Settings& settings) {
-  return SetUpWith(type, structure, components, settings, [](KZ_ModelType*, KZ_ModelType*, Outcome&) {});
+  return SetUpWith(type, structure, lists, components, settings, [](KZ_ModelType*, KZ_ModelType*, Outcome&) {});
 }
 
 // A set's value as --set gives it: its elements between commas.
@@ -568,19 +587,23 @@ const Structure kChemistry{
 // Input under which a type builds elements (and the members they hold) that
 // it builds none of with a component list alone: two reactions, classes and
 // concentration types of a configuration, the species of a chemistry's
-// reactions, a stream's sensor; and a type's references filled, by a
-// structure whose arrays have elements (a configuration, a chemistry) and
-// by its holder's indices that pick them; and input under which a type
-// derives a member the plain set-up reaches otherwise (`again`: a stream's
-// feed sets, which a connected inlet gives no names). A base is set up
-// first; its members that the plain set-up lacks, and those it sweeps
-// again, are swept on it, and a value refused there builds what the base
-// builds.
+// reactions, a stream's sensor, its solids (the flowsheet's lists of their
+// components defined, `lists`), a polymer in a polymer stream; and a type's
+// references filled, by a structure whose arrays have elements (a
+// configuration, a chemistry) and by its holder's indices that pick them;
+// and input under which a type derives a member the plain set-up reaches
+// otherwise (`again`: a stream's feed sets, which a connected inlet gives
+// no names; its solid substreams, which its class gives; a polymer
+// stream's distribution points and attribute families, which its polymer
+// and the selection give). A base is set up first; its members that the
+// plain set-up lacks, and those it sweeps again, are swept on it, and a
+// value refused there builds what the base builds.
 struct Base {
   const char* type;
   Settings settings;
   const Structure* structure = nullptr;
   std::vector<std::string> again = {};
+  Lists lists = {};
 };
 const Base kBases[] = {
     // A configuration's classes and concentration types without a reaction:
@@ -597,6 +620,15 @@ const Base kBases[] = {
     {"MATERIALSTREAM", {{"SENSORACTIVE", "Yes"}}},
     {"MATERIALSTREAM", {{"IN_F.CONNECTED", "true"}}, nullptr, {"FEEDINDEX", "FEEDINDEX1"}},
     {"POLYMERSTREAM", {{"IN_F.CONNECTED", "true"}}, nullptr, {"FEEDINDEX", "FEEDINDEX1"}},
+    {"MATERIALSTREAM",
+     {{"SOLIDSPRESENT", "Yes"}, {"STREAMCLASS", "MCINCPSD"}},
+     nullptr,
+     {"NCSOLID", "CISOLID"},
+     {{"NC1", "COAL"}, {"CI1", "SAND"}}},
+    {"POLYMERSTREAM",
+     {{"ComponentList.Polymer", "B"}, {"POLYMER_IN_STREAM", "Yes"}, {"ComponentList.POLY-ATT", "ZMOM,SFLOW,SMOM"}},
+     nullptr,
+     {"RSET", "ATTS", "SEGATTS", "SITEATTS", "SITESEGATTS"}},
     {"CALCDHRXN", {{"IRXNCFG", "E1"}}, &kPowerLaw},
     {"CALCCONC", {{"IRXNCFG", "E1"}}, &kPowerLaw},
     {"CALCKEQ", {{"IRXNCFG", "E1"}, {"PARENT.IRXN", "R1"}}, &kEquil},
@@ -644,6 +676,7 @@ struct Survey {
   Components components;
   Settings base;
   const Structure* structure = nullptr;
+  Lists lists;
   Outcome outcome;  // with what it built, element by element
   std::vector<Member> members;
   std::vector<std::string> options;  // the component-list options it reads
@@ -652,16 +685,6 @@ struct Survey {
   // structure's name sets among them.
   std::vector<Components> sets;
 };
-
-// A set's value, as --set gives it, split into its elements.
-Components Elements(const std::string& listed) {
-  Components elements;
-  for (size_t at = 0, end; !listed.empty() && at <= listed.size(); at = end + 1) {
-    end = std::min(listed.find(',', at), listed.size());
-    elements.push_back(listed.substr(at, end - at));
-  }
-  return elements;
-}
 
 // The values of the name sets that `object` holds, at any depth.
 void CollectNameSets(const KZ_Containable& object, std::vector<Components>& sets) {
@@ -674,8 +697,8 @@ void CollectNameSets(const KZ_Containable& object, std::vector<Components>& sets
 }
 
 Survey Surveyed(const std::string& type, const Components& components, const Settings& base,
-                const Structure* structure = nullptr) {
-  Survey survey{components, base, structure, {}, {}, {}, {components}};
+                const Structure* structure = nullptr, const Lists& lists = {}) {
+  Survey survey{components, base, structure, lists, {}, {}, {}, {components}};
   const auto look = [&](KZ_ModelType* instance, KZ_ModelType* defined, Outcome& outcome) {
     std::set<const KZ_Containable*> seen;
     Collect(*instance, Root{instance, ""}, seen, survey.members);
@@ -691,7 +714,7 @@ Survey Surveyed(const std::string& type, const Components& components, const Set
     if (defined) CollectNameSets(*defined, survey.sets);
     outcome.ledger = LedgerOf(*instance);
   };
-  survey.outcome = SetUpWith(type, structure, components, base, look);
+  survey.outcome = SetUpWith(type, structure, lists, components, base, look);
   return survey;
 }
 
@@ -710,11 +733,11 @@ std::vector<std::string> OptionsReadIn(const std::string& type, const Survey& su
     Settings each;
     for (const char* const* name = OptionsRead(); name && *name; ++name)
       if (!std::strchr(*name, '<')) each.emplace_back(kOptionPrefix + *name, value);
-    if (!changes(SetUpWith(type, nullptr, survey.components, each))) continue;
+    if (!changes(SetUpWith(type, nullptr, {}, survey.components, each))) continue;
     for (const auto& option : each) {
       const std::string name = option.first.substr(kOptionPrefix.size());
       if (std::find(read.begin(), read.end(), name) == read.end() &&
-          changes(SetUpWith(type, nullptr, survey.components, {option})))
+          changes(SetUpWith(type, nullptr, {}, survey.components, {option})))
         read.push_back(name);
     }
   }
@@ -735,7 +758,7 @@ std::vector<Survey> Surveys(const std::string& type) {
   for (const Member& member : surveys[0].members) reached.insert(member.path);
   for (const Base& base : kBases) {
     if (type != base.type) continue;
-    Survey survey = Surveyed(type, surveys[0].components, base.settings, base.structure);
+    Survey survey = Surveyed(type, surveys[0].components, base.settings, base.structure, base.lists);
     // Swept on it: what the plain set-up lacks and what it sweeps again;
     // with references filled, also what the elements an earlier set-up
     // reached hold that is read as names or counts (numbers the host checks
@@ -1282,7 +1305,7 @@ Settings Joined(const Settings& base, const Settings& given) {
 // A case's run; `judged`, with what it built element by element, where it
 // was taken.
 Outcome SetUpCase(const std::string& type, const Case& c, bool judged = false) {
-  return SetUpWith(type, c.survey->structure, c.survey->components, Joined(c.survey->base, c.given),
+  return SetUpWith(type, c.survey->structure, c.survey->lists, c.survey->components, Joined(c.survey->base, c.given),
                    [&](KZ_ModelType* instance, KZ_ModelType*, Outcome& outcome) {
                      if (judged && outcome.status == 0) outcome.ledger = LedgerOf(*instance);
                    });
@@ -1430,7 +1453,7 @@ std::string Difference(const std::string& built, const std::string& before) {
 
 std::string Shown(const std::string& type, const Survey& survey, const Settings& settings, const Outcome& outcome,
                   int messages) {
-  const std::string shown = CommandLine(type, survey.structure, survey.components, settings);
+  const std::string shown = CommandLine(type, survey.structure, survey.lists, survey.components, settings);
   return shown + ": exit " + std::to_string(outcome.status) + ", " + std::to_string(messages) +
          " message(s) of its own\n" + outcome.errors.substr(0, 2000);
 }
@@ -1469,7 +1492,7 @@ void ExpectNeighboursTaken(const std::string& type, const std::vector<Survey>& s
       if (refused && !none) neighbours.emplace_back(member.path, member.taken);
     }
     const Settings settings = Joined(survey.base, neighbours);
-    const Outcome taken = SetUpWith(type, survey.structure, survey.components, settings);
+    const Outcome taken = SetUpWith(type, survey.structure, survey.lists, survey.components, settings);
     const int messages = NewMessages(taken.errors, survey.outcome.errors);
     EXPECT_EQ(taken.status, 0) << "not taken: " << Shown(type, survey, settings, taken, messages);
     EXPECT_EQ(messages, 0) << Shown(type, survey, settings, taken, messages);
