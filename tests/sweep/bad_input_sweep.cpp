@@ -900,10 +900,6 @@ const Place kAnyText[] = {
     {"ZOVRXNMODEL", "DRVFORCE.PHASE"},
     {"ZOVRXNRATE", "IRXNMODEL.DRVFORCE.PHASE"},
     {"ZOVPLUGRXNRATE", "IRXNMODEL.DRVFORCE.PHASE"},
-    {"ZOVRXNDISTUNION", "RXNCLASS"},
-    {"ZOVRXNMODEL", "RXNDIST.RXNCLASS"},
-    {"ZOVRXNRATE", "IRXNMODEL.RXNDIST.RXNCLASS"},
-    {"ZOVPLUGRXNRATE", "IRXNMODEL.RXNDIST.RXNCLASS"},
     {"ZOVRXNDISTUNION", "PARENT.RXNSTATUS"},
     // a concentration type's phase, which a configuration hands to the
     // driving-force model of that type (MF2CONC's PHASE);
@@ -964,7 +960,9 @@ const Place kAnyText[] = {
 // Every other text is checked: a structure's name, and the text the name is
 // built from (CHEMISTRYNAME, CHEMID); a valid-list text's, through the
 // member it is given to (GLOBALSTREAMCLASS); a basis of no equation, noted
-// (CBASIS), or refused where a configuration gives it (ACTIVECONCTYPE(k, 2)).
+// (CBASIS), or refused where a configuration gives it (ACTIVECONCTYPE(k, 2));
+// a reaction dispatch's class, derived from its reaction's record or none
+// without one (RXNCLASS).
 
 // Integers that their types derive from other input: a configuration's
 // number of reactions from RXNSET, whether a component takes part in a
