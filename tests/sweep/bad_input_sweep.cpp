@@ -7,7 +7,8 @@
 // the values a careless one gives (another element of the set it ranges
 // over, the value emptied, a count one more or one less, a superset and a
 // subset of a set), which the type refuses as it refuses a hostile one, or
-// takes.
+// takes; a member the type describes as internal that its statements give
+// (a holder's link to its sub-model) refuses them all.
 // The first and the last element of each array are given them, and the
 // members of elements that the type builds only under some input are
 // reached by setting it up with that input first (Base): among them, those
@@ -51,6 +52,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -127,6 +129,7 @@ struct Member {
   int portType = -1;      // of a port's component list: the port's type for the host
   bool assigned = false;  // of a bound: the set-up's statements gave it
   bool together = false;  // a number of a sub-model, given with the others of its real (HostsNumber)
+  bool internal = false;  // its type describes it as internal, for no user to change
 };
 
 // A real's value, its bounds and a variable's specification: numbers the
@@ -446,6 +449,8 @@ bool Classify(KZ_Containable& object, const std::string& path, std::vector<Membe
   }
   if (ComputedIndexSet(value->Name())) kind = Kind::kIndexSet;
   members.push_back({path, kind, taken});
+  const char* description = value->Description();
+  members.back().internal = description && std::strstr(description, "do not modify");
   AddAttributes(*value, members.back(), members);
   return true;
 }
@@ -1096,6 +1101,16 @@ std::vector<std::string> Careless(const Member& member, const Survey& survey) {
   return once;
 }
 
+// Whether a set-up's statements assign the member at `path`, as its
+// transcript shows ("  ORDINAL  PATH  KIND  VALUE").
+bool Assigned(const std::string& transcript, const std::string& path) {
+  const size_t from = transcript.find("\nAssignments:\n"), to = transcript.find("\nEquations:\n");
+  for (size_t at = transcript.find("  " + path + "  ", from); from != std::string::npos && at < to;
+       at = transcript.find("  " + path + "  ", at + 1))
+    if (std::isdigit(static_cast<unsigned char>(transcript[at - 1]))) return true;
+  return false;
+}
+
 // One run of the sweep: the values given beside a survey's base, and how
 // the run must end.
 struct Case {
@@ -1142,9 +1157,12 @@ void AddCases(const std::string& type, const Survey& survey, std::vector<Case>& 
       swept.push_back(std::to_string(std::stoi(member.taken) + 1));
       cases.push_back({&survey, {{member.path, swept.back()}}, Expected::kRefused});
     }
+    // A member the type marks internal that the statements give (a
+    // holder's link to its sub-model) takes none of them.
+    const bool given = member.internal && Assigned(survey.outcome.transcript, member.path);
     for (const std::string& value : Careless(member, survey))
       if (std::find(swept.begin(), swept.end(), value) == swept.end())
-        cases.push_back({&survey, {{member.path, value}}, Expected::kEither});
+        cases.push_back({&survey, {{member.path, value}}, given ? Expected::kRefused : Expected::kEither});
     for (const std::string& value : Swept(type, member)) {
       const Expected expected = ExpectedOf(type, member, value);
       cases.push_back({&survey, {{member.path, value}}, expected});
