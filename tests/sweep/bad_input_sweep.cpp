@@ -8,7 +8,10 @@
 // over, the value emptied, a count one more or one less, a superset and a
 // subset of a set), which the type refuses as it refuses a hostile one, or
 // takes; a member the type describes as internal that its statements give
-// (a holder's link to its sub-model) refuses them all.
+// (a holder's link to its sub-model) refuses them all. So does a structure
+// a type reads, its own members given the careless values in the runs of
+// the type set up over it: what the structure takes, the type must build
+// whole over (what the structure refuses is judged where it stands alone).
 // The first and the last element of each array are given them, and the
 // members of elements that the type builds only under some input are
 // reached by setting it up with that input first (Base): among them, those
@@ -287,7 +290,16 @@ struct Structure {
   const char* type;
   Components components;
   Settings settings;
+  // A value of one of its own members given before them, which may take
+  // away elements that they set: those are passed over.
+  Settings swept = {};
 };
+
+Settings Joined(const Settings& base, const Settings& given) {
+  Settings settings = base;
+  settings.insert(settings.end(), given.begin(), given.end());
+  return settings;
+}
 
 // Gives a model its component list and then its values, those of the
 // component lists of held models last; false where one is refused.
@@ -315,7 +327,8 @@ std::string CommandLine(const std::string& type, const Structure* structure, con
   std::string shown;
   if (structure)
     shown = std::string("--structure ") + structure->name + "=" + structure->type + " --set " + structure->name + "." +
-            list(structure->components) + values(structure->name + std::string("."), structure->settings) + " ";
+            list(structure->components) +
+            values(structure->name + std::string("."), Joined(structure->swept, structure->settings)) + " ";
   return shown + type + " --set " + list(components) + values("", settings);
 }
 
@@ -340,8 +353,11 @@ Outcome SetUpWith(const std::string& type, const Structure* structure, const Com
     if (!instance || (structure && (!defined || sheet.Link(defined) > 0)) || sheet.Link(instance) > 0) {
       outcome.status = 1;
     } else {
-      const bool given = (!structure || GiveAll(sheet, defined, structure->components, structure->settings)) &&
-                         GiveAll(sheet, instance, components, settings);
+      const bool given =
+          (!structure ||
+           GiveAll(sheet, defined, structure->components, Joined(structure->swept, structure->settings)) ||
+           !structure->swept.empty()) &&
+          GiveAll(sheet, instance, components, settings);
       if (!given) {
         outcome.status = 2;
       } else {
@@ -656,6 +672,7 @@ struct Survey {
   // list, then the name sets and the valid lists of the set-up, the
   // structure's name sets among them.
   std::vector<Components> sets;
+  std::vector<Member> structureMembers;  // the structure's own, not those of its elements
 };
 
 // A set's value, as --set gives it, split into its elements.
@@ -693,7 +710,16 @@ Survey Surveyed(const std::string& type, const Components& components, const Set
     for (const Member& member : survey.members)
       if (member.kind == Kind::kNameSet || member.kind == Kind::kIndexSet || member.kind == Kind::kValidList)
         if (Components elements = Elements(member.taken); !elements.empty()) survey.sets.push_back(elements);
-    if (defined) CollectNameSets(*defined, survey.sets);
+    if (defined) {
+      CollectNameSets(*defined, survey.sets);
+      std::set<const KZ_Containable*> its;
+      Collect(*defined, Root{defined, ""}, its, survey.structureMembers);
+      std::erase_if(survey.structureMembers, [&](const Member& member) {
+        return member.path.find_first_of(".(") != std::string::npos ||
+               std::any_of(structure->settings.begin(), structure->settings.end(),
+                           [&](const auto& setting) { return setting.first == member.path; });
+      });
+    }
     outcome.ledger = LedgerOf(*instance);
   };
   survey.outcome = SetUpWith(type, structure, components, base, look);
@@ -1120,6 +1146,7 @@ struct Case {
   int refused = 1;                  // the values refused, one message each
   const Outcome* before = nullptr;  // the run of the value before, when not the survey's
   bool mayStop = true;              // a set refused among them may stop a model, which says why in place of the rest
+  Settings structureGiven = {};     // or a value given to a member of the survey's structure instead
 };
 
 // The runs of a survey's members: each hostile value alone; an integer's
@@ -1276,6 +1303,16 @@ void AddEveryRefusalAtOnce(const Survey& survey, const std::vector<Case>& single
     cases.push_back({&survey, all, Expected::kRefused, static_cast<int>(all.size())});
 }
 
+// The careless values of the survey's structure's own members, given
+// before its settings in the run of the model that reads it.
+void AddStructureCases(const Survey& survey, std::vector<Case>& cases) {
+  Survey structure = survey;
+  structure.members = survey.structureMembers;
+  for (const Member& member : structure.members)
+    for (const std::string& value : Careless(member, structure))
+      cases.push_back({&survey, {}, Expected::kEither, 1, nullptr, true, {{member.path, value}}});
+}
+
 // Every run of a type's sweep.
 std::vector<Case> Cases(const std::string& type, const std::vector<Survey>& surveys) {
   std::vector<Case> cases;
@@ -1286,19 +1323,18 @@ std::vector<Case> Cases(const std::string& type, const std::vector<Survey>& surv
     }
   const std::vector<Case> single = cases;
   for (const Survey& survey : surveys) AddEveryRefusalAtOnce(survey, single, cases);
+  for (const Survey& survey : surveys)
+    if (survey.outcome.status == 0) AddStructureCases(survey, cases);
   return cases;
-}
-
-Settings Joined(const Settings& base, const Settings& given) {
-  Settings settings = base;
-  settings.insert(settings.end(), given.begin(), given.end());
-  return settings;
 }
 
 // A case's run; `judged`, with what it built element by element, where it
 // was taken.
 Outcome SetUpCase(const std::string& type, const Case& c, bool judged = false) {
-  return SetUpWith(type, c.survey->structure, c.survey->components, Joined(c.survey->base, c.given),
+  std::optional<Structure> structure;
+  if (c.survey->structure) structure = *c.survey->structure;
+  if (structure) structure->swept = c.structureGiven;
+  return SetUpWith(type, structure ? &*structure : nullptr, c.survey->components, Joined(c.survey->base, c.given),
                    [&](KZ_ModelType* instance, KZ_ModelType*, Outcome& outcome) {
                      if (judged && outcome.status == 0) outcome.ledger = LedgerOf(*instance);
                    });
@@ -1542,6 +1578,8 @@ class Builds {
     std::string line = "== " + type_;
     if (const Structure* structure = c.survey->structure)
       line += std::string(" --structure ") + structure->name + "=" + structure->type;
+    for (const auto& [path, value] : c.structureGiven)
+      line += " " + host::Escaped(c.survey->structure->name + ("." + path) + "=" + value);
     for (const auto& [path, value] : Joined(c.survey->base, c.given)) line += " " + host::Escaped(path + "=" + value);
     std::fprintf(out_, "%s\n%s%s", line.c_str(), outcome.transcript.c_str(),
                  !outcome.transcript.empty() && !outcome.complete ? "Incomplete\n" : "");
@@ -1631,6 +1669,21 @@ const BuiltSo kBuiltSo[] = {
     {{"PROPS_LIQ_ENTR", "ComponentList.SEGMENTS"}, "SFLOWC"},
     {{"PROPS_VAPOR", "ComponentList.SEGMENTS"}, "SFLOWC"},
     {{"PROPS_VAP_ENTR", "ComponentList.SEGMENTS"}, "SFLOWC"},
+    // A rate model gives every active phase of its configuration a holdup in
+    // its reaction model, but links only its own phase's composition and
+    // density: those of the others get no equation there.
+    {{"ZOVRXNRATE", "E1.ACTIVEPHASE"}, "IRXNMODEL.RHO IRXNMODEL.Z"},
+    {{"ZOVRXNRATECUSTOM", "E1.ACTIVEPHASE"}, "IRXNMODEL.RHO IRXNMODEL.Z"},
+    {{"ZOVPLUGRXNRATE", "E1.ACTIVEPHASE"}, "IRXNMODEL.RHO IRXNMODEL.Z"},
+    {{"ZOVPLUGRXNRATECUSTOM", "E1.ACTIVEPHASE"}, "IRXNMODEL.RHO IRXNMODEL.Z"},
+    // An electrolyte flash dimensions its salt-phase arrays over its
+    // chemistry's salt reactions, and states their equations over those whose
+    // species its list holds: a salt reaction of none has elements without.
+    {{"PROPS_EFLASH", "Chemistry.E1.NSRXN"}, "HS MWS RHOMS RHOS SF SFACTOR SFACTORLOG SS W"},
+    {{"PROPS_EFLASH_EXT", "Chemistry.E1.NSRXN"}, "HS MWS RHOMS RHOS SF SFACTOR SFACTORLOG SS W"},
+    {{"MATERIALSTREAM", "Chemistry.E1.NSRXN"},
+     "PEFLASH2.HS PEFLASH2.MWS PEFLASH2.RHOMS PEFLASH2.RHOS PEFLASH2.SF PEFLASH2.SFACTOR PEFLASH2.SFACTORLOG "
+     "PEFLASH2.SS PEFLASH2.W"},
 };
 
 // Whether `members`, between blanks, names `member`.
@@ -1646,13 +1699,30 @@ bool Named(const std::string& members, const std::string& member) {
 // by element: no element with more equations than its member's had, none
 // left free that that run determines, none added that nothing gives.
 void ExpectWhole(const std::string& type, const Case& c, const ElementLedger& built, const std::string& shown) {
+  // The value's member: one of the structure's by the structure's name.
+  const std::string given =
+      c.given.empty() ? c.survey->structure->name + ("." + c.structureGiven[0].first) : c.given[0].first;
   const auto builtSo = [&](const std::string& element) {
     return std::any_of(std::begin(kBuiltSo), std::end(kBuiltSo), [&](const BuiltSo& row) {
-      return At(row.place, type, c.given[0].first) && Named(row.elements, element);
+      return At(row.place, type, given) && Named(row.elements, element);
     });
   };
   const std::vector<ElementFault> faults = Faults(*c.survey->outcome.ledger, built, builtSo);
   EXPECT_TRUE(faults.empty()) << "builds a model that is not whole: " << Described(faults) << "\n" << shown;
+}
+
+// A value of a structure's own member, in the run of a model that reads
+// it: one the structure refuses is judged where the structure stands
+// alone; one it takes, the model set up over it, must build a whole model.
+void ExpectStructureValueTakenWhole(const std::string& type, const Case& c, const Outcome& outcome) {
+  const std::string own = std::string("vlnexp: ") + c.survey->structure->name + ": ";
+  if (NewMessages(outcome.errors, c.survey->outcome.errors, own.c_str()) > 0) return;
+  Structure structure = *c.survey->structure;
+  structure.swept = c.structureGiven;
+  const std::string shown = CommandLine(type, &structure, c.survey->components, c.survey->base) + ": exit " +
+                            std::to_string(outcome.status) + "\n" + outcome.errors.substr(0, 2000);
+  EXPECT_EQ(outcome.status, 0) << "a value its structure takes does not set up the model over it: " << shown;
+  if (outcome.ledger) ExpectWhole(type, c, *outcome.ledger, shown);
 }
 
 class BadInput : public ::testing::TestWithParam<std::string> {};
@@ -1678,6 +1748,10 @@ TEST_P(BadInput, IsRefusedOnceOrNotedAndBuildsWhatTheValueBeforeBuilds) {
   for (const Case& c : cases) {
     const Outcome outcome = SetUpCase(type, c, true);
     builds.Add(c, outcome);
+    if (!c.structureGiven.empty()) {
+      ExpectStructureValueTakenWhole(type, c, outcome);
+      continue;
+    }
     const Outcome& valueBefore = c.before ? *c.before : c.survey->outcome;
     const int messages = NewMessages(outcome.errors, valueBefore.errors);
     const int stops = NewMessages(outcome.errors, valueBefore.errors, kStops);
