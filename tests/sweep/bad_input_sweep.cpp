@@ -7,7 +7,11 @@
 // the values a careless one gives (another element of the set it ranges
 // over, the value emptied, a count one more or one less, a superset and a
 // subset of a set), which the type refuses as it refuses a hostile one, or
-// takes.
+// takes; a member the type describes as internal that its statements give
+// (a holder's link to its sub-model) refuses them all. So does a structure
+// a type reads, its own members given the careless values in the runs of
+// the type set up over it: what the structure takes, the type must build
+// whole over (what the structure refuses is judged where it stands alone).
 // The first and the last element of each array are given them, and the
 // members of elements that the type builds only under some input are
 // reached by setting it up with that input first (Base): among them, those
@@ -51,6 +55,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -127,6 +132,7 @@ struct Member {
   int portType = -1;      // of a port's component list: the port's type for the host
   bool assigned = false;  // of a bound: the set-up's statements gave it
   bool together = false;  // a number of a sub-model, given with the others of its real (HostsNumber)
+  bool internal = false;  // its type describes it as internal, for no user to change
 };
 
 // A real's value, its bounds and a variable's specification: numbers the
@@ -284,7 +290,16 @@ struct Structure {
   const char* type;
   Components components;
   Settings settings;
+  // A value of one of its own members given before them, which may take
+  // away elements that they set: those are passed over.
+  Settings swept = {};
 };
+
+Settings Joined(const Settings& base, const Settings& given) {
+  Settings settings = base;
+  settings.insert(settings.end(), given.begin(), given.end());
+  return settings;
+}
 
 // Gives a model its component list and then its values, those of the
 // component lists of held models last; false where one is refused.
@@ -327,7 +342,8 @@ std::string CommandLine(const std::string& type, const Structure* structure, con
   for (const auto& [name, listed] : lists) shown += "--list '" + host::Escaped(name + "=" + listed) + "' ";
   if (structure)
     shown += std::string("--structure ") + structure->name + "=" + structure->type + " --set " + structure->name + "." +
-             list(structure->components) + values(structure->name + std::string("."), structure->settings) + " ";
+             list(structure->components) +
+             values(structure->name + std::string("."), Joined(structure->swept, structure->settings)) + " ";
   return shown + type + " --set " + list(components) + values("", settings);
 }
 
@@ -356,8 +372,11 @@ Outcome SetUpWith(const std::string& type, const Structure* structure, const Lis
     if (!instance || (structure && (!defined || sheet.Link(defined) > 0)) || sheet.Link(instance) > 0 || !defines) {
       outcome.status = 1;
     } else {
-      const bool given = (!structure || GiveAll(sheet, defined, structure->components, structure->settings)) &&
-                         GiveAll(sheet, instance, components, settings);
+      const bool given =
+          (!structure ||
+           GiveAll(sheet, defined, structure->components, Joined(structure->swept, structure->settings)) ||
+           !structure->swept.empty()) &&
+          GiveAll(sheet, instance, components, settings);
       if (!given) {
         outcome.status = 2;
       } else {
@@ -465,6 +484,8 @@ bool Classify(KZ_Containable& object, const std::string& path, std::vector<Membe
   }
   if (ComputedIndexSet(value->Name())) kind = Kind::kIndexSet;
   members.push_back({path, kind, taken});
+  const char* description = value->Description();
+  members.back().internal = description && std::strstr(description, "do not modify");
   AddAttributes(*value, members.back(), members);
   return true;
 }
@@ -684,6 +705,7 @@ struct Survey {
   // list, then the name sets and the valid lists of the set-up, the
   // structure's name sets among them.
   std::vector<Components> sets;
+  std::vector<Member> structureMembers;  // the structure's own, not those of its elements
 };
 
 // The values of the name sets that `object` holds, at any depth.
@@ -711,7 +733,16 @@ Survey Surveyed(const std::string& type, const Components& components, const Set
     for (const Member& member : survey.members)
       if (member.kind == Kind::kNameSet || member.kind == Kind::kIndexSet || member.kind == Kind::kValidList)
         if (Components elements = Elements(member.taken); !elements.empty()) survey.sets.push_back(elements);
-    if (defined) CollectNameSets(*defined, survey.sets);
+    if (defined) {
+      CollectNameSets(*defined, survey.sets);
+      std::set<const KZ_Containable*> its;
+      Collect(*defined, Root{defined, ""}, its, survey.structureMembers);
+      std::erase_if(survey.structureMembers, [&](const Member& member) {
+        return member.path.find_first_of(".(") != std::string::npos ||
+               std::any_of(structure->settings.begin(), structure->settings.end(),
+                           [&](const auto& setting) { return setting.first == member.path; });
+      });
+    }
     outcome.ledger = LedgerOf(*instance);
   };
   survey.outcome = SetUpWith(type, structure, lists, components, base, look);
@@ -923,10 +954,6 @@ const Place kAnyText[] = {
     {"ZOVRXNMODEL", "DRVFORCE.PHASE"},
     {"ZOVRXNRATE", "IRXNMODEL.DRVFORCE.PHASE"},
     {"ZOVPLUGRXNRATE", "IRXNMODEL.DRVFORCE.PHASE"},
-    {"ZOVRXNDISTUNION", "RXNCLASS"},
-    {"ZOVRXNMODEL", "RXNDIST.RXNCLASS"},
-    {"ZOVRXNRATE", "IRXNMODEL.RXNDIST.RXNCLASS"},
-    {"ZOVPLUGRXNRATE", "IRXNMODEL.RXNDIST.RXNCLASS"},
     {"ZOVRXNDISTUNION", "PARENT.RXNSTATUS"},
     // a concentration type's phase, which a configuration hands to the
     // driving-force model of that type (MF2CONC's PHASE);
@@ -987,7 +1014,9 @@ const Place kAnyText[] = {
 // Every other text is checked: a structure's name, and the text the name is
 // built from (CHEMISTRYNAME, CHEMID); a valid-list text's, through the
 // member it is given to (GLOBALSTREAMCLASS); a basis of no equation, noted
-// (CBASIS), or refused where a configuration gives it (ACTIVECONCTYPE(k, 2)).
+// (CBASIS), or refused where a configuration gives it (ACTIVECONCTYPE(k, 2));
+// a reaction dispatch's class, derived from its reaction's record or none
+// without one (RXNCLASS).
 
 // Integers that their types derive from other input: a configuration's
 // number of reactions from RXNSET, whether a component takes part in a
@@ -1121,6 +1150,16 @@ std::vector<std::string> Careless(const Member& member, const Survey& survey) {
   return once;
 }
 
+// Whether a set-up's statements assign the member at `path`, as its
+// transcript shows ("  ORDINAL  PATH  KIND  VALUE").
+bool Assigned(const std::string& transcript, const std::string& path) {
+  const size_t from = transcript.find("\nAssignments:\n"), to = transcript.find("\nEquations:\n");
+  for (size_t at = transcript.find("  " + path + "  ", from); from != std::string::npos && at < to;
+       at = transcript.find("  " + path + "  ", at + 1))
+    if (std::isdigit(static_cast<unsigned char>(transcript[at - 1]))) return true;
+  return false;
+}
+
 // One run of the sweep: the values given beside a survey's base, and how
 // the run must end.
 struct Case {
@@ -1130,6 +1169,7 @@ struct Case {
   int refused = 1;                  // the values refused, one message each
   const Outcome* before = nullptr;  // the run of the value before, when not the survey's
   bool mayStop = true;              // a set refused among them may stop a model, which says why in place of the rest
+  Settings structureGiven = {};     // or a value given to a member of the survey's structure instead
 };
 
 // The runs of a survey's members: each hostile value alone; an integer's
@@ -1167,9 +1207,12 @@ void AddCases(const std::string& type, const Survey& survey, std::vector<Case>& 
       swept.push_back(std::to_string(std::stoi(member.taken) + 1));
       cases.push_back({&survey, {{member.path, swept.back()}}, Expected::kRefused});
     }
+    // A member the type marks internal that the statements give (a
+    // holder's link to its sub-model) takes none of them.
+    const bool given = member.internal && Assigned(survey.outcome.transcript, member.path);
     for (const std::string& value : Careless(member, survey))
       if (std::find(swept.begin(), swept.end(), value) == swept.end())
-        cases.push_back({&survey, {{member.path, value}}, Expected::kEither});
+        cases.push_back({&survey, {{member.path, value}}, given ? Expected::kRefused : Expected::kEither});
     for (const std::string& value : Swept(type, member)) {
       const Expected expected = ExpectedOf(type, member, value);
       cases.push_back({&survey, {{member.path, value}}, expected});
@@ -1283,6 +1326,16 @@ void AddEveryRefusalAtOnce(const Survey& survey, const std::vector<Case>& single
     cases.push_back({&survey, all, Expected::kRefused, static_cast<int>(all.size())});
 }
 
+// The careless values of the survey's structure's own members, given
+// before its settings in the run of the model that reads it.
+void AddStructureCases(const Survey& survey, std::vector<Case>& cases) {
+  Survey structure = survey;
+  structure.members = survey.structureMembers;
+  for (const Member& member : structure.members)
+    for (const std::string& value : Careless(member, structure))
+      cases.push_back({&survey, {}, Expected::kEither, 1, nullptr, true, {{member.path, value}}});
+}
+
 // Every run of a type's sweep.
 std::vector<Case> Cases(const std::string& type, const std::vector<Survey>& surveys) {
   std::vector<Case> cases;
@@ -1293,19 +1346,19 @@ std::vector<Case> Cases(const std::string& type, const std::vector<Survey>& surv
     }
   const std::vector<Case> single = cases;
   for (const Survey& survey : surveys) AddEveryRefusalAtOnce(survey, single, cases);
+  for (const Survey& survey : surveys)
+    if (survey.outcome.status == 0) AddStructureCases(survey, cases);
   return cases;
-}
-
-Settings Joined(const Settings& base, const Settings& given) {
-  Settings settings = base;
-  settings.insert(settings.end(), given.begin(), given.end());
-  return settings;
 }
 
 // A case's run; `judged`, with what it built element by element, where it
 // was taken.
 Outcome SetUpCase(const std::string& type, const Case& c, bool judged = false) {
-  return SetUpWith(type, c.survey->structure, c.survey->lists, c.survey->components, Joined(c.survey->base, c.given),
+  std::optional<Structure> structure;
+  if (c.survey->structure) structure = *c.survey->structure;
+  if (structure) structure->swept = c.structureGiven;
+  return SetUpWith(type, structure ? &*structure : nullptr, c.survey->lists, c.survey->components,
+                   Joined(c.survey->base, c.given),
                    [&](KZ_ModelType* instance, KZ_ModelType*, Outcome& outcome) {
                      if (judged && outcome.status == 0) outcome.ledger = LedgerOf(*instance);
                    });
@@ -1549,6 +1602,8 @@ class Builds {
     std::string line = "== " + type_;
     if (const Structure* structure = c.survey->structure)
       line += std::string(" --structure ") + structure->name + "=" + structure->type;
+    for (const auto& [path, value] : c.structureGiven)
+      line += " " + host::Escaped(c.survey->structure->name + ("." + path) + "=" + value);
     for (const auto& [path, value] : Joined(c.survey->base, c.given)) line += " " + host::Escaped(path + "=" + value);
     std::fprintf(out_, "%s\n%s%s", line.c_str(), outcome.transcript.c_str(),
                  !outcome.transcript.empty() && !outcome.complete ? "Incomplete\n" : "");
@@ -1642,6 +1697,21 @@ const BuiltSo kBuiltSo[] = {
     {{"PROPS_LIQ_ENTR", "ComponentList.SEGMENTS"}, "SFLOWC"},
     {{"PROPS_VAPOR", "ComponentList.SEGMENTS"}, "SFLOWC"},
     {{"PROPS_VAP_ENTR", "ComponentList.SEGMENTS"}, "SFLOWC"},
+    // A rate model gives every active phase of its configuration a holdup in
+    // its reaction model, but links only its own phase's composition and
+    // density: those of the others get no equation there.
+    {{"ZOVRXNRATE", "E1.ACTIVEPHASE"}, "IRXNMODEL.RHO IRXNMODEL.Z"},
+    {{"ZOVRXNRATECUSTOM", "E1.ACTIVEPHASE"}, "IRXNMODEL.RHO IRXNMODEL.Z"},
+    {{"ZOVPLUGRXNRATE", "E1.ACTIVEPHASE"}, "IRXNMODEL.RHO IRXNMODEL.Z"},
+    {{"ZOVPLUGRXNRATECUSTOM", "E1.ACTIVEPHASE"}, "IRXNMODEL.RHO IRXNMODEL.Z"},
+    // An electrolyte flash dimensions its salt-phase arrays over its
+    // chemistry's salt reactions, and states their equations over those whose
+    // species its list holds: a salt reaction of none has elements without.
+    {{"PROPS_EFLASH", "Chemistry.E1.NSRXN"}, "HS MWS RHOMS RHOS SF SFACTOR SFACTORLOG SS W"},
+    {{"PROPS_EFLASH_EXT", "Chemistry.E1.NSRXN"}, "HS MWS RHOMS RHOS SF SFACTOR SFACTORLOG SS W"},
+    {{"MATERIALSTREAM", "Chemistry.E1.NSRXN"},
+     "PEFLASH2.HS PEFLASH2.MWS PEFLASH2.RHOMS PEFLASH2.RHOS PEFLASH2.SF PEFLASH2.SFACTOR PEFLASH2.SFACTORLOG "
+     "PEFLASH2.SS PEFLASH2.W"},
 };
 
 // Whether `members`, between blanks, names `member`.
@@ -1658,13 +1728,30 @@ bool Named(const std::string& members, const std::string& member) {
 // left free that that run determines, none added that nothing gives, none
 // that an equation the value adds gives nothing to rest on.
 void ExpectWhole(const std::string& type, const Case& c, const ElementLedger& built, const std::string& shown) {
+  // The value's member: one of the structure's by the structure's name.
+  const std::string given =
+      c.given.empty() ? c.survey->structure->name + ("." + c.structureGiven[0].first) : c.given[0].first;
   const auto builtSo = [&](const std::string& element) {
     return std::any_of(std::begin(kBuiltSo), std::end(kBuiltSo), [&](const BuiltSo& row) {
-      return At(row.place, type, c.given[0].first) && Named(row.elements, element);
+      return At(row.place, type, given) && Named(row.elements, element);
     });
   };
   const std::vector<ElementFault> faults = Faults(*c.survey->outcome.ledger, built, builtSo);
   EXPECT_TRUE(faults.empty()) << "builds a model that is not whole: " << Described(faults) << "\n" << shown;
+}
+
+// A value of a structure's own member, in the run of a model that reads
+// it: one the structure refuses is judged where the structure stands
+// alone; one it takes, the model set up over it, must build a whole model.
+void ExpectStructureValueTakenWhole(const std::string& type, const Case& c, const Outcome& outcome) {
+  const std::string own = std::string("vlnexp: ") + c.survey->structure->name + ": ";
+  if (NewMessages(outcome.errors, c.survey->outcome.errors, own.c_str()) > 0) return;
+  Structure structure = *c.survey->structure;
+  structure.swept = c.structureGiven;
+  const std::string shown = CommandLine(type, &structure, c.survey->lists, c.survey->components, c.survey->base) + ": exit " +
+                            std::to_string(outcome.status) + "\n" + outcome.errors.substr(0, 2000);
+  EXPECT_EQ(outcome.status, 0) << "a value its structure takes does not set up the model over it: " << shown;
+  if (outcome.ledger) ExpectWhole(type, c, *outcome.ledger, shown);
 }
 
 class BadInput : public ::testing::TestWithParam<std::string> {};
@@ -1690,6 +1777,10 @@ TEST_P(BadInput, IsRefusedOnceOrNotedAndBuildsWhatTheValueBeforeBuilds) {
   for (const Case& c : cases) {
     const Outcome outcome = SetUpCase(type, c, true);
     builds.Add(c, outcome);
+    if (!c.structureGiven.empty()) {
+      ExpectStructureValueTakenWhole(type, c, outcome);
+      continue;
+    }
     const Outcome& valueBefore = c.before ? *c.before : c.survey->outcome;
     const int messages = NewMessages(outcome.errors, valueBefore.errors);
     const int stops = NewMessages(outcome.errors, valueBefore.errors, kStops);
