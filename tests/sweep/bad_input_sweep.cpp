@@ -5,13 +5,14 @@
 // NaN, nothing), and so is each attribute a user may name (a text's valid
 // list, the bounds of a count or a real, a variable's specification); and
 // the values a careless one gives (another element of the set it ranges
-// over, the value emptied, a count one more or one less, a superset and a
-// subset of a set), which the type refuses as it refuses a hostile one, or
-// takes; a member the type describes as internal that its statements give
-// (a holder's link to its sub-model) refuses them all. So does a structure
-// a type reads, its own members given the careless values in the runs of
-// the type set up over it: what the structure takes, the type must build
-// whole over (what the structure refuses is judged where it stands alone).
+// over, a structure's name another structure of its type, the value
+// emptied, a count one more or one less, a superset and a subset of a set),
+// which the type refuses as it refuses a hostile one, or takes; a member the
+// type describes as internal that its statements give (a holder's link to
+// its sub-model) refuses them all. So does a structure a type reads, its
+// own members given the careless values in the runs of the type set up over
+// it: what the structure takes, the type must build whole over (what the
+// structure refuses is judged where it stands alone).
 // The first and the last element of each array are given them, and the
 // members of elements that the type builds only under some input are
 // reached by setting it up with that input first (Base): among them, those
@@ -187,7 +188,16 @@ struct Outcome {
   bool complete = false;   // the set-up ran to its end
   std::string errors;      // the messages
   std::optional<ElementLedger> ledger;  // what a run taken built, where asked
+  // The refusals the library told the host, a repeat the host does not
+  // show among them, and those the host showed.
+  int refusalsTold = 0, refusalsShown = 0;
 };
+
+// The refusals the library has told the host so far.
+int RefusalsTold() {
+  return host::LibraryMessagesGiven(LibraryMessage::kRefusedValue) +
+         host::LibraryMessagesGiven(LibraryMessage::kRefusedInput);
+}
 
 // The run whose messages are kept, as a command line of the driver, and
 // where they are kept: told on the sweep's own standard error where the run
@@ -286,7 +296,7 @@ using Settings = std::vector<std::pair<std::string, std::string>>;
 // before the instance, given its component list and values, and set up
 // first, as the driver's --structure makes one.
 struct Structure {
-  const char* name;
+  std::string name;
   const char* type;
   Components components;
   Settings settings;
@@ -299,6 +309,18 @@ Settings Joined(const Settings& base, const Settings& given) {
   Settings settings = base;
   settings.insert(settings.end(), given.begin(), given.end());
   return settings;
+}
+
+// The global structures a run defines: none, or the structure a base
+// fills its references with and, after it, another of its type over its
+// component list alone (a configuration of no reaction, a chemistry of
+// none), named as it is with its last character the next (E1, E2): the one
+// a careless user names in its place.
+std::vector<Structure> Defined(const Structure* structure) {
+  if (!structure) return {};
+  Structure another{structure->name, structure->type, structure->components, {}};
+  ++another.name.back();
+  return {*structure, another};
 }
 
 // Gives a model its component list and then its values, those of the
@@ -340,43 +362,53 @@ std::string CommandLine(const std::string& type, const Structure* structure, con
   };
   std::string shown;
   for (const auto& [name, listed] : lists) shown += "--list '" + host::Escaped(name + "=" + listed) + "' ";
-  if (structure)
-    shown += std::string("--structure ") + structure->name + "=" + structure->type + " --set " + structure->name + "." +
-             list(structure->components) +
-             values(structure->name + std::string("."), Joined(structure->swept, structure->settings)) + " ";
+  for (const Structure& defined : Defined(structure))
+    shown += "--structure " + defined.name + "=" + defined.type + " --set " + defined.name + "." +
+             list(defined.components) + values(defined.name + ".", Joined(defined.swept, defined.settings)) + " ";
   return shown + type + " --set " + list(components) + values("", settings);
 }
 
-// One run as the driver makes it, the structure (where given) made and
-// given its values first, then the flowsheet's lists defined, then the
+// One run as the driver makes it, the structures (where given) made and
+// given their values first, then the flowsheet's lists defined, then the
 // instance's values given after its component list; `look` sees the
-// instance, the structure (or null) and the run's end before the flowsheet
-// goes.
+// instance, the structure given (or null) and the run's end before the
+// flowsheet goes.
 template <class Look>
 Outcome SetUpWith(const std::string& type, const Structure* structure, const Lists& lists, const Components& components,
                   const Settings& settings, Look look) {
   Outcome outcome;
   const int outOfMemory = host::OutOfMemoryCount();
+  outcome.refusalsTold = -RefusalsTold();
+  outcome.refusalsShown = -host::UserValuesRefused();
   {
     CapturedErrors errors(outcome.errors, CommandLine(type, structure, lists, components, settings));
     KZ_ModelType::m_stLastGroup = 0;
     Flowsheet sheet;
     if (OptionsRead()) sheet.ReadOptions(OptionsRead());
     HostLinks::UseFactories([](const std::string& named) { return FactoryOf(Library(), named); });
-    KZ_ModelType* defined =
-        structure ? sheet.AddStructure(structure->name, FactoryOf(Library(), structure->type)()) : nullptr;
+    const std::vector<Structure> structures = Defined(structure);
+    std::vector<KZ_ModelType*> defined;
+    bool linked = true;
+    for (const Structure& made : structures) {
+      defined.push_back(sheet.AddStructure(made.name.c_str(), FactoryOf(Library(), made.type)()));
+      linked = linked && defined.back() && sheet.Link(defined.back()) == 0;
+    }
     KZ_ModelType* instance = sheet.Add(type.c_str(), FactoryOf(Library(), type)());
     const bool defines = std::all_of(lists.begin(), lists.end(), [&](const auto& list) {
       return sheet.DefineComponentList(list.first, Elements(list.second));
     });
-    if (!instance || (structure && (!defined || sheet.Link(defined) > 0)) || sheet.Link(instance) > 0 || !defines) {
+    if (!instance || !linked || sheet.Link(instance) > 0 || !defines) {
       outcome.status = 1;
     } else {
-      const bool given =
-          (!structure ||
-           GiveAll(sheet, defined, structure->components, Joined(structure->swept, structure->settings)) ||
-           !structure->swept.empty()) &&
-          GiveAll(sheet, instance, components, settings);
+      // A value of the structure's own that it refuses leaves the run to
+      // the type over what the structure keeps.
+      bool given = true;
+      for (size_t i = 0; i < structures.size(); ++i) {
+        const Structure& made = structures[i];
+        given = given && (GiveAll(sheet, defined[i], made.components, Joined(made.swept, made.settings)) ||
+                          !made.swept.empty());
+      }
+      given = given && GiveAll(sheet, instance, components, settings);
       if (!given) {
         outcome.status = 2;
       } else {
@@ -384,12 +416,14 @@ Outcome SetUpWith(const std::string& type, const Structure* structure, const Lis
         outcome.status = sheet.UserValueRefused() ? 2 : setUp ? 0 : 1;
         outcome.transcript = Transcript(sheet, instance);
         outcome.complete = setUp;
-        look(instance, defined, outcome);
+        look(instance, defined.empty() ? nullptr : defined[0], outcome);
       }
     }
     Journal::Clear();
   }
   if (host::OutOfMemoryCount() > outOfMemory) outcome.status = 1;
+  outcome.refusalsTold += RefusalsTold();
+  outcome.refusalsShown += host::UserValuesRefused();
   return outcome;
 }
 
@@ -703,7 +737,8 @@ struct Survey {
   std::vector<std::string> options;  // the component-list options it reads
   // The sets whose elements a member's value may be made of: the component
   // list, then the name sets and the valid lists of the set-up, the
-  // structure's name sets among them.
+  // structure's name sets among them, and the names of the global
+  // structures of its type.
   std::vector<Components> sets;
   std::vector<Member> structureMembers;  // the structure's own, not those of its elements
 };
@@ -743,6 +778,9 @@ Survey Surveyed(const std::string& type, const Components& components, const Set
                            [&](const auto& setting) { return setting.first == member.path; });
       });
     }
+    Components names;
+    for (const Structure& made : Defined(structure)) names.push_back(made.name);
+    if (!names.empty()) survey.sets.push_back(names);
     outcome.ledger = LedgerOf(*instance);
   };
   survey.outcome = SetUpWith(type, structure, lists, components, base, look);
@@ -793,12 +831,14 @@ std::vector<Survey> Surveys(const std::string& type) {
     // Swept on it: what the plain set-up lacks and what it sweeps again;
     // with references filled, also what the elements an earlier set-up
     // reached hold that is read as names or counts (numbers the host checks
-    // alike in every context). What the base gives is its own: a value
+    // alike in every context), and the references its held models hold,
+    // which their holders name here. What the base gives is its own: a value
     // refused there would build on the value before the base's.
     std::erase_if(survey.members, [&](const Member& member) {
-      const bool again =
-          (base.structure && member.path.find('(') != std::string::npos && !HostsNumber(member.kind)) ||
-          std::find(base.again.begin(), base.again.end(), member.path) != base.again.end();
+      const bool named = member.path.find('(') != std::string::npos ||
+                         (member.kind == Kind::kStructureName && member.path.find('.') != std::string::npos);
+      const bool again = (base.structure && named && !HostsNumber(member.kind)) ||
+                         std::find(base.again.begin(), base.again.end(), member.path) != base.again.end();
       const bool given = std::any_of(base.settings.begin(), base.settings.end(),
                                      [&](const auto& setting) { return setting.first == member.path; });
       return (!reached.insert(member.path).second && !again) || given;
@@ -1787,6 +1827,14 @@ TEST_P(BadInput, IsRefusedOnceOrNotedAndBuildsWhatTheValueBeforeBuilds) {
     const Settings settings = Joined(c.survey->base, c.given);
     const std::string shown = Shown(type, *c.survey, settings, outcome, messages);
     EXPECT_NE(outcome.status, 1) << "failed inside: " << shown;
+    // A structure's name refused is told once, however many runs meet it,
+    // not left to the host to show once.
+    const bool names = std::any_of(c.given.begin(), c.given.end(), [&](const auto& given) {
+      const Member* member = Find(c.survey->members, given.first);
+      return member && member->kind == Kind::kStructureName;
+    });
+    EXPECT_TRUE(!names || outcome.refusalsTold <= outcome.refusalsShown)
+        << "a refusal told more than once: " << shown;
     // A careless value is refused as a hostile one is, or taken.
     const bool refused = c.expected == Expected::kRefused || (c.expected == Expected::kEither && outcome.status == 2);
     EXPECT_TRUE(c.expected == Expected::kEither || outcome.status == (refused ? 2 : 0)) << shown;
