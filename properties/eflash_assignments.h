@@ -69,8 +69,9 @@ double EflashProduct(M& m, KZ_IntegerSetIter& r, int leaveOut, bool squares) {
 }
 
 // Ordinals 7 to 70 (72 in the bound form): settings (a chemistry's name that
-// names none refused, and the stand-in read), starting values, bounds and
-// specifications.
+// names none refused, and the stand-in read; CHEM the chemistry that
+// CHEMISTRYNAME names, another of the user's refused), starting values,
+// bounds and specifications.
 template <class M>
 void EflashSettings(M& m, Assigner& a) {
   using eflash_detail::ForEachName;
@@ -81,7 +82,10 @@ void EflashSettings(M& m, Assigner& a) {
   const KZ_SetValue empty(YWValue::kSet);
   a.Set(7, m.CHEMISTRYNAME, "");
   a.NamesStructure(m.CHEMISTRYNAME, m.CHEM, "CHEMISTRY", YWValue(""));
-  a.Set(8, *m.CHEM, a.Val(m.CHEMISTRYNAME));
+  const char* chemistry = a.Val(m.CHEMISTRYNAME);
+  a.Set(8, *m.CHEM, chemistry);
+  a.HandedThrough(m.CHEM, chemistry);
+  a.TakesDerivedFrom(m.CHEM, chemistry, m.CHEMISTRYNAME);
   a.Set(9, m.NRXN, empty);
   a.Set(10, m.NSRXN, empty);
   CopySwitch(a, 11, m.FLASHSMOOTHTOL, m.GLOBALFLASHSMOOTHTOL);

@@ -3569,6 +3569,17 @@ TEST(Driver, ALinkAHolderGivesItsSubModelTakesNoOtherValueOfTheUsers) {
       "--set 'E1.CSTOICH(Vapor,A).ACTIVERXN=R1' --set 'E1.CSTOICH(Vapor,A).COEF(R1)=-1' "
       "--set 'E1.CSTOICH(Vapor,B).ACTIVERXN=R1' --set 'E1.CSTOICH(Vapor,B).COEF(R1)=1' "
       "--set 'E1.RXNPARAM(R1).REVERSIBLE=Yes' --set 'E1.RXNPARAM(R1).REVPARAMCALC=Automatic' ";
+  // Two chemistries, the first of one reaction A -> B.
+  const std::string chemistries =
+      "--structure Chemistry.E1=CHEMISTRY --set Chemistry.E1.ComponentList=A,B --set Chemistry.E1.NRXN=1 "
+      "--set 'Chemistry.E1.REAC(1)=A' --set 'Chemistry.E1.PROD(1)=B' --set 'Chemistry.E1.STOIC(1,A)=-1' "
+      "--set 'Chemistry.E1.STOIC(1,B)=1' --structure Chemistry.E2=CHEMISTRY --set Chemistry.E2.ComponentList=A,B ";
+  const std::string flash = chemistries + "PROPS_EFLASH --set ComponentList=A,B --set CHEMISTRYNAME=Chemistry.E1 ";
+  const std::string boundFlash =
+      chemistries + "PROPS_EFLASH_EXT --set ComponentList=A,B --set CHEMISTRYNAME=Chemistry.E1 ";
+  const std::string stream = chemistries +
+                             "MATERIALSTREAM --set ComponentList=A,B --set ComponentList.TRUE-COMP=Yes "
+                             "--set ComponentList.CHEMISTRY=E1 ";
   const char* const kClassConcentrationType =
       "the concentration type of E1.ACTIVECONCTYPE in the PHASE and CBASIS of E1.CLSPARAM(1).GLHHW(1)";
   const auto derived = [](const std::string& teller, const std::string& member, const std::string& from) {
@@ -3697,6 +3708,12 @@ TEST(Driver, ALinkAHolderGivesItsSubModelTakesNoOtherValueOfTheUsers) {
        {"IRXNMODEL(1).RXNDIST(R1).IRXN=R2", "IRXNMODEL(2).RXNDIST(R2).IRXN=R1"},
        derived("IRXNMODEL(1)", "RXNDIST(R1).IRXN", "E1.RXNLIST(1)") +
            derived("IRXNMODEL(2)", "RXNDIST(R2).IRXN", "E1.RXNLIST(2)")},
+      // An electrolyte flash's chemistry, the one its CHEMISTRYNAME names:
+      // standing alone, bound to its holder, and in a stream.
+      {flash, {"CHEM=Chemistry.E2"}, derived("Model PROPS_EFLASH", "CHEM", "CHEMISTRYNAME")},
+      {boundFlash, {"CHEM="}, derived("Model PROPS_EFLASH_EXT", "CHEM", "CHEMISTRYNAME")},
+      {stream, {"PEFLASH2(1).CHEM=Chemistry.E2"}, derived("PEFLASH2(1)", "CHEM", "CHEMISTRYNAME")},
+      {flash, {"CHEM=chemistry.e1"}, ""},
       // Equal to the holder's, a text ignoring case.
       {rate, {"IRXNMODEL.RXNDIST(R1).IRXN=R1"}, ""},
       {rate, {"IRXNMODEL.DRVFORCE(1).CBASIS=mole fraction"}, ""},
