@@ -831,12 +831,11 @@ std::vector<Survey> Surveys(const std::string& type) {
     // Swept on it: what the plain set-up lacks and what it sweeps again;
     // with references filled, also what the elements an earlier set-up
     // reached hold that is read as names or counts (numbers the host checks
-    // alike in every context), and the references its held models hold,
-    // which their holders name here. What the base gives is its own: a value
-    // refused there would build on the value before the base's.
+    // alike in every context), and the references to structures, which
+    // name one here. What the base gives is its own: a value refused there
+    // would build on the value before the base's.
     std::erase_if(survey.members, [&](const Member& member) {
-      const bool named = member.path.find('(') != std::string::npos ||
-                         (member.kind == Kind::kStructureName && member.path.find('.') != std::string::npos);
+      const bool named = member.path.find('(') != std::string::npos || member.kind == Kind::kStructureName;
       const bool again = (base.structure && named && !HostsNumber(member.kind)) ||
                          std::find(base.again.begin(), base.again.end(), member.path) != base.again.end();
       const bool given = std::any_of(base.settings.begin(), base.settings.end(),
