@@ -281,7 +281,13 @@ bool Flowsheet::DimensionAndAssign(KZ_ModelType* root, bool held) {
     heldAssignments_.clear();
     auto tree = RoundOrder(root, held);
     const auto namesBefore = StructureNames(root, tree);
-    for (KZ_ModelType* model : tree) model->SetDims();
+    // A model's SetDims may remove one after it (an element whose index its
+    // sets lost): each is dimensioned while it lives, not another made at
+    // its address since.
+    std::vector<std::uint32_t> serials;
+    for (const KZ_ModelType* model : tree) serials.push_back(model->Serial());
+    for (size_t i = 0; i < tree.size(); ++i)
+      if (KZ_Containable::IsLive(tree[i]) && tree[i]->Serial() == serials[i]) tree[i]->SetDims();
 
     // Owners first; what an owner's assignments create is driven in turn,
     // each after the values kept for what exists by then are given. When a
