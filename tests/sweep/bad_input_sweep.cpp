@@ -1390,12 +1390,19 @@ std::vector<Case> Cases(const std::string& type, const std::vector<Survey>& surv
   return cases;
 }
 
+// The structure a case's run defines, if any: its survey's, given the
+// case's values of its own members first.
+std::optional<Structure> StructureOf(const Case& c) {
+  if (!c.survey->structure) return std::nullopt;
+  Structure structure = *c.survey->structure;
+  structure.swept = c.structureGiven;
+  return structure;
+}
+
 // A case's run; `judged`, with what it built element by element, where it
 // was taken.
 Outcome SetUpCase(const std::string& type, const Case& c, bool judged = false) {
-  std::optional<Structure> structure;
-  if (c.survey->structure) structure = *c.survey->structure;
-  if (structure) structure->swept = c.structureGiven;
+  const std::optional<Structure> structure = StructureOf(c);
   return SetUpWith(type, structure ? &*structure : nullptr, c.survey->lists, c.survey->components,
                    Joined(c.survey->base, c.given),
                    [&](KZ_ModelType* instance, KZ_ModelType*, Outcome& outcome) {
@@ -1785,10 +1792,9 @@ void ExpectWhole(const std::string& type, const Case& c, const ElementLedger& bu
 void ExpectStructureValueTakenWhole(const std::string& type, const Case& c, const Outcome& outcome) {
   const std::string own = std::string("vlnexp: ") + c.survey->structure->name + ": ";
   if (NewMessages(outcome.errors, c.survey->outcome.errors, own.c_str()) > 0) return;
-  Structure structure = *c.survey->structure;
-  structure.swept = c.structureGiven;
-  const std::string shown = CommandLine(type, &structure, c.survey->lists, c.survey->components, c.survey->base) + ": exit " +
-                            std::to_string(outcome.status) + "\n" + outcome.errors.substr(0, 2000);
+  const std::optional<Structure> structure = StructureOf(c);
+  const std::string shown = CommandLine(type, &*structure, c.survey->lists, c.survey->components, c.survey->base) +
+                            ": exit " + std::to_string(outcome.status) + "\n" + outcome.errors.substr(0, 2000);
   EXPECT_EQ(outcome.status, 0) << "a value its structure takes does not set up the model over it: " << shown;
   if (outcome.ledger) ExpectWhole(type, c, *outcome.ledger, shown);
 }
