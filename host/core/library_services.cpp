@@ -81,12 +81,15 @@ void WriteName(const KZ_Containable& instance, Writer& out) {
   }
 }
 
-// The library's messages so far, by kind (LibraryMessagesGiven).
+// The library's messages so far, by kind (LibraryMessagesGiven), and the
+// names of the instances its refusals were about (LibraryRefusalsAbout).
 int given[static_cast<int>(LibraryMessage::kFailure) + 1];
+std::vector<std::string> refusalsAbout;
 
 }  // namespace
 
 int host::LibraryMessagesGiven(LibraryMessage kind) { return given[static_cast<int>(kind)]; }
+const std::vector<std::string>& host::LibraryRefusalsAbout() { return refusalsAbout; }
 
 void vlnexpLibraryMessage(int kind, const KZ_Containable* about, const KZ_Containable* subject, const char* text) {
   if (kind >= 0 && kind < static_cast<int>(std::size(given))) ++given[kind];
@@ -102,6 +105,7 @@ void vlnexpLibraryMessage(int kind, const KZ_Containable* about, const KZ_Contai
   switch (static_cast<LibraryMessage>(kind)) {
     case LibraryMessage::kRefusedValue:
     case LibraryMessage::kRefusedInput:
+      refusalsAbout.emplace_back(name);
       if (const auto* given = dynamic_cast<const KZ_VarParamProp*>(subject); about && given && given->IsUserGiven())
         host::LibraryRefusedUsersInput(*about);
       // A set its assignments refuse as it stands is one that arrays of the

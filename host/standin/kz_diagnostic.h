@@ -2,6 +2,9 @@
 // diagnostic stops the process, as the host does on what the library never
 // checks (an unlinked reference, a missing array element).
 #pragma once
+#include <string>
+#include <vector>
+
 #include "vlnexp_api.h"
 #include "vlnexp_services.h"
 
@@ -54,6 +57,10 @@ VLNEXP_API int UserValuesRefused();
 // far, a repeat that the host does not print among them: what the library
 // tells, not what reaches the user.
 VLNEXP_API int LibraryMessagesGiven(LibraryMessage kind);
+// The instances each refusal the library gave so far was about, by the
+// names its message gives them ("E1.RXNPARAM(R1)", "Model CALCKEQ"), in
+// order: whose refusal a message is, which its words do not tell.
+VLNEXP_API const std::vector<std::string>& LibraryRefusalsAbout();
 }  // namespace host
 
 // The run-time services to the model library (vlnexp_services.h), each

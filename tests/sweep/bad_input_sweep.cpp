@@ -134,6 +134,7 @@ struct Member {
   bool assigned = false;  // of a bound: the set-up's statements gave it
   bool together = false;  // a number of a sub-model, given with the others of its real (HostsNumber)
   bool internal = false;  // its type describes it as internal, for no user to change
+  bool madeUp = false;    // a set of names the user makes up (kAnyName)
 };
 
 // A real's value, its bounds and a variable's specification: numbers the
@@ -189,8 +190,9 @@ struct Outcome {
   std::string errors;      // the messages
   std::optional<ElementLedger> ledger;  // what a run taken built, where asked
   // The refusals the library told the host, a repeat the host does not
-  // show among them, and those the host showed.
+  // show among them, and those the host showed; and whom each was about.
   int refusalsTold = 0, refusalsShown = 0;
+  std::vector<std::string> refusedAbout;
 };
 
 // The refusals the library has told the host so far.
@@ -300,10 +302,34 @@ struct Structure {
   const char* type;
   Components components;
   Settings settings;
-  // A value of one of its own members given before them, which may take
-  // away elements that they set: those are passed over.
+  // Values of its own members: one of a member they set given in place of
+  // theirs, any other before them; either may take away elements that they
+  // set, which are passed over.
   Settings swept = {};
+  Settings Given() const;
 };
+
+// A member's path as the sweep collects it or as a setting writes it, the
+// same: "ACTIVECONCTYPE(1,2)" for ACTIVECONCTYPE(1, 2).
+std::string PathKey(std::string path) {
+  std::erase(path, ' ');
+  return path;
+}
+
+Settings Structure::Given() const {
+  Settings before, given = settings;
+  for (const auto& value : swept) {
+    const auto replaced = std::find_if(given.begin(), given.end(), [&](const auto& setting) {
+      return PathKey(setting.first) == PathKey(value.first);
+    });
+    if (replaced == given.end())
+      before.push_back(value);
+    else
+      replaced->second = value.second;
+  }
+  before.insert(before.end(), given.begin(), given.end());
+  return before;
+}
 
 Settings Joined(const Settings& base, const Settings& given) {
   Settings settings = base;
@@ -364,7 +390,7 @@ std::string CommandLine(const std::string& type, const Structure* structure, con
   for (const auto& [name, listed] : lists) shown += "--list '" + host::Escaped(name + "=" + listed) + "' ";
   for (const Structure& defined : Defined(structure))
     shown += "--structure " + defined.name + "=" + defined.type + " --set " + defined.name + "." +
-             list(defined.components) + values(defined.name + ".", Joined(defined.swept, defined.settings)) + " ";
+             list(defined.components) + values(defined.name + ".", defined.Given()) + " ";
   return shown + type + " --set " + list(components) + values("", settings);
 }
 
@@ -378,6 +404,7 @@ Outcome SetUpWith(const std::string& type, const Structure* structure, const Lis
                   const Settings& settings, Look look) {
   Outcome outcome;
   const int outOfMemory = host::OutOfMemoryCount();
+  const size_t refusalsBefore = host::LibraryRefusalsAbout().size();
   outcome.refusalsTold = -RefusalsTold();
   outcome.refusalsShown = -host::UserValuesRefused();
   {
@@ -405,8 +432,7 @@ Outcome SetUpWith(const std::string& type, const Structure* structure, const Lis
       bool given = true;
       for (size_t i = 0; i < structures.size(); ++i) {
         const Structure& made = structures[i];
-        given = given && (GiveAll(sheet, defined[i], made.components, Joined(made.swept, made.settings)) ||
-                          !made.swept.empty());
+        given = given && (GiveAll(sheet, defined[i], made.components, made.Given()) || !made.swept.empty());
       }
       given = given && GiveAll(sheet, instance, components, settings);
       if (!given) {
@@ -424,6 +450,8 @@ Outcome SetUpWith(const std::string& type, const Structure* structure, const Lis
   if (host::OutOfMemoryCount() > outOfMemory) outcome.status = 1;
   outcome.refusalsTold += RefusalsTold();
   outcome.refusalsShown += host::UserValuesRefused();
+  outcome.refusedAbout.assign(host::LibraryRefusalsAbout().begin() + refusalsBefore,
+                              host::LibraryRefusalsAbout().end());
   return outcome;
 }
 
@@ -639,6 +667,21 @@ const Structure kChemistry{
     kComponents,
     {{"NRXN", "1"}, {"REAC(1)", "A"}, {"PROD(1)", "B"}, {"STOIC(1,A)", "-1"}, {"STOIC(1,B)", "1"}}};
 
+// Sets of names that take any name, each one more element: reactions,
+// activity classes, assays and blends, which the user makes up; the
+// flowsheet's sets of the components that carry a solid attribute or
+// analysis, which another stream's substreams may hold.
+const Place kAnyName[] = {
+    {"ZOVRXNBASECFG", "RXNSET"},         {"ZOVRXNBASECFG", "RXNACTDEF"},     {"ZOVRXNCFG", "RXNSET"},
+    {"ZOVRXNCFG", "RXNACTDEF"},          {"MATERIALSTREAM", "ASSAYNAMES"},   {"MATERIALSTREAM", "BLENDNAMES"},
+    {"POLYMERSTREAM", "ASSAYNAMES"},     {"POLYMERSTREAM", "BLENDNAMES"},    {"MATERIALSTREAM", "CAUSR1COMPS"},
+    {"MATERIALSTREAM", "CAUSR2COMPS"},   {"MATERIALSTREAM", "CAUSR3COMPS"},  {"MATERIALSTREAM", "CAUSR4COMPS"},
+    {"MATERIALSTREAM", "CAUSR5COMPS"},   {"MATERIALSTREAM", "CAUSRACOMPS"},  {"MATERIALSTREAM", "CAUSRBCOMPS"},
+    {"MATERIALSTREAM", "CAUSRCCOMPS"},   {"MATERIALSTREAM", "CAUSRDCOMPS"},  {"MATERIALSTREAM", "CAUSRECOMPS"},
+    {"MATERIALSTREAM", "PROXANALCOMPS"}, {"MATERIALSTREAM", "ULTANALCOMPS"}, {"MATERIALSTREAM", "SULFANALCOMPS"},
+    {"MATERIALSTREAM", "GENANALCOMPS"},
+};
+
 // Input under which a type builds elements (and the members they hold) that
 // it builds none of with a component list alone: two reactions, classes and
 // concentration types of a configuration, the species of a chemistry's
@@ -740,7 +783,10 @@ struct Survey {
   // structure's name sets among them, and the names of the global
   // structures of its type.
   std::vector<Components> sets;
-  std::vector<Member> structureMembers;  // the structure's own, not those of its elements
+  // The structure's own members, as the type's are collected: those of the
+  // first and the last element of each of its arrays, and those the
+  // structure's settings give.
+  std::vector<Member> structureMembers;
 };
 
 // The values of the name sets that `object` holds, at any depth.
@@ -772,11 +818,7 @@ Survey Surveyed(const std::string& type, const Components& components, const Set
       CollectNameSets(*defined, survey.sets);
       std::set<const KZ_Containable*> its;
       Collect(*defined, Root{defined, ""}, its, survey.structureMembers);
-      std::erase_if(survey.structureMembers, [&](const Member& member) {
-        return member.path.find_first_of(".(") != std::string::npos ||
-               std::any_of(structure->settings.begin(), structure->settings.end(),
-                           [&](const auto& setting) { return setting.first == member.path; });
-      });
+      for (Member& member : survey.structureMembers) member.madeUp = AnyAt(kAnyName, structure->type, member);
     }
     Components names;
     for (const Structure& made : Defined(structure)) names.push_back(made.name);
@@ -929,20 +971,6 @@ const Place kExchangePorts[] = {{"VELTAFEED", "EXPORT.ComponentList"},
 // has no configuration.
 const Place kNoNeighbour[] = {{"GLHHWCLSDIST", "ISUBCLS"}};
 
-// Sets of names that take any name, each one more element: reactions,
-// activity classes, assays and blends, which the user makes up; the
-// flowsheet's sets of the components that carry a solid attribute or
-// analysis, which another stream's substreams may hold.
-const Place kAnyName[] = {
-    {"ZOVRXNBASECFG", "RXNSET"},         {"ZOVRXNBASECFG", "RXNACTDEF"},     {"ZOVRXNCFG", "RXNSET"},
-    {"ZOVRXNCFG", "RXNACTDEF"},          {"MATERIALSTREAM", "ASSAYNAMES"},   {"MATERIALSTREAM", "BLENDNAMES"},
-    {"POLYMERSTREAM", "ASSAYNAMES"},     {"POLYMERSTREAM", "BLENDNAMES"},    {"MATERIALSTREAM", "CAUSR1COMPS"},
-    {"MATERIALSTREAM", "CAUSR2COMPS"},   {"MATERIALSTREAM", "CAUSR3COMPS"},  {"MATERIALSTREAM", "CAUSR4COMPS"},
-    {"MATERIALSTREAM", "CAUSR5COMPS"},   {"MATERIALSTREAM", "CAUSRACOMPS"},  {"MATERIALSTREAM", "CAUSRBCOMPS"},
-    {"MATERIALSTREAM", "CAUSRCCOMPS"},   {"MATERIALSTREAM", "CAUSRDCOMPS"},  {"MATERIALSTREAM", "CAUSRECOMPS"},
-    {"MATERIALSTREAM", "PROXANALCOMPS"}, {"MATERIALSTREAM", "ULTANALCOMPS"}, {"MATERIALSTREAM", "SULFANALCOMPS"},
-    {"MATERIALSTREAM", "GENANALCOMPS"},
-};
 
 // Texts without a valid list that take any text, each with a meaning its
 // type gives it:
@@ -1113,7 +1141,8 @@ const std::string kAnotherComponent = "C";
 // another component); a text with a valid list over that list; an integer
 // set over the integers. Numbers (reals, bounds, specifications), valid
 // lists and the index sets the types compute take none: their hostile
-// values and bounds reach what a careless one would.
+// values and bounds reach what a careless one would. A set of names the
+// user makes up takes a name made up beside its own.
 std::vector<std::string> Careless(const Member& member, const Survey& survey) {
   const Components taken = Elements(member.taken);
   const auto joined = [](const Components& elements) {
@@ -1165,6 +1194,8 @@ std::vector<std::string> Careless(const Member& member, const Survey& survey) {
         added = kAnotherComponent;
       } else {
         added = another(taken.empty() ? std::vector<Components>{survey.components} : survey.sets, taken);
+        // A name the user makes up: the last one's with its last character the next (R2, R3).
+        if (added.empty() && member.madeUp && !taken.empty()) ++(added = taken.back()).back();
       }
       if (!added.empty()) {
         Components superset = taken, replaced = taken;
@@ -1365,14 +1396,35 @@ void AddEveryRefusalAtOnce(const Survey& survey, const std::vector<Case>& single
     cases.push_back({&survey, all, Expected::kRefused, static_cast<int>(all.size())});
 }
 
-// The careless values of the survey's structure's own members, given
-// before its settings in the run of the model that reads it.
+// Counts of a structure that dimension a set, each with a member whose
+// value is an element of that set: the count one more is given with the
+// member moved to the new element (the second class, with a reaction in it).
+struct CountAndElement {
+  Place count;
+  const char* element;
+};
+const CountAndElement kCountsAndElements[] = {
+    {{"ZOVRXNCFG", "NCLS"}, "RXNCLS(R1,1)"},
+    {{"ZOVRXNCFG", "NCONCTYPE"}, "RXNCONCTYPE(R1)"},
+    {{"ZOVRXNCFG", "NCONCTYPE"}, "CLSCONCTYPE(1)"},
+    {{"ZOVRXNCFG", "CLSPARAM(1).NSUBCLS"}, "RXNCLS(R1,2)"},
+};
+
+// The careless values of the survey's structure's own members, in the run
+// of the model that reads it: those of a member the structure's settings
+// give in place of theirs.
 void AddStructureCases(const Survey& survey, std::vector<Case>& cases) {
   Survey structure = survey;
   structure.members = survey.structureMembers;
   for (const Member& member : structure.members)
     for (const std::string& value : Careless(member, structure))
       cases.push_back({&survey, {}, Expected::kEither, 1, nullptr, true, {{member.path, value}}});
+  for (const CountAndElement& row : kCountsAndElements) {
+    const Member* count = Find(structure.members, row.count.member);
+    if (!count || survey.structure->type != std::string(row.count.type) || count->taken.empty()) continue;
+    const std::string next = std::to_string(std::stoll(count->taken) + 1);
+    cases.push_back({&survey, {}, Expected::kEither, 1, nullptr, true, {{count->path, next}, {row.element, next}}});
+  }
 }
 
 // Every run of a type's sweep.
@@ -1406,7 +1458,9 @@ Outcome SetUpCase(const std::string& type, const Case& c, bool judged = false) {
   return SetUpWith(type, structure ? &*structure : nullptr, c.survey->lists, c.survey->components,
                    Joined(c.survey->base, c.given),
                    [&](KZ_ModelType* instance, KZ_ModelType*, Outcome& outcome) {
-                     if (judged && outcome.status == 0) outcome.ledger = LedgerOf(*instance);
+                     // A structure's settings the value took away the host refuses, and passes over.
+                     const bool taken = outcome.status == 0 || (!c.structureGiven.empty() && outcome.complete);
+                     if (judged && taken) outcome.ledger = LedgerOf(*instance);
                    });
 }
 
@@ -1673,91 +1727,87 @@ class Builds {
 // services writes its own into another, to be compared (compare_builds.cmake).
 const char* BuildsFolder() { return std::getenv("SWEEP_BUILDS"); }
 
-// Elements that a value taken builds as the check would call a fault, which
-// the type builds so: the value's member, and the members of the elements,
-// between blanks.
+// Elements that a value taken builds as the check would call a fault of one
+// kind, which the type builds so: the value's member, the kind, and the
+// members of the elements, between blanks.
 struct BuiltSo {
   Place place;
+  ElementFault::Kind kind;
   const char* elements;
 };
+using F = ElementFault;
 const BuiltSo kBuiltSo[] = {
     // A stream passes its inlet's composition to its outlet, and takes its
     // own from the one or the other, over the components both lists hold:
     // a component only one port holds gets no row.
-    {{"MATERIALSTREAM", "IN_F.ComponentList"}, "OUT_P.Z ZN"},
-    {{"MATERIALSTREAM", "OUT_P.ComponentList"}, "OUT_P.Z"},
-    {{"POLYMERSTREAM", "OUT_P.ComponentList"}, "OUT_P.Z"},
+    {{"MATERIALSTREAM", "IN_F.ComponentList"}, F::kDefinitionLost, "OUT_P.Z ZN"},
+    {{"MATERIALSTREAM", "OUT_P.ComponentList"}, F::kUndefinedAdded, "OUT_P.Z"},
+    {{"POLYMERSTREAM", "OUT_P.ComponentList"}, F::kUndefinedAdded, "OUT_P.Z"},
     // So does an exchange adapter, from the port it takes to the one it gives.
-    {{"VELTAFEED", "EXPORT.ComponentList"}, "FEED.Z"},
-    {{"VELTAFEED", "FEED.ComponentList"}, "FEED.Z"},
-    {{"VELTAPRODUCT", "PROD.ComponentList"}, "EXPORT.Z"},
-    {{"VELTAPRODUCT", "EXPORT.ComponentList"}, "EXPORT.Z"},
+    {{"VELTAFEED", "EXPORT.ComponentList"}, F::kDefinitionLost, "FEED.Z"},
+    {{"VELTAFEED", "FEED.ComponentList"}, F::kUndefinedAdded, "FEED.Z"},
+    {{"VELTAPRODUCT", "PROD.ComponentList"}, F::kDefinitionLost, "EXPORT.Z"},
+    {{"VELTAPRODUCT", "EXPORT.ComponentList"}, F::kUndefinedAdded, "EXPORT.Z"},
     // A polymer stream passes its distribution over the points both ports
     // hold; a material stream its solid substreams over the substreams both
     // hold, and those only where the stream carries solids: a port's own
     // set beyond the stream's is the port's alone.
-    {{"POLYMERSTREAM", "OUT_P.RSET"}, "OUT_P.W"},
-    {{"MATERIALSTREAM", "OUT_P.CISOLID"}, "OUT_P.F_CI OUT_P.H_CI OUT_P.T_CI OUT_P.V_CI"},
+    {{"POLYMERSTREAM", "OUT_P.RSET"}, F::kUndefinedAdded, "OUT_P.W"},
+    {{"MATERIALSTREAM", "OUT_P.CISOLID"}, F::kUndefinedAdded, "OUT_P.F_CI OUT_P.H_CI OUT_P.T_CI OUT_P.V_CI"},
     // A material stream passes no distribution at all: its ports' points
     // are the ports' alone.
-    {{"MATERIALSTREAM", "OUT_P.RSET"}, "OUT_P.W"},
+    {{"MATERIALSTREAM", "OUT_P.RSET"}, F::kUndefinedAdded, "OUT_P.W"},
     // A feed on the standard-volume basis holds every array over FEEDINDEX1
     // for each component; those that only the assays and blends (ZVLSTD,
     // FVLSTDC) or a concentration basis (the polymer stream's C, CM) write
     // are read by no equation on another, as the blended flows and
     // fractions over the component list are without assays.
-    {{"MATERIALSTREAM", "FLOWBASIS"}, "FVLSTDC ZVLSTD"},
-    {{"POLYMERSTREAM", "FLOWBASIS"}, "C CM FVLSTDC ZVLSTD"},
-    {{"MATERIALSTREAM", "OUT_P.NCSOLID"}, "OUT_P.FM_NC OUT_P.HM_NC OUT_P.T_NC OUT_P.VM_NC"},
+    {{"MATERIALSTREAM", "FLOWBASIS"}, F::kUndefinedAdded, "FVLSTDC ZVLSTD"},
+    {{"POLYMERSTREAM", "FLOWBASIS"}, F::kUndefinedAdded, "C CM FVLSTDC ZVLSTD"},
+    {{"MATERIALSTREAM", "OUT_P.NCSOLID"}, F::kUndefinedAdded, "OUT_P.FM_NC OUT_P.HM_NC OUT_P.T_NC OUT_P.VM_NC"},
     // A polymer stream that carries neither polymer nor catalyst builds no
     // attribute equation, yet its sites follow their count and its segments
     // the list's option: the attributes over a site or a segment stand
     // without an equation, read by none, as its composite attributes do.
     {{"POLYMERSTREAM", "NSITES"},
+     F::kUndefinedAdded,
      "ASDPN ASDPW ASFMOM ASMWN ASMWSEG ASMWW ASPDI ASPFRAC ASSMOM ASTMOM ASZMOM CIONFLOW CISFLOW CISFRAC CVSFLOW "
      "CVSFRAC DSDPN DSDPW DSFMOM DSMWN DSMWSEG DSMWW DSPDI DSPFRAC DSSMOM DSTMOM DSZMOM LSDPN LSDPW LSFMOM LSMWN "
      "LSMWSEG LSMWW LSPDI LSPFRAC LSSMOM LSTMOM LSZMOM P0FLOW PT0FLOW SATFLOW SATFRAC SDPN SDPW SDPZ SFLCB SFMOM "
      "SFSCB SLCB SMWN SMWSEG SMWW SMWZ SPDI SPFRAC SSCB SSMOM STMOM SZMOM"},
     {{"POLYMERSTREAM", "ComponentList.SEGMENTS"},
+     F::kUndefinedAdded,
      "CIS_FLOW CIS_FRAC LEFLOW LEFRAC LSFLOW LSFRAC MWSEGS SFLOW SFLOWC SFRAC TDBFLOW TDBFRAC TRANSFLO TRANSFRA "
      "VINYLFLO VINYLFRA XDENSITY XFLOW"},
     // A polymer feed without segments still states its average segment
     // molar weight, as the sum over its segments: over none, it rests on
     // nothing.
-    {{"POLYMERSTREAM", "POLYMER_IN_STREAM"}, "MWSEG"},
+    {{"POLYMERSTREAM", "POLYMER_IN_STREAM"}, F::kRestsOnNothing, "MWSEG"},
     // An electrolyte flash splits its true mixture into Vapor-Liquid,
     // Liquid-Only or Vapor-Only alone: over its type's other phases it
     // states no split, and its liquid's true composition stands as nothing
     // gives it (it says so in a note).
-    {{"PROPS_EFLASH", "VALIDPHASES"}, "XS"},
-    {{"PROPS_EFLASH_EXT", "VALIDPHASES"}, "PARENT.XS"},
+    {{"PROPS_EFLASH", "VALIDPHASES"}, F::kDefinitionLost, "XS"},
+    {{"PROPS_EFLASH_EXT", "VALIDPHASES"}, F::kDefinitionLost, "PARENT.XS"},
     // The segment flows of a property model are an input of its polymer
     // forms alone, as its moments are, one a segment of the list's option.
-    {{"MATERIALSTREAM", "ComponentList.SEGMENTS"}, "PFLASH2.SFLOWC"},
-    {{"POLYMERSTREAM", "ComponentList.SEGMENTS"}, "PFLASH2.SFLOWC"},
-    {{"PROPS_FLASH2", "ComponentList.SEGMENTS"}, "SFLOWC"},
-    {{"PROPS_FLASH2_ENTR", "ComponentList.SEGMENTS"}, "SFLOWC"},
-    {{"PROPS_FLASH2_EXT", "ComponentList.SEGMENTS"}, "SFLOWC"},
-    {{"PROPS_LIQUID", "ComponentList.SEGMENTS"}, "SFLOWC"},
-    {{"PROPS_LIQUID_EXT", "ComponentList.SEGMENTS"}, "SFLOWC"},
-    {{"PROPS_LIQ_ENTR", "ComponentList.SEGMENTS"}, "SFLOWC"},
-    {{"PROPS_VAPOR", "ComponentList.SEGMENTS"}, "SFLOWC"},
-    {{"PROPS_VAP_ENTR", "ComponentList.SEGMENTS"}, "SFLOWC"},
+    {{"MATERIALSTREAM", "ComponentList.SEGMENTS"}, F::kUndefinedAdded, "PFLASH2.SFLOWC"},
+    {{"POLYMERSTREAM", "ComponentList.SEGMENTS"}, F::kUndefinedAdded, "PFLASH2.SFLOWC"},
+    {{"PROPS_FLASH2", "ComponentList.SEGMENTS"}, F::kUndefinedAdded, "SFLOWC"},
+    {{"PROPS_FLASH2_ENTR", "ComponentList.SEGMENTS"}, F::kUndefinedAdded, "SFLOWC"},
+    {{"PROPS_FLASH2_EXT", "ComponentList.SEGMENTS"}, F::kUndefinedAdded, "SFLOWC"},
+    {{"PROPS_LIQUID", "ComponentList.SEGMENTS"}, F::kUndefinedAdded, "SFLOWC"},
+    {{"PROPS_LIQUID_EXT", "ComponentList.SEGMENTS"}, F::kUndefinedAdded, "SFLOWC"},
+    {{"PROPS_LIQ_ENTR", "ComponentList.SEGMENTS"}, F::kUndefinedAdded, "SFLOWC"},
+    {{"PROPS_VAPOR", "ComponentList.SEGMENTS"}, F::kUndefinedAdded, "SFLOWC"},
+    {{"PROPS_VAP_ENTR", "ComponentList.SEGMENTS"}, F::kUndefinedAdded, "SFLOWC"},
     // A rate model gives every active phase of its configuration a holdup in
     // its reaction model, but links only its own phase's composition and
     // density: those of the others get no equation there.
-    {{"ZOVRXNRATE", "E1.ACTIVEPHASE"}, "IRXNMODEL.RHO IRXNMODEL.Z"},
-    {{"ZOVRXNRATECUSTOM", "E1.ACTIVEPHASE"}, "IRXNMODEL.RHO IRXNMODEL.Z"},
-    {{"ZOVPLUGRXNRATE", "E1.ACTIVEPHASE"}, "IRXNMODEL.RHO IRXNMODEL.Z"},
-    {{"ZOVPLUGRXNRATECUSTOM", "E1.ACTIVEPHASE"}, "IRXNMODEL.RHO IRXNMODEL.Z"},
-    // An electrolyte flash dimensions its salt-phase arrays over its
-    // chemistry's salt reactions, and states their equations over those whose
-    // species its list holds: a salt reaction of none has elements without.
-    {{"PROPS_EFLASH", "Chemistry.E1.NSRXN"}, "HS MWS RHOMS RHOS SF SFACTOR SFACTORLOG SS W"},
-    {{"PROPS_EFLASH_EXT", "Chemistry.E1.NSRXN"}, "HS MWS RHOMS RHOS SF SFACTOR SFACTORLOG SS W"},
-    {{"MATERIALSTREAM", "Chemistry.E1.NSRXN"},
-     "PEFLASH2.HS PEFLASH2.MWS PEFLASH2.RHOMS PEFLASH2.RHOS PEFLASH2.SF PEFLASH2.SFACTOR PEFLASH2.SFACTORLOG "
-     "PEFLASH2.SS PEFLASH2.W"},
+    {{"ZOVRXNRATE", "E1.ACTIVEPHASE"}, F::kUndefinedAdded, "IRXNMODEL.RHO IRXNMODEL.Z"},
+    {{"ZOVRXNRATECUSTOM", "E1.ACTIVEPHASE"}, F::kUndefinedAdded, "IRXNMODEL.RHO IRXNMODEL.Z"},
+    {{"ZOVPLUGRXNRATE", "E1.ACTIVEPHASE"}, F::kUndefinedAdded, "IRXNMODEL.RHO IRXNMODEL.Z"},
+    {{"ZOVPLUGRXNRATECUSTOM", "E1.ACTIVEPHASE"}, F::kUndefinedAdded, "IRXNMODEL.RHO IRXNMODEL.Z"},
 };
 
 // Whether `members`, between blanks, names `member`.
@@ -1769,33 +1819,91 @@ bool Named(const std::string& members, const std::string& member) {
   return false;
 }
 
+// The values a case gives, a structure's by the structure's name:
+// "E1.RXNLIST(2)=R1".
+std::string ValuesOf(const Case& c) {
+  std::string values;
+  for (const auto& [path, value] : c.given.empty() ? c.structureGiven : c.given)
+    values += (values.empty() ? "" : ", ") + (c.given.empty() ? c.survey->structure->name + "." : "") + path + "=" +
+              host::Escaped(value);
+  return values;
+}
+
+// The row of kBuiltSo that excuses a fault of `kind` of an element of
+// `member` that a value of `given` builds in `type`, or null.
+const BuiltSo* BuiltSoRow(const std::string& type, const std::string& given, ElementFault::Kind kind,
+                          const std::string& member) {
+  for (const BuiltSo& row : kBuiltSo)
+    if (row.kind == kind && At(row.place, type, given) && Named(row.elements, member)) return &row;
+  return nullptr;
+}
+
+// The elements each row of kBuiltSo excused in this process, by the row:
+// a row names only what its type builds so.
+std::map<const BuiltSo*, std::set<std::string>> excused;
+
 // What a value taken builds is whole against the run without it, element
 // by element: no element with more equations than its member's had, none
 // left free that that run determines, none added that nothing gives, none
-// that an equation the value adds gives nothing to rest on.
+// that an equation the value adds gives nothing to rest on, none read that
+// nothing gives which that run did not read.
 void ExpectWhole(const std::string& type, const Case& c, const ElementLedger& built, const std::string& shown) {
   // The value's member: one of the structure's by the structure's name.
   const std::string given =
       c.given.empty() ? c.survey->structure->name + ("." + c.structureGiven[0].first) : c.given[0].first;
-  const auto builtSo = [&](const std::string& element) {
-    return std::any_of(std::begin(kBuiltSo), std::end(kBuiltSo), [&](const BuiltSo& row) {
-      return At(row.place, type, given) && Named(row.elements, element);
-    });
+  const auto builtSo = [&](ElementFault::Kind kind, const std::string& member) {
+    const BuiltSo* row = BuiltSoRow(type, given, kind, member);
+    if (row) excused[row].insert(member);
+    return row != nullptr;
   };
   const std::vector<ElementFault> faults = Faults(*c.survey->outcome.ledger, built, builtSo);
-  EXPECT_TRUE(faults.empty()) << "builds a model that is not whole: " << Described(faults) << "\n" << shown;
+  EXPECT_TRUE(faults.empty()) << type << " " << ValuesOf(c) << " builds a model that is not whole: "
+                              << Described(faults) << "\n"
+                              << shown;
+}
+
+// Every element each row of kBuiltSo of `type` names, it excused in the
+// type's sweep: a row widened beyond what its type builds so fails here.
+void ExpectEachBuiltSoElementExcused(const std::string& type) {
+  for (const BuiltSo& row : kBuiltSo) {
+    if (type != row.place.type) continue;
+    const std::string elements = row.elements;
+    for (size_t at = 0, end; at < elements.size(); at = end + 1) {
+      end = std::min(elements.find(' ', at), elements.size());
+      const std::string member = elements.substr(at, end - at);
+      EXPECT_TRUE(excused[&row].count(member))
+          << type << " " << row.place.member << " (" << static_cast<char>(row.kind) << ") names " << member
+          << ", which no value of its swept builds so";
+    }
+  }
 }
 
 // A value of a structure's own member, in the run of a model that reads
-// it: one the structure refuses is judged where the structure stands
-// alone; one it takes, the model set up over it, must build a whole model.
+// it: one the structure (or a record it holds) refuses is judged where the
+// structure stands alone; one it takes, the model set up over it must
+// build whole, or refuse as input it builds nothing over, in words that
+// name the structure ("configuration \"E1\""). The host refuses the
+// structure's settings of elements the value took away ("no element ... to
+// set"), which are passed over.
 void ExpectStructureValueTakenWhole(const std::string& type, const Case& c, const Outcome& outcome) {
-  const std::string own = std::string("vlnexp: ") + c.survey->structure->name + ": ";
-  if (NewMessages(outcome.errors, c.survey->outcome.errors, own.c_str()) > 0) return;
+  const std::string& name = c.survey->structure->name;
+  const std::string& before = c.survey->outcome.errors;
+  if (std::any_of(outcome.refusedAbout.begin(), outcome.refusedAbout.end(), [&](const std::string& about) {
+        return about == name || about.starts_with(name + ".");
+      }))
+    return;
   const std::optional<Structure> structure = StructureOf(c);
   const std::string shown = CommandLine(type, &*structure, c.survey->lists, c.survey->components, c.survey->base) +
                             ": exit " + std::to_string(outcome.status) + "\n" + outcome.errors.substr(0, 2000);
-  EXPECT_EQ(outcome.status, 0) << "a value its structure takes does not set up the model over it: " << shown;
+  if (outcome.refusalsTold > 0) {
+    EXPECT_GT(NewMessages(outcome.errors, before, ("\"" + name + "\"").c_str()), 0)
+        << type << " " << ValuesOf(c) << ": a model refuses a value its structure takes, naming the structure not: "
+        << shown;
+    return;
+  }
+  const int passedOver = NewMessages(outcome.errors, before, ("vlnexp: no element \"" + name + ".").c_str());
+  EXPECT_TRUE(outcome.status == 0 || (outcome.status == 2 && passedOver > 0))
+      << type << " " << ValuesOf(c) << ": a value its structure takes does not set up the model over it: " << shown;
   if (outcome.ledger) ExpectWhole(type, c, *outcome.ledger, shown);
 }
 
@@ -1879,6 +1987,7 @@ TEST_P(BadInput, IsRefusedOnceOrNotedAndBuildsWhatTheValueBeforeBuilds) {
       EXPECT_EQ(BuiltBeyond(built, before), "") << "builds beyond the value before: " << shown;
   }
   ExpectNeighboursTaken(type, surveys, cases);
+  ExpectEachBuiltSoElementExcused(type);
   EXPECT_TRUE(builds.Written());
 }
 

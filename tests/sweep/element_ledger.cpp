@@ -301,6 +301,7 @@ ElementLedger LedgerOf(KZ_ModelType& instance) {
                                                     : Standing::kInput;
     const ElementLedger::Element element{standing, read.erase(variable) > 0 || port == KZ_DirOutput};
     if (standing == Standing::kInput) ledger.inputMembers.insert(Unindexed(at));
+    if (element.Free()) ledger.freeReadMembers.insert(Unindexed(at));
     ledger.made.emplace(at, element);
   }
   for (const KZ_VarParam* outside : read) {
@@ -308,13 +309,13 @@ ElementLedger LedgerOf(KZ_ModelType& instance) {
                                          : given(outside)    ? Standing::kFixed
                                                              : Standing::kOutside,
                                          true};
+    if (element.Free()) ledger.freeReadMembers.insert(Unindexed(path(outside)));
     ledger.made.emplace(path(outside), element);
   }
   return ledger;
 }
 
-std::vector<ElementFault> Faults(const ElementLedger& before, const ElementLedger& after,
-                                 const std::function<bool(const std::string& member)>& builtSo) {
+std::vector<ElementFault> Faults(const ElementLedger& before, const ElementLedger& after, const BuiltSoTest& builtSo) {
   using Standing = ElementLedger::Standing;
   // Of the unknowns both runs read, those the value leaves free that the
   // run without it determines, and those it determines that were free
@@ -404,7 +405,24 @@ std::vector<ElementFault> Faults(const ElementLedger& before, const ElementLedge
     if (!before.equations.count(equation) && before.models.count(equation.first))
       restingOnNothing.insert(elements.begin(), elements.end());
   for (const std::string& element : restingOnNothing) faults.push_back({ElementFault::kRestsOnNothing, element, 0});
-  std::erase_if(faults, [&](const ElementFault& fault) { return builtSo(Unindexed(fault.element)); });
+  // Read, and given by nothing, as the matching leaves it, where the run
+  // without the value did not read it (an element it read is one of those
+  // both read, whose balance the rule of (b) keeps: an equation may move
+  // from one to another), or did not make it and read no element of its
+  // member so. One outside the tree is its holder's to give.
+  std::unordered_set<std::string> namedSo;
+  for (const ElementFault& fault : faults)
+    if (fault.kind == ElementFault::kDefinitionLost || fault.kind == ElementFault::kUndefinedAdded)
+      namedSo.insert(fault.element);
+  for (const auto& [element, made] : after.made) {
+    if (!made.read || made.standing == Standing::kOutside || !free(after, now, element) || namedSo.count(element))
+      continue;
+    const auto was = before.made.find(element);
+    const bool readSo =
+        was == before.made.end() ? before.freeReadMembers.count(Unindexed(element)) > 0 : was->second.read;
+    if (!readSo) faults.push_back({ElementFault::kReadUndefined, element, 0});
+  }
+  std::erase_if(faults, [&](const ElementFault& fault) { return builtSo(fault.kind, Unindexed(fault.element)); });
   std::sort(faults.begin(), faults.end(), [](const ElementFault& a, const ElementFault& b) {
     return std::tie(a.kind, a.element) < std::tie(b.kind, b.element);
   });

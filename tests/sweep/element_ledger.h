@@ -72,8 +72,9 @@ struct ElementLedger {
   std::unordered_map<std::string, int> mostByMember;
   // The variables of the tree, and those outside it that an equation reads.
   std::unordered_map<std::string, Element> made;
-  // The members with an element of the tree that nothing gives (kInput).
-  std::unordered_set<std::string> inputMembers;
+  // The members with an element of the tree that nothing gives (kInput),
+  // and those with an element an equation reads that nothing gives (Free).
+  std::unordered_set<std::string> inputMembers, freeReadMembers;
   // The models of the tree, by their paths ("" for the instance).
   std::unordered_set<std::string> models;
   // The equations no unknown is left for, and the inlet's elements read
@@ -112,6 +113,16 @@ struct ElementFault {
     // so among others is no fault: an element no sum reaches rests on
     // nothing by design.
     kRestsOnNothing = 'd',
+    // An equation reads it, and no equation defines it, no specification
+    // fixes it and no connection gives it, where the run without the value
+    // did not read it: whether or not that run made it (the molar weights a
+    // Simple heat model reads that only a Rigorous one made), save one that
+    // run did not make whose member had an element read so there (an input
+    // over one more component). One both runs read is (b)'s to judge, as an
+    // equation may move from one unknown to another; one outside the tree
+    // (PARENT's, a structure's), its holder's to give; an element (b) or
+    // (c) names is named so alone.
+    kReadUndefined = 'e',
   };
   Kind kind;
   std::string element;
@@ -119,10 +130,11 @@ struct ElementFault {
 };
 
 // What `after` (a run with a value) builds wrong, element by element, against
-// `before` (the run without it): each element once, in path order.
-// `builtSo` names the members whose elements the type builds so by design.
-std::vector<ElementFault> Faults(const ElementLedger& before, const ElementLedger& after,
-                                 const std::function<bool(const std::string& member)>& builtSo);
+// `before` (the run without it): each element once, in path order, by kind.
+// `builtSo` tells whether the type builds a member's elements so by design,
+// as a fault of that kind.
+using BuiltSoTest = std::function<bool(ElementFault::Kind kind, const std::string& member)>;
+std::vector<ElementFault> Faults(const ElementLedger& before, const ElementLedger& after, const BuiltSoTest& builtSo);
 
 // The faults in a few words each, a kind's first elements named: "(a) K(R2)
 // 2 equations; (b) RATE(R1), ... 3 elements".

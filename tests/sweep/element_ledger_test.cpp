@@ -143,10 +143,11 @@ struct LedgerRow {
   const char* componentsAfter;
   std::function<void(LedgerModel&)> after;
   std::vector<std::pair<ElementFault::Kind, std::string>> faults;  // in path order within each kind
-  const char* builtSo = "";                                          // a member whose elements are built so
+  // A member whose elements are built so, as faults of one kind.
+  std::pair<ElementFault::Kind, const char*> builtSo = {ElementFault::kTwoDefinitions, ""};
 };
 
-TEST(ElementLedger, FlagsTwoDefinitionsALostOneAnAddedInputAndOneRestingOnNothingByElement) {
+TEST(ElementLedger, FlagsTwoDefinitionsALostOneAnAddedInputOneRestingOnNothingAndAReadOfNothingByElement) {
   using F = ElementFault;
   const auto yIsX = [](LedgerModel& m) { m.Equation({opMinus, &m.Y, &m.X}); };
   const auto zIsX = [](LedgerModel& m) {
@@ -340,8 +341,8 @@ TEST(ElementLedger, FlagsTwoDefinitionsALostOneAnAddedInputAndOneRestingOnNothin
          m.Equation({opPlus, -1.0, m.At(m.Z, "A")});
        },
        {}},
-      {"an unknown only the run with the value reads is its input before one both read (a Murphree form's "
-       "reference composition)",
+      {"an unknown only the run with the value reads is its input before one both read, no loss, but a read "
+       "of what nothing gives (a Murphree form's reference composition)",
        "A\"",
        [](LedgerModel& m) {
          m.Equation({opMinus, &m.Y, &m.K});
@@ -352,7 +353,7 @@ TEST(ElementLedger, FlagsTwoDefinitionsALostOneAnAddedInputAndOneRestingOnNothin
          m.Equation({opMinus, &m.Y, &m.K});
          m.Equation({opMinus, &m.Y, opPlus, m.At(m.Z, "A"), &m.X});
        },
-       {}},
+       {{F::kReadUndefined, "Z(A)"}}},
       {"and one only the run without it reads is that run's input",
        "A\"B\"",
        [](LedgerModel& m) {
@@ -378,7 +379,7 @@ TEST(ElementLedger, FlagsTwoDefinitionsALostOneAnAddedInputAndOneRestingOnNothin
          m.Equation({opMinus, &m.Y, &m.K});
          m.Equation({opMinus, &m.Y, opPlus, m.At(m.Z, "A"), opPlus, &m.X, m.At(m.Z, "B")});
        },
-       {{F::kDefinitionLost, "Z(B)"}}},
+       {{F::kDefinitionLost, "Z(B)"}, {F::kReadUndefined, "Z(A)"}}},
       {"a procedure's output beside an equation of its element",
        "A\"",
        yIsX,
@@ -402,22 +403,69 @@ TEST(ElementLedger, FlagsTwoDefinitionsALostOneAnAddedInputAndOneRestingOnNothin
       {"one row of several so is none: an element no sum reaches", "A\"B\"", zIsX, "A\"B\"", blend("A"), {}},
       {"nor an equation so that the run without the value has too", "A\"B\"", blend(""), "A\"B\"C\"", blend(""),
        {}},
-      {"what the type builds so, by member",
+      {"a read of an element the run without the value made unread, that nothing gives",
+       "A\"",
+       [](LedgerModel& m) {
+         m.Equation({opMinus, &m.X, &m.K});
+         m.Equation({opMinus, &m.Y, &m.X});
+       },
+       "A\"",
+       [](LedgerModel& m) {
+         m.Equation({opMinus, &m.X, &m.K});
+         m.Equation({opMinus, &m.Y, opPlus, &m.X, m.At(m.Z, "A")});
+       },
+       {{F::kReadUndefined, "Z(A)"}}},
+      {"none where that run read it so too", "A\"",
+       [](LedgerModel& m) {
+         m.Equation({opMinus, &m.X, &m.K});
+         m.Equation({opMinus, &m.Y, opPlus, &m.X, m.At(m.Z, "A")});
+       },
+       "A\"",
+       [](LedgerModel& m) {
+         m.Equation({opMinus, &m.X, &m.K});
+         m.Equation({opMinus, &m.Y, opMinus, m.At(m.Z, "A"), &m.X});
+       },
+       {}},
+      {"an element added, read and given by nothing, of a member whose elements that run read so", "A\"",
+       [](LedgerModel& m) { m.Equation({opMinus, &m.Y, opPlus, opSigma, m.At(m.Z, "A"), opEnd, &m.X}); }, "A\"B\"C\"",
+       [](LedgerModel& m) {
+         m.Equation({opMinus, &m.Y, opPlus, opSigma, m.At(m.Z, "A"), m.At(m.Z, "B"), m.At(m.Z, "C"), opEnd, &m.X});
+       },
+       {}},
+      {"but one of a member whose elements it read not at all", "A\"", yIsX, "A\"B\"",
+       [](LedgerModel& m) { m.Equation({opMinus, &m.Y, opPlus, &m.X, m.At(m.Z, "B")}); },
+       {{F::kReadUndefined, "Z(B)"}}},
+      {"what the type builds so, by member and kind",
        "A\"",
        [&](LedgerModel& m) {
          yIsX(m);
          zIsX(m);
        },
-       "A\"B\"",
+       "A\"",
        [](LedgerModel& m) { m.Equation({opMinus, &m.X, opPlus, &m.Y, m.At(m.Z, "A")}); },
        {{F::kDefinitionLost, "Y"}},
-       "Z"},
+       {F::kDefinitionLost, "Z"}},
+      {"and no fault of another kind",
+       "A\"",
+       [](LedgerModel& m) {
+         m.Equation({opMinus, &m.X, &m.K});
+         m.Equation({opMinus, &m.Y, &m.X});
+       },
+       "A\"",
+       [](LedgerModel& m) {
+         m.Equation({opMinus, &m.X, &m.K});
+         m.Equation({opMinus, &m.Y, opPlus, &m.X, m.At(m.Z, "A")});
+       },
+       {{F::kReadUndefined, "Z(A)"}},
+       {F::kUndefinedAdded, "Z"}},
   };
   for (const LedgerRow& row : rows) {
     LedgerModel before(row.componentsBefore), after(row.componentsAfter);
     row.before(before);
     row.after(after);
-    const auto builtSo = [&](const std::string& member) { return member == row.builtSo; };
+    const auto builtSo = [&](ElementFault::Kind kind, const std::string& member) {
+      return kind == row.builtSo.first && member == row.builtSo.second;
+    };
     std::vector<std::pair<ElementFault::Kind, std::string>> found;
     for (const ElementFault& fault : Faults(LedgerOf(before), LedgerOf(after), builtSo))
       found.emplace_back(fault.kind, fault.element);
