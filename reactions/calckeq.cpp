@@ -43,7 +43,12 @@ void KZ_CALCKEQ::Statements(Assigner& a) {
 template <class Walk>
 void KZ_CALCKEQ::CheckInputs(Walk& w, KZ_ZOVRXNCFG& cfg, KZ_ZOVRXNPARAMUNION& record, const char* reaction,
                              Refusal& refusal) {
-  if (!Element(record.DTEQ, 1)) refusal.Note("reaction %s has no DTEQ(1)", Shown(reaction).text);
+  // The record holds its equilibrium data only where its class or its
+  // reverse parameters call for a constant.
+  if (!Element(record.DTEQ, 1))
+    refusal.Note("reaction %s of configuration \"%s\" has no DTEQ(1): its RXNCLASS is \"%s\", REVERSIBLE \"%s\"",
+                 Shown(reaction).text, Shown(cfg.v()).text, Shown(w.Val(record.RXNCLASS)).text,
+                 Shown(w.Val(record.REVERSIBLE)).text);
   const KeqPath path = EquilibriumPath(w, cfg, record);
   if (path == KeqPath::kCorrelation) {
     for (int k = 1; k <= 4; ++k)

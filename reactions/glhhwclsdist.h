@@ -69,12 +69,12 @@ class TAVRELO_API KZ_GLHHWCLSDIST : public KZ_GENERICMODEL {
   void ConcentrationType(Assigner& a, KZ_GLHHWCLSPARAM& record);
   // The holder's concentration model of the class's concentration type when
   // one is in the record's phase and basis and it holds a concentration of
-  // every adsorbing component; else null, and the concentrations in the
-  // class's units have no equations (the counting pass reports why).
+  // every adsorbing component; else null, and the class's equations are
+  // refused where it adsorbs a component (MissingConcentrations).
   template <class Reader>
   KZ_MF2CONC* Concentrations(Reader& r, KZ_GLHHWCLSPARAM& record);
   template <class Walk>
-  void ReportMissingConcentrations(Walk& w, KZ_GLHHWCLSPARAM& record);
+  void MissingConcentrations(Walk& w, KZ_GLHHWCLSPARAM& record, Refusal& refusal);
   // Whether a term adsorbs a component, whose factor then reads the
   // configuration model's power method.
   template <class Reader>

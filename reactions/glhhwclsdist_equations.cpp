@@ -10,33 +10,35 @@ void KZ_GLHHWCLSDIST::EquationSection(Walk& w) {
   if (!record) return;  // a subclass the configuration lacks has nothing to state (reported)
   Refusal refusal;
   CheckAdsorptionTerms(w, *this, *record, refusal);
+  KZ_MF2CONC* concentrations = Concentrations(w, *record);
+  if (!refusal && !concentrations && ValueSetSize(w.Val(ACTIVECOMPS)) > 0) MissingConcentrations(w, *record, refusal);
   if (refusal) return w.RefuseInput(refusal.Why());
   AdsorptionConstantEquations(w, *this, *record, 1);
-  if (KZ_MF2CONC* concentrations = Concentrations(w, *record))
+  if (concentrations)
     w.ForS(w.Val(ACTIVECOMPS), [&](KZ_StringSetIter& c) {
       w.Eq(2, 3, CONCUSER(w.Val(c)), (concentrations->CONC(w.Val(c)) - record->CONCUNITCONV2) / record->CONCUNITCONV1);
     });
-  else
-    ReportMissingConcentrations(w, *record);
   // The configuration model is looked up only when a factor reads it.
   AdsorptionFactorStatements(w, *this, *record, Adsorbs(w) ? ConfigurationModelOf(*this, w) : nullptr, 3,
                              {4, 5, 86899184});
   AdsorptionExpressionEquation(w, *this, *record, 4, 6);
 }
 
-// Why the concentrations in the class's units have no equations; the
-// counting pass reports it, once per set-up.
+// Why the concentrations in the class's units, which its adsorbing
+// components' factors read, can have no equations: the class's equations
+// are refused.
 template <class Walk>
-void KZ_GLHHWCLSDIST::ReportMissingConcentrations(Walk& w, KZ_GLHHWCLSPARAM& record) {
+void KZ_GLHHWCLSDIST::MissingConcentrations(Walk& w, KZ_GLHHWCLSPARAM& record, Refusal& refusal) {
   if (ConcentrationTypes(w, record, [](int) {}) == 0)
-    w.Note(
-        "no concentration type of configuration \"%s\" is in phase \"%s\" on basis \"%s\", so the "
-        "concentrations in the class's units have no equations",
-        Shown((*IRXNCFG).v()).text, Shown(w.Val(record.PHASE)).text, Shown(w.Val(record.CBASIS)).text);
+    refusal.Note(
+        "no concentration type of configuration \"%s\" is in phase \"%s\" on basis \"%s\", the PHASE and CBASIS of "
+        "%s, so the concentrations in the class's units would have no equations",
+        Shown((*IRXNCFG).v()).text, Shown(w.Val(record.PHASE)).text, Shown(w.Val(record.CBASIS)).text,
+        MemberPath(record, this).text);
   else
-    w.Note(
-        "DRVFORCE(%d) is no concentration model with a concentration of every adsorbing component, so "
-        "the concentrations in the class's units have no equations",
+    refusal.Note(
+        "DRVFORCE(%d) is no concentration model with a concentration of every adsorbing component, so the "
+        "concentrations in the class's units would have no equations",
         w.Val(ICLSCONCTYPE));
 }
 

@@ -54,7 +54,10 @@ void KZ_ZOVRXNCFGMODEL::HandDown(Assigner& a) {
     });
   };
   eachSubModel([&](KZ_CALCDHRXN& sub) { NameConfiguration(a, 8, IRXNCFG, sub.IRXNCFG); });
-  eachSubModel([&](KZ_CALCDHRXN& sub) { a.Set(9, sub.PROPOPTION, a.Val(cfg.PROPOPTION)); });
+  // The sub-model's rows are this model's by the configuration's option,
+  // which decides what this model links to them: another value of the
+  // user's is refused.
+  eachSubModel([&](KZ_CALCDHRXN& sub) { a.DeriveFrom(9, sub.PROPOPTION, cfg.PROPOPTION); });
   if (!TextIs(a.Val(cfg.PROPOPTION), "Simple")) return;
   EachName(a.Val(*ComponentList()), [&](const char* c) {
     eachSubModel([&](KZ_CALCDHRXN& sub) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "reactions/configuration_model_of.h"
+#include "reactions/listed_reactions.h"
 #include "reactions/names_configuration.h"
 #include "reactions/reaction_terms.h"
 #include "types/data_access.h"
@@ -65,7 +66,8 @@ void KZ_ZOVRXNMODEL::Statements(Assigner& a) {
 }
 
 // Every statement reads the configuration model: without it (reported by
-// the lookup) the model states none. A component without stoichiometry in a
+// the lookup) the model states none; nor over a configuration that does not
+// give each of its reactions a rate law (listed_reactions.h). A component without stoichiometry in a
 // phase is generated at no rate there (an empty sum); one whose reactions
 // lack a rate or an activity gets no generation equation, reported.
 template <class Walk>
@@ -73,6 +75,9 @@ void KZ_ZOVRXNMODEL::EquationSection(Walk& w) {
   KZ_ZOVRXNCFGMODEL* cfgm = ConfigurationModelOf(*this, w);
   if (!cfgm) return;
   KZ_ZOVRXNBASECFG& cfg = *IRXNCFG;
+  Refusal refusal;
+  CheckListedReactions(w, cfg, refusal);
+  if (refusal) return w.RefuseInput(refusal.Why());
   KZ_COMPONENTLISTNAME& list = *ComponentList();
   const KZ_SetValue weighed = Common(w, *cfgm->ComponentList(), list);
   w.ForS(w.Val(cfg.ACTIVEPHASE), [&](KZ_StringSetIter& pi) {

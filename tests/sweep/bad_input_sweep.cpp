@@ -783,9 +783,9 @@ struct Survey {
   // structure's name sets among them, and the names of the global
   // structures of its type.
   std::vector<Components> sets;
-  // The structure's own members, as the type's are collected: those of the
-  // first and the last element of each of its arrays, and those the
-  // structure's settings give.
+  // The structure's own members swept (kEveryStructureMember), as the type's
+  // are collected: those of the first and the last element of each of its
+  // arrays, and those the structure's settings give.
   std::vector<Member> structureMembers;
 };
 
@@ -798,6 +798,17 @@ void CollectNameSets(const KZ_Containable& object, std::vector<Components>& sets
   for (const KZ_Containable* member : object.RegisteredMembers())
     if (member->Kind() != KZ_Containable::HostKind::kAttribute) CollectNameSets(*member, sets);
 }
+
+// The types over a structure in whose runs its every member is swept (its
+// indexed ones and those its settings give): one of each kind of model that
+// reads it, of each kind of configuration (the rate models, the plug-flow
+// model, the container, and the rate laws of the configurations no rate
+// model is set up over) and the electrolyte flash over a chemistry. In the
+// runs of the other types its members that hold no index and that its
+// settings leave are swept: those each reads of it alone.
+const char* const kEveryStructureMember[] = {"ZOVRXNRATE",  "ZOVRXNRATECUSTOM", "ZOVPLUGRXNRATE",
+                                            "ZOVPLUGRXNRATECUSTOM", "ZOVRXNCONTAINER", "LHHWRXNRATE",
+                                            "EQUILRXNRATE", "PROPS_EFLASH"};
 
 Survey Surveyed(const std::string& type, const Components& components, const Settings& base,
                 const Structure* structure = nullptr, const Lists& lists = {}) {
@@ -818,6 +829,17 @@ Survey Surveyed(const std::string& type, const Components& components, const Set
       CollectNameSets(*defined, survey.sets);
       std::set<const KZ_Containable*> its;
       Collect(*defined, Root{defined, ""}, its, survey.structureMembers);
+      const bool every = std::any_of(std::begin(kEveryStructureMember), std::end(kEveryStructureMember),
+                                     [&](const char* swept) { return type == swept; });
+      std::erase_if(survey.structureMembers, [&](const Member& member) {
+        // An attribute (a text's valid list) is its value's.
+        const bool attribute = member.kind == Kind::kValidList || member.kind == Kind::kOwnBound ||
+                               member.kind == Kind::kBound || member.kind == Kind::kSpecification;
+        const std::string value = attribute ? member.path.substr(0, member.path.rfind('.')) : member.path;
+        return !every && (value.find_first_of(".(") != std::string::npos ||
+                          std::any_of(structure->settings.begin(), structure->settings.end(),
+                                      [&](const auto& setting) { return setting.first == value; }));
+      });
       for (Member& member : survey.structureMembers) member.madeUp = AnyAt(kAnyName, structure->type, member);
     }
     Components names;
@@ -1808,6 +1830,80 @@ const BuiltSo kBuiltSo[] = {
     {{"ZOVRXNRATECUSTOM", "E1.ACTIVEPHASE"}, F::kUndefinedAdded, "IRXNMODEL.RHO IRXNMODEL.Z"},
     {{"ZOVPLUGRXNRATE", "E1.ACTIVEPHASE"}, F::kUndefinedAdded, "IRXNMODEL.RHO IRXNMODEL.Z"},
     {{"ZOVPLUGRXNRATECUSTOM", "E1.ACTIVEPHASE"}, F::kUndefinedAdded, "IRXNMODEL.RHO IRXNMODEL.Z"},
+    // A rate law makes a factor of each of its reaction's reverse
+    // components, and states their equations only for a reversible reaction:
+    // those of an irreversible one stand without.
+    {{"LHHWRXNRATE", "E1.RXNPARAM.ACTIVECOMPSREV"}, F::kUndefinedAdded, "COMPDRVFORCETERMREV"},
+    {{"ZOVRXNRATE", "E1.RXNPARAM.ACTIVECOMPSREV"}, F::kUndefinedAdded, "IRXNMODEL.RXNDIST.POWERLAW.COMPDRVFORCETERMREV"},
+    {{"ZOVPLUGRXNRATE", "E1.RXNPARAM.ACTIVECOMPSREV"},
+     F::kUndefinedAdded,
+     "IRXNMODEL.RXNDIST.GLHHW.COMPDRVFORCETERMREV"},
+    // So does a reaction's own phase, which the configuration's active
+    // phases take.
+    {{"ZOVRXNRATECUSTOM", "E1.RXNPARAM.PHASE"}, F::kUndefinedAdded, "IRXNMODEL.RHO IRXNMODEL.Z"},
+    {{"ZOVPLUGRXNRATECUSTOM", "E1.RXNPARAM.PHASE"}, F::kUndefinedAdded, "IRXNMODEL.RHO IRXNMODEL.Z"},
+    // A concentration type of no basis of the chain has a driving-force
+    // model that states no concentration (it says so in a note), which the
+    // rate laws of the type read.
+    {{"ZOVRXNRATE", "E1.ACTIVECONCTYPE"}, F::kDefinitionLost, "IRXNMODEL.DRVFORCE.CONC"},
+    // What a model reads that its holder, the caller, gives it, or the user
+    // fixes: inputs the run without the value did not read.
+    //   a flash's Murphree form, the reference vapour composition, which a
+    //   stream links no value to (the entropy form of the two-phase flash
+    //   alone fixes it);
+    {{"PROPS_FLASH2", "EFFTYPE"}, F::kReadUndefined, "YIN"},
+    {{"PROPS_FLASH2W", "EFFTYPE"}, F::kReadUndefined, "YIN"},
+    {{"PROPS_FLASH2W_ENTR", "EFFTYPE"}, F::kReadUndefined, "YIN"},
+    {{"PROPS_FLASH3", "EFFTYPE"}, F::kReadUndefined, "YIN"},
+    {{"PROPS_FLASH3_ENTR", "EFFTYPE"}, F::kReadUndefined, "YIN"},
+    {{"PROPS_EFLASH", "EFFTYPE"}, F::kReadUndefined, "YIN"},
+    {{"PROPS_EFLASH_EXT", "PARENT.EFFTYPE"}, F::kReadUndefined, "YIN"},
+    {{"MATERIALSTREAM", "PFLASH2.EFFTYPE"}, F::kReadUndefined, "PFLASH2.YIN"},
+    {{"POLYMERSTREAM", "PFLASH2.EFFTYPE"}, F::kReadUndefined, "PFLASH2.YIN"},
+    //   a property model's polymer form, the polymer's moments, which a
+    //   stream without polymer gives none of;
+    {{"PROPS_FLASH2", "POLYMERPROP"}, F::kReadUndefined, "SMOMC ZMOMC"},
+    {{"PROPS_FLASH2_ENTR", "POLYMERPROP"}, F::kReadUndefined, "SMOMC ZMOMC"},
+    {{"PROPS_FLASH2_EXT", "POLYMERPROP"}, F::kReadUndefined, "SMOMC ZMOMC"},
+    {{"PROPS_FLASH2W", "POLYMERPROP"}, F::kReadUndefined, "SMOMC ZMOMC"},
+    {{"PROPS_FLASH2W_ENTR", "POLYMERPROP"}, F::kReadUndefined, "SMOMC ZMOMC"},
+    {{"PROPS_FLASH3", "POLYMERPROP"}, F::kReadUndefined, "SMOMC ZMOMC"},
+    {{"PROPS_FLASH3_ENTR", "POLYMERPROP"}, F::kReadUndefined, "SMOMC ZMOMC"},
+    {{"PROPS_LIQUID", "POLYMERPROP"}, F::kReadUndefined, "SMOMC ZMOMC"},
+    {{"PROPS_LIQUID_EXT", "POLYMERPROP"}, F::kReadUndefined, "SMOMC ZMOMC"},
+    {{"PROPS_LIQ_ENTR", "POLYMERPROP"}, F::kReadUndefined, "SMOMC ZMOMC"},
+    {{"PROPS_LLE", "POLYMERPROP"}, F::kReadUndefined, "SMOMC ZMOMC"},
+    {{"PROPS_LLE_EXT", "POLYMERPROP"}, F::kReadUndefined, "SMOMC ZMOMC"},
+    {{"PROPS_LWE", "POLYMERPROP"}, F::kReadUndefined, "SMOMC ZMOMC"},
+    {{"PROPS_LWE_EXT", "POLYMERPROP"}, F::kReadUndefined, "SMOMC ZMOMC"},
+    {{"PROPS_VAPOR", "POLYMERPROP"}, F::kReadUndefined, "SMOMC ZMOMC"},
+    {{"PROPS_VAP_ENTR", "POLYMERPROP"}, F::kReadUndefined, "SMOMC ZMOMC"},
+    {{"MATERIALSTREAM", "PFLASH2.POLYMERPROP"}, F::kReadUndefined, "PFLASH2.SMOMC"},
+    {{"POLYMERSTREAM", "PFLASH2.POLYMERPROP"}, F::kReadUndefined, "PFLASH2.SMOMC"},
+    //   an electrolyte flash's energy balance, the feed's enthalpy;
+    {{"PROPS_EFLASH", "ENERGYBALANCE"}, F::kReadUndefined, "HF"},
+    {{"PROPS_EFLASH_EXT", "ENERGYBALANCE"}, F::kReadUndefined, "HF"},
+    {{"MATERIALSTREAM", "PEFLASH2.ENERGYBALANCE"}, F::kReadUndefined, "PEFLASH2.HF"},
+    //   a stream's sensor, the stream's composition Z, which a stream whose
+    //   inlet is free states only where its composition specification
+    //   writes it;
+    {{"MATERIALSTREAM", "SENSORACTIVE"}, F::kReadUndefined, "Z"},
+    {{"POLYMERSTREAM", "SENSORACTIVE"}, F::kReadUndefined, "Z"},
+    //   a rate model's solid catalyst, the bed's voidage and the catalyst's
+    //   density, which the caller gives; a reaction on the catalyst-weight
+    //   basis reads the configuration model's, which a rate model links only
+    //   where a solid catalyst is present;
+    {{"ZOVRXNRATE", "SOLIDCATALYSTPRESENT"}, F::kReadUndefined, "BEDVOIDAGE CATDENSITY"},
+    {{"ZOVRXNRATECUSTOM", "SOLIDCATALYSTPRESENT"}, F::kReadUndefined, "BEDVOIDAGE CATDENSITY"},
+    {{"ZOVPLUGRXNRATE", "SOLIDCATALYSTPRESENT"}, F::kReadUndefined, "BEDVOIDAGE CATDENSITY"},
+    {{"ZOVRXNRATE", "E1.RXNPARAM.RBASIS"}, F::kReadUndefined, "IRXNCFGMODEL.BEDVOIDAGE IRXNCFGMODEL.CATDENSITY"},
+    {{"ZOVPLUGRXNRATE", "E1.RXNPARAM.RBASIS"}, F::kReadUndefined, "IRXNCFGMODEL.BEDVOIDAGE IRXNCFGMODEL.CATDENSITY"},
+    //   the Simple heats of reaction, the temperature and the molar weights
+    //   a configuration model hands its heat-of-reaction model, of which a
+    //   rate model links the molar weights alone.
+    {{"ZOVRXNCFGMODEL", "E1.PROPOPTION"}, F::kReadUndefined, "MWS T"},
+    {{"ZOVRXNRATE", "E1.PROPOPTION"}, F::kReadUndefined, "IRXNCFGMODEL.T"},
+    {{"ZOVPLUGRXNRATE", "E1.PROPOPTION"}, F::kReadUndefined, "IRXNCFGMODEL.T"},
 };
 
 // Whether `members`, between blanks, names `member`.
@@ -1883,8 +1979,9 @@ void ExpectEachBuiltSoElementExcused(const std::string& type) {
 // structure stands alone; one it takes, the model set up over it must
 // build whole, or refuse as input it builds nothing over, in words that
 // name the structure ("configuration \"E1\""). The host refuses the
-// structure's settings of elements the value took away ("no element ... to
-// set"), which are passed over.
+// settings of elements the value took away, or that it leaves unread ("no
+// element ... to set", "never reads this element of PARENT"), which are
+// passed over.
 void ExpectStructureValueTakenWhole(const std::string& type, const Case& c, const Outcome& outcome) {
   const std::string& name = c.survey->structure->name;
   const std::string& before = c.survey->outcome.errors;
@@ -1901,7 +1998,8 @@ void ExpectStructureValueTakenWhole(const std::string& type, const Case& c, cons
         << shown;
     return;
   }
-  const int passedOver = NewMessages(outcome.errors, before, ("vlnexp: no element \"" + name + ".").c_str());
+  const int passedOver = NewMessages(outcome.errors, before, ("vlnexp: no element \"" + name + ".").c_str()) +
+                         NewMessages(outcome.errors, before, "never reads this element of PARENT");
   EXPECT_TRUE(outcome.status == 0 || (outcome.status == 2 && passedOver > 0))
       << type << " " << ValuesOf(c) << ": a value its structure takes does not set up the model over it: " << shown;
   if (outcome.ledger) ExpectWhole(type, c, *outcome.ledger, shown);
