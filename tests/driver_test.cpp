@@ -1143,12 +1143,21 @@ TEST(Driver, ADerivedSetGivenWhatTheStatementsDeriveIsTakenWhereverItsTypeStands
       "--set 'E1.RXNPARAM(R1).REACTANTS=A' --set 'E1.RXNPARAM(R1).PRODUCTS=B' --set 'E1.CSTOICH(Vapor,A).ACTIVERXN=R1' "
       "--set 'E1.CSTOICH(Vapor,A).COEF(R1)=-1' --set 'E1.CSTOICH(Vapor,B).ACTIVERXN=R1' "
       "--set 'E1.CSTOICH(Vapor,B).COEF(R1)=1' ";
+  // A -> B of the power law, which a rate model gives its rate, on the
+  // vapour's mole fractions.
+  const std::string rated =
+      aToB +
+      "--set 'E1.ACTIVECLS(1)=PowerLaw' --set 'E1.RXNCLS(R1,1)=1' --set 'E1.RXNLIST(1)=R1' --set E1.NCONCTYPE=1 "
+      "--set 'E1.ACTIVECONCTYPE(1,1)=Vapor' --set 'E1.ACTIVECONCTYPE(1,2)=Mole fraction' --set 'E1.RXNCONCTYPE(R1)=1' ";
   // R1 of an equilibrium class; a generalised LHHW class of one term.
   const std::string equilibrium =
       aToB + "--set 'E1.ACTIVECLS(1)=Equil' --set 'E1.RXNCLS(R1,1)=1' --set 'E1.RXNLIST(1)=R1' EQUILRXNRATE " + alone +
       "--set PARENT.ICLS=1 ";
+  // The class's record in the vapour on molarities, its types' defaults,
+  // which its one concentration type is on.
   const std::string glhhwClass =
       configuration +
+      "--set E1.NCONCTYPE=1 --set 'E1.ACTIVECONCTYPE(1,1)=Vapor' --set 'E1.ACTIVECONCTYPE(1,2)=Molarity' "
       "--set 'E1.ACTIVECLS(1)=GLHHW' --set 'E1.CLSPARAM(1).NSUBCLS=1' --set 'E1.CLSPARAM(1).GLHHW(1).NADSTERM=1' "
       "--set 'E1.CLSPARAM(1).GLHHW(1).ADSPARAM(1).ACTIVECOMPS=A' GLHHWCLSDIST --set ComponentList=A,B "
       "--set IRXNCFG=E1 --set PARENT.ICLS=1 --set ISUBCLS=1 ";
@@ -1220,9 +1229,9 @@ TEST(Driver, ADerivedSetGivenWhatTheStatementsDeriveIsTakenWhereverItsTypeStands
        false},
       {aToB + "ZOVRXNCFGMODEL " + named, "CALCDHRXN(1).INERTS(R1)", "", "A", 12, "CALCDHRXN(1): INERTS(R1) " + inerts,
        false, "CALCDHRXN(1)"},
-      {aToB + "ZOVRXNRATE " + named, "IRXNCFGMODEL(1).CALCDHRXN(1).INERTS(R1)", "", "A", 12,
+      {rated + "ZOVRXNRATE " + named, "IRXNCFGMODEL(1).CALCDHRXN(1).INERTS(R1)", "", "A", 12,
        "IRXNCFGMODEL(1).CALCDHRXN(1): INERTS(R1) " + inerts, false, "IRXNCFGMODEL(1).CALCDHRXN(1)"},
-      {aToB + "ZOVPLUGRXNRATE " + named, "IRXNCFGMODEL(1).CALCDHRXN(1).INERTS(R1)", "", "A", 12,
+      {rated + "ZOVPLUGRXNRATE " + named, "IRXNCFGMODEL(1).CALCDHRXN(1).INERTS(R1)", "", "A", 12,
        "IRXNCFGMODEL(1).CALCDHRXN(1): INERTS(R1) " + inerts, false, "IRXNCFGMODEL(1).CALCDHRXN(1)"},
       {"ZOVRXNCFG --set ComponentList=A,B --set NCONCTYPE=1 ", "CONCTYPESET", "1", "2", 0,
        "Structure ZOVRXNCFG: CONCTYPESET is derived from NCONCTYPE: it takes no value of its own\n", false},
@@ -3555,7 +3564,6 @@ TEST(Driver, ALinkAHolderGivesItsSubModelTakesNoOtherValueOfTheUsers) {
   // Two concentration types, alike; and the class's basis that of none.
   const std::string twoTypes = rateWith("E1.NCONCTYPE=1", "E1.NCONCTYPE=2") +
                                "--set 'E1.ACTIVECONCTYPE(2,1)=Vapor' --set 'E1.ACTIVECONCTYPE(2,2)=Mole fraction' ";
-  const std::string noType = rateWith("GLHHW(1).CBASIS=Mole fraction", "GLHHW(1).CBASIS=Molarity");
   const std::string heat = "E1.CALCHEATOFREACTION";
   const std::string container = configurations + "ZOVRXNCONTAINER " + standard +
                                 "--set ComponentList=A,B --set IMAXCFGS=1 --set IRXNMODEL.IRXNCFG=E1 "
@@ -3564,6 +3572,8 @@ TEST(Driver, ALinkAHolderGivesItsSubModelTakesNoOtherValueOfTheUsers) {
   // its equilibrium constant: of the power law, and of an equilibrium class.
   const std::string reversible =
       "--structure E1=ZOVRXNCFG --set E1.ComponentList=A,B --set E1.RXNSET=R1 --set E1.NCLS=1 "
+      "--set E1.NCONCTYPE=1 --set 'E1.ACTIVECONCTYPE(1,1)=Vapor' --set 'E1.ACTIVECONCTYPE(1,2)=Mole fraction' "
+      "--set 'E1.RXNCONCTYPE(R1)=1' "
       "--set 'E1.RXNLIST(1)=R1' --set 'E1.RXNCLS(R1,1)=1' --set 'E1.RXNPARAM(R1).PHASE=Vapor' "
       "--set 'E1.RXNPARAM(R1).ACTIVECOMPS=A' --set 'E1.RXNPARAM(R1).REACTANTS=A' --set 'E1.RXNPARAM(R1).PRODUCTS=B' "
       "--set 'E1.CSTOICH(Vapor,A).ACTIVERXN=R1' --set 'E1.CSTOICH(Vapor,A).COEF(R1)=-1' "
@@ -3723,9 +3733,6 @@ TEST(Driver, ALinkAHolderGivesItsSubModelTakesNoOtherValueOfTheUsers) {
       {plugFlow, {"IRXNMODEL(1).IRXNCFG=E1"}, ""},
       {rate, {"IRXNCFGMODEL(1).CALCHEATOFREACTION=yes"}, ""},
       {twoTypes, {"IRXNMODEL.CLSDIST(1).GLHHW(1).ICLSCONCTYPE=2"}, ""},
-      // No concentration type in the record's phase and basis: none is
-      // found, and none read.
-      {noType, {"IRXNMODEL.CLSDIST(1).GLHHW(1).ICLSCONCTYPE=2"}, ""},
   };
   cases.insert(cases.end(), own.begin(), own.end());
   // The transcript with the assignment lines of the members given shown as
@@ -3861,13 +3868,14 @@ TEST(Driver, AValueForAnElementARunMakesIsRefusedHoweverManyRoundsTheSetUpRuns) 
       cases.push_back({type + " --set NCLS=2 " + reactions, "CLSCONCTYPE(2)=10001",
                        named + "CLSCONCTYPE(2) is 10001, above the limit of 10000 elements for any range\n"});
     }
-    const std::string configuration =
-        "--structure E1=ZOVRXNCFG --set E1.NCLS=1 " + std::string(reactions.empty() ? "" : "--set E1.RXNSET=R1 ");
-    cases.push_back({configuration + "ZOVRXNRATE --set ComponentList=A,B --set IRXNCFG=E1 ", "E1.ACTIVECLS(1)=Bogus",
-                     "vlnexp: E1: ACTIVECLS(1) is " + rateLaws});
-    cases.push_back({configuration + "ZOVRXNMODEL --set ComponentList=A,B --set IRXNCFG=E1 ", "E1.CLSCONCTYPE(1)=-1",
-                     "vlnexp: E1: CLSCONCTYPE(1) is -1, below its lower bound 0\n"});
   }
+  // A model over the configuration, which gives a reaction of it no rate law
+  // without a class of one (listed_reactions.h): of no reaction.
+  const std::string configuration = "--structure E1=ZOVRXNCFG --set E1.NCLS=1 ";
+  cases.push_back({configuration + "ZOVRXNRATE --set ComponentList=A,B --set IRXNCFG=E1 ", "E1.ACTIVECLS(1)=Bogus",
+                   "vlnexp: E1: ACTIVECLS(1) is " + rateLaws});
+  cases.push_back({configuration + "ZOVRXNMODEL --set ComponentList=A,B --set IRXNCFG=E1 ", "E1.CLSCONCTYPE(1)=-1",
+                   "vlnexp: E1: CLSCONCTYPE(1) is -1, below its lower bound 0\n"});
   cases.push_back({"ZOVRXNBASECFG --set RXNSET=R1 ", "RXNCLS(R1,2)=-1",
                    "vlnexp: Structure ZOVRXNBASECFG: RXNCLS(R1, 2) is -1, below its lower bound 0\n"});
   cases.push_back({"ZOVRXNCFG --set RXNSET=R1,R2 ", "RXNLIST(2)=R3",

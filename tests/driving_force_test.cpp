@@ -355,7 +355,8 @@ TEST(ConcentrationBinding, APhaseWithoutStateRefusesTheEquations) {
   const bool setUp = s.SetUp();
   const std::string reported = ::testing::internal::GetCapturedStderr();
   EXPECT_FALSE(setUp);
-  EXPECT_NE(reported.find("the holder has no state in phase Liquid1, which concentration type 1 names"),
+  EXPECT_NE(reported.find("ACTIVECONCTYPE(1, 1) of configuration \"RXNCFG\" names phase \"Liquid1\", in which the "
+                          "holder has no state"),
             std::string::npos)
       << reported;
   EXPECT_TRUE(s.reactor->IDRVFORCE.Equations().empty());

@@ -216,23 +216,27 @@ TEST(AdsorptionExpression, WithoutTermsTheExpressionIsOne) {
   ExpectAgreeingModelPasses(c.expression());
 }
 
-// No concentration type in the record's phase and basis: reported once per
-// set-up, however many rounds the host runs; ICLSCONCTYPE left as it is, and
-// no concentration equation in either pass.
-TEST(AdsorptionExpression, WithoutAConcentrationTypeOfItsPhaseAndBasisTheConcentrationsHaveNoEquations) {
+// No concentration type in the record's phase and basis: ICLSCONCTYPE is
+// left as it is, and the adsorbing components' factors would read
+// concentrations in the class's units that nothing states, so the class's
+// equations are refused, once per set-up however many rounds the host
+// runs. A class that adsorbs nothing reads none, and states its expression.
+TEST(AdsorptionExpression, WithoutAConcentrationTypeOfItsPhaseAndBasisTheEquationsAreRefused) {
   ::testing::internal::CaptureStderr();
   AdsorptionCase c("Mole fraction", {"A"}, kOneTermOfA);
   const std::string reported = ::testing::internal::GetCapturedStderr();
-  ASSERT_TRUE(c.setUp);
+  EXPECT_FALSE(c.setUp);
   const std::string message =
-      "CLSDIST(1).GLHHW(1): no concentration type of configuration \"RXNCFG\" is in phase "
-      "\"Liquid\" on basis \"Mole fraction\"";
+      "CLSDIST(1).GLHHW(1): no concentration type of configuration \"RXNCFG\" is in phase \"Liquid\" on basis "
+      "\"Mole fraction\", the PHASE and CBASIS of RXNCFG.CLSPARAM(1).GLHHW(1)";
   EXPECT_NE(reported.find(message), std::string::npos) << reported;
   EXPECT_EQ(Occurrences(reported, "no concentration type"), 1) << reported;
   EXPECT_TRUE(c.s.Assigned(&c.expression(), 6).empty());
-  for (const std::string& line : c.Written()) EXPECT_EQ(line.find("KZ_Eqn3"), std::string::npos) << line;
-  EXPECT_EQ(c.Written().size(), 4u);  // LnKadsTerm, KadsTerm, KZ_Eqn4, AdsExpressTerm
-  ExpectAgreeingModelPasses(c.expression());
+  EXPECT_TRUE(c.Written().empty());
+
+  AdsorptionCase none("Mole fraction", {}, {});
+  ASSERT_TRUE(none.setUp);
+  EXPECT_EQ(none.Written(), (std::vector<std::string>{"KZ_Eqn6, 4: opPlus -1.0 ADSEXPRESS"}));
 }
 
 // A term whose adsorbing component is no component of the list has no

@@ -276,6 +276,7 @@ TEST(PlugFlowRateModels, TheDeepestChainOfAConfigurationSettlesUnderTheBound) {
   ReactionValues chain = ReactionSetOf({{"R1", "GLHHW", "Vapor", {{"A", -1}, {"B", 1}}}});
   chain.insert(chain.end(), {{"RXNPARAM(R1).ACTIVECOMPS", "A"},
                              {"CLSPARAM(1).NSUBCLS", "1"},
+                             {"CLSPARAM(1).GLHHW(1).CBASIS", "Mole fraction"},
                              {"CLSPARAM(1).GLHHW(1).NADSTERM", "1"},
                              {"CLSPARAM(1).GLHHW(1).ADSPARAM(1).ACTIVECOMPS", "C"},
                              {"CLSPARAM(1).GLHHW(1).ADSPARAM(1).EXPONENT(C)", "2"}});
