@@ -12,19 +12,22 @@ void KZ_CALCCONC::CheckStates(Walk& w, Refusal& refusal) {
   EachNumber(w.Val(cfg.CONCTYPESET), [&](int i) {
     if (refusal) return;
     KZ_STRINGPARAMETER* named = Element(cfg.ACTIVECONCTYPE, i, 1);
-    if (!named) return refusal.Note("concentration type %d of configuration \"%s\" has no phase", i, configuration.text);
+    if (!named)
+      return refusal.Note("concentration type %d of configuration \"%s\" has no phase", i, configuration.text);
     const char* phase = w.Val(*named);
     KZ_MF2CONC* concentration = Ref(DRVFORCE).Find(i);
     if (!concentration) return refusal.Note("DRVFORCE(%d) does not exist", i);
     if (!Ref(RHO).Find(phase) || !Ref(MW).Find(phase))
-      return refusal.Note("ACTIVECONCTYPE(%d, 1) of configuration \"%s\" names phase \"%s\", in which the holder has no "
-                          "state",
-                          i, configuration.text, Shown(phase).text);
+      return refusal.Note(
+          "ACTIVECONCTYPE(%d, 1) of configuration \"%s\" names phase \"%s\", in which the holder has no "
+          "state",
+          i, configuration.text, Shown(phase).text);
     EachName(components, [&](const char* c) {
       if (!refusal && (!Element(concentration->Z, c) || !Ref(Z).Find(phase, c)))
-        refusal.Note("component %s has no composition in phase \"%s\", which ACTIVECONCTYPE(%d, 1) of configuration "
-                     "\"%s\" names",
-                     Shown(c).text, Shown(phase).text, i, configuration.text);
+        refusal.Note(
+            "component %s has no composition in phase \"%s\", which ACTIVECONCTYPE(%d, 1) of configuration "
+            "\"%s\" names",
+            Shown(c).text, Shown(phase).text, i, configuration.text);
     });
   });
 }

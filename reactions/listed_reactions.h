@@ -22,9 +22,10 @@ void CheckListedReactions(Reader& r, KZ_ZOVRXNBASECFG& base, Refusal& refusal) {
     KZ_STRINGPARAMETER* entry = Element(base.RXNLIST, i.v());
     const char* name = entry ? r.Val(*entry) : "";
     if (*name && listed >= name)
-      refusal.Note("RXNLIST(%d) of configuration \"%s\" names %s, as an earlier position does: each reaction of "
-                   "RXNSET takes one position, where its rate law is found",
-                   i.v(), configuration.text, Shown(name).text);
+      refusal.Note(
+          "RXNLIST(%d) of configuration \"%s\" names %s, as an earlier position does: each reaction of "
+          "RXNSET takes one position, where its rate law is found",
+          i.v(), configuration.text, Shown(name).text);
     else if (*name)
       listed += KZ_StrSetValue(KZ_Concat(name, "\""));
   }
@@ -46,9 +47,10 @@ void CheckListedReactions(Reader& r, KZ_ZOVRXNBASECFG& base, Refusal& refusal) {
                           Shown(reaction).text, configuration.text, c);
     const char* rateLaw = r.Val(*law);
     if (!(rateLaws >= rateLaw))
-      return refusal.Note("ACTIVECLS(%d) of configuration \"%s\" names no rate law, which reaction %s of the class "
-                          "takes",
-                          c, configuration.text, Shown(reaction).text);
+      return refusal.Note(
+          "ACTIVECLS(%d) of configuration \"%s\" names no rate law, which reaction %s of the class "
+          "takes",
+          c, configuration.text, Shown(reaction).text);
     KZ_ZOVRXNPARAMUNION* record = Element(cfg->RXNPARAM, reaction);
     if (!record) return;  // a record the host has not made yet: the configuration reports it
     if (TextIs(rateLaw, "GLHHW")) {
@@ -56,16 +58,18 @@ void CheckListedReactions(Reader& r, KZ_ZOVRXNBASECFG& base, Refusal& refusal) {
       KZ_INTEGERPARAMETER* subclass = Element(base.RXNCLS, reaction, 2);
       const int s = subclass ? r.Val(*subclass) : 0;
       if (classRecord && !Element(classRecord->GLHHW, s))
-        return refusal.Note("RXNCLS(%s, 2) of configuration \"%s\" is %d, which is no subclass of class %d (its "
-                            "NSUBCLS is %d)",
-                            Shown(reaction).text, configuration.text, s, c, r.Val(classRecord->NSUBCLS));
+        return refusal.Note(
+            "RXNCLS(%s, 2) of configuration \"%s\" is %d, which is no subclass of class %d (its "
+            "NSUBCLS is %d)",
+            Shown(reaction).text, configuration.text, s, c, r.Val(classRecord->NSUBCLS));
     }
     if (TextIs(rateLaw, "Equil") && EquilibriumPath(r, *cfg, *record) != KeqPath::kCorrelation) return;
     KZ_INTEGERPARAMETER* type = Element(base.RXNCONCTYPE, reaction);
     const int k = type ? r.Val(*type) : 0;
     if (!(r.Val(base.CONCTYPESET) >= k))
-      refusal.Note("RXNCONCTYPE(%s) of configuration \"%s\" is %d, which is none of its concentration types, "
-                   "whose concentrations its rate law reads",
-                   Shown(reaction).text, configuration.text, k);
+      refusal.Note(
+          "RXNCONCTYPE(%s) of configuration \"%s\" is %d, which is none of its concentration types, "
+          "whose concentrations its rate law reads",
+          Shown(reaction).text, configuration.text, k);
   });
 }

@@ -184,10 +184,10 @@ bool BoundOfUnbounded(const std::string& type, const Member& bound) {
 
 // A run's end, as the driver ends it.
 struct Outcome {
-  int status = 0;          // 0 set up, 1 failed inside, 2 refused
-  std::string transcript;  // empty when no set-up ran
-  bool complete = false;   // the set-up ran to its end
-  std::string errors;      // the messages
+  int status = 0;                       // 0 set up, 1 failed inside, 2 refused
+  std::string transcript;               // empty when no set-up ran
+  bool complete = false;                // the set-up ran to its end
+  std::string errors;                   // the messages
   std::optional<ElementLedger> ledger;  // what a run taken built, where asked
   // The refusals the library told the host, a repeat the host does not
   // show among them, and those the host showed; and whom each was about.
@@ -276,10 +276,15 @@ KZ_ModelType* HeldAt(KZ_ModelType* instance, const std::string& path) {
 
 const std::string kListSuffix = ".ComponentList", kOptionPrefix = "ComponentList.";
 
+// A setting that fills the replaceable member it names with a new object of
+// the type its value names, as the driver's --fill does, before any value.
+const std::string kFill = "--fill ";
+
 // A value given as the driver gives it: a held model's component list, a
-// component-list option, or a member's value.
+// component-list option, a slot filled, or a member's value.
 bool Give(Flowsheet& sheet, KZ_ModelType* instance, const std::string& path, const std::string& value) {
   std::vector<std::string> items;
+  if (path.starts_with(kFill)) return sheet.FillSlot(instance, path.substr(kFill.size()), value);
   if (path.starts_with(kOptionPrefix)) {
     if (!Flowsheet::ListItems(value, "the option value", items)) return false;
     std::string literal;
@@ -349,13 +354,18 @@ std::vector<Structure> Defined(const Structure* structure) {
   return {*structure, another};
 }
 
-// Gives a model its component list and then its values, those of the
-// component lists of held models last; false where one is refused.
+// Fills a model's slots, then gives it its component list, which what
+// fills them takes too, and then its values, those of the component lists
+// of held models last; false where one is refused.
 bool GiveAll(Flowsheet& sheet, KZ_ModelType* model, const Components& components, const Settings& settings) {
-  bool given = sheet.SetComponents(model, components);
+  bool given = true;
+  for (const auto& [path, value] : settings)
+    if (path.starts_with(kFill)) given = Give(sheet, model, path, value) && given;
+  given = sheet.SetComponents(model, components) && given;
   for (const bool lists : {false, true})
     for (const auto& [path, value] : settings)
-      if (path.ends_with(kListSuffix) == lists) given = Give(sheet, model, path, value) && given;
+      if (!path.starts_with(kFill) && path.ends_with(kListSuffix) == lists)
+        given = Give(sheet, model, path, value) && given;
   return given;
 }
 
@@ -383,7 +393,9 @@ std::string CommandLine(const std::string& type, const Structure* structure, con
   };
   const auto values = [](const std::string& prefix, const Settings& given) {
     std::string shown;
-    for (const auto& [path, value] : given) shown += " --set '" + host::Escaped(prefix + path + "=" + value) + "'";
+    for (const auto& [path, value] : given)
+      shown += path.starts_with(kFill) ? " " + path + "=" + value
+                                       : " --set '" + host::Escaped(prefix + path + "=" + value) + "'";
     return shown;
   };
   std::string shown;
@@ -724,7 +736,10 @@ const Base kBases[] = {
      {"NCSOLID", "CISOLID"},
      {{"NC1", "COAL"}, {"CI1", "SAND"}}},
     {"POLYMERSTREAM",
-     {{"ComponentList.Polymer", "B"}, {"POLYMER_IN_STREAM", "Yes"}, {"ComponentList.POLY-ATT", "ZMOM,SFLOW,SMOM"}, {"ComponentList.Segments", "S1,S2"}},
+     {{"ComponentList.Polymer", "B"},
+      {"POLYMER_IN_STREAM", "Yes"},
+      {"ComponentList.POLY-ATT", "ZMOM,SFLOW,SMOM"},
+      {"ComponentList.Segments", "S1,S2"}},
      nullptr,
      {"RSET", "ATTS", "SEGATTS", "SITEATTS", "SITESEGATTS", "NSITES"}},
     {"CALCDHRXN", {{"IRXNCFG", "E1"}}, &kPowerLaw},
@@ -759,6 +774,16 @@ const Base kBases[] = {
     {"ZOVPLUGRXNRATECUSTOM", {{"IRXNCFG", "E1"}}, &kEquil},
     {"ZOVRXNCONTAINER",
      {{"IMAXCFGS", "1"}, {"IRXNMODEL.IRXNCFG", "E1"}, {"IRXNCFGMODEL(1).IRXNCFG", "E1"}},
+     &kPowerLaw},
+    // The container holding the standard reaction and configuration models:
+    // the configuration's members judged two levels down (the models' own
+    // are swept where their types stand alone).
+    {"ZOVRXNCONTAINER",
+     {{kFill + "IRXNMODEL", "ZOVRXNMODEL"},
+      {kFill + "IRXNCFGMODEL", "ZOVRXNCFGMODEL"},
+      {"IMAXCFGS", "1"},
+      {"IRXNMODEL.IRXNCFG", "E1"},
+      {"IRXNCFGMODEL(1).IRXNCFG", "E1"}},
      &kPowerLaw},
     {"MATERIALSTREAM", {{"ComponentList.TRUE-COMP", "Yes"}, {"ComponentList.CHEMISTRY", "E1"}}, &kChemistry},
     {"PROPS_EFLASH", {{"CHEMISTRYNAME", "Chemistry.E1"}}, &kChemistry},
@@ -806,9 +831,9 @@ void CollectNameSets(const KZ_Containable& object, std::vector<Components>& sets
 // model is set up over) and the electrolyte flash over a chemistry. In the
 // runs of the other types its members that hold no index and that its
 // settings leave are swept: those each reads of it alone.
-const char* const kEveryStructureMember[] = {"ZOVRXNRATE",  "ZOVRXNRATECUSTOM", "ZOVPLUGRXNRATE",
-                                            "ZOVPLUGRXNRATECUSTOM", "ZOVRXNCONTAINER", "LHHWRXNRATE",
-                                            "EQUILRXNRATE", "PROPS_EFLASH"};
+const char* const kEveryStructureMember[] = {"ZOVRXNRATE",           "ZOVRXNRATECUSTOM", "ZOVPLUGRXNRATE",
+                                             "ZOVPLUGRXNRATECUSTOM", "ZOVRXNCONTAINER",  "LHHWRXNRATE",
+                                             "EQUILRXNRATE",         "PROPS_EFLASH"};
 
 Survey Surveyed(const std::string& type, const Components& components, const Settings& base,
                 const Structure* structure = nullptr, const Lists& lists = {}) {
@@ -908,6 +933,9 @@ std::vector<Survey> Surveys(const std::string& type) {
     });
     if (base.structure)
       for (Member& member : survey.members) member.together = HostsNumber(member.kind);
+    if (std::any_of(base.settings.begin(), base.settings.end(),
+                    [](const auto& setting) { return setting.first.starts_with(kFill); }))
+      survey.members.clear();
     surveys.push_back(std::move(survey));
   }
   for (Survey& survey : surveys)
@@ -992,7 +1020,6 @@ const Place kExchangePorts[] = {{"VELTAFEED", "EXPORT.ComponentList"},
 // names a subclass of the configuration's class, and a type standing alone
 // has no configuration.
 const Place kNoNeighbour[] = {{"GLHHWCLSDIST", "ISUBCLS"}};
-
 
 // Texts without a valid list that take any text, each with a meaning its
 // type gives it:
@@ -1478,8 +1505,7 @@ std::optional<Structure> StructureOf(const Case& c) {
 Outcome SetUpCase(const std::string& type, const Case& c, bool judged = false) {
   const std::optional<Structure> structure = StructureOf(c);
   return SetUpWith(type, structure ? &*structure : nullptr, c.survey->lists, c.survey->components,
-                   Joined(c.survey->base, c.given),
-                   [&](KZ_ModelType* instance, KZ_ModelType*, Outcome& outcome) {
+                   Joined(c.survey->base, c.given), [&](KZ_ModelType* instance, KZ_ModelType*, Outcome& outcome) {
                      // A structure's settings the value took away the host refuses, and passes over.
                      const bool taken = outcome.status == 0 || (!c.structureGiven.empty() && outcome.complete);
                      if (judged && taken) outcome.ledger = LedgerOf(*instance);
@@ -1834,10 +1860,15 @@ const BuiltSo kBuiltSo[] = {
     // components, and states their equations only for a reversible reaction:
     // those of an irreversible one stand without.
     {{"LHHWRXNRATE", "E1.RXNPARAM.ACTIVECOMPSREV"}, F::kUndefinedAdded, "COMPDRVFORCETERMREV"},
-    {{"ZOVRXNRATE", "E1.RXNPARAM.ACTIVECOMPSREV"}, F::kUndefinedAdded, "IRXNMODEL.RXNDIST.POWERLAW.COMPDRVFORCETERMREV"},
+    {{"ZOVRXNRATE", "E1.RXNPARAM.ACTIVECOMPSREV"},
+     F::kUndefinedAdded,
+     "IRXNMODEL.RXNDIST.POWERLAW.COMPDRVFORCETERMREV"},
     {{"ZOVPLUGRXNRATE", "E1.RXNPARAM.ACTIVECOMPSREV"},
      F::kUndefinedAdded,
      "IRXNMODEL.RXNDIST.GLHHW.COMPDRVFORCETERMREV"},
+    {{"ZOVRXNCONTAINER", "E1.RXNPARAM.ACTIVECOMPSREV"},
+     F::kUndefinedAdded,
+     "IRXNMODEL.RXNDIST.POWERLAW.COMPDRVFORCETERMREV"},
     // So does a reaction's own phase, which the configuration's active
     // phases take.
     {{"ZOVRXNRATECUSTOM", "E1.RXNPARAM.PHASE"}, F::kUndefinedAdded, "IRXNMODEL.RHO IRXNMODEL.Z"},
@@ -1846,6 +1877,7 @@ const BuiltSo kBuiltSo[] = {
     // model that states no concentration (it says so in a note), which the
     // rate laws of the type read.
     {{"ZOVRXNRATE", "E1.ACTIVECONCTYPE"}, F::kDefinitionLost, "IRXNMODEL.DRVFORCE.CONC"},
+    {{"ZOVRXNCONTAINER", "E1.ACTIVECONCTYPE"}, F::kDefinitionLost, "IRXNMODEL.DRVFORCE.CONC"},
     // What a model reads that its holder, the caller, gives it, or the user
     // fixes: inputs the run without the value did not read.
     //   a flash's Murphree form, the reference vapour composition, which a
@@ -1892,18 +1924,22 @@ const BuiltSo kBuiltSo[] = {
     //   a rate model's solid catalyst, the bed's voidage and the catalyst's
     //   density, which the caller gives; a reaction on the catalyst-weight
     //   basis reads the configuration model's, which a rate model links only
-    //   where a solid catalyst is present;
+    //   where a solid catalyst is present, and a container not at all (its
+    //   holder gives them);
     {{"ZOVRXNRATE", "SOLIDCATALYSTPRESENT"}, F::kReadUndefined, "BEDVOIDAGE CATDENSITY"},
     {{"ZOVRXNRATECUSTOM", "SOLIDCATALYSTPRESENT"}, F::kReadUndefined, "BEDVOIDAGE CATDENSITY"},
     {{"ZOVPLUGRXNRATE", "SOLIDCATALYSTPRESENT"}, F::kReadUndefined, "BEDVOIDAGE CATDENSITY"},
     {{"ZOVRXNRATE", "E1.RXNPARAM.RBASIS"}, F::kReadUndefined, "IRXNCFGMODEL.BEDVOIDAGE IRXNCFGMODEL.CATDENSITY"},
     {{"ZOVPLUGRXNRATE", "E1.RXNPARAM.RBASIS"}, F::kReadUndefined, "IRXNCFGMODEL.BEDVOIDAGE IRXNCFGMODEL.CATDENSITY"},
+    {{"ZOVRXNCONTAINER", "E1.RXNPARAM.RBASIS"}, F::kReadUndefined, "IRXNCFGMODEL.BEDVOIDAGE IRXNCFGMODEL.CATDENSITY"},
     //   the Simple heats of reaction, the temperature and the molar weights
     //   a configuration model hands its heat-of-reaction model, of which a
-    //   rate model links the molar weights alone.
+    //   rate model links the molar weights alone, and a container, whose
+    //   holder gives the rest, none.
     {{"ZOVRXNCFGMODEL", "E1.PROPOPTION"}, F::kReadUndefined, "MWS T"},
     {{"ZOVRXNRATE", "E1.PROPOPTION"}, F::kReadUndefined, "IRXNCFGMODEL.T"},
     {{"ZOVPLUGRXNRATE", "E1.PROPOPTION"}, F::kReadUndefined, "IRXNCFGMODEL.T"},
+    {{"ZOVRXNCONTAINER", "E1.PROPOPTION"}, F::kReadUndefined, "IRXNCFGMODEL.T"},
 };
 
 // Whether `members`, between blanks, names `member`.
@@ -1953,8 +1989,8 @@ void ExpectWhole(const std::string& type, const Case& c, const ElementLedger& bu
     return row != nullptr;
   };
   const std::vector<ElementFault> faults = Faults(*c.survey->outcome.ledger, built, builtSo);
-  EXPECT_TRUE(faults.empty()) << type << " " << ValuesOf(c) << " builds a model that is not whole: "
-                              << Described(faults) << "\n"
+  EXPECT_TRUE(faults.empty()) << type << " " << ValuesOf(c)
+                              << " builds a model that is not whole: " << Described(faults) << "\n"
                               << shown;
 }
 
@@ -1967,9 +2003,8 @@ void ExpectEachBuiltSoElementExcused(const std::string& type) {
     for (size_t at = 0, end; at < elements.size(); at = end + 1) {
       end = std::min(elements.find(' ', at), elements.size());
       const std::string member = elements.substr(at, end - at);
-      EXPECT_TRUE(excused[&row].count(member))
-          << type << " " << row.place.member << " (" << static_cast<char>(row.kind) << ") names " << member
-          << ", which no value of its swept builds so";
+      EXPECT_TRUE(excused[&row].count(member)) << type << " " << row.place.member << " (" << static_cast<char>(row.kind)
+                                               << ") names " << member << ", which no value of its swept builds so";
     }
   }
 }
@@ -1985,17 +2020,16 @@ void ExpectEachBuiltSoElementExcused(const std::string& type) {
 void ExpectStructureValueTakenWhole(const std::string& type, const Case& c, const Outcome& outcome) {
   const std::string& name = c.survey->structure->name;
   const std::string& before = c.survey->outcome.errors;
-  if (std::any_of(outcome.refusedAbout.begin(), outcome.refusedAbout.end(), [&](const std::string& about) {
-        return about == name || about.starts_with(name + ".");
-      }))
+  if (std::any_of(outcome.refusedAbout.begin(), outcome.refusedAbout.end(),
+                  [&](const std::string& about) { return about == name || about.starts_with(name + "."); }))
     return;
   const std::optional<Structure> structure = StructureOf(c);
   const std::string shown = CommandLine(type, &*structure, c.survey->lists, c.survey->components, c.survey->base) +
                             ": exit " + std::to_string(outcome.status) + "\n" + outcome.errors.substr(0, 2000);
   if (outcome.refusalsTold > 0) {
     EXPECT_GT(NewMessages(outcome.errors, before, ("\"" + name + "\"").c_str()), 0)
-        << type << " " << ValuesOf(c) << ": a model refuses a value its structure takes, naming the structure not: "
-        << shown;
+        << type << " " << ValuesOf(c)
+        << ": a model refuses a value its structure takes, naming the structure not: " << shown;
     return;
   }
   const int passedOver = NewMessages(outcome.errors, before, ("vlnexp: no element \"" + name + ".").c_str()) +
@@ -2044,8 +2078,7 @@ TEST_P(BadInput, IsRefusedOnceOrNotedAndBuildsWhatTheValueBeforeBuilds) {
       const Member* member = Find(c.survey->members, given.first);
       return member && member->kind == Kind::kStructureName;
     });
-    EXPECT_TRUE(!names || outcome.refusalsTold <= outcome.refusalsShown)
-        << "a refusal told more than once: " << shown;
+    EXPECT_TRUE(!names || outcome.refusalsTold <= outcome.refusalsShown) << "a refusal told more than once: " << shown;
     // A careless value is refused as a hostile one is, or taken.
     const bool refused = c.expected == Expected::kRefused || (c.expected == Expected::kEither && outcome.status == 2);
     EXPECT_TRUE(c.expected == Expected::kEither || outcome.status == (refused ? 2 : 0)) << shown;

@@ -178,13 +178,13 @@ class Matching {
 
 // The variables below `object` (a model, an array, a variable), with the
 // direction of the port that holds them (KZ_DirNone where none does).
-void CollectVariables(const KZ_Containable& object, int port,
-                      std::vector<std::pair<const KZ_Variable*, int>>& found) {
+void CollectVariables(const KZ_Containable& object, int port, std::vector<std::pair<const KZ_Variable*, int>>& found) {
   if (const auto* variable = dynamic_cast<const KZ_Variable*>(&object)) {
     found.emplace_back(variable, port);
     return;
   }
-  if (dynamic_cast<const KZ_PortType*>(&object)) port = object.DirectionValue() == KZ_DirOutput ? KZ_DirOutput : KZ_DirInput;
+  if (dynamic_cast<const KZ_PortType*>(&object))
+    port = object.DirectionValue() == KZ_DirOutput ? KZ_DirOutput : KZ_DirInput;
   for (const KZ_Containable* member : object.RegisteredMembers())
     if (member->Kind() != KZ_Containable::HostKind::kAttribute) CollectVariables(*member, port, found);
 }

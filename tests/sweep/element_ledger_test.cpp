@@ -180,7 +180,9 @@ TEST(ElementLedger, FlagsTwoDefinitionsALostOneAnAddedInputOneRestingOnNothingAn
        {{F::kTwoDefinitions, "Y"}}},
       {"x = c and x = 0 define x",
        "A\"",
-       [](LedgerModel& m) { m.Equation({opPlus, -1.0, &m.X}); },
+       [](LedgerModel& m) {
+         m.Equation({opPlus, -1.0, &m.X});
+       },
        "A\"",
        [](LedgerModel& m) {
          m.Equation({opPlus, -1.0, &m.X});
@@ -194,7 +196,9 @@ TEST(ElementLedger, FlagsTwoDefinitionsALostOneAnAddedInputOneRestingOnNothingAn
          zIsX(m);
        },
        "A\"B\"",
-       [](LedgerModel& m) { m.Equation({opMinus, &m.Y, opPlus, m.At(m.Z, "A"), m.At(m.Z, "B")}); },
+       [](LedgerModel& m) {
+         m.Equation({opMinus, &m.Y, opPlus, m.At(m.Z, "A"), m.At(m.Z, "B")});
+       },
        {{F::kDefinitionLost, "Z(A)"}, {F::kDefinitionLost, "Z(B)"}}},
       {"an equation moved from one unknown to another leaves as many free: no loss",
        "A\"",
@@ -268,13 +272,20 @@ TEST(ElementLedger, FlagsTwoDefinitionsALostOneAnAddedInputOneRestingOnNothingAn
        "A\"",
        zIsX,
        "A\"B\"",
-       [](LedgerModel& m) { m.Equation({opMinus, m.At(m.Z, "A"), &m.X}); },
+       [](LedgerModel& m) {
+         m.Equation({opMinus, m.At(m.Z, "A"), &m.X});
+       },
        {{F::kUndefinedAdded, "Z(B)"}}},
-      {"a sub-model the value adds is judged where its type stands alone", "", [](LedgerModel&) {}, "A\"",
-       [](LedgerModel&) {}, {{F::kUndefinedAdded, "Z(A)"}}},
+      {"a sub-model the value adds is judged where its type stands alone",
+       "",
+       [](LedgerModel&) {},
+       "A\"",
+       [](LedgerModel&) {},
+       {{F::kUndefinedAdded, "Z(A)"}}},
       {"an element added with its equation", "A\"", zIsX, "A\"B\"", zIsX, {}},
       {"an input over one more component, as its member's other elements", "A\"", yIsX, "A\"B\"C\"", yIsX, {}},
-      {"an element with as many definitions as its member's others had", "A\"",
+      {"an element with as many definitions as its member's others had",
+       "A\"",
        [](LedgerModel& m) {
          m.Equation({opMinus, m.At(m.Z, "A"), &m.K});
          m.Equation({opPlus, -1.0, m.At(m.Z, "A")});
@@ -291,7 +302,9 @@ TEST(ElementLedger, FlagsTwoDefinitionsALostOneAnAddedInputOneRestingOnNothingAn
        "A\"",
        yIsX,
        "A\"",
-       [](LedgerModel& m) { m.When({opGreater, &m.X, 0.0}, {opMinus, &m.Y, &m.X}, {opMinus, &m.Y, &m.K}); },
+       [](LedgerModel& m) {
+         m.When({opGreater, &m.X, 0.0}, {opMinus, &m.Y, &m.X}, {opMinus, &m.Y, &m.K});
+       },
        {}},
       {"a branch beside another equation of the element",
        "A\"",
@@ -310,7 +323,9 @@ TEST(ElementLedger, FlagsTwoDefinitionsALostOneAnAddedInputOneRestingOnNothingAn
          m.Equation({opMinus, m.At(m.Z, "A"), &m.X});
        },
        "A\"",
-       [](LedgerModel& m) { m.Call({&m.Y, m.At(m.Z, "A")}, {&m.X}); },
+       [](LedgerModel& m) {
+         m.Call({&m.Y, m.At(m.Z, "A")}, {&m.X});
+       },
        {{F::kDefinitionLost, "X"}}},
       {"an equation whose first unknown a call defines determines another it names",
        "A\"",
@@ -324,7 +339,10 @@ TEST(ElementLedger, FlagsTwoDefinitionsALostOneAnAddedInputOneRestingOnNothingAn
          m.Equation({opMinus, &m.X, &m.Y});
        },
        {}},
-      {"but never an input", "A\"", [](LedgerModel& m) { m.Call({&m.X}, {&m.Y}); }, "A\"",
+      {"but never an input",
+       "A\"",
+       [](LedgerModel& m) { m.Call({&m.X}, {&m.Y}); },
+       "A\"",
        [](LedgerModel& m) {
          m.Call({&m.X}, {&m.Y});
          m.Equation({opMinus, &m.X, &m.Y});
@@ -391,7 +409,9 @@ TEST(ElementLedger, FlagsTwoDefinitionsALostOneAnAddedInputOneRestingOnNothingAn
        {{F::kTwoDefinitions, "Y"}}},
       {"a derivative defines its variable's state",
        "A\"",
-       [](LedgerModel& m) { m.Equation({opMinus, &m.X.DERIVATIVE(), &m.Y}); },
+       [](LedgerModel& m) {
+         m.Equation({opMinus, &m.X.DERIVATIVE(), &m.Y});
+       },
        "A\"",
        [](LedgerModel& m) {
          m.Equation({opMinus, &m.X.DERIVATIVE(), &m.Y});
@@ -399,10 +419,13 @@ TEST(ElementLedger, FlagsTwoDefinitionsALostOneAnAddedInputOneRestingOnNothingAn
        },
        {{F::kTwoDefinitions, "X"}}},
       {"an equation added every row of which sums over nothing and reads nothing but what it defines",
-       "A\"B\"", zIsX, "A\"B\"", blend(""), {{F::kRestsOnNothing, "Z(A)"}, {F::kRestsOnNothing, "Z(B)"}}},
+       "A\"B\"",
+       zIsX,
+       "A\"B\"",
+       blend(""),
+       {{F::kRestsOnNothing, "Z(A)"}, {F::kRestsOnNothing, "Z(B)"}}},
       {"one row of several so is none: an element no sum reaches", "A\"B\"", zIsX, "A\"B\"", blend("A"), {}},
-      {"nor an equation so that the run without the value has too", "A\"B\"", blend(""), "A\"B\"C\"", blend(""),
-       {}},
+      {"nor an equation so that the run without the value has too", "A\"B\"", blend(""), "A\"B\"C\"", blend(""), {}},
       {"a read of an element the run without the value made unread, that nothing gives",
        "A\"",
        [](LedgerModel& m) {
@@ -415,7 +438,8 @@ TEST(ElementLedger, FlagsTwoDefinitionsALostOneAnAddedInputOneRestingOnNothingAn
          m.Equation({opMinus, &m.Y, opPlus, &m.X, m.At(m.Z, "A")});
        },
        {{F::kReadUndefined, "Z(A)"}}},
-      {"none where that run read it so too", "A\"",
+      {"none where that run read it so too",
+       "A\"",
        [](LedgerModel& m) {
          m.Equation({opMinus, &m.X, &m.K});
          m.Equation({opMinus, &m.Y, opPlus, &m.X, m.At(m.Z, "A")});
@@ -426,14 +450,23 @@ TEST(ElementLedger, FlagsTwoDefinitionsALostOneAnAddedInputOneRestingOnNothingAn
          m.Equation({opMinus, &m.Y, opMinus, m.At(m.Z, "A"), &m.X});
        },
        {}},
-      {"an element added, read and given by nothing, of a member whose elements that run read so", "A\"",
-       [](LedgerModel& m) { m.Equation({opMinus, &m.Y, opPlus, opSigma, m.At(m.Z, "A"), opEnd, &m.X}); }, "A\"B\"C\"",
+      {"an element added, read and given by nothing, of a member whose elements that run read so",
+       "A\"",
+       [](LedgerModel& m) {
+         m.Equation({opMinus, &m.Y, opPlus, opSigma, m.At(m.Z, "A"), opEnd, &m.X});
+       },
+       "A\"B\"C\"",
        [](LedgerModel& m) {
          m.Equation({opMinus, &m.Y, opPlus, opSigma, m.At(m.Z, "A"), m.At(m.Z, "B"), m.At(m.Z, "C"), opEnd, &m.X});
        },
        {}},
-      {"but one of a member whose elements it read not at all", "A\"", yIsX, "A\"B\"",
-       [](LedgerModel& m) { m.Equation({opMinus, &m.Y, opPlus, &m.X, m.At(m.Z, "B")}); },
+      {"but one of a member whose elements it read not at all",
+       "A\"",
+       yIsX,
+       "A\"B\"",
+       [](LedgerModel& m) {
+         m.Equation({opMinus, &m.Y, opPlus, &m.X, m.At(m.Z, "B")});
+       },
        {{F::kReadUndefined, "Z(B)"}}},
       {"what the type builds so, by member and kind",
        "A\"",
@@ -442,7 +475,9 @@ TEST(ElementLedger, FlagsTwoDefinitionsALostOneAnAddedInputOneRestingOnNothingAn
          zIsX(m);
        },
        "A\"",
-       [](LedgerModel& m) { m.Equation({opMinus, &m.X, opPlus, &m.Y, m.At(m.Z, "A")}); },
+       [](LedgerModel& m) {
+         m.Equation({opMinus, &m.X, opPlus, &m.Y, m.At(m.Z, "A")});
+       },
        {{F::kDefinitionLost, "Y"}},
        {F::kDefinitionLost, "Z"}},
       {"and no fault of another kind",

@@ -1,0 +1,221 @@
+// What a model builds over a configuration that leaves a reaction without
+// its rate law, through the driver as a user runs it: the models refuse
+// their equations in words naming the configuration's member; a value the
+// configuration derives is refused by it; a concentration type of no basis
+// the driving-force model states concentrations on is taken with its note.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "support/driver_runs.h"
+
+namespace {
+
+using Values = std::vector<std::pair<std::string, std::string>>;
+
+// A configuration E1 over A and B of two reactions in the vapour, R1: A -> B
+// and R2: B -> A, of one kinetic class of the rate law `law`, with one
+// concentration type, the vapour's mole fractions; `changes` replace its
+// values of the same members, or come after them.
+std::string TwoReactions(const std::string& law, const Values& changes = {}) {
+  Values values = {{"RXNSET", "R1,R2"},
+                   {"NCLS", "1"},
+                   {"NCONCTYPE", "1"},
+                   {"RXNLIST(1)", "R1"},
+                   {"RXNLIST(2)", "R2"},
+                   {"ACTIVECLS(1)", law},
+                   {"ACTIVECONCTYPE(1,1)", "Vapor"},
+                   {"ACTIVECONCTYPE(1,2)", "Mole fraction"},
+                   {"CLSCONCTYPE(1)", "1"},
+                   {"CSTOICH(Vapor,A).ACTIVERXN", "R1,R2"},
+                   {"CSTOICH(Vapor,A).COEF(R1)", "-1"},
+                   {"CSTOICH(Vapor,A).COEF(R2)", "1"},
+                   {"CSTOICH(Vapor,B).ACTIVERXN", "R1,R2"},
+                   {"CSTOICH(Vapor,B).COEF(R1)", "1"},
+                   {"CSTOICH(Vapor,B).COEF(R2)", "-1"}};
+  for (const auto& [reaction, reactant, product] : {std::tuple{"R1", "A", "B"}, std::tuple{"R2", "B", "A"}}) {
+    const std::string r = reaction, record = "RXNPARAM(" + r + ").";
+    values.insert(values.end(), {{"RXNCLS(" + r + ",1)", "1"},
+                                 {"RXNCLS(" + r + ",2)", "1"},
+                                 {"RXNCONCTYPE(" + r + ")", "1"},
+                                 {record + "PHASE", "Vapor"},
+                                 {record + "REACTANTS", reactant},
+                                 {record + "PRODUCTS", product},
+                                 {record + "ACTIVECOMPS", reactant}});
+  }
+  if (law == "GLHHW")
+    values.insert(values.end(), {{"CLSPARAM(1).NSUBCLS", "1"},
+                                 {"CLSPARAM(1).GLHHW(1).PHASE", "Vapor"},
+                                 {"CLSPARAM(1).GLHHW(1).CBASIS", "Mole fraction"},
+                                 {"CLSPARAM(1).GLHHW(1).NADSTERM", "1"},
+                                 {"CLSPARAM(1).GLHHW(1).ADSPARAM(1).ACTIVECOMPS", "A"}});
+  for (const auto& change : changes) {
+    const auto at =
+        std::find_if(values.begin(), values.end(), [&](const auto& value) { return value.first == change.first; });
+    if (at == values.end())
+      values.push_back(change);
+    else
+      *at = change;
+  }
+  std::string run = "--structure E1=ZOVRXNCFG --set E1.ComponentList=A,B ";
+  for (const auto& [path, value] : values) run += "--set 'E1." + path + "=" + value + "' ";
+  return run;
+}
+
+const std::string kNamed = "--set ComponentList=A,B --set IRXNCFG=E1 ";
+const std::string kRate = "ZOVRXNRATE " + kNamed;
+const std::string kPlugFlow = "ZOVPLUGRXNRATE " + kNamed;
+// A container holding the standard models: the reaction model two levels
+// down.
+const std::string kContainer =
+    "ZOVRXNCONTAINER --fill IRXNMODEL=ZOVRXNMODEL --fill IRXNCFGMODEL=ZOVRXNCFGMODEL --set ComponentList=A,B "
+    "--set IMAXCFGS=1 --set IRXNMODEL.IRXNCFG=E1 --set 'IRXNCFGMODEL(1).IRXNCFG=E1' ";
+
+// The messages of a run: what it wrote before its transcript.
+std::string Messages(const DriverRun& run) { return run.output.substr(0, run.output.size() - run.transcript.size()); }
+
+// Each model over each rate law's configuration, unchanged, sets up without
+// a word: the rows below change one thing each.
+TEST(Driver, AConfigurationGivingEachReactionItsRateLawSetsUpTheModelsOverIt) {
+  for (const auto& [law, model] :
+       {std::pair{"PowerLaw", kRate}, std::pair{"GLHHW", kPlugFlow}, std::pair{"PowerLaw", kContainer}}) {
+    const DriverRun run = Drive(TwoReactions(law) + model);
+    EXPECT_EQ(run.exitCode, 0) << model << "\n" << run.output;
+    EXPECT_EQ(Messages(run), "") << model;
+  }
+}
+
+// A reaction the configuration leaves without its rate law, by its position,
+// its class or its concentration type: the reaction model refuses its
+// equations naming the member, and the set-up ends part-way; with the host's
+// services hidden it builds the same.
+TEST(Driver, AConfigurationThatLeavesAReactionWithoutItsRateLawIsRefusedByTheModelsOverIt) {
+  const std::string noPosition = " of configuration \"E1\" is at no position of RXNLIST, where its rate law is found\n";
+  const std::string noLaw = " of configuration \"E1\" names no rate law, which reaction R1 of the class takes\n";
+  const struct {
+    std::string law;
+    Values changes;
+    std::string model;
+    std::string refusal;  // the line among the messages
+  } cases[] = {
+      {"PowerLaw",
+       {{"RXNLIST(2)", "R1"}},
+       kRate,
+       "vlnexp: IRXNMODEL: RXNLIST(2) of configuration \"E1\" names R1, as an earlier position does: each reaction "
+       "of RXNSET takes one position, where its rate law is found\n"},
+      {"PowerLaw", {{"RXNLIST(1)", ""}}, kRate, "vlnexp: IRXNMODEL: reaction R1" + noPosition},
+      {"GLHHW", {{"RXNLIST(1)", ""}}, kPlugFlow, "vlnexp: IRXNMODEL(1): reaction R1" + noPosition},
+      {"PowerLaw",
+       {{"RXNLIST(2)", "R1"}},
+       kContainer,
+       "vlnexp: IRXNMODEL: RXNLIST(2) of configuration \"E1\" names R1, as an earlier position does: each reaction "
+       "of RXNSET takes one position, where its rate law is found\n"},
+      {"PowerLaw", {{"RXNSET", "R1,R2,R3"}}, kRate, "vlnexp: IRXNMODEL: reaction R3" + noPosition},
+      {"PowerLaw", {{"ACTIVECLS(1)", ""}}, kRate, "vlnexp: IRXNMODEL: ACTIVECLS(1)" + noLaw},
+      {"PowerLaw", {{"NCLS", "2"}, {"RXNCLS(R1,1)", "2"}}, kRate, "vlnexp: IRXNMODEL: ACTIVECLS(2)" + noLaw},
+      {"PowerLaw",
+       {{"RXNCLS(R2,1)", "3"}},
+       kRate,
+       "vlnexp: IRXNMODEL: RXNCLS(R2, 1) of configuration \"E1\" is 3, which is no class of its CLSSET\n"},
+      {"PowerLaw",
+       {{"RXNCONCTYPE(R1)", "2"}},
+       kRate,
+       "vlnexp: IRXNMODEL: RXNCONCTYPE(R1) of configuration \"E1\" is 2, which is none of its concentration types, "
+       "whose concentrations its rate law reads\n"},
+      {"GLHHW",
+       {{"RXNCLS(R1,2)", "2"}},
+       kPlugFlow,
+       "vlnexp: IRXNMODEL(1): RXNCLS(R1, 2) of configuration \"E1\" is 2, which is no subclass of class 1 (its "
+       "NSUBCLS is 1)\n"},
+      {"GLHHW",
+       {{"CLSPARAM(1).GLHHW(1).PHASE", "Liquid"}},
+       kPlugFlow,
+       "vlnexp: IRXNMODEL(1).CLSDIST(1).GLHHW(1): no concentration type of configuration \"E1\" is in phase "
+       "\"Liquid\" on basis \"Mole fraction\", the PHASE and CBASIS of E1.CLSPARAM(1).GLHHW(1), so the "
+       "concentrations in the class's units would have no equations\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string given = TwoReactions(c.law, c.changes) + c.model;
+    const DriverRun run = Drive(given);
+    EXPECT_EQ(run.exitCode, 2) << given << "\n" << run.output;
+    EXPECT_NE(Messages(run).find(c.refusal), std::string::npos) << given << "\n" << Messages(run);
+    EXPECT_TRUE(run.transcript.ends_with("(the messages say why).\n")) << given << ": not Incomplete";
+    ExpectTheSameBuildWithoutServices(given, run);
+  }
+}
+
+// A value the configuration, or a configuration model, derives from the
+// configuration's own (a union's rate law from its class's ACTIVECLS, a
+// heat-of-reaction model's property option from the configuration's): one
+// of the user's other than it is refused, in words naming what it is
+// derived from, and the run builds what the run without it builds; one equal
+// to it, in another case, is taken.
+TEST(Driver, WhatAConfigurationDerivesFromItsOwnTakesNoOtherValueOfTheUsers) {
+  const struct {
+    std::string run, value, refusal;
+  } cases[] = {
+      {TwoReactions("PowerLaw") + kRate, "E1.RXNPARAM(R2).RXNCLASS=LHHW",
+       "vlnexp: E1: RXNPARAM(R2).RXNCLASS is derived from ACTIVECLS(1): it takes no value of its own\n"},
+      {TwoReactions("GLHHW") + kPlugFlow, "E1.CLSPARAM(1).RXNCLASS=LHHW",
+       "vlnexp: E1: CLSPARAM(1).RXNCLASS is derived from ACTIVECLS(1): it takes no value of its own\n"},
+      {TwoReactions("PowerLaw") + "ZOVRXNCFGMODEL " + kNamed, "CALCDHRXN(1).PROPOPTION=Simple",
+       "vlnexp: Model ZOVRXNCFGMODEL: CALCDHRXN(1).PROPOPTION is derived from E1.PROPOPTION: it takes no value of "
+       "its own\n"},
+      {TwoReactions("PowerLaw") + kRate, "IRXNCFGMODEL(1).CALCDHRXN(1).PROPOPTION=Simple",
+       "vlnexp: IRXNCFGMODEL(1): CALCDHRXN(1).PROPOPTION is derived from E1.PROPOPTION: it takes no value of its "
+       "own\n"},
+      {TwoReactions("PowerLaw", {{"PROPOPTION", "Simple"}}) + "ZOVRXNCFGMODEL " + kNamed,
+       "CALCDHRXN(1).PROPOPTION=Rigorous",
+       "vlnexp: Model ZOVRXNCFGMODEL: CALCDHRXN(1).PROPOPTION is derived from E1.PROPOPTION: it takes no value of "
+       "its own\n"},
+  };
+  for (const auto& c : cases) {
+    const DriverRun without = Drive(c.run);
+    ASSERT_EQ(without.exitCode, 0) << c.run << "\n" << without.output;
+    const std::string given = c.run + "--set '" + c.value + "' ";
+    const DriverRun refused = Drive(given);
+    EXPECT_EQ(refused.exitCode, 2) << given << "\n" << refused.output;
+    EXPECT_EQ(Messages(refused), c.refusal + Messages(without)) << given;
+    EXPECT_EQ(TranscriptSection(refused.transcript, "Equations:"), TranscriptSection(without.transcript, "Equations:"))
+        << given;
+    EXPECT_EQ(TranscriptSection(refused.transcript, "Members:"), TranscriptSection(without.transcript, "Members:"))
+        << given;
+    ExpectTheSameBuildWithoutServices(given, refused);
+  }
+  const std::string equal = TwoReactions("PowerLaw") + "ZOVRXNCFGMODEL " + kNamed +
+                            "--set 'CALCDHRXN(1).PROPOPTION=rigorous' --set 'E1.RXNPARAM(R1).RXNCLASS=powerlaw' ";
+  const DriverRun taken = Drive(equal);
+  EXPECT_EQ(taken.exitCode, 0) << equal << "\n" << taken.output;
+  EXPECT_EQ(Messages(taken), "") << equal;
+}
+
+// A concentration type on a basis its driving-force model states no
+// concentration on (none given, or molalities without the water component)
+// is the model's to note: the rate model is set up, that model without
+// equations (on mole fractions it has them), as it defines.
+TEST(Driver, AConcentrationTypeOfNoBasisTheDrivingForceStatesIsTakenWithItsNote) {
+  const std::string concentrations = "\n of IRXNMODEL.DRVFORCE(1):\n";
+  const DriverRun molar = Drive(TwoReactions("PowerLaw") + kRate);
+  ASSERT_NE(molar.transcript.find(concentrations), std::string::npos) << molar.transcript;
+  const struct {
+    std::string basis, note;
+  } cases[] = {
+      {"", "vlnexp: IRXNMODEL.DRVFORCE(1): CBASIS \"\" is no concentration basis: CONC gets no equation\n"},
+      {"Molality",
+       "vlnexp: IRXNMODEL.DRVFORCE(1): CBASIS \"Molality\" needs the water component \"Water\" in the component "
+       "list: CONC gets no equation\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string given = TwoReactions("PowerLaw", {{"ACTIVECONCTYPE(1,2)", c.basis}}) + kRate;
+    const DriverRun run = Drive(given);
+    EXPECT_EQ(run.exitCode, 0) << given << "\n" << run.output;
+    EXPECT_EQ(Messages(run), c.note) << given;
+    EXPECT_EQ(run.transcript.find(concentrations), std::string::npos) << given;
+  }
+}
+
+}  // namespace
