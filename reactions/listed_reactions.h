@@ -1,13 +1,14 @@
 // What a reaction model needs of its configuration to state a rate for
 // each of its reactions, which the configuration standing alone may still
 // lack while the user gives it piece by piece: every reaction of RXNSET at
-// one position of RXNLIST, where the model finds its rate law; the class
-// RXNCLS(r, 1) of each among CLSSET, its ACTIVECLS a rate law; a
-// generalised LHHW reaction's subclass RXNCLS(r, 2) among its class's; and
-// a concentration type RXNCONCTYPE(r) among CONCTYPESET wherever its rate
-// law reads concentrations (all but an equilibrium reaction whose constant
-// is not correlated). The first that fails is noted in `refusal`, naming
-// the configuration and its member; readers are either equation walker.
+// a position of RXNLIST, where the model finds its rate law; the class of
+// each (RXNCLS(r, 1), one of CLSSET: the configuration notes one outside)
+// of a rate law, its ACTIVECLS; a generalised LHHW reaction's subclass
+// RXNCLS(r, 2) among its class's; and a concentration type RXNCONCTYPE(r)
+// among CONCTYPESET wherever its rate law reads concentrations (all but an
+// equilibrium reaction whose constant is not correlated). The first that
+// fails is noted in `refusal`, naming the configuration and its member;
+// readers are either equation walker.
 #pragma once
 #include "reactions/reaction_terms.h"
 #include "reactions/zovrxncfg.h"
@@ -17,18 +18,10 @@ template <class Reader>
 void CheckListedReactions(Reader& r, KZ_ZOVRXNBASECFG& base, Refusal& refusal) {
   const ShownText configuration = Shown(base.v());
   KZ_SetValue listed(YWValue::kSet);
-  KZ_IntegerSetIter i(r.Val(base.RXNLISTSET));
-  while (!refusal && i.Next()) {
-    KZ_STRINGPARAMETER* entry = Element(base.RXNLIST, i.v());
-    const char* name = entry ? r.Val(*entry) : "";
-    if (*name && listed >= name)
-      refusal.Note(
-          "RXNLIST(%d) of configuration \"%s\" names %s, as an earlier position does: each reaction of "
-          "RXNSET takes one position, where its rate law is found",
-          i.v(), configuration.text, Shown(name).text);
-    else if (*name)
-      listed += KZ_StrSetValue(KZ_Concat(name, "\""));
-  }
+  EachNumber(r.Val(base.RXNLISTSET), [&](int i) {
+    KZ_STRINGPARAMETER* entry = Element(base.RXNLIST, i);
+    if (entry && *r.Val(*entry)) listed += KZ_StrSetValue(KZ_Concat(r.Val(*entry), "\""));
+  });
   EachName(r.Val(base.RXNSET), [&](const char* reaction) {
     if (!refusal && !(listed >= reaction))
       refusal.Note("reaction %s of configuration \"%s\" is at no position of RXNLIST, where its rate law is found",
@@ -42,9 +35,7 @@ void CheckListedReactions(Reader& r, KZ_ZOVRXNBASECFG& base, Refusal& refusal) {
     KZ_INTEGERPARAMETER* classNumber = Element(base.RXNCLS, reaction, 1);
     const int c = classNumber ? r.Val(*classNumber) : 0;
     KZ_STRINGPARAMETER* law = r.Val(base.CLSSET) >= c ? Element(base.ACTIVECLS, c) : nullptr;
-    if (!law)
-      return refusal.Note("RXNCLS(%s, 1) of configuration \"%s\" is %d, which is no class of its CLSSET",
-                          Shown(reaction).text, configuration.text, c);
+    if (!law) return;
     const char* rateLaw = r.Val(*law);
     if (!(rateLaws >= rateLaw))
       return refusal.Note(

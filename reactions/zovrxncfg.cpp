@@ -35,25 +35,13 @@ KZ_SetValue& KZ_ZOVRXNCFG::UnionFn74442296() {
   return result;
 }
 
-// A class's and a listed reaction's RXNCLASS are their class's ACTIVECLS,
-// which decides the record each union makes: another value of the user's
-// is refused, once ACTIVECLS names a rate law (an empty one names none
-// yet).
-void KZ_ZOVRXNCFG::ClassOf(Assigner& a, int ordinal, KZ_RXNCLASSDEF_RXNCLSDEFSTRUCT& rxnClass,
-                           KZ_STRINGPARAMETER& law) {
-  if (*a.Val(law))
-    a.DeriveFrom(ordinal, rxnClass, law);
-  else
-    a.Set(ordinal, rxnClass, "");
-}
-
 void KZ_ZOVRXNCFG::Statements(Assigner& a) {
   DataCheck check(*this);
   a.Set(1, ID, "ZOV");
   EachNumber(a.Val(CLSSET), [&](int c) {
     KZ_ZOVCLSPARAMUNION* classUnion = Element(CLSPARAM, c);
     KZ_STRINGPARAMETER* law = Element(ACTIVECLS, c);
-    if (classUnion && law) return ClassOf(a, 2, classUnion->RXNCLASS, *law);
+    if (classUnion && law) return a.Set(2, classUnion->RXNCLASS, a.Val(*law));
     check.Note("class %d has no %s", c, classUnion ? "ACTIVECLS entry" : "parameter union");
     // ACTIVECLS spans the range of NCLS, as CLSSET does unless given a value
     // of its own, which its derivation refuses.
@@ -103,7 +91,7 @@ void KZ_ZOVRXNCFG::ClassesOfReactions(Assigner& a, DataCheck& check) {
     KZ_INTEGERPARAMETER* classNumber = Element(RXNCLS, r, 1);
     KZ_STRINGPARAMETER* law = classNumber ? Element(ACTIVECLS, a.Val(*classNumber)) : nullptr;
     if (law)
-      ClassOf(a, 3, reaction->RXNCLASS, *law);
+      a.Set(3, reaction->RXNCLASS, a.Val(*law));
     else
       check.Note("RXNCLS(%s,1) is %d, which is no class of CLSSET", Shown(r).text,
                  classNumber ? a.Val(*classNumber) : 0);

@@ -37,7 +37,6 @@ class TAVRELO_API KZ_ZOVRXNCFG : public KZ_ZOVRXNBASECFG {
   // The reaction named at position i of RXNLIST and its union, or null.
   KZ_ZOVRXNPARAMUNION* ReactionAt(int i, const char** name = nullptr);
   void ClassesOfReactions(Assigner& a, DataCheck& check);
-  static void ClassOf(Assigner& a, int ordinal, KZ_RXNCLASSDEF_RXNCLSDEFSTRUCT& rxnClass, KZ_STRINGPARAMETER& law);
   void RelevantComponents(Assigner& a, DataCheck& check);
   void ActivePhases(Assigner& a);
   void ReverseExponents(Assigner& a, DataCheck& check);

@@ -1,8 +1,9 @@
 // What a model builds over a configuration that leaves a reaction without
 // its rate law, through the driver as a user runs it: the models refuse
-// their equations in words naming the configuration's member; a value the
-// configuration derives is refused by it; a concentration type of no basis
-// the driving-force model states concentrations on is taken with its note.
+// their equations in words naming the configuration's member; a
+// heat-of-reaction model takes no property option but its configuration's;
+// a concentration type of no basis the driving-force model states
+// concentrations on is taken with its note.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -102,25 +103,13 @@ TEST(Driver, AConfigurationThatLeavesAReactionWithoutItsRateLawIsRefusedByTheMod
     std::string model;
     std::string refusal;  // the line among the messages
   } cases[] = {
-      {"PowerLaw",
-       {{"RXNLIST(2)", "R1"}},
-       kRate,
-       "vlnexp: IRXNMODEL: RXNLIST(2) of configuration \"E1\" names R1, as an earlier position does: each reaction "
-       "of RXNSET takes one position, where its rate law is found\n"},
+      {"PowerLaw", {{"RXNLIST(2)", "R1"}}, kRate, "vlnexp: IRXNMODEL: reaction R2" + noPosition},
       {"PowerLaw", {{"RXNLIST(1)", ""}}, kRate, "vlnexp: IRXNMODEL: reaction R1" + noPosition},
       {"GLHHW", {{"RXNLIST(1)", ""}}, kPlugFlow, "vlnexp: IRXNMODEL(1): reaction R1" + noPosition},
-      {"PowerLaw",
-       {{"RXNLIST(2)", "R1"}},
-       kContainer,
-       "vlnexp: IRXNMODEL: RXNLIST(2) of configuration \"E1\" names R1, as an earlier position does: each reaction "
-       "of RXNSET takes one position, where its rate law is found\n"},
+      {"PowerLaw", {{"RXNLIST(2)", "R1"}}, kContainer, "vlnexp: IRXNMODEL: reaction R2" + noPosition},
       {"PowerLaw", {{"RXNSET", "R1,R2,R3"}}, kRate, "vlnexp: IRXNMODEL: reaction R3" + noPosition},
       {"PowerLaw", {{"ACTIVECLS(1)", ""}}, kRate, "vlnexp: IRXNMODEL: ACTIVECLS(1)" + noLaw},
       {"PowerLaw", {{"NCLS", "2"}, {"RXNCLS(R1,1)", "2"}}, kRate, "vlnexp: IRXNMODEL: ACTIVECLS(2)" + noLaw},
-      {"PowerLaw",
-       {{"RXNCLS(R2,1)", "3"}},
-       kRate,
-       "vlnexp: IRXNMODEL: RXNCLS(R2, 1) of configuration \"E1\" is 3, which is no class of its CLSSET\n"},
       {"PowerLaw",
        {{"RXNCONCTYPE(R1)", "2"}},
        kRate,
@@ -148,20 +137,14 @@ TEST(Driver, AConfigurationThatLeavesAReactionWithoutItsRateLawIsRefusedByTheMod
   }
 }
 
-// A value the configuration, or a configuration model, derives from the
-// configuration's own (a union's rate law from its class's ACTIVECLS, a
-// heat-of-reaction model's property option from the configuration's): one
-// of the user's other than it is refused, in words naming what it is
-// derived from, and the run builds what the run without it builds; one equal
-// to it, in another case, is taken.
-TEST(Driver, WhatAConfigurationDerivesFromItsOwnTakesNoOtherValueOfTheUsers) {
+// A heat-of-reaction model's property option, which its configuration model
+// derives from the configuration's: one of the user's other than it is
+// refused, in words naming what it is derived from, and the run builds what
+// the run without it builds; one equal to it, in another case, is taken.
+TEST(Driver, AHeatOfReactionModelsPropertyOptionIsTheConfigurations) {
   const struct {
     std::string run, value, refusal;
   } cases[] = {
-      {TwoReactions("PowerLaw") + kRate, "E1.RXNPARAM(R2).RXNCLASS=LHHW",
-       "vlnexp: E1: RXNPARAM(R2).RXNCLASS is derived from ACTIVECLS(1): it takes no value of its own\n"},
-      {TwoReactions("GLHHW") + kPlugFlow, "E1.CLSPARAM(1).RXNCLASS=LHHW",
-       "vlnexp: E1: CLSPARAM(1).RXNCLASS is derived from ACTIVECLS(1): it takes no value of its own\n"},
       {TwoReactions("PowerLaw") + "ZOVRXNCFGMODEL " + kNamed, "CALCDHRXN(1).PROPOPTION=Simple",
        "vlnexp: Model ZOVRXNCFGMODEL: CALCDHRXN(1).PROPOPTION is derived from E1.PROPOPTION: it takes no value of "
        "its own\n"},
@@ -186,8 +169,8 @@ TEST(Driver, WhatAConfigurationDerivesFromItsOwnTakesNoOtherValueOfTheUsers) {
         << given;
     ExpectTheSameBuildWithoutServices(given, refused);
   }
-  const std::string equal = TwoReactions("PowerLaw") + "ZOVRXNCFGMODEL " + kNamed +
-                            "--set 'CALCDHRXN(1).PROPOPTION=rigorous' --set 'E1.RXNPARAM(R1).RXNCLASS=powerlaw' ";
+  const std::string equal =
+      TwoReactions("PowerLaw") + "ZOVRXNCFGMODEL " + kNamed + "--set 'CALCDHRXN(1).PROPOPTION=rigorous' ";
   const DriverRun taken = Drive(equal);
   EXPECT_EQ(taken.exitCode, 0) << equal << "\n" << taken.output;
   EXPECT_EQ(Messages(taken), "") << equal;

@@ -2039,6 +2039,32 @@ void ExpectStructureValueTakenWhole(const std::string& type, const Case& c, cons
   if (outcome.ledger) ExpectWhole(type, c, *outcome.ledger, shown);
 }
 
+// A row of kBuiltSo excuses a fault only of its own kind, of an element of
+// a member it names, that a value of its member builds in its type: no
+// other kind, element, member or type.
+TEST(BuiltSo, ExcusesOnlyItsKindOfTheElementsItNamesThatAValueOfItsMemberBuilds) {
+  const struct {
+    const char* type;
+    const char* given;  // the value's member
+    ElementFault::Kind kind;
+    const char* member;  // of the element
+    bool excused;
+  } cases[] = {
+      {"MATERIALSTREAM", "IN_F.ComponentList", F::kDefinitionLost, "OUT_P.Z", true},
+      {"MATERIALSTREAM", "IN_F.ComponentList", F::kDefinitionLost, "ZN", true},
+      {"MATERIALSTREAM", "IN_F.ComponentList", F::kUndefinedAdded, "OUT_P.Z", false},
+      {"MATERIALSTREAM", "IN_F.ComponentList", F::kDefinitionLost, "OUT_P.T", false},
+      {"MATERIALSTREAM", "OUT_P.ComponentList", F::kDefinitionLost, "ZN", false},
+      {"POLYMERSTREAM", "IN_F.ComponentList", F::kDefinitionLost, "OUT_P.Z", false},
+      {"ZOVRXNRATE", "E1.RXNPARAM(R2).RBASIS", F::kReadUndefined, "IRXNCFGMODEL.CATDENSITY", true},
+      {"ZOVRXNRATE", "E1.RXNPARAM(R2).RBASIS", F::kReadUndefined, "IRXNCFGMODEL.T", false},
+      {"ZOVRXNRATE", "E1.RXNPARAM(R2).PHASE", F::kReadUndefined, "IRXNCFGMODEL.CATDENSITY", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(BuiltSoRow(c.type, c.given, c.kind, c.member) != nullptr, c.excused)
+        << c.type << " " << c.given << " (" << static_cast<char>(c.kind) << ") " << c.member;
+}
+
 class BadInput : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(BadInput, IsRefusedOnceOrNotedAndBuildsWhatTheValueBeforeBuilds) {
