@@ -91,7 +91,9 @@ void ExpectDerivedValueRow(const DerivedValueRow& row) {
   const DriverRun without = Drive(row.run);
   ASSERT_EQ(without.exitCode, 0) << row.run << "\n" << without.output;
   EXPECT_EQ(given.exitCode, kRefused) << arguments << "\n" << given.output;
-  EXPECT_NE(given.output.find(row.refusal), std::string::npos) << arguments << "\n" << given.output;
+  const size_t refused = given.output.find(row.refusal);
+  EXPECT_NE(refused, std::string::npos) << arguments << "\n" << given.output;
+  EXPECT_EQ(given.output.find(row.refusal, refused + 1), std::string::npos) << "told twice\n" << given.output;
   const bool incomplete = given.transcript.find("\nIncomplete") != std::string::npos;
   EXPECT_EQ(incomplete, row.stops) << arguments << "\n" << given.transcript;
   if (row.stops && row.refusedName) {
@@ -196,6 +198,9 @@ TEST(Driver, APolymerStreamsDerivedSetBuildsWhatItsEquivalentBuildsOrIsRefused) 
 TEST(Driver, APolymerStreamsPortTakesTheSetsItsRowsFindTheirElementsIn) {
   const std::string composite = kTwoSegmentPolymer + "--set ComponentList.POLY-ATT=ZMOM,SFLOW,SMOM ";
   const std::string zeroth = kTwoSegmentPolymer + "--set ComponentList.POLY-ATT=ZMOM,SFLOW ";
+  const std::string numbered =
+      "POLYMERSTREAM --set ComponentList=A,P,1,01 --set ComponentList.Polymer=P --set POLYMER_IN_STREAM=Yes "
+      "--set ComponentList.Segments=1,01 --set ComponentList.POLY-ATT=ZMOM,SFLOW ";
   const std::string lacks = " is derived from ";
   const std::string catalystAlone =
       "POLYMERSTREAM --set ComponentList=A,K --set ComponentList.Catalyst=K --set ComponentList.SITES=2 "
@@ -221,6 +226,11 @@ TEST(Driver, APolymerStreamsPortTakesTheSetsItsRowsFindTheirElementsIn) {
       {composite, "IN_F.SEGMENTS=S1", "",
        "Model POLYMERSTREAM: IN_F.SEGMENTS" + lacks +
            "SEGMENTS: a value of its own must hold S2, which the equations read the arrays over it by\n",
+       true},
+      // Segments named as numbers are names: 1 is not 01.
+      {numbered, "IN_F.SEGMENTS=1", "",
+       "Model POLYMERSTREAM: IN_F.SEGMENTS" + lacks +
+           "SEGMENTS: a value of its own must hold 01, which the equations read the arrays over it by\n",
        true},
       {composite, "IN_F.ATTS=ZMOM", "",
        "Model POLYMERSTREAM: IN_F.ATTS" + lacks +

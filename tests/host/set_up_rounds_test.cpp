@@ -3,7 +3,7 @@
 // statements did not reach, a structure reference named after its model's
 // SetDims read it, or a value of the user's that reached a record made after
 // a run that may have looked for it; rounds that never settle stop at the
-// bound.
+// bound. A model a round's SetDims removes is not dimensioned after.
 #include <gtest/gtest.h>
 
 #include <new>
@@ -14,6 +14,7 @@
 #include "kz_diagnostic.h"
 #include "kz_flowsheet.h"
 #include "kz_journal.h"
+#include "kz_memory.h"
 #include "kz_refs.h"
 #include "pellicon.h"
 
@@ -412,6 +413,99 @@ TEST(SetUpRoundsOfAGrowingTree, ListEachModelAFewTimesHoweverWide) {
   EXPECT_LE(small, 3 * drivenSmall);
   EXPECT_LE(large, 3 * drivenLarge);
   EXPECT_LE(large, 2 * small);
+}
+
+// A part that notes its path each time it is dimensioned. Where `reused`,
+// the block of the part last removed is held back for the next part made,
+// as an allocator may hand it out, so that the part made sits at the
+// removed one's address.
+class Part : public KZ_GENERICMODEL {
+ public:
+  explicit Part(std::vector<std::string>* dimensioned) : dimensioned_(dimensioned) {}
+  void SetDims() override { dimensioned_->push_back(PathFrom(nullptr)); }
+  static void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return spare ? std::exchange(spare, nullptr) : MyAllocate(size);
+  }
+  static void operator delete(void* block) {
+    if (reused && !spare)
+      spare = block;
+    else
+      MyFree(block);
+  }
+  static inline bool reused = false;
+  static inline void* spare = nullptr;
+
+ private:
+  std::vector<std::string>* dimensioned_;
+};
+
+// Its SetDims binds its parts over FIRST, or over LATER where WHICH says
+// "Later": the parts FIRST holds and LATER lacks go, those LATER adds are
+// made, as the round lists the parts after it.
+class Assembly : public KZ_GENERICMODEL {
+ public:
+  explicit Assembly(std::vector<std::string>* dimensioned) : PART(dimensioned) {
+    WHICH.AddProperty(this, "WHICH", nullptr, KZ_DirNone, false);
+    FIRST.AddProperty(this, "FIRST", nullptr, KZ_DirNone, false);
+    LATER.AddProperty(this, "LATER", nullptr, KZ_DirNone, false);
+    PART.AddProperty(this, "PART", nullptr, KZ_DirNone, false);
+  }
+  void SetDims() override { PART.SetDim(CompareNoCase(WHICH.v(), "Later") == 0 ? LATER : FIRST); }
+  class Parts : public KZ_BASE_I {
+   public:
+    explicit Parts(std::vector<std::string>* dimensioned) : dimensioned_(dimensioned) {}
+    KZ_Type* NewElement() override { return new (std::nothrow) Part(dimensioned_); }
+
+   private:
+    std::vector<std::string>* dimensioned_;
+  };
+  KZ_STRINGPARAMETER WHICH;
+  KZ_INTEGERSET FIRST, LATER;
+  Parts PART;
+};
+
+// A model's SetDims that removes a part listed after it in the round: the
+// part is passed over, and so is one made at its address since, which was
+// dimensioned as it was made; each model is dimensioned once a round.
+TEST(SetUpRoundsOfARemovedModel, DimensionEachModelOnceWhileItLives) {
+  const struct {
+    const char* what;
+    const char* later;
+    bool reused;
+    std::vector<std::string> dimensioned;  // in the round that removes PART(2)
+  } cases[] = {
+      {"a part removed", "1", false, {"PART(1)"}},
+      {"a part removed and another made at its address", "1,3", true, {"PART(3)", "PART(1)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Journal::Clear();
+    HostLinks::Clear();
+    std::vector<std::string> dimensioned;
+    Flowsheet sheet;
+    auto* assembly = new Assembly(&dimensioned);
+    assembly->AddRef();
+    sheet.Add("A", assembly);
+    ASSERT_TRUE(sheet.SetValue(assembly, "FIRST", "1,2"));
+    ASSERT_TRUE(sheet.SetValue(assembly, "LATER", c.later));
+    ASSERT_TRUE(sheet.SetUp(assembly));
+    const KZ_Type* second = assembly->PART.Find(2);
+    ASSERT_NE(second, nullptr);
+
+    Part::reused = c.reused;
+    dimensioned.clear();
+    ASSERT_TRUE(sheet.SetValue(assembly, "WHICH", "Later"));
+    const bool setUp = sheet.SetUp(assembly);
+    Part::reused = false;
+    MyFree(std::exchange(Part::spare, nullptr));
+    ASSERT_TRUE(setUp);
+    EXPECT_EQ(sheet.RoundsRun(), 1u);
+    EXPECT_EQ(dimensioned, c.dimensioned);
+    EXPECT_EQ(assembly->PART.ElementCount(), static_cast<int>(c.dimensioned.size()));
+    if (c.reused) {
+      EXPECT_EQ(assembly->PART.Find(3), second) << "the fixture makes PART(3) in PART(2)'s block";
+    }
+  }
 }
 
 }  // namespace
