@@ -1,6 +1,7 @@
 #include "properties/chemistry.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "frame/value_helpers.h"
 #include "types/skipped_data.h"
@@ -114,6 +115,40 @@ void KZ_CHEMISTRY::Statements(Assigner& a) {
       if (takesPart(i28.v(), c.v())) a.Derive(28, GENARRAY(i28.v(), c.v()), i28.v(), kByReactions);
     a.Derive(29, RXNSET(c.v()), KZ_SetValue(UnionFn78400176(c) -= Single(0)), kByReactions);
   }
+}
+
+// NSRXN and NRXN are both given with the chemistry, and RXN_TYPE's elements,
+// made over NRXN, may take the user's values only after a run: they are
+// compared once every run is over. A salt reaction outside NRXN, or one
+// whose RXN_TYPE is not "Salt" (ignoring case), would size the flashes'
+// salt phases over a reaction they state no salt phase of: the value is
+// refused, and the chemistry holds the empty set of ordinal 2 in its place,
+// which the flashes read (refused_values::Of) and bind their salt-phase
+// arrays over (properties/eflash_dimensions.h). A value refused already
+// (its row's bounds) is read as built on, and not refused again.
+void KZ_CHEMISTRY::ChecksAfterTheRuns(Assigner& a) {
+  const YWValue& salts = a.Val(NSRXN);
+  const YWValue& reactions = a.Val(NRXN);
+  KZ_SetValue outside(YWValue::kSet), notSalt(YWValue::kSet);
+  KZ_IntegerSetIter r(salts);
+  while (r.Next()) {
+    KZ_RXN_TYPETYPE* type = FindElement(RXN_TYPE, r.v());
+    if (!(reactions >= r.v()))
+      outside += Single(r.v());
+    else if (!type || !TextIs(a.Val(*type), "Salt"))
+      notSalt += Single(r.v());
+  }
+  if (outside.SetSize() == 0 && notSalt.SetSize() == 0) return;
+  char which[2 * sizeof(ShownText) + 64];
+  if (outside.SetSize() > 0 && notSalt.SetSize() > 0)
+    std::snprintf(which, sizeof which, "%s, which NRXN does not hold, and %s, whose RXN_TYPE is not \"Salt\"",
+                  Assigner::Listed(outside).text, Assigner::Listed(notSalt).text);
+  else if (outside.SetSize() > 0)
+    std::snprintf(which, sizeof which, "%s, which NRXN does not hold", Assigner::Listed(outside).text);
+  else
+    std::snprintf(which, sizeof which, "%s, whose RXN_TYPE is not \"Salt\"", Assigner::Listed(notSalt).text);
+  a.Refuse(NSRXN, KZ_SetValue(YWValue::kSet),
+           "NSRXN holds %s: its salt reactions must be reactions of NRXN whose RXN_TYPE is \"Salt\"", which);
 }
 
 // The species loop of reaction i (reactants at ordinal 15, products at 21):

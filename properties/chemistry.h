@@ -45,6 +45,11 @@
 class TAVRELO_API KZ_CHEMISTRY : public KZ_GENERICSTRUCTURE {
   KZ_GENERATED_TYPE(KZ_CHEMISTRY, KZ_GENERICSTRUCTURE)
   void Statements(Assigner& a);
+  // Once every run is over, the salt reactions NSRXN given with the
+  // chemistry must be reactions of NRXN whose RXN_TYPE is "Salt": another
+  // value is refused, and the chemistry holds none (ordinal 2's empty set),
+  // on which the electrolyte flashes build.
+  void ChecksAfterTheRuns(Assigner& a);
 
   // Each result is one set shared by all chemistries, cleared on every call:
   // the union over the reactants c of REAC(i) of R1ARRAY(i, c), of R2ARRAY(i, c);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "properties/eflash_sites.h"
+#include "types/refused_values.h"
 
 // Whether the flash can state no equations over its chemistry, and why (in
 // `why`, without taking memory), about which member (`subject`, where one
@@ -31,11 +32,11 @@ bool EflashRefusal(M& m, Walk& w, char (&why)[N], const KZ_Containable*& subject
                     r.v(), Shown(chemistry.v()).text);
       // The flash's own list where it was given one, else the chemistry's,
       // from whose reactions the flash's was assigned, where it was given
-      // one, else the type that makes r a salt reaction.
+      // one the chemistry took, else the type that makes r a salt reaction.
       KZ_RXN_TYPETYPE* type = FindElement(chemistry.RXN_TYPE, r.v());
       if (!m.NSRXN.IsDefaultAssignment())
         subject = &m.NSRXN;
-      else if (!chemistry.NSRXN.IsDefaultAssignment() || !type)
+      else if ((!chemistry.NSRXN.IsDefaultAssignment() && !refused_values::Holds(chemistry.NSRXN)) || !type)
         subject = &chemistry.NSRXN;
       else
         subject = type;

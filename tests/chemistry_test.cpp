@@ -378,6 +378,63 @@ TEST(ChemistryAssignments, TheDerivedArraysTakeNoValueOfTheUsers) {
   }
 }
 
+// NSRXN, given with the chemistry, holds reactions of its NRXN whose
+// RXN_TYPE is "Salt", in any case: another value is refused once, in words
+// naming what it must agree with, and while the host keeps the set as
+// given the chemistry builds on no salt reaction in its place, as without
+// the value. A value its row refuses is refused once, by the row.
+TEST(ChemistryAssignments, SaltReactionsAreReactionsOfNrxnWhoseTypeIsSalt) {
+  const std::string words = ": its salt reactions must be reactions of NRXN whose RXN_TYPE is \"Salt\"\n";
+  struct Case {
+    Settings settings;
+    std::string reported;  // empty where the value is taken
+    const char* builtOn;   // NSRXN as the library reads it
+  };
+  const Case cases[] = {
+      {{{"NRXN", "1"}, {"NSRXN", "2"}}, "NSRXN holds 2, which NRXN does not hold" + words, ""},
+      {{{"NRXN", "1"}, {"NSRXN", "1"}}, "NSRXN holds 1, whose RXN_TYPE is not \"Salt\"" + words, ""},
+      {{{"NRXN", "0,1"}, {"RXN_TYPE(0)", "Salt"}, {"NSRXN", "0,1,7"}},
+       "NSRXN holds 7, which NRXN does not hold, and 1, whose RXN_TYPE is not \"Salt\"" + words,
+       ""},
+      {{{"NSRXN", "-1"}}, "NSRXN holds -1, below its lower bound 0\n", ""},
+      {{{"NRXN", "1,2"}, {"RXN_TYPE(2)", "SALT"}, {"NSRXN", "2"}}, "", "2\""},
+      {{{"NRXN", "0,1"}, {"RXN_TYPE(0)", "Salt"}, {"RXN_TYPE(1)", "salt"}, {"NSRXN", "0,1"}}, "", "0\"1\""},
+      {{{"NRXN", "1"}, {"NSRXN", ""}}, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings.back().second);
+    ChemistrySession s({"A", "B"});
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(s.SetUp(c.settings));
+    const std::string reported = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(s.sheet.UserValueRefused(), !c.reported.empty()) << reported;
+    EXPECT_EQ(reported, c.reported.empty() ? "" : "vlnexp: Structure CHEMISTRY: " + c.reported);
+    EXPECT_EQ(refused_values::Of(s.chemistry->NSRXN).Text(), c.builtOn);
+  }
+}
+
+// The types of the reactions are read as they stand once every run is over:
+// a type given in a later set-up, to an element an earlier one made, makes
+// NSRXN's reaction a salt reaction; one changed from "Salt" refuses it then.
+TEST(ChemistryAssignments, ASaltReactionsTypeIsReadAsItStandsOnceTheRunsAreOver) {
+  ChemistrySession s({"A", "B"});
+  ASSERT_TRUE(s.SetUp({{"NRXN", "1"}}));
+  EXPECT_EQ(s.Text("RXN_TYPE(1)"), "Equil");
+  ::testing::internal::CaptureStderr();
+  ASSERT_TRUE(s.SetUp({{"RXN_TYPE(1)", "Salt"}, {"NSRXN", "1"}}));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_FALSE(s.sheet.UserValueRefused());
+  EXPECT_EQ(refused_values::Of(s.chemistry->NSRXN).Text(), "1\"");
+  ::testing::internal::CaptureStderr();
+  ASSERT_TRUE(s.SetUp({{"RXN_TYPE(1)", "Dis"}}));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "vlnexp: Structure CHEMISTRY: NSRXN holds 1, whose RXN_TYPE is not \"Salt\": its salt reactions must be "
+            "reactions of NRXN whose RXN_TYPE is \"Salt\"\n");
+  EXPECT_TRUE(s.sheet.UserValueRefused());
+  EXPECT_EQ(refused_values::Of(s.chemistry->NSRXN).Text(), "");
+  EXPECT_EQ(s.Text("NSRXN"), "1\"");  // the host keeps it as given
+}
+
 // Each evaluator hands back its one shared result, cleared for every call.
 TEST(ChemistryAssignments, EachUnionEvaluatorClearsItsOneResult) {
   ChemistrySession s(kChemistryComponents);

@@ -618,6 +618,21 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
       {"CHEMISTRY --set ComponentList=A,B --set NRXN=1 --set 'REAC(1)=A' --set 'RXNSET(A)=2'",
        "Structure CHEMISTRY: RXNSET(A) is derived from the reactions' species: it takes no value of its own\n", true,
        "CHEMISTRY --set ComponentList=A,B --set NRXN=1 --set 'REAC(1)=A'"},
+      // A chemistry's salt reactions, given with it, are reactions of its
+      // NRXN whose RXN_TYPE is "Salt", in any case, as they stand once every
+      // run is over.
+      {"CHEMISTRY --set ComponentList=A,B --set NRXN=1 --set NSRXN=2",
+       "Structure CHEMISTRY: NSRXN holds 2, which NRXN does not hold: its salt reactions must be reactions of NRXN "
+       "whose RXN_TYPE is \"Salt\"\n",
+       true, "CHEMISTRY --set ComponentList=A,B --set NRXN=1,2 --set NSRXN=2 --set 'RXN_TYPE(2)=salt'"},
+      {"CHEMISTRY --set ComponentList=A,B --set NRXN=1 --set NSRXN=1",
+       "Structure CHEMISTRY: NSRXN holds 1, whose RXN_TYPE is not \"Salt\": its salt reactions must be reactions of "
+       "NRXN whose RXN_TYPE is \"Salt\"\n",
+       true, "CHEMISTRY --set ComponentList=A,B --set NRXN=1 --set NSRXN=1 --set 'RXN_TYPE(1)=Salt'"},
+      {"CHEMISTRY --set ComponentList=A,B --set NRXN=1,2 --set NSRXN=1,2,3,4 --set 'RXN_TYPE(1)=Salt'",
+       "Structure CHEMISTRY: NSRXN holds 3, 4, which NRXN does not hold, and 2, whose RXN_TYPE is not \"Salt\": its "
+       "salt reactions must be reactions of NRXN whose RXN_TYPE is \"Salt\"\n",
+       true, "CHEMISTRY --set ComponentList=A,B --set NRXN=1,2 --set NSRXN=1 --set 'RXN_TYPE(1)=Salt'"},
       // So do the counts and numbers derived, within their bounds.
       {"ZOVRXNBASECFG --set RXNSET=R1,R2 --set NRXN=5",
        "Structure ZOVRXNBASECFG: NRXN is derived from RXNSET: it takes no value of its own\n", true,
@@ -806,6 +821,14 @@ TEST(Driver, ARefusedValueBuildsNothing) {
        "STOIC(1, W)",
        kChemistryOfOneReaction + "PROPS_EFLASH --set ComponentList=A,B,W --set CHEMISTRYNAME=Chemistry.E1",
        "STOIC(1, A)"},
+      // A chemistry's salt reactions are its reactions of type "Salt": no
+      // salt phase over another.
+      {kChemistryOfOneReaction + "--set Chemistry.E1.NSRXN=1 PROPS_EFLASH --set ComponentList=A,B,W "
+                                 "--set CHEMISTRYNAME=Chemistry.E1",
+       "SF(1)",
+       kChemistryOfOneSalt + "--set Chemistry.E1.NSRXN=1 --set 'Chemistry.E1.CSALT(S)=1' PROPS_EFLASH "
+                             "--set ComponentList=B,C,S --set CHEMISTRYNAME=Chemistry.E1",
+       "SF(1)"},
   };
   for (const Case& c : cases) {
     const DriverRun result = Drive(c.arguments);
@@ -1860,6 +1883,70 @@ TEST(Driver, InputTheEquationsRefuseGetsOneMessage) {
   EXPECT_EQ(Messages(vapour.output), 1u) << vapour.output;
   EXPECT_NE(vapour.output.find("component Z is not in the chemistry's component list"), std::string::npos)
       << vapour.output;
+}
+
+// A chemistry's NSRXN that holds a number outside its NRXN, or a reaction
+// whose RXN_TYPE is not "Salt", is refused once every run is over, in words
+// naming what it must agree with, and the chemistry holds no salt reaction
+// in its place, as without the value. The host keeps the set as given: the
+// flashes over the chemistry, standing alone, bound to their holder and in
+// a stream, bind no salt-phase array over it and build what they build
+// without the value (their transcripts the same, with the host's services
+// hidden too), where they would otherwise have salt-phase elements without
+// equations; over a salt reaction the chemistry misses, the flash refuses
+// its chemistry as it does without the value. A salt reaction of the
+// chemistry's own is taken, and builds its salt phase.
+TEST(Driver, AChemistrysSaltReactionsAreItsReactionsOfTypeSaltTheFlashesBuildAsWithoutAnother) {
+  const std::string words = ": its salt reactions must be reactions of NRXN whose RXN_TYPE is \"Salt\"\n";
+  const std::string notSalt = "vlnexp: Chemistry.E1: NSRXN holds 1, whose RXN_TYPE is not \"Salt\"" + words;
+  const std::string outside = "vlnexp: Chemistry.E1: NSRXN holds 2, which NRXN does not hold" + words;
+  const std::string both =
+      "vlnexp: Chemistry.E1: NSRXN holds 2, which NRXN does not hold, and 1, whose RXN_TYPE is not \"Salt\"" + words;
+  const std::string reaction =
+      "--structure Chemistry.E1=CHEMISTRY --set Chemistry.E1.ComponentList=A,B --set Chemistry.E1.NRXN=1 "
+      "--set 'Chemistry.E1.REAC(1)=A' --set 'Chemistry.E1.PROD(1)=B' --set 'Chemistry.E1.STOIC(1,A)=-1' "
+      "--set 'Chemistry.E1.STOIC(1,B)=1' ";
+  const std::string salt = kChemistryOfOneSalt + "--set 'Chemistry.E1.CSALT(S)=1' ";
+  const std::string flash = "PROPS_EFLASH --set ComponentList=A,B --set CHEMISTRYNAME=Chemistry.E1";
+  const std::string boundFlash = "PROPS_EFLASH_EXT --set ComponentList=A,B --set CHEMISTRYNAME=Chemistry.E1";
+  const std::string stream =
+      "MATERIALSTREAM --set ComponentList=A,B --set ComponentList.TRUE-COMP=Yes --set ComponentList.CHEMISTRY=E1";
+  struct Case {
+    std::string chemistry;  // without the value
+    const char* value;      // of NSRXN
+    std::string model;
+    std::string refusal;  // the chemistry's
+  };
+  const Case cases[] = {
+      {reaction, "1", flash, notSalt},
+      {reaction, "2", flash, outside},
+      {reaction, "1,2", boundFlash, both},
+      {reaction, "1", stream, notSalt},
+      {reaction, "2", stream, outside},
+      // The salt reaction 1 among others refused: the chemistry holds none.
+      {salt, "1,2", "PROPS_EFLASH --set ComponentList=B,C,S --set CHEMISTRYNAME=Chemistry.E1", outside},
+  };
+  for (const Case& c : cases) {
+    const std::string arguments = c.chemistry + "--set Chemistry.E1.NSRXN=" + c.value + " " + c.model;
+    SCOPED_TRACE(arguments);
+    const DriverRun before = Drive(c.chemistry + c.model);
+    const DriverRun given = Drive(arguments);
+    ExpectTheSameBuildWithoutServices(arguments, given);
+    EXPECT_EQ(given.exitCode, kRefused) << given.output;
+    const size_t first = given.output.find(c.refusal);
+    EXPECT_NE(first, std::string::npos) << given.output;
+    EXPECT_EQ(given.output.find(c.refusal, first + 1), std::string::npos) << "told once";
+    EXPECT_EQ(Messages(given.output), Messages(before.output) + 1) << given.output;
+    EXPECT_EQ(given.transcript, before.transcript);
+    EXPECT_EQ(given.transcript.find("SF("), std::string::npos);
+  }
+  const DriverRun taken = Drive(salt + "--set Chemistry.E1.NSRXN=1 " +
+                                "PROPS_EFLASH --set ComponentList=B,C,S --set CHEMISTRYNAME=Chemistry.E1");
+  EXPECT_EQ(taken.exitCode, 0) << taken.output;
+  EXPECT_EQ(Messages(taken.output), 0u) << taken.output;
+  EXPECT_NE(taken.transcript.find("  35  SF(1)  real  0"), std::string::npos) << taken.transcript;
+  EXPECT_NE(taken.transcript.find("\"KZ_Eqn36\", block 5: CALL KZProc_PPHASEFAC"), std::string::npos)
+      << taken.transcript;
 }
 
 // The exchange adapters join their two ports, not a port and their own
@@ -3370,8 +3457,10 @@ TEST(Driver, MemoryThatRunsOutWhileManyValuesAreSetIsToldOnce) {
 // host keeps the set as given: an instance whose arrays follow it stops,
 // whether it holds the set or reads it in a global structure; a stream's
 // substreams, which its ports follow, are handed to the ports as the value
-// before. A stream's substreams are derived, and take 10,000 elements no
-// more than two: those are refused as derived.
+// before; a flash binds its salt-phase arrays over none of its chemistry's
+// salt reactions so refused, as the chemistry builds on none. A stream's
+// substreams are derived, and take 10,000 elements no more than two: those
+// are refused as derived.
 TEST(Driver, EverySetThatArraysFollowTakesTenThousandElementsAndRefusesOneMore) {
   const char* const kPolymer = "POLYMERSTREAM --set ComponentList=A,B";
   const char* const kSolids =
@@ -3390,6 +3479,13 @@ TEST(Driver, EverySetThatArraysFollowTakesTenThousandElementsAndRefusesOneMore) 
     const char* derived = nullptr;
   };
   const Elements reactions{"R"}, names{"A"}, fromZero{"", 0}, fromOne{"", 1};
+  const TempFolder folder("vlnexp_range_limit");
+  // A chemistry of 10,000 salt reactions, each of a species Z that the
+  // flash's list does not hold: the flash makes none of them its own.
+  const std::string saltReactions = "--structure C=CHEMISTRY --set C.ComponentList=Z --set C.NRXN=@" +
+                                    fromOne.File(folder, 10000) +
+                                    " $(seq -f ' --set C.RXN_TYPE(%g)=Salt' 1 10000)"
+                                    " $(seq -f ' --set C.REAC(%g)=Z' 1 10000) ";
   const Case cases[] = {
       {"ZOVRXNBASECFG", "RXNSET", reactions, "RXNCONCTYPE(#)=1", true},
       {"ZOVRXNCFG", "RXNACTDEF", names, "RXNACT(#)=2", true},
@@ -3400,8 +3496,10 @@ TEST(Driver, EverySetThatArraysFollowTakesTenThousandElementsAndRefusesOneMore) 
       {"POLYMERSTREAM", "ASSAYNAMES", names, "ASSAYS(#).ZN", true},
       {"POLYMERSTREAM", "BLENDNAMES", names, "BLENDS(#).ZN", true},
       {"CHEMISTRY --set ComponentList=A,B", "NRXN", fromZero, "STOIC(#,A)=1", true},
-      // The chemistry's salt reactions, which the flash's arrays follow.
-      {"--structure C=CHEMISTRY PROPS_EFLASH --set CHEMISTRYNAME=C", "C.NSRXN", fromOne, "XSALT(#)=0.5", true},
+      // The chemistry's salt reactions, which the flash's arrays follow; of
+      // a value refused the chemistry builds on none, and the flash binds
+      // them over none.
+      {saltReactions + "PROPS_EFLASH --set CHEMISTRYNAME=C", "C.NSRXN", fromOne, "XSALT(#)=0.5", false},
       // The points of a distribution, which a stream without one holds none of.
       {std::string(kPolymer) + " --set POLYMER_IN_STREAM=Yes --set DISTRIBUTION=On", "RSET", fromZero, "N(#)=5", true},
       {kPolymer, "IN_F.RSET", fromZero, "IN_F.W(#)=5", true},  // a port's
@@ -3414,7 +3512,6 @@ TEST(Driver, EverySetThatArraysFollowTakesTenThousandElementsAndRefusesOneMore) 
       {"MATERIALSTREAM --set ComponentList=A,B", "IN_F.NCSOLID", fromOne, "IN_F.FM_NC(#)=1", true},
       {kSolids, "OUT_P.CISOLID", fromOne, "OUT_P.F_CI(#)=1", true},
   };
-  const TempFolder folder("vlnexp_range_limit");
   const std::string stop = "which arrays follow: the instance ";
   for (const Case& c : cases) {
     const bool valueGiven = std::strchr(c.element, '=') != nullptr;

@@ -346,6 +346,62 @@ TEST(EflashEquations, ALiquidOnlyFlashWithoutSaltsKeepsItsFactorAndEmptySums) {
                    "KZ_Eqn63, 5: opUnaryPlus GEN(S)", "KZ_Eqn63, 5: opUnaryPlus GEN(D)"}));
 }
 
+// A salt reaction the chemistry refuses (its NSRXN holds a reaction whose
+// RXN_TYPE is not "Salt", or one outside its NRXN) leaves the chemistry with
+// no salt reaction: each form sizes its salt phases over none and builds
+// what it builds without the value, assignments and equations alike.
+TEST(EflashEquations, ASaltReactionTheChemistryRefusesSizesNoSaltPhase) {
+  const PropertySettings noSalts =
+      WithSettings(kReactingChemistry, {{"RXN_TYPE(2)", "Equil"}, {"CTYPE(S)", "VLE"}, {"CSALT(S)", "0"}});
+  for (const char* type : {"PROPS_EFLASH", "PROPS_EFLASH_EXT"})
+    for (const char* value : {"2", "2,9"}) {
+      SCOPED_TRACE(std::string(type) + " NSRXN=" + value);
+      Lines assignments, written;  // without the value: a session clears the journal of the one before
+      {
+        EflashSession before(type, {"A", "B", "C", "S", "D"}, WithSettings(noSalts, {{"NSRXN", ""}}),
+                             {"A", "B", "C", "S", "D", "E"});
+        ASSERT_TRUE(before.SetUp());
+        assignments = before.Assignments();
+        written = before.Written();
+      }
+      EflashSession given(type, {"A", "B", "C", "S", "D"}, WithSettings(noSalts, {{"NSRXN", value}}),
+                          {"A", "B", "C", "S", "D", "E"});
+      ::testing::internal::CaptureStderr();
+      ASSERT_TRUE(given.SetUp());
+      const std::string reported = ::testing::internal::GetCapturedStderr();
+      EXPECT_NE(reported.find("Chemistry.E1: NSRXN holds "), std::string::npos) << reported;
+      EXPECT_TRUE(given.sheet.UserValueRefused());
+      EXPECT_EQ(given.Assignments(), assignments);
+      EXPECT_EQ(given.Written(), written);
+      EXPECT_EQ(given.flash->FindPath("SF(2)"), nullptr);
+      EXPECT_EQ(given.flash->FindPath("W(2, S)"), nullptr);
+      const auto agreement = host::CheckPassAgreement(*given.flash);
+      EXPECT_TRUE(agreement.Agrees()) << agreement.Report();
+    }
+}
+
+// A reaction whose type changes from "Salt" after a set-up sized the salt
+// phases over it: the chemistry refuses its NSRXN in the next set-up, which
+// the salt-phase arrays follow as the host keeps it; the flash stops, as
+// over any refused set its arrays follow, and says so.
+TEST(EflashEquations, ASaltPhaseSizedBeforeItsReactionIsRefusedStopsTheFlash) {
+  EflashSession s("PROPS_EFLASH", kFlashComponents, kWorkedChemistry);
+  ASSERT_TRUE(s.SetUp());
+  ASSERT_NE(s.flash->FindPath("SF(2)"), nullptr);
+  ASSERT_TRUE(s.sheet.SetValue(s.chemistry, "RXN_TYPE(2)", "Equil"));
+  ASSERT_TRUE(s.sheet.SetValue(s.chemistry, "CTYPE(S)", "VLE"));
+  ASSERT_TRUE(s.sheet.SetValue(s.chemistry, "CSALT(S)", "0"));
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(s.SetUp());
+  const std::string reported = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(reported,
+            "vlnexp: Chemistry.E1: NSRXN holds 2, whose RXN_TYPE is not \"Salt\": its salt reactions must be "
+            "reactions of NRXN whose RXN_TYPE is \"Salt\"\n"
+            "vlnexp: Model PROPS_EFLASH: Chemistry.E1.NSRXN: the host keeps it as given (2), which arrays follow: "
+            "the instance makes no further assignment and builds none of its equations\n");
+  EXPECT_LT(s.sheet.EquationCount(s.flash), 0);
+}
+
 // --------------------------------------------------------------- refusals
 
 // What the equations cannot state fails the set-up with a diagnostic naming

@@ -93,6 +93,10 @@ template <class T>
 concept DeclaresOwnRecordDims = requires {
   { &T::RecordDims } -> std::same_as<void (T::*)()>;
 };
+template <class T>
+concept DeclaresOwnChecksAfterTheRuns = requires {
+  { &T::ChecksAfterTheRuns } -> std::same_as<void (T::*)(Assigner&)>;
+};
 template <class T, class Walk>
 concept DeclaresOwnEquationSection = requires {
   { &T::template EquationSection<Walk> } -> std::same_as<void (T::*)(Walk&)>;
@@ -254,6 +258,8 @@ struct Protocol {
   // the check of them runs after the statements.) Then a set of the user's
   // that no run of the statements decided is refused; its arrays, held back,
   // would follow it, so the instance stops: it builds none of its equations.
+  // Last, the type's own checks of values that must agree with elements a
+  // run makes (a chemistry's salt reactions with its reactions' types).
   static void CheckWhenTheRunsAreOver(T& self) {
     const Assigner::StopWords words(self, Assigner::kEquations);
     Assigner a(self, 0, 0, {MemberRowsOf<T>(), DeclaresOwnRecordDims<T>});
@@ -262,6 +268,7 @@ struct Protocol {
         if (row->checkMadeSince) row->checkMadeSince(&self, *row, a, self.m_elementsMadeBeforeRun);
       for (const MemberRow* row = MemberRowsOf<T>(); row->name; ++row)
         if (row->await) row->await(&self, Decision::kEquationsSetUp, &a);
+      if constexpr (DeclaresOwnChecksAfterTheRuns<T>) self.ChecksAfterTheRuns(a);
     } catch (const Assigner::Stops&) {
     }
   }
