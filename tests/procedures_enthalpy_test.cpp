@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "kz_tokens.h"
 #include "support/declaration_facts.h"
 #include "support/procedure_calls.h"
 

@@ -1837,20 +1837,11 @@ const BuiltSo kBuiltSo[] = {
     // gives it (it says so in a note).
     {{"PROPS_EFLASH", "VALIDPHASES"}, F::kDefinitionLost, "XS"},
     {{"PROPS_EFLASH_EXT", "VALIDPHASES"}, F::kDefinitionLost, "PARENT.XS"},
-    // An electrolyte flash's local reactions are its chemistry's whose
-    // species its list holds, a reaction of no species among them (Part
-    // 13.103, step 2); an "Equil" reaction that is on states its
-    // equilibrium residual, which reads no extent, and an extent enters only
-    // the generation of a component that takes part in the reaction (Part
-    // 13.105, statements 57 and 62; Part 13.101, RXNSET): the extent of a
-    // reaction of no species stands without an equation.
-    {{"MATERIALSTREAM", "Chemistry.E1.NRXN"}, F::kUndefinedAdded, "PEFLASH2.EXT"},
-    // A chemistry of no reactions (its default, Part 13.101) gives a flash
-    // no equilibrium residual (Part 13.105, statement 57): standing alone,
-    // where its holder gives its temperature, the flash relates it to
-    // nothing, as over no chemistry at all.
+    // A chemistry of no reactions, its default, gives a flash no
+    // equilibrium residual: standing alone, where its holder gives its
+    // temperature, the flash relates it to nothing, as over no chemistry at
+    // all.
     {{"PROPS_EFLASH", "Chemistry.E1.NRXN"}, F::kDefinitionLost, "T"},
-    {{"PROPS_EFLASH_EXT", "Chemistry.E1.NRXN"}, F::kDefinitionLost, "PARENT.T"},
     // The segment flows of a property model are an input of its polymer
     // forms alone, as its moments are, one a segment of the list's option.
     {{"MATERIALSTREAM", "ComponentList.SEGMENTS"}, F::kUndefinedAdded, "PFLASH2.SFLOWC"},
