@@ -6,7 +6,7 @@
 // "SFLOW"; with sites "SZMOM", "SSFLOW"), or a second moment or segment flow
 // under a test on another attribute, are left out without them, in both
 // passes alike (the counting pass says so once, at the start of the
-// attribute equations).
+// attribute equations; streams/polymer_stream_read_attributes.h lists them).
 #pragma once
 #include "streams/polymer_stream.h"
 #include "streams/polymer_stream_shapes.h"

@@ -9,50 +9,30 @@
 #include "frame/host_services.h"
 #include "streams/polymer_stream.h"
 #include "streams/polymer_stream_attribute_rows.h"
+#include "streams/polymer_stream_read_attributes.h"
 #include "types/data_access.h"
 
 using polymer_stream::CatalystFlows;
 using polymer_stream::CatalystSiteFractions;
+using polymer_stream::EachUnselected;
 using polymer_stream::InitiatorFlows;
 using polymer_stream::MassFlowRows;
+using polymer_stream::ReadAttribute;
 
 namespace {
 
-// An inlet attribute that rows read without a test of their own: with or
-// without sites, always or when the attribute `when` is selected.
-struct ReadAttribute {
-  bool sites;
-  KZ_STRINGSET KZ_POLYMERSTREAM::*names;
-  const char* name;
-  KZ_STRINGSET KZ_POLYMERSTREAM::*whenNames;
-  const char* when;
-};
-constexpr ReadAttribute kReadAttributes[] = {
-    {false, &KZ_POLYMERSTREAM::ATTS, "ZMOM", nullptr, nullptr},
-    {false, &KZ_POLYMERSTREAM::SEGATTS, "SFLOW", nullptr, nullptr},
-    {false, &KZ_POLYMERSTREAM::ATTS, "SMOM", &KZ_POLYMERSTREAM::ATTS, "TMOM"},
-    {false, &KZ_POLYMERSTREAM::SEGATTS, "LSFLOW", &KZ_POLYMERSTREAM::ATTS, "LSMOM"},
-    {true, &KZ_POLYMERSTREAM::SITEATTS, "SZMOM", nullptr, nullptr},
-    {true, &KZ_POLYMERSTREAM::SITESEGATTS, "SSFLOW", nullptr, nullptr},
-    {true, &KZ_POLYMERSTREAM::SITEATTS, "SSMOM", &KZ_POLYMERSTREAM::SITEATTS, "STMOM"},
-    {true, &KZ_POLYMERSTREAM::SITESEGATTS, "LSSFLOW", &KZ_POLYMERSTREAM::SITEATTS, "LSSMOM"},
-    {true, &KZ_POLYMERSTREAM::SITESEGATTS, "ASSFLOW", &KZ_POLYMERSTREAM::SITEATTS, "ASSMOM"},
-    {true, &KZ_POLYMERSTREAM::SITESEGATTS, "DSSFLOW", &KZ_POLYMERSTREAM::SITEATTS, "DSSMOM"},
-};
-
-// One diagnostic names every such attribute the stream has not selected.
+// One diagnostic names every attribute the rows read that the stream has not
+// selected.
 template <class Walk>
 void ReportUnselectedAttributes(KZ_POLYMERSTREAM& s, Walk& w) {
   char missing[400] = "";
   size_t used = 0;
-  const bool sites = s.HasSites(w);
-  for (const ReadAttribute& a : kReadAttributes) {
-    if (a.sites != sites || s.Selects(w, s.*a.names, a.name)) continue;
-    if (a.when && !s.Selects(w, s.*a.whenNames, a.when)) continue;
+  auto selects = [&](KZ_STRINGSET KZ_POLYMERSTREAM::*names, const char* name) { return s.Selects(w, s.*names, name); };
+  EachUnselected(s.HasSites(w), selects, [&](const ReadAttribute& a) {
     const int written = std::snprintf(missing + used, sizeof missing - used, "%s\"%s\" in %s", used ? ", " : "", a.name,
                                       MemberPath(s.*a.names).text);
     used = std::min(used + static_cast<size_t>(std::max(written, 0)), sizeof missing - 1);
-  }
+  });
   if (used > 0)
     Note(s, &s.ALLATTS, "the polymer attributes %s are not selected; the equations that read them are left out",
          missing);

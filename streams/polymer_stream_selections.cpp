@@ -2,11 +2,16 @@
 // polymer, catalyst, segment and site sets and the selected attribute names
 // from the component list's options, the attribute sets, the scale of each
 // selected attribute, start values and lower bounds of the averages and
-// fractions, and the points of the molecular-weight distribution.
+// fractions, and the points of the molecular-weight distribution. A site
+// count or an attribute set of the user's under which the rows of a stream
+// carrying polymer would read an attribute it lacks is refused.
 #include <climits>
 #include <cmath>
+#include <cstdio>
 
+#include "frame/host_services.h"
 #include "streams/polymer_stream.h"
+#include "streams/polymer_stream_read_attributes.h"
 #include "types/component_list_options.h"
 #include "types/data_access.h"
 #include "types/skipped_data.h"
@@ -44,6 +49,75 @@ constexpr AttributeScale kAttributeScales[] = {
 };
 static_assert(std::size(kAttributeScales) == 41);
 
+// The polymer's attribute families, each with the flowsheet-wide set of
+// names that narrows the selection to it.
+struct PolymerFamily {
+  KZ_STRINGSET KZ_POLYMERSTREAM::*names;
+  KZ_Global<KZ_STRINGSET> KZ_POLYMERSTREAM::*flowsheetNames;
+};
+constexpr PolymerFamily kPolymerFamilies[] = {
+    {&KZ_POLYMERSTREAM::ATTS, &KZ_POLYMERSTREAM::ATTSET},
+    {&KZ_POLYMERSTREAM::SEGATTS, &KZ_POLYMERSTREAM::SEGATTSET},
+    {&KZ_POLYMERSTREAM::SITEATTS, &KZ_POLYMERSTREAM::SITEATTSET},
+    {&KZ_POLYMERSTREAM::SITESEGATTS, &KZ_POLYMERSTREAM::SITESEGATTSET},
+};
+
+// `names` with `name` added.
+void AddName(YWValue& names, const char* name) {
+  char literal[32];
+  std::snprintf(literal, sizeof literal, "%s\"", name);
+  names += KZ_StrSetValue(literal);
+}
+
+// A site count of the user's, other than the option's `count`, that gives a
+// stream carrying polymer sites whose rows read attributes the selection
+// lacks (the option "POLY-ATT" within the flowsheet-wide sets, as the
+// families take it after): refused, NSITES holding `count` again. Where
+// the option's own count gives such sites, the option cannot be put back:
+// the rows are left out, with a note.
+void RefuseSitesWithoutTheirAttributes(KZ_POLYMERSTREAM& s, Assigner& a, int count, const YWValue& selection) {
+  const int given = a.Val(s.NSITES);
+  if (given == count || given < 1 || !s.CarriesPolymer(a)) return;
+  auto holds = [&](KZ_STRINGSET KZ_POLYMERSTREAM::*names, const char* name) {
+    for (const PolymerFamily& family : kPolymerFamilies)
+      if (family.names == names) {
+        YWValue selected = selection;
+        selected *= a.Val(*(s.*family.flowsheetNames));
+        return ValueContains(name, selected) != 0;
+      }
+    return false;
+  };
+  KZ_SetValue lacking;
+  polymer_stream::EachUnselected(true, holds,
+                                 [&](const polymer_stream::ReadAttribute& read) { AddName(lacking, read.name); });
+  if (lacking.SetSize() > 0)
+    a.Refuse(s.NSITES, YWValue(count),
+             "NSITES is %d, which gives the polymer sites, but the attribute selection lacks %s, which the equations "
+             "read at each site",
+             given, Assigner::Listed(lacking).text);
+}
+
+// A family of a polymer's attributes that the user narrows within its
+// selection keeps each attribute of `selected`, what the statements give
+// it, that the rows read of the inlet: one that drops any is refused, and
+// holds `selected` again.
+void RefuseDroppedReads(KZ_POLYMERSTREAM& s, Assigner& a, KZ_STRINGSET& family, const YWValue& selected) {
+  if (!s.CarriesPolymer(a)) return;
+  // Only the family's own attributes count; a condition of theirs on
+  // another family reads one assigned before.
+  auto holds = [&](KZ_STRINGSET KZ_POLYMERSTREAM::*names, const char* name) {
+    KZ_STRINGSET& read = s.*names;
+    return ValueContains(name, &read == &family ? a.Val(family) : refused_values::Of(read)) != 0;
+  };
+  KZ_SetValue dropped;
+  polymer_stream::EachUnselected(s.HasSites(a), holds, [&](const polymer_stream::ReadAttribute& read) {
+    if (&(s.*read.names) == &family && ValueContains(read.name, selected)) AddName(dropped, read.name);
+  });
+  if (dropped.SetSize() > 0)
+    a.Refuse(family, selected, "%s lacks %s, which the selection POLYATTSEL holds and the equations read of the inlet",
+             MemberPath(family, &s).text, Assigner::Listed(dropped).text);
+}
+
 // A distribution point as an integer, truncated toward zero. A point that is
 // no number (the logarithm of a negative UPPER) is 0; one beyond the integer
 // range is its nearest end.
@@ -71,6 +145,7 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
     a.Set(ordinal, target, value);
     a.Within(target, a.Val(selection),
              &selection == &POLYATTSEL ? "the selection POLYATTSEL" : "the selection CATATTSEL", value);
+    RefuseDroppedReads(*this, a, target, value);
   };
 
   a.Set(130, EPS, 1e-10);
@@ -82,7 +157,9 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
   a.SetFromOption(135, CATALYST, *ComponentList(), ListOption("Catalyst"));
   a.Set(136, SEGMENTS, options(ListOption("Segments")).v());
   segments([&](const char* s) { a.Set(137, ASEG, s); });
-  a.Set(138, NSITES, OptionCount(a, options(ListOption("SITES")), "SITES", "sites"));
+  const int count = OptionCount(a, options(ListOption("SITES")), "SITES", "sites");
+  a.Set(138, NSITES, count);
+  RefuseSitesWithoutTheirAttributes(*this, a, count, options(ListOption("POLY-ATT")).v());
   a.Derive(139, SITES, CountedRange(a.Val(NSITES)), "NSITES");
   a.Set(140, POLYATTSEL, options(ListOption("POLY-ATT")).v());
   a.Set(141, CATATTSEL, options(ListOption("CATA-ATT")).v());

@@ -115,11 +115,11 @@ std::string PolymerOfSegments(const char* segments) {
          std::string(segments) + " ";
 }
 const std::string kTwoSegmentPolymer = PolymerOfSegments("S1,S2");
-std::string PolymerOnSites(const char* sites) {
+std::string PolymerOnSites(const char* sites, const char* attributes = "ZMOM,SFLOW,SZMOM,SSFLOW,SSMOM,STMOM") {
   return "POLYMERSTREAM --set ComponentList=A,P,K,S1,S2 --set ComponentList.Polymer=P --set ComponentList.Catalyst=K "
          "--set ComponentList.Segments=S1,S2 --set POLYMER_IN_STREAM=Yes --set CATALYST_IN_STREAM=Yes "
-         "--set ComponentList.POLY-ATT=ZMOM,SFLOW,SZMOM,SSFLOW,SSMOM,STMOM --set ComponentList.SITES=" +
-         std::string(sites) + " ";
+         "--set ComponentList.POLY-ATT=" +
+         std::string(attributes) + " --set ComponentList.SITES=" + sites + " ";
 }
 const std::string kPolymerOnSites = PolymerOnSites("2");
 const std::string kTwoPolymers =
@@ -133,6 +133,8 @@ const std::string kTwoPolymers =
 // nothing gives that name a scale.
 TEST(Driver, APolymerStreamsDerivedSetBuildsWhatItsEquivalentBuildsOrIsRefused) {
   const std::string composite = kTwoSegmentPolymer + "--set ComponentList.POLY-ATT=ZMOM,SFLOW,SMOM ";
+  const std::string isomers = kTwoSegmentPolymer + "--set ComponentList.POLY-ATT=ZMOM,SFLOW,SMOM,CIS-FLOW ";
+  const std::string liveSites = PolymerOnSites("2", "ZMOM,SFLOW,SZMOM,SSFLOW,LSSFLOW");
   const std::string distributed = composite + "--set DISTRIBUTION=On ";
   const std::string catalyst = kPolymerOnSites + "--set ComponentList.CATA-ATT=CPSFLOW,P0FLOW,CIONFLOW ";
   const std::string someCatalyst = kPolymerOnSites + "--set ComponentList.CATA-ATT=CPSFLOW,P0FLOW ";
@@ -173,11 +175,11 @@ TEST(Driver, APolymerStreamsDerivedSetBuildsWhatItsEquivalentBuildsOrIsRefused) 
       // flowsheet's set narrowed; a name beyond the selection has no scale.
       {composite, "ATTS=ZMOM", composite + "--set ATTSET=ZMOM"},
       {composite, "ATTS=ZMOM,SMOM,TMOM", "", beyond("ATTS", "TMOM", "POLYATTSEL"), true},
-      {composite, "SEGATTS=", composite + "--set SEGATTSET=CIS-FLOW"},
+      {isomers, "SEGATTS=SFLOW", isomers + "--set SEGATTSET=SFLOW"},
       {composite, "SEGATTS=SFLOW,XFLOW", "", beyond("SEGATTS", "XFLOW", "POLYATTSEL"), true},
       {catalyst, "SITEATTS=SZMOM,SSMOM", catalyst + "--set SITEATTSET=SZMOM,SSMOM"},
       {catalyst, "SITEATTS=SZMOM,SSMOM,STMOM,SLCB", "", beyond("SITEATTS", "SLCB", "POLYATTSEL"), true},
-      {catalyst, "SITESEGATTS=", catalyst + "--set SITESEGATTSET=LSSFLOW"},
+      {liveSites, "SITESEGATTS=SSFLOW", liveSites + "--set SITESEGATTSET=SSFLOW"},
       {catalyst, "SITESEGATTS=SSFLOW,LSSFLOW", "", beyond("SITESEGATTS", "LSSFLOW", "POLYATTSEL"), true},
       {catalyst, "CATATTS=", catalyst + "--set CATATTSET=CDSFLOW"},
       {someCatalyst, "CATATTS=CPSFLOW,CDSFLOW", "", beyond("CATATTS", "CDSFLOW", "CATATTSEL"), true},
@@ -187,6 +189,102 @@ TEST(Driver, APolymerStreamsDerivedSetBuildsWhatItsEquivalentBuildsOrIsRefused) 
   for (const DerivedValueRow& row : rows) {
     SCOPED_TRACE(row.value);
     ExpectDerivedValueRow(row);
+  }
+}
+
+// A stream carrying polymer reads of its inlet the composite zeroth moment
+// and segment flows, with sites the site ones, and a second moment or
+// segment flow where another attribute is selected beside it. A family
+// narrowed within its selection keeps each of these that the selection
+// gives, or is refused, and the stream stops as arrays follow it; where
+// nothing reads them (the other kind of polymer, with sites or without, or
+// a stream without polymer) the narrowing is taken.
+TEST(Driver, APolymerStreamsFamilyKeepsTheAttributesItsRowsRead) {
+  const std::string composite = kTwoSegmentPolymer + "--set ComponentList.POLY-ATT=ZMOM,SFLOW,SMOM ";
+  const std::string thirdMoment = kTwoSegmentPolymer + "--set ComponentList.POLY-ATT=ZMOM,SFLOW,SMOM,TMOM ";
+  const std::string live = kTwoSegmentPolymer + "--set ComponentList.POLY-ATT=ZMOM,SFLOW,LSMOM,LSFLOW ";
+  const std::string withoutPolymer =
+      "POLYMERSTREAM --set ComponentList=A,P,S1,S2 --set ComponentList.Polymer=P --set ComponentList.Segments=S1,S2 "
+      "--set ComponentList.POLY-ATT=ZMOM,SFLOW,SMOM ";
+  const std::string noSites = PolymerOnSites("", "ZMOM,SFLOW,SZMOM,SSFLOW");
+  auto lacks = [](const char* family, const char* names) {
+    return std::string("Model POLYMERSTREAM: ") + family + " lacks " + names +
+           ", which the selection POLYATTSEL holds and the equations read of the inlet\n";
+  };
+  const DerivedValueRow rows[] = {
+      // Without sites, a feed and a connected inlet alike.
+      {composite, "ATTS=SMOM", "", lacks("ATTS", "ZMOM"), true},
+      {composite, "SEGATTS=", "", lacks("SEGATTS", "SFLOW"), true},
+      {composite + "--set IN_F.CONNECTED=true", "ATTS=SMOM", "", lacks("ATTS", "ZMOM"), true},
+      // A moment read beside another: kept where the other is.
+      {thirdMoment, "ATTS=ZMOM,TMOM", "", lacks("ATTS", "SMOM"), true},
+      {thirdMoment, "ATTS=TMOM", "", lacks("ATTS", "ZMOM, SMOM"), true},
+      {thirdMoment, "ATTS=ZMOM", thirdMoment + "--set ATTSET=ZMOM"},
+      {live, "SEGATTS=", "", lacks("SEGATTS", "SFLOW, LSFLOW"), true},
+      {live, "SEGATTS=SFLOW", "", lacks("SEGATTS", "LSFLOW"), true},
+      {live, "ATTS=ZMOM --set SEGATTS=SFLOW", live + "--set ATTSET=ZMOM --set SEGATTSET=SFLOW"},
+      // With two sites.
+      {kPolymerOnSites, "SITEATTS=SSMOM,STMOM", "", lacks("SITEATTS", "SZMOM"), true},
+      {kPolymerOnSites, "SITESEGATTS=", "", lacks("SITESEGATTS", "SSFLOW"), true},
+      {kPolymerOnSites, "SITEATTS=STMOM", "", lacks("SITEATTS", "SZMOM, SSMOM"), true},
+      // Families no row reads.
+      {kPolymerOnSites, "ATTS= --set SEGATTS=", kPolymerOnSites + "--set ATTSET=SMOM --set SEGATTSET=XFLOW"},
+      {noSites, "SITEATTS= --set SITESEGATTS=", noSites + "--set SITEATTSET=SSMOM --set SITESEGATTSET=LSSFLOW"},
+      {withoutPolymer, "ATTS=SMOM --set SEGATTS=", withoutPolymer + "--set ATTSET=SMOM --set SEGATTSET=XFLOW"},
+  };
+  for (const DerivedValueRow& row : rows) {
+    SCOPED_TRACE(row.value);
+    ExpectDerivedValueRow(row);
+  }
+}
+
+// A site count of the user's that gives a stream carrying polymer sites
+// whose attributes the selection lacks (the zeroth moment and segment flows,
+// a second moment beside a third) is refused: the stream builds what it
+// builds without it, on the option's count, and says so in one line. The
+// option's own count, one whose sites the selection serves, and a stream
+// without polymer take it.
+TEST(Driver, APolymerStreamsSiteCountGivesNoSitesWhoseAttributesTheSelectionLacks) {
+  const std::string composite = kTwoSegmentPolymer + "--set ComponentList.POLY-ATT=ZMOM,SFLOW,SMOM ";
+  const std::string oneSite = PolymerOnSites("1", "ZMOM,SFLOW,SZMOM");
+  const std::string withoutPolymer =
+      "POLYMERSTREAM --set ComponentList=A,P,S1,S2 --set ComponentList.Polymer=P --set ComponentList.Segments=S1,S2 "
+      "--set ComponentList.POLY-ATT=ZMOM,SFLOW,SMOM ";
+  struct Case {
+    std::string run;         // without the count
+    const char* count;       // as --set gives it
+    const char* lacking;     // what the refusal names; null where the count is taken
+    std::string equivalent;  // taken: the same count given by the option
+  };
+  const Case cases[] = {
+      {composite, "1", "SZMOM, SSFLOW"},
+      {composite, "2", "SZMOM, SSFLOW"},
+      {composite + "--set IN_F.CONNECTED=true --set DERIVEDATTRIBUTES=Yes --set SENSORACTIVE=Yes ", "2",
+       "SZMOM, SSFLOW"},
+      {PolymerOnSites("", "ZMOM,SFLOW,SZMOM,SSFLOW,STMOM"), "2", "SSMOM"},
+      // The option's site lacks its flows too: the stream builds on it.
+      {oneSite, "2", "SSFLOW"},
+      {oneSite, "1", nullptr, oneSite},
+      {PolymerOnSites(""), "2", nullptr, PolymerOnSites("2")},
+      {withoutPolymer, "2", nullptr, withoutPolymer + "--set ComponentList.SITES=2"},
+  };
+  for (const Case& c : cases) {
+    const std::string value = std::string("NSITES=") + c.count;
+    SCOPED_TRACE(c.run + value);
+    if (!c.lacking) {
+      ExpectDerivedValueRow({c.run, value, c.equivalent});
+      continue;
+    }
+    const std::string arguments = c.run + " --set " + value;
+    const DriverRun without = Drive(c.run);
+    const DriverRun given = Drive(arguments);
+    ExpectTheSameBuildWithoutServices(arguments, given);
+    ASSERT_EQ(without.exitCode, 0) << c.run << "\n" << without.output;
+    EXPECT_EQ(given.exitCode, kRefused) << arguments << "\n" << given.output;
+    EXPECT_EQ(given.output, std::string("vlnexp: Model POLYMERSTREAM: NSITES is ") + c.count +
+                                ", which gives the polymer sites, but the attribute selection lacks " + c.lacking +
+                                ", which the equations read at each site\n" + without.output);
+    EXPECT_EQ(given.transcript, without.transcript);
   }
 }
 

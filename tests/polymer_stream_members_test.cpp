@@ -455,7 +455,7 @@ TEST(PolymerStreamMembers, EachArrayFollowsTheSetsOfItsPositions) {
   ASSERT_TRUE(sheet.SetComponents(stream, {"A", "B"}));
   ASSERT_TRUE(sheet.SetComponentOption(stream, "SEGMENTS", KZ_StrSetValue("S1\"")));
   // The selections hold every attribute name the sets below give.
-  ASSERT_TRUE(sheet.SetComponentOption(stream, "POLY-ATT", KZ_StrSetValue("SFLOW\"SSFLOW\"SSMOM\"ZMOM\"")));
+  ASSERT_TRUE(sheet.SetComponentOption(stream, "POLY-ATT", KZ_StrSetValue("SFLOW\"SSFLOW\"SSMOM\"SZMOM\"ZMOM\"")));
   ASSERT_TRUE(sheet.SetComponentOption(stream, "CATA-ATT", KZ_StrSetValue("CPSFLOW\"P0FLOW\"")));
   // The feed names B alone: the specified forms follow the FEEDCOMPS of a
   // blend of assays.
@@ -469,11 +469,11 @@ TEST(PolymerStreamMembers, EachArrayFollowsTheSetsOfItsPositions) {
                                                       {"NSITES", "2"},
                                                       {"ATTS", "ZMOM"},
                                                       {"SEGATTS", "SFLOW"},
-                                                      {"SITEATTS", "SSMOM"},
+                                                      {"SITEATTS", "SSMOM,SZMOM"},
                                                       {"SITESEGATTS", "SSFLOW"},
                                                       {"CATATTS", "CPSFLOW"},
                                                       {"CATSITEATTS", "P0FLOW"},
-                                                      {"ALLATTS", "SFLOW,SSFLOW,SSMOM,ZMOM,CPSFLOW,P0FLOW"},
+                                                      {"ALLATTS", "SFLOW,SSFLOW,SSMOM,SZMOM,ZMOM,CPSFLOW,P0FLOW"},
                                                       {"RSET", "1,100"},
                                                       {"DISTRIBUTION", "On"},
                                                       {"POLYMER_IN_STREAM", "Yes"},
