@@ -29,7 +29,6 @@
 #pragma once
 #include <cstdio>
 #include <optional>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -64,27 +63,28 @@ Class* CheckedValue(void* self) {
 }
 
 // Hands `body` each element of `array` over the sets of `dimension`, the
-// first index outermost, as the host's Find gives it, with its indices.
+// first index outermost, as the host's Find gives it. Where `lastIndex` is
+// not 0, only the elements at that last index are walked, each looked up
+// where the last set holds it (AtLastIndex); a last position of names holds
+// none.
 template <class Self, class Array, class Body, class... Index>
-void EachElement(Self&, Array& array, Dimension<>, IndexShape<>, Body& body, Index... index) {
-  if (KZ_Type* element = array.Find(index...)) body(*element, index...);
+void EachElement(Self&, Array& array, Dimension<>, IndexShape<>, int, Body& body, Index... index) {
+  if (KZ_Type* element = array.Find(index...)) body(*element);
 }
 template <class Self, class Array, class Body, auto Set, auto... Sets, class P, class... Ps, class... Index>
-void EachElement(Self& self, Array& array, Dimension<Set, Sets...>, IndexShape<P, Ps...>, Body& body, Index... index) {
-  typename P::Iter i(DimensionSet(self, Set).v());
-  while (i.Next()) EachElement(self, array, Dimension<Sets...>{}, IndexShape<Ps...>{}, body, index..., i.v());
-}
-
-// Whether `row` checks the element at `index`: any, or one at the last
-// index the row names (AtLastIndex).
-template <class... Index>
-bool ChecksElementAt(const MemberRow& row, Index... index) {
-  if (row.checkedAtLastIndex == 0) return true;
-  const auto last = std::get<sizeof...(Index) - 1>(std::tuple(index...));
-  if constexpr (std::is_integral_v<decltype(last)>)
-    return last == row.checkedAtLastIndex;
-  else
-    return false;
+void EachElement(Self& self, Array& array, Dimension<Set, Sets...>, IndexShape<P, Ps...>, int lastIndex, Body& body,
+                 Index... index) {
+  const YWValue& set = DimensionSet(self, Set).v();
+  if constexpr (sizeof...(Sets) == 0) {
+    if (lastIndex != 0) {
+      if constexpr (std::is_same_v<P, IntIndex>)
+        if (set >= lastIndex) EachElement(self, array, Dimension<>{}, IndexShape<>{}, 0, body, index..., lastIndex);
+      return;
+    }
+  }
+  typename P::Iter i(set);
+  while (i.Next())
+    EachElement(self, array, Dimension<Sets...>{}, IndexShape<Ps...>{}, lastIndex, body, index..., i.v());
 }
 
 // An integer of class `Class` that others are assigned to, so that their
@@ -277,8 +277,7 @@ void CheckValues(void* self, const MemberRow& row, Assigner& a) {
         return nullptr;
       }
     };
-    auto check = [&](KZ_Type& element, auto... index) {
-      if (!ChecksElementAt(row, index...)) return;
+    auto check = [&](KZ_Type& element) {
       Element& held = static_cast<Element&>(element);
       if constexpr (Field == nullptr) {
         CheckValue(owner, row, among, nullptr, held, typeDefault, a, boundsCopy());
@@ -291,7 +290,7 @@ void CheckValues(void* self, const MemberRow& row, Assigner& a) {
         if constexpr (std::is_base_of_v<KZ_Set, Class>) refused_values::Take(held.*Field);
       }
     };
-    EachElement(owner, owner.*Member, Dimensions{}, typename ArrayShape<Type>::type{}, check);
+    EachElement(owner, owner.*Member, Dimensions{}, typename ArrayShape<Type>::type{}, row.checkedAtLastIndex, check);
   }
 }
 

@@ -74,26 +74,43 @@ void KZ_Matrix::Bind(std::vector<KZ_Set*> sets) {
 }
 
 namespace {
-// An index position's text as part of a table key: its length, then the text
-// in lower case; made in place, as one is made for every element of every
-// set an array follows each time one of them changes.
-std::string KeyPart(const std::string& text) {
-  char length[24];
-  size_t digits = 0;
-  for (size_t n = text.size(); digits == 0 || n > 0; n /= 10) length[digits++] = static_cast<char>('0' + n % 10);
-  std::string part(digits + 1 + text.size(), ':');
-  char* out = part.data();
-  while (digits > 0) *out++ = length[--digits];
-  ++out;
-  for (const char *in = text.data(), *end = in + text.size(); in != end; ++in)
-    *out++ = *in >= 'A' && *in <= 'Z' ? static_cast<char>(*in - 'A' + 'a') : *in;
+// An index position's text as part of a table key: its length, a colon, then
+// the text in lower case. Keys are written in place, as one is made for every
+// element of every set an array follows each time one of them changes, and
+// for every look-up.
+size_t LengthDigits(std::string_view text) {
+  size_t digits = 1;
+  for (size_t n = text.size(); n >= 10; n /= 10) ++digits;
+  return digits;
+}
+size_t KeyPartSize(std::string_view text) { return LengthDigits(text) + 1 + text.size(); }
+
+// Writes the key part of `text` at `out`, KeyPartSize(text) characters;
+// returns their end.
+char* WriteKeyPart(char* out, std::string_view text) {
+  char* colon = out + LengthDigits(text);
+  size_t n = text.size();
+  for (char* digit = colon; digit != out; n /= 10) *--digit = static_cast<char>('0' + n % 10);
+  *colon = ':';
+  out = colon + 1;
+  for (const char c : text) *out++ = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  return out;
+}
+
+std::string KeyPart(std::string_view text) {
+  std::string part(KeyPartSize(text), ':');
+  WriteKeyPart(part.data(), text);
   return part;
 }
 
-// An index as a table key.
-std::string Key(const std::vector<std::string>& index) {
-  std::string key;
-  for (const auto& part : index) key += KeyPart(part);
+// An index as a table key, from its positions' texts.
+template <class Texts>
+std::string Key(const Texts& index) {
+  size_t size = 0;
+  for (std::string_view part : index) size += KeyPartSize(part);
+  std::string key(size, ':');
+  char* out = key.data();
+  for (std::string_view part : index) out = WriteKeyPart(out, part);
   return key;
 }
 
@@ -269,13 +286,17 @@ KZ_Type* KZ_Matrix::FindNear(const char* index) const {
   return nullptr;
 }
 
+KZ_Type* KZ_Matrix::Found(const std::string& key) const {
+  const auto at = positions_.find(key);
+  if (at == positions_.end()) return nullptr;
+  lastFound_ = at->second;
+  elements_[at->second].lookedUp = true;
+  return elements_[at->second].object;
+}
+
 KZ_Type* KZ_Matrix::FindIndex(const std::vector<std::string>& index) const {
   const std::string key = Key(index);
-  if (auto at = positions_.find(key); at != positions_.end()) {
-    lastFound_ = at->second;
-    elements_[at->second].lookedUp = true;
-    return elements_[at->second].object;
-  }
+  if (KZ_Type* found = Found(key)) return found;
   // An element that could not be made, and any element of an array that
   // answers every index, is made when it is looked up.
   auto* self = const_cast<KZ_Matrix*>(this);
@@ -284,6 +305,11 @@ KZ_Type* KZ_Matrix::FindIndex(const std::vector<std::string>& index) const {
     return elements_.back().object;
   }
   return nullptr;
+}
+
+KZ_Type* KZ_Matrix::FindTexts(std::initializer_list<std::string_view> index) const {
+  if (KZ_Type* found = Found(Key(index))) return found;
+  return unmade_.empty() && !answersEveryIndex_ ? nullptr : FindIndex({index.begin(), index.end()});
 }
 
 KZ_Type* KZ_Matrix::ElementFor(const std::vector<std::string>& index) const {
@@ -325,10 +351,10 @@ void KZ_BASE_S::SetDim(KZ_Set& set) { Bind({&set}); }
 KZ_Type* KZ_BASE_I::Find(int i) const {
   const std::string index = std::to_string(i);
   if (KZ_Type* near = FindNear(index.c_str())) return near;
-  return FindIndex({index});
+  return FindTexts({index});
 }
 
 KZ_Type* KZ_BASE_S::Find(const char* s) const {
   if (KZ_Type* near = FindNear(s ? s : "")) return near;
-  return FindIndex({s ? s : ""});
+  return FindTexts({s ? s : ""});
 }

@@ -10,7 +10,9 @@
 // Outside the sets Find answers null, and the library's element operator
 // stops, naming the array.
 #pragma once
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -77,6 +79,9 @@ class VLNEXP_API KZ_Matrix : public KZ_Type {
   // The element of a one-position index where the last one found or the one
   // after it has it, as loops over a set ask in order; null elsewhere.
   VLNEXP_STANDIN KZ_Type* FindNear(const char* index) const;
+  // FindIndex of an index given as its positions' texts, none of which is
+  // copied to find an element that is there: the arrays' own Find.
+  VLNEXP_STANDIN KZ_Type* FindTexts(std::initializer_list<std::string_view> index) const;
 
  private:
   struct Element {
@@ -87,6 +92,9 @@ class VLNEXP_API KZ_Matrix : public KZ_Type {
   // Makes the element of an index, `key` its table key, and binds it in;
   // false when NewElement gives none.
   bool MakeElement(std::vector<std::string> index, const std::string& key);
+  // The element whose table key is `key`, marked looked up; null where the
+  // table has none.
+  KZ_Type* Found(const std::string& key) const;
   void DestroyElements();
   std::vector<KZ_Set*> sets_;
   std::vector<Element> elements_;

@@ -1,6 +1,8 @@
 #include "pellicon.h"
 
-#include <string>
+#include <charconv>
+#include <iterator>
+#include <string_view>
 
 #include "kz_parent_arrays.h"
 
@@ -56,8 +58,20 @@ void KZ_GENERICPORT::Construct() {
 bool KZ_GENERICPORT::IsConnected() { return connected_.v(); }
 
 namespace {
-std::string Text(int i) { return std::to_string(i); }
-std::string Text(const char* s) { return s ? s : ""; }
+// An index position's text, held for the look-up that reads it: a number's
+// digits, written in place, or a name.
+class Text {
+ public:
+  explicit Text(int i) : text_(digits_, std::to_chars(digits_, std::end(digits_), i).ptr - digits_) {}
+  explicit Text(const char* s) : text_(s ? s : "") {}
+  Text(const Text&) = delete;
+  Text& operator=(const Text&) = delete;
+  operator std::string_view() const { return text_; }
+
+ private:
+  char digits_[12];  // a sign and ten digits
+  std::string_view text_;
+};
 }  // namespace
 
 // The array bases' special members are the sibling's exported operations.
@@ -95,12 +109,12 @@ void KZ_BASE_SS::SetDim(KZ_Set& a, KZ_Set& b) { Bind({&a, &b}); }
 void KZ_BASE_ISS::SetDim(KZ_Set& a, KZ_Set& b, KZ_Set& c) { Bind({&a, &b, &c}); }
 void KZ_BASE_SIS::SetDim(KZ_Set& a, KZ_Set& b, KZ_Set& c) { Bind({&a, &b, &c}); }
 
-KZ_Type* KZ_BASE_II::Find(int a, int b) const { return FindIndex({Text(a), Text(b)}); }
-KZ_Type* KZ_BASE_IS::Find(int a, const char* b) const { return FindIndex({Text(a), Text(b)}); }
-KZ_Type* KZ_BASE_SI::Find(const char* a, int b) const { return FindIndex({Text(a), Text(b)}); }
-KZ_Type* KZ_BASE_SS::Find(const char* a, const char* b) const { return FindIndex({Text(a), Text(b)}); }
-KZ_Type* KZ_BASE_ISS::Find(int a, const char* b, const char* c) const { return FindIndex({Text(a), Text(b), Text(c)}); }
-KZ_Type* KZ_BASE_SIS::Find(const char* a, int b, const char* c) const { return FindIndex({Text(a), Text(b), Text(c)}); }
+KZ_Type* KZ_BASE_II::Find(int a, int b) const { return FindTexts({Text(a), Text(b)}); }
+KZ_Type* KZ_BASE_IS::Find(int a, const char* b) const { return FindTexts({Text(a), Text(b)}); }
+KZ_Type* KZ_BASE_SI::Find(const char* a, int b) const { return FindTexts({Text(a), Text(b)}); }
+KZ_Type* KZ_BASE_SS::Find(const char* a, const char* b) const { return FindTexts({Text(a), Text(b)}); }
+KZ_Type* KZ_BASE_ISS::Find(int a, const char* b, const char* c) const { return FindTexts({Text(a), Text(b), Text(c)}); }
+KZ_Type* KZ_BASE_SIS::Find(const char* a, int b, const char* c) const { return FindTexts({Text(a), Text(b), Text(c)}); }
 
 KZ_LENGTHPARAMETER::KZ_LENGTHPARAMETER(bool complete) : KZ_REALPARAMETER(false) {
   if (complete) InitializeSystemAttributes();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "kz_array.h"
 #include "kz_diagnostic.h"
@@ -247,6 +248,79 @@ TEST(SetIndexedArray, FindMakesNoElementOutsideTheSets) {
   m.Give(m.N, KZ_IntSetValue(1, 2));
   EXPECT_EQ(m.P.Find(7), nullptr);
   EXPECT_EQ(m.P.ElementCount(), 2);
+}
+
+// An array of the sibling's, over a range of numbers and a set of names, as
+// a configuration's arrays of two positions are.
+class TwoPositionOwner : public KZ_GENERICMODEL {
+ public:
+  TwoPositionOwner() {
+    N.AddProperty(this, "N", nullptr, KZ_DirNone, false);
+    NAMES.AddProperty(this, "NAMES", nullptr, KZ_DirNone, false);
+    NS.AddProperty(this, "NS", nullptr, KZ_DirNone, false);
+  }
+  void SetDims() override { NS.SetDim(N, NAMES); }
+  void Give(KZ_Set& set, const KZ_SetValue& value) {
+    KZ_Value tagged(value, 0, 0, 1);
+    set.Assign(&tagged);
+  }
+  KZ_INTEGERSET N;
+  KZ_STRINGSET NAMES;
+  ParameterArray<KZ_BASE_IS> NS;
+};
+
+// An element of two positions is found by a number and a name, the name in
+// any case; an index the sets do not hold finds none, however its texts run
+// together (10 and A against 1 and 0A).
+TEST(SetIndexedArray, AnElementOfTwoPositionsIsFoundByItsIndex) {
+  TwoPositionOwner m;
+  m.SetDims();
+  m.Give(m.NAMES, KZ_StrSetValue("A\"0A\"Acetaldehyde\""));
+  m.Give(m.N, KZ_IntSetValue(1, 12));
+  ASSERT_EQ(m.NS.ElementCount(), 36);
+  struct Case {
+    int number;
+    const char* name;
+    std::vector<std::string> found;  // the element's index; empty for none
+  };
+  const Case cases[] = {
+      {10, "a", {"10", "A"}},                        // a name in another case
+      {1, "0A", {"1", "0A"}},                        // not (10, A), though its texts run on alike
+      {12, "aCETALDEHYDE", {"12", "Acetaldehyde"}},  // a name of more than nine characters
+      {1, "Acetaldehyd", {}},                        // the start of a name of the set
+      {13, "A", {}},                                 // numbers outside the range
+      {0, "A", {}},
+      {-1, "A", {}},
+      {1, "B", {}},      // a name outside the set
+      {1, nullptr, {}},  // no name
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.number) + ", " + (c.name ? c.name : "null"));
+    KZ_Type* element = m.NS.Find(c.number, c.name);
+    if (c.found.empty()) {
+      EXPECT_EQ(element, nullptr);
+      continue;
+    }
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->ElementIndex(), c.found);
+  }
+  EXPECT_EQ(m.NS.ElementCount(), 36) << "a look-up makes no element";
+}
+
+// Find makes an element of two positions that could not be made, as it
+// does one of one position.
+TEST(SetIndexedArray, FindMakesAnElementOfTwoPositionsThatFailedBefore) {
+  TwoPositionOwner m;
+  m.SetDims();
+  m.Give(m.NAMES, KZ_StrSetValue("A\"B\""));
+  host_test::FailNextAllocations(1);
+  m.Give(m.N, KZ_IntSetValue(1, 2));
+  ASSERT_EQ(m.NS.ElementCount(), 3);
+  KZ_Type* made = m.NS.Find(1, "A");
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->ElementIndex(), (std::vector<std::string>{"1", "A"}));
+  EXPECT_EQ(m.NS.Find(1, "a"), made);
+  EXPECT_EQ(m.NS.ElementCount(), 4);
 }
 
 // An element that holds a sub-model of its own, whose SetDims binds an array
