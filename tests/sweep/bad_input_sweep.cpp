@@ -11,8 +11,12 @@
 // type describes as internal that its statements give (a holder's link to
 // its sub-model) refuses them all. So does a structure a type reads, its
 // own members given the careless values in the runs of the type set up over
-// it: what the structure takes, the type must build whole over (what the
-// structure refuses is judged where it stands alone).
+// it (every member, indexed ones and those the base sets, in place of the
+// base's value, over one model of each kind, kEveryStructureMember; a count
+// that dimensions a set one more, with a member moved to the new element):
+// what the structure takes, the type must build whole over, or refuse as
+// input in words naming the structure (what the structure refuses is judged
+// where it stands alone).
 // The first and the last element of each array are given them, and the
 // members of elements that the type builds only under some input are
 // reached by setting it up with that input first (Base): among them, those
@@ -30,9 +34,11 @@
 // non-zeros, save the lines that show the member's own value. A value taken
 // builds a whole model against that run, element by element
 // (element_ledger.h): no element with more equations than its member's had,
-// none that had its equation left free, none added that nothing gives, save
-// where the type builds so by design (kBuiltSo). Beside each member given a
-// refused value, the value the set-up gives it must be taken.
+// none that had its equation left free, none added that nothing gives, none
+// read that nothing gives which that run did not read, save where the type
+// builds so by design (kBuiltSo, each row a fault of one kind). Beside each
+// member given a refused value, the value the set-up gives it must be
+// taken.
 //
 // So is each component-list option that a type's set-up reads: its name
 // mistyped, or with a blank or a hidden character in it, is refused before
