@@ -8,46 +8,21 @@
 
 #include <algorithm>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "support/driver_runs.h"
+#include "support/two_reactions.h"
 
 namespace {
 
 using Values = std::vector<std::pair<std::string, std::string>>;
 
-// A configuration E1 over A and B of two reactions in the vapour, R1: A -> B
-// and R2: B -> A, of one kinetic class of the rate law `law`, with one
-// concentration type, the vapour's mole fractions; `changes` replace its
-// values of the same members, or come after them.
-std::string TwoReactions(const std::string& law, const Values& changes = {}) {
-  Values values = {{"RXNSET", "R1,R2"},
-                   {"NCLS", "1"},
-                   {"NCONCTYPE", "1"},
-                   {"RXNLIST(1)", "R1"},
-                   {"RXNLIST(2)", "R2"},
-                   {"ACTIVECLS(1)", law},
-                   {"ACTIVECONCTYPE(1,1)", "Vapor"},
-                   {"ACTIVECONCTYPE(1,2)", "Mole fraction"},
-                   {"CLSCONCTYPE(1)", "1"},
-                   {"CSTOICH(Vapor,A).ACTIVERXN", "R1,R2"},
-                   {"CSTOICH(Vapor,A).COEF(R1)", "-1"},
-                   {"CSTOICH(Vapor,A).COEF(R2)", "1"},
-                   {"CSTOICH(Vapor,B).ACTIVERXN", "R1,R2"},
-                   {"CSTOICH(Vapor,B).COEF(R1)", "1"},
-                   {"CSTOICH(Vapor,B).COEF(R2)", "-1"}};
-  for (const auto& [reaction, reactant, product] : {std::tuple{"R1", "A", "B"}, std::tuple{"R2", "B", "A"}}) {
-    const std::string r = reaction, record = "RXNPARAM(" + r + ").";
-    values.insert(values.end(), {{"RXNCLS(" + r + ",1)", "1"},
-                                 {"RXNCLS(" + r + ",2)", "1"},
-                                 {"RXNCONCTYPE(" + r + ")", "1"},
-                                 {record + "PHASE", "Vapor"},
-                                 {record + "REACTANTS", reactant},
-                                 {record + "PRODUCTS", product},
-                                 {record + "ACTIVECOMPS", reactant}});
-  }
+// The configuration E1 of two reactions (support/two_reactions.h) of the
+// rate law `law`; `changes` replace its values of the same members, or come
+// after them.
+std::string Configuration(const std::string& law, const Values& changes = {}) {
+  Values values = TwoReactions(law);
   if (law == "GLHHW")
     values.insert(values.end(), {{"CLSPARAM(1).NSUBCLS", "1"},
                                  {"CLSPARAM(1).GLHHW(1).PHASE", "Vapor"},
@@ -84,7 +59,7 @@ std::string Messages(const DriverRun& run) { return run.output.substr(0, run.out
 TEST(Driver, AConfigurationGivingEachReactionItsRateLawSetsUpTheModelsOverIt) {
   for (const auto& [law, model] :
        {std::pair{"PowerLaw", kRate}, std::pair{"GLHHW", kPlugFlow}, std::pair{"PowerLaw", kContainer}}) {
-    const DriverRun run = Drive(TwoReactions(law) + model);
+    const DriverRun run = Drive(Configuration(law) + model);
     EXPECT_EQ(run.exitCode, 0) << model << "\n" << run.output;
     EXPECT_EQ(Messages(run), "") << model;
   }
@@ -128,7 +103,7 @@ TEST(Driver, AConfigurationThatLeavesAReactionWithoutItsRateLawIsRefusedByTheMod
        "concentrations in the class's units would have no equations\n"},
   };
   for (const auto& c : cases) {
-    const std::string given = TwoReactions(c.law, c.changes) + c.model;
+    const std::string given = Configuration(c.law, c.changes) + c.model;
     const DriverRun run = Drive(given);
     EXPECT_EQ(run.exitCode, 2) << given << "\n" << run.output;
     EXPECT_NE(Messages(run).find(c.refusal), std::string::npos) << given << "\n" << Messages(run);
@@ -145,13 +120,13 @@ TEST(Driver, AHeatOfReactionModelsPropertyOptionIsTheConfigurations) {
   const struct {
     std::string run, value, refusal;
   } cases[] = {
-      {TwoReactions("PowerLaw") + "ZOVRXNCFGMODEL " + kNamed, "CALCDHRXN(1).PROPOPTION=Simple",
+      {Configuration("PowerLaw") + "ZOVRXNCFGMODEL " + kNamed, "CALCDHRXN(1).PROPOPTION=Simple",
        "vlnexp: Model ZOVRXNCFGMODEL: CALCDHRXN(1).PROPOPTION is derived from E1.PROPOPTION: it takes no value of "
        "its own\n"},
-      {TwoReactions("PowerLaw") + kRate, "IRXNCFGMODEL(1).CALCDHRXN(1).PROPOPTION=Simple",
+      {Configuration("PowerLaw") + kRate, "IRXNCFGMODEL(1).CALCDHRXN(1).PROPOPTION=Simple",
        "vlnexp: IRXNCFGMODEL(1): CALCDHRXN(1).PROPOPTION is derived from E1.PROPOPTION: it takes no value of its "
        "own\n"},
-      {TwoReactions("PowerLaw", {{"PROPOPTION", "Simple"}}) + "ZOVRXNCFGMODEL " + kNamed,
+      {Configuration("PowerLaw", {{"PROPOPTION", "Simple"}}) + "ZOVRXNCFGMODEL " + kNamed,
        "CALCDHRXN(1).PROPOPTION=Rigorous",
        "vlnexp: Model ZOVRXNCFGMODEL: CALCDHRXN(1).PROPOPTION is derived from E1.PROPOPTION: it takes no value of "
        "its own\n"},
@@ -170,7 +145,7 @@ TEST(Driver, AHeatOfReactionModelsPropertyOptionIsTheConfigurations) {
     ExpectTheSameBuildWithoutServices(given, refused);
   }
   const std::string equal =
-      TwoReactions("PowerLaw") + "ZOVRXNCFGMODEL " + kNamed + "--set 'CALCDHRXN(1).PROPOPTION=rigorous' ";
+      Configuration("PowerLaw") + "ZOVRXNCFGMODEL " + kNamed + "--set 'CALCDHRXN(1).PROPOPTION=rigorous' ";
   const DriverRun taken = Drive(equal);
   EXPECT_EQ(taken.exitCode, 0) << equal << "\n" << taken.output;
   EXPECT_EQ(Messages(taken), "") << equal;
@@ -182,7 +157,7 @@ TEST(Driver, AHeatOfReactionModelsPropertyOptionIsTheConfigurations) {
 // equations (on mole fractions it has them), as it defines.
 TEST(Driver, AConcentrationTypeOfNoBasisTheDrivingForceStatesIsTakenWithItsNote) {
   const std::string concentrations = "\n of IRXNMODEL.DRVFORCE(1):\n";
-  const DriverRun molar = Drive(TwoReactions("PowerLaw") + kRate);
+  const DriverRun molar = Drive(Configuration("PowerLaw") + kRate);
   ASSERT_NE(molar.transcript.find(concentrations), std::string::npos) << molar.transcript;
   const struct {
     std::string basis, note;
@@ -193,7 +168,7 @@ TEST(Driver, AConcentrationTypeOfNoBasisTheDrivingForceStatesIsTakenWithItsNote)
        "list: CONC gets no equation\n"},
   };
   for (const auto& c : cases) {
-    const std::string given = TwoReactions("PowerLaw", {{"ACTIVECONCTYPE(1,2)", c.basis}}) + kRate;
+    const std::string given = Configuration("PowerLaw", {{"ACTIVECONCTYPE(1,2)", c.basis}}) + kRate;
     const DriverRun run = Drive(given);
     EXPECT_EQ(run.exitCode, 0) << given << "\n" << run.output;
     EXPECT_EQ(Messages(run), c.note) << given;

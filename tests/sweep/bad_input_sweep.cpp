@@ -87,6 +87,7 @@
 #include "kz_user_text.h"
 #include "kz_varparam.h"
 #include "option_names.h"
+#include "support/two_reactions.h"
 #include "sweep/element_ledger.h"
 
 namespace {
@@ -632,38 +633,11 @@ void Collect(KZ_Containable& object, const Root& root, std::set<const KZ_Contain
     for (size_t at = first; at < members.size(); ++at) members[at].together = HostsNumber(members[at].kind);
 }
 
-// A reaction configuration over A and B of two reactions in the vapour, R1:
-// A -> B and R2: B -> A, of one kinetic class of the kind given, with one
-// concentration type; `more` gives what a class of that kind holds.
+// A reaction configuration E1 of two reactions (support/two_reactions.h) of
+// one kinetic class of the kind given; `more` gives what a class of that
+// kind holds.
 Structure Configuration(const char* kind, const Settings& more = {}) {
-  Structure configuration{"E1",
-                          "ZOVRXNCFG",
-                          kComponents,
-                          {{"RXNSET", "R1,R2"},
-                           {"NCLS", "1"},
-                           {"NCONCTYPE", "1"},
-                           {"RXNLIST(1)", "R1"},
-                           {"RXNLIST(2)", "R2"},
-                           {"ACTIVECLS(1)", kind},
-                           {"ACTIVECONCTYPE(1,1)", "Vapor"},
-                           {"ACTIVECONCTYPE(1,2)", "Mole fraction"},
-                           {"CLSCONCTYPE(1)", "1"},
-                           {"CSTOICH(Vapor,A).ACTIVERXN", "R1,R2"},
-                           {"CSTOICH(Vapor,A).COEF(R1)", "-1"},
-                           {"CSTOICH(Vapor,A).COEF(R2)", "1"},
-                           {"CSTOICH(Vapor,B).ACTIVERXN", "R1,R2"},
-                           {"CSTOICH(Vapor,B).COEF(R1)", "1"},
-                           {"CSTOICH(Vapor,B).COEF(R2)", "-1"}}};
-  for (const auto& [reaction, reactant, product] : {std::tuple{"R1", "A", "B"}, std::tuple{"R2", "B", "A"}}) {
-    const std::string r = reaction, record = "RXNPARAM(" + r + ").";
-    configuration.settings.insert(configuration.settings.end(), {{"RXNCLS(" + r + ",1)", "1"},
-                                                                 {"RXNCLS(" + r + ",2)", "1"},
-                                                                 {"RXNCONCTYPE(" + r + ")", "1"},
-                                                                 {record + "PHASE", "Vapor"},
-                                                                 {record + "REACTANTS", reactant},
-                                                                 {record + "PRODUCTS", product},
-                                                                 {record + "ACTIVECOMPS", reactant}});
-  }
+  Structure configuration{"E1", "ZOVRXNCFG", kComponents, TwoReactions(kind)};
   configuration.settings.insert(configuration.settings.end(), more.begin(), more.end());
   return configuration;
 }

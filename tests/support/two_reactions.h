@@ -1,0 +1,38 @@
+// A reaction configuration's values, as a user gives them: over A and B, two
+// reactions in the vapour, R1: A -> B and R2: B -> A, of one kinetic class
+// of the rate law `law`, with one concentration type, the vapour's mole
+// fractions. What a class of that law holds more is the caller's to add.
+#pragma once
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+inline std::vector<std::pair<std::string, std::string>> TwoReactions(const std::string& law) {
+  std::vector<std::pair<std::string, std::string>> values = {{"RXNSET", "R1,R2"},
+                                                             {"NCLS", "1"},
+                                                             {"NCONCTYPE", "1"},
+                                                             {"RXNLIST(1)", "R1"},
+                                                             {"RXNLIST(2)", "R2"},
+                                                             {"ACTIVECLS(1)", law},
+                                                             {"ACTIVECONCTYPE(1,1)", "Vapor"},
+                                                             {"ACTIVECONCTYPE(1,2)", "Mole fraction"},
+                                                             {"CLSCONCTYPE(1)", "1"},
+                                                             {"CSTOICH(Vapor,A).ACTIVERXN", "R1,R2"},
+                                                             {"CSTOICH(Vapor,A).COEF(R1)", "-1"},
+                                                             {"CSTOICH(Vapor,A).COEF(R2)", "1"},
+                                                             {"CSTOICH(Vapor,B).ACTIVERXN", "R1,R2"},
+                                                             {"CSTOICH(Vapor,B).COEF(R1)", "1"},
+                                                             {"CSTOICH(Vapor,B).COEF(R2)", "-1"}};
+  for (const auto& [reaction, reactant, product] : {std::tuple{"R1", "A", "B"}, std::tuple{"R2", "B", "A"}}) {
+    const std::string r = reaction, record = "RXNPARAM(" + r + ").";
+    values.insert(values.end(), {{"RXNCLS(" + r + ",1)", "1"},
+                                 {"RXNCLS(" + r + ",2)", "1"},
+                                 {"RXNCONCTYPE(" + r + ")", "1"},
+                                 {record + "PHASE", "Vapor"},
+                                 {record + "REACTANTS", reactant},
+                                 {record + "PRODUCTS", product},
+                                 {record + "ACTIVECOMPS", reactant}});
+  }
+  return values;
+}
