@@ -4,9 +4,10 @@
 // a position of RXNLIST, where the model finds its rate law; the class of
 // each (RXNCLS(r, 1), one of CLSSET: the configuration notes one outside)
 // of a rate law, its ACTIVECLS; a generalised LHHW reaction's subclass
-// RXNCLS(r, 2) among its class's; and a concentration type RXNCONCTYPE(r)
-// among CONCTYPESET wherever its rate law reads concentrations (all but an
-// equilibrium reaction whose constant is not correlated). The first that
+// RXNCLS(r, 2) among those of its class, whose record is of that law; and
+// a concentration type RXNCONCTYPE(r) among CONCTYPESET wherever its rate
+// law reads concentrations (all but an equilibrium reaction whose constant
+// is not correlated). The first that
 // fails is noted in `refusal`, naming the configuration and its member;
 // readers are either equation walker.
 #pragma once
@@ -48,6 +49,11 @@ void CheckListedReactions(Reader& r, KZ_ZOVRXNBASECFG& base, Refusal& refusal) {
       KZ_ZOVCLSPARAMUNION* classRecord = Element(cfg->CLSPARAM, c);
       KZ_INTEGERPARAMETER* subclass = Element(base.RXNCLS, reaction, 2);
       const int s = subclass ? r.Val(*subclass) : 0;
+      if (classRecord && !TextIs(r.Val(classRecord->RXNCLASS), "GLHHW"))
+        return refusal.Note(
+            "CLSPARAM(%d).RXNCLASS of configuration \"%s\" is \"%s\", where ACTIVECLS(%d) is \"GLHHW\": the "
+            "class holds no subclass, which reaction %s of the class takes",
+            c, configuration.text, Shown(r.Val(classRecord->RXNCLASS)).text, c, Shown(reaction).text);
       if (classRecord && !Element(classRecord->GLHHW, s))
         return refusal.Note(
             "RXNCLS(%s, 2) of configuration \"%s\" is %d, which is no subclass of class %d (its "

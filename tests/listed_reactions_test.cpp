@@ -96,6 +96,11 @@ TEST(Driver, AConfigurationThatLeavesAReactionWithoutItsRateLawIsRefusedByTheMod
        "vlnexp: IRXNMODEL(1): RXNCLS(R1, 2) of configuration \"E1\" is 2, which is no subclass of class 1 (its "
        "NSUBCLS is 1)\n"},
       {"GLHHW",
+       {{"CLSPARAM(1).RXNCLASS", "LHHW"}},
+       kPlugFlow,
+       "vlnexp: IRXNMODEL(1): CLSPARAM(1).RXNCLASS of configuration \"E1\" is \"LHHW\", where ACTIVECLS(1) is "
+       "\"GLHHW\": the class holds no subclass, which reaction R1 of the class takes\n"},
+      {"GLHHW",
        {{"CLSPARAM(1).GLHHW(1).PHASE", "Liquid"}},
        kPlugFlow,
        "vlnexp: IRXNMODEL(1).CLSDIST(1).GLHHW(1): no concentration type of configuration \"E1\" is in phase "
