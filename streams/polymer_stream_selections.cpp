@@ -7,7 +7,6 @@
 // carrying polymer would read an attribute it lacks is refused.
 #include <climits>
 #include <cmath>
-#include <cstdio>
 
 #include "frame/host_services.h"
 #include "streams/polymer_stream.h"
@@ -62,13 +61,6 @@ constexpr PolymerFamily kPolymerFamilies[] = {
     {&KZ_POLYMERSTREAM::SITESEGATTS, &KZ_POLYMERSTREAM::SITESEGATTSET},
 };
 
-// `names` with `name` added.
-void AddName(YWValue& names, const char* name) {
-  char literal[32];
-  std::snprintf(literal, sizeof literal, "%s\"", name);
-  names += KZ_StrSetValue(literal);
-}
-
 // A site count of the user's, other than the option's `count`, that gives a
 // stream carrying polymer sites whose rows read attributes the selection
 // lacks (the option "POLY-ATT" within the flowsheet-wide sets, as the
@@ -88,8 +80,9 @@ void RefuseSitesWithoutTheirAttributes(KZ_POLYMERSTREAM& s, Assigner& a, int cou
     return false;
   };
   KZ_SetValue lacking;
-  polymer_stream::EachUnselected(true, holds,
-                                 [&](const polymer_stream::ReadAttribute& read) { AddName(lacking, read.name); });
+  polymer_stream::EachUnselected(true, holds, [&](const polymer_stream::ReadAttribute& read) {
+    lacking += KZ_StrSetValue(KZ_Concat(read.name, "\""));
+  });
   if (lacking.SetSize() > 0)
     a.Refuse(s.NSITES, YWValue(count),
              "NSITES is %d, which gives the polymer sites, but the attribute selection lacks %s, which the equations "
@@ -111,7 +104,8 @@ void RefuseDroppedReads(KZ_POLYMERSTREAM& s, Assigner& a, KZ_STRINGSET& family, 
   };
   KZ_SetValue dropped;
   polymer_stream::EachUnselected(s.HasSites(a), holds, [&](const polymer_stream::ReadAttribute& read) {
-    if (&(s.*read.names) == &family && ValueContains(read.name, selected)) AddName(dropped, read.name);
+    if (&(s.*read.names) == &family && ValueContains(read.name, selected))
+      dropped += KZ_StrSetValue(KZ_Concat(read.name, "\""));
   });
   if (dropped.SetSize() > 0)
     a.Refuse(family, selected, "%s lacks %s, which the selection POLYATTSEL holds and the equations read of the inlet",

@@ -37,7 +37,16 @@ class ParameterArray : public Base {
   int made = 0;
 };
 
-class ArrayOwner : public KZ_GENERICMODEL {
+// A model whose sets a test gives values, as a user's are given.
+class SetGivingModel : public KZ_GENERICMODEL {
+ public:
+  void Give(KZ_Set& set, const KZ_SetValue& value) {
+    KZ_Value tagged(value, 0, 0, 1);
+    set.Assign(&tagged);
+  }
+};
+
+class ArrayOwner : public SetGivingModel {
  public:
   ArrayOwner() {
     N.AddProperty(this, "N", nullptr, KZ_DirNone, false);
@@ -48,10 +57,6 @@ class ArrayOwner : public KZ_GENERICMODEL {
   void SetDims() override {
     P.SetDim(N);
     S.SetDim(NAMES);
-  }
-  void Give(KZ_Set& set, const KZ_SetValue& value) {
-    KZ_Value tagged(value, 0, 0, 1);
-    set.Assign(&tagged);
   }
   KZ_INTEGERSET N;
   ParameterArray<KZ_BASE_I> P;
@@ -252,7 +257,7 @@ TEST(SetIndexedArray, FindMakesNoElementOutsideTheSets) {
 
 // An array of the sibling's, over a range of numbers and a set of names, as
 // a configuration's arrays of two positions are.
-class TwoPositionOwner : public KZ_GENERICMODEL {
+class TwoPositionOwner : public SetGivingModel {
  public:
   TwoPositionOwner() {
     N.AddProperty(this, "N", nullptr, KZ_DirNone, false);
@@ -260,10 +265,6 @@ class TwoPositionOwner : public KZ_GENERICMODEL {
     NS.AddProperty(this, "NS", nullptr, KZ_DirNone, false);
   }
   void SetDims() override { NS.SetDim(N, NAMES); }
-  void Give(KZ_Set& set, const KZ_SetValue& value) {
-    KZ_Value tagged(value, 0, 0, 1);
-    set.Assign(&tagged);
-  }
   KZ_INTEGERSET N;
   KZ_STRINGSET NAMES;
   ParameterArray<KZ_BASE_IS> NS;

@@ -1927,13 +1927,19 @@ const BuiltSo kBuiltSo[] = {
     {{"ZOVRXNCONTAINER", "E1.PROPOPTION"}, F::kReadUndefined, "IRXNCFGMODEL.T"},
 };
 
-// Whether `members`, between blanks, names `member`.
-bool Named(const std::string& members, const std::string& member) {
+// The members `members` names, between blanks.
+std::vector<std::string> NamedIn(const std::string& members) {
+  std::vector<std::string> named;
   for (size_t at = 0, end; at < members.size(); at = end + 1) {
     end = std::min(members.find(' ', at), members.size());
-    if (members.compare(at, end - at, member) == 0) return true;
+    named.push_back(members.substr(at, end - at));
   }
-  return false;
+  return named;
+}
+
+// Whether `members`, between blanks, names `member`.
+bool Named(const std::string& members, const std::string& member) {
+  return std::ranges::count(NamedIn(members), member) > 0;
 }
 
 // The values a case gives, a structure's by the structure's name:
@@ -1984,13 +1990,9 @@ void ExpectWhole(const std::string& type, const Case& c, const ElementLedger& bu
 void ExpectEachBuiltSoElementExcused(const std::string& type) {
   for (const BuiltSo& row : kBuiltSo) {
     if (type != row.place.type) continue;
-    const std::string elements = row.elements;
-    for (size_t at = 0, end; at < elements.size(); at = end + 1) {
-      end = std::min(elements.find(' ', at), elements.size());
-      const std::string member = elements.substr(at, end - at);
+    for (const std::string& member : NamedIn(row.elements))
       EXPECT_TRUE(excused[&row].count(member)) << type << " " << row.place.member << " (" << static_cast<char>(row.kind)
                                                << ") names " << member << ", which no value of its swept builds so";
-    }
   }
 }
 

@@ -154,6 +154,15 @@ TEST(ElementLedger, FlagsTwoDefinitionsALostOneAnAddedInputOneRestingOnNothingAn
     for (int at = 0; at < m.Z.ElementCount(); ++at)
       m.Equation({opMinus, static_cast<KZ_VarParam*>(m.Z.ElementAt(at)), &m.X});
   };
+  // Y = X of a fixed X; and the same Y reading Z(A) too.
+  const auto yIsFixedX = [](LedgerModel& m) {
+    m.Equation({opMinus, &m.X, &m.K});
+    m.Equation({opMinus, &m.Y, &m.X});
+  };
+  const auto yReadsZ = [](LedgerModel& m) {
+    m.Equation({opMinus, &m.X, &m.K});
+    m.Equation({opMinus, &m.Y, opPlus, &m.X, m.At(m.Z, "A")});
+  };
   // The rows of the equation "BLEND": each Z(i) the sum of F(i) where
   // `fromF` names i, beside sums over nothing.
   const auto blend = [](const std::string& fromF) {
@@ -255,10 +264,7 @@ TEST(ElementLedger, FlagsTwoDefinitionsALostOneAnAddedInputOneRestingOnNothingAn
        {{F::kTwoDefinitions, "X"}}},
       {"one no equation reads is none (a component the port holds that the model does not carry)",
        "A\"",
-       [](LedgerModel& m) {
-         m.Equation({opMinus, &m.X, &m.K});
-         m.Equation({opMinus, &m.Y, &m.X});
-       },
+       yIsFixedX,
        "A\"B\"",
        [](LedgerModel& m) {
          m.Fix(m.At(m.ZIN, "B"));
@@ -428,22 +434,13 @@ TEST(ElementLedger, FlagsTwoDefinitionsALostOneAnAddedInputOneRestingOnNothingAn
       {"nor an equation so that the run without the value has too", "A\"B\"", blend(""), "A\"B\"C\"", blend(""), {}},
       {"a read of an element the run without the value made unread, that nothing gives",
        "A\"",
-       [](LedgerModel& m) {
-         m.Equation({opMinus, &m.X, &m.K});
-         m.Equation({opMinus, &m.Y, &m.X});
-       },
+       yIsFixedX,
        "A\"",
-       [](LedgerModel& m) {
-         m.Equation({opMinus, &m.X, &m.K});
-         m.Equation({opMinus, &m.Y, opPlus, &m.X, m.At(m.Z, "A")});
-       },
+       yReadsZ,
        {{F::kReadUndefined, "Z(A)"}}},
       {"none where that run read it so too",
        "A\"",
-       [](LedgerModel& m) {
-         m.Equation({opMinus, &m.X, &m.K});
-         m.Equation({opMinus, &m.Y, opPlus, &m.X, m.At(m.Z, "A")});
-       },
+       yReadsZ,
        "A\"",
        [](LedgerModel& m) {
          m.Equation({opMinus, &m.X, &m.K});
@@ -482,15 +479,9 @@ TEST(ElementLedger, FlagsTwoDefinitionsALostOneAnAddedInputOneRestingOnNothingAn
        {F::kDefinitionLost, "Z"}},
       {"and no fault of another kind",
        "A\"",
-       [](LedgerModel& m) {
-         m.Equation({opMinus, &m.X, &m.K});
-         m.Equation({opMinus, &m.Y, &m.X});
-       },
+       yIsFixedX,
        "A\"",
-       [](LedgerModel& m) {
-         m.Equation({opMinus, &m.X, &m.K});
-         m.Equation({opMinus, &m.Y, opPlus, &m.X, m.At(m.Z, "A")});
-       },
+       yReadsZ,
        {{F::kReadUndefined, "Z(A)"}},
        {F::kUndefinedAdded, "Z"}},
   };
