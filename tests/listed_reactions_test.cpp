@@ -3,7 +3,8 @@
 // their equations in words naming the configuration's member; a
 // heat-of-reaction model takes no property option but its configuration's;
 // a concentration type of no basis the driving-force model states
-// concentrations on is taken with its note.
+// concentrations on is taken with its note; with the host's services
+// hidden, each builds the same.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -178,6 +179,7 @@ TEST(Driver, AConcentrationTypeOfNoBasisTheDrivingForceStatesIsTakenWithItsNote)
     EXPECT_EQ(run.exitCode, 0) << given << "\n" << run.output;
     EXPECT_EQ(Messages(run), c.note) << given;
     EXPECT_EQ(run.transcript.find(concentrations), std::string::npos) << given;
+    ExpectTheSameBuildWithoutServices(given, run);
   }
 }
 

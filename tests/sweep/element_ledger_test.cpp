@@ -465,6 +465,15 @@ TEST(ElementLedger, FlagsTwoDefinitionsALostOneAnAddedInputOneRestingOnNothingAn
          m.Equation({opMinus, &m.Y, opPlus, &m.X, m.At(m.Z, "B")});
        },
        {{F::kReadUndefined, "Z(B)"}}},
+      {"each of several so, in path order",
+       "A\"B\"",
+       yIsFixedX,
+       "A\"B\"",
+       [](LedgerModel& m) {
+         m.Equation({opMinus, &m.X, &m.K});
+         m.Equation({opMinus, &m.Y, opPlus, &m.X, opPlus, m.At(m.Z, "B"), m.At(m.Z, "A")});
+       },
+       {{F::kReadUndefined, "Z(A)"}, {F::kReadUndefined, "Z(B)"}}},
       {"what the type builds so, by member and kind",
        "A\"",
        [&](LedgerModel& m) {
