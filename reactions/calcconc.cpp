@@ -38,7 +38,7 @@ template <class Walk>
 void KZ_CALCCONC::EquationSection(Walk& w) {
   Refusal refusal;
   CheckStates(w, refusal);
-  if (refusal) return w.RefuseInput(refusal.Why());
+  if (refusal) return RefuseEquations(w, refusal);
   KZ_ZOVRXNCFG& cfg = *IRXNCFG;
   w.ForI(w.Val(cfg.CONCTYPESET), [&](KZ_IntegerSetIter& ii) {
     const int i = w.Val(ii);

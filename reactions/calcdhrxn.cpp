@@ -60,7 +60,7 @@ template <class Walk>
 void KZ_CALCDHRXN::EquationSection(Walk& w) {
   Refusal refusal;
   CheckReactions(w, refusal);
-  if (refusal) return w.RefuseInput(refusal.Why());
+  if (refusal) return RefuseEquations(w, refusal);
   Mixtures(w);
   Heats(w);
 }

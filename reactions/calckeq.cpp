@@ -76,7 +76,7 @@ void KZ_CALCKEQ::EquationSection(Walk& w) {
   if (!record) return;  // a reaction the configuration lacks has nothing to state (reported)
   Refusal refusal;
   CheckInputs(w, cfg, *record, reaction, refusal);
-  if (refusal) return w.RefuseInput(refusal.Why());
+  if (refusal) return RefuseEquations(w, refusal);
   w.Eq(1, 1, TEQ, T + record->DTEQ(1));
   const auto bounded = [&] { return Min(Exp(Ref(LNKEQ)(reaction)), 1e15_r); };
   switch (EquilibriumPath(w, cfg, *record)) {

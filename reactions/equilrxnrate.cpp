@@ -75,14 +75,14 @@ void KZ_EQUILRXNRATE::Statements(Assigner& a) {
 void KZ_EQUILRXNRATE::InitialDrivingForces(Assigner& a, const Reaction& reaction, DataCheck& check) {
   KZ_ZOVRXNPARAMUNION& record = *reaction.record;
   const KeqPath path = EquilibriumPath(a, reaction.cfg, record);
-  if (path == KeqPath::kCorrelation) {
+  const int type = a.Val(IRXNCONCTYPE);
+  if (path == KeqPath::kCorrelation && !ConfigurationLacksConcentrationTypeOf(a, reaction.cfg, reaction.name, type)) {
     KZ_MF2CONC* concentrations = Concentrations(a);
     EachName(a.Val(ACTIVECOMPS), [&](const char* i) {
       if (KZ_POS_LARGE* c = concentrations ? Element(concentrations->CONC, i) : nullptr)
         a.Set(15, CONCUSER(i), (a.Val(*c) - a.Val(record.CONCUNITCONV2)) / a.Val(record.CONCUNITCONV1));
       else
-        check.Note("DRVFORCE(%d) holds no concentration of %s, which therefore has no equation", a.Val(IRXNCONCTYPE),
-                   Shown(i).text);
+        check.Note("DRVFORCE(%d) holds no concentration of %s, which therefore has no equation", type, Shown(i).text);
     });
   } else if (path == KeqPath::kRigorous) {
     const char* phase = a.Val(record.PHASE);

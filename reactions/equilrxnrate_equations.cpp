@@ -37,7 +37,7 @@ void KZ_EQUILRXNRATE::EquationSection(Walk& w) {
   if (!reaction.record) return;  // a reaction the configuration lacks has nothing to state (reported)
   Refusal refusal;
   CheckInputs(w, reaction, refusal);
-  if (refusal) return w.RefuseInput(refusal.Why());
+  if (refusal) return RefuseEquations(w, refusal);
   w.Call(Decl<KZProc_PSOLMODE>, 1, 1, 87128280, 0, nullptr, SOLMODE);
   const KeqPath path = EquilibriumPath(w, reaction.cfg, *reaction.record);
   if (path == KeqPath::kCorrelation) CorrelationTerms(w, reaction);

@@ -12,7 +12,7 @@ void KZ_GLHHWCLSDIST::EquationSection(Walk& w) {
   CheckAdsorptionTerms(w, *this, *record, refusal);
   KZ_MF2CONC* concentrations = Concentrations(w, *record);
   if (!refusal && !concentrations && ValueSetSize(w.Val(ACTIVECOMPS)) > 0) MissingConcentrations(w, *record, refusal);
-  if (refusal) return w.RefuseInput(refusal.Why());
+  if (refusal) return RefuseEquations(w, refusal);
   AdsorptionConstantEquations(w, *this, *record, 1);
   if (concentrations)
     w.ForS(w.Val(ACTIVECOMPS), [&](KZ_StringSetIter& c) {

@@ -45,9 +45,10 @@ void KZ_GLHHWRXNRATE::Statements(Assigner& a) {
       a, 22, *this, x, Element(rec.GLHHW, 1), [&](int skip) { return Prod77499112(skip); }, check);
   InitialIrreversible(a, 30, *this, x);
   KZ_GLHHWCLSDIST* term = ClassTerm(a);
-  if (!term)
-    return check.Note("CLSDIST(%d) holds no adsorption expression of subclass %d, so the rate has none", a.Val(ICLS),
-                      a.Val(ISUBCLS));
+  if (!term && !ConfigurationLacksClassOf(a, x.cfg, x.name, a.Val(ICLS), a.Val(ISUBCLS)))
+    check.Note("CLSDIST(%d) holds no adsorption expression of subclass %d, so the rate has none", a.Val(ICLS),
+               a.Val(ISUBCLS));
+  if (!term) return;
   InitialRate(a, 33, *this, x, {a.Val(term->ADSEXPRESS), a.Val(term->ADSSCALE), 1e-5}, check);
 }
 
@@ -59,7 +60,7 @@ void KZ_GLHHWRXNRATE::EquationSection(Walk& w) {
   KZ_GLHHWRXNPARAM* coefficients = Element(rec.GLHHW, 1);
   Refusal refusal;
   CheckRateLawInputs(w, *this, x, coefficients, refusal);
-  if (refusal) return w.RefuseInput(refusal.Why());
+  if (refusal) return RefuseEquations(w, refusal);
   KZ_ZOVRXNCFGMODEL* cfgm = ConfigurationModelOf(*this, w);
   RateConstantEquation(w, *this, x, 1);
   UserConcentrationEquations(w, *this, rec, 2, "ConcU");

@@ -163,7 +163,7 @@ void KZ_LHHWRXNRATE::EquationSection(Walk& w) {
     CheckRateLawInputs(w, *this, x, lp, refusal);
     CheckAdsorptionTerms(w, *this, *lp, refusal);
   }
-  if (refusal) return w.RefuseInput(refusal.Why());
+  if (refusal) return RefuseEquations(w, refusal);
   KZ_ZOVRXNCFGMODEL* cfgm = ConfigurationModelOf(*this, w);
   UserConcentrationEquations(w, *this, rec, 1, 1);
   AdsorptionConstantEquations(w, *this, *lp, 2);

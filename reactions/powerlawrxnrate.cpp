@@ -56,7 +56,7 @@ void KZ_POWERLAWRXNRATE::EquationSection(Walk& w) {
   KZ_POWERLAWRXNPARAM* coefficients = Element(rec.POWERLAW, 1);
   Refusal refusal;
   CheckRateLawInputs(w, *this, x, coefficients, refusal);
-  if (refusal) return w.RefuseInput(refusal.Why());
+  if (refusal) return RefuseEquations(w, refusal);
   KZ_ZOVRXNCFGMODEL* cfgm = ConfigurationModelOf(*this, w);
   RateConstantEquation(w, *this, x, 1);
   UserConcentrationEquations(w, *this, rec, 2, 6);

@@ -40,6 +40,31 @@ KZ_REALVARIABLE* Coefficient(Reader& r, KZ_ZOVRXNCFG& cfg, KZ_ZOVRXNPARAMUNION& 
   return entry ? Element(entry->COEF, reaction) : nullptr;
 }
 
+// Whether the class c and subclass s that a rate law of `reaction` reads
+// its class term by are those the configuration gives the reaction,
+// RXNCLS(reaction, 1) and (.., 2), where it holds no such class, or no
+// such subclass of a class (one of another rate law holds none): the
+// configuration's own fault, which it notes, and which the models over it
+// refuse (reactions/listed_reactions.h). A rate law passes over what it
+// then lacks in silence.
+template <class Reader>
+bool ConfigurationLacksClassOf(Reader& r, KZ_ZOVRXNCFG& cfg, const char* reaction, int c, int s) {
+  KZ_INTEGERPARAMETER* classNumber = Element(cfg.RXNCLS, reaction, 1);
+  KZ_INTEGERPARAMETER* subclass = Element(cfg.RXNCLS, reaction, 2);
+  if (!classNumber || r.Val(*classNumber) != c) return false;
+  if (!(r.Val(cfg.CLSSET) >= c)) return true;
+  KZ_ZOVCLSPARAMUNION* classRecord = Element(cfg.CLSPARAM, c);
+  return classRecord && subclass && r.Val(*subclass) == s && !(r.Val(classRecord->KZ_GLHHW_SET1) >= s);
+}
+
+// The same of the concentration type k a rate law reads its reaction's
+// concentrations in: RXNCONCTYPE(reaction), none of CONCTYPESET.
+template <class Reader>
+bool ConfigurationLacksConcentrationTypeOf(Reader& r, KZ_ZOVRXNCFG& cfg, const char* reaction, int k) {
+  KZ_INTEGERPARAMETER* type = Element(cfg.RXNCONCTYPE, reaction);
+  return type && r.Val(*type) == k && !(r.Val(cfg.CONCTYPESET) >= k);
+}
+
 // Notes the first component of `set` that has no coefficient in the reaction;
 // a configuration that stopped over a refused set gives none.
 template <class Reader>

@@ -76,8 +76,8 @@ void KZ_ZOVRXNMODEL::EquationSection(Walk& w) {
   if (!cfgm) return;
   KZ_ZOVRXNBASECFG& cfg = *IRXNCFG;
   Refusal refusal;
-  CheckListedReactions(w, cfg, refusal);
-  if (refusal) return w.RefuseInput(refusal.Why());
+  if (!CheckListedReactions(w, cfg, refusal)) return w.Fail("no memory to check the reactions of its configuration");
+  if (refusal) return RefuseEquations(w, refusal);
   KZ_COMPONENTLISTNAME& list = *ComponentList();
   const KZ_SetValue weighed = Common(w, *cfgm->ComponentList(), list);
   w.ForS(w.Val(cfg.ACTIVEPHASE), [&](KZ_StringSetIter& pi) {

@@ -14,11 +14,22 @@ void DataCheck::Note(const char* format, ...) {
   va_end(args);
 }
 
+void Refusal::Word(const char* format, va_list args) { std::vsnprintf(why_, sizeof why_, format, args); }
+
 void Refusal::Note(const char* format, ...) {
   if (*this) return;
   va_list args;
   va_start(args, format);
-  std::vsnprintf(why_, sizeof why_, format, args);
+  Word(format, args);
+  va_end(args);
+}
+
+void Refusal::Note(const KZ_Containable& subject, const char* format, ...) {
+  if (*this) return;
+  subject_ = &subject;
+  va_list args;
+  va_start(args, format);
+  Word(format, args);
   va_end(args);
 }
 

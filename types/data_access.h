@@ -23,6 +23,7 @@
 //   EachName(a.Val(ACTIVECOMPS), [&](const char* c) { a.Set(22, EXPONENT(c), 1); });
 //   EachNumber(a.Val(CLSSET), [&](int c) { ... });
 #pragma once
+#include <cstdarg>
 
 #include "frame/arrays.h"
 #include "frame/host_services.h"
@@ -79,13 +80,27 @@ class DataCheck {
 };
 
 // Why a model can state no equations over the reaction data: the first
-// reason noted, worded in its own buffer; empty while there is none.
+// reason noted, worded in its own buffer, with the member whose value it is
+// about where one was named; empty while there is none.
 class Refusal {
  public:
   void Note(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  void Note(const KZ_Containable& subject, const char* format, ...) __attribute__((format(printf, 3, 4)));
   explicit operator bool() const { return why_[0] != '\0'; }
   const char* Why() const { return why_; }
+  const KZ_Containable* Subject() const { return subject_; }
 
  private:
+  void Word(const char* format, va_list args);
   char why_[kMessageLength / 2] = "";
+  const KZ_Containable* subject_ = nullptr;
 };
+
+// The walker's equations refused for the reason noted, about its member.
+template <class Walk>
+void RefuseEquations(Walk& w, const Refusal& refusal) {
+  if (refusal.Subject())
+    w.RefuseInput(*refusal.Subject(), refusal.Why());
+  else
+    w.RefuseInput(refusal.Why());
+}
