@@ -31,6 +31,7 @@ template <class Walk>
 void KZ_GLHHWCLSDIST::MissingConcentrations(Walk& w, KZ_GLHHWCLSPARAM& record, Refusal& refusal) {
   if (ConcentrationTypes(w, record, [](int) {}) == 0)
     refusal.Note(
+        record.PHASE,
         "no concentration type of configuration \"%s\" is in phase \"%s\" on basis \"%s\", the PHASE and CBASIS of "
         "%s, so the concentrations in the class's units would have no equations",
         Shown((*IRXNCFG).v()).text, Shown(w.Val(record.PHASE)).text, Shown(w.Val(record.CBASIS)).text,

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,26 +67,60 @@ TEST(Driver, AConfigurationGivingEachReactionItsRateLawSetsUpTheModelsOverIt) {
   }
 }
 
+// The messages of a run other than `refusal`, the configuration's own notes
+// and the host's words on values given to elements the configuration does
+// not make: those of the instances under the refusing model, and the
+// host's line on the refusing model.
+std::string OtherMessages(const DriverRun& run, const std::string& refusal) {
+  std::string others;
+  std::istringstream lines(Messages(run));
+  for (std::string line; std::getline(lines, line);)
+    if (line + "\n" != refusal && !line.starts_with("vlnexp: E1: ") && !line.starts_with("vlnexp: no element \"E1."))
+      others += line + "\n";
+  return others;
+}
+
+// The host's line on a model whose refusal is about a value no one gave,
+// as its rules add it.
+std::string HostsLine(const std::string& refusal) {
+  return refusal.substr(0, refusal.find(": ", 8)) + ": setting up the equations failed (-1)\n";
+}
+
 // A reaction the configuration leaves without its rate law, by its position,
 // its class or its concentration type: the reaction model refuses its
-// equations naming the member, and the set-up ends part-way; with the host's
-// services hidden it builds the same.
+// equations naming the member, in one line, and the set-up ends part-way;
+// nothing under it says more of the same cause, beside the configuration's
+// own note; with the host's services hidden it builds the same.
 TEST(Driver, AConfigurationThatLeavesAReactionWithoutItsRateLawIsRefusedByTheModelsOverIt) {
   const std::string noPosition = " of configuration \"E1\" is at no position of RXNLIST, where its rate law is found\n";
   const std::string noLaw = " of configuration \"E1\" names no rate law, which reaction R1 of the class takes\n";
+  const std::string noClass = " of configuration \"E1\" is 2, which is no class of its CLSSET\n";
   const struct {
     std::string law;
     Values changes;
     std::string model;
     std::string refusal;  // the line among the messages
+    bool defaultAtFault = false;  // the member it is about holds no one's value
   } cases[] = {
       {"PowerLaw", {{"RXNLIST(2)", "R1"}}, kRate, "vlnexp: IRXNMODEL: reaction R2" + noPosition},
       {"PowerLaw", {{"RXNLIST(1)", ""}}, kRate, "vlnexp: IRXNMODEL: reaction R1" + noPosition},
       {"GLHHW", {{"RXNLIST(1)", ""}}, kPlugFlow, "vlnexp: IRXNMODEL(1): reaction R1" + noPosition},
       {"PowerLaw", {{"RXNLIST(2)", "R1"}}, kContainer, "vlnexp: IRXNMODEL: reaction R2" + noPosition},
-      {"PowerLaw", {{"RXNSET", "R1,R2,R3"}}, kRate, "vlnexp: IRXNMODEL: reaction R3" + noPosition},
+      {"PowerLaw", {{"RXNSET", "R1,R2,R3"}}, kRate, "vlnexp: IRXNMODEL: reaction R3" + noPosition, true},
       {"PowerLaw", {{"ACTIVECLS(1)", ""}}, kRate, "vlnexp: IRXNMODEL: ACTIVECLS(1)" + noLaw},
-      {"PowerLaw", {{"NCLS", "2"}, {"RXNCLS(R1,1)", "2"}}, kRate, "vlnexp: IRXNMODEL: ACTIVECLS(2)" + noLaw},
+      {"PowerLaw", {{"NCLS", "2"}, {"RXNCLS(R1,1)", "2"}}, kRate, "vlnexp: IRXNMODEL: ACTIVECLS(2)" + noLaw, true},
+      {"PowerLaw", {{"RXNCLS(R1,1)", "2"}}, kRate, "vlnexp: IRXNMODEL: RXNCLS(R1, 1)" + noClass},
+      {"GLHHW", {{"RXNCLS(R1,1)", "2"}}, kPlugFlow, "vlnexp: IRXNMODEL(1): RXNCLS(R1, 1)" + noClass},
+      {"Equil", {{"RXNCLS(R2,1)", "2"}}, kRate, "vlnexp: IRXNMODEL: RXNCLS(R2, 1)" + noClass},
+      {"PowerLaw", {{"RXNCLS(R2,1)", "2"}}, kContainer, "vlnexp: IRXNMODEL: RXNCLS(R2, 1)" + noClass},
+      {"PowerLaw",
+       {{"RXNCLS(R1,1)", "0"}},
+       kRate,
+       "vlnexp: IRXNMODEL: RXNCLS(R1, 1) of configuration \"E1\" is 0, which is no class of its CLSSET\n"},
+      {"PowerLaw",
+       {{"RXNCLS(R1,1)", "0"}, {"RXNCLS(R2,1)", "2"}},
+       kRate,
+       "vlnexp: IRXNMODEL: RXNCLS(R1, 1) of configuration \"E1\" is 0, which is no class of its CLSSET\n"},
       {"PowerLaw",
        {{"RXNCONCTYPE(R1)", "2"}},
        kRate,
@@ -96,6 +131,21 @@ TEST(Driver, AConfigurationThatLeavesAReactionWithoutItsRateLawIsRefusedByTheMod
        kPlugFlow,
        "vlnexp: IRXNMODEL(1): RXNCLS(R1, 2) of configuration \"E1\" is 2, which is no subclass of class 1 (its "
        "NSUBCLS is 1)\n"},
+      {"GLHHW",
+       {{"RXNCLS(R1,2)", "2"}, {"RXNCLS(R2,2)", "2"}},
+       kPlugFlow,
+       "vlnexp: IRXNMODEL(1): RXNCLS(R1, 2) of configuration \"E1\" is 2, which is no subclass of class 1 (its "
+       "NSUBCLS is 1)\n"},
+      {"GLHHW",
+       {{"CLSPARAM(1).NSUBCLS", "0"}},
+       kPlugFlow,
+       "vlnexp: IRXNMODEL(1): RXNCLS(R1, 2) of configuration \"E1\" is 1, which is no subclass of class 1 (its "
+       "NSUBCLS is 0)\n"},
+      {"GLHHW",
+       {{"RXNCONCTYPE(R1)", "2"}, {"RXNCONCTYPE(R2)", "2"}},
+       kPlugFlow,
+       "vlnexp: IRXNMODEL(1): RXNCONCTYPE(R1) of configuration \"E1\" is 2, which is none of its concentration "
+       "types, whose concentrations its rate law reads\n"},
       {"GLHHW",
        {{"CLSPARAM(1).RXNCLASS", "LHHW"}},
        kPlugFlow,
@@ -113,8 +163,25 @@ TEST(Driver, AConfigurationThatLeavesAReactionWithoutItsRateLawIsRefusedByTheMod
     const DriverRun run = Drive(given);
     EXPECT_EQ(run.exitCode, 2) << given << "\n" << run.output;
     EXPECT_NE(Messages(run).find(c.refusal), std::string::npos) << given << "\n" << Messages(run);
+    EXPECT_EQ(OtherMessages(run, c.refusal), c.defaultAtFault ? HostsLine(c.refusal) : "") << given;
     EXPECT_TRUE(run.transcript.ends_with("(the messages say why).\n")) << given << ": not Incomplete";
     ExpectTheSameBuildWithoutServices(given, run);
+  }
+}
+
+// The configuration standing alone takes a reaction's class outside its
+// CLSSET, which the models over it refuse, with its note, and goes on.
+TEST(Driver, AConfigurationStandingAloneNotesAReactionsClassOutsideItsClasses) {
+  for (const char* c : {"0", "2"}) {
+    std::string run = "ZOVRXNCFG --set ComponentList=A,B ";
+    for (const auto& [path, value] : TwoReactions("GLHHW"))
+      run += "--set '" + path + "=" + (path == "RXNCLS(R2,1)" ? c : value) + "' ";
+    const DriverRun alone = Drive(run);
+    EXPECT_EQ(alone.exitCode, 0) << run << "\n" << alone.output;
+    EXPECT_EQ(Messages(alone), std::string("vlnexp: Structure ZOVRXNCFG: 1 inconsistent entry in the reaction data "
+                                           "skipped, the first: RXNCLS(R2,1) is ") +
+                                   c + ", which is no class of CLSSET\n")
+        << run;
   }
 }
 
