@@ -20,9 +20,10 @@
 // arrays follow, and one of as many kinetic classes over the components A,
 // B, 1 and 01 per class; a configuration of one reaction in the vapor phase
 // over 1,000, 2,000 and 4,000 components the time per component, each with a
-// stoichiometry record. Refusing them costs about what giving valid ones
-// costs: the same configuration at 1,000 and 2,000 reactions, each value
-// refused, against each value valid. A port's set of a polymer stream is
+// stoichiometry record; and a reaction model's check of a configuration of
+// 250 to 2,000 reactions, alone, the time per reaction. Refusing them costs
+// about what giving valid ones costs: the same configuration at 1,000 and
+// 2,000 reactions, each value refused, against each value valid. A port's set of a polymer stream is
 // checked against every element the rows read of it: a stream of 100, 200,
 // 400 and 800 segments, a port's segments given all but one, gives the time
 // per segment, and a stream on 2,000 sites, its outlet's sites given all but
@@ -46,6 +47,7 @@
 #include "compare.h"
 #include "frame/create.h"
 #include "kz_journal.h"
+#include "reactions/listed_reactions.h"
 #include "set_up.h"
 #include "types/material_ports.h"
 #include "types/solid_port.h"
@@ -228,6 +230,38 @@ double ClassesOverNamesOfOneNumber(int count) {
   settings.names = {"A", "B", "1", "01"};
   settings.values = {{"NCLS", std::to_string(count)}};
   return Counted("ZOVRXNCFG", settings);
+}
+
+// The reaction model's check of its configuration's listed reactions
+// (reactions/listed_reactions.h) alone, over a power-law configuration of
+// `count` reactions, each at its position with its class and concentration
+// type, set up untimed: the processor seconds of one check, the least of
+// five.
+double CheckOfListedReactions(int count) {
+  std::vector<std::pair<std::string, std::string>> values = Reactions(count, "1");
+  values.insert(values.end(), {{"NCLS", "1"}, {"NCONCTYPE", "1"}, {"ACTIVECLS(1)", "PowerLaw"}});
+  for (int k = 1; k <= count; ++k) {
+    const std::string r = "R" + std::to_string(k);
+    values.insert(values.end(), {{"RXNLIST(" + std::to_string(k) + ")", r}, {"RXNCLS(" + r + ",1)", "1"}});
+  }
+  Settings settings{2};
+  settings.values = std::move(values);
+  Flowsheet sheet;
+  KZ_ModelType* instance = nullptr;
+  SetUp(sheet, FactoryOf("ZOVRXNCFG"), "E1", settings, &instance);
+  auto& cfg = static_cast<KZ_ZOVRXNCFG&>(*instance);
+  double least = 0;
+  for (int run = 0; run < 5; ++run) {
+    ReadsCurrent reader;
+    Refusal refusal;
+    const double start = ProcessorSeconds();
+    CheckListedReactions(reader, cfg, refusal);
+    const double taken = ProcessorSeconds() - start;
+    if (refusal) Record({"the check of listed reactions stopped: " + std::string(refusal.Why())});
+    if (run == 0 || taken < least) least = taken;
+  }
+  Journal::Clear();
+  return least;
 }
 
 // The process's resident memory now and at its peak since the peak was last
@@ -451,6 +485,7 @@ void RegisterGrowth() {
   RegisterDoubling("element given a value", ElementsGivenAValue);
   RegisterDoubling("element refusing a set", ElementsRefusingASet);
   RegisterDoubling("class of a reaction configuration over A, B, 1 and 01", ClassesOverNamesOfOneNumber);
+  RegisterDoubling("reaction in the check of a configuration's listed reactions", CheckOfListedReactions);
   // A configuration's components, 1,000 to 4,000 (100 to 400 once).
   const std::vector<int> components = Once() ? std::vector<int>{100, 200, 400} : std::vector<int>{1000, 2000, 4000};
   RegisterDoubling("component of a reaction's phase", ComponentsOfAReactionsPhase, components);
