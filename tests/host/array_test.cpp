@@ -308,6 +308,46 @@ TEST(SetIndexedArray, AnElementOfTwoPositionsIsFoundByItsIndex) {
   EXPECT_EQ(m.NS.ElementCount(), 36) << "a look-up makes no element";
 }
 
+// Names that run on alike for more than their first characters, of one
+// length and of others, are each an element of their own: the array makes
+// one for every name, each found by its own name in any case, however the
+// look-ups run (last first, so that none meets the one it seeks beside the
+// last found), and none by a name the set does not hold.
+TEST(SetIndexedArray, NamesThatShareALongStartAreEachAnElementOfTheirOwn) {
+  const std::vector<std::string> names = {"COMPONENT1", "COMPONENT2", "COMPONENT10", "COMPONENT_OF_A_LONG_NAME_1",
+                                          "COMPONENT_OF_A_LONG_NAME_2"};
+  std::string listed;
+  for (const std::string& name : names) listed += name + "\"";
+  ArrayOwner one;
+  one.SetDims();
+  one.Give(one.NAMES, KZ_StrSetValue(listed.c_str()));
+  TwoPositionOwner two;
+  two.SetDims();
+  two.Give(two.NAMES, KZ_StrSetValue(listed.c_str()));
+  two.Give(two.N, KZ_IntSetValue(1, 2));
+  ASSERT_EQ(one.S.ElementCount(), 5);
+  ASSERT_EQ(two.NS.ElementCount(), 10);
+  for (auto name = names.rbegin(); name != names.rend(); ++name) {
+    std::string lower = *name;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const std::string& asked : {*name, lower}) {
+      SCOPED_TRACE(asked);
+      KZ_Type* element = one.S.Find(asked.c_str());
+      ASSERT_NE(element, nullptr);
+      EXPECT_EQ(element->ElementIndex(), (std::vector<std::string>{*name}));
+      for (int number : {2, 1}) {
+        KZ_Type* pair = two.NS.Find(number, asked.c_str());
+        ASSERT_NE(pair, nullptr) << number;
+        EXPECT_EQ(pair->ElementIndex(), (std::vector<std::string>{std::to_string(number), *name})) << number;
+      }
+    }
+  }
+  for (const char* other : {"COMPONENT", "COMPONENT3", "COMPONENT1 ", "COMPONENT_OF_A_LONG_NAME_3"}) {
+    EXPECT_EQ(one.S.Find(other), nullptr) << other;
+    EXPECT_EQ(two.NS.Find(1, other), nullptr) << other;
+  }
+}
+
 // Find makes an element of two positions that could not be made, as it
 // does one of one position.
 TEST(SetIndexedArray, FindMakesAnElementOfTwoPositionsThatFailedBefore) {
