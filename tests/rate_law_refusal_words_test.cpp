@@ -1,0 +1,198 @@
+// What a reaction model and a rate law make of a configuration by the rate
+// law of its reactions, through the driver as a user runs it: an
+// equilibrium reaction whose constant is not correlated reads no
+// concentration, so that its concentration type may be none; a class's
+// rate law is its name in any case; and a rate law set up over a reaction
+// without the record it reads is refused in its words, line for line. With
+// the host's services hidden, each builds the same.
+#include <gtest/gtest.h>
+#include <strings.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/driver_runs.h"
+#include "support/two_reactions.h"
+
+namespace {
+
+using ConfigurationValues = std::vector<std::pair<std::string, std::string>>;
+
+// The configuration E1 of two reactions (support/two_reactions.h) of the
+// rate law `law`, a generalised LHHW class (its name in any case) with one
+// subclass in the vapour on mole fractions; `changes` replace its values of
+// the same members, or come after them.
+std::string ConfigurationOf(const std::string& law, const ConfigurationValues& changes = {}) {
+  ConfigurationValues values = TwoReactions(law);
+  if (strcasecmp(law.c_str(), "GLHHW") == 0)
+    values.insert(values.end(), {{"CLSPARAM(1).NSUBCLS", "1"},
+                                 {"CLSPARAM(1).GLHHW(1).PHASE", "Vapor"},
+                                 {"CLSPARAM(1).GLHHW(1).CBASIS", "Mole fraction"},
+                                 {"CLSPARAM(1).GLHHW(1).NADSTERM", "1"},
+                                 {"CLSPARAM(1).GLHHW(1).ADSPARAM(1).ACTIVECOMPS", "A"}});
+  for (const auto& change : changes) {
+    const auto at =
+        std::find_if(values.begin(), values.end(), [&](const auto& value) { return value.first == change.first; });
+    if (at == values.end())
+      values.push_back(change);
+    else
+      *at = change;
+  }
+  std::string run = "--structure E1=ZOVRXNCFG --set E1.ComponentList=A,B ";
+  for (const auto& [path, value] : values) run += "--set 'E1." + path + "=" + value + "' ";
+  return run;
+}
+
+const std::string kOverE1 = "--set ComponentList=A,B --set IRXNCFG=E1 ";
+const std::string kRateOverE1 = "ZOVRXNRATE " + kOverE1;
+const std::string kPlugFlowOverE1 = "ZOVPLUGRXNRATE " + kOverE1;
+
+// The messages of a run: what it wrote before its transcript.
+std::string MessagesOf(const DriverRun& run) { return run.output.substr(0, run.output.size() - run.transcript.size()); }
+
+// Runs `given`: taken without a word where `refusal` is empty, else refused
+// with `refusal` one of the lines of its messages; with the host's services
+// hidden, it builds the same.
+void ExpectTakenOrRefused(const std::string& given, const std::string& refusal) {
+  const DriverRun run = Drive(given);
+  const std::string messages = MessagesOf(run);
+  if (refusal.empty()) {
+    EXPECT_EQ(run.exitCode, 0) << given << "\n" << run.output;
+    EXPECT_EQ(messages, "") << given;
+  } else {
+    EXPECT_EQ(run.exitCode, kRefused) << given << "\n" << run.output;
+    EXPECT_NE(("\n" + messages).find("\n" + refusal + "\n"), std::string::npos) << given << "\n" << messages;
+  }
+  ExpectTheSameBuildWithoutServices(given, run);
+}
+
+// An equilibrium reaction whose constant is computed rigorously (its method
+// "Rigorous", in any case, the property option not "Simple") reads
+// activities, not its concentration type's concentrations: a
+// concentration type of none is taken without a word, for one reaction or
+// two. One whose constant is correlated (its method "Correlation", or the
+// property option "Simple") reads them, and is refused naming its
+// RXNCONCTYPE: the first such reaction, where the other is rigorous.
+TEST(Driver, AnEquilibriumReactionReadsAConcentrationTypeOnlyWhereItsConstantIsCorrelated) {
+  const std::string none =
+      " of configuration \"E1\" is 2, which is none of its concentration types, whose concentrations its rate law "
+      "reads";
+  const struct {
+    ConfigurationValues changes;
+    std::string model;
+    std::string refusal;  // the line among the messages; none where taken
+  } cases[] = {
+      {{{"RXNPARAM(R1).KEQMETHOD", "Rigorous"}, {"RXNCONCTYPE(R1)", "2"}}, kRateOverE1, ""},
+      {{{"RXNPARAM(R1).KEQMETHOD", "rigorous"},
+        {"RXNPARAM(R2).KEQMETHOD", "Rigorous"},
+        {"RXNCONCTYPE(R1)", "2"},
+        {"RXNCONCTYPE(R2)", "3"}},
+       kPlugFlowOverE1,
+       ""},
+      {{{"RXNCONCTYPE(R1)", "2"}}, kRateOverE1, "vlnexp: IRXNMODEL: RXNCONCTYPE(R1)" + none},
+      {{{"RXNPARAM(R1).KEQMETHOD", "Correlation"}, {"RXNCONCTYPE(R1)", "2"}},
+       kPlugFlowOverE1,
+       "vlnexp: IRXNMODEL(1): RXNCONCTYPE(R1)" + none},
+      {{{"RXNPARAM(R1).KEQMETHOD", "Rigorous"}, {"PROPOPTION", "Simple"}, {"RXNCONCTYPE(R1)", "2"}},
+       kRateOverE1,
+       "vlnexp: IRXNMODEL: RXNCONCTYPE(R1)" + none},
+      {{{"RXNPARAM(R1).KEQMETHOD", "Rigorous"}, {"RXNCONCTYPE(R1)", "3"}, {"RXNCONCTYPE(R2)", "2"}},
+       kPlugFlowOverE1,
+       "vlnexp: IRXNMODEL(1): RXNCONCTYPE(R2)" + none},
+  };
+  for (const auto& c : cases) ExpectTakenOrRefused(ConfigurationOf("Equil", c.changes) + c.model, c.refusal);
+}
+
+// A class whose ACTIVECLS names the generalised LHHW law in another case is
+// of that law: a reaction of it is held to the class's subclasses, and one
+// outside them is refused in the words the upper-case name gives (the first
+// such reaction, of two); inside them it is taken.
+TEST(Driver, AGeneralisedLhhwClassNamedInAnyCaseHoldsItsReactionsToItsSubclasses) {
+  const std::string outside =
+      "vlnexp: IRXNMODEL(1): RXNCLS(R1, 2) of configuration \"E1\" is 2, which is no subclass of class 1 (its "
+      "NSUBCLS is 1)";
+  const struct {
+    std::string law;
+    ConfigurationValues changes;
+    std::string refusal;  // the line among the messages; none where taken
+  } cases[] = {
+      {"glhhw", {}, ""},
+      {"GLHHW", {{"RXNCLS(R1,2)", "2"}}, outside},
+      {"glhhw", {{"RXNCLS(R1,2)", "2"}}, outside},
+      {"Glhhw", {{"RXNCLS(R1,2)", "2"}, {"RXNCLS(R2,2)", "3"}}, outside},
+  };
+  for (const auto& c : cases) ExpectTakenOrRefused(ConfigurationOf(c.law, c.changes) + kPlugFlowOverE1, c.refusal);
+}
+
+// A rate law standing alone over a reaction whose record lacks what it
+// reads, as the configuration's RXNLIST, RXNCLS, NCLS, ACTIVECLS or the
+// reaction's RXNCLASS leave it: the LHHW law without its LHHW record, the
+// equilibrium constant (in the equilibrium law, or alone) without its
+// temperature approach, which its class or its reverse parameters call for;
+// and the rigorous constant over a component outside its component list, or
+// without its coefficient in the reaction. Each is refused in its words,
+// naming what the record is.
+TEST(Driver, ARateLawOverAReactionWithoutWhatItReadsIsRefusedInItsWords) {
+  const std::string lhhw = "LHHWRXNRATE " + kOverE1 + "--set PARENT.IRXNCONCTYPE=1 --set PARENT.IRXN=";
+  const std::string equilibrium =
+      "EQUILRXNRATE " + kOverE1 + "--set PARENT.ICLS=1 --set PARENT.IRXNCONCTYPE=1 --set PARENT.IRXN=";
+  const std::string constant = "CALCKEQ --set IRXNCFG=E1 --set PARENT.IRXN=R1 --set ComponentList=";
+  const std::string noLhhw = "vlnexp: Model LHHWRXNRATE: reaction R1 of configuration \"E1\" has no LHHW record: ";
+  const std::string noApproach = "vlnexp: EQUILCALC: reaction R1 of configuration \"E1\" has no DTEQ(1): ";
+  const std::string keqMethod = "RXNPARAM(R1).KEQMETHOD";
+  const struct {
+    std::string law;
+    ConfigurationValues changes;
+    std::string model;
+    std::string refusal;  // the line among the messages
+  } cases[] = {
+      {"PowerLaw", {}, lhhw + "R1", noLhhw + "its RXNCLASS is \"PowerLaw\""},
+      {"LHHW", {{"RXNLIST(1)", ""}}, lhhw + "R1", noLhhw + "its RXNCLASS is \"PowerLaw\""},
+      {"LHHW", {{"ACTIVECLS(1)", ""}}, lhhw + "R1", noLhhw + "its RXNCLASS is \"\""},
+      {"LHHW",
+       {{"NCLS", "2"}, {"RXNCLS(R1,1)", "2"}, {"ACTIVECLS(2)", "GLHHW"}},
+       lhhw + "R1",
+       noLhhw + "its RXNCLASS is \"GLHHW\""},
+      {"LHHW", {{"RXNPARAM(R1).RXNCLASS", "PowerLaw"}}, lhhw + "R1", noLhhw + "its RXNCLASS is \"PowerLaw\""},
+      {"LHHW",
+       {{"RXNPARAM(R2).RXNCLASS", "Equil"}},
+       lhhw + "R2",
+       "vlnexp: Model LHHWRXNRATE: reaction R2 of configuration \"E1\" has no LHHW record: its RXNCLASS is \"Equil\""},
+      {"PowerLaw", {}, equilibrium + "R1", noApproach + "its RXNCLASS is \"PowerLaw\", REVERSIBLE \"No\""},
+      {"Equil",
+       {{"RXNLIST(1)", ""}},
+       equilibrium + "R1",
+       noApproach + "its RXNCLASS is \"PowerLaw\", REVERSIBLE \"No\""},
+      {"Equil",
+       {{"NCLS", "2"}, {"RXNCLS(R1,1)", "2"}, {"ACTIVECLS(2)", "LHHW"}},
+       equilibrium + "R1",
+       noApproach + "its RXNCLASS is \"LHHW\", REVERSIBLE \"No\""},
+      {"PowerLaw",
+       {{"RXNPARAM(R1).REVERSIBLE", "Yes"}, {"RXNPARAM(R1).REVPARAMCALC", "User-Specified"}},
+       equilibrium + "R1",
+       noApproach + "its RXNCLASS is \"PowerLaw\", REVERSIBLE \"Yes\""},
+      {"Equil",
+       {{"RXNPARAM(R2).RXNCLASS", "LHHW"}},
+       equilibrium + "R2",
+       "vlnexp: EQUILCALC: reaction R2 of configuration \"E1\" has no DTEQ(1): its RXNCLASS is \"LHHW\", REVERSIBLE "
+       "\"No\""},
+      {"PowerLaw",
+       {},
+       constant + "A,B",
+       "vlnexp: Model CALCKEQ: reaction R1 of configuration \"E1\" has no DTEQ(1): its RXNCLASS is \"PowerLaw\", "
+       "REVERSIBLE \"No\""},
+      {"Equil",
+       {{keqMethod, "Rigorous"}},
+       constant + "A",
+       "vlnexp: Model CALCKEQ: component B of reaction R1 is not in the component list"},
+      {"Equil",
+       {{keqMethod, "Rigorous"}, {"CSTOICH(Vapor,B).ACTIVERXN", "R2"}},
+       constant + "A,B",
+       "vlnexp: Model CALCKEQ: CSTOICH(Vapor, B) of configuration \"E1\" gives no coefficient in reaction R1"},
+  };
+  for (const auto& c : cases) ExpectTakenOrRefused(ConfigurationOf(c.law, c.changes) + c.model, c.refusal);
+}
+
+}  // namespace
