@@ -815,6 +815,12 @@ const char* const kEveryStructureMember[] = {"ZOVRXNRATE",           "ZOVRXNRATE
                                              "ZOVPLUGRXNRATECUSTOM", "ZOVRXNCONTAINER",  "LHHWRXNRATE",
                                              "EQUILRXNRATE",         "PROPS_EFLASH"};
 
+// Whether the runs of `type` sweep every member of the structure it reads.
+bool SweepsEveryStructureMember(const std::string& type) {
+  return std::any_of(std::begin(kEveryStructureMember), std::end(kEveryStructureMember),
+                     [&](const char* swept) { return type == swept; });
+}
+
 Survey Surveyed(const std::string& type, const Components& components, const Settings& base,
                 const Structure* structure = nullptr, const Lists& lists = {}) {
   Survey survey{components, base, structure, lists, {}, {}, {}, {components}};
@@ -834,8 +840,7 @@ Survey Surveyed(const std::string& type, const Components& components, const Set
       CollectNameSets(*defined, survey.sets);
       std::set<const KZ_Containable*> its;
       Collect(*defined, Root{defined, ""}, its, survey.structureMembers);
-      const bool every = std::any_of(std::begin(kEveryStructureMember), std::end(kEveryStructureMember),
-                                     [&](const char* swept) { return type == swept; });
+      const bool every = SweepsEveryStructureMember(type);
       std::erase_if(survey.structureMembers, [&](const Member& member) {
         // An attribute (a text's valid list) is its value's.
         const bool attribute = member.kind == Kind::kValidList || member.kind == Kind::kOwnBound ||
@@ -1456,6 +1461,24 @@ void AddStructureCases(const Survey& survey, std::vector<Case>& cases) {
   }
 }
 
+// Each row gives its case on every survey over a structure of its type,
+// in the runs of a type that sweeps each member of the structure: a row that
+// gives none is swept no more.
+void ExpectEachCountAndElementGiven(const std::string& type, const std::vector<Survey>& surveys,
+                                    const std::vector<Case>& cases) {
+  if (!SweepsEveryStructureMember(type)) return;
+  for (const Survey& survey : surveys)
+    for (const CountAndElement& row : kCountsAndElements) {
+      if (!survey.structure || survey.structure->type != std::string(row.count.type)) continue;
+      const bool given = std::any_of(cases.begin(), cases.end(), [&](const Case& c) {
+        return c.survey == &survey && c.structureGiven.size() == 2 && c.structureGiven[0].first == row.count.member &&
+               c.structureGiven[1].first == row.element;
+      });
+      EXPECT_TRUE(given) << type << " over " << survey.structure->name << ": " << row.count.member << " one more, with "
+                         << row.element << " on the new element, is swept no more";
+    }
+}
+
 // Every run of a type's sweep.
 std::vector<Case> Cases(const std::string& type, const std::vector<Survey>& surveys) {
   std::vector<Case> cases;
@@ -2071,6 +2094,7 @@ TEST_P(BadInput, IsRefusedOnceOrNotedAndBuildsWhatTheValueBeforeBuilds) {
         << type << " " << member.path << " names a structure, and no base fills it: the members of the elements "
         << "it makes with a structure named are swept no more";
   const std::vector<Case> cases = Cases(type, surveys);
+  ExpectEachCountAndElementGiven(type, surveys, cases);
   Builds builds(BuildsFolder(), type);
   for (const Case& c : cases) {
     const Outcome outcome = SetUpCase(type, c, true);
