@@ -66,8 +66,9 @@ void CheckReaction(Reader& r, KZ_ZOVRXNCFG& cfg, const char* reaction, Refusal& 
     if (!TextIs(r.Val(classRecord->RXNCLASS), "GLHHW"))
       return refusal.Note(classRecord->RXNCLASS,
                           "CLSPARAM(%d).RXNCLASS of configuration \"%s\" is \"%s\", where ACTIVECLS(%d) is "
-                          "\"GLHHW\": the class holds no subclass, which reaction %s of the class takes",
-                          c, configuration.text, Shown(r.Val(classRecord->RXNCLASS)).text, c, shown.text);
+                          "\"%s\": the class holds no subclass, which reaction %s of the class takes",
+                          c, configuration.text, Shown(r.Val(classRecord->RXNCLASS)).text, c, Shown(rateLaw).text,
+                          shown.text);
     const int s = r.Val(*subclass);
     if (!(r.Val(classRecord->KZ_GLHHW_SET1) >= s))
       return refusal.Note(*subclass,

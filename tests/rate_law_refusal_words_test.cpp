@@ -108,7 +108,8 @@ TEST(Driver, AnEquilibriumReactionReadsAConcentrationTypeOnlyWhereItsConstantIsC
 // A class whose ACTIVECLS names the generalised LHHW law in another case is
 // of that law: a reaction of it is held to the class's subclasses, and one
 // outside them is refused in the words the upper-case name gives (the first
-// such reaction, of two); inside them it is taken.
+// such reaction, of two), and a class record of another law in words that
+// quote the name as given; inside them it is taken.
 TEST(Driver, AGeneralisedLhhwClassNamedInAnyCaseHoldsItsReactionsToItsSubclasses) {
   const std::string outside =
       "vlnexp: IRXNMODEL(1): RXNCLS(R1, 2) of configuration \"E1\" is 2, which is no subclass of class 1 (its "
@@ -122,6 +123,10 @@ TEST(Driver, AGeneralisedLhhwClassNamedInAnyCaseHoldsItsReactionsToItsSubclasses
       {"GLHHW", {{"RXNCLS(R1,2)", "2"}}, outside},
       {"glhhw", {{"RXNCLS(R1,2)", "2"}}, outside},
       {"Glhhw", {{"RXNCLS(R1,2)", "2"}, {"RXNCLS(R2,2)", "3"}}, outside},
+      {"glhhw",
+       {{"CLSPARAM(1).RXNCLASS", "LHHW"}},
+       "vlnexp: IRXNMODEL(1): CLSPARAM(1).RXNCLASS of configuration \"E1\" is \"LHHW\", where ACTIVECLS(1) is "
+       "\"glhhw\": the class holds no subclass, which reaction R1 of the class takes"},
   };
   for (const auto& c : cases) ExpectTakenOrRefused(ConfigurationOf(c.law, c.changes) + kPlugFlowOverE1, c.refusal);
 }
