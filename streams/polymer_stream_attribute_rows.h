@@ -2,11 +2,12 @@
 // state, each under its own statement numbers, and the tests they share.
 //
 // A row reads an inlet attribute only when the stream has selected its name.
-// A stream carrying polymer states none of its equations without the
-// composite zeroth moment and segment flows ("ZMOM", "SFLOW"; with sites
-// "SZMOM", "SSFLOW"), or a second moment or segment flow under a test on
-// another attribute (streams/polymer_stream_read_attributes.h lists them);
-// the check of the ports' sets walks these rows over any selection.
+// A stream carrying polymer whose selection lacks the composite zeroth
+// moment and segment flows ("ZMOM", "SFLOW"; with sites "SZMOM", "SSFLOW"),
+// or a second moment or segment flow under a test on another attribute
+// (streams/polymer_stream_read_attributes.h lists them), stops before any
+// of these rows: the tests on them here only keep a row from an element
+// that is not there.
 #pragma once
 #include "streams/polymer_stream.h"
 #include "streams/polymer_stream_shapes.h"
