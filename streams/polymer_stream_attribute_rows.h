@@ -1,12 +1,13 @@
 // Rows that several groups of the polymer stream's attribute equations
 // state, each under its own statement numbers, and the tests they share.
 //
-// A row reads an inlet attribute only when the stream has selected its name:
-// the rows that read the composite zeroth moment and segment flows ("ZMOM",
-// "SFLOW"; with sites "SZMOM", "SSFLOW"), or a second moment or segment flow
-// under a test on another attribute, are left out without them, in both
-// passes alike (the counting pass says so once, at the start of the
-// attribute equations; streams/polymer_stream_read_attributes.h lists them).
+// A row reads an inlet attribute only when the stream has selected its name.
+// A stream carrying polymer whose selection lacks the composite zeroth
+// moment and segment flows ("ZMOM", "SFLOW"; with sites "SZMOM", "SSFLOW"),
+// or a second moment or segment flow under a test on another attribute
+// (streams/polymer_stream_read_attributes.h lists them), stops before any
+// of these rows: the tests on them here only keep a row from an element
+// that is not there.
 #pragma once
 #include "streams/polymer_stream.h"
 #include "streams/polymer_stream_shapes.h"

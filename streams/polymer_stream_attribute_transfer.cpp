@@ -3,42 +3,14 @@
 // attributes that a connected inlet leaves unmatched. A feed's attributes,
 // the derived attributes and the flows per unit polymer follow in the files
 // of the next groups, under the same branches.
-#include <algorithm>
-#include <cstdio>
-
-#include "frame/host_services.h"
 #include "streams/polymer_stream.h"
 #include "streams/polymer_stream_attribute_rows.h"
-#include "streams/polymer_stream_read_attributes.h"
 #include "types/data_access.h"
 
 using polymer_stream::CatalystFlows;
 using polymer_stream::CatalystSiteFractions;
-using polymer_stream::EachUnselected;
 using polymer_stream::InitiatorFlows;
 using polymer_stream::MassFlowRows;
-using polymer_stream::ReadAttribute;
-
-namespace {
-
-// One diagnostic names every attribute the rows read that the stream has not
-// selected.
-template <class Walk>
-void ReportUnselectedAttributes(KZ_POLYMERSTREAM& s, Walk& w) {
-  char missing[400] = "";
-  size_t used = 0;
-  auto selects = [&](KZ_STRINGSET KZ_POLYMERSTREAM::*names, const char* name) { return s.Selects(w, s.*names, name); };
-  EachUnselected(s.HasSites(w), selects, [&](const ReadAttribute& a) {
-    const int written = std::snprintf(missing + used, sizeof missing - used, "%s\"%s\" in %s", used ? ", " : "", a.name,
-                                      MemberPath(s.*a.names).text);
-    used = std::min(used + static_cast<size_t>(std::max(written, 0)), sizeof missing - 1);
-  });
-  if (used > 0)
-    Note(s, &s.ALLATTS, "the polymer attributes %s are not selected; the equations that read them are left out",
-         missing);
-}
-
-}  // namespace
 
 template <class Walk>
 void KZ_POLYMERSTREAM::AttributeTransfer(Walk& w) {
@@ -85,7 +57,6 @@ void KZ_POLYMERSTREAM::AttributeTransfer(Walk& w) {
     return;
   }
 
-  if constexpr (Walk::kReports) ReportUnselectedAttributes(*this, w);
   names(Common(w, OUT_P.ATTS, IN_F.ATTS), [&](const char* a) { equal(199, out.POLSCALAR(a), in.POLSCALAR(a)); });
   names(Common(w, OUT_P.SEGMENTS, IN_F.SEGMENTS), [&](const char* g) {
     names(Common(w, OUT_P.SEGATTS, IN_F.SEGATTS),

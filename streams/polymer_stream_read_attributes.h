@@ -1,10 +1,10 @@
 // The inlet attributes that the polymer stream's rows read without a test of
 // their own: the composite zeroth moment and segment flows, with sites the
 // site ones, and a second moment or segment flow where another attribute is
-// selected beside it. A selection that lacks one leaves those rows out,
-// which the counting pass notes (polymer_stream_attribute_transfer.cpp); a
-// value of the user's that would make the stream lack one is refused
-// (polymer_stream_selections.cpp).
+// selected beside it. A stream carrying polymer whose selection lacks one
+// is refused: a value of the user's that would make it lack one as the
+// statements run, the option or flowsheet-wide set that leaves one out
+// before any equation (polymer_stream_selections.cpp).
 #pragma once
 #include "streams/polymer_stream.h"
 

@@ -2,9 +2,12 @@
 // polymer, catalyst, segment and site sets and the selected attribute names
 // from the component list's options, the attribute sets, the scale of each
 // selected attribute, start values and lower bounds of the averages and
-// fractions, and the points of the molecular-weight distribution. A site
-// count or an attribute set of the user's under which the rows of a stream
-// carrying polymer would read an attribute it lacks is refused.
+// fractions, and the points of the molecular-weight distribution. A value
+// of the user's under which the rows of a stream carrying polymer would
+// read an attribute its families lack is refused (a site count, the
+// selection, a family; the switch POLYMER_IN_STREAM, where the option
+// "POLY-ATT" selects nothing), and so is the component-list option or the
+// flowsheet-wide set that leaves one out, which stops the stream.
 #include <climits>
 #include <cmath>
 
@@ -61,33 +64,67 @@ constexpr PolymerFamily kPolymerFamilies[] = {
     {&KZ_POLYMERSTREAM::SITESEGATTS, &KZ_POLYMERSTREAM::SITESEGATTSET},
 };
 
+// The attributes that the rows of a stream carrying polymer, with sites or
+// without, read and would lack were each family the names of `selection`
+// that its flowsheet-wide set holds, as the statements derive it.
+KZ_SetValue LackedUnder(KZ_POLYMERSTREAM& s, Assigner& a, bool sites, const YWValue& selection) {
+  auto holds = [&](KZ_STRINGSET KZ_POLYMERSTREAM::*names, const char* name) {
+    for (const PolymerFamily& family : kPolymerFamilies)
+      if (family.names == names)
+        return ValueContains(name, selection) && ValueContains(name, a.Val(*(s.*family.flowsheetNames)));
+    return false;
+  };
+  KZ_SetValue lacking;
+  polymer_stream::EachUnselected(sites, holds, [&](const polymer_stream::ReadAttribute& read) {
+    lacking += KZ_StrSetValue(KZ_Concat(read.name, "\""));
+  });
+  return lacking;
+}
+
+// A stream told it carries polymer whose option "POLY-ATT" selects no
+// attribute, with the option's sites or without: nothing gives what its
+// rows read of the inlet. POLYMER_IN_STREAM is refused, and the stream carries none; should a
+// holder's assignment hand it "Yes" again, the stream stops.
+void RefuseCarryingNoAttribute(KZ_POLYMERSTREAM& s, Assigner& a, bool sites, const YWValue& option) {
+  if (option.SetSize() > 0 || !s.CarriesPolymer(a)) return;
+  a.Refuse(s.POLYMER_IN_STREAM, YWValue("No"),
+           "POLYMER_IN_STREAM is \"%s\", but the component list's option \"POLY-ATT\" selects no attribute: "
+           "nothing gives %s, which the equations read of the inlet",
+           Shown(a.Val(s.POLYMER_IN_STREAM)).text, Assigner::Listed(LackedUnder(s, a, sites, option)).text);
+  if (s.CarriesPolymer(a)) a.StopOverRefusedInput();
+}
+
 // A site count of the user's, other than the option's `count`, that gives a
 // stream carrying polymer sites whose rows read attributes the selection
 // lacks (the option "POLY-ATT" within the flowsheet-wide sets, as the
 // families take it after): refused, NSITES holding `count` again. Where
 // the option's own count gives such sites, the option cannot be put back:
-// the rows are left out, with a note.
+// it is refused, and the stream stops (RefuseUnreadableSelection).
 void RefuseSitesWithoutTheirAttributes(KZ_POLYMERSTREAM& s, Assigner& a, int count, const YWValue& selection) {
   const int given = a.Val(s.NSITES);
   if (given == count || given < 1 || !s.CarriesPolymer(a)) return;
-  auto holds = [&](KZ_STRINGSET KZ_POLYMERSTREAM::*names, const char* name) {
-    for (const PolymerFamily& family : kPolymerFamilies)
-      if (family.names == names) {
-        YWValue selected = selection;
-        selected *= a.Val(*(s.*family.flowsheetNames));
-        return ValueContains(name, selected) != 0;
-      }
-    return false;
-  };
-  KZ_SetValue lacking;
-  polymer_stream::EachUnselected(true, holds, [&](const polymer_stream::ReadAttribute& read) {
-    lacking += KZ_StrSetValue(KZ_Concat(read.name, "\""));
-  });
+  const KZ_SetValue lacking = LackedUnder(s, a, true, selection);
   if (lacking.SetSize() > 0)
     a.Refuse(s.NSITES, YWValue(count),
-             "NSITES is %d, which gives the polymer sites, but the attribute selection lacks %s, which the equations "
-             "read at each site",
-             given, Assigner::Listed(lacking).text);
+             "NSITES is %d, which gives the polymer sites, where the component list's option \"SITES\" gives %d, "
+             "but the attribute selection lacks %s, which the equations read at each site",
+             given, count, Assigner::Listed(lacking).text);
+}
+
+// A selection of the user's within the option "POLY-ATT" keeps each
+// attribute of `option` that the rows of a stream carrying polymer read:
+// one that drops any is refused, and the families take the option's names.
+// No array follows the selection itself, so the stream goes on.
+void RefuseDroppedSelection(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& option) {
+  if (!s.CarriesPolymer(a)) return;
+  const bool sites = s.HasSites(a);
+  KZ_SetValue dropped = LackedUnder(s, a, sites, a.Val(s.POLYATTSEL));
+  dropped -= LackedUnder(s, a, sites, option);
+  if (dropped.SetSize() > 0)
+    a.Refuse(s.POLYATTSEL, option,
+             "POLYATTSEL lacks %s, which the component list's option \"POLY-ATT\" holds and the equations read of "
+             "the inlet",
+             Assigner::Listed(dropped).text);
 }
 
 // A family of a polymer's attributes that the user narrows within its
@@ -110,6 +147,59 @@ void RefuseDroppedReads(KZ_POLYMERSTREAM& s, Assigner& a, KZ_STRINGSET& family, 
   if (dropped.SetSize() > 0)
     a.Refuse(family, selected, "%s lacks %s, which the selection POLYATTSEL holds and the equations read of the inlet",
              MemberPath(family, &s).text, Assigner::Listed(dropped).text);
+}
+
+// The component list's options under which the rows of a stream carrying
+// polymer read `lacking`, which the option "POLY-ATT" lacks: its site
+// attributes, where the option "SITES" gives the sites, or others.
+void RefuseOptions(KZ_POLYMERSTREAM& s, Assigner& a, bool sites, const KZ_SetValue& lacking) {
+  KZ_ComponentListOptionArray& options = s.ComponentList()->Options();
+  const ShownText listed = Assigner::Listed(lacking);
+  if (sites) {
+    KZ_ComponentListOption& count = options(ListOption("SITES"));
+    a.RefuseInput(count,
+                  "the component list's option \"SITES\" is %s, which gives the polymer sites, but the attribute "
+                  "selection lacks %s, which the equations read at each site",
+                  Assigner::Listed(count.v()).text, listed.text);
+  } else {
+    a.RefuseInput(options(ListOption("POLY-ATT")),
+                  "the component list's option \"POLY-ATT\" lacks %s, which the equations read of the inlet",
+                  listed.text);
+  }
+}
+
+// The rows of a stream carrying polymer read an attribute its families lack
+// where no member of the user's made them lack it (those are refused as they
+// are met): the component list's option "POLY-ATT", which selects some,
+// lacks it, or a flowsheet-wide set leaves out one the option selects.
+// Neither can be put back, and no equation the stream would build is whole:
+// each is refused in a line of its own, about what holds the value, and the
+// stream stops.
+void RefuseUnreadableSelection(KZ_POLYMERSTREAM& s, Assigner& a, const YWValue& option) {
+  if (!s.CarriesPolymer(a)) return;
+  const bool sites = s.HasSites(a);
+  KZ_SetValue ofOption, ofSet[std::size(kPolymerFamilies)];
+  auto selects = [&](KZ_STRINGSET KZ_POLYMERSTREAM::*names, const char* name) { return s.Selects(a, s.*names, name); };
+  polymer_stream::EachUnselected(sites, selects, [&](const polymer_stream::ReadAttribute& read) {
+    const KZ_StrSetValue name(KZ_Concat(read.name, "\""));
+    if (!ValueContains(read.name, option)) {
+      ofOption += name;
+      return;
+    }
+    // The option holds it: the family's flowsheet-wide set left it out.
+    for (size_t k = 0; k < std::size(kPolymerFamilies); ++k)
+      if (kPolymerFamilies[k].names == read.names) ofSet[k] += name;
+  });
+  bool refused = ofOption.SetSize() > 0;
+  if (refused) RefuseOptions(s, a, sites, ofOption);
+  for (size_t k = 0; k < std::size(kPolymerFamilies); ++k) {
+    if (ofSet[k].SetSize() == 0) continue;
+    KZ_Global<KZ_STRINGSET>& names = s.*kPolymerFamilies[k].flowsheetNames;
+    a.RefuseInput(*names, "%s lacks %s, which the selection POLYATTSEL holds and the equations read of the inlet",
+                  MemberPath(names, &s).text, Assigner::Listed(ofSet[k]).text);
+    refused = true;
+  }
+  if (refused) a.StopOverRefusedInput();
 }
 
 // A distribution point as an integer, truncated toward zero. A point that is
@@ -152,16 +242,20 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
   a.Set(136, SEGMENTS, options(ListOption("Segments")).v());
   segments([&](const char* s) { a.Set(137, ASEG, s); });
   const int count = OptionCount(a, options(ListOption("SITES")), "SITES", "sites");
+  const KZ_SetValue option(options(ListOption("POLY-ATT")).v());
+  RefuseCarryingNoAttribute(*this, a, count > 0, option);
   a.Set(138, NSITES, count);
-  RefuseSitesWithoutTheirAttributes(*this, a, count, options(ListOption("POLY-ATT")).v());
+  RefuseSitesWithoutTheirAttributes(*this, a, count, option);
   a.Derive(139, SITES, CountedRange(a.Val(NSITES)), "NSITES");
-  a.Set(140, POLYATTSEL, options(ListOption("POLY-ATT")).v());
+  a.Set(140, POLYATTSEL, option);
+  RefuseDroppedSelection(*this, a, option);
   a.Set(141, CATATTSEL, options(ListOption("CATA-ATT")).v());
 
   selected(142, ATTS, POLYATTSEL, ATTSET);
   selected(143, SEGATTS, POLYATTSEL, SEGATTSET);
   selected(144, SITEATTS, POLYATTSEL, SITEATTSET);
   selected(145, SITESEGATTS, POLYATTSEL, SITESEGATTSET);
+  RefuseUnreadableSelection(*this, a, option);
   selected(146, CATATTS, CATATTSEL, CATATTSET);
   selected(147, CATSITEATTS, CATATTSEL, CATSITEATTSET);
   YWValue all = a.Val(POLYATTSEL);
@@ -231,3 +325,4 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
     a.Derive(232, RSET, UnionFn85090544(),
              "RARRAY, which holds no point unless DISTRIBUTION is On and POLYMER_IN_STREAM Yes");
 }
+

@@ -6,8 +6,6 @@
 
 namespace polymer_stream {
 
-using stream_shapes::Holds;
-
 // A specified total that the user fixed or a connection gives.
 template <class Reader>
 bool FixedOrConnected(Reader& r, KZ_REALVARIABLE& x) {

@@ -240,13 +240,15 @@ TEST(Driver, APolymerStreamsFamilyKeepsTheAttributesItsRowsRead) {
 
 // A site count of the user's that gives a stream carrying polymer sites
 // whose attributes the selection lacks (the zeroth moment and segment flows,
-// a second moment beside a third) is refused: the stream builds what it
-// builds without it, on the option's count, and says so in one line. The
-// option's own count, one whose sites the selection serves, and a stream
-// without polymer take it.
+// a second moment beside a third) is refused in words that name the count
+// the option gives: the stream builds what it builds without it, on the
+// option's count, and says so in one line. The option's own count, one
+// whose sites the selection serves, and a stream without polymer take it.
+// (Where the option's own count gives such sites, the option is refused
+// too: polymer_stream_routes_test.cpp.)
 TEST(Driver, APolymerStreamsSiteCountGivesNoSitesWhoseAttributesTheSelectionLacks) {
   const std::string composite = kTwoSegmentPolymer + "--set ComponentList.POLY-ATT=ZMOM,SFLOW,SMOM ";
-  const std::string oneSite = PolymerOnSites("1", "ZMOM,SFLOW,SZMOM");
+  const std::string oneSite = PolymerOnSites("1", "ZMOM,SFLOW,SZMOM,SSFLOW");
   const std::string withoutPolymer =
       "POLYMERSTREAM --set ComponentList=A,P,S1,S2 --set ComponentList.Polymer=P --set ComponentList.Segments=S1,S2 "
       "--set ComponentList.POLY-ATT=ZMOM,SFLOW,SMOM ";
@@ -262,9 +264,8 @@ TEST(Driver, APolymerStreamsSiteCountGivesNoSitesWhoseAttributesTheSelectionLack
       {composite + "--set IN_F.CONNECTED=true --set DERIVEDATTRIBUTES=Yes --set SENSORACTIVE=Yes ", "2",
        "SZMOM, SSFLOW"},
       {PolymerOnSites("", "ZMOM,SFLOW,SZMOM,SSFLOW,STMOM"), "2", "SSMOM"},
-      // The option's site lacks its flows too: the stream builds on it.
-      {oneSite, "2", "SSFLOW"},
       {oneSite, "1", nullptr, oneSite},
+      {oneSite, "3", nullptr, PolymerOnSites("3", "ZMOM,SFLOW,SZMOM,SSFLOW")},
       {PolymerOnSites(""), "2", nullptr, PolymerOnSites("2")},
       {withoutPolymer, "2", nullptr, withoutPolymer + "--set ComponentList.SITES=2"},
   };
@@ -282,8 +283,9 @@ TEST(Driver, APolymerStreamsSiteCountGivesNoSitesWhoseAttributesTheSelectionLack
     ASSERT_EQ(without.exitCode, 0) << c.run << "\n" << without.output;
     EXPECT_EQ(given.exitCode, kRefused) << arguments << "\n" << given.output;
     EXPECT_EQ(given.output, std::string("vlnexp: Model POLYMERSTREAM: NSITES is ") + c.count +
-                                ", which gives the polymer sites, but the attribute selection lacks " + c.lacking +
-                                ", which the equations read at each site\n" + without.output);
+                                ", which gives the polymer sites, where the component list's option \"SITES\" gives "
+                                "0, but the attribute selection lacks " +
+                                c.lacking + ", which the equations read at each site\n" + without.output);
     EXPECT_EQ(given.transcript, without.transcript);
   }
 }

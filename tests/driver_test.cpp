@@ -603,9 +603,11 @@ TEST(Driver, WhatTheSetUpFindsIsReportedOnceWithItsExitStatus) {
        "SITES is 10001abc, above the limit of 10000 elements for any range; none are built\n", true, ""},
       {"POLYMERSTREAM --set NSITES=10001",
        "Model POLYMERSTREAM: NSITES is 10001, above the limit of 10000 elements for any range\n", true, ""},
-      {"POLYMERSTREAM --set DISTRIBUTION=On --set POLYMER_IN_STREAM=Yes --set NPTSMWD=10001",
+      {"POLYMERSTREAM --set ComponentList.POLY-ATT=ZMOM,SFLOW --set DISTRIBUTION=On --set POLYMER_IN_STREAM=Yes "
+       "--set NPTSMWD=10001",
        "Model POLYMERSTREAM: NPTSMWD is 10001, above the limit of 10000 elements for any range\n", true,
-       "POLYMERSTREAM --set DISTRIBUTION=On --set POLYMER_IN_STREAM=Yes --set NPTSMWD=10000"},
+       "POLYMERSTREAM --set ComponentList.POLY-ATT=ZMOM,SFLOW --set DISTRIBUTION=On --set POLYMER_IN_STREAM=Yes "
+       "--set NPTSMWD=10000"},
       // Sets a type derives from its input take no value of the user's; where
       // arrays follow one, the type builds nothing more.
       {"GLHHWCLSDIST --set ADSTERMSET=-1",
@@ -885,7 +887,7 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
   const std::string kPolymer =
       "POLYMERSTREAM --set ComponentList=A,P,K --set ComponentList.Polymer=P --set ComponentList.Catalyst=K "
       "--set ComponentList.Segments=S1,S2 --set ComponentList.SITES=2 "
-      "--set ComponentList.POLY-ATT=ZMOM,SFLOW,SSMOM,SSFLOW --set ComponentList.CATA-ATT=CPSFLOW,P0FLOW "
+      "--set ComponentList.POLY-ATT=ZMOM,SFLOW,SZMOM,SSMOM,SSFLOW --set ComponentList.CATA-ATT=CPSFLOW,P0FLOW "
       "--set POLYMER_IN_STREAM=Yes --set CATALYST_IN_STREAM=Yes";
   const std::string kSolids =
       "--list NC1=COAL --list CI1=SAND MATERIALSTREAM --set ComponentList=A,B --set STREAMCLASS=MCINCPSD "
@@ -1007,8 +1009,8 @@ TEST(Driver, AnInstanceStopsWhereArraysWouldFollowARefusedSet) {
        nullptr,
        {},
        "",
-       "Model POLYMERSTREAM: IN_F.SITEATTS is derived from SITEATTS: a value of its own must hold SSMOM, which the "
-       "equations read the arrays over it by\n"},
+       "Model POLYMERSTREAM: IN_F.SITEATTS is derived from SITEATTS: a value of its own must hold SZMOM, SSMOM, "
+       "which the equations read the arrays over it by\n"},
       {kPolymer,
        "IN_F.CATATTS=",
        kModel,
@@ -1205,7 +1207,8 @@ TEST(Driver, ADerivedSetGivenWhatTheStatementsDeriveIsTakenWhereverItsTypeStands
       "MATERIALSTREAM --set ComponentList=A,B,W --set ComponentList.TRUE-COMP=Yes --set ComponentList.CHEMISTRY=E1 ";
   const std::string polymer =
       "POLYMERSTREAM --set ComponentList=A,P --set ComponentList.Polymer=P --set ComponentList.Segments=S1,S2 "
-      "--set ComponentList.SITES=2 --set ComponentList.POLY-ATT=ZMOM,SFLOW,SSMOM,SSFLOW --set POLYMER_IN_STREAM=Yes ";
+      "--set ComponentList.SITES=2 --set ComponentList.POLY-ATT=ZMOM,SFLOW,SZMOM,SSMOM,SSFLOW "
+      "--set POLYMER_IN_STREAM=Yes ";
   const std::string chemistry =
       "CHEMISTRY --set ComponentList=A,B --set NRXN=1 --set 'REAC(1)=A' --set 'PROD(1)=B' --set 'STOIC(1,A)=-1' "
       "--set 'STOIC(1,B)=1' ";
@@ -1280,7 +1283,7 @@ TEST(Driver, ADerivedSetGivenWhatTheStatementsDeriveIsTakenWhereverItsTypeStands
        "Model MATERIALSTREAM: GLOBALCHEM is derived from the option CHEMISTRY: it takes no value of its own\n", false},
       {polymer, "SITES", "1,2", "1", kNotCounted,
        "Model POLYMERSTREAM: SITES is derived from NSITES: it takes no value of its own\n"},
-      {polymer, "ALLATTS", "ZMOM,SFLOW,SSMOM,SSFLOW", "ZMOM", kNotCounted,
+      {polymer, "ALLATTS", "ZMOM,SFLOW,SZMOM,SSMOM,SSFLOW", "ZMOM", kNotCounted,
        "Model POLYMERSTREAM: ALLATTS is derived from the union of POLYATTSEL and CATATTSEL: it takes no value of its "
        "own\n"},
       {"STRMSENSOR --set ComponentList=A,B ", "VALIDPROPERTIES", kProperties, "pH", kNotCounted,
@@ -1542,7 +1545,7 @@ TEST(Driver, ASegmentOutsideTheOptionIsRefusedBeforeItIsHandedOn) {
        "--set POLYMER_IN_STREAM=Yes --set VALIDPHASES=Vapor-Liquid-FreeWater",
        {"PFLASH2W(1).SFLOWC(S1)"}},
       {"POLYMERSTREAM --set ComponentList=A,Water --set ComponentList.Segments=S1 --set POLYMER_IN_STREAM=Yes "
-       "--set SENSORACTIVE=Yes --set VALIDPHASES=Vapor-Liquid-Liquid",
+       "--set ComponentList.POLY-ATT=ZMOM,SFLOW --set SENSORACTIVE=Yes --set VALIDPHASES=Vapor-Liquid-Liquid",
        {"PFLASH3(1).SFLOWC(S1)", "SSENSOR(1).SFLOWC(S1)", "OUT_P.SEGMENTS  set  S1\""}},
   };
   for (const Case& c : cases) {
@@ -1718,7 +1721,8 @@ TEST(Driver, AUsersBoundOnACountIsRefusedAndBindsNothing) {
       {"ZOVPLUGRXNRATE", "NPOINTS.UPPER=2", "NPOINTS=4", "Model ZOVPLUGRXNRATE: NPOINTS.UPPER" + held("NPOINTS")},
       {"POLYMERSTREAM --set ComponentList=A,B", "NSITES.UPPER=2", "ComponentList.SITES=5",
        "Model POLYMERSTREAM: NSITES.UPPER" + heldEmptyBelow("NSITES")},
-      {"POLYMERSTREAM --set DISTRIBUTION=On --set POLYMER_IN_STREAM=Yes", "NPTSMWD.LOWER=50", "NPTSMWD=3",
+      {"POLYMERSTREAM --set ComponentList.POLY-ATT=ZMOM,SFLOW --set DISTRIBUTION=On --set POLYMER_IN_STREAM=Yes",
+       "NPTSMWD.LOWER=50", "NPTSMWD=3",
        "Model POLYMERSTREAM: NPTSMWD.LOWER" + held("NPTSMWD")},
       // An element of an array of counts.
       {kOneReaction, "'RXNCLS(R1,2).UPPER=0'", "'RXNCLS(R1,2)=1'",
@@ -3501,7 +3505,8 @@ TEST(Driver, EverySetThatArraysFollowTakesTenThousandElementsAndRefusesOneMore) 
       // them over none.
       {saltReactions + "PROPS_EFLASH --set CHEMISTRYNAME=C", "C.NSRXN", fromOne, "XSALT(#)=0.5", false},
       // The points of a distribution, which a stream without one holds none of.
-      {std::string(kPolymer) + " --set POLYMER_IN_STREAM=Yes --set DISTRIBUTION=On", "RSET", fromZero, "N(#)=5", true},
+      {std::string(kPolymer) + " --set POLYMER_IN_STREAM=Yes --set ComponentList.POLY-ATT=ZMOM,SFLOW --set DISTRIBUTION=On",
+       "RSET", fromZero, "N(#)=5", true},
       {kPolymer, "IN_F.RSET", fromZero, "IN_F.W(#)=5", true},  // a port's
       {std::string(kPolymer) + " --set IN_F.SITEATTS=SZMOM", "IN_F.SITES", fromOne, "IN_F.POLSITE(#,SZMOM)=0.5", true},
       {kSolids, "NCSOLID", fromOne, "IN_F.FM_NC(#)=1", false,

@@ -54,6 +54,11 @@ struct PolymerStreamSetUp {
   bool ok = false;
 };
 
+// The attributes the rows of a stream carrying polymer, without sites, read
+// whatever else is selected: a selection without them stops the stream.
+const StreamSettings kReadAttributes = {{"POLY-ATT", "ZMOM,SFLOW"}};
+const std::vector<std::string> kComponents = {"A", "B", "Water"};
+
 // ------------------------------------------------------------ the frame
 
 TEST(PolymerStreamFrame, AssignsTheGlobalsOnceAndTheIndexSetsInBothPassesWithNothingElseInTheSecond) {
@@ -475,7 +480,8 @@ TEST(PolymerStreamSelections, TheSiteOptionIsReadAsAWholeNumberAndRefusedOnlyWhe
 // ------------------------------------------------------------ distribution points
 
 TEST(PolymerStreamDistribution, PointsLieEvenlyOnALogarithmicScaleAndTheirSetHoldsTheDistinctOnes) {
-  PolymerStreamSetUp st(StreamSettings{{"DISTRIBUTION", "On"}, {"POLYMER_IN_STREAM", "Yes"}});
+  PolymerStreamSetUp st(StreamSettings{{"DISTRIBUTION", "On"}, {"POLYMER_IN_STREAM", "Yes"}}, kComponents,
+                        kReadAttributes);
   ASSERT_TRUE(st.ok);
   const Lines points = st.Between(231, 231);
   ASSERT_EQ(points.size(), 100u);
@@ -515,7 +521,7 @@ TEST(PolymerStreamDistribution, NoPointsWithoutTheSwitchOrAPolymerOrACount) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.settings));
     ::testing::internal::CaptureStderr();
-    PolymerStreamSetUp st(c.settings);
+    PolymerStreamSetUp st(c.settings, kComponents, kReadAttributes);
     const std::string reported = ::testing::internal::GetCapturedStderr();
     ASSERT_TRUE(st.ok);
     EXPECT_EQ(st.Between(231, 231).size(), c.points);
@@ -531,13 +537,15 @@ TEST(PolymerStreamDistribution, NoPointsWithoutTheSwitchOrAPolymerOrACount) {
 // negative one has none, and is refused and taken back: the points are
 // those of the default 100000.
 TEST(PolymerStreamDistribution, AnUpperLimitWithoutALogarithmGivesPointsOfZero) {
-  PolymerStreamSetUp zero({{"DISTRIBUTION", "On"}, {"POLYMER_IN_STREAM", "Yes"}, {"NPTSMWD", "3"}, {"UPPER", "0"}});
+  PolymerStreamSetUp zero({{"DISTRIBUTION", "On"}, {"POLYMER_IN_STREAM", "Yes"}, {"NPTSMWD", "3"}, {"UPPER", "0"}},
+                          kComponents, kReadAttributes);
   ASSERT_TRUE(zero.ok);
   EXPECT_EQ(zero.Between(230, 232), (Lines{"230 RSET set ", "231 RARRAY(1) integer 0", "231 RARRAY(2) integer 0",
                                            "231 RARRAY(3) integer 0", "232 RSET set 0\""}));
   ::testing::internal::CaptureStderr();
   PolymerStreamSetUp negative(
-      {{"DISTRIBUTION", "On"}, {"POLYMER_IN_STREAM", "Yes"}, {"NPTSMWD", "3"}, {"UPPER", "-100"}});
+      {{"DISTRIBUTION", "On"}, {"POLYMER_IN_STREAM", "Yes"}, {"NPTSMWD", "3"}, {"UPPER", "-100"}}, kComponents,
+      kReadAttributes);
   const std::string reported = ::testing::internal::GetCapturedStderr();
   ASSERT_TRUE(negative.ok);
   EXPECT_NE(reported.find("UPPER is -100"), std::string::npos) << reported;
@@ -553,7 +561,8 @@ TEST(PolymerStreamDistribution, AnUpperLimitAtTheEndOfAnIntIsTaken) {
   const int refusedBefore = host::UserValuesRefused();
   ::testing::internal::CaptureStderr();
   PolymerStreamSetUp st(
-      {{"DISTRIBUTION", "On"}, {"POLYMER_IN_STREAM", "Yes"}, {"NPTSMWD", "3"}, {"UPPER", "2147483647"}});
+      {{"DISTRIBUTION", "On"}, {"POLYMER_IN_STREAM", "Yes"}, {"NPTSMWD", "3"}, {"UPPER", "2147483647"}}, kComponents,
+      kReadAttributes);
   const std::string reported = ::testing::internal::GetCapturedStderr();
   ASSERT_TRUE(st.ok);
   EXPECT_EQ(host::UserValuesRefused(), refusedBefore) << reported;
@@ -614,16 +623,18 @@ TEST(PolymerStreamSpecifications, ACatalystFeedHandsOnItsSetsAndFixesTheSelected
 }
 
 TEST(PolymerStreamSpecifications, APolymerHandsAllNineSetsToBothPortsAndAConnectedOneFixesNothing) {
-  PolymerStreamSetUp st(
-      {{"POLYMER_IN_STREAM", "Yes"}, {"IN_F.CONNECTED", "true"}}, {"A"},
-      {{"Segments", "S1"}, {"SITES", "1"}, {"POLY-ATT", "ZMOM,SFLOW,SSMOM,SSFLOW"}, {"CATA-ATT", "CPSFLOW,P0FLOW"}});
+  PolymerStreamSetUp st({{"POLYMER_IN_STREAM", "Yes"}, {"IN_F.CONNECTED", "true"}}, {"A"},
+                        {{"Segments", "S1"},
+                         {"SITES", "1"},
+                         {"POLY-ATT", "ZMOM,SFLOW,SZMOM,SSMOM,SSFLOW"},
+                         {"CATA-ATT", "CPSFLOW,P0FLOW"}});
   ASSERT_TRUE(st.ok);
   const std::pair<const char*, const char*> sets[] = {{"SEGMENTS", "S1\""},
                                                       {"RSET", ""},
                                                       {"SITES", "1\""},
                                                       {"ATTS", "ZMOM\""},
                                                       {"SEGATTS", "SFLOW\""},
-                                                      {"SITEATTS", "SSMOM\""},
+                                                      {"SITEATTS", "SZMOM\"SSMOM\""},
                                                       {"SITESEGATTS", "SSFLOW\""},
                                                       {"CATATTS", "CPSFLOW\""},
                                                       {"CATSITEATTS", "P0FLOW\""}};
@@ -642,13 +653,13 @@ TEST(PolymerStreamSpecifications, APolymerFeedWithoutSitesFixesWhatItsAttributes
     Lines expected;  // after 266 DPN and 267 SFRAC(S1), SFRAC(S2)
   };
   const Case cases[] = {
-      {"ZMOM", {}},
-      {"LSFLOW", {}},  // the live polymer wants both live flows
-      {"SMOM,TMOM,LCB,SCB,FRAGFLOW,HTHFLOW,LSMOM",
+      {"ZMOM,SFLOW", {}},
+      {"ZMOM,SFLOW,LSFLOW", {}},  // the live polymer wants both live flows
+      {"ZMOM,SFLOW,SMOM,TMOM,LCB,SCB,FRAGFLOW,HTHFLOW,LSMOM,LSFLOW",
        {"268 DPW.SPEC specification 4", "269 DPZ.SPEC specification 4", "270 FLCB.SPEC specification 4",
         "271 FSCB.SPEC specification 4", "272 FRAGFLOW.SPEC specification 4", "273 HTHFRAC.SPEC specification 4",
         "282 LDPW.SPEC specification 4"}},
-      {"CIS-FLOW,TRANSFLO,TDBFLOW,XFLOW,LSFLOW,LEFLOW",
+      {"ZMOM,SFLOW,CIS-FLOW,TRANSFLO,TDBFLOW,XFLOW,LSFLOW,LEFLOW",
        {"274 CIS_FRAC(S1).SPEC specification 4", "274 CIS_FRAC(S2).SPEC specification 4",
         "275 TRANSFRA(S1).SPEC specification 4", "275 TRANSFRA(S2).SPEC specification 4",
         "276 TDBFRAC(S1).SPEC specification 4", "276 TDBFRAC(S2).SPEC specification 4",
@@ -673,7 +684,7 @@ TEST(PolymerStreamSpecifications, APolymerFeedWithSitesFixesEachFamilyWhoseFlows
   PolymerStreamSetUp st({{"POLYMER_IN_STREAM", "Yes"}, {"VALIDPHASES", "Solid-Only"}}, {"A"},
                         {{"Segments", "S1,S2,S3"},
                          {"SITES", "2"},
-                         {"POLY-ATT", "ASSFLOW,ASEFLOW,LSSFLOW,DSSMOM,SATFLOW"},
+                         {"POLY-ATT", "SZMOM,SSFLOW,ASSFLOW,ASEFLOW,LSSFLOW,DSSMOM,DSSFLOW,SATFLOW"},
                          {"CATA-ATT", "CDSFLOW,CISFLOW"}});
   ASSERT_TRUE(st.ok);
   auto perSite = [](int ordinal, const std::string& array) {
@@ -719,13 +730,13 @@ TEST(PolymerStreamSpecifications, ThePhaseSubModelOfAPolymerFeedIsToldOfThePolym
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phases);
     PolymerStreamSetUp st({{"POLYMER_IN_STREAM", "Yes"}, {"VALIDPHASES", c.phases}}, {"A", "Water"},
-                          {{"Segments", "S1"}});
+                          {{"Segments", "S1"}, {"POLY-ATT", "ZMOM,SFLOW"}});
     ASSERT_TRUE(st.ok);
     const std::string element = std::string(c.model) + "(1)";
     EXPECT_EQ(st.Between(313, 326), (Lines{std::to_string(c.ordinal) + " " + element + ".POLYMERPROP text \"yes\"",
                                            std::to_string(c.ordinal + 1) + " " + element + ".SEGMENTS set S1\""}));
   }
-  PolymerStreamSetUp connected({{"POLYMER_IN_STREAM", "Yes"}, {"IN_F.CONNECTED", "true"}}, {"A"});
+  PolymerStreamSetUp connected({{"POLYMER_IN_STREAM", "Yes"}, {"IN_F.CONNECTED", "true"}}, {"A"}, kReadAttributes);
   ASSERT_TRUE(connected.ok);
   EXPECT_TRUE(connected.Between(264, 326).empty());
 }
@@ -739,7 +750,7 @@ TEST(PolymerStreamSpecifications, AnActiveSensorIsGivenThePhasesAndToldOfThePoly
   EXPECT_TRUE(feed.Between(313, 326).empty());
 
   PolymerStreamSetUp polymer({{"SENSORACTIVE", "yes"}, {"POLYMER_IN_STREAM", "Yes"}, {"IN_F.CONNECTED", "true"}}, {"A"},
-                             {{"Segments", "S1,S2"}});
+                             {{"Segments", "S1,S2"}, {"POLY-ATT", "ZMOM,SFLOW"}});
   ASSERT_TRUE(polymer.ok);
   EXPECT_EQ(polymer.Between(129, 129), Lines{"129 SSENSOR(1).VALIDPHASES text \"Vapor-Liquid\""});
   EXPECT_EQ(polymer.Between(313, 326),

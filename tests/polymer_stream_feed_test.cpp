@@ -439,12 +439,12 @@ TEST(PolymerStreamDistributionPoints, EachPointGetsItsCoordinateByTheDistributio
   const Case cases[] = {
       // A segment, so that every statement of the attribute equations gives an equation.
       {"CLD",
-       {{"Segments", "S1"}},
+       {{"Segments", "S1"}, {"POLY-ATT", "ZMOM,SFLOW"}},
        withPoints({{"DISTTYPE", "cld"}}),
        {"KZ_Eqn176, 81: opMinus N(10) #10", "KZ_Eqn176, 81: opMinus N(100) #100"},
        {"N(10)", "#10"}},
       {"MWD without sites",
-       {{"Segments", "S1,S2,S3"}, {"POLY-ATT", "SFLOW"}},
+       {{"Segments", "S1,S2,S3"}, {"POLY-ATT", "ZMOM,SFLOW"}},
        withPoints({}),
        {"KZ_Eqn177, 81: opMinus opSigma IN_F.POLSEG(S1, SFLOW) IN_F.POLSEG(S2, SFLOW) IN_F.POLSEG(S3, SFLOW) opEnd "
         "opDivide #10 opPlus 1e-05 opTimes N(10) POLSCALES(SFLOW)",
@@ -453,7 +453,7 @@ TEST(PolymerStreamDistributionPoints, EachPointGetsItsCoordinateByTheDistributio
        {"IN_F.POLSEG(S1, SFLOW)", "IN_F.POLSEG(S2, SFLOW)", "IN_F.POLSEG(S3, SFLOW)", "#10", "N(10)",
         "POLSCALES(SFLOW)"}},
       {"MWD with sites",
-       {{"Segments", "S1,S2,S3"}, {"SITES", "2"}, {"POLY-ATT", "SSFLOW"}},
+       {{"Segments", "S1,S2,S3"}, {"SITES", "2"}, {"POLY-ATT", "SZMOM,SSFLOW"}},
        withPoints({}),
        {"KZ_Eqn178, 81: opMinus opSigma IN_F.POLSITESEG(S1, 1, SSFLOW) IN_F.POLSITESEG(S1, 2, SSFLOW) "
         "IN_F.POLSITESEG(S2, 1, SSFLOW) IN_F.POLSITESEG(S2, 2, SSFLOW) IN_F.POLSITESEG(S3, 1, SSFLOW) "
@@ -464,7 +464,7 @@ TEST(PolymerStreamDistributionPoints, EachPointGetsItsCoordinateByTheDistributio
        {"IN_F.POLSITESEG(S1, 1, SSFLOW)", "IN_F.POLSITESEG(S1, 2, SSFLOW)", "IN_F.POLSITESEG(S2, 1, SSFLOW)",
         "IN_F.POLSITESEG(S2, 2, SSFLOW)", "IN_F.POLSITESEG(S3, 1, SSFLOW)", "IN_F.POLSITESEG(S3, 2, SSFLOW)", "#10",
         "N(10)", "POLSCALES(SSFLOW)"}},
-      {"no distribution", {}, {{"DISTTYPE", "CLD"}, {"POLYMER_IN_STREAM", "Yes"}}, {}, {}},
+      {"no distribution", {{"POLY-ATT", "ZMOM,SFLOW"}}, {{"DISTTYPE", "CLD"}, {"POLYMER_IN_STREAM", "Yes"}}, {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -475,32 +475,6 @@ TEST(PolymerStreamDistributionPoints, EachPointGetsItsCoordinateByTheDistributio
     if (!c.rows.empty()) {
       EXPECT_EQ(FirstNonZeros(s, NamesOf(c.rows).front()), c.nonZeros);
     }
-    ExpectAgreement(s);
-  }
-}
-
-// A molecular-weight distribution over an attribute selection without the
-// segment flow: its rows would read elements that do not exist; none is
-// sent and one report names the first (the attribute equations report the
-// missing selection on their own).
-TEST(PolymerStreamDistributionPoints, WithoutTheSegmentFlowSelectedNoPointIsStatedAndItIsReported) {
-  struct Case {
-    std::vector<std::pair<std::string, std::string>> options;
-    std::string missing;
-  };
-  for (const Case& c :
-       {Case{{{"Segments", "S1"}}, "\"KZ_Eqn177\" reads POLSCALES(SFLOW)"},
-        Case{{{"Segments", "S1"}, {"SITES", "2"}, {"POLY-ATT", "SFLOW"}}, "\"KZ_Eqn178\" reads POLSCALES(SSFLOW)"}}) {
-    SCOPED_TRACE(c.missing);
-    FactorySession s("POLYMERSTREAM", {"A", "B"}, c.options);
-    ::testing::internal::CaptureStderr();
-    const bool setUp = s.SetUp(kTwoPoints);
-    const std::string reported = ::testing::internal::GetCapturedStderr();
-    ASSERT_TRUE(setUp) << reported;
-    const std::string report = "rows reading elements that do not exist skipped";
-    EXPECT_EQ(reported.find(report), reported.rfind(report)) << reported;
-    EXPECT_NE(reported.find(report + ", the first: " + c.missing), std::string::npos) << reported;
-    EXPECT_EQ(s.Written(81, 81), Lines{});
     ExpectAgreement(s);
   }
 }

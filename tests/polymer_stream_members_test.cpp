@@ -559,6 +559,8 @@ struct DistributedStream : ::testing::Test {
   void SetUp() override {
     stream = dynamic_cast<KZ_POLYMERSTREAM*>(sheet.Add("S1", CreateByFactory("POLYMERSTREAM")));
     ASSERT_NE(stream, nullptr);
+    // A stream carrying polymer selects what its rows read.
+    ASSERT_TRUE(sheet.SetComponentOption(stream, "POLY-ATT", KZ_StrSetValue("ZMOM\"SFLOW\"")));
     sheet.Link(stream);
     for (const auto& [path, value] : {std::pair{"DISTRIBUTION", "On"}, {"POLYMER_IN_STREAM", "Yes"}, {"NPTSMWD", "5"}})
       ASSERT_TRUE(sheet.SetValue(stream, path, value)) << path;

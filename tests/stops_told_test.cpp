@@ -37,7 +37,12 @@ TEST(StopsTold, EachOnceThroughTheServiceHoweverManyRunsMeetIt) {
       {type("MATERIALSTREAM"),
        {{"IN_F.SEGMENTS", "A"}},
        "IN_F: SEGMENTS: the host keeps it as given (A), " + kStopped + " and gives its index sets no element"},
-      {type("POLYMERSTREAM"),
+      {[](Flowsheet& sheet) {
+         KZ_ModelType* instance = sheet.Add("B1", CreateByFactory("POLYMERSTREAM"));
+         EXPECT_TRUE(sheet.SetComponents(instance, {"A", "B"}));
+         EXPECT_TRUE(sheet.SetComponentOption(instance, "POLY-ATT", KZ_StrSetValue("ZMOM\"SFLOW\"")));
+         return instance;
+       },
        {{"POLYMER_IN_STREAM", "Yes"}, {"IN_F.SEGMENTS", "A"}},
        "Model POLYMERSTREAM: IN_F.SEGMENTS: the host keeps it as given (A), " + kStopped +
            ", builds none of its equations and gives its index sets no element"},

@@ -99,6 +99,11 @@ void Assigner::StopOver(const KZ_Set& set, bool ofAPart) {
   throw Stops{};
 }
 
+void Assigner::StopOverRefusedInput() {
+  if (!refused_values::Stop(self_, true)) ::Fail(self_, "no memory to stop the set-up");
+  throw Stops{};
+}
+
 void Assigner::StopOverRefusedSets() {
   if (const KZ_Set* set = refused_values::RefusedUnderHeldArrays(self_)) StopOver(*set);
   EachBoundSet(&self_, arrays_.rows, [&](KZ_Set& set) {

@@ -356,6 +356,11 @@ class Assigner {
     TellAbout(LibraryMessage::kRefusedInput, self_, &subject, format, args);
     va_end(args);
   }
+  // Stops the instance where the input it refused as it stands leaves it
+  // nothing whole to build, as a set refused that arrays follow does: it
+  // makes no further assignment, builds none of its equations and gives its
+  // index sets no element. Its refusals tell why.
+  [[noreturn]] TAVRELO_API void StopOverRefusedInput();
 
   // The names of a set joined as "X, Y" and shown as a message quotes a
   // text of the user's (Shown); "none" for none.

@@ -1830,10 +1830,6 @@ const BuiltSo kBuiltSo[] = {
      F::kUndefinedAdded,
      "CIS_FLOW CIS_FRAC LEFLOW LEFRAC LSFLOW LSFRAC MWSEGS SFLOW SFLOWC SFRAC TDBFLOW TDBFRAC TRANSFLO TRANSFRA "
      "VINYLFLO VINYLFRA XDENSITY XFLOW"},
-    // A polymer feed without segments still states its average segment
-    // molar weight, as the sum over its segments: over none, it rests on
-    // nothing.
-    {{"POLYMERSTREAM", "POLYMER_IN_STREAM"}, F::kRestsOnNothing, "MWSEG"},
     // An electrolyte flash splits its true mixture into Vapor-Liquid,
     // Liquid-Only or Vapor-Only alone: over its type's other phases it
     // states no split, and its liquid's true composition stands as nothing

@@ -1,0 +1,186 @@
+// The routes other than a family of the user's (derived_values_test.cpp) by
+// which a polymer stream's attribute families come to lack an attribute its
+// rows read of the inlet: the component list's option "SITES", giving sites
+// whose attributes the selection lacks; its option "POLY-ATT", lacking one
+// or selecting none; a flowsheet-wide attribute set dropping one the option
+// selects; and the user's selection POLYATTSEL narrowing the option. Each is
+// refused in one line of its own naming the route and what it lacks, exit
+// 2, and builds the same with the host's services hidden. An option or a
+// set the stream cannot put back stops it: no equation, no sub-model, and
+// the transcript ends Incomplete. A member it puts back (POLYMER_IN_STREAM,
+// where the option selects nothing; the selection) builds what the value
+// before builds. Beside each, the input that holds what the rows read is
+// taken without a word.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/driver_runs.h"
+
+namespace {
+
+// A polymer of two segments carried by the stream, and the component-list
+// options and values given after it.
+std::string Polymer(const std::string& given) {
+  return "POLYMERSTREAM --set ComponentList=A,P,S1,S2 --set ComponentList.Polymer=P --set ComponentList.Segments=S1,S2 "
+         "--set POLYMER_IN_STREAM=Yes " +
+         given;
+}
+std::string Selecting(const char* attributes, const std::string& more = "") {
+  return Polymer(std::string("--set ComponentList.POLY-ATT=") + attributes + " " + more);
+}
+
+struct Route {
+  std::string run;
+  std::vector<std::string> refusals;  // each line after "vlnexp: Model POLYMERSTREAM: ", in order
+  // Where the stream goes on: the run it builds as, the refused value's
+  // before; empty where it stops.
+  std::string builtAs;
+  std::string neighbour;  // one change away, holding what the rows read: taken
+};
+
+void ExpectRoute(const Route& route) {
+  SCOPED_TRACE(route.run);
+  const DriverRun given = Drive(route.run);
+  ExpectTheSameBuildWithoutServices(route.run, given);
+  EXPECT_EQ(given.exitCode, kRefused) << given.output;
+  std::string told;
+  for (const std::string& refusal : route.refusals) told += "vlnexp: Model POLYMERSTREAM: " + refusal + "\n";
+  EXPECT_EQ(given.output, told + given.transcript) << "one line each, and nothing else";
+  if (route.builtAs.empty()) {
+    EXPECT_TRUE(given.transcript.ends_with("\nIncomplete: the set-up failed part-way (the messages say why).\n"))
+        << given.transcript;
+    EXPECT_TRUE(TranscriptSection(given.transcript, "Equations:").empty()) << given.transcript;
+    EXPECT_EQ(given.transcript.find("PFLASH2(1)"), std::string::npos) << "a sub-model made: " << given.transcript;
+  } else {
+    const DriverRun before = Drive(route.builtAs);
+    ASSERT_EQ(before.exitCode, 0) << route.builtAs << "\n" << before.output;
+    for (const char* section : {"Members:", "Equations:", "Passes:"})
+      EXPECT_EQ(TranscriptSection(given.transcript, section), TranscriptSection(before.transcript, section))
+          << section << " beside " << route.builtAs;
+  }
+  const DriverRun taken = Drive(route.neighbour);
+  EXPECT_EQ(taken.exitCode, 0) << route.neighbour << "\n" << taken.output;
+  EXPECT_EQ(taken.output, taken.transcript) << route.neighbour << ": taken without a word";
+}
+
+const char* const kAtEachSite = ", which the equations read at each site";
+const char* const kOfTheInlet = ", which the equations read of the inlet";
+
+std::string SitesOption(const char* sites, const char* lacking) {
+  return std::string("the component list's option \"SITES\" is ") + sites +
+         ", which gives the polymer sites, but the attribute selection lacks " + lacking + kAtEachSite;
+}
+std::string SelectionOption(const char* lacking) {
+  return std::string("the component list's option \"POLY-ATT\" lacks ") + lacking + kOfTheInlet;
+}
+std::string FlowsheetSet(const char* set, const char* lacking) {
+  return std::string(set) + " lacks " + lacking +
+         ", which the selection POLYATTSEL holds and the equations read of the inlet";
+}
+std::string DroppedBySelection(const char* lacking) {
+  return std::string("POLYATTSEL lacks ") + lacking +
+         ", which the component list's option \"POLY-ATT\" holds and the equations read of the inlet";
+}
+std::string NothingSelected(const char* read) {
+  return std::string(
+             "POLYMER_IN_STREAM is \"Yes\", but the component list's option \"POLY-ATT\" selects no "
+             "attribute: nothing gives ") +
+         read + kOfTheInlet;
+}
+
+// The component list's options and the flowsheet-wide sets: refused, and
+// the stream stops, as it would build no equation whole over them.
+TEST(Driver, APolymerStreamsOptionOrFlowsheetSetLackingWhatItsRowsReadIsRefusedAndStopsIt) {
+  const std::string withoutPolymer =
+      "POLYMERSTREAM --set ComponentList=A,P,S1,S2 --set ComponentList.Polymer=P --set ComponentList.Segments=S1,S2 ";
+  const std::string inletRead = "--set IN_F.CONNECTED=true --set DERIVEDATTRIBUTES=Yes --set SENSORACTIVE=Yes";
+  const Route routes[] = {
+      // The option "SITES": one site, then two, where the option "POLY-ATT"
+      // lacks what the rows read at each.
+      {Selecting("ZMOM,SFLOW", "--set ComponentList.SITES=1"),
+       {SitesOption("1", "SZMOM, SSFLOW")},
+       "",
+       Selecting("ZMOM,SFLOW,SZMOM,SSFLOW", "--set ComponentList.SITES=1")},
+      {Selecting("SZMOM,SSFLOW,STMOM", "--set ComponentList.SITES=2"),
+       {SitesOption("2", "SSMOM")},
+       "",
+       Selecting("SZMOM,SSFLOW,SSMOM,STMOM", "--set ComponentList.SITES=2")},
+      // The option "POLY-ATT", without sites: a second moment beside a
+      // third, at a feed and at a connected inlet with the sensor on; the
+      // zeroth moment and the segment flows.
+      {Selecting("ZMOM,SFLOW,TMOM"), {SelectionOption("SMOM")}, "", Selecting("ZMOM,SFLOW,SMOM,TMOM")},
+      {Selecting("ZMOM,SFLOW,TMOM", inletRead),
+       {SelectionOption("SMOM")},
+       "",
+       Selecting("ZMOM,SFLOW,SMOM,TMOM", inletRead)},
+      {Selecting("SMOM,LSMOM"),
+       {SelectionOption("ZMOM, SFLOW, LSFLOW")},
+       "",
+       Selecting("ZMOM,SFLOW,SMOM,LSMOM,LSFLOW")},
+      // Each flowsheet-wide set, dropping what the option selects.
+      {Selecting("ZMOM,SFLOW,SMOM,TMOM", "--set ATTSET=ZMOM,TMOM"),
+       {FlowsheetSet("ATTSET", "SMOM")},
+       "",
+       Selecting("ZMOM,SFLOW,SMOM,TMOM", "--set ATTSET=ZMOM")},
+      {Selecting("ZMOM,SFLOW,XFLOW,LSFLOW", "--set SEGATTSET=XFLOW,LSFLOW"),
+       {FlowsheetSet("SEGATTSET", "SFLOW")},
+       "",
+       Selecting("ZMOM,SFLOW,XFLOW,LSFLOW", "--set SEGATTSET=SFLOW,XFLOW")},
+      {Selecting("SZMOM,SSFLOW,SSMOM", "--set ComponentList.SITES=2 --set SITEATTSET=SSMOM"),
+       {FlowsheetSet("SITEATTSET", "SZMOM")},
+       "",
+       Selecting("SZMOM,SSFLOW,SSMOM", "--set ComponentList.SITES=2 --set SITEATTSET=SZMOM")},
+      {Selecting("SZMOM,SSFLOW,LSSFLOW,LSSMOM", "--set ComponentList.SITES=1 --set SITESEGATTSET=DSSFLOW"),
+       {FlowsheetSet("SITESEGATTSET", "SSFLOW, LSSFLOW")},
+       "",
+       Selecting("SZMOM,SSFLOW,LSSFLOW,LSSMOM", "--set ComponentList.SITES=1 --set SITESEGATTSET=SSFLOW,LSSFLOW")},
+      // Two routes at once: a line each.
+      {Selecting("SFLOW,SMOM,TMOM", "--set ATTSET=TMOM"),
+       {SelectionOption("ZMOM"), FlowsheetSet("ATTSET", "SMOM")},
+       "",
+       Selecting("ZMOM,SFLOW,SMOM,TMOM", "--set ATTSET=ZMOM,SMOM,TMOM")},
+      // A count of the user's refused, and the option's count it holds
+      // again.
+      {Selecting("ZMOM,SFLOW,SZMOM", "--set ComponentList.SITES=1 --set NSITES=2"),
+       {"NSITES is 2, which gives the polymer sites, where the component list's option \"SITES\" gives 1, but the "
+        "attribute selection lacks SSFLOW" +
+            std::string(kAtEachSite),
+        SitesOption("1", "SSFLOW")},
+       "",
+       Selecting("ZMOM,SFLOW,SZMOM,SSFLOW", "--set ComponentList.SITES=1 --set NSITES=2")},
+  };
+  for (const Route& route : routes) ExpectRoute(route);
+  // A stream without polymer reads none of them.
+  const std::string unread = withoutPolymer + "--set ComponentList.POLY-ATT=SMOM --set ComponentList.SITES=1";
+  const DriverRun taken = Drive(unread);
+  EXPECT_EQ(taken.exitCode, 0) << taken.output;
+  EXPECT_EQ(taken.output, taken.transcript) << unread << ": taken without a word";
+}
+
+// A stream told it carries polymer whose option "POLY-ATT" selects nothing,
+// and a selection of the user's narrowing the option: the member is refused
+// and put back, and the stream builds what the value before builds.
+TEST(Driver, APolymerStreamsMemberLeavingItsRowsNothingToReadIsRefusedAndPutBack) {
+  const std::string withoutPolymer =
+      "POLYMERSTREAM --set ComponentList=A,P,S1,S2 --set ComponentList.Polymer=P --set ComponentList.Segments=S1,S2 ";
+  const Route routes[] = {
+      {Polymer(""), {NothingSelected("ZMOM, SFLOW")}, withoutPolymer, Selecting("ZMOM,SFLOW")},
+      {Polymer("--set ComponentList.SITES=2"),
+       {NothingSelected("SZMOM, SSFLOW")},
+       withoutPolymer + "--set ComponentList.SITES=2",
+       Selecting("SZMOM,SSFLOW", "--set ComponentList.SITES=2")},
+      {Selecting("ZMOM,SFLOW,SMOM", "--set POLYATTSEL=SMOM"),
+       {DroppedBySelection("ZMOM, SFLOW")},
+       Selecting("ZMOM,SFLOW,SMOM"),
+       Selecting("ZMOM,SFLOW,SMOM", "--set POLYATTSEL=ZMOM,SFLOW")},
+      {Selecting("SZMOM,SSFLOW,SSMOM,STMOM", "--set ComponentList.SITES=2 --set POLYATTSEL=SZMOM,SSFLOW,STMOM"),
+       {DroppedBySelection("SSMOM")},
+       Selecting("SZMOM,SSFLOW,SSMOM,STMOM", "--set ComponentList.SITES=2"),
+       Selecting("SZMOM,SSFLOW,SSMOM,STMOM", "--set ComponentList.SITES=2 --set POLYATTSEL=SZMOM,SSFLOW")},
+  };
+  for (const Route& route : routes) ExpectRoute(route);
+}
+
+}  // namespace
