@@ -83,8 +83,9 @@ KZ_SetValue LackedUnder(KZ_POLYMERSTREAM& s, Assigner& a, bool sites, const YWVa
 
 // A stream told it carries polymer whose option "POLY-ATT" selects no
 // attribute, with the option's sites or without: nothing gives what its
-// rows read of the inlet. POLYMER_IN_STREAM is refused, and the stream carries none; should a
-// holder's assignment hand it "Yes" again, the stream stops.
+// rows read of the inlet. POLYMER_IN_STREAM is refused, and the stream
+// carries none; should a holder's assignment hand it "Yes" again, the
+// stream stops.
 void RefuseCarryingNoAttribute(KZ_POLYMERSTREAM& s, Assigner& a, bool sites, const YWValue& option) {
   if (option.SetSize() > 0 || !s.CarriesPolymer(a)) return;
   a.Refuse(s.POLYMER_IN_STREAM, YWValue("No"),
@@ -325,4 +326,3 @@ void KZ_POLYMERSTREAM::AttributeSelections(Assigner& a) {
     a.Derive(232, RSET, UnionFn85090544(),
              "RARRAY, which holds no point unless DISTRIBUTION is On and POLYMER_IN_STREAM Yes");
 }
-

@@ -99,7 +99,7 @@ TEST(Driver, AConfigurationThatLeavesAReactionWithoutItsRateLawIsRefusedByTheMod
     std::string law;
     Values changes;
     std::string model;
-    std::string refusal;  // the line among the messages
+    std::string refusal;          // the line among the messages
     bool defaultAtFault = false;  // the member it is about holds no one's value
   } cases[] = {
       {"PowerLaw", {{"RXNLIST(2)", "R1"}}, kRate, "vlnexp: IRXNMODEL: reaction R2" + noPosition},
