@@ -21,4 +21,16 @@ struct HostOptions {
 VLNEXP_API const HostOptions& Options();
 // For in-process tests: the options from now on.
 VLNEXP_API void SetHostOptions(const HostOptions& options);
+// For in-process tests: the options while one lives, those before again
+// once it ends.
+class ScopedHostOptions {
+ public:
+  explicit ScopedHostOptions(const HostOptions& options) : before_(Options()) { SetHostOptions(options); }
+  ~ScopedHostOptions() { SetHostOptions(before_); }
+  ScopedHostOptions(const ScopedHostOptions&) = delete;
+  ScopedHostOptions& operator=(const ScopedHostOptions&) = delete;
+
+ private:
+  HostOptions before_;
+};
 }  // namespace host

@@ -19,20 +19,6 @@
 
 namespace {
 
-// The options for one test, put back as they were after it.
-class UnderOptions {
- public:
-  explicit UnderOptions(const host::HostOptions& options) : before_(host::Options()) {
-    host::SetHostOptions(options);
-  }
-  ~UnderOptions() { host::SetHostOptions(before_); }
-  UnderOptions(const UnderOptions&) = delete;
-  UnderOptions& operator=(const UnderOptions&) = delete;
-
- private:
-  host::HostOptions before_;
-};
-
 template <class Base>
 class Parameters : public Base {
  public:
@@ -91,7 +77,7 @@ TEST(FindAnyIndex, MakesTheElementOfAnIndexOutsideTheSetsUntilTheSetsChange) {
   for (const bool anyIndex : {false, true})
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.what) + (anyIndex ? ", find-any-index" : ""));
-      const UnderOptions options({.findAnyIndex = anyIndex});
+      const host::ScopedHostOptions options({.findAnyIndex = anyIndex});
       Owner m;
       m.SetDims();
       m.Give(m.N, KZ_IntSetValue(1, 2));
@@ -140,15 +126,15 @@ class Tree : public Base {
 };
 
 TEST(TreesFirst, DimensionsAndAssignsEveryTreeBeforeAnySetUpEquations) {
-  const std::vector<std::string> oneAfterAnother = {
-      "S1 SetDims", "S1 ExecuteAssignments", "S1 SetUpEquations", "S2 SetDims",     "S2 ExecuteAssignments",
-      "S2 SetUpEquations", "X SetDims", "X ExecuteAssignments", "X SetUpEquations"};
+  const std::vector<std::string> oneAfterAnother = {"S1 SetDims", "S1 ExecuteAssignments", "S1 SetUpEquations",
+                                                    "S2 SetDims", "S2 ExecuteAssignments", "S2 SetUpEquations",
+                                                    "X SetDims",  "X ExecuteAssignments",  "X SetUpEquations"};
   const std::vector<std::string> treesFirst = {
-      "S1 SetDims",        "S1 ExecuteAssignments", "S2 SetDims",       "S2 ExecuteAssignments", "X SetDims",
-      "X ExecuteAssignments", "S1 SetUpEquations", "S2 SetUpEquations", "X SetUpEquations"};
+      "S1 SetDims",           "S1 ExecuteAssignments", "S2 SetDims",        "S2 ExecuteAssignments", "X SetDims",
+      "X ExecuteAssignments", "S1 SetUpEquations",     "S2 SetUpEquations", "X SetUpEquations"};
   for (const bool first : {false, true}) {
     SCOPED_TRACE(first ? "trees-first" : "one tree after another");
-    const UnderOptions options({.treesFirst = first});
+    const host::ScopedHostOptions options({.treesFirst = first});
     calls.clear();
     Flowsheet sheet;
     // Defined out of the order of their names, which the set-up follows.
