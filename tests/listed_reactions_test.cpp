@@ -115,6 +115,7 @@ TEST(Driver, AConfigurationThatLeavesAReactionWithoutItsRateLawIsRefusedByTheMod
     EXPECT_NE(Messages(run).find(c.refusal), std::string::npos) << given << "\n" << Messages(run);
     EXPECT_TRUE(run.transcript.ends_with("(the messages say why).\n")) << given << ": not Incomplete";
     ExpectTheSameBuildWithoutServices(given, run);
+    ExpectTheSameOutcomeOnAnyHost(given, run);
   }
 }
 
@@ -149,6 +150,7 @@ TEST(Driver, AHeatOfReactionModelsPropertyOptionIsTheConfigurations) {
     EXPECT_EQ(TranscriptSection(refused.transcript, "Members:"), TranscriptSection(without.transcript, "Members:"))
         << given;
     ExpectTheSameBuildWithoutServices(given, refused);
+    ExpectTheSameOutcomeOnAnyHost(given, refused);
   }
   const std::string equal =
       Configuration("PowerLaw") + "ZOVRXNCFGMODEL " + kNamed + "--set 'CALCDHRXN(1).PROPOPTION=rigorous' ";
@@ -180,6 +182,7 @@ TEST(Driver, AConcentrationTypeOfNoBasisTheDrivingForceStatesIsTakenWithItsNote)
     EXPECT_EQ(Messages(run), c.note) << given;
     EXPECT_EQ(run.transcript.find(concentrations), std::string::npos) << given;
     ExpectTheSameBuildWithoutServices(given, run);
+    ExpectTheSameOutcomeOnAnyHost(given, run);
   }
 }
 
