@@ -23,10 +23,9 @@ void EflashSetDims(M& m) {
   KZ_CHEMISTRY& chemistry = *m.CHEM;
   KZ_INTEGERSET& salts = chemistry.NSRXN;
   ReadsCurrentUndecided reader;
-  const bool overSalts =
-      refused_values::FollowByHand(m, salts) ||
-      (refused_values::KeepsArraysOff(salts) ? refused_values::Of(salts).SetSize() > 0
-                                             : chemistry.AreSaltReactions(reader, salts.v()));
+  const bool overSalts = refused_values::FollowByHand(m, salts) ||
+                         (refused_values::KeepsArraysOff(salts) ? refused_values::Of(salts).SetSize() > 0
+                                                                : chemistry.AreSaltReactions(reader, salts.v()));
   if (overSalts && !refused_values::BoundByHand(m, salts)) Fail(m, "no memory to note the salt phases bound");
   auto bindOverSalts = [&](auto& array, auto&... components) {
     if (overSalts) Bind(m, array, salts, components...);

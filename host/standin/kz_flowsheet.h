@@ -219,8 +219,8 @@ class VLNEXP_API Flowsheet {
   struct TreeSetUp {
     KZ_ModelType* root;
     bool held;
-    bool linked = true;    // false where a reference stays unlinked: nothing of it is set up
-    int outOfMemory = 0;   // the host's reports of memory run out before it began
+    bool linked = true;   // false where a reference stays unlinked: nothing of it is set up
+    int outOfMemory = 0;  // the host's reports of memory run out before it began
   };
   // AssignTree, then StateEquations.
   bool SetUpTree(TreeSetUp& setUp);
