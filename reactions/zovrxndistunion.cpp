@@ -13,7 +13,7 @@ template <class Reader>
 KZ_ZOVRXNPARAMUNION* KZ_ZOVRXNDISTUNION::Record(Reader& r) {
   if (!NamesConfiguration(IRXNCFG)) return nullptr;
   KZ_ZOVRXNCFG& cfg = *IRXNCFG;
-  return Element(cfg.RXNPARAM, r.Val(IRXN));
+  return ReactionRecord(cfg, r.Val(IRXN));
 }
 
 template <class Reader>
