@@ -10,8 +10,6 @@ void KZ_CALCCONC::CheckStates(Walk& w, Refusal& refusal) {
   KZ_ZOVRXNCFG& cfg = *IRXNCFG;
   const ShownText configuration = Shown(cfg.v());
   const YWValue& components = w.Val(*ComponentList());
-  // The holder's arrays over the phases follow the configuration's ACTIVEPHASE.
-  const auto holds = [&](const char* phase) { return ArraysHold(cfg.ACTIVEPHASE, phase); };
   EachNumber(w.Val(cfg.CONCTYPESET), [&](int i) {
     if (refusal) return;
     KZ_STRINGPARAMETER* named = w.Val(cfg.KZ_ACTIVECONCTYPE_SET1) >= i && w.Val(cfg.KZ_ACTIVECONCTYPE_SET2) >= 1
@@ -22,7 +20,7 @@ void KZ_CALCCONC::CheckStates(Walk& w, Refusal& refusal) {
     const char* phase = w.Val(*named);
     KZ_MF2CONC* concentration = Ref(DRVFORCE).Find(i);
     if (!concentration) return refusal.Note("DRVFORCE(%d) does not exist", i);
-    if (!holds(phase) || !Ref(RHO).Find(phase) || !Ref(MW).Find(phase))
+    if (!Ref(RHO).Find(phase) || !Ref(MW).Find(phase))
       return refusal.Note(
           "ACTIVECONCTYPE(%d, 1) of configuration \"%s\" names phase \"%s\", in which the holder has no "
           "state",

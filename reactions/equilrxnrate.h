@@ -88,5 +88,5 @@ KZ_EQUILRXNRATE::Reaction KZ_EQUILRXNRATE::ReactionOf(Reader& r) {
 
 template <class Reader>
 KZ_MF2CONC* KZ_EQUILRXNRATE::Concentrations(Reader& r) {
-  return ConcentrationsOfType(r, *this, r.Val(IRXNCONCTYPE));
+  return Ref(DRVFORCE).Find(r.Val(IRXNCONCTYPE));
 }

@@ -113,7 +113,7 @@ void InitialRateConstant(Assigner& a, int first, M& m, const RateLawReaction& x)
 template <class M>
 void InitialConcentrations(Assigner& a, int ordinal, M& m, KZ_ZOVRXNPARAMUNION& rec, DataCheck& check) {
   const int type = a.Val(m.IRXNCONCTYPE);
-  KZ_MF2CONC* concentrations = ConcentrationsOfType(a, m, type);
+  KZ_MF2CONC* concentrations = Ref(m.DRVFORCE).Find(type);
   EachName(a.Val(m.ACTIVECOMPS), [&](const char* c) {
     KZ_POS_LARGE* concentration = concentrations ? Element(concentrations->CONC, c) : nullptr;
     if (!concentration)

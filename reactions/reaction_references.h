@@ -43,11 +43,3 @@
   KZ_REACTION_INDICES(M)                     \
   M(KEQ, KZ_External<KZ_ARRAY_S<KZ_NOTYPE>>) \
   M(LNKEQ, KZ_External<KZ_ARRAY_S<KZ_NOTYPE>>)
-
-// The holder's concentrations of concentration type `type`, DRVFORCE(type):
-// the holder binds DRVFORCE over its configuration's CONCTYPESET, and a type
-// outside it has none, whatever the host's Find answers there.
-template <class M, class Reader>
-KZ_MF2CONC* ConcentrationsOfType(Reader& r, M& m, int type) {
-  return r.Val((*m.IRXNCFG).CONCTYPESET) >= type ? Ref(m.DRVFORCE).Find(type) : nullptr;
-}
