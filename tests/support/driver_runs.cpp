@@ -48,7 +48,7 @@ DriverRun ExpectTheSameBuildWithoutServices(const std::string& arguments, const 
 }
 
 void ExpectTheSameOutcomeOnAnyHost(const std::string& arguments, const DriverRun& run) {
-  // Both options in one run: each fault either shows alone shows with the other too.
+  // Both options in one run, for the cost of one: what either shows, both together show.
   const DriverRun other = Drive(arguments, "VLNEXP_STANDIN_HOST=trees-first,find-any-index ");
   const auto messages = [](const DriverRun& of) {
     return of.output.substr(0, of.output.size() - of.transcript.size());
