@@ -74,15 +74,16 @@ bool EflashRefusal(M& m, Walk& w, char (&why)[N], const KZ_Containable*& subject
       subject = &m.NRXN;
       return true;
     }
-  c.Reset();
-  while (c.Next())
-    if (!FindElement(chemistry.CTYPE, c.v())) {
-      std::snprintf(why, N,
-                    "component %s is not in the component list of chemistry \"%s\", whose local reactions "
-                    "give every component a coefficient",
-                    Shown(c.v()).text, Shown(chemistry.v()).text);
-      subject = &static_cast<KZ_STRINGSET&>(*m.ComponentList());
-      return true;
-    }
-  return false;
+  // The first component outside the chemistry's list, over which its arrays
+  // of components are bound.
+  YWValue outside = w.Val(*m.ComponentList());
+  outside -= w.Val(*chemistry.ComponentList());
+  KZ_StringSetIter lacking(outside);
+  if (!lacking.Next()) return false;
+  std::snprintf(why, N,
+                "component %s is not in the component list of chemistry \"%s\", whose local reactions give every "
+                "component a coefficient",
+                Shown(lacking.v()).text, Shown(chemistry.v()).text);
+  subject = &static_cast<KZ_STRINGSET&>(*m.ComponentList());
+  return true;
 }
