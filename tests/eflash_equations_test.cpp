@@ -15,6 +15,7 @@
 #include "kz_agreement.h"
 #include "kz_diagnostic.h"
 #include "kz_host_options.h"
+#include "support/driver_runs.h"
 #include "support/eflash_session.h"
 #include "support/host_session.h"
 #include "support/journal_views.h"
@@ -452,10 +453,11 @@ TEST(EflashEquations, EquationsThatWouldReadMissingDataAreRefused) {
       for (const auto& [path, value] : settings) chemistry += " --set 'Chemistry.E1." + path + "=" + value + "'";
       const std::string flash = *phases && c.flash.find("VALIDPHASES") != std::string::npos ? phases : c.flash + phases;
       int exitCode = -1;
-      const Lines transcript = RunDriver(chemistry + " PROPS_EFLASH --set ComponentList=" + c.components +
-                                             " --set CHEMISTRYNAME=Chemistry.E1" + flash + " 2>&1",
-                                         &exitCode);
+      const std::string arguments =
+          chemistry + " PROPS_EFLASH --set ComponentList=" + c.components + " --set CHEMISTRYNAME=Chemistry.E1" + flash;
+      const Lines transcript = RunDriver(arguments + " 2>&1", &exitCode);
       const bool refused = *phases == '\0';
+      if (refused) ExpectTheSameOutcomeOnAnyHost(arguments, Drive(arguments));
       EXPECT_EQ(exitCode, refused ? 2 : 0);
       const auto named = std::count_if(transcript.begin(), transcript.end(), [&](const std::string& line) {
         return line.find(c.diagnostic) != std::string::npos;
