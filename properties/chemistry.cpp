@@ -132,10 +132,9 @@ void KZ_CHEMISTRY::ChecksAfterTheRuns(Assigner& a) {
   KZ_SetValue outside(YWValue::kSet), notSalt(YWValue::kSet);
   KZ_IntegerSetIter r(salts);
   while (r.Next()) {
-    KZ_RXN_TYPETYPE* type = FindElement(RXN_TYPE, r.v());
     if (!(reactions >= r.v()))
       outside += Single(r.v());
-    else if (!type || !TextIs(a.Val(*type), "Salt"))
+    else if (!IsSaltReaction(a, r.v()))
       notSalt += Single(r.v());
   }
   if (outside.SetSize() == 0 && notSalt.SetSize() == 0) return;

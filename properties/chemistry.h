@@ -10,6 +10,7 @@
 #include "pellicon.h"
 #include "types/parameter_types.h"
 #include "types/protocol.h"
+#include "types/skipped_data.h"
 
 #define KZ_CHEMISTRY_MEMBERS(M)                                                                         \
   M(NRXN, KZ_INTEGERSET, "Total number of reactions", kNumbersFromZero)                                 \
@@ -50,6 +51,13 @@ class TAVRELO_API KZ_CHEMISTRY : public KZ_GENERICSTRUCTURE {
   // value is refused, and the chemistry holds none (ordinal 2's empty set),
   // on which the electrolyte flashes build.
   void ChecksAfterTheRuns(Assigner& a);
+  // Whether `reaction` may be a salt reaction of the chemistry: one of its
+  // NRXN whose RXN_TYPE is "Salt", compared ignoring case; read through `r`.
+  template <class Reader>
+  bool IsSaltReaction(Reader& r, int reaction);
+  // Whether every reaction of `salts` is one (IsSaltReaction).
+  template <class Reader>
+  bool AreSaltReactions(Reader& r, const YWValue& salts);
 
   // Each result is one set shared by all chemistries, cleared on every call:
   // the union over the reactants c of REAC(i) of R1ARRAY(i, c), of R2ARRAY(i, c);
@@ -66,3 +74,18 @@ class TAVRELO_API KZ_CHEMISTRY : public KZ_GENERICSTRUCTURE {
   using Working = KZ_ARRAY_IS<KZ_STRINGPARAMETER>;
   void SortSpecies(Assigner& a, int i, KZ_ARRAY_I<KZ_STRINGSET>& species, Working& ones, Working& twos, int ordinal);
 };
+
+template <class Reader>
+bool KZ_CHEMISTRY::IsSaltReaction(Reader& r, int reaction) {
+  if (!(r.Val(NRXN) >= reaction)) return false;
+  KZ_RXN_TYPETYPE* type = FindElement(RXN_TYPE, reaction);
+  return type && TextIs(r.Val(*type), "Salt");
+}
+
+template <class Reader>
+bool KZ_CHEMISTRY::AreSaltReactions(Reader& r, const YWValue& salts) {
+  KZ_IntegerSetIter i(salts);
+  while (i.Next())
+    if (!IsSaltReaction(r, i.v())) return false;
+  return true;
+}

@@ -3,23 +3,30 @@
 // each; the component-list arrays carry their sets on their rows. The bound
 // form (kBound) has TERMP, TERMR and KCHELOG.
 #pragma once
+#include "properties/chemistry.h"
 #include "types/member_list.h"
+#include "types/readers.h"
 #include "types/refused_values.h"
-#include "types/skipped_data.h"
 
-// The salt-phase arrays follow the chemistry's NSRXN. Where the chemistry
-// refused the value the host keeps there, and builds on no salt reaction in
-// its place (KZ_CHEMISTRY::ChecksAfterTheRuns), they are bound over none:
-// each holds no element, as over the value before, and none follows the set
-// the host keeps, so the flash builds what it builds without the value.
-// Arrays bound over it before it was refused (an earlier set-up's, the
+// The salt-phase arrays follow the chemistry's NSRXN where its reactions
+// are the chemistry's salt reactions (KZ_CHEMISTRY::AreSaltReactions), as
+// its values tell whether or not the chemistry's check has run yet. Over a
+// value the chemistry refuses, or has refused, and builds on no salt
+// reaction in its place (KZ_CHEMISTRY::ChecksAfterTheRuns), they are bound
+// over none: each holds no element, as over the value before, and none
+// follows the set the host keeps, so the flash builds what it builds
+// without the value. Arrays bound over it before (an earlier set-up's, the
 // chemistry since changed) follow it still: they are held back, and the
 // flash stops, as over any refused set its arrays follow.
 template <class M>
 void EflashSetDims(M& m) {
-  KZ_INTEGERSET& salts = (*m.CHEM).NSRXN;
-  bool overSalts = !refused_values::KeepsArraysOff(salts) || refused_values::Of(salts).SetSize() > 0;
-  for (KZ_IntegerSetIter r(salts.v()); !overSalts && r.Next();) overSalts = FindElement(*m.SF, r.v()) != nullptr;
+  KZ_CHEMISTRY& chemistry = *m.CHEM;
+  KZ_INTEGERSET& salts = chemistry.NSRXN;
+  ReadsCurrentUndecided reader;
+  const bool overSalts = refused_values::FollowByHand(m, salts) ||
+                         (refused_values::KeepsArraysOff(salts) ? refused_values::Of(salts).SetSize() > 0
+                                                                : chemistry.AreSaltReactions(reader, salts.v()));
+  if (overSalts && !refused_values::BoundByHand(m, salts)) Fail(m, "no memory to note the salt phases bound");
   auto bindOverSalts = [&](auto& array, auto&... components) {
     if (overSalts) Bind(m, array, salts, components...);
   };

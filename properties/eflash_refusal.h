@@ -23,9 +23,11 @@ bool EflashRefusal(M& m, Walk& w, char (&why)[N], const KZ_Containable*& subject
   const char* phases = w.Val(m.VALIDPHASES);
   if (TextIs(phases, "Vapor-Only")) return false;
   KZ_CHEMISTRY& chemistry = *m.CHEM;
+  // The salt phases are sized over the chemistry's NSRXN as it builds on it
+  // (properties/eflash_dimensions.h).
   KZ_IntegerSetIter r(w.Val(m.NSRXN));
   while (r.Next())
-    if (!FindElement(m.SF, r.v())) {
+    if (!(w.Val(chemistry.NSRXN) >= r.v())) {
       std::snprintf(why, N,
                     "local salt reaction %d is not in the NSRXN of chemistry \"%s\", over which the salt "
                     "phases are sized",
@@ -33,7 +35,7 @@ bool EflashRefusal(M& m, Walk& w, char (&why)[N], const KZ_Containable*& subject
       // The flash's own list where it was given one, else the chemistry's,
       // from whose reactions the flash's was assigned, where it was given
       // one the chemistry took, else the type that makes r a salt reaction.
-      KZ_RXN_TYPETYPE* type = FindElement(chemistry.RXN_TYPE, r.v());
+      KZ_RXN_TYPETYPE* type = w.Val(chemistry.NRXN) >= r.v() ? FindElement(chemistry.RXN_TYPE, r.v()) : nullptr;
       if (!m.NSRXN.IsDefaultAssignment())
         subject = &m.NSRXN;
       else if ((!chemistry.NSRXN.IsDefaultAssignment() && !refused_values::Holds(chemistry.NSRXN)) || !type)
@@ -61,10 +63,10 @@ bool EflashRefusal(M& m, Walk& w, char (&why)[N], const KZ_Containable*& subject
     }
   }
   if (!TextIs(w.Val(m.TCRXNS), "YES") || ValueSetSize(w.Val(m.NRXN)) == 0) return false;
+  // RXN_TYPE, RXN_STATUS, EXT and EQRESID are bound over the chemistry's NRXN.
   KZ_IntegerSetIter local(w.Val(m.NRXN));
   while (local.Next())
-    if (!FindElement(chemistry.RXN_TYPE, local.v()) || !FindElement(chemistry.RXN_STATUS, local.v()) ||
-        !FindElement(m.EXT, local.v()) || !FindElement(m.EQRESID, local.v())) {
+    if (!(w.Val(chemistry.NRXN) >= local.v())) {
       std::snprintf(why, N,
                     "local reaction %d is not in the NRXN of chemistry \"%s\", whose type, status and "
                     "coefficients its equation reads",
@@ -72,15 +74,16 @@ bool EflashRefusal(M& m, Walk& w, char (&why)[N], const KZ_Containable*& subject
       subject = &m.NRXN;
       return true;
     }
-  c.Reset();
-  while (c.Next())
-    if (!FindElement(chemistry.CTYPE, c.v())) {
-      std::snprintf(why, N,
-                    "component %s is not in the component list of chemistry \"%s\", whose local reactions "
-                    "give every component a coefficient",
-                    Shown(c.v()).text, Shown(chemistry.v()).text);
-      subject = &static_cast<KZ_STRINGSET&>(*m.ComponentList());
-      return true;
-    }
-  return false;
+  // The first component outside the chemistry's list, over which its arrays
+  // of components are bound.
+  YWValue outside = w.Val(*m.ComponentList());
+  outside -= w.Val(*chemistry.ComponentList());
+  KZ_StringSetIter lacking(outside);
+  if (!lacking.Next()) return false;
+  std::snprintf(why, N,
+                "component %s is not in the component list of chemistry \"%s\", whose local reactions give every "
+                "component a coefficient",
+                Shown(lacking.v()).text, Shown(chemistry.v()).text);
+  subject = &static_cast<KZ_STRINGSET&>(*m.ComponentList());
+  return true;
 }

@@ -1,5 +1,6 @@
 #include "reactions/calcconc.h"
 
+#include "types/data_access.h"
 #include "types/equation_shapes.h"
 
 const char* KZ_CALCCONC::KZ_ContainerId() { return "Model CALCCONC\tV7.2"; }
@@ -11,7 +12,9 @@ void KZ_CALCCONC::CheckStates(Walk& w, Refusal& refusal) {
   const YWValue& components = w.Val(*ComponentList());
   EachNumber(w.Val(cfg.CONCTYPESET), [&](int i) {
     if (refusal) return;
-    KZ_STRINGPARAMETER* named = Element(cfg.ACTIVECONCTYPE, i, 1);
+    KZ_STRINGPARAMETER* named = w.Val(cfg.KZ_ACTIVECONCTYPE_SET1) >= i && w.Val(cfg.KZ_ACTIVECONCTYPE_SET2) >= 1
+                                    ? Element(cfg.ACTIVECONCTYPE, i, 1)
+                                    : nullptr;
     if (!named)
       return refusal.Note("concentration type %d of configuration \"%s\" has no phase", i, configuration.text);
     const char* phase = w.Val(*named);

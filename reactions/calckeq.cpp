@@ -27,7 +27,7 @@ void KZ_CALCKEQ::Statements(Assigner& a) {
   EachName(components, [&](const char* i) { a.Set(9, STOIC_COEF(i), 0.0); });
   a.Set(10, TEQ, a.Val(T));
   KZ_ZOVRXNCFG& cfg = *IRXNCFG;
-  KZ_ZOVRXNPARAMUNION* record = Element(cfg.RXNPARAM, a.Val(IRXN));
+  KZ_ZOVRXNPARAMUNION* record = ReactionRecord(cfg, a.Val(IRXN));
   if (!record) {
     // Until a holder names the configuration (the round after the one that
     // made this model) nothing is missing yet.
@@ -72,7 +72,7 @@ template <class Walk>
 void KZ_CALCKEQ::EquationSection(Walk& w) {
   KZ_ZOVRXNCFG& cfg = *IRXNCFG;
   const char* reaction = w.Val(IRXN);
-  KZ_ZOVRXNPARAMUNION* record = Element(cfg.RXNPARAM, reaction);
+  KZ_ZOVRXNPARAMUNION* record = ReactionRecord(cfg, reaction);
   if (!record) return;  // a reaction the configuration lacks has nothing to state (reported)
   Refusal refusal;
   CheckInputs(w, cfg, *record, reaction, refusal);

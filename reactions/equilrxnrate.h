@@ -82,8 +82,8 @@ template <class Reader>
 KZ_EQUILRXNRATE::Reaction KZ_EQUILRXNRATE::ReactionOf(Reader& r) {
   KZ_ZOVRXNCFG& cfg = *IRXNCFG;
   const char* name = r.Val(IRXN);
-  KZ_ZOVCLSPARAMUNION* kineticClass = Element(cfg.CLSPARAM, r.Val(ICLS));
-  return {cfg, name, Element(cfg.RXNPARAM, name), kineticClass ? Element(kineticClass->EQUIL, 1) : nullptr};
+  KZ_ZOVCLSPARAMUNION* kineticClass = KineticClassRecord(cfg, r.Val(ICLS));
+  return {cfg, name, ReactionRecord(cfg, name), kineticClass ? EquilibriumRecord(*kineticClass) : nullptr};
 }
 
 template <class Reader>

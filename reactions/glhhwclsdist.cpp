@@ -40,7 +40,7 @@ void KZ_GLHHWCLSDIST::GlobalDefaults(Assigner& a) {
 void KZ_GLHHWCLSDIST::Statements(Assigner& a) {
   DataCheck check(*this);
   KZ_GLHHWCLSPARAM* record = ClassRecord(a);
-  const bool classFound = Element((*IRXNCFG).CLSPARAM, a.Val(ICLS)) != nullptr;
+  const bool classFound = KineticClassRecord(*IRXNCFG, a.Val(ICLS)) != nullptr;
   if (!record && !a.Refused(ISUBCLS))
     check.Note("class %d of configuration \"%s\" has no generalised LHHW subclass %d", a.Val(ICLS),
                Shown((*IRXNCFG).v()).text, a.Val(ISUBCLS));

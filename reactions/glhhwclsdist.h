@@ -86,8 +86,8 @@ class TAVRELO_API KZ_GLHHWCLSDIST : public KZ_GENERICMODEL {
 template <class Reader>
 KZ_GLHHWCLSPARAM* KZ_GLHHWCLSDIST::ClassRecord(Reader& r) {
   KZ_ZOVRXNCFG& cfg = *IRXNCFG;
-  KZ_ZOVCLSPARAMUNION* kineticClass = Element(cfg.CLSPARAM, r.Val(ICLS));
-  return kineticClass ? Element(kineticClass->GLHHW, r.Val(ISUBCLS)) : nullptr;
+  KZ_ZOVCLSPARAMUNION* kineticClass = KineticClassRecord(cfg, r.Val(ICLS));
+  return kineticClass ? SubclassRecord(*kineticClass, r.Val(ISUBCLS)) : nullptr;
 }
 
 template <class Reader, class Match>

@@ -33,10 +33,12 @@ class TAVRELO_API KZ_GLHHWRXNRATE : public KZ_GENERICMODEL {
 
  private:
   // The class term CLSDIST(ICLS).GLHHW(ISUBCLS), or null when the holder
-  // has none.
+  // has none: the holder binds CLSDIST over the configuration's CLSSET, and
+  // the dispatch its GLHHW over its subclasses.
   template <class Reader>
   KZ_GLHHWCLSDIST* ClassTerm(Reader& r) {
-    KZ_ZOVCLSDISTUNION* dispatch = Ref(CLSDIST).Find(r.Val(ICLS));
-    return dispatch ? Element(dispatch->GLHHW, r.Val(ISUBCLS)) : nullptr;
+    const int icls = r.Val(ICLS), isubcls = r.Val(ISUBCLS);
+    KZ_ZOVCLSDISTUNION* dispatch = r.Val((*IRXNCFG).CLSSET) >= icls ? Ref(CLSDIST).Find(icls) : nullptr;
+    return dispatch && r.Val(dispatch->KZ_GLHHW_SET1) >= isubcls ? Element(dispatch->GLHHW, isubcls) : nullptr;
   }
 };

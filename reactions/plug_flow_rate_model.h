@@ -95,6 +95,6 @@ void PlugFlowEquations(M& m, Walk& w, const PlugFlowForm& form) {
   w.ForI(points, [&](KZ_IntegerSetIter& ii) {
     const int i = w.Val(ii);
     if (KZ_ZOVRXNBASEMODEL* rxm = reactionModel(i))
-      Link(w, 6 + shift, 12 + 2 * shift, &m.QRXNCORR(i), Element(rxm->QRXNCORRPHASE, phase), skipped, phase);
+      Link(w, 6 + shift, 12 + 2 * shift, &m.QRXNCORR(i), HeatCorrectionIn(*rxm, phase), skipped, phase);
   });
 }

@@ -125,7 +125,7 @@ template <class Walk>
 void UnitHoldups(Walk& w, KZ_ZOVRXNBASEMODEL& rxm, int block, int statement, SkippedData& skipped) {
   KZ_ZOVRXNBASECFG& cfg = *rxm.IRXNCFG;
   w.ForS(w.Val(cfg.ACTIVEPHASE), [&](KZ_StringSetIter& k) {
-    KZ_FRACTION* holdup = Element(rxm.HOLDUP, w.Val(k));
+    KZ_FRACTION* holdup = ArraysHold(cfg.ACTIVEPHASE, w.Val(k)) ? Element(rxm.HOLDUP, w.Val(k)) : nullptr;
     if (!holdup) return skipped.Note("the reaction model has no HOLDUP(%s)", Shown(w.Val(k)).text);
     IsOne(w, block, statement, *holdup);
   });
@@ -138,10 +138,17 @@ template <class M, class Walk, class Composition>
 void PhaseStateLinks(M& m, Walk& w, KZ_ZOVRXNBASEMODEL& rxm, int zBlock, int rhoBlock, int statement, Composition z,
                      KZ_VarParam& rho, SkippedData& skipped) {
   const char* phase = w.Val(m.PHASE);
+  const bool held = ArraysHold((*rxm.IRXNCFG).ACTIVEPHASE, phase);
   w.ForS(w.Val(*m.ComponentList()), [&](KZ_StringSetIter& c) {
-    Link(w, zBlock, statement, Element(rxm.Z, phase, w.Val(c)), &z(w.Val(c)), skipped, phase);
+    Link(w, zBlock, statement, held ? Element(rxm.Z, phase, w.Val(c)) : nullptr, &z(w.Val(c)), skipped, phase);
   });
-  Link(w, rhoBlock, statement + 1, Element(rxm.RHO, phase), &rho, skipped, phase);
+  Link(w, rhoBlock, statement + 1, held ? Element(rxm.RHO, phase) : nullptr, &rho, skipped, phase);
+}
+
+// The reaction model's heat-of-reaction correction in PHASE; null where its
+// arrays over the configuration's phases hold none.
+inline auto* HeatCorrectionIn(KZ_ZOVRXNBASEMODEL& rxm, const char* phase) {
+  return ArraysHold((*rxm.IRXNCFG).ACTIVEPHASE, phase) ? Element(rxm.QRXNCORRPHASE, phase) : nullptr;
 }
 
 // The rate of each component is the reaction model's net generation rate
@@ -150,8 +157,9 @@ template <class M, class Walk, class Rates>
 void GenerationRateLinks(M& m, Walk& w, KZ_ZOVRXNBASEMODEL& rxm, int block, int statement, Rates rate,
                          SkippedData& skipped) {
   const char* phase = w.Val(m.PHASE);
+  const bool held = ArraysHold((*rxm.IRXNCFG).ACTIVEPHASE, phase);
   w.ForS(w.Val(*m.ComponentList()), [&](KZ_StringSetIter& c) {
-    Link(w, block, statement, &rate(w.Val(c)), Element(rxm.COMPRATE, phase, w.Val(c)), skipped, phase);
+    Link(w, block, statement, &rate(w.Val(c)), held ? Element(rxm.COMPRATE, phase, w.Val(c)) : nullptr, skipped, phase);
   });
 }
 

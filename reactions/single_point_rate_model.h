@@ -47,7 +47,7 @@ void SinglePointEquations(M& m, Walk& w, const SinglePointForm& form) {
   DensityCall(m, w, 7, 8, form.density, m.T, m.P, Over(m.Z, *m.ComponentList()), m.RHO);
   const char* phase = w.Val(m.PHASE);
   auto correction = [&](int block, int statement) {
-    if (rxm) Link(w, block, statement, &m.QRXNCORR, Element(rxm->QRXNCORRPHASE, phase), skipped, phase);
+    if (rxm) Link(w, block, statement, &m.QRXNCORR, HeatCorrectionIn(*rxm, phase), skipped, phase);
   };
   if (rxm) {
     PhaseStateLinks(

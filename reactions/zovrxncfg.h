@@ -12,6 +12,7 @@
 #include "reactions/zovclsparamunion.h"
 #include "reactions/zovrxnbasecfg.h"
 #include "reactions/zovrxnparamunion.h"
+#include "types/data_access.h"
 
 #define KZ_ZOVRXNCFG_MEMBERS(M)                                \
   M(ID, KZ_STRINGPARAMETER)                                    \
@@ -41,3 +42,21 @@ class TAVRELO_API KZ_ZOVRXNCFG : public KZ_ZOVRXNBASECFG {
   void ActivePhases(Assigner& a);
   void ReverseExponents(Assigner& a, DataCheck& check);
 };
+
+// The configuration's record of a reaction, of a class, and a class's record
+// of a subclass of a generalised LHHW class or of its equilibrium class,
+// looked up by a number or a name the user may give outside them: null
+// where the sets the arrays follow (RXNSET, CLSSET, the class's index sets)
+// hold none, whatever the host's Find answers there.
+inline KZ_ZOVRXNPARAMUNION* ReactionRecord(KZ_ZOVRXNCFG& cfg, const char* reaction) {
+  return ArraysHold(cfg.RXNSET, reaction) ? Element(cfg.RXNPARAM, reaction) : nullptr;
+}
+inline KZ_ZOVCLSPARAMUNION* KineticClassRecord(KZ_ZOVRXNCFG& cfg, int kineticClass) {
+  return ArraysHold(cfg.CLSSET, kineticClass) ? Element(cfg.CLSPARAM, kineticClass) : nullptr;
+}
+inline KZ_GLHHWCLSPARAM* SubclassRecord(KZ_ZOVCLSPARAMUNION& kineticClass, int subclass) {
+  return ArraysHold(kineticClass.KZ_GLHHW_SET1, subclass) ? Element(kineticClass.GLHHW, subclass) : nullptr;
+}
+inline KZ_EQUILCLSPARAM* EquilibriumRecord(KZ_ZOVCLSPARAMUNION& kineticClass) {
+  return ArraysHold(kineticClass.KZ_EQUIL_SET1, 1) ? Element(kineticClass.EQUIL, 1) : nullptr;
+}

@@ -13,7 +13,7 @@ template <class Reader>
 KZ_ZOVRXNPARAMUNION* KZ_ZOVRXNDISTUNION::Record(Reader& r) {
   if (!NamesConfiguration(IRXNCFG)) return nullptr;
   KZ_ZOVRXNCFG& cfg = *IRXNCFG;
-  return Element(cfg.RXNPARAM, r.Val(IRXN));
+  return ReactionRecord(cfg, r.Val(IRXN));
 }
 
 template <class Reader>
@@ -55,13 +55,15 @@ void KZ_ZOVRXNDISTUNION::IndexSets(Assigner& a) {
   a.IndexSet(3, KZ_GLHHW_SET1, Selects(a, "GLHHW", report));
   a.IndexSet(4, KZ_EQUIL_SET1, Selects(a, "Equil", report));
   if (report) return;
-  auto check = [&](auto& rateLaws) {
+  // Over the rate law its index set holds, whatever Find answers outside it.
+  auto check = [&](auto& rateLaws, KZ_INTEGERSET& held) {
+    if (!(a.Val(held) >= 1)) return;
     if (auto* law = Element(rateLaws, 1)) RefuseNameBeforeNaming(a, IRXNCFG, law->IRXNCFG);
   };
-  check(POWERLAW);
-  check(LHHW);
-  check(GLHHW);
-  check(EQUIL);
+  check(POWERLAW, KZ_POWERLAW_SET1);
+  check(LHHW, KZ_LHHW_SET1);
+  check(GLHHW, KZ_GLHHW_SET1);
+  check(EQUIL, KZ_EQUIL_SET1);
 }
 
 // A reaction that the configuration lacks has no class, keeps its status and

@@ -80,6 +80,7 @@ TEST(Driver, AConcentrationTypesBasisIsOneOfTheBasesOrRefused) {
     const DriverRun without = Drive(alike);
     ASSERT_EQ(without.exitCode, 0) << alike << "\n" << without.output;
     if (!c.refused.empty()) {
+      ExpectTheSameOutcomeOnAnyHost(arguments, given);
       EXPECT_EQ(given.transcript, without.transcript);
       continue;
     }

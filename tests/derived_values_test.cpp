@@ -62,7 +62,9 @@ std::multiset<std::string> SectionLines(const std::string& transcript, const std
   return lower;
 }
 
-void ExpectDerivedValueRow(const DerivedValueRow& row) {
+// With `onAnyHost`, a refused row's run ends the same under the stand-in
+// host's options.
+void ExpectDerivedValueRow(const DerivedValueRow& row, bool onAnyHost = false) {
   const std::string arguments = row.run + " --set " + row.value;
   const DriverRun given = Drive(arguments);
   ExpectTheSameBuildWithoutServices(arguments, given);
@@ -88,6 +90,7 @@ void ExpectDerivedValueRow(const DerivedValueRow& row) {
     }
     return;
   }
+  if (onAnyHost) ExpectTheSameOutcomeOnAnyHost(arguments, given);
   const DriverRun without = Drive(row.run);
   ASSERT_EQ(without.exitCode, 0) << row.run << "\n" << without.output;
   EXPECT_EQ(given.exitCode, kRefused) << arguments << "\n" << given.output;
@@ -188,7 +191,7 @@ TEST(Driver, APolymerStreamsDerivedSetBuildsWhatItsEquivalentBuildsOrIsRefused) 
   };
   for (const DerivedValueRow& row : rows) {
     SCOPED_TRACE(row.value);
-    ExpectDerivedValueRow(row);
+    ExpectDerivedValueRow(row, true);
   }
 }
 
@@ -234,7 +237,7 @@ TEST(Driver, APolymerStreamsFamilyKeepsTheAttributesItsRowsRead) {
   };
   for (const DerivedValueRow& row : rows) {
     SCOPED_TRACE(row.value);
-    ExpectDerivedValueRow(row);
+    ExpectDerivedValueRow(row, true);
   }
 }
 
@@ -280,6 +283,7 @@ TEST(Driver, APolymerStreamsSiteCountGivesNoSitesWhoseAttributesTheSelectionLack
     const DriverRun without = Drive(c.run);
     const DriverRun given = Drive(arguments);
     ExpectTheSameBuildWithoutServices(arguments, given);
+    ExpectTheSameOutcomeOnAnyHost(arguments, given);
     ASSERT_EQ(without.exitCode, 0) << c.run << "\n" << without.output;
     EXPECT_EQ(given.exitCode, kRefused) << arguments << "\n" << given.output;
     EXPECT_EQ(given.output, std::string("vlnexp: Model POLYMERSTREAM: NSITES is ") + c.count +
@@ -378,7 +382,7 @@ TEST(Driver, APolymerStreamsPortTakesTheSetsItsRowsFindTheirElementsIn) {
   };
   for (const DerivedValueRow& row : rows) {
     SCOPED_TRACE(row.value);
-    ExpectDerivedValueRow(row);
+    ExpectDerivedValueRow(row, true);
   }
 }
 
@@ -669,7 +673,7 @@ TEST(Driver, AReactionConfigurationsDerivedSetBuildsWhatItsEquivalentBuildsOrIsR
   };
   for (const DerivedValueRow& row : rows) {
     SCOPED_TRACE(row.run + "--set " + row.value);
-    ExpectDerivedValueRow(row);
+    ExpectDerivedValueRow(row, true);
   }
 }
 

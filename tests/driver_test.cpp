@@ -835,6 +835,7 @@ TEST(Driver, ARefusedValueBuildsNothing) {
   for (const Case& c : cases) {
     const DriverRun result = Drive(c.arguments);
     ExpectTheSameBuildWithoutServices(c.arguments, result);
+    ExpectTheSameOutcomeOnAnyHost(c.arguments, result);
     EXPECT_EQ(result.exitCode, kRefused) << c.arguments << "\n" << result.output;
     EXPECT_NE(result.output.find("Members:"), std::string::npos) << c.arguments;
     EXPECT_EQ(result.transcript.find(c.absent), std::string::npos) << c.arguments;
@@ -1432,6 +1433,7 @@ TEST(Driver, AnLhhwReactionsAdsorbingComponentsAreAmongItsRelevantOnes) {
     const std::string derived = c.configuration + model;
     const DriverRun run = Drive(derived);
     ExpectTheSameBuildWithoutServices(derived, run);
+    ExpectTheSameOutcomeOnAnyHost(derived, run);
     const DriverRun byHand = Drive(c.configuration + c.byHand + model);
     EXPECT_EQ(run.exitCode, 0) << c.model << "\n" << run.output;
     EXPECT_EQ(byHand.exitCode, 0) << c.model << "\n" << byHand.output;
@@ -1936,6 +1938,7 @@ TEST(Driver, AChemistrysSaltReactionsAreItsReactionsOfTypeSaltTheFlashesBuildAsW
     const DriverRun before = Drive(c.chemistry + c.model);
     const DriverRun given = Drive(arguments);
     ExpectTheSameBuildWithoutServices(arguments, given);
+    ExpectTheSameOutcomeOnAnyHost(arguments, given);
     EXPECT_EQ(given.exitCode, kRefused) << given.output;
     const size_t first = given.output.find(c.refusal);
     EXPECT_NE(first, std::string::npos) << given.output;
@@ -1943,6 +1946,9 @@ TEST(Driver, AChemistrysSaltReactionsAreItsReactionsOfTypeSaltTheFlashesBuildAsW
     EXPECT_EQ(Messages(given.output), Messages(before.output) + 1) << given.output;
     EXPECT_EQ(given.transcript, before.transcript);
     EXPECT_EQ(given.transcript.find("SF("), std::string::npos);
+    // Also where the host dimensions and assigns the flash before the
+    // chemistry's check has run.
+    EXPECT_EQ(Drive(arguments, "VLNEXP_STANDIN_HOST=trees-first ").transcript, given.transcript);
   }
   const DriverRun taken = Drive(salt + "--set Chemistry.E1.NSRXN=1 " +
                                 "PROPS_EFLASH --set ComponentList=B,C,S --set CHEMISTRYNAME=Chemistry.E1");
@@ -3874,6 +3880,7 @@ TEST(Driver, ALinkAHolderGivesItsSubModelTakesNoOtherValueOfTheUsers) {
       continue;
     }
     ExpectTheSameBuildWithoutServices(given, run);
+    ExpectTheSameOutcomeOnAnyHost(given, run);
     EXPECT_EQ(run.exitCode, kRefused) << given << "\n" << run.output;
     EXPECT_EQ(messages, c.refusals + before) << given;
     EXPECT_EQ(unmarked(run.transcript, c.values), without.transcript) << given;

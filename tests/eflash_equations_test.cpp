@@ -14,6 +14,8 @@
 
 #include "kz_agreement.h"
 #include "kz_diagnostic.h"
+#include "kz_host_options.h"
+#include "support/driver_runs.h"
 #include "support/eflash_session.h"
 #include "support/host_session.h"
 #include "support/journal_views.h"
@@ -349,35 +351,39 @@ TEST(EflashEquations, ALiquidOnlyFlashWithoutSaltsKeepsItsFactorAndEmptySums) {
 // A salt reaction the chemistry refuses (its NSRXN holds a reaction whose
 // RXN_TYPE is not "Salt", or one outside its NRXN) leaves the chemistry with
 // no salt reaction: each form sizes its salt phases over none and builds
-// what it builds without the value, assignments and equations alike.
+// what it builds without the value, assignments and equations alike, also
+// on a host that dimensions and assigns the flash before the chemistry's
+// check has run.
 TEST(EflashEquations, ASaltReactionTheChemistryRefusesSizesNoSaltPhase) {
   const PropertySettings noSalts =
       WithSettings(kReactingChemistry, {{"RXN_TYPE(2)", "Equil"}, {"CTYPE(S)", "VLE"}, {"CSALT(S)", "0"}});
-  for (const char* type : {"PROPS_EFLASH", "PROPS_EFLASH_EXT"})
-    for (const char* value : {"2", "2,9"}) {
-      SCOPED_TRACE(std::string(type) + " NSRXN=" + value);
-      Lines assignments, written;  // without the value: a session clears the journal of the one before
-      {
-        EflashSession before(type, {"A", "B", "C", "S", "D"}, WithSettings(noSalts, {{"NSRXN", ""}}),
-                             {"A", "B", "C", "S", "D", "E"});
-        ASSERT_TRUE(before.SetUp());
-        assignments = before.Assignments();
-        written = before.Written();
+  for (const bool treesFirst : {false, true})
+    for (const char* type : {"PROPS_EFLASH", "PROPS_EFLASH_EXT"})
+      for (const char* value : {"2", "2,9"}) {
+        SCOPED_TRACE(std::string(type) + " NSRXN=" + value + (treesFirst ? ", trees-first" : ""));
+        const host::ScopedHostOptions options({.treesFirst = treesFirst});
+        Lines assignments, written;  // without the value: a session clears the journal of the one before
+        {
+          EflashSession before(type, {"A", "B", "C", "S", "D"}, WithSettings(noSalts, {{"NSRXN", ""}}),
+                               {"A", "B", "C", "S", "D", "E"});
+          ASSERT_TRUE(before.SetUp());
+          assignments = before.Assignments();
+          written = before.Written();
+        }
+        EflashSession given(type, {"A", "B", "C", "S", "D"}, WithSettings(noSalts, {{"NSRXN", value}}),
+                            {"A", "B", "C", "S", "D", "E"});
+        ::testing::internal::CaptureStderr();
+        ASSERT_TRUE(given.SetUp());
+        const std::string reported = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(reported.find("Chemistry.E1: NSRXN holds "), std::string::npos) << reported;
+        EXPECT_TRUE(given.sheet.UserValueRefused());
+        EXPECT_EQ(given.Assignments(), assignments);
+        EXPECT_EQ(given.Written(), written);
+        EXPECT_EQ(given.flash->FindPath("SF(2)"), nullptr);
+        EXPECT_EQ(given.flash->FindPath("W(2, S)"), nullptr);
+        const auto agreement = host::CheckPassAgreement(*given.flash);
+        EXPECT_TRUE(agreement.Agrees()) << agreement.Report();
       }
-      EflashSession given(type, {"A", "B", "C", "S", "D"}, WithSettings(noSalts, {{"NSRXN", value}}),
-                          {"A", "B", "C", "S", "D", "E"});
-      ::testing::internal::CaptureStderr();
-      ASSERT_TRUE(given.SetUp());
-      const std::string reported = ::testing::internal::GetCapturedStderr();
-      EXPECT_NE(reported.find("Chemistry.E1: NSRXN holds "), std::string::npos) << reported;
-      EXPECT_TRUE(given.sheet.UserValueRefused());
-      EXPECT_EQ(given.Assignments(), assignments);
-      EXPECT_EQ(given.Written(), written);
-      EXPECT_EQ(given.flash->FindPath("SF(2)"), nullptr);
-      EXPECT_EQ(given.flash->FindPath("W(2, S)"), nullptr);
-      const auto agreement = host::CheckPassAgreement(*given.flash);
-      EXPECT_TRUE(agreement.Agrees()) << agreement.Report();
-    }
 }
 
 // A reaction whose type changes from "Salt" after a set-up sized the salt
@@ -447,10 +453,11 @@ TEST(EflashEquations, EquationsThatWouldReadMissingDataAreRefused) {
       for (const auto& [path, value] : settings) chemistry += " --set 'Chemistry.E1." + path + "=" + value + "'";
       const std::string flash = *phases && c.flash.find("VALIDPHASES") != std::string::npos ? phases : c.flash + phases;
       int exitCode = -1;
-      const Lines transcript = RunDriver(chemistry + " PROPS_EFLASH --set ComponentList=" + c.components +
-                                             " --set CHEMISTRYNAME=Chemistry.E1" + flash + " 2>&1",
-                                         &exitCode);
+      const std::string arguments =
+          chemistry + " PROPS_EFLASH --set ComponentList=" + c.components + " --set CHEMISTRYNAME=Chemistry.E1" + flash;
+      const Lines transcript = RunDriver(arguments + " 2>&1", &exitCode);
       const bool refused = *phases == '\0';
+      if (refused) ExpectTheSameOutcomeOnAnyHost(arguments, Drive(arguments));
       EXPECT_EQ(exitCode, refused ? 2 : 0);
       const auto named = std::count_if(transcript.begin(), transcript.end(), [&](const std::string& line) {
         return line.find(c.diagnostic) != std::string::npos;

@@ -166,6 +166,7 @@ TEST(Driver, AConfigurationThatLeavesAReactionWithoutItsRateLawIsRefusedByTheMod
     EXPECT_EQ(OtherMessages(run, c.refusal), c.defaultAtFault ? HostsLine(c.refusal) : "") << given;
     EXPECT_TRUE(run.transcript.ends_with("(the messages say why).\n")) << given << ": not Incomplete";
     ExpectTheSameBuildWithoutServices(given, run);
+    ExpectTheSameOutcomeOnAnyHost(given, run);
   }
 }
 
@@ -216,6 +217,7 @@ TEST(Driver, AHeatOfReactionModelsPropertyOptionIsTheConfigurations) {
     EXPECT_EQ(TranscriptSection(refused.transcript, "Members:"), TranscriptSection(without.transcript, "Members:"))
         << given;
     ExpectTheSameBuildWithoutServices(given, refused);
+    ExpectTheSameOutcomeOnAnyHost(given, refused);
   }
   const std::string equal =
       Configuration("PowerLaw") + "ZOVRXNCFGMODEL " + kNamed + "--set 'CALCDHRXN(1).PROPOPTION=rigorous' ";
@@ -247,6 +249,7 @@ TEST(Driver, AConcentrationTypeOfNoBasisTheDrivingForceStatesIsTakenWithItsNote)
     EXPECT_EQ(Messages(run), c.note) << given;
     EXPECT_EQ(run.transcript.find(concentrations), std::string::npos) << given;
     ExpectTheSameBuildWithoutServices(given, run);
+    ExpectTheSameOutcomeOnAnyHost(given, run);
   }
 }
 

@@ -30,6 +30,7 @@ void ExpectOptionRow(const OptionRow& row) {
     return;
   }
   ExpectTheSameBuildWithoutServices(arguments, given);
+  ExpectTheSameOutcomeOnAnyHost(arguments, given);
   const DriverRun without = Drive(row.run);
   ASSERT_EQ(without.exitCode, 0) << row.run << "\n" << without.output;
   EXPECT_EQ(given.exitCode, kRefused) << arguments << "\n" << given.output;
@@ -129,6 +130,7 @@ TEST(Driver, AnElectrolyteFlashOverPhasesItSplitsItsMixtureIntoNoneOfSaysSo) {
   for (const Row& row : rows) {
     const std::string arguments = std::string(row.type) + " --set ComponentList=A,B --set VALIDPHASES=" + row.phases;
     const DriverRun run = Drive(arguments);
+    ExpectTheSameOutcomeOnAnyHost(arguments, run);
     EXPECT_EQ(run.exitCode, 0) << arguments << "\n" << run.output;
     const std::string note = row.noted ? std::string("vlnexp: Model ") + row.type + ": VALIDPHASES is \"" +
                                              row.phases +

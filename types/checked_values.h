@@ -63,10 +63,11 @@ Class* CheckedValue(void* self) {
 }
 
 // Hands `body` each element of `array` over the sets of `dimension`, the
-// first index outermost, as the host's Find gives it. Where `lastIndex` is
-// not 0, only the elements at that last index are walked, each looked up
-// where the last set holds it (AtLastIndex); a last position of names holds
-// none.
+// first index outermost, as the host's Find gives it; none of an array held
+// back from a set (refused_values.h), which follows no set. Where
+// `lastIndex` is not 0, only the elements at that last index are walked,
+// each looked up where the last set holds it (AtLastIndex); a last position
+// of names holds none.
 template <class Self, class Array, class Body, class... Index>
 void EachElement(Self&, Array& array, Dimension<>, IndexShape<>, int, Body& body, Index... index) {
   if (KZ_Type* element = array.Find(index...)) body(*element);
@@ -74,6 +75,7 @@ void EachElement(Self&, Array& array, Dimension<>, IndexShape<>, int, Body& body
 template <class Self, class Array, class Body, auto Set, auto... Sets, class P, class... Ps, class... Index>
 void EachElement(Self& self, Array& array, Dimension<Set, Sets...>, IndexShape<P, Ps...>, int lastIndex, Body& body,
                  Index... index) {
+  if (refused_values::KeepsArraysOff(DimensionSet(self, Set))) return;
   const YWValue& set = DimensionSet(self, Set).v();
   if constexpr (sizeof...(Sets) == 0) {
     if (lastIndex != 0) {

@@ -9,6 +9,7 @@
 // note the inconsistency in a DataCheck.
 //
 //   Element(array, index...)  the element, or null when the array has none
+//   ArraysHold(set, index)    whether arrays bound over the set have one
 //   DataCheck check(*this);   notes inconsistencies while the statements run
 //   check.Note("...", ...);   and reports them once, when it goes out of scope
 //   check.About(member);      the first is about a value of that member
@@ -27,10 +28,21 @@
 
 #include "frame/arrays.h"
 #include "frame/host_services.h"
+#include "types/refused_values.h"
 
 template <template <class, class> class Array, class T, class T2, class... Index>
 T* Element(Array<T, T2>& array, Index... index) {
   return static_cast<T*>(array.Find(index...));
+}
+
+// Whether arrays bound over `set` have an element at `index`: those of the
+// host's value of it, which they follow, unless the set keeps arrays off
+// (refused_values.h) and they are held back, holding none. Outside the sets
+// the host's Find answers as the host decides: a look-up of an element of
+// another instance's array that may lie outside them asks this first.
+template <class Index>
+bool ArraysHold(const KZ_Set& set, Index index) {
+  return !refused_values::KeepsArraysOff(set) && set.v() >= index;
 }
 
 template <class Body>

@@ -101,6 +101,7 @@ struct Owner {
   int lastEntry = -1;
   int lastHold = -1;
   Stopping stopping = Stopping::kRunning;
+  const KZ_Set* boundByHand = nullptr;  // the set arrays it bound by hand follow
 };
 
 struct Table {
@@ -398,6 +399,18 @@ void Bound(const void* array) {
   if (at < 0 || !table.holds[at].binder) return;
   table.Forget(table.holds[at]);
   table.Compact();
+}
+
+bool BoundByHand(const KZ_Type& binder, const KZ_Set& set) {
+  Owner* record = Refused().Made(binder);
+  if (!record) return false;
+  record->boundByHand = &set;
+  return true;
+}
+
+bool FollowByHand(const KZ_Type& binder, const KZ_Set& set) {
+  const Owner* record = Refused().OwnerOf(binder);
+  return record && record->boundByHand == &set;
 }
 
 bool HeldBackOver(const KZ_Set& set) {

@@ -88,6 +88,14 @@ TAVRELO_API bool HoldBack(const KZ_Type& binder, void* array, KZ_Set* const* set
 // The array is bound over sets that keep it off no more: it is held back no
 // longer.
 TAVRELO_API void Bound(const void* array);
+// Records that arrays `binder` binds by hand over a set of another
+// instance's follow `set` from now on: that it bound them over it, whatever
+// it decides later, as no call of the platform unbinds an array. False
+// where no memory could be had.
+TAVRELO_API bool BoundByHand(const KZ_Type& binder, const KZ_Set& set);
+// Whether arrays `binder` bound by hand follow `set` (BoundByHand).
+TAVRELO_API bool FollowByHand(const KZ_Type& binder, const KZ_Set& set);
+
 // Whether an array is held back over `set`.
 TAVRELO_API bool HeldBackOver(const KZ_Set& set);
 // The first set refused (not one that waits) over which `binder` holds an

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "kz_diagnostic.h"
+#include "kz_host_options.h"
 #include "kz_refs.h"
 
 namespace {
@@ -294,22 +295,30 @@ KZ_Type* KZ_Matrix::Found(const std::string& key) const {
   return elements_[at->second].object;
 }
 
-KZ_Type* KZ_Matrix::FindIndex(const std::vector<std::string>& index) const {
+KZ_Type* KZ_Matrix::FindIndex(const std::vector<std::string>& index) const { return FindOrMake(index, false); }
+
+KZ_Type* KZ_Matrix::FindOrMake(const std::vector<std::string>& index, bool anyIndex) const {
   const std::string key = Key(index);
   if (KZ_Type* found = Found(key)) return found;
   // An element that could not be made, and any element of an array that
   // answers every index, is made when it is looked up.
   auto* self = const_cast<KZ_Matrix*>(this);
-  if ((unmade_.count(key) || answersEveryIndex_) && (self->MakeElement(index, key) || self->MakeElement(index, key))) {
+  if ((unmade_.count(key) || answersEveryIndex_ || anyIndex) &&
+      (self->MakeElement(index, key) || self->MakeElement(index, key))) {
     elements_.back().lookedUp = true;
     return elements_.back().object;
   }
   return nullptr;
 }
 
+// Under find-any-index every array makes the element of any index the
+// library asks for, as PARENT's arrays do; the user's paths still find only
+// the elements the sets ask for.
 KZ_Type* KZ_Matrix::FindTexts(std::initializer_list<std::string_view> index) const {
   if (KZ_Type* found = Found(Key(index))) return found;
-  return unmade_.empty() && !answersEveryIndex_ ? nullptr : FindIndex({index.begin(), index.end()});
+  const bool anyIndex = host::Options().findAnyIndex;
+  return unmade_.empty() && !answersEveryIndex_ && !anyIndex ? nullptr
+                                                             : FindOrMake({index.begin(), index.end()}, anyIndex);
 }
 
 KZ_Type* KZ_Matrix::ElementFor(const std::vector<std::string>& index) const {

@@ -12,6 +12,7 @@
 #include "columns.h"
 #include "kz_array.h"
 #include "kz_diagnostic.h"
+#include "kz_host_options.h"
 #include "kz_journal.h"
 #include "kz_refs.h"
 #include "kz_user_text.h"
@@ -422,27 +423,49 @@ bool Flowsheet::SetUp(KZ_ModelType* root) {
   const int refusedBefore = host::UserValuesRefused();
   const bool ok = OutOfMemoryFails("setting up the flowsheet", false, [&] {
     if (!root) return false;
-    bool ok = true;
+    std::vector<TreeSetUp> trees;
     for (KZ_ModelType* structure : HostLinks::GlobalStructures())
-      if (structure != root) ok = SetUpTree(structure, false) && ok;
-    return SetUpTree(root, true) && ok;
+      if (structure != root) trees.push_back({structure, false});
+    trees.push_back({root, true});
+    bool ok = true;
+    if (!host::Options().treesFirst) {
+      for (TreeSetUp& tree : trees) ok = SetUpTree(tree) && ok;
+      return ok;
+    }
+    for (TreeSetUp& tree : trees) ok = AssignTree(tree) && ok;
+    for (const TreeSetUp& tree : trees)
+      if (tree.linked) ok = StateEquations(tree) && ok;
+    return ok;
   });
   if (host::UserValuesRefused() != refusedBefore) userValueRefused_ = true;
   return ok;
 }
 
-bool Flowsheet::SetUpTree(KZ_ModelType* root, bool held) {
-  const int outOfMemory = host::OutOfMemoryCount();
+bool Flowsheet::SetUpTree(TreeSetUp& setUp) {
+  const bool assigned = AssignTree(setUp);
+  return StateEquations(setUp) && assigned;
+}
+
+bool Flowsheet::AssignTree(TreeSetUp& setUp) {
+  KZ_ModelType* root = setUp.root;
+  setUp.outOfMemory = host::OutOfMemoryCount();
   if (int unlinked = Link(root); unlinked > 0) {
     host::Diagnose("%d reference(s) of %s stay unlinked: it is not set up", unlinked, Named(root).c_str());
+    setUp.linked = false;
     return false;
   }
-  if (held) {
+  if (setUp.held) {
     ShareComponentList(root);
     for (KZ_Matrix* array : ParentArrays()) array->ForgetLookUps();
   }
-  bool ok = DimensionAndAssign(root, held);
-  ok = TextsValid(root) && ok;
+  bool ok = DimensionAndAssign(root, setUp.held);
+  return TextsValid(root) && ok;
+}
+
+bool Flowsheet::StateEquations(const TreeSetUp& setUp) {
+  if (!setUp.linked) return false;
+  KZ_ModelType* root = setUp.root;
+  bool ok = true;
   KZ_ModelType::m_stLastGroup = 0;
   auto tree = Tree(root);
   for (KZ_ModelType* model : tree) {
@@ -488,8 +511,8 @@ bool Flowsheet::SetUpTree(KZ_ModelType* root, bool held) {
     }
     model->SetCursorLimits(nullptr, nullptr);
   }
-  if (held) ParentElementsRead(root);
-  if (host::OutOfMemoryCount() != outOfMemory) {
+  if (setUp.held) ParentElementsRead(root);
+  if (host::OutOfMemoryCount() != setUp.outOfMemory) {
     host::Diagnose("%s: the host ran out of memory while setting it up", Named(root).c_str());
     ok = false;
   }

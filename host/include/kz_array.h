@@ -6,9 +6,10 @@
 // of elements follow their sets in linear time. An element that could not be
 // made for want of memory is reported, and Find makes it again when it is
 // looked up (once more when memory fails again). An array that answers every
-// index (PARENT's, kz_refs.h) makes a missing element when Find asks for it.
-// Outside the sets Find answers null, and the library's element operator
-// stops, naming the array.
+// index (PARENT's, kz_refs.h) makes a missing element when Find asks for it,
+// and so does every array under the stand-in's option find-any-index
+// (kz_host_options.h). Outside the sets Find answers null otherwise, and the
+// library's element operator stops, naming the array.
 #pragma once
 #include <initializer_list>
 #include <string>
@@ -92,6 +93,9 @@ class VLNEXP_API KZ_Matrix : public KZ_Type {
   // Makes the element of an index, `key` its table key, and binds it in;
   // false when NewElement gives none.
   bool MakeElement(std::vector<std::string> index, const std::string& key);
+  // FindIndex, which with `anyIndex` makes the element of an index outside
+  // the sets too.
+  VLNEXP_STANDIN KZ_Type* FindOrMake(const std::vector<std::string>& index, bool anyIndex) const;
   // The element whose table key is `key`, marked looked up; null where the
   // table has none.
   KZ_Type* Found(const std::string& key) const;

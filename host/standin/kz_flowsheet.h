@@ -109,7 +109,9 @@ class VLNEXP_API Flowsheet {
   // Sets up the flowsheet's global structures, in the order of their names,
   // then the instance: Link, then SetDims, ExecuteAssignments, SetUpEquations
   // and JacPattern on each tree, owners first, so that an instance reads
-  // structures whose assignments have run. Each instance's context is its
+  // structures whose assignments have run (under the option trees-first,
+  // kz_host_options.h, every tree's SetDims and assignments come before any
+  // tree's SetUpEquations). Each instance's context is its
   // depth in its containment tree. When the instance stands alone, the
   // models that the holder PARENT made for its externals (kz_refs.h) take
   // its component list and are dimensioned and assigned in its rounds,
@@ -212,8 +214,20 @@ class VLNEXP_API Flowsheet {
   static bool ValidText(KZ_VarParamProp& member, const char* text, const std::string& path);
   // Gives the member the user's value.
   bool Apply(KZ_VarParamProp& member, const std::string& path, const std::string& value);
-  // With `held`, the models PARENT made for the instance are set up with it.
-  bool SetUpTree(KZ_ModelType* root, bool held);
+  // A tree the set-up drives, the instance's with `held`, where the models
+  // PARENT made for it are set up with it.
+  struct TreeSetUp {
+    KZ_ModelType* root;
+    bool held;
+    bool linked = true;   // false where a reference stays unlinked: nothing of it is set up
+    int outOfMemory = 0;  // the host's reports of memory run out before it began
+  };
+  // AssignTree, then StateEquations.
+  bool SetUpTree(TreeSetUp& setUp);
+  // Links the tree, dimensions and assigns it and checks its texts.
+  bool AssignTree(TreeSetUp& setUp);
+  // SetUpEquations and JacPattern over the tree assigned.
+  bool StateEquations(const TreeSetUp& setUp);
   // False when the rounds do not settle.
   bool DimensionAndAssign(KZ_ModelType* root, bool held);
   // Gives the kept values of the tree's instances whose elements exist and

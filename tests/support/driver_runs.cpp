@@ -47,6 +47,18 @@ DriverRun ExpectTheSameBuildWithoutServices(const std::string& arguments, const 
   return hidden;
 }
 
+void ExpectTheSameOutcomeOnAnyHost(const std::string& arguments, const DriverRun& run) {
+  // Both options in one run, for the cost of one: what either shows, both together show.
+  const DriverRun other = Drive(arguments, "VLNEXP_STANDIN_HOST=trees-first,find-any-index ");
+  const auto messages = [](const DriverRun& of) {
+    return of.output.substr(0, of.output.size() - of.transcript.size());
+  };
+  EXPECT_EQ(other.exitCode, run.exitCode) << arguments << ", on another host\n" << other.output;
+  EXPECT_EQ(messages(other), messages(run)) << arguments << ", on another host";
+  EXPECT_EQ(TranscriptSection(other.transcript, "Equations:"), TranscriptSection(run.transcript, "Equations:"))
+      << arguments << ", on another host";
+}
+
 std::multiset<std::string> TranscriptSection(const std::string& transcript, const std::string& heading) {
   std::multiset<std::string> lines;
   std::istringstream in(transcript);

@@ -45,6 +45,13 @@ DriverRun Drive(const std::string& arguments, const std::string& environment = "
 // aborts. Its exit status is the host's, which hears of no refusal.
 DriverRun ExpectTheSameBuildWithoutServices(const std::string& arguments, const DriverRun& offered);
 
+// The same set-up under the stand-in host's options together
+// (VLNEXP_STANDIN_HOST, host/README.md), which make the choices the platform
+// leaves to a host otherwise than the stand-in: the library decides by what
+// every host gives it, so the run ends with the same exit status, the same
+// messages and the same equations as `run`, the stand-in's own.
+void ExpectTheSameOutcomeOnAnyHost(const std::string& arguments, const DriverRun& run);
+
 // The lines of a transcript's section ("Members:", "Assignments:",
 // "Equations:"), without their order.
 std::multiset<std::string> TranscriptSection(const std::string& transcript, const std::string& heading);

@@ -1,0 +1,36 @@
+// Choices the platform leaves to the host, made otherwise than the stand-in
+// makes them, so that the tests can show the library builds the same under
+// another host. VLNEXP_STANDIN_HOST, a comma-separated list of the words
+// below, sets them for the process (the driver, a test's own set-up
+// programs); an unknown word is told on stderr once and ignored.
+//   trees-first     every tree (the global structures, then the instance)
+//                   is dimensioned and assigned before any SetUpEquations
+//   find-any-index  every array's Find makes the element of an index
+//                   outside its sets, as PARENT's arrays do, where the
+//                   stand-in answers null
+#pragma once
+#include "vlnexp_api.h"
+
+namespace host {
+struct HostOptions {
+  bool treesFirst = false;
+  bool findAnyIndex = false;
+};
+// The options in force: VLNEXP_STANDIN_HOST's, read at the first call,
+// until SetHostOptions replaces them.
+VLNEXP_API const HostOptions& Options();
+// For in-process tests: the options from now on.
+VLNEXP_API void SetHostOptions(const HostOptions& options);
+// For in-process tests: the options while one lives, those before again
+// once it ends.
+class ScopedHostOptions {
+ public:
+  explicit ScopedHostOptions(const HostOptions& options) : before_(Options()) { SetHostOptions(options); }
+  ~ScopedHostOptions() { SetHostOptions(before_); }
+  ScopedHostOptions(const ScopedHostOptions&) = delete;
+  ScopedHostOptions& operator=(const ScopedHostOptions&) = delete;
+
+ private:
+  HostOptions before_;
+};
+}  // namespace host
