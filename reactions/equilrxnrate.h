@@ -88,5 +88,5 @@ KZ_EQUILRXNRATE::Reaction KZ_EQUILRXNRATE::ReactionOf(Reader& r) {
 
 template <class Reader>
 KZ_MF2CONC* KZ_EQUILRXNRATE::Concentrations(Reader& r) {
-  return Ref(DRVFORCE).Find(r.Val(IRXNCONCTYPE));
+  return ConcentrationsOf(r, *this);
 }

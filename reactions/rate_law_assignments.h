@@ -113,8 +113,10 @@ void InitialRateConstant(Assigner& a, int first, M& m, const RateLawReaction& x)
 template <class M>
 void InitialConcentrations(Assigner& a, int ordinal, M& m, KZ_ZOVRXNPARAMUNION& rec, DataCheck& check) {
   const int type = a.Val(m.IRXNCONCTYPE);
+  // A type the configuration lacks is its own fault, which the models over
+  // it refuse.
   if (ConfigurationLacksConcentrationTypeOf(a, *m.IRXNCFG, a.Val(m.IRXN), type)) return;
-  KZ_MF2CONC* concentrations = Ref(m.DRVFORCE).Find(type);
+  KZ_MF2CONC* concentrations = ConcentrationsOf(a, m);
   EachName(a.Val(m.ACTIVECOMPS), [&](const char* c) {
     KZ_POS_LARGE* concentration = concentrations ? Element(concentrations->CONC, c) : nullptr;
     if (!concentration)

@@ -71,7 +71,7 @@ void UserConcentrationEquations(Walk& w, M& m, KZ_ZOVRXNPARAMUNION& rec, int blo
   const int type = w.Val(m.IRXNCONCTYPE);
   w.ForS(w.Val(m.ACTIVECOMPS), [&](KZ_StringSetIter& c) {
     w.ForI(KZ_IntSetValue(type, type), [&](KZ_IntegerSetIter& j) {
-      KZ_MF2CONC* concentrations = Ref(m.DRVFORCE).Find(w.Val(j));
+      KZ_MF2CONC* concentrations = ConcentrationsOf(w, m);
       KZ_POS_LARGE* concentration = concentrations ? Element(concentrations->CONC, w.Val(c)) : nullptr;
       if (!concentration) return;
       w.Eq(block, name, m.CONCUSER(w.Val(c)), (*concentration - rec.CONCUNITCONV2) / rec.CONCUNITCONV1);

@@ -5,6 +5,7 @@
 // null where the configuration lacks the element (types/data_access.h);
 // readers are an assigner or either equation walker.
 #pragma once
+#include "reactions/mf2conc.h"
 #include "reactions/zovrxncfg.h"
 #include "reactions/zovrxncfgmodel.h"
 #include "types/data_access.h"
@@ -61,8 +62,21 @@ bool ConfigurationLacksClassOf(Reader& r, KZ_ZOVRXNCFG& cfg, const char* reactio
 // concentrations in: RXNCONCTYPE(reaction), none of CONCTYPESET.
 template <class Reader>
 bool ConfigurationLacksConcentrationTypeOf(Reader& r, KZ_ZOVRXNCFG& cfg, const char* reaction, int k) {
-  KZ_INTEGERPARAMETER* type = Element(cfg.RXNCONCTYPE, reaction);
+  KZ_INTEGERPARAMETER* type = *reaction ? Element(cfg.RXNCONCTYPE, reaction) : nullptr;
   return type && r.Val(*type) == k && !(r.Val(cfg.CONCTYPESET) >= k);
+}
+
+// The holder's concentrations DRVFORCE(IRXNCONCTYPE) that the rate law `m`
+// reads. A reaction model of this library binds DRVFORCE over its
+// configuration's CONCTYPESET: it has none of another type, whatever the
+// host's Find answers there. A holder of another's (the host's own, standing
+// in for one) answers as its Find does.
+template <class M, class Reader>
+KZ_MF2CONC* ConcentrationsOf(Reader& r, M& m) {
+  const int type = r.Val(m.IRXNCONCTYPE);
+  const bool ownHolder = dynamic_cast<KZ_ARRAY_I<KZ_MF2CONC>*>(m.DRVFORCE.ExternalLink()) != nullptr;
+  if (ownHolder && !(r.Val((*m.IRXNCFG).CONCTYPESET) >= type)) return nullptr;
+  return Ref(m.DRVFORCE).Find(type);
 }
 
 // Notes the first component of `set` that has no coefficient in the reaction;

@@ -8,7 +8,9 @@ const char* KZ_ZOVRXNCFG::KZ_ContainerId() { return kReactionConfigurationId; }
 KZ_ZOVRXNPARAMUNION* KZ_ZOVRXNCFG::ReactionAt(int i, const char** name) {
   KZ_STRINGPARAMETER* entry = Element(RXNLIST, i);
   if (name) *name = entry ? entry->v() : "";
-  return entry ? Element(RXNPARAM, entry->v()) : nullptr;
+  // An entry not named yet names no reaction; a name outside RXNSET its row
+  // refuses.
+  return entry && *entry->v() ? Element(RXNPARAM, entry->v()) : nullptr;
 }
 
 KZ_SetValue& KZ_ZOVRXNCFG::UnionFn74426752(KZ_IntegerSetIter& i) {
@@ -20,9 +22,9 @@ KZ_SetValue& KZ_ZOVRXNCFG::UnionFn74426752(KZ_IntegerSetIter& i) {
 KZ_SetValue& KZ_ZOVRXNCFG::UnionFn74438216(KZ_IntegerSetIter& i, int c) {
   static KZ_SetValue result(YWValue::kSet);
   KZ_ZOVRXNPARAMUNION* reaction = ReactionAt(i.v());
-  KZ_ZOVCLSPARAMUNION* classUnion = Element(CLSPARAM, c);
+  KZ_ZOVCLSPARAMUNION* classUnion = KineticClassRecord(*this, c);
   return UniteAdsorbingComponents(result,
-                                  reaction && classUnion ? Element(classUnion->GLHHW, reaction->ISUBCLS.v()) : nullptr);
+                                  reaction && classUnion ? SubclassRecord(*classUnion, reaction->ISUBCLS.v()) : nullptr);
 }
 
 KZ_SetValue& KZ_ZOVRXNCFG::UnionFn74442296() {
@@ -89,12 +91,12 @@ void KZ_ZOVRXNCFG::ClassesOfReactions(Assigner& a, DataCheck& check) {
       return;
     }
     KZ_INTEGERPARAMETER* classNumber = Element(RXNCLS, r, 1);
-    KZ_STRINGPARAMETER* law = classNumber ? Element(ACTIVECLS, a.Val(*classNumber)) : nullptr;
+    const int c = classNumber ? a.Val(*classNumber) : 0;
+    KZ_STRINGPARAMETER* law = ArraysHold(KZ_ACTIVECLS_SET1, c) ? Element(ACTIVECLS, c) : nullptr;
     if (law)
       a.Set(3, reaction->RXNCLASS, a.Val(*law));
     else
-      check.Note("RXNCLS(%s,1) is %d, which is no class of CLSSET", Shown(r).text,
-                 classNumber ? a.Val(*classNumber) : 0);
+      check.Note("RXNCLS(%s,1) is %d, which is no class of CLSSET", Shown(r).text, c);
     if (KZ_INTEGERPARAMETER* subclass = Element(RXNCLS, r, 2)) a.Set(4, reaction->ISUBCLS, a.Val(*subclass));
   });
 }
@@ -119,7 +121,7 @@ void KZ_ZOVRXNCFG::RelevantComponents(Assigner& a, DataCheck& check) {
     } else if (TextIs(a.Val(reaction->RXNCLASS), "GLHHW")) {
       KZ_INTEGERPARAMETER* classNumber = Element(RXNCLS, r, 1);
       const int c = classNumber ? a.Val(*classNumber) : 0;
-      KZ_ZOVCLSPARAMUNION* classUnion = Element(CLSPARAM, c);
+      KZ_ZOVCLSPARAMUNION* classUnion = KineticClassRecord(*this, c);
       if (!classUnion || !TextIs(a.Val(classUnion->RXNCLASS), "GLHHW")) {
         check.Note("reaction %s is \"GLHHW\" but its class %d is not", Shown(r).text, c);
         continue;
@@ -127,7 +129,7 @@ void KZ_ZOVRXNCFG::RelevantComponents(Assigner& a, DataCheck& check) {
       // The subclasses are made once the class union has counted them; a
       // subclass missing from them is not given.
       const int s = a.Val(reaction->ISUBCLS);
-      if (ValueSetSize(a.Val(classUnion->KZ_GLHHW_SET1)) > 0 && !Element(classUnion->GLHHW, s))
+      if (ValueSetSize(a.Val(classUnion->KZ_GLHHW_SET1)) > 0 && !SubclassRecord(*classUnion, s))
         check.Note("class %d has no subclass %d, which reaction %s names", c, s, Shown(r).text);
       components += UnionFn74438216(i, c);
       a.Set(6, reaction->RXNCOMPS, KZ_SetValue(components));

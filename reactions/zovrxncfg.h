@@ -47,9 +47,12 @@ class TAVRELO_API KZ_ZOVRXNCFG : public KZ_ZOVRXNBASECFG {
 // of a subclass of a generalised LHHW class or of its equilibrium class,
 // looked up by a number or a name the user may give outside them: null
 // where the sets the arrays follow (RXNSET, CLSSET, the class's index sets)
-// hold none, whatever the host's Find answers there.
+// hold none, whatever the host's Find answers there. A reaction's name is
+// one a position of RXNLIST gives, which its row holds to RXNSET, or none
+// (a dispatch of a reaction at no position); it is not looked for in
+// RXNSET, which would take as long as the reactions for each.
 inline KZ_ZOVRXNPARAMUNION* ReactionRecord(KZ_ZOVRXNCFG& cfg, const char* reaction) {
-  return ArraysHold(cfg.RXNSET, reaction) ? Element(cfg.RXNPARAM, reaction) : nullptr;
+  return *reaction && !refused_values::KeepsArraysOff(cfg.RXNSET) ? Element(cfg.RXNPARAM, reaction) : nullptr;
 }
 inline KZ_ZOVCLSPARAMUNION* KineticClassRecord(KZ_ZOVRXNCFG& cfg, int kineticClass) {
   return ArraysHold(cfg.CLSSET, kineticClass) ? Element(cfg.CLSPARAM, kineticClass) : nullptr;
