@@ -5,7 +5,8 @@
 // or selecting none; a flowsheet-wide attribute set dropping one the option
 // selects; and the user's selection POLYATTSEL narrowing the option. Each is
 // refused in one line of its own naming the route and what it lacks, exit
-// 2, and builds the same with the host's services hidden. An option or a
+// 2, and builds the same with the host's services hidden, and on a host that
+// sets up its trees otherwise and makes the element of any index. An option or a
 // set the stream cannot put back stops it: no equation, no sub-model, and
 // the transcript ends Incomplete. A member it puts back (POLYMER_IN_STREAM,
 // where the option selects nothing; the selection) builds what the value
@@ -44,6 +45,7 @@ void ExpectRoute(const Route& route) {
   SCOPED_TRACE(route.run);
   const DriverRun given = Drive(route.run);
   ExpectTheSameBuildWithoutServices(route.run, given);
+  ExpectTheSameOutcomeOnAnyHost(route.run, given);
   EXPECT_EQ(given.exitCode, kRefused) << given.output;
   std::string told;
   for (const std::string& refusal : route.refusals) told += "vlnexp: Model POLYMERSTREAM: " + refusal + "\n";
