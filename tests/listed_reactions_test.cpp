@@ -7,7 +7,6 @@
 // hidden, each builds the same.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -20,28 +19,9 @@ namespace {
 
 using Values = std::vector<std::pair<std::string, std::string>>;
 
-// The configuration E1 of two reactions (support/two_reactions.h) of the
-// rate law `law`; `changes` replace its values of the same members, or come
-// after them.
+// The configuration E1 of two reactions (support/two_reactions.h).
 std::string Configuration(const std::string& law, const Values& changes = {}) {
-  Values values = TwoReactions(law);
-  if (law == "GLHHW")
-    values.insert(values.end(), {{"CLSPARAM(1).NSUBCLS", "1"},
-                                 {"CLSPARAM(1).GLHHW(1).PHASE", "Vapor"},
-                                 {"CLSPARAM(1).GLHHW(1).CBASIS", "Mole fraction"},
-                                 {"CLSPARAM(1).GLHHW(1).NADSTERM", "1"},
-                                 {"CLSPARAM(1).GLHHW(1).ADSPARAM(1).ACTIVECOMPS", "A"}});
-  for (const auto& change : changes) {
-    const auto at =
-        std::find_if(values.begin(), values.end(), [&](const auto& value) { return value.first == change.first; });
-    if (at == values.end())
-      values.push_back(change);
-    else
-      *at = change;
-  }
-  std::string run = "--structure E1=ZOVRXNCFG --set E1.ComponentList=A,B ";
-  for (const auto& [path, value] : values) run += "--set 'E1." + path + "=" + value + "' ";
-  return run;
+  return TwoReactionsConfiguration(law, changes);
 }
 
 const std::string kNamed = "--set ComponentList=A,B --set IRXNCFG=E1 ";

@@ -6,9 +6,7 @@
 // without the record it reads is refused in its words, line for line. With
 // the host's services hidden, each builds the same.
 #include <gtest/gtest.h>
-#include <strings.h>
 
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,29 +18,9 @@ namespace {
 
 using ConfigurationValues = std::vector<std::pair<std::string, std::string>>;
 
-// The configuration E1 of two reactions (support/two_reactions.h) of the
-// rate law `law`, a generalised LHHW class (its name in any case) with one
-// subclass in the vapour on mole fractions; `changes` replace its values of
-// the same members, or come after them.
+// The configuration E1 of two reactions (support/two_reactions.h).
 std::string ConfigurationOf(const std::string& law, const ConfigurationValues& changes = {}) {
-  ConfigurationValues values = TwoReactions(law);
-  if (strcasecmp(law.c_str(), "GLHHW") == 0)
-    values.insert(values.end(), {{"CLSPARAM(1).NSUBCLS", "1"},
-                                 {"CLSPARAM(1).GLHHW(1).PHASE", "Vapor"},
-                                 {"CLSPARAM(1).GLHHW(1).CBASIS", "Mole fraction"},
-                                 {"CLSPARAM(1).GLHHW(1).NADSTERM", "1"},
-                                 {"CLSPARAM(1).GLHHW(1).ADSPARAM(1).ACTIVECOMPS", "A"}});
-  for (const auto& change : changes) {
-    const auto at =
-        std::find_if(values.begin(), values.end(), [&](const auto& value) { return value.first == change.first; });
-    if (at == values.end())
-      values.push_back(change);
-    else
-      *at = change;
-  }
-  std::string run = "--structure E1=ZOVRXNCFG --set E1.ComponentList=A,B ";
-  for (const auto& [path, value] : values) run += "--set 'E1." + path + "=" + value + "' ";
-  return run;
+  return TwoReactionsConfiguration(law, changes);
 }
 
 const std::string kOverE1 = "--set ComponentList=A,B --set IRXNCFG=E1 ";

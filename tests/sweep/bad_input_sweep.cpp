@@ -646,11 +646,7 @@ const Structure kLhhw = Configuration("LHHW", {{"RXNPARAM(R1).LHHW(1).NADSTERM",
                                                {"RXNPARAM(R1).LHHW(1).ADSPARAM(1).ACTIVECOMPS", "A"},
                                                {"RXNPARAM(R2).LHHW(1).NADSTERM", "1"},
                                                {"RXNPARAM(R2).LHHW(1).ADSPARAM(1).ACTIVECOMPS", "B"}});
-const Structure kGlhhw = Configuration("GLHHW", {{"CLSPARAM(1).NSUBCLS", "1"},
-                                                 {"CLSPARAM(1).GLHHW(1).PHASE", "Vapor"},
-                                                 {"CLSPARAM(1).GLHHW(1).CBASIS", "Mole fraction"},
-                                                 {"CLSPARAM(1).GLHHW(1).NADSTERM", "1"},
-                                                 {"CLSPARAM(1).GLHHW(1).ADSPARAM(1).ACTIVECOMPS", "A"}});
+const Structure kGlhhw = Configuration("GLHHW", OneAdsorbingSubclass());
 const Structure kEquil = Configuration("Equil");
 // A chemistry over A and B of one reaction, A -> B.
 const Structure kChemistry{
