@@ -33,9 +33,9 @@ void KZ_SIGNALSELECTOR::Statements(Assigner& a) {
   a.Set(7, SELSIG.UPPER(), a.Val(NSIGNAL));
   KZ_IntegerSetIter i(Signals(a));
   while (i.Next())
-    if (KZ_CONTROL_SIGNAL* input = FindElement(INPUT_, a.Val(i))) a.Spec(8, *input, 4);
+    if (KZ_CONTROL_SIGNAL* input = Element(INPUT_, a.Val(i))) a.Spec(8, *input, 4);
   for (i.Reset(); i.Next();)
-    if (KZ_CONTROL_SIGNAL* input = FindElement(INPUT_, a.Val(i))) a.Set(9, *input, 0);
+    if (KZ_CONTROL_SIGNAL* input = Element(INPUT_, a.Val(i))) a.Set(9, *input, 0);
 }
 
 // SIG(i) copies INPUT_(i) while SELSIG lies within 0.4 of i, else is zero;

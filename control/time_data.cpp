@@ -66,7 +66,7 @@ void KZ_TIMEDATA::Statements(Assigner& a) {
   a.Set(12, ACTIVE, "On");
   a.Set(13, CYCLE, "No");
   a.Set(14, TIMESCALER, a.Val(*GLOBALTIMESCALER));
-  if (KZ_REALPARAMETER* first = FindElement(X, 0)) a.Set(15, OUTPUT_, a.Val(*first));
+  if (KZ_REALPARAMETER* first = Element(X, 0)) a.Set(15, OUTPUT_, a.Val(*first));
   if (!TextIs(a.Val(CYCLE), "No")) {
     const Grid grid = PointGrid(a);
     a.Set(16, ENDTIME, grid.points * grid.sampleTime);
@@ -77,7 +77,7 @@ template <class Reader>
 bool KZ_TIMEDATA::MissingPoint(Reader& r, const Grid& grid, bool active, bool step, long long& missing) {
   auto lacks = [&](long long time) {
     missing = time;
-    return time > INT_MAX || !FindElement(X, static_cast<int>(time));
+    return time > INT_MAX || !Element(X, static_cast<int>(time));
   };
   if (!active) return lacks(0);
   if (lacks(static_cast<long long>(grid.points - 1) * grid.sampleTime)) return true;

@@ -31,6 +31,30 @@ inline KZ_Type& ElementOrStop(KZ_Type* found, KZ_Matrix& array) {
 TAVRELO_API unsigned long long ElementsMade();
 TAVRELO_API unsigned long long CountElementMade();
 
+// The sets an array of the library follows, as the library bound it over
+// them (its SetDim records them); none while it is unbound. The
+// host's copy of an array is bound over nothing, and an array assigned keeps
+// its own sets, as the host's does.
+class ArrayBinding {
+ public:
+  ArrayBinding() = default;
+  ArrayBinding(const ArrayBinding&) {}
+  ArrayBinding& operator=(const ArrayBinding&) { return *this; }
+  // The number of sets, one per index position; 0 while unbound.
+  int Positions() const { return positions_; }
+  const KZ_Set& Over(int position) const { return *sets_[position]; }
+  // A set argument of SetDim, a component list as its set of names.
+  static KZ_Set* Address(KZ_Set& set) { return &set; }
+  void RecordSets(KZ_Set* const* sets, int positions) {
+    for (int i = 0; i < positions; ++i) sets_[i] = sets[i];
+    positions_ = positions;
+  }
+
+ private:
+  KZ_Set* sets_[3] = {};
+  int positions_ = 0;
+};
+
 // KZ_ARRAY_SHAPES(X) applies X(SHAPE, PARAMETERS, ARGUMENTS) to every shape.
 #define KZ_ARRAY_SHAPES(X)                                 \
   X(I, (int i), (i))                                       \
@@ -45,16 +69,23 @@ TAVRELO_API unsigned long long CountElementMade();
 // Every instance names its element type twice: KZ_ARRAY_S<T, T>.
 #define KZ_DECLARE_ARRAY_SHAPE(SHAPE, PARAMETERS, ARGUMENTS)                                                      \
   template <class T, class T2 = T>                                                                                \
-  class TAVRELO_API KZ_ARRAY_##SHAPE : public KZ_BASE_##SHAPE {                                                   \
+  class TAVRELO_API KZ_ARRAY_##SHAPE : public KZ_BASE_##SHAPE, public ArrayBinding {                             \
    public:                                                                                                        \
     KZ_ARRAY_##SHAPE();                                                                                           \
-    TAVRELO_INLINE_API KZ_ARRAY_##SHAPE(const KZ_ARRAY_##SHAPE& other) : KZ_BASE_##SHAPE(other) {}                \
+    TAVRELO_INLINE_API KZ_ARRAY_##SHAPE(const KZ_ARRAY_##SHAPE& other) : KZ_BASE_##SHAPE(other), ArrayBinding() {} \
     ~KZ_ARRAY_##SHAPE() override;                                                                                 \
     TAVRELO_INLINE_API KZ_ARRAY_##SHAPE& operator=(const KZ_ARRAY_##SHAPE& other) {                               \
       KZ_BASE_##SHAPE::operator=(other);                                                                          \
       return *this;                                                                                               \
     }                                                                                                             \
     TAVRELO_INLINE_API KZ_ARRAY_##SHAPE& operator*() { return *this; }                                            \
+    /* Binds the array over its sets, one per index, as the base does, and records them */                        \
+    template <class... Sets>                                                                                      \
+    void SetDim(Sets&... sets) {                                                                                  \
+      KZ_BASE_##SHAPE::SetDim(sets...);                                                                           \
+      KZ_Set* bound[] = {Address(sets)...};                                                                       \
+      RecordSets(bound, sizeof...(Sets));                                                                         \
+    }                                                                                                             \
     TAVRELO_INLINE_API KZ_ARRAY_##SHAPE& v() { return *this; }                                                    \
     /* A new element built complete, or null; the base owns it from then on. */                                   \
     KZ_Type* NewElement() override;                                                                               \

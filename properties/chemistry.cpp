@@ -23,7 +23,7 @@ KZ_SetValue& UniteNames(KZ_SetValue& result, const YWValue& species, KZ_ARRAY_IS
   result.Clear(0);
   KZ_StringSetIter c(species);
   while (c.Next())
-    if (KZ_STRINGPARAMETER* name = FindElement(names, i, c.v())) result += Single(name->v());
+    if (KZ_STRINGPARAMETER* name = Element(names, i, c.v())) result += Single(name->v());
   return result;
 }
 }  // namespace
@@ -166,7 +166,7 @@ void KZ_CHEMISTRY::SortSpecies(Assigner& a, int i, KZ_ARRAY_I<KZ_STRINGSET>& spe
   const YWValue& listed = a.Val(species(i));
   // The array that c goes to in this reaction, or null.
   auto destination = [&](const char* c) -> Working* {
-    if (!ValueContains(c, listed) || !FindElement(CTYPE, c)) return nullptr;
+    if (!ValueContains(c, listed) || !Element(CTYPE, c)) return nullptr;
     if (salt && (TextIs(a.Val(CTYPE(c)), "Salt") || TextIs(a.Val(CTYPE(c)), "Dis"))) return nullptr;
     const double magnitude = std::fabs(a.Val(STOIC(i, c)));
     return magnitude == 1.0 ? &ones : magnitude == 2.0 ? &twos : nullptr;

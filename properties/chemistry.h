@@ -78,7 +78,7 @@ class TAVRELO_API KZ_CHEMISTRY : public KZ_GENERICSTRUCTURE {
 template <class Reader>
 bool KZ_CHEMISTRY::IsSaltReaction(Reader& r, int reaction) {
   if (!(r.Val(NRXN) >= reaction)) return false;
-  KZ_RXN_TYPETYPE* type = FindElement(RXN_TYPE, reaction);
+  KZ_RXN_TYPETYPE* type = Element(RXN_TYPE, reaction);
   return type && TextIs(r.Val(*type), "Salt");
 }
 

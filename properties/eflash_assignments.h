@@ -57,12 +57,12 @@ void EflashGlobals(M& m, Assigner& a) {
 template <class M>
 double EflashProduct(M& m, KZ_IntegerSetIter& r, int leaveOut, bool squares) {
   KZ_CHEMISTRY& chemistry = *m.CHEM;
-  KZ_STRINGSET* species = FindElement(squares ? chemistry.P2 : chemistry.P1, r.v());
+  KZ_STRINGSET* species = Element(squares ? chemistry.P2 : chemistry.P1, r.v());
   double product = 1.0;
   if (!species) return product;
   int counter = leaveOut;
   eflash_detail::ForEachName(species->v(), [&](const char* c) {
-    KZ_MOLEFRACTION* x = FindElement(m.X, c);
+    KZ_MOLEFRACTION* x = Element(m.X, c);
     if (counter-- != 0 && x) product *= squares ? x->v() * x->v() : x->v();
   });
   return product;
@@ -117,7 +117,7 @@ void EflashSettings(M& m, Assigner& a) {
   // Over the chemistry's salt reactions, which the arrays are bound to.
   auto eachSalt = [&](auto& array, int ordinal, auto assign) {
     ForEachNumber(a.Val((*m.CHEM).NSRXN), [&](KZ_IntegerSetIter& r) {
-      if (auto* element = FindElement(array, r.v())) assign(ordinal, *element);
+      if (auto* element = Element(array, r.v())) assign(ordinal, *element);
     });
   };
   for (int first : {33, 36}) {
@@ -149,7 +149,7 @@ void EflashSettings(M& m, Assigner& a) {
   // Over the chemistry's reactions, which the arrays are bound to.
   auto eachReaction = [&](auto& array, int ordinal, auto assign) {
     ForEachNumber(a.Val((*m.CHEM).NRXN), [&](KZ_IntegerSetIter& r) {
-      if (auto* element = FindElement(array, r.v())) assign(ordinal, *element);
+      if (auto* element = Element(array, r.v())) assign(ordinal, *element);
     });
   };
   eachReaction(m.EQRESID, 61 + s, [&](int o, KZ_NOTYPE& x) { a.Spec(o, x, 4); });
@@ -176,9 +176,9 @@ void EflashLocalReactions(M& m, Assigner& a, SkippedData& skipped) {
   eflash_detail::ForEachNumber(a.Val((*m.CHEM).NRXN), [&](KZ_IntegerSetIter& i) {
     KZ_CHEMISTRY& chemistry = *m.CHEM;
     const int r = i.v();
-    KZ_STRINGSET* reactants = FindElement(chemistry.REAC, r);
-    KZ_STRINGSET* products = FindElement(chemistry.PROD, r);
-    KZ_RXN_TYPETYPE* type = FindElement(chemistry.RXN_TYPE, r);
+    KZ_STRINGSET* reactants = Element(chemistry.REAC, r);
+    KZ_STRINGSET* products = Element(chemistry.PROD, r);
+    KZ_RXN_TYPETYPE* type = Element(chemistry.RXN_TYPE, r);
     if (!reactants || !products || !type) {
       skipped.Note("the chemistry has not set up reaction %d", r);
       return;
@@ -214,7 +214,7 @@ void EflashSaltStart(M& m, Assigner& a, SkippedData& skipped) {
   // while SetDims has yet to bind it, or reported when the chemistry's
   // NSRXN lacks the reaction.
   auto saltElement = [&](auto& array, int r, auto... component) {
-    auto* element = FindElement(array, r, component...);
+    auto* element = Element(array, r, component...);
     if (!element && !(a.Val((*m.CHEM).NSRXN) >= r))
       skipped.Note("local salt reaction %d is not in the chemistry's NSRXN", r);
     return element;
@@ -225,8 +225,8 @@ void EflashSaltStart(M& m, Assigner& a, SkippedData& skipped) {
   });
   eflash_detail::ForEachName(a.Val(*m.ComponentList()), [&](const char* i) {
     KZ_CHEMISTRY& chemistry = *m.CHEM;
-    KZ_CTYPETYPE* type = FindElement(chemistry.CTYPE, i);
-    KZ_INTEGERPARAMETER* saltOf = FindElement(chemistry.CSALT, i);
+    KZ_CTYPETYPE* type = Element(chemistry.CTYPE, i);
+    KZ_INTEGERPARAMETER* saltOf = Element(chemistry.CSALT, i);
     if (!type || !saltOf) {
       skipped.Note("component %s is not in the chemistry's component list", Shown(i).text);
       return;
@@ -266,15 +266,15 @@ void EflashExtents(M& m, Assigner& a, SkippedData& skipped) {
   if (TextIs(a.Val(m.VALIDPHASES), "Vapor-Only") || !TextIs(a.Val(m.TCRXNS), "YES")) return;
   eflash_detail::ForEachName(a.Val(*m.ComponentList()), [&](const char* i) {
     KZ_CHEMISTRY& chemistry = *m.CHEM;
-    KZ_INTEGERSET* reactions = FindElement(chemistry.RXNSET, i);
+    KZ_INTEGERSET* reactions = Element(chemistry.RXNSET, i);
     if (!reactions) {
       skipped.Note("component %s is not in the chemistry's component list", Shown(i).text);
       return;
     }
     if (ValueSetSize(a.Val(*reactions)) != 1) return;
     const int r = ValueToInteger(a.Val(*reactions));
-    KZ_REALPARAMETER* coefficient = FindElement(chemistry.STOIC, r, i);
-    KZ_NOTYPE* extent = FindElement(m.EXT, r);
+    KZ_REALPARAMETER* coefficient = Element(chemistry.STOIC, r, i);
+    KZ_NOTYPE* extent = Element(m.EXT, r);
     if (coefficient && extent && a.Val(*coefficient) != 0.0) a.Set(84, *extent, a.Val(m.GEN(i)) / a.Val(*coefficient));
   });
 }

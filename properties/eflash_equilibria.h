@@ -131,7 +131,7 @@ void EflashReactions(M& m, Walk& w, const EflashSites& sites) {
     const char* c = w.Val(j);
     KZ_CHEMISTRY& chemistry = *m.CHEM;
     KZ_SetValue reactions;
-    if (KZ_INTEGERSET* taking = FindElement(chemistry.RXNSET, c)) {
+    if (KZ_INTEGERSET* taking = Element(chemistry.RXNSET, c)) {
       reactions = w.Val(*taking);
       reactions *= w.Val(m.NRXN);
     }

@@ -35,7 +35,7 @@ bool EflashRefusal(M& m, Walk& w, char (&why)[N], const KZ_Containable*& subject
       // The flash's own list where it was given one, else the chemistry's,
       // from whose reactions the flash's was assigned, where it was given
       // one the chemistry took, else the type that makes r a salt reaction.
-      KZ_RXN_TYPETYPE* type = w.Val(chemistry.NRXN) >= r.v() ? FindElement(chemistry.RXN_TYPE, r.v()) : nullptr;
+      KZ_RXN_TYPETYPE* type = w.Val(chemistry.NRXN) >= r.v() ? Element(chemistry.RXN_TYPE, r.v()) : nullptr;
       if (!m.NSRXN.IsDefaultAssignment())
         subject = &m.NSRXN;
       else if ((!chemistry.NSRXN.IsDefaultAssignment() && !refused_values::Holds(chemistry.NSRXN)) || !type)
@@ -55,9 +55,9 @@ bool EflashRefusal(M& m, Walk& w, char (&why)[N], const KZ_Containable*& subject
                       Shown(c.v()).text, salt, Shown(chemistry.v()).text);
         // The value at fault is the salt's reaction, where one was given it,
         // else its type.
-        KZ_INTEGERPARAMETER* reaction = FindElement(chemistry.CSALT, c.v());
+        KZ_INTEGERPARAMETER* reaction = Element(chemistry.CSALT, c.v());
         subject = reaction && !reaction->IsDefaultAssignment() ? static_cast<const KZ_Containable*>(reaction)
-                                                               : FindElement(chemistry.CTYPE, c.v());
+                                                               : Element(chemistry.CTYPE, c.v());
         return true;
       }
     }

@@ -93,7 +93,7 @@ namespace eflash_detail {
 // A flash component's type in the chemistry, "VLE" when it lists none.
 template <class Walk>
 const char* TypeOf(Walk& w, KZ_CHEMISTRY& chemistry, const char* component) {
-  KZ_CTYPETYPE* type = FindElement(chemistry.CTYPE, component);
+  KZ_CTYPETYPE* type = Element(chemistry.CTYPE, component);
   return type ? w.Val(*type) : "VLE";
 }
 
@@ -105,14 +105,14 @@ bool IsSalt(Walk& w, KZ_CHEMISTRY& chemistry, const char* component) {
 // The salt reaction of a salt component (0 for none).
 template <class Walk>
 int SaltReactionOf(Walk& w, KZ_CHEMISTRY& chemistry, const char* component) {
-  KZ_INTEGERPARAMETER* reaction = FindElement(chemistry.CSALT, component);
+  KZ_INTEGERPARAMETER* reaction = Element(chemistry.CSALT, component);
   return reaction ? w.Val(*reaction) : 0;
 }
 
 // A component's coefficient in reaction r, 0 when the chemistry has none.
 template <class Walk>
 double CoefficientOf(Walk& w, KZ_CHEMISTRY& chemistry, int r, const char* component) {
-  KZ_REALPARAMETER* coefficient = FindElement(chemistry.STOIC, r, component);
+  KZ_REALPARAMETER* coefficient = Element(chemistry.STOIC, r, component);
   return coefficient ? w.Val(*coefficient) : 0.0;
 }
 

@@ -10,9 +10,9 @@ namespace {
 // name: the first that has no element of that name, or null.
 template <class M>
 const char* MissingMonomerArray(M& m, const char* monomer) {
-  if (!Ref(m.Y).Find(monomer)) return "Y";
-  if (!Ref(m.PSAT).Find(monomer)) return "PSAT";
-  if (!Ref(m.CHI).Find(monomer)) return "CHI";
+  if (!Element(Ref(m.Y), monomer)) return "Y";
+  if (!Element(Ref(m.PSAT), monomer)) return "PSAT";
+  if (!Element(Ref(m.CHI), monomer)) return "CHI";
   return nullptr;
 }
 }  // namespace

@@ -18,15 +18,15 @@ void KZ_CALCCONC::CheckStates(Walk& w, Refusal& refusal) {
     if (!named)
       return refusal.Note("concentration type %d of configuration \"%s\" has no phase", i, configuration.text);
     const char* phase = w.Val(*named);
-    KZ_MF2CONC* concentration = Ref(DRVFORCE).Find(i);
+    KZ_MF2CONC* concentration = Element(Ref(DRVFORCE), i);
     if (!concentration) return refusal.Note("DRVFORCE(%d) does not exist", i);
-    if (!Ref(RHO).Find(phase) || !Ref(MW).Find(phase))
+    if (!Element(Ref(RHO), phase) || !Element(Ref(MW), phase))
       return refusal.Note(
           "ACTIVECONCTYPE(%d, 1) of configuration \"%s\" names phase \"%s\", in which the holder has no "
           "state",
           i, configuration.text, Shown(phase).text);
     EachName(components, [&](const char* c) {
-      if (!refusal && (!Element(concentration->Z, c) || !Ref(Z).Find(phase, c)))
+      if (!refusal && (!Element(concentration->Z, c) || !Element(Ref(Z), phase, c)))
         refusal.Note(
             "component %s has no composition in phase \"%s\", which ACTIVECONCTYPE(%d, 1) of configuration "
             "\"%s\" names",

@@ -16,7 +16,7 @@ template <class M, class Reader>
 auto* ConfigurationModelOf(M& m, Reader& r, bool report = true) {
   const int icfg = r.Val(m.ICFG);
   const int index = icfg > 0 ? icfg : 1;
-  auto* model = Ref(m.IRXNCFGMODEL).Find(index);
+  auto* model = Element(Ref(m.IRXNCFGMODEL), index);
   if (!model && report)
     r.Note(SubjectOf(m.ICFG), "IRXNCFGMODEL has no configuration model at %d (ICFG %d); it is not read", index, icfg);
   return model;

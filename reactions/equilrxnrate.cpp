@@ -87,7 +87,7 @@ void KZ_EQUILRXNRATE::InitialDrivingForces(Assigner& a, const Reaction& reaction
   } else if (path == KeqPath::kRigorous) {
     const char* phase = a.Val(record.PHASE);
     EachName(a.Val(*ComponentList()), [&](const char* i) {
-      KZ_REALVARIABLE* z = Ref(Z).Find(phase, i);
+      KZ_REALVARIABLE* z = Element(Ref(Z), phase, i);
       if (!z)
         return check.Note("Z(%s, %s) is missing, so ZEQ(%s) has no equation", Shown(phase).text, Shown(i).text,
                           Shown(i).text);

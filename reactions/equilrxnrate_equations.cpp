@@ -82,7 +82,7 @@ void KZ_EQUILRXNRATE::ActivityTerms(Walk& w, const Reaction& reaction) {
   KZ_ZOVRXNPARAMUNION& record = *reaction.record;
   const char* phase = w.Val(record.PHASE);
   w.ForS(w.Val(*ComponentList()), [&](KZ_StringSetIter& i) {
-    if (KZ_REALVARIABLE* z = Ref(Z).Find(phase, w.Val(i))) Equal(w, 2, 6, ZEQ(w.Val(i)), *z);
+    if (KZ_REALVARIABLE* z = Element(Ref(Z), phase, w.Val(i))) Equal(w, 2, 6, ZEQ(w.Val(i)), *z);
   });
   const YWValue stoichiometric = ReactantsAndProducts(w, record);
   // The coefficients over the component list by one procedure, then the

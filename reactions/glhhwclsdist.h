@@ -108,7 +108,7 @@ int KZ_GLHHWCLSDIST::ConcentrationTypes(Reader& r, KZ_GLHHWCLSPARAM& record, Mat
 template <class Reader>
 KZ_MF2CONC* KZ_GLHHWCLSDIST::Concentrations(Reader& r, KZ_GLHHWCLSPARAM& record) {
   if (ConcentrationTypes(r, record, [](int) {}) == 0) return nullptr;
-  KZ_MF2CONC* concentrations = Ref(DRVFORCE).Find(r.Val(ICLSCONCTYPE));
+  KZ_MF2CONC* concentrations = Element(Ref(DRVFORCE), r.Val(ICLSCONCTYPE));
   KZ_StringSetIter c(r.Val(ACTIVECOMPS));
   while (concentrations && c.Next())
     if (!Element(concentrations->CONC, c.v())) concentrations = nullptr;

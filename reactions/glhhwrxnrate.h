@@ -38,7 +38,7 @@ class TAVRELO_API KZ_GLHHWRXNRATE : public KZ_GENERICMODEL {
   template <class Reader>
   KZ_GLHHWCLSDIST* ClassTerm(Reader& r) {
     const int icls = r.Val(ICLS), isubcls = r.Val(ISUBCLS);
-    KZ_ZOVCLSDISTUNION* dispatch = r.Val((*IRXNCFG).CLSSET) >= icls ? Ref(CLSDIST).Find(icls) : nullptr;
+    KZ_ZOVCLSDISTUNION* dispatch = r.Val((*IRXNCFG).CLSSET) >= icls ? Element(Ref(CLSDIST), icls) : nullptr;
     return dispatch && r.Val(dispatch->KZ_GLHHW_SET1) >= isubcls ? Element(dispatch->GLHHW, isubcls) : nullptr;
   }
 };

@@ -243,8 +243,8 @@ void InitialRate(Assigner& a, int first, M& m, const RateLawReaction& x, const R
   if (!TextIs(a.Val(rec.RBASIS), "Cat-Wt")) return;
   KZ_ZOVRXNCFGMODEL* cfgm = ConfigurationModelOf(m, a);
   const char* phase = a.Val(rec.PHASE);
-  KZ_REALVARIABLE* efficiency = Ref(m.CATEFF).Find(phase);
-  KZ_REALVARIABLE* holdup = Ref(m.HOLDUP).Find(phase);
+  KZ_REALVARIABLE* efficiency = Element(Ref(m.CATEFF), phase);
+  KZ_REALVARIABLE* holdup = Element(Ref(m.HOLDUP), phase);
   if (!efficiency || !holdup) return check.Note("CATEFF or HOLDUP has no element for phase %s", Shown(phase).text);
   if (!cfgm) return;
   const double catalyst = a.Val(*efficiency) * a.Val(cfgm->CATDENSITY) * (1.0 - a.Val(cfgm->BEDVOIDAGE));

@@ -31,7 +31,7 @@ void CheckRateLawInputs(Walk& w, M& m, const RateLawReaction& x, Coefficients* c
       refusal.Note("reaction %s has no record of its rate law's driving-force coefficients", Shown(x.name).text);
   }
   const char* phase = w.Val(rec.PHASE);
-  if (TextIs(w.Val(rec.RBASIS), "Cat-Wt") && (!Ref(m.HOLDUP).Find(phase) || !Ref(m.CATEFF).Find(phase)))
+  if (TextIs(w.Val(rec.RBASIS), "Cat-Wt") && (!Element(Ref(m.HOLDUP), phase) || !Element(Ref(m.CATEFF), phase)))
     refusal.Note("HOLDUP or CATEFF has no element for phase %s", Shown(phase).text);
 }
 

@@ -98,12 +98,12 @@ RateLawReaction ReactionOf(M& m, Reader& r) {
   return {*m.IRXNCFG,
           name,
           RecordOf(m, r),
-          Ref(m.K).Find(name),
-          Ref(m.KREV).Find(name),
-          Ref(m.KEQ).Find(name),
-          Ref(m.DRVFORCETERM).Find(name),
-          Ref(m.DRVFORCETERMREV).Find(name),
-          Ref(m.RATE).Find(name)};
+          Element(Ref(m.K), name),
+          Element(Ref(m.KREV), name),
+          Element(Ref(m.KEQ), name),
+          Element(Ref(m.DRVFORCETERM), name),
+          Element(Ref(m.DRVFORCETERMREV), name),
+          Element(Ref(m.RATE), name)};
 }
 
 // The record from the current values, as SetDims and the evaluators read it.

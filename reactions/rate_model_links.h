@@ -43,12 +43,16 @@ E* ElementAt(KZ_ARRAY_I<E>& array, int i) {
 template <class E>
 E* ElementAt(KZ_Virtual<KZ_ARRAY_I<E>>& slot, int i) {
   auto* array = dynamic_cast<KZ_BASE_I*>(slot.VirtualLink());
-  return array ? dynamic_cast<E*>(array->Find(i)) : nullptr;
+  return array ? dynamic_cast<E*>(ElementIn(*array, i)) : nullptr;
 }
 // Binds the array that fills a replaceable member to its index set.
 template <class E>
 void BindFilled(KZ_Virtual<KZ_ARRAY_I<E>>& slot, KZ_Set& set) {
-  if (auto* array = dynamic_cast<KZ_BASE_I*>(slot.VirtualLink())) array->SetDim(set);
+  auto* array = dynamic_cast<KZ_BASE_I*>(slot.VirtualLink());
+  if (!array) return;
+  array->SetDim(set);
+  KZ_Set* sets[] = {&set};
+  if (auto* binding = dynamic_cast<ArrayBinding*>(array)) binding->RecordSets(sets, 1);
 }
 
 // The one configuration model, element 1 of IRXNCFGMODEL, addressed by the

@@ -76,7 +76,7 @@ KZ_MF2CONC* ConcentrationsOf(Reader& r, M& m) {
   const int type = r.Val(m.IRXNCONCTYPE);
   const bool ownHolder = dynamic_cast<KZ_ARRAY_I<KZ_MF2CONC>*>(m.DRVFORCE.ExternalLink()) != nullptr;
   if (ownHolder && !(r.Val((*m.IRXNCFG).CONCTYPESET) >= type)) return nullptr;
-  return Ref(m.DRVFORCE).Find(type);
+  return Element(Ref(m.DRVFORCE), type);
 }
 
 // Notes the first component of `set` that has no coefficient in the reaction;

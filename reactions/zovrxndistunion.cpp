@@ -27,7 +27,7 @@ const char* KZ_ZOVRXNDISTUNION::Status(Reader& r, int place, bool report) {
   if (place == 1) {
     if (KZ_ZOVRXNCFGMODEL* cfgm = ConfigurationModelOf(*this, r, report)) status = Element(cfgm->RXNSTATUS, irxn);
   } else {
-    status = Ref(RXNSTATUS).Find(irxn);
+    status = Element(Ref(RXNSTATUS), irxn);
   }
   return status ? r.Val(*status) : "On";
 }
@@ -83,7 +83,7 @@ void KZ_ZOVRXNDISTUNION::Statements(Assigner& a) {
     a.Derive(5, RXNCLASS, a.Val(record->RXNCLASS), kRecord);
   else
     a.Derive(6, RXNCLASS, "", kRecord);
-  if (KZ_STRINGPARAMETER* status = record ? Ref(RXNSTATUS).Find(irxn) : nullptr) {
+  if (KZ_STRINGPARAMETER* status = record ? Element(Ref(RXNSTATUS), irxn) : nullptr) {
     const KZ_SetValue present = Common(a, record->RXNCOMPS, *ComponentList());
     if (ValueSetSize(present) == ValueSetSize(a.Val(record->RXNCOMPS)))
       a.Set(7, *status, "On");
@@ -106,7 +106,7 @@ void KZ_ZOVRXNDISTUNION::Statements(Assigner& a) {
 template <class Walk>
 void KZ_ZOVRXNDISTUNION::EquationSection(Walk& w) {
   if (!SwitchedOff(w, true)) return;
-  KZ_REALVARIABLE* rate = Ref(RATE).Find(w.Val(IRXN));
+  KZ_REALVARIABLE* rate = Element(Ref(RATE), w.Val(IRXN));
   if (!rate)
     return w.Note(SubjectOf(RATE), "RATE has no element %s; the reaction switched off has no zero rate",
                     Shown(w.Val(IRXN)).text);

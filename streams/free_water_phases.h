@@ -18,7 +18,7 @@ void RefuseFreeWaterWithoutWater(Assigner& a, KZ_STRINGPARAMETER& phases, const 
   // The index sets computed before the statements made the element, save a
   // reverse one whose switches the statements gave: that one reads the
   // default.
-  KZ_Type* element = models.Find(1);
+  KZ_Type* element = Element(models, 1);
   const char* water = element ? WaterIdBuiltOn(a, static_cast<Model&>(*element)) : kDefaultWaterId;
   const YWValue components = a.Val(list);
   if (!ListLacksWater(components, water)) return;

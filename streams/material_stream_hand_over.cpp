@@ -14,7 +14,7 @@ template <class T, class Give>
 void GiveChosen(Assigner& a, bool exists, KZ_ARRAY_I<T>& array, Give give) {
   KZ_IntegerSetIter i(OneIf(exists));
   while (i.Next())
-    if (KZ_Type* element = array.Find(a.Val(i))) give(static_cast<T&>(*element));
+    if (KZ_Type* element = Element(array, a.Val(i))) give(static_cast<T&>(*element));
 }
 
 // Assigns the stream's current value (read by `value`) to `member`.

@@ -47,7 +47,7 @@ void FixDistribution(Assigner& a, int ordinal, KZ_INTEGERSET& substreams, KZ_INT
     const int count = SwitchedSizeIntervals(a, psd, intervals);
     KZ_IntegerSetIter k(KZ_IntSetValue(1, count));
     while (k.Next())
-      if (KZ_Type* interval = array.Find(a.Val(s), a.Val(k))) a.Spec(ordinal, static_cast<KZ_Variable&>(*interval), 4);
+      if (KZ_Type* interval = Element(array, a.Val(s), a.Val(k))) a.Spec(ordinal, static_cast<KZ_Variable&>(*interval), 4);
   }
 }
 

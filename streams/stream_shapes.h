@@ -168,7 +168,7 @@ inline std::string IndexText(int index) { return std::to_string(index); }
 // statement N of `owner` would read otherwise.
 template <class Array, class First, class... Rest>
 bool Holds(SkippedData& skipped, const KZ_Type& owner, int statement, Array& array, First first, Rest... rest) {
-  if (FindElement(array, first, rest...)) return true;
+  if (Element(array, first, rest...)) return true;
   std::string index = IndexText(first);
   ((index += ", " + IndexText(rest)), ...);
   skipped.Note("\"KZ_Eqn%d\" reads %s(%s), which does not exist", statement, MemberPath(array, &owner).text,
@@ -202,7 +202,7 @@ void BlendSum(Walk& w, Stream& s, SkippedData& skipped, int block, int statement
         complete = false;
         return;
       }
-      auto& fractions = fraction(*FindElement(array, j));
+      auto& fractions = fraction(*Element(array, j));
       EachName(w.Val(list), [&](const char* c) { complete = complete && Holds(skipped, s, statement, fractions, c); });
     });
   };

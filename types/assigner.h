@@ -23,6 +23,7 @@
 #include "types/readers.h"
 #include "types/refused_values.h"
 #include "types/report.h"
+#include "types/set_membership.h"
 
 // The arrays of a type, which a set refused may be bound over: its member
 // rows, and whether it binds arrays by hand (RecordDims).
@@ -56,6 +57,8 @@ class Assigner {
   void Set(int ordinal, KZ_VarParamProp& target, const V& value) {
     KZ_Value tagged(value, context_, level_, ordinal);
     target.Assign(&tagged);
+    if constexpr (std::is_base_of_v<YWValue, V>)
+      if (const auto* set = dynamic_cast<const KZ_Set*>(&target)) SetChanged(*set);
     if (target.IsDefaultAssignment()) return;
     if constexpr (std::is_floating_point_v<V>) {
       if (refused_values::Holds(target)) target.SetCurrentValue(value);  // a real, put back as itself
@@ -75,12 +78,14 @@ class Assigner {
   void IndexSet(int ordinal, KZ_Set& set, const KZ_SetValue& value) {
     KZ_Value tagged(emptying_ ? KZ_SetValue(value.ValueType()) : value, context_, level_, ordinal);
     self_.InitialiseInternalIndexSet(set, &tagged, pass_);
+    SetChanged(set);
   }
   // A general value that holds a set, e.g. an option's value intersected with another set.
   void IndexSet(int ordinal, KZ_Set& set, const YWValue& value) {
     if (emptying_) return IndexSet(ordinal, set, KZ_SetValue(value.ValueType()));
     KZ_Value tagged(value, context_, level_, ordinal);
     self_.InitialiseInternalIndexSet(set, &tagged, pass_);
+    SetChanged(set);
   }
   // Every internal index set the statements give from here on is given
   // empty: an instance that stops sizes no sub-model.

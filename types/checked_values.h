@@ -70,7 +70,7 @@ Class* CheckedValue(void* self) {
 // of names holds none.
 template <class Self, class Array, class Body, class... Index>
 void EachElement(Self&, Array& array, Dimension<>, IndexShape<>, int, Body& body, Index... index) {
-  if (KZ_Type* element = array.Find(index...)) body(*element);
+  if (KZ_Type* element = ElementIn(array, index...)) body(*element);
 }
 template <class Self, class Array, class Body, auto Set, auto... Sets, class P, class... Ps, class... Index>
 void EachElement(Self& self, Array& array, Dimension<Set, Sets...>, IndexShape<P, Ps...>, int lastIndex, Body& body,

@@ -9,6 +9,7 @@
 // note the inconsistency in a DataCheck.
 //
 //   Element(array, index...)  the element, or null when the array has none
+//                             (types/elements.h)
 //   ArraysHold(set, index)    whether arrays bound over the set have one
 //   DataCheck check(*this);   notes inconsistencies while the statements run
 //   check.Note("...", ...);   and reports them once, when it goes out of scope
@@ -28,12 +29,8 @@
 
 #include "frame/arrays.h"
 #include "frame/host_services.h"
+#include "types/elements.h"
 #include "types/refused_values.h"
-
-template <template <class, class> class Array, class T, class T2, class... Index>
-T* Element(Array<T, T2>& array, Index... index) {
-  return static_cast<T*>(array.Find(index...));
-}
 
 // Whether arrays bound over `set` have an element at `index`: those of the
 // host's value of it, which they follow, unless the set keeps arrays off
@@ -42,7 +39,7 @@ T* Element(Array<T, T2>& array, Index... index) {
 // another instance's array that may lie outside them asks this first.
 template <class Index>
 bool ArraysHold(const KZ_Set& set, Index index) {
-  return !refused_values::KeepsArraysOff(set) && set.v() >= index;
+  return !refused_values::KeepsArraysOff(set) && SetHolds(set, index);
 }
 
 template <class Body>

@@ -22,6 +22,7 @@
 #include "frame/external.h"
 #include "frame/host_services.h"
 #include "kz_set.h"
+#include "types/elements.h"
 
 // The class a linked object of type T is read as.
 template <class T>
@@ -58,11 +59,11 @@ class LinkedArray {
     if (!element) StopAbout(found, "the element is of another kind than this array holds");
     return *element;
   }
-  // The element at the index, or null when there is none or it is of
-  // another kind.
+  // The element at the index, or null when there is none (ElementIn) or it
+  // is of another kind.
   template <class... Index>
   Element* Find(Index... index) const {
-    return dynamic_cast<Element*>(array_.Find(index...));
+    return dynamic_cast<Element*>(ElementIn(array_, index...));
   }
 
  private:
@@ -76,6 +77,12 @@ class LinkedArray {
   };
 KZ_ARRAY_SHAPES(KZ_LINKED_ARRAY)
 #undef KZ_LINKED_ARRAY
+
+// The element of a linked array's view, as Element answers for an own one.
+template <class B, class E, class... Index>
+E* Element(const LinkedArray<B, E>& array, Index... index) {
+  return array.Find(index...);
+}
 
 // The linked object read as LinkedClass<T>: a reference, or an array's view.
 template <class T>

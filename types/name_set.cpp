@@ -29,6 +29,7 @@ bool Same(const char* kept, const char* name) {
 NameSet::~NameSet() {
   operator delete(text_);
   operator delete(slots_);
+  operator delete(places_);
 }
 
 int NameSet::SlotOf(const char* name) const {
@@ -40,11 +41,19 @@ int NameSet::SlotOf(const char* name) const {
 
 bool NameSet::Holds(const char* name) const { return size_ > 0 && slots_[SlotOf(name)]; }
 
+int NameSet::Position(const char* name) const {
+  if (size_ == 0) return -1;
+  const int slot = SlotOf(name);
+  return slots_[slot] ? places_[slot] : -1;
+}
+
 bool NameSet::Add(const char* name) {
   if (Holds(name)) return true;
   const std::size_t length = std::strlen(name);
   if (!Reserve(length_ + length + 2) || (2 * (size_ + 1) > capacity_ && !Rehash())) return false;
-  slots_[SlotOf(name)] = static_cast<int>(length_) + 1;
+  const int slot = SlotOf(name);
+  slots_[slot] = static_cast<int>(length_) + 1;
+  places_[slot] = size_;
   std::memcpy(text_ + length_, name, length);
   length_ += length;
   text_[length_++] = '"';
@@ -66,20 +75,31 @@ bool NameSet::Reserve(std::size_t length) {
   return true;
 }
 
-// Twice the slots, each name put again where its hash takes it.
+// Twice the slots, each name put again where its hash takes it, in the
+// order given.
 bool NameSet::Rehash() {
   const int capacity = capacity_ ? 2 * capacity_ : 16;
-  auto* slots = static_cast<int*>(operator new(sizeof(int) * static_cast<std::size_t>(capacity)));
-  if (!slots) return false;
-  std::memset(slots, 0, sizeof(int) * static_cast<std::size_t>(capacity));
+  const std::size_t bytes = sizeof(int) * static_cast<std::size_t>(capacity);
+  auto* slots = static_cast<int*>(operator new(bytes));
+  auto* places = static_cast<int*>(operator new(bytes));
+  if (!slots || !places) {
+    operator delete(slots);
+    operator delete(places);
+    return false;
+  }
+  std::memset(slots, 0, bytes);
   const std::size_t mask = static_cast<std::size_t>(capacity) - 1;
+  int place = 0;
   for (std::size_t start = 0; start < length_; start = std::strchr(text_ + start, '"') - text_ + 1) {
     std::size_t at = HashOf(text_ + start, '"') & mask;
     while (slots[at]) at = (at + 1) & mask;
     slots[at] = static_cast<int>(start) + 1;
+    places[at] = place++;
   }
   operator delete(slots_);
+  operator delete(places_);
   slots_ = slots;
+  places_ = places;
   capacity_ = capacity;
   return true;
 }

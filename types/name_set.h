@@ -13,6 +13,9 @@ class NameSet {
   ~NameSet();
 
   bool Holds(const char* name) const;
+  // The place of `name` among the names, in the order first given, from 0;
+  // -1 where the set does not hold it.
+  int Position(const char* name) const;
   // Adds `name` where the set does not hold it.
   bool Add(const char* name);
   int Size() const { return size_; }
@@ -28,6 +31,7 @@ class NameSet {
   char* text_ = nullptr;  // the literal, ended by a null
   std::size_t length_ = 0, room_ = 0;
   int* slots_ = nullptr;  // where each name starts in text_, plus one; 0 where free
+  int* places_ = nullptr;  // for each slot taken, the place of its name
   int capacity_ = 0;      // a power of two, at most half of it used
   int size_ = 0;
 };

@@ -23,6 +23,7 @@
 #include "types/linked.h"
 #include "types/member_list.h"
 #include "types/refused_values.h"
+#include "types/set_membership.h"
 #include "types/walkers.h"
 
 // SetDims of a generated type, and Components, its own component list as a
@@ -34,6 +35,7 @@
 #define KZ_DEFINE_DIMENSIONS(Self, Base)                                               \
   void Self::SetDims() {                                                               \
     using KzSelf [[maybe_unused]] = Self;                                              \
+    SetsMayChange();                                                                   \
     DecideSets(*this);                                                                 \
     Self##_MEMBERS(KZ_MEMBER_DIMENSION) Protocol<Self, Base>::SetDimsAfterList(*this); \
   }
@@ -175,6 +177,7 @@ struct Protocol {
   // index sets, and those of its bases, are given empty, so that it sizes no
   // sub-model (types/refused_values.h).
   static long ExecuteAssignments(T& self, int level, int context) {
+    SetsMayChange();
     // An element made from here on, by this level's statements or a base's,
     // takes the user's value after the run (CheckWhenTheRunsAreOver).
     self.m_elementsMadeBeforeRun = ElementsMade();
@@ -277,6 +280,7 @@ struct Protocol {
   // it told why, and passes on its base's where another instance told the
   // fault it stops over.
   static int SetUpEquations(T& self) {
+    SetsMayChange();
     int n = self.Base::SetUpEquations();
     if (n < 0) return n;
     if (!refused_values::Stopped(self)) CheckWhenTheRunsAreOver(self);
@@ -293,6 +297,7 @@ struct Protocol {
   }
 
   static int JacPattern(T& self, int*& rows, int*& cols, KZ_EquationType** types) {
+    SetsMayChange();
     KZ_ModelExtensions& host = self;
     host.ResetExpressions();
     int counter = self.Base::JacPattern(rows, cols, types);
@@ -318,7 +323,10 @@ struct Protocol {
   Self::Self(bool complete) : Base(false) {                                                                          \
     if (complete) Construct();                                                                                       \
   }                                                                                                                  \
-  Self::~Self() { refused_values::Forget(*this); }                                                                   \
+  Self::~Self() {                                                                                                    \
+    refused_values::Forget(*this);                                                                                   \
+    SetsMayChange(); /* its sets may be made again at their addresses */                                             \
+  }                                                                                                                  \
   TAVRELO_EMIT_INLINE(Self, &Self::operator=, &Self::operator*)                                                      \
   template <>                                                                                                        \
   const MemberRow* MemberRowsOf<Self>() {                                                                            \

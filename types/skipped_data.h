@@ -4,16 +4,11 @@
 // diagnostic says how much was skipped and what the first was.
 //
 //   SkippedData skipped(*this, "entries of the chemistry");
-//   if (!CTYPE.Find(c)) skipped.Note("REAC(%d) names %s, which is no component", i, Shown(c).text);
-//   FindElement(array, index...)   the element, or null when the array lacks it
+//   if (!Element(CTYPE, c)) skipped.Note("REAC(%d) names %s, which is no component", i, Shown(c).text);
 #pragma once
 #include "frame/host_services.h"
 #include "kz_varparam.h"
-
-template <template <class, class> class Array, class T, class T2, class... Index>
-T* FindElement(Array<T, T2>& array, Index... index) {
-  return static_cast<T*>(array.Find(index...));
-}
+#include "types/elements.h"
 
 class SkippedData {
  public:
@@ -37,3 +32,10 @@ class SkippedData {
   int count_ = 0;
   char first_[kMessageLength / 2] = "";
 };
+
+// The accessor's former name, for the polymer stream's files until they take
+// the new one.
+template <template <class, class> class Array, class T, class T2, class... Index>
+T* FindElement(Array<T, T2>& array, Index... index) {
+  return Element(array, index...);
+}

@@ -1,0 +1,41 @@
+// Whether there is such an element: the one answer every check and row
+// takes before it reads an element that may be missing.
+//
+// An array follows the sets it is bound over: it holds an element for each
+// index they hold, and none elsewhere. So the answer comes from those sets,
+// never from what a host's Find does outside them (a host may make the
+// element of any index it is asked for, as a holder PARENT's arrays do): an
+// element is looked up only where the sets hold its index, and an array of
+// the library's that it has not bound (its sets not named yet, or held back
+// from a set not taken) holds none. An array of the host's own, which the
+// library did not make, is the host's to answer.
+//
+//   Element(array, index...)  the element of an array of the library's, or null
+//   ElementIn(base, index...) the same of an array reached as its host base
+//                             (a linked array, a replaceable member's array)
+#pragma once
+#include <type_traits>
+
+#include "frame/arrays.h"
+#include "types/set_membership.h"
+
+// Whether the sets `binding` follows hold the index, one per position.
+template <class... Index>
+bool BindingHolds(const ArrayBinding& binding, Index... index) {
+  if (binding.Positions() != static_cast<int>(sizeof...(Index))) return false;
+  int position = 0;
+  return (SetHolds(binding.Over(position++), index) && ...);
+}
+
+template <template <class, class> class Array, class T, class T2, class... Index>
+requires std::is_base_of_v<ArrayBinding, Array<T, T2>>
+T* Element(Array<T, T2>& array, Index... index) {
+  return BindingHolds(array, index...) ? static_cast<T*>(array.Find(index...)) : nullptr;
+}
+
+template <class Base, class... Index>
+KZ_Type* ElementIn(const Base& array, Index... index) {
+  if (const auto* binding = dynamic_cast<const ArrayBinding*>(&array))
+    if (!BindingHolds(*binding, index...)) return nullptr;
+  return array.Find(index...);
+}
