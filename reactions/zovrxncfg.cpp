@@ -93,8 +93,10 @@ void KZ_ZOVRXNCFG::ClassesOfReactions(Assigner& a, DataCheck& check) {
     KZ_INTEGERPARAMETER* classNumber = Element(RXNCLS, r, 1);
     const int c = classNumber ? a.Val(*classNumber) : 0;
     KZ_STRINGPARAMETER* law = ArraysHold(KZ_ACTIVECLS_SET1, c) ? Element(ACTIVECLS, c) : nullptr;
+    // The reaction's rate law is its class's: a law of the user's that the
+    // class's record does not hold would leave it without its rate.
     if (law)
-      a.Set(3, reaction->RXNCLASS, a.Val(*law));
+      a.Derive(3, reaction->RXNCLASS, a.Val(*law), MemberPath(*law, this).text);
     else
       check.Note("RXNCLS(%s,1) is %d, which is no class of CLSSET", Shown(r).text, c);
     if (KZ_INTEGERPARAMETER* subclass = Element(RXNCLS, r, 2)) a.Set(4, reaction->ISUBCLS, a.Val(*subclass));

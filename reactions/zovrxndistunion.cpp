@@ -2,6 +2,7 @@
 
 #include "frame/value_helpers.h"
 #include "reactions/configuration_model_of.h"
+#include "reactions/listed_reactions.h"
 #include "reactions/names_configuration.h"
 #include "reactions/reaction_terms.h"
 #include "types/data_access.h"
@@ -72,14 +73,20 @@ void KZ_ZOVRXNDISTUNION::IndexSets(Assigner& a) {
 // its rate law made in the second pass, and the host's next round names it.
 // RXNCLASS decides which rate law the reaction has, if any: a class of the
 // user's other than its record's would leave the reaction without its rate
-// law, or give it another's, so it is derived from the record.
+// law, or give it another's, so it is derived from the record. Under a
+// reaction model of the library, which refuses a reaction whose class,
+// subclass or concentration type its configuration does not hold, such a
+// reaction gets none either: its rate law would be built over what the
+// model refused.
 void KZ_ZOVRXNDISTUNION::Statements(Assigner& a) {
   const char* irxn = a.Val(IRXN);
   KZ_ZOVRXNPARAMUNION* record = Record(a);
   if (*irxn && !record && NamesConfiguration(IRXNCFG))
     a.Note(IRXN, "the configuration \"%s\" has no reaction %s", Shown(IRXNCFG.v()).text, Shown(irxn).text);
+  Refusal refused;
+  if (*irxn && record && HeldByReactionModel()) listed_reactions::CheckReaction(a, *IRXNCFG, irxn, refused);
   constexpr const char* kRecord = "its reaction's record";
-  if (*irxn && record)
+  if (*irxn && record && !refused)
     a.Derive(5, RXNCLASS, a.Val(record->RXNCLASS), kRecord);
   else
     a.Derive(6, RXNCLASS, "", kRecord);
@@ -99,6 +106,10 @@ void KZ_ZOVRXNDISTUNION::Statements(Assigner& a) {
   name(10, LHHW, "LHHW");
   name(11, GLHHW, "GLHHW");
   name(12, EQUIL, "Equil");
+}
+
+bool KZ_ZOVRXNDISTUNION::HeldByReactionModel() {
+  return dynamic_cast<KZ_ARRAY_S<KZ_ZOVRXNSTATUS>*>(RXNSTATUS.ExternalLink()) != nullptr;
 }
 
 // A reaction switched off has no rate law: its rate is fixed at 0, where

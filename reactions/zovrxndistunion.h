@@ -65,4 +65,7 @@ class TAVRELO_API KZ_ZOVRXNDISTUNION : public KZ_GENERICMODEL {
   // configuration that has IRXN.
   template <class Reader>
   KZ_ZOVRXNPARAMUNION* Record(Reader& r);
+  // Whether a reaction model of the library holds the dispatch: RXNSTATUS
+  // is linked to its array.
+  bool HeldByReactionModel();
 };

@@ -81,56 +81,75 @@ TEST(Driver, AConfigurationThatLeavesAReactionWithoutItsRateLawIsRefusedByTheMod
     std::string model;
     std::string refusal;          // the line among the messages
     bool defaultAtFault = false;  // the member it is about holds no one's value
+    // The reactions whose class, subclass or concentration type is refused:
+    // nothing builds their rate laws.
+    std::vector<std::string> lawless = {};
   } cases[] = {
       {"PowerLaw", {{"RXNLIST(2)", "R1"}}, kRate, "vlnexp: IRXNMODEL: reaction R2" + noPosition},
       {"PowerLaw", {{"RXNLIST(1)", ""}}, kRate, "vlnexp: IRXNMODEL: reaction R1" + noPosition},
       {"GLHHW", {{"RXNLIST(1)", ""}}, kPlugFlow, "vlnexp: IRXNMODEL(1): reaction R1" + noPosition},
       {"PowerLaw", {{"RXNLIST(2)", "R1"}}, kContainer, "vlnexp: IRXNMODEL: reaction R2" + noPosition},
       {"PowerLaw", {{"RXNSET", "R1,R2,R3"}}, kRate, "vlnexp: IRXNMODEL: reaction R3" + noPosition, true},
-      {"PowerLaw", {{"ACTIVECLS(1)", ""}}, kRate, "vlnexp: IRXNMODEL: ACTIVECLS(1)" + noLaw},
-      {"PowerLaw", {{"NCLS", "2"}, {"RXNCLS(R1,1)", "2"}}, kRate, "vlnexp: IRXNMODEL: ACTIVECLS(2)" + noLaw, true},
-      {"PowerLaw", {{"RXNCLS(R1,1)", "2"}}, kRate, "vlnexp: IRXNMODEL: RXNCLS(R1, 1)" + noClass},
-      {"GLHHW", {{"RXNCLS(R1,1)", "2"}}, kPlugFlow, "vlnexp: IRXNMODEL(1): RXNCLS(R1, 1)" + noClass},
-      {"Equil", {{"RXNCLS(R2,1)", "2"}}, kRate, "vlnexp: IRXNMODEL: RXNCLS(R2, 1)" + noClass},
-      {"PowerLaw", {{"RXNCLS(R2,1)", "2"}}, kContainer, "vlnexp: IRXNMODEL: RXNCLS(R2, 1)" + noClass},
+      {"PowerLaw", {{"ACTIVECLS(1)", ""}}, kRate, "vlnexp: IRXNMODEL: ACTIVECLS(1)" + noLaw, false, {"R1", "R2"}},
+      {"PowerLaw", {{"NCLS", "2"}, {"RXNCLS(R1,1)", "2"}}, kRate, "vlnexp: IRXNMODEL: ACTIVECLS(2)" + noLaw, true, {"R1"}},
+      {"PowerLaw", {{"RXNCLS(R1,1)", "2"}}, kRate, "vlnexp: IRXNMODEL: RXNCLS(R1, 1)" + noClass, false, {"R1"}},
+      {"GLHHW", {{"RXNCLS(R1,1)", "2"}}, kPlugFlow, "vlnexp: IRXNMODEL(1): RXNCLS(R1, 1)" + noClass, false, {"R1"}},
+      {"Equil", {{"RXNCLS(R2,1)", "2"}}, kRate, "vlnexp: IRXNMODEL: RXNCLS(R2, 1)" + noClass, false, {"R2"}},
+      {"PowerLaw", {{"RXNCLS(R2,1)", "2"}}, kContainer, "vlnexp: IRXNMODEL: RXNCLS(R2, 1)" + noClass, false, {"R2"}},
       {"PowerLaw",
        {{"RXNCLS(R1,1)", "0"}},
        kRate,
-       "vlnexp: IRXNMODEL: RXNCLS(R1, 1) of configuration \"E1\" is 0, which is no class of its CLSSET\n"},
+       "vlnexp: IRXNMODEL: RXNCLS(R1, 1) of configuration \"E1\" is 0, which is no class of its CLSSET\n",
+       false,
+       {"R1"}},
       {"PowerLaw",
        {{"RXNCLS(R1,1)", "0"}, {"RXNCLS(R2,1)", "2"}},
        kRate,
-       "vlnexp: IRXNMODEL: RXNCLS(R1, 1) of configuration \"E1\" is 0, which is no class of its CLSSET\n"},
+       "vlnexp: IRXNMODEL: RXNCLS(R1, 1) of configuration \"E1\" is 0, which is no class of its CLSSET\n",
+       false,
+       {"R1", "R2"}},
       {"PowerLaw",
        {{"RXNCONCTYPE(R1)", "2"}},
        kRate,
        "vlnexp: IRXNMODEL: RXNCONCTYPE(R1) of configuration \"E1\" is 2, which is none of its concentration types, "
-       "whose concentrations its rate law reads\n"},
+       "whose concentrations its rate law reads\n",
+       false,
+       {"R1"}},
       {"GLHHW",
        {{"RXNCLS(R1,2)", "2"}},
        kPlugFlow,
        "vlnexp: IRXNMODEL(1): RXNCLS(R1, 2) of configuration \"E1\" is 2, which is no subclass of class 1 (its "
-       "NSUBCLS is 1)\n"},
+       "NSUBCLS is 1)\n",
+       false,
+       {"R1"}},
       {"GLHHW",
        {{"RXNCLS(R1,2)", "2"}, {"RXNCLS(R2,2)", "2"}},
        kPlugFlow,
        "vlnexp: IRXNMODEL(1): RXNCLS(R1, 2) of configuration \"E1\" is 2, which is no subclass of class 1 (its "
-       "NSUBCLS is 1)\n"},
+       "NSUBCLS is 1)\n",
+       false,
+       {"R1", "R2"}},
       {"GLHHW",
        {{"CLSPARAM(1).NSUBCLS", "0"}},
        kPlugFlow,
        "vlnexp: IRXNMODEL(1): RXNCLS(R1, 2) of configuration \"E1\" is 1, which is no subclass of class 1 (its "
-       "NSUBCLS is 0)\n"},
+       "NSUBCLS is 0)\n",
+       false,
+       {"R1", "R2"}},
       {"GLHHW",
        {{"RXNCONCTYPE(R1)", "2"}, {"RXNCONCTYPE(R2)", "2"}},
        kPlugFlow,
        "vlnexp: IRXNMODEL(1): RXNCONCTYPE(R1) of configuration \"E1\" is 2, which is none of its concentration "
-       "types, whose concentrations its rate law reads\n"},
+       "types, whose concentrations its rate law reads\n",
+       false,
+       {"R1", "R2"}},
       {"GLHHW",
        {{"CLSPARAM(1).RXNCLASS", "LHHW"}},
        kPlugFlow,
        "vlnexp: IRXNMODEL(1): CLSPARAM(1).RXNCLASS of configuration \"E1\" is \"LHHW\", where ACTIVECLS(1) is "
-       "\"GLHHW\": the class holds no subclass, which reaction R1 of the class takes\n"},
+       "\"GLHHW\": the class holds no subclass, which reaction R1 of the class takes\n",
+       false,
+       {"R1", "R2"}},
       {"GLHHW",
        {{"CLSPARAM(1).GLHHW(1).PHASE", "Liquid"}},
        kPlugFlow,
@@ -145,6 +164,11 @@ TEST(Driver, AConfigurationThatLeavesAReactionWithoutItsRateLawIsRefusedByTheMod
     EXPECT_NE(Messages(run).find(c.refusal), std::string::npos) << given << "\n" << Messages(run);
     EXPECT_EQ(OtherMessages(run, c.refusal), c.defaultAtFault ? HostsLine(c.refusal) : "") << given;
     EXPECT_TRUE(run.transcript.ends_with("(the messages say why).\n")) << given << ": not Incomplete";
+    for (const std::string& reaction : c.lawless)
+      for (const char* law : {"POWERLAW", "LHHW", "GLHHW", "EQUIL"})
+        EXPECT_EQ(run.transcript.find(".RXNDIST(" + reaction + ")." + law + "(1)"), std::string::npos)
+            << given << ": a rate law of " << reaction << "\n"
+            << run.transcript;
     ExpectTheSameBuildWithoutServices(given, run);
     ExpectTheSameOutcomeOnAnyHost(given, run);
   }

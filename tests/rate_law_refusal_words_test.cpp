@@ -110,8 +110,7 @@ TEST(Driver, AGeneralisedLhhwClassNamedInAnyCaseHoldsItsReactionsToItsSubclasses
 }
 
 // A rate law standing alone over a reaction whose record lacks what it
-// reads, as the configuration's RXNLIST, RXNCLS, NCLS, ACTIVECLS or the
-// reaction's RXNCLASS leave it: the LHHW law without its LHHW record, the
+// reads, as the configuration's RXNLIST, RXNCLS, NCLS or ACTIVECLS leave it: the LHHW law without its LHHW record, the
 // equilibrium constant (in the equilibrium law, or alone) without its
 // temperature approach, which its class or its reverse parameters call for;
 // and the rigorous constant over a component outside its component list, or
@@ -138,11 +137,6 @@ TEST(Driver, ARateLawOverAReactionWithoutWhatItReadsIsRefusedInItsWords) {
        {{"NCLS", "2"}, {"RXNCLS(R1,1)", "2"}, {"ACTIVECLS(2)", "GLHHW"}},
        lhhw + "R1",
        noLhhw + "its RXNCLASS is \"GLHHW\""},
-      {"LHHW", {{"RXNPARAM(R1).RXNCLASS", "PowerLaw"}}, lhhw + "R1", noLhhw + "its RXNCLASS is \"PowerLaw\""},
-      {"LHHW",
-       {{"RXNPARAM(R2).RXNCLASS", "Equil"}},
-       lhhw + "R2",
-       "vlnexp: Model LHHWRXNRATE: reaction R2 of configuration \"E1\" has no LHHW record: its RXNCLASS is \"Equil\""},
       {"PowerLaw", {}, equilibrium + "R1", noApproach + "its RXNCLASS is \"PowerLaw\", REVERSIBLE \"No\""},
       {"Equil",
        {{"RXNLIST(1)", ""}},
@@ -156,11 +150,6 @@ TEST(Driver, ARateLawOverAReactionWithoutWhatItReadsIsRefusedInItsWords) {
        {{"RXNPARAM(R1).REVERSIBLE", "Yes"}, {"RXNPARAM(R1).REVPARAMCALC", "User-Specified"}},
        equilibrium + "R1",
        noApproach + "its RXNCLASS is \"PowerLaw\", REVERSIBLE \"Yes\""},
-      {"Equil",
-       {{"RXNPARAM(R2).RXNCLASS", "LHHW"}},
-       equilibrium + "R2",
-       "vlnexp: EQUILCALC: reaction R2 of configuration \"E1\" has no DTEQ(1): its RXNCLASS is \"LHHW\", REVERSIBLE "
-       "\"No\""},
       {"PowerLaw",
        {},
        constant + "A,B",
@@ -176,6 +165,60 @@ TEST(Driver, ARateLawOverAReactionWithoutWhatItReadsIsRefusedInItsWords) {
        "vlnexp: Model CALCKEQ: CSTOICH(Vapor, B) of configuration \"E1\" gives no coefficient in reaction R1"},
   };
   for (const auto& c : cases) ExpectTakenOrRefused(ConfigurationOf(c.law, c.changes) + c.model, c.refusal);
+}
+
+// A reaction's rate law is its class's, ACTIVECLS(RXNCLS(r, 1)): a law the
+// user gives its record that the class does not hold (a generalised LHHW
+// law outside a generalised LHHW class, another in an equilibrium class)
+// would leave the reaction without its rate. It is refused naming the
+// record's RXNCLASS, one line for each reaction given one, and the reaction
+// gets its class's rate law, whole, its rate stated: in a rate model, and
+// in a rate law standing alone, over the configuration alone too. The
+// class's own law given is taken without a word.
+TEST(Driver, AReactionsRateLawGivenOtherThanItsClassesIsRefusedAndItsClassesBuiltWhole) {
+  const std::string lhhw = "LHHWRXNRATE " + kOverE1 + "--set PARENT.IRXNCONCTYPE=1 --set PARENT.IRXN=";
+  const std::string equilibrium =
+      "EQUILRXNRATE " + kOverE1 + "--set PARENT.ICLS=1 --set PARENT.IRXNCONCTYPE=1 --set PARENT.IRXN=";
+  const auto refused = [](const std::string& reaction) {
+    return "vlnexp: E1: RXNPARAM(" + reaction + ").RXNCLASS is derived from ACTIVECLS(1): it takes no value of its own";
+  };
+  // Each reaction's rate, as its rate law states it in the rate model.
+  const auto rated = [](const std::string& row, const std::string& block) {
+    return std::vector<std::string>{"\"" + row + "\", block " + block + ": opMinus IRXNMODEL.RATE(R1) ",
+                                    "\"" + row + "\", block " + block + ": opMinus IRXNMODEL.RATE(R2) "};
+  };
+  const struct {
+    std::string law;
+    ConfigurationValues changes;
+    std::string model;
+    std::vector<std::string> refusals;  // the messages' lines, in order; none where taken
+    std::vector<std::string> rates;     // the beginnings of lines the equations hold
+  } cases[] = {
+      {"PowerLaw", {{"RXNPARAM(R1).RXNCLASS", "GLHHW"}}, kRateOverE1, {refused("R1")}, rated("ReactionRate", "6")},
+      {"PowerLaw",
+       {{"RXNPARAM(R1).RXNCLASS", "GLHHW"}, {"RXNPARAM(R2).RXNCLASS", "LHHW"}},
+       kPlugFlowOverE1,
+       {refused("R1"), refused("R2")},
+       {}},
+      {"Equil", {{"RXNPARAM(R2).RXNCLASS", "GLHHW"}}, kRateOverE1, {refused("R2")}, rated("EquilRate", "3")},
+      {"LHHW", {{"RXNPARAM(R1).RXNCLASS", "PowerLaw"}}, lhhw + "R1", {refused("R1")}, {}},
+      {"LHHW", {{"RXNPARAM(R2).RXNCLASS", "Equil"}}, lhhw + "R2", {refused("R2")}, {}},
+      {"Equil", {{"RXNPARAM(R2).RXNCLASS", "LHHW"}}, equilibrium + "R2", {refused("R2")}, {}},
+      {"GLHHW", {{"RXNPARAM(R1).RXNCLASS", "PowerLaw"}}, "ZOVRXNCFG ", {refused("R1")}, {}},
+      {"PowerLaw", {{"RXNPARAM(R1).RXNCLASS", "PowerLaw"}}, kRateOverE1, {}, rated("ReactionRate", "6")},
+  };
+  for (const auto& c : cases) {
+    const std::string given = ConfigurationOf(c.law, c.changes) + c.model;
+    const DriverRun run = Drive(given);
+    std::string lines;
+    for (const std::string& refusal : c.refusals) lines += refusal + "\n";
+    EXPECT_EQ(MessagesOf(run), lines) << given;
+    EXPECT_EQ(run.exitCode, c.refusals.empty() ? 0 : kRefused) << given << "\n" << run.output;
+    for (const std::string& rate : c.rates)
+      EXPECT_NE(run.transcript.find("\n  " + rate), std::string::npos) << given << "\n" << run.transcript;
+    ExpectTheSameBuildWithoutServices(given, run);
+    ExpectTheSameOutcomeOnAnyHost(given, run);
+  }
 }
 
 }  // namespace

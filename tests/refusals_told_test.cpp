@@ -30,14 +30,19 @@ TEST(RefusalsTold, AConfigurationNameRefusedBeforeItsHolderNamesItOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     Flowsheet sheet;
-    // E1 of one power-law reaction R1, E2 of another reaction.
+    // E1 of one power-law reaction R1 on the vapour's mole fractions, E2 of
+    // another reaction.
     KZ_ModelType* e1 = sheet.AddStructure("E1", CreateByFactory("ZOVRXNCFG"));
     ASSERT_TRUE(sheet.SetComponents(e1, {"A", "B"}));
     for (const auto& [path, value] : {std::pair{"RXNSET", "R1"},
                                       {"NCLS", "1"},
+                                      {"NCONCTYPE", "1"},
                                       {"RXNLIST(1)", "R1"},
                                       {"ACTIVECLS(1)", "PowerLaw"},
+                                      {"ACTIVECONCTYPE(1,1)", "Vapor"},
+                                      {"ACTIVECONCTYPE(1,2)", "Mole fraction"},
                                       {"RXNCLS(R1,1)", "1"},
+                                      {"RXNCONCTYPE(R1)", "1"},
                                       {"RXNPARAM(R1).PHASE", "Vapor"}})
       ASSERT_TRUE(sheet.SetValue(e1, path, value)) << path;
     KZ_ModelType* e2 = sheet.AddStructure("E2", CreateByFactory("ZOVRXNCFG"));
