@@ -46,18 +46,21 @@ void KZ_CALCKEQ::CheckInputs(Walk& w, KZ_ZOVRXNCFG& cfg, KZ_ZOVRXNPARAMUNION& re
   // The record holds its equilibrium data only where its class or its
   // reverse parameters call for a constant.
   if (!Element(record.DTEQ, 1))
-    refusal.Note("reaction %s of configuration \"%s\" has no DTEQ(1): its RXNCLASS is \"%s\", REVERSIBLE \"%s\"",
+    refusal.Note(SubjectOf(IRXN),
+                 "reaction %s of configuration \"%s\" has no DTEQ(1): its RXNCLASS is \"%s\", REVERSIBLE \"%s\"",
                  Shown(reaction).text, Shown(cfg.v()).text, Shown(w.Val(record.RXNCLASS)).text,
                  Shown(w.Val(record.REVERSIBLE)).text);
   const KeqPath path = EquilibriumPath(w, cfg, record);
   if (path == KeqPath::kCorrelation) {
     for (int k = 1; k <= 4; ++k)
-      if (!Element(record.KEQCOEF, 1, k)) refusal.Note("reaction %s has no KEQCOEF(1, %d)", Shown(reaction).text, k);
+      if (!Element(record.KEQCOEF, 1, k))
+        refusal.Note(SubjectOf(IRXN), "reaction %s has no KEQCOEF(1, %d)", Shown(reaction).text, k);
   } else if (path == KeqPath::kRigorous) {
     const YWValue stoichiometric = ReactantsAndProducts(w, record);
     EachName(stoichiometric, [&](const char* i) {
       if (!Element(G_0, i))
-        refusal.Note("component %s of reaction %s is not in the component list", Shown(i).text, Shown(reaction).text);
+        refusal.Note(SubjectOf(IRXN), "component %s of reaction %s is not in the component list", Shown(i).text,
+                     Shown(reaction).text);
     });
     CheckCoefficients(w, cfg, record, reaction, stoichiometric, refusal);
   }

@@ -19,7 +19,7 @@ bool Distinct(Walk& w, KZ_EQUILCLSPARAM& classRecord) {
 template <class Walk>
 void KZ_EQUILRXNRATE::CheckInputs(Walk& w, const Reaction& reaction, Refusal& refusal) {
   if (!reaction.classRecord)
-    return refusal.Note("class %d of configuration \"%s\" has no equilibrium record", w.Val(ICLS),
+    return refusal.Note(SubjectOf(ICLS), "class %d of configuration \"%s\" has no equilibrium record", w.Val(ICLS),
                         Shown(reaction.cfg.v()).text);
   const YWValue stoichiometric = ReactantsAndProducts(w, *reaction.record);
   const bool rigorous = EquilibriumPath(w, reaction.cfg, *reaction.record) == KeqPath::kRigorous;

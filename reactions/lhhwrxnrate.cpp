@@ -9,16 +9,6 @@
 
 const char* KZ_LHHWRXNRATE::KZ_ContainerId() { return "Model LHHWRXNRATE\tV7.2"; }
 
-namespace {
-// A reaction whose record holds no LHHW parameters: its configuration
-// gives it another rate law.
-template <class Reader, class Report>
-void NoLhhwRecord(Reader& r, const RateLawReaction& x, Report& report) {
-  report.Note("reaction %s of configuration \"%s\" has no LHHW record: its RXNCLASS is \"%s\"", Shown(x.name).text,
-              Shown(x.cfg.v()).text, Shown(r.Val(x.record->RXNCLASS)).text);
-}
-}  // namespace
-
 // The factors' arrays follow the record, once IRXNCFG names a configuration
 // that has the reaction IRXN, and the adsorbing components' factors the
 // configuration's component list, once it is named; until then they stay
@@ -84,7 +74,7 @@ void KZ_LHHWRXNRATE::Statements(Assigner& a) {
   const RateLawReaction& x = *opened;
   KZ_ZOVRXNPARAMUNION& rec = *x.record;
   KZ_LHHWRXNPARAM* lp = Element(rec.LHHW, 1);
-  if (!lp) return NoLhhwRecord(a, x, check);
+  if (!lp) return;  // the equations refuse the reaction
   a.Derive(8, ADSTERMSET, CountedRange(a.Val(lp->NADSTERM)), "the NADSTERM of its record");
   YWValue components = DrivingForceComponents(a, rec);
   components += UnionFn77189592();
@@ -158,7 +148,9 @@ void KZ_LHHWRXNRATE::EquationSection(Walk& w) {
   KZ_LHHWRXNPARAM* lp = Element(rec.LHHW, 1);
   Refusal refusal;
   if (!lp) {
-    NoLhhwRecord(w, x, refusal);
+    // Its configuration gives the reaction another rate law.
+    refusal.Note(SubjectOf(IRXN), "reaction %s of configuration \"%s\" has no LHHW record: its RXNCLASS is \"%s\"",
+                 Shown(x.name).text, Shown(x.cfg.v()).text, Shown(w.Val(rec.RXNCLASS)).text);
   } else {
     CheckRateLawInputs(w, *this, x, lp, refusal);
     CheckAdsorptionTerms(w, *this, *lp, refusal);

@@ -90,10 +90,17 @@ void CheckCoefficients(Reader& r, KZ_ZOVRXNCFG& cfg, KZ_ZOVRXNPARAMUNION& record
     return;
   }
   KZ_StringSetIter i(set);
-  while (i.Next() && !refusal)
-    if (!Coefficient(r, cfg, record, reaction, i.v()))
-      refusal.Note("CSTOICH(%s, %s) of configuration \"%s\" gives no coefficient in reaction %s",
-                   Shown(r.Val(record.PHASE)).text, Shown(i.v()).text, Shown(cfg.v()).text, Shown(reaction).text);
+  while (i.Next() && !refusal) {
+    if (Coefficient(r, cfg, record, reaction, i.v())) continue;
+    const char* phase = r.Val(record.PHASE);
+    const char* words = "CSTOICH(%s, %s) of configuration \"%s\" gives no coefficient in reaction %s";
+    // About the record's reactions where it has a record, which lack this one.
+    if (KZ_CSTOICHPARAM* entry = Element(cfg.CSTOICH, phase, i.v()))
+      refusal.Note(entry->ACTIVERXN, words, Shown(phase).text, Shown(i.v()).text, Shown(cfg.v()).text,
+                   Shown(reaction).text);
+    else
+      refusal.Note(words, Shown(phase).text, Shown(i.v()).text, Shown(cfg.v()).text, Shown(reaction).text);
+  }
 }
 
 // Whether the configuration model's power method is "Standard", as its

@@ -90,11 +90,30 @@ TEST(Driver, AConfigurationThatLeavesAReactionWithoutItsRateLawIsRefusedByTheMod
       {"GLHHW", {{"RXNLIST(1)", ""}}, kPlugFlow, "vlnexp: IRXNMODEL(1): reaction R1" + noPosition},
       {"PowerLaw", {{"RXNLIST(2)", "R1"}}, kContainer, "vlnexp: IRXNMODEL: reaction R2" + noPosition},
       {"PowerLaw", {{"RXNSET", "R1,R2,R3"}}, kRate, "vlnexp: IRXNMODEL: reaction R3" + noPosition, true},
+      // Two entries free, RXNLIST(2) repeating R1 and RXNLIST(3) naming
+      // none: the refusal is about the first, the user's.
+      {"PowerLaw",
+       {{"RXNSET", "R1,R2,R3"}, {"RXNLIST(2)", "R1"}},
+       kRate,
+       "vlnexp: IRXNMODEL: reaction R2" + noPosition},
       {"PowerLaw", {{"ACTIVECLS(1)", ""}}, kRate, "vlnexp: IRXNMODEL: ACTIVECLS(1)" + noLaw, false, {"R1", "R2"}},
-      {"PowerLaw", {{"NCLS", "2"}, {"RXNCLS(R1,1)", "2"}}, kRate, "vlnexp: IRXNMODEL: ACTIVECLS(2)" + noLaw, true, {"R1"}},
+      {"PowerLaw",
+       {{"NCLS", "2"}, {"RXNCLS(R1,1)", "2"}},
+       kRate,
+       "vlnexp: IRXNMODEL: ACTIVECLS(2)" + noLaw,
+       true,
+       {"R1"}},
       {"PowerLaw", {{"RXNCLS(R1,1)", "2"}}, kRate, "vlnexp: IRXNMODEL: RXNCLS(R1, 1)" + noClass, false, {"R1"}},
       {"GLHHW", {{"RXNCLS(R1,1)", "2"}}, kPlugFlow, "vlnexp: IRXNMODEL(1): RXNCLS(R1, 1)" + noClass, false, {"R1"}},
       {"Equil", {{"RXNCLS(R2,1)", "2"}}, kRate, "vlnexp: IRXNMODEL: RXNCLS(R2, 1)" + noClass, false, {"R2"}},
+      // The reaction's record of a law that reads a class term, which no
+      // class gives it: no rate law says it lacks one.
+      {"PowerLaw",
+       {{"RXNCLS(R1,1)", "2"}, {"RXNPARAM(R1).RXNCLASS", "GLHHW"}},
+       kRate,
+       "vlnexp: IRXNMODEL: RXNCLS(R1, 1)" + noClass,
+       false,
+       {"R1"}},
       {"PowerLaw", {{"RXNCLS(R2,1)", "2"}}, kContainer, "vlnexp: IRXNMODEL: RXNCLS(R2, 1)" + noClass, false, {"R2"}},
       {"PowerLaw",
        {{"RXNCLS(R1,1)", "0"}},
@@ -187,6 +206,32 @@ TEST(Driver, AConfigurationStandingAloneNotesAReactionsClassOutsideItsClasses) {
                                            "skipped, the first: RXNCLS(R2,1) is ") +
                                    c + ", which is no class of CLSSET\n")
         << run;
+  }
+}
+
+// A generalised LHHW rate law standing alone over a reaction whose class or
+// subclass its configuration does not hold, the configuration's own fault,
+// which the models over it refuse: beside the configuration's note, the law
+// says nothing of the class term it lacks.
+TEST(Driver, ARateLawStandingAloneSaysNothingOfTheClassItsConfigurationLacks) {
+  const std::string law = "GLHHWRXNRATE " + kNamed + "--set PARENT.IRXN=R1 --set PARENT.IRXNCONCTYPE=1 ";
+  const struct {
+    std::string law;
+    Values changes;
+    std::string parent;  // the class and subclass the holder hands
+  } cases[] = {
+      {"PowerLaw", {{"RXNCLS(R1,1)", "2"}, {"RXNPARAM(R1).RXNCLASS", "GLHHW"}}, "--set PARENT.ICLS=2 "},
+      {"GLHHW", {{"RXNCLS(R1,2)", "2"}}, "--set PARENT.ICLS=1 --set PARENT.ISUBCLS=2 "},
+      {"GLHHW", {{"RXNCLS(R1,2)", "3"}, {"RXNCLS(R2,2)", "2"}}, "--set PARENT.ICLS=1 --set PARENT.ISUBCLS=3 "},
+  };
+  for (const auto& c : cases) {
+    const std::string given = Configuration(c.law, c.changes) + law + c.parent;
+    const DriverRun run = Drive(given);
+    EXPECT_EQ(run.exitCode, 0) << given << "\n" << run.output;
+    EXPECT_NE(Messages(run), "") << given;
+    EXPECT_EQ(OtherMessages(run, ""), "") << given;
+    ExpectTheSameBuildWithoutServices(given, run);
+    ExpectTheSameOutcomeOnAnyHost(given, run);
   }
 }
 

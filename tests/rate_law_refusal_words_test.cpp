@@ -115,7 +115,8 @@ TEST(Driver, AGeneralisedLhhwClassNamedInAnyCaseHoldsItsReactionsToItsSubclasses
 // temperature approach, which its class or its reverse parameters call for;
 // and the rigorous constant over a component outside its component list, or
 // without its coefficient in the reaction. Each is refused in its words,
-// naming what the record is.
+// naming what the record is, in one line: the rate law standing alone has
+// no holder of whom the host would add its own.
 TEST(Driver, ARateLawOverAReactionWithoutWhatItReadsIsRefusedInItsWords) {
   const std::string lhhw = "LHHWRXNRATE " + kOverE1 + "--set PARENT.IRXNCONCTYPE=1 --set PARENT.IRXN=";
   const std::string equilibrium =
@@ -124,11 +125,16 @@ TEST(Driver, ARateLawOverAReactionWithoutWhatItReadsIsRefusedInItsWords) {
   const std::string noLhhw = "vlnexp: Model LHHWRXNRATE: reaction R1 of configuration \"E1\" has no LHHW record: ";
   const std::string noApproach = "vlnexp: EQUILCALC: reaction R1 of configuration \"E1\" has no DTEQ(1): ";
   const std::string keqMethod = "RXNPARAM(R1).KEQMETHOD";
+  // The equilibrium law's class record, which the reaction's class lacks,
+  // told before its constant's want of a temperature approach.
+  const std::string noClassRecord =
+      "vlnexp: Model EQUILRXNRATE: class 1 of configuration \"E1\" has no equilibrium record\n";
   const struct {
     std::string law;
     ConfigurationValues changes;
     std::string model;
-    std::string refusal;  // the line among the messages
+    std::string refusal;      // its one line
+    std::string before = "";  // the lines of other faults, told before it
   } cases[] = {
       {"PowerLaw", {}, lhhw + "R1", noLhhw + "its RXNCLASS is \"PowerLaw\""},
       {"LHHW", {{"RXNLIST(1)", ""}}, lhhw + "R1", noLhhw + "its RXNCLASS is \"PowerLaw\""},
@@ -137,7 +143,11 @@ TEST(Driver, ARateLawOverAReactionWithoutWhatItReadsIsRefusedInItsWords) {
        {{"NCLS", "2"}, {"RXNCLS(R1,1)", "2"}, {"ACTIVECLS(2)", "GLHHW"}},
        lhhw + "R1",
        noLhhw + "its RXNCLASS is \"GLHHW\""},
-      {"PowerLaw", {}, equilibrium + "R1", noApproach + "its RXNCLASS is \"PowerLaw\", REVERSIBLE \"No\""},
+      {"PowerLaw",
+       {},
+       equilibrium + "R1",
+       noApproach + "its RXNCLASS is \"PowerLaw\", REVERSIBLE \"No\"",
+       noClassRecord},
       {"Equil",
        {{"RXNLIST(1)", ""}},
        equilibrium + "R1",
@@ -149,7 +159,8 @@ TEST(Driver, ARateLawOverAReactionWithoutWhatItReadsIsRefusedInItsWords) {
       {"PowerLaw",
        {{"RXNPARAM(R1).REVERSIBLE", "Yes"}, {"RXNPARAM(R1).REVPARAMCALC", "User-Specified"}},
        equilibrium + "R1",
-       noApproach + "its RXNCLASS is \"PowerLaw\", REVERSIBLE \"Yes\""},
+       noApproach + "its RXNCLASS is \"PowerLaw\", REVERSIBLE \"Yes\"",
+       noClassRecord},
       {"PowerLaw",
        {},
        constant + "A,B",
@@ -162,9 +173,16 @@ TEST(Driver, ARateLawOverAReactionWithoutWhatItReadsIsRefusedInItsWords) {
       {"Equil",
        {{keqMethod, "Rigorous"}, {"CSTOICH(Vapor,B).ACTIVERXN", "R2"}},
        constant + "A,B",
-       "vlnexp: Model CALCKEQ: CSTOICH(Vapor, B) of configuration \"E1\" gives no coefficient in reaction R1"},
+       "vlnexp: Model CALCKEQ: CSTOICH(Vapor, B) of configuration \"E1\" gives no coefficient in reaction R1",
+       "vlnexp: no element \"E1.CSTOICH(Vapor,B).COEF(R1)\" to set: its sets, once bound, do not hold that index\n"},
   };
-  for (const auto& c : cases) ExpectTakenOrRefused(ConfigurationOf(c.law, c.changes) + c.model, c.refusal);
+  for (const auto& c : cases) {
+    const std::string given = ConfigurationOf(c.law, c.changes) + c.model;
+    const DriverRun run = Drive(given);
+    EXPECT_EQ(run.exitCode, kRefused) << given << "\n" << run.output;
+    EXPECT_EQ(MessagesOf(run), c.before + c.refusal + "\n") << given;
+    ExpectTheSameBuildWithoutServices(given, run);
+  }
 }
 
 // A reaction's rate law is its class's, ACTIVECLS(RXNCLS(r, 1)): a law the
