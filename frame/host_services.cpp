@@ -1,7 +1,9 @@
 #include "frame/host_services.h"
 
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
+#include <iterator>
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -28,9 +30,49 @@ Service* Found(const char* name) {
   return reinterpret_cast<Service*>(HostService(name));
 }
 
+// The messages told in set-ups of equations, by their owner and a hash of
+// what they say; where they fill the room, a message is told again.
+struct Told {
+  const KZ_Containable* owner;
+  std::uint64_t message;
+};
+Told told[256];
+int toldCount = 0;
+const KZ_Containable* settingUp = nullptr;  // the owner of the set-up running
+
+std::uint64_t HashOf(LibraryMessage kind, const KZ_Containable* about, const KZ_Containable* subject,
+                     const char* text) {
+  std::uint64_t hash = 14695981039346656037ull;
+  auto mix = [&](std::uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
+  mix(static_cast<std::uint64_t>(kind));
+  mix(reinterpret_cast<std::uintptr_t>(about));
+  mix(reinterpret_cast<std::uintptr_t>(subject));
+  for (const char* c = text; *c; ++c) mix(static_cast<unsigned char>(*c));
+  return hash;
+}
+
+// Whether the set-up running told the message before; keeps it where not.
+bool ToldBefore(std::uint64_t message) {
+  for (int i = 0; i < toldCount; ++i)
+    if (told[i].owner == settingUp && told[i].message == message) return true;
+  if (toldCount < static_cast<int>(std::size(told))) told[toldCount++] = {settingUp, message};
+  return false;
+}
+
 }  // namespace
 
-void TellHost(LibraryMessage kind, const KZ_Containable* about, const KZ_Containable* subject, const char* format, ...) {
+TellingOnce::TellingOnce(const KZ_Containable& owner) : before_(settingUp) { settingUp = &owner; }
+TellingOnce::~TellingOnce() { settingUp = before_; }
+
+void ForgetTold(const KZ_Containable& owner) {
+  int kept = 0;
+  for (int i = 0; i < toldCount; ++i)
+    if (told[i].owner != &owner) told[kept++] = told[i];
+  toldCount = kept;
+}
+
+void TellHost(LibraryMessage kind, const KZ_Containable* about, const KZ_Containable* subject, const char* format,
+              ...) {
   static LibraryMessageService* const service = Found<LibraryMessageService>(kLibraryMessageService);
   if (!service) return;
   char text[kMessageLength];
@@ -38,6 +80,7 @@ void TellHost(LibraryMessage kind, const KZ_Containable* about, const KZ_Contain
   va_start(args, format);
   std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
+  if (settingUp && kind != LibraryMessage::kStop && ToldBefore(HashOf(kind, about, subject, text))) return;
   service(static_cast<int>(kind), about, subject, text);
 }
 

@@ -27,6 +27,22 @@ constexpr int kMessageLength = 1024;
 TAVRELO_API void TellHost(LibraryMessage kind, const KZ_Containable* about, const KZ_Containable* subject,
                           const char* format, ...) __attribute__((format(printf, 4, 5)));
 
+// While one lives, each message the library tells in the set-up of the
+// equations of `owner` is kept, and told no more until the owner's
+// assignments run again (ForgetTold): a host may set the equations up again
+// within one set-up, and hears each fault once. A stop is always told.
+class TAVRELO_API TellingOnce {
+ public:
+  explicit TellingOnce(const KZ_Containable& owner);
+  ~TellingOnce();
+  TellingOnce(const TellingOnce&) = delete;
+  TellingOnce& operator=(const TellingOnce&) = delete;
+
+ private:
+  const KZ_Containable* before_;
+};
+TAVRELO_API void ForgetTold(const KZ_Containable& owner);
+
 // Ends the process with a message about the instance.
 [[noreturn]] inline void StopAbout(const KZ_Containable& about, const char* what) {
   TellHost(LibraryMessage::kStop, &about, nullptr, "%s", what);

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "kz_diagnostic.h"
 #include "kz_flowsheet.h"
@@ -57,6 +59,68 @@ TEST(RefusalsTold, AConfigurationNameRefusedBeforeItsHolderNamesItOnce) {
     const std::string reported = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(host::LibraryMessagesGiven(LibraryMessage::kRefusedValue) - told, 1) << reported;
     EXPECT_NE(reported.find(std::string("vlnexp: ") + c.line + "\n"), std::string::npos) << reported;
+  }
+  Journal::Clear();
+}
+
+// A host may set an instance's equations up again within one set-up: each
+// instance of the tree, the counting pass run again, tells nothing it told,
+// whatever the host folds. The next set-up, its assignments run again, tells
+// each fault again, once. A configuration of two reactions whose class,
+// and whose concentration types, are none of its own: the rate model's
+// reaction model refuses its equations, and its driving force its state.
+TEST(RefusalsTold, EquationsSetUpAgainTellNoFaultTwice) {
+  const struct {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> faults;
+  } cases[] = {
+      {"a class outside CLSSET", {{"RXNCLS(R1,1)", "2"}}},
+      {"two concentration types of no phase", {{"NCONCTYPE", "2"}, {"RXNCONCTYPE(R2)", "2"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Flowsheet sheet;
+    KZ_ModelType* e1 = sheet.AddStructure("E1", CreateByFactory("ZOVRXNCFG"));
+    ASSERT_TRUE(sheet.SetComponents(e1, {"A", "B"}));
+    std::vector<std::pair<const char*, const char*>> values = {{"RXNSET", "R1,R2"},
+                                                               {"NCLS", "1"},
+                                                               {"NCONCTYPE", "1"},
+                                                               {"RXNLIST(1)", "R1"},
+                                                               {"RXNLIST(2)", "R2"},
+                                                               {"ACTIVECLS(1)", "PowerLaw"},
+                                                               {"ACTIVECONCTYPE(1,1)", "Vapor"},
+                                                               {"ACTIVECONCTYPE(1,2)", "Mole fraction"},
+                                                               {"RXNCLS(R1,1)", "1"},
+                                                               {"RXNCLS(R2,1)", "1"},
+                                                               {"RXNCONCTYPE(R1)", "1"},
+                                                               {"RXNCONCTYPE(R2)", "1"},
+                                                               {"RXNPARAM(R1).PHASE", "Vapor"},
+                                                               {"RXNPARAM(R2).PHASE", "Vapor"}};
+    for (const auto& fault : c.faults) values.push_back(fault);
+    for (const auto& [path, value] : values) ASSERT_TRUE(sheet.SetValue(e1, path, value)) << path;
+    KZ_ModelType* instance = sheet.Add("B1", CreateByFactory("ZOVRXNRATE"));
+    ASSERT_TRUE(sheet.SetComponents(instance, {"A", "B"}));
+    ASSERT_TRUE(sheet.SetValue(instance, "IRXNCFG", "E1"));
+    int told = 0;
+    for (const LibraryMessage kind : {LibraryMessage::kNote, LibraryMessage::kRefusedValue,
+                                      LibraryMessage::kRefusedInput, LibraryMessage::kFailure})
+      told += host::LibraryMessagesGiven(kind);
+    const auto toldSince = [&] {
+      int now = -told;
+      for (const LibraryMessage kind : {LibraryMessage::kNote, LibraryMessage::kRefusedValue,
+                                        LibraryMessage::kRefusedInput, LibraryMessage::kFailure})
+        now += host::LibraryMessagesGiven(kind);
+      return now;
+    };
+    ::testing::internal::CaptureStderr();
+    sheet.SetUp(instance);
+    const int once = toldSince();
+    EXPECT_GE(once, 1);
+    for (KZ_ModelType* model : Flowsheet::Tree(instance)) model->SetUpEquations();
+    EXPECT_EQ(toldSince(), once) << "told again within the set-up";
+    sheet.SetUp(instance);
+    EXPECT_EQ(toldSince(), 2 * once) << "the next set-up";
+    ::testing::internal::GetCapturedStderr();
   }
   Journal::Clear();
 }

@@ -178,6 +178,7 @@ struct Protocol {
   // sub-model (types/refused_values.h).
   static long ExecuteAssignments(T& self, int level, int context) {
     SetsMayChange();
+    ForgetTold(self);
     // An element made from here on, by this level's statements or a base's,
     // takes the user's value after the run (CheckWhenTheRunsAreOver).
     self.m_elementsMadeBeforeRun = ElementsMade();
@@ -278,9 +279,11 @@ struct Protocol {
 
   // An instance that stopped builds no equation of its own: it fails where
   // it told why, and passes on its base's where another instance told the
-  // fault it stops over.
+  // fault it stops over. Set up again before its assignments run, as a host
+  // may within one set-up, it tells no fault it told the first time.
   static int SetUpEquations(T& self) {
     SetsMayChange();
+    const TellingOnce once(self);
     int n = self.Base::SetUpEquations();
     if (n < 0) return n;
     if (!refused_values::Stopped(self)) CheckWhenTheRunsAreOver(self);
@@ -325,6 +328,7 @@ struct Protocol {
   }                                                                                                                  \
   Self::~Self() {                                                                                                    \
     refused_values::Forget(*this);                                                                                   \
+    ForgetTold(*this);                                                                                               \
     SetsMayChange(); /* its sets may be made again at their addresses */                                             \
   }                                                                                                                  \
   TAVRELO_EMIT_INLINE(Self, &Self::operator=, &Self::operator*)                                                      \
