@@ -32,11 +32,11 @@
 #include "types/elements.h"
 #include "types/refused_values.h"
 
-// Whether arrays bound over `set` have an element at `index`: those of the
-// host's value of it, which they follow, unless the set keeps arrays off
-// (refused_values.h) and they are held back, holding none. Outside the sets
-// the host's Find answers as the host decides: a look-up of an element of
-// another instance's array that may lie outside them asks this first.
+// Whether arrays bound over `set` have an element at `index`, as the library
+// builds on the set: those of the host's value of it, which they follow,
+// unless the set keeps arrays off (refused_values.h) and the library builds
+// on none of its names, which an array an earlier set-up bound over it
+// follows still.
 template <class Index>
 bool ArraysHold(const KZ_Set& set, Index index) {
   return !refused_values::KeepsArraysOff(set) && SetHolds(set, index);
