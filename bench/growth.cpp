@@ -288,7 +288,7 @@ double CheckOfTheReactionList(int count) {
   for (int run = 0; run < 5; ++run) {
     Assigner a(cfg, 0, 0);
     const double start = ProcessorSeconds();
-    CheckValues<&KZ_ZOVRXNBASECFG::RXNLIST, Dimension<&KZ_ZOVRXNBASECFG::KZ_RXNLIST_SET1>, nullptr>(&cfg, row, a);
+    CheckValues<&KZ_ZOVRXNBASECFG::RXNLIST, Dimension<&KZ_ZOVRXNBASECFG::KZ_RXNLIST_SET1>, nullptr, true>(&cfg, row, a);
     const double taken = ProcessorSeconds() - start;
     if (run == 0 || taken < least) least = taken;
   }
@@ -313,9 +313,9 @@ double SaltReactionsOfARefusedNsrxn(int count) {
   sheet.Link(flash);
   std::string reactions;
   for (int k = 1; k <= count; ++k) reactions += (k > 1 ? "," : "") + std::to_string(k);
-  std::vector<std::pair<std::string, std::string>> values = {
-      {"NRXN", reactions}, {"NSRXN", reactions}, {"CTYPE(B)", "Ion"},
-      {"CTYPE(C)", "Ion"}, {"CTYPE(S)", "Salt"},   {"CSALT(S)", "1"}};
+  std::vector<std::pair<std::string, std::string>> values = {{"NRXN", reactions},  {"NSRXN", reactions},
+                                                             {"CTYPE(B)", "Ion"},  {"CTYPE(C)", "Ion"},
+                                                             {"CTYPE(S)", "Salt"}, {"CSALT(S)", "1"}};
   for (int k = 1; k <= count; ++k) {
     const std::string r = std::to_string(k);
     if (k < count) values.emplace_back("RXN_TYPE(" + r + ")", "Salt");

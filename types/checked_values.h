@@ -299,7 +299,7 @@ struct CheckedClassOf<nullptr, Element> {
   using type = Element;
 };
 
-template <auto Member, class Dimensions, auto Field>
+template <auto Member, class Dimensions, auto Field, bool OfMember>
 void CheckValues(void* self, const MemberRow& row, Assigner& a) {
   using Type = typename PointerToMember<decltype(Member)>::Type;
   using Element = typename ValueClassOf<Type>::type;
@@ -327,13 +327,11 @@ void CheckValues(void* self, const MemberRow& row, Assigner& a) {
         return nullptr;
       }
     };
-    if constexpr (kTextChecked<Class> && Field == nullptr) {
-      if (row.ofMember && !among) {
-        TextsOfMember<Class, std::remove_reference_t<decltype(owner)>> texts(owner, row);
-        auto checkText = [&](KZ_Type& element) { texts.Check(static_cast<Class&>(element), a); };
-        return EachElement(owner, owner.*Member, Dimensions{}, typename ArrayShape<Type>::type{},
-                           row.checkedAtLastIndex, checkText);
-      }
+    if constexpr (OfMember && kTextChecked<Class> && Field == nullptr) {
+      TextsOfMember<Class, std::remove_reference_t<decltype(owner)>> texts(owner, row);
+      auto checkText = [&](KZ_Type& element) { texts.Check(static_cast<Class&>(element), a); };
+      return EachElement(owner, owner.*Member, Dimensions{}, typename ArrayShape<Type>::type{}, row.checkedAtLastIndex,
+                         checkText);
     }
     auto check = [&](KZ_Type& element) {
       Element& held = static_cast<Element&>(element);
@@ -352,10 +350,10 @@ void CheckValues(void* self, const MemberRow& row, Assigner& a) {
   }
 }
 
-template <auto Member, class Dimensions>
+template <auto Member, class Dimensions, bool OfMember>
 void CheckElementsMadeSince(void* self, const MemberRow& row, Assigner& a, unsigned long long since) {
   const auto& owner = *static_cast<typename PointerToMember<decltype(Member)>::Owner*>(self);
-  if ((owner.*Member).LastMade() > since) CheckValues<Member, Dimensions, nullptr>(self, row, a);
+  if ((owner.*Member).LastMade() > since) CheckValues<Member, Dimensions, nullptr, OfMember>(self, row, a);
 }
 
 // A value that no run of the statements derived or read is none of the
